@@ -1,0 +1,17 @@
+// Code page 850, the encoding of every text the program reads, writes and
+// shows. Only the transcript and names handed to Linux tools are UTF-8.
+//
+//   Cp850_To_Utf8   bytes of code page 850 to UTF-8
+//   Utf8_To_Cp850   UTF-8 to code page 850 ('?' for what it cannot hold)
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Converts code-page-850 bytes to UTF-8. Control bytes below 0x20 pass as
+// they are.
+std::string Cp850_To_Utf8(std::string_view cp850);
+
+// Converts UTF-8 to code page 850; characters the code page lacks and broken
+// sequences become '?'.
+std::string Utf8_To_Cp850(std::string_view utf8);

@@ -1,0 +1,83 @@
+// The compiler turns UTF-8 literals into code page 850; these bytes are what
+// every text of the program relies on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cp850.h"
+#include "platform/vukfmt.h"
+
+namespace {
+
+struct SymbolCase {
+  const char* name;
+  const char* literal;
+  unsigned char byte;
+};
+
+TEST(Encoding, LiteralsAreCodePage850) {
+  const SymbolCase cases[] = {
+      {"a-umlaut", "ä", 0x84}, {"o-umlaut", "ö", 0x94}, {"u-umlaut", "ü", 0x81},
+      {"A-umlaut", "Ä", 0x8E}, {"O-umlaut", "Ö", 0x99}, {"U-umlaut", "Ü", 0x9A},
+      {"sharp s", "ß", 0xE1},  {"format code", "╬", 0xCE}, {"open quote", "«", 0xAE},
+      {"close quote", "»", 0xAF}, {"gamma", "└", 0xC0}, {"E-circumflex", "Ê", 0xD2},
+      {"epsilon", "¥", 0xBE},  {"per mille", "ë", 0x89}, {"alpha", "║", 0xBA},
+      {"rho", "╦", 0xCB},      {"degree", "°", 0xF8},    {"blank mark", "î", 0x8C},
+  };
+  for (const auto& c : cases) {
+    std::string s = c.literal;
+    ASSERT_EQ(s.size(), 1u) << c.name;
+    EXPECT_EQ(static_cast<unsigned char>(s[0]), c.byte) << c.name;
+  }
+  EXPECT_EQ(std::string("Lastfälle ╬b«x»"), std::string("Lastf\x84lle \xCE" "b\xAEx\xAF"));
+}
+
+TEST(Encoding, RoundTripThroughUtf8) {
+  std::string all;
+  for (int b = 0x20; b < 0x100; ++b) all += static_cast<char>(b);
+  std::string utf8 = Cp850_To_Utf8(all);
+  EXPECT_EQ(Utf8_To_Cp850(utf8), all);
+  // Kept out of the assertion macros: they stringise their arguments into
+  // narrow literals, which cannot hold characters outside code page 850.
+  const std::string a_umlaut = reinterpret_cast<const char*>(u8"ä");
+  const std::string euro = reinterpret_cast<const char*>(u8"\u20AC");
+  EXPECT_EQ(Cp850_To_Utf8("\x84"), a_umlaut);
+  EXPECT_EQ(Utf8_To_Cp850(euro), "?");
+  EXPECT_EQ(Utf8_To_Cp850("\xC3"), "?");  // cut sequence
+}
+
+struct FormatCase {
+  const char* name;
+  std::string got;
+  const char* want;
+};
+
+TEST(Format, ExponentHasThreeDigits) {
+  const FormatCase cases[] = {
+      {"plain e", Vuk_Format(" %e ", 1.5), " 1.500000e+000 "},
+      {"negative", Vuk_Format("%e", -1.0), "-1.000000e+000"},
+      {"zero", Vuk_Format("%e", 0.0), "0.000000e+000"},
+      {"big exponent", Vuk_Format("%E", 1e123), "1.000000E+123"},
+      {"small", Vuk_Format("%.2e", 2.5e-7), "2.50e-007"},
+      {"width right", Vuk_Format("%15e", 1.5), "  1.500000e+000"},
+      {"width left", Vuk_Format("%-15e|", 1.5), "1.500000e+000  |"},
+      {"zero pad", Vuk_Format("%015e", -1.5), "-01.500000e+000"},
+      {"star width", Vuk_Format("%*.*e", 12, 1, 3.0), "    3.0e+000"},
+      {"g with exponent", Vuk_Format("%g", 1e-5), "1e-005"},
+      {"g without exponent", Vuk_Format("%g", 0.25), "0.25"},
+      {"fixed untouched", Vuk_Format("%lf", 17.0), "17.000000"},
+      {"ints and text", Vuk_Format("%3d|%-4s|%c|%%", 7, "ab", 'x'), "  7|ab  |x|%"},
+      {"long long", Vuk_Format("%lld", 1234567890123LL), "1234567890123"},
+      {"nan", Vuk_Format("%e", __builtin_nan("")), "nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+TEST(Format, BufferIsCutAndTerminated) {
+  char buf[8];
+  int n = Vuk_Snprintf(buf, sizeof buf, "%e", 1.5);
+  EXPECT_EQ(n, 13);
+  EXPECT_STREQ(buf, "1.50000");
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "platform/vukfmt.h"
+
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+// Widens the exponent of a formatted floating-point number to three digits.
+void Widen_Exponent(std::string& s) {
+  size_t e = s.find_first_of("eE");
+  if (e == std::string::npos || e + 1 >= s.size()) return;
+  size_t sign = e + 1;
+  if (s[sign] != '+' && s[sign] != '-') return;
+  size_t digits = s.size() - (sign + 1);
+  for (size_t k = sign + 1; k < s.size(); ++k)
+    if (s[k] < '0' || s[k] > '9') return;
+  if (digits < 3) s.insert(sign + 1, 3 - digits, '0');
+}
+
+void Pad(std::string& s, int width, bool left, bool zero) {
+  if (width <= 0 || static_cast<int>(s.size()) >= width) return;
+  size_t fill = static_cast<size_t>(width) - s.size();
+  if (left) {
+    s.append(fill, ' ');
+  } else if (zero && s.find_first_of("infINF") == std::string::npos) {
+    size_t at = (!s.empty() && (s[0] == '+' || s[0] == '-' || s[0] == ' ')) ? 1 : 0;
+    s.insert(at, fill, '0');
+  } else {
+    s.insert(0, fill, ' ');
+  }
+}
+
+void Format_Into(std::string& out, const char* fmt, va_list ap) {
+  const char* p = fmt;
+  char spec[64];
+  char small[512];
+  while (*p) {
+    if (*p != '%') {
+      const char* q = std::strchr(p, '%');
+      size_t len = q ? static_cast<size_t>(q - p) : std::strlen(p);
+      out.append(p, len);
+      p += len;
+      continue;
+    }
+    const char* start = p++;
+    if (*p == '%') {
+      out += '%';
+      ++p;
+      continue;
+    }
+    // flags
+    bool left = false, zero = false;
+    while (*p && std::strchr("-+ #0", *p)) {
+      if (*p == '-') left = true;
+      if (*p == '0') zero = true;
+      ++p;
+    }
+    int width = -1;
+    bool width_star = false;
+    if (*p == '*') {
+      width_star = true;
+      width = va_arg(ap, int);
+      if (width < 0) {
+        left = true;
+        width = -width;
+      }
+      ++p;
+    } else {
+      if (*p >= '0' && *p <= '9') width = 0;
+      while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
+    }
+    int prec = -1;
+    bool prec_star = false;
+    if (*p == '.') {
+      ++p;
+      prec = 0;
+      if (*p == '*') {
+        prec_star = true;
+        prec = va_arg(ap, int);
+        ++p;
+      } else {
+        while (*p >= '0' && *p <= '9') prec = prec * 10 + (*p++ - '0');
+      }
+    }
+    const char* len_start = p;
+    while (*p && std::strchr("hlLqjzt", *p)) ++p;
+    std::string length(len_start, p);
+    char conv = *p;
+    if (!conv) {
+      out.append(start);
+      return;
+    }
+    ++p;
+    // Rebuild the specification without '*' so snprintf gets plain numbers.
+    std::string s(start, static_cast<size_t>(len_start - start));
+    if (width_star || prec_star) {
+      std::string flags;
+      for (const char* f = start + 1; *f && std::strchr("-+ #0", *f); ++f) flags += *f;
+      s = "%" + flags;
+      if (width >= 0) s += std::to_string(width);
+      if (prec >= 0) s += "." + std::to_string(prec);
+    }
+    s += length;
+    s += conv;
+    if (s.size() >= sizeof spec) s.resize(sizeof spec - 1);
+    std::memcpy(spec, s.c_str(), s.size() + 1);
+
+    std::string piece;
+    auto emit = [&](auto value) {
+      int n = std::snprintf(small, sizeof small, spec, value);
+      if (n < 0) return;
+      if (static_cast<size_t>(n) < sizeof small) {
+        piece.assign(small, static_cast<size_t>(n));
+      } else {
+        piece.resize(static_cast<size_t>(n) + 1);
+        std::snprintf(piece.data(), piece.size(), spec, value);
+        piece.resize(static_cast<size_t>(n));
+      }
+    };
+    switch (conv) {
+      case 'd':
+      case 'i':
+        if (length == "ll" || length == "q" || length == "j")
+          emit(va_arg(ap, long long));
+        else if (length == "l" || length == "z" || length == "t")
+          emit(va_arg(ap, long));
+        else
+          emit(va_arg(ap, int));
+        break;
+      case 'u':
+      case 'o':
+      case 'x':
+      case 'X':
+        if (length == "ll" || length == "q" || length == "j")
+          emit(va_arg(ap, unsigned long long));
+        else if (length == "l" || length == "z" || length == "t")
+          emit(va_arg(ap, unsigned long));
+        else
+          emit(va_arg(ap, unsigned int));
+        break;
+      case 'c':
+        if (length == "l")
+          emit(static_cast<wint_t>(va_arg(ap, wint_t)));
+        else
+          emit(va_arg(ap, int));
+        break;
+      case 's': {
+        if (length == "l") {
+          emit(va_arg(ap, const wchar_t*));
+        } else {
+          const char* str = va_arg(ap, const char*);
+          emit(str ? str : "(null)");
+        }
+        break;
+      }
+      case 'p':
+        emit(va_arg(ap, void*));
+        break;
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G': {
+        // Format without width, widen the exponent, then pad.
+        std::string nowidth = "%";
+        for (const char* f = start + 1; *f && std::strchr("-+ #0", *f); ++f)
+          if (*f != '-' && *f != '0') nowidth += *f;
+        if (prec >= 0) nowidth += "." + std::to_string(prec);
+        nowidth += length;
+        nowidth += conv;
+        std::memcpy(spec, nowidth.c_str(), nowidth.size() + 1);
+        if (length == "L")
+          emit(va_arg(ap, long double));
+        else
+          emit(va_arg(ap, double));
+        Widen_Exponent(piece);
+        Pad(piece, width, left, zero);
+        break;
+      }
+      case 'f':
+      case 'F':
+      case 'a':
+      case 'A':
+        if (length == "L")
+          emit(va_arg(ap, long double));
+        else
+          emit(va_arg(ap, double));
+        break;
+      case 'n':
+        // Never written through: a format must not write into memory.
+        (void)va_arg(ap, void*);
+        break;
+      default:
+        piece.assign(start, static_cast<size_t>(p - start));
+        break;
+    }
+    out += piece;
+  }
+}
+
+}  // namespace
+
+std::string Vuk_Vformat(const char* fmt, va_list ap) {
+  std::string out;
+  if (fmt) {
+    va_list cp;
+    va_copy(cp, ap);
+    Format_Into(out, fmt, cp);
+    va_end(cp);
+  }
+  return out;
+}
+
+std::string Vuk_Format(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string s = Vuk_Vformat(fmt, ap);
+  va_end(ap);
+  return s;
+}
+
+int Vuk_Vsnprintf(char* buf, size_t n, const char* fmt, va_list ap) {
+  std::string s = Vuk_Vformat(fmt, ap);
+  if (buf && n > 0) {
+    size_t k = s.size() < n - 1 ? s.size() : n - 1;
+    std::memcpy(buf, s.data(), k);
+    buf[k] = '\0';
+  }
+  return static_cast<int>(s.size());
+}
+
+int Vuk_Snprintf(char* buf, size_t n, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  int r = Vuk_Vsnprintf(buf, n, fmt, ap);
+  va_end(ap);
+  return r;
+}
+
+int Vuk_Vfprintf(FILE* f, const char* fmt, va_list ap) {
+  std::string s = Vuk_Vformat(fmt, ap);
+  if (!f) return -1;
+  if (std::fwrite(s.data(), 1, s.size(), f) != s.size()) return -1;
+  return static_cast<int>(s.size());
+}
+
+int Vuk_Fprintf(FILE* f, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  int r = Vuk_Vfprintf(f, fmt, ap);
+  va_end(ap);
+  return r;
+}

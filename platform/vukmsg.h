@@ -1,0 +1,57 @@
+// Message boxes of the desktop, as a model. A box is built line by line
+// (Init_Message, Fill_Message, title, symbol) and then drawn, shown or asked.
+// Every box goes to the transcript with its lines; under tests the boxes are
+// also kept for inspection. Questions take their answer from a queue that
+// tests (and later the scripted user) fill; with nothing queued a question
+// takes its default and the transcript says so. Outside tests each box is
+// also printed to standard error, so a user running headless sees it.
+//
+//   Init_Message / Fill_Message / Set_Message_Title / Set_Message_Symbol
+//   Draw_Message     shows the box and returns when it is closed
+//   Show_Message     shows the box and returns at once (stays until Quit)
+//   Quit_Message     takes a shown box away
+//   Answer_is_Yes    asks the built box as a yes/no question
+//   PrintMessage     a box with one printf-style text
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Starts a new box: no lines, no title, no symbol.
+void Init_Message();
+// Adds one line (printf-style, code page 850) to the box being built.
+void Fill_Message(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Sets the box's title.
+void Set_Message_Title(const char* title);
+// Sets the box's symbol and its placement values as the caller passes them.
+void Set_Message_Symbol(int symbol, int a, int b, int c);
+// Shows the box and waits until the user closes it. Returns 0.
+int Draw_Message();
+// Shows the box and returns at once; it stays until Quit_Message.
+int Show_Message();
+// Takes away the box that Show_Message left on screen.
+void Quit_Message();
+// Asks the box as a question; default_yes non-zero makes yes the default.
+// Returns 1 for yes, 0 for no.
+int Answer_is_Yes(int default_yes);
+// Shows a box with one text (printf-style; "\n" breaks lines) and waits.
+void PrintMessage(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// --- For tests and the scripted user ---------------------------------------
+
+// One box as the user saw it.
+struct Shown_Message_Box {
+  std::string kind;                // "box", "shown", "question", "print"
+  std::string title;               // code page 850
+  std::vector<std::string> lines;  // code page 850
+  int symbol = -1;
+  int answer = -1;                 // questions: 1 yes, 0 no
+  bool answer_was_default = false;
+};
+
+// Queues the answer of the next question (1 yes, 0 no).
+void Queue_Message_Answer(int yes);
+// The boxes shown since the last reset (kept under tests only).
+const std::vector<Shown_Message_Box>& Shown_Message_Boxes();
+// True while a box of Show_Message stays on screen.
+bool Message_Is_Shown();

@@ -1,0 +1,66 @@
+#include "platform/vukstate.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "platform/transcript.h"
+
+namespace {
+
+std::vector<void (*)()>& Reset_Functions() {
+  static std::vector<void (*)()> fns;
+  return fns;
+}
+
+struct ClockState {
+  bool test_mode = false;
+  int64_t virtual_ms = 0;
+} g_clock;
+
+}  // namespace
+
+int Register_State_Reset(void (*fn)()) {
+  Reset_Functions().push_back(fn);
+  return 1;
+}
+
+void Reset_All_State() {
+  g_clock.virtual_ms = 0;
+  for (auto fn : Reset_Functions()) fn();
+}
+
+void VUK_Set_Test_Mode(bool on) { g_clock.test_mode = on; }
+bool VUK_Test_Mode() { return g_clock.test_mode; }
+
+VukProcessExit::VukProcessExit(int s)
+    : std::runtime_error("process exit " + std::to_string(s)), status(s) {}
+
+void VUK_Exit(int status) {
+  Transcript_Event("exit", std::to_string(status));
+  Transcript_Flush();
+  if (g_clock.test_mode) throw VukProcessExit(status);
+  std::fflush(nullptr);
+  std::exit(status);
+}
+
+int64_t VUK_Clock_Ms() {
+  if (g_clock.test_mode) return g_clock.virtual_ms;
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void VUKSleep(int ms) {
+  if (ms <= 0) return;
+  if (g_clock.test_mode) {
+    g_clock.virtual_ms += ms;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Wait_Seconds(double seconds) {
+  if (seconds > 0) VUKSleep(static_cast<int>(seconds * 1000.0 + 0.5));
+}
