@@ -34,3 +34,15 @@ int Tool_Message(const char* fmt, ...) {
   }
   return 0;
 }
+
+int Tool_Message_On_Channel(int channel, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string s = Vuk_Vformat(fmt, ap);
+  va_end(ap);
+  int old = g_channel;
+  g_channel = channel;
+  Tool_Message("%s", s.c_str());
+  g_channel = old;
+  return 0;
+}
