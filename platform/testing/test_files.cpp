@@ -34,4 +34,50 @@ bool Write_All(const std::string& name, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+std::string Stream_Bytes(FILE* f) {
+  std::string s;
+  if (!f) return s;
+  std::fflush(f);
+  std::rewind(f);
+  int ch;
+  while ((ch = std::fgetc(f)) != EOF) s += static_cast<char>(ch);
+  return s;
+}
+
+std::string Written(const std::function<void(FILE*)>& fn) {
+  FILE* f = std::tmpfile();
+  if (!f) return "<no tmpfile>";
+  fn(f);
+  std::string s = Stream_Bytes(f);
+  std::fclose(f);
+  return s;
+}
+
+std::set<std::string> Entries(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename());
+  return names;
+}
+
+std::string Backslashed(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+EnvGuard::EnvGuard(const char* name, const char* value) : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  if (value)
+    ::setenv(name, value, 1);
+  else
+    ::unsetenv(name);
+}
+
+EnvGuard::~EnvGuard() {
+  if (old_)
+    ::setenv(name_.c_str(), old_->c_str(), 1);
+  else
+    ::unsetenv(name_.c_str());
+}
+
 }  // namespace testing_files

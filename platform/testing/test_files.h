@@ -2,6 +2,10 @@
 // whole-file reads and writes of raw bytes.
 #pragma once
 
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace testing_files {
@@ -26,5 +30,31 @@ class ScratchDir {
 std::string Read_All(const std::string& name);
 // Writes bytes to the file, replacing it; false on failure.
 bool Write_All(const std::string& name, const std::string& bytes);
+
+// Every byte of the stream from its start; leaves the stream open.
+std::string Stream_Bytes(FILE* f);
+
+// What fn writes into a fresh temporary stream.
+std::string Written(const std::function<void(FILE*)>& fn);
+
+// Names in the directory, as the file system holds them.
+std::set<std::string> Entries(const std::string& dir);
+
+// The path with "/" turned into "\\", as the program writes its names.
+std::string Backslashed(std::string path);
+
+// Sets (or, for NULL, unsets) an environment variable for the scope of the
+// object and puts the old value back afterwards.
+class EnvGuard {
+ public:
+  EnvGuard(const char* name, const char* value);
+  ~EnvGuard();
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
 
 }  // namespace testing_files

@@ -1,0 +1,361 @@
+#include "itools/compfile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/vukenv.h"
+#include "platform/vukpath.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+constexpr int kTempSlots = 5;
+constexpr size_t kNameSize = kMaxFileName + 1;
+
+struct TempSlot {
+  FILE* stream = nullptr;
+  char name[kNameSize] = {};
+};
+
+struct CompFileState {
+  char id[kNameSize] = {};
+  char dir[kNameSize] = {};
+  char name_buffer[kNameSize] = {};
+  TempSlot temps[kTempSlots];
+
+  bool change_test_on = true;
+  Backup_Writer writer = nullptr;
+  std::string bak, calc_bak, cmp, document, calc_file;
+
+  void Reset() {
+    // A test may leave temporary files open; they are ours to close.
+    for (TempSlot& t : temps) {
+      if (!t.stream) continue;
+      std::fclose(t.stream);
+      Vuk_Remove(t.name);
+    }
+    *this = CompFileState();
+  }
+};
+
+CompFileState g_cf;
+const int kRegistered = Register_State_Reset([] { g_cf.Reset(); });
+
+// Copies text into a fixed buffer of kNameSize bytes, cut to 260 characters.
+void Store_Name(char* dest, const std::string& text) {
+  size_t n = std::min(text.size(), static_cast<size_t>(kMaxFileName));
+  std::memcpy(dest, text.data(), n);
+  dest[n] = '\0';
+}
+
+// Identifier followed by suffix; false when it is over 260 characters.
+bool Join_Name(const char* suffix, std::string& out) {
+  out = g_cf.id;
+  if (suffix) out += suffix;
+  return out.size() <= static_cast<size_t>(kMaxFileName);
+}
+
+// dir + name + ext, or empty when over 260 characters.
+std::string Copy_Name(const char* dir, const char* name, const char* ext) {
+  std::string s = std::string(dir ? dir : "") + (name ? name : "") + ext;
+  return s.size() <= static_cast<size_t>(kMaxFileName) ? s : std::string();
+}
+
+std::string Dir_Plus(const char* dir, const char* suffix) {
+  std::string s = std::string(dir ? dir : "") + suffix;
+  return s.size() <= static_cast<size_t>(kMaxFileName) ? s : std::string();
+}
+
+// The system's temporary directory, for when the desktop's TEMP fails.
+std::string System_Temp_Dir() {
+  const char* t = std::getenv("TMPDIR");
+  return t && *t ? Vuk_Program_Name(t) : std::string("/tmp");
+}
+
+// Reads up to n bytes, fewer only at the end of the file or on an error.
+size_t Read_Full(FILE* f, char* buf, size_t n) {
+  size_t got = 0;
+  while (got < n) {
+    size_t r = std::fread(buf + got, 1, n - got, f);
+    if (r == 0) break;
+    got += r;
+  }
+  return got;
+}
+
+int Remove_If_On(const std::string& name) {
+  if (g_cf.change_test_on && !name.empty()) Vuk_Remove(name.c_str());
+  return 0;
+}
+
+}  // namespace
+
+// --- Identifier and directory -----------------------------------------------
+
+const char* Set_Component_Id(const char* id) {
+  (void)kRegistered;
+  Store_Name(g_cf.id, id ? id : "");
+  VUK_Set_Object_Path(g_cf.id);
+
+  std::string_view s = g_cf.id;
+  size_t sep = s.find_last_of("\\/");
+  size_t colon = s.rfind(':');
+  if (sep != std::string_view::npos) {
+    Store_Name(g_cf.dir, std::string(s.substr(0, sep)));
+  } else if (colon != std::string_view::npos) {
+    Store_Name(g_cf.dir, std::string(s.substr(0, colon + 1)));
+  } else {
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    std::string dir = ec ? std::string() : Vuk_Program_Name(cwd.string());
+    Store_Name(g_cf.dir, dir.size() <= static_cast<size_t>(kMaxFileName) ? dir : std::string());
+  }
+  return g_cf.id;
+}
+
+const char* Get_Component_Id() { return g_cf.id; }
+
+const char* Get_Component_Dir() { return g_cf.dir; }
+
+// --- Component files ----------------------------------------------------------
+
+const char* Component_File_Name(const char* suffix) {
+  std::string name;
+  if (!Join_Name(suffix, name)) return nullptr;
+  std::memcpy(g_cf.name_buffer, name.c_str(), name.size() + 1);
+  return g_cf.name_buffer;
+}
+
+char* Build_Component_File_Name(char* buffer, const char* suffix, int size) {
+  if (!buffer || size < 1) return nullptr;
+  std::string name;
+  bool within_limit = Join_Name(suffix, name);
+  size_t room = static_cast<size_t>(size) - 1;
+  size_t n = std::min(name.size(), room);
+  std::memcpy(buffer, name.data(), n);
+  buffer[n] = '\0';
+  return within_limit && name.size() <= room ? buffer : nullptr;
+}
+
+FILE* Open_Component_File(const char* suffix, const char* mode) {
+  std::string name;
+  if (!Join_Name(suffix, name)) return nullptr;
+  return Vuk_Fopen(name.c_str(), mode);
+}
+
+int Component_File_Exists(const char* suffix) {
+  const char* name = Component_File_Name(suffix);
+  return name ? Vuk_File_Exists(name) : 0;
+}
+
+int Remove_Component_File(const char* suffix) {
+  const char* name = Component_File_Name(suffix);
+  if (!name) return 1;
+  return Vuk_Remove(name) == 0 ? 0 : 1;
+}
+
+int Rename_Component_File(const char* old_suffix, const char* new_suffix) {
+  std::string from, to;
+  if (!Join_Name(old_suffix, from) || !Join_Name(new_suffix, to)) return 0;
+  return Vuk_Rename(from.c_str(), to.c_str()) == 0 ? 1 : 0;
+}
+
+int Copy_Component_File(const char* source_suffix, const char* target_suffix, int flag) {
+  std::string from, to;
+  if (!Join_Name(source_suffix, from) || !Join_Name(target_suffix, to)) return 0;
+  return VUKCopyFile(from.c_str(), to.c_str(), flag) != 0 ? 1 : 0;
+}
+
+int Remove_Component_Files(const char* pattern) {
+  std::string joined;
+  if (!Join_Name(pattern, joined)) return -1;
+  const std::string dir_part = joined.substr(0, Vuk_Name_Part(joined));
+  int removed = 0;
+  DOS_FIND_DATA find;
+  for (int r = DOSFindFirstFile(joined.c_str(), &find); r == 0; r = DOSFindNext(&find)) {
+    std::string name = dir_part + find.name;
+    if (name.size() > static_cast<size_t>(kMaxFileName)) continue;
+    if (Vuk_Remove(name.c_str()) == 0) ++removed;
+  }
+  DOSFindClose(&find);
+  return removed;
+}
+
+int Copy_Component_Text_File(const char* target_suffix, const char* source_suffix) {
+  std::string to, from;
+  if (!Join_Name(target_suffix, to) || !Join_Name(source_suffix, from)) return 1;
+  return Copy_Text_File(to.c_str(), from.c_str());
+}
+
+// --- Temporary files --------------------------------------------------------
+
+char* Make_Temp_File_Name(char* buffer) {
+  if (!buffer) return nullptr;
+  if (Vuk_Make_Temp_File(VUKGetEnv("TEMP"), "VUK", buffer, kNameSize)) return buffer;
+  return Vuk_Make_Temp_File(System_Temp_Dir().c_str(), "VUK_", buffer, kNameSize);
+}
+
+FILE* Open_Temp_File(const char* mode) {
+  for (TempSlot& t : g_cf.temps) {
+    if (t.stream) continue;
+    t.stream = Vuk_Open_Temp_File(VUKGetEnv("TEMP"), "VUK", mode, t.name, kNameSize);
+    if (!t.stream)
+      t.stream = Vuk_Open_Temp_File(System_Temp_Dir().c_str(), "VUK_", mode, t.name, kNameSize);
+    if (!t.stream) t.name[0] = '\0';
+    return t.stream;
+  }
+  return nullptr;
+}
+
+int Close_Temp_File(FILE* stream) {
+  if (!stream) return 0;
+  for (TempSlot& t : g_cf.temps) {
+    if (t.stream != stream) continue;
+    int r = std::fclose(t.stream);
+    Vuk_Remove(t.name);
+    t = TempSlot();
+    return r == 0 ? 1 : 0;
+  }
+  return 0;
+}
+
+// --- Backup and compare copies ------------------------------------------------
+
+void Set_Backup_Names(Backup_Writer writer, const char* dir, const char* name,
+                      const char* document, const char* calc_file) {
+  g_cf.writer = writer;
+  g_cf.bak = Copy_Name(dir, name, ".bak");
+  g_cf.calc_bak = Copy_Name(dir, name, ".clcbak");
+  g_cf.cmp = Copy_Name(dir, name, ".cmp");
+  if (document) g_cf.document = Dir_Plus(nullptr, document);
+  if (calc_file) g_cf.calc_file = Dir_Plus(nullptr, calc_file);
+}
+
+void Set_Backup_Names_Suffix(Backup_Writer writer, const char* dir, const char* name,
+                             const char* suffix1, const char* suffix2) {
+  Set_Backup_Names(writer, dir, name, nullptr, nullptr);
+  if (suffix1) g_cf.document = Dir_Plus(dir, suffix1);
+  if (suffix2) g_cf.calc_file = Dir_Plus(dir, suffix2);
+}
+
+void Change_Test_Off() { g_cf.change_test_on = false; }
+
+int Write_State_To(const char* file_name) {
+  if (!g_cf.change_test_on || !g_cf.writer || !file_name || !*file_name) return 1;
+  FILE* f = Vuk_Fopen(file_name, "w");
+  if (!f) return 1;
+  int r = g_cf.writer(f);
+  if (std::ferror(f) && r == 0) r = 1;
+  if (std::fclose(f) != 0 && r == 0) r = 1;
+  return r;
+}
+
+int Write_Backup() { return Write_State_To(g_cf.bak.c_str()); }
+
+int Write_Calc_Backup() { return Write_State_To(g_cf.calc_bak.c_str()); }
+
+FILE* Open_Backup() {
+  if (!g_cf.change_test_on || g_cf.bak.empty()) return nullptr;
+  return Vuk_Fopen(g_cf.bak.c_str(), "r");
+}
+
+int Read_File_With(Named_File_Reader reader, const char* file_name) {
+  if (!reader || !file_name || !*file_name) return 1;
+  FILE* f = Vuk_Fopen(file_name, "r");
+  if (!f) return 1;
+  return reader(f, file_name);
+}
+
+namespace {
+int Read_With(Backup_Reader reader, const std::string& name) {
+  if (!reader || name.empty()) return 1;
+  FILE* f = Vuk_Fopen(name.c_str(), "r");
+  if (!f) return 1;
+  return reader(f);
+}
+}  // namespace
+
+int Read_Backup_With(Backup_Reader reader) { return Read_With(reader, g_cf.bak); }
+
+int Read_Calc_Backup_With(Backup_Reader reader) { return Read_With(reader, g_cf.calc_bak); }
+
+int Files_Differ(const char* name1, const char* name2) {
+  if (!g_cf.change_test_on || !name1 || !name2) return 1;
+  FILE* a = Vuk_Fopen(name1, "rb");
+  if (!a) return 1;
+  FILE* b = Vuk_Fopen(name2, "rb");
+  if (!b) {
+    std::fclose(a);
+    return 1;
+  }
+  int differ = 0;
+  std::vector<char> buf_a(65536), buf_b(65536);
+  for (;;) {
+    size_t na = Read_Full(a, buf_a.data(), buf_a.size());
+    size_t nb = Read_Full(b, buf_b.data(), buf_b.size());
+    if (na != nb || std::memcmp(buf_a.data(), buf_b.data(), na) != 0 || std::ferror(a) ||
+        std::ferror(b)) {
+      differ = 1;
+      break;
+    }
+    if (na < buf_a.size()) break;
+  }
+  std::fclose(a);
+  std::fclose(b);
+  return differ;
+}
+
+int State_Differs_From(const char* file_name) {
+  if (!g_cf.change_test_on || g_cf.cmp.empty()) return 1;
+  if (Write_State_To(g_cf.cmp.c_str()) != 0) return 1;
+  return Files_Differ(g_cf.cmp.c_str(), file_name);
+}
+
+int State_Differs_From_Backup() { return State_Differs_From(g_cf.bak.c_str()); }
+
+int State_Differs_From_Document() { return State_Differs_From(g_cf.document.c_str()); }
+
+int State_Differs_From_Calc_Backup() {
+  if (!g_cf.calc_file.empty() && !Vuk_File_Exists(g_cf.calc_file.c_str())) return 1;
+  return State_Differs_From(g_cf.calc_bak.c_str());
+}
+
+int Remove_Backup() { return Remove_If_On(g_cf.bak); }
+
+int Remove_Calc_Backup() { return Remove_If_On(g_cf.calc_bak); }
+
+int Remove_Backup_Files() {
+  Remove_If_On(g_cf.bak);
+  Remove_If_On(g_cf.calc_bak);
+  Remove_If_On(g_cf.cmp);
+  return 0;
+}
+
+int Backup_Exists() { return g_cf.bak.empty() ? 0 : Vuk_File_Exists(g_cf.bak.c_str()); }
+
+int File_Exists(const char* file_name) { return Vuk_File_Exists(file_name); }
+
+int Copy_Text_File(const char* target, const char* source) {
+  if (!target || !source) return 1;
+  return VUKCopyFile(source, target, 0) ? 0 : 1;
+}
+
+// --- Closing --------------------------------------------------------------------
+
+int Close_All_Files() {
+  VUKCloseAllDIBs();
+  int closed = 0;
+  for (TempSlot& t : g_cf.temps) {
+    if (!t.stream) continue;
+    std::fclose(t.stream);
+    Vuk_Remove(t.name);
+    t = TempSlot();
+    ++closed;
+  }
+  return closed;
+}

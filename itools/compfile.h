@@ -1,0 +1,169 @@
+// The component identifier and the component's files. The desktop starts the
+// program with the identifier, the path of the component without a suffix;
+// every file of the component is the identifier followed by a suffix
+// ("-.INP", "-.OLI", ".HIS", ...). No name built here is longer than 260
+// characters: a longer one is refused, never silently cut.
+//
+// Beside the component files lie temporary files in the desktop's TEMP
+// directory, the backup and compare copies with which the program finds out
+// whether its current state differs from the saved one, and closing the
+// program's registered streams at the start of a calculation. Every file is
+// opened through platform/vukpath (both separators, case-insensitive lookup).
+//
+//   Set_Component_Id, Get_Component_Id, Get_Component_Dir
+//   Component_File_Name, Build_Component_File_Name     names
+//   Open_Component_File, Component_File_Exists, Remove_Component_File,
+//   Rename_Component_File, Copy_Component_File, Remove_Component_Files,
+//   Copy_Component_Text_File                           component files
+//   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File   temporary files
+//   Set_Backup_Names, Set_Backup_Names_Suffix, Change_Test_Off,
+//   Write_Backup, Write_Calc_Backup, Write_State_To, Open_Backup,
+//   Read_File_With, Read_Backup_With, Read_Calc_Backup_With,
+//   Files_Differ, State_Differs_From, State_Differs_From_Backup,
+//   State_Differs_From_Document, State_Differs_From_Calc_Backup,
+//   Remove_Backup, Remove_Calc_Backup, Remove_Backup_Files,
+//   Backup_Exists, File_Exists, Copy_Text_File          backup and compare
+//   Close_All_Files                                     end of a calculation
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+// Longest name of a file built here, in characters.
+inline constexpr int kMaxFileName = 260;
+
+// --- Identifier and directory -----------------------------------------------
+
+// Stores the identifier (cut to 260 characters; NULL stores the empty one)
+// and derives the component directory: the text before the last "\\" or "/",
+// else up to and including a colon (a drive), else the current directory.
+// Returns the stored identifier.
+const char* Set_Component_Id(const char* id);
+// The stored identifier ("" before Set_Component_Id).
+const char* Get_Component_Id();
+// The component directory derived from the identifier.
+const char* Get_Component_Dir();
+
+// --- Component files (identifier followed by suffix; NULL suffix: the
+// identifier alone) ----------------------------------------------------------
+
+// The name in a static buffer, valid until the next call of this function,
+// Component_File_Exists or Remove_Component_File; NULL when over 260.
+const char* Component_File_Name(const char* suffix);
+// The name copied into buffer (size bytes with the terminator). Returns
+// buffer when the whole name fits and is not over 260 characters; else the
+// buffer holds as much as fits, terminated, and the result is NULL. NULL for
+// a NULL buffer or a size below 1.
+char* Build_Component_File_Name(char* buffer, const char* suffix, int size);
+// The component file opened with the fopen mode; NULL when the name is too
+// long or the file cannot be opened.
+FILE* Open_Component_File(const char* suffix, const char* mode);
+// 1 when the component file exists, else 0 (also for a name too long).
+int Component_File_Exists(const char* suffix);
+// 0 when the file was removed, 1 when removing failed or the name is too long.
+int Remove_Component_File(const char* suffix);
+// 1 when the file with the old suffix now has the new suffix, 0 on failure,
+// for a name too long, or when a file with the new suffix exists already.
+int Rename_Component_File(const char* old_suffix, const char* new_suffix);
+// Copies the source component file to the target one through VUKCopyFile
+// with the flag (0 replaces the target). 1 on success, else 0 (also for a
+// name too long).
+int Copy_Component_File(const char* source_suffix, const char* target_suffix, int flag);
+// Removes every file matching the identifier followed by the pattern ("*"
+// and "?", without regard to case). Returns the number removed; -1 when the
+// joined pattern is over 260 characters.
+int Remove_Component_Files(const char* pattern);
+// Copies the source component file into the target one. 0 on success, 1 when
+// a file cannot be opened, read or written (an existing target then stays as
+// it was).
+int Copy_Component_Text_File(const char* target_suffix, const char* source_suffix);
+
+// --- Temporary files --------------------------------------------------------
+
+// Creates a new empty file in the desktop's TEMP directory (prefix "VUK"; the
+// system's temporary directory with "VUK_" when that fails) and writes its
+// name into buffer (at least 261 bytes). The file exists and belongs to the
+// caller, who removes it. Returns buffer; NULL for a NULL buffer or when no
+// file can be created.
+char* Make_Temp_File_Name(char* buffer);
+// Creates a temporary file as Make_Temp_File_Name and opens it with mode in
+// the lowest free of five slots. NULL when all five are in use or the file
+// cannot be created or opened (the slot stays free).
+FILE* Open_Temp_File(const char* mode);
+// For a stream of a slot: closes it, removes its file and frees the slot;
+// 1 when the close succeeded, else 0; 0 for a stream that is not in a slot.
+int Close_Temp_File(FILE* stream);
+
+// --- Backup and compare copies ------------------------------------------------
+
+// Writes the complete current state into the open stream; 0 on success.
+typedef int (*Backup_Writer)(FILE* stream);
+// Read the file behind the stream and close the stream; the result is passed on.
+typedef int (*Backup_Reader)(FILE* stream);
+typedef int (*Named_File_Reader)(FILE* stream, const char* name);
+
+// Registers the writer and names the copies dir + name + ".bak", ".clcbak"
+// and ".cmp" (a name over 260 characters stays empty and is never opened);
+// takes the document and calculation-file names when they are not NULL.
+void Set_Backup_Names(Backup_Writer writer, const char* dir, const char* name,
+                      const char* document, const char* calc_file);
+// The same, with the document and calculation-file names dir + suffix1 and
+// dir + suffix2 (each when not NULL).
+void Set_Backup_Names_Suffix(Backup_Writer writer, const char* dir, const char* name,
+                             const char* suffix1, const char* suffix2);
+// Switches the facility off: from then on writing and comparing return 1 and
+// removing does nothing.
+void Change_Test_Off();
+
+// Write the current state through the writer into the ".bak" or ".clcbak"
+// copy or into any file. The writer's result; 1 when the facility is off, no
+// writer is registered, the file cannot be opened or cannot be closed.
+int Write_Backup();
+int Write_Calc_Backup();
+int Write_State_To(const char* file_name);
+
+// The ".bak" copy opened for reading (the caller closes it); NULL when the
+// facility is off or the copy is missing.
+FILE* Open_Backup();
+// Open the file for reading and hand the stream to the reader, which closes
+// it; the reader's result, 1 when the file cannot be opened. They work also
+// while the facility is off.
+int Read_File_With(Named_File_Reader reader, const char* file_name);
+int Read_Backup_With(Backup_Reader reader);
+int Read_Calc_Backup_With(Backup_Reader reader);
+
+// 0 when both files hold the same bytes, 1 when they differ, either cannot
+// be opened or read, or the facility is off.
+int Files_Differ(const char* name1, const char* name2);
+// Writes the current state into the ".cmp" copy and compares it with the
+// file: 0 equal, 1 different; 1 when the facility is off, the writer fails or
+// the copy cannot be written.
+int State_Differs_From(const char* file_name);
+// The same against the ".bak" copy, the document, and the ".clcbak" copy
+// (the last, with a calculation file registered, only while that file
+// exists; else 1).
+int State_Differs_From_Backup();
+int State_Differs_From_Document();
+int State_Differs_From_Calc_Backup();
+
+// Remove the ".bak", the ".clcbak", or all three copies; nothing while the
+// facility is off. Return 0.
+int Remove_Backup();
+int Remove_Calc_Backup();
+int Remove_Backup_Files();
+
+// 1 when the ".bak" copy exists, else 0.
+int Backup_Exists();
+// 1 when the file exists, else 0.
+int File_Exists(const char* file_name);
+// Copies source into target. 0 on success, 1 when a file cannot be opened,
+// read or written (an existing target then stays as it was).
+int Copy_Text_File(const char* target, const char* source);
+
+// --- Closing --------------------------------------------------------------------
+
+// Releases the desktop library's pictures and closes the streams this module
+// registered (the temporary-file slots), removing their files and freeing
+// the slots. Streams opened elsewhere are left to their owners. Returns the
+// number of streams closed.
+int Close_All_Files();

@@ -1,0 +1,118 @@
+#include "platform/olilayout.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/vukfmt.h"
+
+namespace {
+
+constexpr unsigned char kFormatByte = 0xCE;
+
+// Text of a formatNumber call that passes no buffer; reused by the next one.
+char g_number_text[128];
+
+int Result(int written) { return written < 0 ? -1 : 0; }
+
+// One line of bookmark text: line ends become blanks.
+std::string One_Line(const char* text) {
+  std::string s = text;
+  for (char& c : s)
+    if (c == '\n' || c == '\r') c = ' ';
+  return s;
+}
+
+// True when the formatted number holds no digit other than 0.
+bool Is_Zero_Text(const std::string& s) {
+  for (char c : s)
+    if (c >= '1' && c <= '9') return false;
+  return true;
+}
+
+}  // namespace
+
+int OLI_setFlags(FILE* file, int flags) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#SETFLAGS\n %d\n\n", flags));
+}
+
+int OLI_setLayout(FILE* file, int layout) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#SETLAYOUT\n %d\n\n", layout));
+}
+
+int OLI_setYPositionCM(FILE* file, int mode, float cm) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#SETYPOS\n%d %g\n", mode, static_cast<double>(cm)));
+}
+
+int OLI_setMarginsCM(FILE* file, int mode, float left_cm, float right_cm) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#SETMARGINS\n%d %f %f\n", mode, static_cast<double>(left_cm),
+                            static_cast<double>(right_cm)));
+}
+
+int OLI_reserveSpaceCM(FILE* file, float cm) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#RESERVESPACE\n%g\n", static_cast<double>(cm)));
+}
+
+int OLI_setBookmark(FILE* file, int code, const char* text) {
+  if (!file) return 0;
+  if (!text) return Result(Vuk_Fprintf(file, "#SETBOOKMARK\n%d\n", code));
+  return Result(Vuk_Fprintf(file, "#SETBOOKMARK\n%d %s\n", code, One_Line(text).c_str()));
+}
+
+int OLI_storeYPosition(FILE* file, int slot) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#STOREYPOS\n%d\n", slot));
+}
+
+int OLI_restoreYPosition(FILE* file, int slot) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#RESTOREYPOS\n%d\n", slot));
+}
+
+int MT_String_Length(const char* text) {
+  if (!text) return 0;
+  int n = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    if (*p == kFormatByte) {
+      ++p;
+      if (*p == '{') {
+        while (*p && *p != '}') ++p;
+        if (*p) ++p;
+      } else if (*p) {
+        ++p;
+      }
+      continue;
+    }
+    if (*p != '\n' && *p != '\r') ++n;
+    ++p;
+  }
+  return n;
+}
+
+char* formatNumber(double value, int flags, int width, int /*fourth*/, int decimals, char* buffer) {
+  bool running = (flags & 0x100) != 0;
+  // Bytes the text may fill, its end included.
+  int room = running ? width : width + 1;
+  if (!buffer) {
+    buffer = g_number_text;
+    int own = static_cast<int>(sizeof g_number_text);
+    if (room > own) room = own;
+    if (room < 1) room = 1;
+  }
+  if (room < 1) return nullptr;
+  if (decimals < 0) decimals = 0;
+  if (decimals > 20) decimals = 20;
+  if (!running && (flags & 0x010)) decimals = 0;
+  size_t limit = static_cast<size_t>(room - 1);
+  std::string s = Vuk_Format("%.*f", decimals, value);
+  if (s[0] == '-' && Is_Zero_Text(s)) s.erase(0, 1);
+  if (s.size() > limit) s.assign(limit, '*');
+  if (!running && s.size() < limit) s.insert(0, limit - s.size(), ' ');
+  std::memcpy(buffer, s.c_str(), s.size() + 1);
+  return buffer;
+}

@@ -1,0 +1,360 @@
+#include "platform/vukpath.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/cp850.h"
+
+namespace {
+
+bool Entry_Exists(const std::string& native) {
+  struct stat st;
+  return ::lstat(native.c_str(), &st) == 0;
+}
+
+std::string Join_Native(const std::string& dir, std::string_view part) {
+  if (dir.empty()) return std::string(part);
+  std::string out = dir;
+  if (out.back() != '/') out += '/';
+  out.append(part);
+  return out;
+}
+
+// A name as code points with the case of ASCII and Latin-1 letters folded,
+// the letters code page 850 holds. Bytes that are not UTF-8 keep a value of
+// their own so that they never equal a letter.
+std::u32string Fold_Name(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    char32_t cp = 0x110000 + c;
+    size_t len = 1;
+    if (c >= 0xC0 && c < 0xE0 && i + 1 < utf8.size() &&
+        (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+      cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+      len = 2;
+    } else if (c >= 0xE0 && c < 0xF0 && i + 2 < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80 &&
+               (static_cast<unsigned char>(utf8[i + 2]) & 0xC0) == 0x80) {
+      cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
+           (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
+      len = 3;
+    } else if (c < 0x80) {
+      cp = c;
+    }
+    if (cp >= U'A' && cp <= U'Z') cp += 0x20;
+    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 0x20;
+    out += cp;
+    i += len;
+  }
+  return out;
+}
+
+// The entry of dir equal to part but for case; empty when there is none.
+std::string Match_In_Dir(const std::string& dir, std::string_view part) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return {};
+  const std::u32string key = Fold_Name(part);
+  std::string best;
+  while (const dirent* e = ::readdir(d)) {
+    std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (Fold_Name(name) != key) continue;
+    if (best.empty() || name < best) best = name;
+  }
+  ::closedir(d);
+  return best;
+}
+
+// Walks the native path part by part; a part that does not exist exactly is
+// replaced by its case-insensitive match, and the rest stays as given once a
+// part has no match.
+std::string Resolve_Native(const std::string& native) {
+  if (native.empty() || Entry_Exists(native)) return native;
+  std::string out = native[0] == '/' ? "/" : "";
+  bool resolving = true;
+  size_t pos = 0;
+  while (pos <= native.size()) {
+    size_t end = native.find('/', pos);
+    if (end == std::string::npos) end = native.size();
+    std::string_view part(native.data() + pos, end - pos);
+    pos = end + 1;
+    if (part.empty()) continue;
+    std::string candidate = Join_Native(out, part);
+    if (!resolving || part == "." || part == ".." || Entry_Exists(candidate)) {
+      out = candidate;
+      continue;
+    }
+    std::string match = Match_In_Dir(out, part);
+    if (match.empty()) {
+      out = candidate;
+      resolving = false;
+    } else {
+      out = Join_Native(out, match);
+    }
+  }
+  return out;
+}
+
+// An fopen mode without "t", with close-on-exec; empty for a bad mode.
+std::string Native_Mode(const char* mode) {
+  if (!mode || (mode[0] != 'r' && mode[0] != 'w' && mode[0] != 'a')) return {};
+  std::string m;
+  for (const char* p = mode; *p; ++p)
+    if (*p != 't') m += *p;
+  return m + "e";
+}
+
+// Renames without replacing an existing target. Falls back to a test before
+// the rename where the file system cannot refuse by itself.
+int Rename_No_Replace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (Entry_Exists(to)) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+}
+
+bool Write_Fully(int fd, const char* data, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, data, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Copies every byte of in to out; false on a read or write error.
+bool Copy_Bytes(int in, int out) {
+  char buf[65536];
+  for (;;) {
+    ssize_t r = ::read(in, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) return true;
+    if (!Write_Fully(out, buf, static_cast<size_t>(r))) return false;
+  }
+}
+
+// Creates the temporary file; returns its descriptor and program name, or -1.
+int Create_Temp(const char* dir, const char* prefix, size_t size, std::string& program_name,
+                std::string& native) {
+  if (!dir || !*dir) {
+    errno = EINVAL;
+    return -1;
+  }
+  native = Join_Native(Vuk_Find_Path(dir), Vuk_Native_Path(prefix ? prefix : "") + "XXXXXX");
+  int fd = ::mkostemp(native.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  program_name = Vuk_Program_Name(native);
+  if (program_name.size() >= size) {
+    ::close(fd);
+    ::unlink(native.c_str());
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  return fd;
+}
+
+bool Wild_Match(const std::u32string& pat, const std::u32string& name) {
+  size_t p = 0, n = 0, star = std::u32string::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && (pat[p] == U'?' || pat[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (p < pat.size() && pat[p] == U'*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::u32string::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pat.size() && pat[p] == U'*') ++p;
+  return p == pat.size();
+}
+
+}  // namespace
+
+std::string Vuk_Native_Path(std::string_view name) {
+  std::string out = Cp850_To_Utf8(name);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
+std::string Vuk_Find_Path(std::string_view name) { return Resolve_Native(Vuk_Native_Path(name)); }
+
+std::string Vuk_Program_Name(std::string_view native) { return Utf8_To_Cp850(native); }
+
+std::string Vuk_Join_Path(std::string_view dir, std::string_view name) {
+  std::string out(dir);
+  if (!out.empty() && out.back() != '/' && out.back() != '\\') out += '/';
+  out.append(name);
+  return out;
+}
+
+size_t Vuk_Name_Part(std::string_view name) {
+  size_t sep = name.find_last_of("\\/");
+  return sep == std::string_view::npos ? 0 : sep + 1;
+}
+
+FILE* Vuk_Fopen(const char* name, const char* mode) {
+  std::string m = Native_Mode(mode);
+  if (!name || m.empty()) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return std::fopen(Vuk_Find_Path(name).c_str(), m.c_str());
+}
+
+int Vuk_File_Exists(const char* name) {
+  if (!name) return 0;
+  return ::access(Vuk_Find_Path(name).c_str(), F_OK) == 0 ? 1 : 0;
+}
+
+int Vuk_Remove(const char* name) {
+  if (!name) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::unlink(Vuk_Find_Path(name).c_str()) == 0 ? 0 : -1;
+}
+
+int Vuk_Rename(const char* from, const char* to) {
+  if (!from || !to) {
+    errno = EINVAL;
+    return -1;
+  }
+  std::string src = Vuk_Find_Path(from);
+  std::string dst = Vuk_Find_Path(to);
+  // Only the case of the name changes: the target found is the source itself.
+  if (dst == src) return ::rename(src.c_str(), Vuk_Native_Path(to).c_str());
+  return Rename_No_Replace(src, dst);
+}
+
+int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
+  if (!from || !to) {
+    errno = EINVAL;
+    return -1;
+  }
+  const std::string src = Vuk_Find_Path(from);
+  const std::string dst = Vuk_Find_Path(to);
+  if (keep_existing && Entry_Exists(dst)) {
+    errno = EEXIST;
+    return -1;
+  }
+  int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return -1;
+  struct stat st;
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EISDIR;
+    return -1;
+  }
+  size_t slash = dst.rfind('/');
+  std::string tmp = slash == std::string::npos
+                        ? "." + dst + ".XXXXXX"
+                        : dst.substr(0, slash + 1) + "." + dst.substr(slash + 1) + ".XXXXXX";
+  int out = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (out < 0) {
+    int err = errno;
+    ::close(in);
+    errno = err;
+    return -1;
+  }
+  bool ok = Copy_Bytes(in, out);
+  int err = errno;
+  ::close(in);
+  if (ok && ::fchmod(out, st.st_mode & 07777) != 0) ok = false, err = errno;
+  if (::close(out) != 0 && ok) ok = false, err = errno;
+  if (ok) {
+    int r = keep_existing ? Rename_No_Replace(tmp, dst) : ::rename(tmp.c_str(), dst.c_str());
+    if (r != 0) ok = false, err = errno;
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    errno = err;
+    return -1;
+  }
+  return 0;
+}
+
+std::vector<std::string> Vuk_Find_Files(std::string_view pattern) {
+  std::vector<std::string> found;
+  const std::string native = Vuk_Native_Path(pattern);
+  size_t slash = native.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+  std::string name_pat = slash == std::string::npos ? native : native.substr(slash + 1);
+  if (name_pat.empty()) return found;
+  dir = Resolve_Native(dir);
+
+  const std::u32string pat = Fold_Name(name_pat);
+  const bool any_ext = pat.size() >= 2 && pat.compare(pat.size() - 2, 2, U".*") == 0;
+  const std::u32string pat_no_ext = any_ext ? pat.substr(0, pat.size() - 2) : pat;
+
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return found;
+  while (const dirent* e = ::readdir(d)) {
+    std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    std::u32string key = Fold_Name(name);
+    if (!Wild_Match(pat, key) && !(any_ext && Wild_Match(pat_no_ext, key))) continue;
+    struct stat st;
+    if (::stat(Join_Native(dir, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    found.push_back(Vuk_Program_Name(name));
+  }
+  ::closedir(d);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+char* Vuk_Make_Temp_File(const char* dir, const char* prefix, char* name_out, size_t size) {
+  if (!name_out) return nullptr;
+  std::string name, native;
+  int fd = Create_Temp(dir, prefix, size, name, native);
+  if (fd < 0) return nullptr;
+  ::close(fd);
+  std::memcpy(name_out, name.c_str(), name.size() + 1);
+  return name_out;
+}
+
+FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, char* name_out,
+                         size_t size) {
+  std::string m = Native_Mode(mode);
+  if (!name_out || m.empty()) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  m.pop_back();  // the descriptor is already close-on-exec
+  std::string name, native;
+  int fd = Create_Temp(dir, prefix, size, name, native);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, m.c_str());
+  if (!f) {
+    int err = errno;
+    ::close(fd);
+    ::unlink(native.c_str());
+    errno = err;
+    return nullptr;
+  }
+  std::memcpy(name_out, name.c_str(), name.size() + 1);
+  return f;
+}

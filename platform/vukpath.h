@@ -1,0 +1,98 @@
+// File names of the program on Linux. The program names its files as it did
+// on the desktop it was written for: code page 850, "\\" between directories,
+// and without regard to case (components and data files come from Windows).
+// Every open, test, removal and copy of a file the program names goes through
+// here, so that one place turns such a name into a Linux path:
+//   - "\\" and "/" both separate directories; joins use "/";
+//   - the name is converted to UTF-8 for the file system, names read from the
+//     file system are converted back to code page 850;
+//   - where a part of the name does not exist exactly, the entry of its
+//     directory that differs only in case is used (the first in byte order
+//     when there are several).
+// Files are read and written byte for byte (there is no text mode): a line
+// read from a file written on Windows ends in CR LF, and the line readers
+// tolerate the CR.
+//
+// Temporary files are created atomically under a unique name (mkstemp); the
+// caller gets the name of a file that exists and belongs to it.
+//
+//   Vuk_Native_Path      program name -> Linux path, no disk access
+//   Vuk_Find_Path        program name -> Linux path, case-insensitive lookup
+//   Vuk_Program_Name     Linux path -> program name (code page 850)
+//   Vuk_Join_Path        directory and name joined with "/"
+//   Vuk_Name_Part        offset of the name after the last separator
+//   Vuk_Fopen            fopen of a program name
+//   Vuk_File_Exists      1 when the file exists
+//   Vuk_Remove           removes a file
+//   Vuk_Rename           renames a file, never over an existing one
+//   Vuk_Copy_File        copies bytes, replacing the target only when complete
+//   Vuk_Find_Files       names of the files a wildcard pattern matches
+//   Vuk_Make_Temp_File   creates a new temporary file, returns its name
+//   Vuk_Open_Temp_File   creates and opens a new temporary file
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The Linux form of a program name: "\\" becomes "/", code page 850 becomes
+// UTF-8. The file system is not consulted.
+std::string Vuk_Native_Path(std::string_view name);
+
+// The Linux path of a program name, as Vuk_Native_Path, where each part that
+// does not exist exactly is replaced by the entry of its directory equal to it
+// but for case. Parts without such an entry stay as given (a new file).
+std::string Vuk_Find_Path(std::string_view name);
+
+// A Linux path (UTF-8) as the program's text (code page 850).
+std::string Vuk_Program_Name(std::string_view native);
+
+// dir and name joined with "/" (no second separator when dir ends in one;
+// name alone for an empty dir).
+std::string Vuk_Join_Path(std::string_view dir, std::string_view name);
+
+// Offset of the name part: just after the last "\\" or "/", 0 when there is
+// none. On Linux a colon is part of a name.
+size_t Vuk_Name_Part(std::string_view name);
+
+// Opens the named file with an fopen mode ("r", "w", "a", optionally "+",
+// "b" or "t"; "t" is dropped). NULL for a NULL name or mode, a mode not
+// starting with r, w or a, or a file that cannot be opened (errno set).
+FILE* Vuk_Fopen(const char* name, const char* mode);
+
+// 1 when the named file or directory exists, else 0 (also for NULL).
+int Vuk_File_Exists(const char* name);
+
+// Removes the named file: 0 on success, -1 on failure (as remove).
+int Vuk_Remove(const char* name);
+
+// Renames a file: 0 on success, -1 on failure. An existing target is never
+// replaced (the rename then fails with EEXIST), as on the desktop.
+int Vuk_Rename(const char* from, const char* to);
+
+// Copies the bytes of from into to: 0 on success, -1 on failure. The copy is
+// written beside the target and renamed over it only when complete, so a
+// failed copy leaves an existing target as it was. keep_existing refuses to
+// replace an existing target. The target gets the source's permissions.
+int Vuk_Copy_File(const char* from, const char* to, bool keep_existing);
+
+// The names (without directory, code page 850) of the regular files in the
+// pattern's directory whose names match its name part, without regard to
+// case: "*" any run of characters, "?" one character, and a final ".*" also
+// matches a name without a dot ("*.*" matches every file), as on the
+// desktop. Sorted by byte order; empty when nothing matches or the directory
+// cannot be read.
+std::vector<std::string> Vuk_Find_Files(std::string_view pattern);
+
+// Creates a new empty file named prefix followed by six unique characters in
+// dir, atomically, and writes its name (dir joined with it) into name_out.
+// Returns name_out, or NULL (nothing created) for a NULL or empty dir, a NULL
+// name_out, a name that does not fit size or a failed creation.
+char* Vuk_Make_Temp_File(const char* dir, const char* prefix, char* name_out, size_t size);
+
+// As Vuk_Make_Temp_File, and returns the new file opened with mode (which
+// must start with r, w or a); NULL on failure with nothing left behind.
+FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, char* name_out,
+                         size_t size);

@@ -1,0 +1,240 @@
+#include "platform/vukpath.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/testing/test_files.h"
+
+namespace {
+
+using namespace testing_files;
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+TEST(VukPathTest, NativePathTakesBothSeparatorsAndCodePage850) {
+  const std::string bruecke_cp850 = "Brücke\\Pfahl.INP";
+  const std::string bruecke_utf8 = U8(u8"Brücke/Pfahl.INP");
+  struct Case {
+    const char* name;
+    std::string in, want;
+  } cases[] = {
+      {"backslashes", "C:\\Projekte\\Bauteil7", "C:/Projekte/Bauteil7"},
+      {"mixed", "/tmp/x\\Bauteil7-.INP", "/tmp/x/Bauteil7-.INP"},
+      {"slashes stay", "/tmp/x/y", "/tmp/x/y"},
+      {"umlaut to UTF-8", bruecke_cp850, bruecke_utf8},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Vuk_Native_Path(c.in), c.want) << c.name;
+    std::string slashed = c.in;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    EXPECT_EQ(Vuk_Program_Name(Vuk_Native_Path(c.in)), slashed) << c.name << ": back to code page 850";
+  }
+}
+
+TEST(VukPathTest, JoinAndNamePart) {
+  struct Case {
+    const char* name;
+    const char* dir;
+    const char* file;
+    const char* joined;
+  } cases[] = {
+      {"plain", "/tmp/x", "a.txt", "/tmp/x/a.txt"},
+      {"trailing slash", "/tmp/x/", "a.txt", "/tmp/x/a.txt"},
+      {"trailing backslash", "C:\\TEMP\\", "a.txt", "C:\\TEMP\\a.txt"},
+      {"empty dir", "", "a.txt", "a.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Vuk_Join_Path(c.dir, c.file), c.joined) << c.name;
+
+  EXPECT_EQ(Vuk_Name_Part("C:\\Projekte\\Bauteil7*.PVW"), 12u);
+  EXPECT_EQ(Vuk_Name_Part("/tmp/x/B*"), 7u);
+  EXPECT_EQ(Vuk_Name_Part("Bauteil7"), 0u);
+}
+
+TEST(VukPathTest, OpenFindsNameThatDiffersOnlyInCase) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.File("Daten"));
+  ASSERT_TRUE(Write_All(dir.File("BAUTEIL-.INP"), "inp\r\n"));
+  ASSERT_TRUE(Write_All(dir.File("Daten/NACHWEIS.DEF"), "def"));
+
+  struct Case {
+    const char* name;
+    std::string asked;
+    const char* content;
+  } cases[] = {
+      {"file name", dir.File("Bauteil-.inp"), "inp\r\n"},
+      {"backslashes", Backslashed(dir.File("bauteil-.Inp")), "inp\r\n"},
+      {"directory and file", Backslashed(dir.File("DATEN/nachweis.def")), "def"},
+  };
+  for (const Case& c : cases) {
+    FILE* f = Vuk_Fopen(c.asked.c_str(), "rt");
+    ASSERT_NE(f, nullptr) << c.name;
+    char buf[16] = {};
+    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buf, n), c.content) << c.name << ": read byte for byte, CR kept";
+    EXPECT_EQ(Vuk_File_Exists(c.asked.c_str()), 1) << c.name;
+  }
+  EXPECT_EQ(Vuk_File_Exists(dir.File("Bauteil-.OLI").c_str()), 0);
+  EXPECT_EQ(Vuk_Fopen(dir.File("Bauteil-.OLI").c_str(), "r"), nullptr);
+}
+
+TEST(VukPathTest, ExactNameWinsAndWritingReplacesTheCaseVariant) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("a.txt"), "lower"));
+  ASSERT_TRUE(Write_All(dir.File("A.TXT"), "upper"));
+  FILE* f = Vuk_Fopen(dir.File("A.TXT").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char buf[8] = {};
+  std::fread(buf, 1, 5, f);
+  std::fclose(f);
+  EXPECT_STREQ(buf, "upper");
+
+  // As on the desktop, writing "X.INP" where "x.inp" exists rewrites that file.
+  ScratchDir one;
+  ASSERT_TRUE(Write_All(one.File("x.inp"), "old"));
+  f = Vuk_Fopen(one.File("X.INP").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("new", f);
+  std::fclose(f);
+  EXPECT_EQ(Entries(one.path()), std::set<std::string>{"x.inp"});
+  EXPECT_EQ(Read_All(one.File("x.inp")), "new");
+}
+
+TEST(VukPathTest, OpenRefusesBadArguments) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("a"), "x"));
+  EXPECT_EQ(Vuk_Fopen(nullptr, "r"), nullptr);
+  EXPECT_EQ(Vuk_Fopen(dir.File("a").c_str(), nullptr), nullptr);
+  EXPECT_EQ(Vuk_Fopen(dir.File("a").c_str(), "x"), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+}
+
+TEST(VukPathTest, MakeTempFileCreatesDistinctFilesThatExist) {
+  ScratchDir dir;
+  char a[261], b[261];
+  ASSERT_EQ(Vuk_Make_Temp_File(dir.path().c_str(), "VUK", a, sizeof a), a);
+  ASSERT_EQ(Vuk_Make_Temp_File(dir.path().c_str(), "VUK", b, sizeof b), b);
+  EXPECT_STRNE(a, b);
+  const std::string prefix = dir.path() + "/VUK";
+  EXPECT_EQ(std::string(a).rfind(prefix, 0), 0u) << a;
+  EXPECT_EQ(Vuk_File_Exists(a), 1);
+  EXPECT_EQ(Vuk_File_Exists(b), 1);
+  struct stat st;
+  ASSERT_EQ(::stat(a, &st), 0);
+  EXPECT_EQ(st.st_mode & 077, 0u) << "only the owner may touch a temporary file";
+}
+
+TEST(VukPathTest, MakeTempFileFailsWithoutLeavingAFile) {
+  ScratchDir dir;
+  char name[261];
+  char small[8];
+  struct Case {
+    const char* name;
+    const char* dir;
+    char* out;
+    size_t size;
+  } cases[] = {
+      {"NULL dir", nullptr, name, sizeof name},
+      {"empty dir", "", name, sizeof name},
+      {"missing dir", "/nonexistent-mora-dir", name, sizeof name},
+      {"name does not fit", dir.path().c_str(), small, sizeof small},
+      {"NULL buffer", dir.path().c_str(), nullptr, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Vuk_Make_Temp_File(c.dir, "VUK", c.out, c.size), nullptr) << c.name;
+  EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
+TEST(VukPathTest, OpenTempFileWritesTheNamedFile) {
+  ScratchDir dir;
+  char name[261];
+  FILE* f = Vuk_Open_Temp_File(dir.path().c_str(), "VUK", "w+", name, sizeof name);
+  ASSERT_NE(f, nullptr);
+  std::fputs("zeile\n", f);
+  std::fclose(f);
+  EXPECT_EQ(Read_All(name), "zeile\n");
+  EXPECT_EQ(Vuk_Open_Temp_File(dir.path().c_str(), "VUK", "q", name, sizeof name), nullptr);
+  EXPECT_EQ(Entries(dir.path()).size(), 1u);
+}
+
+TEST(VukPathTest, CopyKeepsEveryByteAndTheTargetOnFailure) {
+  ScratchDir dir;
+  const std::string bytes("a\r\nb\0c\x8e\n", 9);
+  ASSERT_TRUE(Write_All(dir.File("src"), bytes));
+  ASSERT_TRUE(Write_All(dir.File("dst"), "old target"));
+
+  EXPECT_EQ(Vuk_Copy_File(dir.File("src").c_str(), dir.File("dst").c_str(), false), 0);
+  EXPECT_EQ(Read_All(dir.File("dst")), bytes);
+
+  ASSERT_TRUE(Write_All(dir.File("dst"), "old target"));
+  EXPECT_EQ(Vuk_Copy_File(dir.File("src").c_str(), dir.File("dst").c_str(), true), -1);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(Vuk_Copy_File(dir.File("missing").c_str(), dir.File("dst").c_str(), false), -1);
+  std::filesystem::create_directory(dir.File("sub"));
+  EXPECT_EQ(Vuk_Copy_File(dir.File("sub").c_str(), dir.File("dst").c_str(), false), -1);
+  EXPECT_EQ(Read_All(dir.File("dst")), "old target");
+  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"dst", "src", "sub"}))
+      << "a failed copy leaves no partial file behind";
+
+  // Onto itself: the file keeps its bytes.
+  EXPECT_EQ(Vuk_Copy_File(dir.File("src").c_str(), dir.File("SRC").c_str(), false), 0);
+  EXPECT_EQ(Read_All(dir.File("src")), bytes);
+}
+
+TEST(VukPathTest, RenameNeverReplacesAnExistingFile) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("a"), "A"));
+  ASSERT_TRUE(Write_All(dir.File("b"), "B"));
+  EXPECT_EQ(Vuk_Rename(dir.File("a").c_str(), dir.File("b").c_str()), -1);
+  EXPECT_EQ(Read_All(dir.File("b")), "B");
+  EXPECT_EQ(Vuk_Rename(dir.File("a").c_str(), dir.File("c").c_str()), 0);
+  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"b", "c"}));
+  // Only the case changes.
+  EXPECT_EQ(Vuk_Rename(dir.File("c").c_str(), dir.File("C").c_str()), 0);
+  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"C", "b"}));
+}
+
+TEST(VukPathTest, RemoveFindsTheCaseVariant) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("NWIN.TMP"), "x"));
+  EXPECT_EQ(Vuk_Remove(dir.File("nwin.tmp").c_str()), 0);
+  EXPECT_TRUE(Entries(dir.path()).empty());
+  EXPECT_EQ(Vuk_Remove(dir.File("nwin.tmp").c_str()), -1);
+}
+
+TEST(VukPathTest, FindFilesMatchesWildcardsWithoutCase) {
+  ScratchDir dir;
+  for (const char* n : {"Bauteil7a.PVW", "Bauteil7b.pvw", "Bauteil7.XTR", "Bauteil7NWL1.OLI",
+                        "Bauteil7_PVW.OLI", "Other.PVW", "README"})
+    ASSERT_TRUE(Write_All(dir.File(n), "x"));
+  std::filesystem::create_directory(dir.File("Bauteil7dir.PVW"));
+
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    const char* pattern;
+    Names want;
+  } cases[] = {
+      {"star and suffix", "Bauteil7*.PVW", {"Bauteil7a.PVW", "Bauteil7b.pvw"}},
+      {"other case in pattern", "bauteil7*.pvw", {"Bauteil7a.PVW", "Bauteil7b.pvw"}},
+      {"star inside", "Bauteil7NWL*.OLI", {"Bauteil7NWL1.OLI"}},
+      {"question mark", "Bauteil7?.PVW", {"Bauteil7a.PVW", "Bauteil7b.pvw"}},
+      {"no wildcard", "BAUTEIL7.xtr", {"Bauteil7.XTR"}},
+      {"dot star takes names without dot", "README.*", {"README"}},
+      {"nothing", "*.INP", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Vuk_Find_Files(dir.File(c.pattern)), c.want) << c.name;
+    EXPECT_EQ(Vuk_Find_Files(Backslashed(dir.File(c.pattern))), c.want) << c.name << " with backslashes";
+  }
+  EXPECT_EQ(Vuk_Find_Files(dir.File("*.*")).size(), 7u) << "every file, no directory";
+  EXPECT_TRUE(Vuk_Find_Files("/nonexistent-mora-dir/*").empty());
+}
+
+}  // namespace
