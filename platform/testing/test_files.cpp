@@ -34,6 +34,30 @@ bool Write_All(const std::string& name, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+Stream::Stream(const std::string& bytes) : f(std::tmpfile()) {
+  if (!f) std::abort();
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+}
+
+Stream::~Stream() { std::fclose(f); }
+
+std::string Stream::Rest() {
+  std::string s;
+  for (int c; (c = getc(f)) != EOF;) s += static_cast<char>(c);
+  return s;
+}
+
+std::string Stream::Bytes() const {
+  std::fflush(f);
+  long here = std::ftell(f);
+  std::rewind(f);
+  std::string s;
+  for (int c; (c = getc(f)) != EOF;) s += static_cast<char>(c);
+  std::fseek(f, here, SEEK_SET);
+  return s;
+}
+
 std::string Stream_Bytes(FILE* f) {
   std::string s;
   if (!f) return s;

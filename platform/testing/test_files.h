@@ -31,6 +31,19 @@ std::string Read_All(const std::string& name);
 // Writes bytes to the file, replacing it; false on failure.
 bool Write_All(const std::string& name, const std::string& bytes);
 
+// A temporary stream filled with bytes and rewound; closed with the object.
+struct Stream {
+  FILE* f;
+  explicit Stream(const std::string& bytes = "");
+  ~Stream();
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+  // What is left to read from the current position.
+  std::string Rest();
+  // Every byte from the start; the read position stays where it was.
+  std::string Bytes() const;
+};
+
 // Every byte of the stream from its start; leaves the stream open.
 std::string Stream_Bytes(FILE* f);
 
