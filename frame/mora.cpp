@@ -1,11 +1,14 @@
 // The program: one foundation pile for one component.
 //
-// Until the frame is built, mora checks its arguments and its environment and
-// says how far it got.
+// Until the frame is built, mora checks its argument and its environment,
+// looks for the component's input document and says how far it got.
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
-#include "itools/message.h"
+#include "itools/compfile.h"
+#include "platform/cp850.h"
+#include "platform/vukenv.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
 int main(int argc, char** argv) {
@@ -13,14 +16,20 @@ int main(int argc, char** argv) {
     std::printf("usage: %s Bauteilkennung\n", argv[0]);
     return 0;
   }
-  const char* data = std::getenv("DATA");
-  const char* exec = std::getenv("EXEC");
-  const char* temp = std::getenv("TEMP");
-  if (!data || !exec || !temp) {
-    std::fprintf(stderr, "ABBRUCH: VUK ist nicht korrekt installiert (DATA, EXEC oder/und TEMP unbekannt)\n");
-    return 1;
+  // The shell hands UTF-8; the program's texts are code page 850.
+  Set_Component_Id(Utf8_To_Cp850(argv[1]).c_str());
+  if (!VUKGetEnv("DATA") || !VUKGetEnv("EXEC") || !VUKGetEnv("TEMP")) {
+    Init_Message();
+    Fill_Message("ABBRUCH");
+    Fill_Message("VUK ist nicht korrekt installiert");
+    Fill_Message("(DATA, EXEC oder/und TEMP unbekannt)");
+    Draw_Message();
+    VUK_Exit(1);
   }
-  Set_Message_Channel(1);
-  Tool_Message("Bauteil %s: das Rahmenprogramm ist noch nicht gebaut.", argv[1]);
+  if (!Component_File_Exists("-.INP")) {
+    PrintMessage("Die Eingabedatei\n%s\nexistiert nicht !!!", Component_File_Name("-.INP"));
+    VUK_Exit(0);
+  }
+  PrintMessage("Bauteil %s:\ndas Rahmenprogramm ist noch nicht gebaut.", Get_Component_Id());
   VUK_Exit(0);
 }
