@@ -117,11 +117,15 @@ void Abort_No_Memory() {
   VUK_Exit(kExitNoMemory);
 }
 
-void Abort_Session_No_Memory() {
+void Show_Session_No_Memory_Box() {
   Init_Message();
   Fill_Message("Die Aktion erfordert eine Speicherkapazität, die");
   Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
   Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
   Draw_Message();
+}
+
+void Abort_Session_No_Memory() {
+  Show_Session_No_Memory_Box();
   VUK_Exit(kExitNoMemory);
 }

@@ -58,8 +58,9 @@ T* Check_Alloc(T* pointer) {
 // Says "Speicher nicht aussreichend!" on the current message channel and ends
 // the process with kExitNoMemory.
 [[noreturn]] void Abort_No_Memory();
-// Shows the three-line box that the session must end, then ends the process
-// with kExitNoMemory.
+// Shows the three-line box saying that the session must end (and returns).
+void Show_Session_No_Memory_Box();
+// Shows that box, then ends the process with kExitNoMemory.
 [[noreturn]] void Abort_Session_No_Memory();
 
 template <typename T>

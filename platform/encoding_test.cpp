@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/cp1252.h"
 #include "platform/cp850.h"
 #include "platform/vukfmt.h"
 
@@ -44,6 +45,12 @@ TEST(Encoding, RoundTripThroughUtf8) {
   EXPECT_EQ(Cp850_To_Utf8("\x84"), a_umlaut);
   EXPECT_EQ(Utf8_To_Cp850(euro), "?");
   EXPECT_EQ(Utf8_To_Cp850("\xC3"), "?");  // cut sequence
+}
+
+TEST(Encoding, Cp1252TextsAreConvertedAtCompileTime) {
+  constexpr Cp1252_Text text{u8"Lastfälle für Größe"};
+  EXPECT_EQ(std::string(text.c_str()), std::string("Lastf\xE4lle f\xFCr Gr\xF6\xDF" "e"));
+  EXPECT_EQ(text.size, 19u);
 }
 
 struct FormatCase {
