@@ -1,5 +1,4 @@
-// Message lists of the output list and the framed message box, with the ten
-// stored y positions the box uses.
+// Message lists of the output list and the framed message box.
 //
 // Report writers collect remarks while they compute and write them at a
 // fitting place of the output list inside a drawn frame; the tool library
@@ -12,11 +11,12 @@
 //   Oli_Message_Count       lines of a list
 //   Oli_Get_Message         one line of a list
 //   Oli_Print_Message_Box   writes a list inside a drawn frame
-//   Oli_Store_Position      keeps the y position in a free slot (0 to 9)
-//   Oli_Restore_Position    goes back to a kept y position and frees the slot
+// The y-position slots and margins the box uses are the writer's (ioliwrt.h).
 #pragma once
 
 #include <cstdio>
+
+#include "itools/ioliwrt.h"
 
 // Opens list index (0 to 10) with no lines and width 0; other indices are
 // ignored. Returns 0.
@@ -33,10 +33,3 @@ const char* Oli_Get_Message(int index, int line);
 // negative width: the widest line x 0.18 cm): reserves the space, draws the
 // frame as a graphic, indents the lines by 0.3 cm and closes the list.
 void Oli_Print_Message_Box(FILE* file, int index, double width_cm);
-
-// Keeps the y position in the lowest free slot and returns it; -1 for a NULL
-// file or when all ten slots are taken (a line on standard output says so).
-int Oli_Store_Position(FILE* file);
-// Goes back to the position kept in slot (when it is taken) and frees the
-// slot; other slots and a NULL file are ignored.
-void Oli_Restore_Position(FILE* file, int slot);

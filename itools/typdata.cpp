@@ -8,6 +8,7 @@
 
 #include "itools/message.h"
 #include "itools/ombu.h"
+#include "itools/rounding.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
@@ -36,10 +37,8 @@ struct TypedDataState {
 
 const int kRegistered = Register_State_Reset([] { g_typdata.Reset(); });
 
-// Same test as Round_Value(current - since, 2) >= 0 of the numeric helpers,
-// which this folder may not call.
 bool Present_At_Two_Decimals(double current, double since) {
-  return std::floor((current - since) * 100.0 + 0.5) >= 0.0;
+  return Round_Value(current - since, 2) >= 0.0;
 }
 
 int Round_Half_Away(double value) {

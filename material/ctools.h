@@ -23,15 +23,12 @@
 //   Interpolate_Table_2D      two-way table with a row of column keys
 #pragma once
 
+#include "itools/rounding.h"  // Round_Value
+
 // The value the table lookups return (with the sign of the key) at a step in
 // the table, where two equal keys carry different values.
 inline constexpr double kTableStepMarker = 1e100;
 
-// x rounded to n decimals: floor(x·10^n + 0.5) / 10^n with the product and
-// sum in extended precision, so halves go up (2.5 -> 3, -2.5 -> -2) and a
-// stored value just below a half goes down. Above 13 decimals through the
-// printed text. n below 0 counts as 0.
-double Round_Value(double x, int n);
 
 // |a| rounded to a multiple of step (step 0: to a whole number), sign kept; a
 // remainder of 4/9 of the step or more rounds up.

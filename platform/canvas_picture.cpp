@@ -1,0 +1,210 @@
+// Pictures on the screen (uncompressed BMP files, as the desktop's picture
+// calls take them) and the screen written out as PNG.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/canvas_internal.h"
+#include "platform/transcript.h"
+#include "platform/vukenv.h"
+#include "platform/vukpath.h"
+
+namespace canvas_internal {
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgb;  // top row first
+};
+
+uint32_t Le32(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// Reads a BMP of 1, 4, 8, 24 or 32 bits per pixel without compression;
+// false for anything else.
+bool Read_Bmp(const std::string& path, Picture* pic) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::vector<unsigned char> data;
+  unsigned char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    data.insert(data.end(), buf, buf + n);
+    if (data.size() > (64u << 20)) break;
+  }
+  std::fclose(f);
+  if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return false;
+  const uint32_t offset = Le32(&data[10]);
+  const uint32_t header = Le32(&data[14]);
+  if (header < 40 || 14 + header > data.size()) return false;
+  const int32_t width = static_cast<int32_t>(Le32(&data[18]));
+  const int32_t raw_height = static_cast<int32_t>(Le32(&data[22]));
+  const int bpp = Le16(&data[28]);
+  const uint32_t compression = Le32(&data[30]);
+  uint32_t colours = Le32(&data[46]);
+  if (width <= 0 || width > 16384 || raw_height == 0 || raw_height < -16384 || raw_height > 16384) {
+    return false;
+  }
+  if (compression != 0 && !(compression == 3 && bpp == 32)) return false;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
+  const bool top_down = raw_height < 0;
+  const int height = top_down ? -raw_height : raw_height;
+  std::vector<uint32_t> table;
+  if (bpp <= 8) {
+    if (colours == 0 || colours > (1u << bpp)) colours = 1u << bpp;
+    const size_t at = 14 + header;
+    if (at + 4ull * colours > data.size()) return false;
+    for (uint32_t i = 0; i < colours; ++i) {
+      const unsigned char* p = &data[at + 4 * i];
+      table.push_back(uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
+    }
+  }
+  const size_t stride = ((static_cast<size_t>(width) * bpp + 31) / 32) * 4;
+  if (offset > data.size() || stride * height > data.size() - offset) return false;
+  pic->width = width;
+  pic->height = height;
+  pic->rgb.assign(static_cast<size_t>(width) * height, 0);
+  for (int row = 0; row < height; ++row) {
+    const unsigned char* line = &data[offset + stride * (top_down ? row : height - 1 - row)];
+    for (int col = 0; col < width; ++col) {
+      uint32_t v = 0;
+      if (bpp == 24 || bpp == 32) {
+        const unsigned char* p = line + static_cast<size_t>(col) * (bpp / 8);
+        v = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+      } else {
+        const size_t bit = static_cast<size_t>(col) * bpp;
+        const unsigned index = (line[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
+        v = index < table.size() ? table[index] : 0;
+      }
+      pic->rgb[static_cast<size_t>(row) * width + col] = v;
+    }
+  }
+  return true;
+}
+
+// The file of a picture name: as named, else in the desktop's DATA
+// directory.
+bool Load_Picture(const char* name, Picture* pic) {
+  if (!name || !*name) return false;
+  if (Read_Bmp(Vuk_Find_Path(name), pic)) return true;
+  const char* data_dir = VUKGetEnv("DATA");
+  if (!data_dir) return false;
+  const std::string joined = Vuk_Join_Path(data_dir, name);
+  return Read_Bmp(Vuk_Find_Path(joined), pic);
+}
+
+// A grey frame with its diagonals where a picture could not be read.
+void Draw_Missing(int x1, int y1, int x2, int y2) {
+  const uint32_t grey = 0x808080;
+  Draw_Line_Pixels(x1, y1, x2, y1, grey, false);
+  Draw_Line_Pixels(x2, y1, x2, y2, grey, false);
+  Draw_Line_Pixels(x2, y2, x1, y2, grey, false);
+  Draw_Line_Pixels(x1, y2, x1, y1, grey, false);
+  Draw_Line_Pixels(x1, y1, x2, y2, grey, false);
+  Draw_Line_Pixels(x1, y2, x2, y1, grey, false);
+}
+
+void Draw_Picture(const char* name, int sx1, int sy1, int sx2, int sy2, bool whole, int x1, int y1,
+                  int x2, int y2, int red, int green, int blue) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  Picture pic;
+  if (!Load_Picture(name, &pic)) {
+    Draw_Missing(x1, y1, x2, y2);
+    return;
+  }
+  if (whole) {
+    sx1 = 0;
+    sy1 = 0;
+    sx2 = pic.width - 1;
+    sy2 = pic.height - 1;
+  }
+  if (sx1 > sx2) std::swap(sx1, sx2);
+  if (sy1 > sy2) std::swap(sy1, sy2);
+  sx1 = Clamp(sx1, 0, pic.width - 1);
+  sx2 = Clamp(sx2, 0, pic.width - 1);
+  sy1 = Clamp(sy1, 0, pic.height - 1);
+  sy2 = Clamp(sy2, 0, pic.height - 1);
+  const bool keyed = red >= 0 && green >= 0 && blue >= 0;
+  const uint32_t key = uint32_t(Clamp(red, 0, 255)) << 16 | uint32_t(Clamp(green, 0, 255)) << 8 |
+                       uint32_t(Clamp(blue, 0, 255));
+  const Canvas_State& s = State();
+  const long tw = static_cast<long>(x2) - x1 + 1, th = static_cast<long>(y2) - y1 + 1;
+  const long sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1;
+  for (long ty = std::max<long>(y1, s.view_y1); ty <= std::min<long>(y2, s.view_y2); ++ty) {
+    const long py = sy1 + (ty - y1) * sh / th;
+    for (long tx = std::max<long>(x1, s.view_x1); tx <= std::min<long>(x2, s.view_x2); ++tx) {
+      const long px = sx1 + (tx - x1) * sw / tw;
+      const uint32_t v = pic.rgb[static_cast<size_t>(py) * pic.width + px];
+      if (keyed && v == key) continue;
+      Put_Pixel(static_cast<int>(tx), static_cast<int>(ty), v);
+    }
+  }
+}
+
+std::string Safe_Label(std::string_view label) {
+  std::string out;
+  for (char c : label) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_';
+    out += plain ? c : '_';
+    if (out.size() >= 60) break;
+  }
+  return out.empty() ? "screen" : out;
+}
+
+}  // namespace
+}  // namespace canvas_internal
+
+using namespace canvas_internal;
+
+void pxDrawTransparentDIB(const char* name, int x1, int y1, int x2, int y2, int mode, int flag,
+                          int red, int green, int blue) {
+  Record("pxDrawTransparentDIB",
+         {double(x1), double(y1), double(x2), double(y2), double(mode), double(flag), double(red),
+          double(green), double(blue)},
+         name ? name : "");
+  Draw_Picture(name, 0, 0, 0, 0, true, x1, y1, x2, y2, red, green, blue);
+}
+
+void pxDrawPartialTransparentDIB(const char* name, int sx1, int sy1, int sx2, int sy2, int x1,
+                                 int y1, int x2, int y2, int mode, int flag, int red, int green,
+                                 int blue) {
+  Record("pxDrawPartialTransparentDIB",
+         {double(sx1), double(sy1), double(sx2), double(sy2), double(x1), double(y1), double(x2),
+          double(y2), double(mode), double(flag), double(red), double(green), double(blue)},
+         name ? name : "");
+  Draw_Picture(name, sx1, sy1, sx2, sy2, false, x1, y1, x2, y2, red, green, blue);
+}
+
+int Vuk_Write_Screen_Png(const char* path) {
+  if (!path || !*path) return 0;
+  const Canvas_State& s = State();
+  auto& px = Pixels();
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px.data()),
+                                          CAIRO_FORMAT_RGB24, s.width, s.height, s.width * 4);
+  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+                  cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok ? 1 : 0;
+}
+
+std::string Vuk_Snapshot(std::string_view label) {
+  const char* dir = std::getenv("VUK_SNAPSHOT_DIR");
+  if (!dir || !*dir) return "";
+  Canvas_State& s = State();
+  char number[16];
+  std::snprintf(number, sizeof number, "%04d-", ++s.snapshots);
+  const std::string path = std::string(dir) + "/" + number + Safe_Label(label) + ".png";
+  if (!Vuk_Write_Screen_Png(path.c_str())) return "";
+  Transcript_Event("snapshot", Vuk_Program_Name(path));
+  return path;
+}

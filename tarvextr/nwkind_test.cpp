@@ -1,0 +1,62 @@
+#include "tarvextr/nwkind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/test_files.h"
+#include "tarvextr/nchwtree.h"
+#include "tarvextr/profil.h"
+
+namespace {
+
+using namespace testing_files;
+
+TEST(NwKindTest, CollectivesAndActiveKindsOfTheTree) {
+  Nachweise* tree = New_Nachweise();
+  auto add = [&](int kind, int own, std::vector<int> groups, bool active) {
+    auto* n = new Nachweis;
+    n->nachweistyp = kind;
+    n->flags = active ? 0 : kNachweis_Inactive;
+    n->lastkollektive.resize(static_cast<size_t>(own));
+    for (int g : groups) n->gruppen.push_back(LastkollektivGruppe{0, g});
+    tree->nachweise.push_back(n);
+  };
+  add(47, 2, {3, 4}, true);  // 9
+  add(41, 5, {}, true);
+  add(47, 1, {}, false);  // 1, counted though inactive
+  add(82, 0, {}, false);
+  EXPECT_EQ(Count_Kind_Collectives(tree, 47), 10);
+  EXPECT_EQ(Count_Kind_Collectives(tree, 41), 5);
+  EXPECT_EQ(Count_Kind_Collectives(tree, 82), 0);
+  EXPECT_EQ(Has_Kind_Collectives(tree, 82), 0);
+  EXPECT_EQ(Has_Kind_Collectives(tree, 47), 1);
+  EXPECT_EQ(Count_Kind_Collectives(nullptr, 47), 0);
+  EXPECT_EQ(Count_Kind_Collectives(tree, -1), 0);
+  EXPECT_EQ(Any_Active_Kind(47), 0) << "no current tree";
+  Set_Current_Nachweise(tree);
+  EXPECT_EQ(Any_Active_Kind(47), 1);
+  EXPECT_EQ(Any_Active_Kind(82), 0) << "only an inactive one";
+  EXPECT_EQ(Any_Active_Kind(7), 0);
+  Set_Current_Nachweise(nullptr);
+  Free_Nachweise(tree);
+}
+
+TEST(NwKindTest, PickProfileThroughTheProfileManager) {
+  ScratchDir dir;
+  EnvGuard temp("TEMP", dir.path().c_str());
+  ASSERT_TRUE(Write_All(dir.File("PROFIL"), "  HEB 200  \r\n"));
+  const char* chosen = Pick_Profile("   IPE 300 aus der Profiltabelle des Programms", "I*");
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_STREQ(chosen, "HEB 200");
+  // 36 characters, trimmed, blanks shown as "~".
+  EXPECT_EQ(Profile_Default(), "IPE~300~aus~der~Profiltabelle~des");
+  EXPECT_STREQ(Profile_Filter(), "I*");
+  EXPECT_EQ(Read_All(dir.File("PROFIL")), "") << "the answer file is removed";
+  EXPECT_EQ(Pick_Profile("HEA 100", nullptr), nullptr) << "nothing chosen";
+  EXPECT_EQ(Profile_Default(), "HEA~100");
+  EXPECT_STREQ(Profile_Filter(), "I*") << "no filter given: the last one stays";
+}
+
+}  // namespace
