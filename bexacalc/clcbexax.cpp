@@ -7,6 +7,7 @@
 
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/clcbexa_texts.h"
+#include "itools/olipict.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/extrinfo.h"
@@ -274,3 +275,9 @@ int ClcBexa_Close_Protocol() {
 }
 
 int ClcBexa_Protocol_Written() { return g_protocol.written; }
+
+int ClcBexa_Show_Protocol(int categories, const char* path, const char* title) {
+  if (!path) return 0;
+  if (categories & g_protocol.written) Oli_Show_Table_File(path, title);
+  return 1;
+}

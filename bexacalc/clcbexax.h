@@ -20,6 +20,7 @@
 //   ClcBexa_Write_Protocol    a message (and its heading) into the protocol file
 //   ClcBexa_Reset_Protocol, ClcBexa_Open_Protocol, ClcBexa_Close_Protocol
 //   ClcBexa_Protocol_Written  the categories that produced a line
+//   ClcBexa_Show_Protocol     the protocol file shown as a table
 #pragma once
 
 #include <cstdarg>
@@ -59,3 +60,6 @@ int ClcBexa_Open_Protocol(int mask, const char* path);
 int ClcBexa_Close_Protocol();
 // The categories that produced a line since the last reset.
 int ClcBexa_Protocol_Written();
+// Shows the protocol file as a table when one of the categories produced a
+// line; 1 when a path is given, else 0.
+int ClcBexa_Show_Protocol(int categories, const char* path, const char* title);

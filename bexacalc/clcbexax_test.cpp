@@ -8,6 +8,7 @@
 
 #include "bexacalc/clcbexa_texts.h"
 #include "platform/testing/test_files.h"
+#include "platform/transcript.h"
 
 namespace {
 
@@ -137,6 +138,20 @@ TEST(ClcBexaProtocol, FileHasTableStartHeadingLinesAndEnd) {
             "#END_OF_TEXT\n");
   EXPECT_EQ(ClcBexa_Close_Protocol(), 0) << "none open";
   EXPECT_EQ(Write(8, 3), 0) << "no file";
+}
+
+TEST(ClcBexaProtocol, ShownOnlyWhenAShownCategoryWroteALine) {
+  testing_files::ScratchDir dir;
+  testing_files::EnvGuard outbox("VUK_OUTBOX", dir.File("outbox").c_str());
+  const std::string path = dir.File("protocol.oli");
+  ASSERT_EQ(ClcBexa_Open_Protocol(8, path.c_str()), 1);
+  EXPECT_EQ(Write(8, 3), 1);
+  ClcBexa_Close_Protocol();
+  EXPECT_EQ(ClcBexa_Show_Protocol(4, path.c_str(), "Protokoll"), 1);
+  EXPECT_FALSE(Transcript_Contains("TABLE:")) << "category 4 wrote nothing";
+  EXPECT_EQ(ClcBexa_Show_Protocol(4 | 8, path.c_str(), "Protokoll"), 1);
+  EXPECT_TRUE(Transcript_Contains("TABLE:"));
+  EXPECT_EQ(ClcBexa_Show_Protocol(8, nullptr, "Protokoll"), 0);
 }
 
 TEST(ClcBexaProtocol, ResetEndsAnOpenFileAndAFailedOpenSwitchesOff) {
