@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/canvas.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
@@ -369,3 +370,10 @@ int Print_To_Console(const char* format, ...) {
 }
 
 void Set_Console_Output(const void* console) { g_state.console_on = console != nullptr; }
+
+int Change_Colour_Lightness(int colour, double percent) {
+  int r = 0, g = 0, b = 0;
+  pxQCR(colour, &r, &g, &b);
+  Change_RGB_Lightness(&r, &g, &b, percent);
+  return Nearest_RGB_Color(r, g, b);
+}

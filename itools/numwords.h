@@ -13,6 +13,7 @@
 //   List_Text_*, Number_List_Text  one enumeration text of at most 299 characters
 //   Parse_Version_Date, Compare_Version_Dates
 //   Change_RGB_Lightness           HLS lightness change of an RGB triple
+//   Change_Colour_Lightness        the same for a palette colour
 //   Set_Timing, Timing_Start, Timing_Stop
 //   Print_To_Console, Set_Console_Output
 #pragma once
@@ -78,6 +79,9 @@ int Compare_Version_Dates(const char* a, const char* b);
 // HLS model, in place. Results are rounded and may exceed 255 when lightening
 // strongly; a lightness of 0 or less gives black.
 void Change_RGB_Lightness(int* red, int* green, int* blue, double percent);
+// The palette colour made lighter or darker by percent, as
+// Change_RGB_Lightness does it; the index of the nearest available colour.
+int Change_Colour_Lightness(int colour, double percent);
 
 // Non-zero switches the measurement on (with a console note), 0 off (with a
 // note when it was on).

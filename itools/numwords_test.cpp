@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -229,6 +230,16 @@ TEST(RgbLightness, ChangesLightnessInHls) {
     EXPECT_EQ(c[1], r.out[1]) << r.name;
     EXPECT_EQ(c[2], r.out[2]) << r.name;
   }
+}
+
+TEST(RgbLightness, PaletteColourGivesTheNearestOfTheChangedRgb) {
+  // (0, 88, 176) +50 % is (9, 132, 255) by the hand calculation above.
+  pxSCR(3, 0, 88, 176);
+  int r = 0, g = 0, b = 0;
+  pxQCR(Change_Colour_Lightness(3, 50), &r, &g, &b);
+  EXPECT_EQ(r, 9);
+  EXPECT_EQ(g, 132);
+  EXPECT_EQ(b, 255);
 }
 
 TEST(RgbLightness, ZeroPercentIsTheIdentityInEverySextant) {
