@@ -1,0 +1,102 @@
+#include "frame/hooks.h"
+
+#include "bexacalc/beambond.h"
+#include "bexacalc/beammember.h"
+#include "bexacalc/grbcalc.h"
+#include "bexalib/bondutil.h"
+#include "bexalib/system0.h"
+#include "itools/ombu.h"
+#include "vank/vankbeam.h"
+
+namespace {
+
+constexpr int kPileAttachmentKind = 1;
+
+// The outline box of one end about the system axis, in metres.
+bool End_Box(const BeamMember* m, double x, const double* eff_ecc, double* box) {
+  const double placement[3] = {-eff_ecc[1], -eff_ecc[2], m->angle};
+  MemberProps p{};
+  if (!Get_BeamMember_Properties_At(m, x, placement, &p)) return false;
+  box[0] = p.y_min * 0.01;
+  box[1] = p.y_max * 0.01;
+  box[2] = p.z_min * 0.01;
+  box[3] = p.z_max * 0.01;
+  return true;
+}
+
+constexpr Abschnitt_Hooks kHooks = {New_Abschnitt_Member, Init_Abschnitt_Member,
+                                    Update_Abschnitt_Member, Free_Abschnitt_Member,
+                                    Init_Abschnitt_Auflager};
+
+}  // namespace
+
+void Install_Member_Hooks() {
+  Set_Default_MemberOps(&Vank_MemberOps);
+  Set_Abschnitt_Hooks(&kHooks);
+}
+
+BeamMember* New_Abschnitt_Member(Abschnitt*) {
+  return static_cast<BeamMember*>(Tool_Realloc(nullptr, sizeof(BeamMember), 1));
+}
+
+void Init_Abschnitt_Member(Abschnitt* record) {
+  if (!record || !record->member) return;
+  Init_BeamMember(record->member, nullptr, record);
+  // A member without attachment cannot be filed.
+  if (!record->member->attachment)
+    Attach_BeamBond(New_BeamBond(record->member, kPileAttachmentKind), record->member);
+  Update_Abschnitt_Member(record);
+}
+
+int Update_Abschnitt_Member(Abschnitt* record) {
+  if (!record || !record->member) return 0;
+  BeamMember* m = record->member;
+  int ok = Update_BeamMember(m);
+  if (!End_Box(m, 0.0, m->eff_start_ecc, &m->extents[0]) ||
+      !End_Box(m, 1.0, m->eff_end_ecc, &m->extents[4])) {
+    // Without section values the section has no extent to draw.
+    for (double& e : m->extents) e = 0.0;
+  }
+  return ok;
+}
+
+void Copy_Abschnitt_Member(const Abschnitt* from, Abschnitt* to) {
+  if (!from || !to || !from->member || !to->member) return;
+  Copy_BeamMember(to->member, from->member, kCopyMemberAll);
+  Update_Abschnitt_Member(to);
+}
+
+void Split_Abschnitt_Member(Abschnitt* record, Abschnitt* next) {
+  if (!record || !next || !record->member || !next->member) return;
+  const double sum = record->length + next->length;
+  const double x = sum != 0.0 ? record->length / sum : sum;
+  Split_BeamMember(record->member, record->member, next->member, x);
+  Update_Abschnitt_Member(record);
+  Update_Abschnitt_Member(next);
+  Free_BondCond(&next->member->support);
+  Init_BondCond(&next->member->support, next, 1);
+}
+
+void Free_Abschnitt_Member(Abschnitt* record) {
+  if (!record || !record->member) return;
+  Free_BondCond(&record->member->support);
+  Free_BeamMember(record->member);
+  Tool_Free(&record->member);
+}
+
+void Init_Abschnitt_Auflager(Abschnitt* record) {
+  if (!record || !record->member) return;
+  Init_BondCond(&record->member->support, record, 1);
+}
+
+void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to) {
+  if (!from || !to || !from->member || !to->member || from == to) return;
+  Free_BondCond(&to->member->support);
+  Copy_BondCond(&from->member->support, &to->member->support, to);
+  // Extra data stay with their record: two owners would free them twice.
+  to->member->support.extra = nullptr;
+}
+
+void Free_Abschnitt_Auflager(Abschnitt* record) {
+  if (record && record->member) Free_BondCond(&record->member->support);
+}

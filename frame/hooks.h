@@ -1,0 +1,44 @@
+// The pile program's hooks for the member records of the section chain:
+// what the shared beam library asks of the host when it makes, copies,
+// divides and frees the member record and the support condition of a
+// section-chain record, and the start-up step that registers them together
+// with the member model's operations table.
+//
+// Start-up:  Install_Member_Hooks (the member part of Setup_Component_Module)
+// Members:   New_Abschnitt_Member, Init_Abschnitt_Member, Update_Abschnitt_Member,
+//            Copy_Abschnitt_Member, Split_Abschnitt_Member, Free_Abschnitt_Member
+// Supports:  Init_Abschnitt_Auflager, Copy_Abschnitt_Auflager, Free_Abschnitt_Auflager
+#pragma once
+
+struct Abschnitt;
+struct BeamMember;
+
+// Registers the member model's table as the default member operations and
+// installs the hooks below in the section chain. Once per process, before
+// any section is made.
+void Install_Member_Hooks();
+
+// A zero-filled member record for a new section; out of memory ends the program.
+BeamMember* New_Abschnitt_Member(Abschnitt* record);
+// The member's defaults (default table, an empty attachment of kind 1) and
+// its derived values.
+void Init_Abschnitt_Member(Abschnitt* record);
+// Recomputes the member's derived values: the update slot, the effective
+// eccentricities and the outline boxes at start and end (m, four values
+// each: y min, y max, z min, z max about the system axis, turned by the
+// member's angle). 1, 0 for a record without member or a failed step.
+int Update_Abschnitt_Member(Abschnitt* record);
+// Copies every part of from's member into to's and updates it.
+void Copy_Abschnitt_Member(const Abschnitt* from, Abschnitt* to);
+// Divides the member between the record and the new record behind it at
+// length / (length + new length) and gives the new point the default support.
+void Split_Abschnitt_Member(Abschnitt* record, Abschnitt* next);
+// Releases support condition, member data, attachment and member block.
+void Free_Abschnitt_Member(Abschnitt* record);
+
+// The default support condition (type 1) with the record as owner.
+void Init_Abschnitt_Auflager(Abschnitt* record);
+// Copies from's support condition into to's, to staying its owner.
+void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to);
+// Releases the support condition's extra data.
+void Free_Abschnitt_Auflager(Abschnitt* record);

@@ -1,0 +1,130 @@
+#include "frame/hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "bexacalc/beambond.h"
+#include "bexacalc/beammember.h"
+#include "bexalib/bondutil.h"
+#include "bexalib/system0.h"
+#include "itools/ombu.h"
+#include "platform/testing/test_files.h"
+#include "vank/vankbeam.h"
+
+namespace {
+
+using testing_files::Stream;
+using testing_files::Written;
+
+struct Program {
+  Program() { Install_Member_Hooks(); }
+  ~Program() { Free_All_Abschnitte(); }
+};
+
+void Expect_Box(const double* box, double y0, double y1, double z0, double z1, const char* what) {
+  EXPECT_NEAR(box[0], y0, 1e-12) << what;
+  EXPECT_NEAR(box[1], y1, 1e-12) << what;
+  EXPECT_NEAR(box[2], z0, 1e-12) << what;
+  EXPECT_NEAR(box[3], z1, 1e-12) << what;
+}
+
+TEST(MemberHooks, NewSectionIsReadyToBeFiled) {
+  Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  ASSERT_NE(a->member, nullptr);
+  EXPECT_EQ(a->member->ops, &Vank_MemberOps);
+  EXPECT_NE(Get_Abschnitt_Data(a), nullptr);
+  ASSERT_NE(a->member->attachment, nullptr);
+  EXPECT_EQ(a->member->attachment->kind, 1);
+  EXPECT_EQ(a->member->support.type, 1);
+  EXPECT_EQ(a->member->support.owner, a);
+  // The default rectangle 0.5 x 0.3 m about the axis at both ends.
+  Expect_Box(&a->member->extents[0], -0.25, 0.25, -0.15, 0.15, "start");
+  Expect_Box(&a->member->extents[4], -0.25, 0.25, -0.15, 0.15, "end");
+  const std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_BeamMember(f, a->member), 1); });
+  EXPECT_EQ(text.substr(0, 18), "0.000000 1.000000\n");
+  EXPECT_NE(text.find("\n1\n 1.950000  # Datenversionsnummer\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 6), "1 0 0\n");
+}
+
+TEST(MemberHooks, BoxesFollowEccentricityAndAngle) {
+  Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  BeamMember* m = a->member;
+  m->end_ecc[1] = 5.0;  // the axis 5 cm off the section origin at the end
+  m->angle = M_PI / 2;
+  ASSERT_EQ(Update_Abschnitt_Member(a), 1);
+  // Turned by 90 degrees: y = -z, z = y of the section.
+  Expect_Box(&m->extents[0], -0.15, 0.15, -0.25, 0.25, "start");
+  // Shifted by -5 cm along the section's y before turning: z from -0.30 to 0.20.
+  Expect_Box(&m->extents[4], -0.15, 0.15, -0.30, 0.20, "end");
+  EXPECT_EQ(Update_Abschnitt_Member(nullptr), 0);
+}
+
+TEST(MemberHooks, ChapterRoundTripWithTheMemberModel) {
+  Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  a->length = 4.0;
+  Abschnitt* b = New_Abschnitt(a);
+  b->length = 6.0;
+  b->member->data->dimension_z = 0.6;
+  Bond_Point_Group g{};
+  g.value = 2000.0;
+  g.position = 0.5;
+  Add_BeamBond_Punktfeder(b->member, 2, &g, nullptr);
+  New_Abschnitt(b);
+  Update_Abschnitt_Positions();
+  const std::string text = Written([](FILE* f) { EXPECT_EQ(Write_Abschnitte(f), 1); });
+  Stream in(text);
+  ASSERT_EQ(Read_Abschnitte(in.f), 1);
+  ASSERT_EQ(Count_Abschnitt_Records(), 3);
+  EXPECT_EQ(Get_Abschnitt_Data(Get_Abschnitt_By_Index(1))->dimension_z, 0.6);
+  EXPECT_NEAR(Get_Abschnitt_By_Index(1)->member->extents[3], 0.30, 1e-12);
+  EXPECT_EQ(Written([](FILE* f) { Write_Abschnitte(f); }), text);
+}
+
+TEST(MemberHooks, SplitDividesAtTheLengthRatio) {
+  Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  Abschnitt* b = New_Abschnitt(a);
+  a->member->end_ecc[1] = 40.0;
+  Update_Abschnitt_Member(a);
+  a->length = 2.5;
+  b->length = 7.5;
+  b->member->support.type = 0;
+  Split_Abschnitt_Member(a, b);
+  EXPECT_DOUBLE_EQ(a->member->start_ecc[1], 0.0);
+  EXPECT_DOUBLE_EQ(a->member->end_ecc[1], 10.0);
+  EXPECT_DOUBLE_EQ(b->member->start_ecc[1], 10.0);
+  EXPECT_DOUBLE_EQ(b->member->end_ecc[1], 40.0);
+  EXPECT_EQ(b->member->support.type, 1);
+  EXPECT_EQ(b->member->support.owner, b);
+  ASSERT_NE(b->member->attachment, nullptr);
+  EXPECT_EQ(b->member->attachment->owner, b->member);
+  EXPECT_NE(Get_Abschnitt_Data(b), Get_Abschnitt_Data(a));
+}
+
+TEST(MemberHooks, CopiesOfSupportsAndMembers) {
+  Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  Abschnitt* b = New_Abschnitt(a);
+  a->member->support.values[2] = -1.0;
+  a->member->support.extra = Mem_Alloc("test", 0, "null", 8);
+  Copy_Abschnitt_Auflager(a, b);
+  EXPECT_EQ(b->member->support.values[2], -1.0);
+  EXPECT_EQ(b->member->support.owner, b);
+  EXPECT_EQ(b->member->support.extra, nullptr) << "extra data are not shared";
+  a->member->angle = 0.5;
+  a->member->data->dimension_y = 1.0;
+  Copy_Abschnitt_Member(a, b);
+  EXPECT_EQ(b->member->angle, 0.5);
+  EXPECT_EQ(Get_Abschnitt_Data(b)->dimension_y, 1.0);
+  EXPECT_NE(Get_Abschnitt_Data(b), Get_Abschnitt_Data(a));
+  EXPECT_NE(b->member->attachment, a->member->attachment);
+  Free_Abschnitt_Auflager(a);
+  EXPECT_EQ(a->member->support.extra, nullptr);
+}
+
+}  // namespace
