@@ -24,6 +24,9 @@ constexpr uint16_t kHigh[128] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
+
+}  // namespace
+
 void Append_Utf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -36,8 +39,6 @@ void Append_Utf8(std::string& out, uint32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string Cp850_To_Utf8(std::string_view cp850) {
   std::string out;
