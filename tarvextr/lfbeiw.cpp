@@ -1,0 +1,175 @@
+#include "tarvextr/lfbeiw.h"
+
+namespace {
+
+// Combination factors by subclass 1..11: living/office, assembly/shops,
+// storage, traffic up to 30 kN, traffic up to 160 kN, roofs, snow, wind,
+// temperature, settlement, other.
+using Psi_Table = double[11];
+constexpr Psi_Table kZero = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Psi_Table kOne = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Psi_Table kD0 = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1.0, 0.8};
+constexpr Psi_Table kD1 = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.5, 0.5, 1.0, 0.7};
+constexpr Psi_Table kD2 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1.0, 0.5};
+constexpr Psi_Table kD0h = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.7, 0.6, 0.6, 1.0, 0.8};
+constexpr Psi_Table kD1h = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.5, 0.5, 0.5, 1.0, 0.7};
+constexpr Psi_Table kD2h = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.2, 0, 0, 1.0, 0.5};
+constexpr Psi_Table kC33 = {1, 1, 1, 1, 1, 0, 0, 0, 0.5, 1, 0};
+constexpr Psi_Table kE0 = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1.0, 0.8};
+constexpr Psi_Table kE1 = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.2, 0.5, 1.0, 0.7};
+constexpr Psi_Table kE2 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1.0, 0.5};
+constexpr Psi_Table kE2q = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.5, 0, 0, 1.0, 0.5};
+constexpr Psi_Table kS09 = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
+
+// Partial factors by action class 1..6.
+using Gamma_Table = double[6];
+constexpr Gamma_Table kG135Sup = {1.35, 1.5, 1.35, 1.0, 1.0, 0};
+constexpr Gamma_Table kG135Inf = {1.0, 0, 0, 0, 1.0, 0};
+constexpr Gamma_Table kG110Sup = {1.1, 1.5, 1.35, 1.0, 1.0, 0};
+constexpr Gamma_Table kG110Inf = {0.9, 0, 0, 0, 1.0, 0};
+constexpr Gamma_Table kG105Sup = {1.05, 1.5, 1.35, 1.0, 1.0, 0};
+constexpr Gamma_Table kG105Inf = {0.95, 0, 0, 0, 1.0, 0};
+constexpr Gamma_Table kASup = {1, 1, 1, 1, 1, 1};
+constexpr Gamma_Table kAInf = {1, 0, 1, 0, 1, 1};
+constexpr Gamma_Table kA4Inf = {1, 0, 0, 0, 1, 1};
+constexpr Gamma_Table kKSup = {1, 1, 1, 1, 1, 0};
+constexpr Gamma_Table kKInf = {1, 0, 0, 0, 1, 0};
+constexpr Gamma_Table kK2Inf = {1, 0, 1, 0, 1, 0};
+constexpr Gamma_Table kC33Sup = {1, 1, 0, 1, 1, 0};
+constexpr Gamma_Table kC33Inf = {1, 0, 0, 1, 1, 0};
+constexpr Gamma_Table kSSup = {1.35, 1.5, 1.5, 1.5, 1.2, 0};
+constexpr Gamma_Table kSInf = {1, 0, 0, 0, 1, 0};
+constexpr Gamma_Table kF1Sup = {1, 1, 1, 0.5714, 1, 1};
+constexpr Gamma_Table kF2Sup = {1, 0.8, 0.8, 1, 1, 0.8};
+constexpr Gamma_Table kFSup = {1, 1, 1, 1, 1, 1};
+constexpr Gamma_Table kFInf = {1, 0, 0, 0, 0, 0};
+
+// The four tables of one row of the rule; a null leading table: no row.
+struct Rule_Row {
+  const Psi_Table* leading = nullptr;
+  const Psi_Table* accompanying = nullptr;
+  const Gamma_Table* sup = nullptr;
+  const Gamma_Table* inf = nullptr;
+};
+
+Rule_Row Family_1(const Lastfall_Beiwert_Anfrage& r, bool snow_high) {
+  const Psi_Table& d0 = snow_high ? kD0h : kD0;
+  const Psi_Table& d1 = snow_high ? kD1h : kD1;
+  const Psi_Table& d2 = snow_high ? kD2h : kD2;
+  if (r.limit_state == 1) {
+    switch (r.situation) {
+      case 1:
+      case 16:
+        if (r.kind == 33) return {&kC33, &kC33, &kC33Sup, &kC33Inf};
+        if (r.kind == 71 || r.kind == 72 || r.kind == 124) return {&d1, &d2, &kASup, &kAInf};
+        if (r.variant == 2) return {&kOne, &d0, &kG110Sup, &kG110Inf};
+        if (r.variant == 4) return {&kOne, &d0, &kG105Sup, &kG105Inf};
+        return {&kOne, &d0, &kG135Sup, &kG135Inf};
+      case 2: return {&d1, &d2, &kASup, r.variant == 4 ? &kA4Inf : &kAInf};
+      case 4: return {&d2, &d2, &kASup, r.variant == 4 ? &kA4Inf : &kAInf};
+      default: return {};
+    }
+  }
+  if (r.limit_state == 2 && r.situation == 1) {
+    switch (r.variant) {
+      case 1: return {&kOne, &d0, &kKSup, &kKInf};
+      case 2: return {&d1, &d2, &kKSup, &kKInf};
+      case 4: return {&d2, &d2, &kKSup, &kKInf};
+      default: return {&kZero, &kZero, &kKSup, &kKInf};
+    }
+  }
+  return {};
+}
+
+Rule_Row Family_2(const Lastfall_Beiwert_Anfrage& r) {
+  if (r.limit_state == 1) {
+    switch (r.situation) {
+      case 1:
+        if (r.kind == 81 || r.kind == 82 || r.kind == 224) return {&kE1, &kE2, &kASup, &kAInf};
+        if (r.kind == 43)
+          return (r.options & (1 << 16)) ? Rule_Row{&kE1, &kE2, &kKSup, &kK2Inf}
+                                         : Rule_Row{&kOne, &kOne, &kKSup, &kK2Inf};
+        return {&kOne, &kE0, &kG135Sup, &kG135Inf};
+      case 2:
+      case 16: return {&kE1, &kE2, &kASup, &kAInf};
+      case 4: return {&kE2q, &kE2q, &kASup, &kAInf};
+      default: return {};
+    }
+  }
+  if (r.limit_state == 2 && r.situation == 1) {
+    switch (r.variant) {
+      case 1: return {&kOne, &kE0, &kKSup, &kK2Inf};
+      case 2: return {&kE1, &kE2, &kKSup, &kK2Inf};
+      case 4: return {&kE2, &kE2, &kKSup, &kK2Inf};
+      default: return {&kZero, &kZero, &kKSup, &kK2Inf};
+    }
+  }
+  return {};
+}
+
+Rule_Row Family_4(const Lastfall_Beiwert_Anfrage& r) {
+  if (r.limit_state == 1 && r.situation == 2) return {&kS09, &kS09, &kASup, &kKInf};
+  if (r.situation == 1) return {&kOne, &kS09, &kSSup, &kSInf};
+  return {};
+}
+
+Rule_Row Family_8(const Lastfall_Beiwert_Anfrage& r) {
+  if (r.kind == 1) return {&kOne, &kOne, &kF1Sup, &kFInf};
+  if (r.kind == 2) return {&kOne, &kOne, &kF2Sup, &kFInf};
+  return {&kOne, &kOne, &kFSup, &kFInf};
+}
+
+Rule_Row Choose_Row(const Lastfall_Beiwert_Anfrage& r) {
+  switch (r.family) {
+    case 1: return Family_1(r, (r.options & 1) != 0);
+    case 2: return Family_2(r);
+    case 4: return Family_4(r);
+    case 8: return Family_8(r);
+    default: return {};
+  }
+}
+
+void Put(double* out, double value) {
+  if (out) *out = value;
+}
+
+}  // namespace
+
+int Get_Lastfall_Beiwerte(const Lastfall_Beiwert_Anfrage* request, double* psi_1, double* psi_2,
+                          double* gamma_sup, double* gamma_inf) {
+  const Lastfall_Beiwert_Anfrage r = request ? *request : Lastfall_Beiwert_Anfrage{};
+  double f[4] = {0, 0, 0, 0};
+  int result = 0;
+
+  int category = r.category;
+  const bool refused = (category == 7 && r.situation == 2) || (category == 6 && r.situation == 4);
+  if (category == 7 || category > 98) category = 6;
+  const Rule_Row row = refused ? Rule_Row{} : Choose_Row(r);
+  if (row.leading) {
+    const int ci = category - 1;
+    if (category == 1 || category == 3 || category == 5 || category == 6) {
+      f[0] = 1.0;
+      f[1] = 1.0;
+      f[2] = (*row.sup)[ci];
+      f[3] = (*row.inf)[ci];
+    } else if ((category == 2 || category == 4) && r.subclass >= 1 && r.subclass <= 11) {
+      const int si = r.subclass - 1;
+      f[0] = (*row.leading)[si];
+      f[1] = (*row.accompanying)[si];
+      f[2] = (*row.sup)[ci];
+      f[3] = (*row.inf)[ci];
+    }
+    if (f[0] == 0.0 && f[1] == 0.0) {
+      f[2] = f[3] = 0.0;
+    } else if (f[2] == 0.0 && f[3] == 0.0) {
+      f[0] = f[1] = 0.0;
+    } else {
+      result = 1;
+    }
+  }
+  Put(psi_1, f[0]);
+  Put(psi_2, f[1]);
+  Put(gamma_sup, f[2]);
+  Put(gamma_inf, f[3]);
+  return result;
+}
