@@ -49,9 +49,17 @@ double Scalable_Width(const char* text) {
   return x2 - x1;
 }
 
-// The texts of a measured length; false when the length is too small to be
-// stated (below 0.01 after rounding to three decimals, or not a number).
-bool Length_Texts(double distance, std::string* main, std::string* raised) {
+
+// A text at a pixel point in the font, given back afterwards.
+void Text_At_Pixel(int x, int y, const char* text, int font) {
+  Pop_RFont(font);
+  pxText(x, y, text, Length(text));
+  Push_RFont();
+}
+
+}  // namespace
+
+bool Dimension_Length_Texts(double distance, std::string* main, std::string* raised) {
   const double length = Round_Value(distance, 3);
   if (!(length >= 0.01)) return false;
   const double c = 100.0 * length;
@@ -74,15 +82,6 @@ bool Length_Texts(double distance, std::string* main, std::string* raised) {
   *raised = half ? "5" : "";
   return true;
 }
-
-// A text at a pixel point in the font, given back afterwards.
-void Text_At_Pixel(int x, int y, const char* text, int font) {
-  Pop_RFont(font);
-  pxText(x, y, text, Length(text));
-  Push_RFont();
-}
-
-}  // namespace
 
 void Draw_Model_Arrow(double x1, double y1, double x2, double y2, double head_length,
                       double head_width, int filled) {
@@ -189,7 +188,7 @@ void Draw_Dimension_Line(int mode, double x1, double y1, double x2, double y2, c
 
 void Draw_Length_Dimension(int mode, double x1, double y1, double x2, double y2, double offset) {
   std::string main, raised;
-  if (!Length_Texts(std::hypot(x2 - x1, y2 - y1), &main, &raised)) return;
+  if (!Dimension_Length_Texts(std::hypot(x2 - x1, y2 - y1), &main, &raised)) return;
   Draw_Dimension_Line(mode, x1, y1, x2, y2, main.c_str(), raised.c_str(), offset);
 }
 

@@ -22,6 +22,8 @@
 //                                     with the property sheets)
 #pragma once
 
+#include <string>
+
 // The shaft from point 1 to point 2 and a head at point 2 of the given
 // length and width (both at most the arrow's length); filled 1 fills the
 // head, any other value draws its two sides.
@@ -112,3 +114,8 @@ void Remember_Picture_Popup_Cursor(int column_form, int dx, int dy);
 // The choice reported for the id that ended the popup: n + 1 as -1, others
 // as they are (99: Escape or a click outside).
 int Picture_Popup_Result(int id, int n);
+
+// The texts of a measured length in metres as dimension lines show them:
+// below 1 m whole centimetres, else metres with two decimals, and a raised
+// "5" for a half centimetre. false (nothing to show) below 1 cm.
+bool Dimension_Length_Texts(double distance, std::string* main, std::string* raised);

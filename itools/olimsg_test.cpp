@@ -97,6 +97,86 @@ TEST(OliMsgTest, BoxOfBadIndexOrWithoutFile) {
   EXPECT_EQ(Oli_Add_Message(2, "b"), 0) << "the list is closed without a file too";
 }
 
+// A list with a group line, two messages and a blank line between them.
+void Fill_List(int index) {
+  Oli_Open_Message_List(index);
+  Oli_Add_Message(index, "+Gruppe");
+  Oli_Add_Message(index, "erste");
+  Oli_Add_Message(index, "%s", "");
+  Oli_Add_Message(index, "zweite");
+}
+
+TEST(OliMsgTest, ListKindsWriteTheirLineStyles) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::string lines;
+  };
+  const std::string bullet = "╬/o╬r";
+  const Case cases[] = {
+      {"plain", kOliMessagePlain, " Gruppe\n erste\n \n zweite\n"},
+      {"unknown kind", 7, " Gruppe\n erste\n \n zweite\n"},
+      {"bullets", kOliMessageBullets, "   Gruppe\n " + bullet + " erste\n \n " + bullet + " zweite\n"},
+      // Numbered from 0 over all lines, the group line included.
+      {"numbered", kOliMessageNumbered, "    Gruppe\n  1 erste\n \n  3 zweite\n"},
+      {"alerts", kOliMessageAlerts, "     Gruppe !\n >>> erste !\n \n >>> zweite !\n"},
+  };
+  for (const Case& c : cases) {
+    Fill_List(5);
+    EXPECT_EQ(Oli_Message_List_Open(5), 1);
+    const std::string out = Written([&](FILE* f) { Oli_Print_Message_List(5, c.kind, f); });
+    EXPECT_EQ(out, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + c.lines + "#END_OF_TEXT\n") << c.name;
+    EXPECT_EQ(Oli_Message_List_Open(5), 0) << c.name;
+    EXPECT_EQ(Oli_Message_Count(5), 4) << c.name << ": lines stay readable";
+  }
+  EXPECT_EQ(Oli_Message_List_Open(11), 0);
+  EXPECT_EQ(Oli_Message_List_Open(-1), 0);
+}
+
+TEST(OliMsgTest, TableKindWritesTableLinesWithoutGroups) {
+  Fill_List(6);
+  const std::string out = Written([](FILE* f) { Oli_Print_Message_List(6, kOliMessageTable, f); });
+  // The same as the table lines of the writer; the blank message as a blank
+  // table line, the group line left out.
+  const std::string expected = Written([](FILE* f) {
+    Oli_Print_Table_Line(f, "erste");
+    Oli_Print_Table_Line(f, " ");
+    Oli_Print_Table_Line(f, "zweite");
+  });
+  EXPECT_EQ(out, expected);
+  EXPECT_EQ(out.find("Gruppe"), std::string::npos);
+
+  // Empty lists: no block for kind 4, an empty block for the others.
+  Oli_Open_Message_List(6);
+  EXPECT_EQ(Written([](FILE* f) { Oli_Print_Message_List(6, kOliMessageTable, f); }), "");
+  EXPECT_EQ(Written([](FILE* f) { Oli_Print_Message_List(6, kOliMessagePlain, f); }),
+            "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n#END_OF_TEXT\n");
+  // Without a file the list is only closed.
+  Fill_List(6);
+  Oli_Print_Message_List(6, kOliMessagePlain, nullptr);
+  EXPECT_EQ(Oli_Message_List_Open(6), 0);
+  EXPECT_EQ(Written([](FILE* f) { Oli_Print_Message_List(12, kOliMessagePlain, f); }), "");
+}
+
+TEST(OliMsgTest, SmallBoxUsesSmallLinesAndForcesTableLines) {
+  Fill_List(7);
+  Oli_Switches().table_line = 0;
+  const std::string out = Written([](FILE* f) { Oli_Print_Message_Box_Small(f, 7, 2.0); });
+  // (4 + 0.8) x 0.286 = 1.3728 cm high, 1.8728 cm reserved.
+  const std::string head =
+      "#RESERVESPACE\n1.8728\n#STOREYPOS\n0\n"
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 2.000000 0.000000 1.372800\n"
+      " 1  0.000000 0.000000 0.000000 1.372800\n";
+  EXPECT_EQ(out.substr(0, head.size()), head);
+  EXPECT_NE(out.find("erste"), std::string::npos) << "written although the switch is off";
+  EXPECT_EQ(Oli_Switches().table_line, 0) << "and the switch is off again";
+
+  // Index outside 0..10: 0.8 x 0.286 = 0.2288 cm, 0.7288 cm reserved.
+  const std::string bad = Written([](FILE* f) { Oli_Print_Message_Box_Small(f, -2, 1.0); });
+  EXPECT_EQ(bad.rfind("#RESERVESPACE\n0.7288\n", 0), 0u);
+  EXPECT_NE(bad.find("0.000000 1.000000 0.000000 0.228800\n"), std::string::npos);
+}
+
 TEST(OliMsgTest, PositionSlots) {
   EXPECT_EQ(Oli_Store_Position(nullptr), -1);
   std::string out = Written([](FILE* f) {
