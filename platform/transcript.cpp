@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t kKeptLines = 50;
+
 struct TranscriptState {
   std::vector<std::string> lines;
   FILE* file = nullptr;
@@ -44,7 +46,10 @@ void Transcript_Event(std::string_view kind, std::string_view cp850_text) {
     else if (c != '\r')
       line += c;
   }
-  if (VUK_Test_Mode()) g_transcript.lines.push_back(line);
+  // Outside tests only the last lines are kept, for failure reports.
+  g_transcript.lines.push_back(line);
+  if (!VUK_Test_Mode() && g_transcript.lines.size() > kKeptLines)
+    g_transcript.lines.erase(g_transcript.lines.begin());
   if (FILE* f = Transcript_File()) {
     std::fputs(line.c_str(), f);
     std::fputc('\n', f);

@@ -16,7 +16,8 @@
 // UTF-8, line ends inside it are written as "\n".
 void Transcript_Event(std::string_view kind, std::string_view cp850_text);
 
-// The lines written since the last reset, in UTF-8.
+// The lines written since the last reset, in UTF-8 (outside tests only the
+// last 50).
 const std::vector<std::string>& Transcript_Lines();
 
 // True when some line contains the UTF-8 text.

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/cp850.h"
+#include "platform/events.h"
 #include "platform/transcript.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
@@ -16,12 +17,14 @@ struct MessageBoxState {
   std::vector<Shown_Message_Box> shown;
   std::deque<int> answers;
   bool on_screen = false;
+  bool asking = false;
 
   void Reset() {
     building = Shown_Message_Box{};
     shown.clear();
     answers.clear();
     on_screen = false;
+    asking = false;
   }
 } g_box;
 
@@ -90,6 +93,19 @@ void Quit_Message() {
 int Answer_is_Yes(int default_yes) {
   Shown_Message_Box b = g_box.building;
   b.kind = "question";
+  // A scripted user answers here or fails the run: a script must not let a
+  // question go by on its default.
+  if (g_box.answers.empty()) {
+    if (Vuk_Event_Source* source = Vuk_Current_Event_Source()) {
+      Vuk_Wait wait;
+      wait.what = "question";
+      g_box.asking = true;
+      struct Done {
+        ~Done() { g_box.asking = false; }
+      } done;
+      source->Supply_Input(wait);
+    }
+  }
   if (!g_box.answers.empty()) {
     b.answer = g_box.answers.front() ? 1 : 0;
     g_box.answers.pop_front();
@@ -125,3 +141,7 @@ void Queue_Message_Answer(int yes) { g_box.answers.push_back(yes ? 1 : 0); }
 const std::vector<Shown_Message_Box>& Shown_Message_Boxes() { return g_box.shown; }
 
 bool Message_Is_Shown() { return g_box.on_screen; }
+
+std::vector<std::string> Asked_Question_Lines() {
+  return g_box.asking ? g_box.building.lines : std::vector<std::string>{};
+}

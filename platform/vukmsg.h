@@ -53,5 +53,8 @@ struct Shown_Message_Box {
 void Queue_Message_Answer(int yes);
 // The boxes shown since the last reset (kept under tests only).
 const std::vector<Shown_Message_Box>& Shown_Message_Boxes();
+// The lines of the question being asked while Answer_is_Yes waits for its
+// answer; empty otherwise.
+std::vector<std::string> Asked_Question_Lines();
 // True while a box of Show_Message stays on screen.
 bool Message_Is_Shown();

@@ -1,0 +1,369 @@
+#include "platform/propsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/transcript.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+void Click(int x, int y) {
+  Vuk_Post_Mouse(x, y, 0, 0);
+  Vuk_Post_Mouse(x, y, 1, 0);
+  Vuk_Post_Mouse(x, y, 0, 0);
+}
+
+void Type(const std::string& text) {
+  for (char c : text) Vuk_Post_Key(static_cast<unsigned char>(c));
+  Vuk_Post_Key(VUK_KEY_ENTER);
+}
+
+PS_Control_Info Info(int handle) {
+  PS_Control_Info i;
+  EXPECT_TRUE(PS_Control(handle, &i));
+  return i;
+}
+
+void Click_Control(int handle) {
+  const PS_Control_Info i = Info(handle);
+  Click(i.click_x, i.click_y);
+}
+
+TEST(CheckPropSheetFrames, KeepsSheetsOnTheScreenBase) {
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    int moved;
+    int ex1, ey1, ex2, ey2;
+  };
+  const Case cases[] = {
+      {"inside stays", 100, 100, 300, 200, 0, 100, 100, 300, 200},
+      {"past the right edge", 1200, 100, 1399, 200, 1, 1073, 100, 1272,
+       200},  // base right 1280 - 8
+      {"above the top", 100, -50, 300, 50, 1, 100, 1, 300, 101},
+      {"larger than the base keeps the corner", -10, 0, 2000, 50, 1, 1, 1, 2011, 51},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    Vuk_Set_Screen_Size(1280, 1024);
+    Set_Prop_Sheet_Screen_Base(1, 1, NPIXEL_X - 8, NPIXEL_Y - 8);
+    int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+    EXPECT_EQ(Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2), c.moved) << c.name;
+    EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({c.ex1, c.ey1, c.ex2, c.ey2}))
+        << c.name;
+  }
+}
+
+// A sheet with one control of each kind the cases use.
+struct Test_Sheet {
+  int sheet = 0;
+  int ok = 0, inactive = 0, hidden = 0, check = 0, number = 0, area = 0, radio_a = 0, radio_b = 0;
+  int reg = 0, tab1 = 0, tab2 = 0, list = 0;
+  int checked = 0;
+  double value = 1.5;
+  int choice = 1;
+  int index = 0;
+
+  Test_Sheet() {
+    sheet = Define_Prop_Sheet(100, 100, 600, 500, 1, 1, "Prüfblatt", 20, 1);
+    ok = Add_Single_Button_to_PS(500, 460, 5, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    inactive = Add_Single_Button_to_PS(120, 460, 6, -1, 0, "gesperrt", 0);
+    hidden = Add_Single_Button_to_PS(250, 460, 7, 0, 0, "verborgen", 0);
+    check = Add_Logical_Button_to_PS(120, 140, 0, 1, &checked, "bewehrt");
+    number = Add_Float_to_PS(300, 140, 8, 1, &value, "%6.2f", 6);
+    area = Add_Escape_Area_to_PS(120, 300, 300, 400, 1, 9);
+    Set_Escape_Area_to_MouseMoveEvent(area);
+    radio_a = Add_Alternativ_Button_to_PS(120, 180, 0, 1, &choice, 1, "eins");
+    radio_b = Add_Alternativ_Button_to_PS(200, 180, 11, 1, &choice, 2, "zwei");
+    reg = Add_Register_to_PS(320, 200, 580, 420, 225);
+    tab1 = Add_Member_to_Register(reg, 10001, 320, 400);
+    tab2 = Add_Member_to_Register(reg, 10002, 401, 480);
+    list = Add_Stringlist_to_PS(120, 220, 1, 12, 8, 3, 4, &index);
+    for (const char* e : {"A", "B", "C", "D"}) Fill_Stringlist_of_PS(list, BLACK_CI, e);
+    Activate_Prop_Sheet();
+  }
+};
+
+TEST(EditPropSheet, ClicksOnControls) {
+  struct Case {
+    const char* name;
+    std::function<void(Test_Sheet&)> input;
+    int result;
+    std::function<bool(const Test_Sheet&)> check;
+  };
+  auto nothing = [](const Test_Sheet&) { return true; };
+  const Case cases[] = {
+      {"an active button ends with its id", [](Test_Sheet& t) { Click_Control(t.ok); }, 5, nothing},
+      {"an inactive button refuses the click",
+       [](Test_Sheet& t) {
+         Click(140, 470);
+         Click_Control(t.ok);
+       },
+       5, nothing},
+      {"a hidden button refuses the click",
+       [](Test_Sheet& t) {
+         Click(270, 470);
+         Click_Control(t.ok);
+       },
+       5, nothing},
+      {"a check box with id 0 toggles and the edit goes on",
+       [](Test_Sheet& t) {
+         Click_Control(t.check);
+         Click_Control(t.ok);
+       },
+       5, [](const Test_Sheet& t) { return t.checked == 1; }},
+      {"a float is edited in place and ends with its id",
+       [](Test_Sheet& t) {
+         Click_Control(t.number);
+         Type("3,25");
+       },
+       8, [](const Test_Sheet& t) { return t.value == 3.25; }},
+      {"the mouse moving into a move area ends with its id",
+       [](Test_Sheet&) { Vuk_Post_Mouse(150, 350, 0, 0); }, 9,
+       [](const Test_Sheet&) { return M_LEFT == 0; }},
+      {"a press in an area ends with the button still down",
+       [](Test_Sheet&) { Vuk_Post_Mouse(150, 350, 1, 0); }, 9,
+       [](const Test_Sheet&) { return M_LEFT == 1; }},
+      {"radio buttons set the shared variable", [](Test_Sheet& t) { Click_Control(t.radio_b); }, 11,
+       [](const Test_Sheet& t) { return t.choice == 2; }},
+      {"a tab ends with its id and is selected", [](Test_Sheet& t) { Click_Control(t.tab2); },
+       10002,
+       [](const Test_Sheet& t) {
+         return Info(t.tab2).value == "selected" && Info(t.tab1).value.empty();
+       }},
+      {"a list opens and takes the clicked entry",
+       [](Test_Sheet& t) {
+         Click_Control(t.list);
+         const PS_Control_Info i = Info(t.list);
+         Click(i.x1 + 10, i.y2 + 2 + (i.y2 - i.y1 - 4) * 2 + 3);  // the third row
+       },
+       12, [](const Test_Sheet& t) { return t.index == 2; }},
+      {"a list left with Esc changes nothing and the edit goes on",
+       [](Test_Sheet& t) {
+         Click_Control(t.list);
+         Vuk_Post_Key(VUK_KEY_DOWN);
+         Vuk_Post_Key(VUK_KEY_ESC);
+         Click_Control(t.ok);
+       },
+       5, [](const Test_Sheet& t) { return t.index == 0; }},
+      {"a key over a move area ends with its id and stays unread",
+       [](Test_Sheet&) {
+         msStCu(150, 350);
+         Vuk_Post_Key(VUK_KEY_ESC);
+       },
+       9, [](const Test_Sheet&) { return getkey() == VUK_KEY_ESC; }},
+      {"Esc without a break button goes on",
+       [](Test_Sheet& t) {
+         Vuk_Post_Key(VUK_KEY_ESC);
+         Click_Control(t.ok);
+       },
+       5, nothing},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    Test_Sheet t;
+    c.input(t);
+    EXPECT_EQ(Edit_Prop_Sheet(), c.result) << c.name;
+    EXPECT_TRUE(c.check(t)) << c.name;
+  }
+}
+
+TEST(EditPropSheet, BreakButtonOutsideClickAndHelp) {
+  Test_Sheet t;
+  Set_Windows_Break_Button(77);
+  Vuk_Post_Key(VUK_KEY_ESC);
+  EXPECT_EQ(Edit_Prop_Sheet(), 77);
+  Set_ClickOutsideEvent_to_PS(99);
+  Click(20, 20);
+  EXPECT_EQ(Edit_Prop_Sheet(), 99);
+  const int help = Add_Help_to_PS(400, 460, "GLOBALHELP");
+  Click_Control(help);
+  Click_Control(t.ok);
+  EXPECT_EQ(Edit_Prop_Sheet(), 5) << "help does not end the edit";
+  EXPECT_EQ(Shown_Help_Keys(), std::vector<std::string>({"GLOBALHELP"}));
+}
+
+int g_return_flag = 0;
+int Size_Callback(int, int) {
+  g_return_flag = 1;
+  Set_Prop_Sheet_ReturnFlag(&g_return_flag);
+  return 0;
+}
+
+TEST(EditPropSheet, ReturnFlagEndsEveryOpenSheetOnce) {
+  Test_Sheet below;
+  Define_Prop_Sheet(200, 200, 400, 300, 1, 1, "Dialog", 2, 1);
+  const int ok = Add_Single_Button_to_PS(350, 270, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  VUKSetSizeFct(Size_Callback);
+  Vuk_Post_Resize(1024, 768);
+  EXPECT_EQ(Edit_Prop_Sheet(), 0) << "the dialog returns";
+  EXPECT_EQ(NPIXEL_X, 1024);
+  Click_Control(ok);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1) << "only once";
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(Edit_Prop_Sheet(), 0) << "the sheet below returns as well";
+}
+
+TEST(EditPropSheet, IdleFunctionsRunBeforeEachWait) {
+  static int idle = 0, always = 0;
+  idle = always = 0;
+  Test_Sheet t;
+  Set_CallSometimesFunc_to_PS([] { ++idle; });
+  Define_Call_Allways_Function([] { ++always; });
+  Activate_Call_Allways_Function(1);
+  Click_Control(t.check);
+  Click_Control(t.ok);
+  EXPECT_EQ(Edit_Prop_Sheet(), 5);
+  // Move, press, release on the check box, move and press on OK: five waits.
+  EXPECT_EQ(idle, 5) << "one wait per event taken";
+  EXPECT_EQ(always, 5);
+}
+
+TEST(PropSheet, UndefineRestoresThePixelsUnderEachSheet) {
+  pxFgc(12);
+  pxRect(0, 0, 700, 700);
+  const int under = Vuk_Screen_Pixel(150, 150);
+  Define_Prop_Sheet(100, 100, 400, 400, 1, 1, "unten", 2, 1);
+  const int first = Vuk_Screen_Pixel(250, 250);
+  Define_Prop_Sheet(200, 200, 500, 500, 1, 1, "oben", 2, 1);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(Vuk_Screen_Pixel(250, 250), first);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(Vuk_Screen_Pixel(150, 150), under);
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+}
+
+TEST(PropSheet, SelectingATabClearsItsPage) {
+  Test_Sheet t;
+  Draw_Funny_Text_to_PS(340, 260, "Seite eins", 0, 2);
+  ASSERT_NE(Find_Screen_Text("Seite eins"), nullptr);
+  Set_Selected_Register_Member(t.reg, 10002);
+  EXPECT_EQ(Find_Screen_Text("Seite eins"), nullptr);
+  Undefine_Prop_Sheet();
+}
+
+TEST(PropSheet, SingleStepArrows) {
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Schritte", 4, 1);
+  double v = 1.0;
+  int index = 0;
+  const int f = Add_Float_to_PS(20, 40, 3, 1, &v, "%4.1f", 4);
+  Add_SingleStep_to_Float(f, 0.5, 0.0, 1.5);
+  const int l = Add_Stringlist_to_PS(20, 80, 1, 4, 6, 3, 2, &index);
+  Fill_Stringlist_of_PS(l, BLACK_CI, "klein");
+  Fill_Stringlist_of_PS(l, BLACK_CI, "groß");
+  Add_SingleStep_to_Stringlist(l);
+  Activate_Prop_Sheet();
+  const PS_Control_Info fi = Info(f), li = Info(l);
+  for (int i = 0; i < 3; ++i) Click(fi.x2 - 2, fi.y1 + 2);  // up three times, kept at 1.5
+  Click(li.x2 - 2, li.y2 - 2);                              // down: the next entry
+  int ids[4];
+  for (int& id : ids) id = Edit_Prop_Sheet();
+  EXPECT_EQ(ids[0] * 1000 + ids[3], 3004);
+  EXPECT_DOUBLE_EQ(v, 1.5);
+  EXPECT_EQ(index, 1);
+}
+
+TEST(PropSheet, TableRowsAreEditedAndAdded) {
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Tabelle", 4, 1);
+  const int table = Add_Tabel_to_PS(20, 60, 3, -1);
+  const int number = Add_Doub_Column_to_Tabel(table, 20, "%5.0f", 5, 0.0);
+  const int scope = Add_Text_Column_to_Tabel(table, 80, 11);
+  const char* const scopes[] = {"maximal    ", "standard   ", "individuell"};
+  Connect_SelectMenue_to_TabelColumn(table, scope, scopes, 3);
+  Set_Text_Column_Defaultstring(table, scope, "standard   ");
+  const double first[] = {4.0};
+  Fill_Doub_Column_of_Tabel(table, number, first, 1);
+  static int polled = 0;
+  polled = 0;
+  Set_Tabel_Polling_InfoFunc(table, [](PS_Tabel_Poll* p) { polled = p->length; });
+  const int ok = Add_Single_Button_to_PS(350, 260, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  Click(30, 60 + 14 + 5);  // the first free row: a new row
+  Type("17");
+  Click(90, 60 + 5);  // the scope of row 0 through its menu
+  Vuk_Post_Key(VUK_KEY_DOWN);
+  Vuk_Post_Key(VUK_KEY_DOWN);
+  Vuk_Post_Key(VUK_KEY_DOWN);
+  Vuk_Post_Key(VUK_KEY_ENTER);
+  Click_Control(ok);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1) << "tables do not end the edit";
+  double numbers[4] = {};
+  ASSERT_EQ(Get_Doub_Column_of_Tabel(table, number, numbers, 4), 2);
+  EXPECT_EQ(numbers[0] * 100 + numbers[1], 417);
+  EXPECT_EQ(SelectMenue_Text_Index(table, scope, 0), 2);
+  EXPECT_EQ(SelectMenue_Text_Index(table, scope, 1), 1) << "a new row takes the default";
+  EXPECT_EQ(polled, 2);
+}
+
+struct Area_Log {
+  int calls = 0, sx = -1, sy = -1, left = 0, top = 0;
+};
+void Log_Draw(int, int sx, int sy, int left, int top, int, int, void* data) {
+  Area_Log* log = static_cast<Area_Log*>(data);
+  ++log->calls;
+  log->sx = sx;
+  log->sy = sy;
+  log->left = left;
+  log->top = top;
+}
+
+TEST(ScrollableArea, ScrollsInsideItsExtentAndDrawsThroughItsCallback) {
+  Define_Prop_Sheet(0, 0, 500, 400, 1, 1, "Bereich", 4, 1);
+  Area_Log log;
+  const int area = Add_Scrollable_Area_to_PS(20, 40, 220, 240, 1, 0, 10, 10, Log_Draw, &log, 1);
+  const int vs = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+  Resize_Origin_of_Scrollable_Area_PS(area, 200, 1000);
+  Set_Scrollable_Area_PS(area, 50, 5000);
+  int x = -1, y = -1;
+  Inquire_Scrollable_Area_PS(area, &x, &y);
+  EXPECT_EQ(x * 10000 + y, 800) << "x has no room, y at most 1000 - 200";
+  Change_Activity_PS(vs, 1);
+  Change_Activity_PS(area, 1);
+  EXPECT_EQ(log.calls, 1);
+  EXPECT_EQ(log.left * 1000 + log.top, 20040);
+  Set_MouseWheel_Activity(1);
+  const int ok = Add_Single_Button_to_PS(450, 360, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  Vuk_Post_Mouse(100, 100, 0, 0);
+  Vuk_Post_Wheel(3);
+  Click_Control(ok);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  EXPECT_EQ(log.sy, 770) << "three steps of 10 up";
+  EXPECT_EQ(M_SCROLL, 0) << "the sheet took the wheel";
+  EXPECT_EQ(Info(vs).x1, 223) << "the slider stands right of the area";
+}
+
+TEST(QuickCheckPropSheet, NamesTheControlUnderTheMouse) {
+  Test_Sheet t;
+  msStCu(20, 20);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+  const PS_Control_Info ok = Info(t.ok);
+  msStCu(ok.click_x, ok.click_y);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), 5);
+  const PS_Control_Info check = Info(t.check);
+  Vuk_Post_Mouse(check.click_x, check.click_y, 1, 0);
+  Get_Mouse_Event();
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);
+  EXPECT_EQ(t.checked, 1) << "a press is carried out";
+}
+
+TEST(PropSheet, ControlsDescribeThemselves) {
+  Test_Sheet t;
+  const PS_Control_Info ok = Info(t.ok);
+  EXPECT_EQ(ok.label, "OK");
+  EXPECT_EQ(ok.activity, 1);
+  EXPECT_EQ(Info(t.number).value, "  1.50");
+  EXPECT_EQ(Info(t.check).value, "off");
+  EXPECT_EQ(Info(t.list).value, "A");
+  EXPECT_EQ(Info(t.hidden).activity, 0);
+  EXPECT_EQ(PS_Sheet_Title(t.sheet), "Prüfblatt");
+}
+
+}  // namespace
