@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(GrbCallbackTable, DefaultSlotsWithoutBeamTheory) {
+TEST(GrbCallbackTable, DefaultSlotsOfTheHost) {
   const Grb_Callback_Table& t = Grb_Default_Callback_Table();
   // Slots 10 and 16 have no routine: the solver skips them.
   EXPECT_EQ(t.node_matrix, nullptr);

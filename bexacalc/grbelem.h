@@ -1,0 +1,192 @@
+// The element record of one axis interval of the beam solver: what the beam
+// theory needs of the interval, computed once per set-up — the moduli, the
+// length, the section values at both ends in metres, the rigid offsets of
+// both ends from the member axis and the transformations between the member
+// axis and the element ends. Every element routine asks for the set-up
+// element first (Grb_Setup_Element), which does the work only when the
+// record is marked for a new set-up. The record also owns the per-load-case
+// iteration states (grbiter.h) and the spring block of the springs acting on
+// the element (grbspring.h).
+//
+// The element transform T carries element-end forces to the member axis
+// (f_axis = T f_elem); displacements go the other way (u_elem = T' u_axis).
+//
+//   Grb_Init_Element, Grb_Free_Element         slots 0 and 2
+//   Grb_Setup_Element, Grb_Element_Of
+//   Grb_Section_Values_At, Grb_Get_Section_Values, Grb_Props_To_Section_Values
+//   Grb_Turn_Section_Values
+//   Grb_Deformed_Transforms, Grb_Deformed_Node_Transform
+//   Grb_Slope_Scale_Vector, Grb_Slope_Scale_Matrix (and their _Apply forms)
+#pragma once
+
+#include <cstdint>
+
+#include "bexacalc/grbcalc.h"
+#include "bexacalc/grbinit.h"
+
+struct ClcBexa_Interval_Data;
+struct MemberProps;
+
+// The section of an element at one position, in metres-based units.
+struct Grb_Section_Values {
+  double t;              // 0: position in the element, 0 start, 1 end
+  double alpha;          // 1: principal axis angle
+  double cy, cz;         // 2, 3: centroid
+  double my, mz;         // 4, 5: shear centre
+  double area;           // 6
+  double it;             // 7: torsion constant
+  double iw;             // 8: warping constant
+  double ref_angle;      // 9: reference-system angle
+  double ry, rz;         // 10, 11: reference-system origin
+  double sy, sz;         // 12, 13: static moments about the reference axes
+  double iyy, izz, iyz;  // 14..16: moments of inertia about the reference axes
+  double v17;            // 17
+  double s_omega;        // 18: sectorial first moment
+  double s_omega_y, s_omega_z;  // 19, 20: sectorial products
+  double i_omega;        // 21: sectorial moment of inertia
+  double v22, v23, v24;  // 22..24: the torsion coupling values
+  double v25;            // 25
+};
+static_assert(sizeof(Grb_Section_Values) == 26 * sizeof(double));
+
+// The ten n-vectors of an iteration state.
+enum Grb_State_Vector {
+  kGrbDistStart, kGrbDistEnd,        // distributed load values
+  kGrbPointStart, kGrbPointEnd,      // point-load terms
+  kGrbImposedStart, kGrbImposedEnd,  // imposed displacements
+  kGrbPredefStart, kGrbPredefEnd,    // pre-deformation (the deformed position)
+  kGrbTempStart, kGrbTempEnd,        // imposed strains (temperature)
+  kGrbStateVectors
+};
+
+// Flags of an iteration state.
+inline constexpr uint32_t kGrbStateDist = 0x2;
+inline constexpr uint32_t kGrbStatePoint = 0x4;
+inline constexpr uint32_t kGrbStateImposed = 0x8;
+inline constexpr uint32_t kGrbStateTemp = 0x10;
+inline constexpr uint32_t kGrbStatePredef = 0x20;
+inline constexpr uint32_t kGrbStateLoadFlags = 0x3e;
+inline constexpr uint32_t kGrbStateDeformedCurrent = 0x10000;
+inline constexpr uint32_t kGrbStateLoadsTurned = 0x20000;
+
+// Values of the two end section states and the two extra values behind them.
+inline constexpr int kGrbEndStates = 2 * kGrbEndStateValues + 2;
+
+// The iteration state of one element for one load case. The pointers lead
+// into the element's state block; the optional parts are null when the run
+// does not need them.
+struct Grb_Iteration_State {
+  uint32_t flags;
+  double* u;           // 2n end displacements, start then end
+  double* f;           // 2n end forces
+  double* end_states;  // two states of 28, then the two second-order torsion values
+  double* r;           // 2n element load vector
+  double* v[kGrbStateVectors];
+  double* u_prev;      // 2n, when iterating
+  double* f_prev;      // 2n, when iterating
+  double* m[6];        // n x n, second-order theory: load companions, point-load node matrices
+  double* td;          // 2n x 2n deformed transform, second-order theory
+  double* td_inv;
+};
+
+// The springs acting on an element, filled during assembly.
+struct Grb_Spring_Block {
+  int flags;  // 1 point spring inside, 2 point spring at the end, 4 distributed spring
+  double m[4][kGrbMaxN * kGrbMaxN];     // start and end stiffness of the distributed springs, 2 spare
+  double k[kGrbMax2N * kGrbMax2N];      // integrated stiffness of the distributed springs
+};
+
+// Flags of an element record.
+inline constexpr uint32_t kGrbElemOffsets = 0x1;
+inline constexpr uint32_t kGrbElemOffsetsDiffer = 0x2;
+inline constexpr uint32_t kGrbElemAxisMatrix = 0x4;
+inline constexpr uint32_t kGrbElemInclination = 0x8;
+inline constexpr uint32_t kGrbElemAxisTransform = 0x10;
+inline constexpr uint32_t kGrbElemTransform = 0x20;
+
+// The element record of one interval. Matrices are dense, row-major, sized
+// for the largest engine (n at most 7); the element uses the first n or 2n
+// rows and columns with stride n or 2n.
+struct Grb_Element {
+  int state;            // 0 set-up needed, 1 set up
+  int varies;           // 1 when the section varies along the member
+  int cache_count, cache_capacity;
+  int state_count, state_capacity;
+  double E, G, alpha_t;
+  double length;          // xe - xa
+  double element_length;  // after inclination by differing end offsets
+  Grb_Section_Values start, end;
+  Grb_Section_Values* cache;
+  Grb_Spring_Block* springs;
+  uint32_t flags;
+  double axis_matrix[9];
+  double inclination[9];
+  double axis_transform[kGrbMaxN * kGrbMaxN];
+  double start_offset[4], end_offset[4];
+  double stiffness[kGrbMax2N * kGrbMax2N];
+  double T[kGrbMax2N * kGrbMax2N];
+  double T_inv[kGrbMax2N * kGrbMax2N];
+  double geometric[kGrbMax2N * kGrbMax2N];
+  double internal[kGrbMax2N];
+  Grb_Iteration_State* states;
+  double* state_block;        // the doubles of the states
+  long state_block_size;      // doubles allocated
+};
+
+// Slot 0: creates the interval's element record (zeroed, state 0, section
+// varies 1) or marks it for a new set-up, and refreshes the interval's
+// subdivision switch from its member. 1; 0 when memory runs out (after the
+// out-of-memory stop); 1 for a null interval.
+int Grb_Init_Element(ClcBexa_Interval_Data* data);
+// Slot 2: frees the iteration states, the spring block, the section cache
+// and the record; 1.
+int Grb_Free_Element(ClcBexa_Interval_Data* data);
+// The set-up element of the interval: null without element record; as it is
+// when it is set up or the interval has no member; otherwise set up now.
+Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data);
+// The interval's element record as it is (null without one).
+Grb_Element* Grb_Element_Of(const ClcBexa_Interval_Data* data);
+
+// Section values at position t of the element (0 start, 1 end) from the
+// member's section properties, or the defaults when it has none. 0 (nothing
+// written) without element record or member, else 1.
+int Grb_Section_Values_At(ClcBexa_Interval_Data* data, Grb_Section_Values* out, double t);
+// The same through the element's cache (start and end sections, cached
+// inner positions); keep adds new values to the cache. 0 without element.
+int Grb_Get_Section_Values(ClcBexa_Interval_Data* data, Grb_Section_Values* out, double t,
+                           int keep);
+// Converts a member's section properties (centimetres) into section values.
+void Grb_Props_To_Section_Values(const MemberProps* props, double t, Grb_Section_Values* out);
+// The defaults of a member without section properties.
+void Grb_Default_Section_Values(double t, Grb_Section_Values* out);
+// Turns section values by the element's inclination matrix.
+void Grb_Turn_Section_Values(const Grb_Element* element, Grb_Section_Values* values);
+
+// Transforms of an iteration state's deformed position: parts 1 offsets by
+// the transverse pre-deformations, 2 inclination by their difference over
+// length, 4 rotation by the mean twist. Td and its inverse (2n x 2n).
+void Grb_Deformed_Transforms(const Grb_Iteration_State* state, double* td, double* td_inv,
+                             double length, int parts);
+// n x n transform of one end (side <= 0 start, else end) to its deformed
+// position; the identity without pre-deformation.
+void Grb_Deformed_Node_Transform(const Grb_Iteration_State* state, double* m, int side);
+// Brings the state's deformed transforms up to date (second-order theory,
+// with pre-deformation); true when they exist.
+bool Grb_Refresh_Deformed(Grb_Iteration_State* state, double length);
+
+// Integrates an element vector (2n) over the element length and turns its
+// slope entries into rotations.
+void Grb_Slope_Scale_Vector(const Grb_Element* element, Grb_Point_Callback callback,
+                            void* context, const double* nodal, double* v);
+// Integrates an element matrix (2n x 2n) and turns its slope entries.
+void Grb_Slope_Scale_Matrix(const Grb_Element* element, Grb_Point_Callback callback,
+                            void* context, const double* nodal, double* m);
+// The turning alone: slope entries of both ends by -L (rotation about y,
+// warping) and +L (rotation about z).
+void Grb_Slope_Scale_Apply_Vector(double length, double* v);
+void Grb_Slope_Scale_Apply_Matrix(double length, double* m);
+
+namespace grbelem_internal {
+// Tests only: growing the section cache fails as if memory had run out.
+void Set_Cache_Growth_Fails(bool fails);
+}  // namespace grbelem_internal

@@ -1,0 +1,561 @@
+#include "bexacalc/grbiter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/clcbexax.h"
+#include "itools/ombu.h"
+
+namespace {
+
+constexpr const char* kSource = "bexacalc/grbcalc";
+
+// Doubles of one iteration state for n and the run flags.
+long State_Doubles(int n, int run_flags) {
+  long d = 4L * n + kGrbEndStates + 2L * n + kGrbStateVectors * static_cast<long>(n);
+  if (run_flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) d += 4L * n;
+  if (run_flags & kGrbRunSecondOrder) d += 6L * n * n + 8L * n * n;
+  return d;
+}
+
+// Lays out c states in the element's blocks, growing them when they are too
+// small. A state starts with flags 0 and zero end values, load vector,
+// previous values and end section states; its load terms are cleared when a load first marks them
+// (Grb_Mark_State), so that states without loads cost no clearing.
+void Layout_States(Grb_Element* e, int c, int run_flags) {
+  if (c <= 0) {
+    e->state_count = 0;
+    return;
+  }
+  const int n = Grb_Dimension();
+  const long per = State_Doubles(n, run_flags);
+  if (e->state_capacity < c) {
+    Mem_Free(kSource, __LINE__, "null", e->states);
+    e->states = static_cast<Grb_Iteration_State*>(
+        Mem_Alloc(kSource, __LINE__, "null", sizeof(Grb_Iteration_State) * static_cast<size_t>(c)));
+    if (!e->states) Grb_Abort_No_Memory();
+    e->state_capacity = c;
+  }
+  if (e->state_block_size < per * c) {
+    Mem_Free(kSource, __LINE__, "null", e->state_block);
+    e->state_block = static_cast<double*>(
+        Mem_Alloc(kSource, __LINE__, "null", sizeof(double) * static_cast<size_t>(per * c)));
+    if (!e->state_block) Grb_Abort_No_Memory();
+    e->state_block_size = per * c;
+  }
+  const bool iterating = (run_flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) != 0;
+  const bool second = (run_flags & kGrbRunSecondOrder) != 0;
+  for (int k = 0; k < c; ++k) {
+    Grb_Iteration_State& s = e->states[k];
+    s = Grb_Iteration_State{};
+    double* p = e->state_block + per * k;
+    auto take = [&p](long count) {
+      double* q = p;
+      p += count;
+      return q;
+    };
+    s.u = take(2 * n);
+    s.f = take(2 * n);
+    s.r = take(2 * n);
+    if (iterating) {
+      s.u_prev = take(2 * n);
+      s.f_prev = take(2 * n);
+    }
+    // The end section states feed the first pass's stiffness: zero as well.
+    s.end_states = take(kGrbEndStates);
+    std::fill(e->state_block + per * k, p, 0.0);
+    for (auto& v : s.v) v = take(n);
+    if (second) {
+      for (auto& m : s.m) m = take(static_cast<long>(n) * n);
+      s.td = take(4L * n * n);
+      s.td_inv = take(4L * n * n);
+    }
+  }
+  e->state_count = c;
+}
+
+// The interpolation of the field values at one point as weights of the
+// nodal values, evaluated once for all load cases.
+struct Point_Weights {
+  struct Term {
+    int slot;
+    int functions;
+    int source[4];
+    double w[4];
+  };
+  int count = 0;
+  Term terms[kGrbMaxItems * 8];
+
+  Point_Weights(const Grb_Interpolation* interp, double t) {
+    for (int f = 0; f < interp->item_count; ++f) {
+      const Grb_Field_Item& item = interp->items[f];
+      for (int e = 0; e < item.entry_count; ++e) {
+        const Grb_Interp_Entry& entry = item.entries[e];
+        for (int o = 0; o < entry.orders && count < kGrbMaxItems * 8; ++o) {
+          Term& term = terms[count++];
+          term.slot = entry.slot[o];
+          term.functions = entry.functions;
+          for (int j = 0; j < entry.functions; ++j) {
+            term.source[j] = entry.source[j];
+            term.w[j] = Grb_Polynom_Value(entry.table[o], j, 1, &t);
+          }
+        }
+      }
+    }
+  }
+  // The 21 field values from the two end states (as Grb_Interpolate_At).
+  void Apply(const double* nodal, double* c) const {
+    std::fill(c, c + kGrbFieldValues, 0.0);
+    for (int i = 0; i < count; ++i) {
+      const Term& term = terms[i];
+      double v = 0.0;
+      for (int j = 0; j < term.functions; ++j) v += nodal[term.source[j]] * term.w[j];
+      c[term.slot] = v;
+    }
+  }
+};
+
+double Carried(const double* v, const Grb_Layout* l, int c) {
+  const int p = l->component_index[c];
+  return (p >= 0 && p < l->n) ? v[p] : 0.0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- slots of the iteration
+
+int Grb_Set_Iteration_Mode(int mode) {
+  Grb_Run& run = Grb_Run_Values();
+  run.flags = 0;
+  run.exclude_predeformation = 0;
+  if (!(mode & 3)) return 1;
+  if (mode & 1) run.flags |= kGrbRunSecondOrder;
+  if (mode & 2) run.flags |= kGrbRunNonlinear;
+  run.exclude_predeformation = (Grb_Get_Flags() & kGrbKeepPredeformation) ? 0 : 1;
+  return Grb_Iteration_Options_In_Force().max_iterations;
+}
+
+int Grb_Begin_Iteration(int iteration, int load_cases) {
+  Grb_Run& run = Grb_Run_Values();
+  run.iteration = iteration;
+  run.load_cases = load_cases;
+  return 1;
+}
+
+int Grb_Prepare_Iteration(ClcBexa_Interval_Data* data) {
+  if (!data) return 0;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e) return 1;
+  const Grb_Run& run = Grb_Run_Values();
+  if (run.iteration <= 0) Layout_States(e, run.load_cases, run.flags);
+  if (e->springs) {
+    const int n = Grb_Dimension();
+    for (auto& m : e->springs->m) Clear_Doubles(m, n * n);
+    Clear_Doubles(e->springs->k, 4 * n * n);
+  }
+  return 1;
+}
+
+Grb_Iteration_State* Grb_Element_State(Grb_Element* e, int k) {
+  if (!e || !e->states || k < 0 || k >= e->state_count) return nullptr;
+  return &e->states[k];
+}
+
+void Grb_Mark_State(Grb_Iteration_State* s, uint32_t flag) {
+  if (!s || (s->flags & flag)) return;
+  const int n = Grb_Dimension();
+  auto clear = [n](double* v) {
+    if (v) std::fill(v, v + n, 0.0);
+  };
+  auto clear_matrix = [n](double* m) {
+    if (m) std::fill(m, m + n * n, 0.0);
+  };
+  switch (flag) {
+    case kGrbStateDist:
+      clear(s->v[kGrbDistStart]);
+      clear(s->v[kGrbDistEnd]);
+      clear_matrix(s->m[0]);
+      clear_matrix(s->m[1]);
+      break;
+    case kGrbStatePoint:
+      clear(s->v[kGrbPointStart]);
+      clear(s->v[kGrbPointEnd]);
+      clear_matrix(s->m[2]);
+      clear_matrix(s->m[3]);
+      break;
+    case kGrbStateImposed:
+      clear(s->v[kGrbImposedStart]);
+      clear(s->v[kGrbImposedEnd]);
+      break;
+    case kGrbStateTemp:
+      clear(s->v[kGrbTempStart]);
+      clear(s->v[kGrbTempEnd]);
+      break;
+    case kGrbStatePredef:
+      clear(s->v[kGrbPredefStart]);
+      clear(s->v[kGrbPredefEnd]);
+      break;
+    default: break;
+  }
+  s->flags |= flag;
+}
+
+int Grb_Check_Convergence(ClcBexa_Interval_Data* data, ClcBexa_Convergence* record) {
+  const Grb_Run& run = Grb_Run_Values();
+  if (!(run.flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) || !data) return 1;
+  Grb_Iteration_State* s = Grb_Element_State(Grb_Element_Of(data), 0);
+  if (!s || !s->u_prev || !s->f_prev) return 1;
+  const int n = Grb_Dimension();
+  const Grb_Iteration_Options& o = Grb_Iteration_Options_In_Force();
+
+  struct Worst {
+    double ratio = 0.0, deviation = 0.0, reference = 0.0;
+    int position = 0;
+    bool at_end = false;
+  };
+  auto scan = [&](const double* now, const double* before, const double* tolerance) {
+    Worst w;
+    for (int i = 0; i < n; ++i) {
+      const int k = Get_ClcBexa_Component_Of_Dof(i);
+      if (k < 0 || k > 10) continue;
+      const double t = tolerance[k];
+      const double ds = std::fabs(now[i] - before[i]);
+      const double de = std::fabs(now[n + i] - before[n + i]);
+      const double d = std::max(ds, de);
+      if (d > w.ratio * t) {
+        w.position = i;
+        w.deviation = d;
+        w.reference = t;
+        w.at_end = de > ds;
+        if (t > 0.0) w.ratio = d / t;
+      }
+    }
+    return w;
+  };
+  const Worst du = scan(s->u, s->u_prev, o.tol_displacement);
+  const Worst df = scan(s->f, s->f_prev, o.tol_force);
+
+  char du_name[kClcBexa_Name_Size];
+  char df_name[kClcBexa_Name_Size];
+  Get_ClcBexa_Equation_Name(du.position, du_name);
+  Get_ClcBexa_Equation_Force_Name(df.position, df_name);
+  ClcBexa_Protocol(kClcBexa_Protocol_Detail, 8, run.iteration, data->xa, data->xe,
+                   static_cast<const char*>(du_name), du.ratio, static_cast<const char*>(df_name),
+                   df.ratio);
+  if (record) {
+    record->def_ratio = du.ratio;
+    record->def_deviation = du.deviation;
+    record->def_reference = du.reference;
+    record->def_x = du.at_end ? data->xe : data->xa;
+    std::memcpy(record->def_component, du_name, kClcBexa_Name_Size);
+    record->force_ratio = df.ratio;
+    record->force_deviation = df.deviation;
+    record->force_reference = df.reference;
+    record->force_x = df.at_end ? data->xe : data->xa;
+    std::memcpy(record->force_component, df_name, kClcBexa_Name_Size);
+  }
+  if (run.iteration >= o.max_iterations) return 1;
+  return du.ratio <= 1.0 && df.ratio <= 1.0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- end forces
+
+namespace {
+
+int End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
+               int component_stride, int case_step) {
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || !e->states || e->state_count <= 0) return 0;
+  const int n = Grb_Dimension();
+  const bool second = (Grb_Run_Values().flags & kGrbRunSecondOrder) != 0;
+  const int last = std::min(count, e->state_count);
+  double f[kGrbMax2N], g[kGrbMax2N], l[kGrbMax2N], w[kGrbMaxN];
+  for (int k = 0; k < last; ++k) {
+    Grb_Iteration_State& s = e->states[k];
+    Copy_Doubles(s.f, f, 2 * n);
+    if (s.flags & kGrbStatePoint) {
+      Copy_Doubles(s.v[kGrbPointStart], l, n);
+      Copy_Doubles(s.v[kGrbPointEnd], l + n, n);
+      if (second && s.m[2]) {
+        Mat_T_Vec_Square(s.m[2], n, s.u, w, n);
+        Sub_Doubles(w, l, n);
+        Mat_T_Vec_Square(s.m[3], n, s.u + n, w, n);
+        Sub_Doubles(w, l + n, n);
+      }
+      Sub_Doubles(l, f, 2 * n);
+    }
+    if (second && Grb_Refresh_Deformed(&s, e->element_length)) {
+      Mat_Vec_Square(s.td, 2 * n, f, g, 2 * n);
+      Copy_Doubles(g, f, 2 * n);
+    }
+    if (e->flags & kGrbElemTransform) {
+      Mat_Vec_Square(e->T, 2 * n, f, g, 2 * n);
+      Copy_Doubles(g, f, 2 * n);
+    }
+    for (int i = 0; i < n; ++i) {
+      start[static_cast<long>(k) * case_step + static_cast<long>(i) * component_stride] += f[i];
+      end[static_cast<long>(k) * case_step + static_cast<long>(i) * component_stride] += f[n + i];
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int Grb_Element_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
+                           int stride) {
+  if (!start || !end) return 0;
+  return End_Forces(data, count, start, end, stride, 1);
+}
+
+int Grb_Add_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
+                       int count2, int stride) {
+  if (!start || !end) return 0;
+  // Components of one load case lie count2 apart, load cases `stride` apart.
+  return End_Forces(data, count, start, end, count2, stride > 0 ? stride : 1);
+}
+
+int Grb_Copy_End_States(ClcBexa_Interval_Data* data, int count, const double* p, int p_step,
+                        int p_next, const double* q, int q_step, int q_next, double* r,
+                        int r_step, int r_next) {
+  if (!data || !p || !q || !r) return 0;
+  const int n = Grb_Dimension();
+  for (int c = 0; c < count; ++c) {
+    for (int k = 0; k < n; ++k) {
+      r[static_cast<long>(k) * r_step] = p[static_cast<long>(k) * p_step];
+      r[static_cast<long>(n + k) * r_step] = q[static_cast<long>(k) * q_step];
+    }
+    p += p_next;
+    q += q_next;
+    r += r_next;
+  }
+  return 1;
+}
+
+// ---------------------------------------------------------------- interpolation and results
+
+void Grb_Interpolate_State(const double* s, const double* e, double* o, double L, double t) {
+  const Grb_Layout* l = Grb_Get_Layout();
+  const int n = l->n;
+  Clear_Doubles(o, n);
+  const double H1 = 1 - 3 * t * t + 2 * t * t * t;
+  const double H2 = L * t * (1 - t) * (1 - t);
+  const double H3 = t * t * (3 - 2 * t);
+  const double H4 = L * t * t * (t - 1);
+  const double inv = L != 0.0 ? 1.0 / L : 0.0;
+  const double G1 = 6 * t * (t - 1) * inv;
+  const double G2 = 1 - 4 * t + 3 * t * t;
+  const double G3 = 6 * t * (1 - t) * inv;
+  const double G4 = t * (3 * t - 2);
+  auto pos = [&](int c) {
+    const int p = l->component_index[c];
+    return (p >= 0 && p < n) ? p : -1;
+  };
+  if (const int p = pos(0); p >= 0) o[p] = (1 - t) * s[p] + t * e[p];
+  if (const int v = pos(1), z = pos(5); v >= 0 && z >= 0) {
+    o[v] = H1 * s[v] + H3 * e[v] + H2 * s[z] + H4 * e[z];
+    o[z] = G1 * s[v] + G3 * e[v] + G2 * s[z] + G4 * e[z];
+  }
+  if (const int w = pos(2), y = pos(4); w >= 0 && y >= 0) {
+    o[w] = H1 * s[w] + H3 * e[w] - H2 * s[y] - H4 * e[y];
+    o[y] = -(G1 * s[w] + G3 * e[w]) + G2 * s[y] + G4 * e[y];
+  }
+  const int f = pos(3), w6 = pos(6);
+  if (f >= 0 && w6 >= 0 && (l->flags & kGrbWarping)) {
+    o[f] = H1 * s[f] + H3 * e[f] - H2 * s[w6] - H4 * e[w6];
+    o[w6] = -(G1 * s[f] + G3 * e[f]) + G2 * s[w6] + G4 * e[w6];
+  } else if (f >= 0) {
+    o[f] = (1 - t) * s[f] + t * e[f];
+    if (w6 >= 0) o[w6] = (s[f] - e[f]) * inv;
+  }
+}
+
+void Grb_Local_Results(int flags, double L, double g, double* d, double* deriv, double* f,
+                       double* torsion, const Grb_Section_Values* sv, const double* c) {
+  const double inv = L != 0.0 ? 1.0 / L : 0.0;
+  Clear_Doubles(d, 7);
+  Clear_Doubles(f, 7);
+  if (deriv) Clear_Doubles(deriv, 7);
+  double der[7] = {};
+  if (flags & kGrbAxial) {
+    d[0] = c[0];
+    f[0] = c[7];
+    der[0] = c[14] * inv;
+  }
+  if (flags & kGrbPlane1) {
+    d[2] = c[2];
+    d[4] = -c[4] * inv;
+    f[2] = c[9];
+    f[4] = c[11];
+    der[2] = c[16] * inv;
+    der[4] = -c[18] * inv * inv;
+  }
+  if (flags & kGrbPlane2) {
+    d[1] = c[1];
+    d[5] = c[5] * inv;
+    f[1] = c[8];
+    f[5] = c[12];
+    der[1] = c[15] * inv;
+    der[5] = c[19] * inv * inv;
+  }
+  if (flags & kGrbStVenant) {
+    d[3] = c[3];
+    f[3] = c[10];
+    der[3] = c[17] * inv;
+  }
+  if (flags & kGrbWarping) {
+    d[3] = c[3];
+    d[6] = -c[6] * inv;
+    f[3] = c[10];
+    f[6] = c[13];
+    der[3] = c[17] * inv;
+    der[6] = -c[20] * inv * inv;
+  }
+  if (deriv) Copy_Doubles(der, deriv, 7);
+  if (!torsion) return;
+  Clear_Doubles(torsion, 4);
+  double w = 0.0, second = 0.0;
+  if ((flags & kGrbTorsionCoupling) && (Grb_Run_Values().flags & kGrbRunSecondOrder)) {
+    if (flags & kGrbWarping) w += f[6] * sv->v25;
+    if (flags & kGrbAxial) w += f[0] * sv->v22;
+    if (flags & (kGrbPlane1 | kGrbPlane2)) w += f[4] * sv->v24 - sv->v23 * f[5];
+    second = c[6] * inv * w;
+  }
+  torsion[2] = second;
+  torsion[3] = w;
+  if (flags & kGrbWarping) {
+    // The St Venant part follows from the rate of twist; the rest of the
+    // torque is carried by warping.
+    torsion[0] = g * sv->it * der[3];
+    torsion[1] = f[3] - torsion[0] - second;
+  } else if (flags & kGrbStVenant) {
+    torsion[0] = f[3] - second;
+    torsion[1] = 0.0;
+  }
+}
+
+int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int count,
+                     int cs, int ls) {
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || !results) return 0;
+  const Grb_Layout* l = Grb_Get_Layout();
+  const int n = l->n;
+  const Grb_Run& run = Grb_Run_Values();
+  const bool second = (run.flags & kGrbRunSecondOrder) != 0;
+  const double Liv = data->xe - data->xa;
+  double t = Liv > 0.0 ? (x - data->xa) / Liv : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double Lel = e->element_length;
+
+  Grb_Section_Values sv;
+  Grb_Get_Section_Values(data, &sv, t, 1);
+  if (e->flags & kGrbElemInclination) Grb_Turn_Section_Values(e, &sv);
+
+  // The row holds 2n state values and the host's values before the extras;
+  // blocks beyond it are not written.
+  const int room = Get_ClcBexa_ValuesPerPoint() - l->extra;
+  const int blocks = n > 0 ? std::clamp(room / n, 0, 5) : 0;
+  const int extra_at = Get_ClcBexa_Extra_Offset(0);
+
+  const Point_Weights weights(Grb_Get_Interpolation(), t);
+  const bool springs = e->springs && (e->springs->flags & 4);
+  for (int k = 0; k < count; ++k) {
+    double* out = results + static_cast<long>(k) * ls;
+    Grb_Iteration_State* s = Grb_Element_State(e, k);
+    if (!s) continue;
+    double c[kGrbFieldValues];
+    weights.Apply(s->end_states, c);
+    double d7[7], f7[7], tors[4];
+    Grb_Local_Results(l->flags, Lel, e->G, d7, nullptr, f7, tors, &sv, c);
+    double D[kGrbMaxN], F[kGrbMaxN];
+    for (int p = 0; p < n; ++p) {
+      D[p] = d7[l->position[p]];
+      F[p] = f7[l->position[p]];
+    }
+    double pre[kGrbMaxN] = {};
+    const bool predef = (s->flags & kGrbStatePredef) != 0;
+    if (predef) Grb_Interpolate_State(s->v[kGrbPredefStart], s->v[kGrbPredefEnd], pre, Lel, t);
+
+    double sp1[kGrbMaxN] = {}, sp2[kGrbMaxN] = {};
+    if (springs) {
+      double Dp[kGrbMaxN];
+      std::copy_n(D, n, Dp);
+      if (Liv > 0.0) Scale_Doubles(Lel / Liv, Dp, n);
+      Mat_T_Vec_Square(e->springs->m[0], n, Dp, sp1, n);
+      Mat_T_Vec_Square(e->springs->m[1], n, Dp, sp2, n);
+    }
+    if (second && predef && Grb_Refresh_Deformed(s, Liv)) {
+      double B[kGrbMaxN * kGrbMaxN], tmp[kGrbMaxN];
+      const int n2 = 2 * n;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          B[i * n + j] = (1 - t) * s->td_inv[i * n2 + j] + t * s->td_inv[(n + i) * n2 + n + j];
+      Mat_T_Vec_Square(B, n, D, tmp, n);
+      Copy_Doubles(tmp, D, n);
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          B[i * n + j] = (1 - t) * s->td[i * n2 + j] + t * s->td[(n + i) * n2 + n + j];
+      Mat_Vec_Square(B, n, F, tmp, n);
+      Copy_Doubles(tmp, F, n);
+    }
+    if (!run.exclude_predeformation && predef) Add_Doubles(pre, D, n);
+
+    double LD[kGrbMaxN], LF[kGrbMaxN];
+    std::copy_n(D, n, LD);
+    std::copy_n(F, n, LF);
+    if (second) {
+      auto at = [&](const double* v, int comp) { return Carried(v, l, comp); };
+      const double N = at(F, 0), Vy = at(F, 1), Vz = at(F, 2), Mt = at(F, 3), My = at(F, 4),
+                   Mz = at(F, 5), Mw = at(F, 6);
+      const double phi = at(D, 3), ty = at(D, 4), tz = at(D, 5);
+      const double vp = at(pre, 1), wp = at(pre, 2);
+      const double Mt1 = Mt + Vy * wp - Vz * vp;
+      const double My1 = My - N * wp;
+      const double Mz1 = Mz + N * vp;
+      const double Mw1 = Mw - (vp * My + wp * Mz);
+      const double out7[7] = {N + tz * Vy - ty * Vz,
+                              Vy + phi * Vz - tz * N,
+                              Vz + ty * N - phi * Vy,
+                              Mt1,
+                              My1 + phi * Mz1 - tz * Mt1,
+                              Mz1 + ty * Mt1 - phi * My1,
+                              Mw1};
+      for (int p = 0; p < n; ++p) LF[p] = out7[l->position[p]];
+      if (l->flags & kGrbWarping) tors[1] = Mt1 - tors[0] - tors[2];
+    }
+    if (e->flags & kGrbElemAxisTransform) {
+      double tmp[kGrbMaxN];
+      for (double* v : {LD, LF, sp1, sp2}) {
+        Mat_T_Vec_Square(e->axis_transform, n, v, tmp, n);
+        Copy_Doubles(tmp, v, n);
+      }
+    }
+    double DD[kGrbMax2N], FF[kGrbMax2N];
+    std::copy_n(D, n, DD);
+    std::copy_n(D, n, DD + n);
+    std::copy_n(F, n, FF);
+    std::copy_n(F, n, FF + n);
+    if (e->flags & kGrbElemTransform) {
+      double tmp[kGrbMax2N];
+      Mat_T_Vec_Square(e->T_inv, 2 * n, DD, tmp, 2 * n);
+      Copy_Doubles(tmp, DD, 2 * n);
+      Mat_Vec_Square(e->T, 2 * n, FF, tmp, 2 * n);
+      Copy_Doubles(tmp, FF, 2 * n);
+    }
+    double block[5][kGrbMaxN];
+    for (int i = 0; i < n; ++i) {
+      block[0][i] = (1 - t) * DD[i] + t * DD[n + i];
+      block[1][i] = (1 - t) * FF[i] + t * FF[n + i];
+      block[2][i] = LD[i];
+      block[3][i] = LF[i];
+      block[4][i] = (1 - t) * sp1[i] + t * sp2[i];
+    }
+    for (int b = 0; b < blocks; ++b)
+      for (int i = 0; i < n; ++i) out[static_cast<long>(b * n + i) * cs] = block[b][i];
+    if (l->extra > 0 && extra_at >= 0)
+      for (int j = 0; j < std::min(l->extra, 4); ++j) out[static_cast<long>(extra_at + j) * cs] = tors[j];
+  }
+  return 1;
+}

@@ -1,0 +1,78 @@
+// Iteration of the beam elements and what the solver reads back from them.
+// The solver solves once (first-order theory) or repeatedly until every
+// element reports convergence (second-order theory, physically nonlinear
+// mode). For every element and load case the element library keeps an
+// iteration state with the element's end displacements and end forces, the
+// load terms, the end section states and, when iterating, the previous
+// values and the second-order matrices. This file holds the iteration slots,
+// the convergence test, the end forces the solver stores, the copy of end
+// states for support results, the displacement interpolation inside an
+// element and the results of an element at any point of the axis.
+//
+//   Grb_Set_Iteration_Mode (26), Grb_Begin_Iteration (22),
+//   Grb_Prepare_Iteration (24), Grb_Check_Convergence (25)
+//   Grb_Add_End_Forces (13), Grb_Element_End_Forces, Grb_Copy_End_States (15)
+//   Grb_Element_State        the iteration state of a load case (range-checked)
+//   Grb_Mark_State           marks load terms present, clearing them first
+//   Grb_Interpolate_State    engine state inside an element from its ends
+//   Grb_Local_Results        local results at a point from the field values
+//   Grb_Axis_Results         results at an axis position for every load case
+#pragma once
+
+#include "bexacalc/grbelem.h"
+
+struct ClcBexa_Convergence;
+struct ClcBexa_Interval_Data;
+
+// Slot 26: sets the run flags from the mode (bit 1 second-order theory, bit 2
+// physically nonlinear); 1 for one pass, else the maximum number of
+// iterations of the options.
+int Grb_Set_Iteration_Mode(int mode);
+// Slot 22: stores the iteration index and the number of load cases; 1.
+int Grb_Begin_Iteration(int iteration, int load_cases);
+// Slot 24: sets the element up; in the first iteration lays out one cleared
+// state per load case; in every iteration clears the spring block. 1; 0 for
+// a null interval.
+int Grb_Prepare_Iteration(ClcBexa_Interval_Data* data);
+// Slot 25: 1 when the end displacements and end forces of the first state
+// changed by no more than their tolerances (or nothing iterates), else 0;
+// fills the record when given and reports protocol message 8.
+int Grb_Check_Convergence(ClcBexa_Interval_Data* data, ClcBexa_Convergence* record);
+
+// Slot 13: adds the end forces of `count` load cases into the result vectors.
+int Grb_Add_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
+                       int count2, int stride);
+// The end forces (minus point loads, at the member axis) of load case k added
+// to start[k + i * stride] and end[k + i * stride]; 1, 0 without states.
+int Grb_Element_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
+                           int stride);
+// Slot 15: per load case r[k r_step] = p[k p_step], r[(n + k) r_step] =
+// q[k q_step] for k < n, then p, q, r advance by their _next; 0 for null.
+int Grb_Copy_End_States(ClcBexa_Interval_Data* data, int count, const double* p, int p_step,
+                        int p_next, const double* q, int q_step, int q_next, double* r,
+                        int r_step, int r_next);
+
+// The iteration state of load case k; null outside the element's states.
+Grb_Iteration_State* Grb_Element_State(Grb_Element* element, int k);
+// Sets a load flag of the state (one kGrbState... bit); when it was not set
+// yet the terms it marks (two n-vectors and, with them, the companion
+// matrices) are cleared first. Load terms are read only under their flag.
+void Grb_Mark_State(Grb_Iteration_State* state, uint32_t flag);
+
+// The engine state (n) at relative position t of an element of length L
+// from its start and end states (cubic in the bending planes).
+void Grb_Interpolate_State(const double* start, const double* end, double* out, double length,
+                           double t);
+// Local results at a point from the 21 field values c: seven displacement
+// and seven force components, the seven derivatives along x (may be null)
+// and the torsion split (primary, secondary, second-order part, W). L is
+// the element length, g the shear modulus.
+void Grb_Local_Results(int flags, double length, double g, double* displacements,
+                       double* derivatives, double* forces, double* torsion,
+                       const Grb_Section_Values* values, const double* c);
+// Results at axis position x for `count` load cases: five blocks of n
+// (axis displacements, axis forces, local displacements, local forces,
+// spring forces) and the torsion values in the extra values. 1, 0 when the
+// element cannot be set up.
+int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int count,
+                     int stride, int case_stride);

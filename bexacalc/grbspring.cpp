@@ -1,0 +1,344 @@
+#include "bexacalc/grbspring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "bexacalc/beambond.h"
+#include "bexacalc/beammember.h"
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/grbiter.h"
+#include "itools/ombu.h"
+
+namespace {
+
+constexpr const char* kSource = "bexacalc/grbcalc";
+
+Grb_Spring* Work_Of(const ClcBexa_Spring_Item* item) {
+  return item ? static_cast<Grb_Spring*>(item->work) : nullptr;
+}
+
+// Entries of types 3 and 5 act at the interval's end.
+bool At_End(const ClcBexa_Spring_Item* item) { return item->type == 3 || item->type == 5; }
+
+// Fraction t of the bedding for a fraction of its range along the axis; an
+// item stored end first runs the other way.
+double Bedding_Fraction(const Bettung_Item* b, double t) {
+  return b->start.position > 1.0 - b->end.position ? 1.0 - t : t;
+}
+
+// The item's position (cm), direction and 11 stiffness values.
+bool Item_Values(const ClcBexa_Spring_Item* item, const BeamMember* m, double t, double* pos,
+                 double* dir, double* k) {
+  const auto* s = static_cast<const Grb_Spring*>(item->spring);
+  if (!s || !s->item) return false;
+  if (item->type == 1) {
+    const auto* b = static_cast<const Bettung_Item*>(s->item);
+    Get_Bettung_Values_At(m, b, Bedding_Fraction(b, t), pos, dir, k);
+  } else if (item->type == 4 || item->type == 5) {
+    Get_Kopplungsfeder_Values(m, static_cast<const Kopplungsfeder_Item*>(s->item), pos, dir, k);
+  } else {
+    Get_Punktfeder_Values(m, static_cast<const Punktfeder_Item*>(s->item), pos, dir, k);
+  }
+  return true;
+}
+
+void To_Engine(const double* k11, double* out) {
+  const Grb_Layout* l = Grb_Get_Layout();
+  for (int p = 0; p < l->n; ++p) out[p] = k11[l->position[p]];
+}
+
+// Congruence of an n x n matrix with a block of a 2n x 2n matrix, in place.
+void Turn_By_Block(const double* big, int block, double* k) {
+  const int n = Grb_Dimension();
+  const int n2 = 2 * n;
+  double r[kGrbMaxN * kGrbMaxN], work[kGrbMaxN];
+  Congruence_ABAt(big + (block ? n * n2 + n : 0), n2, k, r, n, work);
+  Copy_Doubles(r, k, n * n);
+}
+
+void Turn_2n(const double* t, double* k) {
+  const int n2 = 2 * Grb_Dimension();
+  double r[kGrbMax2N * kGrbMax2N], work[kGrbMax2N];
+  Congruence_ABAt(t, n2, k, r, n2, work);
+  Copy_Doubles(r, k, n2 * n2);
+}
+
+}  // namespace
+
+int Grb_Attach_Spring(ClcBexa_Spring_Item* item) {
+  if (!item || !item->spring) return 1;
+  if (Grb_Spring* w = Work_Of(item)) {
+    w->state = 0;
+    return 1;
+  }
+  auto* s = static_cast<Grb_Spring*>(item->spring);
+  Grb_Spring* w = Grb_New_Spring(s->kind, s->item);
+  w->references = 1;
+  item->work = w;
+  ++s->references;
+  return 1;
+}
+
+int Grb_Reset_Spring(ClcBexa_Spring_Item* item) {
+  Grb_Spring* w = Work_Of(item);
+  if (w && w->state == 1) w->state = 2;
+  return 1;
+}
+
+int Grb_Release_Spring(ClcBexa_Spring_Item* item) {
+  if (!item) return 1;
+  Grb_Unref_Spring(static_cast<Grb_Spring*>(item->spring));
+  Grb_Unref_Spring(Work_Of(item));
+  return 1;
+}
+
+Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
+  Grb_Spring* w = Work_Of(item);
+  if (!w || !item->spring) return nullptr;
+  if (w->state == 1) return w;
+  ClcBexa_Interval_Data* data = item->interval;
+  if (!data || !data->member) return nullptr;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e) return nullptr;
+  const auto* m = static_cast<const BeamMember*>(data->member);
+  const Grb_Layout* l = Grb_Get_Layout();
+  const int n = l->n;
+  const bool distributed = item->type == 1;
+  const bool warping = (l->flags & kGrbWarping) != 0;
+  Clear_Doubles(w->start_values, n);
+  Clear_Doubles(w->end_values, n);
+
+  // Values at both ends of the entry (a point spring has one set).
+  double pos[2][3] = {}, dir[2][3] = {}, k11[2][11] = {};
+  Item_Values(item, m, distributed ? item->ra : 0.0, pos[0], dir[0], k11[0]);
+  if (distributed) {
+    Item_Values(item, m, item->re, pos[1], dir[1], k11[1]);
+  } else {
+    std::memcpy(pos[1], pos[0], sizeof pos[0]);
+    std::memcpy(dir[1], dir[0], sizeof dir[0]);
+    std::memcpy(k11[1], k11[0], sizeof k11[0]);
+  }
+  for (int i = 0; i < 2; ++i)
+    for (double& x : pos[i]) x *= 0.01;
+  To_Engine(k11[0], w->start_values);
+  To_Engine(k11[1], w->end_values);
+
+  // The spring transform: element form for beddings, node form for points.
+  OffsetTransform s{};
+  s.length = e->length;
+  s.component_index = l->component_index;
+  s.dimension = n;
+  double* a = w->point_transform;
+  bool started = false;
+  auto build = [&](uint32_t flags) {
+    s.flags = flags | (started ? 0u : kOffsetIdentity);
+    started = true;
+    if (distributed)
+      Build_Element_Transform(&s, a, nullptr);
+    else
+      Build_Node_Transform(&s, a);
+  };
+  if (e->flags & kGrbElemOffsetsDiffer) {
+    for (int i = 0; i < 4; ++i) {
+      s.start_offsets[i] = -e->start_offset[i];
+      s.end_offsets[i] = -e->end_offset[i];
+    }
+    s.flags = kOffsetIdentity | kOffsetIncline;
+    if (distributed)
+      Build_Element_Transform(&s, a, nullptr);
+    else
+      Build_Axis_Transform(&s, a, nullptr);
+    started = true;
+  }
+  const Grb_Section_Values* sec[2] = {&e->start, &e->end};
+  if (!distributed && At_End(item)) sec[0] = &e->end;
+  for (int i = 0; i < 2; ++i) {
+    double* o = i == 0 ? s.start_offsets : s.end_offsets;
+    const Grb_Section_Values& sv = *sec[i];
+    o[0] = pos[i][0];
+    o[1] = pos[i][1] - sv.ry;
+    o[2] = pos[i][2] - sv.rz;
+    o[3] = warping ? (sv.cz - pos[i][2]) * o[1] + (pos[i][1] - sv.cy) * o[2] : 0.0;
+  }
+  build(kOffsetRigid);
+  s.start_offsets[0] = s.start_offsets[1] = s.start_offsets[2] = s.start_offsets[3] = 0.0;
+  s.end_offsets[0] = s.end_offsets[1] = s.end_offsets[2] = s.end_offsets[3] = 0.0;
+  const uint32_t axes[3] = {kOffsetRotateZ, kOffsetRotateY, kOffsetRotateAxis};
+  const int angle_of[3] = {2, 1, 0};
+  for (int r = 0; r < 3; ++r) {
+    const int j = angle_of[r];
+    if (dir[0][j] == 0.0 && dir[1][j] == 0.0) continue;
+    s.start_angle = dir[0][j];
+    s.end_angle = dir[1][j];
+    build(axes[r]);
+  }
+  s.start_angle = s.end_angle = 0.0;
+  if (warping) {
+    double w0[2];
+    for (int i = 0; i < 2; ++i) {
+      const Grb_Section_Values& sv = *sec[i];
+      const double y = pos[i][1], z = pos[i][2];
+      w0[i] = (y - sv.my) * (sv.cz - z) + (y - sv.cy) * (z - sv.mz);
+    }
+    if (w0[0] != 0.0 || w0[1] != 0.0) {
+      s.start_offsets[3] = w0[0];
+      s.end_offsets[3] = w0[1];
+      build(kOffsetWarpingAxial);
+    }
+  }
+
+  double work[kGrbMax2N];
+  if (distributed) {
+    const int n2 = 2 * n;
+    Congruence_ADAt(a, n2, w->start_values, w->start_matrix, n, work);
+    Congruence_ADAt(a + n * n2 + n, n2, w->end_values, w->end_matrix, n, work);
+    if ((e->flags & kGrbElemOffsetsDiffer) && e->element_length != 0.0) {
+      const double f = e->length / e->element_length;
+      Scale_Doubles(f, w->start_matrix, n * n);
+      Scale_Doubles(f, w->end_matrix, n * n);
+    }
+  } else {
+    Congruence_ADAt(a, n, w->start_values, w->start_matrix, n, work);
+    Copy_Doubles(w->start_matrix, w->end_matrix, n * n);
+  }
+  w->state = 1;
+  w->integrated = 0;
+  return w;
+}
+
+int Grb_Prepare_Spring(ClcBexa_Spring_Item* item, int* first) {
+  if (!item || !first) return 0;
+  Grb_Element* e = Grb_Setup_Element(item->interval);
+  if (!e || !item->interval->member) return 0;
+  if (*first) {
+    if (!e->springs) {
+      e->springs = static_cast<Grb_Spring_Block*>(
+          Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Grb_Spring_Block)));
+      if (!e->springs) Grb_Abort_No_Memory();
+    } else {
+      std::memset(e->springs, 0, sizeof(Grb_Spring_Block));
+    }
+    *first = 0;
+  } else if (!e->springs) {
+    return 0;
+  }
+  if (Grb_Spring* w = Grb_Setup_Spring(item)) {
+    if (item->type == 1)
+      e->springs->flags |= 4;
+    else
+      e->springs->flags |= w->kind == kGrbSpringAtEnd ? 2 : 1;
+  }
+  return 1;
+}
+
+int Grb_Point_Spring_Matrix(int, double t, void* context, Grb_Point_Work* work, int, int*,
+                            int*) {
+  const auto* src = static_cast<const Grb_Spring_Source*>(context);
+  const Grb_Layout* l = Grb_Get_Layout();
+  const int n = l->n;
+  if (n < 1 || !src || !src->spring) return 0;
+  double k[kGrbMaxN * kGrbMaxN];
+  Interpolate_Rows(t, src->spring->start_matrix, src->spring->end_matrix, k, n, n, n);
+  int orders = 0;
+  for (int i = 0; i < n; ++i) {
+    const int fi = l->item_of[i];
+    if (fi < 0 || fi >= kGrbMaxItems) continue;
+    for (int j = 0; j < n; ++j) {
+      const double x = k[i * n + j];
+      const int fj = l->item_of[j];
+      if (x == 0.0 || fj < 0 || fj >= kGrbMaxItems) continue;
+      const int oi = l->order_of[i], oj = l->order_of[j];
+      work->matrix[oi][oj][fi * kGrbMaxItems + fj] += l->sign_of[i] * l->sign_of[j] * x;
+      work->matrix_flags[oi][oj] |= 1;
+      orders = std::max(orders, std::max(oi, oj) + 1);
+    }
+  }
+  return orders;
+}
+
+int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
+  const int n2 = 2 * Grb_Dimension();
+  if (k) Clear_Doubles(k, n2 * n2);
+  if (!item || !k || !item->interval) return 0;
+  Grb_Element* e = Grb_Setup_Element(item->interval);
+  Grb_Spring* w = Work_Of(item);
+  if (!e || !w) return 0;
+  if (w->state != 1 && !Grb_Setup_Spring(item)) return 0;
+  // The integral changes only with a new preparation of the work copy.
+  if (!w->integrated) {
+    Grb_Spring_Source src{w};
+    Grb_Slope_Scale_Matrix(e, Grb_Point_Spring_Matrix, &src, nullptr, w->element_stiffness);
+    w->integrated = 1;
+  }
+  const int n = n2 / 2;
+  if (e->springs) {
+    Add_Doubles(w->element_stiffness, e->springs->k, n2 * n2);
+    Add_Doubles(w->start_matrix, e->springs->m[0], n * n);
+    Add_Doubles(w->end_matrix, e->springs->m[1], n * n);
+  }
+  Copy_Doubles(w->element_stiffness, k, n2 * n2);
+  if (Grb_Run_Values().flags & kGrbRunSecondOrder) {
+    Grb_Iteration_State* s = Grb_Element_State(e, 0);
+    if (s && Grb_Refresh_Deformed(s, e->element_length)) Turn_2n(s->td, k);
+  }
+  if (e->flags & kGrbElemTransform) Turn_2n(e->T, k);
+  return 1;
+}
+
+int Grb_Point_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
+  const int n = Grb_Dimension();
+  if (k) Clear_Doubles(k, n * n);
+  if (!item || !k || !item->interval) return 0;
+  Grb_Element* e = Grb_Setup_Element(item->interval);
+  if (!e) return 0;
+  Grb_Spring* w = Grb_Setup_Spring(item);
+  if (!w) return 0;
+  Copy_Doubles(w->start_matrix, k, n * n);
+  const int block = At_End(item) ? 1 : 0;
+  if (Grb_Run_Values().flags & kGrbRunSecondOrder) {
+    Grb_Iteration_State* s = Grb_Element_State(e, 0);
+    if (s && Grb_Refresh_Deformed(s, e->element_length)) Turn_By_Block(s->td, block, k);
+  }
+  if (e->flags & kGrbElemTransform) Turn_By_Block(e->T, block, k);
+  return 1;
+}
+
+int Grb_Bedding_Summary(ClcBexa_Spring_Item* item, Grb_Bedding_Sum* sum) {
+  if (!item || !sum || item->type != 1 || !sum->sums) return 1;
+  const auto* s = static_cast<const Grb_Spring*>(item->spring);
+  if (!s || !s->item || !item->interval) return 1;
+  const auto* m = static_cast<const BeamMember*>(item->interval->member);
+  const auto* b = static_cast<const Bettung_Item*>(s->item);
+  double pos[3], dir[3], k[11];
+  Get_Bettung_Values_At(m, b, Bedding_Fraction(b, 0.5 * (item->ra + item->re)), pos, dir, k);
+  double y = 0.01 * pos[1], z = 0.01 * pos[2];
+  double my = sum->section ? sum->section->my : 0.0;
+  double mz = sum->section ? sum->section->mz : 0.0;
+  const double a = dir[0];
+  double c = 1.0, sn = 0.0;
+  if (std::fabs(a) >= 1e-5) {
+    c = std::cos(a);
+    sn = std::sin(a);
+    auto turn = [&](double& py, double& pz) {
+      const double y0 = py, z0 = pz;
+      py = y0 * c + z0 * sn;
+      pz = z0 * c - y0 * sn;
+    };
+    turn(y, z);
+    turn(my, mz);
+  }
+  const double dy = y - my, dz = z - mz;
+  double* r = sum->sums;
+  r[0] += k[0];
+  r[1] += k[1] * c * c + k[2] * sn * sn;
+  r[2] += k[1] * sn * sn + k[2] * c * c;
+  r[3] += (k[2] - k[1]) * sn * c;
+  r[4] += k[1] * dz * dz + k[2] * dy * dy + k[3];
+  r[5] += k[4] * c * c + k[5] * sn * sn;
+  r[6] += k[4] * sn * sn + k[5] * c * c;
+  r[7] += (k[5] - k[4]) * sn * c;
+  r[8] += k[4] * dy * dy + k[5] * dz * dz + k[6];
+  sum->flag = 1;
+  return 1;
+}

@@ -1,0 +1,168 @@
+#include "bexacalc/grbspring.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bexacalc/grbiter.h"
+#include "itools/ombu.h"
+#include "bexacalc/testing/grb_test_model.h"
+
+namespace {
+
+using grb_test::Model;
+
+constexpr int kU = 0, kV = 1, kW = 2, kPhiY = 4;
+
+int Pos(int c) { return Grb_Component_Index()[c]; }
+
+ClcBexa_Spring_Item* First_Spring() {
+  for (ClcBexa_Interval* iv = ClcBexa_First_Interval(); iv; iv = iv->next)
+    if (iv->springs) return iv->springs;
+  return nullptr;
+}
+
+double At(const double* m, int a, int b) { return m[Pos(a) * Grb_Dimension() + Pos(b)]; }
+
+class GrbSpring : public ::testing::Test {
+ protected:
+  // One 2 m section with the flags, and its member.
+  BeamMember* Section(int flags) {
+    model_ = std::make_unique<Model>(flags, 2.0);
+    member_ = model_->Member();
+    Grb_Define_Section(0.0, 2.0, member_);
+    return member_;
+  }
+  void Point(int type, double value, double z_cm = 0.0, double angle = 0.0) {
+    Bond_Point_Group g{};
+    g.value = value;
+    g.position = 0.5;
+    g.z = z_cm;
+    g.angle = angle;
+    Add_BeamBond_Punktfeder(member_, type, &g, nullptr);
+  }
+  void Bedding(int type, double value, double z_cm = 0.0, double angle = 0.0) {
+    Bond_Point_Group g{};
+    g.value = value;
+    g.z = z_cm;
+    g.angle = angle;
+    Add_BeamBond_Bettung(member_, type, &g, &g, nullptr);
+  }
+  std::unique_ptr<Model> model_;
+  BeamMember* member_ = nullptr;
+};
+
+TEST_F(GrbSpring, PointSpringOnItsComponent) {
+  Section(kGrbAxial | kGrbPlane1);
+  Point(3, 500.0);
+  Grb_Define_Section_Springs(0.0, 2.0, member_);
+  ClcBexa_Spring_Item* item = First_Spring();
+  ASSERT_NE(item, nullptr);
+  Grb_Spring* w = Grb_Setup_Spring(item);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->state, 1);
+  EXPECT_EQ(At(w->start_matrix, kW, kW), 500.0);
+  EXPECT_EQ(At(w->start_matrix, kU, kU), 0.0);
+  EXPECT_EQ(At(w->start_matrix, kW, kPhiY), 0.0);
+  double k[9];
+  ASSERT_EQ(Grb_Point_Spring_Stiffness(item, k), 1);
+  EXPECT_EQ(At(k, kW, kW), 500.0);
+  // Prepared once; slot 18 asks for it again.
+  EXPECT_EQ(Grb_Reset_Spring(item), 1);
+  EXPECT_EQ(w->state, 2);
+  // The record and the work copy share the references.
+  EXPECT_EQ(static_cast<Grb_Spring*>(item->spring)->references, 1);
+  EXPECT_EQ(w->references, 1);
+}
+
+TEST_F(GrbSpring, AxialSpringAboveTheAxis) {
+  // k = 1000 at z = 0.1 m: k, 0.1 k, 0.01 k on (u, u), (u, rot y), (rot y, rot y).
+  Section(kGrbAxial | kGrbPlane1);
+  Point(1, 1000.0, 10.0);
+  Grb_Define_Section_Springs(0.0, 2.0, member_);
+  Grb_Spring* w = Grb_Setup_Spring(First_Spring());
+  ASSERT_NE(w, nullptr);
+  EXPECT_NEAR(At(w->start_matrix, kU, kU), 1000.0, 1e-9);
+  EXPECT_NEAR(At(w->start_matrix, kU, kPhiY), 100.0, 1e-9);
+  EXPECT_NEAR(At(w->start_matrix, kPhiY, kU), 100.0, 1e-9);
+  EXPECT_NEAR(At(w->start_matrix, kPhiY, kPhiY), 10.0, 1e-9);
+}
+
+TEST_F(GrbSpring, RigidSpring) {
+  Section(kGrbAxial | kGrbPlane1);
+  Point(3, -1.0);
+  Grb_Define_Section_Springs(0.0, 2.0, member_);
+  EXPECT_EQ(At(Grb_Setup_Spring(First_Spring())->start_matrix, kW, kW), 1e12);
+}
+
+TEST_F(GrbSpring, ConsistentBeddingMatrix) {
+  // Bedding k = 1000 on an element of L = 2 m: the consistent matrix of the
+  // cubic element (Przemieniecki, Theory of Matrix Structural Analysis):
+  // 13 k L / 35 on w, k L³ / 105 on the rotation, 11 k L² / 210 between w
+  // and the slope (the rotation about y is minus the slope).
+  Section(kGrbPlane1);
+  Bedding(3, 1000.0);
+  Grb_Define_Section_Springs(0.0, 2.0, member_);
+  ClcBexa_Spring_Item* item = First_Spring();
+  ASSERT_EQ(item->type, 1);
+  int first = 1;
+  ASSERT_EQ(Grb_Prepare_Spring(item, &first), 1);
+  EXPECT_EQ(first, 0);
+  Grb_Element* e = Grb_Element_Of(item->interval);
+  ASSERT_NE(e->springs, nullptr);
+  EXPECT_EQ(e->springs->flags, 4);
+  double k[16];
+  ASSERT_EQ(Grb_Distributed_Spring_Stiffness(item, k), 1);
+  EXPECT_NEAR(k[0], 13.0 * 1000.0 * 2.0 / 35.0, 1e-9);
+  EXPECT_NEAR(k[1 * 4 + 1], 1000.0 * 8.0 / 105.0, 1e-9);
+  EXPECT_NEAR(k[0 * 4 + 1], -11.0 * 1000.0 * 4.0 / 210.0, 1e-9);
+  EXPECT_NEAR(k[0 * 4 + 2], 9.0 * 1000.0 * 2.0 / 70.0, 1e-9);
+  // The element's spring block collects the bedding.
+  EXPECT_NEAR(e->springs->k[0], k[0], 1e-9);
+  EXPECT_EQ(e->springs->m[0][0], 1000.0);
+  // Without a block, a later spring of the interval is not prepared.
+  Grb_Element* saved = e;
+  Mem_Free("test", 0, "null", saved->springs);
+  saved->springs = nullptr;
+  EXPECT_EQ(Grb_Prepare_Spring(item, &first), 0);
+}
+
+TEST_F(GrbSpring, BeddingSummary) {
+  // k_y = k_z = 1000 at 0.1 m above the shear centre: torsion term
+  // k_y dz² = 10; a turn of 5e-6 rad is below the summary's threshold.
+  Section(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant);
+  Bedding(2, 1000.0, 10.0, 5e-6);
+  Bedding(3, 1000.0, 10.0);
+  Grb_Define_Section_Springs(0.0, 2.0, member_);
+  Grb_Element* e = Grb_Setup_Element(&ClcBexa_First_Interval()->data);
+  double sums[9] = {};
+  Grb_Bedding_Sum sum{0, sums, &e->start};
+  for (ClcBexa_Spring_Item* s = First_Spring(); s; s = s->next) Grb_Bedding_Summary(s, &sum);
+  EXPECT_EQ(sum.flag, 1);
+  EXPECT_DOUBLE_EQ(sums[1], 1000.0);
+  EXPECT_DOUBLE_EQ(sums[2], 1000.0);
+  EXPECT_EQ(sums[3], 0.0);
+  EXPECT_NEAR(sums[4], 10.0, 1e-12);
+  // The stiffness itself is turned by any angle: v couples with w.
+  Grb_Spring* w = Grb_Setup_Spring(First_Spring());
+  EXPECT_NE(At(w->start_matrix, kV, kW), 0.0);
+  EXPECT_NEAR(At(w->start_matrix, kV, kW), 1000.0 * 5e-6, 1e-9);
+}
+
+TEST_F(GrbSpring, ReleaseDropsBothReferences) {
+  Section(kGrbAxial | kGrbPlane1);
+  Point(3, 500.0);
+  Grb_Define_Section_Springs(0.0, 2.0, member_);
+  ClcBexa_Spring_Item* item = First_Spring();
+  auto* record = static_cast<Grb_Spring*>(item->spring);
+  ++record->references;  // held by the test as well
+  EXPECT_EQ(Grb_Release_Spring(item), 1);
+  EXPECT_EQ(record->references, 1);
+  item->work = nullptr;  // the work copy is gone
+  Grb_Unref_Spring(record);
+  item->spring = nullptr;
+  EXPECT_EQ(Grb_Release_Spring(nullptr), 1);
+  EXPECT_EQ(Grb_Point_Spring_Stiffness(item, nullptr), 0);
+}
+
+}  // namespace
