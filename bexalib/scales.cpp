@@ -1,5 +1,9 @@
 #include "bexalib/scales.h"
 
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
@@ -20,6 +24,9 @@ constexpr Display_Scales kDefaults = {0, {1.0, 1.0, 1.0, 1.0, 1.0}};
 
 struct Scales_State {
   Display_Scales current = kDefaults;
+  bool placed = false;  // the sheet's centre is known
+  int centre_x = 0, centre_y = 0;
+  void (*request_redraw)(int part) = nullptr;
   void Reset() { *this = Scales_State{}; }
 };
 Scales_State g_scales;
@@ -71,4 +78,98 @@ int Write_Display_Scales(FILE* f, const Display_Scales* record) {
   for (double v : record->scale)
     if (Vuk_Fprintf(f, " %lf", v) <= 0) return 0;
   return Vuk_Fprintf(f, "\n") > 0 ? 1 : 0;
+}
+
+namespace {
+
+constexpr int kSheetWidth = 296;
+constexpr int kSheetHeight = 250;
+constexpr int kCancel = 13;
+constexpr int kConfirm = 15;
+constexpr int kRedrawBothPanes = 2;
+
+// One row of the sheet: the scale it edits, the control's id, its label and
+// the top of its field (from the sheet's corner).
+struct Scale_Row {
+  int scale;
+  int id;
+  const char* label;
+  int top;
+};
+// Added in the order of their ids; the section depths stand apart on top.
+constexpr Scale_Row kRows[kDisplayScaleCount] = {
+    {1, 1, "Einzellasten", 84},  {2, 2, "Linienlasten", 108}, {3, 4, "Kräfte", 154},
+    {4, 6, "Grenzlinien", 178}, {0, 8, "Querschnittshöhen", 30},
+};
+constexpr int kLabelX = 14;
+constexpr int kMinusX = 140;
+constexpr int kFieldX = 152;
+constexpr double kStep = 0.1;
+
+}  // namespace
+
+void Set_Display_Scales_Redraw_Hook(void (*request_redraw)(int part)) {
+  g_scales.request_redraw = request_redraw;
+}
+
+int Edit_Display_Scales(Display_Scales* record) {
+  if (!record) return 0;
+  Scales_State& st = g_scales;
+  if (!st.placed) {
+    st.placed = true;
+    st.centre_x = NPIXEL_X / 2;
+    st.centre_y = NPIXEL_Y / 2;
+  }
+  double values[kDisplayScaleCount];
+  for (int i = 0; i < kDisplayScaleCount; ++i) values[i] = Clamp_Display_Scale(i, record->scale[i]);
+
+  const int x1 = st.centre_x - kSheetWidth / 2, y1 = st.centre_y - kSheetHeight / 2;
+  Define_Prop_Sheet(x1, y1, x1 + kSheetWidth, y1 + kSheetHeight, 1, 1, "Skalierungen", 12, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Draw_Funny_Line_to_PS(x1 + 10, y1 + 58, x1 + kSheetWidth - 10, y1 + 58, 1);
+  Draw_Funny_Text_to_PS(x1 + kLabelX, y1 + 77, "Belastung", 0, 1);
+  Draw_Funny_Text_to_PS(x1 + kLabelX, y1 + 147, "Ergebnisse", 0, 1);
+  int fields[kDisplayScaleCount];
+  for (int r = 0; r < kDisplayScaleCount; ++r) {
+    const Scale_Row& row = kRows[r];
+    const int base = y1 + row.top + 15;
+    Draw_Funny_Text_to_PS(x1 + kLabelX, base, row.label, 0, 2);
+    Draw_Funny_Text_to_PS(x1 + kMinusX, base, "-", 0, 2);
+    fields[r] = Add_Float_to_PS(x1 + kFieldX, y1 + row.top, row.id, 1, &values[row.scale],
+                                "%4.2f", 4);
+    Add_SingleStep_to_Float(fields[r], kStep, kRanges[row.scale].min, kRanges[row.scale].max);
+    PS_Control_Info info;
+    if (PS_Control(fields[r], &info)) Draw_Funny_Text_to_PS(info.x2 + 6, base, "+", 0, 2);
+  }
+  const int button_y = y1 + kSheetHeight - 36;
+  const int cancel =
+      Add_Single_Button_to_PS(x1 + 14, button_y, kCancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS(x1 + kSheetWidth / 2 - 12, button_y, "BEXA_SCALE");
+  Add_Single_Button_to_PS(x1 + kSheetWidth - 14 - 27, button_y, kConfirm, 1, 0,
+                          SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  // The step arrows came after the fields were drawn: show them now.
+  for (int field : fields) Change_Activity_PS(field, 1);
+  Move_Mouse_Cursor_to_Button_of_PS(cancel);
+
+  int id = 0;
+  do {
+    id = Edit_Prop_Sheet();
+    for (int r = 0; r < kDisplayScaleCount; ++r) {
+      if (kRows[r].id != id) continue;
+      // A slider cannot leave its range: typed values are held inside it.
+      double& v = values[kRows[r].scale];
+      const double typed = std::isnan(v) ? record->scale[kRows[r].scale] : v;
+      v = Clamp_Display_Scale(kRows[r].scale, typed);
+      Change_Activity_PS(fields[r], 1);
+    }
+  } while (id != kCancel && id != kConfirm);
+  Undefine_Prop_Sheet();
+  st.centre_x += dx;
+  st.centre_y += dy;
+  if (id != kConfirm) return 0;
+  Store_Display_Scales(record, values);
+  if (st.request_redraw) st.request_redraw(kRedrawBothPanes);
+  return 1;
 }

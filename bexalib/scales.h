@@ -5,12 +5,14 @@
 // in the chapter "Einstellungen" of the input document behind the frame's
 // line of six integers, read by the drawing code through Get_Display_Scale.
 //
-// The sheet "Skalierungen" that edits them waits for the property sheets;
-// Store_Display_Scales is what its confirm button does.
+// The sheet "Skalierungen" edits them, opened from the frame's screen
+// options; confirmed, it asks the frame through its redraw hook to draw both
+// panes anew.
 //
 //   Get_Display_Scale, Get_Scale_Of_Record, Current_Display_Scales
 //   Clamp_Display_Scale, Store_Display_Scales
 //   Read_Display_Scales, Write_Display_Scales
+//   Edit_Display_Scales, Set_Display_Scales_Redraw_Hook
 #pragma once
 
 #include <cstdio>
@@ -42,3 +44,11 @@ int Read_Display_Scales(FILE* f, Display_Scales* record);
 // Writes "5 mode\n" and the five scales as " %lf" and a line end; 1, or 0
 // when a write fails or for a null argument.
 int Write_Display_Scales(FILE* f, const Display_Scales* record);
+
+// Runs the sheet "Skalierungen" on the record: a field with step arrows per
+// scale, kept inside its range. 1 when confirmed (the values clamped and
+// stored, the redraw hook called with 2: both panes); 0 when cancelled
+// (nothing changed) or for a null record.
+int Edit_Display_Scales(Display_Scales* record);
+// The frame's Request_Redraw, which the confirmed sheet calls (null: none).
+void Set_Display_Scales_Redraw_Hook(void (*request_redraw)(int part));

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 
 namespace {
@@ -63,6 +67,67 @@ TEST(DisplayScales, StoringClampsEveryValue) {
   const double expected[5] = {1.0, 0.2, 2.0, 1.0, 0.5};
   for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(r.scale[i], expected[i]) << i;
   EXPECT_EQ(Store_Display_Scales(nullptr, values), 0);
+}
+
+std::vector<int> g_redraws;
+void Record_Redraw(int part) { g_redraws.push_back(part); }
+
+struct SheetCase {
+  const char* name;
+  const char* script;
+  int result;
+  double want[5];      // the record afterwards
+  size_t redraws;      // requests of both panes (2)
+};
+
+TEST(DisplayScalesSheet, ConfirmStoresClampedValuesAndCancelLeavesThem) {
+  const SheetCase cases[] = {
+      {"values set and confirmed",
+       "sheet \"Skalierungen\"\n"
+       "expect value \"Querschnittshöhen\" 1\n"  // 3.0 shown inside 0..1
+       "set \"Einzellasten\" 1.5\n"
+       "set \"Kräfte\" 0.05\n"
+       "expect value \"Kräfte\" 0.2\n"
+       "set \"Grenzlinien\" 9\n"
+       "expect value \"Grenzlinien\" 1.5\n"
+       "snapshot \"display-scales\"\n"
+       "click OK\n",
+       1,
+       {1.0, 1.5, 0.7, 0.2, 1.5},
+       1},
+      {"confirmed unchanged still clamps", "click OK\n", 1, {1.0, 0.3, 0.7, 1.1, 0.9}, 1},
+      {"values set and cancelled",
+       "set \"Linienlasten\" 2\n"
+       "set \"Querschnittshöhen\" 0.5\n"
+       "click abbrechen\n",
+       0,
+       {3.0, 0.3, 0.7, 1.1, 0.9},
+       0},
+  };
+  for (const SheetCase& c : cases) {
+    g_redraws.clear();
+    Set_Display_Scales_Redraw_Hook(Record_Redraw);
+    Display_Scales r{7, {3.0, 0.3, 0.7, 1.1, 0.9}};
+    Start_Script(c.script);
+    EXPECT_EQ(Edit_Display_Scales(&r), c.result) << c.name;
+    Finish_Script();
+    EXPECT_EQ(PS_Sheet_Count(), 0) << c.name;
+    EXPECT_EQ(r.mode, 7) << c.name;
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(r.scale[i], c.want[i]) << c.name << " " << i;
+    EXPECT_EQ(g_redraws, std::vector<int>(c.redraws, 2)) << c.name;
+  }
+}
+
+TEST(DisplayScalesSheet, HelpKeepsTheSheetOpenAndANullRecordIsRefused) {
+  Display_Scales r{0, {1.0, 1.0, 1.0, 1.0, 1.0}};
+  Start_Script(
+      "click Hilfe\n"
+      "click OK\n");
+  EXPECT_EQ(Edit_Display_Scales(&r), 1);
+  Finish_Script();
+  ASSERT_EQ(Shown_Help_Keys().size(), 1u);
+  EXPECT_EQ(Shown_Help_Keys()[0], "BEXA_SCALE");
+  EXPECT_EQ(Edit_Display_Scales(nullptr), 0);
 }
 
 }  // namespace

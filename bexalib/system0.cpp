@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "bexacalc/beammember.h"
 #include "bexalib/activies.h"
 #include "bexalib/bondutil.h"
 #include "bexalib/nsearch.h"
 #include "itools/ombu.h"
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
@@ -237,6 +240,17 @@ char* Format_Auflager_Letter(int number, char* buffer, int size) {
   return buffer;
 }
 
+void Fill_Auflager_Letter_List(int list) {
+  Truncate_Stringlist_of_PS(list, 0, 10);
+  int number = 0;
+  for (const Abschnitt* r = g_chain.head; r; r = r->next) {
+    char letter[16];
+    Format_Auflager_Letter(++number, letter, sizeof letter);
+    const std::string entry = std::string(" ") + letter + " ";
+    Fill_Stringlist_of_PS(list, BLACK_CI, entry.c_str());
+  }
+}
+
 // ---------------------------------------------------------------- pixels
 
 void Set_Abschnitt_Drawing_Area(int origin_x, int width) {
@@ -288,8 +302,8 @@ void Queue_MouseArea_Free(void* area) {
 }
 
 void Free_Queued_MouseAreas() {
-  // The areas belong to the property-sheet library, which releases them;
-  // without it on this platform no area is ever made, so only the queue empties.
+  for (int i = 0; i < g_chain.queue_count; ++i)
+    Free_SpecMouseLayout_Area_PS(MouseArea_Handle(g_chain.queue[i]));
   g_chain.queue_count = 0;
 }
 

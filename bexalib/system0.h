@@ -22,15 +22,17 @@
 //             Get_Abschnitt_Index, Count_Abschnitt_Records,
 //             Get_Abschnitt_Global_X, For_Each_Abschnitt, First_Abschnitt,
 //             Last_Abschnitt, Abschnitt_Total_Length
-// Letters:    Format_Auflager_Letter
+// Letters:    Format_Auflager_Letter, Fill_Auflager_Letter_List
 // Pixels:     Set_Abschnitt_Drawing_Area, Model_X_To_Pixel,
 //             Model_Length_To_Pixels, Model_Signed_Length_To_Pixels
 // Copies:     Set_Abschnitt_Copy_Chain, Get_Abschnitt_Copy_Chain
-// Mouse areas: Queue_MouseArea_Free, Free_Queued_MouseAreas, Queued_MouseArea_Count
+// Mouse areas: MouseArea_Pointer, MouseArea_Handle, Queue_MouseArea_Free,
+//             Free_Queued_MouseAreas, Queued_MouseArea_Count
 // Chapter "Abschnitte": Read_Abschnitte, Write_Abschnitte
 // Host hooks: Set_Abschnitt_Hooks, Get_Abschnitt_Hooks
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 struct Activity;
@@ -123,6 +125,9 @@ double Abschnitt_Total_Length();
 // Writes the support letter of the record with the number (1 "A" .. 26 "Z",
 // then "AA", "AB", ...) into buffer; "?" for a number below 1. Returns buffer.
 char* Format_Auflager_Letter(int number, char* buffer, int size);
+// Empties the sheet's string list and fills it with one entry per input
+// record, " A ", " B ", ... in black (past "Z" " AA ", " AB ", ...).
+void Fill_Auflager_Letter_List(int list);
 
 // ---------------------------------------------------------------- pixels
 
@@ -143,9 +148,18 @@ void Get_Abschnitt_Copy_Chain(Abschnitt** head, Abschnitt** tail, int* variant);
 
 // ---------------------------------------------------------------- mouse areas
 
+// A record keeps a mouse-layout area of the sheets (the handle that
+// Create_SpecMouseLayout_Area_PS returned) as a pointer, null for none.
+inline void* MouseArea_Pointer(int handle) {
+  return reinterpret_cast<void*>(static_cast<intptr_t>(handle));
+}
+inline int MouseArea_Handle(const void* area) {
+  return static_cast<int>(reinterpret_cast<intptr_t>(area));
+}
 // Queues a mouse-layout area for release (null ignored); the queue grows by 100.
 void Queue_MouseArea_Free(void* area);
-// Releases every queued area and empties the queue.
+// Releases every queued area (Free_SpecMouseLayout_Area_PS) and empties the
+// queue.
 void Free_Queued_MouseAreas();
 // Areas waiting in the queue.
 int Queued_MouseArea_Count();

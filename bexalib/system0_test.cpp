@@ -9,6 +9,9 @@
 #include "bexalib/activies.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/testing/test_chain.h"
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 
 namespace {
@@ -174,8 +177,10 @@ TEST(SectionChain, FreeingReleasesSelectionPickItemsAndMouseAreas) {
   Reset_Pick_Tree(0, 0, 100, 100);
   Add_Pick_Item(type, a, 10, 10, 20, 20, 0);
   ASSERT_NE(a->section_pick, nullptr);
-  int area = 0;
-  a->support_mouse_area = &area;
+  Define_Prop_Sheet(0, 0, 200, 100, 1, 1, "System", 2, 1);
+  const int area = Create_SpecMouseLayout_Area_PS(10, 10, 20, 20, 2);
+  a->support_mouse_area = MouseArea_Pointer(area);
+  EXPECT_EQ(MouseArea_Handle(a->support_mouse_area), area);
   Free_Abschnitt(a);
   EXPECT_EQ(Count_Activities(), 0);
   EXPECT_EQ(Selection_Counters()->sections, 0);
@@ -185,6 +190,66 @@ TEST(SectionChain, FreeingReleasesSelectionPickItemsAndMouseAreas) {
   Free_Queued_MouseAreas();
   EXPECT_EQ(Queued_MouseArea_Count(), 0);
   EXPECT_EQ(Count_Abschnitt_Records(), 1);
+  Undefine_Prop_Sheet();
+}
+
+// A sheet with the support list, OK (1) and abbrechen (2); the choice is
+// kept only on OK. Returns the id that ended it.
+int Choose_Support(int* chosen, std::vector<std::string>* entries) {
+  int index = *chosen;
+  Define_Prop_Sheet(300, 200, 560, 320, 1, 1, "Auflager wählen", 4, 1);
+  Draw_Funny_Text_to_PS(320, 245, "Auflager", 0, 2);
+  const int list = Add_Stringlist_to_PS(420, 230, 1, 0, 5, 4, 10, &index);
+  Fill_Stringlist_of_PS(list, BLACK_CI, "alt");
+  Fill_Auflager_Letter_List(list);
+  PS_Control_Info info;
+  if (PS_Control(list, &info)) *entries = info.entries;
+  Add_Single_Button_to_PS(320, 280, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(520, 280, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  int id = 0;
+  do {
+    id = Edit_Prop_Sheet();
+  } while (id != 1 && id != 2);
+  Undefine_Prop_Sheet();
+  if (id == 1) *chosen = index;
+  return id;
+}
+
+TEST(SectionChain, SupportLetterListOfASheet) {
+  Chain chain;
+  chain.Build({2.0, 3.0, 0.0});
+  const std::vector<std::string> three = {" A ", " B ", " C "};
+  const struct {
+    const char* name;
+    const char* script;
+    int id;
+    int chosen;
+  } cases[] = {
+      {"chosen and OK", "select \"Auflager\" \"C\"\nclick OK\n", 1, 2},
+      {"chosen and abbrechen", "select \"Auflager\" \"B\"\nclick abbrechen\n", 2, 0},
+  };
+  for (const auto& c : cases) {
+    int chosen = 0;
+    std::vector<std::string> entries;
+    Start_Script(c.script);
+    EXPECT_EQ(Choose_Support(&chosen, &entries), c.id) << c.name;
+    Finish_Script();
+    EXPECT_EQ(entries, three) << c.name << ": the old entry is gone";
+    EXPECT_EQ(chosen, c.chosen) << c.name;
+  }
+  // Past "Z" the letters go on as "AA", "AB".
+  for (int i = 0; i < 25; ++i) New_Abschnitt(Last_Abschnitt());
+  Define_Prop_Sheet(0, 0, 200, 100, 1, 1, "Liste", 1, 1);
+  int index = 0;
+  const int list = Add_Stringlist_to_PS(10, 30, 1, 0, 5, 4, 10, &index);
+  Fill_Auflager_Letter_List(list);
+  PS_Control_Info info;
+  ASSERT_TRUE(PS_Control(list, &info));
+  ASSERT_EQ(info.entries.size(), 28u);
+  EXPECT_EQ(info.entries[25], " Z ");
+  EXPECT_EQ(info.entries[27], " AB ");
+  Undefine_Prop_Sheet();
 }
 
 TEST(SectionChain, CopiesShareTheMemberAndStayOutOfTheCount) {
@@ -209,10 +274,11 @@ TEST(SectionChain, CopiesShareTheMemberAndStayOutOfTheCount) {
 
 TEST(SectionChain, ManyMouseAreasGrowTheQueue) {
   Chain chain;
-  int areas[250];
-  for (int& a : areas) Queue_MouseArea_Free(&a);
+  for (int handle = 1; handle <= 250; ++handle) Queue_MouseArea_Free(MouseArea_Pointer(handle));
   Queue_MouseArea_Free(nullptr);
   EXPECT_EQ(Queued_MouseArea_Count(), 250);
+  Free_Queued_MouseAreas();
+  EXPECT_EQ(Queued_MouseArea_Count(), 0);
 }
 
 // ---------------------------------------------------------------- chapter "Abschnitte"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "itools/drawing.h"
 #include "itools/geo2d.h"
@@ -13,6 +14,8 @@
 #include "itools/rounding.h"
 #include "itools/screen.h"
 #include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -350,3 +353,75 @@ void Remember_Picture_Popup_Cursor(int column_form, int dx, int dy) {
 }
 
 int Picture_Popup_Result(int id, int n) { return id == n + 1 ? -1 : id; }
+
+namespace {
+
+constexpr int kPopupLeave = 99;
+// A sheet button is its face with 12 x 10 pixels of frame around it; the
+// face is that much smaller so that every button takes its place in the
+// layout and the picture covers the buttons.
+constexpr int kButtonFrameX = 12;
+constexpr int kButtonFrameY = 10;
+
+int Choose_Picture(const Picture_Popup& p, int column_form) {
+  const int n = std::max(p.n, 0);
+  const Picture_Popup_Layout l = Layout_Picture_Popup(p, column_form);
+  Button_Face face;
+  Init_Blank_Button_Face(&face, std::max(1, p.button_width - kButtonFrameX),
+                         std::max(1, p.button_height - kButtonFrameY));
+  const PS_Raster raster = {face.width, face.height, (face.width + 7) / 8, face.bits, nullptr};
+  Pop_RFont(0);
+  const int font_height = RFONT_HEIGHT;
+  Push_RFont();
+
+  int x1 = p.x, y1 = p.y, x2 = p.x + l.width, y2 = p.y + l.height;
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  Animate_Popup_Zoom(p.start_x, p.start_y, p.start_x + l.width / 2, p.start_y + l.height / 2, x1,
+                     y1, x2, y2);
+  Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", n + 1, 1);
+  if (p.title) {
+    Draw_Text_In_Colour(x1 + 8, y1 + font_height + 5, p.title, 0, BLACK_CI);
+    Draw_Text_In_Colour(x1 + 9, y1 + font_height + 5, p.title, 0, BLACK_CI);
+  }
+  std::vector<int> buttons;
+  for (int i = 0; i < n; ++i) {
+    const int bx = x1 + l.buttons_x + i * l.step_x;
+    const int by = y1 + l.buttons_y + i * l.step_y;
+    const char* hint = p.hints ? p.hints[i] : nullptr;
+    if (column_form && hint) {
+      Draw_Text_In_Colour(x1 + 8, by + (p.button_height + font_height) / 2 - 2, hint, 0,
+                          BLACK_CI);
+    }
+    const int button = Add_Single_Button_to_PS(bx, by, i + 1, 1, 0, &raster, 0);
+    Change_Action_State_PS(button, 0);
+    Reset_Button_Frame(button);
+    if (hint) Set_Comment_to_Button_PS(button, hint);
+    buttons.push_back(button);
+  }
+  if (n > 0 && p.picture) {
+    const int last_x = x1 + l.buttons_x + (n - 1) * l.step_x + p.button_width - 1;
+    const int last_y = y1 + l.buttons_y + (n - 1) * l.step_y + p.button_height - 1;
+    pxDrawTransparentDIB(p.picture, x1 + l.buttons_x, y1 + l.buttons_y, last_x, last_y, 201, 0,
+                         192, 192, 192);
+  }
+  for (int button : buttons) Snap_Colored_Layout_of_Single_Button(button);
+  Add_Escape_Area_to_PS(x1, y1, x2, y2, 1, kPopupLeave);
+  Set_ClickOutsideEvent_to_PS(kPopupLeave);
+  Set_Windows_Break_Button(kPopupLeave);  // Escape leaves the popup
+  Activate_Prop_Sheet();
+  msStCu(x1 + l.cursor_x, y1 + l.cursor_y);
+
+  const int id = Edit_Prop_Sheet();
+  int mx = 0, my = 0;
+  msStat(&mx, &my);
+  Remember_Picture_Popup_Cursor(column_form, mx - x1, my - y1);
+  Undefine_Prop_Sheet();
+  Tool_Free(&face.bits);
+  return Picture_Popup_Result(id, n);
+}
+
+}  // namespace
+
+int Choose_Picture_Row(Picture_Popup popup) { return Choose_Picture(popup, 0); }
+
+int Choose_Picture_Column(Picture_Popup popup) { return Choose_Picture(popup, 1); }

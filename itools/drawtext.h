@@ -17,9 +17,9 @@
 //   Draw_Text_In_Colour, Draw_State_Text
 //   Draw_Field_Background, Clear_Field_Background, Text_Width_With_Font
 //   Animate_Popup_Zoom, Init_Blank_Button_Face
+//   Choose_Picture_Row, Choose_Picture_Column   the picture-choice popups
 //   Picture_Popup, Layout_Picture_Popup, Picture_Popup_Result,
-//   Remember_Picture_Popup_Cursor     the popups' logic (their sheets come
-//                                     with the property sheets)
+//   Remember_Picture_Popup_Cursor     what the popups lay out and remember
 #pragma once
 
 #include <string>
@@ -98,6 +98,14 @@ struct Picture_Popup {
   const char* const* hints = nullptr;
   const char* picture = nullptr;
 };
+// Shows the popup as a sheet grown out of its start point, its buttons side
+// by side (row) or one below the other with their hints at the left
+// (column), the mouse cursor where it was left in the last popup of that
+// form. Returns the number (1 to n) of the button chosen, 99 when the popup
+// is left with Escape or a click outside it (or beside the buttons).
+int Choose_Picture_Row(Picture_Popup popup);
+int Choose_Picture_Column(Picture_Popup popup);
+
 // Where everything of the popup goes, relative to its top left corner.
 struct Picture_Popup_Layout {
   int width = 0, height = 0;

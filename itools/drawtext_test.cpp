@@ -13,6 +13,10 @@
 #include "itools/ombu.h"
 #include "itools/screen.h"
 #include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -316,6 +320,131 @@ TEST(DrawtextPopupTest, BlankFaceAndPopupLayout) {
   EXPECT_EQ(Picture_Popup_Result(4, 3), -1);
   EXPECT_EQ(Picture_Popup_Result(99, 3), 99);
   EXPECT_EQ(Picture_Popup_Result(2, 3), 2);
+}
+
+// A 24-bit BMP of panels of 40 x 30 pixels one beside the other (row) or
+// one below the other (column), 5 pixels of the transparent grey between
+// them, each panel in its colour (0xRRGGBB).
+std::string Panel_Bmp(const std::vector<int>& colours, bool column) {
+  const int n = static_cast<int>(colours.size());
+  const int w = column ? 40 : n * 45 - 5, h = column ? n * 35 - 5 : 30;
+  const int stride = (w * 3 + 3) / 4 * 4;
+  std::string bmp(54 + static_cast<size_t>(stride) * h, '\0');
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put32(2, static_cast<uint32_t>(bmp.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(w));
+  put32(22, static_cast<uint32_t>(h));
+  bmp[26] = 1;
+  bmp[28] = 24;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int top = h - 1 - y;  // rows are stored bottom up
+      const int along = column ? top : x;
+      const int panel = along / (column ? 35 : 45);
+      const bool gap = along % (column ? 35 : 45) >= (column ? 30 : 40);
+      const int rgb = gap ? 0xC0C0C0 : colours[static_cast<size_t>(panel)];
+      const size_t at = 54 + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
+      bmp[at] = static_cast<char>(rgb & 0xFF);
+      bmp[at + 1] = static_cast<char>((rgb >> 8) & 0xFF);
+      bmp[at + 2] = static_cast<char>(rgb >> 16);
+    }
+  }
+  return bmp;
+}
+
+int g_probe_x = 0, g_probe_y = 0, g_probe_rgb = -1;
+
+// The picture popups run as sheets by the scripted user: three supports,
+// 40 x 30 pixel buttons, the popup wanted at (200, 150).
+class PicturePopupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    row_picture_ = dir_.File("lager.bmp");
+    column_picture_ = dir_.File("lager_s.bmp");
+    ASSERT_TRUE(testing_files::Write_All(row_picture_, Panel_Bmp(kColours, false)));
+    ASSERT_TRUE(testing_files::Write_All(column_picture_, Panel_Bmp(kColours, true)));
+    popup_.start_x = 40;
+    popup_.start_y = 30;
+    popup_.x = 200;
+    popup_.y = 150;
+    popup_.title = "Lagerung";
+    popup_.button_width = 40;
+    popup_.button_height = 30;
+    popup_.n = 3;
+    popup_.hints = kHints;
+  }
+  Picture_Popup Row() {
+    Picture_Popup p = popup_;
+    p.picture = row_picture_.c_str();
+    return p;
+  }
+  Picture_Popup Column() {
+    Picture_Popup p = popup_;
+    p.picture = column_picture_.c_str();
+    return p;
+  }
+  // Where the scripted user clicks button i (its middle pixel), from the
+  // popup's corner.
+  static void Button_Middle(const Picture_Popup_Layout& l, int i, int* dx, int* dy) {
+    *dx = l.buttons_x + i * l.step_x + (40 - 1) / 2;
+    *dy = l.buttons_y + i * l.step_y + (30 - 1) / 2;
+  }
+
+  static constexpr const char* kHints[3] = {"frei", "gelenkig", "eingespannt"};
+  const std::vector<int> kColours = {0xFF0000, 0x00FF00, 0x0000FF};
+  testing_files::ScratchDir dir_;
+  std::string row_picture_, column_picture_;
+  Picture_Popup popup_;
+};
+
+TEST_F(PicturePopupTest, AButtonIsChosenByItsHintAndTheCursorIsRemembered) {
+  for (int column = 0; column <= 1; ++column) {
+    const Picture_Popup p = column ? Column() : Row();
+    const Picture_Popup_Layout l = Layout_Picture_Popup(p, column);
+    int dx = 0, dy = 0;
+    Button_Middle(l, 1, &dx, &dy);
+    // While the popup waits, the middle button shows the picture's green.
+    g_probe_x = popup_.x + dx;
+    g_probe_y = popup_.y + dy;
+    g_probe_rgb = -1;
+    Set_CallSometimesFunc_to_PS([] { g_probe_rgb = Vuk_Screen_Pixel(g_probe_x, g_probe_y); });
+    Start_Script(Vuk_Format("sheet \"\"\nsnapshot \"picture-popup-%d\"\nclick \"gelenkig\"\n",
+                            column));
+    const int chosen = column ? Choose_Picture_Column(p) : Choose_Picture_Row(p);
+    Finish_Script();
+    EXPECT_EQ(chosen, 2) << "column form " << column;
+    EXPECT_EQ(g_probe_rgb, 0x00FF00) << "column form " << column;
+    EXPECT_EQ(PS_Sheet_Count(), 0);
+    // The next popup of this form starts with the cursor on that button.
+    const Picture_Popup_Layout again = Layout_Picture_Popup(p, column);
+    EXPECT_EQ(again.cursor_x, dx) << "column form " << column;
+    EXPECT_EQ(again.cursor_y, dy) << "column form " << column;
+  }
+}
+
+TEST_F(PicturePopupTest, EscapeAndClicksBesideTheButtonsLeaveWith99) {
+  const Picture_Popup_Layout l = Layout_Picture_Popup(Row(), 0);
+  const std::string beside = Vuk_Format("mouse sheet %d %d click\n", l.width - 3, 4);
+  const struct {
+    const char* name;
+    std::string script;
+  } cases[] = {
+      {"Escape", "key ESC\n"},
+      {"outside", "mouse 5 5 click\n"},
+      {"on the sheet beside the buttons", beside},
+  };
+  for (const auto& c : cases) {
+    Start_Script(c.script);
+    EXPECT_EQ(Choose_Picture_Row(Row()), 99) << c.name;
+    Finish_Script();
+    EXPECT_EQ(PS_Sheet_Count(), 0) << c.name;
+  }
 }
 
 // The build directory of this test executable.

@@ -9,6 +9,7 @@
 #include "itools/textfile.h"
 #include "platform/canvas.h"
 #include "platform/cp850.h"
+#include "platform/events.h"
 #include "platform/oliview.h"
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
@@ -302,4 +303,15 @@ char* Oli_Strip_Codes(char* text, int strip, int convert) {
     for (char* p = text; *p; ++p) *p = static_cast<char>(ansi[static_cast<unsigned char>(*p)]);
   }
   return text;
+}
+
+int Ask_On_Key(const char* question, int key) {
+  int answer = -1;
+  while (hitkey() >= 0) {
+    if (getkey() != key) continue;
+    Init_Message();
+    Fill_Message("%s", question ? question : "");  // the question is text, not a format
+    answer = Answer_is_Yes(0) ? 1 : 0;
+  }
+  return answer;
 }

@@ -8,7 +8,8 @@
 // record. Output-list tables, text files and texts are shown in the desktop's
 // table sheet; the temporary files for that are created atomically and
 // removed on every path. The comparison signs of check lines, a formatting
-// buffer and the removal of format codes complete the layer.
+// buffer, the removal of format codes and a question asked when the user
+// pressed a key during a long calculation complete the layer.
 //
 //   Oli_Write_Picture                       graphic command 75
 //   Write_Picture_Info, Read_Picture_Info   the picture-information record
@@ -17,6 +18,7 @@
 //   Oli_Compare_Text, Oli_Compare_Text_Ge   "<", ">", "≤" / "≥" as one byte
 //   Oli_Format_Static                       printf into a 100-character buffer
 //   Oli_Strip_Codes                         removes format codes, to Windows text
+//   Ask_On_Key                              a yes/no question on a key typed ahead
 #pragma once
 
 #include <cstdio>
@@ -84,3 +86,8 @@ const char* Oli_Format_Static(const char* fmt, ...) __attribute__((format(printf
 // 850 into code page 1252, line-drawing characters into '+', '-', 0xA6 or
 // '_'. Returns text (NULL for NULL).
 char* Oli_Strip_Codes(char* text, int strip, int convert);
+
+// Takes every key waiting, without waiting for one; for each that is the
+// key code asks the question (yes/no, default no). Returns the last answer
+// (1 yes, 0 no), -1 when the key was not among them (nothing asked).
+int Ask_On_Key(const char* question, int key);

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/events.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
@@ -225,6 +228,49 @@ TEST(OliPictureTest, StripCodes) {
     EXPECT_EQ(std::string(Oli_Strip_Codes(text.data(), c.strip, c.convert)), c.want) << c.name;
   }
   EXPECT_EQ(Oli_Strip_Codes(nullptr, 1, 1), nullptr);
+}
+
+TEST(OliAskOnKeyTest, AsksOncePerMatchingKeyAndTakesEveryWaitingKey) {
+  const char* question = "Soll die Temperaturermittlung abgebrochen werden?";
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    std::vector<int> answers;
+    int want;
+    size_t asked;
+  };
+  const Case cases[] = {
+      {"nothing typed", {}, {}, -1, 0},
+      {"other keys only", {'a', VUK_KEY_ENTER}, {}, -1, 0},
+      {"Esc answered yes", {'a', VUK_KEY_ESC, 'b'}, {1}, 1, 1},
+      {"Esc answered no", {VUK_KEY_ESC}, {0}, 0, 1},
+      {"the last answer counts", {VUK_KEY_ESC, 'x', VUK_KEY_ESC}, {1, 0}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    Vuk_Clear_Events();
+    const size_t before = Shown_Message_Boxes().size();
+    for (int k : c.keys) Vuk_Post_Key(k);
+    for (int a : c.answers) Queue_Message_Answer(a);
+    EXPECT_EQ(Ask_On_Key(question, VUK_KEY_ESC), c.want) << c.name;
+    EXPECT_EQ(hitkey(), -1) << c.name << ": every waiting key is taken";
+    ASSERT_EQ(Shown_Message_Boxes().size() - before, c.asked) << c.name;
+    if (c.asked) {
+      const Shown_Message_Box& box = Shown_Message_Boxes().back();
+      EXPECT_EQ(box.kind, "question") << c.name;
+      ASSERT_EQ(box.lines.size(), 1u) << c.name;
+      EXPECT_EQ(box.lines[0], question) << c.name;
+      EXPECT_FALSE(box.answer_was_default) << c.name;
+    }
+  }
+}
+
+TEST(OliAskOnKeyTest, TheScriptedUserAnswersAndAPercentSignIsText) {
+  Start_Script("answer yes\n");
+  Vuk_Post_Key(VUK_KEY_ESC);
+  EXPECT_EQ(Ask_On_Key("100% abbrechen?", VUK_KEY_ESC), 1);
+  Finish_Script();
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines.at(0), "100% abbrechen?");
 }
 
 }  // namespace

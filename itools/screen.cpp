@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_frame.h"
 #include "platform/canvas_mouse.h"
+#include "platform/propsheet.h"
 #include "platform/vukenv.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
@@ -55,13 +56,60 @@ void Rectangle_Edges(int x1, int y1, int x2, int y2) {
   pxLine(x1, y2, x1, y1);
 }
 
-// Hands the function to the property sheets. Until the sheets are built it
-// is only kept here, where they will read it.
-void Install_Idle(Idle_Function fn) { g_screen.installed = fn; }
+// Hands the function to the property sheets and keeps it for the asking.
+void Install_Idle(Idle_Function fn) {
+  g_screen.installed = fn;
+  Set_CallSometimesFunc_to_PS(fn);
+}
 
 Idle_Function Idle_Top() {
   return g_screen.idle_count > 0 ? g_screen.idle[g_screen.idle_count - 1] : nullptr;
 }
+
+// The face of "optische Kontrolle": an eye, 35 x 20 pixels, 5 bytes a row.
+constexpr int kEyeWidth = 35;
+constexpr int kEyeHeight = 20;
+constexpr int kEyeBytes = 5;
+constexpr const char* kEyeArt[kEyeHeight] = {
+    "                                   ",
+    "                                   ",
+    "          ###############          ",
+    "       #########   #########       ",
+    "     ######             ######     ",
+    "    ####       #####       ####    ",
+    "  ####        #######        ####  ",
+    " ###         #   #####         ### ",
+    "###          #   #####          ###",
+    "#            #########            #",
+    "###          #########          ###",
+    " ###         #########         ### ",
+    "  ####       #########       ####  ",
+    "    ####      #######      ####    ",
+    "     ######    #####    ######     ",
+    "       #########   #########       ",
+    "          ###############          ",
+    "                                   ",
+    "                                   ",
+    "                                   ",
+};
+
+struct Eye_Bits {
+  unsigned char rows[kEyeHeight * kEyeBytes];
+};
+
+constexpr Eye_Bits Make_Eye_Bits() {
+  Eye_Bits bits{};
+  for (int y = 0; y < kEyeHeight; ++y) {
+    for (int x = 0; x < kEyeWidth; ++x) {
+      if (kEyeArt[y][x] == '#')
+        bits.rows[y * kEyeBytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    }
+  }
+  return bits;
+}
+constexpr Eye_Bits kEyeBits = Make_Eye_Bits();
+const PS_Raster kEyeFace = {kEyeWidth, kEyeHeight, kEyeBytes, kEyeBits.rows,
+                            "optische Kontrolle"};
 
 int Builtin_Kind_Class(int kind) {
   switch (kind) {
@@ -186,6 +234,21 @@ void Animate_Zoom_Rectangle(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1
   }
   pxFgc(colour);
   pxSBop(0);
+}
+
+void Reset_Button_PS(int button, int coloured, const char* comment) {
+  Reset_Button_Frame(button);
+  Change_Action_State_PS(button, 0);
+  if (coloured) Snap_Colored_Layout_of_Single_Button(button);
+  if (comment) Set_Comment_to_Button_PS(button, comment);
+}
+
+int Add_Visual_Check_Button(int x, int y, int id) {
+  const int button = Add_Single_Button_to_PS(x, y, id, 1, 0, &kEyeFace, 0);
+  if (button < 0) return button;
+  Reset_Button_Frame(button);
+  Set_Comment_to_Button_PS(button, "optische Kontrolle");
+  return button;
 }
 
 int Sign_Plus_Minus(double x) { return x >= 0.0 ? 1 : -1; }

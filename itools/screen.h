@@ -1,7 +1,8 @@
 // Small screen and desktop services that several dialogs share: text widths,
 // a rubber-band rectangle dragged with the mouse, the zoom outline between a
-// sheet's start and its place, a screen rectangle saved and cleared, the
-// frame window's icon, the program's standard-I/O table for the desktop
+// sheet's start and its place, a screen rectangle saved and cleared, resetting
+// a sheet button and the picture button "optische Kontrolle", the frame
+// window's icon, the program's standard-I/O table for the desktop
 // library, the stack of idle functions of the property sheets, the tests
 // whether the cross-section program is installed and which verifications
 // the tree holds by kind, and picking a profile through the profile manager.
@@ -10,6 +11,8 @@
 //   Drag_Rubber_Rectangle                    rectangle following the mouse
 //   Save_And_Clear_Rectangle, Restore_Saved_Rectangle
 //   Set_Zoom_Animation, Animate_Zoom_Rectangle
+//   Reset_Button_PS                          frame, action state, face, comment
+//   Add_Visual_Check_Button                  the button "optische Kontrolle"
 //   Sign_Plus_Minus                          1 or -1
 //   Set_Window_Icon                          small and big icon of the frame
 //   Install_Stdio_Functions                  hands the I/O table over
@@ -47,6 +50,15 @@ void Set_Zoom_Animation(int steps, int pause);
 // is not drawn. Colour and drawing operation are given back.
 void Animate_Zoom_Rectangle(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1, int tx2, int ty2);
 
+// Draws the sheet button's frame anew and makes it show no pressed state;
+// coloured non-zero takes what is drawn on the button now as its face; a
+// comment (NULL: none) becomes its hint.
+void Reset_Button_PS(int button, int coloured, const char* comment);
+// Adds to the sheet being built the picture button "optische Kontrolle" at
+// (x, y) with the id (an eye of 35 x 20 pixels). Returns the button, -1
+// without a sheet.
+int Add_Visual_Check_Button(int x, int y, int id);
+
 // 1 for x of 0 or more, -1 otherwise.
 int Sign_Plus_Minus(double x);
 
@@ -61,7 +73,7 @@ int Set_Window_Icon(const char* name);
 void Install_Stdio_Functions();
 
 // An idle function: the property sheets call the installed one now and then
-// while they wait for input.
+// while they wait for input (installed with Set_CallSometimesFunc_to_PS).
 typedef void (*Idle_Function)();
 // Pushes the function, enables the idle calls and installs it.
 void Push_Idle_Function(Idle_Function fn);

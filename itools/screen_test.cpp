@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@
 #include "platform/canvas.h"
 #include "platform/canvas_frame.h"
 #include "platform/canvas_mouse.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukenv.h"
 #include "platform/vukstate.h"
@@ -198,6 +201,100 @@ TEST(ScreenIdleTest, StackOfIdleFunctions) {
   EXPECT_EQ(Installed_Idle_Function(), nullptr);
   Resume_Idle_Function();
   EXPECT_EQ(Installed_Idle_Function(), nullptr) << "empty stack installs none";
+}
+
+// A sheet with OK (id 1) that runs until OK; returns the id.
+int Run_Ok_Sheet() {
+  Define_Prop_Sheet(100, 100, 300, 200, 1, 1, "Warten", 2, 1);
+  Add_Single_Button_to_PS(250, 160, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  const int id = Edit_Prop_Sheet();
+  Undefine_Prop_Sheet();
+  return id;
+}
+
+TEST(ScreenIdleTest, TheSheetsCallTheInstalledFunctionWhileTheyWait) {
+  struct Case {
+    const char* name;
+    void (*setup)();
+    bool called;
+  };
+  const Case cases[] = {
+      {"pushed", [] { Push_Idle_Function(Idle_A); }, true},
+      {"suspended", [] { Push_Idle_Function(Idle_A); Suspend_Idle_Function(); }, false},
+      {"resumed",
+       [] {
+         Push_Idle_Function(Idle_A);
+         Suspend_Idle_Function();
+         Resume_Idle_Function();
+       },
+       true},
+      {"popped", [] { Push_Idle_Function(Idle_A); Pop_Idle_Function(); }, false},
+      {"cleared", [] { Push_Idle_Function(Idle_A); Clear_Idle_Functions(); }, false},
+  };
+  for (const Case& c : cases) {
+    Clear_Idle_Functions();
+    c.setup();
+    g_calls = 0;
+    Start_Script("click OK\n");
+    EXPECT_EQ(Run_Ok_Sheet(), 1) << c.name;
+    Finish_Script();
+    EXPECT_EQ(g_calls > 0, c.called) << c.name << ": " << g_calls << " calls";
+  }
+}
+
+TEST(ScreenButtonTest, ResetButtonTakesTheFaceAndTheComment) {
+  const int red = Nearest_RGB_Color(255, 0, 0);
+  struct Case {
+    const char* name;
+    int coloured;
+    const char* comment;
+    bool keeps_drawing;
+    const char* label;  // a name the user finds the button by
+  };
+  const Case cases[] = {
+      {"coloured with comment", 1, "Querschnitt wählen", true, "Querschnitt wählen"},
+      {"plain without comment", 0, nullptr, false, "neu"},
+  };
+  for (const Case& c : cases) {
+    Define_Prop_Sheet(100, 100, 300, 200, 1, 1, "Knöpfe", 2, 1);
+    const int button = Add_Single_Button_to_PS(120, 140, 5, 1, 0, "neu", 0);
+    PS_Control_Info info;
+    ASSERT_TRUE(PS_Control(button, &info)) << c.name;
+    // The caller paints on the button, resets it, and the sheet draws it anew.
+    const int x = info.x1 + 4, y = info.y1 + 4;
+    pxFgc(red);
+    pxRect(x, y, x + 2, y + 2);
+    Reset_Button_PS(button, c.coloured, c.comment);
+    Activate_Prop_Sheet();
+    Change_Activity_PS(button, 1);
+    EXPECT_EQ(Vuk_Screen_Pixel(x + 1, y + 1) == Vuk_Colour_Rgb(red), c.keeps_drawing) << c.name;
+    ASSERT_TRUE(PS_Control(button, &info));
+    EXPECT_NE(std::find(info.names.begin(), info.names.end(), c.label), info.names.end())
+        << c.name;
+    Undefine_Prop_Sheet();
+  }
+}
+
+TEST(ScreenButtonTest, VisualCheckButtonEndsTheSheetWithItsId) {
+  EXPECT_EQ(Add_Visual_Check_Button(10, 10, 7), -1) << "no sheet";
+  Define_Prop_Sheet(400, 300, 560, 380, 1, 1, "Kontrolle", 2, 1);
+  const int button = Add_Visual_Check_Button(420, 335, 7);
+  Add_Single_Button_to_PS(520, 340, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  PS_Control_Info info;
+  ASSERT_TRUE(PS_Control(button, &info));
+  EXPECT_EQ(info.id, 7);
+  // The eye's middle row reaches both edges of the 35-pixel face, which
+  // the button centres: its pupil is dark, its corners are the button's.
+  const int cx = (info.x1 + info.x2 + 1) / 2, cy = (info.y1 + info.y2 + 1) / 2;
+  EXPECT_NE(Vuk_Screen_Pixel(cx, cy), Vuk_Screen_Pixel(info.x1 + 4, info.y1 + 4));
+  Activate_Prop_Sheet();
+  Start_Script(
+      "snapshot \"visual-check-button\"\n"
+      "click \"optische Kontrolle\"\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  Finish_Script();
+  Undefine_Prop_Sheet();
 }
 
 TEST(ScreenProgramTest, SectionProgramTestedOnce) {

@@ -6,12 +6,16 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "itools/geo2d.h"
 #include "itools/ombu.h"
 #include "material/ctools.h"
 #include "material/ctools_geo.h"
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -32,10 +36,17 @@ double Signed_Area(int n, const double* xs, const double* ys) {
 
 bool Zero_At(double v, int decimals) { return Round_Value(v, decimals) == 0.0; }
 
-// The bar counts of the bar-area dialog, kept for the whole run.
+// The bar counts of the bar-area dialog and the centre of its sheet, kept
+// for the whole run.
 struct RebarDialogState {
   double counts[kRebarDialogRows];
-  void Reset() { std::fill(std::begin(counts), std::end(counts), 0.0); }
+  bool placed;  // false until the sheet was shown once
+  int centre_x, centre_y;
+  void Reset() {
+    std::fill(std::begin(counts), std::end(counts), 0.0);
+    placed = false;
+    centre_x = centre_y = 0;
+  }
 };
 RebarDialogState g_rebar_dialog{};
 const int kRegistered = Register_State_Reset([] { g_rebar_dialog.Reset(); });
@@ -531,6 +542,111 @@ double Rebar_Dialog_Total() {
     total += Rebar_Area(Rebar_Dialog_Counts()[row], Rebar_Dialog_Diameter(row));
   }
   return total;
+}
+
+namespace {
+
+// Layout of the sheet "Bew.fläche Stabstahl" (pixels from its corner).
+constexpr int kRebarSheetWidth = 217;
+constexpr int kRebarSheetHeight = 329;
+constexpr int kRebarFirstRow = 34;  // top of the first count field
+constexpr int kRebarRowStep = 25;
+constexpr int kRebarLabelX = 14;
+constexpr int kRebarFieldX = 68;
+constexpr int kRebarAreaX = 118;
+constexpr int kRebarAreaWidth = 90;
+constexpr int kRebarCancel = 1;
+constexpr int kRebarAccept = 2;
+constexpr int kRebarFirstField = 100;  // ids of the count fields: 100 + row
+constexpr int kSheetFont = 4096;
+
+// Top of row's count field, and the base line of the texts beside it.
+int Rebar_Row_Top(int y1, int row) { return y1 + kRebarFirstRow + kRebarRowStep * row; }
+int Rebar_Row_Base(int y1, int row) { return Rebar_Row_Top(y1, row) + 15; }
+int Rebar_Total_Base(int y1) { return Rebar_Row_Base(y1, kRebarDialogRows) + 8; }
+
+// A value text of the sheet drawn anew over the sheet's background.
+void Rebar_Value_Text(int x, int base, const char* text) {
+  int colour = 0;
+  pxQFgc(&colour);
+  Pop_RFont(kSheetFont);
+  pxFgc(-1);
+  pxRect(x, base - RFONT_HEIGHT, x + kRebarAreaWidth, base + 3);
+  pxFgc(-9);
+  pxText(x, base, text, -1);
+  Push_RFont();
+  pxFgc(colour);
+}
+
+void Show_Rebar_Areas(int x1, int y1) {
+  for (int row = 0; row < kRebarDialogRows; ++row) {
+    const std::string text = Vuk_Format("%6.2f cm²", Rebar_Dialog_Row_Area_Cm2(row));
+    Rebar_Value_Text(x1 + kRebarAreaX, Rebar_Row_Base(y1, row), text.c_str());
+  }
+  const std::string total = Vuk_Format("%6.2f cm²", Rebar_Dialog_Total() * 1e4);
+  Rebar_Value_Text(x1 + kRebarAreaX, Rebar_Total_Base(y1), total.c_str());
+  pxFlsh();
+}
+
+}  // namespace
+
+double Rebar_Area_Dialog() {
+  RebarDialogState& st = g_rebar_dialog;
+  if (!st.placed) {
+    st.placed = true;
+    st.centre_x = NPIXEL_X / 2;
+    st.centre_y = NPIXEL_Y / 2;
+  }
+  double kept[kRebarDialogRows];
+  std::copy(std::begin(st.counts), std::end(st.counts), kept);
+
+  const int x1 = st.centre_x - kRebarSheetWidth / 2;
+  const int y1 = st.centre_y - kRebarSheetHeight / 2;
+  Define_Prop_Sheet(x1, y1, x1 + kRebarSheetWidth, y1 + kRebarSheetHeight, 1, 1,
+                    "Bew.fläche Stabstahl", 2 * kRebarDialogRows + 4, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
+  int fields[kRebarDialogRows];
+  for (int row = 0; row < kRebarDialogRows; ++row) {
+    Draw_Funny_Text_to_PS(x1 + kRebarLabelX, Rebar_Row_Base(y1, row), Rebar_Dialog_Label(row), 0,
+                          2);
+    fields[row] = Add_Float_to_PS(x1 + kRebarFieldX, Rebar_Row_Top(y1, row),
+                                  kRebarFirstField + row, 1, &st.counts[row], "%2.0f", 2);
+    Add_SingleStep_to_Float(fields[row], 1.0, 0.0, 99.0);
+  }
+  const int line_y = Rebar_Row_Top(y1, kRebarDialogRows) - 2;
+  Draw_Funny_Line_to_PS(x1 + 10, line_y, x1 + kRebarSheetWidth - 10, line_y, 1);
+  Draw_Funny_Text_to_PS(x1 + kRebarLabelX, Rebar_Total_Base(y1), "\xB2 =", 0, 2);
+  const int button_y = y1 + kRebarSheetHeight - 36;
+  const int cancel =
+      Add_Single_Button_to_PS(x1 + 12, button_y, kRebarCancel, 1, 0, "abbrechen", 0);
+  Add_Single_Button_to_PS(x1 + 110, button_y, kRebarAccept, 1, 0, "übernehmen", 0);
+  Activate_Prop_Sheet();
+  // The step arrows came after the fields were drawn: show them now.
+  for (int field : fields) Change_Activity_PS(field, 1);
+  Show_Rebar_Areas(x1, y1);
+  Move_Mouse_Cursor_to_Button_of_PS(cancel);
+
+  int id = 0;
+  do {
+    id = Edit_Prop_Sheet();
+    const int row = id - kRebarFirstField;
+    if (row >= 0 && row < kRebarDialogRows) {
+      // Typed counts are whole bars inside the field's range.
+      const double typed = std::isfinite(st.counts[row]) ? st.counts[row] : 0.0;
+      st.counts[row] = std::clamp(Round_Value(typed, 0), 0.0, 99.0);
+      Change_Activity_PS(fields[row], 1);
+      Show_Rebar_Areas(x1, y1);
+    }
+  } while (id != kRebarCancel && id != kRebarAccept);
+  Undefine_Prop_Sheet();
+  st.centre_x += dx;
+  st.centre_y += dy;
+
+  if (id == kRebarAccept) return Rebar_Dialog_Total();
+  std::copy(std::begin(kept), std::end(kept), st.counts);
+  return -1.0;
 }
 
 // ---- Tables and sorting ----

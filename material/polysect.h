@@ -23,6 +23,7 @@
 //   Bar_Spacing_For_Area, Choose_Diameter, Choose_Bars, Standard_Diameter_Below,
 //   Axis_Distance, Bar_Count_For_Length, Bars_Fitting, Chord_Length,
 //   Spacing_On_Length, Count_On_Circle               reinforcement bars
+//   Rebar_Area_Dialog                                the sheet "Bew.fläche Stabstahl"
 //   Rebar_Dialog_*                                   what the bar-area dialog shows
 //   Interpolate_Sorted_Table                         linear in an unsorted table
 //   Sort_Index_By_Value(s), Sort_Index_By_Ints, Sort_Doubles, Sort_Unique_Doubles,
@@ -189,6 +190,12 @@ double* Rebar_Dialog_Counts();
 double Rebar_Dialog_Row_Area_Cm2(int row);
 // Sum of the rows' areas in m², what "übernehmen" returns.
 double Rebar_Dialog_Total();
+// The sheet "Bew.fläche Stabstahl": a bar count per row (whole bars, 0 to
+// 99), the rows' areas and their total shown anew after every edit. Returns
+// the total in m² on "übernehmen", which keeps the counts for the next call;
+// -1 on "abbrechen", which leaves the kept counts as they were. The sheet
+// opens centred on the screen, later where the user last left it.
+double Rebar_Area_Dialog();
 
 // ---- Tables and sorting (tolerance 1e-5) ----
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "itools/geo2d.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 
 namespace {
 
@@ -407,6 +409,61 @@ TEST(PolysectBars, DialogRowsAndKeptCounts) {
 
 TEST(PolysectBars, DialogCountsStartAtZeroInEveryTest) {
   for (int row = 0; row < kRebarDialogRows; ++row) EXPECT_EQ(Rebar_Dialog_Counts()[row], 0.0);
+}
+
+// The sheet "Bew.fläche Stabstahl" driven by the scripted user. Areas by
+// hand: 2 × 6 mm = 2·π/4·0.006² = 5.65e-5 m², 6 decimals 0.000057 (0.57 cm²);
+// 4 × 20 mm = 4·π/4·0.02² = 1.2566e-3 m², 0.001257 (12.57 cm²); total
+// 0.001314 m² (13.14 cm²).
+TEST(RebarAreaDialog, UebernehmenReturnsTheTotalAndKeepsTheCounts) {
+  Start_Script(
+      "sheet \"Bew.fläche Stabstahl\"\n"
+      "set #100 2\n"
+      "set #106 4\n"
+      "expect text \" 0.57 cm²\"\n"
+      "expect text \"12.57 cm²\"\n"
+      "expect text \"13.14 cm²\"\n"
+      "snapshot \"rebar-area-dialog\"\n"
+      "click \"übernehmen\"\n");
+  EXPECT_NEAR(Rebar_Area_Dialog(), 0.001314, 1e-12);
+  Finish_Script();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+  EXPECT_EQ(Rebar_Dialog_Counts()[0], 2.0);
+  EXPECT_EQ(Rebar_Dialog_Counts()[6], 4.0);
+
+  // The next call shows the kept counts; abbrechen drops what was typed.
+  Start_Script(
+      "expect value #100 2\n"
+      "expect value #106 4\n"
+      "set #101 7\n"
+      "expect text \" 3.52 cm²\"\n"  // 7·π/4·0.008² = 3.519e-4 m²
+      "click abbrechen\n");
+  EXPECT_EQ(Rebar_Area_Dialog(), -1.0);
+  Finish_Script();
+  EXPECT_EQ(Rebar_Dialog_Counts()[0], 2.0);
+  EXPECT_EQ(Rebar_Dialog_Counts()[1], 0.0);
+  EXPECT_EQ(Rebar_Dialog_Counts()[6], 4.0);
+}
+
+TEST(RebarAreaDialog, TypedCountsBecomeWholeBarsInTheFieldsRange) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    double kept;
+  };
+  const Case cases[] = {
+      {"above the range", "150", 99.0},
+      {"a fraction rounds", "2.6", 3.0},
+      {"a half rounds up", "2.5", 3.0},
+      {"below the range", "-4", 0.0},
+  };
+  for (const Case& c : cases) {
+    Start_Script(std::string("set #103 ") + c.typed + "\nclick \"übernehmen\"\n");
+    const double total = Rebar_Area_Dialog();
+    Finish_Script();
+    EXPECT_EQ(Rebar_Dialog_Counts()[3], c.kept) << c.name;
+    EXPECT_EQ(total, Rebar_Area(static_cast<int>(c.kept), 0.012)) << c.name;
+  }
 }
 
 struct TableCase {
