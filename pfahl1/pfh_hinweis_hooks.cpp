@@ -1,0 +1,15 @@
+#include "pfahl1/pfh_hinweis_hooks.h"
+
+#include "platform/vukstate.h"
+
+namespace {
+
+Pfh_Axial_Hinweise g_hooks;
+const int kRegistered = Register_State_Reset([] { g_hooks = Pfh_Axial_Hinweise(); });
+
+}  // namespace
+
+Pfh_Axial_Hinweise* Pfh_Axial_Hinweis_Hooks() {
+  (void)kRegistered;
+  return &g_hooks;
+}

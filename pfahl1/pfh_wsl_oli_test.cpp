@@ -1,0 +1,114 @@
+// The report of the axial resistance (written by Calc_Axialer_Widerstand).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "itools/olimsg.h"
+#include "itools/olinotat.h"
+#include "pfahl1/pfh_wsl.h"
+#include "pfahl1/testing/pfh_axial_testing.h"
+#include "platform/testing/test_files.h"
+
+namespace {
+
+using pfh_testing::Boden;
+using pfh_testing::Pfahl;
+using testing_files::Written;
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+TEST(PfhWslBericht, NoUsableLine) {
+  // A layer below the tables' limits: neither base nor skin resistance.
+  Boden soil({{.type = kNichtBindig, .t = 20, .qc = 5000}});
+  Pfahl pile;
+  Oli_Open_Message_List(2);
+  int result = 0;
+  const std::string out =
+      Written([&](FILE* f) { result = Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_EQ(result, 1);
+  const size_t at = out.find("Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar.");
+  ASSERT_NE(at, std::string::npos) << out;
+  // Flagged as a failed check, and named in message list 2.
+  EXPECT_NE(out.find("╬b!!", at), std::string::npos) << out.substr(at);
+  ASSERT_EQ(Oli_Message_Count(2), 1);
+  EXPECT_STREQ(Oli_Get_Message(2, 0), "Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar");
+  // The report ends there: no diagram, no notation list.
+  EXPECT_EQ(out.find("#SHOWGRAFIC"), std::string::npos);
+  EXPECT_EQ(out.find("Pfahlkopfsetzung╬r", at), std::string::npos);
+}
+
+TEST(PfhWslBericht, DiagramAndTables) {
+  Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
+  Pfahl pile;
+  pile.d.torsion = 1;
+  const std::string out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  // The diagram with its axes in MN and cm, the last point's resistance
+  // 5654.87 kN labelled in MN.
+  EXPECT_EQ(Count(out, "#SHOWGRAFIC"), 1);
+  EXPECT_NE(out.find("R [MN]"), std::string::npos);
+  EXPECT_NE(out.find("s [cm]"), std::string::npos);
+  EXPECT_NE(out.find("5.655"), std::string::npos);
+  // The compression table without its first row (s = 0); the torsion table.
+  EXPECT_NE(out.find("  10.00  2356.19  3298.67  5654.87"), std::string::npos) << out;
+  EXPECT_NE(out.find("╬bDruckwiderstand"), std::string::npos);
+  EXPECT_NE(out.find("╬bTorsionswiderstand"), std::string::npos);
+  // The limit settlement 2.15 cm against its 3 cm.
+  EXPECT_NE(out.find("s╬\\sg╬r = 0.5╬/.╬rR╬\\s,k╬r[MN] + 0.5 = 2.15 < 3.00 cm"), std::string::npos) << out;
+  EXPECT_NE(out.find("Ermittlung der Widerstands-Setzungs-Linie nach [1], Abschn.5.4.6:"), std::string::npos);
+
+  // The tables stand beside the diagram when the page has room for them
+  // (15 - 10 cm > 4.9 cm): back to the stored position, and back to the top
+  // of the page afterwards. On a page of 14 cm they follow below it.
+  EXPECT_NE(out.find("#RESTOREYPOS"), std::string::npos);
+  EXPECT_NE(out.find("#SETYPOS\n4 -0.75"), std::string::npos);
+  pile.param.page_width = 14;
+  const std::string narrow = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_EQ(narrow.find("#RESTOREYPOS"), std::string::npos);
+  EXPECT_EQ(narrow.find("#SETYPOS\n4 -0.75"), std::string::npos);
+
+  // Under the global safety concept the axis reads Q; without the switch no
+  // diagram.
+  pile.param.din1054_edition = 0;
+  std::string global = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_NE(global.find("Q [MN]"), std::string::npos);
+  pile.param.print_rs_line = 0;
+  global = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_EQ(global.find("#SHOWGRAFIC"), std::string::npos);
+}
+
+TEST(PfhWslBericht, InterpolationTextAndFactorAboveOne) {
+  Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
+  Pfahl pile;
+  const struct {
+    const char* name;
+    double f;
+    const char* text;
+  } cases[] = {
+      {"mean", 0.5, "entsprechen dem Mittelwert aus oberem"},
+      {"upper", 1.0, "entsprechen den oberen Tabellenwerten."},
+      // The tables clamp f to 1, and so does the text.
+      {"above one", 1.7, "entsprechen den oberen Tabellenwerten."},
+      {"between", 0.3, "q╬\\cal╬r = q╬\\min╬r + 0.30╬/.╬r(q╬\\max╬r - q╬\\min╬r)"},
+  };
+  for (const auto& c : cases) {
+    pile.d.interpolation_factor = c.f;
+    const std::string out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+    EXPECT_NE(out.find(c.text), std::string::npos) << c.name;
+  }
+}
+
+TEST(PfhWslBericht, WithoutFileNothingIsWrittenButTheCaptionNotation) {
+  Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
+  Pfahl pile;
+  Oli_Open_Message_List(2);
+  EXPECT_EQ(Calc_Axialer_Widerstand(nullptr, -1, &pile.param, &pile.d, &soil.p), 0);
+  EXPECT_EQ(Oli_Message_Count(2), 0);
+  const std::string notation = Written([](FILE* f) { Oli_Print_Notation(f); });
+  EXPECT_NE(notation.find("Pfahlkopfsetzung"), std::string::npos) << notation;
+}
+
+}  // namespace
