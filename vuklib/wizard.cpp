@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
+#include "vuklib/dropdown.h"
 #include "vuklib/form.h"
 #include "vuklib/stepdlg.h"
 #include "vuklib/tableslot.h"
@@ -408,6 +409,8 @@ void Wizard_Init_Pages(int n, Wizard_Page* pages) {
 
 int Wizard_Dialog(Wizard_Descriptor* d, int n, Wizard_Page* pages) {
   Hover_Service();
+  // Lists and text editors of the pages need their runners.
+  Install_View_Area_Field_Editors();
   if (!d || !pages || n < 1) return 0;
   Runner r;
   r.d = d;
@@ -553,6 +556,7 @@ int Wizard_Dialog_Single(Wizard_Descriptor* descriptor, Wizard_Page* page) {
 int Wizard_Dialog_Plain(int height, int width, const char* title, int n, Wizard_Page* pages,
                         void (*status_text)(char* text), const char* help_key) {
   Hover_Service();
+  Install_View_Area_Field_Editors();
   if (!pages || n < 1) return 0;
   Runner r;
   r.plain = true;
