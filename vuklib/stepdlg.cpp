@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <cstring>
 
 #include "platform/canvas.h"
@@ -53,6 +54,9 @@ struct Step_State {
   Saved_Rect button_saved;
   // The filled polygon of the current form.
   std::vector<int> polygon_x, polygon_y;
+  // Polygons of filled-polygon items, each kept for its item (addresses
+  // stay valid; they are small and go with the reset).
+  std::deque<std::pair<std::vector<int>, std::vector<int>>> item_polygons;
 
   void Reset() { *this = Step_State{}; }
 };
@@ -461,16 +465,25 @@ void Hover_Set_Polygon(int n, const int* xs, const int* ys) {
   g_step.polygon_y.assign(ys, ys + n);
 }
 
-void Hover_Polygon_Callback(int x1, int y1, int x2, int y2, void* /*data*/) {
+void* Hover_Keep_Polygon(int n, const int* xs, const int* ys) {
+  Hover_Set_Polygon(n, xs, ys);
+  g_step.item_polygons.emplace_back(g_step.polygon_x, g_step.polygon_y);
+  return &g_step.item_polygons.back();
+}
+
+void Hover_Polygon_Callback(int x1, int y1, int x2, int y2, void* data) {
   int saved_colour = 0;
   pxQFgc(&saved_colour);
   pxFgc(Form_Current().background);
-  const size_t n = g_step.polygon_x.size();
+  const auto* own = static_cast<const std::pair<std::vector<int>, std::vector<int>>*>(data);
+  const std::vector<int>& px = own ? own->first : g_step.polygon_x;
+  const std::vector<int>& py = own ? own->second : g_step.polygon_y;
+  const size_t n = px.size();
   if (n > 0) {
     std::vector<int> xs(n), ys(n);
     for (size_t i = 0; i < n; ++i) {
-      xs[i] = g_step.polygon_x[i] + x1;
-      ys[i] = g_step.polygon_y[i] + y1;
+      xs[i] = px[i] + x1;
+      ys[i] = py[i] + y1;
     }
     pxFill(static_cast<int>(n), xs.data(), ys.data());
   }

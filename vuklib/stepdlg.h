@@ -215,6 +215,11 @@ void Hover_Service();
 // Stores the polygon (form pixels) that Hover_Polygon_Callback fills; the
 // latest call replaces it.
 void Hover_Set_Polygon(int n, const int* xs, const int* ys);
-// Draw callback of a filled-polygon item: fills the stored polygon moved
-// by (x1, y1) in the form's background, then a line (x1, y1)-(x2, y2).
+// Stores the polygon as Hover_Set_Polygon does and also keeps a copy of its
+// own for one item; pass the result as the item's data so that every item
+// fills its own polygon.
+void* Hover_Keep_Polygon(int n, const int* xs, const int* ys);
+// Draw callback of a filled-polygon item: fills the item's kept polygon (or,
+// without one, the stored polygon) moved by (x1, y1) in the form's
+// background, then a line (x1, y1)-(x2, y2).
 void Hover_Polygon_Callback(int x1, int y1, int x2, int y2, void* data);

@@ -1,0 +1,96 @@
+// Concrete and reinforcing-steel grade records: the small records in which
+// the grade controls of the dialogs keep the grade the user picked, with its
+// name and values, filled from the program's grade tables and stored in
+// typed data (itools/typdata.h). Strengths and moduli are in kN/m², strains
+// are plain ratios (compression negative, -0.0035), density in kg/m³.
+//
+// So far what the dialog toolkit needs: the records of the newer and of the
+// old DIN 1045 (7.88) grades, their initialisers, the typed-data pair of a
+// user-defined grade and the mean modulus of DIN 1045-1.
+//
+//   Betonguete, Betonstahl                    newer concrete and steel
+//   Betonguete_Alt_Satz, Betonstahl_Alt_Satz  old DIN 1045 (7.88) grades
+//   Init_Betonguete                 a class C12/15 … C100/115 or LC…
+//   Init_Betonguete_DIN1045_alt     an old grade expressed as a newer record
+//   Init_Betonstahl_BSt500          "BSt 500 (A)" / "BSt 500 (B)"
+//   Init_Betonstahl_Old             an old steel expressed as a newer record
+//   Init_Old_Concrete_Data, Init_Old_Steel_Data   the old records
+//   Calc_Ecm_DIN1045_1              mean modulus from fck
+//   Read_/Write_Betonguete, Read_/Write_Betonstahl   typed-data pair
+#pragma once
+
+// A concrete grade of the newer codes.
+struct Betonguete {
+  char name[56] = {};
+  double fck = 0.0;
+  double alpha = 0.0;   // long-term reduction: 0.85 normal, 0.8 lightweight
+  double eps_c1 = 0.0;  // peak and ultimate strain of the nonlinear law
+  double eps_c1u = 0.0;
+  double eps_c2 = 0.0;  // parabola-rectangle law
+  double eps_cu2 = 0.0;
+  double n_exponent = 0.0;
+  int leichtbeton = 0;  // 1 lightweight concrete
+  double rho = 0.0;
+  int kennung = 0;  // 1: Ecm follows fck (the automatic-E flag)
+  double ecm = 0.0;
+};
+
+// A reinforcing steel of the newer codes.
+struct Betonstahl {
+  char name[56] = {};
+  double fyk = 0.0;
+  double ftk = 0.0;
+  double eps_uk = 0.0;
+  double es = 0.0;
+};
+
+// A concrete of DIN 1045 (7.88).
+struct Betonguete_Alt_Satz {
+  char name[24] = {};
+  double beta_wn = 0.0;
+  double beta_r = 0.0;
+  double tau_011 = 0.0;
+  double tau_012 = 0.0;
+  double tau_02 = 0.0;
+  double tau_1_I = 0.0;   // admissible bond stress, good bond zone
+  double tau_1_II = 0.0;  // poor bond zone
+  double e_b = 0.0;
+};
+
+// A reinforcing steel of DIN 1045 (7.88).
+struct Betonstahl_Alt_Satz {
+  char name[24] = {};
+  double beta_s = 0.0;
+  double eps_su = 0.0;
+  double faktor = 0.0;
+  double es = 0.0;
+};
+
+// Fills the record with class index 0..14 (C12/15 … C100/115, or the
+// lightweight class LC… with the given density when leichtbeton is set).
+// An index above 14 (or below 0) sets only the flag and the density.
+void Init_Betonguete(Betonguete* record, int index, int leichtbeton, double rho);
+// The old grade 0..4 (B15 … B55) as "%s (nicht mehr genormt!)" with its
+// values. Returns 0.
+int Init_Betonguete_DIN1045_alt(Betonguete* record, int index);
+// "BSt 500 (A)" for 0, "BSt 500 (B)" for 1; other values do nothing.
+void Init_Betonstahl_BSt500(Betonstahl* record, int index);
+// The old steel 0..2 as "%s (nicht mehr genormt!)" with its values.
+void Init_Betonstahl_Old(Betonstahl* record, int index);
+// The old concrete record B15 … B55 (grades above 4 taken as 4); returns
+// the grade + 5.
+int Init_Old_Concrete_Data(Betonguete_Alt_Satz* record, int grade);
+// The old steel record (above 2 taken as 2).
+void Init_Old_Steel_Data(Betonstahl_Alt_Satz* record, int steel);
+
+// Mean modulus Ecm of DIN 1045-1 in kN/m² for fck in kN/m².
+double Calc_Ecm_DIN1045_1(double fck);
+
+// The typed-data structure of a user-defined concrete (version 1.2) and
+// steel (version 1.0) on the streams of itools/typdata.h. 0 on success, 1 on
+// a read or write error. The readers also take a record written without a
+// structure version.
+int Write_Betonguete(const Betonguete* record);
+int Read_Betonguete(Betonguete* record);
+int Write_Betonstahl(const Betonstahl* record);
+int Read_Betonstahl(Betonstahl* record);
