@@ -365,8 +365,12 @@ void Draw_Control(Control& c) {
   if (c.activity == 0) {
     // Hidden: the sheet's background shows where it was (escape areas and
     // scrollable areas draw nothing of their own).
-    if (c.kind != PS_ESCAPE && c.kind != PS_AREA && c.kind != PS_MEMBER && c.kind != PS_REGISTER)
-      Fill(c.x1, c.y1, c.x2, c.y2, kBackground);
+    if (c.kind != PS_ESCAPE && c.kind != PS_AREA && c.kind != PS_MEMBER && c.kind != PS_REGISTER) {
+      // Buttons draw their frame one pixel outside their rectangle.
+      const bool framed = c.kind == PS_BUTTON || c.kind == PS_HELP || c.kind == PS_CLOSEBOX;
+      const int m = framed ? 1 : 0;
+      Fill(c.x1 - m, c.y1 - m, c.x2 + m, c.y2 + m, kBackground);
+    }
     return;
   }
   const int text_colour = active ? c.text_colour : kGreyText;

@@ -240,6 +240,20 @@ TEST(PropSheet, UndefineRestoresThePixelsUnderEachSheet) {
   EXPECT_EQ(PS_Sheet_Count(), 0);
 }
 
+TEST(PropSheet, HidingAButtonLeavesNoFrameBehind) {
+  Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Knöpfe", 4, 1);
+  const int handle = Add_Single_Button_to_PS(150, 150, 7, 1, 0, "laden", 0);
+  Activate_Prop_Sheet();
+  PS_Control_Info info;
+  ASSERT_TRUE(PS_Control(handle, &info));
+  const int background = Vuk_Screen_Pixel(info.x2 + 20, info.y2 + 20);
+  Change_Activity_PS(handle, 0);
+  // The frame is drawn one pixel outside the button's rectangle.
+  EXPECT_EQ(Vuk_Screen_Pixel(info.x1 - 1, info.y1 - 1), background);
+  EXPECT_EQ(Vuk_Screen_Pixel(info.x2 + 1, info.y2 + 1), background);
+  Undefine_Prop_Sheet();
+}
+
 TEST(PropSheet, SelectingATabClearsItsPage) {
   Test_Sheet t;
   Draw_Funny_Text_to_PS(340, 260, "Seite eins", 0, 2);

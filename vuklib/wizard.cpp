@@ -407,7 +407,16 @@ void Wizard_Init_Pages(int n, Wizard_Page* pages) {
 
 // --- The runner ---------------------------------------------------------------------
 
+// Puts the form state back as it was before a dialog ran, on every way
+// out: a dialog opened from a page painter leaves the outer form to go on,
+// and one that ended leaves no pointers into its finished pages behind.
+struct Form_State_Guard {
+  Form_State saved = Form_Current();
+  ~Form_State_Guard() { Form_Current() = saved; }
+};
+
 int Wizard_Dialog(Wizard_Descriptor* d, int n, Wizard_Page* pages) {
+  Form_State_Guard form_guard;
   Hover_Service();
   // Lists and text editors of the pages need their runners.
   Install_View_Area_Field_Editors();
@@ -555,6 +564,7 @@ int Wizard_Dialog_Single(Wizard_Descriptor* descriptor, Wizard_Page* page) {
 
 int Wizard_Dialog_Plain(int height, int width, const char* title, int n, Wizard_Page* pages,
                         void (*status_text)(char* text), const char* help_key) {
+  Form_State_Guard form_guard;
   Hover_Service();
   Install_View_Area_Field_Editors();
   if (!pages || n < 1) return 0;

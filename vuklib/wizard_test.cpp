@@ -353,6 +353,8 @@ TEST_F(WizardTest, CancelConvertsDisplayUnitsBack) {
 
 double g_outer = 0.5, g_inner = 0.02;
 double g_outer_seen_inside = 0.0;
+int g_area_before_inner = -2;
+int g_area_after_inner = -2;
 
 void Paint_Inner(int, int) { Step_Dialog_Register_Scaled(&g_inner, 100.0); }
 
@@ -364,7 +366,9 @@ int Open_Inner(int id) {
   Wizard_Init_Pages(1, &page);
   page.paint = Paint_Inner;
   inner.preset_id = 200;
+  g_area_before_inner = Form_Get_Area();
   EXPECT_EQ(Wizard_Dialog(&inner, 1, &page), 1);
+  g_area_after_inner = Form_Get_Area();
   g_outer_seen_inside = g_outer;
   return 1;
 }
@@ -387,6 +391,11 @@ TEST_F(WizardTest, InnerDialogConvertsOnlyItsOwnFields) {
   EXPECT_DOUBLE_EQ(g_outer, 0.5);
   EXPECT_EQ(Step_Dialog_Depth(), 0);
   EXPECT_EQ(Hover_Area_Count(), 0);
+  // The outer dialog goes on with its own form, and nothing points into the
+  // finished dialogs afterwards.
+  EXPECT_EQ(g_area_after_inner, g_area_before_inner);
+  EXPECT_EQ(Form_Get_Area(), -1);
+  EXPECT_EQ(Form_Current().displacement_x, nullptr);
 }
 
 // --- Tabs ---------------------------------------------------------------------------------
