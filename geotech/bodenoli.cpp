@@ -11,69 +11,14 @@
 #include "itools/oliheads.h"
 #include "itools/olinotat.h"
 #include "itools/olitab.h"
+#include "itools/olitab_builder.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
 #include "platform/vukfmt.h"
 
 namespace {
 
-// The columns of one table and the cell data they point at.
-class Table_Builder {
- public:
-  explicit Table_Builder(int rows) : rows_(rows) {}
-
-  void Text(const char* heading, int width, int row_length, const std::function<std::string(int)>& cell) {
-    // The table reads text rows max(width, row length) bytes apart.
-    row_length = std::max(row_length, width);
-    std::vector<char>& block = texts_.emplace_back(static_cast<size_t>(rows_ * row_length), '\0');
-    for (int r = 0; r < rows_; ++r) {
-      const std::string t = cell(r);
-      std::memcpy(block.data() + r * row_length, t.data(), std::min<size_t>(t.size(), row_length - 1));
-    }
-    Oli_Table_Column c;
-    Set(c.heading, heading);
-    Set(c.kind, "TXT");
-    c.width = width;
-    c.decimals = row_length;
-    c.data = block.data();
-    columns_.push_back(c);
-  }
-
-  void Number(const std::string& heading, const char* unit, int width, int decimals, double factor,
-              const std::function<double(int)>& cell) {
-    std::vector<double>& values = numbers_.emplace_back();
-    for (int r = 0; r < rows_; ++r) values.push_back(cell(r));
-    Oli_Table_Column c;
-    Set(c.heading, heading.c_str());
-    Set(c.kind, unit);
-    c.width = width;
-    c.decimals = decimals;
-    c.factor = factor;
-    c.data = values.data();
-    columns_.push_back(c);
-  }
-
-  void Print(FILE* file) {
-    Oli_Table_Column* cols = nullptr;
-    const int n = static_cast<int>(columns_.size());
-    Oli_Alloc_Table_Columns(n, &cols);
-    for (int i = 0; i < n; ++i) cols[i] = columns_[static_cast<size_t>(i)];
-    OliTabelle(file, n, rows_, cols, nullptr, nullptr, 0, kOliTabFitNumbers, nullptr, nullptr, 0, nullptr);
-    Tool_Free(&cols);
-  }
-
- private:
-  template <size_t N>
-  static void Set(char (&target)[N], const char* text) {
-    std::strncpy(target, text, N - 1);
-    target[N - 1] = '\0';
-  }
-
-  int rows_;
-  std::vector<Oli_Table_Column> columns_;
-  std::list<std::vector<char>> texts_;
-  std::list<std::vector<double>> numbers_;
-};
+using Table_Builder = Oli_Table_Builder;
 
 std::string Trimmed(const char* text) {
   std::string s = text;
@@ -255,7 +200,7 @@ int Print_BodenProfil_Tabelle(FILE* file, const BodenProfil* profile, const int*
     Oli_Add_Notation(k.heading, k.legend);
   }
 
-  t.Print(file);
+  t.Print(file, kOliTabFitNumbers);
   Oli_Advance_Lines(file, -0.5);
   Oli_Print_Notation(file);
   return 0;

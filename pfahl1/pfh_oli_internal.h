@@ -14,6 +14,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/olimsg.h"
 #include "itools/olitab.h"
+#include "itools/olitab_builder.h"
 #include "itools/ombu.h"
 
 namespace pfh_internal {
@@ -22,69 +23,7 @@ namespace pfh_internal {
 inline constexpr int kFehlerListe = 1;
 
 // The columns of one table and the cell data they point at.
-class Tabelle {
- public:
-  explicit Tabelle(int rows) : rows_(rows) {}
-
-  // A text column; texts are cut to row_length - 1 characters.
-  void Text(const char* heading, int width, int row_length, const std::vector<std::string>& cells) {
-    row_length = std::max({row_length, width, 1});
-    std::vector<char>& block = texts_.emplace_back(static_cast<size_t>(rows_ * row_length), '\0');
-    for (int r = 0; r < rows_ && r < static_cast<int>(cells.size()); ++r) {
-      const std::string& t = cells[static_cast<size_t>(r)];
-      std::memcpy(block.data() + static_cast<size_t>(r * row_length), t.data(),
-                  std::min<size_t>(t.size(), static_cast<size_t>(row_length - 1)));
-    }
-    Oli_Table_Column& c = columns_.emplace_back();
-    Set(c.heading, heading);
-    Set(c.kind, "TXT");
-    c.width = width;
-    c.decimals = row_length;
-    c.data = block.data();
-  }
-
-  // A number column; returns it for further settings (sum, marks).
-  Oli_Table_Column& Number(const std::string& heading, const char* unit, int width, int decimals,
-                           const std::vector<double>& values, double factor = 1.0) {
-    std::vector<double>& v = numbers_.emplace_back(values);
-    v.resize(static_cast<size_t>(std::max(rows_, 0)), kOliDashes);
-    Oli_Table_Column& c = columns_.emplace_back();
-    Set(c.heading, heading.c_str());
-    Set(c.kind, unit);
-    c.width = width;
-    c.decimals = decimals;
-    c.factor = factor;
-    c.data = v.data();
-    return c;
-  }
-
-  int Columns() const { return static_cast<int>(columns_.size()); }
-
-  // Writes the table; at least `allocated` columns are allocated.
-  int Print(FILE* file, unsigned flags, const int* row_filter = nullptr, int n_after = 0,
-            const char* const* after = nullptr, int allocated = 0) {
-    Oli_Table_Column* cols = nullptr;
-    const int n = Columns();
-    Oli_Alloc_Table_Columns(std::max(n, allocated), &cols);
-    for (int i = 0; i < n; ++i) cols[i] = columns_[static_cast<size_t>(i)];
-    const int result = OliTabelle(file, n, rows_, cols, row_filter, nullptr, 0, flags, nullptr,
-                                  nullptr, n_after, after);
-    Tool_Free(&cols);
-    return result;
-  }
-
- private:
-  template <size_t N>
-  static void Set(char (&target)[N], const char* text) {
-    std::strncpy(target, text, N - 1);
-    target[N - 1] = '\0';
-  }
-
-  int rows_;
-  std::vector<Oli_Table_Column> columns_;
-  std::list<std::vector<char>> texts_;
-  std::list<std::vector<double>> numbers_;
-};
+using Tabelle = Oli_Table_Builder;
 
 // Layer names of a profile with the widths of their table column: width is
 // the longest trimmed name + 1, length the longest name + 1, both at most 21.

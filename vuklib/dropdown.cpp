@@ -35,7 +35,6 @@ constexpr unsigned char kOpenMarker[] = {0x00, 0x00, 0x1F, 0x00, 0x3F, 0x80, 0x7
                                          0x3F, 0x80, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 // Dotted frames.
-constexpr uint32_t kDotted = 0xAAAAAAAAu;
 
 // Colours of one list kind, looked up at its first use.
 struct List_Colours {
@@ -71,17 +70,6 @@ void Mask(int x1, int y1, int x2, int y2, const unsigned char* bits) {
   pxMask(x1, y1, x2, y2, bits, 2);
 }
 
-void Dotted_Frame(int x1, int y1, int x2, int y2) {
-  pxSULn(kDotted);
-  pxLine(x1, y1, x2, y1);
-  pxSULn(kDotted);
-  pxLine(x2, y1, x2, y2);
-  pxSULn(kDotted);
-  pxLine(x2, y2, x1, y2);
-  pxSULn(kDotted);
-  pxLine(x1, y2, x1, y1);
-  pxSLn(0);
-}
 
 bool Has_Scroll_Bar(const Drop_Down_Layout& d) { return d.visible < d.count; }
 

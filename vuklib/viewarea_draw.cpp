@@ -28,7 +28,6 @@ const int kRegistered = Register_State_Reset([] { g_draw.Reset(); });
 View_Area_Editor_Draw_Fn g_editor_drawer = nullptr;
 
 // Dotted frames and lines of the fields.
-constexpr uint32_t kDotted = 0xAAAAAAAAu;
 
 // Built-in masks, 16 pixels (2 bytes) a row.
 constexpr unsigned char kCheckOn[] = {0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x58, 0xC0,
@@ -74,18 +73,6 @@ void Text_Bold(int x, int y, const char* text, int bold, int length = -1) {
   if (bold) pxText(x + 1, y, text, length);
 }
 
-// Four dotted lines along the rectangle.
-void Dotted_Frame(int x1, int y1, int x2, int y2) {
-  pxSULn(kDotted);
-  pxLine(x1, y1, x2, y1);
-  pxSULn(kDotted);
-  pxLine(x2, y1, x2, y2);
-  pxSULn(kDotted);
-  pxLine(x2, y2, x1, y2);
-  pxSULn(kDotted);
-  pxLine(x1, y2, x1, y1);
-  pxSLn(0);
-}
 
 void Mask(int x1, int y1, int x2, int y2, const unsigned char* bits) { pxMask(x1, y1, x2, y2, bits, 2); }
 
@@ -339,6 +326,19 @@ void Draw_Item(View_Area_Item& it, const Screen_Frame& f, const View_Area& area)
 }
 
 }  // namespace
+
+void Dotted_Frame(int x1, int y1, int x2, int y2) {
+  constexpr uint32_t kDotted = 0xAAAAAAAAu;  // every other pixel
+  pxSULn(kDotted);
+  pxLine(x1, y1, x2, y1);
+  pxSULn(kDotted);
+  pxLine(x2, y1, x2, y2);
+  pxSULn(kDotted);
+  pxLine(x2, y2, x1, y2);
+  pxSULn(kDotted);
+  pxLine(x1, y2, x1, y1);
+  pxSLn(0);
+}
 
 void viewarea_internal::Draw_Tree_Image(const void* /*image*/, int /*x*/, int /*y*/,
                                         int /*colour*/) {

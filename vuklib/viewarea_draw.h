@@ -51,3 +51,6 @@ void View_Area_Install_Editor_Drawer(View_Area_Editor_Draw_Fn fn);
 // negative. Colour, font and clip are given back.
 void Draw_Framed_Text_Area(int x1, int y1, int x2, int y2, const char* text, int text_flags,
                            int frame_style, int font, int text_colour, int background);
+
+// Four dotted 1-pixel lines along the rectangle (the focus frame).
+void Dotted_Frame(int x1, int y1, int x2, int y2);
