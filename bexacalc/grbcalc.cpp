@@ -13,7 +13,7 @@
 
 namespace {
 
-// Position of component c in the spec's layout, or -1 when the component is
+// Position of component c in the transform's layout, or -1 when the component is
 // absent (no table, or a position outside 0..n-1 such as 99999).
 int Component_Position(const OffsetTransform* spec, int c) {
   if (spec->component_index == nullptr) return -1;
