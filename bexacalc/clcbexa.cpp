@@ -34,6 +34,8 @@ struct Result_Set {
   int count = 0;
   int per_point = 0;
   int rhs = 0;
+  size_t values_size = 0;  // doubles in `values`
+  bool zeroed = false;     // values still zero from Make_Results: no second clearing
 
   long Per_Rhs() const { return static_cast<long>(count) * per_point; }
   void Free() {
@@ -56,6 +58,8 @@ struct Equations {
   int* outer = nullptr;       // outer node per record (end record included)
   int* beam = nullptr;        // beam start node per record
   long doubles = 0;           // doubles before the node tables
+  size_t bytes = 0;           // size of the block
+  bool zeroed = false;        // block still zero from Make_Equations: no second clearing
   int records = 0;            // intervals + 1
   int N = 0;
   int w = 0;
@@ -129,6 +133,19 @@ void* Alloc_Soft(size_t size) {
   void* p = Mem_Alloc(kSource, __LINE__, "null", size ? size : 1);
   if (p) std::memset(p, 0, size ? size : 1);
   return p;
+}
+
+// A block for `size` bytes, zeroed: `kept` (of `kept_size` bytes) when it
+// has that size, else a new one (and `kept` is freed). A solve of many load
+// cases needs tens of megabytes; mapping them anew for every solve costs
+// more in page faults than the zeroing.
+void* Reuse_Soft(void* kept, size_t kept_size, size_t size) {
+  if (kept && kept_size == size && size <= g_state.soft_alloc_limit) {
+    std::memset(kept, 0, size ? size : 1);
+    return kept;
+  }
+  Mem_Free(kSource, __LINE__, "null", kept);
+  return Alloc_Soft(size);
 }
 
 void Print_Line(const char* text) { std::puts(text); }
@@ -1010,10 +1027,16 @@ bool Has_Spring_Type(const ClcBexa_Interval* iv, int type) {
 bool Make_Equations(int m) {
   Solver_State& st = g_state;
   Equations& eq = st.eq;
-  eq.Free();
+  // The old block is kept for Reuse_Soft.
+  void* kept = eq.block;
+  const size_t kept_bytes = eq.bytes;
+  eq = Equations{};
   const int n = st.n;
   const int records = Count_Records();
-  if (records == 0 || n <= 0) return true;
+  if (records == 0 || n <= 0) {
+    Mem_Free(kSource, __LINE__, "null", kept);
+    return true;
+  }
   std::vector<int> outer(records), beam(records);
   int k = 0;
   int r = 0;
@@ -1034,7 +1057,7 @@ bool Make_Equations(int m) {
   const long mm = std::max(m, 0);
   const long doubles = N * w + 2 * N + 3 * N * mm;
   const size_t bytes = sizeof(double) * static_cast<size_t>(doubles) + sizeof(int) * 2 * static_cast<size_t>(records);
-  void* block = Alloc_Soft(bytes);
+  void* block = Reuse_Soft(kept, kept_bytes, bytes);
   if (!block) {
     Print_Line(clcbexa_texts::kNoEquationMemory.c_str());
     return false;
@@ -1049,6 +1072,8 @@ bool Make_Equations(int m) {
   eq.outer = reinterpret_cast<int*>(eq.block + doubles);
   eq.beam = eq.outer + records;
   eq.doubles = doubles;
+  eq.bytes = bytes;
+  eq.zeroed = true;
   eq.records = records;
   eq.N = static_cast<int>(N);
   eq.w = static_cast<int>(w);
@@ -1060,7 +1085,8 @@ bool Make_Equations(int m) {
 
 void Zero_Equations() {
   Equations& eq = g_state.eq;
-  if (eq.block) std::fill(eq.block, eq.block + eq.doubles, 0.0);
+  if (eq.block && !eq.zeroed) std::fill(eq.block, eq.block + eq.doubles, 0.0);
+  eq.zeroed = false;
 }
 
 // Adds the upper triangle of a 2n x 2n matrix at the rows of node `node`.
@@ -1315,6 +1341,10 @@ void After_Solve() {
 // when the axis memory cannot be had.
 bool Make_Results(int m, double dx) {
   Solver_State& st = g_state;
+  // The axis values are kept for Reuse_Soft; freed when not taken.
+  void* kept = st.axis.values;
+  const size_t kept_bytes = sizeof(double) * st.axis.values_size;
+  st.axis.values = nullptr;
   Free_Results();
   const int n = st.n;
   const int vpp = st.host_axis_values + 2 * n + st.extra_values;
@@ -1335,7 +1365,14 @@ bool Make_Results(int m, double dx) {
     const size_t values = static_cast<size_t>(count) * vpp * static_cast<size_t>(std::max(m, 0));
     axis.x = static_cast<double*>(Alloc_Soft(sizeof(double) * count));
     axis.intervals = static_cast<ClcBexa_Interval_Data**>(Alloc_Soft(sizeof(void*) * count));
-    axis.values = values ? static_cast<double*>(Alloc_Soft(sizeof(double) * values)) : nullptr;
+    if (values) {
+      axis.values = static_cast<double*>(Reuse_Soft(kept, kept_bytes, sizeof(double) * values));
+      axis.values_size = axis.values ? values : 0;
+      axis.zeroed = true;
+      kept = nullptr;
+    }
+    Mem_Free(kSource, __LINE__, "null", kept);
+    kept = nullptr;
     if (!axis.x || !axis.intervals || (values && !axis.values)) {
       Print_Line(clcbexa_texts::kNoResultMemory.c_str());
       axis.Free();
@@ -1358,6 +1395,7 @@ bool Make_Results(int m, double dx) {
       }
     }
   }
+  Mem_Free(kSource, __LINE__, "null", kept);
 
   auto make_points = [&](Result_Set& set, auto selected) {
     set.per_point = 2 * n;
@@ -1421,7 +1459,8 @@ bool Compute_Results(void* combination) {
       ok = false;
     } else {
       const long vpr = axis.Per_Rhs();
-      std::fill(axis.values, axis.values + vpr * m, 0.0);
+      if (!axis.zeroed) std::fill(axis.values, axis.values + vpr * m, 0.0);
+      axis.zeroed = false;
       if (st.cb.results_at) {
         for (int k = 0; k < axis.count; ++k)
           st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,

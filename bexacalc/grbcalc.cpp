@@ -432,7 +432,57 @@ void Set_Identity(double* m, int n) {
     for (int j = 0; j < n; ++j) m[i * n + j] = (i == j) ? 1.0 : 0.0;
 }
 
+namespace {
+
+// m^T v for an N x N block, N known to the compiler: the loops unroll and
+// need no library copy. Each sum adds its terms j = 0, 1, ... in turn, as
+// the general loop does, so the result is the same to the bit. The sums go
+// to a local buffer: out may be v.
+template <int N>
+void Mat_T_Vec_Fixed(const double* m, int stride, const double* v, double* out) {
+  double sum[N];
+  for (int i = 0; i < N; ++i) sum[i] = 0.0;
+  for (int j = 0; j < N; ++j) {
+    const double* row = m + static_cast<long>(j) * stride;
+    const double vj = v[j];
+    for (int i = 0; i < N; ++i) sum[i] += row[i] * vj;
+  }
+  for (int i = 0; i < N; ++i) out[i] = sum[i];
+}
+
+// m v for an N x N block, the same way; each row's sum in the order of j.
+template <int N>
+void Mat_Vec_Fixed(const double* m, int stride, const double* v, double* out) {
+  double sum[N];
+  for (int i = 0; i < N; ++i) {
+    const double* row = m + static_cast<long>(i) * stride;
+    double s = 0.0;
+    for (int j = 0; j < N; ++j) s += row[j] * v[j];
+    sum[i] = s;
+  }
+  for (int i = 0; i < N; ++i) out[i] = sum[i];
+}
+
+// The square products for the element sizes (n and 2n); false for others.
+bool Square_Product(bool transpose, const double* m, int stride, const double* v, double* out, int n) {
+  switch (n) {
+#define GRB_SQUARE_CASE(N)                                                      \
+  case N:                                                                       \
+    if (transpose) Mat_T_Vec_Fixed<N>(m, stride, v, out);                       \
+    else Mat_Vec_Fixed<N>(m, stride, v, out);                                   \
+    return true;
+    GRB_SQUARE_CASE(1) GRB_SQUARE_CASE(2) GRB_SQUARE_CASE(3) GRB_SQUARE_CASE(4)
+    GRB_SQUARE_CASE(5) GRB_SQUARE_CASE(6) GRB_SQUARE_CASE(7) GRB_SQUARE_CASE(8)
+    GRB_SQUARE_CASE(10) GRB_SQUARE_CASE(12) GRB_SQUARE_CASE(14)
+#undef GRB_SQUARE_CASE
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void Mat_T_Vec(const double* m, int stride, const double* v, int k, double* out, int m_count) {
+  if (k == m_count && Square_Product(true, m, stride, v, out, k)) return;
   for (int i = 0; i < m_count; ++i) {
     double sum = 0.0;
     for (int j = 0; j < k; ++j) sum += m[j * stride + i] * v[j];
@@ -445,6 +495,7 @@ void Mat_T_Vec_Square(const double* m, int stride, const double* v, double* out,
 }
 
 void Mat_Vec(const double* m, int stride, const double* v, int k, double* out, int m_count) {
+  if (k == m_count && Square_Product(false, m, stride, v, out, k)) return;
   for (int i = 0; i < m_count; ++i) {
     double sum = 0.0;
     for (int j = 0; j < k; ++j) sum += m[i * stride + j] * v[j];

@@ -24,6 +24,10 @@ long State_Doubles(int n, int run_flags) {
 // small. A state starts with flags 0 and zero end values, load vector,
 // previous values and end section states; its load terms are cleared when a load first marks them
 // (Grb_Mark_State), so that states without loads cost no clearing.
+// The block is laid out part by part (all states' u, then all states' f,
+// ...), not state by state: every pass over the load cases (end forces,
+// end states, results) reads one part only, and so runs along contiguous
+// memory; the parts that are cleared come first, in one stretch.
 void Layout_States(Grb_Element* e, int c, int run_flags) {
   if (c <= 0) {
     e->state_count = 0;
@@ -38,40 +42,43 @@ void Layout_States(Grb_Element* e, int c, int run_flags) {
     if (!e->states) Grb_Abort_No_Memory();
     e->state_capacity = c;
   }
+  // A new block comes cleared (for a large one the system's zero pages,
+  // touched only where written), so it needs no clearing below.
+  bool cleared = false;
   if (e->state_block_size < per * c) {
     Mem_Free(kSource, __LINE__, "null", e->state_block);
     e->state_block = static_cast<double*>(
-        Mem_Alloc(kSource, __LINE__, "null", sizeof(double) * static_cast<size_t>(per * c)));
+        Mem_Calloc(kSource, __LINE__, "null", static_cast<size_t>(per * c), sizeof(double)));
     if (!e->state_block) Grb_Abort_No_Memory();
     e->state_block_size = per * c;
+    cleared = true;
   }
   const bool iterating = (run_flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) != 0;
   const bool second = (run_flags & kGrbRunSecondOrder) != 0;
-  for (int k = 0; k < c; ++k) {
-    Grb_Iteration_State& s = e->states[k];
-    s = Grb_Iteration_State{};
-    double* p = e->state_block + per * k;
-    auto take = [&p](long count) {
-      double* q = p;
-      p += count;
-      return q;
-    };
-    s.u = take(2 * n);
-    s.f = take(2 * n);
-    s.r = take(2 * n);
-    if (iterating) {
-      s.u_prev = take(2 * n);
-      s.f_prev = take(2 * n);
-    }
-    // The end section states feed the first pass's stiffness: zero as well.
-    s.end_states = take(kGrbEndStates);
-    std::fill(e->state_block + per * k, p, 0.0);
-    for (auto& v : s.v) v = take(n);
-    if (second) {
-      for (auto& m : s.m) m = take(static_cast<long>(n) * n);
-      s.td = take(4L * n * n);
-      s.td_inv = take(4L * n * n);
-    }
+  for (int k = 0; k < c; ++k) e->states[k] = Grb_Iteration_State{};
+  double* p = e->state_block;
+  // Gives every state its `count` doubles of the next part.
+  auto part = [&](long count, auto field) {
+    for (int k = 0; k < c; ++k) field(e->states[k]) = p + count * k;
+    p += count * c;
+  };
+  part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.u; });
+  part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.f; });
+  part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.r; });
+  if (iterating) {
+    part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.u_prev; });
+    part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.f_prev; });
+  }
+  // The end section states feed the first pass's stiffness: zero as well.
+  part(kGrbEndStates, [](Grb_Iteration_State& s) -> double*& { return s.end_states; });
+  if (!cleared) std::fill(e->state_block, p, 0.0);
+  for (int v = 0; v < kGrbStateVectors; ++v)
+    part(n, [v](Grb_Iteration_State& s) -> double*& { return s.v[v]; });
+  if (second) {
+    for (int m = 0; m < 6; ++m)
+      part(static_cast<long>(n) * n, [m](Grb_Iteration_State& s) -> double*& { return s.m[m]; });
+    part(4L * n * n, [](Grb_Iteration_State& s) -> double*& { return s.td; });
+    part(4L * n * n, [](Grb_Iteration_State& s) -> double*& { return s.td_inv; });
   }
   e->state_count = c;
 }
@@ -375,9 +382,11 @@ void Grb_Interpolate_State(const double* s, const double* e, double* o, double L
 void Grb_Local_Results(int flags, double L, double g, double* d, double* deriv, double* f,
                        double* torsion, const Grb_Section_Values* sv, const double* c) {
   const double inv = L != 0.0 ? 1.0 / L : 0.0;
-  Clear_Doubles(d, 7);
-  Clear_Doubles(f, 7);
-  if (deriv) Clear_Doubles(deriv, 7);
+  // Fixed sizes, so that the compiler writes these in place: this runs for
+  // every result point and load case.
+  std::fill_n(d, 7, 0.0);
+  std::fill_n(f, 7, 0.0);
+  if (deriv) std::fill_n(deriv, 7, 0.0);
   double der[7] = {};
   if (flags & kGrbAxial) {
     d[0] = c[0];
@@ -413,9 +422,9 @@ void Grb_Local_Results(int flags, double L, double g, double* d, double* deriv, 
     der[3] = c[17] * inv;
     der[6] = -c[20] * inv * inv;
   }
-  if (deriv) Copy_Doubles(der, deriv, 7);
+  if (deriv) std::copy_n(der, 7, deriv);
   if (!torsion) return;
-  Clear_Doubles(torsion, 4);
+  std::fill_n(torsion, 4, 0.0);
   double w = 0.0, second = 0.0;
   if ((flags & kGrbTorsionCoupling) && (Grb_Run_Values().flags & kGrbRunSecondOrder)) {
     if (flags & kGrbWarping) w += f[6] * sv->v25;
@@ -481,8 +490,8 @@ int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int
     double sp1[kGrbMaxN] = {}, sp2[kGrbMaxN] = {};
     if (springs) {
       double Dp[kGrbMaxN];
-      std::copy_n(D, n, Dp);
-      if (Liv > 0.0) Scale_Doubles(Lel / Liv, Dp, n);
+      const double scale = Liv > 0.0 ? Lel / Liv : 1.0;
+      for (int i = 0; i < n; ++i) Dp[i] = Liv > 0.0 ? D[i] * scale : D[i];
       Mat_T_Vec_Square(e->springs->m[0], n, Dp, sp1, n);
       Mat_T_Vec_Square(e->springs->m[1], n, Dp, sp2, n);
     }
@@ -502,9 +511,15 @@ int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int
     }
     if (!run.exclude_predeformation && predef) Add_Doubles(pre, D, n);
 
+    // LD, LF, DD and FF are copies of D and F that only some runs change;
+    // the others read D and F themselves (the same values, fewer copies in
+    // this loop over all load cases).
+    const bool axis_turn = (e->flags & kGrbElemAxisTransform) != 0;
     double LD[kGrbMaxN], LF[kGrbMaxN];
-    std::copy_n(D, n, LD);
-    std::copy_n(F, n, LF);
+    if (axis_turn) std::copy_n(D, n, LD);
+    if (second || axis_turn) std::copy_n(F, n, LF);
+    const double* ld = axis_turn ? LD : D;
+    const double* lf = second || axis_turn ? LF : F;
     if (second) {
       auto at = [&](const double* v, int comp) { return Carried(v, l, comp); };
       const double N = at(F, 0), Vy = at(F, 1), Vz = at(F, 2), Mt = at(F, 3), My = at(F, 4),
@@ -533,23 +548,28 @@ int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int
       }
     }
     double DD[kGrbMax2N], FF[kGrbMax2N];
-    std::copy_n(D, n, DD);
-    std::copy_n(D, n, DD + n);
-    std::copy_n(F, n, FF);
-    std::copy_n(F, n, FF + n);
+    const double *ds = D, *de = D, *fs = F, *fe = F;
     if (e->flags & kGrbElemTransform) {
+      std::copy_n(D, n, DD);
+      std::copy_n(D, n, DD + n);
+      std::copy_n(F, n, FF);
+      std::copy_n(F, n, FF + n);
       double tmp[kGrbMax2N];
       Mat_T_Vec_Square(e->T_inv, 2 * n, DD, tmp, 2 * n);
       Copy_Doubles(tmp, DD, 2 * n);
       Mat_Vec_Square(e->T, 2 * n, FF, tmp, 2 * n);
       Copy_Doubles(tmp, FF, 2 * n);
+      ds = DD;
+      de = DD + n;
+      fs = FF;
+      fe = FF + n;
     }
     double block[5][kGrbMaxN];
     for (int i = 0; i < n; ++i) {
-      block[0][i] = (1 - t) * DD[i] + t * DD[n + i];
-      block[1][i] = (1 - t) * FF[i] + t * FF[n + i];
-      block[2][i] = LD[i];
-      block[3][i] = LF[i];
+      block[0][i] = (1 - t) * ds[i] + t * de[i];
+      block[1][i] = (1 - t) * fs[i] + t * fe[i];
+      block[2][i] = ld[i];
+      block[3][i] = lf[i];
       block[4][i] = (1 - t) * sp1[i] + t * sp2[i];
     }
     for (int b = 0; b < blocks; ++b)
