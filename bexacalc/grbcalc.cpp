@@ -15,79 +15,79 @@ namespace {
 
 // Position of component c in the transform's layout, or -1 when the component is
 // absent (no table, or a position outside 0..n-1 such as 99999).
-int Component_Position(const OffsetTransform* spec, int c) {
-  if (spec->component_index == nullptr) return -1;
-  const int p = spec->component_index[c];
-  return (p >= 0 && p < spec->dimension) ? p : -1;
+int Component_Position(const OffsetTransform* transform, int c) {
+  if (transform->component_index == nullptr) return -1;
+  const int p = transform->component_index[c];
+  return (p >= 0 && p < transform->dimension) ? p : -1;
 }
 
 // Plane rotation of the columns of components ci and cj in the block that
 // starts at column `base`; a no-op when either component is absent.
-void Rotate_Component_Pair(const OffsetTransform* spec, int ci, int cj, double c, double s,
+void Rotate_Component_Pair(const OffsetTransform* transform, int ci, int cj, double c, double s,
                            int base, double* m, int stride, int rows) {
-  const int pi = Component_Position(spec, ci);
-  const int pj = Component_Position(spec, cj);
+  const int pi = Component_Position(transform, ci);
+  const int pj = Component_Position(transform, cj);
   if (pi < 0 || pj < 0) return;
   Rotate_Columns(c, s, base + pi, base + pj, m, stride, rows);
 }
 
 // Column of component `target` += x * column of component `source` in the
 // block at `base`; a no-op for x = 0 or an absent component.
-void Update_Component_Column(const OffsetTransform* spec, int target, int source, double x,
+void Update_Component_Column(const OffsetTransform* transform, int target, int source, double x,
                              int base, double* m, int stride, int rows) {
   if (x == 0.0) return;
-  const int pt = Component_Position(spec, target);
-  const int ps = Component_Position(spec, source);
+  const int pt = Component_Position(transform, target);
+  const int ps = Component_Position(transform, source);
   if (pt < 0 || ps < 0) return;
   Axpy_Strided(m + base + ps, stride, x, m + base + pt, stride, rows);
 }
 
 // The rotations of bits 0x2, 0x20, 0x40 by `angle` on all six pairs of one
 // block (element and node transforms).
-void Rotate_Block(const OffsetTransform* spec, double angle, int base, double* m, int stride,
+void Rotate_Block(const OffsetTransform* transform, double angle, int base, double* m, int stride,
                   int rows) {
   if (angle == 0.0) return;
   const double c = std::cos(angle);
   const double s = std::sin(angle);
-  if (spec->flags & kOffsetRotateAxis) {
-    Rotate_Component_Pair(spec, 1, 2, c, s, base, m, stride, rows);
-    Rotate_Component_Pair(spec, 4, 5, c, s, base, m, stride, rows);
+  if (transform->flags & kOffsetRotateAxis) {
+    Rotate_Component_Pair(transform, 1, 2, c, s, base, m, stride, rows);
+    Rotate_Component_Pair(transform, 4, 5, c, s, base, m, stride, rows);
   }
-  if (spec->flags & kOffsetRotateY) {
-    Rotate_Component_Pair(spec, 2, 0, c, s, base, m, stride, rows);
-    Rotate_Component_Pair(spec, 5, 3, c, s, base, m, stride, rows);
+  if (transform->flags & kOffsetRotateY) {
+    Rotate_Component_Pair(transform, 2, 0, c, s, base, m, stride, rows);
+    Rotate_Component_Pair(transform, 5, 3, c, s, base, m, stride, rows);
   }
-  if (spec->flags & kOffsetRotateZ) {
-    Rotate_Component_Pair(spec, 0, 1, c, s, base, m, stride, rows);
-    Rotate_Component_Pair(spec, 3, 4, c, s, base, m, stride, rows);
+  if (transform->flags & kOffsetRotateZ) {
+    Rotate_Component_Pair(transform, 0, 1, c, s, base, m, stride, rows);
+    Rotate_Component_Pair(transform, 3, 4, c, s, base, m, stride, rows);
   }
 }
 
 // Inclination from the difference of end and start offsets (bit 0x4) on the
 // blocks at `bases`; with_rotations adds the rotation pairs (element
 // transform). Returns the inclined length.
-double Incline_Blocks(const OffsetTransform* spec, const int* bases, int block_count,
+double Incline_Blocks(const OffsetTransform* transform, const int* bases, int block_count,
                       bool with_rotations, double* m, int stride, int rows) {
-  double length = spec->length;
-  const double dz = spec->end_offsets[2] - spec->start_offsets[2];
+  double length = transform->length;
+  const double dz = transform->end_offsets[2] - transform->start_offsets[2];
   if (dz != 0.0) {
     const double l1 = std::sqrt(length * length + dz * dz);
     const double c = length / l1;
     const double s = dz / l1;
     for (int b = 0; b < block_count; ++b) {
-      Rotate_Component_Pair(spec, 0, 2, c, s, bases[b], m, stride, rows);
-      if (with_rotations) Rotate_Component_Pair(spec, 3, 5, c, s, bases[b], m, stride, rows);
+      Rotate_Component_Pair(transform, 0, 2, c, s, bases[b], m, stride, rows);
+      if (with_rotations) Rotate_Component_Pair(transform, 3, 5, c, s, bases[b], m, stride, rows);
     }
     length = l1;
   }
-  const double dy = spec->end_offsets[1] - spec->start_offsets[1];
+  const double dy = transform->end_offsets[1] - transform->start_offsets[1];
   if (dy != 0.0) {
     const double l2 = std::sqrt(length * length + dy * dy);
     const double c = length / l2;
     const double s = dy / l2;
     for (int b = 0; b < block_count; ++b) {
-      Rotate_Component_Pair(spec, 0, 1, c, s, bases[b], m, stride, rows);
-      if (with_rotations) Rotate_Component_Pair(spec, 3, 4, c, s, bases[b], m, stride, rows);
+      Rotate_Component_Pair(transform, 0, 1, c, s, bases[b], m, stride, rows);
+      if (with_rotations) Rotate_Component_Pair(transform, 3, 4, c, s, bases[b], m, stride, rows);
     }
     length = l2;
   }
@@ -95,78 +95,78 @@ double Incline_Blocks(const OffsetTransform* spec, const int* bases, int block_c
 }
 
 // Rigid offsets (bits 0x8, 0x10, 0x80) of one block with its offsets o.
-void Offset_Block(const OffsetTransform* spec, const double* o, int base, double* m, int stride,
+void Offset_Block(const OffsetTransform* transform, const double* o, int base, double* m, int stride,
                   int rows) {
-  const uint32_t f = spec->flags;
+  const uint32_t f = transform->flags;
   if (f & kOffsetRigid) {
-    Update_Component_Column(spec, 2, 4, -o[0], base, m, stride, rows);
-    Update_Component_Column(spec, 0, 4, o[2], base, m, stride, rows);
-    Update_Component_Column(spec, 0, 5, -o[1], base, m, stride, rows);
-    Update_Component_Column(spec, 1, 5, o[0], base, m, stride, rows);
-    Update_Component_Column(spec, 1, 3, -o[2], base, m, stride, rows);
-    Update_Component_Column(spec, 2, 3, o[1], base, m, stride, rows);
+    Update_Component_Column(transform, 2, 4, -o[0], base, m, stride, rows);
+    Update_Component_Column(transform, 0, 4, o[2], base, m, stride, rows);
+    Update_Component_Column(transform, 0, 5, -o[1], base, m, stride, rows);
+    Update_Component_Column(transform, 1, 5, o[0], base, m, stride, rows);
+    Update_Component_Column(transform, 1, 3, -o[2], base, m, stride, rows);
+    Update_Component_Column(transform, 2, 3, o[1], base, m, stride, rows);
     if (!(f & kOffsetNoWarpCoupling)) {
-      Update_Component_Column(spec, 5, 6, o[2], base, m, stride, rows);
-      Update_Component_Column(spec, 4, 6, o[1], base, m, stride, rows);
-      Update_Component_Column(spec, 0, 6, -o[3], base, m, stride, rows);
+      Update_Component_Column(transform, 5, 6, o[2], base, m, stride, rows);
+      Update_Component_Column(transform, 4, 6, o[1], base, m, stride, rows);
+      Update_Component_Column(transform, 0, 6, -o[3], base, m, stride, rows);
     }
   } else if (f & kOffsetRigidAxial) {
-    Update_Component_Column(spec, 0, 4, o[2], base, m, stride, rows);
-    Update_Component_Column(spec, 0, 5, -o[1], base, m, stride, rows);
-    Update_Component_Column(spec, 0, 6, -o[3], base, m, stride, rows);
+    Update_Component_Column(transform, 0, 4, o[2], base, m, stride, rows);
+    Update_Component_Column(transform, 0, 5, -o[1], base, m, stride, rows);
+    Update_Component_Column(transform, 0, 6, -o[3], base, m, stride, rows);
   }
-  if (f & kOffsetWarpingAxial) Update_Component_Column(spec, 0, 6, o[3], base, m, stride, rows);
+  if (f & kOffsetWarpingAxial) Update_Component_Column(transform, 0, 6, o[3], base, m, stride, rows);
 }
 
 }  // namespace
 
-void Build_Element_Transform(const OffsetTransform* spec, double* m, double* length_out) {
-  assert(spec != nullptr && m != nullptr);
-  const int n = spec->dimension;
+void Build_Element_Transform(const OffsetTransform* transform, double* m, double* length_out) {
+  assert(transform != nullptr && m != nullptr);
+  const int n = transform->dimension;
   if (n <= 0) {
-    if (length_out) *length_out = spec->length;
+    if (length_out) *length_out = transform->length;
     return;
   }
   const int size = 2 * n;
-  if (spec->flags & kOffsetIdentity) Set_Identity(m, size);
-  Rotate_Block(spec, spec->start_angle, 0, m, size, size);
-  Rotate_Block(spec, spec->end_angle, n, m, size, size);
-  double length = spec->length;
-  if (spec->flags & kOffsetIncline) {
+  if (transform->flags & kOffsetIdentity) Set_Identity(m, size);
+  Rotate_Block(transform, transform->start_angle, 0, m, size, size);
+  Rotate_Block(transform, transform->end_angle, n, m, size, size);
+  double length = transform->length;
+  if (transform->flags & kOffsetIncline) {
     const int bases[2] = {0, n};
-    length = Incline_Blocks(spec, bases, 2, true, m, size, size);
+    length = Incline_Blocks(transform, bases, 2, true, m, size, size);
   }
-  Offset_Block(spec, spec->start_offsets, 0, m, size, size);
-  Offset_Block(spec, spec->end_offsets, n, m, size, size);
+  Offset_Block(transform, transform->start_offsets, 0, m, size, size);
+  Offset_Block(transform, transform->end_offsets, n, m, size, size);
   if (length_out) *length_out = length;
 }
 
-void Build_Node_Transform(const OffsetTransform* spec, double* m) {
-  assert(spec != nullptr && m != nullptr);
-  const int n = spec->dimension;
+void Build_Node_Transform(const OffsetTransform* transform, double* m) {
+  assert(transform != nullptr && m != nullptr);
+  const int n = transform->dimension;
   if (n <= 0) return;
-  if (spec->flags & kOffsetIdentity) Set_Identity(m, n);
-  Rotate_Block(spec, spec->start_angle, 0, m, n, n);
-  Offset_Block(spec, spec->start_offsets, 0, m, n, n);
+  if (transform->flags & kOffsetIdentity) Set_Identity(m, n);
+  Rotate_Block(transform, transform->start_angle, 0, m, n, n);
+  Offset_Block(transform, transform->start_offsets, 0, m, n, n);
 }
 
-void Build_Axis_Transform(const OffsetTransform* spec, double* m, double* length_out) {
-  assert(spec != nullptr && m != nullptr);
-  const int n = spec->dimension;
-  double length = spec->length;
+void Build_Axis_Transform(const OffsetTransform* transform, double* m, double* length_out) {
+  assert(transform != nullptr && m != nullptr);
+  const int n = transform->dimension;
+  double length = transform->length;
   if (n > 0) {
-    if (spec->flags & kOffsetIdentity) Set_Identity(m, n);
-    const double angle = 0.5 * (spec->start_angle + spec->end_angle);
+    if (transform->flags & kOffsetIdentity) Set_Identity(m, n);
+    const double angle = 0.5 * (transform->start_angle + transform->end_angle);
     if (angle != 0.0) {
       const double c = std::cos(angle);
       const double s = std::sin(angle);
-      if (spec->flags & kOffsetRotateAxis) Rotate_Component_Pair(spec, 1, 2, c, s, 0, m, n, n);
-      if (spec->flags & kOffsetRotateY) Rotate_Component_Pair(spec, 2, 0, c, s, 0, m, n, n);
-      if (spec->flags & kOffsetRotateZ) Rotate_Component_Pair(spec, 0, 1, c, s, 0, m, n, n);
+      if (transform->flags & kOffsetRotateAxis) Rotate_Component_Pair(transform, 1, 2, c, s, 0, m, n, n);
+      if (transform->flags & kOffsetRotateY) Rotate_Component_Pair(transform, 2, 0, c, s, 0, m, n, n);
+      if (transform->flags & kOffsetRotateZ) Rotate_Component_Pair(transform, 0, 1, c, s, 0, m, n, n);
     }
-    if (spec->flags & kOffsetIncline) {
+    if (transform->flags & kOffsetIncline) {
       const int base = 0;
-      length = Incline_Blocks(spec, &base, 1, false, m, n, n);
+      length = Incline_Blocks(transform, &base, 1, false, m, n, n);
     }
   }
   if (length_out) *length_out = length;

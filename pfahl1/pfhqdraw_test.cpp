@@ -7,31 +7,15 @@
 #include "itools/numwords.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/canvas.h"
+#include "pfahl1/testing/pfh_section_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
 namespace {
 
+using pfh_testing::Count;
+using pfh_testing::Section;
 using testing_files::Written;
-
-PfhStahlProfil Section(int kind, double h, double b, double t5, double t6, int closed = 0) {
-  PfhStahlProfil s{};
-  Init_Pfh_Stahlprofil(&s);
-  s.typed = 0;
-  s.shape_kind = kind;
-  s.dimensions[0] = h;
-  s.dimensions[1] = b;
-  s.dimensions[5] = t5;
-  s.dimensions[6] = t6;
-  s.closed_foot = closed;
-  return s;
-}
-
-int Count(const std::string& bytes, const std::string& text) {
-  int n = 0;
-  for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++n;
-  return n;
-}
 
 TEST(PfahlQuerschnittZeichnung, SteelSectionRecord) {
   const PfhStahlProfil beam = Section(kPfhProfilI, 400, 300, 18, 10.5);

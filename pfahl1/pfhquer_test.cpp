@@ -7,30 +7,14 @@
 #include <string>
 
 #include "itools/olinotat.h"
+#include "pfahl1/testing/pfh_section_testing.h"
 #include "platform/testing/test_files.h"
 
 namespace {
 
+using pfh_testing::Count;
+using pfh_testing::Section;
 using testing_files::Written;
-
-PfhStahlProfil Section(int kind, double h, double b, double t5, double t6, int closed = 0) {
-  PfhStahlProfil s{};
-  Init_Pfh_Stahlprofil(&s);
-  s.typed = 0;
-  s.shape_kind = kind;
-  s.dimensions[0] = h;
-  s.dimensions[1] = b;
-  s.dimensions[5] = t5;
-  s.dimensions[6] = t6;
-  s.closed_foot = closed;
-  return s;
-}
-
-int Lines(const std::string& bytes, const std::string& text) {
-  int n = 0;
-  for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++n;
-  return n;
-}
 
 TEST(PfahlQuerschnitt, SectionValuesOfTheThreeShapes) {
   struct Case {
@@ -73,10 +57,10 @@ TEST(PfahlQuerschnitt, EquivalentDiameterBaseAreaPerimeter) {
     EXPECT_NEAR(Get_Pfahl_Umfang(f, &beam), 0.8 + 1.2 - 0.021, 1e-12);  // 2h + 4b − 2t_w
     EXPECT_NEAR(Get_Pfahl_Umfang(f, &tube), M_PI * 0.508, 1e-12);
   });
-  EXPECT_EQ(Lines(out, "D╬\\eq╬r = 1.13╬/.╬r0.300 = 0.339 m"), 1) << out;
-  EXPECT_EQ(Lines(out, "D╬\\eq╬r = 1.13╬/.╬r0.400╬/.╬r(0.200/0.400)╬/0.5╬r = 0.320 m"), 1) << out;
-  EXPECT_EQ(Lines(out, "A╬\\b╬r = (0.508/2)╬/2╬r╬/.╬r┌ = 0.203 m╬/2╬r"), 1) << out;
-  EXPECT_EQ(Lines(out, "Umfang U = 2╬/.╬r(0.400+0.200) = 1.200 m"), 1) << out;
+  EXPECT_EQ(Count(out, "D╬\\eq╬r = 1.13╬/.╬r0.300 = 0.339 m"), 1) << out;
+  EXPECT_EQ(Count(out, "D╬\\eq╬r = 1.13╬/.╬r0.400╬/.╬r(0.200/0.400)╬/0.5╬r = 0.320 m"), 1) << out;
+  EXPECT_EQ(Count(out, "A╬\\b╬r = (0.508/2)╬/2╬r╬/.╬r┌ = 0.203 m╬/2╬r"), 1) << out;
+  EXPECT_EQ(Count(out, "Umfang U = 2╬/.╬r(0.400+0.200) = 1.200 m"), 1) << out;
 }
 
 // A profile without size has no equivalent diameter: no 0/0.
@@ -87,7 +71,7 @@ TEST(PfahlQuerschnitt, EmptyProfileGivesZeroNotNan) {
     EXPECT_EQ(Get_Pfahl_Ab(f, &empty), 0.0);
     EXPECT_EQ(Get_Pfahl_Umfang(f, &empty), 0.0);
   });
-  EXPECT_EQ(Lines(out, "(kein gültiges Profil!)"), 2) << out;
+  EXPECT_EQ(Count(out, "(kein gültiges Profil!)"), 2) << out;
   // Rolled profiles wait for the profile database.
   PfhStahlProfil rolled{};
   Init_Pfh_Stahlprofil(&rolled);
@@ -135,18 +119,18 @@ TEST(PfahlQuerschnitt, BaseFactorOfAnIProfile) {
     double eta = 0;
     const std::string out = Written([&](FILE* f) { eta = Get_Eta_B(f, &beam, 2, c.s_rel); });
     EXPECT_NEAR(eta, c.eta, 1e-12);
-    EXPECT_EQ(Lines(out, "┴╬\\b╬r"), c.lines) << out;
+    EXPECT_EQ(Count(out, "┴╬\\b╬r"), c.lines) << out;
   }
   // h/b above 1.5 outside the 2007 edition: the factors of h/b = 1.5.
   const PfhStahlProfil slender = Section(kPfhProfilI, 500, 300, 18, 10.5);
   EXPECT_NEAR(Get_Eta_B(nullptr, &slender, 2, 0.035), 0.16, 1e-12);
   EXPECT_NEAR(Get_Eta_B(nullptr, &slender, 2, 0.1), 0.33, 1e-12);
   std::string out = Written([&](FILE* f) { Get_Eta_B(f, &slender, 2, 0.1); });
-  EXPECT_EQ(Lines(out, "0.78-0.3╬/.╬r1.500 = 0.33"), 1) << out;
+  EXPECT_EQ(Count(out, "0.78-0.3╬/.╬r1.500 = 0.33"), 1) << out;
   // Outside the model factors' range: 0, no line.
   const PfhStahlProfil tall = Section(kPfhProfilI, 600, 300, 18, 10.5);
   out = Written([&](FILE* f) { EXPECT_EQ(Get_Eta_B(f, &tall, 2, 0.1), 0.0); });
-  EXPECT_EQ(Lines(out, "┴"), 0);
+  EXPECT_EQ(Count(out, "┴"), 0);
 }
 
 TEST(PfahlQuerschnitt, HollowAndSkinFactors) {
@@ -161,7 +145,7 @@ TEST(PfahlQuerschnitt, HollowAndSkinFactors) {
   const PfhStahlProfil slender = Section(kPfhProfilI, 500, 300, 18, 10.5);
   Oli_Clear_References();
   const std::string out = Written([&](FILE* f) { EXPECT_EQ(Get_Eta_S(f, &slender, 2), 0.0); });
-  EXPECT_EQ(Lines(out, "┴╬\\s╬r = 0.00 (kein gültiges Profil nach [1] Tabelle 5.5!)"), 1) << out;
+  EXPECT_EQ(Count(out, "┴╬\\s╬r = 0.00 (kein gültiges Profil nach [1] Tabelle 5.5!)"), 1) << out;
 }
 
 TEST(PfahlQuerschnitt, NamesAndWidth) {

@@ -27,8 +27,6 @@ const int kRegistered = Register_State_Reset([] { g_draw.Reset(); });
 // Installed once by the text editor; not process state to reset.
 View_Area_Editor_Draw_Fn g_editor_drawer = nullptr;
 
-// Dotted frames and lines of the fields.
-
 // Built-in masks, 16 pixels (2 bytes) a row.
 constexpr unsigned char kCheckOn[] = {0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x58, 0xC0,
                                       0xD8, 0xD1, 0xD8, 0xDB, 0x98, 0xDF, 0x18, 0xCE, 0x18,
