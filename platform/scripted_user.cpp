@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/transcript.h"
+#include "platform/treeview.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -675,10 +676,73 @@ class Script_Source : public Vuk_Event_Source {
     } else if (verb == "snapshot") {
       need(2, "snapshot \"name\"");
       Snapshot(Utf8(t[1].text));
+    } else if (verb == "tree") {
+      need(3, "tree select|tick|toggle|activate \"label\"");
+      Tree(t[1].text, t[2].text);
     } else if (verb == "end") {
       ended_ = true;
     } else {
       Report("unknown verb \"" + Utf8(verb) + "\"");
+    }
+  }
+
+  // Carries out lines[i] now and the lines after it at the next waits, each
+  // after the stages of the line before.
+  void Run_Lines(std::vector<std::string> lines, size_t i) {
+    Line line{current_ ? current_->number : 0, lines[i]};
+    Carry_Out(line);
+    if (i + 1 < lines.size())
+      stages_.push_back([this, lines = std::move(lines), i] { Run_Lines(lines, i + 1); });
+  }
+
+  static std::string Quote(const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) {
+      if (c == '"' || c == '\\') q += '\\';
+      q += c;
+    }
+    return q + "\"";
+  }
+
+  void Require_Sheet(const char* title) {
+    const int top = PS_Top_Sheet();
+    if (!top || !Same_Label(PS_Sheet_Title(top), title))
+      Report(std::string("this needs the sheet \"") + Utf8(title) + "\" on top");
+  }
+
+  void Tree(const std::string& action, const std::string& label) {
+    std::vector<TreeView_Row> hits;
+    for (const TreeView_Row& r : TreeView_Rows())
+      if (Same_Label(r.text, label)) hits.push_back(r);
+    if (hits.empty()) Report("no tree row on the top sheet is labelled \"" + Utf8(label) + "\"");
+    if (hits.size() > 1) {
+      std::vector<std::string> w;
+      for (const TreeView_Row& r : hits) w.push_back(Vuk_Format("tree row #%d", r.id));
+      Ambiguous(label, w);
+    }
+    const TreeView_Row& r = hits[0];
+    const int y = r.centre_y;
+    if (action == "select") {
+      Click_At(r.text_x + 3, y);
+    } else if (action == "tick") {
+      if (r.tick_x < 0) Report("the tree row \"" + Utf8(label) + "\" has no tick box");
+      Click_At(r.tick_x + 4, y);
+    } else if (action == "toggle") {
+      if (r.expander_x < 0) Report("the tree row \"" + Utf8(label) + "\" cannot be opened");
+      Click_At(r.expander_x + 4, y);
+    } else if (action == "activate") {
+      // The second press of a double click: one press that activates.
+      Vuk_Post_Mouse(r.text_x + 3, y, 0, 0);
+      Vuk_Event e;
+      e.kind = Vuk_Event::MOUSE;
+      e.x = r.text_x + 3;
+      e.y = y;
+      e.left = 1;
+      e.double_click = 1;
+      Vuk_Post_Event(e);
+      Vuk_Post_Mouse(r.text_x + 3, y, 0, 0);
+    } else {
+      Report("tree takes select, tick, toggle or activate");
     }
   }
 

@@ -16,6 +16,9 @@
 //                                 (also CTRL+A .. CTRL+Z)
 //   type "text"                   type the characters
 //   edit 2.5                      type the value + Enter into a line editor
+//   tree select|tick|toggle|activate "label"
+//                                 click a tree row's text, tick box or
+//                                 expander, or activate it (double click)
 //   answer yes|no                 the answer of the next question (queued
 //                                 with the action before it)
 //   menu "entry"                  choose an entry of the open menu
