@@ -1,0 +1,197 @@
+#include "platform/infotext.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/vukstate.h"
+
+struct InfoText {
+  struct Row {
+    std::string text;
+    int style = 0;
+  };
+  std::vector<Row> rows;
+  std::vector<InfoTextStyle> styles;
+  int sheet = 0;  // 0 when not activated
+  int x = 0, y = 0, width = 0, height = 0;
+  int id = 0;
+  int options = 0;
+  int activity = 1;
+  bool auto_scroll = false;
+  int first = 0;  // first row shown
+};
+
+namespace {
+
+constexpr int kRowHeight = 14;
+
+struct Info_State {
+  std::set<InfoText*> lists;
+  void Reset() {
+    for (InfoText* i : lists) delete i;
+    lists.clear();
+  }
+};
+Info_State g_info;
+const int kRegistered = Register_State_Reset([] { g_info.Reset(); });
+
+bool Live(InfoText* info) { return info && g_info.lists.count(info) > 0; }
+
+void Draw(InfoText* info) {
+  if (!info->sheet || !PS_Sheet_Alive(info->sheet) || info->activity != 1) return;
+  const int shown = std::max(1, (info->height - 4) / kRowHeight);
+  const int n = static_cast<int>(info->rows.size());
+  if (info->auto_scroll) info->first = std::max(0, n - shown);
+  info->first = std::clamp(info->first, 0, std::max(0, n - 1));
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  const int x2 = info->x + info->width - 1, y2 = info->y + info->height - 1;
+  pxView(info->x, info->y, x2, y2);
+  pxFgc(WHITE_CI);
+  pxRect(info->x, info->y, x2, y2);
+  Pop_RFont(4098);
+  for (int i = 0; i < shown && info->first + i < n; ++i) {
+    const InfoText::Row& r = info->rows[static_cast<size_t>(info->first + i)];
+    int colour = BLACK_CI, indent = 0;
+    if (r.style >= 0 && r.style < static_cast<int>(info->styles.size())) {
+      const InfoTextStyle& s = info->styles[static_cast<size_t>(r.style)];
+      if (s.word[1] >= 0) colour = s.word[1];
+      indent = std::max(0, s.word[4]);
+    }
+    pxFgc(colour);
+    pxText(info->x + 3 + indent, info->y + 2 + (i + 1) * kRowHeight - 3, r.text.c_str(), -1);
+  }
+  Push_RFont();
+  pxView(vx1, vy1, vx2, vy2);
+  pxFlsh();
+}
+
+std::vector<std::string> Lines(const char* text) {
+  std::vector<std::string> out;
+  if (!text || !*text) return out;
+  std::string t = text;
+  size_t start = 0;
+  for (;;) {
+    const size_t nl = t.find('\n', start);
+    out.push_back(t.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return out;
+}
+
+int Changed(InfoText* info) {
+  Draw(info);
+  return static_cast<int>(info->rows.size());
+}
+
+}  // namespace
+
+InfoText* newEmptyInfoText() {
+  (void)kRegistered;
+  InfoText* info = new InfoText;
+  g_info.lists.insert(info);
+  return info;
+}
+
+void deleteInfoText(InfoText* info) {
+  if (!Live(info)) return;
+  g_info.lists.erase(info);
+  delete info;
+}
+
+int assignInfoText(InfoText* info, const char* text, int style) {
+  if (!Live(info)) return -1;
+  info->rows.clear();
+  info->first = 0;
+  for (std::string& l : Lines(text)) info->rows.push_back({std::move(l), style});
+  return Changed(info);
+}
+
+int addInfoTextRow(InfoText* info, const char* text, int style) {
+  if (!Live(info) || !text) return -1;
+  info->rows.push_back({text, style});
+  return Changed(info);
+}
+
+int setInfoTextRow(InfoText* info, int row, const char* text, int style) {
+  if (!Live(info) || !text || row < 0 || row > static_cast<int>(info->rows.size())) return -1;
+  if (row == static_cast<int>(info->rows.size())) info->rows.push_back({text, style});
+  else info->rows[static_cast<size_t>(row)] = {text, style};
+  return Changed(info);
+}
+
+const char* getInfoText(InfoText* info, int row, int* style) {
+  if (!Live(info) || row < 0 || row >= static_cast<int>(info->rows.size())) return nullptr;
+  if (style) *style = info->rows[static_cast<size_t>(row)].style;
+  return info->rows[static_cast<size_t>(row)].text.c_str();
+}
+
+int nInfoTextRows(InfoText* info) { return Live(info) ? static_cast<int>(info->rows.size()) : 0; }
+
+int truncateInfoTextRows(InfoText* info, int n) {
+  if (!Live(info)) return -1;
+  if (n >= 0 && n < static_cast<int>(info->rows.size())) info->rows.resize(static_cast<size_t>(n));
+  return Changed(info);
+}
+
+int addInfoText(InfoText* info, const char* text, int style) {
+  if (!Live(info)) return -1;
+  for (std::string& l : Lines(text)) info->rows.push_back({std::move(l), style});
+  return Changed(info);
+}
+
+int appendInfoText(InfoText* info, const char* text) {
+  if (!Live(info) || !text) return -1;
+  if (info->rows.empty()) info->rows.push_back({"", 0});
+  info->rows.back().text += text;
+  return Changed(info);
+}
+
+int activateInfoTextEx(InfoText* info, int x, int y, int width, int height, int id, int options,
+                       const InfoTextStyle* styles, int n_styles) {
+  if (!Live(info) || !PS_Top_Sheet() || width < 1 || height < 1) return 0;
+  info->sheet = PS_Top_Sheet();
+  info->x = x;
+  info->y = y;
+  info->width = width;
+  info->height = height;
+  info->id = id;
+  info->options = options;
+  info->activity = 1;
+  if (styles && n_styles > 0) info->styles.assign(styles, styles + n_styles);
+  Draw(info);
+  return 1;
+}
+
+int activateInfoText(InfoText* info, int x, int y, int width, int height, int id) {
+  return activateInfoTextEx(info, x, y, width, height, id, 0, nullptr, 0);
+}
+
+void changeActivityInfoText(InfoText* info, int activity) {
+  if (!Live(info)) return;
+  info->activity = activity;
+  Draw(info);
+}
+
+void redrawInfoText(InfoText* info) {
+  if (Live(info)) Draw(info);
+}
+
+void deactivateInfoText(InfoText* info) {
+  if (Live(info)) info->sheet = 0;
+}
+
+void beginInfoTextAutoScroll(InfoText* info) {
+  if (!Live(info)) return;
+  info->auto_scroll = true;
+  Draw(info);
+}
+
+void endInfoTextAutoScroll(InfoText* info) {
+  if (Live(info)) info->auto_scroll = false;
+}
