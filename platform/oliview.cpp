@@ -6,12 +6,16 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/cp850.h"
+#include "platform/propsheet.h"
 #include "platform/transcript.h"
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
@@ -201,34 +205,302 @@ int Quick_OLI_Print(const char* component_id, const char* file_name) {
   return Hand_Over("PRINT", component_id, file_name);
 }
 
+namespace {
+
+// One line of the stream with its end; false at the end of the stream.
+bool Next_Line(FILE* file, OLITableLine* line) {
+  line->text.clear();
+  line->end.clear();
+  int c = 0;
+  bool any = false;
+  while ((c = std::fgetc(file)) != EOF) {
+    any = true;
+    if (c == '\n') {
+      line->end = "\n";
+      if (!line->text.empty() && line->text.back() == '\r') {
+        line->text.pop_back();
+        line->end = "\r\n";
+      }
+      return true;
+    }
+    line->text += static_cast<char>(c);
+  }
+  return any;
+}
+
+// The numbers of a line; false when something else stands on it.
+bool Numbers(const std::string& text, std::vector<double>* out) {
+  out->clear();
+  const char* p = text.c_str();
+  for (;;) {
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p) return !out->empty();
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p) return false;
+    out->push_back(v);
+    p = end;
+  }
+}
+
+constexpr const char* kRowMark = "\xCE{\xCEL";
+
+OLITableRow Body_Row(const OLITableLine& line) {
+  OLITableRow row{line.text, "", line.end};
+  const size_t at = line.text.rfind(kRowMark);
+  if (at != std::string::npos) {
+    const size_t from = at > 0 && line.text[at - 1] == ' ' ? at - 1 : at;
+    row.text = line.text.substr(0, from);
+    row.mark = line.text.substr(from);
+  }
+  return row;
+}
+
+std::string Printed(const OLITable& t) {
+  std::string out;
+  auto put = [&out](const OLITableLine& l) { out += l.text + l.end; };
+  put(t.directive);
+  put(t.caption_counts);
+  for (const auto& group : t.captions)
+    for (const OLITableLine& l : group) put(l);
+  put(t.column_line);
+  if (t.has_boundaries) put(t.boundary_line);
+  for (const OLITableLine& l : t.headings) put(l);
+  for (const OLITableRow& r : t.rows) out += r.text + r.mark + r.end;
+  if (t.has_end) put(t.end_line);
+  return out;
+}
+
+// A line as shown on the screen: format codes (0xCE and the character after
+// it) taken out.
+std::string Shown(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// Every line the screen shows of the table, top to bottom.
+std::vector<std::string> Screen_Lines(const OLITable& t) {
+  std::vector<std::string> out;
+  for (const auto& group : t.captions)
+    for (const OLITableLine& l : group) out.push_back(Shown(l.text));
+  for (const OLITableLine& l : t.headings) out.push_back(Shown(l.text));
+  for (const OLITableRow& r : t.rows) out.push_back(Shown(r.text));
+  return out;
+}
+
+constexpr int kLineHeight = 14;
+
+// Draws the lines from `first` into the rectangle in the monospaced font,
+// with the column boundaries.
+void Draw_Lines(const OLITable& t, int x1, int y1, int x2, int y2, int first, int shift_x) {
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  pxView(x1, y1, x2, y2);
+  pxFgc(WHITE_CI);
+  pxRect(x1, y1, x2, y2);
+  Pop_RFont(4099);
+  const int cell = std::max(1, RFONT_SPACE);
+  const std::vector<std::string> lines = Screen_Lines(t);
+  pxFgc(BLACK_CI);
+  int y = y1 + 2;
+  for (size_t i = static_cast<size_t>(std::max(0, first)); i < lines.size() && y < y2; ++i) {
+    pxText(x1 + 3 - shift_x, y + kLineHeight - 3, lines[i].c_str(), -1);
+    y += kLineHeight;
+  }
+  pxFgc(DGREY_CI);
+  for (double b : t.boundaries) {
+    const int x = x1 + 3 - shift_x + static_cast<int>(b * cell) - cell / 2;
+    if (x > x1 && x < x2) pxLine(x, y1, x, y2);
+  }
+  Push_RFont();
+  pxView(vx1, vy1, vx2, vy2);
+  pxFlsh();
+}
+
+int Outbox_Copy(const char* title, const OLITable* table) {
+  const std::string outbox = Vuk_Outbox_Dir();
+  if (outbox.empty()) return -1;
+  const std::string bytes = Printed(*table);
+  int serial = Place_First(outbox, "TABLE.OLI", [&](const std::string& target) {
+    return Write_New_File(outbox, target, bytes);
+  });
+  if (serial < 0) return -1;
+  Transcript_Event("TABLE", Vuk_Format("%04d_TABLE.OLI %s", serial, title ? title : ""));
+  return 0;
+}
+
+struct Table_Sheet_State {
+  const OLITable* table = nullptr;
+  int area = 0;
+  int closed = 0;
+  VUK_CLOSE_FCT previous_close = nullptr;
+};
+Table_Sheet_State* g_table_sheet = nullptr;
+
+void Draw_Table_Area(int, int scroll_x, int scroll_y, int left, int top, int right, int bottom,
+                     void* data) {
+  const auto* t = static_cast<const OLITable*>(data);
+  Draw_Lines(*t, left, top, right, bottom, scroll_y / kLineHeight, scroll_x);
+}
+
+// A close of the window while the table sheet is open closes the sheet.
+int Close_Table_Sheet() {
+  if (g_table_sheet) g_table_sheet->closed = 1;
+  return 0;
+}
+
+}  // namespace
+
 OLITable* readOLITableFromFILE(FILE* file) {
   if (!file) return nullptr;
-  std::string text, line;
-  bool inside = false;
-  for (int c = 0; c != EOF;) {
-    c = std::fgetc(file);
-    if (c != EOF) line += static_cast<char>(c);
-    if (c != '\n' && c != EOF) continue;
-    std::string t = Trim_Line(line);
-    if (!inside && t == "#SHOWTABLE") inside = true;
-    if (inside) text += line;
-    line.clear();
-    if (inside && t == "#END_OF_TEXT") break;
+  auto t = std::make_unique<OLITable>();
+  OLITableLine line;
+  bool found = false;
+  while (Next_Line(file, &line))
+    if (Trim_Line(line.text) == "#SHOWTABLE") {
+      found = true;
+      break;
+    }
+  if (!found) return nullptr;
+  t->directive = line;
+  std::vector<double> n;
+  if (!Next_Line(file, &t->caption_counts)) return t.release();
+  int counts[3] = {0, 0, 0};
+  if (Numbers(t->caption_counts.text, &n))
+    for (size_t g = 0; g < 3 && g < n.size(); ++g) counts[g] = std::max(0, static_cast<int>(n[g]));
+  for (int g = 0; g < 3; ++g)
+    for (int k = 0; k < counts[g]; ++k) {
+      if (!Next_Line(file, &line)) return t.release();
+      t->captions[g].push_back(line);
+    }
+  if (!Next_Line(file, &t->column_line)) return t.release();
+  int heading_lines = 0, boundaries = 0;
+  if (Numbers(t->column_line.text, &n)) {
+    const bool one_line = n.size() == 4 && n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0;
+    if (one_line) return t.release();
+    if (n.size() >= 4 && n[2] == -1 && n[3] == -1) {
+      heading_lines = std::max(0, static_cast<int>(n[0])) + (n[1] != 0 ? 1 : 0);
+      if (n.size() >= 5) boundaries = std::max(0, static_cast<int>(n[4]));
+    } else if (n.size() == 8) {
+      boundaries = std::max(0, static_cast<int>(n[7]));
+    }
   }
-  if (!inside) return nullptr;
-  return new OLITable{text};
+  t->columns = boundaries + 1;
+  if (boundaries > 0) {
+    if (!Next_Line(file, &t->boundary_line)) return t.release();
+    t->has_boundaries = true;
+    Numbers(t->boundary_line.text, &t->boundaries);
+  }
+  for (int k = 0; k < heading_lines; ++k) {
+    if (!Next_Line(file, &line)) return t.release();
+    if (Trim_Line(line.text) == "#END_OF_TEXT") {
+      t->has_end = true;
+      t->end_line = line;
+      return t.release();
+    }
+    t->headings.push_back(line);
+  }
+  while (Next_Line(file, &line)) {
+    if (Trim_Line(line.text) == "#END_OF_TEXT") {
+      t->has_end = true;
+      t->end_line = line;
+      break;
+    }
+    t->rows.push_back(Body_Row(line));
+  }
+  return t.release();
 }
+
+int printOLITable(FILE* file, const OLITable* table) {
+  if (!file || !table) return 0;
+  const std::string bytes = Printed(*table);
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && !std::ferror(file)
+             ? 1
+             : 0;
+}
+
+int getOLITableInfo(const OLITable* table, const int* /*layout*/, OLITableInfo* info) {
+  if (!table || !info) return 0;
+  *info = OLITableInfo{};
+  info->columns = table->columns;
+  for (const auto& group : table->captions) info->caption_lines += static_cast<int>(group.size());
+  info->heading_lines = static_cast<int>(table->headings.size());
+  info->body_lines = static_cast<int>(table->rows.size());
+  size_t widest = 0;
+  for (const std::string& l : Screen_Lines(*table)) widest = std::max(widest, l.size());
+  Pop_RFont(4099);
+  info->width = static_cast<int>(widest) * std::max(1, RFONT_SPACE) + 6;
+  Push_RFont();
+  info->height = (info->caption_lines + info->heading_lines + info->body_lines) * kLineHeight + 4;
+  return 1;
+}
+
+int activateOLITable(const OLITable* table, const int* layout) {
+  if (!table || !layout || layout[3] <= layout[1] || layout[4] <= layout[2]) return 0;
+  Draw_Lines(*table, layout[1], layout[2], layout[3], layout[4], 0, 0);
+  return 1;
+}
+
+void deactivateOLITable(const OLITable* /*table*/) {}
 
 int OLITablePropSheet(const char* title, int /*flags*/, const OLITable* table,
                       const int* /*layout*/) {
   if (!table) return -1;
-  const std::string outbox = Vuk_Outbox_Dir();
-  if (outbox.empty()) return -1;
-  int serial = Place_First(outbox, "TABLE.OLI", [&](const std::string& target) {
-    return Write_New_File(outbox, target, table->text);
-  });
-  if (serial < 0) return -1;
-  Transcript_Event("TABLE", Vuk_Format("%04d_TABLE.OLI %s", serial, title ? title : ""));
+  return Outbox_Copy(title, table);
+}
+
+int OLITablePropSheetEx(const char* title, int /*flags*/, const OLITable* table, const int* layout,
+                        const OLITableHooks* hooks) {
+  if (!table) return -1;
+  Outbox_Copy(title, table);
+  OLITableInfo info;
+  getOLITableInfo(table, layout, &info);
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (layout && layout[3] > layout[1] + 100 && layout[4] > layout[2] + 100) {
+    x1 = layout[1], y1 = layout[2], x2 = layout[3], y2 = layout[4];
+  } else {
+    const int w = std::clamp(info.width + 60, 300, NPIXEL_X - 20);
+    const int h = std::clamp(info.height + 110, 200, NPIXEL_Y - 20);
+    x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+  }
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  MEN_HEAD_t* menu = hooks && hooks->begin ? hooks->begin() : nullptr;
+  Table_Sheet_State state;
+  state.table = table;
+  Table_Sheet_State* outer = g_table_sheet;
+  g_table_sheet = &state;
+  state.previous_close = VUKSetCloseFct(Close_Table_Sheet);
+  constexpr int kClose = 1, kMenu = 2;
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title ? title : "", 6, 1);
+  const int ax1 = x1 + 8, ay1 = y1 + 30, ax2 = x2 - 26, ay2 = y2 - (menu ? 44 : 26);
+  state.area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, std::max(info.width, ax2 - ax1 + 1),
+                                         std::max(info.height, ay2 - ay1 + 1), 8, kLineHeight,
+                                         Draw_Table_Area, const_cast<OLITable*>(table), 1);
+  Add_VSlider_to_Scrollable_Area(state.area, 0, 0, 1, 0);
+  Add_HSlider_to_Scrollable_Area(state.area, 0, 0, 1, 0);
+  if (menu) Add_Single_Button_to_PS(x1 + 10, y2 - 36, kMenu, 1, 0, "Menü", 0);
+  Set_Windows_Break_Button(kClose);
+  Set_Prop_Sheet_ReturnFlag(&state.closed);
+  Activate_Prop_Sheet();
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == kClose || state.closed) break;
+    if (id == kMenu && menu) Menue_Manager(menu);
+    if (hooks && hooks->is_done && hooks->is_done()) break;
+    Set_Prop_Sheet_ReturnFlag(&state.closed);
+  }
+  Set_Prop_Sheet_ReturnFlag(nullptr);
+  Undefine_Prop_Sheet();
+  VUKSetCloseFct(state.previous_close);
+  g_table_sheet = outer;
+  if (hooks && hooks->end) hooks->end();
   return 0;
 }
 

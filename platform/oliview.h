@@ -20,15 +20,19 @@
 // sheet "TABLE: 0008_TABLE.OLI <title>".
 //
 //   Quick_OLI_View / Quick_OLI_Print   hands a list to the viewer / printer
-//   readOLITableFromFILE               reads a table block from a stream
-//   OLITablePropSheet                  shows a table in the table sheet
-//   deleteOLITable                     releases a table
+//   readOLITableFromFILE printOLITable deleteOLITable   a table block
+//   getOLITableInfo activateOLITable deactivateOLITable  a table on screen
+//   OLITablePropSheet                  hands a table to the outbox
+//   OLITablePropSheetEx                shows a table in the table sheet
 //   Vuk_Outbox_Dir                     the outbox directory in use
 #pragma once
 
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "platform/events.h"
 
 // Shows the output list named file_name (program name) for the component
 // component_id. Returns 0 when the list was handed over, -1 when it cannot
@@ -37,22 +41,92 @@ int Quick_OLI_View(const char* component_id, const char* file_name);
 // The same for the print manager.
 int Quick_OLI_Print(const char* component_id, const char* file_name);
 
-// An output-list table as the layout library holds it: the text of one
-// "#SHOWTABLE" block up to and including its "#END_OF_TEXT" line.
+// An output-list table: one "#SHOWTABLE" block as the layout library holds
+// it. Every line is kept with its own line end, so that printing gives back
+// the bytes read:
+//   "#SHOWTABLE"
+//   " a b c"            the caption lines of three groups, then the captions
+//   column line         " h u -1 -1 k": h heading lines above the unit line,
+//                       u 1 with a unit line, k column boundaries; " 0 0 -1 -1"
+//                       a text block; " 0 0 0 0" a one-line block (it ends
+//                       here, without end line)
+//   boundaries          k numbers, in characters from the left edge
+//   heading lines       h + u lines
+//   body lines          each with its row mark (" \xCE{\xCEL ... }") apart
+//   "#END_OF_TEXT"
+struct OLITableLine {
+  std::string text;  // without the line end
+  std::string end;   // "\n", "\r\n" or "" (the stream ended)
+};
+struct OLITableRow {
+  std::string text;  // the cells
+  std::string mark;  // the row mark at its end, "" when none
+  std::string end;
+};
 struct OLITable {
-  std::string text;
+  OLITableLine directive;
+  OLITableLine caption_counts;
+  std::vector<OLITableLine> captions[3];
+  OLITableLine column_line;  // empty text when the block ended before it
+  bool has_boundaries = false;
+  OLITableLine boundary_line;
+  std::vector<double> boundaries;
+  int columns = 1;
+  std::vector<OLITableLine> headings;
+  std::vector<OLITableRow> rows;
+  bool has_end = false;
+  OLITableLine end_line;
 };
 
 // Reads from the stream's position the first "#SHOWTABLE" block (to the end
 // of the stream when it has no end line). NULL for a NULL stream or when no
 // block follows. The table belongs to the caller (deleteOLITable).
 OLITable* readOLITableFromFILE(FILE* file);
-// Shows the table under title; flags and the 13 layout words are the
-// sheet's and are not needed headless. Returns 0, -1 for a NULL table or
-// when the outbox cannot take it.
-int OLITablePropSheet(const char* title, int flags, const OLITable* table, const int* layout);
+// Writes the block back byte for byte. 1 on success, 0 for a NULL stream or
+// table or a failed write.
+int printOLITable(FILE* file, const OLITable* table);
 // Releases a table (NULL is ignored).
 void deleteOLITable(OLITable* table);
+
+// What a table holds and the room it takes on the screen (pixels).
+struct OLITableInfo {
+  int columns = 0;
+  int caption_lines = 0;
+  int heading_lines = 0;
+  int body_lines = 0;
+  int width = 0;
+  int height = 0;
+};
+// Fills info for the table (layout may be NULL). 1 on success, 0 for a NULL
+// table or info.
+int getOLITableInfo(const OLITable* table, const int* layout, OLITableInfo* info);
+// Draws the table into the rectangle of the layout words 1 to 4 (x0, y0,
+// x1, y1): captions, headings and body lines in the monospaced font, the
+// column boundaries as lines. 1 on success, 0 for a NULL table or layout or
+// an empty rectangle.
+int activateOLITable(const OLITable* table, const int* layout);
+// The table is no longer shown (what was drawn stays until painted over).
+void deactivateOLITable(const OLITable* table);
+
+// Hands the table to the outbox under title; flags and the 13 layout words
+// are the sheet's and are not needed headless. Returns 0, -1 for a NULL
+// table or when the outbox cannot take it.
+int OLITablePropSheet(const char* title, int flags, const OLITable* table, const int* layout);
+// The hooks of a table sheet with a popup menu: begin gives the menu (shown
+// by the right button or the button "Menü"), is_done is asked after every
+// event and ends the sheet when it answers non-zero, end follows the sheet.
+struct OLITableHooks {
+  MEN_HEAD_t* (*begin)() = nullptr;
+  int (*is_done)() = nullptr;
+  void (*end)() = nullptr;
+};
+// Shows the table in a modal sheet titled title with a scrolling grid
+// (layout words 1 to 4 its rectangle when given) until the user closes it
+// (close box, Esc, closing the window) or the hooks say it is done; the
+// table also goes to the outbox as with OLITablePropSheet. Returns 0, -1
+// for a NULL table.
+int OLITablePropSheetEx(const char* title, int flags, const OLITable* table, const int* layout,
+                        const OLITableHooks* hooks);
 
 // The outbox directory (program name), made when missing; empty when it
 // cannot be made.

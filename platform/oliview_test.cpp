@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 
@@ -74,7 +80,7 @@ TEST_F(OliViewTest, TableIsReadFromTheFirstBlockAndShownThroughTheOutbox) {
   Stream table_file("#SETYPOS\n1 0.1\n" + block + "#SETYPOS\n1 -0.4\n");
   OLITable* table = readOLITableFromFILE(table_file.f);
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->text, block);
+  EXPECT_EQ(Written([&](FILE* f) { printOLITable(f, table); }), block);
   ASSERT_EQ(OLITablePropSheet("Nachweis", 0, table, nullptr), 0);
   deleteOLITable(table);
   EXPECT_EQ(Read_All(box.File("0001_TABLE.OLI")), block);
@@ -84,6 +90,114 @@ TEST_F(OliViewTest, TableIsReadFromTheFirstBlockAndShownThroughTheOutbox) {
   EXPECT_EQ(readOLITableFromFILE(no_table.f), nullptr);
   EXPECT_EQ(readOLITableFromFILE(nullptr), nullptr);
   EXPECT_EQ(OLITablePropSheet("x", 0, nullptr, nullptr), -1);
+}
+
+std::string Pile_Table() {
+  const char* root = std::getenv("MORA_SOURCE_DIR");
+  return Read_All(std::string(root ? root : "..") + "/itools/testdata/oli/tab_pile.oli");
+}
+
+TEST_F(OliViewTest, TableModelOfTheWritersBlockPrintsBackByteForByte) {
+  const std::string file = Pile_Table();
+  ASSERT_FALSE(file.empty()) << "set MORA_SOURCE_DIR";
+  Stream in(file);
+  OLITable* table = readOLITableFromFILE(in.f);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columns, 4);
+  EXPECT_EQ(table->boundaries, (std::vector<double>{4, 10, 10}));
+  EXPECT_EQ(table->headings.size(), 3u);
+  ASSERT_EQ(table->rows.size(), 4u);
+  EXPECT_EQ(table->rows[0].text, "   1  0.00   -120.5   12.00");
+  EXPECT_EQ(table->rows[0].mark, " \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }");
+  EXPECT_EQ(table->rows[1].mark, "");
+  OLITableInfo info;
+  ASSERT_EQ(getOLITableInfo(table, nullptr, &info), 1);
+  EXPECT_EQ(info.columns, 4);
+  EXPECT_EQ(info.heading_lines, 3);
+  EXPECT_EQ(info.body_lines, 4);
+  const size_t start = file.find("#SHOWTABLE");
+  const size_t end = file.find("#END_OF_TEXT\n") + 13;
+  EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(printOLITable(f, table), 1); }),
+            file.substr(start, end - start));
+  EXPECT_EQ(printOLITable(nullptr, table), 0);
+  deleteOLITable(table);
+}
+
+TEST_F(OliViewTest, BlockFormsAndCutBlocksReadWithoutLosingBytes) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    size_t rows;
+    bool has_end;
+  } cases[] = {
+      {"text block, CR LF", "#SHOWTABLE\r\n 0 0 0\r\n 0 0 -1 -1\r\n Zeile\r\n#END_OF_TEXT\r\n", 1,
+       true},
+      {"one-line caption block", "#SHOWTABLE\n 0 0 1\n Titel\n 0 0 0 0\n", 0, false},
+      {"cut in the body", "#SHOWTABLE\n 1 0 0\n Kopf\n 0 0 -1 -1\n a\n b", 2, false},
+      {"cut in the captions", "#SHOWTABLE\n 3 0 0\n nur eine\n", 0, false},
+      {"captions in three groups", "#SHOWTABLE\n 1 1 1\n a\n b\n c\n 1 0 -1 -1 1\n 4.0\n k\n x\n"
+                                   "#END_OF_TEXT\n", 1, true},
+  };
+  for (const Case& c : cases) {
+    const bool cut = std::string(c.name).rfind("cut", 0) == 0;
+    Stream in(cut ? c.bytes : c.bytes + "#SETYPOS\n1 0.1\n");
+    OLITable* t = readOLITableFromFILE(in.f);
+    ASSERT_NE(t, nullptr) << c.name;
+    EXPECT_EQ(t->rows.size(), c.rows) << c.name;
+    EXPECT_EQ(t->has_end, c.has_end) << c.name;
+    const std::string printed = Written([&](FILE* f) { printOLITable(f, t); });
+    EXPECT_EQ(printed, c.bytes.substr(0, printed.size())) << c.name;
+    deleteOLITable(t);
+  }
+  Stream none("#SHOWPARA\n0x0\n");
+  EXPECT_EQ(readOLITableFromFILE(none.f), nullptr);
+}
+
+TEST_F(OliViewTest, ActivatedTableIsDrawnIntoItsRectangle) {
+  Stream in(Pile_Table());
+  OLITable* table = readOLITableFromFILE(in.f);
+  ASSERT_NE(table, nullptr);
+  const int layout[13] = {512, 10, 10, 500, 200, 255, 105, 0, 0, 1, 0, 0, 0};
+  ASSERT_EQ(activateOLITable(table, layout), 1);
+  deactivateOLITable(table);
+  const Screen_Text* row = Find_Screen_Text("-120.5");
+  ASSERT_NE(row, nullptr);
+  EXPECT_GE(row->top, 10);
+  EXPECT_LE(row->bottom, 200);
+  EXPECT_EQ(Find_Screen_Text("\xCE{"), nullptr) << "format codes and row marks are not shown";
+  const int empty[13] = {512, 10, 10, 10, 200};
+  EXPECT_EQ(activateOLITable(table, empty), 0);
+  deleteOLITable(table);
+}
+
+int g_menu_chosen = 0;
+void Choose_End() { g_menu_chosen = 1; }
+MEN_HEAD_t* Table_Menu() {
+  static char text[] = "Ende Tabelle";
+  static MEN_TEXT_t entries[] = {{text, 1, nullptr, nullptr, 0, Choose_End}};
+  static MEN_HEAD_t menu{1, 12, 0, 0, 0, entries};
+  g_menu_chosen = 0;
+  return &menu;
+}
+int Table_Done() { return g_menu_chosen; }
+
+TEST_F(OliViewTest, TableSheetShowsTheTableUntilClosed) {
+  Stream in(Pile_Table());
+  OLITable* table = readOLITableFromFILE(in.f);
+  ASSERT_NE(table, nullptr);
+  // Closed by the window's close, then through its menu's hooks.
+  Start_Script("sheet \"Informationen\"\nexpect text \"-120.5\"\nclose\n");
+  EXPECT_EQ(OLITablePropSheetEx("Informationen", 0, table, nullptr, nullptr), 0);
+  Finish_Script();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+  EXPECT_TRUE(Transcript_Contains("TABLE: 0001_TABLE.OLI Informationen"));
+  const OLITableHooks hooks{Table_Menu, Table_Done, nullptr};
+  Start_Script("click \"Menü\"\nmenu \"Ende Tabelle\"\n");
+  EXPECT_EQ(OLITablePropSheetEx("Tabelle", 0, table, nullptr, &hooks), 0);
+  Finish_Script();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+  EXPECT_EQ(VUKSetCloseFct(nullptr), nullptr) << "the window's close handler is put back";
+  deleteOLITable(table);
 }
 
 }  // namespace
