@@ -17,6 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/cp850.h"
 #include "platform/events.h"
+#include "platform/keyfile.h"
 #include "platform/propsheet.h"
 #include "platform/transcript.h"
 #include "platform/treeview.h"
@@ -679,6 +680,14 @@ class Script_Source : public Vuk_Event_Source {
     } else if (verb == "tree") {
       need(3, "tree select|tick|toggle|activate \"label\"");
       Tree(t[1].text, t[2].text);
+    } else if (verb == "copyaction") {
+      need(3, "copyaction store|load \"name\"");
+      if (t[1].text != "store" && t[1].text != "load") Report("copyaction takes store or load");
+      Require_Sheet(kCopyActionTitle);
+      Run_Lines({"set #" + std::to_string(COPYACTION_NAME_ID) + " " + Quote(t[2].text),
+                 "click #" + std::to_string(t[1].text == "store" ? COPYACTION_STORE_ID
+                                                                 : COPYACTION_LOAD_ID)},
+                0);
     } else if (verb == "end") {
       ended_ = true;
     } else {

@@ -19,6 +19,8 @@
 //   tree select|tick|toggle|activate "label"
 //                                 click a tree row's text, tick box or
 //                                 expander, or activate it (double click)
+//   copyaction store|load "name"  in the sheet choosing an archive entry:
+//                                 type the name, click speichern or laden
 //   answer yes|no                 the answer of the next question (queued
 //                                 with the action before it)
 //   menu "entry"                  choose an entry of the open menu
