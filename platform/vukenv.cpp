@@ -1,7 +1,5 @@
 #include "platform/vukenv.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -247,23 +245,3 @@ int VUKSetStdioFctPtr(const Vuk_Stdio_Table* table) {
 const Vuk_Stdio_Table* Vuk_Stdio_Fct() { return g_env.stdio ? g_env.stdio : &kStandardTable; }
 
 void VUKCloseAllDIBs() {}
-
-int VUKSpawnv(int mode, const char* program, const char* const* argv) {
-  if (!program || !argv || !argv[0]) return -1;
-  const std::string path = Vuk_Find_Path(program);
-  std::vector<std::string> args;
-  for (const char* const* a = argv; *a; ++a) args.push_back(Cp850_To_Utf8(*a));
-  std::vector<char*> raw;
-  for (std::string& a : args) raw.push_back(a.data());
-  raw.push_back(nullptr);
-  Transcript_Event("spawn", program);
-  std::fflush(nullptr);
-  pid_t pid = 0;
-  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, raw.data(), environ) != 0) return -1;
-  if (mode == 2) return static_cast<int>(pid);
-  if (mode != 0) return 0;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}

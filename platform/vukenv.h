@@ -26,10 +26,13 @@
 //   DOSFindFirstFile, DOSFindNext, DOSFindClose   wildcard file search
 //   VUKSetStdioFctPtr, VUK_STDIO_FCT              standard I/O table
 //   VUKCloseAllDIBs            releases the pictures (none headless)
+//   VUKSpawnv ...              companion programs (vukspawn.h)
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+
+#include "platform/vukspawn.h"  // program start, kept here for the callers
 
 // The value of a desktop key: the environment variable of that name in code
 // page 850; NULL when it is unset or empty. Valid until the next call with
@@ -126,11 +129,3 @@ const Vuk_Stdio_Table* Vuk_Stdio_Fct();
 
 // Releases every picture the desktop library holds; headless there are none.
 void VUKCloseAllDIBs();
-
-// Starts program (a program name) with the argument list argv (argv[0] the
-// program, NULL at the end; texts in code page 850). Mode 0 waits for the
-// program and returns its exit status; 1 returns 0 at once and 2 its process
-// id. -1 when it cannot be started (also for a NULL program or argv). No
-// shell is involved: the arguments reach the program as they are.
-int VUKSpawnv(int mode, const char* program, const char* const* argv);
-
