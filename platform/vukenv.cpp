@@ -27,6 +27,8 @@ struct EnvState {
   bool has_object_path = false;
   std::optional<std::string> basic_name_set;
   std::string basic_name, suffix_name, program_string, program_path, private_path;
+  std::string root_path, identification, program_name;
+  std::optional<int> object_id;
   const Vuk_Stdio_Table* stdio = nullptr;
 
   void Reset() { *this = EnvState(); }
@@ -209,6 +211,51 @@ int CurOb_Application_Number() {
   return static_cast<int>(n);
 }
 
+int VUKFrameHandle() { return static_cast<int>(::getpid()); }
+
+const char* CurOb_Rootpath() {
+  std::optional<std::string> v = Env_Value("VUK_CUROB_ROOTPATH");
+  if (!v && g_env.has_object_path) {
+    const size_t n = Vuk_Name_Part(g_env.object_path);
+    if (n > 0) v = g_env.object_path.substr(0, n - 1);
+  }
+  return v ? Hand_Out(g_env.root_path, *v) : nullptr;
+}
+
+const char* CurOb_Identification() {
+  std::optional<std::string> v = Env_Value("VUK_CUROB_IDENTIFICATION");
+  if (!v) v = Object_Name();
+  return v ? Hand_Out(g_env.identification, *v) : nullptr;
+}
+
+int CurOb_Object_Id() {
+  if (g_env.object_id) return *g_env.object_id;
+  const char* v = std::getenv("VUK_CUROB_OBJECTID");
+  if (!v || !*v) return 0;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(v, &end, 10);
+  if (errno != 0 || *end != '\0' || n < INT_MIN || n > INT_MAX) return 0;
+  return static_cast<int>(n);
+}
+
+int Set_CurOb_Object_Id(int id) {
+  g_env.object_id = id;
+  return 1;
+}
+
+const char* CurOb_Programname() {
+  auto v = Env_Value("VUK_CUROB_PROGRAMNAME");
+  return Hand_Out(g_env.program_name, v ? *v : std::string("MORA"));
+}
+
+int Update_CurOb_File() {
+  const char* name = CurOb_Basicname();
+  Transcript_Event("current object",
+                   Vuk_Format("%s %d", name ? name : "", CurOb_Object_Id()));
+  return 1;
+}
+
 int VUKCopyFile(const char* source, const char* target, int flag) {
   return Vuk_Copy_File(source, target, flag != 0) == 0 ? 1 : 0;
 }
@@ -221,6 +268,16 @@ int DOSFindFirstFile(const char* pattern, DOS_FIND_DATA* find) {
   find->search = nullptr;
   if (!pattern) return 1;
   auto* s = new Find_Search{Vuk_Find_Files(pattern), 0};
+  find->search = s;
+  return Find_Step(find);
+}
+
+int DOSFindFirstDirectory(const char* pattern, DOS_FIND_DATA* find) {
+  if (!find) return 1;
+  find->name = nullptr;
+  find->search = nullptr;
+  if (!pattern) return 1;
+  auto* s = new Find_Search{Vuk_Find_Directories(pattern), 0};
   find->search = s;
   return Find_Step(find);
 }

@@ -13,6 +13,12 @@
 //   VUK_CUROB_PRIVAT_DATAPATH  private data directory; default the program
 //                              directory
 //   VUK_CUROB_PROGRAMSTRING    the program's name; default "mora"
+//   VUK_CUROB_PROGRAMNAME      the program's name in the desktop (archive
+//                              files); default "MORA"
+//   VUK_CUROB_ROOTPATH, VUK_CUROB_IDENTIFICATION   the directory and name of
+//                              the component; default the directory and
+//                              name part of the component identifier
+//   VUK_CUROB_OBJECTID         the component's object id; default 0
 // Values from the environment are UTF-8 and are handed out in code page 850
 // like every other text of the program.
 //
@@ -21,9 +27,13 @@
 //   VUK_Set_Object_Path        tells the desktop the component identifier
 //   CurOb_Basicname, CurOb_Suffixname, CurOb_Programstring,
 //   CurOb_Programpath, CurOb_Privat_Datapath, CurOb_Application_Number,
-//   Set_CurOb_Basicname        the current object
+//   Set_CurOb_Basicname, CurOb_Rootpath, CurOb_Identification,
+//   CurOb_Object_Id, Set_CurOb_Object_Id, CurOb_Programname,
+//   Update_CurOb_File          the current object
+//   VUKFrameHandle             the frame window's handle
 //   VUKCopyFile, VUKRemoveFile copy and remove a file
-//   DOSFindFirstFile, DOSFindNext, DOSFindClose   wildcard file search
+//   DOSFindFirstFile, DOSFindFirstDirectory, DOSFindNext, DOSFindClose
+//                              wildcard file and directory search
 //   VUKSetStdioFctPtr, VUK_STDIO_FCT              standard I/O table
 //   VUKCloseAllDIBs            releases the pictures (none headless)
 //   VUKSpawnv ...              companion programs (vukspawn.h)
@@ -67,6 +77,26 @@ const char* CurOb_Privat_Datapath();
 // it is a whole number, else 0.
 int CurOb_Application_Number();
 
+// The directory the component lies in: VUK_CUROB_ROOTPATH, else the
+// directory part of the component identifier; NULL when neither is known.
+const char* CurOb_Rootpath();
+// The component's designation within its directory: VUK_CUROB_IDENTIFICATION,
+// else the name part of the component identifier; NULL when unknown.
+const char* CurOb_Identification();
+// The component's object id in the desktop: the one set by
+// Set_CurOb_Object_Id, else VUK_CUROB_OBJECTID when a whole number, else 0.
+int CurOb_Object_Id();
+// Sets the object id (after "speichern unter"). Returns 1.
+int Set_CurOb_Object_Id(int id);
+// The program's name in the desktop: VUK_CUROB_PROGRAMNAME, else "MORA".
+const char* CurOb_Programname();
+// Tells the desktop the current object changed (basic name, object id);
+// headless a transcript line "current object: <name> <id>". Returns 1.
+int Update_CurOb_File();
+// The frame window's handle as the desktop knows it; headless the process
+// id (never 0, so it can mark the shared block as taken).
+int VUKFrameHandle();
+
 // Copies the file source to target byte for byte. flag 0 replaces an existing
 // target (what every caller of the program passes); any other flag refuses to
 // replace one. The target is replaced only by a complete copy. Returns 1 on
@@ -86,6 +116,8 @@ struct DOS_FIND_DATA {
 // name part, without regard to case; see Vuk_Find_Files). Returns 0 and the
 // first name in the record when a file was found, else non-zero.
 int DOSFindFirstFile(const char* pattern, DOS_FIND_DATA* find);
+// The same for directories ("." and ".." never).
+int DOSFindFirstDirectory(const char* pattern, DOS_FIND_DATA* find);
 // 0 and the next name while further files are found, else non-zero.
 int DOSFindNext(DOS_FIND_DATA* find);
 // Releases the search (also after a search that found nothing). Returns 0.

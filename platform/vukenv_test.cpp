@@ -146,6 +146,41 @@ TEST(VukEnvTest, FindWalksTheMatchesInOrderThenStops) {
   EXPECT_EQ(DOSFindClose(&find), 0);
 }
 
+TEST(VukEnvTest, DirectorySearchFindsFoldersOnly) {
+  ScratchDir dir;
+  for (const char* d : {"Statik", "bexa", "NADS"}) std::filesystem::create_directory(dir.File(d));
+  ASSERT_TRUE(Write_All(dir.File("APP0006.DEF"), ""));
+  DOS_FIND_DATA find;
+  std::vector<std::string> names;
+  for (int r = DOSFindFirstDirectory(dir.File("*.*").c_str(), &find); r == 0; r = DOSFindNext(&find))
+    names.push_back(find.name);
+  DOSFindClose(&find);
+  EXPECT_EQ(names, (std::vector<std::string>{"NADS", "Statik", "bexa"}));
+}
+
+TEST(VukEnvTest, CurrentObjectOfTheDesktop) {
+  EnvGuard r("VUK_CUROB_ROOTPATH", nullptr);
+  EnvGuard i("VUK_CUROB_IDENTIFICATION", nullptr);
+  EnvGuard o("VUK_CUROB_OBJECTID", nullptr);
+  EnvGuard n("VUK_CUROB_PROGRAMNAME", nullptr);
+  EXPECT_EQ(CurOb_Rootpath(), nullptr);
+  VUK_Set_Object_Path("C:\\VUK\\ROOT\\P1\\POS3");
+  EXPECT_EQ(Str(CurOb_Rootpath()), "C:\\VUK\\ROOT\\P1");
+  EXPECT_EQ(Str(CurOb_Identification()), "POS3");
+  EXPECT_EQ(CurOb_Object_Id(), 0);
+  EXPECT_EQ(Str(CurOb_Programname()), "MORA");
+  {
+    EnvGuard o2("VUK_CUROB_OBJECTID", "4711");
+    EnvGuard r2("VUK_CUROB_ROOTPATH", "/vuk/root");
+    EXPECT_EQ(CurOb_Object_Id(), 4711);
+    EXPECT_EQ(Str(CurOb_Rootpath()), "/vuk/root");
+  }
+  EXPECT_EQ(Set_CurOb_Object_Id(815), 1);
+  EXPECT_EQ(CurOb_Object_Id(), 815) << "what the desktop answered after speichern unter";
+  EXPECT_EQ(Update_CurOb_File(), 1);
+  EXPECT_NE(VUKFrameHandle(), 0);
+}
+
 int Failing_Fprintf(FILE*, const char*, ...) { return -1; }
 
 TEST(VukEnvTest, StdioTableIsTheInstalledOneElseTheStandardOne) {

@@ -297,7 +297,11 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
   return 0;
 }
 
-std::vector<std::string> Vuk_Find_Files(std::string_view pattern) {
+namespace {
+
+// The names in the pattern's directory that match its name part and whose
+// kind (st_mode) `want` accepts.
+std::vector<std::string> Find_Entries(std::string_view pattern, bool (*want)(mode_t)) {
   std::vector<std::string> found;
   const std::string native = Vuk_Native_Path(pattern);
   size_t slash = native.rfind('/');
@@ -318,12 +322,22 @@ std::vector<std::string> Vuk_Find_Files(std::string_view pattern) {
     std::u32string key = Fold_Name(name);
     if (!Wild_Match(pat, key) && !(any_ext && Wild_Match(pat_no_ext, key))) continue;
     struct stat st;
-    if (::stat(Join_Native(dir, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::stat(Join_Native(dir, name).c_str(), &st) != 0 || !want(st.st_mode)) continue;
     found.push_back(Vuk_Program_Name(name));
   }
   ::closedir(d);
   std::sort(found.begin(), found.end());
   return found;
+}
+
+}  // namespace
+
+std::vector<std::string> Vuk_Find_Files(std::string_view pattern) {
+  return Find_Entries(pattern, [](mode_t m) { return S_ISREG(m); });
+}
+
+std::vector<std::string> Vuk_Find_Directories(std::string_view pattern) {
+  return Find_Entries(pattern, [](mode_t m) { return S_ISDIR(m); });
 }
 
 char* Vuk_Make_Temp_File(const char* dir, const char* prefix, char* name_out, size_t size) {

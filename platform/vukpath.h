@@ -27,6 +27,7 @@
 //   Vuk_Rename           renames a file, never over an existing one
 //   Vuk_Copy_File        copies bytes, replacing the target only when complete
 //   Vuk_Find_Files       names of the files a wildcard pattern matches
+//   Vuk_Find_Directories the same for directories
 //   Vuk_Make_Temp_File   creates a new temporary file, returns its name
 //   Vuk_Open_Temp_File   creates and opens a new temporary file
 #pragma once
@@ -85,6 +86,9 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing);
 // desktop. Sorted by byte order; empty when nothing matches or the directory
 // cannot be read.
 std::vector<std::string> Vuk_Find_Files(std::string_view pattern);
+// The same for the directories in the pattern's directory ("." and ".."
+// never).
+std::vector<std::string> Vuk_Find_Directories(std::string_view pattern);
 
 // Creates a new empty file named prefix followed by six unique characters in
 // dir, atomically, and writes its name (dir joined with it) into name_out.
