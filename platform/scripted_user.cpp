@@ -17,6 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/cp850.h"
 #include "platform/events.h"
+#include "platform/filesel.h"
 #include "platform/keyfile.h"
 #include "platform/propsheet.h"
 #include "platform/transcript.h"
@@ -688,6 +689,15 @@ class Script_Source : public Vuk_Event_Source {
                  "click #" + std::to_string(t[1].text == "store" ? COPYACTION_STORE_ID
                                                                  : COPYACTION_LOAD_ID)},
                 0);
+    } else if (verb == "file") {
+      need(2, "file \"name\" | file cancel");
+      Require_Sheet(kFileSelectionTitle);
+      if (!t[1].quoted && t[1].text == "cancel")
+        Run_Lines({"click \"abbrechen\""}, 0);
+      else
+        Run_Lines({"set #" + std::to_string(FILESELECT_NAME_ID) + " " + Quote(t[1].text),
+                   "click #" + std::to_string(FILESELECT_OK_ID)},
+                  0);
     } else if (verb == "end") {
       ended_ = true;
     } else {

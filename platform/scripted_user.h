@@ -21,6 +21,8 @@
 //                                 expander, or activate it (double click)
 //   copyaction store|load "name"  in the sheet choosing an archive entry:
 //                                 type the name, click speichern or laden
+//   file "name" | file cancel     in the file selection: type the name and
+//                                 click OK, or cancel it
 //   answer yes|no                 the answer of the next question (queued
 //                                 with the action before it)
 //   menu "entry"                  choose an entry of the open menu
