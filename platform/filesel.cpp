@@ -1,11 +1,10 @@
 #include "platform/filesel.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/choice_sheet.h"
 #include "platform/propsheet.h"
 #include "platform/vukenv.h"
 #include "platform/vukpath.h"
@@ -14,7 +13,7 @@
 namespace {
 
 constexpr int kMaxName = 4096;
-constexpr int kFieldSize = 261;
+constexpr int kFieldRoom = 260;
 
 struct Selection_State {
   bool ready = false;
@@ -50,13 +49,6 @@ std::string Place(const std::string& name, const std::string& dir) {
   return Vuk_Join_Path(Without_Drive(dir), name);
 }
 
-std::string Trimmed(const char* text) {
-  std::string s = text;
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  size_t a = s.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : s.substr(a);
-}
-
 }  // namespace
 
 int InitVUKGetFileNameEx(int mode, const char* title, const char* start_dir,
@@ -76,40 +68,22 @@ int InitVUKGetFileNameEx(int mode, const char* title, const char* start_dir,
 const char* VUKGetFileNameEx(int /*mode*/) {
   if (!g_sel.ready) return nullptr;
   const std::string dir = g_sel.start_dir;
-  const std::vector<std::string> files = Vuk_Find_Files(Place(g_sel.pattern, dir));
-  char field[kFieldSize] = {};
-  int chosen = -1;
-  const int w = 440, h = 210;
-  int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, kFileSelectionTitle, 6, 1);
-  Draw_Funny_Text_to_PS(x1 + 16, y1 + 48, ("Verzeichnis: " + dir).c_str(), 0, 2);
-  Draw_Funny_Text_to_PS(x1 + 16, y1 + 78, g_sel.filter.c_str(), 0, 2);
-  const int list = Add_Stringlist_to_PS(x1 + 170, y1 + 64, 1, FILESELECT_LIST_ID, 30, 8,
-                                        static_cast<int>(files.size()) + 1, &chosen);
-  for (const std::string& f : files) Fill_Stringlist_of_PS(list, BLACK_CI, f.c_str());
-  Draw_Funny_Text_to_PS(x1 + 16, y1 + 112, g_sel.title.empty() ? "Name" : g_sel.title.c_str(), 0,
-                        2);
-  Add_Text_to_PS(x1 + 170, y1 + 98, FILESELECT_NAME_ID, 1, field, 30, kFieldSize - 1);
-  const int cancel =
-      Add_Single_Button_to_PS(x1 + 14, y2 - 36, FILESELECT_CANCEL_ID, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-  Set_Comment_to_Button_PS(cancel, "abbrechen");
-  Add_Single_Button_to_PS(x2 - 44, y2 - 36, FILESELECT_OK_ID, 1, 0, SYMBOLIC_OK_RASTER, 0);
-  Set_Windows_Break_Button(FILESELECT_CANCEL_ID);
-  Activate_Prop_Sheet();
-  int id = 0;
-  for (;;) {
-    id = Edit_Prop_Sheet();
-    if (id == FILESELECT_OK_ID || id == FILESELECT_CANCEL_ID || id == 0) break;
-    if (id == FILESELECT_LIST_ID && chosen >= 0 && chosen < static_cast<int>(files.size())) {
-      std::strncpy(field, files[static_cast<size_t>(chosen)].c_str(), sizeof field - 1);
-      PS_Redraw_All_Sheets();
-    }
-  }
-  Undefine_Prop_Sheet();
-  const std::string name = Trimmed(field);
-  if (id != FILESELECT_OK_ID || name.empty()) return nullptr;
-  g_sel.chosen = Place(name, dir);
+  internal::Choice_Sheet sheet{kFileSelectionTitle,
+                               "Verzeichnis: " + dir,
+                               g_sel.filter.c_str(),
+                               FILESELECT_LIST_ID,
+                               Vuk_Find_Files(Place(g_sel.pattern, dir)),
+                               g_sel.title.empty() ? "Name" : g_sel.title.c_str(),
+                               FILESELECT_NAME_ID,
+                               kFieldRoom,
+                               {{FILESELECT_CANCEL_ID, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen", 14},
+                                {FILESELECT_OK_ID, nullptr, SYMBOLIC_OK_RASTER, nullptr, -44}},
+                               FILESELECT_CANCEL_ID};
+  std::string name;
+  const int id = internal::Run_Choice_Sheet(sheet, &name);
+  const size_t lead = name.find_first_not_of(' ');
+  if (id != FILESELECT_OK_ID || lead == std::string::npos) return nullptr;
+  g_sel.chosen = Place(name.substr(lead), dir);
   if (g_sel.chosen.size() + 1 > static_cast<size_t>(g_sel.name_length)) return nullptr;
   return g_sel.chosen.c_str();
 }

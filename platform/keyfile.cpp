@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/propsheet.h"
+#include "platform/choice_sheet.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
 
@@ -280,47 +279,24 @@ void VUKKeyFile_Fail_Next_Writes(int n) { g_kf.fail_writes = n; }
 
 int Edit_CopyAction_of_PS(int archive, int key, char* name, const char* title) {
   if (!name) return 0;
-  char field[VUK_KEYFILE_NAME_SIZE] = {};
-  std::strncpy(field, name, sizeof field - 1);
-  std::vector<std::string> names;
+  internal::Choice_Sheet sheet{kCopyActionTitle,
+                               title && *title ? title : (Find(archive) ? "Archiv" : "kein Archiv"),
+                               "Einträge",
+                               COPYACTION_LIST_ID,
+                               {},
+                               "Name",
+                               COPYACTION_NAME_ID,
+                               VUK_KEYFILE_NAME_SIZE - 1,
+                               {{COPYACTION_CANCEL_ID, "abbrechen", nullptr, nullptr, 14},
+                                {COPYACTION_LOAD_ID, "laden", nullptr, nullptr, 170},
+                                {COPYACTION_STORE_ID, "speichern", nullptr, nullptr, -100}},
+                               COPYACTION_CANCEL_ID};
   if (Archive* a = Find(archive))
     for (const Entry& e : a->entries)
-      if (e.key == key) names.push_back(e.name);
-  int chosen = -1;
-  const int w = 360, h = 200;
-  int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, kCopyActionTitle, 8, 1);
-  Draw_Funny_Text_to_PS(x1 + 16, y1 + 48,
-                        title && *title ? title : (Find(archive) ? "Archiv" : "kein Archiv"), 0, 2);
-  Draw_Funny_Text_to_PS(x1 + 16, y1 + 78, "Einträge", 0, 2);
-  const int list = Add_Stringlist_to_PS(x1 + 100, y1 + 64, 1, COPYACTION_LIST_ID, 28, 8,
-                                        static_cast<int>(names.size()) + 1, &chosen);
-  for (const std::string& n : names) Fill_Stringlist_of_PS(list, BLACK_CI, n.c_str());
-  Draw_Funny_Text_to_PS(x1 + 16, y1 + 112, "Name", 0, 2);
-  Add_Text_to_PS(x1 + 100, y1 + 98, COPYACTION_NAME_ID, 1, field, 28, VUK_KEYFILE_NAME_SIZE - 1);
-  Add_Single_Button_to_PS(x1 + 14, y2 - 36, COPYACTION_CANCEL_ID, 1, 0, "abbrechen", 0);
-  Add_Single_Button_to_PS(x1 + 140, y2 - 36, COPYACTION_LOAD_ID, 1, 0, "laden", 0);
-  Add_Single_Button_to_PS(x2 - 100, y2 - 36, COPYACTION_STORE_ID, 1, 0, "speichern", 0);
-  Set_Windows_Break_Button(COPYACTION_CANCEL_ID);
-  Activate_Prop_Sheet();
-  int id = 0;
-  for (;;) {
-    id = Edit_Prop_Sheet();
-    if (id == COPYACTION_STORE_ID || id == COPYACTION_LOAD_ID || id == COPYACTION_CANCEL_ID ||
-        id == 0)
-      break;
-    if (id == COPYACTION_LIST_ID && chosen >= 0 && chosen < static_cast<int>(names.size())) {
-      std::strncpy(field, names[static_cast<size_t>(chosen)].c_str(), sizeof field - 1);
-      PS_Redraw_All_Sheets();
-    }
-  }
-  Undefine_Prop_Sheet();
+      if (e.key == key) sheet.names.push_back(e.name);
+  std::string field(name, strnlen(name, VUK_KEYFILE_NAME_SIZE - 1));
+  const int id = internal::Run_Choice_Sheet(sheet, &field);
   if (id != COPYACTION_STORE_ID && id != COPYACTION_LOAD_ID) return 0;
-  // The field pads with blanks; the name is what was typed.
-  size_t n = std::strlen(field);
-  while (n > 0 && field[n - 1] == ' ') --n;
-  field[n] = '\0';
-  std::memcpy(name, field, n + 1);
+  std::memcpy(name, field.c_str(), field.size() + 1);
   return id;
 }
