@@ -51,6 +51,19 @@ std::optional<std::string> Env_Value(const char* name) {
   return Utf8_To_Cp850(v);
 }
 
+// The environment variable as a whole number (trailing blanks allowed); 0
+// when unset or anything else.
+int Env_Whole_Number(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return 0;
+  char* end = nullptr;
+  errno = 0;
+  long n = std::strtol(v, &end, 10);
+  while (*end == ' ') ++end;
+  if (errno != 0 || *end != '\0' || n < INT_MIN || n > INT_MAX) return 0;
+  return static_cast<int>(n);
+}
+
 std::optional<std::string> Object_Name() {
   if (!g_env.has_object_path) return std::nullopt;
   std::string name = g_env.object_path.substr(Vuk_Name_Part(g_env.object_path));
@@ -200,16 +213,7 @@ const char* CurOb_Privat_Datapath() {
   return v ? Hand_Out(g_env.private_path, *v) : nullptr;
 }
 
-int CurOb_Application_Number() {
-  const char* v = std::getenv("VUK_CUROB_APPNUMBER");
-  if (!v || !*v) return 0;
-  char* end = nullptr;
-  errno = 0;
-  long n = std::strtol(v, &end, 10);
-  while (*end == ' ') ++end;
-  if (errno != 0 || *end != '\0' || n < INT_MIN || n > INT_MAX) return 0;
-  return static_cast<int>(n);
-}
+int CurOb_Application_Number() { return Env_Whole_Number("VUK_CUROB_APPNUMBER"); }
 
 int VUKFrameHandle() { return static_cast<int>(::getpid()); }
 
@@ -229,14 +233,7 @@ const char* CurOb_Identification() {
 }
 
 int CurOb_Object_Id() {
-  if (g_env.object_id) return *g_env.object_id;
-  const char* v = std::getenv("VUK_CUROB_OBJECTID");
-  if (!v || !*v) return 0;
-  char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(v, &end, 10);
-  if (errno != 0 || *end != '\0' || n < INT_MIN || n > INT_MAX) return 0;
-  return static_cast<int>(n);
+  return g_env.object_id ? *g_env.object_id : Env_Whole_Number("VUK_CUROB_OBJECTID");
 }
 
 int Set_CurOb_Object_Id(int id) {
