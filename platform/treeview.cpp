@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "platform/canvas.h"
@@ -16,6 +17,12 @@ struct TreeViewElement {
   std::vector<TreeViewElement*> children;
 };
 
+// What the scrollable area under a tree's rows draws (the tree moves on a
+// switch; null once deactivated).
+struct Tree_Slot {
+  TreeView* tree = nullptr;
+};
+
 struct TreeView {
   std::vector<TreeViewElement*> roots;
   TreeViewElement* current = nullptr;
@@ -24,6 +31,8 @@ struct TreeView {
   TreeViewDescriptor* descriptor = nullptr;
   int sheet = 0;
   std::vector<int> areas;  // one escape area per row slot
+  int scroller = 0;        // the scrollable area under the rows (wheel, slider)
+  struct Tree_Slot* slot = nullptr;
   int activity = 1;
   std::vector<TreeView_Row> rows;  // as drawn last
 };
@@ -34,6 +43,7 @@ constexpr int kLargeRow = 18;
 constexpr int kSmallRow = 14;
 constexpr int kIndent = 16;
 constexpr int kBox = 9;
+constexpr int kSlider = 18;  // room of the vertical slider right of the rows
 
 struct Images {
   int n_kinds = 0;
@@ -49,6 +59,7 @@ struct Tree_State {
   TreeViewColours colours{};
   bool colours_set = false;
   std::vector<TreeViewSheetRecord*> sheet_records;  // tree sheets open, innermost last
+  std::vector<std::unique_ptr<Tree_Slot>> slots;
   void Reset() {
     for (TreeView* t : std::vector<TreeView*>(trees.begin(), trees.end())) deleteTreeView(t);
     trees.clear();
@@ -56,6 +67,7 @@ struct Tree_State {
     last_images = Images{};
     colours_set = false;
     sheet_records.clear();
+    slots.clear();
   }
 };
 Tree_State g_tree;
@@ -169,7 +181,7 @@ bool Small(const TreeViewDescriptor* d) { return (d->style & 0x100) != 0; }
 int Row_Height(const TreeViewDescriptor* d) { return Small(d) ? kSmallRow : kLargeRow; }
 int Slots(const TreeViewDescriptor* d, int row_height) {
   const int h = std::abs(d->y2 - d->y1) - 3;
-  return h > 0 && d->x2 > d->x1 ? h / row_height : 0;
+  return h > 0 && d->x2 - kSlider > d->x1 + 20 ? h / row_height : 0;
 }
 
 const Images& Images_Of(const TreeViewDescriptor* d) {
@@ -204,11 +216,17 @@ void Draw(TreeView* tree) {
   const auto visible = Visible_Rows(tree);
   const int rows = static_cast<int>(visible.size());
   d->scroll_y = std::clamp(d->scroll_y, 0, std::max(0, rows - slots));
+  const int right = d->x2 - kSlider;
+  if (tree->scroller) {
+    Resize_Origin_of_Scrollable_Area_PS(tree->scroller, right - d->x1 + 1,
+                                        std::max(rows, slots) * row_h + 3);
+    Set_Scrollable_Area_PS(tree->scroller, 0, d->scroll_y * row_h);
+  }
   int vx1, vy1, vx2, vy2;
   pxQVwp(&vx1, &vy1, &vx2, &vy2);
-  pxView(d->x1, d->y1, d->x2, d->y2);
+  pxView(d->x1, d->y1, right, d->y2);
   pxFgc(Colour_Code(c.value[0]));
-  pxRect(d->x1, d->y1, d->x2, d->y2);
+  pxRect(d->x1, d->y1, right, d->y2);
   Pop_RFont(Small(d) ? 4098 : 4096);
   tree->rows.clear();
   const Images& im = Images_Of(d);
@@ -216,7 +234,7 @@ void Draw(TreeView* tree) {
     const int r = d->scroll_y + i;
     const bool used = r < rows;
     Resize_Escape_Area_of_PS(tree->areas[static_cast<size_t>(i)], d->x1, d->y1 + 2 + i * row_h,
-                             d->x2, d->y1 + 1 + (i + 1) * row_h);
+                             right, d->y1 + 1 + (i + 1) * row_h);
     Change_Activity_PS(tree->areas[static_cast<size_t>(i)], used ? tree->activity : 0);
     if (!used) continue;
     TreeViewElement* e = visible[static_cast<size_t>(r)].first;
@@ -226,7 +244,7 @@ void Draw(TreeView* tree) {
     row.depth = visible[static_cast<size_t>(r)].second;
     row.id = d->first_id + i;
     row.x1 = d->x1;
-    row.x2 = d->x2;
+    row.x2 = right;
     row.y1 = d->y1 + 2 + i * row_h;
     row.y2 = row.y1 + row_h - 1;
     row.centre_y = (row.y1 + row.y2) / 2;
@@ -234,7 +252,7 @@ void Draw(TreeView* tree) {
     const int box_y = row.centre_y - kBox / 2;
     if (e == tree->current) {
       pxFgc(Colour_Code(c.value[2]));
-      pxRect(d->x1, row.y1, d->x2, row.y2);
+      pxRect(d->x1, row.y1, right, row.y2);
     }
     const int line = Colour_Code(c.value[1]);
     if (!e->children.empty()) {
@@ -284,7 +302,17 @@ void Toggle_Tick(TreeView* tree, TreeViewElement* e) {
 
 void Hide_Rows(TreeView* tree) {
   for (int h : tree->areas) Change_Activity_PS(h, 0);
+  if (tree->scroller) Change_Activity_PS(tree->scroller, 0);
   tree->rows.clear();
+}
+
+// The scrollable area shows anew (activation, wheel, slider): the tree
+// follows its scroll position.
+void Draw_Scroller(int, int, int scroll_y, int, int, int, int, void* data) {
+  TreeView* tree = static_cast<Tree_Slot*>(data)->tree;
+  if (!Live(tree) || !tree->descriptor) return;
+  tree->descriptor->scroll_y = scroll_y / Row_Height(tree->descriptor);
+  Draw(tree);
 }
 
 }  // namespace
@@ -317,7 +345,12 @@ void switchTreeView(TreeView* old_tree, TreeView* new_tree) {
     new_tree->sheet = old_tree->sheet;
     new_tree->areas = std::move(old_tree->areas);
     new_tree->activity = old_tree->activity;
+    new_tree->scroller = old_tree->scroller;
+    new_tree->slot = old_tree->slot;
+    if (new_tree->slot) new_tree->slot->tree = new_tree;
     old_tree->descriptor = nullptr;
+    old_tree->scroller = 0;
+    old_tree->slot = nullptr;
     old_tree->areas.clear();
     old_tree->rows.clear();
     Draw(new_tree);
@@ -480,17 +513,25 @@ int showTreeViewElement(TreeView* tree, TreeViewElement* element, int redraw) {
 
 int getTreeViewInfo(TreeView* tree, TreeViewDescriptor* descriptor) {
   if (!Live(tree) || !descriptor) return 0;
-  return Slots(descriptor, kSmallRow);
+  const int slots = Slots(descriptor, kSmallRow);
+  return slots > 0 ? slots + 2 : 0;  // the rows, the scrollable area and its slider
 }
 
 int activateTreeView(TreeView* tree, TreeViewDescriptor* descriptor) {
   const int sheet = PS_Top_Sheet();
-  const int slots = getTreeViewInfo(tree, descriptor);
+  const int slots = Live(tree) && descriptor ? Slots(descriptor, kSmallRow) : 0;
   if (!sheet || slots < 1) return 0;
   if (tree->descriptor) deactivateTreeView(tree);
   tree->descriptor = descriptor;
   tree->sheet = sheet;
   tree->activity = 1;
+  g_tree.slots.push_back(std::make_unique<Tree_Slot>(Tree_Slot{tree}));
+  tree->slot = g_tree.slots.back().get();
+  const int right = descriptor->x2 - kSlider;
+  tree->scroller = Add_Scrollable_Area_to_PS(descriptor->x1, descriptor->y1, right, descriptor->y2,
+                                             right - descriptor->x1 + 1, descriptor->y2 - descriptor->y1 + 1,
+                                             0, Row_Height(descriptor), Draw_Scroller, tree->slot, 0);
+  Add_VSlider_to_Scrollable_Area(tree->scroller, 0, 0, 1, 0);
   for (int i = 0; i < slots; ++i)
     tree->areas.push_back(Add_Escape_Area_to_PS(descriptor->x1, descriptor->y1, descriptor->x1,
                                                 descriptor->y1, 0, descriptor->first_id + i));
@@ -501,6 +542,9 @@ int activateTreeView(TreeView* tree, TreeViewDescriptor* descriptor) {
 void deactivateTreeView(TreeView* tree) {
   if (!Live(tree) || !tree->descriptor) return;
   if (PS_Sheet_Alive(tree->sheet)) Hide_Rows(tree);
+  if (tree->slot) tree->slot->tree = nullptr;
+  tree->slot = nullptr;
+  tree->scroller = 0;
   tree->areas.clear();
   tree->rows.clear();
   tree->descriptor = nullptr;
@@ -511,8 +555,12 @@ void setTreeViewActivity(TreeView* tree, int activity) {
   if (!Live(tree)) return;
   tree->activity = activity;
   if (!tree->descriptor || !PS_Sheet_Alive(tree->sheet)) return;
-  if (activity == 0) Hide_Rows(tree);
-  else Draw(tree);
+  if (activity == 0) {
+    Hide_Rows(tree);
+  } else {
+    if (tree->scroller) Change_Activity_PS(tree->scroller, activity);
+    Draw(tree);
+  }
 }
 
 int getTreeViewButton(TreeView* tree, int id) {

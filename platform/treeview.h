@@ -12,8 +12,9 @@
 // all, as the placeholders that give a node its "+"), 0x10 checkable leaf.
 // Every other bit belongs to the caller and is kept.
 //
-// On a sheet a tree is activated into the rectangle of a descriptor: each
-// shown row is an area of the sheet whose id counts from the descriptor's
+// On a sheet a tree is activated into the rectangle of a descriptor, with a
+// vertical slider at its right edge (the wheel over the rows scrolls too):
+// each shown row is an area of the sheet whose id counts from the descriptor's
 // first id, so Edit_Prop_Sheet returns a row's id when the user clicks it;
 // the caller hands that id to updateTreeView, which works out what the click
 // meant (expander, tick, text, double click) and calls the descriptor's event

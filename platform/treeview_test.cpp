@@ -231,6 +231,35 @@ TEST(TreeViewSheet, ToggleOpensTickTicksSelectMakesCurrent) {
   deactivateTreeView(f.tree);
 }
 
+TEST(TreeViewSheet, TheWheelScrollsALongTree) {
+  Item root{{nullptr, 0x8002, 0}, "Lastfälle"};
+  std::vector<Item> leaves(30);
+  TreeView* tree = newTreeView();
+  root.head.text = root.label.data();
+  TreeViewElement* top = addTreeViewItem(tree, nullptr, &root.head);
+  for (size_t i = 0; i < leaves.size(); ++i) {
+    leaves[i].label = "Lastfall " + std::to_string(i + 1);
+    leaves[i].head = {leaves[i].label.data(), 0x8010, static_cast<intptr_t>(i + 1)};
+    addTreeViewItem(tree, top, &leaves[i].head);
+  }
+  g_events.clear();
+  Set_MouseWheel_Activity(1);  // as the program switches it on at start
+  Tree_Sheet sheet(tree);
+  EXPECT_LT(TreeView_Rows().size(), 20u);
+  Start_Script(
+      "mouse 200 200 move\n"
+      "wheel -12\n"
+      "tree tick \"Lastfall 25\"\n"
+      "click \"fertig\"\n");
+  int id;
+  while ((id = Edit_Prop_Sheet()) != 6)
+    if (getTreeViewButton(tree, id) >= 0) updateTreeView(tree, 0, 0, id);
+  Finish_Script();
+  EXPECT_EQ(leaves[24].head.state & 0x01, 0x01u);
+  EXPECT_EQ(sheet.d.scroll_y, 12) << "the first row shown goes back into the descriptor";
+  deleteTreeView(tree);
+}
+
 TEST(TreeViewSheet, ScriptNamesUnknownRowsAndMissingBoxes) {
   Fixture f;
   Tree_Sheet sheet(f.tree);
