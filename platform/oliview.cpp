@@ -271,11 +271,11 @@ std::string Printed(const OLITable& t) {
   return out;
 }
 
-// A line as shown on the screen: format codes (0xCE and the character after
-// it) taken out.
+// A line as shown on the screen: the blank every line of the block starts
+// with and the format codes (0xCE and the character after it) taken out.
 std::string Shown(const std::string& text) {
   std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = text.rfind(' ', 0) == 0 ? 1 : 0; i < text.size(); ++i) {
     if (static_cast<unsigned char>(text[i]) == 0xCE) {
       ++i;
       continue;
@@ -306,7 +306,7 @@ void Draw_Lines(const OLITable& t, int x1, int y1, int x2, int y2, int first, in
   pxFgc(WHITE_CI);
   pxRect(x1, y1, x2, y2);
   Pop_RFont(4099);
-  const int cell = std::max(1, RFONT_SPACE);
+  const int cell = (RFONT_WIDTH + RFONT_SPACE);
   const std::vector<std::string> lines = Screen_Lines(t);
   pxFgc(BLACK_CI);
   int y = y1 + 2;
@@ -436,7 +436,7 @@ int getOLITableInfo(const OLITable* table, const int* /*layout*/, OLITableInfo* 
   size_t widest = 0;
   for (const std::string& l : Screen_Lines(*table)) widest = std::max(widest, l.size());
   Pop_RFont(4099);
-  info->width = static_cast<int>(widest) * std::max(1, RFONT_SPACE) + 6;
+  info->width = static_cast<int>(widest) * (RFONT_WIDTH + RFONT_SPACE) + 6;
   Push_RFont();
   info->height = (info->caption_lines + info->heading_lines + info->body_lines) * kLineHeight + 4;
   return 1;
