@@ -1,0 +1,324 @@
+#include "Wendrat/holzmaterial.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Wendrat/holzmodus.h"
+#include "nad/nadec5.h"
+
+namespace {
+
+// One grade: moduli and strengths in N/mm², density in kg/m³.
+struct Holzkennwerte {
+  const char* name;
+  double e_0_mean, e_90_mean, g_mean, rho_k, f_m_k, f_t_0_k, f_t_90_k, f_c_0_k, f_c_90_k, f_v_k;
+};
+
+constexpr Holzkennwerte kNadelholzEC[] = {
+    {"C14", 7000, 230, 440, 290, 14, 7.2, 0.4, 16, 2, 3},
+    {"C16 (S7)", 8000, 270, 500, 310, 16, 8.5, 0.4, 17, 2.2, 3.2},
+    {"C18", 9000, 300, 560, 320, 18, 10, 0.4, 18, 2.2, 3.4},
+    {"C20", 9500, 320, 590, 330, 20, 11.5, 0.4, 19, 2.3, 3.6},
+    {"C22", 10000, 330, 630, 340, 22, 13, 0.4, 20, 2.4, 3.8},
+    {"C24 (S10)", 11000, 370, 690, 350, 24, 14.5, 0.4, 21, 2.5, 4},
+    {"C27", 11500, 380, 720, 360, 27, 16.5, 0.4, 22, 2.5, 4},
+    {"C30 (S13)", 12000, 400, 750, 380, 30, 19, 0.4, 24, 2.7, 4},
+    {"C35", 13000, 430, 810, 390, 35, 22.5, 0.4, 25, 2.7, 4},
+    {"C40", 14000, 470, 880, 400, 40, 26, 0.4, 27, 2.8, 4},
+    {"C45", 15000, 500, 940, 410, 45, 30, 0.4, 29, 2.9, 4},
+    {"C50", 16000, 530, 1000, 430, 50, 33.5, 0.4, 30, 3, 4},
+};
+
+constexpr Holzkennwerte kNadelholzDIN[] = {
+    {"C14", 7000, 230, 440, 290, 14, 8, 0.4, 16, 2, 2},
+    {"C16 (S7)", 8000, 270, 500, 310, 16, 10, 0.4, 17, 2.2, 2},
+    {"C18", 9000, 300, 560, 320, 18, 11, 0.4, 18, 2.2, 2},
+    {"C20", 9500, 320, 590, 330, 20, 12, 0.4, 19, 2.3, 2},
+    {"C22", 10000, 330, 630, 340, 22, 13, 0.4, 20, 2.4, 2},
+    {"C24 (S10)", 11000, 370, 690, 350, 24, 14, 0.4, 21, 2.5, 2},
+    {"C27", 11500, 380, 720, 370, 27, 16, 0.4, 22, 2.6, 2},
+    {"C30 (S13)", 12000, 400, 750, 380, 30, 18, 0.4, 23, 2.7, 2},
+    {"C35", 13000, 430, 810, 400, 35, 21, 0.4, 25, 2.8, 2},
+    {"C40", 14000, 470, 880, 420, 40, 24, 0.4, 26, 2.9, 2},
+    {"C45", 15000, 500, 940, 440, 45, 27, 0.4, 27, 3.1, 2},
+    {"C50", 16000, 530, 1000, 460, 50, 30, 0.4, 29, 3.2, 2},
+};
+
+constexpr Holzkennwerte kLaubholzEC[] = {
+    {"D18", 9500, 630, 590, 475, 18, 11, 0.6, 18, 7.5, 3.4},
+    {"D24", 10000, 670, 620, 485, 24, 14, 0.6, 21, 7.8, 4},
+    {"D30", 11000, 730, 690, 530, 30, 18, 0.6, 23, 8, 4},
+    {"D35", 12000, 800, 750, 540, 35, 21, 0.6, 25, 8.1, 4},
+    {"D40", 13000, 860, 810, 550, 40, 24, 0.6, 26, 8.3, 4},
+    {"D50", 14000, 930, 880, 620, 50, 30, 0.6, 29, 9.3, 4},
+    {"D60", 17000, 1130, 1060, 700, 60, 36, 0.6, 32, 10.5, 4.5},
+    {"D70", 20000, 1330, 1250, 900, 70, 42, 0.6, 34, 13.5, 5},
+};
+
+constexpr Holzkennwerte kLaubholzDIN[] = {
+    {"D30", 10000, 640, 600, 530, 30, 18, 0.5, 23, 8, 3},
+    {"D35", 10000, 690, 650, 560, 35, 21, 0.5, 25, 8.4, 3.4},
+    {"D40", 11000, 750, 700, 590, 40, 24, 0.5, 26, 8.8, 3.8},
+    {"D50", 14000, 930, 880, 650, 50, 30, 0.5, 29, 9.7, 4.6},
+    {"D60", 17000, 1130, 1060, 700, 60, 36, 0.5, 32, 10.5, 5.3},
+    {"D70", 20000, 1330, 1250, 900, 70, 42, 0.5, 34, 13.5, 6},
+};
+
+constexpr Holzkennwerte kBrettschichtEN14080[] = {
+    {"GL20h", 8400, 300, 650, 340, 20, 16, 0.5, 20, 2.5, 3.5},
+    {"GL22h", 10500, 300, 650, 370, 22, 17.6, 0.5, 22.5, 2.5, 3.5},
+    {"GL24h", 11500, 300, 650, 385, 24, 19.2, 0.5, 24, 2.5, 3.5},
+    {"GL26h", 12100, 300, 650, 405, 26, 20.8, 0.5, 26, 2.5, 3.5},
+    {"GL28h", 12600, 300, 650, 425, 28, 22.3, 0.5, 28, 2.5, 3.5},
+    {"GL30h", 13600, 300, 650, 430, 30, 24, 0.5, 30, 2.5, 3.5},
+    {"GL32h", 14200, 300, 650, 440, 32, 25.6, 0.5, 32, 2.5, 3.5},
+    {"GL20c", 10400, 300, 650, 355, 20, 15, 0.5, 18.5, 2.5, 3.5},
+    {"GL22c", 10400, 300, 650, 355, 22, 16, 0.5, 20, 2.5, 3.5},
+    {"GL24c", 11000, 300, 650, 365, 24, 17, 0.5, 21.5, 2.5, 3.5},
+    {"GL26c", 12000, 300, 650, 385, 26, 19, 0.5, 23.5, 2.5, 3.5},
+    {"GL28c", 12500, 300, 650, 390, 28, 19.5, 0.5, 24, 2.5, 3.5},
+    {"GL30c", 13000, 300, 650, 390, 30, 19.5, 0.5, 24.5, 2.5, 3.5},
+    {"GL32c", 13500, 300, 650, 400, 32, 19.5, 0.5, 24.5, 2.5, 3.5},
+};
+
+constexpr Holzkennwerte kBrettschichtDIN[] = {
+    {"GL24h (BS11)", 11600, 390, 720, 380, 24, 16.5, 0.5, 24, 2.7, 2.5},
+    {"GL24c (BS11)", 11600, 320, 590, 350, 24, 14, 0.5, 21, 2.4, 2.5},
+    {"GL28h (BS14)", 12600, 420, 780, 410, 28, 19.5, 0.5, 26.5, 3, 2.5},
+    {"GL28c (BS14)", 12600, 390, 720, 380, 28, 16.5, 0.5, 24, 2.7, 2.5},
+    {"GL32h (BS16)", 13700, 460, 850, 430, 32, 22.5, 0.5, 29, 3.3, 2.5},
+    {"GL32c (BS16)", 13700, 420, 780, 410, 32, 19.5, 0.5, 26.5, 3, 2.5},
+    {"GL36h (BS18)", 14700, 490, 910, 450, 36, 26, 0.5, 31, 3.6, 2.5},
+    {"GL36c (BS18)", 14700, 460, 850, 430, 36, 22.5, 0.5, 29, 3.3, 2.5},
+};
+
+// Shear strengths of the EN 1194 glulam rows (kind 3 in EC5 mode).
+constexpr double kBrettschichtEN1194_fv[] = {2.7, 2.2, 3.2, 2.7, 3.8, 3.2, 4.3, 3.8};
+
+constexpr Holzkennwerte kBaubuche[] = {
+    {"GL75 flachkant", 168000, 470, 850, 730, 75, 60, 0.6, 49.5, 12.3, 4.5},
+    {"GL75 hochkant", 168000, 470, 760, 730, 75, 60, 1.5, 49.5, 11.7, 4.5},
+};
+
+struct Tabelle {
+  const Holzkennwerte* zeilen;
+  int anzahl;
+};
+
+template <int N>
+constexpr Tabelle Als_Tabelle(const Holzkennwerte (&t)[N]) {
+  return {t, N};
+}
+
+// The table that answers for the kind in the active code; {NULL, 0} for
+// kinds without one.
+Tabelle Tabelle_Von(int kind) {
+  const bool ec5 = Holz_EC5_Modus();
+  switch (kind) {
+    case 0:
+    case 13:
+      return ec5 ? Als_Tabelle(kNadelholzEC) : Als_Tabelle(kNadelholzDIN);
+    case 1:
+      return ec5 ? Als_Tabelle(kLaubholzEC) : Als_Tabelle(kLaubholzDIN);
+    case 2:
+      return Als_Tabelle(kBrettschichtEN14080);
+    case 3:
+      return Als_Tabelle(kBrettschichtDIN);
+    case 17:
+      return Als_Tabelle(kBaubuche);
+    default:
+      return {nullptr, 0};
+  }
+}
+
+const Holzkennwerte* Zeile_Von(int kind, int grade) {
+  Tabelle t = Tabelle_Von(kind);
+  return grade >= 0 && grade < t.anzahl ? &t.zeilen[grade] : nullptr;
+}
+
+void Setze(double* ziel, double wert) {
+  if (ziel) *ziel = wert;
+}
+
+// Densities of the plate materials and veneer products; 0 when the kind or
+// grade is not one of them.
+int Plattenrohdichte(int kind, int grade, double t, double* rho) {
+  auto in = [grade](int max) { return grade >= 0 && grade <= max; };
+  double wert;
+  switch (kind) {
+    case 4:
+      if (!in(2)) return 0;
+      wert = 550;
+      break;
+    case 5:
+      if (!in(2)) return 0;
+      wert = grade == 0 ? 680 : 800;
+      break;
+    case 6:
+      if (!in(5)) return 0;
+      wert = grade <= 1 ? 350 : grade == 2 ? 400 : 600;
+      break;
+    case 7:
+      if (!in(3)) return 0;
+      wert = t > 6 && t <= 13    ? 650
+             : t > 13 && t <= 20 ? 600
+             : t > 20 && t <= 32 ? 550
+             : t > 32 && t <= 50 ? 500
+                                 : 0;
+      break;
+    case 8:
+      if (!in(1)) return 0;
+      if (grade == 0)
+        wert = t > 3.5 && t <= 5.5 ? 850 : 800;
+      else
+        wert = t <= 10 ? 650 : 600;
+      break;
+    case 9:
+      if (!in(4)) return 0;
+      wert = 1150;
+      break;
+    case 10:
+      if (!in(0)) return 0;
+      wert = 480;
+      break;
+    case 11:
+      if (!in(1)) return 0;
+      wert = 480;
+      break;
+    case 18:
+      if (!in(2)) return 0;
+      wert = 730;
+      break;
+    case 19:
+    case -11:
+      if (!in(2)) return 0;
+      wert = 480;
+      break;
+    case -12:
+    case -13:
+      wert = 480;
+      break;
+    case 12:
+      wert = 78500;
+      break;
+    case 16:
+      wert = 27000;
+      break;
+    default:
+      return 0;
+  }
+  Setze(rho, wert);
+  return 1;
+}
+
+// "SW LVL,HB 45/160" ... "SW LVL,HB 60/300"
+constexpr Traegerprofil kSerieWall[] = {
+    {45, 39, 82}, {45, 39, 122}, {45, 39, 162}, {45, 39, 222},
+    {60, 39, 82}, {60, 39, 122}, {60, 39, 162}, {60, 39, 222},
+};
+// "SJ LVL,HB 45/200" ... "SJ LVL,HB 90/400"
+constexpr Traegerprofil kSerieJoist[] = {
+    {45, 39, 122}, {45, 39, 142}, {45, 39, 162}, {45, 39, 222}, {45, 39, 282}, {45, 39, 322},
+    {60, 39, 122}, {60, 39, 142}, {60, 39, 162}, {60, 39, 202}, {60, 39, 222}, {60, 39, 282},
+    {60, 39, 322}, {90, 39, 142}, {90, 39, 162}, {90, 39, 222}, {90, 39, 282}, {90, 39, 322},
+};
+constexpr double kSerieStegdicke = 6;
+
+}  // namespace
+
+const Traegerprofil* Get_Serie_Profil(int kind, int grade) {
+  constexpr int kWall = sizeof(kSerieWall) / sizeof(kSerieWall[0]);
+  constexpr int kJoist = sizeof(kSerieJoist) / sizeof(kSerieJoist[0]);
+  if (kind == -12 && grade >= 0 && grade < kWall) return &kSerieWall[grade];
+  if (kind == -13 && grade >= 0 && grade < kJoist) return &kSerieJoist[grade];
+  return nullptr;
+}
+
+double Get_Serie_Stegdicke(int kind) { return kind == -12 || kind == -13 ? kSerieStegdicke : 0; }
+
+int Get_Holz_Rohdichte(int kind, int grade, double t, double* rho_k,
+                       const Holz_Benutzermaterial* benutzer) {
+  if (kind == 14 || kind == kHolzBenutzerKlasse || grade == kHolzBenutzerKlasse) {
+    if (!benutzer) return 0;
+    Setze(rho_k, benutzer->rho_k);
+    return 1;
+  }
+  if (kind == 13) return 0;
+  if (const Holzkennwerte* z = Zeile_Von(kind, grade)) {
+    Setze(rho_k, z->rho_k);
+    return 1;
+  }
+  return Plattenrohdichte(kind, grade, t, rho_k);
+}
+
+int Get_Holz_Steifigkeit(int kind, int grade, int /*direction*/, double /*t*/, double* e_mean,
+                         double* g_mean, double* e_05, double* g_05) {
+  const Holzkennwerte* z = Zeile_Von(kind, grade);
+  if (!z) return 0;
+  constexpr double kZweiDrittel = 1000.0 * 2.0 / 3.0;
+  constexpr double kFuenfSechstel = 1000.0 * 5.0 / 6.0;
+  const double c_e = kind == 0 || kind == 13 ? kZweiDrittel : kFuenfSechstel;
+  const double c_g = kind == 2 || kind == 3 ? kFuenfSechstel : kZweiDrittel;
+  Setze(e_mean, z->e_0_mean * 1000);
+  Setze(g_mean, z->g_mean * 1000);
+  Setze(e_05, z->e_0_mean * c_e);
+  Setze(g_05, z->g_mean * c_g);
+  return 1;
+}
+
+int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, double b, double h,
+                       double* f_m, double* f_t, double* f_c, double* f_v, double* f_c90,
+                       double* k_h) {
+  const Holzkennwerte* z = Zeile_Von(kind, grade);
+  if (!z) return 0;
+  const bool laengs = direction == 6 || direction == 8;
+  const bool quer = direction == 7 || direction == 9;
+  const EC5_Params* nad = Aktiver_EC5_Parametersatz();
+  if (kind == 17) {
+    // Beech LVL: depth factors without caps, higher compression in service class 1.
+    const double hoehe = std::max(b, h);
+    const bool nkl1 = service_class == 1;
+    Setze(f_m, 75 * std::pow(600 / h, 0.1) * 1000);
+    Setze(f_v, 4.5 * std::pow(600 / h, 0.13) * 1000);
+    Setze(k_h, std::pow(600 / h, 0.13));
+    Setze(f_c90, (nkl1 ? 14.8 : 12.3) * 1000);
+    const double f_c0 = nkl1 ? 59.4 : 49.5;
+    if (laengs) {
+      Setze(f_t, 60 * std::pow(600 / hoehe, 0.1) * 1000);
+      Setze(f_c, f_c0 * 1000);
+    } else if (quer) {
+      const double k = 0.0009 * hoehe < 0.288 ? 0.892 + 0.0009 * hoehe : 1.18;
+      Setze(f_t, z->f_t_90_k * std::pow(600 / hoehe, 0.1) * 1000);
+      Setze(f_c, k * f_c0 * 1000);
+    }
+    return 1;
+  }
+  double fm = z->f_m_k;
+  double fv = z->f_v_k;
+  if (kind == 3 && nad) fv = kBrettschichtEN1194_fv[grade];
+  if ((kind == 2 || kind == 3) && nad && nad->variant == 2) fv = 3.5;
+  double ft = laengs ? z->f_t_0_k : z->f_t_90_k;
+  const double fc = laengs ? z->f_c_0_k : z->f_c_90_k;
+  if (k_h) {
+    const double hoehe = std::max(b, h);
+    double kh = 0;
+    if ((kind == 0 || kind == 1 || kind == 13) && nad && hoehe <= 150) {
+      kh = std::min(std::pow(150 / hoehe, 0.2), 1.3);
+    } else if ((kind == 2 || kind == 3) && hoehe < 600) {
+      kh = std::min(std::pow(600 / hoehe, nad ? 0.1 : 0.14), 1.1);
+    }
+    if (kh > 0) {
+      *k_h = kh;
+      fm *= kh;
+      ft *= kh;
+    }
+  }
+  Setze(f_m, fm * 1000);
+  Setze(f_v, fv * 1000);
+  Setze(f_c90, z->f_c_90_k * 1000);
+  if (laengs || quer) {
+    Setze(f_t, ft * 1000);
+    Setze(f_c, fc * 1000);
+  }
+  return 1;
+}

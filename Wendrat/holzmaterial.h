@@ -1,0 +1,67 @@
+// Characteristic values of timber materials by material kind (Holzart, see
+// vmart.h) and grade index (Klasse) within the kind: density, moduli and
+// strengths of solid softwood and hardwood, glued laminated timber and beech
+// LVL "Baubuche GL75", and the densities of the plate materials, veneer
+// products and metal sheets. The tables follow DIN 1052 in DIN 1052 mode and
+// DIN EN 1995-1-1 in EC5 mode (holzmodus.h).
+//
+// Strengths and moduli leave the lookups in kN/m² (table value in N/mm²
+// times 1000); densities in kg/m³; dimensions in mm. Every lookup returns 1
+// when it knows the kind and grade and then writes the outputs it was given
+// (NULL outputs are skipped); 0 otherwise, with no output written.
+//
+// So far the strengths and stiffnesses of the plate materials and veneer
+// products are not held here: the lookups answer 0 for those kinds.
+//
+//   Holz_Benutzermaterial   the user-defined material (kinds 14 and -999)
+//   Get_Holz_Rohdichte      characteristic density ρk
+//   Get_Holz_Steifigkeit    E_mean, G_mean, E_05, G_05
+//   Get_Holz_Kennwerte      f_m, f_t, f_c, f_v, f_c,90 and the size factor
+//   Get_Serie_Profil, Get_Serie_Stegdicke   profiles of the I-joist series
+#pragma once
+
+// Grade index that marks a user-defined material like kind -999.
+inline constexpr int kHolzBenutzerKlasse = -999;
+
+// The user-defined material that a connection carries for kinds 14 and -999:
+// its name (trailing blanks allowed), ρk and kmod per service class 0 to 3
+// and load-duration class 0 to 4.
+struct Holz_Benutzermaterial {
+  char name[64] = {};
+  double rho_k = 0;
+  double kmod[4][5] = {};
+};
+// The material record of a connection is this record.
+using Holz_Materialsatz = Holz_Benutzermaterial;
+
+// ρk of the member; t is the plate thickness (particleboard and fibreboard
+// densities depend on it). Kind 14, kind -999 and grade -999 take ρk of the
+// user record (0 without one). Kinds 13, 15, -10 have no density.
+int Get_Holz_Rohdichte(int kind, int grade, double t, double* rho_k,
+                       const Holz_Benutzermaterial* benutzer);
+
+// Moduli of kinds 0, 1, 2, 3, 13 and 17 (stress direction and thickness do
+// not matter for them); E_05 and G_05 as fixed fractions of the means.
+int Get_Holz_Steifigkeit(int kind, int grade, int direction, double t, double* e_mean,
+                         double* g_mean, double* e_05, double* g_05);
+
+// Strengths of kinds 0, 1, 2, 3, 13 and 17. Stress direction 6 or 8 gives
+// the tension and compression strengths along the grain, 7 or 9 across it;
+// other directions leave f_t and f_c unwritten. With a k_h output the size
+// factor is computed where the code has one and multiplies f_m and f_t.
+// Beech LVL reads b and h (its strengths depend on the depth) and the
+// service class (class 1 raises its compression strengths).
+int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, double b, double h,
+                       double* f_m, double* f_t, double* f_c, double* f_v, double* f_c90,
+                       double* k_h);
+
+// A profile of the built-in I-joist series, kinds -12 ("Steico Wall",
+// 8 profiles) and -13 ("Steico Joist", 18), grade = profile index: flange
+// width b, flange depth h_f and web height h_w in mm.
+struct Traegerprofil {
+  double b, h_f, h_w;
+};
+// The profile; NULL for other kinds and for grades outside the series.
+const Traegerprofil* Get_Serie_Profil(int kind, int grade);
+// Web thickness of the series in mm; 0 for other kinds.
+double Get_Serie_Stegdicke(int kind);
