@@ -32,6 +32,9 @@ bool Ist_Blech(int kind) { return kind == 12 || kind == 16; }
 double Sin2(double a) { return std::sin(a) * std::sin(a); }
 double Cos2(double a) { return std::cos(a) * std::cos(a); }
 
+// Gypsum fibreboard ("Fermacell").
+double Fermacell(double d, double t) { return 7 * std::pow(d, -0.7) * std::pow(t, 0.9); }
+
 double Nagelwert(const Rechnung& r, double rho) {
   return Lochleibung_Nagel(r.d, rho, r.vorgebohrt);
 }
@@ -76,7 +79,7 @@ double Wert(Rechnung& r, const Glied& g, bool partner_vollholz) {
       case 6:
         return 0.11 * (1 - 0.01 * d) * rho;
       case 9:
-        return 7 * std::pow(d, -0.7) * std::pow(t, 0.9);
+        return Fermacell(d, t);
       case 10:
       case 11:
         return Kertowert(r, g, true);
@@ -114,7 +117,7 @@ double Wert(Rechnung& r, const Glied& g, bool partner_vollholz) {
     case 8:
       return Lochleibung_Faserplatte(d, t);
     case 9:
-      return 7 * std::pow(d, -0.7) * std::pow(t, 0.9);
+      return Fermacell(d, t);
     case 10:
     case 11:
       return Kertowert(r, g, true);

@@ -1,6 +1,5 @@
 #include "Wendrat/vmtexte.h"
 
-#include <cstdarg>
 #include <cstddef>
 
 #include "Wendrat/holzmodus.h"
@@ -475,14 +474,6 @@ char g_meldung[kMeldungPuffer];
 char g_erlaeuterung[kErlaeuterungPuffer];
 char g_label[kLabelPuffer];
 
-int Schreibe(char* puffer, size_t n, const char* format, ...) {
-  va_list ap;
-  va_start(ap, format);
-  int r = Vuk_Vsnprintf(puffer, n, format, ap);
-  va_end(ap);
-  return r;
-}
-
 template <size_t N>
 const char* Text(const Text_Row (&tabelle)[N], int code, char* puffer, size_t n) {
   if (code == 0) return nullptr;
@@ -495,28 +486,31 @@ const char* Text(const Text_Row (&tabelle)[N], int code, char* puffer, size_t n)
   const char* text = row ? (ec5 ? row->ec5 : row->din) : nullptr;
   if (!text) {
     // Callers print a text for every code but 0.
-    Schreibe(puffer, n, "Meldung %d", code);
+    Vuk_Snprintf(puffer, n, "Meldung %d", code);
     return puffer;
   }
   if (!row->formatiert) return text;
   // "%s" stands for a byte of the output font's symbol set.
+  const char* erstes = "";
+  const char* zweites = "";
   switch (code) {
     case 57:
     case 58:
     case 1006:
     case 1020:
-      Schreibe(puffer, n, text, "\x8C", "\xF2");
+      erstes = "\x8C";
+      zweites = "\xF2";
       break;
     case 1000:
     case 1001:
     case 1002:
     case 1003:
-      Schreibe(puffer, n, text, "\xA3");
+      erstes = "\xA3";
       break;
     default:
-      Schreibe(puffer, n, text);
       break;
   }
+  Vuk_Snprintf(puffer, n, text, erstes, zweites);
   return puffer;
 }
 
@@ -546,7 +540,7 @@ const char* Get_Nachweisvariante_Text(int variante, int verweis) {
 const char* Get_Gleichung_Label(int modus) {
   if (modus == 30) return "Alu-Lochleibungsspannung";
   if (!Holz_EC5_Modus()) {
-    Schreibe(g_label, sizeof(g_label), "Gl.(%d)", modus);
+    Vuk_Snprintf(g_label, sizeof(g_label), "Gl.(%d)", modus);
     return g_label;
   }
   // EN 1995 names the failure modes by letters and leaves out i.
@@ -554,6 +548,6 @@ const char* Get_Gleichung_Label(int modus) {
                   : modus == 9             ? 'j'
                   : modus == 10            ? 'k'
                                            : modus + 0x57;
-  Schreibe(g_label, sizeof(g_label), "Gl.(%c)", buchstabe);
+  Vuk_Snprintf(g_label, sizeof(g_label), "Gl.(%c)", buchstabe);
   return g_label;
 }
