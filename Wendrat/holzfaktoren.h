@@ -62,7 +62,9 @@ double Get_kcr(int kind, double f_vk);
 // Design values: 0.001 times one strength of the material tables (in
 // kN/m²), times x / y. The Anschluss forms multiply by the factor of
 // one-sided tension connections (0.4 or 2/3 by fastener kind; 1 in EC5 mode
-// without the annex switch).
+// without the annex switch). The shear value (4) takes f_v,k 4.0 (softwood)
+// and 3.5 (glulam, beech LVL) under the German annex rules in EC5 mode, and
+// 0.67 f_v,k of those kinds without them.
 double Get_Holzwert_1_Bemessung(int kind, int klasse, int index, double t, double h, double x,
                                 double y, const Holz_Materialsatz* material);
 double Get_Holzwert_4_Bemessung(int kind, int klasse, int index, double t, double x, double y);
