@@ -5,13 +5,17 @@
 #include <cstdio>
 #include <string>
 
+#include "classlib/classreg.h"
+#include "classlib/toolerr.h"
 #include "itools/compfile.h"
 #include "platform/cp850.h"
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc < 2) {
     std::printf("usage: %s Bauteilkennung\n", argv[0]);
     return 0;
@@ -32,4 +36,18 @@ int main(int argc, char** argv) {
   }
   PrintMessage("Bauteil %s:\ndas Rahmenprogramm ist noch nicht gebaut.", Get_Component_Id());
   VUK_Exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Register_All_Classes();
+  // A class-library error ends in a message, not in a silent end of the session.
+  Install_Program_Tool_Error_Handler();
+  try {
+    return Run(argc, argv);
+  } catch (const ToolErrorException& e) {
+    PrintMessage("%s", e.text.c_str());
+    VUK_Exit(3);
+  }
 }
