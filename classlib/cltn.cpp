@@ -346,6 +346,15 @@ CltnElem OrdCltnBase::removeLast() {
 
 CltnElem SeqCltnBase::add(CltnElem element) { return append(element); }
 
+template <typename Op>
+CltnElem SeqCltnBase::Referenced(CltnElem element, Op op) {
+  CltnElem r = ops->reference(element);
+  if (!r) return nullptr;
+  CltnElem answer = op(r);
+  if (!answer) Unreference(r);
+  return answer;
+}
+
 CltnElem SeqCltnBase::prepend(CltnElem element) {
   CltnIterator it(this);
   return insertBeforeCursor(it.cursor, element);
@@ -361,16 +370,19 @@ CltnElem SeqCltnBase::insertReferencedAt(int32_t index, CltnElem element) {
   return Referenced(element, [&](CltnElem r) { return insertAt(index, r); });
 }
 
-CltnElem SeqCltnBase::insertAt(int32_t index, CltnElem element) {
+template <typename Op>
+CltnElem SeqCltnBase::At_Position(int32_t index, Op op) {
   CltnIterator it(this);
   if (!setCursorPosition(it.cursor, index)) return nullptr;
-  return insertAtCursor(it.cursor, element);
+  return op(it.cursor);
+}
+
+CltnElem SeqCltnBase::insertAt(int32_t index, CltnElem element) {
+  return At_Position(index, [&](CltnCursor* c) { return insertAtCursor(c, element); });
 }
 
 CltnElem SeqCltnBase::removeAt(int32_t index) {
-  CltnIterator it(this);
-  if (!setCursorPosition(it.cursor, index)) return nullptr;
-  return removeAtCursor(it.cursor);
+  return At_Position(index, [&](CltnCursor* c) { return removeAtCursor(c); });
 }
 
 CltnElem SeqCltnBase::replace(CltnElem key, CltnElem element) {
@@ -391,30 +403,17 @@ CltnElem SeqCltnBase::replaceLast(CltnElem element) {
 }
 
 CltnElem SeqCltnBase::replaceAt(int32_t index, CltnElem element) {
-  CltnIterator it(this);
-  if (!setCursorPosition(it.cursor, index)) return nullptr;
-  return replaceAtCursor(it.cursor, element);
+  return At_Position(index, [&](CltnCursor* c) { return replaceAtCursor(c, element); });
 }
 
 CltnElem SeqCltnBase::at(int32_t index) {
-  CltnIterator it(this);
-  if (!setCursorPosition(it.cursor, index)) return nullptr;
-  return current(it.cursor);
+  return At_Position(index, [&](CltnCursor* c) { return current(c); });
 }
 
 int32_t SeqCltnBase::indexOf(CltnElem key) {
   CltnIterator it(this);
   if (!findNext(it.cursor, key)) return size();
   return cursorPosition(it.cursor) - 1;
-}
-
-template <typename Op>
-CltnElem SeqCltnBase::Referenced(CltnElem element, Op op) {
-  CltnElem r = ops->reference(element);
-  if (!r) return nullptr;
-  CltnElem answer = op(r);
-  if (!answer) Unreference(r);
-  return answer;
 }
 
 CltnElem SeqCltnBase::prependReferenced(CltnElem element) {

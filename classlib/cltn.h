@@ -272,6 +272,10 @@ class SeqCltnBase : public OrdCltnBase {
  private:
   template <typename Op>
   CltnElem Referenced(CltnElem element, Op op);
+  // op on a temporary iterator placed before the element with that index;
+  // null when the index lies outside 0..size.
+  template <typename Op>
+  CltnElem At_Position(int32_t index, Op op);
 };
 
 class SortCltnBase : public OrdCltnBase {

@@ -251,10 +251,11 @@ CltnElem PArrBase::removeBeforeCursor(CltnCursor* cursor) {
   return PArrBase::removeAt(C(cursor)->position - 1);
 }
 
-CltnElem PArrBase::findNext(CltnCursor* cursor, CltnElem key) {
+template <typename Match>
+CltnElem PArrBase::Scan_Forward(CltnCursor* cursor, Match match) {
   int32_t& pos = C(cursor)->position;
   for (int32_t i = pos < 0 ? 0 : pos; i < size_; ++i) {
-    if (ops->isEqual(Slot(i), key)) {
+    if (match(Slot(i))) {
       pos = i + 1;
       return Slot(i);
     }
@@ -263,16 +264,25 @@ CltnElem PArrBase::findNext(CltnCursor* cursor, CltnElem key) {
   return nullptr;
 }
 
-CltnElem PArrBase::findPrev(CltnCursor* cursor, CltnElem key) {
+template <typename Match>
+CltnElem PArrBase::Scan_Backward(CltnCursor* cursor, Match match) {
   int32_t& pos = C(cursor)->position;
   for (int32_t i = (pos > size_ ? size_ : pos) - 1; i >= 0; --i) {
-    if (ops->isEqual(Slot(i), key)) {
+    if (match(Slot(i))) {
       pos = i;
       return Slot(i);
     }
   }
   pos = 0;
   return nullptr;
+}
+
+CltnElem PArrBase::findNext(CltnCursor* cursor, CltnElem key) {
+  return Scan_Forward(cursor, [&](CltnElem e) { return ops->isEqual(e, key); });
+}
+
+CltnElem PArrBase::findPrev(CltnCursor* cursor, CltnElem key) {
+  return Scan_Backward(cursor, [&](CltnElem e) { return ops->isEqual(e, key); });
 }
 
 CltnElem PArrBase::Range_Search(int32_t from, int32_t to, CompareFn fn, void* data,
@@ -346,27 +356,11 @@ CltnElem PArrBase::searchSortedBackward(CltnCursor* cursor, CompareFn fn, void* 
 }
 
 CltnElem PArrBase::findNextIf(CltnCursor* cursor, PredicateFn fn, void* data) {
-  int32_t& pos = C(cursor)->position;
-  for (int32_t i = pos < 0 ? 0 : pos; i < size_; ++i) {
-    if (fn(Slot(i), data)) {
-      pos = i + 1;
-      return Slot(i);
-    }
-  }
-  pos = size_;
-  return nullptr;
+  return Scan_Forward(cursor, [&](CltnElem e) { return fn(e, data); });
 }
 
 CltnElem PArrBase::findPrevIf(CltnCursor* cursor, PredicateFn fn, void* data) {
-  int32_t& pos = C(cursor)->position;
-  for (int32_t i = (pos > size_ ? size_ : pos) - 1; i >= 0; --i) {
-    if (fn(Slot(i), data)) {
-      pos = i;
-      return Slot(i);
-    }
-  }
-  pos = 0;
-  return nullptr;
+  return Scan_Backward(cursor, [&](CltnElem e) { return fn(e, data); });
 }
 
 void PArrBase::Shift_Cursors(int32_t index, int32_t delta, bool at_too) {

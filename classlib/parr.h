@@ -154,6 +154,12 @@ class PArrBase : public SeqCltnBase {
   void Read_From(std::streambuf& in);
   // Takes the elements read (size of them) into capacity slots.
   bool Adopt(CltnElem* read, int32_t size, int32_t capacity);
+  // From the cursor forward (backward) to the first element that matches;
+  // the cursor behind (in front of) it, else at the end (start).
+  template <typename Match>
+  CltnElem Scan_Forward(CltnCursor* cursor, Match match);
+  template <typename Match>
+  CltnElem Scan_Backward(CltnCursor* cursor, Match match);
   // Range search on [from, to); the index found or the insertion point.
   CltnElem Range_Search(int32_t from, int32_t to, CompareFn fn, void* data, int32_t* index) const;
   CltnElem Replace_Slot(int32_t index, CltnElem element);

@@ -84,37 +84,44 @@ bool Read_Up_To_Marks(std::istream& in, size_t max, std::string* text) {
 
 }  // namespace
 
-// --- Object write session ----------------------------------------------------------------
-
-ObjectWriteSession::ObjectWriteSession() : tables_(Table_Stack_Ops()), current_(nullptr) {
+template <typename Table>
+SessionTables<Table>::SessionTables() : tables_(Table_Stack_Ops()) {
   (void)kRegistered;
-  pushTable();
+  push();
 }
 
-ObjectWriteSession::~ObjectWriteSession() = default;
-
-void ObjectWriteSession::pushTable() {
-  current_ = new ThingObjIDHash();
+template <typename Table>
+void SessionTables<Table>::push() {
+  current_ = new Table();
   tables_.append(current_);
 }
 
-void ObjectWriteSession::popTable() {
+template <typename Table>
+void SessionTables<Table>::pop() {
   tables_.removeLast();
-  current_ = static_cast<ThingObjIDHash*>(tables_.last());
+  current_ = static_cast<Table*>(tables_.last());
 }
 
+template class SessionTables<ThingObjIDHash>;
+template class SessionTables<ObjIDThingHash>;
+template class SessionTables<RefObjIDHash>;
+template class SessionTables<ObjIDRefHash>;
+
+// --- Object write session ----------------------------------------------------------------
+
+ObjectWriteSession::ObjectWriteSession() = default;
+
+ObjectWriteSession::~ObjectWriteSession() = default;
+
 int32_t ObjectWriteSession::lookupId(const Thing* object) {
-  for (int32_t i = tables_.size() - 1; i >= 0; --i) {
-    auto* table = static_cast<ThingObjIDHash*>(tables_.at(i));
-    if (ObjIDThingPair* pair = table->findObject(object)) return pair->id;
-  }
-  return -++next_id_;
+  auto* pair = tables_.Lookup<ObjIDThingPair>([&](ThingObjIDHash* t) { return t->findObject(object); });
+  return pair ? pair->id : -++next_id_;
 }
 
 bool ObjectWriteSession::Record(int32_t id, const Thing* object) {
-  if (!current_) return false;
+  if (!tables_.current()) return false;
   auto* pair = new ObjIDThingPair{id, const_cast<Thing*>(object)};
-  if (current_->add(pair)) return true;
+  if (tables_.current()->add(pair)) return true;
   delete pair;
   return false;
 }
@@ -145,32 +152,19 @@ void ObjectWriteSession::writeBin(std::streambuf& out, const Thing* object) {
 
 // --- Object read session --------------------------------------------------------------------
 
-ObjectReadSession::ObjectReadSession() : tables_(Table_Stack_Ops()), current_(nullptr) { pushTable(); }
+ObjectReadSession::ObjectReadSession() = default;
 
 ObjectReadSession::~ObjectReadSession() = default;
 
-void ObjectReadSession::pushTable() {
-  current_ = new ObjIDThingHash();
-  tables_.append(current_);
-}
-
-void ObjectReadSession::popTable() {
-  tables_.removeLast();
-  current_ = static_cast<ObjIDThingHash*>(tables_.last());
-}
-
 Thing* ObjectReadSession::lookupObject(int32_t id) {
-  for (int32_t i = tables_.size() - 1; i >= 0; --i) {
-    auto* table = static_cast<ObjIDThingHash*>(tables_.at(i));
-    if (ObjIDThingPair* pair = table->findId(id)) return pair->object;
-  }
-  return nullptr;
+  auto* pair = tables_.Lookup<ObjIDThingPair>([&](ObjIDThingHash* t) { return t->findId(id); });
+  return pair ? pair->object : nullptr;
 }
 
 bool ObjectReadSession::Record(int32_t id, Thing* object) {
-  if (!current_) return false;
+  if (!tables_.current()) return false;
   auto* pair = new ObjIDThingPair{id, object};
-  if (current_->add(pair)) return true;
+  if (tables_.current()->add(pair)) return true;
   delete pair;
   return false;
 }
@@ -242,33 +236,20 @@ Thing* ObjectReadSession::readBin(std::streambuf& in) {
 
 // --- Reference write session -------------------------------------------------------------------
 
-RefWriteSession::RefWriteSession() : tables_(Table_Stack_Ops()), current_(nullptr) { pushTable(); }
+RefWriteSession::RefWriteSession() = default;
 
 RefWriteSession::~RefWriteSession() = default;
 
-void RefWriteSession::pushTable() {
-  current_ = new RefObjIDHash();
-  tables_.append(current_);
-}
-
-void RefWriteSession::popTable() {
-  tables_.removeLast();
-  current_ = static_cast<RefObjIDHash*>(tables_.last());
-}
-
 int32_t RefWriteSession::lookupId(RefDesc* desc) {
   Uncounted_Key key(desc);
-  for (int32_t i = tables_.size() - 1; i >= 0; --i) {
-    auto* table = static_cast<RefObjIDHash*>(tables_.at(i));
-    if (ObjIDRefPair* pair = table->findHandle(key)) return pair->id;
-  }
-  return -++next_id_;
+  auto* pair = tables_.Lookup<ObjIDRefPair>([&](RefObjIDHash* t) { return t->findHandle(key); });
+  return pair ? pair->id : -++next_id_;
 }
 
 bool RefWriteSession::Record(int32_t id, RefDesc* desc) {
-  if (!current_) return false;
+  if (!tables_.current()) return false;
   auto* pair = new ObjIDRefPair{id, RefHandle(desc)};
-  if (current_->add(pair)) return true;
+  if (tables_.current()->add(pair)) return true;
   delete pair;
   return false;
 }
@@ -299,38 +280,22 @@ void RefWriteSession::writeBin(std::streambuf& out, RefDesc* desc) {
 
 // --- Reference read session -------------------------------------------------------------------
 
-RefReadSession::RefReadSession(RefDesc* context)
-    : tables_(Table_Stack_Ops()), current_(nullptr), context_(context) {
-  pushTable();
-}
+RefReadSession::RefReadSession(RefDesc* context) : context_(context) {}
 
 RefReadSession::~RefReadSession() = default;
 
-void RefReadSession::pushTable() {
-  current_ = new ObjIDRefHash();
-  tables_.append(current_);
-}
-
-void RefReadSession::popTable() {
-  tables_.removeLast();
-  current_ = static_cast<ObjIDRefHash*>(tables_.last());
-}
-
 RefHandle RefReadSession::lookupReference(int32_t id) {
-  for (int32_t i = tables_.size() - 1; i >= 0; --i) {
-    auto* table = static_cast<ObjIDRefHash*>(tables_.at(i));
-    if (ObjIDRefPair* pair = table->findId(id)) return pair->ref;
-  }
-  return RefHandle();
+  auto* pair = tables_.Lookup<ObjIDRefPair>([&](ObjIDRefHash* t) { return t->findId(id); });
+  return pair ? pair->ref : RefHandle();
 }
 
 RefHandle RefReadSession::Take_New(int32_t id, RefDesc* read, bool* recorded) {
   RefHandle keep(read);
   RefHandle handle(context_.desc() ? context_.desc()->derive(reinterpret_cast<intptr_t>(read)) : read);
   *recorded = false;
-  if (current_) {
+  if (tables_.current()) {
     auto* pair = new ObjIDRefPair{id, handle};
-    *recorded = current_->add(pair) != nullptr;
+    *recorded = tables_.current()->add(pair) != nullptr;
     if (!*recorded) delete pair;
   }
   return handle;

@@ -30,6 +30,29 @@
 #include "classlib/parr.h"
 #include "classlib/refdesc.h"
 
+// The stack of identity tables of a session; the innermost is the current.
+template <typename Table>
+class SessionTables {
+ public:
+  SessionTables();
+  void push();
+  // Removes (and deletes) the current table.
+  void pop();
+  Table* current() const { return current_; }
+  // The first answer of find(table) that is not null, innermost first.
+  template <typename Pair, typename Find>
+  Pair* Lookup(Find find) const {
+    for (int32_t i = tables_.size() - 1; i >= 0; --i) {
+      if (Pair* p = find(static_cast<Table*>(const_cast<PArrBase&>(tables_).at(i)))) return p;
+    }
+    return nullptr;
+  }
+
+ private:
+  PArrBase tables_;
+  Table* current_ = nullptr;
+};
+
 class ObjectWriteSession {
  public:
   ObjectWriteSession();
@@ -37,8 +60,8 @@ class ObjectWriteSession {
   ObjectWriteSession(const ObjectWriteSession&) = delete;
   ObjectWriteSession& operator=(const ObjectWriteSession&) = delete;
 
-  void pushTable();
-  void popTable();
+  void pushTable() { tables_.push(); }
+  void popTable() { tables_.pop(); }
   // The number of an object written before (innermost table first); for a
   // new object the next number n, answered as -n.
   int32_t lookupId(const Thing* object);
@@ -47,8 +70,7 @@ class ObjectWriteSession {
 
  private:
   bool Record(int32_t id, const Thing* object);
-  PArrBase tables_;
-  ThingObjIDHash* current_;
+  SessionTables<ThingObjIDHash> tables_;
   int32_t next_id_ = 0;
 };
 
@@ -59,8 +81,8 @@ class ObjectReadSession {
   ObjectReadSession(const ObjectReadSession&) = delete;
   ObjectReadSession& operator=(const ObjectReadSession&) = delete;
 
-  void pushTable();
-  void popTable();
+  void pushTable() { tables_.push(); }
+  void popTable() { tables_.pop(); }
   // The object recorded under id, innermost table first; null when none.
   Thing* lookupObject(int32_t id);
   Thing* readText(std::istream& in);
@@ -69,8 +91,7 @@ class ObjectReadSession {
  private:
   bool Record(int32_t id, Thing* object);
   Thing* Read_External(std::istream& in);
-  PArrBase tables_;
-  ObjIDThingHash* current_;
+  SessionTables<ObjIDThingHash> tables_;
 };
 
 class RefWriteSession {
@@ -80,8 +101,8 @@ class RefWriteSession {
   RefWriteSession(const RefWriteSession&) = delete;
   RefWriteSession& operator=(const RefWriteSession&) = delete;
 
-  void pushTable();
-  void popTable();
+  void pushTable() { tables_.push(); }
+  void popTable() { tables_.pop(); }
   // As ObjectWriteSession::lookupId, by the descriptor a handle holds.
   int32_t lookupId(RefDesc* desc);
   void writeText(std::ostream& out, RefDesc* desc);
@@ -89,8 +110,7 @@ class RefWriteSession {
 
  private:
   bool Record(int32_t id, RefDesc* desc);
-  PArrBase tables_;
-  RefObjIDHash* current_;
+  SessionTables<RefObjIDHash> tables_;
   int32_t next_id_ = 0;
 };
 
@@ -102,8 +122,8 @@ class RefReadSession {
   RefReadSession(const RefReadSession&) = delete;
   RefReadSession& operator=(const RefReadSession&) = delete;
 
-  void pushTable();
-  void popTable();
+  void pushTable() { tables_.push(); }
+  void popTable() { tables_.pop(); }
   // The handle recorded under id; a null handle when none.
   RefHandle lookupReference(int32_t id);
   RefHandle readText(std::istream& in);
@@ -111,8 +131,7 @@ class RefReadSession {
 
  private:
   RefHandle Take_New(int32_t id, RefDesc* read, bool* recorded);
-  PArrBase tables_;
-  ObjIDRefHash* current_;
+  SessionTables<ObjIDRefHash> tables_;
   RefHandle context_;
 };
 

@@ -70,6 +70,14 @@ std::string Format_Report(ToolErrorReport& report, int* severity) {
   return line;
 }
 
+// Writes the line with its newline to standard error; answers the line.
+std::string Print_Report(ToolErrorReport& report, int* severity) {
+  std::string line = Format_Report(report, severity);
+  std::fputs(line.c_str(), stderr);
+  std::fputc('\n', stderr);
+  return line;
+}
+
 }  // namespace
 
 int reportToolError(uint16_t code, int status, ...) {
@@ -93,9 +101,7 @@ int reportToolError(uint16_t code, int status, ...) {
 int printToolError(ToolErrorReport& report) {
   if (report.code == 0) return 0;
   int severity = kToolErrorFatal;
-  std::string line = Format_Report(report, &severity);
-  std::fputs(line.c_str(), stderr);
-  std::fputc('\n', stderr);
+  Print_Report(report, &severity);
   if (severity == kToolErrorWarning) {
     std::fflush(stderr);
     return 0;
@@ -172,9 +178,7 @@ ToolErrorException::ToolErrorException(uint16_t c, const std::string& t)
 int Throw_Tool_Error(ToolErrorReport& report) {
   if (report.code == 0) return 0;
   int severity = kToolErrorFatal;
-  std::string line = Format_Report(report, &severity);
-  std::fputs(line.c_str(), stderr);
-  std::fputc('\n', stderr);
+  std::string line = Print_Report(report, &severity);
   std::fflush(stderr);
   if (severity == kToolErrorWarning) return 0;
   throw ToolErrorException(report.code, line);

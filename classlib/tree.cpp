@@ -259,6 +259,26 @@ CltnElem TreeBase::removeBeforeCursor(CltnCursor* cursor) {
 }
 
 template <typename Cmp>
+TreeBaseNode* TreeBase::Descend(Cursor* c, Cmp cmp) {
+  c->prevNode = nullptr;
+  for (TreeBaseNode* x = root_;;) {
+    int d = cmp(x->element);
+    if (d == 0) return x;
+    TreeBaseNode* child = d < 0 ? x->right : x->left;
+    if (child) {
+      x = child;
+    } else if (d < 0) {
+      c->prevNode = x;  // behind the last node visited
+      c->nextNode = Successor(x);
+      return nullptr;
+    } else {
+      c->nextNode = x;  // in front of it
+      return nullptr;
+    }
+  }
+}
+
+template <typename Cmp>
 CltnElem TreeBase::Find_Next_By(Cursor* c, Cmp cmp) {
   if (!c->nextNode) return nullptr;
   int r = cmp(c->nextNode->element);
@@ -270,30 +290,11 @@ CltnElem TreeBase::Find_Next_By(Cursor* c, Cmp cmp) {
     c->prevNode = last_node_;
     return r2 == 0 ? last_node_->element : nullptr;
   }
-  c->prevNode = nullptr;
-  TreeBaseNode* x = root_;
-  for (;;) {
-    int d = cmp(x->element);
-    if (d == 0) {
-      c->prevNode = x;
-      c->nextNode = Successor(x);
-      return x->element;
-    }
-    if (d < 0) {
-      if (!x->right) {
-        c->prevNode = x;
-        c->nextNode = Successor(x);
-        return nullptr;
-      }
-      x = x->right;
-    } else {
-      if (!x->left) {
-        c->nextNode = x;
-        return nullptr;
-      }
-      x = x->left;
-    }
-  }
+  TreeBaseNode* x = Descend(c, cmp);
+  if (!x) return nullptr;
+  c->prevNode = x;
+  c->nextNode = Successor(x);
+  return x->element;
 }
 
 template <typename Cmp>
@@ -310,29 +311,10 @@ CltnElem TreeBase::Find_Prev_By(Cursor* c, Cmp cmp) {
     c->prevNode = nullptr;
     return r2 == 0 ? first_node_->element : nullptr;
   }
-  c->prevNode = nullptr;
-  TreeBaseNode* x = root_;
-  for (;;) {
-    int d = cmp(x->element);
-    if (d == 0) {
-      c->nextNode = x;
-      return x->element;
-    }
-    if (d < 0) {
-      if (!x->right) {
-        c->prevNode = x;
-        c->nextNode = Successor(x);
-        return nullptr;
-      }
-      x = x->right;
-    } else {
-      if (!x->left) {
-        c->nextNode = x;
-        return nullptr;
-      }
-      x = x->left;
-    }
-  }
+  TreeBaseNode* x = Descend(c, cmp);
+  if (!x) return nullptr;
+  c->nextNode = x;
+  return x->element;
 }
 
 CltnElem TreeBase::findNext(CltnCursor* cursor, CltnElem key) {

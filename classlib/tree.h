@@ -104,6 +104,10 @@ class TreeBase : public SortCltnBase {
   static Thing* createFromBinOrNull(std::streambuf& in);
 
  private:
+  // Descends from the root: the equal node, or null with the cursor left
+  // where the key would be inserted.
+  template <typename Cmp>
+  TreeBaseNode* Descend(Cursor* c, Cmp cmp);
   template <typename Cmp>
   CltnElem Find_Next_By(Cursor* c, Cmp cmp);
   template <typename Cmp>
