@@ -32,9 +32,8 @@ TEST(CollectionHelpers, HashText) {
   for (const auto& r : rows) {
     EXPECT_EQ(hashText(r.text, static_cast<int32_t>(std::strlen(r.text))), r.hash) << r.text;
   }
-  // Long texts wrap in 32 bits: the same text gives the same hash.
-  std::string long_text(1000, '\xE4');
-  EXPECT_EQ(hashText(long_text.c_str(), 1000), hashText(long_text.c_str(), 1000));
+  // Bytes above 0x7F count unsigned: "\xE4" gives (1*27+228)*27+228 = 7113.
+  EXPECT_EQ(hashText("\xE4", 1), 7113);
 }
 
 int Reverse_Compare(CltnElem a, CltnElem b) { return W(a) < W(b) ? 1 : W(a) > W(b) ? -1 : 0; }
