@@ -1,6 +1,35 @@
-include(GoogleTest)
+# Test executables run as a few ctest entries each (gtest shards), not one
+# process per test: under the sanitizers every process start loads a large
+# binary, and on two cores those starts were most of the test time.
+set(MORA_TEST_FILES_PER_SHARD 12 CACHE STRING
+    "Test source files per ctest entry of a test executable (its shards)")
 
-# mora_library(<name> [DEPS <lib>...])
+# mora_add_gtest(<target> <source-count>)
+#   Registers the executable as ceil(count / MORA_TEST_FILES_PER_SHARD)
+#   ctest entries "<target>" or "<target>/<k>of<n>", run in the folder of
+#   the code with MORA_SOURCE_DIR set. Only failing tests and their output
+#   are printed (--gtest_brief), so --output-on-failure shows just those.
+function(mora_add_gtest target count)
+  math(EXPR shards "(${count} + ${MORA_TEST_FILES_PER_SHARD} - 1) / ${MORA_TEST_FILES_PER_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  foreach(k RANGE 1 ${shards})
+    if(shards EQUAL 1)
+      set(test_name ${target})
+    else()
+      set(test_name ${target}/${k}of${shards})
+    endif()
+    math(EXPR index "${k} - 1")
+    add_test(NAME ${test_name} COMMAND ${target} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${test_name} PROPERTIES
+      ENVIRONMENT "MORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      LABELS ${target})
+  endforeach()
+endfunction()
+
+# mora_library(<name> [DEPS <lib>...] [TEST_DEPS <lib>...])
 #   One static library per top-level folder: every .cpp of the folder (and its
 #   sub-folders other than testing/) except *_test.cpp and *_benchmark.cpp.
 #   Tests beside the code (*_test.cpp) become one executable <name>_tests.
@@ -34,9 +63,9 @@ function(mora_library name)
   if(MORA_TESTS AND test_srcs)
     add_executable(${name}_tests ${test_srcs})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} mora_test_main GTest::gtest GTest::gmock)
-    gtest_discover_tests(${name}_tests
-      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "MORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      DISCOVERY_TIMEOUT 60)
+    # The test framework's headers are parsed once for all test executables.
+    target_precompile_headers(${name}_tests REUSE_FROM mora_test_pch)
+    list(LENGTH test_srcs test_count)
+    mora_add_gtest(${name}_tests ${test_count})
   endif()
 endfunction()

@@ -1,0 +1,2 @@
+// Holds the precompiled headers of the test framework that every test
+// executable reuses (see mora_library).
