@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace canvas_internal {
 
@@ -115,6 +116,23 @@ void Forget_Texts_In_Rect(int x1, int y1, int x2, int y2);
 void Forget_Texts_In_Polygon(int n, const int* x, const int* y);
 // Fraction of the text's box inside the rectangle.
 double Covered_Fraction(const Screen_Text& t, int x1, int y1, int x2, int y2);
+
+// The font files of this layer: the screen's fonts, also drawn by the
+// output-list renderer.
+enum Face_File { kSans, kSansBold, kSansMono, kSansCondensed, kSansMonoBold, kFaceFiles };
+// The cairo face of the file, loaded at first use and kept for the process;
+// null when the file cannot be loaded.
+cairo_font_face_t* Font_Face(Face_File file);
+
+// A picture decoded to pixels: 0xRRGGBB, top row first.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgb;
+};
+// Decodes the bytes of an uncompressed BMP (1, 4, 8, 24 or 32 bits per
+// pixel); false for anything else.
+bool Decode_Bmp(const unsigned char* data, size_t size, Picture* pic);
 
 // True when the normal screen font draws the code point (false without the
 // font file).

@@ -16,34 +16,18 @@
 namespace canvas_internal {
 namespace {
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> rgb;  // top row first
-};
-
 uint32_t Le32(const unsigned char* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
-// Reads a BMP of 1, 4, 8, 24 or 32 bits per pixel without compression;
-// false for anything else.
-bool Read_Bmp(const std::string& path, Picture* pic) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  std::vector<unsigned char> data;
-  unsigned char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    data.insert(data.end(), buf, buf + n);
-    if (data.size() > (64u << 20)) break;
-  }
-  std::fclose(f);
-  if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return false;
+}  // namespace
+
+bool Decode_Bmp(const unsigned char* data, size_t size, Picture* pic) {
+  if (!data || size < 54 || data[0] != 'B' || data[1] != 'M') return false;
   const uint32_t offset = Le32(&data[10]);
   const uint32_t header = Le32(&data[14]);
-  if (header < 40 || 14 + header > data.size()) return false;
+  if (header < 40 || header > size - 14) return false;
   const int32_t width = static_cast<int32_t>(Le32(&data[18]));
   const int32_t raw_height = static_cast<int32_t>(Le32(&data[22]));
   const int bpp = Le16(&data[28]);
@@ -60,14 +44,14 @@ bool Read_Bmp(const std::string& path, Picture* pic) {
   if (bpp <= 8) {
     if (colours == 0 || colours > (1u << bpp)) colours = 1u << bpp;
     const size_t at = 14 + header;
-    if (at + 4ull * colours > data.size()) return false;
+    if (at + 4ull * colours > size) return false;
     for (uint32_t i = 0; i < colours; ++i) {
       const unsigned char* p = &data[at + 4 * i];
       table.push_back(uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
     }
   }
   const size_t stride = ((static_cast<size_t>(width) * bpp + 31) / 32) * 4;
-  if (offset > data.size() || stride * height > data.size() - offset) return false;
+  if (offset > size || stride * height > size - offset) return false;
   pic->width = width;
   pic->height = height;
   pic->rgb.assign(static_cast<size_t>(width) * height, 0);
@@ -87,6 +71,23 @@ bool Read_Bmp(const std::string& path, Picture* pic) {
     }
   }
   return true;
+}
+
+namespace {
+
+// Reads a BMP file; false when it cannot be read or decoded.
+bool Read_Bmp(const std::string& path, Picture* pic) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::vector<unsigned char> data;
+  unsigned char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    data.insert(data.end(), buf, buf + n);
+    if (data.size() > (64u << 20)) break;
+  }
+  std::fclose(f);
+  return Decode_Bmp(data.data(), data.size(), pic);
 }
 
 // The file of a picture name: as named, else in the desktop's DATA

@@ -46,10 +46,9 @@ constexpr bool Glyphs_In_Order() {
 }
 static_assert(Glyphs_In_Order(), "cp850_glyphs.txt must list the bytes 00 to FF in order");
 
-// The font files, by number in the font table below.
-enum Face_File { kSans, kSansBold, kSansMono, kSansCondensed, kFaceFiles };
-constexpr const char* kFaceFileNames[kFaceFiles] = {
-    "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansCondensed.ttf"};
+constexpr const char* kFaceFileNames[kFaceFiles] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                                    "DejaVuSansMono.ttf", "DejaVuSansCondensed.ttf",
+                                                    "DejaVuSansMono-Bold.ttf"};
 
 // A desktop font: its file, its size in pixels (em) and, for the fixed
 // system font, the width of its character cell.
@@ -339,6 +338,11 @@ void Align(const Laid_Text& t, int x1, int y1, int x2, int y2, int flags, double
 }
 
 }  // namespace
+
+cairo_font_face_t* Font_Face(Face_File file) {
+  if (file < 0 || file >= kFaceFiles || !Face(file)) return nullptr;
+  return Cache().cairo_faces[file];
+}
 
 bool Font_Has_Glyph(uint32_t code_point) {
   FT_Face face = Face(kSans);

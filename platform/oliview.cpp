@@ -15,6 +15,7 @@
 
 #include "platform/canvas.h"
 #include "platform/cp850.h"
+#include "platform/oli/olipdf.h"
 #include "platform/propsheet.h"
 #include "platform/transcript.h"
 #include "platform/vukenv.h"
@@ -23,20 +24,14 @@
 
 namespace {
 
-// Nested includes deeper than this are a loop the visited set missed (a
-// file reached under two spellings); the viewer stops there too.
-constexpr int kMaxIncludeDepth = 16;
 // Serials tried after the first free one before the hand-over gives up
 // (other processes filling the outbox at the same moment).
 constexpr int kSerialAttempts = 100;
+// Renderer warnings written to the transcript per list.
+constexpr size_t kMaxPdfWarnings = 20;
 
 std::string Name_Of(std::string_view path) {
   return std::string(path.substr(Vuk_Name_Part(path)));
-}
-
-std::string Dir_Of(std::string_view path) {
-  size_t n = Vuk_Name_Part(path);
-  return std::string(path.substr(0, n > 0 ? n - 1 : 0));
 }
 
 // The serial number a name in the outbox starts with ("0012_..." or
@@ -62,24 +57,6 @@ std::string Trim_Line(std::string line) {
     line.pop_back();
   size_t start = line.find_first_not_of(" \t");
   return start == std::string::npos ? std::string() : line.substr(start);
-}
-
-void Replace_All(std::string& text, std::string_view what, const std::string& by) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
-    text.replace(at, what.size(), by);
-}
-
-// The file an include line names, as the viewer finds it: macros expanded,
-// and a name that does not exist as given looked up beside the including
-// list. Empty when it exists nowhere.
-std::string Resolve_Include(std::string path, const std::string& component_id,
-                            const std::string& including) {
-  Replace_All(path, "%PROJ%", component_id);
-  if (const char* exec = VUKGetEnv("EXEC")) Replace_All(path, "%EXEC%", exec);
-  if (Vuk_File_Exists(path.c_str())) return path;
-  std::string beside = Vuk_Join_Path(Dir_Of(including), path);
-  if (Vuk_Name_Part(path) == 0 && Vuk_File_Exists(beside.c_str())) return beside;
-  return {};
 }
 
 // The names the list includes, in the order they appear.
@@ -112,9 +89,11 @@ std::vector<std::string> Include_Lines(const std::string& list) {
 // once, without list itself.
 void Collect_Includes(const std::string& list, const std::string& component_id, int depth,
                       std::set<std::string>& seen, std::vector<std::string>& out) {
-  if (depth >= kMaxIncludeDepth) return;
+  // Deeper includes are a loop the visited set missed (a file reached
+  // under two spellings); the renderer stops there too.
+  if (depth >= kOliMaxIncludeDepth) return;
   for (const std::string& line : Include_Lines(list)) {
-    std::string file = Resolve_Include(line, component_id, list);
+    std::string file = Oli_Resolve_Include(line, component_id, list);
     if (file.empty() || !seen.insert(Vuk_Find_Path(file)).second) continue;
     out.push_back(file);
     Collect_Includes(file, component_id, depth + 1, seen, out);
@@ -152,6 +131,49 @@ int Place_First(const std::string& outbox, const std::string& name, Put put) {
   return -1;
 }
 
+// The list as PDF beside its outbox copy, "%04d_<name without extension>.pdf",
+// unless VUK_OLI_PDF is 0. The renderer's warnings go to the transcript.
+// Returns the PDF's name, empty when none was written.
+std::string Write_Pdf(const std::string& outbox, int serial, const std::string& name,
+                      const std::string& list, const std::string& id) {
+  if (const char* on = VUKGetEnv("VUK_OLI_PDF"); on && std::string_view(on) == "0") return {};
+  std::string stem = name;
+  if (size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem.resize(dot);
+  const std::string target = Vuk_Join_Path(outbox, Vuk_Format("%04d_%s.pdf", serial, stem.c_str()));
+  char temp[1024];
+  FILE* f = Vuk_Open_Temp_File(outbox.c_str(), ".pdf", "wb", temp, sizeof temp);
+  if (!f) return {};
+  std::fclose(f);
+  std::vector<Oli_Warning> warnings;
+  std::string error;
+  const bool ok = Oli_List_To_Pdf(list, temp, id, &warnings, &error);
+  for (size_t i = 0; i < warnings.size() && i < kMaxPdfWarnings; ++i)
+    Transcript_Event("OLI", Oli_Format_Warning(warnings[i]));
+  if (warnings.size() > kMaxPdfWarnings)
+    Transcript_Event("OLI", Vuk_Format("%zu more warnings", warnings.size() - kMaxPdfWarnings));
+  // Never over a file already in the outbox.
+  if (!ok || Vuk_Rename(temp, target.c_str()) != 0) {
+    if (!ok) Transcript_Event("OLI", error);
+    Vuk_Remove(temp);
+    return {};
+  }
+  return target;
+}
+
+// Runs the command the variable names with the PDF as its only argument:
+// the print command waits, the viewer runs on. No shell takes part.
+void Run_Command(const char* variable, const std::string& pdf) {
+  const char* command = VUKGetEnv(variable);
+  if (!command) return;
+  const bool print = std::string_view(variable) == "VUK_PRINT_CMD";
+  // The viewer belongs to the live window; headless nobody looks.
+  const char* live = VUKGetEnv("VUK_LIVE");
+  if (!print && !(live && std::string_view(live) == "1")) return;
+  const std::string program = command;
+  const char* argv[] = {program.c_str(), pdf.c_str(), nullptr};
+  VUKSpawnv(print ? 0 : 1, program.c_str(), argv);
+}
+
 int Hand_Over(const char* kind, const char* component_id, const char* file_name) {
   if (!file_name || !Vuk_File_Exists(file_name)) return -1;
   const std::string outbox = Vuk_Outbox_Dir();
@@ -174,6 +196,8 @@ int Hand_Over(const char* kind, const char* component_id, const char* file_name)
     Vuk_Copy_File(includes[k].c_str(), Vuk_Join_Path(outbox, target).c_str(), true);
   }
   Transcript_Event(kind, Vuk_Format("%04d_%s", serial, name.c_str()));
+  const std::string pdf = Write_Pdf(outbox, serial, name, list, id);
+  if (!pdf.empty()) Run_Command(std::string(kind) == "PRINT" ? "VUK_PRINT_CMD" : "VUK_VIEW_CMD", pdf);
   return 0;
 }
 

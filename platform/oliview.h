@@ -5,7 +5,7 @@
 // neither: every list handed over is copied into an outbox directory, and
 // the transcript says what the user would have seen. The callers remove
 // their file right after the call, so the copy is the record of what was
-// shown; a later step renders the outbox.
+// shown. Beside the copy the list is rendered as an A4 PDF (oli/olipdf.h).
 //
 // Outbox: the directory VUK_OUTBOX, else "outbox" in the desktop's TEMP
 // directory, else in the system's temporary directory; made when missing.
@@ -15,9 +15,16 @@
 //   "%04d-%d_<name>"   every list it includes ("#INCLUDE" and the path on
 //                      the next line), numbered in the order they are met,
 //                      nested includes too; "%PROJ%" in a path is the
-//                      component identifier, "%EXEC%" the EXEC directory
+//                      component identifier, "%EXEC%" and "%FONT%" the
+//                      EXEC and FONT directories
+//   "%04d_<name without extension>.pdf"   the list with its includes
+//                      rendered in place (not with VUK_OLI_PDF=0); the
+//                      renderer's warnings go to the transcript as "OLI"
 // Transcript lines: "VIEW: 0007_VIEW.OLI", "PRINT: ...", and for the table
 // sheet "TABLE: 0008_TABLE.OLI <title>".
+// The PDF goes on to the command VUK_PRINT_CMD names (a print, waited for),
+// or with the live window (VUK_LIVE=1) to VUK_VIEW_CMD (a viewer, not
+// waited for), as its only argument; no shell takes part.
 //
 //   Quick_OLI_View / Quick_OLI_Print   hands a list to the viewer / printer
 //   readOLITableFromFILE printOLITable deleteOLITable   a table block

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/oli/olitesting.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
@@ -39,7 +42,8 @@ TEST_F(OliViewTest, ViewCopiesTheListAndEveryIncludeUnderOneSerial) {
 
   ASSERT_EQ(Quick_OLI_View(Backslashed(id).c_str(), Backslashed(work.File("VIEW.OLI")).c_str()), 0);
   EXPECT_EQ(Entries(box.path()),
-            (std::set<std::string>{"0001_VIEW.OLI", "0001-1_POS1_pfh.oli", "0001-2_NWLS.OLI"}));
+            (std::set<std::string>{"0001_VIEW.OLI", "0001-1_POS1_pfh.oli", "0001-2_NWLS.OLI",
+                                   "0001_VIEW.pdf"}));
   EXPECT_EQ(Read_All(box.File("0001_VIEW.OLI")), list);
   EXPECT_EQ(Read_All(box.File("0001-1_POS1_pfh.oli")), "pfahl\n");
   EXPECT_TRUE(Transcript_Contains("VIEW: 0001_VIEW.OLI"));
@@ -64,6 +68,44 @@ TEST_F(OliViewTest, AMissingListIsNotHandedOver) {
   EXPECT_TRUE(Entries(box.path()).empty());
   EXPECT_FALSE(Transcript_Contains("VIEW"));
   EXPECT_FALSE(Transcript_Contains("PRINT"));
+}
+
+TEST_F(OliViewTest, EveryHandOverLeavesThePdfBesideTheList) {
+  const std::string id = work.File("POS1");
+  ASSERT_TRUE(Write_All(work.File("VIEW.OLI"), "#SETYPOS\n1 0.1\n\n#INCLUDE\n%PROJ%_pfh.oli\n"));
+  ASSERT_TRUE(Write_All(id + "_pfh.oli", "\n#SHOWPARA\n0x0\n7\n-1\n Pfahlfuß\n#END_OF_TEXT\n0x0\n-1\n"));
+  ASSERT_EQ(Quick_OLI_View(id.c_str(), work.File("VIEW.OLI").c_str()), 0);
+  EXPECT_EQ(Entries(box.path()), (std::set<std::string>{"0001_VIEW.OLI", "0001-1_POS1_pfh.oli", "0001_VIEW.pdf"}));
+  EXPECT_TRUE(Transcript_Contains("VIEW: 0001_VIEW.OLI"));
+  EXPECT_FALSE(Transcript_Contains("OLI:"));
+  const std::string text = oli_testing::Run_Tool({"pdftotext", box.File("0001_VIEW.pdf"), "-"});
+  EXPECT_NE(text.find(oli_testing::U8(u8"Pfahlfuß")), std::string::npos) << text;
+
+  EnvGuard no_pdf("VUK_OLI_PDF", "0");
+  ASSERT_EQ(Quick_OLI_View(id.c_str(), work.File("VIEW.OLI").c_str()), 0);
+  EXPECT_EQ(Entries(box.path()).count("0002_VIEW.pdf"), 0u);
+  EXPECT_EQ(Entries(box.path()).count("0002_VIEW.OLI"), 1u);
+}
+
+TEST(OliViewCommandTest, PrintHandsThePdfPathAsTheOnlyArgumentWithoutAShell) {
+  // The outbox path holds blanks and a shell's separators: through a shell
+  // the stand-in would get more than one argument.
+  ScratchDir work;
+  const std::string box = work.File("box; touch GEFAHR");
+  EnvGuard outbox("VUK_OUTBOX", box.c_str());
+  const std::string stand_in = work.File("print.sh");
+  ASSERT_TRUE(Write_All(stand_in, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"));
+  ASSERT_EQ(chmod(stand_in.c_str(), 0700), 0);
+  EnvGuard print("VUK_PRINT_CMD", stand_in.c_str());
+  EnvGuard view("VUK_VIEW_CMD", stand_in.c_str());
+  ASSERT_TRUE(Write_All(work.File("L.OLI"), "\n#SHOWPARA\n0x0\n7\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n"));
+
+  // Viewing headless runs no viewer.
+  ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
+  EXPECT_EQ(Read_All(work.File("args.txt")), "");
+
+  ASSERT_EQ(Quick_OLI_Print("", work.File("L.OLI").c_str()), 0);
+  EXPECT_EQ(Read_All(work.File("args.txt")), "1\n" + box + "/0002_L.pdf\n");
 }
 
 TEST(OliViewOutboxTest, DefaultsToOutboxInTemp) {

@@ -1,0 +1,873 @@
+#include "platform/oli/olipage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "platform/cp850.h"
+#include "platform/vukenv.h"
+#include "platform/vukfmt.h"
+#include "platform/vukpath.h"
+
+namespace {
+
+// The gap each block kind leaves below it (see the header).
+constexpr double kGapTextBlock = 0.60113335;
+constexpr double kGapTableLine = 0.85;
+constexpr double kGapTitle = 0.9;
+constexpr double kGapTable = 0.6;
+constexpr double kGapDrawing = 0.7;
+
+constexpr double kMaxDrawingSide = 100.0;  // cm
+constexpr double kMaxMove = 100.0;         // cm of one vertical move
+constexpr size_t kMaxItems = 2000000;
+constexpr int kMaxGroupDepth = 64;
+constexpr size_t kMaxOutline = 20000;
+constexpr int kMaxOutlineDepth = 64;
+constexpr double kCoordLimit = 1e4;  // cm; beyond it a drawing value is cut
+
+// Line widths of the pens 1 to 5 in cm; other pens draw as pen 1.
+constexpr double kPenWidths[] = {0.01, 0.025, 0.035, 0.05, 0.07};
+
+double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+// The text between « and » of a drawing command (all of it after the
+// numbers when it has none).
+std::string Quoted(const std::string& line) {
+  const size_t open = line.find('\xAE');
+  if (open == std::string::npos) return {};
+  size_t close = line.rfind('\xAF');
+  if (close == std::string::npos || close < open) close = line.size();
+  return line.substr(open + 1, close - open - 1);
+}
+
+// The words after the first count numbers of a line.
+std::string After_Numbers(const std::string& line, int count) {
+  size_t at = 0;
+  for (int i = 0; i < count; ++i) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) return {};
+    at = line.find_first_of(" \t", at);
+    if (at == std::string::npos) return {};
+  }
+  return Trim(line.substr(at));
+}
+
+// Pixel size of a PNG or BMP from its head; false for anything else.
+bool Picture_Size(const std::string& b, int* w, int* h) {
+  auto u = [&](size_t i) { return static_cast<unsigned char>(b[i]); };
+  if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+    *w = int(u(16) << 24 | u(17) << 16 | u(18) << 8 | u(19));
+    *h = int(u(20) << 24 | u(21) << 16 | u(22) << 8 | u(23));
+  } else if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
+    *w = int(u(18) | u(19) << 8 | u(20) << 16 | u(21) << 24);
+    *h = std::abs(int(u(22) | u(23) << 8 | u(24) << 16 | u(25) << 24));
+  } else {
+    return false;
+  }
+  return *w > 0 && *h > 0 && *w <= 65536 && *h <= 65536;
+}
+
+bool Read_Picture(const std::string& name, std::string* bytes) {
+  std::string path = Vuk_Find_Path(name);
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    const char* data = VUKGetEnv("DATA");
+    if (!data) return false;
+    path = Vuk_Find_Path(Vuk_Join_Path(data, name));
+    f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+  }
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    bytes->append(buf, n);
+    if (bytes->size() > kOliMaxEmbeddedBytes) {
+      bytes->clear();
+      break;
+    }
+  }
+  std::fclose(f);
+  return !bytes->empty();
+}
+
+// Where drawing coordinates land on the page.
+struct Frame {
+  double left = 0, top = 0, height = 0;
+  double x0 = 0, y0 = 0;
+  double sx = 1, sy = 1;  // +1 or -1: direction of the axes
+  double k = 1;           // cm per unit
+  double X(double x) const { return left + (Clamp(x, -kCoordLimit, kCoordLimit) - x0) * sx * k; }
+  double Y(double y) const { return top + height - (Clamp(y, -kCoordLimit, kCoordLimit) - y0) * sy * k; }
+};
+
+// The drawing state the commands change.
+struct Pen {
+  uint32_t rgb = 0;
+  uint32_t background = 0xFFFFFF;
+  double width = kPenWidths[0];
+  std::vector<double> dashes;
+  int pattern = 0;
+  double text_height = -1.0;  // cap height in cm; -1: the font's
+  int text_font = 7;
+  double angle = 0.0;
+};
+
+class Layout {
+ public:
+  Oli_Pages Run(const Oli_Document& doc) {
+    Blocks(doc.blocks);
+    if (out_.pages.empty()) out_.pages.emplace_back();
+    return std::move(out_);
+  }
+
+ private:
+  // --- pages --------------------------------------------------------------
+
+  void New_Page() {
+    if (int(out_.pages.size()) >= kOliMaxPages) {
+      if (!full_) Warn(file_, line_, Vuk_Format("more than %d pages; the rest is left out", kOliMaxPages));
+      full_ = true;
+      y_ = kOliTop;
+      return;
+    }
+    out_.pages.emplace_back();
+    page_ = int(out_.pages.size()) - 1;
+    y_ = kOliTop;
+  }
+
+  void Ensure_Page() {
+    if (page_ < 0) New_Page();
+  }
+
+  // Starts a new page when h does not fit below y (and the page is not
+  // fresh).
+  void Need(double h) {
+    Ensure_Page();
+    if (y_ + h > kOliBottom + 1e-9 && y_ > kOliTop + 1e-9) New_Page();
+  }
+
+  void Add(Oli_Item item) {
+    Ensure_Page();
+    if (full_) return;
+    if (items_ >= kMaxItems) {
+      if (items_ == kMaxItems) Warn(file_, line_, "too many items; the rest is left out");
+      ++items_;
+      return;
+    }
+    ++items_;
+    item.block = block_;
+    item.drawing = drawing_;
+    out_.pages[page_].items.push_back(std::move(item));
+  }
+
+  void Warn(const std::string& file, int line, std::string text) {
+    if (out_.warnings.size() < 10000) out_.warnings.push_back(Oli_Warning{file, line, std::move(text)});
+  }
+
+  double Left() const { return kOliLeft + lm_; }
+  double Right() const { return kOliLeft + kOliTextWidth - rm_; }
+
+  // --- texts --------------------------------------------------------------
+
+  static Oli_Font Run_Font(const Oli_Font& base, const Oli_Run& r) {
+    Oli_Font f = base;
+    f.bold = base.bold || r.bold;
+    if (r.script) f.size *= kOliScriptScale;
+    return f;
+  }
+
+  // Base line shift of a run, up positive.
+  static double Script_Shift(const Oli_Font& base, int script) {
+    return script > 0 ? 0.33 * base.size : script < 0 ? -0.15 * base.size : 0.0;
+  }
+
+  // Adds a text item of one run with its base point at (x, y), turned by
+  // angle (degrees counter-clockwise on the page).
+  void Text_Item(const Oli_Run& r, const Oli_Font& base, double x, double y, double angle,
+                 uint32_t rgb) {
+    const Oli_Font f = Run_Font(base, r);
+    const double w = Oli_Text_Width(r.utf8, f);
+    const double a = angle * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    Oli_Item it;
+    it.kind = Oli_Item::kText;
+    it.points = {x, y};
+    it.text = r.utf8;
+    it.font = f;
+    it.angle = angle;
+    it.rgb = rgb;
+    it.underline = r.underline;
+    // Ink box of the turned text: corners (u along, v up) on the page.
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (double u : {0.0, w})
+      for (double v : {-kOliDescent * f.size, kOliAscent * f.size}) {
+        const double px = x + u * c - v * s, py = y - u * s - v * c;
+        x1 = std::min(x1, px), y1 = std::min(y1, py), x2 = std::max(x2, px), y2 = std::max(y2, py);
+      }
+    it.box = {x1, y1, x2, y2};
+    Add(std::move(it));
+  }
+
+  struct Atom {
+    Oli_Run run;
+    double width = 0;
+    bool space = false;
+  };
+
+  // One text line from the left edge x0, tabs at the absolute stops,
+  // wrapped at right back to x0 when wrap is on. Advances y by the pitch
+  // per line; returns the number of lines.
+  int Text_Line(const Oli_Styled& s, const Oli_Font& base, double pitch, double x0, double right,
+                const std::vector<double>& stops, double spacing, bool wrap, uint32_t rgb = 0) {
+    // Words and blanks as atoms.
+    std::vector<Atom> atoms;
+    for (const Oli_Run& r : s.runs) {
+      if (r.tab) {
+        atoms.push_back(Atom{r, 0, false});
+        continue;
+      }
+      size_t at = 0;
+      while (at < r.utf8.size()) {
+        const bool space = r.utf8[at] == ' ';
+        size_t end = at;
+        while (end < r.utf8.size() && (r.utf8[end] == ' ') == space) ++end;
+        Oli_Run part = r;
+        part.utf8 = r.utf8.substr(at, end - at);
+        const double w = Oli_Text_Width(part.utf8, Run_Font(base, part));
+        atoms.push_back(Atom{std::move(part), w, space});
+        at = end;
+      }
+    }
+    // Place them, line by line.
+    struct Placed {
+      const Atom* atom;
+      double x;
+    };
+    std::vector<std::vector<Placed>> lines(1);
+    double x = x0;
+    const double space_w = Oli_Text_Width(" ", base);
+    for (const Atom& a : atoms) {
+      if (a.run.tab) {
+        double next = -1;
+        for (double t : stops)
+          if (t > x + 1e-6) {
+            next = t;
+            break;
+          }
+        if (next < 0 && spacing > 0.01) next = x0 + (std::floor((x - x0) / spacing + 1e-6) + 1) * spacing;
+        x = next < 0 ? x + space_w : next;
+        continue;
+      }
+      if (wrap && !a.space && !lines.back().empty() && x + a.width > right + 1e-6) {
+        lines.emplace_back();
+        x = x0;
+      }
+      if (a.space && lines.back().empty() && lines.size() > 1) continue;
+      lines.back().push_back(Placed{&a, x});
+      x += a.width;
+    }
+    // Items: runs of one style side by side become one text.
+    for (const auto& line : lines) {
+      Need(pitch);
+      const double base_y = y_ + 0.75 * pitch;
+      size_t i = 0;
+      while (i < line.size()) {
+        Oli_Run merged = line[i].atom->run;
+        const double start = line[i].x;
+        double end = start + line[i].atom->width;
+        size_t j = i + 1;
+        while (j < line.size() && std::fabs(line[j].x - end) < 1e-6 &&
+               line[j].atom->run.bold == merged.bold &&
+               line[j].atom->run.underline == merged.underline &&
+               line[j].atom->run.script == merged.script) {
+          merged.utf8 += line[j].atom->run.utf8;
+          end += line[j].atom->width;
+          ++j;
+        }
+        // Blanks around the text draw nothing.
+        const Oli_Font f = Run_Font(base, merged);
+        while (!merged.utf8.empty() && merged.utf8.back() == ' ') {
+          merged.utf8.pop_back();
+          end -= Oli_Text_Width(" ", f);
+        }
+        size_t lead = 0;
+        while (lead < merged.utf8.size() && merged.utf8[lead] == ' ') ++lead;
+        const double x = start + Oli_Text_Width(merged.utf8.substr(0, lead), f);
+        merged.utf8.erase(0, lead);
+        if (!merged.utf8.empty()) {
+          Text_Item(merged, base, x, base_y - Script_Shift(base, merged.script), 0.0, rgb);
+          if (merged.underline) Rule(x, end, base_y + 0.12 * base.size, 0.008);
+        }
+        i = j;
+      }
+      y_ += pitch;
+    }
+    return int(lines.size());
+  }
+
+  void Rule(double x1, double x2, double y, double width) {
+    Oli_Item it;
+    it.kind = Oli_Item::kLine;
+    it.points = {x1, y, x2, y};
+    it.width = width;
+    Add(std::move(it));
+  }
+
+  // --- blocks -------------------------------------------------------------
+
+  void Blocks(const std::vector<Oli_Block>& blocks) {
+    for (const Oli_Block& b : blocks) {
+      ++block_;
+      file_ = b.file;
+      line_ = b.line;
+      switch (b.kind) {
+        case Oli_Block::kDirective:
+          Directive(b);
+          break;
+        case Oli_Block::kPara:
+          Para(b);
+          break;
+        case Oli_Block::kTable:
+          Table(b);
+          break;
+        case Oli_Block::kGraphic:
+          Drawing(b);
+          break;
+        case Oli_Block::kStripe:
+          Stripe(b);
+          break;
+        case Oli_Block::kPicture:
+          Top_Picture(b);
+          break;
+      }
+    }
+  }
+
+  void Directive(const Oli_Block& b) {
+    if (b.name == "#INCLUDE") {
+      const std::string file = file_;
+      Blocks(b.included);
+      file_ = file;
+      return;
+    }
+    if (b.values.empty()) return;
+    const std::vector<double> n = Oli_Numbers(b.values[0], 3);
+    if (b.name == "#SETYPOS" && n.size() >= 2) {
+      Ensure_Page();
+      if (n[0] == 4) {
+        if (!out_.pages[page_].items.empty() || y_ > kOliTop + 1e-9) New_Page();
+      } else if (n[0] == 1) {
+        y_ = std::max(kOliTop, y_ + Clamp(n[1], -kMaxMove, kMaxMove));
+      }
+    } else if (b.name == "#SETMARGINS" && n.size() >= 3) {
+      lm_ = Clamp(n[1], -kOliLeft, kOliPageWidth);
+      rm_ = Clamp(n[2], -kOliLeft, kOliPageWidth);
+    } else if (b.name == "#RESERVESPACE" && !n.empty()) {
+      Need(Clamp(n[0], 0.0, kMaxMove));
+    } else if (b.name == "#STOREYPOS" && !n.empty()) {
+      Ensure_Page();
+      const int slot = int(n[0]);
+      if (slot >= 0 && slot < 10 && slot == n[0]) slots_[slot] = {double(page_), y_};
+    } else if (b.name == "#RESTOREYPOS" && !n.empty()) {
+      const int slot = int(n[0]);
+      // Only on the page it was stored on: earlier pages are done.
+      if (slot >= 0 && slot < 10 && slot == n[0] && slots_[slot][0] == page_) y_ = slots_[slot][1];
+    } else if (b.name == "#SETBOOKMARK" && !n.empty()) {
+      Bookmark(int(n[0]), b.values[0]);
+    } else if (b.name == "#CONTENTS") {
+      Outline(Trim(Oli_Plain_Text(b.values[0])), -1);
+    }
+  }
+
+  void Outline(const std::string& title, int parent) {
+    Ensure_Page();
+    if (out_.outline.size() >= kMaxOutline) return;
+    out_.outline.push_back(Oli_Outline_Entry{title, parent, page_, y_});
+  }
+
+  void Bookmark(int code, const std::string& value) {
+    if (code == 15) return;
+    if (code == 17) {
+      if (!groups_.empty()) groups_.pop_back();
+      return;
+    }
+    // The text follows the code and one blank.
+    size_t at = value.find_first_not_of(" \t");
+    at = at == std::string::npos ? value.size() : value.find_first_of(" \t", at);
+    const std::string text = at == std::string::npos ? "" : value.substr(std::min(at + 1, value.size()));
+    Outline(Trim(Oli_Plain_Text(text)), groups_.empty() ? -1 : groups_.back());
+    if (code == 16 && int(groups_.size()) < kMaxOutlineDepth && !out_.outline.empty())
+      groups_.push_back(int(out_.outline.size()) - 1);
+  }
+
+  void Para(const Oli_Block& b) {
+    for (const Oli_Paragraph& p : b.paragraphs) {
+      const Oli_Para_Format& f = p.format;
+      const Oli_Font font = Oli_Font_Of(f.font, false);
+      const double pitch = Oli_Line_Pitch(f.font);
+      Ensure_Page();
+      y_ += Clamp(f.space_before, 0.0, kMaxMove);
+      const double left = Left() + Clamp(f.indent, -kOliLeft, kOliPageWidth);
+      const double right = Right() - Clamp(f.indent2, -kOliLeft, kOliPageWidth);
+      std::vector<double> stops;
+      for (double t : f.tabs) stops.push_back(left + Clamp(t, 0.0, kOliPageWidth));
+      std::sort(stops.begin(), stops.end());
+      for (const Oli_Line& l : p.lines) {
+        line_ = l.line;
+        Text_Line(Oli_Style_Text(l.text), font, pitch, left, right, stops,
+                  Clamp(f.tab_spacing, 0.0, kOliPageWidth), left < right - 0.5);
+      }
+    }
+    y_ += Clamp(b.space_after, 0.0, kMaxMove);
+  }
+
+  void Captions(const std::array<std::vector<std::string>, 3>& captions) {
+    for (int g = 0; g < 3; ++g) {
+      const int n = g == 0 ? 5 : 3;
+      for (const std::string& c : captions[g])
+        Text_Line(Oli_Style_Text(c), Oli_Font_Of(n, false), Oli_Line_Pitch(n), Left(), Right(), {},
+                  0.0, Left() < Right() - 0.5);
+    }
+  }
+
+  // Rules and boxes of a table row between top and bottom; x counts
+  // characters from the table's left edge, -1 is the edge itself.
+  void Marks(const std::vector<Oli_Mark>& marks, double top, double bottom, double cell,
+             double width) {
+    const double left = Left();
+    auto x_of = [&](double v, double edge) { return v < 0 ? edge : left + Clamp(v, 0, 1000) * cell; };
+    for (const Oli_Mark& m : marks) {
+      std::vector<double> v = m.values;
+      v.resize(5, -1.0);
+      const double x1 = x_of(v[1], left), x2 = x_of(v[2], left + width);
+      if (m.kind == 'L') {
+        const double y1 = top + Clamp(v[3], 0, 1) * (bottom - top);
+        const double y2 = top + Clamp(v[4], 0, 1) * (bottom - top);
+        Oli_Item it;
+        it.kind = Oli_Item::kLine;
+        it.points = {x1, y1, x2, y2};
+        it.width = 0.01;
+        Add(std::move(it));
+      } else {
+        const int code = int(Clamp(v[0], 0, 1e6));
+        const double y1 = v[3] < 0 ? top : top + Clamp(v[3], 0, 1) * (bottom - top);
+        const double y2 = v[4] < 0 ? bottom : top + Clamp(v[4], 0, 1) * (bottom - top);
+        Oli_Item it;
+        it.kind = Oli_Item::kFill;
+        it.points = {x1, y1, x2, y1, x2, y2, x1, y2};
+        it.pattern = (code & 0xFF) <= 64 ? (code & 0xFF) : 0;
+        it.background = 0xFFFFFF;
+        Add(it);
+        if (code & 0xF00) {
+          for (int i = 0; i < 4; ++i) {
+            Oli_Item e;
+            e.kind = Oli_Item::kLine;
+            e.points = {it.points[2 * i], it.points[2 * i + 1], it.points[(2 * i + 2) % 8],
+                        it.points[(2 * i + 3) % 8]};
+            Add(std::move(e));
+          }
+        }
+      }
+    }
+  }
+
+  void Table(const Oli_Block& b) {
+    Ensure_Page();
+    Captions(b.captions);
+    if (b.one_line) {
+      y_ += b.captions[0].empty() ? kGapTableLine : kGapTitle;
+      return;
+    }
+    const bool showtext = b.name == "#SHOWTEXT";
+    const int n = b.text_only ? 7 : 3;
+    const Oli_Font font = Oli_Font_Of(n, true);
+    const double pitch = Oli_Line_Pitch(n);
+    const double cell = Oli_Text_Width("0", font);
+    std::vector<Oli_Styled> rows;
+    double width = 0;
+    for (const Oli_Line& r : b.rows) {
+      rows.push_back(Oli_Style_Text(r.text));
+      double w = 0;
+      for (const Oli_Run& run : rows.back().runs) w += Oli_Text_Width(run.utf8, Run_Font(font, run));
+      width = std::max(width, w);
+    }
+    if (!b.boundaries.empty()) width = std::max(width, Clamp(b.boundaries.back(), 0, 1000) * cell);
+    const int heading = std::min<int>(b.heading_rows, int(rows.size()));
+    auto row = [&](size_t i) {
+      const Oli_Styled& s = rows[i];
+      line_ = b.rows[i].line;
+      if (s.runs.empty() && !s.marks.empty()) {
+        Marks(s.marks, y_, y_, cell, width);
+        return;
+      }
+      Need(pitch);
+      Marks(s.marks, y_, y_ + pitch, cell, width);
+      Text_Line(s, font, pitch, Left(), Right(), {}, 0.0, b.text_only && Left() < Right() - 0.5);
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (int(i) >= heading && heading > 0 && y_ + pitch > kOliBottom + 1e-9 && y_ > kOliTop + 1e-9) {
+        New_Page();
+        for (int h = 0; h < heading; ++h) row(h);
+      }
+      row(i);
+    }
+    y_ += showtext ? 0.0 : b.text_only ? kGapTextBlock : kGapTable;
+  }
+
+  // --- drawings -------------------------------------------------------------
+
+  void Drawing(const Oli_Block& b) {
+    const Oli_Graphic& g = b.graphic;
+    const auto& w = g.window;
+    const double width = std::min(std::fabs(w[1] - w[0]), kMaxDrawingSide);
+    const double height = std::min(std::fabs(w[3] - w[2]), kMaxDrawingSide);
+    double caption_h = 0;
+    for (int i = 0; i < 2; ++i) caption_h += g.captions[i].size() * Oli_Line_Pitch(i == 0 ? 4 : 3);
+    Need(caption_h + height);
+    Drawing_Captions(g);
+    Frame f;
+    f.left = Left();
+    f.top = y_;
+    f.height = height;
+    f.x0 = w[0];
+    f.y0 = w[2];
+    f.sx = w[1] >= w[0] ? 1 : -1;
+    f.sy = w[3] >= w[2] ? 1 : -1;
+    Begin_Drawing(f.left, f.top, width, height);
+    Commands(g.commands, f, width, height);
+    drawing_ = -1;
+    y_ = f.top + height + kGapDrawing;
+  }
+
+  void Drawing_Captions(const Oli_Graphic& g) {
+    for (int i = 0; i < 2; ++i) {
+      const int n = i == 0 ? 4 : 3;
+      Oli_Font font = Oli_Font_Of(n, false);
+      if (i == 0) font.bold = true;
+      for (const std::string& c : g.captions[i])
+        Text_Line(Oli_Style_Text(c), font, Oli_Line_Pitch(n), Left(), Right(), {}, 0.0, false);
+    }
+  }
+
+  void Begin_Drawing(double left, double top, double width, double height) {
+    Ensure_Page();
+    out_.drawings.push_back(Oli_Drawing{page_, left, top, width, height});
+    drawing_ = int(out_.drawings.size()) - 1;
+  }
+
+  // A stripe drawing: the placement line's x range fills the text width;
+  // the head and every row are bands of their own height, y up.
+  void Stripe(const Oli_Block& b) {
+    const auto& w = b.graphic.window;
+    const double range = w[1] - w[0];
+    const double k = range > 1e-9 ? kOliTextWidth / std::min(range, 1e7) : 1.0;
+    double caption_h = 0;
+    for (int i = 0; i < 2; ++i) caption_h += b.graphic.captions[i].size() * Oli_Line_Pitch(i == 0 ? 4 : 3);
+    Need(caption_h);
+    Drawing_Captions(b.graphic);
+    auto band = [&](const std::vector<Oli_Line>& commands, double y0, double units) {
+      const double h = Clamp(units * k, 0.0, kMaxDrawingSide);
+      Need(h);
+      Frame f;
+      f.left = Left();
+      f.top = y_;
+      f.height = h;
+      f.x0 = w[0];
+      f.y0 = y0;
+      f.k = k;
+      Begin_Drawing(f.left, f.top, kOliTextWidth, h);
+      Commands(commands, f, kOliTextWidth, h);
+      drawing_ = -1;
+      y_ += h;
+    };
+    band(b.graphic.commands, w[2], w[3] - w[2]);
+    for (const Oli_Graphic& row : b.stripe_rows) band(row.commands, 0.0, row.window[0]);
+    y_ += kGapDrawing;
+  }
+
+  // A picture box: the bytes (from the command or the named file) and the
+  // name shown when they cannot be drawn.
+  void Picture(double left, double top, double w, double h, const std::string& name,
+               std::string bytes) {
+    Oli_Item it;
+    it.kind = Oli_Item::kPicture;
+    it.points = {left, top, std::max(w, 0.05), std::max(h, 0.05)};
+    it.text = Cp850_To_Utf8(name);
+    it.bytes = std::move(bytes);
+    Add(std::move(it));
+  }
+
+  // Command 75: flags x y [value] [pair] [pair] «name» (bytes embedded with
+  // flag 0x1000). Returns the picture's size.
+  void Picture_Command(const Oli_Line& l, double x, double y, const Frame* f, double* height) {
+    const std::vector<double> n = Oli_Numbers(l.text, 10);
+    const int flags = n.size() > 1 ? int(Clamp(n[1], 0, 1e9)) : 0;
+    size_t at = 4;
+    double dpi = 300, ax = 1, ay = 1, bx = 10, by = 10;
+    if (flags & 0x30) dpi = n.size() > at ? n[at++] : 300;
+    if (flags & 0x1) {
+      ax = n.size() > at ? n[at++] : 1;
+      ay = n.size() > at ? n[at++] : 1;
+    }
+    if (flags & 0xE) {
+      bx = n.size() > at ? n[at++] : 10;
+      by = n.size() > at ? n[at++] : 10;
+    }
+    const std::string name = Quoted(l.text);
+    std::string bytes = (flags & 0x1000) ? l.data : std::string();
+    if (!(flags & 0x1000) && !Read_Picture(name, &bytes)) bytes.clear();
+    int pw = 0, ph = 0;
+    double w = 3.0, h = 2.0;
+    if (Picture_Size(bytes, &pw, &ph)) {
+      dpi = Clamp(dpi, 10, 10000);
+      w = pw / dpi * 2.54 * Clamp(std::fabs(ax), 0.01, 100);
+      h = ph / dpi * 2.54 * Clamp(std::fabs(ay), 0.01, 100);
+      const double fit = std::min({1.0, Clamp(bx, 0.1, 100) / w, Clamp(by, 0.1, 100) / h});
+      w *= fit, h *= fit;
+    }
+    const double left = f ? f->X(x) : Left() + Clamp(x, -kCoordLimit, kCoordLimit);
+    const double top = f ? f->Y(y) : y_ + Clamp(y, -kCoordLimit, kCoordLimit);
+    Picture(left, top, w, h, name, std::move(bytes));
+    *height = h;
+  }
+
+  void Top_Picture(const Oli_Block& b) {
+    const std::vector<double> n = Oli_Numbers(b.command.text, 4);
+    Ensure_Page();
+    double h = 0;
+    const double y = n.size() > 3 ? Clamp(n[3], -kCoordLimit, kCoordLimit) : 0;
+    Picture_Command(b.command, n.size() > 2 ? n[2] : 0, y, nullptr, &h);
+    y_ += std::max(0.0, std::min(y + h, kMaxMove));
+  }
+
+  void Line_Item(const Pen& pen, double x1, double y1, double x2, double y2) {
+    Oli_Item it;
+    it.kind = Oli_Item::kLine;
+    it.points = {x1, y1, x2, y2};
+    it.rgb = pen.rgb;
+    it.width = pen.width;
+    it.dashes = pen.dashes;
+    Add(std::move(it));
+  }
+
+  void Fill_Item(const Pen& pen, std::vector<double> points) {
+    Oli_Item it;
+    it.kind = Oli_Item::kFill;
+    it.points = std::move(points);
+    it.rgb = pen.rgb;
+    it.background = pen.background;
+    it.pattern = pen.pattern;
+    Add(std::move(it));
+  }
+
+  // A text of a drawing: anchor on the page, alignment code (horizontal 1
+  // start, 2 centre, 4 end; vertical 0 above, 8 centred, 24 hanging) and
+  // direction.
+  void Drawing_Text(const Pen& pen, const std::string& cp850, double ax, double ay, int h_part,
+                    int v_part, double angle) {
+    const Oli_Styled s = Oli_Style_Text(cp850);
+    Oli_Font font = Oli_Font_Of(pen.text_font, false);
+    font.bold = false;
+    if (pen.text_height > 0) font.size = pen.text_height / kOliCapHeight;
+    double total = 0;
+    for (const Oli_Run& r : s.runs) total += r.tab ? 0 : Oli_Text_Width(r.utf8, Run_Font(font, r));
+    const double du = h_part == 2 ? -total / 2 : h_part == 4 ? -total : 0.0;
+    const double cap = kOliCapHeight * font.size;
+    const double dv = v_part == 8 ? -cap / 2 : v_part == 24 ? -cap : 0.0;
+    const double a = angle * std::numbers::pi / 180.0, c = std::cos(a), sn = std::sin(a);
+    double u = du;
+    for (const Oli_Run& r : s.runs) {
+      if (r.tab) continue;
+      const double v = dv + Script_Shift(font, r.script);
+      Text_Item(r, font, ax + u * c - v * sn, ay - u * sn - v * c, angle, pen.rgb);
+      u += Oli_Text_Width(r.utf8, Run_Font(font, r));
+    }
+  }
+
+  void Placeholder(const Pen& pen, double x, double y, double size, const std::string& name) {
+    const double h = Clamp(size, 0.1, 5.0) / 2;
+    Pen p = pen;
+    p.dashes.clear();
+    p.width = kPenWidths[0];
+    Line_Item(p, x - h, y - h, x + h, y - h);
+    Line_Item(p, x + h, y - h, x + h, y + h);
+    Line_Item(p, x + h, y + h, x - h, y + h);
+    Line_Item(p, x - h, y + h, x - h, y - h);
+    p.text_height = 0.08;
+    Drawing_Text(p, name, x, y + h, 2, 24, 0.0);
+  }
+
+  void Commands(const std::vector<Oli_Line>& commands, const Frame& f, double width, double height) {
+    Pen pen;
+    std::vector<Pen> saved;
+    bool deep_warned = false;
+    for (const Oli_Line& l : commands) {
+      line_ = l.line;
+      const std::vector<double> n = Oli_Numbers(l.text, 16);
+      if (n.empty()) continue;
+      const int cmd = int(n[0]);
+      auto need = [&](size_t count) {
+        if (n.size() >= count + 1) return true;
+        Warn(file_, l.line, Vuk_Format("graphic command %d needs %zu numbers", cmd, count));
+        return false;
+      };
+      switch (cmd) {
+        case 1:
+          if (need(4)) Line_Item(pen, f.X(n[1]), f.Y(n[2]), f.X(n[3]), f.Y(n[4]));
+          break;
+        case 2:
+        case 3:
+          if (need(2))
+            Drawing_Text(pen, Quoted(l.text), f.X(n[1]), f.Y(n[2]), 1, 0, cmd == 3 ? pen.angle : 0.0);
+          break;
+        case 9:
+        case 10:
+          if (need(5)) {
+            const int code = int(Clamp(n[5], 0, 1e6));
+            const int c = (code & 0xFF) >= 200 ? (code & 0xFF) - 200 : code & 0xFF;
+            const int h = (c & 4) ? 4 : (c & 2) ? 2 : 1;
+            const int v = (c & 24) == 24 ? 24 : (c & 8) ? 8 : 0;
+            const double xa = f.X(n[1]), xb = f.X(n[3]), ya = f.Y(n[2]), yb = f.Y(n[4]);
+            const double ax = h == 1 ? std::min(xa, xb) : h == 4 ? std::max(xa, xb) : (xa + xb) / 2;
+            const double ay = v == 0 ? std::max(ya, yb) : v == 24 ? std::min(ya, yb) : (ya + yb) / 2;
+            double angle = cmd == 10 ? pen.angle : 0.0;
+            if (code & 0x100) angle += 90.0;
+            Drawing_Text(pen, Quoted(l.text), ax, ay, h, v, angle);
+          }
+          break;
+        case 4:
+          if (need(1)) {
+            const int p = int(Clamp(n[1], 0, 100));
+            pen.width = p >= 1 && p <= 5 ? kPenWidths[p - 1] : kPenWidths[0];
+          }
+          break;
+        case 6:
+          if (need(1)) pen.width = Clamp(n[1], 0.0, 1.0);
+          break;
+        case 7:
+          if (need(1)) pen.text_font = int(Clamp(n[1], -1, 11));
+          break;
+        case 13:
+          if (need(1)) pen.text_height = Clamp(n[1], 0.01, 10.0);
+          break;
+        case 14:
+          if (need(1)) pen.angle = std::remainder(n[1], 360.0);
+          break;
+        case 38:
+          if (need(1)) {
+            const int count = int(Clamp(n[1], 0, 16));
+            pen.dashes.clear();
+            for (int i = 0; i < count && size_t(2 + i) < n.size(); ++i) pen.dashes.push_back(Clamp(n[2 + i], 0, 10));
+            if (std::all_of(pen.dashes.begin(), pen.dashes.end(), [](double d) { return d < 1e-4; }))
+              pen.dashes.clear();
+          }
+          break;
+        case 18:
+          if (need(1)) {
+            const std::vector<double> all = Oli_Numbers(l.text, 2 + 2 * 100000);
+            const size_t count = size_t(Clamp(n[1], 0, 100000));
+            if (all.size() < 2 + 2 * count || n[1] > 100000)
+              Warn(file_, l.line, Vuk_Format("polygon of %zu points holds fewer", count));
+            const size_t use = std::min(count, (all.size() - 2) / 2);
+            std::vector<double> pts;
+            for (size_t i = 0; i < use; ++i) {
+              pts.push_back(f.X(all[2 + 2 * i]));
+              pts.push_back(f.Y(all[3 + 2 * i]));
+            }
+            if (pts.size() >= 6) Fill_Item(pen, std::move(pts));
+          }
+          break;
+        case 24:
+          if (need(4)) {
+            const double x1 = f.X(n[1]), y2 = f.Y(n[2]), x2 = f.X(n[3]), y1 = f.Y(n[4]);
+            Fill_Item(pen, {x1, y1, x2, y1, x2, y2, x1, y2});
+          }
+          break;
+        case 20:
+          if (need(1)) pen.pattern = int(Clamp(n[1], 0, 64));
+          break;
+        case 27:
+          if (need(2)) {
+            const double x = f.X(n[1]), y = f.Y(n[2]);
+            const double w = Clamp(f.left + width - x, 0.5, 4.0), h = Clamp(f.top + height - y, 0.5, 4.0);
+            const std::string named = After_Numbers(l.text, 3);
+            std::string path = Oli_Resolve_Include(named, "", file_);
+            std::string bytes;
+            if (path.empty() || !Read_Picture(path, &bytes)) bytes.clear();
+            Picture(x, y, w, h, named, std::move(bytes));
+          }
+          break;
+        case 75:
+          if (need(3)) {
+            double h = 0;
+            Picture_Command(l, n[2], n[3], &f, &h);
+          }
+          break;
+        case 34:
+          if (need(2)) Placeholder(pen, f.X(n[1]), f.Y(n[2]), 0.4, After_Numbers(l.text, 3));
+          break;
+        case 35:
+          if (need(4)) Placeholder(pen, f.X(n[1]), f.Y(n[2]), n[3], After_Numbers(l.text, 5));
+          break;
+        case 30:
+          if (int(saved.size()) < kMaxGroupDepth) {
+            saved.push_back(pen);
+          } else if (!deep_warned) {
+            deep_warned = true;
+            Warn(file_, l.line, "command groups nested too deep");
+          }
+          break;
+        case 31:
+          if (!saved.empty()) {
+            pen = saved.back();
+            saved.pop_back();
+          }
+          break;
+        case 50:
+        case 51:
+          if (need(3)) {
+            const uint32_t rgb = uint32_t(Clamp(n[1], 0, 255)) << 16 | uint32_t(Clamp(n[2], 0, 255)) << 8 |
+                                 uint32_t(Clamp(n[3], 0, 255));
+            (cmd == 50 ? pen.rgb : pen.background) = rgb;
+          }
+          break;
+        default:  // 8, 16, 23, 52, 53, 59 to 62 change nothing here
+          break;
+      }
+    }
+  }
+
+  Oli_Pages out_;
+  int page_ = -1;
+  double y_ = kOliTop;
+  double lm_ = 0, rm_ = 0;
+  // Stored positions: page (-1 none) and y.
+  std::array<std::array<double, 2>, 10> slots_ = [] {
+    std::array<std::array<double, 2>, 10> s;
+    s.fill({-1.0, 0.0});
+    return s;
+  }();
+  std::vector<int> groups_;
+  int block_ = -1;
+  int drawing_ = -1;
+  size_t items_ = 0;
+  bool full_ = false;
+  std::string file_;
+  int line_ = 0;
+};
+
+}  // namespace
+
+Oli_Pages Oli_Lay_Out(const Oli_Document& document) {
+  Layout layout;
+  return layout.Run(document);
+}

@@ -1,0 +1,258 @@
+#include "platform/oli/olipage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/oli/olitesting.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukfmt.h"
+
+namespace {
+
+using namespace testing_files;
+using oli_testing::Golden;
+
+constexpr const char* kGoldenLists[] = {
+    "comb_table.oli",   "dim_pile_loads.oli", "notat_filled.oli", "notat_table.oli",
+    "pict_commands.oli", "plot_diagram.oli",  "plot_pile_section.oli", "tab_pile.oli",
+    "tab_records.oli",  "tab_titles.oli",     "text_block.oli",   "text_para.oli"};
+
+Oli_Pages Pages_Of(const std::string& list) { return Oli_Lay_Out(Oli_Read_Bytes(list, "L.OLI")); }
+Oli_Pages Pages_Of_File(const std::string& path) { return Oli_Lay_Out(Oli_Read_File(path)); }
+
+std::vector<const Oli_Item*> Items(const Oli_Pages& pages, Oli_Item::Kind kind, int page = -1) {
+  std::vector<const Oli_Item*> out;
+  for (size_t p = 0; p < pages.pages.size(); ++p)
+    if (page < 0 || int(p) == page)
+      for (const Oli_Item& it : pages.pages[p].items)
+        if (it.kind == kind) out.push_back(&it);
+  return out;
+}
+
+const Oli_Item* First_Text(const Oli_Pages& pages, const std::string& text, int* page = nullptr) {
+  for (size_t p = 0; p < pages.pages.size(); ++p)
+    for (const Oli_Item& it : pages.pages[p].items)
+      if (it.kind == Oli_Item::kText && it.text.find(text) != std::string::npos) {
+        if (page) *page = int(p);
+        return &it;
+      }
+  return nullptr;
+}
+
+std::string Para(const std::string& text, int font = 7) {
+  return Vuk_Format("\n#SHOWPARA\n0x0\n%d\n-1\n %s\n#END_OF_TEXT\n0x0\n-1\n", font, text.c_str());
+}
+
+TEST(OliPageTest, DrawingWindowPlacesTheCommands) {
+  // plot_diagram: window x -1..11, y 7.5 (bottom) .. -0.5 (top): 12 x 8 cm;
+  // its first line runs from (0, 0) to (9.5, 0): 1 cm right of the left
+  // edge, 0.5 cm below the top.
+  const Oli_Pages diagram = Pages_Of_File(Golden("plot_diagram.oli"));
+  ASSERT_EQ(diagram.drawings.size(), 2u);
+  const Oli_Drawing& d = diagram.drawings[0];
+  EXPECT_NEAR(d.width, 12.0, 1e-9);
+  EXPECT_NEAR(d.height, 8.0, 1e-9);
+  const Oli_Item* line = Items(diagram, Oli_Item::kLine)[0];
+  EXPECT_NEAR(line->points[0] - d.left, 1.0, 1e-9);
+  EXPECT_NEAR(line->points[1] - d.top, 0.5, 1e-9);
+  EXPECT_NEAR(line->points[2] - line->points[0], 9.5, 1e-9);
+  EXPECT_NEAR(line->points[3], line->points[1], 1e-9);
+
+  // plot_pile_section: window -6..6, 16..0; the first filled rectangle
+  // (y 0..7 of the soil) covers the drawing's top 7 cm over its width.
+  const Oli_Pages section = Pages_Of_File(Golden("plot_pile_section.oli"));
+  const Oli_Drawing& s = section.drawings.back();
+  EXPECT_NEAR(s.width, 12.0, 1e-9);
+  EXPECT_NEAR(s.height, 16.0, 1e-9);
+  const Oli_Item* fill = nullptr;
+  for (const Oli_Item* it : Items(section, Oli_Item::kFill))
+    if (it->drawing == int(section.drawings.size()) - 1 && !fill) fill = it;
+  ASSERT_NE(fill, nullptr);
+  double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+  for (size_t i = 0; i + 1 < fill->points.size(); i += 2) {
+    x1 = std::min(x1, fill->points[i]), x2 = std::max(x2, fill->points[i]);
+    y1 = std::min(y1, fill->points[i + 1]), y2 = std::max(y2, fill->points[i + 1]);
+  }
+  EXPECT_NEAR(x1, s.left, 1e-9);
+  EXPECT_NEAR(x2, s.left + 12.0, 1e-9);
+  EXPECT_NEAR(y1, s.top, 1e-9);
+  EXPECT_NEAR(y2, s.top + 7.0, 1e-9);
+  EXPECT_EQ(fill->pattern, 12);
+  EXPECT_EQ(fill->rgb, 0xC86432u);  // colour 200 100 50
+}
+
+TEST(OliPageTest, DrawingTextsAreAlignedByTheirCode) {
+  // One point, the codes of the writers: horizontal start / centre / end,
+  // vertical above / centred / hanging; 466 is 210 turned by 90 degrees.
+  const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 4\n 13 0.3\n";
+  struct Case {
+    int code;
+    double du, dv;  // start of the text from the point, along and up, in widths / caps
+    double angle;
+  };
+  const Case cases[] = {{201, 0, 0, 0},    {202, -0.5, 0, 0},  {204, -1, 0, 0},  {210, -0.5, -0.5, 0},
+                        {212, -1, -0.5, 0}, {225, 0, -1, 0},   {226, -0.5, -1, 0}, {466, -0.5, -0.5, 90}};
+  for (const Case& c : cases) {
+    const Oli_Pages pages = Pages_Of(head + Vuk_Format(" 9 5 2 5 2 %d \xAEWort\xAF\n -1\n", c.code));
+    const Oli_Item* t = First_Text(pages, "Wort");
+    ASSERT_NE(t, nullptr) << c.code;
+    const Oli_Drawing& d = pages.drawings[0];
+    const double px = d.left + 5, py = d.top + 2;  // y 2 of 0..4 runs up
+    const double w = Oli_Text_Width("Wort", t->font), cap = 0.3;
+    const double a = c.angle * std::numbers::pi / 180;
+    const double u = c.du * w, v = c.dv * cap;
+    EXPECT_NEAR(t->points[0], px + u * std::cos(a) - v * std::sin(a), 1e-6) << c.code;
+    EXPECT_NEAR(t->points[1], py - u * std::sin(a) - v * std::cos(a), 1e-6) << c.code;
+    EXPECT_NEAR(t->angle, c.angle, 1e-9) << c.code;
+  }
+}
+
+TEST(OliPageTest, NewPagesComeFromMovesReservesAndFullPages) {
+  const std::string text_para = Read_All(Golden("text_para.oli"));
+  EXPECT_EQ(Pages_Of(text_para).pages.size(), 1u);
+  // A new page after the first paragraph.
+  const size_t after = text_para.find("#END_OF_TEXT\n0x1000\n2 0.1\n-1\n") + 29;
+  std::string two = text_para;
+  two.insert(after, "#SETYPOS\n4 0\n");
+  EXPECT_EQ(Pages_Of(two).pages.size(), 2u);
+
+  // 300 one-line paragraphs at 0.38 cm on 25.7 cm: 67 lines a page.
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += Para(Vuk_Format("Zeile %d", i));
+  const Oli_Pages pages = Pages_Of(many);
+  EXPECT_EQ(pages.pages.size(), 5u);
+  for (const Oli_Item* t : Items(pages, Oli_Item::kText))
+    EXPECT_LE(t->box[3], kOliBottom + 1e-9) << t->text;
+
+  // Reserved space that is not left breaks the page; a fresh page does not
+  // break again.
+  const Oli_Pages reserved = Pages_Of("#SETYPOS\n1 20\n#RESERVESPACE\n6\n" + Para("unten") +
+                                      "#SETYPOS\n4 0\n" + Para("zwei"));
+  int page = -1;
+  ASSERT_NE(First_Text(reserved, "unten", &page), nullptr);
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(reserved.pages.size(), 3u);
+}
+
+TEST(OliPageTest, NoTwoTextLinesOfDifferentBlocksOverlap) {
+  for (const char* name : kGoldenLists) {
+    const Oli_Pages pages = Pages_Of_File(Golden(name));
+    for (size_t p = 0; p < pages.pages.size(); ++p) {
+      const auto texts = Items(pages, Oli_Item::kText, int(p));
+      for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+          const Oli_Item &a = *texts[i], &b = *texts[j];
+          if (a.block == b.block) continue;
+          const bool overlap = a.box[0] < b.box[2] - 1e-6 && b.box[0] < a.box[2] - 1e-6 &&
+                               a.box[1] < b.box[3] - 1e-6 && b.box[1] < a.box[3] - 1e-6;
+          EXPECT_FALSE(overlap) << name << ": \"" << a.text << "\" and \"" << b.text << "\"";
+        }
+    }
+  }
+}
+
+TEST(OliPageTest, TheFailedCheckMarkStandsOnItsLineBeyondTheMargin) {
+  const Oli_Pages pages = Pages_Of_File(Golden("text_para.oli"));
+  const Oli_Item* line = First_Text(pages, "zu gro");
+  const Oli_Item* mark = First_Text(pages, "!!");
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_NEAR(mark->points[1], line->points[1], 1e-9);
+  EXPECT_NEAR(mark->points[0], kOliLeft + 17.0, 1e-9);
+  EXPECT_TRUE(mark->font.bold);
+  // Old block form: the same with the text block's moves.
+  const Oli_Pages blocks = Pages_Of_File(Golden("text_block.oli"));
+  EXPECT_NEAR(First_Text(blocks, "!!")->points[1], First_Text(blocks, "nicht erf")->points[1], 1e-6);
+}
+
+TEST(OliPageTest, LongLinesWrapAtTheRightMarginWithinTheirParagraph) {
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "Pfahlwiderstand ";
+  const Oli_Pages pages = Pages_Of("#SETMARGINS\n1 3.0 2.0\n" + Para(words));
+  const auto texts = Items(pages, Oli_Item::kText);
+  ASSERT_GT(texts.size(), 3u);
+  for (const Oli_Item* t : texts) {
+    EXPECT_GE(t->points[0], kOliLeft + 3.0 - 1e-9);
+    EXPECT_LE(t->box[2], kOliLeft + 15.0 + 1e-6);
+  }
+  EXPECT_NEAR(texts[1]->points[1] - texts[0]->points[1], 0.38, 1e-9);
+}
+
+TEST(OliPageTest, TablesBreakBetweenRowsAndRepeatTheirHeading) {
+  std::string table = "#SETYPOS\n1 0.1\n#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 1\n 5.000000\n  Nr  Wert\n Kopf2\n    m\n";
+  for (int i = 1; i <= 120; ++i) table += Vuk_Format("  %3d  %4.1f\n", i, i * 0.5);
+  table += "#END_OF_TEXT\n";
+  const Oli_Pages pages = Pages_Of(table);
+  ASSERT_EQ(pages.pages.size(), 2u);
+  const auto second = Items(pages, Oli_Item::kText, 1);
+  ASSERT_GE(second.size(), 4u);
+  EXPECT_EQ(second[0]->text, "Nr  Wert");
+  EXPECT_EQ(second[1]->text, "Kopf2");
+  EXPECT_EQ(second[2]->text, "m");
+  EXPECT_NEAR(second[0]->points[1] - kOliTop, 0.75 * 0.286, 1e-9);
+  // Rows stay whole and in order across the break.
+  int row_on_first = 0;
+  for (const Oli_Item* t : Items(pages, Oli_Item::kText, 0)) row_on_first += t->text.find('.') != std::string::npos;
+  EXPECT_EQ(second[3]->text.rfind(Vuk_Format("%d ", row_on_first + 1), 0), 0u) << second[3]->text;
+}
+
+TEST(OliPageTest, ADrawingThatDoesNotFitMovesWhole) {
+  const Oli_Pages pages =
+      Pages_Of("#SETYPOS\n1 22\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 10 5\n -1\n");
+  ASSERT_EQ(pages.drawings.size(), 1u);
+  EXPECT_EQ(pages.drawings[0].page, 1);
+  EXPECT_NEAR(pages.drawings[0].top, kOliTop, 1e-9);
+}
+
+TEST(OliPageTest, BookmarksAndContentsMakeTheOutline) {
+  const Oli_Pages pages = Pages_Of_File(Golden("text_para.oli"));
+  std::vector<std::pair<std::string, int>> got;
+  for (const Oli_Outline_Entry& e : pages.outline) got.emplace_back(e.title, e.parent);
+  const std::vector<std::pair<std::string, int>> want = {
+      {"1. Axialer Pfahlwiderstand", -1}, {"1.1. Eingangswerte", 0}, {"1.2. Nachweise", 0}, {"2. Setzungen", -1}};
+  EXPECT_EQ(got, want);
+  const Oli_Pages contents = Pages_Of("#CONTENTS\n Struktur der Belastung\n\n#SETBOOKMARK\n16 A\n"
+                                      "#CONTENTS\n Zweites\n\n#SETBOOKMARK\n17\n#SETBOOKMARK\n17\n");
+  ASSERT_EQ(contents.outline.size(), 3u);
+  EXPECT_EQ(contents.outline[0].title, "Struktur der Belastung");
+  EXPECT_EQ(contents.outline[2].parent, -1);
+}
+
+TEST(OliPageTest, PicturesAndLibrarySymbolsShowAsPicturesOrPlaceholders) {
+  const Oli_Pages pict = Pages_Of_File(Golden("pict_commands.oli"));
+  const auto pictures = Items(pict, Oli_Item::kPicture);
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0]->text, "a.bmp");
+  EXPECT_TRUE(pictures[0]->bytes.empty());
+  EXPECT_EQ(pictures[2]->bytes.size(), 65u);  // embedded, not a picture: a placeholder
+
+  const Oli_Pages symbols = Pages_Of(
+      "#LIBMASK\n%FONT%\\LagerMask.oli\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n"
+      "34 1.0 1.0 Okay_Box\n35 2.0 2.0 0.4 0 P-Feder\n#UNLIBMACRO\n -1\n");
+  EXPECT_TRUE(symbols.warnings.empty());
+  EXPECT_NE(First_Text(symbols, "Okay_Box"), nullptr);
+  EXPECT_NE(First_Text(symbols, "P-Feder"), nullptr);
+  EXPECT_EQ(Items(symbols, Oli_Item::kLine).size(), 8u);
+}
+
+TEST(OliPageTest, HostileCountsStayBounded) {
+  std::string pages;
+  for (int i = 0; i < kOliMaxPages + 50; ++i) pages += "#SETYPOS\n4 0\n" + Para("x");
+  const Oli_Pages many = Pages_Of(pages);
+  EXPECT_EQ(many.pages.size(), size_t(kOliMaxPages));
+  ASSERT_EQ(many.warnings.size(), 1u);
+  EXPECT_NE(many.warnings[0].text.find("pages"), std::string::npos);
+
+  // Far-away coordinates and huge sizes are cut, not followed.
+  const Oli_Pages far = Pages_Of(
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1e300 0 -1e300\n 1  1e300 -1e300 0 0\n 13 1e9\n 2 0 0 \xAEx\xAF\n -1\n"
+      "#SETYPOS\n1 1e12\n#SETMARGINS\n1 -1e9 1e9\n" + Para("danach"));
+  EXPECT_LE(far.drawings[0].height, 100.0);
+  for (const Oli_Item* l : Items(far, Oli_Item::kLine))
+    for (double v : l->points) EXPECT_LT(std::fabs(v), 1e6);
+  EXPECT_NE(First_Text(far, "danach"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Output lists as PDF: the page model painted on cairo's PDF surface, with
+// the bookmarks and contents entries as the PDF outline, and the whole way
+// from a list file to its PDF.
+//
+//   Oli_Write_Pdf    paints laid-out pages into a PDF file
+//   Oli_List_To_Pdf  reads, lays out and paints a list file
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/oli/olipage.h"
+
+// Writes the pages as an A4 PDF to path (UTF-8 path of the file system).
+// The file is written beside and renamed into place, so a failed write
+// leaves no half file. Returns true on success, else false with the reason
+// in *error (may be null).
+bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string* error);
+
+// Reads the list file (program name) with its includes, lays it out and
+// writes the PDF to pdf_path (program name). The reader's and the layout's
+// warnings go to *warnings (may be null). Returns true when the PDF was
+// written.
+bool Oli_List_To_Pdf(const std::string& list, const std::string& pdf_path,
+                     const std::string& component_id, std::vector<Oli_Warning>* warnings,
+                     std::string* error);

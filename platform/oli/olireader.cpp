@@ -1,0 +1,698 @@
+#include "platform/oli/olireader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "platform/cp850.h"
+#include "platform/vukenv.h"
+#include "platform/vukfmt.h"
+#include "platform/vukpath.h"
+
+namespace {
+
+// Graphic commands the drawings may hold.
+constexpr int kCommands[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 13, 14, 16, 18, 20, 23, 24,
+                             27, 30, 31, 34, 35, 38, 50, 51, 52, 53, 59, 60, 61, 62, 75};
+
+// Directives and the number of value lines each takes.
+struct Directive_Kind {
+  const char* name;
+  int values;
+};
+constexpr Directive_Kind kDirectives[] = {
+    {"#SETFLAGS", 1},   {"#SETLAYOUT", 1},    {"#SETYPOS", 1},      {"#SETMARGINS", 1},
+    {"#RESERVESPACE", 1}, {"#SETBOOKMARK", 1}, {"#STOREYPOS", 1},   {"#RESTOREYPOS", 1},
+    {"#INCLUDE", 1},    {"#CONTENTS", 1},     {"#LIBMASK", 1},      {"#LIBMACRO", 1},
+    {"#UNLIBMACRO", 0},
+};
+
+std::string Trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+// The line without its first blank (text lines are written with one).
+std::string Unblank(const std::string& s) { return !s.empty() && s[0] == ' ' ? s.substr(1) : s; }
+
+int To_Int(double v) {
+  if (!(v > -1e9 && v < 1e9)) return 0;
+  return static_cast<int>(v);
+}
+
+bool Is_Directive(const std::string& trimmed) { return !trimmed.empty() && trimmed[0] == '#'; }
+
+bool Is_End(const std::string& trimmed) { return trimmed.rfind("#END_OF_TEXT", 0) == 0; }
+
+class Reader {
+ public:
+  Reader(std::string_view bytes, std::string name, const Oli_Read_Options& options, int depth,
+         std::set<std::string>* visited, std::vector<Oli_Warning>* warnings)
+      : name_(std::move(name)), options_(options), depth_(depth), visited_(visited),
+        warnings_(warnings) {
+    Split(bytes);
+  }
+
+  std::vector<Oli_Block> Blocks() {
+    std::vector<Oli_Block> out;
+    while (at_ < lines_.size()) {
+      const Oli_Line& l = lines_[at_];
+      const std::string t = Trim(l.text);
+      if (t.empty()) {
+        ++at_;
+        continue;
+      }
+      if (Is_Directive(t)) {
+        ++at_;
+        Directive(t, l.line, out);
+        continue;
+      }
+      const std::vector<double> n = Oli_Numbers(t, 1);
+      if (!n.empty() && n[0] == 75) {
+        Oli_Block b = Start(Oli_Block::kPicture, l.line);
+        b.command = Command_Line();
+        out.push_back(std::move(b));
+        continue;
+      }
+      Warn(l.line, "text outside a block");
+      ++at_;
+    }
+    return out;
+  }
+
+ private:
+  void Split(std::string_view bytes) {
+    if (bytes.size() > kOliMaxFileBytes) {
+      Warn(0, Vuk_Format("list longer than %zu bytes; the rest is not read", kOliMaxFileBytes));
+      bytes = bytes.substr(0, kOliMaxFileBytes);
+    }
+    int number = 0;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+      size_t end = bytes.find('\n', pos);
+      if (end == std::string_view::npos) end = bytes.size();
+      std::string_view text = bytes.substr(pos, end - pos);
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      ++number;
+      if (text.size() > kOliMaxLineBytes) {
+        Warn(number, Vuk_Format("line longer than %zu bytes is cut", kOliMaxLineBytes));
+        text = text.substr(0, kOliMaxLineBytes);
+      }
+      lines_.push_back(Oli_Line{std::string(text), number, {}});
+      pos = end + 1;
+    }
+  }
+
+  void Warn(int line, std::string text) {
+    if (warnings_->size() >= 10000) return;
+    warnings_->push_back(Oli_Warning{name_, line, std::move(text)});
+  }
+
+  Oli_Block Start(Oli_Block::Kind kind, int line) {
+    Oli_Block b;
+    b.kind = kind;
+    b.line = line;
+    b.file = name_;
+    return b;
+  }
+
+  bool At_End() const { return at_ >= lines_.size(); }
+  int Line_Number() const { return At_End() ? (lines_.empty() ? 0 : lines_.back().line) : lines_[at_].line; }
+
+  // The next line, unless the list ends or a directive starts there (the
+  // block was cut); then warns "unbalanced" once for the block.
+  bool Next(std::string* text, int* number, const char* what, bool* warned) {
+    if (!At_End() && !Is_Directive(Trim(lines_[at_].text))) {
+      *text = lines_[at_].text;
+      *number = lines_[at_].line;
+      ++at_;
+      return true;
+    }
+    if (!*warned) {
+      *warned = true;
+      Warn(Line_Number(), Vuk_Format("unbalanced %s: cut before its end", what));
+    }
+    return false;
+  }
+
+  void Directive(const std::string& t, int line, std::vector<Oli_Block>& out) {
+    const std::string name = t.substr(0, t.find_first_of(" \t"));
+    if (name == "#SHOWPARA") return out.push_back(Para(line));
+    if (name == "#SHOWTABLE") return out.push_back(Table(line, false));
+    if (name == "#SHOWTEXT") return out.push_back(Table(line, true));
+    if (name == "#SHOWGRAFIC") return out.push_back(Graphic_Block(line));
+    if (name == "#STRIPEGRAFIC") return out.push_back(Stripe(line));
+    if (Is_End(name)) return Warn(line, "unbalanced #END_OF_TEXT outside a block");
+    for (const Directive_Kind& d : kDirectives) {
+      if (name != d.name) continue;
+      Oli_Block b = Start(Oli_Block::kDirective, line);
+      b.name = name;
+      for (int i = 0; i < d.values; ++i) {
+        // An include may stand a few empty lines before its name.
+        while (name == "#INCLUDE" && !At_End() && Trim(lines_[at_].text).empty()) ++at_;
+        if (At_End() || Is_Directive(Trim(lines_[at_].text))) {
+          Warn(line, Vuk_Format("%s without its value line", name.c_str()));
+          break;
+        }
+        b.values.push_back(lines_[at_++].text);
+      }
+      Check_Values(b);
+      if (name == "#INCLUDE" && !b.values.empty()) Include(b);
+      out.push_back(std::move(b));
+      return;
+    }
+    Warn(line, "unknown directive " + Cp850_To_Utf8(name));
+    // Its value lines go with it.
+    while (!At_End() && !Trim(lines_[at_].text).empty() && !Is_Directive(Trim(lines_[at_].text))) ++at_;
+  }
+
+  void Check_Values(const Oli_Block& b) {
+    if (b.values.empty()) return;
+    const std::vector<double> n = Oli_Numbers(b.values[0]);
+    size_t need = 0;
+    if (b.name == "#SETYPOS") need = 2;
+    if (b.name == "#SETMARGINS") need = 3;
+    if (b.name == "#RESERVESPACE" || b.name == "#SETBOOKMARK" || b.name == "#SETFLAGS" ||
+        b.name == "#SETLAYOUT")
+      need = 1;
+    if (b.name == "#STOREYPOS" || b.name == "#RESTOREYPOS") {
+      if (n.empty() || n[0] < 0 || n[0] > 9 || n[0] != std::floor(n[0]))
+        Warn(b.line + 1, "position slot is not 0 to 9");
+      return;
+    }
+    if (b.name == "#SETBOOKMARK") {
+      // The text follows the code on the same line.
+      if (Oli_Numbers(b.values[0], 1).empty()) Warn(b.line + 1, "bookmark without its code");
+      return;
+    }
+    if (n.size() < need) Warn(b.line + 1, Vuk_Format("%s needs %zu numbers", b.name.c_str(), need));
+    if (b.name == "#SETYPOS" && n.size() >= 2 && n[0] != 1 && n[0] != 4)
+      Warn(b.line + 1, Vuk_Format("#SETYPOS mode %g is not 1 or 4", n[0]));
+  }
+
+  void Include(Oli_Block& b) {
+    const std::string named = Trim(b.values[0]);
+    if (!options_.follow_includes) return;
+    if (depth_ + 1 >= kOliMaxIncludeDepth) {
+      Warn(b.line, "includes nested too deep: " + Cp850_To_Utf8(named));
+      return;
+    }
+    const std::string file = Oli_Resolve_Include(named, options_.component_id, name_);
+    if (file.empty()) {
+      Warn(b.line, "missing include " + Cp850_To_Utf8(named));
+      return;
+    }
+    const std::string key = Vuk_Find_Path(file);
+    if (!visited_->insert(key).second) {
+      Warn(b.line, "include loop: " + Cp850_To_Utf8(named));
+      return;
+    }
+    std::string bytes;
+    if (!Read_Whole(file, &bytes)) {
+      Warn(b.line, "include cannot be read: " + Cp850_To_Utf8(named));
+    } else {
+      Reader inner(bytes, file, options_, depth_ + 1, visited_, warnings_);
+      b.included = inner.Blocks();
+    }
+    visited_->erase(key);
+  }
+
+ public:
+  static bool Read_Whole(const std::string& path, std::string* bytes) {
+    FILE* f = Vuk_Fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+      bytes->append(buf, n);
+      if (bytes->size() > kOliMaxFileBytes) break;
+    }
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+  }
+
+ private:
+  // A caption group: a line of three counts, then that many lines, into
+  // groups[0..2].
+  bool Captions(std::vector<std::string>* groups, const char* what, bool* warned) {
+    std::string text;
+    int number = 0;
+    if (!Next(&text, &number, what, warned)) return false;
+    const std::vector<double> counts = Oli_Numbers(text, 3);
+    if (counts.size() < 3) Warn(number, "caption counts are not three numbers");
+    for (size_t g = 0; g < counts.size(); ++g) {
+      int c = To_Int(counts[g]);
+      if (c < 0 || c > kOliMaxCaptionLines) {
+        Warn(number, Vuk_Format("caption count %d is out of range", c));
+        c = c < 0 ? 0 : kOliMaxCaptionLines;
+      }
+      for (int i = 0; i < c; ++i) {
+        if (!Next(&text, &number, what, warned)) return false;
+        groups[g].push_back(Unblank(text));
+      }
+    }
+    return true;
+  }
+
+  // Format record lines up to the line -1.
+  bool Record_Lines(std::vector<Oli_Line>* record, bool* warned) {
+    std::string text;
+    int number = 0;
+    while (Next(&text, &number, "#SHOWPARA", warned)) {
+      if (Trim(text) == "-1") return true;
+      if (record->size() >= 2 * kOliMaxTabs + 32) {
+        Warn(number, "format record too long");
+        *warned = true;
+        return false;
+      }
+      record->push_back(Oli_Line{text, number, {}});
+    }
+    return false;
+  }
+
+  // Parses the fields after the flags (and after skip lines of the
+  // record's own writers); true when they use up the record exactly.
+  static bool Format_Fields(const std::vector<Oli_Line>& r, size_t at, Oli_Para_Format* f) {
+    auto take = [&](size_t need) -> std::vector<double> {
+      if (at >= r.size()) return {};
+      std::vector<double> n = Oli_Numbers(r[at].text);
+      if (n.size() != need) return {};
+      ++at;
+      return n;
+    };
+    std::vector<double> n = take(1);
+    if (n.empty()) return false;
+    f->font = To_Int(n[0]);
+    if (f->flags & 0x10) {
+      if ((n = take(2)).empty()) return false;
+      f->space_before = n[1];
+    }
+    if (f->flags & 0x20) {
+      if ((n = take(4)).empty()) return false;
+      f->indent = n[1];
+      f->indent2 = n[3];
+    }
+    if (f->flags & 0x40) {
+      if (at >= r.size()) return false;
+      n = Oli_Numbers(r[at].text);
+      ++at;
+      if (n.size() == 2 && n[0] == 0) {
+        const int count = To_Int(n[1]);
+        if (count < 0 || count > kOliMaxTabs) return false;
+        for (int i = 0; i < count; ++i) {
+          if ((n = take(2)).empty()) return false;
+          f->tabs.push_back(n[1]);
+        }
+      } else if (n.size() == 1 && n[0] == 2) {
+        if ((n = take(2)).empty()) return false;
+        f->tab_spacing = n[1];
+      } else {
+        return false;
+      }
+    }
+    if ((f->flags & 0x400) && take(1).empty()) return false;
+    if ((f->flags & 0x800) && take(2).empty()) return false;
+    if ((f->flags & 0x200) && take(2).empty()) return false;
+    return at == r.size();
+  }
+
+  void Format(const std::vector<Oli_Line>& r, Oli_Para_Format* f, int line) {
+    if (r.empty()) {
+      Warn(line, "paragraph format record is empty");
+      return;
+    }
+    const std::vector<double> flags = Oli_Numbers(r[0].text, 1);
+    f->flags = flags.empty() ? 0u : static_cast<unsigned>(To_Int(flags[0]));
+    // The record's own writers (flag bits 1 and 2) write lines we cannot
+    // know; the first count of them that leaves a valid record wins.
+    const size_t max_skip = (f->flags & 0x3) ? r.size() : 1;
+    for (size_t skip = 0; skip < max_skip; ++skip) {
+      Oli_Para_Format g = *f;
+      if (Format_Fields(r, 1 + skip, &g)) {
+        *f = g;
+        return;
+      }
+    }
+    Warn(r[0].line, "paragraph format record cannot be read");
+  }
+
+  Oli_Block Para(int line) {
+    Oli_Block b = Start(Oli_Block::kPara, line);
+    bool warned = false;
+    std::vector<Oli_Line> record;
+    if (!Record_Lines(&record, &warned)) return b;
+    Oli_Paragraph p;
+    Format(record, &p.format, line);
+    std::string text;
+    int number = 0;
+    for (;;) {
+      // Text lines up to the end line.
+      bool ended = false;
+      while (!At_End()) {
+        const std::string t = Trim(lines_[at_].text);
+        if (Is_End(t)) {
+          ++at_;
+          ended = true;
+          break;
+        }
+        if (Is_Directive(t)) break;
+        p.lines.push_back(Oli_Line{Unblank(lines_[at_].text), lines_[at_].line, {}});
+        ++at_;
+      }
+      b.paragraphs.push_back(std::move(p));
+      p = Oli_Paragraph();
+      if (!ended) {
+        Next(&text, &number, "#SHOWPARA", &warned);
+        return b;
+      }
+      // Separator or closing record.
+      if (!Next(&text, &number, "#SHOWPARA", &warned)) return b;
+      const std::vector<double> flags = Oli_Numbers(text, 1);
+      const unsigned f = flags.empty() ? 0u : static_cast<unsigned>(To_Int(flags[0]));
+      if (flags.empty()) Warn(number, "paragraph record without its flags");
+      double space = 0.0;
+      if (f & 0x1000) {
+        if (!Next(&text, &number, "#SHOWPARA", &warned)) return b;
+        const std::vector<double> n = Oli_Numbers(text, 2);
+        if (n.size() == 2) space = n[1];
+        else Warn(number, "paragraph space is not two numbers");
+      }
+      if (f & 0x4) {
+        record.clear();
+        if (!Record_Lines(&record, &warned)) return b;
+        Format(record, &p.format, number);
+        p.format.space_before += space;
+        continue;
+      }
+      b.space_after = space;
+      if (!Next(&text, &number, "#SHOWPARA", &warned)) return b;
+      if (Trim(text) != "-1") Warn(number, "paragraph block does not end with -1");
+      return b;
+    }
+  }
+
+  Oli_Block Table(int line, bool showtext) {
+    const char* what = showtext ? "#SHOWTEXT" : "#SHOWTABLE";
+    Oli_Block b = Start(Oli_Block::kTable, line);
+    b.name = what;
+    bool warned = false;
+    std::string text;
+    int number = 0;
+    if (showtext) {
+      b.text_only = true;
+    } else {
+      if (!Captions(b.captions.data(), what, &warned)) return b;
+      if (!Next(&text, &number, what, &warned)) return b;
+      b.column_line = Oli_Numbers(text, 16);
+      const std::vector<double>& c = b.column_line;
+      if (c.size() < 4) Warn(number, "column line has fewer than four numbers");
+      if (c.size() == 4 && c[2] == 0 && c[3] == 0) {
+        // Captions only: no body and no end line.
+        b.one_line = true;
+        return b;
+      }
+      const int k = c.size() >= 5 ? To_Int(c.back()) : 0;
+      b.text_only = k <= 0;
+      if (c.size() >= 5 && c[2] == -1) b.heading_rows = std::max(0, std::min(To_Int(c[0]) + To_Int(c[1]), 8));
+      if (k > 0 && !At_End()) {
+        const std::string next = Trim(lines_[at_].text);
+        std::vector<double> bounds = Oli_Numbers(next, kOliMaxBoundaries + 1);
+        if (!bounds.empty() && next.find('.') != std::string::npos &&
+            Oli_Numbers(next, 10000).size() == bounds.size()) {
+          if (bounds.size() > size_t(kOliMaxBoundaries)) {
+            Warn(lines_[at_].line, "too many column boundaries");
+            bounds.resize(kOliMaxBoundaries);
+          }
+          b.boundaries = bounds;
+          ++at_;
+        }
+      }
+    }
+    while (!At_End()) {
+      const std::string t = Trim(lines_[at_].text);
+      if (Is_End(t)) {
+        ++at_;
+        return b;
+      }
+      if (Is_Directive(t)) break;
+      b.rows.push_back(Oli_Line{Unblank(lines_[at_].text), lines_[at_].line, {}});
+      ++at_;
+    }
+    Next(&text, &number, what, &warned);
+    return b;
+  }
+
+  // A command line, with the bytes a picture command embeds after it.
+  Oli_Line Command_Line() {
+    Oli_Line l = lines_[at_++];
+    const std::vector<double> n = Oli_Numbers(l.text, 3);
+    if (n.size() < 3 || n[0] != 75) return l;
+    if (!(To_Int(n[1]) & 0x1000)) return l;
+    if (At_End() || Trim(lines_[at_].text).rfind('{', 0) != 0) {
+      Warn(l.line, "embedded picture without its bytes");
+      return l;
+    }
+    bool closed = false;
+    bool bad = false;
+    int first = lines_[at_].line;
+    while (!At_End() && !closed) {
+      const std::string& t = lines_[at_].text;
+      if (Is_Directive(Trim(t))) break;
+      ++at_;
+      int nibble = -1;
+      for (char c : t) {
+        if (c == '{' || c == ' ' || c == '\r' || c == '\t') continue;
+        if (c == '}') {
+          closed = true;
+          break;
+        }
+        int v = (c >= '0' && c <= '9') ? c - '0'
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                         : -1;
+        if (v < 0) {
+          bad = true;
+          continue;
+        }
+        if (nibble < 0) {
+          nibble = v;
+        } else {
+          if (l.data.size() < kOliMaxEmbeddedBytes) l.data += static_cast<char>(nibble * 16 + v);
+          else bad = true;
+          nibble = -1;
+        }
+      }
+      if (nibble >= 0) bad = true;
+    }
+    if (!closed) Warn(first, "embedded picture bytes are cut before their '}'");
+    if (bad) Warn(first, "embedded picture bytes are not clean hexadecimal pairs");
+    return l;
+  }
+
+  // Commands up to the end line ("-1" or "0"); true when it was found.
+  bool Commands(Oli_Graphic* g, const char* what, bool* warned, bool rows) {
+    while (!At_End()) {
+      const std::string t = Trim(lines_[at_].text);
+      if (t.empty()) {
+        ++at_;
+        continue;
+      }
+      if (t == "-1" || t == "0") {
+        ++at_;
+        return true;
+      }
+      if (Is_Directive(t)) {
+        const std::string name = t.substr(0, t.find_first_of(" \t"));
+        // The symbol libraries may be named inside a drawing.
+        if (name == "#LIBMASK" || name == "#LIBMACRO") {
+          at_ += At_End() ? 0 : 1;
+          if (!At_End() && !Is_Directive(Trim(lines_[at_].text))) ++at_;
+          continue;
+        }
+        if (name == "#UNLIBMACRO") {
+          ++at_;
+          continue;
+        }
+        break;
+      }
+      const std::vector<double> n = Oli_Numbers(t, 1);
+      const int cmd = n.empty() ? -1 : To_Int(n[0]);
+      bool known = false;
+      for (int k : kCommands) known = known || k == cmd;
+      if (!known || n[0] != cmd) {
+        Warn(lines_[at_].line, n.empty() ? "drawing line is no command"
+                                         : Vuk_Format("unknown graphic command %g", n[0]));
+        ++at_;
+        continue;
+      }
+      g->commands.push_back(Command_Line());
+    }
+    if (!rows) {
+      std::string text;
+      int number = 0;
+      Next(&text, &number, what, warned);
+    }
+    return false;
+  }
+
+  // The head after the caption groups: the graphics writer's ("-1" and
+  // the window) or the paragraph stream's (mode, frame, window, extra).
+  bool Head(Oli_Graphic* g, const char* what, bool* warned) {
+    std::string text;
+    int number = 0;
+    if (!Next(&text, &number, what, warned)) return false;
+    std::vector<double> n = Oli_Numbers(text, 3);
+    if (n.empty()) {
+      Warn(number, "drawing head is no number");
+      n.push_back(1);
+    }
+    unsigned flags = 0;
+    int mode = To_Int(n[0]);
+    if (mode == -999 && n.size() >= 3) {
+      flags = static_cast<unsigned>(To_Int(n[1]));
+      mode = To_Int(n[2]);
+    }
+    if (mode != -1 && (flags & 0x10000) && !Next(&text, &number, what, warned)) return false;
+    if (!Next(&text, &number, what, warned)) return false;
+    const std::vector<double> w = Oli_Numbers(text, 4);
+    if (w.size() < 4) Warn(number, "drawing window is not four numbers");
+    for (size_t i = 0; i < w.size() && i < 4; ++i) g->window[i] = w[i];
+    if (mode == 3 && !Next(&text, &number, what, warned)) return false;
+    return true;
+  }
+
+  Oli_Block Graphic_Block(int line) {
+    Oli_Block b = Start(Oli_Block::kGraphic, line);
+    b.graphic.line = line;
+    bool warned = false;
+    for (int i = 0; i < 2; ++i) {
+      std::vector<std::string> groups[3];
+      if (!Captions(groups, "#SHOWGRAFIC", &warned)) return b;
+      for (auto& g : groups)
+        for (auto& text : g) b.graphic.captions[i].push_back(text);
+    }
+    if (!Head(&b.graphic, "#SHOWGRAFIC", &warned)) return b;
+    Commands(&b.graphic, "#SHOWGRAFIC", &warned, false);
+    return b;
+  }
+
+  Oli_Block Stripe(int line) {
+    Oli_Block b = Start(Oli_Block::kStripe, line);
+    b.graphic.line = line;
+    bool warned = false;
+    for (int i = 0; i < 2; ++i) {
+      std::vector<std::string> groups[3];
+      if (!Captions(groups, "#STRIPEGRAFIC", &warned)) return b;
+      for (auto& g : groups)
+        for (auto& text : g) b.graphic.captions[i].push_back(text);
+    }
+    std::string text;
+    int number = 0;
+    if (!Next(&text, &number, "#STRIPEGRAFIC", &warned)) return b;
+    if (Trim(text) != "-2") Warn(number, "stripe drawing head is not -2");
+    if (!Next(&text, &number, "#STRIPEGRAFIC", &warned)) return b;
+    const std::vector<double> w = Oli_Numbers(text, 4);
+    if (w.size() < 4) Warn(number, "stripe placement is not four numbers");
+    for (size_t i = 0; i < w.size() && i < 4; ++i) b.graphic.window[i] = w[i];
+    if (!Commands(&b.graphic, "#STRIPEGRAFIC", &warned, true)) return b;
+    // Rows: a line of two numbers, commands, "0"; the last row ends it.
+    while (!At_End()) {
+      const std::string t = Trim(lines_[at_].text);
+      if (t.empty()) {
+        ++at_;
+        continue;
+      }
+      const std::vector<double> n = Oli_Numbers(t, 3);
+      if (Is_Directive(t) || n.size() != 2) break;
+      Oli_Graphic row;
+      row.line = lines_[at_].line;
+      row.window = {n[0], n[1], 0.0, 0.0};
+      ++at_;
+      const bool ended = Commands(&row, "#STRIPEGRAFIC", &warned, true);
+      b.stripe_rows.push_back(std::move(row));
+      if (!ended) break;
+    }
+    return b;
+  }
+
+  std::vector<Oli_Line> lines_;
+  size_t at_ = 0;
+  std::string name_;
+  const Oli_Read_Options& options_;
+  int depth_;
+  std::set<std::string>* visited_;
+  std::vector<Oli_Warning>* warnings_;
+};
+
+void Replace_All(std::string& text, std::string_view what, const std::string& by) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+    text.replace(at, what.size(), by);
+}
+
+std::string Dir_Of(std::string_view path) {
+  size_t n = Vuk_Name_Part(path);
+  return std::string(path.substr(0, n > 0 ? n - 1 : 0));
+}
+
+}  // namespace
+
+std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
+  std::vector<double> out;
+  std::string text(s);
+  const char* p = text.c_str();
+  while (out.size() < max) {
+    while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+    if (!*p) break;
+    char* end = nullptr;
+    errno = 0;
+    double v = (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) ? double(std::strtoul(p, &end, 16))
+                                                              : std::strtod(p, &end);
+    if (end == p || !std::isfinite(v) || (*end && *end != ' ' && *end != '\t' && *end != '\r'))
+      break;
+    out.push_back(v);
+    p = end;
+  }
+  return out;
+}
+
+std::string Oli_Resolve_Include(std::string path, const std::string& component_id,
+                                const std::string& including) {
+  path = Trim(path);
+  if (path.empty()) return {};
+  Replace_All(path, "%PROJ%", component_id);
+  if (const char* exec = VUKGetEnv("EXEC")) Replace_All(path, "%EXEC%", exec);
+  if (const char* font = VUKGetEnv("FONT")) Replace_All(path, "%FONT%", font);
+  if (Vuk_File_Exists(path.c_str())) return path;
+  std::string beside = Vuk_Join_Path(Dir_Of(including), path);
+  if (Vuk_Name_Part(path) == 0 && Vuk_File_Exists(beside.c_str())) return beside;
+  return {};
+}
+
+Oli_Document Oli_Read_Bytes(std::string_view bytes, const std::string& name,
+                            const Oli_Read_Options& options) {
+  Oli_Document doc;
+  std::set<std::string> visited = {Vuk_Find_Path(name)};
+  Reader reader(bytes, name, options, 0, &visited, &doc.warnings);
+  doc.blocks = reader.Blocks();
+  return doc;
+}
+
+Oli_Document Oli_Read_File(const std::string& path, const Oli_Read_Options& options) {
+  std::string bytes;
+  if (!Reader::Read_Whole(path, &bytes)) {
+    Oli_Document doc;
+    doc.warnings.push_back(Oli_Warning{path, 0, "list cannot be read"});
+    return doc;
+  }
+  return Oli_Read_Bytes(bytes, path, options);
+}
+
+std::string Oli_Format_Warning(const Oli_Warning& w) {
+  return Vuk_Format("%s:%d: %s", Cp850_To_Utf8(w.file).c_str(), w.line, w.text.c_str());
+}

@@ -1,0 +1,177 @@
+#include "platform/oli/olireader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/oli/olipage.h"
+#include "platform/oli/olitesting.h"
+#include "platform/testing/test_files.h"
+
+namespace {
+
+using namespace testing_files;
+using oli_testing::Golden;
+
+std::vector<Oli_Warning> Lint(const Oli_Document& doc) {
+  std::vector<Oli_Warning> all = doc.warnings;
+  const Oli_Pages pages = Oli_Lay_Out(doc);
+  all.insert(all.end(), pages.warnings.begin(), pages.warnings.end());
+  return all;
+}
+
+std::string Show(const std::vector<Oli_Warning>& warnings) {
+  std::string out;
+  for (const Oli_Warning& w : warnings) out += Oli_Format_Warning(w) + "\n";
+  return out;
+}
+
+TEST(OliLintTest, EveryGoldenListLintsClean) {
+  for (const char* name : {"comb_table.oli", "dim_pile_loads.oli", "notat_filled.oli", "notat_table.oli",
+                           "pict_commands.oli", "plot_diagram.oli", "plot_pile_section.oli", "tab_pile.oli",
+                           "tab_records.oli", "tab_titles.oli", "text_block.oli", "text_para.oli"}) {
+    const Oli_Document doc = Oli_Read_File(Golden(name));
+    EXPECT_FALSE(doc.blocks.empty()) << name;
+    EXPECT_EQ(Show(Lint(doc)), "") << name;
+  }
+}
+
+// Lists that are cut or hostile: each gives exactly its warnings (line
+// and a part of the text) and never more blocks than it holds.
+TEST(OliLintTest, CutAndHostileListsWarnWithTheirLine) {
+  struct Case {
+    const char* name;
+    std::string list;
+    std::vector<std::pair<int, std::string>> warnings;
+  };
+  const std::string para = "#SHOWPARA\n0x0\n7\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+  const Case cases[] = {
+      {"unknown directive names its line",
+       "#SETYPOS\n1 0.1\n#SETFLAGS\n 896\n\n\n#FOO\n1 2\n" + para, {{7, "unknown directive #FOO"}}},
+      {"paragraph cut before its closing record", para.substr(0, para.find("0x0\n-1\n", 10)),
+       {{6, "unbalanced #SHOWPARA"}}},
+      {"paragraph cut inside its text", "#SHOWPARA\n0x0\n7\n-1\n Text\n", {{5, "unbalanced #SHOWPARA"}}},
+      {"paragraph interrupted by a directive", "#SHOWPARA\n0x0\n7\n-1\n Text\n#SETYPOS\n1 1\n",
+       {{6, "unbalanced #SHOWPARA"}}},
+      {"stray end line", "#END_OF_TEXT\n", {{1, "unbalanced #END_OF_TEXT"}}},
+      {"table without its end", "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Zeile\n", {{4, "unbalanced #SHOWTABLE"}}},
+      {"caption count out of range", "#SHOWTABLE\n 5000 0 0\n", {{2, "out of range"}, {2, "unbalanced"}}},
+      {"drawing without its end", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 1  0 0 1 1\n",
+       {{6, "unbalanced #SHOWGRAFIC"}}},
+      {"unknown graphic command", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 77 1 2\n -1\n",
+       {{6, "unknown graphic command 77"}}},
+      {"polygon short of its points", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 18 1000000 0 0 1 1\n -1\n",
+       {{6, "polygon of 100000 points"}}},
+      {"embedded bytes cut", "75 4096 0 0 \xAE.bmp\xAF\n{0001\n", {{2, "cut before their '}'"}}},
+      {"embedded bytes not hexadecimal", "75 4096 0 0 \xAE.bmp\xAF\n{00zz1}\n", {{2, "not clean hexadecimal"}}},
+      {"bad slot", "#STOREYPOS\n12\n", {{2, "slot"}}},
+      {"missing value line", "#SETYPOS\n", {{1, "without its value line"}}},
+      {"missing include", "#INCLUDE\nfehlt.oli\n", {{1, "missing include fehlt.oli"}}},
+      {"text outside blocks", "Hallo\n", {{1, "text outside a block"}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Oli_Warning> got = Lint(Oli_Read_Bytes(c.list, "L.OLI"));
+    ASSERT_EQ(got.size(), c.warnings.size()) << c.name << "\n" << Show(got);
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].line, c.warnings[i].first) << c.name << ": " << Show(got);
+      EXPECT_NE(got[i].text.find(c.warnings[i].second), std::string::npos) << c.name << ": " << Show(got);
+    }
+  }
+}
+
+TEST(OliReaderTest, ParagraphRecordsGiveFontTabsIndentsAndSpaces) {
+  const std::string list =
+      "\n#SHOWPARA\n0x70\n3\n2 0.5\n2 0.3 2 0.1\n0x0 2\n2 5\n2 10\n-1\n A\n#END_OF_TEXT\n"
+      "0x1004\n2 0.25\n0x40\n4\n0x2\n1 2.5\n-1\n B\n C\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n"
+      // A record with lines of its own writer before the font.
+      "\n#SHOWPARA\n0x11\nmein Schreiber\n9\n2 0.2\n-1\n D\n#END_OF_TEXT\n0x0\n-1\n";
+  const Oli_Document doc = Oli_Read_Bytes(list, "P.OLI");
+  EXPECT_EQ(Show(doc.warnings), "");
+  ASSERT_EQ(doc.blocks.size(), 2u);
+  const auto& p = doc.blocks[0].paragraphs;
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].format.font, 3);
+  EXPECT_DOUBLE_EQ(p[0].format.space_before, 0.5);
+  EXPECT_DOUBLE_EQ(p[0].format.indent, 0.3);
+  EXPECT_DOUBLE_EQ(p[0].format.indent2, 0.1);
+  EXPECT_EQ(p[0].format.tabs, (std::vector<double>{5, 10}));
+  EXPECT_EQ(p[0].lines[0].text, "A");
+  EXPECT_EQ(p[1].format.font, 4);
+  EXPECT_DOUBLE_EQ(p[1].format.space_before, 0.25);  // from the separator
+  EXPECT_DOUBLE_EQ(p[1].format.tab_spacing, 2.5);
+  ASSERT_EQ(p[1].lines.size(), 2u);
+  EXPECT_EQ(p[1].lines[1].line, 21);
+  EXPECT_DOUBLE_EQ(doc.blocks[0].space_after, 0.1);
+  EXPECT_EQ(doc.blocks[1].paragraphs[0].format.font, 9);
+  EXPECT_DOUBLE_EQ(doc.blocks[1].paragraphs[0].format.space_before, 0.2);
+}
+
+TEST(OliReaderTest, TableFormsAndTheirParts) {
+  const Oli_Document pile = Oli_Read_File(Golden("tab_pile.oli"));
+  const Oli_Block* table = nullptr;
+  for (const Oli_Block& b : pile.blocks)
+    if (b.kind == Oli_Block::kTable && !table) table = &b;
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->boundaries, (std::vector<double>{4, 10, 10}));
+  EXPECT_EQ(table->heading_rows, 3);
+  EXPECT_FALSE(table->text_only);
+  EXPECT_EQ(table->rows.size(), 7u);
+
+  const Oli_Document forms = Oli_Read_Bytes(
+      "#SHOWTABLE\n 1 0 0\n Titel\n 0 0 0 0\n"              // title, no end line
+      "#SHOWTABLE\n 0 1 2\n Literatur:\n [1] A\n [2] B\n0 0 -1 -1\n#END_OF_TEXT\n"
+      "#SHOWTEXT\n Bemerkung\n#END_OF_TEXT\n",
+      "T.OLI");
+  EXPECT_EQ(Show(forms.warnings), "");
+  ASSERT_EQ(forms.blocks.size(), 3u);
+  EXPECT_TRUE(forms.blocks[0].one_line);
+  EXPECT_EQ(forms.blocks[0].captions[0], (std::vector<std::string>{"Titel"}));
+  EXPECT_EQ(forms.blocks[1].captions[2].size(), 2u);
+  EXPECT_TRUE(forms.blocks[1].text_only);
+  EXPECT_EQ(forms.blocks[2].name, "#SHOWTEXT");
+  EXPECT_EQ(forms.blocks[2].rows[0].text, "Bemerkung");
+}
+
+TEST(OliReaderTest, DrawingHeadsOfBothWritersAndTheStripeForm) {
+  const Oli_Document doc = Oli_Read_Bytes(
+      "#SHOWGRAFIC\n 1 0 0\n Bild\n 0 0 0\n-1\n-1.0 11.0 7.5 -0.5\n 1  0 0 1 1\n -1\n"
+      "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n9 9 9 9\n0 10 0 5\n0.5\n 1  0 0 1 1\n0\n\n"
+      "#STRIPEGRAFIC\n0 0 0\n0 0 0\n-2\n0 2000 0 85\n7 4\n 2 0 46 \xAEL\xAF\n0\n"
+      "58 58\n 1 25 0 25 58\n0\n65 260\n 1 0 0 1 1\n0\n",
+      "G.OLI");
+  EXPECT_EQ(Show(doc.warnings), "");
+  ASSERT_EQ(doc.blocks.size(), 3u);
+  EXPECT_EQ(doc.blocks[0].graphic.captions[0], (std::vector<std::string>{"Bild"}));
+  EXPECT_EQ(doc.blocks[0].graphic.window, (std::array<double, 4>{-1, 11, 7.5, -0.5}));
+  EXPECT_EQ(doc.blocks[1].graphic.window, (std::array<double, 4>{0, 10, 0, 5}));
+  EXPECT_EQ(doc.blocks[1].graphic.commands.size(), 1u);
+  EXPECT_EQ(doc.blocks[2].kind, Oli_Block::kStripe);
+  EXPECT_EQ(doc.blocks[2].graphic.commands.size(), 2u);
+  ASSERT_EQ(doc.blocks[2].stripe_rows.size(), 2u);
+  EXPECT_EQ(doc.blocks[2].stripe_rows[1].window[0], 65);
+}
+
+TEST(OliReaderTest, EmbeddedPictureBytesAreDecoded) {
+  const Oli_Document doc = Oli_Read_File(Golden("pict_commands.oli"));
+  ASSERT_EQ(doc.blocks.size(), 3u);
+  const std::string& data = doc.blocks[2].command.data;
+  ASSERT_EQ(data.size(), 65u);
+  for (int i = 0; i < 65; ++i) EXPECT_EQ(static_cast<unsigned char>(data[i]), i);
+}
+
+TEST(OliReaderTest, IncludesAreReadInPlaceAndLoopsStop) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("POS_pfh.oli"), "#INCLUDE\nB.OLI\n"));
+  ASSERT_TRUE(Write_All(dir.File("B.OLI"), "#SETYPOS\n1 1\n#INCLUDE\n" + Backslashed(dir.File("A.OLI")) + "\n"));
+  ASSERT_TRUE(Write_All(dir.File("A.OLI"), "#INCLUDE\n%PROJ%_pfh.oli\n"));
+  Oli_Read_Options options;
+  options.component_id = Backslashed(dir.File("POS"));
+  const Oli_Document doc = Oli_Read_File(dir.File("A.OLI"), options);
+  ASSERT_EQ(doc.blocks.size(), 1u);
+  ASSERT_EQ(doc.blocks[0].included.size(), 1u);
+  const Oli_Block& b = doc.blocks[0].included[0].included.at(0);
+  EXPECT_EQ(b.name, "#SETYPOS");
+  ASSERT_EQ(doc.warnings.size(), 1u) << Show(doc.warnings);
+  EXPECT_NE(doc.warnings[0].text.find("include loop"), std::string::npos);
+  EXPECT_EQ(doc.warnings[0].line, 3);
+}
+
+}  // namespace
