@@ -216,6 +216,39 @@ cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned 
                                                                                : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// Paints the pages as an A4 PDF to cairo's writer; returns cairo's status.
+cairo_status_t Paint_Pdf(const Oli_Pages& pages, cairo_write_func_t write, void* closure) {
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      write, closure, kOliPageWidth * kPointsPerCm, kOliPageHeight * kPointsPerCm);
+  cairo_t* cr = cairo_create(surface);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  for (const Oli_Page& page : pages.pages) {
+    cairo_save(cr);
+    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (const Oli_Item& it : page.items) Paint(cr, it);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+  }
+  std::vector<int> ids;
+  for (const Oli_Outline_Entry& e : pages.outline) {
+    const int parent =
+        e.parent >= 0 && size_t(e.parent) < ids.size() ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
+    const std::string link = Vuk_Format("page=%d pos=[0 %.2f]", e.page + 1, e.y * kPointsPerCm);
+    ids.push_back(cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), link.c_str(),
+                                                CAIRO_PDF_OUTLINE_FLAG_OPEN));
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  return status;
+}
+
 }  // namespace
 
 bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string* error) {
@@ -226,33 +259,7 @@ bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string*
   const std::string temp = path + ".part";
   FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return fail("cannot write " + temp);
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      Write_To_File, f, kOliPageWidth * kPointsPerCm, kOliPageHeight * kPointsPerCm);
-  cairo_t* cr = cairo_create(surface);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
-  for (size_t p = 0; p < pages.pages.size(); ++p) {
-    cairo_save(cr);
-    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    for (const Oli_Item& it : pages.pages[p].items) Paint(cr, it);
-    cairo_restore(cr);
-    cairo_show_page(cr);
-  }
-  std::vector<int> ids;
-  for (const Oli_Outline_Entry& e : pages.outline) {
-    const int parent = e.parent >= 0 && size_t(e.parent) < ids.size() ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-    const std::string link = Vuk_Format("page=%d pos=[0 %.2f]", e.page + 1, e.y * kPointsPerCm);
-    ids.push_back(cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), link.c_str(),
-                                                CAIRO_PDF_OUTLINE_FLAG_OPEN));
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  const cairo_status_t status = Paint_Pdf(pages, Write_To_File, f);
   const bool closed = std::fclose(f) == 0;
   if (status != CAIRO_STATUS_SUCCESS || !closed) {
     std::remove(temp.c_str());
@@ -277,4 +284,16 @@ bool Oli_List_To_Pdf(const std::string& list, const std::string& pdf_path,
     warnings->insert(warnings->end(), pages.warnings.begin(), pages.warnings.end());
   }
   return Oli_Write_Pdf(pages, Vuk_Find_Path(pdf_path), error);
+}
+
+void Oli_Fuzz_Input(const uint8_t* data, size_t size) {
+  Oli_Read_Options options;
+  options.follow_includes = false;
+  const Oli_Document doc =
+      Oli_Read_Bytes(std::string_view(reinterpret_cast<const char*>(data), size), "FUZZ.OLI", options);
+  const Oli_Pages pages = Oli_Lay_Out(doc);
+  // Large lists are only laid out: painting them adds nothing but time.
+  if (size > 65536) return;
+  Paint_Pdf(
+      pages, [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr);
 }

@@ -4,8 +4,11 @@
 //
 //   Oli_Write_Pdf    paints laid-out pages into a PDF file
 //   Oli_List_To_Pdf  reads, lays out and paints a list file
+//   Oli_Fuzz_Input   the fuzz target's whole way for one input
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,3 +27,8 @@ bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string*
 bool Oli_List_To_Pdf(const std::string& list, const std::string& pdf_path,
                      const std::string& component_id, std::vector<Oli_Warning>* warnings,
                      std::string* error);
+
+// Reads the bytes as a list (includes not followed), lays it out and, for
+// inputs up to 64 KiB, paints it to nowhere: the whole way a hostile list
+// takes, for the fuzzer. Never fails; finds only crashes.
+void Oli_Fuzz_Input(const uint8_t* data, size_t size);

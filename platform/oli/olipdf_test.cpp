@@ -132,3 +132,29 @@ TEST_F(OliPdfTest, AnUnwritablePdfFailsWithItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every golden list cut after each of its lines, and in the middle of
+// lines, goes the whole way without reading past its end (the sanitizers
+// watch); so does a list with bytes flipped at fixed places.
+TEST(OliFuzzSeedTest, CutAndFlippedGoldenListsRenderWhatTheyCan) {
+  for (const char* name : {"comb_table.oli", "dim_pile_loads.oli", "notat_filled.oli", "notat_table.oli",
+                           "pict_commands.oli", "plot_diagram.oli", "plot_pile_section.oli", "tab_pile.oli",
+                           "tab_records.oli", "tab_titles.oli", "text_block.oli", "text_para.oli"}) {
+    const std::string bytes = Read_All(Golden(name));
+    ASSERT_FALSE(bytes.empty()) << name;
+    for (size_t cut = 0; cut < bytes.size(); cut = bytes.find('\n', cut + 1)) {
+      for (size_t at : {cut, cut + 3}) {
+        const size_t n = std::min(at, bytes.size());
+        Oli_Fuzz_Input(reinterpret_cast<const uint8_t*>(bytes.data()), n);
+      }
+      if (cut == std::string::npos) break;
+    }
+    std::string flipped = bytes;
+    for (size_t i = 5; i < flipped.size(); i += 37) flipped[i] = char(flipped[i] ^ 0x5A);
+    Oli_Fuzz_Input(reinterpret_cast<const uint8_t*>(flipped.data()), flipped.size());
+  }
+}
+
+}  // namespace
