@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/canvas_internal.h"
+#include "platform/desktop_hooks.h"
 #include "platform/vukstate.h"
 
 int NPIXEL_X = canvas_internal::kDefaultWidth;
@@ -508,12 +509,14 @@ int pxBuff(int mode) {
   const int previous = s.buffer_mode;
   s.buffer_mode = mode;
   Record("pxBuff", {double(mode)});
+  if (Desktop_Hooks().present) Desktop_Hooks().present();
   return previous;
 }
 
 void pxFlsh() {
   ++State().flushes;
   Record("pxFlsh", {});
+  if (Desktop_Hooks().present) Desktop_Hooks().present();
 }
 
 int Vuk_Flush_Count() { return State().flushes; }

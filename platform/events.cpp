@@ -6,14 +6,20 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "platform/cp850.h"
+#include "platform/desktop_hooks.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/transcript.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
+
+#ifdef MORA_LIVE
+#include "platform/live/livewin.h"
+#endif
 
 int LAST_SHEET_EDIT_KEY = 0;
 MEN_TEXT_t* MENUE_EXEC_DATA = nullptr;
@@ -78,6 +84,13 @@ std::string Wait_Text(const Vuk_Wait& wait) {
 void Find_Batch_Source() {
   if (g_ev.source || g_ev.env_script_tried || VUK_Test_Mode()) return;
   g_ev.env_script_tried = true;
+#ifdef MORA_LIVE
+  // A person at the live window instead of a script.
+  if (const char* live = std::getenv("VUK_LIVE"); live && std::string_view(live) == "1") {
+    g_ev.source = Live_Window_Source();
+    return;
+  }
+#endif
   Start_Script_From_Environment();
 }
 
@@ -707,6 +720,11 @@ int VUKGetUserString(const char* name, char* buffer, int size) {
 
 int VUKGetClipboardText(char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
+  if (Desktop_Hooks().get_clipboard) {
+    std::string text;
+    if (!Desktop_Hooks().get_clipboard(&text)) text.clear();
+    g_ev.clipboard = text;
+  }
   const size_t n = std::min(g_ev.clipboard.size(), static_cast<size_t>(size - 1));
   std::memcpy(buffer, g_ev.clipboard.data(), n);
   buffer[n] = '\0';
@@ -715,6 +733,7 @@ int VUKGetClipboardText(char* buffer, int size) {
 
 int VUKSetClipboardText(const char* text) {
   g_ev.clipboard = text ? text : "";
+  if (Desktop_Hooks().set_clipboard) Desktop_Hooks().set_clipboard(g_ev.clipboard);
   return 1;
 }
 

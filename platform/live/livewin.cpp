@@ -1,0 +1,238 @@
+#include "platform/live/livewin.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/canvas_internal.h"
+#include "platform/cp850.h"
+#include "platform/desktop_hooks.h"
+#include "platform/transcript.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+// Waits of a timed message return after this long without input.
+constexpr int kTimedWaitMs = 100;
+// Under tests a wait gives up after this long without input instead of
+// waiting for a person.
+constexpr int kTestPatienceMs = 2000;
+
+// SDL keys with a key code of the layer (0x100 + the PC scan code).
+struct Key_Map {
+  SDL_Keycode sdl;
+  int key;
+  int ctrl_key;
+};
+constexpr Key_Map kKeys[] = {
+    {SDLK_RETURN, VUK_KEY_ENTER, VUK_KEY_ENTER},
+    {SDLK_KP_ENTER, VUK_KEY_ENTER, VUK_KEY_ENTER},
+    {SDLK_ESCAPE, VUK_KEY_ESC, VUK_KEY_ESC},
+    {SDLK_TAB, VUK_KEY_TAB, VUK_KEY_TAB},
+    {SDLK_BACKSPACE, VUK_KEY_BACKSPACE, VUK_KEY_BACKSPACE},
+    {SDLK_HOME, VUK_KEY_HOME, VUK_KEY_CTRL_HOME},
+    {SDLK_END, VUK_KEY_END, VUK_KEY_CTRL_END},
+    {SDLK_UP, VUK_KEY_UP, VUK_KEY_UP},
+    {SDLK_DOWN, VUK_KEY_DOWN, VUK_KEY_DOWN},
+    {SDLK_LEFT, VUK_KEY_LEFT, VUK_KEY_LEFT},
+    {SDLK_RIGHT, VUK_KEY_RIGHT, VUK_KEY_RIGHT},
+    {SDLK_PAGEUP, VUK_KEY_PGUP, VUK_KEY_PGUP},
+    {SDLK_PAGEDOWN, VUK_KEY_PGDN, VUK_KEY_PGDN},
+    {SDLK_INSERT, VUK_KEY_INSERT, VUK_KEY_INSERT},
+    {SDLK_DELETE, VUK_KEY_DELETE, VUK_KEY_DELETE},
+    {SDLK_F1, VUK_KEY_F1, VUK_KEY_F1},
+};
+
+int Modifiers(Uint16 mod) {
+  return ((mod & KMOD_SHIFT) ? VUK_MOD_SHIFT : 0) | ((mod & KMOD_CTRL) ? VUK_MOD_CTRL : 0) |
+         ((mod & KMOD_ALT) ? VUK_MOD_ALT : 0);
+}
+
+class Live_Window : public Vuk_Event_Source {
+ public:
+  bool Open() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "live window: %s\n", SDL_GetError());
+      return false;
+    }
+    window_ = SDL_CreateWindow("MORA", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, NPIXEL_X,
+                               NPIXEL_Y, SDL_WINDOW_RESIZABLE);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!window_ || !renderer_) {
+      std::fprintf(stderr, "live window: %s\n", SDL_GetError());
+      Close();
+      return false;
+    }
+    SDL_StartTextInput();
+    Desktop_Hooks().present = [] { This()->Present(); };
+    Desktop_Hooks().get_clipboard = [](std::string* text) {
+      if (!SDL_HasClipboardText()) return false;
+      char* utf8 = SDL_GetClipboardText();
+      *text = Utf8_To_Cp850(utf8 ? utf8 : "");
+      SDL_free(utf8);
+      return true;
+    };
+    Desktop_Hooks().set_clipboard = [](const std::string& text) {
+      SDL_SetClipboardText(Cp850_To_Utf8(text).c_str());
+    };
+    Present();
+    return true;
+  }
+
+  void Close() {
+    Desktop_Hooks() = Vuk_Desktop_Hooks{};
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+  }
+
+  // Shows the screen as it is now.
+  void Present() {
+    if (!renderer_) return;
+    auto& pixels = canvas_internal::Pixels();
+    const int w = NPIXEL_X, h = NPIXEL_Y;
+    if (pixels.size() < size_t(w) * h) return;
+    if (!texture_ || w != texture_w_ || h != texture_h_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      texture_w_ = w;
+      texture_h_ = h;
+      if (!texture_) return;
+    }
+    SDL_UpdateTexture(texture_, nullptr, pixels.data(), w * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool Supply_Input(const Vuk_Wait& wait) override {
+    Present();
+    const bool timed = (wait.mask & VUK_MSG_TIMED) != 0;
+    int waited = 0;
+    for (;;) {
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, 50)) {
+        if (Post(e)) return true;
+        continue;
+      }
+      waited += 50;
+      if (timed && waited >= kTimedWaitMs) return false;
+      if (VUK_Test_Mode() && waited >= kTestPatienceMs) return false;
+    }
+  }
+
+  [[noreturn]] void Fail(const std::string& what) override {
+    if (VUK_Test_Mode()) throw Vuk_Input_Error(what);
+    std::fprintf(stderr, "%s\n", what.c_str());
+    Transcript_Event("input failure", Utf8_To_Cp850(what));
+    VUK_Exit(2);
+  }
+
+ private:
+  static Live_Window* This();
+
+  // Turns one SDL event into events of the layer; true when one was posted.
+  bool Post(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+        Vuk_Post_Mouse(e.motion.x, e.motion.y, left_, right_);
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int held = e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
+        if (e.button.button == SDL_BUTTON_LEFT) left_ = held;
+        else if (e.button.button == SDL_BUTTON_RIGHT) right_ = held;
+        else return false;
+        Vuk_Event ev;
+        ev.kind = Vuk_Event::MOUSE;
+        ev.x = e.button.x;
+        ev.y = e.button.y;
+        ev.left = left_;
+        ev.right = right_;
+        ev.double_click = held && e.button.button == SDL_BUTTON_LEFT && e.button.clicks == 2;
+        ev.modifiers = Modifiers(SDL_GetModState());
+        Vuk_Post_Event(ev);
+        return true;
+      }
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.y == 0) return false;
+        Vuk_Post_Wheel(e.wheel.y);
+        return true;
+      case SDL_TEXTINPUT: {
+        // Typed characters, as the code page holds them.
+        bool posted = false;
+        for (unsigned char c : Utf8_To_Cp850(e.text.text)) {
+          Vuk_Post_Key(c, Modifiers(SDL_GetModState()));
+          posted = true;
+        }
+        return posted;
+      }
+      case SDL_KEYDOWN: {
+        const int mods = Modifiers(e.key.keysym.mod);
+        for (const Key_Map& k : kKeys)
+          if (k.sdl == e.key.keysym.sym) {
+            Vuk_Post_Key((mods & VUK_MOD_CTRL) ? k.ctrl_key : k.key, mods);
+            return true;
+          }
+        const SDL_Keycode sym = e.key.keysym.sym;
+        if (sym >= SDLK_F2 && sym <= SDLK_F10) {
+          Vuk_Post_Key(VUK_KEY_F1 + int(sym - SDLK_F1), mods);
+          return true;
+        }
+        // Ctrl with a letter (text input does not carry it).
+        if ((mods & VUK_MOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z) {
+          Vuk_Post_Key(int(sym - SDLK_a) + 1, mods);
+          return true;
+        }
+        return false;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          if (e.window.data1 == NPIXEL_X && e.window.data2 == NPIXEL_Y) return false;
+          Vuk_Post_Resize(e.window.data1, e.window.data2);
+          return true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          Vuk_Post_Close();
+          return true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Present();
+        return false;
+      case SDL_QUIT:
+        Vuk_Post_Close();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texture_w_ = 0, texture_h_ = 0;
+  int left_ = 0, right_ = 0;
+};
+
+Live_Window g_window;
+bool g_open = false;
+
+Live_Window* Live_Window::This() { return &g_window; }
+
+}  // namespace
+
+Vuk_Event_Source* Live_Window_Source() {
+  if (!g_open) g_open = g_window.Open();
+  return g_open ? &g_window : nullptr;
+}
+
+void Live_Window_Close() {
+  if (!g_open) return;
+  g_window.Close();
+  g_open = false;
+}
