@@ -530,9 +530,7 @@ class Layout {
     const auto& w = g.window;
     const double width = std::min(std::fabs(w[1] - w[0]), kMaxDrawingSide);
     const double height = std::min(std::fabs(w[3] - w[2]), kMaxDrawingSide);
-    double caption_h = 0;
-    for (int i = 0; i < 2; ++i) caption_h += g.captions[i].size() * Oli_Line_Pitch(i == 0 ? 4 : 3);
-    Need(caption_h + height);
+    Need(Captions_Height(g) + height);
     Drawing_Captions(g);
     Frame f;
     f.left = Left();
@@ -548,6 +546,11 @@ class Layout {
     y_ = f.top + height + kGapDrawing;
   }
 
+  static double Captions_Height(const Oli_Graphic& g) {
+    return g.captions[0].size() * Oli_Line_Pitch(4) + g.captions[1].size() * Oli_Line_Pitch(3);
+  }
+
+  // The captions above a drawing: the first group bold.
   void Drawing_Captions(const Oli_Graphic& g) {
     for (int i = 0; i < 2; ++i) {
       const int n = i == 0 ? 4 : 3;
@@ -570,9 +573,7 @@ class Layout {
     const auto& w = b.graphic.window;
     const double range = w[1] - w[0];
     const double k = range > 1e-9 ? kOliTextWidth / std::min(range, 1e7) : 1.0;
-    double caption_h = 0;
-    for (int i = 0; i < 2; ++i) caption_h += b.graphic.captions[i].size() * Oli_Line_Pitch(i == 0 ? 4 : 3);
-    Need(caption_h);
+    Need(Captions_Height(b.graphic));
     Drawing_Captions(b.graphic);
     auto band = [&](const std::vector<Oli_Line>& commands, double y0, double units) {
       const double h = Clamp(units * k, 0.0, kMaxDrawingSide);
@@ -635,7 +636,7 @@ class Layout {
       w *= fit, h *= fit;
     }
     const double left = f ? f->X(x) : Left() + Clamp(x, -kCoordLimit, kCoordLimit);
-    const double top = f ? f->Y(y) : y_ + Clamp(y, -kCoordLimit, kCoordLimit);
+    const double top = f ? f->Y(y) : std::max(0.0, y_ + Clamp(y, -kCoordLimit, kCoordLimit));
     Picture(left, top, w, h, name, std::move(bytes));
     *height = h;
   }

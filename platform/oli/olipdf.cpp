@@ -88,7 +88,7 @@ void Fill(cairo_t* cr, const Oli_Item& it) {
     for (int i = 0; i <= cols; ++i)
       for (int j = 0; j <= rows; ++j) {
         const double off = (h->angle != 0 && j % 2) ? d / 2 : 0;
-        cairo_rectangle(cr, x1 + i * d + off - 0.006, y1 + j * d - 0.006, 0.012, 0.012);
+        cairo_rectangle(cr, x1 + i * d + off - 0.01, y1 + j * d - 0.01, 0.02, 0.02);
       }
     cairo_fill(cr);
   } else {

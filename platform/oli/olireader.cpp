@@ -45,9 +45,11 @@ int To_Int(double v) {
   return static_cast<int>(v);
 }
 
-bool Is_Directive(const std::string& trimmed) { return !trimmed.empty() && trimmed[0] == '#'; }
+// Directives start in the first column; text lines start with a blank, so
+// a text may begin with '#'.
+bool Is_Directive(const std::string& line) { return !line.empty() && line[0] == '#'; }
 
-bool Is_End(const std::string& trimmed) { return trimmed.rfind("#END_OF_TEXT", 0) == 0; }
+bool Is_End(const std::string& line) { return line.rfind("#END_OF_TEXT", 0) == 0; }
 
 class Reader {
  public:
@@ -67,7 +69,7 @@ class Reader {
         ++at_;
         continue;
       }
-      if (Is_Directive(t)) {
+      if (Is_Directive(l.text)) {
         ++at_;
         Directive(t, l.line, out);
         continue;
@@ -127,7 +129,7 @@ class Reader {
   // The next line, unless the list ends or a directive starts there (the
   // block was cut); then warns "unbalanced" once for the block.
   bool Next(std::string* text, int* number, const char* what, bool* warned) {
-    if (!At_End() && !Is_Directive(Trim(lines_[at_].text))) {
+    if (!At_End() && !Is_Directive(lines_[at_].text)) {
       *text = lines_[at_].text;
       *number = lines_[at_].line;
       ++at_;
@@ -155,7 +157,7 @@ class Reader {
       for (int i = 0; i < d.values; ++i) {
         // An include may stand a few empty lines before its name.
         while (name == "#INCLUDE" && !At_End() && Trim(lines_[at_].text).empty()) ++at_;
-        if (At_End() || Is_Directive(Trim(lines_[at_].text))) {
+        if (At_End() || Is_Directive(lines_[at_].text)) {
           Warn(line, Vuk_Format("%s without its value line", name.c_str()));
           break;
         }
@@ -168,7 +170,7 @@ class Reader {
     }
     Warn(line, "unknown directive " + Cp850_To_Utf8(name));
     // Its value lines go with it.
-    while (!At_End() && !Trim(lines_[at_].text).empty() && !Is_Directive(Trim(lines_[at_].text))) ++at_;
+    while (!At_End() && !Trim(lines_[at_].text).empty() && !Is_Directive(lines_[at_].text)) ++at_;
   }
 
   void Check_Values(const Oli_Block& b) {
@@ -256,6 +258,17 @@ class Reader {
         if (!Next(&text, &number, what, warned)) return false;
         groups[g].push_back(Unblank(text));
       }
+    }
+    return true;
+  }
+
+  // The two caption groups of a drawing, each group's lines together.
+  bool Graphic_Captions(Oli_Graphic* g, const char* what, bool* warned) {
+    for (int i = 0; i < 2; ++i) {
+      std::vector<std::string> groups[3];
+      if (!Captions(groups, what, warned)) return false;
+      for (auto& group : groups)
+        for (auto& text : group) g->captions[i].push_back(text);
     }
     return true;
   }
@@ -355,7 +368,7 @@ class Reader {
       // Text lines up to the end line.
       bool ended = false;
       while (!At_End()) {
-        const std::string t = Trim(lines_[at_].text);
+        const std::string& t = lines_[at_].text;
         if (Is_End(t)) {
           ++at_;
           ended = true;
@@ -435,7 +448,7 @@ class Reader {
       }
     }
     while (!At_End()) {
-      const std::string t = Trim(lines_[at_].text);
+      const std::string& t = lines_[at_].text;
       if (Is_End(t)) {
         ++at_;
         return b;
@@ -463,7 +476,7 @@ class Reader {
     int first = lines_[at_].line;
     while (!At_End() && !closed) {
       const std::string& t = lines_[at_].text;
-      if (Is_Directive(Trim(t))) break;
+      if (Is_Directive(t)) break;
       ++at_;
       int nibble = -1;
       for (char c : t) {
@@ -507,12 +520,12 @@ class Reader {
         ++at_;
         return true;
       }
-      if (Is_Directive(t)) {
+      if (Is_Directive(lines_[at_].text)) {
         const std::string name = t.substr(0, t.find_first_of(" \t"));
         // The symbol libraries may be named inside a drawing.
         if (name == "#LIBMASK" || name == "#LIBMACRO") {
           at_ += At_End() ? 0 : 1;
-          if (!At_End() && !Is_Directive(Trim(lines_[at_].text))) ++at_;
+          if (!At_End() && !Is_Directive(lines_[at_].text)) ++at_;
           continue;
         }
         if (name == "#UNLIBMACRO") {
@@ -571,12 +584,7 @@ class Reader {
     Oli_Block b = Start(Oli_Block::kGraphic, line);
     b.graphic.line = line;
     bool warned = false;
-    for (int i = 0; i < 2; ++i) {
-      std::vector<std::string> groups[3];
-      if (!Captions(groups, "#SHOWGRAFIC", &warned)) return b;
-      for (auto& g : groups)
-        for (auto& text : g) b.graphic.captions[i].push_back(text);
-    }
+    if (!Graphic_Captions(&b.graphic, "#SHOWGRAFIC", &warned)) return b;
     if (!Head(&b.graphic, "#SHOWGRAFIC", &warned)) return b;
     Commands(&b.graphic, "#SHOWGRAFIC", &warned, false);
     return b;
@@ -586,12 +594,7 @@ class Reader {
     Oli_Block b = Start(Oli_Block::kStripe, line);
     b.graphic.line = line;
     bool warned = false;
-    for (int i = 0; i < 2; ++i) {
-      std::vector<std::string> groups[3];
-      if (!Captions(groups, "#STRIPEGRAFIC", &warned)) return b;
-      for (auto& g : groups)
-        for (auto& text : g) b.graphic.captions[i].push_back(text);
-    }
+    if (!Graphic_Captions(&b.graphic, "#STRIPEGRAFIC", &warned)) return b;
     std::string text;
     int number = 0;
     if (!Next(&text, &number, "#STRIPEGRAFIC", &warned)) return b;
@@ -609,7 +612,7 @@ class Reader {
         continue;
       }
       const std::vector<double> n = Oli_Numbers(t, 3);
-      if (Is_Directive(t) || n.size() != 2) break;
+      if (Is_Directive(lines_[at_].text) || n.size() != 2) break;
       Oli_Graphic row;
       row.line = lines_[at_].line;
       row.window = {n[0], n[1], 0.0, 0.0};

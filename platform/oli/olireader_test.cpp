@@ -66,6 +66,9 @@ TEST(OliLintTest, CutAndHostileListsWarnWithTheirLine) {
       {"missing value line", "#SETYPOS\n", {{1, "without its value line"}}},
       {"missing include", "#INCLUDE\nfehlt.oli\n", {{1, "missing include fehlt.oli"}}},
       {"text outside blocks", "Hallo\n", {{1, "text outside a block"}}},
+      {"rows and texts may start with #",
+       "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n #1 Zeile\n#END_OF_TEXT\n#SHOWPARA\n0x0\n7\n-1\n #2\n#END_OF_TEXT\n0x0\n-1\n",
+       {}},
   };
   for (const Case& c : cases) {
     const std::vector<Oli_Warning> got = Lint(Oli_Read_Bytes(c.list, "L.OLI"));
