@@ -21,6 +21,7 @@
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
 #include "platform/vukpath.h"
+#include "platform/vukspawn.h"
 
 namespace {
 
@@ -160,8 +161,9 @@ std::string Write_Pdf(const std::string& outbox, int serial, const std::string& 
   return target;
 }
 
-// Runs the command the variable names with the PDF as its only argument:
-// the print command waits, the viewer runs on. No shell takes part.
+// Runs the command the variable names with the PDF as its only argument,
+// as a companion (no shell; only from EXEC or VUK_SPAWN_DIRS): the print
+// command waits, the viewer runs on.
 void Run_Command(const char* variable, const std::string& pdf) {
   const char* command = VUKGetEnv(variable);
   if (!command) return;

@@ -24,7 +24,8 @@
 // sheet "TABLE: 0008_TABLE.OLI <title>".
 // The PDF goes on to the command VUK_PRINT_CMD names (a print, waited for),
 // or with the live window (VUK_LIVE=1) to VUK_VIEW_CMD (a viewer, not
-// waited for), as its only argument; no shell takes part.
+// waited for), as its only argument; they are started as companions
+// (vukspawn.h: no shell, only from EXEC or VUK_SPAWN_DIRS).
 //
 //   Quick_OLI_View / Quick_OLI_Print   hands a list to the viewer / printer
 //   readOLITableFromFILE printOLITable deleteOLITable   a table block

@@ -96,6 +96,7 @@ TEST(OliViewCommandTest, PrintHandsThePdfPathAsTheOnlyArgumentWithoutAShell) {
   const std::string stand_in = work.File("print.sh");
   ASSERT_TRUE(Write_All(stand_in, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"));
   ASSERT_EQ(chmod(stand_in.c_str(), 0700), 0);
+  EnvGuard dirs("VUK_SPAWN_DIRS", work.path().c_str());
   EnvGuard print("VUK_PRINT_CMD", stand_in.c_str());
   EnvGuard view("VUK_VIEW_CMD", stand_in.c_str());
   ASSERT_TRUE(Write_All(work.File("L.OLI"), "\n#SHOWPARA\n0x0\n7\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n"));

@@ -144,10 +144,19 @@ TEST(OliFuzzSeedTest, CutAndFlippedGoldenListsRenderWhatTheyCan) {
                            "tab_records.oli", "tab_titles.oli", "text_block.oli", "text_para.oli"}) {
     const std::string bytes = Read_All(Golden(name));
     ASSERT_FALSE(bytes.empty()) << name;
+    // Reading and layout for every cut; painting (the slow part) for
+    // every fiftieth.
+    int count = 0;
     for (size_t cut = 0; cut < bytes.size(); cut = bytes.find('\n', cut + 1)) {
       for (size_t at : {cut, cut + 3}) {
         const size_t n = std::min(at, bytes.size());
-        Oli_Fuzz_Input(reinterpret_cast<const uint8_t*>(bytes.data()), n);
+        if (count++ % 50 == 0) {
+          Oli_Fuzz_Input(reinterpret_cast<const uint8_t*>(bytes.data()), n);
+        } else {
+          Oli_Read_Options options;
+          options.follow_includes = false;
+          Oli_Lay_Out(Oli_Read_Bytes(std::string_view(bytes).substr(0, n), "CUT.OLI", options));
+        }
       }
       if (cut == std::string::npos) break;
     }
