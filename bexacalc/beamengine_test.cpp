@@ -1,0 +1,387 @@
+// Results of the whole beam engine kept from one version of the engine to
+// the next. The files in testdata/ hold the results an earlier engine gave
+// (every value as a hexadecimal float, so that the comparison is to the
+// bit); MORA_WRITE_GOLDEN=1 writes them anew from the engine at hand. Where
+// the engine reorders a sum a value may move within 1e-12 of its
+// component's largest magnitude, no more.
+//
+// - A laterally loaded pile of 500 load cases solved cold and warm: the warm
+//   results equal the cold ones to the bit, every load case equals its own
+//   solve as a one-right-hand-side collective, and a digest of all results
+//   equals that of the earlier engine.
+// - Small models that use every kind of load, spring, support and end
+//   transformation, solved for all load cases and as collectives by first-
+//   and second-order theory: axis, support and status values as filed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bexacalc/beamhand.h"
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/grbinit.h"
+#include "bexacalc/testing/grb_bedded_pile.h"
+#include "bexacalc/testing/grb_test_model.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
+
+namespace {
+
+using grb_test::Bedded_Pile;
+using grb_test::Components;
+using grb_test::Model;
+
+constexpr int kU = 0, kV = 1, kW = 2, kPhiX = 3, kPhiY = 4, kPhiZ = 5, kWarp = 6;
+constexpr double kRigid = -1.0;
+
+// ---------------------------------------------------------------- filed results
+
+// Named rows of doubles, read from and written to one text file per test:
+// "name count" and then the values, four to a line.
+using Golden = std::map<std::string, std::vector<double>>;
+
+std::string Golden_Path(const char* file) {
+  const char* root = std::getenv("MORA_SOURCE_DIR");
+  return std::string(root ? root : ".") + "/bexacalc/testdata/" + file;
+}
+
+bool Writing_Golden() {
+  const char* w = std::getenv("MORA_WRITE_GOLDEN");
+  return w && *w == '1';
+}
+
+Golden Read_Golden(const char* file) {
+  Golden g;
+  FILE* f = std::fopen(Golden_Path(file).c_str(), "r");
+  if (!f) return g;
+  char name[256];
+  long count = 0;
+  while (std::fscanf(f, " %255s %ld", name, &count) == 2) {
+    std::vector<double>& v = g[name];
+    char word[64];
+    for (long i = 0; i < count && std::fscanf(f, " %63s", word) == 1; ++i) v.push_back(std::strtod(word, nullptr));
+  }
+  std::fclose(f);
+  return g;
+}
+
+void Write_Golden(const char* file, const Golden& g) {
+  FILE* f = std::fopen(Golden_Path(file).c_str(), "w");
+  ASSERT_NE(f, nullptr) << Golden_Path(file);
+  for (const auto& [name, v] : g) {
+    std::fprintf(f, "%s %zu\n", name.c_str(), v.size());
+    for (size_t i = 0; i < v.size(); ++i) std::fprintf(f, "%a%s", v[i], (i % 4 == 3 || i + 1 == v.size()) ? "\n" : " ");
+  }
+  std::fclose(f);
+}
+
+// Compares the rows computed now with the filed ones, or files them.
+class Golden_File {
+ public:
+  explicit Golden_File(const char* file) : file_(file), filed_(Read_Golden(file)) {}
+  ~Golden_File() {
+    if (Writing_Golden()) Write_Golden(file_, now_);
+  }
+  // Values of one row; `per` values belong to one point (a component is
+  // value i % per), each compared within 1e-12 of its component's largest
+  // magnitude in the row.
+  void Check(const std::string& name, const std::vector<double>& values, int per) {
+    now_[name] = values;
+    if (Writing_Golden()) return;
+    auto it = filed_.find(name);
+    ASSERT_NE(it, filed_.end()) << "no filed row " << name;
+    const std::vector<double>& want = it->second;
+    ASSERT_EQ(values.size(), want.size()) << name;
+    per = std::max(per, 1);
+    std::vector<double> scale(per, 0.0);
+    for (size_t i = 0; i < want.size(); ++i) scale[i % per] = std::max(scale[i % per], std::fabs(want[i]));
+    int reported = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+      if (values[i] == want[i]) continue;
+      if (std::fabs(values[i] - want[i]) <= 1e-12 * scale[i % per]) continue;
+      if (reported++ < 5)
+        ADD_FAILURE() << name << " value " << i << " (component " << i % per << "): " << values[i] << " filed "
+                      << want[i];
+    }
+    EXPECT_EQ(reported, 0) << name << ": values that moved";
+  }
+
+ private:
+  const char* file_;
+  Golden filed_;
+  Golden now_;
+};
+
+// ---------------------------------------------------------------- engine results
+
+std::vector<double> Axis_Values() {
+  double* values = nullptr;
+  int count = 0, rhs = 0, per = 0;
+  Get_ClcBexa_Results(nullptr, &values, &count, &rhs, &per);
+  if (!values) return {};
+  return std::vector<double>(values, values + static_cast<size_t>(count) * per * rhs);
+}
+
+std::vector<double> Support_Values() {
+  double* values = nullptr;
+  int count = 0, rhs = 0, per = 0;
+  Get_ClcBexa_BoundCond_Results(nullptr, &values, &count, &rhs, &per);
+  if (!values) return {};
+  return std::vector<double>(values, values + static_cast<size_t>(count) * per * rhs);
+}
+
+// The status of the last solve: flags, iterations and the kept deviations.
+std::vector<double> Status_Values() {
+  ClcBexa_Status s{};
+  Get_ClcBexa_Options(&s);
+  return {static_cast<double>(s.flags), static_cast<double>(s.iterations), s.def_deviation, s.force_deviation,
+          s.negative_value, s.singular_threshold};
+}
+
+// FNV-1a over the values' bits, -0 taken as +0.
+uint64_t Digest(const std::vector<double>& values, uint64_t h = 1469598103934665603ull) {
+  for (double v : values) {
+    if (v == 0.0) v = 0.0;
+    unsigned char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+  }
+  return h;
+}
+
+// A one-right-hand-side collective of entries (load case, factor).
+struct Collective {
+  std::vector<Lastkollektiv_Entry> entries;
+  Lastkollektiv lk;
+  Collective(std::initializer_list<std::pair<Lastfall*, double>> cases) {
+    for (auto [lc, f] : cases) entries.push_back({kLastkollektiv_Lastfall, lc, f, 1.0});
+    lk.count = static_cast<int>(entries.size());
+    lk.entries = entries.data();
+  }
+};
+
+// ---------------------------------------------------------------- the pile of 500 load cases
+
+TEST(EngineResults, PileOf500LoadCasesColdWarmAndOneByOne) {
+  constexpr int kCases = 500;
+  constexpr int kPieces = 100;
+  const double dx = 30.0 / kPieces;
+  Golden_File golden("engine_pile_500.golden");
+  Bedded_Pile pile(kCases, kPieces);
+  ASSERT_TRUE(pile.ok());
+  ASSERT_EQ(Get_ClcBexa_Dimension(), 2);
+
+  ASSERT_EQ(ClcBexa_Solve(dx), 1);
+  const std::vector<double> cold_axis = Axis_Values(), cold_support = Support_Values();
+  const int per = Get_ClcBexa_ValuesPerPoint();
+  const int points = Get_ClcBexa_NumPoints();
+  ASSERT_EQ(points, kPieces + 1);
+  ASSERT_EQ(static_cast<int>(cold_axis.size()), points * per * kCases);
+  ASSERT_EQ(ClcBexa_Solve(dx), 1);
+  const std::vector<double> warm_axis = Axis_Values(), warm_support = Support_Values();
+  EXPECT_TRUE(warm_axis == cold_axis);
+  EXPECT_TRUE(warm_support == cold_support);
+
+  // The digest of every value, and the first and the last load case in full.
+  const double digest = static_cast<double>(Digest(cold_support, Digest(cold_axis)) >> 12);
+  golden.Check("digest", {digest}, 1);
+  const size_t row = static_cast<size_t>(points) * per;
+  golden.Check("axis_first", std::vector<double>(cold_axis.begin(), cold_axis.begin() + row), per);
+  golden.Check("axis_last", std::vector<double>(cold_axis.end() - row, cold_axis.end()), per);
+
+  // Each load case solved alone is the same to the bit.
+  ClcBexa_Set_Default_Iteration_Parameter(0);
+  ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+  const int sper = Get_ClcBexa_BoundCond_ValuesPerPoint();
+  const size_t srow = static_cast<size_t>(Get_ClcBexa_NumBoundCondPoints()) * sper;
+  int differing = 0;
+  for (int l = 0; l < kCases; ++l) {
+    Collective one({{pile.Case(l), 1.0}});
+    ASSERT_EQ(Solve_ClcBexa_Loadcase(&one.lk), 1);
+    const std::vector<double> a = Axis_Values(), s = Support_Values();
+    const bool same = std::equal(a.begin(), a.end(), cold_axis.begin() + l * row) &&
+                      std::equal(s.begin(), s.end(), cold_support.begin() + l * srow);
+    if (!same && differing++ < 3) ADD_FAILURE() << "load case " << l << " alone differs";
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// ---------------------------------------------------------------- small models
+
+// A model and the solves whose results are filed under its name.
+struct Model_Case {
+  const char* name;
+  int flags;
+  int host_values;  // of the frame: 21
+  double length;
+  void (*build)(Model& model, std::vector<Lastfall>& cases);
+  double dx;
+};
+
+void File_Solve(Golden_File& golden, const std::string& name, int per) {
+  golden.Check(name + "_axis", Axis_Values(), per);
+  golden.Check(name + "_support", Support_Values(), 2 * Get_ClcBexa_Dimension());
+  golden.Check(name + "_status", Status_Values(), 1);
+}
+
+// The test rectangle with torsion: It = b³ h / 3 (1 - 0.63 b / h), and a
+// warping constant that makes the decay length of torsion about 2 m.
+int Torsion_Properties(const BeamMember* m, double x, const double* offset, MemberProps* out) {
+  if (!test_member_ops::Properties(m, x, nullptr, out)) return 0;
+  const double b = std::min(m->data->width, m->data->height), h = std::max(m->data->width, m->data->height);
+  out->it = b * b * b * h / 3.0 * (1.0 - 0.63 * b / h);
+  out->iw = 5e9;
+  Calc_Querschnitt_Bezugswerte(out);
+  Transform_Querschnitt_Bezugssystem(offset, out);
+  return 1;
+}
+
+MemberOps Torsion_Ops() {
+  MemberOps ops = test_member_ops::kTable;
+  ops.properties = Torsion_Properties;
+  return ops;
+}
+const MemberOps kTorsionOps = Torsion_Ops();
+
+// Two sections of 4 m; the first with end offsets that differ (inclined
+// element, element and axis transforms) and a turned section; beddings,
+// point and coupling springs; loads of every kind.
+void Build_Frame(Model& model, std::vector<Lastfall>& cases) {
+  cases.resize(6);
+  BeamMember* a = model.Member(30.0, 50.0, &kTorsionOps);
+  a->angle = 0.3;
+  a->start_ecc[1] = 5.0;
+  a->start_ecc[2] = -4.0;
+  a->end_ecc[1] = 12.0;
+  a->end_ecc[2] = 8.0;
+  Update_BeamMember_Eccentricities(a);
+  BeamMember* b = model.Member(40.0, 40.0, &kTorsionOps);
+  Bond_Point_Group g{};
+  g.value = 8000.0;
+  Add_BeamBond_Bettung(b, 3, &g, &g, nullptr);
+  g.value = 3000.0;
+  g.y = 10.0;
+  Add_BeamBond_Bettung(b, 2, &g, &g, nullptr);
+  Bond_Point_Group p{};
+  p.value = 2500.0;
+  p.position = 0.5;
+  p.z = 6.0;
+  p.angle = 0.2;
+  Add_BeamBond_Punktfeder(a, 2, &p, nullptr);
+  Bond_Point_Group c{};
+  c.position = 1.0;
+  c.value = 9000.0;
+  Add_BeamBond_Kopplungsfeder(a, 5, 1, &c, nullptr);
+  for (int type : {1, 2, 3, 4, 6, 7}) {
+    c.value = kRigid;
+    Add_BeamBond_Kopplungsfeder(a, type, 1, &c, nullptr);
+  }
+  Grb_Define_Section(0.0, 4.0, a);
+  Grb_Define_Section(4.0, 8.0, b);
+  model.Support_At(0.0, {{kU, kRigid}, {kV, kRigid}, {kW, kRigid}, {kPhiX, kRigid}, {kPhiY, kRigid}, {kPhiZ, kRigid},
+                         {kWarp, kRigid}});
+  model.Support_At(8.0, {{kU, 50000.0}, {kPhiX, kRigid}});
+  Grb_Define_Section_Springs(0.0, 4.0, a);
+  Grb_Define_Section_Springs(4.0, 8.0, b);
+
+  std::vector<double> v(11, 0.0);
+  const double offset[3] = {0.0, 0.05, -0.08};
+  v = {10.0, 4.0, 12.0, 1.5, 3.0, -2.0, 0.4, 0, 0, 0, 0};
+  Grb_Define_Einzellast(&cases[0], 2.5, 1, v.data(), offset);
+  v = {-5.0, 2.0, -7.0, 0.0, 1.0, 0.5, 0.0, 0, 0, 0, 0};
+  Grb_Define_Einzellast(&cases[0], 6.0, 2, v.data(), nullptr);
+  Grb_Define_Einzellast(&cases[0], 8.0, 1, v.data(), offset);
+  std::vector<double> s = {1.0, 2.0, 6.0, 0.5, 0.0, 0.0, 0.0, 0, 0, 0, 0};
+  std::vector<double> e = {-1.0, 3.0, 9.0, 0.2, 0.0, 0.0, 0.0, 0, 0, 0, 0};
+  const double eo[3] = {0.0, -0.02, 0.1};
+  Grb_Define_Trapezlast(&cases[1], 1.0, 7.0, s.data(), offset, e.data(), eo);
+  const auto t = Components(kU, 15.0), tg = Components(kPhiY, 40.0);
+  Grb_Define_Temperatur(&cases[2], 0.0, 8.0, t.data(), t.data());
+  Grb_Define_Temperatur(&cases[2], 4.0, 8.0, tg.data(), tg.data());
+  const auto d = Components(kU, 3.0), j = Components(kPhiZ, 2.0);
+  Grb_Define_Stuev(&cases[3], 8.0, d.data(), nullptr);
+  Grb_Define_Sprung(&cases[3], 5.0, 2, j.data(), nullptr);
+  const auto ps = Components(kV, 0.0), pe = Components(kV, 12.0);
+  std::vector<double> pz = {0, 0, 8.0, 0, -3.0, 0, 0, 0, 0, 0, 0};
+  Grb_Define_Streckenlast(&cases[4], 0.0, 8.0, ps.data(), nullptr, pe.data(), nullptr);
+  Grb_Define_Streckenlast(&cases[4], 0.0, 4.0, pz.data(), nullptr, pz.data(), nullptr);
+  const auto gw = Components(kW, 25.0);
+  Grb_Define_Eigengewicht(&cases[5], 0.0, 8.0, gw.data());
+  const auto n = Components(kU, -400.0);
+  Grb_Define_Einzellast(&cases[5], 8.0, 1, n.data(), nullptr);
+}
+
+// One 6 m section in plane 2 with St Venant torsion, turned by its member
+// angle, on two supports with a rotational bedding.
+void Build_Plane2(Model& model, std::vector<Lastfall>& cases) {
+  cases.resize(3);
+  BeamMember* m = model.Member(25.0, 60.0, &kTorsionOps);
+  m->angle = -0.5;
+  Update_BeamMember_Eccentricities(m);
+  Bond_Point_Group g{};
+  g.value = 600.0;
+  Add_BeamBond_Bettung(m, 6, &g, &g, nullptr);
+  Grb_Define_Section(0.0, 6.0, m);
+  model.Support_At(0.0, {{kU, kRigid}, {kV, kRigid}, {kPhiX, kRigid}});
+  model.Support_At(6.0, {{kV, 20000.0}});
+  Grb_Define_Section_Springs(0.0, 6.0, m);
+  std::vector<double> v = {3.0, 8.0, 0, 2.0, 0, 5.0, 0, 0, 0, 0, 0};
+  Grb_Define_Einzellast(&cases[0], 2.0, 1, v.data(), nullptr);
+  std::vector<double> q = {0, 4.0, 0, 1.0, 0, 0, 0, 0, 0, 0, 0};
+  Grb_Define_Trapezlast(&cases[1], 0.0, 6.0, q.data(), nullptr, q.data(), nullptr);
+  const auto d = Components(kV, 5.0);
+  Grb_Define_Stuev(&cases[2], 6.0, d.data(), nullptr);
+}
+
+const Model_Case kModels[] = {
+    {"frame", kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbWarping | kGrbTorsionCoupling, 21, 8.0, Build_Frame, 1.0},
+    {"frame_keep_predeformation", kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbWarping | kGrbKeepPredeformation, 0,
+     8.0, Build_Frame, 1.0},
+    {"plane2", kGrbAxial | kGrbPlane2 | kGrbStVenant, 0, 6.0, Build_Plane2, 0.75},
+};
+
+TEST(EngineResults, ModelsAsFiled) {
+  Golden_File golden("engine_models.golden");
+  for (const Model_Case& mc : kModels) {
+    SCOPED_TRACE(mc.name);
+    ClcBexa_Set_Host_Axis_Values(mc.host_values);
+    std::vector<Lastfall> cases;
+    Model model(mc.flags, mc.length);
+    mc.build(model, cases);
+    ASSERT_EQ(Get_ClcBexa_Refused_Definitions(), 0);
+    ASSERT_EQ(Check_System_and_Loadcases(0), 1);
+    const int per = Get_ClcBexa_ValuesPerPoint();
+    ASSERT_EQ(ClcBexa_Solve(mc.dx), 1);
+    File_Solve(golden, std::string(mc.name) + "_all", per);
+    // Collectives: first order, then second order (iterating) with the
+    // pre-deformation and the compression where the model has them.
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(mc.dx), 1);
+    const int last = static_cast<int>(cases.size()) - 1;
+    Collective linear({{&cases[0], 1.35}, {&cases[1], 1.5}, {&cases[last], 0.9}});
+    Collective second({{&cases[0], 1.0}, {&cases[std::min(4, last)], 1.0}, {&cases[last], 1.0}});
+    struct Run {
+      const char* name;
+      int parameter;
+      Collective* collective;
+    };
+    for (const Run& r : {Run{"linear", 0, &linear}, Run{"second", 1, &second}, Run{"second_repeated", 1, &second}}) {
+      ClcBexa_Set_Default_Iteration_Parameter(r.parameter);
+      ASSERT_EQ(Solve_ClcBexa_Loadcase(&r.collective->lk), 1) << r.name;
+      File_Solve(golden, std::string(mc.name) + "_" + r.name, per);
+    }
+    // The bedding adaptation's step: the springs are prepared again.
+    ClcBexa_UpdateSprings();
+    ClcBexa_Set_Default_Iteration_Parameter(0);
+    ASSERT_EQ(Solve_ClcBexa_Loadcase(&linear.lk), 1);
+    File_Solve(golden, std::string(mc.name) + "_updated_springs", per);
+  }
+}
+
+}  // namespace
