@@ -8,6 +8,9 @@
 //       engine delivers: end forces per element and load case, displacements
 //       and internal forces at every result point, the support values.
 // Every figure is the median over the iterations; the ratios are counters.
+// Memory is the engine's own count of its blocks (Grb_Memory_Peak): what a
+// solve adds at its peak to what the checked model holds, against the
+// memory of the results.
 //
 //   BM_EngineSolve/<cases>/<pieces>   first and warm solve against (a), (b)
 //   BM_EngineGrowth                   10x the load cases, 2x the pieces
@@ -277,14 +280,20 @@ double Dx(int pieces) { return kLength / pieces; }
 void BM_EngineSolve(benchmark::State& state) {
   const int cases = static_cast<int>(state.range(0));
   const int pieces = static_cast<int>(state.range(1));
-  std::vector<double> first, warm, a, b, peak, results, difference;
+  std::vector<double> first, warm, a, b, peak, model, results, difference;
   for (auto _ : state) {
     Bedded_Pile pile(cases, pieces, kLength);
     if (!pile.ok()) {
       state.SkipWithError("pile not defined");
       break;
     }
+    // The engine's own count of its blocks: what the first solve adds at
+    // its peak to what the checked model holds.
+    const double held = static_cast<double>(Grb_Memory_Held());
+    Grb_Reset_Memory_Peak();
     first.push_back(Time([&] { ClcBexa_Solve(Dx(pieces)); }));
+    peak.push_back(static_cast<double>(Grb_Memory_Peak()) - held);
+    model.push_back(held);
     results.push_back(Result_Bytes());
     std::vector<double> w;
     for (int r = 0; r < 3; ++r) w.push_back(Time([&] { ClcBexa_Solve(Dx(pieces)); }));
@@ -307,6 +316,9 @@ void BM_EngineSolve(benchmark::State& state) {
   state.counters["warm_ms"] = ms * Median(warm);
   state.counters["first_over_warm"] = Median(first) / Median(warm);
   state.counters["results_MB"] = Median(results) / 1e6;
+  state.counters["solve_peak_MB"] = Median(peak) / 1e6;
+  state.counters["model_MB"] = Median(model) / 1e6;
+  state.counters["peak_over_results"] = Median(peak) / Median(results);
 #ifdef MORA_HAVE_LAPACK
   state.counters["dpbsv_ms"] = ms * Median(a);
   state.counters["dpbsv_recovery_ms"] = ms * Median(b);

@@ -105,6 +105,7 @@ class Golden_File {
     int reported = 0;
     for (size_t i = 0; i < want.size(); ++i) {
       if (values[i] == want[i]) continue;
+      if (std::getenv("GOLDEN_STRICT")) ADD_FAILURE() << "inexact " << name << " " << i;
       if (std::fabs(values[i] - want[i]) <= 1e-12 * scale[i % per]) continue;
       if (reported++ < 5)
         ADD_FAILURE() << name << " value " << i << " (component " << i % per << "): " << values[i] << " filed "

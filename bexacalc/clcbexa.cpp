@@ -12,14 +12,12 @@
 #include "bexacalc/clcbexax.h"
 #include "bexacalc/grbcalc.h"
 #include "bexacalc/grbcallback.h"
-#include "itools/ombu.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 
 namespace {
 
-constexpr const char* kSource = "bexacalc/clcbexa";
 
 // The solver's own load-case objects, addressed by the indices 500..502.
 struct Special_Loadcase {
@@ -39,9 +37,9 @@ struct Result_Set {
 
   long Per_Rhs() const { return static_cast<long>(count) * per_point; }
   void Free() {
-    Mem_Free(kSource, __LINE__, "null", x);
-    Mem_Free(kSource, __LINE__, "null", intervals);
-    Mem_Free(kSource, __LINE__, "null", values);
+    Grb_Free(x);
+    Grb_Free(intervals);
+    Grb_Free(values);
     *this = Result_Set{};
   }
 };
@@ -53,11 +51,16 @@ struct Equations {
   double* ref1 = nullptr;     // |diagonal| after the element matrices
   double* ref2 = nullptr;     // |diagonal| after everything
   double* solution = nullptr; // N rows of m right-hand sides, then solutions
-  double* forces = nullptr;   // node forces, N x m
-  double* displacements = nullptr;  // solution plus support displacements, N x m
+  // Node forces and displacements (solution plus support displacements) are
+  // read at the support points only: one row of n x m per support point, and
+  // two rows that take the node forces of the other nodes.
+  double* forces = nullptr;   // (supports + 2) x n x m
+  double* displacements = nullptr;  // supports x n x m
   int* outer = nullptr;       // outer node per record (end record included)
   int* beam = nullptr;        // beam start node per record
-  long doubles = 0;           // doubles before the node tables
+  int* support_row = nullptr; // per record: its support point's row, -1 without
+  int supports = 0;
+  long doubles = 0;           // doubles of the band, the references and the right-hand sides
   size_t bytes = 0;           // size of the block
   bool zeroed = false;        // block still zero from Make_Equations: no second clearing
   int records = 0;            // intervals + 1
@@ -67,7 +70,7 @@ struct Equations {
   double pivot_tolerance = 0.0;
 
   void Free() {
-    Mem_Free(kSource, __LINE__, "null", block);
+    Grb_Free(block);
     *this = Equations{};
   }
   double& K(long i, long j) { return band[i * w + (j - i)]; }
@@ -121,7 +124,7 @@ void* const kMarker = &g_point_spring_marker;
 // ------------------------------------------------------------------ helpers
 
 void* Alloc_Or_Abort(size_t size) {
-  void* p = Mem_Alloc(kSource, __LINE__, "null", size ? size : 1);
+  void* p = Grb_Alloc(size ? size : 1);
   if (!p) Grb_Abort_No_Memory();
   std::memset(p, 0, size ? size : 1);
   return p;
@@ -130,7 +133,7 @@ void* Alloc_Or_Abort(size_t size) {
 // Allocations whose failure the solve reports instead of ending the process.
 void* Alloc_Soft(size_t size) {
   if (size > g_state.soft_alloc_limit) return nullptr;
-  void* p = Mem_Alloc(kSource, __LINE__, "null", size ? size : 1);
+  void* p = Grb_Alloc(size ? size : 1);
   if (p) std::memset(p, 0, size ? size : 1);
   return p;
 }
@@ -144,7 +147,7 @@ void* Reuse_Soft(void* kept, size_t kept_size, size_t size) {
     std::memset(kept, 0, size ? size : 1);
     return kept;
   }
-  Mem_Free(kSource, __LINE__, "null", kept);
+  Grb_Free(kept);
   return Alloc_Soft(size);
 }
 
@@ -202,7 +205,7 @@ ClcBexa_Spring_Item* New_Spring_Item() {
 
 void Free_Load_Item(ClcBexa_Load_Item* item) {
   if (g_state.cb.release_load) g_state.cb.release_load(item);
-  Mem_Free(kSource, __LINE__, "null", item);
+  Grb_Free(item);
 }
 
 void Copy_Name(char* out, const char* name) {
@@ -370,12 +373,12 @@ void Free_Interval_Contents(ClcBexa_Interval* iv) {
   }
   while (ClcBexa_Displacement_Item* item = iv->displacements) {
     iv->displacements = item->next;
-    Mem_Free(kSource, __LINE__, "null", item);
+    Grb_Free(item);
   }
   while (ClcBexa_Spring_Item* item = iv->springs) {
     iv->springs = item->next;
     if (g_state.cb.release_spring) g_state.cb.release_spring(item);
-    Mem_Free(kSource, __LINE__, "null", item);
+    Grb_Free(item);
   }
   if (g_state.cb.free_element) g_state.cb.free_element(&iv->data);
 }
@@ -525,7 +528,7 @@ void ClcBexa_FreeAxis() {
   while (iv) {
     ClcBexa_Interval* next = iv->next;
     Free_Interval_Contents(iv);
-    Mem_Free(kSource, __LINE__, "null", iv);
+    Grb_Free(iv);
     iv = next;
   }
 }
@@ -1034,14 +1037,16 @@ bool Make_Equations(int m) {
   const int n = st.n;
   const int records = Count_Records();
   if (records == 0 || n <= 0) {
-    Mem_Free(kSource, __LINE__, "null", kept);
+    Grb_Free(kept);
     return true;
   }
-  std::vector<int> outer(records), beam(records);
+  std::vector<int> outer(records), beam(records), support_row(records, -1);
   int k = 0;
   int r = 0;
+  int supports = 0;
   for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) {
     outer[r] = k;
+    if (iv->data.support) support_row[r] = supports++;
     if (Is_End(iv)) {
       beam[r] = k;
       ++k;
@@ -1055,8 +1060,10 @@ bool Make_Equations(int m) {
   const long N = static_cast<long>(k) * n;
   const long w = 2L * n;
   const long mm = std::max(m, 0);
-  const long doubles = N * w + 2 * N + 3 * N * mm;
-  const size_t bytes = sizeof(double) * static_cast<size_t>(doubles) + sizeof(int) * 2 * static_cast<size_t>(records);
+  const long doubles = N * w + 2 * N + N * mm;
+  const long node_rows = (2L * supports + 2) * n * mm;
+  const size_t bytes =
+      sizeof(double) * static_cast<size_t>(doubles + node_rows) + sizeof(int) * 3 * static_cast<size_t>(records);
   void* block = Reuse_Soft(kept, kept_bytes, bytes);
   if (!block) {
     Print_Line(clcbexa_texts::kNoEquationMemory.c_str());
@@ -1068,9 +1075,11 @@ bool Make_Equations(int m) {
   eq.ref2 = eq.ref1 + N;
   eq.solution = eq.ref2 + N;
   eq.forces = eq.solution + N * mm;
-  eq.displacements = eq.forces + N * mm;
-  eq.outer = reinterpret_cast<int*>(eq.block + doubles);
+  eq.displacements = eq.forces + (supports + 2L) * n * mm;
+  eq.outer = reinterpret_cast<int*>(eq.block + doubles + node_rows);
   eq.beam = eq.outer + records;
+  eq.support_row = eq.beam + records;
+  eq.supports = supports;
   eq.doubles = doubles;
   eq.bytes = bytes;
   eq.zeroed = true;
@@ -1080,6 +1089,7 @@ bool Make_Equations(int m) {
   eq.m = static_cast<int>(mm);
   std::copy(outer.begin(), outer.end(), eq.outer);
   std::copy(beam.begin(), beam.end(), eq.beam);
+  std::copy(support_row.begin(), support_row.end(), eq.support_row);
   return true;
 }
 
@@ -1200,6 +1210,33 @@ void Assemble() {
   for (long i = 0; i < eq.N; ++i) eq.ref2[i] = std::fabs(eq.K(i, i));
 }
 
+// y -= a x and y /= d over m right-hand sides, two at a time; each value
+// is what the scalar expression gives.
+typedef double Rhs_Pair __attribute__((vector_size(2 * sizeof(double))));
+
+void Subtract_Rows(double* y, const double* x, double a, long m) {
+  long l = 0;
+  for (; l + 2 <= m; l += 2) {
+    Rhs_Pair py, px;
+    __builtin_memcpy(&py, y + l, sizeof py);
+    __builtin_memcpy(&px, x + l, sizeof px);
+    py -= a * px;
+    __builtin_memcpy(y + l, &py, sizeof py);
+  }
+  for (; l < m; ++l) y[l] -= a * x[l];
+}
+
+void Divide_Row(double* y, double d, long m) {
+  long l = 0;
+  for (; l + 2 <= m; l += 2) {
+    Rhs_Pair py;
+    __builtin_memcpy(&py, y + l, sizeof py);
+    py /= d;
+    __builtin_memcpy(y + l, &py, sizeof py);
+  }
+  for (; l < m; ++l) y[l] /= d;
+}
+
 // Gauss elimination of the symmetric band without pivoting, all right-hand
 // sides at once. Removed equations (second reference 0) and pivots under the
 // threshold get zero displacement.
@@ -1243,8 +1280,7 @@ ClcBexa_Status Solve_Band() {
       if (f == 0.0) continue;
       for (long k = j; k < end; ++k)
         if (eq.ref2[k] != 0.0) eq.K(j, k) -= f * eq.K(i, k);
-      double* rj = eq.solution + j * m;
-      for (long l = 0; l < m; ++l) rj[l] -= f * ri[l];
+      Subtract_Rows(eq.solution + j * m, ri, f, m);
     }
   }
   for (long i = N - 1; i >= 0; --i) {
@@ -1258,10 +1294,9 @@ ClcBexa_Status Solve_Band() {
     for (long j = i + 1; j < end; ++j) {
       const double kij = eq.K(i, j);
       if (kij == 0.0) continue;
-      const double* xj = eq.solution + j * m;
-      for (long l = 0; l < m; ++l) ri[l] -= kij * xj[l];
+      Subtract_Rows(ri, eq.solution + j * m, kij, m);
     }
-    for (long l = 0; l < m; ++l) ri[l] /= d;
+    Divide_Row(ri, d, m);
   }
   if (singular) status.flags |= 1;
   if (negative) {
@@ -1314,15 +1349,41 @@ void Add_Load_Vectors(int l) {
   Equations& eq = st.eq;
   if (!st.cb.element_load_vector) return;
   const int n2 = 2 * st.n;
-  std::vector<double> v(static_cast<size_t>(n2));
+  double v[2 * kClcBexa_Max_Dimension];
   int r = 0;
   for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) {
-    std::fill(v.begin(), v.end(), 0.0);
-    if (!st.cb.element_load_vector(&iv->data, l, v.data())) continue;
+    std::fill(v, v + n2, 0.0);
+    if (!st.cb.element_load_vector(&iv->data, l, v)) continue;
     const long base = static_cast<long>(eq.beam[r]) * st.n;
     for (int k = 0; k < n2 && base + k < eq.N; ++k) eq.solution[(base + k) * eq.m + l] += v[k];
   }
 }
+
+// The load items of the axis in order of their index (registry 0..499,
+// special 500..502), in axis order within an index: items[first[i]] up to
+// items[first[i + 1]].
+struct Items_By_Index {
+  std::vector<ClcBexa_Load_Item*> items;
+  std::vector<int> first;
+
+  explicit Items_By_Index(int indices) {
+    first.assign(static_cast<size_t>(indices) + 1, 0);
+    for (ClcBexa_Interval* iv = g_state.first; iv; iv = iv->next)
+      for (ClcBexa_Load_Item* item = iv->loads; item; item = item->next)
+        if (item->index >= 0 && item->index < indices) ++first[item->index + 1];
+    for (int i = 0; i < indices; ++i) first[i + 1] += first[i];
+    items.resize(static_cast<size_t>(first[indices]));
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (ClcBexa_Interval* iv = g_state.first; iv; iv = iv->next)
+      for (ClcBexa_Load_Item* item = iv->loads; item; item = item->next)
+        if (item->index >= 0 && item->index < indices) items[next[item->index]++] = item;
+  }
+  // Slot 5 for the items of one index into column `column` with the factor.
+  void Apply(int index, int column, double factor) const {
+    if (!g_state.cb.apply_load || index < 0 || index + 1 >= static_cast<int>(first.size())) return;
+    for (int i = first[index]; i < first[index + 1]; ++i) g_state.cb.apply_load(items[i], column, factor);
+  }
+};
 
 // Slot 12 for every interval after a solution.
 void After_Solve() {
@@ -1371,7 +1432,7 @@ bool Make_Results(int m, double dx) {
       axis.zeroed = true;
       kept = nullptr;
     }
-    Mem_Free(kSource, __LINE__, "null", kept);
+    Grb_Free(kept);
     kept = nullptr;
     if (!axis.x || !axis.intervals || (values && !axis.values)) {
       Print_Line(clcbexa_texts::kNoResultMemory.c_str());
@@ -1395,7 +1456,7 @@ bool Make_Results(int m, double dx) {
       }
     }
   }
-  Mem_Free(kSource, __LINE__, "null", kept);
+  Grb_Free(kept);
 
   auto make_points = [&](Result_Set& set, auto selected) {
     set.per_point = 2 * n;
@@ -1472,35 +1533,45 @@ bool Compute_Results(void* combination) {
   Result_Set& sup = st.supports;
   if (sup.count > 0 && m > 0 && sup.values && eq.block) {
     const long vpr = sup.Per_Rhs();
+    const long row = static_cast<long>(n) * m;
     std::fill(sup.values, sup.values + vpr * m, 0.0);
-    std::copy(eq.solution, eq.solution + static_cast<long>(eq.N) * m, eq.displacements);
+    // Displacements and node forces of the support points (their rows in
+    // axis order, as the support points).
     int r = 0;
     for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) {
-      const long base = static_cast<long>(eq.outer[r]) * n;
-      for (ClcBexa_Displacement_Item* d = iv->displacements; d; d = d->next) {
+      const int sr = eq.support_row[r];
+      if (sr < 0) continue;
+      double* d = eq.displacements + sr * row;
+      std::copy_n(eq.solution + static_cast<long>(eq.outer[r]) * n * m, row, d);
+      for (ClcBexa_Displacement_Item* item = iv->displacements; item; item = item->next) {
         if (!combination) {
-          if (d->index < 0 || d->index >= m) continue;
-          for (int k = 0; k < n; ++k) eq.displacements[(base + k) * m + d->index] += d->values[k];
+          if (item->index < 0 || item->index >= m) continue;
+          for (int k = 0; k < n; ++k) d[k * m + item->index] += item->values[k];
         } else {
-          const double f = Combination_Weight(combination, d);
+          const double f = Combination_Weight(combination, item);
           if (f == 0.0) continue;
-          for (int k = 0; k < n; ++k) eq.displacements[(base + k) * m] += f * d->values[k];
+          for (int k = 0; k < n; ++k) d[k * m] += f * item->values[k];
         }
       }
     }
-    std::fill(eq.forces, eq.forces + static_cast<long>(eq.N) * m, 0.0);
+    std::fill(eq.forces, eq.forces + eq.supports * row, 0.0);
     if (st.cb.add_end_forces) {
+      // The node forces of a node without support point go to one of two
+      // rows that nothing reads.
+      auto forces_of = [&](int record, int spare) {
+        const int sr = eq.support_row[record];
+        return eq.forces + (sr >= 0 ? sr : eq.supports + spare) * row;
+      };
       r = 0;
       for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r)
-        st.cb.add_end_forces(&iv->data, m, eq.forces + static_cast<long>(eq.outer[r]) * n * m,
-                             eq.forces + static_cast<long>(eq.outer[r + 1]) * n * m, m, 1);
+        st.cb.add_end_forces(&iv->data, m, forces_of(r, 0), forces_of(r + 1, 1), m, 1);
     }
     if (st.cb.copy_end_states) {
       r = 0;
       int k = 0;
       for (ClcBexa_Interval* iv = st.first; iv && k < sup.count; iv = iv->next, ++r) {
         if (&iv->data != sup.intervals[k]) continue;
-        const long at = static_cast<long>(eq.outer[r]) * n * m;
+        const long at = std::max(eq.support_row[r], 0) * row;
         st.cb.copy_end_states(&iv->data, m, eq.displacements + at, m, 1, eq.forces + at, m, 1,
                               sup.values + static_cast<long>(k) * sup.per_point, 1, static_cast<int>(vpr));
         ++k;
@@ -1555,11 +1626,7 @@ void Solve_All_Loadcases() {
     return;
   }
 
-  // Load items grouped by their column, in axis order.
-  std::vector<std::vector<ClcBexa_Load_Item*>> by_column(static_cast<size_t>(m));
-  for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next)
-    for (ClcBexa_Load_Item* item = iv->loads; item; item = item->next)
-      if (item->index >= 0 && item->index < m) by_column[item->index].push_back(item);
+  const Items_By_Index by_column(m);
 
   ClcBexa_Status last = Default_Status();
   int it = 0;
@@ -1568,8 +1635,7 @@ void Solve_All_Loadcases() {
     if (eq.block) {
       Assemble();
       for (int l = 0; l < m; ++l) {
-        if (st.cb.apply_load)
-          for (ClcBexa_Load_Item* item : by_column[l]) st.cb.apply_load(item, l, 1.0);
+        by_column.Apply(l, l, 1.0);
         Add_Load_Vectors(l);
       }
       last = Solve_Band();
@@ -1588,22 +1654,6 @@ void Solve_All_Loadcases() {
   st.status = last;
   Report_Status(st.status);
   Compute_Results(nullptr);
-}
-
-// The load items of the axis grouped by index (registry 0..499, special
-// 500..502), in axis order.
-using Items_By_Index = std::vector<std::vector<ClcBexa_Load_Item*>>;
-void Group_Items(Items_By_Index* groups) {
-  groups->assign(kClcBexa_Special_Base + 3, {});
-  for (ClcBexa_Interval* iv = g_state.first; iv; iv = iv->next)
-    for (ClcBexa_Load_Item* item = iv->loads; item; item = item->next)
-      if (item->index >= 0 && item->index < kClcBexa_Special_Base + 3) (*groups)[item->index].push_back(item);
-}
-
-// Applies the load items of one index with the factor into column 0.
-void Apply_Index(const Items_By_Index& groups, int index, double f) {
-  if (!g_state.cb.apply_load || index < 0 || index >= static_cast<int>(groups.size())) return;
-  for (ClcBexa_Load_Item* item : groups[index]) g_state.cb.apply_load(item, 0, f);
 }
 
 // Restores the current load-case object when a combination solve ends.
@@ -1687,8 +1737,7 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
       }
     }
     Begin_Pass(it, 1);
-    Items_By_Index groups;
-    Group_Items(&groups);
+    const Items_By_Index groups(kClcBexa_Special_Base + 3);
     const int entries = Count_Lastkollektiv_Entries(lk);
     for (int i = 0; i < entries && st.cb.apply_load; ++i) {
       const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(lk, i);
@@ -1698,14 +1747,14 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
       if (e->kind == kLastkollektiv_Einwirkung) {
         for (int l = 0; l < st.registry_count; ++l)
           if (e->target && Lastfall_Einwirkung(static_cast<Lastfall*>(st.registry[l])) == e->target)
-            Apply_Index(groups, l, f);
+            groups.Apply(l, 0, f);
       } else if (e->kind == kLastkollektiv_Lastfall) {
         const int index = Get_ClcBexa_Loadcase_Index(e->target);
-        if (index >= 0) Apply_Index(groups, index, f);
+        if (index >= 0) groups.Apply(index, 0, f);
       }
     }
-    if (first_hook) Apply_Index(groups, 501, 1.0);
-    if (second_hook) Apply_Index(groups, 502, 1.0);
+    if (first_hook) groups.Apply(501, 0, 1.0);
+    if (second_hook) groups.Apply(502, 0, 1.0);
     Assemble();
     Add_Load_Vectors(0);
     last = Solve_Band();

@@ -1,8 +1,12 @@
 #include "bexacalc/grbcalc.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "itools/ombu.h"
 #include "platform/vukmsg.h"
@@ -1080,6 +1084,63 @@ Grb_Process_State g_process;
 const int kRegistered = Register_State_Reset([] { g_process.Reset(); });
 
 }  // namespace
+
+namespace {
+
+// Every counted block starts with its size; the head keeps the alignment of
+// the block that follows. The counts are not part of the resettable state:
+// blocks outlive a reset until their owners free them.
+struct Block_Head {
+  alignas(std::max_align_t) size_t bytes;
+};
+size_t g_memory_held = 0;
+size_t g_memory_peak = 0;
+
+void* Counted(Block_Head* head, size_t bytes) {
+  if (!head) return nullptr;
+  head->bytes = bytes;
+  g_memory_held += bytes;
+  g_memory_peak = std::max(g_memory_peak, g_memory_held);
+  return head + 1;
+}
+
+}  // namespace
+
+void* Grb_Alloc(size_t bytes) {
+  return Counted(static_cast<Block_Head*>(Mem_Alloc("bexacalc/grbcalc", __LINE__, "null", sizeof(Block_Head) + bytes)),
+                 bytes);
+}
+
+void* Grb_Calloc(size_t count, size_t size) {
+  if (size && count > (SIZE_MAX - sizeof(Block_Head)) / size) return nullptr;
+  void* p = Grb_Alloc(count * size);
+  if (p) std::memset(p, 0, count * size);
+  return p;
+}
+
+void* Grb_Realloc(void* block, size_t bytes) {
+  if (!block) return Grb_Alloc(bytes);
+  Block_Head* head = static_cast<Block_Head*>(block) - 1;
+  const size_t old = head->bytes;
+  auto* grown =
+      static_cast<Block_Head*>(Mem_Realloc("bexacalc/grbcalc", __LINE__, "null", head, sizeof(Block_Head) + bytes));
+  if (!grown) return nullptr;
+  g_memory_held -= old;
+  return Counted(grown, bytes);
+}
+
+void Grb_Free(void* block) {
+  if (!block) return;
+  Block_Head* head = static_cast<Block_Head*>(block) - 1;
+  g_memory_held -= head->bytes;
+  Mem_Free("bexacalc/grbcalc", __LINE__, "null", head);
+}
+
+size_t Grb_Memory_Held() { return g_memory_held; }
+
+size_t Grb_Memory_Peak() { return g_memory_peak; }
+
+void Grb_Reset_Memory_Peak() { g_memory_peak = g_memory_held; }
 
 void Grb_Abort_No_Memory() {
   Show_Session_No_Memory_Box();

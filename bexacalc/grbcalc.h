@@ -37,9 +37,12 @@
 //   Grb_Polynom_Value, Grb_Polynom_Eval
 // Process
 //   Grb_Abort_No_Memory      out-of-memory box, process ends with status 255
+//   Grb_Alloc, Grb_Calloc, Grb_Realloc, Grb_Free   the engine's counted blocks
+//   Grb_Memory_Held, Grb_Memory_Peak, Grb_Reset_Memory_Peak
 //   Get_Default_MemberOps, Set_Default_MemberOps
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---------------------------------------------------------------------------
@@ -367,6 +370,20 @@ inline constexpr int kGrbExitNoMemory = 255;
 // with status 255. Called by the solver and the element library when an
 // allocation fails.
 [[noreturn]] void Grb_Abort_No_Memory();
+
+// Heap blocks of the solver and the element library, counted so that the
+// engine can tell what it holds: the bytes held now and the most held since
+// the peak was last set back. The allocators answer null when memory runs
+// out (the caller decides); Grb_Free takes null. A block of these must be
+// freed by Grb_Free and by nothing else.
+void* Grb_Alloc(size_t bytes);
+void* Grb_Calloc(size_t count, size_t size);
+void* Grb_Realloc(void* block, size_t bytes);
+void Grb_Free(void* block);
+size_t Grb_Memory_Held();
+size_t Grb_Memory_Peak();
+// Sets the peak back to the bytes held now.
+void Grb_Reset_Memory_Peak();
 
 struct MemberOps;
 // The program's default member operations, null until registered.

@@ -5,12 +5,12 @@
 
 #include "bexacalc/beammember.h"
 #include "bexacalc/clcbexa.h"
+#include "bexacalc/grbstate.h"
 #include "itools/ombu.h"
 #include "platform/vukstate.h"
 
 namespace {
 
-constexpr const char* kSource = "bexacalc/grbcalc";
 constexpr double kAngleLimit = 1e-4;
 constexpr double kOffsetLimit = 1e-6;
 
@@ -183,7 +183,7 @@ int Grb_Init_Element(ClcBexa_Interval_Data* data) {
     e->state = 0;
     return 1;
   }
-  e = static_cast<Grb_Element*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Grb_Element)));
+  e = static_cast<Grb_Element*>(Grb_Calloc(1, sizeof(Grb_Element)));
   if (!e) {
     Grb_Abort_No_Memory();
   }
@@ -196,11 +196,10 @@ int Grb_Init_Element(ClcBexa_Interval_Data* data) {
 int Grb_Free_Element(ClcBexa_Interval_Data* data) {
   if (!data || !data->element) return 1;
   auto* e = static_cast<Grb_Element*>(data->element);
-  Mem_Free(kSource, __LINE__, "null", e->states);
-  Mem_Free(kSource, __LINE__, "null", e->state_block);
-  Mem_Free(kSource, __LINE__, "null", e->springs);
-  Mem_Free(kSource, __LINE__, "null", e->cache);
-  Mem_Free(kSource, __LINE__, "null", e);
+  Grb_Free_States(e);
+  Mem_Free("bexacalc/grbcalc", __LINE__, "null", e->springs);
+  Grb_Free(e->cache);
+  Grb_Free(e);
   data->element = nullptr;
   return 1;
 }
@@ -225,6 +224,7 @@ Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data) {
   e->length = e->element_length = data->xe - data->xa;
   // The interval may have been cut since the cache was filled.
   e->cache_count = 0;
+  e->stiffness_linear = 0;
 
   Grb_Section_Values_At(data, &e->start, 0.0);
   if (e->varies)
@@ -339,8 +339,7 @@ int Grb_Get_Section_Values(ClcBexa_Interval_Data* data, Grb_Section_Values* out,
     const int capacity = e->cache_capacity + 10;
     void* grown = g_elem.cache_growth_fails
                       ? nullptr
-                      : Mem_Realloc(kSource, __LINE__, "null", e->cache,
-                                    sizeof(Grb_Section_Values) * capacity);
+                      : Grb_Realloc(e->cache, sizeof(Grb_Section_Values) * capacity);
     if (!grown) return 1;  // the values still serve, uncached
     e->cache = static_cast<Grb_Section_Values*>(grown);
     e->cache_capacity = capacity;

@@ -5,7 +5,7 @@
 // axis and the element ends. Every element routine asks for the set-up
 // element first (Grb_Setup_Element), which does the work only when the
 // record is marked for a new set-up. The record also owns the per-load-case
-// iteration states (grbiter.h) and the spring block of the springs acting on
+// states (grbstate.h) and the spring block of the springs acting on
 // the element (grbspring.h).
 //
 // The element transform T carries element-end forces to the member axis
@@ -72,9 +72,9 @@ inline constexpr uint32_t kGrbStateLoadsTurned = 0x20000;
 // Values of the two end section states and the two extra values behind them.
 inline constexpr int kGrbEndStates = 2 * kGrbEndStateValues + 2;
 
-// The iteration state of one element for one load case. The pointers lead
-// into the element's state block; the optional parts are null when the run
-// does not need them.
+// The state record of one element for one load case (grbstate.h keeps
+// them). The pointers lead into the record's own values; the optional parts
+// are null when the run does not need them.
 struct Grb_Iteration_State {
   uint32_t flags;
   double* u;           // 2n end displacements, start then end
@@ -111,7 +111,7 @@ struct Grb_Element {
   int state;            // 0 set-up needed, 1 set up
   int varies;           // 1 when the section varies along the member
   int cache_count, cache_capacity;
-  int state_count, state_capacity;
+  int state_count, state_capacity;  // load cases laid out, columns of node_values
   double E, G, alpha_t;
   double length;          // xe - xa
   double element_length;  // after inclination by differing end offsets
@@ -124,13 +124,19 @@ struct Grb_Element {
   double axis_transform[kGrbMaxN * kGrbMaxN];
   double start_offset[4], end_offset[4];
   double stiffness[kGrbMax2N * kGrbMax2N];
+  int stiffness_linear;   // stiffness holds the linear stiffness of this set-up
   double T[kGrbMax2N * kGrbMax2N];
   double T_inv[kGrbMax2N * kGrbMax2N];
   double geometric[kGrbMax2N * kGrbMax2N];
   double internal[kGrbMax2N];
-  Grb_Iteration_State* states;
-  double* state_block;        // the doubles of the states
-  long state_block_size;      // doubles allocated
+  // Per-load-case states (grbstate.h): the turned node values of the ends,
+  // 2n rows of state_capacity load cases, and the state records.
+  double* node_values;
+  long node_values_size;      // doubles allocated
+  int node_values_set;        // a solution wrote them since the layout
+  int compact;                // linear solve: records only for loaded load cases
+  unsigned serial;            // changes whenever the node values change
+  struct Grb_State_Records* records;
 };
 
 // Slot 0: creates the interval's element record (zeroed, state 0, section

@@ -35,6 +35,8 @@ struct Engine_State {
 
 Engine_State g_engine;
 const int kRegistered = Register_State_Reset([] { g_engine.Reset(); });
+// Outside the engine state: a reset must not hand out a number again.
+int g_layout_generation = 0;
 
 // The group flag of each component (0 for 7..10).
 int Group_Of(int flags, int component) {
@@ -55,6 +57,7 @@ int Group_Of(int flags, int component) {
 int Grb_Init(int flags, double length, const Grb_Callback_Table* table) {
   (void)kRegistered;
   Engine_State& g = g_engine;
+  ++g_layout_generation;
   g.run = Grb_Run{};
   if ((flags & kGrbStVenant) && (flags & kGrbWarping)) flags &= ~kGrbStVenant;
 
@@ -196,3 +199,5 @@ int Grb_Result_Offset(int component, int quantity) {
 }
 
 Grb_Run& Grb_Run_Values() { return g_engine.run; }
+
+int Grb_Layout_Generation() { return g_layout_generation; }

@@ -15,7 +15,8 @@
 //
 //   Grb_Init                     the set-up; defines the solver problem
 //   Grb_Get_Flags, Grb_Dimension, Grb_Component_Index, Grb_Get_Layout
-//   Grb_Get_Integration, Grb_Get_Interpolation, Grb_Reference_Length
+//   Grb_Get_Integration, Grb_Get_Interpolation, Grb_Reference_Length,
+//   Grb_Layout_Generation
 //   Grb_Set/Get_Iteration_Options, Grb_Set/Get_Subdivision_Factors
 //   Grb_Result_Offset            where a value sits in an axis result row
 //   Grb_Run_Values               run flags, iteration index, load cases
@@ -106,6 +107,9 @@ const Grb_Integration* Grb_Get_Integration();
 const Grb_Interpolation* Grb_Get_Interpolation();
 // The beam length given to the set-up.
 double Grb_Reference_Length();
+// Raised by every set-up (never set back): what is kept from the layout
+// tables and integration descriptors is good while it stays the same.
+int Grb_Layout_Generation();
 // The callback table handed to the solver.
 const Grb_Callback_Table* Grb_Get_Table();
 

@@ -3,85 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/clcbexax.h"
-#include "itools/ombu.h"
 
 namespace {
-
-constexpr const char* kSource = "bexacalc/grbcalc";
-
-// Doubles of one iteration state for n and the run flags.
-long State_Doubles(int n, int run_flags) {
-  long d = 4L * n + kGrbEndStates + 2L * n + kGrbStateVectors * static_cast<long>(n);
-  if (run_flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) d += 4L * n;
-  if (run_flags & kGrbRunSecondOrder) d += 6L * n * n + 8L * n * n;
-  return d;
-}
-
-// Lays out c states in the element's blocks, growing them when they are too
-// small. A state starts with flags 0 and zero end values, load vector,
-// previous values and end section states; its load terms are cleared when a load first marks them
-// (Grb_Mark_State), so that states without loads cost no clearing.
-// The block is laid out part by part (all states' u, then all states' f,
-// ...), not state by state: every pass over the load cases (end forces,
-// end states, results) reads one part only, and so runs along contiguous
-// memory; the parts that are cleared come first, in one stretch.
-void Layout_States(Grb_Element* e, int c, int run_flags) {
-  if (c <= 0) {
-    e->state_count = 0;
-    return;
-  }
-  const int n = Grb_Dimension();
-  const long per = State_Doubles(n, run_flags);
-  if (e->state_capacity < c) {
-    Mem_Free(kSource, __LINE__, "null", e->states);
-    e->states = static_cast<Grb_Iteration_State*>(
-        Mem_Alloc(kSource, __LINE__, "null", sizeof(Grb_Iteration_State) * static_cast<size_t>(c)));
-    if (!e->states) Grb_Abort_No_Memory();
-    e->state_capacity = c;
-  }
-  // A new block comes cleared (for a large one the system's zero pages,
-  // touched only where written), so it needs no clearing below.
-  bool cleared = false;
-  if (e->state_block_size < per * c) {
-    Mem_Free(kSource, __LINE__, "null", e->state_block);
-    e->state_block = static_cast<double*>(
-        Mem_Calloc(kSource, __LINE__, "null", static_cast<size_t>(per * c), sizeof(double)));
-    if (!e->state_block) Grb_Abort_No_Memory();
-    e->state_block_size = per * c;
-    cleared = true;
-  }
-  const bool iterating = (run_flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) != 0;
-  const bool second = (run_flags & kGrbRunSecondOrder) != 0;
-  for (int k = 0; k < c; ++k) e->states[k] = Grb_Iteration_State{};
-  double* p = e->state_block;
-  // Gives every state its `count` doubles of the next part.
-  auto part = [&](long count, auto field) {
-    for (int k = 0; k < c; ++k) field(e->states[k]) = p + count * k;
-    p += count * c;
-  };
-  part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.u; });
-  part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.f; });
-  part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.r; });
-  if (iterating) {
-    part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.u_prev; });
-    part(2 * n, [](Grb_Iteration_State& s) -> double*& { return s.f_prev; });
-  }
-  // The end section states feed the first pass's stiffness: zero as well.
-  part(kGrbEndStates, [](Grb_Iteration_State& s) -> double*& { return s.end_states; });
-  if (!cleared) std::fill(e->state_block, p, 0.0);
-  for (int v = 0; v < kGrbStateVectors; ++v)
-    part(n, [v](Grb_Iteration_State& s) -> double*& { return s.v[v]; });
-  if (second) {
-    for (int m = 0; m < 6; ++m)
-      part(static_cast<long>(n) * n, [m](Grb_Iteration_State& s) -> double*& { return s.m[m]; });
-    part(4L * n * n, [](Grb_Iteration_State& s) -> double*& { return s.td; });
-    part(4L * n * n, [](Grb_Iteration_State& s) -> double*& { return s.td_inv; });
-  }
-  e->state_count = c;
-}
 
 // The interpolation of the field values at one point as weights of the
 // nodal values, evaluated once for all load cases.
@@ -156,18 +83,13 @@ int Grb_Prepare_Iteration(ClcBexa_Interval_Data* data) {
   Grb_Element* e = Grb_Setup_Element(data);
   if (!e) return 1;
   const Grb_Run& run = Grb_Run_Values();
-  if (run.iteration <= 0) Layout_States(e, run.load_cases, run.flags);
+  if (run.iteration <= 0) Grb_Layout_States(e, run.load_cases, run.flags);
   if (e->springs) {
     const int n = Grb_Dimension();
     for (auto& m : e->springs->m) Clear_Doubles(m, n * n);
     Clear_Doubles(e->springs->k, 4 * n * n);
   }
   return 1;
-}
-
-Grb_Iteration_State* Grb_Element_State(Grb_Element* e, int k) {
-  if (!e || !e->states || k < 0 || k >= e->state_count) return nullptr;
-  return &e->states[k];
 }
 
 void Grb_Mark_State(Grb_Iteration_State* s, uint32_t flag) {
@@ -212,7 +134,7 @@ void Grb_Mark_State(Grb_Iteration_State* s, uint32_t flag) {
 int Grb_Check_Convergence(ClcBexa_Interval_Data* data, ClcBexa_Convergence* record) {
   const Grb_Run& run = Grb_Run_Values();
   if (!(run.flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) || !data) return 1;
-  Grb_Iteration_State* s = Grb_Element_State(Grb_Element_Of(data), 0);
+  Grb_Iteration_State* s = Grb_Find_State(Grb_Element_Of(data), 0);
   if (!s || !s->u_prev || !s->f_prev) return 1;
   const int n = Grb_Dimension();
   const Grb_Iteration_Options& o = Grb_Iteration_Options_In_Force();
@@ -271,40 +193,107 @@ int Grb_Check_Convergence(ClcBexa_Interval_Data* data, ClcBexa_Convergence* reco
 
 namespace {
 
+using grbstate_internal::Load;
+using grbstate_internal::Pair;
+using grbstate_internal::Pair_Matrix;
+using grbstate_internal::Pair_Product;
+using grbstate_internal::Store;
+
+// f := T f on 2n rows (row stride `stride`, an even number of columns) for
+// `count` load cases, two at a time.
+template <int N2>
+void Turn_Rows(const double* T, double* f, long stride, int count) {
+  const Pair_Matrix<N2> a(T, N2, false);
+  for (int k = 0; k < count; k += 2) {
+    Pair x[N2], y[N2];
+    for (int j = 0; j < N2; ++j) x[j] = Load(f + j * stride + k);
+    Pair_Product<N2>(a, x, y);
+    for (int i = 0; i < N2; ++i) Store(f + i * stride + k, y[i]);
+  }
+}
+
+void Turn_Rows(const double* T, int n2, double* f, long stride, int count) {
+  switch (n2) {
+    case 2: Turn_Rows<2>(T, f, stride, count); break;
+    case 4: Turn_Rows<4>(T, f, stride, count); break;
+    case 6: Turn_Rows<6>(T, f, stride, count); break;
+    case 8: Turn_Rows<8>(T, f, stride, count); break;
+    case 10: Turn_Rows<10>(T, f, stride, count); break;
+    case 12: Turn_Rows<12>(T, f, stride, count); break;
+    case 14: Turn_Rows<14>(T, f, stride, count); break;
+    default: break;
+  }
+}
+
 int End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
                int component_stride, int case_step) {
   Grb_Element* e = Grb_Setup_Element(data);
-  if (!e || !e->states || e->state_count <= 0) return 0;
+  if (!e || !e->records || e->state_count <= 0) return 0;
   const int n = Grb_Dimension();
+  const int n2 = 2 * n;
   const bool second = (Grb_Run_Values().flags & kGrbRunSecondOrder) != 0;
   const int last = std::min(count, e->state_count);
+  auto add = [&](int k, const double* f, long step) {
+    for (int i = 0; i < n; ++i) {
+      start[static_cast<long>(k) * case_step + static_cast<long>(i) * component_stride] += f[i * step];
+      end[static_cast<long>(k) * case_step + static_cast<long>(i) * component_stride] += f[(n + i) * step];
+    }
+  };
+  if (e->compact) {
+    if (last <= 0) return 1;
+    // Every load case at once: the forces of the ends, less the point-load
+    // terms of the load cases that have them, turned to the member axis.
+    int stride = 0;
+    double* f = Grb_Derive_Forces(data, e, last, &stride);
+    Grb_For_Each_Record(e, [&](int k, Grb_Iteration_State* s) {
+      if (k >= last || !(s->flags & kGrbStatePoint)) return;
+      for (int i = 0; i < n; ++i) {
+        f[static_cast<long>(i) * stride + k] -= s->v[kGrbPointStart][i];
+        f[static_cast<long>(n + i) * stride + k] -= s->v[kGrbPointEnd][i];
+      }
+    });
+    if (e->flags & kGrbElemTransform) Turn_Rows(e->T, n2, f, stride, last);
+    if (case_step == 1) {
+      for (int i = 0; i < n; ++i) {
+        double* si = start + static_cast<long>(i) * component_stride;
+        double* ei = end + static_cast<long>(i) * component_stride;
+        const double* fs = f + static_cast<long>(i) * stride;
+        const double* fe = f + static_cast<long>(n + i) * stride;
+        for (int k = 0; k < last; ++k) {
+          si[k] += fs[k];
+          ei[k] += fe[k];
+        }
+      }
+    } else {
+      for (int k = 0; k < last; ++k) add(k, f + k, stride);
+    }
+    return 1;
+  }
   double f[kGrbMax2N], g[kGrbMax2N], l[kGrbMax2N], w[kGrbMaxN];
   for (int k = 0; k < last; ++k) {
-    Grb_Iteration_State& s = e->states[k];
-    Copy_Doubles(s.f, f, 2 * n);
-    if (s.flags & kGrbStatePoint) {
-      Copy_Doubles(s.v[kGrbPointStart], l, n);
-      Copy_Doubles(s.v[kGrbPointEnd], l + n, n);
-      if (second && s.m[2]) {
-        Mat_T_Vec_Square(s.m[2], n, s.u, w, n);
+    Grb_Iteration_State* s = Grb_Find_State(e, k);
+    if (!s) continue;
+    Copy_Doubles(s->f, f, 2 * n);
+    if (s->flags & kGrbStatePoint) {
+      Copy_Doubles(s->v[kGrbPointStart], l, n);
+      Copy_Doubles(s->v[kGrbPointEnd], l + n, n);
+      if (second && s->m[2]) {
+        Mat_T_Vec_Square(s->m[2], n, s->u, w, n);
         Sub_Doubles(w, l, n);
-        Mat_T_Vec_Square(s.m[3], n, s.u + n, w, n);
+        Mat_T_Vec_Square(s->m[3], n, s->u + n, w, n);
         Sub_Doubles(w, l + n, n);
       }
       Sub_Doubles(l, f, 2 * n);
     }
-    if (second && Grb_Refresh_Deformed(&s, e->element_length)) {
-      Mat_Vec_Square(s.td, 2 * n, f, g, 2 * n);
+    if (second && Grb_Refresh_Deformed(s, e->element_length)) {
+      Mat_Vec_Square(s->td, 2 * n, f, g, 2 * n);
       Copy_Doubles(g, f, 2 * n);
     }
     if (e->flags & kGrbElemTransform) {
       Mat_Vec_Square(e->T, 2 * n, f, g, 2 * n);
       Copy_Doubles(g, f, 2 * n);
     }
-    for (int i = 0; i < n; ++i) {
-      start[static_cast<long>(k) * case_step + static_cast<long>(i) * component_stride] += f[i];
-      end[static_cast<long>(k) * case_step + static_cast<long>(i) * component_stride] += f[n + i];
-    }
+    add(k, f, 1);
   }
   return 1;
 }
@@ -445,137 +434,347 @@ void Grb_Local_Results(int flags, double L, double g, double* d, double* deriv, 
   }
 }
 
+namespace {
+
+// The weights of the field values at t, kept for the last few positions
+// asked for (most result points lie at the start of their interval): they
+// depend only on t and the integration tables of the engine's set-up.
+const Point_Weights& Weights_At(double t) {
+  struct Entry {
+    int generation = -1;
+    double t = 0.0;
+    alignas(Point_Weights) unsigned char weights[sizeof(Point_Weights)];
+  };
+  static Entry cache[8];
+  static int next = 0;
+  const int generation = Grb_Layout_Generation();
+  for (Entry& c : cache)
+    if (c.generation == generation && c.t == t) return *reinterpret_cast<const Point_Weights*>(c.weights);
+  Entry& c = cache[next];
+  next = (next + 1) % 8;
+  new (c.weights) Point_Weights(Grb_Get_Interpolation(), t);
+  c.generation = generation;
+  c.t = t;
+  return *reinterpret_cast<const Point_Weights*>(c.weights);
+}
+
+// What every load case at one axis point shares.
+struct Point_Frame {
+  const Grb_Layout* l;
+  const Grb_Element* e;
+  bool second;
+  int exclude_predeformation;
+  double t, Liv, Lel;
+  Grb_Section_Values sv;
+  bool springs;
+  int blocks, extra_at, cs;
+  const Point_Weights* weights;
+};
+
+// The results of one load case at the point from its end section states
+// (and its record, null for a load case without one) into out.
+void One_Point(const Point_Frame& pf, const double* nodal, Grb_Iteration_State* s, double* out) {
+  const Grb_Layout* l = pf.l;
+  const Grb_Element* e = pf.e;
+  const int n = l->n;
+  const bool second = pf.second;
+  const double t = pf.t, Liv = pf.Liv, Lel = pf.Lel;
+  double c[kGrbFieldValues];
+  pf.weights->Apply(nodal, c);
+  double d7[7], f7[7], tors[4];
+  Grb_Local_Results(l->flags, Lel, e->G, d7, nullptr, f7, tors, &pf.sv, c);
+  double D[kGrbMaxN], F[kGrbMaxN];
+  for (int p = 0; p < n; ++p) {
+    D[p] = d7[l->position[p]];
+    F[p] = f7[l->position[p]];
+  }
+  double pre[kGrbMaxN] = {};
+  const bool predef = s && (s->flags & kGrbStatePredef) != 0;
+  if (predef) Grb_Interpolate_State(s->v[kGrbPredefStart], s->v[kGrbPredefEnd], pre, Lel, t);
+
+  double sp1[kGrbMaxN] = {}, sp2[kGrbMaxN] = {};
+  if (pf.springs) {
+    double Dp[kGrbMaxN];
+    const double scale = Liv > 0.0 ? Lel / Liv : 1.0;
+    for (int i = 0; i < n; ++i) Dp[i] = Liv > 0.0 ? D[i] * scale : D[i];
+    Mat_T_Vec_Square(e->springs->m[0], n, Dp, sp1, n);
+    Mat_T_Vec_Square(e->springs->m[1], n, Dp, sp2, n);
+  }
+  if (second && predef && Grb_Refresh_Deformed(s, Liv)) {
+    double B[kGrbMaxN * kGrbMaxN], tmp[kGrbMaxN];
+    const int n2 = 2 * n;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        B[i * n + j] = (1 - t) * s->td_inv[i * n2 + j] + t * s->td_inv[(n + i) * n2 + n + j];
+    Mat_T_Vec_Square(B, n, D, tmp, n);
+    Copy_Doubles(tmp, D, n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        B[i * n + j] = (1 - t) * s->td[i * n2 + j] + t * s->td[(n + i) * n2 + n + j];
+    Mat_Vec_Square(B, n, F, tmp, n);
+    Copy_Doubles(tmp, F, n);
+  }
+  if (!pf.exclude_predeformation && predef) Add_Doubles(pre, D, n);
+
+  // LD, LF, DD and FF are copies of D and F that only some runs change;
+  // the others read D and F themselves.
+  const bool axis_turn = (e->flags & kGrbElemAxisTransform) != 0;
+  double LD[kGrbMaxN], LF[kGrbMaxN];
+  if (axis_turn) std::copy_n(D, n, LD);
+  if (second || axis_turn) std::copy_n(F, n, LF);
+  const double* ld = axis_turn ? LD : D;
+  const double* lf = second || axis_turn ? LF : F;
+  if (second) {
+    auto at = [&](const double* v, int comp) { return Carried(v, l, comp); };
+    const double N = at(F, 0), Vy = at(F, 1), Vz = at(F, 2), Mt = at(F, 3), My = at(F, 4),
+                 Mz = at(F, 5), Mw = at(F, 6);
+    const double phi = at(D, 3), ty = at(D, 4), tz = at(D, 5);
+    const double vp = at(pre, 1), wp = at(pre, 2);
+    const double Mt1 = Mt + Vy * wp - Vz * vp;
+    const double My1 = My - N * wp;
+    const double Mz1 = Mz + N * vp;
+    const double Mw1 = Mw - (vp * My + wp * Mz);
+    const double out7[7] = {N + tz * Vy - ty * Vz,
+                            Vy + phi * Vz - tz * N,
+                            Vz + ty * N - phi * Vy,
+                            Mt1,
+                            My1 + phi * Mz1 - tz * Mt1,
+                            Mz1 + ty * Mt1 - phi * My1,
+                            Mw1};
+    for (int p = 0; p < n; ++p) LF[p] = out7[l->position[p]];
+    if (l->flags & kGrbWarping) tors[1] = Mt1 - tors[0] - tors[2];
+  }
+  if (axis_turn) {
+    double tmp[kGrbMaxN];
+    for (double* v : {LD, LF, sp1, sp2}) {
+      Mat_T_Vec_Square(e->axis_transform, n, v, tmp, n);
+      Copy_Doubles(tmp, v, n);
+    }
+  }
+  double DD[kGrbMax2N], FF[kGrbMax2N];
+  const double *ds = D, *de = D, *fs = F, *fe = F;
+  if (e->flags & kGrbElemTransform) {
+    std::copy_n(D, n, DD);
+    std::copy_n(D, n, DD + n);
+    std::copy_n(F, n, FF);
+    std::copy_n(F, n, FF + n);
+    double tmp[kGrbMax2N];
+    Mat_T_Vec_Square(e->T_inv, 2 * n, DD, tmp, 2 * n);
+    Copy_Doubles(tmp, DD, 2 * n);
+    Mat_Vec_Square(e->T, 2 * n, FF, tmp, 2 * n);
+    Copy_Doubles(tmp, FF, 2 * n);
+    ds = DD;
+    de = DD + n;
+    fs = FF;
+    fe = FF + n;
+  }
+  double block[5][kGrbMaxN];
+  for (int i = 0; i < n; ++i) {
+    block[0][i] = (1 - t) * ds[i] + t * de[i];
+    block[1][i] = (1 - t) * fs[i] + t * fe[i];
+    block[2][i] = ld[i];
+    block[3][i] = lf[i];
+    block[4][i] = (1 - t) * sp1[i] + t * sp2[i];
+  }
+  const long cs = pf.cs;
+  for (int b = 0; b < pf.blocks; ++b)
+    for (int i = 0; i < n; ++i) out[static_cast<long>(b * n + i) * cs] = block[b][i];
+  if (l->extra > 0 && pf.extra_at >= 0)
+    for (int j = 0; j < std::min(l->extra, 4); ++j) out[static_cast<long>(pf.extra_at + j) * cs] = tors[j];
+}
+
+// The load cases [k0, k0 + b) of a linear solve at the point, two at a
+// time: the arithmetic of One_Point for a load case without
+// pre-deformation term by term and in the same order (sums from 0.0), so
+// that the values agree to the bit.
+
+template <int N>
+void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results, long ls) {
+  constexpr int N2 = 2 * N;
+  const Grb_Layout* l = pf.l;
+  const Grb_Element* e = pf.e;
+  const double t = pf.t, Liv = pf.Liv, Lel = pf.Lel;
+  const double inv = Lel != 0.0 ? 1.0 / Lel : 0.0;
+  const bool warping = (l->flags & kGrbWarping) != 0;
+
+  // The terms of the field values read below, with their rows and weights.
+  struct Term {
+    int slot, functions;
+    const double* row[4];
+    Pair w[4];
+  };
+  Term terms[kGrbMaxItems * 8];
+  int count = 0;
+  for (int i = 0; i < pf.weights->count; ++i) {
+    const Point_Weights::Term& from = pf.weights->terms[i];
+    if (from.slot >= kGrbFieldDeriv && !(warping && from.slot == kGrbFieldDeriv + 3)) continue;
+    Term& to = terms[count++];
+    to.slot = from.slot;
+    to.functions = from.functions;
+    for (int j = 0; j < from.functions; ++j) {
+      to.row[j] = es.rows + static_cast<long>(es.row_of[from.source[j]]) * es.stride + k0;
+      to.w[j] = Pair{from.w[j], from.w[j]};
+    }
+  }
+  int comp[N];
+  for (int p = 0; p < N; ++p) comp[p] = l->position[p];
+  const bool extras = l->extra > 0 && pf.extra_at >= 0;
+  const int extra_count = extras ? std::min(l->extra, 4) : 0;
+  const bool st_venant = (l->flags & kGrbStVenant) != 0;
+  const double git = e->G * pf.sv.it;
+  const bool springs = pf.springs;
+  const bool scaled = Liv > 0.0;
+  const double scale = scaled ? Lel / Liv : 1.0;
+  const Pair_Matrix<N> m0(springs ? e->springs->m[0] : e->axis_transform, N, true);
+  const Pair_Matrix<N> m1(springs ? e->springs->m[1] : e->axis_transform, N, true);
+  const bool axis_turn = (e->flags & kGrbElemAxisTransform) != 0;
+  const Pair_Matrix<N> A(e->axis_transform, N, true);
+  const bool transform = (e->flags & kGrbElemTransform) != 0;
+  const Pair_Matrix<N2> Ti(e->T_inv, N2, true);
+  const Pair_Matrix<N2> T(e->T, N2, false);
+  const double s = 1 - t;
+  const long cs = pf.cs;
+  const int blocks = pf.blocks;
+  const Pair zero = {0.0, 0.0};
+
+  for (int k = 0; k < b; k += 2) {
+    Pair c[kGrbFieldValues];
+    for (int i = 0; i < count; ++i) {
+      const Term& term = terms[i];
+      Pair v = zero;
+      for (int j = 0; j < term.functions; ++j) v += Load(term.row[j] + k) * term.w[j];
+      c[term.slot] = v;
+    }
+    // Local displacements and forces at the engine positions (Grb_Local_Results).
+    Pair D[N], F[N];
+    for (int p = 0; p < N; ++p) {
+      F[p] = c[kGrbFieldForce + comp[p]];
+      const Pair cd = c[kGrbFieldDisp + comp[p]];
+      D[p] = comp[p] == 4 || comp[p] == 6 ? -cd * inv : comp[p] == 5 ? cd * inv : cd;
+    }
+    // The torsion split of linear theory.
+    Pair tors[2] = {zero, zero};
+    if (extras) {
+      const Pair f3 = c[kGrbFieldForce + 3];
+      if (warping) {
+        tors[0] = git * (c[kGrbFieldDeriv + 3] * inv);
+        tors[1] = f3 - tors[0];
+      } else if (st_venant) {
+        tors[0] = f3;
+      }
+    }
+    Pair sp1[N], sp2[N];
+    if (springs) {
+      Pair Dp[N];
+      for (int i = 0; i < N; ++i) Dp[i] = scaled ? D[i] * scale : D[i];
+      Pair_Product<N>(m0, Dp, sp1);
+      Pair_Product<N>(m1, Dp, sp2);
+    } else {
+      for (int i = 0; i < N; ++i) sp1[i] = sp2[i] = zero;
+    }
+    Pair LD[N], LF[N];
+    const Pair* ld = D;
+    const Pair* lf = F;
+    if (axis_turn) {
+      Pair tmp[N];
+      Pair_Product<N>(A, D, LD);
+      Pair_Product<N>(A, F, LF);
+      Pair_Product<N>(A, sp1, tmp);
+      for (int i = 0; i < N; ++i) sp1[i] = tmp[i];
+      Pair_Product<N>(A, sp2, tmp);
+      for (int i = 0; i < N; ++i) sp2[i] = tmp[i];
+      ld = LD;
+      lf = LF;
+    }
+    Pair DD[N2], FF[N2];
+    const Pair *ds = D, *de = D, *fs = F, *fe = F;
+    if (transform) {
+      Pair_Product<N2, N>(Ti, D, DD);
+      Pair_Product<N2, N>(T, F, FF);
+      ds = DD;
+      de = DD + N;
+      fs = FF;
+      fe = FF + N;
+    }
+    Pair v[5][N];
+    for (int i = 0; i < N; ++i) {
+      v[0][i] = s * ds[i] + t * de[i];
+      v[1][i] = s * fs[i] + t * fe[i];
+      v[2][i] = ld[i];
+      v[3][i] = lf[i];
+      v[4][i] = s * sp1[i] + t * sp2[i];
+    }
+    // Both lanes to their load cases' rows (the second only inside the block).
+    const int lanes = std::min(2, b - k);
+    for (int lane = 0; lane < lanes; ++lane) {
+      double* out = results + static_cast<long>(k0 + k + lane) * ls;
+      for (int blk = 0; blk < blocks; ++blk)
+        for (int i = 0; i < N; ++i) out[static_cast<long>(blk * N + i) * cs] = v[blk][i][lane];
+      for (int j = 0; j < extra_count; ++j) out[static_cast<long>(pf.extra_at + j) * cs] = j < 2 ? tors[j][lane] : 0.0;
+    }
+  }
+}
+
+void Block_Point_Any(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results,
+                     long ls) {
+  switch (pf.l->n) {
+    case 1: Block_Point<1>(pf, es, k0, b, results, ls); break;
+    case 2: Block_Point<2>(pf, es, k0, b, results, ls); break;
+    case 3: Block_Point<3>(pf, es, k0, b, results, ls); break;
+    case 4: Block_Point<4>(pf, es, k0, b, results, ls); break;
+    case 5: Block_Point<5>(pf, es, k0, b, results, ls); break;
+    case 6: Block_Point<6>(pf, es, k0, b, results, ls); break;
+    case 7: Block_Point<7>(pf, es, k0, b, results, ls); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int count,
                      int cs, int ls) {
   Grb_Element* e = Grb_Setup_Element(data);
   if (!e || !results) return 0;
-  const Grb_Layout* l = Grb_Get_Layout();
-  const int n = l->n;
+  Point_Frame pf{};
+  pf.l = Grb_Get_Layout();
+  pf.e = e;
   const Grb_Run& run = Grb_Run_Values();
-  const bool second = (run.flags & kGrbRunSecondOrder) != 0;
-  const double Liv = data->xe - data->xa;
-  double t = Liv > 0.0 ? (x - data->xa) / Liv : 0.0;
-  t = std::clamp(t, 0.0, 1.0);
-  const double Lel = e->element_length;
-
-  Grb_Section_Values sv;
-  Grb_Get_Section_Values(data, &sv, t, 1);
-  if (e->flags & kGrbElemInclination) Grb_Turn_Section_Values(e, &sv);
+  pf.second = (run.flags & kGrbRunSecondOrder) != 0;
+  pf.exclude_predeformation = run.exclude_predeformation;
+  pf.Liv = data->xe - data->xa;
+  double t = pf.Liv > 0.0 ? (x - data->xa) / pf.Liv : 0.0;
+  pf.t = std::clamp(t, 0.0, 1.0);
+  pf.Lel = e->element_length;
+  Grb_Get_Section_Values(data, &pf.sv, pf.t, 1);
+  if (e->flags & kGrbElemInclination) Grb_Turn_Section_Values(e, &pf.sv);
 
   // The row holds 2n state values and the host's values before the extras;
   // blocks beyond it are not written.
-  const int room = Get_ClcBexa_ValuesPerPoint() - l->extra;
-  const int blocks = n > 0 ? std::clamp(room / n, 0, 5) : 0;
-  const int extra_at = Get_ClcBexa_Extra_Offset(0);
+  const int n = pf.l->n;
+  const int room = Get_ClcBexa_ValuesPerPoint() - pf.l->extra;
+  pf.blocks = n > 0 ? std::clamp(room / n, 0, 5) : 0;
+  pf.extra_at = Get_ClcBexa_Extra_Offset(0);
+  pf.cs = cs;
+  pf.weights = &Weights_At(pf.t);
+  pf.springs = e->springs && (e->springs->flags & 4);
 
-  const Point_Weights weights(Grb_Get_Interpolation(), t);
-  const bool springs = e->springs && (e->springs->flags & 4);
-  for (int k = 0; k < count; ++k) {
-    double* out = results + static_cast<long>(k) * ls;
-    Grb_Iteration_State* s = Grb_Element_State(e, k);
-    if (!s) continue;
-    double c[kGrbFieldValues];
-    weights.Apply(s->end_states, c);
-    double d7[7], f7[7], tors[4];
-    Grb_Local_Results(l->flags, Lel, e->G, d7, nullptr, f7, tors, &sv, c);
-    double D[kGrbMaxN], F[kGrbMaxN];
-    for (int p = 0; p < n; ++p) {
-      D[p] = d7[l->position[p]];
-      F[p] = f7[l->position[p]];
-    }
-    double pre[kGrbMaxN] = {};
-    const bool predef = (s->flags & kGrbStatePredef) != 0;
-    if (predef) Grb_Interpolate_State(s->v[kGrbPredefStart], s->v[kGrbPredefEnd], pre, Lel, t);
-
-    double sp1[kGrbMaxN] = {}, sp2[kGrbMaxN] = {};
-    if (springs) {
-      double Dp[kGrbMaxN];
-      const double scale = Liv > 0.0 ? Lel / Liv : 1.0;
-      for (int i = 0; i < n; ++i) Dp[i] = Liv > 0.0 ? D[i] * scale : D[i];
-      Mat_T_Vec_Square(e->springs->m[0], n, Dp, sp1, n);
-      Mat_T_Vec_Square(e->springs->m[1], n, Dp, sp2, n);
-    }
-    if (second && predef && Grb_Refresh_Deformed(s, Liv)) {
-      double B[kGrbMaxN * kGrbMaxN], tmp[kGrbMaxN];
-      const int n2 = 2 * n;
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-          B[i * n + j] = (1 - t) * s->td_inv[i * n2 + j] + t * s->td_inv[(n + i) * n2 + n + j];
-      Mat_T_Vec_Square(B, n, D, tmp, n);
-      Copy_Doubles(tmp, D, n);
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-          B[i * n + j] = (1 - t) * s->td[i * n2 + j] + t * s->td[(n + i) * n2 + n + j];
-      Mat_Vec_Square(B, n, F, tmp, n);
-      Copy_Doubles(tmp, F, n);
-    }
-    if (!run.exclude_predeformation && predef) Add_Doubles(pre, D, n);
-
-    // LD, LF, DD and FF are copies of D and F that only some runs change;
-    // the others read D and F themselves (the same values, fewer copies in
-    // this loop over all load cases).
-    const bool axis_turn = (e->flags & kGrbElemAxisTransform) != 0;
-    double LD[kGrbMaxN], LF[kGrbMaxN];
-    if (axis_turn) std::copy_n(D, n, LD);
-    if (second || axis_turn) std::copy_n(F, n, LF);
-    const double* ld = axis_turn ? LD : D;
-    const double* lf = second || axis_turn ? LF : F;
-    if (second) {
-      auto at = [&](const double* v, int comp) { return Carried(v, l, comp); };
-      const double N = at(F, 0), Vy = at(F, 1), Vz = at(F, 2), Mt = at(F, 3), My = at(F, 4),
-                   Mz = at(F, 5), Mw = at(F, 6);
-      const double phi = at(D, 3), ty = at(D, 4), tz = at(D, 5);
-      const double vp = at(pre, 1), wp = at(pre, 2);
-      const double Mt1 = Mt + Vy * wp - Vz * vp;
-      const double My1 = My - N * wp;
-      const double Mz1 = Mz + N * vp;
-      const double Mw1 = Mw - (vp * My + wp * Mz);
-      const double out7[7] = {N + tz * Vy - ty * Vz,
-                              Vy + phi * Vz - tz * N,
-                              Vz + ty * N - phi * Vy,
-                              Mt1,
-                              My1 + phi * Mz1 - tz * Mt1,
-                              Mz1 + ty * Mt1 - phi * My1,
-                              Mw1};
-      for (int p = 0; p < n; ++p) LF[p] = out7[l->position[p]];
-      if (l->flags & kGrbWarping) tors[1] = Mt1 - tors[0] - tors[2];
-    }
-    if (e->flags & kGrbElemAxisTransform) {
-      double tmp[kGrbMaxN];
-      for (double* v : {LD, LF, sp1, sp2}) {
-        Mat_T_Vec_Square(e->axis_transform, n, v, tmp, n);
-        Copy_Doubles(tmp, v, n);
-      }
-    }
-    double DD[kGrbMax2N], FF[kGrbMax2N];
-    const double *ds = D, *de = D, *fs = F, *fe = F;
-    if (e->flags & kGrbElemTransform) {
-      std::copy_n(D, n, DD);
-      std::copy_n(D, n, DD + n);
-      std::copy_n(F, n, FF);
-      std::copy_n(F, n, FF + n);
-      double tmp[kGrbMax2N];
-      Mat_T_Vec_Square(e->T_inv, 2 * n, DD, tmp, 2 * n);
-      Copy_Doubles(tmp, DD, 2 * n);
-      Mat_Vec_Square(e->T, 2 * n, FF, tmp, 2 * n);
-      Copy_Doubles(tmp, FF, 2 * n);
-      ds = DD;
-      de = DD + n;
-      fs = FF;
-      fe = FF + n;
-    }
-    double block[5][kGrbMaxN];
-    for (int i = 0; i < n; ++i) {
-      block[0][i] = (1 - t) * ds[i] + t * de[i];
-      block[1][i] = (1 - t) * fs[i] + t * fe[i];
-      block[2][i] = ld[i];
-      block[3][i] = lf[i];
-      block[4][i] = (1 - t) * sp1[i] + t * sp2[i];
-    }
-    for (int b = 0; b < blocks; ++b)
-      for (int i = 0; i < n; ++i) out[static_cast<long>(b * n + i) * cs] = block[b][i];
-    if (l->extra > 0 && extra_at >= 0)
-      for (int j = 0; j < std::min(l->extra, 4); ++j) out[static_cast<long>(extra_at + j) * cs] = tors[j];
+  if (!e->compact) {
+    for (int k = 0; k < count; ++k)
+      if (Grb_Iteration_State* s = Grb_Find_State(e, k))
+        One_Point(pf, s->end_states, s, results + static_cast<long>(k) * ls);
+    return 1;
   }
+  // A linear solve: every load case from the derived end section states,
+  // then those with a pre-deformation one by one.
+  const int m = std::min(count, e->state_count);
+  if (m <= 0) return 1;
+  const Grb_End_State_Rows& es = *Grb_Derived_End_States(data, e);
+  Block_Point_Any(pf, es, 0, m, results, ls);
+  Grb_For_Each_Record(e, [&](int k, Grb_Iteration_State* s) {
+    if (k >= m || !(s->flags & kGrbStatePredef)) return;
+    double nodal[kGrbEndStates] = {};
+    for (int i = 0; i < 2 * kGrbEndStateValues; ++i) nodal[i] = es.rows[static_cast<long>(es.row_of[i]) * es.stride + k];
+    One_Point(pf, nodal, s, results + static_cast<long>(k) * ls);
+  });
   return 1;
 }

@@ -1,18 +1,18 @@
 // Iteration of the beam elements and what the solver reads back from them.
 // The solver solves once (first-order theory) or repeatedly until every
 // element reports convergence (second-order theory, physically nonlinear
-// mode). For every element and load case the element library keeps an
-// iteration state with the element's end displacements and end forces, the
-// load terms, the end section states and, when iterating, the previous
-// values and the second-order matrices. This file holds the iteration slots,
-// the convergence test, the end forces the solver stores, the copy of end
-// states for support results, the displacement interpolation inside an
-// element and the results of an element at any point of the axis.
+// mode). For every element and load case the element library keeps a state
+// (grbstate.h): the node values of the last solution and, where needed, a
+// record with the load terms and, when iterating, the end displacements, end
+// forces, end section states, the previous values and the second-order
+// matrices. This file holds the iteration slots, the convergence test, the
+// end forces the solver stores, the copy of end states for support results,
+// the displacement interpolation inside an element and the results of an
+// element at any point of the axis.
 //
 //   Grb_Set_Iteration_Mode (26), Grb_Begin_Iteration (22),
 //   Grb_Prepare_Iteration (24), Grb_Check_Convergence (25)
 //   Grb_Add_End_Forces (13), Grb_Element_End_Forces, Grb_Copy_End_States (15)
-//   Grb_Element_State        the iteration state of a load case (range-checked)
 //   Grb_Mark_State           marks load terms present, clearing them first
 //   Grb_Interpolate_State    engine state inside an element from its ends
 //   Grb_Local_Results        local results at a point from the field values
@@ -20,6 +20,7 @@
 #pragma once
 
 #include "bexacalc/grbelem.h"
+#include "bexacalc/grbstate.h"
 
 struct ClcBexa_Convergence;
 struct ClcBexa_Interval_Data;
@@ -30,9 +31,9 @@ struct ClcBexa_Interval_Data;
 int Grb_Set_Iteration_Mode(int mode);
 // Slot 22: stores the iteration index and the number of load cases; 1.
 int Grb_Begin_Iteration(int iteration, int load_cases);
-// Slot 24: sets the element up; in the first iteration lays out one cleared
-// state per load case; in every iteration clears the spring block. 1; 0 for
-// a null interval.
+// Slot 24: sets the element up; in the first iteration lays out the states
+// of the load cases (Grb_Layout_States); in every iteration clears the
+// spring block. 1; 0 for a null interval.
 int Grb_Prepare_Iteration(ClcBexa_Interval_Data* data);
 // Slot 25: 1 when the end displacements and end forces of the first state
 // changed by no more than their tolerances (or nothing iterates), else 0;
@@ -52,8 +53,6 @@ int Grb_Copy_End_States(ClcBexa_Interval_Data* data, int count, const double* p,
                         int p_next, const double* q, int q_step, int q_next, double* r,
                         int r_step, int r_next);
 
-// The iteration state of load case k; null outside the element's states.
-Grb_Iteration_State* Grb_Element_State(Grb_Element* element, int k);
 // Sets a load flag of the state (one kGrbState... bit); when it was not set
 // yet the terms it marks (two n-vectors and, with them, the companion
 // matrices) are cleared first. Load terms are read only under their flag.

@@ -361,10 +361,14 @@ int Grb_Apply_Load(ClcBexa_Load_Item* item, int column, double f) {
   const Grb_Run& run = Grb_Run_Values();
   if (run.iteration > 0 || !item || !item->interval) return 0;
   Grb_Element* e = Grb_Setup_Element(item->interval);
-  Grb_Iteration_State* s = Grb_Element_State(e, column);
-  if (!s) return 0;
+  if (!e || column < 0 || column >= e->state_count || !e->records) return 0;
   Grb_Load* w = Grb_Prepare_Load_Term(item);
   if (!w) return 0;
+  if ((w->kind == kGrbLoadSingle || w->kind == kGrbLoadStuev || w->kind == kGrbLoadJump) &&
+      item->side != 1 && item->side != 2)
+    return 0;
+  Grb_Iteration_State* s = Grb_Element_State(e, column);
+  if (!s) return 0;
   const int n = Grb_Dimension();
   const bool start = item->side == 1;
   switch (w->kind) {
@@ -460,7 +464,7 @@ int Grb_Element_Load_Vector(ClcBexa_Interval_Data* data, int a, double* out) {
   const int n = Grb_Dimension();
   if (out) Clear_Doubles(out, 2 * n);
   Grb_Element* e = Grb_Setup_Element(data);
-  Grb_Iteration_State* s = Grb_Element_State(e, a);
+  Grb_Iteration_State* s = Grb_Find_State(e, a);
   if (!s || !out) return 0;
   const Grb_Run& run = Grb_Run_Values();
   const bool second = (run.flags & kGrbRunSecondOrder) != 0;
@@ -508,12 +512,9 @@ int Grb_Element_Load_Vector(ClcBexa_Interval_Data* data, int a, double* out) {
   return 1;
 }
 
-namespace {
-
-// The end section state with the end's section values already at hand.
-void End_State(const Grb_Element* e, const Grb_Section_Values& sv, const double* u, double sign,
-               const double* f, double* extra, const double* q, const double* strain,
-               int run_flags, double* out) {
+void Grb_End_State_Values(const Grb_Element* e, const Grb_Section_Values& sv, const double* u,
+                          double sign, const double* f, double* extra, const double* q,
+                          const double* strain, int run_flags, double* out) {
   std::fill(out, out + kGrbEndStateValues, 0.0);
   const Grb_Layout* l = Layout();
   const int flags = l->flags;
@@ -581,6 +582,8 @@ void End_State(const Grb_Element* e, const Grb_Section_Values& sv, const double*
   }
 }
 
+namespace {
+
 // The section values of an end, turned by the inclination.
 Grb_Section_Values End_Section(ClcBexa_Interval_Data* data, const Grb_Element* e, double position) {
   Grb_Section_Values sv;
@@ -599,76 +602,32 @@ void Grb_End_Section_State(ClcBexa_Interval_Data* data, const double* u, double 
     Clear_Doubles(out, kGrbEndStateValues);
     return;
   }
-  End_State(e, End_Section(data, e, position), u, sign, f, extra, q, strain, run_flags, out);
+  Grb_End_State_Values(e, End_Section(data, e, position), u, sign, f, extra, q, strain, run_flags, out);
 }
 
 int Grb_Element_After_Solve(ClcBexa_Interval_Data* data, int count, const double* p,
                             const double* q, int stride, int) {
   Grb_Element* e = Grb_Setup_Element(data);
-  if (!e || !e->states || !p || !q) return 0;
-  if (count != e->state_count) return 0;
-  const int n = Grb_Dimension();
-  const int n2 = 2 * n;
+  if (!e || !e->records || !p || !q) return 0;
+  if (!Grb_Store_Node_Values(e, count, p, q, stride)) return 0;
+  // A linear solve derives end forces and end section states when they are
+  // asked for; an iterating one keeps them for the next pass.
+  if (e->compact) return 1;
+  const int n2 = 2 * Grb_Dimension();
   const Grb_Run& run = Grb_Run_Values();
   const bool iterating = (run.flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) != 0;
   const bool second = (run.flags & kGrbRunSecondOrder) != 0;
-  const bool nonlinear = (run.flags & kGrbRunNonlinear) != 0;
-  const bool springs = e->springs && (e->springs->flags & 4);
-  const Grb_Section_Values sv_start = End_Section(data, e, 0.0);
-  const Grb_Section_Values sv_end = End_Section(data, e, 1.0);
+  double u0[kGrbMax2N];
   for (int i = 0; i < count; ++i) {
-    Grb_Iteration_State& s = e->states[i];
-    if (iterating && s.u_prev) {
-      std::copy_n(s.u, n2, s.u_prev);
-      std::copy_n(s.f, n2, s.f_prev);
+    Grb_Iteration_State* s = Grb_Find_State(e, i);
+    if (!s) continue;
+    if (iterating && s->u_prev) {
+      std::copy_n(s->u, n2, s->u_prev);
+      std::copy_n(s->f, n2, s->f_prev);
     }
-    const bool deformed = second && Grb_Refresh_Deformed(&s, e->element_length);
-    double u[kGrbMax2N], uh[kGrbMax2N], f[kGrbMax2N], w[kGrbMax2N];
-    for (int k = 0; k < n; ++k) {
-      u[k] = p[i + static_cast<long>(k) * stride];
-      u[n + k] = q[i + static_cast<long>(k) * stride];
-    }
-    if (e->flags & kGrbElemTransform) Apply_2n(e->T, true, u);
-    if (deformed) Apply_2n(s.td, true, u);
-    std::copy_n(u, n2, uh);
-    if (s.flags & kGrbStateImposed) {
-      for (int k = 0; k < n; ++k) {
-        u[k] += s.v[kGrbImposedStart][k];
-        u[n + k] += s.v[kGrbImposedEnd][k];
-      }
-    }
-    Mat_Vec_Square(e->stiffness, n2, u, f, n2);
-    for (int k = 0; k < n2; ++k) f[k] -= s.r[k];
-    if (nonlinear)
-      for (int k = 0; k < n2; ++k) f[k] += e->internal[k];
-    double qs[kGrbMaxN] = {}, qe[kGrbMaxN] = {};
-    if (s.flags & kGrbStateDist) {
-      std::copy_n(s.v[kGrbDistStart], n, qs);
-      std::copy_n(s.v[kGrbDistEnd], n, qe);
-    }
-    if (second && (s.flags & kGrbStateDist) && s.m[0]) {
-      Mat_T_Vec_Square(s.m[0], n, u, w, n);
-      Sub_Doubles(w, qs, n);
-      Mat_T_Vec_Square(s.m[1], n, u + n, w, n);
-      Sub_Doubles(w, qe, n);
-    }
-    if (springs) {
-      Mat_T_Vec_Square(e->springs->k, n2, uh, w, n2);
-      Add_Doubles(w, f, n2);
-      Mat_T_Vec_Square(e->springs->m[0], n, uh, w, n);
-      Sub_Doubles(w, qs, n);
-      Mat_T_Vec_Square(e->springs->m[1], n, uh + n, w, n);
-      Sub_Doubles(w, qe, n);
-    }
-    std::copy_n(u, n2, s.u);
-    std::copy_n(f, n2, s.f);
-    if (s.flags & kGrbStatePredef) Grb_Predeformation_Vector(&s, w, e->element_length);
-    static const double kNone[kGrbMaxN] = {};
-    const bool temp = (s.flags & kGrbStateTemp) != 0;
-    End_State(e, sv_start, u, -1.0, f, &s.end_states[2 * kGrbEndStateValues], qs,
-              temp ? s.v[kGrbTempStart] : kNone, run.flags, s.end_states);
-    End_State(e, sv_end, u + n, 1.0, f + n, &s.end_states[2 * kGrbEndStateValues + 1], qe,
-              temp ? s.v[kGrbTempEnd] : kNone, run.flags, s.end_states + kGrbEndStateValues);
+    const bool deformed = second && Grb_Refresh_Deformed(s, e->element_length);
+    Grb_Node_Values_Of(e, i, u0);
+    Grb_Derive_One(data, e, s, u0, deformed, s->u, s->f, s->end_states);
   }
   return 1;
 }

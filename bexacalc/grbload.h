@@ -17,7 +17,7 @@
 //               Grb_Point_Imposed_Strain, Grb_Point_Load_Displaced (point routines)
 // Per solve:    Grb_Apply_Load (5), Grb_Element_Load_Vector (9),
 //               Grb_Element_After_Solve (12), Grb_Results_At (14)
-//               Grb_End_Section_State, Grb_Predeformation_Vector,
+//               Grb_End_Section_State, Grb_End_State_Values, Grb_Predeformation_Vector,
 //               Grb_Deform_State_Loads, Grb_Support_Matrix
 #pragma once
 
@@ -105,6 +105,11 @@ int Grb_Results_At(ClcBexa_Interval_Data* data, double x, double* out, int count
 void Grb_End_Section_State(ClcBexa_Interval_Data* data, const double* u, double position,
                            double sign, const double* f, double* extra, const double* q,
                            const double* strain, int run_flags, double* out);
+// The same with the end's section values at hand (turned by the
+// inclination).
+void Grb_End_State_Values(const Grb_Element* element, const Grb_Section_Values& values,
+                          const double* u, double sign, const double* f, double* extra,
+                          const double* q, const double* strain, int run_flags, double* out);
 // Clears out (2n) and brings the state's deformed transforms up to date.
 void Grb_Predeformation_Vector(Grb_Iteration_State* state, double* out, double length);
 // Turns the state's load terms into its deformed position, once.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kSource = "bexacalc/grbcalc";
-
 Grb_Spring* Work_Of(const ClcBexa_Spring_Item* item) {
   return item ? static_cast<Grb_Spring*>(item->work) : nullptr;
 }
@@ -213,8 +211,9 @@ int Grb_Prepare_Spring(ClcBexa_Spring_Item* item, int* first) {
   if (!e || !item->interval->member) return 0;
   if (*first) {
     if (!e->springs) {
+      // A plain block (not counted): its owner frees it with Mem_Free.
       e->springs = static_cast<Grb_Spring_Block*>(
-          Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Grb_Spring_Block)));
+          Mem_Calloc("bexacalc/grbcalc", __LINE__, "null", 1, sizeof(Grb_Spring_Block)));
       if (!e->springs) Grb_Abort_No_Memory();
     } else {
       std::memset(e->springs, 0, sizeof(Grb_Spring_Block));

@@ -244,10 +244,14 @@ int Grb_Element_Stiffness(ClcBexa_Interval_Data* data, double* k) {
                                 e->element_length, nodal, kl, e->internal);
     Grb_Slope_Scale_Apply_Matrix(e->element_length, kl);
     Grb_Slope_Scale_Apply_Vector(e->element_length, e->internal);
+  } else if (!second && e->stiffness_linear) {
+    // Linear theory: the integral depends on the set-up alone.
+    Copy_Doubles(e->stiffness, kl, n2 * n2);
   } else {
     Grb_Slope_Scale_Matrix(e, Grb_Section_Stiffness, &c, nodal, kl);
   }
   Copy_Doubles(kl, e->stiffness, n2 * n2);
+  e->stiffness_linear = !second && !nonlinear;
   if (second && s && (s->flags & kGrbStatePoint) && s->m[2]) {
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {

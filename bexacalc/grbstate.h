@@ -1,0 +1,137 @@
+// The per-load-case states of the beam elements: where they are kept and
+// what is derived from them.
+//
+// Every element keeps, for every load case of the system, the node values
+// of its two ends from the last solution, turned to the element ends: 2n
+// rows of one block, the load cases of a row side by side, so that every
+// pass over the load cases reads memory in order. A full state record
+// (Grb_Iteration_State, grbelem.h) exists only where one is needed: for the
+// load cases that put loads on the element, and for every load case while a
+// solve iterates (second-order theory, physically nonlinear), when the
+// records also keep end displacements, end forces, end section states and
+// the previous values between the passes. In a linear solve the end forces
+// and end section states of the load cases are derived from the node values
+// when the solver asks for end forces and results, so that a solve writes
+// nothing per load case and element but the node values.
+//
+//   Grb_Layout_States        the states of a solve, laid out in its first pass
+//   Grb_Free_States          frees them with the element
+//   Grb_Element_State, Grb_Find_State   the record of a load case
+//   Grb_Store_Node_Values    the node values of every load case after a solution
+//   Grb_Derive_One           end displacements, forces and section states of one
+//   Grb_Derive_Forces        end forces of the load cases of a linear solve
+//   Grb_Derived_End_States   their end section states (kept for the element's
+//                            result points)
+//   Grb_For_Each_Record      the load cases that have records
+#pragma once
+
+#include "bexacalc/grbelem.h"
+
+struct ClcBexa_Interval_Data;
+
+// Load cases are derived two at a time, side by side; every row of node
+// values and derived values holds an even number of columns (a zero past an
+// odd last load case).
+inline int Grb_Case_Columns(int cases) { return (cases + 1) / 2 * 2; }
+
+// Lays out c states for the run flags: node values for c load cases (the
+// block grows, never shrinks) and, while iterating, a cleared record for
+// every load case; otherwise records come when a load asks for one. c <= 0
+// leaves the element without states. Out of memory ends the process.
+void Grb_Layout_States(Grb_Element* element, int c, int run_flags);
+// Frees the node values and the records.
+void Grb_Free_States(Grb_Element* element);
+
+// The record of load case k, made (cleared) when the case has none yet;
+// null outside the element's states.
+Grb_Iteration_State* Grb_Element_State(Grb_Element* element, int k);
+// The record of load case k, null when it has none.
+Grb_Iteration_State* Grb_Find_State(const Grb_Element* element, int k);
+// Calls fn(k, record) for every load case that has a record.
+template <typename F>
+void Grb_For_Each_Record(const Grb_Element* element, F&& fn);
+
+// The node values of `count` load cases (component k of case c at
+// start[c + k * stride] and end[...]) turned to the element ends by
+// transpose(T); 1, 0 when count is not the number of states.
+int Grb_Store_Node_Values(Grb_Element* element, int count, const double* start, const double* end,
+                          int stride);
+// The turned node values of load case c (2n), zero before the first solution.
+void Grb_Node_Values_Of(const Grb_Element* element, int c, double* out);
+
+// One load case from its turned node values u0 (2n) and its record (null for
+// a load case without one): end displacements u (with imposed values), end
+// forces f (2n) and the two end section states with their two extra values
+// (2 * 28 + 2). Under second-order theory with a deformed position the node
+// values are turned by it first (deformed: the record's transforms are
+// current). The arithmetic of every solve.
+void Grb_Derive_One(ClcBexa_Interval_Data* data, Grb_Element* element, Grb_Iteration_State* record,
+                    const double* u0, bool deformed, double* u, double* f, double* end_states);
+
+// End forces (2n rows of `rows_stride`, load case c at column c) of the
+// first `count` load cases of a linear solve, derived from the node values.
+// The rows hold an even number of columns and point into memory of the
+// state module, valid until the next call.
+double* Grb_Derive_Forces(ClcBexa_Interval_Data* data, Grb_Element* element, int count,
+                          int* rows_stride);
+
+// The end section states of every load case of a linear solve: entry i
+// (0..55) is the row at rows + row_of[i] * stride, load case c at column c,
+// an even number of columns. Entries of groups the engine does not carry
+// read a row of zeros. Kept until the node values change or another element
+// asks.
+struct Grb_End_State_Rows {
+  const double* rows;
+  int stride;          // doubles between two rows
+  int row_of[2 * kGrbEndStateValues];
+};
+const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Grb_Element* element);
+
+namespace grbstate_internal {
+// Records of load cases in use and their load-case numbers.
+int Record_Count(const Grb_Element* element);
+int Record_Case(const Grb_Element* element, int i);
+Grb_Iteration_State* Record_At(const Grb_Element* element, int i);
+
+// Two load cases side by side; every operation acts on both lanes alike, so
+// each lane gets the value the same scalar expression gives.
+typedef double Pair __attribute__((vector_size(2 * sizeof(double))));
+inline Pair Load(const double* p) {
+  Pair v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void Store(double* p, Pair v) { __builtin_memcpy(p, &v, sizeof v); }
+
+// An N x N matrix with every entry in both lanes, row i column j at
+// [i * N + j]; transposed when asked.
+template <int N>
+struct Pair_Matrix {
+  Pair m[N * N];
+  Pair_Matrix(const double* a, int stride, bool transposed) {
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) {
+        const double x = transposed ? a[j * stride + i] : a[i * stride + j];
+        m[i * N + j] = Pair{x, x};
+      }
+  }
+};
+
+// y = M x with x_j taken as x[j % X] (X = N: x itself; X = N / 2: x twice):
+// each sum from 0.0 and in the order of j, as Mat_Vec and Mat_T_Vec form it.
+template <int N, int X = N>
+inline void Pair_Product(const Pair_Matrix<N>& a, const Pair* x, Pair* y) {
+  for (int i = 0; i < N; ++i) {
+    Pair acc = {0.0, 0.0};
+    for (int j = 0; j < N; ++j) acc += a.m[i * N + j] * x[j % X];
+    y[i] = acc;
+  }
+}
+}  // namespace grbstate_internal
+
+template <typename F>
+void Grb_For_Each_Record(const Grb_Element* element, F&& fn) {
+  const int count = grbstate_internal::Record_Count(element);
+  for (int i = 0; i < count; ++i)
+    fn(grbstate_internal::Record_Case(element, i), grbstate_internal::Record_At(element, i));
+}
