@@ -988,8 +988,29 @@ void Integrate(const Grb_Integration* g, Grb_Point_Callback callback, void* cont
   const double inverse = length != 0.0 ? 1.0 / length : 0.0;
   const double power[2 * kGrbOrders - 1] = {length, 1.0, inverse, inverse * inverse,
                                              inverse * inverse * inverse};
+  // One work area for all points; each point clears what the callbacks
+  // fill and the terms read: the field values and, for the orders and items
+  // of the descriptor, the matrices, vectors and their flag words.
+  Grb_Point_Work work;
+  std::memset(work.matrix_flags, 0, sizeof work.matrix_flags);
+  std::memset(work.vector_flags, 0, sizeof work.vector_flags);
+  const int orders = std::min(g->orders, kGrbOrders);
+  const int items = std::min(g->item_count, kGrbMaxItems);
   for (int i = 0; i < g->points; ++i) {
-    Grb_Point_Work work{};
+    for (double& x : work.field) x = 0.0;
+    for (int m = 0; m < kGrbOrders; ++m) {
+      for (int o = 0; o < kGrbOrders; ++o) {
+        work.matrix_flags[m][o] = 0;
+        if (m >= orders || o >= orders) continue;
+        // Whole rows of kGrbMaxItems: fixed lengths the compiler writes in place.
+        for (int f = 0; f < items; ++f) {
+          double* row = work.matrix[m][o] + f * kGrbMaxItems;
+          for (int x = 0; x < kGrbMaxItems; ++x) row[x] = 0.0;
+        }
+      }
+      work.vector_flags[m] = 0;
+      for (double& x : work.vector[m]) x = 0.0;
+    }
     if (nodal) Grb_Interpolate_Fields(g->items, g->item_count, nodal, i, work.field);
     int matrix_orders = 0;
     int vector_orders = 0;

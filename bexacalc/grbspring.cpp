@@ -216,7 +216,11 @@ int Grb_Prepare_Spring(ClcBexa_Spring_Item* item, int* first) {
           Mem_Calloc("bexacalc/grbcalc", __LINE__, "null", 1, sizeof(Grb_Spring_Block)));
       if (!e->springs) Grb_Abort_No_Memory();
     } else {
-      std::memset(e->springs, 0, sizeof(Grb_Spring_Block));
+      // The parts an engine of dimension n uses.
+      const int n = Grb_Dimension();
+      e->springs->flags = 0;
+      for (auto& m : e->springs->m) std::fill_n(m, n * n, 0.0);
+      std::fill_n(e->springs->k, 4 * n * n, 0.0);
     }
     *first = 0;
   } else if (!e->springs) {
