@@ -1214,7 +1214,11 @@ void Assemble() {
 // is what the scalar expression gives.
 typedef double Rhs_Pair __attribute__((vector_size(2 * sizeof(double))));
 
-void Subtract_Rows(double* y, const double* x, double a, long m) {
+inline void Subtract_Rows(double* y, const double* x, double a, long m) {
+  if (m == 1) {
+    y[0] -= a * x[0];
+    return;
+  }
   long l = 0;
   for (; l + 2 <= m; l += 2) {
     Rhs_Pair py, px;
@@ -1226,7 +1230,11 @@ void Subtract_Rows(double* y, const double* x, double a, long m) {
   for (; l < m; ++l) y[l] -= a * x[l];
 }
 
-void Divide_Row(double* y, double d, long m) {
+inline void Divide_Row(double* y, double d, long m) {
+  if (m == 1) {
+    y[0] /= d;
+    return;
+  }
   long l = 0;
   for (; l + 2 <= m; l += 2) {
     Rhs_Pair py;

@@ -625,13 +625,19 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
   const bool springs = pf.springs;
   const bool scaled = Liv > 0.0;
   const double scale = scaled ? Lel / Liv : 1.0;
-  const Pair_Matrix<N> m0(springs ? e->springs->m[0] : e->axis_transform, N, true);
-  const Pair_Matrix<N> m1(springs ? e->springs->m[1] : e->axis_transform, N, true);
+  Pair_Matrix<N> m0, m1, A;
+  Pair_Matrix<N2> Ti, T;
+  if (springs) {
+    m0.Set(e->springs->m[0], N, true);
+    m1.Set(e->springs->m[1], N, true);
+  }
   const bool axis_turn = (e->flags & kGrbElemAxisTransform) != 0;
-  const Pair_Matrix<N> A(e->axis_transform, N, true);
+  if (axis_turn) A.Set(e->axis_transform, N, true);
   const bool transform = (e->flags & kGrbElemTransform) != 0;
-  const Pair_Matrix<N2> Ti(e->T_inv, N2, true);
-  const Pair_Matrix<N2> T(e->T, N2, false);
+  if (transform) {
+    Ti.Set(e->T_inv, N2, true);
+    T.Set(e->T, N2, false);
+  }
   const double s = 1 - t;
   const long cs = pf.cs;
   const int blocks = pf.blocks;

@@ -62,6 +62,67 @@ void Turn_2n(const double* t, double* k) {
   Copy_Doubles(r, k, n2 * n2);
 }
 
+// The integral of Grb_Point_Spring_Matrix over the element with the slope
+// scaling (Grb_Slope_Scale_Matrix), worked out directly: the terms the
+// general integration adds, in its order (points, orders m and o, items f
+// and g, shape functions), so that the matrix is the same to the bit, without
+// its work areas.
+void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
+  const Grb_Integration* g = Grb_Get_Integration();
+  const Grb_Layout* l = Grb_Get_Layout();
+  const int n = l->n;
+  const int dim = g->dimension;
+  Clear_Doubles(k, dim * dim);
+  // The position pairs of the matrix, in the order in which the integration
+  // meets their items and orders.
+  struct Term {
+    int m, o, i, j;
+    const Grb_Field_Item* f;
+    const Grb_Field_Item* h;
+    double sign;
+  };
+  Term terms[kGrbMaxN * kGrbMaxN];
+  int count = 0;
+  const int orders = std::min(g->orders, kGrbOrders);
+  for (int m = 0; m < orders; ++m)
+    for (int o = 0; o < orders; ++o)
+      for (int fi = 0; fi < g->item_count; ++fi)
+        for (int gi = 0; gi < g->item_count; ++gi)
+          for (int i = 0; i < n; ++i) {
+            if (l->item_of[i] != fi || l->order_of[i] != m) continue;
+            for (int j = 0; j < n; ++j)
+              if (l->item_of[j] == gi && l->order_of[j] == o)
+                terms[count++] = {m, o, i, j, &g->items[fi], &g->items[gi], l->sign_of[i] * l->sign_of[j]};
+          }
+  const double L = e->element_length;
+  const double inverse = L != 0.0 ? 1.0 / L : 0.0;
+  const double power[2 * kGrbOrders - 1] = {L, 1.0, inverse, inverse * inverse, inverse * inverse * inverse};
+  for (int p = 0; p < g->points; ++p) {
+    const double t = g->xi[p];
+    double factor[2 * kGrbOrders - 1];
+    for (int s = 0; s < 2 * kGrbOrders - 1; ++s) factor[s] = g->weights[p] * power[s];
+    for (int c = 0; c < count; ++c) {
+      const Term& term = terms[c];
+      const int at = term.i * n + term.j;
+      const double x = (1.0 - t) * w->start_matrix[at] + t * w->end_matrix[at];
+      if (x == 0.0) continue;
+      const double d = term.sign * x;
+      const Grb_Const_Table* nf = term.f->table[term.m];
+      const Grb_Const_Table* ng = term.h->table[term.o];
+      if (!nf || !ng) continue;
+      const double* rf = nf->values + p * nf->columns;
+      const double* rg = ng->values + p * ng->columns;
+      const double fac = factor[term.m + term.o];
+      for (int a = 0; a < term.f->functions; ++a) {
+        const double x2 = fac * d * rf[a];
+        double* row = k + term.f->dofs[a] * dim;
+        for (int b = 0; b < term.h->functions; ++b) row[term.h->dofs[b]] += x2 * rg[b];
+      }
+    }
+  }
+  Grb_Slope_Scale_Apply_Matrix(L, k);
+}
+
 }  // namespace
 
 int Grb_Attach_Spring(ClcBexa_Spring_Item* item) {
@@ -270,8 +331,7 @@ int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
   if (w->state != 1 && !Grb_Setup_Spring(item)) return 0;
   // The integral changes only with a new preparation of the work copy.
   if (!w->integrated) {
-    Grb_Spring_Source src{w};
-    Grb_Slope_Scale_Matrix(e, Grb_Point_Spring_Matrix, &src, nullptr, w->element_stiffness);
+    Integrate_Spring(e, w, w->element_stiffness);
     w->integrated = 1;
   }
   const int n = n2 / 2;

@@ -217,9 +217,13 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
   const double minus_L = -L;
   const Pair_Matrix<N2> K(t.K, N2, false);
   const bool springs = t.ks != nullptr;
-  const Pair_Matrix<N2> ks(springs ? t.ks : t.K, N2, true);
-  const Pair_Matrix<N> m0(springs ? t.m0 : t.K, N, true);
-  const Pair_Matrix<N> m1(springs ? t.m1 : t.K, N, true);
+  Pair_Matrix<N2> ks;
+  Pair_Matrix<N> m0, m1;
+  if (springs) {
+    ks.Set(t.ks, N2, true);
+    m0.Set(t.m0, N, true);
+    m1.Set(t.m1, N, true);
+  }
   const double* rows[N2];
   for (int j = 0; j < N2; ++j) rows[j] = in.u[j];
   for (int k = 0; k < count; k += 2) {

@@ -108,7 +108,9 @@ inline void Store(double* p, Pair v) { __builtin_memcpy(p, &v, sizeof v); }
 template <int N>
 struct Pair_Matrix {
   Pair m[N * N];
-  Pair_Matrix(const double* a, int stride, bool transposed) {
+  Pair_Matrix() = default;
+  Pair_Matrix(const double* a, int stride, bool transposed) { Set(a, stride, transposed); }
+  void Set(const double* a, int stride, bool transposed) {
     for (int i = 0; i < N; ++i)
       for (int j = 0; j < N; ++j) {
         const double x = transposed ? a[j * stride + i] : a[i * stride + j];
