@@ -7,7 +7,8 @@
 //   (b) dpbsv plus a plain loop that recovers from its solution what the
 //       engine delivers: end forces per element and load case, displacements
 //       and internal forces at every result point, the support values.
-// Every figure is the median over the iterations; the ratios are counters.
+// Every figure is the median over the iterations of processor time; the
+// ratios are counters.
 // Memory is the engine's own count of its blocks (Grb_Memory_Peak): what a
 // solve adds at its peak to what the checked model holds, against the
 // memory of the results.
@@ -20,8 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "bexacalc/beamhand.h"
@@ -46,8 +47,12 @@ using grb_test::Bedded_Pile;
 
 constexpr double kLength = 30.0;
 
-double Seconds_Since(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+// The processor time of this thread: the machine is shared, and time spent
+// waiting for a processor would count against whichever side waited.
+double Thread_Seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 double Median(std::vector<double> v) {
@@ -57,12 +62,12 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[h] : 0.5 * (v[h - 1] + v[h]);
 }
 
-// Seconds of one call of f.
+// Processor seconds of one call of f.
 template <typename F>
 double Time(F&& f) {
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = Thread_Seconds();
   f();
-  return Seconds_Since(t0);
+  return Thread_Seconds() - t0;
 }
 
 // Bytes of the engine's three result sets.

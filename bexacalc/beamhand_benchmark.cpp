@@ -20,6 +20,7 @@
 #include "bexacalc/grbload.h"
 #include "bexacalc/grbspring.h"
 #include "bexacalc/grbstiff.h"
+#include "bexacalc/testing/grb_bedded_pile.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 
@@ -34,25 +35,6 @@ constexpr double kLength = 40.0;
 constexpr int kLoadcases = 500;
 constexpr int kCollectives = 200;
 constexpr int kFlags = kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant;
-
-// The member of the pile: 0.3 m square concrete, E = 3.0e7, G = 1.25e7,
-// It = 0.1406 a⁴, without design data.
-int Pile_Stiffness(const BeamMember*, MemberStiffness* out) {
-  *out = MemberStiffness{0, 0, 3.0e7, 1.25e7, 1e-5, 1.0};
-  return 1;
-}
-int Pile_Properties(const BeamMember*, double, const double*, MemberProps* p) {
-  *p = MemberProps{};
-  p->y_min = p->z_min = -15.0;
-  p->y_max = p->z_max = 15.0;
-  p->area = 900.0;
-  p->i1 = p->i2 = p->iyy = p->izz = 67500.0;
-  p->it = 0.1406 * 810000.0;
-  return 1;
-}
-constexpr MemberOps kPileOps = {1,       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, Pile_Stiffness, Pile_Properties, nullptr, nullptr, nullptr,
-                                nullptr};
 
 // Fixed in u and twist at the foot: slot 11 of the pile.
 int Foot_Support(ClcBexa_Interval_Data*, double* values, double*) {
@@ -73,7 +55,9 @@ class Pile {
     table_ = Grb_Default_Callback_Table();
     table_.support_matrix = Foot_Support;
     Grb_Init(kFlags, kLength, &table_);
-    Init_BeamMember(&member_, &kPileOps, nullptr);
+    // The member: 0.3 m square concrete, E = 3.0e7, G = 1.25e7, without
+    // design data.
+    Init_BeamMember(&member_, &grb_test::kBeddedPileOps, nullptr);
     Attach_BeamBond(New_BeamBond(&member_, 1), &member_);
     for (const auto& [type, k] : {std::pair{1, 5000.0}, {2, 20000.0}, {3, 20000.0}}) {
       Bond_Point_Group g{};
