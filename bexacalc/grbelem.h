@@ -111,7 +111,7 @@ struct Grb_Element {
   int state;            // 0 set-up needed, 1 set up
   int varies;           // 1 when the section varies along the member
   int cache_count, cache_capacity;
-  int state_count, state_capacity;  // load cases laid out, columns of node_values
+  int state_count, state_capacity;  // load cases laid out; columns of node_values
   double E, G, alpha_t;
   double length;          // xe - xa
   double element_length;  // after inclination by differing end offsets
@@ -129,11 +129,15 @@ struct Grb_Element {
   double T_inv[kGrbMax2N * kGrbMax2N];
   double geometric[kGrbMax2N * kGrbMax2N];
   double internal[kGrbMax2N];
-  // Per-load-case states (grbstate.h): the turned node values of the ends,
-  // 2n rows of state_capacity load cases, and the state records.
+  // Per-load-case states (grbstate.h): the node values of the ends from the
+  // last solution, turned to the element ends (row i, load case c at
+  // node_rows[i][c]): the solver's own rows where nothing turns them, else
+  // the element's rows in node_values (2n rows of state_capacity load
+  // cases); and the state records.
+  const double* node_rows[kGrbMax2N];
+  unsigned node_solve;        // the solve that handed the rows over, 0 none
   double* node_values;
   long node_values_size;      // doubles allocated
-  int node_values_set;        // a solution wrote them since the layout
   int compact;                // linear solve: records only for loaded load cases
   unsigned serial;            // changes whenever the node values change
   struct Grb_State_Records* records;

@@ -61,6 +61,7 @@ double Carried(const double* v, const Grb_Layout* l, int c) {
 // ---------------------------------------------------------------- slots of the iteration
 
 int Grb_Set_Iteration_Mode(int mode) {
+  Grb_Begin_Solve();
   Grb_Run& run = Grb_Run_Values();
   run.flags = 0;
   run.exclude_predeformation = 0;

@@ -45,6 +45,7 @@ struct Scratch {
   unsigned rows_serial = 0;
   Grb_End_State_Rows end_states{};
   unsigned serial = 0;  // last serial handed to an element
+  unsigned solve = 1;   // the solve at hand (raised when a solve starts)
 
   void Reset() {
     Grb_Free(forces);
@@ -228,7 +229,12 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
   for (int j = 0; j < N2; ++j) rows[j] = in.u[j];
   for (int k = 0; k < count; k += 2) {
     Pair u[N2], f[N2], q[2][N], w[N2];
-    for (int j = 0; j < N2; ++j) u[j] = Load(rows[j] + k);
+    // The rows may be the solver's, of exactly `count` columns: an odd last
+    // load case is read alone.
+    if (k + 1 < count)
+      for (int j = 0; j < N2; ++j) u[j] = Load(rows[j] + k);
+    else
+      for (int j = 0; j < N2; ++j) u[j] = Pair{rows[j][k], 0.0};
     Pair_Product<N2>(K, u, f);
     for (int i = 0; i < N; ++i) q[0][i] = q[1][i] = Pair{0.0, 0.0};
     if (springs) {
@@ -324,13 +330,16 @@ void Block_Turn_Back_Any(int n2, const double* T, double* const* rows, int count
   }
 }
 
-// Rows of the node values; `zeros` (a row of zeros as long as a row) before
-// a solution.
+// Whether the element's node rows belong to the solve at hand.
+bool Node_Rows_Valid(const Grb_Element* e) { return e->node_solve != 0 && e->node_solve == g_scratch.solve; }
+
+// Rows of the node values; `zeros` (a row of zeros as long as a row) when
+// the solve at hand has handed none over.
 Block_Rows Rows_Of(const Grb_Element* e, const double* zeros) {
   Block_Rows r{};
   const int n2 = 2 * Grb_Dimension();
-  for (int i = 0; i < n2; ++i)
-    r.u[i] = e->node_values_set ? e->node_values + static_cast<long>(i) * e->state_capacity : zeros;
+  const bool valid = Node_Rows_Valid(e);
+  for (int i = 0; i < n2; ++i) r.u[i] = valid ? e->node_rows[i] : zeros;
   return r;
 }
 
@@ -345,16 +354,7 @@ void Grb_Layout_States(Grb_Element* e, int c, int run_flags) {
     return;
   }
   const int n = Grb_Dimension();
-  const int columns = Grb_Case_Columns(c);
-  if (e->state_capacity < columns || e->node_values_size < 2L * n * e->state_capacity) {
-    Grb_Free(e->node_values);
-    e->state_capacity = std::max(columns, e->state_capacity);
-    const long size = 2L * n * e->state_capacity;
-    e->node_values = static_cast<double*>(Grb_Alloc(sizeof(double) * static_cast<size_t>(size)));
-    if (!e->node_values) Grb_Abort_No_Memory();
-    e->node_values_size = size;
-  }
-  e->node_values_set = 0;
+  e->node_solve = 0;
   e->serial = ++g_scratch.serial;
   if (!e->records) {
     e->records = static_cast<Grb_State_Records*>(Grb_Calloc(1, sizeof(Grb_State_Records)));
@@ -389,6 +389,7 @@ void Grb_Free_States(Grb_Element* e) {
   e->records = nullptr;
   e->node_values = nullptr;
   e->node_values_size = 0;
+  e->node_solve = 0;
   e->state_count = e->state_capacity = 0;
 }
 
@@ -414,32 +415,45 @@ Grb_Iteration_State* Record_At(const Grb_Element* e, int i) { return &e->records
 
 // ---------------------------------------------------------------- node values
 
+void Grb_Begin_Solve() { ++g_scratch.solve; }
+
 int Grb_Store_Node_Values(Grb_Element* e, int count, const double* p, const double* q, int stride) {
-  if (!e || !e->node_values || count != e->state_count || count <= 0) return 0;
+  if (!e || !e->records || count != e->state_count || count <= 0) return 0;
   const int n = Grb_Dimension();
   const int n2 = 2 * n;
-  const long cap = e->state_capacity;
-  const int columns = Grb_Case_Columns(count);
-  for (int k = 0; k < n2; ++k) {
-    const double* from = (k < n ? p : q) + static_cast<long>(k % n) * stride;
-    double* row = e->node_values + k * cap;
-    std::copy_n(from, count, row);
-    std::fill(row + count, row + columns, 0.0);
-  }
-  if (e->flags & kGrbElemTransform) {
+  if (!(e->flags & kGrbElemTransform)) {
+    // The solver's rows serve as they are.
+    for (int k = 0; k < n2; ++k) e->node_rows[k] = (k < n ? p : q) + static_cast<long>(k % n) * stride;
+  } else {
+    // Turned by T': the element's own rows, an even number of columns.
+    const int columns = Grb_Case_Columns(count);
+    if (e->state_capacity < columns || e->node_values_size < 2L * n * columns) {
+      Grb_Free(e->node_values);
+      e->state_capacity = std::max(columns, e->state_capacity);
+      const long size = 2L * n * e->state_capacity;
+      e->node_values = static_cast<double*>(Grb_Alloc(sizeof(double) * static_cast<size_t>(size)));
+      if (!e->node_values) Grb_Abort_No_Memory();
+      e->node_values_size = size;
+    }
+    const long cap = e->state_capacity;
     double* rows[kGrbMax2N];
-    for (int i = 0; i < n2; ++i) rows[i] = e->node_values + i * cap;
+    for (int k = 0; k < n2; ++k) {
+      rows[k] = e->node_values + k * cap;
+      std::copy_n((k < n ? p : q) + static_cast<long>(k % n) * stride, count, rows[k]);
+      std::fill(rows[k] + count, rows[k] + columns, 0.0);
+      e->node_rows[k] = rows[k];
+    }
     Block_Turn_Back_Any(n2, e->T, rows, count);
   }
-  e->node_values_set = 1;
+  e->node_solve = g_scratch.solve;
   e->serial = ++g_scratch.serial;
   return 1;
 }
 
 void Grb_Node_Values_Of(const Grb_Element* e, int c, double* out) {
   const int n2 = 2 * Grb_Dimension();
-  for (int i = 0; i < n2; ++i)
-    out[i] = e->node_values_set ? e->node_values[static_cast<long>(i) * e->state_capacity + c] : 0.0;
+  const bool valid = Node_Rows_Valid(e);
+  for (int i = 0; i < n2; ++i) out[i] = valid ? e->node_rows[i][c] : 0.0;
 }
 
 // ---------------------------------------------------------------- one load case

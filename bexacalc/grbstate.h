@@ -3,8 +3,10 @@
 //
 // Every element keeps, for every load case of the system, the node values
 // of its two ends from the last solution, turned to the element ends: 2n
-// rows of one block, the load cases of a row side by side, so that every
-// pass over the load cases reads memory in order. A full state record
+// rows, the load cases of a row side by side, so that every pass over the
+// load cases reads memory in order. Where nothing turns them these are the
+// solver's rows of the solution themselves, which the solver leaves in
+// place until its next solve. A full state record
 // (Grb_Iteration_State, grbelem.h) exists only where one is needed: for the
 // load cases that put loads on the element, and for every load case while a
 // solve iterates (second-order theory, physically nonlinear), when the
@@ -51,12 +53,17 @@ Grb_Iteration_State* Grb_Find_State(const Grb_Element* element, int k);
 template <typename F>
 void Grb_For_Each_Record(const Grb_Element* element, F&& fn);
 
+// A solve starts: node values handed over before it no longer count.
+void Grb_Begin_Solve();
 // The node values of `count` load cases (component k of case c at
 // start[c + k * stride] and end[...]) turned to the element ends by
-// transpose(T); 1, 0 when count is not the number of states.
+// transpose(T); where nothing turns them the element reads the solver's
+// rows themselves, which stay in place and unchanged until the next solve
+// starts. 1, 0 when count is not the number of states.
 int Grb_Store_Node_Values(Grb_Element* element, int count, const double* start, const double* end,
                           int stride);
-// The turned node values of load case c (2n), zero before the first solution.
+// The turned node values of load case c (2n); zero when the solve at hand
+// has handed none over.
 void Grb_Node_Values_Of(const Grb_Element* element, int c, double* out);
 
 // One load case from its turned node values u0 (2n) and its record (null for
