@@ -149,6 +149,63 @@ TEST_F(GrbSpring, BeddingSummary) {
   EXPECT_NEAR(At(w->start_matrix, kV, kW), 1000.0 * 5e-6, 1e-9);
 }
 
+TEST(GrbSpringIntegral, SameAsTheGeneralIntegrationToTheBit) {
+  // The element's bedding stiffness is integrated directly; it must be the
+  // integral of the point routine by the general integration, term for
+  // term.
+  struct Row {
+    const char* name;
+    int flags;
+    int types[3];
+    double start, end;   // values along the bedding
+    double z, angle;     // point of action (cm) and turn
+    double ecc_end;      // end eccentricity z (cm): the element inclines
+  };
+  const Row rows[] = {
+      {"plane 1", kGrbPlane1, {3, 0, 0}, 1000.0, 1000.0, 0.0, 0.0, 0.0},
+      {"two planes, eccentric, turned", kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, {2, 3, 1},
+       800.0, 1200.0, 10.0, 0.3, 0.0},
+      {"warping, rotational, inclined", kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbWarping, {5, 4, 3},
+       500.0, 2500.0, -6.0, 0.0, 12.0},
+  };
+  for (const Row& r : rows) {
+    Model model(r.flags, 2.0);
+    BeamMember* m = model.Member();
+    m->end_ecc[2] = r.ecc_end;
+    Update_BeamMember_Eccentricities(m);
+    for (int type : r.types) {
+      if (!type) continue;
+      Bond_Point_Group a{}, b{};
+      a.value = r.start;
+      b.value = r.end;
+      a.z = b.z = r.z;
+      a.angle = b.angle = r.angle;
+      Add_BeamBond_Bettung(m, type, &a, &b, nullptr);
+    }
+    Grb_Define_Section(0.0, 2.0, m);
+    ClcBexa_AddPoint(0.7);
+    Grb_Define_Section_Springs(0.0, 2.0, m);
+    int checked = 0;
+    for (ClcBexa_Interval* iv = ClcBexa_First_Interval(); iv; iv = iv->next)
+      for (ClcBexa_Spring_Item* item = iv->springs; item; item = item->next) {
+        double direct[196], general[196];
+        ASSERT_EQ(Grb_Distributed_Spring_Stiffness(item, direct), 1) << r.name;
+        Grb_Spring_Source src{static_cast<Grb_Spring*>(item->work)};
+        Grb_Slope_Scale_Matrix(Grb_Element_Of(item->interval), Grb_Point_Spring_Matrix, &src, nullptr, general);
+        const Grb_Element* e = Grb_Element_Of(item->interval);
+        const int n2 = 2 * Grb_Dimension();
+        if (e->flags & kGrbElemTransform) {
+          // The slot's matrix is turned to the member axis; the integral is the work copy's.
+          Copy_Doubles(static_cast<Grb_Spring*>(item->work)->element_stiffness, direct, n2 * n2);
+        }
+        for (int i = 0; i < n2 * n2; ++i)
+          ASSERT_EQ(direct[i], general[i]) << r.name << " entry " << i << " at x = " << iv->data.xa;
+        ++checked;
+      }
+    EXPECT_GT(checked, 1) << r.name;
+  }
+}
+
 TEST_F(GrbSpring, ReleaseDropsBothReferences) {
   Section(kGrbAxial | kGrbPlane1);
   Point(3, 500.0);
