@@ -939,8 +939,8 @@ class Combination : public Solver {
   void SetUp() override {
     Solver::SetUp();
     Four_Bars();
-    lc1_.einwirkung = reinterpret_cast<Einwirkung*>(&action_);
-    lc2_.einwirkung = reinterpret_cast<Einwirkung*>(&action_);
+    lc1_.action = reinterpret_cast<Einwirkung*>(&action_);
+    lc2_.action = reinterpret_cast<Einwirkung*>(&action_);
     ClcBexa_DefineBoundCond(0.0, &fix_);
     ClcBexa_DefinePointLoad(&lc1_, 10.0, 1, &p1_);
     ClcBexa_DefinePointLoad(&lc2_, 10.0, 1, &p2_);

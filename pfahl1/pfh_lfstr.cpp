@@ -8,6 +8,7 @@
 #include "pfahl1/pfahl.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
+#include "tarvextr/tarvctx.h"
 
 namespace {
 
@@ -45,11 +46,9 @@ struct LfState {
 LfState g_state;
 const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
 
-void* Ops_Create(Lastfall* load_case) { return New_PfhLastfall(load_case); }
-void* Ops_Free(void* data, const Einw_Type_Ops* ops) {
-  return Free_PfhLastfall(static_cast<PfhLastfall*>(data), ops);
-}
-void* Ops_Read(FILE* file, Lastfall* load_case) { return Read_PfhLastfall(file, load_case); }
+void* Ops_Create(void* load_case) { return New_PfhLastfall(static_cast<Lastfall*>(load_case)); }
+void Ops_Free(void* data, const Einw_Type_Ops* ops) { Free_PfhLastfall(static_cast<PfhLastfall*>(data), ops); }
+void* Ops_Read(FILE* file, void* load_case) { return Read_PfhLastfall(file, static_cast<Lastfall*>(load_case)); }
 int Ops_Write(FILE* file, void* data, const Einw_Type_Ops* ops) {
   return Write_PfhLastfall(file, static_cast<const PfhLastfall*>(data), ops);
 }
@@ -61,9 +60,9 @@ void Set_Defaults(PfhLastfall* r) {
   r->row_choice = 1;
 }
 
-int Action_Kind(const Lastfall* load_case) {
+int Action_Class(const Lastfall* load_case) {
   const Einwirkung* action = Lastfall_Einwirkung(load_case);
-  return action ? action->kind : 0;
+  return action ? action->action_class : 0;
 }
 
 // The situation bit in which ordinary load cases lie by default.
@@ -80,7 +79,7 @@ void Set_All(double v, double* f1, double* f2, double* f3, double* f4) {
 
 }  // namespace
 
-const Einw_Type_Ops PfhLastfall_Ops = {1, Ops_Create, Ops_Free, Ops_Read, Ops_Write};
+const Einw_Type_Ops PfhLastfall_Ops = {1, Ops_Create, Ops_Free, Ops_Read, Ops_Write, nullptr, nullptr};
 
 // --- Record -----------------------------------------------------------------
 
@@ -159,8 +158,9 @@ int Build_Lastfall_Name_Table(int width) {
   if (w <= 0) return 1;
   const Einwirkungen* container = Current_Einwirkungen();
   for (int i = 0; i < n; ++i) {
-    const Lastfall_Record* lf = Get_Lastfall_By_Index(container, i);
-    Vuk_Snprintf(g_state.names + static_cast<long>(i) * s, s, "%-*.*s", w, w, lf ? lf->name : kMissingName);
+    const Lastfall* lf = Get_Lastfall_By_Index(container, i);
+    const char* name = !lf ? kMissingName : lf->head.name ? lf->head.name : "";
+    Vuk_Snprintf(g_state.names + static_cast<long>(i) * s, s, "%-*.*s", w, w, name);
   }
   return 1;
 }
@@ -184,19 +184,19 @@ void Reset_First_Permanent_Lastfall() { g_state.first_permanent = nullptr; }
 
 Lastfall* Get_First_Permanent_Lastfall() { return g_state.first_permanent; }
 
-int Init_Lastfall_Situations(Lastfall* load_case, int, void*) {
+int Init_Lastfall_Situations(Lastfall* load_case, int*, void*) {
   const Einwirkung* action = Lastfall_Einwirkung(load_case);
-  if (!g_state.first_permanent && action && action->kind == kEinwirkungStaendig)
+  if (!g_state.first_permanent && action && action->action_class == kKlasseStaendig)
     g_state.first_permanent = load_case;
   PfhLastfall* r = Get_PfhLastfall(load_case);
   if (!r || !action) return 1;
-  r->action_type = action->type_word;
-  switch (action->kind) {
-    case kEinwirkungAussergewoehnlich:
+  r->action_type = action->head.type;
+  switch (action->action_class) {
+    case kKlasseAussergewoehnlich:
       r->action_kinds = 2;
       r->situations = kSituationBsA;
       break;
-    case kEinwirkungErdbeben:
+    case kKlasseErdbeben:
       r->action_kinds = 4;
       r->situations = Current_PfhParam()->din1054_edition == 2 ? kSituationBsE : kSituationBsA;
       break;
@@ -212,7 +212,7 @@ int Init_Lastfall_Situations(Lastfall* load_case, int, void*) {
   return 1;
 }
 
-int Collect_Situations(Lastfall* load_case, int, void* user) {
+int Collect_Situations(Lastfall* load_case, int*, void* user) {
   auto* acc = static_cast<Pfh_Situation_Sammlung*>(user);
   const PfhLastfall* r = Get_PfhLastfall(load_case);
   const Einwirkung* action = Lastfall_Einwirkung(load_case);
@@ -220,12 +220,12 @@ int Collect_Situations(Lastfall* load_case, int, void* user) {
   acc->kinds |= r->action_kinds;
   acc->situations |= r->situations;
   acc->needed |= (r->situations >> 1) & 3;
-  if (action->kind == kEinwirkungAussergewoehnlich) acc->needed |= 8;
-  if (action->kind == kEinwirkungErdbeben) acc->needed |= 16;
+  if (action->action_class == kKlasseAussergewoehnlich) acc->needed |= 8;
+  if (action->action_class == kKlasseErdbeben) acc->needed |= 16;
   return 1;
 }
 
-int Propagate_Situations(Lastfall* load_case, int, void* user) {
+int Propagate_Situations(Lastfall* load_case, int*, void* user) {
   const auto* acc = static_cast<const Pfh_Situation_Sammlung*>(user);
   PfhLastfall* r = Get_PfhLastfall(load_case);
   if (!acc || !r || !(r->action_kinds & 1)) return 1;
@@ -235,9 +235,9 @@ int Propagate_Situations(Lastfall* load_case, int, void* user) {
   return 1;
 }
 
-int Renumber_Lastfall_Ids(Lastfall* load_case, int, void* user) {
+int Renumber_Lastfall_Ids(Lastfall* load_case, int*, void* user) {
   int* counter = static_cast<int*>(user);
-  Lastfall_Record* lf = As_Lastfall_Record(load_case);
+  Lastfall* lf = load_case;
   if (!counter || !lf) return 1;
   if (*counter == 0) {
     // A new pass: ids left from a pass that was not restored are dropped.
@@ -255,15 +255,15 @@ int Renumber_Lastfall_Ids(Lastfall* load_case, int, void* user) {
     g_state.saved_ids = static_cast<int*>(
         Tool_Realloc(g_state.saved_ids, static_cast<long>(sizeof(int)) * g_state.saved_capacity, 0));
   }
-  g_state.saved_ids[g_state.saved_count++] = lf->id;
-  lf->id = ++*counter;
+  g_state.saved_ids[g_state.saved_count++] = lf->head.id;
+  lf->head.id = ++*counter;
   return 1;
 }
 
-int Restore_Lastfall_Id(Lastfall* load_case, int, void*) {
-  Lastfall_Record* lf = As_Lastfall_Record(load_case);
+int Restore_Lastfall_Id(Lastfall* load_case, int*, void*) {
+  Lastfall* lf = load_case;
   if (!lf || g_state.restored >= g_state.saved_count) return 1;
-  lf->id = g_state.saved_ids[g_state.restored++];
+  lf->head.id = g_state.saved_ids[g_state.restored++];
   if (g_state.restored >= g_state.saved_count) {
     Tool_Free(&g_state.saved_ids);
     g_state.saved_count = 0;
@@ -277,16 +277,16 @@ void Reset_Category_Flags() {
   for (int& f : g_state.category_free) f = 1;
 }
 
-int Mark_Used_Categories(Lastfall* load_case, int, void*) {
-  const Lastfall_Record* lf = As_Lastfall_Record(load_case);
-  const int kind = Action_Kind(load_case);
-  if (!lf || kind == kEinwirkungAussergewoehnlich || kind == kEinwirkungErdbeben) return 1;
-  if (lf->category >= 0 && lf->category < kCategories) g_state.category_free[lf->category] = 0;
+int Mark_Used_Categories(Lastfall* load_case, int*, void*) {
+  const Lastfall* lf = load_case;
+  const int kind = Action_Class(load_case);
+  if (!lf || kind == kKlasseAussergewoehnlich || kind == kKlasseErdbeben) return 1;
+  if (lf->head.type >= 0 && lf->head.type < kCategories) g_state.category_free[lf->head.type] = 0;
   return 1;
 }
 
-int Assign_Accidental_Categories(Lastfall* load_case, int, void*) {
-  Lastfall_Record* lf = As_Lastfall_Record(load_case);
+int Assign_Accidental_Categories(Lastfall* load_case, int*, void*) {
+  Lastfall* lf = load_case;
   if (!lf || !Get_PfhLastfall(load_case)) return 1;
   int first = 0;
   int second = 0;
@@ -299,9 +299,9 @@ int Assign_Accidental_Categories(Lastfall* load_case, int, void*) {
       break;
     }
   }
-  const int kind = Action_Kind(load_case);
-  if (kind == kEinwirkungAussergewoehnlich) lf->category = first;
-  if (kind == kEinwirkungErdbeben) lf->category = second;
+  const int kind = Action_Class(load_case);
+  if (kind == kKlasseAussergewoehnlich) lf->head.type = first;
+  if (kind == kKlasseErdbeben) lf->head.type = second;
   return 1;
 }
 
@@ -324,7 +324,7 @@ int Pfh_Lastfall_Beiwerte_Hook(const Lastfall_Beiwert_Anfrage* request, double* 
     case 406:
       return Get_Beiwerte_DIN1054_1976(q, f1, f2, f3, f4);
     case 403:
-      if (q->category == kEinwirkungStaendig) return Get_Lastfall_Beiwerte(q, f1, f2, f3, f4);
+      if (q->category == kKlasseStaendig) return Get_Lastfall_Beiwerte(q, f1, f2, f3, f4);
       Set_All(0.0, f1, f2, f3, f4);
       return 1;
     case 431:

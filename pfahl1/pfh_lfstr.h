@@ -30,6 +30,7 @@
 #include <cstdio>
 
 #include "tarvextr/einwirk.h"
+#include "tarvextr/loadcase.h"
 #include "tarvextr/lfbeiw.h"
 
 inline constexpr double kPfhLastfallVersion = 1.3;
@@ -50,7 +51,8 @@ struct PfhLastfall {
   double moment[3];  // kNm: about x, about y, torsion
 };
 
-// The operations table of the record {type id 1, create, free, read, write}.
+// The extension table of the host load-case record {type id 1, create,
+// free, read, write}.
 extern const Einw_Type_Ops PfhLastfall_Ops;
 
 // A new record with the defaults (0, 1, 2, 0, 1, zeros).
@@ -89,16 +91,16 @@ struct Pfh_Situation_Sammlung {
 // The passes before a calculation, in this order; each is a callback of
 // For_Each_Lastfall and returns 1.
 void Reset_First_Permanent_Lastfall();
-int Init_Lastfall_Situations(Lastfall* load_case, int position, void* user);
-int Collect_Situations(Lastfall* load_case, int position, void* user);    // Pfh_Situation_Sammlung*
-int Propagate_Situations(Lastfall* load_case, int position, void* user);  // Pfh_Situation_Sammlung*
-int Renumber_Lastfall_Ids(Lastfall* load_case, int position, void* user); // int* counter from 0
+int Init_Lastfall_Situations(Lastfall* load_case, int* position, void* user);
+int Collect_Situations(Lastfall* load_case, int* position, void* user);    // Pfh_Situation_Sammlung*
+int Propagate_Situations(Lastfall* load_case, int* position, void* user);  // Pfh_Situation_Sammlung*
+int Renumber_Lastfall_Ids(Lastfall* load_case, int* position, void* user); // int* counter from 0
 // Sets the 100 category flags to 1 (before Mark_Used_Categories).
 void Reset_Category_Flags();
-int Mark_Used_Categories(Lastfall* load_case, int position, void* user);
-int Assign_Accidental_Categories(Lastfall* load_case, int position, void* user);
+int Mark_Used_Categories(Lastfall* load_case, int* position, void* user);
+int Assign_Accidental_Categories(Lastfall* load_case, int* position, void* user);
 // Gives the load case back the next id saved by the renumbering.
-int Restore_Lastfall_Id(Lastfall* load_case, int position, void* user);
+int Restore_Lastfall_Id(Lastfall* load_case, int* position, void* user);
 // The first permanent load case of the last preparation, or null.
 Lastfall* Get_First_Permanent_Lastfall();
 

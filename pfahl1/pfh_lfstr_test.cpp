@@ -8,6 +8,7 @@
 #include "itools/typdata.h"
 #include "pfahl1/pfahl.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/tarvctx.h"
 
 namespace {
 
@@ -85,18 +86,14 @@ class PfhLastfallPasses : public ::testing::Test {
     Init_Pfahl_Startwerte();
     Install_PfhLastfall_Ops();
   }
-  Lastfall_Record* Add(int kind, int category, int id, const char* name) {
+  Lastfall* Add(int action_class, int category, int id, const char* name) {
     Einwirkungen* c = Current_Einwirkungen();
     Einwirkung* action = nullptr;
-    for (int i = 0; i < c->count; ++i)
-      if (c->actions[i]->kind == kind) action = c->actions[i];
-    if (!action) {
-      action = Create_Einwirkung(100 + kind, kind, 0, kind, kind, "E");
-      Add_Einwirkung(c, action);
-    }
-    Lastfall_Record* lf = Create_Lastfall(category, id, id, name, action);
-    Add_Lastfall(action, lf);
-    return lf;
+    for (int i = 0; i < Count_Einwirkungen(c); ++i)
+      if (Get_Einwirkung(c, i)->action_class == action_class) action = Get_Einwirkung(c, i);
+    if (!action)
+      action = Add_New_Einwirkung(c, 100 + action_class, action_class, 0, action_class, action_class, "E", 0, nullptr);
+    return Add_New_Lastfall(action, category, id, id, name, 0, nullptr, nullptr);
   }
   void Prepare() {
     Reset_First_Permanent_Lastfall();
@@ -111,7 +108,7 @@ class PfhLastfallPasses : public ::testing::Test {
 };
 
 TEST_F(PfhLastfallPasses, ExtensionIsCreatedWithDefaults) {
-  Lastfall_Record* lf = Add(3, 0, 1, "Wind");
+  Lastfall* lf = Add(3, 0, 1, "Wind");
   const PfhLastfall* r = Get_PfhLastfall(lf);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->action_kinds, 1);
@@ -121,10 +118,10 @@ TEST_F(PfhLastfallPasses, ExtensionIsCreatedWithDefaults) {
 
 TEST_F(PfhLastfallPasses, SituationsAndCategories) {
   Current_Situation_Optionen()->situation_default = 1;
-  Lastfall_Record* g = Add(kEinwirkungStaendig, 30, 11, "G");
-  Lastfall_Record* q = Add(3, 31, 12, "Q");
-  Lastfall_Record* a = Add(kEinwirkungAussergewoehnlich, 5, 13, "A");
-  Lastfall_Record* e = Add(kEinwirkungErdbeben, 5, 14, "E");
+  Lastfall* g = Add(kKlasseStaendig, 30, 11, "G");
+  Lastfall* q = Add(3, 31, 12, "Q");
+  Lastfall* a = Add(kKlasseAussergewoehnlich, 5, 13, "A");
+  Lastfall* e = Add(kKlasseErdbeben, 5, 14, "E");
   struct Case {
     const char* name;
     int edition;
@@ -142,15 +139,15 @@ TEST_F(PfhLastfallPasses, SituationsAndCategories) {
     EXPECT_EQ(Get_PfhLastfall(a)->situations, 8);
     EXPECT_EQ(Get_PfhLastfall(a)->action_kinds, 2);
     EXPECT_EQ(Get_PfhLastfall(e)->situations, c.earthquake_situations);
-    EXPECT_EQ(a->category, 32);
-    EXPECT_EQ(e->category, 33);
+    EXPECT_EQ(a->head.type, 32);
+    EXPECT_EQ(e->head.type, 33);
   }
 }
 
 TEST_F(PfhLastfallPasses, UserSituationsKeptWithoutAutomatic) {
   Current_Situation_Optionen()->situation_auto = 0;
-  Lastfall_Record* q1 = Add(3, 0, 1, "Q1");
-  Lastfall_Record* q2 = Add(3, 0, 2, "Q2");
+  Lastfall* q1 = Add(3, 0, 1, "Q1");
+  Lastfall* q2 = Add(3, 0, 2, "Q2");
   Get_PfhLastfall(q1)->situations = 4;
   Get_PfhLastfall(q2)->situations = 16;
   Prepare();
@@ -167,11 +164,11 @@ TEST_F(PfhLastfallPasses, IdsRenumberedAndRestored) {
     For_Each_Lastfall(Current_Einwirkungen(), Renumber_Lastfall_Ids, &counter);
     EXPECT_EQ(counter, 3);
     std::vector<int> ids;
-    for (int i = 0; i < 3; ++i) ids.push_back(Get_Lastfall_By_Index(Current_Einwirkungen(), i)->id);
+    for (int i = 0; i < 3; ++i) ids.push_back(Get_Lastfall_By_Index(Current_Einwirkungen(), i)->head.id);
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
     For_Each_Lastfall(Current_Einwirkungen(), Restore_Lastfall_Id, nullptr);
     ids.clear();
-    for (int i = 0; i < 3; ++i) ids.push_back(Get_Lastfall_By_Index(Current_Einwirkungen(), i)->id);
+    for (int i = 0; i < 3; ++i) ids.push_back(Get_Lastfall_By_Index(Current_Einwirkungen(), i)->head.id);
     EXPECT_EQ(ids, (std::vector<int>{40, 7, 9}));
   }
 }
@@ -191,7 +188,7 @@ TEST_F(PfhLastfallPasses, NameTable) {
 }
 
 TEST_F(PfhLastfallPasses, ExtensionGoesThroughTheHostType) {
-  Lastfall_Record* lf = Add(3, 0, 1, "Q");
+  Lastfall* lf = Add(3, 0, 1, "Q");
   Get_PfhLastfall(lf)->force[2] = 450.0;
   const std::string bytes = Written([&](FILE* f) {
     Begin_Write_Data(f, 1.0);
@@ -199,7 +196,7 @@ TEST_F(PfhLastfallPasses, ExtensionGoesThroughTheHostType) {
   });
   Stream s(bytes);
   ASSERT_EQ(Begin_Read_Data(s.f, 1.0), 0);
-  Lastfall_Record* other = Add(3, 0, 2, "R");
+  Lastfall* other = Add(3, 0, 2, "R");
   ASSERT_EQ(Read_Lastfall_Host_Data(s.f, other), 0);
   EXPECT_EQ(Get_PfhLastfall(other)->force[2], 450.0);
 }

@@ -15,14 +15,14 @@
 #include "pfahl1/pfhdurch.h"
 #include "platform/vukfmt.h"
 #include "tarvextr/einwirk.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
 
 namespace {
 
-// Load cases above this number are imperfection load cases.
-constexpr int kImperfektionNummer = 50000;
-
-bool Enk_Lastfall(const Lastfall_Record* load_case) {
-  return std::strcmp(load_case->name, kEnk1Lastfall) == 0 || std::strcmp(load_case->name, kEnk2Lastfall) == 0;
+bool Enk_Lastfall(const Lastfall* load_case) {
+  const char* name = load_case->head.name;
+  return name && (std::strcmp(name, kEnk1Lastfall) == 0 || std::strcmp(name, kEnk2Lastfall) == 0);
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ double Get_Max_Druckkraft() {
   const int n = Count_Lastfaelle(actions);
   double sum = 0.0;
   for (int i = 0; i < n; ++i) {
-    const Lastfall_Record* load_case = Get_Lastfall_By_Index(actions, i);
-    if (!load_case || load_case->number > kImperfektionNummer || Enk_Lastfall(load_case)) continue;
+    const Lastfall* load_case = Get_Lastfall_By_Index(actions, i);
+    if (!load_case || Is_Imperfektion_Lastfall(load_case) || Enk_Lastfall(load_case)) continue;
     const PfhLastfall* record = Get_PfhLastfall(load_case);
     if (record && record->force[2] > 0.0) sum += record->force[2];
   }

@@ -10,6 +10,7 @@
 #include "pfahl1/testing/pfh_axial_testing.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/einwirk.h"
+#include "tarvextr/tarvctx.h"
 
 namespace {
 
@@ -23,12 +24,11 @@ constexpr double kPi = 3.141592653589793;
 // the current actions.
 void Add_Lastfaelle(std::initializer_list<std::tuple<int, const char*, double>> cases) {
   Install_PfhLastfall_Ops();
-  Einwirkung* action = Create_Einwirkung(0, kEinwirkungStaendig, 0, 1, 1, "G");
-  ASSERT_EQ(Add_Einwirkung(Current_Einwirkungen(), action), 1);
+  Einwirkung* action = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  ASSERT_NE(action, nullptr);
   for (const auto& [number, name, force] : cases) {
-    Lastfall_Record* lc = Create_Lastfall(0, number, number, name, action);
+    Lastfall* lc = Add_New_Lastfall(action, 0, number, number, name, 0, nullptr, nullptr);
     ASSERT_NE(lc, nullptr);
-    ASSERT_EQ(Add_Lastfall(action, lc), 1);
     PfhLastfall* ext = Get_PfhLastfall(lc);
     ASSERT_NE(ext, nullptr);
     ext->force[2] = force;

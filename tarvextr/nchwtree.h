@@ -17,11 +17,12 @@
 //   Current_Nachweise, Set_Current_Nachweise   the current tree
 #pragma once
 
+#include <cstddef>
 #include <new>
 #include <vector>
 
-#include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
 
 // Flag of a verification that is switched off.
 inline constexpr int kNachweis_Inactive = 0x1000;
@@ -94,17 +95,3 @@ inline int Count_Gruppe_Lastkollektive(const LastkollektivGruppe* g) {
   return g ? g->generated : 0;
 }
 
-// The current tree (not owned here); null when there is none.
-struct Nachweise_Current_State {
-  Nachweise* tree = nullptr;
-  void Reset() { tree = nullptr; }
-};
-inline Nachweise_Current_State g_nachweise_current;
-inline const int kNachweiseCurrentRegistered =
-    Register_State_Reset([] { g_nachweise_current.Reset(); });
-
-inline Nachweise* Current_Nachweise() {
-  (void)kNachweiseCurrentRegistered;
-  return g_nachweise_current.tree;
-}
-inline void Set_Current_Nachweise(Nachweise* tree) { g_nachweise_current.tree = tree; }

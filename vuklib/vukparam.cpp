@@ -1,0 +1,281 @@
+#include "vuklib/vukparam.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "itools/ombu.h"
+#include "itools/textfile.h"
+#include "platform/vukfmt.h"
+#include "vuklib/txb.h"
+
+namespace {
+
+constexpr const char* kFile = "vuklib/vukparam";
+constexpr int kOpen = 0xAE;   // «
+constexpr int kClose = 0xAF;  // »
+constexpr const char* kEndOfComment = "#EOC";
+
+char* Copy_Text(const char* text) { return text ? Mem_Strdup(kFile, __LINE__, "null", text) : nullptr; }
+
+void Free_String(char** s) {
+  if (*s) Mem_Free(kFile, __LINE__, "null", *s);
+  *s = nullptr;
+}
+
+// Writes «text» with every » inside made '"', so the reader finds the end.
+bool Write_Quoted_Safe(FILE* file, const char* text) {
+  std::string s = text ? text : "";
+  std::replace(s.begin(), s.end(), static_cast<char>(kClose), '"');
+  return Vuk_Fprintf(file, "%c%s%c", kOpen, s.c_str(), kClose) >= 0;
+}
+
+// A new array of n entries holding the first min(n, old_n) of old and T{}
+// behind them; NULL for n of 0. `ok` false when memory runs out.
+template <typename T>
+T* Resized_Copy(const T* old, int old_n, int n, bool* ok) {
+  if (n == 0) return nullptr;
+  auto* p = static_cast<T*>(std::malloc(sizeof(T) * static_cast<size_t>(n)));
+  if (!p) {
+    *ok = false;
+    return nullptr;
+  }
+  for (int i = 0; i < n; ++i) p[i] = i < old_n ? old[i] : T{};
+  return p;
+}
+
+}  // namespace
+
+// --- Header -----------------------------------------------------------------
+
+void Init_VUKParam(VUKParam* head) {
+  if (head) *head = VUKParam{};
+}
+
+void Free_VUKParam(VUKParam* head) {
+  if (!head) return;
+  Free_String(&head->name);
+  head->text = Free_Text(head->text);
+}
+
+int Set_VUKParam(int type, int number, int id, const char* name, VUKParam* head) {
+  if (!head) return 0;
+  head->type = type;
+  head->number = number;
+  head->id = id;
+  Free_String(&head->name);
+  if (!name) return 1;
+  head->name = Copy_Text(name);
+  return head->name ? 1 : 0;
+}
+
+void Set_VUKParam_Text(char* text, VUKParam* head) {
+  if (!head) return;
+  Free_Text(head->text);
+  head->text = text;
+}
+
+int Write_VUKParam(FILE* file, const VUKParam* head) {
+  if (!file || !head) return 0;
+  bool ok = Vuk_Fprintf(file, "0x%x %d ", static_cast<unsigned>(head->type), head->number) >= 0;
+  ok = ok && Write_Quoted_Safe(file, head->name);
+  ok = ok && Vuk_Fprintf(file, " %d %d\n", head->id, head->text ? 1 : 0) >= 0;
+  if (ok && head->text) {
+    ok = Write_Text_Block(file, head->text) >= 0;
+    ok = ok && Vuk_Fprintf(file, "%s\n", kEndOfComment) >= 0;
+  }
+  return ok && !std::ferror(file) ? 1 : 0;
+}
+
+int Read_Quoted_Limited(FILE* file, char* buf, int limit) {
+  if (!file || !buf || limit < 0) return -1;
+  buf[0] = '\0';
+  if (Skip_Blanks(file) != kOpen) return -1;
+  int n = 0;
+  int c;
+  while ((c = std::getc(file)) != EOF && c != kClose) {
+    if (n < limit) buf[n++] = static_cast<char>(c);
+  }
+  buf[n] = '\0';
+  return n;
+}
+
+int Read_VUKParam(FILE* file, VUKParam* head) {
+  if (!head) return 0;
+  Free_VUKParam(head);
+  *head = VUKParam{};
+  if (!file) return 0;
+  int type = 0;
+  int number = 0;
+  if (std::fscanf(file, " %i%d", &type, &number) != 2) return 0;
+  char name[kVUKParamNameMax + 1];
+  if (Read_Quoted_Limited(file, name, kVUKParamNameMax) < 0) return 0;
+  char rest[256];
+  Read_Line(file, rest, sizeof rest);
+  int id = 0;
+  int flags = 0;
+  std::sscanf(rest, "%d %d", &id, &flags);
+  if (!Set_VUKParam(type, number, id, name, head)) return 0;
+  if (flags & 1) {
+    head->text = Read_Text_Block(file);
+    Find_Keyword_Line(file, kEndOfComment, 0);
+  }
+  return 1;
+}
+
+// --- Block ------------------------------------------------------------------
+
+void Init_VUKParamBlock(VUKParamBlock* block) {
+  if (block) *block = VUKParamBlock{};
+}
+
+int Resize_VUKParamBlock(VUKParamBlock* block, int ints, int doubles, int strings) {
+  if (!block) return 0;
+  ints = std::max(ints, 0);
+  doubles = std::max(doubles, 0);
+  strings = std::max(strings, 0);
+  // New arrays first, so a failure leaves the block as it was.
+  bool ok = true;
+  int* new_ints = Resized_Copy(block->ints, block->n_ints, ints, &ok);
+  double* new_doubles = Resized_Copy(block->doubles, block->n_doubles, doubles, &ok);
+  char** new_strings = Resized_Copy(block->strings, block->n_strings, strings, &ok);
+  if (!ok) {
+    std::free(new_ints);
+    std::free(new_doubles);
+    std::free(new_strings);
+    return 0;
+  }
+  for (int i = strings; i < block->n_strings; ++i) Free_String(&block->strings[i]);
+  std::free(block->ints);
+  std::free(block->doubles);
+  std::free(block->strings);
+  *block = VUKParamBlock{ints, doubles, strings, new_ints, new_doubles, new_strings};
+  return 1;
+}
+
+void Free_VUKParamBlock(VUKParamBlock* block) {
+  if (!block) return;
+  for (int i = 0; i < block->n_strings; ++i) Free_String(&block->strings[i]);
+  std::free(block->ints);
+  std::free(block->doubles);
+  std::free(block->strings);
+  *block = VUKParamBlock{};
+}
+
+void Clear_VUKParamBlock(VUKParamBlock* block) {
+  if (!block) return;
+  for (int i = 0; i < block->n_ints; ++i) block->ints[i] = 0;
+  for (int i = 0; i < block->n_doubles; ++i) block->doubles[i] = 0.0;
+  for (int i = 0; i < block->n_strings; ++i) Free_String(&block->strings[i]);
+}
+
+int Write_VUKParamBlock(FILE* file, const VUKParamBlock* block) {
+  if (!file || !block) return 0;
+  bool ok = Vuk_Fprintf(file, "%d %d %d\n", block->n_ints, block->n_doubles, block->n_strings) >= 0;
+  if (block->n_ints > 0) {
+    for (int i = 0; ok && i < block->n_ints; ++i) ok = Vuk_Fprintf(file, " %d", block->ints[i]) >= 0;
+    ok = ok && std::fputc('\n', file) != EOF;
+  }
+  if (block->n_doubles > 0) {
+    for (int i = 0; ok && i < block->n_doubles; ++i) ok = Vuk_Fprintf(file, " %.6e", block->doubles[i]) >= 0;
+    ok = ok && std::fputc('\n', file) != EOF;
+  }
+  for (int i = 0; ok && i < block->n_strings; ++i) {
+    ok = Write_Quoted_Safe(file, block->strings[i]) && std::fputc('\n', file) != EOF;
+  }
+  return ok && !std::ferror(file) ? 1 : 0;
+}
+
+int Read_VUKParamBlock(FILE* file, int int_size, int double_size, int string_size, VUKParamBlock* block,
+                       int flags) {
+  if (!block) return 0;
+  Free_VUKParamBlock(block);
+  if (!file) return 0;
+  const int sizes[3] = {int_size, double_size, string_size};
+  int counts[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    if (sizes[k] < 0) continue;
+    if (std::fscanf(file, " %d", &counts[k]) != 1) return 0;
+    counts[k] = std::max(counts[k], 0);
+  }
+  int keep[3];
+  for (int k = 0; k < 3; ++k) keep[k] = (flags & 1) ? counts[k] : std::max(sizes[k], 0);
+  // The values are gathered first, so a count that the text does not back
+  // cannot claim memory.
+  std::vector<int> ints;
+  std::vector<double> doubles;
+  std::vector<std::string> strings;
+  for (int i = 0; i < counts[0]; ++i) {
+    int v;
+    if (std::fscanf(file, " %d", &v) != 1) return 0;
+    if (i < keep[0]) ints.push_back(v);
+  }
+  for (int i = 0; i < counts[1]; ++i) {
+    double v;
+    if (std::fscanf(file, " %lf", &v) != 1) return 0;
+    if (i < keep[1]) doubles.push_back(v);
+  }
+  for (int i = 0; i < counts[2]; ++i) {
+    char s[kVUKParamStringMax + 1];
+    if (Read_Quoted_Limited(file, s, kVUKParamStringMax) < 0) return 0;
+    if (i < keep[2]) strings.emplace_back(s);
+  }
+  if (!Resize_VUKParamBlock(block, keep[0], keep[1], keep[2])) {
+    Free_VUKParamBlock(block);
+    return 0;
+  }
+  std::copy(ints.begin(), ints.end(), block->ints);
+  std::copy(doubles.begin(), doubles.end(), block->doubles);
+  for (size_t i = 0; i < strings.size(); ++i) {
+    block->strings[i] = Copy_Text(strings[i].c_str());
+    if (!block->strings[i]) {
+      Free_VUKParamBlock(block);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int VUKParamBlock_Has_Values(const VUKParamBlock* block) {
+  if (!block) return 0;
+  for (int i = 0; i < block->n_ints; ++i)
+    if (block->ints[i] != 0) return 1;
+  for (int i = 0; i < block->n_doubles; ++i)
+    if (block->doubles[i] != 0.0) return 1;
+  for (int i = 0; i < block->n_strings; ++i)
+    if (block->strings[i]) return 1;
+  return 0;
+}
+
+int Copy_VUKParamBlock(VUKParamBlock* dst, const VUKParamBlock* src) {
+  if (!dst) return 0;
+  if (dst == src) return 1;
+  Free_VUKParamBlock(dst);
+  if (!src) return 1;
+  if (!Resize_VUKParamBlock(dst, src->n_ints, src->n_doubles, src->n_strings)) {
+    Free_VUKParamBlock(dst);
+    return 0;
+  }
+  std::copy(src->ints, src->ints + src->n_ints, dst->ints);
+  std::copy(src->doubles, src->doubles + src->n_doubles, dst->doubles);
+  for (int i = 0; i < src->n_strings; ++i) {
+    if (!src->strings[i]) continue;
+    dst->strings[i] = Copy_Text(src->strings[i]);
+    if (!dst->strings[i]) {
+      Free_VUKParamBlock(dst);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void Get_VUKParamBlock_Values(const VUKParamBlock* block, int* ints, int n_ints, double* doubles,
+                              int n_doubles) {
+  if (!block) return;
+  if (ints)
+    for (int i = 0; i < std::min(n_ints, block->n_ints); ++i) ints[i] = block->ints[i];
+  if (doubles)
+    for (int i = 0; i < std::min(n_doubles, block->n_doubles); ++i) doubles[i] = block->doubles[i];
+}
