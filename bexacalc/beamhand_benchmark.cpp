@@ -236,18 +236,17 @@ void BM_PileSecondOrderCollectives(benchmark::State& state) {
   Pile pile(20);
   ClcBexa_Set_Default_Iteration_Parameter(1);
   if (!pile.ok() || !ClcBexa_Prepare_Combinations(0.2)) state.SkipWithError("pile not prepared");
-  std::vector<Lastkollektiv_Entry> entries(3 * kCollectives);
-  std::vector<Lastkollektiv> collectives(kCollectives);
+  std::vector<Lastkollektiv*> collectives;
   for (int c = 0; c < kCollectives; ++c) {
+    collectives.push_back(Create_Lastkollektiv(kLastkollektiv_Lastfall, c + 1, c + 1, nullptr));
     for (int i = 0; i < 3; ++i)
-      entries[3 * c + i] = {kLastkollektiv_Lastfall, pile.Case((c + 7 * i) % 20), 1.35, 1.0 + 0.01 * i};
-    collectives[c].count = 3;
-    collectives[c].entries = &entries[3 * c];
+      Add_Lastkollektiv_Entry(collectives.back(), kLastkollektiv_Lastfall, pile.Case((c + 7 * i) % 20), 1.35,
+                              1.0 + 0.01 * i);
   }
   long passes = 0;
   for (auto _ : state) {
-    for (auto& lk : collectives) {
-      Solve_ClcBexa_Loadcase(&lk);
+    for (Lastkollektiv* lk : collectives) {
+      Solve_ClcBexa_Loadcase(lk);
       ClcBexa_Status status{};
       Get_ClcBexa_Options(&status);
       passes += status.iterations + 1;
@@ -255,6 +254,7 @@ void BM_PileSecondOrderCollectives(benchmark::State& state) {
   }
   state.counters["passes_per_collective"] =
       static_cast<double>(passes) / (static_cast<double>(state.iterations()) * kCollectives);
+  for (Lastkollektiv* lk : collectives) Free_Lastkollektiv(lk);
   ClcBexa_Set_Default_Iteration_Parameter(3);
 }
 BENCHMARK(BM_PileSecondOrderCollectives)->Unit(benchmark::kMillisecond);

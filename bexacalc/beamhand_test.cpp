@@ -17,6 +17,7 @@
 #include "bexacalc/testing/grb_test_model.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/testing/nw_testing.h"
 
 namespace {
 
@@ -455,13 +456,10 @@ ClcBexa_Status Solve_Column(Model& model, double compression, double lateral) {
   ClcBexa_Set_Default_Iteration_Parameter(1);
   Check_System_and_Loadcases(0);
   ClcBexa_Prepare_Combinations(0.5);
-  Lastkollektiv_Entry entry{kLastkollektiv_Lastfall, &lc, 1.0, 1.0};
-  Lastkollektiv combination;
-  combination.count = 1;
-  combination.entries = &entry;
+  nw_testing::Collective combination({{kLastkollektiv_Lastfall, &lc, 1.0, 1.0}});
   g_log.codes.clear();
   ClcBexa_Set_Protocol_Callback(Log_Protocol);
-  Solve_ClcBexa_Loadcase(&combination);
+  Solve_ClcBexa_Loadcase(combination.lk);
   ClcBexa_Set_Protocol_Callback(nullptr);
   ClcBexa_Status status{};
   Get_ClcBexa_Options(&status);
@@ -488,11 +486,8 @@ TEST(BeamTheory, SecondOrderCantilever) {
   for (int code : g_log.codes) checks += code == 8;
   EXPECT_GT(checks, 0);
   // A second solve of the same collective starts again from the linear pass.
-  Lastkollektiv_Entry entry{kLastkollektiv_Lastfall, Get_ClcBexa_Loadcase(0), 1.0, 1.0};
-  Lastkollektiv again;
-  again.count = 1;
-  again.entries = &entry;
-  Solve_ClcBexa_Loadcase(&again);
+  nw_testing::Collective again({{kLastkollektiv_Lastfall, Get_ClcBexa_Loadcase(0), 1.0, 1.0}});
+  Solve_ClcBexa_Loadcase(again.lk);
   ClcBexa_Status repeated{};
   Get_ClcBexa_Options(&repeated);
   EXPECT_EQ(repeated.iterations, status.iterations);
@@ -563,11 +558,8 @@ double Nonlinear_Tip(const MemberOps* ops, int mode, ClcBexa_Status* status) {
   ClcBexa_Set_Default_Iteration_Parameter(mode);
   Check_System_and_Loadcases(0);
   ClcBexa_Prepare_Combinations(0.5);
-  Lastkollektiv_Entry entry{kLastkollektiv_Lastfall, &lc, 1.0, 1.0};
-  Lastkollektiv combination;
-  combination.count = 1;
-  combination.entries = &entry;
-  Solve_ClcBexa_Loadcase(&combination);
+  nw_testing::Collective combination({{kLastkollektiv_Lastfall, &lc, 1.0, 1.0}});
+  Solve_ClcBexa_Loadcase(combination.lk);
   Get_ClcBexa_Options(status);
   // The base moment is that of statics whatever the section does.
   EXPECT_NEAR(Axis_At(0, 0.0, kPhiY, true), -40.0, 1e-6) << "mode " << mode;

@@ -1500,7 +1500,7 @@ double Combination_Weight(void* combination, const ClcBexa_Displacement_Item* it
   for (int i = 0; i < entries; ++i) {
     const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(lk, i);
     if (!e) continue;
-    const double f = e->factor1 * e->factor2;
+    const double f = e->f1 * e->f2;
     if (f == 0.0) continue;
     const bool registered = item->index >= 0 && item->index < kClcBexa_Special_Base;
     if (e->kind == kLastkollektiv_Einwirkung && registered && e->target &&
@@ -1750,7 +1750,7 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
     for (int i = 0; i < entries && st.cb.apply_load; ++i) {
       const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(lk, i);
       if (!e) continue;
-      const double f = e->factor1 * e->factor2;
+      const double f = e->f1 * e->f2;
       if (f == 0.0) continue;
       if (e->kind == kLastkollektiv_Einwirkung) {
         for (int l = 0; l < st.registry_count; ++l)

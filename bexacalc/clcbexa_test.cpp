@@ -12,6 +12,7 @@
 #include "bexacalc/grbcallback.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/testing/nw_testing.h"
 
 namespace {
 
@@ -947,19 +948,16 @@ class Combination : public Solver {
     ClcBexa_DefineStuev(&lc1_, 0.0, &settlement_);
   }
   double Solve(std::vector<Lastkollektiv_Entry> entries, const ClcBexa_Solve_Hooks* hooks = nullptr) {
-    entries_ = std::move(entries);
-    lk_.entries = entries_.data();
-    lk_.count = static_cast<int>(entries_.size());
+    lk_.Set(entries);
     if (!ClcBexa_Prepare_Combinations(2.5)) return NAN;
-    if (!Solve_ClcBexa_Loadcase_Ex(&lk_, hooks)) return NAN;
+    if (!Solve_ClcBexa_Loadcase_Ex(lk_.lk, hooks)) return NAN;
     return Axis_Value(0, Get_ClcBexa_NumPoints() - 1, 0);
   }
   int action_ = 0;
   Lastfall lc1_, lc2_, other_;
   Fixing fix_;
   Force p1_{10.0}, p2_{25.0}, settlement_{5.0};
-  std::vector<Lastkollektiv_Entry> entries_;
-  Lastkollektiv lk_;
+  nw_testing::Collective lk_;
 };
 
 TEST_F(Combination, EntriesWeightTheirLoadCases) {
@@ -1060,7 +1058,7 @@ TEST_F(Iterating, StopsAtConvergenceOrTheMaximum) {
   };
   ClcBexa_Set_Iteration_Parameter_Function([](void*) { return 7; });
   ClcBexa_Set_Protocol_Callback(Collect_Protocol);
-  lk_.number = 3;
+  lk_.lk->head.number = 3;
   for (const Row& r : rows) {
     g_lib.allowed = r.allowed;
     g_lib.converge_after = r.converge_after;

@@ -45,7 +45,7 @@ const ExtrInfo_Slot* Collective_Slot(void* combination) {
   Reset_ExtrInfo(g_protocol.origins);
   ExtrInfo_Slot* slot = Get_ExtrInfo_Slot(g_protocol.origins, 0, 0);
   auto* lk = static_cast<Lastkollektiv*>(combination);
-  Add_ExtrInfo_Origin(slot, lk->owner[0], lk->owner[1], nullptr, combination, lk->number - 1, -1,
+  Add_ExtrInfo_Origin(slot, lk->verification, lk->group, nullptr, combination, lk->head.number - 1, -1,
                       kExtrInfo_Lastkollektiv, 1.0, 1.0);
   return slot;
 }

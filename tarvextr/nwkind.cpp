@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-#include "tarvextr/nchwtree.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/tarvctx.h"
 #include "tarvextr/profil.h"
 
 namespace {
@@ -12,13 +14,10 @@ struct Kind_Count {
   int sum;
 };
 
-int Add_Kind_Collectives(Nachweis* n, Nachweise*, void* context) {
+int Add_Kind_Collectives(Nachweis* n, int*, void* context) {
   auto* count = static_cast<Kind_Count*>(context);
-  if (n->nachweistyp != count->kind) return 1;
-  for (int i = 0; i < Count_LastkollektivGruppen(n); ++i) {
-    count->sum += Count_Gruppe_Lastkollektive(Get_LastkollektivGruppe(n, i));
-  }
-  count->sum += Count_Lastkollektive(n);
+  if (Get_Nachweis_Data_Kind(n) != count->kind) return 1;
+  count->sum += Count_Nachweis_Gruppen_Lastkollektive(n) + Count_Lastkollektive(n);
   return 1;
 }
 
@@ -27,9 +26,9 @@ struct Kind_Search {
   int found;
 };
 
-int Find_Active_Kind(Nachweis* n, Nachweise*, void* context) {
+int Find_Active_Kind(Nachweis* n, int*, void* context) {
   auto* search = static_cast<Kind_Search*>(context);
-  if (n->nachweistyp == search->kind && Is_Nachweis_Active(n)) {
+  if (Get_Nachweis_Data_Kind(n) == search->kind && Is_Nachweis_Active(n)) {
     search->found = 1;
     return 0;
   }

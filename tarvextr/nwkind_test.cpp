@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/testing/test_files.h"
-#include "tarvextr/nchwtree.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
+#include "tarvextr/testing/nw_testing.h"
 #include "tarvextr/profil.h"
 
 namespace {
@@ -14,14 +16,12 @@ namespace {
 using namespace testing_files;
 
 TEST(NwKindTest, CollectivesAndActiveKindsOfTheTree) {
+  Nw_Provider_Guard guard(nw_testing::Test_Provider());
   Nachweise* tree = New_Nachweise();
   auto add = [&](int kind, int own, std::vector<int> groups, bool active) {
-    auto* n = new Nachweis;
-    n->nachweistyp = kind;
-    n->flags = active ? 0 : kNachweis_Inactive;
-    n->lastkollektive.resize(static_cast<size_t>(own));
-    for (int g : groups) n->gruppen.push_back(LastkollektivGruppe{0, g});
-    tree->nachweise.push_back(n);
+    Nachweis* n = Create_Nachweis_In(tree, active ? 0 : kNachweis_Inactive, 1, 1, nullptr, kind, nullptr);
+    for (int i = 0; i < own; ++i) Create_Lastkollektiv_In(n, 2, i + 1, i + 1, nullptr);
+    for (int g : groups) nw_testing::Add_Group(n, 1, g);
   };
   add(47, 2, {3, 4}, true);  // 9
   add(41, 5, {}, true);
@@ -39,8 +39,6 @@ TEST(NwKindTest, CollectivesAndActiveKindsOfTheTree) {
   EXPECT_EQ(Any_Active_Kind(47), 1);
   EXPECT_EQ(Any_Active_Kind(82), 0) << "only an inactive one";
   EXPECT_EQ(Any_Active_Kind(7), 0);
-  Set_Current_Nachweise(nullptr);
-  Free_Nachweise(tree);
 }
 
 TEST(NwKindTest, PickProfileThroughTheProfileManager) {

@@ -1,7 +1,10 @@
 #include "tarvextr/tarvctx.h"
 
+#include <cstdio>
+
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx_internal.h"
 
 namespace tarvextr_internal {
@@ -13,8 +16,11 @@ const int kRegistered = Register_State_Reset([] { g_context.Reset(); });
 
 void Context::Reset() {
   // The containers and trees go first, while their records' tables stand.
+  Free_Nachweise(current_tree);
+  Free_Nachweise(saved_tree);
   Free_Einwirkungen(current);
   Free_Einwirkungen(saved);
+  if (nwep.file) std::fclose(nwep.file);
   *this = Context{};
 }
 

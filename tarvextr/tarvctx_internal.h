@@ -2,11 +2,32 @@
 // Only this folder's sources use it.
 #pragma once
 
-#include "tarvextr/loadcase.h"
+#include <cstdio>
+#include <vector>
 
-struct Nachweise;
+#include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
 
 namespace tarvextr_internal {
+
+// NWEP.TMP: the open file, the file holding the open block and its key
+// (second part -1: no block open).
+struct Nwep_State {
+  FILE* file = nullptr;
+  FILE* block_file = nullptr;
+  int first = 0;
+  int second = -1;
+  int third = 0;
+};
+
+// Working lists of the utility operations on the actions container.
+struct Util_State {
+  bool recording = false;
+  std::vector<int> recorded_ids;
+  std::vector<int> recorded_numbers;
+  int restored = 0;
+  std::vector<int> collected;
+};
 
 struct Context {
   Einwirkungen* current = nullptr;
@@ -21,6 +42,25 @@ struct Context {
   Einw_Type_Provider defaults{};
   bool defaults_set = false;  // false: the host's four
   Ordner_Category_Hook ordner_hook = nullptr;
+
+  // Verification tree: the provider in use (NULL: the default), the write
+  // provider, the settable triple, the entries the last read dropped.
+  const Nw_Type_Provider* nw_provider = nullptr;
+  const Nw_Type_Provider* nw_write_provider = nullptr;
+  Nw_Type_Provider nw_defaults{};
+  bool nw_defaults_set = false;
+  int nw_dropped = 0;
+
+  Nwep_State nwep;
+  Util_State util;
+
+  // Label words (NULL: "Lastfall", "Imperfektion").
+  const char* label_lastfall = nullptr;
+  const char* label_imperfektion = nullptr;
+
+  // Application hooks of the editors' buttons.
+  void* (*detail_editor)() = nullptr;
+  int (*nad_available)() = nullptr;
 
   void Reset();
 };
