@@ -1,6 +1,7 @@
 // Test helpers of the actions container: a container made under the host's
-// types plus a load type 1 whose record is one number ("L%g" in the text),
-// and short ways to add actions, load cases and loads.
+// types, with an action type whose add-copy copies test loads and a load
+// type 1 whose record is one number ("L%g" in the text), and short ways to
+// add actions, load cases and loads.
 #pragma once
 
 #include <cstdio>
@@ -27,10 +28,17 @@ inline int Load_Write(FILE* file, void* data, const Einw_Type_Ops*) {
 }
 inline const Einw_Type_Ops kLoadType = {1, Load_Create, Load_Free, Load_Read, Load_Write, nullptr, nullptr};
 
-// The host's getters with load type 1.
+// Action type 0 whose add-copy copies a test load into the target.
+inline int Action_Add_Copy(Lastobjekt* load, Lastfall* target) {
+  if (!load->data) return 1;
+  return Add_New_Lastobjekt(target, 1, new Test_Load{static_cast<Test_Load*>(load->data)->value}) != nullptr;
+}
+inline const Einw_Type_Ops kActionType = {0, nullptr, nullptr, nullptr, nullptr, Action_Add_Copy, nullptr};
+
+// The host's getters with the action type above and load type 1.
 inline const Einw_Type_Provider* Test_Provider() {
   static const Einw_Type_Provider provider{
-      Host_Einw_Type_Provider()->einwirkung,
+      [](int) { return &kActionType; },
       Host_Einw_Type_Provider()->ordner,
       Host_Einw_Type_Provider()->lastfall,
       [](int id) { return id == 1 ? &kLoadType : nullptr; },
