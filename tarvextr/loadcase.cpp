@@ -26,14 +26,8 @@ const VUKParam* Head(const void* item) { return static_cast<const VUKParam*>(ite
 
 const Einw_Type_Provider* Active() { return tarvextr_internal::Active_Provider(); }
 
-void Free_Data(const Einw_Type_Ops* ops, void* data) {
-  if (data && ops && ops->free) ops->free(data, ops);
-}
-
-void* Data_Or_Create(const Einw_Type_Ops* ops, void* data, void* record) {
-  if (data) return data;
-  return ops && ops->create ? ops->create(record) : nullptr;
-}
+using tarvextr_internal::Data_Or_Create;
+using tarvextr_internal::Free_Data;
 
 // Walks a list by the callback protocol: the count is taken at the start
 // and lowered by every removal; `call` makes the call, `release` frees an
@@ -502,7 +496,13 @@ int For_Each_Einwirkung(Einwirkungen* container, Einwirkung_Callback callback, v
   return last;
 }
 
-int For_Each_Lastfallordner(Einwirkungen* container, Lastfallordner_Callback callback, void* user) {
+namespace {
+
+// Walks one list of every action (folders or load cases) by the callback
+// protocol; position {action index, item index}.
+template <typename T, typename Callback>
+int Walk_Action_Lists(Einwirkungen* container, PtrArr Einwirkung::*list, Callback callback, void* user,
+                      void (*release)(T*)) {
   if (!container || !callback) return 0;
   int last = 0;
   int position[2] = {0, 0};
@@ -510,36 +510,26 @@ int For_Each_Lastfallordner(Einwirkungen* container, Lastfallordner_Callback cal
     Einwirkung* action = Get_Einwirkung(container, a);
     if (!action) continue;
     const bool go_on = Walk_List(
-        &action->folders, &last,
-        [&](void* folder, int f) {
+        &(action->*list), &last,
+        [&](void* item, int i) {
           position[0] = a;
-          position[1] = f;
-          return callback(static_cast<Lastfallordner*>(folder), position, user);
+          position[1] = i;
+          return callback(static_cast<T*>(item), position, user);
         },
-        [](void* folder) { Free_Lastfallordner(static_cast<Lastfallordner*>(folder)); });
+        [&](void* item) { release(static_cast<T*>(item)); });
     if (!go_on) return 0;
   }
   return last;
 }
 
+}  // namespace
+
+int For_Each_Lastfallordner(Einwirkungen* container, Lastfallordner_Callback callback, void* user) {
+  return Walk_Action_Lists<Lastfallordner>(container, &Einwirkung::folders, callback, user, Free_Lastfallordner);
+}
+
 int For_Each_Lastfall(Einwirkungen* container, Lastfall_Callback callback, void* user) {
-  if (!container || !callback) return 0;
-  int last = 0;
-  int position[2] = {0, 0};
-  for (int a = 0; a < Count_Einwirkungen(container); ++a) {
-    Einwirkung* action = Get_Einwirkung(container, a);
-    if (!action) continue;
-    const bool go_on = Walk_List(
-        &action->load_cases, &last,
-        [&](void* lf, int l) {
-          position[0] = a;
-          position[1] = l;
-          return callback(static_cast<Lastfall*>(lf), position, user);
-        },
-        [](void* lf) { Free_Lastfall(static_cast<Lastfall*>(lf)); });
-    if (!go_on) return 0;
-  }
-  return last;
+  return Walk_Action_Lists<Lastfall>(container, &Einwirkung::load_cases, callback, user, Free_Lastfall);
 }
 
 namespace {

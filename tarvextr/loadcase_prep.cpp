@@ -1,6 +1,7 @@
 #include "tarvextr/loadcase_prep.h"
 
 #include "tarvextr/loadcase_internal.h"
+#include "tarvextr/tarvctx_internal.h"
 
 using tarvextr_internal::Active_Provider;
 using tarvextr_internal::Ask;
@@ -137,9 +138,7 @@ struct Copier {
   // The converter's data for the copy, or the copy's create.
   static void* Convert(Einw_Type_Converter convert, void* data, const Einw_Type_Ops* from,
                        const Einw_Type_Ops* to, void* record) {
-    void* converted = convert ? convert(data, from, to) : nullptr;
-    if (converted) return converted;
-    return to && to->create ? to->create(record) : nullptr;
+    return tarvextr_internal::Data_Or_Create(to, convert ? convert(data, from, to) : nullptr, record);
   }
   static int Type_Id(const Einw_Type_Ops* ops) { return ops ? ops->type_id : 0; }
 

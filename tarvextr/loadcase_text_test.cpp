@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/testing/test_files.h"
+#include "tarvextr/loadcase_prep.h"
 #include "tarvextr/testing/einw_testing.h"
 #include "vuklib/txb.h"
 
@@ -132,10 +133,12 @@ TEST(EinwirkungenChapter, ReaderTolerance) {
   EXPECT_EQ(Get_Lastfallordner(a, 0)->parent, Get_Lastfallordner(a, 1));
   Free_Einwirkungen(c);
   c = Read_Chapter(rows[7].bytes);
-  const Lastobjekt* load = Get_Lastobjekt(Get_Lastfall(Get_Einwirkung(c, 0), 0), 0);
+  Lastfall* lf = Get_Lastfall(Get_Einwirkung(c, 0), 0);
+  const Lastobjekt* load = Get_Lastobjekt(lf, 0);
   ASSERT_NE(load, nullptr);
   EXPECT_EQ(load->ops, nullptr);
   EXPECT_EQ(load->data, nullptr);
+  EXPECT_EQ(Purge_Lastfall(lf), 0) << "purging removes the empty load object";
   Free_Einwirkungen(c);
 }
 

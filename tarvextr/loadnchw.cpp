@@ -41,14 +41,8 @@ const Nw_Type_Ops* Ask(Nw_Type_Getter Nw_Type_Provider::*getter, int type_id) {
   return g(type_id);
 }
 
-void Free_Data(const Nw_Type_Ops* ops, void* data) {
-  if (data && ops && ops->free) ops->free(data, ops);
-}
-
-void* Data_Or_Create(const Nw_Type_Ops* ops, void* data, void* owner) {
-  if (data) return data;
-  return ops && ops->create ? ops->create(owner) : nullptr;
-}
+using tarvextr_internal::Data_Or_Create;
+using tarvextr_internal::Free_Data;
 
 template <typename T, typename Free>
 void Free_All(PtrArr* list, Free free_item) {

@@ -67,4 +67,17 @@ struct Context {
 
 Context& Ctx();
 
+// Type data through a table of type operations (of the actions or of the
+// verification tree): released by its free slot, or made by its create
+// slot when none is given. An empty slot does nothing.
+template <typename Ops>
+void Free_Data(const Ops* ops, void* data) {
+  if (data && ops && ops->free) ops->free(data, ops);
+}
+template <typename Ops>
+void* Data_Or_Create(const Ops* ops, void* data, void* record) {
+  if (data) return data;
+  return ops && ops->create ? ops->create(record) : nullptr;
+}
+
 }  // namespace tarvextr_internal
