@@ -35,6 +35,7 @@
 #include "bexacalc/grbstiff.h"
 #include "bexacalc/testing/grb_bedded_pile.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/testing/nw_testing.h"
 
 #ifdef MORA_HAVE_LAPACK
 extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab,
@@ -367,11 +368,9 @@ BENCHMARK(BM_EngineGrowth)->Iterations(5)->Unit(benchmark::kMillisecond);
 void BM_EngineResolve(benchmark::State& state) {
   Bedded_Pile pile(20, 300, kLength);
   ClcBexa_Set_Default_Iteration_Parameter(0);
-  Lastkollektiv_Entry entries[2] = {{kLastkollektiv_Lastfall, pile.Case(3), 1.35, 1.0},
-                                    {kLastkollektiv_Lastfall, pile.Case(11), 1.5, 1.0}};
-  Lastkollektiv lk;
-  lk.count = 2;
-  lk.entries = entries;
+  nw_testing::Collective owned({{kLastkollektiv_Lastfall, pile.Case(3), 1.35, 1.0},
+                                {kLastkollektiv_Lastfall, pile.Case(11), 1.5, 1.0}});
+  Lastkollektiv& lk = *owned.lk;
   if (!pile.ok() || !ClcBexa_Prepare_Combinations(Dx(300))) state.SkipWithError("pile not prepared");
   Solve_ClcBexa_Loadcase(&lk);
   std::vector<double> engine;

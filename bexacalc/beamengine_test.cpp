@@ -32,6 +32,7 @@
 #include "bexacalc/testing/grb_test_model.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/testing/nw_testing.h"
 
 namespace {
 
@@ -159,12 +160,10 @@ uint64_t Digest(const std::vector<double>& values, uint64_t h = 1469598103934665
 
 // A one-right-hand-side collective of entries (load case, factor).
 struct Collective {
-  std::vector<Lastkollektiv_Entry> entries;
-  Lastkollektiv lk;
-  Collective(std::initializer_list<std::pair<Lastfall*, double>> cases) {
-    for (auto [lc, f] : cases) entries.push_back({kLastkollektiv_Lastfall, lc, f, 1.0});
-    lk.count = static_cast<int>(entries.size());
-    lk.entries = entries.data();
+  nw_testing::Collective owned;
+  Lastkollektiv& lk;
+  Collective(std::initializer_list<std::pair<Lastfall*, double>> cases) : lk(*owned.lk) {
+    for (auto [lc, f] : cases) Add_Lastkollektiv_Entry(owned.lk, kLastkollektiv_Lastfall, lc, f, 1.0);
   }
 };
 
