@@ -411,7 +411,7 @@ int Calc_Querschnitt_Grenzdehnungen(Querschnitt* q);
 // pre-strain); 1 when every law evaluated.
 int Calc_Querschnitt_Linien(Querschnitt* q);
 // The same, then mode 1 keeps only the tension branch, mode 2 only the
-// compression branch; 1.
+// compression branch (a segment spanning strain 0 is first split there); 1.
 int Calc_Querschnitt_Linien_Bereich(Querschnitt* q, int mode);
 // The group's law values into out; new values (may be null) are written into
 // that law without invalidating its evaluation. Null group: "B35".

@@ -386,6 +386,21 @@ int Zusammenfassen(Linienabschnitt* tab, int n, double g, double t, double m, do
   return last + 1;
 }
 
+// A segment spanning strain 0 (the elastic part of a steel law) is split
+// there, so that the tension and the compression branch can be kept apart.
+void Teile_Bei_Null(Spannungsdehnungslinie* l) {
+  for (int k = 0; k < l->anzahl; ++k) {
+    const double unten = k == 0 ? -kBig : l->abschnitte[k - 1].d1;
+    if (!(unten < 0.0 && l->abschnitte[k].d1 > 0.0)) continue;
+    if (l->anzahl >= kLinienabschnitteMax) return;
+    for (int j = l->anzahl; j > k; --j) l->abschnitte[j] = l->abschnitte[j - 1];
+    l->abschnitte[k].d1 = 0.0;
+    l->abschnitte[k].d2 = l->abschnitte[k].d3 = 0.0;
+    ++l->anzahl;
+    return;
+  }
+}
+
 char* Copy_Name(const char* name) {
   return name ? Mem_Strdup(__FILE__, __LINE__, "null", name) : nullptr;
 }
@@ -648,6 +663,7 @@ int Calc_Querschnitt_Linien_Bereich(Querschnitt* q, int mode) {
   for (int i = 0; i < PtrArr_Count(q->linien); ++i) {
     auto* l = static_cast<Spannungsdehnungslinie*>(q->linien->items[i]);
     if (!l) continue;
+    if (mode == 1 || mode == 2) Teile_Bei_Null(l);
     Linienabschnitt leer{};
     leer.d6 = 1.0;
     leer.form = -1;

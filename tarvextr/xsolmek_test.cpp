@@ -234,12 +234,24 @@ TEST(SolmekLinien, OptionsAndBranches) {
   Querschnitt* q = New_Querschnitt(1, 0);
   Spannungsdehnungslinie* st = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie("BSt 500 S"));
   Add_Spannungsdehnungslinie(q, st);
+  // The elastic segment spans 0 and is split there: each branch keeps its
+  // side only (σ = 500000/2.381 per mille).
+  auto sigma = [&](double e) {
+    double s = 0;
+    Calc_Linienabschnitt_Werte(st, 1.0, e, &s, nullptr);
+    return s;
+  };
+  const double E = 500000 / 2.381;
   Calc_Querschnitt_Linien_Bereich(q, 1);
-  EXPECT_EQ(st->abschnitte[0].form, -1);
-  EXPECT_EQ(st->abschnitte[1].form, 1);
+  EXPECT_EQ(sigma(-1.0), 0.0);
+  EXPECT_EQ(sigma(-3.0), 0.0);
+  EXPECT_NEAR(sigma(1.0), E, 1e-6);
   Calc_Querschnitt_Linien_Bereich(q, 2);
-  EXPECT_EQ(st->abschnitte[2].form, -1);
-  EXPECT_EQ(st->abschnitte[0].form, 0);
+  EXPECT_NEAR(sigma(-1.0), -E, 1e-6);
+  EXPECT_EQ(sigma(-3.0), -500000.0);
+  EXPECT_EQ(sigma(1.0), 0.0);
+  Calc_Querschnitt_Linien_Bereich(q, 0);
+  EXPECT_EQ(st->anzahl, 3);
   Delete_Querschnitt(q);
   Delete_Spannungsdehnungslinie(b25);
   Delete_Spannungsdehnungslinie(zug);
