@@ -1,3 +1,6 @@
+// The loop follows MINPACK's hybrj/hybrd. Minpack Copyright Notice (1999)
+// University of Chicago. All rights reserved; redistributed under its
+// conditions, which the README quotes in full with the disclaimer.
 #include "tarvextr/gleichsys.h"
 
 #include <cminpack.h>

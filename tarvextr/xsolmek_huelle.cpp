@@ -264,12 +264,13 @@ int Convex_Hull(Querschnitt* q) {
   for (int k = 0; k < nz; ++k) {
     if (h->i_zug_max < 0 || Z[k].grenze >= Z[h->i_zug_max].grenze) h->i_zug_max = k;
   }
-  // Without a tension chain there is no diagonal; the planes then turn about
-  // the compressive bounds with the flat start slope.
+  // Without a tension chain there is no diagonal; the planes up to 16 then
+  // rest on the compression chain with the flat start slope.
   if (nd > 0 && nz > 0) {
     Diagonale(h);
   } else {
     h->s_diag = h->s_start;
+    if (nd > 0) h->i_diag_druck = 0;
   }
   q->flags |= kQsHuelle;
   return 1;
