@@ -98,6 +98,11 @@ void Free_Querschnitt(Querschnitt* q) {
   }
   PtrArr_Destroy(q->gruppen);
   if (q->linien) {
+    // References between laws first: a law may refer to one freed before it.
+    for (int i = 0; i < q->linien->count; ++i) {
+      auto* l = static_cast<Spannungsdehnungslinie*>(q->linien->items[i]);
+      if (l) Set_Spannungsdehnungslinie_Bezug(l, nullptr, l->bezugswert);
+    }
     for (int i = 0; i < q->linien->count; ++i) {
       Delete_Spannungsdehnungslinie(static_cast<Spannungsdehnungslinie*>(q->linien->items[i]));
     }

@@ -104,7 +104,7 @@ TEST(SolmekHuelle, DegenerateSections) {
 
   // Circles only: no points at all.
   q = Make_Pile_Section();
-  Remove_Querschnittsgruppe(q, 1);
+  Delete_Querschnittsgruppe(Remove_Querschnittsgruppe(q, 1));  // the caller owns it
   Update_Querschnitt(q, nullptr);
   ASSERT_EQ(Convex_Hull(q), 1);
   EXPECT_EQ(q->huelle->n_druck, 0);

@@ -220,7 +220,6 @@ void Build_Richtungsbasis(const double* F) {
   double b[3][4];
   int m = 0;
   auto orthonormal = [&](double* v) {
-    for (int i = 0; i < 4; ++i) v[i] -= 0.0;
     const double pd = Dot(v, d, 4);
     for (int i = 0; i < 4; ++i) v[i] -= pd * d[i];
     for (int k = 0; k < m; ++k) {
