@@ -17,26 +17,6 @@ inline void Free(const char* file, int line, void* block) { Mem_Free(file, line,
 #define SOLMEK_CALLOC(count, size) solmek_internal::Calloc(__FILE__, __LINE__, (count), (size))
 #define SOLMEK_FREE(block) solmek_internal::Free(__FILE__, __LINE__, (block))
 
-// Puts the section's reference system back when it goes out of scope.
-class Bezug_Guard {
- public:
-  explicit Bezug_Guard(Querschnitt* q) : q_(q), saved_(q->bezug) {}
-  ~Bezug_Guard() { Restore(); }
-  void Restore() {
-    if (q_->bezug.y0 != saved_.y0 || q_->bezug.z0 != saved_.z0 ||
-        q_->bezug.alpha != saved_.alpha) {
-      Set_Querschnitt_Bezugssystem_Record(q_, &saved_, 0);
-    }
-  }
-  const Bezugssystem& saved() const { return saved_; }
-  Bezug_Guard(const Bezug_Guard&) = delete;
-  Bezug_Guard& operator=(const Bezug_Guard&) = delete;
-
- private:
-  Querschnitt* q_;
-  Bezugssystem saved_;
-};
-
 // Turns the section by an additional angle and brings its coordinates up to date.
 inline void Turn_Querschnitt(Querschnitt* q, double winkel) {
   Set_Querschnitt_Bezugssystem(q, q->bezug.y0, q->bezug.z0, q->bezug.alpha + winkel, 0);

@@ -264,7 +264,7 @@ TEST(SolmekLinien, BilinearSteel) {
     double E, ft, eu, h;
     double want_eu, want_ey, want_beta, want_h;
   } cases[] = {
-      // ey = (f − eu·h)/(E − h) = (550000 − 150000)/199000.
+      // ey = (f − eu·h)/(E − h) = (550000 − 150000)/199000 = 2.010050.
       {"hardening, default limit", 200000, 550, 0, 1000, 150, 400000.0 / 199000.0,
        200000 * 400000.0 / 199000.0, 1000},
       {"B500 design", 200000, 434.7826, 25, 0, 25, 2.173913, 434782.6, 0},
@@ -283,7 +283,6 @@ TEST(SolmekLinien, BilinearSteel) {
       EXPECT_EQ(w[kEpsD], -w[kEpsZ]);
     }
   }
-  EXPECT_NEAR(2.010050, 400000.0 / 199000.0, 1e-6);
   EXPECT_EQ(Init_Stahl_Spannungsdehnungslinie(1, 1, 1, 1, nullptr), 0);
 }
 
