@@ -24,13 +24,15 @@ struct Integral_State {
 Integral_State g_int;
 const int kRegistered = Register_State_Reset([] { g_int.Reset(); });
 
-// Gauss-Legendre rules on [0, 1].
-constexpr double kG3x[3] = {0.11270166537926, 0.5, 0.88729833462074};
+// Gauss-Legendre rules on [0, 1] in full double precision: the 3-point
+// abscissae 1/2 ∓ √15/10, the 5-point ones (1 ∓ √(5 ± 2√(10/7))/3)/2 with
+// weights (322 ± 13√70)/1800 and 64/225.
+constexpr double kG3x[3] = {0.1127016653792583, 0.5, 0.8872983346207417};
 constexpr double kG3w[3] = {5.0 / 18.0, 4.0 / 9.0, 5.0 / 18.0};
-constexpr double kG5x[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
+constexpr double kG5x[5] = {0.04691007703066802, 0.23076534494715845, 0.5, 0.7692346550528415,
                             0.9530899229693319};
-constexpr double kG5w[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
-                            0.239314335249683, 0.1184634425280945};
+constexpr double kG5w[5] = {0.11846344252809454, 0.23931433524968324, 64.0 / 225.0,
+                            0.23931433524968324, 0.11846344252809454};
 
 // Integrals of one group over the basis (1, y', z'): S = ∫σ·φ dA and the
 // symmetric G = ∫Et·φ·φᵀ dA.
