@@ -42,7 +42,9 @@ TEST(SolmekDehnungszustand, ElasticClosedForm) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NEAR(r.ebene.eps, c.eps, 1e-6);
     EXPECT_NEAR(r.ebene.kappa, c.kappa, 1e-6);
-    if (c.kappa > 0) EXPECT_NEAR(r.ebene.theta, c.theta, 1e-6);
+    if (c.kappa > 0) {
+      EXPECT_NEAR(r.ebene.theta, c.theta, 1e-6);
+    }
     Delete_Querschnitt(q);
   }
 }
