@@ -47,7 +47,6 @@ struct Problem {
 
 const Problem* g_problem = nullptr;
 int g_step_calls = 0;
-double g_step_limit = 0.0;
 
 void Fcn(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
   (void)n;
