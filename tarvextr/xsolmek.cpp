@@ -564,20 +564,8 @@ int Update_Querschnitt(Querschnitt* q, const uint32_t* mask) {
   }
   if (!(q->flags & kQsGrenzdehnungen)) ok &= Calc_Querschnitt_Grenzdehnungen(q);
   if (!(q->flags & kQsLinien)) {
-    q->flags &= ~(kQsVordehnung | kQsHuelle);
-    int alle = 1;
-    for (int i = 0; i < PtrArr_Count(q->linien); ++i) {
-      auto* l = static_cast<Spannungsdehnungslinie*>(q->linien->items[i]);
-      if (!l || !Calc_Spannungsdehnungslinie(l, &q->auswertung)) {
-        alle = 0;
-        continue;
-      }
-      if (alle && (l->vordehnung.eps != 0.0 || l->vordehnung.kappa != 0.0)) {
-        q->flags |= kQsVordehnung;
-      }
-    }
-    q->flags |= kQsLinien;
-    ok &= alle;
+    q->flags &= ~kQsHuelle;
+    ok &= Calc_Querschnitt_Linien(q);
   }
   if (!(q->flags & kQsFelderGeprueft)) ok &= Check_Querschnitt_Gruppenfelder(q);
   return ok;

@@ -110,6 +110,32 @@ void Referiert(const Schnittgroessen& s, double yr, double zr, double* r) {
   r[3] = s.T;
 }
 
+// Target of a free solve: the weighted resultants about the centroid.
+void Ziel_Im_Schwerpunkt(Querschnitt* q, const Schnittgroessen& F) {
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(q, kQwAlle, 1, &w);
+  g_it.yr = w.ys;
+  g_it.zr = w.zs;
+  const double f4[4] = {F.N, F.My, F.Mz, F.T};
+  Set_Iterationsgewichte(f4);
+  double r[4];
+  Referiert(F, g_it.yr, g_it.zr, r);
+  for (int i = 0; i < 4; ++i) g_it.ziel[i] = g_it.w[i] * r[i];
+  g_it.hat_ziel = true;
+}
+
+// Target of a solve along a force direction: the resultants about (yr, zr).
+void Ziel_Um_Punkt(Querschnitt* q, const Schnittgroessen& F, const Iterationsparameter& par,
+                   double faktor, double yr, double zr) {
+  g_it.tol2 = par.tol * par.tol;
+  g_it.faktor = faktor;
+  g_it.q = q;
+  g_it.yr = yr;
+  g_it.zr = zr;
+  Referiert(F, yr, zr, g_it.ziel);
+  g_it.hat_ziel = true;
+}
+
 // Derivatives of (N, My, Mz, T) with respect to x_j from the tangent block.
 void Ableitungen(const Schnittgroessen_Tangente& t, int j, double* d) {
   const double* k = t.k;
@@ -458,16 +484,7 @@ bool Bewehrung_Endloesung(Querschnitt* q, const Schnittgroessen* F, const Iterat
   result->grenz.status = 1;
   g_it.q = q;
   g_it.tol2 = par.tol * par.tol;
-  Querschnittswerte w{};
-  Calc_Querschnittswerte(q, kQwAlle, 1, &w);
-  g_it.yr = w.ys;
-  g_it.zr = w.zs;
-  const double f4[4] = {F->N, F->My, F->Mz, F->T};
-  Set_Iterationsgewichte(f4);
-  double r[4];
-  Referiert(*F, g_it.yr, g_it.zr, r);
-  for (int i = 0; i < 4; ++i) g_it.ziel[i] = g_it.w[i] * r[i];
-  g_it.hat_ziel = true;
+  Ziel_Im_Schwerpunkt(q, *F);
   double x[4], fvec[4];
   X_Aus_Ebene(start, x, 3);
   x[3] = std::log(std::clamp(x_n, std::max(g_it.x_min, 1e-10), std::max(g_it.x_max, 1e-10)));
@@ -568,15 +585,7 @@ int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iteration
   g_it.faktor = faktor;
   g_it.q = q;
   const double f4[4] = {F->N, F->My, F->Mz, F->T};
-  Querschnittswerte w{};
-  Calc_Querschnittswerte(q, kQwAlle, 1, &w);
-  g_it.yr = w.ys;
-  g_it.zr = w.zs;
-  Set_Iterationsgewichte(f4);
-  double r[4];
-  Referiert(*F, g_it.yr, g_it.zr, r);
-  for (int i = 0; i < 4; ++i) g_it.ziel[i] = g_it.w[i] * r[i];
-  g_it.hat_ziel = true;
+  Ziel_Im_Schwerpunkt(q, *F);
   Dehnungsebene start = result->ebene;
   if (!(flags & 1)) Estimate_Dehnungsebene(f4, &start);
   double x[4], fvec[4];
@@ -725,13 +734,7 @@ int Calc_Grenzzustand_Richtung(Querschnitt* q, const Schnittgroessen* F,
     start.psi = 0.0;
   }
   Solve_Guard guard;
-  g_it.tol2 = par.tol * par.tol;
-  g_it.faktor = faktor;
-  g_it.q = q;
-  g_it.yr = yr;
-  g_it.zr = zr;
-  Referiert(*F, yr, zr, g_it.ziel);
-  g_it.hat_ziel = true;
+  Ziel_Um_Punkt(q, *F, par, faktor, yr, zr);
   g_it.basis = false;
   double x[4], fvec[4];
   X_Aus_Ebene(start, x, n);
@@ -757,13 +760,7 @@ int Calc_Grenzdehnung_Richtung(Querschnitt* q, const Schnittgroessen* F,
   Grenzdehnungsebene start{result->theta, result->p};
   if (!(flags & 1)) Find_Grenzdehnung_Startwert(q, F, &start, faktor, yr, zr);
   Solve_Guard guard;
-  g_it.tol2 = par.tol * par.tol;
-  g_it.faktor = faktor;
-  g_it.q = q;
-  g_it.yr = yr;
-  g_it.zr = zr;
-  Referiert(*F, yr, zr, g_it.ziel);
-  g_it.hat_ziel = true;
+  Ziel_Um_Punkt(q, *F, par, faktor, yr, zr);
   Build_Richtungsbasis(g_it.ziel);
   double x[2] = {start.p, start.theta}, fvec[2];
   int its = 0;
