@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nad/nadactive.h"
+#include "nad/testing/nad_testing.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class Din1054Factors : public testing::Test {
   }
   Teilsicherheiten_DIN1054_2010 r2010_{}, r2021_{};
   Teilsicherheiten_DIN1054_2005 r2005_{};
+  nad_testing::Nad_Files nad_files_;
 };
 
 TEST_F(Din1054Factors, PartialFactorsOfTheStandardRecords) {
@@ -123,6 +125,8 @@ TEST_F(Din1054Factors, CombinationFactorsOfTheDefaultRule) {
 }
 
 TEST_F(Din1054Factors, ActiveNationalAnnexIsPutBack) {
+  nad_files_.Add_User_Annex(1, "Österreich");
+  nad_files_.Add_User_Annex(2, "Niederlande");
   for (const char* annex : {"Österreich", "Deutschland", "Niederlande"}) {
     Set_Active_NAD(annex);
     Ask_2010(Request(450, kBsP, kVariable));

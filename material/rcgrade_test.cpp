@@ -8,6 +8,7 @@
 #include "itools/message.h"
 #include "itools/typdata.h"
 #include "nad/nadactive.h"
+#include "nad/testing/nad_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
@@ -56,6 +57,7 @@ TEST(RcGrade, ConversionToOldGrades) {
 }
 
 TEST(RcGrade, DefaultFactors) {
+  nad_testing::Nad_Files nad_files;
   struct Case {
     const char* name;
     int kind;

@@ -2,26 +2,195 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "nad/nadrecord.h"
+#include "nad/testing/nad_testing.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
 
 namespace {
 
-TEST(ActiveNad, SelectionByName) {
-  struct Case {
-    const char* name;
-    const char* select;  // NULL: no name
-    const char* active;
-  } cases[] = {
-      {"a named annex", "Österreich", "Österreich"},
-      {"no name", nullptr, "Deutschland"},
-      {"local definitions of older documents", "lokale Definitionen", "Deutschland"},
-  };
-  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-  for (const Case& c : cases) {
-    Set_Active_NAD("Dänemark");
-    EXPECT_EQ(Set_Active_NAD(c.select), 0) << c.name;
-    EXPECT_EQ(std::string(Get_Active_NAD_Name()), c.active) << c.name;
+using testing_files::Stream;
+using testing_files::Written;
+
+class ActiveNad : public ::testing::Test {
+ protected:
+  void SetUp() override { Init_Prop_Sheets(); }
+  void TearDown() override {
+    Stop_Script();
+    Exit_Prop_Sheets();
   }
+  // Runs the selection with the scripted user answering the sheets.
+  int Select(const char* name, const std::string& script) {
+    Start_Script(script, "annex selection");
+    const int result = Set_Active_NAD(name);
+    Finish_Script();
+    return result;
+  }
+  static int Warnings() {
+    int n = 0;
+    for (const auto& box : Shown_Message_Boxes())
+      for (const auto& line : box.lines)
+        if (line.find("kann nicht geladen werden") != std::string::npos) ++n;
+    return n;
+  }
+  nad_testing::Nad_Files files_;
+};
+
+// DIN EN 1992-1-1/NA: γc 1.5 and 1.3 accidental, αcc 0.85, cmin,dur XC4
+// 2.5 cm, Δcdev 1.5 cm. EN 1992-1-1 recommended: γc accidental 1.2,
+// αcc 1.0, CRd,c 0.18, k1 0.15, cot θ 1 to 2.5, θ0 = 1/200.
+TEST_F(ActiveNad, TheFirstGetterActivatesGermany) {
+  const EC2_Params* ec2 = Get_NAD_EC2();
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Get_Active_NAD_Flag(), 18);
+  EXPECT_EQ(Get_NAD_Variant(), 1);
+  EXPECT_EQ(ec2->variant, 1);
+  const double gamma_c[4] = {1.5, 1.5, 1.5, 1.3};
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(ec2->gamma_c[i], gamma_c[i]) << i;
+  EXPECT_DOUBLE_EQ(ec2->alpha_cc, 0.85);
+  EXPECT_DOUBLE_EQ(ec2->c_min_dur[5], 2.5) << ec2->exposure_names[5];
+  EXPECT_STREQ(ec2->exposure_names[5], "XC4");
+  EXPECT_DOUBLE_EQ(ec2->dc_dev, 1.5);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_m1, 1.1);
+  EXPECT_EQ(Get_NAD_EC5()->crack_rule, 2);
+  EXPECT_EQ(Get_NAD_EC1()->variant_selector, 2);
+  EXPECT_EQ(Get_NAD_Record()->user, 0);
+
+  EXPECT_EQ(Set_Active_NAD("EC-Standardparameter"), 0);
+  EXPECT_EQ(Get_NAD_EC2(), ec2) << "one record for the process";
+  EXPECT_EQ(Get_NAD_Variant(), 0);
+  EXPECT_EQ(Get_Active_NAD_Flag(), 19);
+  EXPECT_DOUBLE_EQ(ec2->gamma_c[kEc2Accidental], 1.2);
+  EXPECT_DOUBLE_EQ(ec2->alpha_cc, 1.0);
+  EXPECT_DOUBLE_EQ(ec2->c_rdc, 0.18);
+  EXPECT_DOUBLE_EQ(ec2->k1_shear, 0.15);
+  EXPECT_DOUBLE_EQ(ec2->cot_min, 1.0);
+  EXPECT_DOUBLE_EQ(ec2->cot_max, 2.5);
+  EXPECT_DOUBLE_EQ(ec2->theta0_inv, 200);
+  EXPECT_EQ(Warnings(), 0);
+}
+
+TEST_F(ActiveNad, UserAnnexesUpToTheFirstMissingFile) {
+  files_.Add_User_Annex(1, "Österreich", 3);
+  files_.Add_User_Annex(2, "Deutschland", 4);
+  files_.Add_User_Annex(4, "Italien", 5);
+  Read_NAD_List();
+  ASSERT_EQ(NAD_List_Count(), 4);
+  EXPECT_EQ(NAD_List_Entry_At(2)->name, "Österreich");
+  EXPECT_EQ(NAD_List_Entry_At(2)->file, 1);
+  EXPECT_EQ(NAD_List_Entry_At(3)->flag, 4);
+  EXPECT_EQ(NAD_List_Entry_At(4), nullptr);
+
+  EXPECT_EQ(Set_Active_NAD("Österreich"), 0);
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "Österreich (benutzerdefiniert)");
+  EXPECT_EQ(Get_Active_NAD_Flag(), 3);
+  EXPECT_EQ(Get_NAD_Record()->user, 1);
+  // A user annex named like a built-in one is never reached by name.
+  EXPECT_EQ(Set_Active_NAD("Deutschland"), 0);
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "Deutschland");
+  EXPECT_EQ(Get_Active_NAD_Flag(), 18);
+  EXPECT_EQ(Get_NAD_Record()->user, 0);
+  Set_Active_NAD("EC-Standardparameter");
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "EC-Standardparameter");
+}
+
+TEST_F(ActiveNad, TheListStopsAt300) {
+  for (int n = 1; n <= 305; ++n) files_.Write_User_File(n, "NAD/Version 1\n 1 \xAEX\xAF 0\n");
+  Read_NAD_List();
+  EXPECT_EQ(NAD_List_Count(), 300);
+}
+
+// An annex the document names that is not there: the warning names it in
+// the first frame and "Deutschland" in the second; the component goes on
+// with "Deutschland".
+TEST_F(ActiveNad, AMissingAnnexShowsTheWarningSheet) {
+  const int result = Select("Atlantis",
+                            "sheet \"Warnung\"\n"
+                            "expect text \"Atlantis\"\n"
+                            "expect text \"Deutschland\"\n"
+                            "expect text \"kann nicht gefunden werden.\"\n"
+                            "click OK\n");
+  EXPECT_EQ(result, 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Get_NAD_Variant(), 1);
+  EXPECT_EQ(Warnings(), 0);
+}
+
+TEST_F(ActiveNad, TheWarningSheetOffersTheSelection) {
+  const int result = Select("Atlantis", "sheet \"Warnung\"\nclick #3\n");
+  EXPECT_EQ(result, 1) << "the selection's result: Deutschland loaded";
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+}
+
+TEST_F(ActiveNad, NamesThatSelectGermanyWithoutAWarning) {
+  Set_Active_NAD("EC-Standardparameter");
+  EXPECT_EQ(Set_Active_NAD("lokale Definitionen"), 1);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  Set_Active_NAD("EC-Standardparameter");
+  EXPECT_EQ(Set_Active_NAD(nullptr), 1);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+}
+
+// Without the annex files the record keeps the recommended values, the
+// activation says so once per annex, and the annex stays the selected one.
+TEST_F(ActiveNad, AnAnnexThatCannotBeLoadedIsReportedOnce) {
+  testing_files::ScratchDir empty;
+  testing_files::EnvGuard data("DATA", empty.path().c_str());
+  EXPECT_EQ(Set_Active_NAD("Deutschland"), 0);
+  EXPECT_EQ(Activate_NAD(), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Get_NAD_Variant(), 0);
+  EXPECT_STREQ(Get_NAD_Record()->name, "EC-Standard");
+  EXPECT_EQ(Get_NAD_Record()->flag, 19);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[kEc2Accidental], 1.2);
+  EXPECT_EQ(Warnings(), 1);
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_NE(Shown_Message_Boxes().back().lines.at(0).find("Das NAD 'Deutschland' kann nicht geladen werden ("),
+            std::string::npos)
+      << Shown_Message_Boxes().back().lines.at(0);
+  Set_Active_NAD("EC-Standardparameter");
+  EXPECT_EQ(Warnings(), 2);
+}
+
+// A listed user file that is damaged loads nothing; no warning sheet, but
+// the load failure is reported.
+TEST_F(ActiveNad, ADamagedUserFileKeepsTheDefaults) {
+  files_.Write_User_File(1, "NAD/Version 1\n 3 \xAE" "Malta\xAF\n");
+  EXPECT_EQ(Set_Active_NAD("Malta"), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Malta");
+  EXPECT_EQ(Get_NAD_Variant(), 0);
+  EXPECT_STREQ(Get_NAD_Record()->name, "EC-Standard");
+  EXPECT_EQ(Warnings(), 1);
+}
+
+TEST_F(ActiveNad, TheDocumentBlockKeepsTheSelection) {
+  files_.Add_User_Annex(1, "Österreich", 3);
+  Set_Active_NAD("Österreich");
+  const std::string block = Written([](FILE* f) { EXPECT_GT(Write_Active_NAD_Name(f), 0); });
+  EXPECT_EQ(block, "\n\nACTIV_NADNAME\n\xAE\x99sterreich\xAF\n");
+
+  Set_Active_NAD("EC-Standardparameter");
+  Stream doc("globale Daten\n" + block + "weiter\n");
+  EXPECT_EQ(Read_Active_NAD_Name(doc.f), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Österreich");
+
+  Stream without("globale Daten\n");
+  EXPECT_EQ(Read_Active_NAD_Name(without.f), 1);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+}
+
+TEST_F(ActiveNad, TheDocumentNamesAMissingAnnex) {
+  Stream doc("ACTIV_NADNAME\n\xAE" "Atlantis\xAF\n");
+  Start_Script("sheet \"Warnung\"\nexpect text \"Atlantis\"\nclick OK\n", "document");
+  EXPECT_EQ(Read_Active_NAD_Blocks(doc.f), 0);
+  Finish_Script();
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(std::ftell(doc.f), 0) << "the reader keeps the document's position";
 }
 
 }  // namespace

@@ -1,0 +1,277 @@
+#include "nad/nadfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "nad/normflag.h"
+#include "nad/testing/nad_testing.h"
+#include "platform/testing/test_files.h"
+
+namespace {
+
+using testing_files::Read_All;
+using testing_files::Stream;
+using testing_files::Write_All;
+using testing_files::Written;
+
+// The built-in annex "EC-Standardparameter": the recommended values.
+NadRecord Standard_Record() {
+  NadRecord r;
+  Init_NAD_Record_Sets(&r);
+  r.flag = 19;
+  r.variant = 0;
+  std::snprintf(r.name, sizeof r.name, "EC-Standardparameter");
+  return r;
+}
+
+// The built-in annex "Deutschland": EN 1990 as recommended (Table A1.1 and
+// A1.2(B) are the German values), EN 1992 DIN EN 1992-1-1/NA and
+// DIN EN 1992-2/NA in their current editions, EN 1993 DIN EN 1993-1-1/NA,
+// EN 1995 the recommended values with the German rules switched on.
+NadRecord Germany_Record() {
+  NadRecord r = Standard_Record();
+  r.flag = 18;
+  r.variant = 1;
+  std::snprintf(r.name, sizeof r.name, "Deutschland");
+  const int edition = Get_Norm_Edition_Flag();
+  Set_Norm_Edition_Flag(0);
+  Init_EC2_Params_By_Norm(1, &r.ec2);
+  Set_Norm_Edition_Flag(edition);
+  r.ec2.variant = 1;
+  Init_EC3_Params_Variant1(&r.ec3);
+  r.ec5.variant = 1;
+  r.ec5.crack_rule = 2;
+  r.ec5.kshape_factor = 0.05;
+  r.ec5.kshape_max = 1.3;
+  r.ec5.na20 = 1;
+  r.ec5.na21 = 1;
+  r.ec5.na_tension_connections = 1;
+  r.ec5.na7 = 1;
+  return r;
+}
+
+// The shipped built-in files are what Write_NAD_File makes of the two
+// records. NAD_WRITE_SHIPPED=1 writes them anew.
+TEST(NadFile, ShippedBuiltInFilesAreTheWrittenRecords) {
+  struct Case {
+    const char* base;
+    NadRecord (*make)();
+  } cases[] = {{"Standard", Standard_Record}, {"Deutschland", Germany_Record}};
+  for (const Case& c : cases) {
+    const NadRecord r = c.make();
+    const std::string bytes = Written([&r](FILE* f) { Write_NAD_File(f, &r); });
+    const std::string path = nad_testing::Shipped_Data_Dir() + "/NAD/" + c.base + ".NAD";
+    const char* regenerate = std::getenv("NAD_WRITE_SHIPPED");
+    if (regenerate && std::string(regenerate) == "1") ASSERT_TRUE(Write_All(path, bytes)) << path;
+    EXPECT_EQ(Read_All(path), bytes) << c.base << ": run with NAD_WRITE_SHIPPED=1 to write it";
+  }
+}
+
+// Writing and reading back gives the header and every set.
+TEST(NadFile, WriteReadGivesTheRecord) {
+  const NadRecord written = Germany_Record();
+  Stream s(Written([&written](FILE* f) { Write_NAD_File(f, &written); }));
+  NadRecord read;
+  Init_NAD_Record_Sets(&read);
+  ASSERT_EQ(Read_NAD_File(s.f, &read), 1);
+  EXPECT_EQ(read.flag, 18);
+  EXPECT_EQ(read.variant, 1);
+  EXPECT_STREQ(read.name, "Deutschland");
+  EXPECT_EQ(Compare_EC0_Params(&read.ec0, &written.ec0), 0);
+  EXPECT_EQ(read.ec2.version, kEc2BlockVersion);
+  EXPECT_EQ(Compare_EC2_Params(&read.ec2, &written.ec2), 0);
+  EXPECT_EQ(read.ec3.ec3_1.version, 4);
+  EXPECT_EQ(Compare_EC3_Params(&read.ec3, &written.ec3), 1) << "the header's variant is not in the block";
+  Set_EC3_Params_Variant(&read.ec3, 1);
+  EXPECT_EQ(Compare_EC3_Params(&read.ec3, &written.ec3), 0);
+  EXPECT_EQ(Compare_EC5_Params(&read.ec5, &written.ec5), 0);
+  // Write, read, write gives the same bytes.
+  EXPECT_EQ(Written([&read](FILE* f) { Write_NAD_File(f, &read); }), s.Bytes());
+}
+
+// The sections are found by their keywords, in any order.
+TEST(NadFile, SectionsInAnyOrder) {
+  NadRecord written = Germany_Record();
+  written.ec0.building_gamma[0][0][0] = 1.4;
+  written.ec2.alpha_cc = 0.9;
+  written.ec3.ec3_1.gamma_m0 = 1.05;
+  written.ec5.gamma_m_solid = 1.4;
+  const std::string bytes = Written([&written](FILE* f) { Write_NAD_File(f, &written); });
+  // Cut into header and sections and put the sections in reverse order.
+  std::vector<std::string> parts;
+  size_t at = bytes.find("\n\n#EC");
+  const std::string header = bytes.substr(0, at);
+  while (at != std::string::npos) {
+    const size_t next = bytes.find("\n\n#EC", at + 1);
+    parts.push_back(bytes.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  ASSERT_EQ(parts.size(), 6u);
+  std::string reversed = header;
+  for (auto p = parts.rbegin(); p != parts.rend(); ++p) reversed += *p;
+  ASSERT_EQ(reversed.find("#EC9"), header.size() + 2);
+
+  Stream s(reversed);
+  NadRecord read;
+  Init_NAD_Record_Sets(&read);
+  ASSERT_EQ(Read_NAD_File(s.f, &read), 1);
+  EXPECT_DOUBLE_EQ(read.ec0.building_gamma[0][0][0], 1.4);
+  EXPECT_DOUBLE_EQ(read.ec2.alpha_cc, 0.9);
+  EXPECT_DOUBLE_EQ(read.ec3.ec3_1.gamma_m0, 1.05);
+  EXPECT_DOUBLE_EQ(read.ec5.gamma_m_solid, 1.4);
+  EXPECT_EQ(Compare_EC2_Params(&read.ec2, &written.ec2), 0);
+}
+
+TEST(NadFile, HeadersThatLoadAndHeadersThatFail) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    int result;
+    int flag;
+    const char* annex;
+  } cases[] = {
+      {"version not tested, no sections", "NAD/Version 7\n\n 5 \xAEIrland\xAF 0\n", 1, 5, "Irland"},
+      {"name cut to 27 characters",
+       "NAD/Version 1\n 6 \xAE" "abcdefghijklmnopqrstuvwxyz0123\xAF 0\n", 1, 6,
+       "abcdefghijklmnopqrstuvwxyz0"},
+      {"not an annex file", "NAD/Versoin 1\n 5 \xAEIrland\xAF 0\n", 0, -1, ""},
+      {"no flag", "NAD/Version 1\n \xAEIrland\xAF 0\n", 0, -1, ""},
+      {"no name", "NAD/Version 1\n 5 Irland 0\n", 0, -1, ""},
+      {"no variant", "NAD/Version 1\n 5 \xAEIrland\xAF\n#EC0\n", 0, -1, ""},
+      {"name not closed", "NAD/Version 1\n 5 \xAEIrland 0\n", 0, -1, ""},
+  };
+  for (const Case& c : cases) {
+    Stream s(c.bytes);
+    NadRecord r;
+    Init_NAD_Record_Sets(&r);
+    EXPECT_EQ(Read_NAD_File(s.f, &r), c.result) << c.name;
+    EXPECT_EQ(r.flag, c.flag) << c.name;
+    EXPECT_STREQ(r.name, c.annex) << c.name;
+    EC2_Params defaults;
+    Init_EC2_Params(&defaults);
+    EXPECT_EQ(Compare_EC2_Params(&r.ec2, &defaults), 0) << c.name << ": the sets keep their defaults";
+  }
+}
+
+TEST(NadFile, LoadSetsTheUserFlagAndHandsTheVariantOn) {
+  nad_testing::Nad_Files files;
+  files.Add_User_Annex(1, "Schweden", 12, 3);
+  NadRecord r;
+  Init_NAD_Record_Sets(&r);
+  ASSERT_EQ(Load_NAD(1, nullptr, &r), 1);
+  EXPECT_EQ(r.user, 1);
+  EXPECT_EQ(r.flag, 12);
+  EXPECT_EQ(r.ec2.variant, 3);
+  EXPECT_EQ(r.ec3.variant, 3);
+  EXPECT_EQ(r.ec5.variant, 3);
+  EXPECT_EQ(r.ec1.variant_selector, 2) << "a variant other than 0 selects the second tables";
+  ASSERT_EQ(Load_NAD(0, "Standard", &r), 1);
+  EXPECT_EQ(r.user, 0);
+  EXPECT_EQ(r.ec1.variant_selector, 1);
+  std::string why;
+  EXPECT_EQ(Load_NAD(2, nullptr, &r, &why), 0);
+  EXPECT_NE(why.find("2.NAD"), std::string::npos) << why;
+}
+
+// Saving writes beside the old file: a write that cannot be made keeps it.
+TEST(NadFile, SaveUserAnnexReplacesOrKeepsTheOldFile) {
+  nad_testing::Nad_Files files;
+  NadRecord r = Standard_Record();
+  std::snprintf(r.name, sizeof r.name, "Polen");
+  EXPECT_EQ(Save_User_NAD(1, &r), 0);
+  const std::string first = Read_All(files.User_File(1));
+  EXPECT_EQ(first.rfind("NAD/Version 1\n\n 19 \xAEPolen\xAF 0\n", 0), 0u) << first.substr(0, 40);
+
+  // A write that fails half way keeps the old file and leaves no other.
+  const bool replaced = Replace_NAD_Text_File(files.User_File(1).c_str(), [](FILE* f) {
+    std::fputs("NAD/Version 1\n", f);
+    return false;
+  });
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(Read_All(files.User_File(1)), first);
+  EXPECT_EQ(testing_files::Entries(files.Zavi() + "/NADS"), std::set<std::string>{"1.NAD"});
+
+  EXPECT_EQ(Save_User_NAD(1, nullptr), 0) << "deleted";
+  EXPECT_EQ(Save_User_NAD(1, nullptr), -1) << "nothing left to delete";
+  testing_files::EnvGuard no_zavi("ZAVI", nullptr);
+  EXPECT_EQ(Save_User_NAD(1, &r), 0);
+}
+
+TEST(NadFile, SeekHeaderStopsAtTheNextRecord) {
+  Stream s("#NAD 1\n EC3 Parameter 1\n 1.0\n#NAD 2\n EC5 Parameter 7\n");
+  char line[20];
+  std::fgets(line, sizeof line, s.f);
+  const long start = std::ftell(s.f);
+  int value = -1;
+  EXPECT_EQ(Seek_NAD_Header(s.f, " EC5 Parameter", "#NAD", &value), 2);
+  EXPECT_EQ(std::ftell(s.f), start) << "the position is put back";
+  EXPECT_EQ(value, -1);
+  EXPECT_EQ(Seek_NAD_Header(s.f, " EC3 Parameter", "#NAD", &value), 1);
+  EXPECT_EQ(value, 1);
+  const long behind = std::ftell(s.f);
+  EXPECT_EQ(Seek_NAD_Header(s.f, " EC9 Parameter", nullptr, nullptr), 0);
+  EXPECT_EQ(std::ftell(s.f), behind);
+  EXPECT_EQ(s.Rest(), " 1.0\n#NAD 2\n EC5 Parameter 7\n");
+}
+
+// The older single definition file becomes numbered user files, once.
+TEST(NadFile, OldDefinitionsAreConvertedOnce) {
+  testing_files::ScratchDir zavi;
+  testing_files::EnvGuard env("ZAVI", zavi.path().c_str());
+  EC2_Params ec2;
+  Init_EC2_Params(&ec2);
+  ec2.alpha_cc = 0.95;
+  std::string old = "Benutzerdefinierte NAD\n";
+  const char* names[] = {"Finnland", "Norwegen", "Island"};
+  for (int i = 0; i < 3; ++i) {
+    old += "#NAD\n " + std::to_string(20 + i) + " \xAE" + names[i] + "\xAF\n";
+    old += Written([&ec2](FILE* f) { Write_EC2_Params(f, &ec2); });
+    // EN 1993 in the older form: the variant behind " EC3 Parameter".
+    old += " EC3 Parameter\n 1\n EC3-1 Parameter\n 4 1.05 1.1 1.25 1 1 1.15 1 1\n 0.4 0.75 0 1 1 1\n";
+    old += " Lastfaktoren 1\n";
+    for (int k = 0; k < 28; ++k) old += " 1.2 0.9\n";
+    for (int k = 0; k < 12; ++k) old += " 0.5 0.4 0.3\n";
+  }
+  ASSERT_TRUE(Write_All(zavi.File("NADs-EC2.DEF"), old));
+
+  testing::internal::CaptureStdout();
+  Safeguard_Proper_Version();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  for (int n = 1; n <= 3; ++n) {
+    NadRecord r;
+    Init_NAD_Record_Sets(&r);
+    FILE* f = std::fopen(zavi.File("NADS/" + std::to_string(n) + ".NAD").c_str(), "r");
+    ASSERT_NE(f, nullptr) << n;
+    ASSERT_EQ(Read_NAD_File(f, &r), 1);
+    std::fclose(f);
+    EXPECT_STREQ(r.name, names[n - 1]);
+    EXPECT_EQ(r.flag, 19 + n);
+    EXPECT_EQ(r.variant, 0);
+    EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, 0.95);
+    EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_m0, 1.05);
+    EXPECT_DOUBLE_EQ(r.ec0.building_gamma[3][6][0], 1.2);
+    EXPECT_DOUBLE_EQ(r.ec0.building_psi[11][2], 0.3);
+    EC9_Params ec9;
+    Init_EC9_Params(&ec9);
+    EXPECT_DOUBLE_EQ(r.ec9.gamma_m1, ec9.gamma_m1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(zavi.File("NADS/4.NAD")));
+
+  // The folder is the mark: a second run converts nothing.
+  std::filesystem::remove(zavi.File("NADS/2.NAD"));
+  Safeguard_Proper_Version();
+  EXPECT_FALSE(std::filesystem::exists(zavi.File("NADS/2.NAD")));
+}
+
+TEST(NadFile, ConversionWithoutZaviSaysSo) {
+  testing_files::EnvGuard env("ZAVI", nullptr);
+  testing::internal::CaptureStdout();
+  Safeguard_Proper_Version();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "nad/nadprofile.h"
+
+void Read_Application_Profiles() {}

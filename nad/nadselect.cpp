@@ -1,0 +1,8 @@
+#include "nad/nadselect.h"
+
+#include "nad/nadactive.h"
+
+int Edit_NAD_Selection() {
+  Read_NAD_List();
+  return Activate_NAD();
+}
