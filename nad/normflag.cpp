@@ -5,17 +5,22 @@
 namespace {
 
 struct NormFlagState {
-  int flag = 0;
-  void Reset() { flag = 0; }
+  int edition = 1;
+  const void* prestandard = nullptr;
+  void Reset() { *this = NormFlagState{}; }
 };
 NormFlagState g_state;
 const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
 
 }  // namespace
 
-void Set_Norm_Edition_Flag(int flag) {
+int Set_Norm_Edition_Flag(int flag) {
   (void)kRegistered;
-  g_state.flag = flag;
+  return g_state.edition = flag;
 }
 
-int Get_Norm_Edition_Flag() { return g_state.flag; }
+int Get_Norm_Edition_Flag() { return g_state.edition; }
+
+const void* Set_Norm_Prestandard_Flag(const void* flag) { return g_state.prestandard = flag; }
+
+const void* Get_Norm_Prestandard_Flag() { return g_state.prestandard; }
