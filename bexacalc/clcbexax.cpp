@@ -38,15 +38,15 @@ struct Protocol_State {
 Protocol_State g_protocol;
 const int kRegistered = Register_State_Reset([] { g_protocol.Reset(); });
 
-// The origin slot of the current combination, entered as a load collective.
-const ExtrInfo_Slot* Collective_Slot(void* combination) {
+// The origin slot of the current combination, entered as a load
+// collective term with factors 1.0 (its label "Lk3").
+const ExtrSlot* Collective_Slot(void* combination) {
   if (!g_protocol.origins) g_protocol.origins = Create_ExtrInfo(1, 0, 1);
   if (!g_protocol.origins) return nullptr;
   Reset_ExtrInfo(g_protocol.origins);
-  ExtrInfo_Slot* slot = Get_ExtrInfo_Slot(g_protocol.origins, 0, 0);
-  auto* lk = static_cast<Lastkollektiv*>(combination);
-  Add_ExtrInfo_Origin(slot, lk->verification, lk->group, nullptr, combination, lk->head.number - 1, -1,
-                      kExtrInfo_Lastkollektiv, 1.0, 1.0);
+  ExtrSlot* slot = Get_ExtrInfo_Extra_Slot(g_protocol.origins, 0, 0);
+  const ExtrOrigin origin{kOrigin_Lastkollektiv, 1.0f, 1.0f, combination, -1};
+  Set_ExtrInfo_Origin(&origin, slot);
   return slot;
 }
 
@@ -188,9 +188,9 @@ int ClcBexa_Format_Protocol(char* buffer, int size, int category, int code, va_l
       // The label: at most 101 characters and no more than the rest.
       const int room = std::min(101 + 1, size - pos);
       if (room > 1) {
-        const ExtrInfo_Slot* slot = Collective_Slot(current);
+        const ExtrSlot* slot = Collective_Slot(current);
         char label[128] = "";
-        Format_ExtrInfo_Label_Buffer(label, room, slot, 0, nullptr);
+        Format_ExtrInfo_Label_Text(label, room, slot, 0, nullptr);
         Append(buffer, size, &pos, label);
       }
     } else {
@@ -222,7 +222,7 @@ int ClcBexa_Write_Protocol(int category, int code, va_list* args) {
     if (current) {
       std::fputs(t::kProtocolCollective, f);
       const int prefix = 1;
-      Format_ExtrInfo_Label(f, Collective_Slot(current), 0, nullptr, 86 - prefix, 101 - prefix);
+      Format_ExtrInfo_Label(f, Collective_Slot(current), 0, nullptr, 101 - prefix, nullptr, 0, 0, nullptr);
     } else {
       std::fputs(t::kProtocolLoadcases, f);
     }
