@@ -32,7 +32,7 @@ void Empty(ExtrSlot* slot) {
 void Chain_Free(ExtrInfo* info, int from, int to) {
   if (from >= to) return;
   ExtrSlot* fl = Free_List(info);
-  for (int i = from; i < to; ++i) info->pool[i].next = i + 1 < to ? i + 1 : -1;
+  for (int i = from; i < to; ++i) info->pool[i] = ExtrOrigin{0, 0.0f, 0.0f, nullptr, i + 1 < to ? i + 1 : -1};
   if (fl->count == 0) {
     fl->first = from;
   } else {
@@ -453,11 +453,19 @@ int Write_ExtrInfo(FILE* file, const ExtrInfo* info, const Extr_Refs* refs) {
       return 0;
   }
   if (!Put_Int(file, info->pool_size)) return 0;
+  // Free entries may still name records released since: their objects are
+  // not written.
+  std::vector<char> used(static_cast<size_t>(info->pool_size), 0);
+  std::vector<int> list;
+  for (int i = 0; i + 1 < n; ++i) {
+    if (!List_Of(&info->slots[i], &list)) return 0;
+    for (int j : list) used[static_cast<size_t>(j)] = 1;
+  }
   for (int i = 0; i < info->pool_size; ++i) {
     const ExtrOrigin& e = info->pool[i];
     int number = -1;
     int id = 0;
-    if (e.object) {
+    if (e.object && used[static_cast<size_t>(i)]) {
       if (!refs) return 0;
       const auto it = refs->index.find(e.object);
       if (it == refs->index.end()) return 0;
