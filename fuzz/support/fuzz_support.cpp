@@ -1,0 +1,174 @@
+#include "fuzz/support/fuzz_support.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/vukstate.h"
+
+namespace mora_fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& Sandbox() {
+  // Never destroyed: the exit handler that removes the sandbox runs after
+  // the destructors of statics made before it was registered.
+  static const std::string& dir = *new std::string([] {
+    std::string base = (fs::temp_directory_path() / "mora-fuzz-XXXXXX").string();
+    if (!::mkdtemp(base.data())) std::abort();
+    const std::string root = base;
+    for (const char* sub : {"data", "exec", "temp", "zavi", "outbox", "snapshots", "tmp"})
+      fs::create_directories(root + "/" + sub);
+    ::setenv("DATA", (root + "/data").c_str(), 1);
+    ::setenv("EXEC", (root + "/exec").c_str(), 1);
+    ::setenv("TEMP", (root + "/temp").c_str(), 1);
+    ::setenv("ZAVI", (root + "/zavi").c_str(), 1);
+    ::setenv("VUK_OUTBOX", (root + "/outbox").c_str(), 1);
+    ::setenv("VUK_SNAPSHOT_DIR", (root + "/snapshots").c_str(), 1);
+    ::setenv("TMPDIR", (root + "/tmp").c_str(), 1);
+    ::unsetenv("VUK_TRANSCRIPT");
+    ::unsetenv("VUK_SCRIPT");
+    VUK_Set_Test_Mode(true);
+    // The whole sandbox goes with the process.
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(Sandbox(), ec);
+    });
+    return root;
+  }());
+  return dir;
+}
+
+// Empties the sandbox's folders and removes anything else an input made.
+void Clean_Sandbox() {
+  std::error_code ec;
+  for (const auto& top : fs::directory_iterator(Sandbox(), ec)) {
+    if (top.is_directory(ec) && !top.is_symlink(ec)) {
+      for (const auto& entry : fs::directory_iterator(top.path(), ec)) fs::remove_all(entry.path(), ec);
+    } else {
+      fs::remove(top.path(), ec);
+    }
+  }
+}
+
+}  // namespace
+
+Input_Scope::Input_Scope() {
+  Sandbox();
+  Reset_All_State();
+}
+
+Input_Scope::~Input_Scope() {
+  Reset_All_State();
+  Clean_Sandbox();
+}
+
+std::string Sandbox_Path(std::string_view name) { return Sandbox() + "/" + std::string(name); }
+
+FILE* Bytes_Stream(std::string_view bytes) {
+  FILE* f = std::tmpfile();
+  if (!f) std::abort();
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
+  std::rewind(f);
+  return f;
+}
+
+FILE* Bytes_Stream(const uint8_t* data, size_t size) {
+  return Bytes_Stream(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+namespace {
+
+std::string Written(const char* what, const std::function<bool(FILE*)>& write) {
+  FILE* f = std::tmpfile();
+  if (!f || !write(f)) {
+    std::fprintf(stderr, "%s: what was read cannot be written\n", what);
+    std::abort();
+  }
+  std::string bytes;
+  std::rewind(f);
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  std::fclose(f);
+  return bytes;
+}
+
+}  // namespace
+
+void Check_Rewrite(const char* what, const std::function<bool(FILE*)>& read,
+                   const std::function<bool(FILE*)>& write) {
+  const std::string first = Written(what, write);
+  FILE* again = Bytes_Stream(first);
+  const bool read_again = read(again);
+  std::fclose(again);
+  if (!read_again) {
+    std::fprintf(stderr, "%s: what was written does not read:\n%s\n", what, first.c_str());
+    std::abort();
+  }
+  if (Written(what, write) != first) {
+    std::fprintf(stderr, "%s: writing what was read changes the bytes:\n%s\n", what, first.c_str());
+    std::abort();
+  }
+}
+
+bool Write_File(const std::string& path, std::string_view bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+std::string Read_File(const std::string& path) {
+  std::string out;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  std::fclose(f);
+  return out;
+}
+
+uint8_t Byte_Cutter::Byte() {
+  if (size_ == 0) return 0;
+  --size_;
+  return *data_++;
+}
+
+unsigned Byte_Cutter::Choice(unsigned count) { return count == 0 ? 0 : Byte() % count; }
+
+int32_t Byte_Cutter::Int() {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v = v << 8 | Byte();
+  return static_cast<int32_t>(v);
+}
+
+double Byte_Cutter::Double() {
+  uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits = bits << 8 | Byte();
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
+std::string Byte_Cutter::Text(size_t max) {
+  size_t n = Byte();
+  if (max < 256) n %= max + 1;
+  std::string out;
+  while (out.size() < n && size_ > 0) out += static_cast<char>(Byte());
+  return out;
+}
+
+std::string Byte_Cutter::Rest() {
+  std::string out(reinterpret_cast<const char*>(data_), size_);
+  data_ += size_;
+  size_ = 0;
+  return out;
+}
+
+}  // namespace mora_fuzz

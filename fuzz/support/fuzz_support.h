@@ -1,0 +1,77 @@
+// What every fuzz target shares: the sandbox its input plays in and the
+// reset after each input, and a cutter that turns the input's bytes into
+// choices, numbers and texts for targets driven by an operation list.
+//
+// The sandbox is one scratch directory per process; DATA, EXEC, TEMP, ZAVI,
+// VUK_OUTBOX, VUK_SNAPSHOT_DIR and TMPDIR point into it, the transcript is
+// off and the desktop stand-in runs in test mode (a stop throws
+// VukProcessExit instead of ending the process).
+//
+//   Input_Scope      set up before an input, state reset and sandbox emptied after
+//   Sandbox_Path     a file name in the sandbox
+//   Bytes_Stream     the input as a read-only stream
+//   Check_Rewrite    what was read writes, reads again and writes the same
+//   Byte_Cutter      choices, numbers and texts cut from the input
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace mora_fuzz {
+
+// Makes the sandbox on first use; on leaving puts every process-wide state
+// back (Reset_All_State) and removes what the input left in the sandbox.
+class Input_Scope {
+ public:
+  Input_Scope();
+  ~Input_Scope();
+  Input_Scope(const Input_Scope&) = delete;
+  Input_Scope& operator=(const Input_Scope&) = delete;
+};
+
+// The sandbox directory joined with name (UTF-8 path).
+std::string Sandbox_Path(std::string_view name);
+
+// A stream that reads the bytes (a copy) from the start; seekable. Closed
+// with fclose. Never NULL.
+FILE* Bytes_Stream(const uint8_t* data, size_t size);
+FILE* Bytes_Stream(std::string_view bytes);
+
+// For a reader and its writer (each true on success), after the reader took
+// the input: the writing must succeed, read again and give the same bytes
+// when written once more. Ends the process naming what otherwise.
+void Check_Rewrite(const char* what, const std::function<bool(FILE*)>& read,
+                   const std::function<bool(FILE*)>& write);
+
+// Writes bytes to the file, replacing it; false on failure.
+bool Write_File(const std::string& path, std::string_view bytes);
+// The whole file; empty when it cannot be read.
+std::string Read_File(const std::string& path);
+
+// Cuts the input from the front: every call takes what it needs and gives
+// 0, an empty text or the lowest choice once the input is used up.
+class Byte_Cutter {
+ public:
+  Byte_Cutter(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return size_ == 0; }
+  uint8_t Byte();
+  // A number in [0, count); 0 for count 0.
+  unsigned Choice(unsigned count);
+  int32_t Int();
+  // A double from eight bytes: any bit pattern, NaN and infinities too.
+  double Double();
+  // A text of at most max bytes (its length comes first).
+  std::string Text(size_t max);
+  // Everything that is left.
+  std::string Rest();
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+};
+
+}  // namespace mora_fuzz
