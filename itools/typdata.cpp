@@ -256,9 +256,11 @@ int Encode_Text_Field(char* text) {
     text[0] = ' ';
     text[1] = '\0';
   }
+  // A control byte would end the word on reading (a tab) or make it
+  // unreadable: it is kept as a blank.
   int n = 0;
   for (; text[n]; ++n)
-    if (text[n] == ' ') text[n] = static_cast<char>(kBlankMark);
+    if (static_cast<unsigned char>(text[n]) <= ' ') text[n] = static_cast<char>(kBlankMark);
   return n;
 }
 
@@ -371,7 +373,7 @@ void Skip_Data_Comments(FILE* f) {
   if (!f) return;
   int c;
   while ((c = getc(f)) != EOF) {
-    if (c <= ' ') continue;
+    if (Is_Word_Space(c)) continue;
     if (c != '#') {
       ungetc(c, f);
       return;

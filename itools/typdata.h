@@ -7,7 +7,8 @@
 //   'c' one character " %c "        'd' a double " %e " (1.500000e+000)
 //   'i' a 32-bit integer " %d "     's' one word " %s "
 //   't' a text of at most 255 characters, blanks stored as the byte 0x8C,
-//       an empty text as that byte alone
+//       an empty text as that byte alone; control bytes are written as
+//       blanks
 // and counted strings (" %d " length, the raw characters, a line end). A
 // 'c', 's' or 't' value that starts with "#" is written with the byte 0x7F
 // before it, which the reader strips, so it is not taken for a comment.
@@ -60,7 +61,8 @@ int End_Write_Structure();
 // NULL or an empty text as " 0 " and a line end. 1 also without a stream.
 int Write_Counted_String(const char* const* text);
 // Encodes a 't' text in place (an empty text becomes one blank, then every
-// blank the byte 0x8C); text needs room for two characters when empty.
+// blank and every control byte below 0x20 the byte 0x8C); text needs room
+// for two characters when empty.
 // Returns the new length.
 int Encode_Text_Field(char* text);
 // The stream being written, NULL before Begin_Write_Data.
@@ -111,7 +113,8 @@ int Read_Text_Field(char* target, double since, const char* def);
 // far are kept).
 int Read_Counted_String(char** text, double since, const char* def);
 
-// Reads away white space (every byte up to the blank) and every comment line
+// Reads away white space (blank, tab, line ends, vertical tab and form
+// feed, as "%s" skips them) and every comment line
 // (a "#" where a field is expected, up to its line end); the next significant
 // character stays unread.
 void Skip_Data_Comments(FILE* f);

@@ -148,6 +148,27 @@ TEST(TypedDataRoundTrip, TextsAndWordsComeBackUnchanged) {
   }
 }
 
+TEST(TypedDataRoundTrip, ControlBytesInTextsComeBackAsBlanks) {
+  // A tab or another byte below the blank would end the word or be taken for
+  // white space before a "#": the text would no longer read.
+  struct Case {
+    const char* name;
+    std::string value;
+    std::string read;
+    std::string written;
+  } cases[] = {
+      {"tab inside", "Pfahl\tA", "Pfahl A", " Pfahl" + kMark + "A "},
+      {"line ends inside", "a\r\nb", "a  b", " a" + kMark + kMark + "b "},
+      {"control byte before hash", "\x01#1", " #1", " " + kMark + "#1 "},
+      {"only a tab", "\t", "", " " + kMark + " "},
+  };
+  for (const auto& c : cases) {
+    std::string written;
+    EXPECT_EQ(Round_Trip_Text('t', c.value, &written), c.read) << c.name;
+    EXPECT_EQ(written, c.written + " 7 ") << c.name;
+  }
+}
+
 TEST(TypedDataRoundTrip, CharactersAndNumbers) {
   struct Case {
     const char* name;
@@ -387,6 +408,17 @@ TEST(TypedDataRead, CommentLinesAndWhiteSpaceBetweenFields) {
   EXPECT_STREQ(word, "Sand");
   EXPECT_EQ(Read_Typed_Field(&i, 'i', v, 0), 1);  // end of data
   Tool_Free(&counted);
+}
+
+TEST(TypedDataRead, OnlyBlanksTabsAndLineEndsAreSkippedBeforeAField) {
+  // A control byte belongs to the word, as "%s" reads it; the "#" after it
+  // does not start a comment.
+  Stream s(" 1.000000  # Datenversionsnummer\n \x01#x \v\f 7\n");
+  ASSERT_EQ(Begin_Read_Data(s.f, 1.0), 0);
+  char word[kTypedTextSize] = {};
+  EXPECT_EQ(Read_Typed_Field(word, 's', 1.0, 0), 0);
+  EXPECT_STREQ(word, "\x01#x");
+  EXPECT_EQ(Read_Plain_Int_Field(), 7);
 }
 
 TEST(TypedDataRead, LongWordIsCutAndTheNextFieldStillReads) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -253,6 +254,18 @@ TEST_F(PfahlChapter, RoundTripGivesEqualRecordsAndSameBytes) {
 
   Free_Pfahl_Data(&pile);
   Free_PfhParam_Data(&param);
+}
+
+TEST_F(PfahlChapter, NameWithATabReopensWithABlank) {
+  // The tab would end the name's word and shift every later field.
+  Fill_Current_Records();
+  std::snprintf(Current_Pfahl()->name, sizeof Current_Pfahl()->name, "Pfahl\tA");
+  const std::string bytes = Write_Chapter();
+  Init_Pfahl_Startwerte();
+  ASSERT_EQ(Read_Chapter(bytes), 0);
+  EXPECT_STREQ(Current_Pfahl()->name, "Pfahl A");
+  EXPECT_EQ(Current_Pfahl()->number, 7);
+  EXPECT_EQ(Write_Chapter(), bytes);
 }
 
 TEST_F(PfahlChapter, NewerDataIsRefused) {
