@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr int kNameLength = 48;
-// Lines are read in pieces of this many characters.
-constexpr int kLinePiece = 499;
 constexpr const char* kRecordMark = "##### ";
 constexpr const char* kHeaderMark = "~~~~~ ";
 constexpr int kMarkLength = 6;
@@ -92,19 +91,19 @@ struct Line {
   std::string text;
 };
 
-// Reads a whole line (any length; the pieces of a long line belong to it).
+// Reads a whole line of any length byte by byte, so that a NUL byte stays
+// inside its line instead of gluing the line to the next.
 bool Read_Whole_Line(FILE* f, Line* line) {
   line->offset = std::ftell(f);
   line->text.clear();
-  char piece[kLinePiece + 1];
+  int c = EOF;
   bool any = false;
-  while (std::fgets(piece, sizeof piece, f)) {
+  while ((c = std::getc(f)) != EOF) {
     any = true;
-    line->text += piece;
-    if (!line->text.empty() && line->text.back() == '\n') break;
+    if (c == '\n') break;
+    line->text += static_cast<char>(c);
   }
-  while (!line->text.empty() && (line->text.back() == '\n' || line->text.back() == '\r'))
-    line->text.pop_back();
+  while (!line->text.empty() && line->text.back() == '\r') line->text.pop_back();
   return any;
 }
 
@@ -172,14 +171,6 @@ void Skip_Header(FILE* f) {
   for (int i = 0; i < 3; ++i) Read_Whole_Line(f, &ignored);
 }
 
-// The temporary file beside the data-set file: its name with the last
-// character replaced by "~".
-std::string Temp_Path() {
-  std::string t = g_ds.path;
-  if (!t.empty()) t.back() = '~';
-  return t;
-}
-
 // Copies the old file from the current position up to end (-1: its end).
 // Keeps the last byte copied.
 bool Copy_Until(FILE* from, FILE* to, long end, int* last) {
@@ -191,17 +182,40 @@ bool Copy_Until(FILE* from, FILE* to, long end, int* last) {
   return !std::ferror(from);
 }
 
+// The caller's data as the record holds it: every line ended by CR LF, as
+// the desktop's other programs read the file.
+bool Write_Caller_Data(FILE* out) {
+  if (!g_ds.write) return true;
+  char* bytes = nullptr;
+  size_t size = 0;
+  FILE* buffer = open_memstream(&bytes, &size);
+  if (!buffer) return false;
+  g_ds.write(buffer, g_ds.data);
+  bool ok = std::fclose(buffer) == 0;
+  for (size_t i = 0; ok && i < size; ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ok = std::putc('\r', out) != EOF;
+    ok = ok && std::putc(bytes[i], out) != EOF;
+  }
+  std::free(bytes);
+  return ok;
+}
+
 // Writes the new file; false on any failure.
 bool Write_New_File(FILE* old, FILE* out, const char* key, const char* name) {
   int last = '\n';
+  // Text before the first record belongs to the file too.
+  if (old) {
+    const long first = g_ds.entries.empty() ? -1 : g_ds.entries[0].offset;
+    if (std::fseek(old, 0, SEEK_SET) != 0 || !Copy_Until(old, out, first, &last)) return false;
+  }
   for (size_t i = 0; i < g_ds.entries.size(); ++i) {
     const Data_Set_Entry& e = g_ds.entries[i];
     if (e.state == kDataSetDeleted) continue;
     if (!old || !Seek_Record(old, e)) return false;
     if (e.state == kDataSetRenamed) {
-      Vuk_Fprintf(out, "##### %s\n", e.key);
-      Vuk_Fprintf(out, "~~~~~ %s\n", e.name);
-      Vuk_Fprintf(out, "~~~~~ %lu\n", e.time);
+      Vuk_Fprintf(out, "##### %s\r\n", e.key);
+      Vuk_Fprintf(out, "~~~~~ %s\r\n", e.name);
+      Vuk_Fprintf(out, "~~~~~ %lu\r\n", e.time);
       last = '\n';
       Skip_Header(old);
     }
@@ -210,12 +224,12 @@ bool Write_New_File(FILE* old, FILE* out, const char* key, const char* name) {
   }
   if (name) {
     // A record copied without a final line end must not swallow the header.
-    if (last != '\n') std::putc('\n', out);
-    Vuk_Fprintf(out, "##### %s\n", key);
-    Vuk_Fprintf(out, "~~~~~ %s\n", Trim_Blanks_Static(name));
-    Vuk_Fprintf(out, "~~~~~ %lu\n", static_cast<unsigned long>(std::time(nullptr)));
-    if (g_ds.write) g_ds.write(out, g_ds.data);
-    Vuk_Fprintf(out, "\n");
+    if (last != '\n') Vuk_Fprintf(out, "\r\n");
+    Vuk_Fprintf(out, "##### %s\r\n", key);
+    Vuk_Fprintf(out, "~~~~~ %s\r\n", Trim_Blanks_Static(name));
+    Vuk_Fprintf(out, "~~~~~ %lu\r\n", static_cast<unsigned long>(std::time(nullptr)));
+    if (!Write_Caller_Data(out)) return false;
+    Vuk_Fprintf(out, "\r\n");
   }
   if (std::fflush(out) != 0 || std::ferror(out)) return false;
   return fsync(fileno(out)) == 0;
@@ -533,9 +547,16 @@ int Data_Set_Save(const char* key, const char* name) {
 
 int Data_Set_Rewrite_File(const char* key, const char* name) {
   if (g_ds.path.empty()) return -1;
-  const std::string temp = Temp_Path();
-  FILE* out = Vuk_Fopen(temp.c_str(), "wb");
+  // A new temporary file of its own beside the file: two saves at once never
+  // share one.
+  const std::string& path = g_ds.path;
+  const size_t part = Vuk_Name_Part(path);
+  const std::string dir = part > 0 ? path.substr(0, part - 1) : std::string(".");
+  const std::string prefix = "." + path.substr(part) + ".";
+  char temp_name[1024];
+  FILE* out = Vuk_Open_Temp_File(dir.c_str(), prefix.c_str(), "wb", temp_name, sizeof temp_name);
   if (!out) return -1;
+  const std::string temp = temp_name;
   FILE* old = Vuk_Fopen(g_ds.path.c_str(), "rb");  // none: no records yet
   const bool written = Write_New_File(old, out, key ? key : "", name);
   if (old) std::fclose(old);

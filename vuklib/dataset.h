@@ -3,14 +3,17 @@
 //
 // All data sets of the program live in one text file, "%s\\%s.PSC" in the
 // desktop's "ZAVI" directory with the program's name. Each record is
-//   "##### <kind key>\n" "~~~~~ <name>\n" "~~~~~ <saving time>\n"
-//   the caller's data (its write callback) and an empty line.
+//   "##### <kind key>" "~~~~~ <name>" "~~~~~ <saving time>"
+//   the caller's data (its write callback) and an empty line,
+// every line ended by CR LF as the desktop's other programs write and read
+// them (reading takes LF alone too; a NUL byte stays inside its line).
 // The kind key is the caller's (for example "STBEM_DATA"); a dialog shows,
 // saves, loads, deletes and renames the records of its kind only and leaves
 // the records of other kinds as they are, byte for byte and in their order.
-// The file is always replaced as a whole through a temporary file beside it
-// that is renamed over the old one, so a failed write never loses the other
-// data sets.
+// The file is always replaced as a whole through a new temporary file of
+// its own beside it that is renamed over the old one, so a failed write
+// never loses the other data sets and two saves at once never share a
+// temporary file. Text before the first record is kept.
 //
 //   Data_Set_Dialog         the sheet "… speichern und laden" with its tabs
 //   Data_Set_Save           saves the caller's data under a name

@@ -1,12 +1,17 @@
 #include "vuklib/dataset.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/events.h"
 #include "platform/propsheet.h"
@@ -106,7 +111,8 @@ TEST_F(DataSetTest, SavingKeepsTheOtherKindByteForByte) {
   // new record follows.
   ASSERT_EQ(after.compare(0, before.size(), before), 0) << after;
   const std::string added = after.substr(before.size());
-  EXPECT_TRUE(Is_Record(added, "##### STBEM_DATA\n~~~~~ Neuer Satz\n~~~~~ ", "\n 12.5 3\n\n"))
+  // The new record has CR LF line ends like the rest of the file.
+  EXPECT_TRUE(Is_Record(added, "##### STBEM_DATA\r\n~~~~~ Neuer Satz\r\n~~~~~ ", "\r\n 12.5 3\r\n\r\n"))
       << added;
   EXPECT_EQ(Shown_Message_Boxes().size(), 0u);
 }
@@ -136,7 +142,7 @@ TEST_F(DataSetTest, OverwritingAsksFirst) {
   expected_start.erase(expected_start.find(old_record), old_record.size());
   ASSERT_EQ(after.compare(0, expected_start.size(), expected_start), 0) << after;
   EXPECT_TRUE(Is_Record(after.substr(expected_start.size()),
-                        "##### STBEM_DATA\n~~~~~ Beton C30\n~~~~~ ", "\n 30.0 9\n\n"))
+                        "##### STBEM_DATA\r\n~~~~~ Beton C30\r\n~~~~~ ", "\r\n 30.0 9\r\n\r\n"))
       << after;
 }
 
@@ -155,7 +161,7 @@ TEST_F(DataSetTest, RenameRewritesTheHeaderOnly) {
   std::string expected = before;
   const std::string old_header = "##### STBEM_DATA\r\n~~~~~ Beton C25\r\n~~~~~ 1678003800\r\n";
   expected.replace(expected.find(old_header), old_header.size(),
-                   "##### STBEM_DATA\n~~~~~ C25 neu\n~~~~~ 1678003800\n");
+                   "##### STBEM_DATA\r\n~~~~~ C25 neu\r\n~~~~~ 1678003800\r\n");
   EXPECT_EQ(Read_All(File()), expected);
 }
 
@@ -197,10 +203,31 @@ TEST_F(DataSetTest, LoadingReadsTheChosenRecord) {
   EXPECT_EQ(settings.count, 4);
 }
 
+// Limits the size of files the process writes (a full disk), for the
+// guard's scope; writing past it fails instead of ending the process.
+class File_Size_Limit {
+ public:
+  explicit File_Size_Limit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~File_Size_Limit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int) = nullptr;
+};
+
 TEST_F(DataSetTest, AFailedWriteLeavesTheOldFile) {
   const std::string before = Read_All(File());
-  // The temporary file cannot be created where a directory takes its name.
-  ASSERT_EQ(mkdir(dir.File("mora.PS~").c_str(), 0700), 0);
+  // The new file is larger than the disk takes.
+  File_Size_Limit full(before.size() / 2);
   EXPECT_EQ(Run("set #5 \"Beton C30\"\n"
                 "click #11\n"
                 "answer yes\n"
@@ -215,6 +242,30 @@ TEST_F(DataSetTest, AFailedWriteLeavesTheOldFile) {
   // The declined overwrite did not hide the record either.
   for (const Data_Set_Entry* e = Data_Set_Entries(); e; e = e->next)
     EXPECT_NE(e->state, kDataSetDeleted) << e->name;
+}
+
+TEST_F(DataSetTest, SavingKeepsTextBeforeTheFirstRecordAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(Write_All(File(), "Kopfzeile ohne Satz\r\n##### PFAHL_LAST\r\n~~~~~ Lastschema 1\r\n"
+                                "~~~~~ 1678003500\r\n 1.5 2\r\n\r\n"));
+  const std::string before = Read_All(File());
+  // A directory under the name a fixed temporary file would take.
+  ASSERT_EQ(mkdir(dir.File("mora.PS~").c_str(), 0700), 0);
+  EXPECT_EQ(Run("set #5 \"Neuer Satz\"\nclick #11\n"), 0);
+  const std::string after = Read_All(File());
+  EXPECT_EQ(after.compare(0, before.size(), before), 0) << after;
+  EXPECT_EQ(testing_files::Entries(dir.path()), (std::set<std::string>{"mora.PSC", "mora.PS~"}));
+}
+
+TEST_F(DataSetTest, ANulByteStaysInsideItsLine) {
+  // The NUL ends the file's last line; the record saved behind it must not
+  // be glued to that line and listed under another kind.
+  const std::string bytes("##### \n~~~~~ \n~~~~~ \n##### \0", 28);
+  ASSERT_TRUE(Write_All(File(), bytes));
+  EXPECT_EQ(Run("set #5 \"Neuer Satz\"\nclick #11\n"), 0);
+  EXPECT_EQ(Run("expect text \"Neuer Satz\"\nclick \"abbrechen\"\n"), 0);
+  std::vector<std::pair<std::string, std::string>> listed;
+  for (const Data_Set_Entry* e = Data_Set_Entries(); e; e = e->next) listed.emplace_back(e->key, e->name);
+  EXPECT_EQ(listed, (std::vector<std::pair<std::string, std::string>>{{"", ""}, {kKind, "Neuer Satz"}}));
 }
 
 TEST_F(DataSetTest, RecordsOfTheFileAndTheirDates) {
@@ -251,8 +302,8 @@ TEST_F(DataSetTest, NamesAreTrimmedAndAnEmptyNameIsRefused) {
   EXPECT_EQ(Read_All(File()), "");
 
   EXPECT_EQ(Data_Set_Save(kKind, "   zwischen Blanks  "), 1);
-  EXPECT_TRUE(Is_Record(Read_All(File()), "##### STBEM_DATA\n~~~~~ zwischen Blanks\n~~~~~ ",
-                        "\n 12.5 3\n\n"))
+  EXPECT_TRUE(Is_Record(Read_All(File()), "##### STBEM_DATA\r\n~~~~~ zwischen Blanks\r\n~~~~~ ",
+                        "\r\n 12.5 3\r\n\r\n"))
       << Read_All(File());
   EXPECT_EQ(Run("expect text \"zwischen Blanks\"\nclick \"abbrechen\"\n"), 0);
 }
