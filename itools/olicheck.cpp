@@ -61,9 +61,9 @@ const char* Oli_Format_Compare(double a, double b, int n, double tol, int type, 
                                const char* unit) {
   static std::string text;
   const char sign = Oli_Compare_Sign_Tol(a, b, n, tol);
+  // The unit and the name are texts, never part of a format.
   if (unit) {
-    const std::string fmt = Vuk_Format("%%.%df %s %%c %%.%df %s", n, unit, n, unit);
-    text = Vuk_Format(fmt.c_str(), a, sign, b);
+    text = Vuk_Format(Vuk_Format("%%.%df %%s %%c %%.%df %%s", n, n).c_str(), a, unit, sign, b, unit);
   } else {
     text = Vuk_Format(Values_Format(n).c_str(), a, sign, b);
   }
@@ -89,10 +89,7 @@ const char* Oli_Format_Compare(double a, double b, int n, double tol, int type, 
       value = a;
       break;
   }
-  if (show) {
-    const std::string fmt = Vuk_Format("  ê %s = %%.%df %s", name, n, Or_Empty(unit));
-    text += Vuk_Format(fmt.c_str(), value);
-  }
+  if (show) text += Vuk_Format(Vuk_Format("  ê %%s = %%.%df %%s", n).c_str(), name, value, Or_Empty(unit));
   return text.c_str();
 }
 

@@ -52,6 +52,9 @@ TEST(OliCheckTest, CompareTextWithGoverningValue) {
       {"type 4, a above b shows b", 7, 6, 4, "N", "kN", "7.00 kN > 6.00 kN  ê N = 6.00 kN"},
       {"no unit", 5, 6, 0, "N", nullptr, "5.00 < 6.00  ê N = 5.00 "},
       {"no name", 5, 6, 0, nullptr, nullptr, "5.00 < 6.00"},
+      // Unit and name are printed as they are, never read as a format.
+      {"percent unit", 1, 2, 2, nullptr, "%", "1.00 % < 2.00 %"},
+      {"conversion in the name", 5, 6, 0, "s%d", "%s", "5.00 %s < 6.00 %s  ê s%d = 5.00 %s"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Oli_Format_Compare(c.a, c.b, 2, 0.0, c.type, c.label, c.unit), c.text) << c.name;
