@@ -14,6 +14,7 @@ constexpr const char* kOmbuFile = "itools/ombu";
 struct OmbuState {
   int block_count = 0;
   int pad = 0;
+  bool fail = false;  // tests: every allocation fails
   void Reset() { *this = OmbuState{}; }
 } g_ombu;
 
@@ -26,20 +27,27 @@ size_t Padded(long length) {
 
 }  // namespace
 
-void* Mem_Alloc(const char*, int, const char*, size_t size) { return std::malloc(size); }
+void* Mem_Alloc(const char*, int, const char*, size_t size) {
+  return g_ombu.fail ? nullptr : std::malloc(size);
+}
 
 void* Mem_Calloc(const char*, int, const char*, size_t count, size_t size) {
-  return std::calloc(count, size);
+  return g_ombu.fail ? nullptr : std::calloc(count, size);
 }
 
 void* Mem_Realloc(const char*, int, const char*, void* block, size_t size) {
-  return std::realloc(block, size);
+  return g_ombu.fail ? nullptr : std::realloc(block, size);
 }
 
 void Mem_Free(const char*, int, const char*, void* block) { std::free(block); }
 
 char* Mem_Strdup(const char*, int, const char*, const char* text) {
-  return text ? strdup(text) : nullptr;
+  return text && !g_ombu.fail ? strdup(text) : nullptr;
+}
+
+void Mem_Fail_Allocations(int on) {
+  (void)kRegistered;
+  g_ombu.fail = on != 0;
 }
 
 void* Tool_Realloc(void* block, long length, int clear) {

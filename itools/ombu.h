@@ -4,6 +4,7 @@
 // nicht aussreichend!" and ends the process.
 //
 //   Mem_Alloc/Calloc/Realloc/Free/Strdup   plain wrappers (file, line, tag)
+//   Mem_Fail_Allocations                    tests: every allocation fails
 //   Tool_Realloc, Tool_Alloc_Cleared        guarded, counted, padded blocks
 //   Tool_Alloc_Matrix                        rows x cols doubles in one block
 //   Tool_Set_Doubles, Tool_Strdup, Tool_Free
@@ -23,6 +24,9 @@ void* Mem_Calloc(const char* file, int line, const char* tag, size_t count, size
 void* Mem_Realloc(const char* file, int line, const char* tag, void* block, size_t size);
 void Mem_Free(const char* file, int line, const char* tag, void* block);
 char* Mem_Strdup(const char* file, int line, const char* tag, const char* text);
+// Tests only: while on, the five wrappers fail every allocation (NULL), as
+// when memory is exhausted; Reset_All_State switches it off.
+void Mem_Fail_Allocations(int on);
 
 // Resizes block (NULL allocates) to length plus the pad; clear != 0 zeroes the
 // whole block. A total of 0 gives NULL and leaves block alone. A NULL block

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "itools/message.h"
+#include "itools/ttool.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
@@ -113,6 +116,55 @@ TEST(OutOfMemory, SilentWhenMessagesAreOffButStillEnds) {
   EXPECT_THROW(Abort_No_Memory(), VukProcessExit);
   EXPECT_TRUE(Shown_Message_Boxes().empty());
   Messages_On();
+}
+
+TEST(OutOfMemory, EveryGuardedAllocationStopsWithStatus3AndItsMessage) {
+  const std::string kStop = "Speicher nicht aussreichend!";
+  const std::string kSession = "Die Aktion erfordert eine Speicherkapazität, die";
+  double* doubles = nullptr;
+  const double values[3] = {1, 2, 3};
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    std::string message;
+  } cases[] = {
+      {"Tool_Realloc new", [] { Tool_Realloc(nullptr, 16, 0); }, kStop},
+      {"Tool_Realloc cleared", [] { Tool_Realloc(nullptr, 16, 1); }, kStop},
+      {"Tool_Alloc_Cleared", [] { Tool_Alloc_Cleared(16); }, kStop},
+      {"Tool_Alloc_Matrix", [] { Tool_Alloc_Matrix(nullptr, 2, 3); }, kStop},
+      {"Tool_Set_Doubles", [&] { Tool_Set_Doubles(3, &doubles, values); }, kStop},
+      {"Check_Alloc of a wrapper", [] { Check_Alloc(Mem_Alloc(__FILE__, __LINE__, "null", 8)); }, kStop},
+      {"Collapse_White_Space_Copy", [] { Collapse_White_Space_Copy("a  b"); }, kStop},
+      {"Replace_Char_By_String", [] { Replace_Char_By_String("a,b", ",", "--", nullptr); }, kStop},
+      {"Left_String", [] { Left_String("abcdef", 3); }, kStop},
+      {"session stop", [] { Abort_Session_No_Memory(); }, kSession},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    Mem_Fail_Allocations(1);
+    try {
+      c.call();
+      ADD_FAILURE() << c.name << ": returned";
+    } catch (const VukProcessExit& e) {
+      EXPECT_EQ(e.status, kExitNoMemory) << c.name;
+    }
+    Mem_Fail_Allocations(0);
+    ASSERT_EQ(Shown_Message_Boxes().size(), 1u) << c.name;
+    EXPECT_EQ(Shown_Message_Boxes()[0].lines.at(0), c.message) << c.name;
+  }
+  EXPECT_EQ(kExitNoMemory, 3);
+}
+
+TEST(MemWrappers, FailingAllocationsReturnNull) {
+  Mem_Fail_Allocations(1);
+  EXPECT_EQ(Mem_Alloc(__FILE__, __LINE__, "null", 8), nullptr);
+  EXPECT_EQ(Mem_Calloc(__FILE__, __LINE__, "null", 2, 8), nullptr);
+  EXPECT_EQ(Mem_Realloc(__FILE__, __LINE__, "null", nullptr, 8), nullptr);
+  EXPECT_EQ(Mem_Strdup(__FILE__, __LINE__, "null", "x"), nullptr);
+  Reset_All_State();
+  void* p = Mem_Alloc(__FILE__, __LINE__, "null", 8);
+  EXPECT_NE(p, nullptr) << "the reset switches failing off";
+  Mem_Free(__FILE__, __LINE__, "null", p);
 }
 
 TEST(MemWrappers, PassResultsOfTheStandardAllocator) {

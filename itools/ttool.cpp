@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* kTtoolFile = "itools/ttool";
+
 struct RingSlot {
   char* buffer = nullptr;
   int flag = 0;  // -1: allocated or grown by the call that last used the slot
@@ -38,7 +40,7 @@ char* Take_Ring_Slot(size_t k) {
   RingSlot& slot = g_ring.slots[i];
   if (!slot.buffer || std::strlen(slot.buffer) < k + 1) {
     // Callers write into the slot at once: a failed resize is the guarded stop.
-    char* grown = Check_Alloc(static_cast<char*>(std::realloc(slot.buffer, k + 1)));
+    char* grown = Check_Alloc(static_cast<char*>(Mem_Realloc(kTtoolFile, __LINE__, "null", slot.buffer, k + 1)));
     slot.buffer = grown;
     slot.flag = -1;
   } else {
@@ -105,7 +107,7 @@ char* Collapse_White_Space(char* s) {
 char* Collapse_White_Space_Copy(const char* s) {
   if (!s) return nullptr;
   size_t len = std::strlen(s);
-  auto* copy = Check_Alloc(static_cast<char*>(std::malloc(len + 1)));
+  auto* copy = Check_Alloc(static_cast<char*>(Mem_Alloc(kTtoolFile, __LINE__, "null", len + 1)));
   std::memcpy(copy, s, len + 1);
   return Collapse_White_Space(copy);
 }
@@ -121,7 +123,7 @@ char* Replace_Char_By_String(const char* s, const char* c, const char* text, int
   size_t text_len = std::strlen(text);
   // n >= 1, so this holds the result and its terminator.
   size_t size = static_cast<size_t>(n) * text_len + std::strlen(s);
-  auto* out = Check_Alloc(static_cast<char*>(std::malloc(size)));
+  auto* out = Check_Alloc(static_cast<char*>(Mem_Alloc(kTtoolFile, __LINE__, "null", size)));
   char* w = out;
   for (const char* p = s; *p; ++p) {
     if (*p == c[0]) {
