@@ -224,6 +224,13 @@ int Close_Temp_File(FILE* stream) {
   return 0;
 }
 
+const char* Temp_File_Name(FILE* stream) {
+  if (!stream) return nullptr;
+  for (const TempSlot& t : g_cf.temps)
+    if (t.stream == stream) return t.name;
+  return nullptr;
+}
+
 // --- Backup and compare copies ------------------------------------------------
 
 void Set_Backup_Names(Backup_Writer writer, const char* dir, const char* name,
@@ -247,11 +254,20 @@ void Change_Test_Off() { g_cf.change_test_on = false; }
 
 int Write_State_To(const char* file_name) {
   if (!g_cf.change_test_on || !g_cf.writer || !file_name || !*file_name) return 1;
-  FILE* f = Vuk_Fopen(file_name, "w");
+  // Written beside the file and renamed over it only when complete: a failed
+  // write keeps the previous copy.
+  const std::string name = file_name;
+  const size_t part = Vuk_Name_Part(name);
+  const std::string dir = part > 0 ? name.substr(0, part - 1) : std::string(".");
+  const std::string prefix = "." + name.substr(part) + ".";
+  char temp[4096];
+  FILE* f = Vuk_Open_Temp_File(dir.empty() ? "/" : dir.c_str(), prefix.c_str(), "w", temp, sizeof temp);
   if (!f) return 1;
   int r = g_cf.writer(f);
-  if (std::ferror(f) && r == 0) r = 1;
+  if ((std::fflush(f) != 0 || std::ferror(f)) && r == 0) r = 1;
   if (std::fclose(f) != 0 && r == 0) r = 1;
+  if (r == 0 && std::rename(Vuk_Find_Path(temp).c_str(), Vuk_Find_Path(file_name).c_str()) != 0) r = 1;
+  if (r != 0) Vuk_Remove(temp);
   return r;
 }
 

@@ -15,7 +15,8 @@
 //   Open_Component_File, Component_File_Exists, Remove_Component_File,
 //   Rename_Component_File, Copy_Component_File, Remove_Component_Files,
 //   Copy_Component_Text_File                           component files
-//   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File   temporary files
+//   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File,
+//   Temp_File_Name                                      temporary files
 //   Set_Backup_Names, Set_Backup_Names_Suffix, Change_Test_Off,
 //   Write_Backup, Write_Calc_Backup, Write_State_To, Open_Backup,
 //   Read_File_With, Read_Backup_With, Read_Calc_Backup_With,
@@ -93,6 +94,9 @@ FILE* Open_Temp_File(const char* mode);
 // For a stream of a slot: closes it, removes its file and frees the slot;
 // 1 when the close succeeded, else 0; 0 for a stream that is not in a slot.
 int Close_Temp_File(FILE* stream);
+// The file name of a slot's stream (for a program that writes into it);
+// NULL for a stream that is not in a slot.
+const char* Temp_File_Name(FILE* stream);
 
 // --- Backup and compare copies ------------------------------------------------
 
@@ -116,8 +120,10 @@ void Set_Backup_Names_Suffix(Backup_Writer writer, const char* dir, const char* 
 void Change_Test_Off();
 
 // Write the current state through the writer into the ".bak" or ".clcbak"
-// copy or into any file. The writer's result; 1 when the facility is off, no
-// writer is registered, the file cannot be opened or cannot be closed.
+// copy or into any file: into a new file beside it that replaces it only
+// when complete, so a failed write keeps the previous copy. The writer's
+// result; 1 when the facility is off, no writer is registered, or the file
+// cannot be written, closed or put in place.
 int Write_Backup();
 int Write_Calc_Backup();
 int Write_State_To(const char* file_name);

@@ -299,6 +299,22 @@ TEST_F(BackupTest, ChangeTestFollowsTheState) {
   EXPECT_TRUE(Entries(dir_.path()) == std::set<std::string>{"Bauteil-.INP"});
 }
 
+TEST_F(BackupTest, AFailedWriteKeepsThePreviousCopy) {
+  ASSERT_EQ(Write_Backup(), 0);
+  ASSERT_EQ(Write_Calc_Backup(), 0);
+  g_state = "zustand 2\n";
+  g_writer_result = 7;
+  EXPECT_EQ(Write_Backup(), 7);
+  EXPECT_EQ(Write_Calc_Backup(), 7);
+  EXPECT_EQ(Read_All(File("Bauteil-pfh.bak")), "zustand 1\n");
+  EXPECT_EQ(Read_All(File("Bauteil-pfh.clcbak")), "zustand 1\n");
+  EXPECT_EQ(Entries(dir_.path()), (std::set<std::string>{"Bauteil-pfh.bak", "Bauteil-pfh.clcbak"}))
+      << "no temporary file is left";
+  g_writer_result = 0;
+  EXPECT_EQ(Write_Backup(), 0);
+  EXPECT_EQ(Read_All(File("Bauteil-pfh.bak")), "zustand 2\n");
+}
+
 TEST_F(BackupTest, CalcBackupComparesOnlyWhileTheCalcFileExists) {
   Set_Backup_Names_Suffix(Write_State, Get_Component_Id(), "-pfh", "-.INP", "-.OLI");
   EXPECT_EQ(Write_Calc_Backup(), 0);

@@ -42,39 +42,52 @@ const int kRegistered = Register_State_Reset([] { g_pict.Reset(); });
 
 const OLI_GRAPHIC_Picture_Info kDefaultInfo{};
 
-// A temporary file of the desktop's TEMP directory, made when the object is
-// made and removed with it, whatever path the caller takes.
+// A new temporary file of the desktop's TEMP directory, open for reading
+// and writing, closed and removed with the object whatever path the caller
+// takes. It is only ever used through the stream that created it: a name
+// reopened in a shared TEMP could meanwhile name another file.
 class Temp_File {
  public:
-  Temp_File() { made_ = Make_Temp_File_Name(name_) != nullptr; }
+  Temp_File() : stream_(Open_Temp_File("w+b")) {}
   ~Temp_File() {
-    if (made_) VUKRemoveFile(name_, 0);
+    if (stream_) Close_Temp_File(stream_);
   }
   Temp_File(const Temp_File&) = delete;
   Temp_File& operator=(const Temp_File&) = delete;
-  bool Made() const { return made_; }
-  const char* Name() const { return name_; }
+  FILE* Stream() const { return stream_; }
+  const char* Name() const { return Temp_File_Name(stream_); }
 
  private:
-  char name_[kMaxFileName + 1] = "";
-  bool made_ = false;
+  FILE* stream_;
 };
+
+// Shows the first table block of the stream; false when it holds none.
+bool Show_Table_Stream(FILE* in, const char* title) {
+  OLITable* table = in ? readOLITableFromFILE(in) : nullptr;
+  if (!table) return false;
+  if (!g_pict.layout_set) {
+    Oli_Table_Sheet_Layout(NPIXEL_X, NPIXEL_Y, g_pict.layout);
+    g_pict.layout_set = true;
+  }
+  OLITablePropSheet(title, 0, table, g_pict.layout);
+  deleteOLITable(table);
+  return true;
+}
 
 // Writes a one-column table into a new temporary file through fill and
 // shows it; false when the temporary file cannot be made or written.
 template <typename Fill>
 bool Show_As_Table(const char* title, Fill fill) {
   Temp_File temp;
-  if (!temp.Made()) return false;
-  FILE* out = Vuk_Fopen(temp.Name(), "wb");
+  FILE* out = temp.Stream();
   if (!out) return false;
   bool ok = std::fputs(kTableHead, out) >= 0;
   ok = ok && fill(out);
   ok = ok && std::fputs(kTableEnd, out) >= 0;
-  ok = std::fclose(out) == 0 && ok;
+  ok = ok && std::fflush(out) == 0;
   if (!ok) return false;
-  Oli_Show_Table_File(temp.Name(), title);
-  return true;
+  std::rewind(out);
+  return Show_Table_Stream(out, title);
 }
 
 // Code page 1252 byte of each code page 850 byte.
@@ -184,20 +197,17 @@ int Get_Picture_Info(const char* picture, OLI_GRAPHIC_Picture_Info* info) {
   if (!info) return 0;
   *info = OLI_GRAPHIC_Picture_Info{};
   if (!picture) return 0;
-  // The tool writes into a file that exists already and is ours, so no other
-  // process can slip a file in under that name.
+  // The tool writes into a file that exists already and is ours; its answer
+  // is read through the stream that created the file, never by name again.
   Temp_File answer;
-  if (!answer.Made()) return 0;
+  if (!answer.Stream()) return 0;
   const char* exec = VUKGetEnv("EXEC");
   if (!exec) return 0;
   const std::string tool = std::string(exec) + "\\bolmirex.exe";
   const char* argv[] = {tool.c_str(), picture, answer.Name(), nullptr};
   VUKSpawnv(0, tool.c_str(), argv);
-  FILE* in = Vuk_Fopen(answer.Name(), "r");
-  if (!in) return 0;
-  int read = Read_Picture_Info(in, info);
-  std::fclose(in);
-  return read;
+  std::rewind(answer.Stream());
+  return Read_Picture_Info(answer.Stream(), info);
 }
 
 void Oli_Table_Sheet_Layout(int w, int h, int layout[13]) {
@@ -206,21 +216,10 @@ void Oli_Table_Sheet_Layout(int w, int h, int layout[13]) {
 }
 
 void Oli_Show_Table_File(const char* path, const char* title) {
-  OLITable* table = nullptr;
-  if (FILE* in = path ? Vuk_Fopen(path, "rb") : nullptr) {
-    table = readOLITableFromFILE(in);
-    std::fclose(in);
-  }
-  if (!table) {
-    PrintMessage("Fehler beim Anzeigen der Tabelle \"%s\"", title ? title : "");
-    return;
-  }
-  if (!g_pict.layout_set) {
-    Oli_Table_Sheet_Layout(NPIXEL_X, NPIXEL_Y, g_pict.layout);
-    g_pict.layout_set = true;
-  }
-  OLITablePropSheet(title, 0, table, g_pict.layout);
-  deleteOLITable(table);
+  FILE* in = path ? Vuk_Fopen(path, "rb") : nullptr;
+  const bool shown = Show_Table_Stream(in, title);
+  if (in) std::fclose(in);
+  if (!shown) PrintMessage("Fehler beim Anzeigen der Tabelle \"%s\"", title ? title : "");
 }
 
 void Oli_Show_Text_File(const char* path, const char* title) {

@@ -151,6 +151,14 @@ TEST(OliPictureTest, PictureToolAnswersThroughATemporaryFile) {
   EXPECT_EQ(info.resolution, 96);
   EXPECT_TRUE(Entries(temp.path()).empty()) << "the answer file is removed";
   EXPECT_EQ(Get_Picture_Info(nullptr, &info), 0);
+
+  // A file put under the answer's name in its place is not what is read.
+  ASSERT_TRUE(Write_All(tool,
+                        "#!/bin/sh\nprintf 'OLI_GRAPHIC_Picture_Info\\n\\256x\\257\\n8 4\\n96\\n1 1\\n'"
+                        " > \"$2.neu\" && mv -f \"$2.neu\" \"$2\"\n"));
+  ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+  EXPECT_EQ(Get_Picture_Info("/x/b.bmp", &info), 0);
+  EXPECT_TRUE(Entries(temp.path()).empty());
 }
 
 class OliShowTest : public testing::Test {

@@ -29,7 +29,7 @@
 // Pictures: pxDrawTransparentDIB pxDrawPartialTransparentDIB (BMP files)
 // Screen: Save_Screen_Rectangle Restore_Screen_Rectangle NPIXEL_X NPIXEL_Y
 // Looking at it: Vuk_Set_Screen_Size Vuk_Screen_Pixel Vuk_Write_Screen_Png
-//          Vuk_Snapshot Px_Calls Screen_Texts Find_Screen_Text
+//          Vuk_Snapshot Vuk_Snapshot_Label Px_Calls Screen_Texts Find_Screen_Text
 #pragma once
 
 #include <cstdint>
@@ -204,6 +204,10 @@ int Vuk_Write_Screen_Png(const char* path);
 // returns the file's path; else returns "" and writes nothing. Outside
 // tests the screen at the end of the process is written as "NNNN-end.png".
 std::string Vuk_Snapshot(std::string_view label);
+// The file name a label gives a snapshot, without folder or ".png":
+// letters, digits, "-" and "_" kept, every other byte "_", at most 60
+// characters, "screen" for none; so a label never leaves its folder.
+std::string Vuk_Snapshot_Label(std::string_view label);
 // Number of pxFlsh calls since the reset.
 int Vuk_Flush_Count();
 

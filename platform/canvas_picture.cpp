@@ -27,6 +27,7 @@ bool Decode_Bmp(const unsigned char* data, size_t size, Picture* pic) {
   if (!data || size < 54 || data[0] != 'B' || data[1] != 'M') return false;
   const uint32_t offset = Le32(&data[10]);
   const uint32_t header = Le32(&data[14]);
+  // Compared without adding, so a huge size cannot wrap around.
   if (header < 40 || header > size - 14) return false;
   const int32_t width = static_cast<int32_t>(Le32(&data[18]));
   const int32_t raw_height = static_cast<int32_t>(Le32(&data[22]));
@@ -150,17 +151,6 @@ void Draw_Picture(const char* name, int sx1, int sy1, int sx2, int sy2, bool who
   }
 }
 
-std::string Safe_Label(std::string_view label) {
-  std::string out;
-  for (char c : label) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '_';
-    out += plain ? c : '_';
-    if (out.size() >= 60) break;
-  }
-  return out.empty() ? "screen" : out;
-}
-
 }  // namespace
 }  // namespace canvas_internal
 
@@ -198,13 +188,24 @@ int Vuk_Write_Screen_Png(const char* path) {
   return ok ? 1 : 0;
 }
 
+std::string Vuk_Snapshot_Label(std::string_view label) {
+  std::string out;
+  for (char c : label) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_';
+    out += plain ? c : '_';
+    if (out.size() >= 60) break;
+  }
+  return out.empty() ? "screen" : out;
+}
+
 std::string Vuk_Snapshot(std::string_view label) {
   const char* dir = std::getenv("VUK_SNAPSHOT_DIR");
   if (!dir || !*dir) return "";
   Canvas_State& s = State();
   char number[16];
   std::snprintf(number, sizeof number, "%04d-", ++s.snapshots);
-  const std::string path = std::string(dir) + "/" + number + Safe_Label(label) + ".png";
+  const std::string path = std::string(dir) + "/" + number + Vuk_Snapshot_Label(label) + ".png";
   if (!Vuk_Write_Screen_Png(path.c_str())) return "";
   Transcript_Event("snapshot", Vuk_Program_Name(path));
   return path;

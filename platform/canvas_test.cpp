@@ -447,6 +447,35 @@ TEST(CanvasPictureTest, BmpDrawnStretchedWithTransparentColour) {
   EXPECT_EQ(Px_Calls_Named("pxDrawTransparentDIB").back().text, "fehlt.bmp");
 }
 
+TEST(CanvasPictureTest, BmpWithImpossibleHeaderSizeIsRefused) {
+  // An 8-bit picture of 4 x 4 pixels whose palette would be read from where
+  // the header size says; a size that wraps around must not reach the start.
+  struct Case {
+    const char* name;
+    uint32_t header;
+  } cases[] = {{"wraps around", 0xFFFFFFF2u}, {"past the end", 4000}};
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    std::string bmp = "BM";
+    auto le32 = [&](uint32_t v) {
+      for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    le32(54 + 1024 + 16);
+    le32(0);
+    le32(54 + 1024);
+    le32(c.header);
+    le32(4);
+    le32(4);
+    bmp += std::string("\x01\x00\x08\x00", 4);
+    for (int i = 0; i < 6; ++i) le32(0);
+    bmp += std::string(1024 + 16, '\x11');
+    ASSERT_TRUE(Write_All(dir.File("Kopf.bmp"), bmp));
+    pxDrawTransparentDIB(dir.File("Kopf.bmp").c_str(), 50, 50, 60, 60, 201, -1, -1, -1, -1);
+    EXPECT_EQ(Vuk_Screen_Pixel(55, 55), 0x808080) << c.name << ": drawn as a missing picture";
+    EXPECT_EQ(Vuk_Screen_Pixel(51, 52), kBackground) << c.name;
+  }
+}
+
 TEST(CanvasPngTest, ScreenAndSnapshotsAsPng) {
   ScratchDir dir;
   pxFgc(RED_CI);

@@ -16,7 +16,9 @@
 //                      the next line), numbered in the order they are met,
 //                      nested includes too; "%PROJ%" in a path is the
 //                      component identifier, "%EXEC%" and "%FONT%" the
-//                      EXEC and FONT directories
+//                      EXEC and FONT directories; only regular files are
+//                      included (never a FIFO or a device, which would
+//                      block the hand-over)
 //   "%04d_<name without extension>.pdf"   the list with its includes
 //                      rendered in place (not with VUK_OLI_PDF=0); the
 //                      renderer's warnings go to the transcript as "OLI"

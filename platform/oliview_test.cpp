@@ -1,6 +1,7 @@
 #include "platform/oliview.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sys/stat.h>
 
@@ -60,6 +61,20 @@ TEST_F(OliViewTest, SerialContinuesAfterTheHighestInTheOutbox) {
   ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
   EXPECT_EQ(Read_All(box.File("0042_L.OLI")), "neu\n");
   EXPECT_EQ(Read_All(box.File("0041_ALT.OLI")), "x");
+}
+
+TEST_F(OliViewTest, OnlyRegularFilesAreIncluded) {
+  // Opening a FIFO would wait for a writer forever; a directory is no list.
+  ASSERT_EQ(mkfifo(work.File("rohr.oli").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(work.File("ordner.oli").c_str(), 0700), 0);
+  ASSERT_TRUE(Write_All(work.File("L.OLI"), "\n#INCLUDE\nrohr.oli\n#INCLUDE\n" +
+                                                 work.File("ordner.oli") + "\n#INCLUDE\nteil.oli\n"));
+  ASSERT_TRUE(Write_All(work.File("teil.oli"), "teil\n"));
+  ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
+  // The PDF is there too: the renderer passed the FIFO by as well.
+  EXPECT_EQ(Entries(box.path()),
+            (std::set<std::string>{"0001_L.OLI", "0001-1_teil.oli", "0001_L.pdf"}));
+  EXPECT_EQ(Quick_OLI_View("", work.File("rohr.oli").c_str()), -1) << "a FIFO is no list either";
 }
 
 TEST_F(OliViewTest, AMissingListIsNotHandedOver) {

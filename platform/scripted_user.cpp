@@ -910,7 +910,7 @@ class Script_Source : public Vuk_Event_Source {
     auto dir = std::filesystem::temp_directory_path(ec) / "mora-script";
     if (ec) Report("no directory for the snapshot");
     std::filesystem::create_directories(dir, ec);
-    path = (dir / (name + ".png")).string();
+    path = (dir / (Vuk_Snapshot_Label(name) + ".png")).string();
     if (!Vuk_Write_Screen_Png(path.c_str())) Report("the snapshot cannot be written to " + path);
     Transcript_Event("snapshot", Utf8_To_Cp850(path));
   }

@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/canvas.h"
 #include "platform/cp850.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
+#include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -302,6 +304,32 @@ TEST(ScriptedUser, MenusMessagesAndScreenTexts) {
   EXPECT_NO_THROW(Finish_Script());
   Start_Script("expect message \"Berechnung beendet\"\n");
   EXPECT_THROW(Finish_Script(), Script_Error) << "each box is found once";
+}
+
+TEST(ScriptedUser, SnapshotsStayInsideTheirFolder) {
+  // With VUK_SNAPSHOT_DIR the snapshots go there, numbered; without it into
+  // "mora-script" of the temporary directory. A name never leads out.
+  struct Case {
+    const char* name;
+    bool snapshot_dir;
+    std::set<std::string> files;
+  } cases[] = {
+      {"snapshot folder", true, {"0001-______x.png", "0002-_abs_y.png"}},
+      {"temporary folder", false, {"______x.png", "_abs_y.png"}},
+  };
+  for (const Case& c : cases) {
+    testing_files::ScratchDir tmp;
+    testing_files::ScratchDir shots;
+    testing_files::EnvGuard tmpdir("TMPDIR", tmp.path().c_str());
+    testing_files::EnvGuard dir("VUK_SNAPSHOT_DIR", c.snapshot_dir ? shots.path().c_str() : nullptr);
+    Start_Script("snapshot \"../../x\"\nsnapshot \"/abs/y\"\n");
+    EXPECT_NO_THROW(Finish_Script()) << c.name;
+    const std::string folder = c.snapshot_dir ? shots.path() : tmp.path() + "/mora-script";
+    EXPECT_EQ(testing_files::Entries(folder), c.files) << c.name;
+    EXPECT_EQ(testing_files::Entries(tmp.path()),
+              c.snapshot_dir ? std::set<std::string>{} : std::set<std::string>{"mora-script"})
+        << c.name;
+  }
 }
 
 TEST(ScriptedUser, ActionsLeftAtTheEndFail) {

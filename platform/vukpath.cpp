@@ -261,7 +261,8 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
     errno = EEXIST;
     return -1;
   }
-  int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting for a writer: a FIFO is refused below, not waited on.
+  int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return -1;
   struct stat st;
   if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {

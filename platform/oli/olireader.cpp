@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "platform/cp850.h"
@@ -638,6 +639,13 @@ void Replace_All(std::string& text, std::string_view what, const std::string& by
     text.replace(at, what.size(), by);
 }
 
+// Only regular files are included: opening a FIFO or a device that a list
+// names would wait forever; a directory is no list.
+bool Is_Regular_File(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(Vuk_Find_Path(name), ec);
+}
+
 std::string Dir_Of(std::string_view path) {
   size_t n = Vuk_Name_Part(path);
   return std::string(path.substr(0, n > 0 ? n - 1 : 0));
@@ -671,9 +679,9 @@ std::string Oli_Resolve_Include(std::string path, const std::string& component_i
   Replace_All(path, "%PROJ%", component_id);
   if (const char* exec = VUKGetEnv("EXEC")) Replace_All(path, "%EXEC%", exec);
   if (const char* font = VUKGetEnv("FONT")) Replace_All(path, "%FONT%", font);
-  if (Vuk_File_Exists(path.c_str())) return path;
+  if (Is_Regular_File(path)) return path;
   std::string beside = Vuk_Join_Path(Dir_Of(including), path);
-  if (Vuk_Name_Part(path) == 0 && Vuk_File_Exists(beside.c_str())) return beside;
+  if (Vuk_Name_Part(path) == 0 && Is_Regular_File(beside)) return beside;
   return {};
 }
 

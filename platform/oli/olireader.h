@@ -136,7 +136,8 @@ Oli_Document Oli_Read_Bytes(std::string_view bytes, const std::string& name,
 
 // The file an include line names, as the viewer finds it: macros expanded,
 // and a bare name that does not exist as given looked up beside the
-// including list. Empty when it exists nowhere.
+// including list. Empty when it is no regular file anywhere (a FIFO, a
+// device or a directory is never included).
 std::string Oli_Resolve_Include(std::string path, const std::string& component_id,
                                 const std::string& including);
 
