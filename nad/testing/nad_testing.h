@@ -17,8 +17,12 @@ namespace nad_testing {
 // The folder holding the shipped folder NAD.
 inline std::string Shipped_Data_Dir() {
   if (const char* root = std::getenv("MORA_SOURCE_DIR")) return std::string(root) + "/nad/data";
-  // This header lies in nad/testing/.
-  return std::filesystem::absolute(__FILE__).parent_path().parent_path().string() + "/data";
+  // Run by hand: the source tree above the working directory.
+  for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / "nad/data/NAD")) return (dir / "nad/data").string();
+    if (dir == dir.parent_path()) break;
+  }
+  return "nad/data";
 }
 
 class Nad_Files {
