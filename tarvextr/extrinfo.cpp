@@ -353,6 +353,51 @@ struct Extr_Refs {
   void Add_Collective(const Lastkollektiv* lk) {
     if (lk) Add(lk, kTagCollective, lk->head.id);
   }
+  void Add_Target(int kind, void* target) {
+    if (kind == kLastkollektiv_Einwirkung) Add_Action(static_cast<const Einwirkung*>(target), 0);
+    if (kind != kLastkollektiv_Lastfall || !target) return;
+    const auto* lf = static_cast<const Lastfall*>(target);
+    Add(lf, kTagLastfall, lf->head.id);
+    Add_Action(lf->nested, 1);
+  }
+  void Add_Set_Entries(const Extremierung* set, int depth) {
+    if (!set || depth > 64) return;
+    for (int i = 0; i < Count_Extremierung_Entries(set); ++i) {
+      const Extremierung_Entry* e = Get_Extremierung_Entry(set, i);
+      Add_Target(e->kind, e->target);
+    }
+    for (int i = 0; i < Count_Unterextremierungen(set); ++i) Add_Set_Entries(Get_Unterextremierung(set, i), depth + 1);
+  }
+  void Add_Collective_Entries(const Lastkollektiv* lk) {
+    for (int i = 0; i < Count_Lastkollektiv_Entries(lk); ++i) {
+      const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(lk, i);
+      Add_Target(e->kind, e->target);
+    }
+  }
+  // The verification's records; with entries also what they name.
+  void Add_Nachweis(const Nachweis* v, bool entries) {
+    if (!v) return;
+    Add(v, kTagNachweis, v->head.id);
+    for (int j = 0; j < Count_Extremierungen(v); ++j) {
+      Add_Set(Get_Extremierung(v, j), 0);
+      if (entries) Add_Set_Entries(Get_Extremierung(v, j), 0);
+    }
+    for (int j = 0; j < Count_Lastkollektive(v); ++j) {
+      Add_Collective(Get_Lastkollektiv(v, j));
+      if (entries) Add_Collective_Entries(Get_Lastkollektiv(v, j));
+    }
+    for (int j = 0; j < Count_LastkollektivGruppen(v); ++j) {
+      LastkollektivGruppe* g = Get_LastkollektivGruppe(v, j);
+      if (!g) continue;
+      Add(g, kTagGroup, g->head.id);
+      Add_Set(g->set, 0);
+      const int n = Count_Gruppe_Lastkollektive_Present(g);
+      for (int k = 0; k < n; ++k) {
+        Add_Collective(Get_Gruppe_Lastkollektiv(g, k));
+        if (entries) Add_Collective_Entries(Get_Gruppe_Lastkollektiv(g, k));
+      }
+    }
+  }
 };
 
 Extr_Refs* Make_Extr_Refs(const Nachweise* tree, const Einwirkungen* actions) {
@@ -362,21 +407,13 @@ Extr_Refs* Make_Extr_Refs(const Nachweise* tree, const Einwirkungen* actions) {
     for (int i = 0; i < Count_Einwirkungen(actions); ++i) refs->Add_Action(Get_Einwirkung(actions, i), 0);
     refs->Add_Action(actions->sum, 0);
   }
-  for (int i = 0; i < Count_Nachweise(tree); ++i) {
-    const Nachweis* v = Get_Nachweis(tree, i);
-    if (!v) continue;
-    refs->Add(v, kTagNachweis, v->head.id);
-    for (int j = 0; j < Count_Extremierungen(v); ++j) refs->Add_Set(Get_Extremierung(v, j), 0);
-    for (int j = 0; j < Count_Lastkollektive(v); ++j) refs->Add_Collective(Get_Lastkollektiv(v, j));
-    for (int j = 0; j < Count_LastkollektivGruppen(v); ++j) {
-      LastkollektivGruppe* g = Get_LastkollektivGruppe(v, j);
-      if (!g) continue;
-      refs->Add(g, kTagGroup, g->head.id);
-      refs->Add_Set(g->set, 0);
-      const int n = Count_Gruppe_Lastkollektive_Present(g);
-      for (int k = 0; k < n; ++k) refs->Add_Collective(Get_Gruppe_Lastkollektiv(g, k));
-    }
-  }
+  for (int i = 0; i < Count_Nachweise(tree); ++i) refs->Add_Nachweis(Get_Nachweis(tree, i), false);
+  return refs;
+}
+
+Extr_Refs* Make_Nachweis_Refs(const Nachweis* verification) {
+  auto* refs = new (std::nothrow) Extr_Refs;
+  if (refs) refs->Add_Nachweis(verification, true);
   return refs;
 }
 

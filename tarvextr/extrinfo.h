@@ -144,6 +144,9 @@ struct Extr_Refs;
 // NULL when memory runs out. The tree's groups are asked for their
 // collectives only when those exist already (nothing is generated).
 Extr_Refs* Make_Extr_Refs(const Nachweise* tree, const Einwirkungen* actions);
+// The references of one verification: its own records and the actions and
+// load cases its entries name (with their nested ones).
+Extr_Refs* Make_Nachweis_Refs(const Nachweis* verification);
 void Free_Extr_Refs(Extr_Refs* refs);
 
 // The binary scratch form (little-endian 32-bit words): slot count, the

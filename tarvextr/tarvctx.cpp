@@ -21,6 +21,7 @@ void Context::Reset() {
   Free_Einwirkungen(current);
   Free_Einwirkungen(saved);
   if (nwep.file) std::fclose(nwep.file);
+  if (run.error_file) std::fclose(run.error_file);
   *this = Context{};
 }
 

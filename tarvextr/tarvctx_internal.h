@@ -29,6 +29,18 @@ struct Util_State {
   std::vector<int> collected;
 };
 
+// The run state of the verification calculation: the error list
+// TARVNWER.TMP (state -1 disabled, 0 enabled and not yet created, 1 open, 2
+// failed), the origin switch and the verification being stored.
+struct Run_State {
+  int error_state = -1;
+  FILE* error_file = nullptr;
+  bool error_written = false;
+  const char* error_name = nullptr;  // NULL: "TARVNWER.TMP"
+  int origins = 0;
+  Nachweis* current_nachweis = nullptr;
+};
+
 struct Context {
   Einwirkungen* current = nullptr;
   Einwirkungen* saved = nullptr;
@@ -53,6 +65,7 @@ struct Context {
 
   Nwep_State nwep;
   Util_State util;
+  Run_State run;
 
   // Label words (NULL: "Lastfall", "Imperfektion").
   const char* label_lastfall = nullptr;
