@@ -1,0 +1,197 @@
+#include "frame/inpdoc.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/framestate.h"
+#include "frame/globdat.h"
+#include "frame/testing/frame_testing.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+using frame_testing::Started_Program;
+using testing_files::Read_All;
+using testing_files::Stream;
+using testing_files::Write_All;
+using testing_files::Written;
+
+std::string Source(const std::string& name) {
+  const char* dir = std::getenv("MORA_SOURCE_DIR");
+  return std::string(dir ? dir : "..") + "/" + name;
+}
+
+std::string Defaults_Document() {
+  return Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::vector<std::string> Box_Lines() {
+  std::vector<std::string> all;
+  for (const auto& b : Shown_Message_Boxes())
+    for (const auto& l : b.lines) all.push_back(l);
+  return all;
+}
+
+// The program writes the bundled template and the example from its defaults,
+// and reads them back to the same bytes.
+TEST(InputDocumentTest, TemplateAndExampleAreTheDefaultsAndReadBackIdentically) {
+  Started_Program program;
+  const std::string defaults = Defaults_Document();
+  EXPECT_EQ(Read_All(Source("frame/mora.inp")), defaults);
+  EXPECT_EQ(Read_All(Source("examples/Pfahl1-.INP")), defaults);
+  Stream in(defaults);
+  ASSERT_EQ(Read_Input_Document(in.f), 0);
+  EXPECT_EQ(Defaults_Document(), defaults);
+
+  // Rows 10 to 14 of the global data: exchange mode to division.
+  const std::vector<std::string> lines = Lines(defaults);
+  std::vector<std::string> rows;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind("2 0.000000E+000", 0) == 0) rows.assign(lines.begin() + i - 1, lines.begin() + i + 4);
+  const std::vector<std::string> expected = {
+      "2", "2 0.000000E+000 0.000000E+000 1.000000E+000", "15",
+      "50 1.000000E-007 1.000000E-007 1.000000E-007 1.000000E-004 1.000000E-004 1.000000E-004",
+      "1 3 1.000000E+000 1.000000E+000 5.000000E-001 1.000000E+000 1.000000E-001"};
+  EXPECT_EQ(rows, expected);
+}
+
+// The tail of a global-data chapter after the result-table block, as the
+// given version stored it.
+struct Old_Chapter {
+  const char* name;
+  std::string text;
+  int result;
+};
+
+TEST(GlobalDataTest, OlderVersionsReadOnlyTheirFields) {
+  Started_Program program;
+  Global_Data& g = Frame().global;
+  g.program_mode = 2;
+  g.second_mode = 5;
+  g.design_standard = 3;
+  // Version 3: orientation, then option bits 0, the iteration count 0, the
+  // six tolerances (-1 keeps its default, 0 too), division mode 1 with count 7.
+  Stream v3(
+      "3\n1 0.0 1.0 0.0\n0\n0 -1 0 2e-7 0 0 3e-4\n1 7 2.0 2.0 0.3 2.0 0.2\n1 2 3 4 5 6 7 8 9\n9");
+  ASSERT_EQ(Read_Global_Data(v3.f), 0);
+  EXPECT_EQ(g.program_mode, 2);
+  EXPECT_EQ(g.second_mode, 5);
+  EXPECT_EQ(g.design_standard, 3);
+  EXPECT_EQ(g.orientation, 1);
+  EXPECT_DOUBLE_EQ(g.direction[1], 1.0);
+  EXPECT_EQ(g.option_bits, 0xB);
+  EXPECT_EQ(g.limits.max_iterations, 50);
+  EXPECT_DOUBLE_EQ(g.limits.group_a[0], 1e-7);  // -1 kept the default
+  EXPECT_DOUBLE_EQ(g.limits.group_a[2], 1e-7);
+  EXPECT_DOUBLE_EQ(g.limits.group_a[6], 2e-7);
+  EXPECT_DOUBLE_EQ(g.limits.group_b[6], 3e-4);
+  EXPECT_EQ(g.division.mode, 1);
+  EXPECT_EQ(g.division.count, 3);
+  EXPECT_DOUBLE_EQ(g.division.d1, 1.0);
+  EXPECT_DOUBLE_EQ(g.division.d5, 0.2);
+  EXPECT_EQ(g.reserve[8], 9);
+
+  // Division mode 0 takes the stored values; version 1 spreads its four
+  // tolerances over the translations and rotations.
+  Stream v2("2\n3\n60 1 2 3 4 5 6\n0 7 2.0 3.0 0.4 5.0 0.2\n0 0 0 0 0 0 0 0 0\n");
+  ASSERT_EQ(Read_Global_Data(v2.f), 0);
+  EXPECT_EQ(g.division.count, 7);
+  EXPECT_DOUBLE_EQ(g.division.d1, 2.0);
+  EXPECT_DOUBLE_EQ(g.division.d3, 3.0);
+  EXPECT_DOUBLE_EQ(g.division.d4, 0.4);
+  EXPECT_DOUBLE_EQ(g.division.d2, 5.0);
+  EXPECT_EQ(g.option_bits, 0xB);
+  EXPECT_EQ(g.limits.max_iterations, 60);
+  Stream v1("1\n4 20 0.5 0.25 0.125 0.0625\n");
+  ASSERT_EQ(Read_Global_Data(v1.f), 0);
+  EXPECT_EQ(g.option_bits, 0xF);
+  EXPECT_DOUBLE_EQ(g.limits.group_a[2], 0.5);
+  EXPECT_DOUBLE_EQ(g.limits.group_a[5], 0.25);
+  EXPECT_DOUBLE_EQ(g.limits.group_b[1], 0.125);
+  EXPECT_DOUBLE_EQ(g.limits.group_a[6], 1e-7);
+  Stream short_v2("2\n3\n60 1 2\n");
+  EXPECT_EQ(Read_Global_Data(short_v2.f), 1);
+}
+
+TEST(InputDocumentTest, NewerGlobalDataIsRefusedAndEndsTheStart) {
+  Started_Program program;
+  std::string doc = Defaults_Document();
+  const size_t at = doc.find("\n17\n");
+  ASSERT_NE(at, std::string::npos);
+  doc.replace(at, 4, "\n18\n");
+  ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
+  EXPECT_EQ(Load_Input_Document(), 0);
+  const std::vector<std::string> expected = {"Alte Programmversion -> kann Daten nicht lesen!",
+                                             "Lesefehler [globale Daten] !!!", "Lesefehler !!!"};
+  EXPECT_EQ(Box_Lines(), expected);
+}
+
+TEST(InputDocumentTest, WithoutDocumentTheTemplateIsRead) {
+  Started_Program program;
+  EXPECT_EQ(Load_Input_Document(), 0);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines.at(1), program.dir.File("mora.inp").substr(0, 0) +
+                                                      program.dir.path() + "\\mora.inp");
+  std::string doc = Defaults_Document();
+  doc.replace(0, 3, "7 1");
+  ASSERT_TRUE(Write_All(program.dir.File("mora.inp"), doc));
+  EXPECT_EQ(Load_Input_Document(), 1);
+  EXPECT_EQ(Frame().document_version, 7);
+}
+
+TEST(InputDocumentTest, SettingsChapterKeepsWhatItDoesNotHold) {
+  Started_Program program;
+  Frame_Values& fr = Frame();
+  fr.tree_pane_width = 33;
+  Stream two(" -5 1\n");
+  EXPECT_EQ(Read_Settings_Chapter(two.f), 0);
+  EXPECT_EQ(fr.system_pane_width, -1);
+  EXPECT_EQ(fr.auto_calc, 1);
+  EXPECT_EQ(fr.tree_pane_width, 33);
+  Stream six("200 0 40 2 100 7\n5 0 1 1 1 1 1\n");
+  EXPECT_EQ(Read_Settings_Chapter(six.f), 0);
+  EXPECT_EQ(fr.system_pane_width, 200);
+  EXPECT_EQ(fr.auto_calc, 0);
+  EXPECT_EQ(fr.current_result_window, 2);
+  EXPECT_EQ(fr.result_scroll, 7);
+}
+
+TEST(InputDocumentTest, OldDocumentsReadTheirVerificationsFromTheIniFile) {
+  Started_Program program;
+  std::string doc = Defaults_Document();
+  doc.replace(0, 3, "0 0");
+  ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
+  EXPECT_EQ(Load_Input_Document(), 0);
+  const std::vector<std::string> expected = {"Lesefehler [Nachweise] !!!", "Lesefehler !!!"};
+  EXPECT_EQ(Box_Lines(), expected);
+}
+
+TEST(InputDocumentTest, StoredFlagsWithoutTheChapterBitKeepTheDataVersionRead) {
+  Started_Program program;
+  std::string doc = Defaults_Document();
+  const size_t at = doc.find("\n27\n");
+  ASSERT_NE(at, std::string::npos);
+  doc.replace(at, 4, "\n26\n");
+  doc.replace(0, 3, "0 5");
+  Stream in(doc);
+  ASSERT_EQ(Read_Input_Document(in.f), 0);
+  EXPECT_EQ(Frame().nw_flags, 26);
+  const std::string again = Defaults_Document();
+  EXPECT_EQ(again.substr(0, 4), "0 5\n");
+  // Without bit 1 the chapter is no longer written.
+  EXPECT_EQ(again.find("#SPECIALPOINTS"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "frame/setup.h"
+
+#include <cstdio>
+
+#include "frame/framestate.h"
+#include "frame/hooks.h"
+#include "itools/compfile.h"
+#include "itools/oliplot_colour.h"
+#include "nachweise/xnchw.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_lfstr.h"
+#include "platform/events.h"
+#include "platform/vukenv.h"
+#include "vank/itereinst.h"
+
+namespace {
+
+constexpr int kVerificationFlags = 1 | 2 | 8 | 16;
+constexpr int kXnchwFlags = 0x2d;  // 0xd without the program-start flag
+
+}  // namespace
+
+std::string Nachweis_Default_Name(const char* suffix) {
+  char name[32];
+  std::snprintf(name, sizeof name, "nach%4d", CurOb_Application_Number());
+  for (char* c = name; *c; ++c)
+    if (*c == ' ') *c = '0';
+  return std::string(name) + (suffix ? suffix : "");
+}
+
+int Setup_Program() {
+  Frame_Values& fr = Frame();
+  fr.template_name = "mora.inp";
+  const char* document = Component_File_Name("-.INP");
+  fr.document_name = document ? document : "";
+  fr.auto_calc = 0;
+  Init_Helpview(CurOb_Privat_Datapath(), "mora.hlp");
+  fr.min_width = 900;
+  fr.min_height = 600;
+  fr.status_boxes = 2;
+  fr.pane_arrangement = 3;
+  // The member records of the section chain.
+  Install_Member_Hooks();
+  Set_Lkom_Limits(5000, 5000, 1000, 100);
+  fr.tree_pane_hidden = 1;
+  fr.nw_inp_name = Nachweis_Default_Name(".inp");
+  fr.nw_ini_name = Nachweis_Default_Name(".ini");
+  fr.nw_def_name = Nachweis_Default_Name(".def");
+  fr.nw_flags = kVerificationFlags;
+  Set_Xnchw_Flags(fr.program_start ? kXnchwFlags : kXnchwFlags & 0xF);
+  Init_Iteration_Settings(Current_Iteration_Settings());
+  Init_Pfahl_Startwerte();
+  Install_PfhLastfall_Ops();
+  OliPlot_Set_Colour_Output(1);
+  return 0;
+}

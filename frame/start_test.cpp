@@ -1,0 +1,124 @@
+#include "frame/start.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/framestate.h"
+#include "frame/inpdoc.h"
+#include "frame/setup.h"
+#include "frame/testing/frame_testing.h"
+#include "nachweise/xnchw.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+using frame_testing::Started_Program;
+using testing_files::EnvGuard;
+using testing_files::Write_All;
+
+// Runs the start with the component "Bauteil" of the program's directory;
+// the status of the end.
+int Run_Start(Started_Program& program, std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  try {
+    Start_Program(static_cast<int>(argv.size()), argv.data());
+  } catch (const VukProcessExit& e) {
+    return e.status;
+  }
+  ADD_FAILURE() << "the start did not end the process";
+  (void)program;
+  return -1;
+}
+
+TEST(StartProgramTest, EndsOfTheStart) {
+  Started_Program program(false);
+  const std::string component = program.dir.path() + "/Bauteil";
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Run_Start(program, {"mora"}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "usage: mora Bauteilkennung\n");
+  EXPECT_TRUE(Shown_Message_Boxes().empty());
+
+  {
+    EnvGuard no_temp("TEMP", nullptr);
+    EXPECT_EQ(Run_Start(program, {"mora", component}), 1);
+    ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+    const std::vector<std::string> box = {"ABBRUCH", "VUK ist nicht korrekt installiert",
+                                          "(DATA, EXEC oder/und TEMP unbekannt)"};
+    EXPECT_EQ(Shown_Message_Boxes()[0].lines, box);
+    // No set-up ran.
+    EXPECT_EQ(Frame().template_name, "");
+    EXPECT_EQ(Frame().min_width, 700);
+  }
+
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  EXPECT_EQ(Run_Start(program, {"mora", component}), kExitDocument);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines,
+            (std::vector<std::string>{"Die Eingabedatei", program.dir.path() + "\\mora.inp",
+                                      "existiert nicht !!!"}));
+}
+
+TEST(StartProgramTest, TemplateAloneStartsTheComponent) {
+  Started_Program program;
+  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Write_Input_Document(f), 0);
+  std::fclose(f);
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  EXPECT_EQ(Run_Start(program, {"mora", program.dir.path() + "/Bauteil"}), 0);
+  EXPECT_EQ(std::string(Vuk_Frame_Title()), "Bauteil");
+}
+
+TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
+  EnvGuard app("VUK_CUROB_APPNUMBER", "7");
+  Started_Program program;
+  const Frame_Values& fr = Frame();
+  EXPECT_EQ(fr.nw_inp_name, "nach0007.inp");
+  EXPECT_EQ(fr.nw_ini_name, "nach0007.ini");
+  EXPECT_EQ(fr.nw_def_name, "nach0007.def");
+  EXPECT_EQ(fr.auto_calc, 0);
+  EXPECT_EQ(fr.stale, 3);
+  EXPECT_EQ(fr.nw_flags, 27);
+  EXPECT_EQ(fr.min_width, 900);
+  EXPECT_EQ(fr.min_height, 600);
+  EXPECT_EQ(fr.template_name, "mora.inp");
+  EXPECT_EQ(fr.document_name, program.File("-.INP"));
+  EXPECT_EQ(Get_Xnchw_Flags(), 45);
+  int l[4];
+  Get_Lkom_Limits(&l[0], &l[1], &l[2], &l[3]);
+  EXPECT_EQ(std::vector<int>(l, l + 4), (std::vector<int>{5000, 5000, 1000, 100}));
+  EXPECT_EQ(Nachweis_Default_Name(".def"), "nach0007.def");
+}
+
+TEST(StartProgramTest, MenuColoursFromTheEnvironment) {
+  EnvGuard two("MENUE.CI", "1 2");
+  EnvGuard three("BUTTON.CI", "10 20 30");
+  Set_Menu_Colours();
+  int r, g, b;
+  pxQCR(11, &r, &g, &b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), (std::vector<int>{148, 116, 79}));
+  pxQCR(10, &r, &g, &b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), (std::vector<int>{10, 20, 30}));
+}
+
+TEST(StartProgramTest, ResizeAsksForALayoutAndCloseAsks) {
+  EXPECT_EQ(On_Window_Resize(1000, 700), 0);
+  EXPECT_EQ(Frame().relayout, 1);
+  EXPECT_EQ(NPIXEL_X, 1000);
+  Queue_Message_Answer(1);
+  EXPECT_EQ(Confirm_Close_Without_Saving(), 0x8000);
+  Queue_Message_Answer(0);
+  EXPECT_EQ(Confirm_Close_Without_Saving(), 0);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines.at(2), "        Datensicherung?");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "nachweise/xnchw.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/vukstate.h"
+
+namespace {
+
+struct Lkom_Limits {
+  int speichern = 3000;
+  int suche = 3000;
+  int mittel = 2000;
+  int sofort = 100;
+};
+
+struct XnchwState {
+  Xnchw_Switches switches;
+  Lkom_Limits limits;
+  void Reset() { *this = XnchwState{}; }
+};
+XnchwState g_state;
+const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+
+// Copies at most size - 1 characters and terminates.
+void Copy_Cut(char* target, int size, const char* text) {
+  std::strncpy(target, text, size - 1);
+  target[size - 1] = '\0';
+}
+
+}  // namespace
+
+const Xnchw_Switches* Xnchw_Switches_State() {
+  (void)kRegistered;
+  return &g_state.switches;
+}
+
+void Set_Xnchw_Flags(int flags) { g_state.switches.flags = flags; }
+int Get_Xnchw_Flags() { return g_state.switches.flags; }
+
+void Set_Nachweis_Def_Datei(const char* name) {
+  Copy_Cut(g_state.switches.def_file, kXnchwFileNameSize, name ? name : "nachweis.def");
+}
+void Set_Nachweis_Val_Datei(const char* name) {
+  Copy_Cut(g_state.switches.val_file, kXnchwFileNameSize, name ? name : "nachweis.val");
+}
+const char* Nachweis_Def_Datei() { return g_state.switches.def_file; }
+const char* Nachweis_Val_Datei() { return g_state.switches.val_file; }
+
+void Set_Xnchw_Extr_Ausgeben(int on) { g_state.switches.extr_ausgeben = on; }
+void Set_Xnchw_Auto_Generierung(int on) { g_state.switches.auto_generierung = on; }
+
+void Set_Xnchw_Lkom_Limit(int limit, const char* program_name) {
+  g_state.switches.lkom_limit = limit;
+  Copy_Cut(g_state.switches.program_name, kXnchwProgramNameSize, program_name ? program_name : "");
+}
+
+void Set_Lkom_Limits(int save, int search, int middle, int immediate) {
+  Lkom_Limits& l = g_state.limits;
+  l.suche = search;
+  l.mittel = std::min(search, middle);
+  l.sofort = std::min(l.mittel, immediate);
+  l.speichern = save > 0 && save < l.sofort ? l.sofort : save;
+}
+
+void Get_Lkom_Limits(int* save, int* search, int* middle, int* immediate) {
+  const Lkom_Limits& l = g_state.limits;
+  if (save) *save = l.speichern;
+  if (search) *search = l.suche;
+  if (middle) *middle = l.mittel;
+  if (immediate) *immediate = l.sofort;
+}

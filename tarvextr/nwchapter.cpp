@@ -1,0 +1,22 @@
+#include "tarvextr/nwchapter.h"
+
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/loadnchw_text.h"
+#include "tarvextr/tarvctx.h"
+
+int Read_Nachweise_Chapter(FILE* file) {
+  Free_Nachweise(Set_Current_Nachweise(nullptr));
+  if (!file) return 0;
+  Nachweise* tree = Read_Nachweise(file, Current_Einwirkungen());
+  Set_Current_Nachweise(tree);
+  return tree ? 1 : 0;
+}
+
+int Write_Nachweise_Chapter(FILE* file) {
+  if (!file) return 0;
+  if (const Nachweise* tree = Current_Nachweise()) return Write_Nachweise(file, tree);
+  Nachweise* empty = New_Nachweise();
+  const int ok = empty ? Write_Nachweise(file, empty) : 0;
+  Free_Nachweise(empty);
+  return ok;
+}
