@@ -1,0 +1,3 @@
+#include "calcrun/clcrun.h"
+
+int Run_Calculation() { return 0; }

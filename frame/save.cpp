@@ -1,0 +1,142 @@
+#include "frame/save.h"
+
+#include <cstdio>
+#include <string>
+
+#include "calcrun/clcrun.h"
+#include "frame/framestate.h"
+#include "frame/inpdoc.h"
+#include "itools/compfile.h"
+#include "platform/vukenv.h"
+#include "platform/vukpath.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
+#include "vuklib/history.h"
+
+namespace {
+
+struct SaveState {
+  Nachweise* kept_tree = nullptr;
+  bool tree_kept = false;
+};
+SaveState g_save;
+const int kRegistered = Register_State_Reset([] { g_save = SaveState{}; });
+
+// Sets the copy-writing flag for the scope and puts the old value back.
+struct Copy_Writing {
+  int old = Frame().copy_writing;
+  Copy_Writing() { Frame().copy_writing = 1; }
+  ~Copy_Writing() { Frame().copy_writing = old; }
+};
+
+// Writes the document into a temporary file beside it and renames it over
+// the document; 1 when the document now holds the whole new text.
+int Write_Document_Safely() {
+  const std::string& name = Frame().document_name;
+  if (name.empty()) return 0;
+  const std::string native = Vuk_Native_Path(name);
+  const std::string temp = native + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "w");
+  if (!f) return 0;
+  const int written = Write_Input_Document(f) == 0 && !std::ferror(f);
+  const int closed = std::fclose(f) == 0;
+  if (!written || !closed || std::rename(temp.c_str(), native.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int Save_With_Hooks() {
+  (void)kRegistered;
+  if (!Before_Save_Hook("-.INP")) return 0;
+  int ok = Write_Document_Safely();
+  if (!ok) Show_Write_Error(nullptr);
+  return After_Save_Hook("-.INP", ok) && ok;
+}
+
+}  // namespace
+
+int Before_Save_Hook(const char*) {
+  const std::string backup = Component_File_Name("-inp.bak") ? Component_File_Name("-inp.bak") : "";
+  VUKCopyFile(Frame().document_name.c_str(), backup.c_str(), 0);
+  // The desktop's summary list joins here with the output-list chapters.
+  g_save.kept_tree = Set_Current_Nachweise(New_Nachweise());
+  g_save.tree_kept = true;
+  return 1;
+}
+
+int After_Save_Hook(const char*, int written) {
+  if (written) Remove_Component_File("-inp.bak");
+  if (g_save.tree_kept) {
+    Free_Nachweise(Set_Current_Nachweise(g_save.kept_tree));
+    g_save.kept_tree = nullptr;
+    g_save.tree_kept = false;
+  }
+  return 1;
+}
+
+int Save_Input_Document_Only() { return Save_With_Hooks(); }
+
+int Calculate_Now() {
+  Frame_Values& fr = Frame();
+  // The system rebuild joins here with the main window.
+  const int result = Run_Calculation();
+  if (result) fr.stale &= ~kStale_Results;
+  return result;
+}
+
+void Save_Input_Document() {
+  Frame_Values& fr = Frame();
+  const bool do_list = fr.auto_calc && (fr.stale & kStale_Results);
+  if (do_list) Calculate_Now();
+  if (Save_With_Hooks()) Append_History("Eingabedaten gespeichert.");
+}
+
+int Write_Document_Copy(FILE* f) {
+  Copy_Writing copy;
+  Before_Save_Hook("-.INP");
+  const int result = Write_Input_Document(f);
+  After_Save_Hook("-.INP", result == 0);
+  return result;
+}
+
+int Write_Document_Backup() {
+  FILE* f = Open_Component_File(".bak", "w");
+  if (!f) return 1;
+  int result;
+  {
+    Copy_Writing copy;
+    result = Write_Input_Document(f);
+  }
+  std::fclose(f);
+  return result;
+}
+
+void Remove_Document_Backup() { Remove_Component_File(".bak"); }
+
+int Document_Changed() {
+  if (!Component_File_Exists(".bak")) return 1;
+  FILE* cmp = Open_Component_File(".cmp", "w");
+  if (!cmp) return 1;
+  int result;
+  {
+    Copy_Writing copy;
+    result = Write_Input_Document(cmp);
+  }
+  std::fclose(cmp);
+  if (result != 0) return 1;
+  FILE* a = Open_Component_File(".bak", "r");
+  FILE* b = Open_Component_File(".cmp", "r");
+  int changed = !a || !b;
+  while (!changed) {
+    const int ca = std::fgetc(a);
+    const int cb = std::fgetc(b);
+    if (ca != cb) changed = 1;
+    if (ca == EOF) break;
+  }
+  if (a) std::fclose(a);
+  if (b) std::fclose(b);
+  return changed;
+}

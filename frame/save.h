@@ -1,0 +1,46 @@
+// Save and the copies around it. A save writes the input document between
+// two hooks: the first keeps the old document as "-inp.bak" and puts an
+// empty verification tree in place of the current one (the document stores
+// no verifications), the second removes the backup once the document was
+// written and puts the tree back. The document is written into a temporary
+// file beside it and renamed over it only when every write and the close
+// succeeded, so a failed save leaves the old document and its backup. Each
+// save that wrote the document is recorded in the history file.
+//
+// The change test compares the current state, written as a document, with
+// the copy ".bak" made earlier.
+//
+//   Save_Input_Document, Save_Input_Document_Only
+//   Before_Save_Hook, After_Save_Hook
+//   Write_Document_Copy, Write_Document_Backup, Remove_Document_Backup,
+//   Document_Changed
+//   Calculate_Now, Save_As
+#pragma once
+
+#include <cstdio>
+
+// The save command: recalculates first when automatic calculation is on and
+// the results are stale, then writes the document and appends
+// "Eingabedaten gespeichert." to the history after a successful write.
+void Save_Input_Document();
+// Hooks and writer only; 1 when written and the after-save hook agreed.
+int Save_Input_Document_Only();
+
+// "-inp.bak", and the empty tree in place of the current one. 1.
+int Before_Save_Hook(const char* suffix);
+// Removes "-inp.bak" when written, puts the current tree back. 1.
+int After_Save_Hook(const char* suffix, int written);
+
+// Writes the document into the stream as a copy (without the desktop's
+// summary list); the writer's result (0 success).
+int Write_Document_Copy(FILE* f);
+// The document as ".bak"; the writer's result, 1 when it cannot be opened.
+int Write_Document_Backup();
+void Remove_Document_Backup();
+// 1 when the current document differs from ".bak" (or ".bak" is missing or
+// cannot be compared), 0 when the same. Leaves ".cmp" in place.
+int Document_Changed();
+
+// Rebuilds a changed system, runs the calculation and clears the stale
+// results on success; the calculation's result.
+int Calculate_Now();

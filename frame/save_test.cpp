@@ -1,0 +1,94 @@
+#include "frame/save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frame/framestate.h"
+#include "frame/inpdoc.h"
+#include "frame/testing/frame_testing.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
+#include "vuklib/history.h"
+
+namespace {
+
+using frame_testing::Started_Program;
+using testing_files::Read_All;
+using testing_files::Write_All;
+using testing_files::Written;
+
+// Tuesday 5 March 2024, 14:07.
+void Fix_Clock() {
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 2;
+  t.tm_mday = 5;
+  t.tm_wday = 2;
+  t.tm_hour = 14;
+  t.tm_min = 7;
+  Set_History_Time(&t);
+}
+
+// The program with a saved document, a verification in memory and the
+// component's output list.
+struct Saved_Program : Started_Program {
+  Saved_Program() {
+    Fix_Clock();
+    Nachweise* tree = New_Nachweise();
+    Create_Nachweis_In(tree, 0, 1, 1, "NW 1", 0, nullptr);
+    Set_Current_Nachweise(tree);
+    Write_All(File("-.OLI"), "liste\n");
+  }
+};
+
+TEST(SaveTest, WritesTheDocumentWithoutVerificationsAndRecordsIt) {
+  Saved_Program program;
+  Save_Input_Document();
+  const std::string doc = Read_All(program.File("-.INP"));
+  ASSERT_FALSE(doc.empty());
+  // The document's tree is empty; memory keeps its verification.
+  EXPECT_EQ(Count_Nachweise(Current_Nachweise()), 1);
+  Free_Nachweise(Set_Current_Nachweise(nullptr));
+  EXPECT_EQ(doc, Written([](FILE* f) { Write_Input_Document(f); }));
+  EXPECT_EQ(Read_All(program.File(".HIS")), "Di 05.03.2024 (14:07) - Eingabedaten gespeichert.\n");
+  EXPECT_FALSE(std::filesystem::exists(program.File("-inp.bak")));
+  EXPECT_EQ(Read_All(program.File("-.OLI")), "liste\n");
+  EXPECT_TRUE(Shown_Message_Boxes().empty());
+}
+
+TEST(SaveTest, AFailedWriteKeepsDocumentAndBackupAndRecordsNothing) {
+  Saved_Program program;
+  Save_Input_Document();
+  const std::string before = Read_All(program.File("-.INP"));
+  Create_Nachweis_In(Current_Nachweise(), 0, 2, 2, "NW 2", 0, nullptr);
+  Frame().system_pane_width = 250;
+  // The temporary file beside the document cannot be made.
+  std::filesystem::create_directory(program.File("-.INP.tmp"));
+  Save_Input_Document();
+  EXPECT_EQ(Read_All(program.File("-.INP")), before);
+  EXPECT_EQ(Read_All(program.File("-inp.bak")), before);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines.at(0), "Schreibfehler !!!");
+  EXPECT_EQ(Read_All(program.File(".HIS")), "Di 05.03.2024 (14:07) - Eingabedaten gespeichert.\n");
+  EXPECT_EQ(Count_Nachweise(Current_Nachweise()), 2);
+}
+
+TEST(SaveTest, ChangeTestComparesWithTheBackupCopy) {
+  Saved_Program program;
+  EXPECT_EQ(Document_Changed(), 1);  // no ".bak" yet
+  ASSERT_EQ(Write_Document_Backup(), 0);
+  EXPECT_EQ(Document_Changed(), 0);
+  const std::string bak = Read_All(program.File(".bak"));
+  ASSERT_TRUE(Write_All(program.File(".bak"), bak + "1\n"));
+  EXPECT_EQ(Document_Changed(), 1);
+  ASSERT_TRUE(Write_All(program.File(".bak"), bak.substr(0, bak.size() - 1)));
+  EXPECT_EQ(Document_Changed(), 1);
+  Remove_Document_Backup();
+  EXPECT_FALSE(std::filesystem::exists(program.File(".bak")));
+}
+
+}  // namespace
