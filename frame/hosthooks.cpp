@@ -1,0 +1,167 @@
+#include "frame/hosthooks.h"
+
+#include <cmath>
+
+#include "bexalib/system0.h"
+#include "frame/start.h"
+#include "itools/message.h"
+#include "platform/vukstate.h"
+#include "tarvextr/nchwdata.h"
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr double kMinFactor = 0.1;
+constexpr int kAllContent = ~0;
+
+struct HostState {
+  int content_flags = kAllContent;
+  int analysis_option = kDefaultAnalysisMode;
+};
+HostState g_host;
+const int kRegistered = Register_State_Reset([] { g_host = HostState{}; });
+
+// Multiplies both values by the factor; false when the factor is too small
+// to draw.
+bool Scaled(double factor, double a, double b, Load_Projection* r) {
+  if (std::fabs(factor) < kMinFactor) return false;
+  r->value1 = a * factor;
+  r->value2 = b * factor;
+  return true;
+}
+
+bool In(int kind, int lo, int hi) { return kind >= lo && kind <= hi; }
+
+}  // namespace
+
+int View_Row_Plane(int row_kind) { return row_kind == 0 ? 3 : row_kind == 2 ? 5 : 0; }
+
+int Project_Single_Load(Load_Projection* r, int kind, const double* d, int row_kind, int end) {
+  (void)kRegistered;
+  if (!r || !d) return 0;
+  if (In(kind, 7, 12)) kind -= 6;
+  if (In(kind, 16, 18)) kind -= 3;
+  if (kind > 22 || kind <= 0 || kind == 19) return 0;
+  const int p = View_Row_Plane(row_kind);
+  if (p != 3 && p != 5) return 0;
+  const double c = std::cos(d[10] * kDegree), s = std::sin(d[10] * kDegree);
+  const double D1 = d[0], D2 = d[1], D3 = d[2], D4 = d[3], D5 = d[4], D6 = d[5], D7 = d[6], D8 = d[7];
+  const bool x_z = p == 3;
+  if (kind == 1 || kind == 4 || kind == 13) {
+    if (!Scaled(x_z ? c : s, D1, D4, r)) return 0;
+  } else if (kind == 2 || kind == 5 || kind == 14) {
+    if (!Scaled(x_z ? s : c, D1, D4, r)) return 0;
+  } else if (kind == 3 || kind == 6 || kind == 15) {
+    r->value1 = -D1;
+    r->value2 = x_z ? D7 * c - D8 * s : D7 * s + D8 * c;
+  } else if (In(kind, 20, 22) && end == 0) {
+    r->value1 = D3;
+    r->value2 = D7 * c - D8 * s;
+  } else if (In(kind, 20, 22) && end == 1) {
+    r->value1 = x_z ? D1 * c - D2 * s : D2 * c - D3 * s;
+    r->value2 = x_z ? D4 * s + D5 * c : D6 * s + D4 * c;
+  } else {
+    return 0;
+  }
+  switch (kind) {
+    case 1: case 2: r->drawing_kind = 0; break;
+    case 3: r->drawing_kind = 0x200; break;
+    case 4: case 5: r->drawing_kind = 0x100; break;
+    case 6: r->drawing_kind = 0x300; break;
+    case 13: case 14: r->drawing_kind = 0x400; break;
+    case 15: r->drawing_kind = 0x500; break;
+    case 20: r->drawing_kind = end == 0 ? 0x200 : 0; break;
+    case 21: r->drawing_kind = end == 0 ? 0x300 : 0x100; break;
+    case 22: r->drawing_kind = end == 0 ? 0x500 : 0x400; break;
+    default: return 0;
+  }
+  return In(kind, 20, 22) ? -1 : 1;
+}
+
+int Project_Line_Load(Load_Projection* r, int kind, const double* d, int row_kind, int) {
+  if (!r || !d) return 0;
+  if (In(kind, 23, 44)) kind -= 22;
+  else if (kind == 45) kind = 64;
+  else if (In(kind, 46, 63)) kind += 19;
+  if (kind <= 0 || kind > 64) return 0;
+  const int p = View_Row_Plane(row_kind);
+  if (kind == 20 ? p != 0 : p != 3 && p != 5) return 0;
+  const double c = std::cos(d[10] * kDegree), s = std::sin(d[10] * kDegree);
+  const double D7 = d[6], D8 = d[7];
+  double a = d[0], b = d[12];
+  if (kind == 21 || kind == 22) {
+    a = d[0] - d[12] / 2;
+    b = d[0] + d[12] / 2;
+  }
+  const bool x_z = p == 3;
+  if (In(kind, 1, 9) || kind == 21) {
+    if (!Scaled(x_z ? c : s, a, b, r)) return 0;
+  } else if (In(kind, 10, 18) || kind == 22) {
+    if (!Scaled(x_z ? s : c, a, b, r)) return 0;
+  } else if (kind == 19 || kind == 64) {
+    r->value1 = -(a + b) / 2;
+    r->value2 = x_z ? D7 * c - D8 * s : D7 * s + D8 * c;
+  } else if (kind == 20) {
+    r->value1 = a;
+    r->value2 = 0.0;
+  } else {
+    return 0;
+  }
+  r->drawing_kind = kind == 5 || kind == 14    ? 4
+                    : kind == 19 || kind == 64 ? 0x300
+                    : kind == 20               ? 0x100
+                    : kind == 21 || kind == 22 ? 0x200
+                                               : 6;
+  r->d7 = D7;
+  r->d8 = D8;
+  r->d3 = d[2];
+  r->d4 = d[3];
+  return 1;
+}
+
+void Derive_Content_Flags() {
+  g_host.content_flags = kAllContent;
+  // The members' reinforcement groups and attachments, and the pile's
+  // switches, join with the member model and the pile dialogs.
+  if (Count_Abschnitt_Records() < 2) g_host.content_flags &= ~(1 | 2 | 4);
+}
+
+int Get_Content_Flags() { return g_host.content_flags; }
+
+int Check_Content_Flags(int mask) { return mask == 0 || (g_host.content_flags & mask) == mask ? 1 : 0; }
+
+void Clear_Detail_Content_Flags(int switch_on) {
+  if (!switch_on) g_host.content_flags &= ~(8 | 16);
+}
+
+void Set_Global_Analysis_Option(int option) { g_host.analysis_option = option; }
+
+int Analysis_Mode_Of_Verification(const Nachweis* verification) {
+  if (!verification || !Get_Nachweis_Data(verification)) return kDefaultAnalysisMode;
+  switch (Get_Nachweis_Data_Kind(verification)) {
+    case 11: case 31: case 32: case 34: case 41: case 42: case 44: case 211:
+    case 405: case 406: case 435: case 436: case 452: case 472:
+      return 0;
+    case 9: case 12: case 39: case 49: case 69: case 212: case 998:
+      return 1;
+    case 7: case 8: case 37: case 38: case 47: case 48: case 67: case 68: case 72: case 82:
+      return g_host.analysis_option;
+    // The fire switches of the column library are off until it is built.
+    case 124: case 224:
+      return 0;
+    case 125: case 225:
+      return 1;
+    default:
+      return kDefaultAnalysisMode;
+  }
+}
+
+int Document_Replacement_Hook() { return 0; }
+int Filter_Verifications_By_Standard(int) { return 0; }
+int Restore_Verification_States(int) { return 0; }
+int Confirm_Close_Host() { return 0x8000; }
+
+void Abort_With_Message(const char* text) {
+  Print_Error_Message("%s", text ? text : "");
+  VUK_Exit(kExitAbort);
+}

@@ -1,0 +1,58 @@
+// What the shared beam, load and verification libraries ask of the host
+// where the maker's component programs differ: the projection of loads into
+// the planes of the system view, the content flags of the result output,
+// the analysis mode of a verification, and a few fixed answers.
+//
+//   Load_Projection, Project_Single_Load, Project_Line_Load, View_Row_Plane
+//   Derive_Content_Flags, Get_Content_Flags, Check_Content_Flags,
+//   Clear_Detail_Content_Flags
+//   Analysis_Mode_Of_Verification, kDefaultAnalysisMode
+//   Document_Replacement_Hook, Filter_Verifications_By_Standard,
+//   Restore_Verification_States, Confirm_Close_Host, Abort_With_Message
+#pragma once
+
+struct Nachweis;
+
+inline constexpr int kDefaultAnalysisMode = 3;
+
+// What the system view draws of a load in one view row.
+struct Load_Projection {
+  int drawing_kind = 0;
+  double value1 = 0.0, value2 = 0.0;
+  double d7 = 0.0, d8 = 0.0;  // line loads: the load's D7 and D8
+  double d3 = 0.0, d4 = 0.0;  // line loads: the load's limits
+};
+
+// The plane code of a view row's kind: 0 -> 3, 2 -> 5, any other -> 0.
+int View_Row_Plane(int row_kind);
+
+// A load given by its kind and its doubles D1, D2, ... (d[0] is D1; D11 is
+// the angle in degrees, line loads read up to D13). 0 when nothing is drawn
+// in the row (also for a NULL record or values); 1 drawn; single loads of
+// kinds 20 to 22 give -1. The pile's load numbering (mode 2) is applied.
+int Project_Single_Load(Load_Projection* record, int kind, const double* d, int row_kind, int end);
+int Project_Line_Load(Load_Projection* record, int kind, const double* d, int row_kind, int end);
+
+// Content flags of the result output: all bits, less what the model does not
+// hold (so far: a chain of fewer than two elements holds no member results).
+void Derive_Content_Flags();
+int Get_Content_Flags();
+// 1 when the mask is 0 or all its bits are set, else 0.
+int Check_Content_Flags(int mask);
+// Clears bits 8 and 16 when the column verification's switch is off.
+void Clear_Detail_Content_Flags(int switch_on);
+
+// The beam engine's analysis mode for a verification, by its data kind.
+int Analysis_Mode_Of_Verification(const Nachweis* verification);
+// The global analysis option of the options sheet (default 3).
+void Set_Global_Analysis_Option(int option);
+
+// No replacement document in this program: 0.
+int Document_Replacement_Hook();
+// They act only for other program variants: 0.
+int Filter_Verifications_By_Standard(int flag);
+int Restore_Verification_States(int flag);
+// Close granted: 0x8000.
+int Confirm_Close_Host();
+// An error box with the text, then the end of the process with status 5.
+[[noreturn]] void Abort_With_Message(const char* text);

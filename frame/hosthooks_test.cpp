@@ -1,0 +1,114 @@
+#include "frame/hosthooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bexalib/system0.h"
+#include "frame/start.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+
+namespace {
+
+// D1 .. D13 with the angle D11.
+struct Values {
+  double d[13] = {};
+  explicit Values(double angle, double d1 = 10.0, double d4 = 20.0) {
+    d[0] = d1;
+    d[3] = d4;
+    d[6] = 2.0;  // D7
+    d[7] = 3.0;  // D8
+    d[10] = angle;
+    d[12] = 30.0;  // D13
+  }
+};
+
+TEST(HostHooksTest, SingleLoadsAreDrawnOnlyInPlanesTheyAct) {
+  Load_Projection r;
+  const Values at90(90.0);
+  // cos 90° is 0, below 0.1: not drawn in the X-Z row (kind 0, plane 3).
+  EXPECT_EQ(Project_Single_Load(&r, 1, at90.d, 0, 0), 0);
+  // In the Y-Z row (kind 2, plane 5) with the sin values of D1 and D4.
+  ASSERT_EQ(Project_Single_Load(&r, 1, at90.d, 2, 0), 1);
+  EXPECT_DOUBLE_EQ(r.value1, 10.0);
+  EXPECT_DOUBLE_EQ(r.value2, 20.0);
+  EXPECT_EQ(r.drawing_kind, 0);
+  // Mode 2: kind 9 is kind 3, a moment: -D1 and D7 c - D8 s at 0°.
+  const Values at0(0.0);
+  ASSERT_EQ(Project_Single_Load(&r, 9, at0.d, 0, 0), 1);
+  EXPECT_DOUBLE_EQ(r.value1, -10.0);
+  EXPECT_DOUBLE_EQ(r.value2, 2.0);
+  EXPECT_EQ(r.drawing_kind, 0x200);
+  EXPECT_EQ(Project_Single_Load(&r, 21, at0.d, 2, 1), -1);
+  EXPECT_EQ(r.drawing_kind, 0x100);
+  for (int kind : {0, 19, 23})
+    EXPECT_EQ(Project_Single_Load(&r, kind, at0.d, 0, 0), 0) << kind;
+  EXPECT_EQ(Project_Single_Load(&r, 1, at0.d, 1, 0), 0);  // no plane
+  EXPECT_EQ(Project_Single_Load(nullptr, 1, at0.d, 0, 0), 0);
+}
+
+TEST(HostHooksTest, LineLoads) {
+  Load_Projection r;
+  const Values at60(60.0);
+  // Kind 23 is kind 1 in mode 2: the cos values of D1 and D13 (cos 60° = 0.5).
+  ASSERT_EQ(Project_Line_Load(&r, 23, at60.d, 0, 0), 1);
+  EXPECT_NEAR(r.value1, 5.0, 1e-12);
+  EXPECT_NEAR(r.value2, 15.0, 1e-12);
+  EXPECT_EQ(r.drawing_kind, 6);
+  EXPECT_DOUBLE_EQ(r.d7, 2.0);
+  // Kind 21: a and b around D1 by half of D13.
+  ASSERT_EQ(Project_Line_Load(&r, 21, Values(0.0).d, 0, 0), 1);
+  EXPECT_DOUBLE_EQ(r.value1, -5.0);
+  EXPECT_DOUBLE_EQ(r.value2, 25.0);
+  EXPECT_EQ(r.drawing_kind, 0x200);
+  // Kind 20 only in rows without plane.
+  EXPECT_EQ(Project_Line_Load(&r, 20, Values(0.0).d, 0, 0), 0);
+  ASSERT_EQ(Project_Line_Load(&r, 20, Values(0.0).d, 1, 0), 1);
+  EXPECT_EQ(r.drawing_kind, 0x100);
+  EXPECT_EQ(Project_Line_Load(&r, 83, Values(0.0).d, 0, 0), 0);
+}
+
+TEST(HostHooksTest, ContentFlagsAndAnalysisModes) {
+  EXPECT_EQ(Check_Content_Flags(0), 1);
+  Derive_Content_Flags();
+  EXPECT_EQ(Check_Content_Flags(0), 1);
+  EXPECT_EQ(Check_Content_Flags(1), 0);  // no members
+  EXPECT_EQ(Check_Content_Flags(8), 1);
+  Clear_Detail_Content_Flags(0);
+  EXPECT_EQ(Check_Content_Flags(8 | 16), 0);
+
+  EXPECT_EQ(Analysis_Mode_Of_Verification(nullptr), 3);
+  struct Row {
+    int kind;
+    int mode;
+  } rows[] = {{998, 1}, {41, 0}, {500, 3}, {7, 3}, {124, 0}, {125, 1}};
+  for (const Row& row : rows) {
+    NachweisDaten* data = New_NachweisDaten(row.kind, 0, 0, nullptr);
+    Nachweis* v = Create_Nachweis(0, 1, 1, "NW", 0, data);
+    EXPECT_EQ(Analysis_Mode_Of_Verification(v), row.mode) << row.kind;
+    Free_Nachweis(v);  // a verification without type leaves its data to the caller
+    Free_NachweisDaten(data);
+  }
+  Set_Global_Analysis_Option(1);
+  NachweisDaten* data = New_NachweisDaten(47, 0, 0, nullptr);
+  Nachweis* v = Create_Nachweis(0, 1, 1, "NW", 0, data);
+  EXPECT_EQ(Analysis_Mode_Of_Verification(v), 1);
+  Free_Nachweis(v);
+  Free_NachweisDaten(data);
+}
+
+TEST(HostHooksTest, AbortEndsWithItsOwnStatus) {
+  try {
+    Abort_With_Message("kaputt");
+  } catch (const VukProcessExit& e) {
+    EXPECT_EQ(e.status, kExitAbort);
+  }
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Document_Replacement_Hook(), 0);
+  EXPECT_EQ(Confirm_Close_Host(), 0x8000);
+}
+
+}  // namespace
