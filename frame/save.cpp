@@ -12,6 +12,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
+#include "vuklib/globalmem.h"
 #include "vuklib/history.h"
 
 namespace {
@@ -140,3 +141,5 @@ int Document_Changed() {
   if (b) std::fclose(b);
   return changed;
 }
+
+void Save_As() { Save_Component_As(); }

@@ -41,6 +41,9 @@ void Remove_Document_Backup();
 // cannot be compared), 0 when the same. Leaves ".cmp" in place.
 int Document_Changed();
 
+// "speichern unter" of the desktop.
+void Save_As();
+
 // Rebuilds a changed system, runs the calculation and clears the stale
 // results on success; the calculation's result.
 int Calculate_Now();

@@ -4,6 +4,7 @@
 
 #include "frame/framestate.h"
 #include "frame/hooks.h"
+#include "frame/save.h"
 #include "itools/compfile.h"
 #include "itools/oliplot_colour.h"
 #include "nachweise/xnchw.h"
@@ -12,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/vukenv.h"
 #include "vank/itereinst.h"
+#include "vuklib/globalmem.h"
 
 namespace {
 
@@ -52,5 +54,6 @@ int Setup_Program() {
   Init_Pfahl_Startwerte();
   Install_PfhLastfall_Ops();
   OliPlot_Set_Colour_Output(1);
+  Set_Save_Component_Hook(Save_Input_Document);
   return 0;
 }

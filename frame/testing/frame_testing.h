@@ -1,8 +1,11 @@
 // A started program for the frame's tests: a scratch component directory
-// that is also the desktop's DATA, EXEC and TEMP and the program directory,
+// that is also the desktop's DATA (with the annex files), EXEC, TEMP and ZAVI
+// and the program directory,
 // the component "Bauteil" in it, and the start values and program set-up.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "bexalib/system0.h"
@@ -21,8 +24,13 @@ struct Started_Program {
   testing_files::EnvGuard temp{"TEMP", dir.path().c_str()};
   testing_files::EnvGuard program{"VUK_CUROB_PROGRAMPATH", dir.path().c_str()};
   testing_files::EnvGuard shm{"VUK_SHM_DIR", dir.path().c_str()};
+  testing_files::EnvGuard zavi{"ZAVI", dir.path().c_str()};
 
   explicit Started_Program(bool set_up = true) {
+    // The national-annex files the program ships in its DATA directory.
+    const char* source = std::getenv("MORA_SOURCE_DIR");
+    std::filesystem::copy(std::string(source ? source : "..") + "/nad/data/NAD", dir.File("NAD"),
+                          std::filesystem::copy_options::recursive);
     Frame().program_start = 1;
     Frame().program_variant = kProgramVariant;
     Set_Component_Id((dir.path() + "/Bauteil").c_str());
