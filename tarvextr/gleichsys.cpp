@@ -257,3 +257,37 @@ int Solve_Gleichungssystem_Differenzen(Gleichungssystem_Fcn_Differenzen fcn, int
                  wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iterations);
   return *info;
 }
+
+namespace {
+
+// The caller's callback during one Solve_Nonlinear_System; restored on the
+// way out so that a callback may solve a system of its own.
+Nonlinear_System_Fcn g_hybrj1_fcn = nullptr;
+
+void Hybrj1_Adapter(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag) {
+  if (*iflag == 3) return;  // the step stays as the solver made it
+  g_hybrj1_fcn(n, x, fvec, fjac, ldfjac, iflag);
+}
+
+struct Fcn_Guard {
+  Nonlinear_System_Fcn saved = g_hybrj1_fcn;
+  ~Fcn_Guard() { g_hybrj1_fcn = saved; }
+};
+
+}  // namespace
+
+int Solve_Nonlinear_System(Nonlinear_System_Fcn fcn, int n, double* x, double* fvec,
+                           double* fjac, int ldfjac, double tol, int maxfev, int* info,
+                           double* wa, int lwa, int* nfev) {
+  int local_info = 0, iterations = 0;
+  if (!info) info = &local_info;
+  *info = 0;
+  if (nfev) *nfev = 0;
+  if (!fcn) return 0;
+  Fcn_Guard guard;
+  g_hybrj1_fcn = fcn;
+  Solve_Gleichungssystem(Hybrj1_Adapter, &n, x, fvec, fjac, &ldfjac, &tol, &maxfev, info, wa,
+                         &lwa, &iterations);
+  if (nfev) *nfev = iterations;
+  return *info;
+}

@@ -49,3 +49,13 @@ int Solve_Gleichungssystem(Gleichungssystem_Fcn fcn, int* n, double* x, double* 
 int Solve_Gleichungssystem_Differenzen(Gleichungssystem_Fcn_Differenzen fcn, int* n, double* x,
                                        double* fvec, double* tol, int* maxit, double* epsfcn,
                                        int* info, double* wa, int* lwa, int* iterations);
+
+// The MINPACK hybrj1 interface over Solve_Gleichungssystem: the callback sees
+// only iflag 1 (residuals) and 2 (Jacobian); maxfev below 1 means 200 and
+// counts the solver's iterations; info as above (5 is reported as 4). nfev
+// (may be null) receives the iteration count. Improper input: info 0.
+using Nonlinear_System_Fcn = void (*)(int* n, double* x, double* fvec, double* fjac, int* ldfjac,
+                                      int* iflag);
+int Solve_Nonlinear_System(Nonlinear_System_Fcn fcn, int n, double* x, double* fvec,
+                           double* fjac, int ldfjac, double tol, int maxfev, int* info,
+                           double* wa, int lwa, int* nfev);
