@@ -202,6 +202,8 @@ void Sum_Group_Values_Short(DWQB_Tree_Node* group);
 
 // ---- Tree ----
 
+// The section node of the last winged-edge run (null without one).
+DWQB_Tree_Node* DWQB_Result_Root();
 int Integrate_DWQB_Outlines();
 int Calc_Tree_Section_Values(DWQB_Tree_Node* node, const double* block,
                              Section_Values_Extended* out);

@@ -489,4 +489,230 @@ TEST_F(DwqbTest, StressPointsAndPlatesOfTheI) {
   EXPECT_NEAR(pl.plate_ct[2], 27.86 / 0.71, 1e-6);
 }
 
+// ---- Simple path ----
+
+class DwqbSimpleTest : public DwqbTest {
+ protected:
+  void SetUp() override {
+    DwqbTest::SetUp();
+    dwqb_extended = 0;
+  }
+};
+
+// Centre lines: A = 2·15·1.07 + 28.93·0.71 = 52.6403; Iy of the three
+// rectangles (thick walls) 2·(15·1.07³/12 + 16.05·14.465²) + 0.71·28.93³/12;
+// It and Iω as on the real outline (they are centre-line values there too).
+TEST_F(DwqbSimpleTest, RolledI) {
+  Build_I();
+  const double to_centre[3] = {7.5, 15, 0};
+  Transform_DWQB(to_centre);
+  ASSERT_EQ(Chaos(), 0);
+  const DWQB_Values& v = DWQB().values;
+  EXPECT_NEAR(v.A, 52.6403, 1e-4);
+  const double Iy = 2 * (15 * std::pow(1.07, 3) / 12 + 16.05 * 14.465 * 14.465) +
+                    0.71 * std::pow(28.93, 3) / 12;
+  EXPECT_NEAR(v.Iy, Iy, 1e-6);
+  EXPECT_NEAR(v.It, 15.702, 0.001);
+  EXPECT_NEAR(v.Iw, 125934, 1.0);
+  EXPECT_NEAR(v.yM, 0, 1e-9);
+  EXPECT_NEAR(v.zM, 0, 1e-9);
+  EXPECT_NEAR(std::fabs(v.w_max), 108.4875, 1e-3);
+  EXPECT_EQ(DWQB().n_cells, 0);
+}
+
+TEST_F(DwqbSimpleTest, ClosedSquareTube) {
+  Build_Box(20, 20, 1);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(DWQB().n_cells, 1);
+  EXPECT_NEAR(DWQB().values.It, 8000 + 80.0 / 3, 1e-6);
+  EXPECT_NEAR(DWQB().values.Iw, 0, 1e-6);
+  EXPECT_NEAR(DWQB().values.yM, 10, 1e-9);
+  EXPECT_NEAR(DWQB().values.zM, 10, 1e-9);
+}
+
+TEST_F(DwqbSimpleTest, ChannelShearCentre) {
+  Reset_DWQB();
+  Add_DWQB_Node(1, 10, 0);
+  Add_DWQB_Node(2, 0, 0);
+  Add_DWQB_Node(3, 0, 20);
+  Add_DWQB_Node(4, 10, 20);
+  Add_DWQB_Line_T(1, 1, 2, 1);
+  Add_DWQB_Line_T(2, 2, 3, 1);
+  Add_DWQB_Line_T(3, 3, 4, 1);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_NEAR(DWQB().values.yM, -3.75, 1e-9);
+  EXPECT_NEAR(DWQB().values.zM, 10, 1e-9);
+  EXPECT_NEAR(DWQB().values.Iw, 1000.0 * 400 / 12 * 70 / 80, 1e-6);
+}
+
+TEST_F(DwqbSimpleTest, CellSearchBeyondItsLimitsFails) {
+  // 51 walls from one node: more child records than a node holds.
+  Reset_DWQB();
+  Add_DWQB_Node(0, 0, 0);
+  for (int i = 1; i <= 51; ++i) {
+    Add_DWQB_Node(i, 10 * std::cos(i * 0.1), 10 * std::sin(i * 0.1));
+    Add_DWQB_Line_T(i, 0, i, 0.5);
+  }
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(DWQB().n_cells, -1);
+  // A ladder of 100 cells: more circulations than the search keeps.
+  Reset_DWQB();
+  for (int i = 0; i <= 100; ++i) {
+    Add_DWQB_Node(2 * i + 1, i * 10.0, 0);
+    Add_DWQB_Node(2 * i + 2, i * 10.0, 10);
+  }
+  int line = 0;
+  for (int i = 0; i <= 100; ++i) Add_DWQB_Line_T(++line, 2 * i + 1, 2 * i + 2, 0.5);
+  for (int i = 0; i < 100; ++i) {
+    Add_DWQB_Line_T(++line, 2 * i + 1, 2 * i + 3, 0.5);
+    Add_DWQB_Line_T(++line, 2 * i + 2, 2 * i + 4, 0.5);
+  }
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(DWQB().n_cells, -1);
+  // 99 cells are still searched.
+  Reset_DWQB();
+  for (int i = 0; i <= 99; ++i) {
+    Add_DWQB_Node(2 * i + 1, i * 10.0, 0);
+    Add_DWQB_Node(2 * i + 2, i * 10.0, 10);
+  }
+  line = 0;
+  for (int i = 0; i <= 99; ++i) Add_DWQB_Line_T(++line, 2 * i + 1, 2 * i + 2, 0.5);
+  for (int i = 0; i < 99; ++i) {
+    Add_DWQB_Line_T(++line, 2 * i + 1, 2 * i + 3, 0.5);
+    Add_DWQB_Line_T(++line, 2 * i + 2, 2 * i + 4, 0.5);
+  }
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(DWQB().n_cells, 99);
+}
+
+// ---- Shear flows ----
+
+// Σ over the walls of the unit flows' resultants: a unit force in the first
+// principal direction gives (1, 0), in the second (0, 1); the warping flow
+// gives none.
+void Expect_Equilibrium(const char* name) {
+  double r[6] = {};
+  for (DWQB_Line* l = First_DWQB_Line(); l; l = l->next) {
+    for (int i = 0; i < 6; ++i) r[i] += l->result->res[i];
+  }
+  // Resultants in the principal frame of the centre lines.
+  const double a = DWQB_Result_Root()->children[0]->sv.phi, c = std::cos(a), s = std::sin(a);
+  EXPECT_NEAR(c * r[0] + s * r[1], 1.0, 1e-9) << name;
+  EXPECT_NEAR(-s * r[0] + c * r[1], 0.0, 1e-9) << name;
+  EXPECT_NEAR(c * r[2] + s * r[3], 0.0, 1e-9) << name;
+  EXPECT_NEAR(-s * r[2] + c * r[3], 1.0, 1e-9) << name;
+  EXPECT_NEAR(r[4], 0.0, 1e-9) << name;
+  EXPECT_NEAR(r[5], 0.0, 1e-9) << name;
+}
+
+TEST_F(DwqbTest, UnitShearFlowsAreInEquilibrium) {
+  Build_I();
+  ASSERT_EQ(Chaos(), 0);
+  Expect_Equilibrium("I");
+  Build_Box(20, 10, 1);
+  ASSERT_EQ(Chaos(), 0);
+  Expect_Equilibrium("box");
+  // Unequal angle: principal axes turned.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 12);
+  Add_DWQB_Node(2, 0, 0);
+  Add_DWQB_Node(3, 8, 0);
+  Add_DWQB_Line_T(1, 1, 2, 1);
+  Add_DWQB_Line_T(2, 2, 3, 0.8);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_NE(DWQB().values.alpha, 0.0);
+  Expect_Equilibrium("angle");
+}
+
+TEST_F(DwqbTest, TubeShearFlowIsSymmetric) {
+  // Square tube under a unit force along z: the flow vanishes on the axis of
+  // symmetry, at the middle of the flanges; at the middle of a web it is
+  // S/I with S = 10·10 + 10·5 = 150 from the flange's middle on, and the
+  // centre-line I = 2·20·10² + 2·20³/12 = 5333.33.
+  Build_Box(20, 20, 1);
+  ASSERT_EQ(Chaos(), 0);
+  const DWQB_Tree_Node* r = Find_DWQB_Line(1)->result;
+  EXPECT_NEAR(Interpolate_Flow(r->q2, 0.0), 0.0, 1e-12);
+  const DWQB_Tree_Node* w = Find_DWQB_Line(2)->result;
+  EXPECT_NEAR(std::fabs(Interpolate_Flow(w->q2, 0.0)), 150 / (16000.0 / 3), 1e-12);
+}
+
+TEST_F(DwqbTest, TwoCellBox) {
+  // 40 × 20 with a middle web: two cells; the shared web enters both
+  // diagonal terms; equilibrium of the flows holds.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 20, 0);
+  Add_DWQB_Node(3, 40, 0);
+  Add_DWQB_Node(4, 40, 20);
+  Add_DWQB_Node(5, 20, 20);
+  Add_DWQB_Node(6, 0, 20);
+  Add_DWQB_Line_T(1, 1, 2, 1);
+  Add_DWQB_Line_T(2, 2, 3, 1);
+  Add_DWQB_Line_T(3, 3, 4, 1);
+  Add_DWQB_Line_T(4, 4, 5, 1);
+  Add_DWQB_Line_T(5, 5, 6, 1);
+  Add_DWQB_Line_T(6, 6, 1, 1);
+  Add_DWQB_Line_T(7, 2, 5, 1);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(DWQB().n_cells, 2);
+  Expect_Equilibrium("two cells");
+  // Torsion: by symmetry the middle web carries no circulation, so It is
+  // that of the outer cell of 40 × 20: 4·800²/120 plus Σ L·t³/3 = 140/3.
+  EXPECT_NEAR(DWQB().values.It, 4 * 800.0 * 800 / 120 + 140.0 / 3, 1e-6);
+}
+
+// ---- Fillets ----
+
+TEST_F(DwqbTest, FilletsAddTheirAreas) {
+  // Root radius r at the four web-flange corners: each adds (1 − π/4)·r².
+  // The fillets are integrated as chords (10 per quarter circle), which
+  // loses about r²·θ³/12 per chord of angle θ = π/20: 0.03 cm² in all.
+  const double r = 1.5;
+  Build_I();
+  for (DWQB_Line* l = First_DWQB_Line(); l; l = l->next) {
+    for (double& s : l->shape) s = 0;
+    for (int i = 2; i < 6; ++i) l->shape[i] = r;
+  }
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_NEAR(DWQB().values.A, 51.8806 + 4 * (1 - kPi / 4) * r * r, 0.04);
+  EXPECT_NEAR(DWQB().values.It, 15.702, 0.001);  // without the fillet corrections
+  // The web's clear width loses r at both ends.
+  ASSERT_EQ(Calc_DWQB_Stress_Points(), 0);
+  ASSERT_EQ(Store_DWQB_Plates(), 0);
+  EXPECT_NEAR(DWQB_Plates().plate_ct[2], (27.86 - 2 * r) / 0.71, 1e-6);
+}
+
+TEST_F(DwqbTest, UnequalFilletRadiiAreAveraged) {
+  // Two perpendicular walls meeting at node 2; the re-entrant corner has
+  // radii 5 and 6 on its two faces.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 40);
+  Add_DWQB_Node(2, 0, 0);
+  Add_DWQB_Node(3, 40, 0);
+  DWQB_Line_Properties p{};
+  p.t_start = p.t_end = 10;
+  for (int i = 2; i < 6; ++i) p.shape[i] = 5;
+  Add_DWQB_Line(1, 0, 1, 2, &p);
+  for (int i = 2; i < 6; ++i) p.shape[i] = 6;
+  Add_DWQB_Line(2, 0, 2, 3, &p);
+  testing::internal::CaptureStdout();
+  _Winged_Edge_Structure();
+  _Set_Line_Outlines();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("rad_l = 5.000 != rad_r = 6.000"), std::string::npos) << out;
+  // Without fillets the outer corner is the intersection of the outer faces.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 40);
+  Add_DWQB_Node(2, 0, 0);
+  Add_DWQB_Node(3, 40, 0);
+  Add_DWQB_Line_T(1, 1, 2, 10);
+  Add_DWQB_Line_T(2, 2, 3, 10);
+  ASSERT_EQ(Chaos(), 0);
+  // The L of 45 × 10 and 35 × 10: A = 800, box from (−5, −5) to (40, 40).
+  EXPECT_NEAR(DWQB().values.A, 45 * 10 + 35 * 10, 1e-9);
+  EXPECT_NEAR(DWQB().values.y_min, -5, 1e-9);
+  EXPECT_NEAR(DWQB().values.z_min, -5, 1e-9);
+}
+
 }  // namespace

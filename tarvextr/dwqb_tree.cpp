@@ -158,6 +158,8 @@ double Line_Thickness_At(const DWQB_Line* line, double xi) {
   return ((1 - xi) * line->t_start + (1 + xi) * line->t_end) / 2.0;
 }
 
+DWQB_Tree_Node* DWQB_Result_Root() { return Ctx().root; }
+
 int Integrate_DWQB_Outlines() {
   Context& c = Ctx();
   if (!c.order) return 1;

@@ -190,4 +190,34 @@ TEST(Gleichungssystem, CallbackStopsAndIterationLimit) {
   EXPECT_NEAR(x, 0.5, 1e-12);
 }
 
+// A callback of the hybrj1 interface that treats every call other than the
+// Jacobian as a residual call: it must never see the step call.
+int g_other_calls = 0;
+void Fcn_Hybrj1(int*, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  if (*iflag == 2) g_problem->j(x, fjac, *ld);
+  else if (*iflag == 1) g_problem->f(x, fvec);
+  else ++g_other_calls;
+}
+
+TEST(Gleichungssystem, Hybrj1Interface) {
+  const Problem& p = kProblems[0];
+  g_problem = &p;
+  double x[2] = {p.start[0], p.start[1]}, f[2], fj[4], wa[15];
+  int info = -9, nfev = -9;
+  // Improper input: n 0, ldfjac < n, tol < 0, work array too short.
+  EXPECT_EQ(Solve_Nonlinear_System(Fcn_Hybrj1, 0, x, f, fj, 2, 1e-10, 0, &info, wa, 15, &nfev), 0);
+  EXPECT_EQ(Solve_Nonlinear_System(Fcn_Hybrj1, 2, x, f, fj, 1, 1e-10, 0, &info, wa, 15, &nfev), 0);
+  EXPECT_EQ(Solve_Nonlinear_System(Fcn_Hybrj1, 2, x, f, fj, 2, -1, 0, &info, wa, 15, &nfev), 0);
+  EXPECT_EQ(Solve_Nonlinear_System(Fcn_Hybrj1, 2, x, f, fj, 2, 1e-10, 0, &info, wa, 14, &nfev), 0);
+  EXPECT_EQ(x[0], p.start[0]);
+  // maxfev 0 means 200: Rosenbrock converges to (1, 1) with info 1.
+  g_other_calls = 0;
+  EXPECT_EQ(Solve_Nonlinear_System(Fcn_Hybrj1, 2, x, f, fj, 2, 1e-10, 0, &info, wa, 15, &nfev), 1);
+  EXPECT_EQ(info, 1);
+  EXPECT_NEAR(x[0], 1.0, 1e-10);
+  EXPECT_NEAR(x[1], 1.0, 1e-10);
+  EXPECT_GT(nfev, 0);
+  EXPECT_EQ(g_other_calls, 0);
+}
+
 }  // namespace
