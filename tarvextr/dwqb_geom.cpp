@@ -175,9 +175,11 @@ double Edge_Area_Moment(int a, int b, double y1, double z1, double y2, double z2
   const double ym = (y1 + y2) / 2, zm = (z1 + z2) / 2;
   const double hy = (y2 - y1) / 2, hz = (z2 - z1) / 2;
   // y^a = Σ C(a,i) ym^(a−i) hy^i τ^i, likewise z^b; even powers of τ give 1/(k + 1).
+  const double pym[4] = {1, ym, ym * ym, ym * ym * ym}, phy[4] = {1, hy, hy * hy, hy * hy * hy};
+  const double pzm[4] = {1, zm, zm * zm, zm * zm * zm}, phz[4] = {1, hz, hz * hz, hz * hz * hz};
   double py[4], pz[4];
-  for (int i = 0; i <= a; ++i) py[i] = kBinom[a][i] * std::pow(ym, a - i) * std::pow(hy, i);
-  for (int j = 0; j <= b; ++j) pz[j] = kBinom[b][j] * std::pow(zm, b - j) * std::pow(hz, j);
+  for (int i = 0; i <= a; ++i) py[i] = kBinom[a][i] * pym[a - i] * phy[i];
+  for (int j = 0; j <= b; ++j) pz[j] = kBinom[b][j] * pzm[b - j] * phz[j];
   double sum = 0.0;
   for (int i = 0; i <= a; ++i) {
     for (int j = 0; j <= b; ++j) {
@@ -191,9 +193,21 @@ double Edge_Area_Moment(int a, int b, double y1, double z1, double y2, double z2
 
 void Add_Polygon_Edge_Moments(DWQB_Polygon_Moments* pm, double y1, double z1, double y2,
                               double z2) {
-  static const int kA[10] = {0, 1, 0, 2, 1, 0, 3, 2, 1, 0};
-  static const int kB[10] = {0, 0, 1, 0, 1, 2, 0, 1, 2, 3};
-  for (int i = 0; i < 10; ++i) pm->m[i] += Edge_Area_Moment(kA[i], kB[i], y1, z1, y2, z2);
+  // The ten edge moments in closed form (the same as Edge_Area_Moment).
+  const double c = y1 * z2 - y2 * z1;
+  const double y11 = y1 * y1, y12 = y1 * y2, y22 = y2 * y2;
+  const double z11 = z1 * z1, z12 = z1 * z2, z22 = z2 * z2;
+  double* m = pm->m;
+  m[0] += c / 2;
+  m[1] += c * (y1 + y2) / 6;
+  m[2] += c * (z1 + z2) / 6;
+  m[3] += c * (y11 + y12 + y22) / 12;
+  m[4] += c * (2 * y1 * z1 + y1 * z2 + y2 * z1 + 2 * y2 * z2) / 24;
+  m[5] += c * (z11 + z12 + z22) / 12;
+  m[6] += c * (y1 + y2) * (y11 + y22) / 20;
+  m[7] += c * (z1 * (3 * y11 + 2 * y12 + y22) + z2 * (y11 + 2 * y12 + 3 * y22)) / 60;
+  m[8] += c * (y1 * (3 * z11 + 2 * z12 + z22) + y2 * (z11 + 2 * z12 + 3 * z22)) / 60;
+  m[9] += c * (z1 + z2) * (z11 + z22) / 20;
   if (!pm->first_done) {
     pm->first_done = 1;
     pm->box[0] = y1, pm->box[1] = y2, pm->box[2] = z1, pm->box[3] = z2;

@@ -116,23 +116,27 @@ inline constexpr double kGaussX[5] = {0.0, -0.538469310105683, 0.538469310105683
 inline constexpr double kGaussW[5] = {0.2844444444444445, 0.239314335249683, 0.239314335249683,
                                       0.1184634425280945, 0.1184634425280945};
 
-// ∫ f(ξ) ds over [−1, xi_end] of the line (ds = L/2 dξ) in m equal intervals,
-// m = min(4, max(1, subdivisions)).
+// Calls f(ξ, w) at the Gauss points of [−1, xi_end] of the line, w the
+// weight of ds = L/2 dξ, in m equal intervals, m = min(4, max(1, subdivisions)).
 template <typename F>
-double Integrate_Line(const DWQB_Line* line, double xi_end, F f) {
+void For_Each_Gauss_Point(const DWQB_Line* line, double xi_end, F f) {
   int m = line->outline.subdivisions;
   if (m < 1) m = 1;
   if (m > 4) m = 4;
   const double span = (xi_end + 1.0);
-  double sum = 0.0;
+  const double scale = line->length * span / (2.0 * m);
   for (int k = 0; k < m; ++k) {
     const double c = -1.0 + span * (2.0 * k + 1.0) / (2.0 * m);
-    for (int i = 0; i < 5; ++i) {
-      const double xi = c + kGaussX[i] * span / (2.0 * m);
-      sum += kGaussW[i] * f(xi);
-    }
+    for (int i = 0; i < 5; ++i) f(c + kGaussX[i] * span / (2.0 * m), kGaussW[i] * scale);
   }
-  return sum * line->length * span / (2.0 * m);
+}
+
+// ∫ f(ξ) ds over [−1, xi_end] of the line.
+template <typename F>
+double Integrate_Line(const DWQB_Line* line, double xi_end, F f) {
+  double sum = 0.0;
+  For_Each_Gauss_Point(line, xi_end, [&](double xi, double w) { sum += w * f(xi); });
+  return sum;
 }
 
 }  // namespace dwqb_internal

@@ -231,21 +231,15 @@ double Part_I(const DWQB_Tree_Node* g, int which) {
 
 // ∫q·dy, ∫q·dz and the moment about the origin of a sampled flow.
 void Flow_Resultants(const DWQB_Line* l, const DWQB_Flow& q, double* ry, double* rz, double* m) {
-  *ry = Integrate_Line(l, 1.0, [&](double xi) {
-    double ty, tz;
-    Unit_Tangent(l, xi, &ty, &tz);
-    return Interpolate_Flow(q, xi) * ty;
-  });
-  *rz = Integrate_Line(l, 1.0, [&](double xi) {
-    double ty, tz;
-    Unit_Tangent(l, xi, &ty, &tz);
-    return Interpolate_Flow(q, xi) * tz;
-  });
-  *m = Integrate_Line(l, 1.0, [&](double xi) {
+  *ry = *rz = *m = 0.0;
+  For_Each_Gauss_Point(l, 1.0, [&](double xi, double w) {
     double ty, tz, y, z;
     Unit_Tangent(l, xi, &ty, &tz);
     Line_Point_At(&l->outline, xi, &y, &z);
-    return Interpolate_Flow(q, xi) * (y * tz - z * ty);
+    const double f = w * Interpolate_Flow(q, xi);
+    *ry += f * ty;
+    *rz += f * tz;
+    *m += f * (y * tz - z * ty);
   });
 }
 
@@ -429,7 +423,7 @@ void Line_Shear_Values_At(const DWQB_Line* line, double xi, double angle, int mo
   const DWQB_Tree_Node* r = line->result;
   double q1 = Interpolate_Flow(r->q1, xi), q2 = Interpolate_Flow(r->q2, xi);
   if (mode == 1 && c.cur_sv) angle += c.cur_sv->v[kSvPhi];
-  const double co = std::cos(angle), si = std::sin(angle);
+  const double co = angle != 0.0 ? std::cos(angle) : 1.0, si = angle != 0.0 ? std::sin(angle) : 0.0;
   const double a = co * q1 + si * q2, b = -si * q1 + co * q2;
   const double t = Line_Thickness_At(line, xi);
   const double inv_t = t != 0.0 ? 1.0 / t : 0.0;

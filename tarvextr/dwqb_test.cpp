@@ -205,6 +205,18 @@ TEST_F(DwqbTest, EdgeMomentsOfTheUnitSquare) {
   EXPECT_NEAR(m03, 0.25, 1e-14);
 }
 
+TEST_F(DwqbTest, PolygonMomentsAgreeWithTheEdgeMoment) {
+  static const int kA[10] = {0, 1, 0, 2, 1, 0, 3, 2, 1, 0};
+  static const int kB[10] = {0, 0, 1, 0, 1, 2, 0, 1, 2, 3};
+  DWQB_Polygon_Moments pm{};
+  Add_Polygon_Edge_Moments(&pm, 1.3, -2.1, -0.7, 3.4);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NEAR(pm.m[i], Edge_Area_Moment(kA[i], kB[i], 1.3, -2.1, -0.7, 3.4), 1e-12) << i;
+  }
+  EXPECT_EQ(pm.box[0], -0.7);
+  EXPECT_EQ(pm.box[3], 3.4);
+}
+
 TEST_F(DwqbTest, PartialValuesOfAnArc) {
   // Half ring of radius 5 (centre line), t 0.2, from (−5, 0) over the top to
   // (5, 0): A = π·5·0.2, ∫z dA = 2R/π·A (centroid of a thin half ring).

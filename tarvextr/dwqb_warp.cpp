@@ -116,15 +116,14 @@ void Line_Warping_Integrals(DWQB_Tree_Node* r) {
   const DWQB_Line* l = r->line;
   for (double& v : r->w_int) v = 0.0;
   if (!l) return;
-  for (int k = 0; k < 7; ++k) {
-    r->w_int[k] = Integrate_Line(l, 1.0, [&](double xi) {
-      double y, z;
-      Line_Point_At(&l->outline, xi, &y, &z);
-      const double w = Line_Warping_At(l, xi);
-      const double f[7] = {w, w * y, w * z, w * w, w * y * y, w * y * z, w * z * z};
-      return Line_Thickness_At(l, xi) * f[k];
-    });
-  }
+  For_Each_Gauss_Point(l, 1.0, [&](double xi, double g) {
+    double y, z;
+    Line_Point_At(&l->outline, xi, &y, &z);
+    const double w = Line_Warping_At(l, xi);
+    const double f[7] = {w, w * y, w * z, w * w, w * y * y, w * y * z, w * z * z};
+    const double tw = g * Line_Thickness_At(l, xi);
+    for (int k = 0; k < 7; ++k) r->w_int[k] += tw * f[k];
+  });
 }
 
 }  // namespace

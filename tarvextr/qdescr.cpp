@@ -15,7 +15,6 @@ enum { kH, kB, kS, kT, kBo, kBu, kCo, kCu, kTo, kTu };
 struct QdescrState {
   int builder_word = 0;
   int database_flag = 0;
-  int cache_generation = 0;
   void Reset() { *this = QdescrState{}; }
 };
 QdescrState g_state;
@@ -126,8 +125,6 @@ void Set_Profil_Mode_Pfahl() {
 }
 
 int Get_Profil_Mode() { return g_state.builder_word; }
-
-void Invalidate_DWQB_Profile_Cache() { ++g_state.cache_generation; }
 
 int Get_Descriptor_Hauptwerte(const Querschnitt_Descriptor* desc, Querschnitt_Hauptwerte* out) {
   if (!out) return 0;

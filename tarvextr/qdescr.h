@@ -19,6 +19,7 @@
 //   Get_Descriptor_Hauptwerte
 #pragma once
 
+#include "tarvextr/dwqb.h"  // Invalidate_DWQB_Profile_Cache
 #include "tarvextr/qimport.h"
 
 inline constexpr int kDescriptorImport = 999;
@@ -78,8 +79,6 @@ void Default_Querschnitt_Abmessungen(Querschnitt_Abmessungen* out);
 // database flag 1); Get_Profil_Mode gives the builder word (0 before).
 void Set_Profil_Mode_Pfahl();
 int Get_Profil_Mode();
-// Forces the next outline build.
-void Invalidate_DWQB_Profile_Cache();
 
 // Fills the main values of the start of a parametric I, rectangular hollow
 // or tube descriptor and returns 1; any other descriptor (table profiles
