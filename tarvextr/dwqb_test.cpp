@@ -120,6 +120,24 @@ TEST_F(DwqbTest, StoreArraysKeepsTheFirstHundred) {
   EXPECT_EQ(DWQB().line_no[0], -77);  // no line stored
 }
 
+TEST_F(DwqbTest, HundredLinesAtANodeAndInTheTables) {
+  // 101 walls from one node (to 60 nodes around it): 100 are ordered and
+  // linked there, the last stays unlinked; the tables describe the first
+  // 100 lines.
+  Reset_DWQB();
+  Add_DWQB_Node(0, 0, 0);
+  for (int k = 1; k <= 60; ++k) Add_DWQB_Node(k, 10 * std::cos(k * 0.1), 10 * std::sin(k * 0.1));
+  for (int i = 1; i <= 101; ++i) Add_DWQB_Line_T(i, 0, 1 + (i - 1) % 60, 0.1);
+  testing::internal::CaptureStdout();
+  Chaos();
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(Find_DWQB_Line(100)->wings[kWingStartNext], nullptr);
+  EXPECT_EQ(Find_DWQB_Line(101)->wings[kWingStartNext], nullptr);
+  EXPECT_EQ(DWQB().n_lines, 100);
+  EXPECT_EQ(Calc_DWQB_Stress_Points(), 0);
+  EXPECT_EQ(DWQB_Plates().point_count, 3300);
+}
+
 TEST_F(DwqbTest, RecordsAreReusedAfterReset) {
   Build_I();
   DWQB_Node* n = First_DWQB_Node();
