@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 
 #include "tarvextr/dwqb_internal.h"
 #include "tarvextr/gleichsys.h"
@@ -111,20 +112,62 @@ double Fillet_Radius(const DWQB_Line* l, int end, int face) {
   return end == 0 ? l->shape[2] : l->shape[4];
 }
 
-// A free end: square, or cut along the end-cut angle.
+// A free end: square, or cut along the end-cut angle; a fillet radius
+// rounds the corner of the face and the end.
 void Node_Outline(const DWQB_Node* node, DWQB_Line* l, int end, int face) {
+  const DWQB_Line_Geometry& g = l->outline;
   double xi = end == 0 ? -1.0 : 1.0;
   const double cut = l->shape[end == 0 ? 0 : 1];
-  if (std::fabs(cut) > 1e-6) {
-    const DWQB_Line_Geometry& g = l->outline;
-    const double rot = end == 0 ? g.direction + g.half_angle + cut
-                                : g.direction - g.half_angle + cut;
-    if (!_Calc_Line_Node_Rot_Outline(node, l, rot, Eta_Of(face), &xi)) {
-      std::printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", l->number);
-      xi = end == 0 ? -1.0 : 1.0;
-    }
+  const bool has_cut = std::fabs(cut) > 1e-6;
+  const double tangent = end == 0 ? g.direction + g.half_angle : g.direction - g.half_angle;
+  const double rot = has_cut ? tangent + cut : tangent + std::numbers::pi / 2;
+  if (has_cut && !_Calc_Line_Node_Rot_Outline(node, l, rot, Eta_Of(face), &xi)) {
+    std::printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", l->number);
+    xi = end == 0 ? -1.0 : 1.0;
   }
-  Fill_Corner(l, end, face, xi, nullptr, 0, 0);
+  const double r = Fillet_Radius(l, end, face);
+  if (r <= 1e-6) {
+    Fill_Corner(l, end, face, xi, nullptr, 0, 0);
+    return;
+  }
+  // The fillet's centre lies r inside both the face and the end line.
+  double uy, uz;  // into the wall from its end
+  Outline_Tangent_At(&g, end == 0 ? -1.0 : 1.0, 0.0, &uy, &uz);
+  const double un = std::hypot(uy, uz);
+  if (un > 0) uy /= un, uz /= un;
+  if (end == 1) uy = -uy, uz = -uz;
+  double ny = -std::sin(rot), nz = std::cos(rot);  // normal of the end line
+  if (ny * uy + nz * uz < 0) ny = -ny, nz = -nz;
+  DWQB_Line_Geometry ray, face_in = g;
+  const double py = node->y + r * ny, pz = node->z + r * nz;
+  Set_Line_Geometry(py, pz, py + std::cos(rot), pz + std::sin(rot), 0, 0, 0, 0.001, &ray);
+  face_in.h_mean -= r;
+  double xf = xi, xr = -1.0;
+  if (!Solve_Outline_Intersection(&xf, &xr, Eta_Of(face), 0.0, &face_in, &ray, 1e-10)) {
+    std::printf(end == 0 ? "_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n"
+                         : "_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n",
+                end == 0 ? node->number : l->number, end == 0 ? l->number : node->number);
+    Fill_Corner(l, end, face, xi, nullptr, 0, 0);
+    return;
+  }
+  double cy, cz, ay, az;
+  Outline_Point_At(&face_in, xf, Eta_Of(face), &cy, &cz);
+  Outline_Point_At(&g, xf, Eta_Of(face), &ay, &az);
+  const double by = cy - r * ny, bz = cz - r * nz;  // foot on the end line
+  const double d = std::hypot(by - ay, bz - az);
+  const double q = r * r - d * d / 4.0;
+  const double rise = q > 0 ? r - std::sqrt(q) : r;
+  DWQB_Line_Geometry arc[2];
+  double best = -1.0;
+  int pick = 0;
+  for (int k = 0; k < 2; ++k) {
+    Set_Line_Geometry(ay, az, by, bz, k == 0 ? rise : -rise, 0, 0, 0.001, &arc[k]);
+    double my, mz;
+    Line_Point_At(&arc[k], 0.0, &my, &mz);
+    const double miss = std::fabs(std::hypot(my - cy, mz - cz) - r);
+    if (best < 0 || miss < best) best = miss, pick = k;
+  }
+  Fill_Corner(l, end, face, xf, &arc[pick], -1.0, 1.0);
 }
 
 // Unit direction in which a line leaves the node.

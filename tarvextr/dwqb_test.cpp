@@ -700,9 +700,10 @@ TEST_F(DwqbTest, FilletsAddTheirAreas) {
   // loses about r²·θ³/12 per chord of angle θ = π/20: 0.03 cm² in all.
   const double r = 1.5;
   Build_I();
+  // Radii at the ends that meet the web (the flanges end there, the web
+  // starts and ends there); the flange tips stay square.
   for (DWQB_Line* l = First_DWQB_Line(); l; l = l->next) {
-    for (double& s : l->shape) s = 0;
-    for (int i = 2; i < 6; ++i) l->shape[i] = r;
+    for (int i = l->number == 3 ? 2 : 4; i < 6; ++i) l->shape[i] = r;
   }
   ASSERT_EQ(Chaos(), 0);
   EXPECT_NEAR(DWQB().values.A, 51.8806 + 4 * (1 - kPi / 4) * r * r, 0.04);
@@ -711,6 +712,25 @@ TEST_F(DwqbTest, FilletsAddTheirAreas) {
   ASSERT_EQ(Calc_DWQB_Stress_Points(), 0);
   ASSERT_EQ(Store_DWQB_Plates(), 0);
   EXPECT_NEAR(DWQB_Plates().plate_ct[2], (27.86 - 2 * r) / 0.71, 1e-6);
+}
+
+TEST_F(DwqbTest, FreeEndsRounded) {
+  // A wall 10 × 2 with radius 0.5 at its four corners: A = 20 − 4·(1 − π/4)·0.25,
+  // less about 0.001 for the chords of each quarter circle.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 10, 0);
+  DWQB_Line_Properties p{};
+  p.t_start = p.t_end = 2;
+  for (int i = 2; i < 6; ++i) p.shape[i] = 0.5;
+  Add_DWQB_Line(1, 0, 1, 2, &p);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_NEAR(DWQB().values.A, 20 - (1 - kPi / 4), 0.005);
+  EXPECT_NEAR(DWQB().values.y_min, 0, 1e-9);
+  EXPECT_NEAR(DWQB().values.y_max, 10, 1e-9);
+  EXPECT_NEAR(DWQB().values.z_max, 1, 1e-9);
 }
 
 TEST_F(DwqbTest, UnequalFilletRadiiAreAveraged) {
