@@ -34,7 +34,8 @@ bool Starts_With(const char* line, const char* word) {
 }
 
 // Reads a «quoted» name of at most 99 characters; false when no « follows
-// or no » closes it within that length.
+// or no » closes it within that length on the same line (a name spanning
+// lines could carry a section keyword line of its own).
 bool Read_Header_Name(FILE* f, std::string* name) {
   int c;
   do c = std::fgetc(f);
@@ -42,7 +43,7 @@ bool Read_Header_Name(FILE* f, std::string* name) {
   if (c != kOpenQuote) return false;
   name->clear();
   while ((c = std::fgetc(f)) != EOF && c != kCloseQuote) {
-    if (name->size() >= 99) return false;
+    if (name->size() >= 99 || c == '\n' || c == '\r') return false;
     name->push_back(static_cast<char>(c));
   }
   return c == kCloseQuote;
@@ -64,8 +65,14 @@ void Init_NAD_Record_Sets(NadRecord* r) {
 
 int Write_NAD_File(FILE* f, const NadRecord* r) {
   if (!f || !r) return -1;
+  // The header is one line: a line break in the name would make the file
+  // unreadable.
+  char name[sizeof r->name];
+  std::snprintf(name, sizeof name, "%s", r->name);
+  for (char& c : name)
+    if (c == '\n' || c == '\r') c = ' ';
   std::fprintf(f, "NAD/Version 1\n\n");
-  std::fprintf(f, " %d «%s» %d\n", r->flag, r->name, r->variant);
+  std::fprintf(f, " %d «%s» %d\n", r->flag, name, r->variant);
   std::fprintf(f, "\n\n#EC0\n");
   Write_EC0_Params(f, &r->ec0);
   std::fprintf(f, "\n\n#EC2\n");

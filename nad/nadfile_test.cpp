@@ -143,6 +143,7 @@ TEST(NadFile, HeadersThatLoadAndHeadersThatFail) {
       {"no name", "NAD/Version 1\n 5 Irland 0\n", 0, -1, ""},
       {"no variant", "NAD/Version 1\n 5 \xAEIrland\xAF\n#EC0\n", 0, -1, ""},
       {"name not closed", "NAD/Version 1\n 5 \xAEIrland 0\n", 0, -1, ""},
+      {"name over two lines", "NAD/Version 1\n 5 \xAEIr\n#EC2\nland\xAF 0\n", 0, -1, ""},
   };
   for (const Case& c : cases) {
     Stream s(c.bytes);
