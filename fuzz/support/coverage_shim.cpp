@@ -24,3 +24,7 @@ extern "C" void __sanitizer_cov_trace_pc() {
   const auto pc = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
   ++g_counters[(pc ^ (pc >> 18)) & (kCounters - 1)];
 }
+
+// GCC also traces floating-point comparisons, which libFuzzer has no use for.
+extern "C" void __sanitizer_cov_trace_cmpf(float, float) {}
+extern "C" void __sanitizer_cov_trace_cmpd(double, double) {}
