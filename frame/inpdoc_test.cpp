@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bexalib/system0.h"
+#include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/globdat.h"
 #include "frame/testing/frame_testing.h"
@@ -37,6 +39,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+
 std::vector<std::string> Box_Lines() {
   std::vector<std::string> all;
   for (const auto& b : Shown_Message_Boxes())
@@ -65,6 +68,31 @@ TEST(InputDocumentTest, TemplateAndExampleAreTheDefaultsAndReadBackIdentically) 
       "50 1.000000E-007 1.000000E-007 1.000000E-007 1.000000E-004 1.000000E-004 1.000000E-004",
       "1 3 1.000000E+000 1.000000E+000 5.000000E-001 1.000000E+000 1.000000E-001"};
   EXPECT_EQ(rows, expected);
+}
+
+// A document with sections and detail points, as the program writes it,
+// reads and writes the same bytes (also a seed of the document's fuzz target).
+TEST(InputDocumentTest, DocumentWithSectionsReadsBackIdentically) {
+  Started_Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  a->length = 3.0;
+  Abschnitt* b = New_Abschnitt(a);
+  b->length = 1.5;
+  New_Abschnitt(b);
+  Update_Abschnitt_Positions();
+  Detail_Member_Point p;
+  p.member = 2;
+  p.s = 0.5;
+  Detail_Point_Tables().members.push_back(p);
+  const std::string doc = Defaults_Document();
+  EXPECT_EQ(Read_All(Source("fuzz/corpus/eingabedatei/sections.inp")), doc);
+  Free_Document_Data();
+  Free_Detail_Points();
+  Stream in(doc);
+  ASSERT_EQ(Read_Input_Document(in.f), 0) << testing::PrintToString(Box_Lines());
+  EXPECT_EQ(Count_Abschnitt_Records(), 3);
+  EXPECT_EQ(Count_Detail_Points_On_Sections(), 1);
+  EXPECT_EQ(Defaults_Document(), doc);
 }
 
 // The tail of a global-data chapter after the result-table block, as the

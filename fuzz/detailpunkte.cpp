@@ -1,0 +1,24 @@
+// The block "#SPECIALPOINTS" of the chapter "Nachweise": the detail points
+// and the two standard output scopes. What reads is written, read again and
+// written again: both writings must be the same bytes.
+#include <cstdint>
+#include <cstdio>
+
+#include "frame/detailpt.h"
+#include "fuzz/support/fuzz_support.h"
+
+namespace {
+
+bool Read(FILE* f) { return Read_Detail_Points_Block(f) == 1; }
+bool Write(FILE* f) { return Write_Detail_Points_Chapter_Part(f) == 1; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  mora_fuzz::Input_Scope scope;
+  FILE* in = mora_fuzz::Bytes_Stream(data, size);
+  const bool read = Read(in);
+  std::fclose(in);
+  if (read) mora_fuzz::Check_Rewrite("Detailnachweispunkte", Read, Write);
+  return 0;
+}

@@ -1,0 +1,31 @@
+// The component's input document as the program reads it at start: every
+// chapter through its owner, with the program set up as at start. What
+// reads is written, read again and written again: both writings must be the
+// same bytes.
+#include <cstdint>
+#include <cstdio>
+
+#include "bexalib/system0.h"
+#include "frame/framestate.h"
+#include "frame/inpdoc.h"
+#include "frame/setup.h"
+#include "fuzz/support/fuzz_support.h"
+
+namespace {
+
+bool Read(FILE* f) { return Read_Input_Document(f) == 0; }
+bool Write(FILE* f) { return Write_Input_Document(f) == 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  mora_fuzz::Input_Scope scope;
+  Frame().program_start = 1;
+  Setup_Program();
+  FILE* in = mora_fuzz::Bytes_Stream(data, size);
+  const bool read = Read(in);
+  std::fclose(in);
+  if (read) mora_fuzz::Check_Rewrite("Eingabedatei", Read, Write);
+  Free_Document_Data();
+  return 0;
+}
