@@ -43,8 +43,9 @@ void Copy_Oli_Props(const Oli_Props* src, Oli_Props* dst);
 // The sheet "Umfangseinstellungen für Knoten" (mode 1, number = node) or
 // "... für Stabpunkte" (mode 2, number = member, s its distance, from_end
 // set when s is measured from the end node); mode 0 first offers the menu
-// of the two standard records. 1 after the sheet closed, 0 when mode 0's
-// menu was left without a choice. Cancel restores the record.
+// of the two standard records (record is not used). 1 after the sheet
+// closed, 0 when mode 0's menu was left without a choice. OK takes the
+// edited values; cancel leaves the record as it was.
 int Edit_Oli_Props(int mode, Oli_Props* record, int number, double s, int from_end);
 // Menu callback: keeps the data of the executed item as the menu's choice.
-int Store_Menu_Choice();
+void Store_Menu_Choice();

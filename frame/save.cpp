@@ -7,6 +7,9 @@
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "itools/compfile.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
 #include "platform/vukenv.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
@@ -143,3 +146,28 @@ int Document_Changed() {
 }
 
 void Save_As() { Save_Component_As(); }
+
+int End_Editing_Sheet() {
+  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+  Define_Prop_Sheet(cx - 115, cy - 57, cx + 114, cy + 57, 1, 1, "BEARBEITUNG BEENDEN", 4, 1);
+  Draw_Funny_Text_to_PS(cx - 82, cy - 7, "Bearbeitungszustand", 0, 0);
+  Draw_Funny_Text_to_PS(cx - 15, cy + 9, "speichern", 0, 0);
+  int save = 1;
+  Add_Logical_Button_to_PS(cx + 63, cy - 10, 0, 1, &save, SYMBOLIC_YES_RASTER, SYMBOLIC_NO_RASTER);
+  const int ok = Add_Single_Button_to_PS(cx + 70, cy + 29, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS(cx - 11, cy + 30, "FINISH_000");
+  Add_Single_Button_to_PS(cx - 94, cy + 29, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  Activate_Prop_Sheet();
+  Move_Mouse_Cursor_to_Button_of_PS(ok);
+  const int id = Edit_Prop_Sheet();
+  Undefine_Prop_Sheet();
+  return id == 1 ? (save ? 1 : 0) : -1;
+}
+
+void End_Program() {
+  const int answer = End_Editing_Sheet();
+  if (answer < 0) return;
+  if (answer == 1) Save_Input_Document();
+  Exit_Prop_Sheets();
+  VUK_Exit(0);
+}

@@ -14,7 +14,7 @@
 //   Before_Save_Hook, After_Save_Hook
 //   Write_Document_Copy, Write_Document_Backup, Remove_Document_Backup,
 //   Document_Changed
-//   Calculate_Now, Save_As
+//   End_Editing_Sheet, End_Program, Calculate_Now, Save_As
 #pragma once
 
 #include <cstdio>
@@ -40,6 +40,14 @@ void Remove_Document_Backup();
 // 1 when the current document differs from ".bak" (or ".bak" is missing or
 // cannot be compared), 0 when the same. Leaves ".cmp" in place.
 int Document_Changed();
+
+// The sheet "BEARBEITUNG BEENDEN" with the switch "Bearbeitungszustand
+// speichern" (yes at first): OK gives the switch (1 save, 0 do not), any
+// other way out -1.
+int End_Editing_Sheet();
+// The end command: the end sheet; cancelled, it returns; otherwise saves
+// when asked and ends the process with status 0.
+void End_Program();
 
 // "speichern unter" of the desktop.
 void Save_As();

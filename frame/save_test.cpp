@@ -8,7 +8,12 @@
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
@@ -89,6 +94,32 @@ TEST(SaveTest, ChangeTestComparesWithTheBackupCopy) {
   EXPECT_EQ(Document_Changed(), 1);
   Remove_Document_Backup();
   EXPECT_FALSE(std::filesystem::exists(program.File(".bak")));
+}
+
+// The end sheet under a script; the status of the end, -1 when it returned.
+int End_With(const char* script) {
+  Init_Prop_Sheets();
+  Start_Script(script);
+  int status = -1;
+  try {
+    End_Program();
+  } catch (const VukProcessExit& e) {
+    status = e.status;
+  }
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  return status;
+}
+
+TEST(EndTest, EndSheetSavesOnlyWhenAsked) {
+  Saved_Program program;
+  EXPECT_EQ(End_With("sheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1);
+  EXPECT_EQ(End_With("click \"ja\"\nclick OK\n"), 0);
+  EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
+  EXPECT_FALSE(std::filesystem::exists(program.File(".HIS")));
+  EXPECT_EQ(End_With("click OK\n"), 0);
+  EXPECT_TRUE(std::filesystem::exists(program.File("-.INP")));
+  EXPECT_TRUE(std::filesystem::exists(program.File(".HIS")));
 }
 
 }  // namespace
