@@ -765,4 +765,66 @@ TEST_F(DwqbTest, UnequalFilletRadiiAreAveraged) {
   EXPECT_NEAR(DWQB().values.z_min, -5, 1e-9);
 }
 
+// ---- Arcs, several parts ----
+
+TEST_F(DwqbTest, RoundTubeOfTwoArcs) {
+  // Centre-line radius 10, t 1, two half circles: Bredt It = 2πR³t plus the
+  // open term 2πR·t³/3; shear centre at the centre; Iω 0. The faces are
+  // integrated as chords, 20 per half circle (n = round(α·0.5/√0.006) = 10,
+  // doubled): the area is that of the two inscribed 40-gons,
+  // 20·sin(2π/40)·(10.5² − 9.5²).
+  Reset_DWQB();
+  Add_DWQB_Node(1, -10, 0);
+  Add_DWQB_Node(2, 10, 0);
+  DWQB_Line_Properties p{};
+  p.t_start = p.t_end = 1;
+  p.outline_param = 10;
+  Add_DWQB_Line(1, 0, 1, 2, &p);
+  Add_DWQB_Line(2, 0, 2, 1, &p);
+  ASSERT_EQ(Chaos(), 0);
+  const DWQB_Values& v = DWQB().values;
+  EXPECT_EQ(DWQB().n_cells, 1);
+  EXPECT_NEAR(v.It, 2 * kPi * 1000 + 2 * kPi * 10 / 3, 1e-6);
+  EXPECT_NEAR(v.A, 20 * std::sin(2 * kPi / 40) * (10.5 * 10.5 - 9.5 * 9.5), 1e-9);
+  EXPECT_NEAR(v.yM, 0, 1e-9);
+  EXPECT_NEAR(v.zM, 0, 1e-9);
+  EXPECT_NEAR(v.Iw, 0, 1e-6);
+}
+
+TEST_F(DwqbTest, TwoSeparateWallsOnTheWingedPath) {
+  // Two parts: the values are the sums; each part's flows are in equilibrium
+  // of their own, so the torsion constant is the sum of both L·t³/3.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 10, 0);
+  Add_DWQB_Node(3, 0, 20);
+  Add_DWQB_Node(4, 10, 20);
+  Add_DWQB_Line_T(1, 1, 2, 1);
+  Add_DWQB_Line_T(2, 3, 4, 1);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(DWQB_Result_Root()->child_count, 2);
+  EXPECT_NEAR(DWQB().values.A, 20, 1e-12);
+  EXPECT_NEAR(DWQB().values.It, 20.0 / 3, 1e-12);
+  // Iy of the two plates about their common centroid at z 10.
+  EXPECT_NEAR(DWQB().values.Iy, 2 * (10.0 / 12 + 10 * 100), 1e-9);
+}
+
+TEST_F(DwqbSimpleTest, TwoCellBox) {
+  // As on the winged path: It of the outer cell by symmetry.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 20, 0);
+  Add_DWQB_Node(3, 40, 0);
+  Add_DWQB_Node(4, 40, 20);
+  Add_DWQB_Node(5, 20, 20);
+  Add_DWQB_Node(6, 0, 20);
+  for (int i = 1; i <= 6; ++i) Add_DWQB_Line_T(i, i, i % 6 + 1, 1);
+  Add_DWQB_Line_T(7, 2, 5, 1);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_EQ(DWQB().n_cells, 2);
+  EXPECT_NEAR(DWQB().values.It, 4 * 800.0 * 800 / 120 + 140.0 / 3, 1e-6);
+  EXPECT_NEAR(DWQB().values.yM, 20, 1e-9);
+  EXPECT_NEAR(DWQB().values.zM, 10, 1e-9);
+}
+
 }  // namespace
