@@ -375,6 +375,19 @@ TEST_F(DwqbTest, RolledIByHand) {
   EXPECT_NEAR(v.z_max, 15, 1e-9);
 }
 
+TEST_F(DwqbTest, PlasticModuliOfTheCentreLines) {
+  // Centre lines: Wpl1 = 2·15·1.07·14.465 + 0.71·14.465² = 612.89,
+  // Wpl2 = 4·(7.5·1.07)·3.75 = 120.375; both axes through the centroid.
+  Build_I();
+  const double to_centre[3] = {7.5, 15, 0};
+  Transform_DWQB(to_centre);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_NEAR(DWQB().values.pna1, 0, 1e-9);
+  EXPECT_NEAR(DWQB().values.pna2, 0, 1e-9);
+  EXPECT_NEAR(DWQB().values.Wpl1, 2 * 15 * 1.07 * 14.465 + 0.71 * 14.465 * 14.465, 1e-9);
+  EXPECT_NEAR(DWQB().values.Wpl2, 4 * 7.5 * 1.07 * 3.75, 1e-9);
+}
+
 TEST_F(DwqbTest, RolledITurned) {
   Build_I();
   const double turn[3] = {7.5, 15, kPi / 2};
@@ -825,6 +838,38 @@ TEST_F(DwqbSimpleTest, TwoCellBox) {
   EXPECT_NEAR(DWQB().values.It, 4 * 800.0 * 800 / 120 + 140.0 / 3, 1e-6);
   EXPECT_NEAR(DWQB().values.yM, 20, 1e-9);
   EXPECT_NEAR(DWQB().values.zM, 10, 1e-9);
+}
+
+// ---- Given values ----
+
+TEST_F(DwqbTest, GivenValuesAreKept) {
+  for (int winged = 0; winged < 2; ++winged) {
+    SCOPED_TRACE(winged ? "winged" : "simple");
+    dwqb_extended = winged;
+    Build_I();
+    ASSERT_EQ(Chaos(), 0);
+    const DWQB_Values computed = DWQB().values;
+    // It given as 0: the computed one is stored; a positive one is kept.
+    Build_I();
+    DWQB().options = kDwqbGivenIt;
+    DWQB().values.It = 0;
+    ASSERT_EQ(Chaos(), 0);
+    EXPECT_NEAR(DWQB().values.It, computed.It, 1e-12);
+    Build_I();
+    DWQB().options = kDwqbGivenIt | kDwqbGivenWpl | kDwqbGivenIw;
+    DWQB().values.It = 16.5;
+    DWQB().values.Wpl1 = 600, DWQB().values.Wpl2 = 120;
+    DWQB().values.Iw = 2 * computed.Iw;
+    ASSERT_EQ(Chaos(), 0);
+    EXPECT_EQ(DWQB().values.It, 16.5);
+    EXPECT_EQ(DWQB().values.Wpl1, 600);
+    EXPECT_EQ(DWQB().values.Wpl2, 120);
+    EXPECT_NEAR(DWQB().values.Iw, 2 * computed.Iw, 1e-9);
+    if (!winged) {
+      // The ordinates are scaled to the given Iω: by √2.
+      EXPECT_NEAR(DWQB().values.w_max, std::sqrt(2.0) * computed.w_max, 1e-9);
+    }
+  }
 }
 
 }  // namespace
