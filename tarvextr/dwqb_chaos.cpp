@@ -14,8 +14,6 @@ using namespace dwqb_internal;
 
 namespace {
 
-double Zero_Small(double x) { return std::fabs(x) < 1e-10 ? 0.0 : x; }
-
 // ---- Winged-edge path: result tree ----
 
 bool Same_Face(const DWQB_Line* a, uint32_t fa, const DWQB_Line* b, uint32_t fb) {
@@ -423,7 +421,7 @@ int Get_DWQB_Extent(double* y_min, double* y_max, double* z_min, double* z_max) 
     _Set_Line_Outlines();
     for (DWQB_Line* l = c.line_head; l; l = l->next) {
       for (const DWQB_Outline_Segment& s : l->segments) {
-        if (!(s.flags & kSegSet) || (s.flags & kSegNotSet)) continue;
+        if (!Segment_Is_Set(s)) continue;
         if (s.flags & kSegCurved) For_Each_Segment_Chord(&s, -1, Add_Segment_Extent, &f);
         else Add_Segment_Extent(s.y1, s.z1, s.y2, s.z2, -1, 1, &f);
       }

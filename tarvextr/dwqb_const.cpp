@@ -36,8 +36,6 @@ void Principal_Values(double Iy, double Iz, double Iyz, double* phi, double* I1,
   *phi = p;
 }
 
-double Safe_Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-
 }  // namespace
 
 void Thick_Strip_Moments(double y1, double y2, double z1, double z2, double t, double out[3]) {
@@ -278,16 +276,9 @@ int Calc_Values_From_Integrals_Extended(const double* block, Section_Values_Exte
   Section_Values_Record r;
   Calc_Values_From_Integrals(block, &r);
   std::memcpy(out->v, &r, sizeof r);
-  const double A = block[0], ys = r.ys, zs = r.zs;
-  const double m10 = block[1], m01 = block[2], m20 = block[3], m11 = block[4], m02 = block[5];
-  const double m30 = block[6], m21 = block[7], m12 = block[8], m03 = block[9];
-  const double M30 = m30 - 3 * ys * m20 + 3 * ys * ys * m10 - ys * ys * ys * A;
-  const double M21 = m21 - 2 * ys * m11 - zs * m20 + ys * ys * m01 + 2 * ys * zs * m10 -
-                     ys * ys * zs * A;
-  const double M12 = m12 - 2 * zs * m11 - ys * m02 + zs * zs * m10 + 2 * ys * zs * m01 -
-                     ys * zs * zs * A;
-  const double M03 = m03 - 3 * zs * m02 + 3 * zs * zs * m01 - zs * zs * zs * A;
-  const double U = M30 + M12, V = M21 + M03;  // ∫u r², ∫v r²
+  const double ys = r.ys, zs = r.zs;
+  double U, V;  // ∫u r², ∫v r²
+  Central_Third(block, block + 6, ys, zs, &U, &V);
   const double co = std::cos(r.phi), s = std::sin(r.phi);
   out->v[kSvR1] = r.I1 > 0 ? (co * V - s * U) / r.I1 : 0.0;
   out->v[kSvR2] = r.I2 > 0 ? (co * U + s * V) / r.I2 : 0.0;

@@ -103,6 +103,33 @@ Context& Ctx();
 // when the line does not bound it.
 int Simple_Cell_Direction(int j, const DWQB_Line* l);
 
+// An outline segment that the outline step has set.
+inline bool Segment_Is_Set(const DWQB_Outline_Segment& s) {
+  return (s.flags & kSegSet) && !(s.flags & kSegNotSet);
+}
+
+// a/b, 0 for b = 0.
+inline double Safe_Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+
+// Values whose magnitude is below 1e-10 are stored as 0.
+inline double Zero_Small(double x) { return x < 1e-10 && x > -1e-10 ? 0.0 : x; }
+
+// U = ∫u·r² dA and V = ∫v·r² dA about (ys, zs) (u = y − ys, v = z − zs) from
+// the block A, ∫y, ∫z, ∫y², ∫yz, ∫z² and the third moments ∫y³, ∫y²z, ∫yz², ∫z³.
+inline void Central_Third(const double* b6, const double* b4, double ys, double zs, double* U,
+                          double* V) {
+  const double A = b6[0], m10 = b6[1], m01 = b6[2], m20 = b6[3], m11 = b6[4], m02 = b6[5];
+  const double m30 = b4[0], m21 = b4[1], m12 = b4[2], m03 = b4[3];
+  const double M30 = m30 - 3 * ys * m20 + 3 * ys * ys * m10 - ys * ys * ys * A;
+  const double M21 = m21 - 2 * ys * m11 - zs * m20 + ys * ys * m01 + 2 * ys * zs * m10 -
+                     ys * ys * zs * A;
+  const double M12 = m12 - 2 * zs * m11 - ys * m02 + zs * zs * m10 + 2 * ys * zs * m01 -
+                     ys * zs * zs * A;
+  const double M03 = m03 - 3 * zs * m02 + 3 * zs * zs * m01 - zs * zs * zs * A;
+  *U = M30 + M12;
+  *V = M21 + M03;
+}
+
 // Nodes of a line's ends at a node: 0 start, 1 end, −1 neither.
 inline int End_At(const DWQB_Line* l, const DWQB_Node* n) {
   if (l->start == n) return 0;

@@ -13,10 +13,6 @@ using namespace dwqb_internal;
 
 namespace {
 
-bool Is_Set(const DWQB_Outline_Segment& s) {
-  return (s.flags & kSegSet) && !(s.flags & kSegNotSet);
-}
-
 void Widen(double* mn, double* mx, const double* v, int n, int* started) {
   for (int i = 0; i < n; ++i) {
     if (!*started) mn[i] = mx[i] = v[i];
@@ -34,8 +30,6 @@ void For_Each_Line_Node(F f) {
   for (int i = 0; i < c.order->child_count; ++i) f(c.order->children[i]);
 }
 
-double Safe_Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-
 }  // namespace
 
 int Sample_Line_Point_Extremes(DWQB_Tree_Node* node, void* context) {
@@ -48,7 +42,7 @@ int Sample_Line_Point_Extremes(DWQB_Tree_Node* node, void* context) {
     Widen(e->min, e->max, v, 6, &e->started);
   };
   for (const DWQB_Outline_Segment& s : node->line->segments) {
-    if (!Is_Set(s)) continue;
+    if (!Segment_Is_Set(s)) continue;
     if (!(s.flags & kSegCurved)) {
       sample(s.y1, s.z1);
       sample(s.y2, s.z2);
@@ -156,7 +150,7 @@ int For_Each_Clipped_Outline_Edge(const DWQB_Line* line, double x, DWQB_Chord_Fn
     poly.push_back({y, z, xi});
   };
   for (const DWQB_Outline_Segment& s : line->segments) {
-    if (!Is_Set(s)) continue;
+    if (!Segment_Is_Set(s)) continue;
     const int n = (s.flags & kSegCurved) ? 2 * std::max(1, s.subdivisions) : 1;
     for (int i = 0; i < n; ++i) {
       double y, z;

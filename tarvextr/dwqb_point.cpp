@@ -11,12 +11,6 @@ using namespace dwqb_internal;
 
 namespace {
 
-double Inv(double x) { return x != 0.0 ? 1.0 / x : 0.0; }
-
-bool Is_Set(const DWQB_Outline_Segment& s) {
-  return (s.flags & kSegSet) && !(s.flags & kSegNotSet);
-}
-
 // Line parameter of a segment end (its point projected on the line).
 double Line_Param(const DWQB_Line* l, double y, double z) {
   double xi, eta;
@@ -30,7 +24,7 @@ bool Face_Point(const DWQB_Line* l, int face, double xi, double* y, double* z) {
   double a[3], b[3];
   for (int i = 0; i < 3; ++i) {
     const DWQB_Outline_Segment& s = l->segments[seg[i]];
-    if (!Is_Set(s)) return false;
+    if (!Segment_Is_Set(s)) return false;
     a[i] = Line_Param(l, s.y1, s.z1);
     b[i] = Line_Param(l, s.y2, s.z2);
   }
@@ -130,7 +124,7 @@ int Calc_Point_Normal_Factors(double y, double z, int ref_type, double ref_y, do
   auto eta = [&](double py, double pz) { return co * (py - v[kSvYs]) + si * (pz - v[kSvZs]); };
   auto zeta = [&](double py, double pz) { return co * (pz - v[kSvZs]) - si * (py - v[kSvYs]); };
   const double eP = eta(y, z), zP = zeta(y, z), eR = eta(ry, rz), zR = zeta(ry, rz);
-  *f_N = Inv(v[kSvA]);
+  *f_N = Safe_Div(1.0, v[kSvA]);
   if (v[kSvI1] != 0.0) {
     *f_Ma = zP / v[kSvI1];
     *f_N -= zR * zP / v[kSvI1];
@@ -170,7 +164,7 @@ int Calc_DWQB_Point_Values(int32_t line_no, double y, double z, int32_t flags, i
   Outline_Param_Of_Point(&l->outline, y, z, &out->xi, &out->eta);
   out->eta = std::clamp(out->eta, -1.0, 1.0);
   out->t = ((out->xi + 1) * l->t_end + (1 - out->xi) * l->t_start) / 2;
-  out->inv_t = Inv(out->t);
+  out->inv_t = Safe_Div(1.0, out->t);
   const bool given_It = (c.given_options & kDwqbGivenIt) && c.given.It > 0;
   const bool given_Iw = (c.given_options & kDwqbGivenIw) && c.given.Iw > 0;
   if (!(flags & 0x2)) {
@@ -179,7 +173,7 @@ int Calc_DWQB_Point_Values(int32_t line_no, double y, double z, int32_t flags, i
     const double phi = c.cur_sv ? c.cur_sv->v[kSvPhi] : 0.0;
     Line_Shear_Values_At(l, out->xi, abs_angle - phi, 0, 1, v);
     out->f_Va = v[0], out->f_Vb = v[1];
-    const double slope = given_It ? Inv(c.given.It * v[4]) : v[3];
+    const double slope = given_It ? Safe_Div(1.0, c.given.It * v[4]) : v[3];
     out->f_T = v[2] - out->eta * slope;
   }
   if (!(flags & 0x4)) {
@@ -245,7 +239,7 @@ int Stress_Points_Winged() {
       pl.station_q2[11 * i + k] = v[1];
       if (k == 0) pl.line_torsion[i] = v[2];
       Line_Shear_Values_At(l, xi, 0.0, 0, 1, v);
-      const double slope = given_It ? Inv(c.given.It * v[4]) : v[3];
+      const double slope = given_It ? Safe_Div(1.0, c.given.It * v[4]) : v[3];
       for (int j = 0; j < 3; ++j) {
         pl.f_Va[p0 + j] = v[0];
         pl.f_Vb[p0 + j] = v[1];
@@ -253,7 +247,7 @@ int Stress_Points_Winged() {
       }
       Line_Point_Values_At(l, 0, v, xi, 0.0, 0.0, 0);
       pl.station_qw[11 * i + k] = v[3];
-      const double w = v[0], t = Inv(v[2]);
+      const double w = v[0], t = Safe_Div(1.0, v[2]);
       if (k == 0) pl.line_w_start[i] = w, l->w_start = w;
       if (k == 10) pl.line_w_end[i] = w, l->w_end = w;
       Line_Point_Values_At(l, 0, v, xi, 0.0, 0.0, 1);
@@ -274,7 +268,7 @@ int Stress_Points_Simple() {
   const DWQB_Values& v = rec.values;
   DWQB_Platten& pl = DWQB_Plates();
   const double co = std::cos(v.alpha), si = std::sin(v.alpha);
-  const double iA = Inv(v.A), iI1 = Inv(v.I1), iI2 = Inv(v.I2), iIt = Inv(v.It);
+  const double iA = Safe_Div(1.0, v.A), iI1 = Safe_Div(1.0, v.I1), iI2 = Safe_Div(1.0, v.I2), iIt = Safe_Div(1.0, v.It);
   const double iIw = std::fabs(v.Iw) > 1e-10 ? 1.0 / v.Iw : 0.0;
   for (int i = 0; i < rec.n_lines; ++i) {
     const DWQB_Line* l = Find_DWQB_Line(rec.line_no[i]);

@@ -36,22 +36,6 @@ void Unit_Tangent(const DWQB_Line* l, double xi, double* ty, double* tz) {
   if (n > 0) *ty /= n, *tz /= n;
 }
 
-// The three central third moments U = ∫u r² dA, V = ∫v r² dA of a block of
-// six second-order and four third-order integrals about (ys, zs).
-void Central_Third(const double* b6, const double* b4, double ys, double zs, double* U,
-                   double* V) {
-  const double A = b6[0], m10 = b6[1], m01 = b6[2], m20 = b6[3], m11 = b6[4], m02 = b6[5];
-  const double m30 = b4[0], m21 = b4[1], m12 = b4[2], m03 = b4[3];
-  const double M30 = m30 - 3 * ys * m20 + 3 * ys * ys * m10 - ys * ys * ys * A;
-  const double M21 = m21 - 2 * ys * m11 - zs * m20 + ys * ys * m01 + 2 * ys * zs * m10 -
-                     ys * ys * zs * A;
-  const double M12 = m12 - 2 * zs * m11 - ys * m02 + zs * zs * m10 + 2 * ys * zs * m01 -
-                     ys * zs * zs * A;
-  const double M03 = m03 - 3 * zs * m02 + 3 * zs * zs * m01 - zs * zs * zs * A;
-  *U = M30 + M12;
-  *V = M21 + M03;
-}
-
 }  // namespace
 
 DWQB_Cell_Buffer& DWQB_Cells() { return Ctx().cells; }

@@ -27,8 +27,6 @@ double Simpson(const double* f, double length) {
   return length / 30.0 * s;
 }
 
-double Zero_Small_Ref(double x) { return std::fabs(x) < 1e-10 ? 0.0 : x; }
-
 bool Grow(void** block, size_t* cap, size_t need, size_t size) {
   if (need <= *cap) return true;
   void* p = Mem_Realloc(kSource, __LINE__, "simple", *block, need * size);
@@ -293,8 +291,8 @@ int Simple_Path() {
   const double ys = A != 0 ? Ays / A : 0.0, zs = A != 0 ? Azs / A : 0.0;
   if (!(c.options & kDwqbGivenGross)) {
     v.A = A;
-    v.ys = Zero_Small_Ref(ys), v.A_ys = v.ys == 0 ? 0.0 : Ays;
-    v.zs = Zero_Small_Ref(zs), v.A_zs = v.zs == 0 ? 0.0 : Azs;
+    v.ys = Zero_Small(ys), v.A_ys = v.ys == 0 ? 0.0 : Ays;
+    v.zs = Zero_Small(zs), v.A_zs = v.zs == 0 ? 0.0 : Azs;
   } else {
     v.A_ys = v.ys * v.A, v.A_zs = v.A * v.zs;
   }
@@ -387,8 +385,8 @@ int Simple_Path() {
     }
   }
   if (!(c.options & kDwqbGivenShearCentre)) {
-    v.yM = Zero_Small_Ref(c.yP - sy);
-    v.zM = Zero_Small_Ref(c.zP + sz);
+    v.yM = Zero_Small(c.yP - sy);
+    v.zM = Zero_Small(c.zP + sz);
   }
   // S11, S12.
   Calc_Warping();

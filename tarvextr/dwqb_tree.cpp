@@ -63,10 +63,6 @@ double Outline_Segment_Length(const DWQB_Outline_Segment* seg) {
 
 namespace {
 
-bool Is_Set(const DWQB_Outline_Segment& s) {
-  return (s.flags & kSegSet) && !(s.flags & kSegNotSet);
-}
-
 // Outline length of a line side: on a closed cell (slot 52) or not (slot 51).
 void Book_Length(DWQB_Tree_Node* node, uint32_t side_flags, const DWQB_Line* face,
                  double length) {
@@ -88,7 +84,7 @@ void Integrate_Line_Node(DWQB_Tree_Node* node) {
   DWQB_Polygon_Moments pm{};
   for (int i = 0; i < 10; ++i) {
     const DWQB_Outline_Segment& s = l->segments[i];
-    if (!Is_Set(s)) continue;
+    if (!Segment_Is_Set(s)) continue;
     if (s.flags & kSegCurved) For_Each_Segment_Chord(&s, -1, Add_Polygon_Edge_Moments_Cb, &pm);
     else Add_Polygon_Edge_Moments(&pm, s.y1, s.z1, s.y2, s.z2);
     if (node->kind != kNodeLine) continue;
@@ -123,7 +119,7 @@ void Integrate_Line_Node(DWQB_Tree_Node* node) {
   static const int kFillets[4][2] = {{1, 0}, {8, 0}, {3, 1}, {6, 1}};
   for (const auto& f : kFillets) {
     const DWQB_Outline_Segment& s = l->segments[f[0]];
-    if (!link[f[1]] || !Is_Set(s) || !(s.flags & kSegCurved)) continue;
+    if (!link[f[1]] || !Segment_Is_Set(s) || !(s.flags & kSegCurved)) continue;
     const int end = f[1];
     const int face = (f[0] == 1 || f[0] == 3) ? 0 : 1;
     const double p = l->face_xi[end][face];
@@ -139,7 +135,7 @@ void Integrate_Line_Node(DWQB_Tree_Node* node) {
     const bool otoward = !toward;
     oy = otoward ? o.y2 : o.y1, oz = otoward ? o.z2 : o.z1;
     double ta = 2 * std::hypot(near_y - ny, near_z - nz);
-    if (Is_Set(o)) ta = std::min(ta, std::hypot(near_y - oy, near_z - oz));
+    if (Segment_Is_Set(o)) ta = std::min(ta, std::hypot(near_y - oy, near_z - oz));
     Line_Point_At(&l->outline, p, &cy, &cz);
     const double tb = 2 * std::hypot(fy - cy, fz - cz);
     const double tm = (ta + tb) / 2, d = tb - ta;
@@ -184,7 +180,7 @@ void For_Each_Tree_Segment(DWQB_Tree_Node* node, DWQB_Extent_Frame* frame) {
     }
     if (ch->kind != kNodeLine || ch->child_count != 1 || !ch->line) continue;
     for (const DWQB_Outline_Segment& s : ch->line->segments) {
-      if (!Is_Set(s)) continue;
+      if (!Segment_Is_Set(s)) continue;
       if (s.flags & kSegCurved) For_Each_Segment_Chord(&s, 2 * std::max(1, s.subdivisions),
                                                        Add_Segment_Extent, frame);
       else Add_Segment_Extent(s.y1, s.z1, s.y2, s.z2, -1, 1, frame);
