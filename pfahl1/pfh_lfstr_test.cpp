@@ -231,7 +231,7 @@ TEST_F(PfhLastfallPasses, FactorHook) {
   q.kind = 431;
   q.category = 1;
   double hooked[4], direct[4];
-  Get_Lastfall_Beiwerte_Hooked(&q, &hooked[0], &hooked[1], &hooked[2], &hooked[3]);
+  Lastfall_Beiwerte_With_Hook(&q, &hooked[0], &hooked[1], &hooked[2], &hooked[3]);
   Pfh_Lastfall_Beiwerte_Hook(&q, &direct[0], &direct[1], &direct[2], &direct[3]);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(hooked[i], direct[i]) << i;
 }

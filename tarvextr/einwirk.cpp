@@ -8,7 +8,6 @@ namespace {
 
 struct HostState {
   const Einw_Type_Ops* ext_ops = nullptr;
-  Lastfall_Beiwerte_Hook_Fn hook = nullptr;
   void Reset() { *this = HostState{}; }
 };
 HostState g_state;
@@ -88,8 +87,6 @@ void Set_Lastfall_Ext_Ops(const Einw_Type_Ops* ops) {
   g_state.ext_ops = ops;
 }
 const Einw_Type_Ops* Get_Lastfall_Ext_Ops() { return g_state.ext_ops; }
-void Set_Lastfall_Beiwerte_Hook(Lastfall_Beiwerte_Hook_Fn hook) { g_state.hook = hook; }
-Lastfall_Beiwerte_Hook_Fn Get_Lastfall_Beiwerte_Hook() { return g_state.hook; }
 
 Lastfall_Host_Data* Get_Lastfall_Host_Data(const Lastfall* load_case) {
   if (!load_case || load_case->ops != &kHostLastfall) return nullptr;
@@ -110,23 +107,4 @@ int Write_Lastfall_Host_Data(FILE* file, const Lastfall* load_case) {
   const Lastfall_Host_Data* host = Get_Lastfall_Host_Data(load_case);
   if (!host || !host->extension_ops || !host->extension_ops->write || !host->extension) return 0;
   return host->extension_ops->write(file, host->extension, host->extension_ops) ? 0 : 1;
-}
-
-int Get_Lastfall_Beiwerte_Hooked(const Lastfall_Beiwert_Anfrage* request, double* f1, double* f2, double* f3,
-                                 double* f4) {
-  double v[4] = {0, 0, 0, 0};
-  int result = g_state.hook ? g_state.hook(request, &v[0], &v[1], &v[2], &v[3])
-                            : Get_Lastfall_Beiwerte(request, &v[0], &v[1], &v[2], &v[3]);
-  if (v[0] == 0.0 && v[1] == 0.0) {
-    v[2] = v[3] = 0.0;
-    result = 0;
-  } else if (v[2] == 0.0 && v[3] == 0.0) {
-    v[0] = v[1] = 0.0;
-    result = 0;
-  }
-  if (f1) *f1 = v[0];
-  if (f2) *f2 = v[1];
-  if (f3) *f3 = v[2];
-  if (f4) *f4 = v[3];
-  return result;
 }

@@ -10,15 +10,11 @@
 //               Set_Lastfall_Ext_Ops (created, read, written and freed with
 //               the load case; nothing is written without one);
 //   loads:      none (every load object stays empty).
-// The factor lookup of a load case may be taken over by a program's hook
-// (Lastfall_Beiwerte_Hook); the lookup then pairs the factors.
 //
 // Provider:   Host_Einw_Type_Provider, Host_Lastfall_Type
 // Load case:  Lastfall_Host_Data, Set_Lastfall_Ext_Ops, Get_Lastfall_Ext_Ops,
 //             Get_Lastfall_Host_Data, Read_Lastfall_Host_Data,
 //             Write_Lastfall_Host_Data
-// Factors:    Set_Lastfall_Beiwerte_Hook, Get_Lastfall_Beiwerte_Hook,
-//             Get_Lastfall_Beiwerte_Hooked
 #pragma once
 
 #include <cstdio>
@@ -54,14 +50,3 @@ int Read_Lastfall_Host_Data(FILE* file, Lastfall* load_case);
 // Writes the extension data through its table. 0, or 1 when the write
 // failed; 0 without table or data.
 int Write_Lastfall_Host_Data(FILE* file, const Lastfall* load_case);
-
-using Lastfall_Beiwerte_Hook_Fn = int (*)(const Lastfall_Beiwert_Anfrage* request, double* f1, double* f2,
-                                          double* f3, double* f4);
-// The factor hook (NULL: the default rule answers).
-void Set_Lastfall_Beiwerte_Hook(Lastfall_Beiwerte_Hook_Fn hook);
-Lastfall_Beiwerte_Hook_Fn Get_Lastfall_Beiwerte_Hook();
-// The factor lookup with the hook: the hook when installed, else
-// Get_Lastfall_Beiwerte; then f1 = f2 = 0 clears f3, f4 and f3 = f4 = 0
-// clears f1, f2 (result 0).
-int Get_Lastfall_Beiwerte_Hooked(const Lastfall_Beiwert_Anfrage* request, double* f1, double* f2, double* f3,
-                                 double* f4);

@@ -94,23 +94,6 @@ TEST(HostTypes, ProviderAnswersTheHostTables) {
   }
 }
 
-TEST(HostTypes, HookedFactorsArePaired) {
-  Set_Lastfall_Beiwerte_Hook([](const Lastfall_Beiwert_Anfrage* q, double* f1, double* f2, double* f3, double* f4) {
-    *f1 = *f2 = q->kind == 1 ? 0.0 : 0.7;
-    *f3 = *f4 = 1.35;
-    return 1;
-  });
-  double f[4];
-  Lastfall_Beiwert_Anfrage q{};
-  q.kind = 1;
-  EXPECT_EQ(Get_Lastfall_Beiwerte_Hooked(&q, &f[0], &f[1], &f[2], &f[3]), 0);
-  EXPECT_EQ(f[3], 0.0);  // no combination factors: no partial factors either
-  q.kind = 2;
-  EXPECT_EQ(Get_Lastfall_Beiwerte_Hooked(&q, &f[0], &f[1], &f[2], &f[3]), 1);
-  EXPECT_EQ(f[0], 0.7);
-  EXPECT_EQ(f[2], 1.35);
-}
-
 TEST(Stahlguete, Names) {
   EXPECT_STREQ(Get_Stahlguete_Name(5), "S235 (St37)");
   EXPECT_STREQ(Get_Stahlguete_Name(5 | 0x10000), "S235");

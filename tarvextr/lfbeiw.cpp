@@ -1,5 +1,10 @@
 #include "tarvextr/lfbeiw.h"
 
+#include "nachweise/nwmanage.h"
+#include "nad/nadactive.h"
+#include "nad/nadec1.h"
+#include "tarvextr/tarvctx_internal.h"
+
 namespace {
 
 // Combination factors by subclass 1..11: living/office, assembly/shops,
@@ -133,13 +138,55 @@ void Put(double* out, double value) {
   if (out) *out = value;
 }
 
+// The leading factor of the codes 81, 82 and 224 under the EN 1991
+// switches of the active annex: the second switch 2 makes wind's leading
+// factor its accompanying one, else the first switch 2 does so for the
+// other subclasses.
+double Annex_Leading(const Lastfall_Beiwert_Anfrage& r, const Rule_Row& row, double leading) {
+  if (r.kind != 81 && r.kind != 82 && r.kind != 224) return leading;
+  const EC1_Tables* ec1 = Get_NAD_EC1();
+  if (!ec1) return leading;
+  const int si = r.subclass - 1;
+  if (r.subclass == 8) return ec1->option2 == 2 ? (*row.accompanying)[si] : leading;
+  return ec1->option1 == 2 ? (*row.accompanying)[si] : leading;
+}
+
+// Both combination factors 0 clear the partial factors, both partial
+// factors 0 the combination factors; 1 when the action takes part.
+int Pair(double f[4]) {
+  if (f[0] == 0.0 && f[1] == 0.0) {
+    f[2] = f[3] = 0.0;
+    return 0;
+  }
+  if (f[2] == 0.0 && f[3] == 0.0) {
+    f[0] = f[1] = 0.0;
+    return 0;
+  }
+  return 1;
+}
+
+void Put_All(const double f[4], double* leading, double* accompanying, double* unfavourable, double* favourable) {
+  Put(leading, f[0]);
+  Put(accompanying, f[1]);
+  Put(unfavourable, f[2]);
+  Put(favourable, f[3]);
+}
+
 }  // namespace
 
-int Get_Lastfall_Beiwerte(const Lastfall_Beiwert_Anfrage* request, double* psi_1, double* psi_2,
-                          double* gamma_sup, double* gamma_inf) {
+int Get_Lastfall_Beiwerte(const Lastfall_Beiwert_Anfrage* request, double* leading, double* accompanying,
+                          double* unfavourable, double* favourable) {
   const Lastfall_Beiwert_Anfrage r = request ? *request : Lastfall_Beiwert_Anfrage{};
   double f[4] = {0, 0, 0, 0};
   int result = 0;
+  if (r.family == 16 || r.family == 32) {
+    if (r.factor_set > 100) {
+      Get_Nw_Standard_Beiwerte(r.kind, r.factor_set, r.parameter_set, &f[0], &f[1], &f[2], &f[3]);
+      result = Pair(f);
+    }
+    Put_All(f, leading, accompanying, unfavourable, favourable);
+    return result;
+  }
 
   int category = r.category;
   const bool refused = (category == 7 && r.situation == 2) || (category == 6 && r.situation == 4);
@@ -154,22 +201,41 @@ int Get_Lastfall_Beiwerte(const Lastfall_Beiwert_Anfrage* request, double* psi_1
       f[3] = (*row.inf)[ci];
     } else if ((category == 2 || category == 4) && r.subclass >= 1 && r.subclass <= 11) {
       const int si = r.subclass - 1;
-      f[0] = (*row.leading)[si];
+      f[0] = Annex_Leading(r, row, (*row.leading)[si]);
       f[1] = (*row.accompanying)[si];
       f[2] = (*row.sup)[ci];
       f[3] = (*row.inf)[ci];
     }
-    if (f[0] == 0.0 && f[1] == 0.0) {
-      f[2] = f[3] = 0.0;
-    } else if (f[2] == 0.0 && f[3] == 0.0) {
-      f[0] = f[1] = 0.0;
-    } else {
-      result = 1;
-    }
+    result = Pair(f);
   }
-  Put(psi_1, f[0]);
-  Put(psi_2, f[1]);
-  Put(gamma_sup, f[2]);
-  Put(gamma_inf, f[3]);
+  Put_All(f, leading, accompanying, unfavourable, favourable);
   return result;
+}
+
+void Set_Lastfall_Beiwerte_Hook(Lastfall_Beiwerte_Hook_Fn hook) { tarvextr_internal::Ctx().beiwerte_hook = hook; }
+Lastfall_Beiwerte_Hook_Fn Get_Lastfall_Beiwerte_Hook() { return tarvextr_internal::Ctx().beiwerte_hook; }
+
+int Lastfall_Beiwerte_With_Hook(const Lastfall_Beiwert_Anfrage* request, double* leading, double* accompanying,
+                                double* unfavourable, double* favourable) {
+  double f[4] = {0, 0, 0, 0};
+  const Lastfall_Beiwerte_Hook_Fn hook = Get_Lastfall_Beiwerte_Hook();
+  int result = hook ? hook(request, &f[0], &f[1], &f[2], &f[3]) : Get_Lastfall_Beiwerte(request, &f[0], &f[1], &f[2], &f[3]);
+  if (result == 1) result = Pair(f);
+  Put_All(f, leading, accompanying, unfavourable, favourable);
+  return result;
+}
+
+int Set_Beiwert_Request_Options(Lastfall_Beiwert_Anfrage* request, const Beiwert_Settings* settings) {
+  if (!request) return 0;
+  const auto& host = tarvextr_internal::Ctx();
+  const int altitude = settings ? settings->altitude : host.beiwert_altitude;
+  const int variant = settings ? settings->variant : host.beiwert_variant;
+  if (request->limit_state == 1) request->variant = (request->variant & ~7) | (variant == 2 ? 2 : variant == 3 ? 4 : 1);
+  request->options = altitude ? request->options | 1 : request->options & ~1;
+  return 1;
+}
+
+void Set_Beiwert_Host_Settings(int altitude, int variant) {
+  tarvextr_internal::Ctx().beiwert_altitude = altitude;
+  tarvextr_internal::Ctx().beiwert_variant = variant;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "nad/nadactive.h"
+#include "nad/nadec1.h"
+
 namespace {
 
 struct Factors {
@@ -70,6 +73,86 @@ TEST(LastfallBeiwerte, NullRequestAndOutputs) {
   double psi_2 = -1;
   EXPECT_EQ(Get_Lastfall_Beiwerte(nullptr, nullptr, &psi_2, nullptr, nullptr), 1);
   EXPECT_DOUBLE_EQ(psi_2, 0.7);
+}
+
+TEST(LastfallBeiwerte, AnnexSwitchesAndStandardSets) {
+  // EN 1990 ψ1/ψ0 of office loads for the code 81: 0.5 and 0.3; the first
+  // EN 1991 switch 2 makes the leading factor the accompanying one; wind
+  // (ψ1 0.2, ψ2 0) listens to the second switch.
+  Get_NAD_EC1()->option1 = 0;
+  Get_NAD_EC1()->option2 = 0;
+  Lastfall_Beiwert_Anfrage r = Request(2, 1, 1, 1, 2, 1);
+  r.kind = 81;
+  Factors got = Ask(&r);
+  EXPECT_EQ(got.result, 1);
+  EXPECT_DOUBLE_EQ(got.f[0], 0.5);
+  EXPECT_DOUBLE_EQ(got.f[1], 0.3);
+  EXPECT_DOUBLE_EQ(got.f[2], 1.0);
+  EXPECT_DOUBLE_EQ(got.f[3], 0.0);
+  Get_NAD_EC1()->option1 = 2;
+  EXPECT_DOUBLE_EQ(Ask(&r).f[0], 0.3);
+  r.kind = 33;  // other codes keep the table
+  EXPECT_DOUBLE_EQ(Ask(&r).f[0], 1.0);
+  r.kind = 224;
+  r.subclass = 8;
+  EXPECT_DOUBLE_EQ(Ask(&r).f[0], 0.2) << "wind follows the second switch";
+  Get_NAD_EC1()->option2 = 2;
+  got = Ask(&r);
+  EXPECT_EQ(got.result, 0);
+  for (double f : got.f) EXPECT_EQ(f, 0.0);
+
+  // Families 16 and 32: no standard set exists yet.
+  Lastfall_Beiwert_Anfrage s = Request(32, 1, 1, 1, 1);
+  s.factor_set = 101;
+  EXPECT_EQ(Ask(&s).result, 0);
+}
+
+TEST(LastfallBeiwerte, HookAnswersFirstAndFactorsArePaired) {
+  double f[4];
+  EXPECT_EQ(Lastfall_Beiwerte_With_Hook(nullptr, &f[0], &f[1], &f[2], &f[3]), 1);
+  EXPECT_EQ(f[1], 0.7);
+  Set_Lastfall_Beiwerte_Hook([](const Lastfall_Beiwert_Anfrage* q, double* f1, double* f2, double* f3, double* f4) {
+    *f1 = *f2 = q->kind == 1 ? 0.0 : 0.7;
+    *f3 = *f4 = 1.35;
+    return 1;
+  });
+  Lastfall_Beiwert_Anfrage q{};
+  q.kind = 1;
+  EXPECT_EQ(Lastfall_Beiwerte_With_Hook(&q, &f[0], &f[1], &f[2], &f[3]), 0);
+  EXPECT_EQ(f[3], 0.0);  // no combination factors: no partial factors either
+  q.kind = 2;
+  EXPECT_EQ(Lastfall_Beiwerte_With_Hook(&q, &f[0], &f[1], &f[2], &f[3]), 1);
+  EXPECT_EQ(f[0], 0.7);
+  EXPECT_EQ(f[2], 1.35);
+}
+
+TEST(LastfallBeiwerte, RequestOptions) {
+  struct Case {
+    const char* name;
+    int limit_state;
+    Beiwert_Settings settings;
+    int variant, options;
+  } cases[] = {
+      {"variant value 3, above 1000 m", 1, {1, 0, 3}, 4, 1},
+      {"variant value 2", 1, {0, 0, 2}, 2, 0},
+      {"any other value", 1, {0, 9, 7}, 1, 0},
+      {"serviceability keeps its combination", 2, {1, 0, 3}, 2, 1},
+  };
+  for (const Case& c : cases) {
+    Lastfall_Beiwert_Anfrage r;
+    r.limit_state = c.limit_state;
+    r.variant = 2;
+    EXPECT_EQ(Set_Beiwert_Request_Options(&r, &c.settings), 1) << c.name;
+    EXPECT_EQ(r.variant, c.variant) << c.name;
+    EXPECT_EQ(r.options, c.options) << c.name;
+  }
+  // Without settings: the host's.
+  Set_Beiwert_Host_Settings(1, 3);
+  Lastfall_Beiwert_Anfrage r;
+  Set_Beiwert_Request_Options(&r, nullptr);
+  EXPECT_EQ(r.variant, 4);
+  EXPECT_EQ(r.options, 1);
+  EXPECT_EQ(Set_Beiwert_Request_Options(nullptr, nullptr), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "tarvextr/lfbeiw.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 
@@ -66,6 +67,12 @@ struct Context {
   Nwep_State nwep;
   Util_State util;
   Run_State run;
+
+  // The factor hook and the host's request settings (altitude flag,
+  // variant value).
+  Lastfall_Beiwerte_Hook_Fn beiwerte_hook = nullptr;
+  int beiwert_altitude = 0;
+  int beiwert_variant = 0;
 
   // Label words (NULL: "Lastfall", "Imperfektion").
   const char* label_lastfall = nullptr;

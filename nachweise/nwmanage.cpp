@@ -1,0 +1,35 @@
+#include "nachweise/nwmanage.h"
+
+#include "platform/vukstate.h"
+
+namespace {
+
+struct Manage_State {
+  Gruppe_Lastkollektive_Writer writer = nullptr;
+  void Reset() { *this = Manage_State{}; }
+};
+Manage_State g_state;
+const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+
+void Put(double* out) {
+  if (out) *out = 0.0;
+}
+
+}  // namespace
+
+int Get_Nw_Standard_Beiwerte(int, int, const void*, double* leading, double* accompanying, double* unfavourable,
+                             double* favourable) {
+  Put(leading);
+  Put(accompanying);
+  Put(unfavourable);
+  Put(favourable);
+  return 0;
+}
+
+int Write_Gruppe_Lastkollektive_File(int verification_index, int group_index, FILE* file) {
+  (void)kRegistered;
+  if (!file || verification_index < 0 || group_index < 0 || !g_state.writer) return 0;
+  return g_state.writer(verification_index, group_index, file);
+}
+
+void Set_Gruppe_Lastkollektive_Writer(Gruppe_Lastkollektive_Writer writer) { g_state.writer = writer; }
