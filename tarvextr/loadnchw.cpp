@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "tarvextr/lkgruppe.h"
 #include "tarvextr/loadnchw_internal.h"
 #include "tarvextr/nwparam.h"
 #include "tarvextr/tarvctx_internal.h"
@@ -31,8 +32,10 @@ constexpr long long kPointBytes = 0x7ffffff8;
 const Nw_Type_Ops* Default_Parameter(int) { return Get_Nw_Allgemein_Type(); }
 const Nw_Type_Ops* No_Type(int) { return nullptr; }
 
-const Nw_Type_Provider kDefault = {Default_Parameter, No_Type, No_Type};
-const Nw_Type_Provider kExport = {No_Type, No_Type, No_Type};
+const Nw_Type_Ops* Export_Gruppe(int) { return Lk_Gruppe_Liste_Type(); }
+
+const Nw_Type_Provider kDefault = {Default_Parameter, No_Type, Lk_Gruppe_Type};
+const Nw_Type_Provider kExport = {No_Type, No_Type, Export_Gruppe};
 
 const Nw_Type_Ops* Ask(Nw_Type_Getter Nw_Type_Provider::*getter, int type_id) {
   const Nw_Type_Provider* p = Ctx().nw_provider;

@@ -100,10 +100,11 @@ struct Nw_Type_Provider {
 };
 
 // The default provider: parameter type 100 for every id; no verification
-// and group types until the host's are built.
+// types until the host's are built; group types 0 (explicit) and 100
+// (generation rules).
 const Nw_Type_Provider* Nw_Default_Type_Provider();
-// The export's provider: no parameter and verification data; groups as the
-// explicit list of their collectives.
+// The export's provider: no parameter and verification data; every group as
+// the explicit list of its collectives.
 const Nw_Type_Provider* Nw_Export_Type_Provider();
 // The provider in use (the default at start); a getter missing from it
 // counts as the default one. Set returns the previous one (NULL: default).
