@@ -7,6 +7,7 @@
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "resview/restables.h"
+#include "tarvextr/qimport.h"
 #include "vank/itereinst.h"
 
 namespace {
@@ -102,6 +103,9 @@ int Read_Fields(FILE* f, int v) {
 
 int Write_Global_Data(FILE* f) {
   if (!f) return 1;
+  // Positions of imported sections are stable only after the purge.
+  Free_Unused_QImport_Sections();
+  Write_QImport_GRQ_File(-1);
   const Global_Data& g = Frame().global;
   const Iteration_Limits& l = g.limits;
   const Division_Settings& d = g.division;
@@ -136,6 +140,7 @@ int Read_Global_Data(FILE* f) {
   g.orientation = 2;
   g.direction[0] = g.direction[1] = 0.0;
   g.direction[2] = 1.0;
+  Read_QImport_GRQ_File(-1);
   int v = 0;
   if (!f || std::fscanf(f, " %d", &v) != 1) return 1;
   if (v <= 5) {

@@ -261,8 +261,8 @@ const char* Get_Profil_Bezeichnung(int typed, const char* name, int kind, const 
   if (typed) {
     text = name ? name : "";
   } else if (kind == -1) {
-    const char* imported = QImport_Name(import_entry);
-    text = imported ? imported : kMissing;
+    const char* imported = Get_QImport_Name(import_entry);
+    text = imported && imported[0] ? imported : kMissing;
   } else if (kind == kPfhProfilMSH) {
     text = "MSH-Profil";
   } else if (kind == kPfhProfilI) {

@@ -1,18 +1,72 @@
-// Imported cross-sections: the least of the imported-section list that the
-// pile's section names use. An entry carries its number in the list, its
-// name and a reference count.
+// Cross-sections imported from the cross-section program: one process-wide
+// list of entries, each with its kind, its name (24 characters, padded with
+// blanks) and its conversion text. Members do not copy a section; their
+// cross-section descriptors point to an entry and count as references.
+// Entries are named outside by their 1-based position in the list. The list
+// is kept between runs in the component's store file (".GRQ").
 //
-//   QImport_Entry   one imported section
-//   QImport_Name    its name, null for none
+//   QImport_Entry
+//   New_QImport_Entry, Copy_QImport_Entry, Free_QImport_Entry,
+//   Add_QImport_Refcount, Free_Unused_QImport_Sections, Free_All_QImport_Entries
+//   Compare_QImport_Entries, Merge_QImport_Duplicate
+//   Get_QImport_Kind, Get_QImport_Name, Count_QImport_Entries,
+//   Get_QImport_Index, Get_QImport_Entry, Mark_QImport_Entry, Clear_QImport_Marks
+//   Set_QImport_Store_Extension, QImport_Store_Name,
+//   Write_QImport_GRQ_File, Read_QImport_GRQ_File
 #pragma once
 
+#include <string>
+
+inline constexpr int kQImportNameLength = 24;
+
 struct QImport_Entry {
-  int number = 0;
-  char name[41] = {};
+  int kind = 0;         // 1 thin-walled (wall lines), 2 thick-walled (polygons), 0 empty
+  int text_length = 0;  // bytes of the text with its terminator; 0 without text
   int refcount = 0;
+  int mark = 0;         // selected for the output list
+  char name[kQImportNameLength + 1] = {};
+  char* text = nullptr;  // owned
+  QImport_Entry* previous = nullptr;
+  QImport_Entry* next = nullptr;
 };
 
-// The entry's name; null for a null entry or an empty name.
-inline const char* QImport_Name(const QImport_Entry* entry) {
-  return entry && entry->name[0] ? entry->name : nullptr;
-}
+// Appends an empty entry and returns it.
+QImport_Entry* New_QImport_Entry();
+// Appends a copy (kind, length, name, text) with no references; NULL for NULL.
+QImport_Entry* Copy_QImport_Entry(const QImport_Entry* entry);
+// Unlinks and frees the entry (NULL is ignored).
+void Free_QImport_Entry(QImport_Entry* entry);
+// Adds delta to the reference count; returns the entry.
+QImport_Entry* Add_QImport_Refcount(QImport_Entry* entry, int delta);
+// Frees every entry without references; the others keep their order.
+void Free_Unused_QImport_Sections();
+// Frees every entry.
+void Free_All_QImport_Entries();
+// 0 when kind, length, name and the text's bytes are equal, else 1.
+int Compare_QImport_Entries(const QImport_Entry* a, const QImport_Entry* b);
+// Another entry equal to this one takes its references and this one goes;
+// returns the entry that stays (NULL for NULL).
+QImport_Entry* Merge_QImport_Duplicate(QImport_Entry* entry);
+int Get_QImport_Kind(const QImport_Entry* entry);
+// The 24-character name; NULL for NULL.
+const char* Get_QImport_Name(const QImport_Entry* entry);
+int Count_QImport_Entries();
+// 1-based position; 0 when not in the list or NULL.
+int Get_QImport_Index(const QImport_Entry* entry);
+// The entry at the 1-based position; NULL outside the list.
+QImport_Entry* Get_QImport_Entry(int position);
+QImport_Entry* Mark_QImport_Entry(QImport_Entry* entry);
+void Clear_QImport_Marks();
+
+// Replaces the store's extension (default ".GRQ"; at most 100 characters).
+void Set_QImport_Store_Extension(const char* extension);
+// The store of the component: its identifier, the number when it is 0 or
+// more, and the extension.
+std::string QImport_Store_Name(int number);
+// Deletes the store and writes the list into it (nothing for an empty
+// list). The result of closing the file, or of the delete when nothing is
+// written; 1 after the box when the store cannot be created.
+int Write_QImport_GRQ_File(int number);
+// Empties the list and reads the store; 0 when it is missing, otherwise the
+// result of closing it. Reading ends at the first damaged entry.
+int Read_QImport_GRQ_File(int number);

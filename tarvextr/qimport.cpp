@@ -1,0 +1,211 @@
+#include "tarvextr/qimport.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "itools/compfile.h"
+#include "itools/ombu.h"
+#include "itools/textfile.h"
+#include "platform/vukfmt.h"
+#include "platform/vukmsg.h"
+#include "platform/vukpath.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+struct QImportState {
+  QImport_Entry* head = nullptr;
+  QImport_Entry* tail = nullptr;
+  std::string extension = ".GRQ";
+};
+QImportState g_q;
+
+void Free_All() {
+  while (g_q.head) Free_QImport_Entry(g_q.head);
+}
+
+const int kRegistered = Register_State_Reset([] {
+  Free_All();
+  g_q = QImportState{};
+});
+
+QImport_Entry* Append(QImport_Entry* e) {
+  e->previous = g_q.tail;
+  if (g_q.tail)
+    g_q.tail->next = e;
+  else
+    g_q.head = e;
+  g_q.tail = e;
+  return e;
+}
+
+}  // namespace
+
+QImport_Entry* New_QImport_Entry() {
+  (void)kRegistered;
+  return Append(new QImport_Entry);
+}
+
+QImport_Entry* Copy_QImport_Entry(const QImport_Entry* entry) {
+  if (!entry) return nullptr;
+  QImport_Entry* e = New_QImport_Entry();
+  e->kind = entry->kind;
+  e->text_length = entry->text_length;
+  std::memcpy(e->name, entry->name, sizeof e->name);
+  if (entry->text && entry->text_length > 0) {
+    e->text = static_cast<char*>(Tool_Realloc(nullptr, entry->text_length, 1));
+    std::memcpy(e->text, entry->text, entry->text_length);
+  }
+  return e;
+}
+
+void Free_QImport_Entry(QImport_Entry* entry) {
+  if (!entry) return;
+  if (entry->previous)
+    entry->previous->next = entry->next;
+  else if (g_q.head == entry)
+    g_q.head = entry->next;
+  if (entry->next)
+    entry->next->previous = entry->previous;
+  else if (g_q.tail == entry)
+    g_q.tail = entry->previous;
+  Tool_Free(&entry->text);
+  delete entry;
+}
+
+QImport_Entry* Add_QImport_Refcount(QImport_Entry* entry, int delta) {
+  if (entry) entry->refcount += delta;
+  return entry;
+}
+
+void Free_Unused_QImport_Sections() {
+  for (QImport_Entry* e = g_q.head; e;) {
+    QImport_Entry* next = e->next;
+    if (e->refcount == 0) Free_QImport_Entry(e);
+    e = next;
+  }
+}
+
+void Free_All_QImport_Entries() { Free_All(); }
+
+int Compare_QImport_Entries(const QImport_Entry* a, const QImport_Entry* b) {
+  if (!a || !b) return a == b ? 0 : 1;
+  if (a->kind != b->kind || a->text_length != b->text_length || std::strcmp(a->name, b->name) != 0) return 1;
+  if (a->text_length <= 0) return 0;
+  if (!a->text || !b->text) return a->text == b->text ? 0 : 1;
+  return std::memcmp(a->text, b->text, a->text_length) == 0 ? 0 : 1;
+}
+
+QImport_Entry* Merge_QImport_Duplicate(QImport_Entry* entry) {
+  if (!entry) return nullptr;
+  for (QImport_Entry* e = g_q.head; e; e = e->next) {
+    if (e == entry || Compare_QImport_Entries(e, entry) != 0) continue;
+    e->refcount += entry->refcount;
+    Free_QImport_Entry(entry);
+    return e;
+  }
+  return entry;
+}
+
+int Get_QImport_Kind(const QImport_Entry* entry) { return entry ? entry->kind : 0; }
+const char* Get_QImport_Name(const QImport_Entry* entry) { return entry ? entry->name : nullptr; }
+
+int Count_QImport_Entries() {
+  int n = 0;
+  for (const QImport_Entry* e = g_q.head; e; e = e->next) ++n;
+  return n;
+}
+
+int Get_QImport_Index(const QImport_Entry* entry) {
+  int i = 1;
+  for (const QImport_Entry* e = g_q.head; e; e = e->next, ++i)
+    if (e == entry) return i;
+  return 0;
+}
+
+QImport_Entry* Get_QImport_Entry(int position) {
+  if (position <= 0) return nullptr;
+  QImport_Entry* e = g_q.head;
+  while (e && --position > 0) e = e->next;
+  return e;
+}
+
+QImport_Entry* Mark_QImport_Entry(QImport_Entry* entry) {
+  if (entry) entry->mark = 1;
+  return entry;
+}
+
+void Clear_QImport_Marks() {
+  for (QImport_Entry* e = g_q.head; e; e = e->next) e->mark = 0;
+}
+
+void Set_QImport_Store_Extension(const char* extension) {
+  if (extension) g_q.extension = std::string(extension).substr(0, 100);
+}
+
+std::string QImport_Store_Name(int number) {
+  // The store lies beside the component's other files.
+  std::string name = Get_Component_Id();
+  if (number >= 0) name += std::to_string(number);
+  return name + g_q.extension;
+}
+
+int Write_QImport_GRQ_File(int number) {
+  const std::string name = QImport_Store_Name(number);
+  const int removed = Vuk_Remove(name.c_str());
+  if (!g_q.head) return removed;
+  FILE* f = Vuk_Fopen(name.c_str(), "w");
+  if (!f) {
+    Init_Message();
+    Fill_Message("Dateieröffnungsfehler:");
+    Fill_Message("Die aus KX-LIRO importierten");
+    Fill_Message("Querschnitte können nicht");
+    Fill_Message("gesichert werden!");
+    Draw_Message();
+    return 1;
+  }
+  Vuk_Fprintf(f, "FELKA-LIRO-ConversionFile V.1");
+  int n = 1;
+  for (const QImport_Entry* e = g_q.head; e; e = e->next, ++n) {
+    Vuk_Fprintf(f, "\n@SYNC%d@\n", n);
+    Vuk_Fprintf(f, "%d %d «%s»", e->kind, e->text_length, e->name);
+    if (e->text && e->text_length > 1) std::fwrite(e->text, 1, e->text_length - 1, f);
+    Vuk_Fprintf(f, "\n");
+  }
+  return std::fclose(f);
+}
+
+int Read_QImport_GRQ_File(int number) {
+  Free_All();
+  FILE* f = Vuk_Fopen(QImport_Store_Name(number).c_str(), "r");
+  if (!f) return 0;
+  for (int n = 1;; ++n) {
+    char sync[32];
+    std::snprintf(sync, sizeof sync, "@SYNC%d@", n);
+    if (!Find_Keyword_Line(f, sync, 0)) break;
+    int kind = 0, length = 0;
+    if (std::fscanf(f, "%d%d", &kind, &length) != 2 || length < 0) break;
+    char name[kQuotedNameSize];
+    if (Read_Quoted_Name(f, name) != kQImportNameLength) break;
+    QImport_Entry* e = New_QImport_Entry();
+    e->kind = kind;
+    e->text_length = length;
+    std::memcpy(e->name, name, sizeof e->name);
+    if (length > 0) {
+      // Only what the file holds is taken: a text cut by the end of the file
+      // ends there, and a length the file does not back claims no memory.
+      std::string text;
+      char chunk[4096];
+      for (long left = length - 1; left > 0;) {
+        const size_t got = std::fread(chunk, 1, left < 4096 ? left : 4096, f);
+        if (got == 0) break;
+        text.append(chunk, got);
+        left -= static_cast<long>(got);
+      }
+      e->text_length = static_cast<int>(text.size()) + 1;
+      e->text = static_cast<char*>(Tool_Realloc(nullptr, e->text_length, 1));
+      std::memcpy(e->text, text.data(), text.size());
+    }
+  }
+  return std::fclose(f);
+}
