@@ -4,9 +4,11 @@
 #include "bexalib/system0.h"
 #include "itools/textfile.h"
 #include "pfahl1/pfh_abschnitt.h"
+#include "platform/canvas.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vuklib/viewarea_items.h"
 
 namespace {
 
@@ -247,4 +249,45 @@ int Write_Detail_Points_Run_File_Part(FILE* f) {
   if (!f) return 0;
   Write_Detail_Points_Run_Blocks(f);
   return std::ferror(f) ? 0 : 1;
+}
+
+int Check_Detail_Points(int view_area, int* y) {
+  int faults = 0;
+  const int hint_colour = Nearest_RGB_Color(30, 160, 180);
+  auto fault = [&](const char* text, const char* remedy) {
+    View_Area_Add_Text(view_area, 10, *y, text, 0x1000, BLACK_CI, 0);
+    *y += 12;
+    View_Area_Add_Text(view_area, 10, *y, remedy, 0x1002, hint_colour, 0);
+    *y += 15;
+    ++faults;
+  };
+  char text[160];
+  for (const Detail_Node_Point& p : g_points.nodes) {
+    if (Find_Node_Section(p.node)) continue;
+    std::snprintf(text, sizeof text, "Detailnachweispunkte: Der Knoten %d existiert nicht.", p.node);
+    fault(text, "Löschen Sie den Knoten in der Detailnachweispunkttabelle (unter Druckoptionen).");
+  }
+  for (const Detail_Member_Point& p : g_points.members) {
+    const Abschnitt* e = Find_Member_Section(p.member);
+    if (!e) {
+      std::snprintf(text, sizeof text, "Detailnachweispunkte: Der Stab %d existiert nicht.", p.member);
+      fault(text, "Löschen Sie den Stab in der Detailnachweispunkttabelle (unter Druckoptionen).");
+    } else if (p.s < 0.0) {
+      std::snprintf(text, sizeof text, "Detailnachweispunkte: Die s-Koordinate des Stabes %d ist kleiner als 0.",
+                    p.member);
+      fault(text, "Korrigieren Sie den Wert in der Detailnachweispunkttabelle (unter Druckoptionen).");
+    } else if (p.s > Section_Length(e) + 0.01) {
+      std::snprintf(text, sizeof text,
+                    "Detailnachweispunkte: Die s-Koordinate des Stabes %d ist größer als die Stablänge.", p.member);
+      fault(text, "Korrigieren Sie den Wert in der Detailnachweispunkttabelle (unter Druckoptionen).");
+    }
+  }
+  if (faults) {
+    *y += 5;
+    return faults;
+  }
+  std::snprintf(text, sizeof text, "Detailnachweispunkte %c", 6);
+  View_Area_Add_Text(view_area, 10, *y, text, 0x1000, Nearest_RGB_Color(0, 120, 0), 0);
+  *y += 20;
+  return 0;
 }

@@ -18,6 +18,7 @@
 //   Write_Detail_Points_Block, Write_Detail_Points_Chapter_Part,
 //   Read_Detail_Points_Block, Read_Detail_Points_Block_Count
 //   Write_Detail_Points_Run_Blocks, Write_Detail_Points_Run_File_Part
+//   Check_Detail_Points
 #pragma once
 
 #include <cstdio>
@@ -102,3 +103,8 @@ int Read_Detail_Points_Block_Count(FILE* f);
 // whose node or member exists.
 void Write_Detail_Points_Run_Blocks(FILE* f);
 int Write_Detail_Points_Run_File_Part(FILE* f);
+
+// Lists the faulty points (missing node or member, s below 0 or beyond the
+// member's length) as texts in the view area from *y on, advancing *y; the
+// number of faults (0 after the line "Detailnachweispunkte" with a tick).
+int Check_Detail_Points(int view_area, int* y);

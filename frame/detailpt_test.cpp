@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bexalib/system0.h"
 #include "frame/oliprops.h"
 #include "frame/testing/frame_testing.h"
 #include "platform/testing/test_files.h"
+#include "platform/propsheet.h"
 #include "platform/vukmsg.h"
+#include "vuklib/viewarea.h"
+#include "vuklib/viewarea_items.h"
 
 namespace {
 
@@ -149,6 +153,57 @@ TEST(OliPropsTest, PackAndUnpack) {
     Unpack_Oli_Props(&p, Pack_Oli_Props(r));
     for (int i = 0; i < kOliPropsFields; ++i) EXPECT_EQ(p.v[i], r->v[i]) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Area_Texts(int slot) {
+  std::vector<std::string> texts;
+  for (const View_Area_Item* i = View_Area_Record(slot)->first_item; i; i = i->next)
+    if (i->text) texts.push_back(i->text);
+  return texts;
+}
+
+TEST(DetailPointsTest, CheckListsMissingElementsAndDistancesOutsideTheMember) {
+  Started_Program program;
+  Build_Chain();
+  Init_Prop_Sheets();
+  Define_Prop_Sheet(0, 0, 500, 400, 0, 0, "Hinweise", 5, 1);
+  const int slot = Add_Scrollable_View_Area(10, 40, 490, 390, 0, 0);
+  int y = 10;
+  EXPECT_EQ(Check_Detail_Points(slot, &y), 0);
+  EXPECT_EQ(y, 30);
+  EXPECT_EQ(Area_Texts(slot), (std::vector<std::string>{"Detailnachweispunkte \x06"}));
+  View_Area_Clear(slot);
+
+  Detail_Node_Point n;
+  n.node = 4;
+  Detail_Point_Tables().nodes.push_back(n);
+  Detail_Member_Point m;
+  m.member = 3;  // the end node carries no member
+  Detail_Point_Tables().members.push_back(m);
+  m.member = 2;
+  m.s = -0.5;
+  Detail_Point_Tables().members.push_back(m);
+  m.s = 1.02;  // member length 1.0 plus the tolerance 0.01 exceeded
+  m.from_end = 1;
+  Detail_Point_Tables().members.push_back(m);
+  m.s = 1.005;
+  Detail_Point_Tables().members.push_back(m);
+  y = 0;
+  EXPECT_EQ(Check_Detail_Points(slot, &y), 4);
+  EXPECT_EQ(y, 4 * 27 + 5);
+  const std::vector<std::string> texts = Area_Texts(slot);
+  ASSERT_EQ(texts.size(), 8u);
+  EXPECT_EQ(texts[0], "Detailnachweispunkte: Der Knoten 4 existiert nicht.");
+  EXPECT_EQ(texts[2], "Detailnachweispunkte: Der Stab 3 existiert nicht.");
+  EXPECT_EQ(texts[4], "Detailnachweispunkte: Die s-Koordinate des Stabes 2 ist kleiner als 0.");
+  EXPECT_EQ(texts[6], "Detailnachweispunkte: Die s-Koordinate des Stabes 2 ist größer als die Stablänge.");
+  EXPECT_EQ(texts[7], "Korrigieren Sie den Wert in der Detailnachweispunkttabelle (unter Druckoptionen).");
+  View_Area_Delete(slot);
+  Undefine_Prop_Sheet();
 }
 
 }  // namespace
