@@ -7,6 +7,33 @@ CLASSLIB_DEFINE_CLASS(ThingObjIDHash, "ThingObjIDHash", 34);
 CLASSLIB_DEFINE_CLASS(ObjIDRefHash, "ObjIDRefHash", 53);
 CLASSLIB_DEFINE_CLASS(RefObjIDHash, "RefObjIDHash", 54);
 
+namespace internal {
+namespace {
+// The innermost table read in progress; only while a read runs.
+Pair_Read_Scope* g_pair_read = nullptr;
+}  // namespace
+
+Pair_Read_Scope::Pair_Read_Scope() : outer_(g_pair_read) { g_pair_read = this; }
+
+Pair_Read_Scope::~Pair_Read_Scope() { g_pair_read = outer_; }
+
+void Pair_Read_Scope::Finish(bool failed) {
+  if (failed) {
+    for (Thing* object : objects_) delete object;
+  } else if (outer_) {
+    outer_->objects_.insert(outer_->objects_.end(), objects_.begin(), objects_.end());
+  }
+  objects_.clear();
+}
+
+bool Pair_Read_Scope::Keep(Thing* object) {
+  if (!g_pair_read) return false;
+  g_pair_read->objects_.push_back(object);
+  return true;
+}
+
+}  // namespace internal
+
 namespace {
 
 uintptr_t Word(CltnElem e) { return reinterpret_cast<uintptr_t>(e); }
@@ -74,26 +101,27 @@ void Thing_Pair_Write_Bin(CltnElem e, std::streambuf& out) {
   writeBinInt(out, TP(e)->id);
   writeObjectBin(out, TP(e)->object);
 }
+// The object read into a pair goes to the table read in progress, which
+// deletes it if the read fails; without one a failed pair deletes it.
+CltnElem Thing_Pair_Read(ObjIDThingPair* pair, Thing* object, bool failed) {
+  pair->object = object;
+  const bool kept = object && internal::Pair_Read_Scope::Keep(object);
+  if (!failed) return pair;
+  if (!kept) delete object;
+  delete pair;
+  return nullptr;
+}
 CltnElem Thing_Pair_Read_Text(std::istream& in) {
   auto* pair = new ObjIDThingPair{0, nullptr};
   in >> pair->id;
-  if (!in.fail()) pair->object = readObjectText(in);
-  if (in.fail()) {
-    delete pair;
-    return nullptr;
-  }
-  return pair;
+  Thing* object = in.fail() ? nullptr : readObjectText(in);
+  return Thing_Pair_Read(pair, object, in.fail());
 }
 CltnElem Thing_Pair_Read_Bin(std::streambuf& in) {
   auto* pair = new ObjIDThingPair{0, nullptr};
   readBinInt(in, pair->id);
-  if (binaryStreamOk) pair->object = readObjectBin(in);
-  if (!binaryStreamOk) {
-    delete pair->object;
-    delete pair;
-    return nullptr;
-  }
-  return pair;
+  Thing* object = binaryStreamOk ? readObjectBin(in) : nullptr;
+  return Thing_Pair_Read(pair, object, !binaryStreamOk);
 }
 
 uint32_t Id_Hash(CltnElem key) { return static_cast<uint32_t>(Id_Of(key)); }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "classlib/hashbase.h"
 #include "classlib/objstream.h"
@@ -56,6 +57,30 @@ inline CltnElem Id_Key(int32_t id) {
   return reinterpret_cast<CltnElem>(static_cast<uintptr_t>(static_cast<uint32_t>(id)));
 }
 
+namespace internal {
+
+// The objects the pair readers make while one table is read. Pairs never
+// own their objects, so when the table's read fails (and the table is left
+// empty) nobody could reach them: they are deleted with it. A table read
+// inside another one hands its objects on to the outer read.
+class Pair_Read_Scope {
+ public:
+  Pair_Read_Scope();
+  ~Pair_Read_Scope();
+  Pair_Read_Scope(const Pair_Read_Scope&) = delete;
+  Pair_Read_Scope& operator=(const Pair_Read_Scope&) = delete;
+  // Ends the read: deletes the objects when it failed.
+  void Finish(bool failed);
+  // Takes an object a pair reader made; false when no table is being read.
+  static bool Keep(Thing* object);
+
+ private:
+  std::vector<Thing*> objects_;
+  Pair_Read_Scope* outer_;
+};
+
+}  // namespace internal
+
 // What the four tables share: their record throughout, and the class's own
 // readers (the new table is answered also when reading failed, then empty).
 template <typename Derived>
@@ -63,15 +88,23 @@ class IdentityTable : public HashBase {
  public:
   IdentityTable() : HashBase(Derived::Ops()) {}
   IdentityTable(const IdentityTable& source) : HashBase(source) {}
-  explicit IdentityTable(std::istream& in) : HashBase(in, Derived::Ops()) {}
-  explicit IdentityTable(std::streambuf& in) : HashBase(in, Derived::Ops()) {}
+  explicit IdentityTable(std::istream& in) : HashBase(Derived::Ops()) { readText(in); }
+  explicit IdentityTable(std::streambuf& in) : HashBase(Derived::Ops()) { readBin(in); }
 
   Thing* newInstance() const override { return new Derived(); }
   Thing* clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
   TextReaderFn textReader() const override { return createFromText; }
   BinReaderFn binReader() const override { return createFromBin; }
-  void readText(std::istream& in) override { Reread(in, Derived::Ops()); }
-  void readBin(std::streambuf& in) override { Reread(in, Derived::Ops()); }
+  void readText(std::istream& in) override {
+    internal::Pair_Read_Scope scope;
+    Reread(in, Derived::Ops());
+    scope.Finish(in.fail());
+  }
+  void readBin(std::streambuf& in) override {
+    internal::Pair_Read_Scope scope;
+    Reread(in, Derived::Ops());
+    scope.Finish(!binaryStreamOk);
+  }
 
   static Thing* createFromText(std::istream& in) { return new Derived(in); }
   static Thing* createFromBin(std::streambuf& in) { return new Derived(in); }

@@ -58,6 +58,48 @@ TEST(ObjIDThingHash, PairsWithObjectsStreamTheObjects) {
   delete pair->object;  // pairs never own their objects
 }
 
+TEST(ObjIDThingHash, AFailedReadDeletesTheObjectsItsPairsRead) {
+  // Pairs never own their objects and the failed table is left empty, so
+  // nobody else could free them: LeakSanitizer reports any that are lost.
+  const std::string table = "ObjIDThingHash\n1 10\n3\nPArrBase\n0 0\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } rows[] = {
+      {"second pair missing", "ObjIDThingHash\n2 10\n3\nPArrBase\n1 4\n7\n"},
+      {"same id twice", "ObjIDThingHash\n2 10\n3\nPArrBase\n0 0\n3\nHashBase\n0 0\n"},
+      {"object read, its table cut", "ObjIDThingHash\n1 10\n3\nPArrBase\n2 4\n7\n"},
+      {"inner table read whole, outer one cut", "ObjIDThingHash\n2 10\n1\n" + table + "2\n"},
+  };
+  for (const auto& r : rows) {
+    std::istringstream in(r.text);
+    Thing* read = readObjectText(in);
+    EXPECT_TRUE(in.fail()) << r.name;
+    if (read) {
+      EXPECT_EQ(static_cast<HashBase*>(read)->size(), 0) << r.name;
+    }
+    delete read;
+  }
+
+  binaryStreamOk = true;
+  std::stringbuf whole;
+  {
+    PArrBase member;
+    ObjIDThingHash source;
+    source.add(new ObjIDThingPair{3, &member});
+    source.add(new ObjIDThingPair{4, &member});
+    writeObjectBin(whole, &source);
+  }
+  std::stringbuf cut(whole.str().substr(0, whole.str().size() - 3));
+  Thing* read = readObjectBin(cut);
+  EXPECT_FALSE(binaryStreamOk);
+  if (read) {
+    EXPECT_EQ(static_cast<HashBase*>(read)->size(), 0);
+  }
+  delete read;
+  binaryStreamOk = true;
+}
+
 TEST(ThingObjIDHash, KeyedByTheObject) {
   PArrBase a, b;
   ThingObjIDHash table;
