@@ -484,6 +484,37 @@ TEST_F(DwqbTest, StressAtPoint) {
   EXPECT_EQ(Calc_DWQB_Stress_At_Point(nullptr, va, out), 0);
 }
 
+TEST_F(DwqbTest, ShearFactorsOfTheStressPoints) {
+  // A wall 10 × 1 along y: unit torque gives τ = ±t/It = ±0.3 on the faces
+  // and 0 at the centre line; a unit force along the wall 1.5·V/A = 0.15 at
+  // its middle.
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 10, 0);
+  Add_DWQB_Line_T(1, 1, 2, 1);
+  ASSERT_EQ(Chaos(), 0);
+  ASSERT_EQ(Calc_DWQB_Stress_Points(), 0);
+  const DWQB_Platten& pl = DWQB_Plates();
+  const int mid = 3 * 5;
+  EXPECT_NEAR(pl.f_T[mid], 0.0, 1e-12);
+  EXPECT_NEAR(pl.f_T[mid + 1], -0.3, 1e-12);
+  EXPECT_NEAR(pl.f_T[mid + 2], 0.3, 1e-12);
+  EXPECT_NEAR(std::fabs(pl.f_Va[mid]), 0.15, 1e-9);  // the first axis runs along the wall
+  EXPECT_NEAR(pl.f_Vb[mid], 0.0, 1e-12);
+  // The I: a unit force along z gives at the web's middle V·S/(I·t) with the
+  // centre lines' S = 15·1.07·14.465 + 0.71·14.465²/2 and
+  // I = 2·16.05·14.465² + 0.71·28.93³/12.
+  Build_I();
+  const double to_centre[3] = {7.5, 15, 0};
+  Transform_DWQB(to_centre);
+  ASSERT_EQ(Chaos(), 0);
+  ASSERT_EQ(Calc_DWQB_Stress_Points(), 0);
+  const double S = 15 * 1.07 * 14.465 + 0.71 * 14.465 * 14.465 / 2;
+  const double I = 2 * 16.05 * 14.465 * 14.465 + 0.71 * std::pow(28.93, 3) / 12;
+  EXPECT_NEAR(std::fabs(pl.f_Vb[33 * 2 + 15]), S / (I * 0.71), 1e-9);
+  EXPECT_NEAR(pl.f_Va[33 * 2 + 15], 0.0, 1e-9);
+}
+
 TEST_F(DwqbTest, PointValuesOnTheI) {
   Build_I();
   const double to_centre[3] = {7.5, 15, 0};
