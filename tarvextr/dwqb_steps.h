@@ -18,7 +18,7 @@
 //             Calc_Plate_Chains, Calc_Normal_Stress_Factors, Sum_Group_Values(_Short)
 // Tree:       Integrate_DWQB_Outlines, Calc_Tree_Section_Values, Segment_Point_At,
 //             For_Each_Segment_Chord(_Safe), Outline_Segment_Length,
-//             For_Each_Tree_Segment, Normalise_Part_Warping, Calc_Entry_Static_Moments
+//             For_Each_Tree_Segment, Calc_Entry_Static_Moments
 // Shear:      Iterate_Groups, Iterate_Group, Enumerate_Cells, REALLOC_DWQB_CELLS_BUFFER,
 //             Solve_Dense_3, Solve_Dense_1, Calc_Part_Shear_Flows,
 //             Calc_Part_Warping_Shear_Flows, Calc_Line_Sector_Statics,
