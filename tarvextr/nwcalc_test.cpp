@@ -186,6 +186,8 @@ TEST(NachweisCalc, FailuresAreLoggedOncePerLevel) {
   Add_Lastkollektiv_Entry(Create_Lastkollektiv_In(empty, 2, 1, 1, nullptr), 2, without_values, 1, 1);
   Nachweis* later = f.Verification(2);
   Add_Lastkollektiv_Entry(Create_Lastkollektiv_In(later, 2, 1, 1, nullptr), 2, lf2, 1, 1);
+  // A group whose collectives add nothing succeeds, empty.
+  Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(nw_testing::Add_Group(later, 1, 1), 0), 2, without_values, 1, 1);
   EXPECT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 0);
   EXPECT_EQ(Nachweis_Errors_Usable(), 0);
   EXPECT_EQ(Error_List(), "");
