@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "itools/compfile.h"
 #include "itools/textfile.h"
@@ -261,6 +262,7 @@ Lk_Generierungsregel* New_Lk_Generierungsregel_Sized(int rules, int a, int b, in
 int Resize_Lk_Generierungsregel(Lk_Generierungsregel* r, int rules, int a, int b, int c) {
   if (!r) return 0;
   rules = std::max(rules, 0);
+  if (rules > 0x7FFFFFF) return 0;
   a = std::max(a, 0);
   b = std::max(b, 0);
   c = std::max(c, 0);
@@ -273,6 +275,7 @@ int Resize_Lk_Generierungsregel(Lk_Generierungsregel* r, int rules, int a, int b
     r->n_rules = rules;
   }
   if (a == r->a && b == r->b && c == r->c) return 1;
+  if (static_cast<long long>(a) + b + c > 0x7FFFFFF) return 0;
   Lk_Faktor_Zeile* rows = New_Array<Lk_Faktor_Zeile>(a + b + c);
   if (a + b + c > 0 && !rows) return 0;
   // Each list keeps its leading rows.
@@ -337,30 +340,34 @@ void* Read_Lk_Generierungsregel(FILE* f, void*, Einwirkungen*) {
     return fail();
   r->switches[4] = 0;
   if (version == 4 && std::fscanf(f, " %d", &r->switches[4]) != 1) return fail();
-  if (rows > 0) {
-    if (!Resize_Lk_Generierungsregel(r, rows, 0, 0, 0)) return fail();
-    for (int i = 0; i < rows; ++i) {
-      Lk_Regel_Zeile& z = r->rules[i];
-      if (std::fscanf(f, " %d %d %d %d", &z.kind, &z.number, &z.value[0], &z.value[1]) != 4) return fail();
-    }
+  // Rows are gathered before anything is allocated: a count the text does
+  // not back claims no memory.
+  std::vector<Lk_Regel_Zeile> rules;
+  for (int i = 0; i < rows; ++i) {
+    Lk_Regel_Zeile z{};
+    if (std::fscanf(f, " %d %d %d %d", &z.kind, &z.number, &z.value[0], &z.value[1]) != 4) return fail();
+    rules.push_back(z);
   }
+  std::vector<Lk_Faktor_Zeile> factors;
+  int a = 0, b = 0, c = 0;
   if (version >= 2) {
-    int a = 0, b = 0, c = 0;
     if (std::fscanf(f, " %d %d %d %d", &a, &b, &r->further[0], &r->further[1]) != 4) return fail();
     if (version >= 3 && std::fscanf(f, " %d", &c) != 1) return fail();
     a = std::max(a, 0);
     b = std::max(b, 0);
     c = std::max(c, 0);
-    if (a + b + c > 0) {
-      if (!Resize_Lk_Generierungsregel(r, r->n_rules, a, b, c)) return fail();
-      for (int i = 0; i < a + b + c; ++i) {
-        Lk_Faktor_Zeile& z = r->factors[i];
-        if (std::fscanf(f, " %d %d %f %f %f %f", &z.word[0], &z.word[1], &z.value[0], &z.value[1], &z.value[2],
-                        &z.value[3]) != 6)
-          return fail();
-      }
+    const long long total = static_cast<long long>(a) + b + c;
+    for (long long i = 0; i < total; ++i) {
+      Lk_Faktor_Zeile z{};
+      if (std::fscanf(f, " %d %d %f %f %f %f", &z.word[0], &z.word[1], &z.value[0], &z.value[1], &z.value[2],
+                      &z.value[3]) != 6)
+        return fail();
+      factors.push_back(z);
     }
   }
+  if (!Resize_Lk_Generierungsregel(r, static_cast<int>(rules.size()), a, b, c)) return fail();
+  std::copy(rules.begin(), rules.end(), r->rules);
+  std::copy(factors.begin(), factors.end(), r->factors);
   r->version = 4;
   r->state = 0;
   return r;
