@@ -1,0 +1,47 @@
+#include "vuklib/comment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/testing/test_files.h"
+
+namespace {
+
+using testing_files::Written;
+
+int Width(const std::string& text) {
+  int x1, y1, x2, y2;
+  pxQTxX(text.c_str(), static_cast<int>(text.size()), &x1, &y1, &x2, &y2);
+  return x2 - x1;
+}
+
+TEST(CommentTest, WrapsAtBlanksAndInsideLongWords) {
+  Pop_RFont(4096);
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(Wrap_Comment_Lines("a\n\nb\n", 600), (Lines{"a", "", "b"}));
+  EXPECT_EQ(Wrap_Comment_Lines("", 600), Lines{});
+  // A width that holds "eins zwei " but not "eins zwei d": cut after the blank.
+  const int w = Width("eins zwei ");
+  EXPECT_EQ(Wrap_Comment_Lines("eins zwei drei", w), (Lines{"eins zwei ", "drei"}));
+  // A word wider than the limit is cut where the limit is passed.
+  const int w5 = Width("abcde");
+  const Lines cut = Wrap_Comment_Lines("abcdefghij", w5);
+  ASSERT_EQ(cut.size(), 2u);
+  EXPECT_EQ(cut[0], "abcde");
+  EXPECT_EQ(cut[1], "fghij");
+  Push_RFont();
+}
+
+TEST(CommentTest, PlainCommentPrintsOnlyRealTexts) {
+  for (const char* nothing : {"", " ", "\n"})
+    EXPECT_EQ(Written([&](FILE* f) { Write_User_Comment_Plain(f, nothing); }), "") << nothing;
+  const std::string list = Written([](FILE* f) { Write_User_Comment_Plain(f, "x\n\ny"); });
+  EXPECT_EQ(list.rfind("#SETFLAGS\n 16777216\n\n#SETFLAGS\n 134217728\n\n#SETFLAGS\n 512\n\n", 0), 0u) << list;
+  EXPECT_NE(list.find("\n x\n  \n y\n#END_OF_TEXT\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("#SETFLAGS\n 33554432\n"), std::string::npos) << list;
+}
+
+}  // namespace
