@@ -168,6 +168,9 @@ struct Entry_Walk {
 bool Entry_Walk::Action(const Term& e, Einwirkung* action, bool action_getter, const Einwirkung* owner,
                         bool any_folder) {
   if (action_getter && t->einwirkung) {
+    // The whole action's envelope counts once per variant: in the pass of
+    // the top level outside the alternative categories.
+    if (category != -1 || folder) return true;
     ExtremalMatrix v{};
     if (!t->einwirkung(action, t->source, &v)) return true;
     const double m = lead && owner == lead ? e.f4 : e.f3;
@@ -251,6 +254,12 @@ void Count_Category(const Lastfall* x, const int* key, int counts[27]) {
   if (Is_Alternative(c)) ++counts[c - kLastfallAlternativA];
 }
 
+bool Has_Action_Entry(const Extremierung* set) {
+  for (int i = 0; i < Count_Extremierung_Entries(set); ++i)
+    if (Get_Extremierung_Entry(set, i)->kind == kLastkollektiv_Einwirkung) return true;
+  return false;
+}
+
 bool Has_Lastfall_In(const Extremierung* set, const Lastfallordner* folder) {
   for (int i = 0; i < Count_Extremierung_Entries(set); ++i) {
     const Extremierung_Entry* e = Get_Extremierung_Entry(set, i);
@@ -321,7 +330,9 @@ int Superpose_Extremierung_Tree(Extremierung* set, Contribution_Context* t, Einw
   Begin(t);
   const int n = Count_Extremierung_Entries(set);
   if (n == 0) return 1;
-  if (Has_Lastfall_In(set, folder) && !Superpose_Extremierung_Folder(set, t, lead, folder)) return 0;
+  if ((Has_Lastfall_In(set, folder) || (!folder && t->einwirkung && Has_Action_Entry(set))) &&
+      !Superpose_Extremierung_Folder(set, t, lead, folder))
+    return 0;
   Scratch scratch(t);
   bool use_target = !t->contributed;
   const Combine_Mode mode =

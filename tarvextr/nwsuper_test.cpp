@@ -196,6 +196,38 @@ TEST(Superposition, CollectivesAndGroups) {
   Free_Nachweis(v);
 }
 
+// An action's whole envelope from the action getter counts once per
+// variant, whatever folders and alternative categories the set has.
+TEST(Superposition, ActionEnvelopesCountOnce) {
+  einw_testing::Container c;
+  Einwirkung* a = c.Action(1, kKlasseVeraenderlich, 1);
+  Einwirkung* b = c.Action(0, kKlasseStaendig, 2);
+  Lastfallordner* folder = Add_New_Lastfallordner(a, kOrdnerAdditiv, 0, 1, 1, nullptr, 0, nullptr, nullptr);
+  Lastfall* in_folder = c.Case(a, 1, 1, nullptr, folder);
+  Lastfall* alt1 = c.Case(b, 31, 2);
+  Lastfall* alt2 = c.Case(b, 31, 3);
+  Values values;
+  values.Set(in_folder, {100.0});
+  values.Set(alt1, {1.0});
+  values.Set(alt2, {2.0});
+  Extremierung* set = Create_Extremierung(kLastkollektiv_Einwirkung, 1, 1, nullptr);
+  Add_Extremierung_Entry(set, 1, a, 1.5, 0.0, 1.0, 1.0);
+  Add_Extremierung_Entry(set, 2, alt1, 1.0, 1.0, 1.0, 1.0);
+  Add_Extremierung_Entry(set, 2, alt2, 1.0, 1.0, 1.0, 1.0);
+  // The action's envelope: MAX 5, MIN -2.
+  static double envelope[2] = {-2.0, 5.0};
+  Context ctx(&values);
+  ctx.c.einwirkung = [](Einwirkung*, void*, ExtremalMatrix* out) {
+    *out = ExtremalMatrix{envelope, 1, 1, 2, 0, 1};
+    return 1;
+  };
+  ASSERT_EQ(Superpose_Extremierung(set, &ctx.c), 1);
+  // (0, 1.5) on the envelope: 7.5 and -3; the alternatives 2 and 1.
+  EXPECT_DOUBLE_EQ(ctx.Max(0, 0), 9.5);
+  EXPECT_DOUBLE_EQ(ctx.Min(0, 0), -2.0);
+  Free_Extremierung(set);
+}
+
 // --- Brute-force oracle -----------------------------------------------------
 
 constexpr int kPoints = 4;
