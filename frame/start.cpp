@@ -180,6 +180,6 @@ int Start_Program(int argc, char** argv) {
   const char* title = CurOb_Basicname();
   VUKSetFrameTitle(title ? title : "");
   // The main window is not built yet: say how far the start got.
-  PrintMessage("Bauteil %s:\ndas Rahmenprogramm ist noch nicht gebaut.", Get_Component_Id());
+  PrintMessage("Bauteil %s:\ndas Hauptfenster ist noch nicht gebaut.", Get_Component_Id());
   VUK_Exit(0);
 }
