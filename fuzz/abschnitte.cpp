@@ -19,10 +19,7 @@ bool Write(FILE* f) { return Write_Abschnitte(f) == 1; }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
   Install_Member_Hooks();
-  FILE* in = mora_fuzz::Bytes_Stream(data, size);
-  const bool read = Read(in);
-  std::fclose(in);
-  if (read) mora_fuzz::Check_Rewrite("Abschnitte", Read, Write);
+  mora_fuzz::Check_Input_Rewrite("Abschnitte", data, size, Read, Write);
   Free_All_Abschnitte();
   return 0;
 }

@@ -16,9 +16,6 @@ bool Write(FILE* f) { return Write_Detail_Points_Chapter_Part(f) == 1; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
-  FILE* in = mora_fuzz::Bytes_Stream(data, size);
-  const bool read = Read(in);
-  std::fclose(in);
-  if (read) mora_fuzz::Check_Rewrite("Detailnachweispunkte", Read, Write);
+  mora_fuzz::Check_Input_Rewrite("Detailnachweispunkte", data, size, Read, Write);
   return 0;
 }

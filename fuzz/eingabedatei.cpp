@@ -22,10 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
   Frame().program_start = 1;
   Setup_Program();
-  FILE* in = mora_fuzz::Bytes_Stream(data, size);
-  const bool read = Read(in);
-  std::fclose(in);
-  if (read) mora_fuzz::Check_Rewrite("Eingabedatei", Read, Write);
+  mora_fuzz::Check_Input_Rewrite("Eingabedatei", data, size, Read, Write);
   Free_Document_Data();
   return 0;
 }

@@ -20,9 +20,6 @@ bool Write(FILE* f) { return Write_Pfahl_Globaldaten(f) == 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
-  FILE* in = mora_fuzz::Bytes_Stream(data, size);
-  const bool read = Read(in);
-  std::fclose(in);
-  if (read) mora_fuzz::Check_Rewrite("globale Daten", Read, Write);
+  mora_fuzz::Check_Input_Rewrite("globale Daten", data, size, Read, Write);
   return 0;
 }

@@ -116,6 +116,16 @@ void Check_Rewrite(const char* what, const std::function<bool(FILE*)>& read,
   }
 }
 
+bool Check_Input_Rewrite(const char* what, const uint8_t* data, size_t size,
+                         const std::function<bool(FILE*)>& read,
+                         const std::function<bool(FILE*)>& write) {
+  FILE* in = Bytes_Stream(data, size);
+  const bool read_input = read(in);
+  std::fclose(in);
+  if (read_input) Check_Rewrite(what, read, write);
+  return read_input;
+}
+
 bool Write_File(const std::string& path, std::string_view bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;

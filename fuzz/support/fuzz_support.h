@@ -11,6 +11,7 @@
 //   Sandbox_Path     a file name in the sandbox
 //   Bytes_Stream     the input as a read-only stream
 //   Check_Rewrite    what was read writes, reads again and writes the same
+//   Check_Input_Rewrite  the input read, then Check_Rewrite when it read
 //   Byte_Cutter      choices, numbers and texts cut from the input
 #pragma once
 
@@ -46,6 +47,12 @@ FILE* Bytes_Stream(std::string_view bytes);
 // when written once more. Ends the process naming what otherwise.
 void Check_Rewrite(const char* what, const std::function<bool(FILE*)>& read,
                    const std::function<bool(FILE*)>& write);
+
+// Reads the input through read; when that succeeds, Check_Rewrite. Returns
+// whether the input read.
+bool Check_Input_Rewrite(const char* what, const uint8_t* data, size_t size,
+                         const std::function<bool(FILE*)>& read,
+                         const std::function<bool(FILE*)>& write);
 
 // Writes bytes to the file, replacing it; false on failure.
 bool Write_File(const std::string& path, std::string_view bytes);
