@@ -493,6 +493,29 @@ int Superpose_Lastkollektiv(Lastkollektiv* collective, Lastkollektiv_Context* t)
 
 // --- Collective groups ------------------------------------------------------
 
+namespace {
+
+// One combined state into an envelope as a whole, factors (1, 1): the
+// first initialises, later ones merge; origin: the template of both rows.
+void Take_State(const ResultMatrix& state, int n_lf, ExtremalMatrix* target, ExtrInfo* origins,
+                const ExtrOrigin* origin, int* contributed) {
+  const int n = std::min(n_lf, target->components);
+  const ResultMatrix s = Clamped(state, target->rows);
+  if (origins) {
+    if (!*contributed)
+      Init_Extremal_from_Lastfall_Origin(&s, 0, n, target, 0, 0, 1.0, 1.0, origin, origin, origins);
+    else
+      Merge_Lastfall_into_Extremal_Origin(&s, 0, n, target, 0, 0, 1.0, 1.0, origin, origin, origins);
+  } else if (!*contributed) {
+    Init_Extremal_from_Lastfall(&s, 0, n, target, 0, 0, 1.0, 1.0);
+  } else {
+    Merge_Lastfall_into_Extremal(&s, 0, n, target, 0, 0, 1.0, 1.0);
+  }
+  *contributed = 1;
+}
+
+}  // namespace
+
 int Superpose_LastkollektivGruppe(LastkollektivGruppe* group, Gruppe_Context* t) {
   if (!group || !t) return 0;
   const int count = Count_Gruppe_Lastkollektive(group);
@@ -528,21 +551,9 @@ int Superpose_LastkollektivGruppe(LastkollektivGruppe* group, Gruppe_Context* t)
       if (!Alloc_Envelope(&t->target, &t->owned)) return 0;
       Reset_Origins(t->origins);
     }
-    const int n = std::min(n_lf, t->target.components);
-    const ResultMatrix s = Clamped(lk.target, t->target.rows);
-    if (t->origins) {
-      const ExtrTreeOrigin tree{nullptr, i, -1, collective, nullptr, group, nullptr};
-      const ExtrOrigin origin{kOrigin_Tree | kOrigin_Tree_Entries | kOrigin_Tree_No_Lk, 1.0f, 1.0f, &tree, -1};
-      if (!t->contributed)
-        Init_Extremal_from_Lastfall_Origin(&s, 0, n, &t->target, 0, 0, 1.0, 1.0, &origin, &origin, t->origins);
-      else
-        Merge_Lastfall_into_Extremal_Origin(&s, 0, n, &t->target, 0, 0, 1.0, 1.0, &origin, &origin, t->origins);
-    } else if (!t->contributed) {
-      Init_Extremal_from_Lastfall(&s, 0, n, &t->target, 0, 0, 1.0, 1.0);
-    } else {
-      Merge_Lastfall_into_Extremal(&s, 0, n, &t->target, 0, 0, 1.0, 1.0);
-    }
-    t->contributed = 1;
+    const ExtrTreeOrigin tree{nullptr, i, -1, collective, nullptr, group, nullptr};
+    const ExtrOrigin origin{kOrigin_Tree | kOrigin_Tree_Entries | kOrigin_Tree_No_Lk, 1.0f, 1.0f, &tree, -1};
+    Take_State(lk.target, n_lf, &t->target, t->origins, &origin, &t->contributed);
   }
   return 1;
 }
@@ -577,21 +588,9 @@ int Superpose_Nachweis(Nachweis* verification, Contribution_Context* t, int flag
       if (!Superpose_Lastkollektiv(collective, &lk)) return 0;
       if (!lk.contributed) continue;
       if (!Alloc_Target(t)) return 0;
-      const int n = std::min(n_lf, t->target.components);
-      const ResultMatrix s = Clamped(lk.target, t->target.rows);
-      if (t->origins) {
-        const ExtrTreeOrigin tree{nullptr, 0, -1, collective, nullptr, nullptr, nullptr};
-        const ExtrOrigin origin{kOrigin_Tree | kOrigin_Tree_Entries, 1.0f, 1.0f, &tree, -1};
-        if (!t->contributed)
-          Init_Extremal_from_Lastfall_Origin(&s, 0, n, &t->target, 0, 0, 1.0, 1.0, &origin, &origin, t->origins);
-        else
-          Merge_Lastfall_into_Extremal_Origin(&s, 0, n, &t->target, 0, 0, 1.0, 1.0, &origin, &origin, t->origins);
-      } else if (!t->contributed) {
-        Init_Extremal_from_Lastfall(&s, 0, n, &t->target, 0, 0, 1.0, 1.0);
-      } else {
-        Merge_Lastfall_into_Extremal(&s, 0, n, &t->target, 0, 0, 1.0, 1.0);
-      }
-      t->contributed = 1;
+      const ExtrTreeOrigin tree{nullptr, 0, -1, collective, nullptr, nullptr, nullptr};
+      const ExtrOrigin origin{kOrigin_Tree | kOrigin_Tree_Entries, 1.0f, 1.0f, &tree, -1};
+      Take_State(lk.target, n_lf, &t->target, t->origins, &origin, &t->contributed);
     }
   }
   if (flags & kSuperpose_Gruppen) {
