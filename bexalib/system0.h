@@ -71,6 +71,15 @@ struct Abschnitt_Hooks {
   void (*free_member)(Abschnitt* record);
   // Gives the record's point the default support condition.
   void (*init_auflager)(Abschnitt* record);
+  // Copies every part of from's member into to's.
+  void (*copy_member)(const Abschnitt* from, Abschnitt* to);
+  // Divides the member between the record and the new one behind it and
+  // gives the new point the default support condition.
+  void (*split_member)(Abschnitt* record, Abschnitt* next);
+  // Copies from's support condition into to's.
+  void (*copy_auflager)(const Abschnitt* from, Abschnitt* to);
+  // Releases the extra data of the record's support condition.
+  void (*free_auflager)(Abschnitt* record);
 };
 
 // Installs the host's hooks (copied); null removes them.

@@ -24,9 +24,11 @@ bool End_Box(const BeamMember* m, double x, const double* eff_ecc, double* box) 
   return true;
 }
 
-constexpr Abschnitt_Hooks kHooks = {New_Abschnitt_Member, Init_Abschnitt_Member,
+constexpr Abschnitt_Hooks kHooks = {New_Abschnitt_Member,    Init_Abschnitt_Member,
                                     Update_Abschnitt_Member, Free_Abschnitt_Member,
-                                    Init_Abschnitt_Auflager};
+                                    Init_Abschnitt_Auflager, Copy_Abschnitt_Member,
+                                    Split_Abschnitt_Member,  Copy_Abschnitt_Auflager,
+                                    Free_Abschnitt_Auflager};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "bexalib/load.h"
 #include "geotech/din1054lf.h"
 #include "itools/ombu.h"
 #include "itools/typdata.h"
@@ -126,11 +127,12 @@ void Copy_PfhLastfall(PfhLastfall* dst, const PfhLastfall* src) {
 }
 
 PfhLastfall* Get_PfhLastfall(const Lastfall* load_case) {
-  const Lastfall_Host_Data* host = Get_Lastfall_Host_Data(load_case);
-  return host ? static_cast<PfhLastfall*>(host->extension) : nullptr;
+  const Lastfall_Data* data = Get_Lastfall_Data(load_case);
+  return data ? static_cast<PfhLastfall*>(data->extension) : nullptr;
 }
 
 void Install_PfhLastfall_Ops() {
+  Install_Load_Types();
   Set_Lastfall_Ext_Ops(&PfhLastfall_Ops);
   Set_Lastfall_Beiwerte_Hook(Pfh_Lastfall_Beiwerte_Hook);
 }

@@ -68,8 +68,9 @@ int Write_PfhLastfall(FILE* file, const PfhLastfall* record, const Einw_Type_Ops
 void Copy_PfhLastfall(PfhLastfall* dst, const PfhLastfall* src);
 // The extension record of a load case; null when it has none.
 PfhLastfall* Get_PfhLastfall(const Lastfall* load_case);
-// Installs PfhLastfall_Ops as the load-case extension table and the factor
-// hook (what the program start does).
+// Installs the beam system's types of actions, load cases and loads with
+// PfhLastfall_Ops as the load-case extension table, and the factor hook
+// (what the program start does).
 void Install_PfhLastfall_Ops();
 
 // Number of load cases of the current actions container.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bexalib/load.h"
 #include "itools/typdata.h"
 #include "pfahl1/pfahl.h"
 #include "platform/testing/test_files.h"
@@ -187,18 +188,21 @@ TEST_F(PfhLastfallPasses, NameTable) {
   EXPECT_STREQ(Get_Lastfall_Name_Entry(0), "?????");
 }
 
-TEST_F(PfhLastfallPasses, ExtensionGoesThroughTheHostType) {
+TEST_F(PfhLastfallPasses, ExtensionGoesThroughTheLoadCaseType) {
   Lastfall* lf = Add(3, 0, 1, "Q");
   Get_PfhLastfall(lf)->force[2] = 450.0;
   const std::string bytes = Written([&](FILE* f) {
     Begin_Write_Data(f, 1.0);
-    ASSERT_EQ(Write_Lastfall_Host_Data(f, lf), 0);
+    ASSERT_EQ(Lastfall_Type_Ops.write(f, Get_Lastfall_Data(lf), &Lastfall_Type_Ops), 1);
   });
   Stream s(bytes);
   ASSERT_EQ(Begin_Read_Data(s.f, 1.0), 0);
   Lastfall* other = Add(3, 0, 2, "R");
-  ASSERT_EQ(Read_Lastfall_Host_Data(s.f, other), 0);
-  EXPECT_EQ(Get_PfhLastfall(other)->force[2], 450.0);
+  auto* back = static_cast<Lastfall_Data*>(Lastfall_Type_Ops.read(s.f, other));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->load_case, other);
+  EXPECT_EQ(static_cast<PfhLastfall*>(back->extension)->force[2], 450.0);
+  Lastfall_Type_Ops.free(back, &Lastfall_Type_Ops);
 }
 
 // Imperfection load cases act only in the buckling checks (kinds 37, 47).

@@ -36,8 +36,30 @@ inline void Free_Member(Abschnitt* r) {
 
 inline void Init_Auflager(Abschnitt* r) { Init_BondCond(&r->member->support, r, 1); }
 
-inline constexpr Abschnitt_Hooks kHooks = {New_Member, Init_Member, Update_Member, Free_Member,
-                                           Init_Auflager};
+inline void Copy_Member(const Abschnitt* from, Abschnitt* to) {
+  Copy_BeamMember(to->member, from->member, kCopyMemberAll);
+  Update_BeamMember(to->member);
+}
+
+inline void Split_Member(Abschnitt* r, Abschnitt* next) {
+  const double sum = r->length + next->length;
+  Split_BeamMember(r->member, r->member, next->member, sum != 0.0 ? r->length / sum : sum);
+  Free_BondCond(&next->member->support);
+  Init_BondCond(&next->member->support, next, 1);
+}
+
+inline void Copy_Auflager(const Abschnitt* from, Abschnitt* to) {
+  if (from == to) return;
+  Free_BondCond(&to->member->support);
+  Copy_BondCond(&from->member->support, &to->member->support, to);
+  to->member->support.extra = nullptr;
+}
+
+inline void Free_Auflager(Abschnitt* r) { Free_BondCond(&r->member->support); }
+
+inline constexpr Abschnitt_Hooks kHooks = {New_Member,    Init_Member,  Update_Member,
+                                           Free_Member,   Init_Auflager, Copy_Member,
+                                           Split_Member,  Copy_Auflager, Free_Auflager};
 
 // Installs the hooks and the member table; frees the chain at the end.
 struct Chain {

@@ -1,0 +1,275 @@
+#include "bexalib/loadutil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "bexalib/load.h"
+#include "bexalib/lload.h"
+#include "bexalib/sload.h"
+#include "bexalib/testing/test_chain.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/loadcase_text.h"
+
+namespace {
+
+using testing_files::Stream;
+using testing_files::Written;
+
+class LoadRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Install_Load_Types();
+    Set_Load_Convention(2);
+  }
+  void TearDown() override {
+    EXPECT_EQ(Einzellast_Count(), 0) << "single loads left";
+    EXPECT_EQ(Linienlast_Count(), 0) << "line loads left";
+  }
+};
+
+// ---------------------------------------------------------------- file lines
+
+TEST_F(LoadRecords, SingleLoadShortRestsRead) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int kind, slot, flags, picture, side;
+  } cases[] = {
+      {"kind and combined word only", "2 1.5 0 0 3.5 0 5\n", 0, 5, 0, 0, 0},
+      {"negative combined word", "0 0 0 0 0 3 -256 0 1\n", 3, 0, -1, 0, 1},
+      {"kind word only", "0 0 0 0 0 7\n", 7, 0, 0, 0, 0},
+      {"nothing behind the numbers", "0 0 0 0 0\n", 0, 0, 0, 0, 0},
+      {"three words", "0 0 0 0 0 1 258 0\n", 1, 2, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Stream s(c.text);
+    auto* r = static_cast<Einzellast*>(Read_Einzellast(s.f, nullptr));
+    ASSERT_NE(r, nullptr) << c.name;
+    EXPECT_EQ(r->kind, c.kind) << c.name;
+    EXPECT_EQ(r->slot, c.slot) << c.name;
+    EXPECT_EQ(r->flags, c.flags) << c.name;
+    EXPECT_EQ(r->aux->picture, c.picture) << c.name;
+    EXPECT_EQ(r->aux->side, c.side) << c.name;
+    // No value lines follow a load without picture: the stream is at its end.
+    EXPECT_EQ(std::fgetc(s.f), EOF) << c.name;
+    Free_Einzellast_Payload(r, nullptr);
+  }
+}
+
+TEST_F(LoadRecords, CombinedWordRoundTrips) {
+  Einzellast* r = Create_Einzellast_Object();
+  r->slot = 0;
+  r->flags = -1;
+  const std::string line = Written([&](FILE* f) { EXPECT_EQ(Write_Einzellast(f, r, nullptr), 1); });
+  EXPECT_EQ(line, "0 0.000000 0.000000 0.000000 0.000000 0 -256 0 0\n") << "picture 0: one line, success";
+  Free_Einzellast_Payload(r, nullptr);
+
+  Linienlast* l = Create_Linienlast_Object();
+  l->aux->picture = 0;
+  const std::string one = Written([&](FILE* f) { EXPECT_EQ(Write_Linienlast(f, l, nullptr), 1); });
+  EXPECT_EQ(one, "0 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 5 0 0\n");
+  Free_Linienlast_Payload(l, nullptr);
+}
+
+TEST_F(LoadRecords, MissingValuesFailTheRead) {
+  for (const char* text : {"1 2.0 0 0\n", "0 0 0 0 0 0 0 1 1\n 1 2 3\n"}) {
+    Stream s(text);
+    EXPECT_EQ(Read_Einzellast(s.f, nullptr), nullptr) << text;
+  }
+  Stream l("0 1 0 0 0 0 0 4 5 0 3\n 1 2 3 4 5 6\n");
+  EXPECT_EQ(Read_Linienlast(l.f, nullptr), nullptr);
+}
+
+TEST_F(LoadRecords, ChapterWithEveryLoadTypeRewritesIdentically) {
+  test_chain::Chain chain;
+  chain.Build({4.0, 6.0});
+  Einwirkungen* c = New_Einwirkungen();
+  Einwirkung* g = Add_New_Einwirkung(c, 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+  Einzellast_Desc d{0, 2, 1, 1.5, 0.1, 0.2, 30.0, {1, 2, 3, 4, 5, 6}};
+  ASSERT_NE(Add_Einzellast_From_Desc(&d, lc), nullptr);
+  Lastobjekt* lo = Add_New_Lastobjekt(lc, kLoadTypeLinienlast, nullptr);
+  ASSERT_NE(lo, nullptr);
+  auto* l = static_cast<Linienlast*>(lo->data);
+  l->start = 0;
+  l->end = 2;
+  l->a = 0.5;
+  l->slot = 3;
+  l->flags = 2;
+  l->aux->picture = 27;  // beam convention: a trapezoid across X
+  for (int i = 0; i < 12; ++i) l->aux->start[i] = i + 0.25, l->aux->end[i] = -i;
+
+  const std::string first = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, c), 1); });
+  Stream s(first);
+  Einwirkungen* back = Read_Einwirkungen(s.f);
+  ASSERT_NE(back, nullptr);
+  const std::string second = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, back), 1); });
+  EXPECT_EQ(first, second);
+  const Lastfall* lc2 = Get_Lastfall_By_Index(back, 0);
+  ASSERT_EQ(Count_Lastobjekte(lc2), 2);
+  const auto* l2 = static_cast<Linienlast*>(Get_Lastobjekt(lc2, 1)->data);
+  EXPECT_EQ(l2->aux->picture, 27) << "the stored picture stays";
+  EXPECT_EQ(l2->load_case, lc2);
+  EXPECT_EQ(l2->action, Get_Einwirkung(back, 0));
+  Free_Einwirkungen(back);
+  Free_Einwirkungen(c);
+}
+
+// ---------------------------------------------------------------- aux records
+
+TEST_F(LoadRecords, PartialCopyInterpolatesEveryPosition) {
+  Linienlast* src = Create_Linienlast_Object();
+  Linienlast* dst = Create_Linienlast_Object();
+  for (int i = 0; i < 12; ++i) src->aux->start[i] = 2.0 * i, src->aux->end[i] = 4.0 * i;
+  src->aux->picture = 11;
+  Copy_LineLoad_Aux_Part(src, dst, 0.0, 1.0);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(dst->aux->start[i], 2.0 * i) << i;
+  EXPECT_EQ(dst->aux->owner, dst);
+  Copy_LineLoad_Aux_Part(src, dst, 0.5, 1.0);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(dst->aux->start[i], 3.0 * i) << "mean of start and end " << i;
+    EXPECT_EQ(dst->aux->end[i], 4.0 * i) << i;
+  }
+  Free_Linienlast_Payload(src, nullptr);
+  Free_Linienlast_Payload(dst, nullptr);
+}
+
+// ---------------------------------------------------------------- conversion
+
+struct Part {
+  int code;
+  double xa, xe;
+  double v1[11], v2[11];
+};
+
+std::vector<Part> Parts_Of(const Linienlast* r) {
+  std::vector<Part> out;
+  for (int i = 0;; ++i) {
+    Part p{};
+    double o1[3], o2[3];
+    if (!Linienlast_To_Calc_Load(r, &p.code, &p.xa, o1, p.v1, &p.xe, o2, p.v2, i)) break;
+    out.push_back(p);
+  }
+  return out;
+}
+
+TEST_F(LoadRecords, LineLoadConversion) {
+  Linienlast* r = Create_Linienlast_Object();
+  // Trapezoid over 2..8 m with rise 1 and fall 2, q = 4: three parts.
+  r->start_x = 2.0;
+  r->length = 6.0;
+  r->a = 1.0;
+  r->b = 2.0;
+  r->aux->picture = 5;
+  r->aux->start[0] = r->aux->end[0] = 4.0;
+  std::vector<Part> parts = Parts_Of(r);
+  ASSERT_EQ(parts.size(), 3u);
+  const double want[3][4] = {{2, 3, 0, 4}, {3, 6, 4, 4}, {6, 8, 4, 0}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(parts[i].xa, want[i][0]) << i;
+    EXPECT_DOUBLE_EQ(parts[i].xe, want[i][1]) << i;
+    EXPECT_DOUBLE_EQ(parts[i].v1[2], want[i][2]) << "pile X is engine z " << i;
+    EXPECT_DOUBLE_EQ(parts[i].v2[2], want[i][3]) << i;
+  }
+  // The beam-convention picture 27 is the same trapezoid.
+  r->aux->picture = 27;
+  EXPECT_EQ(Parts_Of(r).size(), 3u);
+
+  // Picture 1, q = 3, turned by 90 degrees: the load acts in y.
+  r->aux->picture = 1;
+  r->aux->start[0] = r->aux->end[0] = 3.0;
+  r->aux->start[10] = 90.0;
+  parts = Parts_Of(r);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_DOUBLE_EQ(parts[0].v1[1], 3.0);
+  EXPECT_NEAR(parts[0].v1[2], 0.0, 1e-12);
+  EXPECT_DOUBLE_EQ(parts[0].v2[1], 3.0);
+  r->aux->start[10] = 0.0;
+
+  // Temperature across X: dT 10 K over depths 0.5 m and 0 -> 20 K/m and 0.
+  r->aux->picture = 21;
+  r->aux->start[0] = 0.0;
+  r->aux->end[0] = 10.0;
+  r->aux->start[6] = 0.5;
+  r->aux->start[7] = 0.0;
+  parts = Parts_Of(r);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].code, kCalcLoadTemperature);
+  EXPECT_DOUBLE_EQ(parts[0].v1[4], 20.0);
+  EXPECT_DOUBLE_EQ(parts[0].v2[4], 0.0);
+
+  // Pre-deformation as w = l / n: 5 m / 200 = 25 mm (picture 67, or 48 + 19).
+  r->length = 5.0;
+  r->aux->start[6] = 0.0;
+  for (int picture : {67, 48}) {
+    r->aux->picture = picture;
+    r->aux->start[0] = r->aux->end[0] = 200.0;
+    r->aux->start[3] = r->aux->end[3] = 0.0;
+    parts = Parts_Of(r);
+    ASSERT_EQ(parts.size(), 1u) << picture;
+    EXPECT_EQ(parts[0].code, kCalcLoadPredeformation);
+    EXPECT_DOUBLE_EQ(parts[0].v1[2], 25.0) << picture;
+  }
+  // All zero: nothing.
+  r->aux->picture = 2;
+  r->aux->start[0] = r->aux->end[0] = 0.0;
+  EXPECT_TRUE(Parts_Of(r).empty());
+  Free_Linienlast_Payload(r, nullptr);
+}
+
+TEST_F(LoadRecords, SingleLoadConversion) {
+  Einzellast* r = Create_Einzellast_Object();
+  r->global_x = 3.0;
+  int code = -1, side = 0;
+  double x = 0.0, offset[3], v[11];
+  // Imposed displacement 5 mm in Z and 2 per mille about Z.
+  r->aux->picture = 6;
+  r->aux->load[0] = 5.0;
+  r->aux->load[3] = 2.0;
+  ASSERT_EQ(Einzellast_To_Calc_Load(r, &code, &x, &side, offset, v), 1);
+  EXPECT_EQ(code, kCalcLoadStuev);
+  EXPECT_EQ(v[0], -5.0);
+  EXPECT_EQ(v[3], -2.0);
+  EXPECT_EQ(x, 3.0);
+  EXPECT_EQ(side, 1);
+  // A general jump with all values 0 still converts.
+  r->aux->picture = 22;
+  r->aux->side = 1;
+  for (double& l : r->aux->load) l = 0.0;
+  ASSERT_EQ(Einzellast_To_Calc_Load(r, &code, &x, &side, offset, v), 1);
+  EXPECT_EQ(code, kCalcLoadJump);
+  EXPECT_EQ(side, 2);
+  // Picture 9 is picture 3; all zero gives nothing.
+  r->aux->picture = 9;
+  EXPECT_EQ(Einzellast_To_Calc_Load(r, &code, &x, &side, offset, v), 0);
+  r->aux->load[0] = 7.0;
+  ASSERT_EQ(Einzellast_To_Calc_Load(r, &code, &x, &side, offset, v), 1);
+  EXPECT_EQ(v[0], -7.0);
+  r->aux->picture = 19;
+  EXPECT_EQ(Einzellast_To_Calc_Load(r, &code, &x, &side, offset, v), 0);
+  Free_Einzellast_Payload(r, nullptr);
+}
+
+TEST_F(LoadRecords, GeneratedSingleLoad) {
+  test_chain::Chain chain;
+  chain.Build({4.0, 6.0});
+  Einwirkungen* c = New_Einwirkungen();
+  Einwirkung* g = Add_New_Einwirkung(c, 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+  const Einzellast_Desc d{1, 2, 1, 2.5, 0.1, 0.2, 15.0, {1, 2, 3, 4, 5, 6}};
+  Lastobjekt* lo = Add_Einzellast_From_Desc(&d, lc);
+  ASSERT_NE(lo, nullptr);
+  const auto* r = static_cast<Einzellast*>(lo->data);
+  EXPECT_EQ(r->aux->picture, 21);
+  EXPECT_EQ(r->aux->side, 1);
+  EXPECT_EQ(r->global_x, 6.5);
+  EXPECT_EQ(r->aux->geometry[4], 15.0);
+  EXPECT_EQ(r->action, g);
+  EXPECT_EQ(Add_Einzellast_From_Desc(nullptr, nullptr), nullptr) << "no load case";
+  Free_Einwirkungen(c);
+}
+
+}  // namespace

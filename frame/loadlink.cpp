@@ -1,0 +1,63 @@
+#include "frame/loadlink.h"
+
+#include "bexacalc/beammember.h"
+#include "bexalib/framelink.h"
+#include "bexalib/loadutil.h"
+#include "bexalib/system0.h"
+#include "frame/hooks.h"
+#include "platform/vukfmt.h"
+#include "platform/vukstate.h"
+#include "vank/vankbeam.h"
+
+namespace {
+
+constexpr int kPileConvention = 2;
+constexpr int kRedrawSystemBit = 1;
+constexpr int kRedrawResultBit = 2;
+constexpr int kRedrawTreeBit = 4;
+
+struct Frame_State {
+  int model = 0;
+  int redraw = 0;
+  void Reset() { *this = Frame_State{}; }
+};
+Frame_State g_frame;
+const int kRegistered = Register_State_Reset([] { g_frame.Reset(); });
+
+void Set_Model_State(int bits) { g_frame.model |= bits; }
+
+}  // namespace
+
+void Install_Frame_Load_Link() {
+  (void)kRegistered;
+  Set_Load_Convention(kPileConvention);
+  const Frame_Link link = {Set_Model_State, Request_Redraw, nullptr, Detach_Tree_Item, Edit_Abschnitt_Hook,
+                           Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, nullptr};
+  Set_Frame_Link(&link);
+}
+
+int* Model_State_Word() { return &g_frame.model; }
+int* Redraw_Request_Parts() { return &g_frame.redraw; }
+
+void Request_Redraw(int part) {
+  if (part == 0) g_frame.redraw |= kRedrawSystemBit;
+  else if (part == 2) g_frame.redraw |= kRedrawSystemBit | kRedrawResultBit;
+  else if (part == -1) g_frame.redraw |= kRedrawSystemBit | kRedrawResultBit | kRedrawTreeBit;
+}
+
+int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
+  if (!record || !record->member) return 0;
+  const std::string title = count < 2 ? Vuk_Format("Abschnitt %d", record->number)
+                                      : Vuk_Format("%d Abschnitte vereinheitlichen", count);
+  const int result = Edit_AbschnittData(title.c_str(), record->member, nullptr);
+  if (result > 0) Update_Abschnitt_Member(record);
+  return result;
+}
+
+// The point support sheet is not built yet.
+int Edit_Auflager_Sheet(int, Abschnitt*) { return 0; }
+// The line-load, imperfection and point-load sheets are not built yet.
+int Edit_Linienlast_Dialog(Linienlast*, int) { return 0; }
+int Edit_Einzellast_Dialog(Einzellast*, int) { return 0; }
+// The object tree is not built yet: no item shows a load.
+int Detach_Tree_Item(void*) { return 0; }
