@@ -224,11 +224,12 @@ TEST_F(SectionEditing, SectionSheetDeletesTheSection) {
 
 TEST_F(SectionEditing, SelectionIteration) {
   int objects[4];
-  Activity* first = New_Activity(1, &objects[0]);
-  New_Activity(2, &objects[1]);
-  Activity* third = New_Activity(1, &objects[2]);
-  New_Activity(1, &objects[3]);
-  EXPECT_EQ(First_Activity_Object(1), &objects[0]);
+  // Types no pick handler has, so that nothing takes the ints for records.
+  Activity* first = New_Activity(101, &objects[0]);
+  New_Activity(102, &objects[1]);
+  Activity* third = New_Activity(101, &objects[2]);
+  New_Activity(101, &objects[3]);
+  EXPECT_EQ(First_Activity_Object(101), &objects[0]);
   // Freeing the record the cursor stands on moves the cursor on.
   Free_Activity(third);
   EXPECT_EQ(Next_Activity_Object(), &objects[3]);
@@ -236,7 +237,7 @@ TEST_F(SectionEditing, SelectionIteration) {
   Free_Activity(first);
   int type = 0;
   EXPECT_EQ(First_Activity(&type), &objects[1]);
-  EXPECT_EQ(type, 2);
+  EXPECT_EQ(type, 102);
   Deselect_All_Objects();
   EXPECT_EQ(Count_Activities(), 0);
 }

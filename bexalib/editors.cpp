@@ -88,7 +88,7 @@ Lastfall* Exchange_Create_Lastfall(int category, int number, int id, const char*
     return nullptr;
   }
   record->load_case = load_case;
-  const Einw_Type_Ops* ext = Get_Lastfall_Ext_Ops();
+  const Einw_Type_Ops* ext = record->extension_ops = Get_Lastfall_Ext_Ops();
   if (ext && ext->create) record->extension = ext->create(load_case);
   return load_case;
 }
@@ -102,7 +102,7 @@ Einwirkung* Exchange_Create_Einwirkung(int type, int action_class, int subclass,
     return nullptr;
   }
   record->action = action;
-  const Einw_Type_Ops* ext = Get_Einwirkung_Ext_Ops();
+  const Einw_Type_Ops* ext = record->extension_ops = Get_Einwirkung_Ext_Ops();
   if (ext && ext->create) record->extension = ext->create(action);
   return action;
 }

@@ -38,9 +38,9 @@ int* Selected_Counter(const Linienlast* r) {
 
 void Drop_Selection(Linienlast* r) {
   if (!r->activity) return;
-  Free_Activity(r->activity);
+  // A selection reset in the meantime has already forgotten it.
+  if (Free_Activity(r->activity)) --*Selected_Counter(r);
   r->activity = nullptr;
-  --*Selected_Counter(r);
 }
 
 bool Is_Input(const Linienlast* r) { return !r->source || r->source == r; }
@@ -58,6 +58,8 @@ bool Append_To_Lastfall(Linienlast* r, Lastfall* load_case) {
     Destroy_Linienlast_Object(r);
     return false;
   }
+  // The record is of this load type whatever the active provider knows.
+  if (!object->ops) object->ops = &Linienlast_Type_Ops;
   if (!Add_Lastobjekt(load_case, object)) {
     Free_Lastobjekt(object);
     return false;

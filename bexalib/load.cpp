@@ -62,7 +62,7 @@ void Free_Empty(Lastfall_Data* r) {
 void* Action_Create(void* action) {
   Einwirkung_Data* r = New_Einwirkung_Data();
   r->action = static_cast<Einwirkung*>(action);
-  const Einw_Type_Ops* ext = g_types.action_ext;
+  const Einw_Type_Ops* ext = r->extension_ops = g_types.action_ext;
   if (ext && ext->create) r->extension = ext->create(action);
   return r;
 }
@@ -70,7 +70,7 @@ void* Action_Create(void* action) {
 void* Action_Read(FILE* file, void* action) {
   Einwirkung_Data* r = New_Einwirkung_Data();
   r->action = static_cast<Einwirkung*>(action);
-  const Einw_Type_Ops* ext = g_types.action_ext;
+  const Einw_Type_Ops* ext = r->extension_ops = g_types.action_ext;
   if (ext && ext->read) r->extension = ext->read(file, action);
   return r;
 }
@@ -78,7 +78,7 @@ void* Action_Read(FILE* file, void* action) {
 void Action_Free(void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Einwirkung_Data*>(data);
   if (!r) return;
-  const Einw_Type_Ops* ext = g_types.action_ext;
+  const Einw_Type_Ops* ext = r->extension_ops;
   if (ext && ext->free && r->extension) ext->free(r->extension, ext);
   r->extension = nullptr;
   Free_Empty(r);
@@ -87,7 +87,7 @@ void Action_Free(void* data, const Einw_Type_Ops*) {
 int Action_Write(FILE* file, void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Einwirkung_Data*>(data);
   if (!file || !r) return 0;
-  const Einw_Type_Ops* ext = g_types.action_ext;
+  const Einw_Type_Ops* ext = r->extension_ops;
   if (ext && ext->write) return ext->write(file, r->extension, ext);
   return 1;
 }
@@ -95,7 +95,7 @@ int Action_Write(FILE* file, void* data, const Einw_Type_Ops*) {
 void* Lastfall_Create(void* load_case) {
   Lastfall_Data* r = New_Lastfall_Data();
   r->load_case = static_cast<Lastfall*>(load_case);
-  const Einw_Type_Ops* ext = g_types.lastfall_ext;
+  const Einw_Type_Ops* ext = r->extension_ops = g_types.lastfall_ext;
   if (ext && ext->create) r->extension = ext->create(load_case);
   return r;
 }
@@ -105,7 +105,7 @@ void* Lastfall_Create(void* load_case) {
 void* Lastfall_Read(FILE* file, void* load_case) {
   Lastfall_Data* r = New_Lastfall_Data();
   r->load_case = static_cast<Lastfall*>(load_case);
-  const Einw_Type_Ops* ext = g_types.lastfall_ext;
+  const Einw_Type_Ops* ext = r->extension_ops = g_types.lastfall_ext;
   if (ext && ext->read) {
     r->extension = ext->read(file, load_case);
     if (!r->extension) {
@@ -119,7 +119,7 @@ void* Lastfall_Read(FILE* file, void* load_case) {
 void Lastfall_Free(void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Lastfall_Data*>(data);
   if (!r) return;
-  const Einw_Type_Ops* ext = g_types.lastfall_ext;
+  const Einw_Type_Ops* ext = r->extension_ops;
   if (ext && ext->free && r->extension) ext->free(r->extension, ext);
   r->extension = nullptr;
   Free_Empty(r);
@@ -128,7 +128,7 @@ void Lastfall_Free(void* data, const Einw_Type_Ops*) {
 int Lastfall_Write(FILE* file, void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Lastfall_Data*>(data);
   if (!file || !r) return 0;
-  const Einw_Type_Ops* ext = g_types.lastfall_ext;
+  const Einw_Type_Ops* ext = r->extension_ops;
   if (ext && ext->write) return ext->write(file, r->extension, ext);
   return 1;
 }

@@ -45,6 +45,7 @@ struct Einwirkung_Data {
   void* extension;          // made by the action extension, if any
   void* caption_area;
   Pick_Item* caption_pick;
+  const Einw_Type_Ops* extension_ops;  // the table that made the extension
 };
 
 struct Lastfall_Data {
@@ -53,6 +54,7 @@ struct Lastfall_Data {
   int word;                 // -1
   void* caption_area;
   Pick_Item* caption_pick;
+  const Einw_Type_Ops* extension_ops;  // the table that made the extension
 };
 
 // --- Records ----------------------------------------------------------------------

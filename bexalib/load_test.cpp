@@ -246,6 +246,8 @@ TEST_F(LoadTypes, LoadCaseExtensionLivesWithTheLoadCase) {
   Stream d(damaged);
   EXPECT_EQ(Read_Einwirkungen(d.f), nullptr);
 
+  // A table changed later does not free what an earlier one made.
+  Set_Lastfall_Ext_Ops(nullptr);
   Free_Einwirkungen(c);
   EXPECT_EQ(g_alive, 0);
 }

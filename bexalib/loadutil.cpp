@@ -472,6 +472,7 @@ Lastobjekt* Add_Einzellast_From_Desc(const Einzellast_Desc* desc, Lastfall* load
     Free_Einzellast_Payload(r, nullptr);
     return nullptr;
   }
+  if (!object->ops) object->ops = &Einzellast_Type_Ops;
   if (!Add_Lastobjekt(load_case, object)) {
     Free_Lastobjekt(object);
     return nullptr;

@@ -23,11 +23,14 @@ class LoadRecords : public ::testing::Test {
   void SetUp() override {
     Install_Load_Types();
     Set_Load_Convention(2);
+    singles_ = Einzellast_Count();
+    lines_ = Linienlast_Count();
   }
   void TearDown() override {
-    EXPECT_EQ(Einzellast_Count(), 0) << "single loads left";
-    EXPECT_EQ(Linienlast_Count(), 0) << "line loads left";
+    EXPECT_EQ(Einzellast_Count(), singles_) << "single loads left";
+    EXPECT_EQ(Linienlast_Count(), lines_) << "line loads left";
   }
+  int singles_ = 0, lines_ = 0;
 };
 
 // ---------------------------------------------------------------- file lines

@@ -32,9 +32,9 @@ bool Is_Input(const Einzellast* r) { return !r->source || r->source == r; }
 
 void Drop_Selection(Einzellast* r) {
   if (!r->activity) return;
-  Free_Activity(r->activity);
+  // A selection reset in the meantime has already forgotten it.
+  if (Free_Activity(r->activity)) --Selection_Counters()->single_loads;
   r->activity = nullptr;
-  --Selection_Counters()->single_loads;
 }
 
 Einzellast* Payload(Lastobjekt* load) {
@@ -48,6 +48,8 @@ bool Append_To_Lastfall(Einzellast* r, Lastfall* load_case) {
     Destroy_Einzellast_Object(r);
     return false;
   }
+  // The record is of this load type whatever the active provider knows.
+  if (!object->ops) object->ops = &Einzellast_Type_Ops;
   if (!Add_Lastobjekt(load_case, object)) {
     Free_Lastobjekt(object);
     return false;

@@ -1,0 +1,139 @@
+#include "bexalib/colimp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bexalib/testing/test_chain.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(ColumnImperfections, TimberPerEn1995) {
+  // EN 1995-1-1 5.4.4: theta = 0.005, times sqrt(5 / h) above 5 m; the bow
+  // e = theta l0 / 2, at least 0.0025 L (then theta = 2 e / l0).
+  struct Case {
+    const char* name;
+    double length, l0, theta, e;
+  } cases[] = {
+      // 4 m: factor 1; e = 0.005 * 4 / 2 = 0.01 = 0.0025 * 4.
+      {"4 m", 4.0, 4.0, 0.005, 0.01},
+      // 9 m: 0.005 sqrt(5/9) = 0.0037268; e = 0.0037268 * 13.5 / 2 = 0.025156.
+      {"9 m", 9.0, 13.5, 0.005 * std::sqrt(5.0 / 9.0), 0.005 * std::sqrt(5.0 / 9.0) * 6.75},
+      // 9 m with l0 = 9 m: 0.016771 < 0.0025 * 9 = 0.0225, theta = 0.045 / 9 = 0.005.
+      {"minimum bow", 9.0, 9.0, 0.005, 0.0225},
+  };
+  for (const Case& c : cases) {
+    Column_Direction d{};
+    d.l0 = c.l0;
+    Column_Direction_Imperfektion(&d, c.length, 2, 4, 0.0);
+    EXPECT_NEAR(d.theta, c.theta, 1e-12) << c.name;
+    EXPECT_NEAR(d.e, c.e, 1e-12) << c.name;
+  }
+  Column_Direction d{};
+  d.l0 = 13.5;
+  Column_Direction_Imperfektion(&d, 9.0, 2, 4, 0.0);
+  EXPECT_NEAR(d.theta, 0.00373, 5e-6);
+  EXPECT_NEAR(d.e, 0.0252, 5e-5);
+}
+
+TEST(ColumnImperfections, ConcretePerEn1992AndDin1045) {
+  // EN 1992-1-1 5.2 (5): alpha_h = 2 / sqrt(l) in [2/3, 1], theta = alpha_h / 200.
+  Column_Direction d{};
+  d.l0 = 8.0;
+  Column_Direction_Imperfektion(&d, 16.0, 0, 4, 200.0);
+  EXPECT_NEAR(d.alpha_h, 2.0 / 3.0, 1e-12) << "2 / 4 = 0.5 raised to 2/3";
+  EXPECT_NEAR(d.theta, 1.0 / 300.0, 1e-12);
+  EXPECT_NEAR(d.e, 8.0 / 600.0, 1e-12);
+  Column_Direction_Imperfektion(&d, 2.0, 0, 4, 200.0);
+  EXPECT_NEAR(d.theta, 1.0 / 200.0, 1e-12) << "2 / sqrt 2 capped at 1";
+  // DIN 1045-1: 0.01 / sqrt(l), at most 0.005: 9 m gives 0.00333.
+  Column_Direction_Imperfektion(&d, 9.0, 0, 1, 0.0);
+  EXPECT_NEAR(d.theta, 0.01 / 3.0, 1e-12);
+}
+
+TEST(ColumnImperfections, EffectiveLengthFactors) {
+  // EN 1992-1-1 (5.15), (5.16): pinned ends (k = inf) braced 1, fixed ends
+  // (k = 0) braced 0.5; a sway cantilever (k1 = 0, k2 = inf) 2.
+  EXPECT_NEAR(Column_Beta(1, 1e12, 1e12), 1.0, 1e-9);
+  EXPECT_NEAR(Column_Beta(1, 0.0, 0.0), 0.5, 1e-12);
+  EXPECT_NEAR(Column_Beta(0, 0.0, 1e12), 2.0, 1e-9);
+  EXPECT_NEAR(Column_Beta(0, 0.0, 0.0), 1.0, 1e-12);
+}
+
+TEST(ColumnImperfections, GoverningDirection) {
+  Column_Direction* a = Get_Column_Direction(0);
+  Column_Direction* b = Get_Column_Direction(1);
+  a->ncr = 2000.0;
+  b->ncr = 1000.0;
+  // Deflection along b, r = 2: halfway between pi/2 and the weak axis 0.
+  double out = 0.0;
+  EXPECT_NEAR(Column_Imperfektion_Direction(0.0, 0.01, &out), kPi / 4.0, 1e-12);
+  EXPECT_EQ(out, -999.99);
+  b->ncr = 500.0;
+  EXPECT_NEAR(Column_Imperfektion_Direction(0.0, 0.01, nullptr), 0.0, 1e-12) << "r = 4: the weak axis";
+  b->ncr = 2000.0;
+  EXPECT_NEAR(Column_Imperfektion_Direction(-0.01, -0.01, nullptr), 1.25 * kPi, 1e-12) << "equal: the deflection";
+  Set_Column_Default_Direction(0.3);
+  EXPECT_EQ(Column_Imperfektion_Direction(0.0, 0.0, nullptr), 0.3);
+  double s, c;
+  Split_Column_Imperfektion(kPi / 2.0, &s, &c);
+  EXPECT_NEAR(s, 1.0, 1e-12);
+}
+
+TEST(ColumnImperfections, BracedAndSwayPreDeformations) {
+  Column_Direction* a = Get_Column_Direction(0);
+  a->braced = 1;
+  a->e = 0.01;
+  a->theta = 0.005;
+  test_chain::Chain chain;
+  chain.Build({4.0, 0.0});
+  Column_Length(nullptr);
+  double v[3];
+  Get_Column_Imperfektion_Values(0, v);
+  EXPECT_DOUBLE_EQ(v[0], -0.01);
+  EXPECT_DOUBLE_EQ(v[1], 0.01) << "opposite rotations of a bow";
+  EXPECT_EQ(v[2], 0.0);
+  EXPECT_EQ(Get_Column_Imperfektion_Offset(0), 0.0);
+  a->braced = 0;
+  Get_Column_Imperfektion_Values(0, v);
+  EXPECT_EQ(v[2], 0.01);
+}
+
+TEST(ColumnImperfections, UnitMomentRunThatDoesNotGoFails) {
+  // During a calculation the unit-moment run is refused: the buckling
+  // lengths fail instead of reading the running calculation's results, and
+  // the current actions stay.
+  test_chain::Chain chain;
+  chain.Build({4.0, 0.0});
+  Einwirkungen* before = Current_Einwirkungen();
+  static int rotation_calls;
+  rotation_calls = 0;
+  Column_Calc_Hooks hooks{};
+  hooks.run_for_actions = [] { return 1; };
+  hooks.rotation = [](int, double* value) { return ++rotation_calls, *value = 1.0, 1; };
+  Set_Column_Calc_Hooks(&hooks);
+  EXPECT_EQ(Calc_Column_Buckling_Lengths(0), 1);
+  EXPECT_EQ(Calc_Column_Imperfektionen(0, 1.0), 1);
+  EXPECT_EQ(rotation_calls, 0);
+  EXPECT_EQ(Get_Column_Buckling_Length(0), 0.0);
+  EXPECT_EQ(Current_Einwirkungen(), before);
+
+  // A run that goes: the unit moments sit in four load cases of their own
+  // while it runs; k from each case's rotation.
+  hooks.run_for_actions = [] {
+    const Einwirkung* unit = Get_Einwirkung(Current_Einwirkungen(), 0);
+    return unit && Count_Lastfaelle_Of_Einwirkung(unit) == 4 ? 0 : 1;
+  };
+  hooks.rotation = [](int, double* value) { return *value = 0.0, 1; };
+  Set_Column_Calc_Hooks(&hooks);
+  EXPECT_EQ(Calc_Column_Buckling_Lengths(0), 0);
+  // Rigid ends (k = 0) of a sway column: beta = max(1, 1) = 1.
+  EXPECT_DOUBLE_EQ(Get_Column_Buckling_Length(0), 4.0);
+  EXPECT_EQ(Current_Einwirkungen(), before);
+}
+
+}  // namespace
