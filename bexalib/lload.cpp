@@ -6,6 +6,7 @@
 #include "bexalib/activies.h"
 #include "bexalib/framelink.h"
 #include "bexalib/load.h"
+#include "bexalib/load_internal.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/system0.h"
@@ -53,18 +54,9 @@ Linienlast* Payload(Lastobjekt* load) {
 // Wraps the record in a new load object appended to the load case. The
 // record is discarded when that fails.
 bool Append_To_Lastfall(Linienlast* r, Lastfall* load_case) {
-  Lastobjekt* object = New_Lastobjekt(kLoadTypeLinienlast, r, load_case);
-  if (!object) {
-    Destroy_Linienlast_Object(r);
-    return false;
-  }
-  // The record is of this load type whatever the active provider knows.
-  if (!object->ops) object->ops = &Linienlast_Type_Ops;
-  if (!Add_Lastobjekt(load_case, object)) {
-    Free_Lastobjekt(object);
-    return false;
-  }
-  object->load_case = load_case;
+  Lastobjekt* object = load_internal::Append_Load(
+      r, &Linienlast_Type_Ops, load_case, [](void* p) { Destroy_Linienlast_Object(static_cast<Linienlast*>(p)); });
+  if (!object) return false;
   r->object = object;
   r->load_case = load_case;
   r->action = load_case->action;
@@ -121,14 +113,6 @@ int Removed_One(Lastobjekt* load, int*, void* user) {
   if (r->start >= r->end) return -1;
   Replace(r, 0.002);
   return 1;
-}
-
-// Position of the record in the chain: 0 for the head or an empty chain,
-// the number of records when it is not in the chain.
-int Chain_Position(Abschnitt* record) {
-  if (!First_Abschnitt() || record == First_Abschnitt()) return 0;
-  const int k = Get_Abschnitt_Index(record);
-  return k < 0 ? Count_Abschnitt_Records() : k;
 }
 
 // The leader and the others of a unify: line loads or imperfection figures.
@@ -371,19 +355,7 @@ int Edit_Linienlast_Object(Linienlast* record, int mode) {
   if (result == -1) {
     Free_Linienlast_Object(record);
   } else if (result == 1) {
-    Lastobjekt* object = record->object;
-    Lastfall* target = record->load_case;
-    if (object && object->load_case && target && target != object->load_case) {
-      Lastfall* old = object->load_case;
-      const int index = Index_Of_Lastobjekt(old, object);
-      if (index >= 0 && Add_Lastobjekt(target, object)) {
-        Remove_Lastobjekt_At(old, index);
-        object->load_case = target;
-        record->action = target->action;
-      } else {
-        record->load_case = old;
-      }
-    }
+    load_internal::Move_Edited_Load(record->object, &record->load_case, &record->action);
   }
   Mark_Model_Changed();
   return result;
@@ -404,12 +376,7 @@ int Linienlast_Pick_Type() { return g_lload.symbol_type; }
 int Linienlast_Label_Picked(void* object, int, int) {
   auto* r = Input_Linienlast(static_cast<Linienlast*>(object));
   if (!DOUBLE_CLICK || !r || !r->load_case) return 1;
-  Lastfall_Data* data = Get_Lastfall_Data(r->load_case);
-  if (data && Edit_Lastfall_Record(data)) {
-    Normalize_Linienlasten();
-    Frame_Request_Redraw(kRedrawAll);
-  }
-  return 1;
+  return load_internal::Label_Double_Clicked(r->load_case);
 }
 
 int Linienlast_Picked(void* object, int, int) {
@@ -448,7 +415,7 @@ void Linienlast_Place(Linienlast* r) {
 }
 
 void Linienlasten_Section_Inserted(Abschnitt* record) {
-  int k = Chain_Position(record);
+  int k = load_internal::Chain_Position(record);
   For_Each_Lastobjekt(Current_Einwirkungen(), Inserted_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
 }
 
@@ -457,7 +424,7 @@ void Linienlasten_Clamp_Sections() {
 }
 
 void Linienlasten_Section_Removed(Abschnitt* record) {
-  int k = Chain_Position(record);
+  int k = load_internal::Chain_Position(record);
   For_Each_Lastobjekt(Current_Einwirkungen(), Removed_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
 }
 

@@ -437,3 +437,54 @@ void Lastfall_Tag(const Lastobjekt* load, char* buffer, int size) {
     Vuk_Snprintf(buffer, size, "%c%d", static_cast<char>(category + 35), number);
   else Vuk_Snprintf(buffer, size, "?%d", number);
 }
+
+// --- Shared by the editor objects ------------------------------------------------------------
+
+namespace load_internal {
+
+int Chain_Position(Abschnitt* record) {
+  if (!First_Abschnitt() || record == First_Abschnitt()) return 0;
+  const int k = Get_Abschnitt_Index(record);
+  return k < 0 ? Count_Abschnitt_Records() : k;
+}
+
+Lastobjekt* Append_Load(void* record, const Einw_Type_Ops* ops, Lastfall* load_case, void (*destroy)(void*)) {
+  Lastobjekt* object = New_Lastobjekt(ops->type_id, record, load_case);
+  if (!object) {
+    destroy(record);
+    return nullptr;
+  }
+  // The record is of this load type whatever the active provider knows.
+  if (!object->ops) object->ops = ops;
+  if (!Add_Lastobjekt(load_case, object)) {
+    Free_Lastobjekt(object);
+    return nullptr;
+  }
+  object->load_case = load_case;
+  return object;
+}
+
+void Move_Edited_Load(Lastobjekt* object, Lastfall** load_case, Einwirkung** action) {
+  Lastfall* target = *load_case;
+  if (!object || !object->load_case || !target || target == object->load_case) return;
+  Lastfall* old = object->load_case;
+  const int index = Index_Of_Lastobjekt(old, object);
+  if (index >= 0 && Add_Lastobjekt(target, object)) {
+    Remove_Lastobjekt_At(old, index);
+    object->load_case = target;
+    *action = target->action;
+  } else {
+    *load_case = old;
+  }
+}
+
+int Label_Double_Clicked(Lastfall* load_case) {
+  Lastfall_Data* data = Get_Lastfall_Data(load_case);
+  if (data && Edit_Lastfall_Record(data)) {
+    Normalize_Linienlasten();
+    Frame_Request_Redraw(kRedrawAll);
+  }
+  return 1;
+}
+
+}  // namespace load_internal

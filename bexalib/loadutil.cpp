@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "bexalib/load_internal.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
@@ -467,17 +468,9 @@ int Einzellast_To_Calc_Load(const Einzellast* record, int* code, double* x, int*
 Lastobjekt* Add_Einzellast_From_Desc(const Einzellast_Desc* desc, Lastfall* load_case) {
   Einzellast* r = Create_Einzellast_Object();
   r->load_case = load_case;
-  Lastobjekt* object = New_Lastobjekt(kLoadTypeEinzellast, r, load_case);
-  if (!object) {
-    Free_Einzellast_Payload(r, nullptr);
-    return nullptr;
-  }
-  if (!object->ops) object->ops = &Einzellast_Type_Ops;
-  if (!Add_Lastobjekt(load_case, object)) {
-    Free_Lastobjekt(object);
-    return nullptr;
-  }
-  object->load_case = load_case;
+  Lastobjekt* object = load_internal::Append_Load(r, &Einzellast_Type_Ops, load_case,
+                                                 [](void* p) { Free_Einzellast_Payload(p, nullptr); });
+  if (!object) return nullptr;
   r->object = object;
   if (r->aux) {
     SingleLoad_Aux& aux = *r->aux;

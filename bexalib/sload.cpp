@@ -6,6 +6,7 @@
 #include "bexalib/activies.h"
 #include "bexalib/framelink.h"
 #include "bexalib/load.h"
+#include "bexalib/load_internal.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/system0.h"
@@ -43,28 +44,13 @@ Einzellast* Payload(Lastobjekt* load) {
 }
 
 bool Append_To_Lastfall(Einzellast* r, Lastfall* load_case) {
-  Lastobjekt* object = New_Lastobjekt(kLoadTypeEinzellast, r, load_case);
-  if (!object) {
-    Destroy_Einzellast_Object(r);
-    return false;
-  }
-  // The record is of this load type whatever the active provider knows.
-  if (!object->ops) object->ops = &Einzellast_Type_Ops;
-  if (!Add_Lastobjekt(load_case, object)) {
-    Free_Lastobjekt(object);
-    return false;
-  }
-  object->load_case = load_case;
+  Lastobjekt* object = load_internal::Append_Load(
+      r, &Einzellast_Type_Ops, load_case, [](void* p) { Destroy_Einzellast_Object(static_cast<Einzellast*>(p)); });
+  if (!object) return false;
   r->object = object;
   r->load_case = load_case;
   r->action = load_case->action;
   return true;
-}
-
-int Chain_Position(Abschnitt* record) {
-  if (!First_Abschnitt() || record == First_Abschnitt()) return 0;
-  const int k = Get_Abschnitt_Index(record);
-  return k < 0 ? Count_Abschnitt_Records() : k;
 }
 
 int Inserted_One(Lastobjekt* load, int*, void* user) {
@@ -210,19 +196,7 @@ int Edit_Einzellast_Object(Einzellast* record, int mode) {
   if (result == -1) {
     Free_Einzellast_Object(record);
   } else if (result == 1) {
-    Lastobjekt* object = record->object;
-    Lastfall* target = record->load_case;
-    if (object && object->load_case && target && target != object->load_case) {
-      Lastfall* old = object->load_case;
-      const int index = Index_Of_Lastobjekt(old, object);
-      if (index >= 0 && Add_Lastobjekt(target, object)) {
-        Remove_Lastobjekt_At(old, index);
-        object->load_case = target;
-        record->action = target->action;
-      } else {
-        record->load_case = old;
-      }
-    }
+    load_internal::Move_Edited_Load(record->object, &record->load_case, &record->action);
   }
   Mark_Model_Changed();
   return result;
@@ -264,12 +238,7 @@ int Einzellast_Pick_Type() { return g_sload.symbol_type; }
 int Einzellast_Label_Picked(void* object, int, int) {
   auto* r = Input_Einzellast(static_cast<Einzellast*>(object));
   if (!DOUBLE_CLICK || !r || !r->load_case) return 1;
-  Lastfall_Data* data = Get_Lastfall_Data(r->load_case);
-  if (data && Edit_Lastfall_Record(data)) {
-    Normalize_Linienlasten();
-    Frame_Request_Redraw(kRedrawAll);
-  }
-  return 1;
+  return load_internal::Label_Double_Clicked(r->load_case);
 }
 
 int Einzellast_Picked(void* object, int, int) {
@@ -297,7 +266,7 @@ int Einzellast_Picked(void* object, int, int) {
 // --- Section upkeep ------------------------------------------------------------------
 
 void Einzellasten_Section_Inserted(Abschnitt* record) {
-  int k = Chain_Position(record);
+  int k = load_internal::Chain_Position(record);
   For_Each_Lastobjekt(Current_Einwirkungen(), Inserted_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
 }
 
@@ -306,7 +275,7 @@ void Einzellasten_Clamp_Sections() {
 }
 
 void Einzellasten_Section_Removed(Abschnitt* record) {
-  int k = Chain_Position(record);
+  int k = load_internal::Chain_Position(record);
   For_Each_Lastobjekt(Current_Einwirkungen(), Removed_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
 }
 
