@@ -4,6 +4,7 @@
 #include "bexalib/framelink.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
+#include "frame/framestate.h"
 #include "frame/hooks.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
@@ -17,14 +18,13 @@ constexpr int kRedrawResultBit = 2;
 constexpr int kRedrawTreeBit = 4;
 
 struct Frame_State {
-  int model = 0;
   int redraw = 0;
   void Reset() { *this = Frame_State{}; }
 };
 Frame_State g_frame;
 const int kRegistered = Register_State_Reset([] { g_frame.Reset(); });
 
-void Set_Model_State(int bits) { g_frame.model |= bits; }
+void Set_Model_State(int bits) { Frame().stale |= bits; }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void Install_Frame_Load_Link() {
   Set_Frame_Link(&link);
 }
 
-int* Model_State_Word() { return &g_frame.model; }
+int* Model_State_Word() { return &Frame().stale; }
 int* Redraw_Request_Parts() { return &g_frame.redraw; }
 
 void Request_Redraw(int part) {

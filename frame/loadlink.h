@@ -18,8 +18,9 @@ struct Linienlast;
 // Sets the load convention 2 and installs the routines below.
 void Install_Frame_Load_Link();
 
-// Bit 1 results stale, bit 2 system changed; the main sheet rebuilds and
-// recalculates from it before it waits for input.
+// The frame's stale flags (Frame().stale): bit 1 results stale, bit 2
+// system changed; the main sheet rebuilds and recalculates from them before
+// it waits for input.
 int* Model_State_Word();
 // The parts requested since the main sheet last drew: bit 1 system pane,
 // bit 2 result pane, bit 4 object tree.

@@ -4,6 +4,7 @@
 
 #include "bexalib/framelink.h"
 #include "bexalib/loadutil.h"
+#include "frame/framestate.h"
 
 namespace {
 
@@ -11,8 +12,9 @@ TEST(FrameLoadLink, EditsMarkTheModelAndRequestRedraws) {
   EXPECT_EQ(Get_Load_Convention(), 1) << "beam convention until the frame starts";
   Install_Frame_Load_Link();
   EXPECT_EQ(Get_Load_Convention(), 2);
+  *Model_State_Word() = 0;
   Mark_Model_Changed();
-  EXPECT_EQ(*Model_State_Word(), 3);
+  EXPECT_EQ(Frame().stale, kStale_Results | kStale_System);
   EXPECT_EQ(*Redraw_Request_Parts(), 7) << "both panes and the tree";
   *Redraw_Request_Parts() = 0;
   Request_Redraw(0);

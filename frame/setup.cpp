@@ -2,8 +2,13 @@
 
 #include <cstdio>
 
+#include "bexalib/activies.h"
+#include "bexalib/lload.h"
+#include "bexalib/sload.h"
+#include "calcrun/calcload.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
+#include "frame/loadlink.h"
 #include "frame/save.h"
 #include "itools/compfile.h"
 #include "itools/oliplot_colour.h"
@@ -53,6 +58,12 @@ int Setup_Program() {
   Init_Iteration_Settings(Current_Iteration_Settings());
   Init_Pfahl_Startwerte();
   Install_PfhLastfall_Ops();
+  // The beam system's loads: frame services, load hand-over, pick types.
+  Install_Frame_Load_Link();
+  Install_Calc_Load_Feeders();
+  Register_Abschnitt_Pick_Types();
+  Register_Linienlast_Pick_Types();
+  Register_Einzellast_Pick_Types();
   OliPlot_Set_Colour_Output(1);
   Set_Save_Component_Hook(Save_Input_Document);
   return 0;
