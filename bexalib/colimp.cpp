@@ -279,6 +279,12 @@ double Column_Euler_Ratio() {
   return Round_Value(lo, 3) == 0.0 ? 9999.0 : hi / lo;
 }
 
+double Column_Weak_Axis_Angle(double a, double b) {
+  const double na = Round_Value(g_col.dir[0].ncr, 3), nb = Round_Value(g_col.dir[1].ncr, 3);
+  if (na > nb) return Round_Value(a, 6) < 0.0 ? kPi : 0.0;
+  return Round_Value(b, 6) < 0.0 ? 1.5 * kPi : 0.5 * kPi;
+}
+
 double Column_Imperfektion_Direction(double a, double b, double* out) {
   if (out) *out = -999.99;
   a = Round_Value(a, 6);
@@ -288,9 +294,7 @@ double Column_Imperfektion_Direction(double a, double b, double* out) {
   if (a != 0.0 && b != 0.0) load = std::atan2(b, a);
   else if (b == 0.0) load = a < 0.0 ? kPi : 0.0;
   else load = b < 0.0 ? 1.5 * kPi : 0.5 * kPi;
-  double weak = 0.0;
-  if (na > nb) weak = a < 0.0 ? kPi : 0.0;
-  else weak = b < 0.0 ? 1.5 * kPi : 0.5 * kPi;
+  const double weak = Column_Weak_Axis_Angle(a, b);
   const double r = Column_Euler_Ratio();
   double angle;
   if (a == 0.0 && b == 0.0) angle = na == nb ? g_col.default_angle : weak;

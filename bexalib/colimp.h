@@ -18,9 +18,9 @@
 // Imperfections: Column_Direction_Imperfektion, Calc_Column_Imperfektionen,
 //             Get_Column_Imperfektion_Values, Get_Column_Imperfektion_Rotations,
 //             Get_Column_Imperfektion_Offset
-// Direction:  Column_Imperfektion_Direction, Column_Euler_Ratio,
-//             Split_Column_Imperfektion, Set_Column_Imperfektion_Components,
-//             Set_Column_Default_Direction
+// Direction:  Column_Imperfektion_Direction, Column_Weak_Axis_Angle,
+//             Column_Euler_Ratio, Split_Column_Imperfektion,
+//             Set_Column_Imperfektion_Components, Set_Column_Default_Direction
 // Solver:     Define_Column_Imperfektion_Load, Column_Imperfektion_Load_Callback
 #pragma once
 
@@ -97,6 +97,9 @@ double Get_Column_Imperfektion_Offset(int direction);
 // The governing direction angle in [0, 2 pi) of the deflection (a, b) and
 // the Euler loads of both records; *out (when asked) becomes -999.99.
 double Column_Imperfektion_Direction(double a, double b, double* out);
+// The weak axis: 0 or pi (by the sign of a) when Ncr of A is the larger,
+// else pi/2 or 3 pi/2 by the sign of b.
+double Column_Weak_Axis_Angle(double a, double b);
 // Ncr,max / Ncr,min (9999 when the smaller rounds to 0).
 double Column_Euler_Ratio();
 // Component A = sin(angle), B = cos(angle).

@@ -73,6 +73,7 @@ TEST(ColumnImperfections, GoverningDirection) {
   double out = 0.0;
   EXPECT_NEAR(Column_Imperfektion_Direction(0.0, 0.01, &out), kPi / 4.0, 1e-12);
   EXPECT_EQ(out, -999.99);
+  EXPECT_EQ(Column_Weak_Axis_Angle(-0.01, 0.0), kPi);
   b->ncr = 500.0;
   EXPECT_NEAR(Column_Imperfektion_Direction(0.0, 0.01, nullptr), 0.0, 1e-12) << "r = 4: the weak axis";
   b->ncr = 2000.0;
