@@ -61,6 +61,13 @@ struct Frame_Values {
   int program_variant = 0;
   std::string private_path, data_dir, exec_dir, temp_dir;
   int relayout = 0;
+  // The frame's drawing colours (palette indices; the system view draws with them).
+  int pane_background = 2;
+  int light_grey = 4;
+  int dark_red = 0;
+  int draw_black = 0;
+  int cyan = 0;
+  int green = 0;
   // Main window.
   int auto_calc = 1;
   int current_result_window = 0;

@@ -35,9 +35,9 @@ void Take_Einwirkungen(Einwirkungen* container) {
 
 int Read_Verification_Source(FILE* f) {
   Frame_Values& fr = Frame();
-  if (std::fscanf(f, " %d", &fr.nw_flags) != 1) {
-    // No flags word: the flags stay as they were.
-  }
+  // Without a flags word the flags stay as they were.
+  int flags = 0;
+  if (std::fscanf(f, " %d", &flags) == 1) fr.nw_flags = flags;
   if (!Read_Nachweise_Chapter(f)) return 1;
   if ((fr.nw_flags & kNwFlag_DetailPoints) && !Read_Detail_Points_Block(f)) return 1;
   return 0;

@@ -63,8 +63,9 @@ int Save_With_Hooks() {
 }  // namespace
 
 int Before_Save_Hook(const char*) {
-  const std::string backup = Component_File_Name("-inp.bak") ? Component_File_Name("-inp.bak") : "";
-  VUKCopyFile(Frame().document_name.c_str(), backup.c_str(), 0);
+  char backup[kMaxFileName + 1];
+  if (Build_Component_File_Name(backup, "-inp.bak", sizeof backup))
+    VUKCopyFile(Frame().document_name.c_str(), backup, 0);
   // The desktop's summary list joins here with the output-list chapters.
   g_save.kept_tree = Set_Current_Nachweise(New_Nachweise());
   g_save.tree_kept = true;

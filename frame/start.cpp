@@ -109,20 +109,19 @@ int Confirm_Close_Without_Saving() {
 }
 
 void Set_Menu_Colours() {
-  int frame_grey = 0, dark_red = 0, pane_background = 0;
+  Frame_Values& fr = Frame();
   Set_Palette(11, &MENUE_CI, "MENUE.CI", 148, 116, 79);
   Pop_RFont(0);
   Set_Palette(0, &BLACK_CI, nullptr, 0, 0, 0);
   Set_Palette(1, &WHITE_CI, nullptr, 255, 255, 255);
-  Set_Palette(2, &pane_background, nullptr, 255, 251, 240);
+  Set_Palette(2, &fr.pane_background, nullptr, 255, 251, 240);
   Set_Palette(3, &DGREY_CI, nullptr, 129, 129, 129);
-  Set_Palette(4, &frame_grey, nullptr, 194, 194, 194);
+  Set_Palette(4, &fr.light_grey, nullptr, 194, 194, 194);
   Set_Palette(5, &YELLOW_CI, nullptr, 255, 255, 0);
   Set_Palette(6, &RED_CI, nullptr, 255, 0, 0);
   Set_Palette(7, &BLUE_CI, nullptr, 0, 0, 129);
   Set_Palette(8, &GREEN_CI, nullptr, 0, 139, 0);
-  dark_red = Nearest_Color_Index(150, 0, 0);
-  (void)dark_red;
+  fr.dark_red = Nearest_Color_Index(150, 0, 0);
   Set_Palette(10, &BUTTON_CI, "BUTTON.CI", 177, 139, 95);
   Set_Palette(12, &MENUE_SHAD_CI, "SHADOW.CI", 97, 76, 52);
   Set_Palette(13, &MENUE_SUN_CI, "SUNNY.CI", 229, 175, 113);
@@ -143,6 +142,9 @@ void Set_Menu_Colours() {
   MENUE_SHAD_CI = GetVUKColor(-15);
   MENUE_LIN_CI = GetVUKColor(-3);
   MENUE_SUN_CI = GetVUKColor(-2);
+  fr.draw_black = 0;
+  fr.cyan = Nearest_Color_Index(0, 255, 255);
+  fr.green = Nearest_Color_Index(0, 128, 0);
 }
 
 int Check_Environment_Quiet() {
