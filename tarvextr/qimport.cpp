@@ -186,7 +186,10 @@ int Read_QImport_GRQ_File(int number) {
     int kind = 0, length = 0;
     if (std::fscanf(f, "%d%d", &kind, &length) != 2 || length < 0) break;
     char name[kQuotedNameSize];
-    if (Read_Quoted_Name(f, name) != kQImportNameLength) break;
+    // A name of 24 characters: a zero byte inside it shortens it.
+    if (Read_Quoted_Name(f, name) != kQImportNameLength ||
+        std::strlen(name) != static_cast<size_t>(kQImportNameLength))
+      break;
     QImport_Entry* e = New_QImport_Entry();
     e->kind = kind;
     e->text_length = length;
