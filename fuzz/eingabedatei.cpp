@@ -1,7 +1,7 @@
 // The component's input document as the program reads it at start: every
 // chapter through its owner, with the program set up as at start. What
 // reads is written, read again and written again: both writings must be the
-// same bytes.
+// same bytes. A document that asks the user something is not read on.
 #include <cstdint>
 #include <cstdio>
 
@@ -10,10 +10,19 @@
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
 #include "fuzz/support/fuzz_support.h"
+#include "platform/events.h"
 
 namespace {
 
-bool Read(FILE* f) { return Read_Input_Document(f) == 0; }
+bool Read(FILE* f) {
+  try {
+    return Read_Input_Document(f) == 0;
+  } catch (const Vuk_Input_Error&) {
+    // A document naming an unknown annex asks the user in a sheet; nobody
+    // answers here.
+    return false;
+  }
+}
 bool Write(FILE* f) { return Write_Input_Document(f) == 0; }
 
 }  // namespace
