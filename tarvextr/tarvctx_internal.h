@@ -66,6 +66,7 @@ struct Context {
 
   Nwep_State nwep;
   Util_State util;
+  bool nwin_swapped = false;  // the program's container and tree are the saved pair
   Run_State run;
 
   // The factor hook and the host's request settings (altitude flag,
