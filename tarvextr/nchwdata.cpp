@@ -9,30 +9,16 @@
 #include "nachweise/nwoptions.h"
 #include "platform/vukfmt.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/keyblock_internal.h"
 #include "tarvextr/tarvctx_internal.h"
 
 using tarvextr_internal::Ctx;
+using tarvextr_internal::Keyed_Append;
+using tarvextr_internal::Keyed_Copy;
 
 namespace {
 
-constexpr const char* kNwepSuffix = "NWEP.TMP";
-constexpr size_t kKeyMax = 20;
-constexpr int kLineSize = 200;
-
-tarvextr_internal::Nwep_State& Nwep() { return Ctx().nwep; }
-
-bool Block_Open() { return Nwep().second >= 0; }
-
-void Clear_Block() {
-  Nwep().block_file = nullptr;
-  Nwep().second = -1;
-}
-
-// The open block's close line into its file; false when the write failed.
-bool Write_Close_Line() {
-  const auto& s = Nwep();
-  return Vuk_Fprintf(s.block_file, "%s\n", Format_Nwep_Key(s.first, s.second, s.third, 2)) >= 0;
-}
+tarvextr_internal::Keyed_Kind Nwep() { return {Ctx().nwep, "NWEP.TMP", Format_Nwep_Key}; }
 
 }  // namespace
 
@@ -125,101 +111,24 @@ const char* Format_Nwep_Key(int first, int second, int third, int form) {
   return text;
 }
 
-FILE* Open_Nwep_File(const char* mode) {
-  auto& s = Nwep();
-  if (s.file) {
-    std::fseek(s.file, 0, SEEK_END);
-    return s.file;
-  }
-  s.file = Open_Component_File(kNwepSuffix, mode ? mode : "w+");
-  Clear_Block();
-  return s.file;
-}
-
-FILE* Get_Nwep_File() { return Nwep().file; }
-
-int Close_Nwep_File() {
-  auto& s = Nwep();
-  if (Block_Open() && s.block_file) Write_Close_Line();
-  Clear_Block();
-  if (!s.file) return 0;
-  std::fclose(s.file);
-  s.file = nullptr;
-  return Remove_Component_File(kNwepSuffix) != 0 ? 1 : 0;
-}
-
-int Delete_Nwep_File() {
-  auto& s = Nwep();
-  if (s.file) {
-    if (s.block_file == s.file) Clear_Block();
-    std::fclose(s.file);
-    s.file = nullptr;
-  }
-  return Remove_Component_File(kNwepSuffix);
-}
+FILE* Open_Nwep_File(const char* mode) { return Keyed_Open(Nwep(), mode); }
+FILE* Get_Nwep_File() { return Ctx().nwep.file; }
+int Close_Nwep_File() { return Keyed_Close(Nwep()); }
+int Delete_Nwep_File() { return Keyed_Remove(Nwep()); }
 
 int Open_Nwep_Block(FILE* file, int first, int second, int third) {
-  auto& s = Nwep();
-  if (Block_Open()) {
-    if (s.block_file == file && s.first == first && s.second == second && s.third == third) return 1;
-    if (s.block_file && !Write_Close_Line()) return 0;
-  }
-  s.block_file = file;
-  s.first = first;
-  s.second = second;
-  s.third = third;
-  if (second < 0) return 0;
-  return Vuk_Fprintf(file, "%s\n", Format_Nwep_Key(first, second, third, 1)) >= 0 ? 1 : 0;
+  return Keyed_Begin(Nwep(), file, first, second, third);
 }
-
 int Open_Nwep_Block_Current(int first, int second, int third) {
-  return Nwep().file ? Open_Nwep_Block(Nwep().file, first, second, third) : 0;
+  return Ctx().nwep.file ? Open_Nwep_Block(Ctx().nwep.file, first, second, third) : 0;
 }
-
-int Close_Nwep_Block(FILE* file) {
-  if (!file) return 0;
-  if (!Block_Open() || !Nwep().block_file) return 1;
-  const bool written = Write_Close_Line();
-  Clear_Block();
-  return written ? 1 : 0;
-}
-
-int Close_Nwep_Block_Current() { return Nwep().file ? Close_Nwep_Block(Nwep().file) : 0; }
+int Close_Nwep_Block(FILE* file) { return Keyed_End(Nwep(), file); }
+int Close_Nwep_Block_Current() { return Ctx().nwep.file ? Close_Nwep_Block(Ctx().nwep.file) : 0; }
 
 int Copy_Nwep_Block(FILE* source, FILE* destination, int first, int second, int third) {
-  if (!source || !destination) return 0;
-  std::rewind(source);
-  const std::string open = std::string(Format_Nwep_Key(first, second, third, 1)).substr(0, kKeyMax);
-  const std::string close = std::string(Format_Nwep_Key(first, second, third, 2)).substr(0, kKeyMax);
-  bool inside = false;
-  bool ok = true;
-  char line[kLineSize];
-  while (ok && std::fgets(line, sizeof line, source)) {
-    const std::string& looked_for = inside ? close : open;
-    if (std::strncmp(line, looked_for.c_str(), looked_for.size()) == 0) {
-      inside = !inside;
-      continue;
-    }
-    if (inside) ok = std::fputs(line, destination) >= 0;
-  }
-  std::clearerr(source);
-  return ok ? 1 : 0;
+  return Keyed_Copy(Format_Nwep_Key, source, destination, first, second, third);
 }
-
 int Copy_Nwep_Block_Current(FILE* destination, int first, int second, int third) {
-  return Copy_Nwep_Block(Nwep().file, destination, first, second, third);
+  return Copy_Nwep_Block(Ctx().nwep.file, destination, first, second, third);
 }
-
-int Append_To_Nwep(FILE* file, const char* prefix) {
-  FILE* nwep = Nwep().file;
-  if (!file || !nwep) return 0;
-  std::rewind(file);
-  char line[kLineSize];
-  bool at_start = true;
-  while (std::fgets(line, sizeof line, file)) {
-    if (at_start && prefix) std::fputs(prefix, nwep);
-    std::fputs(line, nwep);
-    at_start = std::strchr(line, '\n') != nullptr;
-  }
-  return std::ferror(nwep) ? 0 : 1;
-}
+int Append_To_Nwep(FILE* file, const char* prefix) { return Keyed_Append(Ctx().nwep.file, file, prefix); }

@@ -1,9 +1,11 @@
 #include "tarvextr/nwinput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "calcrun/calcmsg.h"
@@ -11,9 +13,11 @@
 #include "itools/textfile.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/lkgruppe.h"
+#include "tarvextr/loadnchw_internal.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/nwcalc.h"
 #include "tarvextr/nwparam.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/tarvctx_internal.h"
@@ -696,4 +700,339 @@ int Read_Einwirk_Sections(FILE* f, Einwirkungen** slot) {
   }
   *slot = c;
   return 1;
+}
+
+// --- Reading the verifications ------------------------------------------------
+
+namespace {
+
+int Decode_Set_Type(int flags, bool with_leader) {
+  int type = 0;
+  int rest = flags & ~(256 | 512);
+  if (with_leader) {
+    if (flags & 16) type |= kExtr_Leitend_Only;
+    rest &= ~16;
+  }
+  if (flags & 256) type |= kExtr_Accidental;
+  if (flags & 512) type |= kExtr_Earthquake;
+  return type | (rest == 0 ? kLastkollektiv_Lastfall : kLastkollektiv_Einwirkung);
+}
+
+// The rest of the line: its first integer (0 when none), the line read away.
+int Rest_Flags(FILE* f) {
+  char rest[256] = "";
+  if (!std::fgets(rest, sizeof rest, f)) return 0;
+  if (!std::strchr(rest, '\n')) Skip_Line(f);
+  int value = 0;
+  return std::sscanf(rest, " %d", &value) == 1 ? value : 0;
+}
+
+// Name then the rest-of-line flags; false when no name stands there.
+bool Read_Name_And_Flags(FILE* f, char* name, int* extra) {
+  if (!Read_Name(f, name)) return false;
+  *extra = Rest_Flags(f);
+  return true;
+}
+
+void* Resolve(Einwirkungen* actions, int kind, int number) {
+  if (kind == kLastkollektiv_Einwirkung) return Find_Einwirkung_By_Number(actions, number);
+  return Find_Lastfall_By_Number(actions, number);
+}
+
+struct Section_Reader {
+  FILE* f;
+  Einwirkungen* actions;
+  int nw = 0;  // number of the verification being read
+  int set_id = 0;
+  int sub_id = 1000000;
+
+  bool Block(VUKParamBlock* block) {
+    VUKParamBlock read{};
+    const int ok = Read_VUKParamBlock(f, 10, 10, 0, &read, 0);
+    if (ok) Copy_VUKParamBlock(block, &read);
+    Free_VUKParamBlock(&read);
+    Skip_Line(f);
+    return ok != 0;
+  }
+
+  // Entries " number f4 f3 f2 f1" of a set or sub-set; `where` prefixes
+  // the messages ("Nachweis 1: Extremierung 2" ...).
+  bool Set_Entries(Extremierung* set, int count, const std::string& where, const char* unreadable) {
+    const int kind = set->head.type & 0xFFFF;
+    for (int i = 1; i <= count; ++i) {
+      int number = 0;
+      double f4 = 0, f3 = 0, f2 = 0, f1 = 0;
+      if (std::fscanf(f, " %d %lf %lf %lf %lf", &number, &f4, &f3, &f2, &f1) != 5) {
+        PrintMessage("%s", unreadable);
+        return false;
+      }
+      Skip_Line(f);
+      void* target = Resolve(actions, kind, number);
+      if (!target) {
+        PrintMessage("Fehler: %s: %s %d existiert nicht.", where.c_str(),
+                     kind == kLastkollektiv_Einwirkung ? "Einwirkung" : "Lastfall", number);
+        return false;
+      }
+      if (!Add_Extremierung_Entry(set, kind, target, f1, f2, f3, f4)) {
+        PrintMessage("Interner Fehler: %s: %d. Zeile", where.c_str(), i);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool Sets(Nachweis* v, int count) {
+    char text[200];
+    for (int i = 1; i <= count; ++i) {
+      int number = 0, flags = 0, entries = 0, extra = 0;
+      char name[kNameMax + 1] = "";
+      if (std::fscanf(f, " %d %d %d", &number, &flags, &entries) != 3 || !Read_Name_And_Flags(f, name, &extra)) {
+        PrintMessage("Lesefehler: Nachweis %d: %d. Extremierung.", nw, i);
+        return false;
+      }
+      Extremierung* set = Create_Extremierung(Decode_Set_Type(flags, true), number, ++set_id, name);
+      if (!set || !Add_Extremierung(v, set)) {
+        Free_Extremierung(set);
+        PrintMessage("Interner Fehler: Nachweis %d: %d. Extremierung.", nw, i);
+        return false;
+      }
+      set->verification = v;
+      if ((extra & 1) && !Block(&set->params)) return false;
+      if (extra & 2) {
+        int n_sub = 0;
+        if (std::fscanf(f, " %d", &n_sub) != 1) {
+          PrintMessage("Lesefehler: Nachweis %d: Extremierung %d.", nw, number);
+          return false;
+        }
+        Skip_Line(f);
+        for (int s = 1; s <= n_sub; ++s) {
+          int sn = 0, sflags = 0, scount = 0, sextra = 0;
+          char sname[kNameMax + 1] = "";
+          if (std::fscanf(f, " %d %d %d", &sn, &sflags, &scount) != 3 || !Read_Name_And_Flags(f, sname, &sextra)) {
+            PrintMessage("Lesefehler: Nachweis %d: Extremierung %d, %d. Unterextremierung.", nw, number, s);
+            return false;
+          }
+          Extremierung* sub = Create_Extremierung(Decode_Set_Type(sflags, true), sn, ++sub_id, sname);
+          if (!sub || !Add_Unterextremierung(set, sub)) {
+            Free_Extremierung(sub);
+            PrintMessage("Interner Fehler: Nachweis %d: Extremierung %d, Unterextremierung %d.", nw, number, sn);
+            return false;
+          }
+          sub->verification = v;
+          if ((sextra & 1) && !Block(&sub->params)) return false;
+          std::snprintf(text, sizeof text, "Nachweis %d: Extremierung %d, Unterextremierung %d", nw, number, sn);
+          const std::string where = text;
+          std::snprintf(text, sizeof text, "Lesefehler: %s.", where.c_str());
+          if (!Set_Entries(sub, scount, where, text)) return false;
+        }
+      }
+      if (extra != 0) Skip_Line(f);
+      std::snprintf(text, sizeof text, "Nachweis %d: Extremierung %d", nw, number);
+      const std::string where = text;
+      std::snprintf(text, sizeof text, "Lesefehler: Nachweis %d: %d. Extremierung.", nw, i);
+      if (!Set_Entries(set, entries, where, text)) return false;
+    }
+    return true;
+  }
+
+  bool Collectives(Nachweis* v, int count, int* counter) {
+    for (int i = 1; i <= count; ++i) {
+      int number = 0, flags = 0, entries = 0, extra = 0;
+      char name[kNameMax + 1] = "";
+      if (std::fscanf(f, " %d %d %d", &number, &flags, &entries) != 3 || !Read_Name_And_Flags(f, name, &extra)) {
+        PrintMessage("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, i);
+        return false;
+      }
+      Lastkollektiv* k = Create_Lastkollektiv(Decode_Set_Type(flags, false), number, ++*counter, name);
+      if (!k || !Add_Lastkollektiv(v, k)) {
+        Free_Lastkollektiv(k);
+        PrintMessage("Interner Fehler: Nachweis %d: Lastkollektiv %d.", nw, number);
+        return false;
+      }
+      k->verification = v;
+      if ((extra & 1) && !Block(&k->params)) return false;
+      if (extra != 0) Skip_Line(f);
+      const int kind = k->head.type & 0xFFFF;
+      for (int j = 1; j <= entries; ++j) {
+        int target_number = 0;
+        double f2 = 0, f1 = 0;
+        if (std::fscanf(f, " %d %lf %lf", &target_number, &f2, &f1) != 3) {
+          PrintMessage("Lesefehler: Nachweis %d: Lastkollektiv %d.", nw, number);
+          return false;
+        }
+        Skip_Line(f);
+        if (kind == kLastkollektiv_Lastfall && target_number < 0) continue;
+        void* target = Resolve(actions, kind, target_number);
+        if (!target) {
+          PrintMessage("Fehler: Nachweis %d: Lastkollektiv %d: %s %d existiert nicht.", nw, number,
+                       kind == kLastkollektiv_Einwirkung ? "Einwirkung" : "Lastfall", target_number);
+          return false;
+        }
+        if (!Add_Lastkollektiv_Entry(k, kind, target, f1, f2)) {
+          PrintMessage("Interner Fehler: Nachweis %d: Lastkollektiv %d: %d. Zeile", nw, number, j);
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  bool Groups(Nachweis* v, int count, int* counter) {
+    for (int i = 1; i <= count; ++i) {
+      int number = 0, unused = 0, type_id = 0;
+      char name[kNameMax + 1] = "";
+      if (std::fscanf(f, " %d %d %d", &number, &unused, &type_id) != 3 || !Read_Name(f, name)) {
+        PrintMessage("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nw, i);
+        return false;
+      }
+      const Nw_Type_Ops* ops = Nw_Gruppe_Type(type_id);
+      LastkollektivGruppe* g =
+          ops ? tarvextr_internal::Make_LastkollektivGruppe(0, number, *counter + 1, name, type_id, ops) : nullptr;
+      if (!g || !Add_LastkollektivGruppe(v, g)) {
+        Free_LastkollektivGruppe(g);
+        PrintMessage("Interner Fehler: Nachweis %d: Lastkollektivgruppe %d.", nw, number);
+        return false;
+      }
+      g->verification = v;
+      Skip_Line(f);
+      if (ops->read) g->data = ops->read(f, g, actions);
+      if (!g->data) return false;
+      *counter += Count_Gruppe_Lastkollektive(g);
+    }
+    return true;
+  }
+
+  bool Objects(NachweisDaten* data, int count, const int* kinds, int n_kinds) {
+    for (int i = 1; i <= count; ++i) {
+      int number = 0;
+      if (std::fscanf(f, " %d", &number) != 1) {
+        PrintMessage("Lesefehler: Nachweis %d: %d. Nachweisobjekt.", nw, i);
+        return false;
+      }
+      const int kind = Rest_Flags(f);
+      if (kinds && n_kinds > 0 && std::find(kinds, kinds + n_kinds, kind) == kinds + n_kinds) continue;
+      const Nachweis_Kind* d = data->param;
+      const int at = d ? Find_Nachweis_Object_Index(number, d->member_numbers, d->member_count) : -1;
+      if (at < 0 || !data->objects) {
+        PrintMessage("Lesefehler: Nachweis %d: Nachweisobjekt %d existiert nicht.", nw, number);
+        return false;
+      }
+      data->objects[at] |= 1;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+int Read_Nachweise_Section(FILE* f, Einwirkungen* actions, Nachweise** slot, Nachweis_Kind_Getter getter,
+                           const char* keyword, const int* kinds, int n_kinds, int mode) {
+  if (!slot) return 0;
+  if (!actions) {
+    PrintMessage("Unzulässige Einwirkungsgruppe");
+    return 0;
+  }
+  const bool add = (mode & 2) != 0;
+  Nachweise* tree = add ? *slot : nullptr;
+  if (!add && *slot) {
+    Free_Nachweis_Param_Data(*slot);
+    Free_Nachweise(*slot);
+    *slot = nullptr;
+  }
+  if (!tree) tree = New_Nachweise();
+  if (!tree) {
+    PrintMessage("Fehler beim Erzeugen der Nachweisgruppe");
+    return 0;
+  }
+  *slot = tree;
+  const auto fail = [&] {
+    if (!add) {
+      Free_Nachweis_Param_Data(tree);
+      Free_Nachweise(tree);
+      *slot = nullptr;
+    }
+    return 0;
+  };
+  if (!f || !Find_Keyword_Line(f, keyword ? keyword : "#NACHWEISE", 1)) return 1;
+  Section_Reader r{f, actions};
+  int verification_id = Count_Nachweise(tree);
+  int collective_id = -1;
+  for (int i = 1;; ++i) {
+    int number = 0;
+    if (std::fscanf(f, " %d", &number) != 1) {
+      PrintMessage("Lesefehler: Nachweis %d.", i);
+      return fail();
+    }
+    if (number == 0) {
+      Skip_Line(f);
+      return 1;
+    }
+    r.nw = number;
+    int kind = 0, n_sets = 0, n_coll = 0, n_obj = 0;
+    char name[kNameMax + 1] = "";
+    int n_groups = 0;
+    if (std::fscanf(f, " %d %d %d %d", &kind, &n_sets, &n_coll, &n_obj) != 4 ||
+        !Read_Name_And_Flags(f, name, &n_groups) || n_sets < 0 || n_coll < 0 || n_obj < 0 || n_groups < 0) {
+      PrintMessage("Lesefehler: Nachweis %d.", number);
+      return fail();
+    }
+    if (collective_id < 0) {
+      const Nachweis_Kind* d = getter ? getter(kind) : nullptr;
+      collective_id = d && d->source && !d->source->Lastkollektiv_Values ? 1000000 : 0;
+    }
+    NachweisDaten* data = New_NachweisDaten(kind, 10, 10, getter);
+    const int type = (n_sets > 0 ? 1 : 0) | (n_coll > 0 ? 2 : 0) | (n_groups > 0 ? 4 : 0);
+    Nachweis* v = data ? tarvextr_internal::Make_Nachweis(type, number, ++verification_id, name, kind,
+                                                          Nw_Nachweis_Type(kind))
+                       : nullptr;
+    if (v) v->nwdata = data;
+    if (!v || !Add_Nachweis(tree, v)) {
+      if (v) {
+        Free_NachweisDaten(data);
+        v->nwdata = nullptr;
+        Free_Nachweis(v);
+      } else {
+        Free_NachweisDaten(data);
+      }
+      PrintMessage("Interner Fehler: Nachweis %d.", number);
+      return fail();
+    }
+    if (!Read_Double_Line(f, data->values, data->n) || !Read_Int_Line(f, data->ints, data->c)) {
+      PrintMessage("Lesefehler: Nachweis %d: Nachweisparameter.", number);
+      return fail();
+    }
+    if (!r.Sets(v, n_sets) || !r.Collectives(v, n_coll, &collective_id) || !r.Groups(v, n_groups, &collective_id) ||
+        !r.Objects(data, n_obj, kinds, n_kinds))
+      return fail();
+    if (mode & 1) Select_All_Nachweis_Objects(data);
+  }
+}
+
+int Read_Nachweise_Section_Kinds(FILE* f, Einwirkungen* actions, Nachweise** slot, Nachweis_Kind_Getter getter,
+                                 const char* keyword, int kind, int mode) {
+  return Read_Nachweise_Section(f, actions, slot, getter, keyword, &kind, 1, mode);
+}
+
+int Read_Nachweis_Eingabe(FILE* f, Einwirkungen** actions, Nachweise** tree, Nachweis_Kind_Getter getter) {
+  if (!actions || !tree) return 0;
+  if (Read_Einwirk_Sections(f, actions) && Read_Nachweise_Section(f, *actions, tree, getter, nullptr, nullptr, 0, 0))
+    return 1;
+  if (*tree) {
+    Free_Nachweis_Param_Data(*tree);
+    Free_Nachweise(*tree);
+    *tree = nullptr;
+  }
+  *actions = Free_Einwirkungen(*actions);
+  return 0;
+}
+
+int Read_Nachweise_Section_File(const char* suffix, Nachweis_Kind_Getter getter, int kind) {
+  FILE* f = suffix ? Open_Component_File(suffix, "r") : nullptr;
+  Nachweise* tree = Current_Nachweise();
+  const int ok = f && Read_Nachweise_Section_Kinds(f, Current_Einwirkungen(), &tree, getter, nullptr, kind, 1);
+  if (f) std::fclose(f);
+  Set_Current_Nachweise(tree);
+  if (ok) return 1;
+  Add_Calc_Message(0, kCalcFehler, "Fehler beim Lesen der Nachweisinformationen !!!");
+  return 0;
 }

@@ -13,7 +13,8 @@
 //   Free_Nachweis_Param_Data
 //   Write_Einwirk_Sections, Write_Nachweise_Section, Write_Nw_Lastkollektiv
 //   Holz_Kmod_Case, Default_Holz_Param, Call_Holz_Param
-//   Read_Einwirk_Sections
+//   Read_Einwirk_Sections, Read_Nachweise_Section(_Kinds), Read_Nachweis_Eingabe,
+//   Read_Nachweise_Section_File
 #pragma once
 
 #include <cstdio>
@@ -23,6 +24,8 @@ struct Nachweise;
 struct Extremierung;
 struct Lastkollektiv;
 struct Lastfall;
+struct Nachweis_Kind;
+using Nachweis_Kind_Getter = const Nachweis_Kind* (*)(int kind);
 
 // The load cases of the solver. Without options (NULL, or no getter) every
 // load case of every action is written.
@@ -98,3 +101,18 @@ void Call_Holz_Param(const Nw_Eingabe_Flags* flags, Holz_Nachweis_Param* out, co
 // Frees the container in the slot and reads sections 1 to 3 (and ADDLOADS)
 // into a new one stored there. 0 with a message, nothing stored, on failure.
 int Read_Einwirk_Sections(FILE* file, Einwirkungen** slot);
+
+// Reads section 4 (keyword NULL: "#NACHWEISE") into the tree in the slot.
+// Mode bit 0 selects every object of each verification, bit 1 adds to the
+// tree in the slot instead of replacing it. Objects whose kind is not among
+// the given kinds (none given: all) are ignored. A missing section is no
+// error. 0 with a message on failure (a replaced tree is freed).
+int Read_Nachweise_Section(FILE* file, Einwirkungen* actions, Nachweise** slot, Nachweis_Kind_Getter getter,
+                           const char* keyword, const int* kinds, int n_kinds, int mode);
+int Read_Nachweise_Section_Kinds(FILE* file, Einwirkungen* actions, Nachweise** slot, Nachweis_Kind_Getter getter,
+                                 const char* keyword, int kind, int mode);
+// Sections 1 to 4; on failure both slots are freed and 0 returned.
+int Read_Nachweis_Eingabe(FILE* file, Einwirkungen** actions, Nachweise** tree, Nachweis_Kind_Getter getter);
+// Section 4 of the component file into the current tree (one kind, mode 1);
+// 0 after "Fehler beim Lesen der Nachweisinformationen !!!".
+int Read_Nachweise_Section_File(const char* suffix, Nachweis_Kind_Getter getter, int kind);

@@ -26,6 +26,7 @@ class NwInput : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_All_State();
+    Set_Nw_Type_Provider(nw_testing::Test_Provider());
     Set_Component_Id((dir_.path() + "/K1").c_str());
   }
   void TearDown() override { Reset_All_State(); }
@@ -36,7 +37,6 @@ class NwInput : public ::testing::Test {
   }
 
   ScratchDir dir_;
-  Nw_Provider_Guard provider_{nw_testing::Test_Provider()};
 };
 
 // Action 1 permanent, action 2 variable of the given subclass and
@@ -214,6 +214,7 @@ TEST_F(NwInput, TimberKmodCasesAndCreepForms) {
                       "  1 1.1800 0.8800 0.0000 1.5000 /\n"),
             std::string::npos);
   EXPECT_NE(k122.find("  4 0.6000 0.6000 1.0000 1.3500 /\n/ #EOF\n"), std::string::npos);
+  Free_Einwirkungen(c);
 }
 
 TEST_F(NwInput, DefaultTimberParameters) {
@@ -291,6 +292,89 @@ TEST_F(NwInput, RuleGroupWithoutCollectivesIsWrittenEmptyWithAWarning) {
   // The default type has no free slot for the data: the restore frees it.
   EXPECT_EQ(Restore_Nachweis_Eingabe("NWIN.TMP"), 1);
   Free_Nachweis_Param_Data(Current_Nachweise());
+}
+
+
+// Kind 7 with members 3, 8 and 20.
+const int kMembers[3] = {3, 8, 20};
+const Nachweis_Kind kKind7 = {0, nullptr, 3, kMembers, nullptr, nullptr, nullptr, nullptr, 0, nullptr};
+const Nachweis_Kind* Kind_Getter(int kind) { return kind == 7 ? &kKind7 : nullptr; }
+
+TEST_F(NwInput, VerificationsReadBackWhatWasWritten) {
+  Einwirkungen* c = Two_Actions();
+  Nachweise* t = New_Nachweise();
+  Nachweis* v = Add_Nachweis(t, 4, 121, "Holz", 1, 1);
+  Extremierung* e = Create_Extremierung_In(v, kLastkollektiv_Einwirkung | kExtr_Leitend_Only, 1, 1, "E");
+  Add_Extremierung_Entry(e, 1, Get_Einwirkung(c, 0), 1.35, 1.0, 1.0, 1.0);
+  Add_Extremierung_Entry(e, 1, Get_Einwirkung(c, 1), 1.5, 0.0, 0.7, 1.0);
+  Lastkollektiv* k = Create_Lastkollektiv_In(v, kLastkollektiv_Lastfall | kExtr_Accidental, 2, 2, "K");
+  Add_Lastkollektiv_Entry(k, 2, Get_Lastfall(Get_Einwirkung(c, 1), 0), 1.0, 0.5);
+  Nw_Eingabe_Flags flags{1, nullptr};
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Write_Einwirk_Sections(f, c, nullptr), 1);
+  ASSERT_EQ(Write_Nachweise_Section(f, t, nullptr, &flags), 1);
+  std::rewind(f);
+  Einwirkungen* actions = nullptr;
+  Nachweise* back = nullptr;
+  ASSERT_EQ(Read_Nachweis_Eingabe(f, &actions, &back, nullptr), 1);
+  std::fclose(f);
+  ASSERT_EQ(Count_Nachweise(back), 1);
+  const Nachweis* v2 = Get_Nachweis(back, 0);
+  EXPECT_EQ(v2->head.number, 4);
+  EXPECT_EQ(Get_Nachweis_Data_Kind(v2), 121);
+  ASSERT_EQ(Count_Extremierungen(v2), 1);
+  const Extremierung* e2 = Get_Extremierung(v2, 0);
+  EXPECT_EQ(e2->head.type, kLastkollektiv_Einwirkung | kExtr_Leitend_Only);
+  ASSERT_EQ(Count_Unterextremierungen(e2), 2) << "kmod 0.6 (permanent class 0) and 0.8";
+  EXPECT_EQ(Get_Unterextremierung(e2, 0)->head.id, 1000001);
+  EXPECT_EQ(Count_Extremierung_Entries(Get_Unterextremierung(e2, 0)), 1) << "only kmod <= 0.6";
+  EXPECT_EQ(Count_Extremierung_Entries(Get_Unterextremierung(e2, 1)), 2);
+  ASSERT_EQ(Count_Extremierung_Entries(e2), 2);
+  const Extremierung_Entry* x = Get_Extremierung_Entry(e2, 1);
+  EXPECT_EQ(x->target, Get_Einwirkung(actions, 1));
+  EXPECT_DOUBLE_EQ(x->f1, 1.5);
+  EXPECT_DOUBLE_EQ(x->f3, 0.7);
+  ASSERT_EQ(Count_Lastkollektive(v2), 1);
+  const Lastkollektiv* k2 = Get_Lastkollektiv(v2, 0);
+  EXPECT_EQ(k2->head.type, kLastkollektiv_Lastfall | kExtr_Accidental);
+  // The timber block (a, kmod, b) of an accidental collective: 1.0, 1.1, 1.0.
+  ASSERT_GE(k2->params.n_doubles, 3);
+  EXPECT_DOUBLE_EQ(k2->params.doubles[1], 1.1);
+  EXPECT_DOUBLE_EQ(k2->params.doubles[2], 1.0);
+  ASSERT_EQ(Count_Lastkollektiv_Entries(k2), 1);
+  EXPECT_DOUBLE_EQ(Get_Lastkollektiv_Entry(k2, 0)->f2, 0.5);
+  Free_Nachweis_Param_Data(back);
+  Free_Nachweise(back);
+  Free_Einwirkungen(actions);
+  Free_Nachweise(t);
+  Free_Einwirkungen(c);
+}
+
+TEST_F(NwInput, ObjectsSelectedAndNegativeLoadCasesSkipped) {
+  FILE* f = std::tmpfile();
+  std::fputs(
+      "\nEINWIRK\n1 /\n1 1 0 1 'Q' /\n\nLOADCASES\n1 /\n5 0 1 1 'q' /\n"
+      "\n#NACHWEISE\n1 7 0 1 2 'N' 0 /\n /\n /\n1 0 2 'K' /\n-3 1.0000 1.0000 /\n5 1.0000 1.5000 /\n"
+      "8 2 /\n20 4 /\n0 /\n",
+      f);
+  std::rewind(f);
+  Einwirkungen* actions = nullptr;
+  ASSERT_EQ(Read_Einwirk_Sections(f, &actions), 1);
+  Nachweise* tree = nullptr;
+  ASSERT_EQ(Read_Nachweise_Section_Kinds(f, actions, &tree, Kind_Getter, nullptr, 2, 0), 1);
+  const Nachweis* v = Get_Nachweis(tree, 0);
+  EXPECT_EQ(Count_Lastkollektiv_Entries(Get_Lastkollektiv(v, 0)), 1);
+  const NachweisDaten* d = Get_Nachweis_Data(v);
+  EXPECT_EQ(d->objects[0], 0);
+  EXPECT_EQ(d->objects[1], 1) << "member 8 of kind 2";
+  EXPECT_EQ(d->objects[2], 0) << "member 20 is of kind 4, not allowed";
+  // Mode 1 selects every object even when the file lists none.
+  ASSERT_EQ(Read_Nachweise_Section_Kinds(f, actions, &tree, Kind_Getter, nullptr, 2, 1), 1);
+  EXPECT_EQ(Get_Nachweis_Data(Get_Nachweis(tree, 0))->objects[2], 1);
+  std::fclose(f);
+  Free_Nachweis_Param_Data(tree);
+  Free_Nachweise(tree);
+  Free_Einwirkungen(actions);
 }
 
 }  // namespace

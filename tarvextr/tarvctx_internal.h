@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "tarvextr/lfbeiw.h"
@@ -11,8 +12,8 @@
 
 namespace tarvextr_internal {
 
-// NWEP.TMP: the open file, the file holding the open block and its key
-// (second part -1: no block open).
+// A file of keyed blocks (NWEP.TMP, NWDP.TMP): the open file, the file
+// holding the open block and its key (second part -1: no block open).
 struct Nwep_State {
   FILE* file = nullptr;
   FILE* block_file = nullptr;
@@ -67,6 +68,15 @@ struct Context {
   Nwep_State nwep;
   Util_State util;
   bool nwin_swapped = false;  // the program's container and tree are the saved pair
+  Nwep_State nwdp;
+
+  // _BOP.EIN: its text as last read, and the eight factors from it.
+  struct Bop_State {
+    bool looked = false;
+    bool found = false;
+    std::string text;
+    double factors[8] = {};
+  } bop;
   Run_State run;
 
   // The factor hook and the host's request settings (altitude flag,
