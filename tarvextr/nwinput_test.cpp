@@ -264,7 +264,9 @@ TEST_F(NwInput, WriteSwapsAndRestorePutsTheProgramsInstancesBack) {
 TEST_F(NwInput, VerificationWithoutDataFailsTheWholeWrite) {
   Nachweise* tree = New_Nachweise();
   Create_Nachweis_In(tree, 0, 1, 1, "leer", 5, nullptr);
-  static_cast<Nachweis*>(Get_Nachweis(tree, 0))->nwdata = nullptr;
+  Nachweis* v = Get_Nachweis(tree, 0);
+  Free_NachweisDaten(static_cast<NachweisDaten*>(v->nwdata));
+  v->nwdata = nullptr;
   Einwirkungen* mine = Two_Actions();
   Set_Current_Einwirkungen(mine);
   Set_Current_Nachweise(tree);
