@@ -1,0 +1,58 @@
+// The pile as a beam on bedding springs: its section's length, the bedding
+// items of its attachment (from the soil's stiffness moduli, a parabolic law
+// or a bedding table), the head and foot conditions, the system direction
+// handed to the beam engine, and the working copy of the bedding that the
+// calculation run defines the springs from and the bedding check lowers.
+// Positions t are distances from the head along the axis (m), levels z point
+// downwards.
+//
+//   Set_Pfahl_Laenge, Get_Pfahlachse_Hoehe, Get_Pfahlachse_Abstand
+//   Build_Pfahl_Bettung, Define_Bettung_Intervall
+//   Set_Pfahl_Lager, Set_Systemrichtung, Get_Pfahl_Systemrichtung
+//   Save_Bettung, Restore_Bettung, Get_Bettung_Kopie_Count, Get_Bettung_Kopie
+//   Get_Bettungsmodul_At
+#pragma once
+
+struct BodenProfil;
+struct Bettung_Item;
+struct PfahlDaten;
+
+// The pile section's length := distance head-foot (nothing without section).
+void Set_Pfahl_Laenge(const PfahlDaten* pile);
+// z of the axis point at distance t from the head of the current pile.
+double Get_Pfahlachse_Hoehe(double t);
+// Signed axis distance from the head to the axis' crossing with the level z:
+// positive when that point lies deeper than the head.
+double Get_Pfahlachse_Abstand(double z);
+
+// Replaces the pile section's attachment by one with the bedding items;
+// warns when the bedded length is below half the shaft diameter.
+void Build_Pfahl_Bettung(const PfahlDaten* pile, const BodenProfil* soil);
+// Adds the items of one interval t_a..t_b (direction 2: against x, 3:
+// against y) with the spring value running linearly from k_a to k_b, in
+// pieces of about `step`.
+void Define_Bettung_Intervall(int direction, double t_a, double t_b, double k_a, double k_b,
+                              double step);
+
+// Foot condition (vertical and twist rigid, with foot_fixed also both
+// horizontal shifts) and head condition from the pile's head supports.
+void Set_Pfahl_Lager(const PfahlDaten* pile);
+// Type 3 with (-dx, -dy, dz) head to foot for an inclined pile, (0, 0, -1)
+// for a vertical one.
+void Set_Systemrichtung(const PfahlDaten* pile);
+// The system direction last set (type 0 and a null vector before).
+int Get_Pfahl_Systemrichtung(double vector[3]);
+
+// Working copy := every bedding item of the attachment; refreshes the
+// engine's springs.
+void Save_Bettung();
+// Copies the attachment's items again into the working copy (same count);
+// refreshes the engine's springs.
+void Restore_Bettung();
+int Get_Bettung_Kopie_Count();
+// Item i of the working copy; null outside.
+Bettung_Item* Get_Bettung_Kopie(int i);
+
+// Bedding moduli (kN/m³) at position t summed over the working copy; at a
+// boundary `below` takes the item that begins there, else the one that ends.
+void Get_Bettungsmodul_At(double t, int below, double* ks_x, double* ks_y);

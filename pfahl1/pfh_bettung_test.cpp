@@ -1,0 +1,294 @@
+#include "pfahl1/pfh_bettung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "bexacalc/beambond.h"
+#include "bexalib/testing/test_chain.h"
+#include "itools/message.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/testing/pfh_axial_testing.h"
+#include "platform/vukmsg.h"
+
+namespace {
+
+using pfh_testing::Boden;
+using pfh_testing::Pfahl;
+
+// A chain of the pile section and its foot record, the pile made current.
+struct PileChain {
+  test_chain::Chain chain;
+  Pfahl pile;
+  PileChain(double D, const double head[3], const double foot[3]) : pile(D, head[2], foot[2]) {
+    for (int i = 0; i < 3; ++i) {
+      pile.d.head[i] = head[i];
+      pile.d.foot[i] = foot[i];
+    }
+    chain.Build({1.0, 0.0});
+    Set_Pfahl_Abschnitt(First_Abschnitt());
+    Make_Current();
+    Set_Pfahl_Laenge(&pile.d);
+  }
+  void Make_Current() {
+    Copy_Pfahl(Current_Pfahl(), &pile.d);
+    Copy_PfhParam(Current_PfhParam(), &pile.param);
+  }
+  BeamMember* member() { return First_Abschnitt()->member; }
+  void Build(const Boden& soil) {
+    Make_Current();
+    Build_Pfahl_Bettung(Current_Pfahl(), &soil.p);
+    Save_Bettung();
+  }
+};
+
+constexpr double kOrigin[3] = {0.0, 0.0, 0.0};
+constexpr double kFoot10[3] = {0.0, 0.0, 10.0};
+
+void Set_Es(Boden& soil, double e_top, double e_bottom) {
+  soil.p.Schichten[0].Es_Oben = e_top;
+  soil.p.Schichten[0].Es_Unten = e_bottom;
+}
+
+double Item_Start(const Bettung_Item* b, double L) { return L * b->start.position; }
+double Item_End(const Bettung_Item* b, double L) { return L * (1.0 - b->end.position); }
+
+TEST(PfahlBettungTest, StiffnessModulusOfOneLayerInPiecesOfTwentyCentimetres) {
+  // Bored pile D 1.0 from 0 to 10 m in a layer 0..20 m with E_s 20000:
+  // k_s = E_s / D = 20000 kN/m³, spring = k_s·b = 20000 kN/m²; the step is
+  // min(0.1·10, 0.2) = 0.2 m, so 10 m become 50 items per direction.
+  PileChain c(1.0, kOrigin, kFoot10);
+  c.pile.d.bedding_from_soil = 1;
+  c.pile.param.din1054_edition = 2;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 20000.0, 20000.0);
+  c.Build(soil);
+  ASSERT_EQ(Get_BeamBond_Bettung_Count(c.member()), 100);
+  EXPECT_EQ(Get_Bettung_Kopie_Count(), 100);
+  int per_direction[4] = {};
+  for (int i = 0; i < 100; ++i) {
+    const Bettung_Item* b = Get_BeamBond_Bettung(c.member(), i);
+    ++per_direction[b->type];
+    EXPECT_NEAR(Item_End(b, 10.0) - Item_Start(b, 10.0), 0.2, 1e-9);
+    EXPECT_DOUBLE_EQ(b->start.value, 20000.0);
+    EXPECT_DOUBLE_EQ(b->end.value, 20000.0);
+  }
+  EXPECT_EQ(per_direction[2], 50);
+  EXPECT_EQ(per_direction[3], 50);
+  double ks_x = 0, ks_y = 0;
+  Get_Bettungsmodul_At(5.0, 1, &ks_x, &ks_y);
+  EXPECT_DOUBLE_EQ(ks_x, 20000.0);
+  EXPECT_DOUBLE_EQ(ks_y, 20000.0);
+  // At the boundary 5.0 m only one item of each direction counts.
+  Get_Bettungsmodul_At(5.0, 0, &ks_x, &ks_y);
+  EXPECT_DOUBLE_EQ(ks_x, 20000.0);
+  Get_Bettungsmodul_At(5.1, 0, &ks_x, &ks_y);
+  EXPECT_DOUBLE_EQ(ks_y, 20000.0);
+}
+
+TEST(PfahlBettungTest, WideShaftUnderTheEditions) {
+  // D 1.5, E_s 20000: from 2005 on k_s = E_s/D, spring k_s·D = 20000;
+  // under 1976 D counts at most 1 m: k_s = 20000, spring 20000·1.5 = 30000.
+  struct Case {
+    int edition;
+    double spring;
+  } cases[] = {{2, 20000.0}, {1, 20000.0}, {0, 30000.0}};
+  for (const Case& k : cases) {
+    PileChain c(1.5, kOrigin, kFoot10);
+    c.pile.d.bedding_from_soil = 1;
+    c.pile.param.din1054_edition = k.edition;
+    Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 20000.0, 20000.0);
+    c.Build(soil);
+    ASSERT_GT(Get_BeamBond_Bettung_Count(c.member()), 0);
+    EXPECT_DOUBLE_EQ(Get_BeamBond_Bettung(c.member(), 0)->start.value, k.spring) << k.edition;
+  }
+}
+
+TEST(PfahlBettungTest, HeadInsideALayerTakesTheModulusAtTheHead) {
+  // Layer 0..10 m, E_s 10000 at the top, 30000 at the bottom: 2000 per m.
+  // Head at 2 m: 10000 + 2·2000 = 14000; foot at 8 m: 10000 + 8·2000 = 26000.
+  const double head[3] = {0.0, 0.0, 2.0}, foot[3] = {0.0, 0.0, 8.0};
+  PileChain c(1.0, head, foot);
+  c.pile.d.bedding_from_soil = 1;
+  Boden soil({{kNichtBindig, 10.0, 15000.0}}, 0.0);
+  Set_Es(soil, 10000.0, 30000.0);
+  c.Build(soil);
+  const int n = Get_BeamBond_Bettung_Count(c.member());
+  ASSERT_EQ(n, 60);  // 6 m in 0.2 m items, two directions
+  EXPECT_NEAR(Get_BeamBond_Bettung(c.member(), 0)->start.value, 14000.0, 1e-6);
+  EXPECT_NEAR(Get_BeamBond_Bettung(c.member(), 29)->end.value, 26000.0, 1e-6);
+  double ks_x = 0, ks_y = 0;
+  Get_Bettungsmodul_At(3.0, 1, &ks_x, &ks_y);  // level 5 m: 20000
+  EXPECT_NEAR(ks_x, 20000.0, 1e-6);
+
+  // With layer_constant the layer keeps its top value at the head.
+  c.pile.param.layer_constant = 1;
+  c.Build(soil);
+  EXPECT_NEAR(Get_BeamBond_Bettung(c.member(), 29)->end.value, 14000.0, 1e-6);
+}
+
+TEST(PfahlBettungTest, LayerAboveTheHeadAddsNothing) {
+  // Fill 0..3 m above a head at 3 m, then a layer 3..20 m with E_s 5000.
+  const double head[3] = {0.0, 0.0, 3.0}, foot[3] = {0.0, 0.0, 13.0};
+  PileChain c(1.0, head, foot);
+  c.pile.d.bedding_from_soil = 1;
+  Boden soil({{kNichtBindig, 3.0, 0.0, 0.0, 30.0, 20.0, 90000.0}, {kNichtBindig, 17.0, 0.0, 0.0, 30.0, 20.0, 5000.0}});
+  c.Build(soil);
+  ASSERT_EQ(Get_BeamBond_Bettung_Count(c.member()), 100);
+  for (int i = 0; i < 100; ++i) EXPECT_DOUBLE_EQ(Get_BeamBond_Bettung(c.member(), i)->start.value, 5000.0);
+}
+
+TEST(PfahlBettungTest, ParabolicLawAlongAVerticalPile) {
+  // k = k_F·(d/T)^1 with T = 10 m: at 5 m k = 1000·0.5 = 500 kN/m³.
+  PileChain c(1.0, kOrigin, kFoot10);
+  c.pile.d.bedding_from_soil = 0;
+  c.pile.d.bedding_table = 0;
+  c.pile.d.bedding_foot = 1000.0;
+  c.pile.d.bedding_exponent = 1.0;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 0.0, 0.0);
+  c.Build(soil);
+  double ks_x = 0, ks_y = 0;
+  Get_Bettungsmodul_At(5.0, 1, &ks_x, &ks_y);
+  EXPECT_NEAR(ks_x, 500.0, 1e-6);
+  EXPECT_NEAR(ks_y, 500.0, 1e-6);
+  Get_Bettungsmodul_At(10.0, 0, &ks_x, &ks_y);
+  EXPECT_NEAR(ks_x, 1000.0, 1e-6);
+}
+
+TEST(PfahlBettungTest, ParabolicLawOnAnInclinedPileStopsAtTheFoot) {
+  // Foot (3, 0, 10): axis length sqrt(109) = 10.44 m; the level steps of
+  // 1.044 m become axis steps of 1.09 m, which would reach 10.9 m.
+  const double foot[3] = {3.0, 0.0, 10.0};
+  PileChain c(1.0, kOrigin, foot);
+  c.pile.d.bedding_from_soil = 0;
+  c.pile.d.bedding_table = 0;
+  c.pile.d.bedding_foot = 1000.0;
+  c.pile.d.bedding_exponent = 0.0;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 0.0, 0.0);
+  c.Build(soil);
+  const double L = First_Abschnitt()->length;
+  ASSERT_NEAR(L, std::sqrt(109.0), 1e-12);
+  double covered = 0.0;
+  for (int i = 0; i < Get_BeamBond_Bettung_Count(c.member()); ++i) {
+    const Bettung_Item* b = Get_BeamBond_Bettung(c.member(), i);
+    EXPECT_LE(Item_End(b, L), L + 1e-9);
+    EXPECT_GE(b->end.position, -1e-12);
+    if (b->type == 2) covered += Item_End(b, L) - Item_Start(b, L);
+  }
+  EXPECT_NEAR(covered, L, 1e-6);
+}
+
+TEST(PfahlBettungTest, TableStartsAtZeroAboveItsFirstDepthAndEndsAtTheFoot) {
+  // Points (2 m, 100), (20 m, 100): the list starts (0, 0) and is cut at the
+  // foot (10 m, 100); at 1 m k = 50.
+  PileChain c(1.0, kOrigin, kFoot10);
+  c.pile.d.bedding_from_soil = 0;
+  c.pile.d.bedding_table = 1;
+  double depths[2] = {20.0, 2.0}, values[2] = {100.0, 100.0};
+  c.pile.d.bedding_count = 2;
+  c.pile.d.bedding_depths = depths;
+  c.pile.d.bedding_values = values;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 0.0, 0.0);
+  c.Build(soil);
+  double ks_x = 0, ks_y = 0;
+  Get_Bettungsmodul_At(1.0, 1, &ks_x, &ks_y);
+  EXPECT_NEAR(ks_x, 50.0, 1e-9);
+  Get_Bettungsmodul_At(9.9, 1, &ks_x, &ks_y);
+  EXPECT_NEAR(ks_y, 100.0, 1e-9);
+  const double L = 10.0;
+  const Bettung_Item* last = Get_BeamBond_Bettung(c.member(), Get_BeamBond_Bettung_Count(c.member()) - 1);
+  EXPECT_NEAR(Item_End(last, L), L, 1e-9);
+  c.pile.d.bedding_count = 0;  // the arrays are the test's
+  c.pile.d.bedding_depths = c.pile.d.bedding_values = nullptr;
+  Copy_Pfahl(Current_Pfahl(), &c.pile.d);
+}
+
+TEST(PfahlBettungTest, IntervalPiecesAndNegativeValues) {
+  // Section of 1 m (step 0.1): 1 m gives 10 items; 0.25 m with step 0.2 gives
+  // int(1.25 + 0.5) = 1 item; two negative values give none.
+  const double foot[3] = {0.0, 0.0, 1.0};
+  PileChain c(1.0, kOrigin, foot);
+  Attach_BeamBond(New_BeamBond(c.member(), 1), c.member());
+  Define_Bettung_Intervall(2, 0.0, 1.0, 10.0, 10.0, 0.1);
+  EXPECT_EQ(Get_BeamBond_Bettung_Count(c.member()), 10);
+  Define_Bettung_Intervall(2, 0.0, 0.25, 10.0, 10.0, 0.2);
+  EXPECT_EQ(Get_BeamBond_Bettung_Count(c.member()), 11);
+  Define_Bettung_Intervall(3, 0.0, 1.0, -5.0, -1.0, 0.1);
+  EXPECT_EQ(Get_BeamBond_Bettung_Count(c.member()), 11);
+  // A run from -10 to +10 in two pieces keeps only its second half, from 0 to 10.
+  Define_Bettung_Intervall(3, 0.0, 1.0, -10.0, 10.0, 0.5);
+  ASSERT_EQ(Get_BeamBond_Bettung_Count(c.member()), 12);
+  EXPECT_DOUBLE_EQ(Get_BeamBond_Bettung(c.member(), 11)->start.value, 0.0);
+  EXPECT_DOUBLE_EQ(Get_BeamBond_Bettung(c.member(), 11)->start.position, 0.5);
+  EXPECT_DOUBLE_EQ(Get_BeamBond_Bettung(c.member(), 11)->end.value, 10.0);
+}
+
+TEST(PfahlBettungTest, TooLittleEmbedmentWarns) {
+  // The soil begins below the foot: nothing is bedded.
+  PileChain c(1.0, kOrigin, kFoot10);
+  c.pile.d.bedding_from_soil = 1;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 12.0);
+  Set_Es(soil, 20000.0, 20000.0);
+  c.Build(soil);
+  EXPECT_EQ(Get_BeamBond_Bettung_Count(c.member()), 0);
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_NE(Shown_Message_Boxes().back().lines.at(0).find("nicht ausreichend gebettet"), std::string::npos);
+}
+
+TEST(PfahlBettungTest, HeadAndFootConditions) {
+  PileChain c(1.0, kOrigin, kFoot10);
+  c.pile.d.head_support[0] = -1;  // shear in x fixed
+  c.pile.d.head_support[3] = 1;   // moment about y on a spring
+  c.pile.d.head_spring[3] = 5000.0;
+  c.pile.d.foot_fixed = 1;
+  Set_Pfahl_Lager(&c.pile.d);
+  const BondCond& head = First_Abschnitt()->member->support;
+  EXPECT_EQ(head.type, 1);
+  EXPECT_DOUBLE_EQ(head.values[1], -1.0);
+  EXPECT_DOUBLE_EQ(head.values[0], 0.0);
+  EXPECT_DOUBLE_EQ(head.values[3], 5000.0);
+  const BondCond& foot = First_Abschnitt()->next->member->support;
+  for (int slot : {0, 1, 2, 5}) EXPECT_DOUBLE_EQ(foot.values[slot], -1.0) << slot;
+  EXPECT_DOUBLE_EQ(foot.values[3], 0.0);
+}
+
+TEST(PfahlBettungTest, SystemDirectionAndAxisLevels) {
+  PileChain c(1.0, kOrigin, kFoot10);
+  double v[3];
+  Set_Systemrichtung(&c.pile.d);
+  EXPECT_EQ(Get_Pfahl_Systemrichtung(v), 3);
+  EXPECT_EQ(v[0], 0.0);
+  EXPECT_EQ(v[2], -1.0);
+  c.pile.d.foot[0] = 1.0;
+  Set_Systemrichtung(&c.pile.d);
+  Get_Pfahl_Systemrichtung(v);
+  EXPECT_EQ(v[0], -1.0);
+  EXPECT_EQ(v[1], 0.0);
+  EXPECT_EQ(v[2], 10.0);
+  // Axis (0,0,0)-(1,0,10): level 5 is reached at t = sqrt(0.25 + 25).
+  c.Make_Current();
+  EXPECT_NEAR(Get_Pfahlachse_Abstand(5.0), std::sqrt(25.25), 1e-12);
+  EXPECT_NEAR(Get_Pfahlachse_Abstand(-2.0), -std::sqrt(0.04 + 4.0), 1e-12);
+  EXPECT_NEAR(Get_Pfahlachse_Hoehe(std::sqrt(25.25)), 5.0, 1e-12);
+}
+
+TEST(PfahlBettungTest, RestoreBringsBackTheAttachmentsValues) {
+  PileChain c(1.0, kOrigin, kFoot10);
+  c.pile.d.bedding_from_soil = 1;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 20000.0, 20000.0);
+  c.Build(soil);
+  Get_Bettung_Kopie(0)->start.value = 1.0;
+  Get_Bettung_Kopie(99)->end.value = 2.0;
+  EXPECT_EQ(Get_Bettung_Kopie(100), nullptr);
+  Restore_Bettung();
+  EXPECT_DOUBLE_EQ(Get_Bettung_Kopie(0)->start.value, 20000.0);
+  EXPECT_DOUBLE_EQ(Get_Bettung_Kopie(99)->end.value, 20000.0);
+}
+
+}  // namespace
