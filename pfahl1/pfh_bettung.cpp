@@ -8,6 +8,10 @@
 #include "bexacalc/beammember.h"
 #include "bexacalc/clcbexa.h"
 #include "bexalib/bondutil.h"
+#include "bexalib/framelink.h"
+#include "bexalib/load.h"
+#include "bexalib/lload.h"
+#include "bexalib/sload.h"
 #include "bexalib/system0.h"
 #include "geotech/boden.h"
 #include "itools/message.h"
@@ -364,6 +368,14 @@ int Get_Pfahl_Systemrichtung(double vector[3]) {
   if (vector)
     for (int i = 0; i < 3; ++i) vector[i] = g_bedding.direction[i];
   return g_bedding.direction_type;
+}
+
+void Update_Pfahl_System(int flag) {
+  Update_Abschnitt_Positions();
+  Einzellasten_Clamp_Sections();
+  Linienlasten_Clamp_Sections();
+  Normalize_Linienlasten();
+  if (flag) Mark_Model_Changed();
 }
 
 void Save_Bettung() {

@@ -8,7 +8,8 @@
 //
 //   Set_Pfahl_Laenge, Get_Pfahlachse_Hoehe, Get_Pfahlachse_Abstand
 //   Build_Pfahl_Bettung, Define_Bettung_Intervall
-//   Set_Pfahl_Lager, Set_Systemrichtung, Get_Pfahl_Systemrichtung
+//   Set_Pfahl_Lager, Set_Systemrichtung, Get_Pfahl_Systemrichtung,
+//   Update_Pfahl_System
 //   Save_Bettung, Restore_Bettung, Get_Bettung_Kopie_Count, Get_Bettung_Kopie
 //   Get_Bettungsmodul_At
 #pragma once
@@ -42,6 +43,10 @@ void Set_Pfahl_Lager(const PfahlDaten* pile);
 void Set_Systemrichtung(const PfahlDaten* pile);
 // The system direction last set (type 0 and a null vector before).
 int Get_Pfahl_Systemrichtung(double vector[3]);
+
+// Renumbers the chain and keeps the loads' sections inside it; with flag
+// not 0 also marks system and results changed and redraws everything.
+void Update_Pfahl_System(int flag);
 
 // Working copy := every bedding item of the attachment; refreshes the
 // engine's springs.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bexacalc/beambond.h"
+#include "bexalib/framelink.h"
 #include "bexalib/testing/test_chain.h"
 #include "itools/message.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -275,6 +276,26 @@ TEST(PfahlBettungTest, SystemDirectionAndAxisLevels) {
   EXPECT_NEAR(Get_Pfahlachse_Abstand(5.0), std::sqrt(25.25), 1e-12);
   EXPECT_NEAR(Get_Pfahlachse_Abstand(-2.0), -std::sqrt(0.04 + 4.0), 1e-12);
   EXPECT_NEAR(Get_Pfahlachse_Hoehe(std::sqrt(25.25)), 5.0, 1e-12);
+}
+
+int g_state_bits = 0;
+int g_redraw = 99;
+
+TEST(PfahlBettungTest, SystemUpdateRenumbersAndMarksOnlyWhenAsked) {
+  PileChain c(1.0, kOrigin, kFoot10);
+  Frame_Link link{};
+  link.set_model_state = [](int bits) { g_state_bits |= bits; };
+  link.request_redraw = [](int part) { g_redraw = part; };
+  Set_Frame_Link(&link);
+  g_state_bits = 0;
+  g_redraw = 99;
+  Update_Pfahl_System(0);
+  EXPECT_DOUBLE_EQ(Abschnitt_Total_Length(), 10.0);
+  EXPECT_EQ(g_state_bits, 0);
+  Update_Pfahl_System(1);
+  EXPECT_EQ(g_state_bits, kModelResultsStale | kModelSystemChanged);
+  EXPECT_EQ(g_redraw, kRedrawAll);
+  Set_Frame_Link(nullptr);
 }
 
 TEST(PfahlBettungTest, RestoreBringsBackTheAttachmentsValues) {
