@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "itools/compfile.h"
 #include "itools/olimsg.h"
 #include "pfahl1/pfh_wsl.h"
@@ -18,7 +20,8 @@ using pfh_testing::Boden;
 using pfh_testing::Pfahl;
 
 struct TorsionFixture : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "pfh_torsion_test";
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("pfh_torsion_test_" + std::to_string(::getpid()));
   FILE* file = nullptr;
   Boden soil{{{kNichtBindig, 20.0, 15000.0}}};
   Pfahl pile{1.0};
