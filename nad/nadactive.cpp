@@ -243,5 +243,11 @@ int Count_EC9_Nachweise() { return Count_Kinds({261, 262}); }
 int Count_Internal_Force_Nachweise() { return Count_Kinds({988, 989, 998, 999}); }
 
 int Write_NAD_Load_Factor_Chapter(FILE*) { return 0; }
-int Write_NAD_Part_Chapters(FILE*) { return 0; }
+int Write_NAD_Part_Chapters(FILE* f) {
+  // The chapters of EN 1992, EN 1993 and EN 1995 come before these.
+  if (Count_EC6_Nachweise() != 0) Write_NAD_EC6_Oli(f);
+  if (Count_EC9_Nachweise() == 0) return 0;
+  Write_NAD_EC9_Oli(f);
+  return f && Get_NAD_EC9() ? 1 : 0;
+}
 int NAD_Reserved() { return 0; }

@@ -123,7 +123,8 @@ int Count_EC6_Nachweise();
 int Count_EC9_Nachweise();
 int Count_Internal_Force_Nachweise();
 // The output-list chapters of the annex for the parts the verifications
-// use. No chapter is written yet: 0.
+// use (so far EN 1996 and EN 1999). 1 when the EN 1999 chapter was
+// written, else 0.
 int Write_NAD_Load_Factor_Chapter(FILE* f);
 int Write_NAD_Part_Chapters(FILE* f);
 int NAD_Reserved();

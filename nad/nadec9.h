@@ -1,10 +1,12 @@
 // The EN 1999 (aluminium) parameter set of a national annex: the partial
 // factors of EN 1999-1-1 for members and connections and the constant C of
-// eq. (6.15). The active annex holds one set (Get_NAD_EC9). So far the set
-// keeps its defaults: its section body is neither written nor read yet.
+// eq. (6.15). The active annex holds one set (Get_NAD_EC9); its body
+// follows "#EC9" in an annex file.
 //
 //   EC9_Params, Init_EC9_Params, Init_EC9_Params_Variant1,
-//   Set_EC9_Params_Variant, Write_EC9_Params, Read_EC9_Params
+//   Set_EC9_Params_Variant, Write_EC9_Params, Read_EC9_Params,
+//   Equal_EC9_Params, Copy_EC9_Params
+//   Write_NAD_EC9_Oli       the output-list chapter of the active annex
 #pragma once
 
 #include <cstdio>
@@ -27,7 +29,18 @@ struct EC9_Params {
 EC9_Params* Init_EC9_Params(EC9_Params* set);
 EC9_Params* Init_EC9_Params_Variant1(EC9_Params* set);
 void Set_EC9_Params_Variant(EC9_Params* set, int variant);
-// The section body (nothing yet); -1 when the file has had a write error,
-// else 0.
+// The section body (block version 3); negative at the first failed write,
+// else 0 (also with a NULL file or set, when nothing is written).
 int Write_EC9_Params(FILE* f, const EC9_Params* set);
+// Reads a section body of any version; what an older or short body lacks
+// keeps its default.
 void Read_EC9_Params(FILE* f, EC9_Params* set);
+// 1 when both exist, the variants are equal and the nine reals differ by at
+// most 0.0001 (the version does not count).
+int Equal_EC9_Params(const EC9_Params* a, const EC9_Params* b);
+// Copies the variant and the nine reals, not the version.
+void Copy_EC9_Params(EC9_Params* to, const EC9_Params* from);
+
+// The chapter of the active annex's set, cut to the rules the running
+// application shows. Nothing with a NULL file.
+void Write_NAD_EC9_Oli(FILE* f);

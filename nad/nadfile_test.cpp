@@ -31,7 +31,8 @@ NadRecord Standard_Record() {
 // The built-in annex "Deutschland": EN 1990 as recommended (Table A1.1 and
 // A1.2(B) are the German values), EN 1992 DIN EN 1992-1-1/NA and
 // DIN EN 1992-2/NA in their current editions, EN 1993 DIN EN 1993-1-1/NA,
-// EN 1995 the recommended values with the German rules switched on.
+// EN 1995 the recommended values with the German rules switched on,
+// EN 1996 γM 1.3 accidental and 1.2 seismic, EN 1999 the recommended values.
 NadRecord Germany_Record() {
   NadRecord r = Standard_Record();
   r.flag = 18;
@@ -51,6 +52,8 @@ NadRecord Germany_Record() {
   r.ec5.na21 = 1;
   r.ec5.na_tension_connections = 1;
   r.ec5.na7 = 1;
+  Init_EC6_Params_Variant1(&r.ec6);
+  Init_EC9_Params_Variant1(&r.ec9);
   return r;
 }
 
