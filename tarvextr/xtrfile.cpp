@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "itools/compfile.h"
+#include "tarvextr/loadnchw.h"
 
 namespace {
 
@@ -164,3 +165,51 @@ int Write_Xtr_Block(FILE* f, int slot, const XtrBlockSource* s) {
 }
 
 int Close_Xtr_File(FILE* f) { return f && std::fclose(f) == 0 ? 1 : 0; }
+
+namespace {
+
+// Calls fn for every collective in the global order until it answers false;
+// false when a lookup failed or fn stopped.
+template <typename Fn>
+bool Walk_Collectives(const Nachweise* tree, Nw_Type_Filter filter, Fn fn) {
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    Nachweis* v = Get_Nachweis(tree, i);
+    if (!v || !Is_Nachweis_Active(v) || (filter && !filter(v->type_id))) continue;
+    for (int j = 0; j < Count_Lastkollektive(v); ++j) {
+      const Lastkollektiv* k = Get_Lastkollektiv(v, j);
+      if (!k || !fn(k)) return false;
+    }
+    for (int g = 0; g < Count_LastkollektivGruppen(v); ++g) {
+      LastkollektivGruppe* group = Get_LastkollektivGruppe(v, g);
+      if (!group) return false;
+      for (int j = 0; j < Count_Gruppe_Lastkollektive(group); ++j) {
+        const Lastkollektiv* k = Get_Gruppe_Lastkollektiv(group, j);
+        if (!k || !fn(k)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int Count_All_Lastkollektive(const Nachweise* tree, Nw_Type_Filter filter) {
+  int n = 0;
+  Walk_Collectives(tree, filter, [&n](const Lastkollektiv*) {
+    ++n;
+    return true;
+  });
+  return n;
+}
+
+int Index_Of_Lastkollektiv_Global(const Nachweise* tree, Nw_Type_Filter filter, const Lastkollektiv* collective) {
+  if (!collective) return -1;
+  int index = 0;
+  bool found = false;
+  Walk_Collectives(tree, filter, [&](const Lastkollektiv* k) {
+    if (k->head.id == collective->head.id) return !(found = true);
+    ++index;
+    return true;
+  });
+  return found ? index : -1;
+}

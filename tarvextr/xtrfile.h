@@ -7,10 +7,14 @@
 //   XtrPointSource, XtrPointTextSource, XtrBlockSource, XtrRecordSource
 //   Write_Xtr_Points, Write_Xtr_Points_Text, Write_Xtr_Records,
 //   Write_Xtr_Blocks, Create_Xtr_Block_File, Write_Xtr_Block, Close_Xtr_File
+//   Count_All_Lastkollektive, Index_Of_Lastkollektiv_Global
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+
+struct Nachweise;
+struct Lastkollektiv;
 
 // A point record: the member number, then values-per-point doubles.
 struct XtrPoint {
@@ -79,3 +83,11 @@ FILE* Create_Xtr_Block_File(const char* suffix, const XtrBlockSource* source);
 // counts at least slot + 1 entries.
 int Write_Xtr_Block(FILE* file, int slot, const XtrBlockSource* source);
 int Close_Xtr_File(FILE* file);
+
+// The global order of load collectives: the active verifications of the
+// tree (those the filter accepts by type id, when given), each with its
+// collectives and then its groups' collectives in order.
+using Nw_Type_Filter = int (*)(int type_id);
+int Count_All_Lastkollektive(const Nachweise* tree, Nw_Type_Filter filter);
+// Position in the global order by id; -1 when absent.
+int Index_Of_Lastkollektiv_Global(const Nachweise* tree, Nw_Type_Filter filter, const Lastkollektiv* collective);

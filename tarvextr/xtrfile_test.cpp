@@ -9,6 +9,8 @@
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/testing/nw_testing.h"
 
 namespace {
 
@@ -116,6 +118,24 @@ TEST_F(XtrFiles, BlockFileSlotsAreWrittenOneByOne) {
   EXPECT_EQ(Write_Xtr_Block(f, 0, &other), 0);
   EXPECT_EQ(Write_Xtr_Block(f, 3, &s), 0);
   std::fclose(f);
+}
+
+TEST_F(XtrFiles, GlobalOrderOfCollectivesSkipsInactiveVerifications) {
+  Nw_Provider_Guard provider{nw_testing::Test_Provider()};
+  Nachweise* tree = New_Nachweise();
+  Nachweis* off = Create_Nachweis_In(tree, 0, 1, 1, nullptr, 0, nullptr);
+  Create_Lastkollektiv_In(off, 2, 1, 501, nullptr);
+  Set_Nachweis_Active(off, 0);
+  Nachweis* first = Create_Nachweis_In(tree, 0, 2, 2, nullptr, 0, nullptr);
+  Create_Lastkollektiv_In(first, 2, 1, 601, nullptr);
+  nw_testing::Add_Group(first, 1, 2);  // two generated collectives, ids 1 and 2
+  Nachweis* second = Create_Nachweis_In(tree, 0, 3, 3, nullptr, 0, nullptr);
+  Lastkollektiv* k = Create_Lastkollektiv_In(second, 2, 1, 701, nullptr);
+  EXPECT_EQ(Count_All_Lastkollektive(tree, nullptr), 4);
+  EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, k), 3) << "direct and generated of the first active one";
+  EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, Get_Lastkollektiv(off, 0)), -1);
+  EXPECT_EQ(Count_All_Lastkollektive(nullptr, nullptr), 0);
+  Free_Nachweise(tree);
 }
 
 }  // namespace
