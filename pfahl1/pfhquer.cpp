@@ -10,6 +10,7 @@
 #include "itools/olinotat.h"
 #include "itools/rounding.h"
 #include "platform/vukstate.h"
+#include "tarvextr/dwqb.h"
 #include "tarvextr/stguete.h"
 
 namespace {
@@ -102,7 +103,9 @@ const Querschnitt_Descriptor* Get_Pfahl_Querschnittswerte(const PfhStahlProfil* 
 Pfh_Querschnittswerte Get_Pfh_Querschnittswerte(const PfhStahlProfil* s) {
   const Querschnitt_Descriptor* d = Get_Pfahl_Querschnittswerte(s);
   Querschnitt_Hauptwerte v{};
-  // Only the pile's shapes have values; an empty description has none.
+  // Only the pile's shapes have values; an empty description has none, and
+  // neither has a rolled profile the table does not know (its description
+  // keeps a default size nobody chose).
   if (s && (s->typed || s->shape_kind == kPfhProfilI || s->shape_kind == kPfhProfilMSH ||
             s->shape_kind == kPfhProfilRohr))
     Get_Descriptor_Hauptwerte(d, &v);

@@ -12,8 +12,8 @@
 // writes its formula line. It further names the profile and gives the
 // pile's width for the bedding and the angles of its axis.
 //
-// Rolled profiles need the profile database, which is not part of the
-// program yet: their section values are 0 until it is.
+// A rolled profile takes its dimensions and steel area from the profile
+// table; a name the table does not know gives no section (all values 0).
 //
 //   Get_Pfahl_Querschnittswerte, Pfh_Querschnittswerte (h, b, t_f, t_w in cm)
 //   Get_Pfahl_Deq, Get_Pfahl_Ab, Get_Pfahl_Umfang, Get_Pfahl_Stahlflaeche

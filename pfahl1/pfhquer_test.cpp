@@ -9,6 +9,7 @@
 #include "itools/olinotat.h"
 #include "pfahl1/testing/pfh_section_testing.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/testing/profil_testing.h"
 
 namespace {
 
@@ -180,6 +181,48 @@ TEST(PfahlQuerschnitt, NamesAndWidth) {
   Get_Pfahl_Neigungswinkel(&p, &xz, &yz);
   EXPECT_NEAR(xz, std::atan2(1.0, 10.0), 1e-12);
   EXPECT_NEAR(yz, 0.0, 1e-12);
+}
+
+
+TEST(PfahlQuerschnitt, RolledProfileFromTheProfileTable) {
+  testing_files::ScratchDir data;
+  testing_files::EnvGuard data_dir("DATA", data.path().c_str());
+  testing_files::EnvGuard no_exec("EXEC", nullptr);
+  profil_testing::Write_Shipped_Table(data.path());
+  PfhStahlProfil s = Section(kPfhProfilI, 0, 0, 0, 0);
+  s.typed = 1;
+  s.grade_code = 5;
+  std::strcpy(s.profile_name, "HE300B");
+  // HE300B: h = b = 300 mm, web 11 mm, A = 149.08 cm² (EN 10365).
+  const Pfh_Querschnittswerte v = Get_Pfh_Querschnittswerte(&s);
+  EXPECT_NEAR(v.h, 30.0, 1e-6);
+  EXPECT_NEAR(v.b, 30.0, 1e-6);
+  EXPECT_NEAR(v.t_f, 1.9, 1e-6);
+  EXPECT_NEAR(v.t_w, 1.1, 1e-6);
+  EXPECT_NEAR(Get_Pfahl_Stahlflaeche(&s), 0.014908, 1e-6);
+  EXPECT_EQ(Stahlpfahl_Erfahrungswerte_Anwendbar(&s), 1);
+  EXPECT_EQ(Stahlpfahl_Modellfaktoren_Anwendbar(&s), 1);
+  std::string out = Written([&](FILE* f) {
+    EXPECT_NEAR(Get_Pfahl_Deq(f, &s), 0.339, 5e-4);
+    EXPECT_NEAR(Get_Pfahl_Ab(f, &s), 0.09, 1e-9);
+    EXPECT_NEAR(Get_Pfahl_Umfang(f, &s), 1.778, 1e-6);  // 2 · 0.3 + 4 · 0.3 − 2 · 0.011
+    // EA-Pfähle 2012, h/b = 1: η_b = 0.61 − 0.3 = 0.31 at s = 0.035 D_eq, η_s = 0.6.
+    EXPECT_NEAR(Get_Eta_B(f, &s, 2, 0.035), 0.31, 1e-9);
+    EXPECT_NEAR(Get_Eta_S(f, &s, 2), 0.6, 1e-12);
+  });
+  EXPECT_EQ(Count(out, "D╬\\eq╬r = 1.13╬/.╬r0.300 = 0.339 m"), 1) << out;
+  EXPECT_EQ(Count(out, "A╬\\b╬r = 0.300╬/.╬r0.300 = 0.090 m╬/2╬r"), 1) << out;
+  EXPECT_EQ(Count(out, "Umfang U = 2╬/.╬r0.300 + 4╬/.╬r0.300 - 2╬/.╬r0.011 = 1.778 m"), 1) << out;
+
+  // A name the table does not know is no section, not the default 20 x 10 cm.
+  std::strcpy(s.profile_name, "HE300X");
+  out = Written([&](FILE* f) {
+    EXPECT_EQ(Get_Pfahl_Ab(f, &s), 0.0);
+    EXPECT_EQ(Get_Pfahl_Umfang(f, &s), 0.0);
+  });
+  EXPECT_EQ(Count(out, "A╬\\b╬r = 0.000 m╬/2╬r (kein gültiges Profil!)"), 1) << out;
+  EXPECT_EQ(Get_Pfahl_Stahlflaeche(&s), 0.0);
+  EXPECT_EQ(Get_Pfahl_Deq(nullptr, &s), 0.0);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ const int kRegistered = Register_State_Reset([] { g_spawn.Reset(); });
 constexpr Cp1252_Text kSelectTitle(u8"VUK - Bauteilauswahl");
 constexpr Cp1252_Text kPlanTitle(u8"VUK - Planbearbeitung");
 constexpr Cp1252_Text kForcesTitle(u8"VUK - Schnittgrößenauswahl");
+constexpr Cp1252_Text kProfileTitle(u8"VUK - Profilmanager 2.0");
+constexpr Cp1252_Text kOldProfileTitle(u8"VUK - Profilmanager");
 
 struct Window_Title {
   const char* title;  // code page 1252
@@ -50,6 +52,8 @@ const Window_Title kWindows[] = {
     {kSelectTitle.c_str(), "kelmoran"},
     {kPlanTitle.c_str(), "vesplint"},
     {kForcesTitle.c_str(), "tresnopa"},
+    {kProfileTitle.c_str(), "tilvorn"},
+    {kOldProfileTitle.c_str(), "profile"},
 };
 
 std::string Lower(std::string s) {

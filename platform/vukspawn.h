@@ -14,6 +14,8 @@
 //   "VUK - Bauteilauswahl"        Kelmoran
 //   "VUK - Planbearbeitung"       Vesplint
 //   "VUK - Schnittgrößenauswahl"  Tresnopa
+//   "VUK - Profilmanager 2.0"     Tilvorn
+//   "VUK - Profilmanager"         PROFILE
 //
 //   VUKSpawnv             starts a companion (waits, returns at once, or
 //                         gives its process id)

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/testing/test_files.h"
+#include "platform/vukpath.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/nw_testing.h"
 #include "tarvextr/profil.h"
+#include "tarvextr/testing/profil_testing.h"
 
 namespace {
 
@@ -42,16 +45,20 @@ TEST(NwKindTest, CollectivesAndActiveKindsOfTheTree) {
 }
 
 TEST(NwKindTest, PickProfileThroughTheProfileManager) {
-  ScratchDir dir;
-  EnvGuard temp("TEMP", dir.path().c_str());
-  ASSERT_TRUE(Write_All(dir.File("PROFIL"), "  HEB 200  \r\n"));
+  ScratchDir temp_dir, exec_dir;
+  EnvGuard temp("TEMP", temp_dir.path().c_str());
+  EnvGuard exec("EXEC", exec_dir.path().c_str());
+  const std::string manager = exec_dir.File("PROFILE");
+  profil_testing::Write_Manager(manager);
+  ASSERT_TRUE(Write_All(manager + ".answer", "  HEB 200  \r\n"));
   const char* chosen = Pick_Profile("   IPE 300 aus der Profiltabelle des Programms", "I*");
   ASSERT_NE(chosen, nullptr);
   EXPECT_STREQ(chosen, "HEB 200");
   // 36 characters, trimmed, blanks shown as "~".
   EXPECT_EQ(Profile_Default(), "IPE~300~aus~der~Profiltabelle~des");
   EXPECT_STREQ(Profile_Filter(), "I*");
-  EXPECT_EQ(Read_All(dir.File("PROFIL")), "") << "the answer file is removed";
+  EXPECT_FALSE(Vuk_File_Exists(temp_dir.File("PROFIL").c_str())) << "the answer file is removed";
+  std::remove((manager + ".answer").c_str());
   EXPECT_EQ(Pick_Profile("HEA 100", nullptr), nullptr) << "nothing chosen";
   EXPECT_EQ(Profile_Default(), "HEA~100");
   EXPECT_STREQ(Profile_Filter(), "I*") << "no filter given: the last one stays";

@@ -1,92 +1,104 @@
-// Profile manager: the least of it that picking a rolled-steel profile from
-// the tool library uses. The desktop's profile manager is a program of its
-// own; it is handed a default profile and a filter, and in transfer mode it
-// leaves the chosen profile's name in the file "PROFIL" of the TEMP
-// directory. Headless no such program runs: a name placed in that file (by
-// the scripted user or a test) is taken as the choice.
+// Rolled steel profiles by name ("IPE300", "HE300B", "R114.3X5",
+// "MSH100X100X10.0"): their 35 values and their shape class.
 //
-//   Set_Profile_Default   default profile for the next start, blanks as "~"
-//   Set_Profile_Filter    filter for the next start (null for none)
-//   Run_Profile_Manager   the chosen profile's name, or null
-//   Trim_Blanks_Both      trailing, then leading blanks of a text removed
-//   Profile_Default, Profile_Filter   what the next start would be given
+// The values come from the profile table PROFIL in the DATA directory, a
+// file of 160-byte records sorted by name (16 bytes name padded with
+// blanks, 35 little-endian floats, 4 code characters whose fourth is the
+// type letter), or, while the profile manager's database is in use, from
+// that database alone (profildb.h), converted into the same 35 values. One
+// cache entry answers a repeated lookup of the same name without a file.
+// A name is searched up to its first blank; a table cut short or a record
+// that cannot be read whole counts as not found (values 0, code "ERR").
+//
+// The registry of used profiles (Register_Profil ...) and the by-reference
+// entry points serve callers that pass every argument by address.
+//
+// The profile manager's link is started through the names the dialogs
+// use: Set_Profile_Default, Set_Profile_Filter, Run_Profile_Manager
+// (profman.h holds the link itself).
+//
+//   Find_Profil, Search_Profil_File, Profil_Missing, Get_Profil_Form
+//   Register_Profil, Get_Registered_Profil, Get_Registered_Profil_By_Id
+//   Find_Profil_Ref, Register_Profil_Ref, Get_Registered_Profil_Ref,
+//   Get_Registered_Profil_By_Id_Ref
+//   Set_Profile_Default, Set_Profile_Filter, Run_Profile_Manager,
+//   Profile_Default, Profile_Filter, Trim_Blanks_Both
 #pragma once
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "platform/transcript.h"
-#include "platform/vukenv.h"
-#include "platform/vukpath.h"
-#include "platform/vukstate.h"
+// Layout of the profile table.
+inline constexpr int kProfilWerte = 35;
+inline constexpr int kProfilRecordSize = 160;
+inline constexpr int kProfilNameSize = 16;
+inline constexpr int kProfilCodeOffset = 156;
+// The table holds at most this many records; a longer file is read that far.
+inline constexpr int kProfilMaxRecords = 2364;
+// The result of a lookup answered by the profile manager's database.
+inline constexpr int kProfilAusDatenbank = 65536;
 
-struct Profile_Manager_State {
-  std::string default_name;
-  std::string filter;
-  bool has_filter = false;
-  std::string chosen;  // the text Run_Profile_Manager hands out
-  void Reset() { *this = Profile_Manager_State{}; }
+// Indices of the values the program reads (cm, cm², cm³, cm⁴, cm⁶).
+enum Profilwert {
+  kProfilH = 0, kProfilB = 1, kProfilS = 2, kProfilT = 3, kProfilA = 4,
+  kProfilIy = 9, kProfilIz = 10, kProfilI1 = 13, kProfilW1a = 14, kProfilW1b = 15,
+  kProfilWply = 16, kProfilWpl1 = 17, kProfilI2 = 18, kProfilW2a = 19, kProfilW2b = 20,
+  kProfilWplz = 21, kProfilWpl2 = 22, kProfilIt = 23, kProfilIw = 24, kProfilR1 = 25, kProfilR2 = 26,
 };
-inline Profile_Manager_State g_profile_manager;
-inline const int kProfileManagerRegistered =
-    Register_State_Reset([] { g_profile_manager.Reset(); });
 
-// Strips the trailing and then the leading blanks of the text in place.
+// Shape classes of Get_Profil_Form.
+enum Profil_Form {
+  kFormUnbekannt = 0, kFormI = 1, kFormT = 2, kFormU = 3, kFormRechteckrohr = 4, kFormL = 5,
+  kFormZ = 6, kFormRohr = 7, kFormFlach = 11, kFormRund = 12,
+};
+
+// The profile's values and its code ("ERR" when not found, "0" and three
+// blanks from the database). Result: the record number in PROFIL (from 1),
+// kProfilAusDatenbank, or 0 when not found (values 0, "ERR"). When DATA is
+// unknown or PROFIL does not open the result is 0 and the outputs are left
+// as they were.
+int Find_Profil(const char* name, float values[kProfilWerte], char code[5]);
+// The search of one open table of count records for name (cut at its first
+// blank, in place): the record number, or 0 with values 0 and "ERR".
+int Search_Profil_File(char* name, FILE* file, int count, float values[kProfilWerte], char code[5]);
+// 1 when Search_Profil_File finds nothing, else 0.
+int Profil_Missing(char* name, FILE* file, int count, float values[kProfilWerte], char code[5]);
+// The shape class of the name (Profil_Form); 0 for null or unknown names.
+int Get_Profil_Form(const char* name);
+
+// The registry's id of the trimmed name (0x20001 for the first), adding
+// the profile when it is found; 0 when it is not.
+int Register_Profil(const char* name);
+// The id of a registered name with up to count of its values (the rest of
+// count set to 0) and its form, each when asked; 0 when not registered.
+int Get_Registered_Profil(const char* name, float* values, int count, int* form);
+// The same by id, with the name cut to size - 1 characters when asked.
+int Get_Registered_Profil_By_Id(int id, char* name, int size, float* values, int count, int* form);
+
+// By reference: names come as (text, length) and count at most 35
+// characters; results go through the first argument. Find_Profil_Ref gives
+// -1 while the profile database is not in use.
+void Find_Profil_Ref(int* result, float values[kProfilWerte], const char* name, int name_length);
+void Register_Profil_Ref(int* id, const char* name, int name_length);
+void Get_Registered_Profil_Ref(int* id, float* values, const int* count, int* form, const char* name,
+                               int name_length);
+// The name comes back padded with blanks to name_length.
+void Get_Registered_Profil_By_Id_Ref(int* id_out, const int* id_in, float* values, const int* count, int* form,
+                                     char* name, int name_length);
+
+// The names of the profile manager's link that the dialogs call.
+// Default profile for the next start (blanks kept as "~"); null for none.
+void Set_Profile_Default(const char* name);
+// Filter for the next start; null for none.
+void Set_Profile_Filter(const char* filter);
+// Starts the profile manager (mode 1: transfer) and returns the chosen name
+// (valid until the next start), or null.
+const char* Run_Profile_Manager(int mode);
+// What the next start would be given: the default ("" for none) and the
+// filter (null for none).
+std::string Profile_Default();
+const char* Profile_Filter();
+
+// Strips the trailing, then the leading blanks of the text in place.
 // Returns 0 for a null or empty text, else 1.
-inline int Trim_Blanks_Both(char* text) {
-  if (!text || !*text) return 0;
-  size_t n = std::strlen(text);
-  while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
-  size_t lead = 0;
-  while (text[lead] == ' ') ++lead;
-  if (lead > 0) std::memmove(text, text + lead, n - lead + 1);
-  return 1;
-}
-
-// Keeps a copy of the name, its blanks replaced by "~", as the default
-// profile of the next start; null keeps none.
-inline void Set_Profile_Default(const char* name) {
-  (void)kProfileManagerRegistered;
-  g_profile_manager.default_name = name ? name : "";
-  for (char& c : g_profile_manager.default_name) {
-    if (c == ' ') c = '~';
-  }
-}
-
-// Keeps a copy of the filter for the next start; null keeps none.
-inline void Set_Profile_Filter(const char* filter) {
-  g_profile_manager.has_filter = filter != nullptr;
-  g_profile_manager.filter = filter ? filter : "";
-}
-
-inline const std::string& Profile_Default() { return g_profile_manager.default_name; }
-inline const char* Profile_Filter() {
-  return g_profile_manager.has_filter ? g_profile_manager.filter.c_str() : nullptr;
-}
-
-// Mode 1 (transfer): the name the manager left in TEMP\PROFIL (its first
-// line, at most 100 characters, trimmed), the file removed; valid until the
-// next call. Null for another mode, without a TEMP directory, or when no
-// name was left. The start is noted in the transcript.
-inline const char* Run_Profile_Manager(int mode) {
-  Transcript_Event("profile manager",
-                   "TRANSFER DEFAULT=" + g_profile_manager.default_name +
-                       " FILTER=" + (g_profile_manager.has_filter ? g_profile_manager.filter : ""));
-  if (mode != 1) return nullptr;
-  const char* temp = VUKGetEnv("TEMP");
-  if (!temp) return nullptr;
-  const std::string file = Vuk_Join_Path(temp, "PROFIL");
-  FILE* f = Vuk_Fopen(file.c_str(), "rb");
-  if (!f) return nullptr;
-  char line[101] = {};
-  const bool read = std::fgets(line, sizeof line, f) != nullptr;
-  std::fclose(f);
-  Vuk_Remove(file.c_str());
-  if (!read) return nullptr;
-  line[std::strcspn(line, "\r\n")] = '\0';
-  Trim_Blanks_Both(line);
-  if (!*line) return nullptr;
-  g_profile_manager.chosen = line;
-  return g_profile_manager.chosen.c_str();
-}
+int Trim_Blanks_Both(char* text);
