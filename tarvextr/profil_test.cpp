@@ -224,7 +224,10 @@ class ProfilDatabase : public ProfilTable {
     a.values[24] = -5.0f;  // D24 -> value 23
     a.values[25] = -1.0f;  // D25 -> value 24, a negative warping constant
     a.values[9] = -7.0f;   // D9 is not used
-    profil_testing::Write_Database(data.File("Vestrano.bin"), {a});
+    // A tube under a name whose first letter would say "unknown".
+    profil_testing::Db_Record b;
+    b.type = 5, b.key = "XROHR";
+    profil_testing::Write_Database(data.File("Vestrano.bin"), {a, b});
     Enable_Profile_Database();
   }
 };
@@ -247,6 +250,8 @@ TEST_F(ProfilDatabase, TheDatabaseAloneAnswers) {
   EXPECT_EQ(Find_Profil("HE300B", v, code), 0) << "PROFIL holds it, but the database is asked alone";
   EXPECT_STREQ(code, "ERR");
   EXPECT_EQ(Get_Profil_Form("HEB300"), kFormI);
+  EXPECT_EQ(Get_Profil_Form(" xrohr"), kFormRohr) << "by the database's type letter";
+  EXPECT_EQ(Get_Profil_Form("XYZ"), kFormUnbekannt) << "not in the database: by its first letter";
   int result = 0;
   Find_Profil_Ref(&result, v, "HEB300  ", 8);
   EXPECT_EQ(result, kProfilAusDatenbank);
