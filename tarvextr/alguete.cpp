@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "itools/ombu.h"
+#include "tarvextr/guete_rows_internal.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -139,19 +140,11 @@ constexpr std::array<Aluguete, kAlugueteRows> kTable = Make_Table();
 constexpr Aluguete kFallback = Row(kAlugueteRows, {kMissing, kMissing, kMissing, 0, 10, 180, 220, 1, 75, 155, 0.42,
                                                    0.7, kA, 23});
 
-struct User_Alugueten {
-  Aluguete* rows = nullptr;
-  int count = 0;
-  int capacity = 0;
-  int last_found = -1;
-  void Reset() {
-    Clear_User_Alugueten();
-    Mem_Free(kSource, __LINE__, "User_Alugueten", rows);
-    *this = User_Alugueten{};
-  }
-};
-User_Alugueten g_user;
-const int kRegistered = Register_State_Reset([] { g_user.Reset(); });
+Guete_User_Rows<Aluguete> g_user;
+const int kRegistered = Register_State_Reset([] {
+  Clear_User_Alugueten();
+  g_user.Free_Array(kSource);
+});
 
 void Free_Text(const char* text) {
   if (text && text != kMissing) Mem_Free(kSource, __LINE__, "Aluguete.text", const_cast<char*>(text));
@@ -169,25 +162,11 @@ const char* Copy_Text(const char* text) {
   return copy ? copy : kMissing;
 }
 
-int Find_User(int code) {
-  if (g_user.count == 0) return -1;
-  const int id = (code & 0x7FFF) | 0x8000;
-  const int last = g_user.last_found;
-  if (last >= 0 && last < g_user.count && g_user.rows[last].id == id) return last;
-  for (int i = 0; i < g_user.count; ++i) {
-    if (g_user.rows[i].id == id) {
-      g_user.last_found = i;
-      return i;
-    }
-  }
-  return -1;
-}
-
 const Aluguete* Resolve(int code) {
   (void)kRegistered;
   const int b = code & 0xFFFF;
   if (b & 0x8000) {
-    const int i = Find_User(b);
+    const int i = g_user.Find(b);
     return i < 0 ? nullptr : &g_user.rows[i];
   }
   return b < kAlugueteRows ? &kTable[b] : nullptr;
@@ -224,20 +203,9 @@ int Put_User_Aluguete(const Aluguete* given) {
   (void)kRegistered;
   if (!given) return 0;
   const Aluguete row = *given;  // the given row may lie in the array itself
-  const int id = (row.id & 0x7FFF) | 0x8000;
-  int i = Find_User(id);
-  if (i < 0) {
-    if (g_user.count >= g_user.capacity) {
-      const int capacity = g_user.count + 10;
-      void* grown = Mem_Realloc(kSource, __LINE__, "User_Alugueten", g_user.rows,
-                                sizeof(Aluguete) * static_cast<size_t>(capacity));
-      if (!grown) return 0;
-      g_user.rows = static_cast<Aluguete*>(grown);
-      g_user.capacity = capacity;
-    }
-    i = g_user.count++;
-    g_user.rows[i].name = g_user.rows[i].alloy = g_user.rows[i].temper = nullptr;
-  }
+  const int id = g_user.Id(row.id);
+  const int i = g_user.Slot(id, kSource);
+  if (i < 0) return 0;
   // Copies first: the given texts may be the ones freed here.
   const char* name = Copy_Text(row.name);
   const char* alloy = Copy_Text(row.alloy);
@@ -255,11 +223,10 @@ int Put_User_Aluguete(const Aluguete* given) {
 }
 
 int Delete_User_Aluguete(int code) {
-  const int i = Find_User(code & 0xFFFF);
+  const int i = g_user.Find(code & 0xFFFF);
   if (i < 0) return 0;
   Free_Texts(g_user.rows[i]);
-  --g_user.count;
-  std::memmove(&g_user.rows[i], &g_user.rows[i + 1], sizeof(Aluguete) * static_cast<size_t>(g_user.count - i));
+  g_user.Remove(i);
   return 1;
 }
 

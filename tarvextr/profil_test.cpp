@@ -15,12 +15,8 @@ namespace {
 
 using namespace testing_files;
 
-class ProfilTable : public testing::Test {
+class ProfilTable : public profil_testing::Shipped_Table_Test {
  protected:
-  ScratchDir data;
-  EnvGuard data_dir{"DATA", data.path().c_str()};
-  EnvGuard no_exec{"EXEC", nullptr};
-  void SetUp() override { profil_testing::Write_Shipped_Table(data.path()); }
   std::string Table() const { return Read_All(data.File("PROFIL")); }
   // The names of the shipped table in record order.
   std::vector<std::string> Names() const {
@@ -216,7 +212,7 @@ class ProfilDatabase : public ProfilTable {
   ScratchDir exec;
   EnvGuard exec_dir{"EXEC", exec.path().c_str()};
   void SetUp() override {
-    ProfilTable::SetUp();
+    Shipped_Table_Test::SetUp();
     profil_testing::Write_Manager(exec.File("Tilvorn.exe"));
     profil_testing::Db_Record a;
     a.type = 0, a.key = "HEB300", a.designation = "HE 300 B";

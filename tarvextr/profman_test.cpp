@@ -59,29 +59,31 @@ TEST_F(ProfileManager, AnswerLines) {
   profil_testing::Write_Manager(old_manager);
   struct Case {
     const char* name;
-    std::string answer;
+    const char* answer;
     const char* chosen;  // null: nothing
   } cases[] = {
       {"blanks and CR LF", "  HEB 200  \r\n", "HEB 200"},
       {"no line end", "HE300B", "HE300B"},
       {"first line only", "IPE300\nHE300B\n", "IPE300"},
-      {"at most 100 characters", std::string(150, 'X') + "\n", nullptr},
       {"empty line", "\n", nullptr},
       {"empty file", "", nullptr},
   };
   for (const Case& c : cases) {
     Answer(old_manager, c.answer);
     const char* chosen = Start_Profile_Manager(1);
-    if (!c.chosen && c.answer.size() > 100) {
-      ASSERT_NE(chosen, nullptr) << c.name;
-      EXPECT_EQ(std::string(chosen), std::string(100, 'X')) << c.name;
-    } else if (!c.chosen) {
+    if (!c.chosen) {
       EXPECT_EQ(chosen, nullptr) << c.name;
     } else {
       ASSERT_NE(chosen, nullptr) << c.name;
       EXPECT_STREQ(chosen, c.chosen) << c.name;
     }
   }
+  std::string long_line(150, 'X');
+  long_line += '\n';
+  Answer(old_manager, long_line);
+  const char* chosen = Start_Profile_Manager(1);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(std::string(chosen), std::string(100, 'X')) << "at most 100 characters";
 }
 
 TEST_F(ProfileManager, NewerManagerWithTheDatabase) {

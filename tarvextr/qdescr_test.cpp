@@ -15,12 +15,8 @@ namespace {
 
 using namespace testing_files;
 
-class Descriptor : public testing::Test {
+class Descriptor : public profil_testing::Shipped_Table_Test {
  protected:
-  ScratchDir data;
-  EnvGuard data_dir{"DATA", data.path().c_str()};
-  EnvGuard no_exec{"EXEC", nullptr};
-  void SetUp() override { profil_testing::Write_Shipped_Table(data.path()); }
   static Querschnitt_Abmessungen Record(double h, double b, double s, double t) {
     Querschnitt_Abmessungen g;
     Default_Querschnitt_Abmessungen(&g);

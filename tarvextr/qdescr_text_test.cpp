@@ -14,13 +14,7 @@ namespace {
 
 using namespace testing_files;
 
-class DescriptorText : public testing::Test {
- protected:
-  ScratchDir data;
-  EnvGuard data_dir{"DATA", data.path().c_str()};
-  EnvGuard no_exec{"EXEC", nullptr};
-  void SetUp() override { profil_testing::Write_Shipped_Table(data.path()); }
-};
+using DescriptorText = profil_testing::Shipped_Table_Test;
 
 TEST_F(DescriptorText, WriteReadWrite) {
   New_QImport_Entry();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "itools/ombu.h"
+#include "tarvextr/guete_rows_internal.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
@@ -87,19 +88,11 @@ constexpr std::array<Stahlguete, kStahlgueteRows> Stahlguete_Tabelle_DIN = Make_
 constexpr Stahlguete kFallbackEc = Row(kStahlgueteRows, kMissing, 235, kLines[5]);
 constexpr Stahlguete kFallbackDin = Row(kStahlgueteRows, kMissing, 240, kLines[5]);
 
-struct User_Stahlgueten {
-  Stahlguete* rows = nullptr;
-  int count = 0;
-  int capacity = 0;
-  int last_found = -1;
-  void Reset() {
-    Clear_User_Stahlgueten();
-    Mem_Free(kSource, __LINE__, "User_Stahlgueten", rows);
-    *this = User_Stahlgueten{};
-  }
-};
-User_Stahlgueten g_user;
-const int kRegistered = Register_State_Reset([] { g_user.Reset(); });
+Guete_User_Rows<Stahlguete> g_user;
+const int kRegistered = Register_State_Reset([] {
+  Clear_User_Stahlgueten();
+  g_user.Free_Array(kSource);
+});
 
 bool Ec_Table(int code) { return (code >> 16) == 1; }
 
@@ -107,26 +100,11 @@ void Free_Name(const char* name) {
   if (name && name != kMissing) Mem_Free(kSource, __LINE__, "Stahlguete.name", const_cast<char*>(name));
 }
 
-// Index of the user row of the code's id, or -1; remembers what it found.
-int Find_User(int code) {
-  if (g_user.count == 0) return -1;
-  const int id = (code & 0x7FFF) | kStahlgueteUser;
-  const int last = g_user.last_found;
-  if (last >= 0 && last < g_user.count && g_user.rows[last].id == id) return last;
-  for (int i = 0; i < g_user.count; ++i) {
-    if (g_user.rows[i].id == id) {
-      g_user.last_found = i;
-      return i;
-    }
-  }
-  return -1;
-}
-
 // The row of the code, or null when it names nothing.
 const Stahlguete* Resolve(int code) {
   (void)kRegistered;
   if (code & kStahlgueteUser) {
-    const int i = Find_User(code);
+    const int i = g_user.Find(code);
     return i < 0 ? nullptr : &g_user.rows[i];
   }
   const int index = code & 0xFFFF;
@@ -174,20 +152,9 @@ int Put_User_Stahlguete(const Stahlguete* given) {
   if (!given) return 0;
   // The given row may lie in the array itself: copy it before anything moves.
   const Stahlguete row = *given;
-  const int id = (row.id & 0x7FFF) | kStahlgueteUser;
-  int i = Find_User(id);
-  if (i < 0) {
-    if (g_user.count >= g_user.capacity) {
-      const int capacity = g_user.count + 10;
-      void* grown = Mem_Realloc(kSource, __LINE__, "User_Stahlgueten", g_user.rows,
-                                sizeof(Stahlguete) * static_cast<size_t>(capacity));
-      if (!grown) return 0;
-      g_user.rows = static_cast<Stahlguete*>(grown);
-      g_user.capacity = capacity;
-    }
-    i = g_user.count++;
-    g_user.rows[i].name = nullptr;
-  }
+  const int id = g_user.Id(row.id);
+  const int i = g_user.Slot(id, kSource);
+  if (i < 0) return 0;
   // The copy is made before the old name goes: the given name may be it.
   const char* name = kMissing;
   if (row.name) {
@@ -201,11 +168,10 @@ int Put_User_Stahlguete(const Stahlguete* given) {
 }
 
 int Delete_User_Stahlguete(int code) {
-  const int i = Find_User(code);
+  const int i = g_user.Find(code);
   if (i < 0) return 0;
   Free_Name(g_user.rows[i].name);
-  --g_user.count;
-  std::memmove(&g_user.rows[i], &g_user.rows[i + 1], sizeof(Stahlguete) * static_cast<size_t>(g_user.count - i));
+  g_user.Remove(i);
   return 1;
 }
 

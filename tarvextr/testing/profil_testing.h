@@ -26,6 +26,16 @@ inline void Write_Shipped_Table(const std::string& dir) {
   ASSERT_TRUE(Write_Profil_Data_Files(std::string(source) + "/tarvextr/data/profil.csv", dir, &error)) << error;
 }
 
+// A test whose DATA directory holds the shipped table; EXEC is unset, so no
+// profile manager is installed.
+class Shipped_Table_Test : public testing::Test {
+ protected:
+  testing_files::ScratchDir data;
+  testing_files::EnvGuard data_dir{"DATA", data.path().c_str()};
+  testing_files::EnvGuard no_exec{"EXEC", nullptr};
+  void SetUp() override { Write_Shipped_Table(data.path()); }
+};
+
 // A stand-in profile manager at path: it writes its arguments, one a line,
 // into "<path>.args", then (when COMPANION_WAIT is set) waits until
 // "<path>.go" appears, and copies "<path>.answer", when there is one, to the
