@@ -16,19 +16,9 @@ namespace {
 
 using namespace testing_files;
 
-// A stand-in companion: writes its arguments, one a line, beside itself into
-// "<name>.args", then waits until "<name>.go" appears there (when asked to
-// wait by the environment) and writes "<name>.done".
+// A stand-in companion: besides its arguments it writes "<name>.done" when it ends.
 void Write_Companion(const std::string& path) {
-  ASSERT_TRUE(Write_All(path,
-                        "#!/bin/sh\n"
-                        "out=\"$0\"\n"
-                        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.args\"\n"
-                        "if [ -n \"$COMPANION_WAIT\" ]; then\n"
-                        "  n=0; while [ ! -f \"$out.go\" ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done\n"
-                        "fi\n"
-                        ": > \"$out.done\"\n"));
-  ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+  ASSERT_TRUE(Write_Companion_Script(path, ": > \"$out.done\""));
 }
 
 // Polls until the process has ended, at most about 20 s.

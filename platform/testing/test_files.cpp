@@ -1,5 +1,7 @@
 #include "platform/testing/test_files.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +34,18 @@ bool Write_All(const std::string& name, const std::string& bytes) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
+}
+
+bool Write_Companion_Script(const std::string& path, const std::string& then) {
+  const std::string script =
+      "#!/bin/sh\n"
+      "out=\"$0\"\n"
+      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.args\"\n"
+      "if [ -n \"$COMPANION_WAIT\" ]; then\n"
+      "  n=0; while [ ! -f \"$out.go\" ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done\n"
+      "fi\n" +
+      then + "\n";
+  return Write_All(path, script) && chmod(path.c_str(), 0755) == 0;
 }
 
 Stream::Stream(const std::string& bytes) : f(std::tmpfile()) {

@@ -31,6 +31,12 @@ std::string Read_All(const std::string& name);
 // Writes bytes to the file, replacing it; false on failure.
 bool Write_All(const std::string& name, const std::string& bytes);
 
+// A stand-in companion program at path (an executable shell script): it
+// writes its arguments, one a line, into "<path>.args", waits (when
+// COMPANION_WAIT is set) until "<path>.go" appears, about 20 s at most, and
+// then runs the shell line `then` ($out is the script's path); false on failure.
+bool Write_Companion_Script(const std::string& path, const std::string& then);
+
 // A temporary stream filled with bytes and rewound; closed with the object.
 struct Stream {
   FILE* f;

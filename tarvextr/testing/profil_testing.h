@@ -3,8 +3,6 @@
 // manager's database.
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -36,21 +34,11 @@ class Shipped_Table_Test : public testing::Test {
   void SetUp() override { Write_Shipped_Table(data.path()); }
 };
 
-// A stand-in profile manager at path: it writes its arguments, one a line,
-// into "<path>.args", then (when COMPANION_WAIT is set) waits until
-// "<path>.go" appears, and copies "<path>.answer", when there is one, to the
-// answer file TEMP/PROFIL.
+// A stand-in profile manager at path (see Write_Companion_Script): it
+// copies "<path>.answer", when there is one, to the answer file TEMP/PROFIL.
 inline void Write_Manager(const std::string& path) {
-  ASSERT_TRUE(testing_files::Write_All(
-      path,
-      "#!/bin/sh\n"
-      "out=\"$0\"\n"
-      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.args\"\n"
-      "if [ -n \"$COMPANION_WAIT\" ]; then\n"
-      "  n=0; while [ ! -f \"$out.go\" ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done\n"
-      "fi\n"
-      "if [ -f \"$out.answer\" ]; then cp \"$out.answer\" \"$TEMP/PROFIL\"; fi\n"));
-  ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+  ASSERT_TRUE(testing_files::Write_Companion_Script(
+      path, "if [ -f \"$out.answer\" ]; then cp \"$out.answer\" \"$TEMP/PROFIL\"; fi"));
 }
 
 // One 200-byte record of the profile manager's database (names stored
