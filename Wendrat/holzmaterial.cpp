@@ -322,3 +322,101 @@ int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, do
   }
   return 1;
 }
+
+double Get_Holz_fc90(int kind, int grade, int service_class, int /*selector*/) {
+  const Holzkennwerte* z = Zeile_Von(kind, grade);
+  if (!z) return 0;
+  if (kind == 17) return service_class == 1 ? 14800 : 12300;
+  return z->f_c_90_k * 1000;
+}
+
+namespace {
+
+// k_mod rows for the load-duration classes 0 to 7.
+enum Kmod_Zeile { kS12, kS3, kA1, kA2, kB1, kB2, kC1, kC2, kW2, kKeine };
+constexpr double kKmod[kKeine][8] = {
+    {0.6, 0.7, 0.8, 0.9, 1.1, 1.0, 1.1, 1.1},       // S12 solid timber classes 1, 2
+    {0.5, 0.55, 0.65, 0.7, 0.9, 0.8, 0.9, 0.9},     // S3 class 3
+    {0.3, 0.45, 0.65, 0.85, 1.1, 0.975, 1.1, 1.1},  // A1
+    {0.2, 0.3, 0.45, 0.6, 0.8, 0.7, 0.8, 0.8},      // A2
+    {0.4, 0.5, 0.7, 0.9, 1.1, 1.0, 1.1, 1.1},       // B1
+    {0.3, 0.4, 0.55, 0.7, 0.9, 0.8, 0.9, 0.9},      // B2
+    {0.2, 0.4, 0.6, 0.8, 1.1, 0.95, 1.1, 1.1},      // C1
+    {0.15, 0.3, 0.45, 0.6, 0.8, 0.7, 0.8, 0.8},     // C2
+    {0.2, 0.3, 0.45, 0.6, 0.9, 0.75, 1.1, 1.1},     // W2 webs of the series, class 2
+};
+
+// The row of a kind in service class 1 to 3; kKeine where it has none.
+Kmod_Zeile Kmod_Zeile_Von(int kind, int grade, int nkl, int kled) {
+  const bool ec5 = Holz_EC5_Modus();
+  switch (kind) {
+    case -10:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 10:
+    case 11:
+    case 17:
+      return nkl == 3 ? kS3 : kS12;
+    case -11:
+    case 18:
+    case 19:
+      return nkl == 3 ? kKeine : kS12;
+    case 4:
+      if (nkl == 3 || grade < 0 || grade > 2) return kKeine;
+      if (grade == 0) return nkl == 1 ? kA1 : kKeine;
+      return nkl == 1 ? kB1 : kB2;
+    case 5:
+    case 9:
+      return nkl == 3 ? kKeine : nkl == 1 ? kC1 : kC2;
+    case 7:
+      if (nkl == 3) return kKeine;
+      if (!ec5) return nkl == 1 ? kA1 : kled >= 6 ? kKeine : kA2;
+      if (grade == 0 || grade == 1) return nkl == 1 ? kA1 : kA2;
+      if (grade == 2 || grade == 3) return nkl == 1 ? kB1 : kB2;
+      return kKeine;
+    case 8:
+      if (nkl == 3) return kKeine;
+      if (grade == 0) return nkl == 1 ? kA1 : !ec5 && kled >= 6 ? kKeine : kA2;
+      if (grade == 1) return nkl == 1 ? kC1 : kC2;
+      return kKeine;
+    default:
+      return kKeine;
+  }
+}
+
+}  // namespace
+
+int Get_Holz_kmod(int kind, int grade, int service_class, int kled, double* kmod,
+                  const Holz_Benutzermaterial* benutzer) {
+  if (kled < 0 || kled > 7) return 0;
+  if (kind == 14 || kind == kHolzBenutzerKlasse || grade == kHolzBenutzerKlasse) {
+    if (service_class < 0 || service_class > 3) return 0;
+    if (!benutzer) {
+      Setze(kmod, 0.2);
+      return 1;
+    }
+    const double* werte = benutzer->kmod[service_class];
+    // The record holds the classes 0 to 4; 6 and 7 take the very-short value.
+    Setze(kmod, kled == 5 ? (werte[3] + werte[4]) / 2 : werte[std::min(kled, 4)]);
+    return 1;
+  }
+  if (kind == -13 || kind == -12) {
+    // The webs of the series govern.
+    Setze(kmod, service_class == 1   ? kKmod[kA1][kled]
+                : service_class == 2 ? kKmod[kW2][kled]
+                                     : 0.0);
+    return 1;
+  }
+  if (service_class == 0) {
+    Setze(kmod, 1.0);
+    return 1;
+  }
+  if (service_class < 0 || service_class > 3) return 0;
+  const Kmod_Zeile zeile = Kmod_Zeile_Von(kind, grade, service_class, kled);
+  if (zeile == kKeine) return 0;
+  Setze(kmod, kKmod[zeile][kled]);
+  return 1;
+}

@@ -17,6 +17,8 @@
 //   Get_Holz_Rohdichte      characteristic density ρk
 //   Get_Holz_Steifigkeit    E_mean, G_mean, E_05, G_05
 //   Get_Holz_Kennwerte      f_m, f_t, f_c, f_v, f_c,90 and the size factor
+//   Get_Holz_fc90           f_c,90,k alone
+//   Get_Holz_kmod           modification factor k_mod
 //   Get_Serie_Profil, Get_Serie_Stegdicke   profiles of the I-joist series
 #pragma once
 
@@ -54,6 +56,21 @@ int Get_Holz_Steifigkeit(int kind, int grade, int direction, double t, double* e
 int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, double b, double h,
                        double* f_m, double* f_t, double* f_c, double* f_v, double* f_c90,
                        double* k_h);
+
+// f_c,90,k in kN/m² of kinds 0, 1, 2, 3, 13 and 17 (beech LVL 14 800 in
+// service class 1, else 12 300); 0 for other kinds and grades out of bounds.
+// The selector has no effect on these kinds.
+double Get_Holz_fc90(int kind, int grade, int service_class, int selector);
+
+// k_mod of the kind in service class 1 to 3 (0: 1.0 for every kind) and
+// load-duration class 0 ("ständig") to 4 ("sehr kurz"), 5 (short and very
+// short together) and 6, 7 (the very-short value), by EN 1995-1-1 Table 3.1
+// and DIN 1052 Table F.1. User materials (kind 14, kind or grade -999) take
+// the record's values (5: the mean of 3 and 4; 6 and 7: the value of 4), 0.2
+// without a record; the I-joist series their webs' values. Returns 1 when a
+// value was written, 0 when the kind has none in that class.
+int Get_Holz_kmod(int kind, int grade, int service_class, int kled, double* kmod,
+                  const Holz_Benutzermaterial* benutzer);
 
 // A profile of the built-in I-joist series, kinds -12 ("Steico Wall",
 // 8 profiles) and -13 ("Steico Joist", 18), grade = profile index: flange

@@ -200,4 +200,54 @@ TEST(HolzMaterial, IJoistProfiles) {
   EXPECT_EQ(Get_Serie_Stegdicke(-12), 6);
 }
 
+// k_mod of EN 1995-1-1 Table 3.1 by load-duration class 0 (permanent) to 4
+// (instantaneous), 5 short and instantaneous together.
+TEST(HolzMaterial, ModificationFactors) {
+  struct Fall {
+    const char* name;
+    bool ec5;
+    int kind, grade, nkl, kled, ergebnis;
+    double kmod;
+  } faelle[] = {
+      {"solid timber, class 1, short", false, 0, 5, 1, 3, 1, 0.9},
+      {"solid timber, short and instantaneous", false, 0, 5, 1, 5, 1, 1.0},
+      {"solid timber, class 3, long", false, 0, 5, 3, 1, 1, 0.55},
+      {"no service class", false, 4, 9, 0, 2, 1, 1.0},
+      {"OSB 2 in class 2", false, 4, 0, 2, 1, 0, -1},
+      {"OSB 3 in class 2, long", false, 4, 1, 2, 1, 1, 0.4},
+      {"particleboard, DIN, class 2, KLED 6", false, 7, 0, 2, 6, 0, -1},
+      {"particleboard, DIN, class 2, instantaneous", false, 7, 0, 2, 4, 1, 0.8},
+      {"particleboard P6, EC5, class 2", true, 7, 2, 2, 2, 1, 0.55},
+      {"plasterboard, class 3", false, 5, 0, 3, 2, 0, -1},
+      {"I-joist webs, class 3", false, -13, 0, 3, 2, 1, 0.0},
+      {"I-joist webs, class 2", false, -13, 0, 2, 4, 1, 0.9},
+      {"steel", false, 12, 0, 1, 2, 0, -1},
+      {"user material without record", false, 14, 0, 1, 2, 1, 0.2},
+      {"load-duration class 8", false, 0, 5, 1, 8, 0, -1},
+  };
+  EC5_Params nad;
+  for (const Fall& f : faelle) {
+    Set_Aktiver_EC5_Parametersatz(f.ec5 ? &nad : nullptr);
+    double k = -1;
+    EXPECT_EQ(Get_Holz_kmod(f.kind, f.grade, f.nkl, f.kled, &k, nullptr), f.ergebnis) << f.name;
+    EXPECT_EQ(k, f.kmod) << f.name;
+  }
+  Holz_Benutzermaterial m;
+  for (int i = 0; i < 5; ++i) m.kmod[1][i] = 0.1 * (i + 1);
+  double k = 0;
+  EXPECT_EQ(Get_Holz_kmod(-999, 0, 1, 5, &k, &m), 1);
+  EXPECT_NEAR(k, 0.45, 1e-12) << "mean of 0.4 and 0.5";
+  EXPECT_EQ(Get_Holz_kmod(0, -999, 1, 7, &k, &m), 1);
+  EXPECT_NEAR(k, 0.5, 1e-12) << "class 7 takes the instantaneous value of the record";
+}
+
+TEST(HolzMaterial, CompressionAcrossTheGrain) {
+  EXPECT_EQ(Get_Holz_fc90(0, 5, 1, 1), 2500);
+  EXPECT_EQ(Get_Holz_fc90(3, 0, 1, 1), 2700);
+  EXPECT_EQ(Get_Holz_fc90(17, 0, 1, 1), 14800);
+  EXPECT_EQ(Get_Holz_fc90(17, 0, 2, 1), 12300);
+  EXPECT_EQ(Get_Holz_fc90(0, 12, 1, 1), 0);
+  EXPECT_EQ(Get_Holz_fc90(12, 0, 1, 1), 0);
+}
+
 }  // namespace
