@@ -68,4 +68,7 @@ void Register_Classlib_Classes() {
   Acquire_For_Unit();
 }
 
-void Register_All_Classes() { Register_Classlib_Classes(); }
+// The program's definition lives in the topmost folder with registered
+// classes and replaces this one; executables that link no such folder (the
+// class library's own tests) register the library's classes alone.
+__attribute__((weak)) void Register_All_Classes() { Register_Classlib_Classes(); }

@@ -130,17 +130,21 @@ void PArrBase::writeBin(std::streambuf& out) const {
   for (int32_t i = 0; i < size_; ++i) ops->writeBin(Slot(i), out);
 }
 
-void PArrBase::readText(std::istream& in) {
+void PArrBase::readText(std::istream& in) { readTextWith(in, nullptr); }
+
+void PArrBase::readBin(std::streambuf& in) { readBinWith(in, nullptr); }
+
+void PArrBase::readTextWith(std::istream& in, const ElementOps* o) {
   detachAllIterators();
   Clear();
-  ops = defaultElementOps;
+  ops = o ? o : defaultElementOps;
   Read_From(in);
 }
 
-void PArrBase::readBin(std::streambuf& in) {
+void PArrBase::readBinWith(std::streambuf& in, const ElementOps* o) {
   detachAllIterators();
   Clear();
-  ops = defaultElementOps;
+  ops = o ? o : defaultElementOps;
   Read_From(in);
 }
 

@@ -51,6 +51,10 @@ class PArrBase : public SeqCltnBase {
   void readText(std::istream& in) override;
   void writeBin(std::streambuf& out) const override;
   void readBin(std::streambuf& in) override;
+  // As readText and readBin, the elements read (and kept) with the element
+  // record ops (null: the default one); for arrays of typed elements.
+  void readTextWith(std::istream& in, const ElementOps* ops);
+  void readBinWith(std::streambuf& in, const ElementOps* ops);
 
   CltnCursor* newCursor() override;
   void deleteCursor(CltnCursor* cursor) override;

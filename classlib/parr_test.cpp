@@ -109,6 +109,30 @@ TEST(PArrBaseStreams, BrokenStoredFormsLeaveAnEmptyArrayAndAFailedStream) {
   }
 }
 
+TEST(PArrBaseStreams, ElementsReadWithTheGivenRecord) {
+  // Objects as elements: the record reads them and stays with the array;
+  // plain readText goes back to the default record.
+  std::istringstream in("1 17\nPArrBase\n2 17\n5\n6\n");
+  PArrBase a;
+  a.readTextWith(in, thingElementOps);
+  ASSERT_EQ(a.size(), 1);
+  EXPECT_EQ(a.elementOps(), thingElementOps);
+  auto* inner = static_cast<PArrBase*>(a.removeFirst());
+  EXPECT_EQ(inner->size(), 2);
+  delete inner;
+  std::stringbuf bin;
+  writeBinInt(bin, 1);
+  writeBinInt(bin, 17);
+  writeObjectBin(bin, nullptr);
+  a.readBinWith(bin, thingElementOps);
+  EXPECT_EQ(a.size(), 0) << "a null object is a missing element";
+  EXPECT_FALSE(binaryStreamOk);
+  std::istringstream plain("1 17\n5\n");
+  a.readText(plain);
+  EXPECT_EQ(a.elementOps(), defaultElementOps);
+  EXPECT_EQ(a.at(0), reinterpret_cast<CltnElem>(5));
+}
+
 TEST(PArrBaseGrowth, SeventeenSlotsThenTenPercent) {
   PArrBase a;
   a.append(V(1));
