@@ -17,7 +17,7 @@
 void Register_Classlib_Classes();
 
 // Every registered class of the program. It lives in the topmost folder
-// with registered classes (now geom/geomreg.cpp): a folder of classes that
+// with registered classes (now feview/fereg.cpp): a folder of classes that
 // lands above takes it over (calling the lower folders' functions first,
 // then its own). The class library keeps a weak definition that registers
 // its own classes, for executables without such a folder. The test main

@@ -110,6 +110,10 @@ void buildClassTables() {
   g_registry.tables_built = true;
 }
 
+int32_t classTableSlots(bool byNumber) {
+  return byNumber ? Number_Table().slotCount() : Name_Table().slotCount();
+}
+
 const ClassDesc* findClassDescByName(const char* name) {
   buildClassTables();
   return name ? Name_Table().findName(name) : nullptr;

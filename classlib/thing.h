@@ -124,6 +124,8 @@ const ClassDesc* classDescList();
 // reserved); later registrations are never found.
 void buildClassTables();
 bool classTablesBuilt();
+// The slots of the name (number) table; 0 before they are built.
+int32_t classTableSlots(bool byNumber);
 // The registered class of that name or number, or null.
 const ClassDesc* findClassDescByName(const char* name);
 const ClassDesc* findClassDescByNumber(int32_t number);

@@ -98,7 +98,8 @@ void Register_Geom_Classes() {
   registerClass(Quadrilateral2D::staticClassDesc, &quadrilateral2d_prototype);
 }
 
-void Register_All_Classes() {
+// Weak: the view model's folder above takes it over where it is linked.
+__attribute__((weak)) void Register_All_Classes() {
   Register_Classlib_Classes();
   Register_Geom_Classes();
 }

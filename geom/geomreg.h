@@ -1,7 +1,7 @@
-// The registration of the geometry classes, the program's topmost folder of
-// registered classes so far: Register_All_Classes (declared in
-// classlib/classreg.h) lives here and registers the class library's classes
-// first, then these.
+// The registration of the geometry classes. A weak Register_All_Classes
+// (declared in classlib/classreg.h) here registers the class library's
+// classes, then these, for programs without the view model; feview/fereg
+// holds the one that registers every folder.
 //
 //   Register_Geom_Classes   the 23 geometry classes (numbers 110 to 321)
 #pragma once
