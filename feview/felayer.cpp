@@ -109,7 +109,10 @@ void FEViewLayer::Open(const char* expectedMagic, const FEViewLayerList* list, s
     reportToolError(kPvwErrVersion, 1, errorLabel(), l ? l->maxVersion * 0.01 : 0.0);
     return;
   }
+  // The descriptor read gives id and name; the key stays the type.
+  Thing* type = key;
   FEViewPartDesc::readText(in);
+  key = type;
   if (!in) {
     reportToolError(kPvwErrRead, 1, errorLabel());
     return;

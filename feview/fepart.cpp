@@ -2,6 +2,7 @@
 
 #include "classlib/textutil.h"
 #include "feview/festate.h"
+#include "feview/fevertex.h"
 
 CLASSLIB_DEFINE_CLASS(FEViewPart, "FEViewPart", 560);
 CLASSLIB_DEFINE_CLASS(FEViewPosition, "FEViewPosition", 565);
@@ -23,6 +24,18 @@ class Read_Part_Guard {
  private:
   FEViewPart* saved_;
 };
+
+// Nodes read as direct members find their vertex nodes now that the part
+// holds all its members.
+void Resolve_Attachments(FEViewPart* part) {
+  for (int32_t i = 0; i < part->size(); ++i) {
+    Geometric* m = part->at(i);
+    if (auto* n3 = static_cast<FEViewNode3D*>(m->castdown(&FEViewNode3D::staticClassDesc)))
+      n3->resolveAttachments(part);
+    else if (auto* n2 = static_cast<FEViewNode2D*>(m->castdown(&FEViewNode2D::staticClassDesc)))
+      n2->resolveAttachments(part);
+  }
+}
 
 Geometric* Find_Path(GeoGroup* g, const int* path, int depth, GeoGroup::PredicateFn predicate, void* data) {
   for (int32_t i = 0; i < g->size(); ++i) {
@@ -63,10 +76,11 @@ void FEViewPart::Read_Part(std::istream& in, const FEViewMemberReader* reader) {
   Read_Part_Guard guard(this);
   if (reader) {
     if (reader->read) reader->read(this, in, this, reader->data);
-    return;
+  } else {
+    GeoGroup::readText(in);
+    setDescriptorKeyAll(this);
   }
-  GeoGroup::readText(in);
-  setDescriptorKeyAll(this);
+  Resolve_Attachments(this);
 }
 
 void FEViewPart::Read_Part(std::streambuf& in, const FEViewMemberReader* reader) {

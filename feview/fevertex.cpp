@@ -243,17 +243,25 @@ void FEViewNodeT<P>::writeText(std::ostream& out) const {
 template <typename P>
 void FEViewNodeT<P>::Read_Node(std::istream& in) {
   this->Read_Vertex(in);
+  pending_.clear();
   int count = 0;
   if (!(in >> count)) return;
   for (int i = 0; i < count; ++i) {
-    int path[2];
-    if (!(in >> path[0] >> path[1])) return;
-    FEViewPart* part = feviewGlobals.currentReadPart;
-    if (!part) continue;
+    std::pair<int, int> path;
+    if (!(in >> path.first >> path.second)) return;
+    if (feviewGlobals.currentReadPart) pending_.push_back(path);
+  }
+}
+
+template <typename P>
+void FEViewNodeT<P>::resolveAttachments(FEViewPart* part) {
+  for (auto [holder, number] : pending_) {
+    const int path[2] = {holder, number};
     Geometric* found = part->findByPath(path, 2, GeoGroup::isKindOfPredicate,
                                         const_cast<ClassDesc*>(&VertexNode::staticClassDesc));
     if (auto* vn = castdownChecked<VertexNode>(found)) attachVertexNode(vn);
   }
+  pending_.clear();
 }
 
 template <typename P>

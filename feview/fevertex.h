@@ -15,7 +15,8 @@
 // vertex (3D) adds "u v", a line vertex lineParam and lineCode, each on a
 // line of its own; a node adds its attachments: the count, then per vertex
 // node (first attached first) the number of the part that holds it and its
-// own number, resolved on reading inside currentReadPart. Binary: id,
+// own number, resolved in the part being read (currentReadPart) once its
+// members are all read. Binary: id,
 // valueNodeNo, the coordinates, u v or lineParam lineCode; no attachments.
 //
 //   FEViewVertex3D (551), FEViewVertexNode3D (559), FEViewAreaVertex3D (582),
@@ -29,12 +30,15 @@
 #include <istream>
 #include <ostream>
 #include <streambuf>
+#include <utility>
+#include <vector>
 
 #include "feview/fedesc.h"
 #include "geom/point.h"
 
 template <typename P>
 class FEViewNodeT;
+class FEViewPart;
 
 template <typename P>
 class FEViewVertexT : public P, public FEViewValueNodeDesc {
@@ -202,10 +206,17 @@ class FEViewNodeT : public FEViewVertexT<P> {
   static Thing* createFromText(std::istream& in);
   static Thing* createFromBin(std::streambuf& in);
 
+  // The attachments read with the node, looked up in part once the part's
+  // members are all read (its reader calls this for its direct members).
+  void resolveAttachments(FEViewPart* part);
+
   VertexNode* firstVertexNode = nullptr;
 
  protected:
   void Read_Node(std::istream& in);
+
+ private:
+  std::vector<std::pair<int, int>> pending_;
 };
 
 template <typename P>
