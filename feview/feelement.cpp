@@ -13,34 +13,60 @@ ClassDesc FEViewQuadT<Quadrilateral2D>::staticClassDesc = {nullptr, nullptr, "FE
 CLASSLIB_DEFINE_CLASS(FEViewAreaTri3D, "FEViewAreaTri3D", 583);
 CLASSLIB_DEFINE_CLASS(FEViewAreaQuad3D, "FEViewAreaQuad3D", 584);
 
+namespace {
+
+// The element forms: the descriptor, the corners of the geometry, the
+// element number.
+template <typename E>
+void Read_Body(E& e, std::istream& in) {
+  e.FEViewObjectDesc::readText(in);
+  e.E::Geometry::readText(in);
+  in >> e.elementNo;
+}
+
+template <typename E>
+void Read_Body(E& e, std::streambuf& in) {
+  e.FEViewObjectDesc::readBin(in);
+  e.E::Geometry::readBin(in);
+  readBinUInt(in, e.elementNo);
+}
+
+template <typename E>
+void Write_Body(const E& e, std::ostream& out) {
+  e.FEViewObjectDesc::writeText(out);
+  e.writeTextBody(out);
+  out << e.elementNo << '\n';
+}
+
+template <typename E>
+void Write_Body(const E& e, std::streambuf& out) {
+  e.FEViewObjectDesc::writeBin(out);
+  e.writeBinBody(out);
+  writeBinUInt(out, e.elementNo);
+}
+
+}  // namespace
+
 // --- Triangles -------------------------------------------------------------------------------
 
 template <typename G>
 void FEViewTriT<G>::Read_Element(std::istream& in) {
-  FEViewObjectDesc::readText(in);
-  G::readText(in);
-  in >> elementNo;
+  Read_Body(*this, in);
 }
 
 template <typename G>
 void FEViewTriT<G>::Read_Element(std::streambuf& in) {
-  FEViewObjectDesc::readBin(in);
-  G::readBin(in);
-  readBinUInt(in, elementNo);
+  Read_Body(*this, in);
 }
 
 template <typename G>
 void FEViewTriT<G>::Write_Element(std::ostream& out) const {
-  FEViewObjectDesc::writeText(out);
-  this->writeTextBody(out);
-  out << elementNo << '\n';
+  Write_Body(*this, out);
 }
 
 template <typename G>
 void FEViewTriT<G>::Write_Element(std::streambuf& out) const {
-  FEViewObjectDesc::writeBin(out);
-  this->writeBinBody(out);
-  writeBinUInt(out, elementNo);
+  Write_Body(*this, out);
 }
 
 template <typename G>
@@ -63,30 +89,22 @@ void FEViewQuadT<G>::Make_Centre() {
 
 template <typename G>
 void FEViewQuadT<G>::Read_Element(std::istream& in) {
-  FEViewObjectDesc::readText(in);
-  G::readText(in);
-  in >> elementNo;
+  Read_Body(*this, in);
 }
 
 template <typename G>
 void FEViewQuadT<G>::Read_Element(std::streambuf& in) {
-  FEViewObjectDesc::readBin(in);
-  G::readBin(in);
-  readBinUInt(in, elementNo);
+  Read_Body(*this, in);
 }
 
 template <typename G>
 void FEViewQuadT<G>::Write_Element(std::ostream& out) const {
-  FEViewObjectDesc::writeText(out);
-  this->writeTextBody(out);
-  out << elementNo << '\n';
+  Write_Body(*this, out);
 }
 
 template <typename G>
 void FEViewQuadT<G>::Write_Element(std::streambuf& out) const {
-  FEViewObjectDesc::writeBin(out);
-  this->writeBinBody(out);
-  writeBinUInt(out, elementNo);
+  Write_Body(*this, out);
 }
 
 template <typename G>

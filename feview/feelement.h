@@ -31,6 +31,7 @@ class FEViewTriT : public G, public FEViewObjectDesc {
   CLASSLIB_CLASS(FEViewTriT, G)
 
  public:
+  using Geometry = G;
   FEViewTriT() = default;
   FEViewTriT(int32_t number, Point* p0, Point* p1, Point* p2, uint32_t element) : G(p0, p1, p2), elementNo(element) {
     id = number;
@@ -65,6 +66,7 @@ class FEViewQuadT : public G, public FEViewObjectDesc {
   CLASSLIB_CLASS(FEViewQuadT, G)
 
  public:
+  using Geometry = G;
   FEViewQuadT() { Make_Centre(); }
   FEViewQuadT(int32_t number, Point* p0, Point* p1, Point* p2, Point* p3, uint32_t element)
       : G(p0, p1, p2, p3), elementNo(element) {

@@ -13,6 +13,7 @@
 #include "feview/felayer.h"
 #include "feview/felinecut.h"
 #include "feview/festate.h"
+#include "geom/testing/geom_testing.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -115,28 +116,8 @@ TEST(FeviewRegistration, ObjectsWithoutReferencesReadBackByteForByte) {
   for (const char* name : {"FEViewPart", "FEViewPosition", "FEViewLine", "FEViewVertex3D", "FEViewVertex2D",
                            "FEViewNode3D", "FEViewLineVertex3D", "FEViewAreaVertex3D", "FEViewAreaVertex2D",
                            "FEViewWorld", "FEViewLayer", "FEViewLayerType", "FEViewLayerList", "FEViewLineCut",
-                           "BEXA3DView", "BEXA3DBeam", "BEXA3DBeamVertex", "BEXA3DSpringNode"}) {
-    const Thing* prototype = findClassDescByName(name)->prototype;
-    std::ostringstream first;
-    writeObjectText(first, prototype);
-    std::istringstream in(first.str());
-    Thing* read = readObjectText(in);
-    ASSERT_NE(read, nullptr) << name;
-    EXPECT_EQ(read->classDesc()->name, std::string(name));
-    std::ostringstream second;
-    writeObjectText(second, read);
-    EXPECT_EQ(second.str(), first.str()) << name;
-    std::stringbuf bin;
-    writeObjectBin(bin, read);
-    const std::string bytes = bin.str();
-    Thing* back = readObjectBin(bin);
-    ASSERT_NE(back, nullptr) << name;
-    std::stringbuf again;
-    writeObjectBin(again, back);
-    EXPECT_EQ(again.str(), bytes) << name;
-    delete read;
-    delete back;
-  }
+                           "BEXA3DView", "BEXA3DBeam", "BEXA3DBeamVertex", "BEXA3DSpringNode"})
+    geom_testing::Expect_Round_Trip_By_Name(name);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "geom/geogroup.h"
 #include "geom/pointonarea.h"
 #include "geom/segment.h"
+#include "geom/testing/geom_testing.h"
 
 namespace {
 
@@ -79,27 +80,8 @@ TEST(Registration, EveryClassUnderItsNameAndNumber) {
 TEST(Registration, ObjectsWithoutReferencesReadBackByteForByte) {
   // write -> read -> write through the registry for every class whose form
   // refers to no other object.
-  for (const char* name : {"Point3D", "Point2D", "Line3D", "Line2D", "Line1D", "Plane3D", "Plane2D", "GeoGroup"}) {
-    const Thing* prototype = findClassDescByName(name)->prototype;
-    std::ostringstream first;
-    writeObjectText(first, prototype);
-    std::istringstream in(first.str());
-    Thing* read = readObjectText(in);
-    ASSERT_NE(read, nullptr) << name;
-    std::ostringstream second;
-    writeObjectText(second, read);
-    EXPECT_EQ(second.str(), first.str()) << name;
-    std::stringbuf bin;
-    writeObjectBin(bin, read);
-    const std::string bytes = bin.str();
-    Thing* back = readObjectBin(bin);
-    ASSERT_NE(back, nullptr) << name;
-    std::stringbuf again;
-    writeObjectBin(again, back);
-    EXPECT_EQ(again.str(), bytes) << name;
-    delete read;
-    delete back;
-  }
+  for (const char* name : {"Point3D", "Point2D", "Line3D", "Line2D", "Line1D", "Plane3D", "Plane2D", "GeoGroup"})
+    geom_testing::Expect_Round_Trip_By_Name(name);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "classlib/objstream.h"
 #include "geom/point.h"
 #include "geom/vec.h"
 
@@ -78,6 +80,30 @@ std::string Text_Of(const T& value) {
   std::ostringstream out;
   value.writeText(out);
   return out.str();
+}
+
+// The registered class's prototype written through the object streams,
+// read back and written again gives the same text and the same bytes.
+inline void Expect_Round_Trip_By_Name(const char* name) {
+  const ClassDesc* desc = findClassDescByName(name);
+  ASSERT_NE(desc, nullptr) << name;
+  std::ostringstream first;
+  writeObjectText(first, desc->prototype);
+  std::istringstream in(first.str());
+  std::unique_ptr<Thing> read(readObjectText(in));
+  ASSERT_NE(read, nullptr) << name;
+  EXPECT_EQ(read->classDesc(), desc) << name;
+  std::ostringstream second;
+  writeObjectText(second, read.get());
+  EXPECT_EQ(second.str(), first.str()) << name;
+  std::stringbuf bin;
+  writeObjectBin(bin, read.get());
+  const std::string bytes = bin.str();
+  std::unique_ptr<Thing> back(readObjectBin(bin));
+  ASSERT_NE(back, nullptr) << name;
+  std::stringbuf again;
+  writeObjectBin(again, back.get());
+  EXPECT_EQ(again.str(), bytes) << name;
 }
 
 }  // namespace geom_testing
