@@ -46,6 +46,8 @@ TEST(Elements, AreaKindsCarryTheirCornerParameters) {
   EXPECT_EQ(back->cornerParam2().x, 1);
   EXPECT_EQ(back->cornerParam3().y, 1);
   ASSERT_NE(back->centre, nullptr);
+  // Corners read outside a session are new points that nobody owns.
+  for (int k = 1; k <= 4; ++k) delete back->vertex(k);
   std::stringbuf bin;
   quad.writeBin(bin);
   // The eight floats of the corner parameters end the binary form.

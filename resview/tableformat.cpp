@@ -136,10 +136,9 @@ bool Format_Checked(std::string& out, const char* format, const FormatArg* args,
   (void)kRegistered;
   if (!format) return false;
   int next = 0;
-  bool ok = true;
   std::string piece;
   const char* p = format;
-  while (*p && ok) {
+  while (*p) {
     if (*p != '%') {
       piece.assign(1, *p++);
     } else if (p[1] == '%') {
@@ -177,7 +176,7 @@ bool Format_Checked(std::string& out, const char* format, const FormatArg* args,
     }
     out += piece;
   }
-  return ok;
+  return true;
 }
 
 // --- TableFormatLine ---------------------------------------------------------------
