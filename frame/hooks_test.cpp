@@ -69,7 +69,7 @@ TEST(MemberHooks, ChapterRoundTripWithTheMemberModel) {
   a->length = 4.0;
   Abschnitt* b = New_Abschnitt(a);
   b->length = 6.0;
-  b->member->data->dimension_z = 0.6;
+  b->member->data->querschnitt.start.dimension2 = 0.6;
   Bond_Point_Group g{};
   g.value = 2000.0;
   g.position = 0.5;
@@ -80,7 +80,7 @@ TEST(MemberHooks, ChapterRoundTripWithTheMemberModel) {
   Stream in(text);
   ASSERT_EQ(Read_Abschnitte(in.f), 1);
   ASSERT_EQ(Count_Abschnitt_Records(), 3);
-  EXPECT_EQ(Get_Abschnitt_Data(Get_Abschnitt_By_Index(1))->dimension_z, 0.6);
+  EXPECT_EQ(Get_Abschnitt_Data(Get_Abschnitt_By_Index(1))->querschnitt.start.dimension2, 0.6);
   EXPECT_NEAR(Get_Abschnitt_By_Index(1)->member->extents[3], 0.30, 1e-12);
   EXPECT_EQ(Written([](FILE* f) { Write_Abschnitte(f); }), text);
 }
@@ -117,10 +117,10 @@ TEST(MemberHooks, CopiesOfSupportsAndMembers) {
   EXPECT_EQ(b->member->support.owner, b);
   EXPECT_EQ(b->member->support.extra, nullptr) << "extra data are not shared";
   a->member->angle = 0.5;
-  a->member->data->dimension_y = 1.0;
+  a->member->data->querschnitt.start.dimension1 = 1.0;
   Copy_Abschnitt_Member(a, b);
   EXPECT_EQ(b->member->angle, 0.5);
-  EXPECT_EQ(Get_Abschnitt_Data(b)->dimension_y, 1.0);
+  EXPECT_EQ(Get_Abschnitt_Data(b)->querschnitt.start.dimension1, 1.0);
   EXPECT_NE(Get_Abschnitt_Data(b), Get_Abschnitt_Data(a));
   EXPECT_NE(b->member->attachment, a->member->attachment);
   Free_Abschnitt_Auflager(a);

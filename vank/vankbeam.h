@@ -20,12 +20,13 @@
 #include <cstdio>
 
 #include "bexacalc/beammember.h"
+#include "vank/querschnitt.h"
 
 struct Abschnitt;
 
 struct AbschnittData {
-  double dimension_y;   // m, along the section's y
-  double dimension_z;   // m, along z
+  AbschnittQuerschnitt querschnitt;
+  double grund_bewehrung;  // basic longitudinal reinforcement, m²
 };
 
 // The one operations table of the member model.
@@ -35,6 +36,13 @@ extern const MemberOps Vank_MemberOps;
 inline constexpr double kAbschnittDataVersion = 1.95;
 // Default concrete modulus (kN/m²) and G = E / 2.4.
 inline constexpr double kDefaultConcreteModulus = 26662600.0;
+
+// The concrete modulus (kN/m²) of every reinforced-concrete member; the
+// member's owner sets it from its calculation parameters (the pile: its
+// fixed modulus). Reset_Vank_Material gives back the default.
+void Set_Vank_Concrete_Modulus(double e_modulus);
+double Get_Abschnitt_E_Modul(const AbschnittData* data);
+void Reset_Vank_Material();
 
 // Sets the member's table, gives it fresh default data; 1, 0 without member
 // or when memory runs out.

@@ -19,7 +19,7 @@ struct Member {
   ~Member() { Free_BeamMember(&m); }
 };
 
-TEST(VankStandIn, DefaultRectangle) {
+TEST(VankMember, DefaultRectangle) {
   // 50 x 30 cm: A = 1500 cm², Iyy = 50 * 30³ / 12 = 112500 cm⁴,
   // Izz = 30 * 50³ / 12 = 312500 cm⁴, It = 50 * 30³ (1/3 - 0.21 * 0.6 (1 - 0.6⁴ / 12)).
   Member a;
@@ -42,7 +42,7 @@ TEST(VankStandIn, DefaultRectangle) {
   EXPECT_NEAR(p.z_max, 25.0, 1e-12);
 }
 
-TEST(VankStandIn, StiffnessDefaultsWithoutData) {
+TEST(VankMember, StiffnessDefaultsWithoutData) {
   MemberStiffness k{};
   BeamMember bare{};
   EXPECT_EQ(Get_Abschnitt_Stiffness(&bare, &k), 0);
@@ -55,16 +55,18 @@ TEST(VankStandIn, StiffnessDefaultsWithoutData) {
   EXPECT_EQ(Get_Abschnitt_Stiffness(&a.m, nullptr), 0);
 }
 
-TEST(VankStandIn, DataBlockRoundTrip) {
+TEST(VankMember, DataBlockRoundTrip) {
   Member a;
-  a.m.data->dimension_y = 0.8;
+  a.m.data->querschnitt.start.dimension1 = 0.8;
+  Update_AbschnittData(&a.m);
   const std::string text = Written([&](FILE* f) { EXPECT_NE(Write_AbschnittData(f, &a.m), 0); });
   EXPECT_EQ(text, " 1.950000  # Datenversionsnummer\n 8.000000e-001  3.000000e-001 \n");
   Stream in(text);
   BeamMember b{};
   ASSERT_NE(Read_AbschnittData(in.f, &b), 0);
   EXPECT_EQ(b.ops, &Vank_MemberOps);
-  EXPECT_EQ(b.data->dimension_y, 0.8);
+  EXPECT_EQ(b.data->querschnitt.start.dimension1, 0.8);
+  EXPECT_NEAR(Get_Abschnitt_Flaeche_At(b.data, 0.5), 0.8 * 0.3, 1e-12);
   Free_BeamMember(&b);
   // A newer block is refused and leaves no data.
   Stream newer(" 2.0  # Datenversionsnummer\n 1 1\n");

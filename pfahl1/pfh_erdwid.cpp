@@ -1,0 +1,142 @@
+#include "pfahl1/pfh_erdwid.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "geotech/erddruck.h"
+#include "itools/geo2d.h"
+#include "pfahl1/pfhdurch.h"
+#include "pfahl1/pfhquer.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+struct ErdwiderstandState {
+  Erddruck_System system{};
+  bool filled = false;
+  Erddruck_Abschnitt section{};
+  Erddruck_Ordinate* list[2] = {nullptr, nullptr};
+  int count[2] = {0, 0};
+};
+ErdwiderstandState& State() {
+  static ErdwiderstandState s;
+  return s;
+}
+const int kReset = Register_State_Reset(&Reset_Erdwiderstand);
+
+double Round_To(double v, int decimals) {
+  const double f = std::pow(10.0, decimals);
+  return std::round(v * f) / f;
+}
+
+// One distribution over the section into the list.
+int Distribution(ErdwiderstandState& s, const Erddruck_Abschnitt& section, Erddruck_Ordinate** list) {
+  for (int i = 0; i < s.system.Anzahl_Schichten; ++i) s.system.Schichten[i].Arbeitswert = 0.0;
+  s.system.Laufwert = 0.0;
+  return Calc_Erddruck_Verteilung(0, &s.system, &section, list);
+}
+
+}  // namespace
+
+void Reset_Erdwiderstand() {
+  ErdwiderstandState& s = State();
+  Free_Erddruck_System(&s.system);
+  for (Erddruck_Ordinate*& l : s.list) std::free(l);
+  s = ErdwiderstandState{};
+}
+
+const Erddruck_System* Erdwiderstand_System() {
+  return State().filled ? &State().system : nullptr;
+}
+
+int Fill_Erddruck_System(const PfhParam* param, const BodenProfil* profile) {
+  if (!param || !profile) return 1;
+  ErdwiderstandState& s = State();
+  Free_Erddruck_System(&s.system);
+  s.filled = false;
+  if (Init_Erddruck_System(&s.system, 0, 0, profile->Anzahl) != 0) return 1;
+  const bool cohesion = param->cohesion_mode != 0;
+  for (int i = 0; i < profile->Anzahl; ++i) {
+    const BodenSchicht& b = profile->Schichten[i];
+    Erddruck_System_Schicht& e = s.system.Schichten[i];
+    e.Dicke = b.Schichtdicke;
+    e.Reibungswinkel = b.Reibungswinkel;
+    e.Wichte = b.Wichte;
+    e.Wichte_Auftrieb = b.Wichte_Auftrieb;
+    e.Kohaesion = cohesion ? b.Kohaesion : 0.0;
+    e.Wandreibung_passiv = b.Delta_P_Eingabe ? b.Delta_P : -1.0;
+    e.Faktor_delta_passiv = param->wall_friction_ratio;
+    e.Kph = b.Kpgh_Eingabe ? b.Kpgh : -1.0;
+    e.Kpch = b.Kpch_Eingabe ? b.Kpch : -1.0;
+  }
+  s.system.Oberkante = profile->z0;
+  s.system.Grundwasser = profile->Grundwasser_Tiefe;
+  s.system.Laufwert = 0.0;
+  s.system.Modus_passiv = param->earth_pressure_basis != 0 ? 1.0 : 0.0;
+  s.system.Grenzwinkel_gekruemmt = param->earth_pressure_basis == 2 ? param->min_friction_angle : 1000.0;
+  s.system.Kohaesion_Faktor = cohesion ? param->cohesion_reduction : 0.0;
+  s.system.Schalter[0] = s.system.Schalter[1] = s.system.Schalter[2] = 1;
+  s.filled = true;
+  return 0;
+}
+
+int Calc_Erdwiderstand_Verlauf(const BodenProfil*, const PfahlDaten* pile) {
+  ErdwiderstandState& s = State();
+  if (!pile || !s.filled) return 0;
+  Init_Erddruck_Abschnitt(&s.section);
+  s.section.z_oben = pile->head[2];
+  s.section.z_unten = pile->foot[2];
+  for (int k = 0; k < 2; ++k) s.count[k] = Distribution(s, s.section, &s.list[k]);
+  return s.count[0];
+}
+
+void Get_Erdwiderstand_Bei(double z, double theta, double* e_above, double* e_below) {
+  const ErdwiderstandState& s = State();
+  double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+  Get_Erddruck_An_Tiefe(s.count[0], s.list[0], z, &a1, &b1);
+  Get_Erddruck_An_Tiefe(s.count[1], s.list[1], z, &a2, &b2);
+  const double c2 = std::cos(theta) * std::cos(theta), s2 = std::sin(theta) * std::sin(theta);
+  if (e_above) *e_above = a1 * c2 + a2 * s2;
+  if (e_below) *e_below = b1 * c2 + b2 * s2;
+}
+
+double Calc_Erdwiderstand_Resultierende(double z_top, double z_bottom, double theta,
+                                        const PfahlDaten* pile) {
+  ErdwiderstandState& s = State();
+  if (!pile || !s.filled) return 0.0;
+  double b;
+  if (pile->pile_kind != kBohrpfahl && pile->pile_kind != kMikropfahl &&
+      (pile->steel_profile || pile->section_shape == 1))
+    b = Get_Pfahl_Breite(pile, 'X') * std::fabs(std::cos(theta)) +
+        Get_Pfahl_Breite(pile, 'Y') * std::fabs(std::sin(theta));
+  else
+    b = Get_Pfahl_Schaftdurchmesser(nullptr, 0, pile);
+  Erddruck_Abschnitt section;
+  Init_Erddruck_Abschnitt(&section);
+  section.z_oben = z_top;
+  section.z_unten = z_bottom;
+  if (Round_To(b, 2) > 0.0) {
+    section.Breite = b;
+    section.Merker = -1;
+  }
+  Erddruck_Ordinate* lists[2] = {nullptr, nullptr};
+  double e[2] = {0.0, 0.0};
+  for (int k = 0; k < 2; ++k) {
+    const int n = Distribution(s, section, &lists[k]);
+    Calc_Erddruck_Resultierende(&e[k], nullptr, nullptr, nullptr, n, lists[k]);
+    std::free(lists[k]);
+  }
+  Free_Erddruck_Abschnitt(&section);
+  const double c = std::cos(theta) * e[1], t = std::sin(theta) * e[0];
+  return std::sqrt(c * c + t * t);
+}
+
+int Is_Neigung_Nicht_Y(const PfahlDaten* pile) {
+  if (!pile) return 0;
+  const double dx = pile->foot[0] - pile->head[0], dy = pile->foot[1] - pile->head[1];
+  if (Round_To(dx, 3) == 0.0 && Round_To(dy, 3) == 0.0) return 0;
+  const double e = Segment_Angle_Full(pile->head[0], pile->head[1], pile->foot[0], pile->foot[1]) *
+                   180.0 / 3.14159265358979323846;
+  if ((e >= 90.0 && e <= 91.0) || (e >= 270.0 && e <= 271.0)) return 0;
+  return 1;
+}

@@ -1,0 +1,102 @@
+#include "pfahl1/pfh_erdwid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geotech/erddruck.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The bundled bored pile's soil: sand 99 m, φ 32.5, γ 19/11, water at 100 m;
+// the pile 0..20 m, D 0.88.
+struct Pile {
+  PfahlDaten pile{};
+  PfhParam param{};
+  BodenProfil profile{};
+  Pile() {
+    Reset_All_State();
+    Init_Pfahl(1, &pile);
+    pile.head[0] = pile.head[1] = pile.head[2] = 0.0;
+    pile.foot[0] = pile.foot[1] = 0.0;
+    pile.foot[2] = 20.0;
+    pile.pile_kind = kBohrpfahl;
+    pile.section_shape = 0;
+    pile.shaft_diameter = 0.88;
+    Init_BodenProfil(&profile);
+    profile.Schichten[0].Kohaesion = 5.0;
+  }
+  ~Pile() {
+    Free_Pfahl_Data(&pile);
+    Free_BodenProfil_Schichten(&profile);
+    Reset_All_State();
+  }
+};
+
+TEST(Erdwiderstand, AtRestAlongThePileInEveryDirection) {
+  Pile p;
+  ASSERT_EQ(p.profile.Schichten[0].Reibungswinkel, 32.5);
+  ASSERT_EQ(p.profile.Schichten[0].Wichte, 19.0);
+  ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
+  EXPECT_EQ(Erdwiderstand_System()->Schichten[0].Kohaesion, 0.0) << "cohesion off";
+  EXPECT_EQ(Erdwiderstand_System()->Kohaesion_Faktor, 0.0);
+  EXPECT_GT(Calc_Erdwiderstand_Verlauf(&p.profile, &p.pile), 0);
+  // 19 · 10 · (1 - sin 32.5°) = 87.91 kN/m².
+  for (double theta : {0.0, 0.7, kPi / 2}) {
+    double above = 0, below = 0;
+    Get_Erdwiderstand_Bei(10.0, theta, &above, &below);
+    EXPECT_NEAR(above, 87.91, 0.005) << theta;
+    EXPECT_NEAR(below, 87.91, 0.005) << theta;
+  }
+  // Over 0..20 m and the diameter: 0.88 · 19 · 20² / 2 · K_0, for θ = 0
+  // (cos θ · E2) and θ = π/2 (sin θ · E1) alike.
+  const double expected = 0.88 * 19.0 * 400.0 / 2 * (1 - std::sin(32.5 * kPi / 180));
+  EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, 0.0, &p.pile), expected, 1e-9);
+  EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, kPi / 2, &p.pile), expected, 1e-9);
+}
+
+TEST(Erdwiderstand, ModesAndCohesion) {
+  struct Row {
+    const char* name;
+    int mode, cohesion;
+    double limit, cohesion_factor;
+  };
+  const Row rows[] = {
+      {"at rest", 0, 0, 1000.0, 0.0},
+      {"plane slip surfaces never curve", 1, 0, 1000.0, 0.0},
+      {"curved from the given angle", 2, 1, 35.0, 0.5},
+  };
+  for (const Row& r : rows) {
+    Pile p;
+    p.param.earth_pressure_basis = r.mode;
+    p.param.min_friction_angle = 35.0;
+    p.param.cohesion_mode = r.cohesion;
+    p.param.cohesion_reduction = 0.5;
+    ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
+    const Erddruck_System* s = Erdwiderstand_System();
+    EXPECT_EQ(s->Modus_passiv, r.mode != 0 ? 1.0 : 0.0) << r.name;
+    EXPECT_EQ(s->Grenzwinkel_gekruemmt, r.limit) << r.name;
+    EXPECT_EQ(s->Kohaesion_Faktor, r.cohesion_factor) << r.name;
+    EXPECT_EQ(s->Schichten[0].Kohaesion, r.cohesion ? 5.0 : 0.0) << r.name;
+  }
+}
+
+TEST(Erdwiderstand, LeaningInPlan) {
+  Pile p;
+  EXPECT_EQ(Is_Neigung_Nicht_Y(&p.pile), 0) << "vertical";
+  const double r = 2.0;
+  struct Row {
+    double degrees;
+    int expected;
+  };
+  for (Row row : {Row{90.5, 0}, Row{89.5, 1}, Row{270.5, 0}, Row{0.0, 1}}) {
+    p.pile.foot[0] = r * std::cos(row.degrees * kPi / 180);
+    p.pile.foot[1] = r * std::sin(row.degrees * kPi / 180);
+    EXPECT_EQ(Is_Neigung_Nicht_Y(&p.pile), row.expected) << row.degrees;
+  }
+}
+
+}  // namespace
