@@ -7,8 +7,11 @@
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "itools/compfile.h"
+#include "outlist/outlist.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/olilayout.h"
+#include "platform/oliview.h"
 #include "platform/propsheet.h"
 #include "platform/vukenv.h"
 #include "platform/vukpath.h"
@@ -19,6 +22,10 @@
 #include "vuklib/history.h"
 
 namespace {
+
+constexpr int kOutputListFlags = 0x380;
+constexpr int kOutputListLayout = 0x1013;
+constexpr const char* kViewList = "VIEW.OLI";
 
 struct SaveState {
   Nachweise* kept_tree = nullptr;
@@ -52,6 +59,22 @@ int Write_Document_Safely() {
   return 1;
 }
 
+// Writes "VIEW.OLI" with the writer, hands it to the viewer or the printer
+// and removes it; a file that cannot be opened is handed to nobody.
+void Hand_Over_View_List(int (*writer)(FILE*), bool print) {
+  FILE* f = Open_Output_List(-1);
+  if (f) {
+    writer(f);
+    std::fclose(f);
+    const char* name = Component_File_Name(kViewList);
+    if (name) {
+      if (print) Quick_OLI_Print(Get_Component_Id(), name);
+      else Quick_OLI_View(Get_Component_Id(), name);
+    }
+  }
+  Remove_Component_File(kViewList);
+}
+
 int Save_With_Hooks() {
   (void)kRegistered;
   if (!Before_Save_Hook("-.INP")) return 0;
@@ -66,7 +89,7 @@ int Before_Save_Hook(const char*) {
   char backup[kMaxFileName + 1];
   if (Build_Component_File_Name(backup, "-inp.bak", sizeof backup))
     VUKCopyFile(Frame().document_name.c_str(), backup, 0);
-  // The desktop's summary list joins here with the output-list chapters.
+  if (!Frame().copy_writing) Write_Desktop_Output_List();
   g_save.kept_tree = Set_Current_Nachweise(New_Nachweise());
   g_save.tree_kept = true;
   return 1;
@@ -97,6 +120,7 @@ void Save_Input_Document() {
   const bool do_list = fr.auto_calc && (fr.stale & kStale_Results);
   if (do_list) Calculate_Now();
   if (Save_With_Hooks()) Append_History("Eingabedaten gespeichert.");
+  if (do_list) Write_Component_Output_List();
 }
 
 int Write_Document_Copy(FILE* f) {
@@ -172,3 +196,43 @@ void End_Program() {
   Exit_Prop_Sheets();
   VUK_Exit(0);
 }
+
+void Show_Global_Help() { Helpview("GlobalHelp"); }
+
+FILE* Open_Output_List(int mode) {
+  FILE* f = Open_Component_File(mode < 0 ? kViewList : "-.OLI", "w");
+  if (!f) return nullptr;
+  if (mode == 0) std::fputs("#NEWPAGE\n", f);
+  OLI_setFlags(f, kOutputListFlags);
+  OLI_setLayout(f, kOutputListLayout);
+  return f;
+}
+
+int Write_Output_List_File(int mode) {
+  FILE* f = Open_Output_List(mode);
+  if (!f) return 0;
+  Write_Output_List(f);
+  std::fclose(f);
+  return 0;
+}
+
+int Write_Component_Output_List() { return Write_Output_List_File(1); }
+
+int Write_View_Output_List() {
+  FILE* f = Open_Output_List(-1);
+  if (!f) return 0;
+  Write_Output_List_View(f);
+  std::fclose(f);
+  return 0;
+}
+
+void View_Output_List() { Hand_Over_View_List(Write_Output_List_View, false); }
+
+void Print_Output_List(int mode) {
+  if (Frame().stale & kStale_Results) Calculate_Now();
+  Hand_Over_View_List(Write_Output_List, mode > 0);
+}
+
+void View_Output_List_Calculated() { Print_Output_List(0); }
+void Print_Output_List_Now() { Print_Output_List(1); }
+void View_Output_List_Now() { View_Output_List_Calculated(); }

@@ -10,23 +10,32 @@
 // The change test compares the current state, written as a document, with
 // the copy ".bak" made earlier.
 //
+// The output list is written into "-.OLI" after a save that calculated, and
+// into the temporary "VIEW.OLI" to be viewed or printed (removed after the
+// hand-over). Each file is set up with flags 0x380 and layout 0x1013 first.
+//
 //   Save_Input_Document, Save_Input_Document_Only
 //   Before_Save_Hook, After_Save_Hook
 //   Write_Document_Copy, Write_Document_Backup, Remove_Document_Backup,
 //   Document_Changed
-//   End_Editing_Sheet, End_Program, Calculate_Now, Save_As
+//   End_Editing_Sheet, End_Program, Calculate_Now, Save_As, Show_Global_Help
+//   Open_Output_List, Write_Output_List_File, Write_Component_Output_List,
+//   Write_View_Output_List, View_Output_List, Print_Output_List,
+//   View_Output_List_Calculated, Print_Output_List_Now, View_Output_List_Now
 #pragma once
 
 #include <cstdio>
 
 // The save command: recalculates first when automatic calculation is on and
 // the results are stale, then writes the document and appends
-// "Eingabedaten gespeichert." to the history after a successful write.
+// "Eingabedaten gespeichert." to the history after a successful write; when
+// it recalculated, it then rewrites "-.OLI".
 void Save_Input_Document();
 // Hooks and writer only; 1 when written and the after-save hook agreed.
 int Save_Input_Document_Only();
 
-// "-inp.bak", and the empty tree in place of the current one. 1.
+// "-inp.bak", the desktop's copy of the output list (not while a copy is
+// written), and the empty tree in place of the current one. 1.
 int Before_Save_Hook(const char* suffix);
 // Removes "-inp.bak" when written, puts the current tree back. 1.
 int After_Save_Hook(const char* suffix, int written);
@@ -55,3 +64,25 @@ void Save_As();
 // Rebuilds a changed system, runs the calculation and clears the stale
 // results on success; the calculation's result.
 int Calculate_Now();
+
+// "GlobalHelp" of the help file.
+void Show_Global_Help();
+
+// Opens and sets up an output-list file: mode < 0 "VIEW.OLI", else "-.OLI"
+// (mode 0 starts it with "#NEWPAGE"). Null when it cannot be opened.
+FILE* Open_Output_List(int mode);
+// The same, with the output list written into it and the file closed. 0.
+int Write_Output_List_File(int mode);
+// The output list into "-.OLI". 0.
+int Write_Component_Output_List();
+// The viewing list into "VIEW.OLI". 0.
+int Write_View_Output_List();
+// Shows the list as it stands (no calculation) through "VIEW.OLI".
+void View_Output_List();
+// Recalculates when the results are stale (whatever automatic calculation
+// says), then prints the list (mode > 0) or shows it through "VIEW.OLI".
+void Print_Output_List(int mode);
+// The same as Print_Output_List(0).
+void View_Output_List_Calculated();
+void Print_Output_List_Now();
+void View_Output_List_Now();

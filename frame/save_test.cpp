@@ -10,6 +10,8 @@
 #include "frame/testing/frame_testing.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/oliview.h"
+#include "platform/transcript.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
@@ -80,6 +82,60 @@ TEST(SaveTest, AFailedWriteKeepsDocumentAndBackupAndRecordsNothing) {
   EXPECT_EQ(Shown_Message_Boxes()[0].lines.at(0), "Schreibfehler !!!");
   EXPECT_EQ(Read_All(program.File(".HIS")), "Di 05.03.2024 (14:07) - Eingabedaten gespeichert.\n");
   EXPECT_EQ(Count_Nachweise(Current_Nachweise()), 2);
+}
+
+// The set-up every output-list file of the frame starts with, and the list
+// itself with stale results (no includes).
+const std::string kListHead = "#SETFLAGS\n 896\n\n#SETLAYOUT\n 4115\n\n";
+const std::string kStaleList =
+    "#SETYPOS\n4 0\n#SETMARGINS\n1 0.000000 0.000000\n#SETFLAGS\n 640\n\n"
+    "#SETYPOS\n4 0\n#SETMARGINS\n1 0.000000 0.000000\n#SETFLAGS\n 960\n\n";
+
+TEST(SaveTest, OutputListIsRewrittenOnlyBySaveThatCalculated) {
+  Saved_Program program;
+  // Automatic calculation off: "-.OLI" stays, the desktop's copy is written.
+  Save_Input_Document();
+  EXPECT_EQ(Read_All(program.File("-.OLI")), "liste\n");
+  EXPECT_EQ(Read_All(program.File("_VUK.OLI")), kStaleList);
+  // On, with stale results: the calculation runs (and fails: nothing to run
+  // yet), then the list is written behind the document.
+  Frame().auto_calc = 1;
+  Save_Input_Document();
+  EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + kStaleList);
+  EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
+  // A copy of the document (change test, backup) leaves the desktop's copy.
+  std::filesystem::remove(program.File("_VUK.OLI"));
+  EXPECT_EQ(Written([](FILE* f) { Write_Document_Copy(f); }), Read_All(program.File("-.INP")));
+  EXPECT_FALSE(std::filesystem::exists(program.File("_VUK.OLI")));
+}
+
+TEST(SaveTest, ListsAreViewedAndPrintedThroughATemporaryCopy) {
+  Saved_Program program;
+  testing_files::ScratchDir box;
+  testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+  View_Output_List();
+  Print_Output_List_Now();
+  View_Output_List_Now();
+  EXPECT_TRUE(Transcript_Contains("VIEW: 0001_BauteilVIEW.OLI"));
+  EXPECT_TRUE(Transcript_Contains("PRINT: 0002_BauteilVIEW.OLI"));
+  EXPECT_TRUE(Transcript_Contains("VIEW: 0003_BauteilVIEW.OLI"));
+  EXPECT_EQ(Read_All(box.File("0002_BauteilVIEW.OLI")), kListHead + kStaleList);
+  EXPECT_FALSE(std::filesystem::exists(program.File("VIEW.OLI")));
+
+  // "-.OLI" on its own: mode 0 starts a new page.
+  EXPECT_EQ(Write_Output_List_File(0), 0);
+  EXPECT_EQ(Read_All(program.File("-.OLI")), "#NEWPAGE\n" + kListHead + kStaleList);
+  EXPECT_EQ(Write_Component_Output_List(), 0);
+  EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + kStaleList);
+  EXPECT_EQ(Write_View_Output_List(), 0);
+  EXPECT_EQ(Read_All(program.File("VIEW.OLI")), kListHead + kStaleList);
+
+  // A list that cannot be opened is handed to nobody.
+  std::filesystem::remove(program.File("VIEW.OLI"));
+  std::filesystem::create_directory(program.File("VIEW.OLI"));
+  View_Output_List();
+  EXPECT_FALSE(Transcript_Contains("0004_"));
+  EXPECT_EQ(Open_Output_List(-1), nullptr);
 }
 
 TEST(SaveTest, ChangeTestComparesWithTheBackupCopy) {

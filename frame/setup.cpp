@@ -13,6 +13,7 @@
 #include "itools/compfile.h"
 #include "itools/oliplot_colour.h"
 #include "nachweise/xnchw.h"
+#include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/events.h"
@@ -41,6 +42,7 @@ int Setup_Program() {
   const char* document = Component_File_Name("-.INP");
   fr.document_name = document ? document : "";
   fr.auto_calc = 0;
+  Set_Recalc_Flags(&fr.stale);
   Init_Helpview(CurOb_Privat_Datapath(), "mora.hlp");
   fr.min_width = 900;
   fr.min_height = 600;

@@ -1,0 +1,28 @@
+// The entry of the component's output list: what the frame writes into
+// "-.OLI" after a save that calculated, into "VIEW.OLI" when the list is
+// viewed or printed, and the desktop's copy "_VUK.OLI". With valid results
+// the list includes the run's lists: the pile's result list "_pfh.oli"
+// (bookmark 15) and the verification list "NWLS.OLI" (bookmark 14); with
+// stale results it includes nothing. The frame tells the list whether the
+// results are stale through its state word.
+//
+//   Set_Recalc_Flags, Write_Output_List, Write_Output_List_View,
+//   Write_Desktop_Output_List
+#pragma once
+
+#include <cstdio>
+
+// The frame's state word: bit 1 set while the results are stale. Without a
+// word (null, the start) the results count as stale.
+void Set_Recalc_Flags(const int* word);
+
+// Writes the output list into the open file. 1 for a null file (nothing
+// written), else 0. The position slots are freed in both cases.
+int Write_Output_List(FILE* file);
+// The same for the frame's view commands.
+int Write_Output_List_View(FILE* file);
+
+// Writes the desktop's copy "_VUK.OLI" of the list; the included lists are
+// copied beside it ("11VUK.OLI", "3VUK.OLI") and included only when their
+// copy succeeded. Old "*VUK.OLI" files are removed first. 0 in all cases.
+int Write_Desktop_Output_List();
