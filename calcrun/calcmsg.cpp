@@ -2,40 +2,388 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
+#include "bexacalc/clcbexax.h"
+#include "calcrun/clcrun.h"
+#include "itools/compfile.h"
+#include "platform/events.h"
+#include "platform/canvas.h"
+#include "platform/infotext.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vank/bewiter.h"
 
 namespace {
 
-std::vector<Calc_Message>& Messages() {
-  static std::vector<Calc_Message> messages;
-  return messages;
+constexpr char kAbortRow[] = "**** Abbruch der Berechnung durch den Anwender ****";
+constexpr char kMissingResults[] = "Fehler beim Lesen der Lastfallergebnisse";
+
+struct CalcMsgState {
+  InfoText* progress = nullptr;
+  InfoText* messages = nullptr;
+  std::vector<Calc_Message> collection;
+  int state = 0;
+  int abort_request = 0;
+  int protocol_rows = 1;
+  ClcBexa_Protocol_Function previous_hook = nullptr;
+  bool hook_installed = false;
+  // Progress-row markers: the row each progress text wrote, -1 none.
+  int lk_row = -1;
+  int lk_index = -1, lk_verification = 0, lk_collective = 0;
+  std::string lk_name;
+  int element_row = -1;
+  int point_row = -1;
+};
+CalcMsgState& State() {
+  static CalcMsgState s;
+  return s;
 }
 
-const int kReset = Register_State_Reset(&Clear_Calc_Messages);
+void Reset_Calc_Messages() {
+  CalcMsgState& s = State();
+  deleteInfoText(s.progress);
+  deleteInfoText(s.messages);
+  if (s.hook_installed) ClcBexa_Set_Protocol_Callback(s.previous_hook);
+  s = CalcMsgState{};
+}
+const int kReset = Register_State_Reset(&Reset_Calc_Messages);
+
+int Style_Of_Kind(int kind) {
+  switch (kind) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 4;
+    case 4: case 5: return 0;
+    default: return 1;
+  }
+}
+
+// Writes into one list: after the last row, or over it.
+int Put_Row(InfoText* list, const char* text, int style, bool replace) {
+  if (!list) return 0;
+  const int rows = nInfoTextRows(list);
+  if (replace && rows > 0) return setInfoTextRow(list, rows - 1, text, style);
+  return addInfoTextRow(list, text, style);
+}
+
+[[noreturn]] void Abort_From_Row() {
+  CalcMsgState& s = State();
+  addInfoTextRow(s.progress, kAbortRow, 2);
+  addInfoTextRow(s.messages, kAbortRow, 2);
+  Abort_Calc();
+}
+
+// The common steps of every row writer: the held-back text, the abort
+// request, the keyboard, then the rows. Returns the last list's row count.
+int Write_Row(int flags, int style, const char* text) {
+  CalcMsgState& s = State();
+  if (!Check_LK2INFO_Complete() && std::strncmp(text, kMissingResults, sizeof kMissingResults - 2) == 0)
+    return 0;
+  if (s.abort_request) {
+    s.abort_request = 0;
+    Abort_From_Row();
+  }
+  while (hitkey() >= 0) {
+    if (getkey() != VUK_KEY_ESC) continue;
+    Init_Message();
+    Fill_Message("Soll die Berechnung abgebrochen werden ?");
+    if (Answer_is_Yes(0)) Abort_From_Row();
+  }
+  const bool replace = (flags & kCalcReplaceLast) != 0;
+  int result = 0;
+  if (flags & kCalcProgressList) result = Put_Row(s.progress, text, style, replace);
+  if (flags & kCalcMessageList) result = Put_Row(s.messages, text, style, replace);
+  return result;
+}
+
+// printf into 1000 characters; false when the text does not fit 999.
+bool Format_Into(char (&buffer)[1000], const char* fmt, va_list args) {
+  if (!fmt) return false;
+  const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
+  return n >= 0 && n < 1000;
+}
+
+int Last_Row(InfoText* list) { return nInfoTextRows(list) - 1; }
+
+// Writes a progress row over its own earlier row while that is the last.
+int Progress_Row(int& marker, int style, const char* text) {
+  CalcMsgState& s = State();
+  const bool own_last = marker >= 0 && marker == Last_Row(s.progress);
+  const int result = Write_Row(kCalcProgressList | (own_last ? kCalcReplaceLast : 0), style, text);
+  marker = Last_Row(s.progress);
+  return result;
+}
+
+int Protocol_Hook(int category, int code, va_list* args) {
+  CalcMsgState& s = State();
+  char line[200];
+  line[0] = '\0';
+  const int result = ClcBexa_Format_Protocol(line, sizeof line, category, code, args);
+  if (s.protocol_rows && result && line[0]) {
+    const int kind = category == 2 ? 2 : category == kClcBexa_Protocol_Problems ? 1 : 0;
+    Show_Calc_Rows(line, kCalcMessageList, kind);
+    const bool over = s.lk_row >= 0 && s.lk_row == Last_Row(s.progress);
+    Show_Calc_Rows(line, kCalcProgressList | (over ? kCalcReplaceLast : 0), kind);
+    if (over) s.lk_row = -1;
+  }
+  return result;
+}
 
 }  // namespace
 
-void Add_Calc_Message(int number, int kind, const char* fmt, ...) {
-  if (fmt == nullptr) return;
-  va_list args;
-  va_start(args, fmt);
-  va_list again;
-  va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, fmt, args);
-  va_end(args);
-  std::string text;
-  if (length > 0) {
-    text.resize(static_cast<size_t>(length) + 1);
-    std::vsnprintf(text.data(), text.size(), fmt, again);
-    text.resize(static_cast<size_t>(length));
-  }
-  va_end(again);
-  for (const Calc_Message& m : Messages())
-    if (m.number == number && m.kind == kind && m.text == text) return;
-  Messages().push_back({number, kind, std::move(text)});
+int Show_Calc_Message(int flags, int kind, const char* text) {
+  return Write_Row(flags, Style_Of_Kind(kind), text ? text : "");
 }
 
-const std::vector<Calc_Message>& Calc_Messages() { return Messages(); }
+int Print_Calc_Message(int flags, int kind, const char* fmt, ...) {
+  char buffer[1000];
+  va_list args;
+  va_start(args, fmt);
+  const bool ok = Format_Into(buffer, fmt, args);
+  va_end(args);
+  return ok ? Show_Calc_Message(flags, kind, buffer) : -1;
+}
 
-void Clear_Calc_Messages() { Messages().clear(); }
+int Print_Calc_Error(const char* fmt, ...) {
+  char buffer[1000];
+  va_list args;
+  va_start(args, fmt);
+  const bool ok = Format_Into(buffer, fmt, args);
+  va_end(args);
+  return ok ? Write_Row(kCalcProgressList | kCalcMessageList, 2, buffer) : -1;
+}
+
+int Print_Calc_Progress(const char* fmt, ...) {
+  char buffer[1000];
+  va_list args;
+  va_start(args, fmt);
+  const bool ok = Format_Into(buffer, fmt, args);
+  va_end(args);
+  return ok ? Write_Row(kCalcProgressList, 0, buffer) : -1;
+}
+
+int Print_Calc_Row(int flags, const char* fmt, ...) {
+  char buffer[1000];
+  va_list args;
+  va_start(args, fmt);
+  const bool ok = Format_Into(buffer, fmt, args);
+  va_end(args);
+  return ok ? Write_Row(flags, 1, buffer) : -1;
+}
+
+int Show_Calc_Rows(const char* text, int flags, int kind) {
+  if (!text) return 0;
+  int result = 0;
+  const char* line = text;
+  for (;;) {
+    const char* end = std::strchr(line, '\n');
+    const size_t length = end ? static_cast<size_t>(end - line) : std::strlen(line);
+    size_t at = 0;
+    do {
+      const size_t piece = length - at > kCalcRowLength ? kCalcRowLength : length - at;
+      const std::string row(line + at, piece);
+      result = Show_Calc_Message(flags, kind, row.c_str());
+      flags &= ~kCalcReplaceLast;
+      at += piece;
+    } while (at < length);
+    if (!end) break;
+    line = end + 1;
+  }
+  return result;
+}
+
+int Add_Calc_Message(int number, int kind, const char* fmt, ...) {
+  CalcMsgState& s = State();
+  s.state |= kind == kCalcMeldung ? kCalcStateMeldung : kind == kCalcFehler ? kCalcStateFehler
+                                                                            : kCalcStateWarnung;
+  // Formatting is bounded: a longer text is cut, and only its first 200
+  // characters are kept anyway.
+  char buffer[512];
+  buffer[0] = '\0';
+  if (fmt) {
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+  }
+  const std::string text(buffer, std::min<size_t>(std::strlen(buffer), kCalcMessageLength));
+  for (const Calc_Message& m : s.collection)
+    if (m.text == text) return 0;
+  s.collection.push_back({number, kind, text});
+  if (kind == kCalcMeldung) return Show_Calc_Message(kCalcMessageList, 0, buffer);
+  if (kind == kCalcFehler) return Show_Calc_Message(kCalcProgressList | kCalcMessageList, 1, buffer);
+  return Show_Calc_Message(kCalcMessageList, 2, buffer);
+}
+
+const std::vector<Calc_Message>& Calc_Messages() { return State().collection; }
+
+void Clear_Calc_Message_List() {
+  State().collection.clear();
+  State().collection.shrink_to_fit();
+}
+
+int Calc_Message_State() { return State().state; }
+
+void New_Calc_Texts() {
+  CalcMsgState& s = State();
+  deleteInfoText(s.progress);
+  deleteInfoText(s.messages);
+  s.progress = newEmptyInfoText();
+  s.messages = newEmptyInfoText();
+}
+
+void Reset_Calc_Texts() {
+  CalcMsgState& s = State();
+  assignInfoText(s.progress, nullptr, 0);
+  assignInfoText(s.messages, nullptr, 0);
+  beginInfoTextAutoScroll(s.progress);
+}
+
+int Activate_Calc_Texts(int x, int y, int width, int height) {
+  const InfoTextStyle styles[5] = {{{0, GREEN_CI, 0, 0, 1, 2}},
+                                   {{2, -1, 0, 0, 1, 2}},
+                                   {{2, RED_CI, 0, 0, 1, 2}},
+                                   {{2, BLUE_CI, 0, 0, 1, 2}},
+                                   {{0, BLUE_CI, 0, 0, 10, 2}}};
+  CalcMsgState& s = State();
+  const int a = activateInfoTextEx(s.progress, x, y, width, height, 10000, 0xd00, styles, 5);
+  const int b = activateInfoTextEx(s.messages, x, y, width, height, 10010, 0xd00, styles, 5);
+  return a && b ? 1 : 0;
+}
+
+void Change_Calc_Texts_Activity(int flags, int state) {
+  if (flags & kCalcProgressList) changeActivityInfoText(State().progress, state);
+  if (flags & kCalcMessageList) changeActivityInfoText(State().messages, state);
+}
+
+void Redraw_Calc_Texts(int which) {
+  if (which != 2) redrawInfoText(State().progress);
+  if (which != 1) redrawInfoText(State().messages);
+}
+
+void Deactivate_Calc_Texts() {
+  deactivateInfoText(State().progress);
+  deactivateInfoText(State().messages);
+}
+
+void Delete_Calc_Texts() {
+  CalcMsgState& s = State();
+  deleteInfoText(s.progress);
+  deleteInfoText(s.messages);
+  s.progress = s.messages = nullptr;
+}
+
+void End_Calc_Autoscroll() { endInfoTextAutoScroll(State().progress); }
+
+int Count_Calc_Rows(int which) {
+  if (which == 1) return nInfoTextRows(State().progress);
+  if (which == 2) return nInfoTextRows(State().messages);
+  return 0;
+}
+
+InfoText* Calc_Text(int which) {
+  return which == 1 ? State().progress : which == 2 ? State().messages : nullptr;
+}
+
+void Begin_Calc_Messages() {
+  CalcMsgState& s = State();
+  Remove_Component_File("NMSG.OLI");
+  assignInfoText(s.messages, nullptr, 0);
+  if (!s.hook_installed) {
+    s.previous_hook = ClcBexa_Set_Protocol_Callback(&Protocol_Hook);
+    s.hook_installed = true;
+  }
+  ClcBexa_Reset_Protocol(6);
+  s.state = 0;
+}
+
+void End_Calc_Messages() {
+  CalcMsgState& s = State();
+  ClcBexa_Close_Protocol();
+  if (s.hook_installed) ClcBexa_Set_Protocol_Callback(s.previous_hook);
+  s.hook_installed = false;
+  s.previous_hook = nullptr;
+}
+
+void Set_Calc_Protocol_Rows(int on) { State().protocol_rows = on ? 1 : 0; }
+
+void Request_Calc_Abort(int on) { State().abort_request = on ? 1 : 0; }
+
+int Show_Lk_Count(int n) {
+  char text[100];
+  std::snprintf(text, sizeof text, "Nichtlineare Berechnung von %d Lastkollektiven", n);
+  State().lk_row = -1;
+  return Write_Row(kCalcProgressList, 0, text);
+}
+
+int Show_Lk_Row(int index, int verification, int collective, const char* name) {
+  CalcMsgState& s = State();
+  s.lk_index = index;
+  s.lk_verification = verification;
+  s.lk_collective = collective;
+  s.lk_name = name ? name : "";
+  char text[400];
+  std::snprintf(text, sizeof text, "%d. Nachweis %d: Lastkollektiv %d: %s", index + 1, verification,
+                collective, s.lk_name.c_str());
+  return Progress_Row(s.lk_row, 1, text);
+}
+
+int Show_Lk_Step(int step) {
+  CalcMsgState& s = State();
+  if (s.lk_index < 0) return 0;
+  char text[420];
+  std::snprintf(text, sizeof text, "%d. Nachweis %d: Lastkollektiv %d: %s [%d]", s.lk_index + 1,
+                s.lk_verification, s.lk_collective, s.lk_name.c_str(), step);
+  return Progress_Row(s.lk_row, 1, text);
+}
+
+void Forget_Lk_Row() { State().lk_index = -1; }
+
+void Remove_Lk_Row() {
+  CalcMsgState& s = State();
+  const int rows = nInfoTextRows(s.progress);
+  if (s.lk_row >= 0 && s.lk_row == rows - 1 && rows >= 2) truncateInfoTextRows(s.progress, rows - 1);
+  s.lk_row = -1;
+}
+
+int Show_Nachweis_Row(int verification, const char* name) {
+  CalcMsgState& s = State();
+  char text[400];
+  std::snprintf(text, sizeof text, "Nachweis %d: %s", verification, name ? name : "");
+  s.element_row = s.point_row = -1;
+  return Write_Row(kCalcProgressList, 0, text);
+}
+
+int Show_Nachweis_Lk_Row(int verification, int collective, const char* name) {
+  char text[400];
+  std::snprintf(text, sizeof text, "Nachweis %d: Lastkollektiv %d: %s", verification, collective,
+                name ? name : "");
+  return Progress_Row(State().element_row, 1, text);
+}
+
+int Show_Nachweispunkt_Row(int i, int count) {
+  char text[100];
+  std::snprintf(text, sizeof text, "Nachweispunkt %d von %d", i + 1, count);
+  return Progress_Row(State().point_row, 1, text);
+}
+
+int Remove_Nachweispunkt_Row(int i, int count) {
+  CalcMsgState& s = State();
+  if (i < count - 1) return count - 1;
+  const int rows = nInfoTextRows(s.progress);
+  if (s.point_row >= 0 && s.point_row == rows - 1) truncateInfoTextRows(s.progress, rows - 1);
+  s.point_row = -1;
+  return count - 1;
+}
+
+int Write_Calc_Messages_Oli(std::FILE* f) {
+  InfoText* list = State().messages;
+  const int rows = nInfoTextRows(list);
+  if (!f || rows <= 0) return 0;
+  std::fputs("\n#CONTENTS\n Fehlermeldungen und Warnungen\n", f);
+  std::fprintf(f, "#SHOWTABLE\n%d 0 0\n0 0 -1 -1\n", 0);
+  for (int r = 0; r < rows; ++r) std::fprintf(f, " %s\n", getInfoText(list, r, nullptr));
+  std::fputs("#END_OF_TEXT\n", f);
+  return std::ferror(f) ? 0 : 1;
+}

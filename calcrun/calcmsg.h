@@ -1,28 +1,122 @@
-// The calculation messages of a run: every step of the run adds what the
-// user must read afterwards (messages, warnings, errors) to one list, each
-// text once.
+// The calculation messages and the two lists of the calculation window: the
+// progress list, which follows the run and overwrites its progress rows in
+// place, and the message list of errors, warnings and notes. Every row that
+// is written polls the keyboard: ESC and a "yes" to the question stop the
+// run (the abort row goes into both lists, then Abort_Calc). Every text a
+// step of the run must leave for the user is added once to the message
+// collection (Add_Calc_Message), which outlives runs.
 //
-//   Add_Calc_Message    adds a printf-style message once
-//   Calc_Messages       the list, for the run's report and tests
-//   Clear_Calc_Messages empties it (a new run; tests reset it too)
+// Writing rows:   Show_Calc_Message, Print_Calc_Message, Show_Calc_Rows,
+//                 Print_Calc_Error, Print_Calc_Progress, Print_Calc_Row
+// Collection:     Add_Calc_Message, Calc_Messages, Clear_Calc_Message_List,
+//                 Calc_Message_State
+// Lists:          New_Calc_Texts, Reset_Calc_Texts, Activate_Calc_Texts,
+//                 Change_Calc_Texts_Activity, Redraw_Calc_Texts,
+//                 Deactivate_Calc_Texts, Delete_Calc_Texts, End_Calc_Autoscroll,
+//                 Count_Calc_Rows, Calc_Text
+// Run:            Begin_Calc_Messages, End_Calc_Messages, Set_Calc_Protocol_Rows,
+//                 Request_Calc_Abort
+// Progress rows:  Show_Lk_Count, Show_Lk_Row, Show_Lk_Step, Forget_Lk_Row,
+//                 Remove_Lk_Row, Show_Nachweis_Row, Show_Nachweis_Lk_Row,
+//                 Show_Nachweispunkt_Row, Remove_Nachweispunkt_Row
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
-// Kinds of messages.
+struct InfoText;
+
+// Kinds of collected messages: 0 a "Meldung", 3 a "Fehler", any other a
+// "Warnung".
 inline constexpr int kCalcMeldung = 0;
 inline constexpr int kCalcWarnung = 1;
 inline constexpr int kCalcFehler = 3;
 
+// Bits of Calc_Message_State.
+inline constexpr int kCalcStateWarnung = 0x1;
+inline constexpr int kCalcStateFehler = 0x2;
+inline constexpr int kCalcStateMeldung = 0x4;
+
+// List selector of the row writers.
+inline constexpr int kCalcProgressList = 0x1;
+inline constexpr int kCalcMessageList = 0x2;
+inline constexpr int kCalcReplaceLast = 0x1000000;
+
+// Characters kept of a collected message.
+inline constexpr int kCalcMessageLength = 200;
+// Longest row of Show_Calc_Rows.
+inline constexpr int kCalcRowLength = 101;
+
 struct Calc_Message {
-  int number;        // 0: shown without a number
+  int number;        // as the caller gave it; not part of the text
   int kind;          // kCalc*
-  std::string text;  // code page 850
+  std::string text;  // code page 850, at most kCalcMessageLength characters
 };
 
-// Adds the formatted message unless the same number, kind and text are in
-// the list already.
-void Add_Calc_Message(int number, int kind, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// Writes text into the lists flags selects, in the row style of the kind
+// (1 -> 2, 2 -> 3, 3 -> 4, 4 and 5 -> 0, others 1). Returns the row count of
+// the last list written, 0 when the text is held back (a missing load-case
+// result while the collective table is incomplete). Does not return when
+// the user stops the run.
+int Show_Calc_Message(int flags, int kind, const char* text);
+// printf-style forms; a text that does not fit 999 characters is not shown
+// (-1).
+int Print_Calc_Message(int flags, int kind, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+int Print_Calc_Error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+int Print_Calc_Progress(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+int Print_Calc_Row(int flags, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// The text cut at every newline and every line into rows of at most 101
+// characters, each shown; the replace bit holds for the first row only.
+int Show_Calc_Rows(const char* text, int flags, int kind);
+
+// Adds the formatted message once (the first 200 characters decide), sets
+// the state bit of its kind and shows it: a "Meldung" in the message list,
+// a "Fehler" in both lists in red, a "Warnung" in the message list in blue.
+// 0 when the text was there already, else what showing it returned.
+int Add_Calc_Message(int number, int kind, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 const std::vector<Calc_Message>& Calc_Messages();
-void Clear_Calc_Messages();
+void Clear_Calc_Message_List();
+int Calc_Message_State();
+
+// Both lists deleted and created empty.
+void New_Calc_Texts();
+// Both lists emptied; the progress list scrolls with its last row.
+void Reset_Calc_Texts();
+// Both lists on the top sheet in the same rectangle, with the five row styles.
+int Activate_Calc_Texts(int x, int y, int width, int height);
+void Change_Calc_Texts_Activity(int flags, int state);
+// which: 1 progress, 2 messages, other both.
+void Redraw_Calc_Texts(int which);
+void Deactivate_Calc_Texts();
+void Delete_Calc_Texts();
+void End_Calc_Autoscroll();
+int Count_Calc_Rows(int which);
+// The list (1 progress, 2 messages), null when not created.
+InfoText* Calc_Text(int which);
+
+// Start of every run: removes the component's "NMSG.OLI", empties the
+// message list, installs the beam engine's protocol hook and clears the
+// state bits. End: closes the engine's protocol and removes the hook.
+void Begin_Calc_Messages();
+void End_Calc_Messages();
+// Whether the beam engine's protocol lines are shown (on at start).
+void Set_Calc_Protocol_Rows(int on);
+// The next row written aborts the run (a cancelled fire analysis sets it).
+void Request_Calc_Abort(int on);
+
+// Progress rows; each overwrites its own row while that row is the last.
+int Show_Lk_Count(int n);
+int Show_Lk_Row(int index, int verification, int collective, const char* name);
+int Show_Lk_Step(int step);
+void Forget_Lk_Row();
+void Remove_Lk_Row();
+int Show_Nachweis_Row(int verification, const char* name);
+int Show_Nachweis_Lk_Row(int verification, int collective, const char* name);
+int Show_Nachweispunkt_Row(int i, int count);
+// At the last point removes the row (when it is last); before it count - 1.
+int Remove_Nachweispunkt_Row(int i, int count);
+
+// The message list as an output-list table into f; 1 when written, 0 when
+// the list is empty or the stream failed.
+int Write_Calc_Messages_Oli(std::FILE* f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
 
@@ -31,9 +32,15 @@ constexpr int kRowHeight = 14;
 
 struct Info_State {
   std::set<InfoText*> lists;
+  // A key the scripted user presses when a row starting with the text is
+  // written (once).
+  std::string trigger_text;
+  int trigger_key = -1;
   void Reset() {
     for (InfoText* i : lists) delete i;
     lists.clear();
+    trigger_text.clear();
+    trigger_key = -1;
   }
 };
 Info_State g_info;
@@ -89,6 +96,14 @@ int Changed(InfoText* info) {
   return static_cast<int>(info->rows.size());
 }
 
+int Changed(InfoText* info, const std::string& written) {
+  if (g_info.trigger_key >= 0 && written.compare(0, g_info.trigger_text.size(), g_info.trigger_text) == 0) {
+    Vuk_Post_Key(g_info.trigger_key);
+    g_info.trigger_key = -1;
+  }
+  return Changed(info);
+}
+
 }  // namespace
 
 InfoText* newEmptyInfoText() {
@@ -115,14 +130,14 @@ int assignInfoText(InfoText* info, const char* text, int style) {
 int addInfoTextRow(InfoText* info, const char* text, int style) {
   if (!Live(info) || !text) return -1;
   info->rows.push_back({text, style});
-  return Changed(info);
+  return Changed(info, text);
 }
 
 int setInfoTextRow(InfoText* info, int row, const char* text, int style) {
   if (!Live(info) || !text || row < 0 || row > static_cast<int>(info->rows.size())) return -1;
   if (row == static_cast<int>(info->rows.size())) info->rows.push_back({text, style});
   else info->rows[static_cast<size_t>(row)] = {text, style};
-  return Changed(info);
+  return Changed(info, text);
 }
 
 const char* getInfoText(InfoText* info, int row, int* style) {
@@ -194,4 +209,10 @@ void beginInfoTextAutoScroll(InfoText* info) {
 
 void endInfoTextAutoScroll(InfoText* info) {
   if (Live(info)) info->auto_scroll = false;
+}
+
+void Press_Key_When_Row_Written(const char* text, int key) {
+  (void)kRegistered;
+  g_info.trigger_text = text ? text : "";
+  g_info.trigger_key = key;
 }

@@ -62,3 +62,8 @@ void deactivateInfoText(InfoText* info);
 // Auto-scroll keeps the last row in view while on.
 void beginInfoTextAutoScroll(InfoText* info);
 void endInfoTextAutoScroll(InfoText* info);
+
+// For tests and scripts: the key (VUK_KEY_...) is queued, as if the user
+// pressed it, when a row starting with text is next written into any list
+// (once; a reset forgets it).
+void Press_Key_When_Row_Written(const char* text, int key);

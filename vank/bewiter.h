@@ -1,0 +1,95 @@
+// The reinforcement iteration of the column verification as far as the
+// calculation run needs it: its settings and run state, the table of the
+// load collectives of a run (LK2INFO) with their analysis status, the
+// switches of the calculation window and the relaxing of the engine's
+// iteration options. The calculation window itself (calcwin) runs one pass:
+// the iteration with a variable reinforcement comes with the column
+// verification.
+//
+//   Bewehrungsiteration_Settings, Bewehrungsiteration_State, LK2INFO
+//   Bewiter_Settings, Bewiter_State, Reset_Bewiter
+//   Init_LK2INFO, Find_LK2INFO_Index, Check_LK2INFO_Complete,
+//   Skip_Lastkollektiv, Is_Lastkollektiv_Computed
+//   Is_Lineare_Berechnung, Is_Nichtlineare_Berechnung, Is_Berechnung_Nachweise,
+//   Is_Nachweise_Bei_Instabilitaet, Is_Iteration_Bew_Faktor, Calc_Debug_Output,
+//   Set_Bewiter_Switch
+//   Is_Zustand2_Nachweistyp, Relax_Iteration_Options
+//   Set_LK2INFO_Abort_Hook
+#pragma once
+
+#include <vector>
+
+struct Grb_Iteration_Options;
+
+struct Bewehrungsiteration_Settings {
+  int mode;            // 0 off, 1 on
+  int second;
+  double tolerance;
+  int ninth;
+  int step_limit;
+  double limit_value;
+};
+
+// One load collective of a run.
+struct LK2INFO {
+  int kind;              // verification kind
+  int collective;        // the collective's number
+  int status[30];        // the engine's status record of its analysis
+  double bedding_factor;
+  double solution_factor;
+  int not_held;
+  int complete;
+  int steps_exceeded;
+  int error;
+  int set;               // 1 once the entry was filled
+};
+
+struct Bewehrungsiteration_State {
+  int mode;              // first word of the settings
+  int not_held;          // collectives that did not hold
+  double max_factor;     // largest reinforcement factor of the run
+  int unstable;
+  std::vector<LK2INFO> entries;
+  std::vector<int> computed;  // 1: to be computed
+};
+
+Bewehrungsiteration_Settings& Bewiter_Settings();
+Bewehrungsiteration_State& Bewiter_State();
+// Settings, state, switches and the abort hook back to their start values.
+void Reset_Bewiter();
+
+// n empty entries (collective numbers given later), all to be computed.
+void Init_LK2INFO(int n);
+// The entry's index of the collective (by its number); an entry not in the
+// table stops the run through the abort hook (never returns then).
+int Find_LK2INFO_Index(int collective);
+// 1 when every entry is set.
+int Check_LK2INFO_Complete();
+void Skip_Lastkollektiv(int index);
+int Is_Lastkollektiv_Computed(int index);
+
+// The window's switches (all on at start); debug output 0.
+enum Bewiter_Switch {
+  kLineareBerechnung,
+  kNichtlineareBerechnung,
+  kBerechnungNachweise,
+  kNachweiseBeiInstabilitaet,
+  kIterationBewFaktor,
+};
+void Set_Bewiter_Switch(Bewiter_Switch which, int on);
+int Is_Lineare_Berechnung();
+int Is_Nichtlineare_Berechnung();
+int Is_Berechnung_Nachweise();
+int Is_Nachweise_Bei_Instabilitaet();
+int Is_Iteration_Bew_Faktor();
+int Calc_Debug_Output();
+
+// 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
+int Is_Zustand2_Nachweistyp(int kind);
+// Step limit = min(limit, current); every displacement tolerance times f1,
+// every force tolerance times f2.
+void Relax_Iteration_Options(Grb_Iteration_Options* options, int limit, double f1, double f2);
+
+// What stops the run when a collective is not in the table (the run installs
+// its abort); without a hook the lookup gives -1.
+void Set_LK2INFO_Abort_Hook(void (*abort)());
