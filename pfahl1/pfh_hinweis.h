@@ -1,0 +1,35 @@
+// Program hints of the pile: each operation tests its own condition and,
+// when it holds, shows a yellow message window with a title and a few
+// lines; hints with an output-list copy also write it into the given file
+// (the copy does not depend on the hint's flag, the window does). The 21
+// flags of Pfh_Hinweis_Flags switch the windows of single hints off.
+//
+// So far the hints the pile pre-check and the rock check ask for:
+//   Pfh_Hinweis_Fels (11), Pfh_Hinweis_Auflage (12), Pfh_Hinweis_Zugpfahl (13),
+//   Pfh_Hinweis_Staendige_Lastfaelle (20), Pfh_Hinweis_Rammpfahl_Tabellen,
+//   Pfh_Hinweise_Reset
+#pragma once
+
+#include <cstdio>
+
+#include "geotech/boden.h"
+#include "pfahl1/pfahl.h"
+
+// 1 when the foot layer is rock and the embedment into the rock suffices
+// (tension pile 5.0 m; else 0.5 m in rock of q_u >= 5 MN/m², 2.5 m in rock
+// of q_u <= 0.5 MN/m², linear between); else 0, with the hint (shown when
+// show is set and its flag is on; written into file when given) when the
+// foot layer is rock.
+int Pfh_Hinweis_Fels(int show, FILE* file, int foot_layer, const BodenProfil* soil,
+                     const PfahlDaten* pile);
+// "Axialer Widerstand aus Erfahrungswerten": an older edition of the
+// empirical values is chosen.
+void Pfh_Hinweis_Auflage(const PfhParam* param, const PfahlDaten* pile);
+// "Anwendung der Erfahrungswerte auf Zugpfähle".
+void Pfh_Hinweis_Zugpfahl(const PfahlDaten* pile);
+// "Mehrere ständige Lastfälle": two or more load cases of permanent actions.
+void Pfh_Hinweis_Staendige_Lastfaelle();
+// "Axiale Pfahlwiderstände für Rammpfähle", always shown.
+void Pfh_Hinweis_Rammpfahl_Tabellen();
+// All 21 flags on; 0.
+int Pfh_Hinweise_Reset();

@@ -1,0 +1,302 @@
+#include "pfahl1/pfh_nwclc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "itools/message.h"
+#include "itools/ombu.h"
+#include "itools/rounding.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_erdwid.h"
+#include "pfahl1/pfh_hinweis.h"
+#include "pfahl1/pfh_laenge.h"
+#include "pfahl1/pfh_wsl.h"
+#include "pfahl1/pfhdurch.h"
+#include "platform/vukstate.h"
+#include "vank/bewiter.h"
+#include "vank/vankbeam.h"
+
+namespace {
+
+struct NwclcState {
+  Pfh_Lastfall_Generierung_Hooks hooks{};
+  bool snapshots = false;
+  PfahlDaten pile{};
+  PfhParam param{};
+  BodenProfil soil{};
+  int length_adapted = 0;
+  double design_error_x = -1.0;
+  int repeat = 0;
+};
+NwclcState& State() {
+  static NwclcState s;
+  return s;
+}
+
+void Free_Snapshots(NwclcState& s) {
+  if (!s.snapshots) return;
+  Free_Pfahl_Data(&s.pile);
+  Free_PfhParam_Data(&s.param);
+  Free_BodenProfil_Schichten(&s.soil);
+  s.snapshots = false;
+}
+
+void Reset_Nwclc() {
+  Free_Snapshots(State());
+  State() = NwclcState{};
+}
+const int kReset = Register_State_Reset(&Reset_Nwclc);
+
+bool Refuse(std::initializer_list<const char*> lines) {
+  const int list = Open_Message_List();
+  Set_Message_List_Symbol(list, 2);
+  for (const char* line : lines) Collect_Message("%s", line);
+  Show_Message_List(0);
+  Close_Message_List(list);
+  return false;
+}
+
+// Refuses a run in rock that the chosen empirical values do not cover.
+bool Rock_Check(const PfahlDaten& pile, const BodenProfil& soil) {
+  if (pile.resistance_mode != 0) return true;
+  bool rock = false;
+  for (int i = 0; i < soil.Anzahl; ++i) rock = rock || soil.Schichten[i].Bodentyp == kFelsig;
+  if (!rock) return true;
+  const int edition = pile.resistance_options[1];
+  char a[200], b[200];
+  if (edition == 1) {
+    std::snprintf(a, sizeof a, "In %s liegen keine Erfahrungswerte der axialen", "EA-Pfähle 2007");
+    std::snprintf(b, sizeof b, "nach %s berechnet werden. Alternativ", "DIN 1054:2005-01");
+    return Refuse({"Berechnung nicht möglich!", " ", a, "Tragfähigkeit in felsigen Böden vor.", " ",
+                   "Bohrpfähle können gegebenfalls mit den Erfahrungswerten", b,
+                   "sind die axialen Widerstandswerte direkt vorzugeben."});
+  }
+  if (edition == 0 && pile.pile_kind == kRammpfahl) {
+    std::snprintf(a, sizeof a, "Für Rammpfähle in felsigen Böden liegen in %s", "DIN 1054:2005-01");
+    return Refuse({"Berechnung nicht möglich!", " ", a, "keine Erfahrungswerte der axialen Tragfähigkeit vor.",
+                   " ", "Bitte wählen Sie einen anderen Pfahltyp, oder",
+                   "geben Sie die axialen Widerstandswerte selbst vor."});
+  }
+  return true;
+}
+
+void Vertical_Axis(PfahlDaten& pile) {
+  pile.head[0] = pile.head[1] = pile.foot[0] = pile.foot[1] = 0.0;
+}
+
+void Consistent_Pile(PfahlDaten& pile, PfhParam& param) {
+  switch (pile.pile_kind) {
+    case kBohrpfahl:
+      pile.inclined = 0;
+      Vertical_Axis(pile);
+      pile.reinforcement_layout = 0;
+      break;
+    case kRammpfahl:
+      if (pile.inclined)
+        pile.transverse_loading = 0;
+      else
+        Vertical_Axis(pile);
+      pile.enlarged_base = 0;
+      pile.casing = 0;
+      if (pile.resistance_mode == 0 && pile.resistance_options[1] == 0) {
+        pile.resistance_options[1] = 2;
+        Pfh_Hinweis_Rammpfahl_Tabellen();
+      }
+      break;
+    default:
+      pile.inclined = 0;
+      pile.enlarged_base = 0;
+      pile.casing = 0;
+      pile.foot_fixed = 0;
+      Vertical_Axis(pile);
+      pile.section_shape = 0;
+      param.internal_stability = 0;
+      break;
+  }
+  if (!Is_Stahlbetonpfahl(&pile)) pile.min_reinforcement = 0;
+  if (!pile.transverse_loading) pile.torsion = 0;
+  else if (!param.spatial) pile.torsion = 0;
+  if (pile.section_shape == 1) {
+    pile.specific_weight = pile.specific_weight_steel;
+    pile.enlarged_base = 0;
+    pile.casing = 0;
+    pile.foot_fixed = 0;
+    pile.base_diameter = -1.0;
+  }
+}
+
+double Round4(double v) { return Round_Value(v, 4); }
+
+// The soil below the foot: a profile too short for the settlement is
+// lengthened by a layer of 1000 m.
+void Extend_Soil(BodenProfil& soil, const PfhParam& param, const PfahlDaten& pile) {
+  if (soil.Anzahl <= 0) return;
+  BodenSchicht& last = soil.Schichten[soil.Anzahl - 1];
+  if (param.layer_constant) {
+    for (int i = 0; i < soil.Anzahl; ++i) {
+      soil.Schichten[i].Es_Unten = soil.Schichten[i].Es_Oben;
+      soil.Schichten[i].Em_Unten = soil.Schichten[i].Em_Oben;
+    }
+    last.Schichtdicke = 1000.0;
+    return;
+  }
+  if (Round4(last.Es_Oben - last.Es_Unten) == 0.0) {
+    last.Schichtdicke = 1000.0;
+    return;
+  }
+  double bottom = soil.z0;
+  for (int i = 0; i < soil.Anzahl; ++i) bottom += soil.Schichten[i].Schichtdicke;
+  const double needed = std::max(5.0 * Get_Pfahl_Durchmesser(nullptr, 0, &pile), 5.0);
+  if (bottom - pile.foot[2] >= needed) return;
+  auto* grown = static_cast<BodenSchicht*>(
+      Tool_Realloc(soil.Schichten, static_cast<long>(sizeof(BodenSchicht)) * (soil.Anzahl + 1), 0));
+  if (!grown) return;
+  soil.Schichten = grown;
+  BodenSchicht& added = soil.Schichten[soil.Anzahl];
+  added = soil.Schichten[soil.Anzahl - 1];
+  added.Em_Unten = added.Em_Oben;
+  added.Schichtdicke = 1000.0;
+  ++soil.Anzahl;
+}
+
+double Pile_Length(const PfahlDaten& p) {
+  return std::sqrt(std::pow(p.foot[0] - p.head[0], 2) + std::pow(p.foot[1] - p.head[1], 2) +
+                   std::pow(p.foot[2] - p.head[2], 2));
+}
+
+void Setup_Iteration(PfahlDaten& pile, const PfhParam& param) {
+  Bewehrungsiteration_Settings& s = Bewiter_Settings();
+  s.mode = 0;
+  if (!param.buckling_check) return;
+  s.mode = 1;
+  s.second = 0;
+  s.tolerance = 0.0001;
+  s.ninth = 1;
+  s.step_limit = param.buckling_steps - 1;
+  s.limit_value = param.buckling_step_area;
+  if (pile.imperfection_mode != 2)
+    pile.head_deflection = 0.5 * pile.effective_length_factor * 0.01 * std::sqrt(Pile_Length(pile));
+  if (!param.spatial) {
+    if (pile.head_support[0] != 0) {
+      pile.head_support[1] = pile.head_support[0];
+      pile.head_spring[1] = pile.head_spring[0];
+    }
+    if (pile.head_support[3] != 0) {
+      pile.head_support[2] = pile.head_support[3];
+      pile.head_spring[2] = pile.head_spring[3];
+    }
+    Set_Pfahl_Lager(&pile);
+  }
+}
+
+// The pile's own section for the beam engine: its shape, its diameter and
+// the concrete modulus of the parameters.
+void Pile_Section(const PfahlDaten& pile, const PfhParam& param) {
+  Set_Vank_Concrete_Modulus(param.e_modulus);
+  AbschnittData* data = Get_Pfahl_Abschnitt_Data();
+  if (!data) return;
+  AbschnittQuerschnitt& q = data->querschnitt;
+  q.kind = pile.section_shape == 1 ? kQuerschnittRechteck : kQuerschnittKreis;
+  q.tapered = 0;
+  q.start.dimension1 = q.start.dimension2 = pile.shaft_diameter;
+  Update_Querschnitt_Geometrie(&q);
+  data->grund_bewehrung = std::max(data->grund_bewehrung, 1e-7);
+}
+
+}  // namespace
+
+Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks() { return &State().hooks; }
+int Pfh_Laenge_Angepasst() { return State().length_adapted; }
+double& Pfh_Design_Error_X() { return State().design_error_x; }
+int Pfh_Repeat_Calc() { return State().repeat; }
+const PfahlDaten* Pfh_Snapshot_Pfahl() { return State().snapshots ? &State().pile : nullptr; }
+const PfhParam* Pfh_Snapshot_Param() { return State().snapshots ? &State().param : nullptr; }
+const BodenProfil* Pfh_Snapshot_Boden() { return State().snapshots ? &State().soil : nullptr; }
+
+int Prepare_Pile_Calculation() {
+  NwclcState& s = State();
+  PfahlDaten& pile = *Current_Pfahl();
+  PfhParam& param = *Current_PfhParam();
+  BodenProfil& soil = *Current_Pfahl_Boden();
+  if (!Rock_Check(pile, soil)) return 0;
+  Free_Snapshots(s);
+  Init_PfhParam(&s.param);
+  Copy_PfhParam(&s.param, &param);
+  Init_Pfahl(pile.number, &s.pile);
+  Copy_Pfahl(&s.pile, &pile);
+  s.soil = BodenProfil{};
+  Copy_BodenProfil(&s.soil, &soil);
+  s.snapshots = true;
+  Consistent_Pile(pile, param);
+  Extend_Soil(soil, param, pile);
+  Setup_Iteration(pile, param);
+  Pfh_Hinweis_Auflage(&param, &pile);
+  Reset_Pfh_Ausnutzung();
+  Pfh_Hinweis_Staendige_Lastfaelle();
+  const bool axial = Use_Axial_Widerstand(&param, &pile);
+  Calc_Axialer_Widerstand(nullptr, 0, &param, &pile, &soil);
+  if (pile.negative_skin_friction && s.hooks.negative_skin) s.hooks.negative_skin();
+  if (s.hooks.generate) s.hooks.generate();
+  if (axial && Has_Zugbelastung()) Pfh_Hinweis_Zugpfahl(&pile);
+  s.length_adapted = 0;
+  if (pile.auto_length && axial && Adapt_Pfahllaenge(&pile, &s.pile, Pfahllaenge_Check())) {
+    s.length_adapted = 1;
+    Calc_Axialer_Widerstand(nullptr, 0, &param, &pile, &soil);
+  }
+  Set_Pfahl_Laenge(&pile);
+  Pile_Section(pile, param);
+  Build_Pfahl_Bettung(&pile, &soil);
+  Set_Pfahl_Lager(&pile);
+  Set_Systemrichtung(&pile);
+  Update_Pfahl_System(0);
+  Fill_Erddruck_System(&param, &soil);
+  Calc_Erdwiderstand_Verlauf(&soil, &pile);
+  Save_Bettung();
+  return 1;
+}
+
+void Offer_Detail_Point() {
+  NwclcState& s = State();
+  if (s.hooks.restore_values) s.hooks.restore_values();
+  if (s.snapshots) {
+    Copy_PfhParam(Current_PfhParam(), &s.param);
+    Copy_Pfahl(Current_Pfahl(), &s.pile);
+    Copy_BodenProfil(Current_Pfahl_Boden(), &s.soil);
+    Free_Snapshots(s);
+  }
+  if (s.hooks.remove) s.hooks.remove();
+  s.repeat = 0;
+  if (s.design_error_x <= -1.0) return;
+  PfhParam& param = *Current_PfhParam();
+  const bool has_point = param.detail_count > 0 && param.detail_points;
+  if (has_point && Round_Value(param.detail_points[0][0] - s.design_error_x, 3) == 0.0) return;
+  const double z = Get_Pfahlachse_Hoehe(s.design_error_x);
+  const int list = Open_Message_List();
+  Collect_Message("Bei der Bemessung ist an der Stelle z = %.2f m ein Fehler aufgetreten.", z);
+  Collect_Message(" ");
+  Collect_Message("Soll zur Kontrolle an dieser Stelle ein Detailnachweispunkt");
+  Collect_Message("eingerichtet, und die Berechnung wiederholt werden ?");
+  if (has_point) {
+    Collect_Message("  ");
+    Collect_Message("Hinweis: Der vorhandene Detailnachweispunkt wird dabei gelöscht!");
+  }
+  if (Ask_Message_List()) {
+    if (!has_point) {
+      auto* points = static_cast<double(*)[2]>(
+          Tool_Realloc(param.detail_points, static_cast<long>(sizeof(double[2])), 1));
+      if (points) {
+        param.detail_points = points;
+        param.detail_count = 1;
+      }
+    }
+    if (param.detail_count > 0 && param.detail_points) {
+      param.detail_points[0][0] = s.design_error_x;
+      param.detail_points[0][1] = z;
+      s.repeat = 1;
+    }
+  }
+  Close_Message_List(list);
+}

@@ -1,0 +1,46 @@
+// The pile's side of a calculation: the pre-check before the calculation
+// window opens (refusal in rock without empirical values, snapshots of the
+// three input records, the pile data made consistent for its type, the soil
+// extended below the foot, the reinforcement iteration set up, hints, the
+// generated load cases, the automatic length, the discretisation and the
+// earth resistance along the pile), and the clean-up after the run (the
+// snapshots back, the generated data removed, the offer of a detail point
+// where a design failed).
+//
+//   Prepare_Pile_Calculation, Offer_Detail_Point
+//   Pfh_Laenge_Angepasst, Pfh_Design_Error_X, Pfh_Repeat_Calc
+//   Pfh_Lastfall_Generierung_Hooks   what the load-case generation installs
+//   Pfh_Snapshot_Pfahl/_Param/_Boden
+#pragma once
+
+#include "geotech/boden.h"
+#include "pfahl1/pfahl.h"
+
+// The pile's generated load cases, collectives and verification sets: the
+// generation installs its operations (each may be null).
+struct Pfh_Lastfall_Generierung_Hooks {
+  void (*generate)() = nullptr;          // load cases, collectives, sets
+  void (*negative_skin)() = nullptr;     // the two negative-skin-friction load cases
+  void (*restore_values)() = nullptr;    // load cases get their saved values back
+  void (*remove)() = nullptr;            // generated data out of actions and tree
+};
+Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks();
+
+// 1: the run may start; 0: refused (a message said why).
+int Prepare_Pile_Calculation();
+// After the run: snapshots back, generated data removed; when a design
+// failed away from the detail point, asks to set one there and repeat.
+void Offer_Detail_Point();
+
+// 1 when the last pre-check lengthened the pile.
+int Pfh_Laenge_Angepasst();
+// Axis position (m from the head) of the last failed design, -1 none.
+double& Pfh_Design_Error_X();
+// 1 when the user asked for a repeated calculation (the detail point is
+// then the first of the parameters' detail points).
+int Pfh_Repeat_Calc();
+
+// The snapshots of the last pre-check (null outside a run).
+const PfahlDaten* Pfh_Snapshot_Pfahl();
+const PfhParam* Pfh_Snapshot_Param();
+const BodenProfil* Pfh_Snapshot_Boden();
