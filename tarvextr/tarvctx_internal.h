@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tarvextr/apphooks.h"
 #include "tarvextr/lfbeiw.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
@@ -41,6 +42,7 @@ struct Run_State {
   const char* error_name = nullptr;  // NULL: "TARVNWER.TMP"
   int origins = 0;
   Nachweis* current_nachweis = nullptr;
+  App_Hooks hooks{};
 };
 
 struct Context {
