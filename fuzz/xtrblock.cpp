@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     });
     if (rows > 0) Read_Xtr_Window(1, rows - 1, 1, &file);
     Reset_Xtr_Window(&file);
-    Close_Xtr_Block_File(&file);
   }
+  Close_Xtr_Block_File(&file);
   return 0;
 }
