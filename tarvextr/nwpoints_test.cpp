@@ -158,7 +158,7 @@ TEST_F(RunPoints, LoadCaseResultViewsAndCollectiveReferences) {
   ASSERT_EQ(Get_Lastfall_Result_Row_View(6, 2, 1, &w, 2, 3, &view), 1);
   EXPECT_EQ(view.data[0], 9.0) << "row 1 of load case 6";
   EXPECT_EQ(view.rows, 1);
-  Clear_Calc_Messages();
+  Clear_Calc_Message_List();
   EXPECT_EQ(Get_Lastfall_Result_View(5, 0, &w, 2, 3, &view), 0);
   EXPECT_EQ(Get_Lastfall_Result_View(5, 2, &w, 2, 3, &view), 0);
   ASSERT_EQ(Calc_Messages().size(), 1u) << "the same message once";
