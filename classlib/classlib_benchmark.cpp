@@ -1,5 +1,13 @@
 // The class library's collections against the standard containers, 100 000
 // distinct integer keys each. Goal: at most three times the reference.
+//
+// The hash table's figure is mostly page faults: its slot arrays are large
+// blocks that the allocator hands back to the system when freed, so every
+// run touches fresh pages (about 900), while the reference's small nodes
+// stay in the allocator's free lists. Where faults are costly (virtual
+// machines) that alone makes several times the reference; with the
+// allocator keeping freed memory (MALLOC_TOP_PAD_=100000000) the table
+// takes about 0.6 of it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

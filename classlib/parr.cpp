@@ -86,7 +86,7 @@ void PArrBase::Copy_From(const PArrBase& source) {
   if (source.size_ == 0) return;
   items_ = Alloc_Slots(source.size_);
   if (!items_) throw std::bad_alloc();
-  capacity_ = source.size_;
+  capacity_ = slots_ = source.size_;
   for (int32_t i = 0; i < source.size_; ++i) items_[i] = source.ops->referenceOnCopy(source.Slot(i));
   size_ = source.size_;
   first_ = 0;
@@ -95,14 +95,14 @@ void PArrBase::Copy_From(const PArrBase& source) {
 void PArrBase::Clear() {
   if (ops->unreference) {
     // In slot order, as the elements lie.
-    for (int32_t s = 0; s < capacity_; ++s) {
-      int32_t i = s >= first_ ? s - first_ : s + (capacity_ - first_);
+    for (int32_t s = 0; s < slots_; ++s) {
+      int32_t i = s >= first_ ? s - first_ : s + (slots_ - first_);
       if (i < size_ && items_[s]) ops->unreference(items_[s]);
     }
   }
   std::free(items_);
   items_ = nullptr;
-  size_ = capacity_ = first_ = 0;
+  size_ = capacity_ = slots_ = first_ = 0;
 }
 
 Thing* PArrBase::newInstance() const { return new PArrBase(); }
@@ -149,14 +149,19 @@ void PArrBase::readBinWith(std::streambuf& in, const ElementOps* o) {
 }
 
 bool PArrBase::Adopt(CltnElem* read, int32_t n, int32_t cap) {
-  CltnElem* slots = Alloc_Slots(cap);
-  if (!slots) {
-    for (int32_t i = n - 1; i >= 0; --i) Unreference(read[i]);
-    return false;
+  // Slots for what was read only: the stored capacity may name far more
+  // than the stream backs.
+  CltnElem* slots = nullptr;
+  if (n > 0) {
+    slots = Alloc_Slots(n);
+    if (!slots) {
+      for (int32_t i = n - 1; i >= 0; --i) Unreference(read[i]);
+      return false;
+    }
+    Move_Slots(slots, read, n);
   }
-  for (int32_t i = 0; i < n; ++i) slots[i] = read[i];
   items_ = slots;
-  size_ = n;
+  size_ = slots_ = n;
   capacity_ = cap;
   first_ = 0;
   return true;
@@ -429,24 +434,28 @@ void PArrBase::Reallocate(int32_t n) {
     if (!slots) throw std::bad_alloc();
   }
   if (size_ > 0) {
-    int32_t tail = std::min(size_, capacity_ - first_);  // from first to the array's end
+    int32_t tail = std::min(size_, slots_ - first_);  // from first to the array's end
     Move_Slots(slots, items_ + first_, tail);
     Move_Slots(slots + tail, items_, size_ - tail);
   }
   std::free(items_);
   items_ = slots;
-  capacity_ = n;
+  capacity_ = slots_ = n;
   first_ = 0;
 }
 
 void PArrBase::Grow() {
-  int32_t n = growCapacity(size_, 1);
+  // Below the capacity (an array read from a stream) only the allocation
+  // grows, in the usual steps; at it the capacity grows as well.
+  bool full = slots_ >= capacity_;
+  int32_t n = full ? growCapacity(size_, 1) : std::min(capacity_, growCapacity(slots_, 1));
   if (n > kMaxSlots) throw std::bad_array_new_length();
   auto* slots = static_cast<CltnElem*>(std::realloc(items_, static_cast<size_t>(n) * sizeof(CltnElem)));
   if (!slots) throw std::bad_alloc();
   items_ = slots;
-  int32_t old = capacity_;
-  capacity_ = n;
+  int32_t old = slots_;
+  slots_ = n;
+  if (full) capacity_ = n;
   if (first_ + size_ <= old) return;
   // A wrapped ring: the part at the old end or the part at the start moves
   // into the new room, whichever is smaller.
@@ -462,7 +471,7 @@ void PArrBase::Grow() {
 
 bool PArrBase::reserve(int32_t n) {
   if (n < size_) n = size_;
-  if (n == capacity_) return true;
+  if (n == capacity_ && n == slots_) return true;
   if (n > kMaxSlots) throw std::bad_array_new_length();
   Reallocate(n);
   return true;
@@ -478,7 +487,7 @@ CltnElem PArrBase::removeLast() { return PArrBase::removeAt(size_ - 1); }
 
 void PArrBase::Make_Contiguous() {
   if (!Wrapped()) return;
-  int32_t tail = capacity_ - first_;  // elements at the array's end
+  int32_t tail = slots_ - first_;  // elements at the array's end
   int32_t head = size_ - tail;        // elements wrapped to its start
   Move_Slots(items_ + head, items_ + first_, tail);
   first_ = 0;
@@ -548,8 +557,8 @@ int32_t PArrBase::cursorPosition(const CltnCursor* cursor) const { return C(curs
 
 CltnElem PArrBase::prepend(CltnElem element) {
   if (!element) return nullptr;
-  if (size_ >= capacity_) Grow();
-  first_ = first_ == 0 ? capacity_ - 1 : first_ - 1;
+  if (size_ >= slots_) Grow();
+  first_ = first_ == 0 ? slots_ - 1 : first_ - 1;
   items_[first_] = element;
   ++size_;
   // Every listed cursor moves, those at the start too.
@@ -559,10 +568,10 @@ CltnElem PArrBase::prepend(CltnElem element) {
 
 CltnElem PArrBase::append(CltnElem element) {
   if (!element) return nullptr;
-  if (size_ >= capacity_) Grow();
+  if (size_ >= slots_) Grow();
   if (size_ == 0) {
     // As at index 0: the first element goes to the last slot.
-    first_ = first_ == 0 ? capacity_ - 1 : first_ - 1;
+    first_ = first_ == 0 ? slots_ - 1 : first_ - 1;
     items_[first_] = element;
   } else {
     items_[Phys(size_)] = element;
@@ -573,9 +582,9 @@ CltnElem PArrBase::append(CltnElem element) {
 
 CltnElem PArrBase::insertAt(int32_t index, CltnElem element) {
   if (!element || index < 0 || index > size_) return nullptr;
-  if (size_ >= capacity_) Grow();
+  if (size_ >= slots_) Grow();
   if (index == 0) {
-    first_ = first_ == 0 ? capacity_ - 1 : first_ - 1;
+    first_ = first_ == 0 ? slots_ - 1 : first_ - 1;
     items_[first_] = element;
   } else if (index == size_) {
     items_[Phys(size_)] = element;
@@ -592,9 +601,9 @@ CltnElem PArrBase::insertAt(int32_t index, CltnElem element) {
       }
     } else if (index < size_ - index) {
       if (first_ == 0) {
-        items_[capacity_ - 1] = items_[0];
+        items_[slots_ - 1] = items_[0];
         Move_Slots(items_, items_ + 1, p - 1);
-        first_ = capacity_ - 1;
+        first_ = slots_ - 1;
       } else {
         Move_Slots(items_ + first_ - 1, items_ + first_, p - first_);
         --first_;
@@ -602,7 +611,7 @@ CltnElem PArrBase::insertAt(int32_t index, CltnElem element) {
       items_[p - 1] = element;
     } else {
       int32_t last = first_ + size_ - 1;
-      if (last == capacity_ - 1) {
+      if (last == slots_ - 1) {
         items_[0] = items_[last];
         Move_Slots(items_ + p + 1, items_ + p, last - 1 - p + 1);
       } else {
@@ -621,7 +630,7 @@ CltnElem PArrBase::removeAt(int32_t index) {
   CltnElem element;
   if (index == 0) {
     element = items_[first_];
-    first_ = first_ + 1 == capacity_ ? 0 : first_ + 1;
+    first_ = first_ + 1 == slots_ ? 0 : first_ + 1;
   } else if (index == size_ - 1) {
     element = Slot(index);
   } else {

@@ -11,8 +11,11 @@
 // Streams (class "PArrBase", number 15): size and capacity, then the elements
 // through the element record. Text "2 17\n5\n6\n"; binary the two counts and
 // the elements as 4-byte integers. A stored size above the stored capacity,
-// a capacity that cannot be allocated or a missing element leaves the array
-// empty and the stream failed.
+// a capacity above the slot limit or a missing element leaves the array
+// empty and the stream failed. A stored capacity reads back as written, but
+// slots are allocated only for the elements read; later additions grow the
+// allocation toward it in the usual steps, so a short stream naming a huge
+// capacity costs no memory.
 //
 //   PArrBase: every operation of CltnBase, OrdCltnBase and SeqCltnBase;
 //   sortWith, searchWith, addSorted, removeSorted, copyToArray;
@@ -130,17 +133,19 @@ class PArrBase : public SeqCltnBase {
   // A new array (delete[]) of the referenceOnCopy of every element; count set.
   CltnElem* copyToArray(int32_t* count) const;
 
-  // The slot of element 0 and the word in slot s (diagnostics of the ring).
+  // The slot of element 0, the word in slot s and the slots allocated
+  // (diagnostics of the ring).
   int32_t firstSlot() const { return first_; }
-  CltnElem slotAt(int32_t s) const { return s >= 0 && s < capacity_ ? items_[s] : nullptr; }
+  int32_t allocatedSlots() const { return slots_; }
+  CltnElem slotAt(int32_t s) const { return s >= 0 && s < slots_ ? items_[s] : nullptr; }
 
   static Thing* createFromText(std::istream& in);
   static Thing* createFromBin(std::streambuf& in);
 
  private:
 
-  int32_t Phys(int32_t i) const { return i < capacity_ - first_ ? first_ + i : i - (capacity_ - first_); }
-  bool Wrapped() const { return capacity_ - size_ < first_; }
+  int32_t Phys(int32_t i) const { return i < slots_ - first_ ? first_ + i : i - (slots_ - first_); }
+  bool Wrapped() const { return slots_ - size_ < first_; }
   CltnElem& Slot(int32_t i) { return items_[Phys(i)]; }
   CltnElem Slot(int32_t i) const { return items_[Phys(i)]; }
   // Listed cursors with a position above (or at, when at_too) index move by delta.
@@ -171,6 +176,10 @@ class PArrBase : public SeqCltnBase {
 
   CltnElem* items_ = nullptr;
   int32_t size_ = 0;
+  // The capacity as set by growth, reserve or a stream, and the slots
+  // allocated (the ring's size): fewer only after reading a stream whose
+  // capacity exceeds its elements, until additions fill what is allocated.
   int32_t capacity_ = 0;
+  int32_t slots_ = 0;
   int32_t first_ = 0;
 };

@@ -109,6 +109,56 @@ TEST(PArrBaseStreams, BrokenStoredFormsLeaveAnEmptyArrayAndAFailedStream) {
   }
 }
 
+TEST(PArrBaseStreams, AStoredCapacityReadsBackWithoutBeingAllocated) {
+  // Twenty bytes naming 0x06000011 slots (800 MB of element words) must
+  // not allocate them; the capacity still reads back and is written again.
+  const unsigned char stored[] = {0x0F, 0, 0, 0, 2, 0, 0, 0, 0x11, 0, 0, 0x06, 5, 0, 0, 0, 6, 0, 0, 0};
+  const std::string bytes(reinterpret_cast<const char*>(stored), sizeof stored);
+  binaryStreamOk = true;
+  std::stringbuf in(bytes);
+  auto* a = castdownChecked<PArrBase>(readObjectBin(in));
+  ASSERT_TRUE(binaryStreamOk);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->size(), 2);
+  EXPECT_EQ(a->capacity(), 0x06000011);
+  EXPECT_EQ(a->allocatedSlots(), 2);
+  std::stringbuf out;
+  writeObjectBin(out, a);
+  EXPECT_EQ(out.str(), bytes);
+
+  // Additions below the capacity keep it and allocate in the usual steps
+  // (2 + 1 + 16 = 19, then 19 + 17 = 36).
+  for (uintptr_t v = 7; v <= 26; ++v) a->append(V(v));
+  EXPECT_EQ(a->capacity(), 0x06000011);
+  EXPECT_EQ(a->allocatedSlots(), 36);
+  EXPECT_EQ(a->at(0), V(5));
+  EXPECT_EQ(a->at(21), V(26));
+  delete a;
+
+  // Small stored capacities: the layout is that of the whole capacity
+  // allocated (the first prepend lands in the last slot), and a full
+  // array grows its capacity by the usual rule (2 -> 2 + 1 + 16).
+  const struct {
+    const char* name;
+    const char* text;
+    int32_t capacity_after_prepend;
+    int32_t first_slot;
+  } rows[] = {
+      {"capacity above the size", "2 17\n5\n6\n", 17, 16},
+      {"capacity equal to the size", "2 2\n5\n6\n", 19, 18},
+      {"empty with a capacity", "0 17\n", 17, 16},
+  };
+  for (const auto& r : rows) {
+    std::istringstream text(r.text);
+    PArrBase b(text);
+    ASSERT_TRUE(text.good()) << r.name;
+    b.prepend(V(4));
+    EXPECT_EQ(b.capacity(), r.capacity_after_prepend) << r.name;
+    EXPECT_EQ(b.firstSlot(), r.first_slot) << r.name;
+    EXPECT_EQ(b.at(0), V(4)) << r.name;
+  }
+}
+
 TEST(PArrBaseStreams, ElementsReadWithTheGivenRecord) {
   // Objects as elements: the record reads them and stays with the array;
   // plain readText goes back to the default record.
@@ -218,11 +268,12 @@ TEST(PArrBaseRing, OnlyTheShorterSideMoves) {
   }
 }
 
-TEST(PArrBaseRing, RandomEditsMatchADeque) {
-  std::mt19937 rng(67);
-  PArrBase a;
-  std::deque<uintptr_t> ref;
-  uintptr_t next = 1;
+// Random insertions and removals at both ends and inside (and, with
+// shrinking, now and then a reserve to the size), checked against a deque
+// holding what the array held at the start.
+void Random_Edits_Match_A_Deque(PArrBase& a, std::deque<uintptr_t> ref, unsigned seed, bool shrinking) {
+  std::mt19937 rng(seed);
+  uintptr_t next = 1000;
   for (int step = 0; step < 4000; ++step) {
     int op = static_cast<int>(rng() % 7);
     int32_t n = static_cast<int32_t>(ref.size());
@@ -249,13 +300,30 @@ TEST(PArrBaseRing, RandomEditsMatchADeque) {
         }
         break;
       case 6:
-        if (rng() % 50 == 0) a.reserve(0);
+        if (shrinking && rng() % 50 == 0) a.reserve(0);
         break;
     }
     ASSERT_EQ(a.size(), static_cast<int32_t>(ref.size())) << "step " << step;
-    ASSERT_LE(a.size(), a.capacity());
+    ASSERT_LE(a.size(), a.allocatedSlots());
+    ASSERT_LE(a.allocatedSlots(), a.capacity());
   }
   EXPECT_EQ(Contents(a), std::vector<uintptr_t>(ref.begin(), ref.end()));
+}
+
+TEST(PArrBaseRing, RandomEditsMatchADeque) {
+  PArrBase a;
+  Random_Edits_Match_A_Deque(a, {}, 67, true);
+}
+
+TEST(PArrBaseRing, RandomEditsOnAnArrayReadWithAHugeCapacity) {
+  // Storage grows lazily toward the stored capacity; the ring must behave
+  // as with the whole capacity allocated.
+  std::istringstream in("3 100000000\n5\n6\n7\n");
+  PArrBase a(in);
+  ASSERT_TRUE(in.good());
+  Random_Edits_Match_A_Deque(a, {5, 6, 7}, 68, false);
+  EXPECT_EQ(a.capacity(), 100000000);
+  EXPECT_LT(a.allocatedSlots(), 10000);
 }
 
 TEST(PArrBaseCursors, ListedCursorsKeepTheirElements) {
