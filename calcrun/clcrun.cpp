@@ -2,13 +2,41 @@
 
 #include <cstdlib>
 
+#include "bexacalc/beamhand.h"
+#include "bexacalc/beammember.h"
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/grbcallback.h"
+#include "bexacalc/grbinit.h"
+#include "bexalib/bondutil.h"
+#include "bexalib/load.h"
+#include "bexalib/system0.h"
+#include "calcrun/calcmsg.h"
+#include "calcrun/clcprep.h"
+#include "calcrun/pfhsumm.h"
+#include "itools/compfile.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_nwclc.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/nwinput.h"
+#include "tarvextr/resnode.h"
+#include "tarvextr/tarvctx.h"
+#include "vank/bewiter.h"
+#include "vank/calcwin.h"
 
 namespace {
 
+int Solve_Load_Cases() {
+  if (!Check_System_and_Loadcases(0)) return 0;
+  return ClcBexa_Solve(0.1);
+}
+
 struct RunState {
   int active = 0;
+  Grb_Callback_Table table{};
+  Calc_Run_Step step = &Solve_Load_Cases;
 };
 RunState& Run() {
   static RunState r;
@@ -17,9 +45,95 @@ RunState& Run() {
 void Reset_Run() { Run() = RunState{}; }
 const int kReset = Register_State_Reset(&Reset_Run);
 
+// Marks the run active and installs the abort of a missing collective for
+// its duration; a guard, so an abort cannot leave it set.
+struct Active_Guard {
+  Active_Guard() {
+    Set_Calc_Run_Active(1);
+    Set_LK2INFO_Abort_Hook(&Abort_Calc);
+  }
+  ~Active_Guard() {
+    Set_Calc_Run_Active(0);
+    Set_LK2INFO_Abort_Hook(nullptr);
+  }
+};
+
+double Sum_Lengths() {
+  double sum = 0.0;
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next)
+    if (a->next) sum += a->length;
+  return sum;
+}
+
+// The run's files, by their exact suffixes: a pattern after the identifier
+// ("P001" + "*.XTR") would also take the files of a component whose
+// identifier merely begins with this one ("P0012sys2.xtr").
+constexpr const char* kListFiles[] = {"NWLP.OLI", "NWLS.OLI", "_PVW.OLI"};
+constexpr const char* kExchangeFiles[] = {"sys2.xtr", "sys4.xtr"};
+
+void Remove_Run_Files() {
+  for (const char* suffix : kListFiles) Remove_Component_File(suffix);
+}
+
+void Remove_Exchange_Files() {
+  for (const char* suffix : kExchangeFiles) Remove_Component_File(suffix);
+}
+
+// The engine's support callback: the support condition's stiffness in the
+// engine's components.
+int Support_Stiffness_Callback(ClcBexa_Interval_Data* data, double* values, double* matrix) {
+  return BondCond_Node_Stiffness(data, Grb_Component_Index(), Grb_Dimension(), values, matrix);
+}
+
+int Count_Loads() {
+  int n = 0;
+  For_Each_Lastfall(
+      Current_Einwirkungen(),
+      [](Lastfall* lc, int*, void* user) {
+        *static_cast<int*>(user) += Count_Lastobjekte(lc);
+        return 1;
+      },
+      &n);
+  return n;
+}
+
+int Prepare_Calc_Run() {
+  Free_All_Result_Nodes();
+  Grb_Callback_Table& table = Run().table;
+  table = Grb_Default_Callback_Table();
+  table.support_matrix = &Support_Stiffness_Callback;
+  Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, Sum_Lengths(), &table);
+  Read_Bop_Faktoren();
+  return 1;
+}
+
+void Feed_Section(Abschnitt* a) {
+  if (a->next) Grb_Define_Section(a->start_x, a->start_x + a->length, a->member);
+}
+
+void Feed_Supports(Abschnitt* a) {
+  BondCond_To_Solver(&a->member->support, a->start_x, 1);
+  if (!a->next) return;
+  const double xa = a->start_x, xe = a->start_x + a->length;
+  if (a == Get_Pfahl_Abschnitt()) {
+    for (int i = 0; i < Get_Bettung_Kopie_Count(); ++i) Grb_Define_Bettung(Get_Bettung_Kopie(i), xa, xe);
+  } else {
+    Grb_Define_Section_Springs(xa, xe, a->member);
+  }
+}
+
+// The window's hooks: the lists, the summary, and the lists gone after a
+// failed run.
+void Open_Texts() {
+  New_Calc_Texts();
+  Reset_Calc_Texts();
+}
+void After_Run() { Show_Pfahl_Summary(); }
+void Failed() { Delete_Calc_Texts(); }
+
 }  // namespace
 
-int Run_Calculation() { return 0; }
+void Set_Calc_Run_Step(Calc_Run_Step step) { Run().step = step ? step : &Solve_Load_Cases; }
 
 int Calc_Run_Active() { return Run().active; }
 
@@ -29,4 +143,66 @@ void Abort_Calc() {
   if (Run().active) throw Calc_Abort{999};
   PrintMessage("Kein Rücksprung nach fatalem Fehler möglich !!!");
   std::exit(999);
+}
+
+void Release_Solver_Results() { ClcBexa_FreeProblem(); }
+
+int Run_Calculation() {
+  if (!Prepare_Pile_Calculation()) return 0;
+  Calc_Window_Hooks hooks;
+  hooks.open_texts = &Open_Texts;
+  hooks.after_run = &After_Run;
+  hooks.failed = &Failed;
+  Set_Calc_Window_Hooks(hooks);
+  int result = 0;
+  Calc_Window(&Start_Calc_Run, &result);
+  Offer_Detail_Point();
+  return result;
+}
+
+int Start_Calc_Run(int, int) {
+  Close_All_Files();
+  Remove_Run_Files();
+  Remove_Exchange_Files();
+  Remove_Component_File("_HOT.oli");
+  return Run_Calc_Guarded();
+}
+
+int Run_Calc_Guarded() {
+  Begin_Calc_Messages();
+  ClcBexa_Set_Tolerance_Length(0.002 * Sum_Lengths());
+  int result = 0;
+  {
+    Active_Guard active;
+    try {
+      result = Run_Calc_Body();
+    } catch (const Calc_Abort&) {
+      Close_All_Files();
+      Release_Solver_Results();
+      Remove_Run_Files();
+      if (Nachweis_Eingabe_Swapped()) Restore_Nachweis_Eingabe("NWIN.TMP");
+      Remove_Component_File("NWIN.TMP");
+      result = 0;
+    }
+  }
+  Remove_Exchange_Files();
+  End_Calc_Messages();
+  return result;
+}
+
+int Run_Calc_Body() {
+  if (!Prepare_Calc_Run()) {
+    Release_Solver_Results();
+    return 0;
+  }
+  if (Sum_Lengths() <= 0.0 || Count_Loads() == 0) {
+    Release_Solver_Results();
+    return 0;
+  }
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next) Feed_Section(a);
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next) Feed_Supports(a);
+  Prepare_All_Lastfaelle();
+  Normalize_Linienlasten();
+  For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
+  return Run().step();
 }

@@ -1,15 +1,31 @@
-// The calculation run as the frame starts it, and the fatal-error exit of
-// every step of a run.
+// The calculation run as the frame starts it: the pile pre-check, the
+// calculation window with the guarded run, the clean-up after it; and the
+// fatal-error exit of every step of a run.
 //
 //   Run_Calculation    the calculate command
+//   Start_Calc_Run     the window's run callback
+//   Run_Calc_Guarded   one run with its recovery and clean-up
+//   Run_Calc_Body      the steps of one run
+//   Release_Solver_Results
 //   Abort_Calc         leaves the run (or, outside one, the program)
 //   Calc_Run_Active    1 while a guarded run is under way
 //   Calc_Abort         what Abort_Calc throws; caught by the guarded run only
+//   Set_Calc_Run_Step  a step of the body run in tests and by the later
+//                      parts of the run (load-case results, verifications)
 #pragma once
 
-// Runs the complete guarded calculation; non-zero when it succeeded. Until
-// the run is built it runs nothing and gives 0, so results stay stale.
+// The calculate command: 0 when the pre-check refused (no window) or the
+// run failed; non-zero when the results are there.
 int Run_Calculation();
+// Closes all files, removes the component's "*.PVW", "_PVW.OLI",
+// "NWL*.OLI", "*.XTR" and "_HOT.oli", then the guarded run.
+int Start_Calc_Run(int a, int b);
+// The run body behind its recovery point: an abort (Calc_Abort) releases the
+// solver, removes the run files and restores the actions and verification
+// tree; 0 then.
+int Run_Calc_Guarded();
+int Run_Calc_Body();
+void Release_Solver_Results();
 
 // Thrown by Abort_Calc inside a run, with the code 999.
 struct Calc_Abort {
@@ -23,3 +39,9 @@ struct Calc_Abort {
 int Calc_Run_Active();
 // Marks the run active or idle (the guarded run; tests).
 void Set_Calc_Run_Active(int on);
+
+// What the run does once the system and the loads are in the engine (the
+// load-case results and the verification step): returns the run's result.
+// Until those parts are built the default checks and solves the load cases.
+using Calc_Run_Step = int (*)();
+void Set_Calc_Run_Step(Calc_Run_Step step);

@@ -1,0 +1,130 @@
+#include "calcrun/clcprep.h"
+
+#include <cstdio>
+
+#include "itools/compfile.h"
+#include "nachweise/bopfile.h"
+#include "nad/nadactive.h"
+#include "nad/nadec2.h"
+#include "nad/nadec3.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+// The run's factors; never 0: before any file the built-in values.
+struct PrepState {
+  double bop[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
+};
+PrepState& State() {
+  static PrepState s;
+  return s;
+}
+const int kReset = Register_State_Reset(&Reset_Calc_Prep);
+
+bool In(int kind, std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+}  // namespace
+
+void Reset_Calc_Prep() { State() = PrepState{}; }
+
+const double* Bop_Faktoren() { return State().bop; }
+
+void Read_Bop_Faktoren() {
+  Write_Bop_File();
+  FILE* f = Open_Component_File("_BOP.EIN", "r");
+  if (!f) return;
+  char word[11];
+  if (std::fscanf(f, "%10s", word) == 1) {
+    double v;
+    for (int i = 0; i < 8 && std::fscanf(f, "%lf", &v) == 1; ++i) State().bop[i] = v;
+  }
+  std::fclose(f);
+}
+
+const EC2_Params* Get_Nachweis_Material_Factors(int kind, double factors[10]) {
+  const EC2_Params* ec2 = Get_NAD_EC2();
+  const double* bop = State().bop;
+  if (In(kind, {1, 2, 3, 7, 8, 9, 32, 34, 38, 42, 44, 48, 62, 64, 68, 998, 999})) {
+    for (int i = 0; i < 10; ++i) factors[i] = 1.0;
+    return ec2;
+  }
+  if (In(kind, {31, 33, 37, 39, 61, 63, 67, 69, 71, 72})) {
+    factors[0] = factors[1] = 1.0;
+    for (int i = 0; i < 8; ++i) factors[2 + i] = bop[i];
+    return ec2;
+  }
+  if (In(kind, {41, 43, 47, 49, 81, 82})) {
+    factors[0] = factors[1] = 1.0;
+    if (ec2) {
+      // The annex entries 49, 53, 52, 56, 50, 54, 51, 55: γc and γs of the
+      // situations 0, 3, 1, 2.
+      const double annex[8] = {ec2->gamma_c[0], ec2->gamma_s[0], ec2->gamma_c[3], ec2->gamma_s[3],
+                               ec2->gamma_c[1], ec2->gamma_s[1], ec2->gamma_c[2], ec2->gamma_s[2]};
+      for (int i = 0; i < 8; ++i) factors[2 + i] = annex[i];
+    } else {
+      for (int i = 0; i < 8; ++i) factors[2 + i] = bop[i];
+    }
+    return ec2;
+  }
+  for (int i = 0; i < 10; ++i) factors[i] = 0.0;
+  return nullptr;
+}
+
+int Get_Stahl_Material_Factors(int kind, double factors[10]) {
+  for (int i = 0; i < 10; ++i) factors[i] = 0.0;
+  if (kind == 211 || kind == 212) {
+    if (const EC3_Params* ec3 = Get_NAD_EC3()) {
+      const EC3_1_Params& p = ec3->ec3_1;
+      const double values[6] = {p.gamma_m0, p.gamma_m1, p.gamma_m2, p.gamma_m0_acc, p.gamma_m1_acc, p.gamma_m2_acc};
+      for (int i = 0; i < 6; ++i) factors[i] = values[i];
+    }
+  } else if (kind == 11 || kind == 12) {
+    factors[0] = 1.1;
+  } else if (kind == 998 || kind == 999) {
+    for (int i = 0; i < 10; ++i) factors[i] = 1.0;
+  }
+  return 0;
+}
+
+void Get_Nachweis_Checks(int kind, int checks[10]) {
+  for (int i = 0; i < 10; ++i) checks[i] = 0;
+  struct Row {
+    std::initializer_list<int> kinds;
+    int c[6];
+  };
+  static const Row rows[] = {
+      {{31, 39, 41, 49}, {1, 1, 1, 0, 0, 2}}, {{32, 42}, {4, 1, 1, 1, 1, 2}},
+      {{33, 43}, {1, 1, 1, 1, 1, 2}},         {{34, 44}, {1, 1, 1, 1, 0, 0}},
+      {{37, 38, 47, 48}, {1, 1, 0, 0, 0, 0}}, {{71, 72, 81, 82}, {0, 3, 0, 0, 0, 0}},
+  };
+  for (const Row& r : rows)
+    if (In(kind, r.kinds))
+      for (int i = 0; i < 6; ++i) checks[i] = r.c[i];
+}
+
+int Normalize_Nachweistyp(int kind) {
+  if (kind == 221) return 121;
+  if (kind == 224) return 124;
+  if (kind == 225) return 125;
+  if (In(kind, {1, 2, 3, 7, 8, 9, 11, 12, 31, 32, 33, 34, 37, 38, 39, 41, 42, 43, 44, 47, 48, 49,
+                61, 62, 63, 64, 67, 68, 69, 71, 72, 81, 82, 121, 122, 123, 124, 125, 211, 212, 222, 998}))
+    return kind;
+  return 999;
+}
+
+int Result_Node_Number(int type, int kind) {
+  if (type < 0 || type > 4) return 0;
+  int group = 0;
+  if (In(kind, {1, 2, 3, 7, 8, 9}))
+    group = 1;
+  else if (In(kind, {11, 12, 31, 32, 33, 34, 37, 38, 39, 41, 42, 43, 44, 47, 48, 49, 61, 62, 63, 64,
+                     67, 68, 69, 71, 72, 81, 82, 121, 122, 123, 124, 211, 212, 222, 221, 224}))
+    group = 5;
+  if (type == 0) return 5;
+  static const int kEnding[5] = {5, 7, 11, 15, 7};
+  return 10000 * Normalize_Nachweistyp(kind) + 100 * group + kEnding[type];
+}

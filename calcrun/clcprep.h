@@ -1,0 +1,38 @@
+// What a calculation run prepares before it feeds the beam engine, and the
+// material factors and result-node numbers the verification drivers use:
+// the material partial factors of the run read back from "_BOP.EIN", the
+// factor record of a verification kind, the single checks of a
+// reinforced-concrete kind, the normalised verification kind and the number
+// of a verification's result node.
+//
+//   Read_Bop_Faktoren, Bop_Faktoren, Reset_Calc_Prep
+//   Get_Nachweis_Material_Factors, Get_Stahl_Material_Factors, Get_Nachweis_Checks
+//   Normalize_Nachweistyp, Result_Node_Number, Is_Nachweis_In_Run_Flags
+#pragma once
+
+struct EC2_Params;
+
+// Writes the settings' factor file, then reads the component's "_BOP.EIN":
+// a first word of at most 10 characters, then up to 8 numbers, stopping at
+// the first that does not read. A missing file keeps the factors (the
+// built-in 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15 before any file).
+void Read_Bop_Faktoren();
+const double* Bop_Faktoren();
+void Reset_Calc_Prep();
+
+// The ten factors of a verification kind (1.0 for the plain kinds, the
+// run's factors for the DIN kinds, the EN 1992 annex factors for the EN
+// kinds, zeros for others); the EN 1992 set of the active annex, null for a
+// kind not listed (and for the EN kinds without an active set).
+const EC2_Params* Get_Nachweis_Material_Factors(int kind, double factors[10]);
+// The steel and internal-force kinds; 0.
+int Get_Stahl_Material_Factors(int kind, double factors[10]);
+// The single checks of a reinforced-concrete kind.
+void Get_Nachweis_Checks(int kind, int checks[10]);
+
+// The kinds the library knows unchanged, 221/224/225 as 121/124/125, any
+// other 999.
+int Normalize_Nachweistyp(int kind);
+// 10000 x normalised kind + 100 x group + ending (05 for type 0, 07 for 1
+// and 4, 11 for 2, 15 for 3); 0 for a type above 4 or below 0.
+int Result_Node_Number(int type, int kind);

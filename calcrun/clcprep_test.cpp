@@ -1,0 +1,99 @@
+#include "calcrun/clcprep.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "itools/compfile.h"
+#include "nachweise/bopfile.h"
+#include "nad/nadactive.h"
+#include "nad/nadec2.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+using testing_files::Read_All;
+using testing_files::ScratchDir;
+
+class RunFactors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    // A long identifier: the file must be found under the whole of it.
+    Set_Component_Id((dir_.path() + "/Pfahl2").c_str());
+  }
+  void TearDown() override { Reset_All_State(); }
+  static std::vector<double> Of(int kind) {
+    std::vector<double> f(10, -1.0);
+    Get_Nachweis_Material_Factors(kind, f.data());
+    return f;
+  }
+  ScratchDir dir_;
+};
+
+TEST_F(RunFactors, BuiltInWithoutAFileNeverZero) {
+  EXPECT_EQ(Of(31), (std::vector<double>{1, 1, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}));
+  EXPECT_EQ(Of(2), std::vector<double>(10, 1.0));
+  EXPECT_EQ(Of(5), std::vector<double>(10, 0.0));
+  double f[10];
+  EXPECT_EQ(Get_Nachweis_Material_Factors(5, f), nullptr);
+}
+
+TEST_F(RunFactors, OneFileNameOnBothSides) {
+  Bop_Einstellungen().factors[0] = 1.6;
+  Read_Bop_Faktoren();
+  EXPECT_EQ(Read_All(dir_.File("Pfahl2_BOP.EIN")),
+            "V2\n 1.60  1.15  1.30  1.00  1.50  1.15  1.50  1.15 \n");
+  EXPECT_EQ(Of(33)[2], 1.6);
+  // Not written: the user's file with three numbers replaces three factors.
+  Reset_All_State();
+  Set_Component_Id((dir_.path() + "/Pfahl2").c_str());
+  Bop_Einstellungen().word = 0;
+  FILE* f = Open_Component_File("_BOP.EIN", "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("V2 1.40 1.10 1.20\n", f);
+  std::fclose(f);
+  Read_Bop_Faktoren();
+  EXPECT_EQ(Of(31), (std::vector<double>{1, 1, 1.4, 1.1, 1.2, 1.0, 1.5, 1.15, 1.5, 1.15}));
+  // A missing file keeps the factors of the previous run.
+  std::remove(dir_.File("Pfahl2_BOP.EIN").c_str());
+  Read_Bop_Faktoren();
+  EXPECT_EQ(Of(31)[2], 1.4);
+}
+
+TEST_F(RunFactors, AnnexFactorsOfTheEnKinds) {
+  const EC2_Params* ec2 = Get_NAD_EC2();
+  ASSERT_NE(ec2, nullptr);
+  const std::vector<double> f = Of(41);
+  EXPECT_EQ(f[2], ec2->gamma_c[0]);
+  EXPECT_EQ(f[3], ec2->gamma_s[0]);
+  EXPECT_EQ(f[4], ec2->gamma_c[3]);
+  EXPECT_EQ(f[9], ec2->gamma_s[2]);
+  double s[10];
+  Get_Stahl_Material_Factors(11, s);
+  EXPECT_EQ(s[0], 1.1);
+  EXPECT_EQ(s[1], 0.0);
+  int c[10];
+  Get_Nachweis_Checks(32, c);
+  EXPECT_EQ(std::vector<int>(c, c + 6), (std::vector<int>{4, 1, 1, 1, 1, 2}));
+}
+
+TEST(ResultNodeNumbers, ByKindAndType) {
+  struct Row {
+    int type, kind, number;
+  };
+  const Row rows[] = {
+      {3, 31, 310515}, {1, 31, 310507}, {4, 31, 310507}, {2, 2, 20111},  {3, 225, 1250015},
+      {2, 221, 1210511}, {3, 998, 9980015}, {3, 5, 9990015}, {0, 31, 5}, {5, 31, 0},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(Result_Node_Number(r.type, r.kind), r.number) << r.type << " " << r.kind;
+  EXPECT_EQ(Normalize_Nachweistyp(5), 999);
+  EXPECT_EQ(Normalize_Nachweistyp(224), 124);
+  EXPECT_EQ(Normalize_Nachweistyp(123), 123);
+}
+
+}  // namespace

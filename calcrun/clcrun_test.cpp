@@ -1,0 +1,130 @@
+#include "calcrun/clcrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/grbcalc.h"
+#include "bexacalc/testing/grb_test_model.h"
+#include "bexalib/load.h"
+#include "bexalib/loadutil.h"
+#include "bexalib/sload.h"
+#include "bexalib/testing/test_chain.h"
+#include "calcrun/calcload.h"
+#include "calcrun/calcmsg.h"
+#include "itools/compfile.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_nwclc.h"
+#include "platform/events.h"
+#include "platform/infotext.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
+
+extern const MemberOps Vank_MemberOps;
+
+namespace {
+
+using testing_files::ScratchDir;
+
+std::string g_dir;  // the test's component folder, for the run step
+
+// A bored pile of D = 0.88 m from 0 to 20 m in the default sand, one
+// section and its foot record, and a load case with a horizontal head load.
+class PileRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    g_dir = dir_.path();
+    Set_Component_Id((g_dir + "/P001").c_str());
+    Init_Pfahl_Startwerte();
+    PfahlDaten& p = *Current_Pfahl();
+    p.head[0] = p.head[1] = p.head[2] = 0.0;
+    p.foot[0] = p.foot[1] = 0.0;
+    p.foot[2] = 20.0;
+    p.pile_kind = kBohrpfahl;
+    p.shaft_diameter = 0.88;
+    p.enlarged_base = 0;
+    chain_ = new test_chain::Chain;
+    Set_Default_MemberOps(&Vank_MemberOps);
+    chain_->Build({20.0, 0.0});
+    Set_Pfahl_Abschnitt(First_Abschnitt());
+    Install_Load_Types();
+    Install_Calc_Load_Feeders();
+    Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+    Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "LF 1", 0, nullptr, nullptr);
+    auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
+    s->global_x = 0.0;
+    s->aux->picture = 20;  // the pile module's general force: X, Y, Z
+    s->aux->load[0] = 100.0;
+  }
+  void TearDown() override {
+    delete chain_;
+    Reset_All_State();
+  }
+  static void Touch(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  static bool Exists(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (f) std::fclose(f);
+    return f != nullptr;
+  }
+  ScratchDir dir_;
+  test_chain::Chain* chain_ = nullptr;
+};
+
+TEST_F(PileRun, SolvesThePileOnItsBedding) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  EXPECT_EQ(Get_ClcBexa_NumLoadcases(), 1);
+  // A long pile (λL = 4.75) with a free head on the constant bedding
+  // k = Es = 10 000 kN/m² of the sand: y0 = 2 H λ / k, λ = (k / 4EI)^¼
+  // (Hetényi), EI = 26 662 600 kN/m² times I of the section's 32-gon of
+  // equal area (0.029437722 m⁴).
+  const double k = Current_Pfahl_Boden()->Schichten[0].Es_Oben;
+  ASSERT_EQ(k, 10000.0);
+  const double ei = 26662600.0 * 0.029437722;
+  const double lambda = std::pow(k / (4.0 * ei), 0.25);
+  const double head = grb_test::Axis_At(0, 0.0, 1, false);
+  EXPECT_NEAR(std::fabs(head), 2.0 * 100.0 * lambda / k, 0.02 * 2.0 * 100.0 * lambda / k);
+  EXPECT_EQ(Calc_Run_Active(), 0);
+  EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr) << "the clean-up ran";
+}
+
+TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
+  for (const char* name : {"P001sys2.xtr", "P001SYS4.XTR", "P001NWLP.OLI", "P001NWIN.TMP", "P0012sys2.xtr"})
+    Touch(dir_.File(name));
+  // The step after the feeding writes a verification row; the user presses
+  // ESC there and answers "yes".
+  Set_Calc_Run_Step([] {
+    Touch(g_dir + "/P001sys2.xtr");
+    Show_Nachweis_Row(1, "Biegung");
+    Show_Calc_Message(kCalcProgressList, 0, "weiter");
+    return 1;
+  });
+  Press_Key_When_Row_Written("Nachweis 1:", VUK_KEY_ESC);
+  Queue_Message_Answer(1);
+  EXPECT_EQ(Run_Calculation(), 0);
+  for (const char* name : {"P001sys2.xtr", "P001SYS4.XTR", "P001NWLP.OLI", "P001NWIN.TMP"})
+    EXPECT_FALSE(Exists(dir_.File(name))) << name;
+  EXPECT_TRUE(Exists(dir_.File("P0012sys2.xtr"))) << "another component's file";
+  EXPECT_EQ(Calc_Run_Active(), 0);
+  EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr);
+}
+
+TEST_F(PileRun, RockRefusalOpensNoWindow) {
+  Current_Pfahl()->resistance_mode = 0;
+  Current_Pfahl()->resistance_options[1] = 1;
+  Current_Pfahl_Boden()->Schichten[0].Bodentyp = kFelsig;
+  EXPECT_EQ(Run_Calculation(), 0);
+  EXPECT_EQ(Calc_Text(1), nullptr) << "no window, no lists";
+}
+
+}  // namespace

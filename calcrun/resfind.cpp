@@ -1,0 +1,121 @@
+#include "calcrun/resfind.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "itools/rounding.h"
+#include "tarvextr/resnode.h"
+
+namespace {
+
+struct Wanted {
+  int kind, number;
+  ResultNode* found;
+};
+
+ResultNode* Find_Node(int kind, int number) {
+  Wanted w{kind, number, nullptr};
+  For_Each_Result_Node(
+      [](ResultNode* node, void* user) {
+        auto* w = static_cast<Wanted*>(user);
+        if (node->kind != w->kind || node->number != w->number) return 1;
+        w->found = node;
+        return 0;
+      },
+      &w);
+  return w.found;
+}
+
+double Value_At(const ResultNode* node, int point, int component) {
+  if (component < 0 || component >= node->components) return 0.0;
+  return node->row_values[static_cast<long>(point) * node->row_stride +
+                          static_cast<long>(component) * node->layer_stride];
+}
+
+bool Equal(double a, double b) { return Round_Value(a - b, 8) == 0.0; }
+
+enum class Extreme { kMin, kMax, kAbsMax };
+
+int Search(Extreme how, int key, int c, int c2, double* value, double* value2, double* extreme,
+           int* count, int** points) {
+  const ResultNode* node = Find_Node(1, key * 100 + 15);
+  if (!node || (node->rows > 0 && !node->row_values)) return 1;
+  const double start = how == Extreme::kMin ? 1e100 : how == Extreme::kMax ? -1e100 : 0.0;
+  double best = start, first = 0.0, second = 0.0;
+  auto of = [&](int p) { return Value_At(node, p, c) + (c2 >= 0 ? Value_At(node, p, c2) : 0.0); };
+  for (int p = 0; p < node->rows; ++p) {
+    const double v = of(p);
+    bool better = false;
+    switch (how) {
+      case Extreme::kMin: better = v < best; break;
+      case Extreme::kMax: better = v > best; break;
+      case Extreme::kAbsMax: better = std::fabs(v) > std::fabs(best); break;
+    }
+    if (!better) continue;
+    // A change within the equality keeps the first point's companions.
+    if (!Equal(v, best)) {
+      first = Value_At(node, p, c);
+      second = c2 >= 0 ? Value_At(node, p, c2) : 0.0;
+    }
+    best = v;
+  }
+  int n = 0;
+  int* list = nullptr;
+  if (points) {
+    list = static_cast<int*>(std::realloc(*points, sizeof(int) * static_cast<size_t>(node->rows > 0 ? node->rows : 1)));
+    if (!list) return 1;
+    *points = list;
+  }
+  for (int p = 0; p < node->rows; ++p) {
+    if (!Equal(of(p), best)) continue;
+    if (list) list[n] = p;
+    ++n;
+  }
+  if (extreme) *extreme = best;
+  if (count) *count = n;
+  if (value) *value = node->rows > 0 ? first : 0.0;
+  if (value2) *value2 = node->rows > 0 ? second : 0.0;
+  return 0;
+}
+
+}  // namespace
+
+int Find_Result_Node_Matrix(int key, int kind, ResultMatrix* matrix, double** extra_rows,
+                            int* extra_count) {
+  if (matrix) *matrix = ResultMatrix{};
+  const ResultNode* node = Find_Node(kind, key * 100 + 15);
+  if (!node || !node->row_values) return 0;
+  if (matrix) *matrix = ResultMatrix{node->row_values, node->rows, node->components, node->row_stride};
+  if (extra_rows && extra_count) {
+    *extra_rows = node->extra_values;
+    *extra_count = node->extra_rows;
+  }
+  return 1;
+}
+
+int Find_Result_Minimum_Points(int key, int c, double* extreme, int* count, int** points) {
+  return Search(Extreme::kMin, key, c, -1, nullptr, nullptr, extreme, count, points);
+}
+int Find_Result_Maximum_Points(int key, int c, double* extreme, int* count, int** points) {
+  return Search(Extreme::kMax, key, c, -1, nullptr, nullptr, extreme, count, points);
+}
+int Find_Result_AbsMax_Points(int key, int c, double* extreme, int* count, int** points) {
+  return Search(Extreme::kAbsMax, key, c, -1, nullptr, nullptr, extreme, count, points);
+}
+int Find_Result_Minimum_Points_Ex(int key, int c, int c2, double* value, double* value2,
+                                  double* extreme, int* count, int** points) {
+  return Search(Extreme::kMin, key, c, c2, value, value2, extreme, count, points);
+}
+int Find_Result_Maximum_Points_Ex(int key, int c, int c2, double* value, double* value2,
+                                  double* extreme, int* count, int** points) {
+  return Search(Extreme::kMax, key, c, c2, value, value2, extreme, count, points);
+}
+int Find_Result_AbsMax_Points_Ex(int key, int c, int c2, double* value, double* value2,
+                                 double* extreme, int* count, int** points) {
+  return Search(Extreme::kAbsMax, key, c, c2, value, value2, extreme, count, points);
+}
+
+char* Empty_Text_Hook(char* buffer, int length) {
+  if (buffer && length > 0) buffer[0] = '\0';
+  return buffer;
+}
