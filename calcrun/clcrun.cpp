@@ -10,12 +10,14 @@
 #include "bexalib/bondutil.h"
 #include "bexalib/load.h"
 #include "bexalib/system0.h"
+#include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
 #include "itools/compfile.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -108,10 +110,11 @@ int Prepare_Calc_Run() {
 }
 
 void Feed_Section(Abschnitt* a) {
-  if (a->next) Grb_Define_Section(a->start_x, a->start_x + a->length, a->member);
+  if (a->next && a->member) Grb_Define_Section(a->start_x, a->start_x + a->length, a->member);
 }
 
 void Feed_Supports(Abschnitt* a) {
+  if (!a->member) return;
   BondCond_To_Solver(&a->member->support, a->start_x, 1);
   if (!a->next) return;
   const double xa = a->start_x, xe = a->start_x + a->length;
@@ -120,6 +123,12 @@ void Feed_Supports(Abschnitt* a) {
   } else {
     Grb_Define_Section_Springs(xa, xe, a->member);
   }
+}
+
+// Single loads of the pile's general pictures keep their parts out of the
+// pile's plane only in a spatial calculation ("räumlich").
+int Feed_Pile_Single_Load(const Einzellast* record, void* solver_case) {
+  return Calc_Define_Single_Load(record, solver_case, Current_PfhParam()->spatial);
 }
 
 // The window's hooks: the lists, the summary, and the lists gone after a
@@ -203,6 +212,9 @@ int Run_Calc_Body() {
   for (Abschnitt* a = First_Abschnitt(); a; a = a->next) Feed_Supports(a);
   Prepare_All_Lastfaelle();
   Normalize_Linienlasten();
+  const Calc_Load_Feeders feeders = {&Calc_Define_Line_Loads, &Feed_Pile_Single_Load};
+  Set_Calc_Load_Feeders(&feeders);
   For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
+  Install_Calc_Load_Feeders();
   return Run().step();
 }

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
+#include "bexacalc/grbinit.h"
 #include "bexacalc/grbcalc.h"
 #include "bexacalc/testing/grb_test_model.h"
 #include "bexalib/load.h"
@@ -62,6 +65,7 @@ class PileRun : public ::testing::Test {
     s->global_x = 0.0;
     s->aux->picture = 20;  // the pile module's general force: X, Y, Z
     s->aux->load[0] = 100.0;
+    load_ = s;
   }
   void TearDown() override {
     delete chain_;
@@ -79,6 +83,7 @@ class PileRun : public ::testing::Test {
   }
   ScratchDir dir_;
   test_chain::Chain* chain_ = nullptr;
+  Einzellast* load_ = nullptr;
 };
 
 TEST_F(PileRun, SolvesThePileOnItsBedding) {
@@ -117,6 +122,30 @@ TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
   EXPECT_TRUE(Exists(dir_.File("P0012sys2.xtr"))) << "another component's file";
   EXPECT_EQ(Calc_Run_Active(), 0);
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr);
+}
+
+// The values of the first load the engine holds at the head, by component.
+std::vector<double> g_head_load;
+int Take_Head_Load() {
+  const auto* load = static_cast<const Grb_Load*>(ClcBexa_NearestInterval(0.0)->loads->load);
+  const int* index = Grb_Component_Index();
+  g_head_load.clear();
+  for (int c = 0; c < 6; ++c) g_head_load.push_back(load->start[index[c]]);
+  return 1;
+}
+
+TEST_F(PileRun, SingleLoadComponentsInThePlaneAndInSpace) {
+  // X, Y, Z = 1, 2, 3 and the moments 4, 5, 6 reach the engine's (u, v, w,
+  // phi x, y, z) as (3, 1, 0, 6, 0, 5) "eben" and (3, 1, 2, 6, 4, 5)
+  // "räumlich".
+  for (int i = 0; i < 6; ++i) load_->aux->load[i] = i + 1.0;
+  Set_Calc_Run_Step(&Take_Head_Load);
+  Current_PfhParam()->spatial = 0;
+  Run_Calculation();
+  EXPECT_EQ(g_head_load, (std::vector<double>{3, 1, 0, 6, 0, 5}));
+  Current_PfhParam()->spatial = 1;
+  Run_Calculation();
+  EXPECT_EQ(g_head_load, (std::vector<double>{3, 1, 2, 6, 4, 5}));
 }
 
 TEST_F(PileRun, RockRefusalOpensNoWindow) {

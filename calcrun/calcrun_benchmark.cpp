@@ -1,0 +1,115 @@
+// Speed of a whole pile run without the window's sheet: a bored pile of
+// D 0.88 m and 20 m in sand with a head load, through the pre-check, the
+// guarded run (engine set-up, feeding, load-case solve) and the clean-up;
+// counters give the seconds of each phase per run. The reference is the
+// beam engine alone on the same model: set up, fed and solved.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bexacalc/beamhand.h"
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/grbcalc.h"
+#include "bexacalc/grbcallback.h"
+#include "bexacalc/grbinit.h"
+#include "bexalib/bondutil.h"
+#include "bexalib/load.h"
+#include "bexalib/loadutil.h"
+#include "bexalib/sload.h"
+#include "bexalib/testing/test_chain.h"
+#include "calcrun/calcload.h"
+#include "calcrun/calcmsg.h"
+#include "calcrun/clcrun.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_nwclc.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
+
+extern const MemberOps Vank_MemberOps;
+
+namespace {
+
+struct Pile_Model {
+  test_chain::Chain* chain = nullptr;
+  Pile_Model() {
+    Reset_All_State();
+    Init_Pfahl_Startwerte();
+    Pfh_Hinweis_Flags()[12] = 0;  // no hint window in the loop
+    PfahlDaten& p = *Current_Pfahl();
+    p.head[0] = p.head[1] = p.head[2] = 0.0;
+    p.foot[0] = p.foot[1] = 0.0;
+    p.foot[2] = 20.0;
+    p.pile_kind = kBohrpfahl;
+    p.shaft_diameter = 0.88;
+    p.enlarged_base = 0;
+    chain = new test_chain::Chain;
+    Set_Default_MemberOps(&Vank_MemberOps);
+    chain->Build({20.0, 0.0});
+    Set_Pfahl_Abschnitt(First_Abschnitt());
+    Install_Load_Types();
+    Install_Calc_Load_Feeders();
+    Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+    Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "LF 1", 0, nullptr, nullptr);
+    auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
+    s->aux->picture = 20;
+    s->aux->load[0] = 100.0;
+    s->aux->load[2] = 1000.0;
+  }
+  ~Pile_Model() {
+    delete chain;
+    Reset_All_State();
+  }
+};
+
+double Seconds_Since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+void BM_PileCalculationRun(benchmark::State& state) {
+  Pile_Model model;
+  double precheck = 0, run = 0, cleanup = 0;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    Prepare_Pile_Calculation();
+    precheck += Seconds_Since(t);
+    t = std::chrono::steady_clock::now();
+    New_Calc_Texts();
+    benchmark::DoNotOptimize(Start_Calc_Run(0, 0));
+    run += Seconds_Since(t);
+    t = std::chrono::steady_clock::now();
+    Offer_Detail_Point();
+    cleanup += Seconds_Since(t);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["precheck_s"] = precheck / n;
+  state.counters["loadcase_solve_s"] = run / n;
+  state.counters["cleanup_s"] = cleanup / n;
+}
+BENCHMARK(BM_PileCalculationRun)->Unit(benchmark::kMillisecond);
+
+// The engine alone on the pile's model as the pre-check leaves it.
+void BM_PileCalculationEngineAlone(benchmark::State& state) {
+  Pile_Model model;
+  Prepare_Pile_Calculation();
+  Grb_Callback_Table table = Grb_Default_Callback_Table();
+  table.support_matrix = [](ClcBexa_Interval_Data* data, double* values, double* matrix) {
+    return BondCond_Node_Stiffness(data, Grb_Component_Index(), Grb_Dimension(), values, matrix);
+  };
+  Abschnitt* pile = First_Abschnitt();
+  for (auto _ : state) {
+    Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, pile->length, &table);
+    Grb_Define_Section(0.0, pile->length, pile->member);
+    for (Abschnitt* a = pile; a; a = a->next) BondCond_To_Solver(&a->member->support, a->start_x, 1);
+    for (int i = 0; i < Get_Bettung_Kopie_Count(); ++i) Grb_Define_Bettung(Get_Bettung_Kopie(i), 0.0, pile->length);
+    For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
+    benchmark::DoNotOptimize(Check_System_and_Solve(0, 0.1));
+    ClcBexa_FreeProblem();
+  }
+  Offer_Detail_Point();
+}
+BENCHMARK(BM_PileCalculationEngineAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
