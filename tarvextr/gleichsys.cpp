@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -290,4 +291,67 @@ int Solve_Nonlinear_System(Nonlinear_System_Fcn fcn, int n, double* x, double* f
                          &lwa, &iterations);
   if (nfev) *nfev = iterations;
   return *info;
+}
+
+namespace {
+
+// The caller's callback under cminpack's signature; remembers the point at
+// which it asked to stop.
+struct Hybrid_Aufruf {
+  Gleichungssystem_Fcn_Differenzen fcn;
+  double* x_stopp;
+  double* f_stopp;
+};
+
+int Hybrid_Rueckruf(void* p, int n, const double* x, double* fvec, int iflag) {
+  auto* a = static_cast<Hybrid_Aufruf*>(p);
+  for (int i = 0; i < n; ++i) a->x_stopp[i] = x[i];
+  a->fcn(&n, a->x_stopp, fvec, &iflag);
+  if (iflag < 0)
+    for (int i = 0; i < n; ++i) a->f_stopp[i] = fvec[i];
+  return iflag;
+}
+
+}  // namespace
+
+int Solve_Nichtlinear_Hybrid(Gleichungssystem_Fcn_Differenzen fcn, int* n, double* x,
+                             double* fvec, double* xtol, int* maxfev, double* epsfcn, int* info,
+                             double* work, int* lwork, int* nfev) {
+  *nfev = 0;
+  const int m = *n;
+  if (*maxfev < 1) *maxfev = 200;
+  if (*epsfcn < 0.0) *epsfcn = 0.0;
+  if (m <= 0 || *xtol < 0.0 || *lwork < Gleichungssystem_Arbeitslaenge_Differenzen(m)) {
+    *info = 0;
+    return 0;
+  }
+  // Work: diag, qtf, four vectors, fjac, r (hybrd1's share of n·(3n + 13)/2).
+  double* diag = work;
+  double* qtf = diag + m;
+  double* wa1 = qtf + m;
+  double* wa2 = wa1 + m;
+  double* wa3 = wa2 + m;
+  double* wa4 = wa3 + m;
+  double* fjac = wa4 + m;
+  double* r = fjac + m * m;
+  const int lr = m * (m + 1) / 2;
+  for (int i = 0; i < m; ++i) diag[i] = 1.0;
+  // The stop point needs room beyond the caller's work; small systems keep
+  // it on the stack.
+  double puffer[32];
+  std::vector<double> gross;
+  double* stopp = puffer;
+  if (2 * m > 32) {
+    gross.resize(2 * static_cast<size_t>(m));
+    stopp = gross.data();
+  }
+  Hybrid_Aufruf a{fcn, stopp, stopp + m};
+  int i = hybrd(Hybrid_Rueckruf, &a, m, x, fvec, *xtol, *maxfev, m - 1, m - 1, *epsfcn, diag, 2,
+                100.0, 0, nfev, fjac, m, r, lr, qtf, wa1, wa2, wa3, wa4);
+  if (i < 0) {
+    for (int k = 0; k < m; ++k) x[k] = a.x_stopp[k], fvec[k] = a.f_stopp[k];
+  }
+  if (i == 5) i = 4;
+  *info = i;
+  return i;
 }

@@ -59,3 +59,14 @@ using Nonlinear_System_Fcn = void (*)(int* n, double* x, double* fvec, double* f
 int Solve_Nonlinear_System(Nonlinear_System_Fcn fcn, int n, double* x, double* fvec,
                            double* fjac, int ldfjac, double tol, int maxfev, int* info,
                            double* wa, int lwa, int* nfev);
+
+// Powell's hybrid method with a forward-difference Jacobian over the full
+// band, diagonal scaling 1, step bound factor 100, no printing (MINPACK's
+// hybrd). The callback is called as fcn(n, x, fvec, iflag) and may set iflag
+// negative to stop; x and fvec then hold the point it stopped at. maxfev
+// below 1 becomes 200 and counts calls of fcn (nfev); a negative epsfcn
+// becomes 0; lwork below n·(3n + 13)/2: info 0 and nothing done. info as
+// above, by evaluations instead of iterations (2: maxfev calls). Returns info.
+int Solve_Nichtlinear_Hybrid(Gleichungssystem_Fcn_Differenzen fcn, int* n, double* x,
+                             double* fvec, double* xtol, int* maxfev, double* epsfcn, int* info,
+                             double* work, int* lwork, int* nfev);

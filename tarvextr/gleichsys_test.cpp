@@ -220,4 +220,50 @@ TEST(Gleichungssystem, Hybrj1Interface) {
   EXPECT_EQ(g_other_calls, 0);
 }
 
+// Stops once |f| is small: f = x² − 2 from x = 1.
+int g_fcn_calls = 0;
+void Fcn_Hybrd_Stop(int*, double* x, double* fvec, int* iflag) {
+  ++g_fcn_calls;
+  fvec[0] = x[0] * x[0] - 2.0;
+  if (std::fabs(fvec[0]) < 1e-6) *iflag = -1;
+}
+
+TEST(Gleichungssystem, HybrdInterface) {
+  const Problem& p = kProblems[0];
+  g_problem = &p;
+  int n = 2, maxfev = 0, info = -9, nfev = -9, lwork = 18;  // 19 needed for n = 2
+  double x[2] = {p.start[0], p.start[1]}, f[2], wa[19], xtol = 1e-10, epsfcn = -1.0;
+  // Short work array: info 0, nothing done; the settings are still normalised.
+  EXPECT_EQ(Solve_Nichtlinear_Hybrid(Fcn_D, &n, x, f, &xtol, &maxfev, &epsfcn, &info, wa, &lwork,
+                                     &nfev), 0);
+  EXPECT_EQ(info, 0);
+  EXPECT_EQ(maxfev, 200);
+  EXPECT_EQ(epsfcn, 0.0);
+  EXPECT_EQ(x[0], p.start[0]);
+
+  // The same run as the library's hybrd1 (same defaults: full band, scaling
+  // 1, factor 100), bit for bit; nfev counts calls of the residuals.
+  lwork = 19;
+  maxfev = 600;  // hybrd1's 200·(n + 1)
+  Solve_Nichtlinear_Hybrid(Fcn_D, &n, x, f, &xtol, &maxfev, &epsfcn, &info, wa, &lwork, &nfev);
+  double xr[2] = {p.start[0], p.start[1]}, fr[2], war[19];
+  const int info_ref = hybrd1(Ref_D, nullptr, 2, xr, fr, 1e-10, war, 19);
+  EXPECT_EQ(info, info_ref == 5 ? 4 : info_ref);
+  EXPECT_EQ(x[0], xr[0]);
+  EXPECT_EQ(x[1], xr[1]);
+  EXPECT_GT(nfev, 2);
+
+  // A stop by the callback hands back the point it stopped at (√2 to the
+  // residual test), not the solver's previous iterate.
+  n = 1, lwork = 8, maxfev = 100, g_fcn_calls = 0;
+  double y = 1.0, fy = 0.0, w1[8];
+  xtol = 0.0, epsfcn = 0.0;
+  Solve_Nichtlinear_Hybrid(Fcn_Hybrd_Stop, &n, &y, &fy, &xtol, &maxfev, &epsfcn, &info, w1,
+                           &lwork, &nfev);
+  EXPECT_EQ(info, -1);
+  EXPECT_NEAR(y, std::sqrt(2.0), 1e-6);
+  EXPECT_LT(std::fabs(fy), 1e-6);
+  EXPECT_EQ(nfev, g_fcn_calls);
+}
+
 }  // namespace

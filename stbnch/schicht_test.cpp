@@ -1,0 +1,175 @@
+#include "stbnch/schicht.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "material/stbmat.h"
+
+namespace {
+
+Schichtenquerschnitt Platte() {
+  Schichtenquerschnitt q;
+  Init_Schichtenquerschnitt(&q);
+  return q;
+}
+
+double Flaeche(const Schichtenquerschnitt& q) {
+  double a = 0.0;
+  for (int i = 0; i < q.anzahl_schichten; ++i)
+    a += (q.z_unten[i] - q.z_oben[i]) * (q.breite_oben[i] + q.breite_unten[i]) / 2.0;
+  return a;
+}
+
+TEST(Schichtenquerschnitt, ConcreteLaw) {
+  // Parabola σ = −fc·(1 − (1 − ε/εc2)²), fc 17500, εc2 −0.002; tension off.
+  Betonlinie b = Platte().beton;
+  struct Fall {
+    const char* name;
+    double eps, sigma;
+  } faelle[] = {
+      {"parabola", -0.001, -17500.0 * 0.75},
+      {"plateau", -0.003, -17500.0},
+      {"beyond eps_cu still plateau", -0.01, -17500.0},
+      {"tension off", 0.0001, 0.0},
+  };
+  for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(Get_Betonspannung(&b, f.eps), f.sigma) << f.name;
+
+  // Tension branch: fct 2000, εct1 0.00005, εctu 0.0001, the same parabola.
+  b.fct = 2000.0, b.eps_ct1 = 0.00005, b.eps_ctu = 0.0001;
+  EXPECT_DOUBLE_EQ(Get_Betonspannung(&b, 0.000025), 1500.0);
+  EXPECT_DOUBLE_EQ(Get_Betonspannung(&b, 0.00008), 2000.0);
+  EXPECT_DOUBLE_EQ(Get_Betonspannung(&b, 0.00011), 0.0);
+
+  // Nonlinear law k = 2: σ = −fc·η(2 − η)/(1 + 0·η), at η = 0.5 −0.75 fc.
+  b.art = 1;
+  EXPECT_DOUBLE_EQ(Get_Betonspannung(&b, -0.001), -17500.0 * 0.75);
+  EXPECT_DOUBLE_EQ(Sigma_Nichtlinear(-10.0, 3.0, 0.5), -10.0 * 0.5 * 2.5 / 1.5);
+}
+
+TEST(Schichtenquerschnitt, SteelLaw) {
+  Schichtenquerschnitt q = Platte();
+  const Stahllinie& s = q.stahl_stab;
+  EXPECT_DOUBLE_EQ(Get_Stahlspannung(&s, nullptr, 0.002), 420000.0);   // Es·ε
+  EXPECT_DOUBLE_EQ(Get_Stahlspannung(&s, nullptr, 0.003), 500000.0);   // yield, k 1
+  EXPECT_DOUBLE_EQ(Get_Stahlspannung(&s, nullptr, -0.01), -500000.0);
+  EXPECT_DOUBLE_EQ(Get_Stahlspannung(&s, nullptr, -0.001), -210000.0);
+  // Net of the concrete plateau at −0.003: −(500000 − 17500).
+  Stahllinie netto = s;
+  netto.netto = 1;
+  EXPECT_DOUBLE_EQ(Get_Stahlspannung(&netto, &q.beton, -0.003), -482500.0);
+  EXPECT_DOUBLE_EQ(Get_Stahlspannung(&netto, nullptr, -0.003), -500000.0);
+
+  // Hardening k 1.08 to εsu 0.025, continued beyond.
+  Stahllinie h = s;
+  h.k = 1.08, h.eps_su = 0.025;
+  EXPECT_NEAR(Get_Stahlspannung(&h, nullptr, 0.025), 540000.0, 1e-6);
+  const double eps_y = 500000.0 / 2.1e8;
+  EXPECT_NEAR(Get_Stahlspannung(&h, nullptr, 0.035),
+              500000.0 + 40000.0 / (0.025 - eps_y) * (0.035 - eps_y), 1e-6);
+  // Yield is detected 0.005 kN/m² above fy (rounded to 2 decimals): 0.004
+  // above stays elastic, 0.006 above is on the hardening line.
+  EXPECT_NEAR(Get_Stahlspannung(&h, nullptr, (500000.0 + 0.004) / 2.1e8), 500000.004, 1e-6);
+  EXPECT_NEAR(Get_Stahlspannung(&h, nullptr, (500000.0 + 0.006) / 2.1e8), 500000.0, 1e-4);
+  // Degenerate: εsu equal to the yield strain with k ≠ 1.
+  h.eps_su = eps_y;
+  EXPECT_EQ(Get_Stahlspannung(&h, nullptr, 0.01), 1e100);
+  h.k_d = 1.1, h.eps_su_d = eps_y;
+  EXPECT_EQ(Get_Stahlspannung(&h, nullptr, -0.01), -1e100);
+}
+
+TEST(Schichtenquerschnitt, CircleAndRingLayers) {
+  // The 128-gon of equal area: R' = R·√(φ/sin φ), φ = π/64.
+  Schichtenquerschnitt q = Platte();
+  ASSERT_EQ(Set_Kreisring_Schichten(&q, 0.5, 0.0), 1);
+  EXPECT_EQ(q.anzahl_schichten, 64);
+  EXPECT_NEAR(q.z_schwerpunkt, 0.50010042, 1e-8);
+  EXPECT_NEAR(q.hoehe, 1.00020083, 1e-8);
+  EXPECT_NEAR(q.kreis_vergroesserung, 0.00010042, 1e-8);
+  EXPECT_NEAR(Flaeche(q), std::numbers::pi * 0.25, 1e-12);
+  EXPECT_NEAR(Calc_Schwerpunkt_Schichten(&q), q.z_schwerpunkt, 1e-12);
+  for (int i = 0; i < 64; ++i) {
+    const double z = (q.z_oben[i] + q.z_unten[i]) / 2.0;
+    EXPECT_NEAR(q.breite_achse[i] + q.breite_steigung[i] * z,
+                (q.breite_oben[i] + q.breite_unten[i]) / 2.0, 1e-12) << "layer " << i;
+  }
+  // A ring R 0.5, Ri 0.3: the hole's chords make the area that of the
+  // annulus π(R² − Ri²) to within half a percent.
+  ASSERT_EQ(Set_Kreisring_Schichten(&q, 0.5, 0.3), 1);
+  EXPECT_NEAR(Flaeche(q), std::numbers::pi * (0.25 - 0.09), 0.005 * std::numbers::pi * 0.16);
+  EXPECT_NEAR(Calc_Schwerpunkt_Schichten(&q), q.z_schwerpunkt, 1e-9);
+}
+
+TEST(Schichtenquerschnitt, FromCheckData) {
+  Stbmat m{};
+  ASSERT_EQ(New_Stbmat(&m, 1, 2), 0);
+  m.beton[0].fcd = 17.0, m.beton[0].eps_c2 = -2.0, m.beton[0].eps_cu2 = -3.5;
+  m.beton[0].n_exponent = 2.0;
+  m.bewehrung[0].fyd = 434.78, m.bewehrung[0].ftd = 434.78, m.bewehrung[0].eps_su = 25.0;
+  m.bewehrung[0].es = 200000.0, m.bewehrung[0].eps_s_grenz = 3.0;
+  m.bewehrung[1] = m.bewehrung[0];
+  m.bewehrung[1].fyd = 400.0, m.bewehrung[1].ftd = 440.0;
+
+  Schichtenquerschnitt q = Platte();
+  // T-section: h 60, web 30, flange 15 × 100 cm, covers 5 cm, z_s 20 cm.
+  ASSERT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 1, 60, 30, 15, 100, 0, 0, 5, 5, 20, &m), 1);
+  EXPECT_EQ(q.anzahl_schichten, 2);
+  EXPECT_DOUBLE_EQ(q.z_unten[0], 0.15);
+  EXPECT_DOUBLE_EQ(q.breite_achse[0], 1.0);
+  EXPECT_DOUBLE_EQ(q.breite_achse[1], 0.3);
+  EXPECT_DOUBLE_EQ(q.hoehe, 0.6);
+  EXPECT_DOUBLE_EQ(q.z_schwerpunkt, 0.2);
+  EXPECT_DOUBLE_EQ(q.z_bewehrung_oben, 0.05);
+  EXPECT_DOUBLE_EQ(q.z_bewehrung_unten, 0.55);
+  EXPECT_DOUBLE_EQ(q.z_lage[0], 0.55);
+  EXPECT_DOUBLE_EQ(q.z_lage[1], 0.05);
+  EXPECT_EQ(q.anzahl_lagen, 2);
+  EXPECT_DOUBLE_EQ(q.beton.fc, 17000.0);
+  EXPECT_DOUBLE_EQ(q.beton.eps_cu, -0.0035);
+  EXPECT_DOUBLE_EQ(q.stahl_unten.fy, 434780.0);
+  EXPECT_DOUBLE_EQ(q.stahl_unten.es, 2e8);
+  EXPECT_DOUBLE_EQ(q.stahl_unten.eps_su, 0.025);
+  EXPECT_DOUBLE_EQ(q.stahl_unten.eps_grenz, 0.003);
+  EXPECT_DOUBLE_EQ(q.stahl_oben.fy, 400000.0);
+  EXPECT_DOUBLE_EQ(q.stahl_oben.k, 1.1);
+  EXPECT_EQ(q.kreis_vergroesserung, 0.0);
+
+  // I-section: the third layer is the bottom flange.
+  ASSERT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 2, 60, 30, 15, 100, 10, 50, 5, 5, 25, &m), 1);
+  EXPECT_EQ(q.anzahl_schichten, 3);
+  EXPECT_DOUBLE_EQ(q.z_oben[2], 0.5);
+  EXPECT_DOUBLE_EQ(q.breite_achse[2], 0.5);
+
+  // Circle R 40, cover 5 cm, no hole: bar rings at R − d1 and Ri + d2.
+  ASSERT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 3, 40, 0, 0, 0, 0, 0, 5, 5, 0, &m), 1);
+  EXPECT_EQ(q.anzahl_schichten, 64);
+  EXPECT_DOUBLE_EQ(q.r_bewehrung_aussen, 0.35);
+  EXPECT_DOUBLE_EQ(q.r_bewehrung_innen, 0.05);
+  EXPECT_EQ(q.as_max_aussenring, -1.0);
+  EXPECT_GT(q.kreis_vergroesserung, 0.0);
+
+  // A rectangle afterwards holds no circle enlargement.
+  ASSERT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &m), 1);
+  EXPECT_EQ(q.kreis_vergroesserung, 0.0);
+  EXPECT_EQ(q.anzahl_schichten, 1);
+
+  // Another type changes nothing.
+  const Schichtenquerschnitt vorher = q;
+  EXPECT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 4, 50, 30, 0, 0, 0, 0, 5, 5, 25, &m), 0);
+  EXPECT_EQ(q.beton.fc, vorher.beton.fc);
+  EXPECT_EQ(q.hoehe, vorher.hoehe);
+  Free_Stbmat(&m);
+}
+
+TEST(Schichtenquerschnitt, TSectionCentroid) {
+  // Flange 1.0 × 0.2, web 0.3 × 0.4: (0.12·0.4 + 0.2·0.1)/(0.12 + 0.2) = 0.2125.
+  Schichtenquerschnitt q = Platte();
+  Set_Plattenbalken_Schichten(&q, 0.6, 0.2, 1.0, 0.3);
+  EXPECT_DOUBLE_EQ(q.z_schwerpunkt, 0.2125);
+  EXPECT_DOUBLE_EQ(Calc_Schwerpunkt_Schichten(&q), 0.2125);
+  q.anzahl_schichten = 0;
+  EXPECT_EQ(Calc_Schwerpunkt_Schichten(&q), 0.0);
+}
+
+}  // namespace

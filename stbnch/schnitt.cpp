@@ -1,0 +1,218 @@
+#include "stbnch/schnitt.h"
+
+#include <cmath>
+
+#include "stbnch/bemerg.h"
+
+namespace {
+
+// Gauss-Legendre on [0, 1].
+constexpr double kG3x[3] = {0.5 - 0.3872983346207416885, 0.5, 0.5 + 0.3872983346207416885};
+constexpr double kG3w[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
+constexpr double kG5x[5] = {0.5 - 0.4530899229693319963, 0.5 - 0.2692346550528415455, 0.5,
+                            0.5 + 0.2692346550528415455, 0.5 + 0.4530899229693319963};
+constexpr double kG5w[5] = {0.1184634425280945438, 0.2393143352496832340, 0.2844444444444444444,
+                            0.2393143352496832340, 0.1184634425280945438};
+
+// Uniform stress s over [zo, zu] of a layer of width achse + steigung·z.
+void Add_Konstant(double s, double achse, double steigung, double zo, double zu, double* N,
+                  double* S) {
+  if (zu <= zo) return;
+  *N += s * (achse * (zu - zo) + steigung * (zu * zu - zo * zo) / 2.0);
+  *S += s * (achse * (zu * zu - zo * zo) / 2.0 + steigung * (zu * zu * zu - zo * zo * zo) / 3.0);
+}
+
+bool Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
+  return n >= 0 && n <= kMaxStaebe && q->anzahl_schichten >= 0 &&
+         q->anzahl_schichten <= kMaxSchichten && q->anzahl_lagen >= 0 &&
+         q->anzahl_lagen <= kMaxLagen;
+}
+
+}  // namespace
+
+void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, double b1, double za,
+                                   double zb, double e0, double kappa, double f, double eps_ref,
+                                   double n) {
+  const bool fuenf = art == 1 || n > 2.5 || std::fabs(b1) > 0.1 * b0;
+  const double* x = fuenf ? kG5x : kG3x;
+  const double* w = fuenf ? kG5w : kG3w;
+  const int m = fuenf ? 5 : 3;
+  for (int i = 0; i < m; ++i) {
+    const double zi = za + (zb - za) * x[i];
+    const double eta = std::fabs((e0 + kappa * zi) / eps_ref);
+    const double s = art == 1 ? Sigma_Nichtlinear(-f, n, eta) : Sigma_Parabel(-f, n, eta);
+    const double dF = s * (zb - za) * w[i] * (b0 + b1 * zi);
+    *N += dF;
+    *S += dF * zi;
+  }
+}
+
+void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben[],
+                            const double z_unten[], const double steigung[], const double achse[],
+                            double eps1, double eps2, double z1, double z2, double* N,
+                            double* S) {
+  const double kappa = (eps2 - eps1) * 1000.0 / (z2 - z1);
+  if (kappa == 0.0) {
+    const double s = Get_Betonspannung(L, eps1);
+    for (int i = 0; i < anzahl; ++i) Add_Konstant(s, achse[i], steigung[i], z_oben[i], z_unten[i], N, S);
+    return;
+  }
+  const double e1 = eps1 * 1000.0;
+  auto tiefe = [&](double eps) { return z1 + (eps * 1000.0 - e1) / kappa; };
+  const double z0 = z1 - e1 / kappa;
+  const double e0 = -kappa * z0;
+  const double d_c2 = tiefe(L->eps_c2), d_ct1 = tiefe(L->eps_ct1), d_ctu = tiefe(L->eps_ctu);
+  const bool zug = L->eps_ctu * 1000.0 > 1e-5;
+  const double c2 = L->eps_c2 * 1000.0, ct1 = L->eps_ct1 * 1000.0;
+  for (int i = 0; i < anzahl; ++i) {
+    const double zo = z_oben[i], zu = z_unten[i], b0 = achse[i], b1 = steigung[i];
+    auto kurve_druck = [&](double a, double b) {
+      if (b > a) Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, L->fc, c2, L->n);
+    };
+    auto kurve_zug = [&](double a, double b) {
+      if (b > a) Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, -L->fct, ct1, L->n);
+    };
+    if (kappa > 0.0) {
+      if (zug && zu > z0 && zo < d_ctu) {
+        const double lo = std::fmax(z0, zo), hi = std::fmin(zu, d_ctu);
+        if (hi <= d_ct1) {
+          kurve_zug(lo, hi);
+        } else if (lo < d_ct1) {
+          kurve_zug(lo, d_ct1);
+          Add_Konstant(L->fct, b0, b1, d_ct1, hi, N, S);
+        } else {
+          Add_Konstant(L->fct, b0, b1, lo, hi, N, S);
+        }
+      }
+      if (zo < z0) {
+        const double hi = std::fmin(zu, z0);
+        if (zo >= d_c2) {
+          kurve_druck(zo, hi);
+        } else if (d_c2 < hi) {
+          Add_Konstant(-L->fc, b0, b1, zo, d_c2, N, S);
+          kurve_druck(d_c2, hi);
+        } else {
+          Add_Konstant(-L->fc, b0, b1, zo, hi, N, S);
+        }
+      }
+    } else {
+      if (zug && zu > d_ctu && zo < z0) {
+        const double lo = std::fmax(d_ctu, zo), hi = std::fmin(zu, z0);
+        if (lo < d_ct1 && d_ct1 < hi) {
+          Add_Konstant(L->fct, b0, b1, lo, d_ct1, N, S);
+          kurve_zug(d_ct1, hi);
+        } else if (lo >= d_ct1) {
+          kurve_zug(lo, hi);
+        } else {
+          Add_Konstant(L->fct, b0, b1, lo, hi, N, S);
+        }
+      }
+      if (zu > z0) {
+        const double lo = std::fmax(z0, zo);
+        if (lo < d_c2) {
+          kurve_druck(lo, std::fmin(zu, d_c2));
+          if (zu > d_c2) Add_Konstant(-L->fc, b0, b1, d_c2, zu, N, S);
+        } else {
+          Add_Konstant(-L->fc, b0, b1, lo, zu, N, S);
+        }
+      }
+    }
+  }
+}
+
+void Calc_Betonkraefte(const Betonlinie* beton, int anzahl, const double z_oben[],
+                       const double z_unten[], const double steigung[], const double achse[],
+                       double eps1, double eps2, double z1, double z2, double* N, double* S) {
+  *N = *S = 0.0;
+  if (z2 > 0.0)
+    Integrate_Betonkraefte(beton, anzahl, z_oben, z_unten, steigung, achse, eps1, eps2, z1, z2, N, S);
+}
+
+const Stahllinie* Stahllinie_Fuer_Stab(const Schichtenquerschnitt* q, const double z[], int n,
+                                       int j, int alle_stab) {
+  if (n != 2 || alle_stab) return &q->stahl_stab;
+  const int oben = z[1] < z[0] ? 1 : (z[0] < z[1] ? 0 : 1);
+  return j == oben ? &q->stahl_oben : &q->stahl_unten;
+}
+
+int Calc_Schnittkraefte(const Schichtenquerschnitt* q, const double A[], const double z[], int n,
+                        double eps_oben, double eps_unten, int alle_stab, double* N, double* M) {
+  *N = *M = 0.0;
+  if (!Innerhalb_Kapazitaet(q, n)) return 0;
+  const double h = q->hoehe;
+  double n_l = 0.0, m_l = 0.0;
+  for (int i = 0; i < q->anzahl_lagen; ++i) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, q->z_lage[i]);
+    const double F = q->as_lage[i] * Get_Stahlspannung(&q->stahl_lage, &q->beton, e);
+    n_l += F;
+    m_l += F * q->z_lage[i];
+  }
+  double n_c = 0.0, s_c = 0.0;
+  if (h > 0.0)
+    Integrate_Betonkraefte(&q->beton, q->anzahl_schichten, q->z_oben, q->z_unten,
+                           q->breite_steigung, q->breite_achse, eps_oben, eps_unten, 0.0, h, &n_c,
+                           &s_c);
+  double n_s = 0.0, m_s = 0.0;
+  for (int j = 0; j < n; ++j) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, z[j]);
+    const double F = A[j] * Get_Stahlspannung(Stahllinie_Fuer_Stab(q, z, n, j, alle_stab), &q->beton, e);
+    n_s += F;
+    m_s += F * z[j];
+  }
+  *N = n_l + n_c + n_s;
+  *M = m_l + s_c + m_s - *N * q->z_schwerpunkt;
+  return 1;
+}
+
+double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahllinie stahl[],
+                                     const double z[], int n, double N_soll, double eps_oben,
+                                     double eps_unten, double* summe_sigma,
+                                     double* summe_sigma_z, double* summe_abs, double* N_beton,
+                                     double* M_beton, double* M, double* A_stab) {
+  *summe_sigma = *summe_sigma_z = *summe_abs = *N_beton = *M_beton = *M = *A_stab = 0.0;
+  if (!Innerhalb_Kapazitaet(q, n)) return 0.0;
+  const double h = q->hoehe, zs = q->z_schwerpunkt;
+  double n_l = 0.0, m_l = 0.0;
+  for (int i = 0; i < q->anzahl_lagen; ++i) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, q->z_lage[i]);
+    const double F = q->as_lage[i] * Get_Stahlspannung(&q->stahl_lage, &q->beton, e);
+    n_l += F;
+    m_l += F * (q->z_lage[i] - zs);
+  }
+  const double n_rest = N_soll - n_l;
+  for (int j = 0; j < n; ++j) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, z[j]);
+    const double s = Get_Stahlspannung(&stahl[j], &q->beton, e);
+    *summe_sigma += s;
+    *summe_sigma_z += s * (z[j] - zs);
+    *summe_abs += std::fabs(s) * std::fabs(z[j] - zs);
+  }
+  double s_c = 0.0;
+  Calc_Betonkraefte(&q->beton, q->anzahl_schichten, q->z_oben, q->z_unten, q->breite_steigung,
+                    q->breite_achse, eps_oben, eps_unten, 0.0, h, N_beton, &s_c);
+  if (*summe_sigma != 0.0) {
+    *A_stab = (n_rest - *N_beton) / *summe_sigma;
+    if (*A_stab < 0.0) *A_stab = 0.0;
+  }
+  *M_beton = s_c - zs * *N_beton;
+  *M = *M_beton + *A_stab * *summe_sigma_z + m_l;
+  return n_rest - (*A_stab * *summe_sigma + *N_beton);
+}
+
+double Calc_Zugkraft_Lage(int n, const Betonlinie* beton, double eps_oben, double eps_unten,
+                          double hoehe) {
+  const Bemessungszustand* b = Get_Bemessungszustand();
+  if (n > kMaxBemessungslagen) n = kMaxBemessungslagen;
+  double sf = 0.0, sfz = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const Bemessungslage& l = b->lage[i];
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, hoehe, eps_unten, l.z);
+    const double F = l.as * Get_Stahlspannung(&l.stahl, beton, e);
+    if (F > 0.0) {
+      sf += F;
+      sfz += F * l.z;
+    }
+  }
+  if (n <= 0 || std::fabs(sf) < 1e-10) return -1.0;
+  return sfz / sf - b->q.kreis_vergroesserung;
+}

@@ -1,0 +1,150 @@
+#include "stbnch/schnitt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "stbnch/bemerg.h"
+
+namespace {
+
+Schichtenquerschnitt Platte() {
+  Schichtenquerschnitt q;
+  Init_Schichtenquerschnitt(&q);
+  return q;
+}
+
+TEST(Schnittkraefte, ParabolaRectangleByHand) {
+  // 1.0 × 0.2 m, edges −0.0035/+0.0035, neutral axis 0.1: plateau −17500
+  // from 0 to 0.042857 (750 kN at 0.021429), parabola 2/3·17500·0.057143 =
+  // 666.67 kN at 3/8 of its length from the vertex (0.064286). About 0.1:
+  // M = 750·0.078571 + 666.67·0.035714 = 82.738. The 3-point rule integrates
+  // the parabola exactly.
+  const Schichtenquerschnitt q = Platte();
+  double N, M;
+  ASSERT_EQ(Calc_Schnittkraefte(&q, nullptr, nullptr, 0, -0.0035, 0.0035, 0, &N, &M), 1);
+  EXPECT_NEAR(N, -1416.6667, 1e-4);
+  EXPECT_NEAR(M, 82.7381, 1e-4);
+  // Mirrored plane: same N, opposite M.
+  Calc_Schnittkraefte(&q, nullptr, nullptr, 0, 0.0035, -0.0035, 0, &N, &M);
+  EXPECT_NEAR(N, -1416.6667, 1e-4);
+  EXPECT_NEAR(M, -82.7381, 1e-4);
+  // Uniform −0.001: −13125·0.2.
+  Calc_Schnittkraefte(&q, nullptr, nullptr, 0, -0.001, -0.001, 0, &N, &M);
+  EXPECT_NEAR(N, -2625.0, 1e-9);
+  EXPECT_NEAR(M, 0.0, 1e-9);
+}
+
+TEST(Schnittkraefte, LinearLawAgainstSectionValues) {
+  // n = 1 makes the law linear up to εc2: σ = E·ε with E = fc/0.002, so
+  // N = E·ε(centroid)·A and M = E·κ·I.
+  Schichtenquerschnitt q = Platte();
+  q.beton.n = 1.0;
+  const double E = 17500.0 / 0.002;
+  double N, M;
+  Calc_Schnittkraefte(&q, nullptr, nullptr, 0, -0.002, 0.0, 0, &N, &M);
+  EXPECT_NEAR(N, E * -0.001 * 0.2, 1e-9);
+  EXPECT_NEAR(M, E * 0.01 * (0.2 * 0.2 * 0.2 / 12.0), 1e-9);
+
+  // The circle's 128-gon of circumradius R': I = n R'^4/24 · sin(2π/n)(2 + cos(2π/n)).
+  Set_Kreisring_Schichten(&q, 0.5, 0.0);
+  const double r = q.z_schwerpunkt, h = q.hoehe;
+  const double I = 128.0 * std::pow(r, 4) / 24.0 * std::sin(2.0 * std::numbers::pi / 128.0) *
+                   (2.0 + std::cos(2.0 * std::numbers::pi / 128.0));
+  Calc_Schnittkraefte(&q, nullptr, nullptr, 0, -0.002, 0.0, 0, &N, &M);
+  EXPECT_NEAR(N, E * -0.001 * std::numbers::pi * 0.25, 1e-7);
+  EXPECT_NEAR(M, E * (0.002 / h) * I, 1e-7);
+}
+
+TEST(Schnittkraefte, BarsAndLayers) {
+  // Two bars of 0.001 m² at 0.03 and 0.17 at uniform 0.003: 500 kN each,
+  // concrete 0, M = 500·(0.03 − 0.1) + 500·(0.17 − 0.1) = 0.
+  Schichtenquerschnitt q = Platte();
+  const double A[2] = {0.001, 0.001};
+  const double z[2] = {0.03, 0.17}, z_rueck[2] = {0.17, 0.03};
+  double N, M;
+  Calc_Schnittkraefte(&q, A, z, 2, 0.003, 0.003, 0, &N, &M);
+  EXPECT_NEAR(N, 1000.0, 1e-9);
+  EXPECT_NEAR(M, 0.0, 1e-9);
+
+  // Laws by depth: the shallower bar gets stahl_oben, whatever the order.
+  q.stahl_oben.fy = q.stahl_oben.fy_d = 400000.0;
+  for (const double* zz : {z, z_rueck}) {
+    Calc_Schnittkraefte(&q, A, zz, 2, 0.003, 0.003, 0, &N, &M);
+    EXPECT_NEAR(N, 900.0, 1e-9);
+    EXPECT_NEAR(M, 400.0 * -0.07 + 500.0 * 0.07, 1e-9);
+  }
+  // alle_stab: every bar stahl_stab (500 MPa).
+  Calc_Schnittkraefte(&q, A, z, 2, 0.003, 0.003, 1, &N, &M);
+  EXPECT_NEAR(N, 1000.0, 1e-9);
+
+  // The record's own layers count as well: 0.002 m² at 0.16 with the same
+  // plane and no bars.
+  q.anzahl_lagen = 1, q.as_lage[0] = 0.002, q.z_lage[0] = 0.16;
+  Calc_Schnittkraefte(&q, nullptr, nullptr, 0, 0.003, 0.003, 0, &N, &M);
+  EXPECT_NEAR(N, 1000.0, 1e-9);
+  EXPECT_NEAR(M, 1000.0 * 0.06, 1e-9);
+}
+
+TEST(Schnittkraefte, CapacitiesRefused) {
+  Schichtenquerschnitt q = Platte();
+  std::vector<double> A(65, 0.0001), z(65, 0.1);
+  double N = 7, M = 7;
+  EXPECT_EQ(Calc_Schnittkraefte(&q, A.data(), z.data(), 65, -0.001, -0.001, 0, &N, &M), 0);
+  EXPECT_EQ(N, 0.0);
+  EXPECT_EQ(M, 0.0);
+  EXPECT_EQ(Calc_Schnittkraefte(&q, A.data(), z.data(), 64, -0.001, -0.001, 0, &N, &M), 1);
+  q.anzahl_lagen = 51;
+  EXPECT_EQ(Calc_Schnittkraefte(&q, nullptr, nullptr, 0, -0.001, -0.001, 0, &N, &M), 0);
+  q.anzahl_lagen = 0, q.anzahl_schichten = 65;
+  EXPECT_EQ(Calc_Schnittkraefte(&q, nullptr, nullptr, 0, -0.001, -0.001, 0, &N, &M), 0);
+}
+
+TEST(Schnittkraefte, BarAreaForStrain) {
+  Schichtenquerschnitt q = Platte();
+  const Stahllinie laws[2] = {q.stahl_stab, q.stahl_stab};
+  const double z[2] = {0.03, 0.17};
+  double ss, ssz, sa, nb, mb, m, a;
+  // Uniform −0.001 with a compressive target of −3045: the concrete takes
+  // −2625, each bar −210000 kN/m², so A = (−3045 + 2625)/(−420000) = 0.001.
+  double rest = Calc_Stabflaeche_Fuer_Dehnung(&q, laws, z, 2, -3045.0, -0.001, -0.001, &ss, &ssz,
+                                              &sa, &nb, &mb, &m, &a);
+  EXPECT_NEAR(rest, 0.0, 1e-9);
+  EXPECT_NEAR(a, 0.001, 1e-12);
+  EXPECT_NEAR(ss, -420000.0, 1e-9);
+  EXPECT_NEAR(nb, -2625.0, 1e-9);
+  EXPECT_NEAR(sa, 210000.0 * 0.07 * 2.0, 1e-6);
+  // All bars compressed, tensile target: no area, the whole force is left.
+  rest = Calc_Stabflaeche_Fuer_Dehnung(&q, laws, z, 2, 100.0, -0.001, -0.001, &ss, &ssz, &sa, &nb,
+                                       &mb, &m, &a);
+  EXPECT_EQ(a, 0.0);
+  EXPECT_NEAR(rest, 100.0 - nb, 1e-9);
+}
+
+TEST(Schnittkraefte, TensileResultantDepth) {
+  Bemessungszustand* b = Get_Bemessungszustand();
+  Init_Schichtenquerschnitt(&b->q);
+  const Schichtenquerschnitt q = b->q;
+  b->lage[0] = {q.stahl_stab, 0.04, 0.001};
+  b->lage[1] = {q.stahl_stab, 0.16, 0.002};
+  // Top −0.0035, bottom 0.01: the top layer is compressed, only the bottom
+  // one pulls, so the resultant is at 0.16.
+  EXPECT_NEAR(Calc_Zugkraft_Lage(2, &q.beton, -0.0035, 0.01, 0.2), 0.16, 1e-12);
+  // Both in tension at yield: (0.001·0.04 + 0.002·0.16)/0.003 = 0.12.
+  EXPECT_NEAR(Calc_Zugkraft_Lage(2, &q.beton, 0.01, 0.01, 0.2), 0.12, 1e-12);
+  EXPECT_EQ(Calc_Zugkraft_Lage(2, &q.beton, -0.001, -0.001, 0.2), -1.0);
+  EXPECT_EQ(Calc_Zugkraft_Lage(0, &q.beton, 0.01, 0.01, 0.2), -1.0);
+
+  // A circle set up elsewhere leaves this rectangle's depth alone; the
+  // state's own circle subtracts its enlargement.
+  Schichtenquerschnitt kreis = q;
+  Set_Kreisring_Schichten(&kreis, 0.5, 0.0);
+  EXPECT_NEAR(Calc_Zugkraft_Lage(2, &q.beton, 0.01, 0.01, 0.2), 0.12, 1e-12);
+  b->q = kreis;
+  EXPECT_NEAR(Calc_Zugkraft_Lage(2, &q.beton, 0.01, 0.01, 0.2), 0.12 - kreis.kreis_vergroesserung,
+              1e-12);
+}
+
+}  // namespace
