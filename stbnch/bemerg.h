@@ -9,6 +9,7 @@
 //   Gamma_Variabel, Gamma_Variabel_Ausreichend           γ_v(ε_s) and its test
 #pragma once
 
+#include "stbnch/druckzone.h"
 #include "stbnch/schicht.h"
 
 inline constexpr int kMaxBemessungslagen = 64;
@@ -50,13 +51,19 @@ struct Bemessungszustand {
   Bemessungslage lage[kMaxBemessungslagen];
   double anteil_innenring;
   Bemessungsergebnis vergleich;
-  // The ring layout: built for this record and these radii (see the
-  // bending design); null before the first one.
+  // The ring layout: built for this record with these radii and this
+  // inner-ring share and mode; null when the design layers hold another
+  // layout.
   const Schichtenquerschnitt* ringe_fuer;
   double ringe_r_aussen, ringe_r_innen, ringe_anteil;
-  // Caches of the general two-layer case, valid while the copy is unchanged.
+  int ringe_modus;
+  // Caches of the two-layer case, valid while the working copy's
+  // bemessung_flags carry bit 1 (mirrored section) and bit 2 (the input of
+  // the compression-zone design).
   Schichtenquerschnitt gespiegelt;
-  int cache_gueltig;
+  Druckzonenquerschnitt dz_querschnitt;
+  Lagengruppe dz_oben, dz_unten;
+  Grenzdehnungen dz_grenzen;
   int minimalsumme_suche;  // two-layer strategy by minimum total area; off
 };
 

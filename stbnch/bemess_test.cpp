@@ -1,0 +1,294 @@
+#include "stbnch/bemess.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "stbnch/schnitt.h"
+#include "stbnch/traglast.h"
+
+namespace {
+
+// 0.30 × 0.50 m, C30/37 to EN 1992-1-1 (fcd = 0.85·30/1.5 = 17 MPa), B500
+// (fyd = 434.783 MPa, Es 200000, k 1, εud 25 ‰), layers at 0.05 and 0.45.
+Schichtenquerschnitt Balken() {
+  Schichtenquerschnitt q;
+  Init_Schichtenquerschnitt(&q);
+  q.hoehe = 0.5;
+  q.z_unten[0] = 0.5;
+  q.breite_oben[0] = q.breite_unten[0] = q.breite_achse[0] = 0.3;
+  q.z_schwerpunkt = 0.25;
+  q.z_bewehrung_oben = 0.05;
+  q.z_bewehrung_unten = 0.45;
+  q.beton.fc = 17000.0;
+  for (Stahllinie* s : {&q.stahl_oben, &q.stahl_unten, &q.stahl_stab, &q.stahl_lage}) {
+    s->fy = s->fy_d = 434783.0;
+    s->es = s->es_d = 2e8;
+    s->k = s->k_d = 1.0;
+    s->eps_su = s->eps_su_d = 0.025;
+    s->eps_grenz = 0.003;
+  }
+  return q;
+}
+
+// The load factor of the designed bars for the same action: 1 when the
+// design is right (a check by the independent capacity search).
+double Faktor(const Schichtenquerschnitt& q, const std::vector<double>& A,
+              const std::vector<double>& z, double N, double M, int alle_stab) {
+  double f, eo, eu;
+  EXPECT_EQ(Calc_Traglastfaktor(&q, A.data(), z.data(), static_cast<int>(A.size()), N, M,
+                                alle_stab, &f, &eo, &eu), 0);
+  return f;
+}
+
+TEST(Biegebemessung, TwoLayersByHand) {
+  // M 200 kNm, N 0: μ = 200/(0.3·0.45²·17000) = 0.19366; with α = 17/21 and
+  // ka = 99/238, μ = αξ(1 − ka ξ) gives ξ = 0.26944, x = 0.12125, εs =
+  // 3.5 ‰·(0.45 − x)/x = 9.49 ‰ (yielded), z = d(1 − ka ξ) = 0.39957 and
+  // As = 200/(z·434.783 MN/m²) = 11.51 cm². No compression steel.
+  Schichtenquerschnitt q = Balken();
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Biegebemessung(&q, 0.0, 200.0, 1.0, kModusZweilagig, &e), 0);
+  const double xi = (17.0 / 21.0 - std::sqrt(std::pow(17.0 / 21.0, 2) -
+                                             4.0 * 17.0 / 21.0 * 99.0 / 238.0 * 0.193657)) /
+                    (2.0 * 17.0 / 21.0 * 99.0 / 238.0);
+  EXPECT_NEAR(xi, 0.2694, 1e-4);
+  EXPECT_NEAR(e.as_unten, 200.0 / (0.45 * (1.0 - 99.0 / 238.0 * xi) * 434783.0), 2e-7);
+  EXPECT_NEAR(e.as_unten * 1e4, 11.51, 0.01);
+  EXPECT_NEAR(e.as_oben, 0.0, 1e-9);
+  EXPECT_NEAR(e.as_gesamt, e.as_unten, 1e-12);
+  EXPECT_NEAR(e.eps_oben, -0.0035, 1e-9);
+  EXPECT_NEAR(e.eps_lage_unten, 0.0035 * (1.0 - xi) / xi, 2e-5);
+  EXPECT_EQ(e.gamma, 1.0);
+  // Tension resultant at the bottom layer; concrete resultant at ka·x.
+  EXPECT_NEAR(e.z_zugkraft, 0.45, 1e-9);
+  EXPECT_NEAR(e.z_betondruck, 99.0 / 238.0 * xi * 0.45, 2e-4);
+  EXPECT_NEAR(Faktor(q, {e.as_oben, e.as_unten}, {0.05, 0.45}, 0.0, 200.0, 0), 1.0, 2e-3);
+
+  // Negative moment: the mirror image.
+  Bemessungsergebnis m{};
+  ASSERT_EQ(Calc_Biegebemessung(&q, 0.0, -200.0, 1.0, kModusZweilagig, &m), 0);
+  EXPECT_NEAR(m.as_oben, e.as_unten, 1e-7);
+  EXPECT_NEAR(m.as_unten, 0.0, 1e-9);
+  EXPECT_NEAR(m.eps_unten, -0.0035, 1e-9);
+}
+
+TEST(Biegebemessung, TwoLayersLeverRuleAndCompression) {
+  Schichtenquerschnitt q = Balken();
+  // Tension between the layers, N 400 at e = 0.25 + 20/400 = 0.30: both
+  // layers at εsu, areas in the ratio of the distances (0.15 : 0.25).
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Biegebemessung(&q, 400.0, 20.0, 1.0, kModusZweilagig, &e), 0);
+  EXPECT_NEAR(e.as_oben, 0.375 * 400.0 / 434783.0, 1e-10);
+  EXPECT_NEAR(e.as_unten, 0.625 * 400.0 / 434783.0, 1e-10);
+  EXPECT_NEAR(e.z_zugkraft, 0.30, 1e-9);
+  EXPECT_EQ(e.eps_oben, 0.025);
+
+  // Compression between the layers: M −100 gives the areas of M +100
+  // swapped (the section is symmetric).
+  Bemessungsergebnis p{}, n{};
+  ASSERT_LE(Calc_Biegebemessung(&q, -3000.0, 100.0, 1.0, kModusZweilagig, &p), 0);
+  ASSERT_LE(Calc_Biegebemessung(&q, -3000.0, -100.0, 1.0, kModusZweilagig, &n), 0);
+  EXPECT_NEAR(p.as_oben, n.as_unten, 1e-8);
+  EXPECT_NEAR(p.as_unten, n.as_oben, 1e-8);
+  EXPECT_GT(p.as_gesamt, 0.0);
+  EXPECT_NEAR(Faktor(q, {p.as_oben, p.as_unten}, {0.05, 0.45}, -3000.0, 100.0, 0), 1.0, 0.01);
+}
+
+TEST(Biegebemessung, SymmetricByHand) {
+  // N −3000 at uniform −2 ‰: concrete 0.15·17000 = 2550, the bars
+  // 2A·0.002·2e8, so A = 450/800000 = 5.625 cm² each.
+  Schichtenquerschnitt q = Balken();
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Biegebemessung(&q, -3000.0, 0.0, 1.0, kModusSymmetrisch, &e), 0);
+  EXPECT_NEAR(e.as_oben, 5.625e-4, 1e-8);
+  EXPECT_NEAR(e.as_unten, 5.625e-4, 1e-8);
+  EXPECT_NEAR(e.as_gesamt, 1.125e-3, 2e-8);
+  EXPECT_NEAR(e.eps_oben, -0.002, 1e-9);
+
+  // Bending with compression: the symmetric areas carry the action at
+  // factor 1, the variable factor 1.75 at a tension strain of 3 ‰ or more.
+  ASSERT_LE(Calc_Biegebemessung(&q, -500.0, 150.0, 1.0, kModusSymmetrisch, &e), 0);
+  EXPECT_NEAR(e.as_oben, e.as_unten, 1e-12);
+  EXPECT_NEAR(Faktor(q, {e.as_oben, e.as_unten}, {0.05, 0.45}, -500.0, 150.0, 1), 1.0, 0.01);
+}
+
+TEST(Biegebemessung, RingsByHand) {
+  // Circle R 0.5, bars on R 0.42: uniform −2 ‰ gives π/4·17000 from the
+  // concrete (the 128-gon has the circle's area) and As·400000 from the
+  // bars; N −15000 needs As = (15000 − 13351.77)/400000.
+  Schichtenquerschnitt q = Balken();
+  Set_Kreisring_Schichten(&q, 0.5, 0.0);
+  q.r_bewehrung_aussen = 0.42;
+  q.r_bewehrung_innen = 0.0;
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Biegebemessung(&q, -15000.0, 0.0, 1.0, kModusRing, &e), 0);
+  EXPECT_NEAR(e.as_gesamt, (15000.0 - std::numbers::pi / 4.0 * 17000.0) / 400000.0, 1e-7);
+  EXPECT_EQ(e.as_oben, 0.0);
+  EXPECT_EQ(e.anteil_innenring, 0.0);
+  EXPECT_TRUE(q.bemessung_flags & kFlagRinge);
+  EXPECT_NEAR(q.z_bewehrung_unten, q.z_schwerpunkt + 0.42, 1e-12);
+  EXPECT_EQ(Get_Bemessungszustand()->anzahl_bemessungslagen, 32);
+
+  // Pure tension: all 32 bars at yield.
+  ASSERT_EQ(Calc_Biegebemessung(&q, 1000.0, 0.0, 1.0, kModusRing, &e), 0);
+  EXPECT_NEAR(e.as_gesamt, 1000.0 / 434783.0, 1e-8);
+
+  // Bending: the 32 bars of as_gesamt/32 carry the action at factor 1.
+  ASSERT_EQ(Calc_Biegebemessung(&q, -1000.0, 1500.0, 1.0, kModusRing, &e), 0);
+  const Bemessungszustand* z = Get_Bemessungszustand();
+  std::vector<double> A(32, e.as_gesamt / 32.0), zz(32);
+  for (int k = 0; k < 32; ++k) zz[k] = z->lage[k].z;
+  EXPECT_GT(e.as_gesamt, 0.001);
+  EXPECT_NEAR(Faktor(z->q, A, zz, -1000.0, 1500.0, 1), 1.0, 0.01);
+  // The plain circle carries (−2000, 600) at a factor above 1: no bars.
+  ASSERT_EQ(Calc_Biegebemessung(&q, -2000.0, 600.0, 1.0, kModusRing, &e), 0);
+  EXPECT_EQ(e.as_gesamt, 0.0);
+  EXPECT_GT(Faktor(z->q, {}, {}, -2000.0, 600.0, 1), 1.0);
+
+  // Mode 3 with a full inner ring and no action: 64 layers, share 1, no area.
+  q.bemessung_flags = 0;
+  q.anteil_innenring = 1.0;
+  q.r_bewehrung_innen = 0.3;
+  ASSERT_EQ(Calc_Biegebemessung(&q, 0.0, 0.0, 1.0, kModusZweiRinge, &e), 0);
+  EXPECT_EQ(z->anzahl_bemessungslagen, 64);
+  EXPECT_EQ(e.anteil_innenring, 1.0);
+  EXPECT_EQ(e.as_oben, 0.0);
+  EXPECT_EQ(e.as_unten, 0.0);
+  EXPECT_NEAR(e.as_gesamt, 0.0, 1e-9);
+}
+
+TEST(Biegebemessung, RingLayoutBelongsToItsRecord) {
+  // Bit 4 set on a record whose layout the state no longer holds (another
+  // record was designed in between): the layout is built again.
+  Schichtenquerschnitt a = Balken(), b = Balken();
+  Set_Kreisring_Schichten(&a, 0.5, 0.0);
+  a.r_bewehrung_aussen = 0.42;
+  Set_Kreisring_Schichten(&b, 0.5, 0.0);
+  b.r_bewehrung_aussen = 0.42;
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Biegebemessung(&a, -15000.0, 0.0, 1.0, kModusRing, &e), 0);
+  Schichtenquerschnitt rechteck = Balken();
+  ASSERT_EQ(Calc_Biegebemessung(&rechteck, 0.0, 200.0, 1.0, kModusZweilagig, &e), 0);
+  EXPECT_EQ(Get_Bemessungszustand()->anzahl_bemessungslagen, 2);
+  ASSERT_EQ(Calc_Biegebemessung(&a, -15000.0, 0.0, 1.0, kModusRing, &e), 0);
+  EXPECT_EQ(Get_Bemessungszustand()->anzahl_bemessungslagen, 32);
+  EXPECT_NEAR(e.as_gesamt, (15000.0 - std::numbers::pi / 4.0 * 17000.0) / 400000.0, 1e-7);
+  // A ring of another radius on the same record is built anew as well.
+  a.r_bewehrung_aussen = 0.30;
+  ASSERT_EQ(Calc_Biegebemessung(&a, 0.0, 300.0, 1.0, kModusRing, &e), 0);
+  EXPECT_NEAR(Get_Bemessungszustand()->lage[8].z, a.z_schwerpunkt + 0.30, 1e-12);
+}
+
+TEST(Biegebemessung, MinimumReinforcement) {
+  // 0.5 % of 0.30 × 0.50: A_min = 0.00075 m², all in the bottom layer for
+  // M > 0 when nothing was designed. With M twice the moment that 0.00075
+  // resists (x = 326.09/(17/21·0.3·17000) = 0.078986, M_R = 326.09·(0.45 −
+  // ka·x) = 136.03) the trial reaches λ = 0.5, so the ratio doubles.
+  Schichtenquerschnitt q = Balken();
+  q.mindestbewehrung_prozent = 0.5;
+  const double x = 0.00075 * 434783.0 / (17.0 / 21.0 * 0.3 * 17000.0);
+  const double M_R = 0.00075 * 434783.0 * (0.45 - 99.0 / 238.0 * x);
+  double A[2] = {0.0, 0.0};
+  const double z[2] = {0.05, 0.45};
+  Bemessungsergebnis e{};
+  EXPECT_EQ(Check_Mindestbewehrung(&q, A, z, 0, 1, 2, 0.0, 2.0 * M_R, 0, 1.0, &e), 0);
+  EXPECT_EQ(A[0], 0.0);
+  EXPECT_NEAR(A[1], 0.0015, 1e-7);
+  EXPECT_TRUE(e.status & kStatusMindestbewehrung);
+  EXPECT_GT(e.gamma, 0.9);
+
+  // Existing bars alone meet the ratio: nothing changes.
+  q.anzahl_lagen = 1, q.as_lage[0] = 0.0008, q.z_lage[0] = 0.45;
+  double B[2] = {0.0001, 0.0002};
+  Bemessungsergebnis f{};
+  EXPECT_EQ(Check_Mindestbewehrung(&q, B, z, 0, 1, 2, 0.0, 50.0, 0, 1.0, &f), 0);
+  EXPECT_EQ(B[0], 0.0001);
+  EXPECT_EQ(B[1], 0.0002);
+  EXPECT_EQ(f.status, 0);
+}
+
+TEST(Biegebemessung, LayerAreasOnAPlane) {
+  Schichtenquerschnitt q = Balken();
+  double nc, mc, a1, a2;
+  // Both layers yielded in tension, no concrete: N 600 at the axis is
+  // shared equally.
+  EXPECT_NEAR(Calc_Lagenflaechen_Aus_Dehnung(&q, 0.0, 600.0, 0.01, 0.01, &nc, &mc, &a1, &a2), 1.0,
+              1e-12);
+  EXPECT_NEAR(a1, 300.0 / 434783.0, 1e-12);
+  EXPECT_NEAR(a2, 300.0 / 434783.0, 1e-12);
+  EXPECT_EQ(nc, 0.0);
+  // All of it at the top layer: as_2 = 0 gives 1e10.
+  EXPECT_EQ(Calc_Lagenflaechen_Aus_Dehnung(&q, -20.0, 100.0, 0.01, 0.01, &nc, &mc, &a1, &a2), 1e10);
+  EXPECT_NEAR(a1, 100.0 / 434783.0, 1e-12);
+}
+
+TEST(Biegebemessung, VariableFactorAndFailures) {
+  Schichtenquerschnitt q = Balken();
+  Bemessungsergebnis e{};
+  // Without a given factor the two-layer design reaches the variable one of
+  // its steel strain (1.75 beyond 3 ‰).
+  ASSERT_LE(Calc_Biegebemessung(&q, 0.0, 100.0, 0.0, kModusZweilagig, &e), 0);
+  EXPECT_NEAR(e.gamma, Gamma_Variabel(e.eps_lage_unten), 1e-9);
+  EXPECT_NEAR(Faktor(q, {e.as_oben, e.as_unten}, {0.05, 0.45}, 0.0, 100.0, 0), e.gamma, 0.01);
+  // Too many layers: refused with the failure pattern.
+  q.anzahl_lagen = 51;
+  EXPECT_EQ(Calc_Biegebemessung(&q, 0.0, 100.0, 1.0, kModusZweilagig, &e), 1);
+  EXPECT_EQ(e.as_gesamt, -1.0);
+  EXPECT_EQ(Calc_Biegebemessung(&q, 0.0, 100.0, 1.0, kModusSymmetrisch, &e), 1);
+}
+
+TEST(Biegebemessung, StepsCalledDirectly) {
+  // The minimum-total strategy (off in the design) finds the same single
+  // bottom layer as the two-layer design for pure bending.
+  Schichtenquerschnitt q = Balken();
+  Bemessungszustand* z = Get_Bemessungszustand();
+  z->q = q;
+  z->anzahl_bemessungslagen = 2;
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Bewehrung_Minimalsumme(&e, 0.0, 200.0, 1.0), 0);
+  EXPECT_NEAR(e.as_unten * 1e4, 11.51, 0.05);
+  EXPECT_NEAR(e.as_oben, 0.0, 1e-6);
+
+  // The symmetric design by strain domains, on its own: symmetric areas
+  // that carry the action.
+  z->lage[0] = {q.stahl_stab, 0.05, 0.0};
+  z->lage[1] = {q.stahl_stab, 0.45, 0.0};
+  ASSERT_LE(Calc_Symmetrische_Bewehrung(2, &e, -500.0, 150.0, 1.0), 0);
+  EXPECT_NEAR(Faktor(q, {e.as_oben, e.as_unten}, {0.05, 0.45}, -500.0, 150.0, 1), 1.0, 0.01);
+  // N = M = 0: nothing, factor 1e100.
+  EXPECT_EQ(Calc_Symmetrische_Bewehrung(2, &e, 0.0, 0.0, 1.0), 0);
+  EXPECT_EQ(e.as_gesamt, 0.0);
+  EXPECT_EQ(e.gamma, 1e100);
+}
+
+TEST(Biegebemessung, ExistingBars) {
+  // 5 cm² already at the bottom: the design with them needs less than the
+  // 11.51 cm² without, so it is taken and reports the bar; the bars and the
+  // design carry the action together at factor 1.
+  Schichtenquerschnitt q = Balken();
+  q.anzahl_lagen = 1, q.as_lage[0] = 0.0005, q.z_lage[0] = 0.45;
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Biegebemessung(&q, 0.0, 200.0, 1.0, kModusZweilagig, &e), 0);
+  EXPECT_EQ(e.anzahl_staebe, 1);
+  EXPECT_EQ(e.as_stab[0], 0.0005);
+  EXPECT_EQ(e.z_stab[0], 0.45);
+  EXPECT_NEAR(e.as_unten, 0.0011512 - 0.0005, 2e-6);
+  Schichtenquerschnitt ohne = q;
+  ohne.anzahl_lagen = 0;
+  EXPECT_NEAR(Faktor(ohne, {e.as_oben, e.as_unten + 0.0005}, {0.05, 0.45}, 0.0, 200.0, 0), 1.0,
+              2e-3);
+
+  // A bar at the top, in the compression zone, still lowers the bottom area
+  // a little: the smaller total wins, the bar is reported.
+  q.as_lage[0] = 0.002, q.z_lage[0] = 0.05;
+  ASSERT_LE(Calc_Biegebemessung(&q, 0.0, 200.0, 1.0, kModusZweilagig, &e), 0);
+  EXPECT_EQ(e.anzahl_staebe, 1);
+  EXPECT_EQ(e.as_stab[0], 0.002);
+  EXPECT_LT(e.as_unten * 1e4, 11.51);
+  EXPECT_GT(e.as_unten * 1e4, 10.0);
+}
+
+}  // namespace

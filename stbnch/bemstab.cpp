@@ -1,0 +1,211 @@
+// Equal-area bar design on the ultimate strain boundary.
+#include <cmath>
+
+#include "material/ctools.h"
+#include "stbnch/bemess.h"
+#include "stbnch/brent.h"
+#include "stbnch/dehnebene.h"
+#include "stbnch/schnitt.h"
+#include "stbnch/traglast.h"
+
+namespace {
+
+struct Schritt_Daten {
+  double eps_d, eps_z;
+  int seite;
+  double z_d, z_s, z_z, z_c;
+  const Schichtenquerschnitt* q;
+  const Stahllinie* stahl;
+  const double* z;
+  int n;
+  double gamma_vorgabe, N, M;
+};
+
+struct Bewertung {
+  double gamma, r_N, r_M, A, N_c, M_c, eps_oben, eps_unten;
+};
+
+Bewertung Bewerten(const Schritt_Daten& p, double eps_d, double eps_z) {
+  const Schichtenquerschnitt* q = p.q;
+  Bewertung b;
+  b.eps_oben = p.seite == 1 ? eps_d : eps_z;
+  b.eps_unten = p.seite == 1 ? eps_z : eps_d;
+  b.gamma = std::fabs(p.gamma_vorgabe) < 1e-5
+                ? Gamma_Variabel(Dehnung_Auf_Linie(p.z_d, eps_d, p.z_z, eps_z, p.z_s))
+                : p.gamma_vorgabe;
+  double ss, ssz, sa, M_R;
+  b.r_N = Calc_Stabflaeche_Fuer_Dehnung(q, p.stahl, p.z, p.n, b.gamma * p.N, b.eps_oben,
+                                        b.eps_unten, &ss, &ssz, &sa, &b.N_c, &b.M_c, &M_R, &b.A);
+  b.r_M = M_R - b.gamma * p.M;
+  return b;
+}
+
+void Ergebnis_Schreiben(const Schichtenquerschnitt* q, int n, const Bewertung& b, double A,
+                        double gamma, Bemessungsergebnis* e) {
+  e->eps_oben = b.eps_oben;
+  e->eps_unten = b.eps_unten;
+  e->eps_lage_oben = Dehnung_Auf_Linie(0.0, b.eps_oben, q->hoehe, b.eps_unten, q->z_bewehrung_oben);
+  e->eps_lage_unten =
+      Dehnung_Auf_Linie(0.0, b.eps_oben, q->hoehe, b.eps_unten, q->z_bewehrung_unten);
+  e->z_zugkraft = -1.0;
+  e->as_oben = e->as_unten = A;
+  e->as_gesamt = n * A;
+  e->gamma = gamma;
+}
+
+}  // namespace
+
+double Residuum_Bemessung_Schritt(double t, void* parameter) {
+  const Schritt_Daten& p = *static_cast<const Schritt_Daten*>(parameter);
+  const Betonlinie& c = p.q->beton;
+  double eps_d = p.eps_d, eps_z = p.eps_z;
+  Step_Dehnungsebene(&eps_d, &eps_z, p.z_d, p.z_s, p.z_z, p.z_c, p.q->stahl_stab.eps_su, c.eps_c2,
+                     c.eps_cu, t);
+  return Bewerten(p, eps_d, eps_z).r_M;
+}
+
+int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, double M,
+                               double gamma_vorgabe) {
+  Bemessungszustand* zs = Get_Bemessungszustand();
+  const Schichtenquerschnitt* q = &zs->q;
+  if (n < 1 || n > kMaxBemessungslagen || q->anzahl_schichten > kMaxSchichten ||
+      q->anzahl_lagen > kMaxLagen) {
+    Set_Bemessungsergebnis_Fehler(ergebnis);
+    return 1;
+  }
+  const Betonlinie& c = q->beton;
+  const double h = q->hoehe;
+  const double tol_N = std::fmax(0.003, std::fmin(0.005 * h, 0.001 * N));
+  const double tol_M = std::fmax(0.003, std::fmin(0.024999999999999998 * h * h, 0.001 * M));
+  Stahllinie stahl[kMaxBemessungslagen];
+  double z[kMaxBemessungslagen];
+  for (int k = 0; k < n; ++k) {
+    zs->lage[k].stahl = q->stahl_stab;
+    stahl[k] = q->stahl_stab;
+    z[k] = zs->lage[k].z;
+  }
+  int seite = M >= 0.0 ? 1 : 0;
+  const double e = N != 0.0 ? M / N + q->z_schwerpunkt : 1e100;
+  const bool innen = 0.0 < e && e < h;
+  const bool automatisch = std::fabs(gamma_vorgabe) < 1e-5;
+  const double eps_lim = q->stahl_stab.eps_su;
+
+  Schritt_Daten p{};
+  p.q = q, p.stahl = stahl, p.z = z, p.n = n, p.gamma_vorgabe = gamma_vorgabe, p.N = N, p.M = M;
+  Bewertung letzte{};
+  int wechsel = 0;
+
+  for (;;) {  // one side
+    p.seite = seite;
+    p.z_d = seite == 1 ? 0.0 : h;
+    p.z_z = seite == 1 ? h : 0.0;
+    p.z_s = seite == 1 ? q->z_bewehrung_unten : q->z_bewehrung_oben;
+    p.z_c = seite == 1 ? (1.0 - c.eps_c2 / c.eps_cu) * h : c.eps_c2 / c.eps_cu * h;
+    double e_fern2;
+    if (p.z_s == p.z_d) e_fern2 = eps_lim == c.eps_cu ? 2.0 * c.eps_cu : (p.z_z >= 0.0 ? 2e100 : -2e100);
+    else e_fern2 = 2.0 * Dehnung_Auf_Linie(p.z_d, c.eps_cu, p.z_s, eps_lim, p.z_z);
+    double L = (c.eps_c2 + c.eps_cu - e_fern2) * 1.1;
+    double teilung = wechsel == 2 ? 100.0 : 5.0;
+    int ebenen = 0;
+    bool hat_klammer = false;
+    double klammer_d = 0.0, klammer_z = 0.0, klammer_schritt = 0.0;
+    double start_d = eps_lim, start_z = eps_lim;
+    bool suche_gescheitert = false;
+
+    while (ebenen <= 5000) {  // one walk
+      double eps_d = start_d, eps_z = start_z;
+      const double schritt = L / teilung;
+      double summe = 0.0;
+      Bewertung vor = Bewerten(p, eps_d, eps_z);
+      ++ebenen;
+      letzte = vor;
+      if (std::fabs(vor.r_N) < tol_N && std::fabs(vor.r_M) < tol_M) {
+        Ergebnis_Schreiben(q, n, vor, vor.A, vor.gamma, ergebnis);
+        return 0;
+      }
+      bool ende = false;
+      while (!ende && ebenen <= 5000) {
+        const double vor_d = eps_d, vor_z = eps_z;
+        const int r = Step_Dehnungsebene(&eps_d, &eps_z, p.z_d, p.z_s, p.z_z, p.z_c, eps_lim,
+                                         c.eps_c2, c.eps_cu, schritt);
+        summe += schritt;
+        const Bewertung jetzt = Bewerten(p, eps_d, eps_z);
+        ++ebenen;
+        letzte = jetzt;
+        if (std::fabs(jetzt.r_N) < tol_N && std::fabs(jetzt.r_M) < tol_M) {
+          Ergebnis_Schreiben(q, n, jetzt, jetzt.A, jetzt.gamma, ergebnis);
+          return 0;
+        }
+        const bool klein_vor = std::fabs(vor.r_N) < 1e-5, klein_jetzt = std::fabs(jetzt.r_N) < 1e-5;
+        const bool m_wechsel = (vor.r_M < 0.0) != (jetzt.r_M < 0.0);
+        const bool n_wechsel = (vor.r_N < 0.0) != (jetzt.r_N < 0.0);
+        if ((m_wechsel && (klein_vor || klein_jetzt)) || (n_wechsel && !klein_vor && !klein_jetzt)) {
+          p.eps_d = vor_d, p.eps_z = vor_z;
+          int status = 0;
+          const double t = Brent_Nullstelle(0.0, schritt, Residuum_Bemessung_Schritt, 1000, 1e-20,
+                                            0.1 * tol_M, &p, &status);
+          if (status > 0) {
+            double d = vor_d, zz = vor_z;
+            Step_Dehnungsebene(&d, &zz, p.z_d, p.z_s, p.z_z, p.z_c, eps_lim, c.eps_c2, c.eps_cu, t);
+            const Bewertung b = Bewerten(p, d, zz);
+            ++ebenen;
+            if (std::fabs(b.r_N) < tol_N && std::fabs(b.r_M) < tol_M) {
+              Ergebnis_Schreiben(q, n, b, b.A, b.gamma, ergebnis);
+              return 0;
+            }
+          }
+          hat_klammer = true;
+          klammer_d = vor_d, klammer_z = vor_z, klammer_schritt = schritt;
+        }
+        // Small areas, when the concrete nearly carries the action alone.
+        const double gN = jetzt.gamma * N, gM = jetzt.gamma * M;
+        const double w1 = std::atan2(gM, gN), w2 = std::atan2(jetzt.M_c, jetzt.N_c);
+        double winkel = std::fabs(w1 - w2);
+        if (winkel > M_PI) winkel = 2.0 * M_PI - winkel;
+        const bool bedingung = innen && gN < 1e-5 && jetzt.N_c < 1e-5 &&
+                               std::fabs(0.95 * gN) <= std::fabs(jetzt.N_c) &&
+                               std::fabs(0.95 * gM) <= std::fabs(jetzt.M_c) &&
+                               winkel < 15.0 * M_PI / 180.0;
+        if (!bedingung) {
+          suche_gescheitert = false;
+        } else if (!suche_gescheitert) {
+          double A[kMaxBemessungslagen];
+          for (int k = 0; k <= 100; ++k) {
+            const double a = k * 5e-7 / n;
+            for (int j = 0; j < n; ++j) A[j] = a;
+            double f, eo, eu;
+            const int rt = Calc_Traglastfaktor(q, A, z, k == 0 ? 0 : n, N, M, 1, &f, &eo, &eu);
+            if (rt != 0) continue;
+            const double g = automatisch
+                                 ? Gamma_Variabel(Dehnung_Auf_Linie(0.0, eo, h, eu, p.z_s))
+                                 : gamma_vorgabe;
+            if (Round_Value(f - g, 2) >= 0.0) {
+              Bewertung b = jetzt;
+              b.eps_oben = eo, b.eps_unten = eu;
+              Ergebnis_Schreiben(q, n, b, a, g, ergebnis);
+              return 0;
+            }
+          }
+          suche_gescheitert = true;
+        }
+        vor = jetzt;
+        if (r == -2 || std::fabs(summe) >= std::fabs(L)) ende = true;
+      }
+      // A finer walk from the remembered bracket (or again from pure tension).
+      if (hat_klammer) {
+        start_d = klammer_d, start_z = klammer_z, L = klammer_schritt;
+        hat_klammer = false;
+      } else {
+        start_d = start_z = eps_lim;
+      }
+      teilung *= 10.0;
+    }
+    if (wechsel < 2 && q->anzahl_schichten >= 2) {
+      ++wechsel;
+      seite = 1 - seite;
+      continue;
+    }
+    Ergebnis_Schreiben(q, n, letzte, letzte.A, letzte.gamma, ergebnis);
+    return 1;
+  }
+}

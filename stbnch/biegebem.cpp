@@ -1,0 +1,187 @@
+// Bending design of a layered section.
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+#include "material/ctools.h"
+#include "stbnch/bemess.h"
+#include "stbnch/bemess_internal.h"
+#include "stbnch/schnitt.h"
+
+using bemess_internal::Ergebnis_Leeren;
+using bemess_internal::Hebel_Betondruck;
+
+namespace {
+
+// The design layers of modes 2 and 3: an inner ring of m bars (m/32 the
+// share) and the outer ring of 32; writes the layer depths and bit 4 into
+// the record.
+void Ringe_Aufbauen(Bemessungszustand* zs, Schichtenquerschnitt* q, int modus, double anteil) {
+  if (q->r_bewehrung_aussen < q->r_bewehrung_innen) {
+    const double t = q->r_bewehrung_aussen;
+    q->r_bewehrung_aussen = q->r_bewehrung_innen;
+    q->r_bewehrung_innen = t;
+  }
+  int m = 0;
+  if (modus == kModusZweiRinge && anteil > 0.0) {
+    m = static_cast<int>(std::floor(32.0 * anteil + 0.5));
+    if (m > 32) m = 32;
+  }
+  const double zs_ = q->z_schwerpunkt;
+  for (int k = 0; k < m; ++k)
+    zs->lage[k] = {q->stahl_oben, zs_ + q->r_bewehrung_innen * std::sin(2.0 * std::numbers::pi * k / m), 0.0};
+  for (int k = 0; k < 32; ++k)
+    zs->lage[m + k] = {q->stahl_unten, zs_ + q->r_bewehrung_aussen * std::sin(k * std::numbers::pi / 16.0), 0.0};
+  zs->anzahl_bemessungslagen = m + 32;
+  zs->anteil_innenring = m / 32.0;
+  q->bemessung_flags |= kFlagRinge;
+  q->z_bewehrung_oben = zs_ - q->r_bewehrung_aussen;
+  q->z_bewehrung_unten = zs_ + q->r_bewehrung_aussen;
+  zs->ringe_fuer = q;
+  zs->ringe_r_aussen = q->r_bewehrung_aussen;
+  zs->ringe_r_innen = q->r_bewehrung_innen;
+  zs->ringe_anteil = anteil;
+  zs->ringe_modus = modus;
+}
+
+// Whether the layout of an earlier call still serves this record.
+bool Ringe_Gueltig(const Bemessungszustand* zs, const Schichtenquerschnitt* q, int modus,
+                   double anteil) {
+  return (q->bemessung_flags & kFlagRinge) && zs->ringe_fuer == q &&
+         zs->ringe_r_aussen == q->r_bewehrung_aussen && zs->ringe_r_innen == q->r_bewehrung_innen &&
+         zs->ringe_anteil == anteil && zs->ringe_modus == modus;
+}
+
+}  // namespace
+
+int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
+                        double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
+  Ergebnis_Leeren(ergebnis);
+  if (modus != kModusSymmetrisch && modus != kModusRing && modus != kModusZweiRinge)
+    return Calc_Biegebemessung_Zweilagig(querschnitt, ergebnis, N, M, gamma_vorgabe);
+  if (querschnitt->anzahl_schichten > kMaxSchichten || querschnitt->anzahl_lagen > kMaxLagen ||
+      querschnitt->anzahl_lagen < 0) {
+    Set_Bemessungsergebnis_Fehler(ergebnis);
+    return 1;
+  }
+  Bemessungszustand* zs = Get_Bemessungszustand();
+  int code;
+  int n;
+
+  if (modus == kModusSymmetrisch) {
+    n = 2;
+    bemess_internal::Arbeitskopie_Nehmen(zs, querschnitt);
+    zs->q.anzahl_lagen = 0;
+    zs->ringe_fuer = nullptr;
+    zs->anzahl_bemessungslagen = 2;
+    zs->lage[0] = {zs->q.stahl_stab, zs->q.z_bewehrung_oben, 0.0};
+    zs->lage[1] = {zs->q.stahl_stab, zs->q.z_bewehrung_unten, 0.0};
+    code = Calc_Bemessung_Stabflaeche(2, ergebnis, N, M, gamma_vorgabe);
+    if (code != 0) {
+      Bemessungsergebnis a{}, b{};
+      const int ra = Calc_Bemessung_Stabflaeche(2, &a, 0.99 * N, 0.99 * M, gamma_vorgabe);
+      const int rb = Calc_Bemessung_Stabflaeche(2, &b, 1.01 * N, 1.01 * M, gamma_vorgabe);
+      if (ra == 0 && rb == 0) {
+        // The ten values from eps_oben to gamma: means of the two.
+        for (double Bemessungsergebnis::*f :
+             {&Bemessungsergebnis::eps_oben, &Bemessungsergebnis::eps_unten,
+              &Bemessungsergebnis::eps_lage_oben, &Bemessungsergebnis::eps_lage_unten,
+              &Bemessungsergebnis::z_betondruck, &Bemessungsergebnis::z_zugkraft,
+              &Bemessungsergebnis::as_oben, &Bemessungsergebnis::as_unten,
+              &Bemessungsergebnis::as_gesamt, &Bemessungsergebnis::gamma})
+          ergebnis->*f = (a.*f + b.*f) / 2.0;
+        code = 0;
+      }
+    }
+    if (code != 0) {
+      const int r = Calc_Symmetrische_Bewehrung(2, ergebnis, N, M, gamma_vorgabe);
+      code = r;
+      if (r != 0) {
+        const Bemessungsergebnis symmetrisch = *ergebnis;
+        const double a_sym = ergebnis->as_gesamt;
+        Schichtenquerschnitt ohne = zs->q;
+        ohne.mindestbewehrung_prozent = 0.0;
+        const int r2 = Calc_Biegebemessung_Zweilagig(&ohne, ergebnis, N, M, gamma_vorgabe);
+        ergebnis->as_gesamt = ergebnis->as_oben + ergebnis->as_unten;
+        ergebnis->status |= kStatusSymmetrisch;
+        if (r < 0 && ergebnis->as_gesamt > a_sym) {
+          *ergebnis = symmetrisch;
+          code = r;
+        } else {
+          code = r2 <= 0 ? -1 : r2;
+        }
+        // The finish works on the caller's section (its minimum ratio),
+        // without existing bars, as the symmetric design did.
+        bemess_internal::Arbeitskopie_Nehmen(zs, querschnitt);
+        zs->q.anzahl_lagen = 0;
+        zs->anzahl_bemessungslagen = 2;
+        zs->lage[0] = {zs->q.stahl_stab, zs->q.z_bewehrung_oben, 0.0};
+        zs->lage[1] = {zs->q.stahl_stab, zs->q.z_bewehrung_unten, 0.0};
+      }
+    }
+  } else {
+    double anteil = querschnitt->anteil_innenring;
+    for (;;) {
+      if (!Ringe_Gueltig(zs, querschnitt, modus, anteil)) Ringe_Aufbauen(zs, querschnitt, modus, anteil);
+      for (int k = 0; k < zs->anzahl_bemessungslagen; ++k)
+        zs->lage[k].stahl = k < zs->anzahl_bemessungslagen - 32 ? querschnitt->stahl_oben
+                                                                : querschnitt->stahl_unten;
+      n = zs->anzahl_bemessungslagen;
+      ergebnis->anteil_innenring = zs->anteil_innenring;
+      bemess_internal::Arbeitskopie_Nehmen(zs, querschnitt);
+      zs->q.anzahl_lagen = 0;
+      zs->q.anteil_innenring = anteil;
+      code = Calc_Bemessung_Stabflaeche(n, ergebnis, N, M, gamma_vorgabe);
+      const double s = zs->anteil_innenring;
+      const double a_innen = s > 0.0 ? ergebnis->as_gesamt / (1.0 / s + 1.0) : 0.0;
+      const double a_aussen = ergebnis->as_gesamt - a_innen;
+      const double a_max = zs->q.as_max_aussenring;
+      if (modus == kModusZweiRinge && a_aussen > a_max && a_max > 0.0 && anteil <= 1.0) {
+        anteil = std::fmax(ergebnis->as_gesamt / a_max - 1.0, anteil + 0.005);
+        querschnitt->bemessung_flags &= ~kFlagRinge;
+        if (anteil > 1.0) {
+          Set_Bemessungsergebnis_Fehler(ergebnis);
+          return 2;
+        }
+        continue;
+      }
+      break;
+    }
+    ergebnis->as_oben = ergebnis->as_unten = 0.0;
+  }
+
+  if (code >= 1 && code != 3) {
+    Set_Bemessungsergebnis_Fehler(ergebnis);
+    return code;
+  }
+  const Schichtenquerschnitt& q = zs->q;
+  n = zs->anzahl_bemessungslagen;
+  const bool ring = modus != kModusSymmetrisch;
+  if (code < 1) {
+    const double hebel = Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
+    if (Round_Value(hebel, 5) > 0.0 && Round_Value(q.mindestbewehrung_prozent, 6) > 0.0 &&
+        (std::fabs(N) >= 1e-5 || std::fabs(M) >= 1e-5)) {
+      double A[kMaxBemessungslagen], z[kMaxBemessungslagen];
+      for (int k = 0; k < n; ++k) {
+        z[k] = zs->lage[k].z;
+        A[k] = ring ? ergebnis->as_gesamt / n : (k == 0 ? ergebnis->as_oben : ergebnis->as_unten);
+      }
+      if (Check_Mindestbewehrung(&q, A, z, 0, 1, n, N, M, modus, gamma_vorgabe, ergebnis) != 0)
+        code = -4;
+      if (ring) {
+        double summe = 0.0;
+        for (int k = 0; k < n; ++k) summe += A[k];
+        ergebnis->as_gesamt = summe;
+      } else {
+        ergebnis->as_oben = A[0], ergebnis->as_unten = A[1];
+        ergebnis->as_gesamt = A[0] + A[1];
+      }
+    }
+    for (int k = 0; k < n; ++k)
+      zs->lage[k].as = ring ? ergebnis->as_gesamt / n : (k == 0 ? ergebnis->as_oben : ergebnis->as_unten);
+    ergebnis->z_zugkraft =
+        Calc_Zugkraft_Lage(n, &q.beton, ergebnis->eps_oben, ergebnis->eps_unten, q.hoehe);
+  }
+  ergebnis->z_betondruck = Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
+  return code;
+}
