@@ -8,6 +8,7 @@
 #include "platform/vukmsg.h"
 #include "resview/restables.h"
 #include "tarvextr/qimport.h"
+#include "tarvextr/qimport_liro.h"
 #include "vank/itereinst.h"
 
 namespace {
@@ -106,6 +107,7 @@ int Write_Global_Data(FILE* f) {
   // Positions of imported sections are stable only after the purge.
   Free_Unused_QImport_Sections();
   Write_QImport_GRQ_File(-1);
+  Write_Querschnittsdatei();
   const Global_Data& g = Frame().global;
   const Iteration_Limits& l = g.limits;
   const Division_Settings& d = g.division;
@@ -141,6 +143,7 @@ int Read_Global_Data(FILE* f) {
   g.direction[0] = g.direction[1] = 0.0;
   g.direction[2] = 1.0;
   Read_QImport_GRQ_File(-1);
+  Write_Querschnittsdatei();
   int v = 0;
   if (!f || std::fscanf(f, " %d", &v) != 1) return 1;
   if (v <= 5) {

@@ -14,6 +14,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/qimport.h"
 
 namespace {
 
@@ -151,6 +152,25 @@ TEST(GlobalDataTest, OlderVersionsReadOnlyTheirFields) {
   EXPECT_DOUBLE_EQ(g.limits.group_a[6], 1e-7);
   Stream short_v2("2\n3\n60 1 2\n");
   EXPECT_EQ(Read_Global_Data(short_v2.f), 1);
+}
+
+TEST(GlobalDataTest, ImportedSectionsAreStoredAndMirroredInTheExchangeFile) {
+  Started_Program program;
+  QImport_Entry* used = New_QImport_Entry();
+  used->kind = 3;
+  std::snprintf(used->name, sizeof used->name, "%-24s", "Q1");
+  Add_QImport_Refcount(used, 1);
+  New_QImport_Entry()->kind = 3;  // nothing refers to it
+  const std::string chapter = Written([](FILE* f) { ASSERT_EQ(Write_Global_Data(f), 0); });
+  const std::string exchange = "\n#Q000001\n 3 0 /\n 'Q1                      ' /\n";
+  EXPECT_EQ(Read_All(program.File("LIRO.EIN")), exchange);
+  // Reading reloads the store and rewrites the exchange file.
+  Free_All_QImport_Entries();
+  Write_All(program.File("LIRO.EIN"), "alt\n");
+  Stream doc(chapter);
+  ASSERT_EQ(Read_Global_Data(doc.f), 0);
+  EXPECT_EQ(Count_QImport_Entries(), 1);
+  EXPECT_EQ(Read_All(program.File("LIRO.EIN")), exchange);
 }
 
 TEST(InputDocumentTest, NewerGlobalDataIsRefusedAndEndsTheStart) {
