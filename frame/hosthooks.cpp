@@ -6,6 +6,7 @@
 #include "frame/start.h"
 #include "itools/message.h"
 #include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 
 namespace {
@@ -154,6 +155,11 @@ int Analysis_Mode_Of_Verification(const Nachweis* verification) {
     default:
       return kDefaultAnalysisMode;
   }
+}
+
+int Calc_Iteration_Parameter(void* combination) {
+  const auto* collective = static_cast<const Lastkollektiv*>(combination);
+  return Analysis_Mode_Of_Verification(collective ? collective->verification : nullptr);
 }
 
 int Document_Replacement_Hook() { return 0; }

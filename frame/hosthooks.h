@@ -6,7 +6,7 @@
 //   Load_Projection, Project_Single_Load, Project_Line_Load, View_Row_Plane
 //   Derive_Content_Flags, Get_Content_Flags, Check_Content_Flags,
 //   Clear_Detail_Content_Flags
-//   Analysis_Mode_Of_Verification, kDefaultAnalysisMode
+//   Analysis_Mode_Of_Verification, kDefaultAnalysisMode, Calc_Iteration_Parameter
 //   Document_Replacement_Hook, Filter_Verifications_By_Standard,
 //   Restore_Verification_States, Confirm_Close_Host, Abort_With_Message
 #pragma once
@@ -44,6 +44,10 @@ void Clear_Detail_Content_Flags(int switch_on);
 
 // The beam engine's analysis mode for a verification, by its data kind.
 int Analysis_Mode_Of_Verification(const Nachweis* verification);
+// The beam engine's iteration parameter of a load collective (Lastkollektiv):
+// the analysis mode of its verification; the default for null or a
+// collective without verification.
+int Calc_Iteration_Parameter(void* combination);
 // The global analysis option of the options sheet (default 3).
 void Set_Global_Analysis_Option(int option);
 

@@ -96,6 +96,12 @@ TEST(HostHooksTest, ContentFlagsAndAnalysisModes) {
   NachweisDaten* data = New_NachweisDaten(47, 0, 0, nullptr);
   Nachweis* v = Create_Nachweis(0, 1, 1, "NW", 0, data);
   EXPECT_EQ(Analysis_Mode_Of_Verification(v), 1);
+  // The engine asks by load collective: its verification's mode.
+  Lastkollektiv collective;
+  EXPECT_EQ(Calc_Iteration_Parameter(&collective), 3);
+  collective.verification = v;
+  EXPECT_EQ(Calc_Iteration_Parameter(&collective), 1);
+  EXPECT_EQ(Calc_Iteration_Parameter(nullptr), 3);
   Free_Nachweis(v);
   Free_NachweisDaten(data);
 }

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "bexacalc/clcbexa.h"
 #include "bexalib/activies.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
 #include "calcrun/calcload.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
+#include "frame/hosthooks.h"
 #include "frame/loadlink.h"
 #include "frame/save.h"
 #include "itools/compfile.h"
@@ -18,6 +20,8 @@
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/events.h"
 #include "platform/vukenv.h"
+#include "tarvextr/dwqb.h"
+#include "tarvextr/profildb.h"
 #include "vank/itereinst.h"
 #include "vuklib/globalmem.h"
 
@@ -25,6 +29,13 @@ namespace {
 
 constexpr int kVerificationFlags = 1 | 2 | 8 | 16;
 constexpr int kXnchwFlags = 0x2d;  // 0xd without the program-start flag
+constexpr int kResultPointsPerSection = 21;
+constexpr int kPileSectionProfileOptions = 0x1E01E;
+
+// The pile stands along Z: its components are named from Z on. The four
+// further components keep the engine's own names.
+constexpr const char* kDisplacementLabels[11] = {"uZ", "uY", "uX", "┌Z", "┌Y", "┌X", "ªZ"};
+constexpr const char* kForceLabels[11] = {"FZ", "FY", "FX", "MZ", "MY", "MX", "Mð"};
 
 }  // namespace
 
@@ -48,7 +59,12 @@ int Setup_Program() {
   fr.min_height = 600;
   fr.status_boxes = 2;
   fr.pane_arrangement = 3;
-  // The member records of the section chain.
+  // The beam engine: result points, the analysis mode per load collective,
+  // the component names; then the member records of the section chain.
+  ClcBexa_Set_Host_Axis_Values(kResultPointsPerSection);
+  ClcBexa_Set_Iteration_Parameter_Function(Calc_Iteration_Parameter);
+  ClcBexa_Set_Default_Iteration_Parameter(kDefaultAnalysisMode);
+  ClcBexa_SetComponentNames(kDisplacementLabels, kForceLabels);
   Install_Member_Hooks();
   Set_Lkom_Limits(5000, 5000, 1000, 100);
   fr.tree_pane_hidden = 1;
@@ -57,6 +73,11 @@ int Setup_Program() {
   fr.nw_def_name = Nachweis_Default_Name(".def");
   fr.nw_flags = kVerificationFlags;
   Set_Xnchw_Flags(fr.program_start ? kXnchwFlags : kXnchwFlags & 0xF);
+  // Profiles: the profile manager's database, the thin-walled analysis with
+  // real outlines, and the pile section's profile options.
+  Enable_Profile_Database();
+  dwqb_thick_walls = 1;
+  dwqb_builder_options = kPileSectionProfileOptions;
   Init_Iteration_Settings(Current_Iteration_Settings());
   Init_Pfahl_Startwerte();
   Install_PfhLastfall_Ops();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bexacalc/clcbexa.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
@@ -15,6 +16,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/dwqb.h"
 
 namespace {
 
@@ -97,6 +99,15 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   Get_Lkom_Limits(&l[0], &l[1], &l[2], &l[3]);
   EXPECT_EQ(std::vector<int>(l, l + 4), (std::vector<int>{5000, 5000, 1000, 100}));
   EXPECT_EQ(Nachweis_Default_Name(".def"), "nach0007.def");
+  // The engine names the pile's components from Z on; the further four are its own.
+  EXPECT_STREQ(Get_ClcBexa_Component_Name(0, 0), "uZ");
+  EXPECT_STREQ(Get_ClcBexa_Component_Name(3, 0), "┌Z");
+  EXPECT_STREQ(Get_ClcBexa_Component_Name(6, 0), "ªZ");
+  EXPECT_STREQ(Get_ClcBexa_Component_Name(6, 1), "Mð");
+  EXPECT_STREQ(Get_ClcBexa_Component_Name(7, 0), "uZ2");
+  EXPECT_EQ(dwqb_extended, 1);
+  EXPECT_EQ(dwqb_thick_walls, 1);
+  EXPECT_EQ(dwqb_builder_options, 0x1E01E);
 }
 
 TEST(StartProgramTest, MenuColoursFromTheEnvironment) {

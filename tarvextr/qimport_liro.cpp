@@ -11,6 +11,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
+#include "tarvextr/dwqb.h"
 #include "tarvextr/qimport.h"
 #include "tarvextr/qimport_text.h"
 
@@ -157,6 +158,7 @@ int Write_Querschnittsdatei() {
 void Enable_QImport_Modeller() {
   (void)kRegistered;
   g_liro.modeller_on = true;
+  dwqb_extended = 1;
 }
 
 int Is_QImport_Modeller_Installed() {

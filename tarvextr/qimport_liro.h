@@ -24,7 +24,8 @@ FILE* Open_Querschnittsdatei(const char* mode);
 // cannot be created, the box "Dateieröffnungsfehler:" ... and its result.
 int Write_Querschnittsdatei();
 
-// Switches the use of the modeller on (it stays on).
+// Switches the use of the modeller on (it stays on), and with it the
+// thin-walled analysis with real outlines (dwqb_extended).
 void Enable_QImport_Modeller();
 // 1 when EXEC is known and "KX-LIRO\L.EXE" and "KX-LIRO\Trapzel.exe" in it
 // may be executed, else 0.
