@@ -1,6 +1,9 @@
 #include "frame/loadlink.h"
 
+#include <string>
+
 #include "bexacalc/beammember.h"
+#include "bexalib/activies.h"
 #include "bexalib/framelink.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
@@ -16,9 +19,11 @@ constexpr int kPileConvention = 2;
 constexpr int kRedrawSystemBit = 1;
 constexpr int kRedrawResultBit = 2;
 constexpr int kRedrawTreeBit = 4;
+constexpr unsigned kPileSupportSheetFlags = 0x40001;
 
 struct Frame_State {
   int redraw = 0;
+  Point_Support_Sheet point_support_sheet = nullptr;
   void Reset() { *this = Frame_State{}; }
 };
 Frame_State g_frame;
@@ -54,8 +59,21 @@ int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
   return result;
 }
 
-// The point support sheet is not built yet.
-int Edit_Auflager_Sheet(int, Abschnitt*) { return 0; }
+void Set_Point_Support_Sheet(Point_Support_Sheet sheet) { g_frame.point_support_sheet = sheet; }
+
+int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
+  if (!record || !record->member) return 0;
+  const Punktlager_Options options = {record->start_x, unify ? 0 : record->number, kPileSupportSheetFlags};
+  std::string title;
+  if (unify) {
+    title = Vuk_Format("%d Auflager vereinheitlichen", Selection_Counters()->supports);
+  } else {
+    char letter[16];
+    title = std::string("Auflager ") + Format_Auflager_Letter(record->number, letter, sizeof letter);
+  }
+  if (!g_frame.point_support_sheet) return 0;
+  return g_frame.point_support_sheet(title.c_str(), &record->member->support, &options);
+}
 // The line-load, imperfection and point-load sheets are not built yet.
 int Edit_Linienlast_Dialog(Linienlast*, int) { return 0; }
 int Edit_Einzellast_Dialog(Einzellast*, int) { return 0; }

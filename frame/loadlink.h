@@ -4,14 +4,17 @@
 // the beam library (bexalib/framelink.h) at start.
 //
 // The sheets are those of the member editor and the support and load sheets;
-// until those are built a sheet answers 0 ("nothing changed").
+// until those are built a sheet answers 0 ("nothing changed"). The support
+// sheet is reached through Set_Point_Support_Sheet until it is built.
 //
 //   Install_Frame_Load_Link, Model_State_Word, Redraw_Request_Parts,
 //   Request_Redraw, Edit_Abschnitt_Hook, Edit_Auflager_Sheet,
+//   Punktlager_Options, Set_Point_Support_Sheet,
 //   Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Detach_Tree_Item
 #pragma once
 
 struct Abschnitt;
+struct BondCond;
 struct Einzellast;
 struct Linienlast;
 
@@ -31,7 +34,22 @@ void Request_Redraw(int part);
 // The section sheet: "Abschnitt %d" for one section, "%d Abschnitte
 // vereinheitlichen" for several. 1 confirmed, -1 delete, else nothing.
 int Edit_Abschnitt_Hook(int count, Abschnitt* record);
-// The support sheet "Auflager %c" or "%d Auflager vereinheitlichen".
+// What the point-support sheet is told besides its title and support.
+struct Punktlager_Options {
+  double reference;  // the record's x, for the caller
+  int number;        // the support's number; 0 when several are unified
+  unsigned flags;    // 0x40001: plane view, no warping row
+};
+// The point-support sheet: edits the support in place; 1 confirmed, 0
+// cancelled, -1 delete.
+using Point_Support_Sheet = int (*)(const char* title, BondCond* support, const Punktlager_Options* options);
+// Installs the sheet (null: none; every call then answers 0).
+void Set_Point_Support_Sheet(Point_Support_Sheet sheet);
+
+// The support sheet of the record's support, titled "Auflager A", "Auflager
+// B", ... by the record's number (past "Z" "AA", "AB", ...), or with the
+// unify flag "%d Auflager vereinheitlichen" with the number of selected
+// supports. The sheet's result; 0 for a record without member.
 int Edit_Auflager_Sheet(int unify, Abschnitt* record);
 int Edit_Linienlast_Dialog(Linienlast* record, int mode);
 int Edit_Einzellast_Dialog(Einzellast* record, int mode);

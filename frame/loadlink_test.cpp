@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "bexacalc/beammember.h"
+#include "bexalib/activies.h"
 #include "bexalib/framelink.h"
 #include "bexalib/loadutil.h"
+#include "bexalib/system0.h"
 #include "frame/framestate.h"
+#include "frame/testing/frame_testing.h"
 
 namespace {
 
@@ -22,6 +28,55 @@ TEST(FrameLoadLink, EditsMarkTheModelAndRequestRedraws) {
   // Sheets not built yet answer "nothing changed".
   EXPECT_EQ(Frame_Edit_Linienlast(nullptr, 1), 0);
   EXPECT_EQ(Frame_Edit_Abschnitt(1, nullptr), 0);
+}
+
+// What the support sheet was asked to show.
+struct Shown_Support_Sheet {
+  std::string title;
+  BondCond* support = nullptr;
+  Punktlager_Options options{};
+  int answer = 1;
+};
+Shown_Support_Sheet g_shown;
+
+int Record_Support_Sheet(const char* title, BondCond* support, const Punktlager_Options* options) {
+  g_shown.title = title;
+  g_shown.support = support;
+  g_shown.options = *options;
+  return g_shown.answer;
+}
+
+TEST(FrameLoadLink, SupportSheetIsTitledByTheSupportLetter) {
+  frame_testing::Started_Program program;
+  Abschnitt* record = nullptr;
+  for (int i = 0; i < 28; ++i) {
+    record = New_Abschnitt(record);
+    record->length = 0.5;
+  }
+  Update_Abschnitt_Positions();
+  Abschnitt* third = Get_Abschnitt_By_Index(2);
+  // Without a sheet nothing changes.
+  EXPECT_EQ(Frame_Edit_Auflager(0, third), 0);
+
+  Set_Point_Support_Sheet(Record_Support_Sheet);
+  g_shown = Shown_Support_Sheet{};
+  EXPECT_EQ(Frame_Edit_Auflager(0, third), 1);
+  EXPECT_EQ(g_shown.title, "Auflager C");
+  EXPECT_EQ(g_shown.support, &third->member->support);
+  EXPECT_EQ(g_shown.options.number, 3);
+  EXPECT_DOUBLE_EQ(g_shown.options.reference, 1.0);
+  EXPECT_EQ(g_shown.options.flags, 0x40001u);
+  // The 27th support is "AA", not the character after "Z".
+  EXPECT_EQ(Frame_Edit_Auflager(0, Get_Abschnitt_By_Index(26)), 1);
+  EXPECT_EQ(g_shown.title, "Auflager AA");
+  // Unified: the number of selected supports, support number 0; the sheet's
+  // answer comes back.
+  Selection_Counters()->supports = 4;
+  g_shown.answer = -1;
+  EXPECT_EQ(Frame_Edit_Auflager(1, third), -1);
+  EXPECT_EQ(g_shown.title, "4 Auflager vereinheitlichen");
+  EXPECT_EQ(g_shown.options.number, 0);
+  Selection_Counters()->supports = 0;
 }
 
 }  // namespace
