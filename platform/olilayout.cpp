@@ -73,6 +73,16 @@ int OLI_restoreYPosition(FILE* file, int slot) {
   return Result(Vuk_Fprintf(file, "#RESTOREYPOS\n%d\n", slot));
 }
 
+int OLI_pushMargins(FILE* file) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#PUSHMARGINS\n"));
+}
+
+int OLI_popMargins(FILE* file, int flags) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#POPMARGINS\n%d\n", flags));
+}
+
 int MT_String_Length(const char* text) {
   if (!text) return 0;
   int n = 0;

@@ -16,6 +16,8 @@
 //   OLI_setBookmark(f, code, text)     "#SETBOOKMARK\n%d %s\n"    ("%d\n" for no text)
 //   OLI_storeYPosition(f, slot)        "#STOREYPOS\n%d\n"
 //   OLI_restoreYPosition(f, slot)      "#RESTOREYPOS\n%d\n"
+//   OLI_pushMargins(f)                 "#PUSHMARGINS\n"
+//   OLI_popMargins(f, flags)           "#POPMARGINS\n%d\n"
 //
 // Every directive starts where the stream stands. The writers of the program
 // end each line they write (text lines, table and graphic blocks, paragraph
@@ -48,6 +50,11 @@ int OLI_setBookmark(FILE* file, int code, const char* text);
 // Remembers the current y position in slot, and goes back to it.
 int OLI_storeYPosition(FILE* file, int slot);
 int OLI_restoreYPosition(FILE* file, int slot);
+// Keeps the margins on a stack (at most 32 deep), and takes the last kept
+// back; the pop's flags are the library's (the comment writer passes
+// 0x100000). A pop with nothing kept leaves the margins.
+int OLI_pushMargins(FILE* file);
+int OLI_popMargins(FILE* file, int flags);
 
 // Visible characters of an output-list text: the format byte 0xCE and the
 // character after it count 0, a brace group from 0xCE '{' up to its '}'

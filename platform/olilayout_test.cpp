@@ -57,6 +57,8 @@ TEST(OliLayoutTest, EachCallWritesItsDirective) {
        "#SETBOOKMARK\n0 a b  \n"},
       {"store slot 4", [](FILE* f) { return OLI_storeYPosition(f, 4); }, "#STOREYPOS\n4\n"},
       {"restore slot 4", [](FILE* f) { return OLI_restoreYPosition(f, 4); }, "#RESTOREYPOS\n4\n"},
+      {"keep margins", [](FILE* f) { return OLI_pushMargins(f); }, "#PUSHMARGINS\n"},
+      {"margins back", [](FILE* f) { return OLI_popMargins(f, 0x100000); }, "#POPMARGINS\n1048576\n"},
   };
   for (const auto& c : cases) {
     int result = 99;
@@ -74,6 +76,8 @@ TEST(OliLayoutTest, NullStreamWritesNothingAndRefusedWriteGivesMinusOne) {
   EXPECT_EQ(OLI_setBookmark(nullptr, 17, nullptr), 0);
   EXPECT_EQ(OLI_storeYPosition(nullptr, 0), 0);
   EXPECT_EQ(OLI_restoreYPosition(nullptr, 0), 0);
+  EXPECT_EQ(OLI_pushMargins(nullptr), 0);
+  EXPECT_EQ(OLI_popMargins(nullptr, 0), 0);
 
   FILE* read_only = std::fopen("/dev/null", "r");
   ASSERT_NE(read_only, nullptr);

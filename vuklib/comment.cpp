@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kPlainWidth = 675;
+constexpr int kSymbolWidth = 600;
+constexpr int kCommentSlot = 1;
 constexpr int kCommentFont = 4096;
 
 int Width_Of(const char* text, int length) {
@@ -67,6 +69,30 @@ void Draw_Wrapped_Text(int view_area, int x, int width, int* y, const char* text
     if (!line.empty()) View_Area_Add_Text(view_area, x, *y, line.c_str(), font, colour, 0);
     *y += line_height;
   }
+}
+
+void Write_User_Comment_OLI(FILE* file, const char* text) {
+  if (!file || Nothing_To_Print(text)) return;
+  OLI_setFlags(file, 0x1000000);
+  OLI_setFlags(file, 0x8000000);
+  OLI_setFlags(file, 512);
+  OLI_storeYPosition(file, kCommentSlot);
+  std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n", file);
+  std::fprintf(file, "27 0.0 0.0 %%FONT%%\\UserCommentLogo.ocm\n");
+  std::fputs("-1\n", file);
+  // The text starts beside the symbol.
+  OLI_pushMargins(file);
+  OLI_setMarginsCM(file, 1, 1.4f, 0.0f);
+  OLI_restoreYPosition(file, kCommentSlot);
+  Pop_RFont(kCommentFont);
+  Oli_Para_Reset();
+  Write_Comment_Lines(file, text, kSymbolWidth);
+  Oli_Para_Mark_Break();
+  Oli_Para_End(file);
+  Push_RFont();
+  OLI_popMargins(file, 0x100000);
+  OLI_setYPositionCM(file, 4, 0.0f);
+  OLI_setFlags(file, 0x2000000);
 }
 
 void Write_User_Comment_Plain(FILE* file, const char* text) {

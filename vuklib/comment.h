@@ -5,7 +5,7 @@
 // lines, two in a row give an empty line.
 //
 //   Wrap_Comment_Lines, Write_Comment_Lines, Draw_Wrapped_Text,
-//   Write_User_Comment_Plain
+//   Write_User_Comment_OLI, Write_User_Comment_Plain
 #pragma once
 
 #include <cstdio>
@@ -22,6 +22,11 @@ int Write_Comment_Lines(FILE* file, const char* text, int width);
 // *y on; *y grows by the line height for every line, also an empty one.
 void Draw_Wrapped_Text(int view_area, int x, int width, int* y, const char* text, int font, int colour,
                        int line_height);
+// The comment into the output list headed by the comment symbol: the symbol
+// "UserCommentLogo.ocm" of the FONT directory at the left, the text wrapped
+// (width 600) beside it, between kept margins; nothing for NULL, an empty
+// text, one blank or one line break.
+void Write_User_Comment_OLI(FILE* file, const char* text);
 // The comment as a wrapped paragraph (width 675) between the output list's
 // flags; nothing for NULL, an empty text, one blank or one line break.
 void Write_User_Comment_Plain(FILE* file, const char* text);

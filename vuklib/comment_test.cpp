@@ -44,4 +44,21 @@ TEST(CommentTest, PlainCommentPrintsOnlyRealTexts) {
   EXPECT_NE(list.find("#SETFLAGS\n 33554432\n"), std::string::npos) << list;
 }
 
+TEST(CommentTest, CommentWithSymbolStandsBesideIt) {
+  for (const char* nothing : {"", " ", "\n"})
+    EXPECT_EQ(Written([&](FILE* f) { Write_User_Comment_OLI(f, nothing); }), "") << nothing;
+  Write_User_Comment_OLI(nullptr, "x");
+  const std::string list = Written([](FILE* f) { Write_User_Comment_OLI(f, "x"); });
+  const std::string head =
+      "#SETFLAGS\n 16777216\n\n#SETFLAGS\n 134217728\n\n#SETFLAGS\n 512\n\n#STOREYPOS\n1\n"
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n"
+      "#PUSHMARGINS\n#SETMARGINS\n1 1.400000 0.000000\n#RESTOREYPOS\n1\n";
+  EXPECT_EQ(list.rfind(head, 0), 0u) << list;
+  // One paragraph line, then the margins back, a new position and the end flag.
+  EXPECT_NE(list.find("\n x\n#END_OF_TEXT\n"), std::string::npos) << list;
+  const std::string tail = "#POPMARGINS\n1048576\n#SETYPOS\n4 0\n#SETFLAGS\n 33554432\n\n";
+  ASSERT_GE(list.size(), tail.size());
+  EXPECT_EQ(list.substr(list.size() - tail.size()), tail) << list;
+}
+
 }  // namespace

@@ -359,6 +359,18 @@ class Layout {
       file_ = file;
       return;
     }
+    if (b.name == "#PUSHMARGINS") {
+      if (margin_stack_.size() < kMaxKeptMargins) margin_stack_.push_back({lm_, rm_});
+      return;
+    }
+    if (b.name == "#POPMARGINS") {
+      if (!margin_stack_.empty()) {
+        lm_ = margin_stack_.back()[0];
+        rm_ = margin_stack_.back()[1];
+        margin_stack_.pop_back();
+      }
+      return;
+    }
     if (b.values.empty()) return;
     const std::vector<double> n = Oli_Numbers(b.values[0], 3);
     if (b.name == "#SETYPOS" && n.size() >= 2) {
@@ -851,6 +863,8 @@ class Layout {
   int page_ = -1;
   double y_ = kOliTop;
   double lm_ = 0, rm_ = 0;
+  static constexpr size_t kMaxKeptMargins = 32;
+  std::vector<std::array<double, 2>> margin_stack_;
   // Stored positions: page (-1 none) and y.
   std::array<std::array<double, 2>, 10> slots_ = [] {
     std::array<std::array<double, 2>, 10> s;

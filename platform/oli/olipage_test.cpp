@@ -180,6 +180,20 @@ TEST(OliPageTest, LongLinesWrapAtTheRightMarginWithinTheirParagraph) {
   EXPECT_NEAR(texts[1]->points[1] - texts[0]->points[1], 0.38, 1e-9);
 }
 
+TEST(OliPageTest, KeptMarginsComeBackInTheirOrder) {
+  // Kept 1/0, then 2/0 kept; the first pop gives 2 cm, the second 1 cm,
+  // a third finds nothing kept and leaves them.
+  const std::string list = "#SETMARGINS\n1 1.0 0.0\n#PUSHMARGINS\n#SETMARGINS\n1 2.0 0.0\n#PUSHMARGINS\n"
+                           "#SETMARGINS\n1 5.0 0.0\n" + Para("fuenf") + "#POPMARGINS\n1048576\n" + Para("zwei") +
+                           "#POPMARGINS\n0\n#POPMARGINS\n0\n" + Para("eins");
+  EXPECT_TRUE(Oli_Read_Bytes(list, "L.OLI").warnings.empty());
+  const Oli_Pages pages = Pages_Of(list);
+  ASSERT_NE(First_Text(pages, "fuenf"), nullptr);
+  EXPECT_NEAR(First_Text(pages, "fuenf")->points[0], kOliLeft + 5.0, 1e-9);
+  EXPECT_NEAR(First_Text(pages, "zwei")->points[0], kOliLeft + 2.0, 1e-9);
+  EXPECT_NEAR(First_Text(pages, "eins")->points[0], kOliLeft + 1.0, 1e-9);
+}
+
 TEST(OliPageTest, TablesBreakBetweenRowsAndRepeatTheirHeading) {
   std::string table = "#SETYPOS\n1 0.1\n#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 1\n 5.000000\n  Nr  Wert\n Kopf2\n    m\n";
   for (int i = 1; i <= 120; ++i) table += Vuk_Format("  %3d  %4.1f\n", i, i * 0.5);

@@ -28,7 +28,7 @@ constexpr Directive_Kind kDirectives[] = {
     {"#SETFLAGS", 1},   {"#SETLAYOUT", 1},    {"#SETYPOS", 1},      {"#SETMARGINS", 1},
     {"#RESERVESPACE", 1}, {"#SETBOOKMARK", 1}, {"#STOREYPOS", 1},   {"#RESTOREYPOS", 1},
     {"#INCLUDE", 1},    {"#CONTENTS", 1},     {"#LIBMASK", 1},      {"#LIBMACRO", 1},
-    {"#UNLIBMACRO", 0},
+    {"#UNLIBMACRO", 0}, {"#PUSHMARGINS", 0}, {"#POPMARGINS", 1},
 };
 
 std::string Trim(std::string_view s) {
@@ -181,7 +181,7 @@ class Reader {
     if (b.name == "#SETYPOS") need = 2;
     if (b.name == "#SETMARGINS") need = 3;
     if (b.name == "#RESERVESPACE" || b.name == "#SETBOOKMARK" || b.name == "#SETFLAGS" ||
-        b.name == "#SETLAYOUT")
+        b.name == "#SETLAYOUT" || b.name == "#POPMARGINS")
       need = 1;
     if (b.name == "#STOREYPOS" || b.name == "#RESTOREYPOS") {
       if (n.empty() || n[0] < 0 || n[0] > 9 || n[0] != std::floor(n[0]))
