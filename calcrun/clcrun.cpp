@@ -5,6 +5,7 @@
 #include "bexacalc/beamhand.h"
 #include "bexacalc/beammember.h"
 #include "bexacalc/clcbexa.h"
+#include "bexacalc/clcextrem.h"
 #include "bexacalc/grbcallback.h"
 #include "bexacalc/grbinit.h"
 #include "bexalib/bondutil.h"
@@ -31,8 +32,8 @@
 namespace {
 
 int Solve_Load_Cases() {
-  if (!Check_System_and_Loadcases(0)) return 0;
-  return ClcBexa_Solve(0.1);
+  if (!Check_System_and_Loadcases(0) || !ClcBexa_Solve(0.1)) return 0;
+  return Calc_ClcBexax_Extremes();
 }
 
 struct RunState {
@@ -154,7 +155,10 @@ void Abort_Calc() {
   std::exit(999);
 }
 
-void Release_Solver_Results() { ClcBexa_FreeProblem(); }
+void Release_Solver_Results() {
+  Free_ClcBexax_Extremes();
+  ClcBexa_FreeProblem();
+}
 
 int Run_Calculation() {
   if (!Prepare_Pile_Calculation()) return 0;

@@ -1,12 +1,15 @@
 #include "pfahl1/pfh_hinweis.h"
 
 #include <cmath>
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "itools/message.h"
 #include "itools/numwords.h"
 #include "itools/ioliwrt.h"
 #include "itools/rounding.h"
+#include "pfahl1/pfh_hinweis_hooks.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfh_tabellen.h"
 #include "tarvextr/loadcase.h"
@@ -144,3 +147,128 @@ void Pfh_Hinweis_Rammpfahl_Tabellen() {
              "ausschließlich bei der Bestimmung des axialen Widerstandes auf Grundlage",
              "von Erfahrungswerten verwendet."});
 }
+
+void Pfh_Hinweis_Kohaesion() {
+  if (!Pfh_Hinweis_Flags()[0]) return;
+  Show_Hint(0, nullptr, "Berücksichtigung der Kohäsion",
+            {"Für den Erdwiderstand wirkt sich eine Berücksichtigung der",
+             "Kohäsion günstig aus. Daher sollte sichergestellt sein, das",
+             "der angebebene Wert auch dauerhaft einghalten wird."});
+}
+
+void Pfh_Hinweis_Bettungsmodul(const PfhParam* param, const PfahlDaten* pile) {
+  if (!param || !pile || !Use_Axial_Widerstand(param, pile) || !Pfh_Hinweis_Flags()[1]) return;
+  if (!pile->transverse_loading || !pile->bedding_from_soil) return;
+  const double ds = Get_Pfahl_Schaftdurchmesser(nullptr, 0, pile);
+  const double u_lim = std::min(0.03 * ds, 0.02);
+  const double u2 = pile->permissible_head_displacement;
+  if (Round_Value(u2 - u_lim, 4) <= 0.0) return;
+  char title[120], last[200];
+  if (param->din1054_edition > 1)
+    std::snprintf(title, sizeof title, "Hinweis auf %s, Abschnitt 7.7.3 A(3)", "DIN 1054:2010-12");
+  else
+    std::snprintf(title, sizeof title, "Hinweis auf %s, Abschnitt 8.4.5(3)", "DIN 1054:2005-01");
+  std::snprintf(last, sizeof last, "u2 = %.2f cm Überschreitet den zulässigen Wert von %.2f cm.", 100.0 * u2,
+                100.0 * u_lim);
+  Show_Hint(1, nullptr, title,
+            {"Der Ansatz ks = Es/Ds für den Bettungmodul setzt voraus, das",
+             "die maximale charakteristische Horizontalverschiebung nicht", "größer als 2,0 cm oder 0,03 Ds ist.",
+             " ", "Die von Ihnen vorgegebene aufnehmbare Pfahlkopverschiebung", last},
+            2);
+}
+
+void Pfh_Hinweis_Simplexpfahl() {
+  if (!Pfh_Hinweis_Flags()[2]) return;
+  Show_Hint(2, nullptr, "Erfahrungswerte für Spitzenwiderstand von Simplexpfählen",
+            {"Auf Grund einer nicht ausreichende Datengrundlage sind in der EA-Pfähle",
+             "keine Erfahrungswerte für den Spitzenwiderstand von Simplexpfählen", "in bindigen Böden angegeben.",
+             " ", "Auf der sicheren Seite liegend wird für die Berechnung in diesem Fall der",
+             "Spitzenwiderstand zu Null angenommen."});
+}
+
+void Pfh_Hinweis_Tabellenwerte(const PfahlDaten* pile) {
+  if (!pile || !Pfh_Hinweis_Flags()[3] || User_Given(pile)) return;
+  const int edition = pile->resistance_options[1];
+  if (edition != 1 && edition != 2) return;
+  if (Round_Value(pile->interpolation_factor, 2) <= 0.0) return;
+  Show_Hint(3, nullptr, "Axialer Widerstand nach EA-Pfähle",
+            {"Bei Anwendung der Erfahrungswerte aus EA-Pfähle sind im Regelfall",
+             "die untere Tabellenwert (Kleinstwerte) anzusetzen. Bei den aktuellen",
+             "Programmeinstellungen werden höhere Werte angenommen.", " ",
+             "Dies setzt voraus, das ein ╬bSachverständiger für Geotechnik dies",
+             "╬bausdrücklich bestätigt╬r hat. Andernfalls sollten Sie die Einstellung",
+             "'Massgebende Werte' auf 'untere' ändern."});
+}
+
+void Pfh_Hinweis_Modellfaktor(double base_diameter) {
+  if (!Pfh_Hinweis_Flags()[14] || Round_Value(0.3 - base_diameter, 3) <= 0.0) return;
+  char title[120];
+  std::snprintf(title, sizeof title, "Modellfaktor nach %s, Tabelle 5.5", "EA-Pfähle 2012");
+  Show_Hint(14, nullptr, title,
+            {"Für offene Stahlrohre und Hohlkasten mit einem Durchmesser von Db < 0.3 m sind keine",
+             "Modellfaktoren definiert!", " ",
+             "Auf der sicheren Seite liegend werden die Modellfaktoren ┴b und ┴s mit Db = 0.3 berechnet."},
+            2);
+}
+
+void Pfh_Hinweis_Ebene_Gleitflaechen(int mode, double wall_friction_factor) {
+  if (!Pfh_Hinweis_Flags()[15] || mode != 1) return;
+  if (Round_Value(wall_friction_factor - 2.0 / 3.0, 2) <= 0.0) return;
+  Show_Hint(15, nullptr, "Erdwiderstand bei ebenen Gleitflächen",
+            {"Bei Annahme ebener Gleitflächen und eines Wandreibungswinkels größer 2/3┌ ergeben sich",
+             "deutlich höhere Werte für den Erwiderstandsbeiwert, als bei Annamhme gekrümmter Gleitflächen.",
+             "Der Erdwiderstand wird dadruch i.d.Regel als zu günstig angenommen.", " ",
+             "Es wird empfohlen die Berechnung für gekrümmte Gleitflächen durchzuführen, oder die Annahme",
+             "für den Wandreibungswinkel zu reduzieren."});
+}
+
+void Pfh_Hinweis_Grenzdurchmesser(int pile_kind, double limit_diameter_mm) {
+  if (!Pfh_Hinweis_Flags()[16] || (pile_kind != kBohrpfahl && pile_kind != kRammpfahl)) return;
+  if (Round_Value(limit_diameter_mm - 12.0, 0) >= 0.0) return;
+  char first[200], second[200], third[100];
+  std::snprintf(first, sizeof first, "Für den Rissnachweis ist ein ╬bGrenzdurchmesser von %.0f mm╬r vorgegeben,",
+                limit_diameter_mm);
+  std::snprintf(second, sizeof second, "%s, schreibt aber einen ╬bMindestdurchmesser",
+                pile_kind == kBohrpfahl ? "DIN EN 1536, Abschnitt 7.5.2.4" : "DIN SPEC 18538, Abschn. 7.8.2.9");
+  std::snprintf(third, sizeof third, "╬bvon %.0f mm╬r vor. ", 12.0);
+  Show_Hint(16, nullptr, "Grenzdurchmesser zu klein", {first, second, third, " ", "Bitte prüfen Sie Ihre Eingaben."});
+}
+
+void Pfh_Hinweis_Horizontallast(const PfahlDaten* pile, const char* load_case, double qx, double qy,
+                                double mx, double my) {
+  if (!pile || !Pfh_Hinweis_Flags()[17] || !pile->transverse_loading) return;
+  // The load case's name: at most 49 characters, trailing blanks cut.
+  std::string name = load_case && *load_case ? std::string(load_case).substr(0, 49) : "???";
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  auto show = [&](char direction, char axis) {
+    char first[200], second[200];
+    std::snprintf(first, sizeof first,
+                  "Im Lastfall '%s' erzeugt die Horizontallast in %c-Richtung unterhalb des Pfahlkopfes",
+                  name.c_str(), direction);
+    std::snprintf(second, sizeof second, "ein Moment das dem Eingabewert für das Moment um die %c-Achse entgegenwirkt.",
+                  axis);
+    Show_Hint(17, nullptr, "Horizontallast wirkt Moment entgegen",
+              {first, second, " ", "Bitte prüfen Sie das Vorzeichen der Horizontallast."});
+  };
+  auto nonzero = [](double v) { return Round_Value(v, 2) != 0.0; };
+  if (nonzero(qx) && nonzero(my) && ((qx >= 0.0) == (my >= 0.0))) show('X', 'Y');
+  if (nonzero(qy) && nonzero(mx) && ((qy >= 0.0) != (mx >= 0.0))) show('Y', 'X');
+}
+
+void Pfh_Hinweis_Mantelreibung(const PfahlDaten* pile) {
+  if (!pile || !Pfh_Hinweis_Flags()[18] || User_Given(pile) || !pile->resistance_options[2]) return;
+  Show_Hint(18, nullptr, "Pfahlmantelreibung in Schichten geringer Festigkeit",
+            {"Mit den aktuellen Einstellungen wird auch in Schichten mit geringer Festigkeit (q╬\\c╬r < 7.5 "
+             "MN/m╬/2╬r bzw. c╬\\u╬r < 60 kN/m╬/2╬r)",
+             "Pfahlmatelreibung berücksichtigt. Nach EA-Pfähle:2012 Abschn.5.4.3 (11) ist dies nur zulässig, wenn "
+             "dies",
+             "durch einen ╬bSachverständigen für Geotechnik ausdrücklich bestätigt╬r wird."});
+}
+
+void Pfh_Hinweis_Mindestbewehrung(int pile_kind, int flag) {
+  if (!Pfh_Hinweis_Flags()[19] || !flag || (pile_kind != kBohrpfahl && pile_kind != kRammpfahl)) return;
+  Show_Hint(19, nullptr, "Mindestbewehrung gegen Erstrissbildung",
+            {"Eine Mindestbewehrung gegen Erstrissbildung ist nur in Ausnahmefällen notwendig."});
+}
+
+void Install_Pfh_Hinweise() { Pfh_Axial_Hinweis_Hooks()->simplex_spitzenwiderstand = &Pfh_Hinweis_Simplexpfahl; }

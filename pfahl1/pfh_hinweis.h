@@ -4,10 +4,15 @@
 // (the copy does not depend on the hint's flag, the window does). The 21
 // flags of Pfh_Hinweis_Flags switch the windows of single hints off.
 //
-// So far the hints the pile pre-check and the rock check ask for:
+// So far:
+//   Pfh_Hinweis_Kohaesion (0), Pfh_Hinweis_Bettungsmodul (1),
+//   Pfh_Hinweis_Simplexpfahl (2), Pfh_Hinweis_Tabellenwerte (3),
 //   Pfh_Hinweis_Fels (11), Pfh_Hinweis_Auflage (12), Pfh_Hinweis_Zugpfahl (13),
+//   Pfh_Hinweis_Modellfaktor (14), Pfh_Hinweis_Ebene_Gleitflaechen (15),
+//   Pfh_Hinweis_Grenzdurchmesser (16), Pfh_Hinweis_Horizontallast (17),
+//   Pfh_Hinweis_Mantelreibung (18), Pfh_Hinweis_Mindestbewehrung (19),
 //   Pfh_Hinweis_Staendige_Lastfaelle (20), Pfh_Hinweis_Rammpfahl_Tabellen,
-//   Pfh_Hinweise_Reset
+//   Pfh_Hinweise_Reset, Install_Pfh_Hinweise (the axial analysis' hooks)
 #pragma once
 
 #include <cstdio>
@@ -33,3 +38,18 @@ void Pfh_Hinweis_Staendige_Lastfaelle();
 void Pfh_Hinweis_Rammpfahl_Tabellen();
 // All 21 flags on; 0.
 int Pfh_Hinweise_Reset();
+
+void Pfh_Hinweis_Kohaesion();
+void Pfh_Hinweis_Bettungsmodul(const PfhParam* param, const PfahlDaten* pile);
+void Pfh_Hinweis_Simplexpfahl();
+void Pfh_Hinweis_Tabellenwerte(const PfahlDaten* pile);
+void Pfh_Hinweis_Modellfaktor(double base_diameter);
+void Pfh_Hinweis_Ebene_Gleitflaechen(int mode, double wall_friction_factor);
+void Pfh_Hinweis_Grenzdurchmesser(int pile_kind, double limit_diameter_mm);
+// "Horizontallast wirkt Moment entgegen" for the load case's head loads.
+void Pfh_Hinweis_Horizontallast(const PfahlDaten* pile, const char* load_case, double qx, double qy,
+                                double mx, double my);
+void Pfh_Hinweis_Mantelreibung(const PfahlDaten* pile);
+void Pfh_Hinweis_Mindestbewehrung(int pile_kind, int flag);
+// The hints of the axial analysis into its hooks (pfh_hinweis_hooks).
+void Install_Pfh_Hinweise();

@@ -222,6 +222,7 @@ int Prepare_Pile_Calculation() {
   PfhParam& param = *Current_PfhParam();
   BodenProfil& soil = *Current_Pfahl_Boden();
   if (!Rock_Check(pile, soil)) return 0;
+  Install_Pfh_Hinweise();
   Free_Snapshots(s);
   Init_PfhParam(&s.param);
   Copy_PfhParam(&s.param, &param);

@@ -167,6 +167,30 @@ TEST(PileHints, RockEmbedment) {
   }
 }
 
+TEST(PileHints, HeadLoadAgainstTheMoment) {
+  struct Row {
+    const char* name;
+    double qx, qy, mx, my;
+    const char* first;  // null: no hint
+  };
+  const Row rows[] = {
+      {"Qx and My alike", 10, 0, 0, 20,
+       "Im Lastfall 'LF 1' erzeugt die Horizontallast in X-Richtung unterhalb des Pfahlkopfes"},
+      {"Qx and My opposite", 10, 0, 0, -20, nullptr},
+      {"Qy and Mx opposite", 0, 10, -20, 0,
+       "Im Lastfall 'LF 1' erzeugt die Horizontallast in Y-Richtung unterhalb des Pfahlkopfes"},
+  };
+  for (const Row& r : rows) {
+    Program program;
+    Current_Pfahl()->transverse_loading = 1;
+    Pfh_Hinweis_Horizontallast(Current_Pfahl(), "LF 1   ", r.qx, r.qy, r.mx, r.my);
+    if (r.first)
+      EXPECT_TRUE(Program::Box_With(r.first)) << r.name;
+    else
+      EXPECT_TRUE(Shown_Message_Boxes().empty()) << r.name;
+  }
+}
+
 TEST(PileHints, ResetSwitchesAllOn) {
   Program program;
   for (int i = 0; i < 21; ++i) Pfh_Hinweis_Flags()[i] = 0;
