@@ -8,30 +8,11 @@
 
 #include "stbnch/schnitt.h"
 #include "stbnch/traglast.h"
+#include "stbnch/testing/schicht_fixtures.h"
 
 namespace {
 
-// 0.30 × 0.50 m, C30/37 to EN 1992-1-1 (fcd = 0.85·30/1.5 = 17 MPa), B500
-// (fyd = 434.783 MPa, Es 200000, k 1, εud 25 ‰), layers at 0.05 and 0.45.
-Schichtenquerschnitt Balken() {
-  Schichtenquerschnitt q;
-  Init_Schichtenquerschnitt(&q);
-  q.hoehe = 0.5;
-  q.z_unten[0] = 0.5;
-  q.breite_oben[0] = q.breite_unten[0] = q.breite_achse[0] = 0.3;
-  q.z_schwerpunkt = 0.25;
-  q.z_bewehrung_oben = 0.05;
-  q.z_bewehrung_unten = 0.45;
-  q.beton.fc = 17000.0;
-  for (Stahllinie* s : {&q.stahl_oben, &q.stahl_unten, &q.stahl_stab, &q.stahl_lage}) {
-    s->fy = s->fy_d = 434783.0;
-    s->es = s->es_d = 2e8;
-    s->k = s->k_d = 1.0;
-    s->eps_su = s->eps_su_d = 0.025;
-    s->eps_grenz = 0.003;
-  }
-  return q;
-}
+using stbnch_testing::Balken;
 
 // The load factor of the designed bars for the same action: 1 when the
 // design is right (a check by the independent capacity search).
@@ -289,6 +270,38 @@ TEST(Biegebemessung, ExistingBars) {
   EXPECT_EQ(e.as_stab[0], 0.002);
   EXPECT_LT(e.as_unten * 1e4, 11.51);
   EXPECT_GT(e.as_unten * 1e4, 10.0);
+}
+
+TEST(Biegebemessung, InnerRingRaisedForTheOuterLimit) {
+  Schichtenquerschnitt q = Balken();
+  Set_Kreisring_Schichten(&q, 0.5, 0.0);
+  // Radii given the wrong way round: swapped in the record.
+  q.r_bewehrung_aussen = 0.30;
+  q.r_bewehrung_innen = 0.42;
+  q.anteil_innenring = 0.25;
+  Bemessungsergebnis e{};
+  ASSERT_EQ(Calc_Biegebemessung(&q, -1000.0, 1500.0, 1.0, kModusZweiRinge, &e), 0);
+  EXPECT_EQ(q.r_bewehrung_aussen, 0.42);
+  EXPECT_EQ(q.r_bewehrung_innen, 0.30);
+  EXPECT_EQ(e.anteil_innenring, 0.25);
+  EXPECT_EQ(Get_Bemessungszustand()->anzahl_bemessungslagen, 40);
+  const double gesamt = e.as_gesamt;
+
+  // The outer ring may hold 2/3 of that: the inner share grows until the
+  // outer part total/(1 + share) fits.
+  q.as_max_aussenring = gesamt / 1.5;
+  ASSERT_EQ(Calc_Biegebemessung(&q, -1000.0, 1500.0, 1.0, kModusZweiRinge, &e), 0);
+  EXPECT_GE(e.anteil_innenring, 0.45);
+  EXPECT_LE(e.as_gesamt / (1.0 + e.anteil_innenring), q.as_max_aussenring + 1e-12);
+  EXPECT_EQ(Get_Bemessungszustand()->anzahl_bemessungslagen,
+            32 + static_cast<int>(32.0 * e.anteil_innenring + 0.5));
+  q.anteil_innenring = 0.25;
+
+  // A limit no share up to 1 can meet: code 2, failure pattern, bit 4 off.
+  q.as_max_aussenring = 1e-6;
+  EXPECT_EQ(Calc_Biegebemessung(&q, -1000.0, 1500.0, 1.0, kModusZweiRinge, &e), 2);
+  EXPECT_EQ(e.as_gesamt, -1.0);
+  EXPECT_FALSE(q.bemessung_flags & kFlagRinge);
 }
 
 }  // namespace

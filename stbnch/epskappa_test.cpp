@@ -8,17 +8,13 @@
 
 #include "platform/testing/test_files.h"
 #include "stbnch/schnitt.h"
+#include "stbnch/testing/schicht_fixtures.h"
 
 namespace {
 
-Schichtenquerschnitt Platte() {
-  Schichtenquerschnitt q;
-  Init_Schichtenquerschnitt(&q);
-  return q;
-}
-
-const double kA[2] = {0.001, 0.001};
-const double kZ[2] = {0.03, 0.17};
+using stbnch_testing::Platte;
+const double* const kA = stbnch_testing::kZweiStaebeA;
+const double* const kZ = stbnch_testing::kZweiStaebeZ;
 
 TEST(Dehnungszustand, ByHand) {
   const Schichtenquerschnitt q = Platte();

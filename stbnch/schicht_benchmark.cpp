@@ -12,18 +12,10 @@
 #include "stbnch/bemess.h"
 #include "stbnch/epskappa.h"
 #include "stbnch/schnitt.h"
+#include "stbnch/testing/schicht_fixtures.h"
 #include "stbnch/traglast.h"
 
 namespace {
-
-void Gesetze(Schichtenquerschnitt* q) {
-  q->beton.fc = 17000.0;
-  for (Stahllinie* s : {&q->stahl_oben, &q->stahl_unten, &q->stahl_stab, &q->stahl_lage}) {
-    s->fy = s->fy_d = 434783.0;
-    s->es = s->es_d = 2e8;
-    s->eps_su = s->eps_su_d = 0.025;
-  }
-}
 
 struct Schnitt {
   Schichtenquerschnitt q;
@@ -33,13 +25,7 @@ struct Schnitt {
 
 Schnitt Rechteck() {
   Schnitt s;
-  Init_Schichtenquerschnitt(&s.q);
-  s.q.hoehe = s.q.z_unten[0] = 0.5;
-  s.q.breite_oben[0] = s.q.breite_unten[0] = s.q.breite_achse[0] = 0.3;
-  s.q.z_schwerpunkt = 0.25;
-  s.q.z_bewehrung_oben = 0.05;
-  s.q.z_bewehrung_unten = 0.45;
-  Gesetze(&s.q);
+  s.q = stbnch_testing::Balken();
   s.A = {0.0005, 0.0012};
   s.z = {0.05, 0.45};
   s.N = -300.0, s.M = 150.0;
@@ -48,10 +34,9 @@ Schnitt Rechteck() {
 
 Schnitt Kreis() {
   Schnitt s;
-  Init_Schichtenquerschnitt(&s.q);
+  s.q = stbnch_testing::Balken();
   Set_Kreisring_Schichten(&s.q, 0.5, 0.0);
   s.q.r_bewehrung_aussen = 0.42;
-  Gesetze(&s.q);
   for (int k = 0; k < 32; ++k) {
     s.A.push_back(0.0002);
     s.z.push_back(s.q.z_schwerpunkt + 0.42 * std::sin(k * std::numbers::pi / 16.0));

@@ -6,14 +6,11 @@
 #include <numbers>
 
 #include "material/stbmat.h"
+#include "stbnch/testing/schicht_fixtures.h"
 
 namespace {
 
-Schichtenquerschnitt Platte() {
-  Schichtenquerschnitt q;
-  Init_Schichtenquerschnitt(&q);
-  return q;
-}
+using stbnch_testing::Platte;
 
 double Flaeche(const Schichtenquerschnitt& q) {
   double a = 0.0;

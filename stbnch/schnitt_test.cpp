@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "stbnch/bemerg.h"
+#include "stbnch/testing/schicht_fixtures.h"
 
 namespace {
 
-Schichtenquerschnitt Platte() {
-  Schichtenquerschnitt q;
-  Init_Schichtenquerschnitt(&q);
-  return q;
-}
+using stbnch_testing::Platte;
 
 TEST(Schnittkraefte, ParabolaRectangleByHand) {
   // 1.0 × 0.2 m, edges −0.0035/+0.0035, neutral axis 0.1: plateau −17500

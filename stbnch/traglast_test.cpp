@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "stbnch/schnitt.h"
+#include "stbnch/testing/schicht_fixtures.h"
 
 namespace {
 
-Schichtenquerschnitt Platte() {
-  Schichtenquerschnitt q;
-  Init_Schichtenquerschnitt(&q);
-  return q;
-}
-
-// Two bars of 0.001 m² at 0.03 and 0.17, symmetric about the axis 0.1.
-const double kA[2] = {0.001, 0.001};
-const double kZ[2] = {0.03, 0.17};
+using stbnch_testing::Platte;
+const double* const kA = stbnch_testing::kZweiStaebeA;
+const double* const kZ = stbnch_testing::kZweiStaebeZ;
 
 TEST(Traglastfaktor, NoActionAndCapacities) {
   const Schichtenquerschnitt q = Platte();
