@@ -36,7 +36,11 @@ struct Suche {
   }
 };
 
-Suche g_suche;
+Suche g_suche = [] {
+  Suche s;
+  s.Reset();
+  return s;
+}();
 const int kRegistered = Register_State_Reset([] { g_suche.Reset(); });
 
 bool Klein(double x) { return -1e-5 < x && x < 1e-5; }

@@ -56,6 +56,18 @@ TEST(Traglastfaktor, PureBendingByHand) {
   EXPECT_NEAR(f, 1.4532, 1e-4);
 }
 
+TEST(Traglastfaktor, PlainSlabHasNoBendingCapacity) {
+  // Without steel and concrete tension only the force-free plane has N_R = 0:
+  // its factor 0 is rejected in every pass, and the result is 0 with zero
+  // outputs (the callers fail a zero factor).
+  const Schichtenquerschnitt q = Platte();
+  double f = -1, eo = -1, eu = -1;
+  EXPECT_EQ(Calc_Traglastfaktor(&q, nullptr, nullptr, 0, 0.0, 50.0, 0, &f, &eo, &eu), 0);
+  EXPECT_EQ(f, 0.0);
+  EXPECT_EQ(eo, 0.0);
+  EXPECT_EQ(eu, 0.0);
+}
+
 TEST(Traglastfaktor, PureAxialForceByHand) {
   const Schichtenquerschnitt q = Platte();
   double f, eo, eu;
@@ -69,6 +81,24 @@ TEST(Traglastfaktor, PureAxialForceByHand) {
   EXPECT_NEAR(f, 4.34, 1e-5);
   EXPECT_NEAR(eo, -0.002, 1e-9);
   EXPECT_NEAR(eu, -0.002, 1e-9);
+
+  // A T-section (flange 1.0 × 0.1 on a 0.3 wide web, 0.5 deep) under a
+  // centric force at its centroid: uniform compression would bend it, so
+  // the failure plane is tilted until M_R = 0, with the compressed edge or
+  // the pivot at its limit.
+  Schichtenquerschnitt t = Platte();
+  Set_Plattenbalken_Schichten(&t, 0.5, 0.1, 1.0, 0.3);
+  t.z_bewehrung_oben = 0.05, t.z_bewehrung_unten = 0.45;
+  const double tz[2] = {0.05, 0.45};
+  ASSERT_EQ(Calc_Traglastfaktor(&t, kA, tz, 2, -1000.0, 0.0, 0, &f, &eo, &eu), 0);
+  double N, M;
+  Calc_Schnittkraefte(&t, kA, tz, 2, eo, eu, 0, &N, &M);
+  EXPECT_NEAR(M, 0.0, 1e-4);
+  EXPECT_NEAR(N, -1000.0 * f, 1e-3 * std::fabs(N));
+  EXPECT_NE(eo, eu);
+  // Less than uniform −2 ‰ could give: 0.22·17500 + 2·0.001·420000 = 4690.
+  EXPECT_LT(f, 4.69);
+  EXPECT_GT(f, 4.0);
 }
 
 TEST(Traglastfaktor, FailurePlaneRoundTrip) {
