@@ -1,5 +1,6 @@
 #include "classlib/hashbase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -17,6 +18,9 @@ namespace {
 
 // Thresholds beyond this would need slot arrays beyond 32-bit byte counts.
 constexpr int32_t kMaxThreshold = 0x1FFFFFFF;
+// A text form names a threshold, not slots: up to this one (or the count
+// read) its slots are made at once, beyond it they grow as elements come.
+constexpr int32_t kEagerTextThreshold = 1 << 16;
 
 HashBase::Cursor* C(CltnCursor* c) { return static_cast<HashBase::Cursor*>(c); }
 const HashBase::Cursor* C(const CltnCursor* c) { return static_cast<const HashBase::Cursor*>(c); }
@@ -42,6 +46,7 @@ HashBase::HashBase(const ElementOps* o) : UnordCltnBase(o) {}
 HashBase::HashBase(const HashBase& source) : UnordCltnBase(source.ops) {
   if (source.slot_count_ == 0) {
     threshold_ = source.threshold_;
+    grow_at_ = source.grow_at_;
     return;
   }
   items_ = new CltnElem[static_cast<size_t>(source.slot_count_)];
@@ -52,6 +57,7 @@ HashBase::HashBase(const HashBase& source) : UnordCltnBase(source.ops) {
   }
   slot_count_ = source.slot_count_;
   threshold_ = source.threshold_;
+  grow_at_ = source.grow_at_;
   count_ = source.count_;
 }
 
@@ -72,7 +78,7 @@ void HashBase::Clear() {
   delete[] states_;
   items_ = nullptr;
   states_ = nullptr;
-  count_ = slot_count_ = threshold_ = 0;
+  count_ = slot_count_ = threshold_ = grow_at_ = 0;
 }
 
 Thing* HashBase::newInstance() const { return new HashBase(); }
@@ -139,15 +145,24 @@ int HashBase::Insert(CltnElem element) {
 
 // --- Whole table ----------------------------------------------------------------------------
 
+void HashBase::Grow() {
+  int32_t next = count_ > kMaxThreshold / 2 ? kMaxThreshold : count_ * 2;
+  if (grow_at_ < threshold_) {
+    // Slots below the threshold (a table read from a stream): they grow
+    // toward it, the threshold stays.
+    Rebuild(std::min(threshold_, std::max(next, 10)));
+  } else {
+    reserve(next);
+  }
+}
+
 CltnElem HashBase::add(CltnElem element) {
   if (!element) return nullptr;
-  if (count_ >= threshold_ && !reserve(count_ > kMaxThreshold / 2 ? kMaxThreshold : count_ * 2)) {
-    return nullptr;
-  }
+  if (count_ >= grow_at_) Grow();
   int r = Insert(element);
   if (r < 0) {
     // No free slot within reach: rebuild for more and try once more.
-    reserve(count_ > kMaxThreshold / 2 ? kMaxThreshold : count_ * 2);
+    Grow();
     r = Insert(element);
   }
   return r > 0 ? element : nullptr;
@@ -193,6 +208,12 @@ bool HashBase::reserve(int32_t n) {
   int32_t t = n < 10 ? 10 : n;
   if (t < count_) t = count_;
   if (t > kMaxThreshold) throw std::bad_array_new_length();
+  Rebuild(t);
+  threshold_ = t;
+  return true;
+}
+
+void HashBase::Rebuild(int32_t t) {
   int32_t slots = Slots_For(t);
 
   // Each listed cursor keeps the element it stands before.
@@ -217,7 +238,7 @@ bool HashBase::reserve(int32_t n) {
   items_ = new_items;
   states_ = new_states;
   slot_count_ = slots;
-  threshold_ = t;
+  grow_at_ = t;
   count_ = 0;
   for (int32_t s = 0; s < old_slots; ++s) {
     if (old_states[s] == kOccupied) Insert(old_items[s]);
@@ -234,7 +255,6 @@ bool HashBase::reserve(int32_t n) {
     }
     C(it->cursor)->position = s >= 0 ? s : slot_count_;
   }
-  return true;
 }
 
 // --- Cursors ----------------------------------------------------------------------------------
@@ -444,7 +464,10 @@ void HashBase::Read_From(std::istream& in) {
     return;
   }
   try {
-    reserve(t);
+    // Slots for the elements the stream holds (or a generous number); the
+    // threshold reads back as stored and the slots grow toward it.
+    Rebuild(std::max(std::min(t, std::max(n, kEagerTextThreshold)), 10));
+    threshold_ = std::max(t, 10);
   } catch (const std::bad_alloc&) {
     in.setstate(std::ios::badbit);
     return;
@@ -508,6 +531,9 @@ void HashBase::Read_From(std::streambuf& in) {
   std::memcpy(states_, states.data(), static_cast<size_t>(slots));
   slot_count_ = slots;
   threshold_ = t;
+  // Stored slots fewer than the threshold needs (a table read from a text
+  // with a large one) grow before they fill.
+  grow_at_ = std::min(t, static_cast<int32_t>((2 * static_cast<int64_t>(slots) + 2) / 3));
   std::vector<int32_t> read;
   for (int32_t s = 0; s < slots; ++s) {
     if (states_[s] != kOccupied) {
@@ -522,7 +548,7 @@ void HashBase::Read_From(std::streambuf& in) {
       delete[] states_;
       items_ = nullptr;
       states_ = nullptr;
-      slot_count_ = threshold_ = 0;
+      slot_count_ = threshold_ = grow_at_ = 0;
       binaryStreamOk = false;
       return;
     }

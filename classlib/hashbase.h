@@ -16,6 +16,9 @@
 // slots exactly. Stored counts that do not fit together (a count above the
 // threshold or the occupied slots, a slot count the probing cannot cover)
 // or that cannot be allocated leave the table empty and the stream failed.
+// A text threshold reads back as stored, but slots are made for at most the
+// elements read or 65 536, whichever is more, and grow toward it as elements
+// are added, so a short text naming a huge threshold costs no memory.
 //
 //   HashBase: the CltnBase operations; clone copies the slot layout.
 #pragma once
@@ -125,10 +128,19 @@ class HashBase : public UnordCltnBase {
   void Read_From(std::streambuf& in);
   bool Allocate(int32_t slots);
   void Fail_Read();
+  // New slots for threshold t, the elements added again in slot order;
+  // the threshold stays.
+  void Rebuild(int32_t t);
+  // More slots for the next add: toward the threshold while below it, else
+  // a doubled threshold.
+  void Grow();
 
   CltnElem* items_ = nullptr;
   unsigned char* states_ = nullptr;
   int32_t count_ = 0;
   int32_t slot_count_ = 0;
   int32_t threshold_ = 0;
+  // The count at which the slots are rebuilt: the threshold, or less while
+  // the slots grow toward it.
+  int32_t grow_at_ = 0;
 };

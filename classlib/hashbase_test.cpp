@@ -199,6 +199,57 @@ TEST(HashBaseStreams, EmptyTables) {
   EXPECT_TRUE(binaryStreamOk);
 }
 
+TEST(HashBaseStreams, AStoredThresholdReadsBackWithoutItsSlots) {
+  // Twelve bytes of text naming the largest threshold (805 306 367 slots
+  // if made at once) must not allocate them; the threshold reads back and
+  // is written again.
+  std::istringstream in("0 536870911\n");
+  HashBase h(in);
+  ASSERT_TRUE(in.good());
+  EXPECT_EQ(h.capacity(), 536870911);
+  EXPECT_EQ(h.slotCount(), HashBase::Slots_For(65536));
+  std::ostringstream out;
+  h.writeText(out);
+  EXPECT_EQ(out.str(), "0 536870911\n");
+
+  // Adding grows the slots toward the threshold and keeps it; what was
+  // added is found. 70 000 elements pass the first 65 536.
+  std::set<uintptr_t> added;
+  for (uintptr_t v = 1; v <= 70000; ++v) {
+    ASSERT_EQ(h.add(V(v * 7)), V(v * 7)) << v;
+    added.insert(v * 7);
+  }
+  EXPECT_EQ(h.capacity(), 536870911);
+  EXPECT_EQ(h.slotCount(), HashBase::Slots_For(131072));
+  EXPECT_EQ(Elements(h), added);
+  for (uintptr_t v : {7u, 245000u, 490000u}) EXPECT_EQ(h.find(V(v)), V(v)) << v;
+  EXPECT_EQ(h.find(V(8)), nullptr);
+
+  // Written in binary, the fewer slots read back and still grow before
+  // they fill.
+  std::stringbuf bin;
+  h.writeBin(bin);
+  binaryStreamOk = true;
+  HashBase from_bin(bin);
+  ASSERT_TRUE(binaryStreamOk);
+  EXPECT_EQ(from_bin.capacity(), 536870911);
+  EXPECT_EQ(from_bin.slotCount(), h.slotCount());
+  // 131 076 = (2 * 196 613 + 2) / 3 of its slots: one more grows them.
+  for (uintptr_t v = 70001; v <= 131077; ++v) ASSERT_EQ(from_bin.add(V(v * 7)), V(v * 7)) << v;
+  EXPECT_EQ(from_bin.size(), 131077);
+  EXPECT_EQ(from_bin.capacity(), 536870911);
+  EXPECT_GT(from_bin.slotCount(), h.slotCount());
+
+  // Ordinary stored thresholds get their slots at once, so the elements
+  // are written again in the stored order (20: 31 slots, 40 before 12).
+  std::istringstream small("2 20\n40\n12\n");
+  HashBase s(small);
+  EXPECT_EQ(s.slotCount(), 31);
+  std::ostringstream small_out;
+  s.writeText(small_out);
+  EXPECT_EQ(small_out.str(), "2 20\n40\n12\n");
+}
+
 TEST(HashBaseStreams, StoredFormsThatDoNotFitAreRefused) {
   const std::string e17(17, 'E');
   std::string one_at_4 = e17;
