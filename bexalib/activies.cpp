@@ -1,5 +1,7 @@
 #include "bexalib/activies.h"
 
+#include <vector>
+
 #include "bexacalc/beammember.h"
 #include "bexalib/editors.h"
 #include "bexalib/framelink.h"
@@ -217,6 +219,19 @@ void* Next_Activity(int* type) {
   g_activities.cursor = a->next;
   if (type) *type = a->type;
   return a->object;
+}
+
+void Refire_Activity_Handlers() {
+  for (const Pick_Handler* h = First_Pick_Handler(); h; h = h->next) {
+    if (h->state != 0 || !h->handler) continue;
+    // Handlers toggle selections and so free and make activities: the
+    // objects are taken first.
+    std::vector<void*> objects;
+    for (void* o = First_Activity_Object(h->type); o; o = Next_Activity_Object()) objects.push_back(o);
+    for (void* o : objects) {
+      if (h->handler(o, -1, -1)) Set_Redraw_Request_Word(Get_Redraw_Request_Word() | kRedrawSystemPane);
+    }
+  }
 }
 
 void Reset_Activities() {

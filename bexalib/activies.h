@@ -12,7 +12,8 @@
 //
 // List:      Activity, New_Activity, Free_Activity, First_Activity_Object,
 //            Next_Activity_Object, First_Activity, Next_Activity,
-//            Reset_Activities, Set_Activity_Object, Count_Activities,
+//            Refire_Activity_Handlers, Reset_Activities, Set_Activity_Object,
+//            Count_Activities,
 //            Selection_Counters
 // Picking:   Register_Abschnitt_Pick_Types, Abschnitt_Pick_Type,
 //            Auflager_Pick_Type, Abschnitt_Picked, Auflager_Picked,
@@ -58,6 +59,11 @@ void* Next_Activity_Object();
 // All activities in list order with their type; null at the end.
 void* First_Activity(int* type);
 void* Next_Activity(int* type);
+// Offers the object of every activity again to the pick handler of its type
+// (as a rectangle search does, at -1, -1), types set to be ignored left
+// out; a handler that reports a change sets the system pane's bit of the
+// redraw request word.
+void Refire_Activity_Handlers();
 // Forgets every record without freeing it.
 void Reset_Activities();
 // Sets the record's object (null record ignored).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "bexacalc/beammember.h"
@@ -9,6 +10,7 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/lload.h"
+#include "bexalib/nsearch.h"
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
 #include "bexalib/testing/test_chain.h"
@@ -240,6 +242,73 @@ TEST_F(SectionEditing, SelectionIteration) {
   EXPECT_EQ(type, 102);
   Deselect_All_Objects();
   EXPECT_EQ(Count_Activities(), 0);
+}
+
+struct Refire_Call {
+  int handler;
+  void* object;
+  int x, y;
+};
+std::vector<Refire_Call> g_refired;
+std::vector<std::pair<void*, Activity*>> g_refire_activities;
+
+TEST_F(SectionEditing, RefiringOffersEveryActivityToItsActiveHandler) {
+  g_refired.clear();
+  Set_Redraw_Request_Word(0);
+  // The first handler deselects (frees the activity of) what it is offered
+  // and reports a change; the second reports none; the third is ignored.
+  const int toggling = Register_Pick_Handler(
+      [](void* o, int x, int y) {
+        g_refired.push_back({1, o, x, y});
+        for (auto& [object, activity] : g_refire_activities) {
+          if (object == o && activity) {
+            Free_Activity(activity);
+            activity = nullptr;
+          }
+        }
+        return 1;
+      },
+      0);
+  const int quiet = Register_Pick_Handler(
+      [](void* o, int x, int y) {
+        g_refired.push_back({2, o, x, y});
+        return 0;
+      },
+      0);
+  const int ignored = Register_Pick_Handler(
+      [](void* o, int x, int y) {
+        g_refired.push_back({3, o, x, y});
+        return 1;
+      },
+      0);
+  Set_Ignore_Pickstate(ignored, 1);
+  int objects[4];
+  g_refire_activities = {{&objects[0], New_Activity(toggling, &objects[0])}};
+  New_Activity(quiet, &objects[1]);
+  New_Activity(ignored, &objects[2]);
+  g_refire_activities.emplace_back(&objects[3], New_Activity(toggling, &objects[3]));
+
+  Refire_Activity_Handlers();
+  ASSERT_EQ(g_refired.size(), 3u);
+  EXPECT_EQ(g_refired[0].handler, 1);
+  EXPECT_EQ(g_refired[0].object, &objects[0]);
+  EXPECT_EQ(g_refired[0].x, -1);
+  EXPECT_EQ(g_refired[0].y, -1);
+  EXPECT_EQ(g_refired[1].object, &objects[3]);
+  EXPECT_EQ(g_refired[2].handler, 2);
+  EXPECT_EQ(g_refired[2].object, &objects[1]);
+  EXPECT_EQ(Get_Redraw_Request_Word() & kRedrawSystemPane, kRedrawSystemPane);
+  EXPECT_EQ(Count_Activities(), 2) << "the toggling handler deselected its two";
+
+  // Only a handler that reports a change asks for the redraw.
+  g_refired.clear();
+  Set_Redraw_Request_Word(0);
+  Set_Ignore_Pickstate(toggling, 1);
+  Refire_Activity_Handlers();
+  ASSERT_EQ(g_refired.size(), 1u);
+  EXPECT_EQ(g_refired[0].handler, 2);
+  EXPECT_EQ(Get_Redraw_Request_Word(), 0);
+  Deselect_All_Objects();
 }
 
 }  // namespace

@@ -273,6 +273,88 @@ const Einw_Type_Ops Linienlast_Type_Ops = {kLoadTypeLinienlast, Create_Linienlas
                                            Free_Linienlast_Payload, Read_Linienlast,
                                            Write_Linienlast, nullptr, nullptr};
 
+// --- Short-line load types ----------------------------------------------------
+
+namespace {
+
+void Destroy_Einzellast_Payload(void* record, const Einw_Type_Ops*) {
+  Destroy_Einzellast_Object(static_cast<Einzellast*>(record));
+}
+
+void Destroy_Linienlast_Payload(void* record, const Einw_Type_Ops*) {
+  Destroy_Linienlast_Object(static_cast<Linienlast*>(record));
+}
+
+void* Create_Einzellast_For_Object(void* load_object) {
+  return Create_Einzellast_For_Lastobjekt(static_cast<Lastobjekt*>(load_object));
+}
+
+void* Create_Linienlast_For_Object(void* load_object) {
+  return Create_Linienlast_For_Lastobjekt(static_cast<Lastobjekt*>(load_object));
+}
+
+}  // namespace
+
+void* Read_Einzellast_Short(FILE* file, void* load_object) {
+  if (!file) return nullptr;
+  Einzellast* r = Create_Einzellast_Object();
+  char rest[100];
+  if (std::fscanf(file, "%d%lf%lf%lf%lf", &r->section, &r->local_x, &r->value1, &r->value2, &r->global_x) != 5 ||
+      !Read_Rest(file, rest)) {
+    Destroy_Einzellast_Object(r);
+    return nullptr;
+  }
+  // Kind word and combined word; what the rest lacks stays 0.
+  int words[2] = {0, 0};
+  std::sscanf(rest, " %d%d", &words[0], &words[1]);
+  r->kind = words[0];
+  Split_Combined(words[1], &r->slot, &r->flags);
+  Link_To_Object(static_cast<Lastobjekt*>(load_object), &r->object, &r->load_case, &r->action);
+  return r;
+}
+
+void* Read_Linienlast_Short(FILE* file, void* load_object) {
+  if (!file) return nullptr;
+  Linienlast* r = Create_Linienlast_Object();
+  char rest[100];
+  if (std::fscanf(file, " %d%d%d%lf%lf%lf%lf%lf%lf", &r->kind, &r->start, &r->end, &r->a, &r->b, &r->q1, &r->q2,
+                  &r->start_x, &r->length) != 9 ||
+      !Read_Rest(file, rest)) {
+    Destroy_Linienlast_Object(r);
+    return nullptr;
+  }
+  int combined = 0;
+  std::sscanf(rest, " %d", &combined);
+  Split_Combined(combined, &r->slot, &r->flags);
+  Link_To_Object(static_cast<Lastobjekt*>(load_object), &r->object, &r->load_case, &r->action);
+  return r;
+}
+
+int Write_Einzellast_Short(FILE* file, void* record, const Einw_Type_Ops*) {
+  const auto* r = static_cast<const Einzellast*>(record);
+  if (!file || !r) return 0;
+  return Vuk_Fprintf(file, "%d %lf %lf %lf %lf %d %d\n", r->section, r->local_x, r->value1, r->value2, r->global_x,
+                     r->kind, Combined_Word(r->flags, r->slot)) < 0
+             ? 0
+             : 1;
+}
+
+int Write_Linienlast_Short(FILE* file, void* record, const Einw_Type_Ops*) {
+  const auto* r = static_cast<const Linienlast*>(record);
+  if (!file || !r) return 0;
+  return Vuk_Fprintf(file, "%d %d %d %lf %lf %lf %lf %lf %lf %d\n", r->kind, r->start, r->end, r->a, r->b, r->q1,
+                     r->q2, r->start_x, r->length, Combined_Word(r->flags, r->slot)) < 0
+             ? 0
+             : 1;
+}
+
+const Einw_Type_Ops Einzellast_Short_Type_Ops = {kLoadTypeEinzellast, Create_Einzellast_For_Object,
+                                                 Destroy_Einzellast_Payload, Read_Einzellast_Short,
+                                                 Write_Einzellast_Short, nullptr, nullptr};
+const Einw_Type_Ops Linienlast_Short_Type_Ops = {kLoadTypeLinienlast, Create_Linienlast_For_Object,
+                                                 Destroy_Linienlast_Payload, Read_Linienlast_Short,
+                                                 Write_Linienlast_Short, nullptr, nullptr};
+
 // --- Calculation loads ---------------------------------------------------------
 
 Gravity* Gravity_Direction() {

@@ -22,7 +22,9 @@
 // Aux:        Create_/Reset_/Copy_/Free_SingleLoad_Aux, the same for
 //             LineLoad_Aux, Copy_LineLoad_Aux_Part
 // Types:      Einzellast_Type_Ops, Linienlast_Type_Ops and their slots
-//             (Create_/Free_..._Payload, Read_/Write_Einzellast, _Linienlast)
+//             (Create_/Free_..._Payload, Read_/Write_Einzellast, _Linienlast);
+//             the short-line tables Einzellast_Short_Type_Ops,
+//             Linienlast_Short_Type_Ops (Read_/Write_..._Short)
 // Calculation: Gravity_Direction, Linienlast_To_Calc_Load,
 //             Einzellast_To_Calc_Load, Einzellast_Desc, Add_Einzellast_From_Desc
 #pragma once
@@ -165,6 +167,19 @@ void* Read_Linienlast(FILE* file, void* load_object);
 // has its first line only.
 int Write_Einzellast(FILE* file, void* record, const Einw_Type_Ops* ops);
 int Write_Linienlast(FILE* file, void* record, const Einw_Type_Ops* ops);
+
+// The short-line load types, kept beside the installed ones and installed
+// by nothing: one line per load without picture or values (single load
+// "section local_x value1 value2 global_x kind combined", line load "kind
+// start end a b q1 q2 start_x length combined"). A missing kind or combined
+// word reads as 0; a missing number of the rest fails the read (NULL,
+// nothing left behind). Freeing destroys the record with its values.
+extern const Einw_Type_Ops Einzellast_Short_Type_Ops;
+extern const Einw_Type_Ops Linienlast_Short_Type_Ops;
+void* Read_Einzellast_Short(FILE* file, void* load_object);
+void* Read_Linienlast_Short(FILE* file, void* load_object);
+int Write_Einzellast_Short(FILE* file, void* record, const Einw_Type_Ops* ops);
+int Write_Linienlast_Short(FILE* file, void* record, const Einw_Type_Ops* ops);
 
 // --- Calculation loads --------------------------------------------------------
 

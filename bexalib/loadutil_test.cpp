@@ -121,6 +121,106 @@ TEST_F(LoadRecords, ChapterWithEveryLoadTypeRewritesIdentically) {
   Free_Einwirkungen(c);
 }
 
+TEST_F(LoadRecords, ShortLinesReadTheirRests) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int kind, slot, flags;
+  } singles[] = {
+      {"kind and combined word", "2 1.5 3 4 3.5 7 -254\n", 7, 2, -1},
+      {"kind word only", "2 1.5 3 4 3.5 7\n", 7, 0, 0},
+      {"nothing behind the numbers", "2 1.5 3 4 3.5\n", 0, 0, 0},
+  };
+  for (const Case& c : singles) {
+    Stream s(c.text);
+    auto* r = static_cast<Einzellast*>(Einzellast_Short_Type_Ops.read(s.f, nullptr));
+    ASSERT_NE(r, nullptr) << c.name;
+    EXPECT_EQ(r->section, 2) << c.name;
+    EXPECT_EQ(r->local_x, 1.5) << c.name;
+    EXPECT_EQ(r->value2, 4.0) << c.name;
+    EXPECT_EQ(r->global_x, 3.5) << c.name;
+    EXPECT_EQ(r->kind, c.kind) << c.name;
+    EXPECT_EQ(r->slot, c.slot) << c.name;
+    EXPECT_EQ(r->flags, c.flags) << c.name;
+    EXPECT_EQ(std::fgetc(s.f), EOF) << c.name << ": one line only";
+    Einzellast_Short_Type_Ops.free(r, &Einzellast_Short_Type_Ops);
+  }
+  Case lines[] = {
+      {"combined word", "4 1 3 0.5 0.25 2 3 1.5 6 515\n", 4, 3, 2},
+      {"no combined word", "4 1 3 0.5 0.25 2 3 1.5 6\n", 4, 0, 0},
+  };
+  for (const Case& c : lines) {
+    Stream s(c.text);
+    auto* r = static_cast<Linienlast*>(Linienlast_Short_Type_Ops.read(s.f, nullptr));
+    ASSERT_NE(r, nullptr) << c.name;
+    EXPECT_EQ(r->kind, c.kind) << c.name;
+    EXPECT_EQ(r->start, 1) << c.name;
+    EXPECT_EQ(r->end, 3) << c.name;
+    EXPECT_EQ(r->b, 0.25) << c.name;
+    EXPECT_EQ(r->q2, 3.0) << c.name;
+    EXPECT_EQ(r->length, 6.0) << c.name;
+    EXPECT_EQ(r->slot, c.slot) << c.name;
+    EXPECT_EQ(r->flags, c.flags) << c.name;
+    Linienlast_Short_Type_Ops.free(r, &Linienlast_Short_Type_Ops);
+  }
+  // A missing number fails the read and leaves no record behind (the
+  // fixture counts them).
+  Stream s("2 1.5 3 4\n");
+  EXPECT_EQ(Einzellast_Short_Type_Ops.read(s.f, nullptr), nullptr);
+  Stream l("4 1 3 0.5 0.25 2 3 1.5\n");
+  EXPECT_EQ(Linienlast_Short_Type_Ops.read(l.f, nullptr), nullptr);
+}
+
+TEST_F(LoadRecords, ChapterOfShortLinesRewritesIdentically) {
+  // A provider that hands out the short-line tables in place of the
+  // installed ones, put back however the test ends.
+  const Einw_Type_Provider* installed = Get_Einw_Type_Provider();
+  const Einw_Type_Provider shorts = {
+      installed->einwirkung, installed->ordner, installed->lastfall,
+      [](int id) -> const Einw_Type_Ops* {
+        return id == kLoadTypeEinzellast   ? &Einzellast_Short_Type_Ops
+               : id == kLoadTypeLinienlast ? &Linienlast_Short_Type_Ops
+                                           : nullptr;
+      },
+  };
+  struct Restore {
+    const Einw_Type_Provider* previous;
+    ~Restore() { Set_Einw_Type_Provider(previous); }
+  } restore{Set_Einw_Type_Provider(&shorts)};
+  Einwirkungen* c = New_Einwirkungen();
+  Einwirkung* g = Add_New_Einwirkung(c, 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+  auto* single = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
+  single->section = 1;
+  single->local_x = 0.75;
+  single->value1 = -12.5;
+  single->global_x = 4.75;
+  single->slot = 4;
+  single->flags = 1;
+  auto* line = static_cast<Linienlast*>(Add_New_Lastobjekt(lc, kLoadTypeLinienlast, nullptr)->data);
+  line->end = 2;
+  line->q1 = 3.0;
+  line->q2 = 4.5;
+  line->length = 10.0;
+
+  const std::string first = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, c), 1); });
+  EXPECT_NE(first.find("1 0.750000 -12.500000 0.000000 4.750000 0 260\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("5 0 2 0.000000 0.000000 3.000000 4.500000 0.000000 10.000000 0\n"), std::string::npos)
+      << first;
+  Stream s(first);
+  Einwirkungen* back = Read_Einwirkungen(s.f);
+  ASSERT_NE(back, nullptr);
+  const std::string second = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, back), 1); });
+  EXPECT_EQ(first, second);
+  const Lastfall* lc2 = Get_Lastfall_By_Index(back, 0);
+  ASSERT_EQ(Count_Lastobjekte(lc2), 2);
+  const auto* single2 = static_cast<Einzellast*>(Get_Lastobjekt(lc2, 0)->data);
+  EXPECT_EQ(single2->load_case, lc2) << "linked to its load object's load case";
+  EXPECT_EQ(single2->flags, 1);
+  Free_Einwirkungen(back);
+  Free_Einwirkungen(c);
+}
+
 // ---------------------------------------------------------------- aux records
 
 TEST_F(LoadRecords, PartialCopyInterpolatesEveryPosition) {

@@ -278,6 +278,8 @@ int Register_Pick_Handler(Pick_Handler_Fn handler, int offset) {
   return h->type;
 }
 
+const Pick_Handler* First_Pick_Handler() { return g_pick.handlers; }
+
 void Set_Ignore_Pickstate(int type, int state) {
   for (Pick_Handler* h = g_pick.handlers; h; h = h->next) {
     if (h->type == type) {

@@ -12,7 +12,8 @@
 // searches and resets the tree whenever the window is laid out. Coordinates
 // are screen pixels (16 bits).
 //
-// Registry:   Register_Pick_Handler, Set_Ignore_Pickstate, Set_Pick_Tolerance
+// Registry:   Register_Pick_Handler, First_Pick_Handler, Set_Ignore_Pickstate,
+//             Set_Pick_Tolerance
 // Tree:       Reset_Pick_Tree, Clear_Pick_Tree, Get_Pick_Root
 // Items:      Add_Pick_Item, Add_Pick_Item_Unrotated, Free_Pick_Item
 // Searches:   Pick_At_Point, Pick_In_Rect, Pick_Touching_Rect, Pick_Touching_Item
@@ -69,6 +70,8 @@ inline constexpr int kPickLeafItems = 20;
 
 // Appends a handler (state 0) and returns its new type number.
 int Register_Pick_Handler(Pick_Handler_Fn handler, int offset);
+// The first registered handler (the rest follow by next); null before any.
+const Pick_Handler* First_Pick_Handler();
 // Sets the state of the type's handler; an unregistered type prints
 // "Set_Ignore_Pickstate: unknown typ: %d" on standard output.
 void Set_Ignore_Pickstate(int type, int state);
