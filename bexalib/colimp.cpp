@@ -6,6 +6,11 @@
 #include "bexacalc/beammember.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
+#include "itools/ioliwrt.h"
+#include "itools/olicheck.h"
+#include "itools/oliheads.h"
+#include "itools/olinotat.h"
+#include "itools/olitab_builder.h"
 #include "itools/rounding.h"
 #include "nad/nadec2.h"
 #include "platform/vukstate.h"
@@ -352,4 +357,103 @@ int Column_Imperfektion_Load_Callback(Lastkollektiv* collective, Lastfall* load_
     if (std::fabs(s * g_col.component[i]) >= 0.00001)
       Define_Column_Imperfektion_Load(&g_col.dir[i], load_case, s * g_col.component[i]);
   return 1;
+}
+
+int Lastkollektiv_Has_Mode2_Lastfall(const Lastkollektiv* collective) {
+  for (int i = 0; const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(collective, i); ++i) {
+    if (e->kind == 2 && e->target && static_cast<const Lastfall*>(e->target)->param_kind == kLastfallParamsMode)
+      return 1;
+  }
+  return 0;
+}
+
+// --- Output list --------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kTheta = "░";  // the inclination sign of the output font
+constexpr const char* kArrow = "ê";  // the output font's arrow
+
+bool Ncr_A_Larger() { return Round_Value(g_col.dir[0].ncr, 3) > Round_Value(g_col.dir[1].ncr, 3); }
+
+}  // namespace
+
+double Write_Imperfektion_Direction_Text(FILE* file) {
+  const double r = Column_Euler_Ratio();
+  const bool a_larger = Ncr_A_Larger();
+  const int variant = Hook_Int(g_col.hooks.program_variant, 6);
+  const char weak = a_larger ? 'Y' : variant >= 2 && variant <= 5 ? 'Z' : 'X';
+  const char* ratio = a_larger ? "N╬\\Ki,z╬r/N╬\\Ki,y╬r" : "N╬\\Ki,y╬r/N╬\\Ki,z╬r";
+  const double shown = Round_Value(r, 2);
+  if (shown <= 1.0) {
+    Oli_Print_Text(file, "%s = %.2f %s immer in Richtung der Verformung aus planmäßiger Last.", ratio, r, kArrow);
+  } else if (shown >= 3.0) {
+    Oli_Print_Text(file, "%s = %.2f %c 3 %s immer in Richtung der geringsten Knicksicherheit (%c-Achse)", ratio, r,
+                   Oli_Compare_Sign(r, 3.0, 2), kArrow, weak);
+  } else {
+    Oli_Print_Text(file, "mit ║╬\\Last╬r : Richtung infolge Last,  ║╬\\Knick╬r : Richtung der schwachen Achse");
+    Oli_Print_Text(file, "1 < %s = %.2f < 3 %s Interpolation zwischen Verformungsrichtung und schwacher Achse:", ratio, r,
+                   kArrow);
+    Oli_Print_Text(file,
+                   "Die massgebende Richtung wird interpoliert zwischen der Richtung der Verformung infolge planmäßiger");
+    Oli_Print_Text(file, "Last und der Richtung der geringsten Knicksicherheit (%c-Achse).", weak);
+  }
+  return r;
+}
+
+void Write_Imperfektion_Figures_Chapter(FILE* file, int level, int flag) {
+  const bool timber = Hook_Int(g_col.hooks.material_kind, 0) == 2;
+  const bool full = flag == 1;
+  if (full) Oli_Print_Heading(file, level, "Imperfektionsfiguren");
+  if (timber) {
+    const int ec5 = Oli_Add_Reference(
+        "DIN EN 1995-1-1: Eurocode 5: Bemes. und Konstr. von Holzbauteilen - Teil 1-1: Allgem. Regeln und Regeln "
+        "für den Hochbau, Dez. 2010");
+    if (full)
+      Oli_Print_Text(file, "Je Achsrichtung wird eine Imperfektionsfigur entsprechend [%d], Abschnitt 5.4.4 ermittelt.", ec5);
+    else
+      Oli_Print_Text(file, "Imperfektionsfigur entsprechend [%d], Abschnitt 5.4.4 ", ec5);
+  } else {
+    const int ec2 = Oli_Add_Reference(
+        "DIN EN 1992-1-1: Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken, Teil 1-1, "
+        "Januar 2011");
+    const int na = Oli_Add_Reference(
+        "DIN EN 1992-1-1/NA: Nationaler Anhang - National festgelegte Parameter - Eurocode 2, Teil 1-1, April 2013");
+    if (full)
+      Oli_Print_Text(file,
+                     "Je Achsrichtung wird eine Imperfektionsfigur entsprechend [%d] bzw [%d], Abschnitt 5.2. ermittelt.",
+                     ec2, na);
+    else
+      Oli_Print_Text(file, "Imperfektionsfigur entsprechend [%d] bzw [%d], Abschnitt 5.2. ", ec2, na);
+  }
+  Oli_Print_Text(file, "Ersatzlänge ╗ = l╬\\0╬r/l");
+  Oli_Add_Notation("l╬\\0╬r", "Knicklänge");
+  if (timber)
+    Oli_Print_Text(file, "Schiefstellung %s = 0.005 bzw. %s = 0.005╬/.╬r(5/h)╬/0.5╬r bei h > 5 m", kTheta, kTheta);
+  else
+    Oli_Add_Notation(kTheta, "Schiefstellung");
+  Oli_Print_Text(file, "max. Vorverformung e = %s ╬/.╬r 0.5╬/.╬rl╬\\0╬r", kTheta);
+  if (full) {
+    Oli_Print_Text(file, "Knicklast N╬\\Ki╬r = (Ò/l╬\\0╬r)²╬/.╬rEI");
+    Oli_Add_Notation("EI", "Biegesteifigkeit");
+  }
+
+  const Column_Direction* d = g_col.dir;
+  Oli_Table_Builder table(2);
+  table.Text("Richtung", 8, 9, [](int i) { return std::string(i == 0 ? "Z" : "Y"); });
+  table.Text("Form", 15, 16, [d](int i) { return std::string(d[i].braced ? "Krümmung" : "Schiefstellung"); });
+  table.Number("╗", "-", 6, 2, 1.0, [d](int i) { return d[i].beta; });
+  table.Number("l╬\\0╬r", "m", 7, 2, 1.0, [d](int i) { return d[i].l0; });
+  table.Number(kTheta, "-", 8, 5, 1.0, [d](int i) { return d[i].theta; });
+  table.Number("e", "cm", 7, 2, 100.0, [d](int i) { return d[i].e; });
+  if (full) {
+    table.Number("N╬\\Ki╬r", "MN", 9, 2, 0.001, [d](int i) { return d[i].ncr; });
+    table.Number("EI", "MNm²", 9, 2, 0.001, [d](int i) { return d[i].ei; });
+  }
+  table.Print(file, 0);
+  Oli_Print_Notation(file);
+  if (full) {
+    Oli_Print_Heading(file, level + 1, "Richtung der Imperfektion");
+    Write_Imperfektion_Direction_Text(file);
+  }
 }

@@ -21,8 +21,12 @@
 // Direction:  Column_Imperfektion_Direction, Column_Weak_Axis_Angle,
 //             Column_Euler_Ratio, Split_Column_Imperfektion,
 //             Set_Column_Imperfektion_Components, Set_Column_Default_Direction
-// Solver:     Define_Column_Imperfektion_Load, Column_Imperfektion_Load_Callback
+// Solver:     Define_Column_Imperfektion_Load, Column_Imperfektion_Load_Callback,
+//             Lastkollektiv_Has_Mode2_Lastfall
+// Output list: Write_Imperfektion_Figures_Chapter, Write_Imperfektion_Direction_Text
 #pragma once
+
+#include <cstdio>
 
 struct Lastfall;
 struct Lastkollektiv;
@@ -112,3 +116,19 @@ void Set_Column_Default_Direction(double angle);
 void Define_Column_Imperfektion_Load(const Column_Direction* d, Lastfall* load_case, double s);
 // The solver's extra-load callback of a collective's re-solve; 1.
 int Column_Imperfektion_Load_Callback(Lastkollektiv* collective, Lastfall* load_case);
+
+// Parameter kind of a load case that carries its own parameters (the
+// imperfection load cases).
+inline constexpr int kLastfallParamsMode = 2;
+// 1 when a load-case entry of the collective is a load case with parameter
+// kind 2, else 0 (also for null).
+int Lastkollektiv_Has_Mode2_Lastfall(const Lastkollektiv* collective);
+
+// The chapter "Imperfektionsfiguren" of both directions at the heading level:
+// flag 1 with heading, full sentence, Euler loads, stiffnesses and the
+// direction; flag 0 the short form. Cites its standards and lists its
+// symbols through the output list's references and notation.
+void Write_Imperfektion_Figures_Chapter(FILE* file, int level, int flag);
+// The lines on the governing direction of the imperfection; returns the
+// ratio of the Euler loads (Column_Euler_Ratio).
+double Write_Imperfektion_Direction_Text(FILE* file);

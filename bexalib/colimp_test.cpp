@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "bexalib/testing/test_chain.h"
+#include "itools/olinotat.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
@@ -135,6 +140,114 @@ TEST(ColumnImperfections, UnitMomentRunThatDoesNotGoFails) {
   // Rigid ends (k = 0) of a sway column: beta = max(1, 1) = 1.
   EXPECT_DOUBLE_EQ(Get_Column_Buckling_Length(0), 4.0);
   EXPECT_EQ(Current_Einwirkungen(), before);
+}
+
+using testing_files::Written;
+
+int g_variant = 6;
+int g_material = 0;
+
+void Install_Text_Hooks(int material, int variant) {
+  g_material = material;
+  g_variant = variant;
+  Column_Calc_Hooks hooks{};
+  hooks.material_kind = [] { return g_material; };
+  hooks.program_variant = [] { return g_variant; };
+  Set_Column_Calc_Hooks(&hooks);
+}
+
+TEST(ColumnImperfections, DirectionTextFollowsTheEulerRatio) {
+  struct Case {
+    const char* name;
+    double ncr_a, ncr_b;
+    int variant;
+    double ratio;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"equal Euler loads", 1000.0, 1000.0, 6, 1.0,
+       {"N╬\\Ki,y╬r/N╬\\Ki,z╬r = 1.00 ê immer in Richtung der Verformung aus planmäßiger Last."}},
+      {"A four times B", 4000.0, 1000.0, 6, 4.0,
+       {"N╬\\Ki,z╬r/N╬\\Ki,y╬r = 4.00 > 3 ê immer in Richtung der geringsten Knicksicherheit (Y-Achse)"}},
+      {"B three times A", 1000.0, 3000.0, 6, 3.0,
+       {"N╬\\Ki,y╬r/N╬\\Ki,z╬r = 3.00 = 3 ê immer in Richtung der geringsten Knicksicherheit (X-Achse)"}},
+      {"between, pile variants", 1000.0, 2000.0, 3, 2.0,
+       {"mit ║╬\\Last╬r : Richtung infolge Last,  ║╬\\Knick╬r : Richtung der schwachen Achse",
+        "1 < N╬\\Ki,y╬r/N╬\\Ki,z╬r = 2.00 < 3 ê Interpolation zwischen Verformungsrichtung und schwacher Achse:",
+        "Die massgebende Richtung wird interpoliert zwischen der Richtung der Verformung infolge planmäßiger",
+        "Last und der Richtung der geringsten Knicksicherheit (Z-Achse)."}},
+  };
+  for (const Case& c : cases) {
+    Install_Text_Hooks(0, c.variant);
+    Get_Column_Direction(0)->ncr = c.ncr_a;
+    Get_Column_Direction(1)->ncr = c.ncr_b;
+    double r = 0.0;
+    const std::string out = Written([&](FILE* f) { r = Write_Imperfektion_Direction_Text(f); });
+    EXPECT_DOUBLE_EQ(r, c.ratio) << c.name;
+    for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << c.name << "\n" << out;
+  }
+}
+
+TEST(ColumnImperfections, FiguresChapterDescribesBothDirections) {
+  Column_Direction* a = Get_Column_Direction(0);
+  Column_Direction* b = Get_Column_Direction(1);
+  a->braced = 1;
+  a->beta = 0.7;
+  a->l0 = 2.8;
+  a->theta = 0.005;
+  a->e = 0.0125;  // cm: 1.25
+  a->ncr = 4000.0;  // MN: 4.00
+  a->ei = 3000.0;
+  b->beta = 2.0;
+  b->l0 = 8.0;
+  b->theta = 0.005;
+  b->e = 0.02;
+  b->ncr = 1000.0;
+  b->ei = 6500.0;
+
+  Oli_Clear_References();
+  Oli_Clear_Notation();
+  Install_Text_Hooks(2, 6);
+  const std::string timber = Written([](FILE* f) { Write_Imperfektion_Figures_Chapter(f, 2, 1); });
+  for (const char* line :
+       {"Imperfektionsfiguren", "Je Achsrichtung wird eine Imperfektionsfigur entsprechend [1], Abschnitt 5.4.4 ermittelt.",
+        "Ersatzlänge ╗ = l╬\\0╬r/l", "Schiefstellung ░ = 0.005 bzw. ░ = 0.005╬/.╬r(5/h)╬/0.5╬r bei h > 5 m",
+        "max. Vorverformung e = ░ ╬/.╬r 0.5╬/.╬rl╬\\0╬r",
+        // Rows: beta, l0 m, theta, e cm, Ncr MN, EI MNm2 of the values set above.
+        "Z        Krümmung         0.70    2.80  0.00500    1.25      4.00      3.00",
+        "Y        Schiefstellung   2.00    8.00  0.00500    2.00      1.00      6.50",
+        "Richtung der Imperfektion", "> 3 ê immer in Richtung der geringsten Knicksicherheit (Y-Achse)", "Knicklänge",
+        "Biegesteifigkeit"})
+    EXPECT_NE(timber.find(line), std::string::npos) << line << "\n" << timber;
+
+  Oli_Clear_References();
+  Oli_Clear_Notation();
+  Install_Text_Hooks(0, 6);
+  const std::string concrete = Written([](FILE* f) { Write_Imperfektion_Figures_Chapter(f, 2, 0); });
+  EXPECT_NE(concrete.find("Imperfektionsfigur entsprechend [1] bzw [2], Abschnitt 5.2. "), std::string::npos)
+      << concrete;
+  EXPECT_NE(concrete.find("Schiefstellung"), std::string::npos) << "the inclination sign in the notation";
+  for (const char* absent : {"Imperfektionsfiguren", "Je Achsrichtung", "bzw. ░ = 0.005", "Knicklast",
+                             "Richtung der Imperfektion", "MN"})
+    EXPECT_EQ(concrete.find(absent), std::string::npos) << absent << "\n" << concrete;
+}
+
+TEST(ColumnImperfections, CollectiveWithALoadCaseOfItsOwnParameters) {
+  EXPECT_EQ(Lastkollektiv_Has_Mode2_Lastfall(nullptr), 0);
+  Einwirkungen* c = New_Einwirkungen();
+  Einwirkung* g = Add_New_Einwirkung(c, 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  Lastfall* plain = Add_New_Lastfall(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+  Lastfall* own = Add_New_Lastfall(g, 1, 2, 2, "imp", 0, nullptr, nullptr);
+  Lastkollektiv* k = Create_Lastkollektiv(0, 1, 1, "LK 1");
+  ASSERT_NE(k, nullptr);
+  Add_Lastkollektiv_Entry(k, 1, g, 1.35, 1.0);
+  Add_Lastkollektiv_Entry(k, 2, plain, 1.35, 1.0);
+  EXPECT_EQ(Lastkollektiv_Has_Mode2_Lastfall(k), 0);
+  ASSERT_EQ(Set_Lastfall_Params(own, 2, nullptr), 1);
+  EXPECT_EQ(Lastkollektiv_Has_Mode2_Lastfall(k), 0) << "not an entry of the collective";
+  Add_Lastkollektiv_Entry(k, 2, own, 1.0, 1.0);
+  EXPECT_EQ(Lastkollektiv_Has_Mode2_Lastfall(k), 1);
+  Free_Lastkollektiv(k);
+  Free_Einwirkungen(c);
 }
 
 }  // namespace
