@@ -33,6 +33,17 @@ class LoadRecords : public ::testing::Test {
   int singles_ = 0, lines_ = 0;
 };
 
+// Writes the chapter, reads it back and writes that again: both writings
+// must be the same bytes. Returns the chapter read back (the caller frees
+// it) and the first writing.
+Einwirkungen* Reread_Chapter(Einwirkungen* chapter, std::string* written) {
+  *written = Written([&](FILE* f) { EXPECT_EQ(Write_Einwirkungen(f, chapter), 1); });
+  Stream s(*written);
+  Einwirkungen* back = Read_Einwirkungen(s.f);
+  if (back) EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Write_Einwirkungen(f, back), 1); }), *written);
+  return back;
+}
+
 // ---------------------------------------------------------------- file lines
 
 TEST_F(LoadRecords, SingleLoadShortRestsRead) {
@@ -105,12 +116,9 @@ TEST_F(LoadRecords, ChapterWithEveryLoadTypeRewritesIdentically) {
   l->aux->picture = 27;  // beam convention: a trapezoid across X
   for (int i = 0; i < 12; ++i) l->aux->start[i] = i + 0.25, l->aux->end[i] = -i;
 
-  const std::string first = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, c), 1); });
-  Stream s(first);
-  Einwirkungen* back = Read_Einwirkungen(s.f);
+  std::string first;
+  Einwirkungen* back = Reread_Chapter(c, &first);
   ASSERT_NE(back, nullptr);
-  const std::string second = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, back), 1); });
-  EXPECT_EQ(first, second);
   const Lastfall* lc2 = Get_Lastfall_By_Index(back, 0);
   ASSERT_EQ(Count_Lastobjekte(lc2), 2);
   const auto* l2 = static_cast<Linienlast*>(Get_Lastobjekt(lc2, 1)->data);
@@ -203,15 +211,12 @@ TEST_F(LoadRecords, ChapterOfShortLinesRewritesIdentically) {
   line->q2 = 4.5;
   line->length = 10.0;
 
-  const std::string first = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, c), 1); });
+  std::string first;
+  Einwirkungen* back = Reread_Chapter(c, &first);
   EXPECT_NE(first.find("1 0.750000 -12.500000 0.000000 4.750000 0 260\n"), std::string::npos) << first;
   EXPECT_NE(first.find("5 0 2 0.000000 0.000000 3.000000 4.500000 0.000000 10.000000 0\n"), std::string::npos)
       << first;
-  Stream s(first);
-  Einwirkungen* back = Read_Einwirkungen(s.f);
   ASSERT_NE(back, nullptr);
-  const std::string second = Written([&](FILE* f) { ASSERT_EQ(Write_Einwirkungen(f, back), 1); });
-  EXPECT_EQ(first, second);
   const Lastfall* lc2 = Get_Lastfall_By_Index(back, 0);
   ASSERT_EQ(Count_Lastobjekte(lc2), 2);
   const auto* single2 = static_cast<Einzellast*>(Get_Lastobjekt(lc2, 0)->data);
