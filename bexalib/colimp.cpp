@@ -404,6 +404,8 @@ double Write_Imperfektion_Direction_Text(FILE* file) {
 void Write_Imperfektion_Figures_Chapter(FILE* file, int level, int flag) {
   const bool timber = Hook_Int(g_col.hooks.material_kind, 0) == 2;
   const bool full = flag == 1;
+  // The notation under the table lists this chapter's symbols only.
+  Oli_Clear_Notation();
   if (full) Oli_Print_Heading(file, level, "Imperfektionsfiguren");
   if (timber) {
     const int ec5 = Oli_Add_Reference(

@@ -220,13 +220,13 @@ TEST(ColumnImperfections, FiguresChapterDescribesBothDirections) {
     EXPECT_NE(timber.find(line), std::string::npos) << line << "\n" << timber;
 
   Oli_Clear_References();
-  Oli_Clear_Notation();
+  Oli_Add_Notation("x", "from an earlier chapter");
   Install_Text_Hooks(0, 6);
   const std::string concrete = Written([](FILE* f) { Write_Imperfektion_Figures_Chapter(f, 2, 0); });
   EXPECT_NE(concrete.find("Imperfektionsfigur entsprechend [1] bzw [2], Abschnitt 5.2. "), std::string::npos)
       << concrete;
   EXPECT_NE(concrete.find("Schiefstellung"), std::string::npos) << "the inclination sign in the notation";
-  for (const char* absent : {"Imperfektionsfiguren", "Je Achsrichtung", "bzw. ░ = 0.005", "Knicklast",
+  for (const char* absent : {"from an earlier chapter", "Imperfektionsfiguren", "Je Achsrichtung", "bzw. ░ = 0.005", "Knicklast",
                              "Richtung der Imperfektion", "MN"})
     EXPECT_EQ(concrete.find(absent), std::string::npos) << absent << "\n" << concrete;
 }
