@@ -38,7 +38,8 @@ double Stahl_Ast(double fy, double k, double eps_su, double es, double eps) {
 void Set_Stahl_Aus_Eintrag(Stahllinie* s, const Stbmat_Bewehrung& e, int netto) {
   *s = Stahllinie{};
   s->fy = s->fy_d = e.fyd * 1000.0;
-  s->k = s->k_d = e.fyd != 0.0 ? e.ftd / e.fyd : 1.0;
+  // A record whose tensile strength was never computed keeps a flat branch.
+  s->k = s->k_d = e.fyd > 0.0 && e.ftd > 0.0 ? e.ftd / e.fyd : 1.0;
   s->eps_su = s->eps_su_d = e.eps_su * 0.001;
   s->eps_grenz = e.eps_s_grenz * 0.001;
   s->es = s->es_d = e.es * 1000.0;

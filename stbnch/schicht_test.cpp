@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
@@ -156,6 +157,34 @@ TEST(Schichtenquerschnitt, FromCheckData) {
   EXPECT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 4, 50, 30, 0, 0, 0, 0, 5, 5, 25, &m), 0);
   EXPECT_EQ(q.beton.fc, vorher.beton.fc);
   EXPECT_EQ(q.hoehe, vorher.hoehe);
+  Free_Stbmat(&m);
+}
+
+TEST(Schichtenquerschnitt, FromComputedMaterial) {
+  // C30/37 and B500B to EN 1992-1-1 with αcc 0.85, γc 1.5, γs 1.15: fcd 17,
+  // εc2 −2 ‰, εcu2 −3.5 ‰, n 2; fyd 500/1.15, ftd 1.05·fyd, εud 25 ‰, Es
+  // 200000 (material record's values, here in kN/m² and plain strains).
+  Stbmat m{};
+  ASSERT_EQ(New_Stbmat(&m, 1, 2), 0);
+  m.neue_norm = 1, m.ec2 = 1, m.gamma_c = 1.5, m.gamma_s = 1.15;
+  m.beton[0].guete = 9, m.beton[0].rho = 2200.0, m.beton[0].alpha_cc = 0.85;
+  m.bewehrung[0].art = m.bewehrung[1].art = kStahlB500B;
+  ASSERT_EQ(Calc_Stbmat_Werte(&m, 0), 0);
+  Schichtenquerschnitt q = Platte();
+  ASSERT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &m), 1);
+  EXPECT_NEAR(q.beton.fc, 17000.0, 1e-9);
+  EXPECT_NEAR(q.beton.eps_c2, -0.002, 1e-12);
+  EXPECT_NEAR(q.beton.eps_cu, -0.0035, 1e-12);
+  EXPECT_EQ(q.beton.n, 2.0);
+  EXPECT_EQ(q.beton.art, 0);
+  EXPECT_EQ(q.beton.eps_ctu, 0.0);
+  for (const Stahllinie* s : {&q.stahl_oben, &q.stahl_unten, &q.stahl_stab, &q.stahl_lage}) {
+    EXPECT_NEAR(s->fy, 500000.0 / 1.15, 1e-6);
+    EXPECT_NEAR(s->k, 1.05, 1e-12);
+    EXPECT_NEAR(s->eps_su, 0.025, 1e-12);
+    EXPECT_NEAR(s->es, 2e8, 1e-6);
+    EXPECT_EQ(s->netto, 0);
+  }
   Free_Stbmat(&m);
 }
 
