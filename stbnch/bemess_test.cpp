@@ -214,6 +214,21 @@ TEST(Biegebemessung, VariableFactorAndFailures) {
   ASSERT_LE(Calc_Biegebemessung(&q, 0.0, 100.0, 0.0, kModusZweilagig, &e), 0);
   EXPECT_NEAR(e.gamma, Gamma_Variabel(e.eps_lage_unten), 1e-9);
   EXPECT_NEAR(Faktor(q, {e.as_oben, e.as_unten}, {0.05, 0.45}, 0.0, 100.0, 0), e.gamma, 0.01);
+  // The same for the equal-area designs: symmetric layers and a ring.
+  ASSERT_LE(Calc_Biegebemessung(&q, -500.0, 150.0, 0.0, kModusSymmetrisch, &e), 0);
+  EXPECT_NEAR(e.gamma, Gamma_Variabel(e.eps_lage_unten), 1e-9);
+  EXPECT_NEAR(Faktor(q, {e.as_oben, e.as_unten}, {0.05, 0.45}, -500.0, 150.0, 1), e.gamma,
+              0.01 * e.gamma);
+  Schichtenquerschnitt kreis = Balken();
+  Set_Kreisring_Schichten(&kreis, 0.5, 0.0);
+  kreis.r_bewehrung_aussen = 0.42;
+  ASSERT_EQ(Calc_Biegebemessung(&kreis, -1000.0, 1000.0, 0.0, kModusRing, &e), 0);
+  EXPECT_NEAR(e.gamma, Gamma_Variabel(e.eps_lage_unten), 1e-9);
+  const Bemessungszustand* z = Get_Bemessungszustand();
+  std::vector<double> A(32, e.as_gesamt / 32.0), zz(32);
+  for (int k = 0; k < 32; ++k) zz[k] = z->lage[k].z;
+  EXPECT_NEAR(Faktor(z->q, A, zz, -1000.0, 1000.0, 1), e.gamma, 0.01 * e.gamma);
+
   // Too many layers: refused with the failure pattern.
   q.anzahl_lagen = 51;
   EXPECT_EQ(Calc_Biegebemessung(&q, 0.0, 100.0, 1.0, kModusZweilagig, &e), 1);
