@@ -1,10 +1,20 @@
 #include "vuklib/comment.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "itools/olipara.h"
 #include "platform/canvas.h"
+#include "platform/events.h"
 #include "platform/olilayout.h"
+#include "platform/propsheet.h"
+#include "platform/vukstate.h"
+#include "vuklib/dropdown.h"
+#include "vuklib/txb.h"
+#include "vuklib/viewarea.h"
+#include "vuklib/viewarea_events.h"
 #include "vuklib/viewarea_items.h"
 
 namespace {
@@ -107,4 +117,108 @@ void Write_User_Comment_Plain(FILE* file, const char* text) {
   Oli_Para_End(file);
   Push_RFont();
   OLI_setFlags(file, 0x2000000);
+}
+
+namespace {
+
+constexpr int kSheetWidth = 600;
+constexpr int kSheetHeight = 400;
+constexpr int kCommentCapacity = 5000;
+constexpr int kIdBreak = 2;
+constexpr int kIdArea = 10;
+constexpr int kButtonCancel = 1;
+constexpr int kButtonHelp = 2;
+constexpr int kButtonConfirm = 3;
+constexpr int kTitleRow = 22;
+constexpr int kSheetMargin = 5;
+
+struct Comment_Sheet_State {
+  bool centre_set = false;
+  int centre_x = 0, centre_y = 0;
+  int background = -1, field = -1;
+};
+Comment_Sheet_State g_sheet;
+const int kRegistered = Register_State_Reset([] { g_sheet = Comment_Sheet_State{}; });
+
+}  // namespace
+
+char* Edit_User_Comment(char* text, const char* title) {
+  (void)kRegistered;
+  if (!g_sheet.centre_set) {
+    g_sheet.centre_set = true;
+    g_sheet.centre_x = NPIXEL_X / 2;
+    g_sheet.centre_y = NPIXEL_Y / 2;
+    g_sheet.background = Nearest_RGB_Color(255, 251, 240);
+    g_sheet.field = Nearest_RGB_Color(255, 255, 255);
+  }
+  int width = NPIXEL_X < 650 ? NPIXEL_X - 50 : kSheetWidth;
+  if (NPIXEL_Y <= width + 49) width = NPIXEL_Y - 50;
+  int x1 = g_sheet.centre_x - width / 2, x2 = g_sheet.centre_x + (width - width / 2) - 1;
+  int y1 = g_sheet.centre_y - kSheetHeight / 2, y2 = g_sheet.centre_y + kSheetHeight / 2 - 1;
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+
+  // The editor's text ends with a line break; one added here goes again.
+  const int length = text ? static_cast<int>(std::strlen(text)) : 0;
+  const bool added = length == 0 || text[length - 1] != '\n';
+  const int capacity = std::max(kCommentCapacity, 4 * (length + 1));
+  std::string preset = text ? text : "";
+  if (added) preset += '\n';
+  char* buffer = New_Text_Buffer(preset.c_str(), capacity);
+  if (!buffer) return text;
+
+  Install_View_Area_Field_Editors();
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title ? title : "", 4, 1);
+  Set_Windows_Break_Button(kIdBreak);
+  const int ax1 = x1 + kSheetMargin, ay1 = y1 + kTitleRow + kSheetMargin;
+  const int ax2 = x2 - kSheetMargin, ay2 = y2 - kSheetMargin;
+  Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2, 1, kIdArea);
+  const int area = Add_Scrollable_View_Area(ax1, ay1, ax2, ay2, 0, 0);
+  const int vw = ax2 - ax1, vh = ay2 - ay1;
+  int32_t choice = 0;
+  View_Area_Add_Frame(area, 0, 0, vw, vh, g_sheet.background);
+  View_Area_Add_Bitmap(area, "UComment.bmp", 14, 5, 14 + 75, 5 + 70, -1);
+  View_Area_Add_Text(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", kCommentFont, BLACK_CI, 0);
+  View_Area_Add_Text(area, 85, 35, "Diese werden an geeigneter Stelle", kCommentFont, BLACK_CI, 0);
+  View_Area_Add_Text(area, 85, 50, "in der Druckliste ausgegeben.", kCommentFont, BLACK_CI, 0);
+  View_Area_Add_Image_Button(area, vw - 120, 15, 36, 36, "Glory3.bmp", 0, -1, 0, "abbrechen", kButtonCancel,
+                             &choice, nullptr);
+  View_Area_Add_Image_Button(area, vw - 80, 15, 36, 36, "Glory3.bmp", 36, -1, 0, "Hilfe", kButtonHelp, &choice,
+                             nullptr);
+  View_Area_Add_Image_Button(area, vw - 40, 15, 36, 36, "Glory3.bmp", 72, -1, 0, "bestätigen", kButtonConfirm,
+                             &choice, nullptr);
+  View_Area_Add_Text_Editor(area, 5, 60, vw - 5, vh - 5, buffer, capacity, BLACK_CI, g_sheet.field, 1, nullptr);
+  Activate_Prop_Sheet();
+  View_Area_Refresh(area);
+  bool confirmed = false;
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == kIdBreak || id == 0) break;
+    if (id != kIdArea) continue;
+    choice = 0;
+    View_Area_Edit(area);
+    if (choice == kButtonCancel) break;
+    if (choice == kButtonHelp) Helpview("USER_COMMENT");
+    if (choice == kButtonConfirm) {
+      confirmed = true;
+      break;
+    }
+  }
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  g_sheet.centre_x += dx;
+  g_sheet.centre_y += dy;
+  View_Area_Delete(area);
+  Undefine_Prop_Sheet();
+  if (!confirmed) {
+    Free_Text(buffer);
+    return text;
+  }
+  if (added) {
+    const size_t n = std::strlen(buffer);
+    if (n > 0 && buffer[n - 1] == '\n') buffer[n - 1] = '\0';
+  }
+  char* result = New_Text_Buffer(buffer, static_cast<int>(std::strlen(buffer)));
+  Free_Text(buffer);
+  Free_Text(text);
+  return result;
 }

@@ -5,7 +5,7 @@
 // lines, two in a row give an empty line.
 //
 //   Wrap_Comment_Lines, Write_Comment_Lines, Draw_Wrapped_Text,
-//   Write_User_Comment_OLI, Write_User_Comment_Plain
+//   Write_User_Comment_OLI, Write_User_Comment_Plain, Edit_User_Comment
 #pragma once
 
 #include <cstdio>
@@ -30,3 +30,11 @@ void Write_User_Comment_OLI(FILE* file, const char* text);
 // The comment as a wrapped paragraph (width 675) between the output list's
 // flags; nothing for NULL, an empty text, one blank or one line break.
 void Write_User_Comment_Plain(FILE* file, const char* text);
+
+// The comment sheet under the title, preset with the text (a text that
+// Free_Text releases, or NULL): the user writes in a text field of 5000
+// characters (four times the text's length for longer texts). Confirmed
+// ("bestätigen"), it frees the text and returns a new one; cancelled
+// ("abbrechen", the close box, Esc) it returns the text passed in. "Hilfe"
+// shows the help "USER_COMMENT". The sheet stays where the user moved it.
+char* Edit_User_Comment(char* text, const char* title);

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "vuklib/txb.h"
+#include "vuklib/viewarea_events.h"
 
 namespace {
 
@@ -59,6 +64,40 @@ TEST(CommentTest, CommentWithSymbolStandsBesideIt) {
   const std::string tail = "#POPMARGINS\n1048576\n#SETYPOS\n4 0\n#SETFLAGS\n 33554432\n\n";
   ASSERT_GE(list.size(), tail.size());
   EXPECT_EQ(list.substr(list.size() - tail.size()), tail) << list;
+}
+
+// The comment sheet under a script; what it returned.
+char* Edit_With(char* text, const char* script) {
+  Init_Prop_Sheets();
+  Start_Script(script);
+  char* result = Edit_User_Comment(text, "ANMERKUNG");
+  Finish_Script();
+  return result;
+}
+
+TEST(CommentSheetTest, CancelKeepsTheVeryTextAndConfirmGivesANewOne) {
+  char* text = New_Text_Buffer("Pfahlkopf", 9);
+  for (const char* cancel : {"sheet \"ANMERKUNG\"\nclick \"abbrechen\"\n", "key ESC\n"})
+    EXPECT_EQ(Edit_With(text, cancel), text) << cancel;
+  EXPECT_STREQ(text, "Pfahlkopf");
+
+  // Help leaves the sheet open; typing at the end of the text, then confirm.
+  char* edited = Edit_With(text,
+                           "click \"Hilfe\"\n"
+                           "click \"in der Druckliste ausgegeben.\"\n"
+                           "key END\n"
+                           "type \" links\"\n"
+                           "click \"bestätigen\"\n");
+  ASSERT_NE(edited, nullptr);
+  EXPECT_STREQ(edited, "Pfahlkopf links");
+  EXPECT_EQ(Shown_Help_Keys().back(), "USER_COMMENT");
+  Free_Text(edited);
+
+  // No comment yet: the new text holds what was typed.
+  char* fresh = Edit_With(nullptr, "click \"in der Druckliste ausgegeben.\"\ntype \"neu\"\nclick \"bestätigen\"\n");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_STREQ(fresh, "neu");
+  Free_Text(fresh);
 }
 
 }  // namespace
