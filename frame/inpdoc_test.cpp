@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bexalib/load.h"
+#include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
@@ -14,7 +16,9 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
 #include "tarvextr/qimport.h"
+#include "tarvextr/tarvctx.h"
 
 namespace {
 
@@ -93,6 +97,43 @@ TEST(InputDocumentTest, DocumentWithSectionsReadsBackIdentically) {
   ASSERT_EQ(Read_Input_Document(in.f), 0) << testing::PrintToString(Box_Lines());
   EXPECT_EQ(Count_Abschnitt_Records(), 3);
   EXPECT_EQ(Count_Detail_Points_On_Sections(), 1);
+  EXPECT_EQ(Defaults_Document(), doc);
+}
+
+// A pile with a load case that carries a head load and a line load along
+// the shaft reads and writes the same bytes (also a seed of the document's
+// fuzz target).
+TEST(InputDocumentTest, DocumentWithLoadsReadsBackIdentically) {
+  Started_Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  a->length = 8.0;
+  New_Abschnitt(a);
+  Update_Abschnitt_Positions();
+  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseStaendig, 0, 1, 1, "Auflast", 0, nullptr);
+  Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "Kopflast", 0, nullptr, nullptr);
+  auto* head = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
+  head->aux->picture = 3;  // along the pile axis
+  head->aux->load[0] = 1000.0;
+  auto* shaft = static_cast<Linienlast*>(Add_New_Lastobjekt(lc, kLoadTypeLinienlast, nullptr)->data);
+  shaft->start = 0;
+  shaft->end = 1;
+  shaft->aux->picture = 1;
+  shaft->aux->start[0] = 2.5;
+  shaft->aux->end[0] = 5.0;
+  const std::string doc = Defaults_Document();
+  EXPECT_EQ(Read_All(Source("fuzz/corpus/eingabedatei/loads.inp")), doc);
+  Free_Document_Data();
+  Stream in(doc);
+  ASSERT_EQ(Read_Input_Document(in.f), 0) << testing::PrintToString(Box_Lines());
+  const Lastfall* read = Get_Lastfall(Get_Einwirkung(Current_Einwirkungen(), 0), 0);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(Count_Lastobjekte(read), 2);
+  const auto* h = static_cast<const Einzellast*>(Get_Lastobjekt(read, 0)->data);
+  EXPECT_EQ(h->aux->picture, 3);
+  EXPECT_DOUBLE_EQ(h->aux->load[0], 1000.0);
+  const auto* l = static_cast<const Linienlast*>(Get_Lastobjekt(read, 1)->data);
+  EXPECT_EQ(l->end, 1);
+  EXPECT_DOUBLE_EQ(l->aux->end[0], 5.0);
   EXPECT_EQ(Defaults_Document(), doc);
 }
 
