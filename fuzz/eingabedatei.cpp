@@ -10,6 +10,7 @@
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
 #include "fuzz/support/fuzz_support.h"
+#include "itools/compfile.h"
 #include "platform/events.h"
 
 namespace {
@@ -30,6 +31,9 @@ bool Write(FILE* f) { return Write_Input_Document(f) == 0; }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
   Frame().program_start = 1;
+  // The component's files (imported-section store and exchange file) stay
+  // in the sandbox.
+  Set_Component_Id(mora_fuzz::Sandbox_Path("B1").c_str());
   Setup_Program();
   mora_fuzz::Check_Input_Rewrite("Eingabedatei", data, size, Read, Write);
   Free_Document_Data();
