@@ -97,11 +97,14 @@ int Write_Row(int flags, int style, const char* text) {
   return result;
 }
 
-// printf into 1000 characters; false when the text does not fit 999.
-bool Format_Into(char (&buffer)[1000], const char* fmt, va_list args) {
-  if (!fmt) return false;
+// printf into 1000 characters, then the row; -1 when the text does not
+// fit 999 characters.
+__attribute__((format(printf, 3, 0))) int Print_Row(int flags, int style, const char* fmt, va_list args) {
+  char buffer[1000];
+  if (!fmt) return -1;
   const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-  return n >= 0 && n < 1000;
+  if (n < 0 || n >= 1000) return -1;
+  return Write_Row(flags, style, buffer);
 }
 
 int Last_Row(InfoText* list) { return nInfoTextRows(list) - 1; }
@@ -137,39 +140,35 @@ int Show_Calc_Message(int flags, int kind, const char* text) {
 }
 
 int Print_Calc_Message(int flags, int kind, const char* fmt, ...) {
-  char buffer[1000];
   va_list args;
   va_start(args, fmt);
-  const bool ok = Format_Into(buffer, fmt, args);
+  const int result = Print_Row(flags, Style_Of_Kind(kind), fmt, args);
   va_end(args);
-  return ok ? Show_Calc_Message(flags, kind, buffer) : -1;
+  return result;
 }
 
 int Print_Calc_Error(const char* fmt, ...) {
-  char buffer[1000];
   va_list args;
   va_start(args, fmt);
-  const bool ok = Format_Into(buffer, fmt, args);
+  const int result = Print_Row(kCalcProgressList | kCalcMessageList, 2, fmt, args);
   va_end(args);
-  return ok ? Write_Row(kCalcProgressList | kCalcMessageList, 2, buffer) : -1;
+  return result;
 }
 
 int Print_Calc_Progress(const char* fmt, ...) {
-  char buffer[1000];
   va_list args;
   va_start(args, fmt);
-  const bool ok = Format_Into(buffer, fmt, args);
+  const int result = Print_Row(kCalcProgressList, 0, fmt, args);
   va_end(args);
-  return ok ? Write_Row(kCalcProgressList, 0, buffer) : -1;
+  return result;
 }
 
 int Print_Calc_Row(int flags, const char* fmt, ...) {
-  char buffer[1000];
   va_list args;
   va_start(args, fmt);
-  const bool ok = Format_Into(buffer, fmt, args);
+  const int result = Print_Row(flags, 1, fmt, args);
   va_end(args);
-  return ok ? Write_Row(flags, 1, buffer) : -1;
+  return result;
 }
 
 int Show_Calc_Rows(const char* text, int flags, int kind) {

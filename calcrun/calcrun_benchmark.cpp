@@ -20,6 +20,7 @@
 #include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/testing/pile_run_testing.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
@@ -28,40 +29,12 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-extern const MemberOps Vank_MemberOps;
-
 namespace {
 
-struct Pile_Model {
-  test_chain::Chain* chain = nullptr;
-  Pile_Model() {
-    Reset_All_State();
-    Init_Pfahl_Startwerte();
-    Pfh_Hinweis_Flags()[12] = 0;  // no hint window in the loop
-    PfahlDaten& p = *Current_Pfahl();
-    p.head[0] = p.head[1] = p.head[2] = 0.0;
-    p.foot[0] = p.foot[1] = 0.0;
-    p.foot[2] = 20.0;
-    p.pile_kind = kBohrpfahl;
-    p.shaft_diameter = 0.88;
-    p.enlarged_base = 0;
-    chain = new test_chain::Chain;
-    Set_Default_MemberOps(&Vank_MemberOps);
-    chain->Build({20.0, 0.0});
-    Set_Pfahl_Abschnitt(First_Abschnitt());
-    Install_Load_Types();
-    Install_Calc_Load_Feeders();
-    Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
-    Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "LF 1", 0, nullptr, nullptr);
-    auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
-    s->aux->picture = 20;
-    s->aux->load[0] = 100.0;
-    s->aux->load[2] = 1000.0;
-  }
-  ~Pile_Model() {
-    delete chain;
-    Reset_All_State();
-  }
+// The pile with a head load of 100 kN across and 1000 kN along its axis,
+// without the hint windows of the pre-check.
+struct Pile_Model : calcrun_testing::Pile_Model {
+  Pile_Model() : calcrun_testing::Pile_Model(100.0, 1000.0) { Pfh_Hinweis_Flags()[12] = 0; }
 };
 
 double Seconds_Since(std::chrono::steady_clock::time_point t) {

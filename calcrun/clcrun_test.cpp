@@ -10,26 +10,16 @@
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbinit.h"
-#include "bexacalc/grbcalc.h"
 #include "bexacalc/testing/grb_test_model.h"
-#include "bexalib/load.h"
-#include "bexalib/loadutil.h"
-#include "bexalib/sload.h"
-#include "bexalib/testing/test_chain.h"
-#include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
+#include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
-#include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
-
-extern const MemberOps Vank_MemberOps;
 
 namespace {
 
@@ -42,35 +32,12 @@ std::string g_dir;  // the test's component folder, for the run step
 class PileRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    model_ = new calcrun_testing::Pile_Model(100.0, 0.0);
     g_dir = dir_.path();
     Set_Component_Id((g_dir + "/P001").c_str());
-    Init_Pfahl_Startwerte();
-    PfahlDaten& p = *Current_Pfahl();
-    p.head[0] = p.head[1] = p.head[2] = 0.0;
-    p.foot[0] = p.foot[1] = 0.0;
-    p.foot[2] = 20.0;
-    p.pile_kind = kBohrpfahl;
-    p.shaft_diameter = 0.88;
-    p.enlarged_base = 0;
-    chain_ = new test_chain::Chain;
-    Set_Default_MemberOps(&Vank_MemberOps);
-    chain_->Build({20.0, 0.0});
-    Set_Pfahl_Abschnitt(First_Abschnitt());
-    Install_Load_Types();
-    Install_Calc_Load_Feeders();
-    Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
-    Lastfall* lc = Add_New_Lastfall(g, 1, 1, 1, "LF 1", 0, nullptr, nullptr);
-    auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
-    s->global_x = 0.0;
-    s->aux->picture = 20;  // the pile module's general force: X, Y, Z
-    s->aux->load[0] = 100.0;
-    load_ = s;
+    load_ = model_->head_load;
   }
-  void TearDown() override {
-    delete chain_;
-    Reset_All_State();
-  }
+  void TearDown() override { delete model_; }
   static void Touch(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -82,7 +49,7 @@ class PileRun : public ::testing::Test {
     return f != nullptr;
   }
   ScratchDir dir_;
-  test_chain::Chain* chain_ = nullptr;
+  calcrun_testing::Pile_Model* model_ = nullptr;
   Einzellast* load_ = nullptr;
 };
 

@@ -21,6 +21,16 @@ double At_Rest(const Erddruck_System_Schicht& layer, double sigma, double width)
   return sigma * k0 * width;
 }
 
+// Adds the force of a segment's ordinates a (top) and b (bottom) to the
+// running force and moves its depth to the common centroid.
+void Add_Segment_Force(double a, double b, double z_top, double z_bottom, double* force, double* depth) {
+  const double h = z_bottom - z_top;
+  const double s = a + b, f = h * s / 2.0;
+  const double zc = std::fabs(s) >= 1e-5 ? z_top + h * (a + 2.0 * b) / (3.0 * s) : z_bottom - h / 2.0;
+  if (std::fabs(*force + f) >= 1e-5) *depth = (*depth * *force + f * zc) / (*force + f);
+  *force += f;
+}
+
 }  // namespace
 
 int Init_Erddruck_System(Erddruck_System* system, int, int, int layers) {
@@ -157,11 +167,7 @@ void Sum_Erddruck_Ordinaten(double* e, double* v, double* x, double* z, int n,
   for (int i = n - 1; list && i >= 0; --i) {
     const Erddruck_Ordinate& o = list[i];
     const double h = o.z_unten - o.z_oben;
-    const double s = o.eh_oben + o.eh_unten, f = h * s / 2.0;
-    const double zc = std::fabs(s) >= 1e-5 ? o.z_oben + h * (o.eh_oben + 2.0 * o.eh_unten) / (3.0 * s)
-                                           : o.z_unten - h / 2.0;
-    if (std::fabs(E + f) >= 1e-5) Z = (Z * E + f * zc) / (E + f);
-    E += f;
+    Add_Segment_Force(o.eh_oben, o.eh_unten, o.z_oben, o.z_unten, &E, &Z);
     const double d = h * std::tan(o.Wandneigung * 0.017453292519943295);
     const double sv = o.ev_oben + o.ev_unten, fv = h * sv / 2.0;
     const double xc = std::fabs(sv) >= 1e-5 ? c + d * (2.0 * o.ev_oben + o.ev_unten) / (3.0 * sv)
@@ -197,12 +203,7 @@ void Sum_Wasserdruck_Ordinaten(double* w, double* z, int n, const Erddruck_Ordin
   double W = 0.0, Z = 0.0;
   for (int i = n - 1; list && i >= 0; --i) {
     const Erddruck_Ordinate& o = list[i];
-    const double h = o.z_unten - o.z_oben;
-    const double s = o.ew_oben + o.ew_unten, f = h * s / 2.0;
-    const double zc = std::fabs(s) >= 1e-5 ? o.z_oben + h * (o.ew_oben + 2.0 * o.ew_unten) / (3.0 * s)
-                                           : o.z_unten - h / 2.0;
-    if (std::fabs(W + f) >= 1e-5) Z = (Z * W + f * zc) / (W + f);
-    W += f;
+    Add_Segment_Force(o.ew_oben, o.ew_unten, o.z_oben, o.z_unten, &W, &Z);
   }
   if (w) *w = W;
   if (z) *z = Z;
