@@ -83,7 +83,11 @@ TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
   });
   Press_Key_When_Row_Written("Nachweis 1:", VUK_KEY_ESC);
   Queue_Message_Answer(1);
+  Einwirkungen* actions = Current_Einwirkungen();
+  const int load_cases = Count_Lastfaelle(actions);
   EXPECT_EQ(Run_Calculation(), 0);
+  EXPECT_EQ(Current_Einwirkungen(), actions) << "the program's actions again";
+  EXPECT_EQ(Count_Lastfaelle(actions), load_cases);
   for (const char* name : {"P001sys2.xtr", "P001SYS4.XTR", "P001NWLP.OLI", "P001NWIN.TMP"})
     EXPECT_FALSE(Exists(dir_.File(name))) << name;
   EXPECT_TRUE(Exists(dir_.File("P0012sys2.xtr"))) << "another component's file";
