@@ -26,6 +26,14 @@ double Hebel_Betondruck(const Schichtenquerschnitt* q, double eo, double eu) {
   return std::fabs(n) >= 1e-5 ? s / n : 0.0;
 }
 
+void Ebene_Setzen(const Schichtenquerschnitt* q, double eps_oben, double eps_unten,
+                  Bemessungsergebnis* e) {
+  e->eps_oben = eps_oben;
+  e->eps_unten = eps_unten;
+  e->eps_lage_oben = Dehnung_Auf_Linie(0.0, eps_oben, q->hoehe, eps_unten, q->z_bewehrung_oben);
+  e->eps_lage_unten = Dehnung_Auf_Linie(0.0, eps_oben, q->hoehe, eps_unten, q->z_bewehrung_unten);
+}
+
 void Arbeitskopie_Nehmen(Bemessungszustand* z, const Schichtenquerschnitt* q) {
   z->q = *q;
   z->q.bemessung_flags &= ~(kFlagGespiegelt | kFlagDruckzone);

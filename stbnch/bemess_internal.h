@@ -14,6 +14,11 @@ void Ergebnis_Leeren(Bemessungsergebnis* e);
 // or a resultant below 1e-5.
 double Hebel_Betondruck(const Schichtenquerschnitt* q, double eo, double eu);
 
+// The edge strains of a plane and the strains at z_bewehrung_oben and
+// z_bewehrung_unten on it.
+void Ebene_Setzen(const Schichtenquerschnitt* q, double eps_oben, double eps_unten,
+                  Bemessungsergebnis* e);
+
 // The caller's record as the state's working copy; the cache bits of the
 // two-layer case are cleared (they belong to the copy they were built for).
 void Arbeitskopie_Nehmen(Bemessungszustand* z, const Schichtenquerschnitt* q);

@@ -3,6 +3,7 @@
 
 #include "material/ctools.h"
 #include "stbnch/bemess.h"
+#include "stbnch/bemess_internal.h"
 #include "stbnch/brent.h"
 #include "stbnch/dehnebene.h"
 #include "stbnch/schnitt.h"
@@ -42,11 +43,7 @@ Bewertung Bewerten(const Schritt_Daten& p, double eps_d, double eps_z) {
 
 void Ergebnis_Schreiben(const Schichtenquerschnitt* q, int n, const Bewertung& b, double A,
                         double gamma, Bemessungsergebnis* e) {
-  e->eps_oben = b.eps_oben;
-  e->eps_unten = b.eps_unten;
-  e->eps_lage_oben = Dehnung_Auf_Linie(0.0, b.eps_oben, q->hoehe, b.eps_unten, q->z_bewehrung_oben);
-  e->eps_lage_unten =
-      Dehnung_Auf_Linie(0.0, b.eps_oben, q->hoehe, b.eps_unten, q->z_bewehrung_unten);
+  bemess_internal::Ebene_Setzen(q, b.eps_oben, b.eps_unten, e);
   e->z_zugkraft = -1.0;
   e->as_oben = e->as_unten = A;
   e->as_gesamt = n * A;

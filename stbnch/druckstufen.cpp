@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stbnch/bemess.h"
+#include "stbnch/bemess_internal.h"
 #include "stbnch/traglast.h"
 
 namespace {
@@ -109,9 +110,7 @@ int Calc_Bewehrung_Druckstufen(const Schichtenquerschnitt* q, double N, double M
       schlicht_gelaufen = true;
       double f, eo, eu;
       const int r = Calc_Traglastfaktor_Ohne_Stabliste(q, N, M, 0, &f, &eo, &eu);
-      ergebnis->eps_oben = eo, ergebnis->eps_unten = eu;
-      ergebnis->eps_lage_oben = lage(eo, eu, s.z1);
-      ergebnis->eps_lage_unten = lage(eo, eu, s.z2);
+      bemess_internal::Ebene_Setzen(q, eo, eu, ergebnis);
       ergebnis->gamma = f;
       const double erforderlich = s.variabel ? Gamma_Variabel(ergebnis->eps_lage_unten) : gamma;
       if (erforderlich > f) continue;
@@ -145,9 +144,7 @@ int Calc_Bewehrung_Druckstufen(const Schichtenquerschnitt* q, double N, double M
     }
     double eo, eu;
     s.Ebene(beste_phase, bester_eps, &eo, &eu);
-    ergebnis->eps_oben = eo, ergebnis->eps_unten = eu;
-    ergebnis->eps_lage_oben = lage(eo, eu, s.z1);
-    ergebnis->eps_lage_unten = lage(eo, eu, s.z2);
+    bemess_internal::Ebene_Setzen(q, eo, eu, ergebnis);
     ergebnis->gamma = s.Gamma(beste_phase, ergebnis->eps_lage_unten);
     double n_c, m_c;
     Calc_Lagenflaechen_Aus_Dehnung(q, ergebnis->gamma * M, ergebnis->gamma * N,

@@ -105,9 +105,7 @@ int Get_Eps_Kappa(const Schichtenquerschnitt* q, const double A[], const double 
                   double N, double M, int alle_stab, double* eps_oben, double* eps_unten) {
   (void)kRegistered;
   *eps_oben = *eps_unten = 0.0;
-  if (n < 0 || n > kMaxStaebe || q->anzahl_schichten > kMaxSchichten ||
-      q->anzahl_lagen > kMaxLagen)
-    return 1;
+  if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return 1;
   const double eps_cu = q->beton.eps_cu;
   double a0 = 0.01 * eps_cu;
   if (N > 0.0 && M == 0.0) a0 = 0.01 * Eps_Lim(q, alle_stab);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "stbnch/bemess.h"
+#include "stbnch/bemess_internal.h"
 #include "stbnch/traglast.h"
 
 int Check_Mindestbewehrung(const Schichtenquerschnitt* q, double flaechen[],
@@ -50,9 +51,7 @@ int Check_Mindestbewehrung(const Schichtenquerschnitt* q, double flaechen[],
   if (code == 1) return 1;
   code = Calc_Traglastfaktor(q, flaechen, tiefen, n, N, M, modus, &lambda, &eo, &eu);
   ergebnis->gamma = lambda;
-  ergebnis->eps_oben = eo, ergebnis->eps_unten = eu;
-  ergebnis->eps_lage_oben = Dehnung_Auf_Linie(0.0, eo, h, eu, q->z_bewehrung_oben);
-  ergebnis->eps_lage_unten = Dehnung_Auf_Linie(0.0, eo, h, eu, q->z_bewehrung_unten);
+  bemess_internal::Ebene_Setzen(q, eo, eu, ergebnis);
   ergebnis->status |= kStatusMindestbewehrung;
   return code;
 }

@@ -4,6 +4,7 @@
 
 #include "material/ctools.h"
 #include "stbnch/bemess.h"
+#include "stbnch/bemess_internal.h"
 #include "stbnch/brent.h"
 #include "stbnch/dehnebene.h"
 #include "stbnch/traglast.h"
@@ -111,9 +112,7 @@ int Calc_Bewehrung_Minimalsumme(Bemessungsergebnis* ergebnis, double N, double M
             const double e_s = Dehnung_Auf_Linie(0.0, eo, h, eu, g.z_s);
             const double g_r = std::fabs(gamma) >= 1e-5 ? gamma : Gamma_Variabel(e_s);
             if (Round_Value(lambda - g_r, 2) >= 0.0) {
-              ergebnis->eps_oben = eo, ergebnis->eps_unten = eu;
-              ergebnis->eps_lage_oben = Dehnung_Auf_Linie(0.0, eo, h, eu, z1);
-              ergebnis->eps_lage_unten = Dehnung_Auf_Linie(0.0, eo, h, eu, z2);
+              bemess_internal::Ebene_Setzen(q, eo, eu, ergebnis);
               ergebnis->gamma = lambda;
               ergebnis->as_oben = ergebnis->as_unten = ergebnis->as_gesamt = 0.0;
               return 0;

@@ -22,13 +22,13 @@ void Add_Konstant(double s, double achse, double steigung, double zo, double zu,
   *S += s * (achse * (zu * zu - zo * zo) / 2.0 + steigung * (zu * zu * zu - zo * zo * zo) / 3.0);
 }
 
-bool Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
+}  // namespace
+
+bool Schnitt_Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
   return n >= 0 && n <= kMaxStaebe && q->anzahl_schichten >= 0 &&
          q->anzahl_schichten <= kMaxSchichten && q->anzahl_lagen >= 0 &&
          q->anzahl_lagen <= kMaxLagen;
 }
-
-}  // namespace
 
 void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, double b1, double za,
                                    double zb, double e0, double kappa, double f, double eps_ref,
@@ -138,7 +138,7 @@ const Stahllinie* Stahllinie_Fuer_Stab(const Schichtenquerschnitt* q, const doub
 int Calc_Schnittkraefte(const Schichtenquerschnitt* q, const double A[], const double z[], int n,
                         double eps_oben, double eps_unten, int alle_stab, double* N, double* M) {
   *N = *M = 0.0;
-  if (!Innerhalb_Kapazitaet(q, n)) return 0;
+  if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return 0;
   const double h = q->hoehe;
   double n_l = 0.0, m_l = 0.0;
   for (int i = 0; i < q->anzahl_lagen; ++i) {
@@ -170,7 +170,7 @@ double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahll
                                      double* summe_sigma_z, double* summe_abs, double* N_beton,
                                      double* M_beton, double* M, double* A_stab) {
   *summe_sigma = *summe_sigma_z = *summe_abs = *N_beton = *M_beton = *M = *A_stab = 0.0;
-  if (!Innerhalb_Kapazitaet(q, n)) return 0.0;
+  if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return 0.0;
   const double h = q->hoehe, zs = q->z_schwerpunkt;
   double n_l = 0.0, m_l = 0.0;
   for (int i = 0; i < q->anzahl_lagen; ++i) {

@@ -39,6 +39,10 @@ void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, dou
 const Stahllinie* Stahllinie_Fuer_Stab(const Schichtenquerschnitt* q, const double z[], int n,
                                        int j, int alle_stab);
 
+// Whether the record's layer counts and a list of n bars lie within the
+// capacities (64 layers, 50 own layers, 64 bars).
+bool Schnitt_Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n);
+
 // N and M of concrete, the record's layers and the n bars (A, z) under the
 // edge strains. 1; 0 (N = M = 0) beyond the capacities (64 layers, 50 own
 // layers, 64 bars).

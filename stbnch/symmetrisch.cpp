@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "stbnch/bemess.h"
+#include "stbnch/bemess_internal.h"
 #include "stbnch/schnitt.h"
 #include "stbnch/traglast.h"
 
@@ -62,9 +63,9 @@ Punkt Bewerten(const Sym& s, double ec, double et, double m_strich_faktor, bool 
 }
 
 void Schreiben(const Sym& s, double ec, double et, double gamma, double A, Bemessungsergebnis* e) {
-  s.Kanten(ec, et, &e->eps_oben, &e->eps_unten);
-  e->eps_lage_oben = Dehnung_Auf_Linie(0.0, e->eps_oben, s.h, e->eps_unten, s.z1);
-  e->eps_lage_unten = Dehnung_Auf_Linie(0.0, e->eps_oben, s.h, e->eps_unten, s.z2);
+  double eo, eu;
+  s.Kanten(ec, et, &eo, &eu);
+  bemess_internal::Ebene_Setzen(s.q, eo, eu, e);
   e->z_zugkraft = 0.0;
   e->gamma = gamma;
   e->as_oben = e->as_unten = A;

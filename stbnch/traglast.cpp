@@ -72,12 +72,6 @@ void Zu_Kanten(int seite, double eps_d, double eps_z, double* eps_oben, double* 
   *eps_unten = seite == 1 ? eps_z : eps_d;
 }
 
-bool Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
-  return n >= 0 && n <= kMaxStaebe && q->anzahl_schichten >= 0 &&
-         q->anzahl_schichten <= kMaxSchichten && q->anzahl_lagen >= 0 &&
-         q->anzahl_lagen <= kMaxLagen;
-}
-
 int Fehlschlag(int ergebnis, double* faktor, double* eps_oben, double* eps_unten) {
   *faktor = *eps_oben = *eps_unten = 0.0;
   return ergebnis;
@@ -151,7 +145,7 @@ int Calc_Traglastfaktor(const Schichtenquerschnitt* q, const double A[], const d
     *eps_oben = *eps_unten = 0.0;
     return 0;
   }
-  if (!Innerhalb_Kapazitaet(q, n)) return Fehlschlag(1, faktor, eps_oben, eps_unten);
+  if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return Fehlschlag(1, faktor, eps_oben, eps_unten);
   double summe = 0.0;
   for (int j = 0; j < n; ++j) summe += A[j];
   const bool ohne_flaeche = Round_Value(std::fabs(summe), 7) == 0.0;
@@ -272,7 +266,7 @@ int Calc_Traglastfaktor_Ohne_Stabliste(const Schichtenquerschnitt* q, double N, 
 int Calc_Traglastfaktor_Sonderfall(const Schichtenquerschnitt* q, const double A[],
                                    const double z[], int n, double N, double M, int alle_stab,
                                    double* faktor, double* eps_oben, double* eps_unten) {
-  if (!Innerhalb_Kapazitaet(q, n)) return Fehlschlag(1, faktor, eps_oben, eps_unten);
+  if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return Fehlschlag(1, faktor, eps_oben, eps_unten);
   const Betonlinie& b = q->beton;
   const bool biegung = Klein(N);  // else pure axial force
   int seite = M >= 0.0 ? 1 : 0;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "stbnch/bemess.h"
+#include "stbnch/bemess_internal.h"
 #include "stbnch/schnitt.h"
 #include "stbnch/traglast.h"
 
@@ -76,11 +77,6 @@ void Druckzone_Aufbauen(Bemessungszustand* zs, double M) {
   g.eps_grenz = zug.eps_grenz * 1000.0;
   g.n = q.beton.n;
   zs->q.bemessung_flags |= kFlagDruckzone;
-}
-
-void Lagendehnungen(const Schichtenquerschnitt& q, Bemessungsergebnis* e) {
-  e->eps_lage_oben = Dehnung_Auf_Linie(0.0, e->eps_oben, q.hoehe, e->eps_unten, q.z_bewehrung_oben);
-  e->eps_lage_unten = Dehnung_Auf_Linie(0.0, e->eps_oben, q.hoehe, e->eps_unten, q.z_bewehrung_unten);
 }
 
 }  // namespace
@@ -196,8 +192,7 @@ int Calc_Bewehrung_Zweilagig(Bemessungsergebnis* ergebnis, double N, double M, d
         const double z[2] = {z1, z2};
         if (Calc_Traglastfaktor(&q, A, z, 2, N, M, 0, &f, &eo, &eu) > 0) return 1;
       }
-      ergebnis->eps_oben = eo, ergebnis->eps_unten = eu;
-      Lagendehnungen(q, ergebnis);
+      bemess_internal::Ebene_Setzen(&q, eo, eu, ergebnis);
       ergebnis->as_oben = ergebnis->as_unten = ergebnis->as_gesamt = 0.0;
       return code_a;
     }
