@@ -11,38 +11,14 @@
 #include "itools/message.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/testing/pfh_axial_testing.h"
+#include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/vukmsg.h"
 
 namespace {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;
-
-// A chain of the pile section and its foot record, the pile made current.
-struct PileChain {
-  test_chain::Chain chain;
-  Pfahl pile;
-  PileChain(double D, const double head[3], const double foot[3]) : pile(D, head[2], foot[2]) {
-    for (int i = 0; i < 3; ++i) {
-      pile.d.head[i] = head[i];
-      pile.d.foot[i] = foot[i];
-    }
-    chain.Build({1.0, 0.0});
-    Set_Pfahl_Abschnitt(First_Abschnitt());
-    Make_Current();
-    Set_Pfahl_Laenge(&pile.d);
-  }
-  void Make_Current() {
-    Copy_Pfahl(Current_Pfahl(), &pile.d);
-    Copy_PfhParam(Current_PfhParam(), &pile.param);
-  }
-  BeamMember* member() { return First_Abschnitt()->member; }
-  void Build(const Boden& soil) {
-    Make_Current();
-    Build_Pfahl_Bettung(Current_Pfahl(), &soil.p);
-    Save_Bettung();
-  }
-};
+using pfh_testing::PileChain;
 
 constexpr double kOrigin[3] = {0.0, 0.0, 0.0};
 constexpr double kFoot10[3] = {0.0, 0.0, 10.0};
