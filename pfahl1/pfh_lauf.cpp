@@ -1,0 +1,37 @@
+#include "pfahl1/pfh_lauf.h"
+
+#include "bexacalc/clcbexa.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+int Engine_Solve(Lastkollektiv* collective, ClcBexa_Status* status) {
+  const int solved = Solve_ClcBexa_Loadcase(collective);
+  if (status) Get_ClcBexa_Options(status);
+  return solved;
+}
+
+const Pfh_Lauf_Hooks kDefaults = {Engine_Solve, nullptr, nullptr};
+Pfh_Lauf_Hooks g_hooks = kDefaults;
+const int kRegistered = Register_State_Reset([] { g_hooks = kDefaults; });
+
+}  // namespace
+
+void Set_Pfh_Lauf_Hooks(const Pfh_Lauf_Hooks* hooks) {
+  g_hooks = hooks ? *hooks : kDefaults;
+  if (!g_hooks.solve) g_hooks.solve = Engine_Solve;
+}
+
+int Pfh_Solve_Lastkollektiv(Lastkollektiv* collective, ClcBexa_Status* status) {
+  return g_hooks.solve(collective, status);
+}
+
+int Pfh_Store_Lastkollektiv(Lastkollektiv* collective, void* context) {
+  return g_hooks.store ? g_hooks.store(collective, context) : 1;
+}
+
+int Pfh_Get_Lk_Punkte(const Lastkollektiv* collective, Pfh_Lk_Punkte* out) {
+  if (!out) return 0;
+  *out = {};
+  return g_hooks.points ? g_hooks.points(collective, out) : 0;
+}
