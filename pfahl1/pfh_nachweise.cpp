@@ -1,0 +1,325 @@
+#include "pfahl1/pfh_nachweise.h"
+
+#include <vector>
+
+#include "itools/ioliwrt.h"
+#include "itools/olinotat.h"
+#include "nad/nadfactors.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_lastfaelle.h"
+#include "pfahl1/pfh_lfstr.h"
+#include "platform/vukstate.h"
+#include "tarvextr/bopfact.h"
+#include "tarvextr/einwsync.h"
+#include "tarvextr/lfbeiw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwinput.h"
+#include "tarvextr/tarvctx.h"
+#include "vank/nwoptionen.h"
+
+namespace {
+
+Pfh_Nachweis_Flags g_flags{};
+const int kRegistered = Register_State_Reset([] { g_flags = {}; });
+
+constexpr int kHeaderWord = 268435463;  // 7 with the groups bit
+
+constexpr Pfh_Nachweis_Zeile kStahl[] = {
+    {12, "DIN 18800 Tragf. Th.II.O", 1, 1, 1, 23},
+    {212, "Eurocode 3 Tragf. Th.II.O", 1, 2, 0, 23},
+};
+constexpr Pfh_Nachweis_Zeile kDin1045[] = {{1, "DIN 1045 Bemessung", 1, 8, 0, 1}};
+constexpr Pfh_Nachweis_Zeile kDin1045_1[] = {
+    {31, "DIN 1045-1 Bemessung", 1, 1, 1, 7},
+    {32, "DIN 1045-1 Rissnachweis", 2, 1, 4, 1},
+    {34, "DIN 1045-1 Spannungsnachweis", 2, 1, 1, 1},
+    {37, "DIN 1045-1 Knicksicherheit Z2", 1, 1, 1, 7},
+};
+constexpr Pfh_Nachweis_Zeile kEc2[] = {
+    {41, "EC 2 Bemessung", 1, 2, 1, 7},
+    {42, "EC 2 Rissnachweis", 2, 2, 4, 1},
+    {44, "EC 2 Spannungsnachweis", 2, 2, 1, 1},
+    {47, "EC 2 Knicksicherheit Z2", 1, 2, 1, 7},
+};
+constexpr Pfh_Nachweis_Zeile kGeo[3][2] = {
+    {{405, "DIN 1054 1976 Grundbruch", 1, 8, 0, 27}, {406, "DIN 1054 1976 Setzungen", 2, 8, 4, 1}},
+    {{435, "DIN 1054 (01.05) GZ 1B", 1, 8, 0, 27}, {436, "DIN 1054 (01.05) GZ 2", 2, 8, 4, 3}},
+    {{452, "DIN 1054:2010 Grundbruch ULS GEO-2", 1, 2, 0, 27}, {472, "DIN 1054:2010 Setzungen SLS", 2, 2, 4, 3}},
+};
+
+struct Rows {
+  const Pfh_Nachweis_Zeile* rows;
+  int count;
+};
+
+bool Is_Buckling(int kind) { return kind == 37 || kind == 47; }
+
+bool Is_Ultimate_Kind(int kind) {
+  for (int k : {11, 12, 31, 37, 41, 47, 211, 212, 405, 435, 452})
+    if (k == kind) return true;
+  return false;
+}
+bool Is_Serviceability_Kind(int kind) {
+  for (int k : {32, 33, 34, 42, 43, 44, 406, 436, 472})
+    if (k == kind) return true;
+  return false;
+}
+
+// Whether the member's options admit a concrete row.
+bool Admitted(int kind) {
+  const Abschnitt_Nachweisoptionen* o = Get_Abschnitt_Nachweisoptionen();
+  switch (kind) {
+    case 31:
+    case 41:
+      return true;
+    case 32: return o->din1045_1_riss != 0;
+    case 33: return o->din1045_1_ermuedung != 0;
+    case 34: return o->din1045_1_spannung != 0;
+    case 42: return o->ec2_riss != 0;
+    case 43: return o->ec2_ermuedung != 0;
+    case 44: return o->ec2_spannung != 0;
+    case 37:
+    case 47:
+      return Current_PfhParam()->buckling_check != 0;
+    default:
+      return false;
+  }
+}
+
+// Does the load case belong to the context's situation? The request's
+// situation flag into *flag.
+bool Belongs(const Pfh_Nachweis_Kontext* ctx, const Lastfall* lf, int* flag) {
+  const PfhLastfall* ext = Get_PfhLastfall(lf);
+  *flag = 1;
+  if (!ext) return true;
+  if (ctx->mode == 0) {
+    static constexpr int kBit[4] = {kSituationBsP, kSituationBsT, kSituationBsA, kSituationBsE};
+    static constexpr int kFlag[4] = {1, 2, 8, 16};
+    *flag = kFlag[ctx->situation];
+    if (ctx->situation < 3 || Current_PfhParam()->din1054_edition == 2) return ext->situations & kBit[ctx->situation];
+    if (!(ext->situations & kSituationBsA)) return false;
+    const int category = lf->action ? lf->action->subclass : 0;
+    if (category >= 7 && category <= 9) {
+      g_flags.erdbeben_hinweis = 1;  // wind, snow and temperature stay out of earthquake combinations
+      return false;
+    }
+    return true;
+  }
+  static constexpr int kKind[4] = {1, 2, 4, 16};
+  *flag = kKind[ctx->situation];
+  return ext->action_kinds & kKind[ctx->situation];
+}
+
+void Free_Tree(Nachweise* tree) {
+  if (!tree) return;
+  Free_Nachweis_Param_Data(tree);
+  Free_Nachweise(tree);
+}
+
+// The groups of one verification; false when a group cannot be made.
+bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* group_number) {
+  const Pfh_Nachweis_Zeile* row = ctx->row;
+  const bool geo = ctx->mode == 0;
+  static constexpr int kStructBits[4] = {1, 2, 4, 16};
+  static constexpr int kGeoBits[4] = {1, 2, 8, 16};
+  static constexpr const char* kStructNames[4] = {"standard", "außergew.", "Erdbeben", "Brand"};
+  static constexpr const char* kGeoOld[4] = {"LF1", "LF2", "LF3S", "LF3E"};
+  static constexpr const char* kGeo2010[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
+  bool first_geo = true;
+  for (int s = 0; s < 4; ++s) {
+    const int bit = geo ? kGeoBits[s] : kStructBits[s];
+    if (!(row->situations & bit)) continue;
+    if (geo && !(ctx->needed & bit)) continue;
+    ctx->situation = s;
+    ctx->position = 0;
+    ctx->included = 0;
+    ctx->reference_count = 0;
+    if (For_Each_Lastfall(Current_Einwirkungen(), Add_Lastfall_Entry, ctx) == 0) return false;
+    if (ctx->included < 1) continue;
+    const int visited = ctx->position;
+    const int alternatives = geo ? 0 : m;
+    Lk_Generierung_Vorlage v{};
+    v.options = Is_Buckling(row->kind) ? 18 : 0;
+    v.rules = row->norm;
+    v.nw_types = row->limit_state;
+    v.combinations = row->rule;
+    v.a = visited - alternatives;
+    v.b = 0;
+    v.c = alternatives;
+    v.further[0] = v.further[1] = 2;
+    v.rows_a = ctx->entries;
+    v.rows_c = alternatives > 0 ? ctx->entries + (visited - alternatives) : nullptr;
+    v.n_rules = ctx->reference_count;
+    v.rule_rows = ctx->references;
+    const int edition = Current_PfhParam()->din1054_edition;
+    const char* name = !geo ? kStructNames[s] : edition == 2 ? kGeo2010[s] : kGeoOld[s];
+    const int number = (*group_number)++;
+    LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe(1, s + 1, number, name, &v);
+    if (!g) return false;
+    if (!Add_LastkollektivGruppe(verification, g)) {
+      Free_LastkollektivGruppe(g);
+      return false;
+    }
+    g->verification = verification;
+    if (!geo && s > 0) g_flags.struktur_situation = 1;
+    if (geo && !first_geo) g_flags.geotech_situation = 1;
+    first_geo = false;
+  }
+  return true;
+}
+
+// The verifications of a list of rows; false on a failure.
+bool Add_Rows(Nachweise* tree, const Rows& rows, int mode, int* k, Pfh_Nachweis_Kontext* ctx, int m,
+              int* group_number) {
+  for (int i = 0; i < rows.count; ++i) {
+    const Pfh_Nachweis_Zeile* row = &rows.rows[i];
+    if (mode == 1 && !Admitted(row->kind)) continue;
+    NachweisDaten* data = mode == 0 ? nullptr : New_Pfahl_NachweisDaten(row->kind);
+    Nachweis* v = Create_Nachweis(kHeaderWord, *k, *k, row->name, row->kind, data);
+    if (!v) {
+      Free_NachweisDaten(data);
+      return false;
+    }
+    if (!Add_Nachweis(tree, v)) {
+      Free_Nachweis(v);
+      return false;
+    }
+    ++*k;
+    ctx->mode = mode;
+    ctx->row = row;
+    if (!Add_Groups(v, ctx, m, group_number)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const Pfh_Nachweis_Flags* Get_Pfh_Nachweis_Flags() { return &g_flags; }
+
+NachweisDaten* New_Pfahl_NachweisDaten(int kind) {
+  NachweisDaten* d = New_NachweisDaten(kind, kBopFactors, 10, nullptr);
+  if (!d) return nullptr;
+  if (kind > 30) {
+    Get_BOP_Factors(kind, d->values);
+  } else {
+    for (int i = 0; i < kBopFactors; ++i) d->values[i] = (kind == 1 || kind == 9) ? (i % 2 ? 1.75 : 0.0) : 1.0;
+  }
+  if (kind == 31 || kind == 41) d->ints[2] = 0;
+  if (kind == 32 || kind == 42) d->ints[1] = 1;
+  if (kind == 33 || kind == 37 || kind == 43 || kind == 47) d->ints[0] = 1;
+  if (kind == 34 || kind == 44) d->ints[1] = 2;
+  return d;
+}
+
+int Add_Lastfall_Entry(Lastfall* lf, int*, void* user) {
+  Pfh_Nachweis_Kontext* ctx = static_cast<Pfh_Nachweis_Kontext*>(user);
+  const int a = ctx->position;
+  if (a < 0 || a >= ctx->n || !lf || !lf->action) return 0;
+  Lk_Faktor_Zeile& entry = ctx->entries[a];
+  entry = {};
+  const int kind = ctx->row->kind;
+  const Pfh_Generiert* gen = Get_Pfh_Generiert();
+  const bool imperfection = Is_Imperfektion_Lastfall(lf);
+  int type = imperfection ? 3 : 2;
+  entry.word[0] = imperfection ? Imperfektion_Index_Of_Number(lf) : lf->head.number;
+  double f[4] = {0.0, 0.0, 0.0, 0.0};
+  int included = 0;
+  const bool left_out = (Is_Ultimate_Kind(kind) && lf == gen->enk2) || (Is_Serviceability_Kind(kind) && lf == gen->enk1);
+  int flag = 1;
+  if (!left_out && Belongs(ctx, lf, &flag)) {
+    const bool eccentric = lf == gen->exzentr_x || lf == gen->exzentr_y;
+    if (Is_Buckling(kind) && imperfection) {
+      f[0] = f[1] = f[2] = f[3] = 0.0001, included = 1;
+    } else if (Is_Buckling(kind) && eccentric) {
+      included = 0;
+    } else if (!Is_Buckling(kind) && eccentric) {
+      f[0] = f[1] = f[2] = f[3] = 0.0001, included = 1;
+    } else {
+      Lastfall_Beiwert_Anfrage q{};
+      q.kind = kind;
+      q.limit_state = ctx->row->limit_state;
+      q.family = ctx->row->norm;
+      q.variant = ctx->row->rule;
+      q.situation = flag;
+      q.category = imperfection ? -1 : lf->action->action_class;
+      q.subclass = lf->action->subclass;
+      included = Lastfall_Beiwerte_With_Hook(&q, &f[0], &f[1], &f[2], &f[3]) ? 1 : 0;
+    }
+  }
+  if (left_out) type = 2;
+  entry.word[1] = included;
+  for (int i = 0; i < 4; ++i) entry.value[i] = static_cast<float>(f[i]);
+  ++ctx->position;
+  ctx->included += included;
+  Lk_Regel_Zeile& ref = ctx->references[ctx->reference_count++];
+  ref.kind = type;
+  ref.number = entry.word[0];
+  ref.value[0] = 3;
+  ref.value[1] = imperfection ? 2 : (lf->action->head.type == 0 ? 1 : 0);
+  return 1;
+}
+
+void Free_Pfahl_Nachweise() { Free_Tree(Set_Current_Nachweise(nullptr)); }
+
+int Build_Pfahl_Nachweise() {
+  g_flags = {};
+  const int m = Create_Imperfektion_Lastfaelle();
+  Create_Exzentrizitaet_Lastfaelle();
+  Free_Pfahl_Nachweise();
+  Nachweise* tree = New_Nachweise();
+  if (!tree) return 0;
+  Set_Current_Nachweise(tree);
+
+  Einwirkungen* c = Current_Einwirkungen();
+  Reset_First_Permanent_Lastfall();
+  For_Each_Lastfall(c, Init_Lastfall_Situations, nullptr);
+  Pfh_Situation_Sammlung acc{};
+  For_Each_Lastfall(c, Collect_Situations, &acc);
+  For_Each_Lastfall(c, Propagate_Situations, &acc);
+  int n = 0;
+  For_Each_Lastfall(c, Renumber_Lastfall_Ids, &n);
+  Reset_Category_Flags();
+  For_Each_Lastfall(c, Mark_Used_Categories, nullptr);
+  For_Each_Lastfall(c, Assign_Accidental_Categories, nullptr);
+
+  std::vector<Lk_Faktor_Zeile> entries(n > 0 ? n : 0);
+  std::vector<Lk_Regel_Zeile> references(n > 0 ? n : 0);
+  Pfh_Nachweis_Kontext ctx{};
+  ctx.n = n;
+  ctx.entries = entries.data();
+  ctx.references = references.data();
+  ctx.needed = acc.needed;
+  Apply_NAD_EC0_Factors();
+
+  const PfhParam* param = Current_PfhParam();
+  int k = 1, group_number = 1;
+  if (param->internal_stability) {
+    Rows rows{};
+    int mode = 1;
+    if (Current_Pfahl()->steel_profile) {
+      rows = {&kStahl[param->steel_code == 0 ? 0 : 1], 1};
+      mode = 2;
+    } else if (param->concrete_code == 0) {
+      rows = {kDin1045, 1};
+    } else if (param->concrete_code == 1) {
+      rows = {kDin1045_1, 4};
+    } else {
+      rows = {kEc2, 4};
+    }
+    if (!Add_Rows(tree, rows, mode, &k, &ctx, m, &group_number)) return 0;
+  }
+  const int edition = param->din1054_edition;
+  if (param->external_stability && edition >= 0 && edition <= 2) {
+    if (!Add_Rows(tree, Rows{kGeo[edition], 2}, 0, &k, &ctx, m, &group_number)) return 0;
+  }
+  Sync_Einwirkungen_Nachweise();
+  return 1;
+}
+
+int Write_Erdbeben_Hinweis(FILE* file) {
+  if (!g_flags.erdbeben_hinweis) return 0;
+  Oli_Print_Text(file, "╬bHinweis zur Bildung der Lastfallkombinationen bei Erdbebenlasten:");
+  const int ref = Oli_Add_Reference("DIN 1055-100: Einwirkung auf Tragwerke, Teil 100, März 2001");
+  Oli_Print_Text(file, "In Anlehnung an [%d] werden die Kombinationen im LF 3 mit den Erdbebenlasten ohne", ref);
+  return Oli_Print_Text(file, "Berücksichtigung von Wind-, Schnee-, und Temperaturlastfällen gebildet.");
+}

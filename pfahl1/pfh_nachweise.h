@@ -1,0 +1,68 @@
+// The pile's verification sets: before every calculation the verification
+// tree is thrown away and built anew from the pile's settings, one
+// cross-section verification per enabled check of the chosen design code
+// and the geotechnical verifications of the chosen DIN 1054 edition. Each
+// verification gets one generated collective group per design situation
+// that occurs among the load cases; the group's rule lists every load case
+// with its four factors (the imperfection load cases as alternatives) and a
+// reference per load case.
+//
+//   Build_Pfahl_Nachweise, Free_Pfahl_Nachweise, New_Pfahl_NachweisDaten,
+//   Pfh_Nachweis_Kontext, Add_Lastfall_Entry, Write_Erdbeben_Hinweis,
+//   Pfh_Nachweis_Flags, Get_Pfh_Nachweis_Flags
+#pragma once
+
+#include <cstdio>
+
+#include "tarvextr/lkgruppe.h"
+
+struct Lastfall;
+struct NachweisDaten;
+
+// The run flags of the last build.
+struct Pfh_Nachweis_Flags {
+  int erdbeben_hinweis;    // earthquake combinations left out wind, snow or temperature
+  int struktur_situation;  // a structural group other than "standard" exists
+  int geotech_situation;   // a geotechnical group after the first situation exists
+};
+const Pfh_Nachweis_Flags* Get_Pfh_Nachweis_Flags();
+
+// One row of the verification tables.
+struct Pfh_Nachweis_Zeile {
+  int kind;
+  const char* name;
+  int limit_state;  // 1 ultimate, 2 serviceability
+  int norm;
+  int rule;
+  int situations;
+};
+
+// The context of Add_Lastfall_Entry.
+struct Pfh_Nachweis_Kontext {
+  int n;         // load cases counted by the preparation
+  int included;  // entries included so far
+  int mode;      // 0 geotechnical, 1 concrete, 2 steel
+  int situation;  // 0 standard / BS-P, 1 accidental / BS-T, 2 earthquake / BS-A, 3 fire / BS-E
+  int position;   // running index
+  Lk_Faktor_Zeile* entries;  // n
+  Lk_Regel_Zeile* references;  // n
+  int reference_count;
+  const Pfh_Nachweis_Zeile* row;
+  int needed;  // situations occurring among the load cases (Pfh_Situation_Sammlung)
+};
+
+// Replaces the current verification tree; 1, or 0 when a verification or a
+// group cannot be made or a load case cannot be entered (the tree keeps what
+// was added).
+int Build_Pfahl_Nachweise();
+// Frees the current tree with its parameter data.
+void Free_Pfahl_Nachweise();
+// Verification data of a structural kind: ten default factors and ten
+// integers; null when memory runs out.
+NachweisDaten* New_Pfahl_NachweisDaten(int kind);
+// The For_Each_Lastfall callback that writes one entry and one reference
+// (user: Pfh_Nachweis_Kontext); 0 for a position outside the counted load
+// cases or a load case without action.
+int Add_Lastfall_Entry(Lastfall* load_case, int* position, void* user);
+// The earthquake hint in an output list; 0 when the hint is not set.
+int Write_Erdbeben_Hinweis(FILE* file);

@@ -1,0 +1,200 @@
+#include "pfahl1/pfh_nachweise.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_lastfaelle.h"
+#include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/nchwdata.h"
+#include "vank/nwoptionen.h"
+
+namespace {
+
+using pfh_testing::Add_Lastfall_Mit_Kopflast;
+using pfh_testing::PileChain;
+
+constexpr double kOrigin[3] = {0.0, 0.0, 0.0};
+constexpr double kFoot10[3] = {0.0, 0.0, 10.0};
+
+std::vector<int> Kinds() {
+  std::vector<int> out;
+  const Nachweise* t = Current_Nachweise();
+  for (int i = 0; i < Count_Nachweise(t); ++i) out.push_back(Get_Nachweis(t, i)->type_id);
+  return out;
+}
+
+std::vector<std::string> Group_Names(int kind) {
+  std::vector<std::string> out;
+  const Nachweise* t = Current_Nachweise();
+  for (int i = 0; i < Count_Nachweise(t); ++i) {
+    const Nachweis* v = Get_Nachweis(t, i);
+    if (v->type_id != kind) continue;
+    for (int g = 0; g < Count_LastkollektivGruppen(v); ++g) out.push_back(Get_LastkollektivGruppe(v, g)->head.name);
+  }
+  return out;
+}
+
+LastkollektivGruppe* Group(int kind, const char* name) {
+  const Nachweise* t = Current_Nachweise();
+  for (int i = 0; i < Count_Nachweise(t); ++i) {
+    Nachweis* v = Get_Nachweis(t, i);
+    if (v->type_id == kind) return Find_LastkollektivGruppe_By_Name(v, name);
+  }
+  return nullptr;
+}
+
+// The factor row of the load case numbered n in a group's rule.
+const Lk_Faktor_Zeile* Row_Of(LastkollektivGruppe* g, int number) {
+  const Lk_Generierungsregel* r = Get_Gruppe_Generierungsregel(g);
+  if (!r) return nullptr;
+  for (int i = 0; i < r->a + r->b + r->c; ++i)
+    if (r->factors[i].word[0] == number) return &r->factors[i];
+  return nullptr;
+}
+
+class PfhVerificationSets : public ::testing::Test {
+ protected:
+  PfhVerificationSets() : c(1.0, kOrigin, kFoot10) {}
+  void SetUp() override {
+    Init_Pfahl_Startwerte();
+    Install_PfhLastfall_Ops();
+    c.pile.d.transverse_loading = 1;
+    c.pile.d.eccentricity_mode = 1;
+    c.pile.param.internal_stability = 0;
+    c.pile.param.external_stability = 1;
+    c.pile.param.din1054_edition = 2;
+    c.Make_Current();
+  }
+  void Case_E_Loads() {
+    const double lc1[6] = {40.0, 0.0, 800.0, 0.0, 0.0, 0.0};
+    const double lc2[6] = {20.0, 0.0, 300.0, 0.0, 0.0, 0.0};
+    Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", lc1);
+    Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 2, "q", lc2);
+  }
+  PileChain c;
+};
+
+TEST_F(PfhVerificationSets, ConcreteRowsByTheMembersOptions) {
+  Case_E_Loads();
+  c.pile.param.internal_stability = 1;
+  c.pile.param.external_stability = 0;
+  c.pile.param.concrete_code = 1;
+  c.Make_Current();
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_EQ(Kinds(), std::vector<int>{31});
+  EXPECT_EQ(Group_Names(31), std::vector<std::string>{"standard"});
+  EXPECT_EQ(Get_Pfh_Nachweis_Flags()->struktur_situation, 0);
+
+  Current_PfhParam()->buckling_check = 1;
+  Get_Abschnitt_Nachweisoptionen()->din1045_1_riss = 1;
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_EQ(Kinds(), (std::vector<int>{31, 32, 37}));
+  // The buckling verification has the two imperfections as alternatives,
+  // included with 0.0001, and leaves the eccentricity load cases out.
+  const Lk_Generierungsregel* r = Get_Gruppe_Generierungsregel(Group(37, "standard"));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->c, 2);
+  EXPECT_EQ(r->a, 4);  // LC 1, LC 2 and the two eccentricity load cases
+  const Lk_Faktor_Zeile* imp = &r->factors[r->a];
+  EXPECT_EQ(imp->word[1], 1);
+  EXPECT_FLOAT_EQ(imp->value[0], 0.0001f);
+  ASSERT_NE(Get_Pfh_Generiert()->exzentr_x, nullptr);
+  const Lk_Faktor_Zeile* ex = Row_Of(Group(37, "standard"), Get_Pfh_Generiert()->exzentr_x->head.number);
+  ASSERT_NE(ex, nullptr);
+  EXPECT_EQ(ex->word[1], 0);
+  // In the design verification they are ordinary entries included with 0.0001.
+  const Lk_Faktor_Zeile* ex31 = Row_Of(Group(31, "standard"), Get_Pfh_Generiert()->exzentr_x->head.number);
+  EXPECT_EQ(ex31->word[1], 1);
+  EXPECT_FLOAT_EQ(ex31->value[3], 0.0001f);
+}
+
+TEST_F(PfhVerificationSets, Din1045GivesNoCrossSectionVerification) {
+  Case_E_Loads();
+  c.pile.param.internal_stability = 1;
+  c.pile.param.external_stability = 0;
+  c.pile.param.concrete_code = 0;
+  c.Make_Current();
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_TRUE(Kinds().empty());
+}
+
+TEST_F(PfhVerificationSets, GeotechnicalGroupsOnlyForOccurringSituations) {
+  Case_E_Loads();
+  Current_Pfahl()->eccentricity_mode = 0;
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_EQ(Kinds(), (std::vector<int>{452, 472}));
+  EXPECT_EQ(Group_Names(452), std::vector<std::string>{"BS-P"});
+  EXPECT_EQ(Group_Names(472), std::vector<std::string>{"BS-P"});
+  EXPECT_EQ(Get_Pfh_Nachweis_Flags()->geotech_situation, 0);
+  // LC 1 permanent (1.35 unfavourable) and LC 2 variable, both included.
+  const Lk_Faktor_Zeile* lc1 = Row_Of(Group(452, "BS-P"), 1);
+  ASSERT_NE(lc1, nullptr);
+  EXPECT_EQ(lc1->word[1], 1);
+  const Lk_Generierungsregel* r = Get_Gruppe_Generierungsregel(Group(452, "BS-P"));
+  EXPECT_EQ(r->c, 0);
+  // References in container order: LC 1 of the permanent action (mode 1),
+  // then LC 2 of the variable one (mode 0).
+  ASSERT_EQ(r->n_rules, 2);
+  EXPECT_EQ(r->rules[0].kind, 2);
+  EXPECT_EQ(r->rules[0].number, 1);
+  EXPECT_EQ(r->rules[0].value[0], 3);
+  EXPECT_EQ(r->rules[0].value[1], 1);
+  EXPECT_EQ(r->rules[1].number, 2);
+  EXPECT_EQ(r->rules[1].value[1], 0);
+}
+
+TEST_F(PfhVerificationSets, NegativeSkinFrictionByLimitState) {
+  Case_E_Loads();
+  Current_PfhParam()->din1054_edition = 1;
+  Create_Enk_Lastfaelle(0.0, 12.5);
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  const int enk2 = Get_Pfh_Generiert()->enk2->head.number;
+  const Lk_Faktor_Zeile* uls = Row_Of(Group(435, "LF1"), enk2);
+  ASSERT_NE(uls, nullptr);
+  EXPECT_EQ(uls->word[1], 0);
+  for (float f : uls->value) EXPECT_EQ(f, 0.0f);
+  const Lk_Faktor_Zeile* sls = Row_Of(Group(436, "LF1"), enk2);
+  ASSERT_NE(sls, nullptr);
+  EXPECT_EQ(sls->word[1], 1);
+}
+
+TEST_F(PfhVerificationSets, EarthquakeUnder2005LeavesWindOut) {
+  Case_E_Loads();
+  Current_PfhParam()->din1054_edition = 1;
+  Einwirkungen* con = Current_Einwirkungen();
+  Einwirkung* quake = Add_New_Einwirkung(con, 1, kKlasseErdbeben, 0, 7, 7, "AE", 0, nullptr);
+  Add_New_Lastfall(quake, kLastfallAdditiv, 3, 3, "E", 0, nullptr, nullptr);
+  Einwirkung* wind = Add_New_Einwirkung(con, 1, kKlasseVeraenderlich, 7, 8, 8, "W", 0, nullptr);
+  Lastfall* w = Add_New_Lastfall(wind, kLastfallAdditiv, 4, 4, "W", 0, nullptr, nullptr);
+  // The wind load case also in LF 3, as the engineer may mark it.
+  Get_PfhLastfall(w)->situations |= kSituationBsA;
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  LastkollektivGruppe* lf3e = Group(435, "LF3E");
+  ASSERT_NE(lf3e, nullptr) << testing::PrintToString(Group_Names(435));
+  const Lk_Faktor_Zeile* row = Row_Of(lf3e, 4);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->word[1], 0);
+  EXPECT_EQ(Get_Pfh_Nachweis_Flags()->erdbeben_hinweis, 1);
+  EXPECT_EQ(Get_Pfh_Nachweis_Flags()->geotech_situation, 1);
+  const std::string text = testing_files::Written([](FILE* f) { Write_Erdbeben_Hinweis(f); });
+  EXPECT_NE(text.find("ohne"), std::string::npos) << text;
+}
+
+TEST_F(PfhVerificationSets, ALoadCaseBeyondTheCountedOnesEndsThePass) {
+  Case_E_Loads();
+  Pfh_Nachweis_Kontext ctx{};
+  ctx.n = 0;
+  const Pfh_Nachweis_Zeile row{452, "x", 1, 2, 0, 27};
+  ctx.row = &row;
+  EXPECT_EQ(For_Each_Lastfall(Current_Einwirkungen(), Add_Lastfall_Entry, &ctx), 0);
+  NachweisDaten* d = New_Pfahl_NachweisDaten(37);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ints[0], 1);
+  Free_NachweisDaten(d);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "vank/nwoptionen.h"
+
+#include "platform/vukstate.h"
+
+namespace {
+Abschnitt_Nachweisoptionen g_options{};
+const int kRegistered = Register_State_Reset([] { g_options = {}; });
+}  // namespace
+
+Abschnitt_Nachweisoptionen* Get_Abschnitt_Nachweisoptionen() { return &g_options; }
