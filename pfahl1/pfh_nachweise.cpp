@@ -1,6 +1,14 @@
 #include "pfahl1/pfh_nachweise.h"
 
+#include <string>
 #include <vector>
+
+#include "bexalib/loadutil.h"
+#include "itools/oliheads.h"
+#include "itools/olitab_builder.h"
+#include "itools/ombu.h"
+#include "itools/rounding.h"
+#include "platform/olilayout.h"
 
 #include "itools/ioliwrt.h"
 #include "itools/olinotat.h"
@@ -110,6 +118,13 @@ bool Belongs(const Pfh_Nachweis_Kontext* ctx, const Lastfall* lf, int* flag) {
   return ext->action_kinds & kKind[ctx->situation];
 }
 
+// Owns the verification data of a verification whose kind has no type of
+// its own yet (until the verification management provides them).
+const Nw_Type_Ops kDatenOps = {0,       nullptr, [](void* data, const Nw_Type_Ops*) {
+                                 Free_NachweisDaten(static_cast<NachweisDaten*>(data));
+                               },
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
 void Free_Tree(Nachweise* tree) {
   if (!tree) return;
   Free_Nachweis_Param_Data(tree);
@@ -180,6 +195,7 @@ bool Add_Rows(Nachweise* tree, const Rows& rows, int mode, int* k, Pfh_Nachweis_
       Free_NachweisDaten(data);
       return false;
     }
+    if (data && !v->ops) v->ops = &kDatenOps;
     if (!Add_Nachweis(tree, v)) {
       Free_Nachweis(v);
       return false;
@@ -322,4 +338,270 @@ int Write_Erdbeben_Hinweis(FILE* file) {
   const int ref = Oli_Add_Reference("DIN 1055-100: Einwirkung auf Tragwerke, Teil 100, März 2001");
   Oli_Print_Text(file, "In Anlehnung an [%d] werden die Kombinationen im LF 3 mit den Erdbebenlasten ohne", ref);
   return Oli_Print_Text(file, "Berücksichtigung von Wind-, Schnee-, und Temperaturlastfällen gebildet.");
+}
+
+// --- Design head loads ------------------------------------------------------
+
+namespace {
+
+constexpr int kTabBiegung = 0, kTabRiss = 1, kTabSpannung = 2, kTabKnick = 3, kTabTragf = 4;
+constexpr int kTabGz1B = 5, kTabGz2Zugeh = 6, kTabGz2 = 7;
+
+struct Kopflast_Walk {
+  Kopflast_Record* primary = nullptr;
+  Kopflast_Record* secondary = nullptr;
+  int index = 0;
+};
+
+// The tables a verification kind fills under the current codes.
+void Choose_Tables(int kind, Kopflast_Walk* w) {
+  const PfhParam* p = Current_PfhParam();
+  const int concrete = p->concrete_code, steel = p->steel_code, edition = p->din1054_edition;
+  int primary = -1, secondary = -1;
+  switch (kind) {
+    case 11: case 12: if (steel == 0) primary = kTabTragf; break;
+    case 211: case 212: if (steel == 1) primary = kTabTragf; break;
+    case 31: if (concrete == 1) primary = kTabBiegung; break;
+    case 41: if (concrete == 4) primary = kTabBiegung; break;
+    case 32: if (concrete == 1) primary = kTabRiss; break;
+    case 42: if (concrete == 4) primary = kTabRiss; break;
+    case 34: if (concrete == 1) primary = kTabSpannung; break;
+    case 44: if (concrete == 4) primary = kTabSpannung; break;
+    case 37: if (concrete == 1) primary = kTabKnick; break;
+    case 47: if (concrete == 4) primary = kTabKnick; break;
+    case 405: if (edition == 0) primary = kTabGz1B; break;
+    case 406: if (edition == 0) primary = kTabGz2; break;
+    case 435: if (edition == 1) primary = kTabGz1B, secondary = kTabGz2Zugeh; break;
+    case 436: if (edition == 1) primary = kTabGz2; break;
+    case 452: if (edition == 2) primary = kTabGz1B, secondary = kTabGz2Zugeh; break;
+    case 472: if (edition == 2) primary = kTabGz2; break;
+    default: break;
+  }
+  w->primary = primary >= 0 ? Bemessungslasten_Tabelle(primary) : nullptr;
+  w->secondary = secondary >= 0 ? Bemessungslasten_Tabelle(secondary) : nullptr;
+}
+
+void Size_Table(Kopflast_Record* t, int rows, int n) {
+  if (!t) return;
+  Free_Bemessungslasten_Tabelle(t);
+  if (rows <= 0) return;
+  t->rows = static_cast<Kopflast_Zeile*>(Tool_Realloc(nullptr, static_cast<long>(rows) * sizeof(Kopflast_Zeile), 0));
+  Init_Bemessungslasten_Eintraege(rows, t->rows);
+  for (int r = 0; r < rows; ++r) {
+    t->rows[r].factors = static_cast<double*>(Tool_Realloc(nullptr, static_cast<long>(n + 1) * sizeof(double), 0));
+    t->rows[r].factors_2 = static_cast<double*>(Tool_Realloc(nullptr, static_cast<long>(n + 1) * sizeof(double), 0));
+    for (int i = 0; i <= n; ++i) t->rows[r].factors[i] = t->rows[r].factors_2[i] = 0.0;
+  }
+  t->count = rows;
+}
+
+void Begin_Nachweis(const Nachweis* v, Kopflast_Walk* w, int n) {
+  const int c = Count_Nachweis_Gruppen_Lastkollektive(v);
+  Choose_Tables(v->type_id, w);
+  w->index = 0;
+  if (!w->primary) return;
+  Size_Table(w->primary, c, n);
+  Size_Table(w->secondary, c, n);
+}
+
+void Group_Collective(const LastkollektivGruppe* g, const Lastkollektiv* lk, Kopflast_Walk* w, int n) {
+  if (!w->primary) return;
+  const int k = w->index++;
+  if (k >= w->primary->count) return;
+  Kopflast_Zeile& row = w->primary->rows[k];
+  Kopflast_Zeile* second = w->secondary && k < w->secondary->count ? &w->secondary->rows[k] : nullptr;
+  if (w->primary->geotechnical) {
+    const int code = g ? g->head.number : 0;
+    row.situation = code == 2 ? 1 : (code >= 3 && code <= 5) ? 2 : 0;
+    if (second) second->situation = row.situation;
+  } else {
+    row.situation = Lastkollektiv_Is_Accidental(lk) ? 1 : Lastkollektiv_Is_Earthquake(lk) ? 2 : 0;
+  }
+  for (int e = 0; e < Count_Lastkollektiv_Entries(lk); ++e) {
+    const Lastkollektiv_Entry* entry = Get_Lastkollektiv_Entry(lk, e);
+    if (entry->kind != kLastkollektiv_Lastfall || !entry->target) continue;
+    // The temporary ids run 1..n; any other id would index outside the rows.
+    const int j = static_cast<const Lastfall*>(entry->target)->head.id - 1;
+    if (j < 0 || j >= n) continue;
+    row.factors[j] = entry->f1;
+    row.factors_2[j] = entry->f2;
+    if (second) {
+      second->factors[j] = entry->f1 > 0.0 ? 1.0 : 0.0;
+      second->factors_2[j] = 1.0;
+    }
+  }
+}
+
+// The head load {H_x, H_y, N, M_x, M_y, T} of a load case: its first single
+// load that converts as a force load; zeros without one.
+void Head_Load_Of(const Lastfall* lf, double v[6]) {
+  for (int i = 0; i < 6; ++i) v[i] = 0.0;
+  for (int o = 0; o < Count_Lastobjekte(lf); ++o) {
+    const Lastobjekt* obj = Get_Lastobjekt(lf, o);
+    if (!obj->ops || obj->ops->type_id != kLoadTypeEinzellast || !obj->data) continue;
+    const Einzellast* load = static_cast<const Einzellast*>(obj->data);
+    int code = -1, side = 0;
+    double x = 0.0, offset[3], values[kCalcComponents];
+    if (!Einzellast_To_Calc_Load(load, &code, &x, &side, offset, values) || code != kCalcLoadForce || !load->aux)
+      continue;
+    for (int i = 0; i < 6; ++i) v[i] = load->aux->load[i];
+    return;
+  }
+}
+
+void End_Nachweis(Kopflast_Walk* w, int n) {
+  if (!w->primary) return;
+  const Pfh_Generiert* gen = Get_Pfh_Generiert();
+  Einwirkungen* c = Current_Einwirkungen();
+  for (int r = 0; r < w->primary->count; ++r) {
+    Kopflast_Zeile& row = w->primary->rows[r];
+    Kopflast_Zeile* second = w->secondary && r < w->secondary->count ? &w->secondary->rows[r] : nullptr;
+    for (int i = 0; i < 6; ++i) {
+      row.loads[i] = 0.0;
+      if (second) second->loads[i] = 0.0;
+    }
+    for (int i = 0; i < n; ++i) {
+      const Lastfall* lf = Get_Lastfall_By_Index(c, i);
+      if (!lf || lf == gen->exzentr_x || lf == gen->exzentr_y || Is_Imperfektion_Lastfall(lf)) continue;
+      double v[6];
+      Head_Load_Of(lf, v);
+      const double f = row.factors[i] * row.factors_2[i];
+      for (int k = 0; k < 6; ++k) row.loads[k] += v[k] * f;
+      if (second && Round_Value(f - 0.01, 2) >= 0.0)
+        for (int k = 0; k < 6; ++k) second->loads[k] += v[k];
+    }
+  }
+}
+
+std::string Number_Text(double v) {
+  char buffer[64] = "";
+  formatNumber(v, 882, 20, 5, 2, buffer);
+  std::string s = buffer;
+  const size_t a = s.find_first_not_of(' ');
+  return a == std::string::npos ? s : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+}  // namespace
+
+void Fill_Pfahl_Kopflasten() {
+  Nachweise* tree = Current_Nachweise();
+  const int n = Count_Lastfaelle(Current_Einwirkungen());
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    Nachweis* v = Get_Nachweis(tree, i);
+    Kopflast_Walk w;
+    Begin_Nachweis(v, &w, n);
+    for (int g = 0; g < Count_LastkollektivGruppen(v); ++g) {
+      LastkollektivGruppe* group = Get_LastkollektivGruppe(v, g);
+      for (int k = 0; k < Count_Gruppe_Lastkollektive(group); ++k)
+        Group_Collective(group, Get_Gruppe_Lastkollektiv(group, k), &w, n);
+    }
+    End_Nachweis(&w, n);
+  }
+}
+
+std::string Kopflast_Faktorisierung(const Kopflast_Zeile* row) {
+  std::string text;
+  if (!row || !row->factors || !row->factors_2) return text;
+  Einwirkungen* c = Current_Einwirkungen();
+  const int n = Count_Lastfaelle(c);
+  std::vector<bool> used(n > 0 ? n : 0, false);
+  const char* times = "╬/.╬r";
+  for (int i = 0; i < n; ++i) {
+    const Lastfall* lf = Get_Lastfall_By_Index(c, i);
+    const double g = row->factors[i], p = row->factors_2[i];
+    if (used[i] || !lf || Is_Generierter_Lastfall(lf) || g == 0.0 || p == 0.0) continue;
+    std::vector<int> members;
+    for (int j = i; j < n; ++j) {
+      const Lastfall* other = Get_Lastfall_By_Index(c, j);
+      if (used[j] || !other || Is_Generierter_Lastfall(other)) continue;
+      if (row->factors[j] != g || row->factors_2[j] != p) continue;
+      used[j] = true;
+      members.push_back(other->head.number);
+    }
+    std::string term;
+    if (p != 1.0) term += Number_Text(p) + times;
+    if (g != 1.0) term += Number_Text(g) + times;
+    std::string list;
+    for (size_t k = 0; k < members.size(); ++k) list += (k ? "+Lf" : "Lf") + std::to_string(members[k]);
+    term += members.size() > 1 && (p != 1.0 || g != 1.0) ? "(" + list + ")" : list;
+    text += (text.empty() ? "" : "+") + term;
+  }
+  return text;
+}
+
+int Write_Kopflast_Tabelle(FILE* file, int n, const Kopflast_Zeile* rows, const char* suffix) {
+  const std::string s = suffix ? suffix : "";
+  const std::string cs = "," + s.substr(0, 4);
+  const PfahlDaten* pile = Current_Pfahl();
+  Oli_Table_Builder t(n);
+  auto sum = [rows](int k) { return [rows, k](int r) { return rows[r].loads[k]; }; };
+  t.Number("LK", "ZZ", 3, 0, std::vector<double>{});
+  t.Number("N╬\\" + s, "kN", 8, 2, 1.0, sum(2));
+  if (pile->transverse_loading) {
+    if (Current_PfhParam()->spatial) {
+      t.Number("Q╬\\x" + cs, "kN", 7, 2, 1.0, sum(0));
+      t.Number("Q╬\\y" + cs, "kN", 7, 2, 1.0, sum(1));
+      t.Number("M╬\\x" + cs, "kNm", 8, 2, 1.0, sum(3));
+      t.Number("M╬\\y" + cs, "kNm", 8, 2, 1.0, sum(4));
+      if (pile->torsion) t.Number("T╬\\" + s, "kNm", 8, 2, 1.0, sum(5));
+    } else {
+      t.Number("H╬\\" + s, "kN", 7, 2, 1.0, sum(0));
+      t.Number("M╬\\" + s, "kNm", 8, 2, 1.0, sum(4));
+    }
+  }
+  return t.Print(file, 32);
+}
+
+int Write_Bemessungswerte_Pfahlkopflast(FILE* file, int level, const char* suffix, const Kopflast_Record* primary,
+                                        const Kopflast_Record* secondary, const char* note) {
+  if (note) {
+    Oli_Advance_Lines(file, 0.5);
+    return Oli_Print_Text(file, "%s", note);
+  }
+  if (!primary) return 0;
+  const PfhParam* param = Current_PfhParam();
+  const int n = primary->count;
+  if (param->print_collective_factors) {
+    Oli_Print_Heading(file, level, "Faktorisierung der Lastfallkombinationen");
+    static constexpr const char* kOld[3] = {"LF 1", "LF 2", "LF 3"};
+    static constexpr const char* k2010[3] = {"BS-P", "BS-T", "BS-A"};
+    static constexpr const char* kStruct[3] = {"ständig und vorübergehend", "außergewöhnlich", "Erdbeben"};
+    std::vector<std::string> situations, factors;
+    int situation_width = 0, longest = 10, visible = 10;
+    for (int r = 0; r < n; ++r) {
+      const int code = primary->rows[r].situation >= 0 && primary->rows[r].situation <= 2 ? primary->rows[r].situation : 0;
+      const char* text = !primary->geotechnical ? kStruct[code] : param->din1054_edition == 2 ? k2010[code] : kOld[code];
+      situations.push_back(text);
+      situation_width = std::max(situation_width, MT_String_Length(text) + 1);
+      factors.push_back(Kopflast_Faktorisierung(&primary->rows[r]));
+      longest = std::max(longest, static_cast<int>(factors.back().size()));
+      visible = std::max(visible, MT_String_Length(factors.back().c_str()) + 1);
+    }
+    longest = std::min(longest, 75);
+    visible = std::min(visible, 75);
+    Oli_Table_Builder t(n);
+    t.Number("LK", "ZZ", 3, 0, std::vector<double>{});
+    t.Text("Bemessungssit.", situation_width, 30, situations);
+    t.Text("Faktorisierung", visible, longest + 1, factors);
+    if (n > 10) OLI_setFlags(file, 640);
+    t.Print(file, param->compact_factors ? 9 : 1);
+  }
+  if (param->print_design_loads) {
+    OLI_setFlags(file, 640);
+    Oli_Print_Heading(file, level, "Bemessungswerte Pfahlkopflast");
+    Write_Kopflast_Tabelle(file, n, primary->rows, suffix);
+    if (secondary && secondary->count > 0) {
+      Oli_Print_Text(file, "Zugehörige charakteristische Werte");
+      Write_Kopflast_Tabelle(file, secondary->count, secondary->rows, "k");
+    }
+  }
+  return OLI_setFlags(file, 896);
+}
+
+int Lastkollektiv_Nummer_In_Gruppe(int verification_number, int collective_id) {
+  const Nachweis* v = Find_Nachweis_By_Number(Current_Nachweise(), verification_number);
+  LastkollektivGruppe* g = v ? Get_LastkollektivGruppe(v, 0) : nullptr;
+  const Lastkollektiv* first = g ? Get_Gruppe_Lastkollektiv(g, 0) : nullptr;
+  if (!first) return -collective_id;
+  return collective_id - first->head.id + 1;
 }

@@ -10,12 +10,22 @@
 //   Build_Pfahl_Nachweise, Free_Pfahl_Nachweise, New_Pfahl_NachweisDaten,
 //   Pfh_Nachweis_Kontext, Add_Lastfall_Entry, Write_Erdbeben_Hinweis,
 //   Pfh_Nachweis_Flags, Get_Pfh_Nachweis_Flags
+//
+// After the sets exist, the design head loads per generated collective fill
+// the pile's head-load tables (pfahl.h) for the result list:
+//
+//   Fill_Pfahl_Kopflasten, Write_Kopflast_Tabelle,
+//   Write_Bemessungswerte_Pfahlkopflast, Kopflast_Faktorisierung,
+//   Lastkollektiv_Nummer_In_Gruppe
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "tarvextr/lkgruppe.h"
 
+struct Kopflast_Record;
+struct Kopflast_Zeile;
 struct Lastfall;
 struct NachweisDaten;
 
@@ -66,3 +76,27 @@ NachweisDaten* New_Pfahl_NachweisDaten(int kind);
 int Add_Lastfall_Entry(Lastfall* load_case, int* position, void* user);
 // The earthquake hint in an output list; 0 when the hint is not set.
 int Write_Erdbeben_Hinweis(FILE* file);
+
+// --- Design head loads ------------------------------------------------------
+
+// Walks the current tree and fills the design head-load tables of the
+// verifications the pile reports on: per generated collective the factors
+// of every load case (by its temporary id), the situation and the factored
+// sums of the head loads; for the geotechnical ultimate limit state also
+// the plain sums of the load cases taking part ("GZ 2 zugeh. GZ 1B").
+void Fill_Pfahl_Kopflasten();
+// The table of the sums of n rows (columns by the calculation mode; suffix
+// after the symbols, "k" for characteristic values).
+int Write_Kopflast_Tabelle(FILE* file, int n, const Kopflast_Zeile* rows, const char* suffix);
+// One pair of tables: with a note only the note; else the factorisation
+// table (print_collective_factors) and the design head loads with the
+// associated characteristic values (print_design_loads).
+int Write_Bemessungswerte_Pfahlkopflast(FILE* file, int level, const char* suffix, const Kopflast_Record* primary,
+                                        const Kopflast_Record* secondary, const char* note);
+// The factorisation text of a row ("1.35╬/.╬r(Lf1+Lf2)+1.50╬/.╬rLf3"), leaving
+// out the load cases the protocol's list marks as generated.
+std::string Kopflast_Faktorisierung(const Kopflast_Zeile* row);
+// The running number of an extreme value's collective within its
+// verification's first group; the negated collective id without a group or
+// collective.
+int Lastkollektiv_Nummer_In_Gruppe(int verification_number, int collective_id);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pfahl1/pfahl.h"
@@ -195,6 +196,153 @@ TEST_F(PfhVerificationSets, ALoadCaseBeyondTheCountedOnesEndsThePass) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->ints[0], 1);
   Free_NachweisDaten(d);
+}
+
+}  // namespace
+
+namespace {
+
+// A verification of the kind with explicit groups of hand-made collectives,
+// as the verification management will generate them.
+struct Hand_Tree {
+  Nachweis* v;
+  explicit Hand_Tree(int kind) {
+    Free_Pfahl_Nachweise();
+    Set_Current_Nachweise(New_Nachweise());
+    v = Create_Nachweis(kHeader, 1, 1, "V", kind, nullptr);
+    Add_Nachweis(Current_Nachweise(), v);
+  }
+  static constexpr int kHeader = 268435463;
+  // A group with the situation code and one collective per factor list
+  // {load case, f1, f2}.
+  void Group(int code, const char* name, const std::vector<std::vector<std::tuple<Lastfall*, double, double>>>& lks,
+             int flags = 0) {
+    LastkollektivGruppe* g = Create_LastkollektivGruppe(0, code, code, name, kGruppe_Liste, nullptr);
+    Add_LastkollektivGruppe(v, g);
+    g->verification = v;
+    for (const auto& entries : lks) {
+      Lastkollektiv* lk = Create_Lastkollektiv(kLastkollektiv_Lastfall | flags, ++ids, ids, "LK");
+      for (const auto& [lf, f1, f2] : entries) Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, lf, f1, f2);
+      Add_Lk_Gruppe_Lastkollektiv(g, lk);
+    }
+  }
+  int ids = 100;
+};
+
+class PfhHeadLoads : public PfhVerificationSets {
+ protected:
+  void SetUp() override {
+    PfhVerificationSets::SetUp();
+    c.pile.d.eccentricity_mode = 1;
+    c.Make_Current();
+    Case_E_Loads();
+    lf1 = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
+    lf2 = Get_Lastfall_By_Index(Current_Einwirkungen(), 1);
+    Create_Kopflasten();
+    Create_Exzentrizitaet_Lastfaelle();
+    int counter = 0;  // temporary ids 1..n in container order, as a preparation gives them
+    For_Each_Lastfall(Current_Einwirkungen(), Renumber_Lastfall_Ids, &counter);
+    Current_PfhParam()->print_collective_factors = 1;
+    Current_PfhParam()->print_design_loads = 1;
+  }
+  Lastfall* lf1 = nullptr;
+  Lastfall* lf2 = nullptr;
+};
+
+TEST_F(PfhHeadLoads, CaseEDesignAndCharacteristicRows) {
+  Hand_Tree t(452);
+  const Pfh_Generiert* gen = Get_Pfh_Generiert();
+  t.Group(1, "BS-P", {{{lf1, 1.35, 1.0}, {lf2, 1.5, 1.0}, {gen->exzentr_x, -1.0, 153.0}, {gen->exzentr_y, 0.0, 153.0}}});
+  Fill_Pfahl_Kopflasten();
+  const Kopflast_Record* gz1b = Bemessungslasten_Tabelle(5);
+  const Kopflast_Record* k = Bemessungslasten_Tabelle(6);
+  ASSERT_EQ(gz1b->count, 1);
+  // N = 1.35·800 + 1.5·300, H = 1.35·40 + 1.5·20; the eccentricity cases
+  // add nothing to the sums.
+  EXPECT_DOUBLE_EQ(gz1b->rows[0].loads[2], 1530.0);
+  EXPECT_DOUBLE_EQ(gz1b->rows[0].loads[0], 84.0);
+  EXPECT_DOUBLE_EQ(gz1b->rows[0].loads[4], 0.0);
+  ASSERT_EQ(k->count, 1);
+  EXPECT_DOUBLE_EQ(k->rows[0].loads[2], 1100.0);
+  EXPECT_DOUBLE_EQ(k->rows[0].loads[0], 60.0);
+  EXPECT_EQ(Kopflast_Faktorisierung(&gz1b->rows[0]), "1.35╬/.╬rLf1+1.50╬/.╬rLf2");
+  const std::string text = testing_files::Written(
+      [&](FILE* f) { Write_Bemessungswerte_Pfahlkopflast(f, 2, "d", gz1b, k, nullptr); });
+  EXPECT_NE(text.find("Faktorisierung der Lastfallkombinationen"), std::string::npos);
+  EXPECT_NE(text.find("BS-P"), std::string::npos);
+  EXPECT_NE(text.find("1530.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("Zugehörige charakteristische Werte"), std::string::npos);
+  EXPECT_NE(text.find("1100.00"), std::string::npos);
+}
+
+TEST_F(PfhHeadLoads, GroupedTermsAndZeroFactors) {
+  // Equal factors share a term in parentheses; a second factor 0 drops the
+  // load case from both sums.
+  Hand_Tree t(452);
+  t.Group(1, "BS-P", {{{lf1, 1.35, 1.0}, {lf2, 1.35, 1.0}}, {{lf1, 1.35, 0.0}, {lf2, 1.5, 0.7}}});
+  Fill_Pfahl_Kopflasten();
+  const Kopflast_Record* gz1b = Bemessungslasten_Tabelle(5);
+  ASSERT_EQ(gz1b->count, 2);
+  EXPECT_EQ(Kopflast_Faktorisierung(&gz1b->rows[0]), "1.35╬/.╬r(Lf1+Lf2)");
+  EXPECT_EQ(Kopflast_Faktorisierung(&gz1b->rows[1]), "0.70╬/.╬r1.50╬/.╬rLf2");
+  EXPECT_NEAR(gz1b->rows[1].loads[2], 1.5 * 0.7 * 300.0, 1e-9);
+  EXPECT_NEAR(Bemessungslasten_Tabelle(6)->rows[1].loads[2], 300.0, 1e-9);
+}
+
+TEST_F(PfhHeadLoads, SituationsOfGeotechnicalGroupsAndForeignIds) {
+  Hand_Tree t(452);
+  t.Group(4, "BS-E", {{{lf1, 1.0, 1.0}}}, kExtr_Earthquake);
+  t.Group(3, "BS-A", {{{lf1, 1.0, 1.0}}}, kExtr_Accidental);
+  t.Group(2, "BS-T", {{{lf1, 1.0, 1.0}}});
+  lf2->head.id = 99;  // not a temporary id: skipped, nothing written past the rows
+  t.Group(1, "BS-P", {{{lf2, 1.0, 1.0}}});
+  Fill_Pfahl_Kopflasten();
+  const Kopflast_Record* gz1b = Bemessungslasten_Tabelle(5);
+  ASSERT_EQ(gz1b->count, 4);
+  EXPECT_EQ(gz1b->rows[0].situation, 2);
+  EXPECT_EQ(gz1b->rows[1].situation, 2);
+  EXPECT_EQ(gz1b->rows[2].situation, 1);
+  EXPECT_EQ(gz1b->rows[3].loads[2], 0.0);
+  const std::string text = testing_files::Written(
+      [&](FILE* f) { Write_Bemessungswerte_Pfahlkopflast(f, 2, "d", gz1b, nullptr, nullptr); });
+  EXPECT_EQ(text.find("BS-E"), std::string::npos);
+  EXPECT_NE(text.find("BS-A"), std::string::npos);
+  // Another code's verification fills nothing.
+  Current_PfhParam()->din1054_edition = 1;
+  Fill_Pfahl_Kopflasten();
+  EXPECT_EQ(Bemessungslasten_Tabelle(5)->count, 4);
+}
+
+TEST_F(PfhHeadLoads, ColumnsByCalculationModeAndLongTables) {
+  struct Case {
+    const char* name;
+    int transverse, spatial, torsion;
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {"plane", 1, 0, 0, {"N╬\\d", "H╬\\d", "M╬\\d"}, {"Q╬\\x"}},
+      {"spatial", 1, 1, 1, {"Q╬\\x,d", "Q╬\\y,d", "M╬\\x,d", "M╬\\y,d", "T╬\\d"}, {"H╬\\d"}},
+      {"axial", 0, 1, 1, {"N╬\\d"}, {"Q╬\\x", "H╬\\d", "T╬\\d"}},
+  };
+  std::vector<Kopflast_Zeile> rows(12);
+  for (Kopflast_Zeile& r : rows) r.loads[2] = 5.0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Current_Pfahl()->transverse_loading = k.transverse;
+    Current_Pfahl()->torsion = k.torsion;
+    Current_PfhParam()->spatial = k.spatial;
+    const std::string text = testing_files::Written([&](FILE* f) { Write_Kopflast_Tabelle(f, 12, rows.data(), "d"); });
+    for (const char* h : k.present) EXPECT_NE(text.find(h), std::string::npos) << h;
+    for (const char* h : k.absent) EXPECT_EQ(text.find(h), std::string::npos) << h;
+  }
+  Kopflast_Record many{};
+  many.count = 12;
+  many.rows = rows.data();
+  Current_PfhParam()->print_design_loads = 0;
+  const std::string text = testing_files::Written(
+      [&](FILE* f) { Write_Bemessungswerte_Pfahlkopflast(f, 2, "d", &many, nullptr, nullptr); });
+  const size_t flags = text.find("#SETFLAGS\n 640");
+  ASSERT_NE(flags, std::string::npos) << text;
+  EXPECT_LT(flags, text.find("#SHOWTABLE"));
 }
 
 }  // namespace
