@@ -2,7 +2,7 @@
 // cell data the columns point at, so callers fill texts and numbers and
 // print the table through OliTabelle in one call.
 //
-//   Oli_Table_Builder::Text / Number   add a column (cells given or computed)
+//   Oli_Table_Builder::Text / Number / Char   add a column (cells given or computed)
 //   Oli_Table_Builder::Print           writes the table
 #pragma once
 
@@ -66,6 +66,17 @@ class Oli_Table_Builder {
     std::vector<double> values;
     for (int r = 0; r < rows_; ++r) values.push_back(cell(r));
     return Number(heading, unit, width, decimals, values, factor);
+  }
+
+  // A column of one character per row.
+  void Char(const char* heading, int width, const std::function<char(int)>& cell) {
+    std::vector<char>& block = texts_.emplace_back(static_cast<size_t>(std::max(rows_, 0)), ' ');
+    for (int r = 0; r < rows_; ++r) block[static_cast<size_t>(r)] = cell(r);
+    Oli_Table_Column& c = columns_.emplace_back();
+    Set(c.heading, heading);
+    Set(c.kind, "CHAR");
+    c.width = width;
+    c.data = block.data();
   }
 
   int Columns() const { return static_cast<int>(columns_.size()); }

@@ -432,9 +432,9 @@ void Group_Collective(const LastkollektivGruppe* g, const Lastkollektiv* lk, Kop
   }
 }
 
-// The head load {H_x, H_y, N, M_x, M_y, T} of a load case: its first single
-// load that converts as a force load; zeros without one.
-void Head_Load_Of(const Lastfall* lf, double v[6]) {
+}  // namespace
+
+void Pfh_Kopflast_Werte(const Lastfall* lf, double v[6]) {
   for (int i = 0; i < 6; ++i) v[i] = 0.0;
   for (int o = 0; o < Count_Lastobjekte(lf); ++o) {
     const Lastobjekt* obj = Get_Lastobjekt(lf, o);
@@ -448,6 +448,8 @@ void Head_Load_Of(const Lastfall* lf, double v[6]) {
     return;
   }
 }
+
+namespace {
 
 void End_Nachweis(Kopflast_Walk* w, int n) {
   if (!w->primary) return;
@@ -464,7 +466,7 @@ void End_Nachweis(Kopflast_Walk* w, int n) {
       const Lastfall* lf = Get_Lastfall_By_Index(c, i);
       if (!lf || lf == gen->exzentr_x || lf == gen->exzentr_y || Is_Imperfektion_Lastfall(lf)) continue;
       double v[6];
-      Head_Load_Of(lf, v);
+      Pfh_Kopflast_Werte(lf, v);
       const double f = row.factors[i] * row.factors_2[i];
       for (int k = 0; k < 6; ++k) row.loads[k] += v[k] * f;
       if (second && Round_Value(f - 0.01, 2) >= 0.0)

@@ -15,7 +15,7 @@
 // the pile's head-load tables (pfahl.h) for the result list:
 //
 //   Fill_Pfahl_Kopflasten, Write_Kopflast_Tabelle,
-//   Write_Bemessungswerte_Pfahlkopflast, Kopflast_Faktorisierung,
+//   Write_Bemessungswerte_Pfahlkopflast, Pfh_Kopflast_Werte, Kopflast_Faktorisierung,
 //   Lastkollektiv_Nummer_In_Gruppe
 #pragma once
 
@@ -93,6 +93,9 @@ int Write_Kopflast_Tabelle(FILE* file, int n, const Kopflast_Zeile* rows, const 
 // associated characteristic values (print_design_loads).
 int Write_Bemessungswerte_Pfahlkopflast(FILE* file, int level, const char* suffix, const Kopflast_Record* primary,
                                         const Kopflast_Record* secondary, const char* note);
+// The head load {H_x, H_y, N, M_x, M_y, T} of a load case: its first single
+// load that converts as a force load; zeros without one.
+void Pfh_Kopflast_Werte(const Lastfall* load_case, double values[6]);
 // The factorisation text of a row ("1.35╬/.╬r(Lf1+Lf2)+1.50╬/.╬rLf3"), leaving
 // out the load cases the protocol's list marks as generated.
 std::string Kopflast_Faktorisierung(const Kopflast_Zeile* row);
