@@ -17,6 +17,7 @@
 #include "nachweise/xnchw.h"
 #include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_generierung.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/events.h"
 #include "platform/vukenv.h"
@@ -81,6 +82,7 @@ int Setup_Program() {
   Init_Iteration_Settings(Current_Iteration_Settings());
   Init_Pfahl_Startwerte();
   Install_PfhLastfall_Ops();
+  Install_Pfh_Generierung();
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
   Install_Calc_Load_Feeders();
