@@ -19,6 +19,7 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_generierung.h"
 #include "pfahl1/pfh_lfstr.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/vukenv.h"
 #include "tarvextr/dwqb.h"
@@ -90,6 +91,8 @@ int Setup_Program() {
   Register_Linienlast_Pick_Types();
   Register_Einzellast_Pick_Types();
   OliPlot_Set_Colour_Output(1);
+  Set_Result_Colours({Nearest_RGB_Color(30, 255, 30), Nearest_RGB_Color(47, 152, 202), Nearest_RGB_Color(30, 30, 150),
+                      Nearest_RGB_Color(250, 30, 30), Nearest_RGB_Color(0, 0, 0)});
   Set_Save_Component_Hook(Save_Input_Document);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "frame/setup.h"
 #include "frame/testing/frame_testing.h"
 #include "nachweise/xnchw.h"
+#include "outlist/outlist.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/testing/test_files.h"
@@ -108,6 +109,10 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   EXPECT_EQ(dwqb_extended, 1);
   EXPECT_EQ(dwqb_thick_walls, 1);
   EXPECT_EQ(dwqb_builder_options, 0x1E01E);
+  // The output lists draw in colour: loads red, section bands green or blue.
+  EXPECT_EQ(Get_Result_Colours().red, Nearest_RGB_Color(250, 30, 30));
+  EXPECT_EQ(Get_Result_Colours().outline_fill, Nearest_RGB_Color(30, 255, 30));
+  EXPECT_NE(Get_Result_Colours().profile_fill, Get_Result_Colours().outline_fill);
 }
 
 TEST(StartProgramTest, MenuColoursFromTheEnvironment) {

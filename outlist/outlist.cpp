@@ -15,6 +15,7 @@ constexpr int kBookmarkVerificationList = 14;
 
 struct Outlist_State {
   const int* recalc_flags = nullptr;
+  Result_Colours colours{};
   void Reset() { *this = Outlist_State{}; }
 };
 Outlist_State g_outlist;
@@ -37,6 +38,13 @@ void End_List(FILE* file) {
 void Write_Include(FILE* file, const char* suffix) { std::fprintf(file, "\n#INCLUDE\n%%PROJ%%%s\n", suffix); }
 
 }  // namespace
+
+void Set_Result_Colours(const Result_Colours& colours) {
+  (void)kRegistered;
+  g_outlist.colours = colours;
+}
+
+const Result_Colours& Get_Result_Colours() { return g_outlist.colours; }
 
 void Set_Recalc_Flags(const int* word) {
   (void)kRegistered;

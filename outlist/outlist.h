@@ -7,10 +7,24 @@
 // results are stale through its state word.
 //
 //   Set_Recalc_Flags, Write_Output_List, Write_Output_List_View,
-//   Write_Desktop_Output_List
+//   Write_Desktop_Output_List, Result_Colours, Set_/Get_Result_Colours
 #pragma once
 
 #include <cstdio>
+
+// Colours of the lists' drawings (palette indices), set at program set-up
+// once the plot writer draws in colour: section bands are filled with the
+// outline or the profile colour, loads are drawn in red, each coloured item
+// returns to black. All 0 until set.
+struct Result_Colours {
+  int outline_fill;
+  int profile_fill;
+  int dark_blue;
+  int red;
+  int black;
+};
+void Set_Result_Colours(const Result_Colours& colours);
+const Result_Colours& Get_Result_Colours();
 
 // The frame's state word: bit 1 set while the results are stale. Without a
 // word (null, the start) the results count as stale.
