@@ -76,6 +76,15 @@ TEST(Biegebemessung, TwoLayersLeverRuleAndCompression) {
   EXPECT_NEAR(p.as_unten, n.as_oben, 1e-8);
   EXPECT_GT(p.as_gesamt, 0.0);
   EXPECT_NEAR(Faktor(q, {p.as_oben, p.as_unten}, {0.05, 0.45}, -3000.0, 100.0, 0), 1.0, 0.01);
+
+  // A compression the plain section carries (0.15·17000 = 2550 centric):
+  // no reinforcement, and the factor reached is the plain section's.
+  Bemessungsergebnis c{};
+  ASSERT_LE(Calc_Biegebemessung(&q, -1000.0, 10.0, 1.0, kModusZweilagig, &c), 0);
+  EXPECT_EQ(c.as_oben, 0.0);
+  EXPECT_EQ(c.as_unten, 0.0);
+  EXPECT_NEAR(c.gamma, Faktor(q, {}, {}, -1000.0, 10.0, 0), 1e-4);
+  EXPECT_GT(c.gamma, 2.0);
 }
 
 TEST(Biegebemessung, SymmetricByHand) {
