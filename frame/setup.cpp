@@ -7,6 +7,7 @@
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
 #include "calcrun/calcload.h"
+#include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
 #include "frame/hosthooks.h"
@@ -17,6 +18,7 @@
 #include "nachweise/xnchw.h"
 #include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_generierung.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/canvas.h"
@@ -84,6 +86,8 @@ int Setup_Program() {
   Init_Pfahl_Startwerte();
   Install_PfhLastfall_Ops();
   Install_Pfh_Generierung();
+  static constexpr Pfh_Detailpunkt_Hooks kDetailpunkte = {Free_Detail_Points, Add_Member_Detail_Point};
+  Set_Pfh_Detailpunkt_Hooks(&kDetailpunkte);
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
   Install_Calc_Load_Feeders();

@@ -32,10 +32,7 @@ class PfhLoadProtocol : public ::testing::Test {
     c.Make_Current();
   }
   void Case_E_Loads() {
-    const double lc1[6] = {40.0, 0.0, 800.0, 0.0, 0.0, 0.0};
-    const double lc2[6] = {20.0, 0.0, 300.0, 0.0, 0.0, 0.0};
-    Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "Eigengewicht Überbau", lc1);
-    Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 2, "Verkehr", lc2);
+    pfh_testing::Add_Case_E_Lastfaelle("Eigengewicht Überbau", "Verkehr");
     Create_Kopflasten();
     Create_Exzentrizitaet_Lastfaelle();
   }

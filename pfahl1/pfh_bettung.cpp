@@ -15,6 +15,7 @@
 #include "bexalib/system0.h"
 #include "geotech/boden.h"
 #include "itools/message.h"
+#include "itools/ombu.h"
 #include "itools/rounding.h"
 #include "material/polysect.h"
 #include "pfahl1/pfahl.h"
@@ -29,6 +30,7 @@ struct BeddingState {
   std::vector<Bettung_Item> copy;
   int direction_type = 0;
   double direction[3] = {0.0, 0.0, 0.0};
+  Pfh_Detailpunkt_Hooks detail_hooks{};
 };
 BeddingState g_bedding;
 const int kRegistered = Register_State_Reset([] { g_bedding = BeddingState{}; });
@@ -423,4 +425,21 @@ void Get_Bettungsmodul_At(double t, int below, double* ks_x, double* ks_y) {
   }
   if (ks_x) *ks_x = sum_x;
   if (ks_y) *ks_y = sum_y;
+}
+
+void Set_Pfh_Detailpunkt_Hooks(const Pfh_Detailpunkt_Hooks* hooks) {
+  g_bedding.detail_hooks = hooks ? *hooks : Pfh_Detailpunkt_Hooks{};
+}
+
+void Set_Detailpunkt(double z) {
+  PfhParam* param = Current_PfhParam();
+  param->detail_points =
+      static_cast<double(*)[2]>(Tool_Realloc(param->detail_points, static_cast<long>(sizeof(double[2])), 0));
+  param->detail_count = 1;
+  param->detail_points[0][0] = Get_Pfahlachse_Abstand(z);
+  param->detail_points[0][1] = z;
+  const Pfh_Detailpunkt_Hooks& h = g_bedding.detail_hooks;
+  if (h.free_all) h.free_all();
+  if (h.add)
+    for (int i = 0; i < param->detail_count; ++i) h.add(1, 0, param->detail_points[i][0]);
 }

@@ -12,6 +12,7 @@
 //   Update_Pfahl_System
 //   Save_Bettung, Restore_Bettung, Get_Bettung_Kopie_Count, Get_Bettung_Kopie
 //   Get_Bettungsmodul_At
+//   Pfh_Detailpunkt_Hooks, Set_Pfh_Detailpunkt_Hooks, Set_Detailpunkt
 #pragma once
 
 struct BodenProfil;
@@ -61,3 +62,15 @@ Bettung_Item* Get_Bettung_Kopie(int i);
 // Bedding moduli (kN/m³) at position t summed over the working copy; at a
 // boundary `below` takes the item that begins there, else the one that ends.
 void Get_Bettungsmodul_At(double t, int below, double* ks_x, double* ks_y);
+
+// The frame's detail points as the pile sets them; the frame installs them
+// (pfahl1 does not call the frame). Without them nothing is rebuilt.
+struct Pfh_Detailpunkt_Hooks {
+  void (*free_all)();
+  void (*add)(int member, int from_end, double distance);
+};
+void Set_Pfh_Detailpunkt_Hooks(const Pfh_Detailpunkt_Hooks* hooks);
+// Makes the level z the only detail verification point of the current
+// parameters (its axis distance and z) and rebuilds the frame's detail
+// points from them.
+void Set_Detailpunkt(double z);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bexacalc/beambond.h"
 #include "bexalib/framelink.h"
@@ -286,6 +288,34 @@ TEST(PfahlBettungTest, RestoreBringsBackTheAttachmentsValues) {
   Restore_Bettung();
   EXPECT_DOUBLE_EQ(Get_Bettung_Kopie(0)->start.value, 20000.0);
   EXPECT_DOUBLE_EQ(Get_Bettung_Kopie(99)->end.value, 20000.0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::pair<int, double>> g_added;
+int g_freed = 0;
+
+TEST(PfahlDetailpunkt, LevelBecomesTheOnlyDetailPointOfTheFrame) {
+  // Inclined pile head (0,0,0), foot (3,0,4): level 2 lies 2.5 m along the axis.
+  const double foot[3] = {3.0, 0.0, 4.0};
+  PileChain c(1.0, kOrigin, foot);
+  g_added.clear();
+  g_freed = 0;
+  const Pfh_Detailpunkt_Hooks hooks = {[] { ++g_freed; },
+                                       [](int member, int, double d) { g_added.push_back({member, d}); }};
+  Set_Pfh_Detailpunkt_Hooks(&hooks);
+  Set_Detailpunkt(7.0);  // a first point, replaced below
+  Set_Detailpunkt(2.0);
+  const PfhParam* p = Current_PfhParam();
+  ASSERT_EQ(p->detail_count, 1);
+  EXPECT_NEAR(p->detail_points[0][0], 2.5, 1e-12);
+  EXPECT_EQ(p->detail_points[0][1], 2.0);
+  EXPECT_EQ(g_freed, 2);
+  ASSERT_EQ(g_added.size(), 2u);
+  EXPECT_EQ(g_added[1].first, 1);
+  EXPECT_NEAR(g_added[1].second, 2.5, 1e-12);
 }
 
 }  // namespace

@@ -27,10 +27,9 @@ TEST(PfhGeneration, PreparationAndItsUndoing) {
   c.pile.param.external_stability = 1;
   c.pile.param.din1054_edition = 2;
   c.Make_Current();
-  const double lc1[6] = {40.0, 0.0, 800.0, 0.0, 0.0, 0.0};
-  const double lc2[6] = {20.0, 0.0, 300.0, 0.0, 0.0, 0.0};
-  Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", lc1)->head.id = 11;
-  Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 2, "q", lc2)->head.id = 12;
+  const auto [g, q] = pfh_testing::Add_Case_E_Lastfaelle();
+  g->head.id = 11;
+  q->head.id = 12;
   Install_Pfh_Generierung();
   ASSERT_EQ(Pfh_Generierung_Hooks()->generate, &Pfh_Generierung_Ausfuehren);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "bexalib/imperf.h"
 #include "bexalib/loadutil.h"
@@ -53,10 +54,7 @@ class PfhGenerated : public ::testing::Test {
     c.Make_Current();
   }
   void Case_E_Loads() {
-    const double lc1[6] = {40.0, 0.0, 800.0, 0.0, 0.0, 0.0};
-    const double lc2[6] = {20.0, 0.0, 300.0, 0.0, 0.0, 0.0};
-    lf1 = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", lc1);
-    lf2 = Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 2, "q", lc2);
+    std::tie(lf1, lf2) = pfh_testing::Add_Case_E_Lastfaelle();
   }
   PileChain c;
   Lastfall* lf1 = nullptr;

@@ -70,12 +70,7 @@ class PfhVerificationSets : public ::testing::Test {
     c.pile.param.din1054_edition = 2;
     c.Make_Current();
   }
-  void Case_E_Loads() {
-    const double lc1[6] = {40.0, 0.0, 800.0, 0.0, 0.0, 0.0};
-    const double lc2[6] = {20.0, 0.0, 300.0, 0.0, 0.0, 0.0};
-    Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", lc1);
-    Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 2, "q", lc2);
-  }
+  void Case_E_Loads() { pfh_testing::Add_Case_E_Lastfaelle(); }
   PileChain c;
 };
 

@@ -3,6 +3,8 @@
 // extension installed on a fresh current actions container.
 #pragma once
 
+#include <utility>
+
 #include "bexalib/framelink.h"
 #include "bexalib/testing/test_chain.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -59,6 +61,15 @@ inline Lastfall* Add_Lastfall_Mit_Kopflast(int action_class, int number, const c
     }
   }
   return lf;
+}
+
+// Case E's load cases: LC 1 permanent N 800, H 40 kN; LC 2 variable N 300,
+// H 20 kN.
+inline std::pair<Lastfall*, Lastfall*> Add_Case_E_Lastfaelle(const char* name_1 = "g", const char* name_2 = "q") {
+  const double lc1[6] = {40.0, 0.0, 800.0, 0.0, 0.0, 0.0};
+  const double lc2[6] = {20.0, 0.0, 300.0, 0.0, 0.0, 0.0};
+  return {Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, name_1, lc1),
+          Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 2, name_2, lc2)};
 }
 
 }  // namespace pfh_testing
