@@ -128,3 +128,13 @@ int Result_Node_Number(int type, int kind) {
   static const int kEnding[5] = {5, 7, 11, 15, 7};
   return 10000 * Normalize_Nachweistyp(kind) + 100 * group + kEnding[type];
 }
+
+int Is_Nachweis_In_Run(int active, int kind, int flags, int variant) {
+  if (!active) return 0;
+  if (!(flags & 0x3)) return 1;
+  const bool linear = (flags & 0x1) != 0;
+  if (variant == 6 || variant == 7) return linear ? 0 : 1;
+  const bool per_load_case = In(kind, {1, 2, 3, 11, 31, 32, 33, 34, 41, 42, 43, 44, 61, 62, 63, 64, 71, 81,
+                                       121, 122, 123, 124, 211, 221, 222, 224});
+  return per_load_case == linear ? 1 : 0;
+}

@@ -7,7 +7,7 @@
 //
 //   Read_Bop_Faktoren, Bop_Faktoren, Reset_Calc_Prep
 //   Get_Nachweis_Material_Factors, Get_Stahl_Material_Factors, Get_Nachweis_Checks
-//   Normalize_Nachweistyp, Result_Node_Number, Is_Nachweis_In_Run_Flags
+//   Normalize_Nachweistyp, Result_Node_Number, Is_Nachweis_In_Run
 #pragma once
 
 struct EC2_Params;
@@ -36,3 +36,10 @@ int Normalize_Nachweistyp(int kind);
 // 10000 x normalised kind + 100 x group + ending (05 for type 0, 07 for 1
 // and 4, 11 for 2, 15 for 3); 0 for a type above 4 or below 0.
 int Result_Node_Number(int type, int kind);
+
+// Whether a verification takes part in a library run with these flags (bit
+// 0x1 the linear pass, 0x2 the verification step): an inactive one never;
+// without either bit its active state; in the pile program (variants 6 and
+// 7) exactly when 0x1 is clear; in others, for the kinds whose results are
+// formed per load case, exactly when 0x1 is set, else when it is clear.
+int Is_Nachweis_In_Run(int active, int kind, int flags, int variant);

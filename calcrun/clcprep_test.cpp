@@ -97,3 +97,23 @@ TEST(ResultNodeNumbers, ByKindAndType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryRun, WhichVerificationsTakePart) {
+  struct Row {
+    int active, kind, flags, variant, expected;
+  };
+  const Row rows[] = {
+      {0, 31, 0x2, 6, 0},  // inactive never
+      {1, 31, 0x0, 6, 1},  // no pass bits: the active state
+      {1, 31, 0x20001, 6, 0}, {1, 31, 0x2, 6, 1}, {1, 37, 0x2, 7, 1},  // the pile: not in the linear pass
+      {1, 31, 0x1, 1, 1},  {1, 31, 0x2, 1, 0},  // per load case: the linear pass
+      {1, 37, 0x1, 1, 0},  {1, 37, 0x2, 1, 1},  // per collective: the verification step
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(Is_Nachweis_In_Run(r.active, r.kind, r.flags, r.variant), r.expected)
+        << r.kind << " " << r.flags << " " << r.variant;
+}
+
+}  // namespace
