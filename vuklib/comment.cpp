@@ -160,7 +160,7 @@ char* Edit_User_Comment(char* text, const char* title) {
   // The editor's text ends with a line break; one added here goes again.
   const int length = text ? static_cast<int>(std::strlen(text)) : 0;
   const bool added = length == 0 || text[length - 1] != '\n';
-  const int capacity = std::max(kCommentCapacity, 4 * (length + 1));
+  const int capacity = std::max(kCommentCapacity, 4 * length);
   std::string preset = text ? text : "";
   if (added) preset += '\n';
   char* buffer = New_Text_Buffer(preset.c_str(), capacity);
