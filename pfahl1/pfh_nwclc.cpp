@@ -285,19 +285,8 @@ void Offer_Detail_Point() {
     Collect_Message("Hinweis: Der vorhandene Detailnachweispunkt wird dabei gelöscht!");
   }
   if (Ask_Message_List()) {
-    if (!has_point) {
-      auto* points = static_cast<double(*)[2]>(
-          Tool_Realloc(param.detail_points, static_cast<long>(sizeof(double[2])), 1));
-      if (points) {
-        param.detail_points = points;
-        param.detail_count = 1;
-      }
-    }
-    if (param.detail_count > 0 && param.detail_points) {
-      param.detail_points[0][0] = s.design_error_x;
-      param.detail_points[0][1] = z;
-      s.repeat = 1;
-    }
+    Set_Detailpunkt(z);  // replaces the point the pile had
+    s.repeat = 1;
   }
   Close_Message_List(list);
 }
