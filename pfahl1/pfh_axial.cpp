@@ -135,6 +135,25 @@ struct Check {
   double G;
 };
 
+// A pulled driven pile has no tension resistance under the 1976 and 2005
+// values: the special verdict; true when it was given.
+bool Driven_Pull_Verdict(const Check& c, FILE* f) {
+  if (!(c.tension && c.edition < 2 && c.driven)) return false;
+  Oli_Print_Text_Flagged(f, "╬bEine Zugbelastung ist für Rammpfähle nicht zulässig!", 0);
+  if (f) Oli_Add_Message(kFehlerListe, "Pfahl auf Zug belastet (für Rammpfähle nicht zulässig)");
+  return true;
+}
+
+// The value text of a verdict: the utilisation ("max" or "min" as index)
+// under partial factors, the smallest ratio under global ones; bold when the
+// check fails.
+std::string Value_Text(const Check& c, const char* index, double mu_min, double util, bool ok) {
+  const char* bold = ok ? "" : "╬b";
+  if (c.edition > 0)
+    return Vuk_Format("%s╬\\%s╬r = %s%.2f %c 1.0", kAusnutzung, index, bold, util, Oli_Compare_Sign(util, 1.0, 2));
+  return Vuk_Format("(zul Q/vorh Q)╬\\min╬r = %s%.2f %c 1.0", bold, mu_min, Oli_Compare_Sign(mu_min, 1.0, 2));
+}
+
 // The ultimate limit state; the smallest safety ratio (1e100 without rows).
 double Ultimate(const Check& c, const Copies& k, const Kopflast_Record* design) {
   FILE* f = c.report ? c.file : nullptr;
@@ -222,17 +241,9 @@ double Ultimate(const Check& c, const Copies& k, const Kopflast_Record* design) 
   if (f) Screen_Table(t, &g_axial.table_uls);
 
   const double util = Utilisation(mu_min);
-  if (c.tension && c.edition < 2 && c.driven) {
-    Oli_Print_Text_Flagged(f, "╬bEine Zugbelastung ist für Rammpfähle nicht zulässig!", 0);
-    if (f) Oli_Add_Message(kFehlerListe, "Pfahl auf Zug belastet (für Rammpfähle nicht zulässig)");
-  } else {
+  if (!Driven_Pull_Verdict(c, f)) {
     const bool ok = Round_Value(mu_min - 1.0, 2) >= 0.0;
-    const char* bold = ok ? "" : "╬b";
-    std::string value;
-    if (c.edition > 0)
-      value = Vuk_Format("%s╬\\max╬r = %s%.2f %c 1.0", kAusnutzung, bold, util, Oli_Compare_Sign(util, 1.0, 2));
-    else
-      value = Vuk_Format("(zul Q/vorh Q)╬\\min╬r = %s%.2f %c 1.0", bold, mu_min, Oli_Compare_Sign(mu_min, 1.0, 2));
+    const std::string value = Value_Text(c, "max", mu_min, util, ok);
     if (ok) {
       Oli_Print_Text(f, "%s  ╬b%s %s", value.c_str(), kMarke,
                      c.edition > 0 ? "Axialer Pfahlwiderstand ausreichend" : "Sicherheit für axiale Belastung ausreichend");
@@ -346,16 +357,9 @@ double Serviceability(const Check& c, const Copies& k, const Kopflast_Record* ch
   if (f) Screen_Table(t, &g_axial.table_sls);
 
   const double util = Utilisation(mu_min);
-  if (c.tension && c.edition < 2 && c.driven) {
-    Oli_Print_Text_Flagged(f, "╬bEine Zugbelastung ist für Rammpfähle nicht zulässig!", 0);
-    if (f) Oli_Add_Message(kFehlerListe, "Pfahl auf Zug belastet (für Rammpfähle nicht zulässig)");
-  } else {
+  if (!Driven_Pull_Verdict(c, f)) {
     const bool ok = Round_Value(mu_min - 1.0, 2) >= 0.0;
-    const char* bold = ok ? "" : "╬b";
-    const std::string value =
-        c.edition > 0 ? Vuk_Format("%s╬\\min╬r = %s%.2f %c 1.0", kAusnutzung, bold, util, Oli_Compare_Sign(util, 1.0, 2))
-                      : Vuk_Format("(zul Q/vorh Q)╬\\min╬r = %s%.2f %c 1.0", bold, mu_min,
-                                   Oli_Compare_Sign(mu_min, 1.0, 2));
+    const std::string value = Value_Text(c, "min", mu_min, util, ok);
     if (ok) {
       Oli_Print_Text(f, "%s  ╬b%s Zulässige %s wird eingehalten", value.c_str(), kMarke, name.c_str());
       if (f) {

@@ -7,6 +7,7 @@
 #include "bexalib/imperf.h"
 #include "bexalib/lload.h"
 #include "bexalib/loadutil.h"
+#include "bexalib/system0.h"
 #include "geotech/boden.h"
 #include "itools/ioliwrt.h"
 #include "itools/message.h"
@@ -19,8 +20,6 @@
 #include "pfahl1/pfh_schichtwerte.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
-#include "bexalib/system0.h"
-#include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "tarvextr/tarvctx.h"
 
@@ -151,7 +150,6 @@ void Tell_Permanent_Created() {
   Collect_Message(" ");
   Collect_Message("╬bEs wird daher eine zusätzliche Einwirkung bzw. ein Lastfall der Einwirkungsart");
   Collect_Message("╬b'ständige Lasten' angelegt.");
-  Nearest_RGB_Color(255, 255, 120);  // the window's background; the stand-in draws none
   Show_Message_List(4);
   Close_Message_List(list);
 }
