@@ -34,6 +34,7 @@ struct CalcMsgState {
   std::string lk_name;
   int element_row = -1;
   int point_row = -1;
+  int analysis_options = 0xa0001;
 };
 CalcMsgState& State() {
   static CalcMsgState s;
@@ -374,6 +375,22 @@ int Remove_Nachweispunkt_Row(int i, int count) {
   if (s.point_row >= 0 && s.point_row == rows - 1) truncateInfoTextRows(s.progress, rows - 1);
   s.point_row = -1;
   return count - 1;
+}
+
+void Set_Calc_Analysis_Options(int word) { State().analysis_options = word; }
+
+int Report_Lk_Law_Error(int collective) {
+  // Looked up without the run's abort: a collective not in the table is
+  // reported to the caller, as the hooks of the library expect.
+  const std::vector<LK2INFO>& entries = Bewiter_State().entries;
+  int index = -1;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].collective == collective) index = static_cast<int>(i);
+  if (index < 0) return index;
+  if (entries[static_cast<size_t>(index)].error == 0) return 0;
+  if (State().analysis_options & 0x20000)
+    return Print_Calc_Error("Lastkollektiv %d: Stoffgesetz musste stabilisiert werden.", collective);
+  return Print_Calc_Error("Lastkollektiv %d: Dehnungszustand nicht ermittelbar", collective);
 }
 
 int Write_Calc_Messages_Oli(std::FILE* f) {

@@ -117,6 +117,15 @@ int Show_Nachweispunkt_Row(int i, int count);
 // At the last point removes the row (when it is last); before it count - 1.
 int Remove_Nachweispunkt_Row(int i, int count);
 
+// The analysis message of a load collective (by its number; 0 none) whose
+// LK2INFO entry holds an error code: "Stoffgesetz musste stabilisiert
+// werden." with bit 0x20000 of the analysis option word, else
+// "Dehnungszustand nicht ermittelbar", into both lists. 0 without an error,
+// the negative index for a collective not in the table, else the row count.
+int Report_Lk_Law_Error(int collective);
+// The analysis option word (0xa0001 at start).
+void Set_Calc_Analysis_Options(int word);
+
 // The message list as an output-list table into f; 1 when written, 0 when
 // the list is empty or the stream failed.
 int Write_Calc_Messages_Oli(std::FILE* f);

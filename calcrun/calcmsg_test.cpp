@@ -150,6 +150,22 @@ TEST(CalcMessages, EscapeAndYesAbortTheRunAfterTheAbortRow) {
   EXPECT_NO_THROW(Show_Calc_Message(kCalcMessageList, 0, "e")) << "the request is used up";
 }
 
+TEST(CalcMessages, AnalysisMessageOfACollective) {
+  Lists l;
+  Init_LK2INFO(2);
+  Bewiter_State().entries[0].collective = 3;
+  Bewiter_State().entries[1].collective = 4;
+  Bewiter_State().entries[1].error = 7;
+  EXPECT_EQ(Report_Lk_Law_Error(3), 0) << "no error code";
+  EXPECT_LT(Report_Lk_Law_Error(9), 0) << "not in the table";
+  Report_Lk_Law_Error(4);
+  Set_Calc_Analysis_Options(0x1);
+  Report_Lk_Law_Error(4);
+  EXPECT_EQ(Lists::Rows(2), (std::vector<std::string>{"Lastkollektiv 4: Stoffgesetz musste stabilisiert werden.",
+                                                      "Lastkollektiv 4: Dehnungszustand nicht ermittelbar"}));
+  EXPECT_EQ(Count_Calc_Rows(1), 2) << "into both lists";
+}
+
 TEST(CalcMessagesDeathTest, AbortOutsideARunEndsWithStatus999) {
   Reset_All_State();
   EXPECT_EXIT(Abort_Calc(), testing::ExitedWithCode(999 & 0xFF), "");
