@@ -1,5 +1,7 @@
 #include "calcrun/nwltab.h"
 
+#include "calcrun/nwtab_internal.h"
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -65,20 +67,6 @@ bool Any_Support_Value(const double v[9]) {
   return false;
 }
 
-// Boundaries of a table head: the first lowered by 0.5, with labels the
-// last block boundary raised by 0.5 and the label end added. Writes the
-// count line, the boundaries and nothing else.
-void Write_Boundaries(FILE* file, std::vector<double> b, bool labels, double label_end, double wide_from) {
-  if (labels) {
-    b.back() += 0.5;
-    b.push_back(label_end);
-  }
-  b.front() -= 0.5;
-  const int n = static_cast<int>(b.size()) - 1;
-  Vuk_Fprintf(file, "1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n", n, b.back() >= wide_from ? 2 : 1);
-  for (int k = 0; k < n; ++k) Vuk_Fprintf(file, " %.2f", b[k]);
-}
-
 void Write_Name_Lines(FILE* file, int flags, const char* label_head, const char* unit_lead) {
   if (flags & 1) std::fputs(kDispNames, file);
   if (flags & 2) std::fputs(kForceNames, file);
@@ -137,6 +125,26 @@ int Item_Row(int i, int k, int flag, const double* values, const Nachweis* verif
 }
 
 }  // namespace
+
+namespace nwtab_internal {
+
+void Write_Boundaries(FILE* file, std::vector<double> b, bool labels, double label_end, double wide_from) {
+  if (labels) {
+    b.back() += 0.5;
+    b.push_back(label_end);
+  }
+  b.front() -= 0.5;
+  const int n = static_cast<int>(b.size()) - 1;
+  Vuk_Fprintf(file, "1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n", n, b.back() >= wide_from ? 2 : 1);
+  for (int k = 0; k < n; ++k) Vuk_Fprintf(file, " %.2f", b[k]);
+}
+
+void Write_Column_Mark(FILE* file, double c, double w, int flag, int name_width, const char* name) {
+  const std::string mark = Vuk_Format("╬{U%.1f %.1f}", c + 0.7, c + w + 0.3);
+  Vuk_Fprintf(file, "  %s%3s %*s ", mark.c_str(), flag ? "max" : "min", name_width, name ? name : "");
+}
+
+}  // namespace nwtab_internal
 
 Nwl_Auswahl Lager_Default_Auswahl() {
   Nwl_Auswahl a{};
@@ -237,7 +245,7 @@ int Write_Lastfall_Table_Head(FILE* file, const Nwl_Table_Arg* arg) {
   if (arg->flags & 1) b.push_back(53.5);
   if (arg->flags & 2) b.push_back(arg->flags & 1 ? 116.5 : 68.5);
   std::fputs("\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n", file);
-  Write_Boundaries(file, b, arg->flags & 4, b.back() + 0.5 + 20, 107);
+  nwtab_internal::Write_Boundaries(file, b, arg->flags & 4, b.back() + 0.5 + 20, 107);
   std::fputs("\n   Nr ", file);
   Write_Name_Lines(file, arg->flags, "  Bezeichnung", "\n      ");
   return 1;
@@ -273,7 +281,7 @@ int Write_Kombination_Table_Head(FILE* file, const Nachweis* verification, const
   const char* name = verification && verification->head.name ? verification->head.name : "";
   Vuk_Fprintf(file, "\n#SHOWTABLE\n1 2 0\n Nachweis %d:  %s", verification ? verification->head.number : 0, name);
   std::fputs("\n \n ╬b╬_Ergebnisse der Lastkombinationen╬r\n", file);
-  Write_Boundaries(file, b, state->flags & 4, state->end, 106);
+  nwtab_internal::Write_Boundaries(file, b, state->flags & 4, state->end, 106);
   std::fputs("\n   ╬bTyp╬r    ", file);
   Write_Name_Lines(file, state->flags, "  Faktorisierung", "\n          ");
   return 1;
@@ -294,8 +302,7 @@ int Write_Kombination_Row(FILE* file, const Nwl_Table_State* state, int k, int f
     } else {
       return 0;
     }
-    const std::string mark = Vuk_Format("╬{U%.1f %.1f}", c + 0.7, c + w + 0.3);
-    Vuk_Fprintf(file, "  %s%3s %*s ", mark.c_str(), flag ? "max" : "min", -7, kComponentNames[k]);
+    nwtab_internal::Write_Column_Mark(file, c, w, flag, -7, kComponentNames[k]);
   } else {
     std::fputs("   ----   ", file);
   }

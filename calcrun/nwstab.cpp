@@ -1,0 +1,393 @@
+#include "calcrun/nwstab.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calcrun/nwtab_internal.h"
+#include "pfahl1/pfh_bettung.h"
+#include "platform/olilayout.h"
+#include "platform/vukfmt.h"
+#include "platform/vukstate.h"
+#include "tarvextr/extrinfo.h"
+#include "tarvextr/extrmat.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nwdp.h"
+#include "tarvextr/nwextab.h"
+#include "tarvextr/nwpoints.h"
+#include "tarvextr/nwresult.h"
+
+namespace {
+
+struct NwsState {
+  Nws_Achs_Run run;
+  Nwl_Table_State table;
+  const void* last_item = nullptr;
+  int last_point = -1;
+};
+
+NwsState g;
+
+void Reset_State() { g = NwsState{}; }
+const int kResetRegistered = Register_State_Reset(&Reset_State);
+
+const char* const kNames[16] = {"u╬\\x╬r", "u╬\\y╬r", "u╬\\z╬r", "┌╬\\x╬r", "┌╬\\y╬r", "┌╬\\z╬r",
+                                "Êx",      "N",       "Q╬\\┴╬r", "Q╬\\Ë╬r", "T",       "M╬\\┴╬r",
+                                "M╬\\Ë╬r", "M╬\\ð╬r", "T╬\\p╬r", "T╬\\s╬r"};
+
+const char kDispNames[] = "    u╬\\x╬r      u╬\\y╬r      u╬\\z╬r      ┌╬\\x╬r      ┌╬\\y╬r      ┌╬\\z╬r  ";
+const char kForceNames[] = "     N        Q╬\\┴╬r       Q╬\\Ë╬r       T        M╬\\┴╬r       M╬\\Ë╬r  ";
+const char kBimomentName[] = "     M╬\\╬\\ð╬r   ";
+const char kDispUnits[] = "    mm      mm      mm      ë       ë       ë   ";
+const char kForceUnits[] = "     kN       kN       kN       kNm      kNm      kNm ";
+const char kBimomentUnit[] = "    kNm╬/2╬r  ";
+
+bool Warping() { return (g.run.option_word & kOption_Woelbkraft) != 0; }
+
+bool Point(int i, int* id, double* x) {
+  if (i < 0) return false;
+  if (g.run.point) return g.run.point(i, id, x) != 0;
+  if (i >= Run_Point_Count()) return false;
+  const float* v = Get_Point_Values(i);
+  if (!v) return false;
+  *id = Get_Point_Member(i);
+  *x = v[0];
+  return true;
+}
+
+Nwl_Auswahl Selection(int i) {
+  Nwl_Auswahl a = Achs_Default_Auswahl();
+  if (g.run.selection) g.run.selection(i, &a);
+  return a;
+}
+
+int Section_Class(int i) { return g.run.section_class ? g.run.section_class(i) : 0; }
+
+bool Begin_Point_Block(int i) {
+  int id = 0;
+  double x = 0;
+  if (!g.run.file || !Point(i, &id, &x)) return false;
+  Begin_Block(g.run.file, id, 0, kNwdpDetailPoint);
+  return true;
+}
+
+void Write_Name_Lines(FILE* f, int flags, const char* label_head, const char* unit_lead) {
+  if (flags & 1) std::fputs(kDispNames, f);
+  if (flags & 2) {
+    std::fputs(kForceNames, f);
+    if (Warping()) std::fputs(kBimomentName, f);
+  }
+  if (flags & 4) std::fputs(label_head, f);
+  std::fputs(unit_lead, f);
+  if (flags & 1) std::fputs(kDispUnits, f);
+  if (flags & 2) {
+    std::fputs(kForceUnits, f);
+    if (Warping()) std::fputs(kBimomentUnit, f);
+  }
+  std::fputs("\n", f);
+}
+
+void Write_Force_Values(FILE* f, const double* v) {
+  Vuk_Fprintf(f, "%9.1f%9.2f%9.2f%9.3f%9.2f%9.2f", v[7], v[8], v[9], v[10], v[11], v[12]);
+  if (Warping()) Vuk_Fprintf(f, "%9.3f", v[13]);
+}
+
+bool Extreme_Component(const Nwl_Table_State& s, int k) {
+  if (k >= 0 && k <= 5) return s.flags & 1;
+  if (k >= 7 && k <= 15) return (s.flags & 2) && (k <= 12 || Warping());
+  return false;
+}
+
+bool Combination_Kind_Wanted(const Nwl_Table_State& s, const Nachweis* verification) {
+  if (s.kind == 1) return true;
+  if (s.kind != 2 || !verification) return false;
+  return Count_Nachweis_Items(verification, kCount_Extremierungen | kCount_Lastkollektive | kCount_Gruppen |
+                                                kCount_Unterextremierungen) <= 1;
+}
+
+bool Summary_Excluded(int kind) {
+  return (kind >= 401 && kind <= 407) || (kind >= 431 && kind <= 437) || (kind >= 451 && kind <= 453) ||
+         kind == 460 || (kind >= 470 && kind <= 472) || kind == 998 || kind == 999;
+}
+
+int Item_Row(int i, int k, int flag, const double* values, const Nachweis* verification, const void* item,
+             const std::string& heading, const ExtrSlot* origin) {
+  const Nwl_Table_State& s = Setup_Achs_Table_State(i);
+  if (!s.flags || !Extreme_Component(s, k) || !Combination_Kind_Wanted(s, verification)) return 1;
+  if (!Begin_Point_Block(i)) return 1;
+  if (item != g.last_item || i != g.last_point) {
+    Vuk_Fprintf(g.run.file, " ╬{╬R0xf00} ╬b%s╬r\n", heading.c_str());
+    g.last_item = item;
+    g.last_point = i;
+  }
+  return Write_Achs_Kombination_Row(g.run.file, &s, k, flag, 0, values, origin);
+}
+
+}  // namespace
+
+Nws_Achs_Run& Get_Nws_Achs_Run() { return g.run; }
+
+Nwl_Auswahl Achs_Default_Auswahl() {
+  Nwl_Auswahl a{};
+  for (int& s : a.s) s = 1;
+  a.s[13] = 2;
+  return a;
+}
+
+const Nwl_Table_State& Setup_Achs_Table_State(int i) {
+  if (i == g.table.point && i >= 0) return g.table;
+  g.table = Nwl_Table_State{};
+  g.table.start = g.table.end = 9;
+  int id = 0;
+  double x = 0;
+  if (!Point(i, &id, &x)) return g.table;
+  g.table.point = i;
+  const Nwl_Auswahl a = Selection(i);
+  g.table.kind = a.s[9] == 2 ? 2 : 1;
+  if (!a.s[5]) return g.table;
+  if (a.s[6]) {
+    g.table.flags |= 1;
+    g.table.end = 57;
+  }
+  if (a.s[7]) {
+    g.table.flags |= 2;
+    g.table.end += Warping() ? 63 : 54;
+  }
+  if (Get_Nachweis_Origin_Switch() && a.s[8]) {
+    g.table.flags |= 4;
+    g.table.first_width = 128 - g.table.end;
+    g.table.continuation_width = 117;
+    g.table.end = 130;
+  }
+  return g.table;
+}
+
+int Objekt_Summary_State(int i, int record[2]) {
+  const Nwl_Auswahl a = Selection(i);
+  int state = 0;
+  if (a.s[10]) state = 1 | (a.s[11] ? 2 : 0) | (a.s[12] ? 4 : 0);
+  if (record) {
+    record[0] = state && a.s[17] ? 0x10000 : 0;
+    record[1] = a.s[13];
+  }
+  return state;
+}
+
+char* Format_Detail_Point_Name(char* buffer, int size, int point) {
+  if (!buffer || size < 1) return buffer;
+  buffer[0] = 0;
+  int id = 0;
+  double x = 0;
+  if (!Point(point, &id, &x)) return buffer;
+  const double z = g.run.level ? g.run.level(x) : Get_Pfahlachse_Hoehe(x);
+  if (std::round(std::fabs(x - z) * 100.0) != 0.0)
+    Vuk_Snprintf(buffer, static_cast<size_t>(size), "Detailnachweispunkt bei z = %.2f bzw. s = %.2f m", z, x);
+  else
+    Vuk_Snprintf(buffer, static_cast<size_t>(size), "Detailnachweispunkt bei z = %.2f m", z);
+  return buffer;
+}
+
+int Write_Querschnittsbeschreibung(int i) {
+  int id = 0;
+  double x = 0;
+  if (i == -1 || !g.run.file || !Point(i, &id, &x) || !Selection(i).s[0]) return 1;
+  std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", g.run.file);
+  if (g.run.section_text) g.run.section_text(g.run.file, i, Section_Class(i));
+  std::fputs("#END_OF_TEXT\n", g.run.file);
+  return 1;
+}
+
+int Write_Achs_Lastfall_Table(int i) {
+  const int cases = g.run.lastfall_count ? g.run.lastfall_count() : 0;
+  int id = 0;
+  double x = 0;
+  if (cases <= 0 || !g.run.file || !Point(i, &id, &x) || id == 0) return 1;
+  const Nwl_Auswahl a = Selection(i);
+  if (!a.s[1]) return 1;
+  Nwl_Table_Arg arg{i, (a.s[2] ? 1 : 0) | (a.s[3] ? 2 : 0) | (a.s[4] ? 4 : 0)};
+  if (!arg.flags) return 1;
+  Begin_Block(g.run.file, id, 0, kNwdpDetailPoint);
+  Write_Achs_Lastfall_Table_Head(g.run.file, &arg);
+  for (int j = 0; j < cases; ++j) {
+    int number = 0;
+    const char* label = nullptr;
+    double values[42] = {};
+    if (g.run.lastfall && g.run.lastfall(j, i, &number, &label, values))
+      Write_Achs_Lastfall_Row(g.run.file, &arg, number, label, values);
+  }
+  return 1;
+}
+
+int Write_Achs_Lastfall_Table_Head(FILE* file, const Nwl_Table_Arg* arg) {
+  if (!file || !arg || !arg->flags) return 1;
+  std::vector<double> b{5.5};
+  if (arg->flags & 1) b.push_back(53.5);
+  if (arg->flags & 2) b.push_back((arg->flags & 1 ? 107.5 : 59.5) + (Warping() ? 9 : 0));
+  std::fputs("\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n", file);
+  nwtab_internal::Write_Boundaries(file, b, arg->flags & 4, b.back() + 0.5 + 20, 107);
+  std::fputs("\n   Nr ", file);
+  Write_Name_Lines(file, arg->flags, "  Bezeichnung", "\n      ");
+  return 1;
+}
+
+int Write_Achs_Lastfall_Row(FILE* file, const Nwl_Table_Arg* arg, int number, const char* label,
+                            const double* values) {
+  if (!file || !arg || !values) return 0;
+  Vuk_Fprintf(file, " %4d ", number);
+  if (arg->flags & 1)
+    for (int k = 0; k <= 5; ++k) Vuk_Fprintf(file, "%8.2f", values[k]);
+  if (arg->flags & 2) Write_Force_Values(file, values);
+  if ((arg->flags & 4) && label && *label) Vuk_Fprintf(file, "  %s", label);
+  std::fputs("\n", file);
+  return 1;
+}
+
+int Begin_Achs_Kombination_Table(int i, void* /*context*/, Nachweis* verification) {
+  g.last_item = nullptr;
+  g.last_point = -1;
+  if (i == -1) return 1;
+  const Nwl_Table_State& s = Setup_Achs_Table_State(i);
+  if (s.flags && g.run.file) Write_Achs_Kombination_Table_Head(g.run.file, verification, &s);
+  return 1;
+}
+
+int Write_Achs_Kombination_Table_Head(FILE* file, const Nachweis* /*verification*/, const Nwl_Table_State* state) {
+  if (!file || !state) return 0;
+  std::vector<double> b{static_cast<double>(state->start)};
+  double c = state->start;
+  if (state->flags & 1) b.push_back(c += 48);
+  if (state->flags & 2) b.push_back(c += Warping() ? 63 : 54);
+  std::fputs("\n#SHOWTABLE\n0 1 0\n ╬b╬_Ergebnisse der Lastkombinationen╬r\n", file);
+  nwtab_internal::Write_Boundaries(file, b, state->flags & 4, state->end, 106);
+  std::fputs("\n   ╬bTyp╬r   ", file);
+  Write_Name_Lines(file, state->flags, "  Faktorisierung", "\n         ");
+  return 1;
+}
+
+int Write_Achs_Kombination_Row(FILE* file, const Nwl_Table_State* state, int k, int flag, int value,
+                               const double* values, const ExtrSlot* origin) {
+  if (!file || !state || !values) return 0;
+  const bool disp = state->flags & 1, forces = state->flags & 2;
+  bool numbered = false;
+  if (k >= 0 && k < 16) {
+    if (k >= 13 && !Warping()) return 0;
+    if (k <= 5 && disp) {
+      nwtab_internal::Write_Column_Mark(file, 8 + 8 * k + 8, 8, flag, -7, kNames[k]);
+    } else if (k >= 7 && k <= 13 && forces) {
+      nwtab_internal::Write_Column_Mark(file, (disp ? 56 : 8) + 9 * (k - 7), 9, flag, -7, kNames[k]);
+    } else if (k >= 14 && forces) {
+      Vuk_Fprintf(file, "  %3s %*s ", flag ? "max" : "min", -7, kNames[k]);
+    } else {
+      return 0;
+    }
+  } else if (value > 0) {
+    Vuk_Fprintf(file, " %6d  ", value);
+    numbered = true;
+  } else {
+    std::fputs("   ----  ", file);
+  }
+  if (disp)
+    for (int j = 0; j <= 5; ++j) Vuk_Fprintf(file, "%8.2f", values[j]);
+  if (forces) Write_Force_Values(file, values);
+  if ((state->flags & 4) && origin) {
+    const std::string continuation = std::string(" ╬{╬R0 8.5}         ") + (numbered ? std::string(16, ' ') : "") + "...";
+    Format_ExtrInfo_Label(file, origin, 0, "  ", state->first_width, continuation.c_str(),
+                          state->continuation_width - (numbered ? 16 : 0), 0, nullptr);
+  }
+  std::fputs("\n", file);
+  return 1;
+}
+
+int Achs_Kombination_Row(int i, const double* values, Lastkollektiv* combination, const ExtrSlot* origin) {
+  const Nwl_Table_State& s = Setup_Achs_Table_State(i);
+  if (!s.flags || !combination || !Combination_Kind_Wanted(s, combination->verification)) return 1;
+  if (!Begin_Point_Block(i)) return 1;
+  FILE* f = g.run.file;
+  if (combination != g.last_item || i != g.last_point) {
+    std::fputs(" ╬{╬R0xf00} ╬b", f);
+    if (combination->group) Vuk_Fprintf(f, "Lastkollektivgruppe %d ", combination->group->head.number);
+    Vuk_Fprintf(f, "Lastkollektiv %d", combination->head.number);
+    if (combination->head.name && *combination->head.name) Vuk_Fprintf(f, ": %s", combination->head.name);
+    std::fputs("╬r\n", f);
+    g.last_item = combination;
+    g.last_point = i;
+  }
+  return Write_Achs_Kombination_Row(f, &s, -1, 0, 0, values, origin);
+}
+
+int Achs_Extremierung_Row(int i, int k, int flag, const double* values, Extremierung* set, const ExtrSlot* origin) {
+  if (!set) return 1;
+  const char* name = set->head.name && *set->head.name ? set->head.name : nullptr;
+  std::string heading;
+  if (set->parent) {
+    char path[64];
+    Format_Extremierung_Path(path, sizeof path, set);
+    heading = name ? Vuk_Format("Extremierung %s: %s", path, name) : Vuk_Format("Extremierung %s", path);
+  } else {
+    heading = name ? Vuk_Format("Extremierung %d: %s", set->head.number, name)
+                   : Vuk_Format("Extremierung %d", set->head.number);
+  }
+  return Item_Row(i, k, flag, values, set->verification, set, heading, origin);
+}
+
+int Achs_Gruppe_Row(int i, int k, int flag, const double* values, LastkollektivGruppe* group,
+                    const ExtrSlot* origin) {
+  if (!group) return 1;
+  const char* name = group->head.name && *group->head.name ? group->head.name : nullptr;
+  const std::string heading = name ? Vuk_Format("Lastkollektivgruppe %d: %s", group->head.number, name)
+                                   : Vuk_Format("Lastkollektivgruppe %d", group->head.number);
+  return Item_Row(i, k, flag, values, group->verification, group, heading, origin);
+}
+
+int Write_Achs_Kombination_Extremes(int i, const ExtremalMatrix* envelope, Nachweis* verification,
+                                    ExtrInfo* origins) {
+  const Nwl_Table_State& s = Setup_Achs_Table_State(i);
+  if (!s.flags || !envelope) return 1;
+  if (!Needs_Extremal_Table(0, s.kind == 2 ? 2 : 1, verification)) return 1;
+  const double* max_rows = Get_Extremal_Max_Rows(envelope, i);
+  const double* min_rows = Get_Extremal_Min_Rows(envelope, i);
+  if (!max_rows || !min_rows || !Begin_Point_Block(i)) return 1;
+  FILE* f = g.run.file;
+  std::fputs(" ╬{╬R0xf00} ╬bExtremierung der Lastkombinationen╬r\n", f);
+  const int n = envelope->components;
+  for (int k = 0; k < n && k < 16; ++k) {
+    if (!Extreme_Component(s, k)) continue;
+    const ExtrSlot* mx = origins ? Get_ExtrInfo_Slot(origins, i, k, 1) : nullptr;
+    const ExtrSlot* mn = origins ? Get_ExtrInfo_Slot(origins, i, k, 0) : nullptr;
+    Write_Achs_Kombination_Row(f, &s, k, 1, 0, max_rows + static_cast<ptrdiff_t>(k) * n, mx);
+    Write_Achs_Kombination_Row(f, &s, k, 0, 0, min_rows + static_cast<ptrdiff_t>(k) * n, mn);
+  }
+  return 1;
+}
+
+int Write_Nachweis_Heading(int i, int /*kind*/, void* context, Nachweis* verification, int a, int b) {
+  if (!g.run.file) return 1;
+  if (!Objekt_Summary_State(i) && !Setup_Achs_Table_State(i).flags) return 1;
+  const char* name = verification && verification->head.name ? verification->head.name : "";
+  Vuk_Fprintf(g.run.file, "\n#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", name);
+  if (g.run.parameter_text) g.run.parameter_text(g.run.file, i, context, verification, a, b);
+  std::fputs("#END_OF_TEXT\n", g.run.file);
+  return 1;
+}
+
+int Begin_Nachweis_Zusammenfassung(int i, int kind) {
+  if (!g.run.file || !Objekt_Summary_State(i) || Summary_Excluded(kind)) return 1;
+  OLI_setFlags(g.run.file, 256);
+  std::fputs("\n#SHOWTABLE\n0 1 1\n ╬b╬_Nachweis der Lastkombinationen╬r\n \n0 0 -1 -1\n", g.run.file);
+  return 1;
+}
+
+int Write_Nachweis_Zusammenfassung(int i, int n, Nachweis* verification, ExtrInfo* origins) {
+  if (!g.run.file || !(Objekt_Summary_State(i) & 4)) return 1;
+  std::fputs("  ╬bZusammenfassung:╬r\n", g.run.file);
+  if (g.run.summary_text) g.run.summary_text(g.run.file, i, Section_Class(i), n, verification, origins);
+  return 1;
+}
+
+int Write_Zusammenfassung_Aller_Nachweise(int i, int n, Nachweis* verification, ExtrInfo* origins) {
+  if (!g.run.file || !n || !Selection(i).s[14]) return 1;
+  std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", g.run.file);
+  if (g.run.all_summary_text) g.run.all_summary_text(g.run.file, i, Section_Class(i), n, verification, origins);
+  std::fputs("#END_OF_TEXT\n", g.run.file);
+  return 1;
+}
