@@ -1,0 +1,107 @@
+#include "calcrun/kalkpar.h"
+
+#include <string>
+
+#include "nad/nadactive.h"
+#include "nad/nadec2.h"
+#include "platform/vukfmt.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+struct KalkState {
+  Kalk_Laws laws;
+  int table_switch = 0;  // set while the parameters form a table of their own
+};
+KalkState g;
+void Reset_State() { g = KalkState{}; }
+const int kResetRegistered = Register_State_Reset(&Reset_State);
+
+const char kIndent[] = "  ";
+
+bool Is_EC2(int kind) { return kind == 47 || kind == 48; }
+
+void Write_Law_Lines(FILE* f, int kind, const Sdl_Werte& c, const Sdl_Werte& s, double phi_eff) {
+  const bool ec2 = Is_EC2(kind);
+  std::string suffix;
+  if (c.typ == 0)
+    suffix = Vuk_Format(ec2 ? " nach EC2, 3.1.7 mit n = %.2lf" : " nach DIN 1045-1, 9.1.6 mit n = %.2lf", c.param);
+  else if (c.typ == 1 || c.typ == 3)
+    suffix = Vuk_Format(ec2 ? " nach EC2, 3.1.5 mit k = %.2lf" : " nach DIN 1045-1, 9.1.5 mit k = %.2lf", c.param);
+  else
+    suffix = " ???";
+  if ((c.typ == 0 || c.typ == 1 || c.typ == 3) && phi_eff > 0.001) suffix += Vuk_Format(", ┌╬\\eff╬r = %.2lf", phi_eff);
+  Vuk_Fprintf(f, " %sfür den Beton%s:\n", kIndent, suffix.c_str());
+  Vuk_Fprintf(f, " %s  f╬\\c╬r = %.2lf MN/m╬/2╬r  ¥╬\\c╬r = %.2lfë  ¥╬\\cu╬r = %.2lfë  E╬\\c╬r = %.1lf MN/m╬/2╬r\n", kIndent,
+              c.fc * 0.001, c.eps_c, c.eps_cu, c.Ec);
+  const char* steel_suffix = (s.typ == 5 || s.typ == 6) ? " ???" : ec2 ? " nach EC2, 3.2" : " nach DIN 1045-1, 9.2.3";
+  Vuk_Fprintf(f, " %sfür die Bewehrung%s:\n", kIndent, steel_suffix);
+  const double ft = s.fy + (s.eps_su - s.eps_sy) * s.hardening;
+  Vuk_Fprintf(f,
+              " %s  f╬\\y╬r = %.2lf MN/m╬/2╬r  ¥╬\\s╬r = %.2lfë  f╬\\t╬r = %.2lf MN/m╬/2╬r  ¥╬\\su╬r = %.2lfë  "
+              "E╬\\s╬r = %.1lf MN/m╬/2╬r\n",
+              kIndent, s.fy * 0.001, s.eps_sy, ft * 0.001, s.eps_su, s.eps_sy != 0 ? s.fy / s.eps_sy : 0.0);
+}
+
+double Phi_Eff(int kind, const Kalk_Optionen* o) {
+  if (!o) return 0;
+  if ((kind == 37 || kind == 38) && o->creep) return o->phi * o->phi_factor;
+  if (Is_EC2(kind) && o->creep2) return o->phi2 * o->phi2_factor;
+  return 0;
+}
+
+}  // namespace
+
+Kalk_Laws& Get_Kalk_Laws() { return g.laws; }
+
+void Get_Teilsicherheitsbeiwerte(int /*level*/, int /*norm*/, int /*mode*/, double* /*gamma_c*/,
+                                 double* /*gamma_s*/) {}
+
+int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* context, Nachweis* /*verification*/,
+                                int /*a*/, int /*b*/) {
+  if (!file || !context) return 1;
+  const int kind = context->kind;
+  // The fire block needs the section's temperature field, which is not
+  // built: its text ends before the first line.
+  if (kind == 72 || kind == 82) return 1;
+  const bool design = kind == 7 || kind == 37 || kind == 47;
+  const bool internal_only = kind == 8 || kind == 38 || kind == 48;
+  if (!design && !internal_only) return 1;
+  Vuk_Fprintf(file, " %sSpannungsdehnungslinienparameter", kIndent);
+  if (design) std::fputs(" für die ständige/vorübergehende Bemessungssituation", file);
+  std::fputs(":\n", file);
+  const Kalk_Optionen* options = g.laws.options ? g.laws.options(point) : nullptr;
+  if (design) {
+    double gc = context->gamma_c, gs = context->gamma_s;
+    int level = 1;
+    if (kind == 47) {
+      const EC2_Params* ec2 = Get_NAD_EC2();
+      gc = ec2 ? ec2->gamma_c[kEc2Persistent] : 0;
+      gs = ec2 ? ec2->gamma_s[kEc2Persistent] : 0;
+      level = 4;
+    }
+    if (gc <= 0 || gs <= 0) gc = gs = 1.0;
+    Get_Teilsicherheitsbeiwerte(level, options ? options->norm : 0, 2, &gc, &gs);
+    Vuk_Fprintf(file, " %sMaterialsicherheitsbeiwerte:  └╬\\c╬r = %.2f,  └╬\\s╬r = %.2f\n", kIndent, gc, gs);
+  }
+  if (!g.laws.build) return 1;
+  Sdl_Werte concrete, steel;
+  if (!g.laws.build(point, context, 1, &concrete, &steel)) return 1;
+  Vuk_Fprintf(file, " %sSchnittgrößenermittlung:\n", kIndent);
+  Write_Law_Lines(file, kind, concrete, steel, kind == 7 || kind == 8 ? 0.0 : Phi_Eff(kind, options));
+  if (!g.laws.build(point, context, 0, &concrete, &steel)) return 1;
+  Vuk_Fprintf(file, " %sQuerschnittssicherheit:\n", kIndent);
+  Write_Law_Lines(file, kind, concrete, steel, 0.0);
+  return 1;
+}
+
+int Write_Kalkulationsparameter_Table(FILE* file, int point, const Kalk_Kontext* context, Nachweis* verification,
+                                      int a, int b) {
+  if (!file) return 1;
+  std::fputs("\n#SHOWTABLE\n0 0 0\n 0 0 -1 -1\n", file);
+  g.table_switch = 1;
+  Write_Kalkulationsparameter(file, point, context, verification, a, b);
+  std::fputs("#END_OF_TEXT\n", file);
+  g.table_switch = 0;
+  return 1;
+}
