@@ -6,9 +6,11 @@
 #include "bexalib/activies.h"
 #include "bexalib/framelink.h"
 #include "bexalib/loadutil.h"
+#include "bexalib/scales.h"
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
+#include "frame/mainwin.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "vank/vankbeam.h"
@@ -16,13 +18,9 @@
 namespace {
 
 constexpr int kPileConvention = 2;
-constexpr int kRedrawSystemBit = 1;
-constexpr int kRedrawResultBit = 2;
-constexpr int kRedrawTreeBit = 4;
 constexpr unsigned kPileSupportSheetFlags = 0x40001;
 
 struct Frame_State {
-  int redraw = 0;
   Point_Support_Sheet point_support_sheet = nullptr;
   void Reset() { *this = Frame_State{}; }
 };
@@ -30,25 +28,21 @@ Frame_State g_frame;
 const int kRegistered = Register_State_Reset([] { g_frame.Reset(); });
 
 void Set_Model_State(int bits) { Frame().stale |= bits; }
+void Request_Redraw_Part(int part) { Request_Redraw(part); }
 
 }  // namespace
 
 void Install_Frame_Load_Link() {
   (void)kRegistered;
   Set_Load_Convention(kPileConvention);
-  const Frame_Link link = {Set_Model_State, Request_Redraw, nullptr, Detach_Tree_Item, Edit_Abschnitt_Hook,
+  const Frame_Link link = {Set_Model_State, Request_Redraw_Part, nullptr, Detach_Tree_Item, Edit_Abschnitt_Hook,
                            Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, nullptr};
   Set_Frame_Link(&link);
+  Set_Display_Scales_Redraw_Hook(Request_Redraw_Part);
 }
 
 int* Model_State_Word() { return &Frame().stale; }
-int* Redraw_Request_Parts() { return &g_frame.redraw; }
-
-void Request_Redraw(int part) {
-  if (part == 0) g_frame.redraw |= kRedrawSystemBit;
-  else if (part == 2) g_frame.redraw |= kRedrawSystemBit | kRedrawResultBit;
-  else if (part == -1) g_frame.redraw |= kRedrawSystemBit | kRedrawResultBit | kRedrawTreeBit;
-}
+int* Redraw_Request_Parts() { return &Main_Win().redraw; }
 
 int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
   if (!record || !record->member) return 0;

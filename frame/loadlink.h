@@ -8,7 +8,7 @@
 // sheet is reached through Set_Point_Support_Sheet until it is built.
 //
 //   Install_Frame_Load_Link, Model_State_Word, Redraw_Request_Parts,
-//   Request_Redraw, Edit_Abschnitt_Hook, Edit_Auflager_Sheet,
+//   Edit_Abschnitt_Hook, Edit_Auflager_Sheet,
 //   Punktlager_Options, Set_Point_Support_Sheet,
 //   Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Detach_Tree_Item
 #pragma once
@@ -25,11 +25,8 @@ void Install_Frame_Load_Link();
 // system changed; the main sheet rebuilds and recalculates from them before
 // it waits for input.
 int* Model_State_Word();
-// The parts requested since the main sheet last drew: bit 1 system pane,
-// bit 2 result pane, bit 4 object tree.
+// The redraw request bits of the main window (Request_Redraw, mainwin.h).
 int* Redraw_Request_Parts();
-// 0 the system pane, 2 both panes, -1 both panes and the object tree.
-void Request_Redraw(int part);
 
 // The section sheet: "Abschnitt %d" for one section, "%d Abschnitte
 // vereinheitlichen" for several. 1 confirmed, -1 delete, else nothing.

@@ -10,6 +10,7 @@
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
+#include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(FrameLoadLink, EditsMarkTheModelAndRequestRedraws) {
   *Model_State_Word() = 0;
   Mark_Model_Changed();
   EXPECT_EQ(Frame().stale, kStale_Results | kStale_System);
-  EXPECT_EQ(*Redraw_Request_Parts(), 7) << "both panes and the tree";
+  EXPECT_EQ(*Redraw_Request_Parts(), 11) << "both panes and the tree";
   *Redraw_Request_Parts() = 0;
   Request_Redraw(0);
   EXPECT_EQ(*Redraw_Request_Parts(), 1);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "frame/framestate.h"
+#include "frame/mainsheet.h"
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
 #include "itools/compfile.h"
@@ -181,7 +182,5 @@ int Start_Program(int argc, char** argv) {
   if (!Load_Input_Document()) VUK_Exit(kExitDocument);
   const char* title = CurOb_Basicname();
   VUKSetFrameTitle(title ? title : "");
-  // The main window is not built yet: say how far the start got.
-  PrintMessage("Bauteil %s:\ndas Hauptfenster ist noch nicht gebaut.", Get_Component_Id());
-  VUK_Exit(0);
+  Run_Main_Loop();
 }

@@ -14,6 +14,7 @@
 #include "outlist/outlist.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -77,7 +78,10 @@ TEST(StartProgramTest, TemplateAloneStartsTheComponent) {
   std::fclose(f);
   Reset_All_State();
   VUK_Set_Test_Mode(true);
+  // The main window waits until the user closes it.
+  Start_Script("close\nanswer yes\n");
   EXPECT_EQ(Run_Start(program, {"mora", program.dir.path() + "/Bauteil"}), 0);
+  Finish_Script();
   EXPECT_EQ(std::string(Vuk_Frame_Title()), "Bauteil");
 }
 

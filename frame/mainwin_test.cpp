@@ -1,0 +1,239 @@
+#include "frame/mainwin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bexalib/sysview.h"
+#include "frame/framestate.h"
+#include "frame/inpdoc.h"
+#include "frame/mainsheet.h"
+#include "frame/start.h"
+#include "frame/testing/frame_testing.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
+
+namespace {
+
+using frame_testing::Started_Program;
+
+std::string Read_File(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+void Set_Screen(int w, int h) {
+  NPIXEL_X = w;
+  NPIXEL_Y = h;
+}
+
+TEST(MainWindowLayout, PanesAndStatusBoxes) {
+  struct Row {
+    const char* name;
+    int width, system_width;
+    Pane_Rect system, result;
+    int system_shown, result_shown, stored_width;
+  };
+  // 900 x 600 with two status boxes: panes from y 45 to 600 - 26 - 20.
+  const Row rows[] = {
+      {"side by side", 900, 180, {6, 45, 186, 554}, {193, 45, 892, 554}, 1, 1, 180},
+      {"system too wide: ends at W - 15, result hidden at W - 7", 900, 2000, {6, 45, 885, 554},
+       {893, 45, 892, 554}, 1, 0, 879},
+      {"system narrow: hidden, result from x0 + 6", 900, 20, {6, 45, 26, 554}, {12, 45, 892, 554}, 0, 1, 20},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Set_Screen(row.width, 600);
+    Frame().status_boxes = 2;
+    Frame().system_pane_width = row.system_width;
+    Layout_Main_Window();
+    const Main_Window& w = Main_Win();
+    EXPECT_EQ(std::vector<int>({w.system.left, w.system.top, w.system.right, w.system.bottom}),
+              std::vector<int>({row.system.left, row.system.top, row.system.right, row.system.bottom}));
+    EXPECT_EQ(std::vector<int>({w.result.left, w.result.top, w.result.right, w.result.bottom}),
+              std::vector<int>({row.result.left, row.result.top, row.result.right, row.result.bottom}));
+    EXPECT_EQ(Frame().system_pane_shown, row.system_shown);
+    EXPECT_EQ(Frame().result_pane_shown, row.result_shown);
+    EXPECT_EQ(Frame().system_pane_width, row.stored_width);
+  }
+  // Boxes: scale 892 / (20 + 2) = 40.5; the first ends at 4 + 405, the last at W - 5.
+  const Main_Window& w = Main_Win();
+  EXPECT_EQ(std::vector<int>({w.status[0].left, w.status[0].right, w.status[0].top, w.status[0].bottom}),
+            std::vector<int>({4, 409, 579, 594}));
+  EXPECT_EQ(std::vector<int>({w.status[1].left, w.status[1].right}), std::vector<int>({411, 895}));
+  int l, t, r, b;
+  Get_Drawing_Area(&l, &t, &r, &b);
+  EXPECT_EQ(std::vector<int>({l, t, r, b}), std::vector<int>({6, 45, 26, 554})) << "the system pane's rectangle";
+}
+
+TEST(MainWindowLayout, RedrawRequests) {
+  const struct {
+    int kind, bits;
+  } rows[] = {{0, 1}, {1, 2}, {2, 3}, {3, 11}, {7, 11}, {-1, 11}, {-2, 15}};
+  for (const auto& row : rows) {
+    Main_Win().redraw = 0;
+    EXPECT_EQ(Request_Redraw(row.kind), row.bits) << "kind " << row.kind;
+  }
+  Main_Win().redraw = 4;
+  EXPECT_EQ(Request_Redraw(0), 5) << "ORed into the pending request";
+}
+
+TEST(MainWindowLayout, StripsFollowEachOtherWithTheGap) {
+  Pane_Strip strips[4];
+  strips[0].key = 1;
+  strips[0].size = 100;
+  strips[1].key = 0;  // unused
+  strips[1].size = 50;
+  strips[2].key = -1;
+  strips[2].size_fct = [](int offset, int) { return offset; };  // 112
+  strips[3].key = 2;
+  strips[3].size = 0;
+  Layout_Pane_Strips(0, strips, 4);
+  EXPECT_EQ(strips[0].start, 6);
+  EXPECT_EQ(strips[0].end, 106);
+  EXPECT_EQ(strips[2].start, 112);
+  EXPECT_EQ(strips[2].end, 224);
+  EXPECT_EQ(strips[3].start, 230) << "a strip of size 0 takes no gap";
+  EXPECT_EQ(Main_Win().extent[0], 230);
+}
+
+// The program started on the template and run by the script until it ends;
+// the status of the end.
+int Run_Program(Started_Program& program, const std::string& script) {
+  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
+  EXPECT_NE(f, nullptr);
+  EXPECT_EQ(Write_Input_Document(f), 0);
+  std::fclose(f);
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  Start_Script(script);
+  std::string component = program.dir.path() + "/Bauteil";
+  std::string name = "mora";
+  char* argv[] = {name.data(), component.data()};
+  int status = -1;
+  try {
+    Start_Program(2, argv);
+  } catch (const VukProcessExit& e) {
+    status = e.status;
+  }
+  Finish_Script();
+  return status;
+}
+
+TEST(MainSheet, StaleResultsResizeAndClose) {
+  Started_Program program;
+  // The window is closed without saving after a resize: nothing is written.
+  const int status = Run_Program(program,
+                                 "expect text \"neue Berechnung erforderlich\"\n"
+                                 "resize 1024 768\n"
+                                 "expect text \"neue Berechnung erforderlich\"\n"
+                                 "close\nanswer yes\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(NPIXEL_X, 1024);
+  // Laid out anew: the result pane ends at W - 8, above the status boxes.
+  EXPECT_EQ(Main_Win().result.right, 1016);
+  EXPECT_EQ(Main_Win().result.bottom, 768 - 46);
+  EXPECT_EQ(Frame().stale, kStale_Results) << "the system was built, the results stay stale";
+  EXPECT_EQ(Frame().auto_calc, 0);
+  EXPECT_EQ(Main_Win().status_text[1], "") << "no result window's name while stale";
+  const Screen_Text* text = Find_Screen_Text("neue Berechnung erforderlich");
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
+}
+
+// A module whose input menu answers the id the test queued.
+int g_menu_answer = 0;
+void Test_Module_Start(int, int) {
+  Frame().auto_calc = 0;
+  Add_Escape_Area_to_PS(10, 5, 40, 34, 1, kCmdInputMenu);
+}
+void Test_Menu_State(int) {}
+int Test_Input_Menu() { return g_menu_answer; }
+const Module_Callback_Table kTestModule = {Test_Module_Start, Test_Menu_State, Test_Input_Menu, Test_Input_Menu};
+
+int Run_With_Module(Started_Program& program, int answer, const std::string& script) {
+  g_menu_answer = answer;
+  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
+  EXPECT_EQ(Write_Input_Document(f), 0);
+  std::fclose(f);
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  Set_Module_Callbacks(&kTestModule);
+  Start_Script(script);
+  std::string component = program.dir.path() + "/Bauteil";
+  std::string name = "mora";
+  char* argv[] = {name.data(), component.data()};
+  int status = -1;
+  try {
+    Start_Program(2, argv);
+  } catch (const VukProcessExit& e) {
+    status = e.status;
+  }
+  Finish_Script();
+  return status;
+}
+
+TEST(MainSheet, ModuleMenuCommands) {
+  Started_Program program;
+  // The menu's 16 saves as the save command does.
+  EXPECT_EQ(Run_With_Module(program, kCmdSave, "mouse 20 20 click\nclose\nanswer yes\n"), 0);
+  const std::string saved = Read_File(program.File("-.INP"));
+  EXPECT_FALSE(saved.empty());
+  const std::string history = Read_File(program.File(".HIS"));
+  EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << history;
+  EXPECT_NE(history.find("Eingabedaten gespeichert."), std::string::npos);
+
+  // 9: the end sheet, its switch at "nein": ends with 0, the document untouched.
+  std::filesystem::remove(program.File("-.INP"));
+  EXPECT_EQ(Run_With_Module(program, kCmdEnd,
+                            "mouse 20 20 click\nsheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"),
+            0);
+  EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
+
+  // 8: the global help.
+  EXPECT_EQ(Run_With_Module(program, kCmdHelp, "mouse 20 20 click\nclose\nanswer yes\n"), 0);
+  EXPECT_EQ(Shown_Help_Keys().back(), "GlobalHelp");
+}
+
+TEST(MainSheet, PressesPickOrDragARubberBand) {
+  Started_Program program;
+  // Moved 8 pixels: a pick at the release point; 9 pixels: a rubber band.
+  EXPECT_EQ(Run_Program(program,
+                        "mouse 100 100 press\nmouse 108 92 move\nmouse 108 92 release\n"
+                        "close\nanswer yes\n"),
+            0);
+  EXPECT_EQ(Main_Win().pick_kind, 1);
+  EXPECT_EQ(std::vector<int>(Main_Win().pick, Main_Win().pick + 2), std::vector<int>({108, 92}));
+  EXPECT_EQ(Main_Win().pick[4], 0);
+  EXPECT_EQ(Run_Program(program,
+                        "mouse 300 100 press\nmouse 309 100 move\nmouse 320 130 move\nmouse 320 130 release\n"
+                        "close\nanswer yes\n"),
+            0);
+  EXPECT_EQ(Main_Win().pick_kind, 2);
+  EXPECT_EQ(std::vector<int>(Main_Win().pick, Main_Win().pick + 5), std::vector<int>({300, 100, 320, 130, 1}));
+}
+
+TEST(MainSheet, DividerHidesASystemPane) {
+  Started_Program program;
+  // The divider strip runs from 193 - 9 to 193 + 1; released at x 26.
+  EXPECT_EQ(Run_Program(program, "mouse 188 200 press\nmouse 26 200 move\nmouse 26 200 release\nclose\nanswer yes\n"),
+            0);
+  EXPECT_EQ(Frame().system_pane_shown, 0);
+  EXPECT_EQ(Main_Win().result.left, 12);
+  EXPECT_EQ(System_Pane_Is_Hidden(), 1);
+}
+
+}  // namespace
