@@ -11,6 +11,7 @@
 #include "frame/framestate.h"
 #include "frame/hooks.h"
 #include "frame/mainwin.h"
+#include "frame/objtree.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "vank/vankbeam.h"
@@ -71,5 +72,3 @@ int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
 // The line-load, imperfection and point-load sheets are not built yet.
 int Edit_Linienlast_Dialog(Linienlast*, int) { return 0; }
 int Edit_Einzellast_Dialog(Einzellast*, int) { return 0; }
-// The object tree is not built yet: no item shows a load.
-int Detach_Tree_Item(void*) { return 0; }

@@ -10,7 +10,7 @@
 //   Install_Frame_Load_Link, Model_State_Word, Redraw_Request_Parts,
 //   Edit_Abschnitt_Hook, Edit_Auflager_Sheet,
 //   Punktlager_Options, Set_Point_Support_Sheet,
-//   Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Detach_Tree_Item
+//   Edit_Linienlast_Dialog, Edit_Einzellast_Dialog
 #pragma once
 
 struct Abschnitt;
@@ -50,5 +50,3 @@ void Set_Point_Support_Sheet(Point_Support_Sheet sheet);
 int Edit_Auflager_Sheet(int unify, Abschnitt* record);
 int Edit_Linienlast_Dialog(Linienlast* record, int mode);
 int Edit_Einzellast_Dialog(Einzellast* record, int mode);
-// Clears the object tree's item that shows the object; 1 when found.
-int Detach_Tree_Item(void* object);

@@ -6,6 +6,7 @@
 #include "calcrun/clcrun.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
+#include "frame/objtree.h"
 #include "frame/save.h"
 #include "frame/sheets.h"
 #include "platform/canvas.h"
@@ -130,12 +131,12 @@ void Build_Main_Sheet() {
 void Work_Off_Tree_Flags() {
   Main_Window& w = Main_Win();
   Frame_Values& fr = Frame();
-  // The object tree is shown in its own sheet, not in the main window: a
-  // rebuild here only passes its consequences on.
   if ((w.tree_flags & kTreeRebuild) || (w.redraw & kRedrawTreeBit)) {
+    Build_Object_Tree();
     w.tree_flags = (w.tree_flags & ~(kTreeRebuild | kTreeRebuildReselect)) | kTreeChanged;
     w.redraw &= ~kRedrawTreeBit;
   } else if (w.tree_flags & kTreeRebuildReselect) {
+    Build_Object_Tree();
     w.tree_flags = (w.tree_flags & ~kTreeRebuildReselect) | kTreeReselect;
   }
   if (w.tree_flags & kTreeChanged) {
@@ -143,7 +144,10 @@ void Work_Off_Tree_Flags() {
     w.redraw |= kRedrawSystemBit | kRedrawResultBit;
     w.tree_flags &= ~kTreeChanged;
   }
-  w.tree_flags &= ~kTreeReselect;
+  if (w.tree_flags & kTreeReselect) {
+    Select_Tree_From_Activities(Current_Object_Tree());
+    w.tree_flags &= ~kTreeReselect;
+  }
 }
 
 void Tree_Event() { Update_Edit_Selected_Button(0); }
@@ -286,6 +290,7 @@ void Run_Main_Sheet() {
 }
 
 void Run_Main_Loop() {
+  Build_Object_Tree();
   for (;;) {
     Layout_Main_Window();
     Run_Main_Sheet();

@@ -12,6 +12,7 @@
 #include "frame/hooks.h"
 #include "frame/hosthooks.h"
 #include "frame/loadlink.h"
+#include "frame/objtree.h"
 #include "frame/save.h"
 #include "itools/compfile.h"
 #include "itools/oliplot_colour.h"
@@ -72,6 +73,8 @@ int Setup_Program() {
   Install_Member_Hooks();
   Set_Lkom_Limits(5000, 5000, 1000, 100);
   fr.tree_pane_hidden = 1;
+  // A pile's sections run from its lower to its upper end.
+  Set_Section_End_Names("u", "o");
   fr.nw_inp_name = Nachweis_Default_Name(".inp");
   fr.nw_ini_name = Nachweis_Default_Name(".ini");
   fr.nw_def_name = Nachweis_Default_Name(".def");

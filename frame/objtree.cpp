@@ -1,0 +1,481 @@
+#include "frame/objtree.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "bexalib/activies.h"
+#include "bexalib/loadtext.h"
+#include "bexalib/loadutil.h"
+#include "bexalib/lload.h"
+#include "bexalib/sload.h"
+#include "bexalib/system0.h"
+#include "frame/mainwin.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
+
+namespace {
+
+constexpr int kLabelSize = 201;
+constexpr int kNoKind = 0x8000;
+
+struct Tree_State {
+  TreeView* current = nullptr;
+  const Tree_Module_Ops* module = nullptr;
+  std::string end_names[2] = {"a", "e"};
+  void Reset() {
+    if (current) Free_Edit_Tree(current);
+    *this = Tree_State{};
+  }
+};
+Tree_State g_tree;
+const int kRegistered = Register_State_Reset([] { g_tree.Reset(); });
+
+void Delete_Item(TreeViewItem* item) { Free_Tree_Item(reinterpret_cast<Tree_Item*>(item)); }
+
+int Write_Label(char* buffer, int size, const std::string& text) {
+  if (!buffer || size <= 0) return 0;
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", text.c_str());
+  return 1;
+}
+
+std::string Name_Of(const VUKParam& head) { return head.name ? head.name : ""; }
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+// Builds one tree; null when anything fails (the partial tree is deleted).
+class Tree_Builder {
+ public:
+  TreeView* Build() {
+    tree_ = newTreeView();
+    if (!tree_) return nullptr;
+    setTreeViewItemDeleter(tree_, Delete_Item);
+    if (!Add_All()) {
+      deleteTreeView(tree_);
+      return nullptr;
+    }
+    return tree_;
+  }
+
+ private:
+  TreeViewElement* Add(TreeViewElement* parent, const std::string& text, unsigned state, int kind, void* object) {
+    if (!ok_) return nullptr;
+    Tree_Item* item = New_Tree_Item(text.c_str(), state, kind, object);
+    TreeViewElement* element = item ? addTreeViewItem(tree_, parent, &item->head) : nullptr;
+    if (!element) {
+      Free_Tree_Item(item);
+      ok_ = false;
+    }
+    return element;
+  }
+
+  void Placeholder(TreeViewElement* parent) {
+    Tree_Item* item = New_Tree_Item("", kTreePlaceholder, kNoKind, nullptr);
+    if (!item || !addTreeViewItem(tree_, parent, &item->head)) {
+      Free_Tree_Item(item);
+      ok_ = false;
+    }
+  }
+
+  bool Add_All() {
+    TreeViewElement* root = Add(nullptr, "Objekte", kTreeExpanded, kTreeRoot, nullptr);
+    char label[kLabelSize];
+    TreeViewElement* sections = Add(root, "Abschnitte", kTreeExpanded, kTreeSections, First_Abschnitt());
+    for (Abschnitt* r = First_Abschnitt(); r && r->next; r = r->next) {
+      Abschnitt_Tree_Label(label, sizeof label, r);
+      Add(sections, label, kTreeLeaf | (r->section_activity ? 1u : 0u), kTreeSection, r);
+    }
+    TreeViewElement* supports = Add(root, "Auflager", kTreeExpanded, kTreeSupports, First_Abschnitt());
+    for (Abschnitt* r = First_Abschnitt(); r; r = r->next) {
+      Auflager_Tree_Label(label, sizeof label, r);
+      Add(supports, label, kTreeLeaf | (r->support_activity ? 1u : 0u), kTreeSupport, r);
+    }
+    Einwirkungen* actions = Current_Einwirkungen();
+    TreeViewElement* node = Add(root, "Einwirkungen", kTreeExpanded, kTreeActions, actions);
+    Add_Einwirkungen(node, actions);
+    Add_Imperfektionen(root, actions);
+    if (ok_ && g_tree.module && g_tree.module->add_nodes && !g_tree.module->add_nodes(tree_, root)) ok_ = false;
+    return ok_;
+  }
+
+  // The folder's node below the action's, its parents first.
+  TreeViewElement* Folder_Node(TreeViewElement* action_node, Lastfallordner* folder, int depth = 0) {
+    if (!folder || !ok_) return action_node;
+    if (TreeViewElement* e = Find_Below(action_node, folder)) return e;
+    // A folder chain longer than the action's folders is a loop.
+    if (depth > Count_Lastfallordner(folder->action)) return action_node;
+    TreeViewElement* parent = Folder_Node(action_node, folder->parent, depth + 1);
+    char label[kLabelSize];
+    Lastfallordner_Tree_Label(label, sizeof label, folder);
+    return Add(parent, label, kTreeExpanded, kTreeFolder, folder);
+  }
+
+  TreeViewElement* Find_Below(TreeViewElement* start, void* object) {
+    return searchTreeViewItemID(tree_, start, reinterpret_cast<intptr_t>(object));
+  }
+
+  void Add_Loads(TreeViewElement* parent, Lastfall* load_case, bool imperfection) {
+    char label[kLabelSize];
+    for (int k = 0; k < Count_Lastobjekte(load_case); ++k) {
+      Lastobjekt* load = Get_Lastobjekt(load_case, k);
+      if (!load) continue;
+      Lastobjekt_Tree_Label(label, sizeof label, load);
+      const int type = load->ops ? load->ops->type_id : 0;
+      int kind = kTreeNone;
+      unsigned state = kTreeLeaf;
+      if (type == 1 && load->data) {
+        kind = kTreeSingleLoad;
+        if (static_cast<Einzellast*>(load->data)->activity) state |= 1;
+      } else if (type == 2 && load->data) {
+        kind = imperfection ? kTreeImperfectionFigure : kTreeLineLoad;
+        if (static_cast<Linienlast*>(load->data)->activity) state |= 1;
+      }
+      Add(parent, label, state, kind, load->data);
+    }
+  }
+
+  void Add_Folders_And_Cases(TreeViewElement* node, Einwirkung* action, bool imperfection) {
+    for (int f = 0; f < Count_Lastfallordner(action); ++f) Folder_Node(node, Get_Lastfallordner(action, f));
+    char label[kLabelSize];
+    for (int i = 0; ok_ && i < Count_Lastfaelle_Of_Einwirkung(action); ++i) {
+      Lastfall* load_case = Get_Lastfall(action, i);
+      if (!load_case) continue;
+      TreeViewElement* parent = load_case->folder ? Folder_Node(node, load_case->folder) : node;
+      if (imperfection) Imperfektion_Tree_Label(label, sizeof label, load_case);
+      else Lastfall_Tree_Label_Numbered(label, sizeof label, load_case);
+      TreeViewElement* e = Add(parent, label, kTreeExpanded, imperfection ? kTreeImperfectionCase : kTreeLoadCase,
+                               load_case);
+      Placeholder(e);
+      Add_Loads(e, load_case, imperfection);
+    }
+  }
+
+  void Add_Einwirkungen(TreeViewElement* parent, Einwirkungen* actions) {
+    char label[kLabelSize];
+    for (int i = 0; ok_ && i < Count_Einwirkungen(actions); ++i) {
+      Einwirkung* action = Get_Einwirkung(actions, i);
+      if (!action || (action->flags & kEinwirkungFlagImperfektion)) continue;
+      if (action->head.number == 0) Einwirkung_Tree_Label(label, sizeof label, action);
+      else Einwirkung_Tree_Label_Numbered(label, sizeof label, action);
+      TreeViewElement* node = Add(parent, label, kTreeExpanded, kTreeAction, action);
+      Placeholder(node);
+      Add_Folders_And_Cases(node, action, false);
+    }
+  }
+
+  void Add_Imperfektionen(TreeViewElement* root, Einwirkungen* actions) {
+    TreeViewElement* node = nullptr;
+    for (int i = 0; ok_ && i < Count_Einwirkungen(actions); ++i) {
+      Einwirkung* action = Get_Einwirkung(actions, i);
+      if (!action || !(action->flags & kEinwirkungFlagImperfektion)) continue;
+      if (!node) node = Add(root, "Imperfektionen", kTreeExpanded, kTreeAction, action);
+      Placeholder(node);
+      Add_Folders_And_Cases(node, action, true);
+    }
+  }
+
+  TreeView* tree_ = nullptr;
+  bool ok_ = true;
+};
+
+Tree_Item* Item_Of(TreeViewItem* item) { return reinterpret_cast<Tree_Item*>(item); }
+
+// Creates or frees the object's selection record as its node is ticked.
+int Sync_Item(TreeViewItem* head, void* data, int) {
+  Tree_Item* item = Item_Of(head);
+  if (!item->object) return 1;
+  const bool ticked = head->state & TREEVIEW_SELECTED;
+  Selection_Counts* counts = Selection_Counters();
+  Activity** field = nullptr;
+  int* counter = nullptr;
+  int type = 0;
+  switch (Tree_Item_Kind(head)) {
+    case kTreeSection: {
+      auto* r = static_cast<Abschnitt*>(item->object);
+      field = &r->section_activity;
+      counter = &counts->sections;
+      type = Abschnitt_Pick_Type();
+      break;
+    }
+    case kTreeSupport: {
+      auto* r = static_cast<Abschnitt*>(item->object);
+      field = &r->support_activity;
+      counter = &counts->supports;
+      type = Auflager_Pick_Type();
+      break;
+    }
+    case kTreeSingleLoad: {
+      auto* r = static_cast<Einzellast*>(item->object);
+      field = &r->activity;
+      counter = &counts->single_loads;
+      type = Einzellast_Pick_Type();
+      break;
+    }
+    case kTreeLineLoad:
+    case kTreeImperfectionFigure: {
+      auto* r = static_cast<Linienlast*>(item->object);
+      field = &r->activity;
+      counter = Is_Imperfektion_Linienlast(r) ? &counts->imperfections : &counts->line_loads;
+      type = Linienlast_Pick_Type();
+      break;
+    }
+    default:
+      return 1;
+  }
+  int* changes = static_cast<int*>(data);
+  if (ticked && !*field) {
+    *field = New_Activity(type, item->object);
+    ++*counter;
+    ++*changes;
+  } else if (!ticked && *field) {
+    Free_Activity(*field);
+    *field = nullptr;
+    --*counter;
+    ++*changes;
+  }
+  return 1;
+}
+
+struct Kind_Object {
+  int kind;
+  void* object;
+};
+
+int Match_Kind_Object(TreeViewItem* head, void* data) {
+  const auto* key = static_cast<const Kind_Object*>(data);
+  return Tree_Item_Kind(head) == key->kind && Item_Of(head)->object == key->object;
+}
+
+}  // namespace
+
+Tree_Item* New_Tree_Item(const char* text, unsigned state, int kind, void* object) {
+  (void)kRegistered;
+  auto* item = new (std::nothrow) Tree_Item;
+  if (!item) return nullptr;
+  const char* t = text ? text : "";
+  item->head.text = static_cast<char*>(std::malloc(std::strlen(t) + 1));
+  if (!item->head.text) {
+    delete item;
+    return nullptr;
+  }
+  std::strcpy(item->head.text, t);
+  item->head.state = state | kTreeOwnBit;
+  item->head.id = reinterpret_cast<intptr_t>(object);
+  item->head.picture = kind;
+  item->head.selected_picture = kind;
+  item->object = object;
+  return item;
+}
+
+void Free_Tree_Item(Tree_Item* item) {
+  if (!item) return;
+  std::free(item->head.text);
+  delete item;
+}
+
+int Tree_Item_Kind(const TreeViewItem* item) {
+  if (!item) return kTreeNone;
+  const int kind = item->selected_picture;
+  return kind >= 0 && kind < 50 ? kind : kTreeNone;
+}
+
+void Set_Tree_Module_Ops(const Tree_Module_Ops* ops) { g_tree.module = ops; }
+
+void Set_Section_End_Names(const char* start, const char* end) {
+  g_tree.end_names[0] = start ? start : "";
+  g_tree.end_names[1] = end ? end : "";
+}
+
+const char* Section_End_Name(int i) { return i == 0 || i == 1 ? g_tree.end_names[i].c_str() : "?"; }
+
+TreeView* Build_Edit_Tree() { return Tree_Builder().Build(); }
+
+void Free_Edit_Tree(TreeView* tree) {
+  if (tree) deleteTreeView(tree);
+}
+
+int Build_Object_Tree() {
+  TreeView* tree = Build_Edit_Tree();
+  if (!tree) return g_tree.current != nullptr;
+  if (g_tree.current) {
+    copyTreeViewState(tree, -1, nullptr, g_tree.current, -1, nullptr, Tree_Same_Item, 0);
+    switchTreeView(g_tree.current, tree);
+  }
+  g_tree.current = tree;
+  return 1;
+}
+
+TreeView* Current_Object_Tree() { return g_tree.current; }
+
+int Tree_Same_Item(TreeViewItem* target, TreeViewItem* source) {
+  if (!Item_Of(source)->object || !Item_Of(target)->object) return Default_TreeView_CopyState_Test_Fct(target, source);
+  return Tree_Item_Kind(target) == Tree_Item_Kind(source) && Item_Of(target)->object == Item_Of(source)->object;
+}
+
+int Tree_Event_Handler(TreeView* tree, TreeViewItem* head, int event, void* element) {
+  if ((event & TREEVIEW_EVENT_ACTIVATE) != TREEVIEW_EVENT_ACTIVATE || !head)
+    return Default_TreeView_Check_Event_Fct(tree, head, event, element);
+  Tree_Item* item = Item_Of(head);
+  if (!item->object) return 0;
+  const int kind = Tree_Item_Kind(head);
+  int result = 0;
+  switch (kind) {
+    case kTreeSections:
+      result = Edit_Selected_Abschnitte();
+      break;
+    case kTreeSection:
+      result = Edit_Abschnitt(static_cast<Abschnitt*>(item->object));
+      break;
+    case kTreeSupports:
+      result = Edit_Selected_Auflager();
+      break;
+    case kTreeSupport:
+      result = Edit_Auflager(static_cast<Abschnitt*>(item->object));
+      if (result) result = 1;
+      break;
+    case kTreeSingleLoad:
+      result = Edit_Einzellast_Object(static_cast<Einzellast*>(item->object), 0);
+      break;
+    case kTreeLineLoad:
+    case kTreeImperfectionFigure:
+      result = Edit_Linienlast_Object(static_cast<Linienlast*>(item->object), 0);
+      break;
+    case kTreeActions:
+    case kTreeFolder:
+    case kTreeAction:
+    case kTreeLoadCase:
+    case kTreeImperfectionCase:
+      // The action editor is not built yet: nothing changes.
+      break;
+    default:
+      if (g_tree.module && g_tree.module->edit) result = g_tree.module->edit(tree, item, kind, item->object);
+      break;
+  }
+  if (result) *Tree_State_Flags() |= kTreeRebuild;
+  return 0;
+}
+
+int Sync_Tree_Selection(TreeView* tree) {
+  int changes = 0;
+  applyToTreeViewElements(tree, -1, nullptr, Sync_Item, &changes);
+  return changes;
+}
+
+int Select_Tree_From_Activities(TreeView* tree) {
+  if (!tree) return 0;
+  clearTreeViewItemState(tree, -1, nullptr, TREEVIEW_SELECTED);
+  int type = 0;
+  for (void* object = First_Activity(&type); object; object = Next_Activity(&type)) {
+    Kind_Object key{kTreeNone, object};
+    if (type == Abschnitt_Pick_Type()) key.kind = kTreeSection;
+    else if (type == Auflager_Pick_Type()) key.kind = kTreeSupport;
+    else if (type == Einzellast_Pick_Type()) key.kind = kTreeSingleLoad;
+    else if (type == Linienlast_Pick_Type())
+      key.kind = Is_Imperfektion_Linienlast(static_cast<Linienlast*>(object)) ? kTreeImperfectionFigure : kTreeLineLoad;
+    if (key.kind == kTreeNone) continue;
+    if (TreeViewElement* e = searchTreeViewElement(tree, nullptr, Match_Kind_Object, &key))
+      setTreeViewItemState(tree, 0, e, TREEVIEW_SELECTED);
+  }
+  updateTreeViewState(tree);
+  return 0;
+}
+
+int Detach_Tree_Item(void* object) {
+  if (!g_tree.current || !object) return 0;
+  TreeViewElement* e = searchTreeViewItemID(g_tree.current, nullptr, reinterpret_cast<intptr_t>(object));
+  TreeViewItem* head = e ? getTreeViewItem(e) : nullptr;
+  if (!head || Item_Of(head)->object != object) return 0;
+  if (head->state & TREEVIEW_SELECTED) clearTreeViewItemState(g_tree.current, 0, e, TREEVIEW_SELECTED);
+  Item_Of(head)->object = nullptr;
+  return 1;
+}
+
+int Abschnitt_Tree_Label(char* buffer, int size, const Abschnitt* r) {
+  if (!r) return 0;
+  return Write_Label(buffer, size,
+                     Format("%d: von x\xCE\\%s\xCEr = %.2f m bis x\xCE\\%s\xCEr = %.2f m", r->number,
+                            Section_End_Name(0), r->start_x, Section_End_Name(1), r->start_x + r->length));
+}
+
+int Auflager_Tree_Label(char* buffer, int size, const Abschnitt* r) {
+  if (!r) return 0;
+  char letter[16];
+  Format_Auflager_Letter(r->number, letter, sizeof letter);
+  return Write_Label(buffer, size, Format("%s: bei x = %.2f m", letter, r->start_x));
+}
+
+int Einwirkung_Tree_Label(char* buffer, int size, const Einwirkung* action) {
+  if (!action) return 0;
+  const std::string name = Name_Of(action->head);
+  if (action->flags & kEinwirkungFlagImperfektion) return Write_Label(buffer, size, name);
+  const char* type = action->head.type == 0   ? "Ständige Einwirkung"
+                     : action->head.type == 1 ? "Veränderliche Einwirkung"
+                                              : "Einwirkung";
+  return Write_Label(buffer, size, Format("%s: %s", type, name.c_str()));
+}
+
+int Lastfallordner_Tree_Label(char* buffer, int size, const Lastfallordner* folder) {
+  if (!folder) return 0;
+  const int category = Lastfallordner_Parent_Category(folder);
+  const char* prefix = category == 1 || category == 0 ? "Additive " : category == 56 ? "Alternative " : "";
+  const char* suffix = category == 0 ? " (abschnittsweise aufzuteilen)" : "";
+  return Write_Label(buffer, size,
+                     Format("%s%s%s: %s", prefix, "Lastfallgruppe", suffix, Name_Of(folder->head).c_str()));
+}
+
+int Lastfall_Tree_Label(char* buffer, int size, const Lastfall* load_case) {
+  if (!load_case) return 0;
+  const int category = Lastfall_Category(load_case);
+  std::string prefix, suffix;
+  if (category == 0) {
+    prefix = "Additiver ";
+    suffix = " (abschnittsweise aufzuteilen)";
+  } else if (category == 1) {
+    prefix = "Additiver ";
+  } else if (category >= 30 && category <= 55) {
+    prefix = "Alternativer ";
+    suffix = Format(" (Gruppe %c)", load_case->head.type + 35);
+  } else if (category == 56) {
+    prefix = "Alternativer ";
+  }
+  return Write_Label(buffer, size,
+                     Format("%s%s%s: %s", prefix.c_str(), "Lastfall", suffix.c_str(), Name_Of(load_case->head).c_str()));
+}
+
+int Imperfektion_Tree_Label(char* buffer, int size, const Lastfall* load_case) {
+  if (!load_case) return 0;
+  return Write_Label(buffer, size,
+                     Format("%d: %s", load_case->head.number - 50000, Name_Of(load_case->head).c_str()));
+}
+
+int Lastobjekt_Tree_Label(char* buffer, int size, const Lastobjekt* load) {
+  if (!load || !buffer || size <= 0) return 0;
+  Lastobjekt_Text(load, buffer, size);
+  return 1;
+}
+
+int Name_Tree_Label(char* buffer, int size, const char* name) { return Write_Label(buffer, size, name ? name : ""); }
+
+int Einwirkung_Tree_Label_Numbered(char* buffer, int size, const Einwirkung* action) {
+  char label[kLabelSize];
+  if (!Einwirkung_Tree_Label(label, sizeof label, action)) return 0;
+  return Write_Label(buffer, size, Format("%d: %s", action->head.number, label));
+}
+
+int Lastfall_Tree_Label_Numbered(char* buffer, int size, const Lastfall* load_case) {
+  char label[kLabelSize];
+  if (!Lastfall_Tree_Label(label, sizeof label, load_case)) return 0;
+  return Write_Label(buffer, size, Format("%d: %s", load_case->head.number, label));
+}
