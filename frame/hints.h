@@ -1,0 +1,31 @@
+// Program hints: the 18 switches of the hints a user may switch off ("Diesen
+// Hinweis nicht nochmal anzeigen") until he reactivates them in the global
+// options, the colours of hint and error windows, and the switches' block
+// of typed data. The switches live for the process.
+//
+//   Program_Hints_Record, Program_Hints, Init_Program_Hints
+//   Read_Program_Hints, Write_Program_Hints
+#pragma once
+
+#include <cstdio>
+
+inline constexpr int kProgramHintCount = 18;
+inline constexpr double kProgramHintsVersion = 2.5;
+
+struct Program_Hints_Record {
+  int switches[kProgramHintCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  int hint_colour = 0;   // background of hint windows
+  int error_colour = 0;  // background of error windows
+  int reactivate = 0;    // set by the button of the tab "Hinweise"
+};
+
+Program_Hints_Record& Program_Hints();
+// Both colours, and every switch 1.
+void Init_Program_Hints();
+// The block of switches; a field older than the block reads 1. 0, or 1
+// when reading failed or the block is newer than this program (the switches
+// are then left as they were).
+int Read_Program_Hints(FILE* f);
+// The block of version 2.5 with the 18 switches on one line. 0, or 1 when
+// writing failed.
+int Write_Program_Hints(FILE* f);
