@@ -12,6 +12,7 @@
 #include "frame/hooks.h"
 #include "frame/mainwin.h"
 #include "frame/objtree.h"
+#include "frame/sheets.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "vank/vankbeam.h"
@@ -30,14 +31,15 @@ const int kRegistered = Register_State_Reset([] { g_frame.Reset(); });
 
 void Set_Model_State(int bits) { Frame().stale |= bits; }
 void Request_Redraw_Part(int part) { Request_Redraw(part); }
+void Update_Edit_Button() { Update_Edit_Selected_Button(0); }
 
 }  // namespace
 
 void Install_Frame_Load_Link() {
   (void)kRegistered;
   Set_Load_Convention(kPileConvention);
-  const Frame_Link link = {Set_Model_State, Request_Redraw_Part, nullptr, Detach_Tree_Item, Edit_Abschnitt_Hook,
-                           Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, nullptr};
+  const Frame_Link link = {Set_Model_State, Request_Redraw_Part, Update_Edit_Button, Detach_Tree_Item, Edit_Abschnitt_Hook,
+                           Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Global_Options_Sheet};
   Set_Frame_Link(&link);
   Set_Display_Scales_Redraw_Hook(Request_Redraw_Part);
 }

@@ -1,16 +1,27 @@
 // The frame's sheets the main sheet opens: the popups "GLOBALES" and
-// "SONSTIGES", the display options of the screen and the printer, and the
-// table of detail verification points. So far least forms that change
-// nothing; each is replaced by its sheet.
+// "SONSTIGES" with their follow-up sheets (the global options, "Objekte
+// bearbeiten"), the display options of the screen and the printer, and the
+// table of detail verification points. The follow-ups, the display options
+// and the table are least forms so far that change nothing.
 //
-//   Globales_Popup, Sonstiges_Popup, Screen_Display_Options,
-//   Print_Options_Hook, Open_Detail_Points_Table
+//   Globales_Popup, Sonstiges_Popup, Reset_Popup_Cursors
+//   Global_Options_Sheet, Edit_Objects_Sheet
+//   Screen_Display_Options, Print_Options_Hook, Open_Detail_Points_Table
 #pragma once
 
 // The popup next to the command's button (left, top, right, bottom) at the
-// origin (x, y). 1.
+// origin (x, y): one picture button leading to the follow-up sheet; a click
+// outside closes it. The cursor goes where it was left in the popup last
+// time. 1.
 int Globales_Popup(int left, int top, int right, int bottom, int x, int y);
 int Sonstiges_Popup(int left, int top, int right, int bottom, int x, int y);
+// The remembered cursor offset of popup 0 ("GLOBALES") or 1 ("SONSTIGES").
+void Popup_Cursor_Offset(int popup, int* dx, int* dy);
+
+// The global options sheet: 1 when something changed.
+int Global_Options_Sheet();
+// The sheet "Objekte bearbeiten".
+void Edit_Objects_Sheet();
 // The screen's display options.
 void Screen_Display_Options();
 // The printer's options: n > 0 print the list, n < 0 show it, 0 nothing.
