@@ -20,7 +20,9 @@ struct Program_Hints_Record {
 };
 
 Program_Hints_Record& Program_Hints();
-// Both colours, and every switch 1.
+// Both colours, and every switch 1. The colours take palette entries, so
+// this runs when a hint window is first shown, not at set-up (the palette's
+// order reaches the document's colour settings).
 void Init_Program_Hints();
 // The block of switches; a field older than the block reads 1. 0, or 1
 // when reading failed or the block is newer than this program (the switches

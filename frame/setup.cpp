@@ -9,7 +9,6 @@
 #include "calcrun/calcload.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
-#include "frame/hints.h"
 #include "frame/hooks.h"
 #include "frame/hosthooks.h"
 #include "frame/loadlink.h"
@@ -76,7 +75,6 @@ int Setup_Program() {
   fr.tree_pane_hidden = 1;
   // A pile's sections run from its lower to its upper end.
   Set_Section_End_Names("u", "o");
-  Init_Program_Hints();
   fr.nw_inp_name = Nachweis_Default_Name(".inp");
   fr.nw_ini_name = Nachweis_Default_Name(".ini");
   fr.nw_def_name = Nachweis_Default_Name(".def");
