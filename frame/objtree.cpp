@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bexalib/activies.h"
+#include "bexalib/editors.h"
+#include "bexalib/load.h"
 #include "bexalib/loadtext.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/lload.h"
@@ -156,7 +158,7 @@ class Tree_Builder {
       if (imperfection) Imperfektion_Tree_Label(label, sizeof label, load_case);
       else Lastfall_Tree_Label_Numbered(label, sizeof label, load_case);
       TreeViewElement* e = Add(parent, label, kTreeExpanded, imperfection ? kTreeImperfectionCase : kTreeLoadCase,
-                               load_case);
+                               load_case->data);
       Placeholder(e);
       Add_Loads(e, load_case, imperfection);
     }
@@ -169,7 +171,7 @@ class Tree_Builder {
       if (!action || (action->flags & kEinwirkungFlagImperfektion)) continue;
       if (action->head.number == 0) Einwirkung_Tree_Label(label, sizeof label, action);
       else Einwirkung_Tree_Label_Numbered(label, sizeof label, action);
-      TreeViewElement* node = Add(parent, label, kTreeExpanded, kTreeAction, action);
+      TreeViewElement* node = Add(parent, label, kTreeExpanded, kTreeAction, action->data);
       Placeholder(node);
       Add_Folders_And_Cases(node, action, false);
     }
@@ -180,7 +182,7 @@ class Tree_Builder {
     for (int i = 0; ok_ && i < Count_Einwirkungen(actions); ++i) {
       Einwirkung* action = Get_Einwirkung(actions, i);
       if (!action || !(action->flags & kEinwirkungFlagImperfektion)) continue;
-      if (!node) node = Add(root, "Imperfektionen", kTreeExpanded, kTreeAction, action);
+      if (!node) node = Add(root, "Imperfektionen", kTreeExpanded, kTreeAction, action->data);
       Placeholder(node);
       Add_Folders_And_Cases(node, action, true);
     }
@@ -354,10 +356,14 @@ int Tree_Event_Handler(TreeView* tree, TreeViewItem* head, int event, void* elem
       break;
     case kTreeActions:
     case kTreeFolder:
+      result = Open_Einwirkungen_Editor();
+      break;
     case kTreeAction:
+      result = Open_Einwirkung_Editor(static_cast<Einwirkung_Data*>(item->object));
+      break;
     case kTreeLoadCase:
     case kTreeImperfectionCase:
-      // The action editor is not built yet: nothing changes.
+      result = Open_Lastfall_Editor(static_cast<Lastfall_Data*>(item->object));
       break;
     default:
       if (g_tree.module && g_tree.module->edit) result = g_tree.module->edit(tree, item, kind, item->object);

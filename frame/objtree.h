@@ -3,7 +3,8 @@
 // load cases and loads, the imperfections, and what the program module adds
 // below the root). Each node carries its kind and the object it stands for;
 // ticking nodes selects the objects, activating a node opens the object's
-// editor. The main window shows no tree; the frame keeps a current tree
+// editor. Actions and load cases stand in the tree by their editor records
+// (the records' data). The main window shows no tree; the frame keeps a current tree
 // built and the sheet "Objekte bearbeiten" builds its own.
 //
 //   Tree_Item, Tree_Kind, New_Tree_Item, Free_Tree_Item

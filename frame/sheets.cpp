@@ -2,6 +2,7 @@
 
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
+#include "frame/objsheet.h"
 #include "itools/screen.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -85,7 +86,6 @@ void Popup_Cursor_Offset(int popup, int* dx, int* dy) {
 }
 
 int Global_Options_Sheet() { return 0; }
-void Edit_Objects_Sheet() {}
 void Screen_Display_Options() {}
 int Print_Options_Hook() { return 0; }
 void Open_Detail_Points_Table() {}

@@ -1,11 +1,11 @@
 // The frame's sheets the main sheet opens: the popups "GLOBALES" and
 // "SONSTIGES" with their follow-up sheets (the global options, "Objekte
 // bearbeiten"), the display options of the screen and the printer, and the
-// table of detail verification points. The follow-ups, the display options
-// and the table are least forms so far that change nothing.
+// table of detail verification points. The global options, the display
+// options and the table are least forms so far that change nothing.
 //
 //   Globales_Popup, Sonstiges_Popup, Reset_Popup_Cursors
-//   Global_Options_Sheet, Edit_Objects_Sheet
+//   Global_Options_Sheet
 //   Screen_Display_Options, Print_Options_Hook, Open_Detail_Points_Table
 #pragma once
 
@@ -20,8 +20,6 @@ void Popup_Cursor_Offset(int popup, int* dx, int* dy);
 
 // The global options sheet: 1 when something changed.
 int Global_Options_Sheet();
-// The sheet "Objekte bearbeiten".
-void Edit_Objects_Sheet();
 // The screen's display options.
 void Screen_Display_Options();
 // The printer's options: n > 0 print the list, n < 0 show it, 0 nothing.

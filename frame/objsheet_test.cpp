@@ -1,0 +1,74 @@
+#include "frame/objsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bexalib/activies.h"
+#include "bexalib/system0.h"
+#include "frame/mainwin.h"
+#include "frame/testing/frame_testing.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/vukmsg.h"
+
+namespace {
+
+using frame_testing::Started_Program;
+
+// The activity of buttons 1 and 3 before each wait of the sheet.
+std::vector<std::string> g_seen;
+void Note_Activity() {
+  if (PS_Sheet_Title(PS_Top_Sheet()) != "Objekte bearbeiten") return;
+  std::string row;
+  for (const PS_Control_Info& c : PS_Sheet_Controls(PS_Top_Sheet()))
+    if (c.id == 1 || c.id == 3) row += std::to_string(c.id) + ":" + std::to_string(c.activity) + " ";
+  if (g_seen.empty() || g_seen.back() != row) g_seen.push_back(row);
+}
+
+void Run_Sheet(const std::string& script) {
+  Start_Script(script);
+  Edit_Objects_Sheet();
+  Finish_Script();
+}
+
+// The script's quotes take a doubled backslash for one.
+const char kSection[] = "1: von x\xCE\\\\u\xCEr = 0.00 m bis x\xCE\\\\o\xCEr = 5.00 m";
+
+TEST(ObjectsSheet, TicksEnableTheButtonsAndTheOnlySectionStays) {
+  Started_Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  a->length = 5.0;
+  New_Abschnitt(a);
+  Update_Abschnitt_Positions();
+  g_seen.clear();
+  Set_CallSometimesFunc_to_PS(Note_Activity);
+  Run_Sheet(std::string("sheet \"Objekte bearbeiten\"\ntree tick \"") + kSection +
+            "\"\nclick #3\nanswer yes\nclick #4\nexpect message \"Noch zu implementieren !!!\"\n"
+            "select #7 \"klein\"\nclick #6\n");
+  Set_CallSometimesFunc_to_PS(nullptr);
+  ASSERT_GE(g_seen.size(), 2u);
+  EXPECT_EQ(g_seen[0], "1:-1 3:-1 ") << "nothing selected";
+  EXPECT_EQ(g_seen[1], "1:1 3:1 ") << "a section ticked";
+  // The only section is kept; the tick went with the deletion.
+  EXPECT_EQ(First_Abschnitt(), a);
+  ASSERT_NE(a->next, nullptr);
+  EXPECT_EQ(a->next->next, nullptr);
+  EXPECT_DOUBLE_EQ(a->length, 5.0);
+  EXPECT_EQ(a->section_activity, nullptr) << "not selected again at the end";
+  EXPECT_EQ(Selection_Counters()->sections, 0);
+  EXPECT_TRUE(*Tree_State_Flags() & kTreeReselect) << "the main tree re-reads the selection";
+  EXPECT_TRUE(Objects_Sheet_Descriptor().style & kSmallTreeFont);
+
+  // Reopened: still small, the list shows "klein"; the first support is
+  // only reset (the chain keeps its two records).
+  Run_Sheet("sheet \"Objekte bearbeiten\"\nexpect value #7 \"klein\"\ntree tick \"A: bei x = 0.00 m\"\n"
+            "click #3\nanswer yes\nclick #6\n");
+  ASSERT_NE(First_Abschnitt()->next, nullptr);
+  EXPECT_EQ(First_Abschnitt()->next->next, nullptr);
+  EXPECT_EQ(Selection_Counters()->supports, 0);
+  EXPECT_EQ(First_Abschnitt()->support_activity, nullptr);
+}
+
+}  // namespace
