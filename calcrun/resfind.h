@@ -3,7 +3,7 @@
 // of two) over the points of that node with the list of points where it
 // occurs. Values are equal when their difference rounds to 0 at 8 decimals.
 //
-//   Find_Result_Node_Matrix
+//   Find_Result_Node_Matrix, Find_Lk_Result_Node_Matrix, Find_Result_Node_With_Value
 //   Find_Result_Minimum_Points, Find_Result_Maximum_Points, Find_Result_AbsMax_Points
 //   Find_Result_Minimum_Points_Ex, Find_Result_Maximum_Points_Ex, Find_Result_AbsMax_Points_Ex
 //   Empty_Text_Hook
@@ -11,11 +11,24 @@
 
 #include "tarvextr/extrmat.h"
 
+struct Lastkollektiv;
+
 // The node of the kind numbered key x 100 + 15 into matrix {values, points,
 // components, row stride} and its extra rows; 1 when found with values,
 // else 0 (the matrix zeroed).
 int Find_Result_Node_Matrix(int key, int kind, ResultMatrix* matrix, double** extra_rows,
                             int* extra_count);
+// The same for the collective node (key x 100 + 11) whose first layer
+// belongs to load collective number collective_index + 1; 1 when found with
+// values, else 0 (the matrix zeroed).
+int Find_Lk_Result_Node_Matrix(int key, int kind, int collective_index, ResultMatrix* matrix,
+                               double** extra_rows, int* extra_count);
+// The first collective node of key whose value at (point, component) equals
+// value at 6 decimals: its point's row {values, 1, components, stride} and
+// the collective of its first layer (null when that layer is linked to
+// none). Null with the row zeroed when no node matches.
+const Lastkollektiv* Find_Result_Node_With_Value(int key, int kind, int point, int component, double value,
+                                                 ResultMatrix* row);
 
 // The smallest (largest, largest in magnitude) value of component c over the
 // points of the kind-1 envelope node of key, the number of points where it
