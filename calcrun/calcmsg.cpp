@@ -307,6 +307,7 @@ void End_Calc_Messages() {
 }
 
 void Set_Calc_Protocol_Rows(int on) { State().protocol_rows = on ? 1 : 0; }
+int Calc_Protocol_Rows() { return State().protocol_rows; }
 
 void Request_Calc_Abort(int on) { State().abort_request = on ? 1 : 0; }
 

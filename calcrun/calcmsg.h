@@ -14,7 +14,7 @@
 //                 Change_Calc_Texts_Activity, Redraw_Calc_Texts,
 //                 Deactivate_Calc_Texts, Delete_Calc_Texts, End_Calc_Autoscroll,
 //                 Count_Calc_Rows, Calc_Text
-// Run:            Begin_Calc_Messages, End_Calc_Messages, Set_Calc_Protocol_Rows,
+// Run:            Begin_Calc_Messages, End_Calc_Messages, Set_/Calc_Protocol_Rows,
 //                 Request_Calc_Abort
 // Progress rows:  Show_Lk_Count, Show_Lk_Row, Show_Lk_Step, Forget_Lk_Row,
 //                 Remove_Lk_Row, Show_Nachweis_Row, Show_Nachweis_Lk_Row,
@@ -102,6 +102,7 @@ void Begin_Calc_Messages();
 void End_Calc_Messages();
 // Whether the beam engine's protocol lines are shown (on at start).
 void Set_Calc_Protocol_Rows(int on);
+int Calc_Protocol_Rows();
 // The next row written aborts the run (a cancelled fire analysis sets it).
 void Request_Calc_Abort(int on);
 

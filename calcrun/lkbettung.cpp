@@ -1,0 +1,132 @@
+#include "calcrun/lkbettung.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bexacalc/grbinit.h"
+#include "calcrun/calcmsg.h"
+#include "itools/olimsg.h"
+#include "itools/rounding.h"
+#include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_bettungcheck.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "vank/bewiter.h"
+
+namespace {
+
+struct LkBettungState {
+  double factor = 1.0;
+};
+
+LkBettungState& State() {
+  static LkBettungState s;
+  return s;
+}
+
+const int kReset = Register_State_Reset(&Reset_Lk_Bettung);
+
+// Relaxed engine iteration settings and protocol rows off for the search's
+// own checks; both back as they were when it ends.
+class SearchSettingsGuard {
+ public:
+  SearchSettingsGuard() : protocol_rows_(Calc_Protocol_Rows()) {
+    Grb_Get_Iteration_Options(&saved_);
+    Grb_Iteration_Options relaxed = saved_;
+    Relax_Iteration_Options(&relaxed, 20, 10.0, 10.0);
+    Grb_Set_Iteration_Options(&relaxed);
+    if (!Calc_Debug_Output()) Set_Calc_Protocol_Rows(0);
+  }
+  ~SearchSettingsGuard() {
+    Grb_Set_Iteration_Options(&saved_);
+    Set_Calc_Protocol_Rows(protocol_rows_);
+  }
+  SearchSettingsGuard(const SearchSettingsGuard&) = delete;
+  SearchSettingsGuard& operator=(const SearchSettingsGuard&) = delete;
+
+ private:
+  Grb_Iteration_Options saved_{};
+  int protocol_rows_;
+};
+
+// The current factor back to 1 when the adaptation ends.
+struct FactorGuard {
+  ~FactorGuard() { State().factor = 1.0; }
+};
+
+struct PileCheck {
+  Lastkollektiv* collective;
+  void* context;
+};
+
+int Pile_Check(double /*factor*/, void* user) {
+  auto* c = static_cast<PileCheck*>(user);
+  ClcBexa_Status status{};
+  int iterations = 0;
+  status = Pfh_Check_CharakBettung2D_LASTKOLLEKTIV(&status, c->collective, c->context, &iterations);
+  if (status.flags & ~kBettungNichtAngepasst) return -1;  // the solver failed
+  return status.flags != 0 ? 1 : 0;
+}
+
+void Store_Factor(int lk2info_index, double factor) {
+  Bewehrungsiteration_State& it = Bewiter_State();
+  if (lk2info_index < 0 || lk2info_index >= static_cast<int>(it.entries.size())) return;
+  it.entries[static_cast<size_t>(lk2info_index)].bedding_factor = factor;
+  it.max_factor = std::max(it.max_factor, factor);
+}
+
+}  // namespace
+
+Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, void* user) {
+  SearchSettingsGuard guard;
+  double lower = start, upper = 1e100, factor = start;
+  int steps = 0;
+  for (bool first = true;; first = false) {
+    State().factor = factor;
+    const int status = check(factor, user);
+    if (status < 0) return {factor, steps, kLkSucheFehlgeschlagen};
+    if (status == 0) {
+      if (first || Round_Value(upper - lower - 0.005, 3) < 0.0) return {factor, steps + 1, kLkSucheGefunden};
+      upper = std::min(upper, factor);
+      factor -= std::min(std::fabs((upper + lower) / 2.0 - factor), 0.5);
+    } else {
+      lower = std::max(lower, factor);
+      factor += std::min(std::fabs((upper + lower) / 2.0 - factor), 0.5);
+    }
+    // Bounded in both directions: a collective that never holds would
+    // otherwise raise the factor by 0.5 per step for ever.
+    if (++steps >= kLkSucheMaxSchritte) return {factor, steps, kLkSucheZuVieleSchritte};
+  }
+}
+
+int Adapt_Lk_Bettung(Lastkollektiv* collective, const char* verification, int kind, int lk2info_index,
+                     void* context, Lk_Status_Fn check, void* user) {
+  FactorGuard factor_back;
+  PileCheck pile{collective, context};
+  if (!check) {
+    check = &Pile_Check;
+    user = &pile;
+  }
+  int outcome;
+  if (Is_Zustand2_Nachweistyp(kind)) {
+    const Lk_Faktor_Suche found = Search_Lk_Bewehrungsfaktor(1.0, check, user);
+    Store_Factor(lk2info_index, found.factor);
+    outcome = found.outcome;
+  } else {
+    outcome = check(1.0, user);
+  }
+  if (outcome != kLkSucheGefunden) {
+    const int number = collective ? collective->head.number : 0;
+    Add_Calc_Message(0, kCalcFehler,
+                     "Anpassung der Bettung im LK %d nicht möglich -> Berechnung mit voller Startbettung!",
+                     number);
+    Oli_Add_Message(1, "Anpassung der Bettung in Nachweis '%s', LK %d nicht möglich",
+                    verification ? verification : "", number);
+    Restore_Bettung();
+  }
+  return outcome;
+}
+
+double Lk_Bewehrungsfaktor() { return State().factor; }
+
+void Reset_Lk_Bettung() { State() = LkBettungState{}; }

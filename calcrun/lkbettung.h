@@ -1,0 +1,60 @@
+// Bedding adaptation of one load collective in the collective pass.
+//
+// Before a collective is solved for its results, the pile's bedding may be
+// lowered until the characteristic bedding stress stays below the passive
+// earth resistance. For a state II verification kind the collective's
+// reinforcement factor is searched by bisection at the same time. The
+// search is bounded: a collective that never holds ends after 30 steps,
+// like one whose bisection does not close, with outcome 2. The bedding check
+// solves with relaxed iteration settings and without protocol rows; both
+// are put back when the search ends, however it ends. A collective that
+// cannot be adapted is computed with the full start bedding, and says so
+// once in the message list and once in output-list message list 1.
+//
+//   Lk_Faktor_Suche, Lk_Status_Fn
+//   Search_Lk_Bewehrungsfaktor, Adapt_Lk_Bettung
+//   Lk_Bewehrungsfaktor, Reset_Lk_Bettung
+#pragma once
+
+struct Lastkollektiv;
+
+// Outcomes of the search.
+inline constexpr int kLkSucheGefunden = 0;
+inline constexpr int kLkSucheZuVieleSchritte = 2;
+inline constexpr int kLkSucheFehlgeschlagen = 4;
+// Steps after which the search gives up.
+inline constexpr int kLkSucheMaxSchritte = 30;
+
+struct Lk_Faktor_Suche {
+  double factor;  // the last factor the search reached
+  int steps;
+  int outcome;    // kLkSuche*
+};
+
+// The bedding check of a collective at the given reinforcement factor:
+// negative when the analysis failed, 0 when the collective holds, positive
+// when it does not hold yet.
+using Lk_Status_Fn = int (*)(double factor, void* user);
+
+// Bisects the reinforcement factor upward from start (the first factor
+// tried): a factor that does not hold raises the lower bound, one that holds
+// the upper; it ends when the first factor holds, when the bounds are closer
+// than 0.005, after kLkSucheMaxSchritte steps (outcome 2) or at a failed
+// analysis (outcome 4). The engine's iteration settings (step limit at most
+// 20, tolerances x 10) and the protocol rows (off unless the debug output is
+// on) are changed for the checks only.
+Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, void* user);
+
+// The adaptation of one collective of a verification (name, kind): the
+// search for a state II kind, otherwise one check at factor 1; check null
+// takes the pile's bedding check. A non-zero outcome is reported (the
+// collective's number in both messages) and the start bedding restored.
+// lk2info_index >= 0: the search's factor goes into that entry and raises
+// the run's largest factor. Returns 0 when the bedding holds or was adapted,
+// else the search's outcome (state II) or the check's status.
+int Adapt_Lk_Bettung(Lastkollektiv* collective, const char* verification, int kind, int lk2info_index,
+                     void* context, Lk_Status_Fn check = nullptr, void* user = nullptr);
+
+// The reinforcement factor of the current collective (1.0 outside a search).
+double Lk_Bewehrungsfaktor();
+void Reset_Lk_Bettung();

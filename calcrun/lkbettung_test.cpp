@@ -1,0 +1,123 @@
+#include "calcrun/lkbettung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bexacalc/grbinit.h"
+#include "calcrun/calcmsg.h"
+#include "itools/olimsg.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "vank/bewiter.h"
+
+namespace {
+
+// A scripted bedding check: the statuses in order, the last one repeated;
+// it records the factors tried and what the engine's settings were.
+struct Script {
+  std::vector<int> statuses;
+  std::vector<double> factors;
+  std::vector<int> max_iterations;
+  std::vector<int> protocol_rows;
+  std::vector<double> current;
+};
+
+int Scripted(double factor, void* user) {
+  auto* s = static_cast<Script*>(user);
+  const size_t i = std::min(s->factors.size(), s->statuses.size() - 1);
+  s->factors.push_back(factor);
+  s->max_iterations.push_back(Grb_Iteration_Options_In_Force().max_iterations);
+  s->protocol_rows.push_back(Calc_Protocol_Rows());
+  s->current.push_back(Lk_Bewehrungsfaktor());
+  return s->statuses[i];
+}
+
+Grb_Iteration_Options Engine_Options() {
+  Grb_Iteration_Options o{};
+  o.max_iterations = 50;
+  for (int i = 0; i < 7; ++i) {
+    o.tol_displacement[i] = 1e-7;
+    o.tol_force[i] = 1e-4;
+  }
+  return o;
+}
+
+TEST(LkBewehrungsfaktor, BisectionBoundedAndSettingsRestored) {
+  struct Row {
+    const char* name;
+    std::vector<int> statuses;
+    int steps;
+    double factor;
+    int outcome;
+  };
+  const Row rows[] = {
+      {"holds at once", {0}, 1, 1.0, kLkSucheGefunden},
+      // Not held at 1.0 and 1.5 (lower bound 1.5, factor 2.0), then held:
+      // the step halves from 0.25 down to 0.001953125, so the factor is
+      // 2 - (0.25 + ... + 0.001953125) = 1.501953125, and at the 11th check
+      // the bounds 1.5 and 1.50390625 are closer than 0.005.
+      {"not held twice, then held", {1, 1, 0}, 11, 1.501953125, kLkSucheGefunden},
+      // Never held: +0.5 per step, given up after 30 steps at 1 + 30 x 0.5.
+      {"never held", {1}, 30, 16.0, kLkSucheZuVieleSchritte},
+      {"analysis fails", {1, -1}, 1, 1.5, kLkSucheFehlgeschlagen},
+  };
+  for (const Row& row : rows) {
+    Reset_All_State();
+    const Grb_Iteration_Options before = Engine_Options();
+    Grb_Set_Iteration_Options(&before);
+    Script script{row.statuses, {}, {}, {}, {}};
+    const Lk_Faktor_Suche found = Search_Lk_Bewehrungsfaktor(1.0, &Scripted, &script);
+    EXPECT_EQ(found.steps, row.steps) << row.name;
+    EXPECT_DOUBLE_EQ(found.factor, row.factor) << row.name;
+    EXPECT_EQ(found.outcome, row.outcome) << row.name;
+    EXPECT_EQ(script.factors.front(), 1.0) << row.name;
+    EXPECT_EQ(script.max_iterations.front(), 20) << row.name << ": relaxed for the checks";
+    EXPECT_EQ(script.protocol_rows.front(), 0) << row.name << ": no protocol rows during the checks";
+    EXPECT_EQ(script.current.back(), script.factors.back()) << row.name << ": the current factor is the one tried";
+    EXPECT_EQ(std::memcmp(&Grb_Iteration_Options_In_Force(), &before, sizeof before), 0)
+        << row.name << ": the engine's settings back";
+    EXPECT_EQ(Calc_Protocol_Rows(), 1) << row.name;
+  }
+  Reset_All_State();
+}
+
+TEST(LkBettung, NotAdaptedIsReportedOnceInEachListAndTheFactorKept) {
+  struct Row {
+    const char* name;
+    int kind;
+    std::vector<int> statuses;
+    int outcome;
+    double entry_factor;
+  };
+  const Row rows[] = {
+      {"state II kind, never held", 37, {1}, kLkSucheZuVieleSchritte, 16.0},
+      {"other kind, not held", 31, {1}, 1, 0.0},
+      {"other kind, holds", 31, {0}, 0, 0.0},
+  };
+  for (const Row& row : rows) {
+    Reset_All_State();
+    Oli_Open_Message_List(1);
+    Init_LK2INFO(2);
+    Lastkollektiv lk;
+    lk.head.number = 3;
+    Script script{row.statuses, {}, {}, {}, {}};
+    EXPECT_EQ(Adapt_Lk_Bettung(&lk, "NW A", row.kind, 1, nullptr, &Scripted, &script), row.outcome) << row.name;
+    const int reported = row.outcome != 0 ? 1 : 0;
+    ASSERT_EQ(static_cast<int>(Calc_Messages().size()), reported) << row.name;
+    ASSERT_EQ(Oli_Message_Count(1), reported) << row.name;
+    if (reported) {
+      EXPECT_EQ(Calc_Messages()[0].kind, kCalcFehler) << row.name;
+      EXPECT_EQ(Calc_Messages()[0].text,
+                "Anpassung der Bettung im LK 3 nicht möglich -> Berechnung mit voller Startbettung!")
+          << row.name;
+      EXPECT_STREQ(Oli_Get_Message(1, 0), "Anpassung der Bettung in Nachweis 'NW A', LK 3 nicht möglich") << row.name;
+    }
+    EXPECT_EQ(Bewiter_State().entries[1].bedding_factor, row.entry_factor) << row.name;
+    EXPECT_EQ(Lk_Bewehrungsfaktor(), 1.0) << row.name << ": back to 1 after the collective";
+  }
+  Reset_All_State();
+}
+
+}  // namespace
