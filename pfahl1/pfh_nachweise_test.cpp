@@ -216,7 +216,8 @@ struct Hand_Tree {
     Add_LastkollektivGruppe(v, g);
     g->verification = v;
     for (const auto& entries : lks) {
-      Lastkollektiv* lk = Create_Lastkollektiv(kLastkollektiv_Lastfall | flags, ++ids, ids, "LK");
+      ++ids;
+      Lastkollektiv* lk = Create_Lastkollektiv(kLastkollektiv_Lastfall | flags, ids, ids, "LK");
       for (const auto& [lf, f1, f2] : entries) Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, lf, f1, f2);
       Add_Lk_Gruppe_Lastkollektiv(g, lk);
     }
