@@ -110,15 +110,16 @@ TEST(MainWindowLayout, StripsFollowEachOtherWithTheGap) {
   EXPECT_EQ(Main_Win().extent[0], 230);
 }
 
-// The program started on the template and run by the script until it ends;
-// the status of the end.
-int Run_Program(Started_Program& program, const std::string& script) {
+// The program started on the template (with the module's callbacks when
+// given) and run by the script until it ends; the status of the end.
+int Run_Program(Started_Program& program, const std::string& script, const Module_Callback_Table* module = nullptr) {
   FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
   EXPECT_NE(f, nullptr);
   EXPECT_EQ(Write_Input_Document(f), 0);
   std::fclose(f);
   Reset_All_State();
   VUK_Set_Test_Mode(true);
+  Set_Module_Callbacks(module);
   Start_Script(script);
   std::string component = program.dir.path() + "/Bauteil";
   std::string name = "mora";
@@ -149,6 +150,9 @@ TEST(MainSheet, StaleResultsResizeAndClose) {
   EXPECT_EQ(Frame().stale, kStale_Results) << "the system was built, the results stay stale";
   EXPECT_EQ(Frame().auto_calc, 0);
   EXPECT_EQ(Main_Win().status_text[1], "") << "no result window's name while stale";
+  PS_Control_Info list;
+  ASSERT_TRUE(PS_Control(Main_Win().result_list, &list));
+  EXPECT_EQ(list.activity, 0) << "the result-window list is inactive while stale";
   const Screen_Text* text = Find_Screen_Text("neue Berechnung erforderlich");
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
@@ -166,24 +170,7 @@ const Module_Callback_Table kTestModule = {Test_Module_Start, Test_Menu_State, T
 
 int Run_With_Module(Started_Program& program, int answer, const std::string& script) {
   g_menu_answer = answer;
-  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
-  EXPECT_EQ(Write_Input_Document(f), 0);
-  std::fclose(f);
-  Reset_All_State();
-  VUK_Set_Test_Mode(true);
-  Set_Module_Callbacks(&kTestModule);
-  Start_Script(script);
-  std::string component = program.dir.path() + "/Bauteil";
-  std::string name = "mora";
-  char* argv[] = {name.data(), component.data()};
-  int status = -1;
-  try {
-    Start_Program(2, argv);
-  } catch (const VukProcessExit& e) {
-    status = e.status;
-  }
-  Finish_Script();
-  return status;
+  return Run_Program(program, script, &kTestModule);
 }
 
 TEST(MainSheet, ModuleMenuCommands) {
