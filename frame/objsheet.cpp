@@ -1,6 +1,9 @@
 #include "frame/objsheet.h"
 
+#include <vector>
+
 #include "bexalib/activies.h"
+#include "bexalib/load.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "frame/objtree.h"
@@ -61,6 +64,28 @@ void After_Sheet() {
   *flags |= kTreeReselect;
 }
 
+// Takes the objects of the ticked items of the two kinds off their items.
+std::vector<void*> Take_Ticked(TreeView* tree, int kind_a, int kind_b) {
+  struct Visit {
+    int a, b;
+    std::vector<void*> objects;
+  } visit{kind_a, kind_b, {}};
+  applyToTreeViewElements(
+      tree, -1, nullptr,
+      [](TreeViewItem* head, void* data, int) {
+        auto* v = static_cast<Visit*>(data);
+        auto* item = reinterpret_cast<Tree_Item*>(head);
+        const int kind = Tree_Item_Kind(head);
+        if ((head->state & TREEVIEW_SELECTED) && item->object && (kind == v->a || kind == v->b)) {
+          v->objects.push_back(item->object);
+          item->object = nullptr;
+        }
+        return 1;
+      },
+      &visit);
+  return visit.objects;
+}
+
 void Delete_Ticked(TreeView* tree) {
   Init_Message();
   Fill_Message("       Die ausgewählten");
@@ -73,6 +98,10 @@ void Delete_Ticked(TreeView* tree) {
   // last support is reset).
   Sync_Tree_Selection(tree);
   Delete_Selected_Objects();
+  // Then the ticked load cases, before the actions that may hold them.
+  for (void* o : Take_Ticked(tree, kTreeLoadCase, kTreeImperfectionCase))
+    Delete_Lastfall_Record(static_cast<Lastfall_Data*>(o));
+  for (void* o : Take_Ticked(tree, kTreeAction, kTreeAction)) Delete_Einwirkung_Record(static_cast<Einwirkung_Data*>(o));
   // What was kept is deselected too; the ticks follow, or the rebuild would
   // carry them over and select it again.
   Select_Tree_From_Activities(tree);

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "bexalib/activies.h"
+#include "bexalib/editors.h"
 #include "bexalib/system0.h"
 #include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/vukmsg.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
 
 namespace {
 
@@ -69,6 +72,39 @@ TEST(ObjectsSheet, TicksEnableTheButtonsAndTheOnlySectionStays) {
   EXPECT_EQ(First_Abschnitt()->next->next, nullptr);
   EXPECT_EQ(Selection_Counters()->supports, 0);
   EXPECT_EQ(First_Abschnitt()->support_activity, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ObjectsSheet, TickedLoadCasesAndActionsAreDeleted) {
+  Started_Program program;
+  Einwirkungen* actions = Current_Einwirkungen();
+  ASSERT_NE(actions, nullptr);
+  Einwirkung* g = Exchange_Create_Einwirkung(0, 0, 0, 1, 1, "G");
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(Add_Einwirkung(actions, g), 0);
+  Lastfall* lf1 = Exchange_Create_Lastfall(1, 1, 1, "Eigenlast", g, nullptr);
+  Lastfall* lf2 = Exchange_Create_Lastfall(1, 2, 2, "Ausbau", g, nullptr);
+  ASSERT_NE(Add_Lastfall(g, lf1), 0);
+  ASSERT_NE(Add_Lastfall(g, lf2), 0);
+  // The root reports a selection through the ticks of its leaves: the only
+  // section is ticked as well (and stays).
+  Abschnitt* a = New_Abschnitt(nullptr);
+  a->length = 5.0;
+  New_Abschnitt(a);
+  Update_Abschnitt_Positions();
+  const std::string tick_section = std::string("tree tick \"") + kSection + "\"\n";
+  // The first load case goes, its action and the other load case stay.
+  Run_Sheet(tick_section + "tree select \"1: Additiver Lastfall: Eigenlast\"\nclick #3\nanswer yes\nclick #6\n");
+  ASSERT_EQ(Count_Einwirkungen(actions), 1);
+  ASSERT_EQ(Count_Lastfaelle_Of_Einwirkung(g), 1);
+  EXPECT_EQ(Get_Lastfall(g, 0), lf2);
+  EXPECT_TRUE(*Tree_State_Flags() & kTreeReselect);
+  // The action ticked (its load case with it): both go.
+  Run_Sheet(tick_section + "tree select \"1: Ständige Einwirkung: G\"\nclick #3\nanswer yes\nclick #6\n");
+  EXPECT_EQ(Count_Einwirkungen(actions), 0);
 }
 
 }  // namespace
