@@ -9,6 +9,9 @@
 #include "itools/numwords.h"
 #include "itools/ioliwrt.h"
 #include "itools/rounding.h"
+#include "geotech/bodenops.h"
+#include "material/polysect.h"
+#include "pfahl1/pfhquer.h"
 #include "pfahl1/pfh_hinweis_hooks.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfh_tabellen.h"
@@ -17,21 +20,34 @@
 
 namespace {
 
+// Where the output-list copy goes: lines moved before it, lines reserved
+// beyond its own, and a closing verdict line.
+struct Hint_Copy {
+  double before = 1.0;
+  int reserve = 2;
+  const char* verdict = nullptr;
+};
+
 // The common form: title and lines into a message list, the output-list
 // copy when a file is given, the window when the flag (0..20) is on; flag
 // -1 always shows the window (scrollable), -2 never.
 void Show_Hint(int flag, FILE* file, const char* title, std::initializer_list<const char*> lines,
-               int symbol = -1) {
+               int symbol = -1, Hint_Copy copy = {}) {
   const int list = Open_Message_List();
   if (list < 0) return;
   Set_Message_List_Title(list, title);
   for (const char* line : lines) Collect_Message("%s", line);
   if (file) {
-    Oli_Advance_Lines(file, 1.0);
-    Oli_Reserve_Lines(file, static_cast<double>(lines.size() + 2));
+    Oli_Advance_Lines(file, copy.before);
+    Oli_Reserve_Lines(file, static_cast<double>(lines.size()) + copy.reserve);
     std::fputs("╬bHinweis:╬r\n", file);
     Oli_Advance_Lines(file, 0.2);
     Write_Message_List_OLI(file);
+    if (copy.verdict) {
+      Oli_Advance_Lines(file, -0.5);
+      std::fprintf(file, "%s\n", copy.verdict);
+      Oli_Advance_Lines(file, 0.3);
+    }
   }
   if (symbol >= 0) Set_Message_List_Symbol(list, symbol);
   const bool show = flag == -1 || (flag >= 0 && flag < 21 && Pfh_Hinweis_Flags()[flag]);
@@ -40,6 +56,18 @@ void Show_Hint(int flag, FILE* file, const char* title, std::initializer_list<co
 }
 
 bool User_Given(const PfahlDaten* pile) { return pile->resistance_mode != 0; }
+
+const char* Edition(const PfahlDaten* pile) { return Get_Erfahrungswerte_Name(pile->resistance_options[1]); }
+
+// A layer whose strength carries the empirical values: rock, cohesive with
+// c_u >= 100 kN/m², non-cohesive with q_c >= 7500 kN/m².
+bool Bearing(const BodenSchicht& layer) {
+  switch (layer.Bodentyp) {
+    case kFelsig: return true;
+    case kBindig: return layer.Cu >= Get_Min_cu_Fussschicht();
+    default: return layer.Qc >= Get_Min_qc_Fussschicht();
+  }
+}
 
 }  // namespace
 
@@ -56,11 +84,10 @@ int Pfh_Hinweis_Fels(int show, FILE* file, int foot_layer, const BodenProfil* so
   if (layers[foot_layer].Bodentyp != kFelsig) return 0;
   const bool tension = Has_Zugbelastung() != 0;
   const double a = tension ? 5.0 : 0.5, b = tension ? 5.0 : 2.5;
-  // Embedment into the foot layer, then the run of rock layers above it
-  // (the top layer of the profile left out, as the walk was designed).
-  double top = soil->z0;
-  for (int i = 0; i < foot_layer; ++i) top += layers[i].Schichtdicke;
-  const double into_foot = pile->foot[2] - top - pile->head[2];
+  // Embedment into the foot layer (both levels from the profile's origin),
+  // then the run of rock layers above it (the top layer of the profile left
+  // out, as the walk was designed).
+  const double into_foot = pile->foot[2] - Get_Schicht_Oberkante(soil, foot_layer);
   double t = into_foot, q_min = layers[foot_layer].Qu;
   double t_strong = layers[foot_layer].Qu >= 5000.0 ? into_foot : 0.0;
   bool strong_run = layers[foot_layer].Qu >= 5000.0;
@@ -271,4 +298,119 @@ void Pfh_Hinweis_Mindestbewehrung(int pile_kind, int flag) {
             {"Eine Mindestbewehrung gegen Erstrissbildung ist nur in Ausnahmefällen notwendig."});
 }
 
-void Install_Pfh_Hinweise() { Pfh_Axial_Hinweis_Hooks()->simplex_spitzenwiderstand = &Pfh_Hinweis_Simplexpfahl; }
+void Pfh_Hinweis_Rammpfahl(FILE* file, const PfhParam* param, const BodenProfil* /*soil*/, const PfahlDaten* pile) {
+  if (!param || !pile || !Use_Axial_Widerstand(param, pile) || pile->steel_profile == 1 || User_Given(pile)) return;
+  if (pile->pile_kind != kRammpfahl || (pile->pile_subtype != 2 && pile->pile_subtype != 3)) return;
+  const double ds = Round_Value(Get_Pfahl_Schaftdurchmesser(nullptr, 0, pile), 3);
+  if (ds >= 0.25 && ds <= 0.5) return;
+  char second[120];
+  std::snprintf(second, sizeof second, "nach %s", Edition(pile));
+  Show_Hint(5, file, "Fehlende Anwendungsvoraussetzungen",
+            {"Der Rammpfahl erfüllt nicht die Vorraussetzungen zur Anwendung der Erfahrungswerte", second});
+}
+
+double Pfh_Tragfaehige_Einbindung(const BodenProfil* soil, const PfahlDaten* pile) {
+  if (!soil || !pile || !soil->Schichten) return 0.0;
+  const double dz = std::fabs(pile->foot[2] - pile->head[2]);
+  const double length = Distance_3D(pile->head, pile->foot);
+  if (dz <= 0.0) return 0.0;  // a horizontal pile reaches no depth
+  double along = 0.0;
+  for (int i = 0; i < soil->Anzahl; ++i) {
+    if (!Bearing(soil->Schichten[i])) continue;
+    const double top = std::max(Get_Schicht_Oberkante(soil, i), pile->head[2]);
+    const double bottom = std::min(Get_Schicht_Unterkante(soil, i), pile->foot[2]);
+    if (bottom > top) along += (bottom - top) * length / dz;
+  }
+  return along;
+}
+
+void Pfh_Hinweis_Einbindung(FILE* file, const PfhParam* param, const BodenProfil* soil, const PfahlDaten* pile) {
+  if (!param || !pile || User_Given(pile) || !Use_Axial_Widerstand(param, pile)) return;
+  if (pile->pile_kind == kMikropfahl) return;
+  if (Pfh_Hinweis_Fels(0, nullptr, Get_Fussschicht_Index(soil, pile), soil, pile)) return;
+  const double needed = 2.5;
+  const double embedment = Pfh_Tragfaehige_Einbindung(soil, pile);
+  if (Round_Value(embedment - needed, 2) >= 0.0) return;
+  char first[160], fourth[120], fifth[80];
+  std::snprintf(first, sizeof first, "Folgende Voraussetzung zur Anwendung der Erfahrungswerte nach %s",
+                Edition(pile));
+  std::snprintf(fourth, sizeof fourth, "Die Einbindung in tragfähige Schichten ist mit %.2f m zu gering.", embedment);
+  std::snprintf(fifth, sizeof fifth, "Diese sollte mindestens %.2f m betragen.", needed);
+  Show_Hint(5, file, "Fehlende Anwendungsvoraussetzungen", {first, "ist nicht erfüllt:", " ", fourth, fifth});
+}
+
+void Pfh_Hinweis_Stahlpfahl(FILE* file, const PfhParam* param, const BodenProfil* /*soil*/, const PfahlDaten* pile) {
+  if (!param || !pile || pile->steel_profile != 1 || !Use_Axial_Widerstand(param, pile)) return;
+  char second[160];
+  if (!User_Given(pile) && !Stahlpfahl_Erfahrungswerte_Anwendbar(&pile->steel_section)) {
+    std::snprintf(second, sizeof second, "nach Abschn.5.4.4.2(1), 2.Aufl. (%s)", Edition(pile));
+    Show_Hint(6, file, "Fehlende Anwendungsvoraussetzungen",
+              {"Der Stahlpfahl erfüllt nicht die Vorraussetzungen zur Anwendung der Erfahrungswerte", second, " ",
+               "     >> Verwenden Sie ein anderes Stahlprofil,",
+               "     >> oder geben Sie selbst Werte für den axialen Widerstand vor."});
+  } else if (pile->model_factors == 0 && !Stahlpfahl_Modellfaktoren_Anwendbar(&pile->steel_section)) {
+    std::snprintf(second, sizeof second, "nach Tabelle 5.5 (%s)", Edition(pile));
+    Show_Hint(6, file, "Fehlende Anwendungsvoraussetzungen",
+              {"Der Stahlpfahl erfüllt nicht die Vorraussetzungen zur Anwendung der Modellfaktoren", second, " ",
+               "     >> Verwenden Sie ein anderes Stahlprofil,",
+               "     >> oder geben Sie selbst Werte für die Modellfaktoren vor."});
+  }
+}
+
+int Pfh_Hinweis_Durchstanzen(FILE* file, const BodenProfil* soil, const PfahlDaten* pile) {
+  if (!file || !soil || !pile) return 0;
+  const int foot = Get_Fussschicht_Index(soil, pile);
+  if (foot < 0) return 0;
+  const double t = Get_Schicht_Unterkante(soil, foot) - pile->foot[2];
+  const double n = pile->pile_kind == kBohrpfahl ? 3.0 : 5.0;
+  const double d = Get_Pfahl_Durchmesser(nullptr, 1, pile);
+  char first[160], second[200], third[80];
+  std::snprintf(first, sizeof first, "Die Mächtigkeit der Schicht unterhalb der Pfahlfußfläche beträgt nur t = %.2f m.",
+                t);
+  std::snprintf(second, sizeof second, "Diese sollte nach %s nichtweniger als %.0f Pfahlfußdurchmesser (=%.2fm) ",
+                Edition(pile), n, n * d);
+  std::snprintf(third, sizeof third, "mindestens aber %.2f m betragen.", 1.5);
+  Show_Hint(8, file, "Gefahr des Durchstanzens", {first, second, third}, -1,
+            Hint_Copy{0.7, 4, "╬bê Der Durchstanzfall ist zu untersuchen!"});
+  return 1;
+}
+
+void Pfh_Hinweis_Pfahlfussschicht(FILE* file, int layer, const PfhParam* param, const BodenProfil* soil,
+                                  const PfahlDaten* pile) {
+  if (!param || !pile || !soil || !soil->Schichten || layer < 0 || layer >= soil->Anzahl) return;
+  if (!Use_Axial_Widerstand(param, pile) || User_Given(pile)) return;
+  const BodenSchicht& foot = soil->Schichten[layer];
+  // The first three lines are common to hints 9 and 10.
+  const char* first = "Folgende Voraussetzung zur Anwendung der Erfahrungswerte für den";
+  char second[200], last[160];
+  std::snprintf(second, sizeof second, "Pfahlspitzenwiderstand nach %s ist nicht erfüllt:", Edition(pile));
+  if (foot.Bodentyp == kFelsig) {
+    Pfh_Hinweis_Fels(1, file, layer, soil, pile);
+  } else if (foot.Bodentyp == kBindig) {
+    if (Round_Value(foot.Cu - Get_Min_cu_Fussschicht(), 4) >= 0.0) return;
+    std::snprintf(last, sizeof last, "undränierte Scherfestigkeit von %.0f kN/m² nachgewiesen sein.",
+                  Get_Min_cu_Fussschicht());
+    Show_Hint(10, file, "Fehlende Anwendungsvoraussetzungen",
+              {first, second, " ",
+               "Für die Schicht unterhalb des Pfahlfußes muß bei bindigem Boden mindestens eine", last});
+  } else {
+    if (Round_Value(foot.Qc - Get_Min_qc_Fussschicht(), 2) >= 0.0) return;
+    std::snprintf(last, sizeof last, "ein mittlerer Spitzenwiderstand der Drucksonde von %.1f MN/m² nachgewiesen sein.",
+                  Get_Min_qc_Fussschicht() * 0.001);
+    Show_Hint(9, file, "Fehlende Anwendungsvoraussetzungen",
+              {first, second, " ",
+               "Für die Schicht unterhalb des Pfahlfußes muß bei nichtbindigem Boden mindestens", last});
+  }
+}
+
+void Install_Pfh_Hinweise() {
+  Pfh_Axial_Hinweise* hooks = Pfh_Axial_Hinweis_Hooks();
+  hooks->simplex_spitzenwiderstand = &Pfh_Hinweis_Simplexpfahl;
+  hooks->durchstanzen = [](FILE* file, const BodenProfil* soil, const PfahlDaten* pile) {
+    Pfh_Hinweis_Durchstanzen(file, soil, pile);
+  };
+  hooks->voraussetzung_rammpfahl = &Pfh_Hinweis_Rammpfahl;
+  hooks->voraussetzung_einbindung = &Pfh_Hinweis_Einbindung;
+  hooks->voraussetzung_stahlpfahl = &Pfh_Hinweis_Stahlpfahl;
+  hooks->voraussetzung_fussschicht = &Pfh_Hinweis_Pfahlfussschicht;
+}

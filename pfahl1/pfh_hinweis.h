@@ -7,7 +7,9 @@
 // So far:
 //   Pfh_Hinweis_Kohaesion (0), Pfh_Hinweis_Bettungsmodul (1),
 //   Pfh_Hinweis_Simplexpfahl (2), Pfh_Hinweis_Tabellenwerte (3),
-//   Pfh_Hinweis_Fels (11), Pfh_Hinweis_Auflage (12), Pfh_Hinweis_Zugpfahl (13),
+//   Pfh_Hinweis_Rammpfahl, Pfh_Hinweis_Einbindung (5), Pfh_Hinweis_Stahlpfahl (6),
+//   Pfh_Hinweis_Durchstanzen (8), Pfh_Hinweis_Pfahlfussschicht (9, 10),
+//   Pfh_Tragfaehige_Einbindung, Pfh_Hinweis_Fels (11), Pfh_Hinweis_Auflage (12), Pfh_Hinweis_Zugpfahl (13),
 //   Pfh_Hinweis_Modellfaktor (14), Pfh_Hinweis_Ebene_Gleitflaechen (15),
 //   Pfh_Hinweis_Grenzdurchmesser (16), Pfh_Hinweis_Horizontallast (17),
 //   Pfh_Hinweis_Mantelreibung (18), Pfh_Hinweis_Mindestbewehrung (19),
@@ -27,6 +29,28 @@
 // foot layer is rock.
 int Pfh_Hinweis_Fels(int show, FILE* file, int foot_layer, const BodenProfil* soil,
                      const PfahlDaten* pile);
+// "Fehlende Anwendungsvoraussetzungen" of the empirical values (the copy
+// into file when given): a precast or steel-profile driven pile outside
+// 0.25 m <= Ds <= 0.5 m; an embedment into bearing layers below 2.5 m
+// (not for micro piles nor a foot with enough rock embedment); a steel
+// profile outside the empirical values or, with model factors not given,
+// outside the model factors.
+void Pfh_Hinweis_Rammpfahl(FILE* file, const PfhParam* param, const BodenProfil* soil, const PfahlDaten* pile);
+void Pfh_Hinweis_Einbindung(FILE* file, const PfhParam* param, const BodenProfil* soil, const PfahlDaten* pile);
+void Pfh_Hinweis_Stahlpfahl(FILE* file, const PfhParam* param, const BodenProfil* soil, const PfahlDaten* pile);
+// The pile's length (along its axis) in rock, in cohesive layers with
+// c_u >= 100 kN/m² and in non-cohesive layers with q_c >= 7500 kN/m²; 0
+// without layers.
+double Pfh_Tragfaehige_Einbindung(const BodenProfil* soil, const PfahlDaten* pile);
+// "Gefahr des Durchstanzens", for the thin layer below the foot that the
+// axial analysis found weak: written into file with its verdict line, then
+// shown; 1 when written (0 without a file).
+int Pfh_Hinweis_Durchstanzen(FILE* file, const BodenProfil* soil, const PfahlDaten* pile);
+// The foot layer (index layer) misses the empirical values' strength:
+// rock through Pfh_Hinweis_Fels, cohesive c_u < 100 kN/m² (10),
+// non-cohesive q_c < 7500 kN/m² (9).
+void Pfh_Hinweis_Pfahlfussschicht(FILE* file, int layer, const PfhParam* param, const BodenProfil* soil,
+                                  const PfahlDaten* pile);
 // "Axialer Widerstand aus Erfahrungswerten": an older edition of the
 // empirical values is chosen.
 void Pfh_Hinweis_Auflage(const PfhParam* param, const PfahlDaten* pile);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_hinweis.h"
@@ -54,7 +56,9 @@ TEST(PileCheck, RockWithoutEmpiricalValuesRefuses) {
     Current_Pfahl_Boden()->Schichten[0].Qu = 20000.0;
     EXPECT_EQ(Prepare_Pile_Calculation(), r.expected) << r.name;
     EXPECT_EQ(Program::Box_With("Berechnung nicht möglich!"), r.expected == 0) << r.name;
-    if (r.expected == 0) EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr) << r.name << ": nothing taken";
+    if (r.expected == 0) {
+      EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr) << r.name << ": nothing taken";
+    }
   }
 }
 
@@ -83,7 +87,9 @@ TEST(PileCheck, SoilBelowTheFoot) {
     const BodenProfil& soil = *Current_Pfahl_Boden();
     ASSERT_EQ(soil.Anzahl, r.layers) << r.name;
     EXPECT_EQ(soil.Schichten[r.layers - 1].Schichtdicke, r.last_thickness) << r.name;
-    if (r.layers == 2) EXPECT_EQ(soil.Schichten[1].Em_Unten, 10000.0) << r.name;
+    if (r.layers == 2) {
+      EXPECT_EQ(soil.Schichten[1].Em_Unten, 10000.0) << r.name;
+    }
     // The run's clean-up gives the profile back.
     Offer_Detail_Point();
     EXPECT_EQ(Current_Pfahl_Boden()->Anzahl, 1) << r.name;
@@ -144,8 +150,11 @@ TEST(PileCheck, DetailPointOfferedWhereTheDesignFailed) {
 TEST(PileHints, RockEmbedment) {
   // Compression pile, foot 1.0 m into rock of q_u = 2750 kN/m²:
   // t_req = 2.5 + (0.5 - 2.5) · 2250 / 4500 = 1.5 m: the hint; 1.5 m: none.
+  // The head's level does not change the embedment of the foot.
+  for (double head : {0.0, 2.0})
   for (double embedment : {1.0, 1.5}) {
     Program program;
+    Current_Pfahl()->head[2] = head;
     BodenProfil& soil = *Current_Pfahl_Boden();
     soil.Schichten[0].Schichtdicke = 10.0 - embedment;
     BodenSchicht rock = soil.Schichten[0];
@@ -160,10 +169,154 @@ TEST(PileHints, RockEmbedment) {
     soil.Schichten = layers;
     soil.Anzahl = 2;
     const int enough = Pfh_Hinweis_Fels(1, nullptr, 1, &soil, Current_Pfahl());
-    EXPECT_EQ(enough, embedment == 1.5 ? 1 : 0) << embedment;
+    EXPECT_EQ(enough, embedment == 1.5 ? 1 : 0) << embedment << " head " << head;
     EXPECT_EQ(Program::Box_With("Die Mindesteinbindetiefe in den Fels bei einer einaxialen Druckfestigkeit von"),
               embedment == 1.0)
-        << embedment;
+        << embedment << " head " << head;
+  }
+}
+
+// The profile of the hints of the empirical values: a weak sand (q_c 5000
+// kN/m²) down to the given level, then the given layer down to 40 m.
+void Two_Layers(double level, const BodenSchicht& lower) {
+  BodenProfil& soil = *Current_Pfahl_Boden();
+  BodenSchicht weak = soil.Schichten[0];
+  weak.Bodentyp = kNichtBindig;
+  weak.Qc = 5000.0;
+  weak.Schichtdicke = level - soil.z0;
+  BodenSchicht below = lower;
+  below.Schichtdicke = 40.0 - level;
+  BodenSchicht* layers = nullptr;
+  New_BodenSchichten(2, &layers);
+  layers[0] = weak;
+  layers[1] = below;
+  Free_BodenProfil_Schichten(&soil);
+  soil.Schichten = layers;
+  soil.Anzahl = 2;
+}
+
+std::string Read_All(FILE* file) {
+  std::string text;
+  std::rewind(file);
+  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+TEST(PileHints, EmpiricalValuesPreconditions) {
+  struct Row {
+    const char* name;
+    int kind;
+    double foot_x;  // inclined pile: the foot moved sideways
+    double bearing_from;  // level where the strong layer starts
+    int bodentyp;
+    double qc, cu;
+    const char* line;  // the hint's line, null: none
+  };
+  const Row rows[] = {
+      // Strong sand from 8.5 m, foot at 10 m: 1.5 m < 2.5 m.
+      {"short embedment", kBohrpfahl, 0.0, 8.5, kNichtBindig, 10000.0, 0.0,
+       "Die Einbindung in tragfähige Schichten ist mit 1.50 m zu gering."},
+      {"micro pile never", kMikropfahl, 0.0, 8.5, kNichtBindig, 10000.0, 0.0, nullptr},
+      // From 8 m: 2.0 m of depth; with the foot 6 m aside the axis is
+      // sqrt(6² + 10²) = 11.66 m for 10 m of depth: 2.0 x 1.166 = 2.33 m.
+      {"inclined counts along the axis", kBohrpfahl, 6.0, 8.0, kNichtBindig, 10000.0, 0.0,
+       "Die Einbindung in tragfähige Schichten ist mit 2.33 m zu gering."},
+      {"enough in stiff clay", kBohrpfahl, 0.0, 7.5, kBindig, 0.0, 100.0, nullptr},
+      {"soft clay does not bear", kBohrpfahl, 0.0, 2.0, kBindig, 0.0, 99.0,
+       "Die Einbindung in tragfähige Schichten ist mit 0.00 m zu gering."},
+  };
+  for (const Row& r : rows) {
+    Program program;
+    Current_PfhParam()->external_stability = 1;
+    Current_Pfahl()->resistance_mode = 0;
+    Current_Pfahl()->pile_kind = r.kind;
+    Current_Pfahl()->foot[0] = r.foot_x;
+    BodenSchicht lower = Current_Pfahl_Boden()->Schichten[0];
+    lower.Bodentyp = r.bodentyp;
+    lower.Qc = r.qc;
+    lower.Cu = r.cu;
+    Two_Layers(r.bearing_from, lower);
+    Pfh_Hinweis_Einbindung(nullptr, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
+    const bool shown = !Shown_Message_Boxes().empty();
+    EXPECT_EQ(shown, r.line != nullptr) << r.name;
+    if (r.line) {
+      EXPECT_TRUE(Program::Box_With(r.line)) << r.name;
+    }
+  }
+}
+
+TEST(PileHints, FootLayerAndPunchingCopiesWithoutTheWindow) {
+  struct Row {
+    const char* name;
+    int bodentyp;
+    double qc, cu;
+    const char* line;  // null: no hint
+  };
+  const Row rows[] = {
+      {"loose sand", kNichtBindig, 5000.0, 0.0,
+       "ein mittlerer Spitzenwiderstand der Drucksonde von 7.5 MN/m² nachgewiesen sein."},
+      {"dense sand", kNichtBindig, 7500.0, 0.0, nullptr},
+      {"soft clay", kBindig, 0.0, 99.99,
+       "undränierte Scherfestigkeit von 100 kN/m² nachgewiesen sein."},
+      {"stiff clay", kBindig, 0.0, 100.0, nullptr},
+  };
+  for (const Row& r : rows)
+    for (int flag : {1, 0}) {
+      Program program;
+      Current_PfhParam()->external_stability = 1;
+      Current_Pfahl()->resistance_mode = 0;
+      Pfh_Hinweis_Flags()[9] = Pfh_Hinweis_Flags()[10] = flag;
+      BodenSchicht lower = Current_Pfahl_Boden()->Schichten[0];
+      lower.Bodentyp = r.bodentyp;
+      lower.Qc = r.qc;
+      lower.Cu = r.cu;
+      Two_Layers(5.0, lower);
+      FILE* file = std::tmpfile();
+      ASSERT_NE(file, nullptr);
+      Pfh_Hinweis_Pfahlfussschicht(file, 1, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
+      const std::string copy = Read_All(file);
+      std::fclose(file);
+      EXPECT_EQ(copy.find("Hinweis:") != std::string::npos, r.line != nullptr) << r.name << " flag " << flag;
+      if (r.line) {
+        EXPECT_NE(copy.find(r.line), std::string::npos) << r.name;
+      }
+      EXPECT_EQ(Program::Box_With(r.line ? r.line : "-"), r.line != nullptr && flag == 1)
+          << r.name << " flag " << flag << ": the window follows the flag";
+    }
+
+  // Punching: foot at 10 m, the layer ends at 11 m: t = 1.0 m below
+  // 1.5 m and 3 D = 1.5 m (bored, D 0.5 m).
+  Program program;
+  Pfh_Hinweis_Flags()[8] = 0;
+  Two_Layers(11.0, Current_Pfahl_Boden()->Schichten[0]);
+  std::swap(Current_Pfahl_Boden()->Schichten[0].Qc, Current_Pfahl_Boden()->Schichten[1].Qc);
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Pfh_Hinweis_Durchstanzen(file, Current_Pfahl_Boden(), Current_Pfahl()), 1);
+  const std::string copy = Read_All(file);
+  std::fclose(file);
+  EXPECT_NE(copy.find("Die Mächtigkeit der Schicht unterhalb der Pfahlfußfläche beträgt nur t = 1.00 m."),
+            std::string::npos);
+  EXPECT_NE(copy.find("als 3 Pfahlfußdurchmesser (=1.50m) "), std::string::npos);
+  EXPECT_NE(copy.find("╬bê Der Durchstanzfall ist zu untersuchen!"), std::string::npos);
+  EXPECT_TRUE(Shown_Message_Boxes().empty()) << "flag 8 off: no window";
+  EXPECT_EQ(Pfh_Hinweis_Durchstanzen(nullptr, Current_Pfahl_Boden(), Current_Pfahl()), 0);
+}
+
+TEST(PileHints, DrivenPileDiameter) {
+  // Precast driven piles: the empirical values hold for 0.25 m <= Ds <= 0.5 m.
+  for (double ds : {0.2, 0.25, 0.5, 0.6}) {
+    Program program;
+    Current_PfhParam()->external_stability = 1;
+    Current_Pfahl()->resistance_mode = 0;
+    Current_Pfahl()->pile_kind = kRammpfahl;
+    Current_Pfahl()->pile_subtype = 2;
+    Current_Pfahl()->shaft_diameter = ds;
+    Pfh_Hinweis_Rammpfahl(nullptr, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
+    EXPECT_EQ(Program::Box_With(
+                  "Der Rammpfahl erfüllt nicht die Vorraussetzungen zur Anwendung der Erfahrungswerte"),
+              ds < 0.25 || ds > 0.5)
+        << ds;
   }
 }
 
