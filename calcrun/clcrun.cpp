@@ -13,6 +13,7 @@
 #include "bexalib/system0.h"
 #include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
+#include "calcrun/lkpass.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
 #include "itools/compfile.h"
@@ -162,6 +163,7 @@ void Release_Solver_Results() {
 
 int Run_Calculation() {
   if (!Prepare_Pile_Calculation()) return 0;
+  Clear_Lk_Pass();  // the collectives of the last run are no longer this model's
   Calc_Window_Hooks hooks;
   hooks.open_texts = &Open_Texts;
   hooks.after_run = &After_Run;
