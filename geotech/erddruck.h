@@ -64,9 +64,11 @@ struct Erddruck_Ordinate {
   double eh_oben, eh_unten;  // horizontal ordinates
   double ev_oben, ev_unten;  // vertical ordinates
   double ew_oben, ew_unten;  // water pressure
+  double ec_oben, ec_unten;  // cohesion ordinates (drawn by the picture)
   double Wandneigung;        // degrees
   double K_cal;              // coefficient used
   double z_Angriff;          // depth of the segment's resultant
+  int Mindesterddruck;       // the minimum earth pressure governs here
 };
 
 // Layers allocated with the defaults (φ 30, γ 20, γ' 10, wall-friction

@@ -1,0 +1,248 @@
+#include "geotech/erddruckbild.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "itools/olinotat.h"
+#include "platform/testing/test_files.h"
+
+namespace {
+
+using testing_files::Written;
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
+  return n;
+}
+
+// Segments of horizontal ordinates, each (z_oben, z_unten, eh_oben, eh_unten).
+struct Seg {
+  double zt, zb, et, eb;
+};
+
+// A diagram owning its segments; freed at the end of the test.
+struct Diagram {
+  Erddruck_Ausgabe d{};
+  Diagram(const std::vector<Seg>& left, const std::vector<Seg>& right) {
+    Init_Erddruck_Ausgabe(&d, static_cast<int>(left.size()), static_cast<int>(right.size()));
+    for (size_t i = 0; i < left.size(); ++i) Fill(d.Verlauf_1[i], left[i]);
+    for (size_t i = 0; i < right.size(); ++i) Fill(d.Verlauf_2[i], right[i]);
+  }
+  ~Diagram() { Free_Erddruck_Ausgabe(&d); }
+  static void Fill(Erddruck_Ordinate& o, const Seg& s) {
+    o.z_oben = s.zt;
+    o.z_unten = s.zb;
+    o.eh_oben = s.et;
+    o.eh_unten = s.eb;
+  }
+};
+
+Erddruck_Bild_Optionen Options(double z_top, double z_bottom) {
+  Erddruck_Bild_Optionen o;
+  Init_Erddruck_Bild_Optionen(&o);
+  o.z_Oben = z_top;
+  o.z_Unten = z_bottom;
+  return o;
+}
+
+std::string Draw(const Erddruck_Bild_Optionen& o, const Erddruck_System* problem,
+                 std::vector<Erddruck_Ausgabe> diagrams, int* result = nullptr) {
+  return Written([&](FILE* f) {
+    const int r = Draw_Erddruck_Bild(f, o, problem, static_cast<int>(diagrams.size()),
+                                     diagrams.data());
+    if (result) *result = r;
+  });
+}
+
+TEST(ErddruckAusgabe, InitCopyAndFree) {
+  Erddruck_Ausgabe a;
+  Init_Erddruck_Ausgabe(&a, 0, 3);
+  EXPECT_EQ(a.Verlauf_1, nullptr);
+  EXPECT_EQ(a.Anzahl_1, 0);
+  ASSERT_NE(a.Verlauf_2, nullptr);
+  EXPECT_EQ(a.Anzahl_2, 3);
+  EXPECT_EQ(a.Verlauf_2[2].eh_unten, 0.0);
+  EXPECT_EQ(a.Aktiv, 1);
+  EXPECT_EQ(a.Kein_Wert, -1e100);
+  EXPECT_EQ(a.Schraffur_1, -1);
+  a.Verlauf_2[1].eh_oben = 12.5;
+
+  Erddruck_Ausgabe b;
+  Init_Erddruck_Ausgabe(&b, 2, 0);
+  Copy_Erddruck_Ausgabe(&b, &a);
+  Free_Erddruck_Ausgabe(&a);
+  EXPECT_EQ(a.Verlauf_2, nullptr);
+  EXPECT_EQ(a.Anzahl_2, 0);
+  // The copy keeps its own segments after the source is gone.
+  EXPECT_EQ(b.Verlauf_1, nullptr);
+  ASSERT_EQ(b.Anzahl_2, 3);
+  EXPECT_EQ(b.Verlauf_2[1].eh_oben, 12.5);
+  Free_Erddruck_Ausgabe(&b);
+}
+
+TEST(ErddruckAusgabe, LegendListsActiveSymbolsOnce) {
+  Erddruck_Ausgabe r[3];
+  for (auto& x : r) {
+    Init_Erddruck_Ausgabe(&x, 0, 0);
+    std::snprintf(x.Symbol_1, sizeof x.Symbol_1, "e");
+    std::snprintf(x.Index_1, sizeof x.Index_1, "ph,k");
+    std::snprintf(x.Text_1, sizeof x.Text_1, "charakt. Erdwiderstand");
+    std::snprintf(x.Symbol_2, sizeof x.Symbol_2, "p");
+    std::snprintf(x.Index_2, sizeof x.Index_2, "h,k");
+    std::snprintf(x.Text_2, sizeof x.Text_2, "Bettung");
+  }
+  std::snprintf(r[2].Index_1, sizeof r[2].Index_1, "inaktiv");
+  r[2].Aktiv = 0;
+  Written([&](FILE* f) { Print_Erddruck_Legende(f, 0, 3, r); });
+  EXPECT_EQ(Oli_Notation_Count(), 1);
+  Written([&](FILE* f) { Print_Erddruck_Legende(f, 1, 3, r); });
+  EXPECT_EQ(Oli_Notation_Count(), 1);
+  // The legend refuses the very symbol it already has.
+  EXPECT_EQ(Oli_Add_Notation("p╬\\h,k╬r", "x"), 0);
+  Oli_Clear_Notation();
+}
+
+TEST(ErddruckBild, ValueScaleFitsTheWidth) {
+  Reset_Erddruck_Bild_State();
+  struct Case {
+    const char* name;
+    bool second;
+    int no_shrink;
+    int result;
+    double scale;
+  };
+  // One triangle 0 -> 30 on the left: available 5 - 1 - 0.5 = 3.5 cm, s = 3.5 / 30.
+  // Both sides (T = 60): 5 - 2·1 - 0.5 - 0.5 = 2 < 1 + 2; shrinking by 0.9, 0.8,
+  // 0.7, 0.6 (compounding, the text kept at 0.15 with the strip 0.75) leaves
+  // 5 - 1.5 - 2·0.1512 - 2·0.0756 = 3.1976 >= 3: s = 3.1976 / 60, result -1.
+  // Without shrinking it needs two rows at once.
+  const Case cases[] = {
+      {"left only", false, 0, 0, 3.5 / 30},
+      {"both sides, shrunk", true, 0, -1, 3.1976 / 60},
+      {"both sides, no shrinking", true, 1, 1, (2 * 5 - 2.0 - 0.5 - 0.5) / 60},
+  };
+  for (const Case& c : cases) {
+    Diagram d({{0, 3, 0, 30}}, c.second ? std::vector<Seg>{{0, 3, 0, 30}} : std::vector<Seg>{});
+    Erddruck_Bild_Optionen o = Options(0, 3);
+    o.Ohne_Verkleinerung = c.no_shrink;
+    int rows = 0;
+    double s = 0;
+    EXPECT_EQ(Calc_Erddruck_Bild_Layout(o, nullptr, 1, &d.d, &rows, &s), c.result) << c.name;
+    EXPECT_NEAR(s, c.scale, 1e-9) << c.name;
+    EXPECT_EQ(rows, c.result == 1 ? 2 : 1) << c.name;
+  }
+}
+
+TEST(ErddruckBild, TooManyDiagramsDrawNothing) {
+  Reset_Erddruck_Bild_State();
+  std::vector<Diagram*> owned;
+  std::vector<Erddruck_Ausgabe> set;
+  for (int i = 0; i < 8; ++i) {
+    owned.push_back(new Diagram({{0, 3, 0, 30}}, {{0, 3, 0, 10}}));
+    set.push_back(owned.back()->d);
+  }
+  int result = 0;
+  EXPECT_EQ(Draw(Options(0, 3), nullptr, set, &result), "");
+  EXPECT_EQ(result, 1);
+  for (Diagram* d : owned) delete d;
+}
+
+TEST(ErddruckBild, SignChangeDrawsTwoTrianglesAndARegionEach) {
+  Reset_Erddruck_Bild_State();
+  // -10 at 0 m to +20 at 3 m crosses the axis at 1 m: a negative triangle on
+  // top and a positive one below (each filled twice: main and second
+  // hatch, the second outline being the first); each region gets its sign
+  // circle.
+  Diagram d({{0, 3, -10, 20}}, {});
+  d.d.Vorzeichen_Symbole = 1;
+  const std::string out = Draw(Options(0, 3), nullptr, {d.d});
+  EXPECT_EQ(Count(out, " 18 3 "), 4);
+  EXPECT_EQ(Count(out, " 18 4 "), 0);
+  EXPECT_EQ(Count(out, "«+»"), 1);
+  EXPECT_EQ(Count(out, "«-»"), 1);
+  EXPECT_NE(out.find("«-10.0»"), std::string::npos);
+  EXPECT_NE(out.find("«20.0»"), std::string::npos);
+  EXPECT_EQ(out.find("Mindesterddruck"), std::string::npos);
+}
+
+TEST(ErddruckBild, LabelsOfChainedSegments) {
+  struct Case {
+    const char* name;
+    std::vector<Seg> segs;
+    int art;
+    std::vector<const char*> labels;
+    std::vector<const char*> absent;
+  };
+  // Scale: 30 units over 3.5 cm; extent a = 30.
+  const Case cases[] = {
+      // Equal ordinates at the boundary: only first top and last bottom.
+      {"continuous", {{0, 2, 0, 20}, {2, 3, 20, 30}}, 0, {"«0.0»", "«30.0»"}, {"«20.0»"}},
+      // A jump of 10 (33 % of the extent): both sides of the boundary.
+      {"jump", {{0, 2, 0, 20}, {2, 3, 10, 30}}, 0, {"«0.0»", "«20.0»", "«10.0»", "«30.0»"}, {}},
+      // Kind 1: every segment labels its ends where it has room.
+      {"kind 1", {{0, 2, 0, 20}, {2, 3, 20, 30}}, 1, {"«0.0»", "«20.0»", "«30.0»"}, {}},
+  };
+  for (const Case& c : cases) {
+    Reset_Erddruck_Bild_State();
+    Diagram d(c.segs, {});
+    d.d.Art = c.art;
+    const std::string out = Draw(Options(0, 3), nullptr, {d.d});
+    for (const char* l : c.labels) EXPECT_NE(out.find(l), std::string::npos) << c.name << " " << l;
+    for (const char* l : c.absent) EXPECT_EQ(out.find(l), std::string::npos) << c.name << " " << l;
+  }
+}
+
+TEST(ErddruckBild, NoValueMinimumPressureAndZeroFactor) {
+  Reset_Erddruck_Bild_State();
+  // No value from 0 to 2 m: the depth scale is (5 - 0.7) / 3 cm per m, so the
+  // segment is 2.8667 cm high: round(3 · 2.8667) = 9 arrows and one at its
+  // bottom, each a filled polygon of seven points.
+  Diagram d({{0, 2, -1e100, -1e100}, {2, 3, 10, 10}}, {});
+  d.d.Verlauf_1[1].Mindesterddruck = 1;
+  const std::string out = Draw(Options(0, 3), nullptr, {d.d});
+  EXPECT_EQ(Count(out, " 18 7 "), 10);
+  EXPECT_EQ(Count(out, "«M»"), 1);
+  EXPECT_NE(out.find("«M - Mindesterddruck maßgebend»"), std::string::npos);
+  EXPECT_EQ(Get_Erddruck_Bild_State().Mindestdruck, 1);
+
+  // A factor of 0 draws no distribution, only the axis.
+  Reset_Erddruck_Bild_State();
+  Diagram z({{0, 3, 0, 30}}, {});
+  z.d.Massstab_1 = 0.0;
+  const std::string none = Draw(Options(0, 3), nullptr, {z.d});
+  EXPECT_EQ(Count(none, " 18 "), 0);
+  EXPECT_EQ(Count(none, "«0.0»"), 0);
+  EXPECT_EQ(Count(none, "«30.0»"), 0);
+}
+
+TEST(ErddruckBild, DepthScaleWithLayersAndGroundWater) {
+  Reset_Erddruck_Bild_State();
+  Erddruck_System sys{};
+  ASSERT_EQ(Init_Erddruck_System(&sys, 0, 0, 2), 0);
+  sys.Oberkante = 0.0;
+  sys.Schichten[0].Dicke = 4.0;
+  sys.Schichten[1].Dicke = 20.0;  // its bottom lies below the picture
+  sys.Grundwasser = 6.0;
+  struct Case {
+    int art;
+    bool water;
+  };
+  for (const Case c : {Case{1, true}, Case{0, false}}) {
+    Diagram d({{0, 10, 0, 30}}, {});
+    d.d.Art = c.art;
+    const std::string out = Draw(Options(0, 10), &sys, {d.d});
+    // Levels: top, soil top (the same 0.00), the layer bottom at 4 m, foot.
+    EXPECT_EQ(Count(out, "«0.00 m»"), 2) << c.art;
+    EXPECT_EQ(Count(out, "«4.00 m»"), 1) << c.art;
+    EXPECT_EQ(Count(out, "«10.00 m»"), 1) << c.art;
+    EXPECT_EQ(Count(out, "«6.00 m»"), c.water ? 1 : 0) << c.art;
+    EXPECT_EQ(Count(out, "«24.00 m»"), 0) << c.art;
+  }
+  Free_Erddruck_System(&sys);
+}
+
+}  // namespace
