@@ -1,0 +1,136 @@
+#include "pfahl1/pfh_ergebnisliste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "itools/ioliwrt.h"
+#include "itools/olicheck.h"
+#include "itools/oliheads.h"
+#include "itools/olimsg.h"
+#include "itools/olinotat.h"
+#include "itools/rounding.h"
+#include "pfahl1/pfh_ausnutzung.h"
+
+namespace {
+
+Pfh_Ausgabestand g_stand;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kZusammenfassung = 3;
+
+// The fewest bars of 12 mm: the line and their area in m².
+double Write_Staebe(FILE* file, int count) {
+  const double area = count * kPi / 4 * 0.012 * 0.012;
+  Oli_Print_Text(file, "- Einzulegen sind mindestens %d î %d = %.2f cm²", count, 12, area * 1e4);
+  return area;
+}
+
+}  // namespace
+
+Pfh_Ausgabestand& Get_Pfh_Ausgabestand() { return g_stand; }
+
+void Reset_Pfh_Ausgabestand(double as0l, double ac) {
+  g_stand = Pfh_Ausgabestand{};
+  g_stand.erf_Asl = as0l * 1e4;
+  g_stand.erf_rho_l = ac > 0 ? g_stand.erf_Asl * 100 / (ac * 1e4) : -1;
+}
+
+void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter) {
+  if (!pile || pile->steel_profile) return;
+  const int mode = pile->min_reinforcement;
+  if (chapter && mode != 0) {
+    Oli_Print_Heading(file, 1, "Mindestlängsbewehrung ");
+    const double d = pile->shaft_diameter;
+    const double ac = kPi / 4 * d * d;
+    Oli_Print_Text(file, "Der Nennquerschnitt des Pfahls beträgt A╬\\c╬r = %.2f m².", ac);
+    Oli_Advance_Lines(file, 0.5);
+    double minimum = -1;  // m²
+    if (mode == 1 && pile->pile_kind == kBohrpfahl) {
+      const int ref = Oli_Add_Reference(
+          "DIN EN 1536: Ausführung von Arbeiten im Spezialtiefbau - Bohrpfäle, Dezember 2010");
+      Oli_Print_Text(file,
+                     "Nach [%d], Abschnitt 7.5.2, gelten folgende Mindestanforderungen für die "
+                     "Längsbewehrung:",
+                     ref);
+      Oli_Advance_Lines(file, 0.2);
+      double a;
+      if (Round_Value(ac - 0.5, 2) < 0) {
+        a = 0.005 * ac;
+        Oli_Print_Text(file, "- bei A╬\\c╬r ¾ 0.5 m²:   A╬\\sl,min╬r = 0.5%%%%╬/.╬rA╬\\c╬r = %.2f cm²",
+                       a * 1e4);
+      } else if (Round_Value(ac - 1.0, 2) < 0) {
+        a = 0.0025;
+        Oli_Print_Text(file, "- bei 0.5 m² ¾ A╬\\c╬r ¾ 1.0 m²:  A╬\\sl,min╬r = %.2f cm²", a * 1e4);
+      } else {
+        a = 0.0025 * ac;
+        Oli_Print_Text(file, "- bei 1.0 m² ‗ A╬\\c╬r:  A╬\\sl,min╬r = 0.25%%%%╬/.╬rA╬\\c╬r = %.2f cm²",
+                       a * 1e4);
+      }
+      minimum = std::max(a, Write_Staebe(file, 4));
+    } else if (mode == 1 && pile->pile_kind == kRammpfahl) {
+      const int ref = Oli_Add_Reference(
+          "DIN SPEC 18539:2012: Ergänz. Festlegungen zu DIN EN 12699:2001-05 - Ausf. spez. "
+          "geotech. Arbeiten - Verdrängungspfähle, Feb.2012");
+      if (pile->pile_subtype == 2)
+        Oli_Print_Text(file,
+                       "Nach [%d], Abschnitt A 7.8.8.2, gelten folgende Mindestanforderungen für "
+                       "die Längsbewehrung:",
+                       ref);
+      else
+        Oli_Print_Text(file,
+                       "Nach [%d], Abschnitt A 7.8.2.9, gelten folgende Mindestanforderungen für "
+                       "die Längsbewehrung:",
+                       ref);
+      Oli_Advance_Lines(file, 0.2);
+      const double a = 0.005 * ac;
+      Oli_Print_Text(file,
+                     "- mindestens 0.5%%%% des Pfahlquerschnittes:  A╬\\sl,min╬r = "
+                     "0.5%%%%╬/.╬rA╬\\c╬r = %.2f cm²",
+                     a * 1e4);
+      minimum = std::max(a, Write_Staebe(file, pile->section_shape == 1 ? 5 : 4));
+    } else if (mode == 2) {
+      const double p = pile->min_reinforcement_given;
+      Oli_Print_Text(file,
+                     "Nach Anwendervorgabe, gelten folgende Mindestanforderungen für die "
+                     "Längsbewehrung:");
+      Oli_Advance_Lines(file, 0.2);
+      minimum = p / 100 * ac;
+      Oli_Print_Text(file,
+                     "- mindestens %.2f%%%% des Pfahlquerschnittes:  A╬\\sl,min╬r = "
+                     "%.2f%%%%╬/.╬rA╬\\c╬r = %.2f cm²",
+                     p, p, p * 100 * ac);
+    }
+    if (minimum >= 0) {
+      const double min_cm2 = minimum * 1e4;
+      Oli_Advance_Lines(file, 0.5);
+      Oli_Print_Text(file, "Die maximal statische erforderliche Bewehrung (aus %s ) beträgt:",
+                     g_stand.Asl_Herkunft);
+      Oli_Advance_Lines(file, 0.2);
+      const char c = Oli_Compare_Sign(g_stand.erf_Asl, min_cm2, 2);
+      if (Round_Value(g_stand.erf_Asl - min_cm2, 2) < 0) {
+        Oli_Print_Text(file, "   erf A╬\\sl╬r = %s%.2f %c %.2f cm²", "╬b", g_stand.erf_Asl, c, min_cm2);
+        Oli_Advance_Lines(file, 0.5);
+        Oli_Print_Text(file, "╬bê Die Mindestbewehrung ist maßgebend.");
+        g_stand.erf_Asl = min_cm2;
+        std::snprintf(g_stand.Asl_Herkunft, sizeof g_stand.Asl_Herkunft, "Mindestbewehrung");
+      } else {
+        Oli_Print_Text(file, "   erf A╬\\sl╬r = %s%.2f %c %.2f cm²", "", g_stand.erf_Asl, c, min_cm2);
+        Oli_Print_Text(file, "ê Die Mindestbewehrung ist nicht maßgebend.");
+      }
+    }
+    Oli_Advance_Lines(file, 1);
+  }
+  if (g_stand.erf_Asl >= 0) {
+    Pfh_Ausnutzung().erf_asl = g_stand.erf_Asl;
+    Oli_Add_Message(kZusammenfassung, "╬bMaßgebende Bewehrung:");
+    Oli_Add_Message(kZusammenfassung,
+                    "╬berf A╬\\sl╬r╬b = %.2f cm²  bzw.  erf ╦╬\\l╬r╬b = %.3f %%╬r  (aus %s)",
+                    g_stand.erf_Asl, g_stand.erf_rho_l, g_stand.Asl_Herkunft);
+    if (g_stand.erf_asw >= 0) {
+      Oli_Add_Message(kZusammenfassung, "╬berf a╬\\sw╬r╬b = %.2f cm²/m ", g_stand.erf_asw);
+      Pfh_Ausnutzung().erf_asw = g_stand.erf_asw;
+    }
+    Oli_Add_Message(kZusammenfassung, " ");
+  }
+}

@@ -1,0 +1,39 @@
+// The pile's result list: the working state its chapters share while the
+// list is written (which kind of check reported first, the governing
+// longitudinal and shear reinforcement and where it comes from, the largest
+// earth-support utilisation) and the chapters built on it.
+//
+//   Pfh_Ausgabestand, Get_Pfh_Ausgabestand, Reset_Pfh_Ausgabestand
+//   Pfh_Write_Mindestbewehrung      minimum longitudinal reinforcement and
+//                                   the governing reinforcement lines
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "pfahl1/pfahl.h"
+
+// The result-list state; -1 means "none" for the int and the doubles.
+struct Pfh_Ausgabestand {
+  int Massg_Nachweisart = -1;
+  std::string Massg_Standsicherheit;
+  double erf_Asl = -1;    // cm²
+  double erf_rho_l = -1;  // %
+  double erf_asw = -1;    // cm²/m
+  double Asl_Bezug = -1;
+  double Asl_Summe = 0;
+  double Asl_Torsion = 0;
+  double max_mu_Erdwiderlager = -1;
+  char Asl_Herkunft[25] = "Grundbewehrung";
+};
+
+Pfh_Ausgabestand& Get_Pfh_Ausgabestand();
+// The state at the start of a list: the governing reinforcement is the base
+// reinforcement as0l (m²) over the section area at the head ac (m²).
+void Reset_Pfh_Ausgabestand(double as0l, double ac);
+
+// Minimum longitudinal reinforcement of a concrete pile (nothing for a steel
+// profile; the chapter only with `chapter` set and a mode other than 0), then
+// the governing reinforcement into message list 3 and the run's governing
+// results. The minimum can raise erf_Asl.
+void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter);

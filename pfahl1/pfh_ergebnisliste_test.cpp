@@ -1,0 +1,127 @@
+#include "pfahl1/pfh_ergebnisliste.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "itools/olimsg.h"
+#include "itools/olinotat.h"
+#include "pfahl1/pfh_ausnutzung.h"
+#include "platform/testing/test_files.h"
+
+namespace {
+
+using testing_files::Written;
+
+struct Pile {
+  PfahlDaten p{};
+  Pile() { Init_Pfahl(1, &p); }
+  ~Pile() { Free_Pfahl_Data(&p); }
+};
+
+bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+
+// The writer stores "²" as a raised 2 ("╬/2╬r").
+TEST(PfhMindestbewehrung, BoredPileBands) {
+  struct Case {
+    const char* name;
+    double d;
+    const char* area;
+    const char* band;
+    double minimum;
+  };
+  // A_c = π/4·D²: 0.88 -> 0.6082 (25 cm² band); 0.79 -> 0.4902, 0.5 % = 24.51 cm²;
+  // 1.13 -> 1.0029, 0.25 % = 25.07 cm². Four bars of 12 mm: 4·1.131 = 4.52 cm².
+  const Case cases[] = {
+      {"D 0.88", 0.88, "A╬\\c╬r = 0.61 m╬/2╬r.", "- bei 0.5 m╬/2╬r ¾ A╬\\c╬r ¾ 1.0 m╬/2╬r:  A╬\\sl,min╬r = 25.00 cm╬/2╬r", 25.0},
+      {"D 0.79", 0.79, "A╬\\c╬r = 0.49 m╬/2╬r.",
+       "- bei A╬\\c╬r ¾ 0.5 m╬/2╬r:   A╬\\sl,min╬r = 0.5%%╬/.╬rA╬\\c╬r = 24.51 cm╬/2╬r", 24.51},
+      {"D 1.13", 1.13, "A╬\\c╬r = 1.00 m╬/2╬r.",
+       "- bei 1.0 m╬/2╬r ‗ A╬\\c╬r:  A╬\\sl,min╬r = 0.25%%╬/.╬rA╬\\c╬r = 25.07 cm╬/2╬r", 25.07},
+  };
+  for (const Case& c : cases) {
+    Pile pile;
+    pile.p.pile_kind = kBohrpfahl;
+    pile.p.min_reinforcement = 1;
+    pile.p.shaft_diameter = c.d;
+    Reset_Pfh_Ausgabestand(0.0012, 0.6);  // 12.00 cm² from the base reinforcement
+    Oli_Open_Message_List(3);
+    const std::string out = Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); });
+    EXPECT_TRUE(Has(out, "Mindestlängsbewehrung ")) << c.name;
+    EXPECT_TRUE(Has(out, std::string("Der Nennquerschnitt des Pfahls beträgt ") + c.area)) << c.name;
+    EXPECT_TRUE(Has(out, c.band)) << c.name << "\n" << out;
+    EXPECT_TRUE(Has(out, "- Einzulegen sind mindestens 4 î 12 = 4.52 cm╬/2╬r")) << c.name;
+    EXPECT_TRUE(Has(out, "(aus Grundbewehrung ) beträgt:")) << c.name;
+    char line[128];
+    std::snprintf(line, sizeof line, "   erf A╬\\sl╬r = ╬b12.00 < %.2f cm╬/2╬r", c.minimum);
+    EXPECT_TRUE(Has(out, line)) << c.name << "\n" << out;
+    EXPECT_TRUE(Has(out, "╬bê Die Mindestbewehrung ist maßgebend.")) << c.name;
+    EXPECT_NEAR(Get_Pfh_Ausgabestand().erf_Asl, c.minimum, 0.005) << c.name;
+    EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Mindestbewehrung") << c.name;
+    EXPECT_NEAR(Pfh_Ausnutzung().erf_asl, c.minimum, 0.005) << c.name;
+    ASSERT_EQ(Oli_Message_Count(3), 3) << c.name;
+    EXPECT_TRUE(Has(Oli_Get_Message(3, 1), "(aus Mindestbewehrung)")) << c.name;
+  }
+  Oli_Clear_References();
+}
+
+TEST(PfhMindestbewehrung, OtherModesAndPiles) {
+  // Given 1 % of A_c = 0.6082 m²: 60.82 cm² against 70 cm² required: not governing.
+  {
+    Pile pile;
+    pile.p.min_reinforcement = 2;
+    pile.p.min_reinforcement_given = 1.0;
+    pile.p.shaft_diameter = 0.88;
+    Reset_Pfh_Ausgabestand(0.007, 0.6082);
+    Oli_Open_Message_List(3);
+    const std::string out = Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); });
+    // "%%" reaches the list as it is; the viewer shows one "%".
+    EXPECT_TRUE(Has(out, "- mindestens 1.00%% des Pfahlquerschnittes:  A╬\\sl,min╬r = 1.00%%╬/.╬rA╬\\c╬r = 60.82 cm╬/2╬r"))
+        << out;
+    EXPECT_TRUE(Has(out, "   erf A╬\\sl╬r = 70.00 > 60.82 cm╬/2╬r")) << out;
+    EXPECT_TRUE(Has(out, "ê Die Mindestbewehrung ist nicht maßgebend."));
+    EXPECT_EQ(Get_Pfh_Ausgabestand().erf_Asl, 70.0);
+    EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Grundbewehrung");
+    // erf ρ_l = 70 / 6082 · 100 = 1.151 %.
+    EXPECT_NEAR(Get_Pfh_Ausgabestand().erf_rho_l, 1.151, 0.0005);
+  }
+  // A driven square precast pile: five bars (5.65 cm²) beside 0.5 % of 0.25 m² (12.50 cm²).
+  {
+    Pile pile;
+    pile.p.pile_kind = kRammpfahl;
+    pile.p.pile_subtype = 2;
+    pile.p.section_shape = 1;
+    pile.p.min_reinforcement = 1;
+    pile.p.shaft_diameter = 0.5642;  // π/4·0.5642² = 0.2500 m²
+    Reset_Pfh_Ausgabestand(0.0, 0.25);
+    Oli_Open_Message_List(3);
+    const std::string out = Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); });
+    EXPECT_TRUE(Has(out, "Abschnitt A 7.8.8.2")) << out;
+    EXPECT_TRUE(Has(out, "- Einzulegen sind mindestens 5 î 12 = 5.65 cm╬/2╬r")) << out;
+    EXPECT_NEAR(Get_Pfh_Ausgabestand().erf_Asl, 12.50, 0.005);
+  }
+  // A steel profile gets neither the chapter nor the governing lines.
+  {
+    Pile pile;
+    pile.p.steel_profile = 1;
+    pile.p.min_reinforcement = 1;
+    Reset_Pfh_Ausgabestand(0.001, 0.5);
+    Oli_Open_Message_List(3);
+    EXPECT_EQ(Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); }), "");
+    EXPECT_EQ(Oli_Message_Count(3), 0);
+  }
+  // A micropile writes the chapter's head but compares nothing.
+  {
+    Pile pile;
+    pile.p.pile_kind = kMikropfahl;
+    pile.p.min_reinforcement = 1;
+    pile.p.shaft_diameter = 0.3;
+    Reset_Pfh_Ausgabestand(0.001, 0.07);
+    const std::string out = Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); });
+    EXPECT_TRUE(Has(out, "Der Nennquerschnitt"));
+    EXPECT_FALSE(Has(out, "erf A"));
+  }
+  Oli_Clear_References();
+}
+
+}  // namespace
