@@ -23,6 +23,11 @@ namespace {
 
 Erddruck_Bild_State g_state;
 constexpr double kGrad = 0.017453292519943295;
+// The writer's vertical placement codes: text standing on its point, and
+// hanging from it. The picture's own codes are the other way round (0 hangs
+// a label below a depth, 2 stands it on it), since its depths run downwards.
+constexpr int kSteht = 0;
+constexpr int kHaengt = 2;
 
 Erddruck_Ordinate* New_Segments(int n) {
   if (n <= 0) return nullptr;
@@ -397,20 +402,20 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Syst
     if (Has_1(di)) {
       const double xl = x - e.a1 - w;
       Command(7, 4);
-      OliPlot_Printf_Boxed(xl, yS, 2, 3, "%s", di.Symbol_1);
+      OliPlot_Printf_Boxed(xl, yS, kSteht, 3, "%s", di.Symbol_1);
       Command(7, 3);
-      OliPlot_Printf_Boxed(xl + std::strlen(di.Symbol_1) * 0.174 * u, yS, 2, 3, "%s", di.Index_1);
+      OliPlot_Printf_Boxed(xl + std::strlen(di.Symbol_1) * 0.174 * u, yS, kSteht, 3, "%s", di.Index_1);
     }
     if (Has_2(di)) {
       const double xr = x + w + e.a2;
       Command(7, 3);
-      OliPlot_Printf_Boxed(xr, yS, 2, 1, "%s", di.Index_2);
+      OliPlot_Printf_Boxed(xr, yS, kSteht, 1, "%s", di.Index_2);
       Command(7, 4);
       const int n = static_cast<int>(std::strlen(di.Index_2));
       const int m = MT_String_Length(di.Index_2);
       double width = 0;
       for (int k = 0; k < n; ++k) width += Character_Width(di.Index_2[k]);
-      OliPlot_Printf_Boxed(xr - (width - (n - m)) * 0.145 * u, yS, 2, 1, "%s", di.Symbol_2);
+      OliPlot_Printf_Boxed(xr - (width - (n - m)) * 0.145 * u, yS, kSteht, 1, "%s", di.Symbol_2);
     }
     Command(4, 1);
     Command(7, 4);
@@ -458,7 +463,7 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Syst
   if (g_state.Mindestdruck) {
     OliPlot_Set_Colour(BLACK_CI);
     Command(7, 3);
-    OliPlot_Printf_Boxed(0, o.z_Unten + 0.3 * v, 2, 3, "%s - Mindesterddruck maßgebend",
+    OliPlot_Printf_Boxed(0, o.z_Unten + 0.3 * v, kSteht, 3, "%s - Mindesterddruck maßgebend",
                          g_state.Marker);
   }
   std::fprintf(file, " -1\n");
@@ -565,7 +570,7 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
   auto X = [&](double p) { return x0 + d * p; };
   auto xs = [&](double p) { return side == 1 ? std::min(x0, X(p)) : std::max(x0, X(p)); };
   auto label = [&](double y, int vcode, double p) {
-    OliPlot_Printf_Aligned(xe, y, vcode, hcode, fmt, p / f);
+    OliPlot_Printf_Aligned(xe, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, p / f);
   };
   auto line_to_strip = [&](double z, double p) { OliPlot_Line(xs(p), z, xe, z); };
 
@@ -835,8 +840,15 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
       if (std::fabs(q) > rc) {
         OliPlot_Begin_Group();
         OliPlot_Set_Hatch(0);
-        OliPlot_Filled_Circle(x0 + q / 2, zm, 2 * rc);
-        OliPlot_Arc(x0 + q / 2, zm, 2 * rc, 0, 360);
+        // Round on paper although the two scales differ: the radius is r_c
+        // in value units across and r_c·v/u in depth units down.
+        double cx[33], cy[33];
+        for (int k = 0; k <= 32; ++k) {
+          cx[k] = x0 + q / 2 + rc * std::cos(k * 360.0 / 32 * kGrad);
+          cy[k] = zm + rc * v / u * std::sin(k * 360.0 / 32 * kGrad);
+        }
+        OliPlot_Filled_Round_Circle(x0 + q / 2, zm, 2 * rc);
+        OliPlot_Polyline(-33, cx, cy);
         OliPlot_Text_Aligned(x0 + q / 2, zm, g.peak > 0 ? "+" : "-");
         OliPlot_End_Group();
       }
