@@ -15,6 +15,11 @@ std::vector<void (*)()>& Reset_Functions() {
   return fns;
 }
 
+std::vector<void (*)()>& Exit_Functions() {
+  static std::vector<void (*)()> fns;
+  return fns;
+}
+
 struct ClockState {
   bool test_mode = false;
   int64_t virtual_ms = 0;
@@ -29,6 +34,7 @@ int Register_State_Reset(void (*fn)()) {
 
 void Reset_All_State() {
   g_clock.virtual_ms = 0;
+  Exit_Functions().clear();
   for (auto fn : Reset_Functions()) fn();
 }
 
@@ -38,7 +44,24 @@ bool VUK_Test_Mode() { return g_clock.test_mode; }
 VukProcessExit::VukProcessExit(int s)
     : std::runtime_error("process exit " + std::to_string(s)), status(s) {}
 
+void VUK_At_Exit(void (*fn)()) {
+  if (!fn) return;
+  for (auto f : Exit_Functions())
+    if (f == fn) return;
+  Exit_Functions().push_back(fn);
+}
+
+void VUK_Run_At_Exit() {
+  // A closer may register another; each runs once.
+  while (!Exit_Functions().empty()) {
+    auto fn = Exit_Functions().back();
+    Exit_Functions().pop_back();
+    fn();
+  }
+}
+
 void VUK_Exit(int status) {
+  VUK_Run_At_Exit();
   Transcript_Event("exit", std::to_string(status));
   Transcript_Flush();
   if (g_clock.test_mode) throw VukProcessExit(status);

@@ -9,6 +9,7 @@
 //   Reset_All_State        calls every registered reset function
 //   VUK_Set_Test_Mode      switches the test mode (exit throws, clock virtual)
 //   VUK_Exit               ends the process (throws VukProcessExit in tests)
+//   VUK_At_Exit, VUK_Run_At_Exit   closers that run when the process ends
 //   VUKSleep/Wait_Seconds  wait; under tests they only advance the clock
 //   VUK_Clock_Ms           milliseconds since an arbitrary start
 #pragma once
@@ -38,6 +39,12 @@ struct VukProcessExit : std::runtime_error {
 // and standard streams, then exits with status. Under tests it throws
 // VukProcessExit(status) instead.
 [[noreturn]] void VUK_Exit(int status);
+
+// Registers a closer (once per function) that VUK_Exit runs, last
+// registered first; tests trigger them with VUK_Run_At_Exit, which also
+// empties the list. The list is emptied by Reset_All_State.
+void VUK_At_Exit(void (*fn)());
+void VUK_Run_At_Exit();
 
 // The clock behind VUKSleep, Wait_Seconds and polling loops.
 int64_t VUK_Clock_Ms();

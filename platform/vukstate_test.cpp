@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 
@@ -16,6 +18,22 @@ TEST(ProcessExit, ThrowsUnderTestsAndIsTranscribed) {
   }
   ASSERT_FALSE(Transcript_Lines().empty());
   EXPECT_EQ(Transcript_Lines().back(), "exit: 7");
+}
+
+std::string g_closed;
+
+TEST(ProcessExit, ClosersRunOnceLastRegisteredFirst) {
+  Reset_All_State();
+  VUK_At_Exit([] { g_closed += "a"; });
+  VUK_At_Exit([] { g_closed += "b"; });
+  VUK_At_Exit([] { g_closed += "b"; });  // another function, same text
+  try {
+    VUK_Exit(0);
+  } catch (const VukProcessExit&) {
+  }
+  EXPECT_EQ(g_closed, "bba");
+  VUK_Run_At_Exit();
+  EXPECT_EQ(g_closed, "bba") << "each closer runs once";
 }
 
 TEST(Clock, SleepingAdvancesTheVirtualClockOnly) {

@@ -24,10 +24,17 @@ struct LastkollektivGruppe;
 struct ExtrInfo;
 struct ExtrSlot;
 
+// One entry of a value list: which value (type) and where (index); see
+// pvw.h for the types.
+struct PvwValueSel {
+  int type;
+  int index;
+};
+
 namespace app_hooks {
 using Title = int (*)(char* text, int size, int index, int list_number, int number, const float* values);
 using Gruppe = int (*)(Nw_Result* group_result);
-using Value_Names = void (*)(int kind_code, int data_kind, int* count, const char* const** names);
+using Value_Names = void (*)(int kind_code, int data_kind, int* count, const PvwValueSel** list);
 using Index = int (*)(int index);
 using Detail = int (*)(int index, NachweisDaten* data, Nachweis* verification, int a, int b);
 using Result = int (*)(int index, const ExtremalMatrix* envelope, Nachweis* verification, ExtrInfo* origins);
@@ -42,7 +49,7 @@ using Point_Extremes = int (*)(int point, NachweisDaten* data, Nachweis* verific
                                int n_lf1, const double* min_block, const double* max_block, int n_nw1,
                                const double* node_min, const double* node_max, ExtrInfo* node_origins);
 using Block_Number = int (*)(Lastkollektiv* collective);
-using Point_Warning = int (*)(int member, const double* row, int status, int verification, const char* kind_text,
+using Point_Warning = int (*)(int member, const float* values, int status, int verification, const char* kind_text,
                               int object_number);
 using Tree_Number = int (*)(int kind, NachweisDaten* data);
 using Filter = int (*)(Nachweis* verification);
@@ -57,7 +64,7 @@ struct App_Hooks {
   app_hooks::Title Point_Title;                 // 2
   app_hooks::Gruppe Begin_Gruppe_Result;        // 3: after the group result is made
   app_hooks::Gruppe End_Gruppe_Result;          // 4: replaces Write_Gruppe_Result_Default
-  app_hooks::Value_Names Node_Value_Names;      // 5: NULL: no names
+  app_hooks::Value_Names Node_Value_Names;      // 5: the value list; NULL: empty
   app_hooks::Value_Names Point_Value_Names;     // 6
   app_hooks::Index Write_Point_EX;              // 7: replaces the default export section
   app_hooks::Index Point_Filter_EX;             // 8: bit 1 set: write the point; NULL: 0xFFFF

@@ -8,6 +8,7 @@
 #include "itools/compfile.h"
 #include "itools/olipict.h"
 #include "platform/vukfmt.h"
+#include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/tarvctx_internal.h"
 
@@ -29,6 +30,13 @@ void Fail(int error) {
 
 void Log_Nachweis_Error(const char* format, ...) {
   auto& r = Run();
+  char text[1000];
+  va_list args;
+  va_start(args, format);
+  Vuk_Vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  // The transcript keeps every line, also while the list is disabled.
+  Transcript_Event("Nachweisfehler", text);
   if (r.error_state < 0 || r.error_state == 2) return;
   if (r.error_state == 0) {
     errno = 0;
@@ -39,11 +47,6 @@ void Log_Nachweis_Error(const char* format, ...) {
     }
     r.error_state = 1;
   }
-  va_list args;
-  va_start(args, format);
-  char text[1000];
-  Vuk_Vsnprintf(text, sizeof text, format, args);
-  va_end(args);
   errno = 0;
   if (std::fprintf(r.error_file, " %s\n", text) < 0 || std::fflush(r.error_file) != 0) {
     Fail(errno ? errno : EIO);

@@ -8,7 +8,8 @@
 #pragma once
 
 // Appends " " + the message + "\n"; the file is created with its table
-// header on the first line. Nothing while the list is disabled or failed;
+// header on the first line. Every message also goes to the transcript.
+// Nothing more while the list is disabled or failed;
 // a failed create or write shows "Fehler beim Schreiben der Fehlermeldung
 // !!!" once and disables the list for the process.
 void Log_Nachweis_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));

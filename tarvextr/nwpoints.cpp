@@ -279,6 +279,14 @@ int Window_Node_Count() { return S().nodes.window; }
 int Window_Node_Offset() { return S().nodes.offset; }
 int Run_Point_Count() { return S().points.count; }
 int Run_Node_Count() { return S().nodes.count; }
+int Run_Point_Rows_Before_Window() {
+  const Table& t = S().points;
+  int rows = 0;
+  for (int i = 0; i < t.offset && i < t.count; ++i) rows += t.stored[static_cast<size_t>(i)] < 0 ? 1 : 2;
+  return rows;
+}
+int Run_NW_Count() { return S().points.nw_count + S().nodes.nw_count; }
+int Run_EX_Count() { return S().points.ex_count + S().nodes.ex_count; }
 
 // --- Export keys -----------------------------------------------------------------
 

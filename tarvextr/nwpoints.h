@@ -66,6 +66,12 @@ int Window_Node_Count();
 int Window_Node_Offset();
 int Run_Point_Count();
 int Run_Node_Count();
+// Rows the result-tree files give the run's points before the window (two
+// for a point whose stored member number is not negative, else one).
+int Run_Point_Rows_Before_Window();
+// Points and nodes of the whole run that carry an NW (EX) number.
+int Run_NW_Count();
+int Run_EX_Count();
 
 // --- Export keys -----------------------------------------------------------
 // Empties the list; enabled with flags bit 0.

@@ -43,6 +43,17 @@ struct Run_State {
   int origins = 0;
   Nachweis* current_nachweis = nullptr;
   App_Hooks hooks{};
+  // The entry's switches and lists of both sides (result list, export).
+  int nw_switches = 0;
+  int ex_switches = 0;
+  int ex_set = 0;
+  int gruppe_values = 0;
+  const char* nw_list_file = nullptr;  // NULL: "NWLB.OLI"
+  bool append_lists = false;
+  bool nw_built = false;
+  bool ex_built = false;
+  bool progress_open = false;
+  std::string progress_title;
 };
 
 struct Context {

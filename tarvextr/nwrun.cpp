@@ -1,0 +1,174 @@
+#include "tarvextr/nwrun.h"
+
+#include "itools/compfile.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+#include "tarvextr/apphooks.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwcalc.h"
+#include "tarvextr/nwdp.h"
+#include "tarvextr/nwerror.h"
+#include "tarvextr/nwpoints.h"
+#include "tarvextr/nwresult.h"
+#include "tarvextr/pvw.h"
+#include "tarvextr/tarvctx.h"
+#include "tarvextr/tarvctx_internal.h"
+
+namespace {
+
+tarvextr_internal::Run_State& Run() { return tarvextr_internal::Ctx().run; }
+
+// The closers of both sides, also run at process exit.
+void Close_NW_Side() {
+  if (Run().nw_built) Write_NW_List();
+}
+
+void Close_EX_Side() {
+  if (!Run().ex_built && !Get_Nwep_File()) return;
+  Close_Nwep_File();
+  Run().ex_built = false;
+}
+
+void Result_List_Texts(const App_Hooks& h) {
+  for (int i = 0; i < Window_Point_Count(); ++i) {
+    const int nw = Get_Point_NW_Number(i);
+    if (nw < 0) continue;
+    if (Current_NWDP_File() && h.Point_Block_NW) {
+      Begin_NWDP_Block(nw, 0, kNwdpDetailPoint);
+      h.Point_Block_NW(i);
+    }
+    if (h.After_Point_NW) h.After_Point_NW(i);
+  }
+  for (int i = 0; i < Window_Node_Count(); ++i) {
+    const int nw = Get_Node_NW_Number(i);
+    if (nw < 0) continue;
+    if (Current_NWDP_File() && h.Node_Block_NW) {
+      Begin_NWDP_Block(nw, 0, kNwdpDetailNode);
+      h.Node_Block_NW(i);
+    }
+    if (h.After_Node_NW) h.After_Node_NW(i);
+  }
+}
+
+void Export_Texts(const App_Hooks& h) {
+  const int set = Run().ex_set;
+  for (int i = 0; i < Window_Point_Count(); ++i) {
+    const int ex = Get_Point_EX_Number(i);
+    if (ex < 0) continue;
+    if (h.Write_Point_EX) h.Write_Point_EX(i);
+    if (Key_List_Enabled()) {
+      Add_Key(-3, set, kNwdpDetailPoint, 1);
+      Add_Key(ex, set, kNwdpDetailPoint, 0);
+    }
+    if (h.After_Point_EX) h.After_Point_EX(i);
+    if (Get_Nwep_File() && h.Point_Block_EX) {
+      Open_Nwep_Block_Current(ex, set, kNwdpDetailPoint);
+      h.Point_Block_EX(i);
+    }
+  }
+  for (int i = 0; i < Window_Node_Count(); ++i) {
+    const int ex = Get_Node_EX_Number(i);
+    if (ex < 0) continue;
+    if (h.After_Node_EX) h.After_Node_EX(i);
+    if (Get_Nwep_File() && h.Node_Block_EX) {
+      Open_Nwep_Block_Current(ex, set, kNwdpDetailNode);
+      h.Node_Block_EX(i);
+    }
+  }
+}
+
+}  // namespace
+
+void Set_NW_Switches(int switches) { Run().nw_switches = switches; }
+void Set_EX_Switches(int switches) { Run().ex_switches = switches; }
+int NW_Switches() { return Run().nw_switches; }
+int EX_Switches() { return Run().ex_switches; }
+void Set_EX_Set_Number(int number) { Run().ex_set = number; }
+int EX_Set_Number() { return Run().ex_set; }
+void Set_Gruppe_Values_Per_Point(int n) { Run().gruppe_values = n < 0 ? 0 : n; }
+void Set_NW_List_File(const char* suffix) { Run().nw_list_file = suffix; }
+void Set_Append_Lists(int append) { Run().append_lists = append != 0; }
+
+int Begin_Nachweis_Run(int) {
+  if (!Progress_Open()) Open_Progress_Untitled();
+  Save_Pvw_Counters();
+  Build_Run_Number_Lists();
+  if (Run_NW_Count() > 0) {
+    Run().nw_built = Current_NWDP_File() || Open_NWDP(nullptr);
+    if (Run().nw_built) VUK_At_Exit(Close_NW_Side);
+  }
+  if (Run_EX_Count() > 0) {
+    Run().ex_built = Get_Nwep_File() || Open_Nwep_File(nullptr);
+    if (!Run().ex_built) return 0;
+    VUK_At_Exit(Close_EX_Side);
+  }
+  return 1;
+}
+
+int Calc_NachweisGruppe_Result() {
+  const App_Hooks& h = Get_App_Hooks();
+  Nw_Result* group = Create_NachweisGruppe_Result(Window_Point_Count(), Run().gruppe_values);
+  Restore_Pvw_Counters();
+  if (h.Begin_Gruppe_Result) h.Begin_Gruppe_Result(group);
+  if (!(Run().nw_switches & 1) && Current_NWDP_File() && Run().nw_built) Result_List_Texts(h);
+  if (!(Run().ex_switches & 1) && Get_Nwep_File() && Run().ex_built) Export_Texts(h);
+  const int ok = Calc_Nachweis_Result(Current_Nachweise(), group, -1, Call_Nachweis_Filter, nullptr);
+  if (!ok) {
+    if (Nachweis_Errors_Usable())
+      Log_Nachweis_Error("Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!");
+    else
+      PrintMessage("Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!");
+  }
+  if (h.End_Gruppe_Result)
+    h.End_Gruppe_Result(group);
+  else
+    Write_Gruppe_Result_Default(group);
+  Free_NachweisGruppe_Result(group);
+  return ok;
+}
+
+void End_Nachweis_Run() {
+  if (!(Run().nw_switches & 2)) Close_NW_Side();
+  if (!(Run().ex_switches & 2)) Close_EX_Side();
+  Select_Point_Window(0, Run_Point_Count());
+  Select_Node_Window(0, Run_Node_Count());
+}
+
+int Open_Progress(const char* title) {
+  if (Run().progress_open) return 1;
+  Run().progress_title = title ? title : "";
+  Run().progress_open = true;
+  return 1;
+}
+
+int Open_Progress_Untitled() { return Open_Progress(nullptr); }
+
+void Close_Progress() {
+  Run().progress_open = false;
+  Run().progress_title.clear();
+}
+
+int Progress_Open() { return Run().progress_open ? 1 : 0; }
+
+int Write_Gruppe_Result_Default(Nw_Result* group) {
+  if (!group || !group->holds_values) return 0;
+  Write_Bems_Pvw(group);
+  return 1;
+}
+
+int Write_NW_List() {
+  if (!Current_NWDP_File() || !Run().nw_built) return 0;
+  const char* name = Run().nw_list_file ? Run().nw_list_file : "NWLB.OLI";
+  FILE* list = Open_Component_File(name, Run().nw_list_file || Run().append_lists ? "a" : "w");
+  bool ok = list != nullptr;
+  for (int side = 0; ok && side < 2; ++side) {
+    int n = 0;
+    const int32_t* numbers = Run_Number_List(side, &n);
+    for (int i = 0; ok && i < n; ++i)
+      ok = Copy_NWDP_Block(list, numbers[i], 0, side == 0 ? kNwdpDetailPoint : kNwdpDetailNode) != 0;
+  }
+  if (list && std::fclose(list) != 0) ok = false;
+  Close_NWDP();
+  Run().nw_built = false;
+  return ok ? 1 : 0;
+}
