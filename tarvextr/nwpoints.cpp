@@ -287,6 +287,9 @@ int Run_Point_Rows_Before_Window() {
 }
 int Run_NW_Count() { return S().points.nw_count + S().nodes.nw_count; }
 int Run_EX_Count() { return S().points.ex_count + S().nodes.ex_count; }
+int Run_Points_With_EX() { return S().points.ex_count; }
+int Run_Nodes_With_EX() { return S().nodes.ex_count; }
+int Nearest_Coordinates() { return S().d; }
 
 // --- Export keys -----------------------------------------------------------------
 

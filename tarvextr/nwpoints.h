@@ -72,6 +72,9 @@ int Run_Point_Rows_Before_Window();
 // Points and nodes of the whole run that carry an NW (EX) number.
 int Run_NW_Count();
 int Run_EX_Count();
+int Run_Points_With_EX();
+int Run_Nodes_With_EX();
+int Nearest_Coordinates();
 
 // --- Export keys -----------------------------------------------------------
 // Empties the list; enabled with flags bit 0.

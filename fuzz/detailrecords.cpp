@@ -1,0 +1,31 @@
+// The detail-points block of a run file ("2DETAILPOINTS"): any text read
+// against a run of three points and one node, then every record looked up.
+#include <cstdint>
+#include <cstdio>
+
+#include "fuzz/support/fuzz_support.h"
+#include "tarvextr/nwdetail.h"
+#include "tarvextr/nwpoints.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  mora_fuzz::Input_Scope scope;
+  // Members 1, 1, 2 with NW numbers; s = 0, 2, 1.
+  static const unsigned char kPoints[] = {
+      3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // members, points, no nodes
+      1, 0, 0, 0, 0, 0, 0, 0,                          // member 1, s = 0
+      1, 0, 0, 0, 0, 0, 0, 0x40,                       // member 1, s = 2
+      2, 0, 0, 0, 0, 0, 0x80, 0x3F,                    // member 2, s = 1
+      3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0x10, 0, 0, 0x10};
+  Set_Point_Value_Count(1);
+  FILE* points = mora_fuzz::Bytes_Stream(kPoints, sizeof kPoints);
+  Load_Detail_Points(points);
+  std::fclose(points);
+  FILE* f = mora_fuzz::Bytes_Stream(data, size);
+  Read_Detailpoints(f, "2DETAILPOINTS", nullptr, nullptr);
+  std::fclose(f);
+  for (int i = -1; i < 4; ++i) {
+    Get_Detailpoint_Record(i);
+    Get_Detailnode_Record(i);
+  }
+  return 0;
+}

@@ -1,0 +1,195 @@
+#include "tarvextr/nwdetail.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "itools/textfile.h"
+#include "platform/vukstate.h"
+#include "tarvextr/nwpoints.h"
+
+namespace {
+
+Detail_Record Make_Default(const int32_t (&words)[18]) {
+  Detail_Record r{};
+  r.index = words[0];
+  for (int i = 1; i < 18; ++i) r.options[i - 1] = words[i];
+  return r;
+}
+
+constexpr int32_t kPointDefault[18] = {-1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 2, 1, 1, 1, 1, 1, 1, 1};
+constexpr int32_t kNodeDefault[18] = {-1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2, 1, 1, 1, 1, 1, 0, 0};
+
+struct Detail_State {
+  std::vector<Detail_Record> points, nodes;
+  Detail_Record point_default = Make_Default(kPointDefault);
+  Detail_Record node_default = Make_Default(kNodeDefault);
+  bool point_flag = false, node_flag = false;
+};
+
+void Free_Texts(std::vector<Detail_Record>& table) {
+  for (Detail_Record& r : table) std::free(r.text);
+  table.clear();
+}
+
+Detail_State& S() {
+  static Detail_State s;
+  return s;
+}
+
+const int kReset = Register_State_Reset([] {
+  Free_Texts(S().points);
+  Free_Texts(S().nodes);
+  S() = Detail_State{};
+});
+
+// One line of white-space separated words.
+struct Line {
+  std::vector<std::string> words;
+  size_t at = 0;
+  bool Int(int32_t* v, int base) {
+    if (at >= words.size()) return false;
+    const char* s = words[at++].c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long x = std::strtol(s, &end, base);
+    if (end == s || *end || errno || x < INT32_MIN || x > INT32_MAX) return false;
+    *v = static_cast<int32_t>(x);
+    return true;
+  }
+  bool Double(double* v) {
+    if (at >= words.size()) return false;
+    const char* s = words[at++].c_str();
+    char* end = nullptr;
+    *v = std::strtod(s, &end);
+    return end != s && !*end;
+  }
+};
+
+// The next line (long lines are read whole); false at the end of the file.
+bool Next_Line(FILE* f, Line* line) {
+  std::string text;
+  int c;
+  while ((c = std::fgetc(f)) != EOF && c != '\n') text.push_back(static_cast<char>(c));
+  if (c == EOF && text.empty()) return false;
+  line->words.clear();
+  line->at = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::strchr(" \t\r\f\v", text[i])) ++i;
+    const size_t start = i;
+    while (i < text.size() && !std::strchr(" \t\r\f\v", text[i])) ++i;
+    if (i > start) line->words.emplace_back(text, start, i - start);
+  }
+  return true;
+}
+
+// A count on a line of its own (blank lines skipped, as " %d" would);
+// counts the rest of the file cannot hold (two bytes a line) fail.
+bool Read_Count(FILE* f, long size, int32_t* count) {
+  Line line;
+  while (Next_Line(f, &line)) {
+    if (line.words.empty()) continue;
+    if (!line.Int(count, 10)) return false;
+    const long at = std::ftell(f);
+    if (*count < 0) *count = 0;
+    return at >= 0 && *count <= (size - at) / 2 + 1;
+  }
+  return false;
+}
+
+// w option words ("%i": decimal, 0x hexadecimal, 0 octal); unreadable ones 0.
+void Read_Options(Line& line, int w, Detail_Record* r) {
+  for (int i = 0; i < w; ++i) {
+    int32_t v = 0;
+    r->options[i] = line.Int(&v, 0) ? v : 0;
+  }
+}
+
+}  // namespace
+
+Detail_Record Default_Detailpoint_Record() { return Make_Default(kPointDefault); }
+Detail_Record Default_Detailnode_Record() { return Make_Default(kNodeDefault); }
+
+void Clear_Detail_Records() {
+  Free_Texts(S().points);
+  Free_Texts(S().nodes);
+}
+
+int Read_Detailpoints(FILE* f, const char* key, const Detail_Record* point_default,
+                      const Detail_Record* node_default) {
+  Detail_State& s = S();
+  Clear_Detail_Records();
+  s.node_flag = Run_Nodes_With_EX() > 0;
+  s.point_flag = Run_Points_With_EX() > 0;
+  if (point_default) s.point_default = *point_default;
+  if (node_default) s.node_default = *node_default;
+  if (!f || !Find_Keyword_Line(f, key ? key : "DETAILPOINTS", 1)) return 1;
+  const long here = std::ftell(f);
+  if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
+  const long size = std::ftell(f);
+  if (std::fseek(f, here, SEEK_SET) != 0) return 0;
+
+  int32_t count = 0;
+  if (!Read_Count(f, size, &count)) return 0;
+  s.nodes.reserve(static_cast<size_t>(count));
+  Line line;
+  for (int32_t n = 0; n < count; ++n) {
+    if (!Next_Line(f, &line)) return 0;
+    Detail_Record r = s.node_default;
+    r.text = nullptr;
+    int32_t number = 0, w = 0;
+    if (!line.Int(&number, 10)) return 0;
+    if (!line.Int(&w, 10)) w = 0;
+    if (w > 18 || w < 0) w = 18;
+    if (w == 0) return 0;
+    Read_Options(line, w, &r);
+    r.index = Find_NW_Node_By_Number(number);
+    if (r.index < 0) continue;
+    if (r.options[8] || r.options[17]) s.node_flag = true;
+    s.nodes.push_back(r);
+  }
+
+  if (!Read_Count(f, size, &count)) return 0;
+  s.points.reserve(static_cast<size_t>(count));
+  const int d = Nearest_Coordinates();
+  for (int32_t n = 0; n < count; ++n) {
+    if (!Next_Line(f, &line)) return 0;
+    Detail_Record r = s.point_default;
+    r.text = nullptr;
+    int32_t member = 0, w = 0;
+    double c[20] = {};
+    if (!line.Int(&member, 10)) return 0;
+    for (int j = 0; j < d; ++j)
+      if (!line.Double(&c[j])) return 0;
+    if (!line.Int(&w, 10) || w <= 0) return 0;
+    if (w > 18) w = 18;
+    Read_Options(line, w, &r);
+    r.index = Find_NW_Point_Nearest(member, c);
+    if (r.index < 0) continue;
+    if (r.options[8]) s.point_flag = true;
+    s.points.push_back(r);
+  }
+  return 1;
+}
+
+const Detail_Record* Get_Detailpoint_Record(int index) {
+  const int wanted = index + Window_Point_Offset();
+  for (const Detail_Record& r : S().points)
+    if (r.index == wanted) return &r;
+  return &S().point_default;
+}
+
+const Detail_Record* Get_Detailnode_Record(int index) {
+  const int wanted = index + Window_Node_Offset();
+  for (const Detail_Record& r : S().nodes)
+    if (r.index == wanted) return &r;
+  return &S().node_default;
+}
+
+int Count_Detailpoint_Records() { return static_cast<int>(S().points.size()); }
+int Count_Detailnode_Records() { return static_cast<int>(S().nodes.size()); }
+int Detail_Point_Flag() { return S().point_flag ? 1 : 0; }
+int Detail_Node_Flag() { return S().node_flag ? 1 : 0; }

@@ -1,0 +1,47 @@
+// The detail records of a run: for each detail point and detail node (a
+// point or node with an NW or EX number, nwpoints.h) the application's
+// option words, read from a block of its run file ("2DETAILPOINTS" of the
+// verification objects, "4DETAILPOINTS" of the load cases). The result
+// writers and the application's hooks look the records up by window index
+// for every point they write.
+//
+//   Detail_Record, Default_Detailpoint_Record, Default_Detailnode_Record
+//   Read_Detailpoints, Get_Detailpoint_Record, Get_Detailnode_Record,
+//   Clear_Detail_Records, Detail_Point_Flag, Detail_Node_Flag
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct Detail_Record {
+  int32_t index;        // of the point (node) in the run, -1 not found
+  int32_t options[18];  // option words 1..18
+  int32_t set;          // control points: point set number
+  int32_t number;       // control points: the number given
+  int32_t kind_bits;    // control points: 1 first flag, 2 second flag
+  int32_t further;      // control points
+  float position;       // control points: along the element
+  int32_t unused;
+  char* text;           // control points: owned
+};
+
+// The built-in defaults.
+Detail_Record Default_Detailpoint_Record();
+Detail_Record Default_Detailnode_Record();
+
+// Empties both tables, sets the flags from the run's EX numbers, replaces
+// the defaults by the records given (NULL: keep), then reads the block
+// under key (NULL: "DETAILPOINTS"). 1 also when the key is missing; 0 on a
+// format error or a count the file cannot hold (the records read so far
+// stay).
+int Read_Detailpoints(FILE* file, const char* key, const Detail_Record* point_default,
+                      const Detail_Record* node_default);
+// The record of the window point (node), else the default; never NULL.
+const Detail_Record* Get_Detailpoint_Record(int index);
+const Detail_Record* Get_Detailnode_Record(int index);
+void Clear_Detail_Records();
+int Count_Detailpoint_Records();
+int Count_Detailnode_Records();
+// Whether the records ask for extra output (read by the application).
+int Detail_Point_Flag();
+int Detail_Node_Flag();
