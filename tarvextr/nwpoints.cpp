@@ -114,6 +114,26 @@ void Count_Numbers(Table& t) {
   }
 }
 
+// Pair j {point, list number}: the EX number with bit 28, else the NW
+// number; points outside the table are ignored.
+void Apply_Pair(Table& t, const int32_t p[2], int j) {
+  if (p[0] < 0 || p[0] >= t.count) return;
+  const auto i = static_cast<size_t>(p[0]);
+  if (p[1] & kExportBit) {
+    t.ex[i] = p[1] & ~kExportBit;
+    t.ex_ordinal[i] = j;
+  } else {
+    t.nw[i] = p[1];
+    t.nw_ordinal[i] = j;
+  }
+}
+
+void Finish_Table(Table& t, std::vector<std::pair<int32_t, int32_t>>& pairs) {
+  Sort_Numbers(t, pairs);
+  Count_Numbers(t);
+  t.window = t.count;
+}
+
 void Size_Table(Table& t, int count, int k) {
   t = Table{};
   t.count = count;
@@ -162,20 +182,10 @@ bool Read_Table(Reader& r, Table& t, int count, int capacity, int k, bool texts)
     for (int32_t j = 0; ok && j < m; ++j) {
       int32_t p[2];
       ok = r.Int(&p[0]) && r.Int(&p[1]);
-      if (!ok || p[0] < 0 || p[0] >= count) continue;
-      const auto i = static_cast<size_t>(p[0]);
-      if (p[1] & kExportBit) {
-        t.ex[i] = p[1] & ~kExportBit;
-        t.ex_ordinal[i] = j;
-      } else {
-        t.nw[i] = p[1];
-        t.nw_ordinal[i] = j;
-      }
+      if (ok) Apply_Pair(t, p, j);
     }
   }
-  Sort_Numbers(t, pairs);
-  Count_Numbers(t);
-  t.window = t.count;
+  Finish_Table(t, pairs);
   return ok;
 }
 
@@ -248,19 +258,9 @@ int Load_Detail_Points_From_Source(const XtrPointSource* source) {
   for (int j = 0; ok && j < source->pair_count; ++j) {
     int32_t p[2] = {-1, 0};
     ok = source->pair && source->pair(source->user, j, p);
-    if (!ok || p[0] < 0 || p[0] >= t.count) continue;
-    const auto i = static_cast<size_t>(p[0]);
-    if (p[1] & kExportBit) {
-      t.ex[i] = p[1] & ~kExportBit;
-      t.ex_ordinal[i] = j;
-    } else {
-      t.nw[i] = p[1];
-      t.nw_ordinal[i] = j;
-    }
+    if (ok) Apply_Pair(t, p, j);
   }
-  Sort_Numbers(t, pairs);
-  Count_Numbers(t);
-  t.window = t.count;
+  Finish_Table(t, pairs);
   return ok ? 1 : 0;
 }
 

@@ -193,7 +193,15 @@ void Put_Point_Rows(FILE* f, const Nw_Result* result, const Value_List& l, Row_F
   }
 }
 
-int Number_Of(const VUKParam* head) { return head ? head->number : 0; }
+// The file of one object: header, its point rows (value list `code`), the
+// tree entry.
+void Object_File(Letter letter, void* object, int kind, Section section, int code, Row_Form form,
+                 const char* kind_text, int number, NachweisDaten* data, Nachweis* v, const Nw_Result* result) {
+  Result_File r = Open_Result(letter, object, kind);
+  if (r.file && Window_Point_Count() > 0)
+    Put_Point_Rows(r.file, result, Point_List(code, data), form, data, v, kind_text, number);
+  Finish_Result(r, section, data);
+}
 
 }  // namespace
 
@@ -369,10 +377,7 @@ namespace {
 
 int Exit_Set(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* result, bool total) {
   if (!set || (!total && set->parent) || Left_Out(v, 1)) return 1;
-  Result_File r = Open_Result(kX, set, 1);
-  if (r.file && Window_Point_Count() > 0)
-    Put_Point_Rows(r.file, result, Point_List(7, data), kRowEnvelope, data, v, "Extremierung", Number_Of(&set->head));
-  Finish_Result(r, kSecExtremierung, data);
+  Object_File(kX, set, 1, kSecExtremierung, 7, kRowEnvelope, "Extremierung", set->head.number, data, v, result);
   return 1;
 }
 
@@ -389,11 +394,8 @@ int Pvw_Exit_ExtremierungTotal(NachweisDaten* data, Nachweis* v, Extremierung* s
 int Pvw_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* collective, Nw_Result* result, void*,
                            int) {
   if (Left_Out(v, 2)) return 1;
-  Result_File r = Open_Result(kN, collective, 2);
-  if (r.file && Window_Point_Count() > 0)
-    Put_Point_Rows(r.file, result, Point_List(6, data), kRowCollective, data, v, "Lastkollektiv",
-                   collective ? collective->head.number : 0);
-  Finish_Result(r, kSecLastkollektiv, data);
+  Object_File(kN, collective, 2, kSecLastkollektiv, 6, kRowCollective, "Lastkollektiv",
+              collective ? collective->head.number : 0, data, v, result);
   return 1;
 }
 
@@ -405,11 +407,8 @@ int Pvw_Exit_LastkollektivGruppenLastkollektiv(NachweisDaten*, Nachweis*, Lastko
 int Pvw_Exit_LastkollektivGruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* group, Nw_Result* result,
                                  void*, int) {
   if (Left_Out(v, 4)) return 1;
-  Result_File r = Open_Result(kG, group, 4);
-  if (r.file && Window_Point_Count() > 0)
-    Put_Point_Rows(r.file, result, Point_List(14, data), kRowEnvelope, data, v, "Lastkollektivgruppe",
-                   group ? group->head.number : 0);
-  Finish_Result(r, kSecGruppe, data);
+  Object_File(kG, group, 4, kSecGruppe, 14, kRowEnvelope, "Lastkollektivgruppe", group ? group->head.number : 0,
+              data, v, result);
   return 1;
 }
 
@@ -465,18 +464,19 @@ void Write_Bems_Pvw(Nw_Result* group) {
   const App_Hooks& h = Get_App_Hooks();
   const ResultMatrix rows = Nw_Result_Rows(group);
   const int points = std::min(Window_Point_Count(), group->n_pnt);
-  if (!(NW_Switches() & 8) && Current_NWDP_File() && Run_NW_Count() > 0 && h.Point_Values_NW)
+  // Each side: its switches, its open file, its numbers, its block and hook.
+  const auto side = [&](bool on, int (*number)(int), int (*open_block)(int, int, int), int second,
+                        app_hooks::Point_Values hook) {
+    if (!on || !hook) return;
     for (int i = 0; i < points; ++i) {
-      const int nw = Get_Point_NW_Number(i);
-      if (nw < 0 || !group->flags || group->flags[i] == 0) continue;
-      Begin_NWDP_Block(nw, 0, kNwdpDetailPoint);
-      h.Point_Values_NW(i, group->flags[i], Get_Result_Row(&rows, i), group->origins);
+      const int n = number(i);
+      if (n < 0 || !group->flags || group->flags[i] == 0) continue;
+      open_block(n, second, kNwdpDetailPoint);
+      hook(i, group->flags[i], Get_Result_Row(&rows, i), group->origins);
     }
-  if (!(EX_Switches() & 8) && Get_Nwep_File() && Run_EX_Count() > 0 && h.Point_Values_EX)
-    for (int i = 0; i < points; ++i) {
-      const int ex = Get_Point_EX_Number(i);
-      if (ex < 0 || !group->flags || group->flags[i] == 0) continue;
-      Open_Nwep_Block_Current(ex, EX_Set_Number(), kNwdpDetailPoint);
-      h.Point_Values_EX(i, group->flags[i], Get_Result_Row(&rows, i), group->origins);
-    }
+  };
+  side(!(NW_Switches() & 8) && Current_NWDP_File() && Run_NW_Count() > 0, Get_Point_NW_Number,
+       Begin_NWDP_Block, 0, h.Point_Values_NW);
+  side(!(EX_Switches() & 8) && Get_Nwep_File() && Run_EX_Count() > 0, Get_Point_EX_Number, Open_Nwep_Block_Current,
+       EX_Set_Number(), h.Point_Values_EX);
 }
