@@ -10,6 +10,7 @@
 #include "calcrun/calcmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/xtrfile.h"
@@ -628,4 +629,16 @@ const char* Format_Run_Lastfall_Action(int number) {
   if (!action) return " --";
   std::snprintf(text, sizeof text, "%3d", action->head.number);
   return text;
+}
+
+int Nachweis_Has_Several_States(int kind, int, const Nachweis* v) {
+  if (kind == 1) return 1;
+  if (!v) return 0;
+  const int items = Count_Nachweis_Items(v, kCount_Extremierungen | kCount_Lastkollektive | kCount_Gruppen |
+                                                kCount_Unterextremierungen);
+  if (items > 1) return 1;
+  int generated = 0;
+  for (int g = 0; g < Count_LastkollektivGruppen(v); ++g)
+    generated += Count_Gruppe_Lastkollektive(Get_LastkollektivGruppe(v, g));
+  return generated > 1 ? 1 : 0;
 }

@@ -108,6 +108,12 @@ void Free_Point_Maxima_Snapshot(Point_Maxima_Snapshot* snapshot);
 // number of points in the group.
 int Get_Group_Maxima(int group, double* out, int count, int max_rows, int* rows);
 
+// 1 for kind 1; else 1 when the verification has more than one state to
+// show (extreme sets with their sub-sets, collectives, groups) or its
+// groups generate more than one collective; 0 for none.
+struct Nachweis;
+int Nachweis_Has_Several_States(int kind, int mode, const Nachweis* verification);
+
 // --- Lookups -------------------------------------------------------------------
 // 1 with the member number and the point's K values; 0 out of range.
 int Get_Detail_Point(int index, int* member, const float** values);

@@ -11,7 +11,9 @@
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/resnode.h"
+#include "tarvextr/testing/nw_testing.h"
 #include "tarvextr/xtrfile.h"
 
 namespace {
@@ -219,6 +221,20 @@ TEST_F(RunPoints, KeyListOfTheExport) {
   ASSERT_EQ(Get_Key(24, key), 1);
   EXPECT_EQ(key[0], 24);
   EXPECT_EQ(Get_Key(25, key), 0);
+}
+
+TEST_F(RunPoints, SeveralStatesOfAVerification) {
+  Nw_Provider_Guard guard{nw_testing::Test_Provider()};
+  Nachweise* tree = New_Nachweise();
+  Nachweis* one = Create_Nachweis_In(tree, 0, 1, 1, nullptr, 0, nullptr);
+  Create_Extremierung_In(one, kLastkollektiv_Lastfall, 1, 1, nullptr);
+  Nachweis* grouped = Create_Nachweis_In(tree, 0, 2, 2, nullptr, 0, nullptr);
+  nw_testing::Add_Group(grouped, 1, 2);  // one group, two collectives
+  EXPECT_EQ(Nachweis_Has_Several_States(0, 0, one), 0);
+  EXPECT_EQ(Nachweis_Has_Several_States(1, 0, one), 1) << "kind 1 always";
+  EXPECT_EQ(Nachweis_Has_Several_States(0, 0, grouped), 1);
+  EXPECT_EQ(Nachweis_Has_Several_States(0, 0, nullptr), 0);
+  Free_Nachweise(tree);
 }
 
 }  // namespace
