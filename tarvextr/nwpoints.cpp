@@ -15,6 +15,25 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/xtrfile.h"
 
+struct Detail_Set {
+  Detail_Set_Template t{};
+  struct Point {
+    int element = -1;
+    float offset[3] = {};
+    float scale[3] = {};
+    void* user = nullptr;
+  };
+  struct Detail {
+    int point = -1;
+    int element = -1;
+    float local[3] = {};
+    float global[3] = {};
+    void* user = nullptr;
+  };
+  std::vector<Point> points;
+  std::vector<Detail> details;
+};
+
 struct Point_Maxima_Snapshot {
   int k = 0, n = 0, state = 0, count = 0;
   std::vector<double> values;
@@ -57,6 +76,9 @@ struct Points_State {
   int max_state = 0, max_n = 0, max_k = 0;
   std::vector<double> max_values;
   std::vector<int32_t> max_group;
+  // Detail-point sets and the one found last.
+  std::vector<Detail_Set> sets;
+  int current_set = -1;
 };
 
 Points_State& S() {
@@ -641,4 +663,130 @@ int Nachweis_Has_Several_States(int kind, int, const Nachweis* v) {
   for (int g = 0; g < Count_LastkollektivGruppen(v); ++g)
     generated += Count_Gruppe_Lastkollektive(Get_LastkollektivGruppe(v, g));
   return generated > 1 ? 1 : 0;
+}
+
+// --- Detail-point sets ------------------------------------------------------------
+
+namespace {
+
+int Dims(const Detail_Set& s) { return std::clamp(s.t.coordinates, 1, 3); }
+
+const Detail_Set::Detail* Stored_Detail(int number, int detail, Detail_Set** set) {
+  *set = Find_Detail_Set(number);
+  if (!*set || detail < 0 || detail >= static_cast<int>((*set)->details.size())) return nullptr;
+  const Detail_Set::Detail& d = (*set)->details[static_cast<size_t>(detail)];
+  return d.element < 0 ? nullptr : &d;
+}
+
+}  // namespace
+
+int Define_Detail_Sets(int count, const Detail_Set_Template* templates) {
+  Free_Detail_Sets();
+  if (!templates || count <= 0) return 1;
+  try {
+    for (int i = 0; i < count; ++i) {
+      Detail_Set s;
+      s.t = templates[i];
+      S().sets.push_back(std::move(s));
+    }
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
+
+void Free_Detail_Sets() {
+  S().sets.clear();
+  S().current_set = -1;
+}
+
+Detail_Set* Find_Detail_Set(int number) {
+  std::vector<Detail_Set>& sets = S().sets;
+  const int c = S().current_set;
+  if (c >= 0 && c < static_cast<int>(sets.size()) && sets[static_cast<size_t>(c)].t.number == number)
+    return &sets[static_cast<size_t>(c)];
+  for (size_t i = 0; i < sets.size(); ++i)
+    if (sets[i].t.number == number) {
+      S().current_set = static_cast<int>(i);
+      return &sets[i];
+    }
+  return nullptr;
+}
+
+int Call_Detail_Set(int number, int a, const float* b, void* out1, void* out2, void* out3) {
+  Detail_Set* s = Find_Detail_Set(number);
+  return s && s->t.op ? s->t.op(0, a, b, out1, out2, out3, s->t.user) : 0;
+}
+
+int Set_Set_Point(int number, int point, int element, const float* offset, const float* scale, void* user) {
+  Detail_Set* s = Find_Detail_Set(number);
+  if (!s || point < 0 || !offset || !scale) return 0;
+  if (point >= static_cast<int>(s->points.size())) s->points.resize(static_cast<size_t>(point) + 500);
+  Detail_Set::Point& p = s->points[static_cast<size_t>(point)];
+  p.element = element;
+  for (int c = 0; c < Dims(*s); ++c) {
+    p.offset[c] = offset[c];
+    p.scale[c] = scale[c];
+  }
+  p.user = user;
+  return 1;
+}
+
+int Map_Set_Point(int number, int point, const float* local, int* element, float* global, void** user) {
+  Detail_Set* s = Find_Detail_Set(number);
+  if (!s || !local || point < 0 || point >= static_cast<int>(s->points.size())) return 0;
+  const Detail_Set::Point& p = s->points[static_cast<size_t>(point)];
+  if (p.element < 0) return 0;
+  if (element) *element = p.element;
+  for (int c = 0; global && c < Dims(*s); ++c) global[c] = local[c] * p.scale[c] + p.offset[c];
+  if (user) *user = p.user;
+  return 1;
+}
+
+int Call_Set_Point(int number, int point, const float* local, void* out1, void* out2, void* out3) {
+  int element = -1;
+  float global[3] = {};
+  void* user = nullptr;
+  if (!Map_Set_Point(number, point, local, &element, global, &user)) return 0;
+  Detail_Set* s = Find_Detail_Set(number);
+  return s->t.op ? s->t.op(1, element, global, out1, out2, out3, s->t.user) : 0;
+}
+
+int Add_Detailpoint(int number, int point, int detail, const float* local, void* user) {
+  int element = -1;
+  float global[3] = {};
+  if (detail < 0 || !Map_Set_Point(number, point, local, &element, global, nullptr)) return 0;
+  Detail_Set* s = Find_Detail_Set(number);
+  if (detail >= static_cast<int>(s->details.size())) s->details.resize(static_cast<size_t>(detail) + 1000);
+  Detail_Set::Detail& d = s->details[static_cast<size_t>(detail)];
+  d.point = point;
+  d.element = element;
+  for (int c = 0; c < Dims(*s); ++c) {
+    d.local[c] = local[c];
+    d.global[c] = global[c];
+  }
+  d.user = user;
+  return 1;
+}
+
+int Get_Detailpoint(int number, int detail, int* element, float* global, void** user) {
+  Detail_Set* s = nullptr;
+  const Detail_Set::Detail* d = Stored_Detail(number, detail, &s);
+  if (!d) return 0;
+  if (element) *element = d->element;
+  for (int c = 0; global && c < Dims(*s); ++c) global[c] = d->global[c];
+  if (user) *user = d->user;
+  return 1;
+}
+
+int Call_Detailpoint(int number, int detail, void* out1, void* out2, void* out3) {
+  Detail_Set* s = nullptr;
+  const Detail_Set::Detail* d = Stored_Detail(number, detail, &s);
+  return d && s->t.op ? s->t.op(2, d->element, d->global, out1, out2, out3, s->t.user) : 0;
+}
+
+int Call_Current_Detailpoint(int detail, void* out1, void* out2, void* out3) {
+  const int c = S().current_set;
+  if (c < 0 || c >= static_cast<int>(S().sets.size())) return 0;
+  return Call_Detailpoint(S().sets[static_cast<size_t>(c)].t.number, detail, out1, out2, out3);
 }

@@ -108,6 +108,38 @@ void Free_Point_Maxima_Snapshot(Point_Maxima_Snapshot* snapshot);
 // number of points in the group.
 int Get_Group_Maxima(int group, double* out, int count, int max_rows, int* rows);
 
+// --- Detail-point sets --------------------------------------------------------
+// Sets through which the design kernels locate a detail point on an element:
+// set points map local coordinates c to global ones (c * scale + offset),
+// detail points keep both. The set's operation is called with mode 0
+// (Call_Detail_Set), 1 (a set point's global coordinates) or 2 (a detail
+// point's stored global coordinates).
+using Detail_Set_Op = int (*)(int mode, int element, const float* coordinates, void* out1, void* out2, void* out3,
+                              void* user);
+struct Detail_Set_Template {
+  int number;
+  int coordinates;  // 1 to 3
+  Detail_Set_Op op;
+  void* user;
+  int further;
+};
+struct Detail_Set;
+// Frees the points of every set, then makes count sets from the templates
+// (none: no sets). 0 when memory runs out.
+int Define_Detail_Sets(int count, const Detail_Set_Template* templates);
+void Free_Detail_Sets();
+Detail_Set* Find_Detail_Set(int number);
+int Call_Detail_Set(int number, int a, const float* b, void* out1, void* out2, void* out3);
+int Set_Set_Point(int number, int point, int element, const float* offset, const float* scale, void* user);
+int Map_Set_Point(int number, int point, const float* local, int* element, float* global, void** user);
+int Call_Set_Point(int number, int point, const float* local, void* out1, void* out2, void* out3);
+// Needs a used set point at `point`.
+int Add_Detailpoint(int number, int point, int detail, const float* local, void* user);
+int Get_Detailpoint(int number, int detail, int* element, float* global, void** user);
+int Call_Detailpoint(int number, int detail, void* out1, void* out2, void* out3);
+// The same in the set found last.
+int Call_Current_Detailpoint(int detail, void* out1, void* out2, void* out3);
+
 // 1 for kind 1; else 1 when the verification has more than one state to
 // show (extreme sets with their sub-sets, collectives, groups) or its
 // groups generate more than one collective; 0 for none.

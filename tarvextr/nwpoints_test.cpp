@@ -237,4 +237,34 @@ TEST_F(RunPoints, SeveralStatesOfAVerification) {
   Free_Nachweise(tree);
 }
 
+TEST_F(RunPoints, DetailSetsMapLocalToGlobal) {
+  struct Seen {
+    int mode = -1, element = -1;
+    float c[2] = {};
+  };
+  static Seen seen;
+  const Detail_Set_Template t[1] = {{7, 2,
+                                     [](int mode, int element, const float* c, void*, void*, void*, void*) {
+                                       seen.mode = mode;
+                                       seen.element = element;
+                                       seen.c[0] = c ? c[0] : 0;
+                                       seen.c[1] = c ? c[1] : 0;
+                                       return 1;
+                                     },
+                                     nullptr, 0}};
+  ASSERT_EQ(Define_Detail_Sets(1, t), 1);
+  const float offset[2] = {1, 2}, scale[2] = {2, 3}, local[2] = {0.5F, 1.0F};
+  ASSERT_EQ(Set_Set_Point(7, 3, 12, offset, scale, nullptr), 1);
+  EXPECT_EQ(Add_Detailpoint(7, 4, 5, local, nullptr), 0) << "no set point there";
+  ASSERT_EQ(Add_Detailpoint(7, 3, 5, local, nullptr), 1);
+  // Global = local * scale + offset: 0.5 * 2 + 1 = 2, 1 * 3 + 2 = 5.
+  ASSERT_EQ(Call_Current_Detailpoint(5, nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(seen.mode, 2);
+  EXPECT_EQ(seen.element, 12);
+  EXPECT_EQ(seen.c[0], 2.0F);
+  EXPECT_EQ(seen.c[1], 5.0F);
+  EXPECT_EQ(Get_Detailpoint(7, 6, nullptr, nullptr, nullptr), 0) << "an empty detail point";
+  EXPECT_EQ(Call_Detailpoint(8, 5, nullptr, nullptr, nullptr), 0) << "no such set";
+}
+
 }  // namespace
