@@ -34,6 +34,10 @@ using testing_files::ScratchDir;
 // the result-tree writer's phase operations, the points written to
 // "sys4.xtr" and loaded back, and the tree made current.
 struct Driver {
+  // Before the providers below are installed (a reset would take them away).
+  struct Reset_First {
+    Reset_First() { Reset_All_State(); }
+  } reset_first;
   ScratchDir dir;
   einw_testing::Container c;
   Nw_Provider_Guard guard{nw_testing::Test_Provider()};
@@ -46,7 +50,6 @@ struct Driver {
   Nachweise* tree = New_Nachweise();
 
   Driver() {
-    Reset_All_State();
     Set_Component_Id((dir.path() + "/K1").c_str());
     source.Lastfall_Values = [](int number, int, void* u, ResultMatrix* out) {
       auto* d = static_cast<Driver*>(u);
