@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "itools/ioliwrt.h"
 #include "itools/olicheck.h"
 #include "itools/oliheads.h"
 #include "itools/olimsg.h"
 #include "itools/olinotat.h"
+#include "itools/olitab_builder.h"
 #include "itools/rounding.h"
+#include "platform/vukfmt.h"
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_oli_internal.h"
 
 namespace {
 
@@ -133,4 +138,61 @@ void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter
     }
     Oli_Add_Message(kZusammenfassung, " ");
   }
+}
+
+void Print_Erdwiderlager(FILE* file, int kind, int count, const Pfh_Erdwiderlager* records) {
+  const PfhParam* param = Current_PfhParam();
+  if (!param || param->din1054_edition == 0) return;
+  const PfahlDaten* pile = Current_Pfahl();
+  constexpr const char* kMu = "ã";
+  constexpr const char* kMarke = "ê";
+  Oli_Print_Heading(file, 2, "Nachweis des Erdwiderlagers");
+  Oli_Print_Table_Line(file, "%s = B╬\\h,d╬r/E╬/r╬r╬\\ph,d╬r  ", kMu);
+  std::vector<double> z, b, e, ratio;
+  double largest = -1e100;
+  for (int i = 0; i < count && records; ++i) {
+    const Pfh_Erdwiderlager& r = records[i];
+    if (r.nachweis != kind) continue;
+    z.push_back(pile && r.z > pile->foot[2] ? kOliDashes : r.z);
+    b.push_back(r.R_d);
+    e.push_back(r.E_d);
+    const double q = r.E_d != 0 ? r.R_d / r.E_d : 99.9;
+    ratio.push_back(q);
+    largest = std::max(largest, q);
+  }
+  const bool any = !ratio.empty();
+  if (any) {
+    Get_Pfh_Ausgabestand().max_mu_Erdwiderlager = std::max(Get_Pfh_Ausgabestand().max_mu_Erdwiderlager, largest);
+    Pfh_Ausnutzung().erdwiderlager = Get_Pfh_Ausgabestand().max_mu_Erdwiderlager;
+  }
+  Oli_Table_Builder t(static_cast<int>(ratio.size()));
+  t.Number("LK", "ZZ", 3, 0, std::vector<double>{});
+  t.Number("z╬\\Drehpunkt", "m", 6, 2, z);
+  t.Number("B╬\\h,d", "kN", 8, 2, b);
+  t.Number("E╬/r╬r╬\\ph,d", "kN", 8, 2, e);
+  t.Number(kMu, "-", 7, 2, ratio).mark_spec = 1;
+  t.Print(file, 0x20);
+  Oli_Clear_Notation();
+  Oli_Add_Notation("B╬\\h,d", "Bem.wert der Horizontalkomp. der res. Bettungsreaktion bis zum Drehpunkt");
+  Oli_Add_Notation("E╬/r╬r╬\\ph,d",
+                   "Bem.wert der Horizontalkomp. des res. räumlichen Erdwiderstandes bis zum Drehpunkt");
+  if (any) {
+    const char c = Oli_Compare_Sign(largest, 1.0, 2);
+    if (Round_Value(largest - 1.0, 2) <= 0) {
+      const std::string value = Vuk_Format("%s╬\\max╬r = %s%.2g %c 1.0", kMu, "", largest, c);
+      Oli_Print_Text(file, "%s  ╬b%s Nachweis gegen Versagen des Erdwiderlagers eingehalten",
+                     value.c_str(), kMarke);
+    } else {
+      const std::string value = Vuk_Format("%s╬\\max╬r = %s%.2g %c 1.0", kMu, "╬b", largest, c);
+      Oli_Print_Text_Flagged(
+          file,
+          Vuk_Format("%s  ╬b%s Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten",
+                     value.c_str(), kMarke)
+              .c_str(),
+          0);
+      if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten");
+    }
+  }
+  Oli_Print_Notation(file);
+  Oli_Advance_Lines(file, 0.5);
 }

@@ -6,12 +6,14 @@
 //   Pfh_Ausgabestand, Get_Pfh_Ausgabestand, Reset_Pfh_Ausgabestand
 //   Pfh_Write_Mindestbewehrung      minimum longitudinal reinforcement and
 //                                   the governing reinforcement lines
+//   Print_Erdwiderlager             the earth-support check of a kind
 #pragma once
 
 #include <cstdio>
 #include <string>
 
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_erdwiderlager.h"
 
 // The result-list state; -1 means "none" for the int and the doubles.
 struct Pfh_Ausgabestand {
@@ -37,3 +39,10 @@ void Reset_Pfh_Ausgabestand(double as0l, double ac);
 // the governing reinforcement into message list 3 and the run's governing
 // results. The minimum can raise erf_Asl.
 void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter);
+
+// The earth-support check of the verification kind over the collectives'
+// records (editions 2005 and 2010; nothing under 1976): the table, the
+// verdict, the largest utilisation. Without a record of the kind only the
+// heading and the empty table are written: no verdict, and neither the
+// list's largest utilisation nor the run's governing result changes.
+void Print_Erdwiderlager(FILE* file, int kind, int count, const Pfh_Erdwiderlager* records);

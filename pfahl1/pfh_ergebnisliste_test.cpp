@@ -125,3 +125,51 @@ TEST(PfhMindestbewehrung, OtherModesAndPiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PfhErdwiderlager, VerdictAndLargestUtilisation) {
+  Init_Pfahl_Startwerte();
+  Current_PfhParam()->din1054_edition = 2;
+  Current_Pfahl()->foot[2] = 20.0;
+  // B_h,d / E_ph,d: 85.7/100 = 0.857, 123.4/100 = 1.234; a record of another
+  // kind (0.5) is not this chapter's.
+  const Pfh_Erdwiderlager both[] = {{452, 1, 1, 5.0, 100.0, 85.7}, {452, 2, 2, 6.0, 100.0, 123.4},
+                                    {436, 3, 3, 6.0, 100.0, 50.0}};
+  struct Case {
+    const char* name;
+    int count;
+    int kind;
+    const char* verdict;  // nullptr: none
+    double largest;
+    bool failure;
+  };
+  const Case cases[] = {
+      {"holds", 1, 452, "ã╬\\max╬r = 0.86 < 1.0  ╬bê Nachweis gegen Versagen des Erdwiderlagers eingehalten",
+       0.857, false},
+      {"fails", 3, 452, "ã╬\\max╬r = ╬b1.2 > 1.0  ╬bê Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten",
+       1.234, true},
+      {"no record of the kind", 2, 472, nullptr, -1, false},
+  };
+  for (const Case& c : cases) {
+    Reset_Pfh_Ausgabestand(0, 1);
+    Reset_Pfh_Ausnutzung();
+    Oli_Open_Message_List(1);
+    const std::string out = Written([&](FILE* f) { Print_Erdwiderlager(f, c.kind, c.count, both); });
+    EXPECT_TRUE(Has(out, "Nachweis des Erdwiderlagers")) << c.name;
+    if (c.verdict)
+      EXPECT_TRUE(Has(out, c.verdict)) << c.name << "\n" << out;
+    else
+      EXPECT_FALSE(Has(out, "eingehalten")) << c.name;
+    EXPECT_NEAR(Get_Pfh_Ausgabestand().max_mu_Erdwiderlager, c.largest, 1e-12) << c.name;
+    EXPECT_NEAR(Pfh_Ausnutzung().erdwiderlager, c.largest, 1e-12) << c.name;
+    EXPECT_EQ(Oli_Message_Count(1), c.failure ? 1 : 0) << c.name;
+  }
+  // The 1976 edition has no such check.
+  Current_PfhParam()->din1054_edition = 0;
+  EXPECT_EQ(Written([&](FILE* f) { Print_Erdwiderlager(f, 452, 3, both); }), "");
+  Oli_Clear_Notation();
+  Init_Pfahl_Startwerte();
+}
+
+}  // namespace
