@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "bexacalc/grbinit.h"
+#include "bexalib/bondutil.h"
+#include "bexalib/system0.h"
 #include "calcrun/calcmsg.h"
 #include "itools/olimsg.h"
 #include "itools/rounding.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_bettungcheck.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_kollektiv.h"
+#include "pfahl1/pfahl.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "vank/bewiter.h"
@@ -125,6 +130,44 @@ int Adapt_Lk_Bettung(Lastkollektiv* collective, const char* verification, int ki
     Restore_Bettung();
   }
   return outcome;
+}
+
+void Set_Lk_Fusslager(const Lastkollektiv* collective, BondCond* foot) {
+  if (!foot) return;
+  const double horizontal = Is_Zug_Lastkollektiv(collective) ? 0.0 : -1.0;
+  for (double& v : foot->values) v = 0.0;
+  foot->values[0] = foot->values[1] = horizontal;
+  foot->values[2] = foot->values[5] = -1.0;
+}
+
+Abschnitt* Pfahl_Fuss_Abschnitt() {
+  Abschnitt* a = Get_Pfahl_Abschnitt();
+  while (a && a->next) a = a->next;
+  return a;
+}
+
+int Apply_Lk_Fusslager(const Lastkollektiv* collective) {
+  const PfahlDaten* pile = Current_Pfahl();
+  Abschnitt* foot = Pfahl_Fuss_Abschnitt();
+  if (!pile || !pile->foot_fixed || !foot || !foot->member) return 0;
+  Set_Lk_Fusslager(collective, &foot->member->support);
+  // The engine keeps the record itself; a foot that was free had none yet.
+  BondCond_To_Solver(&foot->member->support, foot->start_x, 0);
+  return 1;
+}
+
+Fusslager_Guard::Fusslager_Guard() {
+  Abschnitt* foot = Pfahl_Fuss_Abschnitt();
+  foot_ = foot && foot->member ? &foot->member->support : nullptr;
+  if (!foot_) return;
+  type_ = foot_->type;
+  std::copy(std::begin(foot_->values), std::end(foot_->values), values_);
+}
+
+Fusslager_Guard::~Fusslager_Guard() {
+  if (!foot_) return;
+  foot_->type = type_;
+  std::copy(std::begin(values_), std::end(values_), foot_->values);
 }
 
 double Lk_Bewehrungsfaktor() { return State().factor; }

@@ -13,9 +13,13 @@
 //
 //   Lk_Faktor_Suche, Lk_Status_Fn
 //   Search_Lk_Bewehrungsfaktor, Adapt_Lk_Bettung
+//   Set_Lk_Fusslager, Apply_Lk_Fusslager, Fusslager_Guard
 //   Lk_Bewehrungsfaktor, Reset_Lk_Bettung
 #pragma once
 
+#include "bexacalc/beammember.h"
+
+struct Abschnitt;
 struct Lastkollektiv;
 
 // Outcomes of the search.
@@ -54,6 +58,31 @@ Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, voi
 // else the search's outcome (state II) or the check's status.
 int Adapt_Lk_Bettung(Lastkollektiv* collective, const char* verification, int kind, int lk2info_index,
                      void* context, Lk_Status_Fn check = nullptr, void* user = nullptr);
+
+// The foot's support for a collective of a pile held horizontally at its
+// foot: both horizontal values -1 (held), or 0 (free) when the collective
+// pulls the pile; the axial value and the torsion -1; the others free.
+void Set_Lk_Fusslager(const Lastkollektiv* collective, BondCond* foot);
+// The same on the closing record of the pile's section chain, handed to the
+// engine, when the pile's foot is held horizontally; 1 when set, else 0.
+int Apply_Lk_Fusslager(const Lastkollektiv* collective);
+// The closing record of the pile's section chain (its foot), null without.
+Abschnitt* Pfahl_Fuss_Abschnitt();
+
+// Keeps the pile foot's support as it was when made and puts it back, so
+// that no collective's foot stays in the model after the pass.
+class Fusslager_Guard {
+ public:
+  Fusslager_Guard();
+  ~Fusslager_Guard();
+  Fusslager_Guard(const Fusslager_Guard&) = delete;
+  Fusslager_Guard& operator=(const Fusslager_Guard&) = delete;
+
+ private:
+  BondCond* foot_;
+  int type_ = 0;
+  double values_[kBeamDofs] = {};
+};
 
 // The reinforcement factor of the current collective (1.0 outside a search).
 double Lk_Bewehrungsfaktor();

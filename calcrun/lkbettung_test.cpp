@@ -10,6 +10,8 @@
 #include "itools/olimsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
+#include "pfahl1/pfh_kollektiv.h"
+#include "pfahl1/testing/pfh_chain_testing.h"
 #include "vank/bewiter.h"
 
 namespace {
@@ -116,6 +118,43 @@ TEST(LkBettung, NotAdaptedIsReportedOnceInEachListAndTheFactorKept) {
     }
     EXPECT_EQ(Bewiter_State().entries[1].bedding_factor, row.entry_factor) << row.name;
     EXPECT_EQ(Lk_Bewehrungsfaktor(), 1.0) << row.name << ": back to 1 after the collective";
+  }
+  Reset_All_State();
+}
+
+TEST(LkFusslager, HeldUnlessTheCollectivePullsAndPutBackAfterThePass) {
+  struct Row {
+    const char* name;
+    int foot_fixed;
+    double N;                // head axial force of the collective's load case (kN)
+    double expected[6];
+  };
+  const Row rows[] = {
+      {"compression, held foot", 1, 500.0, {-1, -1, -1, 0, 0, -1}},
+      {"tension, held foot", 1, -500.0, {0, 0, -1, 0, 0, -1}},
+      {"foot not held", 0, 500.0, {5, 5, 0, 0, 0, 0}},
+  };
+  const double head[3] = {0, 0, 0}, foot[3] = {0, 0, 10};
+  for (const Row& r : rows) {
+    Reset_All_State();
+    Install_PfhLastfall_Ops();  // head loads of the pile's load cases
+    pfh_testing::PileChain chain(0.88, head, foot);
+    Current_Pfahl()->foot_fixed = r.foot_fixed;
+    BondCond& support = Pfahl_Fuss_Abschnitt()->member->support;
+    ASSERT_NE(Pfahl_Fuss_Abschnitt(), Get_Pfahl_Abschnitt()) << "the foot closes the chain";
+    support.values[0] = support.values[1] = 5.0;  // springs as given
+    const double given[kBeamDofs] = {5.0, 5.0, 0, 0, 0, 0, 0};
+    const double n_head[6] = {0, 0, r.N, 0, 0, 0};
+    Lastfall* lf = pfh_testing::Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "L", n_head);
+    Lastkollektiv* lk = Create_Lastkollektiv(kLastkollektiv_Lastfall, 1, 1, "LK");
+    Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, lf, 1.0, 1.0);
+    {
+      Fusslager_Guard guard;
+      EXPECT_EQ(Apply_Lk_Fusslager(lk), r.foot_fixed) << r.name;
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(support.values[i], r.expected[i]) << r.name << " value " << i;
+    }
+    for (int i = 0; i < kBeamDofs; ++i) EXPECT_EQ(support.values[i], given[i]) << r.name << ": put back, " << i;
+    Free_Lastkollektiv(lk);
   }
   Reset_All_State();
 }
