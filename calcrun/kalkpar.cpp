@@ -105,3 +105,28 @@ int Write_Kalkulationsparameter_Table(FILE* file, int point, const Kalk_Kontext*
   g.table_switch = 0;
   return 1;
 }
+
+int Write_Utilisation_Lines(FILE* file, int kind, int flags, const double* u, int b) {
+  if (!file || !u || b < 1) return 1;
+  auto row = [&](int r) { return u[r * b]; };
+  const char* indent = "   ";
+  switch (kind) {
+    case 121: case 124: case 125: case 221: case 224: case 225:
+      Vuk_Fprintf(file, "%sAusnutzungen:  U╬\\Õ,c╬r = %.3f,  U╬\\Õ,t╬r = %.3f,  U╬\\þ╬r = %.3f\n", indent, row(6), row(7),
+                  row(8));
+      return 1;
+    case 122:
+    case 123:
+    case 222: {
+      const int first = kind == 122 ? 9 : kind == 123 ? 7 : 15;
+      Vuk_Fprintf(file, "%sAusnutzungen:  U╬\\m╬r = %.3f,  U╬\\n╬r = %.3f\n", indent, row(first), row(first + 1));
+      return 1;
+    }
+    default:
+      Vuk_Fprintf(file, "%sSpannungen:  %s╬\\Z╬r = %.2f MN/m╬/2╬r,  %s╬\\D╬r = %.2f MN/m╬/2╬r", indent, "╠", row(5), "╠",
+                  row(4));
+      if (flags & 0x200000) Vuk_Fprintf(file, ",  %s = %.2f MN/m╬/2╬r", "Í", row(2));
+      std::fputs("\n", file);
+      return 1;
+  }
+}

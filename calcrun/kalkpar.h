@@ -7,7 +7,7 @@
 //
 //   Sdl_Werte, Kalk_Optionen, Kalk_Kontext, Kalk_Laws, Get_Kalk_Laws
 //   Write_Kalkulationsparameter, Write_Kalkulationsparameter_Table
-//   Get_Teilsicherheitsbeiwerte
+//   Get_Teilsicherheitsbeiwerte, Write_Utilisation_Lines
 #pragma once
 
 #include <cstdio>
@@ -54,6 +54,12 @@ Kalk_Laws& Get_Kalk_Laws();
 // holding the verification's (or the annex's) factors and leave as they
 // are (the adjustment by norm is not built).
 void Get_Teilsicherheitsbeiwerte(int level, int norm, int mode, double* gamma_c, double* gamma_s);
+
+// The summary line of a point's utilisations or stresses by verification
+// kind (timber utilisations, else the stresses of the section); row r of
+// the values is utilisations[r * b]. The table form of the summary flag
+// and the library's utilisation line stay with the caller. 1.
+int Write_Utilisation_Lines(FILE* file, int kind, int flags, const double* utilisations, int b);
 
 // The parameter lines of the verification at point i into file. 1.
 int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* context, Nachweis* verification, int a,

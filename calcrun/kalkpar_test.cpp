@@ -98,4 +98,30 @@ TEST_F(CalculationParameters, TableOfItsOwn) {
   EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
 }
 
+TEST(UtilisationLines, ByKind) {
+  // Two values per row: row r at index 2r.
+  double u[34] = {};
+  for (int r = 0; r < 17; ++r) u[2 * r] = r / 10.0;
+  struct Row {
+    int kind, flags;
+    const char* line;
+  } rows[] = {
+      {121, 0, "   Ausnutzungen:  U╬\\Õ,c╬r = 0.600,  U╬\\Õ,t╬r = 0.700,  U╬\\þ╬r = 0.800\n"},
+      {122, 0, "   Ausnutzungen:  U╬\\m╬r = 0.900,  U╬\\n╬r = 1.000\n"},
+      {123, 0, "   Ausnutzungen:  U╬\\m╬r = 0.700,  U╬\\n╬r = 0.800\n"},
+      {222, 0, "   Ausnutzungen:  U╬\\m╬r = 1.500,  U╬\\n╬r = 1.600\n"},
+      {31, 0, "   Spannungen:  ╠╬\\Z╬r = 0.50 MN/m╬/2╬r,  ╠╬\\D╬r = 0.40 MN/m╬/2╬r\n"},
+      {31, 0x200000, "   Spannungen:  ╠╬\\Z╬r = 0.50 MN/m╬/2╬r,  ╠╬\\D╬r = 0.40 MN/m╬/2╬r,  Í = 0.20 MN/m╬/2╬r\n"},
+  };
+  for (const Row& r : rows) {
+    FILE* f = std::tmpfile();
+    Write_Utilisation_Lines(f, r.kind, r.flags, u, 2);
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    std::fclose(f);
+    EXPECT_EQ(text, r.line) << r.kind;
+  }
+}
+
 }  // namespace
