@@ -266,6 +266,7 @@ int Write_Lastfall_Row(FILE* file, const Nwl_Table_Arg* arg, int number, const c
 int Begin_Lager_Kombination_Table(int i, void* /*context*/, Nachweis* verification) {
   g.last_item = nullptr;
   g.last_point = -1;
+  g.table.point = -1;  // set up anew: a new run may reuse the point's index
   if (i == -1) return 1;
   const Nwl_Table_State& s = Setup_Lager_Table_State(i);
   if (s.flags && g.run.file) Write_Kombination_Table_Head(g.run.file, verification, &s);

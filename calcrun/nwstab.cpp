@@ -245,6 +245,7 @@ int Write_Achs_Lastfall_Row(FILE* file, const Nwl_Table_Arg* arg, int number, co
 int Begin_Achs_Kombination_Table(int i, void* /*context*/, Nachweis* verification) {
   g.last_item = nullptr;
   g.last_point = -1;
+  g.table.point = -1;  // set up anew: a new run may reuse the point's index
   if (i == -1) return 1;
   const Nwl_Table_State& s = Setup_Achs_Table_State(i);
   if (s.flags && g.run.file) Write_Achs_Kombination_Table_Head(g.run.file, verification, &s);
