@@ -5,6 +5,7 @@
 //
 //   Program_Hints_Record, Program_Hints, Init_Program_Hints
 //   Read_Program_Hints, Write_Program_Hints
+//   Check_Duplicate_Numbers, Check_Duplicate_Nachweis_Numbers
 #pragma once
 
 #include <cstdio>
@@ -31,3 +32,13 @@ int Read_Program_Hints(FILE* f);
 // The block of version 2.5 with the 18 switches on one line. 0, or 1 when
 // writing failed.
 int Write_Program_Hints(FILE* f);
+
+// Every verification: the first number that two extreme sets, two load
+// collectives or two collective groups share (searched in that order) gets
+// an error window "Doppelte Nummer im Nachweis" (none for a number of 0 or
+// less). 1 when a duplicate was found.
+int Check_Duplicate_Numbers();
+// Two verifications with one number: the error window "Nachweisnummer
+// mehrfach vergeben" with the number of the last verification whose number
+// recurs after it (none for 0 or less). 1 when a duplicate was found.
+int Check_Duplicate_Nachweis_Numbers();

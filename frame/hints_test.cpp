@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "itools/message.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
 #include "platform/vukmsg.h"
 
 namespace {
@@ -56,6 +61,42 @@ TEST(ProgramHints, NewerBlockIsRefusedAndLeavesTheSwitches) {
   Stream cut(" 2.500000  # Datenversionsnummer\n 0 0 0\n");
   EXPECT_EQ(Read_Program_Hints(cut.f), 1);
   EXPECT_EQ(Switches(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlausibilityChecks, DuplicateNumbersInEachVerification) {
+  Nachweise* tree = New_Nachweise();
+  Nachweise* previous = Set_Current_Nachweise(tree);
+  Nachweis* a = Create_Nachweis_In(tree, 0, 1, 1, "Tragfähigkeit  ", 0, nullptr);
+  Create_Extremierung_In(a, 0, 1, 1, "E1");
+  Create_Extremierung_In(a, 0, 1, 2, "E2");
+  Create_Lastkollektiv_In(a, 0, 5, 5, "L5");
+  Create_Lastkollektiv_In(a, 0, 5, 6, "L5'");
+  Nachweis* b = Create_Nachweis_In(tree, 0, 1, 2, "Gebrauch", 0, nullptr);
+  Create_Lastkollektiv_In(b, 0, 3, 3, "L3");
+  Create_Lastkollektiv_In(b, 0, 3, 4, "L3'");
+  Nachweis* c = Create_Nachweis_In(tree, 0, 2, 3, "Ohne", 0, nullptr);
+  Create_Extremierung_In(c, 0, 0, 7, "E0");
+  Create_Extremierung_In(c, 0, 0, 8, "E0'");
+  // One window per verification, the first pair found (sets before
+  // collectives); the number 0 counts but shows nothing.
+  Start_Script(
+      "sheet \"Doppelte Nummer im Nachweis\"\nexpect text \"Tragfähigkeit\"\nclick \"bestätigen\"\n"
+      "sheet \"Doppelte Nummer im Nachweis\"\nexpect text \"Gebrauch\"\nclick \"bestätigen\"\n"
+      // Verifications 1 and 1: the second check finds them.
+      "sheet \"Nachweisnummer mehrfach vergeben\"\n"
+      "expect text \"Bitte vergeben Sie die Nachweisnummern eindeutig.\"\nclick \"bestätigen\"\n");
+  EXPECT_EQ(Check_Duplicate_Numbers(), 1);
+  EXPECT_EQ(Check_Duplicate_Nachweis_Numbers(), 1);
+  Finish_Script();
+  // The window's hooks outlive the state reset: later tests get the plain
+  // channel again.
+  Set_Message_Window_Hooks(nullptr);
+  Set_Current_Nachweise(previous);
+  Free_Nachweise(tree);
 }
 
 }  // namespace

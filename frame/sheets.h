@@ -4,7 +4,7 @@
 // table of detail verification points. The global options, the display
 // options and the table are least forms so far that change nothing.
 //
-//   Globales_Popup, Sonstiges_Popup, Reset_Popup_Cursors
+//   Globales_Popup, Sonstiges_Popup, Popup_Cursor_Offset
 //   Global_Options_Sheet
 //   Screen_Display_Options, Print_Options_Hook, Open_Detail_Points_Table
 #pragma once
