@@ -16,6 +16,7 @@
 #include "platform/vukfmt.h"
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_oli_internal.h"
+#include "pfahl1/pfhdurch.h"
 
 namespace {
 
@@ -195,4 +196,84 @@ void Print_Erdwiderlager(FILE* file, int kind, int count, const Pfh_Erdwiderlage
   }
   Oli_Print_Notation(file);
   Oli_Advance_Lines(file, 0.5);
+}
+
+int Print_Pfahlkopfverschiebung(FILE* file, int n, const Pfh_Kopfverschiebung_Leser& read) {
+  const PfhParam* param = Current_PfhParam();
+  const PfahlDaten* pile = Current_Pfahl();
+  const int edition = param ? param->din1054_edition : 0;
+  const bool spatial = param && param->spatial;
+  const double u_zul = pile ? pile->permissible_head_displacement : 0.0;
+  constexpr const char* kMu = "ã";
+  constexpr const char* kMarke = "ê";
+  const char* symbol = spatial ? "u╬\\res╬r" : "u╬\\vorh╬r";
+  const char* headings[] = {"Pfahlkopfverschiebung", "Pfahlkopfverschiebung im GZ 2",
+                            "Pfahlkopfverschiebung (SLS)"};
+  Oli_Print_Heading(file, 2, "%s", headings[std::clamp(edition, 0, 2)]);
+  Oli_Advance_Lines(file, 0.3);
+  std::vector<double> ux(n), uy(n), u(n), ratio(n), mu(n);
+  double largest = 0, smallest = 1e100;
+  for (int i = 0; i < n; ++i) {
+    double x = 0, y = 0;
+    if (!read || !read(i, &x, &y)) return 1;
+    ux[i] = x * 0.001;
+    uy[i] = y * 0.001;
+    u[i] = std::sqrt(ux[i] * ux[i] + uy[i] * uy[i]);
+    largest = std::max(largest, u[i]);
+    if (Round_Value(u[i], 6) == 0) {
+      ratio[i] = 1e100;
+      mu[i] = 0;
+    } else {
+      ratio[i] = u_zul / u[i];
+      mu[i] = Round_Value(ratio[i], 5) == 0 ? 99.9 : 1 / ratio[i];
+    }
+    smallest = std::min(smallest, ratio[i]);
+  }
+  if (n == 0 || smallest >= 9e99) {
+    Oli_Print_Text(file, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis entfällt.", kMarke);
+  } else {
+    if (edition > 0) Oli_Print_Table_Line(file, "%s = %s/u╬\\zul╬r", kMu, symbol);
+    Oli_Print_Text(file, "Verträgliche Pfahlkopfverschiebung   u╬\\zul╬r = %.1f cm", u_zul * 100);
+    Oli_Advance_Lines(file, 0.3);
+    Oli_Table_Builder t(n);
+    t.Number("LK", "ZZ", 3, 0, std::vector<double>{});
+    if (spatial) {
+      t.Number("u╬\\x╬r", "mm", 8, 2, ux, 1000);
+      t.Number("u╬\\y╬r", "mm", 8, 2, uy, 1000);
+    }
+    t.Number(symbol, "cm", 8, 2, u, 100);
+    if (edition > 0)
+      t.Number(kMu, "-", 7, 2, mu).mark_spec = 1;
+    else
+      t.Number(std::string("u╬\\zul╬r/") + symbol, "-", 7, 2, ratio).mark_spec = -1;
+    t.Print(file, 0x40);
+    const bool holds = Round_Value(smallest - 1, 2) >= 0;
+    const double value = edition == 0 ? smallest : Get_Ausnutzung(smallest);
+    const char c = Oli_Compare_Sign(value, 1.0, 2);
+    const char* bold = holds ? "" : "╬b";
+    const std::string verdict =
+        edition == 0 ? Vuk_Format("u╬\\zul╬r/%s = %s%.2f %c 1.0", symbol, bold, value, c)
+                     : Vuk_Format("%s╬\\max╬r = %s%.2f %c 1.0", kMu, bold, value, c);
+    if (holds) {
+      Oli_Print_Text(file, "%s  ╬b%s Zulässige Pfahlkopfverschiebung wird eingehalten", verdict.c_str(),
+                     kMarke);
+      const char* lines[] = {"╬bMaximale Pfahlkopfverschiebung:                              %.2f cm",
+                             "╬bMaximale Pfahlkopfverschiebung %s                       %.2f cm"};
+      if (edition == 0)
+        Oli_Add_Message(kZusammenfassung, lines[0], largest * 100);
+      else
+        Oli_Add_Message(kZusammenfassung, lines[1], edition == 1 ? "(GZ 2):" : "(SLS): ", largest * 100);
+    } else {
+      Oli_Print_Text_Flagged(
+          file,
+          Vuk_Format("%s  ╬b%s Zulässige Pfahlkopfverschiebung wird nicht eingehalten", verdict.c_str(),
+                     kMarke)
+              .c_str(),
+          0);
+      if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "Zulässige Pfahlkopfverschiebung wird nicht eingehalten");
+    }
+  }
+  Oli_Advance_Lines(file, 0.5);
+  Pfh_Ausnutzung().kopfverschiebung = Get_Ausnutzung(smallest);
+  return 0;
 }

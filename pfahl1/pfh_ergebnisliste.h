@@ -7,9 +7,11 @@
 //   Pfh_Write_Mindestbewehrung      minimum longitudinal reinforcement and
 //                                   the governing reinforcement lines
 //   Print_Erdwiderlager             the earth-support check of a kind
+//   Print_Pfahlkopfverschiebung     the head displacement of every collective
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "pfahl1/pfahl.h"
@@ -46,3 +48,11 @@ void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter
 // heading and the empty table are written: no verdict, and neither the
 // list's largest utilisation nor the run's governing result changes.
 void Print_Erdwiderlager(FILE* file, int kind, int count, const Pfh_Erdwiderlager* records);
+
+// The head displacement of collective i (0 .. n-1) in mm; false when its
+// results cannot be found.
+using Pfh_Kopfverschiebung_Leser = std::function<bool(int i, double* ux_mm, double* uy_mm)>;
+// The head-displacement check of n collectives against the pile's
+// permissible displacement: table, verdict, governing result. 1 when a
+// collective's results are missing (nothing more is written), else 0.
+int Print_Pfahlkopfverschiebung(FILE* file, int n, const Pfh_Kopfverschiebung_Leser& read);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "itools/olimsg.h"
@@ -169,6 +170,62 @@ TEST(PfhErdwiderlager, VerdictAndLargestUtilisation) {
   Current_PfhParam()->din1054_edition = 0;
   EXPECT_EQ(Written([&](FILE* f) { Print_Erdwiderlager(f, 452, 3, both); }), "");
   Oli_Clear_Notation();
+  Init_Pfahl_Startwerte();
+}
+
+}  // namespace
+
+namespace {
+
+int Table_Columns(const std::string& out) {
+  // The table's second head line ends with its number of tab stops, one
+  // fewer than its columns.
+  const size_t at = out.find("#SHOWTABLE\n");
+  if (at == std::string::npos) return 0;
+  const size_t line = out.find('\n', out.find('\n', at + 11) + 1);
+  const size_t last = out.rfind(' ', line);
+  return std::atoi(out.c_str() + last + 1) + 1;
+}
+
+TEST(PfhKopfverschiebung, AgainstThePermissibleDisplacement) {
+  // u_zul = 0.02 m, u = 25 mm (15 and 20 mm): ratio 0.02/0.025 = 0.80,
+  // utilisation 1/0.8 = 1.25.
+  auto moved = [](int, double* x, double* y) { return *x = 15.0, *y = 20.0, true; };
+  struct Case {
+    const char* name;
+    int edition, spatial;
+    const char* verdict;
+    int columns;
+  };
+  const Case cases[] = {
+      {"1976, plane", 0, 0, "u╬\\zul╬r/u╬\\vorh╬r = ╬b0.80 < 1.0  ╬bê Zulässige Pfahlkopfverschiebung wird nicht eingehalten", 3},
+      {"2010, spatial", 2, 1, "ã╬\\max╬r = ╬b1.25 > 1.0  ╬bê Zulässige Pfahlkopfverschiebung wird nicht eingehalten", 5},
+  };
+  for (const Case& c : cases) {
+    Init_Pfahl_Startwerte();
+    Current_PfhParam()->din1054_edition = c.edition;
+    Current_PfhParam()->spatial = c.spatial;
+    Current_Pfahl()->permissible_head_displacement = 0.02;
+    Oli_Open_Message_List(1);
+    int result = -1;
+    const std::string out = Written([&](FILE* f) { result = Print_Pfahlkopfverschiebung(f, 1, moved); });
+    EXPECT_EQ(result, 0) << c.name;
+    EXPECT_TRUE(Has(out, c.verdict)) << c.name << "\n" << out;
+    EXPECT_TRUE(Has(out, "!!")) << c.name;
+    EXPECT_EQ(Table_Columns(out), c.columns) << c.name << "\n" << out;
+    ASSERT_EQ(Oli_Message_Count(1), 1) << c.name;
+    EXPECT_STREQ(Oli_Get_Message(1, 0), "Zulässige Pfahlkopfverschiebung wird nicht eingehalten") << c.name;
+    EXPECT_NEAR(Pfh_Ausnutzung().kopfverschiebung, 1.25, 1e-12) << c.name;
+  }
+  // No moved head: nothing to check.
+  Init_Pfahl_Startwerte();
+  auto still = [](int, double* x, double* y) { return *x = 0.0, *y = 0.0, true; };
+  const std::string out = Written([&](FILE* f) { Print_Pfahlkopfverschiebung(f, 2, still); });
+  EXPECT_TRUE(Has(out, "Es sind keine Horizontallasten vorhanden. ê Der Nachweis entfällt.")) << out;
+  // Missing results stop the section.
+  auto missing = [](int, double*, double*) { return false; };
+  EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Print_Pfahlkopfverschiebung(f, 2, missing), 1); }).find("Verträgliche"),
+            std::string::npos);
   Init_Pfahl_Startwerte();
 }
 
