@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,8 @@
 #include "itools/compfile.h"
 #include "itools/olimsg.h"
 #include "itools/ombu.h"
+#include "itools/rounding.h"
+#include "pfahl1/pfh_laenge.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/oliview.h"
 
@@ -95,6 +98,29 @@ TEST_F(AxialFixture, CaseEUltimateLimitState) {
   EXPECT_EQ(Pfh_Axial_Ausnutzung_SLS(), 0.0);  // written only in mode 2
   EXPECT_NE(Pfh_Axial_Tabelle_ULS(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(dir / "PFAHL_screen_tab.oli"));
+}
+
+TEST_F(AxialFixture, AutomaticLengthLengthensUntilTheChecksHold) {
+  // E_d = 6000 + 1.35 G against R_d = 4039.19 kN at 10 m: about 1.55, so the
+  // pile must grow, in 0.05 m steps, to a length at which the silent checks
+  // hold near full utilisation.
+  Table(5, {6000.0}, 1.35);
+  Table(7, {1100.0});
+  Copy_PfhParam(Current_PfhParam(), &pile.param);
+  Copy_BodenProfil(Current_Pfahl_Boden(), &soil.p);
+  ASSERT_GT(Pfh_Axial_Laengen_Ausnutzung(&pile.d), 1.5);
+  PfahlDaten p;
+  Init_Pfahl(-1, &p);
+  Copy_Pfahl(&p, &pile.d);
+  ASSERT_EQ(Adapt_Pfahllaenge(&p, nullptr, Pfahllaenge_Check()), 1);
+  EXPECT_GT(p.foot[2], 10.0);
+  const double u = Pfh_Axial_Laengen_Ausnutzung(&p);
+  EXPECT_LE(Round_Value(u - 1.0, 2), 0.0) << p.foot[2];
+  EXPECT_GT(u, 0.9) << p.foot[2];
+  const double steps = (p.foot[2] - 10.0) / 0.05;
+  EXPECT_NEAR(steps, std::round(steps), 1e-6) << p.foot[2];
+  EXPECT_EQ(Pfh_Axial_Ausnutzung_ULS(), 0.0) << "silent: the kept utilisations untouched";
+  Free_Pfahl_Data(&p);
 }
 
 TEST_F(AxialFixture, CaseEServiceabilityAndSilentMode) {

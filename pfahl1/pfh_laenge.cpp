@@ -1,15 +1,17 @@
 #include "pfahl1/pfh_laenge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "itools/rounding.h"
+#include "pfahl1/pfh_axial.h"
 #include "platform/vukstate.h"
 
 namespace {
 
 struct LaengeState {
-  Pfahl_Ausnutzung_Function check = nullptr;
+  Pfahl_Ausnutzung_Function check = &Pfh_Axial_Laengen_Ausnutzung;
 };
 LaengeState& State() {
   static LaengeState s;
@@ -39,6 +41,15 @@ double Proportional_Step(double u, double l) {
 }
 
 }  // namespace
+
+double Pfh_Axial_Laengen_Ausnutzung(const PfahlDaten* pile) {
+  double uls = 99.9, sls = 99.9;
+  // Silently (mode -1, no file): the checks work on copies and leave the
+  // kept utilisations and tables alone. Tables 5 and 7: "GZ 1B" and "GZ 2".
+  Calc_Axialer_Nachweis(nullptr, 0, -1, Current_PfhParam(), pile, Current_Pfahl_Boden(), Bemessungslasten_Tabelle(5),
+                        Bemessungslasten_Tabelle(7), &uls, &sls);
+  return std::max(uls, sls);
+}
 
 void Set_Pfahllaenge_Check(Pfahl_Ausnutzung_Function check) { State().check = check; }
 Pfahl_Ausnutzung_Function Pfahllaenge_Check() { return State().check; }

@@ -2,7 +2,8 @@
 // fine steps, shortened again) along its axis until its axial checks just
 // hold. The head point and the axis direction stay; only the foot moves.
 //
-//   Pfahl_Ausnutzung_Function, Set_Pfahllaenge_Check, Adapt_Pfahllaenge
+//   Pfahl_Ausnutzung_Function, Pfh_Axial_Laengen_Ausnutzung,
+//   Set_Pfahllaenge_Check, Pfahllaenge_Check, Adapt_Pfahllaenge
 #pragma once
 
 #include "pfahl1/pfahl.h"
@@ -11,7 +12,12 @@
 // the two utilisations, each at most 99.9).
 using Pfahl_Ausnutzung_Function = double (*)(const PfahlDaten* pile);
 
-// The axial checks the adaptation evaluates (installed with the checks).
+// The pile's axial checks, silently, with the current parameters, soil and
+// the design head loads of "GZ 1B" and "GZ 2": the larger utilisation.
+double Pfh_Axial_Laengen_Ausnutzung(const PfahlDaten* pile);
+
+// The axial checks the adaptation evaluates (Pfh_Axial_Laengen_Ausnutzung
+// unless a test installs its own; the state reset puts it back).
 void Set_Pfahllaenge_Check(Pfahl_Ausnutzung_Function check);
 Pfahl_Ausnutzung_Function Pfahllaenge_Check();
 
