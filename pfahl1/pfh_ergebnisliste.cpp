@@ -11,6 +11,7 @@
 #include "itools/oliheads.h"
 #include "itools/olimsg.h"
 #include "itools/olinotat.h"
+#include "itools/message.h"
 #include "itools/olitab_builder.h"
 #include "itools/rounding.h"
 #include "platform/vukfmt.h"
@@ -276,4 +277,25 @@ int Print_Pfahlkopfverschiebung(FILE* file, int n, const Pfh_Kopfverschiebung_Le
   Oli_Advance_Lines(file, 0.5);
   Pfh_Ausnutzung().kopfverschiebung = Get_Ausnutzung(smallest);
   return 0;
+}
+
+void Write_Gleitsicherheit_Hint(FILE* file) {
+  const int list = Open_Message_List();
+  if (list < 0) return;
+  Set_Message_List_Title(list, "Nachweis der Gleitsicherheit");
+  const char* lines[] = {
+      "Zur Sicherstellung der Annahme eines horizontal unverschieblichen Pfahlfußes",
+      "wird die Aussnutzung des Gleitwiderstandes im Grenzzustand der Tragfähigkeit",
+      "ermittelt. Der Erdwiderstand darf dabei nicht angesetzt werden, dieser wird ",
+      "bereits für den Nachweis des Erdwiderlagers berücksichtigt. Unter Zugbelastung",
+      "wird kein Nachweis geführt, da dann keine horizontale Lagerung angenommen wird."};
+  for (const char* line : lines) Collect_Message("%s", line);
+  if (file) {
+    Oli_Advance_Lines(file, 0.75);
+    Oli_Reserve_Lines(file, Count_Message_List_At(list) + 2);
+    Oli_Print_Text(file, "╬bHinweis╬r");
+    Oli_Advance_Lines(file, 0.2);
+    Write_Message_List_OLI(file);
+  }
+  Close_Message_List(list);
 }

@@ -8,6 +8,7 @@
 //                                   the governing reinforcement lines
 //   Print_Erdwiderlager             the earth-support check of a kind
 //   Print_Pfahlkopfverschiebung     the head displacement of every collective
+//   Write_Gleitsicherheit_Hint      the sliding check's hint
 #pragma once
 
 #include <cstdio>
@@ -56,3 +57,7 @@ using Pfh_Kopfverschiebung_Leser = std::function<bool(int i, double* ux_mm, doub
 // permissible displacement: table, verdict, governing result. 1 when a
 // collective's results are missing (nothing more is written), else 0.
 int Print_Pfahlkopfverschiebung(FILE* file, int n, const Pfh_Kopfverschiebung_Leser& read);
+
+// The hint that the sliding check of the pile foot writes after its formula
+// lines (file may be null: the hint is collected and dropped).
+void Write_Gleitsicherheit_Hint(FILE* file);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "itools/olimsg.h"
+#include "itools/message.h"
 #include "itools/olinotat.h"
 #include "pfahl1/pfh_ausnutzung.h"
 #include "platform/testing/test_files.h"
@@ -227,6 +228,22 @@ TEST(PfhKopfverschiebung, AgainstThePermissibleDisplacement) {
   EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Print_Pfahlkopfverschiebung(f, 2, missing), 1); }).find("Verträgliche"),
             std::string::npos);
   Init_Pfahl_Startwerte();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PfhGleitsicherheitHint, FiveLinesInAFrame) {
+  const std::string out = Written([](FILE* f) { Write_Gleitsicherheit_Hint(f); });
+  EXPECT_TRUE(Has(out, "╬bHinweis╬r"));
+  EXPECT_TRUE(Has(out, "Zur Sicherstellung der Annahme eines horizontal unverschieblichen Pfahlfußes"));
+  EXPECT_TRUE(Has(out, "wird kein Nachweis geführt, da dann keine horizontale Lagerung angenommen wird."));
+  EXPECT_TRUE(Has(out, "#SHOWGRAFIC")) << out;  // the frame
+  // The list is given back: the next one opened is the same slot, empty.
+  const int list = Open_Message_List();
+  EXPECT_EQ(Count_Message_List_At(list), 0);
+  Close_Message_List(list);
 }
 
 }  // namespace
