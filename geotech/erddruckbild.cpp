@@ -18,10 +18,12 @@
 #include "material/polysect.h"
 #include "platform/canvas.h"
 #include "platform/olilayout.h"
+#include "platform/vukstate.h"
 
 namespace {
 
 Erddruck_Bild_State g_state;
+const int kRegistered = Register_State_Reset([] { g_state = Erddruck_Bild_State{}; });
 constexpr double kGrad = 0.017453292519943295;
 // The writer's vertical placement codes: text standing on its point, and
 // hanging from it. The picture's own codes are the other way round (0 hangs

@@ -15,6 +15,7 @@
 #include "itools/olitab_builder.h"
 #include "itools/rounding.h"
 #include "platform/vukfmt.h"
+#include "platform/vukstate.h"
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_oli_internal.h"
 #include "pfahl1/pfhdurch.h"
@@ -22,6 +23,7 @@
 namespace {
 
 Pfh_Ausgabestand g_stand;
+const int kRegistered = Register_State_Reset([] { g_stand = Pfh_Ausgabestand{}; });
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kZusammenfassung = 3;
