@@ -75,7 +75,7 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
   double A = 0, Wt = 0, It = 0, Iy = 0, Iz = 0, Ay = 0, Az = 0, zs = 0, w = 0, h = 0;
   double oben = 0, unten = 0, links = 0, rechts = 0;  // edge distances, signed
   switch (code) {
-    case kFormRechteck: {
+    case kStdFormRechteck: {
       const double b = p(0);
       h = p(1);
       A = b * h;
@@ -88,7 +88,7 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
       zs = h / 2;
       break;
     }
-    case kFormT: {
+    case kStdFormT: {
       const double bf = p(0), hw = p(1), bw = p(2), tf = p(3);
       const double A1 = bf * tf, A2 = bw * hw;
       A = A1 + A2;
@@ -105,7 +105,7 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
       Az = U != 0 ? 2 * Iy / (U * U) : 0;
       break;
     }
-    case kFormI: {
+    case kStdFormI: {
       const double tu = p(0), bu = p(1), hw = p(2), tw = p(3), to = p(4), bo = p(5);
       const double Ao = bo * to, Aw = tw * hw, Au = bu * tu;
       h = to + hw + tu;
@@ -124,7 +124,7 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
       Az = d != 0 ? 2 * Iy / d : 0;
       break;
     }
-    case kFormKreis: {
+    case kStdFormKreis: {
       const double R = p(0) / 2, r = p(1) / 2;
       Iy = Iz = kPi / 4 * (R * R * R * R - r * r * r * r);
       It = 2 * Iy;
@@ -136,7 +136,7 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
       w = h = p(0);
       break;
     }
-    case kFormWerte: {
+    case kStdFormWerte: {
       A = p(0) * 10000;
       Iy = p(1) * 1e8;
       Iz = p(2) * 1e8;
@@ -158,7 +158,7 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
       return 0;
     }
   }
-  if (code != kFormWerte) links = w / 2, rechts = -w / 2;
+  if (code != kStdFormWerte) links = w / 2, rechts = -w / 2;
   v[0] = A;
   v[1] = Wt;
   v[2] = Modul(Iy, oben);
@@ -191,7 +191,7 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
   Profilwerte& r = *out;
   r.hoehe = h;
   r.breite = b;
-  if (flags & kProfilWerte) {
+  if (flags & kStdProfilWerte) {
     double I1 = 0, I2 = 0;
     double y_lo = -b / 2, y_hi = b / 2, z_lo = -h / 2, z_hi = h / 2;
     std::vector<Rechteck> teile;
@@ -286,9 +286,9 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
     r.W_1_minus = Modul(I1, z_lo);
     r.W_2_plus = Modul(I2, y_hi);
     r.W_2_minus = Modul(I2, y_lo);
-    r.vorhanden |= kProfilWerte;
+    r.vorhanden |= kStdProfilWerte;
   }
-  if (flags & kProfilTorsion) {
+  if (flags & kStdProfilTorsion) {
     const double tmax = std::max(tw, tf), tmin = std::min(tw, tf);
     const double t_alpha = tmax != 0 ? 0.145 * tmin / tmax : 0.0;
     const double e_alpha = tmax != 0 ? 0.076 * tmin / tmax : 0.0;
@@ -340,7 +340,7 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
         break;
     }
     r.I_t = It;
-    r.vorhanden |= kProfilTorsion;
+    r.vorhanden |= kStdProfilTorsion;
   }
   return 1;
 }

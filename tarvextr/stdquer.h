@@ -15,11 +15,11 @@
 #include <cstdint>
 
 // Shape codes of Calc_Standard_Querschnittswerte.
-inline constexpr int kFormRechteck = 1;
-inline constexpr int kFormT = 2;
-inline constexpr int kFormI = 3;
-inline constexpr int kFormKreis = 4;
-inline constexpr int kFormWerte = 99;
+inline constexpr int kStdFormRechteck = 1;
+inline constexpr int kStdFormT = 2;
+inline constexpr int kStdFormI = 3;
+inline constexpr int kStdFormKreis = 4;
+inline constexpr int kStdFormWerte = 99;
 
 // Output of Calc_Profilwerte; vorhanden has 2 (section values) and 4
 // (torsion constant) for what was computed.
@@ -29,8 +29,8 @@ struct Profilwerte {
   double W_1_plus, W_1_minus, W_2_plus, W_2_minus;
   double reserve[3];
 };
-inline constexpr int kProfilWerte = 2;
-inline constexpr int kProfilTorsion = 4;
+inline constexpr int kStdProfilWerte = 2;
+inline constexpr int kStdProfilTorsion = 4;
 
 // Torsion constant into *I_t and the torsional section modulus as result;
 // both 0 unless both sides are positive.

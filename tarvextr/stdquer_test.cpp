@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace stdquer_test {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -35,7 +35,7 @@ TEST(StandardQuerschnitt, ValueLists) {
   double v[20];
   // Solid circle D = 2: A = π, I_t = πD⁴/32, W_t = πD³/16, A_z = 0.75·A.
   const float kreis[2] = {2.0f, 0.0f};
-  Calc_Standard_Querschnittswerte(kFormKreis, kreis, v, 17);
+  Calc_Standard_Querschnittswerte(kStdFormKreis, kreis, v, 17);
   EXPECT_NEAR(v[0], kPi, 1e-12);
   EXPECT_NEAR(v[10], kPi * 16 / 32, 1e-12);
   EXPECT_NEAR(v[1], kPi * 8 / 16, 1e-12);
@@ -45,7 +45,7 @@ TEST(StandardQuerschnitt, ValueLists) {
   // Rectangle 30 × 50: W_y = b·h²/6 at both edges, A_z = 2/3·A.
   const float rechteck[2] = {30.0f, 50.0f};
   for (double& x : v) x = -7;
-  Calc_Standard_Querschnittswerte(kFormRechteck, rechteck, v, 20);
+  Calc_Standard_Querschnittswerte(kStdFormRechteck, rechteck, v, 20);
   EXPECT_NEAR(v[2], 30.0 * 2500 / 6, 1e-9);
   EXPECT_NEAR(v[3], -30.0 * 2500 / 6, 1e-9);
   EXPECT_NEAR(v[4], 50.0 * 900 / 6, 1e-9);
@@ -57,7 +57,7 @@ TEST(StandardQuerschnitt, ValueLists) {
   // A T made of a 30 × 10 flange and a 10 × 40 web against the rectangle
   // sums: z_s = (300·5 + 400·30)/700, I_y by parallel axes.
   const float t[4] = {30.0f, 40.0f, 10.0f, 10.0f};
-  Calc_Standard_Querschnittswerte(kFormT, t, v, 17);
+  Calc_Standard_Querschnittswerte(kStdFormT, t, v, 17);
   const double zs = (300.0 * 5 + 400.0 * 30) / 700;
   const double Iy = 30.0 * 1000 / 12 + 300 * (zs - 5) * (zs - 5) + 10.0 * 64000 / 12 +
                     400 * (30 - zs) * (30 - zs);
@@ -68,7 +68,7 @@ TEST(StandardQuerschnitt, ValueLists) {
 
   // Stored values with W_y top 0: the half height is the edge distance.
   float gespeichert[13] = {0.01f, 1e-4f, 2e-5f, 3e-6f, 0.2f, 0.4f, 0, 0, 0, 0.0f, 5e-4f, 0, 0};
-  Calc_Standard_Querschnittswerte(kFormWerte, gespeichert, v, 17);
+  Calc_Standard_Querschnittswerte(kStdFormWerte, gespeichert, v, 17);
   EXPECT_NEAR(v[8], 10000.0, 1e-3);
   EXPECT_NEAR(v[2], 10000.0 / 20.0, 1e-3);
   EXPECT_NEAR(v[3], -500.0, 1e-3);  // the stored modulus, 5e-4 m³ = 500 cm³
@@ -93,15 +93,15 @@ TEST(StandardQuerschnitt, Profiles) {
   // Pipe D 10, t 1: A = π(25 − 16), I = A·(R² + r²)/4, I_t = π/2·(R⁴ − r⁴).
   const float rohr[4] = {10, 0, 1, 0};
   Profilwerte w;
-  ASSERT_EQ(Calc_Profilwerte(7, rohr, kProfilWerte | kProfilTorsion, &w), 1);
+  ASSERT_EQ(Calc_Profilwerte(7, rohr, kStdProfilWerte | kStdProfilTorsion, &w), 1);
   EXPECT_NEAR(w.flaeche, 28.274, 0.001);
   EXPECT_NEAR(w.I_1, 289.81, 0.01);
   EXPECT_NEAR(w.I_t, 579.62, 0.01);
-  EXPECT_EQ(w.vorhanden, kProfilWerte | kProfilTorsion);
+  EXPECT_EQ(w.vorhanden, kStdProfilWerte | kStdProfilTorsion);
 
   // I 300 × 150, web 7, flanges 10 against the rectangle sums.
   const float i_profil[4] = {300, 150, 7, 10};
-  Calc_Profilwerte(1, i_profil, kProfilWerte, &w);
+  Calc_Profilwerte(1, i_profil, kStdProfilWerte, &w);
   EXPECT_NEAR(w.flaeche, 2 * 1500 + 7 * 280, 1e-9);
   EXPECT_NEAR(w.I_1, (150.0 * 300 * 300 * 300 - 143.0 * 280 * 280 * 280) / 12, 1e-3);
   EXPECT_NEAR(w.W_1_plus, w.I_1 / 150, 1e-6);
@@ -111,7 +111,7 @@ TEST(StandardQuerschnitt, Profiles) {
   // Equal-leg angle 100 × 100 × 10: principal axes at ±45°, the larger value
   // about the axis along the heel; I_u + I_v = I_y + I_z.
   const float winkel[4] = {100, 100, 10, 10};
-  Calc_Profilwerte(5, winkel, kProfilWerte, &w);
+  Calc_Profilwerte(5, winkel, kStdProfilWerte, &w);
   EXPECT_NEAR(std::fabs(w.alpha), kPi / 4, 1e-9);
   EXPECT_NEAR(w.flaeche, 1900.0, 1e-9);
   // By hand from the legs 10 × 100 and 90 × 10 (no fillets): c = 54500/1900,
@@ -123,8 +123,8 @@ TEST(StandardQuerschnitt, Profiles) {
   const double Iyz = 1000 * (5 - c) * (50 - c) + 900 * (55 - c) * (5 - c);
   EXPECT_NEAR(std::fabs(w.I_1 - w.I_2), 2 * std::fabs(Iyz), 1e-3);
 
-  EXPECT_EQ(Calc_Profilwerte(8, winkel, kProfilWerte, &w), 0);
-  EXPECT_EQ(Calc_Profilwerte(1, nullptr, kProfilWerte, &w), 0);
+  EXPECT_EQ(Calc_Profilwerte(8, winkel, kStdProfilWerte, &w), 0);
+  EXPECT_EQ(Calc_Profilwerte(1, nullptr, kStdProfilWerte, &w), 0);
 }
 
 TEST(InteraktionNMV, CodesAndErrors) {
