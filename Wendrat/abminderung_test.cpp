@@ -6,7 +6,7 @@
 
 #include "Wendrat/einschlag.h"
 
-namespace {
+namespace abminderung_test {
 
 struct Aus {
   int klasse;

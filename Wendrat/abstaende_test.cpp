@@ -8,7 +8,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace abstaende_test {
 
 constexpr double kGrad = 3.14159265358979323846 / 180;
 

@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace axial_test {
 
 constexpr double kPi = 3.14159265358979323846;
 

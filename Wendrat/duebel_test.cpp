@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace duebel_test {
 
 class Duebel : public ::testing::Test {
  protected:

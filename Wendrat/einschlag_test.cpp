@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace einschlag_test {
 
 std::vector<int> Codes(const Holz_Meldungsliste& l) {
   return std::vector<int>(l.codes, l.codes + l.anzahl);

@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace fliessmoment_test {
 
 class Fliessmoment : public ::testing::Test {
  protected:

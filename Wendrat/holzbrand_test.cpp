@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace holzbrand_test {
 
 // EN 1995-1-2 table 2.1.
 TEST(HolzBrand, FractileFactorByMaterial) {

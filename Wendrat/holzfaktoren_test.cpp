@@ -8,7 +8,7 @@
 #include "nad/nadec3.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace holzfaktoren_test {
 
 class HolzFaktoren : public ::testing::Test {
  protected:

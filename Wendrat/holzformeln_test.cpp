@@ -9,7 +9,7 @@
 #include "Wendrat/verbindung.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace holzformeln_test {
 
 constexpr double kPi = 3.14159265358979323846;
 

@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace holzmaterial_test {
 
 struct Festigkeiten {
   double f_m = -1, f_t = -1, f_c = -1, f_v = -1, f_c90 = -1, k_h = -1;

@@ -9,7 +9,7 @@
 #include "Wendrat/vmtexte.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace johansen_test {
 
 // A dowel d 12, f_u,k 360 in softwood of ρ_k 350, α 0:
 // f_h,0,k = 0.082 (1 - 0.01 · 12) 350 = 25.256 N/mm² (EN 1995-1-1 (8.32)),

@@ -7,7 +7,7 @@
 #include "nad/nadec3.h"
 #include "Wendrat/holzmodus.h"
 
-namespace {
+namespace knicken_test {
 
 // A screw at 90° in C24 (ρ_k 350) of the approvals' buckling rule.
 Connection_Data Schraube(double d, double d1) {

@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace lochleibung_test {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGrad90 = kPi / 2;

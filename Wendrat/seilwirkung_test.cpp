@@ -9,7 +9,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace seilwirkung_test {
 
 // A nail d 4, head 10 mm, from member 1 into member 2 (C24, 350 kg/m³).
 Connection_Data Nagel(int kind1 = 0) {

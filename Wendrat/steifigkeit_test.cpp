@@ -8,7 +8,7 @@
 #include "Wendrat/vmtabelle.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace steifigkeit_test {
 
 class Steifigkeit : public ::testing::Test {
  protected:

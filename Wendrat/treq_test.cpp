@@ -6,7 +6,7 @@
 
 #include "Wendrat/einschlag.h"
 
-namespace {
+namespace treq_test {
 
 // Members of one kind: t_req of DIN 1052 with β = 1 is
 // 1.15 (2 sqrt(1/2) + 2) sqrt(M / (f_h d)) = 3.92635 sqrt(M / (f_h d)) in

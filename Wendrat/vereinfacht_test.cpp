@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace vereinfacht_test {
 
 // Nail d 4, f_u,k 600 in softwood of 350 kg/m³: M = 6 616.5, f_h = 18.935,
 // β = 1, t_req = 36.698 mm, full R_k = sqrt(2 M f_h d) = 1 001.1 N.

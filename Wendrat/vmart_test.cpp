@@ -10,7 +10,7 @@
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_items.h"
 
-namespace {
+namespace vmart_test {
 
 // Every kind in [from, to] is tested against the set that the rule names.
 struct Mengenfall {

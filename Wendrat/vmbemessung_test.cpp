@@ -8,7 +8,7 @@
 #include "nad/nadec3.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace vmbemessung_test {
 
 // A dowel d 12 (f_u,k 360, no steel grade) between two members of C24
 // (ρ_k 350), 60 mm each, single shear, k_mod 0.8, the exact method.

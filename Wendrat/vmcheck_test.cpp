@@ -9,7 +9,7 @@
 #include "nad/nadec5.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace vmcheck_test {
 
 // Two members of softwood C24 (ρk 350 kg/m³), single shear, thick enough
 // for every rule unless a case says otherwise.

@@ -7,7 +7,7 @@
 #include "Wendrat/holzlisten.h"
 #include "platform/canvas.h"
 
-namespace {
+namespace vmkatalog_test {
 
 std::vector<const char*> Namen(const char* (*name)(int)) {
   std::vector<const char*> v;

@@ -7,7 +7,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace vmtabelle_test {
 
 using testing_files::EnvGuard;
 using testing_files::ScratchDir;

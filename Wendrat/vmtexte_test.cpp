@@ -7,7 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
-namespace {
+namespace vmtexte_test {
 
 class VmTexte : public ::testing::Test {
  protected:

@@ -34,7 +34,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace beamengine_test {
 
 using grb_test::Bedded_Pile;
 using grb_test::Components;

@@ -19,7 +19,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace beamhand_test {
 
 using grb_test::Axis_At;
 using grb_test::Components;

@@ -10,7 +10,7 @@
 #include "bexacalc/testing/test_member_ops.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace beammember_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -14,7 +14,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace clcbexa_test {
 
 namespace t = clcbexa_texts;
 

@@ -10,7 +10,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 
-namespace {
+namespace clcbexax_test {
 
 // Formats one message through a va_list, as the protocol callback receives it.
 int Format(char* buffer, int size, int category, int code, ...) {

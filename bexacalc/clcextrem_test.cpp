@@ -12,7 +12,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace clcextrem_test {
 
 using grb_test::Model;
 

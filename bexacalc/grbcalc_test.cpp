@@ -9,7 +9,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace grbcalc_test {
 
 constexpr int kAbsent = 99999;
 constexpr int kFull[11] = {0, 1, 2, 3, 4, 5, 6, kAbsent, kAbsent, kAbsent, kAbsent};

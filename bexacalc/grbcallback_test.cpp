@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace grbcallback_test {
 
 TEST(GrbCallbackTable, DefaultSlotsOfTheHost) {
   const Grb_Callback_Table& t = Grb_Default_Callback_Table();

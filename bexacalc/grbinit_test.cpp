@@ -6,7 +6,7 @@
 
 #include "bexacalc/clcbexa.h"
 
-namespace {
+namespace grbinit_test {
 
 constexpr int kAbsent = kClcBexa_Absent;
 

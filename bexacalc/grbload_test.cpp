@@ -9,7 +9,7 @@
 #include "bexacalc/testing/grb_test_model.h"
 #include "tarvextr/loadcase.h"
 
-namespace {
+namespace grbload_test {
 
 using grb_test::Components;
 using grb_test::Model;

@@ -8,7 +8,7 @@
 #include "itools/ombu.h"
 #include "bexacalc/testing/grb_test_model.h"
 
-namespace {
+namespace grbspring_test {
 
 using grb_test::Model;
 

@@ -7,7 +7,7 @@
 #include "bexacalc/beamhand.h"
 #include "bexacalc/testing/grb_test_model.h"
 
-namespace {
+namespace grbsubdiv_test {
 
 using grb_test::Model;
 

@@ -17,7 +17,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace activies_test {
 
 // What the frame was asked for: the sheets answer as the test says.
 struct Frame_Calls {

@@ -11,7 +11,7 @@
 #include "itools/ombu.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace bondutil_test {
 
 using testing_files::Stream;
 using testing_files::Written;

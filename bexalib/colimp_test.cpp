@@ -13,7 +13,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace colimp_test {
 
 constexpr double kPi = 3.14159265358979323846;
 

@@ -8,7 +8,7 @@
 #include "bexalib/lload.h"
 #include "platform/canvas.h"
 
-namespace {
+namespace imperf_test {
 
 TEST(ImperfectionKinds, EveryKindEncodesToItself) {
   for (int kind = 46; kind <= 63; ++kind) {

@@ -16,7 +16,7 @@
 #include "tarvextr/loadcase_text.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace load_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -10,7 +10,7 @@
 #include "bexalib/sload.h"
 #include "tarvextr/loadcase.h"
 
-namespace {
+namespace loadtext_test {
 
 std::string Text_Of(const Einzellast* r) {
   char buf[400];

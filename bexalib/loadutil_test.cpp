@@ -13,7 +13,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadcase_text.h"
 
-namespace {
+namespace loadutil_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace nsearch_test {
 
 // A pickable object: keeps the pointer to its pick item and counts its hits.
 struct Thing {

@@ -6,7 +6,7 @@
 #include "bexacalc/grbcallback.h"
 #include "bexalib/system0.h"
 
-namespace {
+namespace respoint_test {
 
 // A chain of sections 0..2 and 2..6 (three records) and a solver problem on
 // [0, 6] with intervals [0, 2], [2, 4], [4, 6] and result points 1 m apart.

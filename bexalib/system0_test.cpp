@@ -14,7 +14,7 @@
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace system0_test {
 
 using testing_files::Stream;
 using testing_files::Written;

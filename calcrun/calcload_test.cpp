@@ -15,7 +15,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace calcload_test {
 
 using grb_test::Axis_At;
 using grb_test::Model;

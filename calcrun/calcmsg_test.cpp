@@ -12,7 +12,7 @@
 #include "platform/vukstate.h"
 #include "vank/bewiter.h"
 
-namespace {
+namespace calcmsg_test {
 
 struct Lists {
   Lists() {

@@ -13,7 +13,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace clcprep_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;
@@ -98,7 +98,7 @@ TEST(ResultNodeNumbers, ByKindAndType) {
 
 }  // namespace
 
-namespace {
+namespace clcprep_test {
 
 TEST(LibraryRun, WhichVerificationsTakePart) {
   struct Row {

@@ -21,7 +21,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace clcrun_test {
 
 using testing_files::ScratchDir;
 

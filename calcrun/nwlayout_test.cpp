@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace nwlayout_test {
 
 // The counts of the layouts as the verification kinds' table states them
 // (single state, envelope); the pair lists above must add up to them.

@@ -10,7 +10,7 @@
 #include "platform/infotext.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace pfhsumm_test {
 
 struct Window {
   Window() {

@@ -8,7 +8,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/resnode.h"
 
-namespace {
+namespace resfind_test {
 
 // The envelope node of verification key 3: one layer, a point per value,
 // two values per point (the given one and 10 x the point's index), laid out

@@ -10,7 +10,7 @@
 #include "classlib/parr.h"
 #include "classlib/tree.h"
 
-namespace {
+namespace cltn_test {
 
 CltnElem V(uintptr_t v) { return reinterpret_cast<CltnElem>(v); }
 uintptr_t W(CltnElem e) { return reinterpret_cast<uintptr_t>(e); }

@@ -5,7 +5,7 @@
 #include "classlib/testing/recorded_errors.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace garray_test {
 
 using TestArray = GArray<int, "Test">;
 

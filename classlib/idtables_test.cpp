@@ -7,7 +7,7 @@
 
 #include "classlib/parr.h"
 
-namespace {
+namespace idtables_test {
 
 TEST(ObjIDThingHash, RoundTripOfOnePairWithANullObject) {
   ObjIDThingHash table;

@@ -9,7 +9,7 @@
 #include "classlib/parr.h"
 #include "classlib/testing/recorded_errors.h"
 
-namespace {
+namespace objstream_test {
 
 std::string Bytes(std::stringbuf& buf) { return buf.str(); }
 

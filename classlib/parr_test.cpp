@@ -11,7 +11,7 @@
 
 #include "classlib/objstream.h"
 
-namespace {
+namespace parr_test {
 
 CltnElem V(uintptr_t v) { return reinterpret_cast<CltnElem>(v); }
 uintptr_t W(CltnElem e) { return reinterpret_cast<uintptr_t>(e); }

@@ -9,7 +9,7 @@
 #include "classlib/parr.h"
 #include "classlib/testing/recorded_errors.h"
 
-namespace {
+namespace refdesc_test {
 
 // A descriptor that logs what the bookkeeping asks of it. It loads `stored`
 // (null: loading fails) and unloads to null.

@@ -8,7 +8,7 @@
 #include "classlib/objstream.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace sessions_test {
 
 TEST(SharedStreams, WithoutSessionTheyAreThePlainForms) {
   PArrBase array;

@@ -11,7 +11,7 @@
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace textutil_test {
 
 TEST(OwnedTexts, TheSharedEmptyTextIsNeverCopiedOrFreed) {
   const char* empty = sharedEmptyText();

@@ -14,7 +14,7 @@
 #include "classlib/tree.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace thing_test {
 
 TEST(Thing, ComparesByIdentityAndUnsignedAddress) {
   PArrBase pair[2];

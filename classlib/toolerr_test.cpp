@@ -8,7 +8,7 @@
 #include "classlib/thing.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace toolerr_test {
 
 // What a report did: the bytes on standard error and the exit status (-1
 // when it returned).

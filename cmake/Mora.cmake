@@ -4,6 +4,18 @@
 set(MORA_TEST_FILES_PER_SHARD 12 CACHE STRING
     "Test source files per ctest entry of a test executable (its shards)")
 
+# Test sources are compiled in batches (unity build): most of a test file's
+# cost was the fixed part every translation unit pays (loading the test
+# framework's precompiled headers, parsing the project's headers). Each test
+# file keeps its helpers in a namespace named after the file, so batch mates
+# never see each other's names.
+set(MORA_TEST_UNITY_BATCH 8 CACHE STRING
+    "Test source files compiled together in one translation unit (0: all of a folder)")
+# Test code only drives the libraries, which keep the build type's
+# optimisation; unoptimised it compiles in about half the time.
+set(MORA_TEST_OPTIMIZE -O0 CACHE STRING
+    "Optimisation flag of the test sources and their precompiled headers")
+
 # mora_add_gtest(<target> <source-count>)
 #   Registers the executable as ceil(count / MORA_TEST_FILES_PER_SHARD)
 #   ctest entries "<target>" or "<target>/<k>of<n>", run in the folder of
@@ -65,6 +77,9 @@ function(mora_library name)
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} mora_test_main GTest::gtest GTest::gmock)
     # The test framework's headers are parsed once for all test executables.
     target_precompile_headers(${name}_tests REUSE_FROM mora_test_pch)
+    target_compile_options(${name}_tests PRIVATE ${MORA_TEST_OPTIMIZE})
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${MORA_TEST_UNITY_BATCH})
     list(LENGTH test_srcs test_count)
     mora_add_gtest(${name}_tests ${test_count})
   endif()

@@ -14,7 +14,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace bexa3d_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

@@ -8,7 +8,7 @@
 
 #include "classlib/objstream.h"
 
-namespace {
+namespace fedesc_test {
 
 // The guillemets of code page 850 around a text.
 std::string Quoted(const std::string& text) { return "\xAE" + text + "\xAF"; }

@@ -9,7 +9,7 @@
 
 #include "classlib/objstream.h"
 
-namespace {
+namespace feelement_test {
 
 TEST(Elements, ClonedQuadrilateralHasItsOwnCentre) {
   Point3D p0(0, 0, 0), p1(2, 0, 0), p2(2, 2, 0), p3(0, 2, 0);

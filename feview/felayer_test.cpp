@@ -12,7 +12,7 @@
 using testing_files::ScratchDir;
 using testing_files::Write_All;
 
-namespace {
+namespace felayer_test {
 
 // A target that reads one number as its values.
 struct Target : FEViewPart {

@@ -9,7 +9,7 @@
 #include "feview/bexa3d.h"
 #include "feview/festate.h"
 
-namespace {
+namespace felinecut_test {
 
 // An area whose every value request answers one status.
 struct Flat : Plane3D {

@@ -10,7 +10,7 @@
 #include "feview/fevertex.h"
 #include "feview/festate.h"
 
-namespace {
+namespace fepart_test {
 
 // A vertex answering one value with status 1 for every selector.
 struct Valued : FEViewVertex3D {

@@ -16,7 +16,7 @@
 #include "geom/testing/geom_testing.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace fereg_test {
 
 struct Registered {
   const ClassDesc* desc;

@@ -12,7 +12,7 @@
 #include "platform/testing/test_files.h"
 #include "resview/tableformat.h"
 
-namespace {
+namespace fevertex_test {
 
 using testing_files::Read_All;
 

@@ -8,7 +8,7 @@
 
 #include "platform/vukenv.h"
 
-namespace {
+namespace feworld_test {
 
 TEST(World, NewWorldHasOneEmptySetAndTheComponentNames) {
   FEViewWorld world(2, "Sicht");

@@ -14,7 +14,7 @@
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_items.h"
 
-namespace {
+namespace detailpt_test {
 
 using frame_testing::Started_Program;
 using testing_files::Stream;
@@ -157,7 +157,7 @@ TEST(OliPropsTest, PackAndUnpack) {
 
 }  // namespace
 
-namespace {
+namespace detailpt_test {
 
 std::vector<std::string> Area_Texts(int slot) {
   std::vector<std::string> texts;

@@ -13,7 +13,7 @@
 #include "platform/testing/test_files.h"
 #include "vank/vankbeam.h"
 
-namespace {
+namespace hooks_test {
 
 using testing_files::Stream;
 using testing_files::Written;

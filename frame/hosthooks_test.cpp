@@ -11,7 +11,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 
-namespace {
+namespace hosthooks_test {
 
 // D1 .. D13 with the angle D11.
 struct Values {

@@ -20,7 +20,7 @@
 #include "tarvextr/qimport.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace inpdoc_test {
 
 using frame_testing::Started_Program;
 using testing_files::Read_All;

@@ -13,7 +13,7 @@
 #include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
 
-namespace {
+namespace loadlink_test {
 
 TEST(FrameLoadLink, EditsMarkTheModelAndRequestRedraws) {
   EXPECT_EQ(Get_Load_Convention(), 1) << "beam convention until the frame starts";

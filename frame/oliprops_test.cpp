@@ -7,7 +7,7 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 
-namespace {
+namespace oliprops_test {
 
 // Runs the sheet under the script; the sheet's result.
 int Run_Sheet(const char* script, int mode, Oli_Props* record) {

@@ -25,7 +25,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace pfahl2_test {
 
 using frame_testing::Started_Program;
 using testing_files::Read_All;

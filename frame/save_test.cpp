@@ -21,7 +21,7 @@
 #include "tarvextr/tarvctx.h"
 #include "vuklib/history.h"
 
-namespace {
+namespace save_test {
 
 using frame_testing::Started_Program;
 using testing_files::Read_All;

@@ -20,7 +20,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
 
-namespace {
+namespace start_test {
 
 using frame_testing::Started_Program;
 using testing_files::EnvGuard;

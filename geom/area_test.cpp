@@ -11,7 +11,7 @@
 #include "geom/pointonarea.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace area_test {
 
 using geom_testing::Near;
 using geom_testing::Random_Vectors;

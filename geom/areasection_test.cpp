@@ -9,7 +9,7 @@
 #include "geom/pointonarea.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace areasection_test {
 
 using geom_testing::Near;
 using geom_testing::Random_Vectors;

@@ -8,7 +8,7 @@
 
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace box_test {
 
 using geom_testing::Bin_Bytes;
 using geom_testing::Near;

@@ -8,7 +8,7 @@
 #include "classlib/objstream.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace curve_test {
 
 using geom_testing::Near;
 using geom_testing::Random_Vectors;

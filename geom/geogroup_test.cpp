@@ -14,7 +14,7 @@
 #include "geom/segment.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace geogroup_test {
 
 using geom_testing::Near;
 using geom_testing::ValuePoint;

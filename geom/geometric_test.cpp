@@ -16,7 +16,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 
-namespace {
+namespace geometric_test {
 
 using geom_testing::Near;
 using testing_files::EnvGuard;

@@ -15,7 +15,7 @@
 #include "geom/segment.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace geomreg_test {
 
 struct Registered {
   const ClassDesc* desc;

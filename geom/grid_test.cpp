@@ -8,7 +8,7 @@
 #include "geom/areasection.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace grid_test {
 
 using geom_testing::Near;
 using geom_testing::Random_Vectors;

@@ -7,7 +7,7 @@
 
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace minmaxarray_test {
 
 using geom_testing::Bin_Bytes;
 using geom_testing::Text_Of;

@@ -8,7 +8,7 @@
 #include "classlib/objstream.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace point_test {
 
 using geom_testing::Bin_Bytes;
 using geom_testing::Near;

@@ -9,7 +9,7 @@
 #include "geom/testing/geom_testing.h"
 #include "geom/transform.h"
 
-namespace {
+namespace rotation_test {
 
 using geom_testing::Bin_Bytes;
 using geom_testing::Near;

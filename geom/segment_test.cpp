@@ -11,7 +11,7 @@
 #include "classlib/testing/recorded_errors.h"
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace segment_test {
 
 using geom_testing::Near;
 using geom_testing::Random_Vectors;

@@ -10,7 +10,7 @@
 
 #include "geom/testing/geom_testing.h"
 
-namespace {
+namespace transform_test {
 
 using geom_testing::Bin_Bytes;
 using geom_testing::Near;

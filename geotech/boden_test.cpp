@@ -9,7 +9,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace boden_test {
 
 using testing_files::Stream;
 

@@ -4,7 +4,7 @@
 
 #include "platform/canvas.h"
 
-namespace {
+namespace bodenfarbe_test {
 
 TEST(SchichtFarbe, ColoursOfTheTables) {
   // Halfway between the friction entries 30 and 35 for φ = 32.5; the index

@@ -10,7 +10,7 @@
 #include "geotech/testing/report_lines.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace bodenoli_test {
 
 using geotech_testing::Count;
 using geotech_testing::Table_Rows;

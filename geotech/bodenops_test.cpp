@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace bodenops_test {
 
 // A profile of layers with the given thicknesses, unit weights and types.
 struct Profile {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace bodenpar_test {
 
 TEST(SchichtparameterKatalog, PairedEntriesFollowTheirPartners) {
   int switches[kSchichtparameter] = {};

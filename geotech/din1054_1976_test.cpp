@@ -9,7 +9,7 @@
 #include "itools/typdata.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace din1054_1976_test {
 
 using geotech_testing::Bold_Cells;
 using geotech_testing::Table_Rows;

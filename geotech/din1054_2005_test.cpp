@@ -10,7 +10,7 @@
 #include "itools/typdata.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace din1054_2005_test {
 
 using geotech_testing::Bold_Cells;
 using geotech_testing::Count;

@@ -7,7 +7,7 @@
 #include "nad/nadactive.h"
 #include "nad/testing/nad_testing.h"
 
-namespace {
+namespace din1054lf_test {
 
 // Design situations of a request and categories of a load case.
 constexpr int kBsP = 1, kBsT = 2, kLf3 = 4, kBsA = 8, kBsE = 16;

@@ -17,7 +17,7 @@
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_items.h"
 
-namespace {
+namespace din1054page_test {
 
 constexpr int kRed = 0xFF0000;
 constexpr int kBlack = 0x000000;

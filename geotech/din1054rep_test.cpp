@@ -9,7 +9,7 @@
 #include "itools/olinotat.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace din1054rep_test {
 
 using geotech_testing::Bold_Cells;
 using geotech_testing::Count;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace erddruck_min_test {
 
 TEST(Erdruhedruck, VerticalWallHorizontalTerrain) {
   // K_0 = 1 - sin φ': 30° -> 0.5, 0° -> 1, 90° -> 0.

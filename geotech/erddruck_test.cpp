@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace erddruck_test {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 

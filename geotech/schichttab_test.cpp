@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace schichttab_test {
 
 // The checks' array: a head of four doubles, then fourteen per layer with
 // thickness d, value 1 above and value 2 below the cut.

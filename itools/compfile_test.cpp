@@ -12,7 +12,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukenv.h"
 
-namespace {
+namespace compfile_test {
 
 using namespace testing_files;
 

@@ -10,7 +10,7 @@
 #include "itools/ombu.h"
 #include "platform/canvas.h"
 
-namespace {
+namespace drawing_test {
 
 using Args = std::vector<double>;
 

@@ -19,7 +19,7 @@
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace drawtext_test {
 
 using Args = std::vector<double>;
 

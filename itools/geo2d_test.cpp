@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-namespace {
+namespace geo2d_test {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTol = 1e-12;

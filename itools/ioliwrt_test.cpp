@@ -7,7 +7,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace ioliwrt_test {
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;

@@ -8,7 +8,7 @@
 
 #include "platform/vukmsg.h"
 
-namespace {
+namespace message_test {
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;

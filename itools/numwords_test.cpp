@@ -9,7 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace numwords_test {
 
 struct WordRow {
   const char* name;

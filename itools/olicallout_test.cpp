@@ -11,7 +11,7 @@
 #include "itools/vizezado.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olicallout_test {
 
 using namespace olifig_testing;
 using testing_files::Written;

@@ -8,7 +8,7 @@
 #include "itools/ioliwrt.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olicheck_test {
 
 using testing_files::Written;
 

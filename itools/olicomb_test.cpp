@@ -8,7 +8,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olicomb_test {
 
 using testing_files::Written;
 

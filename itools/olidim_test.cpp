@@ -10,7 +10,7 @@
 #include "itools/testing/olifig_testing.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olidim_test {
 
 using namespace olifig_testing;
 using testing_files::Written;

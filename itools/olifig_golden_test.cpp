@@ -19,7 +19,7 @@
 #include "itools/vizezado.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olifig_golden_test {
 
 std::string Fixture_Path(const char* name) {
   const char* root = std::getenv("MORA_SOURCE_DIR");

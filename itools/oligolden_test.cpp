@@ -14,7 +14,7 @@
 #include "itools/olipara.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oligolden_test {
 
 std::string Fixture_Path(const char* name) {
   const char* root = std::getenv("MORA_SOURCE_DIR");

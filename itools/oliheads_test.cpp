@@ -11,7 +11,7 @@
 #include "itools/olipara.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oliheads_test {
 
 using testing_files::Written;
 

@@ -9,7 +9,7 @@
 #include "itools/testing/olifig_testing.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oliload_test {
 
 using namespace olifig_testing;
 using testing_files::Written;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace olimsg_test {
 
 using testing_files::Written;
 

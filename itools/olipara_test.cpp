@@ -7,7 +7,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olipara_test {
 
 using testing_files::Written;
 

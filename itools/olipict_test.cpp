@@ -14,7 +14,7 @@
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace olipict_test {
 
 using namespace testing_files;
 

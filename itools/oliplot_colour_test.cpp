@@ -9,7 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oliplot_colour_test {
 
 using testing_files::Written;
 

@@ -9,7 +9,7 @@
 #include "itools/oliplot_more.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oliplot_diagram_test {
 
 using testing_files::Written;
 

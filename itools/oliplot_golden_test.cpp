@@ -21,7 +21,7 @@
 #include "itools/vizezado.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oliplot_golden_test {
 
 std::string Fixture_Path(const char* name) {
   const char* root = std::getenv("MORA_SOURCE_DIR");

@@ -13,7 +13,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace oliplot_more_test {
 
 using namespace olifig_testing;
 using testing_files::Written;

@@ -14,7 +14,7 @@
 #include "itools/vizezado.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oliplot_shapes_test {
 
 using testing_files::Written;
 

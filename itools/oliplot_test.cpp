@@ -10,7 +10,7 @@
 #include "itools/vizezado.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace oliplot_test {
 
 using testing_files::Written;
 

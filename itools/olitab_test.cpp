@@ -11,7 +11,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace olitab_test {
 
 using testing_files::Written;
 

@@ -11,7 +11,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace ombu_test {
 
 TEST(ToolRealloc, CountsNewBlocksAndHonoursZeroTotal) {
   EXPECT_EQ(Tool_Realloc(nullptr, 0, 0), nullptr);

@@ -17,7 +17,7 @@
 #include "platform/vukenv.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace screen_test {
 
 using namespace testing_files;
 

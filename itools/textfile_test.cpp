@@ -8,7 +8,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace textfile_test {
 
 using testing_files::Stream;
 

@@ -5,7 +5,7 @@
 
 #include "itools/ttool_bits.h"
 
-namespace {
+namespace ttool_bits_test {
 
 TEST(TtoolBits, BitNumbersWrapAtThirtyTwo) {
   EXPECT_EQ(Test_Bit(0x2, 1), 1);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ttool_test {
 
 TEST(TrailingBlanks, CutsOnlyBlanksAtTheEnd) {
   const struct {

@@ -13,7 +13,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace typdata_test {
 
 using testing_files::Stream;
 

@@ -9,7 +9,7 @@
 #include "itools/oliplot_text.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace vizezado_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

@@ -11,7 +11,7 @@
 #include "itools/geo2d.h"
 #include "itools/ombu.h"
 
-namespace {
+namespace ctools_geo_test {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTol = 1e-12;

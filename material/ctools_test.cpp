@@ -9,7 +9,7 @@
 
 #include "material/ctools.h"
 
-namespace {
+namespace ctools_test {
 
 struct RoundCase {
   const char* name;

@@ -9,7 +9,7 @@
 #include "itools/typdata.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace guete_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace heiss_test {
 
 TEST(Heiss, ConcreteStrength) {
   // EN 1992-1-2 Table 3.1: kc(400) 0.75 / 0.85, kc(500) 0.60 / 0.74.

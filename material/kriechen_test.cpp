@@ -6,7 +6,7 @@
 
 #include "material/stbmat.h"
 
-namespace {
+namespace kriechen_test {
 
 TEST(Kriechen, StrengthDevelopment) {
   // EN 1992-1-1 (3.2): βcc(t) = exp(s (1 - (28/t)^0.5)).

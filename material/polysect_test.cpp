@@ -13,7 +13,7 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 
-namespace {
+namespace polysect_test {
 
 constexpr double kPi = std::numbers::pi;
 

@@ -12,7 +12,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace rcgrade_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -11,7 +11,7 @@
 #include "nad/nadec2.h"
 #include "nad/testing/nad_testing.h"
 
-namespace {
+namespace stbmat_test {
 
 // A record with one layer and two entries, freed at the end.
 struct Record {

@@ -9,7 +9,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace tprofil_test {
 
 // A 30 × 50 request, four sides, R 90, with a grid of n points.
 Temperaturprofil Profile(double breite, int n = 3) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace xnchw_test {
 
 TEST(XnchwTest, LimitsAreOrderedWhenSet) {
   struct Row {

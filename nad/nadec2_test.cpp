@@ -9,7 +9,7 @@
 #include "nad/testing/nad_testing.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace nadec2_test {
 
 using testing_files::Stream;
 using testing_files::Written;

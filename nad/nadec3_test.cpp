@@ -6,7 +6,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace nadec3_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -12,7 +12,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace nadec6_test {
 
 using testing_files::EnvGuard;
 using testing_files::ScratchDir;

@@ -8,7 +8,7 @@
 #include "nad/nadec0.h"
 #include "nad/testing/nad_testing.h"
 
-namespace {
+namespace nadfactors_test {
 
 // Stands in for the verification management's tables.
 struct Tables {

@@ -11,7 +11,7 @@
 #include "nad/testing/nad_testing.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace nadfile_test {
 
 using testing_files::Read_All;
 using testing_files::Stream;

@@ -8,7 +8,7 @@
 #include "nad/testing/nad_testing.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace nadold_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -8,7 +8,7 @@
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace nadprofile_test {
 
 using testing_files::EnvGuard;
 using testing_files::ScratchDir;

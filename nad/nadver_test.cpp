@@ -9,7 +9,7 @@
 #include "itools/ioliwrt.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace nadver_test {
 
 using testing_files::EnvGuard;
 using testing_files::ScratchDir;

@@ -8,7 +8,7 @@
 #include "nad/normflag.h"
 #include "nad/testing/nad_testing.h"
 
-namespace {
+namespace normtitle_test {
 
 TEST(NormTitle, DesignationsByEdition) {
   struct Case {

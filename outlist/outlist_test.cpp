@@ -8,7 +8,7 @@
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace outlist_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

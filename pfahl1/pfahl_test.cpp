@@ -14,7 +14,7 @@
 #include "platform/vukmsg.h"
 #include "vuklib/importopt.h"
 
-namespace {
+namespace pfahl_test {
 
 using testing_files::Read_All;
 using testing_files::Stream;

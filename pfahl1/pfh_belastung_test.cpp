@@ -9,7 +9,7 @@
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace pfh_belastung_test {
 
 using pfh_testing::Add_Lastfall_Mit_Kopflast;
 using pfh_testing::PileChain;

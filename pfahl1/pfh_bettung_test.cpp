@@ -16,7 +16,7 @@
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace pfh_bettung_test {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;
@@ -292,7 +292,7 @@ TEST(PfahlBettungTest, RestoreBringsBackTheAttachmentsValues) {
 
 }  // namespace
 
-namespace {
+namespace pfh_bettung_test {
 
 std::vector<std::pair<int, double>> g_added;
 int g_freed = 0;

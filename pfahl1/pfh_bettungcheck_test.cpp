@@ -11,7 +11,7 @@
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "tarvextr/loadnchw.h"
 
-namespace {
+namespace pfh_bettungcheck_test {
 
 using pfh_testing::PileChain;
 

@@ -7,7 +7,7 @@
 #include "geotech/erddruck.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace pfh_erdwid_test {
 
 constexpr double kPi = 3.14159265358979323846;
 

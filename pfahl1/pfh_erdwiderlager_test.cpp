@@ -10,7 +10,7 @@
 #include "pfahl1/testing/pfh_axial_testing.h"
 #include "tarvextr/loadnchw.h"
 
-namespace {
+namespace pfh_erdwiderlager_test {
 
 // Result points along the 10 m pile with the bedding stress in x the test
 // sets per metre.

@@ -8,7 +8,7 @@
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "tarvextr/loadnchw.h"
 
-namespace {
+namespace pfh_generierung_test {
 
 using pfh_testing::Add_Lastfall_Mit_Kopflast;
 using pfh_testing::PileChain;

@@ -7,7 +7,7 @@
 
 #include "platform/vukstate.h"
 
-namespace {
+namespace pfh_laenge_test {
 
 // Utilisations handed out in turn; the lengths asked for are recorded.
 struct Script {

@@ -11,7 +11,7 @@
 #include "platform/testing/test_files.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace pfh_lfstr_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -13,7 +13,7 @@
 #include "tarvextr/nchwdata.h"
 #include "vank/nwoptionen.h"
 
-namespace {
+namespace pfh_nachweise_test {
 
 using pfh_testing::Add_Lastfall_Mit_Kopflast;
 using pfh_testing::PileChain;
@@ -195,7 +195,7 @@ TEST_F(PfhVerificationSets, ALoadCaseBeyondTheCountedOnesEndsThePass) {
 
 }  // namespace
 
-namespace {
+namespace pfh_nachweise_test {
 
 // A verification of the kind with explicit groups of hand-made collectives,
 // as the verification management will generate them.

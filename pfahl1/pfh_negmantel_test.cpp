@@ -12,7 +12,7 @@
 #include "tarvextr/einwirk.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace pfh_negmantel_test {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;

@@ -13,7 +13,7 @@
 #include "platform/vukstate.h"
 #include "vank/bewiter.h"
 
-namespace {
+namespace pfh_nwclc_test {
 
 struct Program {
   Program() {

@@ -7,7 +7,7 @@
 #include "itools/ombu.h"
 #include "pfahl1/testing/pfh_axial_testing.h"
 
-namespace {
+namespace pfh_schichtwerte_test {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;

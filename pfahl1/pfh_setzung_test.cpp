@@ -10,7 +10,7 @@
 #include "pfahl1/pfahl.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace pfh_setzung_test {
 
 using testing_files::Written;
 

@@ -6,7 +6,7 @@
 
 #include "pfahl1/pfh_hinweis_hooks.h"
 
-namespace {
+namespace pfh_tabellen_test {
 
 BodenSchicht Layer(int type, double qc, double cu, double qu) {
   BodenSchicht l;

@@ -14,7 +14,7 @@
 #include "pfahl1/testing/pfh_axial_testing.h"
 #include "platform/oliview.h"
 
-namespace {
+namespace pfh_torsion_test {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;

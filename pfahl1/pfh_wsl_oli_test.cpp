@@ -9,7 +9,7 @@
 #include "pfahl1/testing/pfh_axial_testing.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace pfh_wsl_oli_test {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;

@@ -14,7 +14,7 @@
 #include "platform/testing/test_files.h"
 #include "tarvextr/einwirk.h"
 
-namespace {
+namespace pfh_wsl_test {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;

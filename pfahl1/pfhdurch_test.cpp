@@ -10,7 +10,7 @@
 #include "itools/olinotat.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace pfhdurch_test {
 
 using testing_files::Written;
 

@@ -11,7 +11,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace pfhqdraw_test {
 
 using pfh_testing::Count;
 using pfh_testing::Section;

@@ -13,7 +13,7 @@
 #include "platform/scripted_user.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace pfhqpage_test {
 
 // The page's view area starts 8 px right of and 41 px below the sheet's
 // corner (margin 8; title row 33 and margin 8; one page has no register). A

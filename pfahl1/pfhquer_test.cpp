@@ -11,7 +11,7 @@
 #include "platform/testing/test_files.h"
 #include "tarvextr/testing/profil_testing.h"
 
-namespace {
+namespace pfhquer_test {
 
 using pfh_testing::Count;
 using pfh_testing::Section;

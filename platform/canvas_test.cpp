@@ -15,7 +15,7 @@
 #include "platform/transcript.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace canvas_test {
 
 using namespace testing_files;
 

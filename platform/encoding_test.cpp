@@ -8,7 +8,7 @@
 #include "platform/cp850.h"
 #include "platform/vukfmt.h"
 
-namespace {
+namespace encoding_test {
 
 struct SymbolCase {
   const char* name;

@@ -9,7 +9,7 @@
 #include "platform/transcript.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace events_test {
 
 // --- GetVUKMessage: masks -------------------------------------------------------
 

@@ -8,7 +8,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace filemap_test {
 
 using namespace testing_files;
 

@@ -9,7 +9,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukpath.h"
 
-namespace {
+namespace filesel_test {
 
 using namespace testing_files;
 

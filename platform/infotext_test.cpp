@@ -8,7 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 
-namespace {
+namespace infotext_test {
 
 std::vector<std::string> Rows(InfoText* info) {
   std::vector<std::string> out;

@@ -9,7 +9,7 @@
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace keyfile_test {
 
 using namespace testing_files;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace olilayout_test {
 
 // What fn writes into a fresh stream.
 std::string Written(const std::function<int(FILE*)>& fn, int* result = nullptr) {

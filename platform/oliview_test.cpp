@@ -18,7 +18,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 
-namespace {
+namespace oliview_test {
 
 using namespace testing_files;
 

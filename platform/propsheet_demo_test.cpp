@@ -12,7 +12,7 @@
 #include "platform/scripted_user.h"
 #include "platform/transcript.h"
 
-namespace {
+namespace propsheet_demo_test {
 
 struct Pile_Values {
   double length = 2.5;

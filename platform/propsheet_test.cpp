@@ -11,7 +11,7 @@
 #include "platform/transcript.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace propsheet_test {
 
 void Click(int x, int y) {
   Vuk_Post_Mouse(x, y, 0, 0);

@@ -16,7 +16,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace scripted_user_test {
 
 // The dialog the cases drive: it runs until OK (1) or abbrechen (2) or
 // another id the case asks for, and asks a question for id 4.

@@ -10,7 +10,7 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 
-namespace {
+namespace treeview_test {
 
 // An item record as the program keeps them: the tree's head, then its own.
 struct Item {

@@ -13,7 +13,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace vukenv_test {
 
 using namespace testing_files;
 

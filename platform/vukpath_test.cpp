@@ -12,7 +12,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace vukpath_test {
 
 using namespace testing_files;
 

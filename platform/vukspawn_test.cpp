@@ -12,7 +12,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 
-namespace {
+namespace vukspawn_test {
 
 using namespace testing_files;
 

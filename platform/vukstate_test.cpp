@@ -7,7 +7,7 @@
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace vukstate_test {
 
 TEST(ProcessExit, ThrowsUnderTestsAndIsTranscribed) {
   try {

@@ -4,7 +4,7 @@
 
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace restables_test {
 
 using testing_files::Stream;
 using testing_files::Written;

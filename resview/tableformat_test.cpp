@@ -10,7 +10,7 @@ using testing_files::Read_All;
 using testing_files::ScratchDir;
 using testing_files::Write_All;
 
-namespace {
+namespace tableformat_test {
 
 // Everything a stream received, as text.
 std::string Written(FILE* f) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace bemerg_test {
 
 TEST(Bemessungsergebnis, VariableSafetyFactor) {
   struct Fall {

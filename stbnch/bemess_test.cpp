@@ -10,7 +10,7 @@
 #include "stbnch/traglast.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
-namespace {
+namespace bemess_test {
 
 using stbnch_testing::Balken;
 

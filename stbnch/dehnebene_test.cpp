@@ -9,7 +9,7 @@
 #include "stbnch/brent.h"
 #include "stbnch/sdlplot.h"
 
-namespace {
+namespace dehnebene_test {
 
 // Top compressed: z_d 0, z_z 0.2, steel at 0.16, εcu −0.0035, εc2 −0.002,
 // pivot z_c = 0.2·(1 − 0.002/0.0035) = 0.085714, εsu 0.025.

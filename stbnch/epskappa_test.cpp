@@ -10,7 +10,7 @@
 #include "stbnch/schnitt.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
-namespace {
+namespace epskappa_test {
 
 using stbnch_testing::Platte;
 const double* const kA = stbnch_testing::kZweiStaebeA;

@@ -9,7 +9,7 @@
 #include "material/stbmat.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
-namespace {
+namespace schicht_test {
 
 using stbnch_testing::Platte;
 

@@ -9,7 +9,7 @@
 #include "stbnch/bemerg.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
-namespace {
+namespace schnitt_test {
 
 using stbnch_testing::Platte;
 

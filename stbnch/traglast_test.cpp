@@ -8,7 +8,7 @@
 #include "stbnch/schnitt.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
-namespace {
+namespace traglast_test {
 
 using stbnch_testing::Platte;
 const double* const kA = stbnch_testing::kZweiStaebeA;

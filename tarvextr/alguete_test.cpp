@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace alguete_test {
 
 TEST(Aluguete, BuiltInRowsAndTheFallback) {
   struct Case {

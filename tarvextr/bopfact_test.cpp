@@ -11,7 +11,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace bopfact_test {
 
 using testing_files::ScratchDir;
 

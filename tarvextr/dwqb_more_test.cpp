@@ -8,7 +8,7 @@
 
 #include "platform/vukstate.h"
 
-namespace {
+namespace dwqb_more_test {
 
 constexpr double kPi = std::numbers::pi;
 

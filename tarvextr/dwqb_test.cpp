@@ -9,7 +9,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb_steps.h"
 
-namespace {
+namespace dwqb_test {
 
 constexpr double kPi = std::numbers::pi;
 

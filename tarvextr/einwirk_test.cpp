@@ -4,7 +4,7 @@
 
 #include "tarvextr/stguete.h"
 
-namespace {
+namespace einwirk_test {
 
 TEST(HostTypes, ProviderAnswersTheHostTables) {
   const Einw_Type_Provider* p = Host_Einw_Type_Provider();

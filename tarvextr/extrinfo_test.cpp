@@ -10,7 +10,7 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/einw_testing.h"
 
-namespace {
+namespace extrinfo_test {
 
 // Load cases Lf1..Lf6 and imperfection 3 (load case 50003), action Ew4.
 struct Objects {

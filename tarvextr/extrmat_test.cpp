@@ -8,7 +8,7 @@
 
 #include "tarvextr/testing/einw_testing.h"
 
-namespace {
+namespace extrmat_test {
 
 // An envelope of `points` points and n components in the layout of the
 // extreme sets: stride 2n^2, MIN at 0, MAX at n^2.

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace gleichsys_test {
 
 // The two classic test problems of the method (Moré, Garbow, Hillstrom):
 // Rosenbrock f = (10(x2 − x1²), 1 − x1) and the helical valley.

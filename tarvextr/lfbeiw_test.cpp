@@ -5,7 +5,7 @@
 #include "nad/nadactive.h"
 #include "nad/nadec1.h"
 
-namespace {
+namespace lfbeiw_test {
 
 struct Factors {
   int result;

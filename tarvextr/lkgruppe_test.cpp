@@ -10,7 +10,7 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/einw_testing.h"
 
-namespace {
+namespace lkgruppe_test {
 
 using testing_files::Stream;
 

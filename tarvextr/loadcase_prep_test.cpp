@@ -7,7 +7,7 @@
 
 #include "tarvextr/testing/einw_testing.h"
 
-namespace {
+namespace loadcase_prep_test {
 
 using einw_testing::Container;
 using einw_testing::Numbers;

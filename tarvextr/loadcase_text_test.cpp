@@ -9,7 +9,7 @@
 #include "tarvextr/testing/einw_testing.h"
 #include "vuklib/txb.h"
 
-namespace {
+namespace loadcase_text_test {
 
 using einw_testing::Container;
 using einw_testing::Test_Provider;

@@ -10,7 +10,7 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/einw_testing.h"
 
-namespace {
+namespace loadcase_util_test {
 
 using einw_testing::Container;
 

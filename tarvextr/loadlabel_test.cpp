@@ -7,7 +7,7 @@
 
 #include "tarvextr/testing/einw_testing.h"
 
-namespace {
+namespace loadlabel_test {
 
 using einw_testing::Container;
 

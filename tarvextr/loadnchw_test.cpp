@@ -11,7 +11,7 @@
 #include "tarvextr/testing/einw_testing.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace loadnchw_test {
 
 using einw_testing::Container;
 using nw_testing::Add_Group;

@@ -12,7 +12,7 @@
 #include "tarvextr/testing/einw_testing.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace loadnchw_text_test {
 
 using einw_testing::Container;
 using testing_files::Stream;

@@ -10,7 +10,7 @@
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadnchw.h"
 
-namespace {
+namespace nchwdata_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

@@ -15,7 +15,7 @@
 #include "tarvextr/testing/einw_testing.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace nwcalc_test {
 
 using testing_files::ScratchDir;
 

@@ -8,7 +8,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace nwchapter_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -8,7 +8,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace nwdp_test {
 
 using testing_files::ScratchDir;
 using testing_files::Written;

@@ -16,7 +16,7 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace nwinput_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

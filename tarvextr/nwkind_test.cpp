@@ -14,7 +14,7 @@
 #include "tarvextr/profil.h"
 #include "tarvextr/testing/profil_testing.h"
 
-namespace {
+namespace nwkind_test {
 
 using namespace testing_files;
 

@@ -9,7 +9,7 @@
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadnchw.h"
 
-namespace {
+namespace nwparam_test {
 
 using testing_files::Stream;
 using testing_files::Written;

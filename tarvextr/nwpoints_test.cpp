@@ -16,7 +16,7 @@
 #include "tarvextr/testing/nw_testing.h"
 #include "tarvextr/xtrfile.h"
 
-namespace {
+namespace nwpoints_test {
 
 using testing_files::ScratchDir;
 

@@ -16,7 +16,7 @@
 #include "tarvextr/testing/nw_testing.h"
 #include "tarvextr/testing/super_testing.h"
 
-namespace {
+namespace nwsuper_test {
 
 using super_testing::Context;
 using super_testing::Values;

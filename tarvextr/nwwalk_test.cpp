@@ -10,7 +10,7 @@
 #include "tarvextr/testing/einw_testing.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace nwwalk_test {
 
 using einw_testing::Container;
 

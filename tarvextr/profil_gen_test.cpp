@@ -11,7 +11,7 @@
 #include "platform/testing/test_files.h"
 #include "tarvextr/testing/profil_testing.h"
 
-namespace {
+namespace profil_gen_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

@@ -11,7 +11,7 @@
 #include "tarvextr/profildb.h"
 #include "tarvextr/testing/profil_testing.h"
 
-namespace {
+namespace profil_test {
 
 using namespace testing_files;
 

@@ -12,7 +12,7 @@
 #include "tarvextr/dwqb.h"
 #include "tarvextr/testing/profil_testing.h"
 
-namespace {
+namespace profildb_test {
 
 using namespace testing_files;
 using profil_testing::Db_Record;

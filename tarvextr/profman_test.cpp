@@ -16,7 +16,7 @@
 #include "tarvextr/profildb.h"
 #include "tarvextr/testing/profil_testing.h"
 
-namespace {
+namespace profman_test {
 
 using namespace testing_files;
 

@@ -10,7 +10,7 @@
 #include "tarvextr/profil.h"
 #include "tarvextr/testing/profil_testing.h"
 
-namespace {
+namespace qdescr_text_test {
 
 using namespace testing_files;
 

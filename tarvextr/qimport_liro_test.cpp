@@ -14,7 +14,7 @@
 #include "tarvextr/qimport.h"
 #include "tarvextr/qimport_text.h"
 
-namespace {
+namespace qimport_liro_test {
 
 using testing_files::EnvGuard;
 using testing_files::Read_All;

@@ -9,7 +9,7 @@
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace qimport_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

@@ -8,7 +8,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 
-namespace {
+namespace resnode_test {
 
 class ResultNodes : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace stblech_test {
 
 // σv through the thickness sampled on a fine grid: an independent check of
 // the stationary points (σ = s + wζ, τz = (1 − ζ²)·1.5·q/t).

@@ -6,7 +6,7 @@
 
 #include "platform/propsheet.h"
 
-namespace {
+namespace stguete_test {
 
 TEST(Stahlguete, NamesAndYieldStrengthsOfBothTables) {
   struct Case {

@@ -8,7 +8,7 @@
 #include "tarvextr/testing/solmek_fixtures.h"
 #include "tarvextr/xsolmek_huelle.h"
 
-namespace {
+namespace xsolmek_bereich_test {
 
 using namespace solmek_testing;
 constexpr double kPi = std::numbers::pi;

@@ -8,7 +8,7 @@
 #include "material/polysect.h"
 #include "tarvextr/testing/solmek_fixtures.h"
 
-namespace {
+namespace xsolmek_integral_test {
 
 using namespace solmek_testing;
 constexpr double kPi = std::numbers::pi;

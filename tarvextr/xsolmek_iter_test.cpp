@@ -7,7 +7,7 @@
 
 #include "tarvextr/testing/solmek_fixtures.h"
 
-namespace {
+namespace xsolmek_iter_test {
 
 using namespace solmek_testing;
 constexpr double kPi = std::numbers::pi;

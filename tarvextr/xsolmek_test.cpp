@@ -7,7 +7,7 @@
 #include "tarvextr/testing/solmek_fixtures.h"
 #include "tarvextr/xsolmek_bereich.h"
 
-namespace {
+namespace xsolmek_test {
 
 using namespace solmek_testing;
 

@@ -7,7 +7,7 @@
 
 #include "tarvextr/testing/solmek_fixtures.h"
 
-namespace {
+namespace xsolmek_text_test {
 
 using namespace solmek_testing;
 

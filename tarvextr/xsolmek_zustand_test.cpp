@@ -9,7 +9,7 @@
 #include "tarvextr/testing/solmek_fixtures.h"
 #include "tarvextr/xsolmek_iter.h"
 
-namespace {
+namespace xsolmek_zustand_test {
 
 using namespace solmek_testing;
 constexpr double kPi = std::numbers::pi;

@@ -14,7 +14,7 @@
 #include "tarvextr/resnode.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace xtrfile_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

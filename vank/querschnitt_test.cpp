@@ -9,7 +9,7 @@
 #include "platform/vukstate.h"
 #include "vank/vankbeam.h"
 
-namespace {
+namespace querschnitt_test {
 
 constexpr double kPi = 3.14159265358979323846;
 

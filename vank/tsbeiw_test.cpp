@@ -7,7 +7,7 @@
 #include "itools/typdata.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace tsbeiw_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -8,7 +8,7 @@
 #include "bexacalc/beambond.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace vankbeam_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -13,7 +13,7 @@
 #include "vuklib/txb.h"
 #include "vuklib/viewarea_events.h"
 
-namespace {
+namespace comment_test {
 
 using testing_files::Written;
 

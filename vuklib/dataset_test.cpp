@@ -20,7 +20,7 @@
 #include "platform/vukmsg.h"
 #include "vuklib/viewarea.h"
 
-namespace {
+namespace dataset_test {
 
 using testing_files::EnvGuard;
 using testing_files::Read_All;

@@ -5,7 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace deskservices_test {
 
 TEST(DeskServices, DeadlineOnTheClock) {
   Set_Time_Deadline(1.0);

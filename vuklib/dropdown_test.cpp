@@ -15,7 +15,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace dropdown_test {
 
 using viewarea_testing::SheetTest;
 

@@ -12,7 +12,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace factorlist_test {
 
 using viewarea_testing::SheetTest;
 

@@ -13,7 +13,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace form_test {
 
 using viewarea_testing::SheetTest;
 

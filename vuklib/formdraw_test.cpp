@@ -18,7 +18,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace formdraw_test {
 
 using viewarea_testing::SheetTest;
 constexpr double kPi = std::numbers::pi;

@@ -22,7 +22,7 @@
 #include "vuklib/viewarea_test_sheet.h"
 #include "vuklib/wizard.h"
 
-namespace {
+namespace formfields_test {
 
 using viewarea_testing::SheetTest;
 

@@ -11,7 +11,7 @@
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace globalmem_test {
 
 using testing_files::EnvGuard;
 using testing_files::Read_All;

@@ -17,7 +17,7 @@
 #include "vuklib/viewarea_test_sheet.h"
 #include "vuklib/wizard.h"
 
-namespace {
+namespace gradefields_test {
 
 // A text item of the area at (x, y) that holds the text.
 bool Has_Text_At(int area, const std::string& text, int x, int y) {

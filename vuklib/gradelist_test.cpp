@@ -14,7 +14,7 @@
 #include "vuklib/stepdlg.h"
 #include "vuklib/viewarea.h"
 
-namespace {
+namespace gradelist_test {
 
 // The entry texts (an entry that fills its length has no terminator).
 std::vector<std::string> Texts(const Grade_List* list) {

@@ -15,7 +15,7 @@
 #include "vuklib/viewarea_test_sheet.h"
 #include "vuklib/wizard.h"
 
-namespace {
+namespace hintspage_test {
 
 using viewarea_testing::SheetTest;
 

@@ -10,7 +10,7 @@
 #include "platform/canvas_mouse.h"
 #include "platform/events.h"
 
-namespace {
+namespace imagebar_test {
 
 // What the user does, one step per wait: a mouse state, or a rest (the
 // wait's time passes without input).

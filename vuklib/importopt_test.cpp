@@ -8,7 +8,7 @@
 #include "itools/typdata.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace importopt_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -19,7 +19,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace msgwindow_test {
 
 using viewarea_testing::SheetTest;
 

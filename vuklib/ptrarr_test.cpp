@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-namespace {
+namespace ptrarr_test {
 
 struct Named {
   const char* name;

@@ -13,7 +13,7 @@
 #include "vuklib/viewarea_test_sheet.h"
 #include "vuklib/wizard.h"
 
-namespace {
+namespace stepdlg_test {
 
 using viewarea_testing::SheetTest;
 

@@ -16,7 +16,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace tableslot_test {
 
 using viewarea_testing::SheetTest;
 namespace internal = tableslot_internal;

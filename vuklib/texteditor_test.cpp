@@ -17,7 +17,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace texteditor_test {
 
 using viewarea_testing::SheetTest;
 namespace internal = texteditor_internal;

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace txb_test {
 
 using testing_files::Stream;
 

@@ -11,7 +11,7 @@
 #include "vuklib/viewarea_platform.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace viewarea_draw_test {
 
 using viewarea_testing::SheetTest;
 

@@ -11,7 +11,7 @@
 #include "platform/canvas.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace viewarea_items_test {
 
 using viewarea_testing::SheetTest;
 

@@ -10,7 +10,7 @@
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
-namespace {
+namespace viewarea_test {
 
 using viewarea_testing::SheetTest;
 

@@ -8,7 +8,7 @@
 #include "platform/testing/test_files.h"
 #include "vuklib/txb.h"
 
-namespace {
+namespace vukparam_test {
 
 using testing_files::Stream;
 using testing_files::Written;

@@ -18,7 +18,7 @@
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_items.h"
 
-namespace {
+namespace wizard_test {
 
 // What the callbacks of the dialogs under test saw; callbacks are plain
 // functions, so they write here.
@@ -546,8 +546,6 @@ TEST_F(WizardTest, PlainRunnerFallsBackToThePageBefore) {
   EXPECT_EQ(g_seen.painted[0], 1) << "the first page disabled: the second";
 }
 
-}  // namespace
-
 // --- A two-page dialog as the program's dialogs are built ----------------------------
 
 // The record a pile dialog edits: the dialog works on a copy, which goes
@@ -651,3 +649,5 @@ TEST_F(WizardTest, TwoPageDialogDrivenByAScript) {
   EXPECT_EQ(record.bars, 8) << "7.5 rounded half away from zero";
   EXPECT_DOUBLE_EQ(record.density, 2200.0);
 }
+
+}  // namespace

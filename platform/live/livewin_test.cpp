@@ -9,7 +9,7 @@
 #include "platform/propsheet.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace livewin_test {
 
 class LiveWindowTest : public testing::Test {
  protected:

@@ -9,7 +9,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukfmt.h"
 
-namespace {
+namespace olipage_test {
 
 using namespace testing_files;
 using oli_testing::Golden;

@@ -8,7 +8,7 @@
 #include "platform/oli/olitesting.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olipdf_test {
 
 using namespace testing_files;
 using oli_testing::Golden;
@@ -133,7 +133,7 @@ TEST_F(OliPdfTest, AnUnwritablePdfFailsWithItsReason) {
 
 }  // namespace
 
-namespace {
+namespace olipdf_test {
 
 // Every golden list cut after each of its lines, and in the middle of
 // lines, goes the whole way without reading past its end (the sanitizers

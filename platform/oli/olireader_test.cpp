@@ -6,7 +6,7 @@
 #include "platform/oli/olitesting.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace olireader_test {
 
 using namespace testing_files;
 using oli_testing::Golden;
