@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+namespace brandfall_test {
 
 Brandfall_Lager Support(double x, double y) {
   Brandfall_Lager s;

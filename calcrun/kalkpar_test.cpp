@@ -7,7 +7,7 @@
 
 #include "platform/vukstate.h"
 
-namespace {
+namespace kalkpar_test {
 
 Kalk_Optionen options;
 

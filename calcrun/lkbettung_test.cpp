@@ -14,7 +14,7 @@
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "vank/bewiter.h"
 
-namespace {
+namespace lkbettung_test {
 
 // A scripted bedding check: the statuses in order, the last one repeated;
 // it records the factors tried and what the engine's settings were.

@@ -5,7 +5,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 
-namespace {
+namespace lkpass_test {
 
 TEST(LkPass, KindsWithCollectiveResults) {
   struct Row {

@@ -11,7 +11,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nwresult.h"
 
-namespace {
+namespace nwltab_test {
 
 struct TestPoint {
   int id;

@@ -10,7 +10,7 @@
 #include "tarvextr/loadnchw.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace nwstab_test {
 
 double point_x = 5.0;
 int One_Point(int i, int* id, double* x) {

@@ -11,7 +11,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/resnode.h"
 
-namespace {
+namespace resgraph_test {
 
 using G = Result_Graph_Group;
 

@@ -12,7 +12,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace stahltxt_test {
 
 std::string Read(FILE* f) {
   std::rewind(f);

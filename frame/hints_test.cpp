@@ -13,7 +13,7 @@
 #include "tarvextr/tarvctx.h"
 #include "platform/vukmsg.h"
 
-namespace {
+namespace hints_test {
 
 using testing_files::Stream;
 using testing_files::Written;
@@ -65,7 +65,7 @@ TEST(ProgramHints, NewerBlockIsRefusedAndLeavesTheSwitches) {
 
 }  // namespace
 
-namespace {
+namespace hints_test {
 
 TEST(PlausibilityChecks, DuplicateNumbersInEachVerification) {
   Nachweise* tree = New_Nachweise();

@@ -20,7 +20,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
-namespace {
+namespace mainwin_test {
 
 using frame_testing::Started_Program;
 

@@ -16,7 +16,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace objsheet_test {
 
 using frame_testing::Started_Program;
 
@@ -76,7 +76,7 @@ TEST(ObjectsSheet, TicksEnableTheButtonsAndTheOnlySectionStays) {
 
 }  // namespace
 
-namespace {
+namespace objsheet_test {
 
 TEST(ObjectsSheet, TickedLoadCasesAndActionsAreDeleted) {
   Started_Program program;

@@ -12,7 +12,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
-namespace {
+namespace objtree_test {
 
 using frame_testing::Started_Program;
 

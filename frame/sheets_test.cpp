@@ -11,7 +11,7 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 
-namespace {
+namespace sheets_test {
 
 // The popup run by the script; the sheets left open afterwards.
 int Run_Popup(int which, int x, int y, const std::string& script) {

@@ -9,7 +9,7 @@
 #include "itools/olinotat.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace erddruckbild_test {
 
 using testing_files::Written;
 

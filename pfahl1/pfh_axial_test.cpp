@@ -18,7 +18,7 @@
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/oliview.h"
 
-namespace {
+namespace pfh_axial_test {
 
 using pfh_testing::Boden;
 using pfh_testing::Pfahl;

@@ -11,7 +11,7 @@
 #include "pfahl1/pfh_ausnutzung.h"
 #include "platform/testing/test_files.h"
 
-namespace {
+namespace pfh_ergebnisliste_test {
 
 using testing_files::Written;
 
@@ -128,7 +128,7 @@ TEST(PfhMindestbewehrung, OtherModesAndPiles) {
 
 }  // namespace
 
-namespace {
+namespace pfh_ergebnisliste_test {
 
 TEST(PfhErdwiderlager, VerdictAndLargestUtilisation) {
   Init_Pfahl_Startwerte();
@@ -176,7 +176,7 @@ TEST(PfhErdwiderlager, VerdictAndLargestUtilisation) {
 
 }  // namespace
 
-namespace {
+namespace pfh_ergebnisliste_test {
 
 int Table_Columns(const std::string& out) {
   // The table's second head line ends with its number of tab stops, one
@@ -232,7 +232,7 @@ TEST(PfhKopfverschiebung, AgainstThePermissibleDisplacement) {
 
 }  // namespace
 
-namespace {
+namespace pfh_ergebnisliste_test {
 
 TEST(PfhGleitsicherheitHint, FiveLinesInAFrame) {
   const std::string out = Written([](FILE* f) { Write_Gleitsicherheit_Hint(f); });

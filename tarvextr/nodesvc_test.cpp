@@ -10,7 +10,7 @@
 #include "tarvextr/pvw.h"
 #include "tarvextr/testing/nw_testing.h"
 
-namespace {
+namespace nodesvc_test {
 
 TEST(NodeServices, ValueSelectionAndRowNodes) {
   Reset_All_State();

@@ -8,7 +8,7 @@
 #include "tarvextr/nwpoints.h"
 #include "tarvextr/xtrfile.h"
 
-namespace {
+namespace nwdetail_test {
 
 // Run points: member 1 at s = 0 (NW 1) and 2 (NW 2); member 2 at s = 1
 // without number.

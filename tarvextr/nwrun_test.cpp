@@ -25,7 +25,7 @@
 #include "tarvextr/testing/nw_testing.h"
 #include "tarvextr/xtrfile.h"
 
-namespace {
+namespace nwrun_test {
 
 using testing_files::Read_All;
 using testing_files::ScratchDir;

@@ -10,7 +10,7 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/einw_testing.h"
 
-namespace {
+namespace nwtables_test {
 
 std::string Text_Of(FILE* f) {
   std::string s(static_cast<size_t>(std::ftell(f)), '\0');
