@@ -1,5 +1,6 @@
-// The detail-points block of a run file ("2DETAILPOINTS"): any text read
-// against a run of three points and one node, then every record looked up.
+// The detail-points blocks of a run file: any text read as the plain block
+// ("2DETAILPOINTS"), the split block ("NODES"/"POINTS") and the control-point
+// block against a run of three points, every record looked up after each.
 #include <cstdint>
 #include <cstdio>
 
@@ -20,12 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* points = mora_fuzz::Bytes_Stream(kPoints, sizeof kPoints);
   Load_Detail_Points(points);
   std::fclose(points);
-  FILE* f = mora_fuzz::Bytes_Stream(data, size);
-  Read_Detailpoints(f, "2DETAILPOINTS", nullptr, nullptr);
-  std::fclose(f);
-  for (int i = -1; i < 4; ++i) {
-    Get_Detailpoint_Record(i);
-    Get_Detailnode_Record(i);
+  for (int reader = 0; reader < 3; ++reader) {
+    FILE* f = mora_fuzz::Bytes_Stream(data, size);
+    if (reader == 0) Read_Detailpoints(f, "2DETAILPOINTS", nullptr, nullptr);
+    if (reader == 1) Read_Detailpoints_Split(f, "POINTS", 2, nullptr, "NODES", 1, nullptr);
+    if (reader == 2) Read_Controlpoints(f, nullptr, 4, nullptr, 6, nullptr);
+    std::fclose(f);
+    for (int i = -1; i < 4; ++i) {
+      Get_Detailpoint_Record(i);
+      Get_Detailnode_Record(i);
+    }
   }
   return 0;
 }
