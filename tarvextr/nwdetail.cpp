@@ -231,26 +231,21 @@ bool Word_Int(FILE* f, int32_t* v, int base) {
 
 int Read_Detailpoints(FILE* f, const char* key, const Detail_Record* point_default,
                       const Detail_Record* node_default) {
-  Begin_Read(point_default, node_default);
-  if (!f || !Find_Keyword_Line(f, key ? key : "DETAILPOINTS", 1)) return 1;
-  const long size = File_Size(f);
-  if (size < 0 || !Read_Node_Lines(f, size, 0)) return 0;
-  return Read_Point_Lines(f, size, Nearest_Coordinates()) ? 1 : 0;
+  return Read_Detailpoints_Split(f, key, Nearest_Coordinates(), point_default, nullptr, 0, node_default);
 }
 
 int Read_Detailpoints_Split(FILE* f, const char* point_key, int coordinates,
                             const Detail_Record* point_default, const char* node_key,
                             int node_values, const Detail_Record* node_default) {
+  Begin_Read(point_default, node_default);
   if (!node_key || !*node_key) {
-    Begin_Read(point_default, node_default);
     if (!f || !Find_Keyword_Line(f, point_key ? point_key : "DETAILPOINTS", 1)) return 1;
     const long size = File_Size(f);
     if (size < 0 || !Read_Node_Lines(f, size, 0)) return 0;
     return Read_Point_Lines(f, size, std::max(coordinates, 0)) ? 1 : 0;
   }
-  Begin_Read(point_default, node_default);
   if (!f || !Find_Keyword_Line(f, node_key, 1)) return 1;
-  long size = File_Size(f);
+  const long size = File_Size(f);
   if (size < 0 || !Read_Section_Zero(f, size) || !Read_Node_Lines(f, size, std::max(node_values, 0)))
     return 0;
   if (!point_key || !*point_key || std::strcmp(point_key, node_key) == 0 ||
