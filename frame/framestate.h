@@ -55,6 +55,15 @@ struct Global_Data {
   int reserve[9] = {};
 };
 
+// Switches of the calculation the global options edit; not stored in the
+// document.
+struct Calc_Test_Switches {
+  int a = 0xA0001;   // bit 0 tangent stiffness from internal forces, 16, 17, 18, 19, 20
+  int b = 3;         // bit 0 second-order theory in state II
+  int dump = 6;      // 0xFFFFFF when on
+  int material = 0;  // bits 14 (without bond) and 15 (new limit strains)
+};
+
 struct Frame_Values {
   // Start of the process.
   int program_start = 0;
@@ -92,6 +101,7 @@ struct Frame_Values {
   int nw_flags = 0;            // verification flags
   std::string nw_ini_name, nw_def_name, nw_inp_name;
   Global_Data global;
+  Calc_Test_Switches tests;
   // Save.
   int copy_writing = 0;
 };

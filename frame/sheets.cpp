@@ -85,7 +85,6 @@ void Popup_Cursor_Offset(int popup, int* dx, int* dy) {
   *dy = g_popups.offset[popup ? 1 : 0][1];
 }
 
-int Global_Options_Sheet() { return 0; }
 void Screen_Display_Options() {}
 int Print_Options_Hook() { return 0; }
 void Open_Detail_Points_Table() {}

@@ -1,8 +1,8 @@
 // The frame's sheets the main sheet opens: the popups "GLOBALES" and
 // "SONSTIGES" with their follow-up sheets (the global options, "Objekte
 // bearbeiten"), the display options of the screen and the printer, and the
-// table of detail verification points. The global options, the display
-// options and the table are least forms so far that change nothing.
+// table of detail verification points. The display options and the table
+// are least forms so far that change nothing.
 //
 //   Globales_Popup, Sonstiges_Popup, Popup_Cursor_Offset
 //   Global_Options_Sheet
@@ -18,7 +18,9 @@ int Sonstiges_Popup(int left, int top, int right, int bottom, int x, int y);
 // The remembered cursor offset of popup 0 ("GLOBALES") or 1 ("SONSTIGES").
 void Popup_Cursor_Offset(int popup, int* dx, int* dy);
 
-// The global options sheet: 1 when something changed.
+// The sheet "globale Optionen": orientation, calculation switches, hints,
+// iteration tolerances and division. 1 after OK, 0 after cancel (the hint
+// switches then go back to what they were).
 int Global_Options_Sheet();
 // The screen's display options.
 void Screen_Display_Options();

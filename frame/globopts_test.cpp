@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "frame/framestate.h"
+#include "frame/hints.h"
+#include "frame/sheets.h"
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+
+namespace globopts_test {
+
+int Run_Sheet(const std::string& script) {
+  NPIXEL_X = 900;
+  NPIXEL_Y = 600;
+  Set_Prop_Sheet_Screen_Base(1, 1, NPIXEL_X - 8, NPIXEL_Y - 8);
+  Start_Script(script);
+  const int result = Global_Options_Sheet();
+  Finish_Script();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+  return result;
+}
+
+TEST(GlobalOptionsSheet, ToleranceOfZeroAndAutomaticDivisionKeepTheDefaults) {
+  Global_Data& g = Frame().global;
+  g.division.d1 = 2.5;
+  g.limits.group_b[0] = g.limits.group_b[1] = g.limits.group_b[2] = 0.5;
+  g.limits.group_a[0] = 1e-7;
+  EXPECT_EQ(Run_Sheet("tab \"Iteration\"\n"
+                      "expect value #302 0.0001\n"    // 1e-7 m shown in mm
+                      "set #304 0\n"
+                      "set #303 0.002\n"
+                      "set #301 12.6\n"
+                      "tab \"Teilung\"\n"
+                      "expect value #402 2.5\n"
+                      "click OK\n"),
+            1);
+  EXPECT_EQ(g.limits.group_b[0], 1e-4) << "0 is not taken";
+  EXPECT_EQ(g.limits.group_b[2], 1e-4);
+  EXPECT_DOUBLE_EQ(g.limits.group_a[3], 2e-6) << "mrad in, rad stored";
+  EXPECT_DOUBLE_EQ(g.limits.group_a[5], 2e-6) << "copied to the group's next two";
+  EXPECT_EQ(g.limits.group_a[0], 1e-7);
+  EXPECT_EQ(g.limits.max_iterations, 13);
+  EXPECT_EQ(g.division.mode, 1);
+  EXPECT_EQ(g.division.d1, 1.0) << "automatic division resets the element length";
+}
+
+TEST(GlobalOptionsSheet, ManualDivisionTakesTheEnteredValues) {
+  Global_Data& g = Frame().global;
+  EXPECT_EQ(Run_Sheet("tab \"Teilung\"\n"
+                      "check \"automatisch\" off\n"
+                      "set #402 0.75\n"
+                      "set #403 -1\n"
+                      "set #405 4\n"
+                      "set #406 0.05\n"
+                      "click OK\n"),
+            1);
+  EXPECT_EQ(g.division.mode, 0);
+  EXPECT_EQ(g.division.d1, 0.75);
+  EXPECT_EQ(g.division.d4, 0.5) << "a negative factor is not taken";
+  EXPECT_EQ(g.division.count, 4);
+  EXPECT_EQ(g.division.d5, 0.05);
+}
+
+TEST(GlobalOptionsSheet, AxisVectorIsStoredAsUnitVector) {
+  Global_Data& g = Frame().global;
+  // Y-Richtung sets its vector at once and greys the fields.
+  EXPECT_EQ(Run_Sheet("tab \"Orientierung\"\n"
+                      "select #101 \"Y-Richtung\"\n"
+                      "expect value #104 1\n"
+                      "expect value #103 0\n"
+                      "click OK\n"),
+            1);
+  EXPECT_EQ(g.orientation, 1);
+  EXPECT_EQ(g.direction[1], 1.0);
+  EXPECT_EQ(g.direction[2], 0.0);
+  EXPECT_THROW(Run_Sheet("set #103 1\n"), Script_Error) << "the field is inactive";
+  while (PS_Sheet_Count() > 0) Undefine_Prop_Sheet();
+
+  // Lengths 2 and 0.5 both give the unit vector; a zero vector gives (0, 0, 1).
+  const struct {
+    double in[3];
+    double out[3];
+  } cases[] = {{{0, 2, 0}, {0, 1, 0}}, {{0, 0.5, 0}, {0, 1, 0}}, {{3, 0, 4}, {0.6, 0, 0.8}}, {{0, 0, 0}, {0, 0, 1}}};
+  for (const auto& c : cases) {
+    char script[256];
+    std::snprintf(script, sizeof script,
+                  "select #101 \"beliebig\"\nset #103 %g\nset #104 %g\nset #105 %g\nclick OK\n", c.in[0], c.in[1],
+                  c.in[2]);
+    EXPECT_EQ(Run_Sheet(script), 1);
+    EXPECT_EQ(g.orientation, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(g.direction[i], c.out[i], 1e-12) << script;
+  }
+}
+
+TEST(GlobalOptionsSheet, VectorToolTurnsAboutTheYAxis) {
+  Global_Data& g = Frame().global;
+  // sin 30° = 0.5, cos 30° = 0.866025.
+  EXPECT_EQ(Run_Sheet("tab \"Orientierung\"\n"
+                      "select #101 \"beliebig\"\n"
+                      "click #102\n"
+                      "sheet \"Berechnung der Vektorkomponenten\"\n"
+                      "set #1 30\n"
+                      "expect text \"-0.50000\"\n"
+                      "expect text \" 0.86603\"\n"
+                      "click \"übernehmen\"\n"
+                      "expect value #103 -0.5\n"
+                      "click OK\n"),
+            1);
+  EXPECT_NEAR(g.direction[0], -0.5, 1e-6);
+  EXPECT_EQ(g.direction[1], 0.0);
+  EXPECT_NEAR(g.direction[2], 0.866025, 1e-6);
+  // "abbrechen" leaves the vector; the angle is kept for the next time.
+  EXPECT_EQ(Run_Sheet("click #102\nexpect value #1 30\nset #1 90\nclick \"abbrechen\"\nclick OK\n"), 1);
+  EXPECT_NEAR(g.direction[0], -0.5, 1e-6);
+}
+
+TEST(GlobalOptionsSheet, SwitchesAndCancel) {
+  Global_Data& g = Frame().global;
+  g.program_mode = 5;
+  EXPECT_EQ(Run_Sheet("tab \"Berechnung\"\n"
+                      "check \"Berechnung mit Torsion\" off\n"
+                      "check \"Darstellung der Verformungen\" on\n"
+                      "check \"Kriechen und Schwinden\" off\n"
+                      "check \"TEST: Dump/Infos der Berechnung\" on\n"
+                      "click \"TEST: Tangentensteifigkeit aus Verzerrungen\"\n"
+                      "click OK\n"),
+            1);
+  EXPECT_EQ(g.option_bits, 0xB | (1 << 29));
+  EXPECT_EQ(g.bemop_flag, 0);
+  EXPECT_EQ(Frame().tests.dump, 0xFFFFFF);
+  EXPECT_EQ(Frame().tests.a, 0xA0000) << "tangent stiffness from strains";
+  EXPECT_EQ(g.program_mode, 0);
+
+  // Cancel keeps everything, the hint switches included.
+  Program_Hints().switches[3] = 0;
+  const Global_Data before = g;
+  EXPECT_EQ(Run_Sheet("tab \"Iteration\"\nset #304 7\nclick \"Abbrechen\"\n"), 0);
+  EXPECT_EQ(g.limits.group_b[0], before.limits.group_b[0]);
+  EXPECT_EQ(Program_Hints().switches[3], 0);
+}
+
+}  // namespace globopts_test
