@@ -45,8 +45,13 @@ TEST(CommandPopups, ClickOutsideClosesAndTheCursorOffsetIsKept) {
   Popup_Cursor_Offset(1, &dx, &dy);
   EXPECT_EQ(dx, 10);
   EXPECT_EQ(dy, 20);
-  // The button leads to the follow-up and closes the popup as well.
-  EXPECT_EQ(Run_Popup(0, 111, 42, "click #1\n"), 0);
+  // The button leads to the follow-up and closes the popup as well; the
+  // follow-up cancelled leaves the results as they were.
+  EXPECT_EQ(Run_Popup(0, 111, 42, "click #1\nsheet \"globale Optionen\"\nclick \"Abbrechen\"\n"), 0);
+  EXPECT_EQ(Frame().stale, 0);
+  // After OK the results and the system are stale.
+  EXPECT_EQ(Run_Popup(0, 111, 42, "click #1\nclick OK\n"), 0);
+  EXPECT_EQ(Frame().stale, kStale_Results | kStale_System);
 }
 
 }  // namespace
