@@ -138,6 +138,20 @@ void Store(const Working& w) {
   if (w.distance > 0) d.d5 = w.distance;
 }
 
+// A sheet w x h around the kept centre (the screen's centre at first use),
+// moved into the screen.
+void Place_Sheet(int* cx, int* cy, int w, int h, int* x1, int* y1, int* x2, int* y2) {
+  if (*cx < 0) {
+    *cx = NPIXEL_X / 2;
+    *cy = NPIXEL_Y / 2;
+  }
+  *x1 = *cx - w / 2;
+  *y1 = *cy - h / 2;
+  *x2 = *x1 + w;
+  *y2 = *y1 + h;
+  Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+}
+
 void Fill_Grey_Box(int x1, int y1, int x2, int y2) {
   Draw_Funny_Area_to_PS(0, x1, y1, x2, y2, 0);
 }
@@ -147,13 +161,8 @@ void Fill_Grey_Box(int x1, int y1, int x2, int y2) {
 int Vector_Components_Sheet(double* vector) {
   constexpr int w = 304, h = 331;
   constexpr int kAngle = 1, kTake = 2, kDrop = 3;
-  if (g_options.tool_centre_x < 0) {
-    g_options.tool_centre_x = NPIXEL_X / 2;
-    g_options.tool_centre_y = NPIXEL_Y / 2;
-  }
-  int x1 = g_options.tool_centre_x - w / 2, y1 = g_options.tool_centre_y - h / 2;
-  int x2 = x1 + w, y2 = y1 + h;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Place_Sheet(&g_options.tool_centre_x, &g_options.tool_centre_y, w, h, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Berechnung der Vektorkomponenten", 3, 1);
   pxDrawTransparentDIB("CalcHelp.bmp", x1 + 12, y1 + 41, x1 + 271, y1 + 298, 201, -1, 192, 192, 192);
   double angle = g_options.angle;
@@ -352,13 +361,8 @@ int Tab_Of(int member) {
 int Global_Options_Sheet() {
   (void)kRegistered;
   constexpr int w = 450, h = 400;
-  if (g_options.centre_x < 0) {
-    g_options.centre_x = NPIXEL_X / 2;
-    g_options.centre_y = NPIXEL_Y / 2;
-  }
-  int x1 = g_options.centre_x - w / 2, y1 = g_options.centre_y - h / 2;
-  int x2 = x1 + w, y2 = y1 + h;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Place_Sheet(&g_options.centre_x, &g_options.centre_y, w, h, &x1, &y1, &x2, &y2);
   Sheet s;
   s.x = x1;
   s.y = y1;
