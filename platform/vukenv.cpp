@@ -27,7 +27,7 @@ struct EnvState {
   bool has_object_path = false;
   std::optional<std::string> basic_name_set;
   std::string basic_name, suffix_name, program_string, program_path, private_path;
-  std::string root_path, identification, program_name;
+  std::string root_path, identification, program_name, filer_name, version_string;
   std::optional<int> object_id;
   const Vuk_Stdio_Table* stdio = nullptr;
 
@@ -244,6 +244,17 @@ int Set_CurOb_Object_Id(int id) {
 const char* CurOb_Programname() {
   auto v = Env_Value("VUK_CUROB_PROGRAMNAME");
   return Hand_Out(g_env.program_name, v ? *v : std::string("MORA"));
+}
+
+const char* CurOb_Filername() {
+  std::optional<std::string> v = Env_Value("VUK_CUROB_FILERNAME");
+  if (!v && g_env.has_object_path && !g_env.object_path.empty()) v = g_env.object_path;
+  return v ? Hand_Out(g_env.filer_name, *v) : nullptr;
+}
+
+const char* CurOb_Versionstring() {
+  auto v = Env_Value("VUK_CUROB_VERSIONSTRING");
+  return v ? Hand_Out(g_env.version_string, *v) : nullptr;
 }
 
 int Update_CurOb_File() {

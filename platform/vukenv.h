@@ -19,6 +19,8 @@
 //                              the component; default the directory and
 //                              name part of the component identifier
 //   VUK_CUROB_OBJECTID         the component's object id; default 0
+//   VUK_CUROB_FILERNAME        the component's file; default the identifier
+//   VUK_CUROB_VERSIONSTRING    the program's version text; default none
 // Values from the environment are UTF-8 and are handed out in code page 850
 // like every other text of the program.
 //
@@ -29,6 +31,7 @@
 //   CurOb_Programpath, CurOb_Privat_Datapath, CurOb_Application_Number,
 //   Set_CurOb_Basicname, CurOb_Rootpath, CurOb_Identification,
 //   CurOb_Object_Id, Set_CurOb_Object_Id, CurOb_Programname,
+//   CurOb_Filername, CurOb_Versionstring,
 //   Update_CurOb_File          the current object
 //   VUKFrameHandle             the frame window's handle
 //   VUKCopyFile, VUKRemoveFile copy and remove a file
@@ -90,6 +93,11 @@ int CurOb_Object_Id();
 int Set_CurOb_Object_Id(int id);
 // The program's name in the desktop: VUK_CUROB_PROGRAMNAME, else "MORA".
 const char* CurOb_Programname();
+// The component's file as the desktop files it: VUK_CUROB_FILERNAME, else
+// the component identifier; NULL when neither is known.
+const char* CurOb_Filername();
+// The program's version text: VUK_CUROB_VERSIONSTRING; NULL when unset.
+const char* CurOb_Versionstring();
 // Tells the desktop the current object changed (basic name, object id);
 // headless a transcript line "current object: <name> <id>". Returns 1.
 int Update_CurOb_File();
