@@ -67,6 +67,7 @@ struct Numbers {
 
 struct Points_State {
   int k = 0, k2 = 0, d = 1;
+  int node_coordinates = 0;  // 0 to 3
   Table points, nodes;
   Numbers lists[4];  // point NW, node NW, point EX, node EX
   bool key_enabled = false;
@@ -233,6 +234,8 @@ void Select(Table& t, int first, int count) {
 void Set_Point_Value_Count(int k) { S().k = k < 0 ? 0 : k; }
 void Set_Node_Value_Count(int k2) { S().k2 = k2 < 0 ? 0 : k2; }
 void Set_Nearest_Coordinates(int d) { S().d = std::clamp(d, 1, 20); }
+void Set_Node_Coordinates(int c) { S().node_coordinates = std::clamp(c, 0, 3); }
+int Node_Coordinates() { return S().node_coordinates; }
 
 int Load_Detail_Points(FILE* file) {
   Free_Detail_Point_Tables();

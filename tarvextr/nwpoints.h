@@ -11,7 +11,8 @@
 // Point and node arguments of the lookups are indices into the current
 // window unless they say "run-wide".
 //
-//   Set_Point_Value_Count, Set_Node_Value_Count, Set_Nearest_Coordinates
+//   Set_Point_Value_Count, Set_Node_Value_Count, Set_Nearest_Coordinates,
+//   Set_Node_Coordinates, Node_Coordinates
 //   Load_Detail_Points, Load_Detail_Points_From_Source, Free_Detail_Point_Tables
 //   Select_Point_Window, Select_Node_Window, Point_Number, Node_Number,
 //   Window_Point_Count/_Offset, Window_Node_Count/_Offset, Run_Point_Count,
@@ -44,6 +45,10 @@ void Set_Node_Value_Count(int k2);
 // The coordinates of the nearest-point search: the first D values of a
 // point (1 to 20; 1 by default).
 void Set_Nearest_Coordinates(int d);
+// How many of a node's first values are its coordinates x, y, z (0 to 3; a
+// larger count is taken as 3).
+void Set_Node_Coordinates(int c);
+int Node_Coordinates();
 
 // Reads a point file into the run's tables; both windows become the whole
 // run. 1 when everything was read; 0 on a read or allocation error or a

@@ -1,6 +1,5 @@
 #include "tarvextr/nwrun.h"
 
-#include "itools/compfile.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/apphooks.h"
@@ -10,6 +9,7 @@
 #include "tarvextr/nwerror.h"
 #include "tarvextr/nwpoints.h"
 #include "tarvextr/nwresult.h"
+#include "tarvextr/nwsect.h"
 #include "tarvextr/pvw.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/tarvctx_internal.h"
@@ -19,20 +19,14 @@ namespace {
 tarvextr_internal::Run_State& Run() { return tarvextr_internal::Ctx().run; }
 
 // The closers of both sides, also run at process exit.
-void Close_NW_Side() {
-  if (Run().nw_built) Write_NW_List();
-}
-
-void Close_EX_Side() {
-  if (!Run().ex_built && !Get_Nwep_File()) return;
-  Close_Nwep_File();
-  Run().ex_built = false;
-}
+void Close_NW_Side() { Assemble_NW_Result_List(); }
+void Close_EX_Side() { Assemble_EX2_Export(); }
 
 void Result_List_Texts(const App_Hooks& h) {
   for (int i = 0; i < Window_Point_Count(); ++i) {
     const int nw = Get_Point_NW_Number(i);
     if (nw < 0) continue;
+    Write_NW_Point_Text(i);
     if (Current_NWDP_File() && h.Point_Block_NW) {
       Begin_NWDP_Block(nw, 0, kNwdpDetailPoint);
       h.Point_Block_NW(i);
@@ -42,6 +36,7 @@ void Result_List_Texts(const App_Hooks& h) {
   for (int i = 0; i < Window_Node_Count(); ++i) {
     const int nw = Get_Node_NW_Number(i);
     if (nw < 0) continue;
+    Write_NW_Node_Text(i);
     if (Current_NWDP_File() && h.Node_Block_NW) {
       Begin_NWDP_Block(nw, 0, kNwdpDetailNode);
       h.Node_Block_NW(i);
@@ -55,7 +50,10 @@ void Export_Texts(const App_Hooks& h) {
   for (int i = 0; i < Window_Point_Count(); ++i) {
     const int ex = Get_Point_EX_Number(i);
     if (ex < 0) continue;
-    if (h.Write_Point_EX) h.Write_Point_EX(i);
+    if (h.Write_Point_EX)
+      h.Write_Point_EX(i);
+    else
+      Write_EX_Point_Record(i);
     if (Key_List_Enabled()) {
       Add_Key(-3, set, kNwdpDetailPoint, 1);
       Add_Key(ex, set, kNwdpDetailPoint, 0);
@@ -69,6 +67,7 @@ void Export_Texts(const App_Hooks& h) {
   for (int i = 0; i < Window_Node_Count(); ++i) {
     const int ex = Get_Node_EX_Number(i);
     if (ex < 0) continue;
+    Write_EX_Node_Record(i);
     if (h.After_Node_EX) h.After_Node_EX(i);
     if (Get_Nwep_File() && h.Node_Block_EX) {
       Open_Nwep_Block_Current(ex, set, kNwdpDetailNode);
@@ -158,17 +157,17 @@ int Write_Gruppe_Result_Default(Nw_Result* group) {
 
 int Write_NW_List() {
   if (!Current_NWDP_File() || !Run().nw_built) return 0;
-  const char* name = Run().nw_list_file ? Run().nw_list_file : "NWLB.OLI";
-  FILE* list = Open_Component_File(name, Run().nw_list_file || Run().append_lists ? "a" : "w");
-  bool ok = list != nullptr;
-  for (int side = 0; ok && side < 2; ++side) {
-    int n = 0;
-    const int32_t* numbers = Run_Number_List(side, &n);
-    for (int i = 0; ok && i < n; ++i)
-      ok = Copy_NWDP_Block(list, numbers[i], 0, side == 0 ? kNwdpDetailPoint : kNwdpDetailNode) != 0;
-  }
-  if (list && std::fclose(list) != 0) ok = false;
+  const bool ok = tarvextr_internal::Write_NW_Document();
   Close_NWDP();
   Run().nw_built = false;
   return ok ? 1 : 0;
+}
+
+int Write_EX_File() {
+  if (!Get_Nwep_File()) return 0;
+  const bool built = Run().ex_built;
+  const bool ok = tarvextr_internal::Write_EX_Document();
+  Close_Nwep_File();
+  Run().ex_built = false;
+  return built && ok ? 1 : 0;
 }

@@ -10,7 +10,7 @@
 //   Set_Gruppe_Values_Per_Point, Set_NW_List_File, Set_Append_Lists
 //   Begin_Nachweis_Run, Calc_NachweisGruppe_Result, End_Nachweis_Run
 //   Open_Progress, Open_Progress_Untitled, Close_Progress, Progress_Open
-//   Write_Gruppe_Result_Default, Write_NW_List
+//   Write_Gruppe_Result_Default, Write_NW_List, Write_EX_File
 #pragma once
 
 struct Nw_Result;
@@ -40,8 +40,8 @@ int Begin_Nachweis_Run(int windows);
 // One window: 1, or 0 when a verification failed (then also logged, or
 // shown in a box while the error list is disabled).
 int Calc_NachweisGruppe_Result();
-// Assembles the result list unless its side keeps the file open, closes
-// the export file likewise, and puts the windows back to their start.
+// Assembles the result list and the export file (nwsect.h) unless their
+// side keeps its file open, and puts the windows back to their start.
 void End_Nachweis_Run();
 
 int Open_Progress(const char* title);
@@ -56,3 +56,9 @@ int Write_Gruppe_Result_Default(Nw_Result* group_result);
 // of the points then of the nodes in ascending number; NWDP.TMP is closed.
 // 1 when done, 0 when there was nothing to assemble or the list failed.
 int Write_NW_List();
+// With NWEP.TMP open and the EX lists built: the export file (".EX2") in
+// its four sections, the blocks in the key list's order when it is
+// enabled; NWEP.TMP is closed. 1 when done, 0 when there was nothing to
+// assemble or writing failed. (The run itself ends with the closers of
+// nwsect.h; these two are the plain forms.)
+int Write_EX_File();

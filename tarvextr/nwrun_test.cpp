@@ -23,6 +23,7 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/einw_testing.h"
 #include "tarvextr/testing/nw_testing.h"
+#include "tarvextr/testing/run_testing.h"
 #include "tarvextr/xtrfile.h"
 
 namespace nwrun_test {
@@ -30,81 +31,7 @@ namespace nwrun_test {
 using testing_files::Read_All;
 using testing_files::ScratchDir;
 
-// The test driver of a run: load-case values held by number, one kind with
-// the result-tree writer's phase operations, the points written to
-// "sys4.xtr" and loaded back, and the tree made current.
-struct Driver {
-  // Before the providers below are installed (a reset would take them away).
-  struct Reset_First {
-    Reset_First() { Reset_All_State(); }
-  } reset_first;
-  ScratchDir dir;
-  einw_testing::Container c;
-  Nw_Provider_Guard guard{nw_testing::Test_Provider()};
-  std::map<int, std::vector<double>> by_number;
-  std::vector<int> members;  // per point
-  std::vector<std::array<int32_t, 2>> pairs;
-  int n_lf = 1;
-  Value_Source source{};
-  Nachweis_Kind kind{};
-  Nachweise* tree = New_Nachweise();
-
-  Driver() {
-    Set_Component_Id((dir.path() + "/K1").c_str());
-    source.Lastfall_Values = [](int number, int, void* u, ResultMatrix* out) {
-      auto* d = static_cast<Driver*>(u);
-      auto it = d->by_number.find(number);
-      if (it == d->by_number.end()) return 0;
-      *out = ResultMatrix{it->second.data(), static_cast<int>(d->members.size()), d->n_lf, d->n_lf};
-      return 1;
-    };
-    source.user = this;
-    source.n_lf = n_lf;
-    kind.source = &source;
-    kind.ops = const_cast<Nachweis_Ops*>(&Pvw_Default_Ops);
-    Reset_App_Hooks();
-    Reset_Pvw_Output(1);
-  }
-  ~Driver() {
-    Set_Current_Nachweise(nullptr);
-    Free_Nachweise(tree);
-    Reset_All_State();
-  }
-  Nachweis* Verification(int number, const char* name = nullptr) {
-    NachweisDaten* data = New_NachweisDaten(1, 0, 0, nullptr);
-    data->param = &kind;
-    return Create_Nachweis_In(tree, 0, number, number, name, 0, data);
-  }
-  // Writes and loads the points, then one window of all of them.
-  int Run() {
-    kind.n_pnt = static_cast<int>(members.size());
-    XtrPointSource s{static_cast<int>(members.size()), static_cast<int>(members.size()), 1,
-                     static_cast<int>(pairs.size()),
-                     [](void* u, int i, XtrPoint* p) {
-                       p->member = static_cast<Driver*>(u)->members[static_cast<size_t>(i)];
-                       p->values[0] = i;
-                       return 1;
-                     },
-                     [](void* u, int i, int32_t out[2]) {
-                       out[0] = static_cast<Driver*>(u)->pairs[static_cast<size_t>(i)][0];
-                       out[1] = static_cast<Driver*>(u)->pairs[static_cast<size_t>(i)][1];
-                       return 1;
-                     },
-                     this};
-    EXPECT_EQ(Write_Xtr_Points("sys4.xtr", &s), 1);
-    Set_Point_Value_Count(1);
-    FILE* f = Open_Component_File("sys4.xtr", "rb");
-    EXPECT_EQ(Load_Detail_Points(f), 1);
-    std::fclose(f);
-    Set_Current_Nachweise(tree);
-    EXPECT_EQ(Begin_Nachweis_Run(1), 1);
-    Select_Point_Window(0, Run_Point_Count());
-    const int ok = Calc_NachweisGruppe_Result();
-    End_Nachweis_Run();
-    return ok;
-  }
-  std::string File(const char* suffix) { return Read_All(Component_File_Name(suffix)); }
-};
+using run_testing::Driver;
 
 // Value lists by kind code: MAX and MIN of component 0.
 const PvwValueSel kMaxMin[2] = {{3, 0}, {2, 0}};
@@ -215,13 +142,20 @@ TEST(NachweisRun, ResultListTakesTheBlocksInAscendingNumbers) {
   d.members = {-1, -1, -1};
   d.pairs = {{0, 5}, {1, 2}};  // point 2 carries no number
   d.Verification(1);
+  Get_App_Hooks().Point_Title = [](char* text, int, int, int, int, const float*) {
+    text[0] = 0;  // no title
+    return 0;
+  };
   Get_App_Hooks().Point_Block_NW = [](int point) {
     return std::fprintf(Current_NWDP_File(), "Punkt %d\n", point) > 0 ? 1 : 0;
   };
   ASSERT_EQ(d.Run(), 1);
   EXPECT_FALSE(Current_NWDP_File()) << "closed at the end of the run";
   const std::string list = d.File("NWLB.OLI");
-  EXPECT_EQ(list, "Punkt 1\nPunkt 0\n");
+  // Each point: the hook's text, the verification's end of its block, then
+  // the verification's (empty) protocol block with its end and flag reset.
+  const std::string end = "#END_OF_TEXT\n#END_OF_TEXT\n#SETFLAGS\n 0\n\n";
+  EXPECT_EQ(list, "Punkt 1\n" + end + "Punkt 0\n" + end);
 }
 
 TEST(NachweisRun, FailuresAndTheFilter) {

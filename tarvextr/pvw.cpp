@@ -16,6 +16,7 @@
 #include "tarvextr/nwpoints.h"
 #include "tarvextr/nwresult.h"
 #include "tarvextr/nwrun.h"
+#include "tarvextr/nwsect.h"
 
 namespace {
 
@@ -335,23 +336,20 @@ int Select_Envelope_Values(double* out, const PvwValueSel* list, int count, int 
 
 // --- Phase operations ----------------------------------------------------------------
 
-int Pvw_Init_Nachweis(NachweisDaten*, Nachweis* v, void*, int) {
-  if (W().tree) {
-    Close_Sections(W().tree, -1);
-    std::fputs("-1\n", W().tree);
-    std::fclose(W().tree);
-    W().tree = nullptr;
-  }
-  if (Left_Out(v, 5)) return 1;
+namespace {
+
+// The tree file of the verification (header through the name provider).
+void Open_Tree(Nachweis* v) {
+  if (Left_Out(v, 5)) return;
   if (Appending()) {
     for (bool& open : W().open_section) open = true;
-    return 1;
+    return;
   }
   char name[24];
   Format_Pvw_Name('A', W().counter[kA]++, name);
   FILE* tree = Open_Component_File(name, "w");
   for (bool& open : W().open_section) open = false;
-  if (!tree) return 1;
+  if (!tree) return;
   int number = v ? v->head.number : 0;
   const char* title = nullptr;
   const char* text = nullptr;
@@ -361,6 +359,19 @@ int Pvw_Init_Nachweis(NachweisDaten*, Nachweis* v, void*, int) {
   }
   Vuk_Fprintf(tree, "DIZODOZO %d\n0\n%d «%s» «%s»\n", 200, number, Or_Blank(title), Or_Blank(text));
   W().tree = tree;
+}
+
+}  // namespace
+
+int Pvw_Init_Nachweis(NachweisDaten* data, Nachweis* v, void*, int index) {
+  if (W().tree) {
+    Close_Sections(W().tree, -1);
+    std::fputs("-1\n", W().tree);
+    std::fclose(W().tree);
+    W().tree = nullptr;
+  }
+  Open_Tree(v);
+  Begin_Nachweis_Sections(data, v, index, 0);
   return 1;
 }
 
@@ -412,7 +423,9 @@ int Pvw_Exit_LastkollektivGruppe(NachweisDaten* data, Nachweis* v, Lastkollektiv
   return 1;
 }
 
-int Pvw_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* result, void*, int) {
+int Pvw_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* result, void*, int index) {
+  // Detail nodes are not written by this program, so there is no node envelope.
+  End_Nachweis_Sections(data, v, result, nullptr, index, 0);
   FILE* tree = W().tree;
   Close_Sections(tree, -1);
   if (!Left_Out(v, 3)) {
@@ -461,22 +474,9 @@ void Write_Bems_Pvw(Nw_Result* group) {
     }
   }
   if (!group) return;
-  const App_Hooks& h = Get_App_Hooks();
-  const ResultMatrix rows = Nw_Result_Rows(group);
   const int points = std::min(Window_Point_Count(), group->n_pnt);
-  // Each side: its switches, its open file, its numbers, its block and hook.
-  const auto side = [&](bool on, int (*number)(int), int (*open_block)(int, int, int), int second,
-                        app_hooks::Point_Values hook) {
-    if (!on || !hook) return;
-    for (int i = 0; i < points; ++i) {
-      const int n = number(i);
-      if (n < 0 || !group->flags || group->flags[i] == 0) continue;
-      open_block(n, second, kNwdpDetailPoint);
-      hook(i, group->flags[i], Get_Result_Row(&rows, i), group->origins);
-    }
-  };
-  side(!(NW_Switches() & 8) && Current_NWDP_File() && Run_NW_Count() > 0, Get_Point_NW_Number,
-       Begin_NWDP_Block, 0, h.Point_Values_NW);
-  side(!(EX_Switches() & 8) && Get_Nwep_File() && Run_EX_Count() > 0, Get_Point_EX_Number, Open_Nwep_Block_Current,
-       EX_Set_Number(), h.Point_Values_EX);
+  if (!(NW_Switches() & 8) && Current_NWDP_File() && Run_NW_Count() > 0)
+    for (int i = 0; i < points; ++i) NW_Point_Values(i, group);
+  if (!(EX_Switches() & 8) && Get_Nwep_File() && Run_EX_Count() > 0)
+    for (int i = 0; i < points; ++i) EX_Point_Values(i, group);
 }
