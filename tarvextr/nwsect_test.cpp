@@ -169,10 +169,12 @@ TEST(NachweisSections, ExportFile) {
   struct Case {
     const char* name;
     bool key_list;
+    bool plain_writer;  // the run keeps NWEP.TMP; Write_EX_File writes the file
     const char* params;
   } cases[] = {
-      {"sorted", false, "\n#VXP_PARAM\nP5\nP7\n"},
-      {"key list", true, "\n#VXP_PARAM\nP7\nP5\n"},
+      {"sorted", false, false, "\n#VXP_PARAM\nP5\nP7\n"},
+      {"key list", true, false, "\n#VXP_PARAM\nP7\nP5\n"},
+      {"plain writer", false, true, "\n#VXP_PARAM\nP5\nP7\n"},
   };
   for (const Case& c : cases) {
     Driver d;
@@ -184,7 +186,13 @@ TEST(NachweisSections, ExportFile) {
     Get_App_Hooks().Point_Block_EX = [](int point) {
       return std::fprintf(Get_Nwep_File(), "P%d\n", Get_Point_EX_Number(point));
     };
+    Set_EX_Switches(c.plain_writer ? 2 : 0);
     ASSERT_EQ(d.Run(), 1) << c.name;
+    if (c.plain_writer) {
+      EXPECT_NE(Get_Nwep_File(), nullptr) << "kept open by the run";
+      EXPECT_EQ(Write_EX_File(), 1);
+      EXPECT_EQ(Write_EX_File(), 0) << "nothing left to assemble";
+    }
     const std::string ex2 = d.File(".EX2");
     const std::string zeros15 = [] {
       std::string s;
