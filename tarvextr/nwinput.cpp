@@ -11,6 +11,8 @@
 #include "calcrun/calcmsg.h"
 #include "itools/compfile.h"
 #include "itools/textfile.h"
+#include "nad/nadec0.h"
+#include "nad/nadec5.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/lkgruppe.h"
 #include "tarvextr/loadnchw_internal.h"
@@ -546,6 +548,42 @@ int Holz_Kmod_Case(int kind, const Extremierung* set, int k, double* kmod, doubl
   return -1;
 }
 
+namespace {
+
+// ψ2 of the action categories 1..11 from the annex's EN 1990 set: its
+// building categories hold snow twice (up to and above 1000 m), the
+// categories hold it once (7).
+void Annex_Psi2(double psi2[11], bool above_1000) {
+  const EC0_Params* ec0 = Get_NAD_EC0();
+  if (!ec0) return;
+  for (int j = 0; j < 11; ++j) {
+    const int row = j < kEc0SnowLow ? j : j == kEc0SnowLow ? (above_1000 ? kEc0SnowHigh : kEc0SnowLow) : j + 1;
+    psi2[j] = ec0->building_psi[row][2];
+  }
+}
+
+// kmod, kdef, the partial factors and the switches from the annex's EN 1995
+// set for the service class; false without the set.
+bool Annex_Timber(Holz_Nachweis_Param* h) {
+  const EC5_Params* ec5 = Get_NAD_EC5();
+  if (!ec5) return false;
+  const int sc = h->service_class;
+  for (int c = 0; c < 5; ++c) h->kmod[c] = ec5->kmod[c][sc];
+  // Snow of the short and very short classes (NA.1, index b).
+  if (ec5->na1_index_b) h->kmod_special = 0.5 * (h->kmod[3] + h->kmod[4]);
+  h->a[0] = ec5->gamma_m_solid;
+  h->b[0] = ec5->gamma_m_glulam;
+  h->a[1] = h->b[1] = h->a[2] = h->b[2] = ec5->gamma_m_accidental;
+  h->a[3] = h->b[3] = ec5->gamma_m_fire;
+  h->kdef = ec5->kdef[sc];
+  h->n_cases = 6;
+  h->use_special = ec5->na1_index_b ? 1 : 0;
+  h->flag_word = ec5->w_inst_combination;
+  return true;
+}
+
+}  // namespace
+
 void Default_Holz_Param(Holz_Nachweis_Param* out, const Nachweise* tree, int kind) {
   if (!out) return;
   static constexpr double kPsi2[11] = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1.0, 0.5};
@@ -559,8 +597,14 @@ void Default_Holz_Param(Holz_Nachweis_Param* out, const Nachweise* tree, int kin
   if (tree && tree->param && tree->param_ops && tree->param_ops == Get_Nw_Allgemein_Type())
     general = static_cast<const Nw_Allgemein_Param*>(tree->param);
   if (general) h.service_class = general->service_class < 0 ? 0 : general->service_class > 2 ? 2 : general->service_class;
-  if (kind >= 121 && kind <= 125) {
-    if (general && general->site_above_1000) h.psi2_122[6] = 0.2;
+  const bool annex_kind = kind == 221 || kind == 222 || kind == 224 || kind == 225;
+  const bool above_1000 = general && general->site_above_1000;
+  if (annex_kind) Annex_Psi2(h.psi2, above_1000);
+  const bool from_annex = annex_kind && Annex_Timber(&h);
+  if (from_annex) {
+    // kmod, kdef, factors and switches are the annex's.
+  } else if (kind >= 121 && kind <= 125) {
+    if (above_1000) h.psi2_122[6] = 0.2;
     h.n_cases = 5;
     h.kdef = 0.6;
     h.use_special = 0;
@@ -573,9 +617,11 @@ void Default_Holz_Param(Holz_Nachweis_Param* out, const Nachweise* tree, int kin
   }
   h.unused = h.kmod_accidental = h.kmod_earthquake = 1.1;
   h.kmod_124 = 1.0;
-  const double a[4] = {1.3, 1.0, 1.3, 0.0}, b[4] = {1.3, 1.0, 1.3, 1.0};
-  std::memcpy(h.a, a, sizeof a);
-  std::memcpy(h.b, b, sizeof b);
+  if (!from_annex) {
+    const double a[4] = {1.3, 1.0, 1.3, 0.0}, b[4] = {1.3, 1.0, 1.3, 1.0};
+    std::memcpy(h.a, a, sizeof a);
+    std::memcpy(h.b, b, sizeof b);
+  }
   *out = h;
 }
 

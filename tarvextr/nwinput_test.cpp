@@ -6,6 +6,8 @@
 
 #include "calcrun/calcmsg.h"
 #include "itools/compfile.h"
+#include "nad/nadec0.h"
+#include "nad/nadec5.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -13,6 +15,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/nwparam.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/testing/nw_testing.h"
 
@@ -231,6 +234,63 @@ TEST_F(NwInput, DefaultTimberParameters) {
   EXPECT_EQ(h.n_cases, 5);
   EXPECT_DOUBLE_EQ(h.kdef, 0.6);
   EXPECT_EQ(h.flag_word, 0);
+}
+
+// The EN 1995 kinds take their factors from the active annex: service class
+// 3, snow of the short classes as their mean, a site above 1000 m.
+TEST_F(NwInput, TimberParametersOfTheAnnex) {
+  struct Put_Back {
+    EC0_Params ec0 = *Get_NAD_EC0();
+    EC5_Params ec5 = *Get_NAD_EC5();
+    ~Put_Back() {
+      *Get_NAD_EC0() = ec0;
+      *Get_NAD_EC5() = ec5;
+    }
+  } put_back;
+  EC0_Params* ec0 = Get_NAD_EC0();
+  Init_EC0_Params(ec0);
+  ec0->building_psi[kEc0SnowHigh][2] = 0.2;
+  ec0->building_psi[10][2] = 0.9;   // settlements: category 10
+  ec0->building_psi[11][2] = 0.45;  // other actions: category 11
+  EC5_Params* ec5 = Init_EC5_Params(Get_NAD_EC5());
+  ec5->na1_index_b = 1;
+  ec5->w_inst_combination = 2;
+  ec5->gamma_m_solid = 1.25;
+  ec5->gamma_m_glulam = 1.35;
+  ec5->gamma_m_accidental = 1.05;
+  ec5->gamma_m_fire = 1.02;
+  Nachweise* tree = New_Nachweise();
+  auto* general = static_cast<Nw_Allgemein_Param*>(tree->param);
+  ASSERT_NE(general, nullptr);
+  general->service_class = 2;
+  general->site_above_1000 = 1;
+  Holz_Nachweis_Param h{};
+  Default_Holz_Param(&h, tree, 221);
+  // EN 1995-1-1 Table 3.1, service class 3: 0.50, 0.55, 0.65, 0.70, 0.90;
+  // the mean of short and very short (0.70 + 0.90) / 2 = 0.80; Table 3.2 kdef 2.0.
+  const double kmod[5] = {0.5, 0.55, 0.65, 0.7, 0.9};
+  for (int c = 0; c < 5; ++c) EXPECT_DOUBLE_EQ(h.kmod[c], kmod[c]) << c;
+  EXPECT_DOUBLE_EQ(h.kmod_special, 0.8);
+  EXPECT_EQ(h.use_special, 1);
+  EXPECT_DOUBLE_EQ(h.kdef, 2.0);
+  EXPECT_EQ(h.n_cases, 6);
+  EXPECT_EQ(h.flag_word, 2);
+  const double a[4] = {1.25, 1.05, 1.05, 1.02}, b[4] = {1.35, 1.05, 1.05, 1.02};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(h.a[i], a[i]) << i;
+    EXPECT_DOUBLE_EQ(h.b[i], b[i]) << i;
+  }
+  // EN 1990 Table A1.1 ψ2 by category, snow above 1000 m 0.2.
+  const double psi2[11] = {0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.2, 0.0, 0.0, 0.9, 0.45};
+  for (int j = 0; j < 11; ++j) EXPECT_DOUBLE_EQ(h.psi2[j], psi2[j]) << "category " << j + 1;
+  EXPECT_DOUBLE_EQ(h.kmod_accidental, 1.1);
+  // The DIN 1052 kinds keep the general settings' defaults.
+  Default_Holz_Param(&h, tree, 121);
+  EXPECT_DOUBLE_EQ(h.kmod[0], 0.6);
+  EXPECT_DOUBLE_EQ(h.psi2[6], 0.0);
+  EXPECT_DOUBLE_EQ(h.psi2_122[6], 0.2);
+  EXPECT_DOUBLE_EQ(h.a[0], 1.3);
+  Free_Nachweise(tree);
 }
 
 TEST_F(NwInput, WriteSwapsAndRestorePutsTheProgramsInstancesBack) {
