@@ -59,7 +59,8 @@ void Set_EX_Record_Hooks(EX_Record_Hook point, EX_Record_Hook node);
 // --- Sections of a verification -------------------------------------------------
 // Each opens the point's (node's) block and calls the side's hook; a point
 // whose member is not selected in the verification gets nothing. The two
-// ints are passed through to the hooks. Results: the hook's, else 0.
+// ints are passed through to the hooks. Results: the hook's (the
+// verification text: 1 when its block was opened), 0 when nothing applies.
 
 int NW_Point_Section(int point, NachweisDaten* data, Nachweis* v, int a, int b);
 int NW_Point_Verification(int point, NachweisDaten* data, Nachweis* v, int a, int b);
