@@ -218,4 +218,52 @@ TEST(NachweisSections, ExportFile) {
   }
 }
 
+// A node with NW 4 and EX 9 at (1, 2.5, -0.5); a coordinate count of 5 is
+// taken as 3 in the title and in the export record.
+TEST(NachweisSections, NodeTitleAndRecord) {
+  Driver d;
+  std::string bytes;
+  const auto word = [&](int32_t w) { bytes.append(reinterpret_cast<const char*>(&w), 4); };
+  const auto real = [&](float v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+  word(1);  // members
+  word(0);  // points
+  word(1);  // node numbers
+  word(1);  // nodes
+  word(0);  // point pairs
+  word(12);
+  real(1.0f);
+  real(2.5f);
+  real(-0.5f);
+  word(2);
+  word(0);
+  word(4);
+  word(0);
+  word(kEX + 9);
+  FILE* f = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+  Set_Node_Value_Count(3);
+  ASSERT_EQ(Load_Detail_Points(f), 1);
+  std::fclose(f);
+  Set_Node_Coordinates(5);
+  ASSERT_NE(Open_NWDP(nullptr), nullptr);
+  ASSERT_NE(Open_Nwep_File(nullptr), nullptr);
+  Write_NW_Node_Text(0);
+  EXPECT_EQ(Write_EX_Node_Record(0), 1);
+  EXPECT_EQ(Write_EX_Node_Record(1), 0) << "outside the window";
+  testing_files::Stream list, records;
+  ASSERT_EQ(Copy_NWDP_Block(list.f, 4, 0, kNwdpDetailNode), 1);
+  ASSERT_EQ(Copy_Nwep_Block_Current(records.f, -3, 0, kNwdpDetailNode), 1);
+  EXPECT_EQ(testing_files::Stream_Bytes(list.f),
+            "\n#CONTENTS\n Detailnachweisknoten 12 bei x = 1.00 m, y = 2.50 m, z = -0.50 m\n");
+  std::string zeros9;
+  for (int i = 0; i < 9; ++i) zeros9 += " 0.000000e+000";
+  EXPECT_EQ(testing_files::Stream_Bytes(records.f),
+            "\n0x4 1 «Knoten 12 bei x = 1.00 m, y = 2.50 m, z = -0.50 m» 9 0\n0\n3 12 0\n 12 3 0\n"
+            " 1.000000e+000 2.500000e+000 -5.000000e-001" +
+                zeros9 + "\n");
+  Close_NWDP();
+  Close_Nwep_File();
+}
+
 }  // namespace nwsect_test
