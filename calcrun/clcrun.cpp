@@ -16,9 +16,12 @@
 #include "calcrun/lkpass.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
+#include "calcrun/resfind.h"
+#include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/vukmsg.h"
@@ -133,13 +136,27 @@ int Feed_Pile_Single_Load(const Einzellast* record, void* solver_case) {
   return Calc_Define_Single_Load(record, solver_case, Current_PfhParam()->spatial);
 }
 
-// The window's hooks: the lists, the summary, and the lists gone after a
+// The window's hooks: the lists, the pile's result list (with the run's
+// searches of its result nodes) and the summary, and the lists gone after a
 // failed run.
 void Open_Texts() {
   New_Calc_Texts();
   Reset_Calc_Texts();
 }
-void After_Run() { Show_Pfahl_Summary(); }
+void After_Run() {
+  Pfh_Ergebnis_Zugriff access;
+  access.matrix = &Find_Result_Node_Matrix;
+  access.lk_matrix = &Find_Lk_Result_Node_Matrix;
+  access.with_value = &Find_Result_Node_With_Value;
+  access.minimum_points = &Find_Result_Minimum_Points;
+  access.maximum_points = &Find_Result_Maximum_Points;
+  access.minimum_points_ex = &Find_Result_Minimum_Points_Ex;
+  access.maximum_points_ex = &Find_Result_Maximum_Points_Ex;
+  access.include_stp = &Include_Stp_Oli;
+  Set_Pfh_Ergebnis_Zugriff(access);
+  Pfh_Write_Ergebnisliste();
+  Show_Pfahl_Summary();
+}
 void Failed() { Delete_Calc_Texts(); }
 
 }  // namespace

@@ -22,8 +22,9 @@ class Oli_Table_Builder {
  public:
   explicit Oli_Table_Builder(int rows) : rows_(rows) {}
 
-  // A text column; texts are cut to row_length - 1 characters.
-  void Text(const char* heading, int width, int row_length, const std::vector<std::string>& cells) {
+  // A text column; texts are cut to row_length - 1 characters. Returns it
+  // for further settings (group title, unit through Set_Text_Unit).
+  Oli_Table_Column& Text(const char* heading, int width, int row_length, const std::vector<std::string>& cells) {
     row_length = std::max({row_length, width, 1});
     std::vector<char>& block = texts_.emplace_back(static_cast<size_t>(rows_ * row_length), '\0');
     for (int r = 0; r < rows_ && r < static_cast<int>(cells.size()); ++r) {
@@ -37,7 +38,15 @@ class Oli_Table_Builder {
     c.width = width;
     c.decimals = row_length;
     c.data = block.data();
+    return c;
   }
+
+  // The unit line of a text column ("TXT " followed by the unit).
+  static void Set_Text_Unit(Oli_Table_Column& c, const char* unit) {
+    std::snprintf(c.kind, sizeof c.kind, "TXT %s", unit);
+  }
+  // The group title over a column ("=" continues the one on the left).
+  static void Set_Title(Oli_Table_Column& c, const char* title) { Set(c.title, title); }
 
   // A number column; returns it for further settings (sum, marks).
   Oli_Table_Column& Number(const std::string& heading, const char* unit, int width, int decimals,

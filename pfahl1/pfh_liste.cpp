@@ -1,0 +1,292 @@
+#include "pfahl1/pfh_liste.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "geotech/din1054rep.h"
+#include "itools/compfile.h"
+#include "itools/ioliwrt.h"
+#include "itools/message.h"
+#include "itools/oliheads.h"
+#include "itools/olimsg.h"
+#include "itools/olinotat.h"
+#include "itools/oliplot.h"
+#include "itools/oliplot_colour.h"
+#include "itools/rounding.h"
+#include "material/stbwerte.h"
+#include "nad/nadactive.h"
+#include "platform/olilayout.h"
+#include "platform/vukstate.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_axial.h"
+#include "pfahl1/pfh_eingabeprotokoll.h"
+#include "pfahl1/pfh_ergebnisliste.h"
+#include "pfahl1/pfh_extrem.h"
+#include "pfahl1/pfh_nachweise.h"
+#include "pfahl1/pfh_wsl.h"
+#include "pfahl1/pfhdurch.h"
+#include "vank/itereinst.h"
+#include "vank/vankbeam.h"
+
+namespace {
+
+struct Liste_State {
+  Pfh_Ergebnis_Zugriff access;
+  int status = 0;
+};
+Liste_State g_liste;
+const int kRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
+
+constexpr int kAnmerkungen = 0, kFehler = 1, kProzess = 2, kZusammenfassung = 3;
+
+// The head-load tables that stand for the verification sets.
+constexpr int kBiegung = 0, kRiss = 1, kSpannung = 2, kKnick = 3, kTragf = 4, kGz1b = 5, kGz2Zugeh = 6,
+              kGz2 = 7;
+
+const Kopflast_Record* Satz(int index) { return Bemessungslasten_Tabelle(index); }
+int Anzahl(int index) { return Satz(index) ? Satz(index)->count : 0; }
+
+void Massgebend(int kind, const char* text) {
+  Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
+  if (s.Massg_Nachweisart != -1) return;
+  s.Massg_Nachweisart = kind;
+  s.Massg_Standsicherheit = text;
+}
+
+// The collectives of a set as the result list shows them.
+void Lastkollektive(FILE* file, int level, const char* subscript, int set, int companion) {
+  Write_Bemessungswerte_Pfahlkopflast(file, level, subscript, Satz(set), companion >= 0 ? Satz(companion) : nullptr,
+                                      nullptr);
+}
+
+const char* Beton_Bezeichnung(int index) {
+  static constexpr const char* kAlt[5] = {"B15", "B25", "B35", "B45", "B55"};
+  return index >= 0 && index < 5 ? kAlt[index] : Get_Beton_Name(index - 5);
+}
+
+void E_Modul_Zeilen(FILE* file, const PfhParam* q, bool grade_line) {
+  Oli_Print_Heading(file, 2, "Maßgebender E-Modul des Pfahls für Schnittgrößenermittlung");
+  if (grade_line && q->e_modulus_mode)
+    Oli_Print_Text(file, "Entsprechend Beton %s  (E╬\\cal╬r = %.1f N/mm²)", Beton_Bezeichnung(q->e_modulus_grade),
+                   q->e_modulus * 0.001);
+  else
+    Oli_Print_Text(file, "E╬\\mod,cal╬r = %.1f N/mm²", q->e_modulus * 0.001);
+}
+
+// Step 5: the reinforced-concrete design.
+void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, const AbschnittData* data) {
+  const int n = Anzahl(kBiegung);
+  if (n <= 0) return;
+  const int kind = q->concrete_code == 1 ? 31 : q->concrete_code == 4 ? 41 : -1;
+  Massgebend(kind, "Innere Standsicherheit");
+  Oli_Print_Heading(file, 1, Anzahl(kKnick) > 0 ? "Stahlbetonbemessung - Nachweis der Tragfähigkeit nach Th.I.O"
+                                                : "Stahlbetonbemessung - Nachweis der Tragfähigkeit");
+  Oli_Print_Heading(file, 2, "Längsbewehrung");
+  Oli_Advance_Lines(file, 0.3);
+  if (p->reinforcement_layout == 0)
+    Oli_Print_Text(file, "Die Bewehrung ist gleichmäßig auf die Ecken verteilt.");
+  else
+    Oli_Print_Text(file, "Es wird eine gleichmäßg auf den Umfang verteile Bewehrung angenommen.");
+  const double edge = data ? data->querschnitt.a : 0.0;
+  const double as0l = data ? data->grund_bewehrung : 0.0;
+  Oli_Print_Text(file, "Stahlrandabstand d╬\\s╬r = %.1f cm", edge * 100);
+  if (as0l * 1e4 > 0.005) Oli_Print_Text(file, "Grundbewehrung A╬\\s0l╬r = %.2f cm²", as0l * 1e4);
+  Oli_Print_Text(file, "Maximal zulässiger Bewehrungsgrad ╦╬\\l╬r = %.2f %%%%",
+                 Current_Iteration_Settings()->rho_max * 100);
+  Oli_Print_Heading(file, 2, "Nachweisparameter %s", Satz(kBiegung)->name);
+  if (!q->e_modulus_mode) {
+    Oli_Print_Heading(file, 2, "Maßgebender E-Modul des Pfahls für Schnittgrößenermittlung");
+    Oli_Print_Text(file, "E╬\\mod,cal╬r = %.1f N/mm²", q->e_modulus * 0.001);
+  }
+  Lastkollektive(file, 2, "d", kBiegung, -1);
+  Print_Extrem_Biegung(file, kind, n);
+}
+
+// Step 7: crack and stress checks.
+void Gebrauchstauglichkeit(FILE* file, const PfhParam* q) {
+  if (Anzahl(kRiss) <= 0 && Anzahl(kSpannung) <= 0) return;
+  Oli_Print_Heading(file, 1, "Stahlbetonbemessung - Nachweis der Gebrauchstauglichkeit");
+  if (q->concrete_code == 1) {
+    const int ref = Oli_Add_Reference(
+        "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August "
+        "2008");
+    Oli_Print_Table_Line(file, "Spannungsdehnungslinie für den Beton nach [%d] 9.1.5  (wirklichkeitsnah).", ref);
+  } else {
+    const int ref = Oli_Add_Reference(
+        "DIN EN 1992-1-1: Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken, Teil "
+        "1-1, Januar 2011");
+    Oli_Print_Table_Line(file, "Spannungsdehnungslinie für den Beton nach [%d] 3.1.5  (wirklichkeitsnah).", ref);
+  }
+  struct Teil {
+    int set;
+    const char* name;
+    int kind_1045, kind_ec2;
+  };
+  for (const Teil& t : {Teil{kRiss, "Rissnachweis", 32, 42}, Teil{kSpannung, "Spannungsnachweis", 34, 44}}) {
+    const int n = Anzahl(t.set);
+    if (n <= 0) continue;
+    const int kind = q->concrete_code == 1 ? t.kind_1045 : q->concrete_code == 4 ? t.kind_ec2 : -1;
+    Oli_Print_Heading(file, 2, "%s", t.name);
+    Oli_Print_Heading(file, 3, "Nachweisparameter %s", Satz(t.set)->name);
+    Lastkollektive(file, 3, "d", t.set, -1);
+    if (t.set == kRiss)
+      Print_Extrem_Riss(file, kind, n);
+    else
+      Print_Extrem_Spannung(file, kind, n);
+  }
+}
+
+// Step 10: the external ultimate limit state; the axial checks' result.
+int Aeussere_Tragfaehigkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) {
+  if (Anzahl(kGz1b) <= 0) return 0;
+  const int e = q->din1054_edition;
+  Massgebend(e == 1 ? 435 : e == 2 ? 452 : 405, "äußere Standsicherheit");
+  Oli_Print_Heading(file, 1, "%s",
+                    e == 1   ? "Äußere Standsicherheit - Nachweis der Tragfähigkeit (GZ 1)"
+                    : e == 0 ? "Nachweis der äußeren Standsicherheit"
+                             : "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)");
+  if (!p->steel_profile && !q->internal_stability) E_Modul_Zeilen(file, q, true);
+  Write_Erdbeben_Hinweis(file);
+  if (e == 1) {
+    Print_Einwirkung_DIN1054_2005(file, 2, &q->factors_2005);
+    Print_Widerstand_DIN1054_2005(file, 2, &q->factors_2005);
+  } else if (e == 2) {
+    Print_Einwirkung_DIN1054_2010(file, 2, &q->factors_2010);
+    Print_Widerstand_DIN1054_2010(file, 2, &q->factors_2010);
+  }
+  Lastkollektive(file, 2, "d", kGz1b, kGz2Zugeh);
+  return Calc_Axialer_Nachweis(file, 2, 1, q, p, Current_Pfahl_Boden(), Satz(kGz1b), Satz(kGz2), nullptr, nullptr);
+}
+
+// Step 11: the external serviceability; the axial checks' result.
+int Aeussere_Gebrauchstauglichkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) {
+  if (Anzahl(kGz2) <= 0) return 0;
+  const int e = q->din1054_edition;
+  Massgebend(e == 1 ? 436 : e == 2 ? 472 : 406, "äußere Standsicherheit");
+  if (e == 1) Oli_Print_Heading(file, 1, "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (GZ 2)");
+  if (e == 2) Oli_Print_Heading(file, 1, "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)");
+  Lastkollektive(file, 2, e >= 1 ? "k" : "", kGz2, -1);
+  return Calc_Axialer_Nachweis(file, 2, 2, q, p, Current_Pfahl_Boden(), Satz(kGz1b), Satz(kGz2), nullptr, nullptr);
+}
+
+// Step 13: the summary.
+void Zusammenfassung(FILE* file, const PfhParam* q) {
+  if (!q->print_summary) return;
+  Oli_Set_Left_Margin(file, 0);
+  Oli_Print_Heading(file, 1, "Zusammenfassung");
+  if (Oli_Message_Count(kFehler) == 0) {
+    Oli_Print_Text(file, "╬bAlle Nachweise konnten erfolgreich durchgeführt werden.");
+    Oli_Advance_Lines(file, 1);
+    const double mu = Get_Pfh_Ausgabestand().max_mu_Erdwiderlager;
+    if (mu > 0)
+      Oli_Add_Message(kZusammenfassung,
+                      "╬bMaximale Ausnutzung des Erdwiderlagers:                      ã╬\\max╬r╬b = %.2f", mu);
+    Oli_Print_Message_Box(file, kZusammenfassung, 14);
+  } else {
+    Oli_Print_Message_List(kFehler, kOliMessageBullets, file);
+    Oli_Advance_Lines(file, -1);
+    Oli_Print_Text(file, "╬bNachweis bzw. Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
+  }
+  Oli_Advance_Lines(file, 1.5);
+}
+
+// Step 16, the abort of a positive status.
+int Abbruch(FILE* file, int status) {
+  if (Oli_Message_Count(kProzess) > 0) {
+    const int list = Open_Message_List();
+    if (list >= 0) {
+      Set_Message_List_Title(list, "Fehler im Bemessungsprozeß");
+      for (int i = 0; i < Oli_Message_Count(kProzess); ++i) Collect_Message("%s!", Oli_Get_Message(kProzess, i));
+      Show_Message_List_At(list, 0);
+      Close_Message_List(list);
+    }
+  }
+  Oli_Set_Left_Margin(file, 0);
+  Oli_Advance_Lines(file, 3);
+  Oli_Print_Text(file, "╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:\n");
+  Oli_Print_Message_List(kProzess, kOliMessageAlerts, file);
+  Oli_Close_Bookmarks(file);
+  return status;
+}
+
+}  // namespace
+
+void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access) {
+  (void)kRegistered;
+  g_liste.access = access;
+}
+const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff() { return g_liste.access; }
+int& Pfh_Ergebnis_Status() { return g_liste.status; }
+
+int Pfh_Write_Ergebnisliste() {
+  const PfahlDaten* p = Current_Pfahl();
+  const PfhParam* q = Current_PfhParam();
+  const BodenProfil* soil = Current_Pfahl_Boden();
+  FILE* file = Open_Component_File("_pfh.oli", "w");
+  if (!file) {
+    Tool_Message("Fehler beim öffnen des Ergebnisfiles!");
+    g_liste.status = 1;
+    return 1;
+  }
+  int& status = g_liste.status;
+  status = 0;
+  OliPlot_Set_Colour_Output(1);
+  Oli_Switches().references = Oli_Switches().notation = Oli_Switches().table_line = q->print_explanations;
+  for (int list : {kAnmerkungen, kFehler, kProzess, kZusammenfassung}) Oli_Open_Message_List(list);
+  Oli_Clear_References();
+  Oli_Reset_Positions();
+  Reset_Systemgrafik_Masse();
+
+  auto finish = [&]() {
+    if (status >= 1) status = Abbruch(file, status);
+    else Oli_Close_Bookmarks(file);
+    std::fclose(file);
+    return status;
+  };
+
+  // 1. The input protocol.
+  Pfh_Write_Eingabeprotokoll(file);
+  // 2. The characteristic earth resistance of the bedding control.
+  if (p->transverse_loading && (q->bedding_adaptation || q->earth_support_check)) {
+    OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 2.5));
+    Oli_Print_Heading(file, 1, "Charakteristischer Erdwiderstand");
+  }
+  // 3. The axial resistance.
+  if (Use_Axial_Widerstand(q, p)) {
+    status = Calc_Axialer_Widerstand(file, 1, q, p, soil);
+    if (status > 0) return finish();
+  }
+  // 4. The list's state.
+  const AbschnittData* data = Get_Pfahl_Abschnitt_Data();
+  const double ac = data ? Get_Abschnitt_Flaeche_At(data, 0.0) : 0.0;
+  Reset_Pfh_Ausgabestand(data ? data->grund_bewehrung : 0.0, ac);
+  // 5.-7. Internal stability.
+  Stahlbetonbemessung(file, p, q, data);
+  Gebrauchstauglichkeit(file, q);
+  // 8. Minimum reinforcement and the governing reinforcement lines.
+  Pfh_Write_Mindestbewehrung(file, p, Anzahl(kBiegung) > 0);
+  // 9. The steel section.
+  if (Anzahl(kTragf) > 0) {
+    Massgebend(q->steel_code == 1 ? 212 : 12, "Innere Standsicherheit");
+    Oli_Print_Heading(file, 1, "Innere Standsicherheit - Nachweis der Tragfähigkeit");
+    if (g_liste.access.include_stp) g_liste.access.include_stp(file);
+    Lastkollektive(file, 2, "d", kTragf, -1);
+  }
+  // 10., 11. External stability.
+  status = Aeussere_Tragfaehigkeit(file, p, q);
+  if (status > 0) return finish();
+  status = Aeussere_Gebrauchstauglichkeit(file, p, q);
+  if (status > 0) return finish();
+  // 13. Summary, 14. remarks and literature.
+  Zusammenfassung(file, q);
+  if (Oli_Message_Count(kAnmerkungen) > 0) {
+    Oli_Print_Text(file, "╬bAnmerkungen:");
+    Oli_Print_Message_List(kAnmerkungen, kOliMessageBullets, file);
+  }
+  Oli_Set_Left_Margin(file, 0);
+  Oli_Print_References(file);
+  return finish();
+}

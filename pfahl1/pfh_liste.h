@@ -1,0 +1,52 @@
+// The pile's result list "<component>_pfh.oli", written after every
+// calculation run: the input protocol, then chapter by chapter (each only
+// when it applies) the characteristic earth resistance, the axial
+// resistance, the reinforced-concrete design, buckling, serviceability,
+// minimum reinforcement, the steel section, the external stability in the
+// ultimate and serviceability limit states, the support reactions and the
+// summary. While it writes, the chapters fill the output list's message
+// lists and the result-list state (pfh_ergebnisliste.h), from which the
+// summary and the run's governing results are built.
+//
+// The result nodes of a run are searched by the calculation run; it lends
+// its searches to this folder through Pfh_Ergebnis_Zugriff.
+//
+//   Pfh_Ergebnis_Zugriff, Set_/Get_ Pfh_Ergebnis_Zugriff   the run's searches
+//   Pfh_Ergebnis_Status                                      the list's status
+//   Pfh_Write_Ergebnisliste                                  writes the list
+#pragma once
+
+#include <cstdio>
+
+#include "tarvextr/extrmat.h"
+
+struct Lastkollektiv;
+
+// The searches of a run's result nodes (null members: nothing is found).
+// Keys are verification kinds; the meanings are those of the run's lookups.
+struct Pfh_Ergebnis_Zugriff {
+  int (*matrix)(int key, int kind, ResultMatrix* matrix, double** extra_rows, int* extra_count) = nullptr;
+  int (*lk_matrix)(int key, int kind, int collective_index, ResultMatrix* matrix, double** extra_rows,
+                   int* extra_count) = nullptr;
+  const Lastkollektiv* (*with_value)(int key, int kind, int point, int component, double value,
+                                     ResultMatrix* row) = nullptr;
+  int (*minimum_points)(int key, int c, double* extreme, int* count, int** points) = nullptr;
+  int (*maximum_points)(int key, int c, double* extreme, int* count, int** points) = nullptr;
+  int (*minimum_points_ex)(int key, int c, int c2, double* value, double* value2, double* extreme, int* count,
+                           int** points) = nullptr;
+  int (*maximum_points_ex)(int key, int c, int c2, double* value, double* value2, double* extreme, int* count,
+                           int** points) = nullptr;
+  // Includes the steel description list of the run; 1 when included.
+  int (*include_stp)(FILE* file) = nullptr;
+};
+void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access);
+const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff();
+
+// The list's status: 0 after the pre-check, a positive error code of the
+// axial resistance or an axial check ends the list.
+int& Pfh_Ergebnis_Status();
+
+// Writes the result list of the current pile; returns the status (1 when
+// the file cannot be opened: "Fehler beim öffnen des Ergebnisfiles!" is
+// shown and nothing is written).
+int Pfh_Write_Ergebnisliste();

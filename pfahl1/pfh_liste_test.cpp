@@ -1,0 +1,310 @@
+#include "pfahl1/pfh_liste.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "itools/compfile.h"
+#include "itools/ioliwrt.h"
+#include "itools/olimsg.h"
+#include "itools/olinotat.h"
+#include "itools/ombu.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_eingabeprotokoll.h"
+#include "pfahl1/pfh_ergebnisliste.h"
+#include "pfahl1/pfh_extrem.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "tarvextr/loadnchw.h"
+
+namespace pfh_liste_test {
+
+using testing_files::Read_All;
+using testing_files::ScratchDir;
+using testing_files::Written;
+
+bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+
+// A hand-made envelope node of kind 31: three points at 0, 6 and 12 m,
+// components 0..103 per point.
+constexpr int kStride = 104;
+struct Node {
+  std::vector<double> data = std::vector<double>(3 * kStride, 0.0);
+  std::vector<double> x = {0.0, 6.0, 12.0};
+  double& At(int p, int c) { return data[static_cast<size_t>(p * kStride + c)]; }
+};
+Node g_node;
+Lastkollektiv g_lk;
+
+int Matrix(int key, int, ResultMatrix* m, double** extra, int* count) {
+  if (key != 31) return 0;
+  *m = ResultMatrix{g_node.data.data(), 3, kStride, kStride};
+  if (extra && count) {
+    *extra = g_node.x.data();
+    *count = 1;
+  }
+  return 1;
+}
+int Extreme(int key, int c, double* extreme, int* count, int** points, bool largest) {
+  if (key != 31) return 1;
+  double best = largest ? -1e100 : 1e100;
+  for (int p = 0; p < 3; ++p) best = largest ? std::max(best, g_node.At(p, c)) : std::min(best, g_node.At(p, c));
+  int n = 0;
+  if (points) *points = static_cast<int*>(std::realloc(*points, 3 * sizeof(int)));
+  for (int p = 0; p < 3; ++p)
+    if (g_node.At(p, c) == best) {
+      if (points) (*points)[n] = p;
+      ++n;
+    }
+  *extreme = best;
+  *count = n;
+  return 0;
+}
+int Minimum(int key, int c, double* e, int* n, int** p) { return Extreme(key, c, e, n, p, false); }
+int Maximum(int key, int c, double* e, int* n, int** p) { return Extreme(key, c, e, n, p, true); }
+// Collective 2 holds the largest reinforcement at every point.
+const Lastkollektiv* With_Value(int key, int, int point, int component, double value, ResultMatrix* row) {
+  if (key != 31 || g_node.At(point, component) != value) return nullptr;
+  *row = ResultMatrix{&g_node.At(point, 0), 1, kStride, kStride};
+  g_lk.head.number = 2;
+  return &g_lk;
+}
+
+struct Access_Guard {
+  Access_Guard() {
+    Pfh_Ergebnis_Zugriff a;
+    a.matrix = &Matrix;
+    a.with_value = &With_Value;
+    a.minimum_points = &Minimum;
+    a.maximum_points = &Maximum;
+    Set_Pfh_Ergebnis_Zugriff(a);
+  }
+  ~Access_Guard() { Set_Pfh_Ergebnis_Zugriff(Pfh_Ergebnis_Zugriff{}); }
+};
+
+// One collective in each of the given head-load tables.
+void One_Collective(std::initializer_list<int> tables) {
+  for (int t : tables) {
+    Kopflast_Record* r = Bemessungslasten_Tabelle(t);
+    r->count = 1;
+    r->rows = static_cast<Kopflast_Zeile*>(Tool_Alloc_Cleared(sizeof(Kopflast_Zeile)));
+    r->rows[0].loads[2] = 1500.0;
+  }
+}
+
+class PfhListe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Pfahl_Startwerte();
+    PfahlDaten& p = *Current_Pfahl();
+    p.pile_kind = kBohrpfahl;
+    p.head[2] = 0.0;
+    p.foot[2] = 12.0;
+    p.shaft_diameter = 0.88;
+    p.enlarged_base = 0;
+    Current_PfhParam()->din1054_edition = 2;
+    Init_BodenProfil(Current_Pfahl_Boden());
+    Set_Component_Id((dir.path() + "/Pfahl2").c_str());
+    for (int p = 0; p < 3; ++p) {
+      g_node.At(p, 7) = -1500.0;
+      g_node.At(p, 49) = -1000.0;
+      g_node.At(p, 95) = 12.0;  // equal everywhere
+    }
+  }
+  void TearDown() override {
+    Free_Bemessungslasten_Tabellen();
+    Init_Pfahl_Startwerte();
+    Oli_Clear_References();
+    Oli_Clear_Notation();
+  }
+  ScratchDir dir;
+};
+
+TEST_F(PfhListe, UnwritableFileWritesNothing) {
+  Set_Component_Id((dir.path() + "/fehlt/Pfahl2").c_str());
+  EXPECT_EQ(Pfh_Write_Ergebnisliste(), 1);
+  EXPECT_EQ(Pfh_Ergebnis_Status(), 1);
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines.at(0), "Fehler beim öffnen des Ergebnisfiles!");
+  EXPECT_TRUE(Read_All(dir.File("fehlt/Pfahl2_pfh.oli")).empty());
+}
+
+TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
+  Access_Guard access;
+  One_Collective({0, 5, 6, 7});
+  ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+  const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+  size_t at = 0;
+  for (const char* chapter :
+       {"#SHOWTABLE\n 1 3 0\n Einzelpfahl, Typ: Bohrpfahl\n", "Charakteristischer Erdwiderstand",
+        "Axialer Pfahlwiderstand", "Stahlbetonbemessung - Nachweis der Tragfähigkeit",
+        "Nachweisparameter Biege- und Schubbemessung", "Extremale Ergebnisse Biegebemessung",
+        "Die erforderliche Bewehrung ist über den ganzen Pfahl konstant", "Mindestlängsbewehrung ",
+        "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)",
+        "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)", "Zusammenfassung"}) {
+    const size_t p = list.find(chapter, at);
+    ASSERT_NE(p, std::string::npos) << chapter << "\n" << list;
+    at = p;
+  }
+  EXPECT_FALSE(Has(list, "Auflagerreaktionen"));
+  EXPECT_FALSE(Has(list, "Stahlbetonbemessung - Nachweis der Gebrauchstauglichkeit"));
+  // The first chapter that reported governs; the minimum (25 cm²) beats 12 cm².
+  EXPECT_EQ(Get_Pfh_Ausgabestand().Massg_Nachweisart, 31);
+  EXPECT_EQ(Get_Pfh_Ausgabestand().Massg_Standsicherheit, "Innere Standsicherheit");
+  EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Mindestbewehrung");
+}
+
+TEST_F(PfhListe, NoSetsNoDesignChapters) {
+  ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+  const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+  EXPECT_TRUE(Has(list, "Zusammenfassung"));
+  for (const char* absent : {"Stahlbetonbemessung -", "Mindestlängsbewehrung", "Äußere Standsicherheit -"})
+    EXPECT_FALSE(Has(list, absent)) << absent;
+  EXPECT_EQ(Get_Pfh_Ausgabestand().Massg_Nachweisart, -1);
+}
+
+TEST_F(PfhListe, StandardsBlockLines) {
+  PfahlDaten& p = *Current_Pfahl();
+  PfhParam& q = *Current_PfhParam();
+  q.concrete_code = 4;
+  auto joined = [&](const char* annex) {
+    std::string s;
+    for (const std::string& l : Pfh_Standards_Zeilen(&p, &q, annex)) s += l;
+    return s;
+  };
+  EXPECT_TRUE(Has(joined("Deutschland"),
+                  " Stahlbetonbemessung nach DIN EN 1992-1-1:2011-01 mit NA-Deutschland (DIN EN 1992-1-1/NA:2013-04)\n"));
+  EXPECT_TRUE(Has(joined("Österreich"),
+                  " Stahlbetonbemessung nach DIN EN 1992-1-1:2011-01, Nationaler Anhang: Österreich\n"));
+  p.pile_kind = kRammpfahl;
+  p.pile_subtype = 4;
+  q.din1054_edition = 0;
+  const std::string s = joined("Deutschland");
+  EXPECT_EQ(s.rfind(" Einzelpfahl, Typ: gerammter Verdrängungspfahl aus Ortbeton vom Typ Frankipfahl\n", 0), 0u);
+  EXPECT_TRUE(Has(s, " Äußere Standsicherheit nach DIN 1054:1976-11\n"));
+  EXPECT_FALSE(Has(s, "Ergänzende"));
+}
+
+TEST_F(PfhListe, BendingSectionWhereTheDesignFailedOnce) {
+  Access_Guard access;
+  g_node.At(0, 95) = 10.0;
+  g_node.At(1, 95) = -1.0;  // not possible here
+  g_node.At(2, 95) = 14.0;
+  g_node.At(2, 87) = 1.5;
+  Reset_Pfh_Ausgabestand(0.0012, 0.6);
+  Oli_Open_Message_List(1);
+  const std::string out = Written([](FILE* f) { Print_Extrem_Biegung(f, 31, 1); });
+  EXPECT_TRUE(Has(out, "╬bê Biegebemessung nicht in allen Bemessungspunkten möglich")) << out;
+  EXPECT_TRUE(Has(out, "╬b!!"));
+  EXPECT_FALSE(Has(out, "Maßgebende Bewehrung"));
+  ASSERT_EQ(Oli_Message_Count(1), 1);
+  EXPECT_STREQ(Oli_Get_Message(1, 0), "Die Biegebemessung ist nicht in allen Bemessungspunkten möglich.");
+  EXPECT_EQ(Get_Pfh_Ausgabestand().erf_Asl, 14.0);
+  EXPECT_EQ(Get_Pfh_Ausgabestand().erf_rho_l, 1.5);
+  EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Biegebemessung");
+}
+
+TEST_F(PfhListe, BendingSectionNamesTheCollective) {
+  Access_Guard access;
+  g_node.At(1, 95) = 14.0;
+  g_node.At(1, 53) = 14.0;  // the collective's own reinforcement there
+  g_node.At(1, 11) = 30.0;
+  g_node.At(1, 12) = 40.0;
+  Reset_Pfh_Ausgabestand(0.0012, 0.6);
+  Current_PfhParam()->spatial = 0;
+  const std::string plane = Written([](FILE* f) { Print_Extrem_Biegung(f, 31, 1); });
+  // Point 1 lies at 6 m on the vertical axis.
+  EXPECT_TRUE(Has(plane, "Aus Lastkollektiv 2 an der Stelle z = 6.00 m, mit den Schnittgrößen:")) << plane;
+  EXPECT_TRUE(Has(plane, "N/M =  -1500.00 kN / 40.00 kNm"));
+  EXPECT_TRUE(Has(plane, "╬bê erf A╬\\sl╬r╬b = 14.00 cm"));
+  Current_PfhParam()->spatial = 1;
+  const std::string spatial = Written([](FILE* f) { Print_Extrem_Biegung(f, 31, 1); });
+  EXPECT_TRUE(Has(spatial, "N/M╬\\x╬r/M╬\\y╬r =  -1500.00 kN / 30.00 kNm / 40.00 kNm")) << spatial;
+}
+
+TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
+  Access_Guard access;
+  struct Case {
+    const char* name;
+    double dA, torsion;
+    const char* text;
+    double erf;
+  };
+  // a = component 91 of the first point (13); 13 + 2.5 raises 12 to 15.5.
+  const Case cases[] = {
+      {"0.004 is none", 0.004, 0.0, "ê Für den Rissnachweises ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.", 12.0},
+      {"2.5 more", 2.5, 0.0, "ê Für den Rissnachweises ist eine ╬bzusätzliche Bewehrung von úA╬\\sl╬r╬b = 2.50 cm", 15.5},
+      {"torsion takes 2.0 of 1.5", 1.5, 2.0, "╬bkeine zusätzliche Bewehrung", 12.0},
+  };
+  for (const Case& c : cases) {
+    for (int p = 0; p < 3; ++p) g_node.At(p, 88) = p == 2 ? c.dA : 0.0;
+    g_node.At(0, 91) = 13.0;
+    Reset_Pfh_Ausgabestand(0.0012, 0.6);
+    Get_Pfh_Ausgabestand().Asl_Torsion = c.torsion;
+    const std::string out = Written([](FILE* f) { Print_Extrem_Riss(f, 31, 1); });
+    EXPECT_TRUE(Has(out, c.text)) << c.name << "\n" << out;
+    EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_Asl, c.erf) << c.name;
+    EXPECT_GE(g_node.At(2, 88), 0.0) << c.name << ": never below 0";
+  }
+}
+
+TEST(PfhExtremDiagramm, SourcesAndMarker) {
+  // Pair (3, -4): magnitude 5 with the sign of the larger component.
+  double data[2 * 4] = {3, -4, 0, 7, 1, 1, -1.0, 2};
+  ExtremDiagramm pair;
+  pair.component[0] = 0;
+  pair.partner[0] = 1;
+  pair.component[1] = 9;  // beyond the components: dropped
+  Extrem_Werte w = Build_Extreme_Diagram(&pair, data, 2, 4, 4);
+  EXPECT_EQ(pair.component[1], -1);
+  ASSERT_EQ(w.upper.size(), 2u);
+  EXPECT_DOUBLE_EQ(w.upper[0], -5.0);
+  EXPECT_TRUE(w.lower.empty()) << "one source, one curve";
+  // Two sources: the larger magnitude above, the smaller below; the marker
+  // value of a point is a gap.
+  ExtremDiagramm two;
+  two.component[0] = 2;
+  two.component[1] = 3;
+  two.marker = -1.0;
+  w = Build_Extreme_Diagram(&two, data, 2, 4, 4);
+  EXPECT_DOUBLE_EQ(w.upper[0], 7.0);
+  EXPECT_DOUBLE_EQ(w.lower[0], 0.0);
+  EXPECT_DOUBLE_EQ(w.upper[1], 2.0);
+  EXPECT_FALSE(w.marked);
+  ExtremDiagramm marked;
+  marked.component[0] = 2;
+  marked.marker = -1.0;
+  w = Build_Extreme_Diagram(&marked, data, 2, 4, 4);
+  EXPECT_TRUE(w.marked);
+  EXPECT_EQ(w.upper[1], -1e100);
+  ExtremDiagramm none;
+  EXPECT_TRUE(Build_Extreme_Diagram(&none, data, 2, 4, 4).upper.empty());
+}
+
+TEST(PfhGrafikhoehe, ScaleOfTheSystemDrawing) {
+  Init_Pfahl_Startwerte();
+  Current_Pfahl()->head[2] = 0.0;
+  Current_Pfahl()->foot[2] = 12.0;
+  PfhParam& q = *Current_PfhParam();
+  q.graphics_height_auto = 1;
+  q.graphics_height_factor = 1.0;
+  // 12 m at 1:100 (index 5): 12 cm.
+  Set_Systemgrafik_Masse({10.0, 14.0, 5});
+  EXPECT_DOUBLE_EQ(Pfh_Grafikhoehe(), 12.0);
+  // A free scale takes the drawing's height.
+  Set_Systemgrafik_Masse({10.0, 14.0, 17});
+  EXPECT_DOUBLE_EQ(Pfh_Grafikhoehe(), 14.0);
+  // No drawing in this list: 4 to 7.5 cm, never the scale 1:5.
+  Reset_Systemgrafik_Masse();
+  EXPECT_DOUBLE_EQ(Pfh_Grafikhoehe(), 7.5);
+  q.graphics_height_auto = 0;
+  q.graphics_height = 6.0;
+  EXPECT_DOUBLE_EQ(Pfh_Grafikhoehe(), 6.0);
+  Init_Pfahl_Startwerte();
+}
+
+}  // namespace pfh_liste_test
