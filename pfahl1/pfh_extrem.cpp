@@ -25,7 +25,12 @@
 namespace {
 
 Pfh_Systemgrafik_Masse g_masse;
-const int kRegistered = Register_State_Reset([] { g_masse = Pfh_Systemgrafik_Masse{}; });
+// Envelope nodes (by their data) whose component 88 this run has reduced.
+std::vector<const double*> g_reduziert;
+const int kRegistered = Register_State_Reset([] {
+  g_masse = Pfh_Systemgrafik_Masse{};
+  g_reduziert.clear();
+});
 
 constexpr double kMassstaebe[17] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 500, 750, 1000};
 constexpr const char* kMarke = "ê";
@@ -68,6 +73,7 @@ void Set_Systemgrafik_Masse(const Pfh_Systemgrafik_Masse& m) {
 }
 const Pfh_Systemgrafik_Masse& Get_Systemgrafik_Masse() { return g_masse; }
 void Reset_Systemgrafik_Masse() { g_masse = Pfh_Systemgrafik_Masse{}; }
+void Reset_Pfh_Extrem_Lauf() { g_reduziert.clear(); }
 
 double Pfh_Grafikhoehe() {
   const PfhParam* q = Current_PfhParam();
@@ -257,7 +263,9 @@ Abschnitt_Rahmen Rahmen(FILE* file, int level, const char* heading, int kind, in
   OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1.0));
   Oli_Print_Heading(file, level, "%s", heading);
   r.k = Envelope(kind);
-  if (reduce_88 && r.k.found && r.k.m.columns > 88) {
+  const bool done = std::find(g_reduziert.begin(), g_reduziert.end(), r.k.m.data) != g_reduziert.end();
+  if (reduce_88 && r.k.found && r.k.m.columns > 88 && !done) {
+    g_reduziert.push_back(r.k.m.data);
     const double torsion = Get_Pfh_Ausgabestand().Asl_Torsion;
     for (int p = 0; p < r.k.m.rows; ++p) {
       double& v = r.k.m.data[88 + static_cast<long>(p) * r.k.m.stride];

@@ -84,6 +84,10 @@ Extrem_Werte Build_Extreme_Diagram(ExtremDiagramm* d, const double* data, int po
 int Draw_Three_Extreme_Diagrams(FILE* file, int kind, ExtremDiagramm d[3], double width, int* marked);
 int Draw_Extreme_Diagrams(FILE* file, int kind, int n, ExtremDiagramm* d, double width, int* marked);
 
+// A new run: the envelope nodes are the run's own again (the crack and stress
+// sections take the torsion reinforcement off component 88 once per run).
+void Reset_Pfh_Extrem_Lauf();
+
 // The sections of the extreme results (kind, number of collectives).
 void Print_Extrem_Biegung(FILE* file, int kind, int n);
 void Print_Extrem_Riss(FILE* file, int kind, int n);

@@ -220,6 +220,10 @@ void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access) {
 }
 const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff() { return g_liste.access; }
 int& Pfh_Ergebnis_Status() { return g_liste.status; }
+void Pfh_Liste_Neuer_Lauf() {
+  g_liste.status = 0;
+  Reset_Pfh_Extrem_Lauf();
+}
 
 int Pfh_Write_Ergebnisliste() {
   const PfahlDaten* p = Current_Pfahl();

@@ -12,7 +12,7 @@
 // its searches to this folder through Pfh_Ergebnis_Zugriff.
 //
 //   Pfh_Ergebnis_Zugriff, Set_/Get_ Pfh_Ergebnis_Zugriff   the run's searches
-//   Pfh_Ergebnis_Status                                      the list's status
+//   Pfh_Liste_Neuer_Lauf, Pfh_Ergebnis_Status                the list's status
 //   Pfh_Write_Ergebnisliste                                  writes the list
 #pragma once
 
@@ -42,6 +42,9 @@ struct Pfh_Ergebnis_Zugriff {
 void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access);
 const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff();
 
+// The start of a run (the pre-check): status 0, the run's result nodes not
+// yet adjusted by the list.
+void Pfh_Liste_Neuer_Lauf();
 // The list's status: 0 after the pre-check, a positive error code of the
 // axial resistance or an axial check ends the list.
 int& Pfh_Ergebnis_Status();

@@ -243,6 +243,7 @@ TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
   for (const Case& c : cases) {
     for (int p = 0; p < 3; ++p) g_node.At(p, 88) = p == 2 ? c.dA : 0.0;
     g_node.At(0, 91) = 13.0;
+    Pfh_Liste_Neuer_Lauf();  // each case is a run of its own
     Reset_Pfh_Ausgabestand(0.0012, 0.6);
     Get_Pfh_Ausgabestand().Asl_Torsion = c.torsion;
     const std::string out = Written([](FILE* f) { Print_Extrem_Riss(f, 31, 1); });
@@ -250,6 +251,12 @@ TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
     EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_Asl, c.erf) << c.name;
     EXPECT_GE(g_node.At(2, 88), 0.0) << c.name << ": never below 0";
   }
+  // Written twice in one run, the torsion part comes off once: 3.0 - 2.0.
+  g_node.At(2, 88) = 3.0;
+  Pfh_Liste_Neuer_Lauf();
+  Get_Pfh_Ausgabestand().Asl_Torsion = 2.0;
+  for (int i = 0; i < 2; ++i) Written([](FILE* f) { Print_Extrem_Spannung(f, 31, 1); });
+  EXPECT_DOUBLE_EQ(g_node.At(2, 88), 1.0);
 }
 
 TEST(PfhExtremDiagramm, SourcesAndMarker) {

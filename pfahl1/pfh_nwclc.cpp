@@ -13,6 +13,7 @@
 #include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfh_laenge.h"
+#include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 #include "platform/vukstate.h"
@@ -236,6 +237,7 @@ int Prepare_Pile_Calculation() {
   Setup_Iteration(pile, param);
   Pfh_Hinweis_Auflage(&param, &pile);
   Reset_Pfh_Ausnutzung();
+  Pfh_Liste_Neuer_Lauf();
   Pfh_Hinweis_Staendige_Lastfaelle();
   const bool axial = Use_Axial_Widerstand(&param, &pile);
   Calc_Axialer_Widerstand(nullptr, 0, &param, &pile, &soil);
