@@ -13,6 +13,7 @@
 #include "bexalib/system0.h"
 #include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
+#include "calcrun/lkcalc.h"
 #include "calcrun/lkpass.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
@@ -35,15 +36,10 @@
 
 namespace {
 
-int Solve_Load_Cases() {
-  if (!Check_System_and_Loadcases(0) || !ClcBexa_Solve(0.1)) return 0;
-  return Calc_ClcBexax_Extremes();
-}
-
 struct RunState {
   int active = 0;
   Grb_Callback_Table table{};
-  Calc_Run_Step step = &Solve_Load_Cases;
+  Calc_Run_Step step = &Calc_Lastfall_Results;
 };
 RunState& Run() {
   static RunState r;
@@ -161,7 +157,7 @@ void Failed() { Delete_Calc_Texts(); }
 
 }  // namespace
 
-void Set_Calc_Run_Step(Calc_Run_Step step) { Run().step = step ? step : &Solve_Load_Cases; }
+void Set_Calc_Run_Step(Calc_Run_Step step) { Run().step = step ? step : &Calc_Lastfall_Results; }
 
 int Calc_Run_Active() { return Run().active; }
 
@@ -239,5 +235,6 @@ int Run_Calc_Body() {
   Set_Calc_Load_Feeders(&feeders);
   For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
   Install_Calc_Load_Feeders();
+  Install_Lk_Lauf_Hooks();
   return Run().step();
 }

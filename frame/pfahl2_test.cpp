@@ -18,11 +18,15 @@
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "geotech/boden.h"
+#include "nachweise/nwmanage.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_lfstr.h"
 #include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
 
 namespace pfahl2_test {
@@ -37,13 +41,14 @@ std::string Source(const std::string& name) {
   return std::string(dir ? dir : "..") + "/" + name;
 }
 
+// A head load as the pile's load dialog enters it: the axial force (along Z,
+// downwards) and the horizontal force in x.
 void Head_Load(Einwirkung* action, int number, const char* name, double n, double q) {
   Lastfall* lc = Add_New_Lastfall(action, 1, number, number, name, 0, nullptr, nullptr);
-  auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
-  s->global_x = 0.0;
-  s->aux->picture = 20;  // the pile's general force: X, Y, Z
-  s->aux->load[0] = q;
-  s->aux->load[2] = n;
+  PfhLastfall* head = Get_PfhLastfall(lc);
+  ASSERT_NE(head, nullptr);
+  head->force[0] = q;
+  head->force[2] = n;
 }
 
 // The example as the program writes it from its input.
@@ -58,6 +63,7 @@ std::string Pfahl2_Document() {
   p.resistance_mode = 0;
   p.resistance_options[1] = 2;  // EA-Pfähle 2012
   p.bedding_from_soil = 1;
+  p.transverse_loading = 1;
   PfhParam& param = *Current_PfhParam();
   param.din1054_edition = 2;  // DIN 1054:2010
   param.e_modulus = 3.0e7;    // 30000 N/mm²
@@ -71,6 +77,45 @@ std::string Pfahl2_Document() {
   Head_Load(g, 1, "LF 1", 1000.0, 0.0);
   Head_Load(q, 2, "LF 2", 200.0, 100.0);
   return Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
+}
+
+const ResultNode* Find_Node(int kind, int number) {
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == kind && n->number == number) return n;
+  return nullptr;
+}
+
+// The head values (point 0) of the collective row of a verification kind in
+// the axis collective node: N and the transverse force of the engine's own
+// state at the point (values 27, 25 and 26).
+struct Head {
+  bool found = false;
+  double n = 0.0, q = 0.0;
+};
+Head Collective_Head(int kind) {
+  Head h;
+  const ResultNode* node = Find_Node(1, 3);
+  if (!node) return h;
+  for (int r = 0; r < node->rows; ++r) {
+    const auto* c = static_cast<const Lastkollektiv*>(node->row_objects[r]);
+    if (!c || !c->verification || c->verification->type_id != kind) continue;
+    const double* v = node->row_values + static_cast<long>(r) * node->row_stride;
+    h.found = true;
+    h.n = v[27];
+    h.q = std::hypot(v[25], v[26]);
+    return h;
+  }
+  return h;
+}
+
+// The verification management's generation of the rule groups, in its
+// place: the collective of both load cases, for GZ 1B (the second
+// verification) with their partial factors, for GZ 2 (the third) with 1.0.
+int Generated_Collectives(int verification, int group, FILE* f) {
+  if (group != 0) return 0;
+  if (verification == 1) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
+  if (verification == 2) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.0 /\n2 1.0 1.0 /\n", f);
+  return verification == 1 || verification == 2 ? 1 : 0;
 }
 
 // No row of the message list in red (style 2).
@@ -99,11 +144,35 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   ASSERT_EQ(Load_Input_Document(), 1);
   ASSERT_EQ(Count_Lastfaelle(Current_Einwirkungen()), 2);
   ASSERT_EQ(Current_Pfahl()->foot[2], 20.0);
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
 
   ASSERT_NE(Run_Calculation(), 0);
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2_BOP.EIN")).rfind("V2\n", 0), 0u) << "the factor file";
   EXPECT_TRUE(No_Error_Row());
-  EXPECT_EQ(Get_ClcBexa_NumLoadcases(), 2);
+  // Values per point: axis 42, its envelope 39 MAX and 39 MIN; supports 14
+  // and 28; one row per load case (LF 1, LF 2 and the generated skin
+  // friction "qs,k"), one per action (G, Q) of the envelopes.
+  const struct {
+    int kind, number, values, rows;
+  } nodes[] = {{1, 2, 42, 3}, {1, 6, 78, 2}, {2, 2, 14, 3}, {2, 6, 28, 2}};
+  for (const auto& row : nodes) {
+    const ResultNode* node = Find_Node(row.kind, row.number);
+    ASSERT_NE(node, nullptr) << row.kind << "," << row.number;
+    EXPECT_EQ(node->layers, row.values) << row.kind << "," << row.number;
+    EXPECT_EQ(node->rows, row.rows) << row.kind << "," << row.number;
+  }
+  // GZ 1B (kind 452): 1.35 x 1000 + 1.50 x 200 = 1650 kN, 1.50 x 100 = 150
+  // kN; GZ 2 (kind 472), characteristic: 1200 kN and 100 kN.
+  const struct {
+    int kind;
+    double n, q;
+  } heads[] = {{452, 1650.0, 150.0}, {472, 1200.0, 100.0}};
+  for (const auto& row : heads) {
+    const Head h = Collective_Head(row.kind);
+    ASSERT_TRUE(h.found) << row.kind;
+    EXPECT_NEAR(std::fabs(h.n), row.n, 0.005) << row.kind;
+    EXPECT_NEAR(h.q, row.q, 0.005) << row.kind;
+  }
   EXPECT_EQ(Current_Pfahl_Boden()->Anzahl, 1);
   EXPECT_EQ(Current_Pfahl_Boden()->Schichten[0].Schichtdicke, 99.0) << "the soil as entered again";
   for (const char* run_file : {"Pfahl2NWIN.TMP", "Pfahl2sys2.xtr", "Pfahl2sys4.xtr", "Pfahl2NMSG.OLI"})

@@ -1,0 +1,360 @@
+#include "calcrun/lkcalc.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "bexacalc/beammember.h"
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/clcextrem.h"
+#include "bexacalc/grbinit.h"
+#include "bexalib/system0.h"
+#include "calcrun/achslager.h"
+#include "calcrun/calcmsg.h"
+#include "calcrun/clcrun.h"
+#include "calcrun/lkbettung.h"
+#include "calcrun/lkpass.h"
+#include "itools/rounding.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_erdwiderlager.h"
+#include "pfahl1/pfh_kollektiv.h"
+#include "pfahl1/pfh_lauf.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
+#include "tarvextr/xtrfile.h"
+#include "vank/bewiter.h"
+
+namespace {
+
+constexpr double kSolverParameter = 0.1;
+
+struct LkCalcState {
+  std::vector<Pfh_Erdwiderlager> erdwiderlager;
+  std::vector<const Lastkollektiv*> imperfektion;  // design collectives of kinds 31/41, in order
+  size_t imperfektion_next = 0;
+};
+
+LkCalcState& State() {
+  static LkCalcState s;
+  return s;
+}
+
+const int kReset = Register_State_Reset([] { State() = LkCalcState{}; });
+
+int Kind_Of(const Lastkollektiv* c) { return c && c->verification ? c->verification->type_id : 0; }
+int Number_Of(const Lastkollektiv* c) { return c ? c->head.number : 0; }
+
+// The collective's entries stand aside while it is computed as empty.
+class Empty_Loads_Guard {
+ public:
+  explicit Empty_Loads_Guard(Lastkollektiv* c) : c_(c) { std::swap(c_->entries, kept_); }
+  ~Empty_Loads_Guard() { std::swap(c_->entries, kept_); }
+  Empty_Loads_Guard(const Empty_Loads_Guard&) = delete;
+  Empty_Loads_Guard& operator=(const Empty_Loads_Guard&) = delete;
+
+ private:
+  Lastkollektiv* c_;
+  PtrArr kept_{};
+};
+
+// The result factor back to 1 however the storing returns.
+struct Result_Factor_Guard {
+  ~Result_Factor_Guard() { Set_Lk_Factors(1.0, Lk_Load_Factor()); }
+};
+
+// Fills the collective's LK2INFO entry from the solver's status record.
+void Store_Status(int index, const Lastkollektiv* c, const ClcBexa_Status& status) {
+  Bewehrungsiteration_State& it = Bewiter_State();
+  if (index < 0 || index >= static_cast<int>(it.entries.size())) return;
+  LK2INFO& e = it.entries[static_cast<size_t>(index)];
+  e.kind = Kind_Of(c);
+  e.collective = Number_Of(c);
+  e.status[0] = status.flags;
+  e.status[1] = status.singular_row;
+  e.status[2] = status.negative_row;
+  e.status[3] = status.iterations;
+  e.set = 1;
+  if (status.flags != 0) {
+    e.not_held = 1;
+    ++it.not_held;
+  } else {
+    e.complete = 1;
+  }
+}
+
+// Every collective of the pass gets its LK2INFO entry, in the pass's order.
+void Init_Lk_Table(int count) {
+  Init_LK2INFO(count);
+  struct Fill {
+    static int Visit(Lastkollektiv* c, void* user) {
+      auto& entries = Bewiter_State().entries;
+      int& i = *static_cast<int*>(user);
+      if (i < static_cast<int>(entries.size())) {
+        entries[static_cast<size_t>(i)].kind = Kind_Of(c);
+        entries[static_cast<size_t>(i)].collective = Number_Of(c);
+      }
+      ++i;
+      return 1;
+    }
+  };
+  int i = 0;
+  XtrBlockSet set{};
+  set.collective = &Fill::Visit;
+  set.user = &i;
+  Write_Lastkollektiv_Block_Files(nullptr, &set, Current_Nachweise(), &Is_Lk_Nachweistyp);
+}
+
+// The imperfection of a buckling collective (kinds 37, 47) follows the
+// deflection at the head of the matching design collective (31, 41).
+void Set_Lk_Imperfektion(Lastkollektiv* c) {
+  const PfahlDaten* pile = Current_Pfahl();
+  const PfhParam* param = Current_PfhParam();
+  if (!pile || !param || !param->buckling_check || pile->imperfection_mode == 0) return;
+  LkCalcState& s = State();
+  const int kind = Kind_Of(c);
+  if (kind == 31 || kind == 41) {
+    s.imperfektion.push_back(c);
+    return;
+  }
+  if (kind != 37 && kind != 47) return;
+  double c1 = 0.0, c2 = 0.0, weight = 0.0;
+  if (s.imperfektion_next < s.imperfektion.size()) {
+    const ResultNode* node = Achs_Lk_Node();
+    const int row = Index_Of_Lk_Result(s.imperfektion[s.imperfektion_next++]);
+    if (node && row >= 0 && row < node->rows && node->components > 0) {
+      const double* v = node->row_values + static_cast<long>(row) * node->row_stride;
+      c1 = v[1];
+      c2 = v[2];
+      weight = 1.0;
+    }
+    if (s.imperfektion_next >= s.imperfektion.size()) {
+      s.imperfektion.clear();
+      s.imperfektion_next = 0;
+    }
+  }
+  Set_Imperfektion_Faktoren(c1, c2, c, weight);
+}
+
+int Pass_Callback(Lastkollektiv* c, void* user) { return Lk_Callback(c, user); }
+
+// The pile's in-run hooks: a solved collective is stored as the pass stores
+// it, and its points are read from its row of the axis collective node.
+int Hook_Store(Lastkollektiv* c, void* context) {
+  if (!Transform_Lastfall_Results()) return 0;
+  return Store_Lk_Result_Buffers(c, context, 1);
+}
+
+int Hook_Points(const Lastkollektiv* c, Pfh_Lk_Punkte* out) {
+  const ResultNode* node = Achs_Lk_Node();
+  const int row = Index_Of_Lk_Result(c);
+  if (!node || row < 0 || row >= node->rows) return 0;
+  out->count = node->components;
+  out->x = node->extra_values;  // the first extra row: x of each point
+  out->values = node->row_values + static_cast<long>(row) * node->row_stride;
+  out->stride = node->layer_stride;
+  return 1;
+}
+
+}  // namespace
+
+int Index_Of_Lk_Result(const Lastkollektiv* collective) {
+  return Index_Of_Lastkollektiv_Global(Current_Nachweise(), &Is_Lk_Nachweistyp, collective);
+}
+
+int Count_Lk_Results() { return Count_All_Lastkollektive(Current_Nachweise(), &Is_Lk_Nachweistyp); }
+
+int Lk_Always_True() { return 1; }
+
+const std::vector<Pfh_Erdwiderlager>& Lk_Erdwiderlager() { return State().erdwiderlager; }
+
+void Install_Lk_Lauf_Hooks() {
+  static const Pfh_Lauf_Hooks hooks = {nullptr, &Hook_Store, &Hook_Points};
+  Set_Pfh_Lauf_Hooks(&hooks);
+}
+
+int Transform_Lastfall_Results() {
+  double* x = nullptr;
+  double* values = nullptr;
+  int count = 0, rhs = 0, per = 0;
+  Get_ClcBexa_Results(&x, &values, &count, &rhs, &per);
+  if (!values || count <= 0 || rhs <= 0) return 0;
+  int q[7], t[3];
+  for (int k = 0; k < 7; ++k) q[k] = Grb_Result_Offset(k, 3);
+  for (int k = 0; k < 3; ++k) t[k] = Grb_Result_Offset(k, 5);
+  for (int p = 0; p < count; ++p) {
+    double local = 0.0;
+    const auto* member = static_cast<const BeamMember*>(Get_ClcBexa_Point_Info(p, nullptr, &local));
+    if (!member) return 0;
+    MemberProps props{};
+    if (!Get_BeamMember_Properties_At(member, local, nullptr, &props)) continue;
+    // Reference origin R, shear centre S, centroid T (cm).
+    const double sy = (props.ym - props.y0) * 0.01, sz = (props.zm - props.z0) * 0.01;
+    const double ty = (props.ys - props.y0) * 0.01, tz = (props.zs - props.z0) * 0.01;
+    const double a = props.alpha, ca = std::cos(a), sa = std::sin(a);
+    for (int l = 0; l < rhs; ++l) {
+      double* v = values + (static_cast<long>(l) * count + p) * per;
+      double f[7];
+      for (int k = 0; k < 7; ++k) f[k] = q[k] < 0 ? 0.0 : v[q[k]];
+      if (sy != 0.0) f[6] -= f[4] * sy;
+      if (sz != 0.0) f[6] -= f[5] * sz;
+      if (ty != 0.0) f[5] += f[0] * ty;
+      if (tz != 0.0) f[4] -= f[0] * tz;
+      if (a != 0.0) {
+        const double f4 = f[4], f1 = f[1];
+        f[4] = f4 * ca + f[5] * sa;
+        f[5] = f[5] * ca - f4 * sa;
+        f[1] = f1 * ca + f[2] * sa;
+        f[2] = f[2] * ca - f1 * sa;
+      }
+      for (int k = 0; k < 7; ++k)
+        if (q[k] >= 0) v[q[k]] = f[k];
+      if (q[3] >= 0 && t[0] >= 0) {
+        double sum = 0.0;
+        for (int k = 0; k < 3; ++k)
+          if (t[k] >= 0) sum += v[t[k]];
+        v[q[3]] = sum;
+      }
+    }
+  }
+  return 1;
+}
+
+int Calc_Lastfall_Results() {
+  if (!Check_System_and_Loadcases(0)) return 0;
+  const int solved = ClcBexa_Solve(kSolverParameter);
+  ClcBexa_Status status{};
+  Get_ClcBexa_Options(&status);
+  if (status.flags & 1) {
+    Bewiter_State().unstable = 1;
+    return solved ? 1 : 0;
+  }
+  if (!solved) return 0;
+  Transform_Lastfall_Results();
+  Calc_ClcBexax_Extremes();
+  Store_Achs_Results();
+  Store_Lager_Results();
+  const int collectives = Count_Lk_Results();
+  const int checked = ClcBexa_Prepare_Combinations(kSolverParameter);
+  Create_Achs_Point_Node(3, 1, kAchsWerte, collectives);
+  Create_Lager_Point_Node(3, 1, kLagerWerte, collectives);
+  if (!checked) return 0;
+  return Calc_Lk_Results() ? 1 : 0;
+}
+
+int Calc_Lk_Results() {
+  Set_Achs_Kollektiv(nullptr);
+  Set_Lager_Kollektiv(nullptr);
+  LkCalcState& s = State();
+  s.erdwiderlager.clear();
+  s.imperfektion.clear();
+  s.imperfektion_next = 0;
+  const int count = Count_Lk_Results();
+  Init_Lk_Table(count);
+  Show_Lk_Count(count);
+  int result;
+  {
+    // No collective's foot stays in the model after the pass.
+    Fusslager_Guard foot;
+    XtrBlockSet set{};
+    set.count = 2;
+    set.sources[0] = Achs_Kollektiv_Source();
+    set.sources[1] = Lager_Kollektiv_Source();
+    set.collective = &Pass_Callback;
+    set.user = nullptr;
+    result = Write_Lastkollektiv_Block_Files(nullptr, &set, Current_Nachweise(), &Is_Lk_Nachweistyp);
+  }
+  ClcBexa_Finish();
+  Remove_Lk_Row();
+  Set_Achs_Kollektiv(nullptr);
+  Set_Lager_Kollektiv(nullptr);
+  return result;
+}
+
+int Lk_Callback(Lastkollektiv* collective, void* context) {
+  if (!collective) return 0;
+  const int index = Index_Of_Lk_Result(collective);
+  Bewehrungsiteration_State& it = Bewiter_State();
+  // A collective outside the run's table cannot be computed.
+  if (index < 0 || index >= static_cast<int>(it.entries.size())) Abort_Calc();
+  if (it.mode != 0 && Is_Iteration_Bew_Faktor() && it.not_held > 4) {
+    if (Calc_Debug_Output()) Print_Calc_Message(1, 0, "TEST MSG: Ueberspringe Berechnung von LK %d", index + 1);
+    Skip_Lastkollektiv(index);
+  }
+  const int empty = Is_Lastkollektiv_Computed(index) ? 0 : 1;
+  const int kind = Kind_Of(collective);
+  const Nachweis* verification = collective->verification;
+  if (empty) {
+    if (Calc_Debug_Output()) Print_Calc_Message(1, 0, "TEST MSG: LK %d als leer rechnen ", index + 1);
+  } else {
+    Show_Lk_Row(index, verification ? verification->head.number : 0, collective->head.number,
+                collective->head.name ? collective->head.name : "");
+  }
+  std::optional<Empty_Loads_Guard> empty_loads;
+  if (empty) empty_loads.emplace(collective);
+  Reset_Lk_Bettung();
+  Lk_Entry* entry = Begin_Lk_Entry(kind, collective->head.number);
+  // The generated load cases follow the collective's axial force.
+  Set_Mantelreibung_Faktor(collective);
+  Adjust_Enk_Lastfall(collective);
+  Apply_Lk_Fusslager(collective);
+  Restore_Bettung();
+  if (kind != 37 && kind != 47) Set_Exzentrizitaet_Kollektiv(collective, context, &entry->values[0], &entry->values[1]);
+  if (Current_PfhParam()->bedding_adaptation)
+    Adapt_Lk_Bettung(collective, verification && verification->head.name ? verification->head.name : "", kind, index,
+                     context);
+  Set_Lk_Imperfektion(collective);
+  const int result = Calc_Lk_Solution(collective, empty, context);
+  if (result) {
+    Find_Lk_Summary(kind, collective->head.id);
+    Pfh_Erdwiderlager record{};
+    record.nachweis = verification ? verification->head.number : 0;
+    record.kollektiv_id = collective->head.id;
+    record.kollektiv_nummer = collective->head.number;
+    Check_Erdwiderlager(collective, &record);
+    State().erdwiderlager.push_back(record);
+  }
+  Reset_Lk_Bettung();
+  empty_loads.reset();
+  Forget_Lk_Row();
+  Commit_Lk_Entry();
+  return result;
+}
+
+int Calc_Lk_Solution(Lastkollektiv* collective, int empty, void* context) {
+  (void)empty;
+  const int index = Index_Of_Lk_Result(collective);
+  const int solved = Solve_ClcBexa_Loadcase(collective);
+  ClcBexa_Status status{};
+  Get_ClcBexa_Options(&status);
+  if (!solved) return 0;
+  Transform_Lastfall_Results();
+  Store_Status(index, collective, status);
+  return Store_Lk_Result_Buffers(collective, context, 1);
+}
+
+int Store_Lk_Result_Buffers(Lastkollektiv* collective, void* context, int ok) {
+  (void)context;
+  Result_Factor_Guard factor_back;
+  Set_Achs_Kollektiv(collective);
+  Set_Lager_Kollektiv(collective);
+  if (!collective) return ok;
+  const int index = Index_Of_Lk_Result(collective);
+  const int flags = collective->verification ? collective->verification->head.type : 0;
+  ResultNode* axis = Achs_Lk_Node();
+  ResultNode* support = Lager_Lk_Node();
+  if (axis) {
+    if (!ok) return 0;
+    if (!Set_Result_Node_Slot(axis, index, collective->head.number, collective, Achs_Kollektiv_Source(), 0))
+      return 0;
+    axis->row_flags[index] = flags;
+  }
+  if (support) {
+    if (!ok) return 0;
+    if (!Set_Result_Node_Slot(support, index, collective->head.number, collective, Lager_Kollektiv_Source(), 0))
+      return 0;
+    support->row_flags[index] = flags;
+  }
+  return 1;
+}

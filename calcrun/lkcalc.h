@@ -1,0 +1,57 @@
+// The load-case results of a run and the pass over the load collectives.
+//
+// Once the system and the loads are in the beam engine, the load cases are
+// checked and solved, their results turned into the section's axes and kept
+// as result nodes (axis and support points, load cases and envelopes). Then
+// every load collective of a verification with results per collective is
+// solved again by itself, with the pile's foot, generated load cases and
+// bedding adapted to it, and its results are stored in the row of the
+// collective nodes that its running index names.
+//
+//   Calc_Lastfall_Results      check, solve, store; then the collective pass
+//   Transform_Lastfall_Results the engine's forces into the section's axes
+//   Index_Of_Lk_Result         a collective's row in the collective nodes
+//   Count_Lk_Results
+//   Calc_Lk_Results, Lk_Callback, Calc_Lk_Solution, Store_Lk_Result_Buffers
+//   Lk_Always_True
+//   Lk_Erdwiderlager           the earth-support records of the pass
+//   Install_Lk_Lauf_Hooks      the pile's in-run steps reach the run
+#pragma once
+
+#include <vector>
+
+struct Lastkollektiv;
+struct Pfh_Erdwiderlager;
+
+// Steps 1-9 of the load-case results: 0 when the check or a solve fails or
+// a collective's results cannot be stored, else 1. An unstable system sets
+// the instability flag and ends after the solve.
+int Calc_Lastfall_Results();
+
+// 1 done; 0 when the engine has no results or a result point lies on no
+// section with a member.
+int Transform_Lastfall_Results();
+
+// The collective's running index among the collectives of the verifications
+// with results per collective; -1 when absent.
+int Index_Of_Lk_Result(const Lastkollektiv* collective);
+int Count_Lk_Results();
+
+// The pass over all collectives: 0 when a collective stopped it.
+int Calc_Lk_Results();
+// One collective (see the header); 0 stops the pass.
+int Lk_Callback(Lastkollektiv* collective, void* context);
+// Solves the collective (empty: without its loads) and stores its results.
+int Calc_Lk_Solution(Lastkollektiv* collective, int empty, void* context);
+// The collective's values into its rows of the collective nodes: 1 stored,
+// 0 failed, ok when nothing was to be stored. The result factor is 1.0
+// afterwards, however it returns.
+int Store_Lk_Result_Buffers(Lastkollektiv* collective, void* context, int ok);
+
+int Lk_Always_True();
+
+// One earth-support record per solved collective of the last pass.
+const std::vector<Pfh_Erdwiderlager>& Lk_Erdwiderlager();
+
+// The pile's solve/store/points hooks onto the run's engine and nodes.
+void Install_Lk_Lauf_Hooks();
