@@ -1,0 +1,121 @@
+#include "calcrun/lkcalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calcrun/achslager.h"
+#include "calcrun/clcrun.h"
+#include "calcrun/lkpass.h"
+#include "calcrun/testing/pile_run_testing.h"
+#include "pfahl1/pfh_hinweis.h"
+#include "pfahl1/pfh_lauf.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/resnode.h"
+#include "vank/bewiter.h"
+
+namespace lkcalc_test {
+
+const ResultNode* Node(int kind, int number) {
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == kind && n->number == number) return n;
+  return nullptr;
+}
+
+double At(const ResultNode* n, int row, int point, int value) {
+  return n->row_values[static_cast<long>(row) * n->row_stride + static_cast<long>(point) * n->layer_stride + value];
+}
+
+// The pile of the run tests under a head load (x across, z along its axis),
+// with a verification of kind 452 whose two collectives take the load case
+// once and twice.
+class LkCalcRun : public ::testing::Test {
+ protected:
+  void Build(double x, double z) {
+    model_ = new calcrun_testing::Pile_Model(x, z);
+    Pfh_Hinweis_Flags()[12] = 0;
+    Set_Component_Id((dir_.path() + "/P001").c_str());
+    Nachweise* tree = New_Nachweise();
+    Set_Current_Nachweise(tree);
+    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "GZ 1B", 452, nullptr);
+    Lastfall* lc = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
+    for (int i = 1; i <= 2; ++i) {
+      collective_[i - 1] = Create_Lastkollektiv_In(v, 0, i, 100 + i, "");
+      Add_Lastkollektiv_Entry(collective_[i - 1], kLastkollektiv_Lastfall, lc, 1.0, i);
+    }
+  }
+  void SetUp() override { Build(100.0, 1000.0); }
+  void TearDown() override { delete model_; }
+  testing_files::ScratchDir dir_;
+  calcrun_testing::Pile_Model* model_ = nullptr;
+  Lastkollektiv* collective_[2] = {};
+};
+
+TEST_F(LkCalcRun, EachCollectiveInItsRowScaledWithItsLoads) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  const ResultNode* cases = Node(1, 2);
+  const ResultNode* rows = Node(1, 3);
+  ASSERT_NE(cases, nullptr);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->rows, 2);
+  EXPECT_EQ(rows->layers, kAchsWerte);
+  EXPECT_EQ(rows->row_objects[0], collective_[0]);
+  EXPECT_EQ(rows->row_objects[1], collective_[1]);
+  // Collectives are solved to second order, so only what equilibrium fixes
+  // is linear: N and Q at the free head are the factored head loads.
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_NEAR(std::fabs(At(rows, row, 0, 27)), (row + 1) * 1000.0, 1e-6) << row;
+    EXPECT_NEAR(std::fabs(At(rows, row, 0, 25)), (row + 1) * 100.0, 1e-6) << row;
+  }
+  // The second order raises the head's deflection above the load case's.
+  EXPECT_GT(std::fabs(At(rows, 0, 0, 18)), std::fabs(At(cases, 0, 0, 18)));
+
+  // Every collective was entered once, in the pass's order, and its
+  // LK2INFO entry completed.
+  ASSERT_EQ(Lk_Entries().size(), 2u);
+  EXPECT_EQ(Lk_Entries()[1].kind, 452);
+  EXPECT_EQ(Lk_Entries()[1].number, 2);
+  EXPECT_EQ(Check_LK2INFO_Complete(), 1);
+  EXPECT_EQ(Lk_Result_Factor(), 1.0);
+}
+
+TEST_F(LkCalcRun, SupportValuesOfACollectiveTurnedInZ) {
+  // An axial load alone: the collective's state is the load case's.
+  delete model_;
+  Build(0.0, 1000.0);
+  ASSERT_EQ(Run_Calculation(), 1);
+  const ResultNode* cases = Node(2, 2);
+  const ResultNode* rows = Node(2, 3);
+  ASSERT_NE(cases, nullptr);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->components, 0);
+  // Z values (2, 5, 9, 12, 13) against the load case's: turned; the others
+  // as they are.
+  const int turned[kLagerWerte] = {1, 1, -1, 1, 1, -1, 1, 1, 1, -1, 1, 1, -1, -1};
+  for (int point = 0; point < rows->components; ++point)
+    for (int value = 0; value < kLagerWerte; ++value) {
+      const double single = At(cases, 0, point, value);
+      EXPECT_NEAR(At(rows, 0, point, value), turned[value] * single, 1e-9 * (1.0 + std::fabs(single)))
+          << point << " " << value;
+    }
+}
+
+TEST_F(LkCalcRun, StoringOutsideTheCollectivesFailsAndPutsTheFactorBack) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  Set_Lk_Factors(2.0, 1.0);
+  Lastkollektiv* stranger = Create_Lastkollektiv(0, 9, 999, "");
+  EXPECT_EQ(Store_Lk_Result_Buffers(stranger, nullptr, 1), 0) << "no row for it";
+  EXPECT_EQ(Lk_Result_Factor(), 1.0);
+  EXPECT_EQ(Store_Lk_Result_Buffers(nullptr, nullptr, 7), 7) << "nothing to store";
+  Free_Lastkollektiv(stranger);
+  // The pile's points of a collective come from its row of the axis node.
+  Pfh_Lk_Punkte points{};
+  ASSERT_EQ(Pfh_Get_Lk_Punkte(collective_[1], &points), 1);
+  EXPECT_EQ(points.count, Node(1, 3)->components);
+  EXPECT_EQ(points.x[0], 0.0);
+  EXPECT_NEAR(points.x[points.count - 1], 20.0, 1e-9);
+}
+
+}  // namespace lkcalc_test
