@@ -247,6 +247,16 @@ void Set_Kollektiv_Table(Tabelle* t, bool achse) {
   if (rhs < 1) t->values = nullptr;
 }
 
+// A node of one empty row per state, the points described.
+ResultNode* Create_Point_Node(int kind, int number, const XtrPointSource& points, int components, int states) {
+  Free_Node(kind, number);
+  Tabelle empty;
+  empty.points = points.point_count;
+  empty.row.assign(static_cast<size_t>(components < 0 ? 0 : components), 0.0);
+  const XtrBlockSource blocks = Source(&empty, states < 0 ? 0 : states);
+  return Create_Result_Node_From_Sources(kind, number, &points, &blocks);
+}
+
 }  // namespace
 
 int Store_Achs_Results() {
@@ -261,30 +271,12 @@ int Store_Lager_Results() {
   return Store_Huelle(2, points, false);
 }
 
-ResultNode* Create_Achs_Point_Node(int number, int values_per_state, int components, int states) {
-  (void)values_per_state;
-  AchsLagerState& s = State();
-  Free_Node(1, number);
-  const XtrPointSource points = Achs_Points();
-  Tabelle empty;
-  empty.points = points.point_count;
-  empty.row.assign(static_cast<size_t>(components < 0 ? 0 : components), 0.0);
-  const XtrBlockSource blocks = Source(&empty, states < 0 ? 0 : states);
-  s.achs_node = Create_Result_Node_From_Sources(1, number, &points, &blocks);
-  return s.achs_node;
+ResultNode* Create_Achs_Point_Node(int number, int, int components, int states) {
+  return State().achs_node = Create_Point_Node(1, number, Achs_Points(), components, states);
 }
 
-ResultNode* Create_Lager_Point_Node(int number, int values_per_state, int components, int states) {
-  (void)values_per_state;
-  AchsLagerState& s = State();
-  Free_Node(2, number);
-  const XtrPointSource points = Lager_Points();
-  Tabelle empty;
-  empty.points = points.point_count;
-  empty.row.assign(static_cast<size_t>(components < 0 ? 0 : components), 0.0);
-  const XtrBlockSource blocks = Source(&empty, states < 0 ? 0 : states);
-  s.lager_node = Create_Result_Node_From_Sources(2, number, &points, &blocks);
-  return s.lager_node;
+ResultNode* Create_Lager_Point_Node(int number, int, int components, int states) {
+  return State().lager_node = Create_Point_Node(2, number, Lager_Points(), components, states);
 }
 
 ResultNode* Achs_Lk_Node() { return State().achs_node; }
