@@ -1,9 +1,12 @@
 #include "pfahl1/pfh_erdwid.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "geotech/erddruck.h"
+#include "itools/ioliwrt.h"
+#include "itools/olinotat.h"
 #include "itools/geo2d.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfhquer.h"
@@ -139,4 +142,63 @@ int Is_Neigung_Nicht_Y(const PfahlDaten* pile) {
                    180.0 / 3.14159265358979323846;
   if ((e >= 90.0 && e <= 91.0) || (e >= 270.0 && e <= 271.0)) return 0;
   return 1;
+}
+
+namespace {
+
+// "¢p = ..." of the wall-friction factor f (δp = -f·φ).
+void Wandreibung_Text(double f, char* out, size_t size) {
+  if (Round_To(f, 3) == 0.0)
+    std::snprintf(out, size, "¢╬\\p╬r = 0°");
+  else if (Round_To(std::fabs(f - 1.0), 3) == 0.0)
+    std::snprintf(out, size, "¢╬\\p╬r = -┌");
+  else
+    std::snprintf(out, size, "¢╬\\p╬r = -%ld/3╬/.╬r┌", std::lround(3.0 * f));
+}
+
+void Print_Resultierende(FILE* file, int n, const Erddruck_Ordinate* list, const char* suffix) {
+  double e = 0.0, z = 0.0;
+  Calc_Erddruck_Resultierende(&e, nullptr, nullptr, &z, n, list);
+  Oli_Print_Text(file, "Der resultierende max. charakt. Erdwiderstand bei z╬\\s╬r = %.2f m beträgt E╬\\%chg%s,k╬r = %.2f kN/m.",
+                 z, 'p', suffix, e);
+  Oli_Advance_Lines(file, 1);
+}
+
+}  // namespace
+
+void Print_Erddruckbeiwert_Bericht(FILE* file) {
+  const PfhParam* param = Current_PfhParam();
+  const BodenProfil* profile = Current_Pfahl_Boden();
+  const PfahlDaten* pile = Current_Pfahl();
+  if (!file || !param || !profile || !pile) return;
+  bool own_delta = false, own_k = false;
+  for (int i = 0; i < profile->Anzahl; ++i) {
+    own_delta = own_delta || profile->Schichten[i].Delta_P_Eingabe;
+    own_k = own_k || profile->Schichten[i].Kpgh_Eingabe;
+  }
+  const int mode = param->earth_pressure_basis;
+  if (mode == 0) {
+    Oli_Print_Text(file, "Der Erddruckbeiwert K╬\\pgh╬r wird für Erddruhedruck ermittelt.");
+  } else if (mode == 1) {
+    Oli_Print_Text(file, "Der Erddruckbeiwert K╬\\pgh╬r wird für ebene Gleitflächen ermittelt.");
+  } else {
+    const int n = Oli_Add_Reference("DIN 4085: Baugrund, Berechnung des Erddrucks, Mai 2011");
+    Oli_Print_Text(file,
+                   "Der Erddruckbeiwert K╬\\pgh╬r wird bei ┌ < %.0f° für ebene Gleitflächen, "
+                   "und bei ┌ ‗ %.0f° für gekrümmte Gleitflächen nach [%d], Anhang C ermitttelt.",
+                   param->min_friction_angle, param->min_friction_angle, n);
+  }
+  if (own_k) Oli_Print_Text(file, "Soweit dieser nicht direkt vom Anwender vorgegeben wurde.");
+  if (mode == 1 || mode == 2) {
+    Oli_Advance_Lines(file, 0.2);
+    char angle[64];
+    Wandreibung_Text(param->wall_friction_ratio, angle, sizeof angle);
+    Oli_Print_Text(file, "Der Wandreibungswinkel wird mit %s angenommen.", angle);
+    if (own_delta) Oli_Print_Text(file, "Soweit dieser nicht direkt vom Anwender vorgegeben wurde.");
+  }
+  Oli_Advance_Lines(file, 0.5);
+  const ErdwiderstandState& s = State();
+  const bool two = Is_Neigung_Nicht_Y(pile) == 1;
+  if (s.count[0] > 0) Print_Resultierende(file, s.count[0], s.list[0], two ? ",x" : "");
+  if (s.count[1] > 0 && two) Print_Resultierende(file, s.count[1], s.list[1], ",y");
 }

@@ -13,8 +13,11 @@
 //   Get_Erdwiderstand_Bei          values just above and below a depth
 //   Calc_Erdwiderstand_Resultierende  resultant over a depth range (kN)
 //   Is_Neigung_Nicht_Y             the pile leans in plan other than along Y
+//   Print_Erddruckbeiwert_Bericht  the coefficient report of the result list
 //   Reset_Erdwiderstand            releases the module state (tests)
 #pragma once
+
+#include <cstdio>
 
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
@@ -37,6 +40,12 @@ double Calc_Erdwiderstand_Resultierende(double z_top, double z_bottom, double th
 // 0 for a vertical pile or one leaning along Y (90° or 270° in plan, one
 // degree wide), else 1.
 int Is_Neigung_Nicht_Y(const PfahlDaten* pile);
+// The report of the coefficient (at rest, plane or curved slip surfaces,
+// the wall friction) and of the resultant of each distribution, for the
+// current parameters, soil and pile; the distributions as the last
+// Calc_Erdwiderstand_Verlauf left them. The diagrams and the coefficient
+// table beside them are not drawn.
+void Print_Erddruckbeiwert_Bericht(FILE* file);
 // The module's system (null before the first fill).
 const Erddruck_System* Erdwiderstand_System();
 void Reset_Erdwiderstand();

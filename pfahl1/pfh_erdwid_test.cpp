@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "geotech/erddruck.h"
+#include "itools/olinotat.h"
 #include "platform/vukstate.h"
 
 namespace pfh_erdwid_test {
@@ -97,6 +100,78 @@ TEST(Erdwiderstand, LeaningInPlan) {
     p.pile.foot[1] = r * std::sin(row.degrees * kPi / 180);
     EXPECT_EQ(Is_Neigung_Nicht_Y(&p.pile), row.expected) << row.degrees;
   }
+}
+
+// The report written for the current records into a scratch file, as text.
+std::string Bericht() {
+  FILE* f = std::tmpfile();
+  Print_Erddruckbeiwert_Bericht(f);
+  std::string text;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+TEST(Erdwiderstand, CoefficientReport) {
+  struct Row {
+    const char* name;
+    int mode;
+    double factor;
+    int foot_x;  // plan offset of the foot: a pile leaning along X gets two diagrams
+    const char* present;
+    const char* absent;
+  };
+  const Row rows[] = {
+      {"at rest: no wall friction", 0, 2.0 / 3.0, 0, "wird für Erddruhedruck ermittelt.", "Wandreibungswinkel"},
+      {"plane, 2/3", 1, 2.0 / 3.0, 0, "Der Wandreibungswinkel wird mit ¢╬\\p╬r = -2/3╬/.╬r┌ angenommen.",
+       "gekrümmte"},
+      {"plane, 1", 1, 1.0, 0, "mit ¢╬\\p╬r = -┌ angenommen.", "/3"},
+      {"plane, 0.5 rounds 1.5 up", 1, 0.5, 0, "mit ¢╬\\p╬r = -2/3╬/.╬r┌ angenommen.", ",x"},
+      {"plane, 0", 1, 0.0, 0, "mit ¢╬\\p╬r = 0° angenommen.", "vorgegeben"},
+      {"curved from 35°", 2, 2.0 / 3.0, 0,
+       "bei ┌ < 35° für ebene Gleitflächen, und bei ┌ ‗ 35° für gekrümmte Gleitflächen nach [1], Anhang C "
+       "ermitttelt.",
+       ",y"},
+      {"leaning along X: both directions", 0, 0.0, 2, "E╬\\phg,y,k╬r", "wird mit"},
+  };
+  for (const Row& r : rows) {
+    Reset_All_State();
+    Init_Pfahl_Startwerte();
+    PfahlDaten& pile = *Current_Pfahl();
+    pile.head[0] = pile.head[1] = pile.head[2] = 0.0;
+    pile.foot[0] = r.foot_x;
+    pile.foot[1] = 0.0;
+    pile.foot[2] = 20.0;
+    PfhParam& param = *Current_PfhParam();
+    param.earth_pressure_basis = r.mode;
+    param.min_friction_angle = 35.0;
+    param.wall_friction_ratio = r.factor;
+    Oli_Clear_References();
+    ASSERT_EQ(Fill_Erddruck_System(&param, Current_Pfahl_Boden()), 0);
+    Calc_Erdwiderstand_Verlauf(Current_Pfahl_Boden(), &pile);
+    const std::string text = Bericht();
+    EXPECT_NE(text.find(r.present), std::string::npos) << r.name << "\n" << text;
+    EXPECT_EQ(text.find(r.absent), std::string::npos) << r.name << "\n" << text;
+  }
+  Reset_All_State();
+}
+
+TEST(Erdwiderstand, ReportedResultantAtRest) {
+  Reset_All_State();
+  Init_Pfahl_Startwerte();
+  PfahlDaten& pile = *Current_Pfahl();
+  pile.head[0] = pile.head[1] = pile.head[2] = 0.0;
+  pile.foot[0] = pile.foot[1] = 0.0;
+  pile.foot[2] = 20.0;
+  ASSERT_EQ(Current_Pfahl_Boden()->Schichten[0].Reibungswinkel, 32.5);
+  ASSERT_EQ(Fill_Erddruck_System(Current_PfhParam(), Current_Pfahl_Boden()), 0);
+  Calc_Erdwiderstand_Verlauf(Current_Pfahl_Boden(), &pile);
+  // e = 19 z K0 with K0 = 1 - sin 32.5° = 0.46270: E = 19 · 20² / 2 · K0 =
+  // 1758.26 kN/m at two thirds of the depth, 13.33 m.
+  const std::string text = Bericht();
+  EXPECT_NE(text.find("bei z╬\\s╬r = 13.33 m beträgt E╬\\phg,k╬r = 1758.26 kN/m."), std::string::npos) << text;
+  Reset_All_State();
 }
 
 }  // namespace
