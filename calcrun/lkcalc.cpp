@@ -180,9 +180,14 @@ int Transform_Lastfall_Results() {
   int count = 0, rhs = 0, per = 0;
   Get_ClcBexa_Results(&x, &values, &count, &rhs, &per);
   if (!values || count <= 0 || rhs <= 0) return 0;
+  // A value the engine does not keep in a point's row counts as absent.
+  auto offset = [per](int k, int quantity) {
+    const int o = Grb_Result_Offset(k, quantity);
+    return o < per ? o : -1;
+  };
   int q[7], t[3];
-  for (int k = 0; k < 7; ++k) q[k] = Grb_Result_Offset(k, 3);
-  for (int k = 0; k < 3; ++k) t[k] = Grb_Result_Offset(k, 5);
+  for (int k = 0; k < 7; ++k) q[k] = offset(k, 3);
+  for (int k = 0; k < 3; ++k) t[k] = offset(k, 5);
   for (int p = 0; p < count; ++p) {
     double local = 0.0;
     const auto* member = static_cast<const BeamMember*>(Get_ClcBexa_Point_Info(p, nullptr, &local));
