@@ -40,8 +40,8 @@ int Calc_Run_Active();
 // Marks the run active or idle (the guarded run; tests).
 void Set_Calc_Run_Active(int on);
 
-// What the run does once the system and the loads are in the engine (the
-// load-case results and the verification step): returns the run's result.
-// Until those parts are built the default checks and solves the load cases.
+// What the run does once the system and the loads are in the engine:
+// returns the run's result. The default is the load-case results with the
+// pass over the load collectives (Calc_Lastfall_Results); null puts it back.
 using Calc_Run_Step = int (*)();
 void Set_Calc_Run_Step(Calc_Run_Step step);

@@ -241,6 +241,7 @@ int Calc_Lastfall_Results() {
   Store_Achs_Results();
   Store_Lager_Results();
   const int collectives = Count_Lk_Results();
+  if (collectives <= 0 || !Is_Nichtlineare_Berechnung()) return 1;
   const int checked = ClcBexa_Prepare_Combinations(kSolverParameter);
   Create_Achs_Point_Node(3, 1, kAchsWerte, collectives);
   Create_Lager_Point_Node(3, 1, kLagerWerte, collectives);
@@ -314,7 +315,7 @@ int Lk_Callback(Lastkollektiv* collective, void* context) {
   if (result) {
     Find_Lk_Summary(kind, collective->head.id);
     Pfh_Erdwiderlager record{};
-    record.nachweis = verification ? verification->head.number : 0;
+    record.nachweis = kind;  // the result list picks the records of a kind
     record.kollektiv_id = collective->head.id;
     record.kollektiv_nummer = collective->head.number;
     Check_Erdwiderlager(collective, &record);

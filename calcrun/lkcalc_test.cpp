@@ -9,6 +9,7 @@
 #include "calcrun/clcrun.h"
 #include "calcrun/lkpass.h"
 #include "calcrun/testing/pile_run_testing.h"
+#include "pfahl1/pfh_erdwiderlager.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfh_lauf.h"
 #include "platform/testing/test_files.h"
@@ -78,6 +79,10 @@ TEST_F(LkCalcRun, EachCollectiveInItsRowScaledWithItsLoads) {
   EXPECT_EQ(Lk_Entries()[1].kind, 452);
   EXPECT_EQ(Lk_Entries()[1].number, 2);
   EXPECT_EQ(Check_LK2INFO_Complete(), 1);
+  // One earth-support record per collective, under the verification's kind.
+  ASSERT_EQ(Lk_Erdwiderlager().size(), 2u);
+  EXPECT_EQ(Lk_Erdwiderlager()[1].nachweis, 452);
+  EXPECT_EQ(Lk_Erdwiderlager()[1].kollektiv_nummer, 2);
   EXPECT_EQ(Lk_Result_Factor(), 1.0);
 }
 
