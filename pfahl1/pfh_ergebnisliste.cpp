@@ -301,3 +301,19 @@ void Write_Gleitsicherheit_Hint(FILE* file) {
   }
   Close_Message_List(list);
 }
+
+void Print_Exzentrizitaet(FILE* file, int kind, int count, const Pfh_Exzentrizitaet* records) {
+  std::vector<double> lk, ex, ey;
+  for (int i = 0; i < count && records; ++i) {
+    if (records[i].nachweis != kind) continue;
+    lk.push_back(records[i].kollektiv_nummer);
+    ex.push_back(records[i].e_x);
+    ey.push_back(records[i].e_y);
+  }
+  Oli_Print_Heading(file, 2, "Exzentrizität der Lasteinleitung");
+  Oli_Table_Builder t(static_cast<int>(lk.size()));
+  t.Number("LK", " ", 3, 0, lk);
+  t.Number("e╬\\x", "cm", 5, 1, ex, 100.0);
+  t.Number("e╬\\y", "cm", 5, 1, ey, 100.0);
+  t.Print(file, 0x20);
+}

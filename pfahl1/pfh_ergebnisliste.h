@@ -9,6 +9,7 @@
 //   Print_Erdwiderlager             the earth-support check of a kind
 //   Print_Pfahlkopfverschiebung     the head displacement of every collective
 //   Write_Gleitsicherheit_Hint      the sliding check's hint
+//   Pfh_Exzentrizitaet, Print_Exzentrizitaet   the load eccentricities
 #pragma once
 
 #include <cstdio>
@@ -30,6 +31,7 @@ struct Pfh_Ausgabestand {
   double Asl_Torsion = 0;
   double max_mu_Erdwiderlager = -1;
   char Asl_Herkunft[25] = "Grundbewehrung";
+  char Asw_Herkunft[25] = "";
 };
 
 Pfh_Ausgabestand& Get_Pfh_Ausgabestand();
@@ -61,3 +63,12 @@ int Print_Pfahlkopfverschiebung(FILE* file, int n, const Pfh_Kopfverschiebung_Le
 // The hint that the sliding check of the pile foot writes after its formula
 // lines (file may be null: the hint is collected and dropped).
 void Write_Gleitsicherheit_Hint(FILE* file);
+
+// The eccentricity of the load introduction of one collective.
+struct Pfh_Exzentrizitaet {
+  int nachweis;  // verification kind
+  int kollektiv_nummer;
+  double e_x, e_y;  // m
+};
+// The table of the eccentricities of the kind's collectives, in list order.
+void Print_Exzentrizitaet(FILE* file, int kind, int count, const Pfh_Exzentrizitaet* records);

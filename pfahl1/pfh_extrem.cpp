@@ -7,6 +7,7 @@
 
 #include "geotech/erddruckbild.h"
 #include "itools/ioliwrt.h"
+#include "itools/olicheck.h"
 #include "itools/oliheads.h"
 #include "itools/olimsg.h"
 #include "itools/olitab_builder.h"
@@ -17,7 +18,9 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_erdwid.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_ergebnisliste.h"
+#include "pfahl1/pfh_nachweise.h"
 #include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfh_oli_internal.h"
 #include "tarvextr/loadnchw.h"
@@ -34,6 +37,7 @@ const int kRegistered = Register_State_Reset([] {
 
 constexpr double kMassstaebe[17] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 500, 750, 1000};
 constexpr const char* kMarke = "ê";
+constexpr int kZusammenfassungListe = 3;
 
 // The envelope node of a kind: {data, points, components, stride} and the
 // abscissae (extra row 0) when the node has them.
@@ -319,27 +323,32 @@ void Nicht_Moeglich(FILE* file, const char* name, const char* message) {
   if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "%s", message);
 }
 
+// "Additional reinforcement" of the crack, stress and buckling sections:
+// raises erf_Asl by the first point's initial reinforcement plus ΔA.
+void Zusatz_Text(FILE* file, const Abschnitt_Rahmen& r, const char* name, const char* genitive) {
+  Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
+  const double dA = Groesster(r.k, 88);
+  if (dA > 0.005) {
+    const double a = r.k.m.rows > 0 ? r.k.At(0, 91) : 0.0;
+    if (a + dA > s.erf_Asl) {
+      s.erf_Asl = a + dA;
+      s.erf_rho_l = Groesster(r.k, 87);
+      std::snprintf(s.Asl_Herkunft, sizeof s.Asl_Herkunft, "%s", name);
+    }
+    Oli_Print_Text(file, "%s Für den %s ist eine ╬bzusätzliche Bewehrung von úA╬\\sl╬r╬b = %.2f cm²╬r erforderlich.",
+                   kMarke, genitive, dA);
+  } else {
+    Oli_Print_Text(file, "%s Für den %s ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.", kMarke, genitive);
+  }
+}
+
 // Crack and stress sections' conclusion.
 void Zusatzbewehrung(FILE* file, const Abschnitt_Rahmen& r, const char* name, const char* genitive,
                      const char* message) {
-  if (r.marked) {
+  if (r.marked)
     Nicht_Moeglich(file, name, message);
-  } else if (r.k.found) {
-    Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
-    const double dA = Groesster(r.k, 88);
-    if (dA > 0.005) {
-      const double a = r.k.m.rows > 0 ? r.k.At(0, 91) : 0.0;
-      if (a + dA > s.erf_Asl) {
-        s.erf_Asl = a + dA;
-        s.erf_rho_l = Groesster(r.k, 87);
-        std::snprintf(s.Asl_Herkunft, sizeof s.Asl_Herkunft, "%s", name);
-      }
-      Oli_Print_Text(file, "%s Für den %s ist eine ╬bzusätzliche Bewehrung von úA╬\\sl╬r╬b = %.2f cm²╬r erforderlich.",
-                     kMarke, genitive, dA);
-    } else {
-      Oli_Print_Text(file, "%s Für den %s ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.", kMarke, genitive);
-    }
-  }
+  else if (r.k.found)
+    Zusatz_Text(file, r, name, genitive);
   Oli_Advance_Lines(file, 0.5);
 }
 
@@ -440,4 +449,389 @@ void Print_Extrem_Spannung(FILE* file, int kind, int n) {
       Rahmen(file, 3, "Extremale Ergebnisse Spannungsnachweis", kind, n, d, 5, 25.0, w, tail, false, true);
   Zusatzbewehrung(file, r, "Spannungsnachweis", "Spannungsnachweis",
                   "Der Spannungsnachweis ist nicht in allen Bemessungspunkten möglich.");
+}
+
+void Print_Extrem_Knicken(FILE* file, int kind, int n) {
+  const bool spatial = Current_PfhParam()->spatial != 0;
+  ExtremDiagramm d[5] = {ExtremDiagramm{}, ExtremDiagramm{}, Bewehrungsdiagramm("min Aeff/Ac", "", 99),
+                         Bewehrungsdiagramm("min (Ieff/Ic)", "x", spatial ? 100 : 101),
+                         Bewehrungsdiagramm("min (Ieff/Ic)", "y", 101)};
+  std::vector<Pfh_Extrem_Spalte> tail = {{"A╬\\eff╬r/A╬\\c╬r", "Min", "-", 7, 3, 99, -1, {}}};
+  if (spatial) {
+    tail.push_back({"I╬\\x,eff╬r/I╬\\x,c╬r", "Min", "-", 9, 3, 100, -1, {}});
+    tail.push_back({"I╬\\y,eff╬r/I╬\\y,c╬r", "Min", "-", 9, 3, 101, -1, {}});
+  } else {
+    tail.push_back({"I╬\\eff╬r/I╬\\c╬r", "Min", "-", 9, 3, 101, -1, {}});
+  }
+  tail.push_back({" ", "úA╬\\sl╬r", "cm²", 7, 2, 88, 1, {}});
+  const Abschnitt_Rahmen r = Rahmen(file, 2, "Extremale Ergebnisse Knicknachweis", kind, n, d, spatial ? 5 : 4,
+                                    Oli_Get_Page_Width(), 7, tail, false, false);
+  if (!r.marked && r.k.found) Zusatz_Text(file, r, "Knicknachweis", "Knicknachweis");
+  Oli_Advance_Lines(file, 0.5);
+}
+
+namespace {
+
+// The running number of a collective within its verification.
+int Lk_Position(const Lastkollektiv* lk) {
+  return lk->verification ? Lastkollektiv_Nummer_In_Gruppe(lk->verification->head.number, lk->head.id)
+                          : lk->head.number;
+}
+
+// "Aus Lastkollektiv ..." with the internal forces of the collective's state.
+void Schnittgroessen(FILE* file, const Lastkollektiv* lk, const ResultMatrix& row, double z) {
+  const double* v = row.data;
+  Oli_Advance_Lines(file, 0.3);
+  Oli_Print_Text(file, "Aus Lastkollektiv %d an der Stelle z = %.2f m, mit den Schnittgrößen:", Lk_Position(lk), z);
+  if (Current_PfhParam()->spatial)
+    Oli_Print_Text(file,
+                   "N = %.2f kN   V╬\\x╬r/V╬\\y╬r = %.2f kN / %.2f kN   M╬\\x╬r/M╬\\y╬r =  %.2f kNm / %.2f kNm",
+                   v[7], v[8], v[9], v[11], v[12]);
+  else
+    Oli_Print_Text(file, "N = %.2f kN   V = %.2f kNm   M = %.2f kNm", v[7], v[8], v[12]);
+}
+
+}  // namespace
+
+void Print_Extrem_Schub(FILE* file, int kind, int n) {
+  const bool spatial = Current_PfhParam()->spatial != 0;
+  const bool torsion = Current_Pfahl()->torsion != 0;
+  const Pfh_Ergebnis_Zugriff& a = Get_Pfh_Ergebnis_Zugriff();
+  OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1.0));
+  Oli_Print_Heading(file, 2, "%s",
+                    torsion ? "Extremale Ergebnisse Schub- und Torsionsbemessung" : "Extremale Ergebnisse Schubbemessung");
+  Oli_Print_Table_Line(file, "Der innere Hebelarm wird mit z = 0.9╬/.╬rd ¾ d - 2╬/.╬rdc╬\\v╬r angenommen.");
+  std::vector<double> vmin, vmax;
+  Calc_Resultant_Extremes(kind, n, 8, 9, &vmin, &vmax, nullptr);
+  ExtremDiagramm v[2] = {ExtremDiagramm{}, Bewehrungsdiagramm("erf a", "sw", 101)};
+  v[0].symbol = "extr V";
+  if (spatial) {
+    v[0].subscript = "res";
+    v[0].extra[0] = vmin.data();
+    v[0].extra[1] = vmax.data();
+  } else {
+    v[0].component[0] = 8;
+    v[0].component[1] = 50;
+  }
+  int marked = 0, marked_t = 0;
+  Draw_Extreme_Diagrams(file, kind, 2, v, std::min(Oli_Get_Page_Width(), 10.0), &marked);
+  if (torsion) {
+    ExtremDiagramm t[3] = {ExtremDiagramm{}, Bewehrungsdiagramm("erf a", "sw,T", 103),
+                           Bewehrungsdiagramm("erf A", "sl,T", 102)};
+    t[0].symbol = "extr T";
+    t[0].component[0] = 12;
+    t[0].component[1] = 54;
+    Draw_Three_Extreme_Diagrams(file, kind, t, std::min(Oli_Get_Page_Width(), 15.0), &marked_t);
+  }
+  const Knoten k = Envelope(kind);
+  std::vector<Pfh_Extrem_Spalte> cols = {{" ", "z", "m", 5, 2, -1, 0, Hoehen(k)}};
+  if (spatial) {
+    cols.push_back({"V╬\\res╬r", "Min", "kN", 8, 2, -1, -1, vmin});
+    cols.push_back({"=", "Max", "kN", 8, 2, -1, 1, vmax});
+  } else {
+    cols.push_back({"V", "Min", "kN", 8, 2, 8, -1, {}});
+    cols.push_back({"=", "Max", "kN", 8, 2, 50, 1, {}});
+  }
+  if (spatial && torsion) {
+    cols.push_back({"T", "Min", "kNm", 7, 2, 12, -1, {}});
+    cols.push_back({"=", "Max", "kNm", 7, 2, 54, 1, {}});
+  }
+  if (!torsion) {
+    cols.push_back({" ", "erf a╬\\sw╬r", "cm²/m", 7, 2, 101, 1, {}});
+  } else {
+    cols.push_back({" ", "erf a╬\\sw,V╬r", "cm²/m", 7, 2, 101, 1, {}});
+    cols.push_back({" ", "erf a╬\\sw,T╬r", "cm²/m", 7, 2, 103, 1, {}});
+    cols.push_back({" ", "erf A╬\\sT╬r", "cm²", 7, 2, 102, 1, {}});
+  }
+  Print_Extreme_Table(file, kind, cols);
+  if (marked || marked_t) {
+    Oli_Print_Text_Flagged(file, Vuk_Format("╬b%s Schubbemessung nicht in allen Bemessungspunkten möglich", kMarke).c_str(), 0);
+    Oli_Advance_Lines(file, 0.5);
+    if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "Die Schubbemessung ist nicht in allen Bemessungspunkten möglich.");
+    return;
+  }
+  Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
+  const std::vector<double> z = Hoehen(k);
+  auto level = [&](int p) { return p >= 0 && p < static_cast<int>(z.size()) ? z[static_cast<size_t>(p)] : 0.0; };
+  // Stirrups.
+  {
+    const int c2 = torsion ? 103 : -1;
+    double low = 0, high = 0, asw_v = 0, asw_t = 0, d1 = 0, d2 = 0;
+    int count = 0;
+    int* points = nullptr;
+    if (a.minimum_points_ex && a.maximum_points_ex &&
+        a.minimum_points_ex(kind, 101, c2, &d1, &d2, &low, &count, nullptr) == 0 &&
+        a.maximum_points_ex(kind, 101, c2, &asw_v, &asw_t, &high, &count, &points) == 0) {
+      const double t = high;
+      if (t < 0.01) {
+        Oli_Print_Text(file, "╬bê Eine Schubbewehrung ist statisch nicht erforderlich.");
+      } else {
+        Oli_Advance_Lines(file, 0.5);
+        Oli_Print_Text(file, "%s", torsion ? "╬bMaßgebende Querbewehrung:" : "╬bMaßgebende Bewehrung:");
+        if (Round_Value(t - low, 3) > 0) {
+          for (int i = 0; i < count && a.with_value; ++i) {
+            ResultMatrix row{};
+            const Lastkollektiv* lk = a.with_value(kind, 1, points[i], 59, asw_v, &row);
+            if (!lk || !row.data) continue;
+            Schnittgroessen(file, lk, row, level(points[i]));
+            Oli_Advance_Lines(file, 0.3);
+            Oli_Print_Text(file, "Bemessungswert V╬\\Ed╬r = %.2f kN,  Druckstebenwinkel ░ = %.1f°", row.data[62], row.data[68]);
+            Oli_Print_Text(file,
+                           "Widerstandswerte  V╬\\Rd,ct╬r/V╬\\Rd,max╬r = %.2f kN / %.2f kN,  Ausnutzungsbereich  AB = %.0f",
+                           row.data[63], row.data[64], row.data[65]);
+            if (torsion) {
+              Oli_Print_Text(file, "ê erf a╬\\sw,V╬r = %.2f cm²/m ", asw_v);
+              Oli_Advance_Lines(file, 0.5);
+              Oli_Print_Text(file, "Bemessungswert T╬\\Ed╬r = %.2f kN,  Widerstandswert T╬\\Rd,max╬r = %.2f", row.data[66],
+                             row.data[67]);
+              Oli_Print_Text(file,
+                             "Ausnutzung für Querkraft und Torsion U = (T╬\\Ed╬r/T╬\\Rd,max╬r)²+(V╬\\Ed╬r/V╬\\Rd,max╬r)² = %.2f",
+                             row.data[69]);
+              Oli_Print_Text(file, "ê erf a╬\\sw,T╬r = %.2f cm²/m ", asw_t);
+              Oli_Advance_Lines(file, 0.5);
+              Oli_Print_Text(file, "Erforderliche Schubbewehrung insgesamt: ╬berf a╬\\sw,tot╬r = %.2f + %.2f = ╬b%.2f cm²/m",
+                             asw_v, asw_t, t);
+            }
+          }
+        } else {
+          Oli_Advance_Lines(file, 0.3);
+          Oli_Print_Text(file, "Die erforderliche Bewehrung ist über den ganzen Pfahl konstant");
+        }
+        if (!torsion) {
+          Oli_Advance_Lines(file, 0.2);
+          Oli_Print_Text(file, "╬bê erf a╬\\sw╬r╬b = %.2f cm²/m ", t);
+        }
+      }
+      Oli_Advance_Lines(file, 0.5);
+      if (t > s.erf_asw) {
+        s.erf_asw = t;
+        std::snprintf(s.Asw_Herkunft, sizeof s.Asw_Herkunft, "Schubbemessung");
+      }
+    }
+    std::free(points);
+  }
+  if (!torsion) return;
+  // Longitudinal reinforcement from bending and torsion.
+  double low = 0, high = 0, asl_b = 0, asl_t = 0, d1 = 0, d2 = 0;
+  int count = 0;
+  int* points = nullptr;
+  if (a.minimum_points_ex && a.maximum_points_ex && a.minimum_points_ex(kind, 95, 102, &d1, &d2, &low, &count, nullptr) == 0 &&
+      a.maximum_points_ex(kind, 95, 102, &asl_b, &asl_t, &high, &count, &points) == 0) {
+    const double L = high;
+    if (asl_t < 0.01) {
+      Oli_Print_Text(file, "╬bê Eine zusätzliche Längsbewehrung ist statisch nicht erforderlich.");
+    } else {
+      Oli_Advance_Lines(file, 0.5);
+      Oli_Print_Text(file, "╬bMaßgebende Längsbewehrung:");
+      if (Round_Value(L - low, 3) > 0) {
+        for (int i = 0; i < count && a.with_value; ++i) {
+          ResultMatrix row{};
+          const Lastkollektiv* lk = a.with_value(kind, 1, points[i], 53, asl_b, &row);
+          if (!lk || !row.data) continue;
+          Schnittgroessen(file, lk, row, level(points[i]));
+          Oli_Print_Text(file, "ê erf A╬\\sl,Bieg╬r = %.2f cm² ", asl_b);
+          Oli_Advance_Lines(file, 0.3);
+          Oli_Print_Text(file, "Bemessungswert für Torsion T╬\\Ed╬r = %.2f kN, Druckstebenwinkel ░ = %.1f°", row.data[66],
+                         row.data[68]);
+          Oli_Print_Text(file, "Widerstandswert T╬\\Rd,max╬r = %.2f kN", row.data[67]);
+          Oli_Print_Text(file, "ê erf A╬\\sl,T╬r = %.2f cm² ", asl_t);
+          Oli_Advance_Lines(file, 0.5);
+          Oli_Print_Text(file, "Erforderliche Längsbewhrung insgesamt: ╬berf A╬\\sl,tot╬r = %.2f + %.2f = ╬b%.2f cm²/m",
+                         asl_b, asl_t, L);
+          break;
+        }
+      } else {
+        Oli_Advance_Lines(file, 0.3);
+        Oli_Print_Text(file, "Die erforderliche Bewehrung ist über den ganzen Pfahl konstant");
+        Oli_Print_Text(file, "╬bê erf A╬\\sl,tot╬r╬b = %.2f cm² ", L);
+      }
+    }
+    Oli_Advance_Lines(file, 0.5);
+    if (L > s.erf_Asl) {
+      s.erf_Asl = L;
+      s.Asl_Torsion = L - s.Asl_Bezug;
+      s.Asl_Summe = L;
+      s.erf_rho_l = Groesster(k, 87);
+      std::snprintf(s.Asl_Herkunft, sizeof s.Asl_Herkunft, "Biege- und Torsionsbem.");
+    }
+  }
+  std::free(points);
+}
+
+void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, int mode, const char* suffix) {
+  const PfhParam* q = Current_PfhParam();
+  if (!q->print_bedding_extremes || (mode == 2 && q->din1054_edition == 0)) return;
+  const Knoten k = Envelope(kind);
+  if (!k.found) return;
+  bool any = false;
+  for (int p = 0; p < k.m.rows && !any; ++p)
+    for (int c : {33, 34, 75, 76})
+      if (k.m.columns > c && Round_Value(k.At(p, c), 4) > 0) any = true;
+  if (!any) return;
+  const bool spatial = q->spatial != 0;
+  const PfahlDaten* pile = Current_Pfahl();
+  const bool reactions = mode != 1, displacements = mode != 2;
+  const bool shaded = spatial && (pile->shadow_x || pile->shadow_y);
+  OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1.0));
+  const char* s = suffix ? suffix : "";
+  if (mode == 1) {
+    Oli_Print_Heading(file, level, "Extremale Verschiebungen %s", s);
+  } else if (mode == 2) {
+    Oli_Print_Heading(file, level, "Ausnutzung des charakteristischen Erdwiderstandes");
+    Oli_Print_Table_Line(file, "%s = ╠╬\\b╬r/e╬\\ph,k╬r", "ã");
+  } else {
+    Oli_Print_Heading(file, level, "Extremale Bettungsreaktionen und Verschiebungen %s", s);
+  }
+  std::vector<double> smin, smax, angle, umin, umax;
+  Calc_Resultant_Extremes(kind, count, 33, 34, &smin, &smax, &angle);
+  Calc_Resultant_Extremes(kind, count, 1, 2, &umin, &umax, nullptr);
+  const std::vector<double> z = Hoehen(k);
+  const int n = k.m.rows;
+  std::vector<double> eph(static_cast<size_t>(n), 0.0), mu(static_cast<size_t>(n), 0.0);
+  double U = -1;
+  for (int p = 0; p < n; ++p) {
+    double above = 0, below = 0;
+    Get_Erdwiderstand_Bei(z[p], angle[p], &above, &below);
+    eph[p] = std::max(above, below);
+    if (Round_Value(eph[p], 3) != 0)
+      mu[p] = smax[p] / eph[p];
+    else
+      mu[p] = Round_Value(smax[p], 3) != 0 ? 99.9 : 0.0;
+    U = std::max(U, mu[p]);
+  }
+  // Diagrams.
+  std::vector<ExtremDiagramm> d;
+  if (reactions) {
+    ExtremDiagramm ks;
+    ks.factor = 0.001;
+    if (shaded) {
+      Oli_Print_Table_Line(file, "cal k╬\\s,u╬r - Rechenwert des Bettungsmoduls in Richtung der resultierenden Verformung");
+      ks.symbol = "cal k";
+      ks.subscript = "s,u";
+      ks.component[0] = 41;
+      ks.component[1] = 83;
+    } else {
+      ks.symbol = "cal k";
+      ks.subscript = "s";
+      ks.component[0] = 39;
+      ks.component[1] = 81;
+    }
+    d.push_back(ks);
+    ExtremDiagramm sb;
+    sb.symbol = "extr ╠";
+    if (spatial) {
+      sb.extra[0] = smin.data();
+      sb.extra[1] = smax.data();
+    } else {
+      sb.component[0] = 33;
+      sb.component[1] = 75;
+    }
+    d.push_back(sb);
+  }
+  if (mode == 2) {
+    ExtremDiagramm m;
+    m.symbol = "ã";
+    m.extra[0] = mu.data();
+    d.push_back(m);
+  }
+  if (displacements) {
+    ExtremDiagramm u;
+    u.symbol = "extr u";
+    if (spatial) {
+      u.extra[0] = umin.data();
+      u.extra[1] = umax.data();
+    } else {
+      u.component[0] = 1;
+      u.component[1] = 43;
+    }
+    d.push_back(u);
+  }
+  int marked = 0;
+  Draw_Extreme_Diagrams(file, kind, static_cast<int>(d.size()), d.data(),
+                        d.size() == 1 ? 7.5 : Oli_Get_Page_Width(), &marked);
+  // Tables.
+  auto pair = [](std::vector<Pfh_Extrem_Spalte>& cols, const char* group, const char* unit, int width, int cmin,
+                 int cmax, const std::vector<double>& vmin, const std::vector<double>& vmax) {
+    cols.push_back({group, "Min", unit, width, 2, cmin, -1, vmin});
+    cols.push_back({"=", "Max", unit, width, 2, cmax, 1, vmax});
+  };
+  auto mode2 = [&](std::vector<Pfh_Extrem_Spalte>& cols) {
+    if (mode != 2) return;
+    cols.push_back({"e╬\\ph,k╬r", "-", "kN/m²", 7, 2, -1, 1, eph});
+    cols.push_back({"ã", "-", "-", 4, 2, -1, 1, mu});
+  };
+  auto first = [&]() { return std::vector<Pfh_Extrem_Spalte>{{" ", "z", "m", 5, 2, -1, 0, z}}; };
+  std::vector<Pfh_Extrem_Spalte> cols = first();
+  if (!spatial) {
+    if (reactions) {
+      pair(cols, "cal k╬\\s╬r", "MN/m·", 6, 39, 81, {}, {});
+      pair(cols, "╠╬\\b╬r", "kN/m²", 7, 33, 75, {}, {});
+    }
+    mode2(cols);
+    if (displacements) pair(cols, "u", "mm", 6, 1, 43, {}, {});
+  } else if (!shaded) {
+    if (reactions) {
+      pair(cols, "cal k╬\\s╬r", "MN/m·", 6, 39, 81, {}, {});
+      if (pile->steel_profile) {
+        pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
+        pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
+      } else {
+        pair(cols, "╠╬\\b,res╬r", "kN/m²", 7, -1, -1, smin, smax);
+      }
+    }
+    mode2(cols);
+    if (displacements) {
+      pair(cols, "u╬\\x╬r", "mm", 6, 1, 43, {}, {});
+      pair(cols, "u╬\\y╬r", "mm", 6, 2, 44, {}, {});
+      cols.push_back({"u╬\\res╬r", "Max", "mm", 6, 2, -1, 1, umax});
+    }
+  } else {
+    if (reactions) {
+      pair(cols, "cal k╬\\s,x╬r", "MN/m·", 6, 39, 81, {}, {});
+      pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
+    }
+    mode2(cols);
+    if (displacements) pair(cols, "u╬\\x╬r", "mm", 6, 1, 43, {}, {});
+    Print_Extreme_Table(file, kind, cols);
+    cols = first();
+    if (reactions) {
+      pair(cols, "cal k╬\\s,y╬r", "MN/m·", 6, 40, 82, {}, {});
+      pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
+    }
+    if (displacements) pair(cols, "u╬\\y╬r", "mm", 6, 2, 44, {}, {});
+  }
+  Print_Extreme_Table(file, kind, cols);
+  if (mode == 2) {
+    const double s2 = Round_Value(U - 1.024, 2);
+    const char c = Oli_Compare_Sign_Tol(U, 1.0, 2, U >= 1.001 ? 0.024 : 0.0);
+    if (s2 <= 0) {
+      const std::string text = Vuk_Format("%s╬\\max╬r = %s%.2f %c 1.0", "ã", "", U, c);
+      Oli_Print_Text(file, "%s  ╬b%s der charakt. Erdwiderstand wird in keinem Punkt überschritten", text.c_str(), kMarke);
+      Oli_Add_Message(kZusammenfassungListe, "╬bMaximale Ausnutzung des charakt. Erdwiderstand1es            ã╬\\max╬r╬b = %.2f", U);
+    } else {
+      const std::string text = Vuk_Format("%s╬\\max╬r = %s%.2f %c 1.0", "ã", "╬b", U, c);
+      Oli_Print_Text_Flagged(
+          file, Vuk_Format("%s  ╬b%s der charakt. Erdwiderstand ist überschritten", text.c_str(), kMarke).c_str(), 0);
+      Oli_Add_Message(pfh_internal::kFehlerListe, "Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand");
+    }
+    Pfh_Ausnutzung().erdwiderstand = U;
+    Pfh_Ausnutzung().zuschlag = 0.024;
+    Oli_Advance_Lines(file, 0.5);
+  }
+}
+
+void Print_Anfangsbewehrung(FILE* file, int kind) {
+  const Knoten k = Envelope(kind);
+  const Pfh_Ausgabestand& st = Get_Pfh_Ausgabestand();
+  const double a = k.found && k.m.rows > 0 && k.m.columns > 91 ? k.At(0, 91) : 0.0;
+  const double s = st.Asl_Summe, b = st.Asl_Bezug;
+  const double value = std::max(a, s);
+  const char* source = "(aus Grundbewehrung)";
+  if (Round_Value(a - b, 2) == 0) source = "(aus Biegebemessung)";
+  if (Current_Pfahl()->torsion) {
+    if (Round_Value(value - s, 2) == 0) source = "(aus Biegebe- und Torsionsbem.)";
+  } else if (Round_Value(value - b, 2) == 0) {
+    source = "(aus Biegebemessung)";
+  }
+  Oli_Print_Text(file, "Anfangsbewehrung A╬\\s0l╬r = %.2f cm²  %s", value, source);
 }

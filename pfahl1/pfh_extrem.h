@@ -11,7 +11,9 @@
 //   Calc_Resultant_Extremes, Pfh_Extrem_Spalte, Print_Extreme_Table
 //   ExtremDiagramm, Build_Extreme_Diagram, Draw_Three_Extreme_Diagrams,
 //   Draw_Extreme_Diagrams
-//   Print_Extrem_Biegung, Print_Extrem_Riss, Print_Extrem_Spannung
+//   Print_Extrem_Biegung, Print_Extrem_Riss, Print_Extrem_Spannung,
+//   Print_Extrem_Knicken, Print_Extrem_Schub, Print_Anfangsbewehrung
+//   Pfh_Write_Bettungsreaktionen        bedding reactions and displacements
 #pragma once
 
 #include <cstdio>
@@ -92,3 +94,16 @@ void Reset_Pfh_Extrem_Lauf();
 void Print_Extrem_Biegung(FILE* file, int kind, int n);
 void Print_Extrem_Riss(FILE* file, int kind, int n);
 void Print_Extrem_Spannung(FILE* file, int kind, int n);
+void Print_Extrem_Knicken(FILE* file, int kind, int n);
+// Shear design, with torsion when the pile takes torsion.
+void Print_Extrem_Schub(FILE* file, int kind, int n);
+// The initial reinforcement of the buckling and serviceability chapters.
+void Print_Anfangsbewehrung(FILE* file, int kind);
+
+// Extreme bedding reactions and displacements of the kind's n collectives:
+// mode 0 reactions and displacements, 1 displacements only, 2 the
+// utilisation of the characteristic earth resistance with its check
+// (nothing under DIN 1054:1976). Nothing when "extremale
+// Bettungsreaktionen und Verschiebungen" is off or no point has a bedding
+// stress. suffix (may be null) follows the heading.
+void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int n, int mode, const char* suffix);

@@ -1,6 +1,9 @@
 #include "pfahl1/pfh_liste.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +11,7 @@
 #include "geotech/din1054rep.h"
 #include "itools/compfile.h"
 #include "itools/ioliwrt.h"
+#include "itools/olicheck.h"
 #include "itools/message.h"
 #include "itools/oliheads.h"
 #include "itools/olimsg.h"
@@ -21,13 +25,19 @@
 #include "platform/vukstate.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_auflager.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_axial.h"
+#include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_eingabeprotokoll.h"
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_extrem.h"
 #include "pfahl1/pfh_nachweise.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
+#include "platform/vukfmt.h"
+#include "tarvextr/loadnchw.h"
+#include "vank/bewiter.h"
 #include "vank/itereinst.h"
 #include "vank/vankbeam.h"
 
@@ -76,6 +86,145 @@ void E_Modul_Zeilen(FILE* file, const PfhParam* q, bool grade_line) {
     Oli_Print_Text(file, "E╬\\mod,cal╬r = %.1f N/mm²", q->e_modulus * 0.001);
 }
 
+// The eccentricities of the kind's collectives, when the spatial model
+// applies the head load eccentrically and the design loads are printed.
+void Exzentrizitaet(FILE* file, const PfahlDaten* p, const PfhParam* q, int kind) {
+  const Pfh_Ergebnis_Zugriff& a = g_liste.access;
+  if (!q->spatial || !p->eccentricity_mode || !q->print_design_loads || !a.exzentrizitaet) return;
+  int count = 0;
+  const Pfh_Exzentrizitaet* records = a.exzentrizitaet(&count);
+  Print_Exzentrizitaet(file, kind, count, records);
+}
+
+void Erdwiderlager(FILE* file, int kind) {
+  int count = 0;
+  const Pfh_Erdwiderlager* records = g_liste.access.erdwiderlager ? g_liste.access.erdwiderlager(&count) : nullptr;
+  Print_Erdwiderlager(file, kind, count, records);
+}
+
+// The buckling check could not be made: the unstable system and the
+// smallest effective stiffness (or largest utilisation) of the last step.
+void Knick_Versagen(FILE* file, int kind, const PfhParam* q) {
+  const Pfh_Ergebnis_Zugriff& a = g_liste.access;
+  Oli_Advance_Lines(file, 1);
+  Oli_Print_Text_Flagged(file, "╬bNachweis der Knicksichereit konnte nicht erbracht werde:", 0);
+  Oli_Print_Text(file, "System nicht stabil nach %d Erhöhungschritten mit je maximal úA╬\\sl╬r = %.2f cm²",
+                 q->buckling_steps, q->buckling_step_area * 10000);
+  if (file) Oli_Add_Message(kFehler, "Nachweis der Knicksichereit nicht erbracht");
+  double m100 = 0, m101 = 0, m95 = 0;
+  int count = 0;
+  int* points = nullptr;
+  if (a.minimum_points && a.with_value && a.minimum_points(kind, 100, &m100, &count, &points) == 0 &&
+      a.minimum_points(kind, 101, &m101, &count, nullptr) == 0) {
+    const bool first = m100 <= m101;
+    const double v = first ? m100 : m101;
+    if (v >= 0) {
+      a.minimum_points(kind, first ? 100 : 101, &m100, &count, &points);
+      ResultMatrix row{};
+      const Lastkollektiv* lk = count > 0 ? a.with_value(kind, 1, points[0], first ? 58 : 59, v, &row) : nullptr;
+      if (lk && row.data) {
+        Oli_Advance_Lines(file, 0.3);
+        Oli_Print_Text(file, "Minimaler Wert der effektiven Steifigkeit mit ╬bA╬\\sl╬r╬b = %.2f cm²╬r im letzten Rechenschritt:",
+                       row.data[84]);
+        Oli_Print_Text(file, "╬bmin I╬\\eff╬r╬b/I╬\\b╬r╬b = %.3f╬r in Lastkollektiv %d", v, lk->head.number);
+      }
+    } else if (a.minimum_points(kind, 95, &m95, &count, &points) == 0 && count > 0) {
+      ResultMatrix row{};
+      const Lastkollektiv* lk = a.with_value(kind, 1, points[0], 53, m95, &row);
+      if (lk && row.data) {
+        const double u = m95 <= 1e-9 ? 9.99999e9 : 1 / m95;
+        double x = 0;
+        ResultMatrix env{};
+        double* extra = nullptr;
+        int extra_count = 0;
+        if (a.matrix && a.matrix(kind, 1, &env, &extra, &extra_count) && extra && extra_count > 0) x = extra[points[0]];
+        Oli_Advance_Lines(file, 0.3);
+        Oli_Print_Text(file,
+                       "Maximaler Wert der Querschnittsaussnutzung mit ╬bA╬\\sl╬r╬b = %.2f cm²╬r im letzten Rechenschritt:",
+                       row.data[84]);
+        Oli_Print_Text(file, "╬bmax U = %.3f╬r in Lastkollektiv %d an der Stelle z = %.2f m", u, lk->head.number,
+                       Get_Pfahlachse_Hoehe(x));
+      }
+    }
+  }
+  std::free(points);
+  Oli_Advance_Lines(file, 1);
+}
+
+// Step 9: the steel section's extremes.
+void Stahl_Extremwerte(FILE* file, int kind) {
+  const Pfh_Ergebnis_Zugriff& a = g_liste.access;
+  const bool spatial = Current_PfhParam()->spatial != 0;
+  OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1.0));
+  Oli_Print_Heading(file, 2, "Extremale Ergebnisse Stahltragfähigkeit");
+  ExtremDiagramm d[3];
+  d[0].symbol = "extr N";
+  d[0].component[0] = 7;
+  d[0].component[1] = 49;
+  d[1].symbol = "extr M";
+  d[1].component[0] = 11;
+  d[1].component[1] = 53;
+  d[1].component[2] = 12;
+  d[1].component[3] = 54;
+  d[2].symbol = "U";
+  d[2].component[0] = 93;
+  int marked = 0;
+  Draw_Three_Extreme_Diagrams(file, kind, d, std::min(Oli_Get_Page_Width(), 15.0), &marked);
+  ResultMatrix env{};
+  double* extra = nullptr;
+  int extra_count = 0;
+  std::vector<double> z;
+  if (a.matrix && a.matrix(kind, 1, &env, &extra, &extra_count))
+    for (int p = 0; p < env.rows; ++p) z.push_back(Get_Pfahlachse_Hoehe(extra && extra_count > 0 ? extra[p] : 0.0));
+  std::vector<Pfh_Extrem_Spalte> cols = {{" ", "z", "m", 5, 2, -1, 0, z},
+                                         {"N", "Min", "kN", 7, 2, 7, 0, {}},
+                                         {"=", "Max", "kN", 7, 2, 49, 0, {}}};
+  if (spatial) {
+    cols.push_back({"M╬\\x╬r", "Min", "kNm", 8, 2, 11, -1, {}});
+    cols.push_back({"=", "Max", "kNm", 8, 2, 53, 1, {}});
+    cols.push_back({"M╬\\y╬r", "Min", "kNm", 8, 2, 12, -1, {}});
+    cols.push_back({"=", "Max", "kNm", 8, 2, 54, 1, {}});
+  } else {
+    cols.push_back({"M", "Min", "kNm", 8, 2, 12, -1, {}});
+    cols.push_back({"=", "Max", "kNm", 8, 2, 54, 1, {}});
+  }
+  cols.push_back({" ", "U", "-", 6, 2, 93, 1, {}});
+  Print_Extreme_Table(file, kind, cols);
+  if (marked) {
+    Oli_Print_Text_Flagged(file, "╬bê Tragfähigkeitsnachweis nicht in allen Bemessungspunkten möglich", 0);
+    if (file) Oli_Add_Message(kFehler, "Der Tragfähigkeitsnachweis ist nicht in allen Bemessungspunkten möglich.");
+  } else if (a.maximum_points) {
+    double u = 0;
+    int count = 0;
+    if (a.maximum_points(kind, 93, &u, &count, nullptr) == 0) {
+      const char c = Oli_Compare_Sign(u, 1.0, 2);
+      if (Round_Value(u - 1, 2) <= 0) {
+        const std::string text = Vuk_Format("U╬\\max╬r = %s%.2f %c 1.0", "", u, c);
+        Oli_Print_Text(file, "%s  ╬b%s Zulässige Ausnutzung wird eingehalten", text.c_str(), "ê");
+        Oli_Add_Message(kZusammenfassung, "╬bMaximale Ausnutzung der Stahltragfähigkeit                   %.0f%%", u * 100);
+      } else {
+        const std::string text = Vuk_Format("U╬\\max╬r = %s%.2f %c 1.0", "╬b", u, c);
+        Oli_Print_Text_Flagged(
+            file, Vuk_Format("%s  ╬b%s Zulässige Ausnutzung wird nicht eingehalten", text.c_str(), "ê").c_str(), 0);
+        if (file) Oli_Add_Message(kFehler, "Zulässige Ausnutzung der Stahltragfähigkeit wird nicht eingehalten");
+      }
+      Pfh_Ausnutzung().stahl = u;
+    }
+  }
+  Oli_Advance_Lines(file, 0.5);
+}
+
+// The head displacement of collective i in mm from the collective's node
+// (first point = the head; displacements 1 and 2 in m).
+bool Kopfverschiebung(int kind, int i, double* ux, double* uy) {
+  const Pfh_Ergebnis_Zugriff& a = g_liste.access;
+  ResultMatrix m{};
+  if (!a.lk_matrix || !a.lk_matrix(kind, 1, i, &m, nullptr, nullptr) || !m.data || m.rows < 1) return false;
+  *ux = m.data[1] * 1000;
+  *uy = m.data[2] * 1000;
+  return true;
+}
+
 // Step 5: the reinforced-concrete design.
 void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, const AbschnittData* data) {
   const int n = Anzahl(kBiegung);
@@ -97,12 +246,37 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
   Oli_Print_Text(file, "Maximal zulässiger Bewehrungsgrad ╦╬\\l╬r = %.2f %%%%",
                  Current_Iteration_Settings()->rho_max * 100);
   Oli_Print_Heading(file, 2, "Nachweisparameter %s", Satz(kBiegung)->name);
-  if (!q->e_modulus_mode) {
-    Oli_Print_Heading(file, 2, "Maßgebender E-Modul des Pfahls für Schnittgrößenermittlung");
-    Oli_Print_Text(file, "E╬\\mod,cal╬r = %.1f N/mm²", q->e_modulus * 0.001);
-  }
+  if (!q->e_modulus_mode) E_Modul_Zeilen(file, q, false);
   Lastkollektive(file, 2, "d", kBiegung, -1);
+  Exzentrizitaet(file, p, q, kind);
+  if (p->transverse_loading) {
+    Pfh_Write_Bettungsreaktionen(file, 2, kind, n, 0, Anzahl(kKnick) > 0 ? "nach Th.I.O" : nullptr);
+    if (q->earth_support_check) Erdwiderlager(file, kind);
+  }
   Print_Extrem_Biegung(file, kind, n);
+  if (p->transverse_loading) Print_Extrem_Schub(file, kind, n);
+}
+
+// Step 6: buckling.
+void Knicksicherheit(FILE* file, const PfahlDaten* p, const PfhParam* q) {
+  const int n = Anzahl(kKnick);
+  if (n <= 0) return;
+  Oli_Print_Heading(file, 1, "Knicksicherheit - Nachweis der Tragfähigkeit nach Th.II.O im Zustand 2");
+  const int kind = q->concrete_code == 1 ? 37 : q->concrete_code == 4 ? 47 : -1;
+  Print_Anfangsbewehrung(file, kind);
+  Oli_Print_Heading(file, 2, "Berücksichtigung von baulichen Imperfektionen");
+  if (p->imperfection_mode == 0) Oli_Print_Text(file, "Keine Ansatz von Impferfektionen");
+  if (p->imperfection_mode == 1)
+    Oli_Print_Text(file, "Schiefstellung des Pfahls für einen Ersatzlängenbeiwert von ╗ = %.2f", p->effective_length_factor);
+  if (p->imperfection_mode == 1 || p->imperfection_mode == 2)
+    Oli_Print_Text(file, "Mit einer Kopfauslenkung von e╬\\a╬r = %.2f mm", p->head_deflection * 1000);
+  if (Bewiter_State().unstable) {
+    Knick_Versagen(file, kind, q);
+    return;
+  }
+  Pfh_Write_Bettungsreaktionen(file, 2, kind, n, 0, nullptr);
+  if (q->earth_support_check) Erdwiderlager(file, kind);
+  Print_Extrem_Knicken(file, kind, n);
 }
 
 // Step 7: crack and stress checks.
@@ -130,8 +304,10 @@ void Gebrauchstauglichkeit(FILE* file, const PfhParam* q) {
     if (n <= 0) continue;
     const int kind = q->concrete_code == 1 ? t.kind_1045 : q->concrete_code == 4 ? t.kind_ec2 : -1;
     Oli_Print_Heading(file, 2, "%s", t.name);
+    Print_Anfangsbewehrung(file, kind);
     Oli_Print_Heading(file, 3, "Nachweisparameter %s", Satz(t.set)->name);
     Lastkollektive(file, 3, "d", t.set, -1);
+    if (Current_Pfahl()->transverse_loading) Pfh_Write_Bettungsreaktionen(file, 3, kind, n, 0, nullptr);
     if (t.set == kRiss)
       Print_Extrem_Riss(file, kind, n);
     else
@@ -158,6 +334,9 @@ int Aeussere_Tragfaehigkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) 
     Print_Widerstand_DIN1054_2010(file, 2, &q->factors_2010);
   }
   Lastkollektive(file, 2, "d", kGz1b, kGz2Zugeh);
+  const int kind = e == 1 ? 435 : e == 2 ? 452 : 405;
+  Exzentrizitaet(file, p, q, kind);
+  if (p->transverse_loading && q->earth_support_check) Erdwiderlager(file, kind);
   return Calc_Axialer_Nachweis(file, 2, 1, q, p, Current_Pfahl_Boden(), Satz(kGz1b), Satz(kGz2), nullptr, nullptr);
 }
 
@@ -169,6 +348,15 @@ int Aeussere_Gebrauchstauglichkeit(FILE* file, const PfahlDaten* p, const PfhPar
   if (e == 1) Oli_Print_Heading(file, 1, "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (GZ 2)");
   if (e == 2) Oli_Print_Heading(file, 1, "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)");
   Lastkollektive(file, 2, e >= 1 ? "k" : "", kGz2, -1);
+  const int kind = e == 1 ? 436 : e == 2 ? 472 : 406;
+  Exzentrizitaet(file, p, q, kind);
+  if (p->transverse_loading) {
+    Pfh_Write_Bettungsreaktionen(file, 2, kind, Anzahl(kGz2), 2, nullptr);
+    Pfh_Write_Bettungsreaktionen(file, 2, kind, Anzahl(kGz2), 1, nullptr);
+    Print_Pfahlkopfverschiebung(file, Anzahl(kGz2), [kind](int i, double* ux, double* uy) {
+      return Kopfverschiebung(kind, i, ux, uy);
+    });
+  }
   return Calc_Axialer_Nachweis(file, 2, 2, q, p, Current_Pfahl_Boden(), Satz(kGz1b), Satz(kGz2), nullptr, nullptr);
 }
 
@@ -269,6 +457,7 @@ int Pfh_Write_Ergebnisliste() {
   Reset_Pfh_Ausgabestand(data ? data->grund_bewehrung : 0.0, ac);
   // 5.-7. Internal stability.
   Stahlbetonbemessung(file, p, q, data);
+  Knicksicherheit(file, p, q);
   Gebrauchstauglichkeit(file, q);
   // 8. Minimum reinforcement and the governing reinforcement lines.
   Pfh_Write_Mindestbewehrung(file, p, Anzahl(kBiegung) > 0);
@@ -278,12 +467,21 @@ int Pfh_Write_Ergebnisliste() {
     Oli_Print_Heading(file, 1, "Innere Standsicherheit - Nachweis der Tragfähigkeit");
     if (g_liste.access.include_stp) g_liste.access.include_stp(file);
     Lastkollektive(file, 2, "d", kTragf, -1);
+    const int kind = q->steel_code == 1 ? 212 : 12;
+    Exzentrizitaet(file, p, q, kind);
+    if (p->transverse_loading) {
+      Pfh_Write_Bettungsreaktionen(file, 2, kind, Anzahl(kTragf), 0, nullptr);
+      if (q->earth_support_check) Erdwiderlager(file, kind);
+    }
+    Stahl_Extremwerte(file, kind);
   }
   // 10., 11. External stability.
   status = Aeussere_Tragfaehigkeit(file, p, q);
   if (status > 0) return finish();
   status = Aeussere_Gebrauchstauglichkeit(file, p, q);
   if (status > 0) return finish();
+  // 12. Support reactions.
+  Pfh_Write_Auflagerreaktionen(file, 1);
   // 13. Summary, 14. remarks and literature.
   Zusammenfassung(file, q);
   if (Oli_Message_Count(kAnmerkungen) > 0) {

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 
+#include "pfahl1/pfh_ergebnisliste.h"
 #include "tarvextr/extrmat.h"
 
 struct Lastkollektiv;
@@ -38,6 +39,14 @@ struct Pfh_Ergebnis_Zugriff {
                            int** points) = nullptr;
   // Includes the steel description list of the run; 1 when included.
   int (*include_stp)(FILE* file) = nullptr;
+  // The earth-support and eccentricity records of the run's collectives.
+  const Pfh_Erdwiderlager* (*erdwiderlager)(int* count) = nullptr;
+  const Pfh_Exzentrizitaet* (*exzentrizitaet)(int* count) = nullptr;
+  // Support values of load case (collectives 0) or collective (1) number i
+  // (from 0) at the head (at_foot 0) or the foot: values[7..11] = H_x, H_y,
+  // N, M_x, M_y, and its record (Lastfall or Lastkollektiv); false past the
+  // last one.
+  bool (*lagerwerte)(int collectives, int i, int at_foot, double values[12], const void** object) = nullptr;
 };
 void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access);
 const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff();

@@ -16,10 +16,15 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_eingabeprotokoll.h"
 #include "pfahl1/pfh_ergebnisliste.h"
+#include "pfahl1/pfh_auflager.h"
+#include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_extrem.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
+#include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 
 namespace pfh_liste_test {
 
@@ -65,6 +70,37 @@ int Extreme(int key, int c, double* extreme, int* count, int** points, bool larg
   return 0;
 }
 int Minimum(int key, int c, double* e, int* n, int** p) { return Extreme(key, c, e, n, p, false); }
+// The sum of c and c2 (c2 < 0: none), with both parts at the first extreme.
+int Extreme_Ex(int key, int c, int c2, double* v1, double* v2, double* extreme, int* count, int** points, bool largest) {
+  if (key != 31) return 1;
+  auto of = [&](int p) { return g_node.At(p, c) + (c2 >= 0 ? g_node.At(p, c2) : 0.0); };
+  int best = 0;
+  for (int p = 1; p < 3; ++p)
+    if (largest ? of(p) > of(best) : of(p) < of(best)) best = p;
+  *extreme = of(best);
+  *v1 = g_node.At(best, c);
+  *v2 = c2 >= 0 ? g_node.At(best, c2) : 0.0;
+  int n = 0;
+  if (points) *points = static_cast<int*>(std::realloc(*points, 3 * sizeof(int)));
+  for (int p = 0; p < 3; ++p)
+    if (of(p) == of(best)) {
+      if (points) (*points)[n] = p;
+      ++n;
+    }
+  *count = n;
+  return 0;
+}
+int Minimum_Ex(int key, int c, int c2, double* v1, double* v2, double* e, int* n, int** p) {
+  return Extreme_Ex(key, c, c2, v1, v2, e, n, p, false);
+}
+int Maximum_Ex(int key, int c, int c2, double* v1, double* v2, double* e, int* n, int** p) {
+  return Extreme_Ex(key, c, c2, v1, v2, e, n, p, true);
+}
+// One collective whose state is the envelope node itself.
+int Lk_Matrix(int key, int kind, int i, ResultMatrix* m, double**, int*) {
+  if (i != 0) return 0;
+  return Matrix(key, kind, m, nullptr, nullptr);
+}
 int Maximum(int key, int c, double* e, int* n, int** p) { return Extreme(key, c, e, n, p, true); }
 // Collective 2 holds the largest reinforcement at every point.
 const Lastkollektiv* With_Value(int key, int, int point, int component, double value, ResultMatrix* row) {
@@ -81,6 +117,9 @@ struct Access_Guard {
     a.with_value = &With_Value;
     a.minimum_points = &Minimum;
     a.maximum_points = &Maximum;
+    a.minimum_points_ex = &Minimum_Ex;
+    a.maximum_points_ex = &Maximum_Ex;
+    a.lk_matrix = &Lk_Matrix;
     Set_Pfh_Ergebnis_Zugriff(a);
   }
   ~Access_Guard() { Set_Pfh_Ergebnis_Zugriff(Pfh_Ergebnis_Zugriff{}); }
@@ -109,6 +148,7 @@ class PfhListe : public ::testing::Test {
     Current_PfhParam()->din1054_edition = 2;
     Init_BodenProfil(Current_Pfahl_Boden());
     Set_Component_Id((dir.path() + "/Pfahl2").c_str());
+    std::fill(g_node.data.begin(), g_node.data.end(), 0.0);
     for (int p = 0; p < 3; ++p) {
       g_node.At(p, 7) = -1500.0;
       g_node.At(p, 49) = -1000.0;
@@ -257,6 +297,155 @@ TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
   Get_Pfh_Ausgabestand().Asl_Torsion = 2.0;
   for (int i = 0; i < 2; ++i) Written([](FILE* f) { Print_Extrem_Spannung(f, 31, 1); });
   EXPECT_DOUBLE_EQ(g_node.At(2, 88), 1.0);
+}
+
+TEST_F(PfhListe, ShearSectionStirrups) {
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  // 0.009 cm²/m at most: not needed statically, still the governing value.
+  for (int p = 0; p < 3; ++p) g_node.At(p, 101) = p == 1 ? 0.009 : 0.004;
+  Reset_Pfh_Ausgabestand(0.0012, 0.6);
+  std::string out = Written([](FILE* f) { Print_Extrem_Schub(f, 31, 1); });
+  EXPECT_TRUE(Has(out, "Extremale Ergebnisse Schubbemessung"));
+  EXPECT_TRUE(Has(out, "╬bê Eine Schubbewehrung ist statisch nicht erforderlich.")) << out;
+  EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_asw, 0.009);
+  // Equal stirrups everywhere: the "konstant" line and the value.
+  for (int p = 0; p < 3; ++p) g_node.At(p, 101) = 4.5;
+  out = Written([](FILE* f) { Print_Extrem_Schub(f, 31, 1); });
+  EXPECT_TRUE(Has(out, "Die erforderliche Bewehrung ist über den ganzen Pfahl konstant")) << out;
+  EXPECT_TRUE(Has(out, "╬bê erf a╬\\sw╬r╬b = 4.50 cm"));
+  EXPECT_STREQ(Get_Pfh_Ausgabestand().Asw_Herkunft, "Schubbemessung");
+}
+
+TEST_F(PfhListe, InitialReinforcementSource) {
+  Access_Guard access;
+  struct Case {
+    const char* name;
+    double a, sum, bending;
+    int torsion;
+    const char* line;
+  };
+  // The value is max(a, Asl_Summe); a equal to the bending value names the bending design.
+  const Case cases[] = {
+      {"base", 5.0, 0.0, -1.0, 0, "Anfangsbewehrung A╬\\s0l╬r = 5.00 cm╬/2╬r  (aus Grundbewehrung)"},
+      {"bending", 8.0, 8.0, 8.0, 0, "= 8.00 cm╬/2╬r  (aus Biegebemessung)"},
+      {"bending and torsion", 8.0, 11.0, 8.0, 1, "= 11.00 cm╬/2╬r  (aus Biegebe- und Torsionsbem.)"},
+  };
+  for (const Case& c : cases) {
+    g_node.At(0, 91) = c.a;
+    Reset_Pfh_Ausgabestand(0, 1);
+    Get_Pfh_Ausgabestand().Asl_Summe = c.sum;
+    Get_Pfh_Ausgabestand().Asl_Bezug = c.bending;
+    Current_Pfahl()->torsion = c.torsion;
+    const std::string out = Written([](FILE* f) { Print_Anfangsbewehrung(f, 31); });
+    EXPECT_TRUE(Has(out, c.line)) << c.name << "\n" << out;
+  }
+}
+
+TEST_F(PfhListe, BeddingUtilisationOfTheEarthResistance) {
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_bedding_extremes = 1;
+  Set_Pfahl_Laenge(Current_Pfahl());
+  ASSERT_EQ(Fill_Erddruck_System(Current_PfhParam(), Current_Pfahl_Boden()), 0);
+  Calc_Erdwiderstand_Verlauf(Current_Pfahl_Boden(), Current_Pfahl());
+  auto e_ph = [](double z) {
+    double above = 0, below = 0;
+    Get_Erdwiderstand_Bei(z, 0.0, &above, &below);
+    return std::max(above, below);
+  };
+  ASSERT_GT(e_ph(6.0), 0.0);
+  struct Case {
+    const char* name;
+    double ratio;       // bedding stress / e_ph,k at 6 m
+    double at_top;      // bedding stress at the head, where e_ph,k is 0
+    bool fails;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"1.02 passes", 1.02, 0.0, false, "der charakt. Erdwiderstand wird in keinem Punkt überschritten"},
+      {"1.03 fails", 1.03, 0.0, true, "╬b1.03"},
+      {"stress without resistance", 0.5, 5.0, true, "╬b99.90"},
+  };
+  ASSERT_EQ(e_ph(0.0), 0.0);
+  for (const Case& c : cases) {
+    g_node.At(0, 33) = c.at_top;
+    g_node.At(1, 33) = c.ratio * e_ph(6.0);
+    g_node.At(1, 75) = g_node.At(1, 33);
+    for (int l : {1, 3}) Oli_Open_Message_List(l);
+    Reset_Pfh_Ausnutzung();
+    const std::string out = Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); });
+    EXPECT_TRUE(Has(out, "Ausnutzung des charakteristischen Erdwiderstandes")) << c.name;
+    EXPECT_TRUE(Has(out, c.verdict)) << c.name << "\n" << out;
+    EXPECT_EQ(Oli_Message_Count(1), c.fails ? 1 : 0) << c.name;
+    if (c.fails)
+      EXPECT_STREQ(Oli_Get_Message(1, 0), "Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand");
+    EXPECT_EQ(Oli_Message_Count(3), c.fails ? 0 : 1) << c.name;
+    EXPECT_DOUBLE_EQ(Pfh_Ausnutzung().zuschlag, 0.024);
+  }
+  // No bedding stress anywhere: not even the heading.
+  for (int p = 0; p < 3; ++p) g_node.At(p, 33) = g_node.At(p, 75) = 0.0;
+  EXPECT_EQ(Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); }), "");
+  Reset_Erdwiderstand();
+}
+
+// Support values: load case 1, an imperfection, and two collectives of the
+// kinds 452 and 472.
+NachweisDaten g_d452{452}, g_d472{472};
+Nachweis g_v452, g_v472;
+Lastkollektiv g_lk452, g_lk472;
+Lastfall g_lf1, g_imp;
+bool Lagerwerte(int collectives, int i, int at_foot, double v[12], const void** object) {
+  if (i > 1) return false;
+  std::fill(v, v + 12, 0.0);
+  if (!collectives) {
+    g_lf1.head.number = 1;
+    g_imp.head.number = Imperfektion_Number(1);
+    *object = i == 0 ? &g_lf1 : &g_imp;
+    v[9] = (i == 0 ? 1000.0 : 777.0) + (at_foot ? 0.5 : 0.0);
+  } else {
+    g_v452.nwdata = &g_d452;
+    g_v472.nwdata = &g_d472;
+    g_lk452.verification = &g_v452;
+    g_lk472.verification = &g_v472;
+    *object = i == 0 ? &g_lk452 : &g_lk472;
+    v[9] = (i == 0 ? 1500.0 : 999.0) + (at_foot ? 0.5 : 0.0);
+  }
+  return true;
+}
+
+TEST_F(PfhListe, SupportReactions) {
+  Pfh_Ergebnis_Zugriff a;
+  a.lagerwerte = &Lagerwerte;
+  Set_Pfh_Ergebnis_Zugriff(a);
+  int* on = Current_PfhParam()->print_support_reactions;
+  std::fill(on, on + 4, 1);
+  Reset_Pfh_Ausgabestand(0, 1);
+  Get_Pfh_Ausgabestand().Massg_Nachweisart = 452;
+  Get_Pfh_Ausgabestand().Massg_Standsicherheit = "äußere Standsicherheit";
+  // A free head: only the foot's tables; the switches stay as saved.
+  std::fill(Current_Pfahl()->head_support, Current_Pfahl()->head_support + 4, 0);
+  std::string out = Written([](FILE* f) { Pfh_Write_Auflagerreaktionen(f, 1); });
+  EXPECT_TRUE(Has(out, "Auflagerreaktionen"));
+  EXPECT_FALSE(Has(out, "kopf")) << out;
+  EXPECT_TRUE(Has(out, "Charakteristische Lagerreaktionen der Lastfälle am Pfahlfuß"));
+  EXPECT_TRUE(Has(out, "Bemessungswerte der Lagerreaktionen (äußere Standsicherheit) am Pfahlfuß"));
+  EXPECT_TRUE(Has(out, "1000.50"));
+  EXPECT_TRUE(Has(out, "1500.50"));
+  EXPECT_FALSE(Has(out, "777")) << "imperfection load cases never appear";
+  EXPECT_FALSE(Has(out, "999")) << "collectives of another kind";
+  EXPECT_EQ(std::count(on, on + 4, 1), 4);
+  // A held head and no governing verification: characteristic tables only.
+  Current_Pfahl()->head_support[0] = -1;
+  Get_Pfh_Ausgabestand().Massg_Nachweisart = -1;
+  out = Written([](FILE* f) { Pfh_Write_Auflagerreaktionen(f, 1); });
+  EXPECT_TRUE(Has(out, "Charakteristische Lagerreaktionen der Lastfälle am Pfahlkopf"));
+  EXPECT_TRUE(Has(out, "1000.00"));
+  EXPECT_FALSE(Has(out, "Bemessungswerte"));
+  // Every switch off: nothing.
+  std::fill(on, on + 4, 0);
+  EXPECT_EQ(Written([](FILE* f) { Pfh_Write_Auflagerreaktionen(f, 1); }), "");
+  Set_Pfh_Ergebnis_Zugriff(Pfh_Ergebnis_Zugriff{});
 }
 
 TEST(PfhExtremDiagramm, SourcesAndMarker) {

@@ -1,0 +1,117 @@
+#include "pfahl1/pfh_auflager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "itools/ioliwrt.h"
+#include "itools/oliheads.h"
+#include "itools/olitab_builder.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_ergebnisliste.h"
+#include "pfahl1/pfh_liste.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+
+namespace {
+
+// The rows of the characteristic (collectives false) or design table: the
+// values of every load case without imperfections, or of every collective
+// of the kind.
+struct Lager_Zeilen {
+  std::vector<std::array<double, 12>> values;
+  bool node = false;
+};
+
+Lager_Zeilen Lager_Lesen(bool collectives, bool at_foot, int kind) {
+  Lager_Zeilen z;
+  const Pfh_Ergebnis_Zugriff& a = Get_Pfh_Ergebnis_Zugriff();
+  if (!a.lagerwerte) return z;
+  std::array<double, 12> v{};
+  const void* object = nullptr;
+  for (int i = 0; a.lagerwerte(collectives ? 1 : 0, i, at_foot ? 1 : 0, v.data(), &object); ++i) {
+    z.node = true;
+    if (!collectives) {
+      if (object && Is_Imperfektion_Lastfall(static_cast<const Lastfall*>(object))) continue;
+    } else {
+      const Lastkollektiv* lk = static_cast<const Lastkollektiv*>(object);
+      if (!lk || !lk->verification || Get_Nachweis_Data_Kind(lk->verification) != kind) continue;
+    }
+    z.values.push_back(v);
+  }
+  return z;
+}
+
+void Lager_Tabelle(FILE* file, const Lager_Zeilen& z, const char* number, const char* s, bool spatial) {
+  const int n = static_cast<int>(z.values.size());
+  Oli_Table_Builder t(n);
+  t.Number(number, "ZZ", 3, 0, std::vector<double>{});
+  auto col = [&](const std::string& symbol, const char* unit, int k) {
+    t.Number(symbol, unit, 7, 2, 1.0, [&, k](int r) { return z.values[static_cast<size_t>(r)][static_cast<size_t>(k)]; });
+  };
+  col(std::string("N╬\\") + s + "╬r", "kN", 9);
+  if (spatial) {
+    col(std::string("Q╬\\") + s + ",x╬r", "kN", 7);
+    col(std::string("Q╬\\") + s + ",y╬r", "kN", 8);
+    if (std::strcmp(s, "k") == 0) {
+      col(std::string("M╬\\") + s + ",y╬r", "kNm", 11);
+      col(std::string("M╬\\") + s + ",x╬r", "kNm", 10);
+    } else {
+      col(std::string("M╬\\") + s + ",x╬r", "kNm", 10);
+      col(std::string("M╬\\") + s + ",y╬r", "kNm", 11);
+    }
+  } else {
+    col(std::string("Q╬\\") + s + "╬r", "kN", 7);
+    col(std::string("M╬\\") + s + "╬r", "kNm", 11);
+  }
+  t.Print(file, 0x20);
+}
+
+}  // namespace
+
+void Pfh_Write_Lagerreaktionen_Char(FILE* file, int level, int at_head) {
+  const Lager_Zeilen z = Lager_Lesen(false, !at_head, -1);
+  if (!z.node) return;
+  Oli_Print_Heading(file, level, "Charakteristische Lagerreaktionen der Lastfälle am %s%s", "Pfahl",
+                    at_head ? "kopf" : "fuß");
+  Lager_Tabelle(file, z, "Lasrf.", "k", Current_PfhParam()->spatial != 0);
+}
+
+void Pfh_Write_Lagerreaktionen_Bem(FILE* file, int level, const char* chapter, int kind, int at_head) {
+  const Lager_Zeilen z = Lager_Lesen(true, !at_head, kind);
+  if (!z.node) return;
+  Oli_Print_Heading(file, level, "Bemessungswerte der Lagerreaktionen (%s) am %s%s", chapter, "Pfahl",
+                    at_head ? "kopf" : "fuß");
+  Lager_Tabelle(file, z, "LK", "Ed", Current_PfhParam()->spatial != 0);
+}
+
+void Pfh_Write_Lagerreaktionen_Char_KopfFuss(FILE* file, int level, int head, int foot) {
+  if (head) Pfh_Write_Lagerreaktionen_Char(file, level, 1);
+  if (foot) Pfh_Write_Lagerreaktionen_Char(file, level, 0);
+}
+
+void Pfh_Write_Lagerreaktionen_Bem_KopfFuss(FILE* file, int level, int head, int foot) {
+  const Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
+  if (s.Massg_Nachweisart < 0) return;
+  const std::string chapter = s.Massg_Standsicherheit.substr(0, 99);
+  if (head) Pfh_Write_Lagerreaktionen_Bem(file, level, chapter.c_str(), s.Massg_Nachweisart, 1);
+  if (foot) Pfh_Write_Lagerreaktionen_Bem(file, level, chapter.c_str(), s.Massg_Nachweisart, 0);
+}
+
+void Pfh_Write_Auflagerreaktionen(FILE* file, int level) {
+  const PfahlDaten* p = Current_Pfahl();
+  // The user's switches stay as saved; a free head only skips its tables.
+  int on[4];
+  std::copy(std::begin(Current_PfhParam()->print_support_reactions), std::end(Current_PfhParam()->print_support_reactions), on);
+  const bool free_head = !p->head_support[0] && !p->head_support[1] && !p->head_support[2] && !p->head_support[3];
+  if (free_head) on[0] = on[1] = 0;
+  if (!on[0] && !on[1] && !on[2] && !on[3]) return;
+  Oli_Print_Heading(file, level, "Auflagerreaktionen");
+  Pfh_Write_Lagerreaktionen_Char_KopfFuss(file, level + 1, on[0], on[2]);
+  Pfh_Write_Lagerreaktionen_Bem_KopfFuss(file, level + 1, on[1], on[3]);
+  Oli_Advance_Lines(file, 0.5);
+}
