@@ -8,11 +8,13 @@
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
+#include "vuklib/viewarea.h"
+#include "vuklib/viewarea_events.h"
 
 namespace {
 
 constexpr int kOk = 1, kCancel = 2;
-constexpr int kOrientationList = 101, kVectorTool = 102;
+constexpr int kOrientationList = 101, kVectorTool = 102, kHintsArea = 202;
 constexpr int kVectorX = 103, kVectorY = 104, kVectorZ = 105;
 constexpr int kIterSteps = 301, kIterShift = 302, kIterTurn = 303, kIterForce = 304, kIterMoment = 305;
 constexpr int kAutoDivision = 401;
@@ -239,16 +241,26 @@ struct Sheet {
     for (int c : division_fields) Change_Activity_PS(c, w.automatic ? -1 : 1);
   }
 
+  void Fill_Hints() {
+    View_Area_Clear(hints_area);
+    Hints_Tab_Page(hints_area, 407);
+    View_Area_Refresh(hints_area);
+  }
+
   void Show_Tab() {
     for (auto& page : pages)
       for (int c : page) Change_Activity_PS(c, 0);
     for (int c : pages[Page(tab)]) Change_Activity_PS(c, 1);
+    View_Area_Set_Activity(hints_area, tab == 21);
     switch (tab) {
       case 1:
         if (w.orientation >= 0 && w.orientation < 3) {
           for (int i = 0; i < 3; ++i) w.vector[i] = i == w.orientation ? 1.0 : 0.0;
         }
         Vector_Activity();
+        break;
+      case 21:
+        Fill_Hints();
         break;
       case 3:
         Text(33, 125, "Die Iteration wird automatisch beendet, wenn die Differenzen in");
@@ -326,6 +338,10 @@ struct Sheet {
     check(35, 252, &w.creep, "Kriechen und Schwinden");
     check(35, 268, &w.deformations, "Darstellung der Verformungen");
 
+    pages[2].push_back(Add_Escape_Area_to_PS(x + 15, y + 72, x + 422, y + 350, 0, kHintsArea));
+    hints_area = Add_Scrollable_View_Area(x + 15, y + 72, x + 435, y + 350, 0, 1);
+    View_Area_Set_Activity(hints_area, 0);
+
     Float(3, 306, 84, kIterSteps, &w.steps, "%4.0f", 4);
     Float(3, 274, 180, kIterShift, &w.shift, "%8.5f", 8);
     Float(3, 274, 207, kIterTurn, &w.turn, "%8.5f", 8);
@@ -388,6 +404,9 @@ int Global_Options_Sheet() {
       }
     } else if (id == kAutoDivision) {
       s.Division_Activity();
+    } else if (id == kHintsArea) {
+      View_Area_Edit(s.hints_area);
+      s.Fill_Hints();
     }
   }
   int dx = 0, dy = 0;
@@ -399,6 +418,7 @@ int Global_Options_Sheet() {
   } else {
     for (int i = 0; i < kProgramHintCount; ++i) Program_Hints().switches[i] = saved_hints[i];
   }
+  View_Area_Delete(s.hints_area);
   Undefine_Prop_Sheet();
   return id == kOk;
 }

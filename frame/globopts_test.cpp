@@ -142,4 +142,23 @@ TEST(GlobalOptionsSheet, SwitchesAndCancel) {
   EXPECT_EQ(Program_Hints().switches[3], 0);
 }
 
+TEST(GlobalOptionsSheet, HintsTabReactivatesUntilCancel) {
+  for (int i : {2, 9}) Program_Hints().switches[i] = 0;
+  const char* script =
+      "tab \"Hinweise\"\n"
+      "expect text \"zwei\"\n"
+      "click \"2 Hinweise wieder aktivieren\"\n"
+      "expect text \"kein\"\n"
+      "click %s\n";
+  char text[256];
+  std::snprintf(text, sizeof text, script, "\"Abbrechen\"");
+  EXPECT_EQ(Run_Sheet(text), 0);
+  EXPECT_EQ(Program_Hints().switches[2], 0) << "cancel restores the switches";
+  EXPECT_EQ(Program_Hints().switches[9], 0);
+  std::snprintf(text, sizeof text, script, "OK");
+  EXPECT_EQ(Run_Sheet(text), 1);
+  for (int i = 0; i < kProgramHintCount; ++i) EXPECT_EQ(Program_Hints().switches[i], 1) << i;
+  EXPECT_EQ(Program_Hints().reactivate, 0);
+}
+
 }  // namespace globopts_test

@@ -8,6 +8,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
+#include "vuklib/hintspage.h"
 #include "vuklib/msgwindow.h"
 
 namespace {
@@ -139,4 +140,8 @@ int Check_Duplicate_Nachweis_Numbers() {
   Collect_Message("Bitte vergeben Sie die Nachweisnummern eindeutig.");
   Show_Error_Window("Nachweisnummer mehrfach vergeben");
   return found;
+}
+
+void Hints_Tab_Page(int area, int width) {
+  Program_Hints_Page_Of(area, g_hints.switches, kProgramHintCount, &g_hints.reactivate, "kein", width);
 }

@@ -4,7 +4,7 @@
 // of typed data. The switches live for the process.
 //
 //   Program_Hints_Record, Program_Hints, Init_Program_Hints
-//   Read_Program_Hints, Write_Program_Hints
+//   Read_Program_Hints, Write_Program_Hints, Hints_Tab_Page
 //   Check_Duplicate_Numbers, Check_Duplicate_Nachweis_Numbers
 #pragma once
 
@@ -32,6 +32,11 @@ int Read_Program_Hints(FILE* f);
 // The block of version 2.5 with the 18 switches on one line. 0, or 1 when
 // writing failed.
 int Write_Program_Hints(FILE* f);
+
+// Fills the view area of the tab "Hinweise" (width in pixels): how many of
+// the 18 hints are off, and the button that switches them all on again (a
+// click takes effect when the page is filled again).
+void Hints_Tab_Page(int area, int width);
 
 // Every verification: the first number that two extreme sets, two load
 // collectives or two collective groups share (searched in that order) gets

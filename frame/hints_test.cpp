@@ -12,6 +12,8 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 #include "platform/vukmsg.h"
+#include "vuklib/viewarea_items.h"
+#include "vuklib/viewarea_test_sheet.h"
 
 namespace hints_test {
 
@@ -66,6 +68,46 @@ TEST(ProgramHints, NewerBlockIsRefusedAndLeavesTheSwitches) {
 }  // namespace
 
 namespace hints_test {
+
+using HintsTabPage = viewarea_testing::SheetTest;
+
+TEST_F(HintsTabPage, CountsTheSwitchedOffHintsOfEighteen) {
+  const int area = Add_Scrollable_View_Area(120, 100, 527, 400, 0, 0);
+  const struct {
+    const char* name;
+    std::vector<int> off;
+    const char* first, *count, *button;
+    int active;
+  } cases[] = {
+      {"all shown", {}, "Von insgesamt 18 möglichen Programmhinweisen ist", "kein", "0 Hinweis wieder aktivieren", 0},
+      {"two off", {4, 17}, "Von insgesamt 18 möglichen Programmhinweisen sind", "zwei", "2 Hinweise wieder aktivieren",
+       1},
+  };
+  for (const auto& c : cases) {
+    Init_Program_Hints();
+    for (int i : c.off) Program_Hints().switches[i] = 0;
+    View_Area_Clear(area);
+    Hints_Tab_Page(area, 407);
+    std::vector<std::string> texts;
+    const View_Area_Item* button = nullptr;
+    for (const View_Area_Item* it = View_Area_Record(area)->first_item; it; it = it->next) {
+      if (it->kind == kVaText) texts.push_back(it->text);
+      if (it->kind == kVaImageButton) button = it;
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.first), texts.end()) << c.name;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.count), texts.end()) << c.name;
+    ASSERT_NE(button, nullptr) << c.name;
+    EXPECT_EQ(std::string(button->text2), c.button) << c.name;
+    EXPECT_EQ(button->x1, 98) << c.name << ": (407 - 212) / 2 = 97.5 rounded away from zero";
+    EXPECT_EQ(*button->activity, c.active) << c.name;
+  }
+  // A click on the button takes effect when the page is filled again.
+  Program_Hints().reactivate = 1;
+  View_Area_Clear(area);
+  Hints_Tab_Page(area, 407);
+  for (int i = 0; i < kProgramHintCount; ++i) EXPECT_EQ(Program_Hints().switches[i], 1) << i;
+  EXPECT_EQ(Program_Hints().reactivate, 0);
+}
 
 TEST(PlausibilityChecks, DuplicateNumbersInEachVerification) {
   Nachweise* tree = New_Nachweise();

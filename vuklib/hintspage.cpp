@@ -50,22 +50,28 @@ void Centred_Line(int width, int y, const char* text) {
 
 void Program_Hints_Page(int area, int* switches, int width) {
   (void)kRegistered;
+  Program_Hints_Page_Of(area, switches, kHints, &g_hints.request, Number_To_Word(0), width);
+}
+
+void Program_Hints_Page_Of(int area, int* switches, int count, int* request, const char* zero_word,
+                           int width) {
+  const std::string zero = zero_word;  // may be the shared count-word buffer
   Form_Begin(area);
   if (!switches) return;
-  if (g_hints.request == 1)
-    for (int i = 0; i < kHints; ++i) switches[i] = 1;
-  g_hints.request = 0;
+  if (*request == 1)
+    for (int i = 0; i < count; ++i) switches[i] = 1;
+  *request = 0;
   int d = 0;
-  for (int i = 0; i < kHints; ++i) d += switches[i] == 0 ? 1 : 0;
+  for (int i = 0; i < count; ++i) d += switches[i] == 0 ? 1 : 0;
 
   Form_Set_Font(kFont);
   Form_Set_Text_Colour(BLACK_CI);
-  const std::string first = std::string("Von insgesamt ") + Number_To_Word(kHints) +
+  const std::string first = std::string("Von insgesamt ") + Number_To_Word(count) +
                             " möglichen Programmhinweisen " + (d < 2 ? "ist" : "sind");
   Centred_Line(width, 50, first.c_str());
   Form_Set_Text_Colour(Nearest_Color_Index(0, 95, 0));
-  const std::string count = Number_To_Word(d);
-  Centred_Line(width, 75, count.c_str());
+  const std::string count_word = d == 0 ? zero : Number_To_Word(d);
+  Centred_Line(width, 75, count_word.c_str());
   Form_Set_Text_Colour(BLACK_CI);
   Centred_Line(width, 100, "deaktiviert.");
 
@@ -73,7 +79,7 @@ void Program_Hints_Page(int area, int* switches, int width) {
   Vuk_Snprintf(hint, sizeof hint, "%d %s wieder aktivieren", d, d < 2 ? "Hinweis" : "Hinweise");
   View_Area_Add_Image_Button(area, Half(width - kButtonWidth), 130, kButtonWidth, kButtonHeight,
                              "but_hinweise_reaktivieren.bmp", 0, Nearest_RGB_Color(255, 251, 240),
-                             kHandCursor, hint, 1, &g_hints.request,
+                             kHandCursor, hint, 1, request,
                              d == 0 ? Form_Locked_Flag() : Form_Editable_Flag());
 
   const int f = Half(width - kBoxWidth);

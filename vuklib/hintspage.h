@@ -4,6 +4,7 @@
 // are.
 //
 //   Program_Hints_Page        paints the page
+//   Program_Hints_Page_Of     the same page for any number of switches
 //   Program_Hints_Request     the button's target (for tests and callers)
 #pragma once
 
@@ -11,5 +12,10 @@
 // are 1 while a hint is shown; a click on the button sets all four to 1 at
 // the next paint.
 void Program_Hints_Page(int area, int* switches, int width);
+// The same page over count switches: *request is the button's target (a 1
+// switches every hint on and is cleared here); zero_word is the count word
+// shown when no hint is off.
+void Program_Hints_Page_Of(int area, int* switches, int count, int* request, const char* zero_word,
+                           int width);
 // The process-wide reactivation request the button writes 1 into.
 int* Program_Hints_Request();
