@@ -198,7 +198,7 @@ int Carry_Out_Command(int id) {
       View_Output_List();
       return 0;
     case kCmdScreenOptions:
-      Screen_Display_Options();
+      Screen_Display_Options_Sheet();
       w.redraw |= kRedrawResultBit;
       return 0;
     case kCmdPrint: {

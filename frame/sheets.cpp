@@ -8,6 +8,9 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
+#include "bexalib/scales.h"
+#include "resview/outsel.h"
+#include "vuklib/viewarea.h"
 
 namespace {
 
@@ -16,6 +19,9 @@ constexpr int kOutsideId = 10;
 
 struct Popup_State {
   int offset[2][2] = {{22, 38}, {22, 38}};
+  // Centres of the display-option sheets, per medium (-1: not yet opened).
+  int options_centre[2][2] = {{-1, -1}, {-1, -1}};
+  Display_Scales scales_copy{};  // the screen sheet's working copy
   void Reset() { *this = Popup_State{}; }
 };
 Popup_State g_popups;
@@ -60,6 +66,65 @@ int Run_Popup(int index, const Popup_Look& look, int left, int top, int right, i
   return id;
 }
 
+// Ids of the display-option sheets.
+constexpr int kOptList = 1, kOptOk = 8, kOptCancel = 9, kOptMore = 10, kOptSaveLoad = 20;
+
+// The display-option sheet of the medium; more_button edits what the button
+// "mehr" opens. 1 after OK, 0 after cancel.
+int Display_Options_Sheet(int medium, const char* title, const char* more_text, int more_text_dx,
+                          int more_dx, int (*more_button)()) {
+  int* centre = g_popups.options_centre[medium];
+  if (centre[0] < 0) {
+    centre[0] = NPIXEL_X / 2;
+    centre[1] = NPIXEL_Y / 2;
+  }
+  const int half_height = (NPIXEL_Y - 100) / 2;
+  int x1 = centre[0] - 213, y1 = centre[1] - half_height;
+  int x2 = centre[0] + 212, y2 = y1 + NPIXEL_Y - 101;
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  centre[0] = x1 + 213;
+  centre[1] = y1 + half_height;
+  const int cx = centre[0];
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 20, 1);
+  const int cancel = Add_Single_Button_to_PS(x1 + 14, y2 - 28, kOptCancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS(cx + 40, y2 - 28, "BEXAS_SCRNVIEW");
+  Add_Single_Button_to_PS(x2 - 40, y2 - 28, kOptOk, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS(cx - 90, y2 - 28, kOptSaveLoad, 1, 0, SYMBOLIC_COPY_RASTER, 0);
+  Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 68, 1, kOptList);
+  const int area = Add_Scrollable_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 68, 0, 1);
+  Draw_Funny_Text_to_PS(cx + more_text_dx, y2 - 46, more_text, 4096, 2);
+  Add_Single_Button_to_PS(cx + more_dx, y2 - 60, kOptMore, 1, 0, SYMBOLIC_MORE_RASTER, 0);
+  Move_Mouse_Cursor_to_Button_of_PS(cancel);
+  Output_Selection_List_Begin(area, medium, 10, 10, nullptr);
+  Output_Selection_List_Snapshot();
+  Activate_Prop_Sheet();
+  View_Area_Refresh(area);
+  int id;
+  while ((id = Edit_Prop_Sheet()) != kOptOk && id != kOptCancel && id != 0) {
+    if (id == kOptList) {
+      Output_Selection_List_Click(area, nullptr);
+    } else if (id == kOptMore) {
+      more_button();
+    } else if (id == kOptSaveLoad) {
+      Output_Selection_Save_Load(medium);
+      Output_Selection_List_Redraw(area, nullptr);
+    }
+  }
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  centre[0] += dx;
+  centre[1] += dy;
+  View_Area_Delete(area);
+  if (id != kOptOk) Output_Selection_List_Restore();
+  Output_Selection_List_End();
+  Undefine_Prop_Sheet();
+  return id == kOptOk;
+}
+
+int Printed_View_Properties() { return Edit_Result_View_Properties(0); }
+
+int Scales_Of_Copy() { return Edit_Display_Scales(&g_popups.scales_copy); }
+
 }  // namespace
 
 int Globales_Popup(int left, int top, int right, int bottom, int x, int y) {
@@ -85,6 +150,28 @@ void Popup_Cursor_Offset(int popup, int* dx, int* dy) {
   *dy = g_popups.offset[popup ? 1 : 0][1];
 }
 
-void Screen_Display_Options() {}
+int Printer_Display_Options_Sheet() {
+  if (!Display_Options_Sheet(kOutputMediumPrinter, "Darstellungsoptionen (Drucker)", "Linientabellen", -72, 15,
+                             Printed_View_Properties))
+    return 0;
+  Frame().module_data_changed = 1;
+  return 1;
+}
+
+int Screen_Display_Options_Sheet() {
+  g_popups.scales_copy = *Current_Display_Scales();
+  // The scale sheet asks for a redraw of its own when confirmed; a cancel
+  // here drops that request with the scales.
+  const int redraw_before = Main_Win().redraw;
+  if (!Display_Options_Sheet(kOutputMediumScreen, "Darstellungsoptionen (Bildschirm)", "Skalierungsfaktoren", -95,
+                             30, Scales_Of_Copy)) {
+    Main_Win().redraw = redraw_before;
+    return 0;
+  }
+  if (kProgramVariant == 6 || kProgramVariant == 7) Frame().module_data_changed = 1;
+  *Current_Display_Scales() = g_popups.scales_copy;
+  return Request_Redraw(2);
+}
+
 int Print_Options_Hook() { return 0; }
 void Open_Detail_Points_Table() {}

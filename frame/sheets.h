@@ -1,12 +1,13 @@
 // The frame's sheets the main sheet opens: the popups "GLOBALES" and
 // "SONSTIGES" with their follow-up sheets (the global options, "Objekte
 // bearbeiten"), the display options of the screen and the printer, and the
-// table of detail verification points. The display options and the table
-// are least forms so far that change nothing.
+// table of detail verification points. The table is a least form so far
+// that changes nothing.
 //
 //   Globales_Popup, Sonstiges_Popup, Popup_Cursor_Offset
 //   Global_Options_Sheet
-//   Screen_Display_Options, Print_Options_Hook, Open_Detail_Points_Table
+//   Printer_Display_Options_Sheet, Screen_Display_Options_Sheet,
+//   Print_Options_Hook, Open_Detail_Points_Table
 #pragma once
 
 // The popup next to the command's button (left, top, right, bottom) at the
@@ -22,8 +23,17 @@ void Popup_Cursor_Offset(int popup, int* dx, int* dy);
 // iteration tolerances and division. 1 after OK, 0 after cancel (the hint
 // switches then go back to what they were).
 int Global_Options_Sheet();
-// The screen's display options.
-void Screen_Display_Options();
+// "Darstellungsoptionen (Drucker)": the output selection for printing, its
+// save and load, and the printed result view's properties. 1 after OK (the
+// module's data count as changed), 0 after cancel (every switch of the
+// selection back as it was at opening).
+int Printer_Display_Options_Sheet();
+// "Darstellungsoptionen (Bildschirm)": the output selection for the screen
+// and the display scales of the system view, edited on a copy. After OK the
+// scales are taken and both panes redrawn (the pending redraw bits are
+// returned); after cancel the selection and the scales stay as they were at
+// opening and no redraw is asked for (0).
+int Screen_Display_Options_Sheet();
 // The printer's options: n > 0 print the list, n < 0 show it, 0 nothing.
 int Print_Options_Hook();
 // The sheet "Detailnachweispunkte".

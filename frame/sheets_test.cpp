@@ -6,6 +6,8 @@
 
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
+#include "bexalib/scales.h"
+#include "resview/outsel.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
@@ -52,6 +54,65 @@ TEST(CommandPopups, ClickOutsideClosesAndTheCursorOffsetIsKept) {
   // After OK the results and the system are stale.
   EXPECT_EQ(Run_Popup(0, 111, 42, "click #1\nclick OK\n"), 0);
   EXPECT_EQ(Frame().stale, kStale_Results | kStale_System);
+}
+
+// The switches of the medium's output selection, as 0/1 digits.
+std::string Selection(int medium) {
+  std::string s;
+  for (int i = 0; i < Output_Selection_Count(); ++i) s += Output_Selection(medium)[i].on ? '1' : '0';
+  return s;
+}
+
+TEST(DisplayOptionSheets, CancelRestoresEverySwitchAndTheScales) {
+  NPIXEL_X = 900;
+  NPIXEL_Y = 600;
+  Set_Prop_Sheet_Screen_Base(1, 1, NPIXEL_X - 8, NPIXEL_Y - 8);
+  const std::string all = Selection(kOutputMediumScreen);
+  ASSERT_EQ(all.find('0'), std::string::npos);
+  Main_Win().redraw = 0;
+  const char* clicks =
+      "sheet \"Darstellungsoptionen (Bildschirm)\"\n"
+      "check \"Lasten\" off\n"
+      "check \"Bettung\" off\n"
+      "check \"Lasten\" on\n"
+      "check \"System\" off\n"
+      "click \"mehr\"\n"
+      "sheet \"Skalierungen\"\n"
+      "set #1 1.5\n"
+      "click OK\n"
+      "click %s\n";
+  char script[512];
+  std::snprintf(script, sizeof script, clicks, "\"abbrechen\"");
+  Start_Script(script);
+  EXPECT_EQ(Screen_Display_Options_Sheet(), 0);
+  Finish_Script();
+  EXPECT_EQ(Selection(kOutputMediumScreen), all);
+  EXPECT_EQ(Current_Display_Scales()->scale[1], 1.0) << "the copy is dropped";
+  EXPECT_EQ(Main_Win().redraw, 0) << "nothing redrawn";
+  EXPECT_EQ(Frame().module_data_changed, 0);
+
+  std::snprintf(script, sizeof script, clicks, "OK");
+  Start_Script(script);
+  EXPECT_EQ(Screen_Display_Options_Sheet(), kRedrawSystemBit | kRedrawResultBit);
+  Finish_Script();
+  EXPECT_EQ(Selection(kOutputMediumScreen), "011110");
+  EXPECT_EQ(Current_Display_Scales()->scale[1], 1.5);
+  EXPECT_EQ(Frame().module_data_changed, 1);
+  EXPECT_EQ(Selection(kOutputMediumPrinter), all) << "each medium has its own selection";
+
+  // The printer's sheet: the same list for printing; cancel, then OK.
+  Frame().module_data_changed = 0;
+  Start_Script("sheet \"Darstellungsoptionen (Drucker)\"\ncheck \"Verformungen\" off\nclick \"abbrechen\"\n");
+  EXPECT_EQ(Printer_Display_Options_Sheet(), 0);
+  Finish_Script();
+  EXPECT_EQ(Selection(kOutputMediumPrinter), all);
+  EXPECT_EQ(Frame().module_data_changed, 0);
+  Start_Script("check \"Verformungen\" off\nclick \"kopieren\"\nexpect value \"Verformungen\" off\nclick OK\n");
+  EXPECT_EQ(Printer_Display_Options_Sheet(), 1);
+  Finish_Script();
+  EXPECT_EQ(Selection(kOutputMediumPrinter), "111011");
+  EXPECT_EQ(Frame().module_data_changed, 1);
+  EXPECT_EQ(PS_Sheet_Count(), 0);
 }
 
 }  // namespace
