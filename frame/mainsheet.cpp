@@ -4,6 +4,7 @@
 #include "bexalib/load.h"
 #include "bexalib/sysview.h"
 #include "calcrun/clcrun.h"
+#include "frame/detailtab.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "frame/objtree.h"

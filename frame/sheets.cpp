@@ -174,4 +174,3 @@ int Screen_Display_Options_Sheet() {
 }
 
 int Print_Options_Hook() { return 0; }
-void Open_Detail_Points_Table() {}

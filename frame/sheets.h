@@ -1,13 +1,11 @@
 // The frame's sheets the main sheet opens: the popups "GLOBALES" and
 // "SONSTIGES" with their follow-up sheets (the global options, "Objekte
-// bearbeiten"), the display options of the screen and the printer, and the
-// table of detail verification points. The table is a least form so far
-// that changes nothing.
+// bearbeiten"), and the display options of the screen and the printer.
 //
 //   Globales_Popup, Sonstiges_Popup, Popup_Cursor_Offset
 //   Global_Options_Sheet
 //   Printer_Display_Options_Sheet, Screen_Display_Options_Sheet,
-//   Print_Options_Hook, Open_Detail_Points_Table
+//   Print_Options_Hook
 #pragma once
 
 // The popup next to the command's button (left, top, right, bottom) at the
@@ -36,5 +34,3 @@ int Printer_Display_Options_Sheet();
 int Screen_Display_Options_Sheet();
 // The printer's options: n > 0 print the list, n < 0 show it, 0 nothing.
 int Print_Options_Hook();
-// The sheet "Detailnachweispunkte".
-void Open_Detail_Points_Table();
