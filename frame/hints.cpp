@@ -1,10 +1,14 @@
 #include "frame/hints.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "bexacalc/beammember.h"
+#include "bexalib/system0.h"
 #include "itools/message.h"
 #include "itools/typdata.h"
 #include "platform/canvas.h"
+#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
@@ -60,6 +64,91 @@ void Show_Error_Window(const char* title) {
   Show_Message_List(4);
   Close_Message_List(Current_Message_List());
   Set_Message_Channel(channel);
+}
+
+// A switchable hint: shown while its switch is 1; the window's tick ("nicht
+// nochmal anzeigen") stores 0 in the switch.
+void Show_Hint(int sw, const char* title, std::initializer_list<std::string> lines) {
+  if (g_hints.switches[sw] != 1) return;
+  Ensure_Colours();
+  const int list = Open_Message_List();
+  if (list < 0) return;
+  const int channel = Get_Message_Channel();
+  Set_Message_List_Title(list, title);
+  for (const std::string& line : lines) Collect_Message("%s", line.c_str());
+  Set_Message_Colour(g_hints.hint_colour);
+  g_hints.switches[sw] = Show_Hint_List();
+  Close_Message_List(list);
+  Set_Message_Channel(channel);
+}
+
+// Degree of freedom d of the support at the record: rigid or a spring.
+bool Restrains(const Abschnitt* record, int d) {
+  const BeamMember* m = record->member;
+  return m && m->support.type != 0 && m->support.values[d] != 0.0;
+}
+
+bool Any_Restraint(const Abschnitt* record) {
+  for (int d = 0; d < kBeamDofs; ++d)
+    if (Restrains(record, d)) return true;
+  return false;
+}
+
+// Records whose support restrains degree of freedom d.
+int Count_Restraining(int d) {
+  int n = 0;
+  for (const Abschnitt* r = First_Abschnitt(); r; r = r->next) n += Restrains(r, d) ? 1 : 0;
+  return n;
+}
+
+constexpr int kDofZ = 2, kDofRotZ = 5;
+
+bool Is_Kind(const Nachweis* v, std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (v->type_id == k) return true;
+  return false;
+}
+
+// Every active verification of the kinds, in tree order.
+template <typename Visit>
+void For_Active(std::initializer_list<int> kinds, Visit visit) {
+  Nachweise* tree = Current_Nachweise();
+  if (!tree) return;
+  for (int i = 0; i < tree->items.count; ++i) {
+    Nachweis* v = static_cast<Nachweis*>(tree->items.items[i]);
+    if (v && Is_Nachweis_Active(v) && Is_Kind(v, kinds)) visit(v);
+  }
+}
+
+// Every load collective of the verification, those its groups generate
+// included.
+template <typename Visit>
+void For_Each_Collective(Nachweis* v, Visit visit) {
+  for (int i = 0; i < Count_Lastkollektive(v); ++i) visit(Get_Lastkollektiv(v, i));
+  for (int g = 0; g < Count_LastkollektivGruppen(v); ++g) {
+    LastkollektivGruppe* group = Get_LastkollektivGruppe(v, g);
+    for (int i = 0; i < Count_Gruppe_Lastkollektive(group); ++i) visit(Get_Gruppe_Lastkollektiv(group, i));
+  }
+}
+
+bool Has_Imperfection(const Lastkollektiv* collective) {
+  for (int i = 0; i < Count_Lastkollektiv_Entries(collective); ++i) {
+    const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(collective, i);
+    if (e && e->kind == kLastkollektiv_Lastfall && Is_Imperfektion_Lastfall(static_cast<const Lastfall*>(e->target)))
+      return true;
+  }
+  return false;
+}
+
+// Load cases of the actions of the class.
+int Count_Load_Cases_Of_Class(int action_class) {
+  const Einwirkungen* actions = Current_Einwirkungen();
+  int n = 0;
+  for (int i = 0; actions && i < actions->actions.count; ++i) {
+    const auto* a = static_cast<const Einwirkung*>(actions->actions.items[i]);
+    if (a && a->action_class == action_class) n += a->load_cases.count;
+  }
+  return n;
 }
 
 }  // namespace
@@ -144,4 +233,147 @@ int Check_Duplicate_Nachweis_Numbers() {
 
 void Hints_Tab_Page(int area, int width) {
   Program_Hints_Page_Of(area, g_hints.switches, kProgramHintCount, &g_hints.reactivate, "kein", width);
+}
+
+int Is_Cantilever_System() {
+  const Abschnitt* first = First_Abschnitt();
+  for (const Abschnitt* r = first ? first->next : nullptr; r; r = r->next)
+    if (Any_Restraint(r)) return 0;
+  return 1;
+}
+
+void Check_Vertical_Supports() {
+  if (Count_Restraining(kDofZ) <= 1) return;
+  Show_Hint(2, "Mehrere vertikale Auflager",
+            {"Es ist mehr als ein Lager mit Verschiebungsbehinderung in Z-Richtung vorhanden.",
+             "Im Normalfall ist diese nur im Auflager A zu aktivieren.", " ",
+             "Bitte prüfen Sie die Eigenschaften der Lagerpunkte."});
+}
+
+void Check_Torsion_Support() {
+  if (!First_Abschnitt() || Count_Restraining(kDofRotZ) > 0) return;
+  Show_Hint(3, "Kein Torsionslager",
+            {"Es ist kein Lager zur Verhinderung der Drehung um die globale Z-Achse vorhanden.",
+             "Die Stüze ist somit um ihre Achse frei drehbar.", " ",
+             "Bitte richten Sie an einem der Lagerpunkte eine Verdrehungs-Behinderung um die", "Z-Achse ein."});
+}
+
+void Check_Missing_Imperfections() {
+  For_Active({7, 37, 47, 67, 72, 82}, [](Nachweis* v) {
+    bool found = false;
+    For_Each_Collective(v, [&](const Lastkollektiv* c) { found = found || Has_Imperfection(c); });
+    if (found) return;
+    Show_Hint(4, "Keine Imperfektionen berücksichtigt",
+              {"Bei Tragfähigkeitsnachweisen die im Zustand II berechnet werden, sind im Normalfall auch "
+               "Imperfektionen zu betrachten.",
+               " ",
+               Vuk_Format("Im Nachweis \316b%s\316r sind derzeit jedoch \316c%d keine Imperfektion "
+                          "berücksichtigt\316r.",
+                          Shown_Name(v->head).c_str(), RED_CI)});
+  });
+}
+
+void Check_Imperfection_Figures() {
+  const Einwirkungen* actions = Current_Einwirkungen();
+  if (!actions || (g_hints.switches[5] != 1 && g_hints.switches[6] != 1)) return;
+  int most = 0;
+  const Lastfall* named = nullptr;
+  for (int i = 0; i < actions->actions.count; ++i) {
+    const auto* a = static_cast<const Einwirkung*>(actions->actions.items[i]);
+    if (!a || !(a->flags & kEinwirkungFlagImperfektion)) continue;
+    for (int j = 0; j < a->load_cases.count; ++j) {
+      const auto* imperfection = static_cast<const Lastfall*>(a->load_cases.items[j]);
+      if (!imperfection) continue;
+      const int figures = imperfection->objects.count;
+      if (figures == 0)
+        Show_Hint(5, "Kein Imperfektionsbild in einer Imperfektion",
+                  {Vuk_Format("In der Imperfektion \316b%s\316r sind keine Imperfektionbilder angelegt!",
+                              Shown_Name(imperfection->head).c_str()),
+                   " ", "Die Berücksichtigung dieser Imperfektion bei der Berechnung ist daher wirkungslos."});
+      if (figures > most) {
+        most = figures;
+        named = imperfection;
+      }
+    }
+  }
+  if (most < 2) return;
+  Show_Hint(6, "Mehrere Imperfektionsbilder in einer Imperfektion",
+            {Vuk_Format("Es sind %d Imperfektionsbilder in der Imperfektion \316b%s\316r angelegt!", most,
+                        Shown_Name(named->head).c_str()),
+             " ", "Bitte beachten Sie, das alle Imperfektionsbilder einer Imperfektion immer zusammen-",
+             "wirkend angesetzt werden. Wenn Sie die Imperfektionsbilder unabhängig voneinander ",
+             "untersuchen wollen, legen Sie je imperfektion nur ein imperfektionsbild an."});
+}
+
+void Check_Buckling_Situations() {
+  const int* sw = g_hints.switches;
+  if (sw[7] != 1 && sw[8] != 1 && sw[9] != 1 && sw[14] != 1) return;
+  const int accidental = Count_Load_Cases_Of_Class(kKlasseAussergewoehnlich);
+  const int earthquake = Count_Load_Cases_Of_Class(kKlasseErdbeben);
+  For_Active({7, 37, 47}, [&](Nachweis* v) {
+    const std::string name = Shown_Name(v->head);
+    int all = 0, acc = 0, eq = 0;
+    For_Each_Collective(v, [&](const Lastkollektiv* c) {
+      ++all;
+      acc += Lastkollektiv_Is_Accidental(c) ? 1 : 0;
+      eq += Lastkollektiv_Is_Earthquake(c) ? 1 : 0;
+    });
+    if (all - acc - eq <= 0)
+      Show_Hint(14, "Knicksichereheitsnachweis ohne Bemessungssituation 'ständig und veränderlich'",
+                {Vuk_Format("Im Knicksicherheitsnachweis \316b%s\316r sind \316bkeine\316r Lastkollketive bzw. ",
+                            name.c_str()),
+                 "Generierungsvorschriften angelegt, mit denen die \316bBemessungssituation 'ständig und "
+                 "veränderlich'\316r berücksichtigt wird."});
+    if (acc == 0 && accidental > 0) {
+      if (accidental == 1)
+        Show_Hint(7, "Sonderlast nicht im Knicksichereheitsnachweis berücksichtigt",
+                  {"Es ist eine Einwirkung vom Typ 'Sonderlast' angelegt.", " ",
+                   Vuk_Format("Im Nachweis \316b%s\316r wird diese derzeit jedoch nicht berücksichtigt!",
+                              name.c_str())});
+      else
+        Show_Hint(7, "Sonderlast nicht im Knicksichereheitsnachweis berücksichtigt",
+                  {Vuk_Format("Es sind %d Lastfälle vom Einwirkungstyp 'Sonderlast' angelegt.", accidental), " ",
+                   Vuk_Format("Im Nachweis \316b%s\316r werden diese derzeit jedoch nicht berücksichtigt!",
+                              name.c_str())});
+    }
+    if (eq == 0 && earthquake > 0) {
+      if (earthquake == 1)
+        Show_Hint(8, "Erdbebenlast nicht im Knicksichereheitsnachweis berücksichtigt",
+                  {"Es ist eine Einwirkung vom Typ 'Erdbeben' angelegt.", " ",
+                   Vuk_Format("Im Nachweis \316b%s\316r wird diese derzeit jedoch nicht berücksichtigt!.",
+                              name.c_str())});
+      else
+        Show_Hint(8, "Erdbebenlast nicht im Knicksichereheitsnachweis berücksichtigt",
+                  {Vuk_Format("Es sind %d Lastfälle vom Einwirkungstyp 'Erdbeben' angelegt.", earthquake), " ",
+                   Vuk_Format("Im Nachweis \316b%s\316r werden diese derzeit jedoch nicht berücksichtigt!",
+                              name.c_str())});
+    }
+    const int groups = Count_LastkollektivGruppen(v);
+    const int needed = 1 + (accidental > 0 ? 1 : 0) + (earthquake > 0 ? 1 : 0);
+    if (groups <= 0 || groups >= needed) return;
+    std::string first = "Es ";
+    if (accidental > 0)
+      first += accidental == 1 ? std::string("ist ein Sonderlastfall")
+                               : Vuk_Format("sind %d Sonderlastfälle", accidental);
+    if (accidental > 0 && earthquake > 0) first += " und ";
+    if (earthquake > 0)
+      first += earthquake == 1 ? std::string("ist ein Erdbebenlastfall")
+                               : Vuk_Format("sind %d Erdbebenlaställe", earthquake);
+    first += " vorhanden.";
+    Show_Hint(9, "Zuwenig Generierungsvorschriften für Knicksichereheitsnachweis",
+              {first, " ",
+               groups == 1
+                   ? Vuk_Format("Im Nachweis \316b%s\316r ist derzeit jedoch nur eine Generierungsvorschriften "
+                                "angelegt!",
+                                name.c_str())
+                   : Vuk_Format("Im Nachweis \316b%s\316r sind derzeit jedoch nur %d Generierungsvorschriften "
+                                "angelegt!",
+                                name.c_str(), groups),
+               " ",
+               "Es ist sinnvoll je Bemessungsituation eine Generierungsvorschriften anzulegen, wenn auch die "
+               "Situation",
+               Vuk_Format("'ständig und vorübergehend' zu berücksichtigen ist, sollten also %d "
+                          "Generierungsvorschriften angelegt werden.",
+                          needed)});
+  });
 }

@@ -6,6 +6,9 @@
 //   Program_Hints_Record, Program_Hints, Init_Program_Hints
 //   Read_Program_Hints, Write_Program_Hints, Hints_Tab_Page
 //   Check_Duplicate_Numbers, Check_Duplicate_Nachweis_Numbers
+//   Is_Cantilever_System, Check_Vertical_Supports, Check_Torsion_Support,
+//   Check_Missing_Imperfections, Check_Imperfection_Figures,
+//   Check_Buckling_Situations
 #pragma once
 
 #include <cstdio>
@@ -47,3 +50,26 @@ int Check_Duplicate_Numbers();
 // mehrfach vergeben" with the number of the last verification whose number
 // recurs after it (none for 0 or less). 1 when a duplicate was found.
 int Check_Duplicate_Nachweis_Numbers();
+
+// 1 when no record of the section chain after the first carries a support
+// restraint (the pile stands as a cantilever).
+int Is_Cantilever_System();
+
+// The checks below look at the current chain, actions and verification tree
+// and show a hint window when their switch is on; a tick in the window
+// switches the hint off. None fails: without data they show nothing.
+
+// More than one support restraining the displacement in Z.
+void Check_Vertical_Supports();
+// No support restraining the rotation about Z.
+void Check_Torsion_Support();
+// Active buckling or fire-buckling verifications without any imperfection
+// in their load collectives and generated collectives.
+void Check_Missing_Imperfections();
+// Imperfections without figures (each its own window), then the largest
+// number of figures of one imperfection when it is 2 or more.
+void Check_Imperfection_Figures();
+// Active buckling verifications: a missing design situation "ständig und
+// veränderlich", accidental and earthquake load cases no collective takes
+// up, and fewer groups than design situations.
+void Check_Buckling_Situations();

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bexacalc/beammember.h"
+#include "bexalib/system0.h"
+#include "frame/testing/frame_testing.h"
 #include "itools/message.h"
+#include "platform/events.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadnchw.h"
@@ -139,6 +143,155 @@ TEST(PlausibilityChecks, DuplicateNumbersInEachVerification) {
   Set_Message_Window_Hooks(nullptr);
   Set_Current_Nachweise(previous);
   Free_Nachweise(tree);
+}
+
+// Runs the checks under the script; the release of the last click is taken
+// before the script ends.
+template <typename Checks>
+void Run_Checks(const char* script, Checks checks) {
+  Start_Script(script);
+  checks();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+}
+
+// A buckling verification (kind 7) with two groups and one plain load
+// collective; one accidental and two earthquake load cases.
+struct Buckling_Fixture {
+  Einwirkungen* actions = New_Einwirkungen();
+  Einwirkungen* previous_actions = Set_Current_Einwirkungen(actions);
+  Nachweise* tree = New_Nachweise();
+  Nachweise* previous_tree = Set_Current_Nachweise(tree);
+  Buckling_Fixture() {
+    Einwirkung* special = Create_Einwirkung(1, kKlasseAussergewoehnlich, 0, 1, 1, "Anprall", 0, nullptr);
+    Add_Einwirkung(actions, special);
+    Add_Lastfall(special, Create_Lastfall(1, 1, 1, "Anprall", 0, nullptr, special, nullptr));
+    Einwirkung* quake = Create_Einwirkung(1, kKlasseErdbeben, 0, 2, 2, "Erdbeben", 0, nullptr);
+    Add_Einwirkung(actions, quake);
+    Add_Lastfall(quake, Create_Lastfall(1, 2, 2, "x", 0, nullptr, quake, nullptr));
+    Add_Lastfall(quake, Create_Lastfall(1, 3, 3, "y", 0, nullptr, quake, nullptr));
+  }
+  Nachweis* Buckling(int number, const char* name) {
+    Nachweis* v = Create_Nachweis_In(tree, 0, number, number, name, 0, nullptr);
+    v->type_id = 7;
+    Create_Lastkollektiv_In(v, 0, 1, 1, "ständig");
+    Create_LastkollektivGruppe_In(v, 0, 1, 1, "G1", 0, nullptr);
+    Create_LastkollektivGruppe_In(v, 0, 2, 2, "G2", 0, nullptr);
+    return v;
+  }
+  ~Buckling_Fixture() {
+    Set_Message_Window_Hooks(nullptr);
+    Set_Current_Nachweise(previous_tree);
+    Free_Nachweise(tree);
+    Set_Current_Einwirkungen(previous_actions);
+    Free_Einwirkungen(actions);
+  }
+};
+
+TEST(PlausibilityChecks, BucklingVerificationAsksForAGroupPerDesignSituation) {
+  Buckling_Fixture f;
+  f.Buckling(1, "Knicken 1  ");
+  f.Buckling(2, "Knicken 2");
+  Nachweis* off = f.Buckling(3, "aus");
+  Set_Nachweis_Active(off, 0);
+  Run_Checks(
+      "sheet \"Sonderlast nicht im Knicksichereheitsnachweis berücksichtigt\"\n"
+      "expect text \"Es ist eine Einwirkung vom Typ 'Sonderlast' angelegt.\"\n"
+      "check \"Diesen Hinweis nicht nochmal anzeigen\" on\n"
+      "click \"bestätigen\"\n"
+      "sheet \"Erdbebenlast nicht im Knicksichereheitsnachweis berücksichtigt\"\n"
+      "expect text \"Es sind 2 Lastfälle vom Einwirkungstyp 'Erdbeben' angelegt.\"\n"
+      "click \"bestätigen\"\n"
+      "sheet \"Zuwenig Generierungsvorschriften für Knicksichereheitsnachweis\"\n"
+      "expect text \"Es ist ein Sonderlastfall und sind 2 Erdbebenlaställe vorhanden.\"\n"
+      "expect text \"Knicken 1\"\n"
+      "expect text \"'ständig und vorübergehend' zu berücksichtigen ist, sollten also 3 Generierungsvorschriften angelegt werden.\"\n"
+      "click \"bestätigen\"\n"
+      // The second verification: the accidental hint is off now.
+      "sheet \"Erdbebenlast nicht im Knicksichereheitsnachweis berücksichtigt\"\n"
+      "click \"bestätigen\"\n"
+      "sheet \"Zuwenig Generierungsvorschriften für Knicksichereheitsnachweis\"\n"
+      "expect text \"Knicken 2\"\n"
+      "click \"bestätigen\"\n", [] {
+    Check_Buckling_Situations();
+  });
+  EXPECT_EQ(Program_Hints().switches[7], 0) << "ticked";
+  EXPECT_EQ(Program_Hints().switches[8], 1);
+  EXPECT_EQ(Program_Hints().switches[9], 1);
+}
+
+TEST(PlausibilityChecks, BucklingWithoutPermanentSituationAndWithoutImperfections) {
+  Buckling_Fixture f;
+  Nachweis* v = Create_Nachweis_In(f.tree, 0, 4, 4, "Knicken", 0, nullptr);
+  v->type_id = 47;
+  Create_Lastkollektiv_In(v, kExtr_Accidental, 1, 1, "Anprall");
+  for (int i : {7, 8, 9}) Program_Hints().switches[i] = 0;
+  Run_Checks(
+      "sheet \"Knicksichereheitsnachweis ohne Bemessungssituation 'ständig und veränderlich'\"\n"
+      "expect text \"Generierungsvorschriften angelegt, mit denen die\"\n"
+      "click \"bestätigen\"\n"
+      "sheet \"Keine Imperfektionen berücksichtigt\"\n"
+      "expect text \"Knicken\"\n"
+      "click \"bestätigen\"\n", [] {
+    Check_Buckling_Situations();
+    Check_Missing_Imperfections();
+  });
+
+  // An imperfection in the collective: no hint.
+  Einwirkung* imperfections = Create_Einwirkung(0, 1, 0, 9, 9, "Imperfektionen", 0, nullptr);
+  imperfections->flags |= kEinwirkungFlagImperfektion;
+  Add_Einwirkung(f.actions, imperfections);
+  Lastfall* imperfection = Create_Lastfall(1, kImperfektionBase + 1, kImperfektionBase + 1, "Schiefstellung", 0,
+                                           nullptr, imperfections, nullptr);
+  Add_Lastfall(imperfections, imperfection);
+  Add_Lastkollektiv_Entry(Get_Lastkollektiv(v, 0), kLastkollektiv_Lastfall, imperfection, 1.0, 1.0);
+  Run_Checks("", [] {
+    Check_Missing_Imperfections();
+  });
+  // The imperfection itself has no figure.
+  Run_Checks(
+      "sheet \"Kein Imperfektionsbild in einer Imperfektion\"\n"
+      "expect text \"Schiefstellung\"\n"
+      "click \"bestätigen\"\n", [] {
+    Check_Imperfection_Figures();
+  });
+}
+
+TEST(PlausibilityChecks, SupportsOfTheChain) {
+  frame_testing::Started_Program program;
+  // Three records: A, B, C; A restrains Z and the turn about Z.
+  Abschnitt* a = New_Abschnitt(nullptr);
+  a->length = 5.0;
+  Abschnitt* b = New_Abschnitt(a);
+  b->length = 2.0;
+  Abschnitt* c = New_Abschnitt(b);
+  Update_Abschnitt_Positions();
+  for (Abschnitt* r : {a, b, c}) {
+    r->member->support.type = 0;
+    for (double& v : r->member->support.values) v = 0.0;
+  }
+  a->member->support.type = 1;
+  a->member->support.values[2] = -1.0;
+  a->member->support.values[5] = -1.0;
+  EXPECT_EQ(Is_Cantilever_System(), 1);
+  Run_Checks("", [] {
+    Check_Vertical_Supports();
+    Check_Torsion_Support();
+  });
+
+  // A spring in Z at C: two vertical supports; no restraint of the turn.
+  c->member->support.type = 1;
+  c->member->support.values[2] = 1000.0;
+  a->member->support.values[5] = 0.0;
+  EXPECT_EQ(Is_Cantilever_System(), 0);
+  Run_Checks(
+      "sheet \"Mehrere vertikale Auflager\"\nclick \"bestätigen\"\n"
+      "sheet \"Kein Torsionslager\"\nexpect text \"Die Stüze ist somit um ihre Achse frei drehbar.\"\n"
+      "click \"bestätigen\"\n", [] {
+    Check_Vertical_Supports();
+    Check_Torsion_Support();
+  });
+  Set_Message_Window_Hooks(nullptr);
 }
 
 }  // namespace
