@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bexalib/editors.h"
 #include "bexalib/system0.h"
 #include "frame/start.h"
 #include "itools/message.h"
@@ -170,4 +171,15 @@ int Confirm_Close_Host() { return 0x8000; }
 void Abort_With_Message(const char* text) {
   Print_Error_Message("%s", text ? text : "");
   VUK_Exit(kExitAbort);
+}
+
+int Tree_Item_Handler(TreeView* tree, TreeViewElement* root) { return Add_Nachweise_Items(tree, root); }
+
+int Tree_Action_Item_Handler(TreeView*, Tree_Item*, int kind, void* object) {
+  return kind >= kTreeVerifications && kind <= kTreeCollectiveEntry ? Open_Nachweis_Editor_At(kind, object) : 0;
+}
+
+const Tree_Module_Ops* Object_Tree_Module_Ops() {
+  static constexpr Tree_Module_Ops kOps = {nullptr, Tree_Item_Handler, Tree_Action_Item_Handler, nullptr};
+  return &kOps;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bexalib/activies.h"
+#include "bexalib/editors.h"
 #include "bexalib/load.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
@@ -13,6 +14,7 @@
 #include "platform/propsheet.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/tarvctx.h"
 #include "vank/objsheets.h"
 
 namespace {
@@ -102,6 +104,11 @@ void Delete_Ticked(TreeView* tree) {
   for (void* o : Take_Ticked(tree, kTreeLoadCase, kTreeImperfectionCase))
     Delete_Lastfall_Record(static_cast<Lastfall_Data*>(o));
   for (void* o : Take_Ticked(tree, kTreeAction, kTreeAction)) Delete_Einwirkung_Record(static_cast<Einwirkung_Data*>(o));
+  // Entries before the sets and collectives that hold them; a ticked
+  // verification or the node "Nachweise" itself deletes nothing.
+  if (Current_Nachweise())
+    for (int kind : {kTreeCollectiveEntry, kTreeExtremeEntry, kTreeExtremeSet, kTreeCollective, kTreeCollectiveGroup})
+      for (void* o : Take_Ticked(tree, kind, kind)) Delete_Nachweis_Object(kind, o);
   // What was kept is deselected too; the ticks follow, or the rebuild would
   // carry them over and select it again.
   Select_Tree_From_Activities(tree);

@@ -8,12 +8,14 @@
 #include "bexalib/activies.h"
 #include "bexalib/editors.h"
 #include "bexalib/system0.h"
+#include "frame/hosthooks.h"
 #include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 
 namespace objsheet_test {
@@ -105,6 +107,39 @@ TEST(ObjectsSheet, TickedLoadCasesAndActionsAreDeleted) {
   // The action ticked (its load case with it): both go.
   Run_Sheet(tick_section + "tree select \"1: Ständige Einwirkung: G\"\nclick #3\nanswer yes\nclick #6\n");
   EXPECT_EQ(Count_Einwirkungen(actions), 0);
+}
+
+TEST(ObjectsSheet, TickedVerificationObjectsAreDeleted) {
+  Started_Program program;
+  Set_Tree_Module_Ops(Object_Tree_Module_Ops());
+  Frame().nw_flags = 27;
+  Einwirkungen* actions = Current_Einwirkungen();
+  Einwirkung* g = Exchange_Create_Einwirkung(0, 0, 0, 1, 1, "G");
+  ASSERT_NE(Add_Einwirkung(actions, g), 0);
+  Nachweise* tree = New_Nachweise();
+  Nachweise* previous = Set_Current_Nachweise(tree);
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Knicken", 0, nullptr);
+  Extremierung* set = Create_Extremierung_In(v, 0, 3, 3, "Max");
+  Add_Extremierung_Entry(set, kLastkollektiv_Einwirkung, g, 1.0, 1.0, 1.0, 1.0);
+  Add_Extremierung_Entry(set, kLastkollektiv_Einwirkung, g, 1.0, 1.5, 1.0, 1.0);
+  Lastkollektiv* collective = Create_Lastkollektiv_In(v, 0, 4, 4, "LK");
+  Add_Lastkollektiv_Entry(collective, kLastkollektiv_Einwirkung, g, 1.0, 1.0);
+  Add_Lastkollektiv_Entry(collective, kLastkollektiv_Einwirkung, g, 1.35, 1.0);
+  // The set with its entries (a tick reaches every node below), and one
+  // entry of the collective.
+  Run_Sheet(
+      "tree tick \"Extremierung 3: Max\"\n"
+      "tree toggle \"Lastkollektiv 4: LK\"\n"
+      "tree tick \"2: Einwirkung 1: G: └F = 1.35\"\n"
+      "click #3\nanswer yes\nclick #6\n");
+  EXPECT_EQ(Count_Extremierungen(v), 0);
+  ASSERT_EQ(Count_Lastkollektive(v), 1);
+  ASSERT_EQ(Count_Lastkollektiv_Entries(collective), 1);
+  EXPECT_EQ(Get_Lastkollektiv_Entry(collective, 0)->f1, 1.0);
+  EXPECT_EQ(Count_Nachweise(tree), 1) << "a verification is not deleted through its node";
+  Set_Tree_Module_Ops(nullptr);
+  Set_Current_Nachweise(previous);
+  Free_Nachweise(tree);
 }
 
 }  // namespace

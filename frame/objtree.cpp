@@ -15,9 +15,11 @@
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
+#include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 
 namespace {
@@ -57,6 +59,25 @@ std::string Format(const char* format, ...) {
   return buffer;
 }
 
+// Adds an item below parent; null (the item freed, *ok cleared) when that
+// fails or an earlier add failed.
+TreeViewElement* Add_Item(TreeView* tree, TreeViewElement* parent, const std::string& text, unsigned state, int kind,
+                          void* object, bool* ok) {
+  if (!*ok) return nullptr;
+  Tree_Item* item = New_Tree_Item(text.c_str(), state, kind, object);
+  TreeViewElement* element = item ? addTreeViewItem(tree, parent, &item->head) : nullptr;
+  if (!element) {
+    Free_Tree_Item(item);
+    *ok = false;
+  }
+  return element;
+}
+
+// The empty first child of a node that opens.
+void Add_Placeholder(TreeView* tree, TreeViewElement* parent, bool* ok) {
+  Add_Item(tree, parent, "", kTreePlaceholder, kNoKind, nullptr, ok);
+}
+
 // Builds one tree; null when anything fails (the partial tree is deleted).
 class Tree_Builder {
  public:
@@ -73,23 +94,10 @@ class Tree_Builder {
 
  private:
   TreeViewElement* Add(TreeViewElement* parent, const std::string& text, unsigned state, int kind, void* object) {
-    if (!ok_) return nullptr;
-    Tree_Item* item = New_Tree_Item(text.c_str(), state, kind, object);
-    TreeViewElement* element = item ? addTreeViewItem(tree_, parent, &item->head) : nullptr;
-    if (!element) {
-      Free_Tree_Item(item);
-      ok_ = false;
-    }
-    return element;
+    return Add_Item(tree_, parent, text, state, kind, object, &ok_);
   }
 
-  void Placeholder(TreeViewElement* parent) {
-    Tree_Item* item = New_Tree_Item("", kTreePlaceholder, kNoKind, nullptr);
-    if (!item || !addTreeViewItem(tree_, parent, &item->head)) {
-      Free_Tree_Item(item);
-      ok_ = false;
-    }
-  }
+  void Placeholder(TreeViewElement* parent) { Add_Placeholder(tree_, parent, &ok_); }
 
   bool Add_All() {
     TreeViewElement* root = Add(nullptr, "Objekte", kTreeExpanded, kTreeRoot, nullptr);
@@ -258,6 +266,30 @@ struct Kind_Object {
 int Match_Kind_Object(TreeViewItem* head, void* data) {
   const auto* key = static_cast<const Kind_Object*>(data);
   return Tree_Item_Kind(head) == key->kind && Item_Of(head)->object == key->object;
+}
+
+// "Einwirkung 2", "Lastfall 4" or "Imperfektion 1", then ": " and the name
+// when it is not blank.
+std::string Entry_Reference(int kind, const void* target) {
+  std::string text;
+  const VUKParam* head = nullptr;
+  if (kind == kLastkollektiv_Einwirkung && target) {
+    head = &static_cast<const Einwirkung*>(target)->head;
+    text = Format("Einwirkung %d", head->number);
+  } else if (kind == kLastkollektiv_Lastfall && target) {
+    const auto* load_case = static_cast<const Lastfall*>(target);
+    head = &load_case->head;
+    text = Is_Imperfektion_Lastfall(load_case) ? Format("%s %d", "Imperfektion", Imperfektion_Index_Of_Number(load_case))
+                                              : Format("%s %d", "Lastfall", head->number);
+  }
+  const std::string name = head ? Name_Of(*head) : "";
+  if (name.find_first_not_of(' ') != std::string::npos) text += ": " + name;
+  return text;
+}
+
+// The action an entry refers to; null for a load case.
+const Einwirkung* Entry_Action(int kind, const void* target) {
+  return kind == kLastkollektiv_Einwirkung ? static_cast<const Einwirkung*>(target) : nullptr;
 }
 
 }  // namespace
@@ -484,4 +516,104 @@ int Lastfall_Tree_Label_Numbered(char* buffer, int size, const Lastfall* load_ca
   char label[kLabelSize];
   if (!Lastfall_Tree_Label(label, sizeof label, load_case)) return 0;
   return Write_Label(buffer, size, Format("%d: %s", load_case->head.number, label));
+}
+
+int Nachweis_Tree_Label(char* buffer, int size, const Nachweis* v) {
+  if (!v) return 0;
+  return Write_Label(buffer, size, Format("Nachweis %d: %s", v->head.number, Name_Of(v->head).c_str()));
+}
+
+int Extremierung_Tree_Label(char* buffer, int size, const Extremierung* set) {
+  if (!set) return 0;
+  return Write_Label(buffer, size, Format("Extremierung %d: %s", set->head.number, Name_Of(set->head).c_str()));
+}
+
+int Lastkollektiv_Tree_Label(char* buffer, int size, const Lastkollektiv* collective) {
+  if (!collective) return 0;
+  return Write_Label(buffer, size,
+                     Format("Lastkollektiv %d: %s", collective->head.number, Name_Of(collective->head).c_str()));
+}
+
+int Gruppe_Tree_Label(char* buffer, int size, LastkollektivGruppe* group) {
+  if (!group) return 0;
+  return Write_Label(buffer, size,
+                     Format("Lastkollektiv-Generierung %d (%d Lk): %s", group->head.number,
+                            Count_Gruppe_Lastkollektive(group), Name_Of(group->head).c_str()));
+}
+
+int Extremierung_Entry_Label(char* buffer, int size, int index, const Extremierung_Entry* e) {
+  if (!e) return 0;
+  // f1 lower, f2 upper partial factor; f3 subordinate, f4 dominant
+  // combination factor.
+  std::string factors;
+  if (e->f4 != 1.0 && e->f4 != e->f3)
+    factors = Format(": Êdom = %.2f, Êsub = %.2f", e->f4, e->f3);
+  else if (e->f3 != 1.0)
+    factors = Format(": Ê = %.2f", e->f3);
+  const char* separator = factors.empty() ? ": " : ", ";
+  const Einwirkung* action = Entry_Action(e->kind, e->target);
+  const bool permanent = action && action->head.type == 0, variable = action && action->head.type == 1;
+  if ((permanent && e->f2 != e->f1) || (variable && e->f1 != 0.0))
+    factors += Format("%s└Fsup = %.2f, └Finf = %.2f", separator, e->f2, e->f1);
+  else if (e->f2 != 1.0)
+    factors += Format("%s└F = %.2f", separator, e->f2);
+  return Write_Label(buffer, size, Format("%d: %s%s", index, Entry_Reference(e->kind, e->target).c_str(), factors.c_str()));
+}
+
+int Lastkollektiv_Entry_Label(char* buffer, int size, int index, const Lastkollektiv_Entry* e) {
+  if (!e) return 0;
+  // f1 partial factor, f2 combination factor.
+  std::string factors;
+  if (e->f2 != 1.0) {
+    factors = Format(": Ê = %.2f", e->f2);
+    if (e->f1 != 1.0) factors += Format(", └F = %.2f", e->f1);
+  } else if (e->f1 != 1.0) {
+    factors = Format(": └F = %.2f", e->f1);
+  }
+  return Write_Label(buffer, size, Format("%d: %s%s", index, Entry_Reference(e->kind, e->target).c_str(), factors.c_str()));
+}
+
+int Add_Nachweise_Items(TreeView* tree, TreeViewElement* parent) {
+  Nachweise* verifications = Current_Nachweise();
+  if (Frame().nw_flags == 0 || !verifications) return 1;
+  bool ok = true;
+  char label[kLabelSize];
+  TreeViewElement* top = Add_Item(tree, parent, "Nachweise", kTreeExpanded, kTreeVerifications, verifications, &ok);
+  for (int i = 0; ok && i < Count_Nachweise(verifications); ++i) {
+    Nachweis* v = Get_Nachweis(verifications, i);
+    if (!v) continue;
+    Nachweis_Tree_Label(label, sizeof label, v);
+    TreeViewElement* node =
+        Add_Item(tree, top, label, Is_Nachweis_Active(v) ? kTreeExpanded : kTreeSwitchedOff, kTreeVerification, v, &ok);
+    Add_Placeholder(tree, node, &ok);
+    for (int k = 0; ok && k < Count_Extremierungen(v); ++k) {
+      Extremierung* set = Get_Extremierung(v, k);
+      Extremierung_Tree_Label(label, sizeof label, set);
+      TreeViewElement* e = Add_Item(tree, node, label, kTreeCollapsed, kTreeExtremeSet, set, &ok);
+      Add_Placeholder(tree, e, &ok);
+      for (int n = 0; ok && n < Count_Extremierung_Entries(set); ++n) {
+        Extremierung_Entry* entry = Get_Extremierung_Entry(set, n);
+        Extremierung_Entry_Label(label, sizeof label, n + 1, entry);
+        Add_Item(tree, e, label, kTreeLeaf, kTreeExtremeEntry, entry, &ok);
+      }
+    }
+    for (int k = 0; ok && k < Count_Lastkollektive(v); ++k) {
+      Lastkollektiv* collective = Get_Lastkollektiv(v, k);
+      Lastkollektiv_Tree_Label(label, sizeof label, collective);
+      TreeViewElement* e = Add_Item(tree, node, label, kTreeCollapsed, kTreeCollective, collective, &ok);
+      Add_Placeholder(tree, e, &ok);
+      for (int n = 0; ok && n < Count_Lastkollektiv_Entries(collective); ++n) {
+        Lastkollektiv_Entry* entry = Get_Lastkollektiv_Entry(collective, n);
+        Lastkollektiv_Entry_Label(label, sizeof label, n + 1, entry);
+        Add_Item(tree, e, label, kTreeLeaf, kTreeCollectiveEntry, entry, &ok);
+      }
+    }
+    for (int k = 0; ok && k < Count_LastkollektivGruppen(v); ++k) {
+      LastkollektivGruppe* group = Get_LastkollektivGruppe(v, k);
+      Gruppe_Tree_Label(label, sizeof label, group);
+      TreeViewElement* e = Add_Item(tree, node, label, kTreeCollapsed, kTreeCollectiveGroup, group, &ok);
+      Add_Placeholder(tree, e, &ok);
+    }
+  }
+  return ok ? 1 : 0;
 }

@@ -17,6 +17,9 @@
 //   Lastfallordner_Tree_Label, Lastfall_Tree_Label, Imperfektion_Tree_Label,
 //   Lastobjekt_Tree_Label, Name_Tree_Label, Einwirkung_Tree_Label_Numbered,
 //   Lastfall_Tree_Label_Numbered
+//   Add_Nachweise_Items, Nachweis_Tree_Label, Extremierung_Tree_Label,
+//   Lastkollektiv_Tree_Label, Gruppe_Tree_Label, Extremierung_Entry_Label,
+//   Lastkollektiv_Entry_Label
 #pragma once
 
 #include "platform/treeview.h"
@@ -26,6 +29,12 @@ struct Einwirkung;
 struct Lastfallordner;
 struct Lastfall;
 struct Lastobjekt;
+struct Nachweis;
+struct Extremierung;
+struct Extremierung_Entry;
+struct Lastkollektiv;
+struct Lastkollektiv_Entry;
+struct LastkollektivGruppe;
 
 // Node kinds (the item's pictures).
 enum Tree_Kind {
@@ -119,3 +128,17 @@ int Lastobjekt_Tree_Label(char* buffer, int size, const Lastobjekt* load);
 int Name_Tree_Label(char* buffer, int size, const char* name);
 int Einwirkung_Tree_Label_Numbered(char* buffer, int size, const Einwirkung* action);
 int Lastfall_Tree_Label_Numbered(char* buffer, int size, const Lastfall* load_case);
+
+// The verification subtree below parent (the pile module's add-nodes hook):
+// "Nachweise", each verification with its extreme sets, load collectives
+// (both with their entries) and collective groups. Nothing while the
+// verification chapter is off or there is no tree. 0 when adding failed.
+int Add_Nachweise_Items(TreeView* tree, TreeViewElement* parent);
+int Nachweis_Tree_Label(char* buffer, int size, const Nachweis* verification);
+int Extremierung_Tree_Label(char* buffer, int size, const Extremierung* set);
+int Lastkollektiv_Tree_Label(char* buffer, int size, const Lastkollektiv* collective);
+int Gruppe_Tree_Label(char* buffer, int size, LastkollektivGruppe* group);
+// "index: reference" and, where a factor differs from 1, the factors (Ê
+// combination factors, └ partial factors).
+int Extremierung_Entry_Label(char* buffer, int size, int index, const Extremierung_Entry* entry);
+int Lastkollektiv_Entry_Label(char* buffer, int size, int index, const Lastkollektiv_Entry* entry);

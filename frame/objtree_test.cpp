@@ -9,7 +9,9 @@
 #include "bexalib/system0.h"
 #include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
+#include "frame/hosthooks.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 
 namespace objtree_test {
@@ -172,6 +174,99 @@ TEST(ObjectTree, TicksSelectObjectsAndDetachedNodesDoNothing) {
   EXPECT_EQ(*Tree_State_Flags(), 0) << "a detached node opens nothing";
   EXPECT_EQ(Detach_Tree_Item(nullptr), 0);
   EXPECT_STREQ(Section_End_Name(2), "?");
+}
+
+TEST(ObjectTree, EntryLabelsShowTheFactorsThatAreNotOne) {
+  Einwirkung* dead = Create_Einwirkung(0, kKlasseStaendig, 0, 2, 2, "Eigengewicht", 0, nullptr);
+  Einwirkung* wind = Create_Einwirkung(1, kKlasseVeraenderlich, 0, 3, 3, "Wind", 0, nullptr);
+  Lastfall* snow = Create_Lastfall(1, 4, 4, "Schnee", 0, nullptr, nullptr, nullptr);
+  Lastfall* blank = Create_Lastfall(1, 5, 5, "   ", 0, nullptr, nullptr, nullptr);
+  Lastfall* sway = Create_Lastfall(1, 50001, 50001, "Schief", 0, nullptr, nullptr, nullptr);
+  // Ê is 0xD2 (combination factors), └ 0xC0 (partial factors).
+  const struct {
+    const char* name;
+    Extremierung_Entry entry;
+    const char* label;
+  } sets[] = {
+      {"permanent, upper and lower differ", {1, dead, 1.00, 1.35, 1.0, 1.0}, "1: Einwirkung 2: Eigengewicht: └Fsup = 1.35, └Finf = 1.00"},
+      {"all factors 1", {1, dead, 1.0, 1.0, 1.0, 1.0}, "1: Einwirkung 2: Eigengewicht"},
+      {"variable with a lower factor of 0", {1, wind, 0.0, 1.5, 0.7, 0.9}, "1: Einwirkung 3: Wind: Êdom = 0.90, Êsub = 0.70, └F = 1.50"},
+      {"variable with a lower factor", {1, wind, 0.5, 1.5, 0.6, 0.6}, "1: Einwirkung 3: Wind: Ê = 0.60, └Fsup = 1.50, └Finf = 0.50"},
+      {"load case", {2, snow, 0.0, 1.5, 1.0, 1.0}, "1: Lastfall 4: Schnee: └F = 1.50"},
+      {"imperfection, blank name", {2, sway, 1.0, 1.0, 1.0, 1.0}, "1: Imperfektion 1: Schief"},
+      {"blank name", {2, blank, 1.0, 1.0, 1.0, 1.0}, "1: Lastfall 5"},
+  };
+  char label[201];
+  for (const auto& c : sets) {
+    ASSERT_EQ(Extremierung_Entry_Label(label, sizeof label, 1, &c.entry), 1) << c.name;
+    EXPECT_STREQ(label, c.label) << c.name;
+  }
+  const struct {
+    Lastkollektiv_Entry entry;
+    const char* label;
+  } collectives[] = {
+      {{2, snow, 1.35, 0.6}, "2: Lastfall 4: Schnee: Ê = 0.60, └F = 1.35"},
+      {{2, snow, 1.0, 0.6}, "2: Lastfall 4: Schnee: Ê = 0.60"},
+      {{1, dead, 1.35, 1.0}, "2: Einwirkung 2: Eigengewicht: └F = 1.35"},
+      {{1, dead, 1.0, 1.0}, "2: Einwirkung 2: Eigengewicht"},
+  };
+  for (const auto& c : collectives) {
+    ASSERT_EQ(Lastkollektiv_Entry_Label(label, sizeof label, 2, &c.entry), 1);
+    EXPECT_STREQ(label, c.label);
+  }
+  for (Lastfall* l : {snow, blank, sway}) Free_Lastfall(l);
+  Free_Einwirkung(dead);
+  Free_Einwirkung(wind);
+}
+
+TEST(ObjectTree, VerificationSubtreeOfTheModule) {
+  Started_Program program;
+  Set_Tree_Module_Ops(Object_Tree_Module_Ops());
+  Einwirkungen* actions = New_Einwirkungen();
+  Einwirkungen* previous_actions = Set_Current_Einwirkungen(actions);
+  Einwirkung* dead = Add_New_Einwirkung(actions, 0, 1, 0, 2, 2, "Eigengewicht", 0, nullptr);
+  Nachweise* tree = New_Nachweise();
+  Nachweise* previous_tree = Set_Current_Nachweise(tree);
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Knicken", 0, nullptr);
+  Extremierung* set = Create_Extremierung_In(v, 0, 3, 3, "Max");
+  Add_Extremierung_Entry(set, kLastkollektiv_Einwirkung, dead, 1.0, 1.35, 1.0, 1.0);
+  Lastkollektiv* collective = Create_Lastkollektiv_In(v, 0, 4, 4, "LK");
+  Add_Lastkollektiv_Entry(collective, kLastkollektiv_Einwirkung, dead, 1.35, 1.0);
+  Create_LastkollektivGruppe_In(v, 0, 5, 5, "Regeln", 0, nullptr);
+  Nachweis* off = Create_Nachweis_In(tree, 0, 2, 2, "", 0, nullptr);
+  Set_Nachweis_Active(off, 0);
+
+  Frame().nw_flags = 27;
+  TreeView* built = Build_Edit_Tree();
+  ASSERT_NE(built, nullptr);
+  std::vector<std::string> texts;
+  for (const Row& r : Rows(built))
+    if (r.kind >= kTreeVerifications && r.kind <= kTreeCollectiveEntry)
+      texts.push_back(r.text + " <" + r.parent + "> " + std::to_string(r.kind) + " " + std::to_string(r.state));
+  const std::vector<std::string> expected = {
+      "Nachweise <Objekte> 11 32770",
+      "Nachweis 1: Knicken <Nachweise> 12 32770",
+      "Extremierung 3: Max <Nachweis 1: Knicken> 13 32768",
+      "1: Einwirkung 2: Eigengewicht: └Fsup = 1.35, └Finf = 1.00 <Extremierung 3: Max> 16 32784",
+      "Lastkollektiv 4: LK <Nachweis 1: Knicken> 14 32768",
+      "1: Einwirkung 2: Eigengewicht: └F = 1.35 <Lastkollektiv 4: LK> 17 32784",
+      "Lastkollektiv-Generierung 5 (0 Lk): Regeln <Nachweis 1: Knicken> 15 32768",
+      "Nachweis 2:  <Nachweise> 12 32800",
+  };
+  EXPECT_EQ(texts, expected);
+  Free_Edit_Tree(built);
+
+  // With the verification chapter off there is no node "Nachweise".
+  Frame().nw_flags = 0;
+  built = Build_Edit_Tree();
+  ASSERT_NE(built, nullptr);
+  for (const Row& r : Rows(built)) EXPECT_NE(r.kind, kTreeVerifications) << r.text;
+  Free_Edit_Tree(built);
+  Set_Tree_Module_Ops(nullptr);
+  Set_Current_Nachweise(previous_tree);
+  Free_Nachweise(tree);
+  Set_Current_Einwirkungen(previous_actions);
+  Free_Einwirkungen(actions);
 }
 
 }  // namespace

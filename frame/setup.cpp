@@ -75,6 +75,7 @@ int Setup_Program() {
   fr.tree_pane_hidden = 1;
   // A pile's sections run from its lower to its upper end.
   Set_Section_End_Names("u", "o");
+  Set_Tree_Module_Ops(Object_Tree_Module_Ops());
   fr.nw_inp_name = Nachweis_Default_Name(".inp");
   fr.nw_ini_name = Nachweis_Default_Name(".ini");
   fr.nw_def_name = Nachweis_Default_Name(".def");
