@@ -6,6 +6,7 @@
 #include "bexalib/system0.h"
 #include "frame/start.h"
 #include "itools/message.h"
+#include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
@@ -173,6 +174,57 @@ void Abort_With_Message(const char* text) {
   VUK_Exit(kExitAbort);
 }
 
+namespace {
+
+constexpr int kSide = 12;
+// The greys of a section (0 black) and the gold and greys of the node
+// "Abschnitte" (0 black, 1 white).
+constexpr int kSectionRgb[][3] = {{0, 0, 0},       {128, 128, 128}, {144, 144, 144}, {208, 208, 208},
+                                  {240, 240, 240}, {176, 176, 176}, {224, 224, 224}, {160, 160, 164}};
+constexpr int kSectionsRgb[][3] = {{0, 0, 0},       {255, 255, 255}, {128, 128, 64},  {192, 160, 64},
+                                   {224, 192, 64},  {128, 128, 128}, {144, 144, 144}, {200, 200, 170},
+                                   {208, 208, 208}, {176, 176, 176}, {224, 224, 224}, {160, 160, 164}};
+
+struct Module_Pictures {
+  bool done = false;
+  int section_palette[8] = {};
+  int sections_palette[12] = {};
+  unsigned char section_pixels[kSide * kSide] = {};
+  unsigned char sections_pixels[kSide * kSide] = {};
+  TreeViewImage section, sections;
+  void Reset() { *this = Module_Pictures{}; }
+};
+Module_Pictures g_pictures;
+const int kPicturesRegistered = Register_State_Reset([] { g_pictures.Reset(); });
+
+}  // namespace
+
+void Init_Tree_Colours() {
+  (void)kPicturesRegistered;
+  Module_Pictures& p = g_pictures;
+  if (!p.done) {
+    p.done = true;
+    for (int i = 0; i < 8; ++i)
+      p.section_palette[i] = Nearest_Color_Index(kSectionRgb[i][0], kSectionRgb[i][1], kSectionRgb[i][2]);
+    for (int i = 0; i < 12; ++i)
+      p.sections_palette[i] = Nearest_Color_Index(kSectionsRgb[i][0], kSectionsRgb[i][1], kSectionsRgb[i][2]);
+    // A section: an upright bar shaded from left to right; the node
+    // "Abschnitte": three gold bars one above the other.
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        unsigned char a = 255, b = 255;
+        if (x >= 3 && x <= 8) a = (x == 3 || x == 8 || y == 0 || y == kSide - 1) ? 0 : static_cast<unsigned char>(x - 3);
+        if (x >= 1 && x <= 10 && y % 4 != 3) b = (x == 1 || x == 10 || y % 4 == 0) ? 5 : static_cast<unsigned char>(2 + y % 4);
+        p.section_pixels[y * kSide + x] = a;
+        p.sections_pixels[y * kSide + x] = b;
+      }
+    p.section = TreeViewImage{kSide, kSide, p.section_pixels, p.section_palette};
+    p.sections = TreeViewImage{kSide, kSide, p.sections_pixels, p.sections_palette};
+  }
+  Set_Tree_Picture(13, &p.section);
+  Set_Tree_Picture(14, &p.sections);
+}
+
 int Tree_Item_Handler(TreeView* tree, TreeViewElement* root) { return Add_Nachweise_Items(tree, root); }
 
 int Tree_Action_Item_Handler(TreeView*, Tree_Item*, int kind, void* object) {
@@ -180,6 +232,6 @@ int Tree_Action_Item_Handler(TreeView*, Tree_Item*, int kind, void* object) {
 }
 
 const Tree_Module_Ops* Object_Tree_Module_Ops() {
-  static constexpr Tree_Module_Ops kOps = {nullptr, Tree_Item_Handler, Tree_Action_Item_Handler, nullptr};
+  static constexpr Tree_Module_Ops kOps = {Init_Tree_Colours, Tree_Item_Handler, Tree_Action_Item_Handler, nullptr};
   return &kOps;
 }

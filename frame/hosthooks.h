@@ -9,7 +9,8 @@
 //   Analysis_Mode_Of_Verification, kDefaultAnalysisMode, Calc_Iteration_Parameter
 //   Document_Replacement_Hook, Filter_Verifications_By_Standard,
 //   Restore_Verification_States, Confirm_Close_Host, Abort_With_Message
-//   Tree_Item_Handler, Tree_Action_Item_Handler, Object_Tree_Module_Ops
+//   Init_Tree_Colours, Tree_Item_Handler, Tree_Action_Item_Handler,
+//   Object_Tree_Module_Ops
 #pragma once
 
 #include "frame/objtree.h"
@@ -64,10 +65,13 @@ int Confirm_Close_Host();
 // An error box with the text, then the end of the process with status 5.
 [[noreturn]] void Abort_With_Message(const char* text);
 
-// The object tree's module hooks: the verification subtree below the root
+// The object tree's module hooks: the pictures of sections and of the node
+// "Abschnitte" in slots 13 and 14 (their colours taken once), the
+// verification subtree below the root
 // (0 when adding failed), and the verification editor for the nodes of
 // kinds 11 to 17 (non-zero on a change; 0 for other kinds).
+void Init_Tree_Colours();
 int Tree_Item_Handler(TreeView* tree, TreeViewElement* root);
 int Tree_Action_Item_Handler(TreeView* tree, Tree_Item* item, int kind, void* object);
-// The table of the two, with no init and no delete hook.
+// The table of the three, with no delete hook.
 const Tree_Module_Ops* Object_Tree_Module_Ops();

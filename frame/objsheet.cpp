@@ -128,6 +128,7 @@ void Edit_Objects_Sheet() {
   if (!g_sheet.initialised) {
     g_sheet.kept.style = kStyle;
     g_sheet.kept.event = Tree_Event_Handler;
+    Register_Tree_Looks(&g_sheet.kept);
     g_sheet.initialised = true;
   }
   TreeViewDescriptor d = g_sheet.kept;

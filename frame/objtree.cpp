@@ -17,6 +17,7 @@
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
+#include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
@@ -26,11 +27,57 @@ namespace {
 
 constexpr int kLabelSize = 201;
 constexpr int kNoKind = 0x8000;
+constexpr int kKinds = 50, kPictures = 200, kOwnPictures = 18;
+constexpr int kSide = 12;  // pixels of the own pictures
+
+// The own pictures: a frame in the first colour around a field in the
+// second, with a mark in the third whose shape tells the pictures apart.
+struct Own_Picture {
+  int frame[3], field[3], mark[3];
+  int shape;  // 0 none, 1 bar, 2 cross, 3 dot, 4 two bars
+};
+constexpr Own_Picture kOwnLooks[kOwnPictures] = {
+    {{0, 0, 0}, {255, 236, 187}, {0, 0, 0}, 0},        // 0 root
+    {{0, 0, 0}, {255, 200, 120}, {160, 80, 0}, 4},     // 1 action
+    {{0, 0, 0}, {255, 255, 200}, {0, 0, 160}, 1},      // 2 load case, entry
+    {{0, 0, 0}, {230, 230, 255}, {160, 0, 0}, 1},      // 3 imperfection load case
+    {{0, 0, 0}, {255, 230, 150}, {120, 90, 0}, 4},     // 4 folder
+    {{0, 0, 0}, {200, 230, 255}, {0, 0, 0}, 0},        // 5
+    {{0, 0, 0}, {200, 255, 200}, {0, 120, 0}, 2},      // 6 verification
+    {{0, 0, 0}, {200, 255, 200}, {0, 120, 0}, 1},      // 7 extreme set
+    {{0, 0, 0}, {200, 255, 200}, {0, 120, 0}, 3},      // 8 load collective
+    {{0, 0, 0}, {200, 255, 200}, {0, 120, 0}, 4},      // 9 collective group
+    {{0, 0, 0}, {220, 220, 220}, {0, 0, 0}, 3},        // 10 support
+    {{0, 0, 0}, {220, 220, 220}, {0, 0, 0}, 4},        // 11 supports
+    {{0, 0, 0}, {180, 240, 180}, {0, 90, 0}, 4},       // 12 verifications
+    {{0, 0, 0}, {208, 208, 208}, {128, 128, 128}, 1},  // 13 section
+    {{0, 0, 0}, {224, 192, 64}, {128, 128, 64}, 4},    // 14 sections
+    {{0, 0, 0}, {255, 255, 255}, {0, 0, 200}, 4},      // 15 line load
+    {{0, 0, 0}, {255, 255, 255}, {200, 0, 0}, 1},      // 16 single load
+    {{0, 0, 0}, {255, 255, 255}, {160, 0, 160}, 2},    // 17 imperfection figure
+};
+// The picture of each kind 0..19.
+constexpr int kKindPicture[20] = {0, 14, 13, 11, 10, 1, 1, 4, 2, 16, 15, 12, 6, 7, 8, 9, 2, 2, 3, 17};
+
+struct Tree_Looks {
+  bool done = false;
+  int kinds[kKinds][4];
+  const TreeViewImage* pictures[kPictures] = {};
+  TreeViewImage own[kOwnPictures];
+  unsigned char pixels[kOwnPictures][kSide * kSide] = {};
+  int palettes[kOwnPictures][3] = {};
+  Tree_Looks() {
+    for (auto& row : kinds)
+      for (int& k : row) k = -1;
+  }
+};
 
 struct Tree_State {
   TreeView* current = nullptr;
   const Tree_Module_Ops* module = nullptr;
   std::string end_names[2] = {"a", "e"};
+  Tree_Looks looks;
+  TreeViewDescriptor main_descriptor;
   void Reset() {
     if (current) Free_Edit_Tree(current);
     *this = Tree_State{};
@@ -292,7 +339,79 @@ const Einwirkung* Entry_Action(int kind, const void* target) {
   return kind == kLastkollektiv_Einwirkung ? static_cast<const Einwirkung*>(target) : nullptr;
 }
 
+void Draw_Own_Picture(int index) {
+  Tree_Looks& l = g_tree.looks;
+  const Own_Picture& p = kOwnLooks[index];
+  l.palettes[index][0] = Nearest_Color_Index(p.frame[0], p.frame[1], p.frame[2]);
+  l.palettes[index][1] = Nearest_Color_Index(p.field[0], p.field[1], p.field[2]);
+  l.palettes[index][2] = Nearest_Color_Index(p.mark[0], p.mark[1], p.mark[2]);
+  unsigned char* px = l.pixels[index];
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
+      const int cx = x - kSide / 2, cy = y - kSide / 2;
+      bool mark = false;
+      switch (p.shape) {
+        case 1: mark = x >= 3 && x <= 8 && (y == 4 || y == 7); break;
+        case 2: mark = (x == y || x + y == kSide - 1) && !edge; break;
+        case 3: mark = cx * cx + cy * cy <= 5; break;
+        case 4: mark = (y == 3 || y == 6 || y == 9) && x >= 2 && x <= 9; break;
+        default: break;
+      }
+      px[y * kSide + x] = edge ? 0 : mark ? 2 : 1;
+    }
+  l.own[index] = TreeViewImage{kSide, kSide, px, l.palettes[index]};
+}
+
 }  // namespace
+
+void Set_Tree_Picture(int index, const TreeViewImage* picture) {
+  if (index >= 0 && index < kPictures) g_tree.looks.pictures[index] = picture;
+}
+
+void Set_Tree_Kind_Pictures(int kind, const int* indices, int count) {
+  if (kind < 0 || kind >= kKinds) return;
+  int* row = g_tree.looks.kinds[kind];
+  for (int i = 0; i < 4; ++i) row[i] = -1;
+  if (!indices || count <= 0) return;
+  for (int i = 0; i < 4; ++i) {
+    const int p = indices[i < count ? i : count - 1];
+    row[i] = p >= 0 && p < kPictures ? p : -1;
+  }
+}
+
+void Register_Tree_Looks(TreeViewDescriptor* descriptor) {
+  Ensure_Tree_Looks();
+  setTreeViewImages(descriptor, kKinds, g_tree.looks.kinds, kPictures, g_tree.looks.pictures);
+  TreeViewColours colours;
+  getTreeViewColours(&colours);
+  colours.value[0] = Nearest_Color_Index(255, 251, 240);
+  colours.value[2] = Nearest_RGB_Color(255, 236, 187);
+  colours.value[7] = -4;
+  setTreeViewColours(&colours);
+}
+
+void Ensure_Tree_Looks() {
+  Tree_Looks& l = g_tree.looks;
+  if (l.done) return;
+  l.done = true;
+  for (int i = 0; i < kOwnPictures; ++i) {
+    Draw_Own_Picture(i);
+    Set_Tree_Picture(i, &l.own[i]);
+  }
+  for (int kind = 0; kind < 20; ++kind) Set_Tree_Kind_Pictures(kind, &kKindPicture[kind], 1);
+  if (g_tree.module && g_tree.module->init) g_tree.module->init();
+  TreeViewDescriptor& d = g_tree.main_descriptor;
+  d.style = kMainTreeStyle;
+  d.event = Tree_Event_Handler;
+  setTreeViewImages(&d, kKinds, l.kinds, kPictures, l.pictures);
+}
+
+const TreeViewImage* Tree_Picture(int index) {
+  return index >= 0 && index < kPictures ? g_tree.looks.pictures[index] : nullptr;
+}
+
+const int* Tree_Kind_Pictures(int kind) { return kind >= 0 && kind < kKinds ? g_tree.looks.kinds[kind] : nullptr; }
 
 Tree_Item* New_Tree_Item(const char* text, unsigned state, int kind, void* object) {
   (void)kRegistered;

@@ -20,6 +20,8 @@
 //   Add_Nachweise_Items, Nachweis_Tree_Label, Extremierung_Tree_Label,
 //   Lastkollektiv_Tree_Label, Gruppe_Tree_Label, Extremierung_Entry_Label,
 //   Lastkollektiv_Entry_Label
+//   Ensure_Tree_Looks, Register_Tree_Looks, Set_Tree_Picture,
+//   Set_Tree_Kind_Pictures, Tree_Picture, Tree_Kind_Pictures
 #pragma once
 
 #include "platform/treeview.h"
@@ -60,6 +62,9 @@ enum Tree_Kind {
   kTreeImperfectionCase = 18,
   kTreeImperfectionFigure = 19,
 };
+
+// Style word of the frame's own tree descriptor.
+inline constexpr int kMainTreeStyle = 0x66C60;
 
 inline constexpr unsigned kTreeOwnBit = 0x8000;
 inline constexpr unsigned kTreeExpanded = 0x8002;
@@ -142,3 +147,21 @@ int Gruppe_Tree_Label(char* buffer, int size, LastkollektivGruppe* group);
 // combination factors, └ partial factors).
 int Extremierung_Entry_Label(char* buffer, int size, int index, const Extremierung_Entry* entry);
 int Lastkollektiv_Entry_Label(char* buffer, int size, int index, const Lastkollektiv_Entry* entry);
+
+// The looks, once per process: the 18 own pictures in slots 0-17 (their
+// colours taken from the palette then), the picture of every kind, the
+// module's init hook, and the tables registered for the frame's own
+// descriptor. The palette entries are taken when a tree is first shown,
+// not at set-up: the document's colour numbers follow the palette's order.
+void Ensure_Tree_Looks();
+// The looks for a tree shown with the descriptor: the tables, and the tree
+// colours (background (255, 251, 240), current row (255, 236, 187)).
+void Register_Tree_Looks(TreeViewDescriptor* descriptor);
+// Picture slot index (0..199; others ignored) and its picture, the caller's.
+void Set_Tree_Picture(int index, const TreeViewImage* picture);
+const TreeViewImage* Tree_Picture(int index);
+// The four pictures of a kind (0..49; others ignored): the given count of
+// indices, the last repeated; an index outside the slots gives -1; none
+// given leaves the row -1.
+void Set_Tree_Kind_Pictures(int kind, const int* indices, int count);
+const int* Tree_Kind_Pictures(int kind);

@@ -8,6 +8,7 @@
 #include "bexalib/activies.h"
 #include "bexalib/system0.h"
 #include "frame/mainwin.h"
+#include "platform/canvas.h"
 #include "frame/testing/frame_testing.h"
 #include "frame/hosthooks.h"
 #include "tarvextr/loadcase.h"
@@ -267,6 +268,50 @@ TEST(ObjectTree, VerificationSubtreeOfTheModule) {
   Free_Nachweise(tree);
   Set_Current_Einwirkungen(previous_actions);
   Free_Einwirkungen(actions);
+}
+
+TEST(ObjectTree, LooksGiveEveryKindItsPicture) {
+  Set_Tree_Module_Ops(Object_Tree_Module_Ops());
+  Ensure_Tree_Looks();
+  // Kind -> picture as the kinds' table has it; sections and "Abschnitte"
+  // show the module's own pictures.
+  const int expected[20] = {0, 14, 13, 11, 10, 1, 1, 4, 2, 16, 15, 12, 6, 7, 8, 9, 2, 2, 3, 17};
+  for (int kind = 0; kind < 20; ++kind) {
+    const int* row = Tree_Kind_Pictures(kind);
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(row[i], expected[kind]) << "kind " << kind;
+  }
+  EXPECT_EQ(Tree_Kind_Pictures(20)[0], -1);
+  for (int i = 0; i < 18; ++i) ASSERT_NE(Tree_Picture(i), nullptr) << i;
+  EXPECT_EQ(Tree_Picture(18), nullptr);
+  const TreeViewImage* own_13 = Tree_Picture(13);
+  Ensure_Tree_Looks();
+  EXPECT_EQ(Tree_Picture(13), own_13) << "once per process";
+
+  // Rows: given indices, the last repeated; outside the slots -1; none -1.
+  const int indices[] = {3, 250};
+  Set_Tree_Kind_Pictures(30, indices, 2);
+  const int* row = Tree_Kind_Pictures(30);
+  EXPECT_EQ(row[0], 3);
+  EXPECT_EQ(row[1], -1);
+  EXPECT_EQ(row[3], -1);
+  Set_Tree_Kind_Pictures(30, nullptr, 0);
+  EXPECT_EQ(Tree_Kind_Pictures(30)[0], -1);
+  Set_Tree_Kind_Pictures(50, indices, 1);
+  EXPECT_EQ(Tree_Kind_Pictures(50), nullptr);
+  Set_Tree_Picture(200, own_13);
+  Set_Tree_Picture(-1, own_13);
+  EXPECT_EQ(Tree_Picture(200), nullptr);
+
+  // A tree shown gets the colours as well.
+  TreeViewDescriptor d;
+  Register_Tree_Looks(&d);
+  TreeViewColours colours;
+  getTreeViewColours(&colours);
+  EXPECT_EQ(colours.value[0], Nearest_Color_Index(255, 251, 240));
+  EXPECT_EQ(colours.value[2], Nearest_RGB_Color(255, 236, 187));
+  EXPECT_EQ(colours.value[7], -4);
+  Set_Tree_Module_Ops(nullptr);
 }
 
 }  // namespace
