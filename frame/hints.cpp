@@ -151,6 +151,22 @@ int Count_Load_Cases_Of_Class(int action_class) {
   return n;
 }
 
+// The hint of switch sw: n load cases of actions of the type (its word in
+// the texts) that no collective of the verification takes up. The text for
+// one ends with one_end.
+void Hint_Not_Taken_Up(int sw, const char* title, const char* type, int n, const std::string& name,
+                       const char* one_end) {
+  if (n == 1)
+    Show_Hint(sw, title,
+              {Vuk_Format("Es ist eine Einwirkung vom Typ '%s' angelegt.", type), " ",
+               Vuk_Format("Im Nachweis \316b%s\316r wird diese derzeit jedoch nicht berücksichtigt%s", name.c_str(),
+                          one_end)});
+  else
+    Show_Hint(sw, title,
+              {Vuk_Format("Es sind %d Lastfälle vom Einwirkungstyp '%s' angelegt.", n, type), " ",
+               Vuk_Format("Im Nachweis \316b%s\316r werden diese derzeit jedoch nicht berücksichtigt!", name.c_str())});
+}
+
 }  // namespace
 
 Program_Hints_Record& Program_Hints() {
@@ -324,30 +340,12 @@ void Check_Buckling_Situations() {
                             name.c_str()),
                  "Generierungsvorschriften angelegt, mit denen die \316bBemessungssituation 'ständig und "
                  "veränderlich'\316r berücksichtigt wird."});
-    if (acc == 0 && accidental > 0) {
-      if (accidental == 1)
-        Show_Hint(7, "Sonderlast nicht im Knicksichereheitsnachweis berücksichtigt",
-                  {"Es ist eine Einwirkung vom Typ 'Sonderlast' angelegt.", " ",
-                   Vuk_Format("Im Nachweis \316b%s\316r wird diese derzeit jedoch nicht berücksichtigt!",
-                              name.c_str())});
-      else
-        Show_Hint(7, "Sonderlast nicht im Knicksichereheitsnachweis berücksichtigt",
-                  {Vuk_Format("Es sind %d Lastfälle vom Einwirkungstyp 'Sonderlast' angelegt.", accidental), " ",
-                   Vuk_Format("Im Nachweis \316b%s\316r werden diese derzeit jedoch nicht berücksichtigt!",
-                              name.c_str())});
-    }
-    if (eq == 0 && earthquake > 0) {
-      if (earthquake == 1)
-        Show_Hint(8, "Erdbebenlast nicht im Knicksichereheitsnachweis berücksichtigt",
-                  {"Es ist eine Einwirkung vom Typ 'Erdbeben' angelegt.", " ",
-                   Vuk_Format("Im Nachweis \316b%s\316r wird diese derzeit jedoch nicht berücksichtigt!.",
-                              name.c_str())});
-      else
-        Show_Hint(8, "Erdbebenlast nicht im Knicksichereheitsnachweis berücksichtigt",
-                  {Vuk_Format("Es sind %d Lastfälle vom Einwirkungstyp 'Erdbeben' angelegt.", earthquake), " ",
-                   Vuk_Format("Im Nachweis \316b%s\316r werden diese derzeit jedoch nicht berücksichtigt!",
-                              name.c_str())});
-    }
+    if (acc == 0 && accidental > 0)
+      Hint_Not_Taken_Up(7, "Sonderlast nicht im Knicksichereheitsnachweis berücksichtigt", "Sonderlast", accidental,
+                        name, "!");
+    if (eq == 0 && earthquake > 0)
+      Hint_Not_Taken_Up(8, "Erdbebenlast nicht im Knicksichereheitsnachweis berücksichtigt", "Erdbeben", earthquake,
+                        name, "!.");
     const int groups = Count_LastkollektivGruppen(v);
     const int needed = 1 + (accidental > 0 ? 1 : 0) + (earthquake > 0 ? 1 : 0);
     if (groups <= 0 || groups >= needed) return;
