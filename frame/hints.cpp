@@ -5,6 +5,8 @@
 
 #include "bexacalc/beammember.h"
 #include "bexalib/system0.h"
+#include "calcrun/clcprep.h"
+#include "frame/framestate.h"
 #include "itools/message.h"
 #include "itools/typdata.h"
 #include "platform/canvas.h"
@@ -373,5 +375,22 @@ void Check_Buckling_Situations() {
                Vuk_Format("'ständig und vorübergehend' zu berücksichtigen ist, sollten also %d "
                           "Generierungsvorschriften angelegt werden.",
                           needed)});
+  });
+}
+
+void Check_Second_Order_Verifications() {
+  // Outside a run of the verification library its flags are 0: a
+  // verification takes part as it is switched.
+  For_Active({988, 998}, [](Nachweis* v) {
+    if (!Is_Nachweis_In_Run(Is_Nachweis_Active(v), v->type_id, 0, kProgramVariant)) return;
+    const std::string name = Shown_Name(v->head);
+    Show_Hint(15, name.c_str(),
+              {Vuk_Format("Die Berechnung des Nachweises \316b%s\316r erfolgt nichtlinear nach", name.c_str()),
+               Vuk_Format("Theorie II.Ordnung. Im Gegensatz zu den Knicksicherheitsnachweisen wird hier jedoch "
+                          "\316c%d kein nicht-",
+                          RED_CI),
+               Vuk_Format("\316c%d lineares Materialverhalten durch Aufreißen des Betons berücksichtigt\316r!", RED_CI),
+               " ", "Für die Ermittlung von Auflagergrößen zur Weiterleitung bzw. Bemessung von anderen Bauteilen",
+               "(z.B. Einzelfundament), ist dieser Nachweis deshalb nicht geeignet."});
   });
 }

@@ -8,7 +8,7 @@
 //   Check_Duplicate_Numbers, Check_Duplicate_Nachweis_Numbers
 //   Is_Cantilever_System, Check_Vertical_Supports, Check_Torsion_Support,
 //   Check_Missing_Imperfections, Check_Imperfection_Figures,
-//   Check_Buckling_Situations
+//   Check_Buckling_Situations, Check_Second_Order_Verifications
 #pragma once
 
 #include <cstdio>
@@ -73,3 +73,7 @@ void Check_Imperfection_Figures();
 // veränderlich", accidental and earthquake load cases no collective takes
 // up, and fewer groups than design situations.
 void Check_Buckling_Situations();
+// Active second-order verifications (kinds 988, 998) that the run computes:
+// a window under the verification's name that they take no cracking of the
+// concrete into account.
+void Check_Second_Order_Verifications();

@@ -257,6 +257,21 @@ TEST(PlausibilityChecks, BucklingWithoutPermanentSituationAndWithoutImperfection
   });
 }
 
+TEST(PlausibilityChecks, SecondOrderVerificationsTakeNoCracking) {
+  Buckling_Fixture f;
+  Nachweis* v = Create_Nachweis_In(f.tree, 0, 5, 5, "Theorie II. Ordnung  ", 0, nullptr);
+  v->type_id = 998;
+  Nachweis* off = Create_Nachweis_In(f.tree, 0, 6, 6, "aus", 0, nullptr);
+  off->type_id = 988;
+  Set_Nachweis_Active(off, 0);
+  Create_Nachweis_In(f.tree, 0, 7, 7, "anders", 0, nullptr)->type_id = 7;
+  Run_Checks(
+      "sheet \"Theorie II. Ordnung\"\n"
+      "expect text \"(z.B. Einzelfundament), ist dieser Nachweis deshalb nicht geeignet.\"\n"
+      "click \"bestätigen\"\n",
+      [] { Check_Second_Order_Verifications(); });
+}
+
 TEST(PlausibilityChecks, SupportsOfTheChain) {
   frame_testing::Started_Program program;
   // Three records: A, B, C; A restrains Z and the turn about Z.
