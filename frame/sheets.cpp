@@ -1,5 +1,6 @@
 #include "frame/sheets.h"
 
+#include "bexalib/scales.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "frame/objsheet.h"
@@ -8,7 +9,6 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
-#include "bexalib/scales.h"
 #include "resview/outsel.h"
 #include "vuklib/viewarea.h"
 
@@ -17,15 +17,15 @@ namespace {
 constexpr int kPopupWidth = 91, kPopupHeight = 63;
 constexpr int kOutsideId = 10;
 
-struct Popup_State {
+struct Sheets_State {
   int offset[2][2] = {{22, 38}, {22, 38}};
   // Centres of the display-option sheets, per medium (-1: not yet opened).
   int options_centre[2][2] = {{-1, -1}, {-1, -1}};
   Display_Scales scales_copy{};  // the screen sheet's working copy
-  void Reset() { *this = Popup_State{}; }
+  void Reset() { *this = Sheets_State{}; }
 };
-Popup_State g_popups;
-const int kRegistered = Register_State_Reset([] { g_popups.Reset(); });
+Sheets_State g_sheets;
+const int kRegistered = Register_State_Reset([] { g_sheets.Reset(); });
 
 // The picture is drawn over the button; the face itself is blank.
 const unsigned char kBlank[4 * 29] = {};
@@ -54,7 +54,7 @@ int Run_Popup(int index, const Popup_Look& look, int left, int top, int right, i
   Add_Escape_Area_to_PS(x1, y1, x2, y2, 1, kOutsideId);
   Set_ClickOutsideEvent_to_PS(kOutsideId);
   Set_Comment_to_Button_PS(button, look.comment);
-  int* offset = g_popups.offset[index];
+  int* offset = g_sheets.offset[index];
   msStCu(x1 + offset[0], y1 + offset[1]);
   Activate_Prop_Sheet();
   const int id = Edit_Prop_Sheet();
@@ -73,7 +73,7 @@ constexpr int kOptList = 1, kOptOk = 8, kOptCancel = 9, kOptMore = 10, kOptSaveL
 // "mehr" opens. 1 after OK, 0 after cancel.
 int Display_Options_Sheet(int medium, const char* title, const char* more_text, int more_text_dx,
                           int more_dx, int (*more_button)()) {
-  int* centre = g_popups.options_centre[medium];
+  int* centre = g_sheets.options_centre[medium];
   if (centre[0] < 0) {
     centre[0] = NPIXEL_X / 2;
     centre[1] = NPIXEL_Y / 2;
@@ -123,7 +123,7 @@ int Display_Options_Sheet(int medium, const char* title, const char* more_text, 
 
 int Printed_View_Properties() { return Edit_Result_View_Properties(0); }
 
-int Scales_Of_Copy() { return Edit_Display_Scales(&g_popups.scales_copy); }
+int Scales_Of_Copy() { return Edit_Display_Scales(&g_sheets.scales_copy); }
 
 }  // namespace
 
@@ -146,8 +146,8 @@ int Sonstiges_Popup(int left, int top, int right, int bottom, int x, int y) {
 }
 
 void Popup_Cursor_Offset(int popup, int* dx, int* dy) {
-  *dx = g_popups.offset[popup ? 1 : 0][0];
-  *dy = g_popups.offset[popup ? 1 : 0][1];
+  *dx = g_sheets.offset[popup ? 1 : 0][0];
+  *dy = g_sheets.offset[popup ? 1 : 0][1];
 }
 
 int Printer_Display_Options_Sheet() {
@@ -159,7 +159,7 @@ int Printer_Display_Options_Sheet() {
 }
 
 int Screen_Display_Options_Sheet() {
-  g_popups.scales_copy = *Current_Display_Scales();
+  g_sheets.scales_copy = *Current_Display_Scales();
   // The scale sheet asks for a redraw of its own when confirmed; a cancel
   // here drops that request with the scales.
   const int redraw_before = Main_Win().redraw;
@@ -168,8 +168,9 @@ int Screen_Display_Options_Sheet() {
     Main_Win().redraw = redraw_before;
     return 0;
   }
-  if (kProgramVariant == 6 || kProgramVariant == 7) Frame().module_data_changed = 1;
-  *Current_Display_Scales() = g_popups.scales_copy;
+  // The pile program (variant 6) counts its data as changed.
+  Frame().module_data_changed = 1;
+  *Current_Display_Scales() = g_sheets.scales_copy;
   return Request_Redraw(2);
 }
 
