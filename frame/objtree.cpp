@@ -34,7 +34,7 @@ constexpr int kSide = 12;  // pixels of the own pictures
 // second, with a mark in the third whose shape tells the pictures apart.
 struct Own_Picture {
   int frame[3], field[3], mark[3];
-  int shape;  // 0 none, 1 bar, 2 cross, 3 dot, 4 two bars
+  int shape;  // 0 none, 1 two short bars, 2 cross, 3 dot, 4 three bars
 };
 constexpr Own_Picture kOwnLooks[kOwnPictures] = {
     {{0, 0, 0}, {255, 236, 187}, {0, 0, 0}, 0},        // 0 root
