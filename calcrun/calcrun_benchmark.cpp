@@ -1,8 +1,11 @@
 // Speed of a whole pile run without the window's sheet: a bored pile of
-// D 0.88 m and 20 m in sand with a head load, through the pre-check, the
-// guarded run (engine set-up, feeding, load-case solve) and the clean-up;
-// counters give the seconds of each phase per run. The reference is the
-// beam engine alone on the same model: set up, fed and solved.
+// D 0.88 m and 20 m in sand with a head load and a verification of ten load
+// collectives, through the pre-check, the guarded run (engine set-up,
+// feeding, load-case solve and results, the collective pass) and the
+// clean-up; counters give the seconds of each phase per run (the collective
+// pass as the difference to the same run with the nonlinear switch off).
+// The reference is the beam engine alone on the same model: set up, fed,
+// the load case solved and one solve per collective.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,15 +29,31 @@
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/vukstate.h"
+#include "vank/bewiter.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 
 namespace {
 
+constexpr int kCollectives = 10;
+
 // The pile with a head load of 100 kN across and 1000 kN along its axis,
-// without the hint windows of the pre-check.
+// without the hint windows of the pre-check, and a verification of kind
+// 452 whose collectives take the load case 0.5, 0.6, ... times.
 struct Pile_Model : calcrun_testing::Pile_Model {
-  Pile_Model() : calcrun_testing::Pile_Model(100.0, 1000.0) { Pfh_Hinweis_Flags()[12] = 0; }
+  Pile_Model() : calcrun_testing::Pile_Model(100.0, 1000.0) {
+    Pfh_Hinweis_Flags()[12] = 0;
+    Nachweise* tree = New_Nachweise();
+    Set_Current_Nachweise(tree);
+    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "GZ 1B", 452, nullptr);
+    Lastfall* lc = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
+    for (int i = 1; i <= kCollectives; ++i) {
+      collectives[i - 1] = Create_Lastkollektiv_In(v, 0, i, 100 + i, "");
+      Add_Lastkollektiv_Entry(collectives[i - 1], kLastkollektiv_Lastfall, lc, 1.0, 0.4 + 0.1 * i);
+    }
+  }
+  Lastkollektiv* collectives[kCollectives] = {};
 };
 
 double Seconds_Since(std::chrono::steady_clock::time_point t) {
@@ -43,11 +62,18 @@ double Seconds_Since(std::chrono::steady_clock::time_point t) {
 
 void BM_PileCalculationRun(benchmark::State& state) {
   Pile_Model model;
-  double precheck = 0, run = 0, cleanup = 0;
+  double precheck = 0, run = 0, linear = 0, cleanup = 0;
   for (auto _ : state) {
     auto t = std::chrono::steady_clock::now();
     Prepare_Pile_Calculation();
     precheck += Seconds_Since(t);
+    // The same run without the collective pass.
+    Set_Bewiter_Switch(kNichtlineareBerechnung, 0);
+    t = std::chrono::steady_clock::now();
+    New_Calc_Texts();
+    benchmark::DoNotOptimize(Start_Calc_Run(0, 0));
+    linear += Seconds_Since(t);
+    Set_Bewiter_Switch(kNichtlineareBerechnung, 1);
     t = std::chrono::steady_clock::now();
     New_Calc_Texts();
     benchmark::DoNotOptimize(Start_Calc_Run(0, 0));
@@ -58,7 +84,9 @@ void BM_PileCalculationRun(benchmark::State& state) {
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["precheck_s"] = precheck / n;
-  state.counters["loadcase_solve_s"] = run / n;
+  state.counters["loadcase_solve_s"] = linear / n;
+  state.counters["collective_pass_s"] = (run - linear) / n;
+  state.counters["run_s"] = run / n;
   state.counters["cleanup_s"] = cleanup / n;
 }
 BENCHMARK(BM_PileCalculationRun)->Unit(benchmark::kMillisecond);
@@ -79,6 +107,8 @@ void BM_PileCalculationEngineAlone(benchmark::State& state) {
     for (int i = 0; i < Get_Bettung_Kopie_Count(); ++i) Grb_Define_Bettung(Get_Bettung_Kopie(i), 0.0, pile->length);
     For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
     benchmark::DoNotOptimize(Check_System_and_Solve(0, 0.1));
+    benchmark::DoNotOptimize(ClcBexa_Prepare_Combinations(0.1));
+    for (Lastkollektiv* c : model.collectives) benchmark::DoNotOptimize(Solve_ClcBexa_Loadcase(c));
     ClcBexa_FreeProblem();
   }
   Offer_Detail_Point();
