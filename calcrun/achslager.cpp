@@ -11,7 +11,9 @@
 #include "bexalib/system0.h"
 #include "calcrun/lkpass.h"
 #include "pfahl1/pfahl.h"
+#include "itools/rounding.h"
 #include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
@@ -70,6 +72,7 @@ struct AchsLagerState {
   Lastkollektiv* lager_kollektiv = nullptr;
   Tabelle achs_lk, lager_lk;
   XtrBlockSource achs_source{}, lager_source{};
+  double last_level = -1.0;  // of the last bedding evaluation
 };
 
 AchsLagerState& State() {
@@ -119,12 +122,26 @@ void Map_Envelope(Tabelle* t, int count, int v) {
   t->row.assign(static_cast<size_t>(2 * count), 0.0);
 }
 
-// The bedding stresses per unit width, on the pile's own section.
+// On the pile's own section: the lateral bedding moduli at the point's
+// level (the item that begins there at a repeated level or the head), their
+// mix in the direction of the displacement, and the bedding stresses per
+// unit width.
 void Finish_Achs_Row(int point, double* row) {
   row[39] = row[40] = row[41] = 0.0;
-  void* member = Get_ClcBexa_Point_Info(point, nullptr, nullptr);
+  double x = 0.0, local = 0.0;
+  void* member = Get_ClcBexa_Point_Info(point, &x, &local);
   const Abschnitt* pile = Get_Pfahl_Abschnitt();
   if (!pile || !member || pile->member != member) return;
+  const double z = pile->length * local;
+  double& last = State().last_level;
+  const int below = Round_Value(z, 3) == Round_Value(last, 3) || Round_Value(z, 3) == 0.0 ? 1 : 0;
+  last = z;
+  double b1 = 0.0, b2 = 0.0;
+  Get_Bettungsmodul_At(z, below, &b1, &b2);
+  const double theta = std::atan2(row[2], row[1]);
+  row[39] = b1;
+  row[40] = b2;
+  row[41] = b1 * std::cos(theta) * std::cos(theta) + b2 * std::sin(theta) * std::sin(theta);
   const double by = Get_Pfahl_Breite(Current_Pfahl(), 'Y'), bx = Get_Pfahl_Breite(Current_Pfahl(), 'X');
   if (by > 0.0) row[kBettungY] /= by;
   if (bx > 0.0) row[kBettungX] /= bx;
@@ -260,6 +277,7 @@ ResultNode* Create_Point_Node(int kind, int number, const XtrPointSource& points
 }  // namespace
 
 int Store_Achs_Results() {
+  State().last_level = -1.0;
   const XtrPointSource points = Achs_Points();
   Store_Lastfaelle(1, points, true);
   return Store_Huelle(1, points, true);

@@ -4,7 +4,7 @@
 //
 // An axis point carries 42 values (displacements in mm and mrad, internal
 // forces in the section's axes, the engine's raw values, the bedding
-// stresses per unit width); a support point 14 (displacements and support
+// stresses per unit width, the lateral bedding moduli at the point's level); a support point 14 (displacements and support
 // forces with Z along the pile). Nodes are laid out as the result library
 // lays them: one row per state (load case, action, collective), the points
 // as the node's components and the values of a point as its layers; the

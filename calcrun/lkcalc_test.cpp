@@ -70,6 +70,11 @@ TEST_F(LkCalcRun, EachCollectiveInItsRowScaledWithItsLoads) {
     EXPECT_NEAR(std::fabs(At(rows, row, 0, 27)), (row + 1) * 1000.0, 1e-6) << row;
     EXPECT_NEAR(std::fabs(At(rows, row, 0, 25)), (row + 1) * 100.0, 1e-6) << row;
   }
+  // The lateral bedding moduli of the sand at mid-pile, both directions
+  // and their mix: Es / D = 10 000 / 0.88 kN/m³.
+  for (const ResultNode* n : {cases, rows})
+    for (int value = 39; value <= 41; ++value)
+      EXPECT_NEAR(At(n, 0, n->components / 2, value), 10000.0 / 0.88, 1e-6) << value;
   // The second order raises the head's deflection above the load case's.
   EXPECT_GT(std::fabs(At(rows, 0, 0, 18)), std::fabs(At(cases, 0, 0, 18)));
 
