@@ -18,9 +18,11 @@
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
 #include "pfahl1/pfh_belastung.h"
+#include "pfahl1/pfh_extrem.h"
 #include "pfahl1/pfh_oli_internal.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfhquer.h"
+#include "pfahl1/pfh_systemgrafik.h"
 
 namespace {
 
@@ -334,9 +336,20 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
     Oli_Para_End(file);
     Oli_Advance_Lines(file, 2);
   }
-  // 5.-7. The pile data.
+  // 5.-7. The system graphic and beside it the pile data.
   OliPlot_Set_Fill(q->print_fill_patterns);
+  const int slot = Oli_Store_Position(file);
+  const bool drawn = q->print_system_graphic && Print_Pfahl_System_Grafik(file) == 0;
+  const double margin = Oli_Get_Left_Margin();
+  const double width = Get_Systemgrafik_Masse().width + 3;  // diagrams keep 3 cm off the drawing
+  if (drawn && width <= 18) {
+    Oli_Restore_Position(file, slot);
+    Oli_Set_Left_Margin(file, margin + width - 1);
+  } else {
+    Oli_Free_Position(slot);
+  }
   Pfahldaten_Tabelle(file, p, q);
+  Oli_Set_Left_Margin(file, margin);
   Oli_New_Page(file);
   // 8., 9. Supports and soil.
   Lager_Tabelle(file, p, q);

@@ -1,0 +1,420 @@
+#include "pfahl1/pfh_systemgrafik.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geotech/bodenfarbe.h"
+#include "itools/geo2d.h"
+#include "itools/ioliwrt.h"
+#include "itools/message.h"
+#include "itools/olidim.h"
+#include "itools/oliplot.h"
+#include "itools/oliplot_colour.h"
+#include "itools/oliplot_marks.h"
+#include "itools/oliplot_shapes.h"
+#include "itools/oliplot_text.h"
+#include "itools/rounding.h"
+#include "platform/olilayout.h"
+#include "platform/vukfmt.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_extrem.h"
+#include "pfahl1/pfhdurch.h"
+#include "pfahl1/pfhquer.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180;
+constexpr double kMaxBreite = 17, kMaxHoehe = 23;
+
+double Pfahl_Laenge(const PfahlDaten* p) {
+  const double dx = p->foot[0] - p->head[0], dy = p->foot[1] - p->head[1], dz = p->foot[2] - p->head[2];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The axis point at distance t from the head.
+void Achspunkt(const PfahlDaten* p, double t, double out[3]) {
+  const double L = Pfahl_Laenge(p);
+  const double f = L > 0 ? t / L : 0;
+  for (int i = 0; i < 3; ++i) out[i] = p->head[i] + f * (p->foot[i] - p->head[i]);
+}
+
+// Distance from the head of the axis point at level z.
+double Abstand_Bei(const PfahlDaten* p, double z) {
+  const double dz = p->foot[2] - p->head[2];
+  return dz != 0 ? (z - p->head[2]) / dz * Pfahl_Laenge(p) : 0.0;
+}
+
+void Meldung(const char* text) {
+  Set_Message_Channel(0);
+  Tool_Message("%s", text);
+}
+
+void Befehl(FILE* f, const char* fmt, int value) { Vuk_Fprintf(f, fmt, value); }
+
+// Level mark with its level, at the left edge of the drawing.
+void Hoehenmarke(double x, double z, double cm) {
+  OliPlot_Arrow(x + 0.5 * cm, z, Vuk_Format("%.2f", z).c_str(), 0, 0.8);
+  OliPlot_Line(x + 0.25 * cm, z, x + 1.0 * cm, z);
+}
+
+// Paper cm per model metre that a range of dx by dz may take in W x H cm.
+double Ratio(double W, double H, double dx, double dz) {
+  return std::min(dz > 0 ? H / dz : 1e100, dx > 0 ? W / dx : 1e100);
+}
+
+// The first scale index drawing at most ratio cm per metre, -1 when none.
+int Auto_Index(double ratio) {
+  for (int i = 0; i < 18; ++i)
+    if (ratio > 100 / kPfhMassstaebe[i]) return i;
+  return -1;
+}
+
+}  // namespace
+
+double Get_Pfahl_Sichtwinkel() {
+  const PfahlDaten* p = Current_Pfahl();
+  const double dx = p->foot[0] - p->head[0], dy = p->foot[1] - p->head[1];
+  if (Round_Value(dx, 3) == 0 && Round_Value(dy, 3) == 0) return 0.0;
+  const double e = Segment_Angle_Full(p->head[0], p->head[1], p->foot[0], p->foot[1]) / kDeg;
+  return std::fmod(e + 90.0, 180.0);
+}
+
+double Get_View_Angle() {
+  const PfhParam* q = Current_PfhParam();
+  switch (q->display_option) {
+    case 3: return Get_Pfahl_Sichtwinkel();
+    case 4: return q->display_value;
+    case 2: return 90.0;
+    default: return 0.0;
+  }
+}
+
+Pfh_Projektion Project_Pfahl(double theta) {
+  const PfahlDaten* p = Current_Pfahl();
+  const double s = theta == 90.0 ? 1.0 : std::sin(theta * kDeg), c = theta == 90.0 ? 0.0 : std::cos(theta * kDeg);
+  const double L = Pfahl_Laenge(p);
+  const double t[5] = {0.0, L, L - p->base_length, Abstand_Bei(p, p->casing_top_z), Abstand_Bei(p, p->casing_bottom_z)};
+  Pfh_Projektion r{};
+  for (int i = 0; i < 5; ++i) {
+    double q[3];
+    Achspunkt(p, t[i], q);
+    r.x[i] = s * q[0] - c * q[1];
+    r.z[i] = q[2];
+  }
+  r.w = s * Get_Pfahl_Breite(p, 'x') + c * Get_Pfahl_Breite(p, 'y');
+  r.wf = p->enlarged_base ? p->base_diameter : r.w;
+  return r;
+}
+
+void Get_Pfahl_Grafik_Bereich(const Pfh_Projektion& r, double L, double* xmin, double* xmax, double* ztop,
+                              double* zbottom) {
+  const PfhParam* q = Current_PfhParam();
+  if (q->range_mode == 1) {
+    *xmin = q->range[0];
+    *xmax = q->range[1];
+    *ztop = q->range[4];
+    *zbottom = q->range[5];
+    return;
+  }
+  const PfahlDaten* p = Current_Pfahl();
+  const BodenProfil* soil = Current_Pfahl_Boden();
+  *xmin = std::min(r.x[0], r.x[1]) - L / 4;
+  *xmax = std::max(r.x[0], r.x[1]) + L / 4;
+  double top = std::min(r.z[0], r.z[1]);
+  if (soil->Aufschuettung) top = std::min(top, soil->z0 - soil->Aufschuettung_Hoehe);
+  *ztop = top - L / 4;
+  const double D = std::max(Get_Pfahl_Breite(p, 'x'), Get_Pfahl_Durchmesser(nullptr, 0, p));
+  *zbottom = std::max(r.z[0], r.z[1]) + std::max(0.2 * L, (p->pile_kind != 0 ? 5.2 : 3.5) * D);
+}
+
+void Get_Pfahl_Sicht_Bereich(double* xmin, double* xmax) {
+  const PfhParam* q = Current_PfhParam();
+  if (q->range_mode == 1) {
+    *xmin = q->range[0];
+    *xmax = q->range[1];
+    return;
+  }
+  const Pfh_Projektion r = Project_Pfahl(Get_View_Angle());
+  const double L = Pfahl_Laenge(Current_Pfahl());
+  *xmin = std::min(r.x[0], r.x[1]) - L / 4;
+  *xmax = std::max(r.x[0], r.x[1]) + L / 4;
+}
+
+int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Projektion& r, int scale_index,
+                        int annotate) {
+  const PfhParam* q = Current_PfhParam();
+  const PfahlDaten* p = Current_Pfahl();
+  const BodenProfil* soil = Current_Pfahl_Boden();
+  const double n = kPfhMassstaebe[scale_index];
+  const double cm = n / 100;  // model metres per paper cm
+  double xmin, xmax, ztop, zbottom;
+  Get_Pfahl_Grafik_Bereich(r, L, &xmin, &xmax, &ztop, &zbottom);
+  double d = 0;
+  if (annotate) {
+    d = 1.5 * cm;
+    const double extra = 5 * cm - (xmax - xmin);
+    if (extra > 0) {
+      xmin -= extra * 2 / 3;
+      xmax += extra / 3;
+    }
+    Pfh_Systemgrafik_Masse m = Get_Systemgrafik_Masse();
+    m.width = std::max(m.width, 5.0);
+    Set_Systemgrafik_Masse(m);
+  }
+  Set_Schicht_Muster_Wechsel(1);
+  OliPlot_Begin_Uniform(f, xmin - d, zbottom, xmax + d, ztop, 100 / n, 0, nullptr);
+  const double left = xmin - d;
+  auto band = [&](double z1, double z2) {
+    const double xs[4] = {xmin, xmax, xmax, xmin}, zs[4] = {z1, z1, z2, z2};
+    OliPlot_Fill_Polygon(4, xs, zs);
+    OliPlot_Line(xmin, z1, xmax, z1);
+  };
+  auto name = [&](double z, const char* text) {
+    Befehl(f, " 8 %d\n", 6);
+    Vuk_Fprintf(f, " 13 %lf\n", 0.2);
+    OliPlot_Printf_Aligned(xmin + 0.075 * cm, z + 0.075 * cm, 3, 0, "%s", text);
+  };
+  // Fill.
+  if (soil->Aufschuettung && soil->Aufschuettung_Hoehe > 0) {
+    const double top = soil->z0 - soil->Aufschuettung_Hoehe;
+    Befehl(f, " 4 %d\n", 1);
+    OliPlot_Set_Hatch(54);
+    band(top, soil->z0);
+    if (annotate) {
+      name(top, "Aufschüttung");
+      Hoehenmarke(left, top, cm);
+      OliPlot_Dimension(xmax + d - 0.5 * cm, top, xmax + d - 0.5 * cm, soil->z0, 0.09);
+    }
+  }
+  // Layers.
+  double z = soil->z0;
+  Befehl(f, " 4 %d\n", 1);
+  for (int i = 0; i < soil->Anzahl; ++i) {
+    const BodenSchicht& s = soil->Schichten[i];
+    const bool last = i == soil->Anzahl - 1;
+    const double bottom = last ? zbottom : z + s.Schichtdicke;
+    int hatch;
+    if (!q->layer_display_mode) {
+      const double cu = s.Bodentyp == 1 ? s.Cu : 0.0;
+      OliPlot_Set_Colour(Get_Schicht_Farbe_OLI(s.Reibungswinkel, 0, cu));
+      hatch = Get_Schicht_Muster(s.Reibungswinkel, 0, cu);
+    } else {
+      hatch = q->colour_count < 1 || !q->colour_order ? 2 : q->colour_order[std::min(i, q->colour_count - 1)];
+    }
+    OliPlot_Set_Hatch(hatch);
+    band(z, bottom);
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
+    if (annotate) {
+      name(z, s.Bezeichnung);
+      Hoehenmarke(left, z, cm);
+      if (!last) OliPlot_Dimension(xmax + d - 0.5 * cm, z, xmax + d - 0.5 * cm, bottom, 0.09);
+    }
+    z += s.Schichtdicke;
+  }
+  // Pile: outline in a frame whose axis is vertical.
+  const double alpha = Segment_Angle(r.x[0], r.z[0], r.x[1], r.z[1]);
+  const double turn = alpha - kPi / 2;
+  double px[5], pz[5];
+  std::copy(r.x, r.x + 5, px);
+  std::copy(r.z, r.z + 5, pz);
+  Transform_Points_To_Local(px, pz, 5, 0, 0, turn, 1);
+  const double e = 0.8 * cm, side = alpha >= kPi / 2 ? 1.0 : -1.0;
+  double ox[6] = {px[0] + r.w / 2, px[2] + r.w / 2, px[1] + r.wf / 2, px[1] - r.wf / 2, px[2] - r.w / 2, px[0] - r.w / 2};
+  double oz[6] = {pz[0], pz[2], pz[1], pz[1], pz[2], pz[0]};
+  const double hw = r.w / 2 + 0.05 * cm;
+  double hx[4] = {px[3] + hw, px[4] + hw, px[4] - hw, px[3] - hw};
+  double hz[4] = {pz[3], pz[4], pz[4], pz[3]};
+  const double sx = px[0] + side * (r.wf / 2 + e);
+  double dx[4] = {sx, sx, sx, sx}, dz[4] = {pz[0], pz[2], pz[1], pz[3]};
+  Transform_Points_To_Global(ox, oz, 6, 0, 0, turn, 1);
+  Transform_Points_To_Global(hx, hz, 4, 0, 0, turn, 1);
+  Transform_Points_To_Global(dx, dz, 4, 0, 0, turn, 1);
+  OliPlot_Set_Hatch(0);
+  if (p->steel_profile) {
+    OliPlot_Set_Colour(Pack_Rgb(125, 125, 255));
+    OliPlot_Set_Hatch(38);
+  } else {
+    OliPlot_Set_Colour(Pack_Rgb(30, 255, 30));
+    OliPlot_Set_Hatch(59);
+  }
+  OliPlot_Fill_Polygon(6, ox, oz);
+  if (p->steel_profile) {
+    OliPlot_Set_Colour(Pack_Rgb(30, 30, 255));
+    Befehl(f, " 4 %d\n", 1);
+  } else {
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
+    Befehl(f, " 4 %d\n", 3);
+  }
+  const double cx[7] = {ox[0], ox[1], ox[2], ox[3], ox[4], ox[5], ox[0]};
+  const double cz[7] = {oz[0], oz[1], oz[2], oz[3], oz[4], oz[5], oz[0]};
+  OliPlot_Polyline(7, cx, cz);
+  OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
+  Befehl(f, " 4 %d\n", 1);
+  // Levels of head and foot.
+  Hoehenmarke(left, r.z[0], cm);
+  Hoehenmarke(left, r.z[1], cm);
+  // Ground water.
+  if (soil->Grundwasser_Tiefe < zbottom) {
+    Vuk_Fprintf(f, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Befehl(f, " 4 %d\n", 2);
+    OliPlot_Line(xmin, soil->Grundwasser_Tiefe, xmax, soil->Grundwasser_Tiefe);
+    Befehl(f, " 8 %d\n", 6);
+    Vuk_Fprintf(f, " 38 %d %s %d\n", 0, " ", 0);
+    const std::string text = soil->Grundwasser_Variabel ? Vuk_Format("%.2f (max. GW)", soil->Grundwasser_Tiefe)
+                                                        : Vuk_Format("%.2f", soil->Grundwasser_Tiefe);
+    OliPlot_Arrow_Marked(xmax - 1.1 * cm, soil->Grundwasser_Tiefe, text.c_str(), 0.8);
+    if (soil->Grundwasser_Variabel && soil->Grundwasser_Tiefe_Unten < zbottom) {
+      Vuk_Fprintf(f, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+      OliPlot_Line(xmin, soil->Grundwasser_Tiefe_Unten, xmax, soil->Grundwasser_Tiefe_Unten);
+      Befehl(f, " 8 %d\n", 6);
+      Vuk_Fprintf(f, " 38 %d %s %d\n", 0, " ", 0);
+      OliPlot_Arrow_Marked(xmax - 1.1 * cm, soil->Grundwasser_Tiefe_Unten,
+                           Vuk_Format("%.2f (min. GW)", soil->Grundwasser_Tiefe_Unten).c_str(), 0.8);
+    }
+  }
+  // Dimensions.
+  OliPlot_Dimension(ox[5], oz[5] - e / 2, ox[0], oz[0] - e / 2, 0.1);
+  if (kind == 2) {
+    OliPlot_Dimension(dx[0], dz[0], dx[1], dz[1], 0.1);
+    OliPlot_Dimension(dx[1], dz[1], dx[2], dz[2], 0.1);
+    if (p->enlarged_base) {
+      OliPlot_Dimension(dx[0] + side * e / 2, dz[0], dx[2] + side * e / 2, dz[2], 0.1);
+      OliPlot_Dimension(ox[3], oz[3] + e, ox[2], oz[2] + e, 0.1);
+    }
+  } else {
+    const double zl = std::max(r.z[0], r.z[1]), zu = std::min(r.z[0], r.z[1]);
+    const double xs = r.x[1] > r.x[0] ? r.x[0] - (r.wf / 2 + e) : r.x[0] + (r.wf / 2 + e);
+    OliPlot_Dimension(xs, zl, xs, zu, 0.1);
+    OliPlot_Dimension(std::max(r.x[0], r.x[1]), r.z[1] + e, std::min(r.x[0], r.x[1]), r.z[1] + e, 0.1);
+    if (p->enlarged_base) OliPlot_Dimension(ox[3], oz[3] + e, ox[2], oz[2] + e, 0.1);
+  }
+  // Sleeve.
+  if (sleeve) {
+    OliPlot_Set_Hatch(52);
+    OliPlot_Fill_Polygon(4, hx, hz);
+    Befehl(f, " 4 %d\n", 3);
+    const double kx[5] = {hx[0], hx[1], hx[2], hx[3], hx[0]}, kz[5] = {hz[0], hz[1], hz[2], hz[3], hz[0]};
+    OliPlot_Polyline(5, kx, kz);
+    if (kind == 2) {
+      OliPlot_Dimension(dx[0], dz[0], dx[3], dz[3], 0.1);
+      const double ex = sx, ez = pz[4];
+      double ux = ex, uz = ez;
+      Transform_Points_To_Global(&ux, &uz, 1, 0, 0, turn, 1);
+      OliPlot_Dimension(dx[3], dz[3], ux, uz, 0.1);
+    }
+  }
+  // Axis symbol.
+  if (kind != 2 && (q->spatial || p->steel_profile)) {
+    OliPlot_Set_Colour(Pack_Rgb(0, 98, 0));
+    if (kind == 0)
+      OliPlot_Arrow_Labelled(0, 0, "x", "z", 0.5, 0);
+    else
+      OliPlot_Arrow_Labelled(0, 0, "z", "y", 0.5, kPi / 2);
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
+  }
+  Vuk_Fprintf(f, " -1\n");
+  return 0;
+}
+
+int Print_Pfahl_System_Grafik(FILE* f) {
+  if (!f) return 1;
+  const PfhParam* q = Current_PfhParam();
+  const PfahlDaten* p = Current_Pfahl();
+  const double L = Pfahl_Laenge(p);
+  const bool automatic = q->graphic_size_mode != 0 || q->graphic_scale < 0 || q->graphic_scale > 17;
+  const double W = q->graphic_width, H = q->graphic_height;
+  const char* kKlein =
+      "Benötigter Maßstab für Systemdarstellung in der Druckliste zu klein!\n  -> Geometriedaten überprüfen und "
+      "korrigieren.";
+  const char* kGross =
+      "Benötigter Platz für Systemdarstellung in der Druckliste zu groß!\n  -> vorgegebenen Maßstab oder "
+      "Abmessungen verkleinern.";
+  Pfh_Systemgrafik_Masse m;
+  if (q->graphic_option == 1) {
+    const bool two = q->spatial && Get_Pfahl_Sichtwinkel() > 1.0;
+    const Pfh_Projektion xz = Project_Pfahl(90.0), yz = Project_Pfahl(0.0);
+    double a[4], b[4];
+    Get_Pfahl_Grafik_Bereich(xz, L, &a[0], &a[1], &a[2], &a[3]);
+    Get_Pfahl_Grafik_Bereich(yz, L, &b[0], &b[1], &b[2], &b[3]);
+    int index = -1;
+    bool second_pass = false;
+    if (automatic) {
+      for (double F : {1.0, 2.0}) {
+        double ratio = Ratio(F * W, F * H, a[1] - a[0], a[3] - a[2]);
+        if (two) ratio = std::min(ratio, Ratio(F * W, F * H, b[1] - b[0], b[3] - b[2]));
+        index = Auto_Index(ratio);
+        if (index >= 0) {
+          second_pass = F > 1.0;
+          break;
+        }
+      }
+      if (index < 0) {
+        Meldung(kKlein);
+        return 1;
+      }
+      m = {W, H, index};
+    } else {
+      index = q->graphic_scale;
+      const double n = kPfhMassstaebe[index];
+      m = {std::max({a[1] - a[0], b[1] - b[0], 0.0}) * 100 / n, std::max({a[3] - a[2], b[3] - b[2], 0.0}) * 100 / n,
+           index};
+    }
+    if (m.width > kMaxBreite || m.height > kMaxHoehe) {
+      Meldung(kGross);
+      return 1;
+    }
+    Set_Systemgrafik_Masse(m);
+    OLI_reserveSpaceCM(f, static_cast<float>(m.height + 1));
+    Oli_Print_Table_Line(f, p->steel_profile ? "System, Maßstab 1:%.0f" : "Maßstab 1:%.0f", kPfhMassstaebe[index]);
+    const int slot = Oli_Store_Position(f);
+    const double margin = Oli_Get_Left_Margin();
+    int result = 0;
+    if (two) {
+      result |= Print_Pfahl_Ansicht(f, 1, p->casing, L, yz, index, 1);
+      if (!second_pass) {
+        Oli_Restore_Position(f, slot);
+        Oli_Set_Left_Margin(f, margin + Get_Systemgrafik_Masse().width + 3);
+      }
+    } else {
+      Oli_Restore_Position(f, slot);
+    }
+    result |= Print_Pfahl_Ansicht(f, 0, p->casing, L, xz, index, !two || second_pass);
+    Oli_Set_Left_Margin(f, margin);
+    return result ? 1 : 0;
+  }
+  // A single view at the pile's own angle.
+  const double theta = Get_Pfahl_Sichtwinkel();
+  const Pfh_Projektion v = Project_Pfahl(theta);
+  double a[4];
+  Get_Pfahl_Grafik_Bereich(v, L, &a[0], &a[1], &a[2], &a[3]);
+  int index;
+  if (automatic) {
+    index = Auto_Index(Ratio(W, H, a[1] - a[0], a[3] - a[2]));
+    if (index < 0) {
+      Meldung(kKlein);
+      return 1;
+    }
+    m = {W, H, index};
+  } else {
+    index = q->graphic_scale;
+    m = {(a[1] - a[0]) * 100 / kPfhMassstaebe[index], (a[3] - a[2]) * 100 / kPfhMassstaebe[index], index};
+  }
+  if (m.width > kMaxBreite || m.height > kMaxHoehe) {
+    Meldung(kGross);
+    return 1;
+  }
+  Set_Systemgrafik_Masse(m);
+  OLI_reserveSpaceCM(f, static_cast<float>(m.height + 1));
+  const int first = Oli_Store_Position(f);
+  Oli_Print_Text(f, "Maßstab 1:%.0f", kPfhMassstaebe[index]);
+  Oli_Print_Text(f, "Sichtwinkel ║ = %.1f° (maximale Neigung)", theta);
+  const int second = Oli_Store_Position(f);
+  Oli_Restore_Position(f, first);
+  const double margin = Oli_Get_Left_Margin();
+  Oli_Set_Left_Margin(f, margin + m.width);
+  Oli_Print_Symbol_Picture(f, 1.5, 1.5, "sichtwinkel.ocm");
+  Oli_Set_Left_Margin(f, margin);
+  Oli_Restore_Position(f, second);
+  return Print_Pfahl_Ansicht(f, 2, p->casing, L, v, index, 1) ? 1 : 0;
+}

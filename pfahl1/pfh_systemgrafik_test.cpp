@@ -1,0 +1,88 @@
+#include "pfahl1/pfh_systemgrafik.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geotech/boden.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_extrem.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+
+namespace pfh_systemgrafik_test {
+
+using testing_files::Written;
+
+class PfhSystemgrafik : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Pfahl_Startwerte();
+    PfahlDaten& p = *Current_Pfahl();
+    p.pile_kind = kBohrpfahl;
+    p.enlarged_base = 0;
+    p.casing = 0;
+    p.shaft_diameter = 0.88;
+    p.head[0] = p.head[1] = p.head[2] = 0.0;
+    p.foot[0] = p.foot[1] = 0.0;
+    p.foot[2] = 12.0;
+    Init_BodenProfil(Current_Pfahl_Boden());
+    Reset_Systemgrafik_Masse();
+  }
+  void TearDown() override { Init_Pfahl_Startwerte(); }
+};
+
+TEST_F(PfhSystemgrafik, ViewAngles) {
+  struct Case {
+    const char* name;
+    double foot_x, foot_y;
+    double angle;
+  };
+  // Plan direction head -> foot plus 90°, reduced into [0, 180).
+  const Case cases[] = {{"vertical", 0, 0, 0.0}, {"towards +x +y", 1, 1, 135.0}, {"towards -x", -1, 0, 90.0}};
+  Current_PfhParam()->display_option = 3;
+  for (const Case& c : cases) {
+    Current_Pfahl()->foot[0] = c.foot_x;
+    Current_Pfahl()->foot[1] = c.foot_y;
+    Current_Pfahl()->foot[2] = 10.0;
+    EXPECT_NEAR(Get_View_Angle(), c.angle, 1e-9) << c.name;
+  }
+  Current_PfhParam()->display_option = 2;
+  EXPECT_EQ(Get_View_Angle(), 90.0);
+}
+
+TEST_F(PfhSystemgrafik, GivenScaleTooLargeForThePage) {
+  PfhParam& q = *Current_PfhParam();
+  q.graphic_size_mode = 0;
+  q.graphic_scale = 0;  // 1:5
+  const size_t before = Shown_Message_Boxes().size();
+  // Depth range 3 + 12 + 3.5·0.88 = 18.08 m, at 1:5 361.6 cm: far over 23 cm.
+  EXPECT_EQ(Written([](FILE* f) { EXPECT_EQ(Print_Pfahl_System_Grafik(f), 1); }), "");
+  ASSERT_EQ(Shown_Message_Boxes().size(), before + 1);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines.at(0),
+            "Benötigter Platz für Systemdarstellung in der Druckliste zu groß!");
+}
+
+TEST_F(PfhSystemgrafik, AutomaticScaleAlsoForAnIndexOutOfRange) {
+  PfhParam& q = *Current_PfhParam();
+  q.graphic_size_mode = 0;
+  q.graphic_scale = 18;  // not in the table: the automatic scale
+  q.graphic_width = 7.0;
+  q.graphic_height = 12.0;
+  // min(12 / 18.08, 7 / 6) = 0.664 cm per m; 1:150 would need 0.667, 1:175 fits.
+  const std::string out = Written([](FILE* f) { EXPECT_EQ(Print_Pfahl_System_Grafik(f), 0); });
+  EXPECT_NE(out.find("Maßstab 1:175"), std::string::npos) << out;
+  EXPECT_EQ(Get_Systemgrafik_Masse().scale_index, 8);
+}
+
+TEST_F(PfhSystemgrafik, SlimPileWidenedToFiveCentimetres) {
+  Current_Pfahl()->foot[2] = 4.0;
+  // At 1:100 the range ±1 m is 2 cm: 3 cm more, 2 to the left and 1 to the
+  // right, and the 1.5 cm margin on both sides.
+  const std::string out = Written([](FILE* f) { Print_Pfahl_Ansicht(f, 0, 0, 4.0, Project_Pfahl(90.0), 5, 1); });
+  EXPECT_NE(out.find("\n-4.500000 3.500000 "), std::string::npos) << out.substr(0, 200);
+  EXPECT_DOUBLE_EQ(Get_Systemgrafik_Masse().width, 5.0);
+  EXPECT_EQ(out.substr(out.size() - 4), " -1\n");
+}
+
+}  // namespace pfh_systemgrafik_test
