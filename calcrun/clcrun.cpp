@@ -139,6 +139,10 @@ void Open_Texts() {
   New_Calc_Texts();
   Reset_Calc_Texts();
 }
+const Pfh_Erdwiderlager* Erdwiderlager_Records(int* count) {
+  *count = static_cast<int>(Lk_Erdwiderlager().size());
+  return Lk_Erdwiderlager().data();
+}
 void After_Run() {
   Pfh_Ergebnis_Zugriff access;
   access.matrix = &Find_Result_Node_Matrix;
@@ -149,6 +153,7 @@ void After_Run() {
   access.minimum_points_ex = &Find_Result_Minimum_Points_Ex;
   access.maximum_points_ex = &Find_Result_Maximum_Points_Ex;
   access.include_stp = &Include_Stp_Oli;
+  access.erdwiderlager = &Erdwiderlager_Records;
   Set_Pfh_Ergebnis_Zugriff(access);
   Pfh_Write_Ergebnisliste();
   Show_Pfahl_Summary();
