@@ -23,7 +23,7 @@
 //        pxFlsh
 // Palette: pxSCR pxQCR Nearest_RGB_Color Nearest_Color_Index GetVUKColor and
 //          the colour variables BLACK_CI ... GREEN_CI, MENUE_CI ...
-// Fonts and text: Init_RFont Pop_RFont Push_RFont RFONT_HEIGHT RFONT_WIDTH
+// Fonts and text: Init_RFont Pop_RFont Push_RFont pxSFnt RFONT_HEIGHT RFONT_WIDTH
 //          RFONT_SPACE pxText pxBTxt pxQTxX
 // Scalable text: pxChH pxExpF pxSpac pxOrnt pxGBTt pxQGTX
 // Pictures: pxDrawTransparentDIB pxDrawPartialTransparentDIB (BMP files)
@@ -129,6 +129,8 @@ void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy);
 void Init_RFont();
 // Selects the font and keeps the previous one for Push_RFont.
 void Pop_RFont(int font);
+// Selects the font for everything drawn next (nothing is kept).
+void pxSFnt(int font);
 // Selects the font kept by the last Pop_RFont (nothing when none is kept).
 void Push_RFont();
 // Height of a text line, width of a character cell without and with the gap

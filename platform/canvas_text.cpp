@@ -369,6 +369,11 @@ void Pop_RFont(int font) {
   Record("Pop_RFont", {double(font)});
 }
 
+void pxSFnt(int font) {
+  State().font = font & 0xFFFF;
+  Record("pxSFnt", {double(font)});
+}
+
 void Push_RFont() {
   Canvas_State& s = State();
   if (!s.font_stack.empty()) {

@@ -70,6 +70,13 @@ void Set_Message_Title(const char* title) { g_box.building.title = title ? title
 
 void Set_Message_Symbol(int symbol, int, int, int) { g_box.building.symbol = symbol; }
 
+void Set_Message_Position(int x, int y) {
+  g_box.building.x = x;
+  g_box.building.y = y;
+}
+
+void Set_Message_Font(int font) { g_box.building.font = font; }
+
 int Draw_Message() {
   Shown_Message_Box b = g_box.building;
   b.kind = "box";

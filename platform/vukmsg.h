@@ -7,6 +7,7 @@
 // also printed to standard error, so a user running headless sees it.
 //
 //   Init_Message / Fill_Message / Set_Message_Title / Set_Message_Symbol
+//   Set_Message_Position / Set_Message_Font
 //   Draw_Message     shows the box and returns when it is closed
 //   Show_Message     shows the box and returns at once (stays until Quit)
 //   Quit_Message     takes a shown box away
@@ -25,6 +26,11 @@ void Fill_Message(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void Set_Message_Title(const char* title);
 // Sets the box's symbol and its placement values as the caller passes them.
 void Set_Message_Symbol(int symbol, int a, int b, int c);
+// Places the box with its top-left corner at (x, y) on the screen (without
+// it the desktop centres the box).
+void Set_Message_Position(int x, int y);
+// Sets the font code of the box's lines.
+void Set_Message_Font(int font);
 // Shows the box and waits until the user closes it. Returns 0.
 int Draw_Message();
 // Shows the box and returns at once; it stays until Quit_Message.
@@ -45,6 +51,8 @@ struct Shown_Message_Box {
   std::string title;               // code page 850
   std::vector<std::string> lines;  // code page 850
   int symbol = -1;
+  int x = -1, y = -1;  // the position set, -1 centred
+  int font = -1;       // the font set, -1 the desktop's
   int answer = -1;                 // questions: 1 yes, 0 no
   bool answer_was_default = false;
 };

@@ -16,6 +16,7 @@ struct Desk_State {
   int running = 0;
   int x = 0, y = 0;
   double deadline = 0.0;
+  int sand_x = 0, sand_y = 0, sand_background = -1, sand_frame = 0;
 
   void Reset() { *this = Desk_State{}; }
 };
@@ -71,6 +72,30 @@ double Set_Time_Deadline(double seconds) {
 }
 
 int Time_Deadline_Passed() { return Clock_Seconds() >= g_desk.deadline ? 1 : 0; }
+
+void Start_Sand_Clock(int x, int y, int background) {
+  g_desk.sand_x = x;
+  g_desk.sand_y = y;
+  g_desk.sand_background = background;
+  g_desk.sand_frame = 0;
+  Set_Time_Deadline(0.0);
+}
+
+void Step_Sand_Clock() {
+  if (!Time_Deadline_Passed()) return;
+  const int x = g_desk.sand_x, y = g_desk.sand_y, k = g_desk.sand_frame;
+  const int w = kSandClockWidth, h = kSandClockHeight;
+  int saved = 0;
+  pxQFgc(&saved);
+  pxFgc(g_desk.sand_background);
+  pxRect(x, y, x + w - 1, y + h - 1);
+  pxFgc(saved);
+  pxDrawPartialTransparentDIB("animsandclock.bmp", w * k, 0, w * k + w - 1, h - 1, x, y, x + w - 1,
+                              y + h - 1, 0, 0, 192, 192, 192);
+  pxFlsh();
+  g_desk.sand_frame = (k + 1) % kSandClockFrames;
+  Set_Time_Deadline(kSandClockInterval);
+}
 
 int Selection_Tool_Available() {
   const char* exec = VUKGetEnv("EXEC");
