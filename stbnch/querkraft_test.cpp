@@ -345,14 +345,6 @@ TEST(Querkraft, PrincipalCompressionCheck) {
 
 // DIN 1045 (1988), B 25 (τ012 0.75, τ02 1.8, τ03 3.0), z = 0.875 d; the load
 // factor 1.75 makes Q = v_ed. τ0 = 10·Q/(b·z).
-struct Din88 : Material {
-  Din88() {
-    m.neue_norm = 0;
-    m.beton[0].guete = 1;
-    m.beton[0].fck = 25;
-  }
-};
-
 Nachweis_Eingabe Din88_Balken(Stbmat* m, double b, double h, double tau0) {
   Nachweis_Eingabe e = Rechteck(m);
   e.b = b, e.h = h, e.d = h - 5;
@@ -364,7 +356,8 @@ Nachweis_Eingabe Din88_Balken(Stbmat* m, double b, double h, double tau0) {
 }
 
 TEST(Schub88, ShearRangesOfABeam) {
-  Din88 mat;
+  Material mat;
+  mat.Din88();
   // τ0 0.6 < τ012 with reduced coverage: range 1, τ = 0.4·τ0·ρ_Q (ρ_Q 0.5).
   Nachweis_Eingabe e = Din88_Balken(&mat.m, 30, 60, 0.6);
   e.mindestbuegel = 1;
@@ -392,7 +385,8 @@ TEST(Schub88, ShearRangesOfABeam) {
 
 // Slab factor: 20/h + 0.33 within 0.5..1 (16 cm: 1.0, 50 cm: 0.73) on τ011a 0.5.
 TEST(Schub88, SlabFactorOnTheFirstRange) {
-  Din88 mat;
+  Material mat;
+  mat.Din88();
   struct Fall {
     double h, tau0;
     int bereich;
@@ -417,7 +411,8 @@ TEST(Schub88, TorsionOfARectangle) {
   Get_Torsionsbeiwerte_Rechteck(10, 100, &w_t, &i_t);
   EXPECT_NEAR(w_t, 0.333 * 100 * 100, 1e-9);
 
-  Din88 mat;
+  Material mat;
+  mat.Din88();
   Nachweis_Eingabe e = Din88_Balken(&mat.m, 30, 60, 0);
   e.t_ed = 0.246 * 60 * 900 / 1000;
   Calc_Querkraftbemessung(0, &e);

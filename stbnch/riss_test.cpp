@@ -1,0 +1,271 @@
+#include "stbnch/riss.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "nad/normflag.h"
+#include "stbnch/testing/stbmat_fixtures.h"
+
+namespace riss_test {
+
+using stbnch_testing::Material;
+
+// Rectangle 100 × 30 cm, d1 = d2 = 5, cover 4.4, As 10 + 10 cm², bars 12 mm,
+// wk 0.3 mm, good bond, long-term load, k_zt0 1, no restraint; check mode.
+// Under a central tension N both layers carry N/20 cm²: N 480 gives 240 N/mm².
+Riss_Eingabe Platte(Stbmat* m, int verfahren, double n) {
+  Riss_Eingabe r;
+  Clear_Riss_Eingabe(&r);
+  r.querschnittstyp = 0;
+  r.bw = 100, r.h = 30, r.d1 = r.d2 = 5, r.c_unten = r.c_oben = 4.4;
+  r.material = m;
+  r.verfahren = r.verfahren_mindestbewehrung = verfahren;
+  r.zwangart = 2;
+  r.bemessen = 0;
+  r.k_zt = r.k_zt0 = 1;
+  r.wk_unten = r.wk_oben = 0.3;
+  r.as_unten = r.as_oben = 10;
+  r.ds_unten = r.ds_oben = 12;
+  r.n = n;
+  return r;
+}
+
+// EN 1992-1-1 7.3.4, recommended values, by hand: A_c,eff = 100·min(2.5·5, 30/2) = 1250,
+// ρ = 10/1250 = 0.008, εsm − εcm = max(240 − 0.4·2.9·(125 + 200000/33000), 0.6·240)/Es
+// = 144/200000 = 0.720 ‰, sr = 3.4·44 + 0.8·1.0·0.425·12/0.008 = 659.6 mm,
+// wk = 0.720e-3·659.6 = 0.475 mm, limit diameter (0.3·200000/144 − 149.6)·0.008/0.34 = 6.28.
+TEST(Riss, DirectCrackWidthByHand) {
+  Material mat;
+  mat.En();
+  Riss_Eingabe r = Platte(&mat.m, 4, 480);
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  for (int i = 0; i < 2; ++i) {
+    const char* lage = i == 0 ? "bottom" : "top";
+    EXPECT_NEAR(i == 0 ? r.sigma_s_unten : r.sigma_s_oben, 240.0, 0.01) << lage;
+    EXPECT_NEAR(i == 0 ? r.act_unten : r.act_oben, 1250, 1e-9) << lage;
+    EXPECT_NEAR(i == 0 ? r.eps_diff_unten : r.eps_diff_oben, 0.720, 1e-4) << lage;
+    EXPECT_NEAR(i == 0 ? r.sr_max_unten : r.sr_max_oben, 659.6, 1e-9) << lage;
+    EXPECT_NEAR(i == 0 ? r.wk_cal_unten : r.wk_cal_oben, 0.4749, 1e-4) << lage;
+    EXPECT_NEAR(i == 0 ? r.ds_unten : r.ds_oben, 6.284, 0.001) << lage;
+  }
+  EXPECT_EQ(r.as_unten, 10);
+  EXPECT_EQ(r.as_oben, 10);
+  EXPECT_NEAR(r.fct_eff, 2.9, 1e-12);
+}
+
+// Design mode raises both layers until the bars of 12 mm meet the rule, and
+// then the crack width of the bars used is within wk.
+TEST(Riss, DesignRaisesTheAreasUntilTheWidthHolds) {
+  Material mat;
+  mat.En();
+  Riss_Eingabe r = Platte(&mat.m, 4, 480);
+  r.bemessen = 1;
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  EXPECT_GT(r.as_unten, 10);
+  EXPECT_LE(r.wk_cal_unten, 0.3 + 1e-9);
+  EXPECT_GT(r.wk_cal_unten, 0.25) << "not far more than needed";
+  EXPECT_GE(r.ds_unten, 12 - 1e-9);
+}
+
+TEST(Riss, RulesByMethodAndCode) {
+  Set_Norm_Edition_Flag(0);
+  struct Fall {
+    const char* name;
+    int code;  // 4 EN recommended, 1 DIN 1045-1, 0 DIN 1045 (1988)
+    int verfahren;
+    double n;
+    double ds_unten;
+  } faelle[] = {
+      // 1000·300/200000 ‰
+      {"steel strain", 4, 0, 600, 1.5},
+      // table 7.2N: wk 0.3, σs 280: 12 mm; 0.008·0.6·280/2.9 < 1
+      {"EN table corner", 4, 1, 560, 12},
+      // 18·200000·0.3/240² = 18.75, · max(2.9, 0.008·0.6·240)/3.0
+      {"DIN 1045-1", 1, 1, 480, 18.125},
+      // row 0 between 240 (28) and 200 (36) at 220
+      {"DIN 1045 (1988)", 0, 1, 440, 32},
+  };
+  for (const Fall& f : faelle) {
+    Material mat;
+    if (f.code == 4) mat.En();
+    if (f.code == 1) mat.Din();
+    if (f.code == 0) mat.Din88();
+    Riss_Eingabe r = Platte(&mat.m, f.verfahren, f.n);
+    if (f.verfahren == 0) r.ds_unten = r.ds_oben = 2.0;
+    EXPECT_EQ(Calc_Rissnachweis(1, &r), 0) << f.name;
+    EXPECT_NEAR(r.ds_unten, f.ds_unten, 1e-3) << f.name;
+    EXPECT_EQ(r.as_unten, 10) << f.name;
+  }
+}
+
+// Above 450 N/mm² the table has no column: the area is raised by σs/450 and
+// the next pass reads the table. (The steel law of the characteristic values.)
+TEST(Riss, StressBeyondTheTableRaisesTheArea) {
+  Material mat;
+  mat.En();
+  for (int i = 0; i < 2; ++i) mat.m.bewehrung[i].fyd = 500, mat.m.bewehrung[i].ftd = 525;
+  Riss_Eingabe r = Platte(&mat.m, 1, 940);
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  EXPECT_NEAR(r.as_unten, 10 * 470.0 / 450.0, 0.02);
+  EXPECT_NEAR(r.sigma_s_unten, 450, 1.0);
+  EXPECT_NEAR(r.ds_unten, 5, 0.05);  // wk 0.3 at 450
+}
+
+// Table 7.2N of EN 1992-1-1 (published): maximum bar diameters φs* for wk
+// 0.4, 0.3, 0.2 mm by steel stress; the empty cell (450, 0.2) is not filled.
+TEST(Riss, PublishedTableOfMaximumDiameters) {
+  struct Zeile {
+    double sigma;
+    double phi[3];
+  } tabelle[] = {{160, {40, 32, 25}}, {200, {32, 25, 16}}, {240, {20, 16, 12}}, {280, {16, 12, 8}},
+                 {320, {12, 10, 6}},  {360, {10, 8, 5}},   {400, {8, 6, 4}},    {450, {6, 5, 0}}};
+  const double wk[3] = {0.4, 0.3, 0.2};
+  int zellen = 0;
+  for (const Zeile& z : tabelle) {
+    for (int j = 0; j < 3; ++j) {
+      if (z.phi[j] == 0) continue;
+      ++zellen;
+      Material mat;
+      mat.En();
+      Riss_Eingabe r = Platte(&mat.m, 1, 2 * z.sigma);
+      r.wk_unten = r.wk_oben = wk[j];
+      Calc_Rissnachweis(1, &r);
+      EXPECT_NEAR(r.ds_unten, z.phi[j], 0.05) << "sigma " << z.sigma << " wk " << wk[j];
+    }
+  }
+  EXPECT_EQ(zellen, 23);
+}
+
+TEST(Riss, NothingToCheck) {
+  Material mat;
+  mat.En();
+  // No forces, no restraint: nothing is computed.
+  Riss_Eingabe r = Platte(&mat.m, 4, 0);
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  EXPECT_EQ(r.as_unten, 10);
+  EXPECT_EQ(r.ds_unten, 0);
+  // Pure compression: no layer is stretched.
+  r = Platte(&mat.m, 4, -100);
+  r.as_unten = r.as_oben = 0;
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  EXPECT_EQ(r.ds_unten, 0);
+  EXPECT_EQ(r.ds_oben, 0);
+  // Without bars under tension the first pass places 0.1 cm² in each stretched layer.
+  r = Platte(&mat.m, 4, 1);
+  r.as_unten = r.as_oben = 0;
+  Calc_Rissnachweis(1, &r);
+  EXPECT_NEAR(r.as_unten, 0.1, 1e-12);
+  EXPECT_NEAR(r.as_oben, 0.1, 1e-12);
+}
+
+// Faults the checks must not turn into infinite diameters or table reads at -1.
+TEST(Riss, UnusableInputFailsTheCheck) {
+  {
+    Material mat;
+    mat.Din88();
+    Riss_Eingabe r = Platte(&mat.m, 1, 440);
+    r.umweltzeile = -1;  // no environment row: DIN 1045 (1988) has no table
+    r.zwangart = 0;
+    EXPECT_EQ(Calc_Rissnachweis(1, &r), 1);
+    EXPECT_EQ(r.as_unten, -1);
+    EXPECT_EQ(r.ds_unten, 0);
+    EXPECT_EQ(r.as_min_unten, -6) << "the restraint minimum has no table either";
+  }
+  for (int verfahren : {0, 2, 3, 4}) {
+    Material mat;
+    mat.En();
+    mat.m.bewehrung[0].es = mat.m.bewehrung[1].es = 0;
+    Riss_Eingabe r = Platte(&mat.m, verfahren, 480);
+    EXPECT_EQ(Calc_Rissnachweis(1, &r), 1) << verfahren;
+    EXPECT_EQ(r.as_unten, -1) << verfahren;
+    EXPECT_TRUE(std::isfinite(r.ds_unten)) << verfahren;
+  }
+  Material mat;
+  mat.En();
+  Riss_Eingabe r = Platte(&mat.m, 4, 480);
+  r.querschnittstyp = 4;
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 1);
+  EXPECT_EQ(r.as_unten, -1);
+}
+
+// Restraint of a wall b 100 cm by its depth h, bending restraint.
+Mindestbewehrung_Eingabe Zwang(Stbmat* m, double h, double* act, double* as_min, double* kc,
+                               double* ac_eff) {
+  Mindestbewehrung_Eingabe e;
+  Clear_Mindestbewehrung_Eingabe(&e);
+  e.anzahl = 2;
+  e.verfahren = 1;
+  e.zwangart = 0;
+  e.heff_nulllinie = 1;
+  e.ds[0] = e.ds[1] = 12;
+  e.wk_gerade = e.wk_ungerade = 0.3;
+  e.k_zt = 1;
+  e.d_pos0 = e.d_pos1 = e.d_pos2 = e.d_pos3 = 5;
+  e.b = 100, e.h = h, e.a_c = 100 * h, e.i_c = 100 * h * h * h / 12;
+  e.z_s = e.h_halbe = h / 2, e.h_z = h;
+  e.material = m;
+  e.act = act, e.as_min = as_min, e.kc = kc, e.ac_eff = ac_eff;
+  return e;
+}
+
+TEST(Zwang, SizeFactorByDepth) {
+  Set_Norm_Edition_Flag(0);
+  double act[2], as_min[2], kc[2], ac_eff[2];
+  struct Fall {
+    const char* name;
+    bool din;
+    double h, k;
+  } faelle[] = {{"EN h 30", false, 30, 1.0},
+                {"EN h 55", false, 55, 0.825},  // (30 − 55)·0.007 + 1
+                {"EN h 100", false, 100, 0.65},
+                {"DIN h 55", true, 55, 0.65}};  // (30 − 55)·0.006 + 0.8
+  for (const Fall& f : faelle) {
+    Material mat;
+    f.din ? mat.Din() : mat.En();
+    Mindestbewehrung_Eingabe e = Zwang(&mat.m, f.h, act, as_min, kc, ac_eff);
+    EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1) << f.name;
+    EXPECT_NEAR(e.k, f.k, 1e-12) << f.name;
+    EXPECT_NEAR(kc[0], 0.4, 1e-12) << f.name << ": pure bending restraint";
+    EXPECT_NEAR(act[0], 100 * f.h / 2, 1e-9) << f.name;
+    EXPECT_GT(as_min[0], 0) << f.name;
+  }
+}
+
+// ÖNORM B 4700, wk 0.30, ds 7 mm: ratio 0.24 + 0.03·(7 − 6)/2 = 0.255 %, on
+// A_ct = 100·15 (restraint from outside: k 1; C25/30 with the cube strength 30).
+TEST(Zwang, OenormTableAndNoRestraint) {
+  Material mat;
+  mat.Oenorm();
+  mat.m.beton[0].guete = 8;
+  double act[2], as_min[2], kc[2], ac_eff[2];
+  Mindestbewehrung_Eingabe e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+  e.ds[0] = e.ds[1] = 7;
+  e.zwang_ausserhalb = 1;
+  EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1);
+  EXPECT_NEAR(as_min[0], 1500 * 0.00255, 1e-9);
+  EXPECT_NEAR(as_min[1], 1500 * 0.00255, 1e-9);
+  EXPECT_NEAR(kc[0], 1.0, 1e-12);
+
+  e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+  e.zwangart = 2;
+  as_min[0] = as_min[1] = 7;
+  EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1);
+  EXPECT_EQ(act[0] + act[1] + kc[0] + kc[1] + ac_eff[0] + ac_eff[1] + e.k + e.fct_eff, 0);
+}
+
+TEST(Zwang, UnusableDivisorsFailThePosition) {
+  Material mat;
+  mat.En();
+  double act[2], as_min[2], kc[2], ac_eff[2];
+  Mindestbewehrung_Eingabe e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+  e.wk_gerade = e.wk_ungerade = 0;
+  Calc_Mindestbewehrung_Zwang(&e);
+  EXPECT_EQ(as_min[0], -1);
+  e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+  mat.m.beton[0].fctm = 0;
+  Calc_Mindestbewehrung_Zwang(&e);
+  EXPECT_EQ(as_min[0], -1);
+}
+
+}  // namespace riss_test
