@@ -5,12 +5,12 @@
 #include <cstring>
 #include <numbers>
 
-#include "itools/ombu.h"
 #include "material/ctools.h"
 #include "material/stbmat.h"
 #include "material/stbwerte.h"
 #include "nad/nadec2.h"
 #include "stbnch/epskappa.h"
+#include "stbnch/nachweis_internal.h"
 #include "stbnch/qwerte.h"
 #include "stbnch/riss_internal.h"
 #include "stbnch/schicht.h"
@@ -35,7 +35,6 @@ using namespace riss_internal;
 
 constexpr double kKlein = 1.1920928955078125e-07;
 constexpr double kGross = 3.4028234663852886e+38;
-constexpr int kMaxStaebe = 64;
 
 // ÖNORM B 4700: limit diameters by ratio row (0.25 … 2.5 %, last) and stress
 // column (380 … 180, last), for wk 0.15 and 0.30 mm.
@@ -81,7 +80,8 @@ struct Riss {
   double ds_vorh[2] = {0, 0}, k2[2] = {0.4, 0.4}, ac_eff[2] = {0, 0};
   double kc = 1.0;  // circles 2.2 in tension, 2.0 in bending
   double eps_o = 0, eps_u = 0;
-  double dAs = 0.1;
+  double dAs = nachweis_internal::kFlaechenschritt;
+  int n_innen = 0;
   bool empfohlen = true;  // EN 1992 recommended values
   double k3 = 0, k4 = 0;
 };
@@ -563,29 +563,6 @@ void Biegezustand(Riss& s) {
   if (!(s.eps_u > 0)) s.k2[0] = 0;
 }
 
-// The bars of the section: two layers, or 32 outer and up to 32 inner bars.
-int Staebe(const Riss& s, const Schichtenquerschnitt* q, double* A, double* z) {
-  const Riss_Eingabe* r = s.r;
-  if (!s.kreis) {
-    A[0] = r->as_unten * 1e-4, z[0] = q->z_bewehrung_unten;
-    A[1] = r->as_oben * 1e-4, z[1] = q->z_bewehrung_oben;
-    return 2;
-  }
-  int n = 0;
-  if (r->hf > 0 && r->as_oben > 0.00001 && r->as_unten > r->as_oben - 0.001) {
-    const int ni = std::min(32, static_cast<int>(32 * r->as_oben / r->as_unten));
-    for (int k = 0; k < ni; ++k) {
-      A[n] = r->as_oben * 1e-4 / ni;
-      z[n++] = q->z_schwerpunkt + q->r_bewehrung_innen * std::sin(k * 2 * std::numbers::pi / ni);
-    }
-  }
-  for (int k = 0; k < 32; ++k) {
-    A[n] = r->as_unten * 1e-4 / 32;
-    z[n++] = q->z_schwerpunkt + q->r_bewehrung_aussen * std::sin(k * 2 * std::numbers::pi / 32);
-  }
-  return n;
-}
-
 // The raising of one layer in a design step: true when raised.
 bool Schritt_Erhoehen(Riss& s, int i, int p) {
   Riss_Eingabe* r = s.r;
@@ -598,27 +575,14 @@ bool Schritt_Erhoehen(Riss& s, int i, int p) {
   const double q = r->verfahren == 0 ? ds / s.ds_vorh[i] : s.ds_vorh[i] / ds;
   if (!(q > 1.0000001192092896)) return false;
   double& as = kAs(r, i);
-  if (as < 0.001) {
-    as = s.dAs;
-    return true;
-  }
-  const double mf = s.dAs / as >= 0.0009999999999998899 ? 1 + s.dAs / as : 1.001;
-  if (mf > std::sqrt(q)) {
-    as *= mf;
-  } else if (p == 0 && q > 1.21) {
-    as *= 1.1;
-  } else if (q > 2.25 && as > 0.001 * s.A) {
-    as *= 1.5;
-  } else {
-    as *= std::sqrt(q);
-  }
+  as = nachweis_internal::Wachsen(as, q, s.dAs, p, s.A);
   return true;
 }
 
 // Step 8: the passes. Ends with the results in the record or a code in as_unten.
 void Iteration(Riss& s, Schichtenquerschnitt* q) {
   Riss_Eingabe* r = s.r;
-  double A[kMaxStaebe], z[kMaxStaebe];
+  double A[nachweis_internal::kMaxStaebe], z[nachweis_internal::kMaxStaebe];
   for (int p = 0; p < 1000; ++p) {
     r->sigma_s_unten = r->sigma_s_oben = r->sigma_sr_unten = r->sigma_sr_oben = 0;
     r->ds_unten = r->ds_oben = r->fct_eff = 0;
@@ -634,23 +598,15 @@ void Iteration(Riss& s, Schichtenquerschnitt* q) {
     if (r->as_unten + r->as_oben < 0.001) {
       const double so = 10 * r->n / s.A - 1000 * r->m * s.z_s / s.I;
       const double su = 10 * r->n / s.A + 1000 * r->m * (s.h_ges - s.z_s) / s.I;
-      if (so <= 0 && su <= 0) {
-        r->sigma_s_unten = su, r->sigma_s_oben = so;
-        s.eps_o = 1000 * so / s.ecm, s.eps_u = 1000 * su / s.ecm;
-        eps_su = s.eps_u, eps_so = s.eps_o;
-      } else {
-        if (s.kreis) {
-          r->as_unten = s.dAs;
-        } else if (so <= 0) {
-          r->as_unten = s.dAs;
-        } else {
-          r->as_oben = s.dAs;
-          if (su > 0) r->as_unten = s.dAs;
-        }
+      if (nachweis_internal::Erster_Schritt(r->n, r->m, s.A, s.I, s.z_s, s.h_ges, s.kreis, s.dAs,
+                                            &r->as_unten, &r->as_oben)) {
         continue;
       }
+      r->sigma_s_unten = su, r->sigma_s_oben = so;
+      s.eps_o = 1000 * so / s.ecm, s.eps_u = 1000 * su / s.ecm;
+      eps_su = s.eps_u, eps_so = s.eps_o;
     } else {
-      const int n = Staebe(s, q, A, z);
+      const int n = nachweis_internal::Stabliste(q, s.kreis, s.n_innen, r->as_unten, r->as_oben, A, z);
       double eo = 0, eu = 0;
       if (Get_Eps_Kappa(q, A, z, n, r->n, r->m, 0, &eo, &eu) > 0) {
         if (r->bemessen == 0) {
@@ -839,7 +795,7 @@ int Calc_Rissnachweis(int /*norm_flag*/, Riss_Eingabe* r) {
       s.kreis = true;
       s.h_ges = 2 * r->h;
       s.d_eq = s.b = std::sqrt(std::numbers::pi * r->h * r->h);
-      s.dAs = 1.0;
+      s.dAs = 10 * nachweis_internal::kFlaechenschritt;
       break;
     default:
       r->as_unten = -1;
@@ -876,12 +832,6 @@ int Calc_Rissnachweis(int /*norm_flag*/, Riss_Eingabe* r) {
   s.empfohlen = p->variant == 0;
   s.k3 = p->k3_crack, s.k4 = p->k4_crack;
   // Step 7.
-  auto* q = static_cast<Schichtenquerschnitt*>(Mem_Calloc(__FILE__, __LINE__, "null", 1, sizeof(Schichtenquerschnitt)));
-  if (!q) {
-    r->as_unten = -1;
-    return Abschluss(r);
-  }
-  Init_Schichtenquerschnitt(q);
   if (s.typ == 1 || s.typ == 2) {
     if (r->bf > r->bw + 3 * r->d2) {
       r->bf = r->bw + 3 * r->d2;
@@ -890,9 +840,9 @@ int Calc_Rissnachweis(int /*norm_flag*/, Riss_Eingabe* r) {
     }
     if (s.typ == 2) r->bf_unten = std::min(r->bf_unten, r->bw + 3 * r->d1);
   }
-  if (!Set_Schichtenquerschnitt_Aus_Nachweis(q, s.typ, r->h, r->bw, r->hf, r->bf, r->hf_unten, r->bf_unten,
-                                             r->d2, r->d1, -1, s.m)) {
-    Mem_Free(__FILE__, __LINE__, "null", q);
+  Schichtenquerschnitt* q = nachweis_internal::Querschnitt_Anlegen(
+      s.typ, r->h, r->bw, r->hf, r->bf, r->hf_unten, r->bf_unten, r->d2, r->d1, s.m);
+  if (!q) {
     r->as_unten = -1;
     return Abschluss(r);
   }
@@ -901,10 +851,11 @@ int Calc_Rissnachweis(int /*norm_flag*/, Riss_Eingabe* r) {
   } else {
     q->z_bewehrung_oben = q->z_schwerpunkt - q->r_bewehrung_aussen;
     q->z_bewehrung_unten = q->z_schwerpunkt + q->r_bewehrung_aussen;
+    s.n_innen = nachweis_internal::Innenstaebe(r->hf, r->as_unten, r->as_oben);
   }
   // Steps 8 and 9.
   Iteration(s, q);
   if (r->zwangart < 2) Mindestbewehrung(s);
-  Mem_Free(__FILE__, __LINE__, "null", q);
+  nachweis_internal::Querschnitt_Freigeben(q);
   return Abschluss(r);
 }
