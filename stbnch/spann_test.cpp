@@ -148,3 +148,97 @@ TEST(Dichtheit, BendingAndTheDesignOfTheZone) {
 }
 
 }  // namespace spann_test
+
+namespace swing_test {
+
+using stbnch_testing::Material;
+
+// The slab of the stress check under central tensions: N/20 cm² in both layers.
+Ermuedungsnachweis_Daten Platte(Stbmat* m, const double* n, const double* mo, int anzahl) {
+  Ermuedungsnachweis_Daten d{};
+  d.anzahl = anzahl;
+  d.n_werte = n;
+  d.m_werte = mo;
+  d.querschnittstyp = 0;
+  d.bw = 100, d.h = 30, d.d1 = d.d2 = 5;
+  d.material = m;
+  d.as_unten = d.as_oben = 10;
+  d.delta_sigma_rsk = 175;
+  d.fcd_fat = 15;
+  d.vereinfacht = 1;
+  d.stahl_pruefen = d.beton_pruefen = 1;
+  return d;
+}
+
+TEST(Ermuedung, NoRangeWithoutAChange) {
+  Material mat;
+  mat.En();
+  const double n[2] = {480, 480}, mo[2] = {0, 0};
+  Ermuedungsnachweis_Daten d = Platte(&mat.m, n, mo, 2);
+  EXPECT_EQ(Calc_Ermuedungsnachweis(1, &d), 0);
+  EXPECT_EQ(d.sigma_max_unten_0, 0);
+  EXPECT_EQ(d.as_unten, 10);
+  d = Platte(&mat.m, n, mo, 1);
+  EXPECT_EQ(Calc_Ermuedungsnachweis(1, &d), 0) << "one state has no range";
+  EXPECT_EQ(d.sigma_max_unten_0, 0);
+  mat.m.bewehrung[0].art = kStahlGFK;
+  const double n2[2] = {480, 0};
+  d = Platte(&mat.m, n2, mo, 2);
+  EXPECT_EQ(Calc_Ermuedungsnachweis(1, &d), 1) << "glass-fibre bars";
+  EXPECT_EQ(d.as_unten, -1);
+}
+
+// Between N 480 and N 0 each layer swings from 240 to 0 N/mm².
+TEST(Ermuedung, RangeOfTheBarsAndItsDesign) {
+  Material mat;
+  mat.En();
+  const double n[2] = {480, 0}, mo[2] = {0, 0};
+  Ermuedungsnachweis_Daten d = Platte(&mat.m, n, mo, 2);
+  EXPECT_EQ(Calc_Ermuedungsnachweis(1, &d), 0);
+  EXPECT_NEAR(d.sigma_max_unten_0, 240, 0.01);
+  EXPECT_NEAR(d.sigma_min_unten_0, 0, 1e-9);
+  EXPECT_NEAR(d.sigma_max_oben_0, 240, 0.01);
+  EXPECT_EQ(d.sigma_max_unten, 0) << "check mode: no final values";
+  EXPECT_EQ(d.as_unten, 10);
+  EXPECT_EQ(d.ausnutzung_beton, 0) << "no compression in the concrete";
+
+  // Design for 175 N/mm²: 480/(2·175) = 13.71 cm² per layer at least.
+  d = Platte(&mat.m, n, mo, 2);
+  d.modus = 1;
+  EXPECT_EQ(Calc_Ermuedungsnachweis(1, &d), 0);
+  EXPECT_GE(d.as_unten, 480 / 350.0 * 10 - 1e-6);
+  EXPECT_LE(d.sigma_max_unten - d.sigma_min_unten, 175 + 1e-6);
+  EXPECT_NEAR(d.sigma_max_unten_0, 240, 0.01) << "the entry areas' values stay";
+
+  // The damage-equivalent check multiplies the ranges by γF,fat.
+  mat.m.nad_ec2->gamma_f_fat = 1.5;
+  d = Platte(&mat.m, n, mo, 2);
+  d.vereinfacht = 0;
+  Calc_Ermuedungsnachweis(1, &d);
+  EXPECT_NEAR(d.sigma_max_unten_0, 360, 0.02);
+}
+
+// Bending between M 40 and M 20: the top fibre is compressed in both states;
+// DIN 1045 (1988) checks the steel only.
+TEST(Ermuedung, ConcreteUnderBendingAndTheOldCode) {
+  Material mat;
+  mat.En();
+  const double n[2] = {0, 0}, mo[2] = {40, 20};
+  Ermuedungsnachweis_Daten d = Platte(&mat.m, n, mo, 2);
+  EXPECT_EQ(Calc_Ermuedungsnachweis(1, &d), 0);
+  EXPECT_GT(d.sigma_c_o, d.sigma_c_u);
+  EXPECT_GT(d.sigma_c_u, 0);
+  // Simplified rule: E = σo/fcd,fat over g = 0.5 + 0.45 σu/fcd,fat.
+  EXPECT_NEAR(d.ausnutzung_beton, (d.sigma_c_o / 15) / (0.5 + 0.45 * d.sigma_c_u / 15), 1e-9);
+  EXPECT_GT(d.sigma_max_unten_0, d.sigma_min_unten_0);
+
+  Material alt;
+  alt.Din88();
+  d = Platte(&alt.m, n, mo, 2);
+  EXPECT_EQ(Calc_Ermuedungsnachweis(0, &d), 0);
+  EXPECT_EQ(d.ausnutzung_beton, 0);
+  EXPECT_EQ(d.sigma_c_o, 0);
+  EXPECT_GT(d.sigma_max_unten_0, 0);
+}
+
+}  // namespace swing_test
