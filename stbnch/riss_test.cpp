@@ -159,6 +159,42 @@ TEST(Riss, NothingToCheck) {
   EXPECT_NEAR(r.as_oben, 0.1, 1e-12);
 }
 
+// A circle R 50 cm designed from no bars: the outer ring grows in steps of
+// 1 cm² and then by the growth rule until the 20 mm bars meet the rule.
+TEST(Riss, CircleDesignedFromNoBars) {
+  Material mat;
+  mat.En();
+  Riss_Eingabe r;
+  Clear_Riss_Eingabe(&r);
+  r.querschnittstyp = 3;
+  r.h = 50, r.d1 = r.d2 = 8, r.c_unten = r.c_oben = 7;
+  r.material = &mat.m;
+  r.verfahren = 4;
+  r.zwangart = 2;
+  r.k_zt = r.k_zt0 = 1;
+  r.wk_unten = r.wk_oben = 0.3;
+  r.ds_unten = 20;
+  r.n = 200, r.m = 300;
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  EXPECT_GT(r.as_unten, 1);
+  EXPECT_EQ(r.as_oben, 0) << "a full circle has no inner ring";
+  EXPECT_LE(r.wk_cal_unten, 0.3 + 1e-9);
+  EXPECT_GE(r.ds_unten, 20 - 1e-9);
+  EXPECT_EQ(r.ds_oben, 0);
+}
+
+// The flange of a T-section counts with at most bw + 3·d2, written back.
+TEST(Riss, FlangeWidthIsLimitedInTheRecord) {
+  Material mat;
+  mat.En();
+  Riss_Eingabe r = Platte(&mat.m, 4, 0);
+  r.querschnittstyp = 1;
+  r.bw = 30, r.bf = 200, r.hf = 10, r.h = 60;
+  r.m = 100;
+  Calc_Rissnachweis(1, &r);
+  EXPECT_EQ(r.bf, 45);
+}
+
 // Faults the checks must not turn into infinite diameters or table reads at -1.
 TEST(Riss, UnusableInputFailsTheCheck) {
   {
