@@ -52,10 +52,7 @@ int Calc_Dichtheitsnachweis(Dichtheitsnachweis_Daten* d) {
     d->as_unten = -1;
     return ende();
   }
-  struct Frei {
-    Schichtenquerschnitt* q;
-    ~Frei() { Querschnitt_Freigeben(q); }
-  } frei{q};
+  Querschnitt_Frei frei{q};
   double A, I, z_s, Iz, Iyz;
   Calc_Bruttoquerschnittswerte(0, d->h, d->b, 0, 0, 0, 0, &A, &I, &z_s, &Iz, &Iyz);
   q->z_schwerpunkt = z_s * 0.01;

@@ -28,6 +28,17 @@ void Querschnitt_Freigeben(Schichtenquerschnitt* q) {
   if (q) Mem_Free(__FILE__, __LINE__, "null", q);
 }
 
+int Stablage(Schichtenquerschnitt* q, bool kreis, double z_s, double Ri, double as_unten,
+             double as_oben) {
+  if (!kreis) {
+    q->z_schwerpunkt = z_s * 0.01;
+    return 0;
+  }
+  q->z_bewehrung_oben = q->z_schwerpunkt - q->r_bewehrung_aussen;
+  q->z_bewehrung_unten = q->z_schwerpunkt + q->r_bewehrung_aussen;
+  return Innenstaebe(Ri, as_unten, as_oben);
+}
+
 int Innenstaebe(double Ri, double as_unten, double as_oben) {
   if (!(Ri > 0 && as_oben > 0.00001 && as_unten > as_oben - 0.001)) return 0;
   return std::min(32, static_cast<int>(32 * as_oben / as_unten));

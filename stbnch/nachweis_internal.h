@@ -20,6 +20,16 @@ Schichtenquerschnitt* Querschnitt_Anlegen(int typ, double h, double bw, double h
                                           double hf_unten, double bf_unten, double d2, double d1,
                                           const Stbmat* material);
 void Querschnitt_Freigeben(Schichtenquerschnitt* q);
+// Frees the section model when it goes.
+struct Querschnitt_Frei {
+  Schichtenquerschnitt* q;
+  ~Querschnitt_Frei() { Querschnitt_Freigeben(q); }
+};
+// The bar layout: the reference axis at the gross centroid z_s (cm), or for
+// circles the depths of the outer ring's extreme bars; returns the count of
+// inner-ring bars (fixed for the call).
+int Stablage(Schichtenquerschnitt* q, bool kreis, double z_s, double Ri, double as_unten,
+             double as_oben);
 
 // Number of inner-ring bars of a ring: 32·as_oben/as_unten, at most 32; 0
 // for a full circle, no inner area or a smaller outer area.

@@ -436,6 +436,17 @@ Regel Regel_Anwenden(Riss& s) {
   return Regel::Weiter;
 }
 
+// Circles: the share of the area around the outer bars at x = (R - d1)/R.
+double Ringanteil(double x) { return 2.5 * (1 - x) * (2.5 * (x - 1) + 2); }
+
+// Circles: k2 by the eccentricity of N.
+double K2_Kreis(const Riss_Eingabe* r, double x) {
+  if (std::fabs(r->m) < 0.001) return 1;
+  if (r->n <= 0.001) return 0.5;
+  const double q = 2.5 * (x - 1) / (x * x * (0.01 * r->n * r->h / r->m) + 2);
+  return q > 0 ? 1 : (q < -0.999 ? 0.5 : 1 + q);
+}
+
 // Effective tension areas and k2 of the tension state.
 void Zugzustand(Riss& s) {
   Riss_Eingabe* r = s.r;
@@ -456,19 +467,10 @@ void Zugzustand(Riss& s) {
   if (v == 1 || v == 2 || v == 4) {
     if (s.kreis) {
       const double x = (r->h - r->d1) / r->h;
-      const double r_f = 2.5 * (1 - x) * (2.5 * (x - 1) + 2);
+      const double r_f = Ringanteil(x);
       s.ac_eff[0] = std::min(v == 2 ? 8.0 / 9.0 : 1.0, r_f) * s.A;
       s.kc = 2.2;
-      double k2;
-      if (std::fabs(r->m) < 0.001) {
-        k2 = 1;
-      } else if (r->n <= 0.001) {
-        k2 = 0.5;
-      } else {
-        const double q = 2.5 * (x - 1) / (x * x * (0.01 * r->n * r->h / r->m) + 2);
-        k2 = q > 0 ? 1 : (q < -0.999 ? 0.5 : 1 + q);
-      }
-      s.k2[0] = s.k2[1] = k2;
+      s.k2[0] = s.k2[1] = K2_Kreis(r, x);
       return;
     }
     const double hh = s.h_ges / 2;
@@ -486,8 +488,7 @@ void Zugzustand(Riss& s) {
   s.k2[0] = s.k2[1] = 1;
 }
 
-// Effective tension areas and k2 of the bending state; false when the rule
-// follows directly (Noakowski, Schießl-free methods).
+// Effective tension areas and k2 (Noakowski: its k) of the bending state.
 void Biegezustand(Riss& s) {
   Riss_Eingabe* r = s.r;
   const int v = r->verfahren;
@@ -531,21 +532,12 @@ void Biegezustand(Riss& s) {
   }
   if (s.kreis) {
     const double x = (r->h - r->d1) / r->h;
-    const double r_f = 2.5 * (1 - x) * (2.5 * (x - 1) + 2);
+    const double r_f = Ringanteil(x);
     const double t = zugtiefe / r->h;
     const double f = v == 2 ? (2 - t) * (t + 4) / 9 : 1.0;
     s.ac_eff[0] = std::min(f, r_f) * s.A;
     s.kc = 2.0;
-    double k2;
-    if (std::fabs(r->m) < 0.001) {
-      k2 = 1;
-    } else if (r->n <= 0.001) {
-      k2 = 0.5;
-    } else {
-      const double q = 2.5 * (x - 1) / (x * x * (0.01 * r->n * r->h / r->m) + 2);
-      k2 = q > 0 ? 1 : (q < -0.999 ? 0.5 : 1 + q);
-    }
-    s.k2[0] = s.k2[1] = k2;
+    s.k2[0] = s.k2[1] = K2_Kreis(r, x);
   } else {
     if (s.typ == 0) {
       s.ac_eff[0] = r->bw * std::min(2.5 * r->d1, h_eff);
@@ -846,13 +838,7 @@ int Calc_Rissnachweis(int /*norm_flag*/, Riss_Eingabe* r) {
     r->as_unten = -1;
     return Abschluss(r);
   }
-  if (!s.kreis) {
-    q->z_schwerpunkt = s.z_s / 100;
-  } else {
-    q->z_bewehrung_oben = q->z_schwerpunkt - q->r_bewehrung_aussen;
-    q->z_bewehrung_unten = q->z_schwerpunkt + q->r_bewehrung_aussen;
-    s.n_innen = nachweis_internal::Innenstaebe(r->hf, r->as_unten, r->as_oben);
-  }
+  s.n_innen = nachweis_internal::Stablage(q, s.kreis, s.z_s, r->hf, r->as_unten, r->as_oben);
   // Steps 8 and 9.
   Iteration(s, q);
   if (r->zwangart < 2) Mindestbewehrung(s);

@@ -50,20 +50,10 @@ int Calc_Spannungsnachweis(Spannungsnachweis_Daten* d) {
   Schichtenquerschnitt* q =
       Querschnitt_Anlegen(typ, d->h, d->bw, d->hf, d->bf, d->hf_unten, d->bf_unten, d->d2, d->d1, m);
   if (!q) return Gescheitert(d);
-  struct Frei {
-    Schichtenquerschnitt* q;
-    ~Frei() { Querschnitt_Freigeben(q); }
-  } frei{q};
+  Querschnitt_Frei frei{q};
   const double ec = m->beton[0].ecm, es = m->bewehrung[0].es;
   if (d->zustand1 == 1) Linear_Elastisch(&q->beton, ec);
-  int n_innen = 0;
-  if (!kreis) {
-    q->z_schwerpunkt = z_s * 0.01;
-  } else {
-    n_innen = Innenstaebe(d->hf, d->as_unten, d->as_oben);
-    q->z_bewehrung_oben = q->z_schwerpunkt - q->r_bewehrung_aussen;
-    q->z_bewehrung_unten = q->z_schwerpunkt + q->r_bewehrung_aussen;
-  }
+  const int n_innen = Stablage(q, kreis, z_s, d->hf, d->as_unten, d->as_oben);
   const double schritt = kreis ? 10 * kFlaechenschritt : kFlaechenschritt;
   double stab_A[kMaxStaebe], stab_z[kMaxStaebe];
   for (int p = 0; p < 1000; ++p) {

@@ -76,18 +76,8 @@ void Biegeteil(int mode, Ermuedungsnachweis_Daten* d, double gamma) {
     d->as_unten = -1;
     return;
   }
-  struct Frei {
-    Schichtenquerschnitt* q;
-    ~Frei() { Querschnitt_Freigeben(q); }
-  } frei{q};
-  int n_innen = 0;
-  if (!kreis) {
-    q->z_schwerpunkt = z_s * 0.01;
-  } else {
-    n_innen = Innenstaebe(d->hf, d->as_unten, d->as_oben);
-    q->z_bewehrung_oben = q->z_schwerpunkt - q->r_bewehrung_aussen;
-    q->z_bewehrung_unten = q->z_schwerpunkt + q->r_bewehrung_aussen;
-  }
+  Querschnitt_Frei frei{q};
+  const int n_innen = Stablage(q, kreis, z_s, d->hf, d->as_unten, d->as_oben);
   if (!d->n_werte || !d->m_werte) return;
   const double schritt = kreis ? 10 * kFlaechenschritt : kFlaechenschritt;
   const double fy[2] = {m->bewehrung[0].fyk, m->bewehrung[typ >= 5 && m->n_bewehrung > 1 ? 1 : 0].fyk};
