@@ -822,6 +822,7 @@ Nachweis_Eingabe* Clear_Nachweis_Eingabe(Nachweis_Eingabe* e) {
 
 int Check_Hauptdruckspannung(Nachweis_Eingabe* e) {
   const Stbmat* m = e->material;
+  if (!m || !m->beton || m->n_beton < 1) return 9;
   const Stbmat_Beton& b = m->beton[0];
   double s1, s2, tau, sum;
   Calc_Elastische_Hauptspannungen(e->querschnittstyp, e->h, e->b, e->h_gurt_1, e->b_gurt_1, 0, 0,

@@ -66,6 +66,8 @@ void Get_Torsionsbeiwerte_Rechteck(double b, double h, double* w_t, double* i_t)
 }
 
 int Calc_Schubbemessung_DIN1045(Nachweis_Eingabe* e) {
+  const Stbmat* m = e->material;
+  if (!m || !m->beton || m->n_beton < 1 || !m->bewehrung || m->n_bewehrung < 1) return 0x9;
   int status = 0;
   const int typ = e->querschnittstyp;
   const int n_teile = typ >= 0 && typ <= 4 ? kTeile[typ] : 1;
