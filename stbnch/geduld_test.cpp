@@ -50,7 +50,7 @@ TEST(GeduldFenster, BoxClockAndTextSitAroundTheScreenCentre) {
   EXPECT_EQ(rects.back().args, (std::vector<double>{491, 532, 621, 544})) << "the old text is painted over";
   EXPECT_EQ(Px_Calls_Named("pxDrawPartialTransparentDIB").size(), 1u) << "no new frame within 0.05 s";
 
-  VUKSleep(50);
+  VUKSleep(51);  // the clock is read in seconds: a millisecond over the interval
   Update_Geduld_Fenster(nullptr);
   frames = Px_Calls_Named("pxDrawPartialTransparentDIB");
   ASSERT_EQ(frames.size(), 2u);
@@ -66,7 +66,7 @@ TEST(GeduldFenster, ClockRunsThroughItsTwelveFramesAndStartsAgain) {
   for (int i = 0; i < 13; ++i) {
     Step_Sanduhr_Animation();
     Step_Sanduhr_Animation();  // not yet due: nothing
-    VUKSleep(51);  // a millisecond over: the clock is read in seconds
+    VUKSleep(51);
   }
   const auto frames = Px_Calls_Named("pxDrawPartialTransparentDIB");
   ASSERT_EQ(frames.size(), 13u);

@@ -284,6 +284,12 @@ TEST(Zwang, OenormTableAndNoRestraint) {
   EXPECT_NEAR(kc[0], 1.0, 1e-12);
 
   e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+  e.verfahren = 7;  // no such method: zero areas
+  as_min[0] = as_min[1] = 7;
+  EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1);
+  EXPECT_EQ(as_min[0] + as_min[1], 0);
+
+  e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
   e.zwangart = 2;
   as_min[0] = as_min[1] = 7;
   EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1);
