@@ -40,8 +40,8 @@ int Stablage(Schichtenquerschnitt* q, bool kreis, double z_s, double Ri, double 
 }
 
 int Innenstaebe(double Ri, double as_unten, double as_oben) {
-  if (!(Ri > 0 && as_oben > 0.00001 && as_unten > as_oben - 0.001)) return 0;
-  return std::min(32, static_cast<int>(32 * as_oben / as_unten));
+  if (!(Ri > 0 && as_oben > 0.00001 && as_unten > as_oben - 0.001 && as_unten > 0)) return 0;
+  return static_cast<int>(std::min(32.0, 32 * as_oben / as_unten));
 }
 
 int Stabliste(const Schichtenquerschnitt* q, bool kreis, int n_innen, double as_unten,
