@@ -343,6 +343,47 @@ TEST(Querkraft, PrincipalCompressionCheck) {
   }
 }
 
+// DIN 1045-1 (current edition) by hand: V_Rd,c = 0.24·fck^(1/3)·300·495 limits
+// cot θ = 1.2/(1 − V_Rd,c/V) within 0.577 … 3; ν = 0.75; C = 0.15/1.5;
+// v_min = 0.0525/1.5·√(k³·30) is below v.
+TEST(Querkraft, Din10451ByHand) {
+  Set_Norm_Edition_Flag(0);
+  Material mat;
+  mat.Din();
+  Nachweis_Eingabe e = Rechteck(&mat.m);
+  EXPECT_EQ(Calc_Querkraftbemessung(1, &e), 0);
+  const double fywd = 500 / 1.15, k = 1 + std::sqrt(200.0 / 550), rho = 1000.0 / (300 * 550);
+  const double v_rd_c = 0.24 * std::cbrt(30.0) * 300 * 495;
+  const double cot = 1.2 / (1 - v_rd_c / 200000);
+  EXPECT_NEAR(e.theta, std::atan(1 / cot) * 180 / M_PI, 1e-9);
+  EXPECT_NEAR(e.v_rd_max, 0.75 * 20 * 300 * 495 / (cot + 1 / cot) / 1000, 1e-9);
+  EXPECT_NEAR(e.v_rd_ct[0], 0.1 * k * std::cbrt(100 * rho * 30) * 300 * 550 / 1000, 1e-9);
+  EXPECT_NEAR(e.asw[0], 200000.0 * 10 / (cot * 495 * fywd), 1e-9);
+  EXPECT_NEAR(e.asw_min, 0.16 * 2.9 / 500 * 300 * 10, 1e-9);
+  EXPECT_NEAR(e.fctd, 0.7 * 2.9 / 1.8, 1e-12) << "fctk over the plain-concrete factor 1.8";
+  EXPECT_EQ(e.bereich[0], 1);
+}
+
+// ÖNORM B 4700 by hand: τRd = 0.09·30^(1/3); V_Rd,ct = (1.2 + 40·ρl)·τRd·300·550;
+// the stirrup stress 300 interpolates the strut limits between (0, 0.4/2.5) and
+// (fywd, 0.6/1.6): cot θ = 2.5 − 0.9·300/fywd; ν = 0.7 − 0.0075·20;
+// V_Rd,max = ν·20·300·495/(cot θ + tan θ); range 2 between 0.2 and 2/3 of it.
+TEST(Querkraft, OenormByHand) {
+  Material mat;
+  mat.Oenorm();
+  Nachweis_Eingabe e = Rechteck(&mat.m);
+  EXPECT_EQ(Calc_Querkraftbemessung(1, &e), 0);
+  const double fywd = 500 / 1.15, tau = 0.09 * std::cbrt(30.0), rho = 1000.0 / (300 * 550);
+  const double cot = 2.5 - 0.9 * 300 / fywd;
+  const double v_rd_max = 0.55 * 20 * 300 * 495 / (cot + 1 / cot) / 1000;
+  EXPECT_NEAR(e.v_rd_ct[0], (1.2 + 40 * rho) * tau * 300 * 550 / 1000, 1e-9);
+  EXPECT_NEAR(e.theta, std::atan(1 / cot) * 180 / M_PI, 1e-9);
+  EXPECT_NEAR(e.v_rd_max, v_rd_max, 1e-9);
+  EXPECT_NEAR(e.asw[0], 200000.0 * 10 / (cot * 495 * fywd), 1e-9);
+  EXPECT_NEAR(e.asw_min, 0.15 * 2.9 / fywd * 300 * 10, 1e-9);
+  EXPECT_EQ(e.bereich[0], 2);
+}
+
 // DIN 1045 (1988), B 25 (τ012 0.75, τ02 1.8, τ03 3.0), z = 0.875 d; the load
 // factor 1.75 makes Q = v_ed. τ0 = 10·Q/(b·z).
 Nachweis_Eingabe Din88_Balken(Stbmat* m, double b, double h, double tau0) {

@@ -241,4 +241,37 @@ TEST(Ermuedung, ConcreteUnderBendingAndTheOldCode) {
   EXPECT_GT(d.sigma_max_unten_0, 0);
 }
 
+// Stirrups of 5 cm²/m in the rectangle 30 × 60 cm under V 200 and 100 kN
+// (N = M = 0: d = h, z = 0.9·60 cm; EN 1992-1-1 recommended: cot θ 2.5, so
+// tan θ = 0.4 and the lever (1/√0.4)·z): σsw = 1000·V/(lever·asw).
+TEST(Ermuedung, StirrupStressRange) {
+  Material mat;
+  mat.En();
+  const double n[2] = {0, 0}, mo[2] = {0, 0}, v[2] = {200, 100};
+  Ermuedungsnachweis_Daten d = Platte(&mat.m, n, mo, 2);
+  d.bw = 30, d.h = 60;
+  d.v_werte = v;
+  d.querkraft_pruefen = 1;
+  d.beton_pruefen = 0;
+  d.buegelstahl = 4;
+  d.alpha = 90;
+  d.asw = 5;
+  d.delta_sigma_rsk_buegel = 100;
+  EXPECT_EQ(Calc_Ermuedungsnachweis(1, &d), 0);
+  const double hebel = 54 / std::sqrt(0.4);
+  EXPECT_NEAR(d.sigma_sw_max, 1000 * 200 / (hebel * 5), 1e-6);
+  EXPECT_NEAR(d.sigma_sw_min, 1000 * 100 / (hebel * 5), 1e-6);
+  EXPECT_EQ(d.asw, 5) << "check mode";
+  // Design: the stirrups grow by the range over its limit.
+  d = Platte(&mat.m, n, mo, 2);
+  d.bw = 30, d.h = 60;
+  d.v_werte = v, d.querkraft_pruefen = 1, d.beton_pruefen = 0;
+  d.buegelstahl = 4, d.alpha = 90, d.asw = 5, d.delta_sigma_rsk_buegel = 100;
+  d.modus = 1;
+  Calc_Ermuedungsnachweis(1, &d);
+  const double r = 1000 * 100 / (hebel * 5) / 100;
+  EXPECT_NEAR(d.asw, 5 * r, 1e-6);
+  EXPECT_NEAR(d.sigma_sw_max - d.sigma_sw_min, 100, 1e-6);
+}
+
 }  // namespace swing_test
