@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/vukstate.h"
 
@@ -14,9 +15,16 @@ struct Lkom_Limits {
   int sofort = 100;
 };
 
+// Kind and switch of each verification of the list.
+struct Xnchw_Eintrag {
+  int kennung;
+  int flags;
+};
+
 struct XnchwState {
   Xnchw_Switches switches;
   Lkom_Limits limits;
+  std::vector<Xnchw_Eintrag> liste;
   void Reset() { *this = XnchwState{}; }
 };
 XnchwState g_state;
@@ -69,4 +77,12 @@ void Get_Lkom_Limits(int* save, int* search, int* middle, int* immediate) {
   if (search) *search = l.suche;
   if (middle) *middle = l.mittel;
   if (immediate) *immediate = l.sofort;
+}
+
+void Add_Xnchw_Liste(int kennung, int flags) { g_state.liste.push_back({kennung, flags}); }
+
+int Count_Nachweise_Of_Kind(int kennung) {
+  return static_cast<int>(std::count_if(g_state.liste.begin(), g_state.liste.end(), [&](const Xnchw_Eintrag& e) {
+    return e.kennung == kennung && e.flags != 0;
+  }));
 }

@@ -47,4 +47,15 @@ TEST(XnchwTest, InitialSwitchesAndFileNames) {
   EXPECT_EQ(std::string(Xnchw_Switches_State()->program_name), std::string(43, 'p'));
 }
 
+TEST(XnchwTest, CountsOnlyActiveVerificationsOfTheKind) {
+  EXPECT_EQ(Count_Nachweise_Of_Kind(41), 0);
+  Add_Xnchw_Liste(41, 1);
+  Add_Xnchw_Liste(41, 0);  // switched off
+  Add_Xnchw_Liste(41, 0x10);
+  Add_Xnchw_Liste(31, 1);
+  EXPECT_EQ(Count_Nachweise_Of_Kind(41), 2);
+  EXPECT_EQ(Count_Nachweise_Of_Kind(31), 1);
+  EXPECT_EQ(Count_Nachweise_Of_Kind(47), 0);
+}
+
 }  // namespace
