@@ -96,3 +96,39 @@ struct Bemop_Seitenwerte {
 Bemop_Seitenwerte& Bemop_Seiten();
 // The density the component's material data give (the pages show it).
 double* Bemop_Materialdaten_Rohdichte();
+
+// Copies the record (adjusted first) into the working copy for a member of
+// the kind (3 rectangular or general, 4 circular, 5 annular; 1, 2, 7 and 99
+// in some component programs). Returns 0.
+int Load_Bemop_Seiten(Stbemop* record, int art);
+// Copies the working copy back into the record, the groups of its mask
+// (else of the codes offered), then adjusts the record.
+void Store_Bemop_Seiten(Stbemop* record, int art);
+// Kind of member of the last load.
+int Bemop_Seiten_Art();
+
+// Change callbacks of number fields: negative to 0, positive to 0, into
+// 0..1, into 0.1..1. Return the pointer.
+double* Clip_Negative_To_Zero(double* wert);
+double* Clip_Positive_To_Zero(double* wert);
+double* Clip_To_Unit_Range(double* wert);
+double* Clip_To_Tenth_Or_One(double* wert);
+
+// The named option sets "STBEM_DATA" ("Bemessungsangaben für Stäbe"); data
+// points to the member kind. Returns the dialog's result.
+int Register_Stbem_Data(void* data);
+// Save: the working copy as a block (key 0) of a new record. Load: a block
+// into the working copy (nothing when it cannot be read).
+void Save_Stbem_Data(FILE* file, void* data);
+void Load_Stbem_Data(FILE* file, void* data);
+
+// Carries the density, the grades and the material values of the working
+// copy from one code set to the other (1 DIN 1045-1, 4 EC 2): 1; 1 with
+// nothing done for equal codes; 0 for another pair.
+int Transfer_Bemop_Baustoffe(int von, int nach);
+// Carries the other options of one set to the other (1 DIN 1045-1, 4 EC 2)
+// for a member of the kind: 1 (also for equal codes, nothing done); 0 when
+// a code is 0 or memory runs out.
+int Transfer_Bemop_Norm(int von, int nach, int querschnittsart);
+// Older name: both transfers, for the kind of the last load.
+int Align_Bemop_Seiten(int von, int nach);
