@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/stbemop.h"
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
@@ -402,4 +403,105 @@ int Write_Stbemop_Block(Stbemop* record, int key, FILE* file) {
 
 int Write_Stbemop(Stbemop* record, int key, FILE* file) {
   return record ? Write_Stbemop_Block(record, key, file) : 0;
+}
+
+int Export_Stbemop_Festformat(FILE* file, Stbemop* r, double breite_anfang, double breite_ende,
+                              int umgekehrt) {
+  const int a0 = CurOb_Application_Number();
+  const int a = a0 == 114 || a0 == 115 ? a0 - 10 : a0;
+  Set_Stbemop_Normwerte(r);
+  const double ende = r->plattenbreite_anfang + r->plattenbreite_zuwachs;
+  if (a == 105 && r->plattenbreite_anfang >= 0.1) {
+    if (ende < 0.1) r->plattenbreite_zuwachs = breite_ende - r->plattenbreite_anfang;
+  } else if (a == 105) {
+    r->plattenbreite_anfang = breite_anfang;
+    r->plattenbreite_zuwachs = (ende >= 0.1 ? ende : breite_ende) - breite_anfang;
+  } else {
+    r->plattenbreite_anfang = breite_anfang;
+    r->plattenbreite_zuwachs = breite_ende - breite_anfang;
+  }
+  const double b = umgekehrt ? r->plattenbreite_anfang + r->plattenbreite_zuwachs : r->plattenbreite_anfang;
+  const double d = umgekehrt ? -r->plattenbreite_zuwachs : r->plattenbreite_zuwachs;
+  const int m1 = r->din_unbewehrt ? -1 : r->din_mindestbewehrung;
+  const int z1 = r->din_mindestbewehrung_zwang + (r->din_zwang_ausserhalb ? 10 : 0);
+  const int m2 = r->ec2_unbewehrt ? -1 : r->ec2_mindestbewehrung;
+  const int z2 = r->ec2_mindestbewehrung_zwang + (r->ec2_zwang_ausserhalb ? 10 : 0);
+  const bool voll = Get_Bemop_Normstufe() >= 2;
+
+  // Each group opens with six blanks; a line ends only where asked.
+  bool ok = true;
+  int last = 0;
+  auto put = [&](const std::string& s) {
+    last = Vuk_Fprintf(file, "%s", s.c_str());
+    ok = ok && last >= 0;
+  };
+  auto gi = [&](std::initializer_list<int32_t> v, bool lf = false) {
+    std::string s = "      ";
+    for (int32_t x : v) s += Vuk_Format("%d ", x);
+    s.pop_back();
+    put(lf ? s + "\n" : s);
+  };
+  auto gr = [&](std::initializer_list<double> v, bool lf = false) {
+    std::string s = "      ";
+    for (double x : v) s += Vuk_Format("%f ", x);
+    s.pop_back();
+    put(lf ? s + "\n" : s);
+  };
+  put(voll ? "   70 116\n" : "   34 49\n");
+  gi({r->bemessen, r->bewehrungsanordnung, r->wendel_oder_querbewehrung, r->d88_betonguete});
+  gi({r->d88_stahlguete_laengs, r->d88_stahlguete_schub, r->d88_schubbemessung, r->d88_gestaffelte_bewehrung});
+  gi({r->d88_volle_schubdeckung, r->d88_schubbereich_grenze, r->d88_fertigteil_ortbeton,
+      r->d88_mindestbewehrung_art, r->d88_plattenstreifen});
+  gi({r->d88_rissnachweis, r->d88_schwingbreitennachweis, r->d88_umweltzeile, r->d88_verbund, r->din_betonguete});
+  gi({r->din_stahlguete_laengs, r->din_stahlguete_quer, r->din_schubbemessung, m1, r->din_schubbewehrung_mindest});
+  gi({r->din_rissnachweis, r->din_ermuedungsnachweis, r->din_spannungsnachweis, r->din_reserve_184, r->din_verbund});
+  gi({r->d88_mindestbewehrung_zwang, z1, r->din_erstbelastung_t0, r->din_schubbewehrung_vermeiden}, true);
+  gi({r->din_verbundfuge, r->din_fuge_oberflaeche}, true);
+  if (voll) {
+    gi({r->d88_regeln_statisch_erforderlich, r->din_rissbreitenbegrenzung, r->din_querschnittsausnutzung,
+        r->ec2_betonguete});
+    gi({r->ec2_stahlguete_laengs, r->ec2_stahlguete_quer, r->ec2_schubbemessung, m2, r->ec2_schubbewehrung_mindest});
+    gi({r->ec2_rissnachweis, r->ec2_ermuedungsnachweis, r->ec2_spannungsnachweis, r->ec2_verbund});
+    gi({z2, r->ec2_erstbelastung_t0, r->ec2_schubbewehrung_vermeiden, r->ec2_verbundfuge, r->ec2_fuge_oberflaeche},
+       true);
+    gi({r->din_druckstrebe_vereinfacht, r->ec2_druckstrebe_vereinfacht, r->din_zug_senkrecht_fuge,
+        r->ec2_zug_senkrecht_fuge});
+    gi({r->din_kurzfristige_last, r->ec2_kurzfristige_last, r->reserve_int_1, r->reserve_int_2}, true);
+    gi({r->reserve_int_3, r->reserve_int_4, r->reserve_int_5, r->reserve_int_6});
+    gi({r->ec2_rissbreitenbegrenzung, r->reserve_int_7, r->din_kriechen_schwinden, r->ec2_kriechen_schwinden});
+    gi({r->din_langsam_erhaertend, r->ec2_langsam_erhaertend}, true);
+  }
+  gr({r->achsabstand_oben, r->achsabstand_links, r->achsabstand_unten, r->achsabstand_rechts,
+      r->querbewehrung_verhaeltnis, b, r->grundbewehrung_or}, true);
+  gr({r->grundbewehrung_ol, r->grundbewehrung_ur, r->grundbewehrung_ul, r->wendel_dw, r->wendel_dsw, r->wendel_sw,
+      r->wendel_sk}, true);
+  gr({r->d88_ds_rissvert_1, r->d88_ds_rissvert_2, r->d88_ds_rissvert_3, r->d88_ds_rissvert_4, r->d88_rissbreite,
+      r->d88_schwingbreite}, true);
+  gr({r->din_rohdichte, r->din_dsigma_rsk, r->din_zul_sigma_c, r->din_zul_sigma_s, r->din_wk_1}, true);
+  gr({r->din_ds_rissvert_ol, r->din_ds_rissvert_or, r->din_ds_rissvert_ul, r->din_ds_rissvert_ur}, true);
+  gr({r->din_fck, r->din_alpha, r->din_eps_c2, r->din_eps_c2u, r->din_n});
+  gr({r->din_fyk, r->din_ftk, r->din_eps_su, r->din_es});
+  gr({r->din_fyk_quer, r->din_ftk_quer, r->din_eps_su_quer, r->din_es_quer}, true);
+  gr({r->d88_k_zt, r->din_k_zt, d, r->din_druckstrebenwinkel, r->max_bewehrungsgrad, r->din_ecm}, true);
+  gr({r->din_bewehrungswinkel}, true);
+  if (voll) {
+    gr({r->ec2_rohdichte, r->ec2_dsigma_rsk, r->ec2_zul_sigma_c, r->ec2_zul_sigma_s, r->ec2_wk_1}, true);
+    gr({r->ec2_ds_rissvert_ol, r->ec2_ds_rissvert_or, r->ec2_ds_rissvert_ul, r->ec2_ds_rissvert_ur}, true);
+    gr({r->ec2_fck, r->ec2_alpha, r->ec2_eps_c2, r->ec2_eps_c2u, r->ec2_n});
+    gr({r->ec2_fyk, r->ec2_ftk, r->ec2_eps_su, r->ec2_es});
+    gr({r->ec2_fyk_quer, r->ec2_ftk_quer, r->ec2_eps_su_quer, r->ec2_es_quer}, true);
+    gr({r->ec2_k_zt, r->ec2_druckstrebenwinkel, r->ec2_ecm, r->ec2_bewehrungswinkel, r->din_k_zt0}, true);
+    gr({r->ec2_k_zt0, r->grundbewehrung_buegel, r->reserve_real_1, r->reserve_real_2}, true);
+    gr({r->reserve_real_3, r->reserve_real_4, r->reserve_real_5, r->reserve_real_6});
+    gr({r->reserve_real_7, r->reserve_real_8, r->reserve_real_9, r->reserve_real_10});
+    gr({r->reserve_real_11, r->reserve_real_12, r->reserve_real_13, r->reserve_real_14}, true);
+    gr({r->reserve_real_15, r->reserve_real_16, r->reserve_real_17, r->reserve_real_18}, true);
+    gr({r->din_fugenbreite, r->ec2_fugenbreite, r->reserve_real_19, r->ec2_c_vd}, true);
+    gr({r->din_wanddicke_eff, r->ec2_wanddicke_eff, r->reserve_real_20, r->din_wirksamkeitsfaktor,
+        r->ec2_wirksamkeitsfaktor}, true);
+    gr({r->reserve_real_21, r->din_c_vd, r->din_dsigma_rsk_v, r->ec2_dsigma_rsk_v}, true);
+    gr({r->din_kriechzahl, r->din_schwinddehnung, r->ec2_kriechzahl, r->ec2_schwinddehnung}, true);
+    gr({r->din_fctm, r->ec2_fctm, r->reserve_real_22}, true);
+  }
+  return ok ? last : -1;
 }

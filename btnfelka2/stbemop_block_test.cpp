@@ -245,4 +245,47 @@ TEST_F(Block, PlateWidthQuestionOncePerProcess) {
   Delete_Stbemop(w);
 }
 
+// The numbers of an export after its header line, as words.
+std::vector<std::string> Export_Words(Stbemop* r, double b0, double b1, int umgekehrt,
+                                      std::string* header) {
+  FILE* f = std::tmpfile();
+  EXPECT_GT(Export_Stbemop_Festformat(f, r, b0, b1, umgekehrt), 0);
+  const std::string text = Content(f);
+  std::fclose(f);
+  *header = text.substr(0, text.find('\n'));
+  std::vector<std::string> words;
+  std::string w;
+  for (char c : text.substr(text.find('\n') + 1) + " ") {
+    if (c == ' ' || c == '\n') {
+      if (!w.empty()) words.push_back(w);
+      w.clear();
+    } else {
+      w.push_back(c);
+    }
+  }
+  return words;
+}
+
+TEST_F(Block, FixedLayoutExport) {
+  Stbemop* r = New_Stbemop();
+  std::string header;
+  std::vector<std::string> words = Export_Words(r, 40.0, 60.0, 0, &header);
+  EXPECT_EQ(header, "   70 116");
+  ASSERT_EQ(words.size(), 186u);
+  EXPECT_EQ(words[0], "1");
+  EXPECT_EQ(words[70], "5.000000");
+  EXPECT_EQ(words[75], "40.000000");  // plate width at the start
+  EXPECT_DOUBLE_EQ(r->plattenbreite_zuwachs, 20.0);
+  // Reversed: the width at the end and the increase negated.
+  words = Export_Words(r, 40.0, 60.0, 1, &header);
+  EXPECT_EQ(words[75], "60.000000");
+  EXPECT_EQ(words[70 + 7 + 7 + 6 + 5 + 4 + 13 + 2], "-20.000000");
+
+  Set_Bemop_Normstufe(1);
+  words = Export_Words(r, 40.0, 60.0, 0, &header);
+  EXPECT_EQ(header, "   34 49");
+  EXPECT_EQ(words.size(), 83u);
+  Delete_Stbemop(r);
+}
+
 }  // namespace stbemop_block_test
