@@ -7,16 +7,15 @@
 #include <string>
 
 #include "itools/ombu.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "nachweise/xnchw.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
 namespace edbemop_test {
 
-struct AppGuard {
-  explicit AppGuard(int app) { setenv("VUK_CUROB_APPNUMBER", std::to_string(app).c_str(), 1); }
-  ~AppGuard() { unsetenv("VUK_CUROB_APPNUMBER"); }
-};
+using stbemop_testing::AppGuard;
+
 
 TEST(GradeLists, ConcreteListsAndFreePosition) {
   struct Row { int variant, count, frei; const char* last; } rows[] = {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "btnfelka2/bemopseiten.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_items.h"
-#include "vuklib/viewarea_test_sheet.h"
 
 namespace kriechrechner_test {
 
@@ -25,16 +25,7 @@ bool Has_Text(int area, const std::string& text) {
   return false;
 }
 
-class Calculators : public viewarea_testing::SheetTest {
- protected:
-  void SetUp() override {
-    SheetTest::SetUp();
-    area = Add_Scrollable_View_Area(viewarea_testing::kSheetX + 10, viewarea_testing::kSheetY + 40,
-                                    viewarea_testing::kSheetX + 700,
-                                    viewarea_testing::kSheetY + 500, 0, 1);
-  }
-  int area = -1;
-};
+using Calculators = stbemop_testing::AreaTest;
 
 TEST_F(Calculators, CreepCoefficientOfTheStartInputs) {
   // 42.5 N, RH 50 %, h0 150 mm, t0 28 d, C30/37 (fcm 38), EN 1992-1-1

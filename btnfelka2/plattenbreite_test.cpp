@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "btnfelka2/stbemop.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_items.h"
-#include "vuklib/viewarea_test_sheet.h"
 
 namespace plattenbreite_test {
 
@@ -22,21 +22,16 @@ std::vector<std::string> Texts(int area) {
   return out;
 }
 
-class PlateWidth : public viewarea_testing::SheetTest {
+class PlateWidth : public stbemop_testing::AreaTest {
  protected:
   void SetUp() override {
-    SheetTest::SetUp();
-    area = Add_Scrollable_View_Area(viewarea_testing::kSheetX + 10, viewarea_testing::kSheetY + 40,
-                                    viewarea_testing::kSheetX + 700,
-                                    viewarea_testing::kSheetY + 500, 0, 1);
+    AreaTest::SetUp();
     record = New_Stbemop();
   }
   void TearDown() override {
     Delete_Stbemop(record);
-    unsetenv("VUK_CUROB_APPNUMBER");
-    SheetTest::TearDown();
+    AreaTest::TearDown();
   }
-  int area = -1;
   Stbemop* record = nullptr;
 };
 
@@ -68,7 +63,7 @@ TEST_F(PlateWidth, Findings) {
 }
 
 TEST_F(PlateWidth, BeamProgramsTakeTheOptions) {
-  setenv("VUK_CUROB_APPNUMBER", "105", 1);
+  stbemop_testing::AppGuard app(105);
   record->plattenbreite_anfang = 50.0;
   record->plattenbreite_zuwachs = -30.0;  // 20 at the end
   Platten_Werte v{20, 20, 60, 60, 40, 30};

@@ -7,27 +7,16 @@
 
 #include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/stbemop.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "platform/vukmsg.h"
 
 namespace stbemop_block_test {
 
-struct AppGuard {
-  explicit AppGuard(int app) { setenv("VUK_CUROB_APPNUMBER", std::to_string(app).c_str(), 1); }
-  ~AppGuard() { unsetenv("VUK_CUROB_APPNUMBER"); }
-};
+using stbemop_testing::AppGuard;
+using stbemop_testing::Differences;
+using stbemop_testing::Record;
 
-std::string Differences(const Stbemop& a, const Stbemop& b) {
-  std::string out;
-#define I(name, def, groups) \
-  if (a.name != b.name) out += std::string(#name) + " ";
-#define J(name, def, groups) I(name, def, groups)
-#define D(name, def, groups) I(name, def, groups)
-#include "btnfelka2/stbemop_felder.inc"
-#undef I
-#undef J
-#undef D
-  return out;
-}
+
 
 // A temporary file holding the text, positioned at its start.
 FILE* With_Text(const std::string& text) {

@@ -6,20 +6,16 @@
 
 #include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/stbemop.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "platform/vukstate.h"
 
 namespace stbemop_norm_test {
 
-struct AppGuard {
-  explicit AppGuard(int app) { setenv("VUK_CUROB_APPNUMBER", std::to_string(app).c_str(), 1); }
-  ~AppGuard() { unsetenv("VUK_CUROB_APPNUMBER"); }
-};
+using stbemop_testing::AppGuard;
+using stbemop_testing::Differences;
+using stbemop_testing::Record;
 
-struct Record {
-  Stbemop* r = New_Stbemop();
-  ~Record() { Delete_Stbemop(r); }
-  Stbemop* operator->() { return r; }
-};
+
 
 class NormAdjustment : public ::testing::Test {
  protected:

@@ -6,29 +6,16 @@
 #include <cstring>
 #include <string>
 
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "platform/vukstate.h"
 
 namespace stbemop_test {
 
-struct AppGuard {
-  explicit AppGuard(int app) { setenv("VUK_CUROB_APPNUMBER", std::to_string(app).c_str(), 1); }
-  ~AppGuard() { unsetenv("VUK_CUROB_APPNUMBER"); }
-};
+using stbemop_testing::AppGuard;
+using stbemop_testing::Differences;
+using stbemop_testing::Record;
 
-// Names of the fields in which a and b differ, among the fields whose
-// groups match the filter (filter 0: every field).
-std::string Differences(const Stbemop& a, const Stbemop& b) {
-  std::string out;
-#define I(name, def, groups) \
-  if (a.name != b.name) out += std::string(#name) + " ";
-#define J(name, def, groups) I(name, def, groups)
-#define D(name, def, groups) I(name, def, groups)
-#include "btnfelka2/stbemop_felder.inc"
-#undef I
-#undef J
-#undef D
-  return out;
-}
+
 
 // Every field moved away from its default, reserved ones and the mask too.
 void Change_All(Stbemop* r) {
