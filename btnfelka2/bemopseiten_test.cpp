@@ -9,6 +9,10 @@
 #include <string>
 
 #include "btnfelka2/stbemop.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
 #include "btnfelka2/testing/stbemop_testing.h"
 
 namespace bemopseiten_test {
@@ -203,6 +207,35 @@ TEST_F(WorkingCopy, OptionSetThroughAFile) {
   EXPECT_DOUBLE_EQ(p.ec2_kriechzahl, 1.7);
   std::fclose(f);
   std::fclose(leer);
+}
+
+// The user saves the page as a named option set, changes the page and
+// loads the set again.
+TEST_F(WorkingCopy, NamedOptionSets) {
+  testing_files::ScratchDir dir;
+  testing_files::EnvGuard zavi{"ZAVI", dir.path().c_str()};
+  testing_files::EnvGuard program{"VUK_CUROB_PROGRAMSTRING", "mora"};
+  Init_Prop_Sheets();
+  int art = 3;
+  Record r;
+  Load_Bemop_Seiten(r.r, art);
+  p.din_kriechzahl = 1.9;
+  auto run = [&](const std::string& script) {
+    Start_Script(script, "option sets");
+    const int result = Register_Stbem_Data(&art);
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    return result;
+  };
+  EXPECT_EQ(run("set #5 \"Pfahl C30\"\nclick #11\n"), 0);
+  const std::string file = testing_files::Read_All(dir.File("mora.PSC"));
+  EXPECT_NE(file.find("##### STBEM_DATA\r\n~~~~~ Pfahl C30\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\r\n0 58\r\n"), std::string::npos);
+  p.din_kriechzahl = 3.0;
+  EXPECT_EQ(run("click #10002\nclick \"Pfahl C30\"\nclick #21\n"), 1);
+  EXPECT_DOUBLE_EQ(p.din_kriechzahl, 1.9);
+  Stop_Script();
+  Exit_Prop_Sheets();
 }
 
 TEST_F(WorkingCopy, MaterialTransfer) {
