@@ -433,27 +433,22 @@ int Transfer_Bemop_Norm(int von, int nach, int k) {
     r.din_stuetzenlaenge_brand = 2.0 * r.ec2_stuetzenlaenge_brand;
   }
   // The target set's page variables from the DIN 1045-1 fields.
-  if (nach == 4 || nach == 1) {
-    if (nach == 4) {
+  if (nach == 4) {
 #define T(name) p.ec2_##name = r.din_##name;
 #include "btnfelka2/bemopseiten_transfer.inc"
 #undef T
-    } else {
-#define T(name) p.din_##name = r.din_##name;
-#include "btnfelka2/bemopseiten_transfer.inc"
-#undef T
-    }
-    if (nach == 4) {
 #define S(name) ec2_##name
 #include "btnfelka2/bemopseiten_ziel.inc"
 #undef S
-      p.ec2_stuetzenlaenge_brand = 0.5 * r.din_stuetzenlaenge_brand;
-    } else {
+    p.ec2_stuetzenlaenge_brand = 0.5 * r.din_stuetzenlaenge_brand;
+  } else if (nach == 1) {
+#define T(name) p.din_##name = r.din_##name;
+#include "btnfelka2/bemopseiten_transfer.inc"
+#undef T
 #define S(name) din_##name
 #include "btnfelka2/bemopseiten_ziel.inc"
 #undef S
-      p.din_stuetzenlaenge_brand = r.din_stuetzenlaenge_brand;
-    }
+    p.din_stuetzenlaenge_brand = r.din_stuetzenlaenge_brand;
   }
   Mem_Free(__FILE__, __LINE__, "null", tmp);
   return 1;
