@@ -153,7 +153,11 @@ TEST_F(WorkingCopy, OnlyTheOfferedCodesAreStored) {
   p.d88_rissbreite = 0.4;
   p.d88_rissverfahren_wahl = 3;
   p.din_rissnachweis = 0;
+  p.d88_volle_schubdeckung_ein = 1;
+  p.d88_mindestbewehrung_zwang_ein = 0;
+  const Stbemop before = *r.r;
   Store_Bemop_Seiten(r.r, 3);  // features 20: DIN 1045-1 and EC 2
+  EXPECT_EQ(Differences(before, *r.r).find("d88_"), std::string::npos) << Differences(before, *r.r);
   EXPECT_EQ(r->d88_betonguete, 1);
   EXPECT_DOUBLE_EQ(r->d88_rissbreite, 0.25);
   EXPECT_EQ(r->d88_rissverfahren, 1);
