@@ -1,0 +1,105 @@
+#include "calcrun/nwlauf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calcrun/calcmsg.h"
+#include "calcrun/testing/pile_run_testing.h"
+#include "itools/compfile.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nwinput.h"
+#include "vank/bewiter.h"
+
+namespace nwlauf_test {
+
+TEST(NachweisSchritt, DueByIterationStateAndSwitches) {
+  struct Row {
+    const char* name;
+    int mode, unstable, nachweise, bei_instabilitaet, not_held;
+    double max_factor;
+    int due;
+  };
+  const Row rows[] = {
+      {"no iteration: even an unstable system", 0, 1, 0, 0, 3, 2.0, 1},
+      {"unstable, whatever the switch", 1, 1, 1, 1, 0, 1.0, 0},
+      {"stable, all held at 1", 1, 0, 1, 0, 0, 1.0, 1},
+      {"verifications switched off", 1, 0, 0, 1, 0, 1.0, 0},
+      {"one collective not held", 1, 0, 1, 0, 1, 1.0, 0},
+      {"not held, but asked for anyway", 1, 0, 1, 1, 3, 1.5, 1},
+      {"factor 1.00001 above 1", 1, 0, 1, 0, 0, 1.00001, 0},
+      {"factor 1.000004 rounds to 1", 1, 0, 1, 0, 0, 1.000004, 1},
+  };
+  for (const Row& r : rows) {
+    Reset_Bewiter();
+    Bewehrungsiteration_State& it = Bewiter_State();
+    it.mode = r.mode;
+    it.unstable = r.unstable;
+    it.not_held = r.not_held;
+    it.max_factor = r.max_factor;
+    Set_Bewiter_Switch(kBerechnungNachweise, r.nachweise);
+    Set_Bewiter_Switch(kNachweiseBeiInstabilitaet, r.bei_instabilitaet);
+    EXPECT_EQ(Is_Nachweis_Schritt_Faellig(), r.due) << r.name;
+  }
+  Reset_Bewiter();
+}
+
+int Count_Messages(const char* text) {
+  int n = 0;
+  for (const Calc_Message& m : Calc_Messages())
+    if (m.text.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+// The pile of the run tests (one action with one load case) and an empty
+// verification tree.
+struct Nwin : ::testing::Test {
+  void SetUp() override {
+    model_ = new calcrun_testing::Pile_Model(100.0, 1000.0);
+    Set_Component_Id((dir_.path() + "/P001").c_str());
+    Set_Current_Nachweise(New_Nachweise());
+  }
+  void TearDown() override { delete model_; }
+  testing_files::ScratchDir dir_;
+  calcrun_testing::Pile_Model* model_ = nullptr;
+};
+
+TEST_F(Nwin, ActionsReadBackFromTheInputFile) {
+  Einwirkungen* program = Current_Einwirkungen();
+  ASSERT_EQ(Write_Nachweis_Eingabe("NWIN.TMP", nullptr, nullptr), 1);
+  EXPECT_EQ(Read_Nwin_Einwirkungen(), 1);
+  EXPECT_EQ(Nwin_Einwirkungen_Gelesen(), 1);
+  ASSERT_NE(Current_Einwirkungen(), nullptr);
+  EXPECT_NE(Current_Einwirkungen(), program) << "the library's own copy";
+  EXPECT_EQ(Count_Lastfaelle(Current_Einwirkungen()), 1);
+  EXPECT_EQ(Restore_Nachweis_Eingabe("NWIN.TMP"), 1);
+  EXPECT_EQ(Current_Einwirkungen(), program);
+  EXPECT_EQ(Component_File_Exists("NWIN.TMP"), 0);
+}
+
+TEST_F(Nwin, MissingInputFileOneMessageHoweverOften) {
+  Clear_Nwin_Einwirkungen_Gelesen();
+  EXPECT_EQ(Read_Nwin_Einwirkungen(), 0);
+  EXPECT_EQ(Read_Nwin_Einwirkungen(), 0);
+  EXPECT_EQ(Nwin_Einwirkungen_Gelesen(), 1);
+  EXPECT_EQ(Count_Messages("Fehler beim Lesen der Einwirkungen !!!"), 1);
+  EXPECT_NE(Calc_Message_State() & 0x2, 0) << "a Fehler";
+}
+
+TEST(NachweisSlots, ValueOfASlotByKindAndIndex) {
+  const int kinds[] = {31, 452, 452};
+  const int values[] = {7, 8, 9};
+  Nachweis_Slot_Tabelle with_kinds{kinds, values, 3}, any_kind{nullptr, values, 3};
+  Set_Nachweis_Slot_Tabelle(&with_kinds);
+  EXPECT_EQ(Get_Nachweis_Slot_Value(452, 2), 8);
+  EXPECT_EQ(Get_Nachweis_Slot_Value(452, 1), 0) << "slot of another kind";
+  EXPECT_EQ(Get_Nachweis_Slot_Value(452, 0), 0);
+  EXPECT_EQ(Get_Nachweis_Slot_Value(452, 4), 0);
+  Set_Nachweis_Slot_Tabelle(&any_kind);
+  EXPECT_EQ(Get_Nachweis_Slot_Value(1, 1), 7);
+  Set_Nachweis_Slot_Tabelle(nullptr);
+  EXPECT_EQ(Get_Nachweis_Slot_Value(452, 2), 0);
+}
+
+}  // namespace nwlauf_test
