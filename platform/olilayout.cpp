@@ -1,5 +1,6 @@
 #include "platform/olilayout.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -125,4 +126,16 @@ char* formatNumber(double value, int flags, int width, int /*fourth*/, int decim
   if (!running && s.size() < limit) s.insert(0, limit - s.size(), ' ');
   std::memcpy(buffer, s.c_str(), s.size() + 1);
   return buffer;
+}
+
+double calcNumberStep(double lo, double hi, int n) {
+  if (!(hi > lo)) return 0;
+  double raw = (hi - lo) / (n < 1 ? 1 : n);
+  if (!std::isfinite(raw) || raw <= 0) return 0;
+  double decade = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    // A little room for the rounding of log10 and pow.
+    if (m * decade >= raw * (1 - 1e-12)) return m * decade;
+  }
+  return 10 * decade;
 }

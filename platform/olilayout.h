@@ -30,6 +30,7 @@
 //
 //   MT_String_Length   visible characters of an output-list text
 //   formatNumber       number text of a table cell or a running text
+//   calcNumberStep     a round step for dividing a range
 #pragma once
 
 #include <cstdio>
@@ -79,3 +80,8 @@ int MT_String_Length(const char* text);
 // width leaves no room in the caller's buffer (a field width below 0, a
 // running width below 1).
 char* formatNumber(double value, int flags, int width, int fourth, int decimals, char* buffer);
+
+// A round step for dividing lo .. hi into n parts: the smallest of 1, 2, 2.5
+// and 5 times a power of ten that is not below (hi - lo) / n (n below 1
+// counts as 1). 0 for an empty range (hi <= lo, or not a number).
+double calcNumberStep(double lo, double hi, int n);

@@ -160,4 +160,21 @@ TEST(OliLayoutTest, FormatNumberWithoutBufferOrRoom) {
   EXPECT_STREQ(formatNumber(1.0, 818, 1, 4, 2, one), "");
 }
 
+TEST(OliLayoutTest, CalcNumberStepIsTheNextRoundStep) {
+  struct Case {
+    const char* name;
+    double lo, hi;
+    int n;
+    double step;
+  };
+  // (hi - lo) / n, raised to 1, 2, 2.5 or 5 times a power of ten.
+  const Case cases[] = {
+      {"exact 1", 0, 1, 1, 1},      {"0.7 -> 1", 0, 0.7, 1, 1},     {"1.1 -> 2", 0, 11, 10, 2},
+      {"2.2 -> 2.5", 0, 2.2, 1, 2.5}, {"3 -> 5", 0, 3, 1, 5},         {"6 -> 10", 0, 60, 10, 10},
+      {"0.0213 -> 0.025", 1, 1.0213, 1, 0.025}, {"n 0 as 1", 0, 4, 0, 5},
+      {"empty", 0, 0, 1, 0},        {"reversed", 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(calcNumberStep(c.lo, c.hi, c.n), c.step) << c.name;
+}
+
 }  // namespace

@@ -1,0 +1,25 @@
+// The table window of the result tables, as far as the table writers need
+// it: a table written into the component file "TAB.TMP" is read back as an
+// output-list table and shown in the desktop's table sheet.
+//
+//   showTableFile, showTableThroughFile
+#pragma once
+
+#include <cstdio>
+#include <functional>
+
+struct OLITable;
+struct OLITableHooks;
+
+// Reads the open file back from its start as an output-list table, makes it
+// the published table (when published is given) while the sheet titled
+// title shows it, then deletes it and closes the file. 1 when a table was
+// shown, 0 when none could be read.
+int showTableFile(const char* title, int sheetFlags, FILE* file, const OLITableHooks* hooks,
+                  OLITable** published);
+
+// write into "TAB.TMP" (opened "w+"), shown with showTableFile, the file
+// removed: the result of removing it (0 when removed); 0 when the file
+// cannot be named or opened (nothing shown).
+int showTableThroughFile(const char* title, int sheetFlags, const OLITableHooks* hooks, OLITable** published,
+                         const std::function<void(FILE*)>& write);
