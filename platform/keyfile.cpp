@@ -36,6 +36,7 @@ struct Keyfile_State {
   std::map<int, Archive> open;
   int next = 0;
   int fail_writes = 0;
+  int fail_entry_writes = 0;
   void Reset() { *this = Keyfile_State{}; }
 };
 Keyfile_State g_kf;
@@ -222,6 +223,10 @@ int VUKKeyFileRead(int archive, void* buffer, int size) {
 int VUKKeyFileWrite(int archive, const void* buffer, int size) {
   Archive* a = Find(archive);
   if (!a || a->current < 0 || !buffer || size < 0) return -1;
+  if (g_kf.fail_entry_writes > 0) {
+    --g_kf.fail_entry_writes;
+    return 0;
+  }
   std::string& bytes = a->entries[static_cast<size_t>(a->current)].bytes;
   if (bytes.size() < a->write_at + static_cast<size_t>(size))
     bytes.resize(a->write_at + static_cast<size_t>(size));
@@ -276,6 +281,7 @@ int VUKKeyFileExtract(int archive, int key, const char* name, const char* path) 
 }
 
 void VUKKeyFile_Fail_Next_Writes(int n) { g_kf.fail_writes = n; }
+void VUKKeyFile_Fail_Next_Entry_Writes(int n) { g_kf.fail_entry_writes = n; }
 
 int Edit_CopyAction_of_PS(int archive, int key, char* name, const char* title) {
   if (!name) return 0;

@@ -81,3 +81,5 @@ constexpr int COPYACTION_CANCEL_ID = 10;
 
 // Tests: the next n flushes fail while writing (as a full disk would).
 void VUKKeyFile_Fail_Next_Writes(int n);
+// Tests: the next n VUKKeyFileWrite calls write nothing and answer 0.
+void VUKKeyFile_Fail_Next_Entry_Writes(int n);

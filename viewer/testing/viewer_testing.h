@@ -56,9 +56,10 @@ inline std::vector<float> g_beamValues;
 inline std::vector<int> g_beamStatus;
 inline Abschnitt g_beamSection{};
 
-inline long double Beam_Value(int set, int index, int* status, int) {
+// Components from 900 on have no values.
+inline long double Beam_Value(int set, int index, int* status, int selector) {
   *status = 8;
-  if (set != 0 || index < 0 || index >= static_cast<int>(g_beamValues.size())) return 0;
+  if (selector >= 900 || set != 0 || index < 0 || index >= static_cast<int>(g_beamValues.size())) return 0;
   *status = index < static_cast<int>(g_beamStatus.size()) ? g_beamStatus[static_cast<size_t>(index)] : 1;
   return g_beamValues[static_cast<size_t>(index)];
 }
