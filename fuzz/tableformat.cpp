@@ -1,11 +1,13 @@
 // Table-format definition files read into the registry; every format read
-// then writes its block head, a row of each argument kind and its end.
+// then writes its block head, a row of each argument kind, result-table rows
+// of integers and values of every status and its end.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "fuzz/support/fuzz_support.h"
 #include "resview/tableformat.h"
+#include "viewer/tablerow.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
@@ -27,7 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       f->writeRow(out, row, 1.5, 2.5, 3.5);
       f->writeRow(out, row, 7, "Stab 1");
       f->writeRow(out, row, "a", "b", "c", "d", 0.0, 0.0, 1.0, 1.0, 1.4);
+      const int ints[2] = {65, -3};
+      const float values[4] = {1.5f, -2.25f, 1e30f, 0};
+      const int statuses[4] = {kValueValid, kValueValid | kValueMarked, kValueMissing, kValueUnsupported};
+      writeTableRow(out, f, row, ints, 2, values, 4, statuses);
+      writeTableRow(out, f, row, nullptr, 0, values, 4, nullptr);
+      writeTableRowOrLine(out, f, row, nullptr, 0, nullptr, 0, nullptr);
     }
+    const float summary[3] = {1, 2, 3};
+    setTableSummaryLines(f, 3, summary, summary);
     f->writeTableEnd(out);
     std::fclose(out);
   }
