@@ -292,6 +292,27 @@ void Select_Rows(const LineTable& t, std::vector<LineTableRow>& rows) {
   }
 }
 
+// The row of end e (0 start, 1 end) of the edge: false when the point has
+// no value source or lies outside the region. *valid: a value is valid;
+// *stop: a status has the bit 0x2.
+bool Edge_End_Row(const LineTable& t, LineSegment* edge, int e, LineTableRow* row, bool* valid, bool* stop) {
+  Point* p = Table_Point(t, e == 0 ? edge->fromPoint() : edge->toPoint());
+  if (!p) return false;
+  *row = LineTableRow();
+  row->station = e == 0 ? edge->startStation() : edge->endStation();
+  row->pointNumber = Point_Number(p);
+  row->member = As_Geometric(edge->descriptorKey());
+  *valid = *stop = false;
+  for (int k = 0; k < t.n; ++k) {
+    int status = 0;
+    row->values[k] = static_cast<float>(p->valueAt(&status, t.components[k], 0));
+    row->statuses[k] = status;
+    *valid = *valid || (status & kValueValid);
+    *stop = *stop || (status & kValueStop);
+  }
+  return true;
+}
+
 // Rows of every edge of the group, in walk order; false when the array
 // could not grow (the group is abandoned).
 bool Collect_Edge_Rows(const LineTable& t, Geometric* group, std::vector<LineTableRow>& rows) {
@@ -299,23 +320,10 @@ bool Collect_Edge_Rows(const LineTable& t, Geometric* group, std::vector<LineTab
   Walk_Elements(group, [&](Geometric* element) {
     auto* edge = As<LineSegment>(element);
     if (!edge) return true;
-    const Point* ends[2] = {edge->fromPoint(), edge->toPoint()};
-    const float stations[2] = {edge->startStation(), edge->endStation()};
     for (int e = 0; e < 2; ++e) {
-      Point* p = Table_Point(t, const_cast<Point*>(ends[e]));
-      if (!p) continue;
       LineTableRow row;
-      row.station = stations[e];
-      row.pointNumber = Point_Number(p);
-      row.member = As_Geometric(edge->descriptorKey());
-      bool stop = false, valid = false;
-      for (int k = 0; k < t.n; ++k) {
-        int status = 0;
-        row.values[k] = static_cast<float>(p->valueAt(&status, t.components[k], 0));
-        row.statuses[k] = status;
-        valid = valid || (status & kValueValid);
-        stop = stop || (status & kValueStop);
-      }
+      bool valid, stop;
+      if (!Edge_End_Row(t, edge, e, &row, &valid, &stop)) continue;
       if (valid) {
         try {
           // Grown geometrically: steps of a fixed size copy a long member's rows over and over.
@@ -334,17 +342,10 @@ bool Collect_Edge_Rows(const LineTable& t, Geometric* group, std::vector<LineTab
 
 int Write_Group(LineTable& t, Geometric* object) {
   if (auto* edge = As<LineSegment>(object)) {
-    const Point* ends[2] = {edge->fromPoint(), edge->toPoint()};
-    const float stations[2] = {edge->startStation(), edge->endStation()};
     for (int e = 0; e < 2; ++e) {
-      Point* p = Table_Point(t, const_cast<Point*>(ends[e]));
-      if (!p) continue;
       LineTableRow row;
-      row.station = stations[e];
-      row.pointNumber = Point_Number(p);
-      row.member = As_Geometric(edge->descriptorKey());
-      Request(t, p, row.values, row.statuses);
-      if (Print_Row(t, row, true)) return kGroupFailed;
+      bool valid, stop;
+      if (Edge_End_Row(t, edge, e, &row, &valid, &stop) && Print_Row(t, row, true)) return kGroupFailed;
     }
     return 0;
   }

@@ -40,19 +40,23 @@ Point* Point_In_Clip(const PointTable& t, Geometric* element, Vec2* at) {
   return p;
 }
 
-// Requests the n values of p into values and statuses; false when the
-// element is to be passed over, with *stop set for a status of 2.
-bool Request_Values(const PointTable& t, const Point* p, float* values, int* statuses, bool* stop) {
+// The element's point in the clip rectangle with its n values and
+// statuses; null when the element is to be passed over, with *stop set for
+// a status of 2.
+Point* Point_Values(const PointTable& t, Geometric* element, Vec2* at, float* values, int* statuses, bool* stop) {
+  *stop = false;
+  Point* p = Point_In_Clip(t, element, at);
+  if (!p) return nullptr;
   for (int k = 0; k < t.n; ++k) {
     int status = 0;
     values[k] = static_cast<float>(p->valueAt(&status, t.components[k], 0));
     statuses[k] = status;
     if (!(status & (kValueValid | kValueMissing))) {
       *stop = status == kValueStop;
-      return false;
+      return nullptr;
     }
   }
-  return true;
+  return p;
 }
 
 int Write_Point_Table(FILE* file, TableFormat* format, const SelectorList& components, Geometric* object,
@@ -88,10 +92,8 @@ int Write_Point_Table(FILE* file, TableFormat* format, const SelectorList& compo
     std::vector<float> largest(static_cast<size_t>(n), 0.0f);
     Walk_Elements(object, [&](Geometric* element) {
       Vec2 at;
-      Point* p = Point_In_Clip(t, element, &at);
-      if (!p) return true;
-      bool stop = false;
-      if (!Request_Values(t, p, values, statuses, &stop)) return !stop;
+      bool stop;
+      if (!Point_Values(t, element, &at, values, statuses, &stop)) return !stop;
       for (int k = 0; k < n; ++k)
         if (statuses[k] & kValueValid) largest[k] = std::max(largest[k], std::fabs(values[k]));
       return true;
@@ -104,10 +106,8 @@ int Write_Point_Table(FILE* file, TableFormat* format, const SelectorList& compo
 
   Walk_Elements(object, [&](Geometric* element) {
     Vec2 at;
-    Point* p = Point_In_Clip(t, element, &at);
-    if (!p) return true;
-    bool stop = false;
-    if (!Request_Values(t, p, values, statuses, &stop)) return !stop;
+    bool stop;
+    if (!Point_Values(t, element, &at, values, statuses, &stop)) return !stop;
     bool significant = false;
     for (int k = 0; k < n; ++k)
       if ((statuses[k] & kValueValid) && std::fabs(values[k]) >= t.thresholds[k]) significant = true;
