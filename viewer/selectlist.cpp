@@ -5,6 +5,8 @@
 
 #include "geom/geogroup.h"
 #include "platform/canvas.h"
+#include "platform/canvas_mouse.h"
+#include "viewer/viewerstate.h"
 #include "platform/propsheet.h"
 #include "viewer/viewtree.h"
 
@@ -350,4 +352,139 @@ void freeObjectList(ViewSelectionList* list) {
     delete r;
   }
   delete list;
+}
+
+// --- Dialogs --------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kListControl = 1;
+constexpr int kListClose = 2;
+constexpr int kPageNext = 1;
+constexpr int kPagePrevious = 2;
+constexpr int kCancel = 3;
+constexpr int kFirstRowButton = 5;
+
+// Opens the sub-list of a -2 row in the same kind of dialog; true when it
+// gave a choice.
+bool Open_Sub_List(ViewSelectionListRow* r, int flags) {
+  if (r->prepare) r->prepare(r, r->data);
+  if (!r->data) return false;
+  return static_cast<ViewSelectionList*>(r->data)->choose(flags);
+}
+
+// Restores the nesting offset of the string-list dialogs.
+struct Nesting {
+  Nesting() : saved(viewerGlobals.stringListNesting) {}
+  ~Nesting() { viewerGlobals.stringListNesting = saved; }
+  int saved;
+};
+
+}  // namespace
+
+bool ViewSelectionList::choose(int flags) {
+  if (flags & 1) {
+    const int shown = shownCount();
+    if (shown == 0) return false;
+    Get_Mouse_Event();
+    bool anyColumns = false, anyTitles = false;
+    for (int i = 0; i < used; ++i) {
+      const ViewSelectionListRow* r = rows[i];
+      if (!r || r->state == 0) continue;
+      anyColumns = anyColumns || (r->columns && *r->columns && r->columns != kListSeparator);
+      anyTitles = anyTitles || (r->title && *r->title);
+    }
+    int textFlags = flags & ((anyColumns ? kListShowColumns : 0) | (anyTitles ? kListShowTitles : 0));
+    const int visible = std::min(std::clamp(visibleRows, 5, 20), shown);
+    int width = lineWidth(textFlags) * 8 + 42;
+    const int titleWidth = static_cast<int>(name.size()) * 9 + 20;
+    int left = 5;
+    if (titleWidth > width) {
+      left = (titleWidth - width) / 2 + 5;
+      width = titleWidth;
+    }
+    const int height = 75 + 13 * visible;
+    int x1 = M_XPOS + viewerGlobals.stringListNesting, y1 = M_YPOS + viewerGlobals.stringListNesting * 71 / 30;
+    int x2 = x1 + width, y2 = y1 + height;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, name.c_str(), 4, 1);
+    int index = 0;
+    const int control = Add_Stringlist_to_PS(x1 + left, y1 + 38, 0, kListControl, lineWidth(textFlags), visible,
+                                             shown, &index);
+    fillStringList(control, &index, textFlags);
+    Set_Windows_Break_Button(kListClose);
+    Activate_Prop_Sheet();
+    const int answer = Edit_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    if (answer != kListControl) return false;
+    const int chosen = nthShown(index);
+    ViewSelectionListRow* r = row(chosen);
+    if (!r || r->columns == kListSeparator) return false;
+    if (r->id == -2) {
+      Nesting nesting;
+      viewerGlobals.stringListNesting += 30;
+      if (!Open_Sub_List(r, flags)) return false;
+    }
+    currentIndex = chosen;
+    return true;
+  }
+
+  // The paged button dialog.
+  if (used <= 0) return false;
+  const int colW = columnWidth();
+  const bool titles = (flags & kListShowTitles) && longestTitle > 0;
+  const int titleW = titles ? titleWidth() : 0;
+  const int perPage = std::min(std::clamp(visibleRows, 5, 20), used);
+  const bool paging = used > perPage;
+  int width = titles ? (colW + titleW + 2) * 8 + 68 : (colW + 2) * 8 + 34;
+  width = std::max({width, (5 + 9) * 8 + 84 + (paging ? 68 : 0), static_cast<int>(name.size()) * 9 + 40});
+  const int height = 24 * perPage + 85;
+  int page = std::max(currentIndex, 0) / perPage;
+  for (;;) {
+    int x1 = dialogX, y1 = dialogY, x2 = x1 + width, y2 = y1 + height;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, name.c_str(), perPage + 6, 1);
+    const int first = page * perPage;
+    for (int k = 0; k < perPage && first + k < used; ++k) {
+      const ViewSelectionListRow* r = rows[first + k];
+      if (!r || r->state == 0) continue;
+      std::string face = Cut(r->columns == kListSeparator ? "" : r->columns, colW);
+      face.resize(static_cast<size_t>(colW), ' ');
+      const int y = y1 + 43 + 24 * k;
+      Add_Single_Button_to_PS(x1 + 10, y, kFirstRowButton + first + k, r->state, 0, face.c_str(), 0);
+      if (titles && r->title)
+        pxBTxt(x1 + 10 + (colW + 2) * 8 + 24, y, x2 - 10, y + 20, Cut(r->title, titleW).c_str(), titleW, 0xD1);
+    }
+    const int bottom = y2 - 32;
+    if (paging) {
+      Add_Single_Button_to_PS(x1 + 10, bottom, kPageNext, first + perPage < used ? 1 : -1, 0, ">", 0);
+      Add_Single_Button_to_PS(x1 + 44, bottom, kPagePrevious, page > 0 ? 1 : -1, 0, "<", 0);
+    }
+    Add_Single_Button_to_PS(x2 - 170, bottom, kCancel, 1, 0, "abbrechen", 0);
+    char help[16];
+    std::snprintf(help, sizeof help, "%d", helpKey);
+    Add_Help_to_PS(x2 - 40, bottom, help);
+    Set_Windows_Break_Button(kCancel);
+    Activate_Prop_Sheet();
+    const int answer = Edit_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    dialogX = x1 + dx;
+    dialogY = y1 + dy;
+    Undefine_Prop_Sheet();
+    if (answer == kPageNext && first + perPage < used) {
+      ++page;
+      continue;
+    }
+    if (answer == kPagePrevious && page > 0) {
+      --page;
+      continue;
+    }
+    const int chosen = answer - kFirstRowButton;
+    ViewSelectionListRow* r = answer >= kFirstRowButton ? row(chosen) : nullptr;
+    if (!r) return false;
+    if (r->id == -2 && !Open_Sub_List(r, flags)) return false;
+    currentIndex = chosen;
+    return true;
+  }
 }

@@ -15,7 +15,7 @@
 //     current, currentId, currentIdentifier, rowIdentifier,
 //     selectByIdentifier, selectShownById, currentLeaf, setState, enable,
 //     disable, enableAll, disableAll, updateStates, shownCount, nthShown,
-//     shownPosition, lineWidth, lineText, fillStringList, asTree
+//     shownPosition, lineWidth, lineText, fillStringList, asTree, choose
 //   listFromGroup, listFromObjects, freeObjectList
 #pragma once
 
@@ -122,6 +122,12 @@ class ViewSelectionList {
   // A new tree: the name as root (state 2), one item per shown row (a -2
   // row's sub-list below it), texts by the flags, cut to 99 characters.
   ViewTree* asTree(int flags) const;
+  // Shows the list in a dialog: flag 1 a string list at the mouse, else the
+  // paged button dialog at (dialogX, dialogY). A -2 row opens its sub-list
+  // (after its prepare call) in the same kind of dialog; the choice counts
+  // only when the sub-list gives one. true when the user chose a row (it
+  // becomes current).
+  bool choose(int flags);
 
   ViewSelectionListRow* row(int i) const { return i >= 0 && i < used ? rows[i] : nullptr; }
 

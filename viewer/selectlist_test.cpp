@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "geom/geogroup.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "viewer/testing/viewer_testing.h"
 #include "viewer/viewerstate.h"
 #include "viewer/viewtree.h"
@@ -165,6 +167,39 @@ TEST(ViewTree, InfoRowsAndColourTables) {
   EXPECT_EQ(stored[1], 199);
   EXPECT_EQ(stored[2], -1);
   EXPECT_EQ(stored[3], -1);
+}
+
+// The user's choice in each dialog, and the current row afterwards.
+TEST(ViewSelectionList, TheUserChoosesInBothDialogs) {
+  ViewSelectionList sub("Spalten", 0, 20, 100, 50);
+  ViewSelectionListRow ux(&sub, "uX", "Verschiebung x", 0x8000, 1, nullptr, nullptr),
+      uy(&sub, "uY", "Verschiebung y", 0x8001, 1, nullptr, nullptr);
+  ViewSelectionList list("VANK", 0, 20, 100, 50);
+  ViewSelectionListRow a(&list, "Lasten", "", 1, 1, nullptr, nullptr), hidden(&list, "weg", "", 2, 0, nullptr, nullptr),
+      opener(&list, "Verformungen", "", -2, 1, nullptr, &sub);
+  struct Case {
+    const char* name;
+    int flags;
+    const char* script;
+    bool chosen;
+    const ViewSelectionListRow* leaf;
+  };
+  const Case cases[] = {
+      {"string list: a row", 1, "sheet \"VANK\"\nselect #1 \"Lasten\"\n", true, &a},
+      {"string list: through the sub-list", 1,
+       "select #1 \"Verformungen\"\nsheet \"Spalten\"\nselect #1 \"uY\"\n", true, &uy},
+      {"string list: closed", 1, "key ESC\n", false, nullptr},
+      {"buttons: a row", 0, "sheet \"VANK\"\nclick \"Lasten\"\n", true, &a},
+      {"buttons: sub-list cancelled", 0, "click \"Verformungen\"\nclick \"abbrechen\"\n", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    list.currentIndex = -1;
+    Start_Script(c.script);
+    EXPECT_EQ(list.choose(c.flags), c.chosen) << c.name;
+    Finish_Script();
+    if (c.leaf) EXPECT_EQ(list.currentLeaf(), c.leaf) << c.name;
+    EXPECT_EQ(PS_Sheet_Count(), 0) << c.name;
+  }
 }
 
 }  // namespace selectlist_test
