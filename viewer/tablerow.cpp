@@ -23,8 +23,8 @@ constexpr const char* kIntConversions = "diouxXc";
 constexpr const char* kDoubleConversions = "eEfFgGaA";
 
 // The line cut into its leading text and its conversions; false for a
-// conversion that is none of ours (a length modifier, "*", "%n", "%s", or
-// the line's end).
+// conversion that is none of ours (a length modifier, "*", "%n", "%s", a
+// width or precision of more than three digits, or the line's end).
 bool Cut_Pieces(const char* line, std::string& leading, std::vector<Piece>& pieces) {
   leading.clear();
   pieces.clear();
@@ -42,10 +42,15 @@ bool Cut_Pieces(const char* line, std::string& leading, std::vector<Piece>& piec
     }
     const char* start = p++;
     while (*p && std::strchr(" #+-0", *p)) ++p;
+    // A cell never needs a width or precision of more than three digits;
+    // a longer one would only make a huge row.
+    const char* digits = p;
     while (*p >= '0' && *p <= '9') ++p;
+    if (p - digits > 3) return false;
     if (*p == '.') {
-      ++p;
+      digits = ++p;
       while (*p >= '0' && *p <= '9') ++p;
+      if (p - digits > 3) return false;
     }
     char c = *p;
     if (!c || !(std::strchr(kIntConversions, c) || std::strchr(kDoubleConversions, c))) return false;

@@ -22,7 +22,7 @@ const char kCells[] =
     " Min\x03\x03 %6.1f %6.1f\n"
     " Max\x03\x03 %6.1f %6.1f\n"
     "0\n"
-    "0 0 1 0 0 0 0 9\n"
+    "0 0 1 0 0 0 0 10\n"
     "%8.3f|\n"
     "%12.3f|\n"
     "%f|\n"
@@ -31,7 +31,8 @@ const char kCells[] =
     "%d %8.3f %8.3f\n"
     "%8.3f %8.3f\n"
     "%5.1f%%|%n\n"
-    "%ld %8.3f\n";
+    "%ld %8.3f\n"
+    "%1000.1f|\n";
 
 class TableRowTest : public testing::Test {
  protected:
@@ -81,6 +82,7 @@ TEST_F(TableRowTest, CellsOfMissingAndMarkedValues) {
       {"leading text, marked fails", 3, kValueValid | kValueMarked, "FAILED"},
       {"text conversion fails even for a valid value", 4, kValueValid, "FAILED"},
       {"length modifier fails", 8, kValueValid, "FAILED"},
+      {"a four-digit width fails", 9, kValueValid, "FAILED"},
   };
   for (const Case& c : cases) EXPECT_EQ(Row(c.line, nullptr, 0, &v, 1, &c.status), c.row) << c.name;
 }
@@ -103,7 +105,7 @@ TEST_F(TableRowTest, IntegersValuesAndTheirCount) {
   EXPECT_EQ(Row(7, nullptr, 0, values, 1, valid), "FAILED");
   // Missing arrays and lines.
   EXPECT_EQ(Row(0, nullptr, 0, nullptr, 1, valid), "FAILED");
-  EXPECT_EQ(Row(9, nullptr, 0, values, 1, valid), "FAILED");
+  EXPECT_EQ(Row(10, nullptr, 0, values, 1, valid), "FAILED");
   // Without values the line is written as it stands.
   EXPECT_EQ(writeTableRowOrLine(file_, format_, 2, nullptr, 0, nullptr, 0, nullptr), 0);
 }
