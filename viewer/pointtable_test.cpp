@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geom/geogroup.h"
+#include "platform/busy.h"
 #include "resview/tableformat.h"
 #include "viewer/testing/viewer_testing.h"
 
@@ -65,7 +66,11 @@ TEST_F(PointTableTest, ThresholdsClipAndSummary) {
   EXPECT_NE(text.find(" Grenzen 10.0 0.0\n"), std::string::npos);
 }
 
+int g_busyCalls = 0;
+
 TEST_F(PointTableTest, AbsoluteLimitAloneAndAStoppingStatus) {
+  g_busyCalls = 0;
+  IsBusyFct = [] { return ++g_busyCalls; };
   ValuedVertex a(1, 1, 1, {4, 0}), b(2, 2, 2, {6, 0}), stop(3, 3, 3, {1, 0}, {2, 1}), c(4, 4, 4, {9, 0});
   GeoGroup group;
   for (Geometric* g : std::vector<Geometric*>{&a, &b, &stop, &c}) group.add(g);
@@ -76,6 +81,8 @@ TEST_F(PointTableTest, AbsoluteLimitAloneAndAStoppingStatus) {
   EXPECT_NE(text.find(" Nr x y A B\n  2  2.0  2.0    6.0    0.0\n Min 1.0 1.0 4.0 0.0\n Max 2.0 2.0 6.0 0.0\n"),
             std::string::npos)
       << text;
+  // The desktop's busy callback after the one row written.
+  EXPECT_EQ(g_busyCalls, 1);
 }
 
 TEST_F(PointTableTest, MissingArgumentsWriteNothing) {
