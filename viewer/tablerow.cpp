@@ -14,7 +14,7 @@ namespace {
 
 // One conversion of a row format line and the literal text after it.
 struct Piece {
-  std::string spec;     // "%", flags, width, precision, conversion
+  std::string text;     // "%", flags, width, precision, conversion
   char conversion = 0;  // 0: the leading text before the first conversion
   std::string literal;  // with "%%" already made "%"
 };
@@ -56,7 +56,7 @@ bool Cut_Pieces(const char* line, std::string& leading, std::vector<Piece>& piec
     if (!c || !(std::strchr(kIntConversions, c) || std::strchr(kDoubleConversions, c))) return false;
     ++p;
     Piece piece;
-    piece.spec.assign(start, p);
+    piece.text.assign(start, p);
     piece.conversion = c;
     pieces.push_back(std::move(piece));
     literal = &pieces.back().literal;
@@ -65,12 +65,12 @@ bool Cut_Pieces(const char* line, std::string& leading, std::vector<Piece>& piec
 }
 
 template <typename T>
-void Append_Formatted(std::string& out, const std::string& spec, T value) {
-  int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+void Append_Formatted(std::string& out, const std::string& conversion, T value) {
+  int n = std::snprintf(nullptr, 0, conversion.c_str(), value);
   if (n <= 0) return;
   size_t at = out.size();
   out.resize(at + static_cast<size_t>(n) + 1);
-  std::snprintf(out.data() + at, static_cast<size_t>(n) + 1, spec.c_str(), value);
+  std::snprintf(out.data() + at, static_cast<size_t>(n) + 1, conversion.c_str(), value);
   out.resize(at + static_cast<size_t>(n));
 }
 
@@ -82,12 +82,12 @@ char Placeholder(int status) {
 }
 
 // The field width of a conversion: flags skipped, then its digits.
-int Field_Width(const std::string& spec) {
+int Field_Width(const std::string& conversion) {
   size_t i = 1;
-  while (i < spec.size() && std::strchr(" #+-", spec[i])) ++i;
+  while (i < conversion.size() && std::strchr(" #+-", conversion[i])) ++i;
   int w = 0;
-  while (i < spec.size() && spec[i] >= '0' && spec[i] <= '9') {
-    if (w < 100000) w = w * 10 + (spec[i] - '0');
+  while (i < conversion.size() && conversion[i] >= '0' && conversion[i] <= '9') {
+    if (w < 100000) w = w * 10 + (conversion[i] - '0');
     ++i;
   }
   return w;
@@ -156,7 +156,7 @@ int writeTableRow(FILE* file, const TableFormat* format, int lineIndex, const in
       if (!piece) continue;
       if (!std::strchr(kIntConversions, piece->conversion)) return 0;
       row += before;
-      Append_Formatted(row, piece->spec, ints[k]);
+      Append_Formatted(row, piece->text, ints[k]);
       row += piece->literal;
       continue;
     }
@@ -168,7 +168,7 @@ int writeTableRow(FILE* file, const TableFormat* format, int lineIndex, const in
       if (!piece) continue;
       if (!std::strchr(kDoubleConversions, piece->conversion)) return 0;
       row += before;
-      Append_Formatted(row, piece->spec, static_cast<double>(values[v]));
+      Append_Formatted(row, piece->text, static_cast<double>(values[v]));
       row += piece->literal;
       continue;
     }
@@ -176,10 +176,10 @@ int writeTableRow(FILE* file, const TableFormat* format, int lineIndex, const in
     if (!piece || !before.empty() || !std::strchr(kDoubleConversions, piece->conversion)) return 0;
     if (marked) {
       row += "\316(\316u";
-      Append_Formatted(row, piece->spec, static_cast<double>(values[v]));
+      Append_Formatted(row, piece->text, static_cast<double>(values[v]));
       row += "\316)";
     } else {
-      Append_Placeholders(row, Field_Width(piece->spec), Placeholder(status));
+      Append_Placeholders(row, Field_Width(piece->text), Placeholder(status));
     }
     row += piece->literal;
   }
