@@ -119,4 +119,32 @@ TEST_F(GridTableTest, ElementTableFilterAndRowsWithoutNumber) {
   EXPECT_NE(text.find("5.0|\n100.0|\n-2.0|\n"), std::string::npos) << text;
 }
 
+TEST(TableSource, ClassesDecideWhatAnElementGives) {
+  ValuedVertex a(1, 0, 0, {0}), b(2, 4, 0, {40}), c(3, 0, 4, {0});
+  FEViewTri2D tri(7, &a, &b, &c, 7);
+  // The area vertex is its own value source; the triangle is none.
+  EXPECT_EQ(areaVertexValueSource(&a), &a);
+  EXPECT_EQ(areaVertexValueSource(&tri), nullptr);
+  FloatRect r;
+  areaElementRect(&r, &tri);
+  EXPECT_FALSE(r.empty);
+  EXPECT_EQ(r.x1, 4);
+  EXPECT_EQ(r.y1, 4);
+  // A point on the border is located; one outside is not.
+  Point* on = locatePointInArea(&tri, 2, 2);
+  ASSERT_NE(on, nullptr);
+  int status = 0;
+  EXPECT_FLOAT_EQ(static_cast<float>(on->valueAt(&status, 1, 0)), 20);
+  delete on;
+  EXPECT_EQ(locatePointInArea(&tri, 3, 3), nullptr);
+  // Anything else: the empty rectangle (all 0, flag set), no point.
+  areaElementRect(&r, &a);
+  EXPECT_TRUE(r.empty);
+  EXPECT_EQ(r.x1, 0);
+  EXPECT_EQ(locatePointInArea(&a, 0, 0), nullptr);
+  EXPECT_EQ(noPointLocator(&tri, 1, 1), nullptr);
+  EXPECT_EQ(pointValueSource(&tri), nullptr);
+  EXPECT_EQ(pointValueSource(&a), &a);
+}
+
 }  // namespace gridtable_test
