@@ -9,8 +9,8 @@
 // Writing a table through its properties is in tableout.cpp.
 //
 //   TableSettings, TableKind, ValueTypeOps, tableValueTypeOps,
-//   tableDefaultSettings, writeTablePropsText, readTablePropsText,
-//   storeTablePropsKeyed
+//   tableDefaultSettings, tableRecordSize, writeTablePropsText,
+//   readTablePropsText, storeTablePropsKeyed
 //   TableProps: update (three forms), recompute, setCallbacks, getSettings,
 //     setSettings, listTree, elementBoxOf, setName, markFresh
 //   TableRowData, TableProps::countShown, writeTable, makeOliTable,
@@ -47,6 +47,8 @@ struct TableSettings {
   float limitPercent = 0, limitAbsolute = 0;
 };
 static_assert(sizeof(TableSettings) == 56, "the archive's record is 56 bytes");
+// The size of a record, as the output selection asks it.
+inline int tableRecordSize() { return static_cast<int>(sizeof(TableSettings)); }
 
 // The kinds of tables: their constructor flags and archive keys.
 enum class TableKind { kPlain, kLine, kKind10, kPart };
