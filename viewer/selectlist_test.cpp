@@ -197,7 +197,9 @@ TEST(ViewSelectionList, TheUserChoosesInBothDialogs) {
     Start_Script(c.script);
     EXPECT_EQ(list.choose(c.flags), c.chosen) << c.name;
     Finish_Script();
-    if (c.leaf) EXPECT_EQ(list.currentLeaf(), c.leaf) << c.name;
+    if (c.leaf) {
+      EXPECT_EQ(list.currentLeaf(), c.leaf) << c.name;
+    }
     EXPECT_EQ(PS_Sheet_Count(), 0) << c.name;
   }
 }
