@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geotech/bodenfarbe.h"
+#include "itools/drawing.h"
 #include "itools/geo2d.h"
 #include "itools/ioliwrt.h"
 #include "itools/message.h"
@@ -14,6 +15,7 @@
 #include "itools/oliplot_shapes.h"
 #include "itools/oliplot_text.h"
 #include "itools/rounding.h"
+#include "platform/canvas.h"
 #include "platform/olilayout.h"
 #include "platform/vukfmt.h"
 #include "pfahl1/pfahl.h"
@@ -68,6 +70,20 @@ int Auto_Index(double ratio) {
   for (int i = 0; i < 18; ++i)
     if (ratio > 100 / kPfhMassstaebe[i]) return i;
   return -1;
+}
+
+// A drawing of size m fits the page: it becomes the stored drawing and its
+// room is reserved. Else the message and false.
+bool Platz(FILE* f, const Pfh_Systemgrafik_Masse& m) {
+  if (m.width > kMaxBreite || m.height > kMaxHoehe) {
+    Meldung(
+        "Benötigter Platz für Systemdarstellung in der Druckliste zu groß!\n  -> vorgegebenen Maßstab oder "
+        "Abmessungen verkleinern.");
+    return false;
+  }
+  Set_Systemgrafik_Masse(m);
+  OLI_reserveSpaceCM(f, static_cast<float>(m.height + 1));
+  return true;
 }
 
 }  // namespace
@@ -327,9 +343,6 @@ int Print_Pfahl_System_Grafik(FILE* f) {
   const char* kKlein =
       "Benötigter Maßstab für Systemdarstellung in der Druckliste zu klein!\n  -> Geometriedaten überprüfen und "
       "korrigieren.";
-  const char* kGross =
-      "Benötigter Platz für Systemdarstellung in der Druckliste zu groß!\n  -> vorgegebenen Maßstab oder "
-      "Abmessungen verkleinern.";
   Pfh_Systemgrafik_Masse m;
   if (q->graphic_option == 1) {
     const bool two = q->spatial && Get_Pfahl_Sichtwinkel() > 1.0;
@@ -360,12 +373,7 @@ int Print_Pfahl_System_Grafik(FILE* f) {
       m = {std::max({a[1] - a[0], b[1] - b[0], 0.0}) * 100 / n, std::max({a[3] - a[2], b[3] - b[2], 0.0}) * 100 / n,
            index};
     }
-    if (m.width > kMaxBreite || m.height > kMaxHoehe) {
-      Meldung(kGross);
-      return 1;
-    }
-    Set_Systemgrafik_Masse(m);
-    OLI_reserveSpaceCM(f, static_cast<float>(m.height + 1));
+    if (!Platz(f, m)) return 1;
     Oli_Print_Table_Line(f, p->steel_profile ? "System, Maßstab 1:%.0f" : "Maßstab 1:%.0f", kPfhMassstaebe[index]);
     const int slot = Oli_Store_Position(f);
     const double margin = Oli_Get_Left_Margin();
@@ -400,12 +408,7 @@ int Print_Pfahl_System_Grafik(FILE* f) {
     index = q->graphic_scale;
     m = {(a[1] - a[0]) * 100 / kPfhMassstaebe[index], (a[3] - a[2]) * 100 / kPfhMassstaebe[index], index};
   }
-  if (m.width > kMaxBreite || m.height > kMaxHoehe) {
-    Meldung(kGross);
-    return 1;
-  }
-  Set_Systemgrafik_Masse(m);
-  OLI_reserveSpaceCM(f, static_cast<float>(m.height + 1));
+  if (!Platz(f, m)) return 1;
   const int first = Oli_Store_Position(f);
   Oli_Print_Text(f, "Maßstab 1:%.0f", kPfhMassstaebe[index]);
   Oli_Print_Text(f, "Sichtwinkel ║ = %.1f° (maximale Neigung)", theta);
@@ -417,4 +420,137 @@ int Print_Pfahl_System_Grafik(FILE* f) {
   Oli_Set_Left_Margin(f, margin);
   Oli_Restore_Position(f, second);
   return Print_Pfahl_Ansicht(f, 2, p->casing, L, v, index, 1) ? 1 : 0;
+}
+
+namespace {
+
+void Farbe(int r, int g, int b) { pxFgc(Nearest_RGB_Color(r, g, b)); }
+
+// A text 7 pixels right of x and 14 below z (model), in font 4096.
+void Bandtext(double x, double z, const char* text) {
+  Transform_To_Drawing(&x, &z);
+  Farbe(100, 100, 100);
+  Pop_RFont(4096);
+  pxText(Drawing_Pixel(x) + 7, Drawing_Pixel(z) + 14, text, -1);
+  Push_RFont();
+}
+
+// A dimension line between two model points, ticks at both ends and the
+// length in the middle.
+void Masslinie(double xa, double za, double xb, double zb) {
+  Farbe(0, 0, 0);
+  Draw_Model_Line(xa, za, xb, zb);
+  const double t = 4 / Get_Drawing_Scale_X();
+  Draw_Model_Line(xa - t, za - t, xa + t, za + t);
+  Draw_Model_Line(xb - t, zb - t, xb + t, zb + t);
+  double xm = (xa + xb) / 2, zm = (za + zb) / 2;
+  Transform_To_Drawing(&xm, &zm);
+  const std::string text = Vuk_Format("%.2f", std::hypot(xb - xa, zb - za));
+  pxText(Drawing_Pixel(xm) + 3, Drawing_Pixel(zm) - 3, text.c_str(), -1);
+}
+
+}  // namespace
+
+void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
+  const PfhParam* q = Current_PfhParam();
+  const PfahlDaten* p = Current_Pfahl();
+  const BodenProfil* soil = Current_Pfahl_Boden();
+  const Pfh_Projektion r = Project_Pfahl(Get_View_Angle());
+  const double L = Pfahl_Laenge(p);
+  double xmin, xmax, ztop, zbottom;
+  Get_Pfahl_Grafik_Bereich(r, L, &xmin, &xmax, &ztop, &zbottom);
+  if (zbottom <= ztop || xmax <= xmin) return;
+  const double s = std::min((y1 - y0) / (zbottom - ztop), (x1 - x0) / (xmax - xmin));
+  if (s <= 0) return;
+  Set_Drawing_Transform((xmin + xmax) / 2 - (x0 + x1) / 2.0 / s, ztop - y0 / s, 0, s, s);
+  double X0 = x0, Z0 = y0, X1 = x1, Z1 = y1;
+  Transform_From_Drawing(&X0, &Z0);
+  Transform_From_Drawing(&X1, &Z1);
+  const double right = 5 * X1;
+  Farbe(236, 255, 255);
+  Fill_Model_Rectangle(X0, Z0, right, Z1);
+  Set_Drawing_Line_Width(1);
+  const bool fill = soil->Aufschuettung && soil->Aufschuettung_Hoehe > 0;
+  if (fill) {
+    const double top = soil->z0 - soil->Aufschuettung_Hoehe;
+    Farbe(240, 240, 240);
+    Fill_Model_Rectangle(X0, top, right, soil->z0);
+    Farbe(50, 50, 50);
+    Draw_Model_Line(X0, top, right, top);
+    Bandtext(X0, top, "Aufschüttung");
+  }
+  double z = soil->z0;
+  for (int i = 0; i < soil->Anzahl && z <= Z1; ++i) {
+    const BodenSchicht& layer = soil->Schichten[i];
+    double bottom = z + layer.Schichtdicke;
+    if (i == soil->Anzahl - 1 || bottom > Z1) bottom = Z1;
+    if (!q->layer_display_mode)
+      pxFgc(Get_Schicht_Farbe(layer.Reibungswinkel, 0, layer.Bodentyp == 1 ? layer.Cu : 0.0));
+    else if (q->colour_count < 1 || !q->colours)
+      Farbe(230, 210, 180);
+    else
+      pxFgc(q->colours[std::min(i, q->colour_count - 1)]);
+    Fill_Model_Rectangle(X0, z, right, bottom);
+    if (i == 0 && !fill)
+      Farbe(50, 50, 50);
+    else
+      Farbe(150, 150, 150);
+    Draw_Model_Line(X0, z, right, z);
+    Bandtext(X0, z, layer.Bezeichnung);
+    z += layer.Schichtdicke;
+  }
+  if (soil->Grundwasser_Tiefe < Z1) {
+    Set_Drawing_Line_Width(2);
+    Set_Drawing_Line_Style(1);
+    Farbe(0, 0, 150);
+    Draw_Model_Line(X0, soil->Grundwasser_Tiefe, right, soil->Grundwasser_Tiefe);
+    if (soil->Grundwasser_Variabel && soil->Grundwasser_Tiefe_Unten < Z1) {
+      Set_Drawing_Line_Style(3);
+      Draw_Model_Line(X0, soil->Grundwasser_Tiefe_Unten, right, soil->Grundwasser_Tiefe_Unten);
+    }
+    Set_Drawing_Line_Style(0);
+    Set_Drawing_Line_Width(1);
+  }
+  // The pile in a frame whose axis is vertical.
+  const double alpha = Segment_Angle(r.x[0], r.z[0], r.x[1], r.z[1]);
+  const double turn = alpha - kPi / 2;
+  double px[5], pz[5];
+  std::copy(r.x, r.x + 5, px);
+  std::copy(r.z, r.z + 5, pz);
+  Transform_Points_To_Local(px, pz, 5, 0, 0, turn, 1);
+  double ox[6] = {px[0] + r.w / 2, px[2] + r.w / 2, px[1] + r.wf / 2, px[1] - r.wf / 2, px[2] - r.w / 2, px[0] - r.w / 2};
+  double oz[6] = {pz[0], pz[2], pz[1], pz[1], pz[2], pz[0]};
+  const double hw = r.w / 2 + 2 / s;
+  double hx[4] = {px[3] + hw, px[4] + hw, px[4] - hw, px[3] - hw};
+  double hz[4] = {pz[3], pz[4], pz[4], pz[3]};
+  const double side = alpha >= kPi / 2 ? 1.0 : -1.0;
+  const double ax = px[0] + side * (40 / s + r.wf / 2);
+  double mx[2] = {ax, ax}, mz[2] = {pz[0], pz[1]};
+  Transform_Points_To_Global(ox, oz, 6, 0, 0, turn, 1);
+  Transform_Points_To_Global(hx, hz, 4, 0, 0, turn, 1);
+  Transform_Points_To_Global(mx, mz, 2, 0, 0, turn, 1);
+  if (p->steel_profile)
+    Farbe(96, 160, 192);
+  else
+    Farbe(198, 198, 198);
+  Fill_Model_Polygon(6, ox, oz);
+  Farbe(0, 0, 0);
+  Draw_Model_Polyline(6, ox, oz);
+  if (p->casing) {
+    Farbe(255, 255, 255);
+    Fill_Model_Polygon(4, hx, hz);
+    Farbe(0, 0, 0);
+    Draw_Model_Polyline(4, hx, hz);
+  }
+  if (q->display_option == 3) {
+    if (alpha >= kPi / 2)
+      Masslinie(mx[0], mz[0], mx[1], mz[1]);
+    else
+      Masslinie(mx[1], mz[1], mx[0], mz[0]);
+  } else {
+    const double zu = std::min(r.z[0], r.z[1]), zl = std::max(r.z[0], r.z[1]);
+    const double xv = r.x[1] > r.x[0] ? r.x[0] - 40 / s : r.x[0] + 40 / s;
+    Masslinie(xv, zu, xv, zl);
+    Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s);
+  }
 }

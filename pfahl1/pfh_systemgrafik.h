@@ -11,6 +11,7 @@
 //   Get_Pfahl_Grafik_Bereich, Get_Pfahl_Sicht_Bereich   drawing ranges
 //   kPfhMassstaebe                              the scale table (1:n)
 //   Print_Pfahl_System_Grafik, Print_Pfahl_Ansicht     the output-list drawing
+//   Draw_Pfahl_System                           the system pane's drawing
 #pragma once
 
 #include <cstdio>
@@ -48,3 +49,9 @@ int Print_Pfahl_System_Grafik(FILE* file);
 // annotate adds names, level marks and thicknesses of the layers. 0.
 int Print_Pfahl_Ansicht(FILE* file, int kind, int sleeve, double L, const Pfh_Projektion& p, int scale_index,
                         int annotate);
+
+// Draws the pile in its soil into the pane's pixel rectangle (x0, y0) -
+// (x1, y1): background, fill, layers with their names, ground water, the
+// pile (grey, a steel profile blue) with enlargement and sleeve, and its
+// dimensions; centred horizontally, from the pane's top.
+void Draw_Pfahl_System(int x0, int y0, int x1, int y1);

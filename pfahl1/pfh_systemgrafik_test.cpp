@@ -7,6 +7,7 @@
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_extrem.h"
+#include "platform/canvas.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 
@@ -83,6 +84,22 @@ TEST_F(PfhSystemgrafik, SlimPileWidenedToFiveCentimetres) {
   EXPECT_NE(out.find("\n-4.500000 3.500000 "), std::string::npos) << out.substr(0, 200);
   EXPECT_DOUBLE_EQ(Get_Systemgrafik_Masse().width, 5.0);
   EXPECT_EQ(out.substr(out.size() - 4), " -1\n");
+}
+
+TEST_F(PfhSystemgrafik, SystemPane) {
+  // Range x ±3 m, z -3 .. 15.08 m: 33.19 px per m from the pane's top, the
+  // axis in the pane's middle (x 200); the head at y 99.6.
+  Draw_Pfahl_System(0, 0, 400, 600);
+  EXPECT_EQ(Vuk_Screen_Pixel(200, 300), 0xC6C6C6) << "the pile";
+  EXPECT_EQ(Vuk_Screen_Pixel(20, 50), 0xECFFFF) << "above the soil";
+  EXPECT_EQ(Vuk_Screen_Pixel(60, 300), Vuk_Colour_Rgb(Current_PfhParam()->colours[0])) << "the layer";
+  // A steel profile is filled blue.
+  Current_Pfahl()->steel_profile = 1;
+  Clear_Px_Calls();
+  Draw_Pfahl_System(0, 0, 400, 600);
+  bool blue = false;
+  for (const Px_Call& c : Px_Calls_Named("pxFill")) blue = blue || Vuk_Colour_Rgb(c.colour) == 0x60A0C0;
+  EXPECT_TRUE(blue);
 }
 
 }  // namespace pfh_systemgrafik_test
