@@ -53,6 +53,11 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_EQ(list.find("x╬\\Kopf╬r"), std::string::npos);
   EXPECT_TRUE(o.Next("z╬\\Kopf╬r"));
   EXPECT_TRUE(o.Next("z╬\\Fuß╬r"));
+  // The bedding moduli drawn beside the text (k_s = E_s/D = 10000/0.88 = 11.36 MN/m³).
+  EXPECT_TRUE(o.Next("Bettungsansatz"));
+  EXPECT_TRUE(o.Next("#SHOWGRAFIC"));
+  EXPECT_TRUE(o.Next("Der Bettungsmodul wird in Abhängigkeit von"));
+  EXPECT_TRUE(o.Next("11.36"));
   EXPECT_TRUE(o.Next("Charakteristischer Erdwiderstand"));
   EXPECT_TRUE(o.Next("Axialer Pfahlwiderstand aus Erfahrungswerten"));
   // The design chapters follow once the run forms the collectives of the

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bexacalc/beambond.h"
 #include "geotech/bodenoli.h"
+#include "geotech/erddruckbild.h"
 #include "itools/ioliwrt.h"
 #include "itools/oliheads.h"
 #include "itools/olinotat.h"
@@ -18,6 +20,8 @@
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
 #include "pfahl1/pfh_belastung.h"
+#include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_extrem.h"
 #include "pfahl1/pfh_oli_internal.h"
 #include "pfahl1/pfhdurch.h"
@@ -201,11 +205,77 @@ Boden_Protokoll_Daten Boden_Daten(const PfahlDaten* p, const PfhParam* q) {
   return d;
 }
 
+// The bedding moduli of the working copy along the pile (MN/m³, X
+// direction, a shaded direction shown unshaded) beside the text, with the
+// soil's depth scale; false when the pile has no bedding springs.
+bool Bettungsdiagramm(FILE* file, const PfahlDaten* p, const PfhParam* q) {
+  const int n = Get_Bettung_Kopie_Count();
+  if (n <= 0) return false;
+  const double L = Pfahl_Laenge(p);
+  std::vector<double> t = {0.0, L};
+  for (int i = 0; i < n; ++i) {
+    const Bettung_Item* item = Get_Bettung_Kopie(i);
+    t.push_back(L * item->start.position);
+    t.push_back(L * (1.0 - item->end.position));
+  }
+  std::sort(t.begin(), t.end());
+  t.erase(std::unique(t.begin(), t.end(), [](double a, double b) { return Round_Value(a - b, 3) == 0; }), t.end());
+  const double unshade = p->shadow_x && p->shadow_reduction_x < 1 ? 1 / (1 - p->shadow_reduction_x) : 1.0;
+  // Constant stretches as one segment each.
+  struct Strecke {
+    double t0, t1, k0, k1;
+  };
+  std::vector<Strecke> parts;
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    double top = 0, bottom = 0;
+    Get_Bettungsmodul_At(t[i], 1, &top, nullptr);
+    Get_Bettungsmodul_At(t[i + 1], 0, &bottom, nullptr);
+    Strecke& last = parts.empty() ? parts.emplace_back(Strecke{t[i], t[i], top, top}) : parts.back();
+    if (last.k0 == last.k1 && last.k1 == top && top == bottom)
+      last.t1 = t[i + 1];
+    else
+      parts.push_back({t[i], t[i + 1], top, bottom});
+  }
+  if (!parts.empty() && parts.front().t0 == parts.front().t1) parts.erase(parts.begin());
+  const int segments = static_cast<int>(parts.size());
+  if (segments < 1) return false;
+  Erddruck_Ausgabe d;
+  Init_Erddruck_Ausgabe(&d, segments, 0);
+  std::snprintf(d.Symbol_1, sizeof d.Symbol_1, "k");
+  std::snprintf(d.Index_1, sizeof d.Index_1, "s");
+  for (int i = 0; i < segments; ++i) {
+    const Strecke& s = parts[static_cast<size_t>(i)];
+    d.Verlauf_1[i].z_oben = Get_Pfahlachse_Hoehe(s.t0);
+    d.Verlauf_1[i].z_unten = Get_Pfahlachse_Hoehe(s.t1);
+    d.Verlauf_1[i].eh_oben = s.k0 * unshade * 0.001;
+    d.Verlauf_1[i].eh_unten = s.k1 * unshade * 0.001;
+  }
+  Erddruck_Bild_Optionen o;
+  Init_Erddruck_Bild_Optionen(&o);
+  o.Hoehe = std::clamp(Pfh_Grafikhoehe(), 4.0, 7.5);
+  o.z_Oben = p->head[2];
+  o.z_Unten = p->foot[2];
+  Fill_Erddruck_System(q, Current_Pfahl_Boden());
+  Draw_Erddruck_Bild(file, o, Erdwiderstand_System(), 1, &d);
+  Free_Erddruck_Ausgabe(&d);
+  return true;
+}
+
 // Step 10: the bedding approach.
 void Bettungsansatz(FILE* file, const PfahlDaten* p, const PfhParam* q, const BodenProfil* soil) {
   if (!p->transverse_loading) return;
-  OLI_reserveSpaceCM(file, 5.0f);
+  OLI_reserveSpaceCM(file, static_cast<float>(std::clamp(Pfh_Grafikhoehe(), 4.0, 7.5) + 1));
   Oli_Print_Heading(file, 1, "Bettungsansatz");
+  const int slot = Oli_Store_Position(file);
+  const double margin0 = Oli_Get_Left_Margin();
+  int below = -1;  // the position under the diagram
+  if (Bettungsdiagramm(file, p, q)) {
+    below = Oli_Store_Position(file);
+    Oli_Restore_Position(file, slot);
+    Oli_Set_Left_Margin(file, margin0 + 8);
+  } else {
+    Oli_Free_Position(slot);
+  }
   if (p->bedding_from_soil) {
     Oli_Print_Text(file, "Der Bettungsmodul wird in Abhängigkeit von");
     Oli_Print_Text(file, "Steifemodul und Pfahldurchmesser ermittelt:");
@@ -272,6 +342,8 @@ void Bettungsansatz(FILE* file, const PfahlDaten* p, const PfhParam* q, const Bo
   } else if (p->shadow_x) {
     Oli_Print_Text(file, "Durch Abschattung reduziert sich die Bettung um %.0f %%%% ", p->shadow_reduction_x * 100);
   }
+  Oli_Set_Left_Margin(file, margin0);
+  if (below >= 0) Oli_Restore_Position(file, below);  // the diagram is the taller part
 }
 
 }  // namespace
