@@ -54,6 +54,31 @@ void Meldung(const char* text) {
 
 void Befehl(FILE* f, const char* fmt, int value) { Vuk_Fprintf(f, fmt, value); }
 
+// The pile's axis points and outline (head right, enlargement right, foot
+// right, foot left, enlargement left, head left) in the frame whose axis is
+// vertical (turned by alpha - π/2, alpha the axis direction in the view).
+struct Umriss {
+  double alpha, turn;
+  double px[5], pz[5];
+  double ox[6], oz[6];
+};
+Umriss Pfahl_Umriss(const Pfh_Projektion& r) {
+  Umriss u;
+  u.alpha = Segment_Angle(r.x[0], r.z[0], r.x[1], r.z[1]);
+  u.turn = u.alpha - kPi / 2;
+  std::copy(r.x, r.x + 5, u.px);
+  std::copy(r.z, r.z + 5, u.pz);
+  Transform_Points_To_Local(u.px, u.pz, 5, 0, 0, u.turn, 1);
+  const double* px = u.px;
+  const double* pz = u.pz;
+  const double ox[6] = {px[0] + r.w / 2, px[2] + r.w / 2, px[1] + r.wf / 2,
+                        px[1] - r.wf / 2, px[2] - r.w / 2, px[0] - r.w / 2};
+  const double oz[6] = {pz[0], pz[2], pz[1], pz[1], pz[2], pz[0]};
+  std::copy(ox, ox + 6, u.ox);
+  std::copy(oz, oz + 6, u.oz);
+  return u;
+}
+
 // Level mark with its level, at the left edge of the drawing.
 void Hoehenmarke(double x, double z, double cm) {
   OliPlot_Arrow(x + 0.5 * cm, z, Vuk_Format("%.2f", z).c_str(), 0, 0.8);
@@ -229,15 +254,13 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
     z += s.Schichtdicke;
   }
   // Pile: outline in a frame whose axis is vertical.
-  const double alpha = Segment_Angle(r.x[0], r.z[0], r.x[1], r.z[1]);
-  const double turn = alpha - kPi / 2;
-  double px[5], pz[5];
-  std::copy(r.x, r.x + 5, px);
-  std::copy(r.z, r.z + 5, pz);
-  Transform_Points_To_Local(px, pz, 5, 0, 0, turn, 1);
+  Umriss u = Pfahl_Umriss(r);
+  const double alpha = u.alpha, turn = u.turn;
+  const double* px = u.px;
+  const double* pz = u.pz;
+  double* ox = u.ox;
+  double* oz = u.oz;
   const double e = 0.8 * cm, side = alpha >= kPi / 2 ? 1.0 : -1.0;
-  double ox[6] = {px[0] + r.w / 2, px[2] + r.w / 2, px[1] + r.wf / 2, px[1] - r.wf / 2, px[2] - r.w / 2, px[0] - r.w / 2};
-  double oz[6] = {pz[0], pz[2], pz[1], pz[1], pz[2], pz[0]};
   const double hw = r.w / 2 + 0.05 * cm;
   double hx[4] = {px[3] + hw, px[4] + hw, px[4] - hw, px[3] - hw};
   double hz[4] = {pz[3], pz[4], pz[4], pz[3]};
@@ -512,14 +535,12 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
     Set_Drawing_Line_Width(1);
   }
   // The pile in a frame whose axis is vertical.
-  const double alpha = Segment_Angle(r.x[0], r.z[0], r.x[1], r.z[1]);
-  const double turn = alpha - kPi / 2;
-  double px[5], pz[5];
-  std::copy(r.x, r.x + 5, px);
-  std::copy(r.z, r.z + 5, pz);
-  Transform_Points_To_Local(px, pz, 5, 0, 0, turn, 1);
-  double ox[6] = {px[0] + r.w / 2, px[2] + r.w / 2, px[1] + r.wf / 2, px[1] - r.wf / 2, px[2] - r.w / 2, px[0] - r.w / 2};
-  double oz[6] = {pz[0], pz[2], pz[1], pz[1], pz[2], pz[0]};
+  Umriss u = Pfahl_Umriss(r);
+  const double alpha = u.alpha, turn = u.turn;
+  const double* px = u.px;
+  const double* pz = u.pz;
+  double* ox = u.ox;
+  double* oz = u.oz;
   const double hw = r.w / 2 + 2 / s;
   double hx[4] = {px[3] + hw, px[4] + hw, px[4] - hw, px[3] - hw};
   double hz[4] = {pz[3], pz[4], pz[4], pz[3]};
