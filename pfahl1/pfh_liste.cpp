@@ -411,6 +411,7 @@ int& Pfh_Ergebnis_Status() { return g_liste.status; }
 void Pfh_Liste_Neuer_Lauf() {
   g_liste.status = 0;
   Reset_Pfh_Extrem_Lauf();
+  for (int list : {kAnmerkungen, kFehler, kProzess, kZusammenfassung}) Oli_Open_Message_List(list);
 }
 
 int Pfh_Write_Ergebnisliste() {
@@ -427,7 +428,9 @@ int Pfh_Write_Ergebnisliste() {
   status = 0;
   OliPlot_Set_Colour_Output(1);
   Oli_Switches().references = Oli_Switches().notation = Oli_Switches().table_line = q->print_explanations;
-  for (int list : {kAnmerkungen, kFehler, kProzess, kZusammenfassung}) Oli_Open_Message_List(list);
+  // Lists the run opened keep what its steps reported.
+  for (int list : {kAnmerkungen, kFehler, kProzess, kZusammenfassung})
+    if (!Oli_Message_List_Open(list)) Oli_Open_Message_List(list);
   Oli_Clear_References();
   Oli_Reset_Positions();
   Reset_Systemgrafik_Masse();

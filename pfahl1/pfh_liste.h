@@ -52,7 +52,8 @@ void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access);
 const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff();
 
 // The start of a run (the pre-check): status 0, the run's result nodes not
-// yet adjusted by the list.
+// yet adjusted by the list, the list's message lists opened empty so that
+// the run's steps can report into them.
 void Pfh_Liste_Neuer_Lauf();
 // The list's status: 0 after the pre-check, a positive error code of the
 // axial resistance or an axial check ends the list.

@@ -198,6 +198,17 @@ TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
   EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Mindestbewehrung");
 }
 
+TEST_F(PfhListe, FailureOfTheRunReachesTheSummary) {
+  Pfh_Liste_Neuer_Lauf();
+  Oli_Add_Message(1, "Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich");
+  ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+  const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+  const size_t summary = list.find("Zusammenfassung");
+  ASSERT_NE(summary, std::string::npos);
+  EXPECT_NE(list.find("Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich", summary), std::string::npos);
+  EXPECT_NE(list.find("erfolgreich durchgeführt werden!", summary), std::string::npos);
+}
+
 TEST_F(PfhListe, NoSetsNoDesignChapters) {
   ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
   const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
