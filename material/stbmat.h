@@ -58,6 +58,12 @@ struct Stbmat_Beton {
   double wert_j = 0, wert_k = 0;
   double alpha_cc = 0;
   int nichtlineares_gesetz = 0;
+  // Tension branch of the concrete law of the section analyses: tensile
+  // strength and the strains (per mille, positive) at which the curve
+  // reaches it and beyond which the concrete carries nothing. Given by the
+  // caller and kept by the computation of values; eps_ctu 0 = no tension.
+  double fct_gesetz = 0;
+  double eps_ct1 = 0, eps_ctu = 0;
 };
 
 // One reinforcement entry.
@@ -92,6 +98,9 @@ struct Stbmat {
   EC2_Params* nad_ec2 = nullptr;           // owned copy of an annex set
   int nichtlinear = 0;
   double xd_grenze = 0;
+  // 1 = the bars displace concrete: the section analyses deduct the concrete
+  // stress at a bar's strain from its steel stress.
+  int netto = 0;
 };
 
 // Frees what the record holds, allocates n_beton zeroed layers, n_bewehrung

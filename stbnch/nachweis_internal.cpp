@@ -21,6 +21,10 @@ Schichtenquerschnitt* Querschnitt_Anlegen(int typ, double h, double bw, double h
     Mem_Free(__FILE__, __LINE__, "null", q);
     return nullptr;
   }
+  // The checks work on the gross section: the deduction of the concrete
+  // displaced by the bars stays off for them whatever the record asks.
+  for (Stahllinie* s : {&q->stahl_oben, &q->stahl_unten, &q->stahl_stab, &q->stahl_lage})
+    s->netto = 0;
   return q;
 }
 

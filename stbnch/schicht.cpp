@@ -105,8 +105,6 @@ int Set_Schichtenquerschnitt_Aus_Nachweis(Schichtenquerschnitt* q, int typ, doub
 
   Betonlinie& c = q->beton;
   c = Betonlinie{};
-  // The material record carries no tension branch of the concrete law: the
-  // law has none (fct, eps_ctu and eps_ct1 stay 0).
   if (material && material->n_beton > 0 && material->beton) {
     const Stbmat_Beton& b = material->beton[0];
     c.fc = b.fcd * 1000.0;
@@ -114,9 +112,11 @@ int Set_Schichtenquerschnitt_Aus_Nachweis(Schichtenquerschnitt* q, int typ, doub
     c.eps_c2 = b.eps_c2 * 0.001;
     c.n = b.n_exponent;
     c.art = b.nichtlineares_gesetz == 1 ? 1 : 0;
+    c.fct = b.fct_gesetz * 1000.0;
+    c.eps_ct1 = b.eps_ct1 * 0.001;
+    c.eps_ctu = b.eps_ctu * 0.001;
   }
-  // The record has no switch for the concrete displaced by the bars: gross.
-  const int netto = 0;
+  const int netto = material ? material->netto : 0;
   if (material && material->n_bewehrung > 0 && material->bewehrung) {
     const Stbmat_Bewehrung& e1 = material->bewehrung[0];
     const Stbmat_Bewehrung& e2 = material->bewehrung[material->n_bewehrung > 1 ? 1 : 0];

@@ -1,4 +1,5 @@
 #include "stbnch/schicht.h"
+#include "stbnch/nachweis_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,28 @@ TEST(Schichtenquerschnitt, FromComputedMaterial) {
     EXPECT_NEAR(s->es, 2e8, 1e-6);
     EXPECT_EQ(s->netto, 0);
   }
+  // The record's tension branch (2.0 MN/m², 0.05 ‰, 0.1 ‰) and its switch
+  // for the displaced concrete reach the laws; the computation keeps both.
+  m.beton[0].fct_gesetz = 2.0, m.beton[0].eps_ct1 = 0.05, m.beton[0].eps_ctu = 0.1;
+  m.netto = 1;
+  ASSERT_EQ(Calc_Stbmat_Werte(&m, 0), 0);
+  ASSERT_EQ(Set_Schichtenquerschnitt_Aus_Nachweis(&q, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &m), 1);
+  EXPECT_NEAR(q.beton.fct, 2000.0, 1e-9);
+  EXPECT_NEAR(q.beton.eps_ct1, 0.00005, 1e-15);
+  EXPECT_NEAR(q.beton.eps_ctu, 0.0001, 1e-15);
+  // 2000·(1 − (1 − 0.5)²) = 1500 at half of εct1 (the parabola of n 2).
+  EXPECT_NEAR(Get_Betonspannung(&q.beton, 0.000025), 1500.0, 1e-9);
+  for (const Stahllinie* s : {&q.stahl_oben, &q.stahl_unten, &q.stahl_stab, &q.stahl_lage})
+    EXPECT_EQ(s->netto, 1);
+  // The checks build the gross section whatever the record asks.
+  Schichtenquerschnitt* g =
+      nachweis_internal::Querschnitt_Anlegen(0, 50, 30, 0, 0, 0, 0, 5, 5, &m);
+  ASSERT_NE(g, nullptr);
+  for (const Stahllinie* s : {&g->stahl_oben, &g->stahl_unten, &g->stahl_stab, &g->stahl_lage})
+    EXPECT_EQ(s->netto, 0);
+  EXPECT_NEAR(g->beton.fct, 2000.0, 1e-9);
+  nachweis_internal::Querschnitt_Freigeben(g);
+  EXPECT_EQ(m.netto, 1);
   Free_Stbmat(&m);
 }
 
