@@ -73,6 +73,15 @@ TEST(Heiss, SteelLaw) {
   EXPECT_DOUBLE_EQ(fsy, 0.7);
   Get_Stahl_Heiss_Faktoren(400, 0, 1, 0, 1, &fsy, nullptr, nullptr, nullptr);
   EXPECT_DOUBLE_EQ(fsy, 1.0);
+  // Table 3.2b at 500 and 600 °C: fsy 0.47/0.30, fsp 0.51/0.18, Es 0.60/0.31
+  // (proportional limit and modulus of class X under either edition).
+  Get_Stahl_Heiss_Faktoren(500, 0, 0, 0, 1, &fsy, &fsp, &es, nullptr);
+  EXPECT_DOUBLE_EQ(fsy, 0.47);
+  EXPECT_DOUBLE_EQ(fsp, 0.51);
+  EXPECT_DOUBLE_EQ(es, 0.60);
+  Get_Stahl_Heiss_Faktoren(600, 0, 1, 0, 1, nullptr, &fsp, &es, nullptr);
+  EXPECT_DOUBLE_EQ(fsp, 0.18);
+  EXPECT_DOUBLE_EQ(es, 0.31);
 
   // Simplified curves (EN 1992-1-2 Figure 4.2a curve 1): 0.7 + 0.001·(400 -
   // θ) … ; both strength outputs get the value, Es still from the table.
