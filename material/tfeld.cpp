@@ -213,7 +213,15 @@ struct Tfeld_Lauf {
   const Temperaturfeld_Aufgabe& a;
   Tfeld_Gitter& G;
   std::vector<double> start, kopie, schaetz;
+  std::vector<double> rc_start, lambda_start;  // properties at the start values
   long long iterationen = 0;
+
+  void Start_Eigenschaften() {
+    for (size_t k = 0; k < start.size(); ++k) {
+      rc_start[k] = Rho_c(start[k]);
+      lambda_start[k] = Lambda(start[k], start[k]);
+    }
+  }
 
   double Rho_c(double theta) const {
     return Tfeld_Dichte(a.ausgabe, a.dichte, theta) *
@@ -278,19 +286,17 @@ Tfeld_Knoten Tfeld_Knoten_Rechnen(Tfeld_Lauf& L, int k, double dt, double theta_
       L.schaetz[k] = -1.0;
       return Tfeld_Knoten::kFertig;
     }
-  const double lambda_n[4] = {
-      w[0] > 0 ? L.Lambda(L.start[nb[0]], L.start[nb[0]]) : 0.0,
-      w[1] > 0 ? L.Lambda(L.start[nb[1]], L.start[nb[1]]) : 0.0,
-      w[2] > 0 ? L.Lambda(L.start[nb[2]], L.start[nb[2]]) : 0.0,
-      w[3] > 0 ? L.Lambda(L.start[nb[3]], L.start[nb[3]]) : 0.0,
-  };
+  double lambda_n[4] = {0, 0, 0, 0};
+  for (int s = 0; s < 4; ++s)
+    if (w[s] > 0.0) lambda_n[s] = L.lambda_start[nb[s]];
   const double ratio[4] = {dz / dy, dz / dy, dy / dz, dy / dz};
 
   for (int iter = 0; iter < 1000; ++iter) {
     ++L.iterationen;
     const double ts = L.schaetz[k];
-    const double rho_c = ts == th ? L.Rho_c(th) : 0.5 * (L.Rho_c(th) + L.Rho_c(ts));
-    const double lambda = L.Lambda(th, ts);
+    const double rho_c = ts == th ? L.rc_start[k] : 0.5 * (L.rc_start[k] + L.Rho_c(ts));
+    const double lambda =
+        ts == th ? L.lambda_start[k] : 0.5 * (L.lambda_start[k] + L.Lambda(ts, ts));
     const double dt_stabil = rho_c * 2.0 * std::min(dy * dy, dz * dz) / (lambda * 9600000.0);
     if (dt > dt_stabil + 0.0001) return Tfeld_Knoten::kSchrittZuGross;
     double summe = 0.0;
@@ -374,10 +380,13 @@ int Calc_Temperaturfeld(Temperaturfeld_Aufgabe* task) {
   Tfeld_Gitter G;
   if (!Tfeld_Gitter_Anlegen(a, &G)) return 0;
   const int n = static_cast<int>(G.p.size());
-  Tfeld_Lauf L{a, G, {}, {}, {}};
+  Tfeld_Lauf L{a, G, {}, {}, {}, {}, {}};
   L.start.assign(n, a.anfangstemperatur);
   L.kopie = L.start;
   L.schaetz = L.start;
+  L.rc_start.assign(n, 0.0);
+  L.lambda_start.assign(n, 0.0);
+  L.Start_Eigenschaften();
 
   double t = 0.0, dt = 1.0, zaehler = 1.0;
   box.Text(0.0);
@@ -422,6 +431,7 @@ int Calc_Temperaturfeld(Temperaturfeld_Aufgabe* task) {
     }
     L.start = L.schaetz;
     L.kopie = L.schaetz;
+    L.Start_Eigenschaften();
     t += dt;
   } while (t < a.branddauer - 0.001);
 

@@ -1,0 +1,39 @@
+// Fire set-up of a section: turns a temperature-profile request into the
+// canonical orientation of the field computation, takes the field from the
+// store or computes and stores it, and evaluates it for the method of the
+// fire design (zone method of EN 1992-1-2 B.2 and its two modified forms,
+// the isotherm method of B.1). Lookups on a grid for the section checks.
+// Units: cm, °C, minutes.
+//
+//   Calc_Temperaturprofil           set-up, field and evaluation
+//   Get_Temperatur_at_Punkt         temperature at a point of a grid
+//   Rotate_Temperaturprofil_Punkt   section coordinates into the grid frame
+//   Calc_Aequivalente_Temperatur    temperature of the mean thermal strain
+//   Set_/Clear_Skip_Marked_Points   leave damaged nodes out of the strains
+#pragma once
+
+#include "material/tprofil.h"
+
+// 1 done, 0 failure (unsupported shape or exposure, method outside 0..3,
+// no field), -1 cancelled during the field computation.
+int Calc_Temperaturprofil(Temperaturprofil* request);
+
+// °C at (y, z) of a grid; 0 without points or below the first node.
+double Get_Temperatur_at_Punkt(double y, double z, int n, const Temperaturpunkt* punkte);
+
+// Turns a section point by the grid's rotation (0, 90, 180, 270) for a
+// section of width B and height H; z from the centre when centred, else from
+// the far edge.
+void Rotate_Temperaturprofil_Punkt(double* y, double* z, int drehung, int zentriert, double B,
+                                   double H);
+
+// Temperature whose concrete thermal strain equals the mean strain of the
+// active nodes in the window; 0 without nodes, 20 for a mean of 0 or less.
+// *anzahl (may be null) receives the node count.
+double Calc_Aequivalente_Temperatur(int n, const Temperaturpunkt* punkte, int zuschlag,
+                                    double y_min, double z_min, double y_max, double z_max,
+                                    int* anzahl);
+
+void Set_Skip_Marked_Points(int value);
+void Clear_Skip_Marked_Points();
+int Get_Skip_Marked_Points();

@@ -1,0 +1,131 @@
+#include "material/brandprofil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "material/heiss.h"
+#include "material/tfeld.h"
+
+namespace brandprofil_test {
+
+Temperaturprofil Anfrage(double b, double h, int seiten, int methode = 0) {
+  Temperaturprofil p{};
+  p.form = 0;
+  p.seiten = seiten;
+  p.branddauer = 30;
+  p.zonen = 3;
+  p.feinheit = 0;
+  p.methode = methode;
+  p.breite = b, p.hoehe = h;
+  p.dichte = 2300, p.alpha_c = 25, p.emissivitaet = 0.7, p.feuchte = 1.5;
+  p.krit_temperatur = 500;
+  return p;
+}
+
+TEST(Brandprofil, StoreSharesFieldsAcrossOrientations) {
+  Clear_Temperaturprofil_Speicher();
+  struct Fall {
+    const char* name;
+    double b, h;
+    int seiten, methode, drehung, gespeichert;
+  } faelle[] = {
+      {"30 x 50 four sides", 30, 50, 15, 0, 0, 1},
+      {"50 x 30 four sides", 50, 30, 15, 0, 90, 1},
+      {"other method", 30, 50, 15, 1, 0, 1},
+      {"left only", 30, 50, 1, 0, 0, 2},
+      {"right only", 30, 50, 2, 0, 180, 2},
+      {"0.09 cm wider", 30.09, 50, 1, 0, 0, 2},
+      {"0.1 cm wider", 30.1, 50, 1, 0, 0, 3},
+  };
+  for (const Fall& f : faelle) {
+    Temperaturprofil p = Anfrage(f.b, f.h, f.seiten, f.methode);
+    ASSERT_EQ(Calc_Temperaturprofil(&p), 1) << f.name;
+    EXPECT_EQ(p.gitter.drehung, f.drehung) << f.name;
+    EXPECT_EQ(Temperaturprofil_Anzahl(), f.gespeichert) << f.name;
+    EXPECT_GT(p.gitter.anzahl, 0) << f.name;
+    Clear_Temperaturprofil(&p);
+  }
+  Clear_Temperaturprofil_Speicher();
+}
+
+TEST(Brandprofil, ZoneAndIsothermResults) {
+  Clear_Temperaturprofil_Speicher();
+  Temperaturprofil p = Anfrage(30, 30, 15, 0);
+  p.branddauer = 90;
+  ASSERT_EQ(Calc_Temperaturprofil(&p), 1);
+  EXPECT_EQ(p.w, 15.0);
+  ASSERT_NE(p.zonen_temperaturen, nullptr);
+  // The zones get cooler towards the centre; their factors are kc there.
+  EXPECT_GT(p.zonen_temperaturen[0], p.zonen_temperaturen[1]);
+  EXPECT_GT(p.zonen_temperaturen[1], p.zonen_temperaturen[2]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_DOUBLE_EQ(p.zonen_faktoren[i], Get_Beton_Festigkeitsfaktor(0, 0, 0, p.zonen_temperaturen[i]));
+  const double mittel = (p.zonen_faktoren[0] + p.zonen_faktoren[1] + p.zonen_faktoren[2]) / 3;
+  EXPECT_NEAR(p.kc_mittel, mittel, 1e-6);
+  EXPECT_NEAR(p.az, (1 - p.kc_mittel / p.kc_mitte) * 15.0, 1e-9);
+  EXPECT_GT(p.az, 0.5);
+  EXPECT_LT(p.az, 5.0);
+  EXPECT_NEAR(p.theta_mitte, Get_Temperatur_at_Punkt(15, p.z_mitte, p.gitter.anzahl, p.gitter.punkte), 1e-12);
+
+  // Isotherm method on the same stored field: the 500 °C depth.
+  Temperaturprofil q = Anfrage(30, 30, 15, 1);
+  q.branddauer = 90;
+  ASSERT_EQ(Calc_Temperaturprofil(&q), 1);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  EXPECT_GT(q.az, 2.0);
+  EXPECT_LT(q.az, 4.5);
+  Clear_Temperaturprofil(&p);
+  Clear_Temperaturprofil(&q);
+  Clear_Temperaturprofil_Speicher();
+}
+
+TEST(Brandprofil, RefusalsAndLookups) {
+  Temperaturprofil p = Anfrage(30, 30, 15, 4);
+  EXPECT_EQ(Calc_Temperaturprofil(&p), 0);
+  p = Anfrage(30, 30, 3, 0);
+  p.form = 2, p.flansch_breite = 60, p.flansch_dicke = 10;
+  EXPECT_EQ(Calc_Temperaturprofil(&p), 0);  // neither top nor bottom
+
+  // A 2 × 2 grid of 10 cm: bilinear inside, mirrored beyond the last node.
+  Temperaturpunkt g[4];
+  const double t[4] = {100, 200, 300, 400};
+  for (int k = 0; k < 4; ++k) {
+    g[k].status = 1;
+    g[k].y = 10.0 * (k % 2);
+    g[k].z = 10.0 * (k / 2);
+    g[k].temperatur = t[k];
+    g[k].nachbar[0] = k % 2 ? k - 1 : -1;
+    g[k].nachbar[1] = k % 2 ? -1 : k + 1;
+    g[k].nachbar[2] = k < 2 ? k + 2 : -1;
+    g[k].nachbar[3] = k < 2 ? -1 : k - 2;
+  }
+  EXPECT_NEAR(Get_Temperatur_at_Punkt(5, 5, 4, g), 250.0, 1e-12);
+  EXPECT_NEAR(Get_Temperatur_at_Punkt(2, 8, 4, g), 100 + 20 + 160, 1e-12);
+  EXPECT_NEAR(Get_Temperatur_at_Punkt(12, 5, 4, g), Get_Temperatur_at_Punkt(8, 5, 4, g), 1e-12);
+  EXPECT_EQ(Get_Temperatur_at_Punkt(-1, 5, 4, g), 0.0);
+
+  // Rotation table: 180 moves the left face of a 30 wide section to y 0.
+  double y = -15, z = 0;
+  Rotate_Temperaturprofil_Punkt(&y, &z, 180, 1, 30, 50);
+  EXPECT_EQ(y, 0.0);
+  EXPECT_EQ(z, 25.0);
+  y = 15, z = 0;
+  Rotate_Temperaturprofil_Punkt(&y, &z, 0, 1, 30, 50);
+  EXPECT_EQ(y, 0.0);
+
+  // Equivalent temperature: equal nodes give their own temperature (to the
+  // last step of 0.01 °C); the strain of EN 1992-1-2 3.3.1 is monotonic.
+  for (Temperaturpunkt& q : g) q.temperatur = 450.0;
+  int n = 0;
+  EXPECT_NEAR(Calc_Aequivalente_Temperatur(4, g, 0, -1, -1, 11, 11, &n), 450.0, 0.011);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(Calc_Aequivalente_Temperatur(4, g, 0, 20, 20, 30, 30, &n), 0.0);
+  g[0].status = 2;
+  Set_Skip_Marked_Points(1);
+  Calc_Aequivalente_Temperatur(4, g, 0, -1, -1, 11, 11, &n);
+  EXPECT_EQ(n, 3);
+  Clear_Skip_Marked_Points();
+}
+
+}  // namespace brandprofil_test
