@@ -7,6 +7,7 @@
 
 #include "itools/ombu.h"
 #include "material/stbcalc.h"
+#include "material/stbnamen.h"
 #include "material/stbwerte.h"
 #include "nad/nadec2.h"
 #include "nad/testing/nad_testing.h"
@@ -463,3 +464,30 @@ TEST(Stbmat, EnRecordTakesTheActiveAnnex) {
 }
 
 }  // namespace
+
+namespace stbmat_test {
+
+TEST(Stbmat, ForwardedNames) {
+  // The consumers' names reach the implementations: γc of plain concrete
+  // 1.8 in situation 0 (fck 30), the minimum tensile strengths 3.0/2.5 and
+  // that of the old code, ÖNORM τRd 0.27 for Ö-C30/37, the class names.
+  EXPECT_DOUBLE_EQ(Calc_Gamma_c_Hochfest(0, 30, 1.5), 1.8);
+  EXPECT_EQ(Min_Zugfestigkeit_Riss(1, 0), 3.0);
+  EXPECT_EQ(Get_Mindestzugfestigkeit(1, 1), 2.5);
+  EXPECT_EQ(Get_Mindestzugfestigkeit(0, 0), 2.6749687014126984);
+  EXPECT_EQ(Calc_Tau_Rd(24, 30), 0.27);
+  EXPECT_STREQ(Betonklassen_EN1992[0], "C12/15");
+  EXPECT_STREQ(Betonklassen_EN1992[14], "C100/115");
+  EXPECT_STREQ(Betonklassen_EN1992[15], "");
+  Stbmat m{};
+  ASSERT_EQ(New_Stbmat(&m, 1, 2), 0);
+  Set_Stbmat_Benutzerwerte(&m, 0, 0, 30, 25.5, -2, -3.5, 2, 30000, 2.9);
+  EXPECT_DOUBLE_EQ(m.beton[0].alpha_cc, 0.85);
+  m.bewehrung[0].art = kStahlB500B, m.bewehrung[0].fyk = 500;
+  Copy_Stahlsorte(&m.bewehrung[0], &m.bewehrung[1]);
+  EXPECT_EQ(m.bewehrung[1].art, kStahlB500B);
+  EXPECT_EQ(m.bewehrung[1].fyk, 500.0);
+  Free_Stbmat(&m);
+}
+
+}  // namespace stbmat_test
