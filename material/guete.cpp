@@ -1,10 +1,12 @@
 #include "material/guete.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "itools/rounding.h"
 #include "itools/typdata.h"
 
 namespace {
@@ -77,27 +79,6 @@ void Copy_Name(char* to, size_t size, const char* from) { std::snprintf(to, size
 double Fcm_Mpa(double fck) { return fck / 1000.0 + 8.0; }
 double Ec0m(double fck) { return 9500000.0 * std::cbrt(Fcm_Mpa(fck)); }
 
-// εc1 and εc1u interpolated in the class table on fck.
-void Interpoliere_Eps_c1(double* eps_c1, double* eps_c1u, double fck) {
-  if (fck <= kClasses[0].fck) {
-    *eps_c1 = -0.0018;
-    *eps_c1u = -0.0035;
-    return;
-  }
-  if (fck > kClasses[14].fck) {
-    *eps_c1 = -0.003;
-    *eps_c1u = -0.003;
-    return;
-  }
-  int upper = 1;
-  while (kClasses[upper].fck < fck) ++upper;
-  const Concrete_Class& a = kClasses[upper - 1];
-  const Concrete_Class& b = kClasses[upper];
-  const double t = (fck - a.fck) / (b.fck - a.fck);
-  *eps_c1 = a.eps_c1 + t * (b.eps_c1 - a.eps_c1);
-  *eps_c1u = a.eps_c1u + t * (b.eps_c1u - a.eps_c1u);
-}
-
 // Reads the leading name of a record and tells whether a structure version
 // stood there: then the stream is back before it and the structure is open
 // (1), else the record has no version and the name is read (0). -1 on a
@@ -143,6 +124,29 @@ class Record_Level {
 };
 
 }  // namespace
+
+// εc1 and εc1u interpolated in the class table on fck.
+void Interpoliere_Eps_c1(double* eps_c1, double* eps_c1u, double fck) {
+  if (!eps_c1 || !eps_c1u) return;
+  if (fck <= kClasses[0].fck) {
+    *eps_c1 = -0.0018;
+    *eps_c1u = -0.0035;
+    return;
+  }
+  if (fck > kClasses[14].fck) {
+    *eps_c1 = -0.003;
+    *eps_c1u = -0.003;
+    return;
+  }
+  int upper = 1;
+  while (kClasses[upper].fck < fck) ++upper;
+  const Concrete_Class& a = kClasses[upper - 1];
+  const Concrete_Class& b = kClasses[upper];
+  const double t = (fck - a.fck) / (b.fck - a.fck);
+  *eps_c1 = a.eps_c1 + t * (b.eps_c1 - a.eps_c1);
+  *eps_c1u = a.eps_c1u + t * (b.eps_c1u - a.eps_c1u);
+}
+
 
 void Init_Betonguete(Betonguete* record, int index, int leichtbeton, double rho) {
   if (!record) return;
@@ -320,4 +324,59 @@ int Read_Betonstahl(Betonstahl* record) {
       Read_Typed_Field(&record->es, 'd', 0.0, 0.0) || Read_Typed_Field(&reserved, 'd', 0.0, 0.0))
     return 1;
   return 0;
+}
+
+int Init_Betonguete_Alt_Frei(Betonguete_Alt_Satz* record) {
+  std::printf("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s.", "DIN 1045 (7.88)",
+              "B25");
+  if (record) Init_Old_Concrete_Data(record, 1);
+  return 1;
+}
+
+int Init_Betonstahl_Alt_Frei(Betonstahl_Alt_Satz* record) {
+  std::printf("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s.", "DIN 1045 (7.88)",
+              "BSt 500 S");
+  if (record) Init_Old_Steel_Data(record, 2);
+  return 1;
+}
+
+int Write_Betonguete_Alt(const Betonguete_Alt_Satz*) { return 1; }
+int Write_Betonstahl_Alt(const Betonstahl_Alt_Satz*) { return 1; }
+
+double Calc_Eta1(double rho) { return 0.4 + 0.6 * rho / 2200.0; }
+
+namespace {
+double Guete_Fctm_Mpa(double fck) {
+  const double f = std::floor(fck + 0.5) < 55000.0
+                       ? 0.3 * std::pow(fck / 1000.0, 2.0 / 3.0)
+                       : 2.12 * std::log(1.0 + (fck / 1000.0 + 8.0) / 10.0);
+  return Round_Value(f, 1);
+}
+}  // namespace
+
+double Calc_fctm_Betonguete(double fck, double rho) {
+  return Guete_Fctm_Mpa(fck) * Calc_Eta1(rho) * 1000.0;
+}
+
+double Calc_fctk005_Betonguete(double fck, double rho) {
+  return Guete_Fctm_Mpa(fck) * Calc_Eta1(rho) * 700.0;
+}
+
+double Calc_Ec0m_Betonguete(double fck) { return Ec0m(fck); }
+
+double Calc_Beta_cc_Typ(double t, int zementtyp) {
+  if (t <= 1.0) return 1.0;
+  const double s = zementtyp == 1 ? 0.38 : zementtyp == 2 ? 0.25 : zementtyp == 3 ? 0.20 : 0.21;
+  return std::exp(s * (1.0 - std::sqrt(28.0 / t)));
+}
+
+double Calc_Gamma_c_Betonguete(double fck, int typ) {
+  const double basis = typ == 1 ? 1.3 : typ == 4 ? 1.0 : 1.5;
+  return basis * std::max(1.0 / (1.1 - 0.000002 * fck), 1.0);
+}
+
+double Get_Gamma_s_Betonstahl(int typ) { return typ == 1 ? 1.0 : 1.15; }
+
+double Quotient_Negativ(double a, double b, double c) {
+  return std::fabs(c) >= 0.00001 ? -a * b / c : 0.0;
 }

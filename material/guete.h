@@ -86,6 +86,34 @@ void Init_Old_Steel_Data(Betonstahl_Alt_Satz* record, int steel);
 // Mean modulus Ecm of DIN 1045-1 in kN/m² for fck in kN/m².
 double Calc_Ecm_DIN1045_1(double fck);
 
+// No free grades under DIN 1045 (7.88): prints why to standard output and
+// fills B25 or BSt 500 S. Return 1.
+int Init_Betonguete_Alt_Frei(Betonguete_Alt_Satz* record);
+int Init_Betonstahl_Alt_Frei(Betonstahl_Alt_Satz* record);
+// The old records are not stored: write nothing, return 1.
+int Write_Betonguete_Alt(const Betonguete_Alt_Satz* record);
+int Write_Betonstahl_Alt(const Betonstahl_Alt_Satz* record);
+
+// εc1 and εc1u (ratios) interpolated in the class table on fck (kN/m²).
+void Interpoliere_Eps_c1(double* eps_c1, double* eps_c1u, double fck);
+// Lightweight factor 0.4 + 0.6 rho/2200.
+double Calc_Eta1(double rho);
+// fctm and fctk;0.05 in kN/m² (fctm in MN/m² rounded to one decimal, times
+// η1).
+double Calc_fctm_Betonguete(double fck, double rho);
+double Calc_fctk005_Betonguete(double fck, double rho);
+// Ec0m = 9 500 000 (fck/1000 + 8)^(1/3) in kN/m².
+double Calc_Ec0m_Betonguete(double fck);
+// Strength development exp(s(1 − √(28/t))), s 0.38/0.25/0.20 for cement
+// types 1/2/3 and 0.21 else; 1 up to one day.
+double Calc_Beta_cc_Typ(double t, int zementtyp);
+// γc 1.3 (typ 1), 1.0 (typ 4) or 1.5, raised for high strength.
+double Calc_Gamma_c_Betonguete(double fck, int typ);
+// γs 1.0 for typ 1, else 1.15.
+double Get_Gamma_s_Betonstahl(int typ);
+// −a·b/c, 0 for |c| below 0.00001.
+double Quotient_Negativ(double a, double b, double c);
+
 // The typed-data structure of a user-defined concrete (version 1.2) and
 // steel (version 1.0) on the streams of itools/typdata.h. 0 on success, 1 on
 // a read or write error. The readers also take a record written without a

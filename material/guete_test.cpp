@@ -150,4 +150,49 @@ TEST(Guete, ReadsARecordWithoutVersion) {
   EXPECT_DOUBLE_EQ(Get_Read_Version(), 1.0) << "a failed read closes its structure";
 }
 
+TEST(GueteWerte, ValueFunctions) {
+  // fctm = 0.3·30^(2/3) = 2.8965 → 2.9 MN/m²; η1(1800) = 0.4 + 0.6·1800/2200;
+  // above C50/60 2.12·ln(1 + 6.8) = 4.3547 → 4.4; fctk;0.05 with 700.
+  EXPECT_NEAR(Calc_fctm_Betonguete(30000, 2200), 2900.0, 1e-9);
+  EXPECT_NEAR(Calc_fctm_Betonguete(30000, 1800), 2900.0 * (0.4 + 0.6 * 1800 / 2200.0), 1e-9);
+  EXPECT_NEAR(Calc_fctm_Betonguete(60000, 2200), 4400.0, 1e-9);
+  EXPECT_NEAR(Calc_fctk005_Betonguete(30000, 2200), 2030.0, 1e-9);
+  EXPECT_NEAR(Calc_Ec0m_Betonguete(30000), 9500000.0 * std::cbrt(38.0), 1e-6);
+  // exp(s(1 − √(28/7))) = exp(−s); type 5 takes s = 0.21.
+  EXPECT_NEAR(Calc_Beta_cc_Typ(7, 5), std::exp(-0.21), 1e-15);
+  EXPECT_NEAR(Calc_Beta_cc_Typ(7, 1), std::exp(-0.38), 1e-15);
+  EXPECT_EQ(Calc_Beta_cc_Typ(0.5, 1), 1.0);
+  EXPECT_NEAR(Calc_Gamma_c_Betonguete(70000, 0), 1.5 / (1.1 - 0.14), 1e-12);
+  EXPECT_EQ(Calc_Gamma_c_Betonguete(30000, 1), 1.3);
+  EXPECT_EQ(Get_Gamma_s_Betonstahl(1), 1.0);
+  EXPECT_EQ(Get_Gamma_s_Betonstahl(0), 1.15);
+  EXPECT_EQ(Quotient_Negativ(2, 3, 4), -1.5);
+  EXPECT_EQ(Quotient_Negativ(2, 3, 0.000001), 0.0);
+  // 19531.25 lies 3531.25/4000 of the way from C16/20 to C20/25.
+  double e1 = 0, e1u = 0;
+  Interpoliere_Eps_c1(&e1, &e1u, 19531.25);
+  EXPECT_NEAR(e1, -0.0019 - 0.0002 * 3531.25 / 4000, 1e-15);
+  EXPECT_NEAR(e1u, -0.0035, 1e-15);
+}
+
+TEST(GueteWerte, OldCodeHasNoFreeGrades) {
+  Betonguete_Alt_Satz b{};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Init_Betonguete_Alt_Frei(&b), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit B25.");
+  EXPECT_STREQ(b.name, "B25");
+  EXPECT_EQ(b.beta_r, 17500.0);
+  EXPECT_EQ(b.e_b, 30000000.0);
+  Betonstahl_Alt_Satz s{};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Init_Betonstahl_Alt_Frei(&s), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit BSt 500 S.");
+  EXPECT_STREQ(s.name, "BSt 500 S");
+  EXPECT_EQ(s.faktor, 1.4);
+  EXPECT_EQ(Write_Betonguete_Alt(&b), 1);
+  EXPECT_EQ(Write_Betonstahl_Alt(&s), 1);
+}
+
 }  // namespace
