@@ -424,3 +424,45 @@ double Calc_Aequivalente_Temperatur(int n, const Temperaturpunkt* P, int zuschla
       t += schritt;
   return t;
 }
+
+double Calc_Mitteltemperatur(int n, const Temperaturpunkt* P, int drehung, int zuschlag,
+                             int mittellinie) {
+  double y0 = 1e30, y1 = -1e30, z0 = 1e30, z1 = -1e30;
+  for (int k = 0; k < n && P; ++k)
+    if (P[k].status) {
+      y0 = std::min(y0, P[k].y), y1 = std::max(y1, P[k].y);
+      z0 = std::min(z0, P[k].z), z1 = std::max(z1, P[k].z);
+    }
+  if (y0 > y1) return 0.0;
+  if (mittellinie) {
+    if (drehung == 0 || drehung == 180) {
+      z0 = z1 = z0 + (z1 - z0) / 2.0;
+    } else if (drehung == 90 || drehung == 270) {
+      y0 = y1 = y0 + (y1 - y0) / 2.0;
+    } else {
+      return 0.0;
+    }
+  }
+  return Calc_Aequivalente_Temperatur(n, P, zuschlag, y0 - 0.01, z0 - 0.01, y1 + 0.01,
+                                      z1 + 0.01, nullptr);
+}
+
+int Calc_Bewehrung_Temperaturen(double B, double H, const void* q, const Brand_Stabquelle* quelle,
+                                int n, const Temperaturpunkt* P, int drehung, int zentriert,
+                                int kapazitaet, double* temperaturen) {
+  if (!quelle || !temperaturen) return 0;
+  int m = 0;
+  const int gruppen = quelle->gruppen(q);
+  for (int g = 0; g < gruppen && m < kapazitaet; ++g) {
+    if (quelle->art(q, g) != 2) continue;
+    const int staebe = quelle->staebe(q, g);
+    for (int i = 0; i < staebe && m < kapazitaet; ++i) {
+      double y = 0, z = 0;
+      quelle->stab(q, g, i, &y, &z);
+      y *= 100.0, z *= 100.0;
+      Rotate_Temperaturprofil_Punkt(&y, &z, drehung, zentriert, B, H);
+      temperaturen[m++] = Get_Temperatur_at_Punkt(y, z, n, P);
+    }
+  }
+  return m;
+}

@@ -9,6 +9,8 @@
 //   Get_Temperatur_at_Punkt         temperature at a point of a grid
 //   Rotate_Temperaturprofil_Punkt   section coordinates into the grid frame
 //   Calc_Aequivalente_Temperatur    temperature of the mean thermal strain
+//   Calc_Mitteltemperatur           the same along the middle line or overall
+//   Calc_Bewehrung_Temperaturen     temperatures at the bars of a section
 //   Set_/Clear_Skip_Marked_Points   leave damaged nodes out of the strains
 #pragma once
 
@@ -33,6 +35,27 @@ void Rotate_Temperaturprofil_Punkt(double* y, double* z, int drehung, int zentri
 double Calc_Aequivalente_Temperatur(int n, const Temperaturpunkt* punkte, int zuschlag,
                                     double y_min, double z_min, double y_max, double z_max,
                                     int* anzahl);
+
+// Equivalent temperature along the middle line of the active nodes
+// (horizontal for rotation 0 and 180, vertical for 90 and 270; other
+// rotations 0), or over all of them without the switch.
+double Calc_Mitteltemperatur(int n, const Temperaturpunkt* punkte, int drehung, int zuschlag,
+                             int mittellinie);
+
+// The bars of a section as the section model exposes them: its point
+// groups, their kind (2 = bars) and the bar coordinates in m.
+struct Brand_Stabquelle {
+  int (*gruppen)(const void* querschnitt);
+  int (*art)(const void* querschnitt, int gruppe);
+  int (*staebe)(const void* querschnitt, int gruppe);
+  void (*stab)(const void* querschnitt, int gruppe, int stab, double* y, double* z);
+};
+// Temperature at every bar of the groups of kind 2, in order, from
+// temperaturen[0] up to the capacity; returns the number written.
+int Calc_Bewehrung_Temperaturen(double B, double H, const void* querschnitt,
+                                const Brand_Stabquelle* quelle, int n,
+                                const Temperaturpunkt* punkte, int drehung, int zentriert,
+                                int kapazitaet, double* temperaturen);
 
 void Set_Skip_Marked_Points(int value);
 void Clear_Skip_Marked_Points();

@@ -128,4 +128,50 @@ TEST(Brandprofil, RefusalsAndLookups) {
   Clear_Skip_Marked_Points();
 }
 
+// A section with a group of kind 1 and one of kind 2 holding two bars.
+struct Schnitt {
+  double y[2], z[2];
+};
+const Brand_Stabquelle kQuelle = {
+    [](const void*) { return 2; },
+    [](const void*, int g) { return g == 0 ? 1 : 2; },
+    [](const void*, int g) { return g == 0 ? 5 : 2; },
+    [](const void* q, int, int i, double* y, double* z) {
+      *y = static_cast<const Schnitt*>(q)->y[i];
+      *z = static_cast<const Schnitt*>(q)->z[i];
+    },
+};
+
+TEST(Brandprofil, BarsAndMiddleLine) {
+  // Grid 0..10 × 0..10 cm with T = 100 + 10 y (linear across the width).
+  Temperaturpunkt g[4];
+  for (int k = 0; k < 4; ++k) {
+    g[k].status = 1;
+    g[k].y = 10.0 * (k % 2);
+    g[k].z = 10.0 * (k / 2);
+    g[k].temperatur = 100 + 10 * g[k].y;
+    g[k].nachbar[0] = k % 2 ? k - 1 : -1;
+    g[k].nachbar[1] = k % 2 ? -1 : k + 1;
+    g[k].nachbar[2] = k < 2 ? k + 2 : -1;
+    g[k].nachbar[3] = k < 2 ? -1 : k - 2;
+  }
+  // Section 20 wide, centred; rotation 180 gives y + 10: bars at y −0.07
+  // and −0.02 m → grid y 3 and 8 → 130 and 180 °C.
+  const Schnitt s = {{-0.07, -0.02}, {0.0, 0.0}};
+  double t[3] = {-1, -1, -1};
+  EXPECT_EQ(Calc_Bewehrung_Temperaturen(20, 10, &s, &kQuelle, 4, g, 180, 1, 3, t), 2);
+  EXPECT_NEAR(t[0], 130.0, 1e-9);
+  EXPECT_NEAR(t[1], 180.0, 1e-9);
+  EXPECT_EQ(t[2], -1.0);
+  EXPECT_EQ(Calc_Bewehrung_Temperaturen(20, 10, &s, &kQuelle, 4, g, 180, 1, 1, t), 1);
+  // Middle line of rotation 90 is the vertical y = 5: no node lies on it.
+  EXPECT_EQ(Calc_Mitteltemperatur(4, g, 90, 0, 1), 0.0);
+  EXPECT_EQ(Calc_Mitteltemperatur(4, g, 45, 0, 1), 0.0);
+  // Without the switch all four nodes: the mean strain of 100 and 200 °C.
+  const double mittel =
+      500.0 * (Get_Beton_Waermedehnung(100, 0) + Get_Beton_Waermedehnung(200, 0));
+  const double theta = Calc_Mitteltemperatur(4, g, 0, 0, 0);
+  EXPECT_NEAR(1000.0 * Get_Beton_Waermedehnung(theta, 0), mittel, 1e-4);
+}
+
 }  // namespace brandprofil_test
