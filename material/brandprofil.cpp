@@ -466,3 +466,61 @@ int Calc_Bewehrung_Temperaturen(double B, double H, const void* q, const Brand_S
   }
   return m;
 }
+
+void Calc_Temperaturfeld_Kennwerte(int n, const Temperaturpunkt* P, int drehung, int zuschlag,
+                                   double* eps_mittel, double* kappa, double* winkel) {
+  if (eps_mittel) *eps_mittel = 0.0;
+  if (kappa) *kappa = 0.0;
+  if (winkel) *winkel = 0.0;
+  if (n < 1 || !P) return;
+  auto zaehlt = [&](int k) {
+    return k >= 0 && k < n && P[k].status &&
+           !(P[k].status == 2 && g_brandprofil.skip_marked == 1);
+  };
+  double y0 = 1e30, y1 = -1e30, z0 = 1e30, z1 = -1e30;
+  for (int k = 0; k < n; ++k) {
+    y0 = std::min(y0, P[k].y), y1 = std::max(y1, P[k].y);
+    z0 = std::min(z0, P[k].z), z1 = std::max(z1, P[k].z);
+  }
+  const double ym = (y0 + y1) / 2.0, zm = (z0 + z1) / 2.0;
+  double sA = 0, sEA = 0, sEAy = 0, sEAz = 0, Iy = 0, Iz = 0;
+  for (int k = 0; k < n; ++k) {
+    if (!zaehlt(k)) continue;
+    const Temperaturpunkt& q = P[k];
+    // Half the distance to each active neighbour.
+    auto halb = [&](int s, bool y_richtung) {
+      const int m = q.nachbar[s];
+      if (m < 0 || m >= n || !P[m].status) return 0.0;
+      return std::fabs(y_richtung ? P[m].y - q.y : P[m].z - q.z) / 2.0;
+    };
+    const double l = halb(0, true), r = halb(1, true), o = halb(2, false), u = halb(3, false);
+    const double b = l + r, h = o + u, A = b * h;
+    if (A <= 0.0) continue;
+    const double yc = q.y + (r - l) / 2.0 - ym, zc = q.z + (o - u) / 2.0 - zm;
+    const double eps = q.temperatur < 20.0 ? 0.0 : Get_Beton_Waermedehnung(q.temperatur, zuschlag);
+    sA += A, sEA += eps * A, sEAy += eps * A * yc, sEAz += eps * A * zc;
+    Iy += b * b * b * h / 12.0 + A * yc * yc;
+    Iz += b * h * h * h / 12.0 + A * zc * zc;
+  }
+  if (sA <= 0.0) return;
+  if (eps_mittel) *eps_mittel = 1000.0 * sEA / sA;
+  // Curvatures in 1/m from lengths in cm.
+  const double ky = Iy > 0.0 ? 100.0 * sEAy / Iy : 0.0, kz = Iz > 0.0 ? 100.0 * sEAz / Iz : 0.0;
+  double k1 = 0, k2 = 0;
+  switch (drehung) {
+    case 0:
+      k1 = -ky, k2 = -kz;
+      break;
+    case 180:
+      k1 = ky, k2 = kz;
+      break;
+    case 270:
+      k1 = kz, k2 = -ky;
+      break;
+    default:
+      break;
+  }
+  const double q2 = k1 * k1 + k2 * k2;
+  if (kappa) *kappa = std::sqrt(q2);
+  if (winkel) *winkel = q2 >= 1e-16 ? std::atan2(k1, k2) : 0.0;
+}

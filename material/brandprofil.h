@@ -11,6 +11,7 @@
 //   Calc_Aequivalente_Temperatur    temperature of the mean thermal strain
 //   Calc_Mitteltemperatur           the same along the middle line or overall
 //   Calc_Bewehrung_Temperaturen     temperatures at the bars of a section
+//   Calc_Temperaturfeld_Kennwerte   mean thermal strain and curvature
 //   Set_/Clear_Skip_Marked_Points   leave damaged nodes out of the strains
 #pragma once
 
@@ -56,6 +57,14 @@ int Calc_Bewehrung_Temperaturen(double B, double H, const void* querschnitt,
                                 const Brand_Stabquelle* quelle, int n,
                                 const Temperaturpunkt* punkte, int drehung, int zentriert,
                                 int kapazitaet, double* temperaturen);
+
+// Mean thermal strain (per mille) of the active nodes over their tributary
+// rectangles, and the thermal curvature (1/m) turned into the section by
+// the rotation (90: none) as magnitude and angle atan2(κ1, κ2). Outputs may
+// be null.
+void Calc_Temperaturfeld_Kennwerte(int n, const Temperaturpunkt* punkte, int drehung,
+                                   int zuschlag, double* eps_mittel, double* kappa,
+                                   double* winkel);
 
 void Set_Skip_Marked_Points(int value);
 void Clear_Skip_Marked_Points();

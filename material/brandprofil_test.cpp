@@ -174,4 +174,38 @@ TEST(Brandprofil, BarsAndMiddleLine) {
   EXPECT_NEAR(1000.0 * Get_Beton_Waermedehnung(theta, 0), mittel, 1e-4);
 }
 
+TEST(Brandprofil, ThermalStrainResultants) {
+  // 2 × 2 nodes 10 cm apart, each with a quarter cell of 5 × 5 at ±2.5 cm
+  // from the centre: I = 10⁴/12, Σε·A·y = 125 (ε2 − ε1) for the left column
+  // at ε1 and the right at ε2: κ = 100·125(ε2 − ε1)/(10⁴/12) = 15(ε2 − ε1).
+  Temperaturpunkt g[4];
+  for (int k = 0; k < 4; ++k) {
+    g[k].status = 1;
+    g[k].y = 10.0 * (k % 2);
+    g[k].z = 10.0 * (k / 2);
+    g[k].temperatur = k % 2 ? 600 : 200;
+    g[k].nachbar[0] = k % 2 ? k - 1 : -1;
+    g[k].nachbar[1] = k % 2 ? -1 : k + 1;
+    g[k].nachbar[2] = k < 2 ? k + 2 : -1;
+    g[k].nachbar[3] = k < 2 ? -1 : k - 2;
+  }
+  const double e1 = Get_Beton_Waermedehnung(200, 0), e2 = Get_Beton_Waermedehnung(600, 0);
+  double eps = 0, kappa = 0, winkel = 0;
+  Calc_Temperaturfeld_Kennwerte(4, g, 180, 0, &eps, &kappa, &winkel);
+  EXPECT_NEAR(eps, 500.0 * (e1 + e2), 1e-12);
+  EXPECT_NEAR(kappa, 15.0 * (e2 - e1), 1e-12);
+  EXPECT_NEAR(winkel, std::acos(0.0), 1e-12);
+  Calc_Temperaturfeld_Kennwerte(4, g, 0, 0, &eps, &kappa, &winkel);
+  EXPECT_NEAR(kappa, 15.0 * (e2 - e1), 1e-12);
+  EXPECT_NEAR(winkel, -std::acos(0.0), 1e-12);
+  Calc_Temperaturfeld_Kennwerte(4, g, 90, 0, &eps, &kappa, &winkel);
+  EXPECT_EQ(kappa, 0.0);
+  EXPECT_EQ(winkel, 0.0);
+  // A uniform field has no curvature.
+  for (Temperaturpunkt& q : g) q.temperatur = 400;
+  Calc_Temperaturfeld_Kennwerte(4, g, 180, 0, &eps, &kappa, &winkel);
+  EXPECT_NEAR(eps, 1000.0 * Get_Beton_Waermedehnung(400, 0), 1e-12);
+  EXPECT_NEAR(kappa, 0.0, 1e-12);
+}
+
 }  // namespace brandprofil_test
