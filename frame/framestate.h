@@ -92,8 +92,9 @@ struct Frame_Values {
   int status_boxes = 0;
   int pane_arrangement = 0;
   int tree_pane_hidden = 0;
-  // The pile module's data-changed flag: the display-option sheets set it,
-  // the module's menus read it.
+  // The pile module's data-changed flag (1 when the data differ from the
+  // saved document, as last computed): the display-option sheets and the
+  // module's dialogs set it, its input bar shows it.
   int module_data_changed = 0;
   // Input document.
   std::string template_name;   // "mora.inp", beside the program

@@ -8,6 +8,7 @@
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "frame/objtree.h"
+#include "frame/pfhmodule.h"
 #include "frame/save.h"
 #include "frame/sheets.h"
 #include "platform/canvas.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int kPaneExtent = 3000;
 constexpr double kSliderSpeed = 0.2;
-
-// The frame's least command area until the pile module's is registered.
-void Least_Module_Start(int, int) {
-  Frame().auto_calc = 0;
-  Main_Win().result_list = Add_Stringlist_to_PS(200, 28, 0, kCmdResultWindow, 40, 10, 10,
-                                                &Frame().current_result_window);
-}
-void Least_Menu_State(int) {}
-int Least_Menu() { return 0; }
-const Module_Callback_Table kLeastModule = {Least_Module_Start, Least_Menu_State, Least_Menu, Least_Menu};
 
 struct Main_Sheet_State {
   const Module_Callback_Table* module = nullptr;
@@ -160,7 +151,15 @@ void Set_Module_Callbacks(const Module_Callback_Table* table) {
   g_sheet.module = table;
 }
 
-const Module_Callback_Table* Module_Callbacks() { return g_sheet.module ? g_sheet.module : &kLeastModule; }
+const Module_Callback_Table* Module_Callbacks() { return g_sheet.module ? g_sheet.module : Pfh_Module_Callbacks(); }
+
+int Recalc_And_Refresh() {
+  const int result = Calculate_Now();
+  Build_Calc_System(1);
+  Build_Einwirkung_Layout(1);
+  Main_Win().redraw |= kRedrawResultBit;
+  return result;
+}
 
 int Edit_Main_Sheet() {
   if (Frame().relayout) return 0;

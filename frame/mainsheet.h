@@ -7,6 +7,7 @@
 //
 //   Module_Callback_Table, Set_Module_Callbacks, Module_Callbacks
 //   Run_Main_Sheet, Edit_Main_Sheet, Carry_Out_Command, Run_Main_Loop
+//   Recalc_And_Refresh
 #pragma once
 
 // The pile module's four callbacks. Slot 0 draws the command area into the
@@ -19,8 +20,7 @@ struct Module_Callback_Table {
   int (*input_menu)();
   int (*output_menu)();
 };
-// Registers the table (null: the frame's least command area, which only
-// holds the result-window list and switches automatic calculation off).
+// Registers the table (null: the pile module's, Pfh_Module_Callbacks).
 void Set_Module_Callbacks(const Module_Callback_Table* table);
 const Module_Callback_Table* Module_Callbacks();
 
@@ -57,6 +57,10 @@ int Edit_Main_Sheet();
 // Carries out a command: 1 when the sheet was torn down for a new layout,
 // else 0.
 int Carry_Out_Command(int id);
+// Runs the calculation (clearing the stale results when it succeeds), then
+// rebuilds the calculation system and the action layout of the view; the
+// calculation's result.
+int Recalc_And_Refresh();
 // Lays the window out and runs the sheet, again after each resize. Never
 // returns.
 [[noreturn]] void Run_Main_Loop();

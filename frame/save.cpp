@@ -62,17 +62,7 @@ int Write_Document_Safely() {
 // Writes "VIEW.OLI" with the writer, hands it to the viewer or the printer
 // and removes it; a file that cannot be opened is handed to nobody.
 void Hand_Over_View_List(int (*writer)(FILE*), bool print) {
-  FILE* f = Open_Output_List(-1);
-  if (f) {
-    writer(f);
-    std::fclose(f);
-    const char* name = Component_File_Name(kViewList);
-    if (name) {
-      if (print) Quick_OLI_Print(Get_Component_Id(), name);
-      else Quick_OLI_View(Get_Component_Id(), name);
-    }
-  }
-  Remove_Component_File(kViewList);
+  Hand_Over_Output_List(Open_Output_List(-1), kViewList, writer, print);
 }
 
 int Save_With_Hooks() {
@@ -224,6 +214,19 @@ int Write_View_Output_List() {
   Write_Output_List_View(f);
   std::fclose(f);
   return 0;
+}
+
+void Hand_Over_Output_List(FILE* f, const char* suffix, int (*writer)(FILE*), bool print) {
+  if (f) {
+    writer(f);
+    const bool written = std::fclose(f) == 0;
+    const char* name = Component_File_Name(suffix);
+    if (written && name) {
+      if (print) Quick_OLI_Print(Get_Component_Id(), name);
+      else Quick_OLI_View(Get_Component_Id(), name);
+    }
+  }
+  Remove_Component_File(suffix);
 }
 
 void View_Output_List() { Hand_Over_View_List(Write_Output_List_View, false); }

@@ -20,7 +20,7 @@
 //   Document_Changed
 //   End_Editing_Sheet, End_Program, Calculate_Now, Save_As, Show_Global_Help
 //   Open_Output_List, Write_Output_List_File, Write_Component_Output_List,
-//   Write_View_Output_List, View_Output_List, Print_Output_List,
+//   Write_View_Output_List, Hand_Over_Output_List, View_Output_List, Print_Output_List,
 //   View_Output_List_Calculated, Print_Output_List_Now, View_Output_List_Now
 #pragma once
 
@@ -77,6 +77,11 @@ int Write_Output_List_File(int mode);
 int Write_Component_Output_List();
 // The viewing list into "VIEW.OLI". 0.
 int Write_View_Output_List();
+// Writes the list with the writer into the open component file f (the
+// component's file suffix), closes it, hands it to the viewer or the print
+// manager and removes the file; a null f is handed to nobody and the name
+// is removed all the same.
+void Hand_Over_Output_List(FILE* f, const char* suffix, int (*writer)(FILE*), bool print);
 // Shows the list as it stands (no calculation) through "VIEW.OLI".
 void View_Output_List();
 // Recalculates when the results are stale (whatever automatic calculation

@@ -1,0 +1,146 @@
+#include "frame/pfhmodule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/framestate.h"
+#include "frame/inpdoc.h"
+#include "frame/mainsheet.h"
+#include "frame/mainwin.h"
+#include "frame/save.h"
+#include "frame/start.h"
+#include "frame/testing/frame_testing.h"
+#include "pfahl1/pfahl.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
+#include "platform/transcript.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+#include "vuklib/imagebar.h"
+
+namespace pfhmodule_test {
+
+using frame_testing::Started_Program;
+
+// The program started on the component's document (the template when
+// there is none) with the pile module's bars, run by the script until it
+// ends; the status of the end.
+int Run_Pile_Program(Started_Program& program, const std::string& script) {
+  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
+  EXPECT_NE(f, nullptr);
+  EXPECT_EQ(Write_Input_Document(f), 0);
+  std::fclose(f);
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  Set_Module_Callbacks(nullptr);
+  Start_Script(script);
+  std::string component = program.dir.path() + "/Bauteil";
+  std::string name = "mora";
+  char* argv[] = {name.data(), component.data()};
+  int status = -1;
+  try {
+    Start_Program(2, argv);
+  } catch (const VukProcessExit& e) {
+    status = e.status;
+  }
+  Finish_Script();
+  return status;
+}
+
+std::vector<int> States(const Image_Bar* bar) {
+  std::vector<int> s;
+  for (int i = 0; i < bar->count; ++i) s.push_back(bar->buttons[i].state);
+  return s;
+}
+
+// A document with one action and one load case.
+void Use_Document_With_A_Load_Case(Started_Program& program) {
+  const char* source = std::getenv("MORA_SOURCE_DIR");
+  std::filesystem::copy_file(std::string(source ? source : "..") + "/fuzz/corpus/eingabedatei/loads.inp",
+                             program.File("-.INP"));
+}
+
+// Comes from below onto a bar's button (the sheet reports the bar as the
+// mouse enters it, the bar finds the button under the next move) and
+// clicks it.
+std::string Click_Bar(int x) {
+  const std::string m = "mouse " + std::to_string(x);
+  return m + " 300 move\n" + m + " 30 move\n" + m + " 25 move\n" + m + " 25 press\n" + m + " 25 release\n";
+}
+
+TEST(PfhModuleTest, ButtonsFollowLoadCasesChangesAndResults) {
+  Started_Program program;
+  // Input bar: allgemein, Boden, Geometrie, Einwirkungen, Belastung,
+  // Nachweise, sichern, Berechnung; output bar: Druckliste, Druckmanager,
+  // Hilfe, Ende.
+  ASSERT_EQ(Run_Pile_Program(program, "close\nanswer yes\n"), 0);
+  EXPECT_EQ(States(Pfh_Input_Buttons()), std::vector<int>({1, 1, 1, 1, -1, 1, -1, -1})) << "no load case";
+  EXPECT_EQ(States(Pfh_Output_Buttons()), std::vector<int>({-1, -1, 1, 1})) << "stale results";
+  EXPECT_EQ(Frame().auto_calc, 0);
+  PS_Control_Info list;
+  ASSERT_TRUE(PS_Control(Main_Win().result_list, &list));
+  EXPECT_LT(list.x2, 492) << "the result-window list ends before the output bar";
+
+  Use_Document_With_A_Load_Case(program);
+  ASSERT_EQ(Run_Pile_Program(program, "expect text \"neue Berechnung erforderlich\"\nclose\nanswer yes\n"), 0);
+  EXPECT_EQ(States(Pfh_Input_Buttons()), std::vector<int>({1, 1, 1, 1, 1, 1, -1, 1}))
+      << "a load case; the data are those of the saved document";
+
+  // The data differ from the saved document: "Datenzustand sichern" is on.
+  Current_Pfahl()->shaft_diameter += 0.1;
+  Pfh_Update_Bars(0);
+  EXPECT_EQ(Frame().module_data_changed, 1);
+  EXPECT_EQ(Pfh_Input_Buttons()->buttons[6].state, 1);
+  // Picking it clears the flag and leaves the saving to the main sheet.
+  Pfh_Set_Pending_Command(kCmdSave);
+  EXPECT_EQ(Pfh_Input_Bar(), kCmdSave);
+  EXPECT_EQ(Frame().module_data_changed, 0);
+  Save_Input_Document();
+  Pfh_Update_Bars(0);
+  EXPECT_EQ(Frame().module_data_changed, 0) << "saved: the data are the document's";
+  EXPECT_EQ(Pfh_Input_Buttons()->buttons[6].state, -1);
+  // Results valid: the output list can be viewed and printed.
+  Frame().stale = 0;
+  Pfh_Update_Bars(0);
+  EXPECT_EQ(States(Pfh_Output_Buttons()), std::vector<int>({1, 1, 1, 1}));
+}
+
+TEST(PfhModuleTest, BarsPassTheFramesCommandsOn) {
+  Started_Program program;
+  // "Hilfe" of the output bar (x 492 + 82) shows the global help; "Ende"
+  // (x 492 + 118) leads to the end sheet, answered "nein" to saving.
+  EXPECT_EQ(Run_Pile_Program(program, Click_Bar(590) + Click_Bar(625) +
+                                          "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"),
+            0);
+  ASSERT_FALSE(Shown_Help_Keys().empty());
+  EXPECT_EQ(Shown_Help_Keys().back(), "GlobalHelp");
+  EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
+  // A disabled button ("Berechnung starten" without load cases) does nothing;
+  // a dialog that changed nothing leaves the results and the flags alone.
+  EXPECT_EQ(Run_Pile_Program(program, Click_Bar(290) + Click_Bar(20) + "close\nanswer yes\n"), 0);
+  EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
+  EXPECT_EQ(Main_Win().tree_flags, 0);
+}
+
+TEST(PfhModuleTest, OutputListIsHandedOverThroughATemporaryFile) {
+  Started_Program program;
+  testing_files::ScratchDir box;
+  testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+  Pfh_View_Output();
+  Pfh_Print_Output();
+  EXPECT_TRUE(Transcript_Contains("VIEW: 0001_BauteilXTMP.OLI"));
+  EXPECT_TRUE(Transcript_Contains("PRINT: 0002_BauteilXTMP.OLI"));
+  EXPECT_FALSE(std::filesystem::exists(program.File("XTMP.OLI")));
+  // A file that cannot be created is handed to nobody.
+  std::filesystem::create_directory(program.File("XTMP.OLI"));
+  std::filesystem::create_directory(program.File("XTMP.OLI/x"));
+  Pfh_View_Output();
+  EXPECT_FALSE(Transcript_Contains("0003_"));
+}
+
+}  // namespace pfhmodule_test
