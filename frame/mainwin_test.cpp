@@ -22,6 +22,7 @@
 
 namespace mainwin_test {
 
+using frame_testing::Run_Program;
 using frame_testing::Started_Program;
 
 std::string Read_File(const std::string& path) {
@@ -108,30 +109,6 @@ TEST(MainWindowLayout, StripsFollowEachOtherWithTheGap) {
   EXPECT_EQ(strips[2].end, 224);
   EXPECT_EQ(strips[3].start, 230) << "a strip of size 0 takes no gap";
   EXPECT_EQ(Main_Win().extent[0], 230);
-}
-
-// The program started on the template (with the module's callbacks when
-// given) and run by the script until it ends; the status of the end.
-int Run_Program(Started_Program& program, const std::string& script, const Module_Callback_Table* module = nullptr) {
-  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
-  EXPECT_NE(f, nullptr);
-  EXPECT_EQ(Write_Input_Document(f), 0);
-  std::fclose(f);
-  Reset_All_State();
-  VUK_Set_Test_Mode(true);
-  Set_Module_Callbacks(module);
-  Start_Script(script);
-  std::string component = program.dir.path() + "/Bauteil";
-  std::string name = "mora";
-  char* argv[] = {name.data(), component.data()};
-  int status = -1;
-  try {
-    Start_Program(2, argv);
-  } catch (const VukProcessExit& e) {
-    status = e.status;
-  }
-  Finish_Script();
-  return status;
 }
 
 TEST(MainSheet, StaleResultsResizeAndClose) {

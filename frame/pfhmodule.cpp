@@ -59,6 +59,17 @@ const Pfh_Button_Row kPfhOutputRows[kPfhOutputCount] = {
     {118, "Ende", kCmdEnd, kPfhAlways, 361, 1, 35},
 };
 
+// The dialogs of the input bar: each reports whether it changed the input.
+struct Pfh_Dialog_Row {
+  int code;
+  int (*edit)();
+};
+const Pfh_Dialog_Row kPfhDialogs[] = {
+    {kPfhAllgemein, Edit_Allgemeine_Einstellungen}, {kPfhEinwirkungen, Open_Einwirkungen_Editor},
+    {kPfhNachweise, Edit_Nachweisoptionen},         {kPfhBoden, Edit_Bodenkennwerte},
+    {kPfhGeometrie, Edit_Pfahlgeometrie},           {kPfhBelastung, Edit_Pfahlbelastung},
+};
+
 struct Pfh_Module_State {
   Image_Bar_Button input_buttons[kPfhInputCount];
   Image_Bar_Button output_buttons[kPfhOutputCount];
@@ -196,33 +207,16 @@ int Pfh_Input_Bar() {
   }
   if (code >= 0) return code;
   Write_Backup();
-  constexpr int kChanged = kTreeChanged | kTreeRebuild | kTreeReselect;
-  switch (code) {
-    case kPfhAllgemein:
-      Pfh_After_Edit(Edit_Allgemeine_Einstellungen() ? kChanged : 0);
-      break;
-    case kPfhEinwirkungen:
-      Pfh_After_Edit(Open_Einwirkungen_Editor() ? kChanged : 0);
-      break;
-    case kPfhNachweise:
-      Pfh_After_Edit(Edit_Nachweisoptionen() ? kChanged : 0);
-      break;
-    case kPfhBoden:
-      Pfh_After_Edit(Edit_Bodenkennwerte() ? kChanged : 0);
-      break;
-    case kPfhGeometrie:
-      Pfh_After_Edit(Edit_Pfahlgeometrie() ? kChanged : 0);
-      break;
-    case kPfhBelastung:
-      Pfh_After_Edit(Edit_Pfahlbelastung() ? kChanged : 0);
-      break;
-    case kPfhBerechnung:
-      Pfh_Calculate();
-      break;
-    default:
-      // The selection commands of other component programs have no button
-      // here and nothing of the pile reaches them.
-      break;
+  if (code == kPfhBerechnung) {
+    Pfh_Calculate();
+    return 0;
+  }
+  // The selection commands of other component programs have no button
+  // here; any other code only leaves the backup.
+  for (const Pfh_Dialog_Row& d : kPfhDialogs) {
+    if (d.code != code) continue;
+    const int changed = d.edit();
+    Pfh_After_Edit(changed ? kTreeChanged | kTreeRebuild | kTreeReselect : 0);
   }
   return 0;
 }

@@ -25,32 +25,8 @@
 
 namespace pfhmodule_test {
 
+using frame_testing::Run_Program;
 using frame_testing::Started_Program;
-
-// The program started on the component's document (the template when
-// there is none) with the pile module's bars, run by the script until it
-// ends; the status of the end.
-int Run_Pile_Program(Started_Program& program, const std::string& script) {
-  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
-  EXPECT_NE(f, nullptr);
-  EXPECT_EQ(Write_Input_Document(f), 0);
-  std::fclose(f);
-  Reset_All_State();
-  VUK_Set_Test_Mode(true);
-  Set_Module_Callbacks(nullptr);
-  Start_Script(script);
-  std::string component = program.dir.path() + "/Bauteil";
-  std::string name = "mora";
-  char* argv[] = {name.data(), component.data()};
-  int status = -1;
-  try {
-    Start_Program(2, argv);
-  } catch (const VukProcessExit& e) {
-    status = e.status;
-  }
-  Finish_Script();
-  return status;
-}
 
 std::vector<int> States(const Image_Bar* bar) {
   std::vector<int> s;
@@ -78,7 +54,7 @@ TEST(PfhModuleTest, ButtonsFollowLoadCasesChangesAndResults) {
   // Input bar: allgemein, Boden, Geometrie, Einwirkungen, Belastung,
   // Nachweise, sichern, Berechnung; output bar: Druckliste, Druckmanager,
   // Hilfe, Ende.
-  ASSERT_EQ(Run_Pile_Program(program, "close\nanswer yes\n"), 0);
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
   EXPECT_EQ(States(Pfh_Input_Buttons()), std::vector<int>({1, 1, 1, 1, -1, 1, -1, -1})) << "no load case";
   EXPECT_EQ(States(Pfh_Output_Buttons()), std::vector<int>({-1, -1, 1, 1})) << "stale results";
   EXPECT_EQ(Frame().auto_calc, 0);
@@ -87,7 +63,7 @@ TEST(PfhModuleTest, ButtonsFollowLoadCasesChangesAndResults) {
   EXPECT_LT(list.x2, 492) << "the result-window list ends before the output bar";
 
   Use_Document_With_A_Load_Case(program);
-  ASSERT_EQ(Run_Pile_Program(program, "expect text \"neue Berechnung erforderlich\"\nclose\nanswer yes\n"), 0);
+  ASSERT_EQ(Run_Program(program, "expect text \"neue Berechnung erforderlich\"\nclose\nanswer yes\n"), 0);
   EXPECT_EQ(States(Pfh_Input_Buttons()), std::vector<int>({1, 1, 1, 1, 1, 1, -1, 1}))
       << "a load case; the data are those of the saved document";
 
@@ -114,7 +90,7 @@ TEST(PfhModuleTest, BarsPassTheFramesCommandsOn) {
   Started_Program program;
   // "Hilfe" of the output bar (x 492 + 82) shows the global help; "Ende"
   // (x 492 + 118) leads to the end sheet, answered "nein" to saving.
-  EXPECT_EQ(Run_Pile_Program(program, Click_Bar(590) + Click_Bar(625) +
+  EXPECT_EQ(Run_Program(program, Click_Bar(590) + Click_Bar(625) +
                                           "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"),
             0);
   ASSERT_FALSE(Shown_Help_Keys().empty());
@@ -122,7 +98,7 @@ TEST(PfhModuleTest, BarsPassTheFramesCommandsOn) {
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
   // A disabled button ("Berechnung starten" without load cases) does nothing;
   // a dialog that changed nothing leaves the results and the flags alone.
-  EXPECT_EQ(Run_Pile_Program(program, Click_Bar(290) + Click_Bar(20) + "close\nanswer yes\n"), 0);
+  EXPECT_EQ(Run_Program(program, Click_Bar(290) + Click_Bar(20) + "close\nanswer yes\n"), 0);
   EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
   EXPECT_EQ(Main_Win().tree_flags, 0);
 }

@@ -10,10 +10,15 @@
 
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
+#include "frame/inpdoc.h"
+#include "frame/mainsheet.h"
 #include "frame/start.h"
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
+#include "platform/events.h"
+#include "platform/scripted_user.h"
 #include "platform/vukenv.h"
+#include "platform/vukstate.h"
 
 namespace frame_testing {
 
@@ -40,5 +45,33 @@ struct Started_Program {
   ~Started_Program() { Free_All_Abschnitte(); }
   std::string File(const std::string& suffix) const { return dir.File("Bauteil" + suffix); }
 };
+
+// The program started on the component's document (the template, written
+// beside it from the defaults, when there is none) with the module's
+// callbacks (null: the pile module's), run by the script until it ends;
+// the status of the end, -2 when the template cannot be written.
+inline int Run_Program(Started_Program& program, const std::string& script,
+                       const Module_Callback_Table* module = nullptr) {
+  FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
+  if (!f) return -2;
+  const int written = Write_Input_Document(f);
+  std::fclose(f);
+  if (written != 0) return -2;
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  Set_Module_Callbacks(module);
+  Start_Script(script);
+  std::string component = program.dir.path() + "/Bauteil";
+  std::string name = "mora";
+  char* argv[] = {name.data(), component.data()};
+  int status = -1;
+  try {
+    Start_Program(2, argv);
+  } catch (const VukProcessExit& e) {
+    status = e.status;
+  }
+  Finish_Script();
+  return status;
+}
 
 }  // namespace frame_testing
