@@ -1,5 +1,6 @@
 #include "frame/globdat.h"
 
+#include "btnfelka2/bemopseiten.h"
 #include "frame/framestate.h"
 #include "itools/compfile.h"
 #include "nad/nadactive.h"
@@ -49,7 +50,10 @@ int Read_Fields(FILE* f, int v) {
     else
       Read_Active_NAD_Name(f);
   }
-  if (v >= 8 && std::fscanf(f, " %d", &g.bemop_flag) != 1) return 1;
+  if (v >= 8) {
+    if (std::fscanf(f, " %d", &g.bemop_flag) != 1) return 1;
+    Set_Bemop_Global_Flag(g.bemop_flag);
+  }
   if (v >= 7 && Read_Iteration_Settings(f, Current_Iteration_Settings()) != 0) return 1;
   if (v >= 5 && !Read_Result_Tables_Block(f)) return 1;
   if (v >= 4 && std::fscanf(f, " %d", &g.exchange_mode) != 1) return 1;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "btnfelka2/bemopseiten.h"
 #include "frame/framestate.h"
 #include "frame/hints.h"
 #include "frame/sheets.h"
@@ -118,6 +119,7 @@ void Store(const Working& w) {
   t.dump = w.dump ? 0xFFFFFF : 6;
   Set_Bit(g.option_bits, 2, w.torsion);
   g.bemop_flag = w.creep ? 1 : 0;
+  Set_Bemop_Global_Flag(g.bemop_flag);
   Set_Bit(g.option_bits, 29, w.deformations);
 
   Iteration_Limits& l = g.limits;

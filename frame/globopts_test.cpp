@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "btnfelka2/bemopseiten.h"
 #include "frame/framestate.h"
 #include "frame/hints.h"
 #include "frame/sheets.h"
@@ -130,6 +131,7 @@ TEST(GlobalOptionsSheet, SwitchesAndCancel) {
             1);
   EXPECT_EQ(g.option_bits, 0xB | (1 << 29));
   EXPECT_EQ(g.bemop_flag, 0);
+  EXPECT_EQ(Get_Bemop_Global_Flag(), 0) << "the design options learn it at once";
   EXPECT_EQ(Frame().tests.dump, 0xFFFFFF);
   EXPECT_EQ(Frame().tests.a, 0xA0000) << "tangent stiffness from strains";
   EXPECT_EQ(g.program_mode, 0);

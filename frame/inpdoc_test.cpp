@@ -9,6 +9,7 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
+#include "btnfelka2/bemopseiten.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/globdat.h"
@@ -193,6 +194,23 @@ TEST(GlobalDataTest, OlderVersionsReadOnlyTheirFields) {
   EXPECT_DOUBLE_EQ(g.limits.group_a[6], 1e-7);
   Stream short_v2("2\n3\n60 1 2\n");
   EXPECT_EQ(Read_Global_Data(short_v2.f), 1);
+}
+
+// The chapter carries the creep-and-shrinkage switch of the design options:
+// reading it hands it to them.
+TEST(GlobalDataTest, CreepSwitchReachesTheDesignOptions) {
+  Started_Program program;
+  Global_Data& g = Frame().global;
+  for (int stored : {0, 1}) {
+    g.bemop_flag = stored;
+    const std::string chapter = Written([](FILE* f) { EXPECT_EQ(Write_Global_Data(f), 0); });
+    g.bemop_flag = 1 - stored;
+    Set_Bemop_Global_Flag(1 - stored);
+    Stream in(chapter);
+    ASSERT_EQ(Read_Global_Data(in.f), 0) << stored;
+    EXPECT_EQ(g.bemop_flag, stored);
+    EXPECT_EQ(Get_Bemop_Global_Flag(), stored);
+  }
 }
 
 TEST(GlobalDataTest, ImportedSectionsAreStoredAndMirroredInTheExchangeFile) {

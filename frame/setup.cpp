@@ -6,6 +6,7 @@
 #include "bexalib/activies.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
+#include "btnfelka2/bemopseiten.h"
 #include "calcrun/calcload.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kVerificationFlags = 1 | 2 | 8 | 16;
 constexpr int kXnchwFlags = 0x2d;  // 0xd without the program-start flag
+constexpr int kBemopCodes = 4 | 16;  // DIN 1045-1 and EC 2
 constexpr int kResultPointsPerSection = 21;
 constexpr int kPileSectionProfileOptions = 0x1E01E;
 
@@ -86,6 +88,11 @@ int Setup_Program() {
   Enable_Profile_Database();
   dwqb_thick_walls = 1;
   dwqb_builder_options = kPileSectionProfileOptions;
+  // Design options: every code level with exposure classes; the pages offer
+  // DIN 1045-1 and EC 2 only.
+  Set_Bemop_Normstufe(2);
+  Set_Bemop_Expositionsklassen(1);
+  Set_Bemop_Optionsmaske(kBemopCodes);
   Init_Iteration_Settings(Current_Iteration_Settings());
   Init_Pfahl_Startwerte();
   Install_PfhLastfall_Ops();

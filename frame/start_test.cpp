@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bexacalc/clcbexa.h"
+#include "btnfelka2/bemopseiten.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
@@ -113,6 +114,11 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   EXPECT_EQ(dwqb_extended, 1);
   EXPECT_EQ(dwqb_thick_walls, 1);
   EXPECT_EQ(dwqb_builder_options, 0x1E01E);
+  // Design options at every code level with exposure classes; the pages
+  // offer DIN 1045-1 (4) and EC 2 (16), not DIN 1045 of 1988 (2).
+  EXPECT_EQ(Get_Bemop_Normstufe(), 2);
+  EXPECT_EQ(Get_Bemop_Expositionsklassen(), 1);
+  EXPECT_EQ(Get_Bemop_Optionsmaske(), 20);
   // The output lists draw in colour: loads red, section bands green or blue.
   EXPECT_EQ(Get_Result_Colours().red, Nearest_RGB_Color(250, 30, 30));
   EXPECT_EQ(Get_Result_Colours().outline_fill, Nearest_RGB_Color(30, 255, 30));
