@@ -5,6 +5,7 @@
 #include "bexacalc/grbcalc.h"
 #include "bexalib/bondutil.h"
 #include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
 #include "itools/ombu.h"
 #include "vank/vankbeam.h"
 
@@ -101,4 +102,22 @@ void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to) {
 
 void Free_Abschnitt_Auflager(Abschnitt* record) {
   if (record && record->member) Free_BondCond(&record->member->support);
+}
+
+int Set_Pile_Design_Options(Stbemop* o, int pile_switch) {
+  if (!o) return 0;
+  o->bemessen = 1;
+  o->bewehrungsanordnung = pile_switch == 0 ? 1 : 0;
+  o->din_schubbewehrung_mindest = o->ec2_schubbewehrung_mindest = 1;
+  o->din_verbund = o->ec2_verbund = 0;
+  o->din_zwang_ausserhalb = o->ec2_zwang_ausserhalb = 0;
+  o->din_spannungsgrenzen_faktor = o->ec2_spannungsgrenzen_faktor = 1;
+  o->ec2_mindestbewehrung_zwang = o->din_mindestbewehrung_zwang;
+  o->din_hebelarm = o->ec2_hebelarm = 0;
+  o->din_rissverfahren = o->ec2_rissverfahren = 4;
+  o->din_min_vrdct = o->ec2_min_vrdct = 0;
+  o->din_mindestzugfestigkeit = o->ec2_mindestzugfestigkeit = 1;
+  const bool zwang_und_riss = o->din_mindestbewehrung_zwang != 0 && o->din_rissbreitenbegrenzung != 0;
+  o->din_k_zt = o->ec2_k_zt = zwang_und_riss ? 0.5 : 1.0;
+  return 1;
 }

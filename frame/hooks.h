@@ -8,10 +8,12 @@
 // Members:   New_Abschnitt_Member, Init_Abschnitt_Member, Update_Abschnitt_Member,
 //            Copy_Abschnitt_Member, Split_Abschnitt_Member, Free_Abschnitt_Member
 // Supports:  Init_Abschnitt_Auflager, Copy_Abschnitt_Auflager, Free_Abschnitt_Auflager
+// Design:    Set_Pile_Design_Options
 #pragma once
 
 struct Abschnitt;
 struct BeamMember;
+struct Stbemop;
 
 // Registers the member model's table as the default member operations and
 // installs the hooks below in the section chain. Once per process, before
@@ -42,3 +44,9 @@ void Init_Abschnitt_Auflager(Abschnitt* record);
 void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to);
 // Releases the support condition's extra data.
 void Free_Abschnitt_Auflager(Abschnitt* record);
+
+// Sets a section's design options to the pile's fixed choices (designed,
+// stirrups or spiral by the pile's switch, no bond or lever-arm options,
+// crack method 4, restraint minimum of EC 2 as of DIN 1045-1, k_zt 0.5 with
+// restraint and crack-width limit, else 1.0). 1, 0 for null.
+int Set_Pile_Design_Options(Stbemop* options, int pile_switch);

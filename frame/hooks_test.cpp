@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "bexacalc/beambond.h"
 #include "bexacalc/beammember.h"
 #include "bexalib/bondutil.h"
 #include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
 #include "itools/ombu.h"
 #include "platform/testing/test_files.h"
 #include "vank/vankbeam.h"
@@ -127,4 +130,61 @@ TEST(MemberHooks, CopiesOfSupportsAndMembers) {
   EXPECT_EQ(a->member->support.extra, nullptr);
 }
 
-}  // namespace
+// The pile's choices, checked where the design-options block stores them
+// (line, value within the line, both counted from 1).
+std::string Block_Value(const std::string& block, int line, int value) {
+  std::istringstream in(block);
+  std::string text;
+  for (int i = 0; i < line; ++i) std::getline(in, text);
+  std::istringstream words(text);
+  std::string w;
+  for (int i = 0; i < value; ++i) words >> w;
+  return w;
+}
+
+TEST(MemberHooks, PileDesignOptionsInTheirBlockPlaces) {
+  struct Case {
+    const char* name;
+    int pile_switch, restraint, crack_width;
+    const char* stirrups;       // line 2, value 2
+    const char* ec2_restraint;  // line 6, value 1 follows line 4, value 2
+    double k_zt;                // line 28, value 2 and line 31, value 1
+  };
+  const Case cases[] = {
+      {"stirrups, restraint and crack width", 0, 1, 1, "1", "1", 0.5},
+      {"pile switch set, no crack-width limit", 3, 1, 0, "0", "1", 1.0},
+      {"no restraint", 0, 0, 1, "1", "0", 1.0},
+  };
+  EXPECT_EQ(Set_Pile_Design_Options(nullptr, 0), 0);
+  const std::pair<int, int> ones[] = {{2, 1}, {3, 8}, {4, 9}, {5, 6}, {6, 8}, {18, 1}, {20, 3}};
+  const std::pair<int, int> zeros[] = {{3, 13}, {4, 8}, {5, 10}, {6, 7}, {11, 1}, {11, 3}, {12, 5}, {12, 6}};
+  for (const Case& c : cases) {
+    Stbemop* o = New_Stbemop();
+    ASSERT_NE(o, nullptr);
+    o->din_mindestbewehrung_zwang = c.restraint;
+    o->din_rissbreitenbegrenzung = c.crack_width;
+    o->ec2_mindestbewehrung_zwang = 1 - c.restraint;
+    // Values the choices must overwrite.
+    o->bemessen = o->din_verbund = o->ec2_verbund = o->din_min_vrdct = 7;
+    o->din_mindestzugfestigkeit = o->ec2_mindestzugfestigkeit = 0;
+    EXPECT_EQ(Set_Pile_Design_Options(o, c.pile_switch), 1);
+    const std::string block = Written([o](FILE* f) {
+      EXPECT_GE(stbemop_internal::Write_Block_Version(o, 1, kStbemopVersion, f, nullptr), 0);
+    });
+    Delete_Stbemop(o);
+    ASSERT_EQ(Block_Value(block, 4, 2), std::to_string(c.restraint)) << c.name;
+    ASSERT_EQ(Block_Value(block, 9, 2), std::to_string(c.crack_width)) << c.name;
+    EXPECT_EQ(Block_Value(block, 2, 2), c.stirrups) << c.name;
+    EXPECT_EQ(Block_Value(block, 6, 1), c.ec2_restraint) << c.name;
+    for (auto [line, value] : ones)
+      EXPECT_EQ(Block_Value(block, line, value), "1") << c.name << ", line " << line << " value " << value;
+    for (auto [line, value] : zeros)
+      EXPECT_EQ(Block_Value(block, line, value), "0") << c.name << ", line " << line << " value " << value;
+    EXPECT_EQ(Block_Value(block, 11, 2), "4") << c.name;
+    EXPECT_EQ(Block_Value(block, 11, 4), "4") << c.name;
+    EXPECT_DOUBLE_EQ(std::stod(Block_Value(block, 28, 2)), c.k_zt) << c.name;
+    EXPECT_DOUBLE_EQ(std::stod(Block_Value(block, 31, 1)), c.k_zt) << c.name;
+  }
+}
+
+}  // namespace hooks_test
