@@ -45,8 +45,9 @@ void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to);
 // Releases the support condition's extra data.
 void Free_Abschnitt_Auflager(Abschnitt* record);
 
-// Sets a section's design options to the pile's fixed choices (designed,
-// stirrups or spiral by the pile's switch, no bond or lever-arm options,
-// crack method 4, restraint minimum of EC 2 as of DIN 1045-1, k_zt 0.5 with
-// restraint and crack-width limit, else 1.0). 1, 0 for null.
+// Sets a section's design options to the pile's fixed choices for both
+// codes (designed; reinforcement arrangement 1 when the pile's switch is 0;
+// no bond, lever-arm or VRd,ct options; crack method 4; EC 2 takes the
+// restraint minimum of DIN 1045-1; k_zt 0.5 with restraint minimum and
+// crack-width limit, else 1.0). 1, 0 for null.
 int Set_Pile_Design_Options(Stbemop* options, int pile_switch);
