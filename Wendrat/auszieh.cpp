@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kAusziehPi = 3.14159265358979323846;
 
 // c ρ'² 10^-6 with ρ' = min(ρ, 500).
 double Rho2(double c, double rho) {
@@ -16,13 +16,13 @@ double Rho2(double c, double rho) {
   return c * 1e-6 * r * r;
 }
 
-bool Zwischen(int x, int a, int b) { return x >= a && x <= b; }
+bool Auszieh_Zwischen(int x, int a, int b) { return x >= a && x <= b; }
 
 // Special nails by load class 1, 2, 3 (0 for other kinds).
 int Tragklasse(int art) {
-  if (Zwischen(art, 16, 18) || Zwischen(art, 34, 36)) return 1;
-  if (Zwischen(art, 19, 21) || Zwischen(art, 37, 39)) return 2;
-  if (Zwischen(art, 22, 24) || Zwischen(art, 40, 42)) return 3;
+  if (Auszieh_Zwischen(art, 16, 18) || Auszieh_Zwischen(art, 34, 36)) return 1;
+  if (Auszieh_Zwischen(art, 19, 21) || Auszieh_Zwischen(art, 37, 39)) return 2;
+  if (Auszieh_Zwischen(art, 22, 24) || Auszieh_Zwischen(art, 40, 42)) return 3;
   return 0;
 }
 
@@ -133,11 +133,11 @@ double Get_Ausziehparameter_Schraube(int art, int loch, int, double rho, double 
   const bool ec5 = Holz_EC5_Modus();
   if (ec5 && Holz_NA_Regeln_Aus()) return 0;
   double f = 0;
-  if (Zwischen(art, 2, 4)) {
+  if (Auszieh_Zwischen(art, 2, 4)) {
     f = Rho2(60, rho);
-  } else if (Zwischen(art, 5, 7)) {
+  } else if (Auszieh_Zwischen(art, 5, 7)) {
     f = Rho2(70, rho);
-  } else if (Zwischen(art, 8, 10)) {
+  } else if (Auszieh_Zwischen(art, 8, 10)) {
     f = Rho2(80, rho);
   } else if (Is_Zulassungsschraube(art)) {
     f = Get_Ausziehparameter_Tabelle_B(d);
@@ -153,7 +153,7 @@ double Get_Kopfdurchziehparameter_Nagel(int art, int kopfform, double rho) {
   double f = 0;
   if (art == 0 || art == 1) {
     f = Rho2(ec5 ? 70 : 60, rho);
-  } else if (Zwischen(art, 16, 24) || Zwischen(art, 34, 42)) {
+  } else if (Auszieh_Zwischen(art, 16, 24) || Auszieh_Zwischen(art, 34, 42)) {
     // Columns of the three head sizes; the second row of kinds has larger heads.
     constexpr double kWerte[2][3] = {{60, 80, 100}, {120, 140, 160}};
     const int zeile = art >= 34 ? 1 : 0;
@@ -171,7 +171,7 @@ double Get_Kopfdurchziehparameter_Schraube(int art, int material, double rho, do
     constexpr double kWerte[3] = {60, 80, 100};
     return Rho2(kWerte[(art - 2) % 3], rho);
   }
-  if (!Zwischen(art, 11, 13)) return 0;
+  if (!Auszieh_Zwischen(art, 11, 13)) return 0;
   x = std::min(x, 32.0);
   double f;
   if (Is_Holzwerkstoff_Material(material) && t <= 20) {
@@ -205,15 +205,15 @@ double Get_fhead_D(int art, int kopf, double x, double d, int kurve, double t, i
   return Kopfkurve(art, kopf, std::min(x, 32.0), d, kurve == 0, t, material);
 }
 
-double Get_Scheibenflaeche(double d, double D) { return kPi / 4 * (D * D - (d + 1) * (d + 1)); }
+double Get_Scheibenflaeche(double d, double D) { return kAusziehPi / 4 * (D * D - (d + 1) * (d + 1)); }
 
 double Get_Scheibenflaeche_Dicke(double d, double, double s) {
   const double D = std::min(4 * d, 12 * s);
-  return kPi / 4 * (D * D - (d + 1) * (d + 1));
+  return kAusziehPi / 4 * (D * D - (d + 1) * (d + 1));
 }
 
 double Get_Scheibenflaeche_Norm(double d, double D) {
-  if (Holz_EC5_Modus()) return 3 * kPi / 4 * (D * D - (d + 2) * (d + 2));
+  if (Holz_EC5_Modus()) return 3 * kAusziehPi / 4 * (D * D - (d + 2) * (d + 2));
   // Standard washers by outer diameter.
   struct Band {
     double von, bis, flaeche;
@@ -223,7 +223,7 @@ double Get_Scheibenflaeche_Norm(double d, double D) {
                                {84, 86, 6080},   {104, 106, 9430}};
   for (const Band& b : kBaender)
     if (D >= b.von && D <= b.bis) return b.flaeche;
-  return D * (std::min(4 * d - D, 60.0) + kPi / 4 * D) - kPi / 4 * (d + 2) * (d + 2);
+  return D * (std::min(4 * d - D, 60.0) + kAusziehPi / 4 * D) - kAusziehPi / 4 * (d + 2) * (d + 2);
 }
 
 double Get_Eindringfaktor(double d, double t, int flag) {

@@ -14,7 +14,7 @@ using namespace vm_intern;
 
 namespace {
 
-constexpr double kAluFaktor = 1.4422495703074083;
+constexpr double kDuebelAluFaktor = 1.4422495703074083;
 
 // k_ρ of ring and shear-plate connectors.
 double K_rho_Ring(double rho) { return rho > 350 ? std::min(rho / 350, 1.75) : rho / 350; }
@@ -213,7 +213,7 @@ double Calc_Zahnplatte_Stahlblech(int art, double dc, double db, double he, doub
 
 int Get_Blechklasse(int art, int blech, double d, double ts, double* faktor) {
   const bool alu = blech == 16;
-  const double g = d * (alu ? kAluFaktor : 1);
+  const double g = d * (alu ? kDuebelAluFaktor : 1);
   int klasse;
   double f;
   if (Zwischen(art, 22, 24) && ts >= (alu ? 2.8844991406148166 : 2)) {

@@ -13,7 +13,7 @@ struct Holz_Listen_State {
   void Reset() { *this = Holz_Listen_State{}; }
 } g_listen;
 
-const int kRegistered = Register_State_Reset([] { g_listen.Reset(); });
+const int kEinschlagRegistered = Register_State_Reset([] { g_listen.Reset(); });
 
 constexpr double kGradInBogen = 3.14159265358979323846 / 180;
 
@@ -39,7 +39,7 @@ Holz_Meldungsliste& Holz_Meldungen() { return g_listen.meldungen; }
 Holz_Meldungsliste& Holz_Fehler() { return g_listen.fehler; }
 
 void Holz_Melde(Holz_Meldungsliste& liste, int code) {
-  (void)kRegistered;
+  (void)kEinschlagRegistered;
   if (liste.anzahl >= 0 && liste.anzahl < kHolzListenPlatz) liste.codes[liste.anzahl++] = code;
 }
 

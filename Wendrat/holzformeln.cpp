@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kHolzformelnPi = 3.14159265358979323846;
 
 // Between the rule's n_ef at 0° and n at 90°.
 double Winkelregel(double n_ef, int n, double alpha) {
@@ -73,7 +73,7 @@ double Auflager(const Auflagertabelle& tab, double b, double c, double e, double
 double Get_Beta_c(int kind) { return kind < 2 ? 0.2 : 0.1; }
 
 double Get_Lambda_rel(double lambda, double f_c0k, double e_005) {
-  return lambda / kPi * std::sqrt(f_c0k / e_005);
+  return lambda / kHolzformelnPi * std::sqrt(f_c0k / e_005);
 }
 
 double Get_k_Knick(double beta_c, double lambda_rel) {
@@ -397,7 +397,7 @@ double Calc_Stufenfaktor(double a, double b) {
 }
 
 double Calc_Eigenfrequenz(double l, double ei, double m) {
-  return kPi / (2 * l * l) * std::sqrt(ei / m);
+  return kHolzformelnPi / (2 * l * l) * std::sqrt(ei / m);
 }
 
 double Calc_Formel_523(double a, double b, double c, double d) {

@@ -6,7 +6,7 @@ struct Holz_Listen {
   Holz_Textliste durchmesser[2];
   Holz_Textliste laengen;
   bool eingerichtet = false;
-} g_listen;
+} g_holzlisten_listen;
 
 void Verbinde(Holz_Textliste* liste) {
   for (int i = 0; i < kHolzListenZeilen; ++i) {
@@ -18,22 +18,22 @@ void Verbinde(Holz_Textliste* liste) {
 }  // namespace
 
 int Init_Holz_Listen() {
-  if (g_listen.eingerichtet) return 1;
-  Verbinde(&g_listen.durchmesser[0]);
-  Verbinde(&g_listen.durchmesser[1]);
-  Verbinde(&g_listen.laengen);
+  if (g_holzlisten_listen.eingerichtet) return 1;
+  Verbinde(&g_holzlisten_listen.durchmesser[0]);
+  Verbinde(&g_holzlisten_listen.durchmesser[1]);
+  Verbinde(&g_holzlisten_listen.laengen);
   Get_Kopf_Liste_A();
   Get_Kopf_Liste_B();
-  g_listen.eingerichtet = true;
+  g_holzlisten_listen.eingerichtet = true;
   return 1;
 }
 
 Holz_Textliste* Holz_Durchmesserliste(int index) {
   Init_Holz_Listen();
-  return index == 0 || index == 1 ? &g_listen.durchmesser[index] : nullptr;
+  return index == 0 || index == 1 ? &g_holzlisten_listen.durchmesser[index] : nullptr;
 }
 
 Holz_Textliste* Holz_Laengenliste() {
   Init_Holz_Listen();
-  return &g_listen.laengen;
+  return &g_holzlisten_listen.laengen;
 }

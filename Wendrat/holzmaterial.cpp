@@ -136,7 +136,7 @@ const Holzkennwerte* Zeile_Von(int kind, int grade) {
   return grade >= 0 && grade < t.anzahl ? &t.zeilen[grade] : nullptr;
 }
 
-void Setze(double* ziel, double wert) {
+void Holzmaterial_Setze(double* ziel, double wert) {
   if (ziel) *ziel = wert;
 }
 
@@ -207,7 +207,7 @@ int Plattenrohdichte(int kind, int grade, double t, double* rho) {
     default:
       return 0;
   }
-  Setze(rho, wert);
+  Holzmaterial_Setze(rho, wert);
   return 1;
 }
 
@@ -240,12 +240,12 @@ int Get_Holz_Rohdichte(int kind, int grade, double t, double* rho_k,
                        const Holz_Benutzermaterial* benutzer) {
   if (kind == 14 || kind == kHolzBenutzerKlasse || grade == kHolzBenutzerKlasse) {
     if (!benutzer) return 0;
-    Setze(rho_k, benutzer->rho_k);
+    Holzmaterial_Setze(rho_k, benutzer->rho_k);
     return 1;
   }
   if (kind == 13) return 0;
   if (const Holzkennwerte* z = Zeile_Von(kind, grade)) {
-    Setze(rho_k, z->rho_k);
+    Holzmaterial_Setze(rho_k, z->rho_k);
     return 1;
   }
   return Plattenrohdichte(kind, grade, t, rho_k);
@@ -259,10 +259,10 @@ int Get_Holz_Steifigkeit(int kind, int grade, int /*direction*/, double /*t*/, d
   constexpr double kFuenfSechstel = 1000.0 * 5.0 / 6.0;
   const double c_e = kind == 0 || kind == 13 ? kZweiDrittel : kFuenfSechstel;
   const double c_g = kind == 2 || kind == 3 ? kFuenfSechstel : kZweiDrittel;
-  Setze(e_mean, z->e_0_mean * 1000);
-  Setze(g_mean, z->g_mean * 1000);
-  Setze(e_05, z->e_0_mean * c_e);
-  Setze(g_05, z->g_mean * c_g);
+  Holzmaterial_Setze(e_mean, z->e_0_mean * 1000);
+  Holzmaterial_Setze(g_mean, z->g_mean * 1000);
+  Holzmaterial_Setze(e_05, z->e_0_mean * c_e);
+  Holzmaterial_Setze(g_05, z->g_mean * c_g);
   return 1;
 }
 
@@ -278,18 +278,18 @@ int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, do
     // Beech LVL: depth factors without caps, higher compression in service class 1.
     const double hoehe = std::max(b, h);
     const bool nkl1 = service_class == 1;
-    Setze(f_m, 75 * std::pow(600 / h, 0.1) * 1000);
-    Setze(f_v, 4.5 * std::pow(600 / h, 0.13) * 1000);
-    Setze(k_h, std::pow(600 / h, 0.13));
-    Setze(f_c90, (nkl1 ? 14.8 : 12.3) * 1000);
+    Holzmaterial_Setze(f_m, 75 * std::pow(600 / h, 0.1) * 1000);
+    Holzmaterial_Setze(f_v, 4.5 * std::pow(600 / h, 0.13) * 1000);
+    Holzmaterial_Setze(k_h, std::pow(600 / h, 0.13));
+    Holzmaterial_Setze(f_c90, (nkl1 ? 14.8 : 12.3) * 1000);
     const double f_c0 = nkl1 ? 59.4 : 49.5;
     if (laengs) {
-      Setze(f_t, 60 * std::pow(600 / hoehe, 0.1) * 1000);
-      Setze(f_c, f_c0 * 1000);
+      Holzmaterial_Setze(f_t, 60 * std::pow(600 / hoehe, 0.1) * 1000);
+      Holzmaterial_Setze(f_c, f_c0 * 1000);
     } else if (quer) {
       const double k = 0.0009 * hoehe < 0.288 ? 0.892 + 0.0009 * hoehe : 1.18;
-      Setze(f_t, z->f_t_90_k * std::pow(600 / hoehe, 0.1) * 1000);
-      Setze(f_c, k * f_c0 * 1000);
+      Holzmaterial_Setze(f_t, z->f_t_90_k * std::pow(600 / hoehe, 0.1) * 1000);
+      Holzmaterial_Setze(f_c, k * f_c0 * 1000);
     }
     return 1;
   }
@@ -313,12 +313,12 @@ int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, do
       ft *= kh;
     }
   }
-  Setze(f_m, fm * 1000);
-  Setze(f_v, fv * 1000);
-  Setze(f_c90, z->f_c_90_k * 1000);
+  Holzmaterial_Setze(f_m, fm * 1000);
+  Holzmaterial_Setze(f_v, fv * 1000);
+  Holzmaterial_Setze(f_c90, z->f_c_90_k * 1000);
   if (laengs || quer) {
-    Setze(f_t, ft * 1000);
-    Setze(f_c, fc * 1000);
+    Holzmaterial_Setze(f_t, ft * 1000);
+    Holzmaterial_Setze(f_c, fc * 1000);
   }
   return 1;
 }
@@ -395,28 +395,28 @@ int Get_Holz_kmod(int kind, int grade, int service_class, int kled, double* kmod
   if (kind == 14 || kind == kHolzBenutzerKlasse || grade == kHolzBenutzerKlasse) {
     if (service_class < 0 || service_class > 3) return 0;
     if (!benutzer) {
-      Setze(kmod, 0.2);
+      Holzmaterial_Setze(kmod, 0.2);
       return 1;
     }
     const double* werte = benutzer->kmod[service_class];
     // The record holds the classes 0 to 4; 6 and 7 take the very-short value.
-    Setze(kmod, kled == 5 ? (werte[3] + werte[4]) / 2 : werte[std::min(kled, 4)]);
+    Holzmaterial_Setze(kmod, kled == 5 ? (werte[3] + werte[4]) / 2 : werte[std::min(kled, 4)]);
     return 1;
   }
   if (kind == -13 || kind == -12) {
     // The webs of the series govern.
-    Setze(kmod, service_class == 1   ? kKmod[kA1][kled]
+    Holzmaterial_Setze(kmod, service_class == 1   ? kKmod[kA1][kled]
                 : service_class == 2 ? kKmod[kW2][kled]
                                      : 0.0);
     return 1;
   }
   if (service_class == 0) {
-    Setze(kmod, 1.0);
+    Holzmaterial_Setze(kmod, 1.0);
     return 1;
   }
   if (service_class < 0 || service_class > 3) return 0;
   const Kmod_Zeile zeile = Kmod_Zeile_Von(kind, grade, service_class, kled);
   if (zeile == kKeine) return 0;
-  Setze(kmod, kKmod[zeile][kled]);
+  Holzmaterial_Setze(kmod, kKmod[zeile][kled]);
   return 1;
 }

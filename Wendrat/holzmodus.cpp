@@ -11,14 +11,14 @@ struct Holz_Modus_State {
   void Reset() { *this = Holz_Modus_State{}; }
 } g_modus;
 
-const int kRegistered = Register_State_Reset([] { g_modus.Reset(); });
+const int kHolzmodusRegistered = Register_State_Reset([] { g_modus.Reset(); });
 
 }  // namespace
 
 const EC5_Params* Aktiver_EC5_Parametersatz() { return g_modus.ec5; }
 
 void Set_Aktiver_EC5_Parametersatz(const EC5_Params* set) {
-  (void)kRegistered;
+  (void)kHolzmodusRegistered;
   g_modus.ec5 = set;
 }
 

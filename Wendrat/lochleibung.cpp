@@ -41,7 +41,7 @@ double Nagelwert(const Rechnung& r, double rho) {
 
 // f_h,0 reduced by the angle: k90 of the kind, or 1 in DIN 1052 mode for
 // thin fasteners, which the message code reports.
-double Winkelwert(Rechnung& r, double f_h0, const Glied& g, bool melden) {
+double Lochleibung_Winkelwert(Rechnung& r, double f_h0, const Glied& g, bool melden) {
   double k90 = Get_k90(r.d, g.kind);
   if (!Holz_EC5_Modus() && r.d <= g.k90_grenze) {
     k90 = 1;
@@ -53,7 +53,7 @@ double Winkelwert(Rechnung& r, double f_h0, const Glied& g, bool melden) {
 double Kertowert(Rechnung& r, const Glied& g, bool melden) {
   Glied kerto = g;
   kerto.k90_grenze = 8;
-  return Winkelwert(r, Lochleibung_Kerto(r.d), kerto, melden);
+  return Lochleibung_Winkelwert(r, Lochleibung_Kerto(r.d), kerto, melden);
 }
 
 // The member's value by its kind; the plate kinds and the special pair of
@@ -72,7 +72,7 @@ double Wert(Rechnung& r, const Glied& g, bool partner_vollholz) {
       case -11:
       case -12:
       case -13:
-        return Winkelwert(r, Lochleibung_Vorgebohrt(d, rho), g, true);
+        return Lochleibung_Winkelwert(r, Lochleibung_Vorgebohrt(d, rho), g, true);
       case 4:
       case 7:
         return Lochleibung_Span_OSB(d, t, 1);

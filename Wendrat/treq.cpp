@@ -20,16 +20,16 @@ struct Anschluss {
 
 enum class Routine { kSeitenholz, kMittenholzEinschnittig, kZweischnittig };
 
-bool Ring_Oder_Scheibe(int art) { return art >= 25 && art <= 28; }
+bool Treq_Ring_Oder_Scheibe(int art) { return art >= 25 && art <= 28; }
 
-bool Platte(int kind) {
+bool Treq_Platte(int kind) {
   return (kind >= 4 && kind <= 11) || kind == 18 || kind == 19 || (kind >= -13 && kind <= -10);
 }
 
 bool Zugelassene_Schraube(int art) { return (art >= 11 && art <= 15) || art == 43 || art == 44; }
 
 // M_y,k; the side-member routines take 60 d^2.6 for the plain screws.
-double Moment(const Anschluss& a, bool seitenholz) {
+double Treq_Moment(const Anschluss& a, bool seitenholz) {
   if (seitenholz && a.art >= 2 && a.art <= 10) return 60 * std::pow(a.d, 2.6);
   return Get_Fliessmoment(a.art, a.d, a.fuk, a.variante, a.gewinde);
 }
@@ -50,12 +50,12 @@ double Einschnittig_Mitte(double m, double fh2, double beta, double d) {
 }
 
 // No requirement (0) rather than a value that is not finite.
-double Endlich(double t) { return std::isfinite(t) ? t : 0; }
+double Treq_Endlich(double t) { return std::isfinite(t) ? t : 0; }
 
 double Treq(const Anschluss& a, Routine routine, int nagel_n = 0, double nagel_l = 0,
             double nagel_eps = 0) {
   const bool seitenholz = routine == Routine::kSeitenholz;
-  const double m = Moment(a, seitenholz);
+  const double m = Treq_Moment(a, seitenholz);
   double fh1 = 0, fh2 = 0;
   if (!Lochleibung(a, &fh1, &fh2)) return 0;
   const double beta = fh2 / fh1;
@@ -63,11 +63,11 @@ double Treq(const Anschluss& a, Routine routine, int nagel_n = 0, double nagel_l
   switch (routine) {
     case Routine::kSeitenholz:
       t = 1.15 * (2 * std::sqrt(beta / (1 + beta)) + 2) * Wurzel(m, fh1, a.d);
-      if (Platte(a.kind1) && Zugelassene_Schraube(a.art)) t = std::max(t, 1.2 * a.d);
+      if (Treq_Platte(a.kind1) && Zugelassene_Schraube(a.art)) t = std::max(t, 1.2 * a.d);
       break;
     case Routine::kMittenholzEinschnittig:
       t = Einschnittig_Mitte(m, fh2, beta, a.d);
-      if ((Platte(a.kind1) || Platte(a.kind2)) && Zugelassene_Schraube(a.art))
+      if ((Treq_Platte(a.kind1) || Treq_Platte(a.kind2)) && Zugelassene_Schraube(a.art))
         t = std::max(t, 1.2 * a.d);
       break;
     case Routine::kZweischnittig: {
@@ -81,7 +81,7 @@ double Treq(const Anschluss& a, Routine routine, int nagel_n = 0, double nagel_l
       break;
     }
   }
-  return Endlich(t);
+  return Treq_Endlich(t);
 }
 
 // Two members of the same material: the single- or double-shear equation
@@ -89,7 +89,7 @@ double Treq(const Anschluss& a, Routine routine, int nagel_n = 0, double nagel_l
 double Gleich(const Anschluss& a, double faktor) {
   double fh2 = 0;
   if (!Lochleibung(a, nullptr, &fh2)) return 0;
-  return Endlich(faktor *
+  return Treq_Endlich(faktor *
                  Wurzel(Get_Fliessmoment(a.art, a.d, a.fuk, a.variante, a.gewinde), fh2, a.d));
 }
 
@@ -108,7 +108,7 @@ double Get_treq_Seitenholz(int art, int vorgebohrt, int variante, double d, int 
                            double t1, double t2, double rho1, double rho2, int kind1, int kind2,
                            int klasse1, int klasse2, const Lochleibung_Ansatz* gesetz1,
                            const Lochleibung_Ansatz* gesetz2) {
-  if (Ring_Oder_Scheibe(art)) return Get_Mindestdicke_3(he);
+  if (Treq_Ring_Oder_Scheibe(art)) return Get_Mindestdicke_3(he);
   return Treq(
       {art, vorgebohrt, variante, passbolzen, gewinde, d,     alpha1,  alpha2,  he,      fuk,
        t1,  t2,         rho1,     rho2,       kind1,   kind2, klasse1, klasse2, gesetz1, gesetz2},
@@ -121,7 +121,7 @@ double Get_treq_Seitenholz_Platte(double d, int art, int vorgebohrt, int variant
                                   int kind2, int klasse1, int klasse2,
                                   const Lochleibung_Ansatz* gesetz1,
                                   const Lochleibung_Ansatz* gesetz2) {
-  if (Ring_Oder_Scheibe(art)) return Get_Mindestdicke_3(he);
+  if (Treq_Ring_Oder_Scheibe(art)) return Get_Mindestdicke_3(he);
   if (kind1 == 12 || kind1 == 16) return 0.1;
   return Get_treq_Seitenholz(art, vorgebohrt, variante, d, passbolzen, gewinde, alpha1, alpha2, he,
                              fuk, t1, t2, rho1, rho2, kind1, kind2, klasse1, klasse2, gesetz1,
@@ -134,7 +134,7 @@ double Get_treq_Mittenholz_Einschnittig(double d, int art, int vorgebohrt, int v
                                         double rho2, int kind1, int kind2, int klasse1, int klasse2,
                                         const Lochleibung_Ansatz* gesetz1,
                                         const Lochleibung_Ansatz* gesetz2) {
-  if (Ring_Oder_Scheibe(art)) return Get_Mindestdicke_3(he);
+  if (Treq_Ring_Oder_Scheibe(art)) return Get_Mindestdicke_3(he);
   return Treq(
       {art, vorgebohrt, variante, passbolzen, gewinde, d,     alpha1,  alpha2,  he,      fuk,
        t1,  t2,         rho1,     rho2,       kind1,   kind2, klasse1, klasse2, gesetz1, gesetz2},
@@ -146,7 +146,7 @@ double Get_treq_Mittenholz(int n, double d, double l, double eps, int art, int v
                            double he, double fuk, double t1, double t2, double rho1, double rho2,
                            int kind1, int kind2, int klasse1, int klasse2,
                            const Lochleibung_Ansatz* gesetz1, const Lochleibung_Ansatz* gesetz2) {
-  if (Ring_Oder_Scheibe(art)) return Get_Mindestdicke_5(he);
+  if (Treq_Ring_Oder_Scheibe(art)) return Get_Mindestdicke_5(he);
   return Treq(
       {art, vorgebohrt, variante, passbolzen, gewinde, d,     alpha1,  alpha2,  he,      fuk,
        t1,  t2,         rho1,     rho2,       kind1,   kind2, klasse1, klasse2, gesetz1, gesetz2},
@@ -158,7 +158,7 @@ double Get_treq_Gleich_Mittenholz(double d, int art, int vorgebohrt, int variant
                                   double rho, int kind, int klasse,
                                   const Lochleibung_Ansatz* gesetz1,
                                   const Lochleibung_Ansatz* gesetz2) {
-  if (Ring_Oder_Scheibe(art)) return Get_Mindestdicke_5(he);
+  if (Treq_Ring_Oder_Scheibe(art)) return Get_Mindestdicke_5(he);
   return Gleich(Gleiche_Glieder(d, art, vorgebohrt, variante, passbolzen, gewinde, alpha, he, fuk,
                                 t, rho, kind, klasse, gesetz1, gesetz2),
                 3.2526911934581184);
@@ -169,7 +169,7 @@ double Get_treq_Gleich_Seitenholz(double d, int art, int vorgebohrt, int variant
                                   double rho, int kind, int klasse,
                                   const Lochleibung_Ansatz* gesetz1,
                                   const Lochleibung_Ansatz* gesetz2) {
-  if (Ring_Oder_Scheibe(art)) return Get_Mindestdicke_5(he);
+  if (Treq_Ring_Oder_Scheibe(art)) return Get_Mindestdicke_5(he);
   return Gleich(Gleiche_Glieder(d, art, vorgebohrt, variante, passbolzen, gewinde, alpha, he, fuk,
                                 t, rho, kind, klasse, gesetz1, gesetz2),
                 3.926345596729059);

@@ -16,7 +16,7 @@ using namespace vm_intern;
 
 namespace {
 
-constexpr double kHalbPi = kPi / 2;
+constexpr double kVereinfachtHalbPi = kPi / 2;
 
 enum class Form { kNagel, kKlammer, kSchraube };
 
@@ -35,9 +35,9 @@ struct Ergebnis {
   bool ermittelt = false;
 };
 
-bool Ermittelt(double t) { return std::isfinite(t) && t > 0; }
+bool Vereinfacht_Ermittelt(double t) { return std::isfinite(t) && t > 0; }
 
-double Wurzel(double m, double fh, double d) { return std::sqrt(m / (fh * d)); }
+double Vereinfacht_Wurzel(double m, double fh, double d) { return std::sqrt(m / (fh * d)); }
 
 // k of one nail, staple or plain screw by the required thicknesses of
 // DIN 1052; the stored embedment strengths at the given angles.
@@ -55,33 +55,33 @@ Ergebnis Rechne(const Eingabe& e, Form form) {
                                e.gesetz2);
   r.beta = r.fh2 / r.fh1;
   double fq1 = 0, fq2 = 0;
-  Get_Lochleibungsfestigkeiten(&fq1, &fq2, art, d, vb, kHalbPi, kHalbPi, e.t1, e.t2, e.rho1,
+  Get_Lochleibungsfestigkeiten(&fq1, &fq2, art, d, vb, kVereinfachtHalbPi, kVereinfachtHalbPi, e.t1, e.t2, e.rho1,
                                e.rho2, e.kind1, e.kind2, e.klasse1, e.klasse2, e.gesetz1,
                                e.gesetz2);
   const double beta = fq2 / fq1;
   const bool blech1 = Blech(e.kind1);
   double p = 0;
   const int c = Pruefe_Einschlagtiefe(e.n, d, e.l, 90, e.t1, e.t2, &p, nullptr);
-  double treq1 = 1.15 * (2 * std::sqrt(beta / (1 + beta)) + 2) * Wurzel(m_seite, fq1, d);
+  double treq1 = 1.15 * (2 * std::sqrt(beta / (1 + beta)) + 2) * Vereinfacht_Wurzel(m_seite, fq1, d);
   double treq2;
   if (blech1) {
     treq1 = 0.1;
     treq2 = form == Form::kNagel ? Blech_Einschlagfaktor(e.t1, d, Alu(e.kind1)) * d
-                                 : 4.6 * Wurzel(m_voll, fq2, d);
+                                 : 4.6 * Vereinfacht_Wurzel(m_voll, fq2, d);
   } else if (form == Form::kNagel && (c == 1 || c == 2)) {
-    treq2 = 1.15 * (2 / std::sqrt(1 + beta) + 2) * Wurzel(m_voll, fq2, d);
+    treq2 = 1.15 * (2 / std::sqrt(1 + beta) + 2) * Vereinfacht_Wurzel(m_voll, fq2, d);
   } else {
-    treq2 = 1.15 * 4 / std::sqrt(1 + beta) * Wurzel(m_voll, fq2, d);
+    treq2 = 1.15 * 4 / std::sqrt(1 + beta) * Vereinfacht_Wurzel(m_voll, fq2, d);
   }
   if (!blech1) treq1 = Mindestdicke_Seitenholz(treq1, e.kind1, e.klasse1, art, d);
   const double k1 = blech1 || e.t1 >= treq1 ? 1 : e.t1 / treq1;
   r.k = Abminderung_Nach_Klasse(c, &p, d, k1, treq1, e.t2, treq2);
-  r.ermittelt = Ermittelt(treq1) && Ermittelt(treq2);
+  r.ermittelt = Vereinfacht_Ermittelt(treq1) && Vereinfacht_Ermittelt(treq2);
   if (!r.ermittelt) r.k = 0;
   return r;
 }
 
-void Schreibe(const Ergebnis& r, double fuk, Connection_Result* res) {
+void Vereinfacht_Schreibe(const Ergebnis& r, double fuk, Connection_Result* res) {
   res->k_red = r.k;
   res->f_uk = fuk;
   res->M_y = r.m;
@@ -96,7 +96,7 @@ double Rk(double k, double beta, double m, double fh1, double d) {
 }
 
 void Schreibe_Rk(const Ergebnis& r, double d, double fuk, Connection_Result* res) {
-  Schreibe(r, fuk, res);
+  Vereinfacht_Schreibe(r, fuk, res);
   res->beta_fh = r.beta;
   res->F_v_Rk = r.ermittelt ? Ermittelbar(Rk(r.k, r.beta, r.m, r.fh1, d), res) : 0;
 }
@@ -136,7 +136,7 @@ void Calc_kRed_Nagel_Fermacell(double d, double l, double fuk, int vorgebohrt, d
                       Form::kNagel);
   if (t1 < 7 * d) r.k *= t1 / (7 * d);
   if (t1 <= 12.5 && d > 2.5) r.k *= 2.5 / d;
-  if (res) Schreibe(r, fuk, res);
+  if (res) Vereinfacht_Schreibe(r, fuk, res);
 }
 
 void Calc_kRed_Klammer_Fermacell(double d, double l, double fuk, double t1, double t2, double rho1,
@@ -147,7 +147,7 @@ void Calc_kRed_Klammer_Fermacell(double d, double l, double fuk, double t1, doub
                        gesetz1, gesetz2},
                       Form::kKlammer);
   if (t1 < 7 * d) r.k *= t1 / (7 * d);
-  if (res) Schreibe(r, fuk, res);
+  if (res) Vereinfacht_Schreibe(r, fuk, res);
 }
 
 void Calc_kRed_Nagel_Platte(int n, double d, double l, double fuk, int vorgebohrt, double alpha1,
@@ -159,7 +159,7 @@ void Calc_kRed_Nagel_Platte(int n, double d, double l, double fuk, int vorgebohr
                              kind2, klasse1, klasse2, gesetz1, gesetz2},
                             Form::kNagel);
   if (!res) return;
-  Schreibe(r, fuk, res);
+  Vereinfacht_Schreibe(r, fuk, res);
   res->k_panel = Platte(kind2) ? Plattenfaktor(kind2, klasse2) : Plattenfaktor(kind1, klasse1);
 }
 
@@ -171,7 +171,7 @@ void Calc_kRed_Klammer(int n, double d, double l, double fuk, double t1, double 
                              klasse2, gesetz1, gesetz2},
                             Form::kKlammer);
   if (!res) return;
-  Schreibe(r, fuk, res);
+  Vereinfacht_Schreibe(r, fuk, res);
   res->k_panel = Plattenfaktor(kind1, klasse1);
 }
 
@@ -214,7 +214,7 @@ void Calc_Rk_Schraube_Zulassung_Vereinfacht(int art, int variante, int n, double
   Get_Abminderung_Holzdicken(art, kFuk, n, d, l, eps, vorgebohrt, variante, 0, 0, t1, t2, rho1,
                              rho2, kind1, kind2, klasse1, klasse2, gesetz1, gesetz2, &p, &schnitt,
                              &r.k, &treq1, &treq2);
-  r.ermittelt = Ermittelt(treq1) && Ermittelt(treq2);
+  r.ermittelt = Vereinfacht_Ermittelt(treq1) && Vereinfacht_Ermittelt(treq2);
   if (!res) return;
   Schreibe_Rk(r, d, kFuk, res);
   res->t_pen = p;
@@ -244,8 +244,8 @@ double Calc_Rk_Stift_Vereinfacht(int art, int n, double d, double fuk, int vorge
       n == 1 ? Get_treq_Mittenholz_Einschnittig(d, 29, vorgebohrt, 0, passbolzen, gewinde, alpha1,
                                                 alpha2, 0, fuk, t1, t2, rho1, rho2, kind1, kind2,
                                                 klasse1, klasse2, gesetz1, gesetz2)
-             : 1.15 * 4 / std::sqrt(1 + beta) * Wurzel(0.3 * fuk * std::pow(d, 2.6), fh2, d);
-  const bool ermittelt = Ermittelt(treq1) && Ermittelt(treq2);
+             : 1.15 * 4 / std::sqrt(1 + beta) * Vereinfacht_Wurzel(0.3 * fuk * std::pow(d, 2.6), fh2, d);
+  const bool ermittelt = Vereinfacht_Ermittelt(treq1) && Vereinfacht_Ermittelt(treq2);
   const double k = !ermittelt                          ? 0
                    : t1 >= treq1 && t2 >= treq2 ? 1
                                                 : std::min(t1 / treq1, t2 / treq2);

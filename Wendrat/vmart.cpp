@@ -20,7 +20,7 @@ enum : unsigned {
   kST = 1u << 6,  // I-joist series
 };
 
-enum Gruppenart { kKeine, kFuenf, kHolzgruppe, kPlattengruppe };
+enum Gruppenart { kVmartKeine, kFuenf, kHolzgruppe, kPlattengruppe };
 
 struct Materialart {
   unsigned flags;
@@ -29,19 +29,19 @@ struct Materialart {
 
 constexpr int kErsteMaterialart = -13;
 constexpr Materialart kMaterialarten[] = {
-    {kHW | kST, kKeine},          // -13 Steico Joist
-    {kHW | kST, kKeine},          // -12 Steico Wall
+    {kHW | kST, kVmartKeine},          // -13 Steico Joist
+    {kHW | kST, kVmartKeine},          // -12 Steico Wall
     {kHW, kFuenf},                // -11 Steico GLVL
-    {kVH | kHO | kHW, kKeine},    // -10 solid timber without a name
-    {0, kKeine},                  // -9
-    {0, kKeine},                  // -8
-    {0, kKeine},                  // -7
-    {0, kKeine},                  // -6
-    {0, kKeine},                  // -5
-    {0, kKeine},                  // -4
-    {0, kKeine},                  // -3
-    {0, kKeine},                  // -2
-    {0, kKeine},                  // -1
+    {kVH | kHO | kHW, kVmartKeine},    // -10 solid timber without a name
+    {0, kVmartKeine},                  // -9
+    {0, kVmartKeine},                  // -8
+    {0, kVmartKeine},                  // -7
+    {0, kVmartKeine},                  // -6
+    {0, kVmartKeine},                  // -5
+    {0, kVmartKeine},                  // -4
+    {0, kVmartKeine},                  // -3
+    {0, kVmartKeine},                  // -2
+    {0, kVmartKeine},                  // -1
     {kVH | kHO, kHolzgruppe},     // 0 softwood
     {kVH | kHO, kHolzgruppe},     // 1 hardwood
     {kBS | kHO, kHolzgruppe},     // 2 glulam EN
@@ -54,11 +54,11 @@ constexpr Materialart kMaterialarten[] = {
     {kHW | kPL, kFuenf},          // 9 Fermacell
     {kHW, kFuenf},                // 10 Kerto-S
     {kHW, kFuenf},                // 11 Kerto-Q
-    {kBL, kKeine},                // 12 steel plate
-    {0, kKeine},                  // 13 veneer lumber
-    {0, kKeine},                  // 14 user-defined
-    {0, kKeine},                  // 15 none
-    {kBL, kKeine},                // 16 aluminium plate
+    {kBL, kVmartKeine},                // 12 steel plate
+    {0, kVmartKeine},                  // 13 veneer lumber
+    {0, kVmartKeine},                  // 14 user-defined
+    {0, kVmartKeine},                  // 15 none
+    {kBL, kVmartKeine},                // 16 aluminium plate
     {kBS | kHO, kHolzgruppe},     // 17 Baubuche GL75
     {kHW, kFuenf},                // 18 Baubuche panel
     {kHW, kFuenf},                // 19 Steico LVL
@@ -180,14 +180,14 @@ int Is_Stegtraeger_Material(int kind) { return Material_Hat(kind, kST); }
 int Get_Material_Gruppe(int kind, double x) {
   const Materialart* m = Materialart_Von(kind);
   const bool innen = -1 < x && x < 1;
-  switch (m ? m->gruppe : kKeine) {
+  switch (m ? m->gruppe : kVmartKeine) {
     case kFuenf:
       return 5;
     case kHolzgruppe:
       return innen ? 6 : 7;
     case kPlattengruppe:
       return innen ? 2 : 3;
-    case kKeine:
+    case kVmartKeine:
       break;
   }
   return -1;

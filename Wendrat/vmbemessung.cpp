@@ -28,7 +28,7 @@ namespace {
 double Rad(double grad) { return grad * kGrad; }
 
 // Nails, staples and screws: the kinds whose penetration is classified.
-bool Stiftartig(int art) { return Zwischen(art, 0, 24) || Zwischen(art, 34, 46); }
+bool Vmbemessung_Stiftartig(int art) { return Zwischen(art, 0, 24) || Zwischen(art, 34, 46); }
 
 // γ_M2 of the steel set (the aluminium and steel checks); 1.1 without one.
 double Gamma_M2() {
@@ -87,7 +87,7 @@ double Querdruck(const Connection_Data& c) {
 }
 
 double Eindringtiefe(const Connection_Data& c, const Connection_Result& res) {
-  if (!Stiftartig(c.art)) return c.t2;
+  if (!Vmbemessung_Stiftartig(c.art)) return c.t2;
   double t_pen = c.t2;
   Get_Abminderung_Holzdicken(c.art, c.fuk, c.scherfugen, c.d, c.laenge, c.epsilon, c.vorgebohrt,
                              c.edelstahl, c.ohne_lochspiel, 0, c.t1, c.t2, res.rho_1, res.rho_2,
@@ -207,7 +207,7 @@ void Ringduebel(const Connection_Data& c, Connection_Result* res) {
   res->n_shear = N_Shear(c);
 }
 
-void Zahnplatte(const Connection_Data& c, Connection_Result* res) {
+void Vmbemessung_Zahnplatte(const Connection_Data& c, Connection_Result* res) {
   const double db = c.d_bolzen;
   if (!Blech(c.material1)) {
     if (Exakte_Variante(c)) {
@@ -414,14 +414,14 @@ int Calc_Verbindung(Connection_Data c, Connection_Result* res) {
   if (c.art == 25 || c.art == 31) {
     Ringduebel(c, res);
   } else if (Scheibenduebel(c.art)) {
-    Zahnplatte(c, res);
+    Vmbemessung_Zahnplatte(c, res);
   } else if (c.art == 29 || c.art == 30) {
     Stabduebel_Bolzen(c, res);
-  } else if (Stiftartig(c.art)) {
+  } else if (Vmbemessung_Stiftartig(c.art)) {
     if (const int code = Stiftfoermig(c, res)) return code;
   }
 
-  const bool nagelartig = Stiftartig(c.art);
+  const bool nagelartig = Vmbemessung_Stiftartig(c.art);
   if ((c.faktor12_1 || c.faktor12_2) && nagelartig && c.material1 != 9) {
     res->F_v_Rk *= 1.2;
     res->F_v_Rd *= 1.2;

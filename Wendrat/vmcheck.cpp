@@ -18,7 +18,7 @@ bool Fichtenholz_Pflicht(int kind, bool ec5) {
   return ec5 ? Ist(kind, {17, -10, 0, 1, 2, 3}) : Ist(kind, {0, 1, -10, 3});
 }
 
-double Rohdichte(int kind, int klasse, double t, const Holz_Materialsatz& material) {
+double Vmcheck_Rohdichte(int kind, int klasse, double t, const Holz_Materialsatz& material) {
   double rho = 0;
   Get_Holz_Rohdichte(kind, klasse, t, &rho, &material);
   return rho;
@@ -102,12 +102,12 @@ int Vollgewindeschraube(const Connection_Data& c) {
 }
 
 // Ring and disc connectors.
-int Duebel(const Connection_Data& c) {
+int Vmcheck_Duebel(const Connection_Data& c) {
   const int m1 = c.material1, m2 = c.material2;
   if (!Holz_EC5_Modus()) {
     if ((m1 == 1 || m2 == 1) && Ist(c.art, {26, 27, 28})) return 97;
-    if (Rohdichte(m2, c.klasse2, c.t2, c.material) >= 500) return 44;
-    if (Rohdichte(m1, c.klasse1, c.t1, c.material) >= 500 && !Is_Blech_Material(m1)) return 44;
+    if (Vmcheck_Rohdichte(m2, c.klasse2, c.t2, c.material) >= 500) return 44;
+    if (Vmcheck_Rohdichte(m1, c.klasse1, c.t1, c.material) >= 500 && !Is_Blech_Material(m1)) return 44;
     if (!Is_Holz_Material(m1) && !Is_Holz_Material(m2)) return 45;
   }
   if (!Holz_NA_Regeln_Aus() && (c.art == 25 || c.art == 31) && (c.nkl1 == 3 || c.nkl2 == 3))
@@ -135,13 +135,13 @@ int Spaltgefahr(const Connection_Data& c) {
   const bool regel_7d = c.spaltregel_7d != 0;
   if (Is_Vollholz_Material(c.material2)) {
     if (nicht_vorgebohrt &&
-        c.t2 < Spaltdicke(c, Rohdichte(c.material2, c.klasse2, c.t2, c.material)))
+        c.t2 < Spaltdicke(c, Vmcheck_Rohdichte(c.material2, c.klasse2, c.t2, c.material)))
       return regel_7d ? (c.scherfugen == 1 ? 19 : 20) : (c.scherfugen == 1 ? 15 : 16);
   } else if (!Is_Vollholz_Material(c.material1)) {
     return -1;
   }
   if (Is_Vollholz_Material(c.material1) && nicht_vorgebohrt &&
-      c.t1 < Spaltdicke(c, Rohdichte(c.material1, c.klasse1, c.t1, c.material)))
+      c.t1 < Spaltdicke(c, Vmcheck_Rohdichte(c.material1, c.klasse1, c.t1, c.material)))
     return regel_7d ? 18 : 14;
   return 0;
 }
@@ -161,7 +161,7 @@ int Check_Verbindung(Connection_Data c) {
   } else if (Is_Vollgewindeschraube(c.art)) {
     code = Vollgewindeschraube(c);
   } else if (Is_Duebel_Besonderer_Bauart(c.art)) {
-    code = Duebel(c);
+    code = Vmcheck_Duebel(c);
   }
   if (code != 0) return code;
   if (c.art == kVmNagel || c.art == kVmKlammer || Is_Sondernagel(c.art)) {

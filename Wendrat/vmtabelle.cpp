@@ -157,7 +157,7 @@ struct Vm_Tabellen_State {
 
 Vm_Tabellen_State& Tabellen() { return g_tabellen; }
 
-const int kRegistered = Register_State_Reset([] { g_tabellen.Reset(); });
+const int kVmtabelleRegistered = Register_State_Reset([] { g_tabellen.Reset(); });
 
 // Table of a pin kind (0 to 24, 34 to 42); -1 for every other kind.
 int Stift_Tabelle_Von(int kind) {
@@ -216,12 +216,12 @@ const Connector_Row* Duebel_Zeile(int kind, int row) {
 }
 
 // The built-in list of dowels (29) or bolts (30); {NULL, 0} otherwise.
-struct Liste {
+struct Vmtabelle_Liste {
   const double* werte;
   int anzahl;
 };
 
-Liste Stabliste(int kind) {
+Vmtabelle_Liste Stabliste(int kind) {
   if (kind == 29) return {kStabduebel, kStabduebelAnzahl};
   if (kind == 30) return {kBolzen, kBolzenAnzahl};
   return {nullptr, 0};
@@ -418,7 +418,7 @@ bool Kopf(Zeilenleser& leser, Table* tabelle) {
 }
 
 int Lies_Stift(int t) {
-  (void)kRegistered;
+  (void)kVmtabelleRegistered;
   Vm_Tabellen_State& s = Tabellen();
   if (s.stift_geladen[t]) return 1;
   const Stift_Datei& datei = kStiftDateien[t];
@@ -505,7 +505,7 @@ int Get_VM_Laengenanzahl(int kind, int row) {
 double Get_VM_Durchmesser(int kind, int row) {
   if (const Fastener_Row* r = Stift_Zeile(kind, row)) return r->d;
   if (const Connector_Row* r = Duebel_Zeile(kind, row)) return r->dc;
-  Liste l = Stabliste(kind);
+  Vmtabelle_Liste l = Stabliste(kind);
   return row >= 0 && row < l.anzahl ? l.werte[row] : 0;
 }
 

@@ -11,37 +11,37 @@
 
 namespace {
 
-constexpr const char* kSource = "bexacalc/beambond";
+constexpr const char* kBeambondSource = "bexacalc/beambond";
 constexpr double kPositionTolerance = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kListRoom = 10;
 
 template <typename T>
 T* Alloc_Item() {
-  return static_cast<T*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(T)));
+  return static_cast<T*>(Mem_Calloc(kBeambondSource, __LINE__, "null", 1, sizeof(T)));
 }
 
 void Free_Extra(void*& extra) {
-  if (extra) Mem_Free(kSource, __LINE__, "null", extra);
+  if (extra) Mem_Free(kBeambondSource, __LINE__, "null", extra);
   extra = nullptr;
 }
 
 void Free_Point(Punktfeder_Item* item) {
   if (!item) return;
   Free_Extra(item->extra);
-  Mem_Free(kSource, __LINE__, "null", item);
+  Mem_Free(kBeambondSource, __LINE__, "null", item);
 }
 
 void Free_Bedding(Bettung_Item* item) {
   if (!item) return;
   Free_Extra(item->extra);
-  Mem_Free(kSource, __LINE__, "null", item);
+  Mem_Free(kBeambondSource, __LINE__, "null", item);
 }
 
 void Free_Coupling(Kopplungsfeder_Item* item) {
   if (!item) return;
   Free_Extra(item->extra);
-  Mem_Free(kSource, __LINE__, "null", item);
+  Mem_Free(kBeambondSource, __LINE__, "null", item);
 }
 
 // Appends to a list made with room for 10 when absent (PtrArr_Set grows it
@@ -166,7 +166,7 @@ void Free_BeamBond(BeamBond* bond) {
   Free_Bettung_List(bond->beddings);
   Free_Kopplungsfeder_List(bond->couplings);
   if (bond->owner && bond->owner->attachment == bond) bond->owner->attachment = nullptr;
-  Mem_Free(kSource, __LINE__, "null", bond);
+  Mem_Free(kBeambondSource, __LINE__, "null", bond);
 }
 
 int Copy_BeamBond_To_Member(BeamMember* destination, const BeamMember* source) {
@@ -188,7 +188,7 @@ int Add_BeamBond_Punktfeder(BeamMember* member, int type, const Bond_Point_Group
   item->type = type;
   if (group) item->group = *group;
   if (!Append(member->attachment->point_springs, item)) {
-    Mem_Free(kSource, __LINE__, "null", item);
+    Mem_Free(kBeambondSource, __LINE__, "null", item);
     return 0;
   }
   item->extra = extra;
@@ -204,7 +204,7 @@ int Add_BeamBond_Bettung(BeamMember* member, int type, const Bond_Point_Group* s
   if (start) item->start = *start;
   if (end) item->end = *end;
   if (!Append(member->attachment->beddings, item)) {
-    Mem_Free(kSource, __LINE__, "null", item);
+    Mem_Free(kBeambondSource, __LINE__, "null", item);
     return 0;
   }
   item->extra = extra;
@@ -220,7 +220,7 @@ int Add_BeamBond_Kopplungsfeder(BeamMember* member, int type, int side,
   item->side = side;
   if (group) item->group = *group;
   if (!Append(member->attachment->couplings, item)) {
-    Mem_Free(kSource, __LINE__, "null", item);
+    Mem_Free(kBeambondSource, __LINE__, "null", item);
     return 0;
   }
   item->extra = extra;
@@ -405,8 +405,8 @@ int Split_BeamBond(BeamMember* source, BeamMember* first, BeamMember* second, do
   BeamBond* b = New_BeamBond(second, old->kind);
   if (!a || !b) {
     // Nothing placed yet: the source keeps its attachment.
-    if (a) Mem_Free(kSource, __LINE__, "null", a);
-    if (b) Mem_Free(kSource, __LINE__, "null", b);
+    if (a) Mem_Free(kBeambondSource, __LINE__, "null", a);
+    if (b) Mem_Free(kBeambondSource, __LINE__, "null", b);
     Attach_BeamBond(old, source);
     return 0;
   }
@@ -473,7 +473,7 @@ int Split_BeamBond(BeamMember* source, BeamMember* first, BeamMember* second, do
   PtrArr_Destroy(old->point_springs);
   PtrArr_Destroy(old->beddings);
   PtrArr_Destroy(old->couplings);
-  Mem_Free(kSource, __LINE__, "null", old);
+  Mem_Free(kBeambondSource, __LINE__, "null", old);
   Attach_BeamBond(a, first);
   Attach_BeamBond(b, second);
   return 1;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kSource = "bexacalc/grbcalc";
+constexpr const char* kBeamhandSource = "bexacalc/grbcalc";
 constexpr int kLoadLine = 2069;
 constexpr int kSpringLine = 2025;
 
@@ -38,12 +38,12 @@ void Fill_Offset(const double* offset, double* out) {
 
 // Frees a record the solver refused and no entry took.
 int Settle_Load(Grb_Load* load, int result) {
-  if (result == 0 && load->references <= 0) Mem_Free(kSource, __LINE__, "null", load);
+  if (result == 0 && load->references <= 0) Mem_Free(kBeamhandSource, __LINE__, "null", load);
   return result;
 }
 
 int Settle_Spring(Grb_Spring* spring, int result) {
-  if (result == 0 && spring->references <= 0) Mem_Free(kSource, __LINE__, "null", spring);
+  if (result == 0 && spring->references <= 0) Mem_Free(kBeamhandSource, __LINE__, "null", spring);
   return result;
 }
 
@@ -73,7 +73,7 @@ Grb_Load* Line_Record(int kind, const double* sv, const double* so, const double
 Grb_Load* Grb_New_Load(int kind) {
   const int n = std::max(Grb_Dimension(), 0);
   const size_t doubles = 2 * static_cast<size_t>(n) + 6;
-  void* block = Mem_Alloc(kSource, kLoadLine, "null", sizeof(Grb_Load) + doubles * sizeof(double));
+  void* block = Mem_Alloc(kBeamhandSource, kLoadLine, "null", sizeof(Grb_Load) + doubles * sizeof(double));
   if (!block) Grb_Abort_No_Memory();
   std::memset(block, 0, sizeof(Grb_Load) + doubles * sizeof(double));
   auto* load = static_cast<Grb_Load*>(block);
@@ -90,7 +90,7 @@ Grb_Spring* Grb_New_Spring(int kind, void* item) {
   const size_t n = static_cast<size_t>(std::max(Grb_Dimension(), 0));
   const size_t doubles = 14 * n * n + 2 * n;
   const size_t bytes = sizeof(Grb_Spring) + doubles * sizeof(double);
-  void* block = Mem_Alloc(kSource, kSpringLine, "null", bytes);
+  void* block = Mem_Alloc(kBeamhandSource, kSpringLine, "null", bytes);
   if (!block) Grb_Abort_No_Memory();
   std::memset(block, 0, bytes);
   auto* s = static_cast<Grb_Spring*>(block);
@@ -109,12 +109,12 @@ Grb_Spring* Grb_New_Spring(int kind, void* item) {
 
 void Grb_Unref_Load(Grb_Load* load) {
   if (!load) return;
-  if (--load->references <= 0) Mem_Free(kSource, __LINE__, "null", load);
+  if (--load->references <= 0) Mem_Free(kBeamhandSource, __LINE__, "null", load);
 }
 
 void Grb_Unref_Spring(Grb_Spring* spring) {
   if (!spring) return;
-  if (--spring->references <= 0) Mem_Free(kSource, __LINE__, "null", spring);
+  if (--spring->references <= 0) Mem_Free(kBeamhandSource, __LINE__, "null", spring);
 }
 
 // ---------------------------------------------------------------- sections and loads

@@ -41,20 +41,20 @@ void Effective_End(const BeamMember* m, double x, const double* given, const int
 
 // Prints and reports whether something was written.
 template <typename... Args>
-bool Put(FILE* f, const char* fmt, Args... args) {
+bool Beammember_Put(FILE* f, const char* fmt, Args... args) {
   return Vuk_Fprintf(f, fmt, args...) > 0;
 }
 
 bool Put_Doubles(FILE* f, const double* v, int n) {
   for (int i = 0; i < n; ++i)
-    if (!Put(f, " %lf", v[i])) return false;
-  return Put(f, "\n");
+    if (!Beammember_Put(f, " %lf", v[i])) return false;
+  return Beammember_Put(f, "\n");
 }
 
 bool Put_Ints(FILE* f, const int* v, int n) {
   for (int i = 0; i < n; ++i)
-    if (!Put(f, " %d", v[i])) return false;
-  return Put(f, "\n");
+    if (!Beammember_Put(f, " %d", v[i])) return false;
+  return Beammember_Put(f, "\n");
 }
 
 bool Get_Doubles(FILE* f, double* v, int n) {
@@ -214,16 +214,16 @@ int Read_BeamMember(FILE* f, BeamMember* member, void* owner) {
 int Write_BeamMember(FILE* f, const BeamMember* member) {
   if (!f || !member) return 0;
   const BeamMember& m = *member;
-  if (!Put(f, "%lf %lf\n", m.start, m.end)) return 0;
-  if (!Put(f, "%lf\n", m.angle)) return 0;
-  if (!Put(f, "%d %d\n", m.start_kinds[0], m.start_kinds[1])) return 0;
-  if (!Put(f, "%d %d\n", m.end_kinds[0], m.end_kinds[1])) return 0;
+  if (!Beammember_Put(f, "%lf %lf\n", m.start, m.end)) return 0;
+  if (!Beammember_Put(f, "%lf\n", m.angle)) return 0;
+  if (!Beammember_Put(f, "%d %d\n", m.start_kinds[0], m.start_kinds[1])) return 0;
+  if (!Beammember_Put(f, "%d %d\n", m.end_kinds[0], m.end_kinds[1])) return 0;
   if (!Put_Doubles(f, m.start_ecc, 3) || !Put_Doubles(f, m.end_ecc, 3)) return 0;
   if (!Put_Ints(f, m.start_releases, kBeamDofs)) return 0;
   if (!Put_Ints(f, m.end_releases, kBeamDofs)) return 0;
   if (!Put_Doubles(f, m.start_springs, kBeamDofs)) return 0;
   if (!Put_Doubles(f, m.end_springs, kBeamDofs)) return 0;
-  if (!Put(f, "%d\n", m.ops ? m.ops->type_id : -1)) return 0;
+  if (!Beammember_Put(f, "%d\n", m.ops ? m.ops->type_id : -1)) return 0;
   if (m.ops && m.ops->write && !m.ops->write(f, member)) return 0;
   if (!m.attachment) return 0;
   return Write_BeamBond(f, m.attachment);

@@ -115,7 +115,7 @@ struct Solver_State {
 };
 
 Solver_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+const int kClcbexaRegistered = Register_State_Reset([] { g_state.Reset(); });
 
 // The point-spring marker: an address that is never a support record.
 char g_point_spring_marker;
@@ -186,7 +186,7 @@ int Call_Init_Element(ClcBexa_Interval_Data* data) {
 }
 
 template <typename T>
-void Append(T** list, T* item) {
+void Clcbexa_Append(T** list, T* item) {
   while (*list) list = &(*list)->next;
   *list = item;
 }
@@ -317,7 +317,7 @@ ClcBexa_Interval* Insert_Point(double x, bool* split) {
       part->next = nullptr;
       part->ra = s * item->ra + r * item->re;
       item->re = part->ra;
-      Append(&e->loads, part);
+      Clcbexa_Append(&e->loads, part);
       if (g_state.cb.attach_load) {
         g_state.cb.attach_load(part);
         g_state.cb.attach_load(item);
@@ -327,7 +327,7 @@ ClcBexa_Interval* Insert_Point(double x, bool* split) {
       *link = item->next;
       item->next = nullptr;
       item->interval = &e->data;
-      Append(&e->loads, item);
+      Clcbexa_Append(&e->loads, item);
     } else {
       link = &item->next;
     }
@@ -347,7 +347,7 @@ ClcBexa_Interval* Insert_Point(double x, bool* split) {
       part->next = nullptr;
       part->ra = s * item->ra + r * item->re;
       item->re = part->ra;
-      Append(&e->springs, part);
+      Clcbexa_Append(&e->springs, part);
       if (g_state.cb.attach_spring) {
         g_state.cb.attach_spring(part);
         g_state.cb.attach_spring(item);
@@ -357,7 +357,7 @@ ClcBexa_Interval* Insert_Point(double x, bool* split) {
       *slink = item->next;
       item->next = nullptr;
       item->interval = &e->data;
-      Append(&e->springs, item);
+      Clcbexa_Append(&e->springs, item);
     } else {
       slink = &item->next;
     }
@@ -457,7 +457,7 @@ void ClcBexa_Set_Default_Iteration_Parameter(int value) { g_state.default_iterat
 
 void ClcBexa_DefineProblem(const ClcBexa_Problem_Description* description,
                            const Grb_Callback_Table* table) {
-  (void)kRegistered;
+  (void)kClcbexaRegistered;
   Solver_State& st = g_state;
   // The old axis goes with the routines that made its elements.
   ClcBexa_FreeAxis();
@@ -754,7 +754,7 @@ int ClcBexa_DefineSpring(int type, void* spring, double xa, double xe) {
     item->spring = spring;
     item->ra = (t.iv->data.xa - x0) * f;
     item->re = (t.iv->data.xe - x0) * f;
-    Append(&t.iv->springs, item);
+    Clcbexa_Append(&t.iv->springs, item);
     if (g_state.cb.attach_spring) g_state.cb.attach_spring(item);
   }
   return targets.empty() ? 0 : 1;
@@ -848,7 +848,7 @@ int ClcBexa_DefineLoad(void* loadcase, int kind, int side, double xa, double xe,
     item->load = load;
     item->ra = (iv->data.xa - x0) * f;
     item->re = (iv->data.xe - x0) * f;
-    Append(&iv->loads, item);
+    Clcbexa_Append(&iv->loads, item);
     if (g_state.cb.attach_load) g_state.cb.attach_load(item);
   }
   return 1;
@@ -899,7 +899,7 @@ int ClcBexa_DefineStuev(void* loadcase, double x, void* load) {
   item->kind = 2;
   item->index = index;
   item->values = reinterpret_cast<double*>(item + 1);
-  Append(&iv->displacements, item);
+  Clcbexa_Append(&iv->displacements, item);
   if (g_state.cb.add_stuev) g_state.cb.add_stuev(2, load, item->values);
   return 1;
 }

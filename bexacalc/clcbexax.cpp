@@ -36,7 +36,7 @@ struct Protocol_State {
 };
 
 Protocol_State g_protocol;
-const int kRegistered = Register_State_Reset([] { g_protocol.Reset(); });
+const int kClcbexaxRegistered = Register_State_Reset([] { g_protocol.Reset(); });
 
 // The origin slot of the current combination, entered as a load
 // collective term with factors 1.0 (its label "Lk3").
@@ -137,7 +137,7 @@ bool Message_Text(int code, va_list* args, std::string* out) {
 }
 
 // Appends text to buffer at *pos, never past size - 1 bytes.
-void Append(char* buffer, int size, int* pos, const char* text) {
+void Clcbexax_Append(char* buffer, int size, int* pos, const char* text) {
   const int room = size - 1 - *pos;
   if (room <= 0) return;
   const int n = std::min(room, static_cast<int>(std::strlen(text)));
@@ -149,7 +149,7 @@ void Append(char* buffer, int size, int* pos, const char* text) {
 }  // namespace
 
 ClcBexa_Protocol_Function ClcBexa_Set_Protocol_Callback(ClcBexa_Protocol_Function callback) {
-  (void)kRegistered;
+  (void)kClcbexaxRegistered;
   const ClcBexa_Protocol_Function old = g_protocol.callback;
   g_protocol.callback = callback;
   return old;
@@ -182,21 +182,21 @@ int ClcBexa_Format_Protocol(char* buffer, int size, int category, int code, va_l
   void* current = Get_ClcBexa_Current_Loadcase();
   if (current != g_protocol.heading) {
     g_protocol.heading = current;
-    Append(buffer, size, &pos, t::kProtocolHeadingCode);
+    Clcbexax_Append(buffer, size, &pos, t::kProtocolHeadingCode);
     if (current) {
-      Append(buffer, size, &pos, t::kProtocolCollective);
+      Clcbexax_Append(buffer, size, &pos, t::kProtocolCollective);
       // The label: at most 101 characters and no more than the rest.
       const int room = std::min(101 + 1, size - pos);
       if (room > 1) {
         const ExtrSlot* slot = Collective_Slot(current);
         char label[128] = "";
         Format_ExtrInfo_Label_Text(label, room, slot, 0, nullptr);
-        Append(buffer, size, &pos, label);
+        Clcbexax_Append(buffer, size, &pos, label);
       }
     } else {
-      Append(buffer, size, &pos, t::kProtocolLoadcases);
+      Clcbexax_Append(buffer, size, &pos, t::kProtocolLoadcases);
     }
-    Append(buffer, size, &pos, "\n");
+    Clcbexax_Append(buffer, size, &pos, "\n");
     if (pos >= size - 1) {
       g_protocol.written |= category;
       return 1;
@@ -204,7 +204,7 @@ int ClcBexa_Format_Protocol(char* buffer, int size, int category, int code, va_l
   }
   std::string text;
   Message_Text(code, args, &text);
-  Append(buffer, size, &pos, text.c_str());
+  Clcbexax_Append(buffer, size, &pos, text.c_str());
   g_protocol.written |= category;
   return 1;
 }

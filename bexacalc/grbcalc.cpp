@@ -1102,7 +1102,7 @@ struct Grb_Process_State {
   void Reset() { *this = Grb_Process_State{}; }
 };
 Grb_Process_State g_process;
-const int kRegistered = Register_State_Reset([] { g_process.Reset(); });
+const int kGrbcalcRegistered = Register_State_Reset([] { g_process.Reset(); });
 
 }  // namespace
 
@@ -1169,7 +1169,7 @@ void Grb_Abort_No_Memory() {
 }
 
 const MemberOps* Get_Default_MemberOps() {
-  (void)kRegistered;
+  (void)kGrbcalcRegistered;
   return g_process.default_member_ops;
 }
 

@@ -19,7 +19,7 @@ struct Elem_State {
   void Reset() { *this = Elem_State{}; }
 };
 Elem_State g_elem;
-const int kRegistered = Register_State_Reset([] { g_elem.Reset(); });
+const int kGrbelemRegistered = Register_State_Reset([] { g_elem.Reset(); });
 
 BeamMember* Member_Of(const ClcBexa_Interval_Data* data) {
   return data ? static_cast<BeamMember*>(data->member) : nullptr;
@@ -175,7 +175,7 @@ void Build_Transforms(const BeamMember* m, Grb_Element* e) {
 // ---------------------------------------------------------------- record life
 
 int Grb_Init_Element(ClcBexa_Interval_Data* data) {
-  (void)kRegistered;
+  (void)kGrbelemRegistered;
   if (!data) return 1;
   if (BeamMember* m = Member_Of(data)) data->subdivision = BeamMember_Stiffness_Flag(m);
   auto* e = static_cast<Grb_Element*>(data->element);

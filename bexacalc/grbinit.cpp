@@ -34,7 +34,7 @@ struct Engine_State {
 };
 
 Engine_State g_engine;
-const int kRegistered = Register_State_Reset([] { g_engine.Reset(); });
+const int kGrbinitRegistered = Register_State_Reset([] { g_engine.Reset(); });
 // Outside the engine state: a reset must not hand out a number again.
 int g_layout_generation = 0;
 
@@ -55,7 +55,7 @@ int Group_Of(int flags, int component) {
 }  // namespace
 
 int Grb_Init(int flags, double length, const Grb_Callback_Table* table) {
-  (void)kRegistered;
+  (void)kGrbinitRegistered;
   Engine_State& g = g_engine;
   ++g_layout_generation;
   g.run = Grb_Run{};

@@ -12,7 +12,7 @@
 
 namespace {
 
-Grb_Spring* Work_Of(const ClcBexa_Spring_Item* item) {
+Grb_Spring* Grbspring_Work_Of(const ClcBexa_Spring_Item* item) {
   return item ? static_cast<Grb_Spring*>(item->work) : nullptr;
 }
 
@@ -127,7 +127,7 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
 
 int Grb_Attach_Spring(ClcBexa_Spring_Item* item) {
   if (!item || !item->spring) return 1;
-  if (Grb_Spring* w = Work_Of(item)) {
+  if (Grb_Spring* w = Grbspring_Work_Of(item)) {
     w->state = 0;
     return 1;
   }
@@ -140,7 +140,7 @@ int Grb_Attach_Spring(ClcBexa_Spring_Item* item) {
 }
 
 int Grb_Reset_Spring(ClcBexa_Spring_Item* item) {
-  Grb_Spring* w = Work_Of(item);
+  Grb_Spring* w = Grbspring_Work_Of(item);
   if (w && w->state == 1) w->state = 2;
   return 1;
 }
@@ -148,12 +148,12 @@ int Grb_Reset_Spring(ClcBexa_Spring_Item* item) {
 int Grb_Release_Spring(ClcBexa_Spring_Item* item) {
   if (!item) return 1;
   Grb_Unref_Spring(static_cast<Grb_Spring*>(item->spring));
-  Grb_Unref_Spring(Work_Of(item));
+  Grb_Unref_Spring(Grbspring_Work_Of(item));
   return 1;
 }
 
 Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
-  Grb_Spring* w = Work_Of(item);
+  Grb_Spring* w = Grbspring_Work_Of(item);
   if (!w || !item->spring) return nullptr;
   if (w->state == 1) return w;
   ClcBexa_Interval_Data* data = item->interval;
@@ -326,7 +326,7 @@ int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
   if (k) Clear_Doubles(k, n2 * n2);
   if (!item || !k || !item->interval) return 0;
   Grb_Element* e = Grb_Setup_Element(item->interval);
-  Grb_Spring* w = Work_Of(item);
+  Grb_Spring* w = Grbspring_Work_Of(item);
   if (!e || !w) return 0;
   if (w->state != 1 && !Grb_Setup_Spring(item)) return 0;
   // The integral changes only with a new preparation of the work copy.

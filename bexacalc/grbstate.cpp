@@ -54,7 +54,7 @@ struct Scratch {
   }
 };
 Scratch g_scratch;
-const int kRegistered = Register_State_Reset([] { g_scratch.Reset(); });
+const int kGrbstateRegistered = Register_State_Reset([] { g_scratch.Reset(); });
 
 double* Grow(double* block, size_t* size, size_t wanted) {
   if (*size >= wanted) return block;
@@ -127,7 +127,7 @@ Grb_Iteration_State* New_Record(Grb_Element* e, int k) {
 }
 
 // The section values of an end, turned by the inclination.
-Grb_Section_Values End_Section(ClcBexa_Interval_Data* data, const Grb_Element* e, double position) {
+Grb_Section_Values Grbstate_End_Section(ClcBexa_Interval_Data* data, const Grb_Element* e, double position) {
   Grb_Section_Values sv;
   Grb_Get_Section_Values(data, &sv, position, 1);
   if (e->flags & kGrbElemInclination) Grb_Turn_Section_Values(e, &sv);
@@ -188,8 +188,8 @@ Element_Terms Terms_Of(ClcBexa_Interval_Data* data, const Grb_Element* e) {
       t.position[t.carried_count++] = pos(c);
     }
   if (t.flags & kGrbWarping) {
-    t.it[0] = End_Section(data, e, 0.0).it;
-    t.it[1] = End_Section(data, e, 1.0).it;
+    t.it[0] = Grbstate_End_Section(data, e, 0.0).it;
+    t.it[1] = Grbstate_End_Section(data, e, 1.0).it;
   }
   return t;
 }
@@ -348,7 +348,7 @@ Block_Rows Rows_Of(const Grb_Element* e, const double* zeros) {
 // ---------------------------------------------------------------- records
 
 void Grb_Layout_States(Grb_Element* e, int c, int run_flags) {
-  (void)kRegistered;
+  (void)kGrbstateRegistered;
   if (c <= 0) {
     e->state_count = 0;
     return;
@@ -506,8 +506,8 @@ void Grb_Derive_One(ClcBexa_Interval_Data* data, Grb_Element* e, Grb_Iteration_S
   if (flags & kGrbStatePredef) Grb_Predeformation_Vector(s, w, e->element_length);
   static const double kNone[kGrbMaxN] = {};
   const bool temp = (flags & kGrbStateTemp) != 0;
-  const Grb_Section_Values sv_start = End_Section(data, e, 0.0);
-  const Grb_Section_Values sv_end = End_Section(data, e, 1.0);
+  const Grb_Section_Values sv_start = Grbstate_End_Section(data, e, 0.0);
+  const Grb_Section_Values sv_end = Grbstate_End_Section(data, e, 1.0);
   Grb_End_State_Values(e, sv_start, u, -1.0, f, &end_states[2 * kGrbEndStateValues], qs,
                        temp ? s->v[kGrbTempStart] : kNone, run.flags, end_states);
   Grb_End_State_Values(e, sv_end, u + n, 1.0, f + n, &end_states[2 * kGrbEndStateValues + 1], qe,

@@ -9,7 +9,7 @@
 
 namespace {
 
-int Pos(int c) {
+int Grbstiff_Pos(int c) {
   const Grb_Layout* l = Grb_Get_Layout();
   const int p = l->component_index[c];
   return (p >= 0 && p < l->n) ? p : -1;
@@ -85,7 +85,7 @@ int Fill_Terms(Grb_Point_Work* w, int mode, double E, double G, const Grb_Sectio
       t.Put(1, 1, i2, i2, N);
     }
     auto mat = [&](int a, int b) {
-      const int pa = Pos(a), pb = Pos(b);
+      const int pa = Grbstiff_Pos(a), pb = Grbstiff_Pos(b);
       return (M && pa >= 0 && pb >= 0) ? M[pa * n + pb] : 0.0;
     };
     if (M) {

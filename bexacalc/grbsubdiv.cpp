@@ -15,7 +15,7 @@ struct Subdiv_State {
   void Reset() { *this = Subdiv_State{}; }
 };
 Subdiv_State g_subdiv;
-const int kRegistered = Register_State_Reset([] { g_subdiv.Reset(); });
+const int kGrbsubdivRegistered = Register_State_Reset([] { g_subdiv.Reset(); });
 
 // The smallest even number not below u.
 int Even_Up(int u) { return u % 2 ? u + 1 : u; }
@@ -42,7 +42,7 @@ int Graded(double length, double g, int count) {
 }  // namespace
 
 int Grb_Subdivision_Count(ClcBexa_Interval_Data* data, int* count, const double** list) {
-  (void)kRegistered;
+  (void)kGrbsubdivRegistered;
   if (count) *count = 0;
   if (list) *list = nullptr;
   Grb_Element* e = Grb_Setup_Element(data);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kSource = "bexalib/activies";
+constexpr const char* kActiviesSource = "bexalib/activies";
 
 struct Activity_State {
   Activity* head = nullptr;
@@ -33,14 +33,14 @@ struct Activity_State {
     // Records left by a finished test are released; their objects are not touched.
     for (Activity* a = head; a;) {
       Activity* next = a->next;
-      Mem_Free(kSource, __LINE__, "null", a);
+      Mem_Free(kActiviesSource, __LINE__, "null", a);
       a = next;
     }
     *this = Activity_State{};
   }
 };
 Activity_State g_activities;
-const int kRegistered = Register_State_Reset([] { g_activities.Reset(); });
+const int kActiviesRegistered = Register_State_Reset([] { g_activities.Reset(); });
 
 Activity* Next_Of_Type(Activity* from, int type) {
   while (from && from->type != type) from = from->next;
@@ -168,8 +168,8 @@ Abschnitt* Insert_Behind(Abschnitt* record, double piece, double rest) {
 // --- List ---------------------------------------------------------------------------
 
 Activity* New_Activity(int type, void* object) {
-  (void)kRegistered;
-  auto* a = static_cast<Activity*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Activity)));
+  (void)kActiviesRegistered;
+  auto* a = static_cast<Activity*>(Mem_Calloc(kActiviesSource, __LINE__, "null", 1, sizeof(Activity)));
   if (!a) Abort_Session_No_Memory();
   a->type = static_cast<int16_t>(type);
   a->object = object;
@@ -191,7 +191,7 @@ int Free_Activity(Activity* record) {
   else g_activities.head = record->next;
   if (record->next) record->next->previous = record->previous;
   else g_activities.tail = record->previous;
-  Mem_Free(kSource, __LINE__, "null", record);
+  Mem_Free(kActiviesSource, __LINE__, "null", record);
   return 1;
 }
 

@@ -14,7 +14,7 @@ const int BondCond_Dof_Map[2][kBeamDofs] = {
 
 namespace {
 
-constexpr const char* kSource = "bexalib/bondutil";
+constexpr const char* kBondutilSource = "bexalib/bondutil";
 constexpr double kSin45 = 0.7071067811865476;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr int kComponents = 11;
@@ -51,7 +51,7 @@ void Copy_BondCond(const BondCond* source, BondCond* destination, void* owner) {
 
 int Free_BondCond(BondCond* record) {
   if (record && record->extra) {
-    Mem_Free(kSource, __LINE__, "null", record->extra);
+    Mem_Free(kBondutilSource, __LINE__, "null", record->extra);
     record->extra = nullptr;
   }
   return 0;

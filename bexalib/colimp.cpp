@@ -38,7 +38,7 @@ struct Column_State {
   void Reset() { *this = Column_State{}; }
 };
 Column_State g_col;
-const int kRegistered = Register_State_Reset([] { g_col.Reset(); });
+const int kColimpRegistered = Register_State_Reset([] { g_col.Reset(); });
 
 const BondCond* Support_Of(const Abschnitt* r) { return r && r->member ? &r->member->support : nullptr; }
 
@@ -95,12 +95,12 @@ Einwirkungen* Unit_Moment_Actions(int head_index) {
 }  // namespace
 
 Column_Direction* Get_Column_Direction(int direction) {
-  (void)kRegistered;
+  (void)kColimpRegistered;
   return direction == 0 || direction == 1 ? &g_col.dir[direction] : nullptr;
 }
 
 void Set_Column_Calc_Hooks(const Column_Calc_Hooks* hooks) {
-  (void)kRegistered;
+  (void)kColimpRegistered;
   g_col.hooks = hooks ? *hooks : Column_Calc_Hooks{};
 }
 

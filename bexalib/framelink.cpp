@@ -10,12 +10,12 @@ struct Link_State {
   void Reset() { *this = Link_State{}; }
 };
 Link_State g_link;
-const int kRegistered = Register_State_Reset([] { g_link.Reset(); });
+const int kFramelinkRegistered = Register_State_Reset([] { g_link.Reset(); });
 
 }  // namespace
 
 void Set_Frame_Link(const Frame_Link* link) {
-  (void)kRegistered;
+  (void)kFramelinkRegistered;
   g_link.link = link ? *link : Frame_Link{};
 }
 const Frame_Link* Get_Frame_Link() { return &g_link.link; }
@@ -49,6 +49,6 @@ int Frame_Edit_Einzellast(Einzellast* record, int mode) {
 int Frame_Global_Options() { return g_link.link.global_options ? g_link.link.global_options() : 0; }
 
 Self_Weight* Self_Weight_Setting() {
-  (void)kRegistered;
+  (void)kFramelinkRegistered;
   return &g_link.self_weight;
 }

@@ -18,10 +18,10 @@ struct Imperf_State {
   void Reset() { *this = Imperf_State{}; }
 };
 Imperf_State g_imperf;
-const int kRegistered = Register_State_Reset([] { g_imperf.Reset(); });
+const int kImperfRegistered = Register_State_Reset([] { g_imperf.Reset(); });
 
 Imperfektion_Figure& Current() {
-  (void)kRegistered;
+  (void)kImperfRegistered;
   return g_imperf.figure;
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kSource = "bexalib/lload";
+constexpr const char* kLloadSource = "bexalib/lload";
 constexpr double kTiny = 0.002;
 
 struct Lload_State {
@@ -28,7 +28,7 @@ struct Lload_State {
   void Reset() { *this = Lload_State{}; }
 };
 Lload_State g_lload;
-const int kRegistered = Register_State_Reset([] { g_lload.Reset(); });
+const int kLloadRegistered = Register_State_Reset([] { g_lload.Reset(); });
 
 int Form(const Linienlast* r) { return r->kind & 0xFF; }
 
@@ -215,8 +215,8 @@ void Distribute_Pieces(const Linienlast* r, Einwirkung* action, bool interpolate
 // --- Records ------------------------------------------------------------------
 
 Linienlast* Create_Linienlast_Object() {
-  (void)kRegistered;
-  auto* r = static_cast<Linienlast*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Linienlast)));
+  (void)kLloadRegistered;
+  auto* r = static_cast<Linienlast*>(Mem_Calloc(kLloadSource, __LINE__, "null", 1, sizeof(Linienlast)));
   if (!r) Abort_Session_No_Memory();
   r->reserved = -1;
   Create_LineLoad_Aux(r);
@@ -234,7 +234,7 @@ Linienlast* Create_Linienlast_For_Lastobjekt(Lastobjekt* object) {
 }
 
 Linienlast* Copy_Linienlast_Object(const Linienlast* record) {
-  auto* r = static_cast<Linienlast*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Linienlast)));
+  auto* r = static_cast<Linienlast*>(Mem_Calloc(kLloadSource, __LINE__, "null", 1, sizeof(Linienlast)));
   if (!r) Abort_Session_No_Memory();
   if (!record) {
     r->reserved = -1;
@@ -261,7 +261,7 @@ void Destroy_Linienlast_Object(Linienlast* record) {
   Queue_MouseArea_Free(record->symbol_area);
   Free_Pick_Item(record->label_pick);
   Free_Pick_Item(record->symbol_pick);
-  Mem_Free(kSource, __LINE__, "null", record);
+  Mem_Free(kLloadSource, __LINE__, "null", record);
 }
 
 void Free_Linienlast_Object(Linienlast* record) {
@@ -307,7 +307,7 @@ int Duplicate_Linienlast(const Linienlast* source) {
 }
 
 int Linienlast_Count() {
-  (void)kRegistered;
+  (void)kLloadRegistered;
   return g_lload.count;
 }
 

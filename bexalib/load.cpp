@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kSource = "bexalib/load";
+constexpr const char* kLoadSource = "bexalib/load";
 constexpr int kPurgeFlags = 0;  // the frame's purge flags after a new load case
 
 struct Load_Types_State {
@@ -31,10 +31,10 @@ struct Load_Types_State {
   void Reset() { *this = Load_Types_State{}; }
 };
 Load_Types_State g_types;
-const int kRegistered = Register_State_Reset([] { g_types.Reset(); });
+const int kLoadRegistered = Register_State_Reset([] { g_types.Reset(); });
 
 void* Alloc(size_t size) {
-  void* p = Mem_Calloc(kSource, __LINE__, "null", 1, size);
+  void* p = Mem_Calloc(kLoadSource, __LINE__, "null", 1, size);
   if (!p) Abort_Session_No_Memory();
   return p;
 }
@@ -47,13 +47,13 @@ void Release_Caption(void*& area, Pick_Item*& pick) {
 
 void Free_Empty(Einwirkung_Data* r) {
   Release_Caption(r->caption_area, r->caption_pick);
-  Mem_Free(kSource, __LINE__, "null", r);
+  Mem_Free(kLoadSource, __LINE__, "null", r);
   --g_types.actions;
 }
 
 void Free_Empty(Lastfall_Data* r) {
   Release_Caption(r->caption_area, r->caption_pick);
-  Mem_Free(kSource, __LINE__, "null", r);
+  Mem_Free(kLoadSource, __LINE__, "null", r);
   --g_types.load_cases;
 }
 
@@ -174,14 +174,14 @@ Lastfall_Data* Get_Lastfall_Data(const Lastfall* load_case) {
 }
 
 Einwirkung_Data* New_Einwirkung_Data() {
-  (void)kRegistered;
+  (void)kLoadRegistered;
   auto* r = static_cast<Einwirkung_Data*>(Alloc(sizeof(Einwirkung_Data)));
   ++g_types.actions;
   return r;
 }
 
 Lastfall_Data* New_Lastfall_Data() {
-  (void)kRegistered;
+  (void)kLoadRegistered;
   auto* r = static_cast<Lastfall_Data*>(Alloc(sizeof(Lastfall_Data)));
   r->word = -1;
   ++g_types.load_cases;
@@ -201,12 +201,12 @@ void Install_Load_Types() {
 }
 
 void Set_Einwirkung_Ext_Ops(const Einw_Type_Ops* ops) {
-  (void)kRegistered;
+  (void)kLoadRegistered;
   g_types.action_ext = ops;
 }
 const Einw_Type_Ops* Get_Einwirkung_Ext_Ops() { return g_types.action_ext; }
 void Set_Lastfall_Ext_Ops(const Einw_Type_Ops* ops) {
-  (void)kRegistered;
+  (void)kLoadRegistered;
   g_types.lastfall_ext = ops;
 }
 const Einw_Type_Ops* Get_Lastfall_Ext_Ops() { return g_types.lastfall_ext; }
@@ -400,7 +400,7 @@ void Normalize_Linienlasten() {
 }
 
 void Set_Calc_Load_Feeders(const Calc_Load_Feeders* feeders) {
-  (void)kRegistered;
+  (void)kLoadRegistered;
   g_types.feeders = feeders ? *feeders : Calc_Load_Feeders{};
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr const char* kSource = "bexalib/loadutil";
-constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kLoadutilSource = "bexalib/loadutil";
+constexpr double kLoadutilPi = 3.14159265358979323846;
 
 struct Load_State {
   int convention = 1;
@@ -23,7 +23,7 @@ struct Load_State {
   void Reset() { *this = Load_State{}; }
 };
 Load_State g_load;
-const int kRegistered = Register_State_Reset([] { g_load.Reset(); });
+const int kLoadutilRegistered = Register_State_Reset([] { g_load.Reset(); });
 
 // The combined word of the file: flags above the slot's 8 bits.
 int Combined_Word(int flags, int slot) { return flags * 256 + slot; }
@@ -62,7 +62,7 @@ bool Write_Doubles(FILE* file, const double* v, int n) {
 // --- Convention ---------------------------------------------------------------
 
 int Get_Load_Convention() {
-  (void)kRegistered;
+  (void)kLoadutilRegistered;
   return g_load.convention;
 }
 void Set_Load_Convention(int convention) { g_load.convention = convention; }
@@ -83,7 +83,7 @@ int Map_Linienlast_Picture(int picture) {
 
 SingleLoad_Aux* Create_SingleLoad_Aux(Einzellast* record) {
   if (!record) return nullptr;
-  auto* aux = static_cast<SingleLoad_Aux*>(Mem_Alloc(kSource, __LINE__, "null", sizeof(SingleLoad_Aux)));
+  auto* aux = static_cast<SingleLoad_Aux*>(Mem_Alloc(kLoadutilSource, __LINE__, "null", sizeof(SingleLoad_Aux)));
   if (!aux) return nullptr;
   record->aux = aux;
   Reset_SingleLoad_Aux(record);
@@ -108,13 +108,13 @@ Einzellast* Copy_SingleLoad_Aux(const Einzellast* source, Einzellast* target) {
 
 void Free_SingleLoad_Aux(Einzellast* record) {
   if (!record || !record->aux) return;
-  Mem_Free(kSource, __LINE__, "null", record->aux);
+  Mem_Free(kLoadutilSource, __LINE__, "null", record->aux);
   record->aux = nullptr;
 }
 
 LineLoad_Aux* Create_LineLoad_Aux(Linienlast* record) {
   if (!record) return nullptr;
-  auto* aux = static_cast<LineLoad_Aux*>(Mem_Alloc(kSource, __LINE__, "null", sizeof(LineLoad_Aux)));
+  auto* aux = static_cast<LineLoad_Aux*>(Mem_Alloc(kLoadutilSource, __LINE__, "null", sizeof(LineLoad_Aux)));
   if (!aux) return nullptr;
   record->aux = aux;
   Reset_LineLoad_Aux(record);
@@ -140,7 +140,7 @@ Linienlast* Copy_LineLoad_Aux(const Linienlast* source, Linienlast* target) {
 
 void Free_LineLoad_Aux(Linienlast* record) {
   if (!record || !record->aux) return;
-  Mem_Free(kSource, __LINE__, "null", record->aux);
+  Mem_Free(kLoadutilSource, __LINE__, "null", record->aux);
   record->aux = nullptr;
 }
 
@@ -358,7 +358,7 @@ const Einw_Type_Ops Linienlast_Short_Type_Ops = {kLoadTypeLinienlast, Create_Lin
 // --- Calculation loads ---------------------------------------------------------
 
 Gravity* Gravity_Direction() {
-  (void)kRegistered;
+  (void)kLoadutilRegistered;
   return &g_load.gravity;
 }
 
@@ -420,7 +420,7 @@ int Linienlast_To_Calc_Load(const Linienlast* record, int* code, double* xa, dou
       f1 = sign * scale * aux.start[3];
       f2 = sign * scale * aux.end[3];
     } else if (p == 81) {
-      const double r1 = aux.start[1] * kPi / 180.0, r2 = aux.end[1] * kPi / 180.0;
+      const double r1 = aux.start[1] * kLoadutilPi / 180.0, r2 = aux.end[1] * kLoadutilPi / 180.0;
       f1 = 1000.0 * std::atan2(std::sin(r1), std::cos(r1));
       f2 = 1000.0 * std::atan2(std::sin(r2), std::cos(r2));
     } else {
@@ -439,7 +439,7 @@ int Linienlast_To_Calc_Load(const Linienlast* record, int* code, double* xa, dou
   }
 
   const double o1 = aux.start[6], o2 = aux.start[7];
-  const double alpha = aux.start[10] * kPi / 180.0;
+  const double alpha = aux.start[10] * kLoadutilPi / 180.0;
   const double c = std::cos(alpha), s = std::sin(alpha);
   const auto offsets = [&] {
     start_offset[2] = end_offset[2] = o1;
@@ -512,7 +512,7 @@ int Einzellast_To_Calc_Load(const Einzellast* record, int* code, double* x, int*
     case 13: case 14: case 15: case 22: *code = kCalcLoadJump; break;
     default: *code = kCalcLoadForce; return 0;
   }
-  const double alpha = aux.geometry[4] * kPi / 180.0;
+  const double alpha = aux.geometry[4] * kLoadutilPi / 180.0;
   const double c = std::cos(alpha), s = std::sin(alpha);
   if (p >= 20) {
     const double* l = aux.load;

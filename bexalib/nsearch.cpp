@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kSource = "bexalib/nsearch";
+constexpr const char* kNsearchSource = "bexalib/nsearch";
 constexpr int kCollectRoom = 100;
 
 struct Pick_State {
@@ -29,11 +29,11 @@ struct Pick_State {
   void Reset();
 };
 Pick_State g_pick;
-const int kRegistered = Register_State_Reset([] { g_pick.Reset(); });
+const int kNsearchRegistered = Register_State_Reset([] { g_pick.Reset(); });
 
 template <typename T>
 T* Alloc_Or_Abort() {
-  void* p = Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(T));
+  void* p = Mem_Calloc(kNsearchSource, __LINE__, "null", 1, sizeof(T));
   if (!p) Abort_Session_No_Memory();
   return static_cast<T*>(p);
 }
@@ -175,10 +175,10 @@ void Free_Node(Pick_Node* node, bool clear_objects) {
   while (item) {
     Pick_Item* next = item->next;
     if (clear_objects) Clear_Object_Link(item);
-    Mem_Free(kSource, __LINE__, "null", item);
+    Mem_Free(kNsearchSource, __LINE__, "null", item);
     item = next;
   }
-  Mem_Free(kSource, __LINE__, "null", node);
+  Mem_Free(kNsearchSource, __LINE__, "null", node);
 }
 
 void Pick_State::Reset() {
@@ -186,7 +186,7 @@ void Pick_State::Reset() {
   Free_Node(root, false);
   for (Pick_Handler* h = handlers; h;) {
     Pick_Handler* next = h->next;
-    Mem_Free(kSource, __LINE__, "null", h);
+    Mem_Free(kNsearchSource, __LINE__, "null", h);
     h = next;
   }
   PtrArr_Destroy(collected);
@@ -267,7 +267,7 @@ void Rect_Search(int x1, int y1, int x2, int y2, int widen, bool touch,
 // ---------------------------------------------------------------- registry
 
 int Register_Pick_Handler(Pick_Handler_Fn handler, int offset) {
-  (void)kRegistered;
+  (void)kNsearchRegistered;
   Pick_Handler* h = Alloc_Or_Abort<Pick_Handler>();
   h->type = static_cast<int16_t>(++g_pick.handler_count);
   h->handler = handler;
@@ -344,7 +344,7 @@ void Free_Pick_Item(Pick_Item* item) {
   if (!item) return;
   Unlink(item);
   Clear_Object_Link(item);
-  Mem_Free(kSource, __LINE__, "null", item);
+  Mem_Free(kNsearchSource, __LINE__, "null", item);
 }
 
 // ---------------------------------------------------------------- searches

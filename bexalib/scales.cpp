@@ -30,12 +30,12 @@ struct Scales_State {
   void Reset() { *this = Scales_State{}; }
 };
 Scales_State g_scales;
-const int kRegistered = Register_State_Reset([] { g_scales.Reset(); });
+const int kScalesRegistered = Register_State_Reset([] { g_scales.Reset(); });
 
 }  // namespace
 
 Display_Scales* Current_Display_Scales() {
-  (void)kRegistered;
+  (void)kScalesRegistered;
   return &g_scales.current;
 }
 

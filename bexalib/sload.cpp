@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kSource = "bexalib/sload";
+constexpr const char* kSloadSource = "bexalib/sload";
 
 struct Sload_State {
   int count = 0;
@@ -27,23 +27,23 @@ struct Sload_State {
   void Reset() { *this = Sload_State{}; }
 };
 Sload_State g_sload;
-const int kRegistered = Register_State_Reset([] { g_sload.Reset(); });
+const int kSloadRegistered = Register_State_Reset([] { g_sload.Reset(); });
 
-bool Is_Input(const Einzellast* r) { return !r->source || r->source == r; }
+bool Sload_Is_Input(const Einzellast* r) { return !r->source || r->source == r; }
 
-void Drop_Selection(Einzellast* r) {
+void Sload_Drop_Selection(Einzellast* r) {
   if (!r->activity) return;
   // A selection reset in the meantime has already forgotten it.
   if (Free_Activity(r->activity)) --Selection_Counters()->single_loads;
   r->activity = nullptr;
 }
 
-Einzellast* Payload(Lastobjekt* load) {
+Einzellast* Sload_Payload(Lastobjekt* load) {
   if (!load || !load->data || !load->ops || !(load->ops->type_id & kLoadTypeEinzellast)) return nullptr;
   return static_cast<Einzellast*>(load->data);
 }
 
-bool Append_To_Lastfall(Einzellast* r, Lastfall* load_case) {
+bool Sload_Append_To_Lastfall(Einzellast* r, Lastfall* load_case) {
   Lastobjekt* object = load_internal::Append_Load(
       r, &Einzellast_Type_Ops, load_case, [](void* p) { Destroy_Einzellast_Object(static_cast<Einzellast*>(p)); });
   if (!object) return false;
@@ -53,14 +53,14 @@ bool Append_To_Lastfall(Einzellast* r, Lastfall* load_case) {
   return true;
 }
 
-int Inserted_One(Lastobjekt* load, int*, void* user) {
-  Einzellast* r = Payload(load);
+int Sload_Inserted_One(Lastobjekt* load, int*, void* user) {
+  Einzellast* r = Sload_Payload(load);
   if (r && r->section >= *static_cast<int*>(user)) ++r->section;
   return 1;
 }
 
-int Clamp_One(Lastobjekt* load, int*, void*) {
-  Einzellast* r = Payload(load);
+int Sload_Clamp_One(Lastobjekt* load, int*, void*) {
+  Einzellast* r = Sload_Payload(load);
   if (!r) return 1;
   const int n = Count_Abschnitt_Records();
   r->section = std::clamp(r->section, 0, std::max(n - 1, 0));
@@ -69,8 +69,8 @@ int Clamp_One(Lastobjekt* load, int*, void*) {
   return 1;
 }
 
-int Removed_One(Lastobjekt* load, int*, void* user) {
-  Einzellast* r = Payload(load);
+int Sload_Removed_One(Lastobjekt* load, int*, void* user) {
+  Einzellast* r = Sload_Payload(load);
   if (!r) return 1;
   const int k = *static_cast<int*>(user);
   if (r->section > k) --r->section;
@@ -84,8 +84,8 @@ int Removed_One(Lastobjekt* load, int*, void* user) {
 }  // namespace
 
 Einzellast* Create_Einzellast_Object() {
-  (void)kRegistered;
-  auto* r = static_cast<Einzellast*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Einzellast)));
+  (void)kSloadRegistered;
+  auto* r = static_cast<Einzellast*>(Mem_Calloc(kSloadSource, __LINE__, "null", 1, sizeof(Einzellast)));
   if (!r) Abort_Session_No_Memory();
   r->reserved = -1;
   Create_SingleLoad_Aux(r);
@@ -103,7 +103,7 @@ Einzellast* Create_Einzellast_For_Lastobjekt(Lastobjekt* object) {
 }
 
 Einzellast* Copy_Einzellast_Object(const Einzellast* record) {
-  auto* r = static_cast<Einzellast*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Einzellast)));
+  auto* r = static_cast<Einzellast*>(Mem_Calloc(kSloadSource, __LINE__, "null", 1, sizeof(Einzellast)));
   if (!r) Abort_Session_No_Memory();
   if (!record) {
     r->reserved = -1;
@@ -120,9 +120,9 @@ Einzellast* Copy_Einzellast_Object(const Einzellast* record) {
 
 void Destroy_Einzellast_Object(Einzellast* record) {
   if (!record) return;
-  if (Is_Input(record)) {
+  if (Sload_Is_Input(record)) {
     Frame_Detach_Tree_Item(record);
-    Drop_Selection(record);
+    Sload_Drop_Selection(record);
     Free_SingleLoad_Aux(record);
     --g_sload.count;
   }
@@ -130,13 +130,13 @@ void Destroy_Einzellast_Object(Einzellast* record) {
   Queue_MouseArea_Free(record->label_area);
   Free_Pick_Item(record->symbol_pick);
   Free_Pick_Item(record->label_pick);
-  Mem_Free(kSource, __LINE__, "null", record);
+  Mem_Free(kSloadSource, __LINE__, "null", record);
 }
 
 void Free_Einzellast_Object(Einzellast* record) {
   if (!record) return;
   Lastobjekt* object = record->object;
-  if (Is_Input(record) && object) {
+  if (Sload_Is_Input(record) && object) {
     if (Index_Of_Lastobjekt(object->load_case, object) >= 0) Remove_Lastobjekt(object);
     else Free_Lastobjekt(object);
     return;
@@ -155,12 +155,12 @@ int Copy_Einzellast_To_Lastfall(const Einzellast* source, Lastfall* load_case) {
   r->value1 = source->value1;
   r->value2 = source->value2;
   r->global_x = source->global_x;
-  if (Append_To_Lastfall(r, load_case)) Copy_SingleLoad_Aux(source, r);
+  if (Sload_Append_To_Lastfall(r, load_case)) Copy_SingleLoad_Aux(source, r);
   return 1;
 }
 
 int Einzellast_Count() {
-  (void)kRegistered;
+  (void)kSloadRegistered;
   return g_sload.count;
 }
 
@@ -182,7 +182,7 @@ int New_Einzellast() {
     Destroy_Einzellast_Object(r);
     return 1;
   }
-  if (!Append_To_Lastfall(r, r->load_case)) return 1;
+  if (!Sload_Append_To_Lastfall(r, r->load_case)) return 1;
   Normalize_Linienlasten();
   Frame_Request_Redraw(kRedrawAll);
   return 0;
@@ -247,7 +247,7 @@ int Einzellast_Picked(void* object, int, int) {
   if (Is_Picked_Object(r)) return 0;
   Collect_Picked_Object(r);
   if (r->activity) {
-    Drop_Selection(r);
+    Sload_Drop_Selection(r);
   } else {
     r->activity = New_Activity(g_sload.symbol_type, r);
     ++Selection_Counters()->single_loads;
@@ -267,16 +267,16 @@ int Einzellast_Picked(void* object, int, int) {
 
 void Einzellasten_Section_Inserted(Abschnitt* record) {
   int k = load_internal::Chain_Position(record);
-  For_Each_Lastobjekt(Current_Einwirkungen(), Inserted_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
+  For_Each_Lastobjekt(Current_Einwirkungen(), Sload_Inserted_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
 }
 
 void Einzellasten_Clamp_Sections() {
-  For_Each_Lastobjekt(Current_Einwirkungen(), Clamp_One, nullptr, kLastobjektOwnToo | kLastobjektPermanentToo);
+  For_Each_Lastobjekt(Current_Einwirkungen(), Sload_Clamp_One, nullptr, kLastobjektOwnToo | kLastobjektPermanentToo);
 }
 
 void Einzellasten_Section_Removed(Abschnitt* record) {
   int k = load_internal::Chain_Position(record);
-  For_Each_Lastobjekt(Current_Einwirkungen(), Removed_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
+  For_Each_Lastobjekt(Current_Einwirkungen(), Sload_Removed_One, &k, kLastobjektOwnToo | kLastobjektPermanentToo);
 }
 
 int Distribute_Einzellast_To_Section_Lastfall(Einzellast* r, Einwirkung* action) {

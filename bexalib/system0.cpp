@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSource = "bexalib/system0";
+constexpr const char* kSystem0Source = "bexalib/system0";
 constexpr int kQueueGrowth = 100;
 
 struct Chain_State {
@@ -39,12 +39,12 @@ struct Chain_State {
   void Reset() {
     // Records a test left behind are not freed here: their members belong
     // to hooks that may be gone. The queue holds no memory of ours but its block.
-    Mem_Free(kSource, __LINE__, "null", queue);
+    Mem_Free(kSystem0Source, __LINE__, "null", queue);
     *this = Chain_State{};
   }
 };
 Chain_State g_chain;
-const int kRegistered = Register_State_Reset([] { g_chain.Reset(); });
+const int kSystem0Registered = Register_State_Reset([] { g_chain.Reset(); });
 
 void Link_After(Abschnitt*& head, Abschnitt*& tail, Abschnitt* after, Abschnitt* r) {
   if (after) {
@@ -62,7 +62,7 @@ void Link_After(Abschnitt*& head, Abschnitt*& tail, Abschnitt* after, Abschnitt*
   }
 }
 
-void Unlink(Abschnitt*& head, Abschnitt*& tail, Abschnitt* r) {
+void System0_Unlink(Abschnitt*& head, Abschnitt*& tail, Abschnitt* r) {
   if (r->previous) r->previous->next = r->next;
   if (r->next) r->next->previous = r->previous;
   if (head == r) head = r->next;
@@ -73,7 +73,7 @@ void Unlink(Abschnitt*& head, Abschnitt*& tail, Abschnitt* r) {
 }  // namespace
 
 void Set_Abschnitt_Hooks(const Abschnitt_Hooks* hooks) {
-  (void)kRegistered;
+  (void)kSystem0Registered;
   g_chain.hooks = hooks ? *hooks : Abschnitt_Hooks{};
   g_chain.hooks_set = hooks != nullptr;
 }
@@ -85,7 +85,7 @@ const Abschnitt_Hooks* Get_Abschnitt_Hooks() {
 // ---------------------------------------------------------------- records
 
 Abschnitt* New_Abschnitt_Record(Abschnitt* after, Abschnitt* source, int variant) {
-  auto* r = static_cast<Abschnitt*>(Mem_Calloc(kSource, __LINE__, "null", 1, sizeof(Abschnitt)));
+  auto* r = static_cast<Abschnitt*>(Mem_Calloc(kSystem0Source, __LINE__, "null", 1, sizeof(Abschnitt)));
   if (!r) Abort_Session_No_Memory();
   r->variant = variant;
   if (!source) {
@@ -117,7 +117,7 @@ Abschnitt* New_Abschnitt(Abschnitt* after) {
 void Free_Abschnitt(Abschnitt* record) {
   if (!record) return;
   if (Is_Input_Abschnitt(record)) {
-    Unlink(g_chain.head, g_chain.tail, record);
+    System0_Unlink(g_chain.head, g_chain.tail, record);
     Selection_Counts* sel = Selection_Counters();
     if (record->section_activity) {
       Free_Activity(record->section_activity);
@@ -132,13 +132,13 @@ void Free_Abschnitt(Abschnitt* record) {
     if (record->member && g_chain.hooks.free_member) g_chain.hooks.free_member(record);
     --g_chain.count;
   } else {
-    Unlink(g_chain.copy_head, g_chain.copy_tail, record);
+    System0_Unlink(g_chain.copy_head, g_chain.copy_tail, record);
   }
   Queue_MouseArea_Free(record->section_mouse_area);
   Queue_MouseArea_Free(record->support_mouse_area);
   Free_Pick_Item(record->section_pick);
   Free_Pick_Item(record->support_pick);
-  Mem_Free(kSource, __LINE__, "null", record);
+  Mem_Free(kSystem0Source, __LINE__, "null", record);
 }
 
 void Free_All_Abschnitte() {
@@ -292,7 +292,7 @@ void Queue_MouseArea_Free(void* area) {
   if (!area) return;
   if (g_chain.queue_count >= g_chain.queue_capacity) {
     const int capacity = g_chain.queue_capacity + kQueueGrowth;
-    void* grown = Mem_Realloc(kSource, __LINE__, "null", g_chain.queue,
+    void* grown = Mem_Realloc(kSystem0Source, __LINE__, "null", g_chain.queue,
                               sizeof(void*) * static_cast<size_t>(capacity));
     if (!grown) Abort_Session_No_Memory();
     g_chain.queue = static_cast<void**>(grown);

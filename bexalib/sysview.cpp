@@ -18,12 +18,12 @@ struct Sysview_State {
   void Reset() { *this = Sysview_State{}; }
 };
 Sysview_State g_view;
-const int kRegistered = Register_State_Reset([] { g_view.Reset(); });
+const int kSysviewRegistered = Register_State_Reset([] { g_view.Reset(); });
 
 }  // namespace
 
 Pane_Object* System_View_Object() {
-  (void)kRegistered;
+  (void)kSysviewRegistered;
   return &g_view.system_view;
 }
 

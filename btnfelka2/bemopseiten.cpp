@@ -25,7 +25,7 @@ struct Einstellungen_State {
   void Reset() { *this = Einstellungen_State{}; }
 } g_einstellungen;
 
-const int kRegistered = Register_State_Reset([] { g_einstellungen.Reset(); });
+const int kBemopseitenRegistered = Register_State_Reset([] { g_einstellungen.Reset(); });
 
 }  // namespace
 
@@ -39,7 +39,7 @@ int Set_Bemop_Optionsmaske(int maske) { return g_einstellungen.optionsmaske = ma
 int Get_Bemop_Optionsmaske() { return g_einstellungen.optionsmaske; }
 void* Set_Bemop_Kontext(void* kontext) { return g_einstellungen.kontext = kontext; }
 void* Get_Bemop_Kontext() {
-  (void)kRegistered;
+  (void)kBemopseitenRegistered;
   return g_einstellungen.kontext;
 }
 

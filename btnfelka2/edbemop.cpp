@@ -68,11 +68,11 @@ struct Edbemop_State {
   Puffer schub{kStahlListeSlots};
   bool warnung_gezeigt = false;
   void Reset() { *this = Edbemop_State{}; }
-} g;
+} g_edbemop;
 
-const int kRegistered = Register_State_Reset([] { g.Reset(); });
+const int kEdbemopRegistered = Register_State_Reset([] { g_edbemop.Reset(); });
 
-void Liste::Add(int farbe, const char* text) { eintraege.push_back({g.farben[farbe], text}); }
+void Liste::Add(int farbe, const char* text) { eintraege.push_back({g_edbemop.farben[farbe], text}); }
 
 #define ALL(a) a, static_cast<int>(sizeof(a) / sizeof(a[0]))
 
@@ -175,7 +175,7 @@ Liste Stahl_Liste(int variant, bool gitter, bool schub) {
 
 // Writes the list into the buffer: entries, then " ???" up to its end.
 const Guete_Listeneintrag* Fill(Puffer* p, const Liste& l, int variant, int* count) {
-  (void)kRegistered;
+  (void)kEdbemopRegistered;
   const int n = static_cast<int>(l.eintraege.size());
   for (int k = 0; k < p->slot_count; ++k)
     p->slots[k] = k < n ? l.eintraege[k] : Guete_Listeneintrag{0, kLeer};
@@ -232,55 +232,55 @@ int Summe(std::initializer_list<int> arten) {
 }  // namespace
 
 void Init_Bemop_Farben() {
-  g.farben[kAlt] = Nearest_RGB_Color(0, 164, 0);
-  g.farben[kAktuell] = Nearest_RGB_Color(0, 0, 0);
-  g.farben[kLeicht] = Nearest_RGB_Color(155, 126, 66);
-  g.farben[kTrenner] = Nearest_RGB_Color(234, 0, 0);
-  g.farben[kSonder] = Nearest_RGB_Color(0, 0, 255);
-  g.farben[kOesterreich] = Nearest_RGB_Color(230, 110, 0);
+  g_edbemop.farben[kAlt] = Nearest_RGB_Color(0, 164, 0);
+  g_edbemop.farben[kAktuell] = Nearest_RGB_Color(0, 0, 0);
+  g_edbemop.farben[kLeicht] = Nearest_RGB_Color(155, 126, 66);
+  g_edbemop.farben[kTrenner] = Nearest_RGB_Color(234, 0, 0);
+  g_edbemop.farben[kSonder] = Nearest_RGB_Color(0, 0, 255);
+  g_edbemop.farben[kOesterreich] = Nearest_RGB_Color(230, 110, 0);
 }
 
 const Guete_Listeneintrag* Build_Betonguete_Liste(int variant, int* count) {
-  return Fill(&g.beton, Beton_Liste(variant), variant, count);
+  return Fill(&g_edbemop.beton, Beton_Liste(variant), variant, count);
 }
 
 const Guete_Listeneintrag* Build_Stahlguete_Liste(int variant, int* count, int gitter) {
-  g.stahl.gebaut_gitter = gitter;
-  return Fill(&g.stahl, Stahl_Liste(variant, gitter != 0, false), variant, count);
+  g_edbemop.stahl.gebaut_gitter = gitter;
+  return Fill(&g_edbemop.stahl, Stahl_Liste(variant, gitter != 0, false), variant, count);
 }
 
 const Guete_Listeneintrag* Build_Schubstahl_Liste(int variant, int* count, int gitter) {
-  g.schub.gebaut_gitter = gitter;
-  return Fill(&g.schub, Stahl_Liste(variant, gitter != 0, true), variant, count);
+  g_edbemop.schub.gebaut_gitter = gitter;
+  return Fill(&g_edbemop.schub, Stahl_Liste(variant, gitter != 0, true), variant, count);
 }
 
 int Get_Betonliste_Frei_Index(int variant) {
-  return Cached(&g.beton, variant, [&] { Build_Betonguete_Liste(variant, nullptr); });
+  return Cached(&g_edbemop.beton, variant, [&] { Build_Betonguete_Liste(variant, nullptr); });
 }
 
 int Get_Stahlliste_Frei_Index(int variant, int gitter) {
-  return Cached(&g.stahl, variant, [&] { Build_Stahlguete_Liste(variant, nullptr, gitter); });
+  return Cached(&g_edbemop.stahl, variant, [&] { Build_Stahlguete_Liste(variant, nullptr, gitter); });
 }
 
 int Get_Schubstahlliste_Laengs_Index(int variant, int gitter) {
-  return Cached(&g.schub, variant, [&] { Build_Schubstahl_Liste(variant, nullptr, gitter); });
+  return Cached(&g_edbemop.schub, variant, [&] { Build_Schubstahl_Liste(variant, nullptr, gitter); });
 }
 
 const char* Get_Betonguete_Text(int position, int variant) {
-  if (g.beton.gebaut != variant) Build_Betonguete_Liste(variant, nullptr);
-  return Text(&g.beton, position);
+  if (g_edbemop.beton.gebaut != variant) Build_Betonguete_Liste(variant, nullptr);
+  return Text(&g_edbemop.beton, position);
 }
 
 const char* Get_Stahlguete_Text(int position, int variant, int gitter) {
-  if (g.stahl.gebaut != variant || g.stahl.gebaut_gitter != gitter)
+  if (g_edbemop.stahl.gebaut != variant || g_edbemop.stahl.gebaut_gitter != gitter)
     Build_Stahlguete_Liste(variant, nullptr, gitter);
-  return Text(&g.stahl, position);
+  return Text(&g_edbemop.stahl, position);
 }
 
 const char* Get_Schubstahl_Text(int position, int variant, int gitter) {
-  if (g.schub.gebaut != variant || g.schub.gebaut_gitter != gitter)
+  if (g_edbemop.schub.gebaut != variant || g_edbemop.schub.gebaut_gitter != gitter)
     Build_Schubstahl_Liste(variant, nullptr, gitter);
-  return Text(&g.schub, position);
+  return Text(&g_edbemop.schub, position);
 }
 
 int Skip_Betonliste_Trenner(int p, int variant) {
@@ -388,8 +388,8 @@ int Get_Nachweisnorm(int warnen) {
     if (result < 0) result = ergebnis[k];
     ++familien;
   }
-  if (warnen && familien > 1 && !g.warnung_gezeigt) {
-    g.warnung_gezeigt = true;
+  if (warnen && familien > 1 && !g_edbemop.warnung_gezeigt) {
+    g_edbemop.warnung_gezeigt = true;
     Init_Message();
     Set_Message_Title("Stahlbetonbauteile *** E-Modul");
     Fill_Message("Sie haben Nachweise nach mehreren Normen definiert.");

@@ -13,7 +13,7 @@ struct Vorlage_State {
   void Reset() { *this = Vorlage_State{}; }
 } g_vorlage;
 
-const int kRegistered = Register_State_Reset([] { g_vorlage.Reset(); });
+const int kStbemopRegistered = Register_State_Reset([] { g_vorlage.Reset(); });
 
 // Writes every default, with the application's fire densities, crack widths
 // and fatigue stress ranges.
@@ -34,7 +34,7 @@ void Write_Defaults(Stbemop* r) {
 }
 
 const Stbemop* Vorlage() {
-  (void)kRegistered;
+  (void)kStbemopRegistered;
   if (!g_vorlage.bereit) {
     Write_Defaults(&g_vorlage.vorlage);
     g_vorlage.vorlage.querschnittsart = -1;

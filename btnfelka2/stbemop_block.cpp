@@ -202,7 +202,7 @@ struct Frage_State {
   void Reset() { *this = Frage_State{}; }
 } g_frage;
 
-const int kRegistered = Register_State_Reset([] { g_frage.Reset(); });
+const int kStbemopBlockRegistered = Register_State_Reset([] { g_frage.Reset(); });
 
 // The next whitespace-separated word, any length; false at the end of the
 // file. With text null the word is only passed over. The character behind
@@ -305,7 +305,7 @@ bool Ask_Plattenbreite_100() {
 
 // Repairs of blocks written by earlier versions.
 void Repair_Old_Block(Stbemop* r, int v) {
-  (void)kRegistered;
+  (void)kStbemopBlockRegistered;
   if (v < 53) {
     r->reserve_int_1 = r->reserve_int_2 = r->reserve_int_3 = r->reserve_int_4 = r->reserve_int_5 = 0;
     r->reserve_int_6 = r->reserve_int_7 = r->reserve_int_8 = r->reserve_int_9 = r->reserve_int_10 = 0;

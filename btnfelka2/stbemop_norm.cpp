@@ -24,13 +24,13 @@ struct Satz {
 };
 
 using S = Stbemop;
-const Satz kDin = {&S::din_betonguete, &S::din_stahlguete_laengs, &S::din_kriechen_schwinden,
+const Satz kStbemopNormDin = {&S::din_betonguete, &S::din_stahlguete_laengs, &S::din_kriechen_schwinden,
                    &S::din_rohdichte,  &S::din_alpha,             &S::din_kriechzahl,
                    &S::din_schwinddehnung, &S::din_fck, &S::din_eps_c2, &S::din_eps_c2u,
                    &S::din_n, &S::din_ecm, &S::din_fctm, &S::din_fyk, &S::din_ftk, &S::din_eps_su,
                    &S::din_es, &S::din_fyk_quer, &S::din_ftk_quer, &S::din_eps_su_quer,
                    &S::din_es_quer, false};
-const Satz kEc2 = {&S::ec2_betonguete, &S::ec2_stahlguete_laengs, &S::ec2_kriechen_schwinden,
+const Satz kStbemopNormEc2 = {&S::ec2_betonguete, &S::ec2_stahlguete_laengs, &S::ec2_kriechen_schwinden,
                    &S::ec2_rohdichte,  &S::ec2_alpha,             &S::ec2_kriechzahl,
                    &S::ec2_schwinddehnung, &S::ec2_fck, &S::ec2_eps_c2, &S::ec2_eps_c2u,
                    &S::ec2_n, &S::ec2_ecm, &S::ec2_fctm, &S::ec2_fyk, &S::ec2_ftk, &S::ec2_eps_su,
@@ -193,8 +193,8 @@ int Set_Stbemop_Normwerte(Stbemop* r) {
 
   Stbmat tmp{};
   if (New_Stbmat(&tmp, 1, 2) == 0) {
-    Material_Werte(r, kDin, variant, &tmp);
-    Material_Werte(r, kEc2, variant, &tmp);
+    Material_Werte(r, kStbemopNormDin, variant, &tmp);
+    Material_Werte(r, kStbemopNormEc2, variant, &tmp);
   }
   Free_Stbmat(&tmp);
   return 0;

@@ -75,12 +75,12 @@ struct AchsLagerState {
   double last_level = -1.0;  // of the last bedding evaluation
 };
 
-AchsLagerState& State() {
+AchsLagerState& Achslager_State() {
   static AchsLagerState s;
   return s;
 }
 
-const int kReset = Register_State_Reset(&Reset_Achs_Lager);
+const int kAchslagerReset = Register_State_Reset(&Reset_Achs_Lager);
 
 Abschnitt* Section_Of_Member(const void* member, int* number) {
   for (Abschnitt* a = First_Abschnitt(); a; a = a->next)
@@ -133,7 +133,7 @@ void Finish_Achs_Row(int point, double* row) {
   const Abschnitt* pile = Get_Pfahl_Abschnitt();
   if (!pile || !member || pile->member != member) return;
   const double z = pile->length * local;
-  double& last = State().last_level;
+  double& last = Achslager_State().last_level;
   const int below = Round_Value(z, 3) == Round_Value(last, 3) || Round_Value(z, 3) == 0.0 ? 1 : 0;
   last = z;
   double b1 = 0.0, b2 = 0.0;
@@ -277,7 +277,7 @@ ResultNode* Create_Point_Node(int kind, int number, const XtrPointSource& points
 }  // namespace
 
 int Store_Achs_Results() {
-  State().last_level = -1.0;
+  Achslager_State().last_level = -1.0;
   const XtrPointSource points = Achs_Points();
   Store_Lastfaelle(1, points, true);
   return Store_Huelle(1, points, true);
@@ -290,18 +290,18 @@ int Store_Lager_Results() {
 }
 
 ResultNode* Create_Achs_Point_Node(int number, int, int components, int states) {
-  return State().achs_node = Create_Point_Node(1, number, Achs_Points(), components, states);
+  return Achslager_State().achs_node = Create_Point_Node(1, number, Achs_Points(), components, states);
 }
 
 ResultNode* Create_Lager_Point_Node(int number, int, int components, int states) {
-  return State().lager_node = Create_Point_Node(2, number, Lager_Points(), components, states);
+  return Achslager_State().lager_node = Create_Point_Node(2, number, Lager_Points(), components, states);
 }
 
-ResultNode* Achs_Lk_Node() { return State().achs_node; }
-ResultNode* Lager_Lk_Node() { return State().lager_node; }
+ResultNode* Achs_Lk_Node() { return Achslager_State().achs_node; }
+ResultNode* Lager_Lk_Node() { return Achslager_State().lager_node; }
 
 void Set_Achs_Kollektiv(Lastkollektiv* collective) {
-  AchsLagerState& s = State();
+  AchsLagerState& s = Achslager_State();
   s.achs_kollektiv = collective;
   s.achs_lk = Tabelle{};
   Map(&s.achs_lk, kAchs, kAchsWerte);
@@ -311,7 +311,7 @@ void Set_Achs_Kollektiv(Lastkollektiv* collective) {
 }
 
 void Set_Lager_Kollektiv(Lastkollektiv* collective) {
-  AchsLagerState& s = State();
+  AchsLagerState& s = Achslager_State();
   s.lager_kollektiv = collective;
   s.lager_lk = Tabelle{};
   Map(&s.lager_lk, kLager, kLagerWerte);
@@ -321,8 +321,8 @@ void Set_Lager_Kollektiv(Lastkollektiv* collective) {
   s.lager_source = Source(&s.lager_lk, 1);
 }
 
-const XtrBlockSource* Achs_Kollektiv_Source() { return &State().achs_source; }
-const XtrBlockSource* Lager_Kollektiv_Source() { return &State().lager_source; }
+const XtrBlockSource* Achs_Kollektiv_Source() { return &Achslager_State().achs_source; }
+const XtrBlockSource* Lager_Kollektiv_Source() { return &Achslager_State().lager_source; }
 
 int Achs_Xtr_Point(int i, XtrPoint* out) {
   double x = 0.0, local = 0.0;
@@ -363,4 +363,4 @@ int Lager_Xtr_Point(int i, XtrPoint* out) {
   return 1;
 }
 
-void Reset_Achs_Lager() { State() = AchsLagerState{}; }
+void Reset_Achs_Lager() { Achslager_State() = AchsLagerState{}; }

@@ -36,19 +36,19 @@ struct CalcMsgState {
   int point_row = -1;
   int analysis_options = 0xa0001;
 };
-CalcMsgState& State() {
+CalcMsgState& Calcmsg_State() {
   static CalcMsgState s;
   return s;
 }
 
 void Reset_Calc_Messages() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   deleteInfoText(s.progress);
   deleteInfoText(s.messages);
   if (s.hook_installed) ClcBexa_Set_Protocol_Callback(s.previous_hook);
   s = CalcMsgState{};
 }
-const int kReset = Register_State_Reset(&Reset_Calc_Messages);
+const int kCalcmsgReset = Register_State_Reset(&Reset_Calc_Messages);
 
 int Style_Of_Kind(int kind) {
   switch (kind) {
@@ -69,7 +69,7 @@ int Put_Row(InfoText* list, const char* text, int style, bool replace) {
 }
 
 [[noreturn]] void Abort_From_Row() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   addInfoTextRow(s.progress, kAbortRow, 2);
   addInfoTextRow(s.messages, kAbortRow, 2);
   Abort_Calc();
@@ -78,7 +78,7 @@ int Put_Row(InfoText* list, const char* text, int style, bool replace) {
 // The common steps of every row writer: the held-back text, the abort
 // request, the keyboard, then the rows. Returns the last list's row count.
 int Write_Row(int flags, int style, const char* text) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   if (!Check_LK2INFO_Complete() && std::strncmp(text, kMissingResults, sizeof kMissingResults - 2) == 0)
     return 0;
   if (s.abort_request) {
@@ -112,7 +112,7 @@ int Last_Row(InfoText* list) { return nInfoTextRows(list) - 1; }
 
 // Writes a progress row over its own earlier row while that is the last.
 int Progress_Row(int& marker, int style, const char* text) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   const bool own_last = marker >= 0 && marker == Last_Row(s.progress);
   const int result = Write_Row(kCalcProgressList | (own_last ? kCalcReplaceLast : 0), style, text);
   marker = Last_Row(s.progress);
@@ -120,7 +120,7 @@ int Progress_Row(int& marker, int style, const char* text) {
 }
 
 int Protocol_Hook(int category, int code, va_list* args) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   char line[200];
   line[0] = '\0';
   const int result = ClcBexa_Format_Protocol(line, sizeof line, category, code, args);
@@ -194,7 +194,7 @@ int Show_Calc_Rows(const char* text, int flags, int kind) {
 }
 
 int Add_Calc_Message(int number, int kind, const char* fmt, ...) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   s.state |= kind == kCalcMeldung ? kCalcStateMeldung : kind == kCalcFehler ? kCalcStateFehler
                                                                             : kCalcStateWarnung;
   // Formatting is bounded: a longer text is cut, and only its first 200
@@ -216,17 +216,17 @@ int Add_Calc_Message(int number, int kind, const char* fmt, ...) {
   return Show_Calc_Message(kCalcMessageList, 2, buffer);
 }
 
-const std::vector<Calc_Message>& Calc_Messages() { return State().collection; }
+const std::vector<Calc_Message>& Calc_Messages() { return Calcmsg_State().collection; }
 
 void Clear_Calc_Message_List() {
-  State().collection.clear();
-  State().collection.shrink_to_fit();
+  Calcmsg_State().collection.clear();
+  Calcmsg_State().collection.shrink_to_fit();
 }
 
-int Calc_Message_State() { return State().state; }
+int Calc_Message_State() { return Calcmsg_State().state; }
 
 void New_Calc_Texts() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   deleteInfoText(s.progress);
   deleteInfoText(s.messages);
   s.progress = newEmptyInfoText();
@@ -234,7 +234,7 @@ void New_Calc_Texts() {
 }
 
 void Reset_Calc_Texts() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   assignInfoText(s.progress, nullptr, 0);
   assignInfoText(s.messages, nullptr, 0);
   beginInfoTextAutoScroll(s.progress);
@@ -246,48 +246,48 @@ int Activate_Calc_Texts(int x, int y, int width, int height) {
                                    {{2, RED_CI, 0, 0, 1, 2}},
                                    {{2, BLUE_CI, 0, 0, 1, 2}},
                                    {{0, BLUE_CI, 0, 0, 10, 2}}};
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   const int a = activateInfoTextEx(s.progress, x, y, width, height, 10000, 0xd00, styles, 5);
   const int b = activateInfoTextEx(s.messages, x, y, width, height, 10010, 0xd00, styles, 5);
   return a && b ? 1 : 0;
 }
 
 void Change_Calc_Texts_Activity(int flags, int state) {
-  if (flags & kCalcProgressList) changeActivityInfoText(State().progress, state);
-  if (flags & kCalcMessageList) changeActivityInfoText(State().messages, state);
+  if (flags & kCalcProgressList) changeActivityInfoText(Calcmsg_State().progress, state);
+  if (flags & kCalcMessageList) changeActivityInfoText(Calcmsg_State().messages, state);
 }
 
 void Redraw_Calc_Texts(int which) {
-  if (which != 2) redrawInfoText(State().progress);
-  if (which != 1) redrawInfoText(State().messages);
+  if (which != 2) redrawInfoText(Calcmsg_State().progress);
+  if (which != 1) redrawInfoText(Calcmsg_State().messages);
 }
 
 void Deactivate_Calc_Texts() {
-  deactivateInfoText(State().progress);
-  deactivateInfoText(State().messages);
+  deactivateInfoText(Calcmsg_State().progress);
+  deactivateInfoText(Calcmsg_State().messages);
 }
 
 void Delete_Calc_Texts() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   deleteInfoText(s.progress);
   deleteInfoText(s.messages);
   s.progress = s.messages = nullptr;
 }
 
-void End_Calc_Autoscroll() { endInfoTextAutoScroll(State().progress); }
+void End_Calc_Autoscroll() { endInfoTextAutoScroll(Calcmsg_State().progress); }
 
 int Count_Calc_Rows(int which) {
-  if (which == 1) return nInfoTextRows(State().progress);
-  if (which == 2) return nInfoTextRows(State().messages);
+  if (which == 1) return nInfoTextRows(Calcmsg_State().progress);
+  if (which == 2) return nInfoTextRows(Calcmsg_State().messages);
   return 0;
 }
 
 InfoText* Calc_Text(int which) {
-  return which == 1 ? State().progress : which == 2 ? State().messages : nullptr;
+  return which == 1 ? Calcmsg_State().progress : which == 2 ? Calcmsg_State().messages : nullptr;
 }
 
 void Begin_Calc_Messages() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   Remove_Component_File("NMSG.OLI");
   assignInfoText(s.messages, nullptr, 0);
   if (!s.hook_installed) {
@@ -299,27 +299,27 @@ void Begin_Calc_Messages() {
 }
 
 void End_Calc_Messages() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   ClcBexa_Close_Protocol();
   if (s.hook_installed) ClcBexa_Set_Protocol_Callback(s.previous_hook);
   s.hook_installed = false;
   s.previous_hook = nullptr;
 }
 
-void Set_Calc_Protocol_Rows(int on) { State().protocol_rows = on ? 1 : 0; }
-int Calc_Protocol_Rows() { return State().protocol_rows; }
+void Set_Calc_Protocol_Rows(int on) { Calcmsg_State().protocol_rows = on ? 1 : 0; }
+int Calc_Protocol_Rows() { return Calcmsg_State().protocol_rows; }
 
-void Request_Calc_Abort(int on) { State().abort_request = on ? 1 : 0; }
+void Request_Calc_Abort(int on) { Calcmsg_State().abort_request = on ? 1 : 0; }
 
 int Show_Lk_Count(int n) {
   char text[100];
   std::snprintf(text, sizeof text, "Nichtlineare Berechnung von %d Lastkollektiven", n);
-  State().lk_row = -1;
+  Calcmsg_State().lk_row = -1;
   return Write_Row(kCalcProgressList, 0, text);
 }
 
 int Show_Lk_Row(int index, int verification, int collective, const char* name) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   s.lk_index = index;
   s.lk_verification = verification;
   s.lk_collective = collective;
@@ -331,7 +331,7 @@ int Show_Lk_Row(int index, int verification, int collective, const char* name) {
 }
 
 int Show_Lk_Step(int step) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   if (s.lk_index < 0) return 0;
   char text[420];
   std::snprintf(text, sizeof text, "%d. Nachweis %d: Lastkollektiv %d: %s [%d]", s.lk_index + 1,
@@ -339,17 +339,17 @@ int Show_Lk_Step(int step) {
   return Progress_Row(s.lk_row, 1, text);
 }
 
-void Forget_Lk_Row() { State().lk_index = -1; }
+void Forget_Lk_Row() { Calcmsg_State().lk_index = -1; }
 
 void Remove_Lk_Row() {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   const int rows = nInfoTextRows(s.progress);
   if (s.lk_row >= 0 && s.lk_row == rows - 1 && rows >= 2) truncateInfoTextRows(s.progress, rows - 1);
   s.lk_row = -1;
 }
 
 int Show_Nachweis_Row(int verification, const char* name) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   char text[400];
   std::snprintf(text, sizeof text, "Nachweis %d: %s", verification, name ? name : "");
   s.element_row = s.point_row = -1;
@@ -360,17 +360,17 @@ int Show_Nachweis_Lk_Row(int verification, int collective, const char* name) {
   char text[400];
   std::snprintf(text, sizeof text, "Nachweis %d: Lastkollektiv %d: %s", verification, collective,
                 name ? name : "");
-  return Progress_Row(State().element_row, 1, text);
+  return Progress_Row(Calcmsg_State().element_row, 1, text);
 }
 
 int Show_Nachweispunkt_Row(int i, int count) {
   char text[100];
   std::snprintf(text, sizeof text, "Nachweispunkt %d von %d", i + 1, count);
-  return Progress_Row(State().point_row, 1, text);
+  return Progress_Row(Calcmsg_State().point_row, 1, text);
 }
 
 int Remove_Nachweispunkt_Row(int i, int count) {
-  CalcMsgState& s = State();
+  CalcMsgState& s = Calcmsg_State();
   if (i < count - 1) return count - 1;
   const int rows = nInfoTextRows(s.progress);
   if (s.point_row >= 0 && s.point_row == rows - 1) truncateInfoTextRows(s.progress, rows - 1);
@@ -378,7 +378,7 @@ int Remove_Nachweispunkt_Row(int i, int count) {
   return count - 1;
 }
 
-void Set_Calc_Analysis_Options(int word) { State().analysis_options = word; }
+void Set_Calc_Analysis_Options(int word) { Calcmsg_State().analysis_options = word; }
 
 int Report_Lk_Law_Error(int collective) {
   // Looked up without the run's abort: a collective not in the table is
@@ -389,13 +389,13 @@ int Report_Lk_Law_Error(int collective) {
     if (entries[i].collective == collective) index = static_cast<int>(i);
   if (index < 0) return index;
   if (entries[static_cast<size_t>(index)].error == 0) return 0;
-  if (State().analysis_options & 0x20000)
+  if (Calcmsg_State().analysis_options & 0x20000)
     return Print_Calc_Error("Lastkollektiv %d: Stoffgesetz musste stabilisiert werden.", collective);
   return Print_Calc_Error("Lastkollektiv %d: Dehnungszustand nicht ermittelbar", collective);
 }
 
 int Write_Calc_Messages_Oli(std::FILE* f) {
-  InfoText* list = State().messages;
+  InfoText* list = Calcmsg_State().messages;
   const int rows = nInfoTextRows(list);
   if (!f || rows <= 0) return 0;
   std::fputs("\n#CONTENTS\n Fehlermeldungen und Warnungen\n", f);

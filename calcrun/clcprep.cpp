@@ -15,11 +15,11 @@ namespace {
 struct PrepState {
   double bop[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
 };
-PrepState& State() {
+PrepState& Clcprep_State() {
   static PrepState s;
   return s;
 }
-const int kReset = Register_State_Reset(&Reset_Calc_Prep);
+const int kClcprepReset = Register_State_Reset(&Reset_Calc_Prep);
 
 bool In(int kind, std::initializer_list<int> kinds) {
   for (int k : kinds)
@@ -29,9 +29,9 @@ bool In(int kind, std::initializer_list<int> kinds) {
 
 }  // namespace
 
-void Reset_Calc_Prep() { State() = PrepState{}; }
+void Reset_Calc_Prep() { Clcprep_State() = PrepState{}; }
 
-const double* Bop_Faktoren() { return State().bop; }
+const double* Bop_Faktoren() { return Clcprep_State().bop; }
 
 void Read_Bop_Faktoren() {
   Write_Bop_File();
@@ -40,14 +40,14 @@ void Read_Bop_Faktoren() {
   char word[11];
   if (std::fscanf(f, "%10s", word) == 1) {
     double v;
-    for (int i = 0; i < 8 && std::fscanf(f, "%lf", &v) == 1; ++i) State().bop[i] = v;
+    for (int i = 0; i < 8 && std::fscanf(f, "%lf", &v) == 1; ++i) Clcprep_State().bop[i] = v;
   }
   std::fclose(f);
 }
 
 const EC2_Params* Get_Nachweis_Material_Factors(int kind, double factors[10]) {
   const EC2_Params* ec2 = Get_NAD_EC2();
-  const double* bop = State().bop;
+  const double* bop = Clcprep_State().bop;
   if (In(kind, {1, 2, 3, 7, 8, 9, 32, 34, 38, 42, 44, 48, 62, 64, 68, 998, 999})) {
     for (int i = 0; i < 10; ++i) factors[i] = 1.0;
     return ec2;

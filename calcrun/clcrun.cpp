@@ -41,12 +41,12 @@ struct RunState {
   Grb_Callback_Table table{};
   Calc_Run_Step step = &Calc_Lastfall_Results;
 };
-RunState& Run() {
+RunState& Clcrun_Run() {
   static RunState r;
   return r;
 }
-void Reset_Run() { Run() = RunState{}; }
-const int kReset = Register_State_Reset(&Reset_Run);
+void Reset_Run() { Clcrun_Run() = RunState{}; }
+const int kClcrunReset = Register_State_Reset(&Reset_Run);
 
 // Marks the run active and installs the abort of a missing collective for
 // its duration; a guard, so an abort cannot leave it set.
@@ -102,7 +102,7 @@ int Count_Loads() {
 
 int Prepare_Calc_Run() {
   Free_All_Result_Nodes();
-  Grb_Callback_Table& table = Run().table;
+  Grb_Callback_Table& table = Clcrun_Run().table;
   table = Grb_Default_Callback_Table();
   table.support_matrix = &Support_Stiffness_Callback;
   Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, Sum_Lengths(), &table);
@@ -162,14 +162,14 @@ void Failed() { Delete_Calc_Texts(); }
 
 }  // namespace
 
-void Set_Calc_Run_Step(Calc_Run_Step step) { Run().step = step ? step : &Calc_Lastfall_Results; }
+void Set_Calc_Run_Step(Calc_Run_Step step) { Clcrun_Run().step = step ? step : &Calc_Lastfall_Results; }
 
-int Calc_Run_Active() { return Run().active; }
+int Calc_Run_Active() { return Clcrun_Run().active; }
 
-void Set_Calc_Run_Active(int on) { Run().active = on ? 1 : 0; }
+void Set_Calc_Run_Active(int on) { Clcrun_Run().active = on ? 1 : 0; }
 
 void Abort_Calc() {
-  if (Run().active) throw Calc_Abort{999};
+  if (Clcrun_Run().active) throw Calc_Abort{999};
   PrintMessage("Kein Rücksprung nach fatalem Fehler möglich !!!");
   std::exit(999);
 }
@@ -241,5 +241,5 @@ int Run_Calc_Body() {
   For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
   Install_Calc_Load_Feeders();
   Install_Lk_Lauf_Hooks();
-  return Run().step();
+  return Clcrun_Run().step();
 }

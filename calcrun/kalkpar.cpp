@@ -13,9 +13,9 @@ struct KalkState {
   Kalk_Laws laws;
   int table_switch = 0;  // set while the parameters form a table of their own
 };
-KalkState g;
-void Reset_State() { g = KalkState{}; }
-const int kResetRegistered = Register_State_Reset(&Reset_State);
+KalkState g_kalkpar;
+void Kalkpar_Reset_State() { g_kalkpar = KalkState{}; }
+const int kKalkparResetRegistered = Register_State_Reset(&Kalkpar_Reset_State);
 
 const char kIndent[] = "  ";
 
@@ -52,7 +52,7 @@ double Phi_Eff(int kind, const Kalk_Optionen* o) {
 
 }  // namespace
 
-Kalk_Laws& Get_Kalk_Laws() { return g.laws; }
+Kalk_Laws& Get_Kalk_Laws() { return g_kalkpar.laws; }
 
 void Get_Teilsicherheitsbeiwerte(int /*level*/, int /*norm*/, int /*mode*/, double* /*gamma_c*/,
                                  double* /*gamma_s*/) {}
@@ -70,7 +70,7 @@ int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* conte
   Vuk_Fprintf(file, " %sSpannungsdehnungslinienparameter", kIndent);
   if (design) std::fputs(" für die ständige/vorübergehende Bemessungssituation", file);
   std::fputs(":\n", file);
-  const Kalk_Optionen* options = g.laws.options ? g.laws.options(point) : nullptr;
+  const Kalk_Optionen* options = g_kalkpar.laws.options ? g_kalkpar.laws.options(point) : nullptr;
   if (design) {
     double gc = context->gamma_c, gs = context->gamma_s;
     int level = 1;
@@ -84,12 +84,12 @@ int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* conte
     Get_Teilsicherheitsbeiwerte(level, options ? options->norm : 0, 2, &gc, &gs);
     Vuk_Fprintf(file, " %sMaterialsicherheitsbeiwerte:  └╬\\c╬r = %.2f,  └╬\\s╬r = %.2f\n", kIndent, gc, gs);
   }
-  if (!g.laws.build) return 1;
+  if (!g_kalkpar.laws.build) return 1;
   Sdl_Werte concrete, steel;
-  if (!g.laws.build(point, context, 1, &concrete, &steel)) return 1;
+  if (!g_kalkpar.laws.build(point, context, 1, &concrete, &steel)) return 1;
   Vuk_Fprintf(file, " %sSchnittgrößenermittlung:\n", kIndent);
   Write_Law_Lines(file, kind, concrete, steel, kind == 7 || kind == 8 ? 0.0 : Phi_Eff(kind, options));
-  if (!g.laws.build(point, context, 0, &concrete, &steel)) return 1;
+  if (!g_kalkpar.laws.build(point, context, 0, &concrete, &steel)) return 1;
   Vuk_Fprintf(file, " %sQuerschnittssicherheit:\n", kIndent);
   Write_Law_Lines(file, kind, concrete, steel, 0.0);
   return 1;
@@ -99,10 +99,10 @@ int Write_Kalkulationsparameter_Table(FILE* file, int point, const Kalk_Kontext*
                                       int a, int b) {
   if (!file) return 1;
   std::fputs("\n#SHOWTABLE\n0 0 0\n 0 0 -1 -1\n", file);
-  g.table_switch = 1;
+  g_kalkpar.table_switch = 1;
   Write_Kalkulationsparameter(file, point, context, verification, a, b);
   std::fputs("#END_OF_TEXT\n", file);
-  g.table_switch = 0;
+  g_kalkpar.table_switch = 0;
   return 1;
 }
 

@@ -24,12 +24,12 @@ struct LkBettungState {
   double factor = 1.0;
 };
 
-LkBettungState& State() {
+LkBettungState& Lkbettung_State() {
   static LkBettungState s;
   return s;
 }
 
-const int kReset = Register_State_Reset(&Reset_Lk_Bettung);
+const int kLkbettungReset = Register_State_Reset(&Reset_Lk_Bettung);
 
 // Relaxed engine iteration settings and protocol rows off for the search's
 // own checks; both back as they were when it ends.
@@ -56,7 +56,7 @@ class SearchSettingsGuard {
 
 // The current factor back to 1 when the adaptation ends.
 struct FactorGuard {
-  ~FactorGuard() { State().factor = 1.0; }
+  ~FactorGuard() { Lkbettung_State().factor = 1.0; }
 };
 
 struct PileCheck {
@@ -87,7 +87,7 @@ Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, voi
   double lower = start, upper = 1e100, factor = start;
   int steps = 0;
   for (bool first = true;; first = false) {
-    State().factor = factor;
+    Lkbettung_State().factor = factor;
     const int status = check(factor, user);
     if (status < 0) return {factor, steps, kLkSucheFehlgeschlagen};
     if (status == 0) {
@@ -170,6 +170,6 @@ Fusslager_Guard::~Fusslager_Guard() {
   std::copy(std::begin(values_), std::end(values_), foot_->values);
 }
 
-double Lk_Bewehrungsfaktor() { return State().factor; }
+double Lk_Bewehrungsfaktor() { return Lkbettung_State().factor; }
 
-void Reset_Lk_Bettung() { State() = LkBettungState{}; }
+void Reset_Lk_Bettung() { Lkbettung_State() = LkBettungState{}; }

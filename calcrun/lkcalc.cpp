@@ -36,12 +36,12 @@ struct LkCalcState {
   size_t imperfektion_next = 0;
 };
 
-LkCalcState& State() {
+LkCalcState& Lkcalc_State() {
   static LkCalcState s;
   return s;
 }
 
-const int kReset = Register_State_Reset([] { State() = LkCalcState{}; });
+const int kLkcalcReset = Register_State_Reset([] { Lkcalc_State() = LkCalcState{}; });
 
 int Kind_Of(const Lastkollektiv* c) { return c && c->verification ? c->verification->type_id : 0; }
 int Number_Of(const Lastkollektiv* c) { return c ? c->head.number : 0; }
@@ -112,7 +112,7 @@ void Set_Lk_Imperfektion(Lastkollektiv* c) {
   const PfahlDaten* pile = Current_Pfahl();
   const PfhParam* param = Current_PfhParam();
   if (!pile || !param || !param->buckling_check || pile->imperfection_mode == 0) return;
-  LkCalcState& s = State();
+  LkCalcState& s = Lkcalc_State();
   const int kind = Kind_Of(c);
   if (kind == 31 || kind == 41) {
     s.imperfektion.push_back(c);
@@ -167,7 +167,7 @@ int Count_Lk_Results() { return Count_All_Lastkollektive(Current_Nachweise(), &I
 
 int Lk_Always_True() { return 1; }
 
-const std::vector<Pfh_Erdwiderlager>& Lk_Erdwiderlager() { return State().erdwiderlager; }
+const std::vector<Pfh_Erdwiderlager>& Lk_Erdwiderlager() { return Lkcalc_State().erdwiderlager; }
 
 void Install_Lk_Lauf_Hooks() {
   static const Pfh_Lauf_Hooks hooks = {nullptr, &Hook_Store, &Hook_Points};
@@ -252,7 +252,7 @@ int Calc_Lastfall_Results() {
 int Calc_Lk_Results() {
   Set_Achs_Kollektiv(nullptr);
   Set_Lager_Kollektiv(nullptr);
-  LkCalcState& s = State();
+  LkCalcState& s = Lkcalc_State();
   s.erdwiderlager.clear();
   s.imperfektion.clear();
   s.imperfektion_next = 0;
@@ -319,7 +319,7 @@ int Lk_Callback(Lastkollektiv* collective, void* context) {
     record.kollektiv_id = collective->head.id;
     record.kollektiv_nummer = collective->head.number;
     Check_Erdwiderlager(collective, &record);
-    State().erdwiderlager.push_back(record);
+    Lkcalc_State().erdwiderlager.push_back(record);
   }
   Reset_Lk_Bettung();
   empty_loads.reset();

@@ -23,12 +23,12 @@ struct LkPassState {
   double load_factor = 1.0;
 };
 
-LkPassState& State() {
+LkPassState& Lkpass_State() {
   static LkPassState s;
   return s;
 }
 
-const int kReset = Register_State_Reset(&Clear_Lk_Pass);
+const int kLkpassReset = Register_State_Reset(&Clear_Lk_Pass);
 
 constexpr int kLkKinds[] = {7,  8,  9,  11, 12, 31, 32, 34,  37,  38,  39,  41,  42,  44,  47,  48,  49, 67,
                             68, 69, 72, 82, 125, 211, 212, 225, 405, 406, 435, 436, 452, 472, 998};
@@ -40,7 +40,7 @@ int Is_Lk_Nachweistyp(int kind) { return std::find(std::begin(kLkKinds), std::en
 int Is_Lk_Record(const Nachweis* verification) { return verification ? Is_Lk_Nachweistyp(verification->type_id) : 0; }
 
 Lk_Entry* Begin_Lk_Entry(int kind, int number) {
-  LkPassState& s = State();
+  LkPassState& s = Lkpass_State();
   s.pending = Lk_Entry{};
   s.pending.kind = kind;
   s.pending.number = number;
@@ -49,30 +49,30 @@ Lk_Entry* Begin_Lk_Entry(int kind, int number) {
 }
 
 void Commit_Lk_Entry() {
-  LkPassState& s = State();
+  LkPassState& s = Lkpass_State();
   if (!s.has_pending) return;
   s.entries.push_back(s.pending);
   s.has_pending = false;
 }
 
-const std::vector<Lk_Entry>& Lk_Entries() { return State().entries; }
+const std::vector<Lk_Entry>& Lk_Entries() { return Lkpass_State().entries; }
 
 int* Find_Lk_Summary(int kind, int id) {
-  std::deque<Summary>& summary = State().summary;
+  std::deque<Summary>& summary = Lkpass_State().summary;
   for (Summary& e : summary)
     if (e.kind == kind && e.id == id) return e.words.data();
   summary.push_back(Summary{kind, id, {}});
   return summary.back().words.data();
 }
 
-int Lk_Summary_Count() { return static_cast<int>(State().summary.size()); }
+int Lk_Summary_Count() { return static_cast<int>(Lkpass_State().summary.size()); }
 
-double Lk_Result_Factor() { return State().result_factor; }
-double Lk_Load_Factor() { return State().load_factor; }
+double Lk_Result_Factor() { return Lkpass_State().result_factor; }
+double Lk_Load_Factor() { return Lkpass_State().load_factor; }
 
 void Set_Lk_Factors(double result, double load) {
-  State().result_factor = result;
-  State().load_factor = load;
+  Lkpass_State().result_factor = result;
+  Lkpass_State().load_factor = load;
 }
 
-void Clear_Lk_Pass() { State() = LkPassState{}; }
+void Clear_Lk_Pass() { Lkpass_State() = LkPassState{}; }

@@ -25,10 +25,10 @@ struct NwlState {
   int last_point = -1;
 };
 
-NwlState g;
+NwlState g_nwltab;
 
-void Reset_State() { g = NwlState{}; }
-const int kResetRegistered = Register_State_Reset(&Reset_State);
+void Nwltab_Reset_State() { g_nwltab = NwlState{}; }
+const int kNwltabResetRegistered = Register_State_Reset(&Nwltab_Reset_State);
 
 const char* const kComponentNames[14] = {
     "u╬\\X╬r",  "u╬\\Y╬r",  "u╬\\Z╬r",  "┌╬\\X╬r",  "┌╬\\Y╬r",  "┌╬\\t╬r",  "Ê╬\\X╬r",
@@ -40,13 +40,13 @@ const char kForceNames[] =
     "     AP╬\\X╬r      AP╬\\Y╬r      AP╬\\Z╬r      AM╬\\X╬r      AM╬\\Y╬r      AM╬\\Z╬r      AM╬\\Â╬r ";
 const char kDispUnits[] = "    mm      mm      mm      ë       ë       ë   ";
 const char kForceUnits[] = "     kN       kN       kN       kNm      kNm      kNm      kNm╬/2╬r";
-const char kIndent[] = "   ";
+const char kNwltabIndent[] = "   ";
 
 // The loaded point's id and nine values (the library's exchange objects
 // unless the run hands its own).
 bool Point(int i, int* id, double values[9]) {
   if (i < 0) return false;
-  if (g.run.point) return g.run.point(i, id, values) != 0;
+  if (g_nwltab.run.point) return g_nwltab.run.point(i, id, values) != 0;
   if (i >= Run_Point_Count()) return false;
   const float* v = Get_Point_Values(i);
   if (!v) return false;
@@ -57,7 +57,7 @@ bool Point(int i, int* id, double values[9]) {
 
 Nwl_Auswahl Selection(int i) {
   Nwl_Auswahl a = Lager_Default_Auswahl();
-  if (g.run.selection) g.run.selection(i, &a);
+  if (g_nwltab.run.selection) g_nwltab.run.selection(i, &a);
   return a;
 }
 
@@ -89,8 +89,8 @@ void Write_Spring(FILE* file, const char* name, const char* value_format, double
 bool Begin_Point_Block(int i) {
   int id = 0;
   double v[9];
-  if (!g.run.file || !Point(i, &id, v)) return false;
-  Begin_Block(g.run.file, id, 0, kNwdpDetailPoint);
+  if (!g_nwltab.run.file || !Point(i, &id, v)) return false;
+  Begin_Block(g_nwltab.run.file, id, 0, kNwdpDetailPoint);
   return true;
 }
 
@@ -116,12 +116,12 @@ int Item_Row(int i, int k, int flag, const double* values, const Nachweis* verif
   if (!s.flags || !Point(i, &id, v) || !Extreme_Component(s, k, v)) return 1;
   if (!Combination_Kind_Wanted(s, verification)) return 1;
   if (!Begin_Point_Block(i)) return 1;
-  if (item != g.last_item || i != g.last_point) {
-    Vuk_Fprintf(g.run.file, " ╬{╬R0xf00} ╬b%s╬r\n", heading);
-    g.last_item = item;
-    g.last_point = i;
+  if (item != g_nwltab.last_item || i != g_nwltab.last_point) {
+    Vuk_Fprintf(g_nwltab.run.file, " ╬{╬R0xf00} ╬b%s╬r\n", heading);
+    g_nwltab.last_item = item;
+    g_nwltab.last_point = i;
   }
-  return Write_Kombination_Row(g.run.file, &s, k, flag, values, origin);
+  return Write_Kombination_Row(g_nwltab.run.file, &s, k, flag, values, origin);
 }
 
 }  // namespace
@@ -154,34 +154,34 @@ Nwl_Auswahl Lager_Default_Auswahl() {
   return a;
 }
 
-Nwl_Lager_Run& Get_Nwl_Lager_Run() { return g.run; }
-void Reset_Nwl_Tables() { Reset_State(); }
+Nwl_Lager_Run& Get_Nwl_Lager_Run() { return g_nwltab.run; }
+void Reset_Nwl_Tables() { Nwltab_Reset_State(); }
 
 const Nwl_Table_State& Setup_Lager_Table_State(int i) {
-  if (i == g.table.point && i >= 0) return g.table;
-  g.table = Nwl_Table_State{};
+  if (i == g_nwltab.table.point && i >= 0) return g_nwltab.table;
+  g_nwltab.table = Nwl_Table_State{};
   int id = 0;
   double v[9];
-  if (!Point(i, &id, v)) return g.table;
-  g.table.point = i;
+  if (!Point(i, &id, v)) return g_nwltab.table;
+  g_nwltab.table.point = i;
   const Nwl_Auswahl a = Selection(i);
-  g.table.kind = a.s[9] == 2 ? 2 : 1;
-  if (!a.s[5]) return g.table;
+  g_nwltab.table.kind = a.s[9] == 2 ? 2 : 1;
+  if (!a.s[5]) return g_nwltab.table;
   if (a.s[6]) {
-    g.table.flags |= 1;
-    g.table.end = 58;
+    g_nwltab.table.flags |= 1;
+    g_nwltab.table.end = 58;
   }
   if (a.s[7] && Any_Support_Value(v)) {
-    g.table.flags |= 2;
-    g.table.end += 63;
+    g_nwltab.table.flags |= 2;
+    g_nwltab.table.end += 63;
   }
   if (Get_Nachweis_Origin_Switch() && a.s[8]) {
-    g.table.flags |= 4;
-    g.table.first_width = 129 - g.table.end;
-    g.table.continuation_width = 117;
-    g.table.end = 131;
+    g_nwltab.table.flags |= 4;
+    g_nwltab.table.first_width = 129 - g_nwltab.table.end;
+    g_nwltab.table.continuation_width = 117;
+    g_nwltab.table.end = 131;
   }
-  return g.table;
+  return g_nwltab.table;
 }
 
 const char* Lager_Component_Name(int k) { return k >= 0 && k < 14 ? kComponentNames[k] : nullptr; }
@@ -200,14 +200,14 @@ char* Format_Lager_Point_Name(char* buffer, int size, int letter_index, int poin
 int Write_Lagerangaben(int i) {
   int id = 0;
   double v[9];
-  if (i == -1 || !Point(i, &id, v) || !Any_Support_Value(v) || !g.run.file) return 1;
-  FILE* f = g.run.file;
+  if (i == -1 || !Point(i, &id, v) || !Any_Support_Value(v) || !g_nwltab.run.file) return 1;
+  FILE* f = g_nwltab.run.file;
   Begin_Block(f, id, 0, kNwdpDetailPoint);
-  Vuk_Fprintf(f, "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n%s", kIndent);
+  Vuk_Fprintf(f, "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n%s", kNwltabIndent);
   Write_Spring(f, "r-Verschiebung: ", "C╬\\P,r╬r = %.2f kN/m", v[3]);
   Write_Spring(f, ",  s-Verschiebung: ", "C╬\\P,s╬r = %.2f kN/m", v[4]);
   Write_Spring(f, ",  t-Verschiebung: ", "C╬\\P,t╬r = %.2f kN/m", v[5]);
-  Vuk_Fprintf(f, "\n%s", kIndent);
+  Vuk_Fprintf(f, "\n%s", kNwltabIndent);
   Write_Spring(f, "r-Verdrehung: ", "C╬\\M,r╬r = %.2f kNm", v[6]);
   Write_Spring(f, ",  s-Verdrehung: ", "C╬\\M,s╬r = %.2f kNm", v[7]);
   Write_Spring(f, ",  t-Verdrehung: ", "C╬\\M,t╬r = %.2f kNm", v[8]);
@@ -216,10 +216,10 @@ int Write_Lagerangaben(int i) {
 }
 
 int Write_Lager_Lastfall_Table(int i) {
-  const int cases = g.run.lastfall_count ? g.run.lastfall_count() : 0;
+  const int cases = g_nwltab.run.lastfall_count ? g_nwltab.run.lastfall_count() : 0;
   int id = 0;
   double v[9];
-  if (cases <= 0 || !g.run.file || !Point(i, &id, v) || id == 0) return 1;
+  if (cases <= 0 || !g_nwltab.run.file || !Point(i, &id, v) || id == 0) return 1;
   const Nwl_Auswahl a = Selection(i);
   if (!a.s[1]) return 1;
   Nwl_Table_Arg arg{i, 0};
@@ -227,14 +227,14 @@ int Write_Lager_Lastfall_Table(int i) {
   if (a.s[3] && Any_Support_Value(v)) arg.flags |= 2;
   if (a.s[4]) arg.flags |= 4;
   if (!arg.flags) return 1;
-  Begin_Block(g.run.file, id, 0, kNwdpDetailPoint);
-  Write_Lastfall_Table_Head(g.run.file, &arg);
+  Begin_Block(g_nwltab.run.file, id, 0, kNwdpDetailPoint);
+  Write_Lastfall_Table_Head(g_nwltab.run.file, &arg);
   for (int j = 0; j < cases; ++j) {
     int number = 0;
     const char* label = nullptr;
     double values[14] = {};
-    if (g.run.lastfall && g.run.lastfall(j, i, &number, &label, values))
-      Write_Lastfall_Row(g.run.file, &arg, number, label, values);
+    if (g_nwltab.run.lastfall && g_nwltab.run.lastfall(j, i, &number, &label, values))
+      Write_Lastfall_Row(g_nwltab.run.file, &arg, number, label, values);
   }
   return 1;
 }
@@ -264,12 +264,12 @@ int Write_Lastfall_Row(FILE* file, const Nwl_Table_Arg* arg, int number, const c
 }
 
 int Begin_Lager_Kombination_Table(int i, void* /*context*/, Nachweis* verification) {
-  g.last_item = nullptr;
-  g.last_point = -1;
-  g.table.point = -1;  // set up anew: a new run may reuse the point's index
+  g_nwltab.last_item = nullptr;
+  g_nwltab.last_point = -1;
+  g_nwltab.table.point = -1;  // set up anew: a new run may reuse the point's index
   if (i == -1) return 1;
   const Nwl_Table_State& s = Setup_Lager_Table_State(i);
-  if (s.flags && g.run.file) Write_Kombination_Table_Head(g.run.file, verification, &s);
+  if (s.flags && g_nwltab.run.file) Write_Kombination_Table_Head(g_nwltab.run.file, verification, &s);
   return 1;
 }
 
@@ -323,13 +323,13 @@ int Lager_Kombination_Row(int i, const double* values, Lastkollektiv* combinatio
   if (!s.flags || !combination) return 1;
   if (!Combination_Kind_Wanted(s, combination->verification)) return 1;
   if (!Begin_Point_Block(i)) return 1;
-  FILE* f = g.run.file;
-  if (combination != g.last_item || i != g.last_point) {
+  FILE* f = g_nwltab.run.file;
+  if (combination != g_nwltab.last_item || i != g_nwltab.last_point) {
     Vuk_Fprintf(f, " ╬{╬R0xf00} ╬bLastkollektiv %d", combination->head.number);
     if (combination->head.name && *combination->head.name) Vuk_Fprintf(f, ": %s", combination->head.name);
     std::fputs("╬r\n", f);
-    g.last_item = combination;
-    g.last_point = i;
+    g_nwltab.last_item = combination;
+    g_nwltab.last_point = i;
   }
   return Write_Kombination_Row(f, &s, -1, 0, values, origin);
 }
@@ -368,7 +368,7 @@ int Write_Lager_Kombination_Extremes(int i, const ExtremalMatrix* envelope, Nach
   const double* max_rows = Get_Extremal_Max_Rows(envelope, i);
   const double* min_rows = Get_Extremal_Min_Rows(envelope, i);
   if (!max_rows || !min_rows || !Begin_Point_Block(i)) return 1;
-  FILE* f = g.run.file;
+  FILE* f = g_nwltab.run.file;
   std::fputs(" ╬{╬R0xf00} ╬bExtremierung der Lastkombinationen╬r\n", f);
   const int n = envelope->components;
   for (int k = 0; k < n && k < 14; ++k) {

@@ -26,27 +26,27 @@ struct NwsState {
   int last_point = -1;
 };
 
-NwsState g;
+NwsState g_nwstab;
 
-void Reset_State() { g = NwsState{}; }
-const int kResetRegistered = Register_State_Reset(&Reset_State);
+void Nwstab_Reset_State() { g_nwstab = NwsState{}; }
+const int kNwstabResetRegistered = Register_State_Reset(&Nwstab_Reset_State);
 
 const char* const kNames[16] = {"u╬\\x╬r", "u╬\\y╬r", "u╬\\z╬r", "┌╬\\x╬r", "┌╬\\y╬r", "┌╬\\z╬r",
                                 "Êx",      "N",       "Q╬\\┴╬r", "Q╬\\Ë╬r", "T",       "M╬\\┴╬r",
                                 "M╬\\Ë╬r", "M╬\\ð╬r", "T╬\\p╬r", "T╬\\s╬r"};
 
-const char kDispNames[] = "    u╬\\x╬r      u╬\\y╬r      u╬\\z╬r      ┌╬\\x╬r      ┌╬\\y╬r      ┌╬\\z╬r  ";
-const char kForceNames[] = "     N        Q╬\\┴╬r       Q╬\\Ë╬r       T        M╬\\┴╬r       M╬\\Ë╬r  ";
+const char kNwstabDispNames[] = "    u╬\\x╬r      u╬\\y╬r      u╬\\z╬r      ┌╬\\x╬r      ┌╬\\y╬r      ┌╬\\z╬r  ";
+const char kNwstabForceNames[] = "     N        Q╬\\┴╬r       Q╬\\Ë╬r       T        M╬\\┴╬r       M╬\\Ë╬r  ";
 const char kBimomentName[] = "     M╬\\╬\\ð╬r   ";
-const char kDispUnits[] = "    mm      mm      mm      ë       ë       ë   ";
-const char kForceUnits[] = "     kN       kN       kN       kNm      kNm      kNm ";
+const char kNwstabDispUnits[] = "    mm      mm      mm      ë       ë       ë   ";
+const char kNwstabForceUnits[] = "     kN       kN       kN       kNm      kNm      kNm ";
 const char kBimomentUnit[] = "    kNm╬/2╬r  ";
 
-bool Warping() { return (g.run.option_word & kOption_Woelbkraft) != 0; }
+bool Warping() { return (g_nwstab.run.option_word & kOption_Woelbkraft) != 0; }
 
-bool Point(int i, int* id, double* x) {
+bool Nwstab_Point(int i, int* id, double* x) {
   if (i < 0) return false;
-  if (g.run.point) return g.run.point(i, id, x) != 0;
+  if (g_nwstab.run.point) return g_nwstab.run.point(i, id, x) != 0;
   if (i >= Run_Point_Count()) return false;
   const float* v = Get_Point_Values(i);
   if (!v) return false;
@@ -55,33 +55,33 @@ bool Point(int i, int* id, double* x) {
   return true;
 }
 
-Nwl_Auswahl Selection(int i) {
+Nwl_Auswahl Nwstab_Selection(int i) {
   Nwl_Auswahl a = Achs_Default_Auswahl();
-  if (g.run.selection) g.run.selection(i, &a);
+  if (g_nwstab.run.selection) g_nwstab.run.selection(i, &a);
   return a;
 }
 
-int Section_Class(int i) { return g.run.section_class ? g.run.section_class(i) : 0; }
+int Section_Class(int i) { return g_nwstab.run.section_class ? g_nwstab.run.section_class(i) : 0; }
 
-bool Begin_Point_Block(int i) {
+bool Nwstab_Begin_Point_Block(int i) {
   int id = 0;
   double x = 0;
-  if (!g.run.file || !Point(i, &id, &x)) return false;
-  Begin_Block(g.run.file, id, 0, kNwdpDetailPoint);
+  if (!g_nwstab.run.file || !Nwstab_Point(i, &id, &x)) return false;
+  Begin_Block(g_nwstab.run.file, id, 0, kNwdpDetailPoint);
   return true;
 }
 
-void Write_Name_Lines(FILE* f, int flags, const char* label_head, const char* unit_lead) {
-  if (flags & 1) std::fputs(kDispNames, f);
+void Nwstab_Write_Name_Lines(FILE* f, int flags, const char* label_head, const char* unit_lead) {
+  if (flags & 1) std::fputs(kNwstabDispNames, f);
   if (flags & 2) {
-    std::fputs(kForceNames, f);
+    std::fputs(kNwstabForceNames, f);
     if (Warping()) std::fputs(kBimomentName, f);
   }
   if (flags & 4) std::fputs(label_head, f);
   std::fputs(unit_lead, f);
-  if (flags & 1) std::fputs(kDispUnits, f);
+  if (flags & 1) std::fputs(kNwstabDispUnits, f);
   if (flags & 2) {
-    std::fputs(kForceUnits, f);
+    std::fputs(kNwstabForceUnits, f);
     if (Warping()) std::fputs(kBimomentUnit, f);
   }
   std::fputs("\n", f);
@@ -92,13 +92,13 @@ void Write_Force_Values(FILE* f, const double* v) {
   if (Warping()) Vuk_Fprintf(f, "%9.3f", v[13]);
 }
 
-bool Extreme_Component(const Nwl_Table_State& s, int k) {
+bool Nwstab_Extreme_Component(const Nwl_Table_State& s, int k) {
   if (k >= 0 && k <= 5) return s.flags & 1;
   if (k >= 7 && k <= 15) return (s.flags & 2) && (k <= 12 || Warping());
   return false;
 }
 
-bool Combination_Kind_Wanted(const Nwl_Table_State& s, const Nachweis* verification) {
+bool Nwstab_Combination_Kind_Wanted(const Nwl_Table_State& s, const Nachweis* verification) {
   if (s.kind == 1) return true;
   if (s.kind != 2 || !verification) return false;
   return Count_Nachweis_Items(verification, kCount_Extremierungen | kCount_Lastkollektive | kCount_Gruppen |
@@ -110,22 +110,22 @@ bool Summary_Excluded(int kind) {
          kind == 460 || (kind >= 470 && kind <= 472) || kind == 998 || kind == 999;
 }
 
-int Item_Row(int i, int k, int flag, const double* values, const Nachweis* verification, const void* item,
+int Nwstab_Item_Row(int i, int k, int flag, const double* values, const Nachweis* verification, const void* item,
              const std::string& heading, const ExtrSlot* origin) {
   const Nwl_Table_State& s = Setup_Achs_Table_State(i);
-  if (!s.flags || !Extreme_Component(s, k) || !Combination_Kind_Wanted(s, verification)) return 1;
-  if (!Begin_Point_Block(i)) return 1;
-  if (item != g.last_item || i != g.last_point) {
-    Vuk_Fprintf(g.run.file, " ╬{╬R0xf00} ╬b%s╬r\n", heading.c_str());
-    g.last_item = item;
-    g.last_point = i;
+  if (!s.flags || !Nwstab_Extreme_Component(s, k) || !Nwstab_Combination_Kind_Wanted(s, verification)) return 1;
+  if (!Nwstab_Begin_Point_Block(i)) return 1;
+  if (item != g_nwstab.last_item || i != g_nwstab.last_point) {
+    Vuk_Fprintf(g_nwstab.run.file, " ╬{╬R0xf00} ╬b%s╬r\n", heading.c_str());
+    g_nwstab.last_item = item;
+    g_nwstab.last_point = i;
   }
-  return Write_Achs_Kombination_Row(g.run.file, &s, k, flag, 0, values, origin);
+  return Write_Achs_Kombination_Row(g_nwstab.run.file, &s, k, flag, 0, values, origin);
 }
 
 }  // namespace
 
-Nws_Achs_Run& Get_Nws_Achs_Run() { return g.run; }
+Nws_Achs_Run& Get_Nws_Achs_Run() { return g_nwstab.run; }
 
 Nwl_Auswahl Achs_Default_Auswahl() {
   Nwl_Auswahl a{};
@@ -135,35 +135,35 @@ Nwl_Auswahl Achs_Default_Auswahl() {
 }
 
 const Nwl_Table_State& Setup_Achs_Table_State(int i) {
-  if (i == g.table.point && i >= 0) return g.table;
-  g.table = Nwl_Table_State{};
-  g.table.start = g.table.end = 9;
+  if (i == g_nwstab.table.point && i >= 0) return g_nwstab.table;
+  g_nwstab.table = Nwl_Table_State{};
+  g_nwstab.table.start = g_nwstab.table.end = 9;
   int id = 0;
   double x = 0;
-  if (!Point(i, &id, &x)) return g.table;
-  g.table.point = i;
-  const Nwl_Auswahl a = Selection(i);
-  g.table.kind = a.s[9] == 2 ? 2 : 1;
-  if (!a.s[5]) return g.table;
+  if (!Nwstab_Point(i, &id, &x)) return g_nwstab.table;
+  g_nwstab.table.point = i;
+  const Nwl_Auswahl a = Nwstab_Selection(i);
+  g_nwstab.table.kind = a.s[9] == 2 ? 2 : 1;
+  if (!a.s[5]) return g_nwstab.table;
   if (a.s[6]) {
-    g.table.flags |= 1;
-    g.table.end = 57;
+    g_nwstab.table.flags |= 1;
+    g_nwstab.table.end = 57;
   }
   if (a.s[7]) {
-    g.table.flags |= 2;
-    g.table.end += Warping() ? 63 : 54;
+    g_nwstab.table.flags |= 2;
+    g_nwstab.table.end += Warping() ? 63 : 54;
   }
   if (Get_Nachweis_Origin_Switch() && a.s[8]) {
-    g.table.flags |= 4;
-    g.table.first_width = 128 - g.table.end;
-    g.table.continuation_width = 117;
-    g.table.end = 130;
+    g_nwstab.table.flags |= 4;
+    g_nwstab.table.first_width = 128 - g_nwstab.table.end;
+    g_nwstab.table.continuation_width = 117;
+    g_nwstab.table.end = 130;
   }
-  return g.table;
+  return g_nwstab.table;
 }
 
 int Objekt_Summary_State(int i, int record[2]) {
-  const Nwl_Auswahl a = Selection(i);
+  const Nwl_Auswahl a = Nwstab_Selection(i);
   int state = 0;
   if (a.s[10]) state = 1 | (a.s[11] ? 2 : 0) | (a.s[12] ? 4 : 0);
   if (record) {
@@ -178,8 +178,8 @@ char* Format_Detail_Point_Name(char* buffer, int size, int point) {
   buffer[0] = 0;
   int id = 0;
   double x = 0;
-  if (!Point(point, &id, &x)) return buffer;
-  const double z = g.run.level ? g.run.level(x) : Get_Pfahlachse_Hoehe(x);
+  if (!Nwstab_Point(point, &id, &x)) return buffer;
+  const double z = g_nwstab.run.level ? g_nwstab.run.level(x) : Get_Pfahlachse_Hoehe(x);
   if (std::round(std::fabs(x - z) * 100.0) != 0.0)
     Vuk_Snprintf(buffer, static_cast<size_t>(size), "Detailnachweispunkt bei z = %.2f bzw. s = %.2f m", z, x);
   else
@@ -190,30 +190,30 @@ char* Format_Detail_Point_Name(char* buffer, int size, int point) {
 int Write_Querschnittsbeschreibung(int i) {
   int id = 0;
   double x = 0;
-  if (i == -1 || !g.run.file || !Point(i, &id, &x) || !Selection(i).s[0]) return 1;
-  std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", g.run.file);
-  if (g.run.section_text) g.run.section_text(g.run.file, i, Section_Class(i));
-  std::fputs("#END_OF_TEXT\n", g.run.file);
+  if (i == -1 || !g_nwstab.run.file || !Nwstab_Point(i, &id, &x) || !Nwstab_Selection(i).s[0]) return 1;
+  std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", g_nwstab.run.file);
+  if (g_nwstab.run.section_text) g_nwstab.run.section_text(g_nwstab.run.file, i, Section_Class(i));
+  std::fputs("#END_OF_TEXT\n", g_nwstab.run.file);
   return 1;
 }
 
 int Write_Achs_Lastfall_Table(int i) {
-  const int cases = g.run.lastfall_count ? g.run.lastfall_count() : 0;
+  const int cases = g_nwstab.run.lastfall_count ? g_nwstab.run.lastfall_count() : 0;
   int id = 0;
   double x = 0;
-  if (cases <= 0 || !g.run.file || !Point(i, &id, &x) || id == 0) return 1;
-  const Nwl_Auswahl a = Selection(i);
+  if (cases <= 0 || !g_nwstab.run.file || !Nwstab_Point(i, &id, &x) || id == 0) return 1;
+  const Nwl_Auswahl a = Nwstab_Selection(i);
   if (!a.s[1]) return 1;
   Nwl_Table_Arg arg{i, (a.s[2] ? 1 : 0) | (a.s[3] ? 2 : 0) | (a.s[4] ? 4 : 0)};
   if (!arg.flags) return 1;
-  Begin_Block(g.run.file, id, 0, kNwdpDetailPoint);
-  Write_Achs_Lastfall_Table_Head(g.run.file, &arg);
+  Begin_Block(g_nwstab.run.file, id, 0, kNwdpDetailPoint);
+  Write_Achs_Lastfall_Table_Head(g_nwstab.run.file, &arg);
   for (int j = 0; j < cases; ++j) {
     int number = 0;
     const char* label = nullptr;
     double values[42] = {};
-    if (g.run.lastfall && g.run.lastfall(j, i, &number, &label, values))
-      Write_Achs_Lastfall_Row(g.run.file, &arg, number, label, values);
+    if (g_nwstab.run.lastfall && g_nwstab.run.lastfall(j, i, &number, &label, values))
+      Write_Achs_Lastfall_Row(g_nwstab.run.file, &arg, number, label, values);
   }
   return 1;
 }
@@ -226,7 +226,7 @@ int Write_Achs_Lastfall_Table_Head(FILE* file, const Nwl_Table_Arg* arg) {
   std::fputs("\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n", file);
   nwtab_internal::Write_Boundaries(file, b, arg->flags & 4, b.back() + 0.5 + 20, 107);
   std::fputs("\n   Nr ", file);
-  Write_Name_Lines(file, arg->flags, "  Bezeichnung", "\n      ");
+  Nwstab_Write_Name_Lines(file, arg->flags, "  Bezeichnung", "\n      ");
   return 1;
 }
 
@@ -243,12 +243,12 @@ int Write_Achs_Lastfall_Row(FILE* file, const Nwl_Table_Arg* arg, int number, co
 }
 
 int Begin_Achs_Kombination_Table(int i, void* /*context*/, Nachweis* verification) {
-  g.last_item = nullptr;
-  g.last_point = -1;
-  g.table.point = -1;  // set up anew: a new run may reuse the point's index
+  g_nwstab.last_item = nullptr;
+  g_nwstab.last_point = -1;
+  g_nwstab.table.point = -1;  // set up anew: a new run may reuse the point's index
   if (i == -1) return 1;
   const Nwl_Table_State& s = Setup_Achs_Table_State(i);
-  if (s.flags && g.run.file) Write_Achs_Kombination_Table_Head(g.run.file, verification, &s);
+  if (s.flags && g_nwstab.run.file) Write_Achs_Kombination_Table_Head(g_nwstab.run.file, verification, &s);
   return 1;
 }
 
@@ -261,7 +261,7 @@ int Write_Achs_Kombination_Table_Head(FILE* file, const Nachweis* /*verification
   std::fputs("\n#SHOWTABLE\n0 1 0\n ╬b╬_Ergebnisse der Lastkombinationen╬r\n", file);
   nwtab_internal::Write_Boundaries(file, b, state->flags & 4, state->end, 106);
   std::fputs("\n   ╬bTyp╬r   ", file);
-  Write_Name_Lines(file, state->flags, "  Faktorisierung", "\n         ");
+  Nwstab_Write_Name_Lines(file, state->flags, "  Faktorisierung", "\n         ");
   return 1;
 }
 
@@ -301,17 +301,17 @@ int Write_Achs_Kombination_Row(FILE* file, const Nwl_Table_State* state, int k, 
 
 int Achs_Kombination_Row(int i, const double* values, Lastkollektiv* combination, const ExtrSlot* origin) {
   const Nwl_Table_State& s = Setup_Achs_Table_State(i);
-  if (!s.flags || !combination || !Combination_Kind_Wanted(s, combination->verification)) return 1;
-  if (!Begin_Point_Block(i)) return 1;
-  FILE* f = g.run.file;
-  if (combination != g.last_item || i != g.last_point) {
+  if (!s.flags || !combination || !Nwstab_Combination_Kind_Wanted(s, combination->verification)) return 1;
+  if (!Nwstab_Begin_Point_Block(i)) return 1;
+  FILE* f = g_nwstab.run.file;
+  if (combination != g_nwstab.last_item || i != g_nwstab.last_point) {
     std::fputs(" ╬{╬R0xf00} ╬b", f);
     if (combination->group) Vuk_Fprintf(f, "Lastkollektivgruppe %d ", combination->group->head.number);
     Vuk_Fprintf(f, "Lastkollektiv %d", combination->head.number);
     if (combination->head.name && *combination->head.name) Vuk_Fprintf(f, ": %s", combination->head.name);
     std::fputs("╬r\n", f);
-    g.last_item = combination;
-    g.last_point = i;
+    g_nwstab.last_item = combination;
+    g_nwstab.last_point = i;
   }
   return Write_Achs_Kombination_Row(f, &s, -1, 0, 0, values, origin);
 }
@@ -328,7 +328,7 @@ int Achs_Extremierung_Row(int i, int k, int flag, const double* values, Extremie
     heading = name ? Vuk_Format("Extremierung %d: %s", set->head.number, name)
                    : Vuk_Format("Extremierung %d", set->head.number);
   }
-  return Item_Row(i, k, flag, values, set->verification, set, heading, origin);
+  return Nwstab_Item_Row(i, k, flag, values, set->verification, set, heading, origin);
 }
 
 int Achs_Gruppe_Row(int i, int k, int flag, const double* values, LastkollektivGruppe* group,
@@ -337,7 +337,7 @@ int Achs_Gruppe_Row(int i, int k, int flag, const double* values, LastkollektivG
   const char* name = group->head.name && *group->head.name ? group->head.name : nullptr;
   const std::string heading = name ? Vuk_Format("Lastkollektivgruppe %d: %s", group->head.number, name)
                                    : Vuk_Format("Lastkollektivgruppe %d", group->head.number);
-  return Item_Row(i, k, flag, values, group->verification, group, heading, origin);
+  return Nwstab_Item_Row(i, k, flag, values, group->verification, group, heading, origin);
 }
 
 int Write_Achs_Kombination_Extremes(int i, const ExtremalMatrix* envelope, Nachweis* verification,
@@ -347,12 +347,12 @@ int Write_Achs_Kombination_Extremes(int i, const ExtremalMatrix* envelope, Nachw
   if (!Needs_Extremal_Table(0, s.kind == 2 ? 2 : 1, verification)) return 1;
   const double* max_rows = Get_Extremal_Max_Rows(envelope, i);
   const double* min_rows = Get_Extremal_Min_Rows(envelope, i);
-  if (!max_rows || !min_rows || !Begin_Point_Block(i)) return 1;
-  FILE* f = g.run.file;
+  if (!max_rows || !min_rows || !Nwstab_Begin_Point_Block(i)) return 1;
+  FILE* f = g_nwstab.run.file;
   std::fputs(" ╬{╬R0xf00} ╬bExtremierung der Lastkombinationen╬r\n", f);
   const int n = envelope->components;
   for (int k = 0; k < n && k < 16; ++k) {
-    if (!Extreme_Component(s, k)) continue;
+    if (!Nwstab_Extreme_Component(s, k)) continue;
     const ExtrSlot* mx = origins ? Get_ExtrInfo_Slot(origins, i, k, 1) : nullptr;
     const ExtrSlot* mn = origins ? Get_ExtrInfo_Slot(origins, i, k, 0) : nullptr;
     Write_Achs_Kombination_Row(f, &s, k, 1, 0, max_rows + static_cast<ptrdiff_t>(k) * n, mx);
@@ -362,33 +362,33 @@ int Write_Achs_Kombination_Extremes(int i, const ExtremalMatrix* envelope, Nachw
 }
 
 int Write_Nachweis_Heading(int i, int /*kind*/, void* context, Nachweis* verification, int a, int b) {
-  if (!g.run.file) return 1;
+  if (!g_nwstab.run.file) return 1;
   if (!Objekt_Summary_State(i) && !Setup_Achs_Table_State(i).flags) return 1;
   const char* name = verification && verification->head.name ? verification->head.name : "";
-  Vuk_Fprintf(g.run.file, "\n#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", name);
-  if (g.run.parameter_text) g.run.parameter_text(g.run.file, i, context, verification, a, b);
-  std::fputs("#END_OF_TEXT\n", g.run.file);
+  Vuk_Fprintf(g_nwstab.run.file, "\n#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", name);
+  if (g_nwstab.run.parameter_text) g_nwstab.run.parameter_text(g_nwstab.run.file, i, context, verification, a, b);
+  std::fputs("#END_OF_TEXT\n", g_nwstab.run.file);
   return 1;
 }
 
 int Begin_Nachweis_Zusammenfassung(int i, int kind) {
-  if (!g.run.file || !Objekt_Summary_State(i) || Summary_Excluded(kind)) return 1;
-  OLI_setFlags(g.run.file, 256);
-  std::fputs("\n#SHOWTABLE\n0 1 1\n ╬b╬_Nachweis der Lastkombinationen╬r\n \n0 0 -1 -1\n", g.run.file);
+  if (!g_nwstab.run.file || !Objekt_Summary_State(i) || Summary_Excluded(kind)) return 1;
+  OLI_setFlags(g_nwstab.run.file, 256);
+  std::fputs("\n#SHOWTABLE\n0 1 1\n ╬b╬_Nachweis der Lastkombinationen╬r\n \n0 0 -1 -1\n", g_nwstab.run.file);
   return 1;
 }
 
 int Write_Nachweis_Zusammenfassung(int i, int n, Nachweis* verification, ExtrInfo* origins) {
-  if (!g.run.file || !(Objekt_Summary_State(i) & 4)) return 1;
-  std::fputs("  ╬bZusammenfassung:╬r\n", g.run.file);
-  if (g.run.summary_text) g.run.summary_text(g.run.file, i, Section_Class(i), n, verification, origins);
+  if (!g_nwstab.run.file || !(Objekt_Summary_State(i) & 4)) return 1;
+  std::fputs("  ╬bZusammenfassung:╬r\n", g_nwstab.run.file);
+  if (g_nwstab.run.summary_text) g_nwstab.run.summary_text(g_nwstab.run.file, i, Section_Class(i), n, verification, origins);
   return 1;
 }
 
 int Write_Zusammenfassung_Aller_Nachweise(int i, int n, Nachweis* verification, ExtrInfo* origins) {
-  if (!g.run.file || !n || !Selection(i).s[14]) return 1;
-  std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", g.run.file);
-  if (g.run.all_summary_text) g.run.all_summary_text(g.run.file, i, Section_Class(i), n, verification, origins);
-  std::fputs("#END_OF_TEXT\n", g.run.file);
+  if (!g_nwstab.run.file || !n || !Nwstab_Selection(i).s[14]) return 1;
+  std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", g_nwstab.run.file);
+  if (g_nwstab.run.all_summary_text) g_nwstab.run.all_summary_text(g_nwstab.run.file, i, Section_Class(i), n, verification, origins);
+  std::fputs("#END_OF_TEXT\n", g_nwstab.run.file);
   return 1;
 }

@@ -20,8 +20,8 @@ struct Rec {
 using G = Result_Graph_Group;
 
 Result_Graphics_Settings g_settings;
-void Reset_State() { g_settings = Result_Graphics_Settings{}; }
-const int kResetRegistered = Register_State_Reset(&Reset_State);
+void Resgraph_Reset_State() { g_settings = Result_Graphics_Settings{}; }
+const int kResgraphResetRegistered = Register_State_Reset(&Resgraph_Reset_State);
 
 Rec Base_Rec(int k, bool combination) {
   switch (k) {
@@ -88,7 +88,7 @@ bool Counts(const Rec& r) {
   return true;
 }
 
-bool In(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool Resgraph_In(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
 
 }  // namespace
 
@@ -106,12 +106,12 @@ std::vector<Result_Graph_Group> Select_Result_Graph_Groups(int type, int kind, b
   if (kind == 1) add({G::Common_A, G::B, G::C1});
   else if (kind == 2) add({G::Common_A, G::D});
   else if (kind == 3) { if (type == 15) add({G::Common_A, G::H}); }
-  else if (In(kind, {7, 37, 47, 67, 72, 82, 8, 38, 48, 68})) add({G::Common_A, combination ? G::G2 : G::G});
-  else if (In(kind, {11, 12, 34, 44, 64, 211, 212})) add({G::Common_A, G::F});
-  else if (In(kind, {31, 39, 41, 49, 61, 69, 71, 81})) add({G::Common_A, G::B, combination ? G::C3 : G::C2});
-  else if (In(kind, {32, 42, 62})) add({G::Common_A, combination ? G::D2 : G::E});
-  else if (In(kind, {33, 43, 63})) { if (type == 15) add({G::Common_A, G::E2}); }
-  if (fire && type == 15 && In(kind, {71, 72, 81, 82})) *fire = true;
+  else if (Resgraph_In(kind, {7, 37, 47, 67, 72, 82, 8, 38, 48, 68})) add({G::Common_A, combination ? G::G2 : G::G});
+  else if (Resgraph_In(kind, {11, 12, 34, 44, 64, 211, 212})) add({G::Common_A, G::F});
+  else if (Resgraph_In(kind, {31, 39, 41, 49, 61, 69, 71, 81})) add({G::Common_A, G::B, combination ? G::C3 : G::C2});
+  else if (Resgraph_In(kind, {32, 42, 62})) add({G::Common_A, combination ? G::D2 : G::E});
+  else if (Resgraph_In(kind, {33, 43, 63})) { if (type == 15) add({G::Common_A, G::E2}); }
+  if (fire && type == 15 && Resgraph_In(kind, {71, 72, 81, 82})) *fire = true;
   return chain;
 }
 

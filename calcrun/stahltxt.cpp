@@ -17,9 +17,9 @@ struct StpState {
   Stp_Quelle source;
   std::string written;  // the list this run wrote, empty when none
 };
-StpState g;
-void Reset_State() { g = StpState{}; }
-const int kResetRegistered = Register_State_Reset(&Reset_State);
+StpState g_stahltxt;
+void Stahltxt_Reset_State() { g_stahltxt = StpState{}; }
+const int kStahltxtResetRegistered = Register_State_Reset(&Stahltxt_Reset_State);
 
 const char kI[] = "";  // the indent of the list's lines
 
@@ -82,7 +82,7 @@ void Write_Limit_Forces(FILE* f, const Stp_Daten& d, double fyd, double taurd) {
 
 }  // namespace
 
-Stp_Quelle& Get_Stp_Quelle() { return g.source; }
+Stp_Quelle& Get_Stp_Quelle() { return g_stahltxt.source; }
 
 int Write_Stp_Text(FILE* f, const Stp_Daten* d) {
   if (!f || !d) return 0;
@@ -137,17 +137,17 @@ int Write_Stp_Text(FILE* f, const Stp_Daten* d) {
 }
 
 int Write_Stp_Oli(FILE* file) {
-  Find find{g.source.en == 1 ? 212 : 12, nullptr};
+  Find find{g_stahltxt.source.en == 1 ? 212 : 12, nullptr};
   if (Nachweise* tree = Current_Nachweise()) For_Each_Nachweis(tree, Visit, &find);
-  if (!find.found || !g.source.build) return 0;
+  if (!find.found || !g_stahltxt.source.build) return 0;
   Stp_Daten d;
-  d.en = g.source.en == 1;
-  if (!g.source.build(find.found, &d)) return 0;
+  d.en = g_stahltxt.source.en == 1;
+  if (!g_stahltxt.source.build(find.found, &d)) return 0;
   return Write_Stp_Text(file, &d);
 }
 
 int Create_Stp_Oli() {
-  g.written.clear();
+  g_stahltxt.written.clear();
   const char* name = Component_File_Name("_stp.oli");
   if (!name) return 0;
   const std::string path = name;
@@ -159,13 +159,13 @@ int Create_Stp_Oli() {
     std::remove(path.c_str());
     return 0;
   }
-  g.written = path;
+  g_stahltxt.written = path;
   return 1;
 }
 
 int Include_Stp_Oli(FILE* file) {
-  if (!file || g.written.empty()) return 0;
-  Vuk_Fprintf(file, "\n#INCLUDE\n%s\n", g.written.c_str());
+  if (!file || g_stahltxt.written.empty()) return 0;
+  Vuk_Fprintf(file, "\n#INCLUDE\n%s\n", g_stahltxt.written.c_str());
   return 1;
 }
 

@@ -24,7 +24,7 @@ struct BinFileTable {
 };
 
 BinFileTable g_table;
-const int kRegistered = Register_State_Reset([] { g_table.Reset(); });
+const int kBinfileRegistered = Register_State_Reset([] { g_table.Reset(); });
 
 FILE* File_Of(int handle) {
   if (!g_table.initialised || handle < 0 || handle >= kSlots) return nullptr;
@@ -32,7 +32,7 @@ FILE* File_Of(int handle) {
 }
 
 int Open_In_Slot(const char* path, const char* mode) {
-  (void)kRegistered;
+  (void)kBinfileRegistered;
   if (!g_table.initialised) {
     for (FILE*& f : g_table.files) f = nullptr;
     g_table.initialised = true;

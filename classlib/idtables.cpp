@@ -36,8 +36,8 @@ bool Pair_Read_Scope::Keep(Thing* object) {
 
 namespace {
 
-uintptr_t Word(CltnElem e) { return reinterpret_cast<uintptr_t>(e); }
-int32_t Id_Of(CltnElem key) { return static_cast<int32_t>(static_cast<uint32_t>(Word(key))); }
+uintptr_t Idtables_Word(CltnElem e) { return reinterpret_cast<uintptr_t>(e); }
+int32_t Id_Of(CltnElem key) { return static_cast<int32_t>(static_cast<uint32_t>(Idtables_Word(key))); }
 CltnElem Same(CltnElem e) { return e; }
 int Compare_Words(uintptr_t a, uintptr_t b) { return a == b ? 0 : a < b ? -1 : 1; }
 
@@ -132,10 +132,10 @@ int Thing_Pair_Id_Compare(CltnElem e, CltnElem key) {
 }
 bool Thing_Pair_Id_Equal(CltnElem e, CltnElem key) { return TP(e)->id == Id_Of(key); }
 
-uint32_t Pointer_Hash(CltnElem key) { return static_cast<uint32_t>(Word(key)); }
+uint32_t Pointer_Hash(CltnElem key) { return static_cast<uint32_t>(Idtables_Word(key)); }
 CltnElem Thing_Pair_Object(CltnElem e) { return TP(e)->object; }
 int Thing_Pair_Object_Compare(CltnElem e, CltnElem key) {
-  return Compare_Words(Word(TP(e)->object), Word(key));
+  return Compare_Words(Idtables_Word(TP(e)->object), Idtables_Word(key));
 }
 bool Thing_Pair_Object_Equal(CltnElem e, CltnElem key) { return TP(e)->object == key; }
 
@@ -215,7 +215,7 @@ bool Ref_Pair_Id_Equal(CltnElem e, CltnElem key) { return RP(e)->id == Id_Of(key
 const RefDesc* Handle_Desc(CltnElem key) {
   return key ? static_cast<const RefHandle*>(key)->desc() : nullptr;
 }
-uint32_t Handle_Hash(CltnElem key) { return static_cast<uint32_t>(Word(const_cast<RefDesc*>(Handle_Desc(key)))); }
+uint32_t Handle_Hash(CltnElem key) { return static_cast<uint32_t>(Idtables_Word(const_cast<RefDesc*>(Handle_Desc(key)))); }
 CltnElem Ref_Pair_Handle(CltnElem e) { return &RP(e)->ref; }
 int Ref_Pair_Handle_Compare(CltnElem e, CltnElem key) {
   return Compare_Words(reinterpret_cast<uintptr_t>(RP(e)->ref.desc()),

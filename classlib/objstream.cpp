@@ -11,7 +11,7 @@ bool binaryStreamOk = true;
 
 namespace {
 
-const int kRegistered = Register_State_Reset([] { binaryStreamOk = true; });
+const int kObjstreamRegistered = Register_State_Reset([] { binaryStreamOk = true; });
 
 // Longest class name read from a text stream, with its terminator.
 constexpr int kClassNameWidth = 80;
@@ -54,7 +54,7 @@ constexpr uint32_t Max_New_Values() {
 
 template <typename T>
 size_t readBinValue(std::streambuf& in, T& value) {
-  (void)kRegistered;
+  (void)kObjstreamRegistered;
   if (!binaryStreamOk) return 0;
   unsigned char bytes[sizeof(T)];
   std::streamsize got = in.sgetn(reinterpret_cast<char*>(bytes), sizeof(T));

@@ -19,8 +19,8 @@ namespace {
 // Slot counts beyond this need more than 32 bits of bytes.
 constexpr int32_t kMaxSlots = 0x1FFFFFFF;
 
-PArrBase::Cursor* C(CltnCursor* c) { return static_cast<PArrBase::Cursor*>(c); }
-const PArrBase::Cursor* C(const CltnCursor* c) { return static_cast<const PArrBase::Cursor*>(c); }
+PArrBase::Cursor* Parr_C(CltnCursor* c) { return static_cast<PArrBase::Cursor*>(c); }
+const PArrBase::Cursor* Parr_C(const CltnCursor* c) { return static_cast<const PArrBase::Cursor*>(c); }
 
 void Move_Slots(CltnElem* to, const CltnElem* from, int32_t n) {
   if (n > 0) std::memmove(to, from, static_cast<size_t>(n) * sizeof(CltnElem));
@@ -223,46 +223,46 @@ CltnCursor* PArrBase::newCursor() {
   return c;
 }
 
-void PArrBase::deleteCursor(CltnCursor* cursor) { delete C(cursor); }
+void PArrBase::deleteCursor(CltnCursor* cursor) { delete Parr_C(cursor); }
 
 void PArrBase::copyCursor(CltnCursor* target, const CltnCursor* source) {
-  C(target)->collection = source->collection;
-  C(target)->position = C(source)->position;
+  Parr_C(target)->collection = source->collection;
+  Parr_C(target)->position = Parr_C(source)->position;
 }
 
-void PArrBase::resetCursor(CltnCursor* cursor) { C(cursor)->position = 0; }
+void PArrBase::resetCursor(CltnCursor* cursor) { Parr_C(cursor)->position = 0; }
 
-void PArrBase::cursorToEnd(CltnCursor* cursor) { C(cursor)->position = size_; }
+void PArrBase::cursorToEnd(CltnCursor* cursor) { Parr_C(cursor)->position = size_; }
 
-bool PArrBase::atStart(const CltnCursor* cursor) const { return C(cursor)->position == 0; }
+bool PArrBase::atStart(const CltnCursor* cursor) const { return Parr_C(cursor)->position == 0; }
 
-bool PArrBase::atEnd(const CltnCursor* cursor) const { return C(cursor)->position == size_; }
+bool PArrBase::atEnd(const CltnCursor* cursor) const { return Parr_C(cursor)->position == size_; }
 
 CltnElem PArrBase::next(CltnCursor* cursor) {
-  int32_t& pos = C(cursor)->position;
+  int32_t& pos = Parr_C(cursor)->position;
   if (pos >= size_ || pos < 0) return nullptr;
   return Slot(pos++);
 }
 
 CltnElem PArrBase::prev(CltnCursor* cursor) {
-  int32_t& pos = C(cursor)->position;
+  int32_t& pos = Parr_C(cursor)->position;
   if (pos <= 0 || pos > size_) return nullptr;
   return Slot(--pos);
 }
 
-CltnElem PArrBase::current(CltnCursor* cursor) { return PArrBase::at(C(cursor)->position); }
+CltnElem PArrBase::current(CltnCursor* cursor) { return PArrBase::at(Parr_C(cursor)->position); }
 
-CltnElem PArrBase::peekPrev(CltnCursor* cursor) { return PArrBase::at(C(cursor)->position - 1); }
+CltnElem PArrBase::peekPrev(CltnCursor* cursor) { return PArrBase::at(Parr_C(cursor)->position - 1); }
 
-CltnElem PArrBase::removeAtCursor(CltnCursor* cursor) { return PArrBase::removeAt(C(cursor)->position); }
+CltnElem PArrBase::removeAtCursor(CltnCursor* cursor) { return PArrBase::removeAt(Parr_C(cursor)->position); }
 
 CltnElem PArrBase::removeBeforeCursor(CltnCursor* cursor) {
-  return PArrBase::removeAt(C(cursor)->position - 1);
+  return PArrBase::removeAt(Parr_C(cursor)->position - 1);
 }
 
 template <typename Match>
 CltnElem PArrBase::Scan_Forward(CltnCursor* cursor, Match match) {
-  int32_t& pos = C(cursor)->position;
+  int32_t& pos = Parr_C(cursor)->position;
   for (int32_t i = pos < 0 ? 0 : pos; i < size_; ++i) {
     if (match(Slot(i))) {
       pos = i + 1;
@@ -275,7 +275,7 @@ CltnElem PArrBase::Scan_Forward(CltnCursor* cursor, Match match) {
 
 template <typename Match>
 CltnElem PArrBase::Scan_Backward(CltnCursor* cursor, Match match) {
-  int32_t& pos = C(cursor)->position;
+  int32_t& pos = Parr_C(cursor)->position;
   for (int32_t i = (pos > size_ ? size_ : pos) - 1; i >= 0; --i) {
     if (match(Slot(i))) {
       pos = i;
@@ -337,7 +337,7 @@ CltnElem PArrBase::Range_Search(int32_t from, int32_t to, CompareFn fn, void* da
 }
 
 CltnElem PArrBase::searchSortedForward(CltnCursor* cursor, CompareFn fn, void* data) {
-  int32_t& pos = C(cursor)->position;
+  int32_t& pos = Parr_C(cursor)->position;
   int32_t from = pos < 0 ? 0 : pos > size_ ? size_ : pos;
   int32_t i = 0;
   CltnElem hit = Range_Search(from, size_, fn, data, &i);
@@ -351,7 +351,7 @@ CltnElem PArrBase::searchSortedForward(CltnCursor* cursor, CompareFn fn, void* d
 }
 
 CltnElem PArrBase::searchSortedBackward(CltnCursor* cursor, CompareFn fn, void* data) {
-  int32_t& pos = C(cursor)->position;
+  int32_t& pos = Parr_C(cursor)->position;
   int32_t to = pos < 0 ? 0 : pos > size_ ? size_ : pos;
   int32_t i = 0;
   CltnElem hit = Range_Search(0, to, fn, data, &i);
@@ -374,13 +374,13 @@ CltnElem PArrBase::findPrevIf(CltnCursor* cursor, PredicateFn fn, void* data) {
 
 void PArrBase::Shift_Cursors(int32_t index, int32_t delta, bool at_too) {
   for (CltnIterator* it = iterators; it; it = it->next) {
-    int32_t& pos = C(it->cursor)->position;
+    int32_t& pos = Parr_C(it->cursor)->position;
     if (pos > index || (at_too && pos == index)) pos += delta;
   }
 }
 
 void PArrBase::Cursors_To_Start() {
-  for (CltnIterator* it = iterators; it; it = it->next) C(it->cursor)->position = 0;
+  for (CltnIterator* it = iterators; it; it = it->next) Parr_C(it->cursor)->position = 0;
 }
 
 // --- Whole collection -------------------------------------------------------------------
@@ -516,31 +516,31 @@ void PArrBase::sortWith(SortFn fn) {
 // --- Sequence operations ------------------------------------------------------------------
 
 CltnElem PArrBase::insertAtCursor(CltnCursor* cursor, CltnElem element) {
-  return PArrBase::insertAt(C(cursor)->position, element);
+  return PArrBase::insertAt(Parr_C(cursor)->position, element);
 }
 
 CltnElem PArrBase::insertBeforeCursor(CltnCursor* cursor, CltnElem element) {
-  int32_t index = C(cursor)->position;
+  int32_t index = Parr_C(cursor)->position;
   if (!PArrBase::insertAt(index, element)) return nullptr;
   bool listed = false;
   for (CltnIterator* it = iterators; it; it = it->next) {
     if (it->cursor == cursor) listed = true;
-    if (C(it->cursor)->position == index) ++C(it->cursor)->position;
+    if (Parr_C(it->cursor)->position == index) ++Parr_C(it->cursor)->position;
   }
-  if (!listed) ++C(cursor)->position;
+  if (!listed) ++Parr_C(cursor)->position;
   return element;
 }
 
 CltnElem PArrBase::replaceAtCursor(CltnCursor* cursor, CltnElem element) {
-  return Replace_Slot(C(cursor)->position, element);
+  return Replace_Slot(Parr_C(cursor)->position, element);
 }
 
 CltnElem PArrBase::replaceBeforeCursor(CltnCursor* cursor, CltnElem element) {
-  return Replace_Slot(C(cursor)->position - 1, element);
+  return Replace_Slot(Parr_C(cursor)->position - 1, element);
 }
 
 bool PArrBase::setCursorPosition(CltnCursor* cursor, int32_t index) {
-  int32_t& pos = C(cursor)->position;
+  int32_t& pos = Parr_C(cursor)->position;
   if (index <= 0) {
     pos = 0;
     return index == 0;
@@ -553,7 +553,7 @@ bool PArrBase::setCursorPosition(CltnCursor* cursor, int32_t index) {
   return true;
 }
 
-int32_t PArrBase::cursorPosition(const CltnCursor* cursor) const { return C(cursor)->position; }
+int32_t PArrBase::cursorPosition(const CltnCursor* cursor) const { return Parr_C(cursor)->position; }
 
 CltnElem PArrBase::prepend(CltnElem element) {
   if (!element) return nullptr;
@@ -562,7 +562,7 @@ CltnElem PArrBase::prepend(CltnElem element) {
   items_[first_] = element;
   ++size_;
   // Every listed cursor moves, those at the start too.
-  for (CltnIterator* it = iterators; it; it = it->next) ++C(it->cursor)->position;
+  for (CltnIterator* it = iterators; it; it = it->next) ++Parr_C(it->cursor)->position;
   return element;
 }
 

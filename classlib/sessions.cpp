@@ -16,7 +16,7 @@ RefReadSession* activeRefReadSession = nullptr;
 
 namespace {
 
-const int kRegistered = Register_State_Reset([] {
+const int kSessionsRegistered = Register_State_Reset([] {
   activeWriteSession = nullptr;
   activeReadSession = nullptr;
   activeRefWriteSession = nullptr;
@@ -86,7 +86,7 @@ bool Read_Up_To_Marks(std::istream& in, size_t max, std::string* text) {
 
 template <typename Table>
 SessionTables<Table>::SessionTables() : tables_(Table_Stack_Ops()) {
-  (void)kRegistered;
+  (void)kSessionsRegistered;
   push();
 }
 

@@ -31,7 +31,7 @@ struct ToolErrorState {
 };
 
 ToolErrorState g_err;
-const int kRegistered = Register_State_Reset([] { g_err.Reset(); });
+const int kToolerrRegistered = Register_State_Reset([] { g_err.Reset(); });
 
 // Clears the in-handler flag however the handler ends, so that a handler
 // that throws does not swallow every later report.
@@ -81,7 +81,7 @@ std::string Print_Report(ToolErrorReport& report, int* severity) {
 }  // namespace
 
 int reportToolError(uint16_t code, int status, ...) {
-  (void)kRegistered;
+  (void)kToolerrRegistered;
   if (g_err.in_handler) return code;
   ToolErrorReport report;
   report.code = code;

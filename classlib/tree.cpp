@@ -16,8 +16,8 @@ struct TreeBase::Cursor : CltnCursor {
 
 namespace {
 
-TreeBase::Cursor* C(CltnCursor* c) { return static_cast<TreeBase::Cursor*>(c); }
-const TreeBase::Cursor* C(const CltnCursor* c) { return static_cast<const TreeBase::Cursor*>(c); }
+TreeBase::Cursor* Tree_C(CltnCursor* c) { return static_cast<TreeBase::Cursor*>(c); }
+const TreeBase::Cursor* Tree_C(const CltnCursor* c) { return static_cast<const TreeBase::Cursor*>(c); }
 
 TreeBaseNode* Leftmost(TreeBaseNode* n) {
   while (n && n->left) n = n->left;
@@ -183,28 +183,28 @@ CltnCursor* TreeBase::newCursor() {
   return c;
 }
 
-void TreeBase::deleteCursor(CltnCursor* cursor) { delete C(cursor); }
+void TreeBase::deleteCursor(CltnCursor* cursor) { delete Tree_C(cursor); }
 
 void TreeBase::copyCursor(CltnCursor* target, const CltnCursor* source) {
-  *C(target) = *C(source);
+  *Tree_C(target) = *Tree_C(source);
 }
 
 void TreeBase::resetCursor(CltnCursor* cursor) {
-  C(cursor)->nextNode = first_node_;
-  C(cursor)->prevNode = nullptr;
+  Tree_C(cursor)->nextNode = first_node_;
+  Tree_C(cursor)->prevNode = nullptr;
 }
 
 void TreeBase::cursorToEnd(CltnCursor* cursor) {
-  C(cursor)->nextNode = nullptr;
-  C(cursor)->prevNode = last_node_;
+  Tree_C(cursor)->nextNode = nullptr;
+  Tree_C(cursor)->prevNode = last_node_;
 }
 
-bool TreeBase::atStart(const CltnCursor* cursor) const { return C(cursor)->nextNode == first_node_; }
+bool TreeBase::atStart(const CltnCursor* cursor) const { return Tree_C(cursor)->nextNode == first_node_; }
 
-bool TreeBase::atEnd(const CltnCursor* cursor) const { return C(cursor)->nextNode == nullptr; }
+bool TreeBase::atEnd(const CltnCursor* cursor) const { return Tree_C(cursor)->nextNode == nullptr; }
 
 CltnElem TreeBase::next(CltnCursor* cursor) {
-  Cursor* c = C(cursor);
+  Cursor* c = Tree_C(cursor);
   TreeBaseNode* n = c->nextNode;
   if (!n) return nullptr;
   c->prevNode = n;
@@ -213,7 +213,7 @@ CltnElem TreeBase::next(CltnCursor* cursor) {
 }
 
 CltnElem TreeBase::prev(CltnCursor* cursor) {
-  Cursor* c = C(cursor);
+  Cursor* c = Tree_C(cursor);
   if (c->prevNode) {
     c->nextNode = c->prevNode;
     c->prevNode = nullptr;
@@ -226,17 +226,17 @@ CltnElem TreeBase::prev(CltnCursor* cursor) {
 }
 
 CltnElem TreeBase::current(CltnCursor* cursor) {
-  return C(cursor)->nextNode ? C(cursor)->nextNode->element : nullptr;
+  return Tree_C(cursor)->nextNode ? Tree_C(cursor)->nextNode->element : nullptr;
 }
 
 CltnElem TreeBase::peekPrev(CltnCursor* cursor) {
-  Cursor* c = C(cursor);
+  Cursor* c = Tree_C(cursor);
   c->prevNode = Node_Before(c);
   return c->prevNode ? c->prevNode->element : nullptr;
 }
 
 CltnElem TreeBase::removeAtCursor(CltnCursor* cursor) {
-  Cursor* c = C(cursor);
+  Cursor* c = Tree_C(cursor);
   TreeBaseNode* n = c->nextNode;
   if (!n) return nullptr;
   TreeBaseNode* following = count_ > 1 ? Successor(n) : nullptr;
@@ -248,7 +248,7 @@ CltnElem TreeBase::removeAtCursor(CltnCursor* cursor) {
 }
 
 CltnElem TreeBase::removeBeforeCursor(CltnCursor* cursor) {
-  Cursor* c = C(cursor);
+  Cursor* c = Tree_C(cursor);
   TreeBaseNode* p = Node_Before(c);
   if (!p) return nullptr;
   c->prevNode = p;
@@ -318,19 +318,19 @@ CltnElem TreeBase::Find_Prev_By(Cursor* c, Cmp cmp) {
 }
 
 CltnElem TreeBase::findNext(CltnCursor* cursor, CltnElem key) {
-  return Find_Next_By(C(cursor), [&](CltnElem e) { return ops->compare(e, key); });
+  return Find_Next_By(Tree_C(cursor), [&](CltnElem e) { return ops->compare(e, key); });
 }
 
 CltnElem TreeBase::findPrev(CltnCursor* cursor, CltnElem key) {
-  return Find_Prev_By(C(cursor), [&](CltnElem e) { return ops->compare(e, key); });
+  return Find_Prev_By(Tree_C(cursor), [&](CltnElem e) { return ops->compare(e, key); });
 }
 
 CltnElem TreeBase::searchSortedForward(CltnCursor* cursor, CompareFn fn, void* data) {
-  return Find_Next_By(C(cursor), [&](CltnElem e) { return fn(e, data); });
+  return Find_Next_By(Tree_C(cursor), [&](CltnElem e) { return fn(e, data); });
 }
 
 CltnElem TreeBase::searchSortedBackward(CltnCursor* cursor, CompareFn fn, void* data) {
-  return Find_Prev_By(C(cursor), [&](CltnElem e) { return fn(e, data); });
+  return Find_Prev_By(Tree_C(cursor), [&](CltnElem e) { return fn(e, data); });
 }
 
 CltnElem TreeBase::findNextIf(CltnCursor* cursor, PredicateFn fn, void* data) {
@@ -491,10 +491,10 @@ CltnElem TreeBase::add(CltnElem element) {
   if (!root_) {
     root_ = first_node_ = last_node_ = node;
     count_ = 1;
-    for (CltnIterator* it = iterators; it; it = it->next) C(it->cursor)->nextNode = node;
+    for (CltnIterator* it = iterators; it; it = it->next) Tree_C(it->cursor)->nextNode = node;
     return element;
   }
-  for (CltnIterator* it = iterators; it; it = it->next) C(it->cursor)->prevNode = nullptr;
+  for (CltnIterator* it = iterators; it; it = it->next) Tree_C(it->cursor)->prevNode = nullptr;
   CltnElem key = ops->acquireForVisit(element);
   TreeBaseNode* parent = nullptr;
   bool as_left = false;
@@ -547,8 +547,8 @@ CltnElem TreeBase::Remove_Node(TreeBaseNode* n) {
   if (--count_ == 0) {
     root_ = first_node_ = last_node_ = nullptr;
     for (CltnIterator* it = iterators; it; it = it->next) {
-      C(it->cursor)->nextNode = nullptr;
-      C(it->cursor)->prevNode = nullptr;
+      Tree_C(it->cursor)->nextNode = nullptr;
+      Tree_C(it->cursor)->prevNode = nullptr;
     }
     delete n;
     Unreference(element);
@@ -557,7 +557,7 @@ CltnElem TreeBase::Remove_Node(TreeBaseNode* n) {
   TreeBaseNode* following = nullptr;
   bool following_known = false;
   for (CltnIterator* it = iterators; it; it = it->next) {
-    Cursor* c = C(it->cursor);
+    Cursor* c = Tree_C(it->cursor);
     if (c->nextNode == n) {
       if (!following_known) {
         following = Successor(n);
@@ -619,8 +619,8 @@ CltnElem TreeBase::remove(CltnElem key) {
 void TreeBase::removeAll() {
   Free_All();
   for (CltnIterator* it = iterators; it; it = it->next) {
-    C(it->cursor)->nextNode = nullptr;
-    C(it->cursor)->prevNode = nullptr;
+    Tree_C(it->cursor)->nextNode = nullptr;
+    Tree_C(it->cursor)->prevNode = nullptr;
   }
 }
 
@@ -784,11 +784,11 @@ void Reset_String_Maps() {
 }
 
 namespace {
-const int kRegistered = Register_State_Reset(Reset_String_Maps);
+const int kTreeRegistered = Register_State_Reset(Reset_String_Maps);
 }  // namespace
 
 StrMap::StrMap() : TreeBase(&Str_Map_Record()) {
-  (void)kRegistered;
+  (void)kTreeRegistered;
   live_next_ = g_live_maps;
   if (g_live_maps) g_live_maps->live_prev_ = this;
   g_live_maps = this;

@@ -16,6 +16,14 @@ set(MORA_TEST_UNITY_BATCH 8 CACHE STRING
 set(MORA_TEST_OPTIMIZE -O0 CACHE STRING
     "Optimisation flag of the test sources and their precompiled headers")
 
+# Library sources are compiled in batches too: about half the CPU time of
+# one file at a time. In a batch a file sees the file-local names (anonymous
+# namespace, static) and file-scope using-directives of the files before it,
+# so file-local names must be unique within their library; tools/unity-check
+# compiles each library as one batch to find clashes today's batches miss.
+set(MORA_LIBRARY_UNITY_BATCH 8 CACHE STRING
+    "Library source files compiled together in one translation unit (0: all of a folder, 1: each alone)")
+
 # mora_add_gtest(<target> <source-count>)
 #   Registers the executable as ceil(count / MORA_TEST_FILES_PER_SHARD)
 #   ctest entries "<target>" or "<target>/<k>of<n>", run in the folder of
@@ -66,6 +74,10 @@ function(mora_library name)
     add_library(${name} STATIC ${lib_srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(NOT MORA_LIBRARY_UNITY_BATCH EQUAL 1)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                            UNITY_BUILD_BATCH_SIZE ${MORA_LIBRARY_UNITY_BATCH})
+    endif()
   else()
     # A folder whose code has not landed yet.
     add_library(${name} INTERFACE)

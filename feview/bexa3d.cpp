@@ -63,6 +63,8 @@ BEXA3D_POINT_PATTERN(BEXA3DBeamVertex)
 BEXA3D_POINT_PATTERN(BEXA3DNode)
 BEXA3D_POINT_PATTERN(BEXA3DConstraintNode)
 BEXA3D_POINT_PATTERN(BEXA3DSpringNode)
+#undef BEXA3D_PART_PATTERN
+#undef BEXA3D_POINT_PATTERN
 
 // --- BEXA3DView -----------------------------------------------------------------------------
 

@@ -17,7 +17,7 @@ constexpr int kBlockVersion = 2;
 constexpr int kOldSettings = 15;
 
 Detail_Points g_points;
-const int kRegistered = Register_State_Reset([] { g_points = Detail_Points{}; });
+const int kDetailptRegistered = Register_State_Reset([] { g_points = Detail_Points{}; });
 
 void Write_Settings(FILE* f, const Oli_Props& p) {
   for (int i = 0; i < kOliPropsFields; ++i) Vuk_Fprintf(f, i ? " %d" : "%d", p.v[i]);
@@ -85,7 +85,7 @@ int Read_Block(FILE* f, int* last) {
 }  // namespace
 
 Detail_Points& Detail_Point_Tables() {
-  (void)kRegistered;
+  (void)kDetailptRegistered;
   return g_points;
 }
 

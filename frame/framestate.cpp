@@ -4,11 +4,11 @@
 
 namespace {
 Frame_Values g_frame;
-const int kRegistered = Register_State_Reset([] { g_frame = Frame_Values{}; });
+const int kFramestateRegistered = Register_State_Reset([] { g_frame = Frame_Values{}; });
 }  // namespace
 
 Frame_Values& Frame() {
-  (void)kRegistered;
+  (void)kFramestateRegistered;
   return g_frame;
 }
 

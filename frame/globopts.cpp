@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kOk = 1, kCancel = 2;
+constexpr int kGloboptsOk = 1, kGloboptsCancel = 2;
 constexpr int kOrientationList = 101, kVectorTool = 102, kHintsArea = 202;
 constexpr int kVectorX = 103, kVectorY = 104, kVectorZ = 105;
 constexpr int kIterSteps = 301, kIterShift = 302, kIterTurn = 303, kIterForce = 304, kIterMoment = 305;
@@ -35,7 +35,7 @@ struct Options_Sheet_State {
   void Reset() { *this = Options_Sheet_State{}; }
 };
 Options_Sheet_State g_options;
-const int kRegistered = Register_State_Reset([] { g_options.Reset(); });
+const int kGloboptsRegistered = Register_State_Reset([] { g_options.Reset(); });
 
 // The sheet's working copy; only OK writes it back.
 struct Working {
@@ -357,8 +357,8 @@ struct Sheet {
     division_fields[3] = Float(4, 341, 201, kHaunchDivision, &w.haunch, "%3.0f", 3);
     Float(4, 301, 316, kPointDistance, &w.distance, "%8.4f", 8);
 
-    Add_Single_Button_to_PS(x + 12, y + 372, kCancel, 1, 0, "Abbrechen", 0);
-    Add_Single_Button_to_PS(x + 414 - 60, y + 372, kOk, 1, 0, "OK", 0);
+    Add_Single_Button_to_PS(x + 12, y + 372, kGloboptsCancel, 1, 0, "Abbrechen", 0);
+    Add_Single_Button_to_PS(x + 414 - 60, y + 372, kGloboptsOk, 1, 0, "OK", 0);
     Add_Help_to_PS(x + 213, y + 372, "BXS_GLOBALOPTS");
   }
 };
@@ -377,7 +377,7 @@ int Tab_Of(int member) {
 }  // namespace
 
 int Global_Options_Sheet() {
-  (void)kRegistered;
+  (void)kGloboptsRegistered;
   constexpr int w = 450, h = 400;
   int x1, y1, x2, y2;
   Place_Sheet(&g_options.centre_x, &g_options.centre_y, w, h, &x1, &y1, &x2, &y2);
@@ -394,7 +394,7 @@ int Global_Options_Sheet() {
   Set_Selected_Register_Member(s.reg, s.tab == 21 ? kTabHints : kTabOrientation + s.tab - 1);
   s.Show_Tab();
   int id;
-  while ((id = Edit_Prop_Sheet()) != kOk && id != kCancel && id != 0) {
+  while ((id = Edit_Prop_Sheet()) != kGloboptsOk && id != kGloboptsCancel && id != 0) {
     if (const int tab = Tab_Of(id)) {
       s.tab = g_options.tab = tab;
       s.Show_Tab();
@@ -415,12 +415,12 @@ int Global_Options_Sheet() {
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
   g_options.centre_x += dx;
   g_options.centre_y += dy;
-  if (id == kOk) {
+  if (id == kGloboptsOk) {
     Store(s.w);
   } else {
     for (int i = 0; i < kProgramHintCount; ++i) Program_Hints().switches[i] = saved_hints[i];
   }
   View_Area_Delete(s.hints_area);
   Undefine_Prop_Sheet();
-  return id == kOk;
+  return id == kGloboptsOk;
 }

@@ -20,7 +20,7 @@
 namespace {
 
 Program_Hints_Record g_hints;
-const int kRegistered = Register_State_Reset([] { g_hints = Program_Hints_Record{}; });
+const int kHintsRegistered = Register_State_Reset([] { g_hints = Program_Hints_Record{}; });
 
 // The block version since which each switch is stored (6 in every block).
 constexpr double kSince[kProgramHintCount] = {1.5, 1.6, 1.8, 2.5, 1.3, 1.4, 0.0, 1.1, 1.2,
@@ -172,7 +172,7 @@ void Hint_Not_Taken_Up(int sw, const char* title, const char* type, int n, const
 }  // namespace
 
 Program_Hints_Record& Program_Hints() {
-  (void)kRegistered;
+  (void)kHintsRegistered;
   return g_hints;
 }
 

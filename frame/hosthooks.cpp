@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kHosthooksDegree = 0.017453292519943295;
 constexpr double kMinFactor = 0.1;
 constexpr int kAllContent = ~0;
 
@@ -22,7 +22,7 @@ struct HostState {
   int analysis_option = kDefaultAnalysisMode;
 };
 HostState g_host;
-const int kRegistered = Register_State_Reset([] { g_host = HostState{}; });
+const int kHosthooksRegistered = Register_State_Reset([] { g_host = HostState{}; });
 
 // Multiplies both values by the factor; false when the factor is too small
 // to draw.
@@ -40,14 +40,14 @@ bool In(int kind, int lo, int hi) { return kind >= lo && kind <= hi; }
 int View_Row_Plane(int row_kind) { return row_kind == 0 ? 3 : row_kind == 2 ? 5 : 0; }
 
 int Project_Single_Load(Load_Projection* r, int kind, const double* d, int row_kind, int end) {
-  (void)kRegistered;
+  (void)kHosthooksRegistered;
   if (!r || !d) return 0;
   if (In(kind, 7, 12)) kind -= 6;
   if (In(kind, 16, 18)) kind -= 3;
   if (kind > 22 || kind <= 0 || kind == 19) return 0;
   const int p = View_Row_Plane(row_kind);
   if (p != 3 && p != 5) return 0;
-  const double c = std::cos(d[10] * kDegree), s = std::sin(d[10] * kDegree);
+  const double c = std::cos(d[10] * kHosthooksDegree), s = std::sin(d[10] * kHosthooksDegree);
   const double D1 = d[0], D2 = d[1], D3 = d[2], D4 = d[3], D5 = d[4], D6 = d[5], D7 = d[6], D8 = d[7];
   const bool x_z = p == 3;
   if (kind == 1 || kind == 4 || kind == 13) {
@@ -89,7 +89,7 @@ int Project_Line_Load(Load_Projection* r, int kind, const double* d, int row_kin
   if (kind <= 0 || kind > 64) return 0;
   const int p = View_Row_Plane(row_kind);
   if (kind == 20 ? p != 0 : p != 3 && p != 5) return 0;
-  const double c = std::cos(d[10] * kDegree), s = std::sin(d[10] * kDegree);
+  const double c = std::cos(d[10] * kHosthooksDegree), s = std::sin(d[10] * kHosthooksDegree);
   const double D7 = d[6], D8 = d[7];
   double a = d[0], b = d[12];
   if (kind == 21 || kind == 22) {

@@ -26,8 +26,8 @@ struct Frame_State {
   Point_Support_Sheet point_support_sheet = nullptr;
   void Reset() { *this = Frame_State{}; }
 };
-Frame_State g_frame;
-const int kRegistered = Register_State_Reset([] { g_frame.Reset(); });
+Frame_State g_loadlink_frame;
+const int kLoadlinkRegistered = Register_State_Reset([] { g_loadlink_frame.Reset(); });
 
 void Set_Model_State(int bits) { Frame().stale |= bits; }
 void Request_Redraw_Part(int part) { Request_Redraw(part); }
@@ -36,7 +36,7 @@ void Update_Edit_Button() { Update_Edit_Selected_Button(0); }
 }  // namespace
 
 void Install_Frame_Load_Link() {
-  (void)kRegistered;
+  (void)kLoadlinkRegistered;
   Set_Load_Convention(kPileConvention);
   const Frame_Link link = {Set_Model_State, Request_Redraw_Part, Update_Edit_Button, Detach_Tree_Item, Edit_Abschnitt_Hook,
                            Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Global_Options_Sheet};
@@ -56,7 +56,7 @@ int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
   return result;
 }
 
-void Set_Point_Support_Sheet(Point_Support_Sheet sheet) { g_frame.point_support_sheet = sheet; }
+void Set_Point_Support_Sheet(Point_Support_Sheet sheet) { g_loadlink_frame.point_support_sheet = sheet; }
 
 int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
   if (!record || !record->member) return 0;
@@ -68,8 +68,8 @@ int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
     char letter[16];
     title = std::string("Auflager ") + Format_Auflager_Letter(record->number, letter, sizeof letter);
   }
-  if (!g_frame.point_support_sheet) return 0;
-  return g_frame.point_support_sheet(title.c_str(), &record->member->support, &options);
+  if (!g_loadlink_frame.point_support_sheet) return 0;
+  return g_loadlink_frame.point_support_sheet(title.c_str(), &record->member->support, &options);
 }
 // The line-load, imperfection and point-load sheets are not built yet.
 int Edit_Linienlast_Dialog(Linienlast*, int) { return 0; }

@@ -29,7 +29,7 @@ struct Main_Sheet_State {
   void Reset() { *this = Main_Sheet_State{}; }
 };
 Main_Sheet_State g_sheet;
-const int kRegistered = Register_State_Reset([] { g_sheet.Reset(); });
+const int kMainsheetRegistered = Register_State_Reset([] { g_sheet.Reset(); });
 
 int Results_Valid() { return !(Frame().stale & kStale_Results); }
 
@@ -147,7 +147,7 @@ void Tree_Event() { Update_Edit_Selected_Button(0); }
 }  // namespace
 
 void Set_Module_Callbacks(const Module_Callback_Table* table) {
-  (void)kRegistered;
+  (void)kMainsheetRegistered;
   g_sheet.module = table;
 }
 

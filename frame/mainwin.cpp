@@ -20,7 +20,7 @@
 namespace {
 
 Main_Window g_win;
-const int kRegistered = Register_State_Reset([] { g_win.Reset(); });
+const int kMainwinRegistered = Register_State_Reset([] { g_win.Reset(); });
 
 constexpr int kPickSlack = 8;
 constexpr int kDividerCursor = 16;
@@ -68,7 +68,7 @@ void Draw_Pane_Object(Pane_Object* object, int pane, const Pane_Rect& r) {
   if (object->after_draw) object->after_draw(object, Pane_Scroll(pane), rect);
 }
 
-int Results_Valid() { return !(Frame().stale & kStale_Results); }
+int Mainwin_Results_Valid() { return !(Frame().stale & kStale_Results); }
 
 void Draw_Status_Boxes() {
   Frame_Values& fr = Frame();
@@ -78,7 +78,7 @@ void Draw_Status_Boxes() {
     return;
   }
   char name[201] = "";
-  if (Results_Valid() && fr.result_pane_shown && Result_Window_Count() > 0)
+  if (Mainwin_Results_Valid() && fr.result_pane_shown && Result_Window_Count() > 0)
     Result_Window_Name(name, sizeof name, fr.current_result_window);
   Draw_Status_Box(1, name[0] ? name : nullptr);
   Draw_Status_Box(0, nullptr);
@@ -116,7 +116,7 @@ void Scroll_Pane(int pane, int scroll_x) {
 }  // namespace
 
 Main_Window& Main_Win() {
-  (void)kRegistered;
+  (void)kMainwinRegistered;
   return g_win;
 }
 
@@ -269,7 +269,7 @@ void System_Pane_Scroll(int, int scroll_x, int, int, int, int, int, void*) {
 }
 
 void Result_Pane_Scroll(int, int scroll_x, int, int, int, int, int, void*) {
-  if (Frame().result_pane_shown && Results_Valid()) Scroll_Pane(1, scroll_x);
+  if (Frame().result_pane_shown && Mainwin_Results_Valid()) Scroll_Pane(1, scroll_x);
 }
 
 void Pane_Mouse(const Pane_Rect& rect, int pane) {
@@ -382,7 +382,7 @@ void Drag_Divider() {
   if (g_win.result_area >= 0) Refresh_Scrollable_Area_PS(g_win.result_area);
   if (g_win.result_list >= 0)
     Change_Activity_PS(g_win.result_list,
-                       fr.result_pane_shown && Results_Valid() && Result_Window_Count() > 0 ? 1 : 0);
+                       fr.result_pane_shown && Mainwin_Results_Valid() && Result_Window_Count() > 0 ? 1 : 0);
   if (fr.system_pane_shown || fr.result_pane_shown) Draw_Divider(0);
   g_win.redraw |= kRedrawSystemBit | kRedrawResultBit | kRedrawExtentsBit | kRedrawTreeBit;
 }

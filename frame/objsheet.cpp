@@ -30,8 +30,8 @@ struct Objects_Sheet_State {
   int centre_x = -1, centre_y = -1;
   void Reset() { *this = Objects_Sheet_State{}; }
 };
-Objects_Sheet_State g_sheet;
-const int kRegistered = Register_State_Reset([] { g_sheet.Reset(); });
+Objects_Sheet_State g_objsheet_sheet;
+const int kObjsheetRegistered = Register_State_Reset([] { g_objsheet_sheet.Reset(); });
 
 const unsigned char kBlank[4 * 31] = {};
 const PS_Raster kFace = {31, 31, 4, kBlank, nullptr};
@@ -50,11 +50,11 @@ bool Root_Selected(TreeView* tree) {
 }
 
 void Keep_Descriptor(const TreeViewDescriptor& d) {
-  g_sheet.kept.style = d.style;
-  g_sheet.kept.centre_x = d.centre_x;
-  g_sheet.kept.centre_y = d.centre_y;
-  g_sheet.kept.scroll_x = d.scroll_x;
-  g_sheet.kept.scroll_y = d.scroll_y;
+  g_objsheet_sheet.kept.style = d.style;
+  g_objsheet_sheet.kept.centre_x = d.centre_x;
+  g_objsheet_sheet.kept.centre_y = d.centre_y;
+  g_objsheet_sheet.kept.scroll_x = d.scroll_x;
+  g_objsheet_sheet.kept.scroll_y = d.scroll_y;
 }
 
 void After_Sheet() {
@@ -117,27 +117,27 @@ void Delete_Ticked(TreeView* tree) {
 
 }  // namespace
 
-const TreeViewDescriptor& Objects_Sheet_Descriptor() { return g_sheet.kept; }
+const TreeViewDescriptor& Objects_Sheet_Descriptor() { return g_objsheet_sheet.kept; }
 
 void Edit_Objects_Sheet() {
-  (void)kRegistered;
+  (void)kObjsheetRegistered;
   TreeView* tree = Build_Edit_Tree();
   if (!tree) return;
   int* flags = Tree_State_Flags();
   *flags = 0;
-  if (!g_sheet.initialised) {
-    g_sheet.kept.style = kStyle;
-    g_sheet.kept.event = Tree_Event_Handler;
-    Register_Tree_Looks(&g_sheet.kept);
-    g_sheet.initialised = true;
+  if (!g_objsheet_sheet.initialised) {
+    g_objsheet_sheet.kept.style = kStyle;
+    g_objsheet_sheet.kept.event = Tree_Event_Handler;
+    Register_Tree_Looks(&g_objsheet_sheet.kept);
+    g_objsheet_sheet.initialised = true;
   }
-  TreeViewDescriptor d = g_sheet.kept;
+  TreeViewDescriptor d = g_objsheet_sheet.kept;
   const int w = NPIXEL_X - 40, h = NPIXEL_Y - 60;
-  if (g_sheet.centre_x < 0) {
-    g_sheet.centre_x = NPIXEL_X / 2;
-    g_sheet.centre_y = NPIXEL_Y / 2;
+  if (g_objsheet_sheet.centre_x < 0) {
+    g_objsheet_sheet.centre_x = NPIXEL_X / 2;
+    g_objsheet_sheet.centre_y = NPIXEL_Y / 2;
   }
-  int x1 = g_sheet.centre_x - w / 2, y1 = g_sheet.centre_y - h / 2;
+  int x1 = g_objsheet_sheet.centre_x - w / 2, y1 = g_objsheet_sheet.centre_y - h / 2;
   int x2 = x1 + w, y2 = y1 + h;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
   d.x1 = x1 + 7;
@@ -226,8 +226,8 @@ void Edit_Objects_Sheet() {
   }
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  g_sheet.centre_x += dx;
-  g_sheet.centre_y += dy;
+  g_objsheet_sheet.centre_x += dx;
+  g_objsheet_sheet.centre_y += dy;
   d.centre_x += dx;
   d.centre_y += dy;
   d.style &= ~1;

@@ -28,7 +28,7 @@ namespace {
 constexpr int kLabelSize = 201;
 constexpr int kNoKind = 0x8000;
 constexpr int kKinds = 50, kPictures = 200, kOwnPictures = 18;
-constexpr int kSide = 12;  // pixels of the own pictures
+constexpr int kObjtreeSide = 12;  // pixels of the own pictures
 
 // The own pictures: a frame in the first colour around a field in the
 // second, with a mark in the third whose shape tells the pictures apart.
@@ -64,7 +64,7 @@ struct Tree_Looks {
   int kinds[kKinds][4];
   const TreeViewImage* pictures[kPictures] = {};
   TreeViewImage own[kOwnPictures];
-  unsigned char pixels[kOwnPictures][kSide * kSide] = {};
+  unsigned char pixels[kOwnPictures][kObjtreeSide * kObjtreeSide] = {};
   int palettes[kOwnPictures][3] = {};
   Tree_Looks() {
     for (auto& row : kinds)
@@ -84,7 +84,7 @@ struct Tree_State {
   }
 };
 Tree_State g_tree;
-const int kRegistered = Register_State_Reset([] { g_tree.Reset(); });
+const int kObjtreeRegistered = Register_State_Reset([] { g_tree.Reset(); });
 
 void Delete_Item(TreeViewItem* item) { Free_Tree_Item(reinterpret_cast<Tree_Item*>(item)); }
 
@@ -346,21 +346,21 @@ void Draw_Own_Picture(int index) {
   l.palettes[index][1] = Nearest_Color_Index(p.field[0], p.field[1], p.field[2]);
   l.palettes[index][2] = Nearest_Color_Index(p.mark[0], p.mark[1], p.mark[2]);
   unsigned char* px = l.pixels[index];
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
-      const int cx = x - kSide / 2, cy = y - kSide / 2;
+  for (int y = 0; y < kObjtreeSide; ++y)
+    for (int x = 0; x < kObjtreeSide; ++x) {
+      const bool edge = x == 0 || y == 0 || x == kObjtreeSide - 1 || y == kObjtreeSide - 1;
+      const int cx = x - kObjtreeSide / 2, cy = y - kObjtreeSide / 2;
       bool mark = false;
       switch (p.shape) {
         case 1: mark = x >= 3 && x <= 8 && (y == 4 || y == 7); break;
-        case 2: mark = (x == y || x + y == kSide - 1) && !edge; break;
+        case 2: mark = (x == y || x + y == kObjtreeSide - 1) && !edge; break;
         case 3: mark = cx * cx + cy * cy <= 5; break;
         case 4: mark = (y == 3 || y == 6 || y == 9) && x >= 2 && x <= 9; break;
         default: break;
       }
-      px[y * kSide + x] = edge ? 0 : mark ? 2 : 1;
+      px[y * kObjtreeSide + x] = edge ? 0 : mark ? 2 : 1;
     }
-  l.own[index] = TreeViewImage{kSide, kSide, px, l.palettes[index]};
+  l.own[index] = TreeViewImage{kObjtreeSide, kObjtreeSide, px, l.palettes[index]};
 }
 
 }  // namespace
@@ -414,7 +414,7 @@ const TreeViewImage* Tree_Picture(int index) {
 const int* Tree_Kind_Pictures(int kind) { return kind >= 0 && kind < kKinds ? g_tree.looks.kinds[kind] : nullptr; }
 
 Tree_Item* New_Tree_Item(const char* text, unsigned state, int kind, void* object) {
-  (void)kRegistered;
+  (void)kObjtreeRegistered;
   auto* item = new (std::nothrow) Tree_Item;
   if (!item) return nullptr;
   const char* t = text ? text : "";

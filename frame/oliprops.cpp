@@ -30,13 +30,13 @@ struct OliPropsState {
   int centre_x = 0, centre_y = 0;
 };
 OliPropsState g_oli;
-const int kRegistered = Register_State_Reset([] { g_oli = OliPropsState{}; });
+const int kOlipropsRegistered = Register_State_Reset([] { g_oli = OliPropsState{}; });
 
 }  // namespace
 
 const Oli_Props* Oli_Props_Maximal() { return &kMaximal; }
 Oli_Props* Oli_Props_Node_Standard() {
-  (void)kRegistered;
+  (void)kOlipropsRegistered;
   return &g_oli.node_standard;
 }
 Oli_Props* Oli_Props_Member_Standard() { return &g_oli.member_standard; }

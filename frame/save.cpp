@@ -32,7 +32,7 @@ struct SaveState {
   bool tree_kept = false;
 };
 SaveState g_save;
-const int kRegistered = Register_State_Reset([] { g_save = SaveState{}; });
+const int kSaveRegistered = Register_State_Reset([] { g_save = SaveState{}; });
 
 // Sets the copy-writing flag for the scope and puts the old value back.
 struct Copy_Writing {
@@ -66,7 +66,7 @@ void Hand_Over_View_List(int (*writer)(FILE*), bool print) {
 }
 
 int Save_With_Hooks() {
-  (void)kRegistered;
+  (void)kSaveRegistered;
   if (!Before_Save_Hook("-.INP")) return 0;
   int ok = Write_Document_Safely();
   if (!ok) Show_Write_Error(nullptr);

@@ -25,11 +25,11 @@ struct Sheets_State {
   void Reset() { *this = Sheets_State{}; }
 };
 Sheets_State g_sheets;
-const int kRegistered = Register_State_Reset([] { g_sheets.Reset(); });
+const int kSheetsRegistered = Register_State_Reset([] { g_sheets.Reset(); });
 
 // The picture is drawn over the button; the face itself is blank.
-const unsigned char kBlank[4 * 29] = {};
-const PS_Raster kButtonFace = {69, 29, 4, kBlank, nullptr};
+const unsigned char kSheetsBlank[4 * 29] = {};
+const PS_Raster kButtonFace = {69, 29, 4, kSheetsBlank, nullptr};
 
 struct Popup_Look {
   const char* title;
@@ -128,7 +128,7 @@ int Scales_Of_Copy() { return Edit_Display_Scales(&g_sheets.scales_copy); }
 }  // namespace
 
 int Globales_Popup(int left, int top, int right, int bottom, int x, int y) {
-  (void)kRegistered;
+  (void)kSheetsRegistered;
   const Popup_Look look = {"GLOBALES", 0, "glbbuts.bmp", "Globale\nEinstellungen"};
   if (Run_Popup(0, look, left, top, right, bottom, x, y) == 1 && Global_Options_Sheet()) {
     Frame().stale |= kStale_Results | kStale_System;

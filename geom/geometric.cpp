@@ -17,7 +17,7 @@ namespace {
 constexpr char kOpenQuote = '\xAE';
 constexpr char kCloseQuote = '\xAF';
 
-void Set_Status(int* status, int value) {
+void Geometric_Set_Status(int* status, int value) {
   if (status) *status = value;
 }
 
@@ -114,23 +114,23 @@ Vec3 Geometric::transformVector2(const Vec3& v) const {
 }
 
 long double Geometric::value(int* status, int, int) const {
-  Set_Status(status, statusNotSupported);
+  Geometric_Set_Status(status, statusNotSupported);
   return 0;
 }
 
 Vec3 Geometric::vectorValue(int* status, int, int) const {
-  Set_Status(status, statusNotSupported);
+  Geometric_Set_Status(status, statusNotSupported);
   return Vec3::zero;
 }
 
 MinMax Geometric::valueRange(int* status, int, int) const {
-  Set_Status(status, statusNotSupported);
+  Geometric_Set_Status(status, statusNotSupported);
   return MinMax();
 }
 
 MinMaxArray Geometric::valueRanges(int* status, const SelectorList& list, int arg) const {
   if (list.count <= 0) {
-    Set_Status(status, statusError);
+    Geometric_Set_Status(status, statusError);
     return MinMaxArray::init(list.count);
   }
   constexpr int kOnStack = 20;
@@ -155,7 +155,7 @@ MinMaxArray Geometric::valueRanges(int* status, const SelectorList& list, int ar
 }
 
 BoundingBox Geometric::vectorRange(int* status, int, int) const {
-  Set_Status(status, statusNotSupported);
+  Geometric_Set_Status(status, statusNotSupported);
   return BoundingBox();
 }
 

@@ -17,7 +17,7 @@ CLASSLIB_DEFINE_CLASS(CurveSegmentLink, "CurveSegmentLink", 321);
 namespace {
 LineSegment g_null_segment;
 
-BoundingBox Box_Of(const Vec3& a, const Vec3& b) {
+BoundingBox Segment_Box_Of(const Vec3& a, const Vec3& b) {
   BoundingBox box(a, a);
   box.include(b);
   return box;
@@ -85,7 +85,7 @@ int LineSegment::spaceDimension() const {
   return std::max(start_->spaceDimension(), end_->spaceDimension());
 }
 
-BoundingBox LineSegment::boundingBox() const { return Box_Of(start_->position(), end_->position()); }
+BoundingBox LineSegment::boundingBox() const { return Segment_Box_Of(start_->position(), end_->position()); }
 
 Vec3 LineSegment::pointAt(float t) const {
   X3 a(start_->position()), b(end_->position());
@@ -97,7 +97,7 @@ Vec3 LineSegment::derivative(float) const { return (X3(end_->position()) - X3(st
 
 BoundingBox LineSegment::boundingBoxBetween(float t0, float t1) const {
   X3 a(start_->position()), d = X3(end_->position()) - a;
-  return Box_Of((a + static_cast<long double>(t0) * d).Store(), (a + static_cast<long double>(t1) * d).Store());
+  return Segment_Box_Of((a + static_cast<long double>(t0) * d).Store(), (a + static_cast<long double>(t1) * d).Store());
 }
 
 long double LineSegment::arcLength(float t0, float t1) const {

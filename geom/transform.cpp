@@ -15,7 +15,7 @@ constinit const Transform3D Transform3D::sharedIdentity{};
 
 namespace {
 
-float F(long double v) { return static_cast<float>(v); }
+float Transform_F(long double v) { return static_cast<float>(v); }
 
 // The twelve fields of a 3D transform in extended precision.
 struct XT3 {
@@ -27,10 +27,10 @@ struct XT3 {
   XT3() : r{}, t{} {}
   Transform3D Store() const {
     Transform3D m;
-    m.r00 = F(r[0][0]), m.r01 = F(r[0][1]), m.r02 = F(r[0][2]);
-    m.r10 = F(r[1][0]), m.r11 = F(r[1][1]), m.r12 = F(r[1][2]);
-    m.r20 = F(r[2][0]), m.r21 = F(r[2][1]), m.r22 = F(r[2][2]);
-    m.tx = F(t[0]), m.ty = F(t[1]), m.tz = F(t[2]);
+    m.r00 = Transform_F(r[0][0]), m.r01 = Transform_F(r[0][1]), m.r02 = Transform_F(r[0][2]);
+    m.r10 = Transform_F(r[1][0]), m.r11 = Transform_F(r[1][1]), m.r12 = Transform_F(r[1][2]);
+    m.r20 = Transform_F(r[2][0]), m.r21 = Transform_F(r[2][1]), m.r22 = Transform_F(r[2][2]);
+    m.tx = Transform_F(t[0]), m.ty = Transform_F(t[1]), m.tz = Transform_F(t[2]);
     return m;
   }
 };
@@ -43,7 +43,7 @@ T Field_Wise(const T& p, const T& q, Fn fn) {
   float a[n], b[n];
   std::memcpy(a, &p, sizeof a);
   std::memcpy(b, &q, sizeof b);
-  for (size_t i = 0; i < n; ++i) a[i] = F(fn(a[i], b[i]));
+  for (size_t i = 0; i < n; ++i) a[i] = Transform_F(fn(a[i], b[i]));
   T r;
   std::memcpy(&r, a, sizeof a);
   return r;
@@ -65,23 +65,23 @@ T Scaled(const T& p, long double k) {
 // Rows 1 and 2 of the rotation (c, -s; s, c) applied to the pairs (u, v).
 void Turn_Pair(float& u, float& v, long double c, long double s) {
   long double x = u, y = v;
-  u = F(c * x - s * y);
-  v = F(s * x + c * y);
+  u = Transform_F(c * x - s * y);
+  v = Transform_F(s * x + c * y);
 }
 
 }  // namespace
 
 void geom_internal::Rotation_Matrix_Of(const Quaternion& q, Transform3D& t) {
   long double w = q.w, x = q.x, y = q.y, z = q.z;
-  t.r00 = F(1 - 2 * (y * y + z * z));
-  t.r01 = F(2 * (x * y - w * z));
-  t.r02 = F(2 * (x * z + w * y));
-  t.r10 = F(2 * (x * y + w * z));
-  t.r11 = F(1 - 2 * (x * x + z * z));
-  t.r12 = F(2 * (y * z - w * x));
-  t.r20 = F(2 * (x * z - w * y));
-  t.r21 = F(2 * (y * z + w * x));
-  t.r22 = F(1 - 2 * (x * x + y * y));
+  t.r00 = Transform_F(1 - 2 * (y * y + z * z));
+  t.r01 = Transform_F(2 * (x * y - w * z));
+  t.r02 = Transform_F(2 * (x * z + w * y));
+  t.r10 = Transform_F(2 * (x * y + w * z));
+  t.r11 = Transform_F(1 - 2 * (x * x + z * z));
+  t.r12 = Transform_F(2 * (y * z - w * x));
+  t.r20 = Transform_F(2 * (x * z - w * y));
+  t.r21 = Transform_F(2 * (y * z + w * x));
+  t.r22 = Transform_F(1 - 2 * (x * x + y * y));
 }
 
 // --- Transform1D ------------------------------------------------------------------
@@ -89,7 +89,7 @@ void geom_internal::Rotation_Matrix_Of(const Quaternion& q, Transform3D& t) {
 Transform1D Transform1D::fromPoint(float p) {
   Transform1D t;
   t.scale = p < 0 ? -1.0f : 1.0f;
-  t.offset = F(-static_cast<long double>(p) * t.scale);
+  t.offset = Transform_F(-static_cast<long double>(p) * t.scale);
   return t;
 }
 
@@ -106,23 +106,23 @@ Transform1D Transform1D::scaled(const Transform1D& p, long double k) { return Sc
 
 Transform1D Transform1D::translated(const Transform1D& p, float v) {
   Transform1D r = p;
-  r.offset = F(static_cast<long double>(p.offset) + v);
+  r.offset = Transform_F(static_cast<long double>(p.offset) + v);
   return r;
 }
 
 Transform1D Transform1D::translatedBack(const Transform1D& p, float v) {
   Transform1D r = p;
-  r.offset = F(static_cast<long double>(p.offset) - v);
+  r.offset = Transform_F(static_cast<long double>(p.offset) - v);
   return r;
 }
 
 void Transform1D::compose(Transform1D& result, const Transform1D& first, const Transform1D& second) {
   long double s1 = first.scale, o1 = first.offset, s2 = second.scale, o2 = second.offset;
-  result.scale = F(s2 * s1);
-  result.offset = F(s2 * o1 + o2);
+  result.scale = Transform_F(s2 * s1);
+  result.offset = Transform_F(s2 * o1 + o2);
 }
 
-float Transform1D::apply(float x) const { return F(static_cast<long double>(scale) * x + offset); }
+float Transform1D::apply(float x) const { return Transform_F(static_cast<long double>(scale) * x + offset); }
 void Transform1D::applyInPlace(float& x) const { x = apply(x); }
 void Transform1D::addInPlace(const Transform1D& other) { *this = add(*this, other); }
 void Transform1D::subtractInPlace(const Transform1D& other) { *this = subtract(*this, other); }
@@ -141,8 +141,8 @@ void Transform1D::inverse(const Transform1D& other) {
   }
   long double s = other.scale == 0 ? 0 : 1 / static_cast<long double>(other.scale);
   long double o = -static_cast<long double>(other.offset) * s;
-  scale = F(s);
-  offset = F(o);
+  scale = Transform_F(s);
+  offset = Transform_F(o);
 }
 
 void Transform1D::writeText(std::ostream& out) const {
@@ -160,19 +160,19 @@ Transform1D* Transform1D::createFromBin(std::streambuf& in) { return Create_Valu
 Transform2D::Transform2D(const Vec2& o, const Vec2& q) {
   X2 u = Unit(X2(o) - X2(q));
   long double ox = o.x, oy = o.y;
-  a = F(u.y);
-  b = F(-u.x);
-  c = F(u.x);
-  d = F(u.y);
-  e = F(-(u.y * ox - u.x * oy));
-  f = F(-(u.x * ox + u.y * oy));
+  a = Transform_F(u.y);
+  b = Transform_F(-u.x);
+  c = Transform_F(u.x);
+  d = Transform_F(u.y);
+  e = Transform_F(-(u.y * ox - u.x * oy));
+  f = Transform_F(-(u.x * ox + u.y * oy));
 }
 
 Transform2D::Transform2D(long double angle) {
-  a = F(std::cos(angle));
-  b = F(-std::sin(angle));
-  c = F(std::sin(angle));
-  d = F(std::cos(angle));
+  a = Transform_F(std::cos(angle));
+  b = Transform_F(-std::sin(angle));
+  c = Transform_F(std::sin(angle));
+  d = Transform_F(std::cos(angle));
 }
 
 Transform2D Transform2D::add(const Transform2D& p, const Transform2D& q) { return Add(p, q); }
@@ -182,15 +182,15 @@ Transform2D Transform2D::scaled(const Transform2D& p, long double k) { return Sc
 
 Transform2D Transform2D::translated(const Transform2D& p, const Vec2& v) {
   Transform2D r = p;
-  r.e = F(static_cast<long double>(p.e) + v.x);
-  r.f = F(static_cast<long double>(p.f) + v.y);
+  r.e = Transform_F(static_cast<long double>(p.e) + v.x);
+  r.f = Transform_F(static_cast<long double>(p.f) + v.y);
   return r;
 }
 
 Transform2D Transform2D::translatedBack(const Transform2D& p, const Vec2& v) {
   Transform2D r = p;
-  r.e = F(static_cast<long double>(p.e) - v.x);
-  r.f = F(static_cast<long double>(p.f) - v.y);
+  r.e = Transform_F(static_cast<long double>(p.e) - v.x);
+  r.f = Transform_F(static_cast<long double>(p.f) - v.y);
   return r;
 }
 
@@ -198,17 +198,17 @@ void Transform2D::compose(Transform2D& result, const Transform2D& first, const T
   const long double a1 = first.a, b1 = first.b, c1 = first.c, d1 = first.d, e1 = first.e, f1 = first.f;
   const long double a2 = second.a, b2 = second.b, c2 = second.c, d2 = second.d, e2 = second.e,
                     f2 = second.f;
-  result.a = F(a2 * a1 + b2 * c1);
-  result.b = F(a2 * b1 + b2 * d1);
-  result.c = F(c2 * a1 + d2 * c1);
-  result.d = F(c2 * b1 + d2 * d1);
-  result.e = F(a2 * e1 + b2 * f1 + e2);
-  result.f = F(c2 * e1 + d2 * f1 + f2);
+  result.a = Transform_F(a2 * a1 + b2 * c1);
+  result.b = Transform_F(a2 * b1 + b2 * d1);
+  result.c = Transform_F(c2 * a1 + d2 * c1);
+  result.d = Transform_F(c2 * b1 + d2 * d1);
+  result.e = Transform_F(a2 * e1 + b2 * f1 + e2);
+  result.f = Transform_F(c2 * e1 + d2 * f1 + f2);
 }
 
 Vec2 Transform2D::apply(const Vec2& p) const {
   long double x = p.x, y = p.y;
-  return {F(a * x + b * y + e), F(c * x + d * y + f)};
+  return {Transform_F(a * x + b * y + e), Transform_F(c * x + d * y + f)};
 }
 void Transform2D::applyInPlace(Vec2& p) const { p = apply(p); }
 void Transform2D::addInPlace(const Transform2D& other) { *this = add(*this, other); }
@@ -235,12 +235,12 @@ void Transform2D::inverse(const Transform2D& other) {
     ic = -oc / det;
     id = oa / det;
   }
-  a = F(ia);
-  b = F(ib);
-  c = F(ic);
-  d = F(id);
-  e = F(-(ia * oe + ib * of));
-  f = F(-(ic * oe + id * of));
+  a = Transform_F(ia);
+  b = Transform_F(ib);
+  c = Transform_F(ic);
+  d = Transform_F(id);
+  e = Transform_F(-(ia * oe + ib * of));
+  f = Transform_F(-(ic * oe + id * of));
 }
 
 void Transform2D::rotateBy(long double cosine, long double sine) {
@@ -250,15 +250,15 @@ void Transform2D::rotateBy(long double cosine, long double sine) {
 }
 
 void Transform2D::scaleRow1(long double k) {
-  a = F(k * a);
-  b = F(k * b);
-  e = F(k * e);
+  a = Transform_F(k * a);
+  b = Transform_F(k * b);
+  e = Transform_F(k * e);
 }
 
 void Transform2D::scaleRow2(long double k) {
-  c = F(k * c);
-  d = F(k * d);
-  f = F(k * f);
+  c = Transform_F(k * c);
+  d = Transform_F(k * d);
+  f = Transform_F(k * f);
 }
 
 bool Transform2D::equals(const Transform2D& o) const {
@@ -297,7 +297,7 @@ Transform3D::Transform3D(const Vec3& o, const Vec3& pz, const Vec3& px) {
 Transform3D::Transform3D(const Vec3& axis, long double angle) {
   X3 n = Unit(X3(axis));
   Quaternion q;
-  q.w = F(std::cos(angle / 2));
+  q.w = Transform_F(std::cos(angle / 2));
   Vec3 v = (std::sin(angle / 2) * n).Store();
   q.x = v.x, q.y = v.y, q.z = v.z;
   Rotation_Matrix_Of(q, *this);
@@ -315,17 +315,17 @@ Transform3D Transform3D::scaled(const Transform3D& p, long double k) { return Sc
 
 Transform3D Transform3D::translated(const Transform3D& p, const Vec3& v) {
   Transform3D r = p;
-  r.tx = F(static_cast<long double>(p.tx) + v.x);
-  r.ty = F(static_cast<long double>(p.ty) + v.y);
-  r.tz = F(static_cast<long double>(p.tz) + v.z);
+  r.tx = Transform_F(static_cast<long double>(p.tx) + v.x);
+  r.ty = Transform_F(static_cast<long double>(p.ty) + v.y);
+  r.tz = Transform_F(static_cast<long double>(p.tz) + v.z);
   return r;
 }
 
 Transform3D Transform3D::translatedBack(const Transform3D& p, const Vec3& v) {
   Transform3D r = p;
-  r.tx = F(static_cast<long double>(p.tx) - v.x);
-  r.ty = F(static_cast<long double>(p.ty) - v.y);
-  r.tz = F(static_cast<long double>(p.tz) - v.z);
+  r.tx = Transform_F(static_cast<long double>(p.tx) - v.x);
+  r.ty = Transform_F(static_cast<long double>(p.ty) - v.y);
+  r.tz = Transform_F(static_cast<long double>(p.tz) - v.z);
   return r;
 }
 
@@ -346,7 +346,7 @@ Vec3 Transform3D::apply(const Vec3& p) const {
   const long double v[3] = {p.x, p.y, p.z};
   long double out[3];
   for (int i = 0; i < 3; ++i) out[i] = m.r[i][0] * v[0] + m.r[i][1] * v[1] + m.r[i][2] * v[2] + m.t[i];
-  return {F(out[0]), F(out[1]), F(out[2])};
+  return {Transform_F(out[0]), Transform_F(out[1]), Transform_F(out[2])};
 }
 void Transform3D::applyInPlace(Vec3& p) const { p = apply(p); }
 void Transform3D::addInPlace(const Transform3D& other) { *this = add(*this, other); }
@@ -407,13 +407,13 @@ void Transform3D::rotateAboutZ(long double cosine, long double sine) {
 }
 
 void Transform3D::scaleRow0(long double k) {
-  r00 = F(k * r00), r01 = F(k * r01), r02 = F(k * r02), tx = F(k * tx);
+  r00 = Transform_F(k * r00), r01 = Transform_F(k * r01), r02 = Transform_F(k * r02), tx = Transform_F(k * tx);
 }
 void Transform3D::scaleRow1(long double k) {
-  r10 = F(k * r10), r11 = F(k * r11), r12 = F(k * r12), ty = F(k * ty);
+  r10 = Transform_F(k * r10), r11 = Transform_F(k * r11), r12 = Transform_F(k * r12), ty = Transform_F(k * ty);
 }
 void Transform3D::scaleRow2(long double k) {
-  r20 = F(k * r20), r21 = F(k * r21), r22 = F(k * r22), tz = F(k * tz);
+  r20 = Transform_F(k * r20), r21 = Transform_F(k * r21), r22 = Transform_F(k * r22), tz = Transform_F(k * tz);
 }
 
 bool Transform3D::equals(const Transform3D& o) const {
@@ -457,7 +457,7 @@ Placement3D Placement3D::inverse() const {
   Placement3D r;
   r.rotation = {rotation.w, -rotation.x, -rotation.y, -rotation.z};
   long double k = scale == 0 ? 0 : 1 / static_cast<long double>(scale);
-  r.scale = F(k);
+  r.scale = Transform_F(k);
   Vec3 t = (-k * X3(translation)).Store();
   r.rotation.rotate(t);
   r.translation = t;
@@ -467,7 +467,7 @@ Placement3D Placement3D::inverse() const {
 Placement3D Placement3D::compose(const Placement3D& a, const Placement3D& b) {
   Placement3D r;
   Quaternion::compose(r.rotation, a.rotation, b.rotation);
-  r.scale = F(static_cast<long double>(a.scale) * b.scale);
+  r.scale = Transform_F(static_cast<long double>(a.scale) * b.scale);
   Vec3 t = (static_cast<long double>(b.scale) * X3(a.translation)).Store();
   b.rotation.rotate(t);
   r.translation = (X3(t) + X3(b.translation)).Store();
@@ -487,7 +487,7 @@ Placement3D Placement3D::scaleBy(long double f) const {
 
 void Placement3D::scaleByInPlace(long double f) {
   translation = (f * X3(translation)).Store();
-  scale = F(f * scale);
+  scale = Transform_F(f * scale);
 }
 
 void Placement3D::rotateBy(const Placement3D& other) {

@@ -17,7 +17,7 @@ struct Boden_State {
   }
 } g_boden;
 
-const int kRegistered = Register_State_Reset([] { g_boden.Reset(); });
+const int kBodenRegistered = Register_State_Reset([] { g_boden.Reset(); });
 
 // Fields present in every version of their structure.
 constexpr double kAlways = 0.0;
@@ -149,7 +149,7 @@ void Preset(BodenSchicht* s, const char* name, const char* short_name, int type,
 }  // namespace
 
 BodenProfil* Current_BodenProfil() {
-  (void)kRegistered;
+  (void)kBodenRegistered;
   return &g_boden.current;
 }
 

@@ -38,7 +38,7 @@ struct Hatch_State {
   void Reset() { *this = Hatch_State{}; }
 } g_hatch;
 
-const int kRegistered = Register_State_Reset([] { g_hatch.Reset(); });
+const int kBodenfarbeRegistered = Register_State_Reset([] { g_hatch.Reset(); });
 
 // The strength index and whether the cohesive tables apply.
 double Key(double phi, double b, double cu, bool* cohesive) {
@@ -101,7 +101,7 @@ int Get_Schicht_Farbe_OLI(double phi, double b, double cu) {
 }
 
 int Get_Schicht_Muster(double phi, double b, double cu) {
-  (void)kRegistered;
+  (void)kBodenfarbeRegistered;
   bool cohesive = false;
   const double m = Key(phi, b, cu, &cohesive);
   const Hatch_Entry* table = cohesive ? kHatchCohesive : kHatchFriction;

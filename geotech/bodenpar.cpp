@@ -61,10 +61,10 @@ struct Catalogue_State {
   void Reset() { *this = Catalogue_State{}; }
 } g_catalogue;
 
-const int kRegistered = Register_State_Reset([] { g_catalogue.Reset(); });
+const int kBodenparRegistered = Register_State_Reset([] { g_catalogue.Reset(); });
 
 template <size_t N>
-void Copy_Text(char (&target)[N], const char* text) {
+void Bodenpar_Copy_Text(char (&target)[N], const char* text) {
   std::strncpy(target, text ? text : "", N - 1);
   target[N - 1] = '\0';
 }
@@ -100,36 +100,36 @@ constexpr Pair_Texts kPairs[] = {
 }  // namespace
 
 void Set_Schichtparameter_Texte(const int* switches) {
-  (void)kRegistered;
+  (void)kBodenparRegistered;
   for (int i = 0; i < kSchichtparameter; ++i) {
     Schichtparameter& e = g_catalogue.entries[i];
-    Copy_Text(e.symbol, kTexts[i].symbol);
-    Copy_Text(e.subscript, kTexts[i].subscript);
-    Copy_Text(e.unit, kTexts[i].unit);
-    Copy_Text(e.label, kTexts[i].label);
+    Bodenpar_Copy_Text(e.symbol, kTexts[i].symbol);
+    Bodenpar_Copy_Text(e.subscript, kTexts[i].subscript);
+    Bodenpar_Copy_Text(e.unit, kTexts[i].unit);
+    Bodenpar_Copy_Text(e.label, kTexts[i].label);
   }
   for (const Pair_Texts& p : kPairs) {
     const bool on = switches && switches[p.partner] != 0;
     Schichtparameter& e = g_catalogue.entries[p.entry];
-    if (p.subscript_on) Copy_Text(e.subscript, on ? p.subscript_on : p.subscript_off);
-    if (p.label_on) Copy_Text(e.label, on ? p.label_on : p.label_off);
+    if (p.subscript_on) Bodenpar_Copy_Text(e.subscript, on ? p.subscript_on : p.subscript_off);
+    if (p.label_on) Bodenpar_Copy_Text(e.label, on ? p.label_on : p.label_off);
   }
 }
 
 void Set_Schichtparameter_Symbol(int i, const char* text) {
-  if (Valid(i)) Copy_Text(g_catalogue.entries[i].symbol, text);
+  if (Valid(i)) Bodenpar_Copy_Text(g_catalogue.entries[i].symbol, text);
 }
 
 void Set_Schichtparameter_Index(int i, const char* text) {
-  if (Valid(i)) Copy_Text(g_catalogue.entries[i].subscript, text);
+  if (Valid(i)) Bodenpar_Copy_Text(g_catalogue.entries[i].subscript, text);
 }
 
 void Set_Schichtparameter_Einheit(int i, const char* text) {
-  if (Valid(i)) Copy_Text(g_catalogue.entries[i].unit, text);
+  if (Valid(i)) Bodenpar_Copy_Text(g_catalogue.entries[i].unit, text);
 }
 
 void Set_Schichtparameter_Text(int i, const char* text) {
-  if (Valid(i)) Copy_Text(g_catalogue.entries[i].label, text);
+  if (Valid(i)) Bodenpar_Copy_Text(g_catalogue.entries[i].label, text);
 }
 
 const Schichtparameter* Get_Schichtparameter(int i) { return Valid(i) ? &g_catalogue.entries[i] : nullptr; }

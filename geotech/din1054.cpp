@@ -103,24 +103,24 @@ bool Read_Factor(double* target, double since, double def) {
 }
 
 // Fields present in every version of the structure.
-constexpr double kAlways = 0.0;
+constexpr double kDin1054Always = 0.0;
 
 int Read(Teilsicherheiten_DIN1054_2010* r, Edition e) {
   const int opened = Begin_Read_Structure(kDin1054StructureVersion);
   if (opened != 0) return opened;
   for (int s = 0; s < kDin1054Situations; ++s) {
     for (int i = 0; i < kDin1054ActionRows; ++i)
-      if (!Read_Factor(&r->actions[i][s], kAlways, 0.0)) return 1;
+      if (!Read_Factor(&r->actions[i][s], kDin1054Always, 0.0)) return 1;
     for (int i = 0; i < kDin1054ResistanceRows; ++i) {
-      double since = kAlways;
+      double since = kDin1054Always;
       if (i == 6 || i == 7) since = 1.1;
       if (i >= 10) since = 1.2;
       if (!Read_Factor(&r->resistances[i][s], since, Resistances(e)[i][s])) return 1;
     }
   }
-  if (!Read_Factor(&r->gamma_G_SLS, kAlways, 0.0)) return 1;
-  if (!Read_Factor(&r->gamma_Q_SLS, kAlways, 0.0)) return 1;
-  if (Read_Typed_Field(&r->flags, 'i', kAlways, 0.0) != 0) return 1;
+  if (!Read_Factor(&r->gamma_G_SLS, kDin1054Always, 0.0)) return 1;
+  if (!Read_Factor(&r->gamma_Q_SLS, kDin1054Always, 0.0)) return 1;
+  if (Read_Typed_Field(&r->flags, 'i', kDin1054Always, 0.0) != 0) return 1;
   End_Read_Structure();
   return 0;
 }

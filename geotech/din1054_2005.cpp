@@ -17,11 +17,11 @@ using geotech_internal::Factor_Table;
 using geotech_internal::kGamma;
 using geotech_internal::kPhi;
 
-using Action_Table = double[kDin2005ActionRows][kDin2005LoadCases];
-using Resistance_Table = double[kDin2005ResistanceRows][kDin2005LoadCases];
+using Din1054_2005_Action_Table = double[kDin2005ActionRows][kDin2005LoadCases];
+using Din1054_2005_Resistance_Table = double[kDin2005ResistanceRows][kDin2005LoadCases];
 
 // Table 2, columns LF 1, LF 2, LF 3.
-constexpr Action_Table kActions = {
+constexpr Din1054_2005_Action_Table kActions = {
     {0.95, 0.95, 0.95},  // 0 γ G,stb
     {1.05, 1.05, 1.00},  // 1 γ G,dst
     {1.50, 1.30, 1.00},  // 2 γ Q,dst
@@ -34,9 +34,9 @@ constexpr Action_Table kActions = {
     {1.00, 1.00, 1.00},  // 9 γ G (GZ 1C)
     {1.30, 1.20, 1.00},  // 10 γ Q (GZ 1C)
 };
-constexpr double kSls[2] = {1.00, 1.00};
+constexpr double kDin10542005Sls[2] = {1.00, 1.00};
 // Table 3.
-constexpr Resistance_Table kResistances = {
+constexpr Din1054_2005_Resistance_Table kResistances = {
     {1.40, 1.30, 1.20},  // 0 γ Ep, γ Gr
     {1.10, 1.10, 1.10},  // 1 γ Gl
     {1.20, 1.20, 1.20},  // 2 γ Pc
@@ -51,10 +51,10 @@ constexpr Resistance_Table kResistances = {
     {1.40, 1.30, 1.20},  // 11 γ B
 };
 
-constexpr double kAlways = 0.0;
+constexpr double kDin10542005Always = 0.0;
 constexpr const char* kReference = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
 
-bool Read_Factor(double* target, double since, double def) {
+bool Din1054_2005_Read_Factor(double* target, double since, double def) {
   double value = 0.0;
   if (Read_Typed_Field(&value, 'd', since, def) != 0) return false;
   if (!Teilsicherheit_Gueltig(value)) return false;
@@ -93,8 +93,8 @@ void Init_Teilsicherheiten_DIN1054_2005(Teilsicherheiten_DIN1054_2005* record, i
   if (with_actions) {
     for (int i = 0; i < kDin2005ActionRows; ++i)
       for (int lf = 0; lf < kDin2005LoadCases; ++lf) record->actions[i][lf] = kActions[i][lf];
-    record->sls[0] = kSls[0];
-    record->sls[1] = kSls[1];
+    record->sls[0] = kDin10542005Sls[0];
+    record->sls[1] = kDin10542005Sls[1];
   }
   if (with_resistances) {
     for (int i = 0; i < kDin2005ResistanceRows; ++i)
@@ -111,10 +111,10 @@ void Copy_Teilsicherheiten_DIN1054_2005(Teilsicherheiten_DIN1054_2005* dst,
 int Read_Teilsicherheiten_DIN1054_2005(Teilsicherheiten_DIN1054_2005* record) {
   const int opened = Begin_Read_Structure(kDin2005StructureVersion);
   if (opened != 0) return opened;
-  if (!Read_Factor(&record->sls[0], kAlways, 0.0) || !Read_Factor(&record->sls[1], kAlways, 0.0)) return 1;
+  if (!Din1054_2005_Read_Factor(&record->sls[0], kDin10542005Always, 0.0) || !Din1054_2005_Read_Factor(&record->sls[1], kDin10542005Always, 0.0)) return 1;
   for (int lf = 0; lf < kDin2005LoadCases; ++lf) {
     for (int i = 0; i < kDin2005ActionRows; ++i) {
-      double since = kAlways, def = 0.0;
+      double since = kDin10542005Always, def = 0.0;
       if (i == 3 || i == 4) {
         since = 1.2;
         def = kActions[i][lf];
@@ -122,13 +122,13 @@ int Read_Teilsicherheiten_DIN1054_2005(Teilsicherheiten_DIN1054_2005* record) {
         since = 1.1;
         def = 1.0;
       }
-      if (!Read_Factor(&record->actions[i][lf], since, def)) return 1;
+      if (!Din1054_2005_Read_Factor(&record->actions[i][lf], since, def)) return 1;
     }
     for (int i = 0; i <= 6; ++i)
-      if (!Read_Factor(&record->resistances[i][lf], kAlways, 0.0)) return 1;
-    if (Skip_Typed_Field('d', kAlways) != 0) return 1;  // placeholder of an old row
+      if (!Din1054_2005_Read_Factor(&record->resistances[i][lf], kDin10542005Always, 0.0)) return 1;
+    if (Skip_Typed_Field('d', kDin10542005Always) != 0) return 1;  // placeholder of an old row
     for (int i = 7; i < kDin2005ResistanceRows; ++i)
-      if (!Read_Factor(&record->resistances[i][lf], kAlways, 0.0)) return 1;
+      if (!Din1054_2005_Read_Factor(&record->resistances[i][lf], kDin10542005Always, 0.0)) return 1;
   }
   End_Read_Structure();
   return 0;
@@ -163,11 +163,11 @@ double Standard_Widerstand_DIN1054_2005(int row, int load_case) {
   return kResistances[row][load_case];
 }
 
-double Standard_SLS_DIN1054_2005(int which) { return which == 0 || which == 1 ? kSls[which] : 0.0; }
+double Standard_SLS_DIN1054_2005(int which) { return which == 0 || which == 1 ? kDin10542005Sls[which] : 0.0; }
 
 int Is_Standard_Einwirkung_DIN1054_2005(const Teilsicherheiten_DIN1054_2005* record) {
   if (!Same_Rows(record->actions, kActions, kDin2005ActionRows)) return 0;
-  return !geotech_internal::Differs(record->sls[0], kSls[0]) && !geotech_internal::Differs(record->sls[1], kSls[1]);
+  return !geotech_internal::Differs(record->sls[0], kDin10542005Sls[0]) && !geotech_internal::Differs(record->sls[1], kDin10542005Sls[1]);
 }
 
 int Is_Standard_Widerstand_DIN1054_2005(const Teilsicherheiten_DIN1054_2005* record) {

@@ -24,9 +24,9 @@ constexpr int kSecondFont = 0x1002;
 constexpr int kStyleBits = 0x70000;
 
 // The symbol bytes: γ (partial factors), η (global factors), φ.
-constexpr const char* kGamma = "└";
-constexpr const char* kEta = "┴";
-constexpr const char* kPhi = "┌";
+constexpr const char* kDin1054pageGamma = "└";
+constexpr const char* kDin1054pageEta = "┴";
+constexpr const char* kDin1054pagePhi = "┌";
 
 using T2010 = Teilsicherheiten_DIN1054_2010;
 
@@ -56,8 +56,8 @@ struct Page_State {
 
   void Reset() { *this = Page_State{}; }
 };
-Page_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+Page_State g_din1054page_state;
+const int kDin1054pageRegistered = Register_State_Reset([] { g_din1054page_state.Reset(); });
 
 // --- Form pieces the pages share ------------------------------------------------
 
@@ -122,12 +122,12 @@ int Restore_Button(int x, int y, const char* text, int id, int* target, int* act
 // Change callback of every factor field: a value that is no usable factor
 // goes back to what the field held before, with a message.
 void Refuse_Unusable_Factor(double* value) {
-  auto it = g_state.accepted.find(value);
+  auto it = g_din1054page_state.accepted.find(value);
   if (Teilsicherheit_Gueltig(*value)) {
-    if (it != g_state.accepted.end()) it->second = *value;
+    if (it != g_din1054page_state.accepted.end()) it->second = *value;
     return;
   }
-  if (it != g_state.accepted.end()) *value = it->second;
+  if (it != g_din1054page_state.accepted.end()) *value = it->second;
   Show_Error_Message(0,
                      "Ein Sicherheitsbeiwert muss größer als 0 sein.\n"
                      "Der eingegebene Wert wurde nicht übernommen");
@@ -141,7 +141,7 @@ int Factor_Field(int x, int y, double* value, double standard) {
                                            &editable);
   if (w == 0) return 0;
   View_Area_Set_Item_Callback(Form_Get_Area(), Refuse_Unusable_Factor);
-  g_state.accepted[value] = *value;
+  g_din1054page_state.accepted[value] = *value;
   return w;
 }
 
@@ -180,7 +180,7 @@ void Cohesion_Second_Line(int x, int y) {
 
 // A serviceability row: symbol, "=", the field, then the text.
 void Sls_Row(int x, int y, const char* index, double* value, double standard, const char* text) {
-  int cx = x + Form_Symbol_Index(x, y, kGamma, index, nullptr) + 2;
+  int cx = x + Form_Symbol_Index(x, y, kDin1054pageGamma, index, nullptr) + 2;
   cx += Form_Label(cx, y, "=", nullptr) + 5;
   cx += Factor_Field(cx, y, value, standard) + 5;
   Form_Label(cx, y, text, nullptr);
@@ -265,7 +265,7 @@ Standards4 Resistance_Standards(const Edition_Pages& e, int row) {
 int Action_Page(const Edition_Pages& e, int area, int x, int y, T2010* r) {
   Open_Form(area);
   if (Form_Get_Area() < 0 || !r) return 0;
-  int& button = g_state.*e.action_button;
+  int& button = g_din1054page_state.*e.action_button;
   if (button == kRestoreId) e.restore_actions(r);
   button = 0;
   Page_Head(x, y, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", x + 87,
@@ -273,7 +273,7 @@ int Action_Page(const Edition_Pages& e, int area, int x, int y, T2010* r) {
             kSituations, 550);
 
   auto row = [&](int at, int i, const char* text, std::initializer_list<const char*> indices) {
-    Row(x, at, text, kGamma, indices, r->actions[i], Action_Standards(e, i).v, kDin1054Situations);
+    Row(x, at, text, kDin1054pageGamma, indices, r->actions[i], Action_Standards(e, i).v, kDin1054Situations);
   };
   int cur = y + 74;
   if (r->flags & kDin1054Equ) {
@@ -313,21 +313,21 @@ bool Switch_On(const T2010* r, int n) { return r->Zeilenschalter[n - 1] != 0; }
 int Resistance_Page(const Edition_Pages& e, int area, int x, int y, T2010* r) {
   Open_Form(area);
   if (Form_Get_Area() < 0 || !r) return 0;
-  int& button = g_state.*e.resistance_button;
+  int& button = g_din1054page_state.*e.resistance_button;
   if (button == kRestoreId) e.restore_resistances(r);
   button = 0;
   Page_Head(x, y, "Teilsicherheitsbeiwerte für Widerstände", x + 157, e.resistances_standard(r),
             x + 160, &button, e.resistance_reference, x + 173, "Widerstand", kSituations, 550);
 
   auto row = [&](int at, int i, const char* text, std::initializer_list<const char*> indices) {
-    Row(x, at, text, kGamma, indices, r->resistances[i], Resistance_Standards(e, i).v,
+    Row(x, at, text, kDin1054pageGamma, indices, r->resistances[i], Resistance_Standards(e, i).v,
         kDin1054Situations);
   };
   // Shear strength: friction row, cohesion row with its second line; returns
   // the second line's y.
   auto shear = [&](int at, int friction, int cohesion) {
     Bold(x, at, "Scherfestigkeit");
-    row(at += 21, friction, "Reibungsbeiwert tan ┌' des dränierten Bodens", {kPhi});
+    row(at += 21, friction, "Reibungsbeiwert tan ┌' des dränierten Bodens", {kDin1054pagePhi});
     row(at += 21, cohesion, "Kohäsion c' des dränierten Bodens und", {"c", "cu"});
     Cohesion_Second_Line(x, at += 16);
     return at;
@@ -400,7 +400,7 @@ int Sheet_Widerstand_DIN1054_2021(int area, int x, int y, T2010* record) {
 
 int Sheet_Einwirkung_DIN1054_2005(int x, int y, Teilsicherheiten_DIN1054_2005* r) {
   if (Form_Get_Area() < 0 || !r) return 0;
-  int& button = g_state.button_einwirkung_2005;
+  int& button = g_din1054page_state.button_einwirkung_2005;
   if (button == kRestoreId) Restore_Einwirkung_DIN1054_2005(r);
   button = 0;
   Page_Head(x, y, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", x + 57,
@@ -411,7 +411,7 @@ int Sheet_Einwirkung_DIN1054_2005(int x, int y, Teilsicherheiten_DIN1054_2005* r
   auto row = [&](int at, int i, const char* text, const char* index) {
     Standards3 s{};
     for (int c = 0; c < kDin2005LoadCases; ++c) s.v[c] = Standard_Einwirkung_DIN1054_2005(i, c);
-    Row(x, at, text, kGamma, {index}, r->actions[i], s.v, kDin2005LoadCases);
+    Row(x, at, text, kDin1054pageGamma, {index}, r->actions[i], s.v, kDin2005LoadCases);
   };
   const int groups = r->Sektionsschalter;
   int cur = y + 74;
@@ -452,7 +452,7 @@ int Sheet_Einwirkung_DIN1054_2005(int x, int y, Teilsicherheiten_DIN1054_2005* r
 
 int Sheet_Widerstand_DIN1054_2005(int x, int y, Teilsicherheiten_DIN1054_2005* r) {
   if (Form_Get_Area() < 0 || !r) return 0;
-  int& button = g_state.button_widerstand_2005;
+  int& button = g_din1054page_state.button_widerstand_2005;
   if (button == kRestoreId) Restore_Widerstand_DIN1054_2005(r);
   button = 0;
   Page_Head(x, y, "Teilsicherheitsbeiwerte für Widerstände", x + 127,
@@ -462,7 +462,7 @@ int Sheet_Widerstand_DIN1054_2005(int x, int y, Teilsicherheiten_DIN1054_2005* r
   auto row = [&](int at, int i, const char* text, std::initializer_list<const char*> indices) {
     Standards3 s{};
     for (int c = 0; c < kDin2005LoadCases; ++c) s.v[c] = Standard_Widerstand_DIN1054_2005(i, c);
-    Row(x, at, text, kGamma, indices, r->resistances[i], s.v, kDin2005LoadCases);
+    Row(x, at, text, kDin1054pageGamma, indices, r->resistances[i], s.v, kDin2005LoadCases);
   };
   const int groups = r->Sektionsschalter;
   int cur = y + 74;
@@ -491,7 +491,7 @@ int Sheet_Widerstand_DIN1054_2005(int x, int y, Teilsicherheiten_DIN1054_2005* r
     any = true;
     Heading(x, cur += 28, "GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit");
     Bold(x, cur += 21, "Scherfestigkeit");
-    row(cur += 21, 7, "Reibungsbeiwert tan ┌' des dränierten Bodens", {kPhi});
+    row(cur += 21, 7, "Reibungsbeiwert tan ┌' des dränierten Bodens", {kDin1054pagePhi});
     row(cur += 21, 8, "Kohäsion c' des dränierten Bodens und", {"c", "cu"});
     Cohesion_Second_Line(x, cur += 16);
     row(cur += 24, 9, "Boden- bzw. Felsnägel, Ankerzugpfähle", {"N", "Z"});
@@ -521,7 +521,7 @@ int Sheet_Sicherheiten_DIN1054_1976(int x, int y, Sicherheiten_DIN1054_1976* r) 
       Heading(x, at, text);
     else
       Form_Label(x, at, text, nullptr);
-    if (index) Symbols(x, at, kEta, {index});
+    if (index) Symbols(x, at, kDin1054pageEta, {index});
     Standards3 s{};
     for (int c = 0; c < kDin1976LoadCases; ++c) s.v[c] = Standard_Sicherheit_DIN1054_1976(i, c);
     for (int c = 0; c < kDin1976LoadCases; ++c)
@@ -543,27 +543,27 @@ int Sheet_Sicherheiten_DIN1054_1976(int x, int y, Sicherheiten_DIN1054_1976* r) 
 
 void Einwirkung_Page_Callback(int area, int) {
   Form_Begin(area);
-  if (g_state.current_2005)
-    Sheet_Einwirkung_DIN1054_2005(10, 30, g_state.current_2005);
-  else if (g_state.current_2010)
-    Sheet_Einwirkung_DIN1054_2010(area, 10, 30, g_state.current_2010);
-  else if (g_state.current_2021)
-    Sheet_Einwirkung_DIN1054_2021(area, 10, 30, g_state.current_2021);
+  if (g_din1054page_state.current_2005)
+    Sheet_Einwirkung_DIN1054_2005(10, 30, g_din1054page_state.current_2005);
+  else if (g_din1054page_state.current_2010)
+    Sheet_Einwirkung_DIN1054_2010(area, 10, 30, g_din1054page_state.current_2010);
+  else if (g_din1054page_state.current_2021)
+    Sheet_Einwirkung_DIN1054_2021(area, 10, 30, g_din1054page_state.current_2021);
 }
 
 void Widerstand_Page_Callback(int area, int) {
   Form_Begin(area);
-  if (g_state.current_2005)
-    Sheet_Widerstand_DIN1054_2005(10, 30, g_state.current_2005);
-  else if (g_state.current_2010)
-    Sheet_Widerstand_DIN1054_2010(area, 10, 30, g_state.current_2010);
-  else if (g_state.current_2021)
-    Sheet_Widerstand_DIN1054_2021(area, 10, 30, g_state.current_2021);
+  if (g_din1054page_state.current_2005)
+    Sheet_Widerstand_DIN1054_2005(10, 30, g_din1054page_state.current_2005);
+  else if (g_din1054page_state.current_2010)
+    Sheet_Widerstand_DIN1054_2010(area, 10, 30, g_din1054page_state.current_2010);
+  else if (g_din1054page_state.current_2021)
+    Sheet_Widerstand_DIN1054_2021(area, 10, 30, g_din1054page_state.current_2021);
 }
 
 void Sicherheiten_1976_Page_Callback(int area, int) {
   Form_Begin(area);
-  if (g_state.current_1976) Sheet_Sicherheiten_DIN1054_1976(10, 30, g_state.current_1976);
+  if (g_din1054page_state.current_1976) Sheet_Sicherheiten_DIN1054_1976(10, 30, g_din1054page_state.current_1976);
 }
 
 int Din1054_Dialog_Page_Height(int edition, int flags) {
@@ -598,8 +598,8 @@ int Din1054_Dialog_Page_Height(int edition, int flags) {
 int Edit_Sicherheitsbeiwerte_DIN1054(Sicherheiten_DIN1054_1976* record_1976,
                                      Teilsicherheiten_DIN1054_2005* record_2005, T2010* record_2010,
                                      T2010* record_2021, int edition) {
-  (void)kRegistered;
-  Page_State& s = g_state;
+  (void)kDin1054pageRegistered;
+  Page_State& s = g_din1054page_state;
   const bool given = (edition == kDin1054Edition1976 && record_1976) ||
                      (edition == kDin1054Edition2005 && record_2005) ||
                      (edition == kDin1054Edition2010 && record_2010) ||

@@ -42,17 +42,17 @@ constexpr const char* kGeo3Heading =
     "╬b╬_GEO-3: Grenzzustand des Versagens durch Verlustes der Gesamtstandsicherheit╬r";
 constexpr const char* kSlsHeading = "╬b╬_SLS: Grenzzustand der Gebrauchstauglichkeit╬r";
 
-Factor_Table New_Table(const char* text_heading) {
+Factor_Table Din1054rep_New_Table(const char* text_heading) {
   Factor_Table t;
   t.text_heading = text_heading;
   t.value_headings = {"BS-P", "BS-T", "BS-A", "BS-E"};
   return t;
 }
 
-std::string Gamma(const char* fmt) { return Vuk_Format(fmt, kGamma, kGamma); }
+std::string Din1054rep_Gamma(const char* fmt) { return Vuk_Format(fmt, kGamma, kGamma); }
 
 // Switch k counted from 1.
-bool Switch_On(const Teilsicherheiten_DIN1054_2010* r, int k) { return r->Zeilenschalter[k - 1] != 0; }
+bool Din1054rep_Switch_On(const Teilsicherheiten_DIN1054_2010* r, int k) { return r->Zeilenschalter[k - 1] != 0; }
 
 void Print_Actions(FILE* file, int level, const Teilsicherheiten_DIN1054_2010* record, const Edition_Texts& e) {
   Oli_Print_Heading(file, level, "Teilsicherheitsbeiwerte auf der Einwirkungsseite");
@@ -66,7 +66,7 @@ void Print_Actions(FILE* file, int level, const Teilsicherheiten_DIN1054_2010* r
   }
   Oli_Print_Table_Line(file, "Die fettgedruckten Werte entsprechen nicht [%d] Tabelle A 2.1", n);
 
-  Factor_Table t = New_Table("-Einwirkung bzw. Beanspruchung");
+  Factor_Table t = Din1054rep_New_Table("-Einwirkung bzw. Beanspruchung");
   auto row = [&](int i, const std::string& text, const std::string& formula) {
     double standards[kDin1054Situations];
     for (int s = 0; s < kDin1054Situations; ++s) standards[s] = e.standard_action(i, s);
@@ -75,21 +75,21 @@ void Print_Actions(FILE* file, int level, const Teilsicherheiten_DIN1054_2010* r
   const int flags = record->flags;
   if (flags & kDin1054Equ) {
     t.Add_Filler(kEquHeading, "", kOliDashes);
-    row(0, "Ungünstige ständige Einwirkungen", Gamma("%s╬\\G,dst╬r"));
-    row(1, "Günstige ständige Einwirkungen", Gamma("%s╬\\G,stb╬r"));
-    row(2, "Ungünstige veränderliche Einwirkungen", Gamma("%s╬\\Q,dst╬r"));
+    row(0, "Ungünstige ständige Einwirkungen", Din1054rep_Gamma("%s╬\\G,dst╬r"));
+    row(1, "Günstige ständige Einwirkungen", Din1054rep_Gamma("%s╬\\G,stb╬r"));
+    row(2, "Ungünstige veränderliche Einwirkungen", Din1054rep_Gamma("%s╬\\Q,dst╬r"));
   }
   if (flags & kDin1054Geo2) {
     t.Add_Filler(kGeo2Heading, "", kOliDashes);
-    row(3, "Beanspruchungen aus ständige Einwirkungen allgemein", Gamma("  %s╬\\G╬r  "));
-    row(5, "Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", Gamma(" %s╬\\E0g╬r "));
-    row(4, "Beanspruchungen aus günstigen ständigen Einwirkungen", Gamma("%s╬\\G,inf╬r  "));
-    row(6, "Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", Gamma("  %s╬\\Q╬r  "));
+    row(3, "Beanspruchungen aus ständige Einwirkungen allgemein", Din1054rep_Gamma("  %s╬\\G╬r  "));
+    row(5, "Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", Din1054rep_Gamma(" %s╬\\E0g╬r "));
+    row(4, "Beanspruchungen aus günstigen ständigen Einwirkungen", Din1054rep_Gamma("%s╬\\G,inf╬r  "));
+    row(6, "Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", Din1054rep_Gamma("  %s╬\\Q╬r  "));
   }
   if (flags & kDin1054Geo3) {
     t.Add_Filler(kGeo3Heading, "", kOliDashes);
-    row(7, "Ständige Einwirkungen", Gamma("  %s╬\\G╬r  "));
-    row(8, "Ungünstige veränderliche Einwirkungen", Gamma("  %s╬\\Q╬r  "));
+    row(7, "Ständige Einwirkungen", Din1054rep_Gamma("  %s╬\\G╬r  "));
+    row(8, "Ungünstige veränderliche Einwirkungen", Din1054rep_Gamma("  %s╬\\Q╬r  "));
   }
   if (flags & kDin1054Sls) {
     const std::string blanks(12, ' ');
@@ -119,23 +119,23 @@ void Print_Resistances(FILE* file, int level, const Teilsicherheiten_DIN1054_201
   }
   Oli_Print_Table_Line(file, "Die fettgedruckten Werte entsprechen nicht [%d] Tabellen A 2.2 und A 2.3", n);
 
-  Factor_Table t = New_Table("-Widerstand");
+  Factor_Table t = Din1054rep_New_Table("-Widerstand");
   auto row = [&](int i, const std::string& text, const std::string& formula) {
     double standards[kDin1054Situations];
     for (int s = 0; s < kDin1054Situations; ++s) standards[s] = e.standard_resistance(i, s);
     t.Add(text, formula, record->resistances[i], standards);
   };
   auto line = [&](const std::string& text) { t.Add_Filler(text, "", kOliBlank); };
-  const std::string gamma_a = Gamma("%s╬\\a╬r");
+  const std::string gamma_a = Din1054rep_Gamma("%s╬\\a╬r");
   const int flags = record->flags;
   if (flags & kDin1054Geo2) {
     line(kGeo2Heading);
     line("╬bBodenwiderstände╬r");
-    row(4, "Erdwiderstand und Grundbruchwiderstand", Gamma("%s╬\\R,e/v╬r"));
-    row(5, "Gleitwiderstand", Gamma("%s╬\\R,h╬r"));
+    row(4, "Erdwiderstand und Grundbruchwiderstand", Din1054rep_Gamma("%s╬\\R,e/v╬r"));
+    row(5, "Gleitwiderstand", Din1054rep_Gamma("%s╬\\R,h╬r"));
     if (!(flags & kDin1054NoPileRows)) {
-      const std::string compression = Gamma("%s╬\\b╬r,%s╬\\s╬r,");
-      const std::string tension = Gamma("  %s╬\\s,t╬r  ");
+      const std::string compression = Din1054rep_Gamma("%s╬\\b╬r,%s╬\\s╬r,");
+      const std::string tension = Din1054rep_Gamma("  %s╬\\s,t╬r  ");
       line("╬bPfahlwiderstände aus Probebelastung╬r");
       row(6, "Druckpfähle", compression);
       row(7, "Zugpfähle", tension);
@@ -143,17 +143,17 @@ void Print_Resistances(FILE* file, int level, const Teilsicherheiten_DIN1054_201
       row(8, "Druckpfähle", compression);
       row(9, "Zugpfähle (nur in Ausnahmefällen)", tension);
     }
-    if (Switch_On(record, 22) || Switch_On(record, 23) || Switch_On(record, 24)) {
+    if (Din1054rep_Switch_On(record, 22) || Din1054rep_Switch_On(record, 23) || Din1054rep_Switch_On(record, 24)) {
       line("╬bHerauszieh-Widerstände╬r");
-      if (Switch_On(record, 22)) row(10, "Boden bzw. Felsnägel", gamma_a);
-      if (Switch_On(record, 23)) row(11, "Verpresskörper von Verpressankern", gamma_a);
-      if (Switch_On(record, 24)) row(12, "Flexible Bewehrungselemente", gamma_a);
+      if (Din1054rep_Switch_On(record, 22)) row(10, "Boden bzw. Felsnägel", gamma_a);
+      if (Din1054rep_Switch_On(record, 23)) row(11, "Verpresskörper von Verpressankern", gamma_a);
+      if (Din1054rep_Switch_On(record, 24)) row(12, "Flexible Bewehrungselemente", gamma_a);
     }
     line("╬bScherfestigkeit╬r");
     row(0, "Reibungsbeiwert tan ┌' des dränierten Bodens",
         Vuk_Format("%s╬\\%s╬r,%s╬\\%s╬r", kGamma, kPhi, kGamma, kPhi));
     line("und Reibungsbeiwert tan ┌ des undränierten Bodens");
-    row(1, "Kohäsion c' des dränierten Bodens", Gamma("%s╬\\c╬r,%s╬\\cu╬r"));
+    row(1, "Kohäsion c' des dränierten Bodens", Din1054rep_Gamma("%s╬\\c╬r,%s╬\\cu╬r"));
     line("und Scherfestigkeit c╬\\u╬r des undränierten Bodens");
   }
   if (flags & kDin1054Geo3) {
@@ -161,13 +161,13 @@ void Print_Resistances(FILE* file, int level, const Teilsicherheiten_DIN1054_201
     line("╬bScherfestigkeit╬r");
     row(2, "Reibungsbeiwert tan ┌' des dränierten Bodens", Vuk_Format("└╬\\%s╬r,└╬\\%s╬r", kPhi, kPhi));
     line("und Reibungsbeiwert tan ┌ des undränierten Bodens");
-    row(3, "Kohäsion c' des dränierten Bodens", Gamma("%s╬\\c╬r,%s╬\\cu╬r"));
+    row(3, "Kohäsion c' des dränierten Bodens", Din1054rep_Gamma("%s╬\\c╬r,%s╬\\cu╬r"));
     line("und Scherfestigkeit c╬\\u╬r des undränierten Bodens");
-    if (Switch_On(record, 25) || Switch_On(record, 26) || Switch_On(record, 27)) {
+    if (Din1054rep_Switch_On(record, 25) || Din1054rep_Switch_On(record, 26) || Din1054rep_Switch_On(record, 27)) {
       line("╬bHerauszieh-Widerstände╬r");
-      if (Switch_On(record, 25)) row(13, "Boden bzw. Felsnägel", gamma_a);
-      if (Switch_On(record, 26)) row(14, "Verpresskörper von Verpressankern", gamma_a);
-      if (Switch_On(record, 27)) row(15, "Flexible Bewehrungselemente", gamma_a);
+      if (Din1054rep_Switch_On(record, 25)) row(13, "Boden bzw. Felsnägel", gamma_a);
+      if (Din1054rep_Switch_On(record, 26)) row(14, "Verpresskörper von Verpressankern", gamma_a);
+      if (Din1054rep_Switch_On(record, 27)) row(15, "Flexible Bewehrungselemente", gamma_a);
     }
   }
   geotech_internal::Print_Factor_Table(file, t, 0);

@@ -22,8 +22,8 @@
 
 namespace {
 
-Erddruck_Bild_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state = Erddruck_Bild_State{}; });
+Erddruck_Bild_State g_erddruckbild_state;
+const int kErddruckbildRegistered = Register_State_Reset([] { g_erddruckbild_state = Erddruck_Bild_State{}; });
 constexpr double kGrad = 0.017453292519943295;
 // The writer's vertical placement codes: text standing on its point, and
 // hanging from it. The picture's own codes are the other way round (0 hangs
@@ -38,7 +38,7 @@ Erddruck_Ordinate* New_Segments(int n) {
   return p;
 }
 
-void Copy_Text(char* destination, size_t size, const char* source) {
+void Erddruckbild_Copy_Text(char* destination, size_t size, const char* source) {
   std::strncpy(destination, source, size - 1);
   destination[size - 1] = '\0';
 }
@@ -98,7 +98,7 @@ bool Has_1(const Erddruck_Ausgabe& d) { return d.Verlauf_1 && d.Anzahl_1 > 0; }
 bool Has_2(const Erddruck_Ausgabe& d) { return d.Verlauf_2 && d.Anzahl_2 > 0; }
 
 void Command(int code, int value) {
-  if (g_state.file) std::fprintf(g_state.file, " %d %d\n", code, value);
+  if (g_erddruckbild_state.file) std::fprintf(g_erddruckbild_state.file, " %d %d\n", code, value);
 }
 
 // Width of Index_2 in units of 0.145 cm, for the right-hand symbol.
@@ -131,8 +131,8 @@ double Character_Width(char c) {
 
 }  // namespace
 
-Erddruck_Bild_State& Get_Erddruck_Bild_State() { return g_state; }
-void Reset_Erddruck_Bild_State() { g_state = Erddruck_Bild_State{}; }
+Erddruck_Bild_State& Get_Erddruck_Bild_State() { return g_erddruckbild_state; }
+void Reset_Erddruck_Bild_State() { g_erddruckbild_state = Erddruck_Bild_State{}; }
 
 void Init_Erddruck_Bild_Optionen(Erddruck_Bild_Optionen* o) {
   *o = Erddruck_Bild_Optionen{};
@@ -156,7 +156,7 @@ void Init_Erddruck_Bild_Optionen(Erddruck_Bild_Optionen* o) {
   o->Bezugshoehe = 0.0;
   o->z_Oben = 0.0;
   o->z_Unten = 100.0;
-  Copy_Text(o->Einheit, sizeof o->Einheit, "m");
+  Erddruckbild_Copy_Text(o->Einheit, sizeof o->Einheit, "m");
   o->Stellen = 2;
   o->Richtung = 2;
 }
@@ -268,8 +268,8 @@ Layout Lay_Out(Erddruck_Bild_Optionen& o, const Erddruck_Ausgabe* d, int count) 
   }
   l.nd = l.k1 + l.k2;
 
-  g_state.Zeilen = 1;
-  if (o.Breite > 0 && o.Massstab > 0 && g_state.Bruch_Index < 0) {
+  g_erddruckbild_state.Zeilen = 1;
+  if (o.Breite > 0 && o.Massstab > 0 && g_erddruckbild_state.Bruch_Index < 0) {
     // Both distributions' extents count: the picture must hold the whole
     // width of every diagram drawn so far.
     double sum = 0;
@@ -281,7 +281,7 @@ Layout Lay_Out(Erddruck_Bild_Optionen& o, const Erddruck_Ausgabe* d, int count) 
       double room = o.Breite - nd * o.Streifen - (nd - 1) * o.Luecke - (o.Rand_Links + o.Rand_Rechts);
       if (o.Massstab * sum > room + 1e-9) {
         l.result = 1;
-        g_state.Bruch_Index = i - 1;
+        g_erddruckbild_state.Bruch_Index = i - 1;
         break;
       }
     }
@@ -332,14 +332,14 @@ Layout Lay_Out(Erddruck_Bild_Optionen& o, const Erddruck_Ausgabe* d, int count) 
       }
     }
     l.s = available() / l.T;
-    g_state.Zeilen = rows;
+    g_erddruckbild_state.Zeilen = rows;
     o.Rand_Links = rl;
     o.Rand_Rechts = rr;
     o.Luecke = gap;
     o.Streifen = strip;
     o.Texthoehe = th;
   }
-  g_state.Massstab = l.s;
+  g_erddruckbild_state.Massstab = l.s;
   if (o.Tiefenmassstab >= 0)
     l.t = o.Tiefenmassstab;
   else if (o.z_Unten - o.z_Oben > 0.01)
@@ -360,9 +360,9 @@ void Depth_Label(const Erddruck_Bild_Optionen& o, double z, double w, const char
 
 int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_System* problem,
                        int count, const Erddruck_Ausgabe* d) {
-  if (g_state.Bruch_Index != -100) g_state.Bruch_Index = -1;
+  if (g_erddruckbild_state.Bruch_Index != -100) g_erddruckbild_state.Bruch_Index = -1;
   if (count < 1) return 0;
-  g_state.Mindestdruck = 0;
+  g_erddruckbild_state.Mindestdruck = 0;
   Layout l = Lay_Out(o, d, count);
   if (l.result == 1) return 1;
   if (!file) return l.result;
@@ -384,9 +384,9 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Syst
     y1 = o.z_Unten + o.Rand_Oben * v;
     yS = o.z_Unten + 0.06 * v;
   }
-  g_state.file = file;
+  g_erddruckbild_state.file = file;
   OliPlot_Begin(file, -L0, y0, R0, y1, s, t, 0.0, nullptr);
-  g_state.Breite = s * (L0 + R0);
+  g_erddruckbild_state.Breite = s * (L0 + R0);
   std::fprintf(file, " 13 %lf\n", o.Texthoehe);
   std::fprintf(file, " 8 %d\n", 6);
   std::fprintf(file, " 38 %d %s %d\n", 0, " ", 0);
@@ -462,15 +462,15 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Syst
       OliPlot_Arrow_Marked(w / 2, problem->Grundwasser, text, 0.6);
     }
   }
-  if (g_state.Mindestdruck) {
+  if (g_erddruckbild_state.Mindestdruck) {
     OliPlot_Set_Colour(BLACK_CI);
     Command(7, 3);
     OliPlot_Printf_Boxed(0, o.z_Unten + 0.3 * v, kSteht, 3, "%s - Mindesterddruck maßgebend",
-                         g_state.Marker);
+                         g_erddruckbild_state.Marker);
   }
   std::fprintf(file, " -1\n");
-  OLI_setYPositionCM(file, 1, g_state.Mindestdruck ? -0.2f : -0.5f);
-  g_state.file = nullptr;
+  OLI_setYPositionCM(file, 1, g_erddruckbild_state.Mindestdruck ? -0.2f : -0.5f);
+  g_erddruckbild_state.file = nullptr;
   return l.result;
 }
 
@@ -478,8 +478,8 @@ int Calc_Erddruck_Bild_Layout(Erddruck_Bild_Optionen options, const Erddruck_Sys
                               int count, const Erddruck_Ausgabe* diagrams, int* rows,
                               double* scale) {
   const int result = Draw_Erddruck_Bild(nullptr, options, problem, count, diagrams);
-  if (rows) *rows = g_state.Zeilen;
-  if (scale) *scale = g_state.Massstab;
+  if (rows) *rows = g_erddruckbild_state.Zeilen;
+  if (scale) *scale = g_erddruckbild_state.Massstab;
   return result;
 }
 
@@ -489,17 +489,17 @@ int Draw_Erddruck_Bild_Zeilen(FILE* file, Erddruck_Bild_Optionen options,
   int result = Draw_Erddruck_Bild(file, options, problem, count, diagrams);
   if (result == 0 || result == -1 || options.Breite <= 0) return result;
   Erddruck_Bild_Optionen fixed = options;
-  fixed.Massstab = g_state.Massstab;
+  fixed.Massstab = g_erddruckbild_state.Massstab;
   int start = 0, left = count;
   while (left > 0) {
-    g_state.Bruch_Index = -100;
+    g_erddruckbild_state.Bruch_Index = -100;
     result = Draw_Erddruck_Bild(file, fixed, problem, left, diagrams + start);
     if (result == 0 || result == -1) {
       Oli_New_Page(file);
       return result;
     }
-    if (g_state.Bruch_Index < 0) return result;
-    const int fit = g_state.Bruch_Index + 1;
+    if (g_erddruckbild_state.Bruch_Index < 0) return result;
+    const int fit = g_erddruckbild_state.Bruch_Index + 1;
     result = Draw_Erddruck_Bild(file, fixed, problem, fit, diagrams + start);
     if (result != 0) return result;
     Oli_New_Page(file);
@@ -509,8 +509,8 @@ int Draw_Erddruck_Bild_Zeilen(FILE* file, Erddruck_Bild_Optionen options,
   return result;
 }
 
-double Get_Erddruck_Bild_Massstab() { return g_state.Massstab; }
-double Get_Erddruck_Bild_Breite() { return g_state.Breite; }
+double Get_Erddruck_Bild_Massstab() { return g_erddruckbild_state.Massstab; }
+double Get_Erddruck_Bild_Breite() { return g_erddruckbild_state.Breite; }
 
 void Draw_Erddruck_Pfeil(int side, double x, double y, double u, double v) {
   double px[7] = {0, 10, 5, 11, 5, 0, 4};
@@ -690,8 +690,8 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
       Command(7, 3);
       double cx = 0, cy = 0;
       Polygon_Centroid(np, px, py, &cx, &cy);
-      OliPlot_Label_Centred(cx, cy, g_state.Marker);
-      g_state.Mindestdruck = 1;
+      OliPlot_Label_Centred(cx, cy, g_erddruckbild_state.Marker);
+      g_erddruckbild_state.Mindestdruck = 1;
     }
     OliPlot_End_Group();
 

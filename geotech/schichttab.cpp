@@ -16,7 +16,7 @@ struct Table_State {
   void Reset() { *this = Table_State{}; }
 } g_table;
 
-const int kRegistered = Register_State_Reset([] { g_table.Reset(); });
+const int kSchichttabRegistered = Register_State_Reset([] { g_table.Reset(); });
 
 // Fills an entry from layer record l with the value v (above or below the
 // cut).
@@ -36,7 +36,7 @@ void Fill(Entry& e, const double* l, double thickness, double v) {
 double Fundament_Standardfaktor() { return g_table.default_factor; }
 
 void Set_Fundament_Standardfaktor(double factor) {
-  (void)kRegistered;
+  (void)kSchichttabRegistered;
   g_table.default_factor = factor;
 }
 

@@ -44,7 +44,7 @@ struct CompFileState {
 };
 
 CompFileState g_cf;
-const int kRegistered = Register_State_Reset([] { g_cf.Reset(); });
+const int kCompfileRegistered = Register_State_Reset([] { g_cf.Reset(); });
 
 // Copies text into a fixed buffer of kNameSize bytes, cut to 260 characters.
 void Store_Name(char* dest, const std::string& text) {
@@ -98,7 +98,7 @@ int Remove_If_On(const std::string& name) {
 // --- Identifier and directory -----------------------------------------------
 
 const char* Set_Component_Id(const char* id) {
-  (void)kRegistered;
+  (void)kCompfileRegistered;
   Store_Name(g_cf.id, id ? id : "");
   VUK_Set_Object_Path(g_cf.id);
 

@@ -21,7 +21,7 @@ struct Drawing_State {
   void Reset() { *this = Drawing_State{}; }
 };
 Drawing_State g_draw;
-const int kRegistered = Register_State_Reset([] { g_draw.Reset(); });
+const int kDrawingRegistered = Register_State_Reset([] { g_draw.Reset(); });
 
 // Pixels stay within this range, far off any screen, so that the casts
 // below are always defined.
@@ -55,7 +55,7 @@ void Circle_Points(double xc, double yc, double r, double* x, double* y) {
 }  // namespace
 
 void Set_Drawing_Transform(double x0, double y0, double angle, double sx, double sy) {
-  (void)kRegistered;
+  (void)kDrawingRegistered;
   g_draw.x0 = x0;
   g_draw.y0 = y0;
   g_draw.angle = angle;

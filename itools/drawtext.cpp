@@ -32,10 +32,10 @@ struct Drawtext_State {
   void Reset() { *this = Drawtext_State{}; }
 };
 Drawtext_State g_drawtext;
-const int kRegistered = Register_State_Reset([] { g_drawtext.Reset(); });
+const int kDrawtextRegistered = Register_State_Reset([] { g_drawtext.Reset(); });
 
 // The model point as a pixel.
-void To_Pixel(double x, double y, int* px, int* py) {
+void Drawtext_To_Pixel(double x, double y, int* px, int* py) {
   Transform_To_Drawing(&x, &y);
   *px = Drawing_Pixel(x);
   *py = Drawing_Pixel(y);
@@ -88,7 +88,7 @@ bool Dimension_Length_Texts(double distance, std::string* main, std::string* rai
 
 void Draw_Model_Arrow(double x1, double y1, double x2, double y2, double head_length,
                       double head_width, int filled) {
-  (void)kRegistered;
+  (void)kDrawtextRegistered;
   const double d = std::hypot(x2 - x1, y2 - y1);
   const double L = std::min(head_length, d);
   const double W = std::min(head_width, L);
@@ -105,9 +105,9 @@ void Draw_Model_Arrow(double x1, double y1, double x2, double y2, double head_le
   if (filled == 1) {
     int* ix = static_cast<int*>(Tool_Realloc(nullptr, static_cast<long>(sizeof(int)) * 3, 0));
     int* iy = static_cast<int*>(Tool_Realloc(nullptr, static_cast<long>(sizeof(int)) * 3, 0));
-    To_Pixel(x2, y2, &ix[0], &iy[0]);
-    To_Pixel(px[2], py[2], &ix[1], &iy[1]);
-    To_Pixel(px[3], py[3], &ix[2], &iy[2]);
+    Drawtext_To_Pixel(x2, y2, &ix[0], &iy[0]);
+    Drawtext_To_Pixel(px[2], py[2], &ix[1], &iy[1]);
+    Drawtext_To_Pixel(px[3], py[3], &ix[2], &iy[2]);
     pxFill(3, ix, iy);
     Tool_Free(&ix);
     Tool_Free(&iy);
@@ -129,11 +129,11 @@ void Draw_Axis_Cross(double x, double y, const char* label_x, const char* label_
   Draw_Model_Arrow(X0, Y0, X0, Y1, h, 0.8 * h, 1);
   int tx, ty;
   if (label_y) {
-    To_Pixel(X0 + 0.6 * h, Y1, &tx, &ty);
+    Drawtext_To_Pixel(X0 + 0.6 * h, Y1, &tx, &ty);
     Text_At_Pixel(tx, ty, label_y, 0x1000);
   }
   if (label_x) {
-    To_Pixel(X1, Y0 - 0.6 * h, &tx, &ty);
+    Drawtext_To_Pixel(X1, Y0 - 0.6 * h, &tx, &ty);
     Text_At_Pixel(tx, ty, label_x, 0x1000);
   }
 }
@@ -177,7 +177,7 @@ void Draw_Dimension_Line(int mode, double x1, double y1, double x2, double y2, c
   // Step 6: back into the model and onto the screen.
   Transform_Points_To_Local(pu, pw, 8, 0.0, 0.0, -t, 1.0);
   int X[8], Y[8];
-  for (int i = 0; i < 8; ++i) To_Pixel(pu[i], pw[i], &X[i], &Y[i]);
+  for (int i = 0; i < 8; ++i) Drawtext_To_Pixel(pu[i], pw[i], &X[i], &Y[i]);
   pxLine(X[0], Y[0], X[1], Y[1]);
   pxLine(X[2], Y[2], X[3], Y[3]);
   pxLine(X[4], Y[4], X[5], Y[5]);
@@ -202,7 +202,7 @@ void Draw_Model_Text(double x, double y, const char* text, int font) {
 void Draw_Model_Text_Bold_Option(double x, double y, const char* text, int font, int bold) {
   if (!text) return;
   int X, Y;
-  To_Pixel(x, y, &X, &Y);
+  Drawtext_To_Pixel(x, y, &X, &Y);
   Pop_RFont(font);
   pxText(X, Y, text, Length(text));
   if (bold) pxText(X + 1, Y, text, Length(text));
@@ -216,7 +216,7 @@ void Draw_Model_Text_Bold(double x, double y, const char* text, int font) {
 void Draw_Model_Text_Right(double x, double y, const char* text, int font) {
   if (!text) return;
   int X, Y;
-  To_Pixel(x, y, &X, &Y);
+  Drawtext_To_Pixel(x, y, &X, &Y);
   const int f = (font & kBoldFlag) ? 2 : 0;
   Pop_RFont(font & ~kBoldFlag);
   const int w = Text_Width_Pixels(text);
@@ -230,7 +230,7 @@ void Draw_Model_Text_Boxed(double x, double y, const char* text, int font, int v
   const int base = vertical == 0 ? 200 : vertical == 4 ? 208 : 224;
   const int code = base + (horizontal == 1 ? 4 : horizontal == 4 ? 2 : 1);
   int X, Y;
-  To_Pixel(x, y, &X, &Y);
+  Drawtext_To_Pixel(x, y, &X, &Y);
   Pop_RFont(font);
   pxBTxt(X - 5, Y - 5, X + 5, Y + 5, text, Length(text), code);
   Push_RFont();

@@ -50,7 +50,7 @@ struct MessageState {
   }
 } g_msg;
 
-const int kRegistered = Register_State_Reset([] { g_msg.Reset(); });
+const int kMessageRegistered = Register_State_Reset([] { g_msg.Reset(); });
 
 // Wiring, not state: installed once by the message window.
 Message_Window_Hooks g_window{};
@@ -126,7 +126,7 @@ void To_Window(const std::string& text) {
 
 // Sends one finished text on the current channel.
 void Send(const std::string& text) {
-  (void)kRegistered;
+  (void)kMessageRegistered;
   if (g_msg.console && (g_msg.channel == 0 || g_msg.channel == 4)) g_msg.channel = 1;
   switch (g_msg.channel) {
     case 1:

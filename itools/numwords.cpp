@@ -56,7 +56,7 @@ struct NumWordsState {
 };
 
 NumWordsState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+const int kNumwordsRegistered = Register_State_Reset([] { g_state.Reset(); });
 
 // Fixed buffers take what fits and stay terminated.
 template <size_t N>
@@ -94,7 +94,7 @@ void Scan_Version(const char* p, int* first, int* second, char (&tail)[kVersionT
 }  // namespace
 
 const char* Number_To_Word(int n) {
-  (void)kRegistered;
+  (void)kNumwordsRegistered;
   if (n >= 0 && n <= 9) {
     Set_Text(g_state.count_word, kCountWords[n]);
   } else {

@@ -20,12 +20,12 @@ using namespace olifig_internal;
 namespace {
 
 // Formatted texts keep at most this many characters.
-constexpr size_t kTextChars = 254;
+constexpr size_t kOlicalloutTextChars = 254;
 
 // The formatted text, cut to its length and without trailing blanks.
 std::string Callout_Text(const char* fmt, va_list ap) {
   std::string text = fmt ? Vuk_Vformat(fmt, ap) : std::string();
-  if (text.size() > kTextChars) text.resize(kTextChars);
+  if (text.size() > kOlicalloutTextChars) text.resize(kOlicalloutTextChars);
   const size_t last = text.find_last_not_of(' ');
   text.resize(last == std::string::npos ? 0 : last + 1);
   return text;

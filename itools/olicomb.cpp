@@ -17,7 +17,7 @@ namespace {
 // Labels take at most this many bytes with their end.
 constexpr int kLabelWidthMax = 75;
 constexpr size_t kNameMax = 30;
-constexpr char kFormatByte = '\xCE';
+constexpr char kOlicombFormatByte = '\xCE';
 // Flags of formatNumber for a factor in running text.
 constexpr int kFactorFormat = 0x372;
 
@@ -27,7 +27,7 @@ struct Combination_State {
   void Reset() { *this = Combination_State{}; }
 } g_comb;
 
-const int kRegistered = Register_State_Reset([] { g_comb.Reset(); });
+const int kOlicombRegistered = Register_State_Reset([] { g_comb.Reset(); });
 
 std::string Factor_Text(double factor) {
   char buffer[20];
@@ -79,7 +79,7 @@ std::string Cut_Label(std::string label, int width) {
   if (label.size() <= keep) return label;
   label.resize(keep);
   size_t codes = 0;
-  while (codes < label.size() && label[label.size() - 1 - codes] == kFormatByte) ++codes;
+  while (codes < label.size() && label[label.size() - 1 - codes] == kOlicombFormatByte) ++codes;
   if (codes % 2 == 1) label.pop_back();
   return label;
 }
@@ -111,7 +111,7 @@ int Longest(const std::vector<std::string>& texts) {
 }  // namespace
 
 void Oli_Init_Combinations(int m, int n, Oli_Combination_Set* set) {
-  (void)kRegistered;
+  (void)kOlicombRegistered;
   if (!set) return;
   *set = Oli_Combination_Set{};
   set->load_case_count = std::max(m, 0);

@@ -21,13 +21,13 @@ using namespace olifig_internal;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kOlidiagPi = std::numbers::pi;
 // Values closer together than this count as one constant value.
 constexpr double kFlat = 0.00001;
 // The box diagrams take at most this many values.
 constexpr int kMaxBoxValues = 100;
 
-const char* Or_Empty(const char* text) { return text ? text : ""; }
+const char* Olidiag_Or_Empty(const char* text) { return text ? text : ""; }
 
 // "+" or "-" in a small white circle at (x, y).
 void Sign_Marker(double x, double y, double value) {
@@ -68,8 +68,8 @@ double Tick_Step(double vr, int* decimals) {
 int Box_Diagram(double x0, double y0, double x1, double y1, const double* positions, double start,
                 double end, const double* values, int n, const char* label, const char* title,
                 double h) {
-  label = Or_Empty(label);
-  title = Or_Empty(title);
+  label = Olidiag_Or_Empty(label);
+  title = Olidiag_Or_Empty(title);
   const bool uniform = positions == nullptr;
   if (title[0] != '\0') y0 += 1.3 * h;
   if (n < 2 || n > kMaxBoxValues || !values) return 0;
@@ -182,7 +182,7 @@ int Box_Diagram(double x0, double y0, double x1, double y1, const double* positi
     if (title[0] != '\0') OliPlot_Label_Centred(0.5 * (xa + x1), y0 - 0.95 * h, title);
   } else {
     Plot_Printf(" 13 %lf\n", h);
-    OliPlot_Set_Text_Angle(kPi / 2.0);
+    OliPlot_Set_Text_Angle(kOlidiagPi / 2.0);
     OliPlot_Text_Aligned(label_x, 0.5 * (low + top), label);
     OliPlot_Set_Text_Angle(0.0);
     if (title[0] != '\0') {

@@ -23,9 +23,9 @@ using namespace olifig_internal;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kOlidimPi = std::numbers::pi;
 
-const char* Or_Empty(const char* text) { return text ? text : ""; }
+const char* Olidim_Or_Empty(const char* text) { return text ? text : ""; }
 
 double Text_Length(const std::string& text) { return static_cast<double>(text.size()); }
 
@@ -58,8 +58,8 @@ void OliPlot_Set_Flag(int flags) { Plot().dimension_flags = flags; }
 double OliPlot_Dimension_Line(double x1, double y1, double x2, double y2, double r,
                               const char* text, const char* superscript, double width,
                               int placement) {
-  text = Or_Empty(text);
-  superscript = Or_Empty(superscript);
+  text = Olidim_Or_Empty(text);
+  superscript = Olidim_Or_Empty(superscript);
   Turn(&x1, &y1);
   Turn(&x2, &y2);
   const double length = Round_Value(std::hypot(x2 - x1, y2 - y1), 2);
@@ -105,7 +105,7 @@ double OliPlot_Dimension_Line(double x1, double y1, double x2, double y2, double
     if (at_second) Oblique_Tick(x2, y2, a, r);
   }
 
-  OliPlot_Set_Text_Angle(p.y_orientation == 2 ? a + kPi : a);
+  OliPlot_Set_Text_Angle(p.y_orientation == 2 ? a + kOlidimPi : a);
   Vz_Font(2);
   const double h = 2.1 * r;
   Plot_Printf(" 13 %lf\n", h);

@@ -20,7 +20,7 @@ namespace {
 // How a heading call treats bookmarks.
 enum class Bookmarks { kGroups, kNone, kGivenCode };
 
-constexpr int kParagraphLevel = 334;
+constexpr int kOliheadsParagraphLevel = 334;
 constexpr int kOpenGroup = 16;
 constexpr int kInGroup = 0;
 constexpr int kCloseGroup = 17;
@@ -172,7 +172,7 @@ int Heading(FILE* file, int level, Bookmarks bookmarks, int given_code, const ch
 
   const int clamped = std::min(level, kOliHeadingLevels);
   const bool bookmarking = bookmarks != Bookmarks::kNone;
-  if (Oli_Format_Level() > kParagraphLevel) {
+  if (Oli_Format_Level() > kOliheadsParagraphLevel) {
     Paragraph_Heading(file, clamped, bookmarking, code, text);
   } else {
     Block_Heading(file, clamped, bookmarking, code, text);

@@ -17,11 +17,11 @@ using namespace olifig_internal;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kOliloadPi = std::numbers::pi;
 // More arrows than this in one line load would only blacken the picture.
 constexpr double kMaxArrows = 10000.0;
 
-const char* Or_Empty(const char* text) { return text ? text : ""; }
+const char* Oliload_Or_Empty(const char* text) { return text ? text : ""; }
 
 // The arrow's points in the drawing: tip, two barbs, tail, middle of the
 // head's base, label point.
@@ -59,13 +59,13 @@ void Draw_Arrow(const Arrow_Points& a, int style) {
 
 // Placement (vertical, horizontal) of a tail label, away from the arrow.
 void Label_Codes(double angle, int* vertical, int* horizontal) {
-  if (angle < kPi / 4.0) {
+  if (angle < kOliloadPi / 4.0) {
     *vertical = 4, *horizontal = 1;
-  } else if (angle < 3.0 * kPi / 4.0) {
+  } else if (angle < 3.0 * kOliloadPi / 4.0) {
     *vertical = 2, *horizontal = 4;
-  } else if (angle < 5.0 * kPi / 4.0) {
+  } else if (angle < 5.0 * kOliloadPi / 4.0) {
     *vertical = 4, *horizontal = 3;
-  } else if (angle < 7.0 * kPi / 4.0) {
+  } else if (angle < 7.0 * kOliloadPi / 4.0) {
     *vertical = 0, *horizontal = 4;
   } else {
     *vertical = 4, *horizontal = 1;
@@ -109,8 +109,8 @@ void OliPlot_Force_Arrow(double x, double y, double angle, double l1, double l2,
 
 void OliPlot_Force_Arrow_Text(double x, double y, double angle, double l1, double l2, double w,
                               int style, double h, const char* text) {
-  if (angle < 0.0) angle += std::ceil(-angle / (2.0 * kPi)) * 2.0 * kPi;
-  if (angle < 0.0) angle += 2.0 * kPi;
+  if (angle < 0.0) angle += std::ceil(-angle / (2.0 * kOliloadPi)) * 2.0 * kOliloadPi;
+  if (angle < 0.0) angle += 2.0 * kOliloadPi;
   Figure_Group group;
   const Arrow_Points a = Arrow_Geometry(x, y, angle, l1, l2, w);
   Draw_Arrow(a, style);
@@ -119,12 +119,12 @@ void OliPlot_Force_Arrow_Text(double x, double y, double angle, double l1, doubl
   OliPlot_Set_Text_Angle(0.0);
   int vertical, horizontal;
   Label_Codes(angle, &vertical, &horizontal);
-  OliPlot_Printf_Aligned(a.x[5], a.y[5], vertical, horizontal, "%s", Or_Empty(text));
+  OliPlot_Printf_Aligned(a.x[5], a.y[5], vertical, horizontal, "%s", Oliload_Or_Empty(text));
 }
 
 void OliPlot_Force_Arrow_To(double x1, double y1, double x2, double y2, double l2, double w,
                             int style) {
-  const double angle = std::atan2(y2 - y1, x2 - x1) + kPi;
+  const double angle = std::atan2(y2 - y1, x2 - x1) + kOliloadPi;
   OliPlot_Force_Arrow(x1, y1, angle, std::hypot(x2 - x1, y2 - y1), l2, w, style);
 }
 
@@ -135,7 +135,7 @@ void OliPlot_Moment_Arrow(double xc, double yc, double r, double a0, double a1, 
   OliPlot_Arc(xc, yc, 2.0 * std::fabs(r), a0 * kDegrees, (a1 - a0) * kDegrees);
   // The head's base sits on the arc's end.
   OliPlot_Force_Arrow_Text(xc + r * std::cos(a1) - l2 * std::sin(a1),
-                           yc + r * std::sin(a1) + l2 * std::cos(a1), a1 + kPi / 2.0, l2, l2, w,
+                           yc + r * std::sin(a1) + l2 * std::cos(a1), a1 + kOliloadPi / 2.0, l2, l2, w,
                            style, h, text);
 }
 
@@ -151,7 +151,7 @@ void OliPlot_Vertical_Load(double x, double y, double l, const char* text) {
   if (Plot().fill) OliPlot_Write_Triangle(xs, ys);
   Plot_Printf(" 13 %lf\n", 0.22);
   Plot_Printf(" 8 %d\n", 6);
-  OliPlot_Printf_Aligned(x, y + 1.225 * l, 4, 4, "%s", Or_Empty(text));
+  OliPlot_Printf_Aligned(x, y + 1.225 * l, 4, 4, "%s", Oliload_Or_Empty(text));
 }
 
 void OliPlot_Horizontal_Load(double x, double y, double l, const char* text) {
@@ -166,7 +166,7 @@ void OliPlot_Horizontal_Load(double x, double y, double l, const char* text) {
   if (Plot().fill) OliPlot_Write_Triangle(xs, ys);
   Plot_Printf(" 13 %lf\n", 0.22);
   Plot_Printf(" 8 %d\n", 6);
-  OliPlot_Printf_Aligned(x + 1.225 * l, y, 2, 4, "%s", Or_Empty(text));
+  OliPlot_Printf_Aligned(x + 1.225 * l, y, 2, 4, "%s", Oliload_Or_Empty(text));
 }
 
 void OliPlot_Line_Load(double x1, double y1, double x2, double y2, double h, double th,
@@ -178,12 +178,12 @@ void OliPlot_Line_Load(double x1, double y1, double x2, double y2, double h, dou
   Line_Load_Settings(th);
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / (n - 1);
-    OliPlot_Force_Arrow_Text(x1 + t * dx, y1 + t * (y2 - y1), 1.5 * kPi, h, 0.15 * h, 0.15 * h, 2,
+    OliPlot_Force_Arrow_Text(x1 + t * dx, y1 + t * (y2 - y1), 1.5 * kOliloadPi, h, 0.15 * h, 0.15 * h, 2,
                              th, "");
   }
   OliPlot_Line(x1, y1, x2, y2);
   OliPlot_Line(x1, y1 + h, x2, y2 + h);
-  Line_Load_Label(0.5 * (x1 + x2), 0.5 * (y1 + y2 + h), th, Or_Empty(text));
+  Line_Load_Label(0.5 * (x1 + x2), 0.5 * (y1 + y2 + h), th, Oliload_Or_Empty(text));
 }
 
 void OliPlot_Linear_Line_Load(double x1, double y1, double x2, double y2, double h1, double h2,
@@ -196,12 +196,12 @@ void OliPlot_Linear_Line_Load(double x1, double y1, double x2, double y2, double
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / (n - 1);
     const double h = h1 + t * (h2 - h1);
-    OliPlot_Force_Arrow(x1 + t * dx, y1 + t * (y2 - y1), 1.5 * kPi, h, 0.15 * h, 0.15 * h, 2);
+    OliPlot_Force_Arrow(x1 + t * dx, y1 + t * (y2 - y1), 1.5 * kOliloadPi, h, 0.15 * h, 0.15 * h, 2);
   }
   OliPlot_Line(x1, y1, x2, y2);
   OliPlot_Line(x1, y1 + h1, x2, y2 + h2);
   // Halfway between the base line and the top line at mid-span.
-  Line_Load_Label(0.5 * (x1 + x2), 0.5 * (y1 + y2) + 0.25 * (h1 + h2), th, Or_Empty(text));
+  Line_Load_Label(0.5 * (x1 + x2), 0.5 * (y1 + y2) + 0.25 * (h1 + h2), th, Oliload_Or_Empty(text));
 }
 
 int OliPlot_Normal_Line_Load(double x1, double y1, double x2, double y2, double q1, double q2) {

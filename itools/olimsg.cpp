@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxLines = 100;
 constexpr size_t kLineChars = 299;
 
-bool Valid_List(int index) { return index >= 0 && index < oli_internal::kOliMessageLists; }
+bool Olimsg_Valid_List(int index) { return index >= 0 && index < oli_internal::kOliMessageLists; }
 
 Message_List& List_At(int index) { return Oli_Context().message_lists[static_cast<size_t>(index)]; }
 
@@ -79,7 +79,7 @@ class Table_Lines_On {
 
 // The frame and the list of a message box; line_cm is the height of one line.
 void Print_Box(FILE* file, int index, double width_cm, double line_cm, int kind) {
-  const bool valid = Valid_List(index);
+  const bool valid = Olimsg_Valid_List(index);
   const double height = ((valid ? Oli_Message_Count(index) : 0) + 0.8) * line_cm;
   const double space = height + 0.5;
   if (width_cm < 0) width_cm = valid ? List_At(index).widest * 0.18 : 0.0;
@@ -102,7 +102,7 @@ void Print_Box(FILE* file, int index, double width_cm, double line_cm, int kind)
 }  // namespace
 
 int Oli_Open_Message_List(int index) {
-  if (!Valid_List(index)) return 0;
+  if (!Olimsg_Valid_List(index)) return 0;
   Message_List& list = List_At(index);
   list.open = true;
   list.lines.clear();
@@ -110,10 +110,10 @@ int Oli_Open_Message_List(int index) {
   return 0;
 }
 
-int Oli_Message_List_Open(int index) { return Valid_List(index) && List_At(index).open ? 1 : 0; }
+int Oli_Message_List_Open(int index) { return Olimsg_Valid_List(index) && List_At(index).open ? 1 : 0; }
 
 int Oli_Add_Message(int index, const char* fmt, ...) {
-  if (!Valid_List(index) || !fmt) return 0;
+  if (!Olimsg_Valid_List(index) || !fmt) return 0;
   Message_List& list = List_At(index);
   if (!list.open) return 0;
   if (static_cast<int>(list.lines.size()) >= kMaxLines) return 1;
@@ -129,18 +129,18 @@ int Oli_Add_Message(int index, const char* fmt, ...) {
 }
 
 int Oli_Message_Count(int index) {
-  return Valid_List(index) ? static_cast<int>(List_At(index).lines.size()) : 0;
+  return Olimsg_Valid_List(index) ? static_cast<int>(List_At(index).lines.size()) : 0;
 }
 
 const char* Oli_Get_Message(int index, int line) {
-  if (!Valid_List(index)) return "?????";
+  if (!Olimsg_Valid_List(index)) return "?????";
   const auto& lines = List_At(index).lines;
   if (line < 0 || line >= static_cast<int>(lines.size())) return "?????";
   return lines[static_cast<size_t>(line)].c_str();
 }
 
 void Oli_Print_Message_List(int index, int kind, FILE* file) {
-  if (!Valid_List(index)) return;
+  if (!Olimsg_Valid_List(index)) return;
   Message_List& list = List_At(index);
   list.open = false;
   if (!file) return;

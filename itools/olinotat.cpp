@@ -20,7 +20,7 @@ constexpr size_t kEntryMax = 235;
 constexpr size_t kReferenceMax = 200;
 // An entry of a filled line keeps at most this many characters.
 constexpr size_t kLineMax = 159;
-constexpr char kFormatByte = '\xCE';
+constexpr char kOlinotatFormatByte = '\xCE';
 // Characters of a full line of the filled notation.
 constexpr double kFullLineChars = 160.0;
 
@@ -37,23 +37,23 @@ struct Notation_State {
   void Reset() { *this = Notation_State{}; }
 } g_notat;
 
-const int kRegistered = Register_State_Reset([] { g_notat.Reset(); });
+const int kOlinotatRegistered = Register_State_Reset([] { g_notat.Reset(); });
 
-std::string Cut(const char* text, size_t n) {
+std::string Olinotat_Cut(const char* text, size_t n) {
   std::string s = text ? text : "";
   if (s.size() > n) s.resize(n);
   return s;
 }
 
 int Add_Notation_V(const char* symbol, const char* meaning, va_list ap) {
-  (void)kRegistered;
-  const std::string sym = Cut(symbol, kSymbolMax);
+  (void)kOlinotatRegistered;
+  const std::string sym = Olinotat_Cut(symbol, kSymbolMax);
   if (static_cast<int>(g_notat.entries.size()) >= kOliNotationMax) return 0;
   for (const Notation_Entry& e : g_notat.entries)
     if (e.symbol == sym) return 0;
-  Notation_Entry e{sym, Cut(meaning, kMeaningMax), {}};
+  Notation_Entry e{sym, Olinotat_Cut(meaning, kMeaningMax), {}};
   const std::string format = Vuk_Format("%s╬r - %s╬r", e.symbol.c_str(), e.meaning.c_str());
-  e.text = Cut(Vuk_Vformat(format.c_str(), ap).c_str(), kEntryMax);
+  e.text = Olinotat_Cut(Vuk_Vformat(format.c_str(), ap).c_str(), kEntryMax);
   g_notat.entries.push_back(e);
   return static_cast<int>(g_notat.entries.back().text.size());
 }
@@ -69,7 +69,7 @@ int Add_Notation_Args(const char* symbol, const char* meaning, ...) {
 // True when text ends in a format byte without its code character.
 bool Ends_In_Open_Code(const std::string& text) {
   size_t n = 0;
-  while (n < text.size() && text[text.size() - 1 - n] == kFormatByte) ++n;
+  while (n < text.size() && text[text.size() - 1 - n] == kOlinotatFormatByte) ++n;
   return n % 2 == 1;
 }
 
@@ -180,7 +180,7 @@ void Oli_Clear_References() { g_notat.references.clear(); }
 
 int Oli_Add_Reference(const char* text) {
   if (!text) return 0;
-  const std::string t = Cut(text, kReferenceMax);
+  const std::string t = Olinotat_Cut(text, kReferenceMax);
   auto found = std::find(g_notat.references.begin(), g_notat.references.end(), t);
   if (found != g_notat.references.end())
     return static_cast<int>(found - g_notat.references.begin()) + 1;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr char kFormatByte = '\xCE';
+constexpr char kOlipictFormatByte = '\xCE';
 constexpr int kOpenQuote = 0xAE;   // «
 constexpr int kCloseQuote = 0xAF;  // »
 constexpr char kInfoKeyword[] = "OLI_GRAPHIC_Picture_Info";
@@ -38,7 +38,7 @@ struct Picture_State {
   void Reset() { *this = Picture_State{}; }
 } g_pict;
 
-const int kRegistered = Register_State_Reset([] { g_pict.Reset(); });
+const int kOlipictRegistered = Register_State_Reset([] { g_pict.Reset(); });
 
 const OLI_GRAPHIC_Picture_Info kDefaultInfo{};
 
@@ -132,7 +132,7 @@ std::array<unsigned char, 256> Make_Ansi_Table() {
 
 int Oli_Write_Picture(FILE* stream, double x, double y, const char* path,
                       const Oli_Picture_Placement* placement) {
-  (void)kRegistered;
+  (void)kOlipictRegistered;
   if (!stream || !path) return -1;
   const Oli_Picture_Placement p = placement ? *placement : Oli_Picture_Placement{};
   const bool embedded = (p.flags & kOliPictureEmbedded) != 0;
@@ -283,7 +283,7 @@ char* Oli_Strip_Codes(char* text, int strip, int convert) {
     char* w = text;
     const char* r = text;
     while (*r) {
-      if (*r != kFormatByte) {
+      if (*r != kOlipictFormatByte) {
         *w++ = *r++;
         continue;
       }

@@ -19,12 +19,12 @@ namespace oliplot_internal {
 namespace {
 
 Drawing_State g_drawing;
-const int kRegistered = Register_State_Reset([] { g_drawing.Reset(); });
+const int kOliplotRegistered = Register_State_Reset([] { g_drawing.Reset(); });
 
 }  // namespace
 
 Drawing_State& Drawing() {
-  (void)kRegistered;
+  (void)kOliplotRegistered;
   return g_drawing;
 }
 

@@ -20,14 +20,14 @@ using namespace oliplot_internal;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kOliplotMorePi = std::numbers::pi;
 
 // Denominators N of the standard scales 1:N, largest scale first.
 constexpr double kStandardScales[] = {5,   10,  25,  50,  75,  100, 125, 150,  175,
                                       200, 250, 300, 350, 400, 500, 750, 1000, 1500};
 
 // Swaps a and b when they run against the page axis of the orientation.
-void Order_For_Page(double* a, double* b, bool increasing) {
+void Oliplot_More_Order_For_Page(double* a, double* b, bool increasing) {
   if (increasing ? *a > *b : *a < *b) std::swap(*a, *b);
 }
 
@@ -51,9 +51,9 @@ int Compare(double a, double b) { return a > b ? 1 : a < b ? -1 : 0; }
 
 void OliPlot_Round_Arc(double xc, double yc, double d, double start_deg, double sweep_deg) {
   const double r = d / 2.0;
-  double a0 = start_deg * kPi / 180.0;
-  double a1 = a0 + sweep_deg * kPi / 180.0;
-  const double step = sweep_deg <= 180.0 ? kPi / 32.0 : kPi / 16.0;
+  double a0 = start_deg * kOliplotMorePi / 180.0;
+  double a1 = a0 + sweep_deg * kOliplotMorePi / 180.0;
+  const double step = sweep_deg <= 180.0 ? kOliplotMorePi / 32.0 : kOliplotMorePi / 16.0;
   Vz_Printf("-opengroup\n");
   Normalise_Arc_Angles(&a0, &a1);
 
@@ -61,7 +61,7 @@ void OliPlot_Round_Arc(double xc, double yc, double d, double start_deg, double 
   double py = r * std::sin(a0);
   for (int k = 0;; ++k) {
     const double t = k * step;
-    if (Round_Value(t - a1, 5) >= 0.0 || t >= 4.0 * kPi) break;
+    if (Round_Value(t - a1, 5) >= 0.0 || t >= 4.0 * kOliplotMorePi) break;
     if (t > a0) {
       const double x = r * std::cos(t);
       const double y = r * std::sin(t);
@@ -78,14 +78,14 @@ void OliPlot_Filled_Sector(double xc, double yc, double d, double start_deg, dou
   const double r = d / 2.0;
   Widen_Bounds(xc - d, yc - d);
   Widen_Bounds(xc + d, yc + d);
-  double a0 = start_deg * kPi / 180.0;
-  double a1 = (start_deg + sweep_deg) * kPi / 180.0;
+  double a0 = start_deg * kOliplotMorePi / 180.0;
+  double a1 = (start_deg + sweep_deg) * kOliplotMorePi / 180.0;
   Normalise_Arc_Angles(&a0, &a1);
 
   std::vector<double> xs{xc, xc + r * std::cos(a0)};
   std::vector<double> ys{yc, yc + r * std::sin(a0)};
   for (int k = 0; k <= 64; ++k) {
-    const double t = k * kPi / 16.0;
+    const double t = k * kOliplotMorePi / 16.0;
     if (t > a0 && t <= a1) {
       xs.push_back(xc + r * std::cos(t));
       ys.push_back(yc + r * std::sin(t));
@@ -121,8 +121,8 @@ void OliPlot_Filled_Rectangle_Opening(double x1, double y1, double x2, double y2
   Widen_Bounds(x2, y2);
   Turn(&x1, &y1);
   Turn(&x2, &y2);
-  Order_For_Page(&x1, &x2, p.x_orientation == 1);
-  Order_For_Page(&y1, &y2, p.y_orientation == 0);
+  Oliplot_More_Order_For_Page(&x1, &x2, p.x_orientation == 1);
+  Oliplot_More_Order_For_Page(&y1, &y2, p.y_orientation == 0);
   Plot_Printf(" 24  %lf %lf %lf %lf\n", Page_X(x1), Page_Y(y2), Page_X(x2), Page_Y(y1));
   Write_Fill_Pattern(0);
 

@@ -12,7 +12,7 @@ using namespace oliplot_internal;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kOliplotShapesPi = std::numbers::pi;
 constexpr int kCirclePoints = 32;
 
 // The points of a polygon turned by the rotation, as copies.
@@ -43,7 +43,7 @@ void Write_Turned_Polygon(const Turned_Points& p) {
 // along y (the y scale, or the x scale for a round circle).
 void Write_Circle_Points(double cx, double cy, double r, int count, double radius_scale_y) {
   for (int k = 0; k < count; ++k) {
-    const double t = k * kPi / 16.0;
+    const double t = k * kOliplotShapesPi / 16.0;
     Plot_Printf(" %lf %lf", Page_X(cx) + r * std::cos(t) * Plot().x_scale,
                 Page_Y(cy) + r * std::sin(t) * radius_scale_y);
   }
@@ -76,7 +76,7 @@ std::vector<std::pair<double, double>> Semicircle(double cx, double cy, double r
   std::vector<std::pair<double, double>> points;
   points.push_back(from);
   for (int k = 1; k < 16; ++k) {
-    const double t = a + k * kPi / 16.0;
+    const double t = a + k * kOliplotShapesPi / 16.0;
     points.emplace_back(cx + r * std::cos(t), cy + r * std::sin(t));
   }
   points.push_back(to);
@@ -156,7 +156,7 @@ void OliPlot_Filled_Polygon_Holes(int n, const double* xs, const double* ys, int
   std::vector<double> radius(static_cast<size_t>(circle_count));
   Turn_Points(cx.data(), cy.data(), circle_count, Plot().rotation);
   for (int c = 0; c < circle_count; ++c) {
-    radius[c] = std::sqrt(circle_areas[c] / kPi);
+    radius[c] = std::sqrt(circle_areas[c] / kOliplotShapesPi);
     Plot_Printf(" 18 %d", kCirclePoints);
     Write_Circle_Points(cx[c], cy[c], radius[c], kCirclePoints, Plot().y_scale);
     Plot_Printf("\n");
@@ -194,15 +194,15 @@ void OliPlot_Oblong(double x, double y, double w, double h) {
     const double right = x + w / 2.0 - r;
     OliPlot_Line(left, y + r, right, y + r);
     OliPlot_Line(right, y - r, left, y - r);
-    Draw_Chords(Semicircle(left, y, r, kPi / 2.0, {left, y + r}, {left, y - r}));
-    Draw_Chords(Semicircle(right, y, r, 3.0 * kPi / 2.0, {right, y - r}, {right, y + r}));
+    Draw_Chords(Semicircle(left, y, r, kOliplotShapesPi / 2.0, {left, y + r}, {left, y - r}));
+    Draw_Chords(Semicircle(right, y, r, 3.0 * kOliplotShapesPi / 2.0, {right, y - r}, {right, y + r}));
   } else {
     const double r = w / 2.0;
     const double top = y + h / 2.0;
     const double bottom = y - h / 2.0;
     Draw_Chords(Semicircle(x, top, r, 0.0, {x + r, top}, {x - r, top}));
     OliPlot_Line(x - r, top, x - r, bottom);
-    Draw_Chords(Semicircle(x, bottom, r, kPi, {x - r, bottom}, {x + r, bottom}));
+    Draw_Chords(Semicircle(x, bottom, r, kOliplotShapesPi, {x - r, bottom}, {x + r, bottom}));
     OliPlot_Line(x + r, bottom, x + r, top);
   }
 }
@@ -211,7 +211,7 @@ void OliPlot_Filled_Oblong(double x, double y, double w, double h) {
   std::vector<std::pair<double, double>> points;
   auto arc = [&points](double cx, double cy, double r, double a) {
     for (int k = 0; k < 16; ++k) {
-      const double t = a + k * kPi / 16.0;
+      const double t = a + k * kOliplotShapesPi / 16.0;
       points.emplace_back(cx + r * std::cos(t), cy + r * std::sin(t));
     }
   };
@@ -219,15 +219,15 @@ void OliPlot_Filled_Oblong(double x, double y, double w, double h) {
     const double r = h / 2.0;
     const double left = x - w / 2.0 + r;
     const double right = x + w / 2.0 - r;
-    arc(left, y, r, kPi / 2.0);
+    arc(left, y, r, kOliplotShapesPi / 2.0);
     points.emplace_back(left, y - r);
-    arc(right, y, r, 3.0 * kPi / 2.0);
+    arc(right, y, r, 3.0 * kOliplotShapesPi / 2.0);
     points.emplace_back(right, y + r);
   } else {
     const double r = w / 2.0;
     arc(x, y + h / 2.0, r, 0.0);
     points.emplace_back(x - r, y + h / 2.0);
-    arc(x, y - h / 2.0, r, kPi);
+    arc(x, y - h / 2.0, r, kOliplotShapesPi);
     points.emplace_back(x + r, y - h / 2.0);
   }
   Plot_Printf(" 18 %d", static_cast<int>(points.size()));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kDegrees = 57.29577951308232;
 // Formatted texts keep at most this many characters.
-constexpr size_t kTextChars = 254;
+constexpr size_t kOliplotTextTextChars = 254;
 
 // Alignment code of commands 9 and 10 for the placement arguments.
 int Alignment_Code(int vertical, int horizontal) {
@@ -30,13 +30,13 @@ int Anchor_Code(int vertical, int horizontal) {
   return column < 0 || row < 0 ? 5 : row + column;
 }
 
-std::string Format(const char* fmt, va_list ap) {
+std::string Oliplot_Text_Format(const char* fmt, va_list ap) {
   std::string text = fmt ? Vuk_Vformat(fmt, ap) : std::string();
-  if (text.size() > kTextChars) text.resize(kTextChars);
+  if (text.size() > kOliplotTextTextChars) text.resize(kOliplotTextTextChars);
   return text;
 }
 
-const char* Or_Empty(const char* text) { return text ? text : ""; }
+const char* Oliplot_Text_Or_Empty(const char* text) { return text ? text : ""; }
 
 // Page direction of turned texts, degrees.
 double Page_Direction() { return (Plot().text_angle - Plot().rotation) * kDegrees; }
@@ -56,7 +56,7 @@ void Turned_Aligned(double x, double y, int code, int anchor, const char* text) 
 
 // Command 9 at the unturned page point.
 void Label(double x, double y, int code, int anchor, const char* direction, const char* text) {
-  text = Or_Empty(text);
+  text = Oliplot_Text_Or_Empty(text);
   const double px = x * Plot().x_scale;
   const double py = y * Plot().y_scale;
   Plot_Printf(" 9 %lf %lf %lf %lf %d «%s»\n", px, py, px, py, code, text);
@@ -65,7 +65,7 @@ void Label(double x, double y, int code, int anchor, const char* direction, cons
 
 // Steps 2 to 7 of the framed label; f is the half height in drawing units.
 void Framed_Label(double x, double y, double f, const char* text) {
-  text = Or_Empty(text);
+  text = Oliplot_Text_Or_Empty(text);
   OliPlot_Begin_Group();
   OliPlot_Hatch_Off();
   const double n = static_cast<double>(strlen(text));
@@ -79,7 +79,7 @@ void Framed_Label(double x, double y, double f, const char* text) {
 }  // namespace
 
 void OliPlot_Text(double x, double y, const char* text) {
-  text = Or_Empty(text);
+  text = Oliplot_Text_Or_Empty(text);
   Turn(&x, &y);
   Plot_Printf(" 14 %lf 0\n", Page_Direction());
   Plot_Printf(" 3 %lf %lf «%s»\n", Page_X(x), Page_Y(y), text);
@@ -87,20 +87,20 @@ void OliPlot_Text(double x, double y, const char* text) {
 }
 
 void OliPlot_Text_Aligned(double x, double y, const char* text) {
-  Turned_Aligned(x, y, 210, 5, Or_Empty(text));
+  Turned_Aligned(x, y, 210, 5, Oliplot_Text_Or_Empty(text));
 }
 
 void OliPlot_Printf_Aligned(double x, double y, int vertical, int horizontal, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  const std::string text = Format(fmt, ap);
+  const std::string text = Oliplot_Text_Format(fmt, ap);
   va_end(ap);
   Turned_Aligned(x, y, Alignment_Code(vertical, horizontal), Anchor_Code(vertical, horizontal),
                  text.c_str());
 }
 
 void OliPlot_Text_Plain(double x, double y, const char* text) {
-  text = Or_Empty(text);
+  text = Oliplot_Text_Or_Empty(text);
   Plot_Printf(" 2 %lf %lf «%s»\n", x * Plot().x_scale, y * Plot().y_scale, text);
   if (Vz_Open()) Vz_Text(text, 7, x, Vz_Y(y), "0.");
 }
@@ -118,7 +118,7 @@ void OliPlot_Label_Above(double x, double y, const char* text) { Label(x, y, 202
 void OliPlot_Printf_Boxed(double x, double y, int vertical, int horizontal, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  const std::string text = Format(fmt, ap);
+  const std::string text = Oliplot_Text_Format(fmt, ap);
   va_end(ap);
   Label(x, y, Alignment_Code(vertical, horizontal), Anchor_Code(vertical, horizontal),
         Vz_Direction().c_str(), text.c_str());

@@ -19,9 +19,9 @@ using namespace olifig_internal;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kOlisymPi = std::numbers::pi;
 
-const char* Or_Empty(const char* text) { return text ? text : ""; }
+const char* Olisym_Or_Empty(const char* text) { return text ? text : ""; }
 
 // The size signed by the orientation of the x and the y axis: negative for an
 // axis that runs against the page.
@@ -50,10 +50,10 @@ void OliPlot_Direction_Arrow(double x, double y, double size, double angle, cons
   const double hx = 0.2 * size / p.x_scale;
   const double hy = 0.2 * size / p.y_scale;
   double length;
-  if (angle == 0.0 || angle == kPi) {
+  if (angle == 0.0 || angle == kOlisymPi) {
     length = size / p.x_scale;
-  } else if (Round_Value(std::fabs(angle - kPi / 2.0), 4) == 0.0 ||
-             Round_Value(std::fabs(angle - 1.5 * kPi), 4) == 0.0) {
+  } else if (Round_Value(std::fabs(angle - kOlisymPi / 2.0), 4) == 0.0 ||
+             Round_Value(std::fabs(angle - 1.5 * kOlisymPi), 4) == 0.0) {
     length = size / p.y_scale;
   } else {
     length = size / p.max_scale;
@@ -70,7 +70,7 @@ void OliPlot_Direction_Arrow(double x, double y, double size, double angle, cons
   OliPlot_Text_Aligned(text_x, text_y, text);
 
   double cross_x[2] = {-hx / 2.0, hx / 2.0}, cross_y[2] = {0.0, 0.0};
-  Transform_Points_To_Global(cross_x, cross_y, 2, x, y, angle + kPi / 2.0, 1.0);
+  Transform_Points_To_Global(cross_x, cross_y, 2, x, y, angle + kOlisymPi / 2.0, 1.0);
   OliPlot_Line(cross_x[0], cross_y[0], cross_x[1], cross_y[1]);
 }
 
@@ -109,7 +109,7 @@ void OliPlot_Hinged_Support(double x, double y, double angle, int pattern, int h
   double xs[5] = {0.0, 0.08 * sx, -0.08 * sx, 0.08 * sx, -0.08 * sx};
   double ys[5] = {0.0, -0.15 * sy, -0.15 * sy, -0.19 * sy, -0.19 * sy};
   // A positive angle turns the support clockwise.
-  Transform_Points_To_Global(xs, ys, 5, x, y, -angle * kPi / 180.0, 1.0);
+  Transform_Points_To_Global(xs, ys, 5, x, y, -angle * kOlisymPi / 180.0, 1.0);
 
   Write_Fill_Pattern(pattern);
   Write_Triangle_If_Filled(xs, ys);
@@ -126,7 +126,7 @@ void OliPlot_Hinged_Support(double x, double y, double angle, int pattern, int h
 
 void OliPlot_Fixed_Support(double x, double y, double angle, double size) {
   const Plot_State& p = Plot();
-  const double a = -angle * kPi / 180.0;
+  const double a = -angle * kOlisymPi / 180.0;
   const double half = 0.15 * size / p.x_scale;
   const double rise = 0.1 * size / p.y_scale;
   Figure_Group group;
@@ -147,8 +147,8 @@ void OliPlot_Fixed_Support(double x, double y, double angle, double size) {
 
 void OliPlot_Measure_Line(double x1, double y1, double x2, double y2, const char* above,
                           const char* below) {
-  above = Or_Empty(above);
-  below = Or_Empty(below);
+  above = Olisym_Or_Empty(above);
+  below = Olisym_Or_Empty(below);
   const Plot_State& p = Plot();
   const double a = Direction_Angle(x1, y1, x2, y2);
   const double c = std::cos(a), s = std::sin(a);
@@ -165,7 +165,7 @@ void OliPlot_Measure_Line(double x1, double y1, double x2, double y2, const char
     OliPlot_Line(mx + m * c, my + m * s, x2, y2);
   }
   const double k = 0.35 / p.max_scale;
-  const double up = a + kPi / 10.0, down = a - kPi / 10.0;
+  const double up = a + kOlisymPi / 10.0, down = a - kOlisymPi / 10.0;
   OliPlot_Line(x1 + k * std::cos(up), y1 + k * std::sin(up), x1, y1);
   OliPlot_Line(x1 + k * std::cos(down), y1 + k * std::sin(down), x1, y1);
   OliPlot_Line(x2 - k * std::cos(down), y2 - k * std::sin(down), x2, y2);
@@ -263,17 +263,17 @@ void OliPlot_Section_Cut(double x1, double y1, double x2, double y2, double t,
     // The tips point away from the cut line.
     const double k = t > 0.0 ? -0.26 / p.max_scale : 0.26 / p.max_scale;
     if (start_label) {
-      const double xs[3] = {s1x, s1x + k * std::cos(a + 2.0 * kPi / 3.0),
-                            s1x + k * std::cos(a + kPi / 3.0)};
-      const double ys[3] = {s1y, s1y + k * std::sin(a + 2.0 * kPi / 3.0),
-                            s1y + k * std::sin(a + kPi / 3.0)};
+      const double xs[3] = {s1x, s1x + k * std::cos(a + 2.0 * kOlisymPi / 3.0),
+                            s1x + k * std::cos(a + kOlisymPi / 3.0)};
+      const double ys[3] = {s1y, s1y + k * std::sin(a + 2.0 * kOlisymPi / 3.0),
+                            s1y + k * std::sin(a + kOlisymPi / 3.0)};
       OliPlot_Write_Triangle(xs, ys);
     }
     if (end_label) {
-      const double xs[3] = {s2x, s2x - k * std::cos(a - kPi / 3.0),
-                            s2x - k * std::cos(a - 2.0 * kPi / 3.0)};
-      const double ys[3] = {s2y, s2y - k * std::sin(a - kPi / 3.0),
-                            s2y - k * std::sin(a - 2.0 * kPi / 3.0)};
+      const double xs[3] = {s2x, s2x - k * std::cos(a - kOlisymPi / 3.0),
+                            s2x - k * std::cos(a - 2.0 * kOlisymPi / 3.0)};
+      const double ys[3] = {s2y, s2y - k * std::sin(a - kOlisymPi / 3.0),
+                            s2y - k * std::sin(a - 2.0 * kOlisymPi / 3.0)};
       OliPlot_Write_Triangle(xs, ys);
     }
   }

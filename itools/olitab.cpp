@@ -26,8 +26,8 @@ constexpr char kTooFewColumns[] =
 constexpr char kInfinitySign = '\xEC';
 constexpr char kDiameterSign = '\x8C';
 constexpr char kSumSign = '\xB2';
-constexpr char kFormatByte = '\xCE';
-constexpr double kBarDiameters[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32};
+constexpr char kOlitabFormatByte = '\xCE';
+constexpr double kOlitabBarDiameters[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32};
 // Texts this long or longer are not printed.
 constexpr int kMaxCellText = 1000;
 constexpr int kNoteNameMax = 9;
@@ -51,7 +51,7 @@ struct Table_State {
   void Reset() { *this = Table_State{}; }
 } g_tab;
 
-const int kRegistered = Register_State_Reset([] { g_tab.Reset(); });
+const int kOlitabRegistered = Register_State_Reset([] { g_tab.Reset(); });
 
 enum class Kind { kText, kChar, kBars, kRowNumber, kNumber };
 
@@ -186,7 +186,7 @@ std::string Bars_Cell(const Oli_Bar_Group& group, int w) {
     text = "--- ";
   } else if (group.count > 0) {
     int i = group.diameter_index;
-    std::string diameter = i >= 0 && i < 10 ? Vuk_Format("%.0f", kBarDiameters[i]) : "?";
+    std::string diameter = i >= 0 && i < 10 ? Vuk_Format("%.0f", kOlitabBarDiameters[i]) : "?";
     const std::string sign(1, kDiameterSign);
     text = group.bundle >= 2
                ? Vuk_Format(" ╬b%s%d %s %s %der Bnd.╬r", "╬u", group.count, sign.c_str(),
@@ -338,7 +338,7 @@ bool Put(FILE* file, const std::string& text) { return std::fputs(text.c_str(), 
 }  // namespace
 
 void Oli_Alloc_Table_Columns(int n, Oli_Table_Column** columns) {
-  (void)kRegistered;
+  (void)kOlitabRegistered;
   if (!columns) return;
   if (n <= 0) {
     Tool_Free(columns);
@@ -363,7 +363,7 @@ int Oli_Visible_Length(const char* text) {
   int small = 0;
   bool in_small = false;
   for (const char* p = text; *p; ++p) {
-    if (*p != kFormatByte) {
+    if (*p != kOlitabFormatByte) {
       if (in_small && *p != '\n' && *p != '\r') ++small;
       continue;
     }

@@ -18,7 +18,7 @@ struct OmbuState {
   void Reset() { *this = OmbuState{}; }
 } g_ombu;
 
-const int kRegistered = Register_State_Reset([] { g_ombu.Reset(); });
+const int kOmbuRegistered = Register_State_Reset([] { g_ombu.Reset(); });
 
 size_t Padded(long length) {
   long total = length + g_ombu.pad;
@@ -46,12 +46,12 @@ char* Mem_Strdup(const char*, int, const char*, const char* text) {
 }
 
 void Mem_Fail_Allocations(int on) {
-  (void)kRegistered;
+  (void)kOmbuRegistered;
   g_ombu.fail = on != 0;
 }
 
 void* Tool_Realloc(void* block, long length, int clear) {
-  (void)kRegistered;
+  (void)kOmbuRegistered;
   if (!block) ++g_ombu.block_count;
   size_t total = Padded(length);
   if (total == 0) return nullptr;

@@ -46,7 +46,7 @@ struct Screen_State {
   }
 };
 Screen_State g_screen;
-const int kRegistered = Register_State_Reset([] { g_screen.Reset(); });
+const int kScreenRegistered = Register_State_Reset([] { g_screen.Reset(); });
 
 // The outline of a rectangle as four one-pixel lines.
 void Rectangle_Edges(int x1, int y1, int x2, int y2) {
@@ -144,7 +144,7 @@ int Builtin_Kind_Class(int kind) {
 }  // namespace
 
 int Text_Width_Pixels(const char* text) {
-  (void)kRegistered;
+  (void)kScreenRegistered;
   if (!text) return 0;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   pxQTxX(text, static_cast<int>(std::strlen(text)), &x1, &y1, &x2, &y2);

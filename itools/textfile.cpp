@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kOpenQuote = 0xAE;   // «
-constexpr int kCloseQuote = 0xAF;  // »
+constexpr int kTextfileOpenQuote = 0xAE;   // «
+constexpr int kTextfileCloseQuote = 0xAF;  // »
 constexpr int kKeywordCompare = 100;
 constexpr int kKeywordLine = 512;
 constexpr int kNumberLine = 200;
@@ -26,7 +26,7 @@ struct TextFileState {
   void Reset() { *this = TextFileState{}; }
 } g_textfile;
 
-const int kRegistered = Register_State_Reset([] { g_textfile.Reset(); });
+const int kTextfileRegistered = Register_State_Reset([] { g_textfile.Reset(); });
 
 // CR counts as part of a line end: files from Windows end their lines in CR LF.
 bool Is_Blank_Tab_Newline(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -92,7 +92,7 @@ int Read_Up_To_Close(FILE* f, char* buf, int size) {
   int n = 0;
   for (int i = 0; i < size; ++i) {
     int c = getc(f);
-    if (c == EOF || c == kCloseQuote) break;
+    if (c == EOF || c == kTextfileCloseQuote) break;
     if (i < size - 1) buf[n++] = static_cast<char>(c);
   }
   buf[n] = '\0';
@@ -139,7 +139,7 @@ void Skip_Line(FILE* f) {
 }
 
 int Find_Keyword_Line(FILE* f, const char* keyword, int from_start) {
-  (void)kRegistered;
+  (void)kTextfileRegistered;
   if (!f || !keyword || !keyword[0]) return 0;
   size_t k = std::min(std::strlen(keyword), static_cast<size_t>(kKeywordCompare));
   if (from_start) std::rewind(f);
@@ -218,19 +218,19 @@ int Skip_Blanks(FILE* f) {
 int Read_Quoted_Name(FILE* f, char* buf) {
   if (!buf) return 0;
   buf[0] = '\0';
-  if (Skip_Blanks(f) != kOpenQuote) return 0;
+  if (Skip_Blanks(f) != kTextfileOpenQuote) return 0;
   return Read_Up_To_Close(f, buf, kQuotedNameSize);
 }
 
 int Read_Quoted_Text(FILE* f, char* buf) {
   if (!buf) return -1;
   buf[0] = '\0';
-  if (Skip_Blanks(f) != kOpenQuote) return -1;
+  if (Skip_Blanks(f) != kTextfileOpenQuote) return -1;
   return Read_Up_To_Close(f, buf, kQuotedTextSize);
 }
 
 int Write_Quoted_String(FILE* f, const char* text) {
-  return Write_Delimited_String(f, text, kOpenQuote, kCloseQuote);
+  return Write_Delimited_String(f, text, kTextfileOpenQuote, kTextfileCloseQuote);
 }
 
 int Read_Delimited_String(FILE* f, char* buf, int size, int open, int close) {

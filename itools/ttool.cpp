@@ -28,13 +28,13 @@ struct RingState {
 };
 
 RingState g_ring;
-const int kRegistered = Register_State_Reset([] { g_ring.Reset(); });
+const int kTtoolRegistered = Register_State_Reset([] { g_ring.Reset(); });
 
 bool Is_White(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // The next ring slot, holding room for k characters and the terminator.
 char* Take_Ring_Slot(size_t k) {
-  (void)kRegistered;
+  (void)kTtoolRegistered;
   int i = g_ring.position;
   g_ring.position = (g_ring.position + 1) % kRingSlots;
   RingSlot& slot = g_ring.slots[i];

@@ -35,13 +35,13 @@ struct TypedDataState {
   void Reset() { *this = TypedDataState{}; }
 } g_typdata;
 
-const int kRegistered = Register_State_Reset([] { g_typdata.Reset(); });
+const int kTypdataRegistered = Register_State_Reset([] { g_typdata.Reset(); });
 
 bool Present_At_Two_Decimals(double current, double since) {
   return Round_Value(current - since, 2) >= 0.0;
 }
 
-int Round_Half_Away(double value) {
+int Typdata_Round_Half_Away(double value) {
   double r = std::round(value);
   if (!(r >= INT_MIN)) return INT_MIN;  // also NaN
   if (r > INT_MAX) return INT_MAX;
@@ -130,7 +130,7 @@ void Set_Default(void* target, char type, double def) {
   switch (type) {
     case 'c': *static_cast<char*>(target) = '\0'; break;
     case 'd': *static_cast<double*>(target) = def; break;
-    case 'i': *static_cast<int*>(target) = Round_Half_Away(def); break;
+    case 'i': *static_cast<int*>(target) = Typdata_Round_Half_Away(def); break;
     case 's':
     case 't': static_cast<char*>(target)[0] = '\0'; break;
   }
@@ -171,7 +171,7 @@ int Current_Level() {
 // --- Writer -----------------------------------------------------------------
 
 int Begin_Write_Data(FILE* f, double version) {
-  (void)kRegistered;
+  (void)kTypdataRegistered;
   g_typdata.write_file = f;
   if (!f) return 1;
   return Checked(Vuk_Fprintf(f, " %lf  # Datenversionsnummer\n", version));

@@ -80,7 +80,7 @@ void Vz_Text(const char* text, int anchor, double x, double y, const char* direc
 
 namespace {
 
-constexpr int kTitleChars = 255;
+constexpr int kVizezadoTitleChars = 255;
 
 // Tables of the two heads that do not depend on the drawing.
 constexpr const char kLayers[] =
@@ -148,7 +148,7 @@ void Write_Head_End(FILE* f, double origin_x, double origin_y) {
 
 void Begin_With_Title(FILE* stream, double x1, double y1, double x2, double y2, double plot_scale,
                       double rotation, VizeZado_Head_Writer head, const char* fmt, va_list ap) {
-  char title[kTitleChars + 1] = "";
+  char title[kVizezadoTitleChars + 1] = "";
   if (fmt) Vuk_Vsnprintf(title, sizeof title, fmt, ap);
   VizeZado_Begin_With(stream, x1, y1, x2, y2, plot_scale, rotation, title, head);
 }

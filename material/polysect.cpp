@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPolysectPi = std::numbers::pi;
 
 // c_i = x_i·y_(i+1) - x_(i+1)·y_i of edge i, the last edge closing.
 double Edge_Term(int i, int n, const double* xs, const double* ys) {
@@ -34,7 +34,7 @@ double Signed_Area(int n, const double* xs, const double* ys) {
   return sum / 2.0;
 }
 
-bool Zero_At(double v, int decimals) { return Round_Value(v, decimals) == 0.0; }
+bool Polysect_Zero_At(double v, int decimals) { return Round_Value(v, decimals) == 0.0; }
 
 // The bar counts of the bar-area dialog and the centre of its sheet, kept
 // for the whole run.
@@ -49,7 +49,7 @@ struct RebarDialogState {
   }
 };
 RebarDialogState g_rebar_dialog{};
-const int kRegistered = Register_State_Reset([] { g_rebar_dialog.Reset(); });
+const int kPolysectRegistered = Register_State_Reset([] { g_rebar_dialog.Reset(); });
 
 constexpr double kDialogDiameters[kRebarDialogRows] = {0.006, 0.008, 0.01,  0.012, 0.014,
                                                        0.016, 0.02,  0.025, 0.028};
@@ -244,7 +244,7 @@ int Polygon_Drop_Duplicate_Points(int n, double* xs, double* ys) {
   int kept = 0;
   for (int j = 0; j < n; ++j) {
     const int s = (j + 1) % n;
-    const bool same = Zero_At(std::fabs(xs[s] - xs[j]), 5) && Zero_At(std::fabs(ys[s] - ys[j]), 5);
+    const bool same = Polysect_Zero_At(std::fabs(xs[s] - xs[j]), 5) && Polysect_Zero_At(std::fabs(ys[s] - ys[j]), 5);
     keep[static_cast<size_t>(j)] = !same;
     if (!same) ++kept;
   }
@@ -273,8 +273,8 @@ int Polygon_Count_Crossings(int n, const double* xs, const double* ys, int close
       }
       // Compared at 5 decimals: the crossing of two edges meeting at a vertex
       // is computed through slopes and seldom hits the vertex exactly.
-      const bool at_start = Zero_At(x - xs[i], 5) && Zero_At(y - ys[i], 5);
-      const bool at_end = Zero_At(x - xs[i2], 5) && Zero_At(y - ys[i2], 5);
+      const bool at_start = Polysect_Zero_At(x - xs[i], 5) && Polysect_Zero_At(y - ys[i], 5);
+      const bool at_end = Polysect_Zero_At(x - xs[i2], 5) && Polysect_Zero_At(y - ys[i2], 5);
       if (!at_start && !at_end) ++count;
     }
   }
@@ -417,30 +417,30 @@ int Plane_Plane_Intersection(const double* a1, const double* a2, const double* a
 
 // ---- Reinforcement bars ----
 
-double Rebar_Area(double n, double d) { return Round_Value(n * kPi / 4.0 * d * d, 6); }
+double Rebar_Area(double n, double d) { return Round_Value(n * kPolysectPi / 4.0 * d * d, 6); }
 
 double Bundle_Rebar_Area(double n, double k, double d) {
   if (!(k > 0.0)) return 0.0;
   const double equivalent = std::sqrt(k) * d;
-  return std::max(0.0, n * kPi / 4.0 * equivalent * equivalent);
+  return std::max(0.0, n * kPolysectPi / 4.0 * equivalent * equivalent);
 }
 
 int Bars_Needed(double area, double d) {
-  return static_cast<int>(std::ceil(area / (kPi / 4.0 * d * d)));
+  return static_cast<int>(std::ceil(area / (kPolysectPi / 4.0 * d * d)));
 }
 
 int Bundles_Needed(double area, double d, double k) {
-  return static_cast<int>(std::ceil(area / (std::fabs(k) * kPi / 4.0 * d * d)));
+  return static_cast<int>(std::ceil(area / (std::fabs(k) * kPolysectPi / 4.0 * d * d)));
 }
 
 double Spacing_For_Area(double area, double d) {
   if (std::fabs(area) < 1e-8) return 0.0;
-  return Round_Value(kPi / 4.0 * d * d / area, 6);
+  return Round_Value(kPolysectPi / 4.0 * d * d / area, 6);
 }
 
 double Bar_Spacing_For_Area(double area, double d) {
   if (std::fabs(area) < 1e-8) return 0.0;
-  const double s = kPi / 4.0 * d * d / area * 100.0;
+  const double s = kPolysectPi / 4.0 * d * d / area * 100.0;
   const double whole = std::floor(s);
   return s - whole > 0.4999 ? (whole + 0.5) * 0.01 : whole * 0.01;
 }
@@ -461,7 +461,7 @@ int Choose_Bars(double area, int start_count, int first, int last, double k, int
   // Without a bound the count would climb for ever (or past INT_MAX).
   constexpr double kMostBars = 1e9;
   const double d = kStandardDiameters[last];
-  if (area / (k * kPi / 4.0 * d * d) > kMostBars) return 1;
+  if (area / (k * kPolysectPi / 4.0 * d * d) > kMostBars) return 1;
   for (int c = std::max(start_count, 0);; ++c) {
     for (int i = first; i <= last; ++i) {
       if (area <= k * Rebar_Area(c, kStandardDiameters[i])) {
@@ -499,7 +499,7 @@ int Bars_Fitting(double width, double cover, double spacing, double d) {
 
 double Chord_Length(int n, double r) {
   if (n < 1) return 1e100;
-  return 2.0 * r * std::sin(kPi / n);
+  return 2.0 * r * std::sin(kPolysectPi / n);
 }
 
 double Spacing_On_Length(int n, double length) {
@@ -512,7 +512,7 @@ int Count_On_Circle(double spacing, double r) {
   if (!(spacing > 0.0) || !(r > 0.0)) return 0;
   // Wider than the diameter: one bar only; asin would have no value.
   if (q > 1.0) return 1;
-  return static_cast<int>(kPi / std::asin(q));
+  return static_cast<int>(kPolysectPi / std::asin(q));
 }
 
 // ---- Bar-area dialog ----
@@ -528,7 +528,7 @@ const char* Rebar_Dialog_Label(int row) {
 }
 
 double* Rebar_Dialog_Counts() {
-  (void)kRegistered;
+  (void)kPolysectRegistered;
   return g_rebar_dialog.counts;
 }
 
@@ -658,7 +658,7 @@ double Interpolate_Sorted_Table(int n, const double* xs, const double* ys, doubl
   Sort_Index_By_Value(xs, index, n);
   // Equal abscissae keep their table order.
   for (int k = 0; k + 1 < n; ++k) {
-    if (Zero_At(std::fabs(xs[index[k]] - xs[index[k + 1]]), 4) && index[k] > index[k + 1]) {
+    if (Polysect_Zero_At(std::fabs(xs[index[k]] - xs[index[k + 1]]), 4) && index[k] > index[k + 1]) {
       std::swap(index[k], index[k + 1]);
     }
   }
@@ -717,7 +717,7 @@ int Sort_Unique_Doubles(int n, double* values, int ascending, int decimals) {
   Sort_Doubles(n, values, ascending);
   int kept = 1;
   for (int i = 1; i < n; ++i) {
-    if (!Zero_At(values[i] - values[i - 1], decimals)) values[kept++] = values[i];
+    if (!Polysect_Zero_At(values[i] - values[i - 1], decimals)) values[kept++] = values[i];
   }
   return kept;
 }
@@ -732,7 +732,7 @@ void Sort_Pairs(int n, double* values, int ascending, double* second, int group,
   if (group > 0) {
     auto start = pairs.begin();
     for (auto it = pairs.begin() + 1;; ++it) {
-      if (it != pairs.end() && Zero_At(it->x - (it - 1)->x, decimals)) continue;
+      if (it != pairs.end() && Polysect_Zero_At(it->x - (it - 1)->x, decimals)) continue;
       // The pairs of one run share their first value: order them by the second.
       std::stable_sort(start, it, [](const Point2D& a, const Point2D& b) { return a.y < b.y; });
       if (it == pairs.end()) break;

@@ -45,7 +45,7 @@ struct Rc_Grade_State {
   void Reset() { *this = Rc_Grade_State{}; }
 } g_rc;
 
-const int kRegistered = Register_State_Reset([] { g_rc.Reset(); });
+const int kRcgradeRegistered = Register_State_Reset([] { g_rc.Reset(); });
 
 const char* Situation_Text(const char* const* names, int kind) {
   std::snprintf(g_rc.situation, sizeof g_rc.situation, "%s",
@@ -112,7 +112,7 @@ int Write_Steel(int code, const Betonstahl& steel, int with_values) {
 }  // namespace
 
 const char* Situation_Name(int kind) {
-  (void)kRegistered;
+  (void)kRcgradeRegistered;
   return Situation_Text(kSituationNames, kind);
 }
 

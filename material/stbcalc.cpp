@@ -41,7 +41,7 @@ struct Snapshot_State {
   }
 } g_snapshot;
 
-const int kRegistered = Register_State_Reset([] { g_snapshot.Reset(); });
+const int kStbcalcRegistered = Register_State_Reset([] { g_snapshot.Reset(); });
 
 bool Newer_Code(const Stbmat* r) { return r->neue_norm > 0; }
 bool Eurocode(const Stbmat* r) { return r->ec2 || r->ec2_bruecke; }

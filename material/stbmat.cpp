@@ -15,7 +15,7 @@ struct Stbmat_State {
   void Reset() { *this = Stbmat_State{}; }
 } g_stbmat;
 
-const int kRegistered = Register_State_Reset([] { g_stbmat.Reset(); });
+const int kStbmatRegistered = Register_State_Reset([] { g_stbmat.Reset(); });
 
 template <typename T>
 T* Alloc_Zeroed(int count) {

@@ -24,7 +24,7 @@ struct Profil_Speicher {
   }
 } g_speicher;
 
-const int kRegistered = Register_State_Reset([] { g_speicher.Reset(); });
+const int kTprofilRegistered = Register_State_Reset([] { g_speicher.Reset(); });
 
 void Free_Array(void* block) {
   if (block) Mem_Free(__FILE__, __LINE__, "Temperaturprofil", block);

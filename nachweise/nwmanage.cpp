@@ -8,8 +8,8 @@ struct Manage_State {
   Gruppe_Lastkollektive_Writer writer = nullptr;
   void Reset() { *this = Manage_State{}; }
 };
-Manage_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+Manage_State g_nwmanage_state;
+const int kNwmanageRegistered = Register_State_Reset([] { g_nwmanage_state.Reset(); });
 
 void Put(double* out) {
   if (out) *out = 0.0;
@@ -27,9 +27,9 @@ int Get_Nw_Standard_Beiwerte(int, int, const void*, double* leading, double* acc
 }
 
 int Write_Gruppe_Lastkollektive_File(int verification_index, int group_index, FILE* file) {
-  (void)kRegistered;
-  if (!file || verification_index < 0 || group_index < 0 || !g_state.writer) return 0;
-  return g_state.writer(verification_index, group_index, file);
+  (void)kNwmanageRegistered;
+  if (!file || verification_index < 0 || group_index < 0 || !g_nwmanage_state.writer) return 0;
+  return g_nwmanage_state.writer(verification_index, group_index, file);
 }
 
-void Set_Gruppe_Lastkollektive_Writer(Gruppe_Lastkollektive_Writer writer) { g_state.writer = writer; }
+void Set_Gruppe_Lastkollektive_Writer(Gruppe_Lastkollektive_Writer writer) { g_nwmanage_state.writer = writer; }

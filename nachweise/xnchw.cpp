@@ -27,8 +27,8 @@ struct XnchwState {
   std::vector<Xnchw_Eintrag> liste;
   void Reset() { *this = XnchwState{}; }
 };
-XnchwState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+XnchwState g_xnchw_state;
+const int kXnchwRegistered = Register_State_Reset([] { g_xnchw_state.Reset(); });
 
 // Copies at most size - 1 characters and terminates.
 void Copy_Cut(char* target, int size, const char* text) {
@@ -39,32 +39,32 @@ void Copy_Cut(char* target, int size, const char* text) {
 }  // namespace
 
 const Xnchw_Switches* Xnchw_Switches_State() {
-  (void)kRegistered;
-  return &g_state.switches;
+  (void)kXnchwRegistered;
+  return &g_xnchw_state.switches;
 }
 
-void Set_Xnchw_Flags(int flags) { g_state.switches.flags = flags; }
-int Get_Xnchw_Flags() { return g_state.switches.flags; }
+void Set_Xnchw_Flags(int flags) { g_xnchw_state.switches.flags = flags; }
+int Get_Xnchw_Flags() { return g_xnchw_state.switches.flags; }
 
 void Set_Nachweis_Def_Datei(const char* name) {
-  Copy_Cut(g_state.switches.def_file, kXnchwFileNameSize, name ? name : "nachweis.def");
+  Copy_Cut(g_xnchw_state.switches.def_file, kXnchwFileNameSize, name ? name : "nachweis.def");
 }
 void Set_Nachweis_Val_Datei(const char* name) {
-  Copy_Cut(g_state.switches.val_file, kXnchwFileNameSize, name ? name : "nachweis.val");
+  Copy_Cut(g_xnchw_state.switches.val_file, kXnchwFileNameSize, name ? name : "nachweis.val");
 }
-const char* Nachweis_Def_Datei() { return g_state.switches.def_file; }
-const char* Nachweis_Val_Datei() { return g_state.switches.val_file; }
+const char* Nachweis_Def_Datei() { return g_xnchw_state.switches.def_file; }
+const char* Nachweis_Val_Datei() { return g_xnchw_state.switches.val_file; }
 
-void Set_Xnchw_Extr_Ausgeben(int on) { g_state.switches.extr_ausgeben = on; }
-void Set_Xnchw_Auto_Generierung(int on) { g_state.switches.auto_generierung = on; }
+void Set_Xnchw_Extr_Ausgeben(int on) { g_xnchw_state.switches.extr_ausgeben = on; }
+void Set_Xnchw_Auto_Generierung(int on) { g_xnchw_state.switches.auto_generierung = on; }
 
 void Set_Xnchw_Lkom_Limit(int limit, const char* program_name) {
-  g_state.switches.lkom_limit = limit;
-  Copy_Cut(g_state.switches.program_name, kXnchwProgramNameSize, program_name ? program_name : "");
+  g_xnchw_state.switches.lkom_limit = limit;
+  Copy_Cut(g_xnchw_state.switches.program_name, kXnchwProgramNameSize, program_name ? program_name : "");
 }
 
 void Set_Lkom_Limits(int save, int search, int middle, int immediate) {
-  Lkom_Limits& l = g_state.limits;
+  Lkom_Limits& l = g_xnchw_state.limits;
   l.suche = search;
   l.mittel = std::min(search, middle);
   l.sofort = std::min(l.mittel, immediate);
@@ -72,17 +72,17 @@ void Set_Lkom_Limits(int save, int search, int middle, int immediate) {
 }
 
 void Get_Lkom_Limits(int* save, int* search, int* middle, int* immediate) {
-  const Lkom_Limits& l = g_state.limits;
+  const Lkom_Limits& l = g_xnchw_state.limits;
   if (save) *save = l.speichern;
   if (search) *search = l.suche;
   if (middle) *middle = l.mittel;
   if (immediate) *immediate = l.sofort;
 }
 
-void Add_Xnchw_Liste(int kennung, int flags) { g_state.liste.push_back({kennung, flags}); }
+void Add_Xnchw_Liste(int kennung, int flags) { g_xnchw_state.liste.push_back({kennung, flags}); }
 
 int Count_Nachweise_Of_Kind(int kennung) {
-  return static_cast<int>(std::count_if(g_state.liste.begin(), g_state.liste.end(), [&](const Xnchw_Eintrag& e) {
+  return static_cast<int>(std::count_if(g_xnchw_state.liste.begin(), g_xnchw_state.liste.end(), [&](const Xnchw_Eintrag& e) {
     return e.kennung == kennung && e.flags != 0;
   }));
 }

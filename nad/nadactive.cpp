@@ -41,35 +41,35 @@ struct Nad_Active_State {
     warned.clear();
     display.clear();
   }
-} g;
+} g_nadactive;
 
-const int kRegistered = Register_State_Reset([] { g.Reset(); });
+const int kNadactiveRegistered = Register_State_Reset([] { g_nadactive.Reset(); });
 
 void Ensure_Built_Ins() {
-  if (g.list.size() >= 2) return;
-  g.list = {{kNadStandard, 19, 0}, {kNadGermany, 18, 0}};
+  if (g_nadactive.list.size() >= 2) return;
+  g_nadactive.list = {{kNadStandard, 19, 0}, {kNadGermany, 18, 0}};
 }
 
 // Every set to its defaults, named "EC-Standard".
 void Reset_Record() {
-  NadRecord& r = g.record;
-  if (g.ec1_pending) Read_EC1_Table_Definitions(&r.ec1);
+  NadRecord& r = g_nadactive.record;
+  if (g_nadactive.ec1_pending) Read_EC1_Table_Definitions(&r.ec1);
   r.flag = 19;
   r.user = 0;
   r.variant = 0;
   std::snprintf(r.name, sizeof r.name, "EC-Standard");
   Init_NAD_Record_Sets(&r);
   Init_EC1_Tables(&r.ec1);
-  g.ec1_pending = false;
+  g_nadactive.ec1_pending = false;
 }
 
 // The first half of the getters' access rule: an annex is active.
 void Ensure_Active() {
-  (void)kRegistered;
+  (void)kNadactiveRegistered;
   Read_Application_Profiles();
-  if (!g.active) {
+  if (!g_nadactive.active) {
     Read_NAD_List();
-    g.active = kNadGermany;
+    g_nadactive.active = kNadGermany;
     Activate_NAD();
   }
 }
@@ -78,8 +78,8 @@ void Ensure_Active() {
 // negative flag loads, but leaves the record marked as never filled).
 NadRecord* Active_Record() {
   Ensure_Active();
-  if (g.record.flag < 0) Reset_Record();
-  return &g.record;
+  if (g_nadactive.record.flag < 0) Reset_Record();
+  return &g_nadactive.record;
 }
 
 int Count_Kinds(std::initializer_list<int> kinds) {
@@ -93,14 +93,14 @@ int Count_Kinds(std::initializer_list<int> kinds) {
 }  // namespace
 
 const char* Read_NAD_List() {
-  (void)kRegistered;
+  (void)kNadactiveRegistered;
   Safeguard_Proper_Version();
-  g.list.clear();
+  g_nadactive.list.clear();
   Ensure_Built_Ins();
   const char* zavi_env = VUKGetEnv("ZAVI");
   if (!zavi_env) return nullptr;
   const std::string zavi = zavi_env;
-  for (int n = 1; static_cast<int>(g.list.size()) < kListMax; ++n) {
+  for (int n = 1; static_cast<int>(g_nadactive.list.size()) < kListMax; ++n) {
     FILE* f = Vuk_Fopen(Vuk_Format("%s\\NADS\\%d.NAD", zavi.c_str(), n).c_str(), "r");
     if (!f) break;
     char line[200];
@@ -111,42 +111,42 @@ const char* Read_NAD_List() {
     char name[kQuotedNameSize] = {};
     Read_Quoted_Name(f, name);
     e.name = name;
-    g.list.push_back(std::move(e));
+    g_nadactive.list.push_back(std::move(e));
     std::fclose(f);
   }
-  if (!g.active) g.active = kNadGermany;
-  return g.active->c_str();
+  if (!g_nadactive.active) g_nadactive.active = kNadGermany;
+  return g_nadactive.active->c_str();
 }
 
-int NAD_List_Count() { return static_cast<int>(g.list.size()); }
+int NAD_List_Count() { return static_cast<int>(g_nadactive.list.size()); }
 
 const NAD_List_Entry* NAD_List_Entry_At(int i) {
-  return i >= 0 && i < NAD_List_Count() ? &g.list[static_cast<size_t>(i)] : nullptr;
+  return i >= 0 && i < NAD_List_Count() ? &g_nadactive.list[static_cast<size_t>(i)] : nullptr;
 }
 
 int Activate_NAD() {
-  (void)kRegistered;
+  (void)kNadactiveRegistered;
   Ensure_Built_Ins();
-  if (!g.active) g.active = kNadGermany;
+  if (!g_nadactive.active) g_nadactive.active = kNadGermany;
   int found = -1;
-  for (size_t i = 0; i < g.list.size() && found < 0; ++i)
-    if (g.list[i].name == *g.active) found = static_cast<int>(i);
+  for (size_t i = 0; i < g_nadactive.list.size() && found < 0; ++i)
+    if (g_nadactive.list[i].name == *g_nadactive.active) found = static_cast<int>(i);
   if (found < 0) {
-    g.active = kNadGermany;
+    g_nadactive.active = kNadGermany;
     found = 1;
   }
-  const NAD_List_Entry& entry = g.list[static_cast<size_t>(found)];
-  g.active_flag = entry.flag;
+  const NAD_List_Entry& entry = g_nadactive.list[static_cast<size_t>(found)];
+  g_nadactive.active_flag = entry.flag;
   const int file = entry.file;
   const char* base = found == 0 ? "Standard" : "Deutschland";
   Reset_Record();
   std::string why;
-  if (Load_NAD(file, base, &g.record, &why)) return 1;
+  if (Load_NAD(file, base, &g_nadactive.record, &why)) return 1;
   // The annex stays selected and is printed with its name: the user must
   // learn that its values are not in force.
-  if (g.warned.insert(*g.active).second)
+  if (g_nadactive.warned.insert(*g_nadactive.active).second)
     Show_Warning_Message(0, "Das NAD '%s' kann nicht geladen werden (%s): es gelten die EC-Standardparameter",
-                         g.active->c_str(), why.c_str());
+                         g_nadactive.active->c_str(), why.c_str());
   return 0;
 }
 
@@ -155,28 +155,28 @@ int Set_Active_NAD(const char* name) {
       name ? std::optional<std::string>(name) : std::nullopt;
   Read_NAD_List();
   const bool germany = !requested || *requested == kLocalDefinitions;
-  g.active = germany ? std::string(kNadGermany) : *requested;
+  g_nadactive.active = germany ? std::string(kNadGermany) : *requested;
   const int loaded = Activate_NAD();
   if (germany) return loaded;
-  if (*g.active == *requested) return 0;
-  return Show_NAD_Warning_Sheet(requested->c_str(), g.active->c_str());
+  if (*g_nadactive.active == *requested) return 0;
+  return Show_NAD_Warning_Sheet(requested->c_str(), g_nadactive.active->c_str());
 }
 
 const char* Get_Active_NAD_Name() {
   Ensure_Active();
-  return g.active->c_str();
+  return g_nadactive.active->c_str();
 }
 
 const char* Get_Active_NAD_Display_Name() {
   const std::string name = Get_Active_NAD_Name();
-  g.display = name == kNadGermany || name == kNadStandard ? name : name + " (benutzerdefiniert)";
-  if (g.display.size() > 63) g.display.resize(63);
-  return g.display.c_str();
+  g_nadactive.display = name == kNadGermany || name == kNadStandard ? name : name + " (benutzerdefiniert)";
+  if (g_nadactive.display.size() > 63) g_nadactive.display.resize(63);
+  return g_nadactive.display.c_str();
 }
 
 int Get_Active_NAD_Flag() {
   Ensure_Active();
-  return g.active_flag;
+  return g_nadactive.active_flag;
 }
 
 EC0_Params* Get_NAD_EC0() { return &Active_Record()->ec0; }
@@ -189,13 +189,13 @@ EC9_Params* Get_NAD_EC9() { return &Active_Record()->ec9; }
 int Get_NAD_Variant() { return Active_Record()->variant; }
 NadRecord* Get_NAD_Record() { return Active_Record(); }
 
-int Load_NAD_EC1_DIN1055() { return Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &g.record.ec1); }
+int Load_NAD_EC1_DIN1055() { return Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &g_nadactive.record.ec1); }
 
 int Read_Active_NAD_Name(FILE* f) {
   char name[kQuotedNameSize] = {};
   if (f && Seek_Keyword_Value("ACTIV_NADNAME", f, nullptr)) Read_Quoted_Name(f, name);
   if (name[0]) return Set_Active_NAD(name);
-  g.active = kNadGermany;
+  g_nadactive.active = kNadGermany;
   return Activate_NAD();
 }
 

@@ -28,7 +28,7 @@ struct Ec2_Germany_State {
   void Reset() { *this = Ec2_Germany_State{}; }
 } g_germany;
 
-const int kRegistered = Register_State_Reset([] { g_germany.Reset(); });
+const int kNadec2Registered = Register_State_Reset([] { g_germany.Reset(); });
 
 template <int N>
 void Set(double (&to)[N], const double (&from)[N]) {
@@ -174,7 +174,7 @@ int Check_Code(int* code, int low, int span, int reset, int repair) {
 }  // namespace
 
 void Init_EC2_Params(EC2_Params* s) {
-  (void)kRegistered;
+  (void)kNadec2Registered;
   if (!s) return;
   *s = EC2_Params{};
   Set_Names(s);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kBlockVersion = 4;
+constexpr int kNadec3BlockVersion = 4;
 
 bool Differ(double a, double b) { return std::fabs(a - b) > 0.0001; }
 
@@ -59,7 +59,7 @@ void Set_EC3_Params_Variant(EC3_Params* set, int variant) {
 
 void Write_EC3_1_Params(FILE* f, const EC3_1_Params* s) {
   if (!f || !s) return;
-  std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", kBlockVersion, s->gamma_m0, s->gamma_m1,
+  std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", kNadec3BlockVersion, s->gamma_m0, s->gamma_m1,
                s->gamma_m2, s->gamma_m0_acc, s->gamma_m1_acc, s->gamma_m2_acc, s->ltb_f_general,
                s->gamma_m_fi);
   std::fprintf(f, " %lf %lf %d %lf %d %lf\n", s->lambda_lt0, s->beta_lt, s->f_given, s->f_value,
@@ -68,7 +68,7 @@ void Write_EC3_1_Params(FILE* f, const EC3_1_Params* s) {
 
 void Write_EC3_8_Params(FILE* f, const EC3_8_Params* s) {
   if (!f || !s) return;
-  std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", kBlockVersion, s->gamma_m3, s->gamma_m4,
+  std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", kNadec3BlockVersion, s->gamma_m3, s->gamma_m4,
                s->gamma_m5, s->gamma_m6_ser, s->gamma_m7, s->gamma_m3_ser);
   std::fprintf(f, " %d %lf\n", s->shear_lag_note, s->eta);
   std::fprintf(f, " %lf %lf %lf %lf\n", s->gamma_mf_tol_low, s->gamma_mf_life_low,

@@ -18,7 +18,7 @@ struct Writer {
 };
 
 // Reads the body behind the version; false when a value failed.
-bool Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
+bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
   in.I(&s->variant);
   if (v == 0) in.Skip_D();
   if (v >= 1) {
@@ -149,7 +149,7 @@ int Read_EC5_Params(FILE* f, EC5_Params* set, int positioned) {
   int v = 0;
   if (!in.I(&v)) return 0;
   set->version = v;
-  if (!Read_Body(in, set, v)) return 0;
+  if (!Nadec5_Read_Body(in, set, v)) return 0;
   Apply_Variant_Defaults(set, v);
   return 1;
 }

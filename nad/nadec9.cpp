@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kTolerance = 0.0001;
+constexpr double kNadec9Tolerance = 0.0001;
 constexpr int kAluminiumNorm = 29;
 
 // The nine reals in the order of the file.
@@ -94,7 +94,7 @@ int Equal_EC9_Params(const EC9_Params* a, const EC9_Params* b) {
   if (!a || !b || a->variant != b->variant) return 0;
   const auto ra = Reals(a), rb = Reals(b);
   for (int i = 0; i < 9; ++i) {
-    if (std::fabs(*ra[i] - *rb[i]) > kTolerance) return 0;
+    if (std::fabs(*ra[i] - *rb[i]) > kNadec9Tolerance) return 0;
   }
   return 1;
 }

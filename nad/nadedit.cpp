@@ -8,15 +8,15 @@ struct EditState {
   int edits = 0;
   void Reset() { *this = EditState{}; }
 };
-EditState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+EditState g_nadedit_state;
+const int kNadeditRegistered = Register_State_Reset([] { g_nadedit_state.Reset(); });
 
 }  // namespace
 
 int Edit_NAD_Parameters() {
-  (void)kRegistered;
-  ++g_state.edits;
+  (void)kNadeditRegistered;
+  ++g_nadedit_state.edits;
   return 0;
 }
 
-int NAD_Parameter_Edits() { return g_state.edits; }
+int NAD_Parameter_Edits() { return g_nadedit_state.edits; }

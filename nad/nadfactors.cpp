@@ -13,7 +13,7 @@ struct Nad_Hooks_State {
   void Reset() { hooks.reset(); }
 } g_hooks;
 
-const int kRegistered = Register_State_Reset([] { g_hooks.Reset(); });
+const int kNadfactorsRegistered = Register_State_Reset([] { g_hooks.Reset(); });
 
 // Elements 0 to 5 of one situation's pair of tables; element 5 is the
 // situation's special action (-1: none), whose γ,sup goes into both.
@@ -32,7 +32,7 @@ void Fill_Gamma(const Nad_Verification_Hooks& h, int table, const double (*pairs
 }  // namespace
 
 void Register_Nad_Verification_Hooks(const Nad_Verification_Hooks* hooks) {
-  (void)kRegistered;
+  (void)kNadfactorsRegistered;
   if (hooks)
     g_hooks.hooks = *hooks;
   else

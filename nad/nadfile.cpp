@@ -29,7 +29,7 @@ bool Read_Line_Bounded(FILE* f, char* buf, size_t size) {
   return true;
 }
 
-bool Starts_With(const char* line, const char* word) {
+bool Nadfile_Starts_With(const char* line, const char* word) {
   return std::strncmp(line, word, std::strlen(word)) == 0;
 }
 
@@ -202,7 +202,7 @@ void Safeguard_Proper_Version() {
   int n = 1;
   char line[300];
   while (Read_Line_Bounded(old, line, sizeof line)) {
-    if (!Starts_With(line, "#NAD")) continue;
+    if (!Nadfile_Starts_With(line, "#NAD")) continue;
     NadRecord scratch;
     Init_NAD_Record_Sets(&scratch);
     int flag = 0;
@@ -229,11 +229,11 @@ int Seek_NAD_Header(FILE* f, const char* header, const char* stop, int* value) {
   char line[300];
   int result = 0;
   while (Read_Line_Bounded(f, line, sizeof line)) {
-    if (Starts_With(line, header)) {
+    if (Nadfile_Starts_With(line, header)) {
       if (value) std::sscanf(line + std::strlen(header), "%d", value);
       return 1;
     }
-    if (stop && Starts_With(line, stop)) {
+    if (stop && Nadfile_Starts_With(line, stop)) {
       result = 2;
       break;
     }

@@ -26,7 +26,7 @@ struct Nad_Old_State {
   void Reset() { *this = Nad_Old_State{}; }
 } g_old;
 
-const int kRegistered = Register_State_Reset([] { g_old.Reset(); });
+const int kNadoldRegistered = Register_State_Reset([] { g_old.Reset(); });
 
 void Default_Load_Factors(double* factors) {
   EC0_Params defaults;
@@ -78,7 +78,7 @@ bool Matches(const NadDefinition& e, const NadDefinition& d) {
 }  // namespace
 
 NadDefinition* New_NadDefinition() {
-  (void)kRegistered;
+  (void)kNadoldRegistered;
   auto d = std::make_unique<NadDefinition>();
   std::snprintf(d->name, sizeof d->name, "EC-Standardparameter");
   Default_Sets(d.get());

@@ -25,9 +25,9 @@ struct Nad_Profile_State {
   int part_mask = 0;
   int show_all = 0;
   void Reset() { *this = Nad_Profile_State{}; }
-} g;
+} g_nadprofile;
 
-const int kRegistered = Register_State_Reset([] { g.Reset(); });
+const int kNadprofileRegistered = Register_State_Reset([] { g_nadprofile.Reset(); });
 
 // "APP<n>.DEF": n of at most four digits, greater than 0; else 0.
 int Application_Number(const char* file_name) {
@@ -110,13 +110,13 @@ void Read_Folder(const std::string& exec, const char* folder) {
   DOS_FIND_DATA find;
   const std::string dir = exec + "\\" + folder + "\\";
   for (int r = DOSFindFirstFile((dir + "APP*.DEF").c_str(), &find); r == 0; r = DOSFindNext(&find)) {
-    if (static_cast<int>(g.table.size()) >= kMaxApplicationProfiles) break;
+    if (static_cast<int>(g_nadprofile.table.size()) >= kMaxApplicationProfiles) break;
     const int application = Application_Number(find.name);
     if (application <= 0) continue;
     FILE* f = Vuk_Fopen((dir + find.name).c_str(), "r");
     if (!f) continue;
     ApplicationProfile p;
-    if (Read_Profile(f, folder, application, &p)) g.table.push_back(std::move(p));
+    if (Read_Profile(f, folder, application, &p)) g_nadprofile.table.push_back(std::move(p));
     std::fclose(f);
   }
   DOSFindClose(&find);
@@ -126,35 +126,35 @@ void Read_Folder(const std::string& exec, const char* folder) {
 int Matching_Entry() {
   const int number = CurOb_Application_Number();
   if (number == 0) return -1;
-  for (size_t i = 0; i < g.table.size(); ++i) {
-    if (g.table[i].application == number) return static_cast<int>(i);
+  for (size_t i = 0; i < g_nadprofile.table.size(); ++i) {
+    if (g_nadprofile.table[i].application == number) return static_cast<int>(i);
   }
   return -1;
 }
 
 void Select_Profile() {
-  g.application = -1;
+  g_nadprofile.application = -1;
   const int i = Matching_Entry();
   if (i < 0) {
-    g.optimise = 0;
-    g.index = 0;
-    g.application = 0;
-    g.part_mask = kAllNadParts;
-    g.show_all = 1;
+    g_nadprofile.optimise = 0;
+    g_nadprofile.index = 0;
+    g_nadprofile.application = 0;
+    g_nadprofile.part_mask = kAllNadParts;
+    g_nadprofile.show_all = 1;
     return;
   }
-  g.optimise = 1;
-  g.index = i;
-  g.application = g.table[i].application;
-  g.show_all = 0;
-  g.part_mask = g.table[i].part_mask;
+  g_nadprofile.optimise = 1;
+  g_nadprofile.index = i;
+  g_nadprofile.application = g_nadprofile.table[i].application;
+  g_nadprofile.show_all = 0;
+  g_nadprofile.part_mask = g_nadprofile.table[i].part_mask;
 }
 
 }  // namespace
 
 void Read_Application_Profiles() {
-  (void)kRegistered;
-  if (g.read) return;
+  (void)kNadprofileRegistered;
+  if (g_nadprofile.read) return;
   const char* env = VUKGetEnv("EXEC");
   if (!env) return;
   const std::string exec = env;
@@ -167,33 +167,33 @@ void Read_Application_Profiles() {
   if (folders.empty()) return;
   for (const std::string& folder : folders) Read_Folder(exec, folder.c_str());
   Select_Profile();
-  g.read = true;
+  g_nadprofile.read = true;
 }
 
 int Get_Display_Application() {
-  if (g.application >= 0) return g.application;
+  if (g_nadprofile.application >= 0) return g_nadprofile.application;
   Select_Profile();
-  return g.application;
+  return g_nadprofile.application;
 }
 
 int Is_Rule_Shown(int n, int p) {
-  if (!g.optimise || n < 0 || n > 9) return 1;
-  const ApplicationProfile& e = g.table[g.index];
+  if (!g_nadprofile.optimise || n < 0 || n > 9) return 1;
+  const ApplicationProfile& e = g_nadprofile.table[g_nadprofile.index];
   if (!e.has_rules[n]) return 1;
   if (p < 0 || p >= static_cast<int>(e.rules[n].size())) return 0;
   return e.rules[n][p] != '0';
 }
 
-int Use_Rule_Strings() { return g.optimise ? g.table[g.index].rule_list : 1; }
+int Use_Rule_Strings() { return g_nadprofile.optimise ? g_nadprofile.table[g_nadprofile.index].rule_list : 1; }
 
-int NAD_Part_Mask() { return g.part_mask; }
+int NAD_Part_Mask() { return g_nadprofile.part_mask; }
 
-int NAD_Show_All_Rules() { return g.show_all; }
+int NAD_Show_All_Rules() { return g_nadprofile.show_all; }
 
-int Application_Profile_Count() { return static_cast<int>(g.table.size()); }
+int Application_Profile_Count() { return static_cast<int>(g_nadprofile.table.size()); }
 
 const ApplicationProfile* Get_Application_Profile(int i) {
-  return i >= 0 && i < static_cast<int>(g.table.size()) ? &g.table[i] : nullptr;
+  return i >= 0 && i < static_cast<int>(g_nadprofile.table.size()) ? &g_nadprofile.table[i] : nullptr;
 }
 
 // --- The sheet "Darstellungsoptionen" ----------------------------------------
@@ -223,9 +223,9 @@ const PS_Raster kOkFace = {20, 21, 4, kBlankRows, "ok"};
 
 int Edit_NAD_Display_Options() {
   (void)kSheetRegistered;
-  const int old_optimise = g.optimise, old_index = g.index;
-  const int count = static_cast<int>(g.table.size());
-  if (count == 0) g.optimise = 0;
+  const int old_optimise = g_nadprofile.optimise, old_index = g_nadprofile.index;
+  const int count = static_cast<int>(g_nadprofile.table.size());
+  if (count == 0) g_nadprofile.optimise = 0;
   if (!g_sheet.placed) {
     g_sheet.cx = NPIXEL_X / 2;
     g_sheet.cy = NPIXEL_Y / 2;
@@ -243,16 +243,16 @@ int Edit_NAD_Display_Options() {
   // The list area and the button strip; items in their own coordinates.
   const int ax = x1 + 10, ay = y1 + 39;
   Draw_Funny_Area_to_PS(4, ax, ay, x2 - 10, y2 - 35, 0);
-  Add_Alternativ_Button_to_PS(ax + 30, ay + 20, kIdChoice, 1, &g.optimise, 0, "alle Regeln darstellen");
-  Add_Alternativ_Button_to_PS(ax + 30, ay + 38, kIdChoice, count > 0, &g.optimise, 1,
+  Add_Alternativ_Button_to_PS(ax + 30, ay + 20, kIdChoice, 1, &g_nadprofile.optimise, 0, "alle Regeln darstellen");
+  Add_Alternativ_Button_to_PS(ax + 30, ay + 38, kIdChoice, count > 0, &g_nadprofile.optimise, 1,
                               "Darstellung optimieren für");
   std::vector<int> choices;
   for (int i = 0; i < count; ++i) {
     const int y = ay + 58 + 18 * i;
     if (y > y2 - 35) break;  // beyond the fitted sheet
     choices.push_back(
-        Add_Alternativ_Button_to_PS(ax + 50, y, kIdChoice, g.optimise, &g.index, i, g.table[i].name.c_str()));
-    const std::string service = "(" + g.table[i].service + ")";
+        Add_Alternativ_Button_to_PS(ax + 50, y, kIdChoice, g_nadprofile.optimise, &g_nadprofile.index, i, g_nadprofile.table[i].name.c_str()));
+    const std::string service = "(" + g_nadprofile.table[i].service + ")";
     int colour;
     pxQFgc(&colour);
     pxFgc(Nearest_RGB_Color(150, 150, 150));
@@ -273,7 +273,7 @@ int Edit_NAD_Display_Options() {
     id = Edit_Prop_Sheet();
     if (id == kIdChoice) {
       // The profiles are chosen only while the display is optimised.
-      for (int c : choices) Change_Activity_PS(c, g.optimise);
+      for (int c : choices) Change_Activity_PS(c, g_nadprofile.optimise);
       continue;
     }
     if (id == kIdCancel || id == kIdOk || id == kIdBreak || id == 0) break;
@@ -283,18 +283,18 @@ int Edit_NAD_Display_Options() {
   g_sheet.cy += dy;
   Undefine_Prop_Sheet();
   if (id == kIdOk) {
-    if (count == 0) g.optimise = 0;  // nothing to optimise for
-    if (g.optimise) {
-      g.part_mask = g.table[g.index].part_mask;
-      g.application = g.table[g.index].application;
+    if (count == 0) g_nadprofile.optimise = 0;  // nothing to optimise for
+    if (g_nadprofile.optimise) {
+      g_nadprofile.part_mask = g_nadprofile.table[g_nadprofile.index].part_mask;
+      g_nadprofile.application = g_nadprofile.table[g_nadprofile.index].application;
     } else {
-      g.part_mask = kAllNadParts;
-      g.application = 0;
+      g_nadprofile.part_mask = kAllNadParts;
+      g_nadprofile.application = 0;
     }
-    g.show_all = g.optimise ? 0 : 1;
+    g_nadprofile.show_all = g_nadprofile.optimise ? 0 : 1;
     return 1;
   }
-  g.optimise = old_optimise;
-  g.index = old_index;
+  g_nadprofile.optimise = old_optimise;
+  g_nadprofile.index = old_index;
   return 0;
 }

@@ -20,7 +20,7 @@ std::array<char, kLineMax + 1> g_version{};
 
 // One line of at most 255 characters without its line end; false at the end
 // of the file. Characters beyond 255 are dropped with the rest of the line.
-bool Read_Line(FILE* f, std::string* line) {
+bool Nadver_Read_Line(FILE* f, std::string* line) {
   line->clear();
   int c = std::fgetc(f);
   if (c == EOF) return false;
@@ -40,12 +40,12 @@ const char* Read_Program_Version(const char* folder) {
   FILE* f = Vuk_Fopen(Vuk_Format("%s\\%s\\VERSION", exec, folder).c_str(), "r");
   if (!f) return nullptr;
   std::string version;
-  if (!Read_Line(f, &version)) {
+  if (!Nadver_Read_Line(f, &version)) {
     std::fclose(f);
     return nullptr;
   }
   std::string line;
-  while (Read_Line(f, &line)) {
+  while (Nadver_Read_Line(f, &line)) {
     for (size_t at = line.find('<'); at != std::string::npos; at = line.find('<', at + 1)) {
       // A patch needs two characters behind the '<' and two to replace.
       if (at + 2 >= line.size() || version.size() < 2) continue;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kIdOk = 2;
+constexpr int kNadwarnIdOk = 2;
 constexpr int kIdSelect = 3;
 
 // The sheet's centre: the screen's at first, then where the user left it.
@@ -17,12 +17,12 @@ struct Nad_Warning_State {
   void Reset() { *this = Nad_Warning_State{}; }
 } g_warning;
 
-const int kRegistered = Register_State_Reset([] { g_warning.Reset(); });
+const int kNadwarnRegistered = Register_State_Reset([] { g_warning.Reset(); });
 
 // A blank face that sizes the picture button to 40 x 41 pixels; the
 // picture is drawn over it.
-const unsigned char kBlankRows[4 * 32] = {};
-const PS_Raster kSelectFace = {29, 32, 4, kBlankRows, "Anwendungs-\ndokument\nauswählen"};
+const unsigned char kNadwarnBlankRows[4 * 32] = {};
+const PS_Raster kSelectFace = {29, 32, 4, kNadwarnBlankRows, "Anwendungs-\ndokument\nauswählen"};
 
 void Yellow_Frame(int x1, int y1, int x2, int y2) {
   int colour;
@@ -35,7 +35,7 @@ void Yellow_Frame(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 int Show_NAD_Warning_Sheet(const char* requested, const char* active) {
-  (void)kRegistered;
+  (void)kNadwarnRegistered;
   if (!g_warning.placed) {
     g_warning.cx = NPIXEL_X / 2;
     g_warning.cy = NPIXEL_Y / 2;
@@ -65,11 +65,11 @@ int Show_NAD_Warning_Sheet(const char* requested, const char* active) {
   pxDrawPartialTransparentDIB("NAD\\Buttons.bmp", 0, 598, 39, 638, ax + 173, ay + 124, ax + 212,
                               ay + 164, 201, -1, 255, 251, 240);
   Snap_Colored_Layout_of_Single_Button(select);
-  Add_Single_Button_to_PS(x2 - 36, y1 + 1, kIdOk, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS(x2 - 36, y1 + 1, kNadwarnIdOk, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Activate_Prop_Sheet();
   int id = 0;
   do id = Edit_Prop_Sheet();
-  while (id != kIdOk && id != kIdSelect && id != 0);
+  while (id != kNadwarnIdOk && id != kIdSelect && id != 0);
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
   g_warning.cx += dx;
   g_warning.cy += dy;

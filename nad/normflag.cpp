@@ -9,18 +9,18 @@ struct NormFlagState {
   const void* prestandard = nullptr;
   void Reset() { *this = NormFlagState{}; }
 };
-NormFlagState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+NormFlagState g_normflag_state;
+const int kNormflagRegistered = Register_State_Reset([] { g_normflag_state.Reset(); });
 
 }  // namespace
 
 int Set_Norm_Edition_Flag(int flag) {
-  (void)kRegistered;
-  return g_state.edition = flag;
+  (void)kNormflagRegistered;
+  return g_normflag_state.edition = flag;
 }
 
-int Get_Norm_Edition_Flag() { return g_state.edition; }
+int Get_Norm_Edition_Flag() { return g_normflag_state.edition; }
 
-const void* Set_Norm_Prestandard_Flag(const void* flag) { return g_state.prestandard = flag; }
+const void* Set_Norm_Prestandard_Flag(const void* flag) { return g_normflag_state.prestandard = flag; }
 
-const void* Get_Norm_Prestandard_Flag() { return g_state.prestandard; }
+const void* Get_Norm_Prestandard_Flag() { return g_normflag_state.prestandard; }

@@ -58,8 +58,8 @@ struct PfahlState {
     *this = PfahlState{};
   }
 };
-PfahlState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+PfahlState g_pfahl_state;
+const int kPfahlRegistered = Register_State_Reset([] { g_pfahl_state.Reset(); });
 
 // Whether version lies above v (decided at two decimals).
 bool Above(double version, double v) { return Round_Value(version - v, 2) > 0.0; }
@@ -110,15 +110,15 @@ void Free_Kopflast_Zeile(Kopflast_Zeile* row) {
 // --- Current instances ------------------------------------------------------
 
 PfahlDaten* Current_Pfahl() {
-  (void)kRegistered;
-  return &g_state.pile;
+  (void)kPfahlRegistered;
+  return &g_pfahl_state.pile;
 }
-PfhParam* Current_PfhParam() { return &g_state.param; }
+PfhParam* Current_PfhParam() { return &g_pfahl_state.param; }
 BodenProfil* Current_Pfahl_Boden() { return Current_BodenProfil(); }
-int* Pfh_Hinweis_Flags() { return g_state.hints; }
-Pfh_Situation_Optionen* Current_Situation_Optionen() { return &g_state.situation; }
+int* Pfh_Hinweis_Flags() { return g_pfahl_state.hints; }
+Pfh_Situation_Optionen* Current_Situation_Optionen() { return &g_pfahl_state.situation; }
 Kopflast_Record* Bemessungslasten_Tabelle(int index) {
-  return index >= 0 && index < kBemessungslastenTabellen ? &g_state.tables[index] : nullptr;
+  return index >= 0 && index < kBemessungslastenTabellen ? &g_pfahl_state.tables[index] : nullptr;
 }
 
 // --- Pile record ------------------------------------------------------------
@@ -339,16 +339,16 @@ void Free_PfhParam_Data(PfhParam* q) {
   Tool_Free(&q->detail_points);
 }
 
-int Get_Pfh_Concrete_Code() { return g_state.param.concrete_code; }
+int Get_Pfh_Concrete_Code() { return g_pfahl_state.param.concrete_code; }
 
 // --- Design head-load tables ------------------------------------------------
 
 int Has_Zugbelastung() {
-  const Kopflast_Record* t = &g_state.tables[0];
-  if (g_state.tables[kTableGz2].count > 0)
-    t = &g_state.tables[kTableGz2];
-  else if (g_state.tables[kTableGz1B].count > 0)
-    t = &g_state.tables[kTableGz1B];
+  const Kopflast_Record* t = &g_pfahl_state.tables[0];
+  if (g_pfahl_state.tables[kTableGz2].count > 0)
+    t = &g_pfahl_state.tables[kTableGz2];
+  else if (g_pfahl_state.tables[kTableGz1B].count > 0)
+    t = &g_pfahl_state.tables[kTableGz1B];
   for (int i = 0; i < t->count; ++i)
     if (t->rows[i].loads[2] < 0.0) return 1;
   return 0;
@@ -363,7 +363,7 @@ void Init_Bemessungslasten_Eintraege(int count, Kopflast_Zeile* entries) {
 
 void Reset_Bemessungslasten_Tabellen() {
   for (int i = 0; i < kBemessungslastenTabellen; ++i) {
-    Kopflast_Record& t = g_state.tables[i];
+    Kopflast_Record& t = g_pfahl_state.tables[i];
     Copy_Text(t.name, kTableNames[i], sizeof t.name);
     t.geotechnical = kTableGeotechnical[i];
     t.count = 0;
@@ -379,22 +379,22 @@ void Free_Bemessungslasten_Tabelle(Kopflast_Record* table) {
 }
 
 void Free_Bemessungslasten_Tabellen() {
-  for (Kopflast_Record& t : g_state.tables) Free_Bemessungslasten_Tabelle(&t);
+  for (Kopflast_Record& t : g_pfahl_state.tables) Free_Bemessungslasten_Tabelle(&t);
 }
 
 // --- Program start ----------------------------------------------------------
 
 void Init_Pfahl_Startwerte() {
-  for (int& h : g_state.hints) h = 1;
-  Free_PfhParam_Data(&g_state.param);
-  Init_PfhParam(&g_state.param);
-  Free_Pfahl_Data(&g_state.pile);
-  Init_Pfahl(-1, &g_state.pile);
+  for (int& h : g_pfahl_state.hints) h = 1;
+  Free_PfhParam_Data(&g_pfahl_state.param);
+  Init_PfhParam(&g_pfahl_state.param);
+  Free_Pfahl_Data(&g_pfahl_state.pile);
+  Init_Pfahl(-1, &g_pfahl_state.pile);
   BodenProfil* soil = Current_BodenProfil();
   Init_BodenProfil(soil);
   Free_Bemessungslasten_Tabellen();
   Reset_Bemessungslasten_Tabellen();
-  g_state.situation = {1, 0, 2};
+  g_pfahl_state.situation = {1, 0, 2};
   for (int i = 0; i < 22; ++i) soil->Spaltenschalter[i] = 1;
   Set_Norm_Edition_Flag(0);
 }
@@ -421,7 +421,7 @@ int Write_PfhParam(const PfhParam* q) {
        Write_Teilsicherheiten_DIN1054_2005(&q->factors_2005) == 0 &&
        Write_Sicherheiten_DIN1054_1976(&q->factors_1976) == 0 && Eol();
   // 6
-  for (int h : g_state.hints) ok = ok && Wi(h);
+  for (int h : g_pfahl_state.hints) ok = ok && Wi(h);
   ok = ok && Wi(q->display_option) && Wd(q->display_value) && Wi(q->range_mode);
   for (double r : q->range) ok = ok && Wd(r);
   ok = ok && Wi(q->layer_display_mode) && Wi(q->colour_count);
@@ -458,7 +458,7 @@ namespace {
 // Line 6 of "PFH_PARAM": hints, display settings and the colour list.
 bool Read_PfhParam_Display(PfhParam* q) {
   for (int i = 0; i < kPfhHinweise; ++i)
-    if (!Ri(&g_state.hints[i], kHintSince[i], 1)) return false;
+    if (!Ri(&g_pfahl_state.hints[i], kHintSince[i], 1)) return false;
   if (!Ri(&q->display_option, kAlways, 0) || !Rd(&q->display_value, kAlways, 0) ||
       !Ri(&q->range_mode, kAlways, 0))
     return false;
@@ -750,10 +750,10 @@ int Read_Pfahl_Block(PfahlDaten* p) {
 int Write_Pfahl_Globaldaten(FILE* file) {
   if (!file) return 1;
   if (Begin_Write_Data(file, kPfahlDatenVersion) != 0) return 1;
-  if (Write_PfhParam(&g_state.param) != 0) return 1;
-  if (Write_Pfahl_Block(&g_state.pile) != 0) return 1;
+  if (Write_PfhParam(&g_pfahl_state.param) != 0) return 1;
+  if (Write_Pfahl_Block(&g_pfahl_state.pile) != 0) return 1;
   if (Write_BodenProfil(1, Current_BodenProfil()) != 0) return 1;
-  const Pfh_Situation_Optionen& s = g_state.situation;
+  const Pfh_Situation_Optionen& s = g_pfahl_state.situation;
   if (!(Wi(s.situation_auto) && Wi(s.situation_default) && Wi(s.situation_option) && Eol())) return 1;
   if (!(Wt(Get_Import_Text()) && Eol())) return 1;
   if (Write_Import_Optionen() != 0 || Write_Import_Quelle() != 0) return 1;
@@ -764,10 +764,10 @@ int Read_Pfahl_Globaldaten(FILE* file) {
   if (!file) return 1;
   if (Begin_Read_Data(file, kPfahlDatenVersion) != 0) return 1;
   const double data_version = Get_Read_Version();
-  if (Read_PfhParam(&g_state.param) != 0) return 1;
-  if (Read_Pfahl_Block(&g_state.pile) != 0) return 1;
+  if (Read_PfhParam(&g_pfahl_state.param) != 0) return 1;
+  if (Read_Pfahl_Block(&g_pfahl_state.pile) != 0) return 1;
   if (Read_BodenProfil(1, Current_BodenProfil()) != 0) return 1;
-  Pfh_Situation_Optionen& s = g_state.situation;
+  Pfh_Situation_Optionen& s = g_pfahl_state.situation;
   if (!Ri(&s.situation_auto, 1.5, 0) || !Ri(&s.situation_default, 1.5, 0) || !Ri(&s.situation_option, 1.5, 2))
     return 1;
   if (Above(data_version, kImportTextSince)) {

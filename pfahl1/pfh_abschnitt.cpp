@@ -10,11 +10,11 @@ struct PileSection {
   int steel_profile = 0;
 };
 PileSection g_pile_section;
-const int kRegistered = Register_State_Reset([] { g_pile_section = PileSection{}; });
+const int kPfhAbschnittRegistered = Register_State_Reset([] { g_pile_section = PileSection{}; });
 }  // namespace
 
 AbschnittData* Set_Pfahl_Abschnitt(Abschnitt* section) {
-  (void)kRegistered;
+  (void)kPfhAbschnittRegistered;
   g_pile_section.section = section;
   g_pile_section.data = section ? Get_Abschnitt_Data(section) : nullptr;
   return g_pile_section.data;

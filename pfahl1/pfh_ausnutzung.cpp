@@ -8,7 +8,7 @@ PfhAusnutzung& Record() {
   static PfhAusnutzung r;
   return r;
 }
-const int kReset = Register_State_Reset(&Reset_Pfh_Ausnutzung);
+const int kPfhAusnutzungReset = Register_State_Reset(&Reset_Pfh_Ausnutzung);
 
 }  // namespace
 

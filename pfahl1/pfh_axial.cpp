@@ -34,7 +34,7 @@ struct AxialState {
   OLITable* table_sls = nullptr;
 };
 AxialState g_axial;
-const int kRegistered = Register_State_Reset([] {
+const int kPfhAxialRegistered = Register_State_Reset([] {
   deleteOLITable(g_axial.table_uls);
   deleteOLITable(g_axial.table_sls);
   g_axial = AxialState{};
@@ -439,7 +439,7 @@ void Not_Applicable(const Check& c, int soil_kind) {
 int Calc_Axialer_Nachweis(FILE* file, int level, int mode, const PfhParam* param, const PfahlDaten* pile,
                           const BodenProfil* soil, const Kopflast_Record* design,
                           const Kopflast_Record* characteristic, double* util_uls, double* util_sls) {
-  (void)kRegistered;
+  (void)kPfhAxialRegistered;
   Set_Pfh_Fussnote(1);
   Copies k(param, pile, soil);
   Calc_Axialer_Widerstand(nullptr, -1, &k.param, &k.pile, &k.soil);

@@ -33,7 +33,7 @@ struct BeddingState {
   Pfh_Detailpunkt_Hooks detail_hooks{};
 };
 BeddingState g_bedding;
-const int kRegistered = Register_State_Reset([] { g_bedding = BeddingState{}; });
+const int kPfhBettungRegistered = Register_State_Reset([] { g_bedding = BeddingState{}; });
 
 BeamMember* Pile_Member() {
   Abschnitt* section = Get_Pfahl_Abschnitt();
@@ -267,7 +267,7 @@ double Get_Pfahlachse_Hoehe(double t) {
 double Get_Pfahlachse_Abstand(double z) { return Axis_Distance(Current_Pfahl(), z); }
 
 void Build_Pfahl_Bettung(const PfahlDaten* pile, const BodenProfil* soil) {
-  (void)kRegistered;
+  (void)kPfhBettungRegistered;
   BeamMember* member = Pile_Member();
   if (!member || !pile || !soil) return;
   BeamBond* bond = New_BeamBond(member, 1);

@@ -153,7 +153,7 @@ std::string Lagerzelle(int code, double spring) {
 }
 
 // Step 8: the support conditions at head and foot.
-void Lager_Tabelle(FILE* file, const PfahlDaten* p, const PfhParam* q) {
+void Pfh_Eingabeprotokoll_Lager_Tabelle(FILE* file, const PfahlDaten* p, const PfhParam* q) {
   const bool gleit = p->foot_fixed != 0;
   const bool raeumlich = q->spatial != 0;
   const bool kopf = raeumlich ? (p->head_support[0] || p->head_support[1] || p->head_support[2] ||
@@ -424,7 +424,7 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   Oli_Set_Left_Margin(file, margin);
   Oli_New_Page(file);
   // 8., 9. Supports and soil.
-  Lager_Tabelle(file, p, q);
+  Pfh_Eingabeprotokoll_Lager_Tabelle(file, p, q);
   const Boden_Protokoll_Daten daten = Boden_Daten(p, q);
   Print_Boden_Protokoll(file, 1, soil, &daten);
   // 10. Bedding, 11. loads.

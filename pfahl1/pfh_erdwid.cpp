@@ -21,11 +21,11 @@ struct ErdwiderstandState {
   Erddruck_Ordinate* list[2] = {nullptr, nullptr};
   int count[2] = {0, 0};
 };
-ErdwiderstandState& State() {
+ErdwiderstandState& Pfh_Erdwid_State() {
   static ErdwiderstandState s;
   return s;
 }
-const int kReset = Register_State_Reset(&Reset_Erdwiderstand);
+const int kPfhErdwidReset = Register_State_Reset(&Reset_Erdwiderstand);
 
 double Round_To(double v, int decimals) {
   const double f = std::pow(10.0, decimals);
@@ -42,19 +42,19 @@ int Distribution(ErdwiderstandState& s, const Erddruck_Abschnitt& section, Erddr
 }  // namespace
 
 void Reset_Erdwiderstand() {
-  ErdwiderstandState& s = State();
+  ErdwiderstandState& s = Pfh_Erdwid_State();
   Free_Erddruck_System(&s.system);
   for (Erddruck_Ordinate*& l : s.list) std::free(l);
   s = ErdwiderstandState{};
 }
 
 const Erddruck_System* Erdwiderstand_System() {
-  return State().filled ? &State().system : nullptr;
+  return Pfh_Erdwid_State().filled ? &Pfh_Erdwid_State().system : nullptr;
 }
 
 int Fill_Erddruck_System(const PfhParam* param, const BodenProfil* profile) {
   if (!param || !profile) return 1;
-  ErdwiderstandState& s = State();
+  ErdwiderstandState& s = Pfh_Erdwid_State();
   Free_Erddruck_System(&s.system);
   s.filled = false;
   if (Init_Erddruck_System(&s.system, 0, 0, profile->Anzahl) != 0) return 1;
@@ -84,7 +84,7 @@ int Fill_Erddruck_System(const PfhParam* param, const BodenProfil* profile) {
 }
 
 int Calc_Erdwiderstand_Verlauf(const BodenProfil*, const PfahlDaten* pile) {
-  ErdwiderstandState& s = State();
+  ErdwiderstandState& s = Pfh_Erdwid_State();
   if (!pile || !s.filled) return 0;
   Init_Erddruck_Abschnitt(&s.section);
   s.section.z_oben = pile->head[2];
@@ -94,7 +94,7 @@ int Calc_Erdwiderstand_Verlauf(const BodenProfil*, const PfahlDaten* pile) {
 }
 
 void Get_Erdwiderstand_Bei(double z, double theta, double* e_above, double* e_below) {
-  const ErdwiderstandState& s = State();
+  const ErdwiderstandState& s = Pfh_Erdwid_State();
   double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
   Get_Erddruck_An_Tiefe(s.count[0], s.list[0], z, &a1, &b1);
   Get_Erddruck_An_Tiefe(s.count[1], s.list[1], z, &a2, &b2);
@@ -105,7 +105,7 @@ void Get_Erdwiderstand_Bei(double z, double theta, double* e_above, double* e_be
 
 double Calc_Erdwiderstand_Resultierende(double z_top, double z_bottom, double theta,
                                         const PfahlDaten* pile) {
-  ErdwiderstandState& s = State();
+  ErdwiderstandState& s = Pfh_Erdwid_State();
   if (!pile || !s.filled) return 0.0;
   double b;
   if (pile->pile_kind != kBohrpfahl && pile->pile_kind != kMikropfahl &&
@@ -197,7 +197,7 @@ void Print_Erddruckbeiwert_Bericht(FILE* file) {
     if (own_delta) Oli_Print_Text(file, "Soweit dieser nicht direkt vom Anwender vorgegeben wurde.");
   }
   Oli_Advance_Lines(file, 0.5);
-  const ErdwiderstandState& s = State();
+  const ErdwiderstandState& s = Pfh_Erdwid_State();
   const bool two = Is_Neigung_Nicht_Y(pile) == 1;
   if (s.count[0] > 0) Print_Resultierende(file, s.count[0], s.list[0], two ? ",x" : "");
   if (s.count[1] > 0 && two) Print_Resultierende(file, s.count[1], s.list[1], ",y");

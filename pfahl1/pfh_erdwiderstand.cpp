@@ -9,21 +9,21 @@
 
 namespace {
 
-struct Point {
+struct Pfh_Erdwiderstand_Point {
   double z, e;
 };
-std::vector<Point> g_table;
-const int kRegistered = Register_State_Reset([] { g_table.clear(); });
+std::vector<Pfh_Erdwiderstand_Point> g_table;
+const int kPfhErdwiderstandRegistered = Register_State_Reset([] { g_table.clear(); });
 
 // Value at z coming from above (below = false) or from below.
 double Value_At(double z, bool below) {
-  const std::vector<Point>& t = g_table;
+  const std::vector<Pfh_Erdwiderstand_Point>& t = g_table;
   if (z <= t.front().z) return t.front().e;
   if (z >= t.back().z) return t.back().e;
   for (size_t i = 1; i < t.size(); ++i) {
     if (z > t[i].z || (z == t[i].z && below)) continue;
-    const Point& a = t[i - 1];
-    const Point& b = t[i];
+    const Pfh_Erdwiderstand_Point& a = t[i - 1];
+    const Pfh_Erdwiderstand_Point& b = t[i];
     if (b.z == a.z) return b.e;
     return a.e + (b.e - a.e) * (z - a.z) / (b.z - a.z);
   }
@@ -33,8 +33,8 @@ double Value_At(double z, bool below) {
 double Integral_To(double z) {
   double sum = 0.0;
   for (size_t i = 1; i < g_table.size(); ++i) {
-    const Point& a = g_table[i - 1];
-    const Point& b = g_table[i];
+    const Pfh_Erdwiderstand_Point& a = g_table[i - 1];
+    const Pfh_Erdwiderstand_Point& b = g_table[i];
     if (z <= a.z) break;
     const double end = std::min(z, b.z);
     const double e_end = b.z == a.z ? b.e : a.e + (b.e - a.e) * (end - a.z) / (b.z - a.z);

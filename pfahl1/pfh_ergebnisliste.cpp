@@ -23,7 +23,7 @@
 namespace {
 
 Pfh_Ausgabestand g_stand;
-const int kRegistered = Register_State_Reset([] { g_stand = Pfh_Ausgabestand{}; });
+const int kPfhErgebnislisteRegistered = Register_State_Reset([] { g_stand = Pfh_Ausgabestand{}; });
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kZusammenfassung = 3;

@@ -30,13 +30,13 @@ namespace {
 Pfh_Systemgrafik_Masse g_masse;
 // Envelope nodes (by their data) whose component 88 this run has reduced.
 std::vector<const double*> g_reduziert;
-const int kRegistered = Register_State_Reset([] {
+const int kPfhExtremRegistered = Register_State_Reset([] {
   g_masse = Pfh_Systemgrafik_Masse{};
   g_reduziert.clear();
 });
 
 constexpr double kMassstaebe[17] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 500, 750, 1000};
-constexpr const char* kMarke = "ê";
+constexpr const char* kPfhExtremMarke = "ê";
 constexpr int kZusammenfassungListe = 3;
 
 // The envelope node of a kind: {data, points, components, stride} and the
@@ -72,7 +72,7 @@ double Groesster(const Knoten& k, int c) {
 }  // namespace
 
 void Set_Systemgrafik_Masse(const Pfh_Systemgrafik_Masse& m) {
-  (void)kRegistered;
+  (void)kPfhExtremRegistered;
   g_masse = m;
 }
 const Pfh_Systemgrafik_Masse& Get_Systemgrafik_Masse() { return g_masse; }
@@ -319,7 +319,7 @@ Abschnitt_Rahmen Rahmen(FILE* file, int level, const char* heading, int kind, in
 // The flagged line of a check that is not possible everywhere, and its
 // sentence in the list of failures.
 void Nicht_Moeglich(FILE* file, const char* name, const char* message) {
-  Oli_Print_Text_Flagged(file, Vuk_Format("╬b%s %s nicht in allen Bemessungspunkten möglich", kMarke, name).c_str(), 0);
+  Oli_Print_Text_Flagged(file, Vuk_Format("╬b%s %s nicht in allen Bemessungspunkten möglich", kPfhExtremMarke, name).c_str(), 0);
   if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "%s", message);
 }
 
@@ -336,9 +336,9 @@ void Zusatz_Text(FILE* file, const Abschnitt_Rahmen& r, const char* name, const 
       std::snprintf(s.Asl_Herkunft, sizeof s.Asl_Herkunft, "%s", name);
     }
     Oli_Print_Text(file, "%s Für den %s ist eine ╬bzusätzliche Bewehrung von úA╬\\sl╬r╬b = %.2f cm²╬r erforderlich.",
-                   kMarke, genitive, dA);
+                   kPfhExtremMarke, genitive, dA);
   } else {
-    Oli_Print_Text(file, "%s Für den %s ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.", kMarke, genitive);
+    Oli_Print_Text(file, "%s Für den %s ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.", kPfhExtremMarke, genitive);
   }
 }
 
@@ -545,7 +545,7 @@ void Print_Extrem_Schub(FILE* file, int kind, int n) {
   }
   Print_Extreme_Table(file, kind, cols);
   if (marked || marked_t) {
-    Oli_Print_Text_Flagged(file, Vuk_Format("╬b%s Schubbemessung nicht in allen Bemessungspunkten möglich", kMarke).c_str(), 0);
+    Oli_Print_Text_Flagged(file, Vuk_Format("╬b%s Schubbemessung nicht in allen Bemessungspunkten möglich", kPfhExtremMarke).c_str(), 0);
     Oli_Advance_Lines(file, 0.5);
     if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "Die Schubbemessung ist nicht in allen Bemessungspunkten möglich.");
     return;
@@ -806,12 +806,12 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
     const char c = Oli_Compare_Sign_Tol(U, 1.0, 2, U >= 1.001 ? 0.024 : 0.0);
     if (s2 <= 0) {
       const std::string text = Vuk_Format("%s╬\\max╬r = %s%.2f %c 1.0", "ã", "", U, c);
-      Oli_Print_Text(file, "%s  ╬b%s der charakt. Erdwiderstand wird in keinem Punkt überschritten", text.c_str(), kMarke);
+      Oli_Print_Text(file, "%s  ╬b%s der charakt. Erdwiderstand wird in keinem Punkt überschritten", text.c_str(), kPfhExtremMarke);
       Oli_Add_Message(kZusammenfassungListe, "╬bMaximale Ausnutzung des charakt. Erdwiderstand1es            ã╬\\max╬r╬b = %.2f", U);
     } else {
       const std::string text = Vuk_Format("%s╬\\max╬r = %s%.2f %c 1.0", "ã", "╬b", U, c);
       Oli_Print_Text_Flagged(
-          file, Vuk_Format("%s  ╬b%s der charakt. Erdwiderstand ist überschritten", text.c_str(), kMarke).c_str(), 0);
+          file, Vuk_Format("%s  ╬b%s der charakt. Erdwiderstand ist überschritten", text.c_str(), kPfhExtremMarke).c_str(), 0);
       Oli_Add_Message(pfh_internal::kFehlerListe, "Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand");
     }
     Pfh_Ausnutzung().erdwiderstand = U;

@@ -5,11 +5,11 @@
 namespace {
 
 Pfh_Axial_Hinweise g_hooks;
-const int kRegistered = Register_State_Reset([] { g_hooks = Pfh_Axial_Hinweise(); });
+const int kPfhHinweisHooksRegistered = Register_State_Reset([] { g_hooks = Pfh_Axial_Hinweise(); });
 
 }  // namespace
 
 Pfh_Axial_Hinweise* Pfh_Axial_Hinweis_Hooks() {
-  (void)kRegistered;
+  (void)kPfhHinweisHooksRegistered;
   return &g_hooks;
 }

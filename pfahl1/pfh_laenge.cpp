@@ -13,12 +13,12 @@ namespace {
 struct LaengeState {
   Pfahl_Ausnutzung_Function check = &Pfh_Axial_Laengen_Ausnutzung;
 };
-LaengeState& State() {
+LaengeState& Pfh_Laenge_State() {
   static LaengeState s;
   return s;
 }
-void Reset_Laenge() { State() = LaengeState{}; }
-const int kReset = Register_State_Reset(&Reset_Laenge);
+void Reset_Laenge() { Pfh_Laenge_State() = LaengeState{}; }
+const int kPfhLaengeReset = Register_State_Reset(&Reset_Laenge);
 
 double Length_Of(const PfahlDaten& p) {
   return std::sqrt(std::pow(p.foot[0] - p.head[0], 2) + std::pow(p.foot[1] - p.head[1], 2) +
@@ -51,8 +51,8 @@ double Pfh_Axial_Laengen_Ausnutzung(const PfahlDaten* pile) {
   return std::max(uls, sls);
 }
 
-void Set_Pfahllaenge_Check(Pfahl_Ausnutzung_Function check) { State().check = check; }
-Pfahl_Ausnutzung_Function Pfahllaenge_Check() { return State().check; }
+void Set_Pfahllaenge_Check(Pfahl_Ausnutzung_Function check) { Pfh_Laenge_State().check = check; }
+Pfahl_Ausnutzung_Function Pfahllaenge_Check() { return Pfh_Laenge_State().check; }
 
 int Adapt_Pfahllaenge(PfahlDaten* pile, PfahlDaten* snapshot, Pfahl_Ausnutzung_Function check) {
   if (!pile || !check) return 0;

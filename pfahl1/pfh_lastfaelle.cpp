@@ -38,11 +38,11 @@ struct GeneratedState {
   int eigengewicht_nummer = -1;
 };
 GeneratedState g_gen;
-const int kRegistered = Register_State_Reset([] { g_gen = GeneratedState{}; });
+const int kPfhLastfaelleRegistered = Register_State_Reset([] { g_gen = GeneratedState{}; });
 
 Einwirkungen* Container() { return Current_Einwirkungen(); }
 
-double Section_Length() {
+double Pfh_Lastfaelle_Section_Length() {
   const Abschnitt* section = Get_Pfahl_Abschnitt();
   return section ? section->length : 0.0;
 }
@@ -225,7 +225,7 @@ void Create_Eigengewicht() {
   const double gamma = Current_Pfahl()->specific_weight;
   if (Round_Value(gamma, 2) <= 0.0) return;
   double start[12] = {gamma}, end[12] = {gamma};
-  Add_Line_Load(lf, kGeneriertEigengewicht, 0, 1, 0.0, 0.0, 0.0, Section_Length(), 42, start, end);
+  Add_Line_Load(lf, kGeneriertEigengewicht, 0, 1, 0.0, 0.0, 0.0, Pfh_Lastfaelle_Section_Length(), 42, start, end);
   g_gen.eigengewicht_nummer = lf->head.number;
 }
 
@@ -270,7 +270,7 @@ void Create_Mantelreibung_Lastfall(const PfahlDaten* pile, const BodenProfil* so
   Lastfall* lf = New_Case(action, kMantelreibung);
   if (!lf) return;
   g_gen.refs.mantelreibung = lf;
-  const double L = Section_Length();
+  const double L = Pfh_Lastfaelle_Section_Length();
   const double t_0 = Get_Pfahlachse_Abstand(soil->z0);
   const double L_e = Round_Value(t_0, 2) > 0.0 ? L - t_0 : L;
   const double R_s = Get_Max_Mantelwiderstand(0);
@@ -333,7 +333,7 @@ int Create_Imperfektion_Lastfaelle() {
     return 0;
   }
   action->flags |= kEinwirkungFlagImperfektion;
-  const double L = Section_Length();
+  const double L = Pfh_Lastfaelle_Section_Length();
   double wa = 0, phia = 0, we = 0, phie = 0;
   Calc_Imperfektion_Figure(0, L, 200.0 * L, 0.0, -100.0 * L, &wa, &phia, &we, &phie);
   double start[12] = {wa, 0.0, 0.0, phia}, end[12] = {we, 0.0, 0.0, phie};

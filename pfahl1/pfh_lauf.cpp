@@ -12,26 +12,26 @@ int Engine_Solve(Lastkollektiv* collective, ClcBexa_Status* status) {
 }
 
 const Pfh_Lauf_Hooks kDefaults = {Engine_Solve, nullptr, nullptr};
-Pfh_Lauf_Hooks g_hooks = kDefaults;
-const int kRegistered = Register_State_Reset([] { g_hooks = kDefaults; });
+Pfh_Lauf_Hooks g_pfh_lauf_hooks = kDefaults;
+const int kPfhLaufRegistered = Register_State_Reset([] { g_pfh_lauf_hooks = kDefaults; });
 
 }  // namespace
 
 void Set_Pfh_Lauf_Hooks(const Pfh_Lauf_Hooks* hooks) {
-  g_hooks = hooks ? *hooks : kDefaults;
-  if (!g_hooks.solve) g_hooks.solve = Engine_Solve;
+  g_pfh_lauf_hooks = hooks ? *hooks : kDefaults;
+  if (!g_pfh_lauf_hooks.solve) g_pfh_lauf_hooks.solve = Engine_Solve;
 }
 
 int Pfh_Solve_Lastkollektiv(Lastkollektiv* collective, ClcBexa_Status* status) {
-  return g_hooks.solve(collective, status);
+  return g_pfh_lauf_hooks.solve(collective, status);
 }
 
 int Pfh_Store_Lastkollektiv(Lastkollektiv* collective, void* context) {
-  return g_hooks.store ? g_hooks.store(collective, context) : 1;
+  return g_pfh_lauf_hooks.store ? g_pfh_lauf_hooks.store(collective, context) : 1;
 }
 
 int Pfh_Get_Lk_Punkte(const Lastkollektiv* collective, Pfh_Lk_Punkte* out) {
   if (!out) return 0;
   *out = {};
-  return g_hooks.points ? g_hooks.points(collective, out) : 0;
+  return g_pfh_lauf_hooks.points ? g_pfh_lauf_hooks.points(collective, out) : 0;
 }

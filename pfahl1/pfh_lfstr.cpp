@@ -44,8 +44,8 @@ struct LfState {
     *this = LfState{};
   }
 };
-LfState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+LfState g_pfh_lfstr_state;
+const int kPfhLfstrRegistered = Register_State_Reset([] { g_pfh_lfstr_state.Reset(); });
 
 void* Ops_Create(void* load_case) { return New_PfhLastfall(static_cast<Lastfall*>(load_case)); }
 void Ops_Free(void* data, const Einw_Type_Ops* ops) { Free_PfhLastfall(static_cast<PfhLastfall*>(data), ops); }
@@ -85,7 +85,7 @@ const Einw_Type_Ops PfhLastfall_Ops = {1, Ops_Create, Ops_Free, Ops_Read, Ops_Wr
 // --- Record -----------------------------------------------------------------
 
 PfhLastfall* New_PfhLastfall(Lastfall*) {
-  (void)kRegistered;
+  (void)kPfhLfstrRegistered;
   auto* r = static_cast<PfhLastfall*>(Tool_Realloc(nullptr, sizeof(PfhLastfall), 1));
   Set_Defaults(r);
   return r;
@@ -146,50 +146,50 @@ int Build_Lastfall_Name_Table(int width) {
   const int w = width > 0 ? width : 0;
   const int s = w + 1;
   const long needed = static_cast<long>(n) * s;
-  if (g_state.names_bytes < needed) {
-    g_state.names = static_cast<char*>(Tool_Realloc(g_state.names, needed, 0));
-    g_state.names_bytes = needed;
-    g_state.name_capacity = n;
+  if (g_pfh_lfstr_state.names_bytes < needed) {
+    g_pfh_lfstr_state.names = static_cast<char*>(Tool_Realloc(g_pfh_lfstr_state.names, needed, 0));
+    g_pfh_lfstr_state.names_bytes = needed;
+    g_pfh_lfstr_state.name_capacity = n;
   } else {
-    g_state.name_capacity = static_cast<int>(g_state.names_bytes / s);
+    g_pfh_lfstr_state.name_capacity = static_cast<int>(g_pfh_lfstr_state.names_bytes / s);
   }
-  g_state.name_count = n;
-  g_state.name_size = s;
+  g_pfh_lfstr_state.name_count = n;
+  g_pfh_lfstr_state.name_size = s;
   if (n <= 0) return 1;
-  std::memset(g_state.names, 0, static_cast<size_t>(needed));
+  std::memset(g_pfh_lfstr_state.names, 0, static_cast<size_t>(needed));
   if (w <= 0) return 1;
   const Einwirkungen* container = Current_Einwirkungen();
   for (int i = 0; i < n; ++i) {
     const Lastfall* lf = Get_Lastfall_By_Index(container, i);
     const char* name = !lf ? kMissingName : lf->head.name ? lf->head.name : "";
-    Vuk_Snprintf(g_state.names + static_cast<long>(i) * s, s, "%-*.*s", w, w, name);
+    Vuk_Snprintf(g_pfh_lfstr_state.names + static_cast<long>(i) * s, s, "%-*.*s", w, w, name);
   }
   return 1;
 }
 
 const char* Get_Lastfall_Name_Entry(int index) {
-  if (index < 0 || index >= g_state.name_count || !g_state.names) return kMissingName;
-  return g_state.names + static_cast<long>(index) * g_state.name_size;
+  if (index < 0 || index >= g_pfh_lfstr_state.name_count || !g_pfh_lfstr_state.names) return kMissingName;
+  return g_pfh_lfstr_state.names + static_cast<long>(index) * g_pfh_lfstr_state.name_size;
 }
 
 void Free_Lastfall_Name_Table() {
-  Tool_Free(&g_state.names);
-  g_state.names_bytes = 0;
-  g_state.name_count = 0;
-  g_state.name_size = 0;
-  g_state.name_capacity = 0;
+  Tool_Free(&g_pfh_lfstr_state.names);
+  g_pfh_lfstr_state.names_bytes = 0;
+  g_pfh_lfstr_state.name_count = 0;
+  g_pfh_lfstr_state.name_size = 0;
+  g_pfh_lfstr_state.name_capacity = 0;
 }
 
 // --- Preparation passes -----------------------------------------------------
 
-void Reset_First_Permanent_Lastfall() { g_state.first_permanent = nullptr; }
+void Reset_First_Permanent_Lastfall() { g_pfh_lfstr_state.first_permanent = nullptr; }
 
-Lastfall* Get_First_Permanent_Lastfall() { return g_state.first_permanent; }
+Lastfall* Get_First_Permanent_Lastfall() { return g_pfh_lfstr_state.first_permanent; }
 
 int Init_Lastfall_Situations(Lastfall* load_case, int*, void*) {
   const Einwirkung* action = Lastfall_Einwirkung(load_case);
-  if (!g_state.first_permanent && action && action->action_class == kKlasseStaendig)
-    g_state.first_permanent = load_case;
+  if (!g_pfh_lfstr_state.first_permanent && action && action->action_class == kKlasseStaendig)
+    g_pfh_lfstr_state.first_permanent = load_case;
   PfhLastfall* r = Get_PfhLastfall(load_case);
   if (!r || !action) return 1;
   r->action_type = action->head.type;
@@ -243,47 +243,47 @@ int Renumber_Lastfall_Ids(Lastfall* load_case, int*, void* user) {
   if (!counter || !lf) return 1;
   if (*counter == 0) {
     // A new pass: ids left from a pass that was not restored are dropped.
-    Tool_Free(&g_state.saved_ids);
-    g_state.saved_count = 0;
-    g_state.restored = 0;
-    g_state.saved_capacity = Count_Current_Lastfaelle();
-    if (g_state.saved_capacity > 0)
-      g_state.saved_ids =
-          static_cast<int*>(Tool_Realloc(nullptr, static_cast<long>(sizeof(int)) * g_state.saved_capacity, 0));
+    Tool_Free(&g_pfh_lfstr_state.saved_ids);
+    g_pfh_lfstr_state.saved_count = 0;
+    g_pfh_lfstr_state.restored = 0;
+    g_pfh_lfstr_state.saved_capacity = Count_Current_Lastfaelle();
+    if (g_pfh_lfstr_state.saved_capacity > 0)
+      g_pfh_lfstr_state.saved_ids =
+          static_cast<int*>(Tool_Realloc(nullptr, static_cast<long>(sizeof(int)) * g_pfh_lfstr_state.saved_capacity, 0));
   }
-  if (g_state.saved_count >= g_state.saved_capacity) {
+  if (g_pfh_lfstr_state.saved_count >= g_pfh_lfstr_state.saved_capacity) {
     // More load cases than counted at the start: grow rather than overrun.
-    g_state.saved_capacity = g_state.saved_count + 10;
-    g_state.saved_ids = static_cast<int*>(
-        Tool_Realloc(g_state.saved_ids, static_cast<long>(sizeof(int)) * g_state.saved_capacity, 0));
+    g_pfh_lfstr_state.saved_capacity = g_pfh_lfstr_state.saved_count + 10;
+    g_pfh_lfstr_state.saved_ids = static_cast<int*>(
+        Tool_Realloc(g_pfh_lfstr_state.saved_ids, static_cast<long>(sizeof(int)) * g_pfh_lfstr_state.saved_capacity, 0));
   }
-  g_state.saved_ids[g_state.saved_count++] = lf->head.id;
+  g_pfh_lfstr_state.saved_ids[g_pfh_lfstr_state.saved_count++] = lf->head.id;
   lf->head.id = ++*counter;
   return 1;
 }
 
 int Restore_Lastfall_Id(Lastfall* load_case, int*, void*) {
   Lastfall* lf = load_case;
-  if (!lf || g_state.restored >= g_state.saved_count) return 1;
-  lf->head.id = g_state.saved_ids[g_state.restored++];
-  if (g_state.restored >= g_state.saved_count) {
-    Tool_Free(&g_state.saved_ids);
-    g_state.saved_count = 0;
-    g_state.saved_capacity = 0;
-    g_state.restored = 0;
+  if (!lf || g_pfh_lfstr_state.restored >= g_pfh_lfstr_state.saved_count) return 1;
+  lf->head.id = g_pfh_lfstr_state.saved_ids[g_pfh_lfstr_state.restored++];
+  if (g_pfh_lfstr_state.restored >= g_pfh_lfstr_state.saved_count) {
+    Tool_Free(&g_pfh_lfstr_state.saved_ids);
+    g_pfh_lfstr_state.saved_count = 0;
+    g_pfh_lfstr_state.saved_capacity = 0;
+    g_pfh_lfstr_state.restored = 0;
   }
   return 1;
 }
 
 void Reset_Category_Flags() {
-  for (int& f : g_state.category_free) f = 1;
+  for (int& f : g_pfh_lfstr_state.category_free) f = 1;
 }
 
 int Mark_Used_Categories(Lastfall* load_case, int*, void*) {
   const Lastfall* lf = load_case;
   const int kind = Action_Class(load_case);
   if (!lf || kind == kKlasseAussergewoehnlich || kind == kKlasseErdbeben) return 1;
-  if (lf->head.type >= 0 && lf->head.type < kCategories) g_state.category_free[lf->head.type] = 0;
+  if (lf->head.type >= 0 && lf->head.type < kCategories) g_pfh_lfstr_state.category_free[lf->head.type] = 0;
   return 1;
 }
 
@@ -293,7 +293,7 @@ int Assign_Accidental_Categories(Lastfall* load_case, int*, void*) {
   int first = 0;
   int second = 0;
   for (int c = kFirstAccidentalCategory; c <= kLastAccidentalCategory; ++c) {
-    if (!g_state.category_free[c]) continue;
+    if (!g_pfh_lfstr_state.category_free[c]) continue;
     if (!first) {
       first = c;
     } else {

@@ -48,9 +48,9 @@ struct Liste_State {
   int status = 0;
 };
 Liste_State g_liste;
-const int kRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
+const int kPfhListeRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
 
-constexpr int kAnmerkungen = 0, kFehler = 1, kProzess = 2, kZusammenfassung = 3;
+constexpr int kAnmerkungen = 0, kFehler = 1, kProzess = 2, kPfhListeZusammenfassung = 3;
 
 // The head-load tables that stand for the verification sets.
 constexpr int kBiegung = 0, kRiss = 1, kSpannung = 2, kKnick = 3, kTragf = 4, kGz1b = 5, kGz2Zugeh = 6,
@@ -201,7 +201,7 @@ void Stahl_Extremwerte(FILE* file, int kind) {
       if (Round_Value(u - 1, 2) <= 0) {
         const std::string text = Vuk_Format("U╬\\max╬r = %s%.2f %c 1.0", "", u, c);
         Oli_Print_Text(file, "%s  ╬b%s Zulässige Ausnutzung wird eingehalten", text.c_str(), "ê");
-        Oli_Add_Message(kZusammenfassung, "╬bMaximale Ausnutzung der Stahltragfähigkeit                   %.0f%%", u * 100);
+        Oli_Add_Message(kPfhListeZusammenfassung, "╬bMaximale Ausnutzung der Stahltragfähigkeit                   %.0f%%", u * 100);
       } else {
         const std::string text = Vuk_Format("U╬\\max╬r = %s%.2f %c 1.0", "╬b", u, c);
         Oli_Print_Text_Flagged(
@@ -370,9 +370,9 @@ void Zusammenfassung(FILE* file, const PfhParam* q) {
     Oli_Advance_Lines(file, 1);
     const double mu = Get_Pfh_Ausgabestand().max_mu_Erdwiderlager;
     if (mu > 0)
-      Oli_Add_Message(kZusammenfassung,
+      Oli_Add_Message(kPfhListeZusammenfassung,
                       "╬bMaximale Ausnutzung des Erdwiderlagers:                      ã╬\\max╬r╬b = %.2f", mu);
-    Oli_Print_Message_Box(file, kZusammenfassung, 14);
+    Oli_Print_Message_Box(file, kPfhListeZusammenfassung, 14);
   } else {
     Oli_Print_Message_List(kFehler, kOliMessageBullets, file);
     Oli_Advance_Lines(file, -1);
@@ -403,7 +403,7 @@ int Abbruch(FILE* file, int status) {
 }  // namespace
 
 void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access) {
-  (void)kRegistered;
+  (void)kPfhListeRegistered;
   g_liste.access = access;
 }
 const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff() { return g_liste.access; }
@@ -411,7 +411,7 @@ int& Pfh_Ergebnis_Status() { return g_liste.status; }
 void Pfh_Liste_Neuer_Lauf() {
   g_liste.status = 0;
   Reset_Pfh_Extrem_Lauf();
-  for (int list : {kAnmerkungen, kFehler, kProzess, kZusammenfassung}) Oli_Open_Message_List(list);
+  for (int list : {kAnmerkungen, kFehler, kProzess, kPfhListeZusammenfassung}) Oli_Open_Message_List(list);
 }
 
 int Pfh_Write_Ergebnisliste() {
@@ -429,7 +429,7 @@ int Pfh_Write_Ergebnisliste() {
   OliPlot_Set_Colour_Output(1);
   Oli_Switches().references = Oli_Switches().notation = Oli_Switches().table_line = q->print_explanations;
   // Lists the run opened keep what its steps reported.
-  for (int list : {kAnmerkungen, kFehler, kProzess, kZusammenfassung})
+  for (int list : {kAnmerkungen, kFehler, kProzess, kPfhListeZusammenfassung})
     if (!Oli_Message_List_Open(list)) Oli_Open_Message_List(list);
   Oli_Clear_References();
   Oli_Reset_Positions();

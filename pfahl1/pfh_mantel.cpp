@@ -26,8 +26,8 @@ struct Mantel_State {
   void Reset() { *this = Mantel_State(); }
 };
 
-Mantel_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+Mantel_State g_pfh_mantel_state;
+const int kPfhMantelRegistered = Register_State_Reset([] { g_pfh_mantel_state.Reset(); });
 
 constexpr double kKeinWert = kOliDashes;
 
@@ -94,10 +94,10 @@ void Negativ_Tabelle(FILE* file, const PfahlDaten* pile, const Symbole& sym,
   table.Number("l╬\\s╬r", "m", 6, 2, column(&Schicht_Werte::l_n));
   std::string note;
   if (casing) {
-    const int number = g_state.footnote;
+    const int number = g_pfh_mantel_state.footnote;
     table.Number(Vuk_Format("f╬\\red╬r╬/%d)", number), "-", 6, 2, column(&Schicht_Werte::f_red));
     note = Vuk_Format("%d) reduzierte Wirkung infolge der Schutzhülse", number);
-    ++g_state.footnote;
+    ++g_pfh_mantel_state.footnote;
   }
   const std::string last = sym.t + "╬/.╬rl╬\\s╬r" + (casing ? "╬/.╬rf╬\\red╬r" : "");
   table.Number(last, "kN/m", 6, 2, column(&Schicht_Werte::force)).sum = rows > 1;
@@ -147,12 +147,12 @@ void Positiv_Ausgabe(FILE* file, int edition, const PfahlDaten* pile, const Symb
   table.Number("l╬\\s", "m", 6, 2, column(&Schicht_Werte::l_s));
   std::vector<std::string> notes;
   if (eff_column) {
-    const int number = g_state.footnote;
+    const int number = g_pfh_mantel_state.footnote;
     table.Number(Vuk_Format("l╬\\s,eff╬/%d)", number), "m", 6, 2, column(&Schicht_Werte::l_eff));
     notes.push_back(Vuk_Format(
         "%d) l╬\\s,eff╬r %s l╬\\s╬r zur Berücksichtigung von Schutzhülsen, Fußerweiterung", number, "¾"));
     notes.push_back("    und unwirksamen Bereichen inf. neg. Mantelreibung");
-    ++g_state.footnote;
+    ++g_pfh_mantel_state.footnote;
   }
   table.Number("A╬\\s", "m╬/2", 7, 3, column(&Schicht_Werte::a_s));
   if (equal) {
@@ -184,11 +184,11 @@ void Positiv_Ausgabe(FILE* file, int edition, const PfahlDaten* pile, const Symb
 }  // namespace
 
 int Pfh_Fussnote() {
-  (void)kRegistered;
-  return g_state.footnote;
+  (void)kPfhMantelRegistered;
+  return g_pfh_mantel_state.footnote;
 }
 
-void Set_Pfh_Fussnote(int number) { g_state.footnote = number; }
+void Set_Pfh_Fussnote(int number) { g_pfh_mantel_state.footnote = number; }
 
 double Pfh_Cos_Neigung(const PfahlDaten* pile) {
   if (!pile) return 1.0;
@@ -203,7 +203,7 @@ double Pfh_Cos_Neigung(const PfahlDaten* pile) {
 void Calc_Mantelreibung(FILE* file, int edition, const PfahlDaten* pile, const BodenProfil* profile,
                         double s_pile, double s_soil, int flags, double* r_s_star, double* r_s,
                         double* f_n, double* z_n) {
-  g_state.footnote = 1;
+  g_pfh_mantel_state.footnote = 1;
   const int n = profile && profile->Schichten ? profile->Anzahl : 0;
   const double z0 = profile ? profile->z0 : 0.0;
   double sum_star = 0.0, sum = 0.0, force = 0.0, neutral = z0;

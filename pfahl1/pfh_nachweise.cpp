@@ -28,7 +28,7 @@
 namespace {
 
 Pfh_Nachweis_Flags g_flags{};
-const int kRegistered = Register_State_Reset([] { g_flags = {}; });
+const int kPfhNachweiseRegistered = Register_State_Reset([] { g_flags = {}; });
 
 constexpr int kHeaderWord = 268435463;  // 7 with the groups bit
 

@@ -32,7 +32,7 @@ struct NwclcState {
   double design_error_x = -1.0;
   int repeat = 0;
 };
-NwclcState& State() {
+NwclcState& Pfh_Nwclc_State() {
   static NwclcState s;
   return s;
 }
@@ -46,10 +46,10 @@ void Free_Snapshots(NwclcState& s) {
 }
 
 void Reset_Nwclc() {
-  Free_Snapshots(State());
-  State() = NwclcState{};
+  Free_Snapshots(Pfh_Nwclc_State());
+  Pfh_Nwclc_State() = NwclcState{};
 }
-const int kReset = Register_State_Reset(&Reset_Nwclc);
+const int kPfhNwclcReset = Register_State_Reset(&Reset_Nwclc);
 
 bool Refuse(std::initializer_list<const char*> lines) {
   const int list = Open_Message_List();
@@ -209,16 +209,16 @@ void Pile_Section(const PfahlDaten& pile, const PfhParam& param) {
 
 }  // namespace
 
-Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks() { return &State().hooks; }
-int Pfh_Laenge_Angepasst() { return State().length_adapted; }
-double& Pfh_Design_Error_X() { return State().design_error_x; }
-int Pfh_Repeat_Calc() { return State().repeat; }
-const PfahlDaten* Pfh_Snapshot_Pfahl() { return State().snapshots ? &State().pile : nullptr; }
-const PfhParam* Pfh_Snapshot_Param() { return State().snapshots ? &State().param : nullptr; }
-const BodenProfil* Pfh_Snapshot_Boden() { return State().snapshots ? &State().soil : nullptr; }
+Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks() { return &Pfh_Nwclc_State().hooks; }
+int Pfh_Laenge_Angepasst() { return Pfh_Nwclc_State().length_adapted; }
+double& Pfh_Design_Error_X() { return Pfh_Nwclc_State().design_error_x; }
+int Pfh_Repeat_Calc() { return Pfh_Nwclc_State().repeat; }
+const PfahlDaten* Pfh_Snapshot_Pfahl() { return Pfh_Nwclc_State().snapshots ? &Pfh_Nwclc_State().pile : nullptr; }
+const PfhParam* Pfh_Snapshot_Param() { return Pfh_Nwclc_State().snapshots ? &Pfh_Nwclc_State().param : nullptr; }
+const BodenProfil* Pfh_Snapshot_Boden() { return Pfh_Nwclc_State().snapshots ? &Pfh_Nwclc_State().soil : nullptr; }
 
 int Prepare_Pile_Calculation() {
-  NwclcState& s = State();
+  NwclcState& s = Pfh_Nwclc_State();
   PfahlDaten& pile = *Current_Pfahl();
   PfhParam& param = *Current_PfhParam();
   BodenProfil& soil = *Current_Pfahl_Boden();
@@ -262,7 +262,7 @@ int Prepare_Pile_Calculation() {
 }
 
 void Offer_Detail_Point() {
-  NwclcState& s = State();
+  NwclcState& s = Pfh_Nwclc_State();
   if (s.hooks.restore_values) s.hooks.restore_values();
   if (s.snapshots) {
     Copy_PfhParam(Current_PfhParam(), &s.param);

@@ -25,18 +25,18 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180;
+constexpr double kPfhSystemgrafikPi = 3.14159265358979323846;
+constexpr double kDeg = kPfhSystemgrafikPi / 180;
 constexpr double kMaxBreite = 17, kMaxHoehe = 23;
 
-double Pfahl_Laenge(const PfahlDaten* p) {
+double Pfh_Systemgrafik_Pfahl_Laenge(const PfahlDaten* p) {
   const double dx = p->foot[0] - p->head[0], dy = p->foot[1] - p->head[1], dz = p->foot[2] - p->head[2];
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 // The axis point at distance t from the head.
 void Achspunkt(const PfahlDaten* p, double t, double out[3]) {
-  const double L = Pfahl_Laenge(p);
+  const double L = Pfh_Systemgrafik_Pfahl_Laenge(p);
   const double f = L > 0 ? t / L : 0;
   for (int i = 0; i < 3; ++i) out[i] = p->head[i] + f * (p->foot[i] - p->head[i]);
 }
@@ -44,7 +44,7 @@ void Achspunkt(const PfahlDaten* p, double t, double out[3]) {
 // Distance from the head of the axis point at level z.
 double Abstand_Bei(const PfahlDaten* p, double z) {
   const double dz = p->foot[2] - p->head[2];
-  return dz != 0 ? (z - p->head[2]) / dz * Pfahl_Laenge(p) : 0.0;
+  return dz != 0 ? (z - p->head[2]) / dz * Pfh_Systemgrafik_Pfahl_Laenge(p) : 0.0;
 }
 
 void Meldung(const char* text) {
@@ -65,7 +65,7 @@ struct Umriss {
 Umriss Pfahl_Umriss(const Pfh_Projektion& r) {
   Umriss u;
   u.alpha = Segment_Angle(r.x[0], r.z[0], r.x[1], r.z[1]);
-  u.turn = u.alpha - kPi / 2;
+  u.turn = u.alpha - kPfhSystemgrafikPi / 2;
   std::copy(r.x, r.x + 5, u.px);
   std::copy(r.z, r.z + 5, u.pz);
   Transform_Points_To_Local(u.px, u.pz, 5, 0, 0, u.turn, 1);
@@ -134,7 +134,7 @@ double Get_View_Angle() {
 Pfh_Projektion Project_Pfahl(double theta) {
   const PfahlDaten* p = Current_Pfahl();
   const double s = theta == 90.0 ? 1.0 : std::sin(theta * kDeg), c = theta == 90.0 ? 0.0 : std::cos(theta * kDeg);
-  const double L = Pfahl_Laenge(p);
+  const double L = Pfh_Systemgrafik_Pfahl_Laenge(p);
   const double t[5] = {0.0, L, L - p->base_length, Abstand_Bei(p, p->casing_top_z), Abstand_Bei(p, p->casing_bottom_z)};
   Pfh_Projektion r{};
   for (int i = 0; i < 5; ++i) {
@@ -177,7 +177,7 @@ void Get_Pfahl_Sicht_Bereich(double* xmin, double* xmax) {
     return;
   }
   const Pfh_Projektion r = Project_Pfahl(Get_View_Angle());
-  const double L = Pfahl_Laenge(Current_Pfahl());
+  const double L = Pfh_Systemgrafik_Pfahl_Laenge(Current_Pfahl());
   *xmin = std::min(r.x[0], r.x[1]) - L / 4;
   *xmax = std::max(r.x[0], r.x[1]) + L / 4;
 }
@@ -260,7 +260,7 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
   const double* pz = u.pz;
   double* ox = u.ox;
   double* oz = u.oz;
-  const double e = 0.8 * cm, side = alpha >= kPi / 2 ? 1.0 : -1.0;
+  const double e = 0.8 * cm, side = alpha >= kPfhSystemgrafikPi / 2 ? 1.0 : -1.0;
   const double hw = r.w / 2 + 0.05 * cm;
   double hx[4] = {px[3] + hw, px[4] + hw, px[4] - hw, px[3] - hw};
   double hz[4] = {pz[3], pz[4], pz[4], pz[3]};
@@ -349,7 +349,7 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
     if (kind == 0)
       OliPlot_Arrow_Labelled(0, 0, "x", "z", 0.5, 0);
     else
-      OliPlot_Arrow_Labelled(0, 0, "z", "y", 0.5, kPi / 2);
+      OliPlot_Arrow_Labelled(0, 0, "z", "y", 0.5, kPfhSystemgrafikPi / 2);
     OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
   }
   Vuk_Fprintf(f, " -1\n");
@@ -360,7 +360,7 @@ int Print_Pfahl_System_Grafik(FILE* f) {
   if (!f) return 1;
   const PfhParam* q = Current_PfhParam();
   const PfahlDaten* p = Current_Pfahl();
-  const double L = Pfahl_Laenge(p);
+  const double L = Pfh_Systemgrafik_Pfahl_Laenge(p);
   const bool automatic = q->graphic_size_mode != 0 || q->graphic_scale < 0 || q->graphic_scale > 17;
   const double W = q->graphic_width, H = q->graphic_height;
   const char* kKlein =
@@ -479,7 +479,7 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
   const PfahlDaten* p = Current_Pfahl();
   const BodenProfil* soil = Current_Pfahl_Boden();
   const Pfh_Projektion r = Project_Pfahl(Get_View_Angle());
-  const double L = Pfahl_Laenge(p);
+  const double L = Pfh_Systemgrafik_Pfahl_Laenge(p);
   double xmin, xmax, ztop, zbottom;
   Get_Pfahl_Grafik_Bereich(r, L, &xmin, &xmax, &ztop, &zbottom);
   if (zbottom <= ztop || xmax <= xmin) return;
@@ -544,7 +544,7 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
   const double hw = r.w / 2 + 2 / s;
   double hx[4] = {px[3] + hw, px[4] + hw, px[4] - hw, px[3] - hw};
   double hz[4] = {pz[3], pz[4], pz[4], pz[3]};
-  const double side = alpha >= kPi / 2 ? 1.0 : -1.0;
+  const double side = alpha >= kPfhSystemgrafikPi / 2 ? 1.0 : -1.0;
   const double ax = px[0] + side * (40 / s + r.wf / 2);
   double mx[2] = {ax, ax}, mz[2] = {pz[0], pz[1]};
   Transform_Points_To_Global(ox, oz, 6, 0, 0, turn, 1);
@@ -564,7 +564,7 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
     Draw_Model_Polyline(4, hx, hz);
   }
   if (q->display_option == 3) {
-    if (alpha >= kPi / 2)
+    if (alpha >= kPfhSystemgrafikPi / 2)
       Masslinie(mx[0], mz[0], mx[1], mz[1]);
     else
       Masslinie(mx[1], mz[1], mx[0], mz[0]);

@@ -30,19 +30,19 @@ struct TorsionState {
   Check_Result torsion;
 };
 TorsionState g_torsion;
-const int kRegistered = Register_State_Reset([] {
+const int kPfhTorsionRegistered = Register_State_Reset([] {
   deleteOLITable(g_torsion.rotation.table);
   deleteOLITable(g_torsion.torsion.table);
   g_torsion = TorsionState{};
 });
 
-constexpr int kHinweisListe = 3;
-constexpr int kFehlerListe = 1;
-constexpr const char* kAusnutzung = "ã";      // utilisation symbol
+constexpr int kPfhTorsionHinweisListe = 3;
+constexpr int kPfhTorsionFehlerListe = 1;
+constexpr const char* kPfhTorsionAusnutzung = "ã";      // utilisation symbol
 constexpr const char* kDrehwinkel = "┌";      // rotation angle
-constexpr const char* kGlobal = "┴";          // global safety factor
-constexpr const char* kTeil = "└";            // partial factor
-constexpr const char* kMarke = "ê";           // marker of a verdict
+constexpr const char* kPfhTorsionGlobal = "┴";          // global safety factor
+constexpr const char* kPfhTorsionTeil = "└";            // partial factor
+constexpr const char* kPfhTorsionMarke = "ê";           // marker of a verdict
 constexpr const char* kGrad = "°";            // unit of degrees
 
 // The torsion moment as a magnitude: a moment turning the other way loads
@@ -55,7 +55,7 @@ double Check_Utilisation(double r_min) { return Round_Value(r_min, 2) <= 0.0 ? 9
 
 // Writes the table into the side file and keeps it read back for the
 // result window in place of the check's previous one.
-void Screen_Table(Oli_Table_Builder& table, int allocated, OLITable** kept) {
+void Pfh_Torsion_Screen_Table(Oli_Table_Builder& table, int allocated, OLITable** kept) {
   const std::string name = std::string(Get_Component_Id()) + "_screen_tab.oli";
   FILE* side = std::fopen(name.c_str(), "w");
   if (!side) return;
@@ -78,7 +78,7 @@ std::string Suffix(int edition, const char* second, const char* third) {
 
 int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul, int n,
                               const Kopflast_Zeile* rows) {
-  (void)kRegistered;
+  (void)kPfhTorsionRegistered;
   if (!rows) n = 0;
   const std::string x = Suffix(edition, "2", "SLS");
   const char* X = x.c_str();
@@ -86,7 +86,7 @@ int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul
     Oli_Print_Heading(file, level, "Pfahlkopfdrehung");
   } else {
     Oli_Print_Heading(file, level, edition == 1 ? "Pfahlkopfdrehung im GZ 2" : "Pfahlkopfdrehung (SLS)");
-    Oli_Print_Table_Line(file, "%s = R╬\\T,%s,d╬r/E╬\\T,%s,d╬r", kAusnutzung, X, X);
+    Oli_Print_Table_Line(file, "%s = R╬\\T,%s,d╬r/E╬\\T,%s,d╬r", kPfhTorsionAusnutzung, X, X);
   }
   Oli_Advance_Lines(file, 0.3);
   Oli_Print_Table_Line(file, "Verträgliche Pfahlkopfdrehung  %s╬\\zul╬r = %.2f°", kDrehwinkel, phi_zul);
@@ -119,12 +119,12 @@ int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul
   table.Number(edition ? "R╬\\T," + x + ",d╬r" : "zul T", "kNm", 8, 2, R);
   table.Number(edition ? "E╬\\T," + x + ",d╬r" : "vorh T", "kNm", 8, 2, E);
   if (edition)
-    table.Number(kAusnutzung, "-", 7, 2, u).emphasis_spec = 1;
+    table.Number(kPfhTorsionAusnutzung, "-", 7, 2, u).emphasis_spec = 1;
   else
     table.Number("zul T/vorh T", "-", 7, 2, r).emphasis_spec = -1;
   table.Number(std::string(kDrehwinkel) + "╬\\vorh╬r", kGrad, 6, 2, phi);
   table.Print(file, 64, nullptr, 0, nullptr, 6);
-  if (file) Screen_Table(table, 6, &g_torsion.rotation.table);
+  if (file) Pfh_Torsion_Screen_Table(table, 6, &g_torsion.rotation.table);
 
   const double mu = Check_Utilisation(r_min);
   const bool ok = Round_Value(r_min - 1.0, 2) >= 0.0;
@@ -132,42 +132,42 @@ int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul
   const char sign = Oli_Compare_Sign(shown, 1.0, 2);
   char first[300];
   if (edition)
-    std::snprintf(first, sizeof first, "%s╬\\min╬r = %s%.2f %c 1.0", kAusnutzung, ok ? "" : "╬b", shown, sign);
+    std::snprintf(first, sizeof first, "%s╬\\min╬r = %s%.2f %c 1.0", kPfhTorsionAusnutzung, ok ? "" : "╬b", shown, sign);
   else
     std::snprintf(first, sizeof first, "(zul T/vorh T)╬\\min╬r = %s%.2f %c 1.0", ok ? "" : "╬b", shown, sign);
   if (ok) {
-    Oli_Print_Text(file, "%s  ╬b%s Zulässige Pfahlkopfdrehung wird eingehalten", first, kMarke);
+    Oli_Print_Text(file, "%s  ╬b%s Zulässige Pfahlkopfdrehung wird eingehalten", first, kPfhTorsionMarke);
     if (edition)
-      Oli_Add_Message(kHinweisListe, "╬bMaximale Pfahlkopfdrehung %s                            %.2f°",
+      Oli_Add_Message(kPfhTorsionHinweisListe, "╬bMaximale Pfahlkopfdrehung %s                            %.2f°",
                       edition == 1 ? "(GZ 2):" : "(SLS): ", phi_max);
     else
-      Oli_Add_Message(kHinweisListe, "╬bMaximale Pfahlkopfdrehung:                                   %.2f°", phi_max);
+      Oli_Add_Message(kPfhTorsionHinweisListe, "╬bMaximale Pfahlkopfdrehung:                                   %.2f°", phi_max);
   } else {
     char text[400];
-    std::snprintf(text, sizeof text, "%s  ╬b%s Zulässige Pfahlkopfdrehung wird nicht eingehalten", first, kMarke);
+    std::snprintf(text, sizeof text, "%s  ╬b%s Zulässige Pfahlkopfdrehung wird nicht eingehalten", first, kPfhTorsionMarke);
     Oli_Print_Text_Flagged(file, text, 0);
-    Oli_Add_Message(kFehlerListe, "Zulässige Pfahlkopfdrehung wird nicht eingehalten");
+    Oli_Add_Message(kPfhTorsionFehlerListe, "Zulässige Pfahlkopfdrehung wird nicht eingehalten");
   }
   g_torsion.rotation.utilisation = mu;
   return 0;
 }
 
 int Nachweis_Torsion(FILE* file, int level, const PfhParam* param, int n, const Kopflast_Zeile* rows) {
-  (void)kRegistered;
+  (void)kPfhTorsionRegistered;
   if (!rows) n = 0;
   const int edition = param ? param->din1054_edition : 2;
   const std::string x = Suffix(edition, "1", "ULS");
   const char* X = x.c_str();
   if (edition == 0) {
     Oli_Print_Heading(file, level, "Tosionswiderstand und vorhandene Sicherheit im Bruchzustand");
-    Oli_Print_Table_Line(file, "zul T = T╬\\g╬r/%s  mit  T╬\\g╬r = T╬\\r╬r(%s╬\\rg╬r)", kGlobal, kDrehwinkel);
+    Oli_Print_Table_Line(file, "zul T = T╬\\g╬r/%s  mit  T╬\\g╬r = T╬\\r╬r(%s╬\\rg╬r)", kPfhTorsionGlobal, kDrehwinkel);
   } else {
     Oli_Print_Heading(file, level, edition == 1 ? "Nachweis der Torsionstragfähigkeit im GZ 1B"
                                                 : "Nachweis der Torsionstragfähigkeit im Grenzzustand GEO-2");
-    Oli_Print_Table_Line(file, "%s = R╬\\T,%s,d╬r/E╬\\T,%s,d╬r  ", kAusnutzung, X, X);
+    Oli_Print_Table_Line(file, "%s = R╬\\T,%s,d╬r/E╬\\T,%s,d╬r  ", kPfhTorsionAusnutzung, X, X);
     Oli_Print_Table_Line(file, "R╬\\T,%s,d╬r = R╬\\T,%s,k╬r/%s╬\\P╬r mit  R╬\\T,%s,k╬r = R╬\\T,s,k╬r(%s╬\\sg╬r)", X, X,
-                         kTeil, X, kDrehwinkel);
-    Oli_Print_Table_Line(file, "E╬\\T,%s,d╬r = E╬\\T,G,k╬r╬/.╬r%s╬\\G╬r + E╬\\T,k╬r╬/.╬r%s╬\\Q╬r", X, kTeil, kTeil);
+                         kPfhTorsionTeil, X, kDrehwinkel);
+    Oli_Print_Table_Line(file, "E╬\\T,%s,d╬r = E╬\\T,G,k╬r╬/.╬r%s╬\\G╬r + E╬\\T,k╬r╬/.╬r%s╬\\Q╬r", X, kPfhTorsionTeil, kPfhTorsionTeil);
   }
 
   // Without a rotation-torque line there is no torsion resistance.
@@ -196,15 +196,15 @@ int Nachweis_Torsion(FILE* file, int level, const PfhParam* param, int n, const 
   Oli_Table_Builder table(n);
   table.Number("LK", "ZZ", 3, 1, std::vector<double>(n, 0.0));
   table.Number(edition ? "R╬\\T," + x + ",k╬r" : "T╬\\g╬r", "kNm", 8, 2, T);
-  table.Number(edition ? std::string(kTeil) + "╬\\P╬r" : std::string(kGlobal), "-", 5, 2, gamma);
+  table.Number(edition ? std::string(kPfhTorsionTeil) + "╬\\P╬r" : std::string(kPfhTorsionGlobal), "-", 5, 2, gamma);
   table.Number(edition ? "R╬\\T," + x + ",d╬r" : "zul T", "kNm", 8, 2, R);
   table.Number(edition ? "E╬\\T," + x + ",d╬r" : "vorh T", "kNm", 8, 2, E);
   if (edition)
-    table.Number(kAusnutzung, "-", 7, 2, u).emphasis_spec = 1;
+    table.Number(kPfhTorsionAusnutzung, "-", 7, 2, u).emphasis_spec = 1;
   else
     table.Number("zul T/vorh T", "-", 7, 2, r).emphasis_spec = -1;
   table.Print(file, 64, nullptr, 0, nullptr, 7);
-  if (file) Screen_Table(table, 7, &g_torsion.torsion.table);
+  if (file) Pfh_Torsion_Screen_Table(table, 7, &g_torsion.torsion.table);
 
   const double mu = Check_Utilisation(r_min);
   const bool ok = Round_Value(r_min - 1.0, 2) >= 0.0;
@@ -212,25 +212,25 @@ int Nachweis_Torsion(FILE* file, int level, const PfhParam* param, int n, const 
   const char sign = Oli_Compare_Sign(shown, 1.0, 2);
   char first[300];
   if (edition)
-    std::snprintf(first, sizeof first, "%s╬\\max╬r = %s%.2f %c 1.0", kAusnutzung, ok ? "" : "╬b", shown, sign);
+    std::snprintf(first, sizeof first, "%s╬\\max╬r = %s%.2f %c 1.0", kPfhTorsionAusnutzung, ok ? "" : "╬b", shown, sign);
   else
     std::snprintf(first, sizeof first, "(zul T/vorh T)╬\\min╬r = %s%.2f %c 1.0", ok ? "" : "╬b", shown, sign);
   char text[400];
   if (ok) {
     if (edition) {
-      Oli_Print_Text(file, "%s  ╬b%s Torsionswiderstand ausreichend", first, kMarke);
-      Oli_Add_Message(kHinweisListe, "╬bMaximale Ausnutzung der Torsionstragfähigkeit (%s):       %s╬\\max╬r╬b = %.2f",
-                      edition == 1 ? "GZ 1B" : "GEO-2", kAusnutzung, mu);
+      Oli_Print_Text(file, "%s  ╬b%s Torsionswiderstand ausreichend", first, kPfhTorsionMarke);
+      Oli_Add_Message(kPfhTorsionHinweisListe, "╬bMaximale Ausnutzung der Torsionstragfähigkeit (%s):       %s╬\\max╬r╬b = %.2f",
+                      edition == 1 ? "GZ 1B" : "GEO-2", kPfhTorsionAusnutzung, mu);
     } else {
-      Oli_Print_Text(file, "%s  ╬b%s Sicherheit für Torsionsbelastung ausreichend", first, kMarke);
-      Oli_Add_Message(kHinweisListe, "╬bMinmale Sicherheit für die Torsionstragfähigkeit:            %s╬\\min╬r = %.2f",
-                      kGlobal, r_min);
+      Oli_Print_Text(file, "%s  ╬b%s Sicherheit für Torsionsbelastung ausreichend", first, kPfhTorsionMarke);
+      Oli_Add_Message(kPfhTorsionHinweisListe, "╬bMinmale Sicherheit für die Torsionstragfähigkeit:            %s╬\\min╬r = %.2f",
+                      kPfhTorsionGlobal, r_min);
     }
   } else {
     const char* verdict = edition ? "Torsionswiderstand überschritten" : "Keine ausreichende Sicherheit für Torsionsbelastung";
-    std::snprintf(text, sizeof text, "%s  ╬b%s %s", first, kMarke, verdict);
+    std::snprintf(text, sizeof text, "%s  ╬b%s %s", first, kPfhTorsionMarke, verdict);
     Oli_Print_Text_Flagged(file, text, 0);
-    if (file) Oli_Add_Message(kFehlerListe, "%s", verdict);
+    if (file) Oli_Add_Message(kPfhTorsionFehlerListe, "%s", verdict);
   }
   g_torsion.torsion.utilisation = mu;
   return 0;

@@ -55,7 +55,7 @@ struct Store {
 };
 
 Store g_store;
-const int kRegistered = Register_State_Reset([] { g_store.Reset(); });
+const int kPfhWslRegistered = Register_State_Reset([] { g_store.Reset(); });
 
 // Copies the points into the line's arrays, grown to hold them.
 void Store_Linie(PfhWiderstandsLinie* target, const Linie& line) {
@@ -365,7 +365,7 @@ int Axial_Durchgang(const Bericht& b) {
 }  // namespace
 
 const PfhAxialWiderstand* Pfh_Axial_Widerstand() {
-  (void)kRegistered;
+  (void)kPfhWslRegistered;
   return &g_store.lines;
 }
 

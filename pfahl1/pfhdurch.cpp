@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kPi = 3.141592653589793;
+constexpr double kPfhdurchQuarterPi = 0.7853981633974483;
+constexpr double kPfhdurchPi = 3.141592653589793;
 constexpr double kSquareToCircle = 1.13;  // equivalent diameter of a square shaft
 constexpr const char* kSymbolEq = "D╬\\eq╬r";
 constexpr int kMaxLabelledPoints = 5;
@@ -27,8 +27,8 @@ struct DurchState {
   char base[8] = "D";
   void Reset() { *this = DurchState{}; }
 };
-DurchState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+DurchState g_pfhdurch_state;
+const int kPfhdurchRegistered = Register_State_Reset([] { g_pfhdurch_state.Reset(); });
 
 void Set_Symbol(char* target, const char* symbol) {
   std::strncpy(target, symbol, 7);
@@ -42,9 +42,9 @@ void Notation(FILE* file, const char* symbol, const char* meaning) {
 // Shaft diameter with its output; the base symbol is not touched.
 double Shaft_Diameter(FILE* file, int flag, const PfahlDaten* p, bool write) {
   FILE* out = write ? file : nullptr;
-  Set_Symbol(g_state.shaft, flag ? "D╬\\s╬r" : "D");
+  Set_Symbol(g_pfhdurch_state.shaft, flag ? "D╬\\s╬r" : "D");
   if (p->steel_profile) {
-    Set_Symbol(g_state.shaft, kSymbolEq);
+    Set_Symbol(g_pfhdurch_state.shaft, kSymbolEq);
     const double d = Get_Pfahl_Deq(out, &p->steel_section);
     Notation(out, kSymbolEq, "äquivalenter Pfahldurchmesser");
     return d;
@@ -52,18 +52,18 @@ double Shaft_Diameter(FILE* file, int flag, const PfahlDaten* p, bool write) {
   switch (p->pile_kind) {
     case kBohrpfahl:
     case kMikropfahl:
-      Notation(out, g_state.shaft, "Pfahlschaftdurchmesser");
+      Notation(out, g_pfhdurch_state.shaft, "Pfahlschaftdurchmesser");
       return p->shaft_diameter;
     case kRammpfahl: {
       if (p->section_shape == 0) {
-        Notation(out, g_state.shaft, "Pfahlschaftdurchmesser");
+        Notation(out, g_pfhdurch_state.shaft, "Pfahlschaftdurchmesser");
         return p->shaft_diameter;
       }
       const double a = p->shaft_diameter;
       const double deq = kSquareToCircle * a;
       Oli_Print_Text(out, "D╬\\eq╬r = 1.13╬/.╬r%.3f = %.3f m", a, deq);
       Notation(out, kSymbolEq, "äquivalenter Pfahldurchmesser");
-      if (p->section_shape == 1) Set_Symbol(g_state.shaft, kSymbolEq);
+      if (p->section_shape == 1) Set_Symbol(g_pfhdurch_state.shaft, kSymbolEq);
       return deq;
     }
     default:
@@ -74,10 +74,10 @@ double Shaft_Diameter(FILE* file, int flag, const PfahlDaten* p, bool write) {
 double Base_Diameter(FILE* file, int flag, const PfahlDaten* p, bool write) {
   const double shaft = Shaft_Diameter(file, flag, p, write && !(p->pile_kind == kBohrpfahl && !p->steel_profile &&
                                                                   p->enlarged_base));
-  Set_Symbol(g_state.base, g_state.shaft);
+  Set_Symbol(g_pfhdurch_state.base, g_pfhdurch_state.shaft);
   if (p->steel_profile || p->pile_kind != kBohrpfahl || !p->enlarged_base) return shaft;
-  Set_Symbol(g_state.base, flag ? "D╬\\b╬r" : "D╬\\F╬r");
-  Notation(write ? file : nullptr, g_state.base, "Pfahlfußdurchmesser");
+  Set_Symbol(g_pfhdurch_state.base, flag ? "D╬\\b╬r" : "D╬\\F╬r");
+  Notation(write ? file : nullptr, g_pfhdurch_state.base, "Pfahlfußdurchmesser");
   return p->base_diameter;
 }
 
@@ -111,7 +111,7 @@ std::vector<int> Descending(const std::vector<double>& score) {
 }  // namespace
 
 double Get_Pfahl_Schaftdurchmesser(FILE* file, int flag, const PfahlDaten* pile) {
-  (void)kRegistered;
+  (void)kPfhdurchRegistered;
   return pile ? Shaft_Diameter(file, flag, pile, true) : 0.0;
 }
 
@@ -126,7 +126,7 @@ double Get_Pfahlfussflaeche(FILE* file, int flag, const PfahlDaten* pile) {
     ab = Get_Pfahl_Ab(file, &pile->steel_section);
   } else {
     const double d = Base_Diameter(file, flag, pile, false);
-    ab = kQuarterPi * d * d;
+    ab = kPfhdurchQuarterPi * d * d;
     Oli_Print_Text(file, "A╬\\b╬r = %.3f m╬/2╬r", ab);
   }
   Notation(file, "A╬\\b╬r", "Pfahlfußfläche");
@@ -137,20 +137,20 @@ double Get_Schaftumfang(FILE* file, const PfahlDaten* pile) {
   if (!pile) return 0.0;
   double u;
   if (pile->pile_kind == kMikropfahl) {
-    u = kPi * pile->shaft_diameter;
+    u = kPfhdurchPi * pile->shaft_diameter;
   } else if (pile->steel_profile) {
     return Get_Pfahl_Umfang(file, &pile->steel_section);
   } else if (pile->pile_kind != kBohrpfahl && pile->section_shape != 0) {
     u = 4.0 * pile->shaft_diameter;
   } else {
-    u = kPi * pile->shaft_diameter;
+    u = kPfhdurchPi * pile->shaft_diameter;
   }
   Oli_Print_Text(file, "Schaftumfang U╬\\s╬r = %.2f m╬r", u);
   return u;
 }
 
-const char* Pfahl_Schaft_Symbol() { return g_state.shaft; }
-const char* Pfahl_Fuss_Symbol() { return g_state.base; }
+const char* Pfahl_Schaft_Symbol() { return g_pfhdurch_state.shaft; }
+const char* Pfahl_Fuss_Symbol() { return g_pfhdurch_state.base; }
 
 double Get_Pfahl_Nullwert() { return 0.0; }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPfhqdrawPi = 3.141592653589793;
 constexpr double kScales[] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 500, 750, 1000, 1500};
 constexpr int kInsideFillCode = 43;
 
@@ -41,8 +41,8 @@ struct QDrawState {
   int axes = 0;
   void Reset() { *this = QDrawState{}; }
 };
-QDrawState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+QDrawState g_pfhqdraw_state;
+const int kPfhqdrawRegistered = Register_State_Reset([] { g_pfhqdraw_state.Reset(); });
 
 bool Is_Pile_Shape(int kind) { return kind == kPfhProfilI || kind == kPfhProfilMSH || kind == kPfhProfilRohr; }
 
@@ -58,7 +58,7 @@ int Lightened(int packed, double percent) {
 // The section at (x, y) in pixels with its axis cross when the flag is set.
 void Draw_Fitted(const PfhStahlProfil* s, double x, double y, double scale, double b, double h) {
   Draw_Pfahl_Querschnitt_Screen(s, x, y, scale);
-  if (!g_state.axes) return;
+  if (!g_pfhqdraw_state.axes) return;
   Set_Drawing_Transform(0, 0, 0, 1, 1);
   pxFgc(Nearest_RGB_Color(0, 98, 0));
   Set_Drawing_Line_Width(2);
@@ -77,9 +77,9 @@ int Pfahl_Stahlguete_Index(int code) {
 }
 
 const Steel_Section_Record* Build_Pfahl_Stahlquerschnitt(const PfhStahlProfil* s) {
-  (void)kRegistered;
+  (void)kPfhqdrawRegistered;
   if (!s || !Is_Pile_Shape(s->shape_kind)) return nullptr;
-  Steel_Section_Record* r = &g_state.record;
+  Steel_Section_Record* r = &g_pfhqdraw_state.record;
   Init_Steel_Section_Record(r);
   r->typed = s->typed;
   r->shape_code = s->shape_kind == kPfhProfilI ? kSteelShapeI : s->shape_kind == kPfhProfilMSH ? kSteelShapeBox
@@ -101,12 +101,12 @@ const Steel_Section_Record* Build_Pfahl_Stahlquerschnitt(const PfhStahlProfil* s
     void* entry = Steel_Profile_Lookup_Name(nullptr, name);
     if (entry) Steel_Profile_To_Record(entry, name, r);
   }
-  Init_Steel_Grade(&g_state.grade);
-  g_state.grade.index = Pfahl_Stahlguete_Index(s->grade_code);
+  Init_Steel_Grade(&g_pfhqdraw_state.grade);
+  g_pfhqdraw_state.grade.index = Pfahl_Stahlguete_Index(s->grade_code);
   const Pfh_Querschnittswerte v = Get_Pfh_Querschnittswerte(s);
   const double t = s->shape_kind == kPfhProfilRohr ? v.t_f * 10 : std::max(v.t_f, v.t_w) * 10;
-  Set_Steel_Grade_Thickness(&g_state.grade, t, 0, 0, "");
-  r->grade_index = g_state.grade.index;
+  Set_Steel_Grade_Thickness(&g_pfhqdraw_state.grade, t, 0, 0, "");
+  r->grade_index = g_pfhqdraw_state.grade.index;
   r->thickness = t;
   Check_Querschnittsbeschreibung(r, 0, 0, "");
   return r;
@@ -154,24 +154,24 @@ void Draw_Querschnitt_Item(int x0, int y0, int x1, int y1, void* data) {
 
 void Add_Querschnitt_Item(int area, const PfhStahlProfil* s, int x, int y, int width, int height, int axes) {
   if (!s) return;
-  Init_Pfh_Stahlprofil(&g_state.item_copy);
-  Copy_Pfh_Stahlprofil(&g_state.item_copy, s);
+  Init_Pfh_Stahlprofil(&g_pfhqdraw_state.item_copy);
+  Copy_Pfh_Stahlprofil(&g_pfhqdraw_state.item_copy, s);
   double b, h;
-  Get_Pfahl_Querschnitt_Abmessungen(&g_state.item_copy, &b, &h);
+  Get_Pfahl_Querschnitt_Abmessungen(&g_pfhqdraw_state.item_copy, &b, &h);
   if (!Sized(b, h)) return;
-  g_state.axes = axes;
-  View_Area_Add_Custom_Item(area, x, y, x + width, y + height, &g_state.item_copy, Draw_Querschnitt_Item);
+  g_pfhqdraw_state.axes = axes;
+  View_Area_Add_Custom_Item(area, x, y, x + width, y + height, &g_pfhqdraw_state.item_copy, Draw_Querschnitt_Item);
 }
 
 void Add_Querschnitt_Item_Keyed(int area, const PfhStahlProfil* s, int x, int y, int width, int height, int axes,
                                 int key) {
   if (!s) return;
   KeyedCopy* copy = nullptr;
-  for (auto& k : g_state.keyed)
+  for (auto& k : g_pfhqdraw_state.keyed)
     if (k->key == key) copy = k.get();
   if (!copy) {
-    g_state.keyed.push_back(std::make_unique<KeyedCopy>());
-    copy = g_state.keyed.back().get();
+    g_pfhqdraw_state.keyed.push_back(std::make_unique<KeyedCopy>());
+    copy = g_pfhqdraw_state.keyed.back().get();
     copy->key = key;
   }
   Init_Pfh_Stahlprofil(&copy->section);
@@ -179,7 +179,7 @@ void Add_Querschnitt_Item_Keyed(int area, const PfhStahlProfil* s, int x, int y,
   double b, h;
   Get_Pfahl_Querschnitt_Abmessungen(&copy->section, &b, &h);
   if (!Sized(b, h)) return;
-  g_state.axes = axes;
+  g_pfhqdraw_state.axes = axes;
   View_Area_Add_Custom_Item(area, x, y, x + width, y + height, &copy->section, Draw_Querschnitt_Item);
 }
 
@@ -188,7 +188,7 @@ void Draw_Pfahl_Querschnitt_At(const PfhStahlProfil* s, double x, double y, doub
   Get_Pfahl_Querschnitt_Abmessungen(s, &b, &h);
   if (!Sized(b, h)) return;
   Transform_To_Drawing(&x, &y);
-  g_state.axes = axes;
+  g_pfhqdraw_state.axes = axes;
   Draw_Fitted(s, x, y, length * 0.001, b, h);
 }
 
@@ -215,7 +215,7 @@ double Print_Pfahl_Querschnitt(FILE* file, const PfhStahlProfil* s, double width
   }
   const Steel_Section_Record* record = Build_Pfahl_Stahlquerschnitt(s);
   const bool turned = s->turned != 0;
-  const double rotation = turned ? 0.0 : kPi / 2;
+  const double rotation = turned ? 0.0 : kPfhqdrawPi / 2;
   Oli_Print_Table_Line(file, "Querschnitt, Maßstab 1:%.0f", m);
   const double wx = 500 * b + 5 * m, wy = 500 * h + 5 * m;
   OliPlot_Begin_Uniform(file, -wx, -wy, wx, wy, 0.1 / m, rotation, nullptr);
@@ -233,7 +233,7 @@ double Print_Pfahl_Querschnitt(FILE* file, const PfhStahlProfil* s, double width
   if (Is_Hohlprofil_Kind(s->shape_kind) && s->closed_foot)
     Set_Steel_Drawing_Inside_Colour_Print(Lightened(Pack_Rgb(125, 125, 255), 15), kInsideFillCode);
   Steel_Section_Draw_Print(&p, file, 0, 0, 0);
-  OliPlot_Arrow_Labelled(0, 0, "y", "x", 0.5, turned ? kPi / 2 : kPi);
+  OliPlot_Arrow_Labelled(0, 0, "y", "x", 0.5, turned ? kPfhqdrawPi / 2 : kPfhqdrawPi);
   Print_To_File(file, " -1\n");
   return turned ? b * m : h * m;
 }

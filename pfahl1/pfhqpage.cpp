@@ -60,17 +60,17 @@ struct Page_State {
 
   void Reset() { *this = Page_State{}; }
 };
-Page_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+Page_State g_pfhqpage_state;
+const int kPfhqpageRegistered = Register_State_Reset([] { g_pfhqpage_state.Reset(); });
 
 void Paint_Typquerschnitt(int area, int) {
-  const Kind_Page* p = g_state.shown;
+  const Kind_Page* p = g_pfhqpage_state.shown;
   if (!p) return;
   View_Area_Add_Bitmap(area, p->picture, 0, 5, 350, 5 + 283, WHITE_CI);
   for (int i = 0; i < p->count; ++i) {
     const Field_Place& f = p->fields[i];
     const bool thickness = Is_Thickness(f.index);
-    double* value = &g_state.work[f.index];
+    double* value = &g_pfhqpage_state.work[f.index];
     // "nan" or "inf" typed into a field is no dimension: it goes below every
     // limit, so that the field reports it and puts the lower limit in its place.
     if (!std::isfinite(*value)) *value = -HUGE_VAL;
@@ -84,7 +84,7 @@ void Paint_Typquerschnitt(int area, int) {
 
 // On confirmation: no size below 1 mm, no plate below 0.1 mm.
 int Check_Typquerschnitt(int) {
-  double* w = g_state.work;
+  double* w = g_pfhqpage_state.work;
   w[0] = std::max(w[0], 1.0);
   w[1] = std::max(w[1], 1.0);
   w[5] = std::max(w[5], 0.1);
@@ -95,10 +95,10 @@ int Check_Typquerschnitt(int) {
 }  // namespace
 
 int Run_Typquerschnitt_Page(int kind, double* dimensions) {
-  (void)kRegistered;
+  (void)kPfhqpageRegistered;
   const Kind_Page* p = Page_Of(kind);
   if (!p || !dimensions) return 0;
-  Page_State& s = g_state;
+  Page_State& s = g_pfhqpage_state;
   if (!s.ready) {
     Wizard_Init(&s.descriptor);
     Wizard_Init_Pages(1, &s.page);

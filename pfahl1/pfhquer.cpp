@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double kQuarterPi = 0.785398163397448279;
-constexpr double kPi = 3.141592653589793;
+constexpr double kPfhquerQuarterPi = 0.785398163397448279;
+constexpr double kPfhquerPi = 3.141592653589793;
 constexpr const char* kMissing = "?????";
 constexpr const char* kEaPfaehle2012 = "Empf. des Arbeitskreises 'Pfähle', Ernst und Sohn, 2.Aufl., 2012";
 // The edition of the empirical values whose constant factors apply (EA-Pfähle 2007).
@@ -29,8 +29,8 @@ struct QuerState {
   int axes_swapped = 0;
   void Reset() { *this = QuerState{}; }
 };
-QuerState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+QuerState g_pfhquer_state;
+const int kPfhquerRegistered = Register_State_Reset([] { g_pfhquer_state.Reset(); });
 
 bool Zero(double v, int decimals) { return Round_Value(v, decimals) == 0.0; }
 double R3(double v) { return Round_Value(v, 3); }
@@ -72,8 +72,8 @@ int In_Range(const PfhStahlProfil* s, bool model_factors) {
 }  // namespace
 
 const Querschnitt_Descriptor* Get_Pfahl_Querschnittswerte(const PfhStahlProfil* s) {
-  (void)kRegistered;
-  Querschnitt_Descriptor* d = &g_state.descriptor;
+  (void)kPfhquerRegistered;
+  Querschnitt_Descriptor* d = &g_pfhquer_state.descriptor;
   Set_Profil_Mode_Pfahl();
   Invalidate_DWQB_Profile_Cache();
   Init_Querschnitt_Descriptor(d);
@@ -138,7 +138,7 @@ double Get_Pfahl_Ab(FILE* file, const PfhStahlProfil* s) {
   if (w.kind == kPfhProfilI || w.kind == kPfhProfilMSH)
     ab = w.h * w.b;
   else if (w.kind == kPfhProfilRohr)
-    ab = kQuarterPi * w.h * w.h;
+    ab = kPfhquerQuarterPi * w.h * w.h;
   if (Zero(std::fabs(ab), 2)) {
     Oli_Print_Text(file, "A╬\\b╬r = %.3f m² (kein gültiges Profil!)", ab);
   } else if (w.kind == kPfhProfilRohr) {
@@ -157,7 +157,7 @@ double Get_Pfahl_Umfang(FILE* file, const PfhStahlProfil* s) {
   else if (w.kind == kPfhProfilI)
     u = 2.0 * w.h + 4.0 * w.b - 2.0 * w.t_w;
   else if (w.kind == kPfhProfilRohr)
-    u = kPi * w.h;
+    u = kPfhquerPi * w.h;
   if (Zero(std::fabs(u), 2))
     Oli_Print_Text(file, "Umfang U = %.3f m (kein gültiges Profil!)", u);
   else if (w.kind == kPfhProfilMSH)
@@ -273,17 +273,17 @@ const char* Get_Profil_Bezeichnung(int typed, const char* name, int kind, const 
   } else if (kind == kPfhProfilRohr) {
     text = "R-Profil";
   }
-  std::strncpy(g_state.name, text, 36);
-  g_state.name[36] = '\0';
-  for (size_t n = std::strlen(g_state.name); n > 0 && g_state.name[n - 1] == ' '; --n) g_state.name[n - 1] = '\0';
-  return g_state.name;
+  std::strncpy(g_pfhquer_state.name, text, 36);
+  g_pfhquer_state.name[36] = '\0';
+  for (size_t n = std::strlen(g_pfhquer_state.name); n > 0 && g_pfhquer_state.name[n - 1] == ' '; --n) g_pfhquer_state.name[n - 1] = '\0';
+  return g_pfhquer_state.name;
 }
 
 const char* Get_Stahlguete_Kurzname(int code) {
-  std::strncpy(g_state.grade, Get_Stahlguete_Name(code), 20);
-  g_state.grade[20] = '\0';
-  if (char* st = std::strstr(g_state.grade, "(St")) *st = '\0';
-  return g_state.grade;
+  std::strncpy(g_pfhquer_state.grade, Get_Stahlguete_Name(code), 20);
+  g_pfhquer_state.grade[20] = '\0';
+  if (char* st = std::strstr(g_pfhquer_state.grade, "(St")) *st = '\0';
+  return g_pfhquer_state.grade;
 }
 
 bool Is_Hohlprofil_Kind(int kind) { return kind == kPfhProfilMSH || kind == kPfhProfilRohr; }
@@ -298,7 +298,7 @@ double Get_Pfahl_Breite(const PfahlDaten* pile, char direction) {
   if (w.kind == kPfhProfilRohr) return w.h;
   if (w.kind != kPfhProfilI && w.kind != kPfhProfilMSH) return 0.0;
   const bool y = std::toupper(static_cast<unsigned char>(direction)) == 'Y';
-  if (g_state.axes_swapped) return y ? w.b : w.h;
+  if (g_pfhquer_state.axes_swapped) return y ? w.b : w.h;
   return y ? w.h : w.b;
 }
 
@@ -308,5 +308,5 @@ void Get_Pfahl_Neigungswinkel(const PfahlDaten* pile, double* angle_xz, double* 
   if (angle_yz) *angle_yz = Segment_Angle(pile->head[2], pile->head[1], pile->foot[2], pile->foot[1]);
 }
 
-void Set_Profil_Achsen_Getauscht(int swapped) { g_state.axes_swapped = swapped; }
-int Profil_Achsen_Getauscht() { return g_state.axes_swapped; }
+void Set_Profil_Achsen_Getauscht(int swapped) { g_pfhquer_state.axes_swapped = swapped; }
+int Profil_Achsen_Getauscht() { return g_pfhquer_state.axes_swapped; }

@@ -44,7 +44,7 @@ void Screen_Size_From_Env(int* w, int* h) {
 }
 
 void Reset_Canvas() { g_state.Reset(); }
-const int kRegistered = Register_State_Reset(Reset_Canvas);
+const int kCanvasRegistered = Register_State_Reset(Reset_Canvas);
 
 void Set_Whole_View(Canvas_State& s) {
   s.view_x1 = 0;
@@ -228,7 +228,7 @@ void Render_Into(Coverage& c, const std::function<void(cairo_t*)>& draw, bool te
 }
 
 Canvas_State& State() {
-  (void)kRegistered;
+  (void)kCanvasRegistered;
   return g_state;
 }
 

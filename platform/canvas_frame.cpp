@@ -19,14 +19,14 @@ struct Frame_State {
   void Reset() { *this = Frame_State{}; }
 };
 Frame_State g_frame;
-const int kRegistered = Register_State_Reset([] { g_frame.Reset(); });
+const int kCanvasFrameRegistered = Register_State_Reset([] { g_frame.Reset(); });
 
 bool Is_File(const std::string& name) { return !name.empty() && Vuk_File_Exists(name.c_str()); }
 
 }  // namespace
 
 int VUK_Data_File_Name(const char* name, char* buffer, int size) {
-  (void)kRegistered;
+  (void)kCanvasFrameRegistered;
   if (buffer && size > 0) buffer[0] = '\0';
   if (!name || !*name || !buffer || size <= 0) return 0;
   std::string found;

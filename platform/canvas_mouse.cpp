@@ -13,12 +13,12 @@ struct Mouse_State {
   void Reset() { *this = Mouse_State{}; }
 };
 Mouse_State g_mouse;
-const int kRegistered = Register_State_Reset([] { g_mouse.Reset(); });
+const int kCanvasMouseRegistered = Register_State_Reset([] { g_mouse.Reset(); });
 
 }  // namespace
 
 Vuk_Mouse& Vuk_Mouse_State() {
-  (void)kRegistered;
+  (void)kCanvasMouseRegistered;
   return g_mouse.current;
 }
 

@@ -70,7 +70,7 @@ struct Events_State {
   }
 };
 Events_State g_ev;
-const int kRegistered = Register_State_Reset([] { g_ev.Reset(); });
+const int kEventsRegistered = Register_State_Reset([] { g_ev.Reset(); });
 
 std::string Wait_Text(const Vuk_Wait& wait) {
   std::string text = "the program waits for input (";
@@ -106,15 +106,15 @@ bool Ask_Source(const Vuk_Wait& wait) {
   __builtin_unreachable();
 }
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int Events_Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void Clamp_To_Restriction(int* x, int* y) {
   if (g_ev.has_restriction) {
-    *x = Clamp(*x, g_ev.restriction.x1, g_ev.restriction.x2);
-    *y = Clamp(*y, g_ev.restriction.y1, g_ev.restriction.y2);
+    *x = Events_Clamp(*x, g_ev.restriction.x1, g_ev.restriction.x2);
+    *y = Events_Clamp(*y, g_ev.restriction.y1, g_ev.restriction.y2);
   }
-  *x = Clamp(*x, 0, std::max(0, NPIXEL_X - 1));
-  *y = Clamp(*y, 0, std::max(0, NPIXEL_Y - 1));
+  *x = Events_Clamp(*x, 0, std::max(0, NPIXEL_X - 1));
+  *y = Events_Clamp(*y, 0, std::max(0, NPIXEL_Y - 1));
 }
 
 // The frame is resized: the screen takes the new size (inside the limits),
@@ -137,7 +137,7 @@ void Carry_Out_Close() {
   if (answer == 0x8000) VUK_Exit(0);
 }
 
-void Fill_Message(VUK_MESSAGE* msg, int bits) {
+void Events_Fill_Message(VUK_MESSAGE* msg, int bits) {
   if (!msg) return;
   const int timeout = msg->entry[6];
   InitVUKMessage(msg);
@@ -174,7 +174,7 @@ constexpr int kText = -9;
 constexpr int kGrey = -6;
 constexpr int kMarked = -24;
 
-void Frame(int x1, int y1, int x2, int y2, int colour) {
+void Events_Frame(int x1, int y1, int x2, int y2, int colour) {
   pxFgc(colour);
   pxLine(x1, y1, x2, y1);
   pxLine(x2, y1, x2, y2);
@@ -199,7 +199,7 @@ void Draw_Line_Box(const Line_Box& b, const std::string& text) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   pxFgc(kWhite);
   pxRect(b.x1, b.y1, b.x2, b.y2);
-  Frame(b.x1, b.y1, b.x2, b.y2, kText);
+  Events_Frame(b.x1, b.y1, b.x2, b.y2, kText);
   pxView(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1);
   const int base = b.y2 - 5;
   int w = Text_Width(text);
@@ -349,7 +349,7 @@ void Draw_Menu(const MEN_HEAD_t* menu, const Rect& r, int row_h, int highlight) 
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   pxFgc(kFace);
   pxRect(r.x1, r.y1, r.x2, r.y2);
-  Frame(r.x1, r.y1, r.x2, r.y2, kDark);
+  Events_Frame(r.x1, r.y1, r.x2, r.y2, kDark);
   for (int i = 0; i < menu->entryCount; ++i) {
     const MEN_TEXT_t& e = menu->entries[i];
     const int top = r.y1 + 3 + i * row_h;
@@ -371,7 +371,7 @@ void Draw_Menu(const MEN_HEAD_t* menu, const Rect& r, int row_h, int highlight) 
 // --- Keys -------------------------------------------------------------------
 
 int hitkey() {
-  (void)kRegistered;
+  (void)kEventsRegistered;
   if (g_ev.keys.empty()) Take_Front_Keys();
   return g_ev.keys.empty() ? -1 : g_ev.keys.front();
 }
@@ -410,17 +410,17 @@ int GetVUKMessage(int mask, VUK_MESSAGE* msg) {
   for (;;) {
     if (g_ev.queue.empty()) {
       if ((mask & VUK_MSG_LEFT_UP) && !M_LEFT) {
-        Fill_Message(msg, VUK_MSG_LEFT_UP);
+        Events_Fill_Message(msg, VUK_MSG_LEFT_UP);
         return VUK_MSG_LEFT_UP;
       }
       if ((mask & VUK_MSG_RIGHT_UP) && !M_RIGHT) {
-        Fill_Message(msg, VUK_MSG_RIGHT_UP);
+        Events_Fill_Message(msg, VUK_MSG_RIGHT_UP);
         return VUK_MSG_RIGHT_UP;
       }
     }
     Vuk_Event e;
     if (!Vuk_Next_Event(wait, &e, timed)) {
-      Fill_Message(msg, VUK_MSG_TIMED);
+      Events_Fill_Message(msg, VUK_MSG_TIMED);
       return VUK_MSG_TIMED;
     }
     int bits = 0;
@@ -439,7 +439,7 @@ int GetVUKMessage(int mask, VUK_MESSAGE* msg) {
         break;
     }
     if (bits & mask) {
-      Fill_Message(msg, bits & mask);
+      Events_Fill_Message(msg, bits & mask);
       return bits & mask;
     }
   }

@@ -37,7 +37,7 @@ struct Filemap_State {
   }
 };
 Filemap_State g_map;
-const int kRegistered = Register_State_Reset([] { g_map.Reset(); });
+const int kFilemapRegistered = Register_State_Reset([] { g_map.Reset(); });
 
 const View* Find_View(const void* p) {
   const char* c = static_cast<const char*>(p);
@@ -49,7 +49,7 @@ const View* Find_View(const void* p) {
 }  // namespace
 
 VUK_HANDLE OpenFileMappingA(unsigned long /*access*/, int /*inherit*/, const char* name) {
-  (void)kRegistered;
+  (void)kFilemapRegistered;
   if (!name || !*name || Vuk_Name_Part(name) != 0) return nullptr;
   const char* dir = VUKGetEnv("VUK_SHM_DIR");
   if (!dir) dir = VUKGetEnv("TEMP");

@@ -25,7 +25,7 @@ struct Selection_State {
   void Reset() { *this = Selection_State{}; }
 };
 Selection_State g_sel;
-const int kRegistered = Register_State_Reset([] { g_sel.Reset(); });
+const int kFileselRegistered = Register_State_Reset([] { g_sel.Reset(); });
 
 bool Drive_Letter(const std::string& name) {
   return name.size() >= 2 && name[1] == ':' &&
@@ -53,7 +53,7 @@ std::string Place(const std::string& name, const std::string& dir) {
 
 int InitVUKGetFileNameEx(int mode, const char* title, const char* start_dir,
                          const char* filter_text, const char* pattern, int name_length) {
-  (void)kRegistered;
+  (void)kFileselRegistered;
   if (!start_dir) return 0;
   g_sel.ready = true;
   g_sel.mode = mode;

@@ -44,7 +44,7 @@ struct Info_State {
   }
 };
 Info_State g_info;
-const int kRegistered = Register_State_Reset([] { g_info.Reset(); });
+const int kInfotextRegistered = Register_State_Reset([] { g_info.Reset(); });
 
 bool Live(InfoText* info) { return info && g_info.lists.count(info) > 0; }
 
@@ -77,7 +77,7 @@ void Draw(InfoText* info) {
   pxFlsh();
 }
 
-std::vector<std::string> Lines(const char* text) {
+std::vector<std::string> Infotext_Lines(const char* text) {
   std::vector<std::string> out;
   if (!text || !*text) return out;
   std::string t = text;
@@ -107,7 +107,7 @@ int Changed(InfoText* info, const std::string& written) {
 }  // namespace
 
 InfoText* newEmptyInfoText() {
-  (void)kRegistered;
+  (void)kInfotextRegistered;
   InfoText* info = new InfoText;
   g_info.lists.insert(info);
   return info;
@@ -123,7 +123,7 @@ int assignInfoText(InfoText* info, const char* text, int style) {
   if (!Live(info)) return -1;
   info->rows.clear();
   info->first = 0;
-  for (std::string& l : Lines(text)) info->rows.push_back({std::move(l), style});
+  for (std::string& l : Infotext_Lines(text)) info->rows.push_back({std::move(l), style});
   return Changed(info);
 }
 
@@ -156,7 +156,7 @@ int truncateInfoTextRows(InfoText* info, int n) {
 
 int addInfoText(InfoText* info, const char* text, int style) {
   if (!Live(info)) return -1;
-  for (std::string& l : Lines(text)) info->rows.push_back({std::move(l), style});
+  for (std::string& l : Infotext_Lines(text)) info->rows.push_back({std::move(l), style});
   return Changed(info);
 }
 
@@ -212,7 +212,7 @@ void endInfoTextAutoScroll(InfoText* info) {
 }
 
 void Press_Key_When_Row_Written(const char* text, int key) {
-  (void)kRegistered;
+  (void)kInfotextRegistered;
   g_info.trigger_text = text ? text : "";
   g_info.trigger_key = key;
 }

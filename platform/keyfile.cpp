@@ -40,7 +40,7 @@ struct Keyfile_State {
   void Reset() { *this = Keyfile_State{}; }
 };
 Keyfile_State g_kf;
-const int kRegistered = Register_State_Reset([] { g_kf.Reset(); });
+const int kKeyfileRegistered = Register_State_Reset([] { g_kf.Reset(); });
 
 Archive* Find(int archive) {
   auto it = g_kf.open.find(archive);
@@ -161,7 +161,7 @@ void Make_Current(Archive& a, int index) {
 }  // namespace
 
 int VUKKeyFileOpen(const char* path) {
-  (void)kRegistered;
+  (void)kKeyfileRegistered;
   if (!path || !*path) return -1;
   Archive a;
   a.path = path;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr unsigned char kFormatByte = 0xCE;
+constexpr unsigned char kOlilayoutFormatByte = 0xCE;
 
 // Text of a formatNumber call that passes no buffer; reused by the next one.
 char g_number_text[128];
@@ -89,7 +89,7 @@ int MT_String_Length(const char* text) {
   int n = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   while (*p) {
-    if (*p == kFormatByte) {
+    if (*p == kOlilayoutFormatByte) {
       ++p;
       if (*p == '{') {
         while (*p && *p != '}') ++p;

@@ -62,7 +62,7 @@ std::string Trim_Line(std::string line) {
 
 // Only regular files are handed over: opening a FIFO or a device would
 // wait forever.
-bool Is_Regular_File(const std::string& name) {
+bool Oliview_Is_Regular_File(const std::string& name) {
   std::error_code ec;
   return std::filesystem::is_regular_file(Vuk_Find_Path(name), ec);
 }
@@ -184,7 +184,7 @@ void Run_Command(const char* variable, const std::string& pdf) {
 }
 
 int Hand_Over(const char* kind, const char* component_id, const char* file_name) {
-  if (!file_name || !Is_Regular_File(file_name)) return -1;
+  if (!file_name || !Oliview_Is_Regular_File(file_name)) return -1;
   const std::string outbox = Vuk_Outbox_Dir();
   if (outbox.empty()) return -1;
   const std::string list = file_name;

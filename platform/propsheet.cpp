@@ -66,15 +66,15 @@ namespace {
 
 constexpr int kBackground = -1;
 constexpr int kLight = -2;
-constexpr int kDark = -3;
-constexpr int kFace = -4;
+constexpr int kPropsheetDark = -3;
+constexpr int kPropsheetFace = -4;
 constexpr int kTextFace = -5;
 constexpr int kGreyText = -6;
 constexpr int kTitleBar = -7;
-constexpr int kText = -9;
+constexpr int kPropsheetText = -9;
 constexpr int kShadow = -15;
-constexpr int kMarked = -24;
-constexpr int kWhite = -2;
+constexpr int kPropsheetMarked = -24;
+constexpr int kPropsheetWhite = -2;
 constexpr int kFont = 4096;
 constexpr int kTitleFont = 4100;
 constexpr int kTitleHeight = 22;
@@ -115,8 +115,8 @@ struct Control {
   std::string comment;
   std::string connected;
   int connected_align = 0;
-  int text_colour = kText;
-  int back_colour = kFace;
+  int text_colour = kPropsheetText;
+  int back_colour = kPropsheetFace;
   int action_state = 1;
   bool snapped = false;
   int* ivalue = nullptr;
@@ -197,7 +197,7 @@ struct Sheet_State {
   void Reset() { *this = Sheet_State{}; }
 };
 Sheet_State g_ps;
-const int kRegistered = Register_State_Reset([] { g_ps.Reset(); });
+const int kPropsheetRegistered = Register_State_Reset([] { g_ps.Reset(); });
 
 Sheet* Top() { return g_ps.stack.empty() ? nullptr : &g_ps.stack.back(); }
 
@@ -207,7 +207,7 @@ Sheet* Find_Sheet(int handle) {
   return nullptr;
 }
 
-Control* Find(int handle) {
+Control* Propsheet_Find(int handle) {
   auto it = g_ps.controls.find(handle);
   return it == g_ps.controls.end() ? nullptr : &it->second;
 }
@@ -231,7 +231,7 @@ Control* New_Control(PS_Kind kind, int id, int activity) {
   return &(g_ps.controls[c.handle] = c);
 }
 
-std::string Show(const char* text) { return text ? text : ""; }
+std::string Propsheet_Show(const char* text) { return text ? text : ""; }
 
 // --- Measuring and drawing --------------------------------------------------
 
@@ -253,7 +253,7 @@ struct Draw_Guard {
   }
 };
 
-int Text_Width(const std::string& text, int font = kFont) {
+int Propsheet_Text_Width(const std::string& text, int font = kFont) {
   Font_Guard f(font);
   int x1, y1, x2, y2;
   pxQTxX(text.c_str(), static_cast<int>(text.size()), &x1, &y1, &x2, &y2);
@@ -262,7 +262,7 @@ int Text_Width(const std::string& text, int font = kFont) {
 
 int Cell_Width() {
   static int cell = 0;
-  if (!cell) cell = std::max(6, Text_Width("0"));
+  if (!cell) cell = std::max(6, Propsheet_Text_Width("0"));
   return cell;
 }
 
@@ -271,12 +271,12 @@ int Field_Height() {
   return RFONT_HEIGHT + 6;
 }
 
-void Fill(int x1, int y1, int x2, int y2, int colour) {
+void Propsheet_Fill(int x1, int y1, int x2, int y2, int colour) {
   pxFgc(colour);
   pxRect(x1, y1, x2, y2);
 }
 
-void Frame(int x1, int y1, int x2, int y2, int colour) {
+void Propsheet_Frame(int x1, int y1, int x2, int y2, int colour) {
   pxFgc(colour);
   pxLine(x1, y1, x2, y1);
   pxLine(x2, y1, x2, y2);
@@ -288,10 +288,10 @@ void Frame(int x1, int y1, int x2, int y2, int colour) {
 // other way round (sunken).
 void Edge(int x1, int y1, int x2, int y2, bool raised, int depth = 1) {
   for (int d = 0; d < depth; ++d) {
-    pxFgc(raised ? kLight : kDark);
+    pxFgc(raised ? kLight : kPropsheetDark);
     pxLine(x1 + d, y1 + d, x2 - d, y1 + d);
     pxLine(x1 + d, y1 + d, x1 + d, y2 - d);
-    pxFgc(raised ? kDark : kLight);
+    pxFgc(raised ? kPropsheetDark : kLight);
     pxLine(x2 - d, y1 + d, x2 - d, y2 - d);
     pxLine(x1 + d, y2 - d, x2 - d, y2 - d);
   }
@@ -337,10 +337,10 @@ void Arrow(int cx, int cy, int dir, int colour) {
 
 void Draw_Connected(const Control& c) {
   if (c.connected.empty() || c.activity == 0) return;
-  const int w = Text_Width(c.connected);
+  const int w = Propsheet_Text_Width(c.connected);
   const int h = c.y2 - c.y1;
   const int base = c.y1 + h / 2 + 5;
-  const int colour = c.activity == 1 ? kText : kGreyText;
+  const int colour = c.activity == 1 ? kPropsheetText : kGreyText;
   switch (c.connected_align) {
     case 2:
       Text_At(c.x2 + 6, base, c.connected, colour);
@@ -369,7 +369,7 @@ void Draw_Control(Control& c) {
       // Buttons draw their frame one pixel outside their rectangle.
       const bool framed = c.kind == PS_BUTTON || c.kind == PS_HELP || c.kind == PS_CLOSEBOX;
       const int m = framed ? 1 : 0;
-      Fill(c.x1 - m, c.y1 - m, c.x2 + m, c.y2 + m, kBackground);
+      Propsheet_Fill(c.x1 - m, c.y1 - m, c.x2 + m, c.y2 + m, kBackground);
     }
     return;
   }
@@ -378,9 +378,9 @@ void Draw_Control(Control& c) {
     case PS_BUTTON:
     case PS_HELP:
     case PS_CLOSEBOX: {
-      if (!c.snapped) Fill(c.x1, c.y1, c.x2, c.y2, c.back_colour);
+      if (!c.snapped) Propsheet_Fill(c.x1, c.y1, c.x2, c.y2, c.back_colour);
       Edge(c.x1, c.y1, c.x2, c.y2, true, 2);
-      Frame(c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1, kDark);
+      Propsheet_Frame(c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1, kPropsheetDark);
       if (c.snapped) break;
       if (c.kind == PS_HELP) {
         Text_In(c.x1, c.y1, c.x2, c.y2, "?", text_colour, 0x12);
@@ -397,22 +397,22 @@ void Draw_Control(Control& c) {
     case PS_ALTERNATIV: {
       const bool on =
           c.ivalue && (c.kind == PS_LOGICAL ? *c.ivalue != 0 : *c.ivalue == c.own_value);
-      Fill(c.x1, c.y1, c.x2, c.y2, kBackground);
+      Propsheet_Fill(c.x1, c.y1, c.x2, c.y2, kBackground);
       if (c.face) {
-        Fill(c.x1, c.y1, c.x2, c.y2, on ? kMarked : kFace);
+        Propsheet_Fill(c.x1, c.y1, c.x2, c.y2, on ? kPropsheetMarked : kPropsheetFace);
         Edge(c.x1, c.y1, c.x2, c.y2, !on, 2);
         const PS_Raster* face = (c.kind == PS_LOGICAL && !on && c.face_off) ? c.face_off : c.face;
         Draw_Face(face, (c.x1 + c.x2 + 1) / 2, (c.y1 + c.y2 + 1) / 2, text_colour);
         break;
       }
       const int bx = c.x1, by = c.y1 + 1;
-      Fill(bx, by, bx + 12, by + 12, active ? kWhite : kBackground);
+      Propsheet_Fill(bx, by, bx + 12, by + 12, active ? kPropsheetWhite : kBackground);
       Edge(bx, by, bx + 12, by + 12, false, 1);
-      Frame(bx + 1, by + 1, bx + 11, by + 11, kDark);
+      Propsheet_Frame(bx + 1, by + 1, bx + 11, by + 11, kPropsheetDark);
       if (on && c.kind == PS_LOGICAL) {
         Draw_Face(&kTick, bx + 6, by + 6, text_colour);
       } else if (on) {
-        Fill(bx + 4, by + 4, bx + 8, by + 8, text_colour);
+        Propsheet_Fill(bx + 4, by + 4, bx + 8, by + 8, text_colour);
       }
       if (!c.text.empty()) Text_At(bx + 18, by + 11, c.text, text_colour);
       break;
@@ -421,9 +421,9 @@ void Draw_Control(Control& c) {
     case PS_TEXT:
     case PS_STRINGLIST: {
       const int bx2 = c.box_x2;
-      Fill(c.x1, c.y1, bx2, c.y2, active ? kWhite : kBackground);
+      Propsheet_Fill(c.x1, c.y1, bx2, c.y2, active ? kPropsheetWhite : kBackground);
       Edge(c.x1, c.y1, bx2, c.y2, false, 1);
-      Frame(c.x1 + 1, c.y1 + 1, bx2 - 1, c.y2 - 1, active ? kDark : kGreyText);
+      Propsheet_Frame(c.x1 + 1, c.y1 + 1, bx2 - 1, c.y2 - 1, active ? kPropsheetDark : kGreyText);
       std::string shown;
       int colour = text_colour;
       if (c.kind == PS_FLOAT) {
@@ -440,13 +440,13 @@ void Draw_Control(Control& c) {
       Text_At(c.x1 + 4, c.y2 - 5, shown, colour);
       pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
       if (c.kind == PS_STRINGLIST) {
-        Fill(bx2 - 15, c.y1 + 2, bx2 - 2, c.y2 - 2, kFace);
+        Propsheet_Fill(bx2 - 15, c.y1 + 2, bx2 - 2, c.y2 - 2, kPropsheetFace);
         Edge(bx2 - 15, c.y1 + 2, bx2 - 2, c.y2 - 2, true, 1);
         Arrow(bx2 - 8, (c.y1 + c.y2) / 2 + 1, 1, text_colour);
       }
       if (c.x2 > bx2) {  // single-step arrows
         const int mid = (c.y1 + c.y2) / 2;
-        Fill(bx2 + 2, c.y1, c.x2, c.y2, kFace);
+        Propsheet_Fill(bx2 + 2, c.y1, c.x2, c.y2, kPropsheetFace);
         Edge(bx2 + 2, c.y1, c.x2, mid, true, 1);
         Edge(bx2 + 2, mid + 1, c.x2, c.y2, true, 1);
         Arrow((bx2 + 2 + c.x2) / 2, (c.y1 + mid) / 2 + 1, -1, text_colour);
@@ -455,20 +455,20 @@ void Draw_Control(Control& c) {
       break;
     }
     case PS_REGISTER: {
-      Fill(c.x1, c.tab_bottom, c.x2, c.y2, kBackground);
+      Propsheet_Fill(c.x1, c.tab_bottom, c.x2, c.y2, kBackground);
       Edge(c.x1, c.tab_bottom, c.x2, c.y2, true, 1);
       break;
     }
     case PS_MEMBER: {
-      const Control* reg = Find(c.reg);
+      const Control* reg = Propsheet_Find(c.reg);
       const bool selected = reg && reg->selected == c.id;
       const int top = selected ? c.y1 : c.y1 + 2;
       const int bottom = selected ? c.y2 + 1 : c.y2;
-      Fill(c.x1, top, c.x2, bottom, selected ? kBackground : kFace);
+      Propsheet_Fill(c.x1, top, c.x2, bottom, selected ? kBackground : kPropsheetFace);
       pxFgc(kLight);
       pxLine(c.x1, bottom, c.x1, top);
       pxLine(c.x1, top, c.x2, top);
-      pxFgc(kDark);
+      pxFgc(kPropsheetDark);
       pxLine(c.x2, top, c.x2, bottom);
       if (!selected) {
         pxFgc(kLight);
@@ -484,8 +484,8 @@ void Draw_Control(Control& c) {
       break;
     case PS_VSLIDER:
     case PS_HSLIDER: {
-      const Control* a = Find(c.area);
-      Fill(c.x1, c.y1, c.x2, c.y2, kFace);
+      const Control* a = Propsheet_Find(c.area);
+      Propsheet_Fill(c.x1, c.y1, c.x2, c.y2, kPropsheetFace);
       Edge(c.x1, c.y1, c.x2, c.y2, false, 1);
       if (!a || !active) break;
       const bool v = c.kind == PS_VSLIDER;
@@ -496,10 +496,10 @@ void Draw_Control(Control& c) {
       const int range = std::max(1, extent - visible);
       const int pos = (track - thumb) * (v ? a->scroll_y : a->scroll_x) / range;
       if (v) {
-        Fill(c.x1 + 2, c.y1 + 2 + pos, c.x2 - 2, c.y1 + 2 + pos + thumb, kFace);
+        Propsheet_Fill(c.x1 + 2, c.y1 + 2 + pos, c.x2 - 2, c.y1 + 2 + pos + thumb, kPropsheetFace);
         Edge(c.x1 + 2, c.y1 + 2 + pos, c.x2 - 2, c.y1 + 2 + pos + thumb, true, 1);
       } else {
-        Fill(c.x1 + 2 + pos, c.y1 + 2, c.x1 + 2 + pos + thumb, c.y2 - 2, kFace);
+        Propsheet_Fill(c.x1 + 2 + pos, c.y1 + 2, c.x1 + 2 + pos + thumb, c.y2 - 2, kPropsheetFace);
         Edge(c.x1 + 2 + pos, c.y1 + 2, c.x1 + 2 + pos + thumb, c.y2 - 2, true, 1);
       }
       break;
@@ -545,12 +545,12 @@ void Draw_Table(const Control& c) {
     for (size_t col = 0; col < c.columns.size(); ++col) {
       const Column& column = c.columns[col];
       const int x2 = column.x + Column_Width(column);
-      Fill(column.x, top, x2, top + c.row_height, active ? kWhite : kBackground);
-      Frame(column.x, top, x2, top + c.row_height, active ? kDark : kGreyText);
+      Propsheet_Fill(column.x, top, x2, top + c.row_height, active ? kPropsheetWhite : kBackground);
+      Propsheet_Frame(column.x, top, x2, top + c.row_height, active ? kPropsheetDark : kGreyText);
       if (r < c.table_rows.size()) {
         pxView(column.x + 1, top + 1, x2 - 1, top + c.row_height - 1);
         Text_At(column.x + 3, top + c.row_height - 3, Cell_Text(c, c.table_rows[r], col),
-                active ? kText : kGreyText);
+                active ? kPropsheetText : kGreyText);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
       }
     }
@@ -559,27 +559,27 @@ void Draw_Table(const Control& c) {
 
 void Draw_Title(const Sheet& s) {
   if (!s.titled) return;
-  Fill(s.x1 + 3, s.y1 + 3, s.x2 - 3, s.y1 + kTitleHeight, kTitleBar);
+  Propsheet_Fill(s.x1 + 3, s.y1 + 3, s.x2 - 3, s.y1 + kTitleHeight, kTitleBar);
   Text_At(s.x1 + 8, s.y1 + kTitleHeight - 5, s.title, kLight, kTitleFont);
 }
 
 void Draw_Funny(const Funny_Text& t) {
   const int font = t.font ? t.font : kFont;
   if (t.style == 1) Text_At(t.x + 1, t.y + 1, t.text, kLight, font);
-  Text_At(t.x, t.y, t.text, kText, font);
+  Text_At(t.x, t.y, t.text, kPropsheetText, font);
 }
 
 void Draw_Sheet_Frame(const Sheet& s) {
   Draw_Guard guard;
   if (g_ps.shadow_dx > 0 || g_ps.shadow_dy > 0) {
     if (s.framed) {
-      Fill(s.x1 + g_ps.shadow_dx, s.y2 + 1, s.x2 + g_ps.shadow_dx, s.y2 + g_ps.shadow_dy, kShadow);
-      Fill(s.x2 + 1, s.y1 + g_ps.shadow_dy, s.x2 + g_ps.shadow_dx, s.y2 + g_ps.shadow_dy, kShadow);
+      Propsheet_Fill(s.x1 + g_ps.shadow_dx, s.y2 + 1, s.x2 + g_ps.shadow_dx, s.y2 + g_ps.shadow_dy, kShadow);
+      Propsheet_Fill(s.x2 + 1, s.y1 + g_ps.shadow_dy, s.x2 + g_ps.shadow_dx, s.y2 + g_ps.shadow_dy, kShadow);
     }
   }
-  Fill(s.x1, s.y1, s.x2, s.y2, kBackground);
+  Propsheet_Fill(s.x1, s.y1, s.x2, s.y2, kBackground);
   if (s.framed) {
-    Frame(s.x1, s.y1, s.x2, s.y2, kDark);
+    Propsheet_Frame(s.x1, s.y1, s.x2, s.y2, kPropsheetDark);
     Edge(s.x1 + 1, s.y1 + 1, s.x2 - 1, s.y2 - 1, true, 1);
   }
   Draw_Title(s);
@@ -587,7 +587,7 @@ void Draw_Sheet_Frame(const Sheet& s) {
 
 void Draw_Controls(Sheet& s) {
   for (int h : s.controls) {
-    if (Control* c = Find(h)) Draw_Control(*c);
+    if (Control* c = Propsheet_Find(h)) Draw_Control(*c);
   }
 }
 
@@ -619,7 +619,7 @@ void Clear_Register_Page(Control& reg) {
                  s->texts.end());
   Draw_Control(reg);
   for (int h : s->controls) {
-    Control* c = Find(h);
+    Control* c = Propsheet_Find(h);
     if (!c || c->handle == reg.handle) continue;
     if (c->kind == PS_MEMBER && c->reg == reg.handle)
       Draw_Control(*c);
@@ -639,7 +639,7 @@ void Redraw_Group(const Control& c) {
   Sheet* s = Find_Sheet(c.sheet);
   if (!s) return;
   for (int h : s->controls) {
-    Control* o = Find(h);
+    Control* o = Propsheet_Find(h);
     if (o && o->kind == PS_ALTERNATIV && o->ivalue == c.ivalue) Draw_Control(*o);
   }
   pxFlsh();
@@ -680,19 +680,19 @@ bool Run_Drop_List(Control& c) {
   Vuk_Popup_Scope popup(&info);
   auto draw = [&] {
     Draw_Guard guard;
-    Fill(x1, y1, x2, y2, kWhite);
-    Frame(x1, y1, x2, y2, kDark);
+    Propsheet_Fill(x1, y1, x2, y2, kPropsheetWhite);
+    Propsheet_Frame(x1, y1, x2, y2, kPropsheetDark);
     for (int k = 0; k < rows; ++k) {
       const int i = first + k;
       const int top = y1 + 2 + k * row_h;
-      if (i == current) Fill(x1 + 1, top, x2 - 1, top + row_h - 1, kMarked);
+      if (i == current) Propsheet_Fill(x1 + 1, top, x2 - 1, top + row_h - 1, kPropsheetMarked);
       pxView(x1 + 1, top, x2 - 1, top + row_h - 1);
       Text_At(x1 + 4, top + row_h - 4, c.entries[static_cast<size_t>(i)].text,
               c.entries[static_cast<size_t>(i)].colour);
       pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     }
-    if (first > 0) Arrow(x2 - 7, y1 + 6, -1, kText);
-    if (first + rows < n) Arrow(x2 - 7, y2 - 6, 1, kText);
+    if (first > 0) Arrow(x2 - 7, y1 + 6, -1, kPropsheetText);
+    if (first + rows < n) Arrow(x2 - 7, y2 - 6, 1, kPropsheetText);
     pxFlsh();
     info.current = current;
     info.first = first;
@@ -821,8 +821,8 @@ void Scroll_Area(Control& a, int dx, int dy) {
   a.scroll_y = sy;
   Draw_Guard guard;
   Draw_Area(a);
-  if (Control* v = Find(a.vslider)) Draw_Control(*v);
-  if (Control* h = Find(a.hslider)) Draw_Control(*h);
+  if (Control* v = Propsheet_Find(a.vslider)) Draw_Control(*v);
+  if (Control* h = Propsheet_Find(a.hslider)) Draw_Control(*h);
   pxFlsh();
 }
 
@@ -831,10 +831,10 @@ void Scroll_Area(Control& a, int dx, int dy) {
 Control* Control_At(Sheet& s, int x, int y, bool include_hidden = false) {
   Control* behind = nullptr;
   for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
-    Control* c = Find(*it);
+    Control* c = Propsheet_Find(*it);
     if (!c || (!include_hidden && c->activity == 0) || !Inside(*c, x, y)) continue;
     if (c->kind == PS_MEMBER) {
-      const Control* reg = Find(c->reg);
+      const Control* reg = Propsheet_Find(c->reg);
       if (reg && reg->activity == 0) continue;
     }
     if (c->kind == PS_ESCAPE || c->kind == PS_REGISTER || c->kind == PS_AREA) {
@@ -898,7 +898,7 @@ int Press(Control& c) {
       return end;
     }
     case PS_MEMBER: {
-      Control* reg = Find(c.reg);
+      Control* reg = Propsheet_Find(c.reg);
       if (reg && reg->selected != c.id) {
         reg->selected = c.id;
         Clear_Register_Page(*reg);
@@ -910,7 +910,7 @@ int Press(Control& c) {
       return kGoOn;
     case PS_VSLIDER:
     case PS_HSLIDER: {
-      Control* a = Find(c.area);
+      Control* a = Propsheet_Find(c.area);
       if (!a) return kGoOn;
       if (c.kind == PS_VSLIDER) {
         const int page = a->y2 - a->y1;
@@ -933,7 +933,7 @@ void Wheel(Sheet& s) {
   const int turn = M_SCROLL;
   if (!turn) return;
   for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
-    Control* c = Find(*it);
+    Control* c = Propsheet_Find(*it);
     if (!c || c->activity != 1 || !Inside(*c, M_XPOS, M_YPOS)) continue;
     if (c->kind == PS_AREA && (c->vslider || c->hslider)) {
       M_SCROLL = 0;
@@ -970,14 +970,14 @@ int Handle_Mouse(Sheet& s, int bits) {
   if (bits & VUK_MSG_MOVE) {
     int now = 0;
     for (int h : s.controls) {
-      Control* c = Find(h);
+      Control* c = Propsheet_Find(h);
       if (c && c->kind == PS_ESCAPE && c->mouse_move && c->activity == 1 &&
           Inside(*c, M_XPOS, M_YPOS))
         now = c->handle;
     }
     const int before = s.mouse_area;
     s.mouse_area = now;
-    if (now && now != before) return Find(now)->id;
+    if (now && now != before) return Propsheet_Find(now)->id;
   }
   return kGoOn;
 }
@@ -986,7 +986,7 @@ int Handle_Key(Sheet& s, const Vuk_Event& key) {
   // A key over an area that follows the mouse (a view area) is the area's:
   // it goes back unread, and the area's owner takes it.
   for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
-    const Control* c = Find(*it);
+    const Control* c = Propsheet_Find(*it);
     if (c && c->kind == PS_ESCAPE && c->mouse_move && c->activity == 1 &&
         Inside(*c, M_XPOS, M_YPOS)) {
       Vuk_Unget_Event(key);
@@ -1080,7 +1080,7 @@ PS_Control_Info Info_Of(const Control& c) {
       i.index = c.ivalue ? *c.ivalue : -1;
       break;
     case PS_MEMBER: {
-      const Control* reg = Find(c.reg);
+      const Control* reg = Propsheet_Find(c.reg);
       i.value = reg && reg->selected == c.id ? "selected" : "";
       break;
     }
@@ -1118,7 +1118,7 @@ PS_Control_Info Info_Of(const Control& c) {
 // --- Set-up -----------------------------------------------------------------
 
 void Init_Prop_Sheets() {
-  (void)kRegistered;
+  (void)kPropsheetRegistered;
   while (!g_ps.stack.empty()) Undefine_Prop_Sheet();
 }
 
@@ -1181,7 +1181,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int movable, int style, co
   s.y1 = std::min(y1, y2);
   s.x2 = std::max(x1, x2);
   s.y2 = std::max(y1, y2);
-  s.title = Show(title);
+  s.title = Propsheet_Show(title);
   s.mode = mode;
   s.framed = mode >= 0 && !g_ps.no_frame_next;
   s.titled = s.framed && mode >= 1 && !s.title.empty();
@@ -1208,7 +1208,7 @@ void Activate_Prop_Sheet() {
   // have drawn over them); the scrollable areas show now.
   Draw_Guard guard;
   for (int h : s->controls) {
-    Control* c = Find(h);
+    Control* c = Propsheet_Find(h);
     if (!c || c->activity == 0) continue;
     if (c->kind == PS_AREA || c->kind == PS_VSLIDER || c->kind == PS_HSLIDER) Draw_Control(*c);
   }
@@ -1288,7 +1288,7 @@ void Set_Windows_Break_Button(int id) {
   s->break_id = id;
   if (!s->titled) return;
   for (int h : s->controls) {
-    if (Control* c = Find(h); c && c->kind == PS_CLOSEBOX) {
+    if (Control* c = Propsheet_Find(h); c && c->kind == PS_CLOSEBOX) {
       c->id = id;
       return;
     }
@@ -1335,11 +1335,11 @@ int Add_Single_Button_to_PS(int x, int y, int id, int activity, int style, const
   (void)flags;
   Control* c = New_Control(PS_BUTTON, id, activity);
   if (!c) return -1;
-  c->text = Show(text);
+  c->text = Propsheet_Show(text);
   c->back_colour = kTextFace;
   c->x1 = x;
   c->y1 = y;
-  c->x2 = x + std::max(40, Text_Width(c->text) + 16);
+  c->x2 = x + std::max(40, Propsheet_Text_Width(c->text) + 16);
   c->y2 = y + Field_Height() + 2;
   Redraw(*c);
   return c->handle;
@@ -1364,10 +1364,10 @@ int Add_Logical_Button_to_PS(int x, int y, int id, int activity, int* value, con
   Control* c = New_Control(PS_LOGICAL, id, activity);
   if (!c) return -1;
   c->ivalue = value;
-  c->text = Show(text);
+  c->text = Propsheet_Show(text);
   c->x1 = x;
   c->y1 = y;
-  c->x2 = x + 14 + (c->text.empty() ? 0 : Text_Width(c->text) + 6);
+  c->x2 = x + 14 + (c->text.empty() ? 0 : Propsheet_Text_Width(c->text) + 6);
   c->y2 = y + 14;
   Redraw(*c);
   return c->handle;
@@ -1394,10 +1394,10 @@ int Add_Alternativ_Button_to_PS(int x, int y, int id, int activity, int* value, 
   if (!c) return -1;
   c->ivalue = value;
   c->own_value = own_value;
-  c->text = Show(text);
+  c->text = Propsheet_Show(text);
   c->x1 = x;
   c->y1 = y;
-  c->x2 = x + 14 + (c->text.empty() ? 0 : Text_Width(c->text) + 6);
+  c->x2 = x + 14 + (c->text.empty() ? 0 : Propsheet_Text_Width(c->text) + 6);
   c->y2 = y + 14;
   Redraw(*c);
   return c->handle;
@@ -1419,9 +1419,9 @@ int Add_Alternativ_Button_to_PS(int x, int y, int id, int activity, int* value, 
 }
 
 void Add_Aligned_Connected_Text_to_Button_of_PS(int control, const char* text, int alignment) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c) return;
-  c->connected = Show(text);
+  c->connected = Propsheet_Show(text);
   c->connected_align = alignment;
   if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
 }
@@ -1429,7 +1429,7 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int control, const char* text, i
 int Add_Help_to_PS(int x, int y, const char* help_key) {
   Control* c = New_Control(PS_HELP, 0, 1);
   if (!c) return -1;
-  c->help_key = Show(help_key);
+  c->help_key = Propsheet_Show(help_key);
   c->x1 = x;
   c->y1 = y;
   c->x2 = x + 27;
@@ -1449,11 +1449,11 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int activity, int id) 
 }
 
 void Set_Escape_Area_to_MouseMoveEvent(int control) {
-  if (Control* c = Find(control)) c->mouse_move = true;
+  if (Control* c = Propsheet_Find(control)) c->mouse_move = true;
 }
 
 void Resize_Escape_Area_of_PS(int control, int x1, int y1, int x2, int y2) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c) return;
   c->x1 = std::min(x1, x2);
   c->y1 = std::min(y1, y2);
@@ -1462,11 +1462,11 @@ void Resize_Escape_Area_of_PS(int control, int x1, int y1, int x2, int y2) {
 }
 
 void Set_Comment_to_Button_PS(int control, const char* comment) {
-  if (Control* c = Find(control)) c->comment = Show(comment);
+  if (Control* c = Propsheet_Find(control)) c->comment = Propsheet_Show(comment);
 }
 
 void Set_TextStyle_of_Button_PS(int control, int text_colour, int back_colour) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c) return;
   c->text_colour = text_colour;
   c->back_colour = back_colour;
@@ -1474,15 +1474,15 @@ void Set_TextStyle_of_Button_PS(int control, int text_colour, int back_colour) {
 }
 
 void Change_Action_State_PS(int control, int state) {
-  if (Control* c = Find(control)) c->action_state = state;
+  if (Control* c = Propsheet_Find(control)) c->action_state = state;
 }
 
 void Snap_Colored_Layout_of_Single_Button(int control) {
-  if (Control* c = Find(control)) c->snapped = true;
+  if (Control* c = Propsheet_Find(control)) c->snapped = true;
 }
 
 void Reset_Button_Frame(int control) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c || c->activity == 0) return;
   Draw_Guard guard;
   Edge(c->x1, c->y1, c->x2, c->y2, true, 2);
@@ -1490,7 +1490,7 @@ void Reset_Button_Frame(int control) {
 }
 
 void Move_Mouse_Cursor_to_Button_of_PS(int control) {
-  if (Control* c = Find(control)) msStCu((c->x1 + c->x2) / 2, (c->y1 + c->y2) / 2);
+  if (Control* c = Propsheet_Find(control)) msStCu((c->x1 + c->x2) / 2, (c->y1 + c->y2) / 2);
 }
 
 int Create_SpecMouseLayout_Area_PS(int, int, int, int, int cursor) {
@@ -1508,7 +1508,7 @@ int Add_Float_to_PS(int x, int y, int id, int activity, double* value, const cha
   Control* c = New_Control(PS_FLOAT, id, activity);
   if (!c) return -1;
   c->dvalue = value;
-  c->format = Show(format);
+  c->format = Propsheet_Show(format);
   c->width = width > 0 ? width : static_cast<int>(Vuk_Format(c->format.c_str(), 0.0).size());
   c->x1 = x;
   c->y1 = y;
@@ -1519,7 +1519,7 @@ int Add_Float_to_PS(int x, int y, int id, int activity, double* value, const cha
 }
 
 void Add_SingleStep_to_Float(int control, double step, double min, double max) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c || c->kind != PS_FLOAT) return;
   c->has_step = true;
   c->step = step;
@@ -1562,15 +1562,15 @@ int Add_Stringlist_to_PS(int x, int y, int style, int id, int width, int rows, i
 }
 
 int Fill_Stringlist_of_PS(int control, int colour, const char* text) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c || c->kind != PS_STRINGLIST) return 0;
-  c->entries.push_back(List_Entry{colour, Show(text)});
+  c->entries.push_back(List_Entry{colour, Propsheet_Show(text)});
   if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
   return static_cast<int>(c->entries.size());
 }
 
 void Truncate_Stringlist_of_PS(int control, int keep, int rows) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c || c->kind != PS_STRINGLIST) return;
   if (keep >= 0 && static_cast<size_t>(keep) < c->entries.size())
     c->entries.resize(static_cast<size_t>(keep));
@@ -1581,7 +1581,7 @@ void Truncate_Stringlist_of_PS(int control, int keep, int rows) {
 void Resize_Stringlist_of_PS(int, int) {}
 
 void Add_SingleStep_to_Stringlist(int control) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c || c->kind != PS_STRINGLIST) return;
   c->single_step = true;
   c->x2 = c->box_x2 + 14;
@@ -1603,7 +1603,7 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom) {
 }
 
 int Add_Member_to_Register(int reg, int id, int x1, int x2) {
-  Control* r = Find(reg);
+  Control* r = Propsheet_Find(reg);
   if (!r || r->kind != PS_REGISTER) return -1;
   const int rx1 = r->x1, ry1 = r->y1, tab = r->tab_bottom;
   if (r->selected == 0) r->selected = id;
@@ -1620,7 +1620,7 @@ int Add_Member_to_Register(int reg, int id, int x1, int x2) {
 }
 
 void Set_Selected_Register_Member(int reg, int id) {
-  Control* r = Find(reg);
+  Control* r = Propsheet_Find(reg);
   if (!r || r->kind != PS_REGISTER || r->selected == id) return;
   r->selected = id;
   Clear_Register_Page(*r);
@@ -1629,7 +1629,7 @@ void Set_Selected_Register_Member(int reg, int id) {
 // --- Activity ---------------------------------------------------------------
 
 void Change_Activity_PS(int control, int activity) {
-  Control* c = Find(control);
+  Control* c = Propsheet_Find(control);
   if (!c) return;
   c->activity = activity;
   Sheet* s = Find_Sheet(c->sheet);
@@ -1644,14 +1644,14 @@ void Change_Activity_PS(int control, int activity) {
 }
 
 int ActivState_of_Button_PS(int control) {
-  const Control* c = Find(control);
+  const Control* c = Propsheet_Find(control);
   return c ? c->activity : 0;
 }
 
 // --- Drawing on the sheet ---------------------------------------------------
 
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style) {
-  Funny_Text t{x, y, Show(text), font, style};
+  Funny_Text t{x, y, Propsheet_Show(text), font, style};
   if (Sheet* s = Top()) s->texts.push_back(t);
   Draw_Guard guard;
   Draw_Funny(t);
@@ -1660,7 +1660,7 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style) 
 
 void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int style) {
   Draw_Guard guard;
-  pxFgc(kDark);
+  pxFgc(kPropsheetDark);
   pxLine(x1, y1, x2, y2);
   if (style == 1) {
     pxFgc(kLight);
@@ -1680,7 +1680,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) 
   switch (style) {
     case 1:
     case 2:
-      Fill(x1, y1, x2, y2, kFace);
+      Propsheet_Fill(x1, y1, x2, y2, kPropsheetFace);
       Edge(x1, y1, x2, y2, style == 1, 1);
       break;
     default:
@@ -1692,8 +1692,8 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) 
 
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
   Draw_Guard guard;
-  Fill(x1, y1, x2, y2, kBackground);
-  Frame(x1, y1, x2, y2, kDark);
+  Propsheet_Fill(x1, y1, x2, y2, kBackground);
+  Propsheet_Frame(x1, y1, x2, y2, kPropsheetDark);
   Edge(x1 + 1, y1 + 1, x2 - 1, y2 - 1, true, 1);
   pxFlsh();
 }
@@ -1722,7 +1722,7 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int extent_w, int 
 namespace {
 
 int Add_Slider(int area, bool vertical, int activity) {
-  Control* a = Find(area);
+  Control* a = Propsheet_Find(area);
   if (!a || a->kind != PS_AREA) return -1;
   const int ax1 = a->x1, ay1 = a->y1, ax2 = a->x2, ay2 = a->y2, handle = a->handle;
   Control* c = New_Control(vertical ? PS_VSLIDER : PS_HSLIDER, 0, activity);
@@ -1740,7 +1740,7 @@ int Add_Slider(int area, bool vertical, int activity) {
     c->y2 = ay2 + kSliderDepth;
   }
   const int h = c->handle;
-  Control* again = Find(area);
+  Control* again = Propsheet_Find(area);
   (vertical ? again->vslider : again->hslider) = h;
   return h;
 }
@@ -1759,21 +1759,21 @@ void Set_VSlider_Speed(int, double, double) {}
 void Set_HSlider_Speed(int, double, double) {}
 
 void Set_Scrollable_Area_PS(int area, int x, int y) {
-  Control* a = Find(area);
+  Control* a = Propsheet_Find(area);
   if (!a || a->kind != PS_AREA) return;
   a->scroll_x = std::clamp(x, 0, std::max(0, a->extent_w - (a->x2 - a->x1)));
   a->scroll_y = std::clamp(y, 0, std::max(0, a->extent_h - (a->y2 - a->y1)));
 }
 
 void Inquire_Scrollable_Area_PS(int area, int* x, int* y) {
-  const Control* a = Find(area);
+  const Control* a = Propsheet_Find(area);
   if (!a || a->kind != PS_AREA) return;
   if (x) *x = a->scroll_x;
   if (y) *y = a->scroll_y;
 }
 
 void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h) {
-  Control* a = Find(area);
+  Control* a = Propsheet_Find(area);
   if (!a || a->kind != PS_AREA) return;
   a->extent_w = std::max(0, extent_w);
   a->extent_h = std::max(0, extent_h);
@@ -1781,7 +1781,7 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h) {
 }
 
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int) {
-  Control* a = Find(area);
+  Control* a = Propsheet_Find(area);
   if (!a || a->kind != PS_AREA) return;
   a->x1 = std::min(x1, x2);
   a->y1 = std::min(y1, y2);
@@ -1790,13 +1790,13 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, i
   const int vs = a->vslider, hs = a->hslider;
   const int ax1 = a->x1, ay1 = a->y1, ax2 = a->x2, ay2 = a->y2;
   Set_Scrollable_Area_PS(area, a->scroll_x, a->scroll_y);
-  if (Control* v = Find(vs))
+  if (Control* v = Propsheet_Find(vs))
     *v = [&] {
       Control c = *v;
       c.x1 = ax2 + 3, c.x2 = ax2 + kSliderDepth, c.y1 = ay1, c.y2 = ay2;
       return c;
     }();
-  if (Control* h = Find(hs))
+  if (Control* h = Propsheet_Find(hs))
     *h = [&] {
       Control c = *h;
       c.x1 = ax1, c.x2 = ax2, c.y1 = ay2 + 3, c.y2 = ay2 + kSliderDepth;
@@ -1806,17 +1806,17 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, i
 }
 
 void Refresh_Scrollable_Area_PS(int area) {
-  Control* a = Find(area);
+  Control* a = Propsheet_Find(area);
   if (!a || a->kind != PS_AREA || a->activity == 0) return;
   Draw_Guard guard;
   Draw_Area(*a);
-  if (Control* v = Find(a->vslider)) Draw_Control(*v);
-  if (Control* h = Find(a->hslider)) Draw_Control(*h);
+  if (Control* v = Propsheet_Find(a->vslider)) Draw_Control(*v);
+  if (Control* h = Propsheet_Find(a->hslider)) Draw_Control(*h);
   pxFlsh();
 }
 
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
-  if (Control* a = Find(area); a && a->kind == PS_AREA) a->frame = flag;
+  if (Control* a = Propsheet_Find(area); a && a->kind == PS_AREA) a->frame = flag;
 }
 
 // --- Tables -----------------------------------------------------------------
@@ -1836,7 +1836,7 @@ int Add_Tabel_to_PS(int x, int y, int visible_rows, int max_rows) {
 namespace {
 
 Control* Table(int table) {
-  Control* t = Find(table);
+  Control* t = Propsheet_Find(table);
   return t && t->kind == PS_TABEL ? t : nullptr;
 }
 
@@ -1867,7 +1867,7 @@ int Add_Doub_Column_to_Tabel(int table, int x, const char* format, int width,
   if (!t) return -1;
   Column col;
   col.x = x;
-  col.format = Show(format);
+  col.format = Propsheet_Show(format);
   col.width = std::max(1, width);
   col.default_value = default_value;
   return Add_Column(t, col);
@@ -1887,7 +1887,7 @@ void Connect_SelectMenue_to_TabelColumn(int table, int column, const char* const
   Column* c = Column_Of(table, column);
   if (!c) return;
   c->choices.clear();
-  for (int i = 0; texts && i < n; ++i) c->choices.push_back(Show(texts[i]));
+  for (int i = 0; texts && i < n; ++i) c->choices.push_back(Propsheet_Show(texts[i]));
 }
 
 int Check_SelectMenue_Text(int table, int column, const char* text) {
@@ -1907,7 +1907,7 @@ int SelectMenue_Text_Index(int table, int column, int row) {
 }
 
 void Set_Text_Column_Defaultstring(int table, int column, const char* text) {
-  if (Column* c = Column_Of(table, column)) c->default_text = Show(text);
+  if (Column* c = Column_Of(table, column)) c->default_text = Propsheet_Show(text);
 }
 
 void Fill_Doub_Column_of_Tabel(int table, int column, const double* values, int n) {
@@ -1923,7 +1923,7 @@ void Fill_Text_Column_of_Tabel(int table, int column, const char* const* texts, 
   if (!Column_Of(table, column) || !texts) return;
   while (static_cast<int>(t->table_rows.size()) < n) t->table_rows.push_back(New_Row(*t));
   for (int i = 0; i < n; ++i)
-    t->table_rows[static_cast<size_t>(i)].texts[static_cast<size_t>(column)] = Show(texts[i]);
+    t->table_rows[static_cast<size_t>(i)].texts[static_cast<size_t>(column)] = Propsheet_Show(texts[i]);
 }
 
 int Get_Doub_Column_of_Tabel(int table, int column, double* values, int max) {
@@ -2010,12 +2010,12 @@ std::vector<PS_Control_Info> PS_Sheet_Controls(int sheet) {
   const Sheet* s = Find_Sheet(sheet);
   if (!s) return out;
   for (int h : s->controls)
-    if (const Control* c = Find(h)) out.push_back(Info_Of(*c));
+    if (const Control* c = Propsheet_Find(h)) out.push_back(Info_Of(*c));
   return out;
 }
 
 bool PS_Control(int control, PS_Control_Info* info) {
-  const Control* c = Find(control);
+  const Control* c = Propsheet_Find(control);
   if (!c) return false;
   if (info) *info = Info_Of(*c);
   return true;
@@ -2025,7 +2025,7 @@ void PS_Redraw_All_Sheets() {
   for (Sheet& s : g_ps.stack) {
     Draw_Sheet(s);
     for (int h : s.controls) {
-      if (Control* c = Find(h); c && c->kind == PS_AREA && c->activity == 1) Draw_Area(*c);
+      if (Control* c = Propsheet_Find(h); c && c->kind == PS_AREA && c->activity == 1) Draw_Area(*c);
     }
   }
   pxFlsh();

@@ -934,7 +934,7 @@ void Script_State::Reset() {
   locators.clear();
   next_locator = 1;
 }
-const int kRegistered = Register_State_Reset([] { g_script.Reset(); });
+const int kScriptedUserRegistered = Register_State_Reset([] { g_script.Reset(); });
 
 std::vector<Line> Split_Lines(std::string_view text) {
   std::vector<Line> lines;
@@ -964,7 +964,7 @@ void Drop_Dead_Locators() {
 }  // namespace
 
 void Start_Script(std::string_view text, std::string_view name) {
-  (void)kRegistered;
+  (void)kScriptedUserRegistered;
   Stop_Script();
   g_script.source = new Script_Source(Split_Lines(text), std::string(name));
   Vuk_Set_Event_Source(g_script.source);

@@ -23,7 +23,7 @@ struct TranscriptState {
   }
 } g_transcript;
 
-const int kRegistered = Register_State_Reset([] { g_transcript.Reset(); });
+const int kTranscriptRegistered = Register_State_Reset([] { g_transcript.Reset(); });
 
 FILE* Transcript_File() {
   if (!g_transcript.file_tried) {
@@ -37,7 +37,7 @@ FILE* Transcript_File() {
 }  // namespace
 
 void Transcript_Event(std::string_view kind, std::string_view cp850_text) {
-  (void)kRegistered;
+  (void)kTranscriptRegistered;
   std::string line(kind);
   line += ": ";
   for (char c : Cp850_To_Utf8(cp850_text)) {

@@ -71,9 +71,9 @@ struct Tree_State {
   }
 };
 Tree_State g_tree;
-const int kRegistered = Register_State_Reset([] { g_tree.Reset(); });
+const int kTreeviewRegistered = Register_State_Reset([] { g_tree.Reset(); });
 
-bool Live(TreeView* tree) { return tree && g_tree.trees.count(tree) > 0; }
+bool Treeview_Live(TreeView* tree) { return tree && g_tree.trees.count(tree) > 0; }
 
 const TreeViewColours& Colours() {
   if (!g_tree.colours_set) {
@@ -207,7 +207,7 @@ void Draw_Box(int x, int y, int colour) {
   pxLine(x, y + kBox, x, y);
 }
 
-void Draw(TreeView* tree) {
+void Treeview_Draw(TreeView* tree) {
   TreeViewDescriptor* d = tree->descriptor;
   if (!d || !tree->sheet || !PS_Sheet_Alive(tree->sheet) || tree->activity == 0) return;
   const TreeViewColours& c = Colours();
@@ -310,9 +310,9 @@ void Hide_Rows(TreeView* tree) {
 // follows its scroll position.
 void Draw_Scroller(int, int, int scroll_y, int, int, int, int, void* data) {
   TreeView* tree = static_cast<Tree_Slot*>(data)->tree;
-  if (!Live(tree) || !tree->descriptor) return;
+  if (!Treeview_Live(tree) || !tree->descriptor) return;
   tree->descriptor->scroll_y = scroll_y / Row_Height(tree->descriptor);
-  Draw(tree);
+  Treeview_Draw(tree);
 }
 
 }  // namespace
@@ -320,14 +320,14 @@ void Draw_Scroller(int, int, int scroll_y, int, int, int, int, void* data) {
 // --- Trees ----------------------------------------------------------------------
 
 TreeView* newTreeView() {
-  (void)kRegistered;
+  (void)kTreeviewRegistered;
   TreeView* t = new TreeView;
   g_tree.trees.insert(t);
   return t;
 }
 
 void deleteTreeView(TreeView* tree) {
-  if (!Live(tree)) return;
+  if (!Treeview_Live(tree)) return;
   if (tree->descriptor) deactivateTreeView(tree);
   for (TreeViewElement* r : tree->roots) Free_Elements(tree, r);
   g_tree.trees.erase(tree);
@@ -339,7 +339,7 @@ void setTreeViewItemDeleter(TreeView* tree, void (*deleter)(TreeViewItem*)) {
 }
 
 void switchTreeView(TreeView* old_tree, TreeView* new_tree) {
-  if (!Live(old_tree) || !Live(new_tree) || old_tree == new_tree) return;
+  if (!Treeview_Live(old_tree) || !Treeview_Live(new_tree) || old_tree == new_tree) return;
   if (old_tree->descriptor) {
     new_tree->descriptor = old_tree->descriptor;
     new_tree->sheet = old_tree->sheet;
@@ -353,7 +353,7 @@ void switchTreeView(TreeView* old_tree, TreeView* new_tree) {
     old_tree->slot = nullptr;
     old_tree->areas.clear();
     old_tree->rows.clear();
-    Draw(new_tree);
+    Treeview_Draw(new_tree);
   }
   deleteTreeView(old_tree);
 }
@@ -361,7 +361,7 @@ void switchTreeView(TreeView* old_tree, TreeView* new_tree) {
 // --- Items ------------------------------------------------------------------------
 
 TreeViewElement* addTreeViewItem(TreeView* tree, TreeViewElement* parent, TreeViewItem* item) {
-  if (!Live(tree) || !item || (parent && !Contains(tree, parent))) return nullptr;
+  if (!Treeview_Live(tree) || !item || (parent && !Contains(tree, parent))) return nullptr;
   auto* e = new TreeViewElement;
   e->item = item;
   e->parent = parent;
@@ -418,7 +418,7 @@ TreeViewElement* searchTreeViewElement(TreeView* tree, TreeViewElement* start,
 
 int applyToTreeViewElements(TreeView* tree, int level, TreeViewElement* start,
                             TreeView_Visit_Fct fn, void* data) {
-  if (!Live(tree) || !fn) return 0;
+  if (!Treeview_Live(tree) || !fn) return 0;
   return Walk_Tree(tree, start, level,
                    [&](TreeViewElement* e, int) { return fn(e->item, data, level) != 0; })
              ? 1
@@ -442,7 +442,7 @@ void clearTreeViewItemState(TreeView* tree, int level, TreeViewElement* start, u
 }
 
 void updateTreeViewState(TreeView* tree) {
-  if (!Live(tree)) return;
+  if (!Treeview_Live(tree)) return;
   for (TreeViewElement* r : tree->roots) {
     int t = 0, n = 0;
     Update_States(r, &t, &n);
@@ -452,7 +452,7 @@ void updateTreeViewState(TreeView* tree) {
 int copyTreeViewState(TreeView* target, int target_level, TreeViewElement* target_start,
                       TreeView* source, int source_level, TreeViewElement* source_start,
                       TreeView_Same_Fct same, int /*flags*/) {
-  if (!Live(target) || !Live(source)) return 0;
+  if (!Treeview_Live(target) || !Treeview_Live(source)) return 0;
   if (!same) same = Default_TreeView_CopyState_Test_Fct;
   std::vector<TreeViewItem*> from;
   Walk_Tree(source, source_start, source_level, [&](TreeViewElement* e, int) {
@@ -481,14 +481,14 @@ int Default_TreeView_CopyState_Test_Fct(TreeViewItem* target, TreeViewItem* sour
 
 // --- The current element ------------------------------------------------------------------
 
-TreeViewElement* getTreeViewSelection(TreeView* tree) { return Live(tree) ? tree->current : nullptr; }
+TreeViewElement* getTreeViewSelection(TreeView* tree) { return Treeview_Live(tree) ? tree->current : nullptr; }
 
 void setTreeViewSelection(TreeView* tree, TreeViewElement* element) {
   if (Contains(tree, element)) tree->current = element;
 }
 
 void clearTreeViewSelection(TreeView* tree) {
-  if (Live(tree)) tree->current = nullptr;
+  if (Treeview_Live(tree)) tree->current = nullptr;
 }
 
 int showTreeViewElement(TreeView* tree, TreeViewElement* element, int redraw) {
@@ -504,7 +504,7 @@ int showTreeViewElement(TreeView* tree, TreeViewElement* element, int redraw) {
       if (r < d->scroll_y) d->scroll_y = r;
       if (slots > 0 && r >= d->scroll_y + slots) d->scroll_y = r - slots + 1;
     }
-    if (redraw) Draw(tree);
+    if (redraw) Treeview_Draw(tree);
   }
   return 1;
 }
@@ -512,14 +512,14 @@ int showTreeViewElement(TreeView* tree, TreeViewElement* element, int redraw) {
 // --- On a sheet ------------------------------------------------------------------------------
 
 int getTreeViewInfo(TreeView* tree, TreeViewDescriptor* descriptor) {
-  if (!Live(tree) || !descriptor) return 0;
+  if (!Treeview_Live(tree) || !descriptor) return 0;
   const int slots = Slots(descriptor, kSmallRow);
   return slots > 0 ? slots + 2 : 0;  // the rows, the scrollable area and its slider
 }
 
 int activateTreeView(TreeView* tree, TreeViewDescriptor* descriptor) {
   const int sheet = PS_Top_Sheet();
-  const int slots = Live(tree) && descriptor ? Slots(descriptor, kSmallRow) : 0;
+  const int slots = Treeview_Live(tree) && descriptor ? Slots(descriptor, kSmallRow) : 0;
   if (!sheet || slots < 1) return 0;
   if (tree->descriptor) deactivateTreeView(tree);
   tree->descriptor = descriptor;
@@ -535,12 +535,12 @@ int activateTreeView(TreeView* tree, TreeViewDescriptor* descriptor) {
   for (int i = 0; i < slots; ++i)
     tree->areas.push_back(Add_Escape_Area_to_PS(descriptor->x1, descriptor->y1, descriptor->x1,
                                                 descriptor->y1, 0, descriptor->first_id + i));
-  Draw(tree);
+  Treeview_Draw(tree);
   return 1;
 }
 
 void deactivateTreeView(TreeView* tree) {
-  if (!Live(tree) || !tree->descriptor) return;
+  if (!Treeview_Live(tree) || !tree->descriptor) return;
   if (PS_Sheet_Alive(tree->sheet)) Hide_Rows(tree);
   if (tree->slot) tree->slot->tree = nullptr;
   tree->slot = nullptr;
@@ -552,25 +552,25 @@ void deactivateTreeView(TreeView* tree) {
 }
 
 void setTreeViewActivity(TreeView* tree, int activity) {
-  if (!Live(tree)) return;
+  if (!Treeview_Live(tree)) return;
   tree->activity = activity;
   if (!tree->descriptor || !PS_Sheet_Alive(tree->sheet)) return;
   if (activity == 0) {
     Hide_Rows(tree);
   } else {
     if (tree->scroller) Change_Activity_PS(tree->scroller, activity);
-    Draw(tree);
+    Treeview_Draw(tree);
   }
 }
 
 int getTreeViewButton(TreeView* tree, int id) {
-  if (!Live(tree) || !tree->descriptor) return -1;
+  if (!Treeview_Live(tree) || !tree->descriptor) return -1;
   const int i = id - tree->descriptor->first_id;
   return i >= 0 && i < static_cast<int>(tree->areas.size()) ? id : -1;
 }
 
 int updateTreeView(TreeView* tree, int /*dx*/, int /*dy*/, int button) {
-  if (!Live(tree) || !tree->descriptor) return 0;
+  if (!Treeview_Live(tree) || !tree->descriptor) return 0;
   const TreeView_Row* row = nullptr;
   for (const TreeView_Row& r : tree->rows)
     if (r.id == button) row = &r;
@@ -583,26 +583,26 @@ int updateTreeView(TreeView* tree, int /*dx*/, int /*dy*/, int button) {
   TreeView_Event_Fct fn = tree->descriptor->event ? tree->descriptor->event
                                                   : Default_TreeView_Check_Event_Fct;
   fn(tree, e->item, event, e);
-  if (Live(tree)) Draw(tree);
+  if (Treeview_Live(tree)) Treeview_Draw(tree);
   return 1;
 }
 
 TreeViewElement* getTreeViewElementAtPosition(TreeView* tree, int x, int y) {
-  if (!Live(tree)) return nullptr;
+  if (!Treeview_Live(tree)) return nullptr;
   for (const TreeView_Row& r : tree->rows)
     if (x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2) return r.element;
   return nullptr;
 }
 
 void redrawTreeView(TreeView* tree) {
-  if (Live(tree)) Draw(tree);
+  if (Treeview_Live(tree)) Treeview_Draw(tree);
 }
 
 void redrawTreeViewEx(TreeView* tree, TreeViewDescriptor* descriptor) {
-  if (!Live(tree)) return;
+  if (!Treeview_Live(tree)) return;
   if (descriptor && tree->descriptor && descriptor != tree->descriptor)
     tree->descriptor->style = descriptor->style;
-  Draw(tree);
+  Treeview_Draw(tree);
 }
 
 int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* /*item*/, int event,
@@ -674,7 +674,7 @@ int Sheet_Event(TreeView* tree, TreeViewItem* item, int event, void* element) {
 
 int TreeViewPropSheetEx(const char* title, int /*help_key*/, TreeView* tree,
                         TreeViewSheetRecord* record, int /*argument*/) {
-  if (!Live(tree)) return 0;
+  if (!Treeview_Live(tree)) return 0;
   TreeViewSheetRecord fallback;
   TreeViewSheetRecord* r = record ? record : &fallback;
   int w = r->width > 0 ? r->width : r->x2 - r->x1;
@@ -711,10 +711,10 @@ int TreeViewPropSheetEx(const char* title, int /*help_key*/, TreeView* tree,
     id = Edit_Prop_Sheet();
     if (id == 1 || id == 2 || id == 0) break;
     if (getTreeViewButton(tree, id) >= 0) updateTreeView(tree, 0, 0, id);
-    if (!Live(tree)) break;
+    if (!Treeview_Live(tree)) break;
   }
   g_tree.sheet_records.pop_back();
-  if (Live(tree)) {
+  if (Treeview_Live(tree)) {
     deactivateTreeView(tree);
     if (id != 1)
       for (auto& [item, state] : saved) item->state = state;

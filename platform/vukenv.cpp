@@ -35,7 +35,7 @@ struct EnvState {
 };
 
 EnvState g_env;
-const int kRegistered = Register_State_Reset([] { g_env.Reset(); });
+const int kVukenvRegistered = Register_State_Reset([] { g_env.Reset(); });
 
 // Stores value in slot unless it is there already (so that a pointer handed
 // out earlier stays valid while the value does not change).
@@ -164,7 +164,7 @@ int Find_Step(DOS_FIND_DATA* find) {
 }  // namespace
 
 const char* VUKGetEnv(const char* key) {
-  (void)kRegistered;
+  (void)kVukenvRegistered;
   if (!key) return nullptr;
   auto v = Env_Value(key);
   if (!v) return nullptr;

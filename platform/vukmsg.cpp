@@ -28,7 +28,7 @@ struct MessageBoxState {
   }
 } g_box;
 
-const int kRegistered = Register_State_Reset([] { g_box.Reset(); });
+const int kVukmsgRegistered = Register_State_Reset([] { g_box.Reset(); });
 
 std::string Joined_Lines(const Shown_Message_Box& b) {
   std::string text;
@@ -40,8 +40,8 @@ std::string Joined_Lines(const Shown_Message_Box& b) {
   return text;
 }
 
-void Record(Shown_Message_Box b) {
-  (void)kRegistered;
+void Vukmsg_Record(Shown_Message_Box b) {
+  (void)kVukmsgRegistered;
   std::string text = Joined_Lines(b);
   if (b.kind == "question") {
     text += b.answer ? " -> ja" : " -> nein";
@@ -80,7 +80,7 @@ void Set_Message_Font(int font) { g_box.building.font = font; }
 int Draw_Message() {
   Shown_Message_Box b = g_box.building;
   b.kind = "box";
-  Record(std::move(b));
+  Vukmsg_Record(std::move(b));
   return 0;
 }
 
@@ -88,7 +88,7 @@ int Show_Message() {
   Shown_Message_Box b = g_box.building;
   b.kind = "shown";
   g_box.on_screen = true;
-  Record(std::move(b));
+  Vukmsg_Record(std::move(b));
   return 0;
 }
 
@@ -121,7 +121,7 @@ int Answer_is_Yes(int default_yes) {
     b.answer_was_default = true;
   }
   int answer = b.answer;
-  Record(std::move(b));
+  Vukmsg_Record(std::move(b));
   return answer;
 }
 
@@ -140,7 +140,7 @@ void PrintMessage(const char* fmt, ...) {
     start = nl + 1;
   }
   if (b.lines.size() > 1 && b.lines.back().empty()) b.lines.pop_back();
-  Record(std::move(b));
+  Vukmsg_Record(std::move(b));
 }
 
 void Queue_Message_Answer(int yes) { g_box.answers.push_back(yes ? 1 : 0); }

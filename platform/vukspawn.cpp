@@ -36,7 +36,7 @@ struct Spawn_State {
   void Reset() { companions.clear(); }
 };
 Spawn_State g_spawn;
-const int kRegistered = Register_State_Reset([] { g_spawn.Reset(); });
+const int kVukspawnRegistered = Register_State_Reset([] { g_spawn.Reset(); });
 
 constexpr Cp1252_Text kSelectTitle(u8"VUK - Bauteilauswahl");
 constexpr Cp1252_Text kPlanTitle(u8"VUK - Planbearbeitung");
@@ -129,7 +129,7 @@ bool Ended(Companion& c) {
 }  // namespace
 
 int VUKSpawnv(int mode, const char* program, const char* const* argv) {
-  (void)kRegistered;
+  (void)kVukspawnRegistered;
   if (!program || !argv || !argv[0]) return -1;
   const std::string path = Program_File(program);
   if (path.empty() || !Inside_Allowed_Dir(path)) {

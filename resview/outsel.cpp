@@ -34,7 +34,7 @@ struct Selection_State {
   void Reset() { *this = Selection_State{}; }
 };
 Selection_State g_sel;
-const int kRegistered = Register_State_Reset([] { g_sel.Reset(); });
+const int kOutselRegistered = Register_State_Reset([] { g_sel.Reset(); });
 
 // Through the entries' pointer: GCC 12 at -O1 dropped the stores of the
 // loop written as g_sel.selection[g_sel.medium][i].
@@ -47,7 +47,7 @@ void Write_States() {
 }  // namespace
 
 Output_Selection_Entry* Output_Selection(int medium) {
-  (void)kRegistered;
+  (void)kOutselRegistered;
   return medium == 0 || medium == 1 ? g_sel.selection[medium] : nullptr;
 }
 

@@ -27,7 +27,7 @@ Registry& Formats() {
   return r;
 }
 
-const int kRegistered = Register_State_Reset([] { Formats().Reset(); });
+const int kTableformatRegistered = Register_State_Reset([] { Formats().Reset(); });
 
 bool Is_Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -133,7 +133,7 @@ bool Parse_Line(TableFormatLine* l, const char* raw) {
 }  // namespace
 
 bool Format_Checked(std::string& out, const char* format, const FormatArg* args, int count, size_t limit) {
-  (void)kRegistered;
+  (void)kTableformatRegistered;
   if (!format) return false;
   int next = 0;
   std::string piece;

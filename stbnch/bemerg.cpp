@@ -6,7 +6,7 @@ namespace {
 
 Bemessungszustand g_zustand{};
 
-const int kRegistered = Register_State_Reset([] { g_zustand = Bemessungszustand{}; });
+const int kBemergRegistered = Register_State_Reset([] { g_zustand = Bemessungszustand{}; });
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void Set_Bemessungsergebnis_Fehler(Bemessungsergebnis* e) {
 }
 
 Bemessungszustand* Get_Bemessungszustand() {
-  (void)kRegistered;
+  (void)kBemergRegistered;
   return &g_zustand;
 }
 

@@ -36,7 +36,7 @@ struct Auswertung {
   bool zulaessig;
 };
 
-Auswertung Bewerten(const Stufen& s, double eps_1, double eps_2, double g) {
+Auswertung Druckstufen_Bewerten(const Stufen& s, double eps_1, double eps_2, double g) {
   Auswertung a;
   Calc_Lagenflaechen_Aus_Dehnung(s.q, g * s.M, g * s.N, eps_1, eps_2, &a.N_c, &a.M_c, &a.A1, &a.A2);
   a.zulaessig = a.A1 > -1e-6 && a.A2 > -1e-6;
@@ -60,7 +60,7 @@ int Calc_Bewehrung_Druckstufen(const Schichtenquerschnitt* q, double N, double M
     ergebnis->eps_oben = ergebnis->eps_unten = s.eps_c2;
     ergebnis->eps_lage_oben = ergebnis->eps_lage_unten = s.eps_c2;
     ergebnis->gamma = g0;
-    const Auswertung a = Bewerten(s, s.eps_c2, s.eps_c2, g0);
+    const Auswertung a = Druckstufen_Bewerten(s, s.eps_c2, s.eps_c2, g0);
     if (a.A1 >= 0.0 && a.A2 >= 0.0) {
       ergebnis->as_oben = a.A1, ergebnis->as_unten = a.A2, ergebnis->as_gesamt = a.A1 + a.A2;
     } else {
@@ -83,7 +83,7 @@ int Calc_Bewehrung_Druckstufen(const Schichtenquerschnitt* q, double N, double M
         const double eb = eps_b_von(e2);
         const double e1 = Dehnung_Auf_Linie(0.0, s.eps_cu, s.z2, e2, s.z1);
         const double g = s.variabel ? Gamma_Variabel(e2) : gamma;
-        const Auswertung a = Bewerten(s, e1, e2, g);
+        const Auswertung a = Druckstufen_Bewerten(s, e1, e2, g);
         if (a.zulaessig && a.summe < beste) beste = a.summe, bester_eps = eb, beste_phase = 0;
         if (!a.zulaessig && !schlicht_gelaufen && innen && a.N_c <= g * N && a.M_c >= g * M) {
           schlicht = true;
@@ -97,7 +97,7 @@ int Calc_Bewehrung_Druckstufen(const Schichtenquerschnitt* q, double N, double M
       for (double eb = 0.0; eb > s.eps_c2 - 5e-5; eb -= 0.0001) {
         double eo, eu;
         s.Ebene(1, eb, &eo, &eu);
-        const Auswertung a = Bewerten(s, lage(eo, eu, s.z1), lage(eo, eu, s.z2), g0);
+        const Auswertung a = Druckstufen_Bewerten(s, lage(eo, eu, s.z1), lage(eo, eu, s.z2), g0);
         if (a.zulaessig && a.summe < beste) beste = a.summe, bester_eps = eb, beste_phase = 1;
         if (!a.zulaessig && !schlicht_gelaufen && innen && a.N_c <= g0 * N && a.M_c >= g0 * M) {
           schlicht = true;
@@ -127,7 +127,7 @@ int Calc_Bewehrung_Druckstufen(const Schichtenquerschnitt* q, double N, double M
       double eo, eu;
       s.Ebene(beste_phase, eps, &eo, &eu);
       const double e2 = lage(eo, eu, s.z2);
-      const Auswertung a = Bewerten(s, lage(eo, eu, s.z1), e2, s.Gamma(beste_phase, e2));
+      const Auswertung a = Druckstufen_Bewerten(s, lage(eo, eu, s.z1), e2, s.Gamma(beste_phase, e2));
       return a.zulaessig ? a.summe : a.summe + 999.0;
     };
     const double t_minus = summe(bester_eps - 0.00001), t_plus = summe(bester_eps + 0.00001);

@@ -30,7 +30,7 @@ struct Kontext {
 };
 
 Kontext g_kontext;
-const int kRegistered = Register_State_Reset([] { g_kontext = Kontext{}; });
+const int kEpskappaRegistered = Register_State_Reset([] { g_kontext = Kontext{}; });
 
 double Eps_Lim(const Schichtenquerschnitt* q, int alle_stab) {
   return alle_stab ? q->stahl_stab.eps_su : std::fmax(q->stahl_oben.eps_su, q->stahl_unten.eps_su);
@@ -103,7 +103,7 @@ void Residuum_Dehnungszustand(int* anzahl, double* x, double* f, int* abbruch) {
 
 int Get_Eps_Kappa(const Schichtenquerschnitt* q, const double A[], const double z[], int n,
                   double N, double M, int alle_stab, double* eps_oben, double* eps_unten) {
-  (void)kRegistered;
+  (void)kEpskappaRegistered;
   *eps_oben = *eps_unten = 0.0;
   if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return 1;
   const double eps_cu = q->beton.eps_cu;

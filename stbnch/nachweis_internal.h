@@ -4,12 +4,14 @@
 #pragma once
 
 #include "stbnch/schicht.h"
+#include "stbnch/schnitt.h"
 
 struct Stbmat;
 
 namespace nachweis_internal {
 
-inline constexpr int kMaxStaebe = 64;
+// The bar count of a section (schnitt.h), one constant for both.
+using ::kMaxStaebe;
 // The area step of the designs (cm²); circles ten times it.
 inline constexpr double kFlaechenschritt = 0.1;
 

@@ -43,7 +43,7 @@ namespace {
 
 using querkraft_internal::Schub;
 
-constexpr double kGrad = std::numbers::pi / 180.0;
+constexpr double kQuerkraftGrad = std::numbers::pi / 180.0;
 constexpr int kTeile[5] = {1, 2, 3, 1, 1};
 
 // The parameter set a record without one reads: recommended for EN 1992, else German.
@@ -144,7 +144,7 @@ void Neigung(Schub& s) {
   } else if (a < 45) {
     a = 45, s.cot_a = 1, s.sin_a = s.cos_a = std::sqrt(0.5);
   } else {
-    s.cot_a = 1 / std::tan(a * kGrad), s.sin_a = std::sin(a * kGrad), s.cos_a = std::cos(a * kGrad);
+    s.cot_a = 1 / std::tan(a * kQuerkraftGrad), s.sin_a = std::sin(a * kQuerkraftGrad), s.cos_a = std::cos(a * kQuerkraftGrad);
   }
   s.alpha = a;
   s.e->alpha = a;
@@ -169,7 +169,7 @@ int Buegelstahl(Schub& s) {
   if (i == kStahlGittertraeger) {
     s.gitter = true;
     e->fuge_dynamisch = 0, e->beta_fuge = 1, e->n_fuge = 0;
-    s.r1 = s.alpha < 55 ? 0.25 : 0.3 * (1 + std::sin((s.alpha - 55) * kGrad));
+    s.r1 = s.alpha < 55 ? 0.25 : 0.3 * (1 + std::sin((s.alpha - 55) * kQuerkraftGrad));
   }
   return 0;
 }
@@ -366,7 +366,7 @@ void Druckstrebe(Schub& s) {
   Nachweis_Eingabe* e = s.e;
   double theta_in = e->theta_vorgabe, cot_in;
   if (theta_in > 0.001) {
-    cot_in = 1 / std::tan(theta_in * kGrad);
+    cot_in = 1 / std::tan(theta_in * kQuerkraftGrad);
   } else {
     cot_in = 57.28996163075943, theta_in = 1;
   }
@@ -410,7 +410,7 @@ void Druckstrebe(Schub& s) {
     cot = std::clamp(cot_in, s.cot_min, std::max(c_o, s.cot_min));
   }
   s.cot_t = cot, s.tan_t = 1 / cot;
-  e->theta = std::atan(1 / cot) / kGrad;
+  e->theta = std::atan(1 / cot) / kQuerkraftGrad;
 }
 
 // V_Rd,ct of the cracked section (DIN and EN 1992) for ρl; sets 0x10000 when v_min governs.
@@ -537,7 +537,7 @@ Weiter Schubteil(Schub& s, bool erneut) {
       if (moeglich && cot2 <= s.cot_max && s.V_max <= v2 && f2 <= s.f_max) {
         steiler = true;
         s.status |= kSchubSteilereStrebe;
-        e->theta = std::atan(tan2) / kGrad;
+        e->theta = std::atan(tan2) / kQuerkraftGrad;
         e->v_rd_max = v2 / 1000;
         s.f = f2, s.cot_t = cot2, s.tan_t = tan2, s.V_rd_max = v2;
       }
@@ -729,7 +729,7 @@ bool Torsion(Schub& s) {
   }
   if (t2 >= s.T && cot2 <= s.cot_max && f2 <= s.f_max) {
     s.status |= kSchubSteilereStrebe;
-    e->theta = std::atan(tan2) / kGrad;
+    e->theta = std::atan(tan2) / kQuerkraftGrad;
     e->t_rd_max = t2 * 1e-6;
     s.cot_t = cot2, s.tan_t = tan2;
     return true;

@@ -20,7 +20,7 @@ constexpr double kGrenzen[5][6] = {{0.5, 1.2, 2.0, 0.35, 1.2, 0.25},
                                    {1.0, 2.4, 4.0, 0.6, 2.4, 0.4},
                                    {1.1, 2.7, 4.5, 0.7, 2.7, 0.5},
                                    {1.25, 3.0, 5.0, 0.8, 3.0, 0.55}};
-constexpr int kTeile[5] = {1, 2, 3, 1, 1};
+constexpr int kSchub88Teile[5] = {1, 2, 3, 1, 1};
 
 struct Grenzen {
   double t012, t02, t03, t011a, t02p, t011b;
@@ -70,7 +70,7 @@ int Calc_Schubbemessung_DIN1045(Nachweis_Eingabe* e) {
   if (!m || !m->beton || m->n_beton < 1 || !m->bewehrung || m->n_bewehrung < 1) return 0x9;
   int status = 0;
   const int typ = e->querschnittstyp;
-  const int n_teile = typ >= 0 && typ <= 4 ? kTeile[typ] : 1;
+  const int n_teile = typ >= 0 && typ <= 4 ? kSchub88Teile[typ] : 1;
   const double beta_s = Beta_s(e);
   if (beta_s <= 0) return 0x29;
   const int g = std::clamp(e->material->beton[0].guete, 0, 4);

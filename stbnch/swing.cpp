@@ -17,10 +17,10 @@ namespace {
 
 using namespace nachweis_internal;
 
-constexpr double kGross = 3.4028234663852886e38;
+constexpr double kSwingGross = 3.4028234663852886e38;
 
 struct Extrem {
-  double max = -kGross, min = kGross;
+  double max = -kSwingGross, min = kSwingGross;
   void Neu(double s) {
     max = std::max(max, s);
     min = std::min(min, s);
@@ -255,7 +255,7 @@ Nachweis_Eingabe Schubsatz(const Ermuedungsnachweis_Daten* d, double A, double I
   return e;
 }
 
-void Schubteil(int mode, Ermuedungsnachweis_Daten* d, double gamma) {
+void Swing_Schubteil(int mode, Ermuedungsnachweis_Daten* d, double gamma) {
   const Stbmat* m = d->material;
   const int n = d->anzahl;
   double A, I, z_s, Iz, Iyz;
@@ -382,6 +382,6 @@ int Calc_Ermuedungsnachweis(int mode, Ermuedungsnachweis_Daten* d) {
   if (mode == 0 || typ == 6 || d->as_unten < -0.001 || d->asw < -0.001 || !d->v_werte || !d->querkraft_pruefen) {
     return Ergebnis(d);
   }
-  Schubteil(mode, d, gamma);
+  Swing_Schubteil(mode, d, gamma);
   return Ergebnis(d);
 }

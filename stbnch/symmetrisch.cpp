@@ -40,7 +40,7 @@ struct Punkt {
   bool beton_stopp;
 };
 
-Punkt Bewerten(const Sym& s, double ec, double et, double m_strich_faktor, bool schlicht_gescheitert) {
+Punkt Symmetrisch_Bewerten(const Sym& s, double ec, double et, double m_strich_faktor, bool schlicht_gescheitert) {
   Punkt p{};
   double eo, eu;
   s.Kanten(ec, et, &eo, &eu);
@@ -173,7 +173,7 @@ int Calc_Symmetrische_Bewehrung(int n, Bemessungsergebnis* ergebnis, double N, d
   wiederholen:
     ec = ec0, et = et0, bereich = bereich0;
     double s_N = 1e-4, s_M = 1e-4, d = 1.0;
-    Punkt p = Bewerten(s, ec, et, m_faktor, schlicht_gescheitert);
+    Punkt p = Symmetrisch_Bewerten(s, ec, et, m_faktor, schlicht_gescheitert);
     int zahl = 1;
     double R_vor = p.R, fehler_vor = p.gamma * M * m_faktor - p.M_s;
     bool beton_stopp = p.beton_stopp;
@@ -267,7 +267,7 @@ int Calc_Symmetrische_Bewehrung(int n, Bemessungsergebnis* ergebnis, double N, d
           bereich = 4;
         }
       }
-      p = Bewerten(s, ec, et, m_faktor, schlicht_gescheitert);
+      p = Symmetrisch_Bewerten(s, ec, et, m_faktor, schlicht_gescheitert);
       ++zahl;
       if (zahl == 500) s_N = std::fmax(s_N, 1e-4), s_M = std::fmax(s_M, 1e-4);
       if (zahl >= 500) {

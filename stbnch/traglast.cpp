@@ -41,7 +41,7 @@ Suche g_suche = [] {
   s.Reset();
   return s;
 }();
-const int kRegistered = Register_State_Reset([] { g_suche.Reset(); });
+const int kTraglastRegistered = Register_State_Reset([] { g_suche.Reset(); });
 
 bool Klein(double x) { return -1e-5 < x && x < 1e-5; }
 
@@ -82,7 +82,7 @@ int Fehlschlag(int ergebnis, double* faktor, double* eps_oben, double* eps_unten
 double Calc_Kraftwinkel(const Schichtenquerschnitt* q, const double A[], const double z[], int n,
                         double N, double M, int alle_stab, double eps_oben, double eps_unten,
                         double schritt) {
-  (void)kRegistered;
+  (void)kTraglastRegistered;
   Suche& s = g_suche;
   const double a_alt = s.erster_aufruf != 0.0 ? 0.0 : s.winkel_vorher;
   double nr, mr;

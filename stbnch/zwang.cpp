@@ -14,7 +14,7 @@ namespace {
 
 using namespace riss_internal;
 
-constexpr double kKlein = 1.1920929e-07;
+constexpr double kZwangKlein = 1.1920929e-07;
 constexpr double kGS[2] = {0.2, 0.5};   // Schießl g by restraint
 constexpr double kKcS[2] = {0.5, 1.0};  // Schießl kc
 constexpr double kGN[2] = {0.22, 0.5};  // Noakowski g
@@ -212,7 +212,7 @@ int Calc_Mindestbewehrung_Zwang(Mindestbewehrung_Eingabe* e) {
       const double D = u * u - p.ds * (k / A_ct0) * (-5.0 / 17.0) * kKcS[art] * k1 * g * fct * p.wk * p.es * h_e * e->b;
       if (D >= 0) {
         p.rho = (std::sqrt(D) - u) * 0.85 / (p.wk * p.es);
-        if (fam == 0 && p.rho > kKlein && 0.8 / g * p.fy < fct / p.rho) {
+        if (fam == 0 && p.rho > kZwangKlein && 0.8 / g * p.fy < fct / p.rho) {
           if (teiler_fehlt(p, p.fy)) continue;
           p.rho = fct / (0.8 / g * p.fy);
         }
@@ -423,7 +423,7 @@ int Calc_Mindestbewehrung_Zwang(Mindestbewehrung_Eingabe* e) {
   for (int i = 0; i < n; ++i) {
     const Position& p = pos[i];
     if (!p.berechnet) continue;
-    if (p.rho < -kKlein) {
+    if (p.rho < -kZwangKlein) {
       e->as_min[0] = p.rho;
       return 1;
     }

@@ -41,7 +41,7 @@ void Release_All() {
   Mem_Free(kSource, __LINE__, "cells", c.simple_entries);
 }
 
-const int kRegistered = Register_State_Reset([] {
+const int kDwqbRegistered = Register_State_Reset([] {
   Release_All();
   g_ctx.~Context();
   new (&g_ctx) Context();
@@ -54,8 +54,8 @@ const int kRegistered = Register_State_Reset([] {
 
 }  // namespace
 
-Context& Ctx() {
-  (void)kRegistered;
+Context& Dwqb_Ctx() {
+  (void)kDwqbRegistered;
   return g_ctx;
 }
 
@@ -65,14 +65,14 @@ using namespace dwqb_internal;
 
 DWQB_Record& DWQB() { return g_record; }
 DWQB_Platten& DWQB_Plates() { return g_plates; }
-int Get_DWQB_Status() { return Ctx().status; }
-DWQB_Node* First_DWQB_Node() { return Ctx().node_head; }
-DWQB_Line* First_DWQB_Line() { return Ctx().line_head; }
+int Get_DWQB_Status() { return Dwqb_Ctx().status; }
+DWQB_Node* First_DWQB_Node() { return Dwqb_Ctx().node_head; }
+DWQB_Line* First_DWQB_Line() { return Dwqb_Ctx().line_head; }
 
-void Invalidate_DWQB_Profile_Cache() { Ctx().builder_shape_code = kDwqbNoProfile; }
+void Invalidate_DWQB_Profile_Cache() { Dwqb_Ctx().builder_shape_code = kDwqbNoProfile; }
 
 void Free_DWQB_Model() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   c.status = 0;
   if (c.line_head && c.line_tail) {
     c.line_tail->next = c.line_free;
@@ -130,7 +130,7 @@ void Reset_DWQB() {
 }
 
 DWQB_Node* Add_DWQB_Node(int32_t number, double y, double z) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Node* n = c.node_free;
   if (n) c.node_free = n->next;
   else n = static_cast<DWQB_Node*>(Mem_Alloc(kSource, __LINE__, "node", sizeof(DWQB_Node)));
@@ -147,7 +147,7 @@ DWQB_Node* Add_DWQB_Node(int32_t number, double y, double z) {
 
 DWQB_Line* Add_DWQB_Line(int32_t number, int32_t type, int32_t start_no, int32_t end_no,
                          const DWQB_Line_Properties* props) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Line* l = c.line_free;
   if (l) c.line_free = l->next;
   else l = static_cast<DWQB_Line*>(Mem_Alloc(kSource, __LINE__, "line", sizeof(DWQB_Line)));
@@ -194,7 +194,7 @@ DWQB_Line* Add_DWQB_Line_T(int32_t number, int32_t start_no, int32_t end_no, dou
 }
 
 int Store_DWQB_Arrays() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Record& r = DWQB();
   r.n_lines = r.n_nodes = 0;
   int i = 0;

@@ -43,14 +43,14 @@ long Chain_Priority(const DWQB_Line* m, DWQB_Tree_Node* part) {
   const int k = Cell_Faces(m, mf);
   if (k == 0) return 10000001;
   int n = 0;
-  for (const DWQB_Line* o = Ctx().line_head; o; o = o->next) {
+  for (const DWQB_Line* o = Dwqb_Ctx().line_head; o; o = o->next) {
     if (o == m) continue;
     Face of[2];
     if (Cell_Faces(o, of) != 2) continue;
     for (int s = 0; s < 2; ++s) {
       if (!Has_Face(mf, k, of[s]) || Has_Face(mf, k, of[1 - s])) continue;
       bool joined = false;
-      for (const DWQB_Line* p = Ctx().line_head; p != o && !joined; p = p->next) {
+      for (const DWQB_Line* p = Dwqb_Ctx().line_head; p != o && !joined; p = p->next) {
         Face pf[2];
         if (p == m || Cell_Faces(p, pf) != 2) continue;
         joined = (Has_Face(pf, 2, of[1 - s]) && (Has_Face(mf, k, pf[0]) || Has_Face(mf, k, pf[1])));
@@ -84,7 +84,7 @@ long Chain_Priority(const DWQB_Line* m, DWQB_Tree_Node* part) {
 }
 
 void Init_Result_Buffer() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   int n_lines = 0, n_parts = 0;
   for (DWQB_Line* l = c.line_head; l; l = l->next) {
     ++n_lines;
@@ -215,7 +215,7 @@ void Init_Result_Buffer() {
 
 // Static moments, shear flows, torsion, warping and shear centre over the tree.
 void Torsion_And_Shear_Centre() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Tree_Node* root = c.root;
   if (!root) return;
   root->slot[kSlotItClosed] = 0.0;
@@ -262,7 +262,7 @@ void Torsion_And_Shear_Centre() {
 }
 
 void Transfer_Values() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Record& rec = DWQB();
   DWQB_Values& v = rec.values;
   const DWQB_Values& g = c.given;
@@ -331,7 +331,7 @@ void Transfer_Values() {
 }
 
 int Winged_Path() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   _Winged_Edge_Structure();
   _Set_Line_Outlines();
   c.sv_default = {};
@@ -361,7 +361,7 @@ int Winged_Path() {
 int Simple_Path();
 
 int Chaos() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Record& rec = DWQB();
   c.options = rec.options;
   c.thick = (c.options & kDwqbThickWalls) || dwqb_thick_walls ? 1 : 0;
@@ -389,12 +389,12 @@ int Run_DWQB_Analysis() {
 int Transform_DWQB(const double placement[3]) {
   const double dy = placement[0], dz = placement[1], a = placement[2];
   const double co = std::cos(a), s = std::sin(a);
-  for (DWQB_Node* n = Ctx().node_head; n; n = n->next) {
+  for (DWQB_Node* n = Dwqb_Ctx().node_head; n; n = n->next) {
     const double y = n->y + dy, z = n->z + dz;
     n->y = co * y - s * z;
     n->z = s * y + co * z;
   }
-  for (DWQB_Line* l = Ctx().line_head; l; l = l->next) {
+  for (DWQB_Line* l = Dwqb_Ctx().line_head; l; l = l->next) {
     if (!l->start || !l->end) continue;
     const DWQB_Line_Geometry& g = l->outline;
     const double t1 = 2 * (g.h_mean - g.h_slope), t2 = 2 * (g.h_mean + g.h_slope);
@@ -405,7 +405,7 @@ int Transform_DWQB(const double placement[3]) {
 }
 
 int Get_DWQB_Extent(double* y_min, double* y_max, double* z_min, double* z_max) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   const DWQB_Values& v = DWQB().values;
   if (v.y_min < v.y_max && v.z_min < v.z_max) {
     *y_min = v.y_min, *y_max = v.y_max, *z_min = v.z_min, *z_max = v.z_max;

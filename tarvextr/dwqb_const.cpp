@@ -55,7 +55,7 @@ void Thick_Strip_Moments(double y1, double y2, double z1, double z2, double t, d
 }
 
 void Calc_Second_Moments() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Values& v = DWQB().values;
   const bool given = (c.options & kDwqbGivenGross) != 0;
   double Izz0 = 0, Iyy0 = 0, Iyz0 = 0, Iy = 0, Iz = 0, Iyz = 0;
@@ -152,7 +152,7 @@ void Calc_Second_Moments() {
 }
 
 void Calc_Plastic_Values(double A, double y0, double z0) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Values& v = DWQB().values;
   if (!c.line_head) {
     v.Wpl1 = v.Wpl2 = 0;
@@ -294,7 +294,7 @@ int Calc_Values_From_Integrals_Extended(const double* block, Section_Values_Exte
 
 int Calc_Normal_Stress_Factors(double out[3], double y, double z) {
   out[0] = out[1] = out[2] = 0.0;
-  const Section_Values_Extended* sv = Ctx().cur_sv;
+  const Section_Values_Extended* sv = Dwqb_Ctx().cur_sv;
   if (!sv) return 1;
   const double* v = sv->v;
   const double dy = y - v[kSvYs], dz = z - v[kSvZs];
@@ -345,7 +345,7 @@ void Sum_Group_Values_Short(DWQB_Tree_Node* g) {
 }
 
 int Calc_Plate_Chains(int fillet_flag, int minimum_flag) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   int index = 0;
   for (DWQB_Line* l = c.line_head; l; l = l->next, ++index) {
     std::memset(&l->plate, 0, sizeof l->plate);

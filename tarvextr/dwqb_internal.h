@@ -97,7 +97,7 @@ struct Context {
   int builder_shape_code = kDwqbNoProfile;
 };
 
-Context& Ctx();
+Context& Dwqb_Ctx();
 
 // Direction in which simple cell j runs through line l (first occurrence), 0
 // when the line does not bound it.

@@ -25,7 +25,7 @@ void Widen(double* mn, double* mx, const double* v, int n, int* started) {
 // Every line node of the tree in line order.
 template <typename F>
 void For_Each_Line_Node(F f) {
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   if (!c.order) return;
   for (int i = 0; i < c.order->child_count; ++i) f(c.order->children[i]);
 }
@@ -72,7 +72,7 @@ int Shear_Extremes(int count, int mode, double out_min[10], double out_max[10]) 
     DWQB_Sampling s{};
     s.stations = count < 2 ? 11 : count;
     s.mode = mode;
-    s.angle = mode == 1 && Ctx().cur_sv ? -Ctx().cur_sv->v[kSvPhi] : 0.0;
+    s.angle = mode == 1 && Dwqb_Ctx().cur_sv ? -Dwqb_Ctx().cur_sv->v[kSvPhi] : 0.0;
     s.stress = form;
     For_Each_Line_Node([&](DWQB_Tree_Node* n) { Scan_Line_Extremes(n, &s); });
     for (int i = 0; i < 5; ++i) out_min[5 * form + i] = s.min[i], out_max[5 * form + i] = s.max[i];
@@ -110,7 +110,7 @@ int Scan_DWQB_Warping_Extremes_1(int count, double mn[10], double mx[10]) {
 int Line_Shear_Values_At_Angle(const DWQB_Line* line, double xi, int angle_type, double angle,
                                double out[5]) {
   if (!line || !out) return 0;
-  const double phi = Ctx().cur_sv ? Ctx().cur_sv->v[kSvPhi] : 0.0;
+  const double phi = Dwqb_Ctx().cur_sv ? Dwqb_Ctx().cur_sv->v[kSvPhi] : 0.0;
   Line_Shear_Values_At(line, xi, angle_type == 1 ? angle : angle - phi, 0, 0, out);
   return 1;
 }
@@ -216,7 +216,7 @@ int Get_DWQB_Line_Plate(int32_t line_no, int* support, int* first, int* start_or
 int Get_DWQB_Summary(DWQB_Summary* out) {
   if (!out) return 0;
   std::memset(out, 0, sizeof *out);
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   if (!c.root || !c.cur_sv || !c.cur_sc) return 0;
   const DWQB_Tree_Node* r = c.root;
   const double* v = c.cur_sv->v;
@@ -276,7 +276,7 @@ int Get_DWQB_Line_Type(const DWQB_Line* line) { return line ? line->type : 0; }
 
 void Scan_Line_Warping_Extremes(const DWQB_Line* line, DWQB_Warping_Sampling* s) {
   if (!line || !line->result) return;
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   const int n = std::max(2, s->stations);
   double py = s->py, pz = s->pz;
   if (s->normalised) {
@@ -356,7 +356,7 @@ int Clip_Segment_At(double y1, double z1, double y2, double z2, double xi1, doub
 int Find_DWQB_Line_Code(int32_t line_no, int* found) {
   if (found) *found = 0;
   const DWQB_Line* l = Find_DWQB_Line(line_no);
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   if (!l || !c.root) return 0;
   int pos = 0;
   for (int p = 0; p < c.root->child_count; ++p) {
@@ -398,7 +398,7 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
 namespace {
 
 void Fill_Element(const DWQB_Line* l, DWQB_Line_Element* el) {
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   const DWQB_Tree_Node* r = l->result;
   el->number = l->number;
   el->type = l->type;

@@ -302,13 +302,13 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node* node, const DWQB_Line* line, do
 }
 
 void _Set_Line_Outlines() {
-  for (DWQB_Line* l = Ctx().line_head; l; l = l->next) {
+  for (DWQB_Line* l = Dwqb_Ctx().line_head; l; l = l->next) {
     for (DWQB_Outline_Segment& s : l->segments) s.flags = kSegNotSet;
   }
   // Corners in the order: right face at the end, right at the start, left at
   // the end, left at the start.
   static const int kCorners[4][2] = {{1, 0}, {0, 0}, {1, 1}, {0, 1}};
-  for (DWQB_Line* l = Ctx().line_head; l; l = l->next) {
+  for (DWQB_Line* l = Dwqb_Ctx().line_head; l; l = l->next) {
     if (l->type == 1 || !l->start || !l->end || l->start == l->end) continue;
     for (const auto& cr : kCorners) {
       const int end = cr[0], face = cr[1];
@@ -339,7 +339,7 @@ void _Set_Line_Outlines() {
       Line_Outline(node, l, end, face, m, em, fm);
     }
   }
-  for (DWQB_Line* l = Ctx().line_head; l; l = l->next) {
+  for (DWQB_Line* l = Dwqb_Ctx().line_head; l; l = l->next) {
     if (l->type == 1) continue;
     DWQB_Outline_Segment* s = l->segments;
     const bool arc = l->outline.half_angle != 0.0;

@@ -49,7 +49,7 @@ bool Face_Point(const DWQB_Line* l, int face, double xi, double* y, double* z) {
 }  // namespace
 
 DWQB_Line* Find_DWQB_Line(int32_t line_no) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   if (c.cache_line && c.cache_no == line_no) return c.cache_line;
   for (DWQB_Line* l = c.line_head; l; l = l->next) {
     if (l->number == line_no) {
@@ -92,7 +92,7 @@ void Outline_Face_Point(const DWQB_Line* line, double xi, double eta, double* y,
 }
 
 bool Reference_Point_Abs(int type, double y, double z, double* ya, double* za) {
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   double oy = 0, oz = 0;
   if (type == 1 && c.cur_sv) oy = c.cur_sv->v[kSvYs], oz = c.cur_sv->v[kSvZs];
   else if (type == 2 && c.cur_sc) oy = c.cur_sc->yM, oz = c.cur_sc->zM;
@@ -103,7 +103,7 @@ bool Reference_Point_Abs(int type, double y, double z, double* ya, double* za) {
 
 bool Reference_Angle_Abs(int type, double angle, double* abs) {
   if (type != 0 && type != 1) return false;
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   *abs = angle + (type == 1 && c.cur_sv ? c.cur_sv->v[kSvPhi] : 0.0);
   return true;
 }
@@ -113,7 +113,7 @@ int Calc_Point_Normal_Factors(double y, double z, int ref_type, double ref_y, do
                               double* f_Mb) {
   if (!f_N || !f_Ma || !f_Mb) return 0;
   *f_N = *f_Ma = *f_Mb = 0.0;
-  const Section_Values_Extended* sv = Ctx().cur_sv;
+  const Section_Values_Extended* sv = Dwqb_Ctx().cur_sv;
   if (!sv) return 1;
   const double* v = sv->v;
   double ry = 0, rz = 0, abs_angle = 0;
@@ -146,7 +146,7 @@ int Calc_DWQB_Point_Values(int32_t line_no, double y, double z, int32_t flags, i
                            int32_t shear_ref_type, double shear_y, double shear_z,
                            DWQB_Point_Values* out) {
   if (!out) return 0;
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   const DWQB_Line* l = Find_DWQB_Line(line_no);
   std::memset(out, 0, sizeof *out);
   out->flags = flags, out->line_no = line_no, out->y = y, out->z = z;
@@ -204,7 +204,7 @@ int Calc_DWQB_Stress_At_Point(const DWQB_Point_Values* p, const double forces[8]
 namespace {
 
 int Stress_Points_Winged() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   const DWQB_Record& rec = DWQB();
   DWQB_Platten& pl = DWQB_Plates();
   Section_Values_Extended* saved = c.cur_sv;

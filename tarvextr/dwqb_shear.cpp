@@ -22,7 +22,7 @@ bool Is_Cell_Side(uint32_t flags, const DWQB_Line* face) {
 
 // Index of the cell with that face, or −1.
 int Find_Cell(const DWQB_Line* face, uint32_t flags) {
-  const DWQB_Cell_Buffer& cb = Ctx().cells;
+  const DWQB_Cell_Buffer& cb = Dwqb_Ctx().cells;
   for (int i = 0; i < cb.n; ++i) {
     if (cb.entries[i].face == face && (cb.entries[i].flags & 0x30) == (flags & 0x30)) return i;
   }
@@ -38,7 +38,7 @@ void Unit_Tangent(const DWQB_Line* l, double xi, double* ty, double* tz) {
 
 }  // namespace
 
-DWQB_Cell_Buffer& DWQB_Cells() { return Ctx().cells; }
+DWQB_Cell_Buffer& DWQB_Cells() { return Dwqb_Ctx().cells; }
 
 int Iterate_Group(DWQB_Tree_Node* g, DWQB_Iterator* it) {
   if (!g || g->kind != kNodeSection) return 0;
@@ -56,7 +56,7 @@ int Iterate_Group(DWQB_Tree_Node* g, DWQB_Iterator* it) {
 }
 
 int Iterate_Groups(DWQB_Iterator* it) {
-  DWQB_Tree_Node* root = Ctx().root;
+  DWQB_Tree_Node* root = Dwqb_Ctx().root;
   if (!root) return 0;
   if (it->before_root && !it->before_root(root, it->user)) return 0;
   for (int i = 0; i < root->child_count; ++i) {
@@ -91,7 +91,7 @@ int Enumerate_Cells(DWQB_Tree_Node* g, DWQB_Cell_Iterator* it) {
 }
 
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* face, uint32_t flags) {
-  DWQB_Cell_Buffer& cb = Ctx().cells;
+  DWQB_Cell_Buffer& cb = Dwqb_Ctx().cells;
   const int n = cb.n + 1;
   if (n > cb.capacity) {
     const int cap = cb.n + 11;
@@ -160,7 +160,7 @@ namespace {
 
 // Sets up the cell table of a group; the count of cells.
 int Register_Cells(DWQB_Tree_Node* g) {
-  DWQB_Cell_Buffer& cb = Ctx().cells;
+  DWQB_Cell_Buffer& cb = Dwqb_Ctx().cells;
   cb.n = 0;
   DWQB_Cell_Iterator it{[](DWQB_Line* face, uint32_t flags, void*) {
                           return REALLOC_DWQB_CELLS_BUFFER(face, flags);
@@ -189,7 +189,7 @@ Cell_Sides Sides_Of(const DWQB_Line* l) {
 
 // Adds a line's terms to the cell system (k columns of the given values).
 void Assemble(const DWQB_Line* l, const double* col, int k) {
-  DWQB_Cell_Buffer& cb = Ctx().cells;
+  DWQB_Cell_Buffer& cb = Dwqb_Ctx().cells;
   const Cell_Sides s = Sides_Of(l);
   const double f = l->result->f_ds_t;
   const int n = cb.n;
@@ -239,7 +239,7 @@ double Flow_Over_T(const DWQB_Line* l, const DWQB_Flow* q, int power) {
 }  // namespace
 
 int Calc_Part_Shear_Flows(DWQB_Tree_Node* g) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   const double I1 = Part_I(g, 1), I2 = Part_I(g, 2);
   for (int i = 0; i < g->child_count; ++i) {
     DWQB_Tree_Node* r = g->children[i];
@@ -329,7 +329,7 @@ void Calc_Line_Sector_Statics(DWQB_Shear_Entry* e, double pole_y, double pole_z)
 }
 
 int Calc_Part_Warping_Shear_Flows(DWQB_Tree_Node* g) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   const double Iw = c.cur_sc ? c.cur_sc->Iw : 0.0;
   const double f = Iw != 0.0 ? -1.0 / Iw : 0.0;
   for (int i = 0; i < g->child_count; ++i) {
@@ -384,7 +384,7 @@ void Calc_Part_Shear_Centre(const DWQB_Tree_Node* b, DWQB_Shear_Centre_Record* o
   double Iw = w[3] - A * wm * wm - yM * Iwz + zM * Iwy;
   const double torsion = b->slot[kSlotItOpen] + b->slot[kSlotItClosed];
   if (Iw < A * 1e-6 * torsion) Iw = 0.0;
-  if (b == Ctx().root && std::fabs(Iw) < 1e-6 * std::fabs(A * A * A)) Iw = 0.0;
+  if (b == Dwqb_Ctx().root && std::fabs(Iw) < 1e-6 * std::fabs(A * A * A)) Iw = 0.0;
   out->yM = yM, out->zM = zM, out->Iw = Iw;
   // Warping products with the centroid as pole.
   out->Iw_z = Iwz - ys * Iy + zs * Iyz;
@@ -403,7 +403,7 @@ void Line_Shear_Values_At(const DWQB_Line* line, double xi, double angle, int mo
                           double out[5]) {
   for (int i = 0; i < 5; ++i) out[i] = 0.0;
   if (!line || !line->result) return;
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   const DWQB_Tree_Node* r = line->result;
   double q1 = Interpolate_Flow(r->q1, xi), q2 = Interpolate_Flow(r->q2, xi);
   if (mode == 1 && c.cur_sv) angle += c.cur_sv->v[kSvPhi];
@@ -423,7 +423,7 @@ void Line_Point_Values_At(const DWQB_Line* line, int pole_kind, double out[5], d
                           double py, double pz, int normalised) {
   for (int i = 0; i < 5; ++i) out[i] = 0.0;
   if (!line || !line->result) return;
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   const DWQB_Tree_Node* r = line->result;
   const double t = Line_Thickness_At(line, xi);
   const double inv_t = t != 0.0 ? 1.0 / t : 0.0;
@@ -475,7 +475,7 @@ void Calc_Extreme_Shear_Values(int angle_mode, int stations, double out_min[5], 
   DWQB_Sampling s{};
   s.stations = stations < 2 ? 11 : stations;
   s.angle = angle, s.mode = angle_mode, s.stress = stress;
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   if (c.order) {
     for (int i = 0; i < c.order->child_count; ++i) Scan_Line_Extremes(c.order->children[i], &s);
   }

@@ -38,7 +38,7 @@ bool Grow(void** block, size_t* cap, size_t need, size_t size) {
 
 // S1: every node reached from the first one.
 bool Connected() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   for (DWQB_Node* n = c.node_head; n; n = n->next) n->index = 0;
   for (DWQB_Line* l = c.line_head; l; l = l->next) l->mark = 0;
   c.node_head->index = 1;
@@ -66,7 +66,7 @@ bool Connected() {
 // search keeps to its limits (100 lists, 99 circulations, 50 children per
 // node): a section beyond them gets n_cells −1 and writes nothing further.
 int Find_Cells() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   c.simple_n_cells = 0;
   c.simple_n_entries = 0;
   int n_nodes = 0;
@@ -165,7 +165,7 @@ int Find_Cells() {
 // with acc(x) = a0 + area·x·(v0 + (v1 − v0)·x/2) of node values v; the
 // node accumulator is chosen by which (0 s_y with z, 1 s_z with y, 2 s_w).
 void Walk_Static(int which) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   for (DWQB_Node* n = c.node_head; n; n = n->next) {
     n->index = n->line_count;
     if (which < 2) n->s_y = n->s_z = 0.0;
@@ -229,7 +229,7 @@ void Walk_Static(int which) {
 
 // The cell matrix for the current cells; false when it cannot grow.
 bool Cell_Matrix(double** m, int rhs) {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   const int n = c.simple_n_cells;
   if (!Grow(reinterpret_cast<void**>(&c.work_matrix), &c.work_matrix_cap,
             static_cast<size_t>(n * (n + 4)), sizeof(double))) {
@@ -253,7 +253,7 @@ bool Cell_Matrix(double** m, int rhs) {
 
 namespace dwqb_internal {
 int Simple_Cell_Direction(int j, const DWQB_Line* l) {
-  const Context& c = Ctx();
+  const Context& c = Dwqb_Ctx();
   for (int i = 0; i < c.simple_n_entries; ++i) {
     if (c.simple_entries[i].cell == j && c.simple_entries[i].line == l) return c.simple_entries[i].dir;
   }
@@ -262,7 +262,7 @@ int Simple_Cell_Direction(int j, const DWQB_Line* l) {
 }  // namespace dwqb_internal
 
 int Simple_Path() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Record& rec = DWQB();
   DWQB_Values& v = rec.values;
   if (!Connected()) return c.status = kDwqbNotConnected;

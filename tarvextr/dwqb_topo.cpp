@@ -32,7 +32,7 @@ void Order_Node(DWQB_Node* node) {
   };
   Item items[kDwqbMaxArray];
   int n = 0;
-  for (DWQB_Line* l = Ctx().line_head; l && n < kDwqbMaxArray; l = l->next) {
+  for (DWQB_Line* l = Dwqb_Ctx().line_head; l && n < kDwqbMaxArray; l = l->next) {
     // A line is linked at most 100 times at one node; further lines stay unlinked.
     if (l->start == node) items[n++] = {l, Outgoing_Angle(l, true), true};
     else if (l->end == node) items[n++] = {l, Outgoing_Angle(l, false), false};
@@ -141,7 +141,7 @@ void _Winged_Edge_Outline(DWQB_Line* l0, uint32_t c0) {
 }
 
 int _Winged_Edge_Structure() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   int n_lines = 0, n_nodes = 0, n_parts = 0, n_cells = 0;
   for (DWQB_Line* l = c.line_head; l; l = l->next, ++n_lines) {
     for (DWQB_Line*& w : l->wings) w = nullptr;

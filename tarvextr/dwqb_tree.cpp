@@ -154,10 +154,10 @@ double Line_Thickness_At(const DWQB_Line* line, double xi) {
   return ((1 - xi) * line->t_start + (1 + xi) * line->t_end) / 2.0;
 }
 
-DWQB_Tree_Node* DWQB_Result_Root() { return Ctx().root; }
+DWQB_Tree_Node* DWQB_Result_Root() { return Dwqb_Ctx().root; }
 
 int Integrate_DWQB_Outlines() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   if (!c.order) return 1;
   for (int i = 0; i < c.order->child_count; ++i) Integrate_Line_Node(c.order->children[i]);
   if (c.root) {

@@ -129,7 +129,7 @@ void Line_Warping_Integrals(DWQB_Tree_Node* r) {
 }  // namespace
 
 void Calc_Line_Warping_Integrals() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   if (!c.root || !c.order) return;
   for (int i = 0; i < c.order->child_count; ++i) Line_Warping_Integrals(c.order->children[i]);
   Sum_Group_Values_Short(c.root);
@@ -149,7 +149,7 @@ void Calc_Line_Warping_Integrals() {
 }
 
 void Calc_Warping() {
-  Context& c = Ctx();
+  Context& c = Dwqb_Ctx();
   DWQB_Values& v = DWQB().values;
   for (DWQB_Node* n = c.node_head; n; n = n->next) n->s_w = 0.0, n->flag = 0;
   for (DWQB_Line* l = c.line_head; l; l = l->next) l->mark = 0, l->torsion_acc = 0.0;

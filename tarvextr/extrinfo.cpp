@@ -588,7 +588,7 @@ int Read_ExtrInfo(FILE* file, ExtrInfo* info) {
 namespace {
 
 // "%.3f" without trailing zeros and point.
-std::string Number(float v) {
+std::string Extrinfo_Number(float v) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));
   std::string s = text;
@@ -666,8 +666,8 @@ bool Build_Label(const ExtrSlot* slot, int flags, const char* const* names, int 
     std::string term = term_before ? "+" : "";
     const bool with_second = e.second != 1.0f;
     const bool with_factor = e.factor != 1.0f;
-    if (with_second) term += Number(e.second) + "*";
-    if (with_factor) term += Number(e.factor) + "*";
+    if (with_second) term += Extrinfo_Number(e.second) + "*";
+    if (with_factor) term += Extrinfo_Number(e.factor) + "*";
     size_t j = i + 1;
     if (with_second || with_factor) {
       while (j < list.size()) {

@@ -20,7 +20,7 @@ inline void Copy(double* out, const double* p, int n) { std::memcpy(out, p, size
 inline void Scale(double* out, const double* p, double f, int n) {
   for (int j = 0; j < n; ++j) out[j] = f * p[j];
 }
-inline void Put(double* out, const double* p, double f, int n, bool unit) {
+inline void Extrmat_Put(double* out, const double* p, double f, int n, bool unit) {
   if (unit)
     Copy(out, p, n);
   else
@@ -33,7 +33,7 @@ inline void Add_Scaled(double* out, const double* p, double f, int n) {
 inline double* Point(const ExtremalMatrix* t, int row, int column) {
   return t->data + static_cast<ptrdiff_t>(row) * t->stride + column;
 }
-inline const double* Row(const ResultMatrix* s, int row, int column) {
+inline const double* Extrmat_Row(const ResultMatrix* s, int row, int column) {
   return s->data + static_cast<ptrdiff_t>(row) * s->stride + column;
 }
 
@@ -49,7 +49,7 @@ void Lf_To_Ex(const ResultMatrix* s, int sc, int n, const ExtremalMatrix* t, int
   const bool origins = org == Org::Tmpl ? o.target != nullptr : org == Org::Info && o.source && o.target;
   const bool unit = c == 1.0 && d == 1.0;
   for (int i = 0; i < s->rows; ++i) {
-    const double* p = Row(s, i, sc);
+    const double* p = Extrmat_Row(s, i, sc);
     double* base = Point(t, tr + i, tc);
     double* mn = base + t->min_offset;
     double* mx = base + t->max_offset;
@@ -72,8 +72,8 @@ void Lf_To_Ex(const ResultMatrix* s, int sc, int n, const ExtremalMatrix* t, int
       const ExtrOrigin* th = d_high ? o.second : o.first;
       const ExtrOrigin* tl = d_high ? o.first : o.second;
       if (op == Op::Init) {
-        Put(MX, p, fh, n, unit);
-        Put(MN, p, fl, n, unit);
+        Extrmat_Put(MX, p, fh, n, unit);
+        Extrmat_Put(MN, p, fl, n, unit);
         if (org == Org::Tmpl && origins) {
           Set_ExtrInfo_Origin(th, smax);
           Set_ExtrInfo_Origin(tl, smin);
@@ -90,12 +90,12 @@ void Lf_To_Ex(const ResultMatrix* s, int sc, int n, const ExtremalMatrix* t, int
         }
       } else {
         if (fh * m > MX[k]) {
-          Put(MX, p, fh, n, unit);
+          Extrmat_Put(MX, p, fh, n, unit);
           if (org == Org::Tmpl && origins) Set_ExtrInfo_Origin(th, smax);
           if (org == Org::Info && origins) Copy_ExtrInfo_Slot(src, smax, fh);
         }
         if (fl * m < MN[k]) {
-          Put(MN, p, fl, n, unit);
+          Extrmat_Put(MN, p, fl, n, unit);
           if (org == Org::Tmpl && origins) Set_ExtrInfo_Origin(tl, smin);
           if (org == Org::Info && origins) Copy_ExtrInfo_Slot(src, smin, fl);
         }
@@ -154,8 +154,8 @@ void Ex_To_Ex(const ExtremalMatrix* s, int sc, int n, const ExtremalMatrix* t, i
       const ExtrSlot* sh = origins ? Get_ExtrInfo_Slot(o.source, i, sc + k, ph == rmax ? 1 : 0) : nullptr;
       const ExtrSlot* sl = origins ? Get_ExtrInfo_Slot(o.source, i, sc + k, pl == rmax ? 1 : 0) : nullptr;
       if (op == Op::Init) {
-        Put(MX, ph, fh, n, unit);
-        Put(MN, pl, fl, n, unit);
+        Extrmat_Put(MX, ph, fh, n, unit);
+        Extrmat_Put(MN, pl, fl, n, unit);
         if (origins) {
           Copy_ExtrInfo_Slot(sh, tmax, fh);
           Copy_ExtrInfo_Slot(sl, tmin, fl);
@@ -169,11 +169,11 @@ void Ex_To_Ex(const ExtremalMatrix* s, int sc, int n, const ExtremalMatrix* t, i
         }
       } else {
         if (fh * ph[k] > MX[k]) {
-          Put(MX, ph, fh, n, unit);
+          Extrmat_Put(MX, ph, fh, n, unit);
           if (origins) Copy_ExtrInfo_Slot(sh, tmax, fh);
         }
         if (fl * pl[k] < MN[k]) {
-          Put(MN, pl, fl, n, unit);
+          Extrmat_Put(MN, pl, fl, n, unit);
           if (origins) Copy_ExtrInfo_Slot(sl, tmin, fl);
         }
       }
@@ -219,7 +219,7 @@ void Lf_Rows(bool merge, const ResultMatrix* s, int sc, int n, const ExtremalMat
   if (!t || !mask || !Usable(s, n, t->data)) return;
   for (int i = 0; i < s->rows; ++i) {
     if (mask[i] == 0) continue;
-    const double* p = Row(s, i, sc);
+    const double* p = Extrmat_Row(s, i, sc);
     double* base = Point(t, tr + i, tc);
     const bool copy = !merge || (flags && flags[i] == 0);
     if (copy)
@@ -272,12 +272,12 @@ void Lf_To_Result(bool add, const ResultMatrix* s, int sc, int n, const ResultMa
   if (!t || !Usable(s, n, t->data)) return;
   const bool origins = origin && info;
   for (int i = 0; i < s->rows; ++i) {
-    const double* p = Row(s, i, sc);
+    const double* p = Extrmat_Row(s, i, sc);
     double* out = t->data + static_cast<ptrdiff_t>(tr + i) * t->stride + tc;
     if (add)
       Add_Scaled(out, p, x, n);
     else
-      Put(out, p, x, n, x == 1.0);
+      Extrmat_Put(out, p, x, n, x == 1.0);
     if (origins) {
       ExtrSlot* slot = Get_ExtrInfo_Extra_Slot(info, tr + i, 0);
       if (add)

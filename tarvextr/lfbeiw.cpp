@@ -134,7 +134,7 @@ Rule_Row Choose_Row(const Lastfall_Beiwert_Anfrage& r) {
   }
 }
 
-void Put(double* out, double value) {
+void Lfbeiw_Put(double* out, double value) {
   if (out) *out = value;
 }
 
@@ -166,10 +166,10 @@ int Pair(double f[4]) {
 }
 
 void Put_All(const double f[4], double* leading, double* accompanying, double* unfavourable, double* favourable) {
-  Put(leading, f[0]);
-  Put(accompanying, f[1]);
-  Put(unfavourable, f[2]);
-  Put(favourable, f[3]);
+  Lfbeiw_Put(leading, f[0]);
+  Lfbeiw_Put(accompanying, f[1]);
+  Lfbeiw_Put(unfavourable, f[2]);
+  Lfbeiw_Put(favourable, f[3]);
 }
 
 }  // namespace

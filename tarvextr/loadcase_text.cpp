@@ -29,7 +29,7 @@ Written_As Remapped(Einw_Type_Getter Einw_Type_Provider::*getter, const Einw_Typ
   return {answer->type_id, answer};
 }
 
-bool Put(FILE* file, const char* format, int value) { return Vuk_Fprintf(file, format, value) >= 0; }
+bool Loadcase_Text_Put(FILE* file, const char* format, int value) { return Vuk_Fprintf(file, format, value) >= 0; }
 
 bool Write_Data(FILE* file, const Written_As& as, void* data) {
   if (!as.ops || !as.ops->write) return true;
@@ -112,7 +112,7 @@ bool Read_Folders(FILE* file, Einwirkung* action) {
 int Write_Lastobjekt(FILE* file, const Lastobjekt* load) {
   if (!file || !load) return 0;
   const Written_As as = Remapped(&Einw_Type_Provider::lastobjekt, load->ops);
-  bool ok = Put(file, "%d\n", as.ops ? as.type_id : 0);
+  bool ok = Loadcase_Text_Put(file, "%d\n", as.ops ? as.type_id : 0);
   ok = ok && Write_Data(file, as, load->data);
   return Done(file, ok) ? 1 : 0;
 }
@@ -121,16 +121,16 @@ int Write_Lastfall(FILE* file, const Lastfall* load_case) {
   if (!file || !load_case) return 0;
   const Written_As as = Remapped(&Einw_Type_Provider::lastfall, load_case->ops);
   bool ok = Write_VUKParam(file, &load_case->head) != 0;
-  ok = ok && Put(file, "%d\n", load_case->folder ? load_case->folder->head.id : -1);
-  ok = ok && Put(file, "%d", as.type_id);
-  if (ok && load_case->param_kind != 0) ok = Put(file, " %d", load_case->param_kind);
+  ok = ok && Loadcase_Text_Put(file, "%d\n", load_case->folder ? load_case->folder->head.id : -1);
+  ok = ok && Loadcase_Text_Put(file, "%d", as.type_id);
+  if (ok && load_case->param_kind != 0) ok = Loadcase_Text_Put(file, " %d", load_case->param_kind);
   ok = ok && std::fputc('\n', file) != EOF;
   ok = ok && Write_Data(file, as, load_case->data);
   const int kind = load_case->param_kind;
   if (kind < 0 || kind > 2 || (kind == 2 && !load_case->params)) return 0;
   if (ok && kind == 2) ok = Write_VUKParamBlock(file, load_case->params) != 0;
   const int n = Count_Lastobjekte(load_case);
-  ok = ok && Put(file, "%d\n", n);
+  ok = ok && Loadcase_Text_Put(file, "%d\n", n);
   for (int i = 0; ok && i < n; ++i) ok = Write_Lastobjekt(file, Get_Lastobjekt(load_case, i)) != 0;
   return Done(file, ok) ? 1 : 0;
 }
@@ -139,7 +139,7 @@ int Write_Lastfallordner(FILE* file, const Lastfallordner* folder) {
   if (!file || !folder) return 0;
   const Written_As as = Remapped(&Einw_Type_Provider::ordner, folder->ops);
   bool ok = Write_VUKParam(file, &folder->head) != 0;
-  ok = ok && Put(file, "%d\n", folder->parent ? folder->parent->head.id : -1);
+  ok = ok && Loadcase_Text_Put(file, "%d\n", folder->parent ? folder->parent->head.id : -1);
   ok = ok && Vuk_Fprintf(file, "%d %d\n", as.type_id, folder->subtype) >= 0;
   ok = ok && Write_Data(file, as, folder->data);
   return Done(file, ok) ? 1 : 0;
@@ -155,10 +155,10 @@ int Write_Einwirkung(FILE* file, const Einwirkung* action) {
   // The folder section is always written: every action in memory has flag
   // bit 0.
   const int folders = Count_Lastfallordner(action);
-  ok = ok && Put(file, "%d\n", folders);
+  ok = ok && Loadcase_Text_Put(file, "%d\n", folders);
   for (int i = 0; ok && i < folders; ++i) ok = Write_Lastfallordner(file, Get_Lastfallordner(action, i)) != 0;
   const int cases = Count_Lastfaelle_Of_Einwirkung(action);
-  ok = ok && Put(file, "%d\n", cases);
+  ok = ok && Loadcase_Text_Put(file, "%d\n", cases);
   for (int i = 0; ok && i < cases; ++i) ok = Write_Lastfall(file, Get_Lastfall(action, i)) != 0;
   return Done(file, ok) ? 1 : 0;
 }
@@ -166,7 +166,7 @@ int Write_Einwirkung(FILE* file, const Einwirkung* action) {
 int Write_Einwirkungen(FILE* file, const Einwirkungen* container) {
   if (!file || !container) return 0;
   const int n = Count_Einwirkungen(container);
-  bool ok = Put(file, "%d\n", n);
+  bool ok = Loadcase_Text_Put(file, "%d\n", n);
   for (int i = 0; ok && i < n; ++i) ok = Write_Einwirkung(file, Get_Einwirkung(container, i)) != 0;
   return Done(file, ok) ? 1 : 0;
 }

@@ -17,11 +17,11 @@ using tarvextr_internal::Ctx;
 namespace {
 
 template <typename T>
-constexpr bool Headed() {
+constexpr bool Loadnchw_Headed() {
   return std::is_standard_layout_v<T> && offsetof(T, head) == 0;
 }
-static_assert(Headed<Nachweis>() && Headed<Extremierung>() && Headed<Lastkollektiv>() &&
-              Headed<LastkollektivGruppe>());
+static_assert(Loadnchw_Headed<Nachweis>() && Loadnchw_Headed<Extremierung>() && Loadnchw_Headed<Lastkollektiv>() &&
+              Loadnchw_Headed<LastkollektivGruppe>());
 
 // Block sizes of extreme sets and collectives.
 constexpr int kBlockInts = 10;
@@ -37,7 +37,7 @@ const Nw_Type_Ops* Export_Gruppe(int) { return Lk_Gruppe_Liste_Type(); }
 const Nw_Type_Provider kDefault = {Default_Parameter, No_Type, Lk_Gruppe_Type};
 const Nw_Type_Provider kExport = {No_Type, No_Type, Export_Gruppe};
 
-const Nw_Type_Ops* Ask(Nw_Type_Getter Nw_Type_Provider::*getter, int type_id) {
+const Nw_Type_Ops* Loadnchw_Ask(Nw_Type_Getter Nw_Type_Provider::*getter, int type_id) {
   const Nw_Type_Provider* p = Ctx().nw_provider;
   Nw_Type_Getter g = p ? p->*getter : nullptr;
   if (!g) g = kDefault.*getter;
@@ -116,9 +116,9 @@ void Save_Nw_Type_Defaults(Nw_Type_Provider* out) {
   if (out) *out = Ctx().nw_defaults_set ? Ctx().nw_defaults : kDefault;
 }
 
-const Nw_Type_Ops* Nw_Parameter_Type(int type_id) { return Ask(&Nw_Type_Provider::parameter, type_id); }
-const Nw_Type_Ops* Nw_Nachweis_Type(int type_id) { return Ask(&Nw_Type_Provider::nachweis, type_id); }
-const Nw_Type_Ops* Nw_Gruppe_Type(int type_id) { return Ask(&Nw_Type_Provider::gruppe, type_id); }
+const Nw_Type_Ops* Nw_Parameter_Type(int type_id) { return Loadnchw_Ask(&Nw_Type_Provider::parameter, type_id); }
+const Nw_Type_Ops* Nw_Nachweis_Type(int type_id) { return Loadnchw_Ask(&Nw_Type_Provider::nachweis, type_id); }
+const Nw_Type_Ops* Nw_Gruppe_Type(int type_id) { return Loadnchw_Ask(&Nw_Type_Provider::gruppe, type_id); }
 
 // --- Creation and release ---------------------------------------------------
 

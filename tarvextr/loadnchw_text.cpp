@@ -9,8 +9,8 @@ using tarvextr_internal::Ctx;
 
 namespace {
 
-constexpr int kBlockInts = 10;
-constexpr int kBlockDoubles = 10;
+constexpr int kLoadnchwTextBlockInts = 10;
+constexpr int kLoadnchwTextBlockDoubles = 10;
 // Flags word of an extreme set or collective in the text.
 constexpr int kFlagBlock = 1;
 constexpr int kFlagSubsets = 2;
@@ -24,13 +24,13 @@ const Nw_Type_Ops* Written_Ops(Nw_Type_Getter Nw_Type_Provider::*getter, const N
   return g ? g(type_id) : nullptr;
 }
 
-bool Write_Data(FILE* file, const Nw_Type_Ops* ops, void* owner, void* data) {
+bool Loadnchw_Text_Write_Data(FILE* file, const Nw_Type_Ops* ops, void* owner, void* data) {
   return !ops || !ops->write || ops->write(file, owner, data, ops) != 0;
 }
 
-bool Put(FILE* file, int value) { return Vuk_Fprintf(file, "%d\n", value) >= 0; }
+bool Loadnchw_Text_Put(FILE* file, int value) { return Vuk_Fprintf(file, "%d\n", value) >= 0; }
 
-bool Done(FILE* file, bool ok) { return ok && !std::ferror(file); }
+bool Loadnchw_Text_Done(FILE* file, bool ok) { return ok && !std::ferror(file); }
 
 // The header written with another type word.
 bool Write_Head_As(FILE* file, const VUKParam& head, int type) {
@@ -41,11 +41,11 @@ bool Write_Head_As(FILE* file, const VUKParam& head, int type) {
 
 int Target_Number(const void* target) { return target ? static_cast<const VUKParam*>(target)->number : 0; }
 
-bool Read_Int(FILE* file, int* value) { return std::fscanf(file, " %d", value) == 1; }
+bool Loadnchw_Text_Read_Int(FILE* file, int* value) { return std::fscanf(file, " %d", value) == 1; }
 
-struct Head_Reader {
+struct Loadnchw_Text_Head_Reader {
   VUKParam head{};
-  ~Head_Reader() { Free_VUKParam(&head); }
+  ~Loadnchw_Text_Head_Reader() { Free_VUKParam(&head); }
   bool Read(FILE* file) { return Read_VUKParam(file, &head) != 0; }
   // The comment text moves to the record's header.
   void Give_Text(VUKParam* to) {
@@ -70,9 +70,9 @@ bool Find_Target(Einwirkungen* actions, int kind, int number, void** target) {
 bool Read_Flags_And_Block(FILE* file, const VUKParam& head, VUKParamBlock* block, int* flags) {
   *flags = 0;
   if (!(head.type & kExtr_Flagword)) return true;
-  if (!Read_Int(file, flags)) return false;
+  if (!Loadnchw_Text_Read_Int(file, flags)) return false;
   if (!(*flags & kFlagBlock)) return true;
-  return Read_VUKParamBlock(file, kBlockInts, kBlockDoubles, 0, block, 0) != 0;
+  return Read_VUKParamBlock(file, kLoadnchwTextBlockInts, kLoadnchwTextBlockDoubles, 0, block, 0) != 0;
 }
 
 void Link_Set(Extremierung* set, Nachweis* verification) {
@@ -90,20 +90,20 @@ int Write_Extremierung(FILE* file, const Extremierung* set) {
   const int flags = (VUKParamBlock_Has_Values(&set->params) ? kFlagBlock : 0) | (subsets > 0 ? kFlagSubsets : 0);
   const int type = flags ? set->head.type | kExtr_Flagword : set->head.type & ~kExtr_Flagword;
   bool ok = Write_Head_As(file, set->head, type);
-  if (ok && flags) ok = Put(file, flags);
+  if (ok && flags) ok = Loadnchw_Text_Put(file, flags);
   if (ok && (flags & kFlagBlock)) ok = Write_VUKParamBlock(file, &set->params) != 0;
   const int n = Count_Extremierung_Entries(set);
-  ok = ok && Put(file, n);
+  ok = ok && Loadnchw_Text_Put(file, n);
   for (int i = 0; ok && i < n; ++i) {
     const Extremierung_Entry* e = Get_Extremierung_Entry(set, i);
     ok = e && Vuk_Fprintf(file, "%d %d\n%f %f %f %f\n", e->kind, Target_Number(e->target), e->f1, e->f2, e->f3,
                           e->f4) >= 0;
   }
   if (ok && (flags & kFlagSubsets)) {
-    ok = Put(file, subsets);
+    ok = Loadnchw_Text_Put(file, subsets);
     for (int i = 0; ok && i < subsets; ++i) ok = Write_Extremierung(file, Get_Unterextremierung(set, i)) != 0;
   }
-  return Done(file, ok) ? 1 : 0;
+  return Loadnchw_Text_Done(file, ok) ? 1 : 0;
 }
 
 int Write_Lastkollektiv(FILE* file, const Lastkollektiv* collective) {
@@ -111,42 +111,42 @@ int Write_Lastkollektiv(FILE* file, const Lastkollektiv* collective) {
   const bool block = VUKParamBlock_Has_Values(&collective->params) != 0;
   const int type = block ? collective->head.type | kExtr_Flagword : collective->head.type & ~kExtr_Flagword;
   bool ok = Write_Head_As(file, collective->head, type);
-  if (ok && block) ok = Put(file, kFlagBlock) && Write_VUKParamBlock(file, &collective->params) != 0;
+  if (ok && block) ok = Loadnchw_Text_Put(file, kFlagBlock) && Write_VUKParamBlock(file, &collective->params) != 0;
   const int n = Count_Lastkollektiv_Entries(collective);
-  ok = ok && Put(file, n);
+  ok = ok && Loadnchw_Text_Put(file, n);
   for (int i = 0; ok && i < n; ++i) {
     const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(collective, i);
     ok = e && Vuk_Fprintf(file, "%d %d\n%f %f\n", e->kind, Target_Number(e->target), e->f1, e->f2) >= 0;
   }
-  return Done(file, ok) ? 1 : 0;
+  return Loadnchw_Text_Done(file, ok) ? 1 : 0;
 }
 
 int Write_LastkollektivGruppe(FILE* file, const LastkollektivGruppe* group) {
   if (!file || !group) return 0;
-  bool ok = Write_VUKParam(file, &group->head) != 0 && Put(file, group->type_id);
+  bool ok = Write_VUKParam(file, &group->head) != 0 && Loadnchw_Text_Put(file, group->type_id);
   const Nw_Type_Ops* ops = Written_Ops(&Nw_Type_Provider::gruppe, group->ops, group->type_id);
-  ok = ok && Write_Data(file, ops, const_cast<LastkollektivGruppe*>(group), group->data);
-  return Done(file, ok) ? 1 : 0;
+  ok = ok && Loadnchw_Text_Write_Data(file, ops, const_cast<LastkollektivGruppe*>(group), group->data);
+  return Loadnchw_Text_Done(file, ok) ? 1 : 0;
 }
 
 int Write_Nachweis(FILE* file, const Nachweis* verification) {
   if (!file || !verification) return 0;
   // The groups always follow, so the written type word says so.
   bool ok = Write_Head_As(file, verification->head, verification->head.type | kNachweis_Gruppen);
-  ok = ok && Put(file, verification->type_id);
+  ok = ok && Loadnchw_Text_Put(file, verification->type_id);
   const Nw_Type_Ops* ops = Written_Ops(&Nw_Type_Provider::nachweis, verification->ops, verification->type_id);
-  ok = ok && Write_Data(file, ops, const_cast<Nachweis*>(verification), verification->nwdata);
+  ok = ok && Loadnchw_Text_Write_Data(file, ops, const_cast<Nachweis*>(verification), verification->nwdata);
   const int sets = Count_Extremierungen(verification);
-  ok = ok && Put(file, sets);
+  ok = ok && Loadnchw_Text_Put(file, sets);
   for (int i = 0; ok && i < sets; ++i) ok = Write_Extremierung(file, Get_Extremierung(verification, i)) != 0;
   const int collectives = Count_Lastkollektive(verification);
-  ok = ok && Put(file, collectives);
+  ok = ok && Loadnchw_Text_Put(file, collectives);
   for (int i = 0; ok && i < collectives; ++i) ok = Write_Lastkollektiv(file, Get_Lastkollektiv(verification, i)) != 0;
   const int groups = Count_LastkollektivGruppen(verification);
-  ok = ok && Put(file, groups);
+  ok = ok && Loadnchw_Text_Put(file, groups);
   for (int i = 0; ok && i < groups; ++i)
     ok = Write_LastkollektivGruppe(file, Get_LastkollektivGruppe(verification, i)) != 0;
-  return Done(file, ok) ? 1 : 0;
+  return Loadnchw_Text_Done(file, ok) ? 1 : 0;
 }
 
 int Write_Nachweise(FILE* file, const Nachweise* tree) {
@@ -155,9 +155,9 @@ int Write_Nachweise(FILE* file, const Nachweise* tree) {
   bool ok = Vuk_Fprintf(file, "%d %d\n", n, tree->param_type_id) >= 0;
   ok = ok && Write_VUKParam(file, &tree->head) != 0;
   const Nw_Type_Ops* ops = Written_Ops(&Nw_Type_Provider::parameter, tree->param_ops, tree->param_type_id);
-  ok = ok && Write_Data(file, ops, const_cast<Nachweise*>(tree), tree->param);
+  ok = ok && Loadnchw_Text_Write_Data(file, ops, const_cast<Nachweise*>(tree), tree->param);
   for (int i = 0; ok && i < n; ++i) ok = Write_Nachweis(file, Get_Nachweis(tree, i)) != 0;
-  return Done(file, ok) ? 1 : 0;
+  return Loadnchw_Text_Done(file, ok) ? 1 : 0;
 }
 
 int Write_Nachweise_With_Provider(FILE* file, const Nachweise* tree, const Nw_Type_Provider* provider) {
@@ -169,7 +169,7 @@ int Write_Nachweise_With_Provider(FILE* file, const Nachweise* tree, const Nw_Ty
 
 Extremierung* Read_Extremierung(FILE* file, Einwirkungen* actions) {
   if (!file || !actions) return nullptr;
-  Head_Reader h;
+  Loadnchw_Text_Head_Reader h;
   if (!h.Read(file)) return nullptr;
   Extremierung* set = Create_Extremierung(h.head.type, h.head.number, h.head.id, h.head.name);
   if (!set) return nullptr;
@@ -181,7 +181,7 @@ Extremierung* Read_Extremierung(FILE* file, Einwirkungen* actions) {
   int flags = 0;
   if (!Read_Flags_And_Block(file, set->head, &set->params, &flags)) return fail();
   int n = 0;
-  if (!Read_Int(file, &n)) return fail();
+  if (!Loadnchw_Text_Read_Int(file, &n)) return fail();
   for (int i = 0; i < n; ++i) {
     int kind = 0;
     int number = 0;
@@ -193,7 +193,7 @@ Extremierung* Read_Extremierung(FILE* file, Einwirkungen* actions) {
     if (target && !Add_Extremierung_Entry(set, kind, target, f[0], f[1], f[2], f[3])) return fail();
   }
   if (flags & kFlagSubsets) {
-    if (!Read_Int(file, &n)) return fail();
+    if (!Loadnchw_Text_Read_Int(file, &n)) return fail();
     for (int i = 0; i < n; ++i) {
       Extremierung* subset = Read_Extremierung(file, actions);
       if (!subset || !Add_Unterextremierung(set, subset)) return fail();
@@ -204,7 +204,7 @@ Extremierung* Read_Extremierung(FILE* file, Einwirkungen* actions) {
 
 Lastkollektiv* Read_Lastkollektiv(FILE* file, Einwirkungen* actions) {
   if (!file || !actions) return nullptr;
-  Head_Reader h;
+  Loadnchw_Text_Head_Reader h;
   if (!h.Read(file)) return nullptr;
   Lastkollektiv* collective = Create_Lastkollektiv(h.head.type, h.head.number, h.head.id, h.head.name);
   if (!collective) return nullptr;
@@ -215,7 +215,7 @@ Lastkollektiv* Read_Lastkollektiv(FILE* file, Einwirkungen* actions) {
   };
   int flags = 0;
   int n = 0;
-  if (!Read_Flags_And_Block(file, collective->head, &collective->params, &flags) || !Read_Int(file, &n))
+  if (!Read_Flags_And_Block(file, collective->head, &collective->params, &flags) || !Loadnchw_Text_Read_Int(file, &n))
     return fail();
   for (int i = 0; i < n; ++i) {
     int kind = 0;
@@ -232,9 +232,9 @@ Lastkollektiv* Read_Lastkollektiv(FILE* file, Einwirkungen* actions) {
 
 LastkollektivGruppe* Read_LastkollektivGruppe(FILE* file, Einwirkungen* actions) {
   if (!file) return nullptr;
-  Head_Reader h;
+  Loadnchw_Text_Head_Reader h;
   int type_id = 0;
-  if (!h.Read(file) || !Read_Int(file, &type_id)) return nullptr;
+  if (!h.Read(file) || !Loadnchw_Text_Read_Int(file, &type_id)) return nullptr;
   const Nw_Type_Ops* ops = Nw_Gruppe_Type(type_id);
   LastkollektivGruppe* group =
       tarvextr_internal::Make_LastkollektivGruppe(h.head.type, h.head.number, h.head.id, h.head.name, type_id, ops);
@@ -246,9 +246,9 @@ LastkollektivGruppe* Read_LastkollektivGruppe(FILE* file, Einwirkungen* actions)
 
 Nachweis* Read_Nachweis(FILE* file, Einwirkungen* actions) {
   if (!file) return nullptr;
-  Head_Reader h;
+  Loadnchw_Text_Head_Reader h;
   int type_id = 0;
-  if (!h.Read(file) || !Read_Int(file, &type_id)) return nullptr;
+  if (!h.Read(file) || !Loadnchw_Text_Read_Int(file, &type_id)) return nullptr;
   Nachweis* v = tarvextr_internal::Make_Nachweis(h.head.type, h.head.number, h.head.id, h.head.name, type_id,
                                                  Nw_Nachweis_Type(type_id));
   if (!v) return nullptr;
@@ -259,7 +259,7 @@ Nachweis* Read_Nachweis(FILE* file, Einwirkungen* actions) {
   };
   if (v->ops && v->ops->read) v->nwdata = v->ops->read(file, v, actions);
   int n = 0;
-  if (!Read_Int(file, &n)) return fail();
+  if (!Loadnchw_Text_Read_Int(file, &n)) return fail();
   for (int i = 0; i < n; ++i) {
     Extremierung* set = Read_Extremierung(file, actions);
     if (!set) return fail();
@@ -269,7 +269,7 @@ Nachweis* Read_Nachweis(FILE* file, Einwirkungen* actions) {
     }
     Link_Set(set, v);
   }
-  if (!Read_Int(file, &n)) return fail();
+  if (!Loadnchw_Text_Read_Int(file, &n)) return fail();
   for (int i = 0; i < n; ++i) {
     Lastkollektiv* collective = Read_Lastkollektiv(file, actions);
     if (!collective) return fail();
@@ -283,7 +283,7 @@ Nachweis* Read_Nachweis(FILE* file, Einwirkungen* actions) {
     v->head.type |= kNachweis_Gruppen;
     return v;
   }
-  if (!Read_Int(file, &n)) return fail();
+  if (!Loadnchw_Text_Read_Int(file, &n)) return fail();
   for (int i = 0; i < n; ++i) {
     LastkollektivGruppe* group = Read_LastkollektivGruppe(file, actions);
     if (!group) return fail();
@@ -301,7 +301,7 @@ Nachweise* Read_Nachweise_Into(FILE* file, Einwirkungen* actions, Nachweise* int
   Ctx().nw_dropped = 0;
   if (!file) return nullptr;
   int n = 0;
-  if (!Read_Int(file, &n)) return nullptr;
+  if (!Loadnchw_Text_Read_Int(file, &n)) return nullptr;
   char rest[101];
   Read_Line(file, rest, sizeof rest);
   int param_type_id = 0;
@@ -313,7 +313,7 @@ Nachweise* Read_Nachweise_Into(FILE* file, Einwirkungen* actions, Nachweise* int
     return nullptr;
   };
   if (with_header) {
-    Head_Reader h;
+    Loadnchw_Text_Head_Reader h;
     if (!h.Read(file)) return fail();
     const Nw_Type_Ops* ops = Nw_Parameter_Type(param_type_id);
     // A record that fails to read leaves the tree without parameter data.

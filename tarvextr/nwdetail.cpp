@@ -31,20 +31,20 @@ struct Detail_State {
   bool point_flag = false, node_flag = false;
 };
 
-void Free_Texts(std::vector<Detail_Record>& table) {
+void Nwdetail_Free_Texts(std::vector<Detail_Record>& table) {
   for (Detail_Record& r : table) Free_Text(r.text);
   table.clear();
 }
 
-Detail_State& S() {
+Detail_State& Nwdetail_S() {
   static Detail_State s;
   return s;
 }
 
-const int kReset = Register_State_Reset([] {
-  Free_Texts(S().points);
-  Free_Texts(S().nodes);
-  S() = Detail_State{};
+const int kNwdetailReset = Register_State_Reset([] {
+  Nwdetail_Free_Texts(Nwdetail_S().points);
+  Nwdetail_Free_Texts(Nwdetail_S().nodes);
+  Nwdetail_S() = Detail_State{};
 });
 
 // One line of white-space separated words.
@@ -116,8 +116,8 @@ Detail_Record Default_Detailpoint_Record() { return Make_Default(kPointDefault);
 Detail_Record Default_Detailnode_Record() { return Make_Default(kNodeDefault); }
 
 void Clear_Detail_Records() {
-  Free_Texts(S().points);
-  Free_Texts(S().nodes);
+  Nwdetail_Free_Texts(Nwdetail_S().points);
+  Nwdetail_Free_Texts(Nwdetail_S().nodes);
 }
 
 namespace {
@@ -125,7 +125,7 @@ namespace {
 // Step one of every reader: empty tables, flags from the run's EX numbers,
 // the defaults given.
 void Begin_Read(const Detail_Record* point_default, const Detail_Record* node_default) {
-  Detail_State& s = S();
+  Detail_State& s = Nwdetail_S();
   Clear_Detail_Records();
   s.node_flag = Run_Nodes_With_EX() > 0;
   s.point_flag = Run_Points_With_EX() > 0;
@@ -144,7 +144,7 @@ long File_Size(FILE* f) {
 
 // Node lines: number, `values` numbers read and not kept, word count, words.
 bool Read_Node_Lines(FILE* f, long size, int values) {
-  Detail_State& s = S();
+  Detail_State& s = Nwdetail_S();
   int32_t count = 0;
   if (!Read_Count(f, size, &count)) return false;
   s.nodes.reserve(static_cast<size_t>(count));
@@ -173,7 +173,7 @@ bool Read_Node_Lines(FILE* f, long size, int values) {
 
 // Point lines: member, `coordinates` numbers (20 kept), word count, words.
 bool Read_Point_Lines(FILE* f, long size, int coordinates) {
-  Detail_State& s = S();
+  Detail_State& s = Nwdetail_S();
   int32_t count = 0;
   if (!Read_Count(f, size, &count)) return false;
   s.points.reserve(static_cast<size_t>(count));
@@ -257,7 +257,7 @@ int Read_Detailpoints_Split(FILE* f, const char* point_key, int coordinates,
 
 int Read_Controlpoints(FILE* f, const char* key, int point_set, const Detail_Record* point_default,
                        int node_set, const Detail_Record* node_default) {
-  Detail_State& s = S();
+  Detail_State& s = Nwdetail_S();
   Begin_Read(point_default, node_default);
   if (!f || !Find_Keyword_Line(f, key ? key : "CONTROLPOINTS", 1)) return 1;
   const long size = File_Size(f);
@@ -318,19 +318,19 @@ int Read_Controlpoints(FILE* f, const char* key, int point_set, const Detail_Rec
 
 const Detail_Record* Get_Detailpoint_Record(int index) {
   const int wanted = index + Window_Point_Offset();
-  for (const Detail_Record& r : S().points)
+  for (const Detail_Record& r : Nwdetail_S().points)
     if (r.index == wanted) return &r;
-  return &S().point_default;
+  return &Nwdetail_S().point_default;
 }
 
 const Detail_Record* Get_Detailnode_Record(int index) {
   const int wanted = index + Window_Node_Offset();
-  for (const Detail_Record& r : S().nodes)
+  for (const Detail_Record& r : Nwdetail_S().nodes)
     if (r.index == wanted) return &r;
-  return &S().node_default;
+  return &Nwdetail_S().node_default;
 }
 
-int Count_Detailpoint_Records() { return static_cast<int>(S().points.size()); }
-int Count_Detailnode_Records() { return static_cast<int>(S().nodes.size()); }
-int Detail_Point_Flag() { return S().point_flag ? 1 : 0; }
-int Detail_Node_Flag() { return S().node_flag ? 1 : 0; }
+int Count_Detailpoint_Records() { return static_cast<int>(Nwdetail_S().points.size()); }
+int Count_Detailnode_Records() { return static_cast<int>(Nwdetail_S().nodes.size()); }
+int Detail_Point_Flag() { return Nwdetail_S().point_flag ? 1 : 0; }
+int Detail_Node_Flag() { return Nwdetail_S().node_flag ? 1 : 0; }

@@ -14,12 +14,12 @@
 
 namespace {
 
-tarvextr_internal::Run_State& Run() { return tarvextr_internal::Ctx().run; }
+tarvextr_internal::Run_State& Nwerror_Run() { return tarvextr_internal::Ctx().run; }
 
-const char* Suffix() { return Run().error_name ? Run().error_name : "TARVNWER.TMP"; }
+const char* Suffix() { return Nwerror_Run().error_name ? Nwerror_Run().error_name : "TARVNWER.TMP"; }
 
 void Fail(int error) {
-  auto& r = Run();
+  auto& r = Nwerror_Run();
   if (r.error_state <= 1) PrintMessage("Fehler beim Schreiben der Fehlermeldung !!!\n%s", std::strerror(error));
   r.error_state = 2;
   if (r.error_file) std::fclose(r.error_file);
@@ -29,7 +29,7 @@ void Fail(int error) {
 }  // namespace
 
 void Log_Nachweis_Error(const char* format, ...) {
-  auto& r = Run();
+  auto& r = Nwerror_Run();
   char text[1000];
   va_list args;
   va_start(args, format);
@@ -56,7 +56,7 @@ void Log_Nachweis_Error(const char* format, ...) {
 }
 
 int Close_Nachweis_Errors() {
-  auto& r = Run();
+  auto& r = Nwerror_Run();
   if (r.error_file) {
     std::fputs("#END_OF_TEXT\n", r.error_file);
     std::fclose(r.error_file);
@@ -68,7 +68,7 @@ int Close_Nachweis_Errors() {
 }
 
 void Discard_Nachweis_Errors() {
-  auto& r = Run();
+  auto& r = Nwerror_Run();
   if (r.error_file) std::fclose(r.error_file);
   r.error_file = nullptr;
   Remove_Component_File(Suffix());
@@ -76,6 +76,6 @@ void Discard_Nachweis_Errors() {
   r.error_state = 0;
 }
 
-int Nachweis_Errors_Usable() { return Run().error_state >= 0 ? 1 : 0; }
+int Nachweis_Errors_Usable() { return Nwerror_Run().error_state >= 0 ? 1 : 0; }
 
-void Set_Nachweis_Errors_File(const char* suffix) { Run().error_name = suffix; }
+void Set_Nachweis_Errors_File(const char* suffix) { Nwerror_Run().error_name = suffix; }

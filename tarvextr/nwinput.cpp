@@ -50,7 +50,7 @@ bool Accepted(int kind, const void* target, const Nw_Eingabe_Options* o) {
   return o->index(o->user, static_cast<const Lastfall*>(target)) >= 0;
 }
 
-int Target_Number(int kind, const void* target) {
+int Nwinput_Target_Number(int kind, const void* target) {
   if (!target) return 0;
   return kind == kLastkollektiv_Einwirkung ? static_cast<const Einwirkung*>(target)->head.number
                                            : static_cast<const Lastfall*>(target)->head.number;
@@ -155,7 +155,7 @@ bool Put_Set_Head(FILE* f, const Extremierung* set, int count, const char* tail)
 
 bool Put_Plain_Entries(FILE* f, const std::vector<const Extremierung_Entry*>& entries) {
   for (const Extremierung_Entry* e : entries)
-    if (!Put_Entry(f, "", Target_Number(e->kind, e->target), {e->f4, e->f3, e->f2, e->f1})) return false;
+    if (!Put_Entry(f, "", Nwinput_Target_Number(e->kind, e->target), {e->f4, e->f3, e->f2, e->f1})) return false;
   return true;
 }
 
@@ -177,7 +177,7 @@ bool Write_Sub_Sets(FILE* f, const Extremierung* set, const std::vector<const Ex
     std::vector<std::pair<int, Factors>> lines;
     for (const Extremierung_Entry* e : entries) {
       Factors x{};
-      if (parts[p].map(e, h, parts[p].part, &x)) lines.push_back({Target_Number(e->kind, e->target), x});
+      if (parts[p].map(e, h, parts[p].part, &x)) lines.push_back({Nwinput_Target_Number(e->kind, e->target), x});
     }
     if (std::fprintf(f, "  %d %d %d '%s' 1 /\n  1 0 0   %d \n", static_cast<int>(p) + 1, flags,
                      static_cast<int>(lines.size()), parts[p].label, parts[p].block) < 0)
@@ -260,7 +260,7 @@ bool Write_Kmod_Cases(FILE* f, int kind, const Extremierung* set, const std::vec
                      static_cast<int>(lines.size()), n, cases[c].kmod, cases[c].a, cases[c].kmod, cases[c].b) < 0)
       return false;
     for (const Extremierung_Entry* e : lines)
-      if (!Put_Entry(f, "  ", Target_Number(e->kind, e->target), {e->f4, e->f3, e->f2, e->f1})) return false;
+      if (!Put_Entry(f, "  ", Nwinput_Target_Number(e->kind, e->target), {e->f4, e->f3, e->f2, e->f1})) return false;
   }
   return std::fprintf(f, "/ #EOF\n") >= 0 && Put_Plain_Entries(f, entries);
 }
@@ -470,14 +470,14 @@ int Write_Nw_Lastkollektiv(FILE* f, int kind, const Lastkollektiv* k, const Nw_E
     for (const Lastkollektiv_Entry* e : entries) {
       const Einwirkung* a = Entry_Action(e->kind, e->target);
       const double f2 = !a ? h->kdef + e->f2 : Is_Permanent(a) ? 1 + h->kdef : e->f2 + Psi(a, h->psi2) * h->kdef;
-      if (std::fprintf(f, "  %d %.4lf %.4lf /\n", Target_Number(e->kind, e->target), f2, e->f1) < 0) return 0;
+      if (std::fprintf(f, "  %d %.4lf %.4lf /\n", Nwinput_Target_Number(e->kind, e->target), f2, e->f1) < 0) return 0;
     }
     return 1;
   } else if (std::fprintf(f, " /\n") < 0) {
     return 0;
   }
   for (const Lastkollektiv_Entry* e : entries)
-    if (std::fprintf(f, "%d %.4lf %.4lf /\n", Target_Number(e->kind, e->target), e->f2, e->f1) < 0) return 0;
+    if (std::fprintf(f, "%d %.4lf %.4lf /\n", Nwinput_Target_Number(e->kind, e->target), e->f2, e->f1) < 0) return 0;
   return 1;
 }
 
@@ -647,7 +647,7 @@ Einwirkungen* Read_Fail(Einwirkungen* c, const char* fmt, int a = 0, int b = 0, 
   return Free_Einwirkungen(c);
 }
 
-bool Read_Count(FILE* f, int* count) {
+bool Nwinput_Read_Count(FILE* f, int* count) {
   const bool ok = std::fscanf(f, " %d", count) == 1 && *count >= 0;
   Skip_Line(f);
   return ok;
@@ -697,7 +697,7 @@ int Read_Einwirk_Sections(FILE* f, Einwirkungen** slot) {
   if (!f) return Read_Fail(c, "Lesefehler: Anzahl Einwirkungen."), 0;
   int count = 0;
   if (Find_Keyword_Line(f, "EINWIRK", 1)) {
-    if (!Read_Count(f, &count)) return Read_Fail(c, "Lesefehler: Anzahl Einwirkungen."), 0;
+    if (!Nwinput_Read_Count(f, &count)) return Read_Fail(c, "Lesefehler: Anzahl Einwirkungen."), 0;
     for (int i = 1; i <= count; ++i) {
       int number = 0, flag = 0, x = 0, y = 0;
       char name[kNameMax + 1] = "";
@@ -711,7 +711,7 @@ int Read_Einwirk_Sections(FILE* f, Einwirkungen** slot) {
   }
   int n_folders = -1;
   if (Find_Keyword_Line(f, "LOADBOXES", 1)) {
-    if (!Read_Count(f, &n_folders)) return Read_Fail(c, "Lesefehler: Anzahl Lastfallgruppen."), 0;
+    if (!Nwinput_Read_Count(f, &n_folders)) return Read_Fail(c, "Lesefehler: Anzahl Lastfallgruppen."), 0;
     std::vector<std::pair<Lastfallordner*, int>> parents;
     for (int i = 1; i <= n_folders; ++i) {
       int kind = 0, parameter = 0, action = 0, parent = 0;
@@ -731,12 +731,12 @@ int Read_Einwirk_Sections(FILE* f, Einwirkungen** slot) {
   int next_id = 0, bad = 0, b = 0, d = 0;
   const bool with_folder = n_folders > 0;
   if (Find_Keyword_Line(f, "LOADCASES", 1)) {
-    if (!Read_Count(f, &count)) return Read_Fail(c, "Lesefehler: Anzahl Lastfälle."), 0;
+    if (!Nwinput_Read_Count(f, &count)) return Read_Fail(c, "Lesefehler: Anzahl Lastfälle."), 0;
     if (const char* error = Read_Lastfall_Lines(f, c, count, with_folder, &next_id, &bad, &b, &d))
       return Read_Fail(c, error, bad, b, d), 0;
   }
   if (Find_Keyword_Line(f, "ADDLOADS", 1)) {
-    if (!Read_Count(f, &count)) {
+    if (!Nwinput_Read_Count(f, &count)) {
       PrintMessage("Lesefehler: %d. Lastfall: %s.", next_id + 1, "ADDLOADS");
       Free_Einwirkungen(c);
       return 0;
@@ -780,7 +780,7 @@ bool Read_Name_And_Flags(FILE* f, char* name, int* extra) {
   return true;
 }
 
-void* Resolve(Einwirkungen* actions, int kind, int number) {
+void* Nwinput_Resolve(Einwirkungen* actions, int kind, int number) {
   if (kind == kLastkollektiv_Einwirkung) return Find_Einwirkung_By_Number(actions, number);
   return Find_Lastfall_By_Number(actions, number);
 }
@@ -813,7 +813,7 @@ struct Section_Reader {
         return false;
       }
       Skip_Line(f);
-      void* target = Resolve(actions, kind, number);
+      void* target = Nwinput_Resolve(actions, kind, number);
       if (!target) {
         PrintMessage("Fehler: %s: %s %d existiert nicht.", where.c_str(),
                      kind == kLastkollektiv_Einwirkung ? "Einwirkung" : "Lastfall", number);
@@ -908,7 +908,7 @@ struct Section_Reader {
         }
         Skip_Line(f);
         if (kind == kLastkollektiv_Lastfall && target_number < 0) continue;
-        void* target = Resolve(actions, kind, target_number);
+        void* target = Nwinput_Resolve(actions, kind, target_number);
         if (!target) {
           PrintMessage("Fehler: Nachweis %d: Lastkollektiv %d: %s %d existiert nicht.", nw, number,
                        kind == kLastkollektiv_Einwirkung ? "Einwirkung" : "Lastfall", target_number);

@@ -82,12 +82,12 @@ struct Points_State {
   int current_set = -1;
 };
 
-Points_State& S() {
+Points_State& Nwpoints_S() {
   static Points_State s;
   return s;
 }
 
-const int kReset = Register_State_Reset([] { S() = Points_State{}; });
+const int kNwpointsReset = Register_State_Reset([] { Nwpoints_S() = Points_State{}; });
 
 // --- Reading ---------------------------------------------------------------
 
@@ -213,8 +213,8 @@ bool Read_Table(Reader& r, Table& t, int count, int capacity, int k, bool texts)
   return ok;
 }
 
-const Table* Points() { return &S().points; }
-const Table* Nodes() { return &S().nodes; }
+const Table* Points() { return &Nwpoints_S().points; }
+const Table* Nodes() { return &Nwpoints_S().nodes; }
 
 size_t At(const Table& t, int i) { return static_cast<size_t>(t.offset + i); }
 
@@ -231,11 +231,11 @@ void Select(Table& t, int first, int count) {
 
 }  // namespace
 
-void Set_Point_Value_Count(int k) { S().k = k < 0 ? 0 : k; }
-void Set_Node_Value_Count(int k2) { S().k2 = k2 < 0 ? 0 : k2; }
-void Set_Nearest_Coordinates(int d) { S().d = std::clamp(d, 1, 20); }
-void Set_Node_Coordinates(int c) { S().node_coordinates = std::clamp(c, 0, 3); }
-int Node_Coordinates() { return S().node_coordinates; }
+void Set_Point_Value_Count(int k) { Nwpoints_S().k = k < 0 ? 0 : k; }
+void Set_Node_Value_Count(int k2) { Nwpoints_S().k2 = k2 < 0 ? 0 : k2; }
+void Set_Nearest_Coordinates(int d) { Nwpoints_S().d = std::clamp(d, 1, 20); }
+void Set_Node_Coordinates(int c) { Nwpoints_S().node_coordinates = std::clamp(c, 0, 3); }
+int Node_Coordinates() { return Nwpoints_S().node_coordinates; }
 
 int Load_Detail_Points(FILE* file) {
   Free_Detail_Point_Tables();
@@ -255,16 +255,16 @@ int Load_Detail_Points(FILE* file) {
     members = first;
   }
   if (!r.Int(&points) || !r.Int(&node_numbers) || !r.Int(&nodes)) return 0;
-  if (!Read_Table(r, S().points, points, members, S().k, texts)) return 0;
-  if (nodes > 0 && !Read_Table(r, S().nodes, nodes, node_numbers, S().k2, texts)) return 0;
+  if (!Read_Table(r, Nwpoints_S().points, points, members, Nwpoints_S().k, texts)) return 0;
+  if (nodes > 0 && !Read_Table(r, Nwpoints_S().nodes, nodes, node_numbers, Nwpoints_S().k2, texts)) return 0;
   return 1;
 }
 
 int Load_Detail_Points_From_Source(const XtrPointSource* source) {
   Free_Detail_Point_Tables();
   if (!source || source->point_count < 0 || source->values_per_point < 0) return 0;
-  Table& t = S().points;
-  const int k = S().k;
+  Table& t = Nwpoints_S().points;
+  const int k = Nwpoints_S().k;
   Size_Table(t, source->point_count, k);
   std::vector<double> row(static_cast<size_t>(std::max(k, source->values_per_point)) + 1);
   std::vector<std::pair<int32_t, int32_t>> pairs;
@@ -291,75 +291,75 @@ int Load_Detail_Points_From_Source(const XtrPointSource* source) {
 }
 
 void Free_Detail_Point_Tables() {
-  S().points = Table{};
-  S().nodes = Table{};
+  Nwpoints_S().points = Table{};
+  Nwpoints_S().nodes = Table{};
 }
 
-void Select_Point_Window(int first, int count) { Select(S().points, first, count); }
-void Select_Node_Window(int first, int count) { Select(S().nodes, first, count); }
-int Point_Number(int index) { return index + S().points.offset + 1; }
-int Node_Number(int index) { return index + S().nodes.offset + 1; }
-int Window_Point_Count() { return S().points.window; }
-int Window_Point_Offset() { return S().points.offset; }
-int Window_Node_Count() { return S().nodes.window; }
-int Window_Node_Offset() { return S().nodes.offset; }
-int Run_Point_Count() { return S().points.count; }
-int Run_Node_Count() { return S().nodes.count; }
+void Select_Point_Window(int first, int count) { Select(Nwpoints_S().points, first, count); }
+void Select_Node_Window(int first, int count) { Select(Nwpoints_S().nodes, first, count); }
+int Point_Number(int index) { return index + Nwpoints_S().points.offset + 1; }
+int Node_Number(int index) { return index + Nwpoints_S().nodes.offset + 1; }
+int Window_Point_Count() { return Nwpoints_S().points.window; }
+int Window_Point_Offset() { return Nwpoints_S().points.offset; }
+int Window_Node_Count() { return Nwpoints_S().nodes.window; }
+int Window_Node_Offset() { return Nwpoints_S().nodes.offset; }
+int Run_Point_Count() { return Nwpoints_S().points.count; }
+int Run_Node_Count() { return Nwpoints_S().nodes.count; }
 int Run_Point_Rows_Before_Window() {
-  const Table& t = S().points;
+  const Table& t = Nwpoints_S().points;
   int rows = 0;
   for (int i = 0; i < t.offset && i < t.count; ++i) rows += t.stored[static_cast<size_t>(i)] < 0 ? 1 : 2;
   return rows;
 }
-int Run_NW_Count() { return S().points.nw_count + S().nodes.nw_count; }
-int Run_EX_Count() { return S().points.ex_count + S().nodes.ex_count; }
-int Run_Points_With_EX() { return S().points.ex_count; }
-int Run_Nodes_With_EX() { return S().nodes.ex_count; }
-int Nearest_Coordinates() { return S().d; }
+int Run_NW_Count() { return Nwpoints_S().points.nw_count + Nwpoints_S().nodes.nw_count; }
+int Run_EX_Count() { return Nwpoints_S().points.ex_count + Nwpoints_S().nodes.ex_count; }
+int Run_Points_With_EX() { return Nwpoints_S().points.ex_count; }
+int Run_Nodes_With_EX() { return Nwpoints_S().nodes.ex_count; }
+int Nearest_Coordinates() { return Nwpoints_S().d; }
 
 // --- Export keys -----------------------------------------------------------------
 
 void Reset_Key_List(int flags) {
-  S().keys.clear();
-  S().key_enabled = (flags & 1) != 0;
+  Nwpoints_S().keys.clear();
+  Nwpoints_S().key_enabled = (flags & 1) != 0;
 }
 
 int Reserve_Key_List(int capacity) {
-  if (S().key_enabled && capacity > 0 && static_cast<size_t>(capacity) > S().key_capacity) {
+  if (Nwpoints_S().key_enabled && capacity > 0 && static_cast<size_t>(capacity) > Nwpoints_S().key_capacity) {
     try {
-      S().keys.reserve(3 * static_cast<size_t>(capacity));
+      Nwpoints_S().keys.reserve(3 * static_cast<size_t>(capacity));
     } catch (const std::bad_alloc&) {
       return 0;
     }
-    S().key_capacity = static_cast<size_t>(capacity);
+    Nwpoints_S().key_capacity = static_cast<size_t>(capacity);
   }
   return 1;
 }
 
 int Add_Key(int key1, int key2, int key3, int unique) {
-  if (!S().key_enabled) return 0;
-  std::vector<int32_t>& keys = S().keys;
+  if (!Nwpoints_S().key_enabled) return 0;
+  std::vector<int32_t>& keys = Nwpoints_S().keys;
   if (unique)
     for (size_t i = 0; i + 2 < keys.size(); i += 3)
       if (keys[i] == key1 && keys[i + 1] == key2 && keys[i + 2] == key3) return 1;
-  if (keys.size() / 3 >= S().key_capacity && !Reserve_Key_List(static_cast<int>(S().key_capacity) + 10)) return 0;
+  if (keys.size() / 3 >= Nwpoints_S().key_capacity && !Reserve_Key_List(static_cast<int>(Nwpoints_S().key_capacity) + 10)) return 0;
   keys.insert(keys.end(), {key1, key2, key3});
   return 1;
 }
 
-int Key_List_Enabled() { return S().key_enabled ? 1 : 0; }
-int Key_List_Count() { return static_cast<int>(S().keys.size() / 3); }
+int Key_List_Enabled() { return Nwpoints_S().key_enabled ? 1 : 0; }
+int Key_List_Count() { return static_cast<int>(Nwpoints_S().keys.size() / 3); }
 
 int Get_Key(int i, int key[3]) {
   if (i < 0 || i >= Key_List_Count() || !key) return 0;
-  for (int j = 0; j < 3; ++j) key[j] = S().keys[3 * static_cast<size_t>(i) + static_cast<size_t>(j)];
+  for (int j = 0; j < 3; ++j) key[j] = Nwpoints_S().keys[3 * static_cast<size_t>(i) + static_cast<size_t>(j)];
   return 1;
 }
 
 // --- Maxima ----------------------------------------------------------------------
 
 void Setup_Point_Maxima(int n, int k) {
-  Points_State& s = S();
+  Points_State& s = Nwpoints_S();
   if (s.max_state != 0) return;
   s.max_n = std::max(n, 0);
   s.max_k = std::max(k, 0);
@@ -376,7 +376,7 @@ void Setup_Point_Maxima(int n, int k) {
 namespace {
 
 double* Maxima_Row(int point) {
-  Points_State& s = S();
+  Points_State& s = Nwpoints_S();
   if (s.max_state < 1) return nullptr;
   if (s.max_values.empty()) {
     try {
@@ -396,31 +396,31 @@ double* Maxima_Row(int point) {
 int Get_Point_Maxima(int point, double* out, int count) {
   const double* row = Maxima_Row(point);
   if (!row || !out) return 0;
-  for (int i = 0; i < count; ++i) out[i] = i < S().max_k ? row[i] : 0.0;
+  for (int i = 0; i < count; ++i) out[i] = i < Nwpoints_S().max_k ? row[i] : 0.0;
   return 1;
 }
 
 int Raise_Point_Maxima(int point, const double* values, int count) {
   double* row = Maxima_Row(point);
   if (!row || !values) return 0;
-  for (int i = 0; i < count && i < S().max_k; ++i) row[i] = std::max(row[i], values[i]);
+  for (int i = 0; i < count && i < Nwpoints_S().max_k; ++i) row[i] = std::max(row[i], values[i]);
   return 1;
 }
 
 void Free_Point_Maxima() {
-  S().max_values.clear();
-  S().max_values.shrink_to_fit();
+  Nwpoints_S().max_values.clear();
+  Nwpoints_S().max_values.shrink_to_fit();
 }
 
 void Reset_Point_Maxima() {
-  Points_State& s = S();
+  Points_State& s = Nwpoints_S();
   s.max_state = s.max_n = s.max_k = 0;
   s.max_values.clear();
   s.max_group.clear();
 }
 
 Point_Maxima_Snapshot* Snapshot_Point_Maxima() {
-  const Points_State& s = S();
+  const Points_State& s = Nwpoints_S();
   auto* snap = new Point_Maxima_Snapshot{s.max_k, s.max_n, s.max_state, 0, {}};
   if (s.max_state > 0 && !s.max_values.empty()) {
     snap->values.assign(s.max_values.begin(),
@@ -433,7 +433,7 @@ Point_Maxima_Snapshot* Snapshot_Point_Maxima() {
 int Merge_Point_Maxima(const Point_Maxima_Snapshot* snap) {
   if (!snap || snap->state <= 0) return 0;
   if (snap->values.empty()) return 1;
-  Points_State& s = S();
+  Points_State& s = Nwpoints_S();
   const int offset = s.points.offset;
   s.points.offset = 0;
   const int n = std::min(snap->n, s.max_n);
@@ -447,7 +447,7 @@ int Merge_Point_Maxima(const Point_Maxima_Snapshot* snap) {
 void Free_Point_Maxima_Snapshot(Point_Maxima_Snapshot* snapshot) { delete snapshot; }
 
 int Get_Group_Maxima(int group, double* out, int count, int max_rows, int* rows) {
-  Points_State& s = S();
+  Points_State& s = Nwpoints_S();
   int found = 0, copied = 0;
   for (int p = 0; p < static_cast<int>(s.max_group.size()); ++p) {
     const int g = s.max_group[static_cast<size_t>(p)];
@@ -496,7 +496,7 @@ int Word(const Table& t, const std::vector<int32_t>& words, int index) {
 int Ordinal(const Table& t, const std::vector<int32_t>& words, int which, int index) {
   const int n = Word(t, words, index);
   if (n < 0) return -1;
-  const Numbers& l = S().lists[which];
+  const Numbers& l = Nwpoints_S().lists[which];
   const auto it = std::lower_bound(l.numbers.begin(), l.numbers.end(), n);
   if (it == l.numbers.end() || *it != n) return -1;
   return l.ordinals[static_cast<size_t>(it - l.numbers.begin())];
@@ -504,8 +504,8 @@ int Ordinal(const Table& t, const std::vector<int32_t>& words, int which, int in
 
 template <typename Candidate>
 int Nearest(int member, const double* c, Candidate candidate) {
-  const Table& t = S().points;
-  const int d = S().d;
+  const Table& t = Nwpoints_S().points;
+  const int d = Nwpoints_S().d;
   if (!c || t.k < d) return -1;
   int best = -1;
   double best_sum = 1e30;
@@ -530,7 +530,7 @@ int Nearest(int member, const double* c, Candidate candidate) {
 
 template <typename Candidate>
 int Node_By(int number, Candidate candidate) {
-  const Table& t = S().nodes;
+  const Table& t = Nwpoints_S().nodes;
   for (int i = 0; i < t.count; ++i) {
     const auto at = static_cast<size_t>(i);
     const int m = t.index[at];
@@ -576,7 +576,7 @@ void Build_Run_Number_Lists() {
     int ordinal = 1;
     for (int t = 0; t < 2; ++t) {
       const std::vector<int32_t>& words = side == 0 ? tables[t]->nw : tables[t]->ex;
-      Numbers& l = S().lists[2 * side + t];
+      Numbers& l = Nwpoints_S().lists[2 * side + t];
       std::vector<std::pair<int32_t, int32_t>> pairs;
       for (int32_t n : words)
         if (n >= 0) pairs.emplace_back(n, ordinal++);
@@ -590,7 +590,7 @@ void Build_Run_Number_Lists() {
 }
 
 void Free_Run_Number_Lists() {
-  for (Numbers& l : S().lists) l = Numbers{};
+  for (Numbers& l : Nwpoints_S().lists) l = Numbers{};
 }
 
 const int32_t* Run_Number_List(int which, int* count) {
@@ -598,7 +598,7 @@ const int32_t* Run_Number_List(int which, int* count) {
     if (count) *count = 0;
     return nullptr;
   }
-  const Numbers& l = S().lists[which];
+  const Numbers& l = Nwpoints_S().lists[which];
   if (count) *count = static_cast<int>(l.numbers.size());
   return l.numbers.data();
 }
@@ -690,7 +690,7 @@ int Define_Detail_Sets(int count, const Detail_Set_Template* templates) {
     for (int i = 0; i < count; ++i) {
       Detail_Set s;
       s.t = templates[i];
-      S().sets.push_back(std::move(s));
+      Nwpoints_S().sets.push_back(std::move(s));
     }
   } catch (const std::bad_alloc&) {
     return 0;
@@ -699,18 +699,18 @@ int Define_Detail_Sets(int count, const Detail_Set_Template* templates) {
 }
 
 void Free_Detail_Sets() {
-  S().sets.clear();
-  S().current_set = -1;
+  Nwpoints_S().sets.clear();
+  Nwpoints_S().current_set = -1;
 }
 
 Detail_Set* Find_Detail_Set(int number) {
-  std::vector<Detail_Set>& sets = S().sets;
-  const int c = S().current_set;
+  std::vector<Detail_Set>& sets = Nwpoints_S().sets;
+  const int c = Nwpoints_S().current_set;
   if (c >= 0 && c < static_cast<int>(sets.size()) && sets[static_cast<size_t>(c)].t.number == number)
     return &sets[static_cast<size_t>(c)];
   for (size_t i = 0; i < sets.size(); ++i)
     if (sets[i].t.number == number) {
-      S().current_set = static_cast<int>(i);
+      Nwpoints_S().current_set = static_cast<int>(i);
       return &sets[i];
     }
   return nullptr;
@@ -789,7 +789,7 @@ int Call_Detailpoint(int number, int detail, void* out1, void* out2, void* out3)
 }
 
 int Call_Current_Detailpoint(int detail, void* out1, void* out2, void* out3) {
-  const int c = S().current_set;
-  if (c < 0 || c >= static_cast<int>(S().sets.size())) return 0;
-  return Call_Detailpoint(S().sets[static_cast<size_t>(c)].t.number, detail, out1, out2, out3);
+  const int c = Nwpoints_S().current_set;
+  if (c < 0 || c >= static_cast<int>(Nwpoints_S().sets.size())) return 0;
+  return Call_Detailpoint(Nwpoints_S().sets[static_cast<size_t>(c)].t.number, detail, out1, out2, out3);
 }

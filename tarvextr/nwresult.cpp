@@ -12,7 +12,7 @@
 
 namespace {
 
-tarvextr_internal::Run_State& Run() { return tarvextr_internal::Ctx().run; }
+tarvextr_internal::Run_State& Nwresult_Run() { return tarvextr_internal::Ctx().run; }
 
 struct Shape {
   int n_pnt = 0, n_lf = 0, n_nw = 0;
@@ -98,7 +98,7 @@ Nw_Result* Make(int kind, int n_pnt, int n_lf, int n_nw, int n_lk) {
   r->data = static_cast<double*>(std::calloc(static_cast<size_t>(doubles), sizeof(double)));
   r->flags = static_cast<int*>(std::calloc(static_cast<size_t>(std::max(n_pnt, 1)), sizeof(int)));
   bool ok = r->data && r->flags;
-  if (ok && Run().origins) {
+  if (ok && Nwresult_Run().origins) {
     if (slots) {
       r->origins = Create_ExtrInfo(n_pnt, 0, kind == kResult_Lastkollektiv ? 1 : n_lf);
       ok = r->origins != nullptr;
@@ -199,8 +199,8 @@ ExtremalMatrix Nw_Result_Node_Envelope(const Nw_Result* r) {
 
 // --- Switch and filter ------------------------------------------------------
 
-void Set_Nachweis_Origin_Switch(int on) { Run().origins = on ? 1 : 0; }
-int Get_Nachweis_Origin_Switch() { return Run().origins; }
+void Set_Nachweis_Origin_Switch(int on) { Nwresult_Run().origins = on ? 1 : 0; }
+int Get_Nachweis_Origin_Switch() { return Nwresult_Run().origins; }
 
 bool Point_Passes_Filter(const NachweisDaten* data, int point) {
   const Nachweis_Kind* kind = data ? data->param : nullptr;
@@ -301,8 +301,8 @@ int Store_Nachweis_in_Gruppe_Result(NachweisDaten* data, Nachweis* verification,
   if (!result->holds_values) return 1;
   struct Current {
     Nachweis* previous;
-    explicit Current(Nachweis* v) : previous(Run().current_nachweis) { Run().current_nachweis = v; }
-    ~Current() { Run().current_nachweis = previous; }
+    explicit Current(Nachweis* v) : previous(Nwresult_Run().current_nachweis) { Nwresult_Run().current_nachweis = v; }
+    ~Current() { Nwresult_Run().current_nachweis = previous; }
   } current(verification);
   const int n = std::min(result->n_pnt, group->n_pnt);
   const int n_nw = result->n_nw;
@@ -348,7 +348,7 @@ int Add_Nachweis_Origin(ExtrSlot* target, ExtrInfo* source, int point, int compo
       component >= source->per_point)
     return 0;
   const ExtrSlot* slot = &source->slots[static_cast<long long>(point) * source->per_point + component];
-  if (Nachweis* v = Run().current_nachweis) {
+  if (Nachweis* v = Nwresult_Run().current_nachweis) {
     const ExtrOrigin header{kOrigin_Nachweis, 1.0f, 1.0f, v, -1};
     if (!Add_ExtrInfo_Origin(&header, target)) return 0;
   }

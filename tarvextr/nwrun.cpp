@@ -16,7 +16,7 @@
 
 namespace {
 
-tarvextr_internal::Run_State& Run() { return tarvextr_internal::Ctx().run; }
+tarvextr_internal::Run_State& Nwrun_Run() { return tarvextr_internal::Ctx().run; }
 
 // The closers of both sides, also run at process exit.
 void Close_NW_Side() { Assemble_NW_Result_List(); }
@@ -46,7 +46,7 @@ void Result_List_Texts(const App_Hooks& h) {
 }
 
 void Export_Texts(const App_Hooks& h) {
-  const int set = Run().ex_set;
+  const int set = Nwrun_Run().ex_set;
   for (int i = 0; i < Window_Point_Count(); ++i) {
     const int ex = Get_Point_EX_Number(i);
     if (ex < 0) continue;
@@ -78,27 +78,27 @@ void Export_Texts(const App_Hooks& h) {
 
 }  // namespace
 
-void Set_NW_Switches(int switches) { Run().nw_switches = switches; }
-void Set_EX_Switches(int switches) { Run().ex_switches = switches; }
-int NW_Switches() { return Run().nw_switches; }
-int EX_Switches() { return Run().ex_switches; }
-void Set_EX_Set_Number(int number) { Run().ex_set = number; }
-int EX_Set_Number() { return Run().ex_set; }
-void Set_Gruppe_Values_Per_Point(int n) { Run().gruppe_values = n < 0 ? 0 : n; }
-void Set_NW_List_File(const char* suffix) { Run().nw_list_file = suffix; }
-void Set_Append_Lists(int append) { Run().append_lists = append != 0; }
+void Set_NW_Switches(int switches) { Nwrun_Run().nw_switches = switches; }
+void Set_EX_Switches(int switches) { Nwrun_Run().ex_switches = switches; }
+int NW_Switches() { return Nwrun_Run().nw_switches; }
+int EX_Switches() { return Nwrun_Run().ex_switches; }
+void Set_EX_Set_Number(int number) { Nwrun_Run().ex_set = number; }
+int EX_Set_Number() { return Nwrun_Run().ex_set; }
+void Set_Gruppe_Values_Per_Point(int n) { Nwrun_Run().gruppe_values = n < 0 ? 0 : n; }
+void Set_NW_List_File(const char* suffix) { Nwrun_Run().nw_list_file = suffix; }
+void Set_Append_Lists(int append) { Nwrun_Run().append_lists = append != 0; }
 
 int Begin_Nachweis_Run(int) {
   if (!Progress_Open()) Open_Progress_Untitled();
   Save_Pvw_Counters();
   Build_Run_Number_Lists();
   if (Run_NW_Count() > 0) {
-    Run().nw_built = Current_NWDP_File() || Open_NWDP(nullptr);
-    if (Run().nw_built) VUK_At_Exit(Close_NW_Side);
+    Nwrun_Run().nw_built = Current_NWDP_File() || Open_NWDP(nullptr);
+    if (Nwrun_Run().nw_built) VUK_At_Exit(Close_NW_Side);
   }
   if (Run_EX_Count() > 0) {
-    Run().ex_built = Get_Nwep_File() || Open_Nwep_File(nullptr);
-    if (!Run().ex_built) return 0;
+    Nwrun_Run().ex_built = Get_Nwep_File() || Open_Nwep_File(nullptr);
+    if (!Nwrun_Run().ex_built) return 0;
     VUK_At_Exit(Close_EX_Side);
   }
   return 1;
@@ -106,11 +106,11 @@ int Begin_Nachweis_Run(int) {
 
 int Calc_NachweisGruppe_Result() {
   const App_Hooks& h = Get_App_Hooks();
-  Nw_Result* group = Create_NachweisGruppe_Result(Window_Point_Count(), Run().gruppe_values);
+  Nw_Result* group = Create_NachweisGruppe_Result(Window_Point_Count(), Nwrun_Run().gruppe_values);
   Restore_Pvw_Counters();
   if (h.Begin_Gruppe_Result) h.Begin_Gruppe_Result(group);
-  if (!(Run().nw_switches & 1) && Current_NWDP_File() && Run().nw_built) Result_List_Texts(h);
-  if (!(Run().ex_switches & 1) && Get_Nwep_File() && Run().ex_built) Export_Texts(h);
+  if (!(Nwrun_Run().nw_switches & 1) && Current_NWDP_File() && Nwrun_Run().nw_built) Result_List_Texts(h);
+  if (!(Nwrun_Run().ex_switches & 1) && Get_Nwep_File() && Nwrun_Run().ex_built) Export_Texts(h);
   const int ok = Calc_Nachweis_Result(Current_Nachweise(), group, -1, Call_Nachweis_Filter, nullptr);
   if (!ok) {
     if (Nachweis_Errors_Usable())
@@ -127,27 +127,27 @@ int Calc_NachweisGruppe_Result() {
 }
 
 void End_Nachweis_Run() {
-  if (!(Run().nw_switches & 2)) Close_NW_Side();
-  if (!(Run().ex_switches & 2)) Close_EX_Side();
+  if (!(Nwrun_Run().nw_switches & 2)) Close_NW_Side();
+  if (!(Nwrun_Run().ex_switches & 2)) Close_EX_Side();
   Select_Point_Window(0, Run_Point_Count());
   Select_Node_Window(0, Run_Node_Count());
 }
 
 int Open_Progress(const char* title) {
-  if (Run().progress_open) return 1;
-  Run().progress_title = title ? title : "";
-  Run().progress_open = true;
+  if (Nwrun_Run().progress_open) return 1;
+  Nwrun_Run().progress_title = title ? title : "";
+  Nwrun_Run().progress_open = true;
   return 1;
 }
 
 int Open_Progress_Untitled() { return Open_Progress(nullptr); }
 
 void Close_Progress() {
-  Run().progress_open = false;
-  Run().progress_title.clear();
+  Nwrun_Run().progress_open = false;
+  Nwrun_Run().progress_title.clear();
 }
 
-int Progress_Open() { return Run().progress_open ? 1 : 0; }
+int Progress_Open() { return Nwrun_Run().progress_open ? 1 : 0; }
 
 int Write_Gruppe_Result_Default(Nw_Result* group) {
   if (!group || !group->holds_values) return 0;
@@ -156,18 +156,18 @@ int Write_Gruppe_Result_Default(Nw_Result* group) {
 }
 
 int Write_NW_List() {
-  if (!Current_NWDP_File() || !Run().nw_built) return 0;
+  if (!Current_NWDP_File() || !Nwrun_Run().nw_built) return 0;
   const bool ok = tarvextr_internal::Write_NW_Document();
   Close_NWDP();
-  Run().nw_built = false;
+  Nwrun_Run().nw_built = false;
   return ok ? 1 : 0;
 }
 
 int Write_EX_File() {
   if (!Get_Nwep_File()) return 0;
-  const bool built = Run().ex_built;
+  const bool built = Nwrun_Run().ex_built;
   const bool ok = tarvextr_internal::Write_EX_Document();
   Close_Nwep_File();
-  Run().ex_built = false;
+  Nwrun_Run().ex_built = false;
   return built && ok ? 1 : 0;
 }

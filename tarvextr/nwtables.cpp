@@ -12,7 +12,7 @@
 
 namespace {
 
-Einwirkung* Action_Of(int number) {
+Einwirkung* Nwtables_Action_Of(int number) {
   const Lastfall* lf = Find_Lastfall_By_Number(Current_Einwirkungen(), number);
   return lf ? Lastfall_Einwirkung(lf) : nullptr;
 }
@@ -24,10 +24,10 @@ bool Walk_Groups(const int* numbers, int count, Fn fn) {
   std::vector<bool> done(static_cast<size_t>(count > 0 ? count : 0), false);
   for (int i = 0; i < count; ++i) {
     if (done[static_cast<size_t>(i)]) continue;
-    Einwirkung* action = Action_Of(numbers[i]);
+    Einwirkung* action = Nwtables_Action_Of(numbers[i]);
     std::vector<int> group;
     for (int j = i; j < count; ++j)
-      if (!done[static_cast<size_t>(j)] && Action_Of(numbers[j]) == action) {
+      if (!done[static_cast<size_t>(j)] && Nwtables_Action_Of(numbers[j]) == action) {
         done[static_cast<size_t>(j)] = true;
         group.push_back(j);
       }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kSource = "tarvextr/profil";
+constexpr const char* kProfilSource = "tarvextr/profil";
 constexpr int kRounds = 11;
 constexpr int kRegistryBase = 0x20000;
 constexpr int kNameChars = 35;  // names of the registry and the by-reference forms
@@ -37,12 +37,12 @@ struct Profil_State {
   int used = 0;
   int allocated = 0;
   void Reset() {
-    Mem_Free(kSource, __LINE__, "Profil_Eintrag", entries);
+    Mem_Free(kProfilSource, __LINE__, "Profil_Eintrag", entries);
     *this = Profil_State{};
   }
 };
 Profil_State g_profil;
-const int kRegistered = Register_State_Reset([] { g_profil.Reset(); });
+const int kProfilRegistered = Register_State_Reset([] { g_profil.Reset(); });
 
 void Not_Found(float* values, char* code) {
   for (int i = 0; i < kProfilWerte; ++i) values[i] = 0.0f;
@@ -201,7 +201,7 @@ FILE* Open_Profil_Table(int* count) {
 }
 
 int Find_Profil(const char* name, float values[kProfilWerte], char code[5]) {
-  (void)kRegistered;
+  (void)kProfilRegistered;
   if (!values || !code) return 0;
   char copy[37];
   Copy_String_Fixed(name, copy, sizeof copy, 3);
@@ -285,13 +285,13 @@ int Get_Profil_Form(const char* name) {
 }
 
 int Register_Profil(const char* name) {
-  (void)kRegistered;
+  (void)kProfilRegistered;
   char copy[36];
   Copy_String_Fixed(name, copy, sizeof copy, 3);
   if (const Profil_Eintrag* e = Find_Entry(copy)) return e->id;
   if (g_profil.used >= g_profil.allocated) {
     const int allocated = g_profil.used + 10;
-    void* grown = Mem_Realloc(kSource, __LINE__, "Profil_Eintrag", g_profil.entries,
+    void* grown = Mem_Realloc(kProfilSource, __LINE__, "Profil_Eintrag", g_profil.entries,
                               sizeof(Profil_Eintrag) * static_cast<size_t>(allocated));
     if (!grown) return 0;
     g_profil.entries = static_cast<Profil_Eintrag*>(grown);

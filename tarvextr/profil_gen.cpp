@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kProfilGenPi = 3.141592653589793;
 
 // One piece of a section added (sign +1) or taken away (-1), with what the
 // section values need: area, centroid, second moments about its own
@@ -37,9 +37,9 @@ Piece Rect(double sign, double y, double z, double w, double d) {
 // quarter circle. Its centroid lies e from both walls; its second moment
 // about a wall is r⁴(1 - 5π/16).
 Piece Spandrel(double sign, double y, double z, double dy, double dz, double r) {
-  const double A = r * r * (1 - kPi / 4);
-  const double e = r * (10 - 3 * kPi) / (3 * (4 - kPi));
-  const double I_own = r * r * r * r * (1 - 5 * kPi / 16) - A * e * e;
+  const double A = r * r * (1 - kProfilGenPi / 4);
+  const double e = r * (10 - 3 * kProfilGenPi) / (3 * (4 - kProfilGenPi));
+  const double I_own = r * r * r * r * (1 - 5 * kProfilGenPi / 16) - A * e * e;
   const double yc = y + dy * e, zc = z + dz * e;
   return {sign, A, yc, zc, I_own, I_own, A * std::fabs(zc), A * std::fabs(yc)};
 }
@@ -165,8 +165,8 @@ void Calc_Profil_Nennwerte(const Profil_Nennmasse& row, double v[kProfilWerte]) 
     r1 = r;
   } else if (row.letter == 'K') {
     const double d = h - 2 * t;
-    A = kPi / 4 * (h * h - d * d);
-    Iy = Iz = kPi / 64 * (std::pow(h, 4) - std::pow(d, 4));
+    A = kProfilGenPi / 4 * (h * h - d * d);
+    Iy = Iz = kProfilGenPi / 64 * (std::pow(h, 4) - std::pow(d, 4));
     Wply = Wplz = (h * h * h - d * d * d) / 6;
     It = 2 * Iy;
   } else {
@@ -178,8 +178,8 @@ void Calc_Profil_Nennwerte(const Profil_Nennmasse& row, double v[kProfilWerte]) 
     A = q.A, Iy = q.Iy, Iz = q.Iz, Wply = q.Wply, Wplz = q.Wplz;
     // Closed thin-walled cell along the wall's centre line (rounded by the mean radius).
     const double rc = (r + ri) / 2;
-    const double perimeter = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - kPi);
-    const double enclosed = (b - t) * (h - t) - rc * rc * (4 - kPi);
+    const double perimeter = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - kProfilGenPi);
+    const double enclosed = (b - t) * (h - t) - rc * rc * (4 - kProfilGenPi);
     const double k = 2 * enclosed * t / perimeter;
     It = t * t * t * perimeter / 3 + 2 * k * enclosed;
     r1 = r, r2 = ri;
@@ -236,7 +236,7 @@ std::string Anima_Bitmap_Bytes() {
   Put_Le32(bmp, 34, static_cast<uint32_t>(kStride) * kHeight);
   // An I section turning by 10° a frame: after 18 frames it looks as at the start.
   for (int f = 0; f < kFrames; ++f) {
-    const double angle = f * kPi / kFrames, c = std::cos(angle), s = std::sin(angle);
+    const double angle = f * kProfilGenPi / kFrames, c = std::cos(angle), s = std::sin(angle);
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kPitch; ++x) {
         const double dx = x - 30.5, dy = y - 30.5;

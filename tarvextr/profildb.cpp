@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kSource = "tarvextr/profildb";
+constexpr const char* kProfildbSource = "tarvextr/profildb";
 constexpr const char kLetters[] = "DUTLRKZEFO";
 
 struct Profil_DB_State {
@@ -36,15 +36,15 @@ struct Profil_DB_State {
   }
 };
 Profil_DB_State g_db;
-const int kRegistered = Register_State_Reset([] { g_db.Reset(); });
+const int kProfildbRegistered = Register_State_Reset([] { g_db.Reset(); });
 
 // The database keeps its names scrambled by the profile manager's own
 // routine; the files this program reads hold them plain.
 void Restore_Profil_DB_Text(unsigned char* /*text*/, int /*length*/) {}
 
-char* Copy_Text(const unsigned char* text, int length) {
+char* Profildb_Copy_Text(const unsigned char* text, int length) {
   if (length <= 0) return nullptr;
-  char* copy = static_cast<char*>(Mem_Alloc(kSource, __LINE__, "Profil_DB_Record.text", static_cast<size_t>(length) + 1));
+  char* copy = static_cast<char*>(Mem_Alloc(kProfildbSource, __LINE__, "Profil_DB_Record.text", static_cast<size_t>(length) + 1));
   if (!copy) return nullptr;
   std::memcpy(copy, text, static_cast<size_t>(length));
   copy[length] = '\0';
@@ -64,21 +64,21 @@ bool Read_At(FILE* f, long index, Profil_DB_Record* record) {
 }
 
 void Clear_Texts(Profil_DB_Record* record) {
-  Mem_Free(kSource, __LINE__, "Profil_DB_Record.text", record->key);
-  Mem_Free(kSource, __LINE__, "Profil_DB_Record.text", record->designation);
+  Mem_Free(kProfildbSource, __LINE__, "Profil_DB_Record.text", record->key);
+  Mem_Free(kProfildbSource, __LINE__, "Profil_DB_Record.text", record->designation);
   record->key = record->designation = nullptr;
 }
 
 }  // namespace
 
 void Enable_Profile_Database() {
-  (void)kRegistered;
+  (void)kProfildbRegistered;
   g_db.enabled = 1;
   dwqb_extended = 1;
 }
 
 int Test_Profile_Manager_Present() {
-  (void)kRegistered;
+  (void)kProfildbRegistered;
   int present = 0;
   if (const char* exec = VUKGetEnv("EXEC")) {
     // Headless the manager may be installed without ".exe", as companions are.
@@ -115,8 +115,8 @@ int Read_Profil_DB_Entry(FILE* file, Profil_DB_Record* record) {
   const int l2 = head[2] < kProfilDbTextSize - l1 ? head[2] : kProfilDbTextSize - l1;
   unsigned char* text = head + 5;
   Restore_Profil_DB_Text(text, l1 + l2);
-  record->key = Copy_Text(text, l1);
-  record->designation = Copy_Text(text + l1, l2);
+  record->key = Profildb_Copy_Text(text, l1);
+  record->designation = Profildb_Copy_Text(text + l1, l2);
   for (int i = 0; i < kProfilDbValues; ++i) record->values[i] = Profil_Le_Float(raw + 4 * i);
   record->values[12] *= 0.1f;  // stored in mm
   record->values[13] *= 0.1f;
@@ -127,7 +127,7 @@ int Read_Profil_DB_Entry(FILE* file, Profil_DB_Record* record) {
 void Free_Profil_DB_Record(Profil_DB_Record* record) {
   if (!record) return;
   Clear_Texts(record);
-  Mem_Free(kSource, __LINE__, "Profil_DB_Record", record);
+  Mem_Free(kProfildbSource, __LINE__, "Profil_DB_Record", record);
 }
 
 Profil_DB_Record* Read_Profil_DB_Record(const char* name) {
@@ -136,7 +136,7 @@ Profil_DB_Record* Read_Profil_DB_Record(const char* name) {
   if (path.empty()) return nullptr;
   FILE* f = Vuk_Fopen(path.c_str(), "rb");
   if (!f) return nullptr;
-  auto* record = static_cast<Profil_DB_Record*>(Mem_Alloc(kSource, __LINE__, "Profil_DB_Record", sizeof(Profil_DB_Record)));
+  auto* record = static_cast<Profil_DB_Record*>(Mem_Alloc(kProfildbSource, __LINE__, "Profil_DB_Record", sizeof(Profil_DB_Record)));
   if (!record) {
     std::fclose(f);
     return nullptr;

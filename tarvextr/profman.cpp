@@ -29,8 +29,8 @@ struct Profman_State {
   int modeller_present = -1;
   void Reset() { *this = Profman_State{}; }
 };
-Profman_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+Profman_State g_profman_state;
+const int kProfmanRegistered = Register_State_Reset([] { g_profman_state.Reset(); });
 
 bool Window_Open(const char* title) { return FindVUKWindow(title, static_cast<int>(std::strlen(title))) != 0; }
 
@@ -60,24 +60,24 @@ void Wait_For_Manager(const char* title) {
 }  // namespace
 
 void Set_Profile_Manager_Default(const char* text) {
-  (void)kRegistered;
-  g_state.has_default = text != nullptr;
-  g_state.default_name = text ? text : "";
-  for (char& c : g_state.default_name)
+  (void)kProfmanRegistered;
+  g_profman_state.has_default = text != nullptr;
+  g_profman_state.default_name = text ? text : "";
+  for (char& c : g_profman_state.default_name)
     if (c == ' ') c = '~';
 }
 
 void Set_Profile_Manager_Filter(const char* text) {
-  (void)kRegistered;
-  g_state.has_filter = text != nullptr;
-  g_state.filter = text ? text : "";
+  (void)kProfmanRegistered;
+  g_profman_state.has_filter = text != nullptr;
+  g_profman_state.filter = text ? text : "";
 }
 
-const char* Get_Profile_Manager_Default() { return g_state.has_default ? g_state.default_name.c_str() : nullptr; }
-const char* Get_Profile_Manager_Filter() { return g_state.has_filter ? g_state.filter.c_str() : nullptr; }
+const char* Get_Profile_Manager_Default() { return g_profman_state.has_default ? g_profman_state.default_name.c_str() : nullptr; }
+const char* Get_Profile_Manager_Filter() { return g_profman_state.has_filter ? g_profman_state.filter.c_str() : nullptr; }
 
 const char* Start_Profile_Manager(int transfer) {
-  (void)kRegistered;
+  (void)kProfmanRegistered;
   const char* exec = VUKGetEnv("EXEC");
   if (!exec) return nullptr;
   const std::string exec_dir = exec;
@@ -101,8 +101,8 @@ const char* Start_Profile_Manager(int transfer) {
   const std::string program = newer ? Vuk_Join_Path(exec_dir, "Tilvorn") : old_manager;
   std::vector<std::string> args = {program, "TRANSFER"};
   if (newer) {
-    if (g_state.has_default) args.push_back("DEFAULT=" + g_state.default_name);
-    if (g_state.has_filter) args.push_back("FILTER=" + g_state.filter);
+    if (g_profman_state.has_default) args.push_back("DEFAULT=" + g_profman_state.default_name);
+    if (g_profman_state.has_filter) args.push_back("FILTER=" + g_profman_state.filter);
   }
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
@@ -116,25 +116,25 @@ const char* Start_Profile_Manager(int transfer) {
   if (answer_file.empty()) return nullptr;
   FILE* f = Vuk_Fopen(answer_file.c_str(), "r");
   if (!f) return nullptr;
-  g_state.answer[0] = '\0';
-  const bool read = std::fgets(g_state.answer, kAnswerSize, f) != nullptr;
+  g_profman_state.answer[0] = '\0';
+  const bool read = std::fgets(g_profman_state.answer, kAnswerSize, f) != nullptr;
   std::fclose(f);
   Vuk_Remove(answer_file.c_str());
   if (!read) return nullptr;
   // Only a line end is cut: a name on a last line without one stays whole.
-  g_state.answer[std::strcspn(g_state.answer, "\r\n")] = '\0';
-  const std::string trimmed = Trim_Blanks_Static(g_state.answer);
-  Copy_String_Fixed(trimmed.c_str(), g_state.answer, kAnswerSize, 0);
-  return g_state.answer[0] ? g_state.answer : nullptr;
+  g_profman_state.answer[std::strcspn(g_profman_state.answer, "\r\n")] = '\0';
+  const std::string trimmed = Trim_Blanks_Static(g_profman_state.answer);
+  Copy_String_Fixed(trimmed.c_str(), g_profman_state.answer, kAnswerSize, 0);
+  return g_profman_state.answer[0] ? g_profman_state.answer : nullptr;
 }
 
 int Test_Modeller_Present() {
-  if (g_state.modeller_present < 0) {
-    g_state.modeller_present = 0;
+  if (g_profman_state.modeller_present < 0) {
+    g_profman_state.modeller_present = 0;
     if (const char* exec = VUKGetEnv("EXEC")) {
       const std::string file = Vuk_Join_Path(Vuk_Join_Path(exec, "KX-Liro"), "Trapzel.exe");
-      g_state.modeller_present = Vuk_File_Exists(file.c_str()) ? 1 : 0;
+      g_profman_state.modeller_present = Vuk_File_Exists(file.c_str()) ? 1 : 0;
     }
   }
-  return g_state.modeller_present;
+  return g_profman_state.modeller_present;
 }

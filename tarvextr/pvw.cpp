@@ -20,8 +20,8 @@
 
 namespace {
 
-enum Letter { kA, kX, kN, kG, kT, kLetters };
-constexpr char kLetterChar[kLetters] = {'A', 'X', 'N', 'G', 'T'};
+enum Letter { kA, kX, kN, kG, kT, kPvwLetters };
+constexpr char kLetterChar[kPvwLetters] = {'A', 'X', 'N', 'G', 'T'};
 
 // Tree sections by object kind: extreme set, load collective, group.
 enum Section { kSecExtremierung, kSecLastkollektiv, kSecGruppe, kSections };
@@ -29,8 +29,8 @@ constexpr const char* kSectionTitle[kSections] = {"Extremierung", "Lastkollektiv
 constexpr int kSectionKind[kSections] = {1, 2, 4};
 
 struct Pvw_State {
-  int counter[kLetters] = {};
-  int saved[kLetters] = {};
+  int counter[kPvwLetters] = {};
+  int saved[kPvwLetters] = {};
   bool append = false;
   FILE* tree = nullptr;
   bool open_section[kSections] = {};
@@ -42,7 +42,7 @@ Pvw_State& W() {
   return s;
 }
 
-const int kReset = Register_State_Reset([] {
+const int kPvwReset = Register_State_Reset([] {
   if (W().tree) std::fclose(W().tree);
   W() = Pvw_State{};
 });
@@ -84,7 +84,7 @@ int Provide_Name(void* object, int kind, int* number, const char** name, const c
 
 const char* Or_Blank(const char* s) { return s && *s ? s : " "; }
 
-bool Left_Out(Nachweis* v, int kind) {
+bool Pvw_Left_Out(Nachweis* v, int kind) {
   const auto hook = Get_App_Hooks().Object_Flags;
   return hook && (hook(v, kind, 0) & 1);
 }
@@ -283,17 +283,17 @@ int Set_Pvw_Row_Flags(int flags) {
 int Get_Pvw_Row_Flags() { return W().row_flags; }
 
 int Reset_Pvw_Output(int start) {
-  for (int l = 0; l < kLetters; ++l) W().counter[l] = W().saved[l] = 0;
+  for (int l = 0; l < kPvwLetters; ++l) W().counter[l] = W().saved[l] = 0;
   W().append = start == 0;
   return start != 0 ? 1 : 0;
 }
 
 void Save_Pvw_Counters() {
-  for (int l = kX; l < kLetters; ++l) W().saved[l] = W().counter[l];
+  for (int l = kX; l < kPvwLetters; ++l) W().saved[l] = W().counter[l];
 }
 
 void Restore_Pvw_Counters() {
-  for (int l = kX; l < kLetters; ++l) W().counter[l] = W().saved[l];
+  for (int l = kX; l < kPvwLetters; ++l) W().counter[l] = W().saved[l];
 }
 
 // --- Value selection --------------------------------------------------------------
@@ -340,7 +340,7 @@ namespace {
 
 // The tree file of the verification (header through the name provider).
 void Open_Tree(Nachweis* v) {
-  if (Left_Out(v, 5)) return;
+  if (Pvw_Left_Out(v, 5)) return;
   if (Appending()) {
     for (bool& open : W().open_section) open = true;
     return;
@@ -387,7 +387,7 @@ int Pvw_Init_LastkollektivGruppenLastkollektiv(NachweisDaten*, Nachweis*, Lastko
 namespace {
 
 int Exit_Set(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* result, bool total) {
-  if (!set || (!total && set->parent) || Left_Out(v, 1)) return 1;
+  if (!set || (!total && set->parent) || Pvw_Left_Out(v, 1)) return 1;
   Object_File(kX, set, 1, kSecExtremierung, 7, kRowEnvelope, "Extremierung", set->head.number, data, v, result);
   return 1;
 }
@@ -404,7 +404,7 @@ int Pvw_Exit_ExtremierungTotal(NachweisDaten* data, Nachweis* v, Extremierung* s
 
 int Pvw_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* collective, Nw_Result* result, void*,
                            int) {
-  if (Left_Out(v, 2)) return 1;
+  if (Pvw_Left_Out(v, 2)) return 1;
   Object_File(kN, collective, 2, kSecLastkollektiv, 6, kRowCollective, "Lastkollektiv",
               collective ? collective->head.number : 0, data, v, result);
   return 1;
@@ -417,7 +417,7 @@ int Pvw_Exit_LastkollektivGruppenLastkollektiv(NachweisDaten*, Nachweis*, Lastko
 
 int Pvw_Exit_LastkollektivGruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* group, Nw_Result* result,
                                  void*, int) {
-  if (Left_Out(v, 4)) return 1;
+  if (Pvw_Left_Out(v, 4)) return 1;
   Object_File(kG, group, 4, kSecGruppe, 14, kRowEnvelope, "Lastkollektivgruppe", group ? group->head.number : 0,
               data, v, result);
   return 1;
@@ -428,7 +428,7 @@ int Pvw_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* result, void*
   End_Nachweis_Sections(data, v, result, nullptr, index, 0);
   FILE* tree = W().tree;
   Close_Sections(tree, -1);
-  if (!Left_Out(v, 3)) {
+  if (!Pvw_Left_Out(v, 3)) {
     Result_File r = Open_Result(kT, v, 3);
     if (r.file) {
       if (Window_Point_Count() > 0)
@@ -464,7 +464,7 @@ const Nachweis_Ops Pvw_Default_Ops = {Pvw_Init_Nachweis,
 // --- The design summary ----------------------------------------------------------------
 
 void Write_Bems_Pvw(Nw_Result* group) {
-  if (!Left_Out(nullptr, 0)) {
+  if (!Pvw_Left_Out(nullptr, 0)) {
     const bool append = Appending();
     FILE* f = Open_Component_File("BEMS.PVW", append ? "a" : "w");
     if (f) {

@@ -16,13 +16,13 @@ constexpr int kPileBuilderOptions = 0x1E01E;
 constexpr double kQuarterPi = 0.785398163397448279;
 
 // Indices of the dialog record.
-enum { kH, kB, kS, kT, kBo, kBu, kCo, kCu, kTo, kTu };
+enum { kH, kB, kS, kQdescrT, kBo, kBu, kCo, kCu, kTo, kTu };
 
 // Dialog record -> dimensions of the kind.
-void Put(int kind, const double* g, double* d) {
+void Qdescr_Put(int kind, const double* g, double* d) {
   switch (kind) {
     case 7:
-      d[0] = g[kT], d[1] = g[kS], d[2] = g[kB], d[3] = g[kH], d[4] = g[kCo];
+      d[0] = g[kQdescrT], d[1] = g[kS], d[2] = g[kB], d[3] = g[kH], d[4] = g[kCo];
       break;
     case 8:
       d[0] = g[kH], d[1] = g[kBo], d[2] = g[kBu], d[3] = g[kS], d[4] = g[kTo], d[5] = g[kTu], d[6] = g[kCo],
@@ -41,17 +41,17 @@ void Put(int kind, const double* g, double* d) {
       d[0] = g[kH], d[1] = g[kBo], d[2] = g[kBu], d[4] = g[kTu], d[5] = g[kTo], d[6] = g[kS];
       break;
     default:
-      d[0] = g[kH], d[1] = g[kB], d[5] = g[kT], d[6] = g[kS];
+      d[0] = g[kH], d[1] = g[kB], d[5] = g[kQdescrT], d[6] = g[kS];
       break;
   }
 }
 
 // Dimensions of the kind -> dialog record; fields the kind does not carry
 // come from its main dimensions.
-void Get(int kind, const double* d, double* g) {
+void Qdescr_Get(int kind, const double* d, double* g) {
   auto set = [g](double h, double b, double s, double t, double bo, double bu, double co, double cu, double to,
                  double tu) {
-    g[kH] = h, g[kB] = b, g[kS] = s, g[kT] = t, g[kBo] = bo, g[kBu] = bu, g[kCo] = co, g[kCu] = cu, g[kTo] = to,
+    g[kH] = h, g[kB] = b, g[kS] = s, g[kQdescrT] = t, g[kBo] = bo, g[kBu] = bu, g[kCo] = co, g[kCu] = cu, g[kTo] = to,
     g[kTu] = tu;
   };
   switch (kind) {
@@ -89,7 +89,7 @@ void Table_Dimensions(const Querschnitt_Descriptor* desc, const float* f, double
 void Default_Dimensions(Querschnitt_Descriptor* desc) {
   Querschnitt_Abmessungen g;
   Default_Querschnitt_Abmessungen(&g);
-  Put(0, g.values, desc->start);
+  Qdescr_Put(0, g.values, desc->start);
   std::memcpy(desc->end, desc->start, sizeof desc->end);
 }
 
@@ -186,9 +186,9 @@ void Put_Descriptor_Abmessungen(Querschnitt_Descriptor* desc, const Querschnitt_
                                 const Querschnitt_Abmessungen* end) {
   if (!desc || !start) return;
   const int kind = desc->parametric ? desc->kind : 0;
-  Put(kind, start->values, desc->start);
+  Qdescr_Put(kind, start->values, desc->start);
   if (desc->tapered && end && kind != 6)
-    Put(kind, end->values, desc->end);
+    Qdescr_Put(kind, end->values, desc->end);
   else
     std::memcpy(desc->end, desc->start, sizeof desc->end);
 }
@@ -198,8 +198,8 @@ void Get_Descriptor_Abmessungen(const Querschnitt_Descriptor* desc, Querschnitt_
   if (!desc) return;
   Querschnitt_Abmessungen g;
   if (desc->parametric) {
-    if (start) Get(desc->kind, desc->start, start->values);
-    if (end) Get(desc->kind, desc->end, end->values);
+    if (start) Qdescr_Get(desc->kind, desc->start, start->values);
+    if (end) Qdescr_Get(desc->kind, desc->end, end->values);
     return;
   }
   Default_Querschnitt_Abmessungen(&g);

@@ -20,12 +20,12 @@ struct QImportState {
 };
 QImportState g_q;
 
-void Free_All() {
+void Qimport_Free_All() {
   while (g_q.head) Free_QImport_Entry(g_q.head);
 }
 
-const int kRegistered = Register_State_Reset([] {
-  Free_All();
+const int kQimportRegistered = Register_State_Reset([] {
+  Qimport_Free_All();
   g_q = QImportState{};
 });
 
@@ -42,7 +42,7 @@ QImport_Entry* Append(QImport_Entry* e) {
 }  // namespace
 
 QImport_Entry* New_QImport_Entry() {
-  (void)kRegistered;
+  (void)kQimportRegistered;
   return Append(new QImport_Entry);
 }
 
@@ -86,7 +86,7 @@ void Free_Unused_QImport_Sections() {
   }
 }
 
-void Free_All_QImport_Entries() { Free_All(); }
+void Free_All_QImport_Entries() { Qimport_Free_All(); }
 
 int Compare_QImport_Entries(const QImport_Entry* a, const QImport_Entry* b) {
   if (!a || !b) return a == b ? 0 : 1;
@@ -176,7 +176,7 @@ int Write_QImport_GRQ_File(int number) {
 }
 
 int Read_QImport_GRQ_File(int number) {
-  Free_All();
+  Qimport_Free_All();
   FILE* f = Vuk_Fopen(QImport_Store_Name(number).c_str(), "r");
   if (!f) return 0;
   for (int n = 1;; ++n) {

@@ -26,7 +26,7 @@ struct Liro_State {
   int installed = -1;  // -1 not tested yet
 };
 Liro_State g_liro;
-const int kRegistered = Register_State_Reset([] { g_liro = Liro_State{}; });
+const int kQimportLiroRegistered = Register_State_Reset([] { g_liro = Liro_State{}; });
 
 // The next line of the block; "" when the text has no more (the values then
 // stay 0).
@@ -126,7 +126,7 @@ void Write_Thick_Walled(FILE* f, const QImport_Entry* e) {
 }  // namespace
 
 void Set_Querschnittsdatei_Name(const char* suffix) {
-  (void)kRegistered;
+  (void)kQimportLiroRegistered;
   if (suffix) g_liro.suffix = std::string(suffix).substr(0, kMaxSuffix);
 }
 
@@ -156,7 +156,7 @@ int Write_Querschnittsdatei() {
 }
 
 void Enable_QImport_Modeller() {
-  (void)kRegistered;
+  (void)kQimportLiroRegistered;
   g_liro.modeller_on = true;
   dwqb_extended = 1;
 }

@@ -16,7 +16,7 @@ struct Cursor_State {
   std::string line;
 };
 Cursor_State g_cursor;
-const int kRegistered = Register_State_Reset([] { g_cursor = Cursor_State{}; });
+const int kQimportTextRegistered = Register_State_Reset([] { g_cursor = Cursor_State{}; });
 
 // Bytes of the text before its terminator (the stored length counts it).
 int Text_Bytes(const QImport_Entry* e) {
@@ -28,7 +28,7 @@ int Text_Bytes(const QImport_Entry* e) {
 }  // namespace
 
 int Find_QImport_Block(const QImport_Entry* entry, const char* word, int* value) {
-  (void)kRegistered;
+  (void)kQimportTextRegistered;
   g_cursor.text = nullptr;
   if (!entry || !word || !*word) return 0;
   const int n = Text_Bytes(entry);

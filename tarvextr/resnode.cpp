@@ -25,7 +25,7 @@ Node_State& State() {
   return state;
 }
 
-const int kReset = Register_State_Reset([] {
+const int kResnodeReset = Register_State_Reset([] {
   Free_All_Result_Nodes();
   State() = Node_State{};
 });
@@ -75,7 +75,7 @@ int Walk(Result_Node_List& list, ResultNode* start, Result_Node_Fn fn, void* use
 
 ResultNode* Create_Result_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers,
                                int rows) {
-  (void)kReset;
+  (void)kResnodeReset;
   const int64_t k = Count_Or_Zero(components), c = Count_Or_Zero(int_columns), e = Count_Or_Zero(extra_rows),
                 l = Count_Or_Zero(layers), r = Count_Or_Zero(rows);
   const int64_t n_doubles = e * k + r * k * l;
@@ -250,7 +250,7 @@ const VUKParam* Head_Of(int type, const void* object) {
   }
 }
 
-bool Put(char* buffer, int size, const std::string& text) {
+bool Resnode_Put(char* buffer, int size, const std::string& text) {
   if (!buffer || size < 1) return false;
   const size_t n = text.size() < static_cast<size_t>(size - 1) ? text.size() : static_cast<size_t>(size - 1);
   std::memcpy(buffer, text.data(), n);
@@ -317,7 +317,7 @@ int Format_Result_Node_Label(char* buffer, int size, int flags, int number, cons
     if (!text.empty()) part += part.empty() ? text : ": " + text;
   }
   if (!part.empty()) label += label.empty() ? part : ": " + part;
-  return Put(buffer, size, label) ? 1 : 0;
+  return Resnode_Put(buffer, size, label) ? 1 : 0;
 }
 
 int Format_Result_Node_Short_Label(char* buffer, int size, int number, const void* object) {
@@ -362,7 +362,7 @@ int Format_Result_Node_Short_Label(char* buffer, int size, int number, const voi
     }
     default: return 0;
   }
-  return Put(buffer, size, label) ? 1 : 0;
+  return Resnode_Put(buffer, size, label) ? 1 : 0;
 }
 
 // --- Windows ------------------------------------------------------------------

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kStdquerPi = std::numbers::pi;
 
 // An axis-parallel rectangle: centre (y, z), width along y, height along z.
 struct Rechteck {
@@ -49,7 +49,7 @@ double Calc_Torsion_Rechteck(double a, double b, double* I_t) {
     return 0.0;
   }
   const double l = std::max(a, b), t = std::min(a, b);
-  const double lambda = kPi * l / (2.0 * t);
+  const double lambda = kStdquerPi * l / (2.0 * t);
   double s1 = 0.0, s2 = 0.0;
   for (int i = 1; i <= 29; i += 2) {
     const double i5 = std::pow(static_cast<double>(i), 5);
@@ -126,10 +126,10 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
     }
     case kStdFormKreis: {
       const double R = p(0) / 2, r = p(1) / 2;
-      Iy = Iz = kPi / 4 * (R * R * R * R - r * r * r * r);
+      Iy = Iz = kStdquerPi / 4 * (R * R * R * R - r * r * r * r);
       It = 2 * Iy;
       Wt = R != 0 ? It / R : 0;
-      A = kPi * (R * R - r * r);
+      A = kStdquerPi * (R * R - r * r);
       oben = R, unten = -R;
       Ay = Az = (r > 0 ? 0.5 : 0.75) * A;
       zs = R;
@@ -242,7 +242,7 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
       I2 = (h * b * b * b - hi * bi * bi * bi) / 12.0;
     } else if (code == 7) {
       const double R2 = h * h / 4, r2 = (h - 2 * p(2)) * (h - 2 * p(2)) / 4;
-      r.flaeche = kPi * (R2 - r2);
+      r.flaeche = kStdquerPi * (R2 - r2);
       I1 = I2 = r.flaeche * (R2 + r2) / 4;
     } else {
       const Flaechenwerte f = Summe(teile);
@@ -253,10 +253,10 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
       I2 = f.Iz;
       if ((code == 5 || code == 6) && std::fabs(f.Iyz) > 1e-6 * (std::fabs(I1) + std::fabs(I2))) {
         double a = std::atan2(-2 * f.Iyz, I1 - I2) / 2;
-        if (a > kPi / 2) a -= kPi;
-        if (a < -kPi / 2) a += kPi;
-        if (a > kPi / 4) a -= kPi / 2;
-        if (a < -kPi / 4) a += kPi / 2;
+        if (a > kStdquerPi / 2) a -= kStdquerPi;
+        if (a < -kStdquerPi / 2) a += kStdquerPi;
+        if (a > kStdquerPi / 4) a -= kStdquerPi / 2;
+        if (a < -kStdquerPi / 4) a += kStdquerPi / 2;
         // The value about the axis at a from the horizontal.
         const double c = std::cos(a), s = std::sin(a);
         const double Iu = f.Iy * c * c + f.Iz * s * s - 2 * f.Iyz * s * c;
@@ -321,7 +321,7 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
       }
       case 7: {
         const double R = h / 2, ri = (h - 2 * p(2)) / 2;
-        It = kPi / 2 * (R * R * R * R - ri * ri * ri * ri);
+        It = kStdquerPi / 2 * (R * R * R * R - ri * ri * ri * ri);
         break;
       }
       case 13: {
@@ -447,13 +447,13 @@ int Calc_Interaktion_NMV(double N, double M, double V, const double* pr, int cod
       const double fy = pr[4], D = pr[0], t = pr[1];
       tau = std::fabs(V) / (kZweiWurzel3 * fy * t * D);
       if (tau > 1) return fehler(2, tau, 1.0);
-      double Npl = kPi * fy * t * D;
+      double Npl = kStdquerPi * fy * t * D;
       if (tau > 0.25) Npl *= std::sqrt(1 - tau * tau);
       nu = std::fabs(N) / Npl;
       if (nu > 1) return fehler(1, nu, 1.0);
       const double Mpl = D * Npl * 0.3183098861837907;
       if (std::fabs(M) / Mpl > 1) return fehler(4, std::fabs(M) / Mpl, 1.0);
-      mr = std::cos(kPi / 2 * nu) * Mpl;
+      mr = std::cos(kStdquerPi / 2 * nu) * Mpl;
       mr = std::min(mr, 1.25e-6 * fy * pr[5]);
       break;
     }

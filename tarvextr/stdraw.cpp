@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kStdrawPi = 3.141592653589793;
 constexpr int kNoColour = -1;
 
 struct StDrawState {
@@ -21,8 +21,8 @@ struct StDrawState {
   int inside_fill_code = 0;
   void Reset() { *this = StDrawState{}; }
 };
-StDrawState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+StDrawState g_stdraw_state;
+const int kStdrawRegistered = Register_State_Reset([] { g_stdraw_state.Reset(); });
 
 // A closed outline in the section frame: u across, v along the height.
 struct Outline {
@@ -38,7 +38,7 @@ Outline I_Outline(const double* d) {
   return o;
 }
 
-Outline Rect(double u1, double v1, double u2, double v2) {
+Outline Stdraw_Rect(double u1, double v1, double u2, double v2) {
   Outline o;
   o.Add(u1, v1), o.Add(u2, v1), o.Add(u2, v2), o.Add(u1, v2);
   return o;
@@ -48,7 +48,7 @@ Outline Rect(double u1, double v1, double u2, double v2) {
 struct ScreenFrame {
   double x, y, scale, cu_x, cu_y, cv_x, cv_y;
   ScreenFrame(const Steel_Drawing_Params& p) : x(p.x), y(p.y), scale(p.scale) {
-    const double t = p.rotation * kPi / 180.0;
+    const double t = p.rotation * kStdrawPi / 180.0;
     cv_x = std::cos(t), cv_y = std::sin(t);
     cu_x = std::sin(t), cu_y = -std::cos(t);
   }
@@ -98,19 +98,19 @@ bool Drawable(const Steel_Section_Record* r) {
 }  // namespace
 
 void Init_Steel_Drawing_Params_Screen(Steel_Drawing_Params* p) {
-  (void)kRegistered;
+  (void)kStdrawRegistered;
   if (p) *p = Steel_Drawing_Params{0, 0, 1.0, BLACK_CI, 1, BLACK_CI, nullptr, 90.0};
 }
 
-void Setup_Steel_Drawing_Colours_Screen() { g_state.inside_screen = kNoColour; }
-void Set_Steel_Drawing_Inside_Colour_Screen(int colour) { g_state.inside_screen = colour; }
+void Setup_Steel_Drawing_Colours_Screen() { g_stdraw_state.inside_screen = kNoColour; }
+void Set_Steel_Drawing_Inside_Colour_Screen(int colour) { g_stdraw_state.inside_screen = colour; }
 
 int Steel_Section_Draw_Screen(const Steel_Drawing_Params* p, int) {
   if (!p || !Drawable(p->record)) return 0;
   const Steel_Section_Record& r = *p->record;
   const double* d = r.dims;
   const ScreenFrame f(*p);
-  const int inside = g_state.inside_screen == kNoColour ? WHITE_CI : g_state.inside_screen;
+  const int inside = g_stdraw_state.inside_screen == kNoColour ? WHITE_CI : g_stdraw_state.inside_screen;
   Set_Drawing_Transform(0, 0, 0, 1, 1);
   Set_Drawing_Line_Width(1);
   if (r.shape_code == kSteelShapeTube) {
@@ -128,10 +128,10 @@ int Steel_Section_Draw_Screen(const Steel_Drawing_Params* p, int) {
     }
     return 1;
   }
-  const Outline outer = r.shape_code == kSteelShapeI ? I_Outline(d) : Rect(-d[2] / 2, 0, d[2] / 2, d[0]);
+  const Outline outer = r.shape_code == kSteelShapeI ? I_Outline(d) : Stdraw_Rect(-d[2] / 2, 0, d[2] / 2, d[0]);
   Screen_Fill(f, outer, p->fill_colour);
   if (r.shape_code == kSteelShapeBox) {
-    const Outline inner = Rect(-d[2] / 2 + d[1], d[3], d[2] / 2 - d[1], d[0] - d[5]);
+    const Outline inner = Stdraw_Rect(-d[2] / 2 + d[1], d[3], d[2] / 2 - d[1], d[0] - d[5]);
     Screen_Fill(f, inner, inside);
     if (p->lines) Screen_Line(f, inner, p->outline_colour);
   }
@@ -144,21 +144,21 @@ void Init_Steel_Drawing_Params_Print(Steel_Drawing_Params* p) {
 }
 
 void Setup_Steel_Drawing_Colours_Print() {
-  g_state.inside_print = kNoColour;
-  g_state.inside_fill_code = 0;
+  g_stdraw_state.inside_print = kNoColour;
+  g_stdraw_state.inside_fill_code = 0;
 }
 
 void Set_Steel_Drawing_Inside_Colour_Print(int colour, int fill_code) {
-  g_state.inside_print = colour;
-  g_state.inside_fill_code = fill_code;
+  g_stdraw_state.inside_print = colour;
+  g_stdraw_state.inside_fill_code = fill_code;
 }
 
 int Steel_Section_Draw_Print(const Steel_Drawing_Params* p, FILE*, int, int, int) {
   if (!p || !Drawable(p->record)) return 0;
   const Steel_Section_Record& r = *p->record;
   const double* d = r.dims;
-  const bool inside_set = g_state.inside_print != kNoColour;
-  const int inside = inside_set ? g_state.inside_print : Pack_Rgb(255, 255, 255);
+  const bool inside_set = g_stdraw_state.inside_print != kNoColour;
+  const int inside = inside_set ? g_stdraw_state.inside_print : Pack_Rgb(255, 255, 255);
   OliPlot_Begin_Group();
   OliPlot_Set_Colour(p->fill_colour);
   if (r.shape_code == kSteelShapeTube) {
@@ -166,7 +166,7 @@ int Steel_Section_Draw_Print(const Steel_Drawing_Params* p, FILE*, int, int, int
     OliPlot_Filled_Ring(p->x, cy, d[0], di > 0 ? di : 0);
     if (inside_set && di > 0) {
       OliPlot_Set_Colour(inside);
-      OliPlot_Set_Hatch(g_state.inside_fill_code);
+      OliPlot_Set_Hatch(g_stdraw_state.inside_fill_code);
       OliPlot_Filled_Circle(p->x, cy, di);
       OliPlot_Hatch_Off();
     }
@@ -176,12 +176,12 @@ int Steel_Section_Draw_Print(const Steel_Drawing_Params* p, FILE*, int, int, int
       if (di > 0) OliPlot_Arc(p->x, cy, di, 0, 360);
     }
   } else {
-    const Outline outer = r.shape_code == kSteelShapeI ? I_Outline(d) : Rect(-d[2] / 2, 0, d[2] / 2, d[0]);
+    const Outline outer = r.shape_code == kSteelShapeI ? I_Outline(d) : Stdraw_Rect(-d[2] / 2, 0, d[2] / 2, d[0]);
     Print_Fill(p->x, p->y, outer);
     if (r.shape_code == kSteelShapeBox) {
-      const Outline inner = Rect(-d[2] / 2 + d[1], d[3], d[2] / 2 - d[1], d[0] - d[5]);
+      const Outline inner = Stdraw_Rect(-d[2] / 2 + d[1], d[3], d[2] / 2 - d[1], d[0] - d[5]);
       OliPlot_Set_Colour(inside);
-      if (inside_set) OliPlot_Set_Hatch(g_state.inside_fill_code);
+      if (inside_set) OliPlot_Set_Hatch(g_stdraw_state.inside_fill_code);
       Print_Fill(p->x, p->y, inner);
       OliPlot_Hatch_Off();
       if (p->lines) {

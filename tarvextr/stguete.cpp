@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kSource = "tarvextr/stguete";
-constexpr const char* kMissing = "?????";
+constexpr const char* kStgueteSource = "tarvextr/stguete";
+constexpr const char* kStgueteMissing = "?????";
 
 struct Grade_Line {
   const char* name_ec;
@@ -22,7 +22,7 @@ struct Grade_Line {
 
 // One line per row; the two tables differ in fy_1 of the old DIN grades and
 // in the names of rows 5 to 7.
-constexpr Grade_Line kLines[kStahlgueteRows] = {
+constexpr Grade_Line kStgueteLines[kStahlgueteRows] = {
     {"S235JR (St37-2)", "S235JR (St37-2)", 235, 240, 215, 40, 100, 360, 0.95},
     {"S235JRG1 (USt37-2)", "S235JRG1 (USt37-2)", 235, 240, 215, 40, 100, 360, 0.95},
     {"S235JRG2 (RSt37-2)", "S235JRG2 (RSt37-2)", 235, 240, 215, 40, 100, 360, 0.95},
@@ -69,43 +69,43 @@ constexpr Grade_Line kLines[kStahlgueteRows] = {
     {"S550GD", "S550GD", 550, 550, 550, 40, 100, 560, 0.6},
 };
 
-constexpr Stahlguete Row(int id, const char* name, double fy1, const Grade_Line& l) {
+constexpr Stahlguete Stguete_Row(int id, const char* name, double fy1, const Grade_Line& l) {
   return Stahlguete{id, name, 210000.0, 81000.0, 0.3, 1.2e-5, fy1, l.fy2, l.t_lim, l.t_max, l.fu, l.alpha_w};
 }
 
 template <bool kEc>
-constexpr std::array<Stahlguete, kStahlgueteRows> Make_Table() {
+constexpr std::array<Stahlguete, kStahlgueteRows> Stguete_Make_Table() {
   std::array<Stahlguete, kStahlgueteRows> t{};
   for (int i = 0; i < kStahlgueteRows; ++i)
-    t[i] = Row(i, kEc ? kLines[i].name_ec : kLines[i].name_din, kEc ? kLines[i].fy1_ec : kLines[i].fy1_din,
-               kLines[i]);
+    t[i] = Stguete_Row(i, kEc ? kStgueteLines[i].name_ec : kStgueteLines[i].name_din, kEc ? kStgueteLines[i].fy1_ec : kStgueteLines[i].fy1_din,
+               kStgueteLines[i]);
   return t;
 }
 
-constexpr std::array<Stahlguete, kStahlgueteRows> Stahlguete_Tabelle_EC = Make_Table<true>();
-constexpr std::array<Stahlguete, kStahlgueteRows> Stahlguete_Tabelle_DIN = Make_Table<false>();
+constexpr std::array<Stahlguete, kStahlgueteRows> Stahlguete_Tabelle_EC = Stguete_Make_Table<true>();
+constexpr std::array<Stahlguete, kStahlgueteRows> Stahlguete_Tabelle_DIN = Stguete_Make_Table<false>();
 // The fallback rows carry the values of row 5 of their table.
-constexpr Stahlguete kFallbackEc = Row(kStahlgueteRows, kMissing, 235, kLines[5]);
-constexpr Stahlguete kFallbackDin = Row(kStahlgueteRows, kMissing, 240, kLines[5]);
+constexpr Stahlguete kFallbackEc = Stguete_Row(kStahlgueteRows, kStgueteMissing, 235, kStgueteLines[5]);
+constexpr Stahlguete kFallbackDin = Stguete_Row(kStahlgueteRows, kStgueteMissing, 240, kStgueteLines[5]);
 
-Guete_User_Rows<Stahlguete> g_user;
-const int kRegistered = Register_State_Reset([] {
+Guete_User_Rows<Stahlguete> g_stguete_user;
+const int kStgueteRegistered = Register_State_Reset([] {
   Clear_User_Stahlgueten();
-  g_user.Free_Array(kSource);
+  g_stguete_user.Free_Array(kStgueteSource);
 });
 
 bool Ec_Table(int code) { return (code >> 16) == 1; }
 
 void Free_Name(const char* name) {
-  if (name && name != kMissing) Mem_Free(kSource, __LINE__, "Stahlguete.name", const_cast<char*>(name));
+  if (name && name != kStgueteMissing) Mem_Free(kStgueteSource, __LINE__, "Stahlguete.name", const_cast<char*>(name));
 }
 
 // The row of the code, or null when it names nothing.
-const Stahlguete* Resolve(int code) {
-  (void)kRegistered;
+const Stahlguete* Stguete_Resolve(int code) {
+  (void)kStgueteRegistered;
   if (code & kStahlgueteUser) {
-    const int i = g_user.Find(code);
-    return i < 0 ? nullptr : &g_user.rows[i];
+    const int i = g_stguete_user.Find(code);
+    return i < 0 ? nullptr : &g_stguete_user.rows[i];
   }
   const int index = code & 0xFFFF;
   if (index >= kStahlgueteRows) return nullptr;
@@ -115,7 +115,7 @@ const Stahlguete* Resolve(int code) {
 }  // namespace
 
 const Stahlguete* Get_Stahlguete_Record(int code) {
-  const Stahlguete* row = Resolve(code);
+  const Stahlguete* row = Stguete_Resolve(code);
   return row ? row : Get_Fallback_Stahlguete(Ec_Table(code) ? 1 : 0);
 }
 
@@ -131,8 +131,8 @@ double Get_Stahlguete_E_G(int code, double* g) {
 }
 
 const char* Get_Stahlguete_Name(int code) {
-  const Stahlguete* row = Resolve(code);
-  return row ? row->name : kMissing;
+  const Stahlguete* row = Stguete_Resolve(code);
+  return row ? row->name : kStgueteMissing;
 }
 
 int Get_Stahlguete_Bemessungswerte(int code, double t, double gamma, double out[4]) {
@@ -148,43 +148,43 @@ int Get_Stahlguete_Bemessungswerte(int code, double t, double gamma, double out[
 }
 
 int Put_User_Stahlguete(const Stahlguete* given) {
-  (void)kRegistered;
+  (void)kStgueteRegistered;
   if (!given) return 0;
   // The given row may lie in the array itself: copy it before anything moves.
   const Stahlguete row = *given;
-  const int id = g_user.Id(row.id);
-  const int i = g_user.Slot(id, kSource);
+  const int id = g_stguete_user.Id(row.id);
+  const int i = g_stguete_user.Slot(id, kStgueteSource);
   if (i < 0) return 0;
   // The copy is made before the old name goes: the given name may be it.
-  const char* name = kMissing;
+  const char* name = kStgueteMissing;
   if (row.name) {
-    if (char* copy = Mem_Strdup(kSource, __LINE__, "Stahlguete.name", row.name)) name = copy;
+    if (char* copy = Mem_Strdup(kStgueteSource, __LINE__, "Stahlguete.name", row.name)) name = copy;
   }
-  Free_Name(g_user.rows[i].name);
-  g_user.rows[i] = row;
-  g_user.rows[i].name = name;
-  g_user.rows[i].id = id;
+  Free_Name(g_stguete_user.rows[i].name);
+  g_stguete_user.rows[i] = row;
+  g_stguete_user.rows[i].name = name;
+  g_stguete_user.rows[i].id = id;
   return id;
 }
 
 int Delete_User_Stahlguete(int code) {
-  const int i = g_user.Find(code);
+  const int i = g_stguete_user.Find(code);
   if (i < 0) return 0;
-  Free_Name(g_user.rows[i].name);
-  g_user.Remove(i);
+  Free_Name(g_stguete_user.rows[i].name);
+  g_stguete_user.Remove(i);
   return 1;
 }
 
 void Clear_User_Stahlgueten() {
-  for (int i = 0; i < g_user.count; ++i) Free_Name(g_user.rows[i].name);
-  g_user.count = 0;
+  for (int i = 0; i < g_stguete_user.count; ++i) Free_Name(g_stguete_user.rows[i].name);
+  g_stguete_user.count = 0;
 }
 
-int Count_User_Stahlgueten() { return g_user.count; }
+int Count_User_Stahlgueten() { return g_stguete_user.count; }
 
 const Stahlguete* Get_User_Stahlguete(int i) {
-  if (i < 0 || i >= g_user.count) return Get_Fallback_Stahlguete(1);
-  return &g_user.rows[i];
+  if (i < 0 || i >= g_stguete_user.count) return Get_Fallback_Stahlguete(1);
+  return &g_stguete_user.rows[i];
 }
 
 const Stahlguete* Get_Fallback_Stahlguete(int variant) { return variant == 1 ? &kFallbackEc : &kFallbackDin; }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kQuarterPi = 0.785398163397448279;
+constexpr double kStsectQuarterPi = 0.785398163397448279;
 }
 
 void Init_Steel_Section_Record(Steel_Section_Record* r) {
@@ -29,7 +29,7 @@ int Check_Querschnittsbeschreibung(Steel_Section_Record* r, int, int, const char
     case kSteelShapeTube: {
       const double D = d[0], t = d[1];
       if (!(D > 0 && t > 0 && 2 * t <= D)) return 0;
-      r->area = kQuarterPi * (D * D - (D - 2 * t) * (D - 2 * t));
+      r->area = kStsectQuarterPi * (D * D - (D - 2 * t) * (D - 2 * t));
       return 1;
     }
     default:

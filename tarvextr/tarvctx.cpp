@@ -32,39 +32,37 @@ Context& Ctx() {
 
 }  // namespace tarvextr_internal
 
-using tarvextr_internal::Ctx;
-
 Einwirkungen* Current_Einwirkungen() {
-  if (!Ctx().current) Ctx().current = New_Einwirkungen();
-  return Ctx().current;
+  if (!tarvextr_internal::Ctx().current) tarvextr_internal::Ctx().current = New_Einwirkungen();
+  return tarvextr_internal::Ctx().current;
 }
 
 Einwirkungen* Set_Current_Einwirkungen(Einwirkungen* container) {
-  Einwirkungen* previous = Ctx().current;
-  Ctx().current = container;
+  Einwirkungen* previous = tarvextr_internal::Ctx().current;
+  tarvextr_internal::Ctx().current = container;
   return previous;
 }
 
-Einwirkungen* Saved_Einwirkungen() { return Ctx().saved; }
+Einwirkungen* Saved_Einwirkungen() { return tarvextr_internal::Ctx().saved; }
 
 Einwirkungen* Set_Saved_Einwirkungen(Einwirkungen* container) {
-  Einwirkungen* previous = Ctx().saved;
-  Ctx().saved = container;
+  Einwirkungen* previous = tarvextr_internal::Ctx().saved;
+  tarvextr_internal::Ctx().saved = container;
   return previous;
 }
 
-Nachweise* Current_Nachweise() { return Ctx().current_tree; }
+Nachweise* Current_Nachweise() { return tarvextr_internal::Ctx().current_tree; }
 
 Nachweise* Set_Current_Nachweise(Nachweise* tree) {
-  Nachweise* previous = Ctx().current_tree;
-  Ctx().current_tree = tree;
+  Nachweise* previous = tarvextr_internal::Ctx().current_tree;
+  tarvextr_internal::Ctx().current_tree = tree;
   return previous;
 }
 
-Nachweise* Saved_Nachweise() { return Ctx().saved_tree; }
+Nachweise* Saved_Nachweise() { return tarvextr_internal::Ctx().saved_tree; }
 
 Nachweise* Set_Saved_Nachweise(Nachweise* tree) {
-  Nachweise* previous = Ctx().saved_tree;
-  Ctx().saved_tree = tree;
+  Nachweise* previous = tarvextr_internal::Ctx().saved_tree;
+  tarvextr_internal::Ctx().saved_tree = tree;
   return previous;
 }

@@ -20,7 +20,7 @@ struct Model_State {
   void Reset() { *this = Model_State{}; }
 };
 Model_State g_model;
-const int kRegistered = Register_State_Reset([] { g_model.Reset(); });
+const int kXsolmekRegistered = Register_State_Reset([] { g_model.Reset(); });
 
 SOLMEK_Elementkopf* Kopf(void* element) { return static_cast<SOLMEK_Elementkopf*>(element); }
 const SOLMEK_Elementkopf* Kopf(const void* element) {

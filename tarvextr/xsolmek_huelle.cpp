@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kBig = kSolmekUnbegrenzt;
+constexpr double kXsolmekHuelleBig = kSolmekUnbegrenzt;
 
 size_t Block_Size(int kap) {
   return sizeof(Huellen_Cache) + 2 * sizeof(Huellen_Punkt) * static_cast<size_t>(kap) +
@@ -156,9 +156,9 @@ int Convex_Hull(Querschnitt* q) {
   q->flags &= ~kQsHuelle;
 
   Huellen_Arbeit w{};
-  w.x_min = kBig;
-  w.x_max = -kBig;
-  double pivot_max = -kBig, druck_max = -kBig;
+  w.x_min = kXsolmekHuelleBig;
+  w.x_max = -kXsolmekHuelleBig;
+  double pivot_max = -kXsolmekHuelleBig, druck_max = -kXsolmekHuelleBig;
   bool pivot = false;
   for (int gi = 0; gi < PtrArr_Count(q->gruppen); ++gi) {
     auto* g = static_cast<const Querschnittsgruppe*>(q->gruppen->items[gi]);
@@ -178,7 +178,7 @@ int Convex_Hull(Querschnitt* q) {
     w.s_c = -eu;
     if (Is_Einseitige_Linie(l)) {
       w.seiten = 1;
-      w.s_t = kBig;
+      w.s_t = kXsolmekHuelleBig;
       w.pivot = l->werte[kEpsD];
       if (-eu < l->werte[kEpsD]) {
         pivot_max = std::max(pivot_max, l->werte[kEpsD]);
@@ -243,23 +243,23 @@ int Convex_Hull(Querschnitt* q) {
   h->n_zug = nz;
 
   double* sd = h->s_druck;
-  sd[0] = kBig;
+  sd[0] = kXsolmekHuelleBig;
   for (int k = 1; k < nd; ++k) {
     const double dx = D[k].x - D[k - 1].x;
     sd[k] = dx > 0.0 ? (D[k].grenze - D[k - 1].grenze) / dx : sd[k - 1];
   }
-  if (nd > 0) sd[nd] = -kBig;
+  if (nd > 0) sd[nd] = -kXsolmekHuelleBig;
   for (int k = 0; k < nd; ++k) {
     if (h->i_druck_max < 0 || D[k].grenze > D[h->i_druck_max].grenze) h->i_druck_max = k;
   }
   double* sz = h->s_zug;
   if (nz > 0) {
-    sz[nz] = kBig;
+    sz[nz] = kXsolmekHuelleBig;
     for (int k = nz - 1; k >= 1; --k) {
       const double dx = Z[k].x - Z[k - 1].x;
       sz[k] = dx > 0.0 ? (Z[k].grenze - Z[k - 1].grenze) / dx : sz[k + 1];
     }
-    sz[0] = -kBig;
+    sz[0] = -kXsolmekHuelleBig;
   }
   for (int k = 0; k < nz; ++k) {
     if (h->i_zug_max < 0 || Z[k].grenze >= Z[h->i_zug_max].grenze) h->i_zug_max = k;

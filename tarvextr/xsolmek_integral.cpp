@@ -11,7 +11,7 @@ using solmek_internal::Linien_Typ;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kXsolmekIntegralPi = std::numbers::pi;
 constexpr double kZweiPi = 2.0 * std::numbers::pi;
 
 struct Integral_State {
@@ -22,7 +22,7 @@ struct Integral_State {
   void Reset() { *this = Integral_State{}; }
 };
 Integral_State g_int;
-const int kRegistered = Register_State_Reset([] { g_int.Reset(); });
+const int kXsolmekIntegralRegistered = Register_State_Reset([] { g_int.Reset(); });
 
 // Gauss-Legendre rules on [0, 1] in full double precision: the 3-point
 // abscissae 1/2 ∓ √15/10, the 5-point ones (1 ∓ √(5 ± 2√(10/7))/3)/2 with
@@ -490,7 +490,7 @@ int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebe
     const Linienabschnitt& s = l->abschnitte[k];
     if (!(eps + kappa * (yc - R * std::cos(pa)) < s.d1)) continue;
     if (e_end <= s.d1) {
-      Kreis_Stueck(m, s, eps, kappa, yc, zc, R, pa, kPi);
+      Kreis_Stueck(m, s, eps, kappa, yc, zc, R, pa, kXsolmekIntegralPi);
       break;
     }
     const double u = yc - (s.d1 - eps) / kappa;
@@ -665,7 +665,7 @@ int Calc_Querschnittswerte(Querschnitt* q, int mask, int level, Querschnittswert
     Izz -= r.Mz, Iyz += r.My;
     {
       const Bezugssystem saved = q->bezug;
-      solmek_internal::Turn_Querschnitt(q, kPi / 2.0);
+      solmek_internal::Turn_Querschnitt(q, kXsolmekIntegralPi / 2.0);
       r = Schnittgroessen_Tangente{};
       ok &= Run_Kernel(&u.linear, &schief, g, f, &r, kIntegralKraefte, nullptr);
       Iyy -= r.Mz;
@@ -704,16 +704,16 @@ int Calc_Querschnittswerte(Querschnitt* q, int mask, int level, Querschnittswert
   const double R = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyzs * Iyzs);
   const double Imax = (Iy + Iz + R) / 2.0, Imin = (Iy + Iz - R) / 2.0;
   double a = Imax, b = Imin;
-  if (phi >= kPi / 2.0) {
-    phi -= kPi, a = Imin, b = Imax;
-  } else if (phi <= -kPi / 2.0) {
-    phi += kPi, a = Imin, b = Imax;
+  if (phi >= kXsolmekIntegralPi / 2.0) {
+    phi -= kXsolmekIntegralPi, a = Imin, b = Imax;
+  } else if (phi <= -kXsolmekIntegralPi / 2.0) {
+    phi += kXsolmekIntegralPi, a = Imin, b = Imax;
   }
-  if (phi > kPi / 4.0) {
-    phi -= kPi / 2.0;
+  if (phi > kXsolmekIntegralPi / 4.0) {
+    phi -= kXsolmekIntegralPi / 2.0;
     std::swap(a, b);
-  } else if (phi < -kPi / 4.0) {
-    phi += kPi / 2.0;
+  } else if (phi < -kXsolmekIntegralPi / 4.0) {
+    phi += kXsolmekIntegralPi / 2.0;
     std::swap(a, b);
   }
   out->I1 = a, out->I2 = b, out->phi = phi;

@@ -12,9 +12,9 @@ using solmek_internal::Linien_Typ;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kZweiPi = 2.0 * std::numbers::pi;
-constexpr Iterationsparameter kDefault{1e-4, 100};
+constexpr double kXsolmekIterPi = std::numbers::pi;
+constexpr double kXsolmekIterZweiPi = 2.0 * std::numbers::pi;
+constexpr Iterationsparameter kXsolmekIterDefault{1e-4, 100};
 
 struct Iter_State {
   Querschnitt* q = nullptr;
@@ -37,7 +37,7 @@ struct Iter_State {
   void Reset() { *this = Iter_State{}; }
 };
 Iter_State g_it;
-const int kRegistered = Register_State_Reset([] { g_it.Reset(); });
+const int kXsolmekIterRegistered = Register_State_Reset([] { g_it.Reset(); });
 
 void Count_Res() {
   if (g_it.zaehlen) ++g_it.n_res;
@@ -64,7 +64,7 @@ struct Solve_Guard {
   }
 };
 
-const Iterationsparameter& Par(const Iterationsparameter* p) { return p ? *p : kDefault; }
+const Iterationsparameter& Par(const Iterationsparameter* p) { return p ? *p : kXsolmekIterDefault; }
 
 Dehnungsebene Ebene_Aus_X(const double* x, int n) {
   Dehnungsebene p{0.0, -x[0], std::sqrt(x[1] * x[1] + x[2] * x[2]), n > 3 ? x[3] : 0.0};
@@ -73,8 +73,8 @@ Dehnungsebene Ebene_Aus_X(const double* x, int n) {
 }
 
 double Normiert(double th) {
-  th = std::fmod(th, kZweiPi);
-  return th < 0.0 ? th + kZweiPi : th;
+  th = std::fmod(th, kXsolmekIterZweiPi);
+  return th < 0.0 ? th + kXsolmekIterZweiPi : th;
 }
 
 Dehnungsebene Ergebnis_Ebene(const double* x, int n) {
@@ -649,7 +649,7 @@ int Find_Grenzdehnung_Startwert(Querschnitt* q, const Schnittgroessen* F, Grenzd
   const double mr = std::hypot(myr, mzr);
   double p0 = 16.0;
   if (N != 0.0 || mr != 0.0) {
-    const double alpha = std::atan2(N, mr) * 30.0 / kPi;
+    const double alpha = std::atan2(N, mr) * 30.0 / kXsolmekIterPi;
     p0 = 16.0 + alpha;
     if (alpha > 4.0) p0 = 20.0;
     if (alpha < -15.0) p0 = 1.0;
@@ -669,8 +669,8 @@ int Find_Grenzdehnung_Startwert(Querschnitt* q, const Schnittgroessen* F, Grenzd
     return true;
   };
   double a[2] = {1.0, 0.0}, b[2] = {0.0, 1.0};
-  if (!probe(mzr < 0.0 ? 0.0 : kPi, a, true)) a[0] = 1.0, a[1] = 0.0;
-  if (!probe(myr < 0.0 ? -kPi / 2 : kPi / 2, b, false)) b[0] = 0.0, b[1] = 1.0;
+  if (!probe(mzr < 0.0 ? 0.0 : kXsolmekIterPi, a, true)) a[0] = 1.0, a[1] = 0.0;
+  if (!probe(myr < 0.0 ? -kXsolmekIterPi / 2 : kXsolmekIterPi / 2, b, false)) b[0] = 0.0, b[1] = 1.0;
   const double det = a[0] * b[1] - b[0] * a[1];
   double th0 = 0.0;
   if (det != 0.0) {
@@ -678,7 +678,7 @@ int Find_Grenzdehnung_Startwert(Querschnitt* q, const Schnittgroessen* F, Grenzd
     const double kz = (a[0] * mzr - a[1] * myr) / det;
     th0 = std::atan2(kz, ky);
   } else if (mr != 0.0) {
-    th0 = std::atan2(mzr, myr) + kPi / 2;
+    th0 = std::atan2(mzr, myr) + kXsolmekIterPi / 2;
   }
   auto cosinus = [&](double p) {
     const Grenzdehnungsebene g{th0, p};
@@ -807,11 +807,11 @@ double Skalierung(Querschnitt* q, const Schnittgroessen* F, double faktor, doubl
   const double myr = F->My - z * N, mzr = F->Mz + y * N;
   double Mys = std::fabs(myr), Mzs = std::fabs(mzr);
   Schnittgroessen s{};
-  const Grenzdehnungsebene gy{myr < 0.0 ? -kPi / 2 : kPi / 2, 12.0};
+  const Grenzdehnungsebene gy{myr < 0.0 ? -kXsolmekIterPi / 2 : kXsolmekIterPi / 2, 12.0};
   if (Calc_Grenzdehnungsebene_Schnittgroessen(q, &gy, faktor, &s)) {
     Mys = std::max(Mys, std::fabs(s.My - z * s.N));
   }
-  const Grenzdehnungsebene gz{mzr < 0.0 ? 0.0 : kPi, 12.0};
+  const Grenzdehnungsebene gz{mzr < 0.0 ? 0.0 : kXsolmekIterPi, 12.0};
   if (Calc_Grenzdehnungsebene_Schnittgroessen(q, &gz, faktor, &s)) {
     Mzs = std::max(Mzs, std::fabs(s.Mz + y * s.N));
   }

@@ -10,7 +10,7 @@ using solmek_internal::Linien_Typ;
 
 namespace {
 
-constexpr double kBig = kSolmekUnbegrenzt;
+constexpr double kXsolmekLinieBig = kSolmekUnbegrenzt;
 
 struct Vordefiniert {
   const char* name;
@@ -111,7 +111,7 @@ class Abschnitte {
 // Families 0 to 4 (and any family other than 5 and 6).
 void Familie_0_bis_4(Abschnitte& a, int fkt, bool zwei, double g, double t, double m, double K,
                      double o, double e, double n, double N, bool ext, double aE) {
-  if (o > -kBig) {
+  if (o > -kXsolmekLinieBig) {
     Linienabschnitt* s = a.Neu();
     s->d0 = s->d1 = o;
     s->d4 = fkt == 4 ? 0.0 : (o - m) * N - g;
@@ -225,10 +225,10 @@ void Familie_0_bis_4(Abschnitte& a, int fkt, bool zwei, double g, double t, doub
       s->form = 0;
     }
   }
-  if (e < kBig) {
+  if (e < kXsolmekLinieBig) {
     Linienabschnitt* s = a.Neu();
     s->d0 = e;
-    s->d1 = kBig;
+    s->d1 = kXsolmekLinieBig;
     s->d4 = N * (e - K) + S;
     if (ext) {
       a.Linear(s, aE);
@@ -265,7 +265,7 @@ bool Familie_5_6(Abschnitte& a, int fkt, double g, double t, double m, double K,
   } else {
     A = R, X = E0, tc = t;
   }
-  if (S < kBig) {
+  if (S < kXsolmekLinieBig) {
     Linienabschnitt* s = a.Neu();
     s->d0 = s->d1 = -S;
     s->d4 = fkt == 6 ? 0.0 : -A;
@@ -345,10 +345,10 @@ bool Familie_5_6(Abschnitte& a, int fkt, double g, double t, double m, double K,
       s->d4 = R;
     }
   }
-  if (S < kBig) {
+  if (S < kXsolmekLinieBig) {
     Linienabschnitt* s = a.Neu();
     s->d0 = S;
-    s->d1 = kBig;
+    s->d1 = kXsolmekLinieBig;
     s->d4 = fkt == 6 ? 0.0 : R;
     if (ext) {
       a.Linear(s, aE);
@@ -390,7 +390,7 @@ int Zusammenfassen(Linienabschnitt* tab, int n, double g, double t, double m, do
 // there, so that the tension and the compression branch can be kept apart.
 void Teile_Bei_Null(Spannungsdehnungslinie* l) {
   for (int k = 0; k < l->anzahl; ++k) {
-    const double unten = k == 0 ? -kBig : l->abschnitte[k - 1].d1;
+    const double unten = k == 0 ? -kXsolmekLinieBig : l->abschnitte[k - 1].d1;
     if (!(unten < 0.0 && l->abschnitte[k].d1 > 0.0)) continue;
     if (l->anzahl >= kLinienabschnitteMax) return;
     for (int j = l->anzahl; j > k; --j) l->abschnitte[j] = l->abschnitte[j - 1];
@@ -566,7 +566,7 @@ int Calc_Spannungsdehnungslinie(Spannungsdehnungslinie* l, const Auswertungsart*
     }
     s->d2 = g + t;
     s = a_.Neu();
-    s->d1 = kBig;
+    s->d1 = kXsolmekLinieBig;
     if (t > 0.0) {
       s->form = 0;
       s->d4 = t;
@@ -577,7 +577,7 @@ int Calc_Spannungsdehnungslinie(Spannungsdehnungslinie* l, const Auswertungsart*
   }
 
   const double o = -std::fabs(w[kEpsU]);
-  const double e = zwei ? std::fabs(w[kEpsU]) : kBig;
+  const double e = zwei ? std::fabs(w[kEpsU]) : kXsolmekLinieBig;
   if (fkt == 5 || fkt == 6) {
     if (!Familie_5_6(a_, fkt, g, t, m, K, w[kEpsU], n, N, ext, aE)) {
       l->anzahl = 0;
@@ -605,7 +605,7 @@ int Get_Spannungsdehnungslinie_Grenzen(const Spannungsdehnungslinie* l, double* 
     *zug = eu;
     return 2;
   }
-  *zug = kBig;
+  *zug = kXsolmekLinieBig;
   return 1;
 }
 
@@ -614,7 +614,7 @@ int Calc_Querschnitt_Grenzdehnungen(Querschnitt* q) {
   q->analysewert = 0.0;
   for (double& v : q->analysewerte) v = 0.0;
   double* g = q->grenzdehnungen;
-  g[0] = kBig, g[1] = -kBig, g[2] = kBig, g[3] = -kBig;
+  g[0] = kXsolmekLinieBig, g[1] = -kXsolmekLinieBig, g[2] = kXsolmekLinieBig, g[3] = -kXsolmekLinieBig;
   for (int i = 0; i < PtrArr_Count(q->linien); ++i) {
     auto* l = static_cast<Spannungsdehnungslinie*>(q->linien->items[i]);
     if (!l) continue;

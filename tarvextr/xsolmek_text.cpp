@@ -7,7 +7,7 @@
 
 namespace {
 
-const SOLMEK_Elementkopf* Kopf(const void* e) { return static_cast<const SOLMEK_Elementkopf*>(e); }
+const SOLMEK_Elementkopf* Xsolmek_Text_Kopf(const void* e) { return static_cast<const SOLMEK_Elementkopf*>(e); }
 
 bool Ok(int n) { return n >= 0; }
 
@@ -18,7 +18,7 @@ void Take_Kopf(void* element, const SOLMEK_Elementkopf& h) {
   k->intern = h.intern;
 }
 
-int Read_Int(FILE* f, int* v) { return std::fscanf(f, " %d", v) == 1; }
+int Xsolmek_Text_Read_Int(FILE* f, int* v) { return std::fscanf(f, " %d", v) == 1; }
 
 template <typename T>
 int Write_List(FILE* f, const PtrArr* list, int (*write)(FILE*, const T*)) {
@@ -49,14 +49,14 @@ int Read_Elementkopf(FILE* f, const SOLMEK_Elementtyp* typ, SOLMEK_Elementkopf* 
 }
 
 int Write_Elementkopf(FILE* f, const void* element) {
-  if (!f || !element || !Kopf(element)->typ) return 0;
-  const SOLMEK_Elementkopf* k = Kopf(element);
+  if (!f || !element || !Xsolmek_Text_Kopf(element)->typ) return 0;
+  const SOLMEK_Elementkopf* k = Xsolmek_Text_Kopf(element);
   return Ok(Vuk_Fprintf(f, "%s %d %d\n", k->typ->tag, k->nummer, k->intern)) ? 1 : 0;
 }
 
 void Dump_Elementkopf(FILE* f, const void* element) {
-  if (!f || !element || !Kopf(element)->typ) return;
-  const SOLMEK_Elementkopf* k = Kopf(element);
+  if (!f || !element || !Xsolmek_Text_Kopf(element)->typ) return;
+  const SOLMEK_Elementkopf* k = Xsolmek_Text_Kopf(element);
   Vuk_Fprintf(f, " %s %d (%d, R%d)\n", k->typ->name, k->nummer, k->intern, k->referenzen);
 }
 
@@ -111,7 +111,7 @@ int Write_Querschnittsgruppe(FILE* f, const Querschnittsgruppe* g) {
           if (!b->knoten) return 0;
           r = Vuk_Fprintf(f, "%d %.6g\n", b->knoten->kopf.intern, b->flaeche);
         } else if (g->art == kFlaechengruppe) {
-          r = Vuk_Fprintf(f, "%d\n", Kopf(e)->intern);
+          r = Vuk_Fprintf(f, "%d\n", Xsolmek_Text_Kopf(e)->intern);
         } else {
           auto* t = static_cast<const Liniengruppe_Eintrag*>(e);
           if (!t->kante) return 0;
@@ -240,14 +240,14 @@ Querschnittsgruppe* Read_Querschnittsgruppe(FILE* f, Querschnitt* q) {
           : art == kFlaechengruppe ? New_Flaechengruppe(h.nummer, l)
                                    : New_Liniengruppe(h.nummer, l);
       int n;
-      if (!g || !Read_Int(f, &n)) {
+      if (!g || !Xsolmek_Text_Read_Int(f, &n)) {
         ok = false;
         break;
       }
       for (int i = 0; ok && i < n; ++i) {
         int m;
         double v = 0.0;
-        if (art == kFlaechengruppe ? !Read_Int(f, &m) : std::fscanf(f, " %d %lf", &m, &v) != 2) {
+        if (art == kFlaechengruppe ? !Xsolmek_Text_Read_Int(f, &m) : std::fscanf(f, " %d %lf", &m, &v) != 2) {
           ok = false;
         } else if (art == kPunktgruppe) {
           ok = Add_Punkt_to_Punktgruppe(g, Get_Querschnittsknoten_Intern(q, m), v) != nullptr;
@@ -291,7 +291,7 @@ Querschnitt* Read_Querschnitt(FILE* f) {
   q->kopf.intern = h.intern;
   auto read_list = [&](auto read) {
     int n;
-    if (!Read_Int(f, &n)) return false;
+    if (!Xsolmek_Text_Read_Int(f, &n)) return false;
     for (int i = 0; i < n; ++i) {
       if (!read(f, q)) return false;
     }

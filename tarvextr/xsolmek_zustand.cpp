@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kXsolmekZustandPi = std::numbers::pi;
 constexpr double kGrad = 180.0 / std::numbers::pi;
-constexpr double kBig = kSolmekUnbegrenzt;
+constexpr double kXsolmekZustandBig = kSolmekUnbegrenzt;
 
 struct Zustand_State {
   Querschnitt* q = nullptr;
@@ -22,14 +22,14 @@ struct Zustand_State {
   void Reset() { *this = Zustand_State{}; }
 };
 Zustand_State g_zs;
-const int kRegistered = Register_State_Reset([] { g_zs.Reset(); });
+const int kXsolmekZustandRegistered = Register_State_Reset([] { g_zs.Reset(); });
 
 constexpr Iterationsparameter kFein{1e-6, 100};
 
 // The 32 points of a circle group: the polygon of the same area.
 template <typename Fn>
 void Kreis_Punkte(const Querschnittsgruppe* g, Fn&& fn) {
-  const double a = 2.0 * kPi / 32.0;
+  const double a = 2.0 * kXsolmekZustandPi / 32.0;
   const double r = g->radius * std::sqrt(a / std::sin(a));
   for (int k = 0; k < 32; ++k) {
     fn(g->mitte->y + r * std::cos(k * a), g->mitte->z + r * std::sin(k * a));
@@ -127,7 +127,7 @@ void Kraefte_Eintragen(const Schnittgroessen& s, double teiler, Querschnitt_Zust
 }
 
 bool Randebene(Querschnitt* q, const double* E, Dehnungsebene* p) {
-  const double in[3] = {E[0] * kPi / 180.0, E[1], E[2]};
+  const double in[3] = {E[0] * kXsolmekZustandPi / 180.0, E[1], E[2]};
   return Calc_Dehnungsebene_Randdehnungen(q, in, E[3] == 1.0 ? kRandBetonOben : 0x20, p) != 0;
 }
 
@@ -232,7 +232,7 @@ bool Modus_5(Querschnitt* q, const double* E, Querschnitt_Zustand* z) {
   Calc_Nulllinie(q, &p, &n);
   // Find_Extrempunkte: the most compressed outline point and the most
   // stretched bar or line end.
-  double e_min = kBig, e_max = -kBig, y1 = 0, z1 = 0, y2 = 0, z2 = 0;
+  double e_min = kXsolmekZustandBig, e_max = -kXsolmekZustandBig, y1 = 0, z1 = 0, y2 = 0, z2 = 0;
   const bool ok = Punkte(q, [&](const Querschnittsgruppe*, double y, double zz, bool umriss) {
     double e = 0.0;
     Calc_Dehnung_Punkt(q, &p, y, zz, &e);

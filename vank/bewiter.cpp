@@ -17,7 +17,7 @@ BewiterModule& Module() {
   static BewiterModule m;
   return m;
 }
-const int kReset = Register_State_Reset(&Reset_Bewiter);
+const int kBewiterReset = Register_State_Reset(&Reset_Bewiter);
 
 }  // namespace
 

@@ -9,7 +9,7 @@ Calc_Window_Hooks& Hooks() {
   static Calc_Window_Hooks h;
   return h;
 }
-const int kReset = Register_State_Reset([] { Hooks() = Calc_Window_Hooks{}; });
+const int kCalcwinReset = Register_State_Reset([] { Hooks() = Calc_Window_Hooks{}; });
 
 }  // namespace
 

@@ -16,12 +16,12 @@ struct IterState {
   void Reset() { *this = IterState{}; }
 };
 IterState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+const int kItereinstRegistered = Register_State_Reset([] { g_state.Reset(); });
 
 }  // namespace
 
 IterationSettings* Current_Iteration_Settings() {
-  (void)kRegistered;
+  (void)kItereinstRegistered;
   return &g_state.settings;
 }
 

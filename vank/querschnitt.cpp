@@ -25,7 +25,7 @@ QuerschnittState& State() {
   static QuerschnittState s;
   return s;
 }
-const int kReset = Register_State_Reset(&Reset_Querschnitt_State);
+const int kQuerschnittReset = Register_State_Reset(&Reset_Querschnitt_State);
 
 double Equal_Area_Side(double d) { return std::sqrt(kPi * d * d / 4.0); }
 

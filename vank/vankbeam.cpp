@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kSource = "vank/vankbeam";
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kVankbeamPi = 3.14159265358979323846;
 
 struct VankMaterial {
   double concrete_modulus = kDefaultConcreteModulus;
@@ -22,7 +22,7 @@ VankMaterial& Material() {
   static VankMaterial m;
   return m;
 }
-const int kReset = Register_State_Reset(&Reset_Vank_Material);
+const int kVankbeamReset = Register_State_Reset(&Reset_Vank_Material);
 
 void Default_Data(AbschnittData* data) {
   *data = AbschnittData{};
@@ -181,12 +181,12 @@ int Get_Abschnitt_Properties_At(const BeamMember* member, double x, const double
   const double d2 = 100.0 * (s * q.start.dimension2 + t * q.end.dimension2);
   switch (q.kind) {
     case kQuerschnittKreis:
-      out->area = kPi * d1 * d1 / 4.0;
-      out->it = kPi * d1 * d1 * d1 * d1 / 32.0;
+      out->area = kVankbeamPi * d1 * d1 / 4.0;
+      out->it = kVankbeamPi * d1 * d1 * d1 * d1 / 32.0;
       break;
     case kQuerschnittKreisring:
-      out->area = kPi * d1 * d1 / 4.0;
-      out->it = kPi * (d1 * d1 * d1 * d1 - d2 * d2 * d2 * d2) / 32.0;
+      out->area = kVankbeamPi * d1 * d1 / 4.0;
+      out->it = kVankbeamPi * (d1 * d1 * d1 * d1 - d2 * d2 * d2 * d2) / 32.0;
       break;
     case kQuerschnittRechteck:
       out->area = d1 * d2;

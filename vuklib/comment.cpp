@@ -138,12 +138,12 @@ struct Comment_Sheet_State {
   int background = -1, field = -1;
 };
 Comment_Sheet_State g_sheet;
-const int kRegistered = Register_State_Reset([] { g_sheet = Comment_Sheet_State{}; });
+const int kCommentRegistered = Register_State_Reset([] { g_sheet = Comment_Sheet_State{}; });
 
 }  // namespace
 
 char* Edit_User_Comment(char* text, const char* title) {
-  (void)kRegistered;
+  (void)kCommentRegistered;
   if (!g_sheet.centre_set) {
     g_sheet.centre_set = true;
     g_sheet.centre_x = NPIXEL_X / 2;

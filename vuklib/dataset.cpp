@@ -31,7 +31,7 @@ constexpr int kMarkLength = 6;
 
 constexpr int kSheetWidthLeft = 232;
 constexpr int kSheetWidthRight = 231;
-constexpr int kSheetHeight = 561;
+constexpr int kDatasetSheetHeight = 561;
 
 // Control ids of the dialog.
 constexpr int kIdCancel = 1;
@@ -81,7 +81,7 @@ struct Data_Set_State {
   void Reset() { *this = Data_Set_State{}; }
 } g_ds;
 
-const int kRegistered = Register_State_Reset([] { g_ds.Reset(); });
+const int kDatasetRegistered = Register_State_Reset([] { g_ds.Reset(); });
 
 // --- The file ---------------------------------------------------------------------
 
@@ -320,7 +320,7 @@ void Change_Tab(int tab) {
   Data_Set_Draw_List(g_ds.area);
 }
 
-int Text_Button(int x, int id, const char* text) {
+int Dataset_Text_Button(int x, int id, const char* text) {
   const int h = Add_Single_Button_to_PS(x, g_ds.bottom - 43, id, 0, 0, text, 0);
   Set_TextStyle_of_Button_PS(h, BLACK_CI, GetVUKColor(-5));
   return h;
@@ -332,8 +332,8 @@ int Symbol_Button(int x, int id, const PS_Raster* face) {
 
 void Build_Sheet(const char* title) {
   if (!g_ds.centre.set) g_ds.centre = Centre{true, NPIXEL_X / 2, NPIXEL_Y / 2};
-  const int height = NPIXEL_Y < 601 ? NPIXEL_Y - 40 : kSheetHeight;
-  g_ds.shift = kSheetHeight - height;
+  const int height = NPIXEL_Y < 601 ? NPIXEL_Y - 40 : kDatasetSheetHeight;
+  g_ds.shift = kDatasetSheetHeight - height;
   int x1 = g_ds.centre.x - kSheetWidthLeft, x2 = g_ds.centre.x + kSheetWidthRight;
   int y1 = g_ds.centre.y - height / 2, y2 = y1 + height;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
@@ -356,11 +356,11 @@ void Build_Sheet(const char* title) {
   g_ds.name[kNameLength] = '\0';
   c.name = Add_Text_to_PS(l + 23, b - 75, kIdName, 0, g_ds.name, kNameLength, kNameLength);
 
-  c.save = Text_Button(l + 334, kIdSave, " speichern");
+  c.save = Dataset_Text_Button(l + 334, kIdSave, " speichern");
   c.cancel = Symbol_Button(l + 24, kIdCancel, SYMBOLIC_BREAK_RASTER);
   c.ok = Symbol_Button(l + 410, kIdOk, SYMBOLIC_OK_RASTER);
-  c.load = Text_Button(l + 334, kIdLoad, "  laden   ");
-  c.rename = Text_Button(l + 304, kIdRename, "umbenennen");
+  c.load = Dataset_Text_Button(l + 334, kIdLoad, "  laden   ");
+  c.rename = Dataset_Text_Button(l + 304, kIdRename, "umbenennen");
   c.remove = Symbol_Button(l + 271, kIdRemove, SYMBOLIC_REMOVE_RASTER);
   Set_Windows_Break_Button(kIdCancel);
 
@@ -447,7 +447,7 @@ void Rename_Selected() {
 
 int Data_Set_Dialog(const char* key, const char* title, void* data, Data_Set_Fn read,
                     Data_Set_Fn write) {
-  (void)kRegistered;
+  (void)kDatasetRegistered;
   if (!key) key = "";
   if (!title) title = "";
   g_ds.entries.clear();

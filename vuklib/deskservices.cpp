@@ -21,7 +21,7 @@ struct Desk_State {
   void Reset() { *this = Desk_State{}; }
 };
 Desk_State g_desk;
-const int kRegistered = Register_State_Reset([] { g_desk.Reset(); });
+const int kDeskservicesRegistered = Register_State_Reset([] { g_desk.Reset(); });
 
 double Clock_Seconds() { return static_cast<double>(VUK_Clock_Ms()) / 1000.0; }
 
@@ -43,7 +43,7 @@ void Draw_Frame(int x, int y) {
 }  // namespace
 
 void Start_Wait_Animation(int x, int y) {
-  (void)kRegistered;
+  (void)kDeskservicesRegistered;
   if (g_desk.running) return;
   g_desk.x = x < 0 ? NPIXEL_X / 2 - 41 : x;
   g_desk.y = y < 0 ? NPIXEL_Y / 2 - 41 : y;

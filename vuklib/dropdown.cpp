@@ -48,10 +48,10 @@ struct Drop_Down_State {
 };
 
 Drop_Down_State g_lists;
-const int kRegistered = Register_State_Reset([] { g_lists.Reset(); });
+const int kDropdownRegistered = Register_State_Reset([] { g_lists.Reset(); });
 
 const List_Colours& Colours(List_Colours& c, bool picture) {
-  (void)kRegistered;
+  (void)kDropdownRegistered;
   if (!c.known) {
     c.black = Nearest_Color_Index(0, 0, 0);
     c.background = Nearest_Color_Index(235, 255, 255);

@@ -14,8 +14,8 @@
 namespace {
 
 // The toolkit's style flags above the desktop's font code.
-constexpr int kStyleFlags = kVaBold | kVaHalo35 | kVaHalo10;
-constexpr int kNormalFont = 0x1000;
+constexpr int kFormStyleFlags = kVaBold | kVaHalo35 | kVaHalo10;
+constexpr int kFormNormalFont = 0x1000;
 constexpr int kSecondFont = 0x1002;
 // Format-code byte of screen texts.
 constexpr char kCode = static_cast<char>(0xCE);
@@ -39,7 +39,7 @@ struct Form_Module {
   void Reset() { *this = Form_Module{}; }
 };
 Form_Module g_form;
-const int kRegistered = Register_State_Reset([] { g_form.Reset(); });
+const int kFormRegistered = Register_State_Reset([] { g_form.Reset(); });
 
 bool Has_Form() { return g_form.form.area >= 0; }
 
@@ -49,7 +49,7 @@ int Colour_For(const int* active) {
   return Is_Active(active) ? g_form.form.text_colour : Form_Inactive_Colour();
 }
 
-bool Empty(const char* text) { return !text || !*text; }
+bool Form_Empty(const char* text) { return !text || !*text; }
 
 // Half away from zero of an integer halved (7 -> 4, -7 -> -4).
 int Half_Rounded(int w) { return w >= 0 ? (w + 1) / 2 : -((-w + 1) / 2); }
@@ -57,8 +57,8 @@ int Half_Rounded(int w) { return w >= 0 ? (w + 1) / 2 : -((-w + 1) / 2); }
 // Width of the text in the font without its style flags, as the
 // coded-text rule measures it.
 int Raw_Width(const char* text, int font) {
-  if (Empty(text)) return 0;
-  Pop_RFont(font & ~kStyleFlags);
+  if (Form_Empty(text)) return 0;
+  Pop_RFont(font & ~kFormStyleFlags);
   const int w = Form_Coded_Text_Width(text);
   Push_RFont();
   return w;
@@ -103,21 +103,21 @@ Symbol_Widths Measure_Symbol(const char* caption, const char* index, int caption
 void Add_Symbol(int x, int y, const char* caption, const char* index, int caption_font,
                 int index_font, int colour, int caption_width) {
   const int area = g_form.form.area;
-  if (!Empty(caption)) View_Area_Add_Text(area, x, y, caption, caption_font, colour, 0);
-  if (!Empty(index))
+  if (!Form_Empty(caption)) View_Area_Add_Text(area, x, y, caption, caption_font, colour, 0);
+  if (!Form_Empty(index))
     View_Area_Add_Text(area, x + caption_width + 1, y + 1, index, index_font, colour, 0);
 }
 
 int Label_In_Font(int x, int y, const char* text, int font, int colour) {
   if (!Has_Form()) return 0;
-  if (!Empty(text)) View_Area_Add_Text(g_form.form.area, x, y, text, font, colour, 0);
+  if (!Form_Empty(text)) View_Area_Add_Text(g_form.form.area, x, y, text, font, colour, 0);
   return Form_Text_Width(text, font);
 }
 
 // The text with the flags; the result is w + 5, or 2 for an empty text.
 int Flagged_Label(int x, int y, const char* text, int font, int colour) {
   if (!Has_Form()) return 0;
-  if (Empty(text)) return 2;
+  if (Form_Empty(text)) return 2;
   View_Area_Add_Text(g_form.form.area, x, y, text, font, colour, 0);
   return Raw_Width(text, font) + 5;
 }
@@ -137,7 +137,7 @@ int Centred_Label(int y, const char* text, int* active) {
     right = width;
   }
   const int x = (left + right) / 2 - Half_Rounded(w);
-  if (!Empty(text)) View_Area_Add_Text(g_form.form.area, x, y, text, font, Colour_For(active), 0);
+  if (!Form_Empty(text)) View_Area_Add_Text(g_form.form.area, x, y, text, font, Colour_For(active), 0);
   return w;
 }
 
@@ -159,10 +159,10 @@ int Band_Index(int index) { return std::clamp(index, 0, 2); }
 // --- Form state --------------------------------------------------------------
 
 void Form_Begin(int area) {
-  (void)kRegistered;
+  (void)kFormRegistered;
   Form_State& f = g_form.form;
   f.area = area;
-  f.font = kNormalFont;
+  f.font = kFormNormalFont;
   f.text_colour = Nearest_Color_Index(0, 0, 0);
   f.background = Nearest_Color_Index(255, 255, 255);
   if (const Hover_Area* h = Hover_Area_Of(area)) {
@@ -226,7 +226,7 @@ int Form_Coded_Text_Width(const char* text) {
 }
 
 int Form_Text_Width(const char* text, int font) {
-  const bool flag = (font & kStyleFlags) != 0;
+  const bool flag = (font & kFormStyleFlags) != 0;
   const int w = Raw_Width(text, font);
   if (w <= 0) return flag ? 2 : 0;
   return w + 3 + (flag ? 2 : 0);
@@ -268,8 +268,8 @@ int Form_Label_Aligned(int x, int y, const char* text, int vertical, int horizon
 int Form_Label_Value_Aligned(int x, int y, const char* caption, const char* index, int vertical,
                              int horizontal, int* active) {
   if (!Has_Form()) return 0;
-  const int flags = g_form.form.font & kStyleFlags;
-  const int caption_font = flags + kNormalFont;
+  const int flags = g_form.form.font & kFormStyleFlags;
+  const int caption_font = flags + kFormNormalFont;
   const int index_font = flags + kSecondFont;
   const Symbol_Widths w = Measure_Symbol(caption, index, caption_font, index_font, flags != 0);
   const int total = w.caption + w.index;
@@ -321,7 +321,7 @@ int Form_Label_Button(int x, int y, const char* text, int data, int* target, int
 int Form_Symbol_Index(int x, int y, const char* caption, const char* index, int* active) {
   if (!Has_Form()) return 0;
   const int bold = g_form.form.font & kVaBold;
-  const int caption_font = kNormalFont | bold;
+  const int caption_font = kFormNormalFont | bold;
   const int index_font = kSecondFont | bold;
   const Symbol_Widths w = Measure_Symbol(caption, index, caption_font, index_font, bold != 0);
   Add_Symbol(x, y, caption, index, caption_font, index_font, Colour_For(active), w.caption);
@@ -340,9 +340,9 @@ int Form_Label_Value_Unit(int x, int y, const char* caption, const char* index, 
                           int* active) {
   if (!Has_Form()) return 0;
   int w = Form_Symbol_Index(x, y, caption, index, active);
-  if (!Empty(upper)) {
+  if (!Form_Empty(upper)) {
     const int index_font = kSecondFont | (g_form.form.font & kVaBold);
-    const int ux = x + w - (Empty(index) ? 0 : 1);
+    const int ux = x + w - (Form_Empty(index) ? 0 : 1);
     View_Area_Add_Text(g_form.form.area, ux, y - 5, upper, index_font, Colour_For(active), 0);
     w += Form_Text_Width(upper, index_font);
   }
@@ -390,7 +390,7 @@ int Form_Radio_Button(int x, int y, const char* text, int value, int* target, in
   const int font = g_form.form.font | (on ? kVaBold : 0);
   View_Area_Add_Choice_Field(g_form.form.area, x + 20, y, text, font, Colour_For(active), value,
                              target, active);
-  const int width = Empty(text) ? 13 : Form_Text_Width(text, g_form.form.font) + 20;
+  const int width = Form_Empty(text) ? 13 : Form_Text_Width(text, g_form.form.font) + 20;
   Form_Set_Last_Control(x, y - 13, x + width, y + 5, active ? *active : 1);
   return width;
 }

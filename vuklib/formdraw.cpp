@@ -21,8 +21,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
-constexpr int kStyleFlags = kVaBold | kVaHalo35 | kVaHalo10;
-constexpr int kHandCursor = 18;
+constexpr int kFormdrawStyleFlags = kVaBold | kVaHalo35 | kVaHalo10;
+constexpr int kFormdrawHandCursor = 18;
 constexpr int kButtonHeight = 18;
 constexpr int kHintFont = 4096;
 constexpr int kArcPoints = 73;
@@ -34,11 +34,11 @@ struct Draw_State {
   void Reset() { *this = Draw_State{}; }
 };
 Draw_State g_draw;
-const int kRegistered = Register_State_Reset([] { g_draw.Reset(); });
+const int kFormdrawRegistered = Register_State_Reset([] { g_draw.Reset(); });
 
-bool Has_Form() { return Form_Get_Area() >= 0; }
+bool Formdraw_Has_Form() { return Form_Get_Area() >= 0; }
 
-bool Empty(const char* text) { return !text || !*text; }
+bool Formdraw_Empty(const char* text) { return !text || !*text; }
 
 // Half away from zero.
 int Pixel(double v) {
@@ -53,7 +53,7 @@ void To_Pixels(double x, double y, int* px, int* py) {
 
 // A line in form coordinates, whatever the switch.
 void Add_Form_Line(double x1, double y1, double x2, double y2) {
-  if (!Has_Form()) return;
+  if (!Formdraw_Has_Form()) return;
   int a = 0, b = 0, c = 0, d = 0;
   To_Pixels(x1, y1, &a, &b);
   To_Pixels(x2, y2, &c, &d);
@@ -62,15 +62,15 @@ void Add_Form_Line(double x1, double y1, double x2, double y2) {
 
 // Width of the text in pixels in the form font without its style flags,
 // and the 2 more a style flag adds.
-int Raw_Width(const char* text) {
-  if (Empty(text)) return 0;
-  return Text_Width_In_Font(text, Form_Get_Font() & ~kStyleFlags);
+int Formdraw_Raw_Width(const char* text) {
+  if (Formdraw_Empty(text)) return 0;
+  return Text_Width_In_Font(text, Form_Get_Font() & ~kFormdrawStyleFlags);
 }
-int Flag_Extra() { return (Form_Get_Font() & kStyleFlags) ? 2 : 0; }
+int Flag_Extra() { return (Form_Get_Font() & kFormdrawStyleFlags) ? 2 : 0; }
 
 // The box under boxed and framed labels.
 void Label_Box(int x, int y, const char* text) {
-  View_Area_Add_Frame(Form_Get_Area(), x - 3, y + 5, x + Raw_Width(text) + 6 + Flag_Extra(), y - 12,
+  View_Area_Add_Frame(Form_Get_Area(), x - 3, y + 5, x + Formdraw_Raw_Width(text) + 6 + Flag_Extra(), y - 12,
                       Form_Get_Background());
 }
 
@@ -95,10 +95,10 @@ void Frame_And_Caption(int area, int x1, int y1, int width, int frame_colour, co
   View_Area_Add_Line(area, x2, y1, x2, y2, frame_colour);
   View_Area_Add_Line(area, x2, y2, x1, y2, frame_colour);
   View_Area_Add_Line(area, x1, y2, x1, y1, frame_colour);
-  const int tx = Empty(caption) ? x1 + (width - 1) / 2
+  const int tx = Formdraw_Empty(caption) ? x1 + (width - 1) / 2
                                 : x1 + ((width - 1) - (Text_Width_In_Font(caption, 0) + 3)) / 2;
   const int ty = y1 + 14;
-  if (!Empty(caption)) View_Area_Add_Text(area, tx, ty, caption, 0, caption_colour, 0);
+  if (!Formdraw_Empty(caption)) View_Area_Add_Text(area, tx, ty, caption, 0, caption_colour, 0);
   record->text = caption ? caption : "";
   record->text_x = tx;
   record->text_y = ty;
@@ -119,7 +119,7 @@ Hover_Button Button_Record(int x1, int y1, int width, int height) {
 
 void Invisible_Button(int area, int x1, int y1, int width, int height, int value, int* target) {
   View_Area_Add_Button(area, x1, y1, x1 + width - 1, y1 + height - 1, value, target);
-  View_Area_Set_Button_Cursor(area, kHandCursor);
+  View_Area_Set_Button_Cursor(area, kFormdrawHandCursor);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void Invisible_Button(int area, int x1, int y1, int width, int height, int value
 // --- The form transform ----------------------------------------------------------
 
 void Form_Set_Transform(double x0, double y0, double angle, double scale) {
-  (void)kRegistered;
+  (void)kFormdrawRegistered;
   g_draw.x0 = x0;
   g_draw.y0 = y0;
   g_draw.angle = angle;
@@ -174,7 +174,7 @@ void Form_Rectangle(double x1, double y1, double x2, double y2) {
 }
 
 void Form_Filled_Rectangle(double x1, double y1, double x2, double y2) {
-  if (!Has_Form()) return;
+  if (!Formdraw_Has_Form()) return;
   int a = 0, b = 0, c = 0, d = 0;
   To_Pixels(x1, y1, &a, &b);
   To_Pixels(x2, y2, &c, &d);
@@ -221,7 +221,7 @@ void Form_Filled_Circle(double cx, double cy, double r) {
 }
 
 void Form_Filled_Polygon(int n, const double* xs, const double* ys) {
-  if (!Has_Form() || n < 1 || !xs || !ys) return;
+  if (!Formdraw_Has_Form() || n < 1 || !xs || !ys) return;
   std::vector<int> px(static_cast<size_t>(n)), py(static_cast<size_t>(n));
   int min_x = 0, min_y = 0;
   for (int i = 0; i < n; ++i) {
@@ -235,7 +235,7 @@ void Form_Filled_Polygon(int n, const double* xs, const double* ys) {
 }
 
 void Form_Dimension_Line(int mode, double x1, double y1, double x2, double y2, double tick) {
-  if (!Has_Form() || g_draw.scale == 0.0) return;
+  if (!Formdraw_Has_Form() || g_draw.scale == 0.0) return;
   auto from_pixels = [](double* x, double* y, bool keep_x, bool keep_y) {
     double u = *x, v = *y;
     Form_From_Local(&u, &v);
@@ -267,32 +267,32 @@ void Form_Dimension_Line(int mode, double x1, double y1, double x2, double y2, d
 // --- Labels ----------------------------------------------------------------------
 
 int Form_Underlined_Label(int x, int y, const char* text, int* state) {
-  if (!Has_Form()) return 0;
-  View_Area_Add_Line(Form_Get_Area(), x - 2, y + 3, x + Raw_Width(text) + 5 + Flag_Extra(), y + 3,
+  if (!Formdraw_Has_Form()) return 0;
+  View_Area_Add_Line(Form_Get_Area(), x - 2, y + 3, x + Formdraw_Raw_Width(text) + 5 + Flag_Extra(), y + 3,
                      Form_Get_Text_Colour());
   return Form_Label(x, y, text, state) + 4;
 }
 
 int Form_Boxed_Label(int x, int y, const char* text, int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formdraw_Has_Form()) return 0;
   Label_Box(x, y, text);
   return Form_Label(x, y, text, state) + 6;
 }
 
 int Form_Framed_Label(int x, int y, const char* text, int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formdraw_Has_Form()) return 0;
   Label_Box(x, y, text);
-  if (Empty(text)) return 8;
+  if (Formdraw_Empty(text)) return 8;
   const int colour = (state && *state == 0) ? Form_Inactive_Colour() : Form_Get_Text_Colour();
   View_Area_Add_Text(Form_Get_Area(), x, y, text, Form_Get_Font() | kVaHalo35, colour, 0);
-  return Raw_Width(text) + 11;
+  return Formdraw_Raw_Width(text) + 11;
 }
 
 // --- Picture buttons --------------------------------------------------------------
 
 int Form_Import_Component_Button(int x, int y, const char* text, int value, int* target,
                                  int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formdraw_Has_Form()) return 0;
   const int area = Form_Get_Area();
   int* s = Import_State(state);
   const int label_end = x + Form_Label(x, y, text ? text : "Lagergrößen importieren aus ", s);
@@ -303,34 +303,34 @@ int Form_Import_Component_Button(int x, int y, const char* text, int value, int*
   }
   const int end = label_end + 21 + Form_Label(label_end + 21, y, "Programmen ...", s);
   View_Area_Add_Image_Button(area, end + 3, y - 23, 51, 33, "SniGrImportButton.bmp", 0, WHITE_CI,
-                             kHandCursor, "Werte aus VUK-Bauteil\nimportieren", value, target, s);
+                             kFormdrawHandCursor, "Werte aus VUK-Bauteil\nimportieren", value, target, s);
   return end - x + 54;
 }
 
 int Form_Import_File_Button(int x, int y, const char* kind, int value, int* target, int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formdraw_Has_Form()) return 0;
   char text[300];
   Vuk_Snprintf(text, sizeof text, "%s Datei ...", kind ? kind : "Lastkollektive importieren aus");
   const int w = Form_Label(x, y, text, state);
   View_Area_Add_Image_Button(Form_Get_Area(), x + w + 3, y - 16, 51, 36, "SniGrImportButton.bmp",
-                             76, WHITE_CI, kHandCursor, "Werte aus ASCII-Datei\nimportieren", value,
+                             76, WHITE_CI, kFormdrawHandCursor, "Werte aus ASCII-Datei\nimportieren", value,
                              target, state);
   return w + 54;
 }
 
 int Form_Explorer_Button(int x, int y, int value, int* target, int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formdraw_Has_Form()) return 0;
   View_Area_Add_Image_Button(Form_Get_Area(), x, y, 38, 38, "deskbuts.bmp", 250,
-                             Nearest_RGB_Color(255, 251, 240), kHandCursor,
+                             Nearest_RGB_Color(255, 251, 240), kFormdrawHandCursor,
                              "Aufruf Eplorer um Datei zu finden", value, target, state);
   return 38;
 }
 
 int Form_Delete_Collectives_Button(int x, int y, const char* hint, int value, int* target,
                                    int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formdraw_Has_Form()) return 0;
   View_Area_Add_Image_Button(Form_Get_Area(), x, y, 51, 36, "SniGrImportButton.bmp", 36,
-                             Nearest_RGB_Color(198, 222, 228), kHandCursor, hint, value, target,
+                             Nearest_RGB_Color(198, 222, 228), kFormdrawHandCursor, hint, value, target,
                              state);
   return Form_Label(x + 51, y + 12, ".... alle Lastkollektive löschen", state);
 }
@@ -348,7 +348,7 @@ int Hover_Picture_Button(int area, int x, int y, int height, int width, int vert
   b.transparent = transparent;
   const char* shown = active ? picture : inactive_picture;
   const char* hover = active ? hover_picture : inactive_hover_picture;
-  if (!Empty(shown))
+  if (!Formdraw_Empty(shown))
     View_Area_Add_Bitmap(area, shown, x1, y1, x1 + width - 1, y1 + height - 1, transparent);
   if (active) Invisible_Button(area, x1, y1, width, height, value, target);
   b.picture = shown ? shown : "";

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kStyleFlags = kVaBold | kVaHalo35 | kVaHalo10;
+constexpr int kFormfieldsStyleFlags = kVaBold | kVaHalo35 | kVaHalo10;
 // Offset of the field item from the control's x.
 constexpr int kFieldInset = 7;
 // Distance of a grade field from its label.
@@ -51,9 +51,9 @@ struct Fields_State {
   }
 };
 Fields_State g_fields;
-const int kRegistered = Register_State_Reset([] { g_fields.Reset(); });
+const int kFormfieldsRegistered = Register_State_Reset([] { g_fields.Reset(); });
 
-bool Has_Form() { return Form_Get_Area() >= 0; }
+bool Formfields_Has_Form() { return Form_Get_Area() >= 0; }
 
 int State_Of(const int* state) { return state ? *state : 1; }
 
@@ -109,7 +109,7 @@ double* Integer_Copy(int* value) {
 
 int Add_Integer_Field(int x, int y, int* value, int chars, int* state, bool limited, int minimum,
                       int maximum) {
-  if (!Has_Form() || !value || chars <= 0) return 0;
+  if (!Formfields_Has_Form() || !value || chars <= 0) return 0;
   double* copy = Integer_Copy(value);
   *value = Round_To_Int(*copy);
   if (limited)
@@ -121,7 +121,7 @@ int Add_Integer_Field(int x, int y, int* value, int chars, int* state, bool limi
   char format[32];
   Vuk_Snprintf(format, sizeof format, "%%%d.0f", chars);
   View_Area_Add_Number_Field(Form_Get_Area(), x + kFieldInset, y, copy, format,
-                             Form_Get_Font() & kStyleFlags, colour, Activity_For(s));
+                             Form_Get_Font() & kFormfieldsStyleFlags, colour, Activity_For(s));
   Form_Set_Last_Control(x, y - 13, x + width, y + 5, s);
   return width;
 }
@@ -135,7 +135,7 @@ void Limit_Hint(const char* name, double limit, int decimals, const char* verb) 
 }
 
 int Grade_Field(int x, int y, const char* label, const Grade_List* list, int* index) {
-  if (!Has_Form()) return 0;
+  if (!Formfields_Has_Form()) return 0;
   Form_Set_Text_Colour(BLACK_CI);
   Form_Label_Halo(x, y, label, nullptr);
   g_fields.always_active = 1;
@@ -149,8 +149,8 @@ int Grade_Field(int x, int y, const char* label, const Grade_List* list, int* in
 
 int Form_Number_Field(int x, int y, double* value, double factor, int chars, int decimals,
                       int* state) {
-  (void)kRegistered;
-  if (!Has_Form() || !value || chars <= 0) return 0;
+  (void)kFormfieldsRegistered;
+  if (!Formfields_Has_Form() || !value || chars <= 0) return 0;
   const int s = State_Of(state);
   const int width = Form_Number_Field_Width(chars);
   const int colour = Field_Colour(x, y, width, s);
@@ -159,7 +159,7 @@ int Form_Number_Field(int x, int y, double* value, double factor, int chars, int
   // Registered once per dialog; a full table shows the value unconverted.
   if (factor != 1.0) Step_Dialog_Register_Scaled(value, factor);
   View_Area_Add_Number_Field(Form_Get_Area(), x + kFieldInset, y, value, format,
-                             Form_Get_Font() & kStyleFlags, colour, Activity_For(s));
+                             Form_Get_Font() & kFormfieldsStyleFlags, colour, Activity_For(s));
   Form_Set_Last_Control(x, y - 13, x + width, y + 5, s);
   return width;
 }
@@ -193,7 +193,7 @@ int Form_Number_Field_Limited(int x, int y, double* value, double factor, int ch
 
 int Form_Labelled_Number_1(int x, int y, const char* label, double* value, int chars, int decimals,
                            const char* unit, int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formfields_Has_Form()) return 0;
   int w = 0;
   if (label && *label) w = Form_Label_Aligned(x, y, label, 1, 0, nullptr) + 3;
   w += Form_Number_Field(x + w, y, value, 1.0, chars, decimals, state);
@@ -203,7 +203,7 @@ int Form_Labelled_Number_1(int x, int y, const char* label, double* value, int c
 
 int Form_Labelled_Number(int x, int y, const char* symbol, const char* index, double* value,
                          double factor, int chars, int decimals, const char* unit, int* state) {
-  if (!Has_Form()) return 0;
+  if (!Formfields_Has_Form()) return 0;
   int w = 0;
   if (symbol && *symbol) w = Form_Symbol_Index(x, y, symbol, index, nullptr) + 3;
   w += Form_Number_Field(x + w, y, value, factor, chars, decimals, state);
@@ -226,7 +226,7 @@ int Form_Integer_Field_Limited(int x, int y, int* value, int chars, int minimum,
 
 int Form_List_Field(int x, int y, const char* texts, const int* colours, int stride, int count,
                     int* index, int* state) {
-  if (!Has_Form() || !texts || !index || count < 1 || stride < 2) return 0;
+  if (!Formfields_Has_Form() || !texts || !index || count < 1 || stride < 2) return 0;
   const int area = Form_Get_Area();
   const int s = State_Of(state);
   const int font = Form_Get_Font();
@@ -281,7 +281,7 @@ int Form_Steel_Grade_Field(int x, int y, const Grade_List* list, int* index) {
 // --- Check field ---------------------------------------------------------------
 
 int Form_Choice(int x, int y, const char* text, int* value, int* state) {
-  if (!Has_Form() || !value) return 0;
+  if (!Formfields_Has_Form() || !value) return 0;
   const int area = Form_Get_Area();
   const int s = State_Of(state);
   const int saved_background = Form_Get_Background();

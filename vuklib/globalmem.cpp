@@ -23,7 +23,7 @@ constexpr int kPath = 1340, kText1 = 1596, kText2 = 1852, kText3 = 2108;
 constexpr int kPathSize = 256, kText1Size = 256, kText2Size = 256, kText3Size = 512;
 constexpr int kNoAnswerMs = 3000;
 constexpr int kFieldLength = 25;
-constexpr int kIdConfirm = 1, kIdCancel = 2;
+constexpr int kIdConfirm = 1, kGlobalmemIdCancel = 2;
 
 enum Request { kSaveAs = 1, kSaved = 2, kNewComponent = 3 };
 
@@ -36,7 +36,7 @@ struct GlobalMemState {
   int tick = 0;
 };
 GlobalMemState g_mem;
-const int kRegistered = Register_State_Reset([] {
+const int kGlobalmemRegistered = Register_State_Reset([] {
   if (g_mem.view) UnmapViewOfFile(g_mem.view);
   g_mem = GlobalMemState{};
 });
@@ -157,7 +157,7 @@ const char* New_Component(int value, const char* t1, const char* t2, const char*
 }  // namespace
 
 void Map_Global_Data_Storage() {
-  (void)kRegistered;
+  (void)kGlobalmemRegistered;
   if (g_mem.view) return;
   VUK_HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, 0, "Windows_Global_Data_Storage");
   if (!mapping) {
@@ -204,12 +204,12 @@ int Save_As_Request(const char* additional) {
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Speichern unter ...", 4, 1);
   Draw_Funny_Text_to_PS(x1 + 16, y1 + 59, "VUK-Bauteil-Bezeichnung:", 4096, 2);
   Add_Text_to_PS(x1 + 16, y1 + 72, 0, 1, field, kFieldLength, kFieldLength);
-  const int cancel = Add_Single_Button_to_PS(x1 + 13, y1 + 113, kIdCancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  const int cancel = Add_Single_Button_to_PS(x1 + 13, y1 + 113, kGlobalmemIdCancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
   const int confirm = Add_Single_Button_to_PS(x1 + 206, y1 + 113, kIdConfirm, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Activate_Prop_Sheet();
   Move_Mouse_Cursor_to_Button_of_PS(cancel);
   int id = 0;
-  while (id != kIdConfirm && id != kIdCancel) id = Edit_Prop_Sheet();
+  while (id != kIdConfirm && id != kGlobalmemIdCancel) id = Edit_Prop_Sheet();
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   g_mem.centre_x += dx;

@@ -33,7 +33,7 @@ struct Grade_Field_State {
   void Reset() { *this = Grade_Field_State{}; }
 } g_gf;
 
-const int kRegistered = Register_State_Reset([] { g_gf.Reset(); });
+const int kGradefieldsRegistered = Register_State_Reset([] { g_gf.Reset(); });
 
 int Picture_Background() { return Nearest_Color_Index(239, 253, 238); }
 
@@ -78,7 +78,7 @@ int List_Field(int x, int y, Grade_List* list, int* index) {
 }  // namespace
 
 int Concrete_Parameter_Fields(int area, int x, int y, Betonguete* concrete) {
-  (void)kRegistered;
+  (void)kGradefieldsRegistered;
   constexpr int kHeight = 183;
   if (!concrete) return kHeight;
   View_Area_Add_Bitmap(area, "tools\\bemop_fcd.bmp", x + 200, y, x + 420, y + 192,

@@ -45,7 +45,7 @@ struct Grade_List_State {
   void Reset() { *this = Grade_List_State{}; }
 } g_grades;
 
-const int kRegistered = Register_State_Reset([] { g_grades.Reset(); });
+const int kGradelistRegistered = Register_State_Reset([] { g_grades.Reset(); });
 
 // Fills a list's arrays entry by entry.
 class List_Builder {
@@ -130,7 +130,7 @@ void Set_Up(Free_Definition<Record>& def, const char* page_name, void (*paint)(i
 }  // namespace
 
 Grade_List* Concrete_Grade_List_Create(int mode, int flags) {
-  (void)kRegistered;
+  (void)kGradelistRegistered;
   Grade_List* list = New_List(mode);
   list->option = (flags & 8) ? 1 : 0;
   List_Builder b(list, mode ? kLongConcreteCapacity : kShortConcreteCapacity, kConcreteEntryLength);

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kHints = 4;
 constexpr int kFont = 4096;
-constexpr int kHandCursor = 18;
+constexpr int kHintspageHandCursor = 18;
 constexpr int kButtonWidth = 212;
-constexpr int kButtonHeight = 21;
+constexpr int kHintspageButtonHeight = 21;
 constexpr int kBoxWidth = 365;
 constexpr const char* kTitle = "Programmhinweise";
 constexpr const char* kExplanation[] = {
@@ -33,23 +33,23 @@ struct Hints_State {
   void Reset() { *this = Hints_State{}; }
 };
 Hints_State g_hints;
-const int kRegistered = Register_State_Reset([] { g_hints.Reset(); });
+const int kHintspageRegistered = Register_State_Reset([] { g_hints.Reset(); });
 
 // n / 2 with a half rounded away from zero.
-int Half(int n) { return static_cast<int>(std::lround(n / 2.0)); }
+int Hintspage_Half(int n) { return static_cast<int>(std::lround(n / 2.0)); }
 
 // A label starting at x.
 void Label(int x, int y, const char* text) { Form_Label_Aligned(x, y, text, 1, 0, nullptr); }
 
 void Centred_Line(int width, int y, const char* text) {
   const int w = Text_Width_In_Font(text, Form_Get_Font()) + 3;
-  Label(Half(width - w), y, text);
+  Label(Hintspage_Half(width - w), y, text);
 }
 
 }  // namespace
 
 void Program_Hints_Page(int area, int* switches, int width) {
-  (void)kRegistered;
+  (void)kHintspageRegistered;
   Program_Hints_Page_Of(area, switches, kHints, &g_hints.request, Number_To_Word(0), width);
 }
 
@@ -77,12 +77,12 @@ void Program_Hints_Page_Of(int area, int* switches, int count, int* request, con
 
   char hint[64];
   Vuk_Snprintf(hint, sizeof hint, "%d %s wieder aktivieren", d, d < 2 ? "Hinweis" : "Hinweise");
-  View_Area_Add_Image_Button(area, Half(width - kButtonWidth), 130, kButtonWidth, kButtonHeight,
+  View_Area_Add_Image_Button(area, Hintspage_Half(width - kButtonWidth), 130, kButtonWidth, kHintspageButtonHeight,
                              "but_hinweise_reaktivieren.bmp", 0, Nearest_RGB_Color(255, 251, 240),
-                             kHandCursor, hint, 1, request,
+                             kHintspageHandCursor, hint, 1, request,
                              d == 0 ? Form_Locked_Flag() : Form_Editable_Flag());
 
-  const int f = Half(width - kBoxWidth);
+  const int f = Hintspage_Half(width - kBoxWidth);
   const int green = Nearest_Color_Index(0, 95, 0);
   Form_Set_Background(Nearest_RGB_Color(240, 240, 240));
   View_Area_Add_Frame(area, f - 3, 202, f + 362, 262, Form_Get_Background());

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr const char* kWeekdays[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+constexpr const char* kHistoryWeekdays[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 
 struct HistoryState {
   std::optional<std::tm> fixed;
 };
 HistoryState g_history;
-const int kRegistered = Register_State_Reset([] { g_history = HistoryState{}; });
+const int kHistoryRegistered = Register_State_Reset([] { g_history = HistoryState{}; });
 
 std::tm Local_Now() {
   if (g_history.fixed) return *g_history.fixed;
@@ -29,7 +29,7 @@ std::tm Local_Now() {
 }  // namespace
 
 void Set_History_Time(const std::tm* fixed) {
-  (void)kRegistered;
+  (void)kHistoryRegistered;
   g_history.fixed.reset();
   if (fixed) g_history.fixed = *fixed;
 }
@@ -40,7 +40,7 @@ int Append_History(const char* text) {
   if (!f) return 0;
   const std::tm t = Local_Now();
   char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "%s %02d.%02d.%04d (%02d:%02d) - ", kWeekdays[((t.tm_wday % 7) + 7) % 7],
+  std::snprintf(prefix, sizeof prefix, "%s %02d.%02d.%04d (%02d:%02d) - ", kHistoryWeekdays[((t.tm_wday % 7) + 7) % 7],
                 t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
   for (const char* p = text; *p;) {
     const char* end = std::strchr(p, '\n');

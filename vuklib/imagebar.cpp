@@ -14,7 +14,7 @@ namespace {
 
 // Waits for a move, a left press or the timer.
 constexpr int kBarMask = VUK_MSG_TIMED | VUK_MSG_MOVE | VUK_MSG_LEFT_DOWN;
-constexpr int kHintFont = 4096;
+constexpr int kImagebarHintFont = 4096;
 // How far the mouse may stray sideways from an open popup bar.
 constexpr int kPopupSlack = 7;
 
@@ -40,7 +40,7 @@ struct Bar_State {
   void Reset() { *this = Bar_State{}; }
 };
 Bar_State g_bar;
-const int kRegistered = Register_State_Reset([] { g_bar.Reset(); });
+const int kImagebarRegistered = Register_State_Reset([] { g_bar.Reset(); });
 
 struct Rect {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -65,9 +65,9 @@ void Wait_For_Release(VUK_MESSAGE* msg) {
   while (M_LEFT) GetVUKMessage(VUK_MSG_LEFT_UP, msg);
 }
 
-void Show_Hint_Box(const char* hint, int mx, int my) {
+void Imagebar_Show_Hint_Box(const char* hint, int mx, int my) {
   g_bar.hint.Restore();
-  Pop_RFont(kHintFont);
+  Pop_RFont(kImagebarHintFont);
   std::vector<std::string> lines;
   for (const char* p = hint;;) {
     const char* nl = std::strchr(p, '\n');
@@ -178,7 +178,7 @@ int Run_Button(Image_Bar_Button& b, const Rect& r, VUK_MESSAGE* msg, bool* click
     }
     if (!b.popup && x == nx && y == ny && !hint_done) {
       hint_done = true;
-      if (b.hint && *b.hint) Show_Hint_Box(b.hint, x, y);
+      if (b.hint && *b.hint) Imagebar_Show_Hint_Box(b.hint, x, y);
     }
     if (M_LEFT) {
       if (!b.popup) {
@@ -200,7 +200,7 @@ int Run_Button(Image_Bar_Button& b, const Rect& r, VUK_MESSAGE* msg, bool* click
 
 void Draw_Image_Button(int left, int top, const Image_Bar_Button* button, const char* picture,
                        int mode) {
-  (void)kRegistered;
+  (void)kImagebarRegistered;
   if (!button) return;
   const Image_Bar_Button& b = *button;
   int sx = b.normal_x, sy = b.normal_y;

@@ -14,32 +14,32 @@ struct ImportState {
   Import_Quelle source = {};
   void Reset() { *this = ImportState{}; }
 };
-ImportState g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+ImportState g_importopt_state;
+const int kImportoptRegistered = Register_State_Reset([] { g_importopt_state.Reset(); });
 
 }  // namespace
 
-const char* Get_Import_Text() { return g_state.text; }
+const char* Get_Import_Text() { return g_importopt_state.text; }
 
 void Set_Import_Text(const char* text) {
-  (void)kRegistered;
-  std::memset(g_state.text, 0, sizeof g_state.text);
-  if (text) std::strncpy(g_state.text, text, kImportTextLen);
+  (void)kImportoptRegistered;
+  std::memset(g_importopt_state.text, 0, sizeof g_importopt_state.text);
+  if (text) std::strncpy(g_importopt_state.text, text, kImportTextLen);
 }
 
-int* Get_Import_Optionen() { return g_state.options; }
+int* Get_Import_Optionen() { return g_importopt_state.options; }
 
-const Import_Quelle* Get_Import_Quelle() { return g_state.has_source ? &g_state.source : nullptr; }
+const Import_Quelle* Get_Import_Quelle() { return g_importopt_state.has_source ? &g_importopt_state.source : nullptr; }
 
 void Set_Import_Quelle(const Import_Quelle* source) {
-  g_state.has_source = source != nullptr;
-  g_state.source = source ? *source : Import_Quelle{};
-  for (auto& t : g_state.source.texts) t[kImportQuelleTextLen] = '\0';
+  g_importopt_state.has_source = source != nullptr;
+  g_importopt_state.source = source ? *source : Import_Quelle{};
+  for (auto& t : g_importopt_state.source.texts) t[kImportQuelleTextLen] = '\0';
 }
 
 int Write_Import_Optionen() {
   if (Write_Structure_Version(kImportBlockVersion)) return 1;
-  for (int v : g_state.options)
+  for (int v : g_importopt_state.options)
     if (Write_Typed_Field(&v, 'i')) return 1;
   return End_Write_Line();
 }
@@ -52,7 +52,7 @@ int Read_Import_Optionen() {
     for (; i < kImportOptionen; ++i)
       if (Read_Typed_Field(&values[i], 'i', 0.0, 0.0)) break;
     if (i == kImportOptionen) {
-      std::memcpy(g_state.options, values, sizeof values);
+      std::memcpy(g_importopt_state.options, values, sizeof values);
       result = 0;
     }
   }
@@ -62,12 +62,12 @@ int Read_Import_Optionen() {
 
 int Write_Import_Quelle() {
   if (Write_Structure_Version(kImportBlockVersion)) return 1;
-  int present = g_state.has_source ? 1 : 0;
+  int present = g_importopt_state.has_source ? 1 : 0;
   if (Write_Typed_Field(&present, 'i')) return 1;
   if (present) {
-    for (int v : g_state.source.values)
+    for (int v : g_importopt_state.source.values)
       if (Write_Typed_Field(&v, 'i')) return 1;
-    for (const auto& t : g_state.source.texts)
+    for (const auto& t : g_importopt_state.source.texts)
       if (Write_Typed_Field(t, 't')) return 1;
   }
   return End_Write_Line();

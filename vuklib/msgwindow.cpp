@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr char kCode = static_cast<char>(0xCE);
-constexpr int kNormalFont = 4096;
+constexpr char kMsgwindowCode = static_cast<char>(0xCE);
+constexpr int kMsgwindowNormalFont = 4096;
 constexpr int kLineStep = 16;
 constexpr int kStartX = 15;
 constexpr int kStartY = 20;
@@ -69,7 +69,7 @@ struct Window_State {
   void Reset() { *this = Window_State{}; }
 };
 Window_State g_win;
-const int kRegistered = Register_State_Reset([] { g_win.Reset(); });
+const int kMsgwindowRegistered = Register_State_Reset([] { g_win.Reset(); });
 
 // Puts a switch back when a scope is left, also by an exception.
 template <typename T>
@@ -89,7 +89,7 @@ bool Option_Line() { return g_win.option_mode || g_win.option_text; }
 const char* Strip_Line(const char* text, std::string* buffer, int* font, int* step) {
   buffer->assign(text);
   if (!buffer->empty() && buffer->back() == '\n') buffer->pop_back();
-  *font = kNormalFont;
+  *font = kMsgwindowNormalFont;
   *step = kLineStep;
   size_t i = 0;
   while (i + 1 < buffer->size() && (*buffer)[i] == '^') {
@@ -145,7 +145,7 @@ void Draw_Message_Window(int area, int /*slot*/) {
       Form_Set_Text_Colour(Nearest_RGB_Color(130, 130, 130));
     }
     static int kEditable = 1;
-    Form_Set_Font(kNormalFont);
+    Form_Set_Font(kMsgwindowNormalFont);
     Form_Choice(x, g_win.y, text, &g_win.option_state, &kEditable);
   }
   Form_Set_Text_Colour(BLACK_CI);
@@ -169,13 +169,13 @@ int Show_Window(int index) {
     std::string buffer;
     int font = 0, step = 0;
     const char* rest = Strip_Line(Message_List_Text(index, i), &buffer, &font, &step);
-    widest = std::max(widest, Form_Text_Width(rest, kNormalFont));
+    widest = std::max(widest, Form_Text_Width(rest, kMsgwindowNormalFont));
   }
   g_win.width = n > 0 ? widest + 40 : 40;
   // A window narrower than its tick box line would cut the box off.
   if (Option_Line()) {
     const int choice =
-        Form_Text_Width(g_win.option_text ? g_win.option_text : kHintOption, kNormalFont) + 20;
+        Form_Text_Width(g_win.option_text ? g_win.option_text : kHintOption, kMsgwindowNormalFont) + 20;
     // The box starts at (width - 245) / 2 and must end before the slider.
     g_win.width =
         std::max({g_win.width, kOptionWidth, 2 * (choice + kViewAreaSliderWidth) - kOptionWidth});
@@ -223,7 +223,7 @@ void Wait_Text(const char* format, va_list ap) {
 // --- Message window ------------------------------------------------------------
 
 void Message_Window_Init() {
-  (void)kRegistered;
+  (void)kMsgwindowRegistered;
   static const Message_Window_Hooks hooks{Write_Line, Reset_Position, Show_List_Hook};
   Set_Message_Window_Hooks(&hooks);
 }
@@ -257,7 +257,7 @@ void Draw_Coded_Line(int x, int y, const char* text) {
   const char* p = text;
   for (;;) {
     const char* code =
-        static_cast<const char*>(std::memchr(p, kCode, static_cast<size_t>(end - p)));
+        static_cast<const char*>(std::memchr(p, kMsgwindowCode, static_cast<size_t>(end - p)));
     const std::string plain(p, code ? code : end);
     if (!plain.empty()) x += Form_Label(x, y, plain.c_str(), nullptr);
     if (!code || code + 1 >= end) return;
@@ -265,7 +265,7 @@ void Draw_Coded_Line(int x, int y, const char* text) {
     const char* run = code + 2;
     const char* close =
         run < end
-            ? static_cast<const char*>(std::memchr(run, kCode, static_cast<size_t>(end - run)))
+            ? static_cast<const char*>(std::memchr(run, kMsgwindowCode, static_cast<size_t>(end - run)))
             : nullptr;
     const std::string body(run, close ? close : end);
     if (letter == 'C') {
@@ -303,7 +303,7 @@ void Progress_Init(Progress_Descriptor* descriptor, int bars) {
 }
 
 void Progress_Open(Progress_Descriptor* d) {
-  (void)kRegistered;
+  (void)kMsgwindowRegistered;
   if (!d) return;
   if (g_win.shown) Progress_Close();
   for (int i = 0; i < kProgressBars; ++i) g_win.bars[i] = {d->bar[i].maximum, 0, {}};
@@ -389,7 +389,7 @@ void Progress_Redraw() {
   View_Area_Clear(area);
   View_Area_Set_Colour(area, Nearest_RGB_Color(233, 240, 245));
   Form_Begin(area);
-  Form_Set_Font(kNormalFont);
+  Form_Set_Font(kMsgwindowNormalFont);
   const int black = Nearest_RGB_Color(0, 0, 0);
   const int grey = Nearest_RGB_Color(120, 120, 120);
   const int base = Nearest_RGB_Color(0, 88, 176);
@@ -453,7 +453,7 @@ void Wait_Box_Update(const char* format, ...) {
 }
 
 void Wait_Box_Show(const char* text) {
-  (void)kRegistered;
+  (void)kMsgwindowRegistered;
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   if (!g_win.wait_shown) {
     Init_Message();

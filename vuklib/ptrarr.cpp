@@ -16,17 +16,17 @@ constexpr int kGrowth = 10;
 struct PtrArrState {
   PtrArr_Item_Compare sort_compare = nullptr;
   void Reset() { *this = PtrArrState{}; }
-} g_state;
+} g_ptrarr_state;
 
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+const int kPtrarrRegistered = Register_State_Reset([] { g_ptrarr_state.Reset(); });
 
 // Puts the previous comparator back when a sort ends, however it ends.
 class SortCompareGuard {
  public:
-  explicit SortCompareGuard(PtrArr_Item_Compare compare) : saved_(g_state.sort_compare) {
-    g_state.sort_compare = compare;
+  explicit SortCompareGuard(PtrArr_Item_Compare compare) : saved_(g_ptrarr_state.sort_compare) {
+    g_ptrarr_state.sort_compare = compare;
   }
-  ~SortCompareGuard() { g_state.sort_compare = saved_; }
+  ~SortCompareGuard() { g_ptrarr_state.sort_compare = saved_; }
   SortCompareGuard(const SortCompareGuard&) = delete;
   SortCompareGuard& operator=(const SortCompareGuard&) = delete;
 
@@ -39,7 +39,7 @@ int Compare_Slots(const void* a, const void* b) {
   const void* item_b = *static_cast<void* const*>(b);
   if (!item_a) return item_b ? 1 : 0;
   if (!item_b) return -1;
-  return g_state.sort_compare(item_a, item_b);
+  return g_ptrarr_state.sort_compare(item_a, item_b);
 }
 
 size_t Slot_Bytes(int slots) { return static_cast<size_t>(slots) * sizeof(void*); }
@@ -87,7 +87,7 @@ PtrArr* PtrArr_Create(int capacity) {
 }
 
 int PtrArr_Init(PtrArr* array, int capacity) {
-  (void)kRegistered;
+  (void)kPtrarrRegistered;
   if (!array) return 0;
   *array = PtrArr{nullptr, 0, 0};
   if (capacity <= 0) return 1;

@@ -23,10 +23,10 @@ constexpr double kDensityMin = 500.0;
 constexpr double kDensityMax = 2200.0;
 constexpr int kDensityWidth = 79;
 // Font of hint boxes.
-constexpr int kHintFont = 4096;
+constexpr int kStepdlgHintFont = 4096;
 
 // A screen rectangle kept under a hint box or a highlighted button.
-struct Saved_Rect {
+struct Stepdlg_Saved_Rect {
   bool on = false;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
@@ -49,9 +49,9 @@ struct Step_State {
   int installed = 0;
   std::vector<Hover_Button> buttons;
   std::vector<Hover_Hint> hints;
-  Saved_Rect hint_shown;
+  Stepdlg_Saved_Rect hint_shown;
   int highlighted = -1;  // index into buttons
-  Saved_Rect button_saved;
+  Stepdlg_Saved_Rect button_saved;
   // The filled polygon of the current form.
   std::vector<int> polygon_x, polygon_y;
   // Polygons of filled-polygon items, each kept for its item (addresses
@@ -61,7 +61,7 @@ struct Step_State {
   void Reset() { *this = Step_State{}; }
 };
 Step_State g_step;
-const int kRegistered = Register_State_Reset([] { g_step.Reset(); });
+const int kStepdlgRegistered = Register_State_Reset([] { g_step.Reset(); });
 
 // Index of the level's first entry in a table whose counts per level are
 // read by count_of.
@@ -91,7 +91,7 @@ void Remove_Range(T* table, int* count, int start, int n) {
 }
 
 // Half away from zero, kept inside the range of int; NaN gives 0.
-int Round_To_Int(double v) {
+int Stepdlg_Round_To_Int(double v) {
   if (std::isnan(v)) return 0;
   const double r = v >= 0.0 ? std::floor(v + 0.5) : std::ceil(v - 0.5);
   if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -134,7 +134,7 @@ void Show_Hint(const Hover_Hint& h, int dx, int dy) {
   pxLine(right, top, right, bottom);
   pxLine(right, bottom, left, bottom);
   pxLine(left, bottom, left, top);
-  Pop_RFont(kHintFont);
+  Pop_RFont(kStepdlgHintFont);
   for (int k = 0; k < h.line_count && k < kHoverHintLines; ++k)
     pxText(left + 3, top + 12 * (k + 1), h.lines[k], -1);
   Push_RFont();
@@ -142,7 +142,7 @@ void Show_Hint(const Hover_Hint& h, int dx, int dy) {
   g_step.hint_shown = {true, left, top, right, bottom};
 }
 
-void Take_Away(Saved_Rect* r) {
+void Take_Away(Stepdlg_Saved_Rect* r) {
   if (!r->on) return;
   Restore_Screen_Rectangle(r->x1, r->y1, r->x2, r->y2);
   r->on = false;
@@ -176,7 +176,7 @@ void Highlight(int index, int dx, int dy) {
 // --- The stack -----------------------------------------------------------------
 
 int Step_Dialog_Push(Wizard_Descriptor* descriptor, Wizard_Page* pages, int page_count) {
-  (void)kRegistered;
+  (void)kStepdlgRegistered;
   if (g_step.depth >= kStepDialogLevels) return -1;
   Step_Dialog_Level& l = g_step.levels[g_step.depth];
   l = Step_Dialog_Level{};
@@ -287,7 +287,7 @@ void Step_Dialog_Commit_Level(int level) {
   l.scaled_count = 0;
   const int i0 = Integer_Start(level);
   for (int i = i0; i < i0 + l.integer_count; ++i)
-    *g_step.integers[i].value = Round_To_Int(g_step.integers[i].copy);
+    *g_step.integers[i].value = Stepdlg_Round_To_Int(g_step.integers[i].copy);
   if (g_step.integer_removal) {
     Remove_Range(g_step.integers, &g_step.integer_count, i0, l.integer_count);
     l.integer_count = 0;

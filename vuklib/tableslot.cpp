@@ -29,7 +29,7 @@ namespace {
 // Cursor shape over the row buttons and markers (a pointing hand).
 constexpr int kButtonCursor = 18;
 // Font of the button hints: small font with a halo.
-constexpr int kHintFont = 0x41006;
+constexpr int kTableslotHintFont = 0x41006;
 // The first row's band starts this much higher.
 constexpr int kFirstBandRaise = 6;
 // Column markers sit above the rows: the table's region starts this much
@@ -128,7 +128,7 @@ struct Table_State {
 };
 
 Table_State g_table;
-const int kRegistered = Register_State_Reset([] { g_table.Reset(); });
+const int kTableslotRegistered = Register_State_Reset([] { g_table.Reset(); });
 
 void* Allocate(size_t size) { return Mem_Calloc(__FILE__, __LINE__, "null", 1, size); }
 void Release(void* block) { Mem_Free(__FILE__, __LINE__, "null", block); }
@@ -182,7 +182,7 @@ void Table_State::Reset() {
 }
 
 Table_Slot* Slot(int slot) {
-  (void)kRegistered;
+  (void)kTableslotRegistered;
   if (slot < 0 || slot >= kTableSlots || !g_table.slots[slot].in_use) return nullptr;
   return &g_table.slots[slot];
 }
@@ -429,7 +429,7 @@ View_Area_Item* Add_Row_Button(int area, int x1, int y1, int x2, int y2, int val
                                const char* hint) {
   View_Area_Add_Button(area, x1, y1, x2, y2, value, target);
   View_Area_Set_Button_Cursor(area, kButtonCursor);
-  if (hint) View_Area_Set_Button_Hint(area, hint, kHintFont, BLACK_CI, 0);
+  if (hint) View_Area_Set_Button_Hint(area, hint, kTableslotHintFont, BLACK_CI, 0);
   const View_Area* a = View_Area_Record(area);
   return a ? a->last_item : nullptr;
 }
@@ -488,7 +488,7 @@ Table_Slot* Table_Slot_Record(int slot) { return Slot(slot); }
 
 int Table_Slot_Create(int area, int top, int left, int right, int row_height, int row_size,
                       Table_Row_Fn row_callback) {
-  (void)kRegistered;
+  (void)kTableslotRegistered;
   if (row_size <= 0) return -1;
   Install_View_Area_Field_Editors();
   for (int i = 0; i < kTableSlots; ++i) {

@@ -40,10 +40,10 @@ struct Editor_Process_State {
 };
 
 Editor_Process_State g_ed;
-const int kRegistered = Register_State_Reset([] { g_ed.Reset(); });
+const int kTexteditorRegistered = Register_State_Reset([] { g_ed.Reset(); });
 
 void Look_Up_Colours() {
-  (void)kRegistered;
+  (void)kTexteditorRegistered;
   if (g_ed.colours_known) return;
   g_ed.caret = Nearest_Color_Index(0, 0, 255);
   g_ed.selection = Nearest_Color_Index(153, 180, 209);

@@ -32,17 +32,17 @@ struct View_Area_State {
   }
 };
 
-View_Area_State g_state;
-const int kRegistered = Register_State_Reset([] { g_state.Reset(); });
+View_Area_State g_viewarea_state;
+const int kViewareaRegistered = Register_State_Reset([] { g_viewarea_state.Reset(); });
 
 // Steps and pause of View_Area_Scroll_Into_View.
 constexpr int kScrollSteps = 10;
 constexpr int kScrollPauseMs = 30;
 
 void Look_Up_Background() {
-  if (g_state.background_known) return;
-  g_state.default_background = Nearest_Color_Index(255, 251, 240);
-  g_state.background_known = true;
+  if (g_viewarea_state.background_known) return;
+  g_viewarea_state.default_background = Nearest_Color_Index(255, 251, 240);
+  g_viewarea_state.background_known = true;
 }
 
 // A key is taken only when the user string exists and reads as one integer.
@@ -54,18 +54,18 @@ int32_t Read_Short_Key(const char* name) {
 }
 
 void Read_Short_Keys() {
-  if (g_state.keys_read) return;
-  g_state.keys.break_key = Read_Short_Key("UseSheetBreakShortKey");
-  g_state.keys.ok_key = Read_Short_Key("UseSheetOkShortKey");
-  g_state.keys.help_key = Read_Short_Key("UseSheetHelpShortKey");
-  g_state.keys.jump_key = Read_Short_Key("UseSheetJumpShortKey");
-  g_state.keys_read = true;
+  if (g_viewarea_state.keys_read) return;
+  g_viewarea_state.keys.break_key = Read_Short_Key("UseSheetBreakShortKey");
+  g_viewarea_state.keys.ok_key = Read_Short_Key("UseSheetOkShortKey");
+  g_viewarea_state.keys.help_key = Read_Short_Key("UseSheetHelpShortKey");
+  g_viewarea_state.keys.jump_key = Read_Short_Key("UseSheetJumpShortKey");
+  g_viewarea_state.keys_read = true;
 }
 
 // The first free slot; -1 with the message on standard output when none is.
 int Take_Free_Slot() {
   for (int i = 0; i < kViewAreaSlots; ++i)
-    if (g_state.slots[i].handle < 0) return i;
+    if (g_viewarea_state.slots[i].handle < 0) return i;
   std::printf("maximale Anzahl Scrollable_View_Areas erreicht\n");
   std::fflush(stdout);
   return -1;
@@ -113,22 +113,22 @@ bool Has_Sheet_Area(const View_Area& a) { return a.handle >= 0 && a.handle != kV
 }  // namespace
 
 View_Area* View_Area_Record(int slot) {
-  (void)kRegistered;
+  (void)kViewareaRegistered;
   if (slot < 0 || slot >= kViewAreaSlots) return nullptr;
-  View_Area& a = g_state.slots[slot];
+  View_Area& a = g_viewarea_state.slots[slot];
   return a.handle < 0 ? nullptr : &a;
 }
 
 int View_Area_Slot_Of(const View_Area* area) {
   for (int i = 0; i < kViewAreaSlots; ++i)
-    if (area == &g_state.slots[i]) return i;
+    if (area == &g_viewarea_state.slots[i]) return i;
   return -1;
 }
 
-const View_Area_Short_Keys& View_Area_Short_Keys_In_Use() { return g_state.keys; }
+const View_Area_Short_Keys& View_Area_Short_Keys_In_Use() { return g_viewarea_state.keys; }
 
 int View_Area_Any_Short_Key() {
-  const View_Area_Short_Keys& k = g_state.keys;
+  const View_Area_Short_Keys& k = g_viewarea_state.keys;
   return (k.break_key || k.ok_key || k.help_key || k.jump_key) ? 1 : 0;
 }
 
@@ -144,11 +144,11 @@ int Add_Scrollable_View_Area(int x1, int y1, int x2, int y2, int hslider, int vs
   Read_Short_Keys();
   const int slot = Take_Free_Slot();
   if (slot < 0) return -1;
-  View_Area& a = g_state.slots[slot];
+  View_Area& a = g_viewarea_state.slots[slot];
   View_Area_Free_Items(&a);
   a = View_Area{};
   Store_Rectangle(a, x1, y1, x2, y2, hslider, vslider);
-  a.background = g_state.default_background;
+  a.background = g_viewarea_state.default_background;
   a.frame = 1;
   a.active = 1;
   Create_Sheet_Area(a, hslider, vslider);
@@ -164,10 +164,10 @@ int View_Area_Reserve() {
   Look_Up_Background();
   const int slot = Take_Free_Slot();
   if (slot < 0) return -1;
-  View_Area& a = g_state.slots[slot];
+  View_Area& a = g_viewarea_state.slots[slot];
   View_Area_Free_Items(&a);
   a = View_Area{};
-  a.background = g_state.default_background;
+  a.background = g_viewarea_state.default_background;
   a.active = 0;
   a.handle = kViewAreaReserved;
   return slot;
@@ -200,7 +200,7 @@ void View_Area_Delete(int slot) {
 void View_Area_Delete_All() {
   for (int i = 0; i < kViewAreaSlots; ++i) {
     View_Area_Clear(i);
-    g_state.slots[i].handle = -1;
+    g_viewarea_state.slots[i].handle = -1;
   }
 }
 

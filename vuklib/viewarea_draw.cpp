@@ -13,16 +13,16 @@
 
 namespace {
 
-struct Draw_State {
+struct Viewarea_Draw_Draw_State {
   bool colours_known = false;
   int grey = 0, black = 0, white = 0;
   int tree_image_calls = 0;
 
-  void Reset() { *this = Draw_State{}; }
+  void Reset() { *this = Viewarea_Draw_Draw_State{}; }
 };
 
-Draw_State g_draw;
-const int kRegistered = Register_State_Reset([] { g_draw.Reset(); });
+Viewarea_Draw_Draw_State g_viewarea_draw_draw;
+const int kViewareaDrawRegistered = Register_State_Reset([] { g_viewarea_draw_draw.Reset(); });
 
 // Installed once by the text editor; not process state to reset.
 View_Area_Editor_Draw_Fn g_editor_drawer = nullptr;
@@ -44,17 +44,17 @@ constexpr unsigned char kArrowBox[] = {0xFF, 0xF8, 0x80, 0x08, 0x80, 0x08, 0x80,
                                        0x08, 0xBF, 0xE8, 0x9F, 0xC8, 0x8F, 0x88, 0x87, 0x08,
                                        0x82, 0x08, 0x80, 0x08, 0x80, 0x08, 0xFF, 0xF8};
 
-void Look_Up_Colours() {
-  (void)kRegistered;
-  if (g_draw.colours_known) return;
-  g_draw.grey = Nearest_Color_Index(190, 190, 190);
-  g_draw.black = Nearest_Color_Index(0, 0, 0);
-  g_draw.white = Nearest_Color_Index(255, 255, 255);
-  g_draw.colours_known = true;
+void Viewarea_Draw_Look_Up_Colours() {
+  (void)kViewareaDrawRegistered;
+  if (g_viewarea_draw_draw.colours_known) return;
+  g_viewarea_draw_draw.grey = Nearest_Color_Index(190, 190, 190);
+  g_viewarea_draw_draw.black = Nearest_Color_Index(0, 0, 0);
+  g_viewarea_draw_draw.white = Nearest_Color_Index(255, 255, 255);
+  g_viewarea_draw_draw.colours_known = true;
 }
 
 // A missing activity flag counts as active.
-bool Is_Active(const View_Area_Item& item) { return !item.activity || *item.activity != 0; }
+bool Viewarea_Draw_Is_Active(const View_Area_Item& item) { return !item.activity || *item.activity != 0; }
 
 int Round_Up_Even(int w) { return w + (w & 1); }
 
@@ -72,7 +72,7 @@ void Text_Bold(int x, int y, const char* text, int bold, int length = -1) {
 }
 
 
-void Mask(int x1, int y1, int x2, int y2, const unsigned char* bits) { pxMask(x1, y1, x2, y2, bits, 2); }
+void Viewarea_Draw_Mask(int x1, int y1, int x2, int y2, const unsigned char* bits) { pxMask(x1, y1, x2, y2, bits, 2); }
 
 int Blend(int background, int colour, double share) {
   int br = 0, bg = 0, bb = 0, r = 0, g = 0, b = 0;
@@ -129,16 +129,16 @@ void Draw_Rotated_Text(const View_Area_Item& it, const Screen_Frame& f) {
 void Draw_Toggle(const View_Area_Item& it, const Screen_Frame& f) {
   const int x = f.X(it.x1), y = f.Y(it.y1);
   Pop_RFont(it.font);
-  pxFgc(Is_Active(it) ? it.colour : g_draw.grey);
+  pxFgc(Viewarea_Draw_Is_Active(it) ? it.colour : g_viewarea_draw_draw.grey);
   if (it.text) Text_Bold(x, y, it.text, it.x2);
   const bool on = it.kind == kVaCheckBox ? *it.value != 0 : *it.value == it.aux;
   const void* image = on ? it.image_on : it.image;
   if (image) {
     viewarea_internal::Draw_Tree_Image(image, x - 13, y - 3, it.colour);
   } else if (it.kind == kVaCheckBox) {
-    Mask(x - 20, y - 10, x - 8, y + 2, on ? kCheckOn : kCheckOff);
+    Viewarea_Draw_Mask(x - 20, y - 10, x - 8, y + 2, on ? kCheckOn : kCheckOff);
   } else {
-    Mask(x - 20, y - 10, x - 9, y + 1, on ? kRadioOn : kRadioOff);
+    Viewarea_Draw_Mask(x - 20, y - 10, x - 9, y + 1, on ? kRadioOn : kRadioOff);
   }
   Push_RFont();
 }
@@ -168,9 +168,9 @@ void Draw_Field(const View_Area_Item& it, const Screen_Frame& f) {
     if (static_cast<int>(shown.size()) > it.y2) shown.resize(std::max(0, it.y2));
   }
   const int w = Round_Up_Even(Text_Width_Pixels(shown.c_str()));
-  const bool active = Is_Active(it);
+  const bool active = Viewarea_Draw_Is_Active(it);
   if (active) {
-    pxFgc(g_draw.white);
+    pxFgc(g_viewarea_draw_draw.white);
     pxRect(x - 6, y - 13, x + w + 6, y + 5);
   }
   pxFgc(it.colour);
@@ -181,7 +181,7 @@ void Draw_Field(const View_Area_Item& it, const Screen_Frame& f) {
   } else {
     Text_Bold(x, y, shown.c_str(), it.x2);
   }
-  pxFgc(active ? g_draw.black : g_draw.grey);
+  pxFgc(active ? g_viewarea_draw_draw.black : g_viewarea_draw_draw.grey);
   Dotted_Frame(x - 7, y - 13, x + w + 7, y + 5);
   Push_RFont();
 }
@@ -190,9 +190,9 @@ void Draw_String_List_Field(const View_Area_Item& it, const Screen_Frame& f) {
   const int x = f.X(it.x1), y = f.Y(it.y1);
   Pop_RFont(it.font);
   const int w = Round_Up_Even(it.aux);
-  const bool active = Is_Active(it);
+  const bool active = Viewarea_Draw_Is_Active(it);
   if (active) {
-    pxFgc(g_draw.white);
+    pxFgc(g_viewarea_draw_draw.white);
     pxRect(x - 6, y - 13, x + w + 24, y + 5);
   }
   const int index = it.value ? *it.value : -1;
@@ -207,11 +207,11 @@ void Draw_String_List_Field(const View_Area_Item& it, const Screen_Frame& f) {
     Text_Bold(x, y, it.entries[index].text, it.x2);
     if (cut) pxView(cx1, cy1, cx2, cy2);
   }
-  const int frame = active ? g_draw.black : g_draw.grey;
+  const int frame = active ? g_viewarea_draw_draw.black : g_viewarea_draw_draw.grey;
   pxFgc(frame);
   Dotted_Frame(x - 7, y - 13, x + w + 25, y + 5);
   pxFgc(frame);
-  Mask(x + w + 10, y - 10, x + w + 22, y + 2, kArrowBox);
+  Viewarea_Draw_Mask(x + w + 10, y - 10, x + w + 22, y + 2, kArrowBox);
   Push_RFont();
 }
 
@@ -220,20 +220,20 @@ void Draw_Picture_List_Field(const View_Area_Item& it, const Screen_Frame& f) {
   const int ew = it.x2, eh = it.y2;
   const int W = Round_Up_Even(ew + 20), H = Round_Up_Even(eh + 5);
   if (!Overlaps(x, y, x + W, y + H, f.left, f.top, f.right, f.bottom)) return;
-  const bool active = Is_Active(it);
+  const bool active = Viewarea_Draw_Is_Active(it);
   if (active) {
-    pxFgc(g_draw.white);
+    pxFgc(g_viewarea_draw_draw.white);
     pxRect(x, y, x + W, y + H);
   }
-  const int frame = active ? g_draw.black : g_draw.grey;
+  const int frame = active ? g_viewarea_draw_draw.black : g_viewarea_draw_draw.grey;
   pxFgc(frame);
   Dotted_Frame(x, y, x + W, y + H);
   pxFgc(frame);
-  Mask(x + W - 15, y + 3, x + W - 3, y + 15, kArrowBox);
+  Viewarea_Draw_Mask(x + W - 15, y + 3, x + W - 3, y + 15, kArrowBox);
   const int index = it.value ? *it.value : 0;
   const int column = active ? 0 : 1;
   int r = 0, g = 0, b = 0;
-  pxQCR(g_draw.white, &r, &g, &b);
+  pxQCR(g_viewarea_draw_draw.white, &r, &g, &b);
   pxDrawPartialTransparentDIB(it.text, column * ew, index * eh, column * ew + ew - 1,
                               index * eh + eh - 1, x + 3, y + 3, x + ew + 2, y + eh + 2, 201, -1, r,
                               g, b);
@@ -242,7 +242,7 @@ void Draw_Picture_List_Field(const View_Area_Item& it, const Screen_Frame& f) {
 void Draw_Editor(View_Area_Item& it, const Screen_Frame& f) {
   const int x1 = f.X(it.x1), y1 = f.Y(it.y1), x2 = f.X(it.x2), y2 = f.Y(it.y2);
   if (it.aux) {
-    pxFgc(Is_Active(it) ? g_draw.black : g_draw.grey);
+    pxFgc(Viewarea_Draw_Is_Active(it) ? g_viewarea_draw_draw.black : g_viewarea_draw_draw.grey);
     Dotted_Frame(x1, y1, x2, y2);
   }
   if (g_editor_drawer) g_editor_drawer(&it, x1, y1, x2, y2);
@@ -313,7 +313,7 @@ void Draw_Item(View_Area_Item& it, const Screen_Frame& f, const View_Area& area)
       Draw_Picture_List_Field(it, f);
       break;
     case kVaImageButton:
-      View_Area_Draw_Image_Frame(it, x1, y1, Is_Active(it) ? 1 : 0);
+      View_Area_Draw_Image_Frame(it, x1, y1, Viewarea_Draw_Is_Active(it) ? 1 : 0);
       break;
     case kVaTextEditor:
       Draw_Editor(it, f);
@@ -340,10 +340,10 @@ void Dotted_Frame(int x1, int y1, int x2, int y2) {
 
 void viewarea_internal::Draw_Tree_Image(const void* /*image*/, int /*x*/, int /*y*/,
                                         int /*colour*/) {
-  ++g_draw.tree_image_calls;
+  ++g_viewarea_draw_draw.tree_image_calls;
 }
 
-int viewarea_internal::Tree_Image_Calls() { return g_draw.tree_image_calls; }
+int viewarea_internal::Tree_Image_Calls() { return g_viewarea_draw_draw.tree_image_calls; }
 
 void View_Area_Install_Editor_Drawer(View_Area_Editor_Draw_Fn fn) { g_editor_drawer = fn; }
 
@@ -358,7 +358,7 @@ void View_Area_Draw_Image_Frame(const View_Area_Item& item, int sx, int sy, int 
 void View_Area_Draw_Items(int scroll_x, int scroll_y, int left, int top, int right, int bottom,
                           View_Area* area) {
   if (!area) return;
-  Look_Up_Colours();
+  Viewarea_Draw_Look_Up_Colours();
   int colour = 0, cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
   pxQFgc(&colour);
   pxQVwp(&cx1, &cy1, &cx2, &cy2);

@@ -25,7 +25,7 @@ struct Hint_State {
 };
 
 Hint_State g_hint;
-const int kRegistered = Register_State_Reset([] { g_hint.Reset(); });
+const int kViewareaEventsRegistered = Register_State_Reset([] { g_hint.Reset(); });
 
 // Installed once by the drop-down lists and the text editor; not process
 // state to reset.
@@ -42,9 +42,9 @@ constexpr int kStopPollMs = 100;
 // A text field is edited in a buffer of this size (511 characters at most).
 constexpr int kEditBuffer = 512;
 
-bool Is_Active(const View_Area_Item& item) { return !item.activity || *item.activity != 0; }
+bool Viewarea_Events_Is_Active(const View_Area_Item& item) { return !item.activity || *item.activity != 0; }
 
-bool Inside(int x, int y, int x1, int y1, int x2, int y2) {
+bool Viewarea_Events_Inside(int x, int y, int x1, int y1, int x2, int y2) {
   return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
 
@@ -93,7 +93,7 @@ void Draw_Frame_Clipped(const View_Area_Item& it, int sx, int sy, int frame, int
   pxView(cx1, cy1, cx2, cy2);
 }
 
-void Wait_For_Release() {
+void Viewarea_Events_Wait_For_Release() {
   while (M_LEFT) Get_Mouse_Event();
 }
 
@@ -117,7 +117,7 @@ int Edit_Field(View_Area_Item& it, int sx, int sy, int top, int bottom,
     edit[max] = '\0';
   }
   if (wait_release) {
-    Wait_For_Release();
+    Viewarea_Events_Wait_For_Release();
     while (hitkey() != -1) getkey();
   }
   int result = 0;
@@ -172,7 +172,7 @@ int Chain_Width(const View_Area_Item& it) {
 void Edit_Chain(int slot, View_Area& area, View_Area_Item* from, int left, int top, int right,
                 int bottom, int32_t* scroll_x, int32_t* scroll_y) {
   for (View_Area_Item* it = from->next; it; it = it->next) {
-    if (!Is_Field(it->kind) || !Is_Active(*it)) continue;
+    if (!Is_Field(it->kind) || !Viewarea_Events_Is_Active(*it)) continue;
     const int w = Chain_Width(*it);
     int nx = *scroll_x, ny = *scroll_y;
     if (it->x1 - nx < 9) nx = it->x1 - 9;
@@ -209,7 +209,7 @@ int View_Area_Item_Hit_Rect(const View_Area& area, const View_Area_Item& it, int
     case kVaCheckBox:
     case kVaRadio:
       *x1 = sx - 20, *y1 = sy - 10, *x2 = sx + Label_Width(it), *y2 = sy + 2;
-      return Is_Active(it);
+      return Viewarea_Events_Is_Active(it);
     case kVaSelectable:
       *x1 = sx - 2, *y1 = sy - 9, *x2 = sx + Text_Width_In_Font(it.text, it.font) + 2, *y2 = sy + 2;
       return 1;
@@ -217,7 +217,7 @@ int View_Area_Item_Hit_Rect(const View_Area& area, const View_Area_Item& it, int
     case kVaImageButton:
     case kVaTextEditor:
       Item_Screen_Rect(it, left, top, scroll_x, scroll_y, x1, y1, x2, y2);
-      return it.kind == kVaImageButton ? Is_Active(it) : 1;
+      return it.kind == kVaImageButton ? Viewarea_Events_Is_Active(it) : 1;
     case kVaNumber:
     case kVaTextField:
     case kVaStringList: {
@@ -226,11 +226,11 @@ int View_Area_Item_Hit_Rect(const View_Area& area, const View_Area_Item& it, int
                                               : it.aux + 18;
       *x1 = sx - 6, *y1 = sy - 13, *x2 = sx + w + 6, *y2 = sy + 5;
       // A field scrolled half out of view at the top or bottom is not taken.
-      return Is_Active(it) && it.y1 - scroll_y >= 12 && sy + 2 < bottom;
+      return Viewarea_Events_Is_Active(it) && it.y1 - scroll_y >= 12 && sy + 2 < bottom;
     }
     case kVaPictureList:
       *x1 = sx, *y1 = sy, *x2 = sx + it.x2 + 20, *y2 = sy + it.y2 + 5;
-      return Is_Active(it);
+      return Viewarea_Events_Is_Active(it);
     default:
       return 0;
   }
@@ -238,7 +238,7 @@ int View_Area_Item_Hit_Rect(const View_Area& area, const View_Area_Item& it, int
 
 void Show_Hint_Box(const char* text) {
   if (!text) return;
-  (void)kRegistered;
+  (void)kViewareaEventsRegistered;
   if (!g_hint.colours_known) {
     g_hint.white = Nearest_Color_Index(255, 255, 255);
     g_hint.black = Nearest_Color_Index(0, 0, 0);
@@ -322,14 +322,14 @@ void View_Area_Track_Mouse(int slot) {
   for (;;) {
     if (Stopped(*a)) return;
     GetVUKMessage(mask, &msg);
-    if (Tracking_Ends(*a) || !Inside(M_XPOS, M_YPOS, rx1, ry1, rx2, ry2)) return;
+    if (Tracking_Ends(*a) || !Viewarea_Events_Inside(M_XPOS, M_YPOS, rx1, ry1, rx2, ry2)) return;
     for (View_Area_Item* it = a->first_item; it; it = it->next) {
-      const bool image_button = it->kind == kVaImageButton && Is_Active(*it);
+      const bool image_button = it->kind == kVaImageButton && Viewarea_Events_Is_Active(*it);
       const bool button = it->kind == kVaButton && (it->aux || it->text);
       if (!image_button && !button) continue;
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       Item_Screen_Rect(*it, left, top, scroll_x, scroll_y, &x1, &y1, &x2, &y2);
-      if (!Inside(M_XPOS, M_YPOS, x1, y1, x2, y2)) continue;
+      if (!Viewarea_Events_Inside(M_XPOS, M_YPOS, x1, y1, x2, y2)) continue;
       const int cursor = image_button ? it->colour : it->aux;
       const char* hint = image_button ? it->text2 : it->text;
       if (image_button) Draw_Frame_Clipped(*it, x1, y1, 2, left, top, right, bottom);
@@ -338,8 +338,8 @@ void View_Area_Track_Mouse(int slot) {
       for (;;) {
         if (Stopped(*a)) break;
         GetVUKMessage(mask, &msg);
-        if (Tracking_Ends(*a) || !Inside(M_XPOS, M_YPOS, x1, y1, x2, y2) ||
-            !Inside(M_XPOS, M_YPOS, left, top, right, bottom))
+        if (Tracking_Ends(*a) || !Viewarea_Events_Inside(M_XPOS, M_YPOS, x1, y1, x2, y2) ||
+            !Viewarea_Events_Inside(M_XPOS, M_YPOS, left, top, right, bottom))
           break;
       }
       if (hint) Hide_Hint_Box();
@@ -400,7 +400,7 @@ int View_Area_Edit(int slot) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (!View_Area_Item_Hit_Rect(*a, *it, left, top, bottom, scroll_x, scroll_y, &x1, &y1, &x2,
                                  &y2) ||
-        !Inside(mx, my, x1, y1, x2, y2))
+        !Viewarea_Events_Inside(mx, my, x1, y1, x2, y2))
       continue;
     const int sx = left + it->x1 - scroll_x, sy = top + it->y1 - scroll_y;
     switch (it->kind) {
@@ -420,7 +420,7 @@ int View_Area_Edit(int slot) {
         break;
       case kVaImageButton:
         Draw_Frame_Clipped(*it, x1, y1, 3, left, top, right, bottom);
-        Wait_For_Release();
+        Viewarea_Events_Wait_For_Release();
         Draw_Frame_Clipped(*it, x1, y1, 1, left, top, right, bottom);
         if (it->value) *it->value = it->font;
         break;
@@ -437,10 +437,10 @@ int View_Area_Edit(int slot) {
       }
     }
     View_Area_Redraw(slot);
-    Wait_For_Release();
+    Viewarea_Events_Wait_For_Release();
     return 1;
   }
   if (cleared) View_Area_Redraw(slot);
-  Wait_For_Release();
+  Viewarea_Events_Wait_For_Release();
   return result;
 }

@@ -36,7 +36,7 @@ const int kReset = Register_State_Reset([] {
   S() = Export_State{};
 });
 
-char* Copy_Text(const char* text) {
+char* Vukexport_Copy_Text(const char* text) {
   if (!text) return nullptr;
   const size_t n = std::strlen(text) + 1;
   char* copy = static_cast<char*>(std::malloc(n));
@@ -118,7 +118,7 @@ int Write_VUKExportObject(FILE* file, const VUKExportObject* object) {
 int Set_VUKExportObject_Comment(VUKExportObject* object, const char* text) {
   if (!object) return 0;
   std::free(object->comment);
-  object->comment = Copy_Text(text);
+  object->comment = Vukexport_Copy_Text(text);
   return text && !object->comment ? 0 : 1;
 }
 
@@ -139,7 +139,7 @@ VUKExportObject* New_VUKExportObject_Header() {
                                      CurOb_Programname, CurOb_Programstring, CurOb_Versionstring};
   for (int i = 0; i < 6; ++i) {
     const char* text = texts[i]();
-    header->block.strings[i] = Copy_Text(text);
+    header->block.strings[i] = Vukexport_Copy_Text(text);
     if (text && !header->block.strings[i]) {
       Free_VUKExportObject(header);
       return nullptr;

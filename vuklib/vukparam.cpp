@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr const char* kFile = "vuklib/vukparam";
+constexpr const char* kVukparamFile = "vuklib/vukparam";
 constexpr int kOpen = 0xAE;   // «
 constexpr int kClose = 0xAF;  // »
 constexpr const char* kEndOfComment = "#EOC";
 
-char* Copy_Text(const char* text) { return text ? Mem_Strdup(kFile, __LINE__, "null", text) : nullptr; }
+char* Vukparam_Copy_Text(const char* text) { return text ? Mem_Strdup(kVukparamFile, __LINE__, "null", text) : nullptr; }
 
 void Free_String(char** s) {
-  if (*s) Mem_Free(kFile, __LINE__, "null", *s);
+  if (*s) Mem_Free(kVukparamFile, __LINE__, "null", *s);
   *s = nullptr;
 }
 
@@ -67,7 +67,7 @@ int Set_VUKParam(int type, int number, int id, const char* name, VUKParam* head)
   head->id = id;
   Free_String(&head->name);
   if (!name) return 1;
-  head->name = Copy_Text(name);
+  head->name = Vukparam_Copy_Text(name);
   return head->name ? 1 : 0;
 }
 
@@ -229,7 +229,7 @@ int Read_VUKParamBlock(FILE* file, int int_size, int double_size, int string_siz
   std::copy(ints.begin(), ints.end(), block->ints);
   std::copy(doubles.begin(), doubles.end(), block->doubles);
   for (size_t i = 0; i < strings.size(); ++i) {
-    block->strings[i] = Copy_Text(strings[i].c_str());
+    block->strings[i] = Vukparam_Copy_Text(strings[i].c_str());
     if (!block->strings[i]) {
       Free_VUKParamBlock(block);
       return 0;
@@ -262,7 +262,7 @@ int Copy_VUKParamBlock(VUKParamBlock* dst, const VUKParamBlock* src) {
   std::copy(src->doubles, src->doubles + src->n_doubles, dst->doubles);
   for (int i = 0; i < src->n_strings; ++i) {
     if (!src->strings[i]) continue;
-    dst->strings[i] = Copy_Text(src->strings[i]);
+    dst->strings[i] = Vukparam_Copy_Text(src->strings[i]);
     if (!dst->strings[i]) {
       Free_VUKParamBlock(dst);
       return 0;

@@ -29,7 +29,7 @@ constexpr int kPlainControls = 140;
 constexpr const char* kWeiter = "Weiter      ";
 
 // A remembered dialog centre: the screen centre until a dialog moved it.
-struct Centre {
+struct Wizard_Centre {
   bool set = false;
   int x = 0, y = 0;
   void Ensure() {
@@ -41,15 +41,15 @@ struct Centre {
 };
 
 struct Wizard_Module {
-  Centre centre;        // Wizard_Dialog
-  Centre plain_centre;  // Wizard_Dialog_Plain
+  Wizard_Centre centre;        // Wizard_Dialog
+  Wizard_Centre plain_centre;  // Wizard_Dialog_Plain
   int mouse_to_button = 1;
   int plain_last_page[kStepDialogLevels] = {};  // per nesting depth
 
   void Reset() { *this = Wizard_Module{}; }
 };
 Wizard_Module g_wizard;
-const int kRegistered = Register_State_Reset([] { g_wizard.Reset(); });
+const int kWizardRegistered = Register_State_Reset([] { g_wizard.Reset(); });
 
 // One running dialog: its geometry, its controls and how far it was built,
 // so that an early end (also by an exception) takes everything away.
@@ -277,7 +277,7 @@ int Settle_Current(Runner& r, int current, int painted) {
 void Finish(Runner& r, bool normal) {
   if (r.level < 0) return;
   Step_Dialog_Level& l = r.L();
-  Centre& centre = r.plain ? g_wizard.plain_centre : g_wizard.centre;
+  Wizard_Centre& centre = r.plain ? g_wizard.plain_centre : g_wizard.centre;
   if (normal && !r.plain) {
     centre.x += r.disp_x;
     centre.y += r.disp_y;
@@ -396,7 +396,7 @@ int Run_Loop(Runner& r) {
 // --- Defaults ------------------------------------------------------------------------
 
 void Wizard_Init(Wizard_Descriptor* descriptor) {
-  (void)kRegistered;
+  (void)kWizardRegistered;
   if (descriptor) *descriptor = Wizard_Descriptor{};
 }
 

@@ -30,7 +30,7 @@ constexpr double kCoordLimit = 1e4;  // cm; beyond it a drawing value is cut
 // Line widths of the pens 1 to 5 in cm; other pens draw as pen 1.
 constexpr double kPenWidths[] = {0.01, 0.025, 0.035, 0.05, 0.07};
 
-double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+double Olipage_Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
@@ -105,8 +105,8 @@ struct Frame {
   double x0 = 0, y0 = 0;
   double sx = 1, sy = 1;  // +1 or -1: direction of the axes
   double k = 1;           // cm per unit
-  double X(double x) const { return left + (Clamp(x, -kCoordLimit, kCoordLimit) - x0) * sx * k; }
-  double Y(double y) const { return top + height - (Clamp(y, -kCoordLimit, kCoordLimit) - y0) * sy * k; }
+  double X(double x) const { return left + (Olipage_Clamp(x, -kCoordLimit, kCoordLimit) - x0) * sx * k; }
+  double Y(double y) const { return top + height - (Olipage_Clamp(y, -kCoordLimit, kCoordLimit) - y0) * sy * k; }
 };
 
 // The drawing state the commands change.
@@ -378,13 +378,13 @@ class Layout {
       if (n[0] == 4) {
         if (!out_.pages[page_].items.empty() || y_ > kOliTop + 1e-9) New_Page();
       } else if (n[0] == 1) {
-        y_ = std::max(kOliTop, y_ + Clamp(n[1], -kMaxMove, kMaxMove));
+        y_ = std::max(kOliTop, y_ + Olipage_Clamp(n[1], -kMaxMove, kMaxMove));
       }
     } else if (b.name == "#SETMARGINS" && n.size() >= 3) {
-      lm_ = Clamp(n[1], -kOliLeft, kOliPageWidth);
-      rm_ = Clamp(n[2], -kOliLeft, kOliPageWidth);
+      lm_ = Olipage_Clamp(n[1], -kOliLeft, kOliPageWidth);
+      rm_ = Olipage_Clamp(n[2], -kOliLeft, kOliPageWidth);
     } else if (b.name == "#RESERVESPACE" && !n.empty()) {
-      Need(Clamp(n[0], 0.0, kMaxMove));
+      Need(Olipage_Clamp(n[0], 0.0, kMaxMove));
     } else if (b.name == "#STOREYPOS" && !n.empty()) {
       Ensure_Page();
       const int slot = int(n[0]);
@@ -427,19 +427,19 @@ class Layout {
       const Oli_Font font = Oli_Font_Of(f.font, false);
       const double pitch = Oli_Line_Pitch(f.font);
       Ensure_Page();
-      y_ += Clamp(f.space_before, 0.0, kMaxMove);
-      const double left = Left() + Clamp(f.indent, -kOliLeft, kOliPageWidth);
-      const double right = Right() - Clamp(f.indent2, -kOliLeft, kOliPageWidth);
+      y_ += Olipage_Clamp(f.space_before, 0.0, kMaxMove);
+      const double left = Left() + Olipage_Clamp(f.indent, -kOliLeft, kOliPageWidth);
+      const double right = Right() - Olipage_Clamp(f.indent2, -kOliLeft, kOliPageWidth);
       std::vector<double> stops;
-      for (double t : f.tabs) stops.push_back(left + Clamp(t, 0.0, kOliPageWidth));
+      for (double t : f.tabs) stops.push_back(left + Olipage_Clamp(t, 0.0, kOliPageWidth));
       std::sort(stops.begin(), stops.end());
       for (const Oli_Line& l : p.lines) {
         line_ = l.line;
         Text_Line(Oli_Style_Text(l.text), font, pitch, left, right, stops,
-                  Clamp(f.tab_spacing, 0.0, kOliPageWidth), left < right - 0.5);
+                  Olipage_Clamp(f.tab_spacing, 0.0, kOliPageWidth), left < right - 0.5);
       }
     }
-    y_ += Clamp(b.space_after, 0.0, kMaxMove);
+    y_ += Olipage_Clamp(b.space_after, 0.0, kMaxMove);
   }
 
   void Captions(const std::array<std::vector<std::string>, 3>& captions) {
@@ -456,23 +456,23 @@ class Layout {
   void Marks(const std::vector<Oli_Mark>& marks, double top, double bottom, double cell,
              double width) {
     const double left = Left();
-    auto x_of = [&](double v, double edge) { return v < 0 ? edge : left + Clamp(v, 0, 1000) * cell; };
+    auto x_of = [&](double v, double edge) { return v < 0 ? edge : left + Olipage_Clamp(v, 0, 1000) * cell; };
     for (const Oli_Mark& m : marks) {
       std::vector<double> v = m.values;
       v.resize(5, -1.0);
       const double x1 = x_of(v[1], left), x2 = x_of(v[2], left + width);
       if (m.kind == 'L') {
-        const double y1 = top + Clamp(v[3], 0, 1) * (bottom - top);
-        const double y2 = top + Clamp(v[4], 0, 1) * (bottom - top);
+        const double y1 = top + Olipage_Clamp(v[3], 0, 1) * (bottom - top);
+        const double y2 = top + Olipage_Clamp(v[4], 0, 1) * (bottom - top);
         Oli_Item it;
         it.kind = Oli_Item::kLine;
         it.points = {x1, y1, x2, y2};
         it.width = 0.01;
         Add(std::move(it));
       } else {
-        const int code = int(Clamp(v[0], 0, 1e6));
-        const double y1 = v[3] < 0 ? top : top + Clamp(v[3], 0, 1) * (bottom - top);
-        const double y2 = v[4] < 0 ? bottom : top + Clamp(v[4], 0, 1) * (bottom - top);
+        const int code = int(Olipage_Clamp(v[0], 0, 1e6));
+        const double y1 = v[3] < 0 ? top : top + Olipage_Clamp(v[3], 0, 1) * (bottom - top);
+        const double y2 = v[4] < 0 ? bottom : top + Olipage_Clamp(v[4], 0, 1) * (bottom - top);
         Oli_Item it;
         it.kind = Oli_Item::kFill;
         it.points = {x1, y1, x2, y1, x2, y2, x1, y2};
@@ -512,7 +512,7 @@ class Layout {
       for (const Oli_Run& run : rows.back().runs) w += Oli_Text_Width(run.utf8, Run_Font(font, run));
       width = std::max(width, w);
     }
-    if (!b.boundaries.empty()) width = std::max(width, Clamp(b.boundaries.back(), 0, 1000) * cell);
+    if (!b.boundaries.empty()) width = std::max(width, Olipage_Clamp(b.boundaries.back(), 0, 1000) * cell);
     const int heading = std::min<int>(b.heading_rows, int(rows.size()));
     auto row = [&](size_t i) {
       const Oli_Styled& s = rows[i];
@@ -588,7 +588,7 @@ class Layout {
     Need(Captions_Height(b.graphic));
     Drawing_Captions(b.graphic);
     auto band = [&](const std::vector<Oli_Line>& commands, double y0, double units) {
-      const double h = Clamp(units * k, 0.0, kMaxDrawingSide);
+      const double h = Olipage_Clamp(units * k, 0.0, kMaxDrawingSide);
       Need(h);
       Frame f;
       f.left = Left();
@@ -623,7 +623,7 @@ class Layout {
   // flag 0x1000). Returns the picture's size.
   void Picture_Command(const Oli_Line& l, double x, double y, const Frame* f, double* height) {
     const std::vector<double> n = Oli_Numbers(l.text, 10);
-    const int flags = n.size() > 1 ? int(Clamp(n[1], 0, 1e9)) : 0;
+    const int flags = n.size() > 1 ? int(Olipage_Clamp(n[1], 0, 1e9)) : 0;
     size_t at = 4;
     double dpi = 300, ax = 1, ay = 1, bx = 10, by = 10;
     if (flags & 0x30) dpi = n.size() > at ? n[at++] : 300;
@@ -641,14 +641,14 @@ class Layout {
     int pw = 0, ph = 0;
     double w = 3.0, h = 2.0;
     if (Picture_Size(bytes, &pw, &ph)) {
-      dpi = Clamp(dpi, 10, 10000);
-      w = pw / dpi * 2.54 * Clamp(std::fabs(ax), 0.01, 100);
-      h = ph / dpi * 2.54 * Clamp(std::fabs(ay), 0.01, 100);
-      const double fit = std::min({1.0, Clamp(bx, 0.1, 100) / w, Clamp(by, 0.1, 100) / h});
+      dpi = Olipage_Clamp(dpi, 10, 10000);
+      w = pw / dpi * 2.54 * Olipage_Clamp(std::fabs(ax), 0.01, 100);
+      h = ph / dpi * 2.54 * Olipage_Clamp(std::fabs(ay), 0.01, 100);
+      const double fit = std::min({1.0, Olipage_Clamp(bx, 0.1, 100) / w, Olipage_Clamp(by, 0.1, 100) / h});
       w *= fit, h *= fit;
     }
-    const double left = f ? f->X(x) : Left() + Clamp(x, -kCoordLimit, kCoordLimit);
-    const double top = f ? f->Y(y) : std::max(0.0, y_ + Clamp(y, -kCoordLimit, kCoordLimit));
+    const double left = f ? f->X(x) : Left() + Olipage_Clamp(x, -kCoordLimit, kCoordLimit);
+    const double top = f ? f->Y(y) : std::max(0.0, y_ + Olipage_Clamp(y, -kCoordLimit, kCoordLimit));
     Picture(left, top, w, h, name, std::move(bytes));
     *height = h;
   }
@@ -657,7 +657,7 @@ class Layout {
     const std::vector<double> n = Oli_Numbers(b.command.text, 4);
     Ensure_Page();
     double h = 0;
-    const double y = n.size() > 3 ? Clamp(n[3], -kCoordLimit, kCoordLimit) : 0;
+    const double y = n.size() > 3 ? Olipage_Clamp(n[3], -kCoordLimit, kCoordLimit) : 0;
     Picture_Command(b.command, n.size() > 2 ? n[2] : 0, y, nullptr, &h);
     y_ += std::max(0.0, std::min(y + h, kMaxMove));
   }
@@ -707,7 +707,7 @@ class Layout {
   }
 
   void Placeholder(const Pen& pen, double x, double y, double size, const std::string& name) {
-    const double h = Clamp(size, 0.1, 5.0) / 2;
+    const double h = Olipage_Clamp(size, 0.1, 5.0) / 2;
     Pen p = pen;
     p.dashes.clear();
     p.width = kPenWidths[0];
@@ -745,7 +745,7 @@ class Layout {
         case 9:
         case 10:
           if (need(5)) {
-            const int code = int(Clamp(n[5], 0, 1e6));
+            const int code = int(Olipage_Clamp(n[5], 0, 1e6));
             const int c = (code & 0xFF) >= 200 ? (code & 0xFF) - 200 : code & 0xFF;
             const int h = (c & 4) ? 4 : (c & 2) ? 2 : 1;
             const int v = (c & 24) == 24 ? 24 : (c & 8) ? 8 : 0;
@@ -759,27 +759,27 @@ class Layout {
           break;
         case 4:
           if (need(1)) {
-            const int p = int(Clamp(n[1], 0, 100));
+            const int p = int(Olipage_Clamp(n[1], 0, 100));
             pen.width = p >= 1 && p <= 5 ? kPenWidths[p - 1] : kPenWidths[0];
           }
           break;
         case 6:
-          if (need(1)) pen.width = Clamp(n[1], 0.0, 1.0);
+          if (need(1)) pen.width = Olipage_Clamp(n[1], 0.0, 1.0);
           break;
         case 7:
-          if (need(1)) pen.text_font = int(Clamp(n[1], -1, 11));
+          if (need(1)) pen.text_font = int(Olipage_Clamp(n[1], -1, 11));
           break;
         case 13:
-          if (need(1)) pen.text_height = Clamp(n[1], 0.01, 10.0);
+          if (need(1)) pen.text_height = Olipage_Clamp(n[1], 0.01, 10.0);
           break;
         case 14:
           if (need(1)) pen.angle = std::remainder(n[1], 360.0);
           break;
         case 38:
           if (need(1)) {
-            const int count = int(Clamp(n[1], 0, 16));
+            const int count = int(Olipage_Clamp(n[1], 0, 16));
             pen.dashes.clear();
-            for (int i = 0; i < count && size_t(2 + i) < n.size(); ++i) pen.dashes.push_back(Clamp(n[2 + i], 0, 10));
+            for (int i = 0; i < count && size_t(2 + i) < n.size(); ++i) pen.dashes.push_back(Olipage_Clamp(n[2 + i], 0, 10));
             if (std::all_of(pen.dashes.begin(), pen.dashes.end(), [](double d) { return d < 1e-4; }))
               pen.dashes.clear();
           }
@@ -787,7 +787,7 @@ class Layout {
         case 18:
           if (need(1)) {
             const std::vector<double> all = Oli_Numbers(l.text, 2 + 2 * 100000);
-            const size_t count = size_t(Clamp(n[1], 0, 100000));
+            const size_t count = size_t(Olipage_Clamp(n[1], 0, 100000));
             if (all.size() < 2 + 2 * count || n[1] > 100000)
               Warn(file_, l.line, Vuk_Format("polygon of %zu points holds fewer", count));
             const size_t use = std::min(count, (all.size() - 2) / 2);
@@ -806,12 +806,12 @@ class Layout {
           }
           break;
         case 20:
-          if (need(1)) pen.pattern = int(Clamp(n[1], 0, 64));
+          if (need(1)) pen.pattern = int(Olipage_Clamp(n[1], 0, 64));
           break;
         case 27:
           if (need(2)) {
             const double x = f.X(n[1]), y = f.Y(n[2]);
-            const double w = Clamp(f.left + width - x, 0.5, 4.0), h = Clamp(f.top + height - y, 0.5, 4.0);
+            const double w = Olipage_Clamp(f.left + width - x, 0.5, 4.0), h = Olipage_Clamp(f.top + height - y, 0.5, 4.0);
             const std::string named = After_Numbers(l.text, 3);
             std::string path = Oli_Resolve_Include(named, "", file_);
             std::string bytes;
@@ -848,8 +848,8 @@ class Layout {
         case 50:
         case 51:
           if (need(3)) {
-            const uint32_t rgb = uint32_t(Clamp(n[1], 0, 255)) << 16 | uint32_t(Clamp(n[2], 0, 255)) << 8 |
-                                 uint32_t(Clamp(n[3], 0, 255));
+            const uint32_t rgb = uint32_t(Olipage_Clamp(n[1], 0, 255)) << 16 | uint32_t(Olipage_Clamp(n[2], 0, 255)) << 8 |
+                                 uint32_t(Olipage_Clamp(n[3], 0, 255));
             (cmd == 50 ? pen.rgb : pen.background) = rgb;
           }
           break;

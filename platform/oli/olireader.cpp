@@ -31,7 +31,7 @@ constexpr Directive_Kind kDirectives[] = {
     {"#UNLIBMACRO", 0}, {"#PUSHMARGINS", 0}, {"#POPMARGINS", 1},
 };
 
-std::string Trim(std::string_view s) {
+std::string Olireader_Trim(std::string_view s) {
   size_t a = 0, b = s.size();
   while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
   while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
@@ -65,7 +65,7 @@ class Reader {
     std::vector<Oli_Block> out;
     while (at_ < lines_.size()) {
       const Oli_Line& l = lines_[at_];
-      const std::string t = Trim(l.text);
+      const std::string t = Olireader_Trim(l.text);
       if (t.empty()) {
         ++at_;
         continue;
@@ -157,7 +157,7 @@ class Reader {
       b.name = name;
       for (int i = 0; i < d.values; ++i) {
         // An include may stand a few empty lines before its name.
-        while (name == "#INCLUDE" && !At_End() && Trim(lines_[at_].text).empty()) ++at_;
+        while (name == "#INCLUDE" && !At_End() && Olireader_Trim(lines_[at_].text).empty()) ++at_;
         if (At_End() || Is_Directive(lines_[at_].text)) {
           Warn(line, Vuk_Format("%s without its value line", name.c_str()));
           break;
@@ -171,7 +171,7 @@ class Reader {
     }
     Warn(line, "unknown directive " + Cp850_To_Utf8(name));
     // Its value lines go with it.
-    while (!At_End() && !Trim(lines_[at_].text).empty() && !Is_Directive(lines_[at_].text)) ++at_;
+    while (!At_End() && !Olireader_Trim(lines_[at_].text).empty() && !Is_Directive(lines_[at_].text)) ++at_;
   }
 
   void Check_Values(const Oli_Block& b) {
@@ -199,7 +199,7 @@ class Reader {
   }
 
   void Include(Oli_Block& b) {
-    const std::string named = Trim(b.values[0]);
+    const std::string named = Olireader_Trim(b.values[0]);
     if (!options_.follow_includes) return;
     if (depth_ + 1 >= kOliMaxIncludeDepth) {
       Warn(b.line, "includes nested too deep: " + Cp850_To_Utf8(named));
@@ -279,7 +279,7 @@ class Reader {
     std::string text;
     int number = 0;
     while (Next(&text, &number, "#SHOWPARA", warned)) {
-      if (Trim(text) == "-1") return true;
+      if (Olireader_Trim(text) == "-1") return true;
       if (record->size() >= 2 * kOliMaxTabs + 32) {
         Warn(number, "format record too long");
         *warned = true;
@@ -406,7 +406,7 @@ class Reader {
       }
       b.space_after = space;
       if (!Next(&text, &number, "#SHOWPARA", &warned)) return b;
-      if (Trim(text) != "-1") Warn(number, "paragraph block does not end with -1");
+      if (Olireader_Trim(text) != "-1") Warn(number, "paragraph block does not end with -1");
       return b;
     }
   }
@@ -435,7 +435,7 @@ class Reader {
       b.text_only = k <= 0;
       if (c.size() >= 5 && c[2] == -1) b.heading_rows = std::max(0, std::min(To_Int(c[0]) + To_Int(c[1]), 8));
       if (k > 0 && !At_End()) {
-        const std::string next = Trim(lines_[at_].text);
+        const std::string next = Olireader_Trim(lines_[at_].text);
         std::vector<double> bounds = Oli_Numbers(next, kOliMaxBoundaries + 1);
         if (!bounds.empty() && next.find('.') != std::string::npos &&
             Oli_Numbers(next, 10000).size() == bounds.size()) {
@@ -468,7 +468,7 @@ class Reader {
     const std::vector<double> n = Oli_Numbers(l.text, 3);
     if (n.size() < 3 || n[0] != 75) return l;
     if (!(To_Int(n[1]) & 0x1000)) return l;
-    if (At_End() || Trim(lines_[at_].text).rfind('{', 0) != 0) {
+    if (At_End() || Olireader_Trim(lines_[at_].text).rfind('{', 0) != 0) {
       Warn(l.line, "embedded picture without its bytes");
       return l;
     }
@@ -512,7 +512,7 @@ class Reader {
   // Commands up to the end line ("-1" or "0"); true when it was found.
   bool Commands(Oli_Graphic* g, const char* what, bool* warned, bool rows) {
     while (!At_End()) {
-      const std::string t = Trim(lines_[at_].text);
+      const std::string t = Olireader_Trim(lines_[at_].text);
       if (t.empty()) {
         ++at_;
         continue;
@@ -599,7 +599,7 @@ class Reader {
     std::string text;
     int number = 0;
     if (!Next(&text, &number, "#STRIPEGRAFIC", &warned)) return b;
-    if (Trim(text) != "-2") Warn(number, "stripe drawing head is not -2");
+    if (Olireader_Trim(text) != "-2") Warn(number, "stripe drawing head is not -2");
     if (!Next(&text, &number, "#STRIPEGRAFIC", &warned)) return b;
     const std::vector<double> w = Oli_Numbers(text, 4);
     if (w.size() < 4) Warn(number, "stripe placement is not four numbers");
@@ -607,7 +607,7 @@ class Reader {
     if (!Commands(&b.graphic, "#STRIPEGRAFIC", &warned, true)) return b;
     // Rows: a line of two numbers, commands, "0"; the last row ends it.
     while (!At_End()) {
-      const std::string t = Trim(lines_[at_].text);
+      const std::string t = Olireader_Trim(lines_[at_].text);
       if (t.empty()) {
         ++at_;
         continue;
@@ -674,7 +674,7 @@ std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
 
 std::string Oli_Resolve_Include(std::string path, const std::string& component_id,
                                 const std::string& including) {
-  path = Trim(path);
+  path = Olireader_Trim(path);
   if (path.empty()) return {};
   Replace_All(path, "%PROJ%", component_id);
   if (const char* exec = VUKGetEnv("EXEC")) Replace_All(path, "%EXEC%", exec);
