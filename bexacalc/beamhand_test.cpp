@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bexacalc/clcbexax.h"
+#include "bexacalc/grbinit.h"
 #include "bexacalc/testing/grb_test_model.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
@@ -472,6 +473,7 @@ TEST(BeamTheory, SecondOrderCantilever) {
   // k = sqrt(P / EI), w = H / P (tan(kL) / k - L) = 20.14 mm and the base
   // moment H L + P w = 70.21 kNm. Tolerance 0.5 %.
   Model model(kGrbAxial | kGrbPlane1, 4.0);
+  ClcBexa_Set_Host_Axis_Values(9);  // keep the local and spring blocks of a point too
   const ClcBexa_Status status = Solve_Column(model, 1500.0, 10.0);
   EXPECT_EQ(status.flags, 0);
   EXPECT_LT(status.iterations, 50);
@@ -481,6 +483,26 @@ TEST(BeamTheory, SecondOrderCantilever) {
   Expect_Rel(tip, w, 0.005, "tip deflection");
   Expect_Rel(std::fabs(Axis_At(0, 0.0, kPhiY, true)), 40.0 + 1500.0 * w, 0.005, "base moment");
   Expect_Rel(Axis_At(0, 2.0, kU, true), -1500.0, 1e-6, "normal force");
+  // At the free tip the axis forces keep the load directions (H, P), while
+  // the forces in the deformed position are the tip loads turned by the
+  // tip rotation theta = w'(L) = H / P (1 / cos kL - 1): the shear normal to
+  // the deformed axis H + P theta = H / cos kL = 21.57 kN, the normal force
+  // P - H theta = 1499.92 kN (equilibrium of the deformed tip, no
+  // interpolation error).
+  const double theta = 10.0 / 1500.0 * (1.0 / std::cos(4.0 * k) - 1.0);
+  const int at_tip = grb_test::Point_At(4.0);
+  ASSERT_GE(at_tip, 0);
+  auto local_force = [&](int c) {
+    double* xs = nullptr;
+    double* values = nullptr;
+    int count = 0, rhs = 0, per = 0;
+    Get_ClcBexa_Results(&xs, &values, &count, &rhs, &per);
+    return values[static_cast<long>(at_tip) * per + Grb_Result_Offset(c, 3)];
+  };
+  Expect_Rel(std::fabs(Axis_At(0, 4.0, kW, true)), 10.0, 1e-6, "tip shear, load direction");
+  Expect_Rel(std::fabs(Axis_At(0, 4.0, kU, true)), 1500.0, 1e-6, "tip normal force, load direction");
+  Expect_Rel(std::fabs(local_force(kW)), 10.0 / std::cos(4.0 * k), 0.005, "tip shear, deformed position");
+  Expect_Rel(std::fabs(local_force(kU)), 1500.0 - 10.0 * theta, 1e-5, "tip normal force, deformed position");
   // Every pass reports its convergence check as message 8.
   int checks = 0;
   for (int code : g_log.codes) checks += code == 8;
