@@ -359,6 +359,12 @@ class Layout {
       file_ = file;
       return;
     }
+    if (b.name == "#NEWPAGE") {
+      // Like "#SETYPOS 4": a fresh page does not break again.
+      Ensure_Page();
+      if (!out_.pages[page_].items.empty() || y_ > kOliTop + 1e-9) New_Page();
+      return;
+    }
     if (b.name == "#PUSHMARGINS") {
       if (margin_stack_.size() < kMaxKeptMargins) margin_stack_.push_back({lm_, rm_});
       return;

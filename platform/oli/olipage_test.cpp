@@ -134,6 +134,14 @@ TEST(OliPageTest, NewPagesComeFromMovesReservesAndFullPages) {
   ASSERT_NE(First_Text(reserved, "unten", &page), nullptr);
   EXPECT_EQ(page, 1);
   EXPECT_EQ(reserved.pages.size(), 3u);
+
+  // "#NEWPAGE" (the output lists start with it) breaks like "#SETYPOS 4",
+  // not at the start of the list, and without a warning.
+  const Oli_Pages newpage = Pages_Of("#NEWPAGE\n" + Para("eins") + "#NEWPAGE\n" + Para("zwei"));
+  EXPECT_EQ(newpage.pages.size(), 2u);
+  ASSERT_NE(First_Text(newpage, "zwei", &page), nullptr);
+  EXPECT_EQ(page, 1);
+  EXPECT_TRUE(Oli_Read_Bytes("#NEWPAGE\n" + Para("eins"), "N.OLI").warnings.empty());
 }
 
 TEST(OliPageTest, NoTwoTextLinesOfDifferentBlocksOverlap) {

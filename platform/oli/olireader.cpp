@@ -28,7 +28,7 @@ constexpr Directive_Kind kDirectives[] = {
     {"#SETFLAGS", 1},   {"#SETLAYOUT", 1},    {"#SETYPOS", 1},      {"#SETMARGINS", 1},
     {"#RESERVESPACE", 1}, {"#SETBOOKMARK", 1}, {"#STOREYPOS", 1},   {"#RESTOREYPOS", 1},
     {"#INCLUDE", 1},    {"#CONTENTS", 1},     {"#LIBMASK", 1},      {"#LIBMACRO", 1},
-    {"#UNLIBMACRO", 0}, {"#PUSHMARGINS", 0}, {"#POPMARGINS", 1},
+    {"#UNLIBMACRO", 0}, {"#PUSHMARGINS", 0}, {"#POPMARGINS", 1}, {"#NEWPAGE", 0},
 };
 
 std::string Olireader_Trim(std::string_view s) {
