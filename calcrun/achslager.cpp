@@ -97,9 +97,9 @@ template <size_t N>
 void Map(Tabelle* t, const std::array<Quelle, N>& table, int count) {
   t->offsets.assign(static_cast<size_t>(count), -1);
   t->factors.assign(static_cast<size_t>(count), 0.0);
-  for (int c = 0; c < count; ++c) {
-    t->offsets[static_cast<size_t>(c)] = Offset(table[static_cast<size_t>(c)]);
-    t->factors[static_cast<size_t>(c)] = table[static_cast<size_t>(c)].factor;
+  for (size_t c = 0; c < static_cast<size_t>(count) && c < N; ++c) {
+    t->offsets[c] = Offset(table[c]);
+    t->factors[c] = table[c].factor;
   }
   t->row.assign(static_cast<size_t>(count), 0.0);
 }
