@@ -1,6 +1,7 @@
 #include "vuklib/vukparam.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,11 +26,38 @@ void Free_String(char** s) {
   *s = nullptr;
 }
 
-// Writes «text» with every » inside made '"', so the reader finds the end.
+// Writes «text» with every « and » inside made '"', so the reader finds the
+// end.
 bool Write_Quoted_Safe(FILE* file, const char* text) {
   std::string s = text ? text : "";
   std::replace(s.begin(), s.end(), static_cast<char>(kClose), '"');
+  std::replace(s.begin(), s.end(), static_cast<char>(kOpen), '"');
   return Vuk_Fprintf(file, "%c%s%c", kOpen, s.c_str(), kClose) >= 0;
+}
+
+// The shared empty string of out-of-range reads; never written or freed.
+constexpr const char* kVukparamEmpty = "";
+
+// Size a block needs to take n values at the destinations (0, 1, … without
+// an index array; else the largest index plus 1).
+int Vukparam_Needed(int n, const int* dst) {
+  if (!dst) return n;
+  int need = 0;
+  for (int i = 0; i < n; ++i) need = std::max(need, dst[i] + 1);
+  return need;
+}
+
+// Skips blanks, tabs and line ends; after « reads up to » or the end of
+// the file. Another character (consumed): the empty string. False only at
+// the end of the file, where no string can stand.
+bool Vukparam_Read_Quoted_Whole(FILE* file, std::string* s) {
+  s->clear();
+  const int first = Skip_Blanks(file);
+  if (first == EOF) return false;
+  if (first != kOpen) return true;
+  int c;
+  while ((c = std::getc(file)) != EOF && c != kClose) s->push_back(static_cast<char>(c));
+  return true;
 }
 
 // A new array of n entries holding the first min(n, old_n) of old and T{}
@@ -50,8 +78,10 @@ T* Resized_Copy(const T* old, int old_n, int n, bool* ok) {
 
 // --- Header -----------------------------------------------------------------
 
-void Init_VUKParam(VUKParam* head) {
-  if (head) *head = VUKParam{};
+int Init_VUKParam(VUKParam* head) {
+  if (!head) return 0;
+  *head = VUKParam{};
+  return 1;
 }
 
 void Free_VUKParam(VUKParam* head) {
@@ -71,10 +101,11 @@ int Set_VUKParam(int type, int number, int id, const char* name, VUKParam* head)
   return head->name ? 1 : 0;
 }
 
-void Set_VUKParam_Text(char* text, VUKParam* head) {
-  if (!head) return;
-  Free_Text(head->text);
+int Set_VUKParam_Text(char* text, VUKParam* head) {
+  if (!head) return 0;
+  if (head->text != text) Free_Text(head->text);
   head->text = text;
+  return 1;
 }
 
 int Write_VUKParam(FILE* file, const VUKParam* head) {
@@ -110,13 +141,13 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
   int type = 0;
   int number = 0;
   if (std::fscanf(file, " %i%d", &type, &number) != 2) return 0;
+  // Any other character than « stands for an empty name.
   char name[kVUKParamNameMax + 1];
-  if (Read_Quoted_Limited(file, name, kVUKParamNameMax) < 0) return 0;
-  char rest[256];
-  Read_Line(file, rest, sizeof rest);
+  if (Read_Quoted_Limited(file, name, kVUKParamNameMax) < 0) name[0] = '\0';
+  char rest[kVUKParamNameMax + 1];
   int id = 0;
   int flags = 0;
-  std::sscanf(rest, "%d %d", &id, &flags);
+  if (Read_Line(file, rest, sizeof rest) > 0) std::sscanf(rest, "%i %i", &id, &flags);
   if (!Set_VUKParam(type, number, id, name, head)) return 0;
   if (flags & 1) {
     head->text = Read_Text_Block(file);
@@ -127,8 +158,10 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
 
 // --- Block ------------------------------------------------------------------
 
-void Init_VUKParamBlock(VUKParamBlock* block) {
-  if (block) *block = VUKParamBlock{};
+int Init_VUKParamBlock(VUKParamBlock* block) {
+  if (!block) return 0;
+  *block = VUKParamBlock{};
+  return 1;
 }
 
 int Resize_VUKParamBlock(VUKParamBlock* block, int ints, int doubles, int strings) {
@@ -155,13 +188,14 @@ int Resize_VUKParamBlock(VUKParamBlock* block, int ints, int doubles, int string
   return 1;
 }
 
-void Free_VUKParamBlock(VUKParamBlock* block) {
-  if (!block) return;
+VUKParamBlock* Free_VUKParamBlock(VUKParamBlock* block) {
+  if (!block) return nullptr;
   for (int i = 0; i < block->n_strings; ++i) Free_String(&block->strings[i]);
   std::free(block->ints);
   std::free(block->doubles);
   std::free(block->strings);
   *block = VUKParamBlock{};
+  return nullptr;
 }
 
 void Clear_VUKParamBlock(VUKParamBlock* block) {
@@ -173,16 +207,20 @@ void Clear_VUKParamBlock(VUKParamBlock* block) {
 
 int Write_VUKParamBlock(FILE* file, const VUKParamBlock* block) {
   if (!file || !block) return 0;
-  bool ok = Vuk_Fprintf(file, "%d %d %d\n", block->n_ints, block->n_doubles, block->n_strings) >= 0;
-  if (block->n_ints > 0) {
-    for (int i = 0; ok && i < block->n_ints; ++i) ok = Vuk_Fprintf(file, " %d", block->ints[i]) >= 0;
+  // A count without its array stands for nothing.
+  const int n_ints = block->ints ? std::max(block->n_ints, 0) : 0;
+  const int n_doubles = block->doubles ? std::max(block->n_doubles, 0) : 0;
+  const int n_strings = block->strings ? std::max(block->n_strings, 0) : 0;
+  bool ok = Vuk_Fprintf(file, "%d %d %d\n", n_ints, n_doubles, n_strings) >= 0;
+  if (n_ints > 0) {
+    for (int i = 0; ok && i < n_ints; ++i) ok = Vuk_Fprintf(file, " %d", block->ints[i]) >= 0;
     ok = ok && std::fputc('\n', file) != EOF;
   }
-  if (block->n_doubles > 0) {
-    for (int i = 0; ok && i < block->n_doubles; ++i) ok = Vuk_Fprintf(file, " %.6e", block->doubles[i]) >= 0;
+  if (n_doubles > 0) {
+    for (int i = 0; ok && i < n_doubles; ++i) ok = Vuk_Fprintf(file, " %.6e", block->doubles[i]) >= 0;
     ok = ok && std::fputc('\n', file) != EOF;
   }
-  for (int i = 0; ok && i < block->n_strings; ++i) {
+  for (int i = 0; ok && i < n_strings; ++i) {
     ok = Write_Quoted_Safe(file, block->strings[i]) && std::fputc('\n', file) != EOF;
   }
   return ok && !std::ferror(file) ? 1 : 0;
@@ -217,10 +255,13 @@ int Read_VUKParamBlock(FILE* file, int int_size, int double_size, int string_siz
     if (std::fscanf(file, " %lf", &v) != 1) return 0;
     if (i < keep[1]) doubles.push_back(v);
   }
+  // Each string is read whole: cutting it would leave its rest in the
+  // stream and misread every string and record after it.
+  // A count of strings that the file does not back fails like one of ints.
   for (int i = 0; i < counts[2]; ++i) {
-    char s[kVUKParamStringMax + 1];
-    if (Read_Quoted_Limited(file, s, kVUKParamStringMax) < 0) return 0;
-    if (i < keep[2]) strings.emplace_back(s);
+    std::string s;
+    if (!Vukparam_Read_Quoted_Whole(file, &s)) return 0;
+    if (i < keep[2]) strings.push_back(std::move(s));
   }
   if (!Resize_VUKParamBlock(block, keep[0], keep[1], keep[2])) {
     Free_VUKParamBlock(block);
@@ -238,13 +279,13 @@ int Read_VUKParamBlock(FILE* file, int int_size, int double_size, int string_siz
   return 1;
 }
 
-int VUKParamBlock_Has_Values(const VUKParamBlock* block) {
+int Has_VUKParamBlock_Values(const VUKParamBlock* block) {
   if (!block) return 0;
-  for (int i = 0; i < block->n_ints; ++i)
+  for (int i = 0; block->ints && i < block->n_ints; ++i)
     if (block->ints[i] != 0) return 1;
-  for (int i = 0; i < block->n_doubles; ++i)
-    if (block->doubles[i] != 0.0) return 1;
-  for (int i = 0; i < block->n_strings; ++i)
+  for (int i = 0; block->doubles && i < block->n_doubles; ++i)
+    if (block->doubles[i] != 0.0 && !std::isnan(block->doubles[i])) return 1;
+  for (int i = 0; block->strings && i < block->n_strings; ++i)
     if (block->strings[i]) return 1;
   return 0;
 }
@@ -271,11 +312,78 @@ int Copy_VUKParamBlock(VUKParamBlock* dst, const VUKParamBlock* src) {
   return 1;
 }
 
+const char* VUKParamBlock_Empty_String() { return kVukparamEmpty; }
+
+int Get_VUKParamBlock_Int(const VUKParamBlock* block, int index) {
+  if (!block || !block->ints || index < 0 || index >= block->n_ints) return 0;
+  return block->ints[index];
+}
+
+double Get_VUKParamBlock_Double(const VUKParamBlock* block, int index) {
+  if (!block || !block->doubles || index < 0 || index >= block->n_doubles) return 0.0;
+  return block->doubles[index];
+}
+
+const char* Get_VUKParamBlock_String(const VUKParamBlock* block, int index) {
+  if (!block || !block->strings || index < 0 || index >= block->n_strings) return kVukparamEmpty;
+  return block->strings[index];
+}
+
+int Get_VUKParamBlock_Values(const VUKParamBlock* block, int* ints, const int* int_defaults, int n_ints,
+                             double* doubles, const double* double_defaults, int n_doubles,
+                             const char** strings, const char* const* string_defaults, int n_strings) {
+  if (!block) return 0;
+  for (int i = 0; ints && i < n_ints; ++i)
+    ints[i] = i < block->n_ints && block->ints ? block->ints[i] : int_defaults ? int_defaults[i] : 0;
+  for (int i = 0; doubles && i < n_doubles; ++i)
+    doubles[i] = i < block->n_doubles && block->doubles ? block->doubles[i]
+                 : double_defaults                        ? double_defaults[i]
+                                                          : 0.0;
+  for (int i = 0; strings && i < n_strings; ++i)
+    strings[i] = i < block->n_strings && block->strings ? block->strings[i]
+                 : string_defaults                        ? string_defaults[i]
+                                                          : kVukparamEmpty;
+  return 1;
+}
+
 void Get_VUKParamBlock_Values(const VUKParamBlock* block, int* ints, int n_ints, double* doubles,
                               int n_doubles) {
-  if (!block) return;
-  if (ints)
-    for (int i = 0; i < std::min(n_ints, block->n_ints); ++i) ints[i] = block->ints[i];
-  if (doubles)
-    for (int i = 0; i < std::min(n_doubles, block->n_doubles); ++i) doubles[i] = block->doubles[i];
+  // The caller's own values are the defaults.
+  Get_VUKParamBlock_Values(block, ints, ints, n_ints, doubles, doubles, n_doubles, nullptr, nullptr, 0);
+}
+
+int Put_VUKParamBlock_Values(VUKParamBlock* block, const int* ints, const int* int_src, int n_ints,
+                             const int* int_dst, const double* doubles, const int* double_src, int n_doubles,
+                             const int* double_dst, const char* const* strings, const int* string_src,
+                             int n_strings, const int* string_dst) {
+  if (!block) return 0;
+  n_ints = ints ? std::max(n_ints, 0) : 0;
+  n_doubles = doubles ? std::max(n_doubles, 0) : 0;
+  n_strings = strings ? std::max(n_strings, 0) : 0;
+  const int need[3] = {Vukparam_Needed(n_ints, int_dst), Vukparam_Needed(n_doubles, double_dst),
+                       Vukparam_Needed(n_strings, string_dst)};
+  if (!Resize_VUKParamBlock(block, std::max(block->n_ints, need[0]), std::max(block->n_doubles, need[1]),
+                            std::max(block->n_strings, need[2])))
+    return 0;
+  for (int i = 0; i < n_ints; ++i) {
+    const int d = int_dst ? int_dst[i] : i;
+    const int from = int_src ? int_src[i] : i;
+    if (d >= 0 && from >= 0) block->ints[d] = ints[from];
+  }
+  for (int i = 0; i < n_doubles; ++i) {
+    const int d = double_dst ? double_dst[i] : i;
+    const int from = double_src ? double_src[i] : i;
+    if (d >= 0 && from >= 0) block->doubles[d] = doubles[from];
+  }
+  int ok = 1;
+  for (int i = 0; i < n_strings; ++i) {
+    const int d = string_dst ? string_dst[i] : i;
+    const int from = string_src ? string_src[i] : i;
+    if (d < 0) continue;
+    Free_String(&block->strings[d]);
+    if (from < 0 || !strings[from]) continue;
+    block->strings[d] = Vukparam_Copy_Text(strings[from]);
+    if (!block->strings[d]) ok = 0;
+  }
+  return ok;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -32,6 +33,8 @@ TEST(VUKParam, WriteAndReadBack) {
     std::string bytes;
   } cases[] = {
       {"plain", 30, 3, 7, "Wind", nullptr, "0x1e 3 «Wind» 7 0\n"},
+      {"the head of a pile", 2, 1, 0, "Kopf", nullptr, "0x2 1 «Kopf» 0 0\n"},
+      {"a text with a line break", 1, 1, 1, "T", "a\nb", "0x1 1 «T» 1 1\nTXB3\n«a\x01" "b»\n#EOC\n"},
       {"no name", 0, -1, 0, nullptr, nullptr, "0x0 -1 «» 0 0\n"},
       {"with a comment", 0x10000000, 1, 2, "G", "erste\nzweite", "0x10000000 1 «G» 2 1\nTXB12\n«erste\x01zweite»\n#EOC\n"},
   };
@@ -64,10 +67,12 @@ TEST(VUKParam, ReaderTolerance) {
   } cases[] = {
       {"octal type", "036 2 «A» 5 0\nX", 1, 30, 2, 5, "A", "X"},
       {"decimal type", "12 2 «A» 5 0\n", 1, 12, 2, 5, "A", ""},
+      {"hexadecimal type", "0x1f 2 «A» 5 0\n", 1, 31, 2, 5, "A", ""},
+      {"plain 31", "31 2 «A» 0x10 0\n", 1, 31, 2, 16, "A", ""},
       {"250 characters keep 199", "0x1 1 «" + long_name + "» 4 0\nX", 1, 1, 1, 4, std::string(199, 'x'), "X"},
       {"id and flag missing", "0x1 9 «B»\nX", 1, 1, 9, 0, "B", "X"},
       {"name over two lines", "0x1 9 «B\nC» 3 0\n", 1, 1, 9, 3, "B\nC", ""},
-      {"no opening guillemet", "0x1 9 B 3 0\n", 0, 0, 0, 0, "", ""},
+      {"no opening guillemet: empty name", "0x1 9 B 3 0\nX", 1, 1, 9, 3, "", "X"},
       {"no number", "0x1 «B» 3 0\n", 0, 0, 0, 0, "", ""},
       {"empty", "", 0, 0, 0, 0, "", ""},
   };
@@ -97,6 +102,25 @@ TEST(VUKParam, ClosingGuillemetInANameSurvivesTheRoundTrip) {
   ASSERT_EQ(Read_VUKParam(s.f, &r.h), 1);
   EXPECT_STREQ(r.h.name, "a\"b");
   EXPECT_EQ(r.h.id, 3) << "the id is not lost behind the name";
+}
+
+TEST(VUKParam, OpeningGuillemetInANameIsWrittenAsAQuote) {
+  Head w;
+  Set_VUKParam(1, 2, 3, "x«y", &w.h);
+  EXPECT_EQ(Written([&](FILE* f) { Write_VUKParam(f, &w.h); }), "0x1 2 «x\"y» 3 0\n");
+}
+
+TEST(VUKParam, FreeTwiceAndReadAfterFreeAreSafe) {
+  Head h;
+  Set_VUKParam(1, 2, 3, "n", &h.h);
+  Set_VUKParam_Text(New_Text_Buffer("t", 1), &h.h);
+  Free_VUKParam(&h.h);
+  EXPECT_EQ(h.h.name, nullptr);
+  EXPECT_EQ(h.h.text, nullptr);
+  Free_VUKParam(&h.h);
+  Stream s("0x1 1 «m» 0 0\n");
+  ASSERT_EQ(Read_VUKParam(s.f, &h.h), 1);
+  EXPECT_STREQ(h.h.name, "m");
 }
 
 TEST(VUKParam, SetReplacesTheNameAndNullArgumentsFail) {
@@ -146,6 +170,108 @@ TEST(VUKParamBlock, WriteAndReadBack) {
   }
 }
 
+TEST(VUKParamBlock, TextFormAndCallerSizes) {
+  Block w;
+  const int ints[] = {1, 7};
+  const double doubles[] = {0.5};
+  const char* strings[] = {"abc", nullptr};
+  ASSERT_EQ(Put_VUKParamBlock_Values(&w.b, ints, nullptr, 2, nullptr, doubles, nullptr, 1, nullptr, strings, nullptr,
+                                     2, nullptr),
+            1);
+  const std::string bytes = Written([&](FILE* f) { EXPECT_EQ(Write_VUKParamBlock(f, &w.b), 1); });
+  EXPECT_EQ(bytes, "2 1 2\n 1 7\n 5.000000e-001\n«abc»\n«»\n");
+  Stream s(bytes);
+  Block r;
+  ASSERT_EQ(Read_VUKParamBlock(s.f, 3, 0, 1, &r.b, 0), 1);
+  ASSERT_EQ(r.b.n_ints, 3);
+  EXPECT_EQ(r.b.ints[0], 1);
+  EXPECT_EQ(r.b.ints[1], 7);
+  EXPECT_EQ(r.b.ints[2], 0) << "what the file lacks stays 0";
+  EXPECT_EQ(r.b.n_doubles, 0);
+  EXPECT_EQ(r.b.doubles, nullptr);
+  ASSERT_EQ(r.b.n_strings, 1);
+  EXPECT_STREQ(r.b.strings[0], "abc");
+}
+
+TEST(VUKParamBlock, LongStringsReadWholeAndTheNextStillReads) {
+  const std::string long_string(150, 's');
+  Stream s("0 0 2\n«" + long_string + "»\n«x»\n 42");
+  Block r;
+  ASSERT_EQ(Read_VUKParamBlock(s.f, 0, 0, 0, &r.b, 1), 1);
+  ASSERT_EQ(r.b.n_strings, 2);
+  EXPECT_EQ(std::string(r.b.strings[0]), long_string);
+  EXPECT_STREQ(r.b.strings[1], "x");
+  int next = 0;
+  EXPECT_EQ(std::fscanf(s.f, " %d", &next), 1);
+  EXPECT_EQ(next, 42);
+}
+
+TEST(VUKParamBlock, CountWithoutArrayWritesZero) {
+  VUKParamBlock b{};
+  b.n_ints = 5;
+  EXPECT_EQ(Written([&](FILE* f) { Write_VUKParamBlock(f, &b); }), "0 0 0\n");
+}
+
+TEST(VUKParamBlock, GettersOutOfRange) {
+  Block b;
+  Resize_VUKParamBlock(&b.b, 1, 1, 2);
+  b.b.ints[0] = 4;
+  b.b.doubles[0] = 2.5;
+  b.b.strings[0] = strdup("s");
+  EXPECT_EQ(Get_VUKParamBlock_Int(&b.b, 0), 4);
+  EXPECT_EQ(Get_VUKParamBlock_Int(&b.b, 1), 0);
+  EXPECT_EQ(Get_VUKParamBlock_Double(&b.b, -1), 0.0);
+  EXPECT_EQ(Get_VUKParamBlock_Double(nullptr, 0), 0.0);
+  EXPECT_STREQ(Get_VUKParamBlock_String(&b.b, 0), "s");
+  EXPECT_EQ(Get_VUKParamBlock_String(&b.b, 1), nullptr) << "an in-range empty entry";
+  EXPECT_EQ(Get_VUKParamBlock_String(&b.b, -1), VUKParamBlock_Empty_String());
+  EXPECT_STREQ(Get_VUKParamBlock_String(nullptr, 0), "");
+}
+
+TEST(VUKParamBlock, PutAndGetWithIndexesAndDefaults) {
+  Block b;
+  const int v[] = {9, 8};
+  const int dst[] = {4, -1};
+  ASSERT_EQ(Put_VUKParamBlock_Values(&b.b, v, nullptr, 2, dst, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0,
+                                     nullptr),
+            1);
+  ASSERT_EQ(b.b.n_ints, 5) << "grown to the largest destination";
+  EXPECT_EQ(b.b.ints[4], 9);
+  EXPECT_EQ(b.b.ints[0], 0);
+  EXPECT_EQ(b.b.n_doubles, 0);
+  // A source index picks the value; a negative source empties a string.
+  const char* texts[] = {"a", "b"};
+  const int src[] = {1, -1};
+  const int sdst[] = {0, 1};
+  ASSERT_EQ(Resize_VUKParamBlock(&b.b, 5, 0, 2), 1);
+  b.b.strings[1] = strdup("old");
+  ASSERT_EQ(Put_VUKParamBlock_Values(&b.b, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, texts, src, 2,
+                                     sdst),
+            1);
+  EXPECT_STREQ(b.b.strings[0], "b");
+  EXPECT_EQ(b.b.strings[1], nullptr);
+  // Reading back into caller arrays: beyond the block the defaults, else 0.
+  int ints[7];
+  const int int_defaults[7] = {-1, -1, -1, -1, -1, -1, 77};
+  const char* strs[3];
+  ASSERT_EQ(Get_VUKParamBlock_Values(&b.b, ints, int_defaults, 7, nullptr, nullptr, 0, strs, nullptr, 3), 1);
+  EXPECT_EQ(ints[4], 9);
+  EXPECT_EQ(ints[6], 77);
+  EXPECT_STREQ(strs[0], "b");
+  EXPECT_EQ(strs[1], nullptr);
+  EXPECT_STREQ(strs[2], "") << "beyond the block without defaults: the empty string";
+  EXPECT_EQ(Get_VUKParamBlock_Values(nullptr, ints, nullptr, 7, nullptr, nullptr, 0, nullptr, nullptr, 0), 0);
+}
+
+TEST(VUKParamBlock, NaNCountsAsZero) {
+  Block b;
+  Resize_VUKParamBlock(&b.b, 0, 1, 1);
+  b.b.doubles[0] = std::nan("");
+  EXPECT_EQ(Has_VUKParamBlock_Values(&b.b), 0);
+  b.b.strings[0] = strdup("");
+  EXPECT_EQ(Has_VUKParamBlock_Values(&b.b), 1) << "an empty string is a value";
+}
+
 TEST(VUKParamBlock, ReaderFailures) {
   struct Case {
     const char* name;
@@ -157,7 +283,9 @@ TEST(VUKParamBlock, ReaderFailures) {
       {"fewer values than counted", "2 0 0\n 1", {10, 10, 0}, 0, 0},
       {"a count missing", "2 0", {10, 10, 0}, 0, 0},
       {"huge count without values", "2000000000 0 0\n 1 2", {0, 0, 0}, 1, 0},
-      {"string without guillemet", "0 0 1\nab", {0, 0, 5}, 0, 0},
+      {"string without guillemet reads empty", "0 0 1\nab", {0, 0, 5}, 0, 1},
+      {"file ends before a counted string", "0 0 2\n«a»\n", {0, 0, 5}, 0, 0},
+      {"huge string count without strings", "0 0 2000000000\n«a»", {0, 0, 0}, 1, 0},
       {"no string count asked for", "1 0\n 5\n", {10, 10, -1}, 0, 1},
   };
   for (const Case& c : cases) {
