@@ -5,6 +5,7 @@
 
 #include "platform/vukenv.h"
 #include "platform/vukstate.h"
+#include "itools/textfile.h"
 #include "vuklib/txb.h"
 
 namespace {
@@ -19,7 +20,12 @@ int Write_Default(FILE* file, void* data, const VUKExportDataOps*) {
   return Write_VUKExportData(file, static_cast<const VUKExportData*>(data));
 }
 
-const VUKExportDataOps kDefaultOps = {1, Create_Default, Free_Default, nullptr, Write_Default};
+void* Read_Default(FILE* file, VUKExportObject*) { return Read_VUKExportData(file); }
+
+const VUKExportDataOps kDefaultOps = {1, Create_Default, Free_Default, Read_Default, Write_Default};
+constexpr const char* kObjectEoc = "#VXP_OBJECT_EOC";
+constexpr const char* kObjectEod = "#VXP_OBJECT_EOD";
+constexpr const char* kParamTag = "<VXP";
 
 // The end-of-block object, made on first use and reused for every section.
 struct Export_State {
@@ -172,4 +178,167 @@ const char* VUKExport_Section_Name(int index) {
 int Write_VUKExport_Section(FILE* file, int index) {
   if (!file) return 0;
   return std::fprintf(file, "\n%s\n", VUKExport_Section_Name(index)) < 0 ? 0 : 1;
+}
+
+int Find_VUKExport_Section(FILE* file, int index, int from_start) {
+  return Find_Keyword_Line(file, VUKExport_Section_Name(index), from_start);
+}
+
+// --- Reading objects ---------------------------------------------------------
+
+VUKExportData* Read_VUKExportData(FILE* file) {
+  if (!file) return nullptr;
+  VUKExportData* data = Create_VUKExportData();
+  if (!data) return nullptr;
+  if (std::fscanf(file, " %d", &data->flags) != 1 ||
+      ((data->flags & 1) && !Read_VUKParamBlock(file, 0, 0, 0, &data->block, 1))) {
+    Free_VUKExportData(data);
+    return nullptr;
+  }
+  return data;
+}
+
+VUKExportObject* Read_VUKExportObject(FILE* file) {
+  if (!file) return nullptr;
+  VUKExportObject* object = New_VUKExportObject(0, 0, 0, nullptr, 0, nullptr);
+  if (!object) return nullptr;
+  int kind = 0;
+  if (!Read_VUKParam(file, &object->param) || std::fscanf(file, " %d", &kind) != 1) {
+    Free_VUKExportObject(object);
+    return nullptr;
+  }
+  const bool comment = (kind & kCommentBit) != 0;
+  kind &= ~kCommentBit;
+  if (!Read_VUKParamBlock(file, 0, 0, 0, &object->block, 1)) {
+    Free_VUKExportObject(object);
+    return nullptr;
+  }
+  if (comment) {
+    object->comment = Read_Text_Block(file);
+    Find_Keyword_Line(file, kObjectEoc, 0);
+  }
+  if (kind == 1) {
+    object->ops = &kDefaultOps;
+    object->data = kDefaultOps.read(file, object);
+    if (!object->data) object->ops = nullptr;
+    Find_Keyword_Line(file, kObjectEod, 0);
+  } else if (kind != 0) {
+    // Data of a kind not known here is passed over.
+    Find_Keyword_Line(file, kObjectEod, 0);
+  }
+  return object;
+}
+
+VUKExportObject* Read_VUKExportObject_Header(FILE* file) {
+  VUKExportObject* header = Read_VUKExportObject(file);
+  if (!header) return nullptr;
+  if (header->param.type != 2 || !Resize_VUKParamBlock(&header->block, 3, 0, 6)) {
+    Free_VUKExportObject(header);
+    return nullptr;
+  }
+  return header;
+}
+
+// --- Parameter records -------------------------------------------------------
+
+void Init_VUKExportParam_Data(VUKExportParam* record) {
+  if (!record) return;
+  for (int& k : record->key) k = -1;
+  Init_VUKParamBlock(&record->block);
+}
+
+void Init_VUKExportParam(VUKExportParam* record) {
+  if (!record) return;
+  *record = VUKExportParam{};
+  Init_VUKExportParam_Data(record);
+}
+
+VUKExportParam* New_VUKExportParam() {
+  auto* record = static_cast<VUKExportParam*>(std::calloc(1, sizeof(VUKExportParam)));
+  Init_VUKExportParam(record);
+  return record;
+}
+
+int Resize_VUKExportParam(VUKExportParam* record, int ints, int doubles, int strings) {
+  return record ? Resize_VUKParamBlock(&record->block, ints, doubles, strings) : 0;
+}
+
+void Free_VUKExportParam_Block(VUKExportParam* record) {
+  if (record) Free_VUKParamBlock(&record->block);
+}
+
+void Delete_VUKExportParam(VUKExportParam* record) {
+  if (!record) return;
+  Free_VUKParamBlock(&record->block);
+  std::free(record);
+}
+
+int Get_VUKExportParam_Key(const VUKExportParam* record, int index) {
+  return record && index >= 0 && index < kVUKExportKeySize ? record->key[index] : 0;
+}
+
+int Get_VUKExportParam_Int(const VUKExportParam* record, int index) {
+  return Get_VUKParamBlock_Int(record ? &record->block : nullptr, index);
+}
+
+double Get_VUKExportParam_Double(const VUKExportParam* record, int index) {
+  return Get_VUKParamBlock_Double(record ? &record->block : nullptr, index);
+}
+
+const char* Get_VUKExportParam_String(const VUKExportParam* record, int index) {
+  return Get_VUKParamBlock_String(record ? &record->block : nullptr, index);
+}
+
+int Write_VUKExportParam_Tag(FILE* file) {
+  return file && std::fprintf(file, "\n%s\n", kParamTag) >= 0 ? 1 : 0;
+}
+
+int Write_VUKExportParam_Key(FILE* file, const int* key) {
+  if (!file || !key) return 0;
+  for (int i = 0; i < kVUKExportKeySize; ++i)
+    if (std::fprintf(file, i ? "|%d" : "%d", key[i]) < 0) return 0;
+  return std::fputc('\n', file) == EOF ? 0 : 1;
+}
+
+int Write_VUKExportParam(FILE* file, const VUKExportParam* record) {
+  if (!file || !record) return 0;
+  return Write_VUKExportParam_Tag(file) && Write_VUKExportParam_Key(file, record->key) &&
+                 Write_VUKParamBlock(file, &record->block)
+             ? 1
+             : 0;
+}
+
+int Read_VUKExportParam_Key(FILE* file, int* key) {
+  if (!file || !key) return 0;
+  for (int i = 0; i < kVUKExportKeySize; ++i) key[i] = -1;
+  for (int i = 0; i < kVUKExportKeySize; ++i) {
+    int value = 0;
+    char after = 0;
+    if (std::fscanf(file, "%d%c", &value, &after) != 2) return 0;
+    key[i] = value;
+    if (after == '\n') return 1;
+    if (after != '|') return 0;
+  }
+  Skip_Line(file);
+  return 1;
+}
+
+int Find_VUKExportParam_Tag(FILE* file, int from_start) { return Find_Keyword_Line(file, kParamTag, from_start); }
+
+int Match_VUKExportParam_Key(const int* key, const int* filter) {
+  if (!filter) return 1;
+  if (!key) return 0;
+  for (int i = 0; i < kVUKExportKeySize; ++i)
+    if (filter[i] != -1 && filter[i] != key[i]) return 0;
+  return 1;
+}
+
+int Read_VUKExportParam(FILE* file, const int* filter, VUKExportParam* record) {
+  if (!file || !record) return 0;
+  Free_VUKParamBlock(&record->block);
+  for (;;) {
+    if (!Find_VUKExportParam_Tag(file, 0) || !Read_VUKExportParam_Key(file, record->key)) return 0;
+    if (Match_VUKExportParam_Key(record->key, filter)) break;
+  }
+  return Read_VUKParamBlock(file, 0, 0, 0, &record->block, 1);
 }

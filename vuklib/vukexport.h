@@ -18,7 +18,17 @@
 //   Write_VUKExportObject, Set_/Get_VUKExportObject_Comment
 //   New_VUKExportObject_Header, Write_VUKExportObject_Header,
 //   Write_End_Of_VUKExportBlock
-//   VUKExport_Section_Name, Write_VUKExport_Section
+//   VUKExport_Section_Name, Write_VUKExport_Section, Find_VUKExport_Section
+//   Read_VUKExportData, Read_VUKExportObject, Read_VUKExportObject_Header
+//   VUKExportParam, New_/Init_/Delete_VUKExportParam, Init_VUKExportParam_Data,
+//   Resize_VUKExportParam, Free_VUKExportParam_Block,
+//   Get_VUKExportParam_Key/_Int/_Double/_String,
+//   Write_VUKExportParam(_Tag/_Key), Read_VUKExportParam(_Key),
+//   Find_VUKExportParam_Tag, Match_VUKExportParam_Key
+//
+// A parameter record is a line break, the line "<VXP", its seven key
+// integers joined by "|" (object id, object type, item id, reference kind,
+// two discriminators, result kind; -1 unset) and its block.
 #pragma once
 
 #include <cstdio>
@@ -50,6 +60,9 @@ void Free_VUKExportData(VUKExportData* data);
 // "%d\n" with the flags, then the block when bit 0 is set; 1, or 0 on an
 // output error.
 int Write_VUKExportData(FILE* file, const VUKExportData* data);
+// Reads the flags (" %d") and, with bit 0, the block as the file sizes it.
+// NULL (nothing left) when either fails.
+VUKExportData* Read_VUKExportData(FILE* file);
 
 struct VUKExportObject {
   VUKParam param;  // type 1 end of block, 2 header, 3 cut, 4 node or point
@@ -80,6 +93,16 @@ const char* Get_VUKExportObject_Comment(const VUKExportObject* object);
 VUKExportObject* New_VUKExportObject_Header();
 // Writes header, or with NULL a fresh one made and freed here.
 int Write_VUKExportObject_Header(FILE* file, const VUKExportObject* header);
+// Reads one object: its parameter record, the kind word, the block, the
+// comment (with bit 0x10000000; a comment of length 0 reads as none) up to
+// its "#VXP_OBJECT_EOC" line, and for kind 1 the default data up to the
+// "#VXP_OBJECT_EOD" line. Any other kind but 0 has its data passed over up
+// to that line, and the object reads without data. NULL (nothing left) when
+// the record, the kind word or the block cannot be read.
+VUKExportObject* Read_VUKExportObject(FILE* file);
+// Reads an object and keeps it only when it is of type 2, its block then
+// sized to 3 ints, 0 doubles and 6 strings. NULL otherwise.
+VUKExportObject* Read_VUKExportObject_Header(FILE* file);
 // The end-of-block object (type 1, the section as its number, id -1,
 // "End_Of_VUKExportBlock"); 0 for a NULL file or an output error.
 int Write_End_Of_VUKExportBlock(FILE* file, int section);
@@ -90,3 +113,72 @@ const char* VUKExport_Section_Name(int index);
 // A line break, the section name, a line break; 1, or 0 for a NULL file or
 // an output error.
 int Write_VUKExport_Section(FILE* file, int index);
+// Reads lines (from the start of the file with from_start) up to and
+// including the first that begins with the section's name; 1 when found.
+int Find_VUKExport_Section(FILE* file, int index, int from_start);
+
+// --- Parameter records ---------------------------------------------------------
+
+inline constexpr int kVUKExportKeySize = 7;
+
+// One entry of a component table: its name and unit (code page 850) and
+// its component id.
+struct VUKExportComponent {
+  const char* name;
+  const char* unit;
+  int id;
+};
+
+struct VUKExportParam {
+  // 0 object id, 1 object type, 2 item id, 3 reference kind, 4 and 5 further
+  // discriminators, 6 result kind; -1 unset.
+  int key[kVUKExportKeySize];
+  VUKParamBlock block;
+  // Links set when an export file is read; none is owned. The owner and the
+  // item are the headers of the action, load case, verification or set
+  // that key 2 and 3 name; item_link is what the item stands for: the group
+  // of a load collective (kinds 5 and 6), the parent of a sub extreme set
+  // (kind 10).
+  const VUKExportObject* object;
+  const VUKParam* owner;
+  const VUKParam* item;
+  const VUKParam* item_link;
+  const VUKExportComponent* components;  // 13 entries, or NULL
+};
+
+// A record with the key all -1, an empty block and no links; NULL when
+// memory runs out.
+VUKExportParam* New_VUKExportParam();
+// Resets key, block (not freed) and links.
+void Init_VUKExportParam(VUKExportParam* record);
+// Resets key and block (not freed) only.
+void Init_VUKExportParam_Data(VUKExportParam* record);
+int Resize_VUKExportParam(VUKExportParam* record, int ints, int doubles, int strings);
+void Free_VUKExportParam_Block(VUKExportParam* record);
+// Frees the block and the record.
+void Delete_VUKExportParam(VUKExportParam* record);
+// Key integer 0 to 6, else 0.
+int Get_VUKExportParam_Key(const VUKExportParam* record, int index);
+int Get_VUKExportParam_Int(const VUKExportParam* record, int index);
+double Get_VUKExportParam_Double(const VUKExportParam* record, int index);
+const char* Get_VUKExportParam_String(const VUKExportParam* record, int index);
+// A line break and "<VXP"; 1, or 0 on an output error.
+int Write_VUKExportParam_Tag(FILE* file);
+// The seven integers joined by "|" and a line break.
+int Write_VUKExportParam_Key(FILE* file, const int* key);
+// Tag, key and block; 1 on success.
+int Write_VUKExportParam(FILE* file, const VUKExportParam* record);
+// Reads a key line: integers each followed by "|" or the line end; fewer
+// than seven leave the rest -1, more than seven are skipped with the rest
+// of the line. 0 for any other character or a missing integer.
+int Read_VUKExportParam_Key(FILE* file, int* key);
+// Reads lines (from the start with from_start) up to and including one that
+// begins with "<VXP"; 1 when found.
+int Find_VUKExportParam_Tag(FILE* file, int from_start);
+// 1 when every position of filter is -1 or equals the key's; a NULL filter
+// matches every key, a NULL key none.
+int Match_VUKExportParam_Key(const int* key, const int* filter);
+// Reads the next record whose key matches filter into record (its block
+// freed first): 1, or 0 at the end of the records or on a malformed key or
+// block.
+int Read_VUKExportParam(FILE* file, const int* filter, VUKExportParam* record);
