@@ -21,6 +21,7 @@
 #include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_dialoge.h"
 #include "pfahl1/pfh_generierung.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/canvas.h"
@@ -99,6 +100,7 @@ int Setup_Program() {
   Install_Pfh_Generierung();
   static constexpr Pfh_Detailpunkt_Hooks kDetailpunkte = {Free_Detail_Points, Add_Member_Detail_Point};
   Set_Pfh_Detailpunkt_Hooks(&kDetailpunkte);
+  Pfh_Dialog_Hooks().free_detail_points = Free_Detail_Points;
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
   Install_Calc_Load_Feeders();

@@ -520,6 +520,8 @@ int Read_PfhParam(PfhParam* q) {
   ok = ok && Rd(&q->page_width, 7.99, 15) && Ri(&q->print_nad_parameters, 4.5, 1) &&
        Ri(&q->print_nad_if_foreign, 6.4, 1) && Ri(&q->print_system_graphic, kAlways, 0) &&
        Ri(&q->graphic_size_mode, 1.33, 1) && Ri(&q->graphic_scale, 1.32, -1) &&
+       // -1 is "no scale chosen"; the list has 18 scales.
+       q->graphic_scale >= -1 && q->graphic_scale <= 17 &&
        Rd(&q->graphic_height, 1.33, 12) && Rd(&q->graphic_width, 1.33, 7) && Ri(&q->graphic_option, kAlways, 0) &&
        Rd(&q->graphic_value, kAlways, 0) && Ri(&q->print_fill_patterns, 1.1, 1) &&
        Ri(&q->print_rs_line, 1.21, 1) && Rd(&q->rs_height, 7.91, 10) && Rd(&q->rs_width, 7.91, 10) &&

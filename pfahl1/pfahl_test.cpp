@@ -292,6 +292,8 @@ TEST_F(PfahlChapter, CountsOutOfRangeFailTheRead) {
       {"bedding points negative", " 2  1.100000e+001", " -2  1.100000e+001"},
       {"bedding points huge", " 2  1.100000e+001", " 1000000000  1.100000e+001"},
       {"colours huge", " 1  5  ", " 1  500000000  "},
+      {"scale index beyond the scale list", " 1  1  -1  1.200000e+001", " 1  1  18  1.200000e+001"},
+      {"scale index below none", " 1  1  -1  1.200000e+001", " 1  1  -2  1.200000e+001"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_dialoge.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/vukmsg.h"
+
+namespace pfh_allgemein_test {
+
+class AllgemeinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Prop_Sheets();
+    Init_Pfahl_Startwerte();
+    Init_Pfahl(1, Current_Pfahl());
+  }
+  void TearDown() override {
+    Stop_Script();
+    Exit_Prop_Sheets();
+  }
+  int Run(const std::string& script) {
+    Start_Script("sheet \"Allgemeine Einstellungen\"\n" + script, "allgemein");
+    const int result = Edit_Allgemeine_Einstellungen();
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    return result;
+  }
+  static PfahlDaten& Pile() { return *Current_Pfahl(); }
+  static PfhParam& Param() { return *Current_PfhParam(); }
+  // The colours a text was drawn in while the dialog was open.
+  static std::set<int> Drawn_Rgb(const std::string& text) {
+    std::set<int> out;
+    for (const Px_Call& c : Px_Calls())
+      if (c.text == text) out.insert(Vuk_Colour_Rgb(c.colour));
+    return out;
+  }
+};
+
+TEST_F(AllgemeinTest, MicroPileSwitchesLoadingAndAnalysisAndNarrowsTheShaftOnConfirm) {
+  Pile().shaft_diameter = 0.88;
+  Pile().section_shape = 1;
+  Param().spatial = 1;
+  Param().external_stability = 0;
+  EXPECT_EQ(Run("click \"Mikropfahl\"\n"
+                "expect text \"nur axiale Belastung\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Pile().pile_kind, kMikropfahl);
+  EXPECT_EQ(Pile().transverse_loading, 0);
+  EXPECT_EQ(Param().spatial, 0);
+  EXPECT_EQ(Param().external_stability, 1);
+  EXPECT_DOUBLE_EQ(Pile().shaft_diameter, 0.3);
+  EXPECT_EQ(Pile().section_shape, 0) << "circle";
+}
+
+TEST_F(AllgemeinTest, CancelRestoresPileParametersAndHints) {
+  Pile().shaft_diameter = 0.88;
+  Pfh_Hinweis_Flags()[4] = 0;
+  EXPECT_EQ(Run("click \"Mikropfahl\"\n"
+                "tab \"Hinweise\"\n"
+                "click \"1 Hinweis wieder aktivieren\"\n"
+                "expect text \"0 Hinweis wieder aktivieren\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_EQ(Pile().pile_kind, kBohrpfahl);
+  EXPECT_EQ(Pile().transverse_loading, 1);
+  EXPECT_DOUBLE_EQ(Pile().shaft_diameter, 0.88);
+  EXPECT_EQ(Pfh_Hinweis_Flags()[4], 0);
+}
+
+// A vertical pile stands on the z axis; an inclined driven pile keeps its
+// axis.
+TEST_F(AllgemeinTest, InclinedDrivenPileKeepsItsAxisVerticalOneGoesThroughTheOrigin) {
+  struct Case {
+    const char* name;
+    const char* choice;
+    double x;
+  };
+  const Case cases[] = {{"geneigt", "geneigt", 2.0}, {"senkrecht", "senkrecht", 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Pfahl(1, Current_Pfahl());
+    Pile().head[0] = 1.0;
+    Pile().head[1] = 0.5;
+    Pile().foot[0] = 2.0;
+    Pile().foot[1] = 1.5;
+    EXPECT_EQ(Run("click \"Rammpfahl\"\n"
+                  "click \"" +
+                  std::string(c.choice) +
+                  "\"\n"
+                  "click \"bestätigen\"\n"),
+              1);
+    EXPECT_EQ(Pile().pile_kind, kRammpfahl);
+    EXPECT_DOUBLE_EQ(Pile().foot[0], c.x);
+    EXPECT_DOUBLE_EQ(Pile().head[0], c.x / 2.0);
+    EXPECT_DOUBLE_EQ(Pile().foot[1], c.x == 0.0 ? 0.0 : 1.5);
+    EXPECT_EQ(Pile().enlarged_base, 0);
+    EXPECT_EQ(Pile().pile_subtype, 2) << "precast";
+  }
+}
+
+TEST_F(AllgemeinTest, SimplexPileTakesGivenResistances) {
+  Pile().resistance_mode = 0;
+  EXPECT_EQ(Run("click \"Rammpfahl\"\n"
+                "click \"Ortbeton\"\n"
+                "check \"Simplexpfahl\" on\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Pile().pile_subtype, 4);
+  EXPECT_EQ(Pile().resistance_mode, 1);
+}
+
+TEST_F(AllgemeinTest, OneVerificationStaysOn) {
+  EXPECT_EQ(Run("tab \"Bemessung\"\n"
+                "check \"Innere Standsicherheit\" off\n"
+                "check \"Äußere Standsicherheit\" off\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Param().internal_stability, 1);
+  EXPECT_EQ(Param().external_stability, 0);
+  EXPECT_EQ(Run("tab \"Bemessung\"\n"
+                "check \"Innere Standsicherheit\" off\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Param().internal_stability, 0);
+  EXPECT_EQ(Param().external_stability, 1);
+}
+
+TEST_F(AllgemeinTest, HintLineCountsTheDeactivatedHints) {
+  for (int i : {2, 7, 11}) Pfh_Hinweis_Flags()[i] = 0;
+  Clear_Px_Calls();
+  EXPECT_EQ(Run("tab \"Hinweise\"\n"
+                "expect text \"Von insgesamt\"\n"
+                "expect text \"21\"\n"
+                "expect text \"möglichen Programmhinweisen\"\n"
+                "expect text \"sind\"\n"
+                "expect text \"deaktiviert.\"\n"
+                "click \"3 Hinweise wieder aktivieren\"\n"
+                "expect text \"ist\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Drawn_Rgb("drei"), std::set<int>{0x005F00});
+  EXPECT_EQ(std::count(Pfh_Hinweis_Flags(), Pfh_Hinweis_Flags() + kPfhHinweise, 1), kPfhHinweise);
+}
+
+TEST_F(AllgemeinTest, LayerStylesAreClampedAndOneIsRequired) {
+  EXPECT_EQ(Run("tab \"Systemdarst.\"\n"
+                "set \"Zeile 1 Feld 1\" 300\n"
+                "click \"bestätigen\"\n"),
+            1);
+  int r = 0, g = 0, b = 0;
+  pxQCR(Param().colours[0], &r, &g, &b);
+  EXPECT_EQ(r, 255);
+  EXPECT_EQ(Param().colour_count, 5);
+
+  std::string delete_all;
+  for (int i = 0; i < 5; ++i) delete_all += "click \"Zeile löschen 1\"\n";
+  EXPECT_EQ(Run("tab \"Systemdarst.\"\n" + delete_all +
+                "click \"bestätigen\"\n"
+                "expect message \"Die Darstellungseigenschaften müßen für mindesten eine Schicht "
+                "definiert sein\"\n"
+                "sheet \"Allgemeine Einstellungen\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_EQ(Param().colour_count, 5);
+}
+
+TEST_F(AllgemeinTest, EverythingSwitchesTheElevenChaptersOn) {
+  Param().print_summary = 0;
+  Param().print_fill_patterns = 0;
+  EXPECT_EQ(Run("tab \"Druckliste\"\n"
+                "check \"Alles eingeschaltet\" on\n"
+                "check \"Bemessungslasten\" off\n"
+                "expect value \"Alles eingeschaltet\" off\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Param().print_summary, 1);
+  EXPECT_EQ(Param().print_fill_patterns, 1);
+  EXPECT_EQ(Param().print_design_loads, 0);
+}
+
+TEST_F(AllgemeinTest, ScaleWithoutChoiceKeepsTheAutomaticSize) {
+  EXPECT_EQ(Run("tab \"Druckliste\"\n"
+                "click \"Maßstab\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Param().graphic_size_mode, 1);
+  EXPECT_EQ(Param().graphic_scale, -1);
+  EXPECT_EQ(Run("tab \"Druckliste\"\n"
+                "click \"Maßstab\"\n"
+                "select \"Größe entsprechend\" \"1 :  50\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Param().graphic_size_mode, 0);
+  EXPECT_EQ(Param().graphic_scale, 3);
+}
+
+TEST_F(AllgemeinTest, DetailPointAndSupportReactionSwitches) {
+  Param().print_support_reactions[1] = 1;  // head switch opens on
+  EXPECT_EQ(Run("tab \"Druckliste\"\n"
+                "check \"Pfahlkopf\" off\n"
+                "check \"Detailnachweispunkt\" on\n"
+                "set \"bei z\" 4.5\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Param().print_support_reactions[1], 0);
+  ASSERT_EQ(Param().detail_count, 1);
+  EXPECT_DOUBLE_EQ(Param().detail_points[0][1], 4.5);
+  EXPECT_EQ(Run("tab \"Druckliste\"\n"
+                "check \"Detailnachweispunkt\" off\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Param().detail_count, 0);
+}
+
+}  // namespace pfh_allgemein_test
