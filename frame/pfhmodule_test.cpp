@@ -98,7 +98,10 @@ TEST(PfhModuleTest, BarsPassTheFramesCommandsOn) {
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
   // A disabled button ("Berechnung starten" without load cases) does nothing;
   // a dialog that changed nothing leaves the results and the flags alone.
-  EXPECT_EQ(Run_Program(program, Click_Bar(290) + Click_Bar(20) + "close\nanswer yes\n"), 0);
+  EXPECT_EQ(Run_Program(program, Click_Bar(290) + Click_Bar(20) +
+                                     "sheet \"Allgemeine Einstellungen\"\nclick \"abbrechen\"\n"
+                                     "close\nanswer yes\n"),
+            0);
   EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
   EXPECT_EQ(Main_Win().tree_flags, 0);
 }
