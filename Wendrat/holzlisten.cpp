@@ -1,5 +1,7 @@
 #include "Wendrat/holzlisten.h"
 
+#include "Wendrat/holzserie.h"
+
 namespace {
 
 struct Holz_Listen {
@@ -24,6 +26,8 @@ int Init_Holz_Listen() {
   Verbinde(&g_holzlisten_listen.laengen);
   Get_Kopf_Liste_A();
   Get_Kopf_Liste_B();
+  Ensure_Serie_Wall(1000);
+  Ensure_Serie_Joist(1000);
   g_holzlisten_listen.eingerichtet = true;
   return 1;
 }

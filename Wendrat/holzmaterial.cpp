@@ -211,30 +211,14 @@ int Plattenrohdichte(int kind, int grade, double t, double* rho) {
   return 1;
 }
 
-// "SW LVL,HB 45/160" ... "SW LVL,HB 60/300"
-constexpr Traegerprofil kSerieWall[] = {
-    {45, 39, 82}, {45, 39, 122}, {45, 39, 162}, {45, 39, 222},
-    {60, 39, 82}, {60, 39, 122}, {60, 39, 162}, {60, 39, 222},
-};
-// "SJ LVL,HB 45/200" ... "SJ LVL,HB 90/400"
-constexpr Traegerprofil kSerieJoist[] = {
-    {45, 39, 122}, {45, 39, 142}, {45, 39, 162}, {45, 39, 222}, {45, 39, 282}, {45, 39, 322},
-    {60, 39, 122}, {60, 39, 142}, {60, 39, 162}, {60, 39, 202}, {60, 39, 222}, {60, 39, 282},
-    {60, 39, 322}, {90, 39, 142}, {90, 39, 162}, {90, 39, 222}, {90, 39, 282}, {90, 39, 322},
-};
-constexpr double kSerieStegdicke = 6;
-
 }  // namespace
 
-const Traegerprofil* Get_Serie_Profil(int kind, int grade) {
-  constexpr int kWall = sizeof(kSerieWall) / sizeof(kSerieWall[0]);
-  constexpr int kJoist = sizeof(kSerieJoist) / sizeof(kSerieJoist[0]);
-  if (kind == -12 && grade >= 0 && grade < kWall) return &kSerieWall[grade];
-  if (kind == -13 && grade >= 0 && grade < kJoist) return &kSerieJoist[grade];
-  return nullptr;
-}
+int Get_Holz_Klassenanzahl(int kind) { return Tabelle_Von(kind).anzahl; }
 
-double Get_Serie_Stegdicke(int kind) { return kind == -12 || kind == -13 ? kSerieStegdicke : 0; }
+const char* Get_Holz_Tabellenname(int kind, int grade) {
+  const Holzkennwerte* z = Zeile_Von(kind, grade);
+  return z ? z->name : nullptr;
+}
 
 int Get_Holz_Rohdichte(int kind, int grade, double t, double* rho_k,
                        const Holz_Benutzermaterial* benutzer) {

@@ -19,7 +19,6 @@
 //   Get_Holz_Kennwerte      f_m, f_t, f_c, f_v, f_c,90 and the size factor
 //   Get_Holz_fc90           f_c,90,k alone
 //   Get_Holz_kmod           modification factor k_mod
-//   Get_Serie_Profil, Get_Serie_Stegdicke   profiles of the I-joist series
 #pragma once
 
 // Grade index that marks a user-defined material like kind -999.
@@ -35,6 +34,12 @@ struct Holz_Benutzermaterial {
 };
 // The material record of a connection is this record.
 using Holz_Materialsatz = Holz_Benutzermaterial;
+
+// Number of grades of kinds 0, 1, 2, 3, 13 and 17 in the active code (the
+// hardwood list is shorter in DIN 1052 mode); 0 for other kinds.
+int Get_Holz_Klassenanzahl(int kind);
+// The name of a grade of those kinds ("C24 (S10)", "GL24h"); NULL outside.
+const char* Get_Holz_Tabellenname(int kind, int grade);
 
 // ρk of the member; t is the plate thickness (particleboard and fibreboard
 // densities depend on it). Kind 14, kind -999 and grade -999 take ρk of the
@@ -72,13 +77,5 @@ double Get_Holz_fc90(int kind, int grade, int service_class, int selector);
 int Get_Holz_kmod(int kind, int grade, int service_class, int kled, double* kmod,
                   const Holz_Benutzermaterial* benutzer);
 
-// A profile of the built-in I-joist series, kinds -12 ("Steico Wall",
-// 8 profiles) and -13 ("Steico Joist", 18), grade = profile index: flange
-// width b, flange depth h_f and web height h_w in mm.
-struct Traegerprofil {
-  double b, h_f, h_w;
-};
-// The profile; NULL for other kinds and for grades outside the series.
-const Traegerprofil* Get_Serie_Profil(int kind, int grade);
-// Web thickness of the series in mm; 0 for other kinds.
-double Get_Serie_Stegdicke(int kind);
+// The I-joist series profiles (Get_Serie_Profil, Get_Serie_Stegdicke).
+#include "Wendrat/holzserie.h"
