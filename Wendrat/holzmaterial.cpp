@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Wendrat/holzmaterial_intern.h"
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
 
@@ -235,10 +236,10 @@ int Get_Holz_Rohdichte(int kind, int grade, double t, double* rho_k,
   return Plattenrohdichte(kind, grade, t, rho_k);
 }
 
-int Get_Holz_Steifigkeit(int kind, int grade, int /*direction*/, double /*t*/, double* e_mean,
+int Get_Holz_Steifigkeit(int kind, int grade, int direction, double t, double* e_mean,
                          double* g_mean, double* e_05, double* g_05) {
   const Holzkennwerte* z = Zeile_Von(kind, grade);
-  if (!z) return 0;
+  if (!z) return Holzplatten_Steifigkeit(kind, grade, direction, t, e_mean, g_mean, e_05, g_05) == 1;
   constexpr double kZweiDrittel = 1000.0 * 2.0 / 3.0;
   constexpr double kFuenfSechstel = 1000.0 * 5.0 / 6.0;
   const double c_e = kind == 0 || kind == 13 ? kZweiDrittel : kFuenfSechstel;
@@ -254,12 +255,15 @@ int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, do
                        double* f_m, double* f_t, double* f_c, double* f_v, double* f_c90,
                        double* k_h) {
   const Holzkennwerte* z = Zeile_Von(kind, grade);
-  if (!z) return 0;
+  if (!z)
+    return Holzplatten_Kennwerte(kind, grade, service_class, direction, b, f_m, f_t, f_c, f_v,
+                                 f_c90) == 1;
   const bool laengs = direction == 6 || direction == 8;
   const bool quer = direction == 7 || direction == 9;
   const EC5_Params* nad = Aktiver_EC5_Parametersatz();
   if (kind == 17) {
     // Beech LVL: depth factors without caps, higher compression in service class 1.
+    if (!(h > 0)) return 0;  // the factors divide by the depth
     const double hoehe = std::max(b, h);
     const bool nkl1 = service_class == 1;
     Holzmaterial_Setze(f_m, 75 * std::pow(600 / h, 0.1) * 1000);
@@ -307,11 +311,39 @@ int Get_Holz_Kennwerte(int kind, int grade, int service_class, int direction, do
   return 1;
 }
 
-double Get_Holz_fc90(int kind, int grade, int service_class, int /*selector*/) {
+double Get_Holz_fc90(int kind, int grade, int service_class, int selector) {
   const Holzkennwerte* z = Zeile_Von(kind, grade);
-  if (!z) return 0;
+  if (!z) {
+    const double platte = Holzplatten_fc90(kind, grade, service_class, selector);
+    return platte < 0 ? 0 : platte;
+  }
   if (kind == 17) return service_class == 1 ? 14800 : 12300;
   return z->f_c_90_k * 1000;
+}
+
+int Get_Holz_E90(int kind, int grade, double* e_90) {
+  if (!e_90) return 1;
+  if (kind != 0 && kind != 1 && kind != 2 && kind != 3 && kind != 13 && kind != 17) return 0;
+  const Holzkennwerte* z = Zeile_Von(kind, grade);
+  if (!z) return 0;
+  *e_90 = z->e_90_mean * 1000;
+  return 1;
+}
+
+double Get_Holz_ft90(int kind, int hochkant) {
+  switch (kind) {
+    case 0: return 0.4;
+    case 1: return Holz_EC5_Modus() ? 0.6 : 0.5;
+    case 2: case 3: return 0.5;
+    case 17: return hochkant ? 1.5 : 0.6;
+    case 19: case -11: return hochkant ? 4.0 : 3.6;
+    default: return 0;
+  }
+}
+
+double Get_Baubuche_Druckfaktor(int service_class, double x) {
+  const double k = std::min(0.892 + 0.0009 * x, 1.0);
+  return service_class == 1 ? k * 1.2 : k;
 }
 
 namespace {
@@ -389,9 +421,7 @@ int Get_Holz_kmod(int kind, int grade, int service_class, int kled, double* kmod
   }
   if (kind == -13 || kind == -12) {
     // The webs of the series govern.
-    Holzmaterial_Setze(kmod, service_class == 1   ? kKmod[kA1][kled]
-                : service_class == 2 ? kKmod[kW2][kled]
-                                     : 0.0);
+    Holzmaterial_Setze(kmod, Get_Serie_kmod_Steg(service_class, kled));
     return 1;
   }
   if (service_class == 0) {
@@ -403,4 +433,92 @@ int Get_Holz_kmod(int kind, int grade, int service_class, int kled, double* kmod
   if (zeile == kKeine) return 0;
   Holzmaterial_Setze(kmod, kKmod[zeile][kled]);
   return 1;
+}
+
+double Get_Serie_kmod_Gurt(int service_class, int kled) {
+  if ((service_class != 1 && service_class != 2) || kled < 0 || kled > 7) return 0.0;
+  return kKmod[kS12][kled];
+}
+
+double Get_Serie_kmod_Gurt_2(int service_class, int kled) {
+  return Get_Serie_kmod_Gurt(service_class, kled);
+}
+
+double Get_Serie_kmod_Steg(int service_class, int kled) {
+  if (kled < 0 || kled > 7) return 0.0;
+  if (service_class == 1) return kKmod[kA1][kled];
+  if (service_class == 2) return kKmod[kW2][kled];
+  return 0.0;
+}
+
+int Get_Holz_kdef(int kind, int grade, int service_class, double* kdef) {
+  if (!kdef) return 1;
+  *kdef = 0;
+  if (service_class < 1 || service_class > 3) return 1;
+  const int i = service_class - 1;
+  static constexpr double kVollholz[3] = {0.6, 0.8, 2.0};
+  static constexpr double kOsb[3] = {1.5, 2.25, 0};
+  static constexpr double kGips[3] = {3.0, 4.0, 0};
+  static constexpr double kSperrholz[3] = {0.8, 1.0, 2.5};
+  static constexpr double kSpanA[3] = {2.25, 3.0, 0};
+  const double* zeile = nullptr;
+  switch (kind) {
+    case -13: case -12: case -11: case 0: case 1: case 2: case 3: case 10: case 11: case 17:
+    case 18: case 19:
+      zeile = kVollholz;
+      break;
+    case 4: zeile = kOsb; break;
+    case 5: zeile = kGips; break;
+    case 6: zeile = kSperrholz; break;
+    case 7: zeile = !Holz_EC5_Modus() || grade <= 1 ? kSpanA : kOsb; break;
+    case 8: zeile = grade <= 0 ? kSpanA : kGips; break;
+    default: return 1;
+  }
+  *kdef = zeile[i];
+  return 1;
+}
+
+double Get_LVL_kl(double l) {
+  if (!(l > 0)) return 1.1;
+  return std::min(std::pow(3000 / l, 0.06), 1.1);
+}
+
+double Get_kcr_Holzart(int kind, int grade, double /*t*/, double h) {
+  const EC5_Params* nad = Aktiver_EC5_Parametersatz();
+  if (!nad) return 1.0;
+  auto in = [grade](int n) { return grade >= 0 && grade < n; };
+  double f_v = 0;
+  switch (kind) {
+    case 0: case 13:
+      if (in(12)) f_v = kNadelholzEC[grade].f_v_k;
+      break;
+    case 1:
+      if (in(8)) f_v = kLaubholzEC[grade].f_v_k;
+      break;
+    case 2:
+      if (in(14)) f_v = nad->variant == 2 ? 3.5 : kBrettschichtEN14080[grade].f_v_k;
+      break;
+    case 3:
+      if (in(8)) f_v = nad->variant == 2 ? 3.5 : kBrettschichtEN1194_fv[grade];
+      break;
+    case 17:
+      if (in(2) && h > 0) f_v = 4.5 * std::pow(600 / h, 0.13);
+      break;
+    case 19: case -11:
+      if (in(3)) f_v = 4.6;
+      break;
+    default:
+      break;
+  }
+  if (nad->variant == 2) {
+    if (kind == 1) return nad->kcr_solid;
+    // Without a shear strength the quotient has no value: the other k_cr.
+    if ((kind == 0 || kind == -10) && f_v > 0) return 2.0 / f_v;
+    if ((kind == 2 || kind == 3 || kind == 17) && f_v > 0) return 2.5 / f_v;
+    return nad->kcr_other;
+  }
+  switch (kind) {
+    case 0: case 1: case -10: case 2: case 3: case 17: return nad->kcr_solid;
+    default: return nad->kcr_other;
+  }
 }

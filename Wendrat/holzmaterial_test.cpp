@@ -76,7 +76,7 @@ TEST(HolzMaterial, GradeBoundsFollowTheCodeMode) {
       Get_Holz_Kennwerte(1, 6, 1, 6, 100, 100, &f_m, nullptr, nullptr, nullptr, nullptr, nullptr),
       1);
   EXPECT_EQ(f_m, 60000) << "D60";
-  for (int kind : {4, 12, 14, 15, -10, -999})
+  for (int kind : {-12, -13, 12, 14, 15, 16, -10, -999})
     EXPECT_EQ(Get_Holz_Kennwerte(kind, 0, 1, 6, 10, 10, &f_m, nullptr, nullptr, nullptr, nullptr,
                                  nullptr),
               0)
