@@ -17,6 +17,7 @@
 #include "itools/rounding.h"
 #include "material/polysect.h"
 #include "platform/canvas.h"
+#include "itools/ombu.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
 
@@ -33,8 +34,9 @@ constexpr int kHaengt = 2;
 
 Erddruck_Ordinate* New_Segments(int n) {
   if (n <= 0) return nullptr;
-  auto* p = static_cast<Erddruck_Ordinate*>(std::calloc(static_cast<size_t>(n), sizeof(Erddruck_Ordinate)));
-  if (!p) std::abort();
+  auto* p = static_cast<Erddruck_Ordinate*>(
+      Tool_Realloc(nullptr, static_cast<long>(n) * static_cast<long>(sizeof(Erddruck_Ordinate)), 1));
+  Init_Erddruck_Ordinaten(n, p);
   return p;
 }
 
@@ -179,25 +181,21 @@ void Init_Erddruck_Ausgabe(Erddruck_Ausgabe* r, int k1, int k2) {
 
 void Copy_Erddruck_Ausgabe(Erddruck_Ausgabe* d, const Erddruck_Ausgabe* s) {
   if (d == s) return;
-  Erddruck_Ordinate* v1 = d->Verlauf_1;
-  Erddruck_Ordinate* v2 = d->Verlauf_2;
-  std::free(v1);
-  std::free(v2);
+  Free_Erddruck_Ordinaten(d->Anzahl_1, &d->Verlauf_1);
+  Free_Erddruck_Ordinaten(d->Anzahl_2, &d->Verlauf_2);
   *d = *s;
   d->Verlauf_1 = New_Segments(s->Verlauf_1 ? s->Anzahl_1 : 0);
   d->Verlauf_2 = New_Segments(s->Verlauf_2 ? s->Anzahl_2 : 0);
   if (!d->Verlauf_1) d->Anzahl_1 = 0;
   if (!d->Verlauf_2) d->Anzahl_2 = 0;
-  for (int i = 0; i < d->Anzahl_1; ++i) d->Verlauf_1[i] = s->Verlauf_1[i];
-  for (int i = 0; i < d->Anzahl_2; ++i) d->Verlauf_2[i] = s->Verlauf_2[i];
+  for (int i = 0; i < d->Anzahl_1; ++i) Copy_Erddruck_Ordinate(&d->Verlauf_1[i], &s->Verlauf_1[i]);
+  for (int i = 0; i < d->Anzahl_2; ++i) Copy_Erddruck_Ordinate(&d->Verlauf_2[i], &s->Verlauf_2[i]);
 }
 
 void Free_Erddruck_Ausgabe(Erddruck_Ausgabe* r) {
-  std::free(r->Verlauf_2);
-  r->Verlauf_2 = nullptr;
+  Free_Erddruck_Ordinaten(r->Anzahl_2, &r->Verlauf_2);
   r->Anzahl_2 = 0;
-  std::free(r->Verlauf_1);
-  r->Verlauf_1 = nullptr;
+  Free_Erddruck_Ordinaten(r->Anzahl_1, &r->Verlauf_1);
   r->Anzahl_1 = 0;
 }
 
@@ -358,7 +356,7 @@ void Depth_Label(const Erddruck_Bild_Optionen& o, double z, double w, const char
 
 }  // namespace
 
-int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_System* problem,
+int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Problem* problem,
                        int count, const Erddruck_Ausgabe* d) {
   if (g_erddruckbild_state.Bruch_Index != -100) g_erddruckbild_state.Bruch_Index = -1;
   if (count < 1) return 0;
@@ -474,7 +472,7 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Syst
   return l.result;
 }
 
-int Calc_Erddruck_Bild_Layout(Erddruck_Bild_Optionen options, const Erddruck_System* problem,
+int Calc_Erddruck_Bild_Layout(Erddruck_Bild_Optionen options, const Erddruck_Problem* problem,
                               int count, const Erddruck_Ausgabe* diagrams, int* rows,
                               double* scale) {
   const int result = Draw_Erddruck_Bild(nullptr, options, problem, count, diagrams);
@@ -484,7 +482,7 @@ int Calc_Erddruck_Bild_Layout(Erddruck_Bild_Optionen options, const Erddruck_Sys
 }
 
 int Draw_Erddruck_Bild_Zeilen(FILE* file, Erddruck_Bild_Optionen options,
-                              const Erddruck_System* problem, int count,
+                              const Erddruck_Problem* problem, int count,
                               const Erddruck_Ausgabe* diagrams) {
   int result = Draw_Erddruck_Bild(file, options, problem, count, diagrams);
   if (result == 0 || result == -1 || options.Breite <= 0) return result;

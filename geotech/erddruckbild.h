@@ -106,15 +106,15 @@ void Print_Erddruck_Legende(FILE* file, int second, int count, const Erddruck_Au
 // the depth scale. 0 drawn, -1 drawn after shrinking margins, gaps, strips
 // and text, 1 needs more than one row (nothing drawn). A null file lays out
 // only.
-int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen options, const Erddruck_System* problem,
+int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen options, const Erddruck_Problem* problem,
                        int count, const Erddruck_Ausgabe* diagrams);
 // The layout of Draw_Erddruck_Bild without drawing; rows and scale may be null.
-int Calc_Erddruck_Bild_Layout(Erddruck_Bild_Optionen options, const Erddruck_System* problem,
+int Calc_Erddruck_Bild_Layout(Erddruck_Bild_Optionen options, const Erddruck_Problem* problem,
                               int count, const Erddruck_Ausgabe* diagrams, int* rows,
                               double* scale);
 // The set in as many rows as needed, one row per page.
 int Draw_Erddruck_Bild_Zeilen(FILE* file, Erddruck_Bild_Optionen options,
-                              const Erddruck_System* problem, int count,
+                              const Erddruck_Problem* problem, int count,
                               const Erddruck_Ausgabe* diagrams);
 double Get_Erddruck_Bild_Massstab();
 double Get_Erddruck_Bild_Breite();

@@ -49,7 +49,7 @@ Erddruck_Bild_Optionen Options(double z_top, double z_bottom) {
   return o;
 }
 
-std::string Draw(const Erddruck_Bild_Optionen& o, const Erddruck_System* problem,
+std::string Draw(const Erddruck_Bild_Optionen& o, const Erddruck_Problem* problem,
                  std::vector<Erddruck_Ausgabe> diagrams, int* result = nullptr) {
   return Written([&](FILE* f) {
     const int r = Draw_Erddruck_Bild(f, o, problem, static_cast<int>(diagrams.size()),
@@ -221,8 +221,8 @@ TEST(ErddruckBild, NoValueMinimumPressureAndZeroFactor) {
 
 TEST(ErddruckBild, DepthScaleWithLayersAndGroundWater) {
   Reset_Erddruck_Bild_State();
-  Erddruck_System sys{};
-  ASSERT_EQ(Init_Erddruck_System(&sys, 0, 0, 2), 0);
+  Erddruck_Problem sys{};
+  Init_Erddruck_Problem(&sys, 0, 0, 2, nullptr);
   sys.Oberkante = 0.0;
   sys.Schichten[0].Dicke = 4.0;
   sys.Schichten[1].Dicke = 20.0;  // its bottom lies below the picture
@@ -242,7 +242,7 @@ TEST(ErddruckBild, DepthScaleWithLayersAndGroundWater) {
     EXPECT_EQ(Count(out, "«6.00 m»"), c.water ? 1 : 0) << c.art;
     EXPECT_EQ(Count(out, "«24.00 m»"), 0) << c.art;
   }
-  Free_Erddruck_System(&sys);
+  Free_Erddruck_Problem(&sys);
 }
 
 }  // namespace

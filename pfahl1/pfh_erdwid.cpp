@@ -15,9 +15,9 @@
 namespace {
 
 struct ErdwiderstandState {
-  Erddruck_System system{};
+  Erddruck_Problem system{};
   bool filled = false;
-  Erddruck_Abschnitt section{};
+  Erddruck_Wand section{};
   Erddruck_Ordinate* list[2] = {nullptr, nullptr};
   int count[2] = {0, 0};
 };
@@ -32,53 +32,57 @@ double Round_To(double v, int decimals) {
   return std::round(v * f) / f;
 }
 
-// One distribution over the section into the list.
-int Distribution(ErdwiderstandState& s, const Erddruck_Abschnitt& section, Erddruck_Ordinate** list) {
-  for (int i = 0; i < s.system.Anzahl_Schichten; ++i) s.system.Schichten[i].Arbeitswert = 0.0;
-  s.system.Laufwert = 0.0;
-  return Calc_Erddruck_Verteilung(0, &s.system, &section, list);
+// One distribution over the range into the list (its old contents freed).
+int Distribution(ErdwiderstandState& s, const Erddruck_Wand& section, Erddruck_Ordinate** list, int* count) {
+  Free_Erddruck_Ordinaten(*count, list);
+  *count = 0;
+  // The pile stands vertical in the soil.
+  for (int i = 0; i < s.system.Anzahl_Schichten; ++i) s.system.Schichten[i].Wandneigung = 0.0;
+  s.system.Wandneigung_Kopf = 0.0;
+  *count = Calc_Erddruck_Verteilung(0, &s.system, &section, list);
+  return *count;
 }
 
 }  // namespace
 
 void Reset_Erdwiderstand() {
   ErdwiderstandState& s = Pfh_Erdwid_State();
-  Free_Erddruck_System(&s.system);
-  for (Erddruck_Ordinate*& l : s.list) std::free(l);
+  if (s.filled) Free_Erddruck_Problem(&s.system);
+  for (int k = 0; k < 2; ++k) Free_Erddruck_Ordinaten(s.count[k], &s.list[k]);
   s = ErdwiderstandState{};
 }
 
-const Erddruck_System* Erdwiderstand_System() {
+const Erddruck_Problem* Erdwiderstand_System() {
   return Pfh_Erdwid_State().filled ? &Pfh_Erdwid_State().system : nullptr;
 }
 
 int Fill_Erddruck_System(const PfhParam* param, const BodenProfil* profile) {
   if (!param || !profile) return 1;
   ErdwiderstandState& s = Pfh_Erdwid_State();
-  Free_Erddruck_System(&s.system);
+  if (s.filled) Free_Erddruck_Problem(&s.system);
   s.filled = false;
-  if (Init_Erddruck_System(&s.system, 0, 0, profile->Anzahl) != 0) return 1;
+  Init_Erddruck_Problem(&s.system, 0, 0, profile->Anzahl, nullptr);
   const bool cohesion = param->cohesion_mode != 0;
   for (int i = 0; i < profile->Anzahl; ++i) {
     const BodenSchicht& b = profile->Schichten[i];
-    Erddruck_System_Schicht& e = s.system.Schichten[i];
+    Erddruck_Schicht& e = s.system.Schichten[i];
     e.Dicke = b.Schichtdicke;
     e.Reibungswinkel = b.Reibungswinkel;
     e.Wichte = b.Wichte;
-    e.Wichte_Auftrieb = b.Wichte_Auftrieb;
+    e.Wichte_unter_Auftrieb = b.Wichte_Auftrieb;
     e.Kohaesion = cohesion ? b.Kohaesion : 0.0;
-    e.Wandreibung_passiv = b.Delta_P_Eingabe ? b.Delta_P : -1.0;
+    e.Wandreibungswinkel = b.Delta_P_Eingabe ? b.Delta_P : -1.0;
     e.Faktor_delta_passiv = param->wall_friction_ratio;
-    e.Kph = b.Kpgh_Eingabe ? b.Kpgh : -1.0;
-    e.Kpch = b.Kpch_Eingabe ? b.Kpch : -1.0;
+    e.K_vorgegeben = b.Kpgh_Eingabe ? b.Kpgh : -1.0;
+    e.Kc_vorgegeben = b.Kpch_Eingabe ? b.Kpch : -1.0;
   }
   s.system.Oberkante = profile->z0;
   s.system.Grundwasser = profile->Grundwasser_Tiefe;
-  s.system.Laufwert = 0.0;
-  s.system.Modus_passiv = param->earth_pressure_basis != 0 ? 1.0 : 0.0;
+  // At rest (0), plane slip surfaces (1) or curved from the given angle (2).
+  s.system.Anteil_Erddruck = param->earth_pressure_basis != 0 ? 1.0 : 0.0;
   s.system.Grenzwinkel_gekruemmt = param->earth_pressure_basis == 2 ? param->min_friction_angle : 1000.0;
-  s.system.Kohaesion_Faktor = cohesion ? param->cohesion_reduction : 0.0;
-  s.system.Schalter[0] = s.system.Schalter[1] = s.system.Schalter[2] = 1;
+  s.system.Kohaesion_Faktor_passiv = cohesion ? param->cohesion_reduction : 0.0;
+  s.system.Gleitflaechen_Verfahren = s.system.Kohaesion_Verfahren = s.system.Raeumlich_Verfahren = 1;
   s.filled = true;
   return 0;
 }
@@ -86,10 +90,10 @@ int Fill_Erddruck_System(const PfhParam* param, const BodenProfil* profile) {
 int Calc_Erdwiderstand_Verlauf(const BodenProfil*, const PfahlDaten* pile) {
   ErdwiderstandState& s = Pfh_Erdwid_State();
   if (!pile || !s.filled) return 0;
-  Init_Erddruck_Abschnitt(&s.section);
-  s.section.z_oben = pile->head[2];
-  s.section.z_unten = pile->foot[2];
-  for (int k = 0; k < 2; ++k) s.count[k] = Distribution(s, s.section, &s.list[k]);
+  Init_Erddruck_Wand(&s.section, nullptr);
+  s.section.Oberkante = pile->head[2];
+  s.section.Unterkante = pile->foot[2];
+  for (int k = 0; k < 2; ++k) Distribution(s, s.section, &s.list[k], &s.count[k]);
   return s.count[0];
 }
 
@@ -114,22 +118,23 @@ double Calc_Erdwiderstand_Resultierende(double z_top, double z_bottom, double th
         Get_Pfahl_Breite(pile, 'Y') * std::fabs(std::sin(theta));
   else
     b = Get_Pfahl_Schaftdurchmesser(nullptr, 0, pile);
-  Erddruck_Abschnitt section;
-  Init_Erddruck_Abschnitt(&section);
-  section.z_oben = z_top;
-  section.z_unten = z_bottom;
+  Erddruck_Wand section;
+  Init_Erddruck_Wand(&section, nullptr);
+  section.Oberkante = z_top;
+  section.Unterkante = z_bottom;
   if (Round_To(b, 2) > 0.0) {
     section.Breite = b;
     section.Merker = -1;
   }
   Erddruck_Ordinate* lists[2] = {nullptr, nullptr};
+  int counts[2] = {0, 0};
   double e[2] = {0.0, 0.0};
   for (int k = 0; k < 2; ++k) {
-    const int n = Distribution(s, section, &lists[k]);
+    const int n = Distribution(s, section, &lists[k], &counts[k]);
     Calc_Erddruck_Resultierende(&e[k], nullptr, nullptr, nullptr, n, lists[k]);
-    std::free(lists[k]);
+    Free_Erddruck_Ordinaten(counts[k], &lists[k]);
   }
-  Free_Erddruck_Abschnitt(&section);
+  Free_Erddruck_Wand(&section, nullptr);
   const double c = std::cos(theta) * e[1], t = std::sin(theta) * e[0];
   return std::sqrt(c * c + t * t);
 }

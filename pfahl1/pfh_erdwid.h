@@ -22,7 +22,7 @@
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
 
-struct Erddruck_System;
+struct Erddruck_Problem;
 
 // Fills the module's earth-pressure system from the parameters and the
 // profile (one entry per layer). 0, 1 when memory runs out.
@@ -47,5 +47,5 @@ int Is_Neigung_Nicht_Y(const PfahlDaten* pile);
 // table beside them are not drawn.
 void Print_Erddruckbeiwert_Bericht(FILE* file);
 // The module's system (null before the first fill).
-const Erddruck_System* Erdwiderstand_System();
+const Erddruck_Problem* Erdwiderstand_System();
 void Reset_Erdwiderstand();

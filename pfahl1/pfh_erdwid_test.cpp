@@ -45,7 +45,7 @@ TEST(Erdwiderstand, AtRestAlongThePileInEveryDirection) {
   ASSERT_EQ(p.profile.Schichten[0].Wichte, 19.0);
   ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
   EXPECT_EQ(Erdwiderstand_System()->Schichten[0].Kohaesion, 0.0) << "cohesion off";
-  EXPECT_EQ(Erdwiderstand_System()->Kohaesion_Faktor, 0.0);
+  EXPECT_EQ(Erdwiderstand_System()->Kohaesion_Faktor_passiv, 0.0);
   EXPECT_GT(Calc_Erdwiderstand_Verlauf(&p.profile, &p.pile), 0);
   // 19 · 10 · (1 - sin 32.5°) = 87.91 kN/m².
   for (double theta : {0.0, 0.7, kPi / 2}) {
@@ -54,9 +54,14 @@ TEST(Erdwiderstand, AtRestAlongThePileInEveryDirection) {
     EXPECT_NEAR(above, 87.91, 0.005) << theta;
     EXPECT_NEAR(below, 87.91, 0.005) << theta;
   }
-  // Over 0..20 m and the diameter: 0.88 · 19 · 20² / 2 · K_0, for θ = 0
-  // (cos θ · E2) and θ = π/2 (sin θ · E1) alike.
-  const double expected = 0.88 * 19.0 * 400.0 / 2 * (1 - std::sin(32.5 * kPi / 180));
+  // Over 0..20 m and the diameter, for θ = 0 (cos θ · E2) and θ = π/2
+  // (sin θ · E1) alike: the ordinate at 20 m times the equivalent width of
+  // the narrow pressure area there (0.3 z > b: 0.55 (1 + 2 tan φ √(b z)) =
+  // 3.48993 m), a triangle over the one layer: E = 20/2 · 19 · 20 · K_0 · 3.48993.
+  const double k0 = 1 - std::sin(32.5 * kPi / 180);
+  const double width = 0.55 * (1 + 2 * std::tan(32.5 * kPi / 180) * std::sqrt(0.88 * 20));
+  EXPECT_NEAR(width, 3.48993, 5e-6);
+  const double expected = 20.0 / 2 * 19.0 * 20.0 * k0 * width;
   EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, 0.0, &p.pile), expected, 1e-9);
   EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, kPi / 2, &p.pile), expected, 1e-9);
 }
@@ -79,11 +84,43 @@ TEST(Erdwiderstand, ModesAndCohesion) {
     p.param.cohesion_mode = r.cohesion;
     p.param.cohesion_reduction = 0.5;
     ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
-    const Erddruck_System* s = Erdwiderstand_System();
-    EXPECT_EQ(s->Modus_passiv, r.mode != 0 ? 1.0 : 0.0) << r.name;
+    const Erddruck_Problem* s = Erdwiderstand_System();
+    EXPECT_EQ(s->Anteil_Erddruck, r.mode != 0 ? 1.0 : 0.0) << r.name;
     EXPECT_EQ(s->Grenzwinkel_gekruemmt, r.limit) << r.name;
-    EXPECT_EQ(s->Kohaesion_Faktor, r.cohesion_factor) << r.name;
+    EXPECT_EQ(s->Kohaesion_Faktor_passiv, r.cohesion_factor) << r.name;
+    EXPECT_EQ(s->Gleitflaechen_Verfahren, 1) << r.name;
+    EXPECT_EQ(s->Kohaesion_Verfahren, 1) << r.name;
+    EXPECT_EQ(s->Raeumlich_Verfahren, 1) << r.name;
     EXPECT_EQ(s->Schichten[0].Kohaesion, r.cohesion ? 5.0 : 0.0) << r.name;
+  }
+}
+
+TEST(Erdwiderstand, PassiveResistanceByMode) {
+  // φ 32.5, γ 19, δp = 2/3 φ, 10 m deep: plane slip surfaces (Müller-Breslau)
+  // K_pgh = 7.1518, curved ones (DIN 4085 Gl.(41)) 3.3191 · 1.2007^3.640 ·
+  // cos 21.67° = 6.0044, at rest 1 - sin 32.5° = 0.46270; e = 190 · K.
+  struct Row {
+    const char* name;
+    int mode;
+    double limit, e;
+  };
+  const Row rows[] = {
+      {"at rest", 0, 35.0, 87.91},
+      {"plane", 1, 30.0, 1358.84},
+      {"curved from 30", 2, 30.0, 1140.83},
+      {"plane below 35", 2, 35.0, 1358.84},
+  };
+  for (const Row& r : rows) {
+    Pile p;
+    p.param.earth_pressure_basis = r.mode;
+    p.param.min_friction_angle = r.limit;
+    p.param.wall_friction_ratio = 2.0 / 3.0;
+    ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
+    ASSERT_GT(Calc_Erdwiderstand_Verlauf(&p.profile, &p.pile), 0);
+    double above = 0, below = 0;
+    Get_Erdwiderstand_Bei(10.0, 0.0, &above, &below);
+    EXPECT_NEAR(above, r.e, 0.005) << r.name;
+    EXPECT_NEAR(below, r.e, 0.005) << r.name;
   }
 }
 

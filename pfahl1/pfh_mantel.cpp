@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geotech/erddruck_min.h"
+#include "geotech/erddruck_beiwerte.h"
 #include "itools/ioliwrt.h"
 #include "itools/olinotat.h"
 #include "itools/olitab.h"
@@ -315,8 +315,7 @@ void Calc_Mantelreibung(FILE* file, int edition, const PfahlDaten* pile, const B
           }
           v.sv_cal = sv_cal;
           v.phi = layer.Reibungswinkel;
-          double k0 = 0.0;
-          Calc_Erdruhedruckbeiwert(0, 0.0, 0.0, 0.0, layer.Reibungswinkel, &k0);
+          const double k0 = Calc_K0gh(0, 0.0, 0.0, 0.0, layer.Reibungswinkel, nullptr);
           v.k0 = k0;
           tau = std::tan(layer.Reibungswinkel * std::numbers::pi / 180.0) * k0 * sv_cal;
         }
