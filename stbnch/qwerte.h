@@ -7,27 +7,39 @@
 // Shapes: 0 rectangle (a depth, b width), 1 T-section (a depth, b web width,
 // c flange thickness, d flange width), 2 I-section (as 1, e thickness and f
 // width of the bottom flange), 3 circle or ring (a outer radius, c inner
-// radius, 0 for a full circle), 4 none.
+// radius, 0 for a full circle), 4 general section (not supported).
 //
 //   Calc_Bruttoquerschnittswerte       area, second moments and centroid
-//   Calc_Elastische_Hauptspannungen    largest principal stresses over the depth
+//   Calc_Spannung_Punkt                normal stress at one point
+//   Calc_Hauptspannungen_Zustand1      extreme principal stresses over the depth
+//   Calc_Elastische_Hauptspannungen    the same under the checks' name
 //   Get_Wuerfelfestigkeit              nominal (cube) strength of a grade
 #pragma once
 
-// A (cm²), I about the horizontal centroidal axis (cm⁴), centroid depth z_s
-// below the top edge (cm), I_z about the vertical axis and I_yz = 0. Every
-// output is set to 0 first. Returns 1 for the shapes 0 to 3, else 0 with
-// zero values.
+// A (cm²), I_y about the horizontal centroidal axis (cm⁴), centroid depth
+// z_s below the top edge (cm), I_z about the vertical axis and y_s (always
+// 0). Every output is set to 0 first. 0 for shape 4; 1 otherwise (outputs 0
+// for other codes and for parts without positive area).
 int Calc_Bruttoquerschnittswerte(int typ, double a, double b, double c, double d, double e,
                                  double f, double* A, double* I, double* z_s, double* I_z,
-                                 double* I_yz);
+                                 double* y_s);
 
-// At 11 equally spaced levels over the depth: the normal stress N/A + M·z/I,
-// the shear stress V·S/(I·b) and the two principal stresses. Returns the
-// largest principal stress (≥ 0), the smallest (≤ 0), the largest shear
-// stress and the largest |σ1| + |σ2|. For the ring h is the outer and h_f the
-// inner radius. Returns 1; 0 for shape 4 and others, with nothing computed
-// (outputs 0).
+// Normal stress (MN/m²) at (y, z) [cm] for N [kN], M1 about the horizontal
+// and M2 about the vertical axis [kNm]. 0 with sigma 0 for shape 4 or a
+// section without area, else 1.
+int Calc_Spannung_Punkt(int typ, double a, double b, double c, double d, double e, double f,
+                        double N, double M1, double M2, double y, double z, double* sigma);
+
+// At 11 points from the top edge down by a/10 (circles: to the centroid): the
+// normal stress N/A + M·p/I, the shear stress and the principal stresses.
+// The largest σ1 (≥ 0), the smallest σ2 (≤ 0), the largest τ and the largest
+// |σ1| + |σ2|. For a circle b ≤ 0.0002 means a solid one (peak 15·V/A at the
+// centroid), otherwise a ring (peak 20·V/A). 0 with outputs 0 for shape 4
+// or a section without area, else 1.
+int Calc_Hauptspannungen_Zustand1(int typ, double a, double b, double c, double d, double e,
+                                  double f, double N, double M, double V, double* sigma_1_max,
+                                  double* sigma_2_min, double* tau_max,
+                                  double* sigma_summe_max);
 int Calc_Elastische_Hauptspannungen(int typ, double h, double b, double h_f, double b_f,
                                     double h_f2, double b_f2, double n, double m, double v,
                                     double* sigma1, double* sigma2, double* tau_max,

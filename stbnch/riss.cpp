@@ -729,10 +729,11 @@ int Abschluss(Riss_Eingabe* r) {
 
 }  // namespace
 
-void Clear_Riss_Eingabe(Riss_Eingabe* r) {
-  if (!r) return;
+Riss_Eingabe* Clear_Riss_Eingabe(Riss_Eingabe* r) {
+  if (!r) return r;
   std::memset(static_cast<void*>(r), 0, sizeof *r);
   r->bemessen = 1;
+  return r;
 }
 
 void Clear_Mindestbewehrung_Eingabe(Mindestbewehrung_Eingabe* e) {

@@ -93,8 +93,8 @@ struct Mindestbewehrung_Eingabe {
   double* ac_eff;  // out
 };
 
-// Every field 0 except bemessen 1.
-void Clear_Riss_Eingabe(Riss_Eingabe* r);
+// Every field 0 except bemessen 1 (the raise switch); returns r.
+Riss_Eingabe* Clear_Riss_Eingabe(Riss_Eingabe* r);
 // Every field 0 (also the result pointers).
 void Clear_Mindestbewehrung_Eingabe(Mindestbewehrung_Eingabe* e);
 

@@ -13,6 +13,7 @@
 //   Spannungsnachweis_Daten, Calc_Spannungsnachweis
 //   Ermuedungsnachweis_Daten, Calc_Ermuedungsnachweis     (swing.cpp)
 //   Dichtheitsnachweis_Daten, Calc_Dichtheitsnachweis     (dicht.cpp)
+//   Clear_Spannung_Eingabe, Clear_Ermuedung_Eingabe, Clear_Dicht_Eingabe
 #pragma once
 
 struct Stbmat;
@@ -95,3 +96,10 @@ struct Dichtheitsnachweis_Daten {
 
 // 1 failed (as_unten -1, or -2 for the area and pass limits), else 0.
 int Calc_Dichtheitsnachweis(Dichtheitsnachweis_Daten* d);
+
+// Initialisers before each fill: every field 0, pointers null, and the
+// raise switch (modus) 1; the fatigue record's stirrup angle 90°. Each
+// returns its record.
+Spannungsnachweis_Daten* Clear_Spannung_Eingabe(Spannungsnachweis_Daten* d);
+Ermuedungsnachweis_Daten* Clear_Ermuedung_Eingabe(Ermuedungsnachweis_Daten* d);
+Dichtheitsnachweis_Daten* Clear_Dicht_Eingabe(Dichtheitsnachweis_Daten* d);

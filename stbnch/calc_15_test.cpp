@@ -1,0 +1,438 @@
+#include "stbnch/calc_15.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "itools/ombu.h"
+#include "material/stbmat.h"
+#include "nad/nadec2.h"
+#include "platform/vukmsg.h"
+#include "stbnch/qwerte.h"
+
+namespace calc_15_test {
+
+// One engine record: a rectangle 30 × 50 cm with axis distances 5 cm,
+// C30/37 (grade index 9) and B500 under DIN 1045-1, maximum ratio 4 %, one
+// row with gamma 1.0. The engine computes fcd 0.85·30/1.5 = 17.0 and fyd
+// 500/1.15 = 434.78 itself.
+struct Engine {
+  Calc15_Daten* d = new Calc15_Daten{};
+  std::string protokoll;
+
+  Engine() {
+    Calc15_Init_Daten(d);
+    New_Stbmat(&d->stbmat, 1, 2);
+    Stbmat& m = d->stbmat;
+    m.neue_norm = 1;
+    m.beton[0].guete = 9;
+    m.beton[0].fck = 30;
+    m.beton[0].rho = 2400;
+    // A user grade of B500 with the horizontal branch of the hand values.
+    for (int i = 0; i < 2; ++i) {
+      Stbmat_Bewehrung& s = m.bewehrung[i];
+      s.art = kStahlFrei;
+      s.fyk = s.fyk2 = s.ftk = 500, s.es = 200000, s.eps_su = 25;
+    }
+    Check_Stbmat(&m);
+    d->typ = kC15Rechteck;
+    d->h = 50, d->b = 30, d->d_o = 5, d->d_u = 5, d->Ac = 0.15;
+    d->maxbew_prozent = 1, d->maxbew = 4;
+    Zeilen(1);
+  }
+  ~Engine() {
+    for (Calc15_Zeilenliste* l : {&d->bemessung, &d->riss_zeilen, &d->ermuedung_zeilen,
+                                  &d->spannung_zeilen, &d->dicht_zeilen, &d->brand_zeilen})
+      Calc15_Free_Zeilenliste(l);
+    Calc15_Free_Zeiger(reinterpret_cast<void**>(&d->zeilenergebnisse));
+    Free_Stbmat(&d->stbmat);
+    delete d;
+  }
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  void Zeilen(int n) {
+    Calc15_Alloc_Zeilen(&d->bemessung.zeilen, n);
+    Calc15_Alloc_Zeilenergebnisse(&d->zeilenergebnisse, n);
+    d->bemessung.anz_zeilen = n;
+    for (int i = 0; i < n; ++i) d->bemessung.zeilen[i].gamma = 1.0;
+  }
+  Calc15_Zeile& Zeile(int i = 0) { return d->bemessung.zeilen[i]; }
+  Calc15_Zeilenergebnis& Ergebnis(int i = 0) { return d->zeilenergebnisse[i]; }
+
+  int Run() {
+    char* puffer = nullptr;
+    size_t laenge = 0;
+    FILE* f = open_memstream(&puffer, &laenge);
+    const int r = Calc15_Run_Nachweis(d, f);
+    std::fclose(f);
+    protokoll.assign(puffer, laenge);
+    std::free(puffer);
+    return r;
+  }
+};
+
+// --- The record -----------------------------------------------------------
+
+TEST(Calc15Daten, AllocationsAndClearing) {
+  Engine e;
+  Calc15_Zeile* z = nullptr;
+  EXPECT_EQ(Calc15_Alloc_Zeilen(&z, 0), -1);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z[0].N, 0.0);
+  Calc15_Free_Zeilen(&z);
+  EXPECT_EQ(z, nullptr);
+
+  // Out of memory: the old results stay.
+  e.Ergebnis().as_1 = 7.0;
+  Calc15_Zeilenergebnis* alt = e.d->zeilenergebnisse;
+  Mem_Fail_Allocations(1);
+  EXPECT_EQ(Calc15_Alloc_Zeilenergebnisse(&e.d->zeilenergebnisse, 3), 1);
+  Mem_Fail_Allocations(0);
+  EXPECT_EQ(e.d->zeilenergebnisse, alt);
+  EXPECT_EQ(e.Ergebnis().as_1, 7.0);
+  // A fresh result: everything 0 but the last three shear values.
+  EXPECT_EQ(Calc15_Alloc_Zeilenergebnisse(&e.d->zeilenergebnisse, 2), -1);
+  EXPECT_EQ(e.Ergebnis(1).as_1, 0.0);
+  EXPECT_EQ(e.Ergebnis(1).schub_b[23], -1.0);
+  EXPECT_EQ(e.Ergebnis(1).schub_b[20], 0.0);
+
+  // Reset keeps the check lists and the results; Init forgets the lists.
+  Calc15_Alloc_Zeilen(&e.d->riss_zeilen.zeilen, 2);
+  e.d->riss_zeilen.anz_zeilen = 2;
+  e.d->as_bem[0] = 3.0;
+  e.d->riss = 2, e.d->riss_erhoehung = 0;
+  Calc15_Reset_Daten(e.d);
+  EXPECT_EQ(e.d->riss, 0);
+  EXPECT_EQ(e.d->riss_erhoehung, 1);
+  EXPECT_EQ(e.d->dicht_erhoehung, 1);
+  EXPECT_EQ(e.d->riss_zeilen.anz_zeilen, 2);
+  EXPECT_EQ(e.d->as_bem[0], 3.0);
+  EXPECT_EQ(e.d->bemessung.anz_zeilen, 1);
+  EXPECT_EQ(e.d->stbmat.beton[0].guete, 9);
+  Calc15_Zeile* liste = e.d->riss_zeilen.zeilen;
+  Calc15_Init_Daten(e.d);
+  EXPECT_EQ(e.d->riss_zeilen.zeilen, nullptr);
+  EXPECT_EQ(e.d->riss_zeilen.anz_zeilen, 0);
+  Calc15_Free_Zeilen(&liste);
+}
+
+// --- Plate forces ------------------------------------------------------------
+
+namespace {
+struct Platte {
+  Engine e;
+  explicit Platte(int typ, int transformation) {
+    e.d->typ = typ;
+    e.d->transformation = transformation;
+    e.d->alpha12 = 90;
+    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+    e.d->bemessung.anz_plattenzeilen = 1;
+  }
+  Calc15_Plattenzeile& P() { return e.d->bemessung.plattenzeilen[0]; }
+  int R() const { return e.d->typ == kC15Platte ? 4 : e.d->typ == kC15Scheibe ? 2 : 8; }
+  int Transform(int art = 0) {
+    return Calc15_Transform_Schnittgroessen(e.d, &e.d->bemessung, R(), art);
+  }
+};
+}  // namespace
+
+TEST(Calc15Transformation, OrthogonalNetsByHand) {
+  // Slab, α1 0, method 0, (mx, my, mxy) = (1, 2, 0.5): bottom face
+  // (1 + 0.5, 2 + 0.5); top face −1 + 0.5 and −2 + 0.5 both negative, (0, 0);
+  // concrete 3 − 1.5 − 2.5 = −1 and 3 − 0 − 0 = 3.
+  {
+    Platte p(kC15Platte, 0);
+    p.P().mx = 1, p.P().my = 2, p.P().mxy = 0.5;
+    EXPECT_EQ(p.Transform(), 1);
+    const Calc15_Zeile* z = p.e.d->bemessung.zeilen;
+    ASSERT_EQ(p.e.d->bemessung.anz_zeilen, 4);
+    const double M[4] = {1.5, 0, 2.5, 0};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(z[i].M, M[i], 1e-12) << i;
+      EXPECT_EQ(z[i].N, 0.0) << i;
+      EXPECT_EQ(z[i].gamma, 0.0) << i;
+      EXPECT_EQ(z[i].M2, 90.0) << i;
+    }
+    EXPECT_NEAR(p.P().min2, -1, 1e-12);
+    EXPECT_EQ(p.P().min1, 0.0);
+  }
+  // (−10, 20, 5): bottom a + |T| = −5 < 0: (0, 20 + 25/10); top a = 10,
+  // b = −20: (10 + 25/20, 0).
+  {
+    Platte p(kC15Platte, 0);
+    p.P().mx = -10, p.P().my = 20, p.P().mxy = 5;
+    p.Transform();
+    const Calc15_Zeile* z = p.e.d->bemessung.zeilen;
+    EXPECT_NEAR(z[0].M, 0, 1e-12);
+    EXPECT_NEAR(z[2].M, 22.5, 1e-12);
+    EXPECT_NEAR(-z[1].M, 11.25, 1e-12);
+    EXPECT_NEAR(z[3].M, 0, 1e-12);
+  }
+  // Wall (−10, 20, 5). Method 1: F − |T| = −15 and F + |T| = 25, concrete
+  // 10 − (−5) − 25 = −10. Method 0: direction 2 takes 20 + 25/10 = 22.5; the
+  // residual (−10, −2.5, 5) has σ = −6.25 − √(25 + 3.75²) = −12.5.
+  struct Fall {
+    int methode;
+    double n1, n2, beton;
+  } faelle[] = {{1, -15, 25, -10}, {0, -12.5, 22.5, -12.5}};
+  for (const Fall& f : faelle) {
+    Platte p(kC15Scheibe, f.methode);
+    p.P().mx = -10, p.P().my = 20, p.P().mxy = 5;
+    p.Transform();
+    const Calc15_Zeile* z = p.e.d->bemessung.zeilen;
+    EXPECT_NEAR(z[0].N, f.n1, 1e-12) << f.methode;
+    EXPECT_NEAR(z[1].N, f.n2, 1e-12) << f.methode;
+    EXPECT_NEAR(p.P().min1, std::min(f.beton, p.P().mII), 1e-12) << f.methode;
+  }
+  double o[6];
+  Transform_Netz_Verfahren1(-10, 20, 5, 0, 90, 0, o);
+  EXPECT_NEAR(o[4], -10, 1e-12);
+  Transform_Netz_Verfahren0(-10, 20, 5, 0, 90, 0, o);
+  EXPECT_NEAR(o[4], -12.5, 1e-12);
+}
+
+TEST(Calc15Transformation, ShellAndShear) {
+  // Shell, Thürlimann, membrane (10, 20, 5), moments (1, 2, 0.5): n± = 10 ± 5
+  // and 20 ± 5, m bottom 1.5 and 2.5, top −(1 − 0.5) and −(2 − 0.5).
+  Platte p(kC15Schale, 2);
+  p.P().nx = 10, p.P().ny = 20, p.P().nxy = 5;
+  p.P().mx = 1, p.P().my = 2, p.P().mxy = 0.5;
+  EXPECT_EQ(p.Transform(), 1);
+  const double soll[8][2] = {{15, 1.5}, {5, 1.5}, {15, 0.5}, {5, 0.5},
+                             {25, 2.5}, {15, 2.5}, {25, 1.5}, {15, 1.5}};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(p.e.d->bemessung.zeilen[i].N, soll[i][0], 1e-12) << i;
+    EXPECT_NEAR(p.e.d->bemessung.zeilen[i].M, soll[i][1], 1e-12) << i;
+  }
+
+  // Direction from the points (0, 0), (1, 1): 45°. q0 = 5 at atan(4/3) =
+  // 53.13°: V1 = 5·sin 81.87° = 4.9497, V2 = 5·sin 8.13° = 0.7071.
+  Platte s(kC15Platte, 0);
+  s.e.d->richtung_modus = 1;
+  s.e.d->punkt2_x = 1, s.e.d->punkt2_y = 1;
+  s.P().qx = 3, s.P().qy = 4;
+  s.P().gamma_v = 1.5;
+  EXPECT_EQ(s.Transform(), 0);  // no moments: no forces
+  const Calc15_Zeile* z = s.e.d->bemessung.zeilen;
+  EXPECT_NEAR(z[0].N2, 45, 1e-12);
+  EXPECT_NEAR(z[0].M2, 90, 1e-12);
+  EXPECT_NEAR(z[0].V, 4.9497, 1e-4);
+  EXPECT_NEAR(z[1].V, 4.9497, 1e-4);
+  EXPECT_NEAR(z[2].V, 0.7071, 1e-4);
+  EXPECT_EQ(z[3].gamma_v, 1.5);
+  // A crack list carries no shear.
+  Platte c(kC15Platte, 0);
+  c.P().qx = 3, c.P().qy = 4, c.P().gamma_v = 1.5;
+  c.Transform(1);
+  EXPECT_EQ(c.e.d->bemessung.zeilen[0].V, 0.0);
+  EXPECT_EQ(c.e.d->bemessung.zeilen[0].gamma_v, 0.0);
+  EXPECT_EQ(c.P().q0, 0.0);
+}
+
+// --- The driver ------------------------------------------------------------
+
+TEST(Calc15Treiber, RefusalsAndCorrections) {
+  {
+    Engine e;
+    e.d->d_o = e.d->d_u = 0;
+    e.Zeile().M = 100;
+    EXPECT_EQ(e.Run(), 1);
+    EXPECT_EQ(e.protokoll, " Bemessung: Eingabeparameter \x81" "berpr\x81" "fen !\n");
+  }
+  {
+    Engine e;
+    e.d->modus = 4;
+    e.d->dicht = 2, e.d->dicht_verfahren = 2;
+    EXPECT_EQ(e.Run(), 1);
+    EXPECT_EQ(e.protokoll, " Kein Nachweis im Gebrauchszustand definiert !\n");
+  }
+  // Confined circle under DIN 1045 (7.88), B25 (index 2): 200·hf_u/h.
+  for (double lk : {2.5, 2.5005}) {
+    Engine e;
+    e.d->stbmat.neue_norm = 0;
+    e.d->stbmat.beton[0].guete = 2;
+    e.d->typ = kC15Kreis, e.d->h = 10, e.d->hf_u = lk, e.d->umschnuert = 1;
+    e.d->modus = 2;
+    e.Run();
+    if (lk == 2.5) {
+      EXPECT_EQ(e.d->umschnuert, 1);
+    } else {
+      EXPECT_EQ(e.d->umschnuert, 0);
+      EXPECT_NE(e.protokoll.find(" Umschn\x81rte Druckglieder: Schlankheit \xF3 50 !\n"), std::string::npos);
+    }
+  }
+}
+
+TEST(Calc15Treiber, ReinforcementInputAndMinimumRows) {
+  // Four bars of 16 mm: 4·π·16²/4 mm² = 8.04 cm²; stirrups 8 mm at 20 cm,
+  // two legs: 2·50.27/20 = 5.03 cm²/m.
+  Engine e;
+  e.d->modus = 1;
+  e.d->as_eingabe = 2, e.d->as_u = 4, e.d->ds_index_u = 7;
+  e.d->asw_eingabe = 1, e.d->asw = 20, e.d->ds_index_bue = 2;
+  e.Zeile().M = 50;
+  e.Run();
+  EXPECT_NEAR(Get_Calc15_Modul()->as_vorgabe[0], 8.0425, 1e-4);
+  EXPECT_NEAR(e.d->as_lage1, 8.0425e-4, 1e-8);
+  EXPECT_NEAR(e.d->asw_ist, 5.0265, 1e-4);
+
+  // A slab asks for 2.1 and four appended rows; a wall for 3.1 and none.
+  struct Fall {
+    int typ;
+    double mindestbew;
+    int zeilen;
+  } faelle[] = {{kC15Platte, 2.1, 4 + 4}, {kC15Scheibe, 3.1, 2}};
+  for (const Fall& f : faelle) {
+    Engine p;
+    p.d->typ = f.typ;
+    p.d->d_o2 = p.d->d_u2 = 6;
+    p.d->mindestbew = 1.0;
+    p.d->stbmat.ec2 = 0;
+    Init_EC2_Params_By_Norm(1, p.d->stbmat.nad_ec2);
+    Set_EC2_Params_Variant(p.d->stbmat.nad_ec2, 1);
+    Calc15_Alloc_Plattenzeilen(&p.d->bemessung.plattenzeilen, 1);
+    p.d->bemessung.anz_plattenzeilen = 1;
+    p.d->bemessung.plattenzeilen[0].gamma = 1;
+    p.d->bemessung.plattenzeilen[0].mx = 20;
+    p.d->bemessung.plattenzeilen[0].nx = 20;
+    p.d->Ac = 0.15;
+    p.Run();
+    EXPECT_EQ(p.d->mindestbew, f.mindestbew) << f.typ;
+    EXPECT_EQ(p.d->rho_min, 1.0) << f.typ;
+    EXPECT_EQ(p.d->bemessung.anz_zeilen, f.zeilen) << f.typ;
+  }
+}
+
+TEST(Calc15Treiber, GlassFibreBarsGetTheDirectMethod) {
+  Engine e;
+  for (int i = 0; i < 2; ++i) e.d->stbmat.bewehrung[i].art = kStahlGFK;
+  e.d->riss = 2, e.d->riss_verfahren = 1, e.d->riss_mindestbew = 0, e.d->riss_begrenzung = 1;
+  e.d->wk_vorgabe = 0.3, e.d->ds1 = 40, e.d->ds2 = 4;
+  e.Zeile().M = 100;
+  e.Run();
+  EXPECT_EQ(e.d->riss_verfahren, 4);
+  EXPECT_EQ(e.d->riss_mindestbew, 2);
+  EXPECT_EQ(e.d->ds1, 32);
+  EXPECT_EQ(e.d->ds2, 8);
+  EXPECT_NE(e.protokoll.find(" Rissnachweis - ComBAR GFK: Bestimmung der Mindestbewehrung nach 7.3.2 "
+                             "nicht zul\x84ssig  \x88  deaktiviert !\n"),
+            std::string::npos);
+  EXPECT_NE(e.protokoll.find(" Rissnachweis - ComBAR GFK: Begrenzung der Rissbreite nach 7.3.3 nicht "
+                             "zul\x84ssig  \x88  Wird ge\x84ndert !\n"),
+            std::string::npos);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 2u);
+}
+
+// --- Design and checks by hand ----------------------------------------------
+
+// EN 1992-1-1 parabola-rectangle, fcd 17.0, εc2 −2 ‰, εcu2 −3.5 ‰; B500
+// with fyd 434.78, Es 200000, horizontal branch, limit 25 ‰.
+TEST(Calc15Berechnung, BendingDesignOfTheRectangleByHand) {
+  // µ = 0.2/(0.30·0.45²·17000) = 0.1937: ξ = 0.269 (εc −3.5 ‰, εs 9.5 ‰),
+  // ζ = 1 − 0.416·ξ = 0.888, As = 0.2/(0.888·0.45·434783) = 11.51 cm².
+  Engine e;
+  e.Zeile().M = 200;
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const Calc15_Zeilenergebnis& r = e.Ergebnis();
+  EXPECT_NEAR(r.as_1, 11.51, 0.02);
+  EXPECT_NEAR(r.as_2, 0.0, 1e-6);
+  EXPECT_NEAR(r.x_d, 0.269, 0.002);
+  EXPECT_NEAR(r.z_d, 0.888, 0.002);
+  EXPECT_EQ(r.lage, 0);
+  EXPECT_NEAR(e.d->as_bem[0], r.as_1, 1e-12);
+  EXPECT_NEAR(e.d->as_gesamt[0], r.as_1, 1e-12);
+  EXPECT_NEAR(e.d->Iy, 30.0 * 50 * 50 * 50 / 12 * 1e-4, 1e-9);
+  EXPECT_NEAR(e.d->zs, 25, 1e-12);
+}
+
+TEST(Calc15Berechnung, SafetyOfGivenReinforcementByHand) {
+  struct Fall {
+    const char* name;
+    double N, M, sicherheit;
+    uint32_t flag;
+  } faelle[] = {
+      // 10 cm² each layer: x from 0.8095·0.3·x·17000 = 434.78·10⁻³ − σs2·10⁻³
+      // gives M_Rd 180.07 kNm about the centroid.
+      {"bending", 0, 100, 1.801, 0},
+      // −2.2 ‰ lets the steel reach fyd: 0.3·0.5·17000 + 20·10⁻⁴·434783 =
+      // 2550 + 869.57 kN over 1000 kN.
+      {"centric", -1000, 0, 3.420, kC15Zentrisch},
+  };
+  for (const Fall& f : faelle) {
+    Engine e;
+    e.d->modus = 1;
+    e.d->as_u = e.d->as_o = 10;
+    e.Zeile().N = f.N, e.Zeile().M = f.M;
+    e.Run();
+    EXPECT_NEAR(e.Ergebnis().sicherheit, f.sicherheit, 0.002) << f.name;
+    EXPECT_EQ(e.Ergebnis().flags & kC15Zentrisch, f.flag) << f.name;
+    EXPECT_NEAR(e.d->ergebnis_kennwert, f.sicherheit, 0.002) << f.name;
+  }
+}
+
+TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
+  // Circle r 40, bars on the radius 33: 32 bars of 1.178 cm²; the hand value
+  // M_Rd = 503.1 kNm (parabola-rectangle block over the circular segment,
+  // the 32 bars each at its own strain), within 1 %.
+  Engine e;
+  e.d->typ = kC15Kreis, e.d->h = 40, e.d->b = 0, e.d->d_u = 7, e.d->d_o = 0;
+  e.d->Ac = std::numbers::pi * 0.16;
+  e.d->modus = 1;
+  e.d->as_u = 37.70;
+  e.Zeile().M = 100;
+  e.Run();
+  EXPECT_NEAR(e.Ergebnis().sicherheit, 5.031, 0.05);
+
+  // Ring bars: n₂ = trunc(32·A₂/A₁) inner bars of A₂/n₂ before the 32 outer
+  // ones of A₁/32; an inner area above the outer one leaves the outer only.
+  struct Ring {
+    double A1, A2;
+    int n2;
+  } ringe[] = {{32e-4, 32e-4, 32}, {32e-4, 0.99 * 32e-4, 31}, {10e-4, 30e-4, 0}};
+  for (const Ring& r : ringe) {
+    Engine g;
+    g.d->typ = kC15Kreis, g.d->h = 40, g.d->hf_o = 20, g.d->b = 0, g.d->d_u = 5, g.d->d_o = 5;
+    g.d->Ac = std::numbers::pi * (0.16 - 0.04);
+    g.d->modus = 1;
+    g.d->as_u = r.A1 * 1e4, g.d->as_o = r.A2 * 1e4;
+    g.Zeile().M = 100;
+    g.Run();
+    const Calc15_Modul* mod = Get_Calc15_Modul();
+    if (r.n2 > 0) EXPECT_NEAR(mod->stab_as[r.n2 - 1], r.A2 / r.n2, 1e-12) << r.n2;
+    EXPECT_NEAR(mod->stab_as[r.n2], r.A1 / 32, 1e-12) << r.n2;
+    EXPECT_NEAR(mod->stab_as[r.n2 + 31], r.A1 / 32, 1e-12) << r.n2;
+    // Outer bar j at depth r − sin(jπ/16)·R1, R1 = 0.35 m.
+    EXPECT_NEAR(mod->stab_z[r.n2 + 8], 0.4 + 0.35, 1e-12) << r.n2;
+  }
+
+  // Rectangle 30 × 50, fctm 2.9, mindestbew 1: M = ±W·fctm = ±12500·2.9·10⁻³.
+  Engine m;
+  m.d->mindestbew = 1.0;
+  Init_EC2_Params_By_Norm(1, m.d->stbmat.nad_ec2);
+  Set_EC2_Params_Variant(m.d->stbmat.nad_ec2, 1);
+  m.Zeile().M = 100;
+  ASSERT_EQ(m.Run(), 0) << m.protokoll;
+  ASSERT_EQ(m.d->bemessung.anz_zeilen, 3);
+  EXPECT_NEAR(m.Zeile(1).M, 12500 * m.d->stbmat.beton[0].fctm * 1e-3, 1e-9);
+  EXPECT_NEAR(m.Zeile(2).M, -12500 * m.d->stbmat.beton[0].fctm * 1e-3, 1e-9);
+  EXPECT_NEAR(m.d->stbmat.beton[0].fctm, 2.9, 0.01);
+}
+
+TEST(Calc15Berechnung, RatioAboveTheMaximumFailsTheTotals) {
+  Engine e;
+  e.d->maxbew = 0.5;
+  e.Zeile().M = 200;
+  EXPECT_EQ(e.Run(), 1);
+  EXPECT_TRUE(e.Ergebnis().flags & kC15RhoMax);
+  EXPECT_NEAR(e.d->as_bem[0], 11.51, 0.02);  // kept: 0x8 is not in 0xB40
+  for (int l = 0; l < 2; ++l) EXPECT_EQ(e.d->as_gesamt[l], -1) << l;
+  EXPECT_EQ(e.d->as_summe, -1);
+  EXPECT_EQ(e.protokoll, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
+}
+
+}  // namespace calc_15_test
