@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "geotech/erddruck.h"
+#include "geotech/erddruck_bericht.h"
 #include "itools/ioliwrt.h"
 #include "itools/olinotat.h"
 #include "itools/geo2d.h"
@@ -206,4 +207,11 @@ void Print_Erddruckbeiwert_Bericht(FILE* file) {
   const bool two = Is_Neigung_Nicht_Y(pile) == 1;
   if (s.count[0] > 0) Print_Resultierende(file, s.count[0], s.list[0], two ? ",x" : "");
   if (s.count[1] > 0 && two) Print_Resultierende(file, s.count[1], s.list[1], ",y");
+  // The coefficient table of each distribution printed: depth, vertical
+  // stress, cohesion, coefficients and the horizontal ordinate.
+  constexpr uint64_t kPfahlBericht = 0x22800000;
+  for (int k = 0; k < (two ? 2 : 1); ++k)
+    if (s.count[k] > 0)
+      Print_Erddruck_Bericht(file, 'p', &s.system, &s.section, s.count[k], s.list[k], 0.0, 0, nullptr, 0,
+                             kPfahlBericht);
 }

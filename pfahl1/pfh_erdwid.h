@@ -41,10 +41,10 @@ double Calc_Erdwiderstand_Resultierende(double z_top, double z_bottom, double th
 // degree wide), else 1.
 int Is_Neigung_Nicht_Y(const PfahlDaten* pile);
 // The report of the coefficient (at rest, plane or curved slip surfaces,
-// the wall friction) and of the resultant of each distribution, for the
-// current parameters, soil and pile; the distributions as the last
-// Calc_Erdwiderstand_Verlauf left them. The diagrams and the coefficient
-// table beside them are not drawn.
+// the wall friction), of the resultant and the coefficient table of each
+// distribution, for the current parameters, soil and pile; the
+// distributions as the last Calc_Erdwiderstand_Verlauf left them. The
+// diagrams are not drawn.
 void Print_Erddruckbeiwert_Bericht(FILE* file);
 // The module's system (null before the first fill).
 const Erddruck_Problem* Erdwiderstand_System();

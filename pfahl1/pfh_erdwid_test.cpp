@@ -208,6 +208,13 @@ TEST(Erdwiderstand, ReportedResultantAtRest) {
   // 1758.26 kN/m at two thirds of the depth, 13.33 m.
   const std::string text = Bericht();
   EXPECT_NE(text.find("bei z╬\\s╬r = 13.33 m beträgt E╬\\phg,k╬r = 1758.26 kN/m."), std::string::npos) << text;
+  // The coefficient table: K_0 = 0.463 and e_h(20) = 380 · K_0 = 175.83;
+  // no vertical ordinate, no resultant block of its own.
+  EXPECT_NE(text.find("K╬\\pgh╬r"), std::string::npos) << text;
+  EXPECT_NE(text.find("0.463"), std::string::npos) << text;
+  EXPECT_NE(text.find("175.83"), std::string::npos) << text;
+  EXPECT_EQ(text.find("e╬\\pv╬r"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Erddruckkraft"), std::string::npos) << text;
   Reset_All_State();
 }
 
