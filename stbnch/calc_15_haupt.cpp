@@ -14,6 +14,7 @@
 #include "stbnch/bemess.h"
 #include "stbnch/calc_15.h"
 #include "stbnch/epskappa.h"
+#include "stbnch/nwcalc_15.h"
 #include "stbnch/qwerte.h"
 #include "stbnch/schicht.h"
 #include "stbnch/schnitt.h"
@@ -654,22 +655,31 @@ int Haupt_Brauchbarkeit(Haupt_Kontext& k) {
   return 0;
 }
 
-// The serviceability sequence and the totals; 0 or 1.
+// The serviceability sequence and the totals: 0, 1 when a layer failed,
+// or a kernel's own failure code.
 int Haupt_Gebrauch_Und_Summen(Haupt_Kontext& k) {
   Calc15_Daten* d = k.d;
+  Calc15_Modul* mod = k.mod;
+  const int L = k.lagen;
   d->as_summe = 0;
-  for (int l = 0; l < k.lagen; ++l) {
+  for (int l = 0; l < L; ++l) {
     d->as_bem_vorher[l] = d->as_bem[l];
-    if (d->as_bem[l] >= 0) d->as_bem[l] = std::max(d->as_bem[l], k.mod->as_vorgabe[l]);
+    if (d->as_bem[l] >= 0) d->as_bem[l] = std::max(d->as_bem[l], mod->as_vorgabe[l]);
     d->as_summe += d->as_bem[l];
   }
-  // The checks in their order. Their kernels are not part of this engine
-  // yet: a check that is switched on reports that it could not run (its
-  // layer-1 increment -1, later checks -5), so the totals fail instead of
-  // leaving it out.
   double* zuwachs[4] = {d->as_riss, d->as_ermuedung, d->as_spannung, d->as_dicht};
   const bool an[4] = {d->riss != 0, d->ermuedung != 0, d->spannung != 0,
                       d->dicht != 0 && d->dicht_verfahren == 1};
+  // The checks work with partial factors 1.0; the design values come back
+  // on every way out.
+  struct Haupt_Material_Zurueck {
+    Stbmat* m;
+    bool aktiv;
+    ~Haupt_Material_Zurueck() {
+      if (aktiv) Pop_Stbmat_Werte(m);
+    }
+  } zurueck{&d->stbmat, k.neu && (an[0] || an[1] || an[2] || an[3]) &&
+                            Push_Stbmat_Werte(&d->stbmat, 1.0, 1.0, 1) != 0};
   bool beendet = false;
   for (int c = 0; c < 4; ++c) {
     if (!an[c]) continue;
@@ -677,12 +687,50 @@ int Haupt_Gebrauch_Und_Summen(Haupt_Kontext& k) {
       zuwachs[c][0] = -5.0;
       continue;
     }
-    zuwachs[c][0] = -1.0;
-    beendet = true;
+    double* flaechen = mod->kernel_as[0];
+    for (int l = 0; l < 4; ++l) flaechen[l] = 0;
+    for (int l = 0; l < L; ++l) {
+      flaechen[l] = d->as_bem[l];
+      for (int e = 0; e < c; ++e)
+        if (an[e] && zuwachs[e][0] > -0.001) flaechen[l] += zuwachs[e][l];
+    }
+    double vorher[4];
+    for (int l = 0; l < 4; ++l) vorher[l] = flaechen[l];
+    int r = 0;
+    const int a = k.zeilen_je_gruppe;
+    switch (c) {
+      case 0:
+        r = Calc15_Riss(d, &d->riss_zeilen, a, L, flaechen, mod->kernel_as[1], mod->kernel_as[2],
+                        mod->kernel_as[3], mod->schnittgroessen);
+        break;
+      case 1:
+        r = Calc15_Ermuedung(d, &d->ermuedung_zeilen, a, L, flaechen, mod->schnittgroessen);
+        break;
+      case 2:
+        r = Calc15_Spannung(d, &d->spannung_zeilen, a, L, flaechen, mod->schnittgroessen);
+        break;
+      default:
+        r = Calc15_Dichtigkeit(d, &d->dicht_zeilen, a, L, flaechen, mod->schnittgroessen);
+        break;
+    }
+    if (r > 0) return r;
+    double negativ = 0;
+    for (int l = 0; l < L; ++l)
+      if (flaechen[l] < -0.1 && negativ == 0) negativ = flaechen[l];
+    if (negativ != 0) {
+      zuwachs[c][0] = negativ;
+      beendet = true;
+      continue;
+    }
+    for (int l = 0; l < L; ++l) {
+      const double z = flaechen[l] - vorher[l];
+      zuwachs[c][l] = z < 0.001 ? 0.0 : z;
+      d->as_summe += zuwachs[c][l];
+    }
   }
   int ergebnis = 0;
   for (int l = 0; l < 4; ++l) d->as_gesamt[l] = 0;
-  for (int l = 0; l < k.lagen; ++l) {
+  for (int l = 0; l < L; ++l) {
     const double teile[5] = {d->as_bem[l], d->as_riss[l], d->as_ermuedung[l], d->as_spannung[l], d->as_dicht[l]};
     double s = 0;
     bool fehler = false;

@@ -245,6 +245,14 @@ TEST(Calc15Treiber, RefusalsAndCorrections) {
     EXPECT_EQ(e.protokoll, " Bemessung: Eingabeparameter \x81" "berpr\x81" "fen !\n");
   }
   {
+    // A run that asks for a part not built fails instead of leaving it out.
+    Engine e;
+    e.d->schub = 1;
+    e.Zeile().M = 100;
+    EXPECT_EQ(e.Run(), 1);
+    EXPECT_EQ(e.protokoll, " Schubbemessung nicht implementiert !\n");
+  }
+  {
     Engine e;
     e.d->modus = 4;
     e.d->dicht = 2, e.d->dicht_verfahren = 2;
@@ -403,7 +411,9 @@ TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
     g.Zeile().M = 100;
     g.Run();
     const Calc15_Modul* mod = Get_Calc15_Modul();
-    if (r.n2 > 0) EXPECT_NEAR(mod->stab_as[r.n2 - 1], r.A2 / r.n2, 1e-12) << r.n2;
+    if (r.n2 > 0) {
+      EXPECT_NEAR(mod->stab_as[r.n2 - 1], r.A2 / r.n2, 1e-12) << r.n2;
+    }
     EXPECT_NEAR(mod->stab_as[r.n2], r.A1 / 32, 1e-12) << r.n2;
     EXPECT_NEAR(mod->stab_as[r.n2 + 31], r.A1 / 32, 1e-12) << r.n2;
     // Outer bar j at depth r − sin(jπ/16)·R1, R1 = 0.35 m.

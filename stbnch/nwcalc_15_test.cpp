@@ -1,0 +1,255 @@
+#include "stbnch/nwcalc_15.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "material/stbcalc.h"
+#include "material/stbmat.h"
+#include "nad/nadec2.h"
+
+namespace nwcalc_15_test {
+
+// A rectangle 30 × 50 cm, axis distances 5 cm, C30/37 and a user B500 with
+// the horizontal branch under DIN 1045-1 with the German annex set, its
+// design values computed, maximum ratio 4 %.
+struct Kernel {
+  Calc15_Daten* d = new Calc15_Daten{};
+  std::string protokoll;
+
+  Kernel() {
+    Calc15_Init_Daten(d);
+    New_Stbmat(&d->stbmat, 1, 2);
+    Stbmat& m = d->stbmat;
+    m.neue_norm = 1;
+    m.beton[0].guete = 9, m.beton[0].fck = 30, m.beton[0].rho = 2400;
+    for (int i = 0; i < 2; ++i) {
+      Stbmat_Bewehrung& s = m.bewehrung[i];
+      s.art = kStahlFrei;
+      s.fyk = s.fyk2 = s.ftk = 500, s.es = 200000, s.eps_su = 25;
+    }
+    Init_EC2_Params_By_Norm(1, m.nad_ec2);
+    Set_EC2_Params_Variant(m.nad_ec2, 1);
+    Check_Stbmat(&m);
+    m.gamma_c = 1.5, m.gamma_s = 1.15;
+    Calc_Stbmat_Werte(&m, 0);
+    d->typ = kC15Rechteck;
+    d->h = 50, d->b = 30, d->d_o = 5, d->d_u = 5, d->Ac = 0.15;
+    d->maxbew_prozent = 1, d->maxbew = 4;
+  }
+  ~Kernel() {
+    for (Calc15_Zeilenliste* l : {&d->bemessung, &d->riss_zeilen, &d->ermuedung_zeilen,
+                                  &d->spannung_zeilen, &d->dicht_zeilen, &d->brand_zeilen})
+      Calc15_Free_Zeilenliste(l);
+    Calc15_Free_Zeiger(reinterpret_cast<void**>(&d->zeilenergebnisse));
+    Free_Stbmat(&d->stbmat);
+    delete d;
+  }
+  Kernel(const Kernel&) = delete;
+  Kernel& operator=(const Kernel&) = delete;
+
+  // n rows in the list with (N, M) each.
+  static void Zeilen(Calc15_Zeilenliste* l, std::initializer_list<std::pair<double, double>> werte) {
+    Calc15_Alloc_Zeilen(&l->zeilen, static_cast<int>(werte.size()));
+    l->anz_zeilen = static_cast<int>(werte.size());
+    int i = 0;
+    for (const auto& [N, M] : werte) {
+      l->zeilen[i].gamma = 1.0;
+      l->zeilen[i].N = N;
+      l->zeilen[i].M = M;
+      ++i;
+    }
+  }
+
+  int Run() {
+    char* puffer = nullptr;
+    size_t laenge = 0;
+    FILE* f = open_memstream(&puffer, &laenge);
+    const int r = Calc15_Run_Nachweis(d, f);
+    std::fclose(f);
+    protokoll.assign(puffer, laenge);
+    std::free(puffer);
+    return r;
+  }
+};
+
+TEST(Calc15Riss, CrackWidthRowsAndTheGoverningGroup) {
+  // Own rows as stored, design rows scaled by the crack-load factor 0.7:
+  // M 100 from the list and 100/0.7 from the design rows give one stress.
+  double sigma[2];
+  for (int quelle : {2, 1}) {
+    Kernel k;
+    k.d->riss = quelle, k.d->riss_verfahren = 4, k.d->riss_begrenzung = 1, k.d->riss_mindestbew = 2;
+    k.d->wk = k.d->wk_vorgabe = 0.3, k.d->ds1 = k.d->ds2 = 16;
+    k.d->riss_erhoehung = 0;
+    Kernel::Zeilen(quelle == 2 ? &k.d->riss_zeilen : &k.d->bemessung, {{0, quelle == 2 ? 100 : 100 / 0.7}});
+    double as[4] = {10, 0, 0, 0}, ds[4], amin[4], abr[4], sg[10] = {};
+    EXPECT_EQ(Calc15_Riss(k.d, &k.d->riss_zeilen, 1, 2, as, ds, amin, abr, sg), 0) << quelle;
+    EXPECT_EQ(as[0], 10) << quelle;  // verify only
+    EXPECT_NEAR(sg[1], 100, 1e-9) << quelle;
+    EXPECT_EQ(k.d->riss_massgebend[0], -1) << quelle;
+    EXPECT_EQ(k.d->riss_as_min[0], 0) << quelle;  // no minimum part
+    sigma[quelle - 1] = k.d->riss_sigma_s[0];
+  }
+  EXPECT_GT(sigma[1], 0);
+  EXPECT_NEAR(sigma[0], sigma[1], 1e-9);
+
+  // Slab (a = 4): rows 2, 3, 6, 7 belong to direction 2; row 6 needs the
+  // most bottom reinforcement of direction 2 and is reported as group 1.
+  Kernel k;
+  k.d->typ = kC15Platte, k.d->b = 100, k.d->h = 25, k.d->Ac = 0.25;
+  k.d->d_o2 = k.d->d_u2 = 6;
+  k.d->riss = 2, k.d->riss_verfahren = 4, k.d->riss_begrenzung = 1, k.d->riss_mindestbew = 2;
+  k.d->wk = k.d->wk_vorgabe = 0.2;
+  k.d->ds1 = k.d->ds2 = k.d->ds3 = k.d->ds4 = 12;
+  Kernel::Zeilen(&k.d->riss_zeilen, {{0, 10}, {0, 0}, {0, 20}, {0, 0}, {0, 10}, {0, 0}, {0, 60}, {0, 0}});
+  double as[4] = {2, 2, 2, 2}, ds[4], amin[4], abr[4], sg[10] = {};
+  EXPECT_EQ(Calc15_Riss(k.d, &k.d->riss_zeilen, 4, 4, as, ds, amin, abr, sg), 0);
+  EXPECT_GT(as[2], 2.0);
+  EXPECT_EQ(k.d->riss_massgebend[2], 1);
+  EXPECT_LE(k.d->riss_ds_grenz[2], 99.0);
+}
+
+TEST(Calc15Ermuedung, FatigueStrengthAndTheFactorsPutBack) {
+  // f_cd,fat = k1·βcc(28)·(1 − fck/250)·α·fck/γc,fat = 0.85·1·0.88·0.85·30/1.5
+  // = 12.716 MN/m² (EN 1992-1-1 (6.76)).
+  Kernel k;
+  Stbmat& m = k.d->stbmat;
+  m.nad_ec2->k1_fat = 0.85;
+  m.beton[0].alpha_cc = 0.85;
+  const double gc = m.gamma_c, gs = m.gamma_s;
+  k.d->ermuedung = 2, k.d->ermuedung_stahl = 1;
+  k.d->gamma_c_fat = 1.5, k.d->gamma_s_fat = 1.15;
+  k.d->schwingbreite_ist = 175;
+  Kernel::Zeilen(&k.d->ermuedung_zeilen, {{0, 100}});
+  double as[4] = {10, 10, 0, 0}, sg[10] = {};
+  // One beam row cannot give a range: -3 in the first area.
+  EXPECT_EQ(Calc15_Ermuedung(k.d, &k.d->ermuedung_zeilen, 1, 2, as, sg), 0);
+  EXPECT_EQ(as[0], -3.0);
+  EXPECT_NEAR(k.d->f_cd_fat, 12.716, 0.0005);
+  EXPECT_EQ(m.gamma_c, gc);
+  EXPECT_EQ(m.gamma_s, gs);
+  EXPECT_EQ(m.beton[0].alpha_cc, 0.85);
+
+  // A slab (a = 4) needs two rows per position: 7 rows are too few.
+  k.d->typ = kC15Platte;
+  Calc15_Free_Zeilenliste(&k.d->ermuedung_zeilen);
+  Kernel::Zeilen(&k.d->ermuedung_zeilen, {{0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 10}});
+  double as4[4] = {10, 10, 10, 10};
+  Calc15_Ermuedung(k.d, &k.d->ermuedung_zeilen, 4, 4, as4, sg);
+  EXPECT_EQ(as4[0], -3.0);
+
+  // Two beam rows: the check runs, the areas never drop, the factors are back.
+  k.d->typ = kC15Rechteck;
+  Calc15_Free_Zeilenliste(&k.d->ermuedung_zeilen);
+  Kernel::Zeilen(&k.d->ermuedung_zeilen, {{0, 50}, {0, 150}});
+  double as2[4] = {10, 0, 0, 0};
+  EXPECT_EQ(Calc15_Ermuedung(k.d, &k.d->ermuedung_zeilen, 1, 2, as2, sg), 0);
+  EXPECT_GE(as2[0], 10.0);
+  EXPECT_GT(k.d->ermued_sigma_s_max[0], k.d->ermued_sigma_s_min[0]);
+  EXPECT_EQ(m.gamma_c, gc);
+  EXPECT_EQ(m.gamma_s, gs);
+}
+
+TEST(Calc15Spannung, StressesOfOneRowAndTheLimit) {
+  // Cracked section, As 10 cm² at d 45, b 30, M 100 kNm: the lever arm of
+  // the cracked section (ρ 0.74 %) lies between 0.85·d and d, so the steel
+  // stress M/(As·z) lies between 100/(10·0.45) = 222.2 and 261.4 MN/m².
+  Kernel k;
+  double as[4] = {10, 0, 0, 0}, sc[2] = {}, ss[4] = {};
+  ASSERT_EQ(Calc15_Spannung_Zeile(0, 100, 0, as, k.d, 1, 2, sc, ss), 0);
+  EXPECT_GT(ss[0] / 1000, 222.2);
+  EXPECT_LT(ss[0] / 1000, 261.4);
+  EXPECT_LT(sc[0], 0);
+
+  // A steel limit equal to the largest stress of the rows needs no pass:
+  // the areas stay and the governing rows keep their values.
+  k.d->spannung = 2, k.d->spannung_stahl = 1;
+  k.d->sigma_s_grenze = ss[0] / 1000;
+  Kernel::Zeilen(&k.d->spannung_zeilen, {{0, 100}, {0, 60}});
+  k.d->spann_massgebend[0] = k.d->spann_massgebend[1] = -1;
+  double as2[4] = {10, 0, 0, 0}, sg[10] = {};
+  EXPECT_EQ(Calc15_Spannung(k.d, &k.d->spannung_zeilen, 1, 2, as2, sg), 0);
+  EXPECT_EQ(as2[0], 10.0);
+  EXPECT_EQ(k.d->spann_massgebend[0], -1);
+  EXPECT_NEAR(k.d->spann_sigma_s0_max[0], ss[0], 1e-9);
+  // A lower limit raises the bottom layer until it holds.
+  k.d->sigma_s_grenze = 200;
+  EXPECT_EQ(Calc15_Spannung(k.d, &k.d->spannung_zeilen, 1, 2, as2, sg), 0);
+  EXPECT_GT(as2[0], 10.0);
+  EXPECT_LE(k.d->spann_sigma_s_max[0] / 1000, 200.5);
+  EXPECT_EQ(k.d->spann_massgebend[0], 0);
+}
+
+TEST(Calc15Dichtigkeit, OnlyRectanglesAndPlates) {
+  for (int typ : {kC15T, kC15I, kC15Kreis}) {
+    Kernel k;
+    k.d->typ = typ;
+    k.d->dicht = 2, k.d->dicht_verfahren = 1, k.d->dicht_wert2 = 30;
+    Kernel::Zeilen(&k.d->dicht_zeilen, {{0, 100}});
+    k.d->dicht_x_min = 7, k.d->dicht_x[0] = 8, k.d->dicht_massgebend[0] = 3;
+    double as[4] = {10, 0, 0, 0}, sg[10] = {};
+    EXPECT_EQ(Calc15_Dichtigkeit(k.d, &k.d->dicht_zeilen, 1, 2, as, sg), 0) << typ;
+    EXPECT_EQ(k.d->dicht_x_min, 7) << typ;
+    EXPECT_EQ(k.d->dicht_x[0], 8) << typ;
+    EXPECT_EQ(k.d->dicht_massgebend[0], 3) << typ;
+    EXPECT_EQ(as[0], 10) << typ;
+  }
+  // A rectangle: the depth of the compression zone of pure bending (mm)
+  // lies between 0 and the depth; without design the areas stay.
+  Kernel k;
+  k.d->dicht = 2, k.d->dicht_verfahren = 0, k.d->dicht_wert2 = 30;
+  Kernel::Zeilen(&k.d->dicht_zeilen, {{0, 100}});
+  double as[4] = {10, 10, 0, 0}, sg[10] = {};
+  EXPECT_EQ(Calc15_Dichtigkeit(k.d, &k.d->dicht_zeilen, 1, 2, as, sg), 0);
+  EXPECT_EQ(as[0], 10);
+  EXPECT_GT(k.d->dicht_x[0], 0);
+  EXPECT_LT(k.d->dicht_x[0], 500);
+  EXPECT_EQ(k.d->dicht_x[1], -1.0);  // the top layer is not stretched by M > 0
+  EXPECT_EQ(k.d->dicht_massgebend[0], -1);
+}
+
+TEST(Calc15Folge, AFailedCheckStopsTheLaterOnesAndTheTotals) {
+  // Fatigue with one row cannot run (-3 in layer 1); the stress check after
+  // it gets -5, the layer-1 total -1 and the run fails.
+  Kernel k;
+  k.d->modus = 4;
+  k.d->as_u = 10, k.d->as_o = 10;
+  k.d->ermuedung = 2, k.d->ermuedung_stahl = 1, k.d->schwingbreite1 = 175;
+  Kernel::Zeilen(&k.d->ermuedung_zeilen, {{0, 100}});
+  k.d->spannung = 2, k.d->spannung_stahl = 1, k.d->k_stahl = 0.8;
+  Kernel::Zeilen(&k.d->spannung_zeilen, {{0, 100}});
+  Kernel::Zeilen(&k.d->bemessung, {{0, 100}});
+  Calc15_Alloc_Zeilenergebnisse(&k.d->zeilenergebnisse, 1);
+  const double gc = k.d->stbmat.gamma_c;
+  EXPECT_EQ(k.Run(), 1);
+  EXPECT_EQ(k.d->as_ermuedung[0], -3.0);
+  EXPECT_EQ(k.d->as_spannung[0], -5.0);
+  EXPECT_EQ(k.d->as_gesamt[0], -1.0);
+  EXPECT_EQ(k.protokoll, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
+  EXPECT_EQ(k.d->stbmat.gamma_c, gc);  // the checks' factors 1.0 were popped
+}
+
+TEST(Calc15Folge, ServiceabilityOnlyStartsFromTheGivenReinforcement) {
+  // modus 4, stress limit 0.8·500 = 400 MN/m² kept by 10 cm² under 100 kNm:
+  // nothing to add, the totals are the given areas, the design areas stay 0.
+  Kernel k;
+  k.d->modus = 4;
+  k.d->as_u = 10, k.d->as_o = 2;
+  k.d->spannung = 2, k.d->spannung_stahl = 1, k.d->k_stahl = 0.8;
+  Kernel::Zeilen(&k.d->spannung_zeilen, {{0, 100}});
+  Kernel::Zeilen(&k.d->bemessung, {{0, 100}});
+  Calc15_Alloc_Zeilenergebnisse(&k.d->zeilenergebnisse, 1);
+  ASSERT_EQ(k.Run(), 0) << k.protokoll;
+  EXPECT_NEAR(k.d->sigma_s_grenze, 400, 1e-9);
+  EXPECT_EQ(k.d->as_bem_vorher[0], 0.0);
+  EXPECT_EQ(k.d->as_spannung[0], 0.0);
+  EXPECT_NEAR(k.d->as_gesamt[0], 10, 1e-12);
+  EXPECT_NEAR(k.d->as_gesamt[1], 2, 1e-12);
+  EXPECT_NEAR(k.d->as_summe, 12, 1e-12);
+}
+
+}  // namespace nwcalc_15_test
