@@ -383,7 +383,7 @@ void Haupt_Mindestregeln(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, int i, int 
 
 // The bending design of row i (modus 0).
 void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, double dN, double dM,
-                          bool zentrisch) {
+                          bool zentrisch, bool zweiter_durchgang = false) {
   Calc15_Daten* d = k.d;
   Calc15_Modul* mod = k.mod;
   Stbmat& m = d->stbmat;
@@ -525,6 +525,18 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
     const int l = richtung == 2 ? 2 : 0;
     d->as_bem[l] = std::max(d->as_bem[l], e.as_1);
     d->as_bem[l + 1] = std::max(d->as_bem[l + 1], e.as_2);
+  }
+  // Old code: a row raised to the minimum ratio without a compressed edge
+  // is designed again without it; the design areas keep the first pass.
+  if (!k.neu && !zweiter_durchgang && (e.flags & kC15Mindest) && e.eps_rand_min >= 0) {
+    double bem[4];
+    std::copy(d->as_bem, d->as_bem + 4, bem);
+    e.flags = 0;
+    e.flags2 = 0;
+    k.q->mindestbewehrung_prozent = 0;
+    Haupt_Zeile_Bemessen(k, i, gamma0, psi, dN, dM, zentrisch, true);
+    e.flags &= ~kC15Mindest;
+    std::copy(bem, bem + 4, d->as_bem);
   }
 }
 

@@ -433,6 +433,27 @@ TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
   EXPECT_NEAR(m.d->stbmat.beton[0].fctm, 2.9, 0.01);
 }
 
+TEST(Calc15Berechnung, SlabStripByHand) {
+  // Slab strip b 100, h 20, d 17, mx 30 kNm/m: µ = 0.03/(1·0.17²·17000) =
+  // 0.0611, ζ = 0.963 (parabola-rectangle), As = 0.03/(0.963·0.17·434783)
+  // = 4.21 cm² in the bottom layer of direction 1; my 0 leaves direction 2.
+  {
+    Engine e;
+    e.d->typ = kC15Platte, e.d->b = 100, e.d->h = 20, e.d->d_u = e.d->d_o = 3;
+    e.d->d_u2 = e.d->d_o2 = 4, e.d->Ac = 0.2;
+    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+    e.d->bemessung.anz_plattenzeilen = 1;
+    e.d->bemessung.plattenzeilen[0].gamma = 1;
+    e.d->bemessung.plattenzeilen[0].mx = 30;
+    ASSERT_EQ(e.Run(), 0) << e.protokoll;
+    EXPECT_EQ(e.d->bemessung.anz_zeilen, 4);
+    EXPECT_NEAR(e.d->as_bem[0], 4.21, 0.02);
+    EXPECT_NEAR(e.d->as_bem[1], 0, 1e-9);
+    EXPECT_NEAR(e.d->as_bem[2], 0, 1e-9);
+    EXPECT_NEAR(e.d->as_gesamt[0], e.d->as_bem[0], 1e-12);
+  }
+}
+
 TEST(Calc15Berechnung, RatioAboveTheMaximumFailsTheTotals) {
   Engine e;
   e.d->maxbew = 0.5;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "itools/ombu.h"
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
@@ -141,6 +142,18 @@ TEST(Calc15Ermuedung, FatigueStrengthAndTheFactorsPutBack) {
   double as4[4] = {10, 10, 10, 10};
   Calc15_Ermuedung(k.d, &k.d->ermuedung_zeilen, 4, 4, as4, sg);
   EXPECT_EQ(as4[0], -3.0);
+
+  // Without memory for the force arrays the check cannot run: -3 as for
+  // too few rows, so the totals show it (the areas were left unchanged).
+  Calc15_Free_Zeilenliste(&k.d->ermuedung_zeilen);
+  Kernel::Zeilen(&k.d->ermuedung_zeilen, {{0, 50}, {0, 150}});
+  k.d->typ = kC15Rechteck;
+  double as3[4] = {10, 0, 0, 0};
+  Mem_Fail_Allocations(1);
+  EXPECT_EQ(Calc15_Ermuedung(k.d, &k.d->ermuedung_zeilen, 1, 2, as3, sg), 0);
+  Mem_Fail_Allocations(0);
+  EXPECT_EQ(as3[0], -3.0);
+  EXPECT_EQ(m.gamma_c, gc);
 
   // Two beam rows: the check runs, the areas never drop, the factors are back.
   k.d->typ = kC15Rechteck;
