@@ -445,4 +445,66 @@ TEST_F(HolzNachweis, DeflectionCheck) {
   EXPECT_EQ(r.zeilencode, 0x4002);
 }
 
+TEST_F(HolzNachweis, CornerStresses) {
+  Rechteck(10, 20);  // A 200 cm², W 666.67 cm³ both ways about η, 333.33 about ζ
+  double s1, s2, s3, s4;
+  ASSERT_EQ(Calc_Holz_Eckspannungen(-100, 5, 1, &g_desk, &g_block, &s1, &s2, &s3, &s4), 1);
+  // σ_N = −5, M_η: ±7.5, M_ζ: ±3.
+  EXPECT_NEAR(s1, -5 + 7.5 - 3, 1e-9);
+  EXPECT_NEAR(s2, -5 + 7.5 + 3, 1e-9);
+  EXPECT_NEAR(s3, -5 + 3 - 7.5, 1e-9);
+  EXPECT_NEAR(s4, -5 - 7.5 - 3, 1e-9);
+  g_desk.satzart = 2;
+  EXPECT_EQ(Calc_Holz_Eckspannungen(-100, 5, 1, &g_desk, &g_block, &s1, &s2, &s3, &s4), 0);
+  EXPECT_EQ(s1, 0);
+}
+
+// EN 1995-1-2: the residual section of 20/30 cm charred 2 cm with the top
+// protected, and the fire text of the stored fire results.
+TEST_F(HolzNachweis, FireTexts) {
+  Rechteck(20, 30);
+  g_block.neue_normen = 1;
+  Holz_Normblock& n = g_block.norm[1];
+  n.gzt = n.brand = 1;
+  n.brand_code = 1;
+  n.brand_t = 2;
+  Holz_Nachweis nw{224, 1, 0};
+  Print_Holz_Bemessung(0, &nw, nullptr, 0);
+  std::string t = Texte();
+  EXPECT_TRUE(Hat(t, "Brandschutznachweis:  Methode mit reduzierten Eigenschaften\n")) << t;
+  EXPECT_TRUE(Hat(t, "Brandbeanspruchung:  t = 2.0 cm (oben geschützt),  Exzentrizität der Normalkraft:  e╬\\" +
+                         kZeta + "╬r = 1.00 cm\n"))
+      << t;
+  EXPECT_TRUE(Hat(t, "Rechteck:  b = 16.0 cm,  d = 28.0 cm\n")) << t;
+  // Layout code 1: the fire section of the method's stored results.
+  std::fclose(texte_);
+  texte_ = std::tmpfile();
+  Set_Holz_Ausgabedateien(texte_, protokoll_);
+  n.brand_layout = 1;
+  Holz_Brandmethode& m = n.brand_methode[1];
+  m.tiefe = 24.6f;
+  m.breite = 14.6f;
+  m.fm_eta_d = m.fm_zeta_d = 30;
+  m.ft0_d = 18;
+  m.fc0_d = 26;
+  nw.text_art = 2;
+  g_block.kerbe_pos = 1;
+  g_block.kerbe_e = 2;
+  Print_Holz_Bemessung(0, &nw, nullptr, 0);
+  t = Texte();
+  EXPECT_TRUE(Hat(t, "Methode mit reduziertem Querschnitt\n")) << t;
+  EXPECT_TRUE(Hat(t, "Kerben werden beim Brandnachweis nicht berücksichtigt.\n")) << t;
+  EXPECT_TRUE(Hat(t, "Rechteck:  b = 14.6 cm,  d = 24.6 cm\n")) << t;
+  EXPECT_TRUE(Hat(t, "f╬\\m," + kEta + ",d╬r = f╬\\m," + kZeta + ",d╬r = 30.00, f╬\\t,0,d╬r = 18.00")) << t;
+  EXPECT_TRUE(Hat(t, "Eine Schubbeanspruchung darf vernachlässigt werden. \n")) << t;
+  // The stress check takes the same fire results: bending 6 kNm on
+  // W = 14.6·24.6²/6 = 1472.6 cm³ against f_m,d,fi 30, no shear.
+  const double kraefte[6] = {0, 0, 5, 0, 6, 0};
+  double smax, smin, td, tt, uc, ut, uv, u;
+  const int code = Print_Holz_Spannungen_EC(kraefte, &g_desk, &g_block, 1, 1, &smax, &smin, &td, &tt,
+                                            &uc, &ut, &uv, &u, 0, kHolzEN | kHolzBrand | kHolzReduzierterQuerschnitt, 1);
+  EXPECT_NEAR(ut, 6000 / (14.6 * 24.6 * 24.6 / 6) / 30, 1e-4);
+  EXPECT_FALSE(code & kHolzCodeSchub) << "no shear strength in fire";
+}
+
 }  // namespace holznachweis_test
