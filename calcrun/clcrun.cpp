@@ -15,6 +15,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/lkcalc.h"
 #include "calcrun/lkpass.h"
+#include "calcrun/nwlauf.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
 #include "calcrun/resfind.h"
@@ -101,6 +102,7 @@ int Count_Loads() {
 }
 
 int Prepare_Calc_Run() {
+  Set_Calc_Run_Flags(0);
   Free_All_Result_Nodes();
   Grb_Callback_Table& table = Clcrun_Run().table;
   table = Grb_Default_Callback_Table();
@@ -230,6 +232,7 @@ int Run_Calc_Body() {
   }
   if (Sum_Lengths() <= 0.0 || Count_Loads() == 0) {
     Release_Solver_Results();
+    Calc_Nachweise_Step();
     return 0;
   }
   for (Abschnitt* a = First_Abschnitt(); a; a = a->next) Feed_Section(a);
@@ -241,5 +244,7 @@ int Run_Calc_Body() {
   For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
   Install_Calc_Load_Feeders();
   Install_Lk_Lauf_Hooks();
-  return Clcrun_Run().step();
+  const int result = Clcrun_Run().step();
+  Calc_Nachweise_Step();
+  return result;
 }

@@ -14,6 +14,7 @@
 #include "calcrun/clcrun.h"
 #include "calcrun/lkbettung.h"
 #include "calcrun/lkpass.h"
+#include "calcrun/nwlauf.h"
 #include "itools/rounding.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_bettung.h"
@@ -240,6 +241,10 @@ int Calc_Lastfall_Results() {
   Calc_ClcBexax_Extremes();
   Store_Achs_Results();
   Store_Lager_Results();
+  if (Is_Lineare_Berechnung()) {
+    Run_Nachweis_Library(Calc_Run_Flags() | 0x20001);
+    Set_Calc_Run_Flags(Calc_Run_Flags() | 0x10000);
+  }
   const int collectives = Count_Lk_Results();
   if (collectives <= 0 || !Is_Nichtlineare_Berechnung()) return 1;
   const int checked = ClcBexa_Prepare_Combinations(kSolverParameter);

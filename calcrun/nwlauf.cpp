@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "calcrun/calcmsg.h"
+#include "calcrun/nwtreiber.h"
 #include "itools/compfile.h"
 #include "itools/rounding.h"
 #include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/nwinput.h"
+#include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/bewiter.h"
 
@@ -14,6 +17,7 @@ namespace {
 
 struct NwLaufState {
   int einwirkungen_gelesen = 0;
+  int run_flags = 0;
   const Nachweis_Slot_Tabelle* slots = nullptr;
 };
 
@@ -60,4 +64,77 @@ int Get_Nachweis_Slot_Value(int kind, int index) {
   if (!t || !t->values || index < 1 || index > t->count) return 0;
   if (t->kinds && t->kinds[index - 1] != kind) return 0;
   return t->values[index - 1];
+}
+
+int Calc_Run_Flags() { return State().run_flags; }
+void Set_Calc_Run_Flags(int flags) { State().run_flags = flags; }
+
+int Calc_Nachweise_Step() {
+  if (Is_Nachweis_Schritt_Faellig()) {
+    Run_Nachweis_Library(State().run_flags | 0x2);
+    State().run_flags |= 0x10000;
+  } else if (Calc_Debug_Output()) {
+    Print_Calc_Message(1, 0, "TEST MSG: Berechnung der Nachweise übersrpringen");
+  }
+  return 1;
+}
+
+namespace {
+
+// Puts the program's actions and verifications back and removes the input
+// file, also when an abort unwinds the run.
+struct Nwin_Guard {
+  ~Nwin_Guard() {
+    Set_Nachweis_Run_Flags(0);
+    Clear_Nwin_Einwirkungen_Gelesen();
+    if (Nachweis_Eingabe_Swapped()) Restore_Nachweis_Eingabe("NWIN.TMP");
+    Remove_Component_File("NWIN.TMP");
+  }
+};
+
+}  // namespace
+
+int Run_Nachweis_Library(int flags) {
+  if (!Write_Nachweis_Eingabe("NWIN.TMP", nullptr, nullptr)) return For_Each_Result_Node(&Relink_Result_Node, nullptr);
+  {
+    Nwin_Guard guard;
+    Set_Nachweis_Run_Flags(flags);
+    if (Read_Nwin_Einwirkungen()) {
+      Run_Objekt_Nachweise(flags);
+      Run_Lastfall_Nachweise(flags);
+    }
+  }
+  return For_Each_Result_Node(&Relink_Result_Node, nullptr);
+}
+
+int Relink_Result_Node(ResultNode* node, void*) {
+  if (!node || (node->kind != 1 && node->kind != 2) || !node->row_objects) return 1;
+  const int type = node->number % 100;
+  if (type != 3 && type != 7 && type != 11 && type != 15 && type != 21) return 1;
+  const Nachweise* tree = Current_Nachweise();
+  for (int r = 0; r < node->rows; ++r) {
+    if (node->row_objects[r]) continue;
+    Nachweis* v = Find_Nachweis_By_Number(tree, node->row_flags[r]);
+    if (!v) continue;
+    const int group = node->row_numbers[r] / 100000, number = node->row_numbers[r] % 100000;
+    void* object = nullptr;
+    switch (type) {
+      case 3:
+      case 11:
+        if (group > 0) {
+          LastkollektivGruppe* g = Find_LastkollektivGruppe_By_Number(v, group);
+          object = g ? Find_Gruppe_Lastkollektiv_By_Number(g, number) : nullptr;
+        } else {
+          object = Find_Lastkollektiv_By_Number(v, number);
+        }
+        break;
+      case 7: object = Find_Extremierung_By_Number(v, number); break;
+      case 15: object = v; break;
+      default: object = Find_LastkollektivGruppe_By_Number(v, number); break;
+    }
+    if (!object) continue;
+    node->row_objects[r] = object;
+    node->row_numbers[r] = number;
+  }
+  return 1;
 }

@@ -6,7 +6,37 @@
 //   Is_Nachweis_Schritt_Faellig
 //   Read_Nwin_Einwirkungen, Nwin_Einwirkungen_Gelesen, Clear_Nwin_Einwirkungen_Gelesen
 //   Nachweis_Slot_Tabelle, Set_Nachweis_Slot_Tabelle, Get_Nachweis_Slot_Value
+//   Calc_Run_Flags, Set_Calc_Run_Flags
+//   Calc_Nachweise_Step, Run_Nachweis_Library, Relink_Result_Node
 #pragma once
+
+struct ResultNode;
+
+// The run's flags word: 0 at the preparation of a run; 0x10000 once the
+// verification library has run in this calculation.
+int Calc_Run_Flags();
+void Set_Calc_Run_Flags(int flags);
+
+// The verification step after the load cases and collectives: the library
+// run (flags | 0x2) when it is due (Is_Nachweis_Schritt_Faellig), else,
+// with the debug output, a note in the progress list. 1.
+int Calc_Nachweise_Step();
+
+// One run of the verification library: writes "NWIN.TMP" (setting the
+// program's actions and verifications aside), reads the actions back, runs
+// the axis points and then the support points, puts the program's actions
+// and verifications back and removes the file; then links the result nodes
+// made to the program's tree. The result of the linking (1); 0 when the
+// input file could not be written.
+int Run_Nachweis_Library(int flags);
+
+// Links the rows of a verification result node that hold no object yet to
+// the object of the current tree the row names: a load collective (types 3
+// and 11; a generated one when the row's number carries a group, 100000 x
+// group + number), an extreme set (7), the verification (15) or a
+// collective group (21); the row's flags hold the verification's number.
+// Other nodes are left alone. 1.
+int Relink_Result_Node(ResultNode* node, void* user);
 
 // 1 when the verification library is to run: always without the
 // reinforcement iteration; with it only for a stable system, the switch

@@ -14,10 +14,12 @@
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
 #include "calcrun/calcmsg.h"
+#include "calcrun/clcprep.h"
 #include "calcrun/clcrun.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "geotech/boden.h"
+#include "itools/compfile.h"
 #include "nachweise/nwmanage.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lfstr.h"
@@ -108,6 +110,37 @@ Head Collective_Head(int kind) {
   return h;
 }
 
+// The envelope node of the verification of a kind at the supports (point
+// 0, MAX and MIN of the 14 values) and the row of its collective in the
+// supports' collective node.
+struct Verification_Envelope {
+  bool found = false;
+  double max[14] = {}, min[14] = {}, collective[14] = {};
+};
+Verification_Envelope Support_Envelope(int kind) {
+  Verification_Envelope e;
+  const ResultNode* envelope = nullptr;
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next) {
+    const auto* v = n->kind == 2 && n->number == Result_Node_Number(3, kind) && n->rows == 1
+                        ? static_cast<const Nachweis*>(n->row_objects[0])
+                        : nullptr;
+    if (v && v->type_id == kind) envelope = n;
+  }
+  const ResultNode* lk = Find_Node(2, 3);
+  if (!envelope || !lk || envelope->layers != 28) return e;
+  for (int r = 0; r < lk->rows; ++r) {
+    const auto* c = static_cast<const Lastkollektiv*>(lk->row_objects[r]);
+    if (!c || !c->verification || c->verification->type_id != kind) continue;
+    for (int k = 0; k < 14; ++k) {
+      e.max[k] = envelope->row_values[k];
+      e.min[k] = envelope->row_values[14 + k];
+      e.collective[k] = lk->row_values[static_cast<long>(r) * lk->row_stride + k];
+    }
+    e.found = true;
+  }
+  return e;
+}
+
 // The verification management's generation of the rule groups, in its
 // place: the collective of both load cases, for GZ 1B (the second
 // verification) with their partial factors, for GZ 2 (the third) with 1.0.
@@ -175,6 +208,26 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   }
   EXPECT_EQ(Current_Pfahl_Boden()->Anzahl, 1);
   EXPECT_EQ(Current_Pfahl_Boden()->Schichten[0].Schichtdicke, 99.0) << "the soil as entered again";
+  // The verification library ran over the supports and the axis: the foot
+  // support (the only support point) has its list with the load cases and
+  // the verifications' combinations; the axis list is there, empty without
+  // detail points.
+  const std::string support_list = Read_All(program.dir.File("Pfahl2NWLP.OLI"));
+  for (const char* text : {"#CONTENTS\n Punkt A bei x = 20.00 m\n", " Lastfallergebnisse\n",
+                           " Nachweis 2:  DIN 1054:2010 Grundbruch ULS GEO-2\n", "Lastkollektivgruppe 1: BS-P"})
+    EXPECT_NE(support_list.find(text), std::string::npos) << text;
+  EXPECT_TRUE(Component_File_Exists("NWLS.OLI"));
+  // Each verification has one collective (its group's G+Q), so its envelope
+  // at the foot is that collective's row of the collective node, MAX and
+  // MIN alike; the node is linked to the program's verification.
+  for (int kind : {452, 472}) {
+    const Verification_Envelope e = Support_Envelope(kind);
+    ASSERT_TRUE(e.found) << kind;
+    for (int k = 0; k < 14; ++k) {
+      EXPECT_NEAR(e.max[k], e.collective[k], 1e-9) << kind << " " << k;
+      EXPECT_NEAR(e.min[k], e.collective[k], 1e-9) << kind << " " << k;
+    }
+  }
   for (const char* run_file : {"Pfahl2NWIN.TMP", "Pfahl2sys2.xtr", "Pfahl2sys4.xtr", "Pfahl2NMSG.OLI"})
     EXPECT_TRUE(Read_All(program.dir.File(run_file)).empty()) << run_file;
 
@@ -187,6 +240,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   ASSERT_NE(Run_Calculation(), 0);
   Get_ClcBexa_Results(&x, &values, &count, &rhs, &per);
   EXPECT_EQ(std::vector<double>(values, values + static_cast<long>(count) * rhs * per), first);
+  EXPECT_EQ(Read_All(program.dir.File("Pfahl2NWLP.OLI")), support_list) << "written afresh, not added to";
 }
 
 }  // namespace

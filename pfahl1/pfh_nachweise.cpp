@@ -189,7 +189,10 @@ bool Add_Rows(Nachweise* tree, const Rows& rows, int mode, int* k, Pfh_Nachweis_
   for (int i = 0; i < rows.count; ++i) {
     const Pfh_Nachweis_Zeile* row = &rows.rows[i];
     if (mode == 1 && !Admitted(row->kind)) continue;
-    NachweisDaten* data = mode == 0 ? nullptr : New_Pfahl_NachweisDaten(row->kind);
+    // A geotechnical row gets the plain data the default verification type
+    // would make, so the verification reaches the verification library.
+    NachweisDaten* data =
+        mode == 0 ? New_NachweisDaten(row->kind, kBopFactors, 10, nullptr) : New_Pfahl_NachweisDaten(row->kind);
     Nachweis* v = Create_Nachweis(kHeaderWord, *k, *k, row->name, row->kind, data);
     if (!v) {
       Free_NachweisDaten(data);

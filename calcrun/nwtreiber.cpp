@@ -1,0 +1,505 @@
+#include "calcrun/nwtreiber.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "bexacalc/clcbexa.h"
+#include "bexalib/system0.h"
+#include "calcrun/achslager.h"
+#include "calcrun/calcmsg.h"
+#include "calcrun/clcprep.h"
+#include "calcrun/lkpass.h"
+#include "calcrun/nwltab.h"
+#include "calcrun/nwstab.h"
+#include "itools/compfile.h"
+#include "platform/vukstate.h"
+#include "tarvextr/apphooks.h"
+#include "tarvextr/extrinfo.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwcalc.h"
+#include "tarvextr/nwdp.h"
+#include "tarvextr/nwinput.h"
+#include "tarvextr/nwpoints.h"
+#include "tarvextr/nwresult.h"
+#include "tarvextr/nwrun.h"
+#include "tarvextr/pvw.h"
+#include "tarvextr/resnode.h"
+#include "tarvextr/tarvctx.h"
+#include "tarvextr/xtrfile.h"
+
+namespace {
+
+constexpr const char kNwtreiberLeseFehler[] = "Fehler beim Lesen der Nachweisinformationen !!!";
+
+// One side of the library runs: the axis points (kind 1) or the supports
+// (kind 2), with the descriptors its verifications get: one whose
+// collectives take the engine's results per collective, one whose
+// collectives are superposed from the load cases.
+struct Seite {
+  int kind;
+  const char* xtr;
+  const char* liste;
+  int values_per_point;
+  int n;
+  Value_Source lk_source{};
+  Value_Source lf_source{};
+  Nachweis_Kind lk_kind{};
+  Nachweis_Kind lf_kind{};
+  Nachweis_Ops ops{};
+};
+
+struct NwtreiberState {
+  int run_flags = 0;
+  Seite* seite = nullptr;
+  Achs_Detailpunkte_Fn detailpunkte = nullptr;
+  std::vector<int> pairs;  // list number i + 1 for point pairs[i]
+};
+
+NwtreiberState& Nwtreiber_State() {
+  static NwtreiberState s;
+  return s;
+}
+
+const int kNwtreiberReset = Register_State_Reset([] { Nwtreiber_State() = NwtreiberState{}; });
+
+ResultNode* Nwtreiber_Find_Node(int kind, int number) {
+  for (ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == kind && n->number == number) return n;
+  return nullptr;
+}
+
+ResultMatrix Node_Row(const ResultNode* node, int r) {
+  return ResultMatrix{node->row_values + static_cast<long>(r) * node->row_stride, node->components, node->layers,
+                      node->layer_stride};
+}
+
+// --- Values ------------------------------------------------------------------
+
+int Lastfall_Werte(int number, int, void* user, ResultMatrix* out) {
+  const auto* s = static_cast<const Seite*>(user);
+  const ResultNode* node = Nwtreiber_Find_Node(s->kind, 2);
+  if (node && node->row_values)
+    for (int r = 0; r < node->rows; ++r)
+      if (node->row_numbers[r] == number) {
+        *out = Node_Row(node, r);
+        return 1;
+      }
+  return Report_Lastfall_Read_Error(number);
+}
+
+// The collective's row in the collective node: its place among the
+// collectives with results per collective, which the verifications read
+// back keep in the program's order.
+int Lastkollektiv_Werte(int, int id, void* user, ResultMatrix* out) {
+  const auto* s = static_cast<const Seite*>(user);
+  const ResultNode* node = Nwtreiber_Find_Node(s->kind, 3);
+  Lastkollektiv probe;
+  probe.head.id = id;
+  const int r = Index_Of_Lastkollektiv_Global(Current_Nachweise(), &Is_Lk_Nachweistyp, &probe);
+  if (!node || !node->row_values || r < 0 || r >= node->rows) return 0;
+  *out = Node_Row(node, r);
+  return 1;
+}
+
+// --- Result nodes ---------------------------------------------------------------
+// A node made here has one row; its object is linked to the program's tree
+// after the run (Relink_Result_Node): the row keeps the object's number,
+// 100000 x group + number for a generated collective, and in its flags the
+// verification's number.
+
+void Node_Row_Key(ResultNode* node, const Nachweis* v, int number) {
+  node->row_numbers[0] = number;
+  node->row_flags[0] = v ? v->head.number : 0;
+  node->row_objects[0] = nullptr;
+}
+
+ResultNode* New_Node(int number, int layers) {
+  const Seite* s = Nwtreiber_State().seite;
+  return Create_Result_Node(s->kind, number, Window_Point_Count(), 0, 0, layers, 1);
+}
+
+// A single state: the point's values.
+void Store_Single(int number, const Nachweis* v, int key, const Nw_Result* r) {
+  if (!r || !r->holds_values || r->rows < 0) return;
+  const Seite* s = Nwtreiber_State().seite;
+  ResultNode* node = New_Node(number, s->n);
+  if (!node) return;
+  Node_Row_Key(node, v, key);
+  for (int i = 0; i < node->components && i < r->n_pnt; ++i) {
+    const double* from = r->data + static_cast<long>(i) * r->stride + r->rows;
+    double* to = node->row_values + static_cast<long>(i) * node->layer_stride;
+    for (int k = 0; k < s->n && k < r->n_lf; ++k) to[k] = from[k];
+  }
+}
+
+// An envelope: per point the MAX of every value, then its MIN.
+void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) {
+  if (!r || !r->holds_values || r->envelope < 0) return;
+  const Seite* s = Nwtreiber_State().seite;
+  ResultNode* node = New_Node(number, 2 * s->n);
+  if (!node) return;
+  Node_Row_Key(node, v, key);
+  const ExtremalMatrix env = Nw_Result_Envelope(r);
+  const int n = env.components;
+  for (int i = 0; i < node->components && i < r->n_pnt; ++i) {
+    const double* max = Get_Extremal_Max_Rows(&env, i);
+    const double* min = Get_Extremal_Min_Rows(&env, i);
+    double* to = node->row_values + static_cast<long>(i) * node->layer_stride;
+    for (int k = 0; k < s->n && k < n; ++k) {
+      to[k] = max ? max[k * n + k] : 0.0;
+      to[s->n + k] = min ? min[k * n + k] : 0.0;
+    }
+  }
+}
+
+int Node_Kind(const Nachweis* v) { return v ? v->type_id : 0; }
+
+// --- The list writers' surroundings ------------------------------------------
+
+int Lager_Punkt(int i, int* id, double values[9]) {
+  const float* v = Get_Point_Values(i);
+  if (!v) return 0;
+  *id = Get_Point_NW_Number(i);
+  for (int k = 0; k < 9; ++k) values[k] = v[k];
+  return 1;
+}
+
+int Achs_Punkt(int i, int* id, double* x) {
+  const float* v = Get_Point_Values(i);
+  if (!v) return 0;
+  *id = Get_Point_NW_Number(i);
+  *x = v[0];
+  return 1;
+}
+
+template <int kKind>
+int Lastfall_Anzahl() {
+  const ResultNode* node = Nwtreiber_Find_Node(kKind, 2);
+  return node ? node->rows : 0;
+}
+
+template <int kKind, int kN>
+int Lastfall_Zeile(int j, int point, int* number, const char** label, double values[kN]) {
+  const ResultNode* node = Nwtreiber_Find_Node(kKind, 2);
+  if (!node || j < 0 || j >= node->rows || point < 0 || point >= node->components) return 0;
+  *number = node->row_numbers[j];
+  const auto* lc = static_cast<const Lastfall*>(node->row_objects[j]);
+  *label = lc && lc->head.name ? lc->head.name : "";
+  const double* v = node->row_values + static_cast<long>(j) * node->row_stride +
+                    static_cast<long>(point) * node->layer_stride;
+  for (int k = 0; k < kN; ++k) values[k] = k < node->layers ? v[k] : 0.0;
+  return 1;
+}
+
+// The writers write into the detail-blocks file while the library runs.
+void Bind_File() {
+  FILE* f = Current_NWDP_File();
+  if (Nwtreiber_State().seite && Nwtreiber_State().seite->kind == 2)
+    Get_Nwl_Lager_Run().file = f;
+  else
+    Get_Nws_Achs_Run().file = f;
+}
+
+bool Rows_Wanted() { return !(NW_Switches() & 1) && Current_NWDP_File() && Run_NW_Count() > 0; }
+
+bool Support_Side() { return Nwtreiber_State().seite && Nwtreiber_State().seite->kind == 2; }
+
+// --- Hooks ---------------------------------------------------------------------------
+
+int Hook_Point_Title(char* text, int size, int index, int list_number, int, const float*) {
+  if (Support_Side())
+    Format_Lager_Point_Name(text, size, list_number, index);
+  else
+    Format_Detail_Point_Name(text, size, index);
+  return 1;
+}
+
+int Hook_Point_Block(int i) {
+  if (Nwtreiber_State().run_flags & 0x10000) return 1;
+  Bind_File();
+  if (Support_Side()) {
+    Write_Lagerangaben(i);
+    return Write_Lager_Lastfall_Table(i);
+  }
+  Write_Querschnittsbeschreibung(i);
+  return Write_Achs_Lastfall_Table(i);
+}
+
+int Hook_Point_Verification(int i, NachweisDaten* data, Nachweis* v, int a, int b) {
+  Bind_File();
+  if (Support_Side()) return Begin_Lager_Kombination_Table(i, data, v);
+  Write_Nachweis_Heading(i, Node_Kind(v), data, v, a, b);
+  return Begin_Achs_Kombination_Table(i, data, v);
+}
+
+int Hook_Point_Result(int i, const ExtremalMatrix* envelope, Nachweis* v, ExtrInfo* origins) {
+  Bind_File();
+  if (Support_Side()) return Write_Lager_Kombination_Extremes(i, envelope, v, origins);
+  return Write_Achs_Kombination_Extremes(i, envelope, v, origins);
+}
+
+// The rows of an envelope of an extreme set or group at every listed point.
+template <typename Item>
+void Envelope_Rows(const Nw_Result* r, Item* item,
+                   int (*row)(int, int, int, const double*, Item*, const ExtrSlot*)) {
+  if (!r || !r->holds_values || r->envelope < 0 || !Rows_Wanted()) return;
+  Bind_File();
+  const ExtremalMatrix env = Nw_Result_Envelope(r);
+  const int n = env.components;
+  for (int i = 0; i < Window_Point_Count() && i < r->n_pnt; ++i) {
+    if (Get_Point_NW_Number(i) < 0) continue;
+    const double* max = Get_Extremal_Max_Rows(&env, i);
+    const double* min = Get_Extremal_Min_Rows(&env, i);
+    for (int k = 0; k < n; ++k) {
+      if (max) row(i, k, 1, max + k * n, item, Get_ExtrInfo_Slot(r->origins, i, k, 1));
+      if (min) row(i, k, 0, min + k * n, item, Get_ExtrInfo_Slot(r->origins, i, k, 0));
+    }
+  }
+}
+
+// --- Phase operations: the defaults with the rows of the list, the nodes and
+// the progress rows --------------------------------------------------------------
+
+int Ops_Init_Nachweis(NachweisDaten* data, Nachweis* v, void* user, int index) {
+  Show_Nachweis_Row(v ? v->head.number : 0, v && v->head.name ? v->head.name : "");
+  return Pvw_Init_Nachweis(data, v, user, index);
+}
+
+int Ops_Init_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, void* user, int index) {
+  Show_Nachweis_Lk_Row(v ? v->head.number : 0, lk ? lk->head.number : 0, lk && lk->head.name ? lk->head.name : "");
+  return Pvw_Init_Lastkollektiv(data, v, lk, user, index);
+}
+
+int Ops_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, Nw_Result* r, void* user,
+                           int index) {
+  if (lk && r && r->holds_values) {
+    Store_Single(Result_Node_Number(2, Node_Kind(v)), v, lk->head.number, r);
+    if (Rows_Wanted()) {
+      Bind_File();
+      for (int i = 0; i < Window_Point_Count() && i < r->n_pnt; ++i) {
+        if (Get_Point_NW_Number(i) < 0) continue;
+        const double* row = r->data + static_cast<long>(i) * r->stride + r->rows;
+        const ExtrSlot* origin = r->origins ? Get_ExtrInfo_Extra_Slot(r->origins, i, 0) : nullptr;
+        if (Support_Side())
+          Lager_Kombination_Row(i, row, lk, origin);
+        else
+          Achs_Kombination_Row(i, row, lk, origin);
+      }
+    }
+  }
+  return Pvw_Exit_Lastkollektiv(data, v, lk, r, user, index);
+}
+
+int Ops_Exit_Extremierung(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* r, void* user, int index) {
+  if (set && !set->parent) {
+    Store_Envelope(Result_Node_Number(1, Node_Kind(v)), v, set->head.number, r);
+    Envelope_Rows<Extremierung>(r, set, Support_Side() ? &Lager_Extremierung_Row : &Achs_Extremierung_Row);
+  }
+  return Pvw_Exit_Extremierung(data, v, set, r, user, index);
+}
+
+int Ops_Exit_ExtremierungTotal(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* r, void* user,
+                               int index) {
+  if (set && Count_Unterextremierungen(set) > 0)
+    Store_Envelope(Result_Node_Number(1, Node_Kind(v)), v, set->head.number, r);
+  return Pvw_Exit_ExtremierungTotal(data, v, set, r, user, index);
+}
+
+int Ops_Exit_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, Nw_Result* r, void* user, int index) {
+  if (g) {
+    Store_Envelope(Result_Node_Number(2, Node_Kind(v)) - 11 + 21, v, g->head.number, r);
+    Envelope_Rows<LastkollektivGruppe>(r, g, Support_Side() ? &Lager_Gruppe_Row : &Achs_Gruppe_Row);
+  }
+  return Pvw_Exit_LastkollektivGruppe(data, v, g, r, user, index);
+}
+
+int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user, int index) {
+  Store_Envelope(Result_Node_Number(3, Node_Kind(v)), v, v ? v->head.number : 0, r);
+  return Pvw_Exit_Nachweis(data, v, r, user, index);
+}
+
+// --- The two sides --------------------------------------------------------------------
+
+const Nachweis_Kind* Kind_Getter(int kind) {
+  Seite* s = Nwtreiber_State().seite;
+  if (!s) return nullptr;
+  return Is_Lk_Nachweistyp(kind) ? &s->lk_kind : &s->lf_kind;
+}
+
+void Setup_Seite(Seite* s) {
+  s->lf_source.n_lf = s->lk_source.n_lf = s->n;
+  s->lf_source.Lastfall_Values = s->lk_source.Lastfall_Values = &Lastfall_Werte;
+  s->lk_source.Lastkollektiv_Values = &Lastkollektiv_Werte;
+  s->lf_source.user = s->lk_source.user = s;
+  s->ops = Pvw_Default_Ops;
+  s->ops.Init_Nachweis = &Ops_Init_Nachweis;
+  s->ops.Init_Lastkollektiv = &Ops_Init_Lastkollektiv;
+  s->ops.Exit_Lastkollektiv = &Ops_Exit_Lastkollektiv;
+  s->ops.Exit_Extremierung = &Ops_Exit_Extremierung;
+  s->ops.Exit_ExtremierungTotal = &Ops_Exit_ExtremierungTotal;
+  s->ops.Exit_LastkollektivGruppe = &Ops_Exit_Gruppe;
+  s->ops.Exit_Nachweis = &Ops_Exit_Nachweis;
+  for (Nachweis_Kind* k : {&s->lk_kind, &s->lf_kind}) {
+    *k = Nachweis_Kind{};
+    k->ops = &s->ops;
+  }
+  s->lk_kind.source = &s->lk_source;
+  s->lf_kind.source = &s->lf_source;
+}
+
+Seite& Lager_Seite() {
+  static Seite s{2, "sys4.xtr", "NWLP.OLI", 9, kLagerWerte};
+  return s;
+}
+
+Seite& Achs_Seite() {
+  static Seite s{1, "sys2.xtr", "NWLS.OLI", 1, kAchsWerte};
+  return s;
+}
+
+// Whatever the run leaves behind goes, also when an abort unwinds it: the
+// detail-blocks file, the writers' surroundings, the hooks, the points and
+// the verifications read back.
+struct Nwtreiber_Guard {
+  Nachweise* tree = nullptr;
+  ~Nwtreiber_Guard() {
+    if (Current_NWDP_File()) Close_And_Remove_NWDP();
+    Get_Nwl_Lager_Run() = Nwl_Lager_Run{};
+    Get_Nws_Achs_Run() = Nws_Achs_Run{};
+    Reset_App_Hooks();
+    Set_NW_List_File(nullptr);
+    Free_Detail_Point_Tables();
+    if (tree) {
+      if (Current_Nachweise() == tree) Set_Current_Nachweise(nullptr);
+      Free_Nachweis_Param_Data(tree);
+      Free_Nachweise(tree);
+    }
+    Nwtreiber_State().seite = nullptr;
+  }
+};
+
+int Point_Of(void* user, int i, XtrPoint* out) {
+  return static_cast<Seite*>(user)->kind == 2 ? Lager_Xtr_Point(i, out) : Achs_Xtr_Point(i, out);
+}
+
+int Pair_Of(void*, int i, int32_t out[2]) {
+  const std::vector<int>& pairs = Nwtreiber_State().pairs;
+  if (i < 0 || i >= static_cast<int>(pairs.size())) return 0;
+  out[0] = pairs[static_cast<size_t>(i)];
+  out[1] = i + 1;
+  return 1;
+}
+
+// The points with a list of their own: every support point (the pile's
+// supports are its special points); on the axis the detail points.
+void Collect_Pairs(const Seite& s, int points) {
+  std::vector<int>& pairs = Nwtreiber_State().pairs;
+  pairs.clear();
+  if (s.kind == 2) {
+    for (int i = 0; i < points; ++i) pairs.push_back(i);
+    return;
+  }
+  if (!Nwtreiber_State().detailpunkte || points <= 0) return;
+  std::vector<int> indices(static_cast<size_t>(points));
+  const int n = Nwtreiber_State().detailpunkte(indices.data(), points);
+  for (int i = 0; i < n && i < points; ++i)
+    if (indices[static_cast<size_t>(i)] >= 0 && indices[static_cast<size_t>(i)] < points)
+      pairs.push_back(indices[static_cast<size_t>(i)]);
+}
+
+int Calc_Seite(Seite& s) {
+  Nwtreiber_Guard guard;
+  Set_Point_Value_Count(s.values_per_point);
+  FILE* f = Open_Component_File(s.xtr, "rb");
+  const int loaded = f && Load_Detail_Points(f);
+  if (f) std::fclose(f);
+  if (!loaded) {
+    Add_Calc_Message(0, kCalcFehler, kNwtreiberLeseFehler);
+    return 0;
+  }
+  FILE* in = Open_Component_File("NWIN.TMP", "r");
+  const int read = in && Read_Nachweise_Section(in, Current_Einwirkungen(), &guard.tree, &Kind_Getter, nullptr,
+                                                nullptr, 0, 1);
+  if (in) std::fclose(in);
+  if (!read) {
+    Add_Calc_Message(0, kCalcFehler, kNwtreiberLeseFehler);
+    return 0;
+  }
+  Set_Current_Nachweise(guard.tree);
+  s.lk_kind.n_pnt = s.lf_kind.n_pnt = Run_Point_Count();
+
+  Reset_App_Hooks();
+  App_Hooks& h = Get_App_Hooks();
+  h.Point_Title = &Hook_Point_Title;
+  h.Point_Block_NW = &Hook_Point_Block;
+  h.Point_Verification_NW = &Hook_Point_Verification;
+  h.Point_Result_NW = &Hook_Point_Result;
+  h.Nachweis_Filter = &Nachweis_Run_Filter;
+  if (s.kind == 2) {
+    Nwl_Lager_Run& run = Get_Nwl_Lager_Run();
+    run.point = &Lager_Punkt;
+    run.lastfall_count = &Lastfall_Anzahl<2>;
+    run.lastfall = &Lastfall_Zeile<2, kLagerWerte>;
+  } else {
+    Nws_Achs_Run& run = Get_Nws_Achs_Run();
+    run.point = &Achs_Punkt;
+    run.lastfall_count = &Lastfall_Anzahl<1>;
+    run.lastfall = &Lastfall_Zeile<1, kAchsWerte>;
+  }
+  // The first library run of a calculation begins the list; later ones add
+  // to it.
+  if (!(Nwtreiber_State().run_flags & 0x10000)) {
+    Remove_Component_File(s.liste);
+    if (FILE* list = Open_Component_File(s.liste, "w")) std::fclose(list);
+  }
+  Set_NW_List_File(s.liste);
+  Set_Gruppe_Values_Per_Point(s.kind == 1 ? 15 : 0);
+  // Origin records serve the origin labels of the lists only; kept for
+  // hundreds of axis points without a list they cost seconds.
+  const int origin_switch = Get_Nachweis_Origin_Switch();
+  Set_Nachweis_Origin_Switch(Run_NW_Count() > 0 ? 1 : 0);
+  int ok = 0;
+  if (Begin_Nachweis_Run(1)) {
+    Select_Point_Window(0, Run_Point_Count());
+    ok = Run_Point_Count() > 0 ? Calc_NachweisGruppe_Result() : 1;
+    End_Nachweis_Run();
+  }
+  Set_Nachweis_Origin_Switch(origin_switch);
+  return ok;
+}
+
+int Run_Seite(Seite& s, int run_flags) {
+  Setup_Seite(&s);
+  Nwtreiber_State().run_flags = run_flags;
+  Nwtreiber_State().seite = &s;
+  const int points = s.kind == 2 ? Get_ClcBexa_NumBoundCondPoints() : Get_ClcBexa_NumPoints();
+  Collect_Pairs(s, points);
+  int members = points;
+  if (s.kind == 1) {
+    members = 0;
+    for (Abschnitt* a = First_Abschnitt(); a; a = a->next) ++members;
+    members = members > 0 ? members - 1 : 0;
+  }
+  const XtrPointSource source{members,  points,   s.values_per_point, static_cast<int>(Nwtreiber_State().pairs.size()),
+                              &Point_Of, &Pair_Of, &s};
+  Write_Xtr_Points(s.xtr, &source);  // a failed write shows when it is read
+  return Calc_Seite(s);
+}
+
+}  // namespace
+
+int Nachweis_Run_Flags() { return Nwtreiber_State().run_flags; }
+void Set_Nachweis_Run_Flags(int flags) { Nwtreiber_State().run_flags = flags; }
+
+int Nachweis_Run_Filter(Nachweis* v) {
+  // This is the pile program (variants 6 and 7).
+  return Is_Nachweis_In_Run(v && Is_Nachweis_Active(v) ? 1 : 0, v ? v->type_id : 0, Nwtreiber_State().run_flags, 6);
+}
+
+void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn) { Nwtreiber_State().detailpunkte = fn; }
+
+int Run_Lastfall_Nachweise(int run_flags) { return Run_Seite(Lager_Seite(), run_flags); }
+
+int Run_Objekt_Nachweise(int run_flags) { return Run_Seite(Achs_Seite(), run_flags); }

@@ -1,0 +1,40 @@
+// The verification library's runs over the points of a calculation: the
+// support points (exchange file "sys4.xtr", list "NWLP.OLI") and the axis
+// points ("sys2.xtr", list "NWLS.OLI"). Each run writes and loads its
+// points, reads the verifications back from "NWIN.TMP", installs the list
+// writers into the library's hooks and runs the library over all points;
+// what a verification yields (each combination, extreme set, group and the
+// verification's envelope) is kept as a result node.
+//
+// The load-case values come from the nodes (k, 2) of the run, the values of
+// a load collective of the kinds with results per collective from its row
+// of the collective node (k, 3); k = 1 axis, 2 supports.
+//
+//   Run_Lastfall_Nachweise   the support run
+//   Run_Objekt_Nachweise     the axis run
+//   Nachweis_Run_Flags       the flags of the library run under way
+//   Nachweis_Run_Filter      whether a verification takes part (the library's filter)
+//   Set_Achs_Detailpunkte    the detail points of the axis run
+#pragma once
+
+struct Nachweis;
+
+// Both return 1 when the library ran over the points, 0 when the points or
+// verifications could not be read ("Fehler beim Lesen der
+// Nachweisinformationen !!!") or a verification failed.
+int Run_Lastfall_Nachweise(int run_flags);
+int Run_Objekt_Nachweise(int run_flags);
+
+// Bits: 0x1 linear pass, 0x2 verification step, 0x10000 a library run has
+// already taken place in this calculation (the lists are appended to and
+// the per-point tables not written again), 0x20000 run from the load-case
+// results.
+int Nachweis_Run_Flags();
+void Set_Nachweis_Run_Flags(int flags);
+int Nachweis_Run_Filter(Nachweis* verification);
+
+// The axis points with a list of their own, by engine result-point index
+// (the detail points of the output scope); each gets the list number of its
+// position + 1. Null or no points: the axis list holds no point.
+using Achs_Detailpunkte_Fn = int (*)(int* indices, int capacity);
+void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn);
