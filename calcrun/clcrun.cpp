@@ -16,6 +16,7 @@
 #include "calcrun/lkcalc.h"
 #include "calcrun/lkpass.h"
 #include "calcrun/nwlauf.h"
+#include "calcrun/nwtreiber.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
 #include "calcrun/resfind.h"
@@ -28,6 +29,7 @@
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "stbem/bemoli.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/nwinput.h"
 #include "tarvextr/resnode.h"
@@ -41,6 +43,7 @@ struct RunState {
   int active = 0;
   Grb_Callback_Table table{};
   Calc_Run_Step step = &Calc_Lastfall_Results;
+  const Calc_Detail_Hooks* detail = nullptr;
 };
 RunState& Clcrun_Run() {
   static RunState r;
@@ -164,6 +167,11 @@ void Failed() { Delete_Calc_Texts(); }
 
 }  // namespace
 
+void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks) {
+  Clcrun_Run().detail = hooks;
+  Set_Achs_Detailpunkte(hooks ? hooks->positions : nullptr);
+}
+
 void Set_Calc_Run_Step(Calc_Run_Step step) { Clcrun_Run().step = step ? step : &Calc_Lastfall_Results; }
 
 int Calc_Run_Active() { return Clcrun_Run().active; }
@@ -200,6 +208,7 @@ int Start_Calc_Run(int, int) {
   Remove_Run_Files();
   Remove_Exchange_Files();
   Remove_Component_File("_HOT.oli");
+  Delete_Bem_Olis();
   return Run_Calc_Guarded();
 }
 
@@ -237,6 +246,7 @@ int Run_Calc_Body() {
   }
   for (Abschnitt* a = First_Abschnitt(); a; a = a->next) Feed_Section(a);
   for (Abschnitt* a = First_Abschnitt(); a; a = a->next) Feed_Supports(a);
+  if (const Calc_Detail_Hooks* detail = Clcrun_Run().detail; detail && detail->define) detail->define();
   Prepare_All_Lastfaelle();
   Normalize_Linienlasten();
   const Calc_Load_Feeders feeders = {&Calc_Define_Line_Loads, &Feed_Pile_Single_Load};

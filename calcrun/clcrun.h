@@ -45,3 +45,12 @@ void Set_Calc_Run_Active(int on);
 // pass over the load collectives (Calc_Lastfall_Results); null puts it back.
 using Calc_Run_Step = int (*)();
 void Set_Calc_Run_Step(Calc_Run_Step step);
+
+// The detail verification points of the output scope, which the frame
+// keeps: handed to the engine as extra result points before the loads, and
+// their global x for the lists of the axis run. Null: none.
+struct Calc_Detail_Hooks {
+  int (*define)();
+  int (*positions)(double* x, int capacity);
+};
+void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks);

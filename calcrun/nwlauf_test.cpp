@@ -9,7 +9,9 @@
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 #include "tarvextr/nwinput.h"
+#include "tarvextr/resnode.h"
 #include "vank/bewiter.h"
 
 namespace nwlauf_test {
@@ -85,6 +87,59 @@ TEST_F(Nwin, MissingInputFileOneMessageHoweverOften) {
   EXPECT_EQ(Nwin_Einwirkungen_Gelesen(), 1);
   EXPECT_EQ(Count_Messages("Fehler beim Lesen der Einwirkungen !!!"), 1);
   EXPECT_NE(Calc_Message_State() & 0x2, 0) << "a Fehler";
+}
+
+TEST_F(Nwin, InputFileNotWrittenLeavesTheProgramsTreeAndRunsNoDriver) {
+  // A verification without data cannot be written.
+  Nachweise* tree = Current_Nachweise();
+  ASSERT_NE(Create_Nachweis_In(tree, 0, 1, 1, "ohne Daten", 452, nullptr), nullptr);
+  Einwirkungen* actions = Current_Einwirkungen();
+  EXPECT_EQ(Run_Nachweis_Library(0x2), 1);
+  EXPECT_EQ(Current_Nachweise(), tree);
+  EXPECT_EQ(Current_Einwirkungen(), actions);
+  EXPECT_EQ(Component_File_Exists("NWIN.TMP"), 0);
+  EXPECT_EQ(Component_File_Exists("sys4.xtr"), 0) << "no driver ran";
+  EXPECT_EQ(Count_Messages("Fehler beim Schreiben der Nachweis-Eingabedatei !!!"), 1);
+}
+
+// Rows of the nodes a library run leaves name their object by number, with
+// the verification's number in the row's flags; linking finds the object in
+// the program's tree.
+TEST(RelinkResultNode, EachResultTypeFindsItsObject) {
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  Nachweis* v = Create_Nachweis_In(tree, 0, 2, 2, "GZ 1B", 452, New_NachweisDaten(452, 0, 0, nullptr));
+  Lastkollektiv* lk = Create_Lastkollektiv_In(v, 0, 3, 30, "G+Q");
+  Extremierung* set = Create_Extremierung_In(v, 0, 4, 40, "Ex");
+  LastkollektivGruppe* group = Create_LastkollektivGruppe_In(v, 0, 5, 50, "BS-P", 0, nullptr);
+  ASSERT_TRUE(v && lk && set && group);
+  struct Row {
+    int kind, number, verification, object;
+    const void* expected;
+  };
+  const Row rows[] = {
+      {2, 9990011, 2, 3, lk},          // a combination
+      {1, 9990007, 2, 4, set},         // an extreme set
+      {2, 9990015, 2, 2, v},           // the verification
+      {1, 9990021, 2, 5, group},       // a collective group
+      {1, 9990011, 7, 3, nullptr},     // no such verification
+      {2, 9990011, 2, 9, nullptr},     // no such collective
+      {3, 9990015, 2, 2, nullptr},     // not a verification node
+      {2, 9990006, 2, 2, nullptr},     // an engine envelope
+  };
+  for (const Row& r : rows) {
+    ResultNode* node = Create_Result_Node(r.kind, r.number, 1, 0, 0, 1, 1);
+    ASSERT_NE(node, nullptr);
+    node->row_flags[0] = r.verification;
+    node->row_numbers[0] = r.object;
+    node->row_objects[0] = nullptr;
+    EXPECT_EQ(Relink_Result_Node(node, nullptr), 1);
+    EXPECT_EQ(node->row_objects[0], r.expected) << r.kind << " " << r.number << " " << r.verification;
+    Free_Result_Node(node);
+  }
+  Set_Current_Nachweise(nullptr);
+  Free_Nachweis_Param_Data(tree);
+  Free_Nachweise(tree);
 }
 
 TEST(NachweisSlots, ValueOfASlotByKindAndIndex) {

@@ -1,5 +1,6 @@
 #include "calcrun/nwtreiber.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "calcrun/nwstab.h"
 #include "itools/compfile.h"
 #include "platform/vukstate.h"
+#include "stbem/bemoli.h"
 #include "tarvextr/apphooks.h"
 #include "tarvextr/extrinfo.h"
 #include "tarvextr/loadcase.h"
@@ -31,6 +33,8 @@
 
 namespace {
 
+constexpr int kMaxDetailpunkte = 10000;
+constexpr double kDetailpunktToleranz = 1e-4;  // m
 constexpr const char kNwtreiberLeseFehler[] = "Fehler beim Lesen der Nachweisinformationen !!!";
 
 // One side of the library runs: the axis points (kind 1) or the supports
@@ -262,8 +266,16 @@ void Envelope_Rows(const Nw_Result* r, Item* item,
 // --- Phase operations: the defaults with the rows of the list, the nodes and
 // the progress rows --------------------------------------------------------------
 
+// The fire designs by the tabulated method keep their table in a design
+// list of their own while the axis run computes them.
+bool Fire_Kind(const Nachweis* v) {
+  const int k = Node_Kind(v);
+  return !Support_Side() && (k == 71 || k == 72 || k == 81 || k == 82);
+}
+
 int Ops_Init_Nachweis(NachweisDaten* data, Nachweis* v, void* user, int index) {
   Show_Nachweis_Row(v ? v->head.number : 0, v && v->head.name ? v->head.name : "");
+  if (Fire_Kind(v)) Open_Bem_Oli(v->head.number, "Brandbemessung (tabellarisches Verfahren)");
   return Pvw_Init_Nachweis(data, v, user, index);
 }
 
@@ -317,7 +329,9 @@ int Ops_Exit_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, Nw
 
 int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user, int index) {
   Store_Envelope(Result_Node_Number(3, Node_Kind(v)), v, v ? v->head.number : 0, r);
-  return Pvw_Exit_Nachweis(data, v, r, user, index);
+  const int ok = Pvw_Exit_Nachweis(data, v, r, user, index);
+  if (Get_Bem_Oli_Stream().file) Close_Bem_Oli();
+  return ok;
 }
 
 // --- The two sides --------------------------------------------------------------------
@@ -366,6 +380,7 @@ struct Nwtreiber_Guard {
   Nachweise* tree = nullptr;
   ~Nwtreiber_Guard() {
     if (Current_NWDP_File()) Close_And_Remove_NWDP();
+    if (Get_Bem_Oli_Stream().file) Close_Bem_Oli();
     Get_Nwl_Lager_Run() = Nwl_Lager_Run{};
     Get_Nws_Achs_Run() = Nws_Achs_Run{};
     Reset_App_Hooks();
@@ -402,11 +417,21 @@ void Collect_Pairs(const Seite& s, int points) {
     return;
   }
   if (!Nwtreiber_State().detailpunkte || points <= 0) return;
-  std::vector<int> indices(static_cast<size_t>(points));
-  const int n = Nwtreiber_State().detailpunkte(indices.data(), points);
-  for (int i = 0; i < n && i < points; ++i)
-    if (indices[static_cast<size_t>(i)] >= 0 && indices[static_cast<size_t>(i)] < points)
-      pairs.push_back(indices[static_cast<size_t>(i)]);
+  std::vector<double> xs(kMaxDetailpunkte);
+  const int n = Nwtreiber_State().detailpunkte(xs.data(), kMaxDetailpunkte);
+  for (int d = 0; d < n && d < kMaxDetailpunkte; ++d) {
+    // The engine's result point at the detail point's x (the nearest; it
+    // was handed to the engine as a point of its own).
+    int best = -1;
+    double distance = 0.0;
+    for (int i = 0; i < points; ++i) {
+      double x = 0.0, local = 0.0;
+      Get_ClcBexa_Point_Info(i, &x, &local);
+      const double dx = std::fabs(x - xs[static_cast<size_t>(d)]);
+      if (best < 0 || dx < distance) best = i, distance = dx;
+    }
+    if (best >= 0 && distance <= kDetailpunktToleranz) pairs.push_back(best);
+  }
 }
 
 int Calc_Seite(Seite& s) {

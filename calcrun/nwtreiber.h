@@ -33,8 +33,9 @@ int Nachweis_Run_Flags();
 void Set_Nachweis_Run_Flags(int flags);
 int Nachweis_Run_Filter(Nachweis* verification);
 
-// The axis points with a list of their own, by engine result-point index
-// (the detail points of the output scope); each gets the list number of its
-// position + 1. Null or no points: the axis list holds no point.
-using Achs_Detailpunkte_Fn = int (*)(int* indices, int capacity);
+// The global x of the axis points with a list of their own (the detail
+// points of the output scope); the engine's result point at each x gets the
+// list number of its position + 1. Null or no points: the axis list holds
+// no point.
+using Achs_Detailpunkte_Fn = int (*)(double* x, int capacity);
 void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn);

@@ -173,6 +173,14 @@ int Define_Detail_Result_Points() {
   return 1;
 }
 
+int Detail_Result_Point_Positions(double* x, int capacity) {
+  int n = 0;
+  for (const Detail_Member_Point& p : g_points.members)
+    if (const Abschnitt* e = Find_Member_Section(p.member))
+      if (n < capacity) x[n++] = Section_Start(e) + Start_Distance(p, e);
+  return n;
+}
+
 void Write_Detail_Points_Block(FILE* f) {
   if (!f) return;
   Vuk_Fprintf(f, "\n#SPECIALPOINTS %d\n", kBlockVersion);

@@ -14,7 +14,7 @@
 //   Count_Detail_Points_On_Sections, Get_Member_Detail_Point,
 //   Count_Node_Detail_Points, Get_Node_Detail_Point,
 //   Add_Member_Detail_Point, Free_Detail_Points,
-//   Define_Detail_Result_Points
+//   Define_Detail_Result_Points, Detail_Result_Point_Positions
 //   Write_Detail_Points_Block, Write_Detail_Points_Chapter_Part,
 //   Read_Detail_Points_Block, Read_Detail_Points_Block_Count
 //   Write_Detail_Points_Run_Blocks, Write_Detail_Points_Run_File_Part
@@ -86,6 +86,8 @@ void Free_Detail_Points();
 // Hands the global x of every member point whose member exists to the
 // solver as an extra result point. 1.
 int Define_Detail_Result_Points();
+// The same points' global x into x (at most capacity); their count.
+int Detail_Result_Point_Positions(double* x, int capacity);
 
 // The document block. Writer: 1 unless the file is in error.
 void Write_Detail_Points_Block(FILE* f);

@@ -16,6 +16,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/clcrun.h"
+#include "frame/detailpt.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "geotech/boden.h"
@@ -23,7 +24,9 @@
 #include "nachweise/nwmanage.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lfstr.h"
+#include "platform/events.h"
 #include "platform/infotext.h"
+#include "platform/vukmsg.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
@@ -241,6 +244,62 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   Get_ClcBexa_Results(&x, &values, &count, &rhs, &per);
   EXPECT_EQ(std::vector<double>(values, values + static_cast<long>(count) * rhs * per), first);
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2NWLP.OLI")), support_list) << "written afresh, not added to";
+}
+
+// ESC and "yes" at the first verification's row: the run ends without
+// results and leaves none of its files, the program's actions in place.
+TEST(Pfahl2, AbortInTheVerificationStepLeavesNoRunFiles) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+  Einwirkungen* actions = Current_Einwirkungen();
+  Press_Key_When_Row_Written("Nachweis 1:", VUK_KEY_ESC);
+  Queue_Message_Answer(1);
+  EXPECT_EQ(Run_Calculation(), 0);
+  EXPECT_EQ(Current_Einwirkungen(), actions);
+  EXPECT_EQ(Count_Lastfaelle(actions), 2);
+  for (const char* run_file : {"Pfahl2NWIN.TMP", "Pfahl2sys2.xtr", "Pfahl2sys4.xtr", "Pfahl2NWLP.OLI",
+                               "Pfahl2NWLS.OLI", "Pfahl2NWDP.TMP"})
+    EXPECT_FALSE(Component_File_Exists(run_file + 6)) << run_file;
+}
+
+// A detail point 5 m below the head gets its list in the axis run: its
+// name, the load cases and the rows of the verifications' combinations.
+TEST(Pfahl2, DetailPointListedInTheAxisRun) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+  Add_Member_Detail_Point(1, 0, 5.0);
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+  for (const char* text : {"#CONTENTS\n Detailnachweispunkt bei z = 5.00 m\n", " Lastfallergebnisse\n",
+                           "Lastkollektivgruppe 1: BS-P"})
+    EXPECT_NE(list.find(text), std::string::npos) << text;
+  // GZ 1B's collective at the point from its load cases' rows in the same
+  // list (LF 1: N -924.0, M 0; LF 2: N -200.0, M 124.93 kNm):
+  // N = 1.35 x -924.0 + 1.50 x -200.0 = -1547.4 kN, M = 1.50 x 124.93 =
+  // 187.39 kNm, with its origin.
+  const size_t row = list.find("max       N");
+  ASSERT_NE(row, std::string::npos);
+  const std::string line = list.substr(row, list.find('\n', row) - row);
+  for (const char* text : {" -1547.4 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})
+    EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
 }
 
 }  // namespace

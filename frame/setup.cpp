@@ -8,6 +8,7 @@
 #include "bexalib/sload.h"
 #include "btnfelka2/bemopseiten.h"
 #include "calcrun/calcload.h"
+#include "calcrun/clcrun.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
@@ -101,6 +102,8 @@ int Setup_Program() {
   static constexpr Pfh_Detailpunkt_Hooks kDetailpunkte = {Free_Detail_Points, Add_Member_Detail_Point};
   Set_Pfh_Detailpunkt_Hooks(&kDetailpunkte);
   Pfh_Dialog_Hooks().free_detail_points = Free_Detail_Points;
+  static constexpr Calc_Detail_Hooks kRunDetail = {Define_Detail_Result_Points, Detail_Result_Point_Positions};
+  Set_Calc_Detail_Hooks(&kRunDetail);
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
   Install_Calc_Load_Feeders();
