@@ -3,7 +3,8 @@
 // collectives, through the pre-check, the guarded run (engine set-up,
 // feeding, load-case solve and results, the collective pass) and the
 // clean-up; counters give the seconds of each phase per run (the collective
-// pass as the difference to the same run with the nonlinear switch off).
+// pass as the difference to the same run with the nonlinear switch off, a
+// run of the verification library over the results on its own).
 // The reference is the beam engine alone on the same model: set up, fed,
 // the load case solved and one solve per collective.
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/nwlauf.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -32,6 +34,8 @@
 #include "vank/bewiter.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwinput.h"
 #include "tarvextr/tarvctx.h"
 
 namespace {
@@ -46,13 +50,15 @@ struct Pile_Model : calcrun_testing::Pile_Model {
     Pfh_Hinweis_Flags()[12] = 0;
     Nachweise* tree = New_Nachweise();
     Set_Current_Nachweise(tree);
-    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "GZ 1B", 452, nullptr);
+    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "GZ 1B", 452, New_NachweisDaten(452, 10, 10, nullptr));
     Lastfall* lc = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
     for (int i = 1; i <= kCollectives; ++i) {
       collectives[i - 1] = Create_Lastkollektiv_In(v, 0, i, 100 + i, "");
       Add_Lastkollektiv_Entry(collectives[i - 1], kLastkollektiv_Lastfall, lc, 1.0, 0.4 + 0.1 * i);
     }
   }
+  // The verification's data has no type that owns it.
+  ~Pile_Model() { Free_Nachweis_Param_Data(Current_Nachweise()); }
   Lastkollektiv* collectives[kCollectives] = {};
 };
 
@@ -62,7 +68,7 @@ double Seconds_Since(std::chrono::steady_clock::time_point t) {
 
 void BM_PileCalculationRun(benchmark::State& state) {
   Pile_Model model;
-  double precheck = 0, run = 0, linear = 0, cleanup = 0;
+  double precheck = 0, run = 0, linear = 0, library = 0, cleanup = 0;
   for (auto _ : state) {
     auto t = std::chrono::steady_clock::now();
     Prepare_Pile_Calculation();
@@ -78,6 +84,11 @@ void BM_PileCalculationRun(benchmark::State& state) {
     New_Calc_Texts();
     benchmark::DoNotOptimize(Start_Calc_Run(0, 0));
     run += Seconds_Since(t);
+    // The verification library once more over the run's results (the
+    // run itself ran it after the load cases and after the collectives).
+    t = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(Run_Nachweis_Library(0x2 | 0x10000));
+    library += Seconds_Since(t);
     t = std::chrono::steady_clock::now();
     Offer_Detail_Point();
     cleanup += Seconds_Since(t);
@@ -87,6 +98,7 @@ void BM_PileCalculationRun(benchmark::State& state) {
   state.counters["loadcase_solve_s"] = linear / n;
   state.counters["collective_pass_s"] = (run - linear) / n;
   state.counters["run_s"] = run / n;
+  state.counters["library_run_s"] = library / n;
   state.counters["cleanup_s"] = cleanup / n;
 }
 BENCHMARK(BM_PileCalculationRun)->Unit(benchmark::kMillisecond);

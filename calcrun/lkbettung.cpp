@@ -35,21 +35,24 @@ const int kLkbettungReset = Register_State_Reset(&Reset_Lk_Bettung);
 // own checks; both back as they were when it ends.
 class SearchSettingsGuard {
  public:
-  SearchSettingsGuard() : protocol_rows_(Calc_Protocol_Rows()) {
-    Grb_Get_Iteration_Options(&saved_);
-    Grb_Iteration_Options relaxed = saved_;
-    Relax_Iteration_Options(&relaxed, 20, 10.0, 10.0);
-    Grb_Set_Iteration_Options(&relaxed);
+  explicit SearchSettingsGuard(bool relax) : relax_(relax), protocol_rows_(Calc_Protocol_Rows()) {
+    if (relax_) {
+      Grb_Get_Iteration_Options(&saved_);
+      Grb_Iteration_Options relaxed = saved_;
+      Relax_Iteration_Options(&relaxed, 20, 10.0, 10.0);
+      Grb_Set_Iteration_Options(&relaxed);
+    }
     if (!Calc_Debug_Output()) Set_Calc_Protocol_Rows(0);
   }
   ~SearchSettingsGuard() {
-    Grb_Set_Iteration_Options(&saved_);
+    if (relax_) Grb_Set_Iteration_Options(&saved_);
     Set_Calc_Protocol_Rows(protocol_rows_);
   }
   SearchSettingsGuard(const SearchSettingsGuard&) = delete;
   SearchSettingsGuard& operator=(const SearchSettingsGuard&) = delete;
 
  private:
+  bool relax_;
   Grb_Iteration_Options saved_{};
   int protocol_rows_;
 };
@@ -82,8 +85,8 @@ void Store_Factor(int lk2info_index, double factor) {
 
 }  // namespace
 
-Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, void* user) {
-  SearchSettingsGuard guard;
+Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, void* user, bool relax) {
+  SearchSettingsGuard guard(relax);
   double lower = start, upper = 1e100, factor = start;
   int steps = 0;
   for (bool first = true;; first = false) {

@@ -45,9 +45,9 @@ using Lk_Status_Fn = int (*)(double factor, void* user);
 // the upper; it ends when the first factor holds, when the bounds are closer
 // than 0.005, after kLkSucheMaxSchritte steps (outcome 2) or at a failed
 // analysis (outcome 4). The engine's iteration settings (step limit at most
-// 20, tolerances x 10) and the protocol rows (off unless the debug output is
-// on) are changed for the checks only.
-Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, void* user);
+// 20, tolerances x 10; not with relax false) and the protocol rows (off
+// unless the debug output is on) are changed for the checks only.
+Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, void* user, bool relax = true);
 
 // The adaptation of one collective of a verification (name, kind): the
 // search for a state II kind, otherwise one check at factor 1; check null

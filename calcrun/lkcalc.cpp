@@ -1,5 +1,6 @@
 #include "calcrun/lkcalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -139,6 +140,52 @@ void Set_Lk_Imperfektion(Lastkollektiv* c) {
 }
 
 int Pass_Callback(Lastkollektiv* c, void* user) { return Lk_Callback(c, user); }
+
+// The reinforcement factor of a state II collective searched with the
+// engine's own solve of it: its status decides whether the collective holds.
+// The first solve's status and results are kept as the collective's.
+struct Zustand2_Loesung {
+  Lastkollektiv* collective;
+  void* context;
+  int index;
+  bool first = true;
+};
+
+int Zustand2_Check(double, void* user) {
+  auto* z = static_cast<Zustand2_Loesung*>(user);
+  const int solved = Solve_ClcBexa_Loadcase(z->collective);
+  ClcBexa_Status status{};
+  Get_ClcBexa_Options(&status);
+  if (!solved) return -1;
+  if (z->first) {
+    z->first = false;
+    Store_Status(z->index, z->collective, status);
+    Transform_Lastfall_Results();
+    if (!Store_Lk_Result_Buffers(z->collective, z->context, 1)) return -1;
+  }
+  return status.flags != 0 ? 1 : 0;
+}
+
+// The search from the factor the collective's bedding adaptation left (1 when
+// there was none), then the final results stored with the factor reached.
+int Calc_Lk_Zustand2(Lastkollektiv* collective, int index, void* context) {
+  Bewehrungsiteration_State& it = Bewiter_State();
+  LK2INFO* entry = index >= 0 && index < static_cast<int>(it.entries.size()) ? &it.entries[static_cast<size_t>(index)]
+                                                                             : nullptr;
+  const double start = entry && entry->bedding_factor > 0.0 ? entry->bedding_factor : 1.0;
+  Zustand2_Loesung z{collective, context, index};
+  const Lk_Faktor_Suche found = Search_Lk_Bewehrungsfaktor(start, &Zustand2_Check, &z, false);
+  if (z.first) return 0;  // not even the first solve went through
+  Transform_Lastfall_Results();
+  const int stored = Store_Lk_Result_Buffers(collective, context, 1);
+  if (entry) {
+    if (found.outcome == kLkSucheGefunden) entry->complete = 1;
+    if (found.outcome == kLkSucheZuVieleSchritte) entry->steps_exceeded = 1;
+    entry->solution_factor = found.factor;
+    it.max_factor = std::max(it.max_factor, found.factor);
+  }
+  return stored;
+}
 
 // The pile's in-run hooks: a solved collective is stored as the pass stores
 // it, and its points are read from its row of the axis collective node.
@@ -334,8 +381,9 @@ int Lk_Callback(Lastkollektiv* collective, void* context) {
 }
 
 int Calc_Lk_Solution(Lastkollektiv* collective, int empty, void* context) {
-  (void)empty;
   const int index = Index_Of_Lk_Result(collective);
+  if (!empty && Is_Iteration_Bew_Faktor() && Is_Zustand2_Nachweistyp(Kind_Of(collective)))
+    return Calc_Lk_Zustand2(collective, index, context);
   const int solved = Solve_ClcBexa_Loadcase(collective);
   ClcBexa_Status status{};
   Get_ClcBexa_Options(&status);

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "calcrun/achslager.h"
+#include "calcrun/clcprep.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/lkbettung.h"
 #include "calcrun/lkpass.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "pfahl1/pfh_erdwiderlager.h"
@@ -14,6 +16,8 @@
 #include "pfahl1/pfh_lauf.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwinput.h"
 #include "tarvextr/resnode.h"
 #include "vank/bewiter.h"
 
@@ -126,6 +130,54 @@ TEST_F(LkCalcRun, StoringOutsideTheCollectivesFailsAndPutsTheFactorBack) {
   EXPECT_EQ(points.count, Node(1, 3)->components);
   EXPECT_EQ(points.x[0], 0.0);
   EXPECT_NEAR(points.x[points.count - 1], 20.0, 1e-9);
+}
+
+// A state II collective (kind 37) with the reinforcement factor iterated:
+// the search solves it with its own loads; the pile holds at once, so the
+// first factor (1, no bedding adaptation before) is the collective's, the
+// entry complete; without the switch no factor is searched.
+TEST_F(LkCalcRun, StateTwoCollectiveSearchesItsFactorWithTheEnginesSolve) {
+  delete model_;
+  Build(100.0, 1000.0);
+  Nachweis* v = Create_Nachweis_In(Current_Nachweise(), 0, 2, 2, "Knicken", 37, nullptr);
+  Lastkollektiv* lk = Create_Lastkollektiv_In(v, 0, 1, 201, "");
+  Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, Get_Lastfall_By_Index(Current_Einwirkungen(), 0), 1.0, 1.0);
+  for (int on : {1, 0}) {
+    Set_Bewiter_Switch(kIterationBewFaktor, on);
+    ASSERT_EQ(Run_Calculation(), 1) << on;
+    const auto& entries = Bewiter_State().entries;
+    ASSERT_EQ(entries.size(), 3u) << on;
+    EXPECT_EQ(entries[2].kind, 37) << on;
+    EXPECT_EQ(entries[2].solution_factor, on ? 1.0 : 0.0) << on;
+    EXPECT_EQ(entries[2].complete, 1) << on;
+    EXPECT_EQ(entries[2].steps_exceeded, 0) << on;
+    // The collective's row: N at the head is its load.
+    EXPECT_NEAR(std::fabs(At(Node(1, 3), 2, 0, 27)), 1000.0, 1e-6) << on;
+    EXPECT_EQ(Lk_Bewehrungsfaktor(), 1.0) << on << ": back to 1 after the collective";
+  }
+  Set_Bewiter_Switch(kIterationBewFaktor, 0);
+}
+
+// Without the collective pass the verification library superposes the
+// collectives from the load case: at the head N of the verification's
+// envelope (the engine's own N, value 27) spans 1 x and 2 x the 1000 kN of
+// the load case.
+TEST_F(LkCalcRun, WithoutTheCollectivePassTheLibrarySuperposesTheLoadCase) {
+  Nachweis* v = Get_Nachweis(Current_Nachweise(), 0);
+  v->nwdata = New_NachweisDaten(452, 10, 10, nullptr);
+  Set_Bewiter_Switch(kNichtlineareBerechnung, 0);
+  ASSERT_EQ(Run_Calculation(), 1);
+  Set_Bewiter_Switch(kNichtlineareBerechnung, 1);
+  EXPECT_EQ(Node(1, 3), nullptr) << "no collective results";
+  const ResultNode* envelope = nullptr;
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == 1 && n->number == Result_Node_Number(3, 452) && n->row_objects[0] == v) envelope = n;
+  ASSERT_NE(envelope, nullptr);
+  ASSERT_EQ(envelope->layers, 2 * kAchsWerte);
+  const double max = At(envelope, 0, 0, 27), min = At(envelope, 0, 0, kAchsWerte + 27);
+  EXPECT_NEAR(std::min(std::fabs(max), std::fabs(min)), 1000.0, 1e-6);
+  EXPECT_NEAR(std::max(std::fabs(max), std::fabs(min)), 2000.0, 1e-6);
+  Free_Nachweis_Param_Data(Current_Nachweise());
 }
 
 }  // namespace lkcalc_test

@@ -9,6 +9,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nwinput.h"
+#include "tarvextr/pvw.h"
 #include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/bewiter.h"
@@ -99,6 +100,9 @@ int Run_Nachweis_Library(int flags) {
   {
     Nwin_Guard guard;
     Set_Nachweis_Run_Flags(flags);
+    // The first library run of a calculation writes the result-tree files
+    // afresh under the names counted from 0; later ones go on counting.
+    if (!(flags & 0x10000)) Reset_Pvw_Output(1);
     if (Read_Nwin_Einwirkungen()) {
       Run_Objekt_Nachweise(flags);
       Run_Lastfall_Nachweise(flags);

@@ -336,10 +336,13 @@ int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user
 
 // --- The two sides --------------------------------------------------------------------
 
+// Without the collective pass (the nonlinear calculation switched off)
+// there are no collective results: the collectives are superposed from the
+// load cases then.
 const Nachweis_Kind* Kind_Getter(int kind) {
   Seite* s = Nwtreiber_State().seite;
   if (!s) return nullptr;
-  return Is_Lk_Nachweistyp(kind) ? &s->lk_kind : &s->lf_kind;
+  return Is_Lk_Nachweistyp(kind) && Nwtreiber_Find_Node(s->kind, 3) ? &s->lk_kind : &s->lf_kind;
 }
 
 void Setup_Seite(Seite* s) {
@@ -463,6 +466,9 @@ int Calc_Seite(Seite& s) {
   h.Point_Result_NW = &Hook_Point_Result;
   h.Nachweis_Filter = &Nachweis_Run_Filter;
   if (s.kind == 2) {
+    // The supports write no design summary of their group result.
+    h.Begin_Gruppe_Result = [](Nw_Result*) { return 1; };
+    h.End_Gruppe_Result = [](Nw_Result*) { return 1; };
     Nwl_Lager_Run& run = Get_Nwl_Lager_Run();
     run.point = &Lager_Punkt;
     run.lastfall_count = &Lastfall_Anzahl<2>;

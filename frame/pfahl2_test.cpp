@@ -3,9 +3,11 @@
 // document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,17 @@ Verification_Envelope Support_Envelope(int kind) {
   return e;
 }
 
+// The result-tree files of the component folder, sorted.
+std::vector<std::string> Pvw_Files(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".PVW") == 0) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The verification management's generation of the rule groups, in its
 // place: the collective of both load cases, for GZ 1B (the second
 // verification) with their partial factors, for GZ 2 (the third) with 1.0.
@@ -220,6 +233,8 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
                            " Nachweis 2:  DIN 1054:2010 Grundbruch ULS GEO-2\n", "Lastkollektivgruppe 1: BS-P"})
     EXPECT_NE(support_list.find(text), std::string::npos) << text;
   EXPECT_TRUE(Component_File_Exists("NWLS.OLI"));
+  const std::vector<std::string> result_trees = Pvw_Files(program.dir.path());
+  EXPECT_FALSE(result_trees.empty());
   // Each verification has one collective (its group's G+Q), so its envelope
   // at the foot is that collective's row of the collective node, MAX and
   // MIN alike; the node is linked to the program's verification.
@@ -244,6 +259,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   Get_ClcBexa_Results(&x, &values, &count, &rhs, &per);
   EXPECT_EQ(std::vector<double>(values, values + static_cast<long>(count) * rhs * per), first);
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2NWLP.OLI")), support_list) << "written afresh, not added to";
+  EXPECT_EQ(Pvw_Files(program.dir.path()), result_trees) << "the result trees under the same names again";
 }
 
 // ESC and "yes" at the first verification's row: the run ends without
