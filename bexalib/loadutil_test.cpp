@@ -40,7 +40,9 @@ Einwirkungen* Reread_Chapter(Einwirkungen* chapter, std::string* written) {
   *written = Written([&](FILE* f) { EXPECT_EQ(Write_Einwirkungen(f, chapter), 1); });
   Stream s(*written);
   Einwirkungen* back = Read_Einwirkungen(s.f);
-  if (back) EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Write_Einwirkungen(f, back), 1); }), *written);
+  if (back) {
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Write_Einwirkungen(f, back), 1); }), *written);
+  }
   return back;
 }
 
