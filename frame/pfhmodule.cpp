@@ -12,6 +12,7 @@
 #include "itools/compfile.h"
 #include "itools/message.h"
 #include "outlist/outlist.h"
+#include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/canvas.h"
@@ -141,6 +142,7 @@ void Pfh_After_Edit(int sheet_bits) {
 
 void Pfh_Calculate() {
   do {
+    Pfahl_Update_Querschnitt(Current_Pfahl());
     Recalc_And_Refresh();
   } while (Pfh_Repeat_Calc());
   Write_Backup();

@@ -1,7 +1,12 @@
 #include "pfahl1/pfh_dialoge.h"
 
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
 #include "platform/vukstate.h"
+#include "tarvextr/profman.h"
+#include "vank/querschnitt.h"
+#include "vank/vankbeam.h"
 
 namespace {
 
@@ -25,8 +30,30 @@ void Pfahl_Diskretisieren(const PfahlDaten* pile, const BodenProfil* soil) {
   Build_Pfahl_Bettung(pile, soil);
 }
 
+void Pfahl_Update_Querschnitt(const PfahlDaten* pile) {
+  AbschnittData* data = Get_Pfahl_Abschnitt_Data();
+  if (!pile || !data || pile->steel_profile == 1) return;
+  AbschnittQuerschnitt& q = data->querschnitt;
+  const bool square = pile->section_shape == 1;
+  q.kind = square ? kQuerschnittRechteck : kQuerschnittKreis;
+  q.tapered = 0;
+  q.start.dimension1 = q.start.dimension2 = pile->shaft_diameter;
+  q.layout = square && pile->reinforcement_layout == 1 ? 0 : 1;
+  Update_Querschnitt_Geometrie(&q);
+}
+
+int Call_Profilmanager(std::string* name, const char* filter) {
+  if (!name) return 0;
+  Set_Profile_Manager_Default(name->c_str());
+  Set_Profile_Manager_Filter(filter);
+  const char* chosen = Start_Profile_Manager(1);
+  if (!chosen || !*chosen) return 0;
+  std::string picked = chosen;
+  picked.erase(picked.find_last_not_of(' ') + 1);
+  if (picked.empty()) return 0;
+  *name = picked;
+  return 1;
+}
+
 // Until the dialogs are built they open nothing and change nothing.
-int Edit_Bodenkennwerte() { return 0; }
-int Edit_Pfahlgeometrie() { return 0; }
-int Edit_Pfahlbelastung() { return 0; }
 int Edit_Nachweisoptionen() { return 0; }

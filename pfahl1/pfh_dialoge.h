@@ -4,9 +4,13 @@
 //
 //   Edit_Allgemeine_Einstellungen, Edit_Bodenkennwerte, Edit_Pfahlgeometrie,
 //   Edit_Pfahlbelastung, Edit_Nachweisoptionen
+//   Pfahlbelastung_Seitenhoehe, _Seitenbreite         the load dialog's page size
 //   Pfahl_Diskretisieren, Pfahl_Update_Querschnitt   the pile's beam after an edit
+//   Call_Profilmanager                               a rolled profile picked by the user
 //   Pfh_Dialog_Hook_Set, Pfh_Dialog_Hooks            what the frame lends the dialogs
 #pragma once
+
+#include <string>
 
 struct BodenProfil;
 struct PfahlDaten;
@@ -19,9 +23,25 @@ int Edit_Pfahlgeometrie();
 int Edit_Pfahlbelastung();
 int Edit_Nachweisoptionen();
 
+// Page height and width of the load dialog for the number of load cases,
+// the kind of loading and the analysis.
+int Pfahlbelastung_Seitenhoehe(int load_cases);
+int Pfahlbelastung_Seitenbreite(const PfahlDaten* pile, int spatial);
+
 // The pile's beam section gets the length head-foot and its bedding springs
 // from the soil (nothing without a section).
 void Pfahl_Diskretisieren(const PfahlDaten* pile, const BodenProfil* soil);
+
+// A concrete pile's shaft goes to its beam section: shape (square or
+// circle), the shaft dimension and the reinforcement layout (perimeter, or
+// corners for a square shaft so reinforced); nothing for a steel pile or
+// without a section.
+void Pfahl_Update_Querschnitt(const PfahlDaten* pile);
+
+// Starts the profile manager on the name with the profile-type filter and
+// waits; 1 with the chosen name (trailing blanks cut) in *name, 0 when none
+// was chosen or the manager could not be started (then *name is unchanged).
+int Call_Profilmanager(std::string* name, const char* filter);
 
 // Services of the frame and the output list, which sit above this folder;
 // the frame installs them at start. Without them nothing happens.

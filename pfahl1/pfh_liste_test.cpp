@@ -18,6 +18,7 @@
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_auflager.h"
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_extrem.h"
 #include "platform/testing/test_files.h"

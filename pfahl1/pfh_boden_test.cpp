@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geotech/boden.h"
+#include "geotech/bodentab.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_dialoge.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/vukmsg.h"
+
+namespace pfh_boden_test {
+
+class BodenDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Prop_Sheets();
+    Init_Pfahl_Startwerte();
+    Init_Pfahl(1, Current_Pfahl());
+  }
+  void TearDown() override {
+    Stop_Script();
+    Exit_Prop_Sheets();
+  }
+  int Run(const std::string& script) {
+    Start_Script("sheet \"Boden\"\n" + script, "boden");
+    const int result = Edit_Bodenkennwerte();
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    return result;
+  }
+  static BodenProfil& Soil() { return *Current_Pfahl_Boden(); }
+  static PfahlDaten& Pile() { return *Current_Pfahl(); }
+  static PfhParam& Param() { return *Current_PfhParam(); }
+  static void Layers(const std::vector<double>& d) {
+    BodenProfil& b = Soil();
+    Free_BodenProfil_Schichten(&b);
+    New_BodenSchichten(static_cast<int>(d.size()), &b.Schichten);
+    b.Anzahl = static_cast<int>(d.size());
+    for (size_t k = 0; k < d.size(); ++k) b.Schichten[k].Schichtdicke = d[k];
+  }
+};
+
+TEST_F(BodenDialogTest, NoRangeMeansAConstantLevelAndNoHeightNoFill) {
+  Soil().z0 = 1.0;
+  Soil().Grundwasser_Variabel = 1;
+  Soil().Grundwasser_Schwankung = 1;
+  Soil().Grundwasser_Tiefe = 4.0;
+  Soil().Grundwasser_Tiefe_Unten = 4.0;
+  Soil().Aufschuettung = 1;
+  Soil().Aufschuettung_Hoehe = 0.0;
+  EXPECT_EQ(Run("expect text \"mit Aufschüttung\"\nclick \"bestätigen\"\n"), 1);
+  EXPECT_EQ(Soil().Grundwasser_Variabel, 0);
+  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe, 4.0);
+  EXPECT_EQ(Soil().Aufschuettung, 0);
+}
+
+TEST_F(BodenDialogTest, GroundWaterLevelsFollowDepthAndRange) {
+  Soil().z0 = 1.0;
+  Soil().Grundwasser_Tiefe = 3.0;
+  Soil().Grundwasser_Tiefe_Unten = 3.0;
+  EXPECT_EQ(Run("click \"Absenkung\"\n"
+                "set \"h\" 1.5\n"
+                "set \"GW\" -1\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Soil().Grundwasser_Variabel, 1);
+  EXPECT_EQ(Soil().Grundwasser_Schwankung, 0) << "lowering";
+  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe, 1.0) << "a negative depth puts the water at z0";
+  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe_Unten, 2.5);
+}
+
+TEST_F(BodenDialogTest, CancelRestoresSoilParametersAndPile) {
+  Layers({1.0, 2.0, 3.0});
+  EXPECT_EQ(Run("click \"mit Aufschüttung\"\n"
+                "tab \"Allgemein\"\n"
+                "click \"Zeile löschen 2\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_EQ(Soil().Aufschuettung, 0);
+  EXPECT_EQ(Soil().Anzahl, 3);
+}
+
+TEST_F(BodenDialogTest, DeletingALayerKeepsTheOthers) {
+  Soil().z0 = 2.0;
+  Layers({1.0, 2.0, 3.0});
+  EXPECT_EQ(Run("tab \"Allgemein\"\n"
+                "click \"Zeile löschen 2\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  ASSERT_EQ(Soil().Anzahl, 2);
+  EXPECT_DOUBLE_EQ(Soil().Schichten[0].Schichtdicke, 1.0);
+  EXPECT_DOUBLE_EQ(Soil().Schichten[1].Schichtdicke, 3.0);
+}
+
+TEST_F(BodenDialogTest, AnEmptyLayerTableKeepsTheDialogOpen) {
+  Layers({1.0, 2.0});
+  EXPECT_EQ(Run("tab \"Allgemein\"\n"
+                "click \"Zeile löschen 1\"\n"
+                "click \"Zeile löschen 1\"\n"
+                "click \"bestätigen\"\n"
+                "expect message \"Es muß mindestens eine Schicht beschrieben werden\"\n"
+                "sheet \"Boden\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_EQ(Soil().Anzahl, 2);
+}
+
+TEST_F(BodenDialogTest, TableValueChoiceFollowsTheFactor) {
+  struct Case {
+    const char* name;
+    double factor;
+    const char* choice;
+  };
+  const Case cases[] = {{"mean", 0.5, "mittlere"}, {"between", 0.25, "interpoliern"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pile().resistance_options[1] = 1;
+    Pile().interpolation_factor = c.factor;
+    EXPECT_EQ(Run("tab \"axialer Widerstand\"\n"
+                  "expect value \"" +
+                  std::string(c.choice) +
+                  "\" on\n"
+                  "click \"bestätigen\"\n"),
+              1);
+    EXPECT_DOUBLE_EQ(Pile().interpolation_factor, c.factor);
+  }
+}
+
+TEST_F(BodenDialogTest, DrivenPileCannotKeepTheOldTables) {
+  Pile().pile_kind = kRammpfahl;
+  Pile().resistance_options[1] = 0;
+  EXPECT_EQ(Run("tab \"axialer Widerstand\"\nclick \"bestätigen\"\n"), 1);
+  EXPECT_EQ(Pile().resistance_options[1], 1) << "EA-Pfähle 2007";
+}
+
+TEST_F(BodenDialogTest, WallFrictionIsOneOfFourFactors) {
+  Param().wall_friction_ratio = 0.5;
+  EXPECT_EQ(Run("tab \"Erdwiderstand\"\n"
+                "expect text \"1/3 ┌\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Param().wall_friction_ratio, 1.0 / 3.0);
+}
+
+TEST_F(BodenDialogTest, FreeBeddingCourseNeedsARowAndSeparatesEqualDepths) {
+  EXPECT_EQ(Run("tab \"E-Modul und Bettung\"\n"
+                "click \"direkt vorgeben\"\n"
+                "sheet \"Startwert der Bettung vorgeben\"\n"
+                "click \"frei\"\n"
+                "click \"bestätigen\"\n"
+                "expect message \"Es muß mindestens ein Wert zum Bettungsverlauf angegeben werden\"\n"
+                "sheet \"Startwert der Bettung vorgeben\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "set \"[m] 1\" 2\n"
+                "set \"[m] 2\" 2\n"
+                "set \"[MN/m³] 2\" 30\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Boden\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Pile().bedding_from_soil, 0);
+  EXPECT_EQ(Pile().bedding_table, 1);
+  ASSERT_EQ(Pile().bedding_count, 2);
+  EXPECT_DOUBLE_EQ(Pile().bedding_depths[0], 2.0);
+  EXPECT_NEAR(Pile().bedding_depths[1], 2.0001, 1e-12);
+  EXPECT_DOUBLE_EQ(Pile().bedding_values[1], 30000.0) << "MN/m³ stored as kN/m³";
+}
+
+}  // namespace pfh_boden_test

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_dialoge.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/vukmsg.h"
+
+namespace pfh_geometrie_test {
+
+class GeometrieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Prop_Sheets();
+    Init_Pfahl_Startwerte();
+    Init_Pfahl(1, Current_Pfahl());  // bored pile, head 0, foot 11, D 0.88, base 1.4
+  }
+  void TearDown() override {
+    Stop_Script();
+    Exit_Prop_Sheets();
+  }
+  int Run(const std::string& script) {
+    Start_Script("sheet \"Pfahlgeometrie\"\n" + script, "geometrie");
+    const int result = Edit_Pfahlgeometrie();
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    return result;
+  }
+  static PfahlDaten& Pile() { return *Current_Pfahl(); }
+  // Whether a message box since the index showed the text in its first line.
+  static bool Shown_Since(size_t index, const std::string& text) {
+    const auto& boxes = Shown_Message_Boxes();
+    for (size_t i = index; i < boxes.size(); ++i)
+      if (!boxes[i].lines.empty() && boxes[i].lines[0].find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(GeometrieTest, FootOnTheHeadIsRefusedAndAZeroLengthCannotBeConfirmed) {
+  PfahlDaten before;
+  std::memcpy(&before, &Pile(), sizeof before);
+  EXPECT_EQ(Run("set \"Fuß\" 0\n"
+                "expect message \"FEHLER: Der z,Fuß darf nicht kleiner z,Kopf sein!\"\n"
+                "expect value \"l\" 0\n"
+                "click \"bestätigen\"\n"
+                "expect message \"Der Pfahl hat die Länge Null\"\n"
+                "sheet \"Pfahlgeometrie\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_EQ(std::memcmp(&before, &Pile(), sizeof before), 0) << "cancel restores the record";
+}
+
+TEST_F(GeometrieTest, RaisingTheHeadKeepsTheLength) {
+  EXPECT_EQ(Run("set \"Kopf\" -1\n"
+                "expect value \"l\" 11\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Pile().head[2], -1.0);
+  EXPECT_DOUBLE_EQ(Pile().foot[2], 10.0);
+}
+
+// The length moves the foot along the axis; an axis of no length has no
+// direction, so the pile grows downwards.
+TEST_F(GeometrieTest, LengthMovesTheFootAlongTheAxis) {
+  struct Case {
+    const char* name;
+    double foot_x, foot_z;  // before
+    double length;
+    double x, z;            // after
+  };
+  const Case cases[] = {
+      {"vertical", 0.0, 11.0, 8.0, 0.0, 8.0},
+      {"no length", 0.0, 0.0, 5.0, 0.0, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Pfahl(1, Current_Pfahl());
+    Pile().foot[0] = c.foot_x;
+    Pile().foot[2] = c.foot_z;
+    EXPECT_EQ(Run("set \"l\" " + std::to_string(c.length) + "\nclick \"bestätigen\"\n"), 1);
+    EXPECT_NEAR(Pile().foot[0], c.x, 1e-12);
+    EXPECT_NEAR(Pile().foot[2], c.z, 1e-12);
+  }
+}
+
+TEST_F(GeometrieTest, ShaftDiameterIsLimitedByThePileType) {
+  struct Case {
+    const char* name;
+    int kind;
+    const char* typed;
+    double kept;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"bored pile too thin", kBohrpfahl, "0.2", 0.3,
+       "Der Durchmesser darf den Wert 0.30 nicht unterschreiten"},
+      {"micro pile too thick", kMikropfahl, "0.5", 0.3,
+       "Der Durchmesser darf den Wert 0.30 nicht überschreiten"},
+      {"driven pile thin", kRammpfahl, "0.15", 0.15, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Pfahl(1, Current_Pfahl());
+    Pile().pile_kind = c.kind;
+    Pile().enlarged_base = 0;
+    const char* label = c.kind == kRammpfahl ? "a" : "î";
+    const size_t before = Shown_Message_Boxes().size();
+    EXPECT_EQ(Run(std::string("set \"") + label + "\" " + c.typed + "\nclick \"bestätigen\"\n"), 1);
+    EXPECT_DOUBLE_EQ(Pile().shaft_diameter, c.kept);
+    // The program hints of a driven pile may follow; the limit's message is
+    // the one that counts.
+    EXPECT_EQ(Shown_Since(before, "Der Durchmesser darf den Wert"), c.message != nullptr);
+    if (c.message) EXPECT_TRUE(Shown_Since(before, c.message));
+  }
+}
+
+TEST_F(GeometrieTest, BaseNarrowerThanTheShaftIsIgnored) {
+  struct Case {
+    const char* name;
+    int kind;
+    bool message;
+  };
+  const Case cases[] = {{"bored pile", kBohrpfahl, true}, {"driven pile", kRammpfahl, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Pfahl(1, Current_Pfahl());
+    Pile().pile_kind = c.kind;
+    Pile().base_diameter = 0.8;
+    const size_t before = Shown_Message_Boxes().size();
+    EXPECT_EQ(Run("click \"bestätigen\"\n"), 1);
+    EXPECT_EQ(Pile().enlarged_base, 0);
+    EXPECT_DOUBLE_EQ(Pile().base_diameter, 0.88);
+    EXPECT_EQ(Shown_Since(before, "Fußerweiterung schmaler als Schaft, wird ignoriert"), c.message);
+  }
+}
+
+TEST_F(GeometrieTest, BaseFrictionAngleIsLimitedAndNeedsAFixedFoot) {
+  EXPECT_EQ(Run("tab \"Fußhalterung\"\n"
+                "check \"Der Fußpunkt des Pfahls wird als horizontal unverschieblich angenommen\" on\n"
+                "click \"Sohlreibungswinkel vorgeben\"\n"
+                "set \"s,k\" 50\n"
+                "expect message \"Der Sohlreibungswinkel darf den Wert 45.0 nicht überschreiten\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Pile().foot_fixed, 1);
+  EXPECT_EQ(Pile().base_friction_mode, 2);
+  EXPECT_DOUBLE_EQ(Pile().base_friction_angle, 45.0);
+}
+
+}  // namespace pfh_geometrie_test
