@@ -111,9 +111,10 @@ void Bemsit_Kopf(int area) {
   }
   // The column titles of the table.
   Form_Set_Text_Colour(label);
-  Form_Label(s.table_x + s.columns[0], s.table_y - 8, "Lastfall", nullptr);
+  Form_Label(s.table_x + s.columns[0], s.table_y + 10, "Lastfall", nullptr);
   for (int i = 0; i < 4; ++i)
-    if (s.columns[i + 1] >= 0) Form_Label(s.table_x + s.columns[i + 1], s.table_y - 8, Bemsit_Name(i, s.edition), nullptr);
+    if (s.columns[i + 1] >= 0)
+      Form_Label(s.table_x + s.columns[i + 1], s.table_y + 10, Bemsit_Name(i, s.edition), nullptr);
   Form_Set_Font(0x1000);
   Form_Set_Text_Colour(BLACK_CI);
   s.hint_pending = 1;

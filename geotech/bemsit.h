@@ -37,8 +37,9 @@ struct Bemessungssituationen {
   int defaults = kBemsitBsP;
 };
 
-// Lays out the columns for the edition at (x, y); returns the head's width
-// (574 with BS columns, 429 with LF columns).
+// Lays out the columns for the edition with the head's top-left corner at
+// (x, y) (its titles stand at y + 10, the rows start 16 px lower); returns
+// the head's width (574 with BS columns, 429 with LF columns).
 int Bemsit_Tabellenkopf(int edition, int x, int y, int height);
 // The x of column c (0 name, 1 to 4 the situations) from the list's left
 // edge; -1 for a column the edition has not.

@@ -55,5 +55,3 @@ int Call_Profilmanager(std::string* name, const char* filter) {
   return 1;
 }
 
-// Until the dialogs are built they open nothing and change nothing.
-int Edit_Nachweisoptionen() { return 0; }

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/pfh_lfstr.h"
+#include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "tarvextr/loadcase.h"
+
+namespace pfh_nachweisoptionen_test {
+
+using pfh_testing::Add_Lastfall_Mit_Kopflast;
+
+class NachweisoptionenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Prop_Sheets();
+    Init_Pfahl_Startwerte();
+    Install_PfhLastfall_Ops();
+    Init_Pfahl(1, Current_Pfahl());
+  }
+  void TearDown() override {
+    Stop_Script();
+    Exit_Prop_Sheets();
+  }
+  int Run(const std::string& script) {
+    Start_Script("sheet \"Nachweisoptionen\"\n" + script, "nachweisoptionen");
+    const int result = Edit_Nachweisoptionen();
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    return result;
+  }
+  static PfahlDaten& Pile() { return *Current_Pfahl(); }
+  static PfhParam& Param() { return *Current_PfhParam(); }
+};
+
+TEST_F(NachweisoptionenTest, GivenModulusIsStoredInKiloNewtonPerSquareMetre) {
+  Param().e_modulus_mode = 0;
+  EXPECT_EQ(Run("set \"Mod\" 30000\nclick \"abbrechen\"\n"), 0);
+  EXPECT_DOUBLE_EQ(Param().e_modulus, 26662600.0) << "cancel";
+  EXPECT_EQ(Run("set \"Mod\" 30000\nclick \"bestätigen\"\n"), 1);
+  EXPECT_DOUBLE_EQ(Param().e_modulus, 30000000.0);
+}
+
+TEST_F(NachweisoptionenTest, SteelPileOpensOnItsStandard) {
+  Pile().pile_kind = kRammpfahl;
+  Pile().steel_profile = 1;
+  EXPECT_EQ(Run("tab \"DIN 18800-1:2008-11\"\n"
+                "click \"plastischer Querschnittsnachweis\"\n"
+                "tab \"Bemessungssituation\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Pile().steel_design.options[0], 0) << "plastic";
+}
+
+// The ticks of a load case go into its bits: BS-P 2 + BS-E 16.
+TEST_F(NachweisoptionenTest, TickedSituationsAreStoredAsBits) {
+  Param().din1054_edition = 2;
+  Current_Situation_Optionen()->situation_auto = 0;
+  Lastfall* g = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "G");
+  Lastfall* e = Add_Lastfall_Mit_Kopflast(kKlasseErdbeben, 2, "E");
+  EXPECT_EQ(Run("tab \"Bemessungssituation\"\n"
+                "check \"BS-E 1\" on\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Get_PfhLastfall(g)->situations, 18);
+  EXPECT_EQ(Get_PfhLastfall(e)->situations, 16) << "an earthquake case in BS-E";
+}
+
+}  // namespace pfh_nachweisoptionen_test
