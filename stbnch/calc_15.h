@@ -21,6 +21,7 @@
 //   Transform_Netz_Verfahren0/1, _Thuerlimann, Tensor_Komponente,
 //   Transform_Netz_Koeffizienten/_Anwenden/_Summen   the net rules
 //   Calc15_Run_Nachweis                        the entry (driver)
+//   Calc15_Schubbemessung                      shear design of the rows
 //   Calc15_Hauptberechnung                     the main computation
 //   Calc15_Modul, Get_Calc15_Modul             the engine's module state
 //   Risslast_Faktor                            the design driver's crack-load factor
@@ -300,6 +301,11 @@ int Calc15_Transform_Schnittgroessen(Calc15_Daten* d, Calc15_Zeilenliste* liste,
 // none). 0 ran; 1 refused or failed (reason in the protocol); -1 the user
 // aborted.
 int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll);
+
+// The shear design of the design rows after their bending design (the last
+// n_mindest rows are minimum rows): the shear service per row, the plate
+// rows reduced to their governing result, the governing values.
+void Calc15_Schubbemessung(Calc15_Daten* d, int zeilen_je_gruppe, int lagen, int n_mindest);
 
 // The computation behind one run on a checked record and its built section
 // analysis; zeilen_je_gruppe design rows per plate row, lagen layers. 0

@@ -1006,6 +1006,7 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
         else a1 = std::max(a1, r * a2);
       }
     }
+    if (d->schub) Calc15_Schubbemessung(d, k.zeilen_je_gruppe, lagen, k.mindestzeilen ? lagen : 0);
     if (k.platte) {
       const int g = k.zeilen_je_gruppe;
       const int halb = g / (lagen / 2);

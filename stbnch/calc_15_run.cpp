@@ -592,11 +592,6 @@ int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll) {
       text(" Brandschutzbemessung nicht implementiert !\n");
       abgelehnt = true;
     }
-    // Nor is the shear design of the rows yet.
-    if (!abbruch && d->modus == 0 && d->schub) {
-      text(" Schubbemessung nicht implementiert !\n");
-      abgelehnt = true;
-    }
     if (!abbruch && gebrauch && neu && d->brandtabelle &&
         (d->brandtabelle_art == 1 || d->brandtabelle_art == 3)) {
       text(" Brandschutznachweis nach Tabellen nicht implementiert !\n");

@@ -247,10 +247,10 @@ TEST(Calc15Treiber, RefusalsAndCorrections) {
   {
     // A run that asks for a part not built fails instead of leaving it out.
     Engine e;
-    e.d->schub = 1;
+    e.d->brand = 1, e.d->brand_seiten = 15;
     e.Zeile().M = 100;
     EXPECT_EQ(e.Run(), 1);
-    EXPECT_EQ(e.protokoll, " Schubbemessung nicht implementiert !\n");
+    EXPECT_EQ(e.protokoll, " Brandschutzbemessung nicht implementiert !\n");
   }
   {
     Engine e;
@@ -452,6 +452,64 @@ TEST(Calc15Berechnung, SlabStripByHand) {
     EXPECT_NEAR(e.d->as_bem[2], 0, 1e-9);
     EXPECT_NEAR(e.d->as_gesamt[0], e.d->as_bem[0], 1e-12);
   }
+}
+
+TEST(Calc15Berechnung, ShearDesignOfTheRows) {
+  // Rows with V 400 and 50 kN: the service designs each; the small one gets
+  // the minimum stirrups of DIN 1045-1, ρw = 0.16·fctm/fyk, asw = ρw·b·100 =
+  // 0.16·2.8965/500·30·100 = 2.780 cm²/m; the record's governing stirrups
+  // are the larger row's, the copy for fatigue the same.
+  Engine e;
+  e.Zeilen(2);
+  e.d->schub = 1, e.d->schub_art = 2;
+  e.Zeile(0).M = 100, e.Zeile(0).V = 400;
+  e.Zeile(1).M = 80, e.Zeile(1).V = 50;
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const double* a = e.Ergebnis(0).schub_a;
+  const double* b = e.Ergebnis(1).schub_a;
+  EXPECT_NEAR(b[6], 0.16 * e.d->stbmat.beton[0].fctm / 500 * 3000, 1e-3);
+  EXPECT_NEAR(a[3], 400, 1e-9);  // value 4: |V|
+  EXPECT_NEAR(a[0], 30, 1e-9);   // value 1: the web
+  // value 7 = V/(z·fywd·cot θ) with value 3 (z) and value 11 (θ) of the block,
+  // fywd = 500/1.15: 400/(42.64·43.478·1.579)·100 ≈ 13.7 cm²/m.
+  EXPECT_NEAR(a[6], 400.0 / (a[2] * 50.0 / 1.15 / std::tan(a[10] * M_PI / 180)) * 100, 0.005 * a[6]);
+  EXPECT_GT(a[6], b[6]);
+  EXPECT_NEAR(e.d->asw_erf, a[6], 1e-9);
+  EXPECT_NEAR(e.d->asw_erf_kopie, e.d->asw_erf, 1e-12);
+  EXPECT_EQ(e.Ergebnis(0).flags & kC15OhneSchub, 0u);
+
+  // A slab's plate row: q 100 kN/m along direction 1 (V1 100, V2 0); the
+  // governing result of its four rows is copied into each of them.
+  Engine p;
+  p.d->typ = kC15Platte, p.d->b = 100, p.d->h = 20, p.d->d_u = p.d->d_o = 3;
+  p.d->d_u2 = p.d->d_o2 = 4, p.d->Ac = 0.2;
+  p.d->schub = 1, p.d->schub_art = 2;
+  Calc15_Alloc_Plattenzeilen(&p.d->bemessung.plattenzeilen, 1);
+  p.d->bemessung.anz_plattenzeilen = 1;
+  p.d->bemessung.plattenzeilen[0].gamma = 1;
+  p.d->bemessung.plattenzeilen[0].mx = 30;
+  p.d->bemessung.plattenzeilen[0].qx = 100;
+  ASSERT_EQ(p.Run(), 0) << p.protokoll;
+  EXPECT_NEAR(p.Zeile(0).V, 100, 1e-9);
+  EXPECT_NEAR(p.Zeile(2).V, 0, 1e-9);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(p.Ergebnis(i).schub_a[6], p.Ergebnis(0).schub_a[6]) << i;
+    EXPECT_EQ(p.Ergebnis(i).flags, p.Ergebnis(0).flags) << i;
+  }
+  EXPECT_NEAR(p.Ergebnis(0).schub_a[3], 100, 1e-9);
+  EXPECT_NEAR(p.d->asw_erf, std::max(p.Ergebnis(0).schub_a[6], 0.0), 1e-9);
+
+  // Beyond the strut capacity (status 0x8): flag 0x1000, stirrups 0, and the
+  // record's governing stirrups fail (-1) with the usable bending kept.
+  Engine f;
+  f.d->schub = 1, f.d->schub_art = 2;
+  f.Zeile().M = 100, f.Zeile().V = 5000;
+  f.Run();
+  EXPECT_TRUE(f.Ergebnis().flags & 0x1000);
+  EXPECT_EQ(f.Ergebnis().schub_a[6], 0.0);
+  EXPECT_EQ(f.d->asw_erf, -1.0);
+  EXPECT_EQ(f.d->asw_erf_kopie, -1.0);
+  EXPECT_NEAR(f.Ergebnis().as_1, f.d->as_bem[0], 1e-12);
 }
 
 TEST(Calc15Berechnung, RatioAboveTheMaximumFailsTheTotals) {
