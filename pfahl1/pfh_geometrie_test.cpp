@@ -151,4 +151,32 @@ TEST_F(GeometrieTest, BaseFrictionAngleIsLimitedAndNeedsAFixedFoot) {
   EXPECT_DOUBLE_EQ(Pile().base_friction_angle, 45.0);
 }
 
+// The foot's horizontal holding is offered for bored and driven concrete
+// piles only.
+TEST_F(GeometrieTest, MicroAndSteelPilesHaveNoFootHoldingPage) {
+  struct Case {
+    const char* name;
+    int kind, steel;
+    bool page;
+  };
+  const Case cases[] = {{"bored", kBohrpfahl, 0, true},
+                        {"driven concrete", kRammpfahl, 0, true},
+                        {"micro", kMikropfahl, 0, false},
+                        {"steel profile", kRammpfahl, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Pfahl(1, Current_Pfahl());
+    Pile().pile_kind = c.kind;
+    Pile().steel_profile = c.steel;
+    Pile().shaft_diameter = 0.3;
+    const std::string script = "tab \"Fußhalterung\"\nclick \"abbrechen\"\n";
+    if (c.page) {
+      EXPECT_EQ(Run(script), 0);
+    } else {
+      EXPECT_THROW(Run(script), Script_Error);
+      Stop_Script();
+    }
+  }
+}
+
 }  // namespace pfh_geometrie_test

@@ -71,4 +71,26 @@ TEST_F(NachweisoptionenTest, TickedSituationsAreStoredAsBits) {
   EXPECT_EQ(Get_PfhLastfall(e)->situations, 16) << "an earthquake case in BS-E";
 }
 
+// Pages that do not apply are greyed and cannot be chosen: a click on their
+// tab leaves the page shown as it was.
+TEST_F(NachweisoptionenTest, PagesThatDoNotApplyAreGreyed) {
+  struct Case {
+    const char* name;
+    int transverse, external;
+    const char* tab;
+    const char* shown;  // a text of the page shown afterwards
+  };
+  const Case cases[] = {
+      {"axial only: no design options", 0, 1, "Nachweise", "Pfahlkopfsetzung"},
+      {"no external stability", 1, 0, "Nachweis", "Grundbewehrung"},
+      {"both", 1, 1, "Nachweise", "Bemessungsoptionen nach DIN 1045-1:2008-08"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pile().transverse_loading = c.transverse;
+    Param().external_stability = c.external;
+    EXPECT_EQ(Run("tab \"" + std::string(c.tab) + "\"\nexpect text \"" + c.shown + "\"\nclick \"abbrechen\"\n"), 0);
+  }
+}
+
 }  // namespace pfh_nachweisoptionen_test
