@@ -9,7 +9,12 @@
 // the load case solved and one solve per collective.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
@@ -26,6 +31,7 @@
 #include "calcrun/clcrun.h"
 #include "calcrun/nwlauf.h"
 #include "calcrun/testing/pile_run_testing.h"
+#include "itools/compfile.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
@@ -45,8 +51,24 @@ constexpr int kCollectives = 10;
 // The pile with a head load of 100 kN across and 1000 kN along its axis,
 // without the hint windows of the pre-check, and a verification of kind
 // 452 whose collectives take the load case 0.5, 0.6, ... times.
+// The run's files go into a folder of the benchmark's own, not into the
+// current directory.
+struct Bench_Folder {
+  Bench_Folder() {
+    std::filesystem::create_directories(path);
+    Set_Component_Id((path / "P001").string().c_str());
+  }
+  ~Bench_Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("mora_calcrun_bench_" + std::to_string(::getpid()));
+};
+
 struct Pile_Model : calcrun_testing::Pile_Model {
   Pile_Model() : calcrun_testing::Pile_Model(100.0, 1000.0) {
+    folder.emplace();
     Pfh_Hinweis_Flags()[12] = 0;
     Nachweise* tree = New_Nachweise();
     Set_Current_Nachweise(tree);
@@ -59,6 +81,7 @@ struct Pile_Model : calcrun_testing::Pile_Model {
   }
   // The verification's data has no type that owns it.
   ~Pile_Model() { Free_Nachweis_Param_Data(Current_Nachweise()); }
+  std::optional<Bench_Folder> folder;
   Lastkollektiv* collectives[kCollectives] = {};
 };
 
