@@ -523,11 +523,14 @@ int Read_BodenProfil_Table(int slot, int rebuild, BodenProfil* profile, const in
     Free_BodenProfil_Schichten(profile);
     New_BodenSchichten(n, &profile->Schichten);
   }
+  // Made anew, the layers take every value of their rows: a row carries all
+  // of its layer's values (or the new-row template's), and the columns the
+  // profile does not show must not fall back to defaults.
   int k = 0;
   for (void* p = Table_Slot_First_Row(slot); p && k < n; p = Table_Slot_Next_Row(slot), ++k) {
     const auto* r = static_cast<const Schichtzeile*>(p);
     for (int i = 0; i < kSchichtparameter; ++i)
-      if (active[i] > 0) Bodentab_Store_Column(i, profile->Schichten[k], *r);
+      if (rebuild || active[i] > 0) Bodentab_Store_Column(i, profile->Schichten[k], *r);
   }
   profile->Anzahl = n;
   return 0;

@@ -73,9 +73,9 @@ int Schichtzeile_Callback(int mode, int area, int x, int y, void* record);
 // Copies the columns switched on (> 0) in switches from the rows of `from`
 // into the rows of `to` with the same row number.
 void Copy_Schichttabelle_Seite(int to, int from, const int* switches);
-// Reads the rows back into the profile's layers (with rebuild the layers
-// are made anew, one per row); 1 and a message when the table has no row,
-// the profile unchanged; else 0.
+// Reads the rows back into the profile's layers: the columns shown, or with
+// rebuild every value of the rows into layers made anew, one per row. 1 and
+// a message when the table has no row, the profile unchanged; else 0.
 int Read_BodenProfil_Table(int slot, int rebuild, BodenProfil* profile, const int* page_switches);
 // Width in pixels the soil-type list takes; 0 measures it (the default).
 void Set_Schichttabelle_Typbreite(int pixels);

@@ -192,6 +192,23 @@ TEST_F(BodentabTest, ReadBackKeepsStoredValuesAndColumnsNotShown) {
   EXPECT_DOUBLE_EQ(profile.Schichten[0].Schichtdicke, 1.5);
 }
 
+// Layers made anew keep the values of the columns the profile does not show
+// (the soil dialog rebuilds them on every drawing of its first table page).
+TEST_F(BodentabTest, RebuiltLayersKeepColumnsNotShown) {
+  for (int i = 0; i < kSchichtparameter; ++i) profile.Spaltenschalter[i] = i < 22 ? 1 : 0;
+  Layers({1.5, 2.5});
+  profile.Schichten[1].Ks_Oben = 30000.0;
+  profile.Schichten[1].Kpgh = 1.25;
+  profile.Schichten[1].Kpgh_Eingabe = 1;
+  Fill_BodenProfil_Table(slot, 1, &profile);
+  ASSERT_EQ(Read_BodenProfil_Table(slot, 1, &profile, nullptr), 0);
+  ASSERT_EQ(profile.Anzahl, 2);
+  EXPECT_DOUBLE_EQ(profile.Schichten[1].Ks_Oben, 30000.0);
+  EXPECT_DOUBLE_EQ(profile.Schichten[1].Kpgh, 1.25);
+  EXPECT_EQ(profile.Schichten[1].Kpgh_Eingabe, 1);
+  EXPECT_DOUBLE_EQ(profile.Schichten[1].Schichtdicke, 2.5);
+}
+
 TEST_F(BodentabTest, AnEmptyTableIsRefused) {
   Layers({1.0, 2.0});
   ASSERT_EQ(Read_BodenProfil_Table(slot, 1, &profile, nullptr), 1);
