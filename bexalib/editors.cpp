@@ -118,9 +118,3 @@ int Read_Nachweise_With_Hooks(FILE* file) {
   Free_Nachweise(Set_Current_Nachweise(tree ? tree : New_Nachweise()));
   return ok;
 }
-
-int Write_Nachweise_Block(FILE* file) {
-  const Nachweise* tree = Current_Nachweise();
-  if (!tree) return 1;
-  return Write_Nachweise(file, tree) ? 1 : 0;
-}

@@ -8,7 +8,7 @@
 //   Open_Nachweis_Editor_At, Delete_Nachweis_Object
 //   Link_Load_To_Action, Exchange_Create_Lastfall, Exchange_Create_Einwirkung,
 //   Exchange_Create_Lastfallordner
-//   Read_Nachweise_With_Hooks, Write_Nachweise_Block
+//   Read_Nachweise_With_Hooks (the chapter's writer is Write_Nachweise_Chapter)
 #pragma once
 
 #include <cstdio>
@@ -55,5 +55,3 @@ Lastfallordner* Exchange_Create_Lastfallordner(int type, int subtype, int number
 // The chapter "Nachweise": replaces the current tree by the one read; 1, or 0
 // on failure (the tree is then empty).
 int Read_Nachweise_With_Hooks(FILE* file);
-// Writes the current tree; 1 when there is none or it was written, else 0.
-int Write_Nachweise_Block(FILE* file);
