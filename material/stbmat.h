@@ -49,8 +49,13 @@ struct Stbmat_Beton {
   double wert_a = 0, wert_b = 0, wert_c = 0;
   double phi = 0;
   double eps_cs = 0;
-  int int_a = 0, int_b = 0, int_c = 0;
-  double wert_d = 0, wert_e = 0, wert_f = 0, wert_g = 0, wert_h = 0, wert_i = 0;
+  // Creep and shrinkage asked of the section engines: switches, cement
+  // class (kriechen.h), relative humidity [%], the given area [cm²],
+  // perimeter [cm] and notional size h0 [cm] (below -0.001: from the given
+  // area and perimeter; near 0: from the section), age at loading [days] and
+  // the factor on the creep coefficient. Results go to phi and eps_cs.
+  int kriechen = 0, schwinden = 0, zementklasse = 0;
+  double rh = 0, flaeche = 0, umfang = 0, h0 = 0, t0 = 0, kriech_faktor = 0;
   char name[24] = {};
   double fcd = 0;
   double eta1 = 0;

@@ -1,12 +1,14 @@
 // Entry of the uniaxial engine: plausibility rules, defaults and switches,
 // the reinforcement input, the section analysis record and the main
 // computation's result mapped to protocol lines.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <numbers>
 
 #include "itools/ombu.h"
+#include "material/kriechen.h"
 #include "material/stbcalc.h"
 #include "material/stbnamen.h"
 #include "nad/nadec2.h"
@@ -38,6 +40,47 @@ struct Run_Protokoll {
 };
 
 bool Run_Ist_Platte(int typ) { return typ >= kC15Platte && typ <= kC15Schale; }
+
+// Perimeter of the section exposed to drying [cm]: a ring by its outer
+// perimeter and half the inner one, a plate strip by both faces.
+double Run_Trocknungsumfang(const Calc15_Daten* d) {
+  switch (d->typ) {
+    case kC15Kreis:
+      return std::numbers::pi * (2.0 * d->h + d->hf_o);
+    case kC15T:
+      return 2.0 * (d->h + d->b_o);
+    case kC15I:
+      return 2.0 * (d->h + d->hf_o + d->hf_u + d->b_o + d->b_u - 2.0 * d->b);
+    default:
+      return Run_Ist_Platte(d->typ) ? 2.0 * d->b : 2.0 * (d->b + d->h);
+  }
+}
+
+// Final creep coefficient and shrinkage strain (end of service life) of the
+// concrete entry, from its inputs; area and perimeter default to the
+// section's.
+void Run_Kriechen_Schwinden(const Calc15_Daten* d, Stbmat_Beton* b, int norm) {
+  constexpr double kEnde = 25550.0;  // 70 years, days
+  const double flaeche_querschnitt = d->Ac * 1e4;
+  const double umfang_querschnitt = Run_Trocknungsumfang(d);
+  double h0 = b->h0;
+  if (h0 < 0.001) {
+    if (h0 > -0.001 || b->flaeche < 0.001) b->flaeche = flaeche_querschnitt;
+    if (h0 > -0.001 || b->umfang < 0.001) b->umfang = umfang_querschnitt;
+    // No perimeter: no drying, the calculators give 0.
+    h0 = b->umfang >= 0.001 ? 2.0 * b->flaeche / b->umfang : 0.0;
+  }
+  b->rh = std::clamp(b->rh, 40.0, 100.0);
+  Set_Stbmat_Norm(norm);
+  if (b->kriechen) {
+    b->phi = Calc_Kriechzahl(b->rh, b->zementklasse, h0 * 10.0, std::min(b->t0, kEnde), kEnde,
+                             b->fcm) *
+             b->kriech_faktor;
+  }
+  if (b->schwinden) {
+    b->eps_cs = Calc_Schwinddehnung(b->rh, b->zementklasse, h0 * 10.0, 0.0, kEnde, b->fcm, b->fck);
+  }
+}
 
 // Clears the results of a run; the row results as a fresh allocation would.
 void Run_Ergebnisse_Leeren(Calc15_Daten* d) {
@@ -167,6 +210,9 @@ int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll) {
     m.xd_grenze = d->xd_vorgabe;
     if (platte && d->xd_vorgabe < 0.001) m.xd_grenze = Calc_xd_Grenze(&m, alt);
     Calc_Stbmat_Werte(&m, 0);
+    if (m.beton && m.n_beton > 0 && (m.beton[0].kriechen || m.beton[0].schwinden)) {
+      Run_Kriechen_Schwinden(d, &m.beton[0], norm);
+    }
   }
 
   // Mode rules.

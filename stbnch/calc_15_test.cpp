@@ -276,6 +276,68 @@ TEST(Calc15Treiber, RefusalsAndCorrections) {
   }
 }
 
+// Final creep coefficient and shrinkage strain of the concrete: C30/37
+// (fcm 38), cement 42.5 N, RH 50, t0 28, h0 20 cm by every way the notional
+// size is found. By hand after EN 1992-1-1 Annex B (material/kriechen_test):
+// φ(25550, 28) = 2.34600; shrinkage by DIN 1045-1 −0.617948 ‰, by
+// EN 1992-1-1 −0.458098 ‰; RH 120 is held at 100: φ = 1.28502.
+TEST(Calc15Treiber, CreepAndShrinkageOfTheConcrete) {
+  struct NormZurueck {
+    int alt = Get_Stbmat_Norm();
+    ~NormZurueck() { Set_Stbmat_Norm(alt); }
+  } norm_zurueck;
+  struct Fall {
+    const char* was;
+    int typ;
+    double h, b, Ac;             // section [cm], Ac [m²]
+    double h0, flaeche, umfang;  // the entry's inputs
+    double rh, faktor;
+    int ec2;
+    double phi, eps_cs, flaeche_danach, umfang_danach;
+  } faelle[] = {
+      // 40 × 40: A 1600, u 160.
+      {"rectangle", kC15Rechteck, 40, 40, 0.16, 0, 0, 0, 50, 1, 0, 2.34600, -0.617948, 1600, 160},
+      // r 20: A 400π, u 40π.
+      {"circle", kC15Kreis, 20, 0, 0.04 * std::numbers::pi, 0, 0, 0, 50, 1, 0, 2.34600,
+       -0.617948, 400 * std::numbers::pi, 40 * std::numbers::pi},
+      // h0 given: area and perimeter stay.
+      {"given h0", kC15Rechteck, 50, 30, 0.15, 20, 7, 9, 50, 1, 1, 2.34600, -0.458098, 7, 9},
+      // From the entry's own 1200 / 120, the factor doubles φ.
+      {"own A, u", kC15Rechteck, 50, 30, 0.15, -1, 1200, 120, 50, 2, 0, 4.69200, -0.617948,
+       1200, 120},
+      // Own u 150 with the section's area 1500.
+      {"own u", kC15Rechteck, 50, 30, 0.15, -1, 0, 150, 50, 1, 0, 2.34600, -0.617948, 1500, 150},
+      {"humid", kC15Rechteck, 40, 40, 0.16, 0, 0, 0, 120, 1, 0, 1.28502, NAN, 1600, 160},
+  };
+  for (const Fall& f : faelle) {
+    Engine e;
+    e.d->typ = f.typ, e.d->h = f.h, e.d->b = f.b, e.d->Ac = f.Ac;
+    e.d->stbmat.ec2 = f.ec2;
+    Stbmat_Beton& b = e.d->stbmat.beton[0];
+    b.kriechen = 1, b.schwinden = 1, b.zementklasse = 2;
+    b.rh = f.rh, b.t0 = 28, b.kriech_faktor = f.faktor;
+    b.h0 = f.h0, b.flaeche = f.flaeche, b.umfang = f.umfang;
+    e.Zeile().M = 10;
+    e.Run();
+    EXPECT_DOUBLE_EQ(b.fcm, 38.0) << f.was;
+    EXPECT_NEAR(b.phi, f.phi, 5e-5) << f.was;
+    if (!std::isnan(f.eps_cs)) {
+      EXPECT_NEAR(b.eps_cs, f.eps_cs, 5e-6) << f.was;
+    }
+    EXPECT_NEAR(b.flaeche, f.flaeche_danach, 1e-9) << f.was;
+    EXPECT_NEAR(b.umfang, f.umfang_danach, 1e-9) << f.was;
+    EXPECT_EQ(b.rh, std::min(f.rh, 100.0)) << f.was;
+  }
+  // Switched off: nothing is computed.
+  Engine e;
+  Stbmat_Beton& b = e.d->stbmat.beton[0];
+  b.rh = 50, b.t0 = 28, b.kriech_faktor = 1, b.h0 = 20;
+  e.Zeile().M = 10;
+  e.Run();
+  EXPECT_EQ(b.phi, 0.0);
+  EXPECT_EQ(b.eps_cs, 0.0);
+}
+
 TEST(Calc15Treiber, ReinforcementInputAndMinimumRows) {
   // Four bars of 16 mm: 4·π·16²/4 mm² = 8.04 cm²; stirrups 8 mm at 20 cm,
   // two legs: 2·50.27/20 = 5.03 cm²/m.
