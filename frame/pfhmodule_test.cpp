@@ -106,6 +106,32 @@ TEST(PfhModuleTest, BarsPassTheFramesCommandsOn) {
   EXPECT_EQ(Main_Win().tree_flags, 0);
 }
 
+// A dialog of the input bar that changed the input marks the tree changed,
+// to be rebuilt and reselected (7); a cancelled one marks nothing.
+TEST(PfhModuleTest, AConfirmedDialogMarksTheTree) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  struct Case {
+    const char* name;
+    const char* end;
+    int flags;
+  };
+  const Case cases[] = {{"cancelled", "click \"abbrechen\"\n", 0},
+                        {"confirmed", "click \"bestätigen\"\n", kTreeChanged | kTreeRebuild | kTreeReselect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Prop_Sheets();
+    Main_Win().tree_flags = 0;
+    Start_Script(std::string("sheet \"Allgemeine Einstellungen\"\n") + c.end, "bar");
+    Pfh_Set_Pending_Command(kPfhAllgemein);
+    EXPECT_EQ(Pfh_Input_Bar(), 0);
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    EXPECT_EQ(Main_Win().tree_flags, c.flags);
+    Exit_Prop_Sheets();
+  }
+}
+
 TEST(PfhModuleTest, OutputListIsHandedOverThroughATemporaryFile) {
   Started_Program program;
   testing_files::ScratchDir box;
