@@ -21,6 +21,7 @@
 
 #include "stbnch/calc_15.h"
 #include "stbnch/querkraft.h"
+#include "stbnch/querkraft_internal.h"
 
 namespace {
 
@@ -191,6 +192,130 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   return status;
 }
 
+// The governing row of rows von … bis−1 of one plate row. Under DIN 1045
+// (7.88) rows outside both shear ranges (neither 0x4000 nor 0x8000) govern
+// when there are any: the larger stirrups, then the larger shear force.
+// Under the new codes the rows with a shear force compete: the larger
+// stirrups, then the smaller θ, then the larger longitudinal reinforcement
+// from shear. A row without shear design or beyond the strut capacity
+// governs outright. Both kept results start cleared (all values 0).
+int Schub_Massgebend(const Schub_Kontext& k, int von, int bis) {
+  Calc15_Zeilenergebnis* r = k.d->zeilenergebnisse;
+  constexpr uint32_t kFest = kC15OhneSchub | 0x1000;
+  auto wert = [&](int j, int v) { return j < 0 ? 0.0 : Schub_Wert(r[j], v); };
+  int behalten[2] = {-1, -1};
+  bool in_a = false;
+  for (int i = von; i < bis; ++i) {
+    const Calc15_Zeilenergebnis& z = r[i];
+    const int t = !k.neu && (z.flags & (0x4000 | 0x8000)) ? 1 : 0;
+    in_a = in_a || t == 0;
+    int& b = behalten[t];
+    if (b >= 0 && (r[b].flags & kFest)) continue;
+    if (z.flags & kFest) {
+      b = i;
+      continue;
+    }
+    bool besser = false;
+    const double w7 = wert(i, 7) - wert(b, 7);
+    if (!k.neu) {
+      besser = w7 > 0.001 || (std::fabs(w7) <= 0.001 && wert(i, 4) > wert(b, 4) + 0.001);
+    } else if (wert(i, 4) > 0.001) {
+      besser = w7 > 0.001;
+      if (std::fabs(w7) <= 0.001) {
+        const double w11 = wert(b, 11) - wert(i, 11);
+        besser = w11 > 0.001;
+        if (std::fabs(w11) <= 0.001)
+          besser = std::max(wert(i, 15), wert(i, 16)) > std::max(wert(b, 15), wert(b, 16)) + 0.001 ||
+                   wert(i, 17) > wert(b, 17) + 0.001;
+      }
+    }
+    if (besser) b = i;
+  }
+  const int best = in_a ? behalten[0] : behalten[1];
+  return best >= 0 ? best : von;
+}
+
+// Gives rows von … bis−1 the shear block and flags of the governing row and
+// lays the longitudinal reinforcement from shear into the layers: without
+// rows per direction spread onto both directions by the principal shear
+// direction, with them into the governing row's own pair.
+void Schub_Teilen(const Schub_Kontext& k, int best, int von, int bis) {
+  Calc15_Daten* d = k.d;
+  Calc15_Zeilenergebnis quelle = d->zeilenergebnisse[best];
+  for (int i = von; i < bis; ++i) {
+    Calc15_Zeilenergebnis& z = d->zeilenergebnisse[i];
+    std::copy(quelle.schub_a, quelle.schub_a + 18, z.schub_a);
+    std::copy(quelle.schub_b, quelle.schub_b + 24, z.schub_b);
+    std::copy(quelle.schub_int, quelle.schub_int + 4, z.schub_int);
+    z.flags = quelle.flags;
+    z.flags2 = quelle.flags2;
+  }
+  if (!(quelle.flags & 0x10000000)) return;
+  const double dA1 = Schub_Wert(quelle, 15);
+  const double dA2 = Schub_Wert(quelle, 16);
+  const double dAs = Schub_Wert(quelle, 17);
+  const bool geteilt = dA1 < 0.001 && dA2 < 0.001;
+  if (d->schub_flag) {
+    Calc15_Zeilenergebnis& z = d->zeilenergebnisse[best];
+    const int l = Schub_Richtung(k, best) == 2 ? 2 : 0;
+    const double soll1 = geteilt ? dAs : dA1, soll2 = geteilt ? dAs : dA2;
+    bool erhoeht = false;
+    if (z.as_1 < soll1) z.as_1 = soll1, erhoeht = true;
+    if (z.as_2 < soll2) z.as_2 = soll2, erhoeht = true;
+    d->as_bem[l] = std::max(d->as_bem[l], z.as_1);
+    d->as_bem[l + 1] = std::max(d->as_bem[l + 1], z.as_2);
+    if (erhoeht) z.flags |= 0x800000;
+    return;
+  }
+  const int platte = von / k.zeilen_je_gruppe;
+  if (platte >= d->bemessung.anz_plattenzeilen) return;
+  const Calc15_Plattenzeile& p = d->bemessung.plattenzeilen[platte];
+  const double c1 = std::cos(Schub_Winkel_Positiv(p.phi_q - d->alpha1) * kSchubGrad);
+  const double c2 = std::cos(Schub_Winkel_Positiv(d->alpha1 + d->alpha12 - p.phi_q) * kSchubGrad);
+  const double S = std::pow(c1, 4) + std::pow(c2, 4);
+  double soll[4];
+  for (int lage = 0; lage < 4; ++lage) {
+    const double dA = geteilt ? dAs : (lage % 2 == 0 ? dA1 : dA2);
+    const double c = lage < 2 ? c1 : c2;
+    soll[lage] = S > 1.19e-7 ? c * c * dA / S : dA;
+  }
+  if (d->bem_modus == 3) {
+    soll[0] = soll[1] = std::max(soll[0], soll[1]);
+    soll[2] = soll[3] = std::max(soll[2], soll[3]);
+  }
+  for (int i = von; i < bis; ++i) {
+    Calc15_Zeilenergebnis& z = d->zeilenergebnisse[i];
+    const int l = Schub_Richtung(k, i) == 2 ? 2 : 0;
+    bool erhoeht = false;
+    if (z.as_1 < soll[l]) z.as_1 = soll[l], erhoeht = true;
+    if (z.as_2 < soll[l + 1]) z.as_2 = soll[l + 1], erhoeht = true;
+    d->as_bem[l] = std::max(d->as_bem[l], z.as_1);
+    d->as_bem[l + 1] = std::max(d->as_bem[l + 1], z.as_2);
+    if (erhoeht) z.flags |= 0x800000;
+  }
+}
+
+// Minimum stirrups of a plate strip designed per direction [cm²/m]: 60 % of
+// a beam's minimum ratio over the strip width, by the stirrup angle.
+double Schub_Mindestbuegel_Platte(const Calc15_Daten* d) {
+  const Stbmat& m = d->stbmat;
+  const int norm = m.ec2 ? 4 : m.ec2_bruecke ? 21 : m.oenorm ? 3 : 1;
+  const int art = d->schub_art;
+  double fy = 0;
+  if (art >= 0 && art <= 12) fy = querkraft_internal::Buegel_fyk(art);
+  else if (art == 13) fy = m.bewehrung && m.n_bewehrung > 0 ? m.bewehrung[0].fyd * m.gamma_s : 0.0;
+  else if (art == 14) fy = 420;
+  if (norm == 3 && m.gamma_s > 0.001) fy /= m.gamma_s;
+  const double fck = m.beton && m.n_beton > 0 ? m.beton[0].fck : 0.0;
+  const double fctm = m.beton && m.n_beton > 0 ? m.beton[0].fctm : 0.0;
+  const double rho = Calc_Rho_w_min(norm, fck, fctm, fy, m.nad_ec2);
+  const double a = d->schub_winkel;
+  double s_a = std::sin(a * kSchubGrad);
+  if (a < 0.001 || a > 89) s_a = 1;
+  else if (a < 45) s_a = 0.7071067811865475;
+  return d->b * 60 * rho * s_a;
+}
+
 }  // namespace
 
 void Calc15_Schubbemessung(Calc15_Daten* d, int zeilen_je_gruppe, int lagen, int n_mindest) {
@@ -218,84 +343,24 @@ void Calc15_Schubbemessung(Calc15_Daten* d, int zeilen_je_gruppe, int lagen, int
     status[static_cast<size_t>(i)] = Schub_Zeile(k, i, untergrenze);
   }
 
-  // Plates: each plate row's rows share their governing result (under the
-  // new codes the largest stirrups, then the smaller θ, then the larger
-  // longitudinal reinforcement from shear).
+  // Plates: each plate row's rows (or, with rows per direction under the
+  // new codes, each direction's half) share their governing result.
   if (k.platte) {
     const int g = k.zeilen_je_gruppe;
+    const int teil = d->schub_flag && k.neu && g > 1 ? g / 2 : g;
     for (int start = 0; start < bis; start += g) {
       const int ende = std::min(bis, start + g);
-      int best = -1;
-      for (int i = start; i < ende; ++i) {
-        Calc15_Zeilenergebnis& zz = d->zeilenergebnisse[i];
-        if (best >= 0 && (d->zeilenergebnisse[best].flags & (kC15OhneSchub | 0x1000))) continue;
-        if (zz.flags & (kC15OhneSchub | 0x1000)) {
-          best = i;
-          continue;
-        }
-        if (Schub_Wert(zz, 4) <= 0.001) continue;
-        if (best < 0) {
-          best = i;
-          continue;
-        }
-        auto& b = d->zeilenergebnisse[best];
-        const double w7 = Schub_Wert(zz, 7) - Schub_Wert(b, 7);
-        bool besser = w7 > 0.001;
-        if (std::fabs(w7) <= 0.001) {
-          const double w11 = Schub_Wert(b, 11) - Schub_Wert(zz, 11);
-          besser = w11 > 0.001;
-          if (std::fabs(w11) <= 0.001)
-            besser = std::max(Schub_Wert(zz, 15), Schub_Wert(zz, 16)) >
-                         std::max(Schub_Wert(b, 15), Schub_Wert(b, 16)) + 0.001 ||
-                     Schub_Wert(zz, 17) > Schub_Wert(b, 17) + 0.001;
-        }
-        if (besser) best = i;
-      }
-      if (best < 0) best = start;
-      Calc15_Zeilenergebnis quelle = d->zeilenergebnisse[best];
-      for (int i = start; i < ende; ++i) {
-        Calc15_Zeilenergebnis& z = d->zeilenergebnisse[i];
-        std::copy(quelle.schub_a, quelle.schub_a + 18, z.schub_a);
-        std::copy(quelle.schub_b, quelle.schub_b + 24, z.schub_b);
-        std::copy(quelle.schub_int, quelle.schub_int + 4, z.schub_int);
-        z.flags = quelle.flags;
-        z.flags2 = quelle.flags2;
-      }
-      // Longitudinal reinforcement from shear onto the two directions.
-      if (!(quelle.flags & 0x10000000) || start / g >= d->bemessung.anz_plattenzeilen) continue;
-      const Calc15_Plattenzeile& p = d->bemessung.plattenzeilen[start / g];
-      const double c1 = std::cos(Schub_Winkel_Positiv(p.phi_q - d->alpha1) * kSchubGrad);
-      const double c2 = std::cos(Schub_Winkel_Positiv(d->alpha1 + d->alpha12 - p.phi_q) * kSchubGrad);
-      const double S = std::pow(c1, 4) + std::pow(c2, 4);
-      const double dA1 = Schub_Wert(quelle, 15);
-      const double dA2 = Schub_Wert(quelle, 16);
-      const double dAs = Schub_Wert(quelle, 17);
-      double soll[4];
-      for (int lage = 0; lage < 4; ++lage) {
-        const double dA = dA1 < 0.001 && dA2 < 0.001 ? dAs : (lage % 2 == 0 ? dA1 : dA2);
-        const double c = lage < 2 ? c1 : c2;
-        soll[lage] = S > 1.19e-7 ? c * c * dA / S : dA;
-      }
-      if (d->bem_modus == 3) {
-        soll[0] = soll[1] = std::max(soll[0], soll[1]);
-        soll[2] = soll[3] = std::max(soll[2], soll[3]);
-      }
-      for (int i = start; i < ende; ++i) {
-        Calc15_Zeilenergebnis& z = d->zeilenergebnisse[i];
-        const int l = Schub_Richtung(k, i) == 2 ? 2 : 0;
-        bool erhoeht = false;
-        if (z.as_1 < soll[l]) z.as_1 = soll[l], erhoeht = true;
-        if (z.as_2 < soll[l + 1]) z.as_2 = soll[l + 1], erhoeht = true;
-        d->as_bem[l] = std::max(d->as_bem[l], z.as_1);
-        d->as_bem[l + 1] = std::max(d->as_bem[l + 1], z.as_2);
-        if (erhoeht) z.flags |= 0x800000;
+      for (int von = start; von < ende; von += teil) {
+        const int best = Schub_Massgebend(k, von, std::min(ende, von + teil));
+        Schub_Teilen(k, best, von, std::min(ende, von + teil));
       }
     }
   }
 
   // Governing values of the record.
   const bool v_zusatz_an = k.neu && d->schub_winkel_modus && d->schub_fall == 1;
-  for (int i = 0; i < bis; ++i) {
+  const bool je_richtung = k.platte && k.neu && d->schub_flag;
+  for (int i = 0; i < (je_richtung ? 0 : bis); ++i) {
     Calc15_Zeilenergebnis& z = d->zeilenergebnisse[i];
     if (z.flags & kC15OhneSchub) continue;
     const int s = status[static_cast<size_t>(i)];
@@ -330,6 +395,36 @@ void Calc15_Schubbemessung(Calc15_Daten* d, int zeilen_je_gruppe, int lagen, int
         d->schub_max_c = std::max(d->schub_max_c, Schub_Wert(z, 35));
         d->schub_max_d = std::max(d->schub_max_d, Schub_Wert(z, 36));
       }
+    }
+  }
+  // Plates designed per direction: the plate row's governing stirrups are
+  // at least the minimum of a slab; the rows' stirrups are scaled up to it.
+  if (je_richtung) {
+    const double asw_min = Schub_Mindestbuegel_Platte(d);
+    const int g = k.zeilen_je_gruppe;
+    for (int start = 0; start < bis; start += g) {
+      const int ende = std::min(bis, start + g);
+      double massgebend = 0;
+      bool fehlt = false;
+      for (int i = start; i < ende; ++i) {
+        const double w = Schub_Wert(d->zeilenergebnisse[i], 7);
+        fehlt = fehlt || w <= -0.1;
+        massgebend = std::max(massgebend, w);
+      }
+      if (fehlt) {
+        d->asw_erf = -1;
+        continue;
+      }
+      if (asw_min > massgebend) {
+        for (int i = start; i < ende; ++i) {
+          Calc15_Zeilenergebnis& z = d->zeilenergebnisse[i];
+          if (Schub_Wert(z, 7) <= 0.001) continue;
+          Schub_Wert(z, 7) *= asw_min / massgebend;
+          z.flags |= 0x4000;
+        }
+        massgebend = asw_min;
+      }
+      if (d->asw_erf > -0.1) d->asw_erf = std::max(d->asw_erf, massgebend);
     }
   }
   if (d->asw_erf > -0.1) d->asw_erf = std::max(d->asw_erf, d->asw_ist);

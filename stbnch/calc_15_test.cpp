@@ -574,6 +574,58 @@ TEST(Calc15Berechnung, ShearDesignOfTheRows) {
   EXPECT_NEAR(f.Ergebnis().as_1, f.d->as_bem[0], 1e-12);
 }
 
+namespace {
+// A slab strip b 100, h 22 under mx 30 kNm/m with shear designed per
+// direction.
+struct Schubplatte {
+  Engine e;
+  Schubplatte(double qx, double qy) {
+    e.d->typ = kC15Platte, e.d->b = 100, e.d->h = 22, e.d->d_u = e.d->d_o = 3;
+    e.d->d_u2 = e.d->d_o2 = 4, e.d->Ac = 0.22;
+    e.d->schub = 1, e.d->schub_art = 2, e.d->schub_flag = 1, e.d->alpha12 = 90;
+    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+    e.d->bemessung.anz_plattenzeilen = 1;
+    Calc15_Plattenzeile& p = e.d->bemessung.plattenzeilen[0];
+    p.gamma = 1, p.mx = 30, p.qx = qx, p.qy = qy;
+  }
+  double Wert7(int i) { return e.Ergebnis(i).schub_a[6]; }
+};
+}  // namespace
+
+TEST(Calc15Berechnung, ShearOfPlatesPerDirection) {
+  // qx 100, qy 30 (α1 0, α12 90): V1 100, V2 30. Each direction's half keeps
+  // its own governing result (value 4 = |V|) instead of the plate row's.
+  {
+    Schubplatte s(100, 30);
+    ASSERT_EQ(s.e.Run(), 0) << s.e.protokoll;
+    EXPECT_NEAR(s.e.Ergebnis(0).schub_a[3], 100, 1e-9);
+    EXPECT_NEAR(s.e.Ergebnis(1).schub_a[3], 100, 1e-9);
+    EXPECT_NEAR(s.e.Ergebnis(2).schub_a[3], 30, 1e-9);
+    EXPECT_NEAR(s.e.Ergebnis(3).schub_a[3], 30, 1e-9);
+  }
+  // Without rows per direction the larger result governs all four rows.
+  {
+    Schubplatte s(100, 30);
+    s.e.d->schub_flag = 0;
+    ASSERT_EQ(s.e.Run(), 0) << s.e.protokoll;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(s.e.Ergebnis(i).schub_a[3], 100, 1e-9) << i;
+  }
+  // A small shear force: the service's minimum for b/h = 4.55 lies below a
+  // slab's 60 % of the beam minimum, 100·60·0.16·fctm/500 = 5.561 cm²/m
+  // (fctm 0.3·30^(2/3) = 2.8965); the plate row's stirrups are raised to it.
+  {
+    Schubplatte s(20, 0);
+    ASSERT_EQ(s.e.Run(), 0) << s.e.protokoll;
+    const double asw_min = 100 * 60 * 0.16 * s.e.d->stbmat.beton[0].fctm / 500;
+    EXPECT_NEAR(asw_min, 5.561, 1e-3);
+    EXPECT_NEAR(s.Wert7(0), asw_min, 1e-9);
+    EXPECT_NEAR(s.Wert7(1), asw_min, 1e-9);
+    EXPECT_TRUE(s.e.Ergebnis(0).flags & 0x4000);
+    EXPECT_NEAR(s.e.d->asw_erf, asw_min, 1e-9);
+    EXPECT_NEAR(s.e.d->asw_erf_kopie, asw_min, 1e-9);
+  }
+}
+
 TEST(Calc15Berechnung, RatioAboveTheMaximumFailsTheTotals) {
   Engine e;
   e.d->maxbew = 0.5;
