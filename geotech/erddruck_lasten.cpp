@@ -233,6 +233,299 @@ int Calc_Last_Ordinaten(int active, int method, int kind, double z_top, double z
   return count;
 }
 
+namespace {
+
+// One linear piece of a load's pressure figure.
+struct Lasten_Stueck {
+  double z0, z1, o0, o1;
+};
+
+// The working layer that holds depth z (the last one below them all).
+const Erddruck_Schicht* Lasten_Layer_At(const Erddruck_Problem& p, double z) {
+  double zt = p.Oberkante;
+  for (int i = 0; i < p.Anzahl_Schichten; ++i) {
+    zt += p.Schichten[i].Dicke;
+    if (z <= zt) return &p.Schichten[i];
+  }
+  return p.Anzahl_Schichten > 0 ? &p.Schichten[p.Anzahl_Schichten - 1] : nullptr;
+}
+
+// Depth where the phi line (slip 0) or the slip line from (x, level) reaches
+// the wall. A level above the layers with no terrain slope under it stands
+// on a raised body: the line runs through it at the first layer's angle
+// down to the layers' top and on from there.
+double Lasten_Line(int active, int slip, int segment, double x, double level) {
+  const auto depth = [&](int seg, double xx, double zz) {
+    return slip ? Calc_Tiefe_Gleitlinie(active, seg, xx, zz) : Calc_Tiefe_Phi_Linie(active, seg, nullptr, xx, zz);
+  };
+  double z = depth(segment, x, level);
+  const Erddruck_Problem& p = *Get_Erddruck_Arbeit_Problem();
+  if (z < 1e99 || segment != -1 || !(Round_Value(level - p.Oberkante, 3) < 0.0) || p.Anzahl_Schichten <= 0) return z;
+  const Erddruck_Schicht& l = p.Schichten[0];
+  double a = l.Reibungswinkel;
+  if (slip) {
+    const Erddruck_Schicht_Werte* w = Get_Erddruck_Schicht_Werte(0);
+    a = p.Einfacher_Gleitwinkel ? Calc_Gleitflaechenwinkel(active, 0.0, 0.0, 0.0, a)
+                                : Calc_Gleitflaechenwinkel(active, l.Wandneigung, w ? w->Neigung_eq : 0.0,
+                                                           Get_Erddruck_Wandreibung(active, &l), a);
+  }
+  const double t = std::tan(a * kLastenGrad);
+  if (!(t > 0.0)) return 1e100;
+  const double xt = x - (p.Oberkante - level) / t;
+  if (xt >= 0.0) return depth(0, xt, p.Oberkante);
+  return level + x * t;  // reaches the wall's line above the layers
+}
+
+// The phi line and the slip line of a point, upper one first; a line that
+// does not reach the wall takes the other's depth.
+void Lasten_Lines(int active, int segment, double x, double level, double* upper, double* lower) {
+  double a = Lasten_Line(active, 0, segment, x, level), b = Lasten_Line(active, 1, segment, x, level);
+  if (a >= 1e99) a = b;
+  if (b >= 1e99) b = a;
+  *upper = std::min(a, b);
+  *lower = std::max(a, b);
+}
+
+// Cuts a load that reaches over the wall at the wall's face: the start
+// moves to where the load's level meets the face (the face runs on above
+// the layers with the head inclination), and the start height to the
+// level there.
+void Lasten_Face_Cut(const Erddruck_Problem& p, Erddruck_Last& l) {
+  const double za = l.Tiefe - l.Hoehe_Anfang, ze = l.Tiefe - l.Hoehe_Ende;
+  const double xa = l.Abstand_Anfang, xe = l.Abstand_Ende;
+  const double slope = (xe >= 0.0 && xe - xa > 1e-9) ? (ze - za) / (xe - xa) : 0.0;
+  // The level line z = za + slope (x - xa) against a face x = xw - t (z - zw).
+  const auto meet = [&](double xw, double zw, double t, double* x, double* z) {
+    const double d = 1.0 + slope * t;
+    if (std::fabs(d) < 1e-12) return false;
+    *z = (za + slope * (xw + t * zw - xa)) / d;
+    *x = xw - t * (*z - zw);
+    return true;
+  };
+  double x = 0.0, z = za;
+  double xw = -std::tan(p.Wandneigung_Kopf * kLastenGrad) * p.Oberkante, zt = p.Oberkante;
+  bool hit = meet(xw, zt, std::tan(p.Wandneigung_Kopf * kLastenGrad), &x, &z) && !(Round_Value(z - zt, 3) > 0.0);
+  for (int i = 0; !hit && i < p.Anzahl_Schichten; ++i) {
+    const double t = std::tan(p.Schichten[i].Wandneigung * kLastenGrad), zb = zt + p.Schichten[i].Dicke;
+    hit = meet(xw, zt, t, &x, &z) && !(Round_Value(z - zb, 3) > 0.0);
+    xw -= t * p.Schichten[i].Dicke;
+    zt = zb;
+  }
+  if (!hit) return;
+  l.Abstand_Anfang = x;
+  l.Hoehe_Anfang = l.Tiefe - z;
+}
+
+// Value of the figure's pieces at z (inside one piece: that piece's line).
+double Lasten_Piece_Value(const Lasten_Stueck& s, double z) {
+  if (s.z1 >= 1e99 || s.z1 - s.z0 == 0.0) return s.o0;
+  return s.o0 + (s.o1 - s.o0) * (z - s.z0) / (s.z1 - s.z0);
+}
+
+}  // namespace
+
+int Calc_Lastdruck_Verteilung(int active, int index, const Erddruck_Problem* problem, const Erddruck_Wand* range,
+                              Erddruck_Ordinate** list) {
+  (void)kErddruckLastenRegistered;
+  g_erddruck_lasten = Erddruck_Lasten_State{};
+  if (!list) return 0;
+  Free_Erddruck_Ordinaten(0, list);
+  if (!problem || !range || index < 0 || index >= problem->Anzahl_Lasten || !problem->Lasten) return 0;
+  Erddruck_Last l = problem->Lasten[index];
+  // A load without a vertical or horizontal part has no figure.
+  const double h_load = std::max(l.Last_H, 0.0);
+  if (Round_Value(l.Last_p, 2) == 0.0 && Round_Value(h_load, 2) == 0.0) return 0;
+  // Working copies, sub-layers of a narrow wall, the profile lengthened so
+  // that every load's lines reach the wall inside it.
+  Release_Erddruck_Arbeit();
+  Set_Erddruck_Arbeit(problem, range);
+  Erddruck_Problem& p = *Get_Erddruck_Arbeit_Problem();
+  const Erddruck_Wand& w = *Get_Erddruck_Arbeit_Wand();
+  if (w.Breite > 0.0) Expand_Unterteilungen();
+  if (p.Anzahl_Schichten <= 0) {
+    Release_Erddruck_Arbeit();
+    return 0;
+  }
+  const double foot = w.Unterkante, top = w.Oberkante;
+  p.Schichten[p.Anzahl_Schichten - 1].Dicke += std::max(3.0 * foot, 1000.0);
+  // The levels of a load at its own level: Tiefe - Hoehe, a height counting
+  // upwards (in the face cut as in the lines' start points, so that a raised
+  // load's figure moves up and a sunk one's down).
+  const bool from_wall = Round_Value(l.Abstand_Anfang, 3) < 0.0;
+  if (l.Art < 0 && from_wall) Lasten_Face_Cut(p, l);
+  Prepare_Erddruck_Schichten(active, &p, &w);
+  {
+    double zt = p.Oberkante;
+    for (int i = 0; i < p.Anzahl_Schichten; ++i) {
+      const double zb = zt + p.Schichten[i].Dicke;
+      if (Round_Value(foot - zt, 3) > 0.0 && Round_Value(foot - zb, 3) < 0.0) {
+        Split_Erddruck_Schicht(i, foot - zt);
+        break;
+      }
+      zt = zb;
+    }
+  }
+  // A load on the terrain stands on it; spreading below a loaded area.
+  if (l.Art >= 0) l.Hoehe_Anfang = l.Hoehe_Ende = 0.0;
+  double load_p = l.Last_p;
+  if (!from_wall && Round_Value(l.Abstand_Ende, 3) >= 0.0 && Round_Value(l.Breite_Lastflaeche, 3) >= 0.0) {
+    g_erddruck_lasten.spreading = 1;
+    const double wid = Calc_Ausbreitbreite(0.0, l.Abstand_Ende, l.Breite_Lastflaeche);
+    if (wid > 0.0) load_p = l.Breite_Lastflaeche * load_p / wid;
+  }
+  // The four depths: z1 (phi line) and z2 (slip line) from the load's
+  // start, z3 and z4 the same from its end; a load from the wall starts at
+  // its level there, an open or over 99 m long one has no end.
+  const int segment = l.Art >= 0 ? l.Art : -1;
+  const double level_a = l.Art >= 0 ? p.Oberkante : l.Tiefe - l.Hoehe_Anfang;
+  const double level_e = l.Art >= 0 ? p.Oberkante : l.Tiefe - l.Hoehe_Ende;
+  const double x_a = from_wall ? std::max(l.Abstand_Anfang, 0.0) : l.Abstand_Anfang;
+  const double length = l.Abstand_Ende - x_a;
+  double z1 = level_a, z2 = level_a, z3 = 1e100, z4 = 1e100;
+  if (!from_wall) Lasten_Lines(active, segment, x_a, level_a, &z1, &z2);
+  const bool open = Round_Value(l.Abstand_Ende, 3) < 0.0 || length > 99.0;
+  if (!open) Lasten_Lines(active, segment, l.Abstand_Ende, level_e, &z3, &z4);
+  z3 = std::max(z3, z1);
+  z4 = std::max(z4, z2);
+  const double m1 = std::min(z2, z3), m2 = std::max(z2, z3);
+  // Below the wall's foot the figure is cut off at its own intensity (the
+  // end distance shrinks in proportion), and the load's at-rest share is no
+  // longer capped.
+  if (Round_Value(z4 - foot, 3) > 0.0) {
+    g_erddruck_lasten.limited = 1;
+    p.K0_Begrenzung = 0;
+  }
+  // The figure for a load value q. An open end makes the figures given by
+  // their ends run to the foot with the load's own intensity. Kinds 0, 2,
+  // 3 (and unknown ones) take the load's own figure: the superposed line loads of its
+  // points, each spread between its phi and slip line, as a trapezoid
+  // rising from z1 to z2, constant to z3 and falling to z4 (0 at z1 and z4);
+  // a strip of no length of kind 2 or 3 is a line load of q per metre.
+  // Spread below a loaded area they take the triangle of kind 8.
+  const int shape = l.Verteilung;
+  const auto figure = [&](double q, std::vector<Lasten_Stueck>& out) {
+    out.clear();
+    const double lo = open ? std::max(foot, z1) : z4;
+    const double height = lo - z1;
+    double resultant = open ? q * height : q * length;
+    if (!open && (shape == 2 || shape == 3) && Round_Value(length, 2) == 0.0) resultant = q;
+    const double v = height > 0.0 ? resultant / height : 0.0;
+    const auto line = [&](double a, double b) {
+      const auto at = [&](double z) { return height > 0.0 ? a + (b - a) * (z - z1) / height : a; };
+      const double p1 = std::min(m1, lo), p2 = std::min(m2, lo);
+      out.push_back({z1, p1, a, at(p1)});
+      out.push_back({p1, p2, at(p1), at(p2)});
+      out.push_back({p2, lo, at(p2), b});
+    };
+    if (shape == 1 || shape == 5 || shape == 7) {
+      line(v, v);
+    } else if (shape == 4) {
+      line(l.Faktor_oben * q, l.Faktor_unten * q);
+    } else if (shape == 6) {
+      const double r = open || length + x_a == 0.0 ? 0.0 : x_a / (length + x_a);
+      line((1.0 + r) * v, (1.0 - r) * v);
+    } else if (shape == 8 || g_erddruck_lasten.spreading) {
+      line(2.0 * v, 0.0);
+    } else if (open) {
+      out.push_back({z1, z2, 0.0, q});
+      out.push_back({z2, 1e100, q, q});
+    } else {
+      const double den = (m2 - m1) + ((z4 - m2) + (m1 - z1)) / 2.0;
+      const double e = den > 0.0 ? resultant / den : 0.0;
+      out.push_back({z1, m1, 0.0, e});
+      out.push_back({m1, m2, e, e});
+      out.push_back({m2, z4, e, 0.0});
+    }
+  };
+  std::vector<Lasten_Stueck> fig_p, fig_h;
+  figure(load_p, fig_p);
+  figure(h_load, fig_h);
+  // The pieces within the wall's range, over the layers.
+  double beta = l.Neigung;
+  if (l.Art < 0 && !open && l.Hoehe_Anfang != l.Hoehe_Ende && length > 0.0)
+    beta = std::atan((l.Hoehe_Ende - l.Hoehe_Anfang) / length) / kLastenGrad;
+  const int cap = 3 * p.Anzahl_Schichten + 3;
+  Erddruck_Ordinate* out =
+      static_cast<Erddruck_Ordinate*>(Tool_Realloc(nullptr, static_cast<long>(cap) * static_cast<long>(sizeof(Erddruck_Ordinate)), 1));
+  Init_Erddruck_Ordinaten(cap, out);
+  int n = 0;
+  for (size_t k = 0; k < fig_p.size(); ++k) {
+    const Lasten_Stueck& sp = fig_p[k];
+    const Lasten_Stueck& sh = fig_h[k];
+    const double a = std::max(sp.z0, top), b = std::min(sp.z1, foot);
+    if (!(Round_Value(b - a, 2) > 0.0)) continue;
+    n = Calc_Last_Ordinaten(active, l.Last_Verfahren, shape, a, b, Lasten_Piece_Value(sp, a), Lasten_Piece_Value(sp, b),
+                            Lasten_Piece_Value(sh, a), Lasten_Piece_Value(sh, b), beta, shape, p.Anzahl_Schichten,
+                            p.Schichten, n, out);
+  }
+  // The trapezoid over the cut depths, keeping each resultant.
+  if (l.Ohne_Trapez == 0 && n > 0) {
+    const double c1 = std::clamp(z1, top, foot), c4 = std::clamp(z4, top, foot);
+    const double c2 = std::clamp(m1, c1, c4), c3 = std::clamp(m2, c2, c4);
+    const double den = (c3 - c2) + ((c4 - c3) + (c2 - c1)) / 2.0;
+    double Eh = 0.0, Ep = 0.0, EH = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const Erddruck_Ordinate& o = out[i];
+      const double h = o.z_unten - o.z_oben;
+      Eh += (o.eh_oben + o.eh_unten) / 2.0 * h;
+      Ep += (o.ehp_oben + o.ehp_unten) / 2.0 * h;
+      EH += (o.ehH_oben + o.ehH_unten) / 2.0 * h;
+    }
+    const auto trapez = [&](double z, double mid) {
+      if (!(den > 0.0) || mid < c1 || mid > c4) return 0.0;
+      if (mid < c2) return (z - c1) / (c2 - c1) / den;
+      if (mid <= c3) return 1.0 / den;
+      return (c4 - z) / (c4 - c3) / den;
+    };
+    const Erddruck_Problem& wp = *Get_Erddruck_Arbeit_Problem();
+    const double s = active ? 1.0 : -1.0;
+    for (int i = 0; i < n; ++i) {
+      Erddruck_Ordinate& o = out[i];
+      const double mid = (o.z_oben + o.z_unten) / 2.0;
+      const double f0 = trapez(o.z_oben, mid), f1 = trapez(o.z_unten, mid);
+      o.eh_oben = Eh * f0;
+      o.eh_unten = Eh * f1;
+      o.ehp_oben = Ep * f0;
+      o.ehp_unten = Ep * f1;
+      o.ehH_oben = EH * f0;
+      o.ehH_unten = EH * f1;
+      // Vertical ordinates anew with the wall friction at each end.
+      const double ends[2] = {o.z_oben + 1e-5, o.z_unten - 1e-5};
+      double* evp[2] = {&o.evp_oben, &o.evp_unten};
+      double* evh[2] = {&o.evH_oben, &o.evH_unten};
+      double* ev[2] = {&o.ev_oben, &o.ev_unten};
+      const double ehp[2] = {o.ehp_oben, o.ehp_unten}, ehh[2] = {o.ehH_oben, o.ehH_unten};
+      for (int e = 0; e < 2; ++e) {
+        const Erddruck_Schicht* ls = Lasten_Layer_At(wp, ends[e]);
+        const double alpha = ls ? ls->Wandneigung : 0.0, delta = ls ? Get_Erddruck_Wandreibung(active, ls) : 0.0;
+        const double t = std::tan((alpha - s * std::fabs(delta)) * kLastenGrad);
+        *evp[e] = -ehp[e] * t;
+        *evh[e] = shape == 5 ? 0.0 : -ehh[e] * t;
+        *ev[e] = *evp[e] + *evh[e];
+      }
+    }
+  }
+  // Points of application; the list shrunk to the segments written.
+  for (int i = 0; i < n; ++i) {
+    Erddruck_Ordinate& o = out[i];
+    const double h = o.z_unten - o.z_oben, D = o.eh_unten - o.eh_oben;
+    if (Round_Value(h, 5) == 0.0)
+      o.z_Angriff = o.z_oben;
+    else if (Round_Value(D, 5) == 0.0)
+      o.z_Angriff = o.z_oben + h / 2.0;
+    else
+      o.z_Angriff = o.z_oben + h * (D / 3.0 + o.eh_oben / 2.0) / (D / 2.0 + o.eh_oben);
+  }
+  Release_Erddruck_Arbeit();
+  if (n == 0) {
+    Tool_Free(&out);
+    return 0;
+  }
+  out = static_cast<Erddruck_Ordinate*>(Tool_Realloc(out, static_cast<long>(n) * static_cast<long>(sizeof(Erddruck_Ordinate)), 0));
+  *list = out;
+  return n;
+}
+
 int Calc_Wasserdruck_Verteilung(const Erddruck_Problem* problem, const Erddruck_Wand* range, double level_1,
                                 double level_2, double weight_1, double weight_2, Erddruck_Ordinate** list) {
   if (!problem || !range || !list) return 0;
@@ -291,7 +584,6 @@ int Calc_Wasserdruck_Verteilung(const Erddruck_Problem* problem, const Erddruck_
 
 int Get_Lastausbreitung_Flag() { return g_erddruck_lasten.spreading; }
 int Get_Lastbegrenzung_Flag() { return g_erddruck_lasten.limited; }
-void Set_Lastausbreitung_Flag(int on) { g_erddruck_lasten.spreading = on ? 1 : 0; }
 
 double Calc_Ausbreitbreite(double, double a, double b) { return 2.0 * a + b; }
 double Calc_Ausbreitlast(double p, double a, double b) { return p * b / (b + 2.0 * a); }

@@ -4,14 +4,24 @@
 // narrow pressure areas), the resulting water pressure of two water levels,
 // and the spreading formulas of a strip load.
 //
+//   Calc_Lastdruck_Verteilung    the pressure figure of one surcharge record
 //   Calc_Last_Ordinaten          segments of one load piece over the layers
 //   Calc_Wasserdruck_Verteilung  water pressure of two levels
-//   Get_Lastausbreitung_Flag, Get_Lastbegrenzung_Flag, Set_Lastausbreitung_Flag
+//   Get_Lastausbreitung_Flag, Get_Lastbegrenzung_Flag
 //   Calc_Ausbreitbreite, Calc_Ausbreitlast
 #pragma once
 
 #include "geotech/erddruck.h"
 
+// The pressure figure of load index of the problem on the active (active
+// != 0) or passive side over the range into *list (resized; the caller
+// frees it with Free_Erddruck_Ordinaten). The load's pressure acts between
+// the depths where lines from its start and end reach the wall (the phi
+// line above, the slip line below); Verteilung chooses the figure.
+// Heights Hoehe_Anfang/Hoehe_Ende count upwards: the level lies at
+// Tiefe - Hoehe. Returns the count (0: list freed).
+int Calc_Lastdruck_Verteilung(int active, int index, const Erddruck_Problem* problem, const Erddruck_Wand* range,
+                              Erddruck_Ordinate** list);
 // Segments of the load acting between z_top and z_bottom (intensities p
 // vertical and h horizontal at both ends, linear between) over the layers,
 // written into out from index count on (out needs room for one segment per
@@ -28,7 +38,6 @@ int Calc_Wasserdruck_Verteilung(const Erddruck_Problem* problem, const Erddruck_
 // The last load was spread below a loaded area / limited to the wall's foot.
 int Get_Lastausbreitung_Flag();
 int Get_Lastbegrenzung_Flag();
-void Set_Lastausbreitung_Flag(int on);
 // 2a + b, and p·b / (b + 2a).
 double Calc_Ausbreitbreite(double unused, double a, double b);
 double Calc_Ausbreitlast(double p, double a, double b);

@@ -112,4 +112,162 @@ TEST(ErddruckLasten, WaterPressureAndSpreading) {
   Reset_All_State();
 }
 
+// One layer of 20 m (φ 30, γ 19), the wall from 0 to 10 m, one load.
+struct Streifen {
+  Erddruck_Problem problem{};
+  Erddruck_Wand range{};
+  Erddruck_Ordinate* list = nullptr;
+  int n = 0;
+  Streifen() {
+    Reset_All_State();
+    Init_Erddruck_Problem(&problem, 1, 0, 1, nullptr);
+    problem.Schichten[0].Dicke = 20.0;
+    problem.Schichten[0].Wichte = 19.0;
+    Init_Erddruck_Wand(&range, nullptr);
+    range.Unterkante = 10.0;
+  }
+  Erddruck_Last& Last() { return problem.Lasten[0]; }
+  // A strip of p from a to e on the ground, as entered, with the plain
+  // surcharge coefficient (method 0 takes line-load ones for shapes != 0).
+  void Strip(double p, double a, double e, int shape) {
+    Last().Last_Verfahren = 1;
+    Last().Last_p = p;
+    Last().Abstand_Anfang = a;
+    Last().Abstand_Ende = e;
+    Last().Verteilung = shape;
+  }
+  int Calc(int active = 1) {
+    Free_Erddruck_Ordinaten(n, &list);
+    n = Calc_Lastdruck_Verteilung(active, 0, &problem, &range, &list);
+    return n;
+  }
+  double Eh() const { return Calc_Erddruck_Eh(n, list); }
+  double Ev() const { return Calc_Erddruck_Ev(n, list); }
+  ~Streifen() {
+    Free_Erddruck_Ordinaten(n, &list);
+    Free_Erddruck_Problem(&problem);
+    Reset_All_State();
+  }
+};
+
+TEST(ErddruckLastdruck, RectangleOfTheLoadOverItsInfluenceDepth) {
+  // δ 0: θ = 60°. From a = 2√3 − 3 the φ line meets the wall at
+  // a·tan 30 = 2 − √3, from e = a + 2 the slip line at e·tan 60 = 6 − √3:
+  // 4 m under p·L = 20 kN/m, so 5 kN/m², times K_a = 1/3.
+  Streifen s;
+  s.problem.Schichten[0].Wandreibungswinkel = 0.0;
+  const double a = 2.0 * std::sqrt(3.0) - 3.0;
+  s.Strip(10.0, a, a + 2.0, 1);
+  ASSERT_GT(s.Calc(), 0);
+  EXPECT_NEAR(s.list[0].z_oben, 2.0 - std::sqrt(3.0), 1e-9);
+  EXPECT_NEAR(s.list[s.n - 1].z_unten, 6.0 - std::sqrt(3.0), 1e-9);
+  for (int i = 0; i < s.n; ++i) {
+    EXPECT_NEAR(s.list[i].sv_oben, 5.0, 1e-9);
+    EXPECT_NEAR(s.list[i].eh_unten, 5.0 / 3.0, 1e-9);
+  }
+  EXPECT_NEAR(s.Eh(), 20.0 / 3.0, 1e-9);
+  EXPECT_EQ(Get_Lastausbreitung_Flag(), 0);
+  EXPECT_EQ(Get_Lastbegrenzung_Flag(), 0);
+}
+
+TEST(ErddruckLastdruck, StripResultantIsLoadTimesWidthTimesK) {
+  // p 20 over b = 2 m from a = 1 m, φ 30, δ 20: K_ah 0.27938 (Gl. 7), the
+  // horizontal part K 0.8493 (Gl. 17). Whatever the figure, E_h = p·b·K and
+  // E_v = E_h·tan 20°; it acts from 1·tan 30 down to 3·tan 55.98°.
+  struct Fall {
+    int shape, ohne_trapez;
+    double p, h, eh;
+  };
+  const Fall cases[] = {
+      {0, 1, 20.0, 0.0, 40.0 * 0.27938}, {1, 1, 20.0, 0.0, 40.0 * 0.27938}, {6, 1, 20.0, 0.0, 40.0 * 0.27938},
+      {8, 1, 20.0, 0.0, 40.0 * 0.27938}, {1, 0, 20.0, 0.0, 40.0 * 0.27938}, {0, 1, 0.0, 10.0, 20.0 * 0.8493},
+  };
+  for (const Fall& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shape " << c.shape << " trapezoid " << !c.ohne_trapez << " H " << c.h);
+    Streifen s;
+    s.Strip(c.p, 1.0, 3.0, c.shape);
+    s.Last().Last_H = c.h;
+    s.Last().Ohne_Trapez = c.ohne_trapez;
+    ASSERT_GT(s.Calc(), 0);
+    EXPECT_NEAR(s.Eh(), c.eh, 2e-3 * c.eh);
+    EXPECT_NEAR(s.Ev(), c.eh * std::tan(20.0 * kDeg), 2e-3 * c.eh);
+    EXPECT_NEAR(s.list[0].z_oben, std::tan(30.0 * kDeg), 1e-6);
+    EXPECT_NEAR(s.list[s.n - 1].z_unten, 3.0 * std::tan(55.98 * kDeg), 5e-3);
+  }
+  // Spread below a loaded area of 1 m: p·1/(2·3 + 1) over the same strip.
+  Streifen s;
+  s.Strip(20.0, 1.0, 3.0, 1);
+  s.Last().Breite_Lastflaeche = 1.0;
+  ASSERT_GT(s.Calc(), 0);
+  EXPECT_EQ(Get_Lastausbreitung_Flag(), 1);
+  EXPECT_NEAR(s.Eh(), 20.0 / 7.0 * 2.0 * 0.27938, 1e-4);
+}
+
+TEST(ErddruckLastdruck, LimitedAtTheWallFoot) {
+  // The rectangle of the strip above (z 0.5774 to 4.448, 40/3.871 kN/m²)
+  // ends at a foot of 3 m with its own intensity: E_h = K·v·(3 − 0.5774).
+  Streifen s;
+  s.Strip(20.0, 1.0, 3.0, 1);
+  s.range.Unterkante = 3.0;
+  ASSERT_GT(s.Calc(), 0);
+  EXPECT_EQ(Get_Lastbegrenzung_Flag(), 1);
+  const double z1 = std::tan(30.0 * kDeg), z4 = 3.0 * std::tan(55.98 * kDeg);
+  EXPECT_DOUBLE_EQ(s.list[s.n - 1].z_unten, 3.0);
+  EXPECT_NEAR(s.Eh(), 0.27938 * 40.0 / (z4 - z1) * (3.0 - z1), 2e-3);
+  // An area load from the wall without end: K·p from the top to the foot.
+  Streifen u;
+  u.Last().Last_p = 10.0;
+  ASSERT_GT(u.Calc(), 0);
+  EXPECT_EQ(Get_Lastbegrenzung_Flag(), 1);
+  EXPECT_DOUBLE_EQ(u.list[0].z_oben, 0.0);
+  EXPECT_DOUBLE_EQ(u.list[u.n - 1].z_unten, 10.0);
+  EXPECT_NEAR(u.list[0].eh_oben, 2.7938, 5e-4);
+  EXPECT_NEAR(u.list[u.n - 1].eh_unten, 2.7938, 5e-4);
+  EXPECT_NEAR(u.Eh(), 27.938, 5e-3);
+}
+
+TEST(ErddruckLastdruck, HeightOfTheLevelCountsUpwards) {
+  // A rectangle from 3 to 5 m at its own level Tiefe 0 − Hoehe: raised by
+  // 1 m its φ line meets the wall 1 m higher (−1 + 3·tan 30), sunk by 1 m
+  // 1 m lower; the slip line from the end likewise (−Hoehe + 5·tan 55.98).
+  for (const double hoehe : {1.0, 0.0, -1.0}) {
+    SCOPED_TRACE(hoehe);
+    Streifen s;
+    s.Strip(10.0, 3.0, 5.0, 1);
+    s.Last().Art = -1;
+    s.Last().Hoehe_Anfang = s.Last().Hoehe_Ende = hoehe;
+    ASSERT_GT(s.Calc(), 0);
+    EXPECT_NEAR(s.list[0].z_oben, -hoehe + 3.0 * std::tan(30.0 * kDeg), 1e-6);
+    EXPECT_NEAR(s.list[s.n - 1].z_unten, -hoehe + 5.0 * std::tan(55.98 * kDeg), 1e-2);
+  }
+  {
+    // Raised high enough, the figure's upper part lies above the wall's top
+    // and is cut off there.
+    Streifen s;
+    s.Strip(10.0, 3.0, 5.0, 1);
+    s.Last().Art = -1;
+    s.Last().Hoehe_Anfang = s.Last().Hoehe_Ende = 3.0;
+    ASSERT_GT(s.Calc(), 0);
+    EXPECT_DOUBLE_EQ(s.list[0].z_oben, 0.0);
+  }
+  // Reaching over the wall, the level sinks from depth 0 at x = −1 to 2 m
+  // at x = 3 (Hoehe_Ende −2): cut at the face x = 0 it lies 0.5 m deep, where
+  // the figure starts.
+  Streifen s;
+  s.Strip(10.0, -1.0, 3.0, 1);
+  s.Last().Art = -1;
+  s.Last().Hoehe_Ende = -2.0;
+  ASSERT_GT(s.Calc(), 0);
+  EXPECT_NEAR(s.list[0].z_oben, 0.5, 1e-9);
+  EXPECT_NEAR(s.list[s.n - 1].z_unten, 2.0 + 3.0 * std::tan(55.98 * kDeg), 1e-2);
+}
+
+TEST(ErddruckLastdruck, EmptyLoadGivesNoFigure) {
+  Streifen s;
+  s.Strip(0.0, 1.0, 3.0, 1);
+  EXPECT_EQ(s.Calc(), 0);
+  EXPECT_EQ(s.list, nullptr);
+  EXPECT_EQ(Calc_Lastdruck_Verteilung(1, 1, &s.problem, &s.range, &s.list), 0);
+}
+
 }  // namespace erddruck_lasten_test
