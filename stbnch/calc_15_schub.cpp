@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "stbnch/calc_15.h"
+#include "stbnch/nwcalc_15.h"
 #include "stbnch/querkraft.h"
 #include "stbnch/querkraft_internal.h"
 
@@ -153,6 +154,15 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   e.mindestbuegel = Get_Calc15_Modul()->unbewehrt ? 0 : 1;
   e.theta_vereinfacht = d->schub_winkel_modus ? 0 : d->schub_variante == 2;
   (void)abstand;
+  // ÖNORM B 4700 bounds the strut angle by the steel stress of the tension
+  // layer under the row's forces.
+  if (d->stbmat.oenorm) {
+    double lagen[4] = {};
+    lagen[l] = a1, lagen[l + 1] = a2;
+    double sc[2] = {}, ss[4] = {};
+    if (!Calc15_Spannung_Zeile(zeile.N, zeile.M, l, lagen, d, k.zeilen_je_gruppe, k.lagen, sc, ss))
+      e.sigma_buegel = (zeile.M < 0 ? ss[l + 1] : ss[l]) * 0.001;
+  }
   const int status = Calc_Querkraftbemessung(d->stbmat.neue_norm, &e);
   Schub_Ergebnis_Uebernehmen(z, e, breite);
   Schub_Wert(z, 27) = Calc_VRds_Bewehrung(&e, d->asw_ist, 0);

@@ -626,6 +626,21 @@ TEST(Calc15Berechnung, ShearOfPlatesPerDirection) {
   }
 }
 
+// ÖNORM B 4700: the strut range follows the steel stress of the tension
+// layer. The row's bars are designed for the row itself, so their stress in
+// the cracked elastic state (lever arm ≈ 0.9·d against the design's larger
+// one) reaches fywd = 500/1.15: the range of a yielding stirrup, cot θ ≤ 5/3
+// (θ ≥ 30.964°); the record's default of 300 would allow
+// cot θ = 2.5 − 0.9·300/434.78 = 1.879 (θ 28.03°).
+TEST(Calc15Berechnung, OenormStrutAngleFromTheSteelStress) {
+  Engine e;
+  e.d->stbmat.oenorm = 1;
+  e.d->schub = 1, e.d->schub_art = 2;
+  e.Zeile().M = 60, e.Zeile().V = 60;
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  EXPECT_NEAR(e.Ergebnis().schub_a[10], std::atan(0.6) * 180 / M_PI, 1e-3);
+}
+
 TEST(Calc15Berechnung, RatioAboveTheMaximumFailsTheTotals) {
   Engine e;
   e.d->maxbew = 0.5;
