@@ -110,10 +110,12 @@ void Open_Pfahltyp(int) {
   const PfahlDaten& p = *Current_Pfahl();
   Allgemein_State& s = g_allgemein;
   s.simplex = 0;
+  // The record's codes: 1 cast in place as Simplex pile, 4 cast in place as
+  // Franki pile; the resistance tables and the result list read them so.
   switch (p.pile_subtype) {
-    case 1: s.manufacturing_index = 0; break;
+    case 1: s.manufacturing_index = 0; s.simplex = 1; break;
     case 3: s.manufacturing_index = 2; break;
-    case 4: s.manufacturing_index = 0; s.simplex = 1; break;
+    case 4: s.manufacturing_index = 0; break;
     default: s.manufacturing_index = 1; break;
   }
   s.micro_subtype = p.pile_subtype_option;
@@ -205,8 +207,8 @@ int Check_Pfahltyp(int) {
     case kRammpfahl:
       p.pile_subtype = s.manufacturing_index == 1   ? 2
                        : s.manufacturing_index == 2 ? 3
-                       : s.simplex                  ? 4
-                                                    : 1;
+                       : s.simplex                  ? 1
+                                                    : 4;
       p.enlarged_base = 0;
       p.casing = 0;
       if (p.inclined) {
@@ -755,6 +757,8 @@ int Edit_Allgemeine_Einstellungen() {
   const int result = Wizard_Dialog(&s.descriptor, kAllgemeinPages, s.pages);
   if (result == 1) {
     Pfahl_Diskretisieren(&pile, Current_Pfahl_Boden());
+    // The empirical tables give a Franki pile no base resistance: its
+    // resistances must be given.
     if (pile.pile_kind == kRammpfahl && pile.pile_subtype == 4 && pile.resistance_mode == 0)
       pile.resistance_mode = 1;
   } else {

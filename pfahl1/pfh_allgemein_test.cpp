@@ -106,15 +106,33 @@ TEST_F(AllgemeinTest, InclinedDrivenPileKeepsItsAxisVerticalOneGoesThroughTheOri
   }
 }
 
-TEST_F(AllgemeinTest, SimplexPileTakesGivenResistances) {
-  Pile().resistance_mode = 0;
-  EXPECT_EQ(Run("click \"Rammpfahl\"\n"
-                "click \"Ortbeton\"\n"
-                "check \"Simplexpfahl\" on\n"
-                "click \"bestätigen\"\n"),
-            1);
-  EXPECT_EQ(Pile().pile_subtype, 4);
-  EXPECT_EQ(Pile().resistance_mode, 1);
+// Cast in place: the "Simplexpfahl" option stores the record's Simplex code 1
+// (empirical tables of Simplex piles), without it the Franki code 4, which has
+// no empirical base resistance and so takes given resistances.
+TEST_F(AllgemeinTest, CastInPlacePilesStoreTheRecordsCodes) {
+  struct Case {
+    const char* simplex;
+    int subtype;
+    int resistance_mode;
+  } cases[] = {{"on", 1, 0}, {"off", 4, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.simplex);
+    Pile().pile_kind = kBohrpfahl;
+    Pile().pile_subtype = 2;
+    Pile().resistance_mode = 0;
+    EXPECT_EQ(Run(std::string("click \"Rammpfahl\"\n"
+                              "click \"Ortbeton\"\n"
+                              "check \"Simplexpfahl\" ") +
+                  c.simplex +
+                  "\n"
+                  "click \"bestätigen\"\n"),
+              1);
+    EXPECT_EQ(Pile().pile_subtype, c.subtype);
+    EXPECT_EQ(Pile().resistance_mode, c.resistance_mode);
+    // Opened again and confirmed unchanged, the code stays.
+    EXPECT_EQ(Run("click \"bestätigen\"\n"), 1);
+    EXPECT_EQ(Pile().pile_subtype, c.subtype);
+  }
 }
 
 TEST_F(AllgemeinTest, OneVerificationStaysOn) {
