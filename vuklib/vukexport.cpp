@@ -342,3 +342,80 @@ int Read_VUKExportParam(FILE* file, const int* filter, VUKExportParam* record) {
   }
   return Read_VUKParamBlock(file, 0, 0, 0, &record->block, 1);
 }
+
+// --- Order -------------------------------------------------------------------
+
+int Match_VUKExportObject(const VUKExportObject* object, const int* key) {
+  return object && key && object->param.id == key[0] && object->param.type == key[1] ? 1 : 0;
+}
+
+int Compare_VUKExportObjects(const VUKExportObject* a, const VUKExportObject* b) {
+  if (!a || !b) return (a ? 0 : 1) - (b ? 0 : 1);
+  if (a->param.type != b->param.type) return a->param.type < b->param.type ? -1 : 1;
+  if (a->param.number != b->param.number) return a->param.number < b->param.number ? -1 : 1;
+  if (a->param.id != b->param.id) return a->param.id < b->param.id ? -1 : 1;
+  return 0;
+}
+
+namespace {
+
+int Vukexport_Cmp(int a, int b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+// 0 the system and unknown kinds, 1 actions and load cases, 2 the items of
+// a verification, 3 the tree.
+int Vukexport_Category(int kind) {
+  if (kind >= 1 && kind <= 3) return 1;
+  if ((kind >= 4 && kind <= 8) || kind == 10) return 2;
+  if (kind == 9) return 3;
+  return 0;
+}
+
+int Vukexport_Rank(int kind) {
+  static const int ranks[] = {1, 2, 103, 4, 1002, 1003, 1011, 1012, 2001, 3001, 1001};
+  return kind >= 0 && kind <= 10 ? ranks[kind] : kind;
+}
+
+// The header whose number orders the item: what kinds 5 and 6 stand for,
+// else the item.
+const VUKParam* Vukexport_Number_Source(const VUKExportParam* p) {
+  const int kind = p->key[3];
+  if ((kind == 5 || kind == 6) && p->item_link) return p->item_link;
+  return p->item;
+}
+
+}  // namespace
+
+int Compare_VUKExportParams(const VUKExportParam* a, const VUKExportParam* b) {
+  if (!a || !b) return (a ? 0 : 1) - (b ? 0 : 1);
+  if (int c = Vukexport_Cmp(a->key[1], b->key[1])) return c;
+  if (int c = Vukexport_Cmp(a->object ? a->object->param.number : -1, b->object ? b->object->param.number : -1))
+    return c;
+  if (!a->owner) return b->owner ? 1 : 0;
+  if (!b->owner) return -1;
+  const int ka = a->key[3], kb = b->key[3];
+  const int category = Vukexport_Category(ka);
+  if (int c = Vukexport_Cmp(category, Vukexport_Category(kb))) return c;
+  if (category >= 1 && category <= 3)
+    if (int c = Vukexport_Cmp(a->owner->number, b->owner->number)) return c;
+  if (!a->item) return b->item ? 1 : 0;
+  if (!b->item) return -1;
+  // Within one group or one top extreme set.
+  const auto group = [](const VUKExportParam* p) { return p->key[3] == 7 ? p->item : p->item_link; };
+  const auto top = [](const VUKExportParam* p) { return p->key[3] == 4 ? p->item : p->item_link; };
+  const bool groups = (ka == 6 || ka == 7) && (kb == 6 || kb == 7);
+  const bool sets = (ka == 4 || ka == 10) && (kb == 4 || kb == 10);
+  if (groups || sets) {
+    const VUKParam* ga = groups ? group(a) : top(a);
+    const VUKParam* gb = groups ? group(b) : top(b);
+    if (ga && gb) {
+      if (int c = Vukexport_Cmp(ga->number, gb->number)) return c;
+    } else if (ga || gb) {
+      return ga ? -1 : 1;
+    }
+  }
+  if (int c = Vukexport_Cmp(Vukexport_Rank(ka), Vukexport_Rank(kb))) return c;
+  if (ka != 0 && kb != 0)
+    if (int c = Vukexport_Cmp(Vukexport_Number_Source(a)->number, Vukexport_Number_Source(b)->number)) return c;
+  if (int c = Vukexport_Cmp(a->key[4], b->key[4])) return c;
+  return Vukexport_Cmp(a->key[5], b->key[5]);
+}

@@ -25,6 +25,7 @@
 //   Get_VUKExportParam_Key/_Int/_Double/_String,
 //   Write_VUKExportParam(_Tag/_Key), Read_VUKExportParam(_Key),
 //   Find_VUKExportParam_Tag, Match_VUKExportParam_Key
+//   Match_VUKExportObject, Compare_VUKExportObjects, Compare_VUKExportParams
 //
 // A parameter record is a line break, the line "<VXP", its seven key
 // integers joined by "|" (object id, object type, item id, reference kind,
@@ -182,3 +183,13 @@ int Match_VUKExportParam_Key(const int* key, const int* filter);
 // freed first): 1, or 0 at the end of the records or on a malformed key or
 // block.
 int Read_VUKExportParam(FILE* file, const int* filter, VUKExportParam* record);
+
+// 1 when the object's id equals key 0 and its type key 1.
+int Match_VUKExportObject(const VUKExportObject* object, const int* key);
+// Sorting order of objects: by type, number, id; NULL entries last.
+int Compare_VUKExportObjects(const VUKExportObject* a, const VUKExportObject* b);
+// Sorting order of resolved records: by object type and number, the owner
+// (actions before verifications, each by number), the item's group or top
+// extreme set, the item's kind rank and number, then keys 4 and 5. NULL
+// entries and records without owner or item last.
+int Compare_VUKExportParams(const VUKExportParam* a, const VUKExportParam* b);
