@@ -1,5 +1,6 @@
 #include "platform/vukspawn.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -129,6 +130,10 @@ bool Ended(Companion& c) {
 }  // namespace
 
 int VUKSpawnv(int mode, const char* program, const char* const* argv) {
+  return VUKSpawnv_Output(mode, program, argv, nullptr);
+}
+
+int VUKSpawnv_Output(int mode, const char* program, const char* const* argv, const char* output) {
   (void)kVukspawnRegistered;
   if (!program || !argv || !argv[0]) return -1;
   const std::string path = Program_File(program);
@@ -144,7 +149,14 @@ int VUKSpawnv(int mode, const char* program, const char* const* argv) {
   Transcript_Event("spawn", program);
   std::fflush(nullptr);
   pid_t pid = 0;
-  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, raw.data(), environ) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string out = output ? Vuk_Find_Path(output) : std::string();
+  if (output)
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int spawned = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, raw.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
   if (mode == 0) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)

@@ -19,6 +19,7 @@
 //
 //   VUKSpawnv             starts a companion (waits, returns at once, or
 //                         gives its process id)
+//   VUKSpawnv_Output      the same with its standard output into a file
 //   CheckVUKProcess       1 when a companion has ended
 //   FindVUKWindow         whether a companion's window is open
 //   ShowVUKProcessWindow  brings a companion's window up (nothing headless)
@@ -30,6 +31,10 @@
 // id. -1 when it cannot be started: a NULL program or argv, a program that
 // does not exist or lies outside EXEC and VUK_SPAWN_DIRS.
 int VUKSpawnv(int mode, const char* program, const char* const* argv);
+// VUKSpawnv with the companion's standard output written into the file
+// output (a program name; made or emptied); -1 also when it cannot be
+// opened. A NULL output leaves the standard output as it is.
+int VUKSpawnv_Output(int mode, const char* program, const char* const* argv, const char* output);
 // 1 when the process started by VUKSpawnv has ended (or is not one of its
 // companions), 0 while it runs.
 int CheckVUKProcess(int pid);
