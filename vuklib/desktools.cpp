@@ -11,6 +11,7 @@
 #include "itools/textfile.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/propsheet.h"
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
@@ -189,6 +190,23 @@ int Edit_Plan(const char* argument1, const char* argument2) {
 }
 
 int Edit_Plan_Default(const char* argument1) { return Edit_Plan(argument1, nullptr); }
+
+void Show_Picture_Sheet(const char* title, const char* picture, int width, int height) {
+  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+  const int w = width + 4, h = height + 66;
+  const int x1 = cx - w / 2, y1 = cy - h / 2;
+  Define_Prop_Sheet(x1, y1, x1 + w - 1, y1 + h - 1, 0, 0, title ? title : "", 1, 1);
+  if (picture) pxDrawTransparentDIB(picture, x1 + 2, y1 + 32, x1 + 2 + width - 1, y1 + 32 + height - 1, 0, 0, -1, -1, -1);
+  // The button below the picture, inside the sheet's lower 29 pixels.
+  const int button = Add_Single_Button_to_PS(cx - 18, y1 + height + 37, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Reset_Button_Frame(button);
+  Change_Action_State_PS(button, 0);
+  Set_Windows_Break_Button(1);
+  Activate_Prop_Sheet();
+  Move_Mouse_Cursor_to_Button_of_PS(button);
+  Edit_Prop_Sheet();
+  Undefine_Prop_Sheet();
+}
 
 int Extract_Archive(const char* archive, const char* file_names, const char* target) {
   if (!archive || ::access(Vuk_Find_Path(archive).c_str(), R_OK) != 0) return 1;

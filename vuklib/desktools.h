@@ -8,7 +8,7 @@
 // line, so paths and names reach it as they are.
 //
 //   ComponentSelection, Start_Picture_Viewer, Select_Component,
-//   Edit_Plan, Edit_Plan_Default, Extract_Archive
+//   Edit_Plan, Edit_Plan_Default, Show_Picture_Sheet, Extract_Archive
 #pragma once
 
 // The answer of the component-selection tool; one record that every
@@ -38,6 +38,10 @@ const ComponentSelection* Select_Component(int application_number);
 // end; 1, or 0 when it runs already or there is no EXEC.
 int Edit_Plan(const char* argument1, const char* argument2);
 int Edit_Plan_Default(const char* argument1);
+// Shows the picture file (width by height pixels) in a sheet titled title,
+// centred on the screen, with one confirm button under it; returns when the
+// button or the sheet's break ends the edit.
+void Show_Picture_Sheet(const char* title, const char* picture, int width, int height);
 // Extracts the files (names separated by blanks) of the archive into the
 // target directory with "7za" from EXEC (process environment), its output
 // in "7zprot.txt" in TEMP. 0 done; 1 the archive cannot be read; 2 the

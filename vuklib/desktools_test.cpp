@@ -7,6 +7,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukspawn.h"
@@ -88,6 +91,19 @@ TEST(DeskTools, SelectionToolAnswers) {
   ASSERT_TRUE(Write_Companion_Script(plan, ""));
   EXPECT_EQ(Edit_Plan("a b", "c"), 1);
   EXPECT_EQ(Read_All(plan + ".args"), "a b\nc\n");
+}
+
+TEST(DeskTools, PictureSheet) {
+  Start_Script("sheet \"Bild\"\nexpect sheets 1\nclick OK\n", "picture sheet");
+  Show_Picture_Sheet("Bild", "bild.bmp", 200, 100);
+  Finish_Script();
+  const auto pictures = Px_Calls_Named("pxDrawTransparentDIB");
+  ASSERT_EQ(pictures.size(), 1u);
+  const double x1 = NPIXEL_X / 2 - 102, y1 = NPIXEL_Y / 2 - 83;
+  EXPECT_EQ(pictures[0].args[0], x1 + 2) << "inside the centred sheet, below its title";
+  EXPECT_EQ(pictures[0].args[1], y1 + 32);
+  EXPECT_EQ(pictures[0].args[2], x1 + 201);
+  EXPECT_EQ(PS_Top_Sheet(), 0) << "the sheet is gone";
 }
 
 TEST(DeskTools, ExtractArchive) {
