@@ -82,8 +82,8 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   const Calc15_Zeile& zeile = d->bemessung.zeilen[i];
   Calc15_Zeilenergebnis& z = d->zeilenergebnisse[i];
   const int richtung = Schub_Richtung(k, i);
-  const double d_o = richtung == 2 ? d->d_o2 : d->d_o;
-  const double d_u = richtung == 2 ? d->d_u2 : d->d_u;
+  double d_o = richtung == 2 ? d->d_o2 : d->d_o;
+  double d_u = richtung == 2 ? d->d_u2 : d->d_u;
   const int l = richtung == 2 ? 2 : 0;
   const Calc15_Modul* mod = Get_Calc15_Modul();
   // A row without bending forces has no bending result: without shear it is
@@ -94,6 +94,31 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   if (k.neu) {
     if (a1 > 0.001) a1 = std::max(a1, untergrenze[richtung - 1][0]);
     if (a2 > 0.001) a2 = std::max(a2, untergrenze[richtung - 1][1]);
+  }
+  // Slabs and shells not designed per direction: the reinforcement of both
+  // directions projected onto the principal shear direction.
+  const int platte = i / k.zeilen_je_gruppe;
+  if ((d->typ == kC15Platte || d->typ == kC15Schale) && !d->schub_flag &&
+      platte < d->bemessung.anz_plattenzeilen) {
+    const double phi_q = d->bemessung.plattenzeilen[platte].phi_q;
+    const double c1 = std::cos(Schub_Winkel_Positiv(phi_q - d->alpha1) * kSchubGrad);
+    const double c2 = std::cos(Schub_Winkel_Positiv(d->alpha1 + d->alpha12 - phi_q) * kSchubGrad);
+    const double w1 = c1 * c1, w2 = c2 * c2;
+    double A[2][2] = {};  // [direction][bottom, top]: the larger of the direction's rows
+    const int start = platte * k.zeilen_je_gruppe;
+    for (int j = start; j < std::min(start + k.zeilen_je_gruppe, k.n_min); ++j) {
+      const Calc15_Zeilenergebnis& r = d->zeilenergebnisse[j];
+      const int q = Schub_Richtung(k, j) - 1;
+      double u = r.as_1, o = r.as_2;
+      if (k.neu && u > 0.001) u = std::max(u, untergrenze[q][0]);
+      if (k.neu && o > 0.001) o = std::max(o, untergrenze[q][1]);
+      A[q][0] = std::max(A[q][0], u);
+      A[q][1] = std::max(A[q][1], o);
+    }
+    a1 = w1 * A[0][0] + w2 * A[1][0];
+    a2 = w1 * A[0][1] + w2 * A[1][1];
+    d_u = w1 * d->d_u + w2 * d->d_u2;
+    d_o = w1 * d->d_o + w2 * d->d_o2;
   }
   // Tension chord: the layer on the stretched side.
   double asl = 0, abstand = d_u;

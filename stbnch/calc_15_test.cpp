@@ -626,6 +626,22 @@ TEST(Calc15Berechnung, ShearOfPlatesPerDirection) {
   }
 }
 
+// A slab not designed per direction under mx 30 (4.21 cm² bottom of
+// direction 1, none in direction 2) and qx = qy = 100 (φq 45°, V1 = V2 =
+// 100): every row's tension chord is cos²45°·4.21 + sin²45°·0 = 2.105 cm²
+// on d = 17 cm, ρl = 2.105/(100·17) = 0.1238 %, whichever row governs.
+TEST(Calc15Berechnung, SlabChordProjectedOntoTheShearDirection) {
+  Schubplatte s(100, 100);
+  s.e.d->schub_flag = 0;
+  s.e.d->d_u2 = s.e.d->d_o2 = 3, s.e.d->h = 20, s.e.d->Ac = 0.2;
+  ASSERT_EQ(s.e.Run(), 0) << s.e.protokoll;
+  ASSERT_NEAR(s.e.d->as_bem[0], 4.21, 0.02);
+  const double asl = s.e.d->as_bem[0] / 2;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(s.e.Ergebnis(i).schub_a[12], asl / (100 * 17) * 100, 1e-6) << i;
+  }
+}
+
 // ÖNORM B 4700: the strut range follows the steel stress of the tension
 // layer. The row's bars are designed for the row itself, so their stress in
 // the cracked elastic state (lever arm ≈ 0.9·d against the design's larger
