@@ -6,6 +6,7 @@
 #include "itools/compfile.h"
 #include "itools/ombu.h"
 #include "itools/textfile.h"
+#include "platform/cp1252.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/vukpath.h"
@@ -144,60 +145,92 @@ void Set_QImport_Store_Extension(const char* extension) {
 }
 
 std::string QImport_Store_Name(int number) {
-  // The store lies beside the component's other files.
+  // The store lies beside the component's other files, named by the whole
+  // identifier so that two components of one directory keep theirs apart.
   std::string name = Get_Component_Id();
   if (number >= 0) name += std::to_string(number);
   return name + g_q.extension;
 }
 
+namespace {
+
+// The name older versions used: only the first four characters of the
+// identifier's name part. Read when the store of the whole name is missing.
+std::string Qimport_Short_Store_Name(int number) {
+  std::string name = Get_Component_Id();
+  const size_t part = Vuk_Name_Part(name);
+  if (name.size() > part + 4) name.resize(part + 4);
+  if (number >= 0) name += std::to_string(number);
+  return name + g_q.extension;
+}
+
+int Qimport_Store_Failed() {
+  static constexpr Cp1252_Text kLine1{u8"Dateieröffnungsfehler:"};
+  static constexpr Cp1252_Text kLine3{u8"Querschnitte können nicht"};
+  Init_Message();
+  Fill_Message("%s", kLine1.c_str());
+  Fill_Message("Die aus KX-LIRO importierten");
+  Fill_Message("%s", kLine3.c_str());
+  Fill_Message("gesichert werden!");
+  Draw_Message();
+  return 1;
+}
+
+bool Qimport_Write_Entries(FILE* f) {
+  bool ok = Vuk_Fprintf(f, "FELKA-LIRO-ConversionFile V.1") >= 0;
+  int n = 1;
+  for (const QImport_Entry* e = g_q.head; ok && e; e = e->next, ++n) {
+    ok = Vuk_Fprintf(f, "\n@SYNC%d@\n", n) >= 0 &&
+         Vuk_Fprintf(f, "%d %d «%s»", e->kind, e->text_length, e->name) >= 0;
+    if (ok && e->text && e->text_length > 1) {
+      const size_t bytes = static_cast<size_t>(e->text_length - 1);
+      ok = std::fwrite(e->text, 1, bytes, f) == bytes;
+    }
+    ok = ok && Vuk_Fprintf(f, "\n") >= 0;
+  }
+  return ok && std::fflush(f) == 0 && !std::ferror(f);
+}
+
+}  // namespace
+
 int Write_QImport_GRQ_File(int number) {
   const std::string name = QImport_Store_Name(number);
-  const int removed = Vuk_Remove(name.c_str());
-  if (!g_q.head) return removed;
-  FILE* f = Vuk_Fopen(name.c_str(), "w");
-  if (!f) {
-    Init_Message();
-    Fill_Message("Dateieröffnungsfehler:");
-    Fill_Message("Die aus KX-LIRO importierten");
-    Fill_Message("Querschnitte können nicht");
-    Fill_Message("gesichert werden!");
-    Draw_Message();
-    return 1;
+  if (!g_q.head) return Vuk_Remove(name.c_str());
+  // Written beside the store and renamed over it only when complete: a failed
+  // write keeps the old store.
+  const std::string work = name + "$";
+  FILE* f = Vuk_Fopen(work.c_str(), "w");
+  if (!f) return Qimport_Store_Failed();
+  const bool written = Qimport_Write_Entries(f);
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed ||
+      std::rename(Vuk_Find_Path(work).c_str(), Vuk_Find_Path(name).c_str()) != 0) {
+    Vuk_Remove(work.c_str());
+    return Qimport_Store_Failed();
   }
-  Vuk_Fprintf(f, "FELKA-LIRO-ConversionFile V.1");
-  int n = 1;
-  for (const QImport_Entry* e = g_q.head; e; e = e->next, ++n) {
-    Vuk_Fprintf(f, "\n@SYNC%d@\n", n);
-    Vuk_Fprintf(f, "%d %d «%s»", e->kind, e->text_length, e->name);
-    if (e->text && e->text_length > 1) std::fwrite(e->text, 1, e->text_length - 1, f);
-    Vuk_Fprintf(f, "\n");
-  }
-  return std::fclose(f);
+  return 0;
 }
 
 int Read_QImport_GRQ_File(int number) {
   Qimport_Free_All();
   FILE* f = Vuk_Fopen(QImport_Store_Name(number).c_str(), "r");
+  if (!f) f = Vuk_Fopen(Qimport_Short_Store_Name(number).c_str(), "r");
   if (!f) return 0;
   for (int n = 1;; ++n) {
     char sync[32];
     std::snprintf(sync, sizeof sync, "@SYNC%d@", n);
     if (!Find_Keyword_Line(f, sync, 0)) break;
     int kind = 0, length = 0;
-    if (std::fscanf(f, "%d%d", &kind, &length) != 2 || length < 0) break;
+    if (std::fscanf(f, "%d%d", &kind, &length) != 2) break;
     char name[kQuotedNameSize];
     // A name of 24 characters: a zero byte inside it shortens it.
     if (Read_Quoted_Name(f, name) != kQImportNameLength ||
         std::strlen(name) != static_cast<size_t>(kQImportNameLength))
       break;
-    QImport_Entry* e = New_QImport_Entry();
-    e->kind = kind;
-    e->text_length = length;
-    std::memcpy(e->name, name, sizeof e->name);
-    if (length > 0) {
-      // Only what the file holds is taken: a text cut by the end of the file
-      // ends there, and a length the file does not back claims no memory.
-      std::string text;
+    // A length the file does not back is damage: that entry is not taken and
+    // claims no memory; below 1 the entry has no text.
+    std::string text;
+    if (length > 1) {
       char chunk[4096];
       for (long left = length - 1; left > 0;) {
         const size_t got = std::fread(chunk, 1, left < 4096 ? left : 4096, f);
@@ -205,9 +238,20 @@ int Read_QImport_GRQ_File(int number) {
         text.append(chunk, got);
         left -= static_cast<long>(got);
       }
-      e->text_length = static_cast<int>(text.size()) + 1;
-      e->text = static_cast<char*>(Tool_Realloc(nullptr, e->text_length, 1));
+      if (text.size() != static_cast<size_t>(length - 1)) break;
+    }
+    QImport_Entry* e = New_QImport_Entry();
+    e->kind = kind;
+    std::memcpy(e->name, name, sizeof e->name);
+    if (length >= 1) {
+      e->text_length = length;
+      e->text = static_cast<char*>(Tool_Realloc(nullptr, length, 1));
+      if (!e->text) {
+        Free_QImport_Entry(e);
+        break;
+      }
       std::memcpy(e->text, text.data(), text.size());
+      e->text[length - 1] = '\0';
     }
   }
   return std::fclose(f);

@@ -60,13 +60,17 @@ void Clear_QImport_Marks();
 
 // Replaces the store's extension (default ".GRQ"; at most 100 characters).
 void Set_QImport_Store_Extension(const char* extension);
-// The store of the component: its identifier, the number when it is 0 or
-// more, and the extension.
+// The store of the component: its whole identifier, the number when it is 0
+// or more, and the extension.
 std::string QImport_Store_Name(int number);
-// Deletes the store and writes the list into it (nothing for an empty
-// list). The result of closing the file, or of the delete when nothing is
-// written; 1 after the box when the store cannot be created.
+// Writes the list into the store (an empty list removes it and returns the
+// delete's result). The store is written beside and renamed over the old one
+// only when every write and the close succeeded: 0 then; otherwise the old
+// store stays, the box is shown and 1 is returned.
 int Write_QImport_GRQ_File(int number);
-// Empties the list and reads the store; 0 when it is missing, otherwise the
-// result of closing it. Reading ends at the first damaged entry.
+// Empties the list and reads the store (when it is missing, the store older
+// versions named by the first four characters of the identifier's name); 0
+// when neither exists, otherwise the result of closing it. Reading ends at
+// the first damaged entry (a text longer than the rest of the file is one);
+// a stored length below 1 gives an entry without text.
 int Read_QImport_GRQ_File(int number);

@@ -8,6 +8,7 @@
 
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
 
 namespace qimport_test {
 
@@ -76,14 +77,75 @@ TEST(QImportTest, StoreRoundTripAndDamagedStores) {
   Write_All(store, "X\n@SYNC1@\n1 3 «" + std::string(24, 'n') + "»\nab\n@SYNC2@\n1 3 «kurz»\nab");
   ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
   EXPECT_EQ(Count_QImport_Entries(), 1);
-  Write_All(store, "X\n@SYNC1@\n1 2000000000 «" + std::string(24, 'n') + "»\nab");
+  // A length beyond the rest of the file is damage: that entry goes, the
+  // earlier ones stay. A length below 1 is an entry without text, 1 an empty
+  // text.
+  const std::string name24(24, 'n');
+  Write_All(store, "X\n@SYNC1@\n1 0 «" + name24 + "»\n@SYNC2@\n1 -7 «" + name24 + "»\n@SYNC3@\n2 1 «" + name24 +
+                       "»\n@SYNC4@\n1 2000000000 «" + name24 + "»\nab");
   ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
-  ASSERT_EQ(Count_QImport_Entries(), 1);
-  EXPECT_EQ(Get_QImport_Entry(1)->text_length, 4);
-  EXPECT_STREQ(Get_QImport_Entry(1)->text, "\nab");
+  ASSERT_EQ(Count_QImport_Entries(), 3);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(Get_QImport_Entry(i)->text_length, 0);
+    EXPECT_EQ(Get_QImport_Entry(i)->text, nullptr);
+  }
+  EXPECT_EQ(Get_QImport_Entry(3)->text_length, 1);
+  ASSERT_NE(Get_QImport_Entry(3)->text, nullptr);
+  EXPECT_STREQ(Get_QImport_Entry(3)->text, "");
+  Write_All(store, "X\n@SYNC1@\n1 5 «" + name24 + "»\nab");
+  ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
+  EXPECT_EQ(Count_QImport_Entries(), 0);
   std::filesystem::remove(store);
   EXPECT_EQ(Read_QImport_GRQ_File(-1), 0);
   EXPECT_EQ(Count_QImport_Entries(), 0);
 }
 
-}  // namespace
+TEST(QImportTest, ComponentsOfOneDirectoryKeepTheirStoresApart) {
+  ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl1").c_str());
+  Entry(1, "Eins", "\nA\n");
+  ASSERT_EQ(Write_QImport_GRQ_File(-1), 0);
+  Free_All_QImport_Entries();
+  Set_Component_Id((dir.path() + "/Pfahl2").c_str());
+  Entry(2, "Zwei", "\nB\n");
+  ASSERT_EQ(Write_QImport_GRQ_File(-1), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("Pfahl1.GRQ")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("Pfahl2.GRQ")));
+  Set_Component_Id((dir.path() + "/Pfahl1").c_str());
+  ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
+  ASSERT_EQ(Count_QImport_Entries(), 1);
+  EXPECT_EQ(std::string(Get_QImport_Name(Get_QImport_Entry(1))).substr(0, 4), "Eins");
+
+  // Only the store of the older four-character name: it is read, not removed.
+  std::filesystem::rename(dir.File("Pfahl1.GRQ"), dir.File("Pfah.GRQ"));
+  ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
+  ASSERT_EQ(Count_QImport_Entries(), 1);
+  EXPECT_STREQ(Get_QImport_Entry(1)->text, "\nA\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("Pfah.GRQ")));
+  // The whole name wins once it exists.
+  ASSERT_EQ(Write_QImport_GRQ_File(-1), 0);
+  Free_All_QImport_Entries();
+  Write_All(dir.File("Pfah.GRQ"), "X\n");
+  ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
+  EXPECT_EQ(Count_QImport_Entries(), 1);
+}
+
+TEST(QImportTest, FailedStoreKeepsTheOldOneAndSaysSo) {
+  ScratchDir dir;
+  Set_Component_Id((dir.path() + "/P1").c_str());
+  const std::string store = dir.File("P1.GRQ");
+  Write_All(store, "old");
+  // The work file beside the store cannot be made: a directory stands there.
+  std::filesystem::create_directory(store + "$");
+  Entry(1, "Eins", "\nA\n");
+  EXPECT_NE(Write_QImport_GRQ_File(-1), 0);
+  EXPECT_EQ(Read_All(store), "old");
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  const std::vector<std::string>& lines = Shown_Message_Boxes()[0].lines;
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Dateier\xF6" "ffnungsfehler:");
+  EXPECT_EQ(lines[2], "Querschnitte k\xF6" "nnen nicht");
+  EXPECT_EQ(Count_QImport_Entries(), 1);
+}
+
+}  // namespace qimport_test
