@@ -214,6 +214,9 @@ int Write_Erddruck_Problem(FILE* file, const Erddruck_Problem* problem, const Er
 // layers.
 int Calc_Erddruck_Verteilung(int aktiv, const Erddruck_Problem* problem,
                              const Erddruck_Wand* range, Erddruck_Ordinate** list);
+// The segment's point of application: the depth of the resultant of its
+// horizontal trapezoid (mid-height for a rectangle, its top for no height).
+void Calc_Erddruck_Angriffspunkt(Erddruck_Ordinate* o);
 // The horizontal value just above (*from_above) and just below (*from_below)
 // the depth z; both 0 outside every segment.
 void Get_Erddruck_An_Tiefe(int n, const Erddruck_Ordinate* list, double z, double* from_above,

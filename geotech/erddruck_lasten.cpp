@@ -506,16 +506,7 @@ int Calc_Lastdruck_Verteilung(int active, int index, const Erddruck_Problem* pro
     }
   }
   // Points of application; the list shrunk to the segments written.
-  for (int i = 0; i < n; ++i) {
-    Erddruck_Ordinate& o = out[i];
-    const double h = o.z_unten - o.z_oben, D = o.eh_unten - o.eh_oben;
-    if (Round_Value(h, 5) == 0.0)
-      o.z_Angriff = o.z_oben;
-    else if (Round_Value(D, 5) == 0.0)
-      o.z_Angriff = o.z_oben + h / 2.0;
-    else
-      o.z_Angriff = o.z_oben + h * (D / 3.0 + o.eh_oben / 2.0) / (D / 2.0 + o.eh_oben);
-  }
+  for (int i = 0; i < n; ++i) Calc_Erddruck_Angriffspunkt(&out[i]);
   Release_Erddruck_Arbeit();
   if (n == 0) {
     Tool_Free(&out);

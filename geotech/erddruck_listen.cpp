@@ -68,16 +68,6 @@ Erddruck_Ordinate Listen_Neu(double top, double bottom) {
   return o;
 }
 
-void Listen_Angriff(Erddruck_Ordinate& o) {
-  const double h = o.z_unten - o.z_oben, d = o.eh_unten - o.eh_oben;
-  if (Round_Value(h, 5) == 0.0)
-    o.z_Angriff = o.z_oben;
-  else if (Round_Value(d, 5) == 0.0)
-    o.z_Angriff = o.z_oben + h / 2.0;
-  else
-    o.z_Angriff = o.z_oben + h * (d / 3.0 + o.eh_oben / 2.0) / (d / 2.0 + o.eh_oben);
-}
-
 void Listen_Texte(Erddruck_Ordinate& d, const Erddruck_Ordinate& s, int slot) {
   Tool_Free(&d.Quelle_Stelle[slot]);
   Tool_Free(&d.Quelle_Werk[slot]);
@@ -168,7 +158,7 @@ void Listen_Figur(int n1, const Erddruck_Ordinate* l1, int n2, const Erddruck_Or
   }
   Listen_Sign_Split(segs, top, bottom);
   if (horizontal)
-    for (Erddruck_Ordinate& o : segs) Listen_Angriff(o);
+    for (Erddruck_Ordinate& o : segs) Calc_Erddruck_Angriffspunkt(&o);
   *count = static_cast<int>(segs.size());
   *list = Listen_Array(segs);
 }
@@ -348,7 +338,7 @@ int Merge_Erddruck_Ordinaten(int mode, const Erddruck_Problem* problem, const Er
     o.ev_oben += o.ewv_oben;
     o.ev_unten += o.ewv_unten;
     o.ew_oben = o.ew_unten = o.ewv_oben = o.ewv_unten = 0.0;
-    Listen_Angriff(o);
+    Calc_Erddruck_Angriffspunkt(&o);
   }
   Free_Erddruck_Ordinaten(n, list);
   *list = Listen_Array(segs);

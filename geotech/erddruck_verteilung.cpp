@@ -43,6 +43,16 @@ char* Verteilung_Dup(const char* text) { return Tool_Strdup(text ? text : ""); }
 
 }  // namespace
 
+void Calc_Erddruck_Angriffspunkt(Erddruck_Ordinate* o) {
+  const double h = o->z_unten - o->z_oben, d = o->eh_unten - o->eh_oben;
+  if (Round_Value(h, 5) == 0.0)
+    o->z_Angriff = o->z_oben;
+  else if (Round_Value(d, 5) == 0.0)
+    o->z_Angriff = o->z_oben + h / 2.0;
+  else
+    o->z_Angriff = o->z_oben + h * (d / 3.0 + o->eh_oben / 2.0) / (d / 2.0 + o->eh_oben);
+}
+
 int Calc_Erddruck_Verteilung(int aktiv, const Erddruck_Problem* problem, const Erddruck_Wand* range,
                              Erddruck_Ordinate** list) {
   if (!list) return 0;
@@ -254,16 +264,7 @@ int Calc_Erddruck_Verteilung(int aktiv, const Erddruck_Problem* problem, const E
     z_top = z_bot;
   }
   // 11. Point of application of every segment.
-  for (int i = 0; i < n; ++i) {
-    Erddruck_Ordinate& o = out[i];
-    const double h = o.z_unten - o.z_oben, D = o.eh_unten - o.eh_oben;
-    if (Round_Value(h, 5) == 0.0)
-      o.z_Angriff = o.z_oben;
-    else if (Round_Value(D, 5) == 0.0)
-      o.z_Angriff = o.z_oben + h / 2.0;
-    else
-      o.z_Angriff = o.z_oben + h * (D / 3.0 + o.eh_oben / 2.0) / (D / 2.0 + o.eh_oben);
-  }
+  for (int i = 0; i < n; ++i) Calc_Erddruck_Angriffspunkt(&out[i]);
   // 13. Converted to another width.
   if (Round_Value(w.Umrechnungsbreite, 2) > 0.0) Scale_Erddruck_Ordinaten_Breite(n, out, w.Umrechnungsbreite, -1.0);
   // 14.
