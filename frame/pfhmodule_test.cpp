@@ -132,6 +132,32 @@ TEST(PfhModuleTest, AConfirmedDialogMarksTheTree) {
   }
 }
 
+// "Übersicht" on the general settings' display page hands one list, the
+// fill-pattern sheet, to the viewer.
+TEST(PfhModuleTest, FillPatternOverviewGoesToTheViewer) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  testing_files::ScratchDir box;
+  testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+  Init_Prop_Sheets();
+  Start_Script("sheet \"Allgemeine Einstellungen\"\ntab \"Systemdarst.\"\nclick \"Übersicht\"\n"
+               "click \"abbrechen\"\n",
+               "overview");
+  Pfh_Set_Pending_Command(kPfhAllgemein);
+  EXPECT_EQ(Pfh_Input_Bar(), 0);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  // The viewer stand-in keeps each list it is handed (and a PDF of it).
+  std::vector<std::string> shown;
+  for (const auto& e : std::filesystem::directory_iterator(box.path()))
+    if (e.path().extension() != ".pdf") shown.push_back(e.path().filename().string());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "0001_Bauteil.TMP");
+  EXPECT_TRUE(Transcript_Contains("VIEW: 0001_Bauteil.TMP"));
+  EXPECT_NE(testing_files::Read_All(box.File(shown[0])).find(" 20  64\n"), std::string::npos);
+}
+
 TEST(PfhModuleTest, OutputListIsHandedOverThroughATemporaryFile) {
   Started_Program program;
   testing_files::ScratchDir box;

@@ -18,6 +18,7 @@
 #include "frame/save.h"
 #include "itools/compfile.h"
 #include "itools/oliplot_colour.h"
+#include "itools/oliplot_more.h"
 #include "nachweise/xnchw.h"
 #include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
@@ -102,6 +103,7 @@ int Setup_Program() {
   static constexpr Pfh_Detailpunkt_Hooks kDetailpunkte = {Free_Detail_Points, Add_Member_Detail_Point};
   Set_Pfh_Detailpunkt_Hooks(&kDetailpunkte);
   Pfh_Dialog_Hooks().free_detail_points = Free_Detail_Points;
+  Pfh_Dialog_Hooks().fill_pattern_overview = Show_Fuellmuster_Uebersicht;
   static constexpr Calc_Detail_Hooks kRunDetail = {Define_Detail_Result_Points, Detail_Result_Point_Positions};
   Set_Calc_Detail_Hooks(&kRunDetail);
   // The beam system's loads: frame services, load hand-over, pick types.

@@ -183,6 +183,8 @@ int Show_Hatch_Samples() {
   return Quick_OLI_View(Get_Component_Id(), name);
 }
 
+void Show_Fuellmuster_Uebersicht() { Show_Hatch_Samples(); }
+
 int OliPlot_Choose_Scale(double page_width, double page_height, double width, double height) {
   const double m = std::min(page_width / (100.0 * width), page_height / (100.0 * height));
   for (int i = 0; i < static_cast<int>(std::size(kStandardScales)); ++i) {

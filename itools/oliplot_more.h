@@ -9,7 +9,7 @@
 //   OliPlot_Filled_Sector                   filled sector as one polygon
 //   OliPlot_Centred_Rectangle, OliPlot_Filled_Centred_Rectangle
 //   OliPlot_Filled_Rectangle_Opening        filled rectangle with a hole
-//   Write_Hatch_Samples, Show_Hatch_Samples the fill-pattern sheet
+//   Write_Hatch_Samples, Show_Hatch_Samples, Show_Fuellmuster_Uebersicht the fill-pattern sheet
 //   OliPlot_Choose_Scale                    largest standard scale that fits
 //   Cmp_Double_Ascending/_Descending, Cmp_Second_Double_Ascending/_Descending
 #pragma once
@@ -39,6 +39,9 @@ void Write_Hatch_Samples(FILE* stream);
 // Writes the sheet into the component's ".TMP" list and shows it. Returns the
 // viewer's result, 0 when the file cannot be created.
 int Show_Hatch_Samples();
+// The overview of all fill patterns the dialogs offer: the sheet above, in
+// a temporary list, in the viewer.
+void Show_Fuellmuster_Uebersicht();
 
 // Index 0 to 17 into the scales 1:5, 1:10, 1:25, ... 1:1500 of the largest
 // scale at which a drawing of width x height metres fits the page width x
