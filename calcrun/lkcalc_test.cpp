@@ -171,7 +171,7 @@ TEST_F(LkCalcRun, WithoutTheCollectivePassTheLibrarySuperposesTheLoadCase) {
   EXPECT_EQ(Node(1, 3), nullptr) << "no collective results";
   const ResultNode* envelope = nullptr;
   for (const ResultNode* n = First_Result_Node(); n; n = n->next)
-    if (n->kind == 1 && n->number == Result_Node_Number(3, 452) && n->row_objects[0] == v) envelope = n;
+    if (n->kind == 1 && n->number == 100 * 452 + 15 && n->row_objects[0] == v) envelope = n;
   ASSERT_NE(envelope, nullptr);
   ASSERT_EQ(envelope->layers, 2 * kAchsWerte);
   const double max = At(envelope, 0, 0, 27), min = At(envelope, 0, 0, kAchsWerte + 27);

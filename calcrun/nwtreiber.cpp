@@ -160,6 +160,13 @@ void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) 
 
 int Node_Kind(const Nachweis* v) { return v ? v->type_id : 0; }
 
+// A node of the run is numbered by the verification's kind code and its
+// result type, as the pile's output and the result graphics look it up
+// (number / 100 = kind). Not by the library's result-node number: that
+// folds every kind it does not know (the geotechnical 405 ... 472) into
+// one, so the nodes of two verifications would carry the same number.
+int Nwtreiber_Node_Number(const Nachweis* v, int type) { return 100 * Node_Kind(v) + type; }
+
 // --- The list writers' surroundings ------------------------------------------
 
 int Lager_Punkt(int i, int* id, double values[9]) {
@@ -287,7 +294,7 @@ int Ops_Init_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, 
 int Ops_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, Nw_Result* r, void* user,
                            int index) {
   if (lk && r && r->holds_values) {
-    Store_Single(Result_Node_Number(2, Node_Kind(v)), v, lk->head.number, r);
+    Store_Single(Nwtreiber_Node_Number(v, 11), v, lk->head.number, r);
     if (Rows_Wanted()) {
       Bind_File();
       for (int i = 0; i < Window_Point_Count() && i < r->n_pnt; ++i) {
@@ -306,7 +313,7 @@ int Ops_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, 
 
 int Ops_Exit_Extremierung(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* r, void* user, int index) {
   if (set && !set->parent) {
-    Store_Envelope(Result_Node_Number(1, Node_Kind(v)), v, set->head.number, r);
+    Store_Envelope(Nwtreiber_Node_Number(v, 7), v, set->head.number, r);
     Envelope_Rows<Extremierung>(r, set, Support_Side() ? &Lager_Extremierung_Row : &Achs_Extremierung_Row);
   }
   return Pvw_Exit_Extremierung(data, v, set, r, user, index);
@@ -315,20 +322,20 @@ int Ops_Exit_Extremierung(NachweisDaten* data, Nachweis* v, Extremierung* set, N
 int Ops_Exit_ExtremierungTotal(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* r, void* user,
                                int index) {
   if (set && Count_Unterextremierungen(set) > 0)
-    Store_Envelope(Result_Node_Number(1, Node_Kind(v)), v, set->head.number, r);
+    Store_Envelope(Nwtreiber_Node_Number(v, 7), v, set->head.number, r);
   return Pvw_Exit_ExtremierungTotal(data, v, set, r, user, index);
 }
 
 int Ops_Exit_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, Nw_Result* r, void* user, int index) {
   if (g) {
-    Store_Envelope(Result_Node_Number(2, Node_Kind(v)) - 11 + 21, v, g->head.number, r);
+    Store_Envelope(Nwtreiber_Node_Number(v, 21), v, g->head.number, r);
     Envelope_Rows<LastkollektivGruppe>(r, g, Support_Side() ? &Lager_Gruppe_Row : &Achs_Gruppe_Row);
   }
   return Pvw_Exit_LastkollektivGruppe(data, v, g, r, user, index);
 }
 
 int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user, int index) {
-  Store_Envelope(Result_Node_Number(3, Node_Kind(v)), v, v ? v->head.number : 0, r);
+  Store_Envelope(Nwtreiber_Node_Number(v, 15), v, v ? v->head.number : 0, r);
   const int ok = Pvw_Exit_Nachweis(data, v, r, user, index);
   if (Get_Bem_Oli_Stream().file) Close_Bem_Oli();
   return ok;

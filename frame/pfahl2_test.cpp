@@ -18,6 +18,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/resfind.h"
 #include "frame/detailpt.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
@@ -115,30 +116,29 @@ Head Collective_Head(int kind) {
   return h;
 }
 
-// The envelope node of the verification of a kind at the supports (point
-// 0, MAX and MIN of the 14 values) and the row of its collective in the
-// supports' collective node.
+// The envelope of the verification of a kind at the supports (point 0,
+// MAX and MIN of the 14 values), found as the pile's output finds it (by
+// the kind code), the verifications its nodes of that number are linked
+// to, and the row of its collective in the supports' collective node.
 struct Verification_Envelope {
   bool found = false;
+  std::vector<const Nachweis*> linked;
   double max[14] = {}, min[14] = {}, collective[14] = {};
 };
 Verification_Envelope Support_Envelope(int kind) {
   Verification_Envelope e;
-  const ResultNode* envelope = nullptr;
-  for (const ResultNode* n = First_Result_Node(); n; n = n->next) {
-    const auto* v = n->kind == 2 && n->number == Result_Node_Number(3, kind) && n->rows == 1
-                        ? static_cast<const Nachweis*>(n->row_objects[0])
-                        : nullptr;
-    if (v && v->type_id == kind) envelope = n;
-  }
+  ResultMatrix envelope{};
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == 2 && n->number == 100 * kind + 15 && n->rows == 1)
+      e.linked.push_back(static_cast<const Nachweis*>(n->row_objects[0]));
   const ResultNode* lk = Find_Node(2, 3);
-  if (!envelope || !lk || envelope->layers != 28) return e;
+  if (!Find_Result_Node_Matrix(kind, 2, &envelope, nullptr, nullptr) || !lk || envelope.columns != 28) return e;
   for (int r = 0; r < lk->rows; ++r) {
     const auto* c = static_cast<const Lastkollektiv*>(lk->row_objects[r]);
     if (!c || !c->verification || c->verification->type_id != kind) continue;
     for (int k = 0; k < 14; ++k) {
-      e.max[k] = envelope->row_values[k];
-      e.min[k] = envelope->row_values[14 + k];
+      e.max[k] = envelope.data[k];
+      e.min[k] = envelope.data[14 + k];
       e.collective[k] = lk->row_values[static_cast<long>(r) * lk->row_stride + k];
     }
     e.found = true;
@@ -238,9 +238,15 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   // Each verification has one collective (its group's G+Q), so its envelope
   // at the foot is that collective's row of the collective node, MAX and
   // MIN alike; the node is linked to the program's verification.
+  // GZ 1B and GZ 2 have kinds the library numbers alike (452, 472): each
+  // envelope is found by its own kind and linked to its own verification
+  // only, so neither is taken for the other.
   for (int kind : {452, 472}) {
     const Verification_Envelope e = Support_Envelope(kind);
     ASSERT_TRUE(e.found) << kind;
+    ASSERT_EQ(e.linked.size(), 1u) << kind;
+    ASSERT_NE(e.linked[0], nullptr) << kind;
+    EXPECT_EQ(e.linked[0]->type_id, kind);
     for (int k = 0; k < 14; ++k) {
       EXPECT_NEAR(e.max[k], e.collective[k], 1e-9) << kind << " " << k;
       EXPECT_NEAR(e.min[k], e.collective[k], 1e-9) << kind << " " << k;
