@@ -236,6 +236,7 @@ int Write_Lager_Lastfall_Table(int i) {
     if (g_nwltab.run.lastfall && g_nwltab.run.lastfall(j, i, &number, &label, values))
       Write_Lastfall_Row(g_nwltab.run.file, &arg, number, label, values);
   }
+  std::fputs("#END_OF_TEXT\n", g_nwltab.run.file);  // the table ends with its rows
   return 1;
 }
 

@@ -215,6 +215,7 @@ int Write_Achs_Lastfall_Table(int i) {
     if (g_nwstab.run.lastfall && g_nwstab.run.lastfall(j, i, &number, &label, values))
       Write_Achs_Lastfall_Row(g_nwstab.run.file, &arg, number, label, values);
   }
+  std::fputs("#END_OF_TEXT\n", g_nwstab.run.file);  // the table ends with its rows
   return 1;
 }
 

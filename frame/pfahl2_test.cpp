@@ -29,6 +29,7 @@
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
+#include "platform/oli/olireader.h"
 #include "platform/vukmsg.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
@@ -322,6 +323,27 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   const std::string line = list.substr(row, list.find('\n', row) - row);
   for (const char* text : {" -1547.4 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})
     EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
+  // Both lists read as the output list includes them: the load cases'
+  // table ends before the point's next title, so no later block is taken
+  // for its rows. The verification's empty protocol block adds an end line
+  // of its own after each combination table; the reader skips it.
+  for (const char* name : {"Pfahl2NWLS.OLI", "Pfahl2NWLP.OLI"}) {
+    const Oli_Document read = Oli_Read_Bytes(Read_All(program.dir.File(name)), name);
+    for (const Oli_Warning& w : read.warnings)
+      if (w.text != "unbalanced #END_OF_TEXT outside a block") ADD_FAILURE() << Oli_Format_Warning(w);
+    int tables = 0, cases = 0;
+    for (const Oli_Block& b : read.blocks) {
+      if (b.kind != Oli_Block::kTable) continue;
+      ++tables;
+      for (const std::string& t : b.captions[0])
+        if (t.find("Lastfallergebnisse") != std::string::npos) ++cases;
+      for (const Oli_Line& l : b.rows)
+        if (l.text.find("#CONTENTS") != std::string::npos || l.text.find("#SHOWTABLE") != std::string::npos)
+          ADD_FAILURE() << name << ":" << l.line << ": a block read as a row";
+    }
+    EXPECT_GE(tables, 3) << name << ": load cases and the verifications' tables";
+    EXPECT_EQ(cases, 1) << name;
+  }
 }
 
 }  // namespace
