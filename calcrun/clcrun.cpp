@@ -32,6 +32,7 @@
 #include "stbem/bemoli.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/nwinput.h"
+#include "tarvextr/pvw.h"
 #include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/bewiter.h"
@@ -80,6 +81,7 @@ constexpr const char* kExchangeFiles[] = {"sys2.xtr", "sys4.xtr"};
 
 void Remove_Run_Files() {
   for (const char* suffix : kListFiles) Remove_Component_File(suffix);
+  Remove_Pvw_Files();
 }
 
 void Remove_Exchange_Files() {

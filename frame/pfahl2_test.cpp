@@ -294,6 +294,31 @@ TEST(Pfahl2, AbortInTheVerificationStepLeavesNoRunFiles) {
     EXPECT_FALSE(Component_File_Exists(run_file + 6)) << run_file;
 }
 
+// ESC and "yes" at the second verification's row, after the first wrote
+// its result trees: the trees go with the other run files, each by its
+// name; a neighbour whose identifier begins with this one keeps its own.
+TEST(Pfahl2, AbortRemovesTheResultTreesByName) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl22X000.PVW"), "neighbour"));
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl22BEMS.PVW"), "neighbour"));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+  Press_Key_When_Row_Written("Nachweis 2:", VUK_KEY_ESC);
+  Queue_Message_Answer(1);
+  EXPECT_EQ(Run_Calculation(), 0);
+  EXPECT_EQ(Pvw_Files(program.dir.path()), (std::vector<std::string>{"Pfahl22BEMS.PVW", "Pfahl22X000.PVW"}));
+  for (const char* run_file : {"Pfahl2NWIN.TMP", "Pfahl2NWLP.OLI", "Pfahl2NWLS.OLI", "Pfahl2_PVW.OLI"})
+    EXPECT_FALSE(Component_File_Exists(run_file + 6)) << run_file;
+}
+
 // A detail point 5 m below the head gets its list in the axis run: its
 // name, the load cases and the rows of the verifications' combinations.
 TEST(Pfahl2, DetailPointListedInTheAxisRun) {

@@ -1,5 +1,7 @@
 #include "tarvextr/nwrun.h"
 
+#include <memory>
+
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/apphooks.h"
@@ -107,6 +109,12 @@ int Begin_Nachweis_Run(int) {
 int Calc_NachweisGruppe_Result() {
   const App_Hooks& h = Get_App_Hooks();
   Nw_Result* group = Create_NachweisGruppe_Result(Window_Point_Count(), Nwrun_Run().gruppe_values);
+  // An aborted calculation unwinds through the run: the group result goes
+  // with it.
+  struct Free_Group {
+    void operator()(Nw_Result* r) const { Free_NachweisGruppe_Result(r); }
+  };
+  std::unique_ptr<Nw_Result, Free_Group> owned(group);
   Restore_Pvw_Counters();
   if (h.Begin_Gruppe_Result) h.Begin_Gruppe_Result(group);
   if (!(Nwrun_Run().nw_switches & 1) && Current_NWDP_File() && Nwrun_Run().nw_built) Result_List_Texts(h);
@@ -122,7 +130,7 @@ int Calc_NachweisGruppe_Result() {
     h.End_Gruppe_Result(group);
   else
     Write_Gruppe_Result_Default(group);
-  Free_NachweisGruppe_Result(group);
+  owned.reset();
   return ok;
 }
 

@@ -31,6 +31,9 @@ constexpr int kSectionKind[kSections] = {1, 2, 4};
 struct Pvw_State {
   int counter[kPvwLetters] = {};
   int saved[kPvwLetters] = {};
+  // Names written since the last removal, per letter: the counters go back
+  // to 0 with every run and window, these only with Remove_Pvw_Files.
+  int written[kPvwLetters] = {};
   bool append = false;
   FILE* tree = nullptr;
   bool open_section[kSections] = {};
@@ -71,6 +74,7 @@ bool Appending() { return W().append || Window_Point_Offset() > 0 || Window_Node
 Result_File Open_Result(Letter letter, void* object, int kind) {
   Result_File r;
   Format_Pvw_Name(kLetterChar[letter], W().counter[letter]++, r.name);
+  W().written[letter] = std::max(W().written[letter], W().counter[letter]);
   const bool append = Appending();
   r.file = Open_Component_File(r.name, append ? "a" : "w");
   if (r.file && !append) Write_Pvw_Header(r.file, object, kind);
@@ -288,6 +292,18 @@ int Reset_Pvw_Output(int start) {
   return start != 0 ? 1 : 0;
 }
 
+void Remove_Pvw_Files() {
+  char name[24];
+  for (int l = 0; l < kPvwLetters; ++l) {
+    for (int c = 0; c < W().written[l]; ++c) {
+      Format_Pvw_Name(kLetterChar[l], c, name);
+      Remove_Component_File(name);
+    }
+    W().written[l] = 0;
+  }
+  Remove_Component_File("BEMS.PVW");
+}
+
 void Save_Pvw_Counters() {
   for (int l = kX; l < kPvwLetters; ++l) W().saved[l] = W().counter[l];
 }
@@ -347,6 +363,7 @@ void Open_Tree(Nachweis* v) {
   }
   char name[24];
   Format_Pvw_Name('A', W().counter[kA]++, name);
+  W().written[kA] = std::max(W().written[kA], W().counter[kA]);
   FILE* tree = Open_Component_File(name, "w");
   for (bool& open : W().open_section) open = false;
   if (!tree) return;

@@ -20,7 +20,7 @@
 //   Pvw_Default_Ops, Pvw_Init_* / Pvw_Exit_*   the phase operations
 //   Write_Bems_Pvw, Write_Pvw_Header, Default_Pvw_Name_Provider,
 //   Report_Pvw_Point_Warning, Set_/Get_Pvw_Row_Flags, Reset_Pvw_Output,
-//   Save_/Restore_Pvw_Counters, Format_Pvw_Name
+//   Save_/Restore_Pvw_Counters, Format_Pvw_Name, Remove_Pvw_Files
 //   Select_Row_Values, Select_Envelope_Values   value selection
 #pragma once
 
@@ -78,6 +78,11 @@ int Get_Pvw_Row_Flags();
 // All counters to 0; a clear start flag makes every file append under the
 // names counted from 0. Returns 1 for a nonzero start flag.
 int Reset_Pvw_Output(int start);
+// Removes the component's result-tree files this process wrote since the
+// last removal, and "BEMS.PVW", each by its exact name: a pattern after the
+// identifier would also take the files of a component whose identifier
+// merely begins with this one.
+void Remove_Pvw_Files();
 // The X, N, G and T counters kept at the start of a run and set back before
 // each window, so that every window writes under the same names.
 void Save_Pvw_Counters();
