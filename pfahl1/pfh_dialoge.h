@@ -4,6 +4,8 @@
 //
 //   Edit_Allgemeine_Einstellungen, Edit_Bodenkennwerte, Edit_Pfahlgeometrie,
 //   Edit_Pfahlbelastung, Edit_Nachweisoptionen
+//   Edit_Widerstandslinie                            a given resistance-settlement line
+//   PfhVariante, New_PfhVariante, Free_PfhVariante   a pile variant of the options dialog
 //   Pfahlbelastung_Seitenhoehe, _Seitenbreite         the load dialog's page size
 //   Pfahl_Diskretisieren, Pfahl_Update_Querschnitt   the pile's beam after an edit
 //   Call_Profilmanager                               a rolled profile picked by the user
@@ -12,8 +14,10 @@
 
 #include <string>
 
+#include "pfahl1/pfahl.h"
+
 struct BodenProfil;
-struct PfahlDaten;
+struct Stbemop;
 
 // Each returns non-zero when the dialog changed the pile's input (the
 // system and the results are then stale), 0 when nothing changed.
@@ -22,6 +26,34 @@ int Edit_Bodenkennwerte();
 int Edit_Pfahlgeometrie();
 int Edit_Pfahlbelastung();
 int Edit_Nachweisoptionen();
+
+// A pile variant as the verification options dialog edits it: parameters,
+// pile, design options and the longitudinal reinforcement values.
+struct PfhVariante {
+  PfhParam param{};
+  PfahlDaten pile{};
+  Stbemop* bemop = nullptr;
+  double as0 = 0.0;  // basic reinforcement, cm²
+  double rho = 8.0;  // largest reinforcement ratio, %
+  double ds = 5.0;   // edge distance of the reinforcement, cm
+  int min_reinforcement = 0;
+};
+// Start values (pile number -1, new design options); Free releases all.
+PfhVariante* New_PfhVariante();
+void Free_PfhVariante(PfhVariante* variant);
+
+// The verification options dialog. Without variants (n 0, or no valid
+// *selected) it edits the current records through its working copy, as
+// Edit_Nachweisoptionen() does. With variants it edits variants[*selected]
+// and offers the others in a "Pfahltyp" list above the pages: choosing
+// another keeps the edits, writes its index into *selected and returns -1.
+// Otherwise 0 after cancel (the edited records as before), 1 after confirm.
+int Edit_Nachweisoptionen(PfahlDaten* pile_record, int n_variants, PfhVariante** variants, int* selected);
+
+// The pile's given resistance-settlement line (settlements in cm, resistances
+// in kN, one row a point); confirmed, it replaces the record's line. Nothing
+// opens it yet. Returns the step dialog's result, 1 after confirm.
+int Edit_Widerstandslinie();
 
 // Page height and width of the load dialog for the number of load cases,
 // the kind of loading and the analysis.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "btnfelka2/bemopseite.h"
@@ -24,6 +25,8 @@
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
@@ -39,22 +42,17 @@
 
 namespace {
 
-// The working copy of the dialog.
-struct PfhVariante {
-  PfhParam param{};
-  PfahlDaten pile{};
-  Stbemop* bemop = nullptr;
-  double as0 = 0.0;   // cm²
-  double rho = 8.0;   // %
-  double ds = 5.0;    // cm; kept here until the member model has the edge distance
-  int min_reinforcement = 0;
-};
-
 struct Nachweis_State {
   bool ready = false;
   Wizard_Descriptor descriptor;
   Wizard_Page pages[5];
   PfhVariante work;
+  PfhVariante* current = &work;  // the variant the pages edit
+  bool single = true;            // the working copy stands for the current records
+  // Multi-variant mode: the variants' lines in the head list, the chosen one.
+  std::vector<std::string> variant_lines;
+  int variant_list = -1;
+  int variant_index = -1, variant_chosen = -1;
   PfhParam param_backup{};
   PfahlDaten pile_backup{};
   Grade_List* grades = nullptr;
@@ -77,12 +75,13 @@ struct Nachweis_State {
     Grade_List_Free(grades);
     Tool_Free(&situations.row_array);
     *this = Nachweis_State{};
+    current = &work;
   }
 };
 Nachweis_State g_nachweis;
 const int kNachweisRegistered = Register_State_Reset([] { g_nachweis.Reset(); });
 
-bool Nachweis_Steel() { return g_nachweis.work.pile.steel_profile == 1; }
+bool Nachweis_Steel() { return g_nachweis.current->pile.steel_profile == 1; }
 
 const char* Nachweis_Steel_Title(int code) {
   return code == 1 ? "DIN EN 1993-1:2010-12" : "DIN 18800-1:2008-11";
@@ -92,20 +91,22 @@ void Nachweis_Fill_Grade(int index) {
   Betonguete g{};
   if (index < 5) Init_Betonguete_DIN1045_alt(&g, index);
   else Init_Betonguete(&g, index - 5, 0, 2200.0);
-  g_nachweis.e_shown = g_nachweis.work.param.e_modulus * 0.001;
+  g_nachweis.e_shown = g_nachweis.current->param.e_modulus * 0.001;
 }
 
 // --- First page: opening and check ----------------------------------------------
 
 void Open_Erste_Seite(int) {
   Nachweis_State& s = g_nachweis;
-  PfhVariante& w = s.work;
-  Copy_PfhParam(&w.param, Current_PfhParam());
-  Copy_Pfahl(&w.pile, Current_Pfahl());
-  const AbschnittData* data = Get_Pfahl_Abschnitt_Data();
-  w.as0 = data ? data->grund_bewehrung * 10000.0 : 0.0;
-  w.rho = Current_Iteration_Settings()->rho_max * 100.0;
-  w.min_reinforcement = w.pile.min_reinforcement;
+  PfhVariante& w = *s.current;
+  if (s.single) {
+    Copy_PfhParam(&w.param, Current_PfhParam());
+    Copy_Pfahl(&w.pile, Current_Pfahl());
+    const AbschnittData* data = Get_Pfahl_Abschnitt_Data();
+    w.as0 = data ? data->grund_bewehrung * 10000.0 : 0.0;
+    w.rho = Current_Iteration_Settings()->rho_max * 100.0;
+    w.min_reinforcement = w.pile.min_reinforcement;
+  }
   Grade_List_Free(s.grades);
   s.grades = Concrete_Grade_List_Create(1, w.param.concrete_code == 0 ? 1 : 0);
   s.grade_position = Grade_List_Find(s.grades, w.param.e_modulus_grade, 0);
@@ -120,11 +121,11 @@ void Open_Erste_Seite(int) {
 
 int Check_Erste_Seite(int) {
   Nachweis_State& s = g_nachweis;
-  PfhVariante& w = s.work;
-  if (AbschnittData* data = Get_Pfahl_Abschnitt_Data()) {
-    data->grund_bewehrung = w.as0 * 0.0001;
+  PfhVariante& w = *s.current;
+  if (s.single) {
+    if (AbschnittData* data = Get_Pfahl_Abschnitt_Data()) data->grund_bewehrung = w.as0 * 0.0001;
+    Current_Iteration_Settings()->rho_max = w.rho * 0.01;
   }
-  Current_Iteration_Settings()->rho_max = w.rho * 0.01;
   int id = -1;
   Grade_List_Get(s.grades, s.grade_position, &id, nullptr);
   if (id >= 0) w.param.e_modulus_grade = id;
@@ -134,7 +135,7 @@ int Check_Erste_Seite(int) {
   w.param.e_modulus = w.param.e_modulus_mode == 0 ? s.e_shown * 1000.0 : Calc_Ecm_DIN1045_1(g.fck);
   if (w.param.concrete_code == 1) Align_Bemop_Seiten(1, 4);
   if (w.param.concrete_code == 4) Align_Bemop_Seiten(4, 1);
-  if (Current_PfhParam()->internal_stability && !Nachweis_Steel()) {
+  if ((s.single ? Current_PfhParam() : &w.param)->internal_stability && !Nachweis_Steel()) {
     Store_Bemop_Seiten(w.bemop, s.section_code);
     const Bemop_Seitenwerte& b = Bemop_Seiten();
     const bool crack = w.param.concrete_code == 4 ? b.ec2_rissnachweis : w.param.concrete_code == 0 ? b.d88_rissnachweis
@@ -142,8 +143,10 @@ int Check_Erste_Seite(int) {
     if (crack) Pfh_Hinweis_Mindestbewehrung(w.pile.pile_kind, w.min_reinforcement == 1);
   }
   w.pile.min_reinforcement = w.min_reinforcement;
-  Copy_PfhParam(Current_PfhParam(), &w.param);
-  Copy_Pfahl(Current_Pfahl(), &w.pile);
+  if (s.single) {
+    Copy_PfhParam(Current_PfhParam(), &w.param);
+    Copy_Pfahl(Current_Pfahl(), &w.pile);
+  }
   return 0;
 }
 
@@ -151,7 +154,7 @@ int Check_Erste_Seite(int) {
 
 void Paint_Stahlbeton(int area, int) {
   Nachweis_State& s = g_nachweis;
-  PfhVariante& w = s.work;
+  PfhVariante& w = *s.current;
   PfhParam& q = w.param;
   PfahlDaten& p = w.pile;
   const int caption = Nearest_RGB_Color(100, 100, 100);
@@ -256,15 +259,15 @@ void Paint_Stahlbeton(int area, int) {
 // --- Page "Nachweise": the design options of the concrete standard ------------------
 
 void Paint_Bemessungsoptionen(int area, int) {
-  Draw_Bemop_Seite(area, g_nachweis.work.param.concrete_code, g_nachweis.section_code);
+  Draw_Bemop_Seite(area, g_nachweis.current->param.concrete_code, g_nachweis.section_code);
 }
 
 // --- Steel page ------------------------------------------------------------------
 
 void Paint_Stahl(int, int) {
   Nachweis_State& s = g_nachweis;
-  PfahlDaten& p = s.work.pile;
-  const bool din = s.work.param.steel_code == 0;
+  PfahlDaten& p = s.current->pile;
+  const bool din = s.current->param.steel_code == 0;
   int* o = p.steel_design.options;
   const int base = Nearest_RGB_Color(0, 0, 100);
   Form_Set_Text_Colour(base);
@@ -299,8 +302,8 @@ void Paint_Stahl(int, int) {
 
 void Paint_Kopfverschiebung(int, int) {
   Nachweis_State& s = g_nachweis;
-  PfahlDaten& p = s.work.pile;
-  const int edition = s.work.param.din1054_edition;
+  PfahlDaten& p = s.current->pile;
+  const int edition = s.current->param.din1054_edition;
   const int heading = Nearest_RGB_Color(150, 107, 73);
   const int field = Nearest_RGB_Color(100, 72, 49);
   const char* sub = edition == 1 ? "2" : edition == 2 ? "SLS" : "zul";
@@ -354,7 +357,7 @@ void Open_Bemsit(int slot) {
   Nachweis_State& s = g_nachweis;
   const Pfh_Situation_Optionen& o = *Current_Situation_Optionen();
   Bemessungssituationen& b = s.situations;
-  b.edition = s.work.param.din1054_edition;
+  b.edition = s.current->param.din1054_edition;
   b.automatic = o.situation_auto;
   b.auto_choice = o.situation_default;
   b.defaults = o.situation_option;
@@ -437,9 +440,69 @@ void Nachweis_Situation_Page(Wizard_Page& page) {
   page.vertical_scroll = 1;
 }
 
+// --- Head of the multi-variant mode: the list of the variants ------------------
+
+constexpr int kNachweisVariantList = 300;
+
+std::string Nachweis_Variant_Line(const PfhVariante& v) {
+  const PfahlDaten& p = v.pile;
+  std::string what;
+  if (p.steel_profile == 1) {
+    what = Vuk_Format("Stahlprofil, %s", p.steel_section.profile_name);
+  } else if (p.pile_kind == kRammpfahl && p.pile_subtype == 2) {
+    what = p.section_shape == 1 ? Vuk_Format("Betonfertigteil, Quadrat mit a = %.2f m", p.shaft_diameter)
+                                : Vuk_Format("Betonfertigteil, Kreis mit î = %.2f m", p.shaft_diameter);
+  } else if (p.pile_kind == kRammpfahl) {
+    what = Vuk_Format("Simplexpfahl, î = %.2f m", p.shaft_diameter);
+  } else {
+    what = Vuk_Format("Bohrpfahl, î = %.2f m", p.shaft_diameter);
+  }
+  return Vuk_Format("%s (%s)", p.name, what.c_str());
+}
+
+void Add_Variant_List(int x1, int y1, int, int) {
+  Nachweis_State& s = g_nachweis;
+  s.variant_list = Add_Stringlist_to_PS(x1 + 80, y1 + 10, 0, kNachweisVariantList, 50,
+                                        static_cast<int>(s.variant_lines.size()),
+                                        static_cast<int>(s.variant_lines.size()), &s.variant_chosen);
+  Add_Aligned_Connected_Text_to_Button_of_PS(s.variant_list, "Pfahltyp", 1);
+  for (const std::string& line : s.variant_lines) Fill_Stringlist_of_PS(s.variant_list, 0, line.c_str());
+}
+
+// Another variant chosen: the pages' edits are kept (the dialog confirms,
+// its checks run) and the caller opens the dialog on the chosen variant.
+int On_Variant_List(int id) {
+  Nachweis_State& s = g_nachweis;
+  if (id != kNachweisVariantList) return 0;
+  if (s.variant_chosen != s.variant_index) Wizard_Request_Confirm();
+  return 1;
+}
+
 }  // namespace
 
-int Edit_Nachweisoptionen() {
+int Edit_Nachweisoptionen() { return Edit_Nachweisoptionen(Current_Pfahl(), 0, nullptr, nullptr); }
+
+PfhVariante* New_PfhVariante() {
+  auto* v = new PfhVariante{};
+  Init_PfhParam(&v->param);
+  Init_Pfahl(-1, &v->pile);
+  v->bemop = New_Stbemop();
+  v->as0 = 0.0;
+  v->rho = 8.0;
+  v->ds = 5.0;
+  v->min_reinforcement = 0;
+  return v;
+}
+
+void Free_PfhVariante(PfhVariante* v) {
+  if (!v) return;
+  Free_PfhParam_Data(&v->param);
+  Free_Pfahl_Data(&v->pile);
+  Delete_Stbemop(v->bemop);
+  delete v;
+}
+
+int Edit_Nachweisoptionen(PfahlDaten* pile_record, int n_variants, PfhVariante** variants, int* selected) {
   (void)kNachweisRegistered;
   Nachweis_State& s = g_nachweis;
   if (!s.ready) {
@@ -455,8 +518,21 @@ int Edit_Nachweisoptionen() {
   std::snprintf(s.descriptor.help_key, sizeof s.descriptor.help_key, "%s", "NACHWEISOPTIONEN");
   s.descriptor.width = 660;
   s.descriptor.height = 550;
-  PfhParam& param = *Current_PfhParam();
-  PfahlDaten& pile = *Current_Pfahl();
+  const bool multi = n_variants > 0 && variants && selected && *selected >= 0 && *selected < n_variants;
+  s.single = !multi;
+  s.current = multi ? variants[*selected] : &s.work;
+  s.descriptor.margin_top = multi ? 45 : 8;
+  s.descriptor.add_controls = multi ? Add_Variant_List : nullptr;
+  s.descriptor.on_control = multi ? On_Variant_List : nullptr;
+  s.variant_lines.clear();
+  if (multi) {
+    for (int i = 0; i < n_variants; ++i) s.variant_lines.push_back(Nachweis_Variant_Line(*variants[i]));
+    s.variant_index = s.variant_chosen = *selected;
+  }
+  // Single mode edits the current records through the working copy; the
+  // other mode edits the chosen variant itself.
+  PfhParam& param = multi ? s.current->param : *Current_PfhParam();
+  PfahlDaten& pile = multi ? s.current->pile : *pile_record;
   Copy_PfhParam(&s.param_backup, &param);
   Copy_Pfahl(&s.pile_backup, &pile);
   Bemsit_Tabellenkopf(param.din1054_edition, 20, 140, s.descriptor.height);
@@ -494,5 +570,9 @@ int Edit_Nachweisoptionen() {
     return 0;
   }
   Pfh_Hinweis_Bettungsmodul(&param, &pile);
+  if (multi && s.variant_chosen != s.variant_index) {
+    *selected = s.variant_chosen;
+    return -1;
+  }
   return result;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "pfahl1/pfahl.h"
@@ -91,6 +92,52 @@ TEST_F(NachweisoptionenTest, PagesThatDoNotApplyAreGreyed) {
     Param().external_stability = c.external;
     EXPECT_EQ(Run("tab \"" + std::string(c.tab) + "\"\nexpect text \"" + c.shown + "\"\nclick \"abbrechen\"\n"), 0);
   }
+}
+
+// Variants: the dialog edits the chosen one, not the current records, and
+// choosing another in the head list keeps the edits and hands back its index.
+TEST_F(NachweisoptionenTest, VariantsAreEditedInPlaceAndAnotherCanBeChosen) {
+  PfhVariante* variants[2] = {New_PfhVariante(), New_PfhVariante()};
+  std::snprintf(variants[0]->pile.name, sizeof variants[0]->pile.name, "%s", "P1");
+  variants[0]->pile.pile_kind = kBohrpfahl;
+  variants[0]->pile.shaft_diameter = 0.9;
+  variants[0]->param.e_modulus_mode = 0;
+  std::snprintf(variants[1]->pile.name, sizeof variants[1]->pile.name, "%s", "P2");
+  variants[1]->pile.pile_kind = kRammpfahl;
+  variants[1]->pile.pile_subtype = 2;
+  variants[1]->pile.section_shape = 1;
+  variants[1]->pile.shaft_diameter = 0.35;
+  const double current_e = Param().e_modulus;
+  struct Case {
+    const char* name;
+    const char* script;
+    int result, selected;
+    double e;
+  };
+  const Case cases[] = {
+      {"cancel", "set \"Mod\" 30000\nclick \"abbrechen\"\n", 0, 0, 26662600.0},
+      {"confirm", "set \"Mod\" 30000\nclick \"bestätigen\"\n", 1, 0, 30000000.0},
+      {"other variant",
+       "set \"Mod\" 25000\nselect \"Pfahltyp\" \"P2 (Betonfertigteil, Quadrat mit a = 0.35 m)\"\n", -1, 1,
+       25000000.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int selected = 0;
+    Start_Script(std::string("sheet \"Nachweisoptionen\"\n") + c.script, "varianten");
+    EXPECT_EQ(Edit_Nachweisoptionen(Current_Pfahl(), 2, variants, &selected), c.result);
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_DOUBLE_EQ(variants[0]->param.e_modulus, c.e);
+    EXPECT_DOUBLE_EQ(Param().e_modulus, current_e) << "the current records stay";
+  }
+  // The single mode afterwards works on the current records again.
+  Param().e_modulus_mode = 0;
+  EXPECT_EQ(Run("set \"Mod\" 30000\nclick \"bestätigen\"\n"), 1);
+  EXPECT_DOUBLE_EQ(Param().e_modulus, 30000000.0);
+  EXPECT_DOUBLE_EQ(variants[0]->param.e_modulus, 25000000.0);
+  for (PfhVariante* v : variants) Free_PfhVariante(v);
 }
 
 }  // namespace pfh_nachweisoptionen_test
