@@ -10,6 +10,7 @@
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
 #include "bexalib/testing/test_chain.h"
+#include "einwedit/einwmodel.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadcase_prep.h"
@@ -268,7 +269,8 @@ TEST_F(LoadTypes, DeletingRecords) {
   Delete_Einwirkung_Record(Get_Einwirkung_Data(action_));
   EXPECT_EQ(Count_Einwirkungen(Current_Einwirkungen()), 0);
   EXPECT_EQ(Einwirkung_Data_Count(), 0);
-  // The editor makes nothing yet: no new records, none left over.
+  // The editor is cancelled: no new records, none left over.
+  Set_Einwirkungen_Sheet_Entry([](Einwirk_Editor_Request*) { return 0; });
   EXPECT_EQ(New_Einwirkung_Record(), nullptr);
   EXPECT_EQ(Einwirkung_Data_Count(), 0);
 }

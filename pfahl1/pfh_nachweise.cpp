@@ -18,7 +18,7 @@
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/vukstate.h"
 #include "tarvextr/bopfact.h"
-#include "tarvextr/einwsync.h"
+#include "tarvextr/einwedit.h"
 #include "tarvextr/lfbeiw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwinput.h"

@@ -1,0 +1,214 @@
+#include "tarvextr/einwedit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "einwedit/einwmodel.h"
+#include "itools/compfile.h"
+#include "nachweise/nwverw.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukenv.h"
+#include "platform/vukmsg.h"
+#include "tarvextr/einwxchg.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
+
+namespace einwedit_test {
+
+using testing_files::Read_All;
+using testing_files::ScratchDir;
+using testing_files::Written;
+
+// What the sheet was asked with, and how it answers.
+struct Sheet_Record {
+  int calls = 0;
+  Einwirk_Editor_Request request{};
+  std::vector<int> norms, case_kinds, folder_kinds;
+  int answer = 0;
+  bool file_seen = false;
+  // What the user does to the model before confirming.
+  void (*edit)() = nullptr;
+};
+Sheet_Record g_sheet;
+
+int Recording_Sheet(Einwirk_Editor_Request* r) {
+  ++g_sheet.calls;
+  g_sheet.request = *r;
+  g_sheet.norms.assign(r->norms, r->norms + r->n_norms);
+  g_sheet.case_kinds.assign(r->load_case_kinds, r->load_case_kinds + r->n_load_case_kinds);
+  g_sheet.folder_kinds.assign(r->folder_kinds, r->folder_kinds + r->n_folder_kinds);
+  g_sheet.file_seen = Component_File_Exists("FLKA.TMP") != 0;
+  if (g_sheet.edit) g_sheet.edit();
+  return g_sheet.answer;
+}
+
+// Removes the second action of the model, as the user would.
+void Remove_Second_Action() {
+  Einwirk_Model* m = Get_Einwirk_Model();
+  Einwirk_Model_Einwirkung* a = m->actions[1];
+  for (Einwirk_Model_Lastfall* lc : m->load_cases)
+    if (lc->action == a) lc->action = nullptr;
+  m->actions.erase(m->actions.begin() + 1);
+  delete a;
+  // Load cases without action are dropped by the sheet before it ends.
+  std::vector<Einwirk_Model_Lastfall*> kept;
+  for (Einwirk_Model_Lastfall* lc : m->load_cases) {
+    if (lc->action) kept.push_back(lc);
+    else delete lc;
+  }
+  m->load_cases = kept;
+}
+
+class RoundTrip : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_Component_Id((dir.path() + "/K1").c_str());
+    g_sheet = Sheet_Record{};
+    Set_Einwirkungen_Sheet_Entry(Recording_Sheet);
+    c = Current_Einwirkungen();
+    g = Add_New_Einwirkung(c, 0, 1, 1, 1, 1, "G", 0, nullptr);
+    q = Add_New_Einwirkung(c, 1, 2, 1, 2, 2, "Q", 0, nullptr);
+    lg = Add_New_Lastfall(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+    lq = Add_New_Lastfall(q, 1, 2, 2, "q", 0, nullptr, nullptr);
+    Add_New_Lastobjekt(lg, 0, &record);
+    Add_New_Lastobjekt(lq, 0, &record);
+    tree = New_Nachweise();
+    Set_Current_Nachweise(tree);
+    Nachweis* v = Create_Nachweis_In(tree, 3, 1, 1, "N", 31, nullptr);
+    Lastkollektiv* lk = Create_Lastkollektiv_In(v, 2, 1, 1000001, "LK");
+    Add_Lastkollektiv_Entry(lk, 2, lg, 1.0, 1.35);
+    Add_Lastkollektiv_Entry(lk, 2, lq, 1.0, 1.5);
+  }
+  std::string Actions() { return Written([](FILE* f) { Write_Einwirkungen_2003(f); }); }
+  std::string Tree() { return Written([](FILE* f) { Write_Nachweise_Block(f); }); }
+  bool Flka_Left() { return Component_File_Exists("FLKA.TMP") != 0; }
+
+  ScratchDir dir;
+  Einw_Provider_Guard plain{Einw_Null_Type_Provider()};
+  int record = 0;
+  Einwirkungen* c = nullptr;
+  Einwirkung *g = nullptr, *q = nullptr;
+  Lastfall *lg = nullptr, *lq = nullptr;
+  Nachweise* tree = nullptr;
+};
+
+TEST_F(RoundTrip, ThisProgramsSettingsOpenTheSheetAndCancelChangesNothing) {
+  const std::string actions = Actions(), verifications = Tree();
+  EXPECT_EQ(Run_Einwirkungen_Editor(), 0);
+  ASSERT_EQ(g_sheet.calls, 1);
+  EXPECT_TRUE(g_sheet.file_seen);
+  EXPECT_EQ(g_sheet.request.flags, 0xbe0);
+  EXPECT_EQ(g_sheet.norms, (std::vector<int>{0, 1}));
+  EXPECT_EQ(g_sheet.case_kinds, (std::vector<int>{1, 2}));
+  EXPECT_EQ(g_sheet.folder_kinds, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Actions(), actions);
+  EXPECT_EQ(Current_Nachweise(), tree);
+  EXPECT_EQ(Tree(), verifications);
+  EXPECT_FALSE(Flka_Left());
+}
+
+TEST_F(RoundTrip, RemovingAnActionLeavesNoEntryNamingIt) {
+  g_sheet.answer = 1;
+  g_sheet.edit = Remove_Second_Action;
+  Einwirk_Call call{};
+  EXPECT_EQ(Run_Lastfall_Editor(lq, q), 1);
+  EXPECT_FALSE(Flka_Left());
+  ASSERT_EQ(Count_Einwirkungen(c), 1);
+  EXPECT_EQ(Get_Einwirkung(c, 0), g);
+  EXPECT_EQ(Get_Lastfall(g, 0), lg) << "the same record";
+  Nachweise* now = Current_Nachweise();
+  ASSERT_NE(now, nullptr);
+  const Lastkollektiv* lk = Get_Lastkollektiv(Get_Nachweis(now, 0), 0);
+  ASSERT_EQ(Count_Lastkollektiv_Entries(lk), 1);
+  EXPECT_EQ(Get_Lastkollektiv_Entry(lk, 0)->target, lg);
+  (void)call;
+}
+
+TEST_F(RoundTrip, SelectionAfterTheEditFallsBackToTheFirstActionWithLoadCases) {
+  g_sheet.answer = 1;
+  g_sheet.edit = Remove_Second_Action;
+  Einwirk_Call call{0x20 | 0xa40, 3, q, lq, 0, nullptr, 0, nullptr};
+  ASSERT_EQ(Edit_Einwirkungen_Roundtrip(&call), 1);
+  EXPECT_EQ(call.action, g);
+  EXPECT_EQ(call.load_case, lg);
+}
+
+TEST_F(RoundTrip, ATooLongComponentNameMakesEveryRoundTripAnswerZero) {
+  Set_Component_Id((dir.path() + "/" + std::string(260, 'k')).c_str());
+  const std::string actions = Actions(), verifications = Tree();
+  EXPECT_EQ(Run_Einwirkungen_Editor(), 0);
+  EXPECT_EQ(Run_Nachweise_Editor(), 0);
+  EXPECT_EQ(Sync_Einwirkungen_Nachweise(), 0);
+  EXPECT_EQ(Publish_Einwirkungen_Nachweise(), 0);
+  EXPECT_EQ(g_sheet.calls, 0);
+  EXPECT_EQ(Actions(), actions);
+  EXPECT_EQ(Current_Nachweise(), tree);
+  EXPECT_EQ(Tree(), verifications);
+}
+
+TEST_F(RoundTrip, SyncKeepsTheTreeAndPublishesTheActions) {
+  const std::string verifications = Tree();
+  ASSERT_EQ(Sync_Einwirkungen_Nachweise(), 1);
+  EXPECT_NE(Current_Nachweise(), tree) << "a tree read back";
+  EXPECT_EQ(Tree(), verifications);
+  EXPECT_EQ(Nw_Einwirk_Tables()->actions.size(), 2u);
+  EXPECT_EQ(Nw_Einwirk_Tables()->load_cases.size(), 2u);
+  EXPECT_EQ(Count_Managed_Nachweise(), 1);
+  EXPECT_FALSE(Flka_Left());
+}
+
+// --- External editors (tests only: this program never sets the flag) ------
+
+class ExternalEditor : public RoundTrip {
+ protected:
+  void SetUp() override {
+    RoundTrip::SetUp();
+    Einwirk_Editor_Settings s = *Einwirk_Editor_Settings_State();
+    s.einwirk_flags = 0x1020;
+    Set_Einwirk_Editor_Settings(s);
+  }
+  // A companion in EXEC named VORLIPAX.EXE running the shell line.
+  std::string Companion(const std::string& then) {
+    const std::string path = exec.path() + "/VORLIPAX.EXE";
+    EXPECT_TRUE(testing_files::Write_Companion_Script(path, then));
+    return path;
+  }
+  ScratchDir exec;
+};
+
+TEST_F(ExternalEditor, WithoutExecNothingIsStarted) {
+  testing_files::EnvGuard env("EXEC", nullptr);
+  const std::string actions = Actions();
+  EXPECT_EQ(Run_Einwirkungen_Editor(), 0);
+  EXPECT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Actions(), actions);
+  EXPECT_FALSE(Flka_Left());
+}
+
+TEST_F(ExternalEditor, AnEditorEndingWithAnErrorIsNotReadBack) {
+  testing_files::EnvGuard env("EXEC", exec.path().c_str());
+  // It empties the file and fails: nothing may be read.
+  Companion(": > \"$1\"; exit 1");
+  const std::string actions = Actions();
+  EXPECT_EQ(Run_Einwirkungen_Editor(), 0);
+  EXPECT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Actions(), actions);
+  EXPECT_FALSE(Flka_Left());
+}
+
+TEST_F(ExternalEditor, AnEditedFileIsMergedAndTheEditorGetsItsThreeArguments) {
+  testing_files::EnvGuard env("EXEC", exec.path().c_str());
+  // Renames action Q in the block and ends well.
+  const std::string path = Companion("sed -i 's/\\xaeQ\\xaf/\\xaeWind\\xaf/' \"$1\"");
+  ASSERT_EQ(Run_Einwirkungen_Editor(), 1);
+  EXPECT_STREQ(q->head.name, "Wind");
+  const std::string args = Read_All(path + ".args");
+  // Its own path comes as $0; then exactly the file and the basic name.
+  EXPECT_EQ(args, dir.path() + "/K1FLKA.TMP\n" + CurOb_Basicname() + "\n");
+  EXPECT_FALSE(Flka_Left());
+}
+
+}  // namespace einwedit_test

@@ -1,0 +1,27 @@
+// The structure of the loading in the output list: actions, load-case
+// folders, load cases and imperfections as a tree on the left, joined by
+// lines, with how each object is superposed on the right; one
+// "#STRIPEGRAFIC" block read from the editor model of actions, followed by
+// the table of the names of the alternative groups.
+//
+//   Write_Einwirk_Tree_Graphic   the block and the table from the model
+//   Write_Ordner_Stripe          one folder's row with its contents
+//   Einwirkung_Class_Text, Bridge_Group_Text   the right-hand texts
+#pragma once
+
+#include <cstdio>
+
+struct Einwirk_Model_Ordner;
+
+// Flag bit 1 (2) leaves the imperfections out. The filter, when given, is
+// asked with the id of each load case directly under an action: nonzero
+// hides it; an action none of whose load cases passes is left out.
+void Write_Einwirk_Tree_Graphic(FILE* file, int flags, int (*filter)(int id));
+// The row of a folder at x and, below it, its sub-folders and load cases;
+// last: the folder is its parent's last child.
+void Write_Ordner_Stripe(FILE* file, const Einwirk_Model_Ordner* folder, int x, int last);
+// The class text under the model's display norm, in a static buffer (a
+// display norm above 4 leaves the previous text).
+const char* Einwirkung_Class_Text(int action_class, int subclass);
+// "Brückenbau: " and the folder type's text, in a static buffer.
+const char* Bridge_Group_Text(const Einwirk_Model_Ordner* folder);
