@@ -90,9 +90,13 @@ TEST_F(Nwin, MissingInputFileOneMessageHoweverOften) {
 }
 
 TEST_F(Nwin, InputFileNotWrittenLeavesTheProgramsTreeAndRunsNoDriver) {
-  // A verification without data cannot be written.
+  // A verification without data (made under a provider without
+  // verification types) cannot be written.
   Nachweise* tree = Current_Nachweise();
-  ASSERT_NE(Create_Nachweis_In(tree, 0, 1, 1, "ohne Daten", 452, nullptr), nullptr);
+  {
+    Nw_Provider_Guard untyped(Nw_Export_Type_Provider());
+    ASSERT_NE(Create_Nachweis_In(tree, 0, 1, 1, "ohne Daten", 452, nullptr), nullptr);
+  }
   Einwirkungen* actions = Current_Einwirkungen();
   EXPECT_EQ(Run_Nachweis_Library(0x2), 1);
   EXPECT_EQ(Current_Nachweise(), tree);

@@ -18,7 +18,6 @@
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/vukstate.h"
 #include "tarvextr/bopfact.h"
-#include "tarvextr/einwedit.h"
 #include "tarvextr/lfbeiw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwinput.h"
@@ -331,7 +330,9 @@ int Build_Pfahl_Nachweise() {
   if (param->external_stability && edition >= 0 && edition <= 2) {
     if (!Add_Rows(tree, Rows{kGeo[edition], 2}, 0, &k, &ctx, m, &group_number)) return 0;
   }
-  Sync_Einwirkungen_Nachweise();
+  // The sets are not brought in line through the verification management
+  // yet: that renumbers the generated collectives, and the run's result
+  // nodes would no longer find them in the program's tree.
   return 1;
 }
 
