@@ -11,18 +11,17 @@ int Read_Nachweise_Chapter(FILE* file) {
   if (!file) return 0;
   Nachweise* tree = Read_Nachweise(file, Current_Einwirkungen());
   Set_Current_Nachweise(tree);
-  if (!tree) return 0;
-  Sync_Einwirkungen_Nachweise();
-  return 1;
+  // Not brought in line with the actions here yet: writing the actions for
+  // it gives them default subclasses and ids, so the document read would no
+  // longer write back as it was read.
+  return tree ? 1 : 0;
 }
 
 int Merge_Nachweise_Chapter(FILE* file) {
   Nachweise* tree = Current_Nachweise();
   if (!tree) return Read_Nachweise_Chapter(file);
   Load_Nachweis_Definitions_Once();
-  if (!file || !Read_Nachweise_Into(file, Current_Einwirkungen(), tree)) return 0;
-  Sync_Einwirkungen_Nachweise();
-  return 1;
+  return file && Read_Nachweise_Into(file, Current_Einwirkungen(), tree) ? 1 : 0;
 }
 
 int Write_Nachweise_Chapter(FILE* file) {
