@@ -6,6 +6,7 @@
 
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/testing/pfh_dialog_testing.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
@@ -14,26 +15,11 @@
 
 namespace pfh_allgemein_test {
 
-class AllgemeinTest : public ::testing::Test {
+class AllgemeinTest : public pfh_testing::PfhDialogTest {
  protected:
-  void SetUp() override {
-    Init_Prop_Sheets();
-    Init_Pfahl_Startwerte();
-    Init_Pfahl(1, Current_Pfahl());
-  }
-  void TearDown() override {
-    Stop_Script();
-    Exit_Prop_Sheets();
-  }
   int Run(const std::string& script) {
-    Start_Script("sheet \"Allgemeine Einstellungen\"\n" + script, "allgemein");
-    const int result = Edit_Allgemeine_Einstellungen();
-    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-    Finish_Script();
-    return result;
+    return Run_Dialog("Allgemeine Einstellungen", "allgemein", [] { return Edit_Allgemeine_Einstellungen(); }, script);
   }
-  static PfahlDaten& Pile() { return *Current_Pfahl(); }
-  static PfhParam& Param() { return *Current_PfhParam(); }
   // The colours a text was drawn in while the dialog was open.
   static std::set<int> Drawn_Rgb(const std::string& text) {
     std::set<int> out;

@@ -7,6 +7,7 @@
 #include "geotech/bodentab.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/testing/pfh_dialog_testing.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -14,27 +15,12 @@
 
 namespace pfh_boden_test {
 
-class BodenDialogTest : public ::testing::Test {
+class BodenDialogTest : public pfh_testing::PfhDialogTest {
  protected:
-  void SetUp() override {
-    Init_Prop_Sheets();
-    Init_Pfahl_Startwerte();
-    Init_Pfahl(1, Current_Pfahl());
-  }
-  void TearDown() override {
-    Stop_Script();
-    Exit_Prop_Sheets();
-  }
   int Run(const std::string& script) {
-    Start_Script("sheet \"Boden\"\n" + script, "boden");
-    const int result = Edit_Bodenkennwerte();
-    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-    Finish_Script();
-    return result;
+    return Run_Dialog("Boden", "boden", [] { return Edit_Bodenkennwerte(); }, script);
   }
   static BodenProfil& Soil() { return *Current_Pfahl_Boden(); }
-  static PfahlDaten& Pile() { return *Current_Pfahl(); }
-  static PfhParam& Param() { return *Current_PfhParam(); }
   static void Layers(const std::vector<double>& d) {
     BodenProfil& b = Soil();
     Free_BodenProfil_Schichten(&b);

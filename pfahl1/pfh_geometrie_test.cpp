@@ -5,6 +5,7 @@
 
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/testing/pfh_dialog_testing.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -12,25 +13,11 @@
 
 namespace pfh_geometrie_test {
 
-class GeometrieTest : public ::testing::Test {
+class GeometrieTest : public pfh_testing::PfhDialogTest {
  protected:
-  void SetUp() override {
-    Init_Prop_Sheets();
-    Init_Pfahl_Startwerte();
-    Init_Pfahl(1, Current_Pfahl());  // bored pile, head 0, foot 11, D 0.88, base 1.4
-  }
-  void TearDown() override {
-    Stop_Script();
-    Exit_Prop_Sheets();
-  }
   int Run(const std::string& script) {
-    Start_Script("sheet \"Pfahlgeometrie\"\n" + script, "geometrie");
-    const int result = Edit_Pfahlgeometrie();
-    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-    Finish_Script();
-    return result;
+    return Run_Dialog("Pfahlgeometrie", "geometrie", [] { return Edit_Pfahlgeometrie(); }, script);
   }
-  static PfahlDaten& Pile() { return *Current_Pfahl(); }
   // Whether a message box since the index showed the text in its first line.
   static bool Shown_Since(size_t index, const std::string& text) {
     const auto& boxes = Shown_Message_Boxes();

@@ -4,6 +4,7 @@
 
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/testing/pfh_dialog_testing.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/events.h"
@@ -16,26 +17,12 @@ namespace pfh_lastdialog_test {
 
 using pfh_testing::Add_Lastfall_Mit_Kopflast;
 
-class LastdialogTest : public ::testing::Test {
+class LastdialogTest : public pfh_testing::PfhDialogTest {
  protected:
-  void SetUp() override {
-    Init_Prop_Sheets();
-    Init_Pfahl_Startwerte();
-    Install_PfhLastfall_Ops();
-    Init_Pfahl(1, Current_Pfahl());
-  }
-  void TearDown() override {
-    Stop_Script();
-    Exit_Prop_Sheets();
-  }
+  void Before_Pile() override { Install_PfhLastfall_Ops(); }
   int Run(const std::string& script) {
-    Start_Script("sheet \"Belastung\"\n" + script, "belastung");
-    const int result = Edit_Pfahlbelastung();
-    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-    Finish_Script();
-    return result;
+    return Run_Dialog("Belastung", "belastung", [] { return Edit_Pfahlbelastung(); }, script);
   }
-  static PfahlDaten& Pile() { return *Current_Pfahl(); }
   // A load object on the load case (a single load of the beam system).
   static void Add_Object(Lastfall* lf) { Add_New_Lastobjekt(lf, 1, nullptr); }
   static int Objects() {

@@ -5,6 +5,7 @@
 
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/testing/pfh_dialog_testing.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/events.h"
@@ -16,27 +17,12 @@ namespace pfh_nachweisoptionen_test {
 
 using pfh_testing::Add_Lastfall_Mit_Kopflast;
 
-class NachweisoptionenTest : public ::testing::Test {
+class NachweisoptionenTest : public pfh_testing::PfhDialogTest {
  protected:
-  void SetUp() override {
-    Init_Prop_Sheets();
-    Init_Pfahl_Startwerte();
-    Install_PfhLastfall_Ops();
-    Init_Pfahl(1, Current_Pfahl());
-  }
-  void TearDown() override {
-    Stop_Script();
-    Exit_Prop_Sheets();
-  }
+  void Before_Pile() override { Install_PfhLastfall_Ops(); }
   int Run(const std::string& script) {
-    Start_Script("sheet \"Nachweisoptionen\"\n" + script, "nachweisoptionen");
-    const int result = Edit_Nachweisoptionen();
-    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-    Finish_Script();
-    return result;
+    return Run_Dialog("Nachweisoptionen", "nachweisoptionen", [] { return Edit_Nachweisoptionen(); }, script);
   }
-  static PfahlDaten& Pile() { return *Current_Pfahl(); }
-  static PfhParam& Param() { return *Current_PfhParam(); }
 };
 
 TEST_F(NachweisoptionenTest, GivenModulusIsStoredInKiloNewtonPerSquareMetre) {

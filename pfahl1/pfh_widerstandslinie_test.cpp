@@ -4,6 +4,7 @@
 
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/testing/pfh_dialog_testing.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -11,25 +12,11 @@
 
 namespace pfh_widerstandslinie_test {
 
-class WiderstandslinieTest : public ::testing::Test {
+class WiderstandslinieTest : public pfh_testing::PfhDialogTest {
  protected:
-  void SetUp() override {
-    Init_Prop_Sheets();
-    Init_Pfahl_Startwerte();
-    Init_Pfahl(1, Current_Pfahl());
-  }
-  void TearDown() override {
-    Stop_Script();
-    Exit_Prop_Sheets();
-  }
   int Run(const std::string& script) {
-    Start_Script("sheet \"Kraft-Setzungs-Beziehung  vorgeben\"\n" + script, "widerstandslinie");
-    const int result = Edit_Widerstandslinie();
-    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-    Finish_Script();
-    return result;
+    return Run_Dialog("Kraft-Setzungs-Beziehung  vorgeben", "widerstandslinie", [] { return Edit_Widerstandslinie(); }, script);
   }
-  static PfahlDaten& Pile() { return *Current_Pfahl(); }
 };
 
 // A point typed below an earlier one moves up as soon as its settlement is
