@@ -11,6 +11,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
+#include "tarvextr/qimport_text.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ QImport_Entry* Copy_QImport_Entry(const QImport_Entry* entry) {
 
 void Free_QImport_Entry(QImport_Entry* entry) {
   if (!entry) return;
+  Forget_QImport_Models(entry);
   if (entry->previous)
     entry->previous->next = entry->next;
   else if (g_q.head == entry)
