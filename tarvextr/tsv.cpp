@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -330,5 +331,218 @@ int Eval_TSV(const TSV_Schnittgroessen* forces, const TSV_Parameter* parameters,
     default:
       break;
   }
+  return 1;
+}
+
+namespace {
+
+constexpr int kTsvChecksDone = kTsvShearPassed | kTsvFlangesPassed | kTsvNormalPassed | kTsvMomentChecked;
+constexpr double kTsvTarget = 0.9975;
+constexpr int kTsvMaxSteps = 100;
+
+bool Tsv_Complete(const TSV_Ergebnis& r) { return (r.status & kTsvChecksDone) == kTsvChecksDone; }
+
+// The utilisation the search measures: U of a complete evaluation, else the
+// largest partial one.
+double Tsv_Search_U(const TSV_Ergebnis& r) {
+  if (Tsv_Complete(r) && r.U >= 0) return r.U;
+  return std::max({r.U_My, r.U_N, r.U_MS, r.U_tau, 0.0});
+}
+
+bool Tsv_In_Band(double u) { return u >= 0.995 && u <= 1; }
+
+struct TsvSearch {
+  const TSV_Schnittgroessen& f;
+  const TSV_Parameter* p;
+  const TSV_Querschnitt* q;
+  TSV_Ergebnis* r;
+
+  double Eval_Scaled(double c, bool* complete) const {
+    const TSV_Schnittgroessen s{c * f.N, c * f.Vy, c * f.Vz, c * f.Mxp, c * f.My, c * f.Mz, c * f.Mxs, c * f.B};
+    Eval_TSV(&s, p, q, r, nullptr);
+    if (complete) *complete = Tsv_Complete(*r);
+    return Tsv_Search_U(*r);
+  }
+};
+
+enum class TsvOutcome { kNone, kAccepted, kLower };
+
+// Between the lower and the upper point: U then falls below the upper and
+// rises above the lower point by interpolation.
+TsvOutcome Tsv_Fallback(const TsvSearch& s, double* c_lo, double* u_lo, double c_hi, double u_hi) {
+  for (int i = 0; i < kTsvMaxSteps; ++i) {
+    const double t = std::clamp((1 - *u_lo) / (u_hi - *u_lo), 0.02, 0.98);
+    double c = *c_lo + (c_hi - *c_lo) * t;
+    if (!(c > std::min(*c_lo, c_hi) && c < std::max(*c_lo, c_hi))) c = (*c_lo + c_hi) / 2;
+    bool complete = false;
+    const double u = s.Eval_Scaled(c, &complete);
+    if (!complete || u <= *u_lo || u >= u_hi) break;
+    if (u <= 1)
+      *c_lo = c, *u_lo = u;
+    else
+      c_hi = c, u_hi = u;
+    if (Tsv_In_Band(*u_lo)) return TsvOutcome::kAccepted;
+  }
+  return TsvOutcome::kLower;
+}
+
+// Brent's root search of the objective in [a, b]; the accepted factor in *c.
+bool Tsv_Brent(const TsvSearch& s, double a, double b, double* c_out) {
+  TSV_Laststeigerung ctx{&s.f, s.p, s.q, s.r, kTsvTarget};
+  int error = 0;
+  double fa = TSV_Laststeigerung_Residuum(&ctx, &error, a);
+  if (error) return false;
+  if (std::fabs(fa) <= 0.0025) return *c_out = a, true;
+  double fb = TSV_Laststeigerung_Residuum(&ctx, &error, b);
+  if (error) return false;
+  if (std::fabs(fb) <= 0.0025) return *c_out = b, true;
+  double c = a, fc = fa, d = b - a, e = d;
+  for (int i = 0; i < kTsvMaxSteps; ++i) {
+    if ((fb > 0) == (fc > 0)) c = a, fc = fa, d = e = b - a;
+    if (std::fabs(fc) < std::fabs(fb)) {
+      a = b, b = c, c = a;
+      fa = fb, fb = fc, fc = fa;
+    }
+    const double tol = 2e-12 * std::fabs(b) + 5e-13;
+    const double m = (c - b) / 2;
+    if (std::fabs(m) <= tol) return false;
+    if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+      double p, q;
+      const double sr = fb / fa;
+      if (a == c) {
+        p = 2 * m * sr;
+        q = 1 - sr;
+      } else {
+        const double qa = fa / fc, rb = fb / fc;
+        p = sr * (2 * m * qa * (qa - rb) - (b - a) * (rb - 1));
+        q = (qa - 1) * (rb - 1) * (sr - 1);
+      }
+      if (p > 0)
+        q = -q;
+      else
+        p = -p;
+      if (2 * p < std::min(3 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = e = m;
+      }
+    } else {
+      d = e = m;
+    }
+    a = b, fa = fb;
+    b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
+    fb = TSV_Laststeigerung_Residuum(&ctx, &error, b);
+    if (error) return false;
+    if (std::fabs(fb) <= 0.0025) return *c_out = b, true;
+  }
+  return false;
+}
+
+TsvOutcome Tsv_Refine(const TsvSearch& s, double* c_lo, double* u_lo, double c_hi, double u_hi, double* c) {
+  const bool brackets = (*u_lo - kTsvTarget) * (u_hi - kTsvTarget) <= 0;
+  if (brackets && Tsv_Brent(s, *c_lo, c_hi, c)) return TsvOutcome::kAccepted;
+  const TsvOutcome o = Tsv_Fallback(s, c_lo, u_lo, c_hi, u_hi);
+  if (o == TsvOutcome::kAccepted) *c = *c_lo;
+  return o;
+}
+
+TsvOutcome Tsv_Increase(const TsvSearch& s, double* c_lo, double* u_lo, double* c) {
+  double c_cur = *c_lo, u_cur = *u_lo, c_hi = 0;
+  bool upper = false;
+  for (int i = 0; i < kTsvMaxSteps; ++i) {
+    const double w = upper ? (*c_lo + c_hi) / 2 : (u_cur > 0 && c_cur < 1 / u_cur ? 1.1 / u_cur : 2 * c_cur);
+    bool complete = false;
+    const double u = s.Eval_Scaled(w, &complete);
+    if (u > 1 && complete) return Tsv_Refine(s, c_lo, u_lo, w, u, c);
+    if (u > 1) {
+      c_hi = w;
+      upper = true;
+    } else if (u > *u_lo) {
+      if (u >= 0.995) return *c = w, TsvOutcome::kAccepted;
+      *c_lo = w, *u_lo = u;
+    }
+    c_cur = w, u_cur = u;
+  }
+  return TsvOutcome::kLower;
+}
+
+}  // namespace
+
+double TSV_Laststeigerung_Residuum(const TSV_Laststeigerung* context, int* error, double c) {
+  if (error) *error = 0;
+  if (!context || !context->result || !context->forces) {
+    if (error) *error = 1;
+    return 10.0;
+  }
+  const TsvSearch s{*context->forces, context->parameters, context->section, context->result};
+  bool complete = false;
+  s.Eval_Scaled(c, &complete);
+  if (!complete) {
+    if (error) *error = 1;
+    return 10.0;
+  }
+  const TSV_Ergebnis& r = *context->result;
+  const double u = r.U >= 0 ? r.U : std::max({r.U_My, r.U_N, r.U_MS, r.U_tau, 0.0});
+  return u - context->target;
+}
+
+int Calc_TSV(const TSV_Schnittgroessen* forces, const TSV_Parameter* parameters, const TSV_Querschnitt* section,
+             TSV_Ergebnis* result) {
+  if (!result) return 0;
+  int search_useful = 1;
+  Eval_TSV(forces, parameters, section, result, &search_useful);
+  if (!forces || !parameters || !section || !(result->status & kTsvApplied)) return 1;
+  const double u0 = Tsv_Search_U(*result);
+  const bool first_complete = Tsv_Complete(*result);
+  if (!search_useful || u0 <= 0.005 || Tsv_In_Band(u0)) return 1;
+
+  const TsvSearch s{*forces, parameters, section, result};
+  TsvOutcome outcome = TsvOutcome::kNone;
+  double c = 0, c_lo = 0, u_lo = 0;
+  if (u0 > 1) {
+    // Decreasing the load until it holds.
+    bool upper = first_complete;
+    double c_hi = 1, u_hi = u0, cur = 1, d = u0;
+    for (int i = 0; i < kTsvMaxSteps && outcome == TsvOutcome::kNone; ++i) {
+      cur = d > 0 && cur > 1 / d ? 0.9 / d : cur / 2;
+      bool complete = false;
+      const double u = s.Eval_Scaled(cur, &complete);
+      if (u <= 1) {
+        c_lo = cur, u_lo = u;
+        if (u >= 0.995)
+          c = cur, outcome = TsvOutcome::kAccepted;
+        else if (upper)
+          outcome = Tsv_Refine(s, &c_lo, &u_lo, c_hi, u_hi, &c);
+        else
+          outcome = Tsv_Increase(s, &c_lo, &u_lo, &c);
+        break;
+      }
+      if (upper && complete && u < u_hi) c_hi = cur, u_hi = u;
+      d = u;
+    }
+  } else {
+    c_lo = 1, u_lo = u0;
+    outcome = Tsv_Increase(s, &c_lo, &u_lo, &c);
+  }
+  if (outcome == TsvOutcome::kLower && Tsv_In_Band(u_lo)) c = c_lo, outcome = TsvOutcome::kAccepted;
+
+  // The record describes the unscaled forces, U combined with the factor.
+  Eval_TSV(forces, parameters, section, result, nullptr);
+  if (outcome == TsvOutcome::kAccepted && c > 0) {
+    const double f = 1 / c;
+    if (result->status & kTsvUtilisation) {
+      if (result->U <= 1)
+        result->U = std::max(result->U, f);
+      else if (f > 1)
+        result->U = f;
+    } else if (f > 1) {
+      result->U = f;
+      result->status |= kTsvUtilisation;
+    }
+  } else if (outcome == TsvOutcome::kLower && c_lo > 0 && (result->status & kTsvUtilisation)) {
+    result->U = std::max(result->U, 1 / c_lo);
+  }
+  if (result->U > 990000) std::printf("tsv: result->U > 0.99e6\n");
   return 1;
 }

@@ -92,3 +92,23 @@ struct TSV_Ergebnis {
 // nothing.
 int Eval_TSV(const TSV_Schnittgroessen* forces, const TSV_Parameter* parameters, const TSV_Querschnitt* section,
              TSV_Ergebnis* result, int* search_useful);
+
+// The load increase: evaluates the forces, then searches the factor c at
+// which c times the forces just reach the plastic limit (U within 0.995 to
+// 1) and combines 1/c with the evaluated U. The result finally describes the
+// unscaled forces. 0 without a result record, else 1. A U above 990000 is
+// reported on standard output.
+int Calc_TSV(const TSV_Schnittgroessen* forces, const TSV_Parameter* parameters, const TSV_Querschnitt* section,
+             TSV_Ergebnis* result);
+
+// The root search's objective: U of c times the forces minus the target.
+struct TSV_Laststeigerung {
+  const TSV_Schnittgroessen* forces = nullptr;
+  const TSV_Parameter* parameters = nullptr;
+  const TSV_Querschnitt* section = nullptr;
+  TSV_Ergebnis* result = nullptr;
+  double target = 0.9975;
+};
+// Clears *error, evaluates and returns U - target; without a result record
+// or for an incomplete evaluation *error is set and 10.0 returned.
+double TSV_Laststeigerung_Residuum(const TSV_Laststeigerung* context, int* error, double c);

@@ -233,4 +233,65 @@ TEST(TsvTest, PrincipalAxesTurnTheForces) {
   EXPECT_NEAR(r.U, 10000 / (670.752 * kFy), 1e-9);
 }
 
+TEST(TsvTest, LoadIncreaseCombinesTheLimitFactor) {
+  const double mpl = 670.752 * kFy;
+  const TSV_Parameter p{0, kFy};
+  const TSV_Querschnitt q = Welded_I();
+  struct Case {
+    double my, vz;
+    double lo, hi;  // the accepted factor c gives U within [0.995, 1]: 1/c within U0*[1, 1/0.995]
+  };
+  const double v_pl = 27.6 * 0.8 * kFy / std::sqrt(3.0);
+  for (const Case& c : {Case{10000, 0, 10000 / mpl, 10000 / mpl / 0.995},   // increased from 0.634
+                        Case{2 * mpl, 0, 2.0, 2.0 / 0.995},                  // decreased from 2
+                        Case{0, 1.25 * v_pl, 1.25, 1.25 / 0.995}}) {         // shear fails unscaled
+    TSV_Schnittgroessen f;
+    f.My = c.my;
+    f.Vz = c.vz;
+    TSV_Ergebnis r;
+    ASSERT_EQ(Calc_TSV(&f, &p, &q, &r), 1);
+    EXPECT_GE(r.U, c.lo - 1e-12) << c.my << " " << c.vz;
+    EXPECT_LE(r.U, c.hi + 1e-12) << c.my << " " << c.vz;
+    EXPECT_TRUE(r.status & kTsvUtilisation);
+    EXPECT_EQ(r.My_s, c.my);  // the record describes the unscaled forces
+  }
+  // The shear failure of the unscaled forces stays visible in the bits.
+  TSV_Schnittgroessen shear;
+  shear.Vz = 1.25 * v_pl;
+  TSV_Ergebnis r;
+  Calc_TSV(&shear, &p, &q, &r);
+  EXPECT_EQ(r.status & kTsvShearPassed, 0);
+
+  // No search: below 0.005, within the band, the solid rectangle.
+  for (const double u0 : {0.004, 0.997}) {
+    TSV_Schnittgroessen f;
+    f.My = u0 * mpl;
+    Calc_TSV(&f, &p, &q, &r);
+    EXPECT_NEAR(r.U, u0, 1e-12);
+  }
+  TSV_Querschnitt rect;
+  rect.klasse = kTsvClassRectangle;
+  rect.hs = 20, rect.ts = 4;
+  TSV_Schnittgroessen f;
+  f.My = 4700;
+  Calc_TSV(&f, &p, &rect, &r);
+  EXPECT_NEAR(r.U, 0.5, 1e-12);
+  EXPECT_EQ(Calc_TSV(&f, &p, &q, nullptr), 0);
+}
+
+TEST(TsvTest, ResiduumMeasuresScaledForcesAgainstTheTarget) {
+  const TSV_Parameter p{0, kFy};
+  const TSV_Querschnitt q = Welded_I();
+  TSV_Schnittgroessen f;
+  f.My = 10000;
+  TSV_Ergebnis r;
+  TSV_Laststeigerung ctx{&f, &p, &q, &r, 0.9975};
+  int error = 7;
+  EXPECT_NEAR(TSV_Laststeigerung_Residuum(&ctx, &error, 1.5), 15000 / (670.752 * kFy) - 0.9975, 1e-12);
+  EXPECT_EQ(error, 0);
+  f.Vz = 1000;  // shear fails: incomplete
+  EXPECT_EQ(TSV_Laststeigerung_Residuum(&ctx, &error, 1), 10.0);
+  EXPECT_EQ(error, 1);
+}
+
 }  // namespace tsv_test
