@@ -13,6 +13,7 @@
 #include "nad/nadec2.h"
 #include "platform/vukmsg.h"
 #include "stbnch/qwerte.h"
+#include "stbnch/testing/calc15_fixtures.h"
 
 namespace calc_15_test {
 
@@ -20,40 +21,11 @@ namespace calc_15_test {
 // C30/37 (grade index 9) and B500 under DIN 1045-1, maximum ratio 4 %, one
 // row with gamma 1.0. The engine computes fcd 0.85·30/1.5 = 17.0 and fyd
 // 500/1.15 = 434.78 itself.
-struct Engine {
-  Calc15_Daten* d = new Calc15_Daten{};
-  std::string protokoll;
-
+struct Engine : stbnch_testing::Calc15_Rechteck {
   Engine() {
-    Calc15_Init_Daten(d);
-    New_Stbmat(&d->stbmat, 1, 2);
-    Stbmat& m = d->stbmat;
-    m.neue_norm = 1;
-    m.beton[0].guete = 9;
-    m.beton[0].fck = 30;
-    m.beton[0].rho = 2400;
-    // A user grade of B500 with the horizontal branch of the hand values.
-    for (int i = 0; i < 2; ++i) {
-      Stbmat_Bewehrung& s = m.bewehrung[i];
-      s.art = kStahlFrei;
-      s.fyk = s.fyk2 = s.ftk = 500, s.es = 200000, s.eps_su = 25;
-    }
-    Check_Stbmat(&m);
-    d->typ = kC15Rechteck;
-    d->h = 50, d->b = 30, d->d_o = 5, d->d_u = 5, d->Ac = 0.15;
-    d->maxbew_prozent = 1, d->maxbew = 4;
+    Check_Stbmat(&d->stbmat);
     Zeilen(1);
   }
-  ~Engine() {
-    for (Calc15_Zeilenliste* l : {&d->bemessung, &d->riss_zeilen, &d->ermuedung_zeilen,
-                                  &d->spannung_zeilen, &d->dicht_zeilen, &d->brand_zeilen})
-      Calc15_Free_Zeilenliste(l);
-    Calc15_Free_Zeiger(reinterpret_cast<void**>(&d->zeilenergebnisse));
-    Free_Stbmat(&d->stbmat);
-    delete d;
-  }
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
 
   void Zeilen(int n) {
     Calc15_Alloc_Zeilen(&d->bemessung.zeilen, n);
@@ -63,17 +35,6 @@ struct Engine {
   }
   Calc15_Zeile& Zeile(int i = 0) { return d->bemessung.zeilen[i]; }
   Calc15_Zeilenergebnis& Ergebnis(int i = 0) { return d->zeilenergebnisse[i]; }
-
-  int Run() {
-    char* puffer = nullptr;
-    size_t laenge = 0;
-    FILE* f = open_memstream(&puffer, &laenge);
-    const int r = Calc15_Run_Nachweis(d, f);
-    std::fclose(f);
-    protokoll.assign(puffer, laenge);
-    std::free(puffer);
-    return r;
-  }
 };
 
 // --- The record -----------------------------------------------------------

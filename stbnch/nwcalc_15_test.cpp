@@ -11,46 +11,22 @@
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
+#include "stbnch/testing/calc15_fixtures.h"
 
 namespace nwcalc_15_test {
 
 // A rectangle 30 × 50 cm, axis distances 5 cm, C30/37 and a user B500 with
 // the horizontal branch under DIN 1045-1 with the German annex set, its
 // design values computed, maximum ratio 4 %.
-struct Kernel {
-  Calc15_Daten* d = new Calc15_Daten{};
-  std::string protokoll;
-
+struct Kernel : stbnch_testing::Calc15_Rechteck {
   Kernel() {
-    Calc15_Init_Daten(d);
-    New_Stbmat(&d->stbmat, 1, 2);
     Stbmat& m = d->stbmat;
-    m.neue_norm = 1;
-    m.beton[0].guete = 9, m.beton[0].fck = 30, m.beton[0].rho = 2400;
-    for (int i = 0; i < 2; ++i) {
-      Stbmat_Bewehrung& s = m.bewehrung[i];
-      s.art = kStahlFrei;
-      s.fyk = s.fyk2 = s.ftk = 500, s.es = 200000, s.eps_su = 25;
-    }
     Init_EC2_Params_By_Norm(1, m.nad_ec2);
     Set_EC2_Params_Variant(m.nad_ec2, 1);
     Check_Stbmat(&m);
     m.gamma_c = 1.5, m.gamma_s = 1.15;
     Calc_Stbmat_Werte(&m, 0);
-    d->typ = kC15Rechteck;
-    d->h = 50, d->b = 30, d->d_o = 5, d->d_u = 5, d->Ac = 0.15;
-    d->maxbew_prozent = 1, d->maxbew = 4;
   }
-  ~Kernel() {
-    for (Calc15_Zeilenliste* l : {&d->bemessung, &d->riss_zeilen, &d->ermuedung_zeilen,
-                                  &d->spannung_zeilen, &d->dicht_zeilen, &d->brand_zeilen})
-      Calc15_Free_Zeilenliste(l);
-    Calc15_Free_Zeiger(reinterpret_cast<void**>(&d->zeilenergebnisse));
-    Free_Stbmat(&d->stbmat);
-    delete d;
-  }
-  Kernel(const Kernel&) = delete;
-  Kernel& operator=(const Kernel&) = delete;
 
   // n rows in the list with (N, M) each.
   static void Zeilen(Calc15_Zeilenliste* l, std::initializer_list<std::pair<double, double>> werte) {
@@ -63,17 +39,6 @@ struct Kernel {
       l->zeilen[i].M = M;
       ++i;
     }
-  }
-
-  int Run() {
-    char* puffer = nullptr;
-    size_t laenge = 0;
-    FILE* f = open_memstream(&puffer, &laenge);
-    const int r = Calc15_Run_Nachweis(d, f);
-    std::fclose(f);
-    protokoll.assign(puffer, laenge);
-    std::free(puffer);
-    return r;
   }
 };
 
