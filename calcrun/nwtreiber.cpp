@@ -119,9 +119,18 @@ void Node_Row_Key(ResultNode* node, const Nachweis* v, int number) {
   node->row_objects[0] = nullptr;
 }
 
+// Each point described by its values of the point file (the axis: x; the
+// supports: x and the six support values), as the run's own nodes are: the
+// pile output takes a point's level from them.
 ResultNode* New_Node(int number, int layers) {
   const Seite* s = Nwtreiber_State().seite;
-  return Create_Result_Node(s->kind, number, Window_Point_Count(), 0, 0, layers, 1);
+  const int k = s->values_per_point;
+  ResultNode* node = Create_Result_Node(s->kind, number, Window_Point_Count(), 0, k, layers, 1);
+  if (!node) return nullptr;
+  for (int i = 0; i < node->components; ++i)
+    if (const float* v = Get_Point_Values(i))
+      for (int j = 0; j < k; ++j) node->extra_values[static_cast<long>(j) * node->components + i] = v[j];
+  return node;
 }
 
 // A single state: the point's values.

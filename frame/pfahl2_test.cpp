@@ -223,6 +223,34 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
     EXPECT_NEAR(std::fabs(h.n), row.n, 0.005) << row.kind;
     EXPECT_NEAR(h.q, row.q, 0.005) << row.kind;
   }
+  // The axis envelope of GZ 1B covers the pile from head to foot, each
+  // point with its abscissa (as the pile output reads a point's level): the
+  // largest compression is the head's 1650 kN at x = 0, the smallest is at
+  // the foot, x = 20 m, after the skin friction took its share.
+  {
+    ResultMatrix env{};
+    double* abscissae = nullptr;
+    int rows = 0;
+    ASSERT_EQ(Find_Result_Node_Matrix(452, 1, &env, &abscissae, &rows), 1);
+    EXPECT_EQ(env.rows, Get_ClcBexa_NumPoints());
+    ASSERT_EQ(rows, 1);
+    ASSERT_NE(abscissae, nullptr);
+    const struct {
+      int (*search)(int, int, double*, int*, int**);
+      double x;
+    } extremes[] = {{&Find_Result_Minimum_Points, 0.0}, {&Find_Result_Maximum_Points, 20.0}};
+    for (const auto& e : extremes) {
+      double n = 0.0;
+      int count = 0;
+      int* points = nullptr;
+      ASSERT_EQ(e.search(452, 7, &n, &count, &points), 0);
+      ASSERT_EQ(count, 1);
+      EXPECT_DOUBLE_EQ(abscissae[points[0]], e.x);
+      if (e.x == 0.0) EXPECT_NEAR(n, -1650.0, 0.005);
+      if (e.x == 20.0) EXPECT_GT(n, -1650.0 + 100.0);
+      std::free(points);
+    }
+  }
   EXPECT_EQ(Current_Pfahl_Boden()->Anzahl, 1);
   EXPECT_EQ(Current_Pfahl_Boden()->Schichten[0].Schichtdicke, 99.0) << "the soil as entered again";
   // The verification library ran over the supports and the axis: the foot
