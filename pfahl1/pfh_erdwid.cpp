@@ -6,11 +6,14 @@
 
 #include "geotech/erddruck.h"
 #include "geotech/erddruck_bericht.h"
+#include "geotech/erddruckbild.h"
 #include "itools/ioliwrt.h"
 #include "itools/olinotat.h"
 #include "itools/geo2d.h"
+#include "pfahl1/pfh_extrem.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfhquer.h"
+#include "platform/olilayout.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -170,6 +173,49 @@ void Print_Resultierende(FILE* file, int n, const Erddruck_Ordinate* list, const
   Oli_Advance_Lines(file, 1);
 }
 
+// One distribution: its diagram along the pile, the coefficient table
+// beside it, and its resultant below.
+void Print_Verteilung(FILE* file, const ErdwiderstandState& s, int k, const char* suffix) {
+  double width = 0.0, height = 0.0, z_head = 0.0, z_foot = 0.0;
+  Pfh_Diagrammhoehe(&width, &height, &z_head, &z_foot);
+  Erddruck_Ausgabe d;
+  Init_Erddruck_Ausgabe(&d, s.count[k], 0);
+  std::snprintf(d.Symbol_1, sizeof d.Symbol_1, "e");
+  std::snprintf(d.Index_1, sizeof d.Index_1, "%ch%s,k", 'p', suffix);
+  for (int i = 0; i < s.count[k]; ++i) {
+    d.Verlauf_1[i].z_oben = s.list[k][i].z_oben;
+    d.Verlauf_1[i].z_unten = s.list[k][i].z_unten;
+    d.Verlauf_1[i].eh_oben = s.list[k][i].eh_oben;
+    d.Verlauf_1[i].eh_unten = s.list[k][i].eh_unten;
+  }
+  Erddruck_Bild_Optionen o;
+  Init_Erddruck_Bild_Optionen(&o);
+  o.Hoehe = height;
+  o.Breite = width;
+  o.z_Oben = z_head;
+  o.z_Unten = z_foot;
+  o.Kompakt = 1;
+  o.Mindestbreite_2 = 2.0;
+  OLI_reserveSpaceCM(file, static_cast<float>(height + 1.0));
+  const int slot = Oli_Store_Position(file);
+  if (Draw_Erddruck_Bild(file, o, &s.system, 1, &d) > 0) {
+    o.Kompakt = 0;
+    Draw_Erddruck_Bild(file, o, &s.system, 1, &d);
+  }
+  Free_Erddruck_Ausgabe(&d);
+  Oli_Restore_Position(file, slot);
+  const double margin = Oli_Get_Left_Margin();
+  const double drawn = Get_Erddruck_Bild_Breite();
+  Oli_Set_Left_Margin(file, margin + (drawn > 0.0 ? drawn : width) + 0.5);
+  // The coefficient table: depth, vertical stress, cohesion, coefficients
+  // and the horizontal ordinate.
+  constexpr uint64_t kPfahlBericht = 0x22800000;
+  Print_Erddruck_Bericht(file, 'p', &s.system, &s.section, s.count[k], s.list[k], 0.0, 0, nullptr, 0, kPfahlBericht);
+  Oli_Set_Left_Margin(file, margin);
+  OLI_setYPositionCM(file, 4, -0.5f);
+  Print_Resultierende(file, s.count[k], s.list[k], suffix);
+}
+
 }  // namespace
 
 void Print_Erddruckbeiwert_Bericht(FILE* file) {
@@ -205,13 +251,6 @@ void Print_Erddruckbeiwert_Bericht(FILE* file) {
   Oli_Advance_Lines(file, 0.5);
   const ErdwiderstandState& s = Pfh_Erdwid_State();
   const bool two = Is_Neigung_Nicht_Y(pile) == 1;
-  if (s.count[0] > 0) Print_Resultierende(file, s.count[0], s.list[0], two ? ",x" : "");
-  if (s.count[1] > 0 && two) Print_Resultierende(file, s.count[1], s.list[1], ",y");
-  // The coefficient table of each distribution printed: depth, vertical
-  // stress, cohesion, coefficients and the horizontal ordinate.
-  constexpr uint64_t kPfahlBericht = 0x22800000;
-  for (int k = 0; k < (two ? 2 : 1); ++k)
-    if (s.count[k] > 0)
-      Print_Erddruck_Bericht(file, 'p', &s.system, &s.section, s.count[k], s.list[k], 0.0, 0, nullptr, 0,
-                             kPfahlBericht);
+  if (s.count[0] > 0) Print_Verteilung(file, s, 0, two ? ",x" : "");
+  if (s.count[1] > 0 && two) Print_Verteilung(file, s, 1, ",y");
 }

@@ -41,10 +41,10 @@ double Calc_Erdwiderstand_Resultierende(double z_top, double z_bottom, double th
 // degree wide), else 1.
 int Is_Neigung_Nicht_Y(const PfahlDaten* pile);
 // The report of the coefficient (at rest, plane or curved slip surfaces,
-// the wall friction), of the resultant and the coefficient table of each
-// distribution, for the current parameters, soil and pile; the
-// distributions as the last Calc_Erdwiderstand_Verlauf left them. The
-// diagrams are not drawn.
+// the wall friction), then per distribution its diagram along the pile with
+// the coefficient table beside it and the resultant below, for the current
+// parameters, soil and pile; the distributions as the last
+// Calc_Erdwiderstand_Verlauf left them.
 void Print_Erddruckbeiwert_Bericht(FILE* file);
 // The module's system (null before the first fill).
 const Erddruck_Problem* Erdwiderstand_System();

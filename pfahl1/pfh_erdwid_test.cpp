@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "geotech/erddruck.h"
 #include "itools/olinotat.h"
@@ -215,6 +217,53 @@ TEST(Erdwiderstand, ReportedResultantAtRest) {
   EXPECT_NE(text.find("175.83"), std::string::npos) << text;
   EXPECT_EQ(text.find("e╬\\pv╬r"), std::string::npos) << text;
   EXPECT_EQ(text.find("Erddruckkraft"), std::string::npos) << text;
+  // The distribution drawn along the pile (e_ph,k from 0 at the head to
+  // 175.8 at the foot) before the table, which stands beside it: back to
+  // the diagram's top, the margin moved right; the resultant follows with
+  // the margin back.
+  const size_t picture = text.find("#SHOWGRAFIC");
+  const size_t table = text.find("#SHOWTABLE");
+  const size_t resultant = text.find("Der resultierende");
+  ASSERT_NE(picture, std::string::npos) << text;
+  ASSERT_LT(picture, table);
+  ASSERT_LT(table, resultant);
+  const std::string drawn = text.substr(picture, table - picture);
+  for (const char* label : {"«e»", "«ph,k»", "«0.0»", "«175.8»", "«0.00 m»", "«20.00 m»"})
+    EXPECT_NE(drawn.find(label), std::string::npos) << label << "\n" << drawn;
+  EXPECT_NE(drawn.find("#RESTOREYPOS"), std::string::npos) << drawn;
+  const size_t beside = drawn.rfind("#SETMARGINS\n1 ");
+  ASSERT_NE(beside, std::string::npos) << drawn;
+  EXPECT_GT(std::atof(drawn.c_str() + beside + 14), 4.0) << "right of a diagram at least 4 cm wide";
+  EXPECT_NE(text.substr(table, resultant - table).find("#SETMARGINS\n1 0.000000"), std::string::npos);
+  Reset_All_State();
+}
+
+// One diagram for a vertical pile, one per direction for a pile leaning in
+// plan other than along Y, each labelled with its direction.
+TEST(Erdwiderstand, CoefficientReportDrawsEachDirection) {
+  struct Row {
+    double foot_x, foot_y;
+    std::vector<const char*> present, absent;
+  };
+  const Row rows[] = {
+      {0.0, 0.0, {"«ph,k»"}, {"«ph,x,k»", "«ph,y,k»"}},
+      {0.0, 2.0, {"«ph,k»"}, {"«ph,x,k»", "«ph,y,k»"}},
+      {2.0, 0.0, {"«ph,x,k»", "«ph,y,k»"}, {"«ph,k»"}},
+  };
+  for (const Row& r : rows) {
+    Reset_All_State();
+    Init_Pfahl_Startwerte();
+    PfahlDaten& pile = *Current_Pfahl();
+    pile.head[0] = pile.head[1] = pile.head[2] = 0.0;
+    pile.foot[0] = r.foot_x;
+    pile.foot[1] = r.foot_y;
+    pile.foot[2] = 20.0;
+    ASSERT_EQ(Fill_Erddruck_System(Current_PfhParam(), Current_Pfahl_Boden()), 0);
+    Calc_Erdwiderstand_Verlauf(Current_Pfahl_Boden(), &pile);
+    const std::string text = Bericht();
+    for (const char* label : r.present) EXPECT_NE(text.find(label), std::string::npos) << r.foot_x << " " << label;
+    for (const char* label : r.absent) EXPECT_EQ(text.find(label), std::string::npos) << r.foot_x << " " << label;
+  }
   Reset_All_State();
 }
 

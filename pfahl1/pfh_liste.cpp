@@ -30,6 +30,7 @@
 #include "pfahl1/pfh_axial.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_eingabeprotokoll.h"
+#include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_extrem.h"
 #include "pfahl1/pfh_nachweise.h"
@@ -448,6 +449,7 @@ int Pfh_Write_Ergebnisliste() {
   if (p->transverse_loading && (q->bedding_adaptation || q->earth_support_check)) {
     OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 2.5));
     Oli_Print_Heading(file, 1, "Charakteristischer Erdwiderstand");
+    Print_Erddruckbeiwert_Bericht(file);
   }
   // 3. The axial resistance.
   if (Use_Axial_Widerstand(q, p)) {

@@ -182,7 +182,7 @@ TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
   size_t at = 0;
   for (const char* chapter :
        {"#SHOWTABLE\n 1 3 0\n Einzelpfahl, Typ: Bohrpfahl\n", "Charakteristischer Erdwiderstand",
-        "Axialer Pfahlwiderstand", "Stahlbetonbemessung - Nachweis der Tragfähigkeit",
+        "Der Erddruckbeiwert K╬\\pgh╬r wird für", "Axialer Pfahlwiderstand", "Stahlbetonbemessung - Nachweis der Tragfähigkeit",
         "Nachweisparameter Biege- und Schubbemessung", "Extremale Ergebnisse Biegebemessung",
         "Die erforderliche Bewehrung ist über den ganzen Pfahl konstant", "Mindestlängsbewehrung ",
         "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)",
