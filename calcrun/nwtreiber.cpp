@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "bexacalc/clcbexa.h"
@@ -26,6 +27,7 @@
 #include "tarvextr/nwpoints.h"
 #include "tarvextr/nwresult.h"
 #include "tarvextr/nwrun.h"
+#include "tarvextr/nwsect.h"
 #include "tarvextr/pvw.h"
 #include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
@@ -52,6 +54,9 @@ struct Seite {
   Nachweis_Kind lk_kind{};
   Nachweis_Kind lf_kind{};
   Nachweis_Ops ops{};
+  // Per kind code with node operations: its descriptors (collective
+  // results per collective, superposed).
+  std::map<int, std::pair<Nachweis_Kind, Nachweis_Kind>> kinds;
 };
 
 struct NwtreiberState {
@@ -59,6 +64,7 @@ struct NwtreiberState {
   Seite* seite = nullptr;
   Achs_Detailpunkte_Fn detailpunkte = nullptr;
   std::vector<int> pairs;  // list number i + 1 for point pairs[i]
+  std::map<int, Node_Ops*> node_ops;  // by kind code, the axis run's
 };
 
 NwtreiberState& Nwtreiber_State() {
@@ -260,6 +266,25 @@ int Hook_Point_Result(int i, const ExtremalMatrix* envelope, Nachweis* v, ExtrIn
   return Write_Achs_Kombination_Extremes(i, envelope, v, origins);
 }
 
+// The summaries of an axis point: opening and rows in the verification's
+// protocol block (kinds with node operations), the summary of all
+// verifications with the group result's block of the point.
+int Hook_Summary_Begin(int i, NachweisDaten*, Nachweis* v, int, int) {
+  Get_Nws_Achs_Run().file = NW_Protocol_Target();
+  return Begin_Nachweis_Zusammenfassung(i, Node_Kind(v));
+}
+
+int Hook_Summary_Rows(int i, NachweisDaten*, Nachweis* v, int, int, int flags, int, const double*, const double*,
+                      int, const double*, const double*, ExtrInfo* origins) {
+  Get_Nws_Achs_Run().file = NW_Protocol_Target();
+  return Write_Nachweis_Zusammenfassung(i, flags, v, origins);
+}
+
+int Hook_Summary_All(int i, int flags, const double*, ExtrInfo* origins) {
+  Get_Nws_Achs_Run().file = Current_NWDP_File();
+  return Write_Zusammenfassung_Aller_Nachweise(i, flags, nullptr, origins);
+}
+
 // The rows of an envelope of an extreme set or group at every listed point.
 template <typename Item>
 void Envelope_Rows(const Nw_Result* r, Item* item,
@@ -358,7 +383,13 @@ int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user
 const Nachweis_Kind* Kind_Getter(int kind) {
   Seite* s = Nwtreiber_State().seite;
   if (!s) return nullptr;
-  return Is_Lk_Nachweistyp(kind) && Nwtreiber_Find_Node(s->kind, 3) ? &s->lk_kind : &s->lf_kind;
+  const bool per_collective = Is_Lk_Nachweistyp(kind) && Nwtreiber_Find_Node(s->kind, 3);
+  const auto& bound = Nwtreiber_State().node_ops;
+  const auto ops = bound.find(kind);
+  if (s->kind != 1 || ops == bound.end() || !ops->second) return per_collective ? &s->lk_kind : &s->lf_kind;
+  auto [at, made] = s->kinds.try_emplace(kind, s->lk_kind, s->lf_kind);
+  if (made) at->second.first.node_ops = at->second.second.node_ops = ops->second;
+  return per_collective ? &at->second.first : &at->second.second;
 }
 
 void Setup_Seite(Seite* s) {
@@ -380,6 +411,7 @@ void Setup_Seite(Seite* s) {
   }
   s->lk_kind.source = &s->lk_source;
   s->lf_kind.source = &s->lf_source;
+  s->kinds.clear();
 }
 
 Seite& Lager_Seite() {
@@ -403,6 +435,7 @@ struct Nwtreiber_Guard {
     Get_Nwl_Lager_Run() = Nwl_Lager_Run{};
     Get_Nws_Achs_Run() = Nws_Achs_Run{};
     Reset_App_Hooks();
+    Get_App_Hooks().Point_Values_NW = nullptr;  // the reset keeps it
     Set_NW_List_File(nullptr);
     Free_Detail_Point_Tables();
     if (tree) {
@@ -463,6 +496,7 @@ int Calc_Seite(Seite& s) {
     Add_Calc_Message(0, kCalcFehler, kNwtreiberLeseFehler);
     return 0;
   }
+  s.lk_kind.n_pnt = s.lf_kind.n_pnt = Run_Point_Count();
   FILE* in = Open_Component_File("NWIN.TMP", "r");
   const int read = in && Read_Nachweise_Section(in, Current_Einwirkungen(), &guard.tree, &Kind_Getter, nullptr,
                                                 nullptr, 0, 1);
@@ -472,7 +506,6 @@ int Calc_Seite(Seite& s) {
     return 0;
   }
   Set_Current_Nachweise(guard.tree);
-  s.lk_kind.n_pnt = s.lf_kind.n_pnt = Run_Point_Count();
 
   Reset_App_Hooks();
   App_Hooks& h = Get_App_Hooks();
@@ -489,7 +522,11 @@ int Calc_Seite(Seite& s) {
     run.point = &Lager_Punkt;
     run.lastfall_count = &Lastfall_Anzahl<2>;
     run.lastfall = &Lastfall_Zeile<2, kLagerWerte>;
+    h.Point_Values_NW = nullptr;
   } else {
+    h.Point_Detail_NW = &Hook_Summary_Begin;
+    h.Point_Extremes_NW = &Hook_Summary_Rows;
+    if (!(Nwtreiber_State().run_flags & 0x20000)) h.Point_Values_NW = &Hook_Summary_All;
     Nws_Achs_Run& run = Get_Nws_Achs_Run();
     run.point = &Achs_Punkt;
     run.lastfall_count = &Lastfall_Anzahl<1>;
@@ -546,6 +583,13 @@ int Nachweis_Run_Filter(Nachweis* v) {
 }
 
 void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn) { Nwtreiber_State().detailpunkte = fn; }
+
+void Set_Nachweisart_Node_Ops(int kind, Node_Ops* ops) {
+  if (ops)
+    Nwtreiber_State().node_ops[kind] = ops;
+  else
+    Nwtreiber_State().node_ops.erase(kind);
+}
 
 int Run_Lastfall_Nachweise(int run_flags) { return Run_Seite(Lager_Seite(), run_flags); }
 

@@ -15,9 +15,11 @@
 //   Nachweis_Run_Flags       the flags of the library run under way
 //   Nachweis_Run_Filter      whether a verification takes part (the library's filter)
 //   Set_Achs_Detailpunkte    the detail points of the axis run
+//   Set_Nachweisart_Node_Ops the node operations of a kind in the axis run
 #pragma once
 
 struct Nachweis;
+struct Node_Ops;
 
 // Both return 1 when the library ran over the points, 0 when the points or
 // verifications could not be read ("Fehler beim Lesen der
@@ -39,3 +41,11 @@ int Nachweis_Run_Filter(Nachweis* verification);
 // no point.
 using Achs_Detailpunkte_Fn = int (*)(double* x, int capacity);
 void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn);
+
+// The node operations a verification kind computes its design values with
+// at the axis points (its design driver binds them); null unbinds. A kind
+// with node operations gets the summaries of its points in the axis list:
+// "Nachweis der Lastkombinationen" ahead of its protocol (not for the
+// geotechnical kinds), "Zusammenfassung:" after it, and "Zusammenfassung
+// aller Nachweise" with the group result.
+void Set_Nachweisart_Node_Ops(int kind, Node_Ops* ops);

@@ -18,6 +18,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/nwtreiber.h"
 #include "calcrun/resfind.h"
 #include "frame/detailpt.h"
 #include "frame/inpdoc.h"
@@ -35,6 +36,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nwcalc.h"
 #include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
 
@@ -376,6 +378,9 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   const std::string line = list.substr(row, list.find('\n', row) - row);
   for (const char* text : {" -1547.4 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})
     EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
+  // No kind of the pile has node operations: no summaries.
+  for (const char* text : {"Nachweis der Lastkombinationen", "Zusammenfassung"})
+    EXPECT_EQ(list.find(text), std::string::npos) << text;
   // Both lists read as the output list includes them: the load cases'
   // table ends before the point's next title, so no later block is taken
   // for its rows. The verification's empty protocol block adds an end line
@@ -397,6 +402,52 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
     EXPECT_GE(tables, 3) << name << ": load cases and the verifications' tables";
     EXPECT_EQ(cases, 1) << name;
   }
+}
+
+// A design driver's node operations for GZ 1B in place of a real one: one
+// node value per point, the collective's N, flagged at every point.
+int Node_N(NachweisDaten*, int, const double* row, double* node_row, Lastkollektiv*, const ExtrSlot*) {
+  node_row[0] = row[7];
+  return 1;
+}
+
+// A kind with node operations gets the summaries of its detail point in the
+// axis list: "Zusammenfassung:" in its protocol, after its combinations (no
+// "Nachweis der Lastkombinationen" ahead of it: a geotechnical kind), and
+// the summary of all verifications with the group result. (Without node
+// operations there are none: DetailPointListedInTheAxisRun.)
+TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+  Add_Member_Detail_Point(1, 0, 5.0);
+  Node_Ops ops{};
+  ops.n_nw = 1;
+  ops.Lastkollektiv_Node = &Node_N;
+  Set_Nachweisart_Node_Ops(452, &ops);
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+  const size_t gz1b = list.find("Grundbruch ULS GEO-2");
+  const size_t gz2 = list.find("Setzungen SLS");
+  const size_t summary = list.find("  ╬bZusammenfassung:╬r\n");
+  const size_t all = list.find(" Zusammenfassung aller Nachweise\n");
+  ASSERT_NE(gz1b, std::string::npos) << list;
+  ASSERT_NE(summary, std::string::npos) << list;
+  EXPECT_GT(summary, list.find("1.35*Lf1+1.5*Lf2", gz1b)) << "after GZ 1B's combinations";
+  EXPECT_LT(summary, gz2) << "before GZ 2, which has none";
+  EXPECT_EQ(list.find("  ╬bZusammenfassung:╬r\n", summary + 1), std::string::npos);
+  EXPECT_EQ(list.find("Nachweis der Lastkombinationen"), std::string::npos);
+  ASSERT_NE(all, std::string::npos) << list;
+  EXPECT_GT(all, gz2);
+  EXPECT_EQ(list.find(" Zusammenfassung aller Nachweise\n", all + 1), std::string::npos) << "once for the point";
 }
 
 }  // namespace
