@@ -33,6 +33,7 @@
 #include "material/stbmat.h"
 
 struct Schichtenquerschnitt;
+struct Querschnitt;
 
 // One design row.
 struct Calc15_Zeile {
@@ -301,6 +302,19 @@ int Calc15_Transform_Schnittgroessen(Calc15_Daten* d, Calc15_Zeilenliste* liste,
 // none). 0 ran; 1 refused or failed (reason in the protocol); -1 the user
 // aborted.
 int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll);
+
+// The standard shape (rectangle, T-section, circle, ring) as a general
+// cross-section in m, reduced by red_oben, red_unten and red_seite [cm] on
+// its faces (a circle: red_unten radially): one concrete area with the law
+// of concrete layer 0 (fkt_beton), one point group per layer (rectangle, T)
+// or per bar (32 on a circle, 64 on a ring) with its own steel law
+// (fkt_stahl), each bar 1 cm². Writes the bar groups' shares of their layer
+// into the module's stab_anteil and their number to *anz_gruppen. Null for
+// other shapes, not exactly one concrete layer, no reinforcement entry, or
+// a law that cannot be made (the part built is deleted).
+Querschnitt* Calc15_Build_Querschnitt(const Calc15_Daten* d, const Stbmat* m, int fkt_beton,
+                                      double red_oben, double red_unten, double red_seite,
+                                      int fkt_stahl, int* anz_gruppen, int zeichnen);
 
 // The shear design of the design rows after their bending design (the last
 // n_mindest rows are minimum rows): the shear service per row, the plate

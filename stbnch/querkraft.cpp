@@ -175,7 +175,7 @@ int Buegelstahl(Schub& s) {
 }
 
 // Step 5: section and width; 0x29 for a box without width.
-int Querschnitt(Schub& s) {
+int Querkraft_Querschnitt(Schub& s) {
   Nachweis_Eingabe* e = s.e;
   const int typ = e->querschnittstyp;
   s.n_teile = typ >= 0 && typ <= 4 ? kTeile[typ] : 0;
@@ -749,7 +749,7 @@ int Bemessung(Nachweis_Eingabe* e) {
   Codewerte(s);
   Neigung(s);
   if (int st = Buegelstahl(s)) return st;
-  if (int st = Querschnitt(s)) return st;
+  if (int st = Querkraft_Querschnitt(s)) return st;
   Kraefte(s);
   if (int st = Hebelarm(s)) return s.status | st | kSchubUngueltig;
   Torsionsquerschnitt(s);

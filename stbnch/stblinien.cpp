@@ -1,0 +1,282 @@
+// Default laws by grade index and the material values of a general
+// cross-section's groups.
+#include "stbnch/stblinien.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+const char* const kStbLinienBeton[kLinieBetonFrei] = {
+    "B15",    "B25",    "B35",    "B45",    "B55",    "C12/15", "C16/20",
+    "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60",
+    "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
+const char* const kStbLinienStahl[5] = {"BSt 220/340", "BSt 420 S", "BSt 500 S", "BSt 500 SA",
+                                        "BSt 500 SB"};
+
+int StbLinien_Typ(const Spannungsdehnungslinie* l) { return l ? static_cast<int>(l->typ & 0x7fff) : -1; }
+
+void StbLinien_Fkt(Spannungsdehnungslinie* l, int fkt) {
+  l->typ = (l->typ & 0x00FFFFFFu) | (static_cast<uint32_t>(fkt & 0xFF) << 24);
+}
+
+Spannungsdehnungslinie* StbLinien_Kopie(const char* name) {
+  const Spannungsdehnungslinie* v = Find_Spannungsdehnungslinie(name);
+  return v ? Copy_Spannungsdehnungslinie(v) : nullptr;
+}
+
+// Yield strain g/Es and the hardening slope of a bilinear steel (0 when the
+// limit strain equals the yield strain).
+double StbLinien_Steigung(double g, double Es, double fy, double ft, double epsu) {
+  const double nenner = epsu - g / Es;
+  return nenner == 0.0 ? 0.0 : 1000.0 * (ft - fy) / nenner;
+}
+
+void StbLinien_Stahlwerte(double w[10], double fy, double ft, double epsu, double Es) {
+  const double g = 1000.0 * fy;
+  w[kBetaD] = w[kBetaZ] = g;
+  w[kEpsD] = -g / Es;
+  w[kEpsZ] = g / Es;
+  w[kEpsU] = epsu;
+  w[kSteigung] = StbLinien_Steigung(g, Es, fy, ft, epsu);
+  w[kExponent] = 1.0;
+}
+
+bool StbLinien_Hat_Elemente(const Querschnittsgruppe* g) {
+  if (!g) return false;
+  if (g->art == kPunktgruppe) return Count_Punktgruppe_Punkte(g) > 0;
+  if (g->art == kLiniengruppe) return Count_Liniengruppe_Linien(g) > 0;
+  return false;
+}
+
+Spannungsdehnungslinie* StbLinien_Betonlinie(const Querschnitt* q) {
+  for (int i = 0; i < Count_Querschnittsgruppen(q); ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (g && StbLinien_Typ(g->linie) == kLinieBeton) return g->linie;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Spannungsdehnungslinie* New_Beton_Spannungsdehnungslinie(int neue_norm, int grade, double fc,
+                                                         double epsD, double epsu, double epsV,
+                                                         double exponent, double w9, double w10,
+                                                         int fkt) {
+  Spannungsdehnungslinie* l = nullptr;
+  if (grade >= kLinieBetonFrei || grade < 0) {
+    l = StbLinien_Kopie("B35");
+    if (!l) return nullptr;
+    double* w = l->werte;
+    w[kBetaD] = 1000.0 * fc;
+    w[kBetaZ] = 0.0;
+    w[kEpsD] = epsD;
+    w[kEpsZ] = 0.0;
+    w[kEpsU] = epsu;
+    w[kEpsV] = epsV;
+    w[kExponent] = exponent;
+    w[kSteigung] = 0.0;
+    w[kGradient] = w9;
+    w[kGradientWinkel] = w10;
+  } else {
+    l = StbLinien_Kopie(kStbLinienBeton[grade]);
+    if (!l) return nullptr;
+    if (grade >= N_BETON_ALT || neue_norm != 0) {
+      l->werte[kBetaD] = 1000.0 * fc;
+      l->werte[kEpsD] = epsD;
+      l->werte[kEpsU] = epsu;
+    }
+  }
+  StbLinien_Fkt(l, fkt);
+  return l;
+}
+
+Spannungsdehnungslinie* New_Betonstahl_Spannungsdehnungslinie(int neue_norm, int grade,
+                                                              double fy, double ft, double epsu,
+                                                              double epsV, double Es, int fkt) {
+  const bool frei = grade == kLinieStahlFrei1 || grade == kLinieStahlFrei2 ||
+                    grade >= kLinieStahlFrei || grade < 0;
+  if (!frei && grade > kLinieStahlFrei2) return nullptr;  // 7 … 10 name no law
+  Spannungsdehnungslinie* l = StbLinien_Kopie(frei ? "BSt 500 S" : kStbLinienStahl[grade]);
+  if (!l) return nullptr;
+  if (frei) {
+    const double exponent = l->werte[kExponent];
+    StbLinien_Stahlwerte(l->werte, fy, ft, epsu, Es);
+    l->werte[kExponent] = exponent;
+    l->werte[kEpsV] = epsV;
+  } else if (grade == 3 || grade == 4 || neue_norm != 0) {
+    StbLinien_Stahlwerte(l->werte, fy, ft, epsu, Es);
+  }
+  StbLinien_Fkt(l, fkt);
+  return l;
+}
+
+int Set_Gruppen_Linienwerte_Bemessung(const Stbmat* m, Querschnitt* q, int fkt_beton,
+                                      int fkt_stahl) {
+  const int n = Count_Querschnittsgruppen(q);
+  if (!m || !q) return n > 0 ? n : 0;
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (!g || !g->linie) continue;
+    const int typ = StbLinien_Typ(g->linie);
+    double w[10], alt[10];
+    Copy_Gruppe_Linienwerte(w, g);
+    if ((typ == 0 || typ == 1) && m->n_beton > 0) {
+      const Stbmat_Beton& b = m->beton[0];
+      w[kBetaD] = 1000.0 * b.fcd;
+      w[kBetaZ] = 0.0;
+      w[kEpsD] = b.eps_c2;
+      w[kEpsZ] = 0.0;
+      w[kEpsU] = b.eps_cu2;
+      w[kEpsV] = 0.0;
+      w[kExponent] = b.n_exponent;
+      w[kGradient] = b.wert_j;
+      w[kGradientWinkel] = b.wert_k;
+      Get_Gruppe_Linienwerte(alt, g, w);
+      StbLinien_Fkt(g->linie, fkt_beton);
+    } else if (typ == kLinieStahl && m->n_bewehrung > 0) {
+      const Stbmat_Bewehrung& s = m->bewehrung[k < m->n_bewehrung ? k : m->n_bewehrung - 1];
+      ++k;
+      if (fkt_stahl == 5) {
+        w[kBetaD] = 1000.0 * s.fyd;
+        w[kBetaZ] = 1000.0 * s.ftd;
+        w[kEpsD] = 20.0;
+        w[kEpsZ] = s.wert_40;
+        w[kEpsU] = s.eps_su;
+        w[kEpsV] = 0.0;
+        w[kExponent] = 1000.0 * s.wert_20;
+        w[kSteigung] = s.es;
+      } else {
+        const double g0 = 1000.0 * s.fyd;
+        w[kBetaD] = w[kBetaZ] = g0;
+        w[kEpsD] = -g0 / s.es;
+        w[kEpsZ] = g0 / s.es;
+        w[kEpsU] = s.eps_su;
+        w[kEpsV] = 0.0;
+        w[kExponent] = 1.0;
+        w[kSteigung] = 0.0;
+      }
+      Get_Gruppe_Linienwerte(alt, g, w);
+      StbLinien_Fkt(g->linie, fkt_stahl);
+    }
+  }
+  // The laws changed behind the section's back: evaluate them anew.
+  Reset_Querschnitt_Status(q, kQsGrenzdehnungen | kQsLinien);
+  return n;
+}
+
+int Add_Verdraengungsgruppen(Querschnittsgruppe** tabelle, Querschnitt* q, int erste) {
+  Spannungsdehnungslinie* beton = StbLinien_Betonlinie(q);
+  if (!beton) return Count_Querschnittsgruppen(q) > 0 ? Count_Querschnittsgruppen(q) : 0;
+  const int n = Count_Querschnittsgruppen(q);
+  int nummer = n, k = 0;
+  const Auswertungsart aus = {0, 0, 1.0};
+  for (int i = 0; i < n; ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (!g || StbLinien_Typ(g->linie) != kLinieStahl || !StbLinien_Hat_Elemente(g)) continue;
+    Querschnittsgruppe* neu = nullptr;
+    if (g->art == kPunktgruppe) {
+      neu = New_Punktgruppe(++nummer, beton);
+      for (int j = 0; neu && j < Count_Punktgruppe_Punkte(g); ++j) {
+        const Punktgruppe_Eintrag* e = Get_Punktgruppe_Punkt(g, j);
+        if (!Add_Punkt_to_Punktgruppe(neu, e->knoten, -e->flaeche)) {
+          Delete_Querschnittsgruppe(neu);
+          neu = nullptr;
+        }
+      }
+    } else {
+      neu = New_Liniengruppe(++nummer, beton);
+      for (int j = 0; neu && j < Count_Liniengruppe_Linien(g); ++j) {
+        const Liniengruppe_Eintrag* e = Get_Liniengruppe_Linie(g, j);
+        if (!Add_Linie_to_Liniengruppe(neu, e->kante, -e->dicke)) {
+          Delete_Querschnittsgruppe(neu);
+          neu = nullptr;
+        }
+      }
+    }
+    if (!neu) return 0;
+    Set_Gruppe_Auswertungsart(nullptr, neu, &aus);
+    if (!Add_Querschnittsgruppe(q, neu)) {
+      Delete_Querschnittsgruppe(neu);
+      return 0;
+    }
+    if (tabelle) tabelle[erste + k] = neu;
+    ++k;
+  }
+  return Count_Querschnittsgruppen(q);
+}
+
+void Remove_Verdraengungsgruppen(Querschnittsgruppe** tabelle, Querschnitt* q, int anzahl,
+                                 int erste) {
+  if (!q) return;
+  // Collect first: removing shifts the positions of the later groups.
+  Querschnittsgruppe* weg[256];
+  int n = 0;
+  for (int i = erste; i < erste + anzahl && n < 256; ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    const int typ = g ? StbLinien_Typ(g->linie) : -1;
+    if ((typ == 0 || typ == 1) && StbLinien_Hat_Elemente(g)) weg[n++] = g;
+  }
+  for (int i = 0; i < n; ++i) {
+    const int at = Find_Querschnittsgruppe(q, weg[i]);
+    if (at < 0) continue;
+    Remove_Querschnittsgruppe(q, at);
+    Delete_Querschnittsgruppe(weg[i]);
+  }
+  if (tabelle)
+    for (int i = erste; i < erste + anzahl; ++i) tabelle[i] = nullptr;
+}
+
+int Link_Stahl_Beton_Linien(Querschnitt* q) {
+  Spannungsdehnungslinie* beton = StbLinien_Betonlinie(q);
+  const int n = Count_Querschnittsgruppen(q);
+  if (!beton) return n > 0 ? n : 0;
+  for (int i = 0; i < n; ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (g && StbLinien_Typ(g->linie) == kLinieStahl && StbLinien_Hat_Elemente(g))
+      Set_Spannungsdehnungslinie_Bezug(g->linie, beton, -1.0);
+  }
+  return n;
+}
+
+int Unlink_Stahl_Linien(Querschnitt* q) {
+  const int n = Count_Querschnittsgruppen(q);
+  for (int i = 0; i < n; ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (g && StbLinien_Typ(g->linie) == kLinieStahl)
+      Set_Spannungsdehnungslinie_Bezug(g->linie, nullptr, 0.0);
+  }
+  return n > 0 ? n : 0;
+}
+
+int Scale_Bewehrungsgruppen(double* areas, Querschnitt* q, const double forces[6],
+                            Querschnitt_Zustand* result) {
+  if (std::fabs(forces[0]) < 0.001 && std::fabs(forces[1]) < 0.001 &&
+      std::fabs(forces[2]) < 0.001) {
+    if (result) {
+      result->winkel = 0.0;
+      result->extreme[1] = result->extreme[2] = result->extreme[3] = 0.0;
+    }
+    return 5;
+  }
+  int k = 0;
+  for (int i = 0; i < Count_Querschnittsgruppen(q); ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (!g || StbLinien_Typ(g->linie) != kLinieStahl) continue;
+    const double a = areas[k++];
+    const int n = g->art == kPunktgruppe    ? Count_Punktgruppe_Punkte(g)
+                  : g->art == kLiniengruppe ? Count_Liniengruppe_Linien(g)
+                                            : 1;
+    Auswertungsart aus = {0, 0, 0.0};
+    if (a >= 0.0001 && n > 0) aus = {1, 0, a / n};
+    Set_Gruppe_Auswertungsart(nullptr, g, &aus);
+  }
+  Querschnitt_Zustand z{};
+  Querschnitt_Zustand* r = result ? result : &z;
+  if (!Calc_Querschnitt_Zustand(4, forces, r)) return 6;
+  if (r->sicherheit < 1e-8) return 3;
+  if (r->sicherheit < 0.995) return 7;
+  for (int i = 0; i < k; ++i) areas[i] *= r->faktor;
+  return 0;
+}

@@ -1,0 +1,76 @@
+// Default stress-strain laws of the section engines and the material values
+// of a general cross-section's groups: the concrete and reinforcing-steel law
+// of a grade index, design values of the material record written into every
+// group, the concrete displaced by the bars (negative groups or a reference
+// from each steel law to the concrete law), and the scaling of the steel
+// groups so that the section just carries given internal forces.
+//
+// Units: strengths in MN/m² (× 1000 into the laws, kN/m²), strains in per
+// mille, bar areas in cm² (1 cm² per bar as built, scaled by the groups'
+// evaluation factor).
+//
+// Grade indexes: concrete 0-4 the old grades "B15" … "B55", 5-19 the
+// classes "C12/15" … "C100/115", 20 and above a user grade on the template
+// "B35"; steel 0-4 "BSt 220/340", "BSt 420 S", "BSt 500 S", "BSt 500 SA",
+// "BSt 500 SB", 5, 6 and 11 and above a user steel on "BSt 500 S", 7-10 no
+// law (null).
+//
+//   New_Beton_Spannungsdehnungslinie, New_Betonstahl_Spannungsdehnungslinie
+//   Set_Gruppen_Linienwerte_Bemessung
+//   Add_Verdraengungsgruppen, Remove_Verdraengungsgruppen
+//   Link_Stahl_Beton_Linien, Unlink_Stahl_Linien
+//   Scale_Bewehrungsgruppen
+#pragma once
+
+#include "material/stbmat.h"
+#include "tarvextr/xsolmek.h"
+#include "tarvextr/xsolmek_zustand.h"
+
+// First user grade of the laws: concrete 20, steel 11 (5 and 6 are user
+// steels too).
+inline constexpr int kLinieBetonFrei = N_BETON_NEU + N_BETON_ALT - 10;
+inline constexpr int kLinieStahlFrei = N_STAHL_NEU + N_STAHL_ALT - 2;
+inline constexpr int kLinieStahlFrei1 = 2 + N_STAHL_ALT;
+inline constexpr int kLinieStahlFrei2 = 3 + N_STAHL_ALT;
+
+// Law kinds of the group walk (the low 15 bits of the type word).
+inline constexpr int kLinieBeton = 1, kLinieStahl = 2;
+
+// A new concrete law (the caller owns it): fc in MN/m², strains in per
+// mille, w9/w10 the ninth and tenth law values, fkt the evaluation byte.
+Spannungsdehnungslinie* New_Beton_Spannungsdehnungslinie(int neue_norm, int grade, double fc,
+                                                         double epsD, double epsu, double epsV,
+                                                         double exponent, double w9, double w10,
+                                                         int fkt);
+// A new reinforcing-steel law; null for the grades 7 to 10 (no law) or
+// without memory.
+Spannungsdehnungslinie* New_Betonstahl_Spannungsdehnungslinie(int neue_norm, int grade,
+                                                              double fy, double ft, double epsu,
+                                                              double epsV, double Es, int fkt);
+
+// Design values of the material record into the laws of all groups: concrete
+// groups from concrete layer 0, the k-th steel group from reinforcement entry
+// k (the last entry for any further group). Returns the number of groups.
+int Set_Gruppen_Linienwerte_Bemessung(const Stbmat* m, Querschnitt* q, int fkt_beton,
+                                      int fkt_stahl);
+
+// One point or line group with the concrete law and negated areas per steel
+// group with bars or lines (entered into tabelle[erste + k] when a table is
+// given). The group count; 0 without concrete law or when a group cannot be
+// made.
+int Add_Verdraengungsgruppen(Querschnittsgruppe** tabelle, Querschnitt* q, int erste);
+// Takes out and deletes the concrete groups with bars or lines at the section
+// positions erste … erste + anzahl − 1.
+void Remove_Verdraengungsgruppen(Querschnittsgruppe** tabelle, Querschnitt* q, int anzahl,
+                                 int erste);
+// Every steel law refers to the concrete law with the factor −1; the group
+// count. Unlink removes the references again.
+int Link_Stahl_Beton_Linien(Querschnitt* q);
+int Unlink_Stahl_Linien(Querschnitt* q);
+
+// Scales the steel groups of the current section q (areas[i]: total of
+// steel group i in cm², in group order) by the design factor of analysis
+// mode 4 for the forces E1 … E6. 0 scaled; 5 no forces (no analysis); 6 the
+// analysis failed; 3 safety factor below 1e-8; 7 below 0.995.
+int Scale_Bewehrungsgruppen(double* areas, Querschnitt* q, const double forces[6],
+                            Querschnitt_Zustand* result);
