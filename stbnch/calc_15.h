@@ -242,6 +242,10 @@ struct Calc15_Modul {
   double druckglied_schwelle;
   double zugglied_schwelle;
   int erster_aufruf_erledigt;
+  // Fire-table check: current areas per layer and their sum, and the
+  // largest areas the raising found [cm²].
+  double brand_as[5];
+  double brand_as_max[4];
 };
 Calc15_Modul* Get_Calc15_Modul();
 

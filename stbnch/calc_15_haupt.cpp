@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "itools/ombu.h"
+#include "material/brandtab.h"
 #include "material/ctools.h"
 #include "material/stbcalc.h"
 #include "nad/nadec2.h"
@@ -798,6 +799,144 @@ void Haupt_Druckzonenbereich(Haupt_Kontext& k) {
   k.q->beton.eps_c2 = k.eps_c2_start;
 }
 
+// The check by the fire-resistance tables: every design row's utilisation
+// 1/load factor against the tables' admissible level × 0.7; with raising
+// (kinds 1 and 3) a row's areas grow in steps of 1.0 cm² (0.1 cm² within
+// 10 % of the level) until it fits, at most 100 times, then a pass without
+// raising evaluates the raised totals.
+void Haupt_Brandtabellen(Haupt_Kontext& k) {
+  Calc15_Daten* d = k.d;
+  Calc15_Modul* mod = k.mod;
+  const Stbmat& m = d->stbmat;
+  const int L = k.lagen;
+  const double phi = d->brandtabelle_w1 < 0.001 ? 1.0 : d->brandtabelle_w1;
+  const bool tabellen = d->brandtabelle_art == 1 || d->brandtabelle_art == 3;
+  bool erhoehen = tabellen;
+  for (int l = 0; l < 4; ++l) mod->brand_as[l] = mod->brand_as_max[l] = l < L ? d->as_gesamt[l] : 0.0;
+  mod->brand_as[4] = d->as_summe;
+  const int n = d->bemessung.anz_zeilen - (k.neu && k.mindestzeilen ? L : 0);
+  const bool voller_kreis = k.kreis && d->hf_o <= 0.1;
+  const int art = k.kreis ? 1 : k.platte ? 2 : 0;
+  const int seiten = k.kreis || k.platte ? 12 : 4;
+  const double fyd = m.bewehrung && m.n_bewehrung > 0 ? m.bewehrung[0].fyd : 0.0;
+  const double alpha = m.nad_ec2 ? m.nad_ec2->alpha_cc : 1.0;
+  const double a_min = std::min(d->d_o, d->d_u);
+  // The section's dimensions for the tables: a circle by its diameter.
+  const double b_tab = k.kreis ? 2 * d->h : d->b, h_tab = k.kreis ? 2 * d->h : d->h;
+  const double dicke = std::min(b_tab, h_tab);
+  if (d->ergebnis_kennwert > -0.5) d->ergebnis_kennwert = 0;
+
+  for (int pass = 0; pass < 2; ++pass) {
+    bool fehlgeschlagen = false;
+    const bool hebend = erhoehen;
+    for (int i = 0; i < n; ++i) {
+      const Calc15_Zeile& z = d->bemessung.zeilen[i];
+      Calc15_Zeilenergebnis& e = d->zeilenergebnisse[i];
+      const int richtung = Haupt_Richtung(k, i);
+      const int l0 = richtung == 2 ? 2 : 0;
+      double as[4];
+      for (int l = 0; l < 4; ++l) as[l] = mod->brand_as[l];
+      if (k.platte) Haupt_Stabpaar(k, richtung);
+      Haupt_Grenzdehnung(k, z.N, z.M);
+      // The row's bars from its areas (m²).
+      auto staebe = [&] {
+        if (k.kreis) {
+          const int n_aussen = 32, n_innen = k.n_stab - n_aussen;
+          for (int j = 0; j < n_innen; ++j) mod->stab_as[j] = as[1] / 32.0 * 1e-4;
+          for (int j = n_innen; j < k.n_stab; ++j) mod->stab_as[j] = as[0] / 32.0 * 1e-4;
+        } else {
+          mod->stab_as[0] = std::max(as[l0], 0.0) * 1e-4;
+          mod->stab_as[1] = std::max(as[l0 + 1], 0.0) * 1e-4;
+        }
+      };
+      staebe();
+      double mu_adm = 0;
+      if (tabellen) {
+        const double summe = std::max(as[0], 0.0) + std::max(as[1], 0.0) +
+                             (L > 2 ? std::max(as[2], 0.0) + std::max(as[3], 0.0) : 0.0);
+        if (d->brandtabelle_code == 57) {
+          mu_adm = Calc_Zul_Ausnutzung_Brand(art, b_tab, h_tab, a_min, d->brandtabelle_w2, seiten,
+                                             summe, fyd, k.fck, alpha, d->brandtabelle_seite);
+        } else {
+          mu_adm = Calc_Brand_Ausnutzung(d->brandtabelle_w1 > 0.001, d->brandtabelle_code, art,
+                                         d->brandtabelle_w2, summe, d->Ac * 1e4, seiten,
+                                         dicke * 10, a_min * 10, d->brandtabelle_seite);
+        }
+        if (mu_adm < 0) {
+          fehlgeschlagen = true;
+          erhoehen = false;
+        } else {
+          mu_adm *= 0.7;
+        }
+      }
+      const double psi = k.neu ? 0.0 : z.psi;
+      // A row without its own factor counts once.
+      const double g = z.gamma > 0.001 ? z.gamma : 1.0;
+      const double Nf = g * z.N + psi * z.N2, Mf = g * z.M + psi * z.M2;
+      if (std::fabs(Nf) < 0.001 && std::fabs(Mf) < 0.001) {
+        e.ausnutzung_brand = 0;
+        continue;
+      }
+      double mu = 0;
+      bool gemessen = false;
+      for (int hebung = 0;; ++hebung) {
+        double f = 0, eo = 0, eu = 0;
+        if (Calc_Traglastfaktor(k.q, mod->stab_as, mod->stab_z, k.n_stab, Nf, Mf, 0, &f, &eo, &eu) != 0) {
+          e.ausnutzung_brand = d->ergebnis_kennwert = -1;
+          fehlgeschlagen = true;
+          erhoehen = false;
+          break;
+        }
+        if (f < -0.001) {
+          e.ausnutzung_brand = d->ergebnis_kennwert = -1;
+          break;
+        }
+        mu = f < 0.001 ? 99.0 : 1.0 / f;
+        if (tabellen) mu *= phi;
+        gemessen = true;
+        if (!(erhoehen && mu > mu_adm + 0.001) || hebung >= 100) break;
+        const double schritt = mu <= 1.1 * mu_adm ? 0.1 : 1.0;
+        if (d->bem_modus == 3) {
+          as[0] += schritt;
+          if (!voller_kreis) as[1] += schritt;
+        } else if (k.kreis) {
+          as[0] += schritt;
+          if (d->hf_o > 0.1) as[1] += schritt;
+        } else if (std::fabs(eo - eu) * 1000.0 < 0.001) {
+          as[l0] += schritt, as[l0 + 1] += schritt;
+        } else if (eo > eu) {
+          as[l0 + 1] += schritt;
+        } else {
+          as[l0] += schritt;
+        }
+        e.flags2 |= 0x1;
+        staebe();
+      }
+      if (hebend && (e.flags2 & 0x3))
+        for (int l = 0; l < L; ++l) mod->brand_as_max[l] = std::max(mod->brand_as_max[l], as[l]);
+      if (gemessen && (!hebend || !erhoehen)) {
+        e.ausnutzung_brand = mu;
+        if (d->ergebnis_kennwert > -0.5) d->ergebnis_kennwert = std::max(d->ergebnis_kennwert, mu);
+      }
+    }
+    k.q->beton.eps_c2 = k.eps_c2_start;
+    if (fehlgeschlagen) return;
+    if (hebend) {
+      for (int l = 0; l < L; ++l) {
+        if (mod->brand_as[l] < mod->brand_as_max[l]) {
+          mod->brand_as[4] += mod->brand_as_max[l] - mod->brand_as[l];
+          mod->brand_as[l] = mod->brand_as_max[l];
+        }
+      }
+      erhoehen = false;
+      continue;
+    }
+    d->as_summe = mod->brand_as[4];
+    for (int l = 0; l < L; ++l) d->as_gesamt[l] = mod->brand_as[l];
+    return;
+  }
+}
+
 }  // namespace
 
 int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquerschnitt** analyse,
@@ -1032,6 +1171,7 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
 
   const int e = Haupt_Gebrauch_Und_Summen(k);
   if (e || d->modus == 4) return ende(e);
+  if (d->brandtabelle && d->brandtabelle_art != 2) Haupt_Brandtabellen(k);
   if (d->dicht && d->dicht_verfahren == 0) Haupt_Druckzonenbereich(k);
   return ende(0);
 }

@@ -632,15 +632,10 @@ int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll) {
       text(" Bemessung: Eingabeparameter überprüfen !\n");
       abbruch = true;
     }
-    // The hot calculation and the fire tables are not part of this engine
-    // yet: a run that asks for them fails rather than leaving them out.
+    // The hot calculation is not part of this engine yet: a run that asks
+    // for it fails rather than leaving it out.
     if (!abbruch && d->modus == 0 && d->brand) {
       text(" Brandschutzbemessung nicht implementiert !\n");
-      abgelehnt = true;
-    }
-    if (!abbruch && gebrauch && neu && d->brandtabelle &&
-        (d->brandtabelle_art == 1 || d->brandtabelle_art == 3)) {
-      text(" Brandschutznachweis nach Tabellen nicht implementiert !\n");
       abgelehnt = true;
     }
     if (!abbruch && d->modus == 3) {

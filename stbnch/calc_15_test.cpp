@@ -631,3 +631,47 @@ TEST(Calc15Berechnung, RatioAboveTheMaximumFailsTheTotals) {
 }
 
 }  // namespace calc_15_test
+
+namespace calc_15_test {
+
+TEST(Calc15Berechnung, FireTablesEvaluateAndRaise) {
+  // The cold design of N −100, M 150 and its totals without fire tables.
+  auto lauf = [](int art, Engine& e) {
+    e.Zeile().N = -100, e.Zeile().M = 150;
+    if (art >= 0) {
+      e.d->brandtabelle = 1, e.d->brandtabelle_art = art;
+      e.d->brandtabelle_code = 57, e.d->brandtabelle_seite = 0;
+    }
+    return e.Run();
+  };
+  Engine kalt;
+  ASSERT_EQ(lauf(-1, kalt), 0) << kalt.protokoll;
+  const double A1 = kalt.d->as_gesamt[0], A2 = kalt.d->as_gesamt[1];
+  ASSERT_GT(A1 + A2, 1.0);
+
+  // Evaluation only: the designed section just carries its design forces,
+  // so 1/load factor is 1; the totals stay.
+  Engine nur;
+  ASSERT_EQ(lauf(0, nur), 0) << nur.protokoll;
+  EXPECT_NEAR(nur.Ergebnis().ausnutzung_brand, 1.0, 0.01);
+  EXPECT_NEAR(nur.d->ergebnis_kennwert, 1.0, 0.01);
+  EXPECT_EQ(nur.d->as_gesamt[0], A1);
+  EXPECT_EQ(nur.d->as_gesamt[1], A2);
+  EXPECT_EQ(nur.Ergebnis().flags2 & 0x1, 0u);
+
+  // Column table: utilisation 1 is above 0.7·μ_adm, so the layers grow in
+  // steps of 1.0 and then 0.1 cm² until the row fits.
+  Engine hoch;
+  ASSERT_EQ(lauf(3, hoch), 0) << hoch.protokoll;
+  const double mu = hoch.Ergebnis().ausnutzung_brand;
+  EXPECT_TRUE(hoch.Ergebnis().flags2 & 0x1);
+  EXPECT_GT(mu, 0.1);
+  EXPECT_LT(mu, 0.7 + 0.001);
+  EXPECT_NEAR(hoch.d->ergebnis_kennwert, mu, 1e-12);
+  const double zuwachs = hoch.d->as_gesamt[0] + hoch.d->as_gesamt[1] - A1 - A2;
+  EXPECT_GT(zuwachs, 0.1);
+  EXPECT_NEAR(zuwachs * 10, std::round(zuwachs * 10), 1e-6);
+  EXPECT_NEAR(hoch.d->as_summe, hoch.d->as_gesamt[0] + hoch.d->as_gesamt[1], 1e-9);
+}
+
+}  // namespace calc_15_test
