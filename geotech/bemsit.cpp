@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "geotech/fundament.h"
 #include "itools/ombu.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
@@ -20,7 +21,6 @@ struct Bemsit_State {
   int any_accidental = 0;
   int any_earthquake = 0;
   int edition = 1;
-  int last_clicked = 0;  // 0 BS-P, 1 BS-T
   int hint_pending = 0;
   int columns[5] = {18, 249, 309, 369, 429};
   int table_x = 20, table_y = 140;
@@ -120,8 +120,8 @@ void Bemsit_Kopf(int area) {
   s.hint_pending = 1;
 }
 
-void Bemsit_Klick_P(int32_t) { g_bemsit.last_clicked = 0; }
-void Bemsit_Klick_T(int32_t) { g_bemsit.last_clicked = 1; }
+void Bemsit_Klick_P(int32_t) { Remember_Situation_P(); }
+void Bemsit_Klick_T(int32_t) { Remember_Situation_T(); }
 
 void Bemsit_Zeile_Zeichnen(int area, int x, int y, Bemsit_Zeile* row) {
   Bemsit_State& s = g_bemsit;
@@ -135,7 +135,7 @@ void Bemsit_Zeile_Zeichnen(int area, int x, int y, Bemsit_Zeile* row) {
       row->state = -1;
     } else {
       // A row always keeps one of the two: the one clicked last comes back.
-      if (!row->bs_p && !row->bs_t) (s.last_clicked == 1 ? row->bs_t : row->bs_p) = 1;
+      if (!row->bs_p && !row->bs_t) (Letzte_Situation() == 1 ? row->bs_t : row->bs_p) = 1;
       row->state = 1;
     }
   }
