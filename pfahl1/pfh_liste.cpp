@@ -33,6 +33,7 @@
 #include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_extrem.h"
+#include "pfahl1/pfh_gleiten.h"
 #include "pfahl1/pfh_nachweise.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
@@ -226,6 +227,18 @@ bool Kopfverschiebung(int kind, int i, double* ux, double* uy) {
   return true;
 }
 
+// The foot reactions 7 to 12 of collective i from the collective's node
+// (last point = the foot).
+bool Liste_Fusswerte(int kind, int i, double v[13]) {
+  const Pfh_Ergebnis_Zugriff& a = g_liste.access;
+  ResultMatrix m{};
+  if (!a.lk_matrix || !a.lk_matrix(kind, 1, i, &m, nullptr, nullptr) || !m.data || m.rows < 1 || m.columns < 13)
+    return false;
+  const double* foot = m.data + static_cast<long>(m.rows - 1) * m.stride;
+  for (int c = 7; c <= 12; ++c) v[c] = foot[c];
+  return true;
+}
+
 // Step 5: the reinforced-concrete design.
 void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, const AbschnittData* data) {
   const int n = Anzahl(kBiegung);
@@ -338,6 +351,9 @@ int Aeussere_Tragfaehigkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) 
   const int kind = e == 1 ? 435 : e == 2 ? 452 : 405;
   Exzentrizitaet(file, p, q, kind);
   if (p->transverse_loading && q->earth_support_check) Erdwiderlager(file, kind);
+  if (p->foot_fixed) Pfh_Write_Gleitsicherheit(file, Satz(kGz1b), [kind](int i, double v[13]) {
+      return Liste_Fusswerte(kind, i, v);
+    });
   return Calc_Axialer_Nachweis(file, 2, 1, q, p, Current_Pfahl_Boden(), Satz(kGz1b), Satz(kGz2), nullptr, nullptr);
 }
 
