@@ -621,19 +621,21 @@ int Calc_Gleitsicherheit(FILE* file, int level, int n, const Fundament_Last* D, 
     }
   }
 
+  // Only an inclined strip has a substitute joint: a vanished width would
+  // report one for any base.
   if (global) {
     Oli_Add_Message(9,
                     g_gleiten.verschiebung ? "╬bVerschiebung in der Sohlfläche          %s╬\\min╬r╬b = %.2f"
                                            : "╬bGleiten          %s╬\\min╬r╬b = %.2f",
                     kGleitEta, ratio_min);
-    if (ratio_E_min > 0.001 && ratio_E_min < 1e99)
+    if (inclined && ratio_E_min > 0.001 && ratio_E_min < 1e99)
       Oli_Add_Message(9, "╬bGleiten in der Ersatzscherfuge         %s╬\\min╬r╬b = %.2f", kGleitEta, ratio_E_min);
   } else {
     Oli_Add_Message(9,
                     g_gleiten.verschiebung ? "╬bVerschiebung in der Sohlfläche          ã╬\\max╬r╬b = %.2f"
                                            : "╬bGleiten          ã╬\\max╬r╬b = %.2f",
                     mu_max);
-    if (mu_E_max > 0.001) Oli_Add_Message(9, "╬bGleiten in der Ersatzscherfuge         ã╬\\max╬r╬b = %.2f", mu_E_max);
+    if (inclined && mu_E_max > 0.001) Oli_Add_Message(9, "╬bGleiten in der Ersatzscherfuge         ã╬\\max╬r╬b = %.2f", mu_E_max);
   }
   return 0;
 }

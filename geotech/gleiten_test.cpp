@@ -152,6 +152,7 @@ TEST(Gleiten, UndrainedCircleUsesTheEffectiveArea) {
   EXPECT_TRUE(Has(z.text, "╬bDie Erstzbreite im Lastkollektiv 1 wird Null!"));
   EXPECT_TRUE(Has(z.text, "╬bê Nachweis kann nicht geführt werden."));
   EXPECT_STREQ(Oli_Get_Message(9, 0), "╬bGleiten          ã╬\\max╬r╬b = 999.00");
+  EXPECT_EQ(Oli_Message_Count(9), 1);  // no substitute joint for a circle
   EXPECT_STREQ(Oli_Get_Message(1, 0), "Nachweis gegen Gleiten konnte nicht geführt werden.");
   EXPECT_EQ(z.results[0], 0.0);
 }
