@@ -390,7 +390,7 @@ int Commit_Einwirk_Model(int only_loaded) {
   for (Einwirk_Model_Lastfall* lc : m.load_cases) {
     if (!lc->action || (only_loaded && lc->load_count < 1)) continue;
     const int group = lc->folder ? -lc->folder->ordinal : lc->kind == 2 ? lc->group : 0;
-    Add_Nw_Lastfall(lc->number, lc, Model_Position(lc->action), group);
+    Add_Nw_Lastfall(lc->number, lc, Einwmodel_Trimmed(lc->name).c_str(), Model_Position(lc->action), group);
   }
   Begin_Nw_Imperfektionen(static_cast<int>(m.imperfections.size()));
   for (Einwirk_Model_Imperfektion* imp : m.imperfections)

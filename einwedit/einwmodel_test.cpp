@@ -5,6 +5,7 @@
 #include <string>
 
 #include "einwedit/einwset.h"
+#include "nachweise/nwtab.h"
 #include "nachweise/nwverw.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -110,17 +111,19 @@ TEST(EinwirkModelTest, CommitHandsClassesFoldersAndGroupsToTheManagement) {
             " 1 1 1 1 0 2 «im zweiten»\n 2 2 2 3 1 0 «Gruppe C»\n 3 3 1 1 -1 0 «ohne»\n -1\n -1\n -1\n -1\n");
   ASSERT_EQ(Read_Einwirk_Block(in.f), 1);
   ASSERT_EQ(Commit_Einwirk_Model(0), 1);
-  const Nw_Einwirk_Tabellen* t = Nw_Einwirk_Tables();
-  ASSERT_EQ(t->actions.size(), 2u);
-  EXPECT_EQ(t->actions[0].class_code, 99);
-  EXPECT_EQ(t->actions[1].class_code, 100);
-  EXPECT_EQ(t->actions[0].subclass, 0);
-  ASSERT_EQ(t->folders.size(), 2u);
-  EXPECT_EQ(t->folders[1].kind, 1);
-  EXPECT_EQ(t->folders[1].action, 1);
-  ASSERT_EQ(t->load_cases.size(), 2u) << "the load case without action is left out";
-  EXPECT_EQ(t->load_cases[0].group, -2);
-  EXPECT_EQ(t->load_cases[1].group, 3);
+  const Xnchw_Tabellen& t = Xnchw_Tabs();
+  ASSERT_EQ(t.n_einwirkungen, 2);
+  EXPECT_EQ(t.einwirkungen[0].art, 99);
+  EXPECT_EQ(t.einwirkungen[1].art, 100);
+  EXPECT_EQ(t.einwirkungen[0].kategorie, 0);
+  ASSERT_EQ(t.n_ordner, 2);
+  EXPECT_EQ(t.ordner[1].art, 1);
+  EXPECT_EQ(t.ordner[1].einwirkung, &t.einwirkungen[1]);
+  ASSERT_EQ(t.n_lastfaelle, 2) << "the load case without action is left out";
+  EXPECT_EQ(t.lastfaelle[0].ordner, &t.ordner[1]) << "the second folder";
+  EXPECT_EQ(t.lastfaelle[0].alternative, 11) << "the first folder forming a group";
+  EXPECT_STREQ(t.lastfaelle[0].text, "1: im zweiten");
+  EXPECT_EQ(t.lastfaelle[1].alternative, 3);
 }
 
 TEST(EinwirkModelTest, LoadDurationDefaultsFollowClassSubclassAndSite) {

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "itools/textfile.h"
+#include "nachweise/nwmodel.h"
+#include "nachweise/nwtab.h"
 #include "nachweise/xnchw.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
@@ -20,24 +21,11 @@ struct Nw_Extra_Button {
 };
 
 struct Nwverw_State {
-  std::string block;  // from the keyword line to the end of the file
-  int count = 0;
-  int site = 0;
-  Nw_Einwirk_Tabellen tables;
   std::vector<Nw_Extra_Button> buttons;
   void Reset() { *this = Nwverw_State{}; }
 };
 Nwverw_State g_nwverw;
 const int kNwverwRegistered = Register_State_Reset([] { g_nwverw.Reset(); });
-
-constexpr char kNwverwKeyword[] = "NACHWEISE-2003";
-
-// "%d: %s" cut to `room` characters.
-std::string Nwverw_Label(int number, const char* name, int room) {
-  std::string label = std::to_string(number) + ": " + (name ? name : "");
-  if (static_cast<int>(label.size()) > room) label.resize(room);
-  return label;
-}
 
 std::string Nwverw_Cut(const char* name, int room) {
   std::string text = name ? name : "";
@@ -56,139 +44,72 @@ void Nwverw_Copy(char* target, int size, const char* text) {
 
 int Read_Nachweise_2003(void*, FILE* file, FILE*) {
   (void)kNwverwRegistered;
-  if (!file) return 0;
-  int count = 0;
-  if (!Seek_Keyword_Value(kNwverwKeyword, file, &count)) return 0;
-  // The block runs from its keyword line, which the seek has just read.
-  std::string block = "\n" + std::string(kNwverwKeyword) + " " + std::to_string(count) + "\n";
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) block.append(buffer, n);
-  g_nwverw.block = std::move(block);
-  g_nwverw.count = count > 0 ? count : 0;
-  return 1;
+  return Read_Nachweise_2003(file);
 }
 
-int Write_Nachweise_2003(FILE* file) {
-  if (!file) return 0;
-  if (g_nwverw.block.empty()) {
-    Vuk_Fprintf(file, "\n%s %d\n%d\nSnow: %d\n", kNwverwKeyword, 0, 5, g_nwverw.site);
-  } else {
-    std::fwrite(g_nwverw.block.data(), 1, g_nwverw.block.size(), file);
-  }
-  return std::ferror(file) ? 0 : 1;
-}
+void Update_Nachweis_Management() { Update_All_Nachweise(); }
 
-void Update_Nachweis_Management() {}
-
-int Count_Managed_Nachweise() { return g_nwverw.block.empty() ? 0 : g_nwverw.count; }
+int Count_Managed_Nachweise() { return Xnchw_Count_Nachweise(); }
 
 // --- Tables -----------------------------------------------------------------
 
 int Begin_Nw_Einwirkungen(int count) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  t.actions.clear();
-  t.action_capacity = count > 0 ? count : 0;
-  t.variable_actions = 0;
-  t.finished = 0;
+  Init_Tab_Einwirkungen(count);
   return 1;
 }
 
 int Add_Nw_Einwirkung(int number, void* action, const char* name, int class_code, int subclass, int ec2, int kled,
                       int kled_auto) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  if (static_cast<int>(t.actions.size()) >= t.action_capacity) return 0;
-  t.actions.push_back({number, action, class_code, subclass, ec2, kled, kled_auto, Nwverw_Label(number, name, 30)});
-  if (class_code > 1) ++t.variable_actions;
-  return 1;
+  return Add_Tab_Einwirkung(number, action, name, class_code, subclass, ec2, kled, kled_auto);
 }
 
 int Begin_Nw_Ordner(int count) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  t.folders.clear();
-  t.folder_capacity = count > 0 ? count : 0;
+  Init_Tab_Ordner(count);
   return 1;
 }
 
 int Add_Nw_Ordner(void* folder, const char* name, int action, int parent, int kind, int own) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  if (static_cast<int>(t.folders.size()) >= t.folder_capacity) return 0;
-  if (action >= static_cast<int>(t.actions.size()) || action < -1) return 0;
-  if (parent >= t.folder_capacity || parent < -1) return 0;
-  t.folders.push_back({folder, action, parent, kind, own, 0, -1, Nwverw_Cut(name, 31)});
-  return 1;
+  return Add_Tab_Ordner(folder, name, action, parent, kind, own);
 }
 
 int Begin_Nw_Lastfaelle(int count) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  t.load_cases.clear();
-  t.load_case_capacity = count > 0 ? count : 0;
+  Init_Tab_Lastfaelle(count);
   return 1;
 }
 
-int Add_Nw_Lastfall(int number, void* load_case, int action, int group) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  if (static_cast<int>(t.load_cases.size()) >= t.load_case_capacity) return 0;
-  if (action < 0 || action >= static_cast<int>(t.actions.size())) return 0;
-  if (group < 0 && -group - 1 >= static_cast<int>(t.folders.size())) return 0;
-  t.load_cases.push_back({number, load_case, action, group});
-  return 1;
+int Add_Nw_Lastfall(int number, void* load_case, const char* name, int action, int group) {
+  return Add_Tab_Lastfall(number, load_case, name, action, group);
 }
 
 int Begin_Nw_Imperfektionen(int count) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  t.imperfections.clear();
-  t.imperfection_capacity = count > 0 ? count : 0;
+  Init_Tab_Imperfektionen(count);
   return 1;
 }
 
 int Add_Nw_Imperfektion(int number, void* imperfection, const char* name) {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  if (static_cast<int>(t.imperfections.size()) >= t.imperfection_capacity) return 0;
-  t.imperfections.push_back({number, imperfection, Nwverw_Label(-number, name, 30)});
-  return 1;
+  return Add_Tab_Imperfektion(number, imperfection, name);
 }
 
 int End_Nw_Einwirk_Tables() {
-  Nw_Einwirk_Tabellen& t = g_nwverw.tables;
-  int alt = 0;
-  for (Nw_Tab_Ordner& f : t.folders) {
-    f.parent_entry = -1;
-    for (int j = 0; j < static_cast<int>(t.folders.size()); ++j)
-      if (f.parent >= 0 && t.folders[j].own == f.parent) f.parent_entry = j;
-    f.alt_number = f.kind == 1 ? ++alt : 0;
-  }
-  t.finished = 1;
+  Finish_Tab_Ordner();
   return 1;
 }
 
-const Nw_Einwirk_Tabellen* Nw_Einwirk_Tables() { return &g_nwverw.tables; }
-
 // --- Parameters -------------------------------------------------------------
 
-int Pack_Nachweis_Params(int, const int* ints, int count, int* out, int size) {
+int Pack_Nachweis_Params(int kind, const int* ints, int count, int* out, int size) {
   if (!out || size <= 0) return 0;
-  const int n = !ints || count <= 0 ? 0 : (count < size ? count : size);
-  for (int j = 0; j < size; ++j) out[j] = j < n ? ints[j] : 0;
-  return n;
+  return Xnchw_Ids_To_Optionen(kind, ints, ints ? count : 0, out, size);
 }
 
-void Unpack_Nachweis_Params(int n, int, const int* values, int* ints, int count) {
+void Unpack_Nachweis_Params(int n, int kind, const int* values, int* ints, int count) {
   if (!values || !ints) return;
-  for (int i = 0; i < n && i < count; ++i) ints[i] = values[i];
+  Xnchw_Optionen_To_Ids(kind, values, n, ints, count);
 }
 
 // --- Request and state ------------------------------------------------------
 
-Nw_Editor_Request Default_Nw_Request() { return {0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, nullptr}; }
-
-int Write_Nw_Args_Block(FILE* file, const Nw_Editor_Request* request) {
-  if (!file) return 0;
-  const Nw_Editor_Request r = request ? *request : Default_Nw_Request();
-  Vuk_Fprintf(file, "\nNACHWEISE-ARGS %d\n%d\n%d %d %d %d\n%d %d %d %d\n", 0, r.flags, r.ids[0], r.ids[1], r.ids[2],
-              r.ids[3], r.reserved[0], r.reserved[1], r.reserved[2], r.reserved[3]);
-  return std::ferror(file) ? 0 : 1;
-}
+int Write_Nw_Args_Block(FILE* file, const Nw_Editor_Request* request) { return Write_Nachweise_Args(file, request); }
 
 int Get_Nw_State(Nw_State* state) {
   if (!state) return 0;
@@ -218,8 +139,8 @@ int Write_Nw_State_Block(FILE* file, const Nw_State* s) {
   return std::ferror(file) ? 0 : 1;
 }
 
-void Set_Nw_Site_Altitude(int above_1000) { g_nwverw.site = above_1000 ? 1 : 0; }
-int Get_Nw_Site_Altitude() { return g_nwverw.site; }
+void Set_Nw_Site_Altitude(int above_1000) { Xnchw_Settings().schnee_hoehe = above_1000 ? 1 : 0; }
+int Get_Nw_Site_Altitude() { return Xnchw_Settings().schnee_hoehe > 0 ? 1 : 0; }
 
 // --- The sheet --------------------------------------------------------------
 

@@ -7,31 +7,14 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "nachweise/testing/nw_testing.h"
+#include "nachweise/nwtab.h"
 
 namespace nwverw_test {
 
-using testing_files::Stream;
 using testing_files::Written;
 
-TEST(NwVerwaltungTest, KeepsTheBlockAndWritesItBackUnchanged) {
-  EXPECT_EQ(Count_Managed_Nachweise(), 0);
-  // Nothing kept: an empty block of version 5 with the site switch.
-  Set_Nw_Site_Altitude(1);
-  EXPECT_EQ(Written([](FILE* f) { EXPECT_EQ(Write_Nachweise_2003(f), 1); }), "\nNACHWEISE-2003 0\n5\nSnow: 1\n");
-
-  const std::string block = "\nNACHWEISE-2003 2\n5\n 1 31 1 0 0 0 0 0 0 «a»\n 0 0 0\n0\nTXB0\nSnow: 0\n";
-  Stream in("other lines\n" + block);
-  ASSERT_EQ(Read_Nachweise_2003(nullptr, in.f, nullptr), 1);
-  EXPECT_EQ(Count_Managed_Nachweise(), 2);
-  EXPECT_EQ(Written([](FILE* f) { Write_Nachweise_2003(f); }), block);
-
-  // A file without the block keeps what was kept.
-  Stream none("NACHWEISE-2001 1\n");
-  EXPECT_EQ(Read_Nachweise_2003(nullptr, none.f, nullptr), 0);
-  EXPECT_EQ(Written([](FILE* f) { Write_Nachweise_2003(f); }), block);
-}
-
-TEST(NwVerwaltungTest, TablesIgnoreEntriesBeyondTheirCountsAndPositionsOutside) {
+TEST(NwVerwaltungTest, TheForwardersFillTheManagementsTables) {
   Begin_Nw_Einwirkungen(2);
   EXPECT_EQ(Add_Nw_Einwirkung(1, nullptr, "Eigengewicht", 1, 0, 0, 0, 1), 1);
   EXPECT_EQ(Add_Nw_Einwirkung(2, nullptr, "Wind auf die lange Seite des Gebäudes", 2, 7, 0, 3, 1), 1);
@@ -41,38 +24,49 @@ TEST(NwVerwaltungTest, TablesIgnoreEntriesBeyondTheirCountsAndPositionsOutside) 
   EXPECT_EQ(Add_Nw_Ordner(nullptr, "unten", 0, 0, 0, 1), 1);
   EXPECT_EQ(Add_Nw_Ordner(nullptr, "fremd", 5, -1, 1, 2), 0) << "action position outside";
   Begin_Nw_Lastfaelle(3);
-  EXPECT_EQ(Add_Nw_Lastfall(1, nullptr, 0, -2), 1);
-  EXPECT_EQ(Add_Nw_Lastfall(2, nullptr, 1, 3), 1);
-  EXPECT_EQ(Add_Nw_Lastfall(3, nullptr, 2, 0), 0);
+  EXPECT_EQ(Add_Nw_Lastfall(1, nullptr, "g", 0, -2), 1);
+  EXPECT_EQ(Add_Nw_Lastfall(2, nullptr, "w", 1, 3), 1);
+  EXPECT_EQ(Add_Nw_Lastfall(3, nullptr, "x", 2, 0), 0);
   Begin_Nw_Imperfektionen(1);
   EXPECT_EQ(Add_Nw_Imperfektion(2, nullptr, "Vorkrümmung"), 1);
   EXPECT_EQ(Add_Nw_Imperfektion(3, nullptr, "mehr"), 0);
   EXPECT_EQ(End_Nw_Einwirk_Tables(), 1);
 
-  const Nw_Einwirk_Tabellen* t = Nw_Einwirk_Tables();
-  ASSERT_EQ(t->actions.size(), 2u);
-  EXPECT_EQ(t->variable_actions, 1);
-  EXPECT_EQ(t->actions[1].label, "2: Wind auf die lange Seite de") << "cut to 30 characters";
-  EXPECT_EQ(t->actions[1].label.size(), 30u);
-  ASSERT_EQ(t->folders.size(), 2u);
-  EXPECT_EQ(t->folders[0].alt_number, 1);
-  EXPECT_EQ(t->folders[1].alt_number, 0);
-  EXPECT_EQ(t->folders[1].parent_entry, 0);
-  EXPECT_EQ(t->load_cases.size(), 2u);
-  ASSERT_EQ(t->imperfections.size(), 1u);
-  EXPECT_EQ(t->imperfections[0].label, "-2: Vorkrümmung");
+  const Xnchw_Tabellen& t = Xnchw_Tabs();
+  ASSERT_EQ(t.n_einwirkungen, 2);
+  EXPECT_EQ(t.n_veraenderliche, 1);
+  EXPECT_STREQ(t.einwirkungen[1].text, "2: Wind auf die lange Seite de") << "cut to 30 characters";
+  ASSERT_EQ(t.n_ordner, 2);
+  EXPECT_EQ(t.ordner[1].eltern, &t.ordner[0]);
+  EXPECT_EQ(t.ordner[1].alternative, 11) << "inside the first group";
+  EXPECT_EQ(t.n_lastfaelle, 2);
+  EXPECT_EQ(t.lastfaelle[0].ordner, &t.ordner[1]);
+  EXPECT_EQ(t.lastfaelle[1].alternative, 3);
+  ASSERT_EQ(t.n_imperfektionen, 1);
+  EXPECT_STREQ(t.imperfektionen[0].text, "-2: Vorkrümmung");
 }
 
-TEST(NwVerwaltungTest, ParametersKeepTheirPlacesWithoutDefinitions) {
-  const int ints[3] = {7, 0, 3};
+TEST(NwVerwaltungTest, ParametersGoByTheOptionsOfTheType) {
+  nw_testing::Definitionen d(nw_testing::Kleine_Definitionen());
+  // Type 31: options 1 (id 1), 2 and 3 (radio pair, id 2), 4 (id 3).
+  const int ints[3] = {7, 5, 3};
   int out[20];
-  ASSERT_EQ(Pack_Nachweis_Params(31, ints, 3, out, 20), 3);
-  EXPECT_EQ(out[2], 3);
-  EXPECT_EQ(out[3], 0);
-  int back[10] = {};
-  Unpack_Nachweis_Params(3, 31, out, back, 10);
+  ASSERT_EQ(Pack_Nachweis_Params(31, ints, 3, out, 20), 4);
+  EXPECT_EQ(out[0], 7);
+  EXPECT_EQ(out[1], 5);
+  EXPECT_EQ(out[2], 0) << "the second radio button of an id takes nothing";
+  EXPECT_EQ(out[3], 3);
+  int back[10];
+  Unpack_Nachweis_Params(4, 31, out, back, 10);
   EXPECT_EQ(back[0], 7);
+  EXPECT_EQ(back[1], 5);
   EXPECT_EQ(back[2], 3);
+  EXPECT_EQ(back[3], 0);
+  // An unknown type clears the target and answers 0.
+  EXPECT_EQ(Pack_Nachweis_Params(77, ints, 3, out, 20), 0);
+  EXPECT_EQ(out[0], 0);
+  EXPECT_EQ(Xnchw_Optionen_To_Ids(77, ints, 3, back, 10), 0);
+  EXPECT_EQ(back[0], 0);
 }
 
 TEST(NwVerwaltungTest, ArgsAndStateBlocks) {

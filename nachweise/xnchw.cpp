@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "nachweise/nwmodel.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -56,6 +57,7 @@ const char* Nachweis_Def_Datei() { return g_xnchw_state.switches.def_file; }
 const char* Nachweis_Val_Datei() { return g_xnchw_state.switches.val_file; }
 
 void Set_Xnchw_Extr_Ausgeben(int on) { g_xnchw_state.switches.extr_ausgeben = on; }
+void Set_Xnchw_Help_Key(const char* key) { Copy_Cut(g_xnchw_state.switches.help_key, kXnchwHelpKeySize, key ? key : ""); }
 void Set_Xnchw_Auto_Generierung(int on) { g_xnchw_state.switches.auto_generierung = on; }
 
 void Set_Xnchw_Lkom_Limit(int limit, const char* program_name) {
@@ -82,7 +84,10 @@ void Get_Lkom_Limits(int* save, int* search, int* middle, int* immediate) {
 void Add_Xnchw_Liste(int kennung, int flags) { g_xnchw_state.liste.push_back({kennung, flags}); }
 
 int Count_Nachweise_Of_Kind(int kennung) {
-  return static_cast<int>(std::count_if(g_xnchw_state.liste.begin(), g_xnchw_state.liste.end(), [&](const Xnchw_Eintrag& e) {
+  int in_model = 0;
+  for (const Xnchw_Nachweis* v = Xnchw().head; v; v = v->next)
+    if ((v->flags & 1) && v->typ && v->typ->kennung == kennung) ++in_model;
+  return in_model + static_cast<int>(std::count_if(g_xnchw_state.liste.begin(), g_xnchw_state.liste.end(), [&](const Xnchw_Eintrag& e) {
     return e.kennung == kennung && e.flags != 0;
   }));
 }

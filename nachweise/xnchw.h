@@ -43,6 +43,8 @@ void Set_Nachweis_Val_Datei(const char* name);
 const char* Nachweis_Def_Datei();
 const char* Nachweis_Val_Datei();
 void Set_Xnchw_Extr_Ausgeben(int on);
+// The help key of the general settings sheet (at most 49 characters).
+void Set_Xnchw_Help_Key(const char* key);
 void Set_Xnchw_Auto_Generierung(int on);
 // The largest number of load collectives the program accepts (negative: no
 // limit) and the program's name for the warning (at most 43 characters).
@@ -58,5 +60,6 @@ void Get_Lkom_Limits(int* save, int* search, int* middle, int* immediate);
 // Appends a verification of the kind (type `kennung`) with its switch word
 // (0: inactive) to the list; the list is empty at start.
 void Add_Xnchw_Liste(int kennung, int flags);
-// Number of active verifications of the kind in the list.
+// Number of active verifications of the kind in the list and in the
+// management's model.
 int Count_Nachweise_Of_Kind(int kennung);

@@ -7,7 +7,9 @@
 
 #include "einwedit/einwmodel.h"
 #include "itools/compfile.h"
+#include "nachweise/nwtab.h"
 #include "nachweise/nwverw.h"
+#include "nachweise/testing/nw_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
@@ -87,6 +89,8 @@ class RoundTrip : public ::testing::Test {
   bool Flka_Left() { return Component_File_Exists("FLKA.TMP") != 0; }
 
   ScratchDir dir;
+  // The management reads the verifications of type 31 by the shipped sample.
+  nw_testing::Beispiel_Definitionen definitions;
   Einw_Provider_Guard plain{Einw_Null_Type_Provider()};
   int record = 0;
   Einwirkungen* c = nullptr;
@@ -154,8 +158,8 @@ TEST_F(RoundTrip, SyncKeepsTheTreeAndPublishesTheActions) {
   ASSERT_EQ(Sync_Einwirkungen_Nachweise(), 1);
   EXPECT_NE(Current_Nachweise(), tree) << "a tree read back";
   EXPECT_EQ(Tree(), verifications);
-  EXPECT_EQ(Nw_Einwirk_Tables()->actions.size(), 2u);
-  EXPECT_EQ(Nw_Einwirk_Tables()->load_cases.size(), 2u);
+  EXPECT_EQ(Xnchw_Tabs().n_einwirkungen, 2);
+  EXPECT_EQ(Xnchw_Tabs().n_lastfaelle, 2);
   EXPECT_EQ(Count_Managed_Nachweise(), 1);
   EXPECT_FALSE(Flka_Left());
 }

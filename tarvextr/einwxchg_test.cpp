@@ -6,6 +6,7 @@
 
 #include "einwedit/einwset.h"
 #include "nachweise/nwmanage.h"
+#include "nachweise/testing/nw_testing.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/lkgruppe.h"
 #include "tarvextr/loadcase.h"
@@ -156,7 +157,15 @@ const Nw_Type_Provider kDataProvider = {nullptr, Data_Type, nullptr};
 
 int From_One(Nachweis*) { return 1; }
 
+// Type 31 with ten check boxes, ids 1 to 10: its parameters travel in place.
+std::string Ten_Options() {
+  std::string def = "«»\n31 1 1 1 1 1 7 1 1 1 1 «DIN 1045-1 Bemessung» «» «» 0 0 0\n";
+  for (int id = 1; id <= 10; ++id) def += " " + std::to_string(id) + " L 0 # 0 «o»\n";
+  return def + " -1 0 1.0\n#COLORS\n#STRUCTURE\n#\n";
+}
+
 struct Tree_Fixture : Fixture {
+  nw_testing::Definitionen definitions{Ten_Options()};
   Nw_Provider_Guard types{&kDataProvider};
   Nachweise* tree = New_Nachweise();
   Nachweis* v = nullptr;
