@@ -234,4 +234,49 @@ TEST(Gleiten, DecisiveCollectiveAndDisplacementCheck) {
   EXPECT_STREQ(Oli_Get_Message(9, 0), "╬bVerschiebung in der Sohlfläche          ã╬\\max╬r╬b = 1.14");
 }
 
+// Strip b 2 m with a base inclined by 10°, H_y -100 kN (α_eff = +10°), no
+// earth resistance, N 500 kN: R_t,k = (cos 10° · 500 + sin 10° · 100) tan 30°
+// = 294.31, R_t,d = 267.56, h_d* = cos 10° · 100 - sin 10° · 500 = 11.66;
+// substitute joint R_E,d = 500 tan 30°/1.1 = 262.43 over H 100: μ_E 0.38.
+TEST(Gleiten, InclinedStripWithSubstituteJoint) {
+  Gleitfall g;
+  g.f.Form = 1;
+  g.f.Gruendungstiefe = 1.0;
+  g.o.Erdwiderstand_Faktor = 0.0;
+  g.o.Sohlneigung = 10.0;
+  g.Add(500, 0, -100);
+  g.Run();
+  const double a = M_PI / 18;
+  const double eta = (std::cos(a) * 500 + std::sin(a) * 100) * std::tan(M_PI / 6) / 1.1 /
+                     (std::cos(a) * 100 - std::sin(a) * 500);
+  const double eta_E = 500 * std::tan(M_PI / 6) / 1.1 / 100;
+  EXPECT_GT(eta, eta_E);
+  EXPECT_NEAR(g.results[0], eta_E, 1e-9);
+  EXPECT_TRUE(Has(g.text, "Gleiten in der schrägen Sohlfuge"));
+  EXPECT_TRUE(Has(g.text, "Sohlneigungswinkel ╗ = 10.00 °"));
+  EXPECT_TRUE(Has(g.text, "h╬\\d╬r╬/*╬r"));
+  EXPECT_TRUE(Has(g.text, "11.66")) << g.text;
+  EXPECT_TRUE(Has(g.text, "Gleiten in der horizontalen Ersatzscherfuge"));
+  EXPECT_TRUE(Has(g.text, "Sohlreibungswinkel ¢╬\\s╬r = ┌ = 30.0 °"));
+  ASSERT_EQ(Oli_Message_Count(9), 2);
+  EXPECT_STREQ(Oli_Get_Message(9, 1), "╬bGleiten in der Ersatzscherfuge         ã╬\\max╬r╬b = 0.38");
+}
+
+// Global safety (DIN 1054:1976): η = 500 tan 30°/100 = 2.887 against the
+// required 1.5 gives the ratio 1.92.
+TEST(Gleiten, GlobalSafety) {
+  Gleitfall g;
+  g.f.Norm = 0;
+  g.o.Erdwiderstand_Faktor = 0.0;
+  g.Add(500, 100);
+  g.F[0].Werte[3] = 1.5;
+  g.gamma_Re[0] = g.gamma_Rh[0] = 1.0;
+  g.Run();
+  EXPECT_NEAR(g.results[0], 500 * std::tan(M_PI / 6) / 100 / 1.5, 1e-9);
+  EXPECT_TRUE(Has(g.text, "┴╬\\vorh╬r = (S+E╬\\pr╬r)/H╬\\Res╬r."));
+  EXPECT_TRUE(Has(g.text, "(┴╬\\vorh╬r/┴╬\\erf╬r)╬\\min╬r = 1.92 > 1.0  ╬bê Sicherheit gegen Gleiten ausreichend"))
+      << g.text;
+  EXPECT_STREQ(Oli_Get_Message(9, 0), "╬bGleiten          ┴╬\\min╬r╬b = 1.92");
+}
+
 }  // namespace gleiten_test
