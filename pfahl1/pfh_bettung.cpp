@@ -410,6 +410,9 @@ void Get_Bettungsmodul_At(double t, int below, double* ks_x, double* ks_y) {
   for (const Bettung_Item& item : g_bedding.copy) {
     const double a = L * item.start.position;
     const double e = L * (1.0 - item.end.position);
+    // Every case below wants t within half a millimetre of [a, e]; the
+    // rounded comparisons cost more than this test over hundreds of items.
+    if (t < std::min(a, e) - 0.01 || t > std::max(a, e) + 0.01) continue;
     double k;
     if ((Round_Value(t - a, 3) == 0.0 && below) || (t == 0.0 && a == 0.0))
       k = item.start.value;
