@@ -15,6 +15,7 @@
 #include "itools/rounding.h"
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_ergebnisliste.h"
+#include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 
 namespace {
@@ -88,7 +89,9 @@ double Pfh_Write_Gleitsicherheit(FILE* file, const Kopflast_Record* set, const P
     if (!read(i, v)) return -1.0;
     const int s = set->rows[i].situation;
     Fundament_Last& d = *Init_Fundament_Last(&D[static_cast<size_t>(i)]);
-    d.N = v[9];
+    // Without the reaction of the positive skin friction in the beam model
+    // the shaft carries its part of V before the foot.
+    d.N = pile->skin_reaction ? v[9] : v[9] - Get_Mantelreibung_Axiallast(v[9]);
     d.Hx = v[7];
     d.Hy = v[8];
     const double f = Gleit_Lastfaktor(edition, s);

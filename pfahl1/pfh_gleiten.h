@@ -28,7 +28,9 @@ void Pfh_Fundament_Fuss(Fundament* f, const PfahlDaten* pile, const PfhParam* pa
 using Pfh_Gleit_Fusswerte = std::function<bool(int i, double values[13])>;
 
 // The sliding check of the n collectives of the set (their design
-// situations in the rows) at heading level 2. Nothing is written unless
+// situations in the rows) at heading level 2; V is reduced by the shaft's
+// part of the last axial calculation unless the pile's skin reaction is in
+// the beam model. Nothing is written unless
 // every collective gives its foot reactions. Returns the largest
 // utilisation (-1 when nothing was checked).
 double Pfh_Write_Gleitsicherheit(FILE* file, const Kopflast_Record* set, const Pfh_Gleit_Fusswerte& read);

@@ -8,6 +8,7 @@
 #include "geotech/boden.h"
 #include "itools/olimsg.h"
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_wsl.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
@@ -108,6 +109,26 @@ TEST(PfhGleitsicherheit, MissingReactionsWriteNothing) {
   EXPECT_EQ(mu, -1.0);
   EXPECT_FALSE(Has(out, "Gleit"));
   EXPECT_EQ(Oli_Message_Count(3) + Oli_Message_Count(1), 0);
+}
+
+// Without the skin reaction in the beam model the shaft of the last axial
+// calculation carries its part of V = 700 kN before the foot.
+TEST(PfhGleitsicherheit, ShaftShareOfTheVerticalForce) {
+  for (int skin : {1, 0}) {
+    Pfahlfuss fuss(30.0, 0.0);
+    BodenSchicht& layer = Current_Pfahl_Boden()->Schichten[0];
+    layer.Bodentyp = kNichtBindig;
+    layer.Qc = 15000;
+    Current_Pfahl()->skin_reaction = skin;
+    ASSERT_EQ(Calc_Axialer_Widerstand(nullptr, -1, Current_PfhParam(), Current_Pfahl(), Current_Pfahl_Boden()), 0);
+    const double shaft = Get_Mantelreibung_Axiallast(700.0);
+    ASSERT_GT(shaft, 0.0);
+    ASSERT_LT(shaft, 700.0);
+    double mu = 0;
+    fuss.Run(&mu);
+    const double V = skin ? 700.0 : 700.0 - shaft;
+    EXPECT_NEAR(mu, 70.0 / (V / 1.4 * std::tan(M_PI / 6) / 1.1), 1e-9) << skin;
+  }
 }
 
 }  // namespace pfh_gleiten_test
