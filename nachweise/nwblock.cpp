@@ -10,6 +10,7 @@
 #include "itools/textfile.h"
 #include "nachweise/nwdef.h"
 #include "nachweise/nwfaktor.h"
+#include "nachweise/nwholz.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/xnchw.h"
 #include "platform/vukfmt.h"
@@ -444,11 +445,28 @@ int Nwblock_Count_Objects(const Xnchw_Nachweis* v) {
   return n;
 }
 
-// A name in the run form: the text up to its trailing blanks.
-std::string Nwblock_Run_Name(const char* name) {
-  std::string s = name;
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+// The record writers of the default table: the timber types have their own.
+int Nwblock_Extr_By_Type(FILE* f, const Xnchw_Nachweis* v, const Xnchw_Extremierung* e, int flags) {
+  switch (v && v->typ ? v->typ->kennung : 0) {
+    case 121: return Write_Extr_121_Run(f, v, e, flags);
+    case 122: return Write_Extr_122_Run(f, v, e, flags);
+    case 123: return Write_Extr_123_Run(f, v, e, flags);
+    case 221: return Write_Extr_221_Run(f, v, e, flags);
+    case 222: return Write_Extr_222_Run(f, v, e, flags);
+    case 224: return Write_Extr_224_Run(f, v, e, flags);
+    default: return Write_Extr_Record(f, v, e, flags);
+  }
+}
+
+int Nwblock_Lkom_By_Type(FILE* f, const Xnchw_Nachweis* v, const Xnchw_Lastkollektiv* lk, int flags) {
+  switch (v && v->typ ? v->typ->kennung : 0) {
+    case 121:
+    case 125: return Write_Lkom_121_Run(f, v, lk, flags);
+    case 221:
+    case 225: return Write_Lkom_221_Run(f, v, lk, flags);
+    case 224: return Write_Lkom_224_Run(f, v, lk, flags);
+    default: return Write_Lkom_Record(f, v, lk, flags);
+  }
 }
 
 }  // namespace
@@ -540,7 +558,7 @@ void Free_Nachweise_Args(Xnchw_Args* args) { delete args; }
 // --- #NACHWEISE ---------------------------------------------------------------------
 
 int Write_Extr_Record(FILE* f, const Xnchw_Nachweis*, const Xnchw_Extremierung* e, int flags) {
-  Vuk_Fprintf(f, "    %d %d %d '%s' /\n", e->nummer, flags, e->n_eintraege, Nwblock_Run_Name(e->name).c_str());
+  Vuk_Fprintf(f, "    %d %d %d '%s' /\n", e->nummer, flags, e->n_eintraege, e->name);
   for (int i = 0; i < e->n_eintraege; ++i) {
     const Xnchw_Extr_Eintrag& en = e->eintraege[i];
     Vuk_Fprintf(f, "        %d %f %f %f %f /\n", en.nummer, en.faktor[0], en.faktor[1], en.faktor[2], en.faktor[3]);
@@ -549,7 +567,7 @@ int Write_Extr_Record(FILE* f, const Xnchw_Nachweis*, const Xnchw_Extremierung* 
 }
 
 int Write_Lkom_Record(FILE* f, const Xnchw_Nachweis*, const Xnchw_Lastkollektiv* lk, int flags) {
-  Vuk_Fprintf(f, "    %d %d %d '%s' /\n", lk->nummer, flags, lk->n_eintraege, Nwblock_Run_Name(lk->name).c_str());
+  Vuk_Fprintf(f, "    %d %d %d '%s' /\n", lk->nummer, flags, lk->n_eintraege, lk->name);
   for (int i = 0; i < lk->n_eintraege; ++i) {
     const Xnchw_Lkom_Eintrag& en = lk->eintraege[i];
     Vuk_Fprintf(f, "        %d %f %f /\n", en.lastfall, en.faktor_1, en.faktor_2);
@@ -563,7 +581,7 @@ int Write_Genvor_Lkoms(const Xnchw_Nachweis*, const Xnchw_Generierungsvorschrift
 }
 
 int Write_Genvor_Record(FILE* f, const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschrift* g, int flags) {
-  Vuk_Fprintf(f, "    %d %d %d '%s' /\n", g->nummer, flags, 0, Nwblock_Run_Name(g->name).c_str());
+  Vuk_Fprintf(f, "    %d %d %d '%s' /\n", g->nummer, flags, 0, g->name);
   if (v) Write_Genvor_Lkoms(v, g, f);
   return 1;
 }
@@ -571,7 +589,10 @@ int Write_Genvor_Record(FILE* f, const Xnchw_Nachweis* v, const Xnchw_Generierun
 int Write_Nachweise_Run(FILE* f, int linear, int nonlinear, const Xnchw_Run_Writers* writers) {
   if (!f) return 0;
   const Xnchw_Run_Writers w =
-      writers ? *writers : Xnchw_Run_Writers{Write_Extr_Record, Write_Lkom_Record, Write_Genvor_Record};
+      writers ? *writers : Xnchw_Run_Writers{Nwblock_Extr_By_Type, Nwblock_Lkom_By_Type, Write_Genvor_Record};
+  // A record that cannot be written whole fails the section: its head
+  // already counts it.
+  bool complete = true;
   const int extr_out = Xnchw_Switches_State()->extr_ausgeben;
   Vuk_Fprintf(f, "\n#NACHWEISE\n");
   for (const Xnchw_Nachweis* v = Xnchw().head; v; v = v->next) {
@@ -581,7 +602,7 @@ int Write_Nachweise_Run(FILE* f, int linear, int nonlinear, const Xnchw_Run_Writ
     const int n_extr = extr_out && v->n_extremierungen > 0 ? v->n_extremierungen : 0;
     if (v->n_lastkollektive == 0 && v->n_generierungen == 0 && n_extr == 0) continue;
     Vuk_Fprintf(f, " %d %d %d %d %d '%s' %d /\n /\n", v->nummer, v->typ->kennung, n_extr, v->n_lastkollektive,
-                Nwblock_Count_Objects(v), Nwblock_Run_Name(v->name).c_str(), v->n_generierungen);
+                Nwblock_Count_Objects(v), v->name, v->n_generierungen);
     // Option values by parameter id; the first radio button of an id counts.
     int values[100] = {};
     bool set[100] = {};
@@ -597,9 +618,11 @@ int Write_Nachweise_Run(FILE* f, int linear, int nonlinear, const Xnchw_Run_Writ
     for (int id = 1; id <= highest; ++id) Vuk_Fprintf(f, " %d", values[id]);
     Vuk_Fprintf(f, " /\n");
     if (n_extr)
-      for (const Xnchw_Extremierung* e = v->extr_head; e; e = e->next) w.extr(f, v, e, Nwblock_Extr_Flags(e));
-    for (const Xnchw_Lastkollektiv* lk = v->lkom_head; lk; lk = lk->next) w.lkom(f, v, lk, Nwblock_Lkom_Flags(lk));
-    for (const Xnchw_Generierungsvorschrift* g = v->gen_head; g; g = g->next) w.genvor(f, v, g, 0);
+      for (const Xnchw_Extremierung* e = v->extr_head; e; e = e->next)
+        complete = w.extr(f, v, e, Nwblock_Extr_Flags(e)) && complete;
+    for (const Xnchw_Lastkollektiv* lk = v->lkom_head; lk; lk = lk->next)
+      complete = w.lkom(f, v, lk, Nwblock_Lkom_Flags(lk)) && complete;
+    for (const Xnchw_Generierungsvorschrift* g = v->gen_head; g; g = g->next) complete = w.genvor(f, v, g, 0) && complete;
     for (int k = 0; k < v->typ->n_objektarten && k < kXnchwMaxObjektarten; ++k) {
       const int kind = v->typ->objektart[k];
       if (v->objekt_modus[k] == 0) {
@@ -612,7 +635,7 @@ int Write_Nachweise_Run(FILE* f, int linear, int nonlinear, const Xnchw_Run_Writ
     }
   }
   Vuk_Fprintf(f, " 0 /\n");
-  return std::ferror(f) ? 0 : 1;
+  return complete && !std::ferror(f) ? 1 : 0;
 }
 
 int Write_Nachweise_Run_Default(FILE* f, int linear, int nonlinear) {
@@ -654,7 +677,7 @@ int Read_Vorschrift_Faktoren(FILE* f, Xnchw_Generierungsvorschrift* g) {
 
 // --- After a change ---------------------------------------------------------------------
 
-void Update_All_Nachweise() {}
+void Update_All_Nachweise() { ++Xnchw().aktualisierungen; }
 int Refresh_Current_Extremierung() { return 0; }
 
 // --- Extension hooks -------------------------------------------------------------------

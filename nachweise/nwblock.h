@@ -63,7 +63,8 @@ struct Xnchw_Run_Writers {
   Xnchw_Genvor_Writer genvor;
 };
 // The active verifications that fit the run (linear / nonlinear); writers
-// NULL: the default ones. 1 unless the file reports an error.
+// NULL: the default ones (the timber types' own records for their types).
+// 1 unless the file reports an error or a record writer fails.
 int Write_Nachweise_Run(FILE* file, int linear, int nonlinear, const Xnchw_Run_Writers* writers);
 int Write_Nachweise_Run_Default(FILE* file, int linear, int nonlinear);
 // The default record forms; 1.

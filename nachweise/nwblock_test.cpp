@@ -25,6 +25,9 @@ const char kEmptySettings[] =
     "more: 1 300 150 200 100 200 100\n"
     "rest: 0 0\n";
 
+// The name padded with blanks as the model keeps it.
+std::string P(const std::string& name, size_t width) { return name + std::string(width - name.size(), ' '); }
+
 std::string Block() {
   return Written([](FILE* f) { EXPECT_EQ(Write_Nachweise_2003(f), 1); });
 }
@@ -250,11 +253,11 @@ TEST(NwBlockTest, RunSectionOfTheActiveVerifications) {
   const std::string run = Run_Section();
   EXPECT_EQ(run,
             "\n#NACHWEISE\n"
-            " 3 31 1 1 61 'Bemessung' 1 /\n /\n"
+            " 3 31 1 1 61 '" + P("Bemessung", 50) + "' 1 /\n /\n"
             " 1 0 1 /\n"
-            "    1 257 1 'GZT' /\n"
+            "    1 257 1 '" + P("GZT", 30) + "' /\n"
             "        4 1.000000 0.700000 1.500000 0.000000 /\n"
-            "    1 256 2 'LK 1' /\n"
+            "    1 256 2 '" + P("LK 1", 30) + "' /\n"
             "        1 1.000000 1.350000 /\n"
             "        -2 1.000000 1.000000 /\n"
             "    1 0 0 'Standardgenerierungsvorschrift' /\n" +
@@ -263,12 +266,12 @@ TEST(NwBlockTest, RunSectionOfTheActiveVerifications) {
                   for (int i = 101; i <= 161; ++i) s += "    " + std::to_string(i) + " 7 /\n";
                   return s;
                 }() +
-                " 4 41 1 0 0 'nur Regeln' 0 /\n /\n /\n"
+                " 4 41 1 0 0 '" + P("nur Regeln", 50) + "' 0 /\n /\n /\n"
                 "    0 1 0 '' /\n"
                 " 0 /\n");
   Set_Xnchw_Extr_Ausgeben(0);
   const std::string without = Run_Section();
-  EXPECT_NE(without.find(" 3 31 0 1 61 'Bemessung' 1 /"), std::string::npos) << without;
+  EXPECT_NE(without.find(" 3 31 0 1 61 'Bemessung "), std::string::npos) << without;
   EXPECT_EQ(without.find("nur Regeln"), std::string::npos) << without;
   EXPECT_EQ(Run_Section(0, 1), "\n#NACHWEISE\n 0 /\n") << "linear types need the linear flag";
   Set_Xnchw_Extr_Ausgeben(1);

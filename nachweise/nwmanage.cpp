@@ -6,6 +6,7 @@ namespace {
 
 struct Manage_State {
   Gruppe_Lastkollektive_Writer writer = nullptr;
+  int bruecken_situation = -1;
   void Reset() { *this = Manage_State{}; }
 };
 Manage_State g_nwmanage_state;
@@ -17,8 +18,14 @@ void Put(double* out) {
 
 }  // namespace
 
-int Get_Nw_Standard_Beiwerte(int, int, const void*, double* leading, double* accompanying, double* unfavourable,
-                             double* favourable) {
+int Get_Nw_Standard_Beiwerte(int code, int set_id, const void* parameter_set, double* leading,
+                             double* accompanying, double* unfavourable, double* favourable) {
+  return Get_Bruecken_Beiwerte(code, set_id, static_cast<const int*>(parameter_set), leading, accompanying,
+                               unfavourable, favourable);
+}
+
+int Get_Bruecken_Beiwerte(int, int, const int*, double* leading, double* accompanying, double* unfavourable,
+                          double* favourable) {
   Put(leading);
   Put(accompanying);
   Put(unfavourable);
@@ -31,5 +38,7 @@ int Write_Gruppe_Lastkollektive_File(int verification_index, int group_index, FI
   if (!file || verification_index < 0 || group_index < 0 || !g_nwmanage_state.writer) return 0;
   return g_nwmanage_state.writer(verification_index, group_index, file);
 }
+
+void Set_Bruecken_Situation(int situation) { g_nwmanage_state.bruecken_situation = situation; }
 
 void Set_Gruppe_Lastkollektive_Writer(Gruppe_Lastkollektive_Writer writer) { g_nwmanage_state.writer = writer; }

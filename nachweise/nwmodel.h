@@ -225,6 +225,11 @@ struct Xnchw_Modul {
   int objekt_anzahl[kXnchwObjektarten] = {};
   Xnchw_Einstellungen einstellungen;
   int verworfen = 0;  // verifications of unknown type dropped by the last read
+  // While set no warning of the factor rows is shown.
+  int meldungen_aus = 0;
+  // While set a table on actions is built for the accidental situation.
+  int sonderlast_erzwingen = 0;
+  int aktualisierungen = 0;  // calls of Update_All_Nachweise
 };
 
 // The module state (the model, the definitions, the switches).

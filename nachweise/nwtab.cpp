@@ -89,7 +89,7 @@ Xnchw_Tabellen& Xnchw_Tabs() {
   return g_nwtab;
 }
 
-int Bruecken_Ordner_Ist_Gruppe(int art) {
+int Is_Alternativ_Kategorie(int art) {
   switch (art) {
     case 110:
     case 111:
@@ -103,6 +103,8 @@ int Bruecken_Ordner_Ist_Gruppe(int art) {
       return 0;
   }
 }
+
+int Kategorie_Situation(int art) { return art == 119 ? 2 : art == 120 ? 1 : 0; }
 
 void Init_Tab_Einwirkungen(int n) {
   Xnchw_Tabellen& t = Xnchw_Tabs();
@@ -263,7 +265,7 @@ void Finish_Tab_Ordner() {
   int counter = 10;
   for (int i = 0; i < t.n_ordner; ++i) {
     Xnchw_Tab_Ordner& f = t.ordner[i];
-    const bool group = f.art == 1 || (f.art > 100 && Bruecken_Ordner_Ist_Gruppe(f.art));
+    const bool group = f.art == 1 || (f.art > 100 && Is_Alternativ_Kategorie(f.art));
     f.gruppe = group ? ++counter : 0;
   }
   t.n_alternativen = counter;

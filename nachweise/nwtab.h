@@ -107,6 +107,9 @@ int Extremierung_Has_Erdbeben(const Xnchw_Extremierung* rule);
 int Lastkollektiv_Has_Sonderlast(const Xnchw_Lastkollektiv* lk);
 int Lastkollektiv_Has_Erdbeben(const Xnchw_Lastkollektiv* lk);
 
-// 1 for the folder kinds whose load cases form an alternative group in the
-// bridge factor sets (110, 111, 115, 118, 119, 120, 121).
-int Bruecken_Ordner_Ist_Gruppe(int art);
+// 1 for the bridge categories whose load cases exclude each other (110,
+// 111, 115, 118, 119, 120, 121), else 0.
+int Is_Alternativ_Kategorie(int art);
+// The design situation of a bridge category: 2 for 119 (earthquake), 1 for
+// 120 (accidental), else 0.
+int Kategorie_Situation(int art);
