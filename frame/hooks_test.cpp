@@ -73,6 +73,7 @@ TEST(MemberHooks, ChapterRoundTripWithTheMemberModel) {
   Abschnitt* b = New_Abschnitt(a);
   b->length = 6.0;
   b->member->data->querschnitt.start.dimension2 = 0.6;
+  Update_Querschnitt_Geometrie(&b->member->data->querschnitt);  // as the section editor does
   Bond_Point_Group g{};
   g.value = 2000.0;
   g.position = 0.5;

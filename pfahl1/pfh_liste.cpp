@@ -254,7 +254,7 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
   else
     Oli_Print_Text(file, "Es wird eine gleichmäßg auf den Umfang verteile Bewehrung angenommen.");
   const double edge = data ? data->querschnitt.a : 0.0;
-  const double as0l = data ? data->grund_bewehrung : 0.0;
+  const double as0l = data ? data->querschnitt.groups[0].selected_area : 0.0;
   Oli_Print_Text(file, "Stahlrandabstand d╬\\s╬r = %.1f cm", edge * 100);
   if (as0l * 1e4 > 0.005) Oli_Print_Text(file, "Grundbewehrung A╬\\s0l╬r = %.2f cm²", as0l * 1e4);
   Oli_Print_Text(file, "Maximal zulässiger Bewehrungsgrad ╦╬\\l╬r = %.2f %%%%",
@@ -475,7 +475,7 @@ int Pfh_Write_Ergebnisliste() {
   // 4. The list's state.
   const AbschnittData* data = Get_Pfahl_Abschnitt_Data();
   const double ac = data ? Get_Abschnitt_Flaeche_At(data, 0.0) : 0.0;
-  Reset_Pfh_Ausgabestand(data ? data->grund_bewehrung : 0.0, ac);
+  Reset_Pfh_Ausgabestand(data ? data->querschnitt.groups[0].selected_area : 0.0, ac);
   // 5.-7. Internal stability.
   Stahlbetonbemessung(file, p, q, data);
   Knicksicherheit(file, p, q);

@@ -102,8 +102,12 @@ void Open_Erste_Seite(int) {
   if (s.single) {
     Copy_PfhParam(&w.param, Current_PfhParam());
     Copy_Pfahl(&w.pile, Current_Pfahl());
+    // The member's basic reinforcement is group 1's directly entered As,gew,
+    // the edge distance its outer steel axis distance.
     const AbschnittData* data = Get_Pfahl_Abschnitt_Data();
-    w.as0 = data ? data->grund_bewehrung * 10000.0 : 0.0;
+    w.as0 = data ? data->querschnitt.groups[0].selected_area * 10000.0 : 0.0;
+    if (data) w.ds = data->querschnitt.a * 100.0;
+    if (data && data->bemop) Copy_Stbemop(data->bemop, w.bemop, 0);
     w.rho = Current_Iteration_Settings()->rho_max * 100.0;
     w.min_reinforcement = w.pile.min_reinforcement;
   }
@@ -123,7 +127,13 @@ int Check_Erste_Seite(int) {
   Nachweis_State& s = g_nachweis;
   PfhVariante& w = *s.current;
   if (s.single) {
-    if (AbschnittData* data = Get_Pfahl_Abschnitt_Data()) data->grund_bewehrung = w.as0 * 0.0001;
+    if (AbschnittData* data = Get_Pfahl_Abschnitt_Data()) {
+      Bewehrungsgruppe& g = data->querschnitt.groups[0];
+      g.selected_area = w.as0 * 0.0001;
+      g.direct_entry = 1;
+      data->querschnitt.a = w.ds * 0.01;
+      Update_Querschnitt_Geometrie(&data->querschnitt);
+    }
     Current_Iteration_Settings()->rho_max = w.rho * 0.01;
   }
   int id = -1;
@@ -146,6 +156,8 @@ int Check_Erste_Seite(int) {
   if (s.single) {
     Copy_PfhParam(Current_PfhParam(), &w.param);
     Copy_Pfahl(Current_Pfahl(), &w.pile);
+    AbschnittData* data = Get_Pfahl_Abschnitt_Data();
+    if (data && data->bemop) Copy_Stbemop(w.bemop, data->bemop, 0);
   }
   return 0;
 }

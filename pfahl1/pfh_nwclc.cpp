@@ -204,7 +204,7 @@ void Pile_Section(const PfahlDaten& pile, const PfhParam& param) {
   q.tapered = 0;
   q.start.dimension1 = q.start.dimension2 = pile.shaft_diameter;
   Update_Querschnitt_Geometrie(&q);
-  data->grund_bewehrung = std::max(data->grund_bewehrung, 1e-7);
+  data->querschnitt.groups[0].selected_area = std::max(data->querschnitt.groups[0].selected_area, 1e-7);
 }
 
 }  // namespace

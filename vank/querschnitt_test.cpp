@@ -184,7 +184,7 @@ TEST(MemberSection, CircleForTheBeamEngine) {
   AbschnittQuerschnitt& q = a.m.data->querschnitt;
   q.kind = kQuerschnittKreis;
   q.start.dimension1 = 0.88;
-  Update_AbschnittData(&a.m);
+  Update_Querschnitt_Geometrie(&q);
   MemberProps p{};
   ASSERT_EQ(Get_Abschnitt_Properties_At(&a.m, 0.5, nullptr, &p), 1);
   EXPECT_NEAR(p.area, 6082.12, 0.005);
@@ -214,7 +214,7 @@ TEST(MemberSection, RingKeepsTheCentroidAndSubtractsTheOpening) {
   q.kind = kQuerschnittKreisring;
   q.start.dimension1 = 0.6;
   q.start.dimension2 = 0.4;
-  Update_AbschnittData(&a.m);
+  Update_Querschnitt_Geometrie(&q);
   MemberProps p{};
   ASSERT_EQ(Get_Abschnitt_Properties_At(&a.m, 0.0, nullptr, &p), 1);
   EXPECT_NEAR(p.area, kPi * (900.0 - 400.0), 1e-9);
@@ -230,7 +230,7 @@ TEST(MemberSection, TaperedRectangleInterpolates) {
   q.tapered = 1;
   q.end.dimension1 = 0.7;
   q.end.dimension2 = 0.3;
-  Update_AbschnittData(&a.m);
+  Update_Querschnitt_Geometrie(&q);
   MemberProps p{};
   ASSERT_EQ(Get_Abschnitt_Properties_At(&a.m, 0.5, nullptr, &p), 1);
   EXPECT_NEAR(p.area, 60.0 * 30.0, 1e-9);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cstring>
+
 #include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
 #include "itools/geo2d.h"
 #include "itools/ombu.h"
-#include "itools/typdata.h"
 #include "material/polysect.h"
 #include "platform/vukstate.h"
+#include "vank/itereinst.h"
 
 namespace {
 
@@ -24,9 +27,40 @@ VankMaterial& Material() {
 }
 const int kVankbeamReset = Register_State_Reset(&Reset_Vank_Material);
 
-void Default_Data(AbschnittData* data) {
-  *data = AbschnittData{};
-  Init_Querschnitt(&data->querschnitt);
+// The bold general error that a specific message replaces.
+const char kAllgemeinerFehler[] = "\xCE" "bAllgemeiner Fehler";
+
+void Release_Meldungen(Punktmeldungen*& list, int count) {
+  if (!list) return;
+  for (int i = 0; i < count; ++i) Free_Punktmeldungen_Texte(&list[i]);
+  Tool_Free(&list);
+}
+
+// Every position of the section moved from its start value by the fraction
+// a toward its end value (start) and by b (end).
+void Narrow_Querschnitt(AbschnittQuerschnitt& q, const AbschnittQuerschnitt& c, double a,
+                       double b) {
+  auto at = [](double s, double e, double t) { return s + t * (e - s); };
+  q.start.dimension1 = at(c.start.dimension1, c.end.dimension1, a);
+  q.start.dimension2 = at(c.start.dimension2, c.end.dimension2, a);
+  q.end.dimension1 = at(c.start.dimension1, c.end.dimension1, b);
+  q.end.dimension2 = at(c.start.dimension2, c.end.dimension2, b);
+  for (int i = 0; i < kMostOutlinePoints; ++i) {
+    q.start.y[i] = at(c.start.y[i], c.end.y[i], a);
+    q.start.z[i] = at(c.start.z[i], c.end.z[i], a);
+    q.end.y[i] = at(c.start.y[i], c.end.y[i], b);
+    q.end.z[i] = at(c.start.z[i], c.end.z[i], b);
+  }
+  for (int g = 0; g < kMostGroups; ++g) {
+    const Bewehrungsgruppe& s = c.groups[g];
+    Bewehrungsgruppe& d = q.groups[g];
+    for (int i = 0; i < kMostGroupPositions; ++i) {
+      d.y_start[i] = at(s.y_start[i], s.y_end[i], a);
+      d.z_start[i] = at(s.z_start[i], s.z_end[i], a);
+      d.y_end[i] = at(s.y_start[i], s.y_end[i], b);
+      d.z_end[i] = at(s.z_start[i], s.z_end[i], b);
+    }
+  }
 }
 
 // Torsion constant of a w x t rectangle, t the smaller side.
@@ -78,12 +112,73 @@ const MemberOps Vank_MemberOps = {
     Edit_AbschnittData,
 };
 
+int Init_AbschnittData(AbschnittData* data) {
+  if (!data) return 0;
+  std::memset(static_cast<void*>(data), 0, sizeof *data);
+  Init_Querschnitt(&data->querschnitt);
+  data->bemop = New_Stbemop();
+  Init_Bewehrungszustand(&data->zustand, 0.0, 0.0);
+  Default_Holzquerschnittswerte(&data->holz_werte, nullptr);
+  Default_Holzbemessungsoptionen(&data->holz_optionen, nullptr);
+  return data->bemop ? 1 : 0;
+}
+
+void Release_AbschnittData(AbschnittData* data) {
+  if (!data) return;
+  Release_Querschnitt(&data->querschnitt);
+  data->bemop = Delete_Stbemop(data->bemop);
+  Release_Meldungen(data->messages, data->message_count);
+  Release_Meldungen(data->saved_messages, data->message_count);
+  data->message_count = 0;
+}
+
+void Assign_AbschnittData(AbschnittData* destination, const AbschnittData* source) {
+  if (!destination || !source || destination == source) return;
+  if (source->bemop && destination->bemop)
+    Copy_Stbemop(const_cast<Stbemop*>(source->bemop), destination->bemop, 0);
+  destination->view_offset[0] = source->view_offset[0];
+  destination->view_offset[1] = source->view_offset[1];
+  Copy_Querschnitt_Skaliert(&destination->querschnitt, &source->querschnitt, 1.0);
+  const double as_max = destination->zustand.as_maxmue;
+  destination->zustand = source->zustand;
+  destination->zustand.as_maxmue = as_max;
+  for (int i = 0; i < destination->message_count; ++i) {
+    if (destination->messages) Free_Punktmeldungen_Texte(&destination->messages[i]);
+    if (destination->saved_messages) Free_Punktmeldungen_Texte(&destination->saved_messages[i]);
+  }
+  const int n = source->message_count;
+  if (n <= 0 || !source->messages) {
+    Tool_Free(&destination->messages);
+    Tool_Free(&destination->saved_messages);
+    destination->message_count = 0;
+  } else {
+    const long bytes = static_cast<long>(sizeof(Punktmeldungen)) * n;
+    destination->messages = static_cast<Punktmeldungen*>(Tool_Realloc(destination->messages, bytes, 1));
+    destination->saved_messages =
+        static_cast<Punktmeldungen*>(Tool_Realloc(destination->saved_messages, bytes, 1));
+    for (int i = 0; i < n; ++i) {
+      Init_Punktmeldungen(&destination->messages[i]);
+      Init_Punktmeldungen(&destination->saved_messages[i]);
+      Copy_Punktmeldungen(&destination->messages[i], &source->messages[i]);
+      if (source->saved_messages)
+        Copy_Punktmeldungen(&destination->saved_messages[i], &source->saved_messages[i]);
+    }
+    destination->message_count = n;
+  }
+  destination->holz_werte = source->holz_werte;
+  destination->holz_optionen = source->holz_optionen;
+}
+
 int Create_AbschnittData(BeamMember* member) {
   if (!member) return 0;
   auto* data =
       static_cast<AbschnittData*>(Mem_Alloc(kSource, __LINE__, "null", sizeof(AbschnittData)));
   if (!data) return 0;
-  Default_Data(data);
+  if (!Init_AbschnittData(data)) {
+    Release_AbschnittData(data);
+    Mem_Free(kSource, __LINE__, "null", data);
+    return 0;
+  }
   member->ops = &Vank_MemberOps;
   member->data = data;
   return 1;
@@ -91,59 +186,43 @@ int Create_AbschnittData(BeamMember* member) {
 
 int Copy_AbschnittData(BeamMember* destination, const BeamMember* source) {
   if (!destination || !source) return 0;
-  if (destination->data && source->data && destination->data != source->data)
-    *destination->data = *source->data;
+  if (destination->data && source->data) Assign_AbschnittData(destination->data, source->data);
   return 1;
 }
 
 void Free_AbschnittData(BeamMember* member) {
   if (!member || !member->data) return;
-  Release_Querschnitt(&member->data->querschnitt);
+  Release_AbschnittData(member->data);
   Mem_Free(kSource, __LINE__, "null", member->data);
   member->data = nullptr;
 }
 
-int Read_AbschnittData(FILE* f, BeamMember* member) {
-  if (!f || !member) return 0;
-  member->ops = &Vank_MemberOps;
-  double b = 0.5, h = 0.3;
-  if (Begin_Read_Data(f, kAbschnittDataVersion) != 0) return 0;
-  if (Read_Typed_Field(&b, 'd', 0.0, 0.5) != 0) return 0;
-  if (Read_Typed_Field(&h, 'd', 0.0, 0.3) != 0) return 0;
-  auto* data =
-      static_cast<AbschnittData*>(Mem_Alloc(kSource, __LINE__, "null", sizeof(AbschnittData)));
-  if (!data) return 0;
-  Default_Data(data);
-  data->querschnitt.start.dimension1 = b;
-  data->querschnitt.start.dimension2 = h;
-  Update_Querschnitt_Geometrie(&data->querschnitt);
-  Free_AbschnittData(member);
-  member->data = data;
-  return 1;
-}
-
-int Write_AbschnittData(FILE* f, const BeamMember* member) {
-  if (!f || !member || !member->data) return 0;
-  if (Begin_Write_Data(f, kAbschnittDataVersion) != 0) return 0;
-  double b = member->data->querschnitt.start.dimension1;
-  double h = member->data->querschnitt.start.dimension2;
-  if (Write_Typed_Field(&b, 'd') != 0) return 0;
-  if (Write_Typed_Field(&h, 'd') != 0) return 0;
-  return End_Write_Line() == 0 ? 1 : 0;
-}
-
 int Update_AbschnittData(BeamMember* member) {
   if (!member) return 0;
-  if (member->data) Update_Querschnitt_Geometrie(&member->data->querschnitt);
+  if (AbschnittData* data = member->data) {
+    const double area = std::min(Get_Abschnitt_Flaeche_At(data, 0.0), Get_Abschnitt_Flaeche_At(data, 1.0));
+    data->zustand.as_maxmue = area * Current_Iteration_Settings()->rho_max;
+  }
   return 1;
 }
 
-int Scale_AbschnittData(BeamMember* member, double, double) { return member ? 1 : 0; }
+int Scale_AbschnittData(BeamMember* member, double a, double b) {
+  if (!member) return 0;
+  if (AbschnittData* data = member->data) {
+    auto* copy = static_cast<AbschnittQuerschnitt*>(Tool_Realloc(nullptr, sizeof(AbschnittQuerschnitt), 1));
+    *copy = data->querschnitt;
+    copy->host_data = nullptr;
+    Narrow_Querschnitt(data->querschnitt, *copy, a, b);
+    Tool_Free(&copy);
+  }
+  return 1;
+}
 
-int Interpolate_AbschnittData(BeamMember* destination, const BeamMember* source, double) {
-  if (!destination || !source || !source->data) return 0;
-  if (!destination->data && !Create_AbschnittData(destination)) return 0;
-  *destination->data = *source->data;
+int Interpolate_AbschnittData(BeamMember* destination, const BeamMember* source, double x) {
+  if (!destination || !source) return 0;
+  if (!destination->data || !source->data) return 1;
+  Assign_AbschnittData(destination->data, source->data);
+  Narrow_Querschnitt(destination->data->querschnitt, source->data->querschnitt, x, x);
   return 1;
 }
 
@@ -243,4 +322,166 @@ int Edit_AbschnittData(const char*, BeamMember*, void*) { return 0; }
 
 AbschnittData* Get_Abschnitt_Data(const Abschnitt* section) {
   return section && section->member ? section->member->data : nullptr;
+}
+
+AbschnittData* Get_AbschnittData_By_Nummer(int number) {
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next)
+    if (a->number == number) return Get_Abschnitt_Data(a);
+  return nullptr;
+}
+
+int Count_Abschnitte() {
+  int n = 0;
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next) ++n;
+  return n - 1;
+}
+
+double Sum_Abschnitt_Laengen() {
+  double sum = 0.0;
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next) sum += a->length;
+  return sum;
+}
+
+int Get_Member_Abschnittsnummer(const BeamMember* member) {
+  if (!member || !member->owner) return -1;
+  return static_cast<const Abschnitt*>(member->owner)->number;
+}
+
+// --- Working state and messages --------------------------------------------------
+
+namespace {
+
+void Reset_Bewehrungsmarken(Bewehrungszustand* z) {
+  z->q_versagen = z->as_short = z->as_extra = z->lin_error = z->needs_increase = 0;
+  for (double* v : {&z->as1b_erf, &z->das1_erf, &z->as_req_mean, &z->as2b_erf, &z->inv_safety_mean,
+                    &z->inv_safety_max, &z->as2k_erf, &z->as_target, &z->das_res_erf, &z->das_min,
+                    &z->das_max})
+    *v = -2.0;
+  z->as_req_max = 0.0;
+  z->das_gew = 0.0;
+}
+
+void Append_Message(Punktmeldungen* p, const char* text) {
+  p->messages = static_cast<char(*)[kMeldungLaenge]>(
+      Tool_Realloc(p->messages, static_cast<long>(kMeldungLaenge) * (p->count + 1), 0));
+  std::memset(p->messages[p->count], 0, kMeldungLaenge);
+  std::strncpy(p->messages[p->count], text, kMeldungLaenge - 1);
+  ++p->count;
+}
+
+}  // namespace
+
+void Init_Bewehrungszustand(Bewehrungszustand* z, double as_variabel, double as_konstant) {
+  if (!z) return;
+  z->as_vor = as_variabel + as_konstant;
+  z->as_var = as_variabel;
+  z->as_const = as_konstant;
+  Reset_Bewehrungsmarken(z);
+}
+
+void Apply_Bewehrungsschritt(Bewehrungszustand* z) {
+  if (!z) return;
+  z->as_vor += z->das_gew;
+  z->as_var += z->das_gew;
+  Reset_Bewehrungsmarken(z);
+}
+
+void Copy_Bewehrungszustand(Bewehrungszustand* destination, const Bewehrungszustand* source) {
+  if (destination && source) *destination = *source;
+}
+
+void Init_Punktmeldungen(Punktmeldungen* p) {
+  if (!p) return;
+  std::memset(static_cast<void*>(p), 0, sizeof *p);
+  p->key1 = p->key2 = -1;
+  p->limit = 99999999;
+}
+
+void Set_Punktmeldungen(Punktmeldungen* p, int key1, int key2, const char* title) {
+  if (!p) return;
+  p->key1 = key1;
+  p->key2 = key2;
+  std::memset(p->title, 0, sizeof p->title);
+  if (title) std::strncpy(p->title, title, sizeof p->title - 1);
+  p->shown = p->valid = 1;
+}
+
+void Copy_Punktmeldungen(Punktmeldungen* destination, const Punktmeldungen* source) {
+  if (!destination || !source || destination == source) return;
+  Free_Punktmeldungen_Texte(destination);
+  char(*slots)[kMeldungLaenge] = nullptr;
+  if (source->count > 0 && source->messages) {
+    slots = static_cast<char(*)[kMeldungLaenge]>(
+        Tool_Realloc(nullptr, static_cast<long>(kMeldungLaenge) * source->count, 0));
+    std::memcpy(slots, source->messages, static_cast<size_t>(kMeldungLaenge) * source->count);
+  }
+  *destination = *source;
+  destination->messages = slots;
+  if (!slots) destination->count = 0;
+}
+
+void Free_Punktmeldungen_Texte(Punktmeldungen* p) {
+  if (!p) return;
+  Tool_Free(&p->messages);
+  p->count = 0;
+}
+
+void Add_Unique_Message(Punktmeldungen* p, const char* text) {
+  if (!p || !text) return;
+  if (p->count <= 0 || !p->messages) {
+    Append_Message(p, text);
+    return;
+  }
+  if (std::strncmp(text, kAllgemeinerFehler, kMeldungLaenge) == 0) return;
+  if (std::strncmp(p->messages[0], kAllgemeinerFehler, kMeldungLaenge) == 0) {
+    Free_Punktmeldungen_Texte(p);
+    Append_Message(p, text);
+    return;
+  }
+  for (int i = 0; i < p->count; ++i)
+    if (std::strncmp(p->messages[i], text, kMeldungLaenge) == 0) return;
+  Append_Message(p, text);
+}
+
+// --- Timber values ---------------------------------------------------------------
+
+void Default_Holzquerschnittswerte(HolzQuerschnittswerte* destination,
+                                   const HolzQuerschnittswerte* source) {
+  if (!destination) return;
+  if (source) {
+    *destination = *source;
+    return;
+  }
+  static const HolzQuerschnittswerte kDefault = {
+      {1, 1, 1, 3},
+      {30, 20, 40, 10, 10, 10, 15, 15, 15, 30, 20, 40, 10, 10, 10, 15, 15, 15, 0, 0, 0, 0, 0}};
+  *destination = kDefault;
+}
+
+void Default_Holzbemessungsoptionen(HolzBemessungsoptionen* destination,
+                                    const HolzBemessungsoptionen* source) {
+  if (!destination) return;
+  if (source) {
+    *destination = *source;
+    return;
+  }
+  HolzBemessungsoptionen& o = *destination;
+  o = HolzBemessungsoptionen{};
+  for (int i : {0, 1, 2, 6, 7, 8, 9, 13, 15, 16, 20, 21, 22, 26}) o.ints[i] = 1;
+  o.ints[28] = 5;
+  struct Wert {
+    int from, to;
+    double value;
+  };
+  static const Wert kWerte[] = {
+      {0, 0, 1.0},    {1, 1, 0.7},     {2, 2, 16.0},    {3, 3, 10.0},    {4, 4, 17.0},
+      {5, 5, 2.0},    {8, 11, 1.0},    {12, 12, 1.3},   {13, 13, 5.0},   {14, 14, 300.0},
+      {15, 16, 200.0}, {17, 17, 5.0},  {18, 18, 300.0}, {19, 20, 200.0}, {24, 24, 2.4},
+      {25, 28, 1.0},  {29, 29, 0.7},   {30, 30, 16.0},  {31, 31, 10.0},  {32, 32, 17.0},
+      {33, 33, 3.2},  {34, 36, 1.0},   {37, 38, 0.625}, {39, 39, 1.0},   {42, 45, 1.0},
+      {46, 46, 1.3},  {47, 47, 5.0},   {48, 48, 300.0}, {49, 49, 200.0}, {50, 50, 300.0},
+      {51, 51, 5.0},  {52, 52, 300.0}, {53, 53, 200.0}, {54, 54, 300.0}, {58, 58, 2.4},
+      {59, 62, 1.0}};
+  for (const Wert& w : kWerte)
+    for (int i = w.from; i <= w.to; ++i) o.values[i] = w.value;
 }

@@ -1,12 +1,13 @@
-// The member model's design data of a beam section and its operations table
-// MemberOps, through which the beam engine, the input document and the
-// section editor reach them. So far a stand-in: every member is the default
-// reinforced-concrete rectangle (0.5 m along y, 0.3 m along z) with the
-// default concrete moduli, constant along the member; the real member model
-// replaces this file's contents in place, keeping the names.
+// The member model's design data of a beam section and its operations
+// table MemberOps, through which the beam engine, the input document and
+// the section editor reach them. A member's AbschnittData holds its
+// cross-section with the reinforcement groups, its reinforced-concrete
+// design options (Stbemop), the editor's view offsets, the working state of
+// the reinforcement check, the message lists per verification and the
+// timber section values and design options.
 //
-// The data block in the chapter "Abschnitte" is typed data of version 1.95:
-// the data version line, then the two dimensions (m) as double fields.
+// The data block in the chapter "Abschnitte" is typed data of version 1.95
+// (vankblock.cpp); the design options nest in it as their own block.
 //
 // Table:      Vank_MemberOps (type id 1)
 // Operations: Create_AbschnittData, Copy_AbschnittData, Free_AbschnittData,
@@ -14,19 +15,89 @@
 //             Scale_AbschnittData, Interpolate_AbschnittData,
 //             Get_Abschnitt_Stiffness, Get_Abschnitt_Properties_At,
 //             Has_AbschnittData, Edit_AbschnittData
-// Lookup:     Get_Abschnitt_Data
+// Records:    Init_AbschnittData, Release_AbschnittData, Assign_AbschnittData,
+//             Init_Bewehrungszustand, Apply_Bewehrungsschritt,
+//             Copy_Bewehrungszustand, Init_/Set_/Copy_Punktmeldungen,
+//             Free_Punktmeldungen_Texte, Add_Unique_Message,
+//             Default_Holzquerschnittswerte, Default_Holzbemessungsoptionen
+// Lookups:    Get_Abschnitt_Data, Get_AbschnittData_By_Nummer,
+//             Count_Abschnitte, Sum_Abschnitt_Laengen,
+//             Get_Member_Abschnittsnummer
+// Block:      Write_/Read_Querschnittsblock, Write_/Read_Bewehrungsgruppe,
+//             Write_/Read_Holzquerschnittswerte,
+//             Write_/Read_Holzbemessungsoptionen, Read_Double_Liste
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "bexacalc/beammember.h"
 #include "vank/querschnitt.h"
 
 struct Abschnitt;
+struct Stbemop;
+
+// What the reinforcement iteration works through on a section (areas in
+// m²); -2 marks a value not yet determined.
+struct Bewehrungszustand {
+  double as_vor;           // As,vor: provided area of all groups
+  double as_var;           // As,var: of the variable groups
+  double as_const;         // As,konst: of the constant groups
+  double as_maxmue;        // As,max: admissible area (update)
+  int q_versagen;          // first-order requirement above As,vor
+  int as_short;            // nonlinear requirement above As,vor
+  int as_extra;            // positive additional first-order requirement
+  int lin_error;           // the linear verifications failed
+  int needs_increase;      // takes part in the increase of the pass
+  double as1b_erf, das1_erf, as_req_mean, as_req_max, as2b_erf;
+  double inv_safety_mean, inv_safety_max, as2k_erf, as_target;
+  double das_res_erf, das_min, das_max;
+  double das_gew;          // dAs,gew: chosen increment
+};
+
+inline constexpr int kMeldungLaenge = 100;
+
+// The messages of one verification at a section.
+struct Punktmeldungen {
+  int key1, key2;
+  char title[kMeldungLaenge];
+  int shown;
+  int valid;
+  int count;
+  char (*messages)[kMeldungLaenge];  // count slots, owned
+  int limit;
+};
+
+inline constexpr int kHolzQuerschnittInts = 4;
+inline constexpr int kHolzQuerschnittDoubles = 23;
+inline constexpr int kHolzQuerschnittStored = 18;  // the last five are not stored
+inline constexpr int kHolzOptionenInts = 31;
+inline constexpr int kHolzOptionenDoubles = 83;
+
+// Section values of a timber member: ints[3] the shape (4 round), values 0
+// and 1 s1 and s2 at the start, 9 and 10 at the end (cm).
+struct HolzQuerschnittswerte {
+  int32_t ints[kHolzQuerschnittInts];
+  double values[kHolzQuerschnittDoubles];
+};
+
+// Design options of a timber member: ints[27] the material class, ints[28]
+// the grade within it.
+struct HolzBemessungsoptionen {
+  int32_t ints[kHolzOptionenInts];
+  double values[kHolzOptionenDoubles];
+};
 
 struct AbschnittData {
   AbschnittQuerschnitt querschnitt;
-  double grund_bewehrung;  // basic longitudinal reinforcement, m²
+  Stbemop* bemop;                 // owned, never null in a valid record
+  int32_t view_offset[2];         // the section editor's scroll offsets
+  Bewehrungszustand zustand;
+  int message_count;              // entries of both arrays
+  Punktmeldungen* messages;       // current entries, owned
+  Punktmeldungen* saved_messages; // saved entries, owned
+  HolzQuerschnittswerte holz_werte;
+  HolzBemessungsoptionen holz_optionen;
 };
 
 // The one operations table of the member model.
@@ -45,7 +116,7 @@ double Get_Abschnitt_E_Modul(const AbschnittData* data);
 void Reset_Vank_Material();
 
 // Sets the member's table, gives it fresh default data; 1, 0 without member
-// or when memory runs out.
+// or when memory runs out (the member then keeps no data).
 int Create_AbschnittData(BeamMember* member);
 // Copies the source's data into the destination's; 0 when a member is
 // missing, else 1.
@@ -57,12 +128,15 @@ void Free_AbschnittData(BeamMember* member);
 int Read_AbschnittData(FILE* f, BeamMember* member);
 // Writes the data block; non-zero on success.
 int Write_AbschnittData(FILE* f, const BeamMember* member);
-// Recomputes derived data; 1, 0 without member.
+// As,max = smaller area of start and end x the iteration's maximum ratio;
+// 1, 0 without member.
 int Update_AbschnittData(BeamMember* member);
-// Narrows the data to the relative range a..b (a constant section stays); 1,
-// 0 without member.
+// Narrows a tapered member to the part between the relative positions a and
+// b (dimensions, outline and group positions); 1, 0 without member.
 int Scale_AbschnittData(BeamMember* member, double a, double b);
-// The destination's data become the source's section at x; non-zero on success.
+// The destination's data become the source's section at x, constant along
+// the member; 0 without a member, 1 (nothing changed) when either member has
+// no data.
 int Interpolate_AbschnittData(BeamMember* destination, const BeamMember* source, double x);
 // Writes the defaults, then the member's stiffness; 1 when filled from the
 // data, 0 without output (nothing written) or without member or data.
@@ -76,5 +150,55 @@ int Has_AbschnittData(void* text, const BeamMember* member);
 // The section editor; not available yet: 0 (nothing changed).
 int Edit_AbschnittData(const char* title, BeamMember* member, void* request);
 
+// Defaults on a record the caller owns (create's initialisation); 1, or 0
+// when the design options cannot be had.
+int Init_AbschnittData(AbschnittData* data);
+// Releases what the record owns; the record itself stays.
+void Release_AbschnittData(AbschnittData* data);
+// Full copy into an existing record; As,max keeps the destination's value.
+void Assign_AbschnittData(AbschnittData* destination, const AbschnittData* source);
+
+void Init_Bewehrungszustand(Bewehrungszustand* z, double as_variabel, double as_konstant);
+// Adds dAs,gew to As,vor and As,var, then resets flags and markers.
+void Apply_Bewehrungsschritt(Bewehrungszustand* z);
+void Copy_Bewehrungszustand(Bewehrungszustand* destination, const Bewehrungszustand* source);
+
+void Init_Punktmeldungen(Punktmeldungen* p);
+void Set_Punktmeldungen(Punktmeldungen* p, int key1, int key2, const char* title);
+// All fields; the destination's old slots are released first.
+void Copy_Punktmeldungen(Punktmeldungen* destination, const Punktmeldungen* source);
+void Free_Punktmeldungen_Texte(Punktmeldungen* p);
+// Appends the text once; the bold general error never follows a specific
+// message, and a specific message replaces it.
+void Add_Unique_Message(Punktmeldungen* p, const char* text);
+
+// The source's values, or the defaults without one.
+void Default_Holzquerschnittswerte(HolzQuerschnittswerte* destination,
+                                   const HolzQuerschnittswerte* source);
+void Default_Holzbemessungsoptionen(HolzBemessungsoptionen* destination,
+                                    const HolzBemessungsoptionen* source);
+
 // The design data of the section's member, or null.
 AbschnittData* Get_Abschnitt_Data(const Abschnitt* section);
+// The data of the first section with the number, or null.
+AbschnittData* Get_AbschnittData_By_Nummer(int number);
+// Elements of the section chain without its last one; -1 for an empty chain.
+int Count_Abschnitte();
+// Sum of the lengths of all chain elements (m).
+double Sum_Abschnitt_Laengen();
+// The number of the member's section; -1 without member or owner.
+int Get_Member_Abschnittsnummer(const BeamMember* member);
+
+// --- Block parts (vankblock.cpp); 0 on success, 1 on a read or write error.
+int Write_Querschnittsblock(const AbschnittQuerschnitt* q);
+int Read_Querschnittsblock(AbschnittQuerschnitt* q);
+int Write_Bewehrungsgruppe(const Bewehrungsgruppe* g);
+int Read_Bewehrungsgruppe(Bewehrungsgruppe* g);
+int Write_Holzquerschnittswerte(const HolzQuerschnittswerte* w);
+int Read_Holzquerschnittswerte(HolzQuerschnittswerte* w);
+int Write_Holzbemessungsoptionen(const HolzBemessungsoptionen* o);
+int Read_Holzbemessungsoptionen(HolzBemessungsoptionen* o);
+// A counted list of doubles into values[capacity]: min(count, capacity)
+// values read, a surplus read and dropped, the rest 0; a negative count
+// reads nothing and sets all to 0.
+int Read_Double_Liste(double* values, int capacity);

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "bexacalc/beambond.h"
+#include "btnfelka2/stbemop.h"
+#include "itools/ombu.h"
+#include "itools/typdata.h"
 #include "platform/testing/test_files.h"
+#include "vank/itereinst.h"
 
 namespace vankbeam_test {
 
@@ -55,24 +59,333 @@ TEST(VankMember, StiffnessDefaultsWithoutData) {
   EXPECT_EQ(Get_Abschnitt_Stiffness(&a.m, nullptr), 0);
 }
 
+// A tapered rectangle 0.5 x 0.3 m at the start, 0.7 x 0.3 m at the end.
+void Taper(BeamMember& m) {
+  AbschnittQuerschnitt& q = m.data->querschnitt;
+  q.tapered = 1;
+  q.end.dimension1 = 0.7;
+  Update_Querschnitt_Geometrie(&q);
+}
+
+TEST(VankMember, InterpolateScaleAndUpdate) {
+  Member src, dst;
+  Taper(src.m);
+  // At x = 0.3: b = 0.5 + 0.3 (0.7 - 0.5) = 0.56 at both ends; the corner
+  // bars (start ±0.21, end ±0.31 with a = 0.04) at ±0.24, ±0.11.
+  ASSERT_EQ(Interpolate_AbschnittData(&dst.m, &src.m, 0.3), 1);
+  const AbschnittQuerschnitt& q = dst.m.data->querschnitt;
+  EXPECT_NEAR(q.start.dimension1, 0.56, 1e-12);
+  EXPECT_NEAR(q.end.dimension1, 0.56, 1e-12);
+  EXPECT_NEAR(q.end.dimension2, 0.3, 1e-12);
+  for (const double* y : {q.groups[0].y_start, q.groups[0].y_end}) {
+    EXPECT_NEAR(std::fabs(y[0]), 0.24, 1e-12);
+    EXPECT_NEAR(std::fabs(y[2]), 0.24, 1e-12);
+  }
+  EXPECT_NEAR(std::fabs(q.groups[0].z_end[0]), 0.11, 1e-12);
+  EXPECT_NEAR(Get_Abschnitt_Flaeche_At(dst.m.data, 0.0), 0.56 * 0.3, 1e-12);
+  EXPECT_NEAR(Get_Abschnitt_Flaeche_At(dst.m.data, 1.0), 0.56 * 0.3, 1e-12);
+  // Missing members and data.
+  BeamMember bare{};
+  EXPECT_EQ(Interpolate_AbschnittData(nullptr, &src.m, 0.3), 0);
+  EXPECT_EQ(Interpolate_AbschnittData(&bare, &src.m, 0.3), 1);
+  EXPECT_EQ(bare.data, nullptr);
+
+  // Scale (0.25, 0.75): widths 0.55 and 0.65; (0, 1) changes nothing.
+  Member a;
+  Taper(a.m);
+  const AbschnittQuerschnitt before = a.m.data->querschnitt;
+  ASSERT_EQ(Scale_AbschnittData(&a.m, 0.0, 1.0), 1);
+  EXPECT_EQ(Compare_Querschnitt(&before, &a.m.data->querschnitt), 0);
+  ASSERT_EQ(Scale_AbschnittData(&a.m, 0.25, 0.75), 1);
+  EXPECT_NEAR(a.m.data->querschnitt.start.dimension1, 0.55, 1e-12);
+  EXPECT_NEAR(a.m.data->querschnitt.end.dimension1, 0.65, 1e-12);
+  EXPECT_NEAR(Get_Abschnitt_Flaeche_At(a.m.data, 0.0), 0.55 * 0.3, 1e-12);
+  EXPECT_EQ(Scale_AbschnittData(nullptr, 0.0, 1.0), 0);
+
+  // As,max = min(0.15, 0.21) m² x the iteration's ratio 0.09 = 0.0135 m².
+  Current_Iteration_Settings()->rho_max = 0.09;
+  ASSERT_EQ(Update_AbschnittData(&src.m), 1);
+  EXPECT_NEAR(src.m.data->zustand.as_maxmue, 0.0135, 1e-12);
+  EXPECT_EQ(Update_AbschnittData(nullptr), 0);
+}
+
+TEST(VankMember, CreateCopyAndAssign) {
+  Member a, b;
+  a.m.data->querschnitt.start.dimension1 = 0.8;
+  Update_Querschnitt_Geometrie(&a.m.data->querschnitt);
+  a.m.data->bemop->bemessen = 1;
+  a.m.data->view_offset[1] = 7;
+  a.m.data->zustand.as_vor = 0.002;
+  b.m.data->zustand.as_maxmue = 0.01;
+  ASSERT_EQ(Copy_AbschnittData(&b.m, &a.m), 1);
+  EXPECT_EQ(b.m.data->querschnitt.start.dimension1, 0.8);
+  EXPECT_NE(b.m.data->bemop, a.m.data->bemop);
+  EXPECT_EQ(b.m.data->bemop->bemessen, 1);
+  EXPECT_EQ(b.m.data->view_offset[1], 7);
+  EXPECT_EQ(b.m.data->zustand.as_vor, 0.002);
+  EXPECT_EQ(b.m.data->zustand.as_maxmue, 0.01);  // until the next update
+  // A source without data leaves the destination as it was, still 1.
+  BeamMember bare{};
+  EXPECT_EQ(Copy_AbschnittData(&b.m, &bare), 1);
+  EXPECT_EQ(b.m.data->querschnitt.start.dimension1, 0.8);
+  EXPECT_EQ(Copy_AbschnittData(nullptr, &a.m), 0);
+
+  // Without memory create fails and leaves the member without data.
+  BeamMember c{};
+  Mem_Fail_Allocations(1);
+  EXPECT_EQ(Create_AbschnittData(&c), 0);
+  Mem_Fail_Allocations(0);
+  EXPECT_EQ(c.data, nullptr);
+  EXPECT_EQ(Create_AbschnittData(nullptr), 0);
+}
+
+TEST(VankMember, WorkingStateDefaultsAndSteps) {
+  Member a;
+  const Bewehrungszustand& z = a.m.data->zustand;
+  EXPECT_EQ(z.as_vor, 0.0);
+  EXPECT_EQ(z.as1b_erf, -2.0);
+  EXPECT_EQ(z.das_max, -2.0);
+  EXPECT_EQ(z.as_req_max, 0.0);
+  Bewehrungszustand s{};
+  Init_Bewehrungszustand(&s, 0.003, 0.001);
+  EXPECT_DOUBLE_EQ(s.as_vor, 0.004);
+  s.das_gew = 0.0005;
+  s.q_versagen = 1;
+  s.as_target = 0.3;
+  Apply_Bewehrungsschritt(&s);
+  EXPECT_DOUBLE_EQ(s.as_vor, 0.0045);
+  EXPECT_DOUBLE_EQ(s.as_var, 0.0035);
+  EXPECT_EQ(s.as_const, 0.001);
+  EXPECT_EQ(s.q_versagen, 0);
+  EXPECT_EQ(s.as_target, -2.0);
+  EXPECT_EQ(s.das_gew, 0.0);
+  // Timber defaults: shape 3, s1 30 cm; class 0, grade 5, value 33 = 3.2.
+  EXPECT_EQ(a.m.data->holz_werte.ints[3], 3);
+  EXPECT_EQ(a.m.data->holz_werte.values[9], 30.0);
+  EXPECT_EQ(a.m.data->holz_optionen.ints[28], 5);
+  EXPECT_EQ(a.m.data->holz_optionen.ints[26], 1);
+  EXPECT_EQ(a.m.data->holz_optionen.ints[27], 0);
+  EXPECT_EQ(a.m.data->holz_optionen.values[33], 3.2);
+  EXPECT_EQ(a.m.data->holz_optionen.values[40], 0.0);
+}
+
+TEST(VankMember, UniqueMessages) {
+  const std::string general = "\xCE" "bAllgemeiner Fehler";
+  Punktmeldungen p;
+  Init_Punktmeldungen(&p);
+  EXPECT_EQ(p.key1, -1);
+  EXPECT_EQ(p.limit, 99999999);
+  Add_Unique_Message(&p, "Bewehrungsbild nicht möglich");
+  Add_Unique_Message(&p, "Bewehrungsbild nicht möglich");
+  EXPECT_EQ(p.count, 1);
+  Add_Unique_Message(&p, general.c_str());  // ignored after a specific text
+  EXPECT_EQ(p.count, 1);
+  Add_Unique_Message(&p, "Druckzone zu klein");
+  ASSERT_EQ(p.count, 2);
+  EXPECT_STREQ(p.messages[1], "Druckzone zu klein");
+  Free_Punktmeldungen_Texte(&p);
+  Add_Unique_Message(&p, general.c_str());
+  Add_Unique_Message(&p, "Druckzone zu klein");  // replaces the general one
+  ASSERT_EQ(p.count, 1);
+  EXPECT_STREQ(p.messages[0], "Druckzone zu klein");
+  // A text longer than a slot is cut to 99 characters.
+  const std::string lang(150, 'x');
+  Add_Unique_Message(&p, lang.c_str());
+  EXPECT_EQ(std::string(p.messages[1]), std::string(99, 'x'));
+
+  // Assigning a record without entries onto one with entries leaves none;
+  // with entries, they are copied slot by slot.
+  Member a, b;
+  AbschnittData& d = *b.m.data;
+  d.message_count = 1;
+  d.messages = static_cast<Punktmeldungen*>(Tool_Realloc(nullptr, sizeof(Punktmeldungen), 1));
+  d.saved_messages = static_cast<Punktmeldungen*>(Tool_Realloc(nullptr, sizeof(Punktmeldungen), 1));
+  Init_Punktmeldungen(&d.messages[0]);
+  Init_Punktmeldungen(&d.saved_messages[0]);
+  Copy_Punktmeldungen(&d.messages[0], &p);
+  Assign_AbschnittData(a.m.data, b.m.data);
+  ASSERT_EQ(a.m.data->message_count, 1);
+  EXPECT_STREQ(a.m.data->messages[0].messages[1], p.messages[1]);
+  EXPECT_NE(a.m.data->messages[0].messages, p.messages);
+  Member empty;
+  Assign_AbschnittData(a.m.data, empty.m.data);
+  EXPECT_EQ(a.m.data->message_count, 0);
+  EXPECT_EQ(a.m.data->messages, nullptr);
+  EXPECT_EQ(a.m.data->saved_messages, nullptr);
+  Free_Punktmeldungen_Texte(&p);
+}
+
+// A member whose every stored part differs from the defaults.
+void Fill(AbschnittData& d) {
+  AbschnittQuerschnitt& q = d.querschnitt;
+  q.kind = kQuerschnittKreisring;
+  q.start.dimension1 = 0.6;
+  q.start.dimension2 = 0.3;
+  q.layout = 1;
+  q.a = 0.05;
+  q.ai = 0.03;
+  q.exchange[0] = 4;
+  Update_Querschnitt_Geometrie(&q);
+  for (int g = 0; g < q.group_count; ++g) {
+    q.groups[g].area = 0.001 * (g + 1);
+    q.groups[g].second_area = 0.0005;
+    q.groups[g].selected_area = 0.0012;
+    q.groups[g].direct_entry = 1;
+    q.groups[g].bar_count = 8;
+    q.groups[g].result[3] = 0.25;
+  }
+  d.bemop->bemessen = 1;
+  d.view_offset[0] = 12;
+  d.view_offset[1] = -3;
+  d.holz_werte.values[4] = 11.5;
+  d.holz_optionen.ints[27] = 2;
+  d.holz_optionen.values[82] = 4.25;
+  d.zustand.as_vor = 0.01;
+  d.message_count = 0;
+}
+
 TEST(VankMember, DataBlockRoundTrip) {
   Member a;
-  a.m.data->querschnitt.start.dimension1 = 0.8;
-  Update_AbschnittData(&a.m);
-  const std::string text = Written([&](FILE* f) { EXPECT_NE(Write_AbschnittData(f, &a.m), 0); });
-  EXPECT_EQ(text, " 1.950000  # Datenversionsnummer\n 8.000000e-001  3.000000e-001 \n");
+  Fill(*a.m.data);
+  const std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_AbschnittData(f, &a.m), 1); });
+  EXPECT_EQ(text.rfind(" 1.950000  # Datenversionsnummer\n 0 \n 2  0 \n", 0), 0u) << text.substr(0, 80);
+  // The ring's opening: one opening of 32 points, its count three times.
+  EXPECT_NE(text.find("\n 1  32  0  0  0  0 \n"), std::string::npos);
+  EXPECT_NE(text.find("# VANKI_Q_HOLZ\n 1.960000 # Strukturversionsnummer\n 0  2.000000e-001  2.000000e-001 \n 0  0  5 \n"),
+            std::string::npos);
   Stream in(text);
   BeamMember b{};
-  ASSERT_NE(Read_AbschnittData(in.f, &b), 0);
-  EXPECT_EQ(b.ops, &Vank_MemberOps);
-  EXPECT_EQ(b.data->querschnitt.start.dimension1, 0.8);
-  EXPECT_NEAR(Get_Abschnitt_Flaeche_At(b.data, 0.5), 0.8 * 0.3, 1e-12);
+  ASSERT_EQ(Read_AbschnittData(in.f, &b), 1);
+  ASSERT_NE(b.data, nullptr);
+  EXPECT_EQ(Compare_Querschnitt(&a.m.data->querschnitt, &b.data->querschnitt), 0);
+  const AbschnittQuerschnitt& q = b.data->querschnitt;
+  EXPECT_EQ(q.group_count, 2);
+  EXPECT_EQ(q.groups[1].area, 0.002);
+  EXPECT_EQ(q.groups[1].result[3], 0.25);
+  EXPECT_EQ(q.ai, 0.03);
+  EXPECT_EQ(q.exchange[0], 4);
+  EXPECT_EQ(b.data->bemop->bemessen, 1);
+  EXPECT_EQ(b.data->view_offset[0], 12);
+  EXPECT_EQ(b.data->view_offset[1], -3);
+  EXPECT_EQ(b.data->holz_werte.values[4], 11.5);
+  EXPECT_EQ(b.data->holz_optionen.ints[27], 2);
+  EXPECT_EQ(b.data->holz_optionen.values[82], 4.25);
+  // The working state comes back at its defaults.
+  EXPECT_EQ(b.data->zustand.as_vor, 0.0);
+  EXPECT_EQ(b.data->zustand.as1b_erf, -2.0);
+  EXPECT_EQ(b.data->message_count, 0);
+  // The block reads to its end: what follows is untouched.
+  EXPECT_EQ(std::fscanf(in.f, " "), 0);
+  EXPECT_EQ(std::fgetc(in.f), EOF);
+  // Written again, the same bytes.
+  EXPECT_EQ(Written([&](FILE* f) { Write_AbschnittData(f, &b); }), text);
   Free_BeamMember(&b);
-  // A newer block is refused and leaves no data.
-  Stream newer(" 2.0  # Datenversionsnummer\n 1 1\n");
-  BeamMember c{};
-  EXPECT_EQ(Read_AbschnittData(newer.f, &c), 0);
-  EXPECT_EQ(c.data, nullptr);
-  EXPECT_EQ(c.ops, &Vank_MemberOps);
+
+  // The default rectangle has no openings: line 7 is six zeros.
+  Member c;
+  const std::string plain = Written([&](FILE* f) { Write_AbschnittData(f, &c.m); });
+  EXPECT_NE(plain.find("\n 0  0  0  0  0  0 \n 0  0  1 \n"), std::string::npos);
 }
+
+// A block of the given version: the stored layout of the default
+// rectangle (one group of four corner bars) up to the timber values.
+std::string Old_Block(const char* version, const char* second_area, const std::string& group_tail,
+                      const std::string& tail) {
+  return std::string(" ") + version + "  # Datenversionsnummer\n 0\n 0 0\n 0.5 0.3 0.5 0.3\n 0.5 0.3 0.5 0.3\n" +
+         " 4 0.25 -0.15 0.25 -0.15 -0.25 -0.15 -0.25 -0.15 -0.25 0.15 -0.25 0.15 0.25 0.15 0.25 0.15\n" +
+         " 0 0 0 0 0 0\n 0 0 1\n 0 0 Ecken 0.0008 1" + second_area + " 1 4 0.21 -0.11 0.21 -0.11 -0.21 -0.11 -0.21 -0.11" +
+         " -0.21 0.11 -0.21 0.11 0.21 0.11 0.21 0.11" + group_tail + "\n 0.04" + tail;
+}
+
+TEST(VankMember, OlderAndNewerBlocks) {
+  Member a;
+  const std::string options = Written([&](FILE* f) { Write_Stbemop(a.m.data->bemop, 0, f); });
+  // 1.0: no group values after the positions (no second area), no inner
+  // axis distance, no view offsets, no timber values.
+  Stream v10(Old_Block("1.000000", "", "", "\n -1 -1\n 0\n 0 0 0\n" + options));
+  BeamMember b{};
+  ASSERT_EQ(Read_AbschnittData(v10.f, &b), 1);
+  const Bewehrungsgruppe& g = b.data->querschnitt.groups[0];
+  EXPECT_EQ(g.diameter_index, -1);
+  EXPECT_EQ(g.bundle, 1);
+  EXPECT_EQ(g.bar_count, 0);
+  EXPECT_EQ(g.direct_entry, 1);
+  EXPECT_EQ(g.selected_area, 0.0008);
+  EXPECT_EQ(g.second_area, 0.0);
+  EXPECT_EQ(g.result[0], 0.0);
+  EXPECT_EQ(b.data->querschnitt.ai, 0.02);
+  EXPECT_EQ(b.data->view_offset[0], 0);
+  EXPECT_EQ(b.data->holz_werte.ints[3], 3);
+  EXPECT_EQ(b.data->holz_optionen.ints[28], 5);
+  Free_BeamMember(&b);
+
+  // 1.93: the timber section record as plain values, the timber values at
+  // their defaults; a damaged timber record does not fail the block.
+  const std::string tail193 = " 0.02\n -1 -1\n 0\n 0 0 0\n" + options + "\n 0 0\n";
+  for (const char* record : {" 0 0.2 0.2 0 5\n", " x\n"}) {
+    Stream v193(Old_Block("1.930000", " 0.0004", " -1 1 0 0.0008 0 0 0 0 0 0 0 0 0", tail193 + record));
+    BeamMember c{};
+    ASSERT_EQ(Read_AbschnittData(v193.f, &c), 1) << record;
+    EXPECT_EQ(c.data->querschnitt.groups[0].direct_entry, 0);
+    EXPECT_EQ(c.data->querschnitt.groups[0].second_area, 0.0004);
+    EXPECT_EQ(c.data->holz_optionen.values[33], 3.2);
+    Free_BeamMember(&c);
+  }
+
+  // Newer than the program: refused, the member keeps no data.
+  Stream newer(" 1.960000  # Datenversionsnummer\n 0\n");
+  BeamMember d{};
+  EXPECT_EQ(Read_AbschnittData(newer.f, &d), 0);
+  EXPECT_EQ(d.data, nullptr);
+  EXPECT_EQ(d.ops, &Vank_MemberOps);
+}
+
+TEST(VankMember, DamagedBlocksFailTheRead) {
+  Member a;
+  Fill(*a.m.data);
+  const std::string text = Written([&](FILE* f) { Write_AbschnittData(f, &a.m); });
+  struct Case {
+    const char* name;
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"negative outline count", "\n 32 ", "\n -32 "},
+      {"negative opening count", "\n 1  32  0  0  0  0 \n", "\n -1  32  0  0  0  0 \n"},
+      {"negative group count", " 1  0  2 \n", " 1  0  -2 \n"},
+      {"design options cut", " 1  0  2 \n", " 1  0  2 \n x"},
+  };
+  for (const Case& c : cases) {
+    std::string damaged = text;
+    const size_t at = damaged.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.name;
+    damaged.replace(at, c.from.size(), c.to);
+    Stream in(damaged);
+    BeamMember b{};
+    EXPECT_EQ(Read_AbschnittData(in.f, &b), 0) << c.name;
+    EXPECT_EQ(b.data, nullptr) << c.name;
+  }
+}
+
+TEST(VankMember, CountedListsDropTheirSurplus) {
+  // A stored count above the capacity: the surplus is read and dropped, so
+  // the value after the list is the next one read; below it the rest is 0.
+  Stream in(" 1.950000  # Datenversionsnummer\n 3 1 2 3 9\n 5 1 2 3 4 5 7\n -2 8\n");
+  ASSERT_EQ(Begin_Read_Data(in.f, 1.95), 0);
+  double v[4] = {5, 5, 5, 5};
+  ASSERT_EQ(Read_Double_Liste(v, 4), 0);
+  EXPECT_EQ(v[2], 3.0);
+  EXPECT_EQ(v[3], 0.0);
+  int next = 0;
+  ASSERT_EQ(Read_Typed_Field(&next, 'i', 0, 0), 0);
+  EXPECT_EQ(next, 9);
+  ASSERT_EQ(Read_Double_Liste(v, 4), 0);
+  EXPECT_EQ(v[3], 4.0);
+  ASSERT_EQ(Read_Typed_Field(&next, 'i', 0, 0), 0);
+  EXPECT_EQ(next, 7);
+  ASSERT_EQ(Read_Double_Liste(v, 4), 0);
+  EXPECT_EQ(v[0], 0.0);
+  ASSERT_EQ(Read_Typed_Field(&next, 'i', 0, 0), 0);
+  EXPECT_EQ(next, 8);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 // defaults of its initialiser unless a caller changes it.
 //
 //   VANKI_SYS, Init_VANKI_SYS, Get_VANKI_SYS
+//   Vanki_Holz_Querschnitt, Init_/Write_/Read_Holz_Querschnitt   the timber
+//     section record of the exchange, a nested structure of typed data
 #pragma once
 
 struct VANKI_SYS {
@@ -25,3 +27,22 @@ struct VANKI_SYS {
 void Init_VANKI_SYS(VANKI_SYS* sys);
 // The component's instance (reset to the defaults with the process state).
 VANKI_SYS& Get_VANKI_SYS();
+
+// The timber section record of the exchange blocks.
+struct Vanki_Holz_Querschnitt {
+  int kind;
+  double width, height;  // m
+  int word1, word2, word3;
+};
+
+inline constexpr double kHolzQuerschnittVersion = 1.96;
+
+// 0, 0.2, 0.2, 0, 0, 5.
+void Init_Holz_Querschnitt(Vanki_Holz_Querschnitt* record);
+// "# VANKI_Q_HOLZ", the structure version, kind, width and height on one
+// line, the three words on the next, into the typed data being written; 0,
+// or 1 on a write error.
+int Write_Holz_Querschnitt(const Vanki_Holz_Querschnitt* record);
+// The nested structure from the typed data being read; 0, or 1 on a read
+// error.
+int Read_Holz_Querschnitt(Vanki_Holz_Querschnitt* record);
