@@ -17,6 +17,7 @@
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/vukstate.h"
+#include "stbem/nachweistyp.h"
 #include "tarvextr/bopfact.h"
 #include "tarvextr/lfbeiw.h"
 #include "tarvextr/nchwdata.h"
@@ -222,6 +223,7 @@ NachweisDaten* New_Pfahl_NachweisDaten(int kind) {
   } else {
     for (int i = 0; i < kBopFactors; ++i) d->values[i] = (kind == 1 || kind == 9) ? (i % 2 ? 1.75 : 0.0) : 1.0;
   }
+  Set_Nachweis_Standardoptionen(kind, d->ints);
   if (kind == 31 || kind == 41) d->ints[2] = 0;
   if (kind == 32 || kind == 42) d->ints[1] = 1;
   if (kind == 33 || kind == 37 || kind == 43 || kind == 47) d->ints[0] = 1;

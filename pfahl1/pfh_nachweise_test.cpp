@@ -193,6 +193,23 @@ TEST_F(PfhVerificationSets, ALoadCaseBeyondTheCountedOnesEndsThePass) {
   Free_NachweisDaten(d);
 }
 
+// The option words: the type's defaults, then the pile's own changes.
+TEST_F(PfhVerificationSets, OptionWordsOfTheConcreteKinds) {
+  struct Row {
+    int kind;
+    int words[7];
+  } rows[] = {
+      {31, {1, 1, 0, 0, 0, 2, 0}}, {42, {4, 1, 1, 1, 1, 2, 0}}, {33, {1, 1, 1, 1, 0, 2, 0}},
+      {44, {1, 2, 0, 1, 0, 0, 0}}, {47, {1, 1, 0, 0, 0, 0, 0}}, {38, {0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    NachweisDaten* d = New_Pfahl_NachweisDaten(r.kind);
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(d->ints[i], r.words[i]) << r.kind << " word " << i;
+    Free_NachweisDaten(d);
+  }
+}
+
 }  // namespace
 
 namespace pfh_nachweise_test {

@@ -132,6 +132,46 @@ int Map_Stahlguete_Index(int p, int variant) {
   return Look_Up(p, variant, kStahlIndex, kStahlIndexOe);
 }
 
-int Map_Stahlguete_Zeile(int row, int variant) {
+int Map_Stahlguete_Position(int row, int variant) {
   return Look_Up(row, variant, kStahlPosition, kStahlPositionOe);
+}
+
+int Map_Stahlguete_Zeile(int row, int variant) { return Map_Stahlguete_Position(row, variant); }
+
+int Map_Betonguete_Position(int g, int variant, int leicht) {
+  if (variant == 0) return g >= 0 && g <= 4 ? g : 1;
+  if (g < 0) return -1;
+  const int klasse = leicht ? g + 17 : g + 1;  // C or LC classes behind the old grades
+  switch (variant) {
+    case 1:
+    case 2:
+      if (g <= 4) return g;
+      if (g <= 29) return klasse;
+      return g == 30 ? 34 : g;
+    case 3:
+      if (g <= 4) return g;
+      if (g <= 19) return g - 5;
+      if (g <= 29) return g - 4;
+      return g == 30 ? 27 : g;
+    case 4:
+      if (g <= 4) return g;
+      if (g <= 29) return g + 1;
+      return g == 30 ? 22 : g;
+    case 5:
+      return g >= 5 && g <= 29 ? g - 5 : -1;
+    case 6:
+      if (g <= 4) return g;
+      if (g <= 29) return g - 5;
+      return g == 30 ? 16 : g;
+    case 7:
+      if (g <= 4) return g;
+      return g <= 19 ? klasse : -1;
+    case 10:
+      if (g <= 4) return g;
+      if (g <= 19) return klasse;
+      if (g <= 29) return g + 14;
+      return g == 30 ? 45 : g;
+    default:
+      return g;
+  }
 }

@@ -13,8 +13,10 @@
 //
 //   Use_Oenorm_Gueten       the component uses the Austrian grade lists
 //   Map_Betonguete_Index    concrete position -> row
+//   Map_Betonguete_Position concrete row -> position (the inverse)
 //   Map_Stahlguete_Index    steel position -> row
-//   Map_Stahlguete_Zeile    steel row -> position (the inverse)
+//   Map_Stahlguete_Position steel row -> position (the inverse; also
+//                           Map_Stahlguete_Zeile)
 #pragma once
 
 // 1 for the application numbers 32, 50, 56 and 58, else 0.
@@ -30,5 +32,11 @@ int Map_Betonguete_Index(int p, int variant, int* leicht);
 // unchanged.
 int Map_Stahlguete_Index(int p, int variant);
 
+// Position of the concrete row in the list of the variant; lightweight rows
+// (5..15 with leicht set) have their own positions. A negative row gives -1
+// (variant 0: 1); values a variant does not list pass unchanged.
+int Map_Betonguete_Position(int row, int variant, int leicht);
+
 // Position of the steel row in the list of the variant.
+int Map_Stahlguete_Position(int row, int variant);
 int Map_Stahlguete_Zeile(int row, int variant);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "material/guete.h"
+
 namespace gradmap_test {
 
 struct AppGuard {
@@ -66,6 +68,34 @@ TEST(GradMap, SteelPositionsToRowsAndBack) {
   // Every free and lattice position maps back onto itself.
   for (int variant : {1, 2, 10})
     EXPECT_EQ(Map_Stahlguete_Index(Map_Stahlguete_Zeile(13, variant), variant), 13) << variant;
+}
+
+TEST(GradMap, ConcreteRowsBackToPositions) {
+  // List position 10 of the DIN 1045-1 list is C30/37 (row 9), whose fck is
+  // 30 N/mm² (EN 1992-1-1 Table 3.1).
+  int light = 0;
+  EXPECT_EQ(Map_Betonguete_Index(10, 1, &light), 9);
+  Betonguete c30{};
+  Init_Betonguete(&c30, 9 - 5, 0, 2400.0);
+  EXPECT_NEAR(c30.fck, 30000.0, 1e-9);  // kN/m²
+  // Every position holding a grade maps to it and back onto itself.
+  for (int kind : {1, 3, 4, 6, 10})
+    for (int p = 0; p < 46; ++p) {
+      const int g = Map_Betonguete_Index(p, kind, &light);
+      const bool separator = g == p && (kind == 1 ? p == 5 || p == 21 || p == 33
+                                        : kind == 3 ? p == 15 || p == 26
+                                        : kind == 4 ? p == 5 || p == 21
+                                        : kind == 6 ? p > 16 || p == 15
+                                                    : p == 5 || p == 21 || p == 33 || p == 44);
+      const int last = kind == 1 ? 34 : kind == 3 ? 27 : kind == 4 ? 22 : kind == 6 ? 16 : 45;
+      if (separator || p > last) continue;
+      EXPECT_EQ(Map_Betonguete_Position(g, kind, light), p) << "kind " << kind << " position " << p;
+    }
+  struct Row { int g, kind, light, p; } rows[] = {
+      {7, 0, 0, 1},  {-1, 0, 0, 1},   {-1, 3, 0, -1}, {5, 1, 1, 22}, {30, 1, 0, 34},
+      {20, 5, 0, 15},    {30, 5, 0, -1},  {20, 7, 0, -1}, {29, 10, 0, 43}, {12, 8, 0, 12},
+  };
+  for (const Row& r : rows) EXPECT_EQ(Map_Betonguete_Position(r.g, r.kind, r.light), r.p) << r.g << "/" << r.kind;
 }
 
 }  // namespace gradmap_test
