@@ -12,6 +12,9 @@
 //   Init_Teilsicherheitsbeiwerte     defaults of a standard
 //   Copy_Teilsicherheitsbeiwerte     copy of the ten values
 //   Read_/Write_Teilsicherheitsbeiwerte   the nested structure
+//   Begin_Edit_/Sheet_/End_Edit_Teilsicherheitsbeiwerte   the sheet part
+//   Teilsicherheitsbeiwert_Farbe     red for a value off the standard
+//   Schalterfeld, Init_/Copy_/Read_/Write_Schalterfeld    17 switches (no caller)
 #pragma once
 
 inline constexpr int kTeilsicherheitsbeiwerte = 10;
@@ -33,3 +36,29 @@ int Read_Teilsicherheitsbeiwerte(Teilsicherheitsbeiwerte* record);
 // Writes the structure version line and the ten values on one line. 0, or 1
 // on a write error.
 int Write_Teilsicherheitsbeiwerte(const Teilsicherheitsbeiwerte* record);
+
+// Before the sheet part is built: remembers the record; the automatic switch
+// of the bending safety (on when it is 0 to 0.00001) is returned.
+int Begin_Edit_Teilsicherheitsbeiwerte(Teilsicherheitsbeiwerte* record);
+// The sheet part at (x, y) of the view area: norm 0 the global safety
+// factors with the automatic switch, other norms γc and γs per design
+// situation (rows bit 1 fatigue, bit 2 earthquake). Returns the height used
+// in the low word, the last field's result in the high word.
+int Sheet_Teilsicherheitsbeiwerte(int area, int x, int y, int norm, int rows, Teilsicherheitsbeiwerte* record);
+// After the sheet: with the automatic switch on the bending safety becomes
+// exactly 0. Returns 0.
+int End_Edit_Teilsicherheitsbeiwerte();
+// The colour a value is drawn in: red off the norm's standard (norm 0:
+// bending 1.75 to 2.1, shear 1.75), else black.
+int Teilsicherheitsbeiwert_Farbe(int norm, int index, double value);
+
+inline constexpr int kSchalterfeld = 17;
+inline constexpr double kSchalterfeldVersion = 1.0;
+struct Schalterfeld {
+  int values[kSchalterfeld];
+};
+void Init_Schalterfeld(Schalterfeld* record);
+void Copy_Schalterfeld(Schalterfeld* dst, const Schalterfeld* src);
+// The nested structure of 17 integer fields; 0, or 1 on an error.
+int Read_Schalterfeld(Schalterfeld* record);
+int Write_Schalterfeld(const Schalterfeld* record);

@@ -1,0 +1,29 @@
+// Design values by norm: the design options of a section reach the design
+// drivers as float values of the point's value row. A design-value code is
+// the slot of the value in the DIN 1045-1 block of the row; DIN 1045 and
+// the EC 2 family keep the same value in slots of their own.
+//
+// Encodings: an integer option is stored as value + 0.1; a gated integer
+// as value + 1.1 while its switch is on, else 0.1; a switch value as -1.1
+// while its switch is on, else as an integer; a real as a float. Readers
+// truncate toward zero.
+//
+//   Get_Bemessungswert      the value of a code under a norm index
+//   Set_Bemessungswerte     the block of a norm index from the options
+#pragma once
+
+struct Stbemop;
+
+// Slots of a value row the transfer writes (the largest is 217).
+inline constexpr int kBemessungswerteZeile = 218;
+
+// Norm index 0 DIN 1045, 1 DIN 1045-1, 2 DIN-Fb 102, 4 EN 1992-1-1, 21
+// DIN EN 1992-2 (3, ÖNORM B 4700, has no slots). 0 for a code without a
+// slot under the norm.
+double Get_Bemessungswert(const float* row, int norm, int code);
+
+// Writes the block of the norm index (kBemessungswerteZeile slots) from the
+// design options: norm 0 from the DIN 1045 (7.88) set, 1 and 2 from the
+// DIN 1045-1 set, 4 and 21 from the EC 2 set. 0, or 1 without row or
+// options.
+int Set_Bemessungswerte(float* row, const Stbemop* options, int norm);

@@ -1,0 +1,79 @@
+#include "stbem/bemwerte.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "btnfelka2/stbemop.h"
+
+namespace bemwerte_test {
+
+struct Options {
+  Stbemop* o = New_Stbemop();
+  ~Options() { Delete_Stbemop(o); }
+};
+
+TEST(Bemessungswerte, LookupByNorm) {
+  std::vector<float> row(kBemessungswerteZeile, 0.0f);
+  for (int i = 0; i < kBemessungswerteZeile; ++i) row[i] = static_cast<float>(i);
+  // Density: fixed under DIN 1045, slot 152 under EC 2, slot 55 itself
+  // under DIN 1045-1.
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 0, 55), 2200.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 4, 55), 152.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 21, 55), 152.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 1, 55), 55.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 0, 87), 1.0);
+  // No DIN 1045 slot; a code only the new norms know; ÖNORM has none.
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 0, 23), 0.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 0, 104), 0.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 3, 35), 0.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 0, 35), 25.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 4, 209), 202.0);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 4, 118), 0.0) << "no EC 2 slot";
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 4, 5), 0.0) << "not in the table";
+  // Code 39 under the EC 2 family without reading the row.
+  EXPECT_FLOAT_EQ(Get_Bemessungswert(row.data(), 4, 39), -1.1);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 0, 39), 33.0);
+}
+
+TEST(Bemessungswerte, TransferEncodings) {
+  Options a;
+  a.o->ec2_schubbemessung = 1;
+  a.o->ec2_schubbewehrung_mindest = 0;
+  a.o->ec2_betonguete = 10;
+  a.o->ec2_rohdichte = 2400.0;
+  a.o->ec2_unbewehrt = 1;
+  a.o->din_unbewehrt = 0;
+  a.o->din_mindestbewehrung = 1;
+  std::vector<float> row(kBemessungswerteZeile, -7.0f);
+  ASSERT_EQ(Set_Bemessungswerte(row.data(), a.o, 4), 0);
+  // An enabled gated option of value 0 is 1.1 and reads as 1.
+  EXPECT_FLOAT_EQ(row[122], 1.1f);
+  EXPECT_EQ(static_cast<int>(Get_Bemessungswert(row.data(), 4, 20)), 1);
+  EXPECT_FLOAT_EQ(row[124], 0.1f) << "the option without its gate";
+  EXPECT_EQ(static_cast<int>(Get_Bemessungswert(row.data(), 4, 35)), 10);
+  EXPECT_EQ(Get_Bemessungswert(row.data(), 4, 55), 2400.0);
+  EXPECT_LT(Get_Bemessungswert(row.data(), 4, 38), -0.1) << "unreinforced";
+  EXPECT_EQ(row[137], -7.0f) << "code 136 is not written";
+  // Disabled, it reads 0.
+  a.o->ec2_schubbemessung = 0;
+  Set_Bemessungswerte(row.data(), a.o, 4);
+  EXPECT_EQ(static_cast<int>(Get_Bemessungswert(row.data(), 4, 20)), 0);
+  // DIN 1045-1 writes the code's own slots and 39 as -1.1.
+  std::vector<float> din(kBemessungswerteZeile, -7.0f);
+  ASSERT_EQ(Set_Bemessungswerte(din.data(), a.o, 1), 0);
+  EXPECT_FLOAT_EQ(din[39], -1.1f);
+  EXPECT_EQ(static_cast<int>(Get_Bemessungswert(din.data(), 1, 38)), 1) << "minimum kind";
+  EXPECT_EQ(Get_Bemessungswert(din.data(), 2, 55), 2200.0);
+  EXPECT_EQ(din[136], -7.0f);
+  // DIN 1045 writes only its slots.
+  std::vector<float> d88(kBemessungswerteZeile, -7.0f);
+  ASSERT_EQ(Set_Bemessungswerte(d88.data(), a.o, 0), 0);
+  EXPECT_EQ(static_cast<int>(Get_Bemessungswert(d88.data(), 0, 35)), a.o->d88_betonguete);
+  EXPECT_FLOAT_EQ(d88[53], 0.25f) << "crack width";
+  EXPECT_EQ(d88[20], -7.0f);
+  EXPECT_EQ(Set_Bemessungswerte(nullptr, a.o, 4), 1);
+  EXPECT_EQ(Set_Bemessungswerte(d88.data(), nullptr, 4), 1);
+}
+
+}  // namespace bemwerte_test
