@@ -137,11 +137,13 @@ class Layout {
       if (!full_) Warn(file_, line_, Vuk_Format("more than %d pages; the rest is left out", kOliMaxPages));
       full_ = true;
       y_ = kOliTop;
+      low_ = kOliTop;
       return;
     }
     out_.pages.emplace_back();
     page_ = int(out_.pages.size()) - 1;
     y_ = kOliTop;
+    low_ = kOliTop;
   }
 
   void Ensure_Page() {
@@ -349,6 +351,7 @@ class Layout {
           Top_Picture(b);
           break;
       }
+      low_ = std::max(low_, y_);
     }
   }
 
@@ -381,7 +384,11 @@ class Layout {
     const std::vector<double> n = Oli_Numbers(b.values[0], 3);
     if (b.name == "#SETYPOS" && n.size() >= 2) {
       Ensure_Page();
-      if (n[0] == 4) {
+      if (n[0] == 4 && n[1] != 0) {
+        // After a picture with a table beside it: below the lower of the
+        // two columns (a restored position may sit above it), then the move.
+        y_ = std::max(kOliTop, std::max(low_, y_) + Olipage_Clamp(n[1], -kMaxMove, kMaxMove));
+      } else if (n[0] == 4) {
         if (!out_.pages[page_].items.empty() || y_ > kOliTop + 1e-9) New_Page();
       } else if (n[0] == 1) {
         y_ = std::max(kOliTop, y_ + Olipage_Clamp(n[1], -kMaxMove, kMaxMove));
@@ -868,6 +875,8 @@ class Layout {
   Oli_Pages out_;
   int page_ = -1;
   double y_ = kOliTop;
+  // Lowest position reached on this page, whatever was restored since.
+  double low_ = kOliTop;
   double lm_ = 0, rm_ = 0;
   static constexpr size_t kMaxKeptMargins = 32;
   std::vector<std::array<double, 2>> margin_stack_;

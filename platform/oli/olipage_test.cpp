@@ -228,6 +228,30 @@ TEST(OliPageTest, ADrawingThatDoesNotFitMovesWhole) {
   EXPECT_NEAR(pages.drawings[0].top, kOliTop, 1e-9);
 }
 
+// A picture with a short text beside it (position stored before the
+// picture and restored after it): a move of mode 4 by -0.5 goes on below
+// the picture, on the same page; by 0 it is a new page.
+TEST(OliPageTest, ModeFourMovesBelowTheLowerColumn) {
+  const std::string picture_and_text = "#STOREYPOS\n0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 10 5\n -1\n"
+                                       "#RESTOREYPOS\n0\n" + Para("daneben");
+  const Oli_Pages pages = Pages_Of(picture_and_text + "#SETYPOS\n4 -0.5\n" + Para("darunter"));
+  ASSERT_EQ(pages.drawings.size(), 1u);
+  const Oli_Drawing& d = pages.drawings[0];
+  int beside_page = -1, below_page = -1;
+  const Oli_Item* beside = First_Text(pages, "daneben", &beside_page);
+  const Oli_Item* below = First_Text(pages, "darunter", &below_page);
+  ASSERT_NE(beside, nullptr);
+  ASSERT_NE(below, nullptr);
+  EXPECT_EQ(pages.pages.size(), 1u);
+  EXPECT_EQ(below_page, 0);
+  EXPECT_LT(beside->box[1], d.top + d.height);  // beside the picture
+  EXPECT_GE(below->box[1], d.top + d.height - 0.5 - 1e-9);
+
+  const Oli_Pages broken = Pages_Of(picture_and_text + "#SETYPOS\n4 0\n" + Para("darunter"));
+  ASSERT_NE(First_Text(broken, "darunter", &below_page), nullptr);
+  EXPECT_EQ(below_page, 1);
+}
+
 TEST(OliPageTest, BookmarksAndContentsMakeTheOutline) {
   const Oli_Pages pages = Pages_Of_File(Golden("text_para.oli"));
   std::vector<std::pair<std::string, int>> got;
