@@ -1,6 +1,10 @@
 #include "stbem/bemwerte.h"
 
 #include <cstdint>
+#include <cstdio>
+
+#include "itools/compfile.h"
+#include "platform/vukstate.h"
 
 // The record's layout only: the options are read, nothing of their library
 // is called.
@@ -37,6 +41,36 @@ const Code_Zeile* Find_Code(int code) {
     if (z.code == code) return &z;
   return nullptr;
 }
+
+// The split rows' tables: keys and slots (-1 none).
+constexpr int kIntKeys[30] = {27, 28, 29, 30, -1, -1, -1, -1, 40, 38, 31, 32, 33, 35, 36,
+                              34, 79, 42, 43, 44, 45, 77, 80, 41, -1, 84, 85, 63, 65, 67};
+constexpr int kIntDin1045[17] = {13, 14, 15, 16, 17, 18, 19, 21, 20, 37, 22, 23, -1, 24, 25, 26, 78};
+constexpr int kIntEc2[30] = {46, 47, 48, 49, -1, -1, -1, -1, 57, 56, 50, 51, 52, -1, 54,
+                             53, 55, 59, 60, 61, 62, -1, 81, 58, -1, 83, 86, 64, 66, 68};
+constexpr int kRealKeys[35] = {54, 32, 33, 34, 35, 31, 51, 28, 27, 36, 37, 38, 39, 40, 41, 42, 43, 44,
+                               45, 46, 47, 48, 52, 56, 57, 108, 111, 112, 109, 29, 30, 115, 116, 85, 88};
+constexpr int kRealDin1045[8] = {53, 21, 22, 23, 24, 25, 50, 26};
+constexpr int kRealEc2[35] = {82, 63, 64, 65, 66, 62, 80, 59, 58, 67, 68, 69, 70, 71, 72, 73, 74, 75,
+                              76, 77, 78, 79, 81, 83, 84, 107, 113, 114, 110, 60, 61, 119, 117, 86, 89};
+
+// The slot of the first row whose key is the code, by norm; -1 none.
+template <int N, int D>
+int Bemwerte_Split_Slot(const int (&keys)[N], const int (&din)[D], const int (&ec2)[N], int norm, int code) {
+  for (int i = 0; i < N; ++i) {
+    if (keys[i] != code) continue;
+    if (norm == 0) return i < D ? din[i] : -1;
+    if (norm == 4 || norm == 21) return ec2[i];
+    return -1;
+  }
+  return -1;
+}
+
+struct Bemwerte_Fehlerdatei {
+  int number = -1;
+};
+Bemwerte_Fehlerdatei g_bemwerte_fehlerdatei;
+const int kBemwerteRegistered = Register_State_Reset(&Reset_Bemessung_Fehlerdatei);
 
 float Bemwerte_Int(int v) { return static_cast<float>(v + 0.1); }
 float Bemwerte_Gated(int on, int v) { return static_cast<float>(on ? v + 1.1 : 0.1); }
@@ -183,4 +217,31 @@ int Set_Bemessungswerte(float* row, const Stbemop* options, int norm) {
   else
     row[39] = -1.1f;
   return 0;
+}
+
+int Get_Bemessungswert_Int(const int* row, int norm, int code) {
+  if (!row) return 0;
+  if (norm == 1 || norm == 2) return code >= 0 && code < kBemessungswerteZeile ? row[code] : 0;
+  if (code == 35 && (norm == 3 || norm == 4 || norm == 21)) return -1;
+  const int slot = Bemwerte_Split_Slot(kIntKeys, kIntDin1045, kIntEc2, norm, code);
+  return slot >= 0 ? row[slot] : 0;
+}
+
+double Get_Bemessungswert_Real2(const float* row, int norm, int code) {
+  if (!row) return 0.0;
+  if (norm == 1 || norm == 2) return code >= 0 && code < kBemessungswerteZeile ? row[code] : 0.0;
+  const int slot = Bemwerte_Split_Slot(kRealKeys, kRealDin1045, kRealEc2, norm, code);
+  return slot >= 0 ? row[slot] : 0.0;
+}
+
+void Reset_Bemessung_Fehlerdatei() { g_bemwerte_fehlerdatei = Bemwerte_Fehlerdatei{}; }
+
+FILE* Open_Bemessung_Fehlerdatei(FILE* open, int number) {
+  (void)kBemwerteRegistered;
+  if (number == g_bemwerte_fehlerdatei.number) return open;
+  if (open) std::fclose(open);
+  g_bemwerte_fehlerdatei.number = number;
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, "_%3.3d.ERR", number);
+  return Open_Component_File(suffix, "w+");
 }

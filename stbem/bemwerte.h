@@ -10,7 +10,12 @@
 //
 //   Get_Bemessungswert      the value of a code under a norm index
 //   Set_Bemessungswerte     the block of a norm index from the options
+//   Get_Bemessungswert_Int, Get_Bemessungswert_Real2   the same for rows
+//                           of integers and of reals apart
+//   Open_Bemessung_Fehlerdatei   the error file of a numbered design
 #pragma once
+
+#include <cstdio>
 
 struct Stbemop;
 
@@ -27,3 +32,16 @@ double Get_Bemessungswert(const float* row, int norm, int code);
 // DIN 1045-1 set, 4 and 21 from the EC 2 set. 0, or 1 without row or
 // options.
 int Set_Bemessungswerte(float* row, const Stbemop* options, int norm);
+
+// The lookups of a split row (integers apart from reals): norm 1 and 2 read
+// row[code]; the others their own tables (0 where a code has no slot). The
+// integer lookup gives -1 for code 35 under norm 3, 4 and 21.
+int Get_Bemessungswert_Int(const int* row, int norm, int code);
+double Get_Bemessungswert_Real2(const float* row, int norm, int code);
+
+// The component's file "<id>_NNN.ERR" of the number, opened "w+"; the open
+// stream back unchanged when the number is the last one asked for, else
+// that stream closed first. Null when the file cannot be opened.
+FILE* Open_Bemessung_Fehlerdatei(FILE* open, int number);
+// Forgets the last number (tests and a new run).
+void Reset_Bemessung_Fehlerdatei();

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
+
+#include "itools/compfile.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 
 #include "btnfelka2/stbemop.h"
 
@@ -74,6 +80,37 @@ TEST(Bemessungswerte, TransferEncodings) {
   EXPECT_EQ(d88[20], -7.0f);
   EXPECT_EQ(Set_Bemessungswerte(nullptr, a.o, 4), 1);
   EXPECT_EQ(Set_Bemessungswerte(d88.data(), nullptr, 4), 1);
+}
+
+TEST(Bemessungswerte, SplitRowsAndErrorFile) {
+  std::vector<int> ints(kBemessungswerteZeile);
+  std::vector<float> reals(kBemessungswerteZeile);
+  for (int i = 0; i < kBemessungswerteZeile; ++i) ints[i] = i, reals[i] = static_cast<float>(i);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 1, 40), 40);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 0, 40), 20);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 4, 40), 57);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 0, 84), 0) << "beyond the DIN 1045 rows";
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 21, 67), 68);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 4, 35), -1);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 0, 33), 0) << "slot -1";
+  EXPECT_EQ(Get_Bemessungswert_Real2(reals.data(), 0, 28), 26.0);
+  EXPECT_EQ(Get_Bemessungswert_Real2(reals.data(), 0, 27), 0.0) << "beyond the DIN 1045 rows";
+  EXPECT_EQ(Get_Bemessungswert_Real2(reals.data(), 4, 48), 79.0);
+  EXPECT_EQ(Get_Bemessungswert_Real2(reals.data(), 4, 88), 89.0);
+  EXPECT_EQ(Get_Bemessungswert_Real2(reals.data(), 0, 36), 0.0);
+  EXPECT_EQ(Get_Bemessungswert_Real2(reals.data(), 3, 54), 0.0);
+
+  testing_files::ScratchDir dir;
+  Reset_All_State();
+  Set_Component_Id((dir.path() + "/Pfahl2").c_str());
+  FILE* first = Open_Bemessung_Fehlerdatei(nullptr, 7);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Open_Bemessung_Fehlerdatei(first, 7), first) << "the same number keeps the stream";
+  FILE* second = Open_Bemessung_Fehlerdatei(first, 12);
+  ASSERT_NE(second, nullptr);
+  std::fclose(second);
+  EXPECT_TRUE(Component_File_Exists("_007.ERR"));
+  EXPECT_TRUE(Component_File_Exists("_012.ERR"));
 }
 
 }  // namespace bemwerte_test
