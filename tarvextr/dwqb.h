@@ -223,6 +223,11 @@ struct DWQB_Platten {
   double f_Va[kDwqbMaxPoints], f_Vb[kDwqbMaxPoints], f_T[kDwqbMaxPoints], f_Tw[kDwqbMaxPoints];
   double cos_a, sin_a;
   double sigma[kDwqbMaxPoints], tau[kDwqbMaxPoints], sigma_v[kDwqbMaxPoints];
+  // Extremes of the last evaluation with the index of their stress point.
+  double sigma_min, sigma_max, tau_min, tau_max, sv_min, sv_max;
+  int32_t i_sigma_min, i_sigma_max, i_tau_min, i_tau_max, i_sv_min, i_sv_max;
+  double sigma_abs, tau_abs, sv_abs;
+  int32_t i_sigma_abs, i_tau_abs, i_sv_abs;
 };
 
 // Stress factors at one point of a wall.

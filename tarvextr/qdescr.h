@@ -22,6 +22,8 @@
 //   Set_Profil_Mode_Pfahl, Get_Profil_Mode   the pile's settings of the section builder
 #pragma once
 
+#include <cstdint>
+
 #include "tarvextr/qimport.h"
 
 inline constexpr int kDescriptorImport = 999;
@@ -67,13 +69,32 @@ struct Querschnitt_Kopf {
   int cleared;        // set to 0 by the conversion
   int record_kind;    // the caller's (6 for a pile section)
   int word_a, word_b;
+  int interaction;    // number 1..5 of the plastic interaction, 0 none
 };
 
 // Values record of the trio. The dimension slots are the part the
 // conversion and the builders use (for a section given by its values, the
-// first four hold them); the steel checks' fields follow them.
+// first four hold A in m², I in m⁴ and the two moduli in m³); the steel
+// checks' fields follow them.
 struct Querschnitt_Werte {
   float dim[8];
+  // Low 4 bits the plate-section class, bits 4..23 the redistribution
+  // choice, bit 24 the plastic methods admitted.
+  int32_t flags;
+  // The idealisation of the partial internal forces method: yR, zR, yo, zo,
+  // ys, zs, yu, zu, bo, to, hs, ts, bu, tu, alpha_pl,y, alpha_pl,z.
+  float zusatz[16];
+  // Check options, each two 16-bit words stored as low + 65536·high + 0.1:
+  // method, limit ratios, stresses, extras.
+  float optionen[4];
+  // A general section (shape code below 0): A (m²), W_o, W_u (m³).
+  double A, W_o, W_u;
+  // The plastic interaction: A, three interaction values, W_pl·f_y, a sixth.
+  double interaktion[6];
+  // Fire: reduction factors of yield strength and modulus, temperature (°C).
+  double k_y_fi, k_E_fi, T_fi;
+  // Flexural buckling: length factors and member lengths (m) of both axes.
+  double beta1, beta2, L1, L2;
 };
 
 // Name of the trio: a 4-character prefix ("    ", "-   " for a turned
