@@ -1,0 +1,71 @@
+// The plastic methods the steel check hands a thin-walled section to: the
+// strain iteration over the outline, the partial internal forces method over
+// the thin-walled lines and for plate sections, with their reports. Until
+// those analyses are built every method answers "did not run" (0), so that
+// the steel check falls back to its elastic checks; the reports write
+// nothing.
+//
+//   PLO_Ergebnis, TSV_Linien_Ergebnis, TSV_Result_Record   result records
+//   Calc_PLO_Dehnungsiteration, Print_PLO_Result
+//   Calc_TSV_Linien, Print_TSV_Linien, Print_TSV_Linien_Info
+//   Calc_TSV_Result, Print_TSV_Result
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct Querschnitt_Kopf;
+struct Querschnitt_Werte;
+struct Querschnitt_Name;
+
+// The flags word's bit: the section carries the forces.
+inline constexpr int32_t kPlastikTraegt = 0x1000000;
+
+// Result of the strain iteration (40 words).
+struct PLO_Ergebnis {
+  int32_t flags;
+  int32_t reserve0;
+  double U;
+  double M_gr;  // kNcm
+  int32_t reserve[34];
+};
+static_assert(sizeof(PLO_Ergebnis) == 40 * 4);
+
+// Result of the partial internal forces over the thin-walled lines (38 words).
+struct TSV_Linien_Ergebnis {
+  int32_t flags;
+  int32_t reserve0;
+  double U;
+  double M_gr;  // kNcm
+  int32_t reserve[32];
+};
+static_assert(sizeof(TSV_Linien_Ergebnis) == 38 * 4);
+
+// Result of the partial internal forces method for plate sections (78
+// words): flags (0x10 overall, 0x1 shear, 0x2 flange bending, 0x4 normal
+// force, 0x8 y-moment succeeded), U, limit moments for M_y < 0 and ≥ 0 (kNcm).
+struct TSV_Result_Record {
+  int32_t flags;
+  int32_t reserve0;
+  double U;
+  double M_gr_neg, M_gr_pos;
+  int32_t reserve[70];
+};
+static_assert(sizeof(TSV_Result_Record) == 78 * 4);
+
+// forces: N, Vy, Vz, Mx, My, Mz, Mw (kN, kNcm), B (kNcm²); strength
+// {f_y, f_y,d, E (kN/cm²), three coordinates}; section {flags word, angle,
+// centroid, shear centre, coordinate, 0.001, 100}. Non-zero when it ran.
+int Calc_PLO_Dehnungsiteration(const double forces[8], const double strength[7], const double section[9],
+                               PLO_Ergebnis* result, void** handle);
+int Print_PLO_Result(FILE* stream, int flag, const char* indent, const double forces[8], const PLO_Ergebnis* result,
+                     void* handle);
+int Calc_TSV_Linien(const double forces[8], const double strength[7], const double section[9],
+                    TSV_Linien_Ergebnis* result, void** handle);
+int Print_TSV_Linien(FILE* stream, int flag, const char* indent, const double forces[8],
+                     const TSV_Linien_Ergebnis* result, void* handle);
+int Print_TSV_Linien_Info(FILE* stream, int flag, const char* indent);
+// strength {f_y, f_y,d} in kN/cm². Non-zero when it ran.
+int Calc_TSV_Result(const double forces[8], const double strength[2], const Querschnitt_Kopf* kopf,
+                    const Querschnitt_Werte* werte, const Querschnitt_Name* name, TSV_Result_Record* result);
+int Print_TSV_Result(FILE* stream, int flag, const char* indent, const TSV_Result_Record* result);
