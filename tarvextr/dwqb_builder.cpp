@@ -92,8 +92,8 @@ Outline_Series Series_By_Form(int form) {
   }
 }
 
-double Min3(double a, double b, double c) { return std::min(a, std::min(b, c)); }
-double Nonzero_Width(double c) { return c == 0.0 ? 0.001 : c; }
+double Builder_Min3(double a, double b, double c) { return std::min(a, std::min(b, c)); }
+double Builder_Nonzero_Width(double c) { return c == 0.0 ? 0.001 : c; }
 
 void Outline_I(const float* v, double r) {
   const double h = v[0], b = v[1], s = v[2], t = v[3];
@@ -166,11 +166,11 @@ void Outline_Tube(const float* v) {
 }
 
 void Outline_Q31(const float* w) {
-  const double h = w[7], b = w[4], tu = w[1], to = w[5], s = w[6] / 2, c = Nonzero_Width(w[2]), e = c - b / 2;
+  const double h = w[7], b = w[4], tu = w[1], to = w[5], s = w[6] / 2, c = Builder_Nonzero_Width(w[2]), e = c - b / 2;
   const Outline_Node n[10] = {{b / 2, to / 2 - h}, {-e, to / 2 - h}, {0, to / 2 - h}, {e, to / 2 - h},
                               {-b / 2, to / 2 - h}, {b / 2, -tu / 2}, {-e, -tu / 2}, {0, -tu / 2},
                               {e, -tu / 2},         {-b / 2, -tu / 2}};
-  const double c1 = (c - s / 2) / tu, c2 = (b - 2 * c - s) / tu, c3 = (h - to - tu - 2 * Min3(s, tu, to)) / s;
+  const double c1 = (c - s / 2) / tu, c2 = (b - 2 * c - s) / tu, c3 = (h - to - tu - 2 * Builder_Min3(s, tu, to)) / s;
   const double c4 = (c - s / 2) / to, c5 = (b - 2 * c - s) / to;
   const Outline_Line l[10] = {{6, 7, tu, 0, c1}, {8, 7, tu, 2, c2}, {7, 2, s, 2, c3},  {1, 2, to, 0, c4},
                               {2, 3, to, 2, c5}, {10, 9, tu, 0, c1}, {8, 9, tu, 2, c2}, {9, 4, s, 2, c3},
@@ -179,13 +179,13 @@ void Outline_Q31(const float* w) {
 }
 
 void Outline_Q23(const float* w) {
-  const double h = w[7], bo = w[4], to = w[5], s = w[6] / 2, co = Nonzero_Width(w[2]), bu = w[0], tu = w[1];
-  const double cu = Nonzero_Width(w[3]), e = co - bo / 2;
+  const double h = w[7], bo = w[4], to = w[5], s = w[6] / 2, co = Builder_Nonzero_Width(w[2]), bu = w[0], tu = w[1];
+  const double cu = Builder_Nonzero_Width(w[3]), e = co - bo / 2;
   const Outline_Node n[11] = {{bo / 2, to / 2 - h},      {-e, to / 2 - h},      {0, to / 2 - h},
                               {e, to / 2 - h},           {-bo / 2, to / 2 - h}, {cu - e, -tu / 2},
                               {-e, -tu / 2},             {cu - e - bu, -tu / 2}, {bu - cu + e, -tu / 2},
                               {e, -tu / 2},              {e - cu, -tu / 2}};
-  const double c1 = (cu - s / 2) / tu, c3 = (h - to - tu - 2 * Min3(s, to, tu)) / s, c4 = (co - s / 2) / to;
+  const double c1 = (cu - s / 2) / tu, c3 = (h - to - tu - 2 * Builder_Min3(s, to, tu)) / s, c4 = (co - s / 2) / to;
   const double c5 = (bo - s) / to;
   const Outline_Line l[10] = {{6, 7, tu, 0, c1}, {8, 7, tu, 0, c1},  {7, 2, s, 2, c3},  {1, 2, to, 0, c4},
                               {2, 3, to, 2, c5}, {11, 10, tu, 0, c1}, {9, 10, tu, 0, c1}, {10, 4, s, 2, c3},
@@ -194,8 +194,8 @@ void Outline_Q23(const float* w) {
 }
 
 void Outline_Q24(const float* w) {
-  const double h = w[7], b = w[4], to = w[5], tu = w[1], s = w[6] / 2, c = Nonzero_Width(w[2]);
-  const double f = Nonzero_Width(w[3]), e = c - b / 2;
+  const double h = w[7], b = w[4], to = w[5], tu = w[1], s = w[6] / 2, c = Builder_Nonzero_Width(w[2]);
+  const double f = Builder_Nonzero_Width(w[3]), e = c - b / 2;
   const Outline_Node n[10] = {{b / 2, to / 2 - h}, {-e, to / 2 - h}, {0, to / 2 - h}, {e, to / 2 - h},
                               {-b / 2, to / 2 - h}, {-e, -f},        {0, -f},          {e, -f},
                               {-e, 0},              {e, 0}};
@@ -211,7 +211,7 @@ void Outline_Q22(const float* w) {
   const double h = w[0], to = w[1], tu = w[2], s = w[3], bo = w[4], bu = w[5];
   const Outline_Node n[6] = {{bo / 2, to / 2 - h}, {0, to / 2 - h}, {-bo / 2, to / 2 - h},
                              {bu / 2, -tu / 2},    {0, -tu / 2},    {-bu / 2, -tu / 2}};
-  const double co = (bo / 2 - s / 2 - std::min(to, s)) / to, cw = (h - to - tu - 2 * Min3(tu, to, s)) / s;
+  const double co = (bo / 2 - s / 2 - std::min(to, s)) / to, cw = (h - to - tu - 2 * Builder_Min3(tu, to, s)) / s;
   const double cu = (bu / 2 - s / 2 - std::min(tu, s)) / tu;
   const Outline_Line l[5] = {{1, 2, to, 0, co}, {3, 2, to, 0, co}, {2, 5, s, 2, cw}, {4, 5, tu, 0, cu}, {6, 5, tu, 0, cu}};
   Emit_Outline(n, 6, l, 5);
@@ -275,7 +275,7 @@ Builder_Key Remembered_As_Key() {
   return k;
 }
 
-void Message(FILE* f, const char* text) {
+void Builder_Message(FILE* f, const char* text) {
   if (f) std::fprintf(f, " %s\n", text);
 }
 
@@ -292,7 +292,7 @@ void Solid_Bar_Key(Builder_Key* k, bool round, double a, double b) {
   k->index = 0;
 }
 
-double Inv(double x) { return x != 0.0 ? 1.0 / x : 0.0; }
+double Builder_Inv(double x) { return x != 0.0 ? 1.0 / x : 0.0; }
 
 // A section given by its values: the values record and up to four stress
 // points at the extreme fibres.
@@ -310,31 +310,31 @@ void Build_Values_Section(const Builder_Key& k, int mode, const double* placemen
   v.t_max = std::min(kv[14] - kv[13], kv[16] - kv[15]);
   pl.values_only = 1;
   pl.plate_count = 0;
-  const double iA = Inv(v.A);
+  const double iA = Builder_Inv(v.A);
   if (mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7) {
     v.It = kv[10];
     v.W2_pos = kv[6], v.W2_neg = kv[7];
     v.y_min = kv[13], v.y_max = kv[14];
-    const double sy = (mode == 1 || mode == 2) ? Inv(kv[8]) : 1.5 * iA;
-    const double sz = (mode == 1 || mode == 2) ? Inv(kv[4]) : 1.5 * iA;
+    const double sy = (mode == 1 || mode == 2) ? Builder_Inv(kv[8]) : 1.5 * iA;
+    const double sz = (mode == 1 || mode == 2) ? Builder_Inv(kv[4]) : 1.5 * iA;
     const double py[4] = {v.ys, v.ys, v.ys + v.y_max, v.ys + v.y_min};
     const double pz[4] = {v.zs + v.z_max, v.zs + v.z_min, v.zs, v.zs};
-    const double fa[4] = {Inv(v.W1_pos), Inv(v.W1_neg), 0, 0};
-    const double fb[4] = {0, 0, -std::fabs(Inv(v.W2_pos)), std::fabs(Inv(v.W2_neg))};
+    const double fa[4] = {Builder_Inv(v.W1_pos), Builder_Inv(v.W1_neg), 0, 0};
+    const double fb[4] = {0, 0, -std::fabs(Builder_Inv(v.W2_pos)), std::fabs(Builder_Inv(v.W2_neg))};
     pl.point_count = 4;
     for (int p = 0; p < 4; ++p) {
       pl.point_y[p] = py[p], pl.point_z[p] = pz[p];
       pl.f_N[p] = iA, pl.f_Ma[p] = fa[p], pl.f_Mb[p] = fb[p], pl.f_B[p] = 0;
-      pl.f_Va[p] = sy, pl.f_Vb[p] = sz, pl.f_T[p] = Inv(kv[9]), pl.f_Tw[p] = 0;
+      pl.f_Va[p] = sy, pl.f_Vb[p] = sz, pl.f_T[p] = Builder_Inv(kv[9]), pl.f_Tw[p] = 0;
     }
   } else {
     pl.point_count = 2;
     const double pz[2] = {v.zs + kv[16], v.zs + kv[15]};
-    const double fa[2] = {Inv(v.W1_pos), Inv(v.W1_neg)};
+    const double fa[2] = {Builder_Inv(v.W1_pos), Builder_Inv(v.W1_neg)};
     for (int p = 0; p < 2; ++p) {
       pl.point_y[p] = v.ys, pl.point_z[p] = pz[p];
       pl.f_N[p] = iA, pl.f_Ma[p] = fa[p], pl.f_Mb[p] = 0, pl.f_B[p] = 0;
-      pl.f_Va[p] = 0, pl.f_Vb[p] = Inv(kv[4]), pl.f_T[p] = 0, pl.f_Tw[p] = 0;
+      pl.f_Va[p] = 0, pl.f_Vb[p] = Builder_Inv(kv[4]), pl.f_T[p] = 0, pl.f_Tw[p] = 0;
     }
   }
   if (!placement) return;
@@ -357,7 +357,7 @@ void Build_Values_Section(const Builder_Key& k, int mode, const double* placemen
 }
 
 // Reads "count" numbers of one line; the number read.
-int Read_Numbers(FILE* f, double* out, int count) {
+int Builder_Read_Numbers(FILE* f, double* out, int count) {
   char line[512];
   if (!std::fgets(line, sizeof line, f)) return 0;
   int n = 0;
@@ -383,7 +383,7 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
   std::snprintf(r.name, sizeof r.name, " ?????");
   r.kind = 1, r.ref_a = r.ref_b = -1, r.options = 0;
   double head[2] = {};
-  const int nh = Read_Numbers(in, head, 2);
+  const int nh = Builder_Read_Numbers(in, head, 2);
   if (nh < 1) return 99;
   const bool extended = nh > 1 && head[1] > 0 && Use_QImport_Modeller();
   char line[512];
@@ -397,20 +397,20 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
   r.kind = static_cast<int32_t>(head[0]);
   r.ref_a = r.ref_b = 0;
   double cnt = 0;
-  if (Read_Numbers(in, &cnt, 1) != 1) return 99;
+  if (Builder_Read_Numbers(in, &cnt, 1) != 1) return 99;
   const int n = static_cast<int>(cnt);
   if (n > kDwqbMaxArray) {
-    Message(msg, kBuilderTooManyNodes);
+    Builder_Message(msg, kBuilderTooManyNodes);
     return 99;
   }
   if (n < 0) return 99;
   double node[kDwqbMaxArray][3];
   for (int i = 0; i < n; ++i)
-    if (Read_Numbers(in, node[i], 3) != 3) return 99;
-  if (Read_Numbers(in, &cnt, 1) != 1) return 99;
+    if (Builder_Read_Numbers(in, node[i], 3) != 3) return 99;
+  if (Builder_Read_Numbers(in, &cnt, 1) != 1) return 99;
   const int m = static_cast<int>(cnt);
   if (m > kDwqbMaxArray) {
-    Message(msg, kBuilderTooManyLines);
+    Builder_Message(msg, kBuilderTooManyLines);
     return 99;
   }
   if (m < 0) return 99;
@@ -418,7 +418,7 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
   DWQB_Line_Properties props[kDwqbMaxArray] = {};
   int types[kDwqbMaxArray] = {};
   for (int j = 0; j < m; ++j) {
-    if (Read_Numbers(in, edge[j], 4) != 4) return 99;
+    if (Builder_Read_Numbers(in, edge[j], 4) != 4) return 99;
     bool a = false, b = false;
     for (int i = 0; i < n; ++i) {
       a = a || node[i][0] == edge[j][1];
@@ -428,17 +428,17 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
     props[j].t_start = props[j].t_end = edge[j][3];
   }
   if (extended) {
-    if (Read_Numbers(in, &cnt, 1) != 1) return 99;
+    if (Builder_Read_Numbers(in, &cnt, 1) != 1) return 99;
     const int kx = std::min(static_cast<int>(cnt), m);
     for (int j = 0; j < kx; ++j) {
       double x[13] = {};
-      if (Read_Numbers(in, x, 13) != 13) return 99;
+      if (Builder_Read_Numbers(in, x, 13) != 13) return 99;
       types[j] = static_cast<int>(x[0]);
       props[j].t_start = x[4], props[j].t_end = x[5], props[j].outline_param = x[6];
       for (int s = 0; s < 6; ++s) props[j].shape[s] = x[7 + s];
     }
     double w[9] = {};
-    const int nw = Read_Numbers(in, w, 9);
+    const int nw = Builder_Read_Numbers(in, w, 9);
     if (nw >= 1) {
       const uint32_t flags = static_cast<uint32_t>(w[0]);
       DWQB_Values& v = r.values;
@@ -635,14 +635,14 @@ int Build_DWQB_Section(const double* placement, const Querschnitt_Kopf* kopf, co
   } else if (k.shape == kShapeTableProfile) {
     if (k.index <= 0) {
       // A table profile whose lookup failed has nothing to build.
-      Message(message_file, kBuilderUnknownProfile);
+      Builder_Message(message_file, kBuilderUnknownProfile);
       return Fail_Build(1);
     }
     const int form = Get_Profil_Form(k.name);
     if (form == kFormFlach || form == kFormRund) {
       char code[5] = {};
       Find_Profil(k.name, table_values, code);
-      if (code[0] == 'E') Message(message_file, kBuilderUnknownProfile);
+      if (code[0] == 'E') Builder_Message(message_file, kBuilderUnknownProfile);
       if (form == kFormFlach) {
         if (k.turn == '-') Solid_Bar_Key(&k, false, table_values[0], table_values[1]);
         else Solid_Bar_Key(&k, false, table_values[1], table_values[0]);
@@ -658,7 +658,7 @@ int Build_DWQB_Section(const double* placement, const Querschnitt_Kopf* kopf, co
       } else {
         char code[5] = {};
         Find_Profil(k.name, table_values, code);
-        if (code[0] == 'E') Message(message_file, kBuilderUnknownProfile);
+        if (code[0] == 'E') Builder_Message(message_file, kBuilderUnknownProfile);
       }
       for (int i = 0; i < kProfilWerte; ++i) k.values[i] = table_values[i];
     }

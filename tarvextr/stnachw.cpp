@@ -34,7 +34,7 @@ struct Stnachw_State {
 Stnachw_State g_stnachw;
 const int kStnachwRegistered = Register_State_Reset([] { g_stnachw.Reset(); });
 
-Stnachw_State& St() {
+Stnachw_State& Stnachw_St() {
   (void)kStnachwRegistered;
   return g_stnachw;
 }
@@ -78,8 +78,8 @@ int Profile_Form_Of(const Querschnitt_Name* name) {
 
 double Ratio_Or_Zero(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
-void Print(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void Print(FILE* f, const char* fmt, ...) {
+void Stnachw_Print(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void Stnachw_Print(FILE* f, const char* fmt, ...) {
   if (!f) return;
   va_list ap;
   va_start(ap, fmt);
@@ -155,32 +155,32 @@ Ct_Core Ct_Limits(int norm, int flags, int kind, double fy, double E, double fyd
 
 // ---- Driver helpers ----
 
-struct Symbols {
+struct Stnachw_Symbols {
   const char* ct;
   const char* shear;
   const char* tt;
   const char* tw;
   const char* b;
 };
-constexpr Symbols kSymbolsEc = {"c/t", "V", "T\316\\t\316r", "T\316\\w\316r", "B"};
-constexpr Symbols kSymbolsDin = {"b/t", "Q", "T\316\\p\316r", "T\316\\s\316r", "M\316\\\320\316r"};
+constexpr Stnachw_Symbols kSymbolsEc = {"c/t", "V", "T\316\\t\316r", "T\316\\w\316r", "B"};
+constexpr Stnachw_Symbols kSymbolsDin = {"b/t", "Q", "T\316\\p\316r", "T\316\\s\316r", "M\316\\\320\316r"};
 
-const Symbols& Symbol_Set(int kind) {
+const Stnachw_Symbols& Stnachw_Symbol_Set(int kind) {
   if (kind == kNormEc3 || kind == kNormEc9 || (Get_Stahl_Bezeichnungen_EC() & 1)) return kSymbolsEc;
   return kSymbolsDin;
 }
 
-const char* Curve_Name(int i) {
+const char* Stnachw_Curve_Name(int i) {
   static constexpr const char* kNames[5] = {"a0", "a", "b", "c", "d"};
   return i >= 0 && i <= 4 ? kNames[i] : "?";
 }
-double Curve_Alpha(int i) {
+double Stnachw_Curve_Alpha(int i) {
   static constexpr double kAlpha[5] = {0.13, 0.21, 0.34, 0.49, 0.76};
   return i >= 0 && i <= 4 ? kAlpha[i] : 0.76;
 }
 
 // The check's working data.
-struct Check {
+struct Stnachw_Check {
   const Stahl_Nachweis_Optionen* options;
   int kind;
   int spatial;
@@ -203,19 +203,19 @@ struct Check {
   int method_flags;
 };
 
-void Level_Update(Check& c, double U_pl) {
+void Level_Update(Stnachw_Check& c, double U_pl) {
   if (U_pl > 0.999) c.level = std::max(c.level, (c.method_flags & 4) ? 2 : 1);
   else if (c.sigma_v > 1.001 * c.fyd) c.level = std::max(c.level, 1);
 }
 
-void Fallback(Check& c, int32_t bit) {
+void Stnachw_Fallback(Stnachw_Check& c, int32_t bit) {
   c.flags |= kStahlFehlerPlastisch;
   c.mask = (c.mask & ~bit & ~kMaskEl750) | c.L;
 }
 
 // The forces handed to a plastic method: kN, kNcm, kNcm², turned by the
 // build's mode.
-void Plastic_Forces(const Check& c, double out[8], double my_factor, double mz_factor) {
+void Plastic_Forces(const Stnachw_Check& c, double out[8], double my_factor, double mz_factor) {
   out[0] = c.f[0], out[1] = c.f[1], out[2] = c.f[2], out[3] = c.f[3] * 100;
   out[4] = c.f[4] * 100 * my_factor, out[5] = c.f[5] * 100 * mz_factor, out[6] = c.f[6] * 100;
   out[7] = c.f[7] * 1e4 * mz_factor;
@@ -225,7 +225,7 @@ void Plastic_Forces(const Check& c, double out[8], double my_factor, double mz_f
                                    DWQB().values.alpha, pl.mode);
 }
 
-void Plastic_Records(const Check& c, double strength[7], double section[9]) {
+void Plastic_Records(const Stnachw_Check& c, double strength[7], double section[9]) {
   const float* z = c.werte->zusatz;
   const DWQB_Values& v = DWQB().values;
   strength[0] = c.fy_fi * 0.1, strength[1] = c.fyd * 0.1, strength[2] = c.E * 0.1;
@@ -235,7 +235,7 @@ void Plastic_Records(const Check& c, double strength[7], double section[9]) {
   section[6] = z[0], section[7] = 0.001, section[8] = 100.0;
 }
 
-void Interaction_Step(Check& c, double gamma_0, const Symbols& sym) {
+void Interaction_Step(Stnachw_Check& c, double gamma_0, const Stnachw_Symbols& sym) {
   double p[6];
   for (int i = 0; i < 6; ++i) p[i] = c.werte->interaktion[i];
   p[4] /= gamma_0;
@@ -247,15 +247,15 @@ void Interaction_Step(Check& c, double gamma_0, const Symbols& sym) {
     c.flags = 0x11008700;
     c.level = 0;
     c.U = 0;
-    Print(c.out, "%s\316bFehler\316r in Interaktion:  ", kStnachwIndent);
+    Stnachw_Print(c.out, "%s\316bFehler\316r in Interaktion:  ", kStnachwIndent);
     switch (code) {
-      case 1: Print(c.out, "N / N\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
-      case 2: Print(c.out, "%s / %s\316\\pl\316r = %.2f > %.2f", sym.shear, sym.shear, pair[0], pair[1]); break;
-      case 3: Print(c.out, "N\316\\0\316r / N\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
-      case 4: Print(c.out, "M / M\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
-      default: Print(c.out, "unbekannter Fehler !!!"); break;
+      case 1: Stnachw_Print(c.out, "N / N\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
+      case 2: Stnachw_Print(c.out, "%s / %s\316\\pl\316r = %.2f > %.2f", sym.shear, sym.shear, pair[0], pair[1]); break;
+      case 3: Stnachw_Print(c.out, "N\316\\0\316r / N\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
+      case 4: Stnachw_Print(c.out, "M / M\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
+      default: Stnachw_Print(c.out, "unbekannter Fehler !!!"); break;
     }
-    Print(c.out, "\n");
+    Stnachw_Print(c.out, "\n");
     return;
   }
   c.U = U_pl;
@@ -263,15 +263,15 @@ void Interaction_Step(Check& c, double gamma_0, const Symbols& sym) {
   else c.level = c.sigma_v > 1.001 * c.fyd ? 1 : 0;
   c.M_gr = M_R;
   c.flags = 0x4F00;
-  Print(c.out, "%sAusnutzung aus Interaktion:  M\316\\gr\316r = %.2f kNm  %s  U\316\\%s\316r = %.3f\n", kStnachwIndent,
+  Stnachw_Print(c.out, "%sAusnutzung aus Interaktion:  M\316\\gr\316r = %.2f kNm  %s  U\316\\%s\316r = %.3f\n", kStnachwIndent,
         c.M_gr, "\210", "\314", c.U);
 }
 
 void Kept_Handle(int which, void* handle) {
-  if (Get_Keep_Plastic_Results()) St().kept[which] = handle;
+  if (Get_Keep_Plastic_Results()) Stnachw_St().kept[which] = handle;
 }
 
-void Strain_Step(Check& c) {
+void Strain_Step(Stnachw_Check& c) {
   double forces[8], strength[7], section[9];
   Plastic_Forces(c, forces, 1, 1);
   Plastic_Records(c, strength, section);
@@ -279,8 +279,8 @@ void Strain_Step(Check& c) {
   void* handle = nullptr;
   const bool want = c.out || Get_Keep_Plastic_Results();
   if (!Calc_PLO_Dehnungsiteration(forces, strength, section, &r, want ? &handle : nullptr)) {
-    Fallback(c, kMaskDehnung);
-    Print(c.out, "%s\316bUnbekannter Fehler\316r im Verfahren der Dehnungsiteration !!!\n", kStnachwIndent);
+    Stnachw_Fallback(c, kMaskDehnung);
+    Stnachw_Print(c.out, "%s\316bUnbekannter Fehler\316r im Verfahren der Dehnungsiteration !!!\n", kStnachwIndent);
     return;
   }
   Kept_Handle(0, handle);
@@ -292,12 +292,12 @@ void Strain_Step(Check& c) {
     c.M_gr = std::fabs(r.M_gr) * 0.01;
     c.U = r.U;
   } else {
-    Fallback(c, kMaskDehnung);
+    Stnachw_Fallback(c, kMaskDehnung);
   }
   if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
 }
 
-void Lines_Step(Check& c) {
+void Lines_Step(Stnachw_Check& c) {
   double forces[8], strength[7], section[9];
   Plastic_Forces(c, forces, 1, 1);
   Plastic_Records(c, strength, section);
@@ -305,8 +305,8 @@ void Lines_Step(Check& c) {
   void* handle = nullptr;
   const bool want = c.out || Get_Keep_Plastic_Results();
   if (!Calc_TSV_Linien(forces, strength, section, &r, want ? &handle : nullptr)) {
-    Fallback(c, kMaskTsvLinien);
-    Print(c.out, "%s\316bUnbekannter Fehler\316r im Teilschnittgrößen-Verfahren !!!\n", kStnachwIndent);
+    Stnachw_Fallback(c, kMaskTsvLinien);
+    Stnachw_Print(c.out, "%s\316bUnbekannter Fehler\316r im Teilschnittgrößen-Verfahren !!!\n", kStnachwIndent);
     return;
   }
   Kept_Handle(1, handle);
@@ -318,12 +318,12 @@ void Lines_Step(Check& c) {
     c.M_gr = std::fabs(r.M_gr) * 0.01;
     c.U = r.U;
   } else {
-    Fallback(c, kMaskTsvLinien);
+    Stnachw_Fallback(c, kMaskTsvLinien);
   }
   if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
 }
 
-void Tsv_Ladder(const Check& c, int32_t R) {
+void Tsv_Ladder(const Stnachw_Check& c, int32_t R) {
   const char* text = nullptr;
   if (!(R & 0x10)) text = "%s\316bDer Querschnitt kann nicht nachgewiesen werden !!!\316r\n";
   else if (!(R & 0x1)) text = "%s\316bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!\316r\n";
@@ -339,10 +339,10 @@ void Tsv_Ladder(const Check& c, int32_t R) {
     text = "%s\316bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen "
            "werden !!!\316r\n";
   else text = "%s\316bUnbekannter Fehler\316r in Teilschnittgrößenverfahren !!!\n";
-  Print(c.out, text, kStnachwIndent);
+  Stnachw_Print(c.out, text, kStnachwIndent);
 }
 
-void Plates_Step(Check& c) {
+void Plates_Step(Stnachw_Check& c) {
   // Limitation of the limit bending moments (DIN 18800-1 El. 755) unless
   // the redistribution is chosen.
   double fy_factor = 1, fz_factor = 1;
@@ -356,8 +356,8 @@ void Plates_Step(Check& c) {
   const double strength[2] = {c.fy_fi * 0.1, c.fyd * 0.1};
   TSV_Result_Record r{};
   if (!Calc_TSV_Result(forces, strength, c.kopf, c.werte, c.name, &r)) {
-    Fallback(c, kMaskTsvBleche);
-    Print(c.out, "%s\316bUnbekannter Fehler\316r in Teilschnittgrößenverfahren !!!\n", kStnachwIndent);
+    Stnachw_Fallback(c, kMaskTsvBleche);
+    Stnachw_Print(c.out, "%s\316bUnbekannter Fehler\316r in Teilschnittgrößenverfahren !!!\n", kStnachwIndent);
     return;
   }
   if (c.record) std::memcpy(c.record->tsv, &r, sizeof r);
@@ -371,21 +371,21 @@ void Plates_Step(Check& c) {
     c.U = r.U;
     if (c.out && !all) Tsv_Ladder(c, R);
   } else {
-    Fallback(c, kMaskTsvBleche);
+    Stnachw_Fallback(c, kMaskTsvBleche);
     if (c.out) {
       Tsv_Ladder(c, R);
-      Print(c.out, "%s\316bDer Nachweis wird elastisch geführt !!!\n", kStnachwIndent);
+      Stnachw_Print(c.out, "%s\316bDer Nachweis wird elastisch geführt !!!\n", kStnachwIndent);
     }
   }
 }
 
-void Buckling_Step(Check& c, double gamma_1, double* U_knick) {
+void Buckling_Step(Stnachw_Check& c, double gamma_1, double* U_knick) {
   if (!(c.mask & 0x70000)) return;
   const double N = c.f[0];
   if (N >= 0) {
     *U_knick = 0;
     c.flags |= c.mask & 0x70000;
-    Print(c.out, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", kStnachwIndent, N);
+    Stnachw_Print(c.out, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", kStnachwIndent, N);
     return;
   }
   // A general section has no thin-walled model and no second moments.
@@ -418,22 +418,22 @@ void Buckling_Step(Check& c, double gamma_1, double* U_knick) {
     const double Lcr = beta * 100 * L;
     const double lam = (lambda1 > 0 && v.A > 0) ? Lcr / (std::sqrt(I / v.A) * lambda1) : 0;
     const int curve = Select_Knickspannungslinie(axis_flag, c.code, form, hb, t, index);
-    const double a = Curve_Alpha(curve);
+    const double a = Stnachw_Curve_Alpha(curve);
     const double phi = 0.5 * (1 + a * (lam - 0.2) + lam * lam);
     const double chi = lam <= phi ? std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lam * lam))) : 1.0;
     const double Nb = chi * Npl;
     const double u = Nb != 0 ? -N / Nb : 0;
     if (which == 0) {
-      if (c.spatial) Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "\301");
-      else Print(c.out, "%sKnicken in der Ebene", kStnachwIndent);
+      if (c.spatial) Stnachw_Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "\301");
+      else Stnachw_Print(c.out, "%sKnicken in der Ebene", kStnachwIndent);
     } else {
-      if (c.spatial) Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "\323");
-      else Print(c.out, "%sKnicken aus der Ebene heraus", kStnachwIndent);
+      if (c.spatial) Stnachw_Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "\323");
+      else Stnachw_Print(c.out, "%sKnicken aus der Ebene heraus", kStnachwIndent);
     }
-    Print(c.out,
+    Stnachw_Print(c.out,
           ":  L\316\\cr\316r = %s * L = %.2f * %.0f cm = %.0f cm,  %s\316\\quer\316r = %.3f, %s[%s] = %.2f\n", "\273",
-          beta, L * 100, Lcr, "\305", lam, "\272", Curve_Name(curve), a);
-    Print(c.out,
+          beta, L * 100, Lcr, "\305", lam, "\272", Stnachw_Curve_Name(curve), a);
+    Stnachw_Print(c.out,
           "%s    %s = %.3f,  N\316\\b,Rd\316r = %s * N\316\\pl,d\316r = %.3f * %.2f kN = %.2f kN  %s  U\316\\b,Rd\316r = "
           "%.3f\n",
           kStnachwIndent, "\332", phi, "\274", chi, Npl, Nb, "\210", u);
@@ -465,7 +465,7 @@ void Store_Point(Stahl_Nachweis_Punkt* p, int i) {
 
 }  // namespace
 
-void stnachw_internal::Set_Protocol_Stream(FILE* stream) { St().protocol = stream; }
+void stnachw_internal::Set_Protocol_Stream(FILE* stream) { Stnachw_St().protocol = stream; }
 
 // ---- Options and mask ----
 
@@ -606,41 +606,41 @@ const char* Get_Werkstoff_Name(const Stahl_Nachweis_Optionen* options, int code)
 // ---- Switches ----
 
 double Set_Alu_Interaktion_C(double c) {
-  const double old = St().alu_c;
-  St().alu_c = c > 0 ? c : 1.2;
+  const double old = Stnachw_St().alu_c;
+  Stnachw_St().alu_c = c > 0 ? c : 1.2;
   return old;
 }
-double Get_Alu_Interaktion_C() { return St().alu_c; }
+double Get_Alu_Interaktion_C() { return Stnachw_St().alu_c; }
 
 int Set_Stahl_Bezeichnungen_EC(int flag) {
-  const int old = St().symbols_ec;
-  St().symbols_ec = flag;
+  const int old = Stnachw_St().symbols_ec;
+  Stnachw_St().symbols_ec = flag;
   return old;
 }
-int Get_Stahl_Bezeichnungen_EC() { return St().symbols_ec; }
+int Get_Stahl_Bezeichnungen_EC() { return Stnachw_St().symbols_ec; }
 
 int Set_DWQB_Check_Mode(int mode) {
-  const int old = St().check_mode;
+  const int old = Stnachw_St().check_mode;
   if (mode != old) Invalidate_DWQB_Profile_Cache();
-  St().check_mode = mode;
+  Stnachw_St().check_mode = mode;
   return old;
 }
-int Get_DWQB_Check_Mode() { return St().check_mode; }
+int Get_DWQB_Check_Mode() { return Stnachw_St().check_mode; }
 
 int Get_DWQB_Mode_For_Check(int shape_code, int spatial) {
-  const int m = St().check_mode;
+  const int m = Stnachw_St().check_mode;
   if (m != 4096) return m;
   if (!spatial) return 4;
   return shape_code == 12 ? 7 : 1;
 }
 
 int Set_Keep_Plastic_Results(int flag) {
-  const int old = St().keep_plastic;
-  St().keep_plastic = flag ? 1 : 0;
+  const int old = Stnachw_St().keep_plastic;
+  Stnachw_St().keep_plastic = flag ? 1 : 0;
   return old;
 }
-int Get_Keep_Plastic_Results() { return St().keep_plastic; }
-void** Get_Kept_Plastic_Results() { return St().keep_plastic ? St().kept : nullptr; }
+int Get_Keep_Plastic_Results() { return Stnachw_St().keep_plastic; }
+void** Get_Kept_Plastic_Results() { return Stnachw_St().keep_plastic ? Stnachw_St().kept : nullptr; }
 
 // ---- Limit ratios ----
 
@@ -754,7 +754,7 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
   U_ct_internal = outs[6], U_ct_outstand = outs[7], U = outs[8], U_knick = outs[9];
   // 1. Set-up.
   Stahl_Nachweis_Optionen opt = options ? *options : Stahl_Nachweis_Optionen{{0, 0}};
-  Check c{};
+  Stnachw_Check c{};
   c.options = &opt;
   c.kind = opt.word[0] & 0xFFFF;
   c.spatial = spatial;
@@ -766,10 +766,10 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
     record->option[0] = opt.word[0];
     record->option[1] = opt.word[1];
   }
-  const Symbols& sym = Symbol_Set(c.kind);
+  const Stnachw_Symbols& sym = Stnachw_Symbol_Set(c.kind);
   // 2. The elastic set; kept handles cleared.
   c.L = Elastic_Set(c.kind);
-  if (Get_Keep_Plastic_Results()) St().kept[0] = St().kept[1] = nullptr;
+  if (Get_Keep_Plastic_Results()) Stnachw_St().kept[0] = Stnachw_St().kept[1] = nullptr;
   if (!kopf || !name || !werte) return kStahlFehlerQuerschnitt;
   // A partial factor that is not positive would divide the strength by zero.
   if (!(gamma_0 > 0) || !(gamma_1 > 0)) return kStahlFehlerQuerschnitt;
@@ -782,20 +782,20 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
   // 4. Mask.
   c.mask = Get_Stahl_Nachweis_Mask(options ? &opt : nullptr, kopf, name, werte, spatial);
   // 5. Report header.
-  c.out = St().protocol ? St().protocol : NW_Protocol_Target();
+  c.out = Stnachw_St().protocol ? Stnachw_St().protocol : NW_Protocol_Target();
   const char* in = kStnachwIndent;
   if (opt.word[1] & 0xFFFF)
-    Print(c.out, "%saußergewöhnliche Kombination:  %s\316\\M\316r = %.2f\n", in, "\300", gamma_0);
+    Stnachw_Print(c.out, "%saußergewöhnliche Kombination:  %s\316\\M\316r = %.2f\n", in, "\300", gamma_0);
   if (spatial) {
-    Print(c.out,
+    Stnachw_Print(c.out,
           "%sSchnittkräfte:  N = %.2f kN,  %s\316\\\301\316r = %.2f kN,  %s\316\\\323\316r = %.2f kN\n%sMomente:  T = "
           "%.3f kNm,  M\316\\\301\316r = %.2f kNm,  M\316\\\323\316r = %.2f kNm\n",
           in, N, sym.shear, Vy, sym.shear, Vz, in, Tt + Tw, My, Mz);
     if (Tw != 0 || B != 0)
-      Print(c.out, "%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm\316/2\316r\n", in, sym.tt, Tt,
+      Stnachw_Print(c.out, "%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm\316/2\316r\n", in, sym.tt, Tt,
             sym.tw, Tw, sym.b, B);
   } else {
-    Print(c.out, "%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", in, N, sym.shear, Vz, My);
+    Stnachw_Print(c.out, "%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", in, N, sym.shear, Vz, My);
   }
   if (c.shape < 0) {
     // General section: fibre stresses from A, W_o and W_u.
@@ -811,9 +811,9 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
       *sigma_gov = std::max(std::fabs(*sigma_o), std::fabs(*sigma_u));
       *U = Ratio_Or_Zero(*sigma_gov, c.fyd);
       c.flags = 0x2900;
-      Print(c.out, "%sSpannungen (elast.):  %s\316\\o\316r = %.2f MN/m\316/2\316r,  %s\316\\u\316r = %.2f MN/m\316/2\316r", in,
+      Stnachw_Print(c.out, "%sSpannungen (elast.):  %s\316\\o\316r = %.2f MN/m\316/2\316r,  %s\316\\u\316r = %.2f MN/m\316/2\316r", in,
             "\314", *sigma_o, "\314", *sigma_u);
-      Print(c.out, ",  %s/%s\316\\R,d\316r = %.1f/%.1f = %.3f\n", "\314", "\314", *sigma_gov, c.fyd, *U);
+      Stnachw_Print(c.out, ",  %s/%s\316\\R,d\316r = %.1f/%.1f = %.3f\n", "\314", "\314", *sigma_gov, c.fyd, *U);
     }
     Buckling_Step(c, gamma_1, U_knick);
     if (record) {
@@ -840,9 +840,9 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
     Store_Point(&record->punkte[5], pl.i_tau_abs);
     Store_Point(&record->punkte[6], pl.i_sv_max);
   }
-  Print(c.out, "%sNormalspannungen (elast.):  %s\316\\max\316r = %.2f MN/m\316/2\316r,  %s\316\\min\316r = %.2f MN/m\316/2\316r\n",
+  Stnachw_Print(c.out, "%sNormalspannungen (elast.):  %s\316\\max\316r = %.2f MN/m\316/2\316r,  %s\316\\min\316r = %.2f MN/m\316/2\316r\n",
         in, "\314", s_max, "\314", s_min);
-  Print(c.out,
+  Stnachw_Print(c.out,
         "%sextr. Spannungen (elast.):  %s = %.2f MN/m\316/2\316r,  %s = %.2f MN/m\316/2\316r,  %s\316\\v\316r = %.2f "
         "MN/m\316/2\316r\n",
         in, "\314", c.sigma_abs, "\326", c.tau_abs, "\314", c.sigma_v);
@@ -943,24 +943,24 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
     c.U = std::max(std::max(r_tau, c.U), std::max(r_sigma, r_v));
     c.flags |= 0x800;
     if (c.out) {
-      Print(c.out, "%s", in);
+      Stnachw_Print(c.out, "%s", in);
       const char* sep = "";
       if (c.mask & kMaskSigma) {
-        Print(c.out, "%s%s/%s\316\\R,d\316r = %.1f/%.1f = %.3f", sep, "\314", "\314", sig_used, c.fyd, r_sigma);
+        Stnachw_Print(c.out, "%s%s/%s\316\\R,d\316r = %.1f/%.1f = %.3f", sep, "\314", "\314", sig_used, c.fyd, r_sigma);
         sep = ",  ";
       }
       if (c.mask & kMaskTau) {
-        Print(c.out, "%s%s/%s\316\\R,d\316r = %.1f/%.1f = %.3f", sep, "\326", "\326", c.tau_abs, tauRd, r_tau);
+        Stnachw_Print(c.out, "%s%s/%s\316\\R,d\316r = %.1f/%.1f = %.3f", sep, "\326", "\326", c.tau_abs, tauRd, r_tau);
         sep = ",  ";
       }
       if (c.mask & kMaskSigmaV) {
-        if (dropped747) Print(c.out, "%s", "  (El. 747)");
+        if (dropped747) Stnachw_Print(c.out, "%s", "  (El. 747)");
         else
-          Print(c.out, "%s%s\316\\v\316r/%s\316\\vR,d\316r = %.1f/%.1f = %.3f", sep, "\314", "\314", sv_used, limit_v, r_v);
-        if (c.mask & kMaskEl749) Print(c.out, "  (El. 749)");
-        if (c.mask & kMaskEl750) Print(c.out, "  (El. 750)");
+          Stnachw_Print(c.out, "%s%s\316\\v\316r/%s\316\\vR,d\316r = %.1f/%.1f = %.3f", sep, "\314", "\314", sv_used, limit_v, r_v);
+        if (c.mask & kMaskEl749) Stnachw_Print(c.out, "  (El. 749)");
+        if (c.mask & kMaskEl750) Stnachw_Print(c.out, "  (El. 750)");
       }
-      Print(c.out, "\n");
+      Stnachw_Print(c.out, "\n");
     }
     if (record) {
       record->r_sigma = static_cast<float>(r_sigma), record->r_tau = static_cast<float>(r_tau);
@@ -1000,11 +1000,11 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
     const double eps = gr.v[11 + cls];
     c.flags |= 0x1000;
     if (c.kind == kNormEc3 || c.kind == kNormEc9)
-      Print(c.out, "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s\316\\o-o\316r = %.3f,  %s\316\\--o\316r = %.3f\n", in,
+      Stnachw_Print(c.out, "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s\316\\o-o\316r = %.3f,  %s\316\\--o\316r = %.3f\n", in,
             sym.ct, c.kind == kNormEc3 ? "EN 1993-1-1, Tab. 5.2" : "EN 1999-1-1, Tab. 6.2", cls, "\276", eps, sym.ct,
             *U_ct_outstand, sym.ct, *U_ct_internal);
     else
-      Print(c.out, "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s\316\\o-o\316r = %.3f,  %s\316\\--o\316r = %.3f\n",
+      Stnachw_Print(c.out, "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s\316\\o-o\316r = %.3f,  %s\316\\--o\316r = %.3f\n",
             in, sym.ct, c.level == 0 ? "12-14" : c.level == 1 ? "15" : "18", "\276", eps, sym.ct, *U_ct_outstand,
             sym.ct, *U_ct_internal);
     if (record) {
