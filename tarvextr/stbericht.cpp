@@ -1,0 +1,402 @@
+#include "tarvextr/stbericht.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include "platform/vukstate.h"
+#include "tarvextr/alguete.h"
+#include "tarvextr/apphooks.h"
+#include "tarvextr/dwqb_builder.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/plastik.h"
+#include "tarvextr/stguete.h"
+
+namespace {
+
+constexpr double kStberichtPi = 3.14159265358979323846;
+constexpr const char* kStberichtIndent = "  ";
+
+struct Stbericht_State {
+  FILE* ausgabe = nullptr;
+  void Reset() { *this = Stbericht_State{}; }
+};
+Stbericht_State g_stbericht;
+const int kStberichtRegistered = Register_State_Reset([] { g_stbericht.Reset(); });
+
+int Stbericht_Print(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+int Stbericht_Print(FILE* f, const char* fmt, ...) {
+  if (!f) return 0;
+  va_list ap;
+  va_start(ap, fmt);
+  const int r = std::vfprintf(f, fmt, ap);
+  va_end(ap);
+  return r;
+}
+
+struct Stbericht_Trio {
+  Querschnitt_Kopf* kopf = nullptr;
+  Querschnitt_Werte* werte = nullptr;
+  Querschnitt_Name* name = nullptr;
+};
+
+bool Stbericht_Get_Trio(int point, Stbericht_Trio* t) {
+  void* name = nullptr;
+  Call_App_Hook(point, &t->kopf, &t->werte, &name);
+  t->name = static_cast<Querschnitt_Name*>(name);
+  return t->kopf && t->werte && t->name;
+}
+
+const char* Stbericht_Norm(const Stahl_Nachweis_Optionen* o) {
+  if (!o) return " (EN 1993)";
+  switch (o->word[0] & 0xFFFF) {
+    case kNormDin18800: return " (DIN 18800)";
+    case kNormEc3: return " (EN 1993)";
+    case kNormEc9: return " (EN 1999)";
+    default: return nullptr;
+  }
+}
+
+int Stbericht_Kind(const Stahl_Nachweis_Optionen* o) { return o ? (o->word[0] & 0xFFFF) : kNormEc3; }
+
+// The grade code of the header: the Eurocode table for kind 1 and without options.
+int Stbericht_Code(const Stahl_Nachweis_Optionen* o, const Querschnitt_Kopf* k) {
+  const int kind = Stbericht_Kind(o);
+  if (kind == kNormEc9) return k->material;
+  return (k->material & 0xFFFF) | (kind == kNormEc3 ? 0x10000 : 0);
+}
+
+const char* Stbericht_Type_Name(int shape) {
+  static constexpr const char* kNames[15] = {"?????",           "I-Querschnitt", "T-Querschnitt",
+                                             "U-Querschnitt",   "M-Querschnitt", "L-Querschnitt",
+                                             "Z-Querschnitt",   "Rohr",          "doppeltsymm. Kasten",
+                                             "Pi-Querschnitt",  "einfachsymm. Kasten", "Flacheisen",
+                                             "Rundstahl",       "allg. I-Querschnitt", "gedrehter I-Querschnitt"};
+  return shape >= 0 && shape <= 14 ? kNames[shape] : "?????";
+}
+
+int Stbericht_Type_Number(int shape, int spatial) {
+  if (spatial) {
+    if (shape == 11) return 12;
+    if (shape == 12) return 13;
+    if (shape == 13) return 11;
+    return shape;
+  }
+  static constexpr int kPlane[15] = {0, 1, 2, 3, 2, 5, 6, 8, 6, 4, 5, 9, 10, 3, 7};
+  return shape >= 0 && shape <= 14 ? kPlane[shape] : shape;
+}
+
+int Stbericht_Build(const Querschnitt_Kopf* k, const Querschnitt_Name* n, const Querschnitt_Werte* w, int spatial) {
+  return Build_DWQB_Querschnitt(k, n, w, Get_DWQB_Mode_For_Check(k->shape_code, spatial), nullptr, nullptr);
+}
+
+// ", Ausnutzung aus σ, τ, σ_v" and the local plastification of the mask.
+int Stbericht_Elastic_Items(FILE* f, int32_t mask) {
+  int r = 0;
+  if (mask & 0x31C) {
+    r = Stbericht_Print(f, ",  Ausnutzung aus ");
+    const char* sep = "";
+    if (mask & kMaskSigma) r = Stbericht_Print(f, "%s%s", sep, "\314"), sep = ", ";
+    if (mask & kMaskTau) r = Stbericht_Print(f, "%s%s", sep, "\326"), sep = ", ";
+    if (mask & kMaskSigmaV) r = Stbericht_Print(f, "%s%s\316\\v\316r", sep, "\314");
+  }
+  if (mask & (kMaskEl747 | kMaskEl749 | kMaskEl750)) {
+    r = Stbericht_Print(f, "\n %sÖrtlich begrenzte Plastizierung nach ", kStberichtIndent);
+    const char* sep = "";
+    if (mask & kMaskEl747) r = Stbericht_Print(f, "%sEl. 747", sep), sep = ", ";
+    if (mask & kMaskEl749) r = Stbericht_Print(f, "%sEl. 749", sep), sep = ", ";
+    if (mask & kMaskEl750) r = Stbericht_Print(f, "%sEl. 750", sep);
+  }
+  return Stbericht_Print(f, "\n") < 0 ? -1 : r;
+}
+
+}  // namespace
+
+FILE* Set_Nachweis_Ausgabe(FILE* stream) {
+  (void)kStberichtRegistered;
+  FILE* old = g_stbericht.ausgabe;
+  g_stbericht.ausgabe = stream;
+  return old;
+}
+
+FILE* Nachweis_Ausgabe() { return g_stbericht.ausgabe; }
+
+int Print_Stahl_Querschnitt(const Stahl_Nachweis_Optionen* options, const Querschnitt_Kopf* kopf,
+                            const Querschnitt_Werte* werte, const Querschnitt_Name* name, int spatial) {
+  FILE* f = Nachweis_Ausgabe();
+  if (!kopf || !werte || !name) return 0;
+  const int built = Stbericht_Build(kopf, name, werte, spatial);
+  if (built > 0) return built;
+  const char* in = kStberichtIndent;
+  Stbericht_Print(f, " %s", in);
+  const int a = kopf->shape_code;
+  if (a < 0)
+    return Stbericht_Print(f,
+                           "Allgemeiner Querschnitt:  A = %.1f cm\316/2\316r,  W\316\\o\316r = %.1f cm\316/3\316r,  "
+                           "W\316\\u\316r = %.1f cm\316/3\316r\n",
+                           werte->A * 1e4, std::fabs(werte->W_o) * 1e6, std::fabs(werte->W_u) * 1e6);
+  if (a == kShapeImport) {
+    Stbericht_Print(f, "Benutzerdefinierter Querschnitt aus KX-LIRO: %s\n", DWQB().name);
+  } else if (kopf->profile_index > 0) {
+    char buf[37] = {};
+    std::memcpy(buf, name->text + 4, 36);
+    for (int i = 35; i >= 0 && (buf[i] == ' ' || buf[i] == 0); --i) buf[i] = 0;
+    const bool turned = name->text[0] == '-';
+    Stbericht_Print(f, "Profil %s", buf);
+    if (spatial) {
+      if (turned) Stbericht_Print(f, " (90\370 gedreht)");
+    } else {
+      Stbericht_Print(f, ", Biegung um die %s-Achse", turned ? "z" : "y");
+    }
+    return Stbericht_Print(f, "\n");
+  } else {
+    Stbericht_Print(f, spatial ? "Querschnitts-Typ S%d" : "Querschnitts-Typ %d", Stbericht_Type_Number(a, spatial));
+    Stbericht_Print(f, ":  %s\n %sQuerschnittsgeometrie:  ", Stbericht_Type_Name(a), in);
+    const float* d = werte->dim;
+    switch (a) {
+      case 1: case 2: case 3: case 4: case 5: case 6: case 14:
+        Stbericht_Print(f, "h = %.1f cm,  s = %.1f cm,  b = %.1f cm,  t = %.1f cm", d[0], d[2], d[1], d[3]);
+        break;
+      case 7:
+        Stbericht_Print(f, "r\316\\a\316r = %.1f cm,  r\316\\i\316r = %.1f cm", d[0] / 2, d[0] / 2 - d[2]);
+        break;
+      case 11: Stbericht_Print(f, "h = %.1f cm,  b = %.1f cm", d[0], d[1]); break;
+      case 12: Stbericht_Print(f, "d = %.1f cm", d[0]); break;
+      case 13:
+        Stbericht_Print(f,
+                        "h = %.1f cm,  s = %.1f cm,  b\316\\o\316r = %.1f cm,  t\316\\o\316r = %.1f cm,  b\316\\u\316r = "
+                        "%.2f cm,  t\316\\u\316r = %.1f cm",
+                        d[0], d[3], d[4], d[1], d[5], d[2]);
+        break;
+      default: Stbericht_Print(f, "h = %.1f cm,  b = %.1f cm", d[7], d[4]); break;
+    }
+    Stbericht_Print(f, "\n");
+  }
+  const DWQB_Values& v = DWQB().values;
+  Stbericht_Print(f, " %sQuerschnittswerte:  ", in);
+  if (!spatial) return Stbericht_Print(f, "A = %.1f cm\316/2\316r,  I\316\\m\316r = %.1f cm\316/4\316r\n", v.A, v.Iy);
+  Stbericht_Print(f,
+                  "A = %.1f cm\316/2\316r,  I\316\\m\316r = %.1f cm\316/4\316r,  I\316\\n\316r = %.1f cm\316/4\316r,  "
+                  "I\316\\mn\316r = %.1f cm\316/4\316r\n",
+                  v.A, v.Iy, v.Iz, v.Iyz);
+  if (std::fabs(v.alpha) > 0.001)
+    Stbericht_Print(f,
+                    " %sQuerschnittswerte (Hauptachsen):  I\316\\%s\316r = %.1f cm\316/4\316r,  I\316\\%s\316r = %.1f "
+                    "cm\316/4\316r,  %s = %.2f \370\n",
+                    in, "1", v.I1, "2", v.I2, "\272", v.alpha * 180 / kStberichtPi);
+  return Stbericht_Print(f,
+                         " %sQuerschnittswerte (Torsion):  I\316\\T\316r = %.2f cm\316/4\316r,  I\316\\w\316r = %.2f "
+                         "cm\316/6\316r\n",
+                         in, v.It, v.Iw);
+}
+
+int Print_Stahl_Material(const Stahl_Nachweis_Optionen* options, int point, int spatial) {
+  FILE* f = Nachweis_Ausgabe();
+  Stbericht_Trio t;
+  if (!Stbericht_Get_Trio(point, &t)) return 0;
+  const int32_t mask = Get_Stahl_Nachweis_Mask(options, t.kopf, t.name, t.werte, spatial);
+  const int code = Stbericht_Code(options, t.kopf);
+  const int kind = Stbericht_Kind(options);
+  double t_mm = 0;
+  if (t.kopf->shape_code >= 0 && Stbericht_Build(t.kopf, t.name, t.werte, spatial) <= 0) t_mm = 10 * DWQB().values.t_max;
+  double fyk = 235;
+  if (options) fyk = kind == kNormEc9 ? Get_Aluguete_F0(code) : Get_Stahlguete_Fy(code, t_mm);
+  const char* in = kStberichtIndent;
+  Stbericht_Print(f, " %sMaterial", in);
+  if (const char* norm = Stbericht_Norm(options)) Stbericht_Print(f, "%s", norm);
+  else Stbericht_Print(f, " (%s)", "?????");
+  const char* grade = !options ? "?????" : kind == kNormEc9 ? Get_Aluguete_Name(code) : Get_Stahlguete_Name(code);
+  if (!options) grade = Get_Stahlguete_Name(code);
+  Stbericht_Print(f, ":  %s %s,  t\316\\max\316r = %.0f mm", kind == kNormEc9 ? "Aluminium" : "Stahl", grade, t_mm);
+  if (mask & kMaskBrand)
+    Stbericht_Print(f,
+                    "\n %sBrandfall:  T\316\\fi\316r = %.2f \370C,  f\316\\y,k,fi\316r = f\316\\y,k\316r * "
+                    "k\316\\y,fi\316r = %.0f * %.4f MN/m\316/2\316r = %.2f MN/m\316/2\316r\n",
+                    in, t.werte->T_fi, fyk, t.werte->k_y_fi, fyk * t.werte->k_y_fi);
+  else
+    Stbericht_Print(f, ",  f\316\\y,k\316r = %.0f MN/m\316/2\316r\n", fyk);
+  int r = Print_Stahl_Querschnitt(options, t.kopf, t.werte, t.name, spatial);
+  if (r > 0 && t.kopf->shape_code >= 0) return r;
+  const double* iv = t.werte->interaktion;
+  if (mask & kMaskInteraktion) {
+    const int n = t.kopf->interaction;
+    Stbericht_Print(f, " %sInteraktionsbedingung %d:", in, n);
+    switch (n) {
+      case 1:
+        Stbericht_Print(f, "  Biegung um y-Achse - doppeltsymmetrische I-Profile\n %sInteraktionswerte:  ", in);
+        Stbericht_Print(f, "A = %.1f cm\316/2\316r,  h\316\\S\316r = %.1f cm,  s = %.1f cm,  W\316\\pl\316r = %.1f cm\316/3\316r",
+                        iv[0] * 1e4, iv[1] * 100, iv[2] * 100, iv[3] * 1e6);
+        break;
+      case 2:
+        Stbericht_Print(f, "  Biegung um y-Achse - einfachsymmetrisch\n %sInteraktionswerte:  ", in);
+        Stbericht_Print(f,
+                        "A\316\\1\316r = %.1f cm\316/2\316r,  A\316\\2\316r = %.1f cm\316/2\316r,  A\316\\3\316r = %.1f "
+                        "cm\316/2\316r,  h\316\\S\316r = %.1f cm",
+                        iv[0] * 1e4, iv[1] * 1e4, iv[2] * 1e4, iv[3] * 100);
+        break;
+      case 3:
+        Stbericht_Print(f, "  Biegung um y-Achse - doppeltsymmetrisch\n %sInteraktionswerte:  ", in);
+        Stbericht_Print(f, "A = %.1f cm\316/2\316r,  A\316\\S\316r = %.1f cm\316/2\316r,  h\316\\S\316r = %.1f cm",
+                        iv[0] * 1e4, iv[1] * 1e4, iv[2] * 100);
+        break;
+      case 4:
+        Stbericht_Print(f, "  Biegung um z-Achse - doppeltsymmetrisch\n %sInteraktionswerte:  ", in);
+        Stbericht_Print(f, "A\316\\G\316r = %.1f cm\316/2\316r,  A\316\\S\316r = %.1f cm\316/2\316r,  b = %.1f cm",
+                        iv[0] * 1e4, iv[1] * 1e4, iv[2] * 100);
+        break;
+      case 5:
+        Stbericht_Print(f, "  Biegung um y- und z-Achse - Kreisring\n %sInteraktionswerte:  ", in);
+        Stbericht_Print(f, "d\316\\M\316r = %.1f cm,  t = %.1f cm", iv[0] * 100, iv[1] * 100);
+        break;
+      default:
+        Stbericht_Print(f, "\n %sInteraktionswerte:  ", in);
+        break;
+    }
+    r = Stbericht_Print(f, ",  %s\316\\S\316r = %.1f MN/m\316/2\316r\n", "\273", iv[4] * 0.001);
+  } else if (mask & kMaskTsvBleche) {
+    const float* z = t.werte->zusatz;
+    const int cls = t.werte->flags & 0xF;
+    if (cls == 2 || cls == 3) {
+      Stbericht_Print(f,
+                      " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel %s = %.2f \370:\n",
+                      in, cls, "\272", DWQB().values.alpha * 180 / kStberichtPi);
+      if (z[8] > 0 && z[9] > 0)
+        Stbericht_Print(f,
+                        " %s b\316\\o\316r = %.2f cm,  t\316\\o\316r = %.2f cm,  y\316\\o\316r = %.2f cm,  z\316\\o\316r = "
+                        "%.2f cm\n",
+                        in, z[8], z[9], z[2] - z[4], z[3] - z[5]);
+      Stbericht_Print(f, " %s h\316\\s\316r = %.2f cm,  t\316\\s\316r = %.2f cm\n", in, z[10], z[11]);
+      if (z[12] > 0 && z[13] > 0)
+        Stbericht_Print(f,
+                        " %s b\316\\u\316r = %.2f cm,  t\316\\u\316r = %.2f cm,  y\316\\u\316r = %.2f cm,  z\316\\u\316r = "
+                        "%.2f cm\n",
+                        in, z[12], z[13], z[6] - z[4], z[7] - z[5]);
+    } else if (cls == 14) {
+      const double d = z[10], tt = z[11];
+      if (d * 1e-5 > d - 2 * tt) Stbericht_Print(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", in, d);
+      else
+        Stbericht_Print(f, " %sKreisring-Querschnitt:  d\316\\a\316r = %.2f cm,  d\316\\i\316r = %.2f cm\n", in, d,
+                        d - 2 * tt);
+    } else if (cls == 15) {
+      Stbericht_Print(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", in, z[10], z[11]);
+    } else if (cls == 1) {
+      Stbericht_Print(f, " %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", in, z[10], z[11]);
+    }
+    if (spatial)
+      r = Stbericht_Print(f, " %sPlastische Formbeiwerte:  %s\316\\pl,%s\316r = %.3f,  %s\316\\pl,%s\316r = %.3f\n", in,
+                          "\272", "\301", z[14], "\272", "\323", z[15]);
+    else
+      r = Stbericht_Print(f, " %sPlastischer Formbeiwert:  %s\316\\pl\316r = %.3f\n", in, "\272", z[14]);
+  }
+  return r;
+}
+
+int Print_Stahl_Nachweisverfahren(int point, const NachweisDaten* block, void*, void*, void*, int spatial) {
+  FILE* f = Nachweis_Ausgabe();
+  Stbericht_Trio t;
+  if (!Stbericht_Get_Trio(point, &t)) return 0;
+  Stahl_Nachweis_Optionen o{{Get_Stahl_Nachweis_Optionen_Typ(block), 0}};
+  if (block && block->kind == 214) o.word[1] = 0x10000;
+  const int kind = o.word[0] & 0xFFFF;
+  const int32_t mask = Get_Stahl_Nachweis_Mask(&o, t.kopf, t.name, t.werte, spatial);
+  double gamma = block && block->n > 0 && block->values ? block->values[0] : 1.0;
+  if (block && block->kind == 214 && block->n > 2 && block->values[2] > 0) gamma = block->values[2];
+  const double k_fi = (mask & kMaskBrand) ? t.werte->k_y_fi : 1.0;
+  const int code = Make_Werkstoff_Code(kind, t.kopf->material);
+  if (t.kopf->shape_code >= 0) Stbericht_Build(t.kopf, t.name, t.werte, spatial);
+  const double t_mm = t.kopf->shape_code >= 0 ? 10 * DWQB().values.t_max : 0;
+  const double fy = kind == kNormEc9 ? Get_Aluguete_F0(code) : Get_Stahlguete_Fy(code, t_mm);
+  const char* in = kStberichtIndent;
+  int r = 0;
+  if (mask & kMaskBrand)
+    r = Stbericht_Print(f,
+                        " %sBrandfall:  T\316\\fi\316r = %.2f \370C,  f\316\\y,k,fi\316r = f\316\\y,k\316r * "
+                        "k\316\\y,fi\316r = %.0f * %.4f MN/m\316/2\316r = %.2f MN/m\316/2\316r\n",
+                        in, t.werte->T_fi, fy, k_fi, fy * k_fi);
+  if (!(o.word[0] & 0x20000)) {
+    const double fyd = gamma > 0 ? k_fi * fy / gamma : 0;
+    auto resistance = [&] {
+      Stbericht_Print(f,
+                      ":\n %s %s\316\\M\316r = %.2f,  f\316\\y,d\316r = %.2f MN/m\316/2\316r,  %s\316\\R,d\316r = %.2f "
+                      "MN/m\316/2\316r\n",
+                      in, "\300", gamma, fyd, "\326", fyd * 0.5773502691896258);
+    };
+    if (mask & kMaskInteraktion) {
+      Stbericht_Print(f,
+                      kind == kNormEc3 || kind == kNormEc9 ? " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion %d"
+                                                         : " %sPlastischer Nachweis (El. 757):  Interaktion %d",
+                      in, t.kopf->interaction);
+      r = Stbericht_Print(f, ",  %s\316\\M\316r = %.2f,  %s\316\\S,d\316r = %.1f MN/m\316/2\316r\n", "\300", gamma, "\273",
+                          gamma > 0 ? t.werte->interaktion[4] / gamma * 0.001 : 0.0);
+    } else if (mask & kMaskDehnung) {
+      Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", in);
+      resistance();
+    } else if (mask & kMaskTsvLinien) {
+      Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgrößenverfahren", in);
+      resistance();
+      Print_TSV_Linien_Info(f, 0, in);
+    } else if (mask & kMaskTsvBleche) {
+      Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: Teilschnittgrößenverfahren%s", in,
+                      (mask & kMaskUmlagerung) ? " mit Umlagerung" : " ohne Umlagerung");
+      resistance();
+    } else {
+      if (kind == kNormEc3)
+        Stbericht_Print(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s\316\\M\316r = %.2f", in, "\300", gamma);
+      else if (kind == kNormEc9)
+        Stbericht_Print(f, " %sElastischer Nachweis (EN 1999-1-1 6.2.1(5)):  %s\316\\M\316r = %.2f,  C = %.2f", in,
+                        "\300", gamma, Get_Alu_Interaktion_C());
+      else
+        Stbericht_Print(f, " %sElastischer Nachweis (El. 747):  %s\316\\M\316r = %.2f", in, "\300", gamma);
+      Stbericht_Elastic_Items(f, mask);
+    }
+    const bool ec = kind == kNormEc3 || kind == kNormEc9 || (Get_Stahl_Bezeichnungen_EC() & 1);
+    r = Stbericht_Print(f, " %s%sGrenzwerte grenz (%s)\n", in, (mask & kMaskGrenzCt) ? "" : "keine ", ec ? "c/t" : "b/t");
+  }
+  if (!(o.word[0] & 0x40000)) {
+    const Querschnitt_Werte& w = *t.werte;
+    if (mask & kMaskKnickenY) {
+      if (spatial) Stbericht_Print(f, " %sKnicken um die %s-Achse", in, "\301");
+      else Stbericht_Print(f, " %sKnicken in der Ebene", in);
+      r = Stbericht_Print(f, ":  L\316\\cr\316r = %s * L = %.2f * %.0f cm = %.0f cm\n", "\273", w.beta1, w.L1 * 100,
+                          w.beta1 * w.L1 * 100);
+    }
+    if (mask & kMaskKnickenZ) {
+      if (spatial) Stbericht_Print(f, " %sKnicken um die %s-Achse", in, "\323");
+      else Stbericht_Print(f, " %sKnicken aus der Ebene heraus", in);
+      r = Stbericht_Print(f, ":  L\316\\cr\316r = %s * L = %.2f * %.0f cm = %.0f cm\n", "\273", w.beta2, w.L2 * 100,
+                          w.beta2 * w.L2 * 100);
+    }
+  }
+  return r;
+}
+
+int Print_Stahl_Material_Kurz(const Stahl_Nachweis_Optionen* options, int point) {
+  FILE* f = Nachweis_Ausgabe();
+  Stbericht_Trio t;
+  if (!Stbericht_Get_Trio(point, &t)) return 0;
+  const int kind = Stbericht_Kind(options);
+  const int code = Stbericht_Code(options, t.kopf);
+  const double fyk = !options ? 235 : kind == kNormEc9 ? Get_Aluguete_F0(code) : Get_Stahlguete_Fy(code, 0);
+  const char* grade = !options ? "?????" : kind == kNormEc9 ? Get_Aluguete_Name(code) : Get_Stahlguete_Name(code);
+  Stbericht_Print(f, " %sMaterial", kStberichtIndent);
+  if (const char* norm = Stbericht_Norm(options)) Stbericht_Print(f, "%s", norm);
+  else Stbericht_Print(f, " (%s)", "?????");
+  return Stbericht_Print(f, ":  %s %s,  d = %.1f mm,  f\316\\y,k\316r = %.0f MN/m\316/2\316r\n",
+                         kind == kNormEc9 ? "Aluminium" : "Stahl", grade, 10.0 * t.werte->dim[0], fyk);
+}
+
+int Print_Stahl_Elastisch_Kurz(int point, const NachweisDaten* block) {
+  FILE* f = Nachweis_Ausgabe();
+  Stbericht_Trio t;
+  if (!Stbericht_Get_Trio(point, &t)) return 0;
+  Stahl_Nachweis_Optionen o{{Get_Stahl_Nachweis_Optionen_Typ(block), 0}};
+  const int32_t mask = Get_Stahl_Nachweis_Mask(&o, t.kopf, t.name, t.werte, 0);
+  const double gamma = block && block->n > 0 && block->values ? block->values[0] : 1.0;
+  const int kind = block ? block->kind : 0;
+  if (kind >= 211 && kind <= 214)
+    Stbericht_Print(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s\316\\M\316r = %.2f", kStberichtIndent, "\300",
+                    gamma);
+  else
+    Stbericht_Print(f, " %sElastischer Nachweis (El. 747):  %s\316\\M\316r = %.2f", kStberichtIndent, "\300", gamma);
+  return Stbericht_Elastic_Items(f, mask);
+}
