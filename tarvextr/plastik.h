@@ -5,7 +5,7 @@
 // the steel check falls back to its elastic checks; the reports write
 // nothing.
 //
-//   PLO_Ergebnis, TSV_Linien_Ergebnis, TSV_Result_Record   result records
+//   PLO_Ergebnis, TSV_Linien_Ergebnis   result records (TSV_Ergebnis in tsv.h)
 //   Calc_PLO_Dehnungsiteration, Print_PLO_Result
 //   Calc_TSV_Linien, Print_TSV_Linien, Print_TSV_Linien_Info
 //   Calc_TSV_Result, Print_TSV_Result
@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <cstdio>
+
+#include "tarvextr/tsv.h"
 
 struct Querschnitt_Kopf;
 struct Querschnitt_Werte;
@@ -41,17 +43,6 @@ struct TSV_Linien_Ergebnis {
 };
 static_assert(sizeof(TSV_Linien_Ergebnis) == 38 * 4);
 
-// Result of the partial internal forces method for plate sections (78
-// words): flags (0x10 overall, 0x1 shear, 0x2 flange bending, 0x4 normal
-// force, 0x8 y-moment succeeded), U, limit moments for M_y < 0 and ≥ 0 (kNcm).
-struct TSV_Result_Record {
-  int32_t flags;
-  int32_t reserve0;
-  double U;
-  double M_gr_neg, M_gr_pos;
-  int32_t reserve[70];
-};
-static_assert(sizeof(TSV_Result_Record) == 78 * 4);
 
 // forces: N, Vy, Vz, Mx, My, Mz, Mw (kN, kNcm), B (kNcm²); strength
 // {f_y, f_y,d, E (kN/cm²), three coordinates}; section {flags word, angle,
@@ -65,7 +56,11 @@ int Calc_TSV_Linien(const double forces[8], const double strength[7], const doub
 int Print_TSV_Linien(FILE* stream, int flag, const char* indent, const double forces[8],
                      const TSV_Linien_Ergebnis* result, void* handle);
 int Print_TSV_Linien_Info(FILE* stream, int flag, const char* indent);
-// strength {f_y, f_y,d} in kN/cm². Non-zero when it ran.
+// The partial internal forces method for plate sections on the record's
+// idealisation (forces as above, strength {f_y, f_y,d} in kN/cm²); the
+// status bits 0x10 applied, 0x1 shear, 0x2 flanges, 0x4 normal force, 0x8
+// moment, 0x1000000 the section carries the forces. Non-zero when it ran.
 int Calc_TSV_Result(const double forces[8], const double strength[2], const Querschnitt_Kopf* kopf,
-                    const Querschnitt_Werte* werte, const Querschnitt_Name* name, TSV_Result_Record* result);
-int Print_TSV_Result(FILE* stream, int flag, const char* indent, const TSV_Result_Record* result);
+                    const Querschnitt_Werte* werte, const Querschnitt_Name* name, TSV_Ergebnis* result);
+// Its report (not built yet: writes nothing).
+int Print_TSV_Result(FILE* stream, int flag, const char* indent, const TSV_Ergebnis* result);

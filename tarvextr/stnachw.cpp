@@ -354,7 +354,8 @@ void Plates_Step(Stnachw_Check& c) {
   double forces[8];
   Plastic_Forces(c, forces, fy_factor, fz_factor);
   const double strength[2] = {c.fy_fi * 0.1, c.fyd * 0.1};
-  TSV_Result_Record r{};
+  TSV_Ergebnis r;
+  static_assert(sizeof r <= sizeof c.record->tsv);
   if (!Calc_TSV_Result(forces, strength, c.kopf, c.werte, c.name, &r)) {
     Stnachw_Fallback(c, kMaskTsvBleche);
     Stnachw_Print(c.out, "%s\316bUnbekannter Fehler\316r in Teilschnittgrößenverfahren !!!\n", kStnachwIndent);
@@ -362,11 +363,11 @@ void Plates_Step(Stnachw_Check& c) {
   }
   if (c.record) std::memcpy(c.record->tsv, &r, sizeof r);
   if (c.out) Print_TSV_Result(c.out, 0, kStnachwIndent, &r);
-  const int32_t R = r.flags;
+  const int32_t R = r.status;
   const bool all = (R & 0x1F) == 0x1F;
   if (R & kPlastikTraegt) {
     Level_Update(c, r.U);
-    c.M_gr = std::fabs(c.f[4] < 0 ? r.M_gr_neg : r.M_gr_pos) * 0.01;
+    c.M_gr = std::fabs(c.f[4] < 0 ? r.My_s_min : r.My_s_max) * 0.01;
     c.flags |= 0x4800;
     c.U = r.U;
     if (c.out && !all) Tsv_Ladder(c, R);
