@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "nachweise/nwfaktor.h"
-#include "nachweise/nwmanage.h"
+#include "nachweise/nwbruecke.h"
 #include "nachweise/nwtab.h"
 #include "nad/nadactive.h"
 #include "nad/nadec1.h"

@@ -101,9 +101,15 @@ TEST(LastfallBeiwerte, AnnexSwitchesAndStandardSets) {
   EXPECT_EQ(got.result, 0);
   for (double f : got.f) EXPECT_EQ(f, 0.0);
 
-  // Families 16 and 32: no standard set exists yet.
+  // Families 16 and 32: the bridge factor sets (type 321: a permanent load
+  // case 1, 1, 1, 1; a change of bearings takes no part).
   Lastfall_Beiwert_Anfrage s = Request(32, 1, 1, 1, 1);
+  s.kind = 321;
   s.factor_set = 101;
+  got = Ask(&s);
+  EXPECT_EQ(got.result, 1);
+  for (double f : got.f) EXPECT_EQ(f, 1.0);
+  s.factor_set = 109;
   EXPECT_EQ(Ask(&s).result, 0);
 }
 
