@@ -15,10 +15,18 @@ struct OmbuState {
   int block_count = 0;
   int pad = 0;
   bool fail = false;  // tests: every allocation fails
+  int fail_nach = 0;  // tests: allocations left before the one that fails
   void Reset() { *this = OmbuState{}; }
 } g_ombu;
 
 const int kOmbuRegistered = Register_State_Reset([] { g_ombu.Reset(); });
+
+// Whether the wrapper's allocation fails now (tests).
+bool Ombu_Fehlschlag() {
+  if (g_ombu.fail) return true;
+  if (g_ombu.fail_nach > 0 && --g_ombu.fail_nach == 0) return true;
+  return false;
+}
 
 size_t Padded(long length) {
   long total = length + g_ombu.pad;
@@ -28,26 +36,31 @@ size_t Padded(long length) {
 }  // namespace
 
 void* Mem_Alloc(const char*, int, const char*, size_t size) {
-  return g_ombu.fail ? nullptr : std::malloc(size);
+  return Ombu_Fehlschlag() ? nullptr : std::malloc(size);
 }
 
 void* Mem_Calloc(const char*, int, const char*, size_t count, size_t size) {
-  return g_ombu.fail ? nullptr : std::calloc(count, size);
+  return Ombu_Fehlschlag() ? nullptr : std::calloc(count, size);
 }
 
 void* Mem_Realloc(const char*, int, const char*, void* block, size_t size) {
-  return g_ombu.fail ? nullptr : std::realloc(block, size);
+  return Ombu_Fehlschlag() ? nullptr : std::realloc(block, size);
 }
 
 void Mem_Free(const char*, int, const char*, void* block) { std::free(block); }
 
 char* Mem_Strdup(const char*, int, const char*, const char* text) {
-  return text && !g_ombu.fail ? strdup(text) : nullptr;
+  return text && !Ombu_Fehlschlag() ? strdup(text) : nullptr;
 }
 
 void Mem_Fail_Allocations(int on) {
   (void)kOmbuRegistered;
   g_ombu.fail = on != 0;
+}
+
+void Mem_Fail_Allocation(int n) {
+  (void)kOmbuRegistered;
+  g_ombu.fail_nach = n > 0 ? n : 0;
 }
 
 void* Tool_Realloc(void* block, long length, int clear) {

@@ -5,6 +5,7 @@
 //
 //   Mem_Alloc/Calloc/Realloc/Free/Strdup   plain wrappers (file, line, tag)
 //   Mem_Fail_Allocations                    tests: every allocation fails
+//   Mem_Fail_Allocation                     tests: the n-th allocation fails
 //   Tool_Realloc, Tool_Alloc_Cleared        guarded, counted, padded blocks
 //   Tool_Alloc_Matrix                        rows x cols doubles in one block
 //   Tool_Set_Doubles, Tool_Strdup, Tool_Free
@@ -27,6 +28,9 @@ char* Mem_Strdup(const char* file, int line, const char* tag, const char* text);
 // Tests only: while on, the five wrappers fail every allocation (NULL), as
 // when memory is exhausted; Reset_All_State switches it off.
 void Mem_Fail_Allocations(int on);
+// Tests only: the n-th allocation of the five wrappers from now on fails
+// once (n > 0); 0 switches it off. Reset_All_State switches it off.
+void Mem_Fail_Allocation(int n);
 
 // Resizes block (NULL allocates) to length plus the pad; clear != 0 zeroes the
 // whole block. A total of 0 gives NULL and leaves block alone. A NULL block

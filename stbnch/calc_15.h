@@ -31,6 +31,7 @@
 #include <cstdio>
 
 #include "material/stbmat.h"
+#include "material/tprofil.h"
 
 struct Schichtenquerschnitt;
 struct Querschnitt;
@@ -113,6 +114,12 @@ inline constexpr uint32_t kC15Unbrauchbar = 0xA48;
 // Section types.
 inline constexpr int kC15Rechteck = 0, kC15T = 1, kC15I = 2, kC15Kreis = 3, kC15Allgemein = 4,
                      kC15Platte = 5, kC15Scheibe = 6, kC15Schale = 7;
+
+// A graphic point of the hot section: cm in the profile's frame, °C.
+struct Calc15_Grafikpunkt {
+  int32_t id;
+  double y, z, wert;
+};
 
 struct Calc15_Daten {
   // Section.
@@ -225,8 +232,23 @@ struct Calc15_Daten {
   double spann_sigma_s_max[4], spann_sigma_s0_max[4], spann_sigma_s_min[4],
       spann_sigma_s0_min[4];
   double spann_sigma_c[2], spann_sigma_c0[2];
-  // Work arrays of the hot calculation, owned; freed by the driver.
-  double* brand_arbeit[4];
+  // Fire results of the hot calculation; the three kinds of owned arrays
+  // are freed by the driver (Calc15_Free_Brand).
+  int brand_anz_gitter, brand_drehung, brand_anz_grafik, brand_anz_schichten;
+  Temperaturpunkt* brand_gitter;      // the temperature grid
+  Calc15_Grafikpunkt* brand_grafik;   // points with their temperature
+  double brand_zone_o, brand_zone_u, brand_zone_s;  // damaged zones [cm]
+  // Profile values for the output: zone width, its reference width, the
+  // strength factors at the centre and at the reference temperature, the
+  // centre and reference temperatures, the equivalent temperature, the
+  // concrete temperature in use, the mean strength factor, the centre's
+  // depth; two further values of the zone method; one reserved.
+  double brand_p[13];
+  double brand_fc, brand_fc2, brand_eps1, brand_eps2, brand_ft, brand_eth, brand_tm1, brand_tm2;
+  double brand_b_red, brand_h_red;  // reduced section [cm]
+  double brand_temp_lage1, brand_temp_lage2, brand_temp_lage3, brand_temp_lage4;
+  double brand_fy[4], brand_fp[4], brand_es[4], brand_eth_s[4];
+  double* brand_arrays[2];  // zone temperatures and factors of the profile
 };
 
 // The engine's module state: it outlives a run (one engine per process).
@@ -319,6 +341,16 @@ int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll);
 Querschnitt* Calc15_Build_Querschnitt(const Calc15_Daten* d, const Stbmat* m, int fkt_beton,
                                       double red_oben, double red_unten, double red_seite,
                                       int fkt_stahl, int* anz_gruppen, int zeichnen);
+
+// The hot calculation of a fire run: temperature field or given
+// temperatures, hot material values into the fire results and, with the
+// general method, the reinforcement of the reduced hot section per fire
+// row (as_1_brand, as_2_brand, brand_max1/2, as_gesamt1/2, as_summe). 0
+// done; 1 the profile or the hot section failed; 4 the last failed row
+// ended with status 7; 10 the user aborted the field computation.
+int Calc15_Brandbemessung(Calc15_Daten* d, int lagen);
+// Frees the fire results' owned arrays and zeroes their counts.
+void Calc15_Free_Brand(Calc15_Daten* d);
 
 // The shear design of the design rows after their bending design (the last
 // n_mindest rows are minimum rows): the shear service per row, the plate

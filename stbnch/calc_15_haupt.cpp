@@ -985,6 +985,20 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
     else if (d->schub_fall == 2) d->schub_fall = 1;
   }
   k.eps_c2_start = k.q->beton.eps_c2;
+  if (d->modus == 0 && d->brand) {
+    // A fire run: the hot section instead of the cold design, then the
+    // fire tables and the water-tightness range on the bars.
+    if (k.kreis) Haupt_Kreisstaebe(k);
+    else Haupt_Stabpaar(k, 1);
+    if (d->typ == kC15Rechteck || d->typ == kC15T || k.kreis) {
+      const int r = Calc15_Brandbemessung(d, lagen);
+      if (r) return r;
+    }
+    if (d->brandtabelle && d->brandtabelle_art != 2) Haupt_Brandtabellen(k);
+    if (d->dicht && d->dicht_verfahren == 0) Haupt_Druckzonenbereich(k);
+    k.q->beton.eps_c2 = k.eps_c2_start;
+    return 0;
+  }
   k.bem = static_cast<Bemessungsergebnis*>(Mem_Calloc(kHauptQuelle, __LINE__, "null", 1, sizeof(Bemessungsergebnis)));
   if (!k.bem) return 2;
   auto ende = [&](int r) {

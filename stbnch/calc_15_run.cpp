@@ -84,7 +84,7 @@ void Run_Kriechen_Schwinden(const Calc15_Daten* d, Stbmat_Beton* b, int norm) {
 
 // Clears the results of a run; the row results as a fresh allocation would.
 void Run_Ergebnisse_Leeren(Calc15_Daten* d) {
-  for (double*& p : d->brand_arbeit) Calc15_Free_Zeiger(reinterpret_cast<void**>(&p));
+  Calc15_Free_Brand(d);
   Calc15_Zeilenergebnis* ze = d->zeilenergebnisse;
   char* anfang = reinterpret_cast<char*>(d) + offsetof(Calc15_Daten, rho_min);
   char* ende = reinterpret_cast<char*>(d) + sizeof(Calc15_Daten);
@@ -631,12 +631,6 @@ int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll) {
         d->as_lage2 < kRunFltEps) {
       text(" Bemessung: Eingabeparameter überprüfen !\n");
       abbruch = true;
-    }
-    // The hot calculation is not part of this engine yet: a run that asks
-    // for it fails rather than leaving it out.
-    if (!abbruch && d->modus == 0 && d->brand) {
-      text(" Brandschutzbemessung nicht implementiert !\n");
-      abgelehnt = true;
     }
     if (!abbruch && d->modus == 3) {
       double a, c, H = d->h;

@@ -206,12 +206,18 @@ TEST(Calc15Treiber, RefusalsAndCorrections) {
     EXPECT_EQ(e.protokoll, " Bemessung: Eingabeparameter \x81" "berpr\x81" "fen !\n");
   }
   {
-    // A run that asks for a part not built fails instead of leaving it out.
+    // A fire run whose temperature profile cannot be made (a T-section
+    // burning on its sides only): a general error, −1 markers.
     Engine e;
-    e.d->brand = 1, e.d->brand_seiten = 15;
+    e.d->typ = kC15T, e.d->b_o = 60, e.d->hf_o = 15;
+    e.d->brand = 1, e.d->brand_seiten = 3, e.d->brand_allgemein = 1;
     e.Zeile().M = 100;
     EXPECT_EQ(e.Run(), 1);
-    EXPECT_EQ(e.protokoll, " Brandschutzbemessung nicht implementiert !\n");
+    EXPECT_EQ(e.protokoll, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
+    EXPECT_EQ(e.Ergebnis().as_1_brand, -1.0);
+    EXPECT_EQ(e.d->brand_max1, -1.0);
+    EXPECT_EQ(e.d->as_gesamt[0], -1.0);
+    EXPECT_EQ(e.d->as_summe, -1.0);
   }
   {
     Engine e;

@@ -39,6 +39,7 @@ struct Calc15_Rechteck {
                                   &d->spannung_zeilen, &d->dicht_zeilen, &d->brand_zeilen})
       Calc15_Free_Zeilenliste(l);
     Calc15_Free_Zeiger(reinterpret_cast<void**>(&d->zeilenergebnisse));
+    Calc15_Free_Brand(d);
     Free_Stbmat(&d->stbmat);
     delete d;
   }
