@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "nachweise/nwbruecke.h"
 #include "nachweise/nwdef.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/testing/nw_testing.h"
@@ -166,6 +167,51 @@ TEST(NwExtrCompare, EqualOnlyRowByRow) {
   EXPECT_EQ(Compare_Faktorzeilen(a, 2, b, 1), 1);
   EXPECT_EQ(Compare_Faktorzeilen(nullptr, 0, nullptr, -1), 1);
   EXPECT_EQ(Compare_Faktorzeilen(nullptr, 0, nullptr, 0), 0);
+}
+
+}  // namespace nwextr_test
+
+namespace nwextr_test {
+
+// A railway bridge: two load cases of category 122 (two loaded tracks), one
+// of 123 (UIC71), one accidental (120) and one outside bridge folders.
+TEST(NwExtrBruecke, BridgeRowsPerLoadCase) {
+  nw_testing::Definitionen d("«»\n62 16 1 1 2 2 2 2 32 32 1 «Brücke» «» «» 0 0 0 -1 0 1.0\n#COLORS\n#STRUCTURE\n#\n");
+  ASSERT_EQ(Xnchw_Ensure_Definitions(), 1);
+  Brueckenbeiwerte b = Get_Brueckenbeiwerte();
+  b.brueckentyp = 2;
+  Set_Brueckenbeiwerte(b);
+  Init_Tab_Einwirkungen(1);
+  Add_Tab_Einwirkung(1, nullptr, "Q", 2, 10, 0, 2, 0);
+  Init_Tab_Ordner(3);
+  Add_Tab_Ordner(nullptr, "Gleise", 0, -1, 122, 0);
+  Add_Tab_Ordner(nullptr, "UIC71", 0, -1, 123, 1);
+  Add_Tab_Ordner(nullptr, "Anprall", 0, -1, 120, 2);
+  Init_Tab_Lastfaelle(5);
+  Add_Tab_Lastfall(1, nullptr, "G1", 0, -1);
+  Add_Tab_Lastfall(2, nullptr, "G2", 0, -1);
+  Add_Tab_Lastfall(3, nullptr, "UIC", 0, -2);
+  Add_Tab_Lastfall(4, nullptr, "A", 0, -3);
+  Add_Tab_Lastfall(5, nullptr, "frei", 0, 0);
+  Finish_Tab_Ordner();
+  Xnchw_Nachweis* v = Xnchw_New_Nachweis();
+  v->typ = Xnchw_Find_Typ(62);
+  Rows standard;
+  int basis = 0;
+  standard.rows.reset(Build_Standard_Extremierung(v, &standard.count, nullptr, &basis, nullptr, nullptr));
+  EXPECT_EQ(basis, 1);
+  ASSERT_EQ(standard.count, 1) << "only the UIC71 load case takes part";
+  Expect_Row(standard.rows[0], 3, 0.7, 0.0, 1.0, 0.0, "alpha of two tracks");
+  EXPECT_EQ(Find_Tab_Lastfall(4)->auswahl, 0) << "the accidental load case is deselected";
+
+  for (int n = 1; n <= 5; ++n) Find_Tab_Lastfall(n)->auswahl = n != 2;
+  const size_t boxes = Shown_Message_Boxes().size();
+  Rows all;
+  all.rows.reset(Build_Extremierung_Faktoren(v, &all.count, 32, 1, 2, 2, 0));
+  ASSERT_EQ(Shown_Message_Boxes().size(), boxes + 1);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines.back(), "außergewöhnliche Bemessungssituation.");
+  ASSERT_EQ(all.count, 4) << "every selected load case";
+  Expect_Row(all.rows[3], 5, 0, 0, 0, 0, "outside bridge folders");
 }
 
 }  // namespace nwextr_test
