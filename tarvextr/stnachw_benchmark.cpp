@@ -2,7 +2,8 @@
 // evaluation it wraps, in the same run: Calc_Stahl_Nachweis of HE300B (EN
 // 1993, elastic checks, plane) for 1000 force sets against
 // Calc_DWQB_Point_Stresses of the same section and forces. Goal ≤ 3 ×; a
-// cache hit runs no analysis. Without the profile table (MORA_SOURCE_DIR
+// cache hit runs no analysis. Measured 1.4 × (5.4 ms against 3.9 ms CPU per
+// 1000 sets, -O1 with sanitizers on the loaded shared machine). Without the profile table (MORA_SOURCE_DIR
 // unset) a welded I of HE300B's dimensions stands in.
 #include <benchmark/benchmark.h>
 

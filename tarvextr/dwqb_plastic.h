@@ -1,0 +1,37 @@
+// Services of the analysed thin-walled section for the plastic and
+// partial-force analyses: the list of wall-line elements with the unit
+// shear-flow resultants of every line, corrected to exact equilibrium.
+//
+//   DWQB_Line_Element_List, Build_DWQB_Line_Elements, Sort_DWQB_Line_Elements,
+//   Free_DWQB_Line_Elements
+#pragma once
+
+#include <cstdint>
+
+#include "tarvextr/dwqb_more.h"
+
+struct DWQB_Line_Element_List {
+  DWQB_Line_Element* elements;
+  int32_t count, capacity;
+  int32_t n_cells;
+  double yM, zM;  // shear centre
+  // Totals: the six resultants, the moments of the three resultant pairs
+  // about the shear centre, the torsion terms with the moment of the torsion
+  // resultants, the area.
+  double sum_res[6];
+  double sum_moment[3];
+  double sum_torsion;
+  double sum_area;
+};
+
+// (Re)builds the element list of the current model (winged-edge analysis)
+// in *slot: one element per shear entry with a line, capacity at least
+// min_capacity (a list large enough is reused). When the unit flows miss
+// equilibrium by more than 1e-5 the deviations are spread over the
+// elements by area. 1, or 0 when memory runs out (the slot then null) or
+// an element cannot be made.
+int Build_DWQB_Line_Elements(DWQB_Line_Element_List** slot, int min_capacity);
+// Sorts the elements by line number; the count (0 for null).
+int Sort_DWQB_Line_Elements(DWQB_Line_Element_List* list);
+// Frees the elements' pieces and the list.
+void Free_DWQB_Line_Elements(DWQB_Line_Element_List* list);
