@@ -211,6 +211,7 @@ int Start_Calc_Run(int, int) {
   Remove_Exchange_Files();
   Remove_Component_File("_HOT.oli");
   Delete_Bem_Olis();
+  Forget_Stp_Oli();
   return Run_Calc_Guarded();
 }
 

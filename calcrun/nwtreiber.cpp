@@ -11,6 +11,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/lkpass.h"
+#include "calcrun/nwarten.h"
 #include "calcrun/nwltab.h"
 #include "calcrun/nwstab.h"
 #include "itools/compfile.h"
@@ -110,6 +111,22 @@ int Lastkollektiv_Werte(int, int id, void* user, ResultMatrix* out) {
   const int r = Index_Of_Lastkollektiv_Global(Current_Nachweise(), &Is_Lk_Nachweistyp, &probe);
   if (!node || !node->row_values || r < 0 || r >= node->rows) return 0;
   *out = Node_Row(node, r);
+  return 1;
+}
+
+// One point of them, for the kinds computed point by point (their own
+// values need every state of a point at once).
+int Lastfall_Zeilen_Werte(int number, int id, int row, void* user, ResultMatrix* out) {
+  ResultMatrix all{};
+  if (!Lastfall_Werte(number, id, user, &all) || row < 0 || row >= all.rows) return 0;
+  *out = ResultMatrix{all.data + static_cast<long>(row) * all.stride, 1, all.columns, all.stride};
+  return 1;
+}
+
+int Lastkollektiv_Zeilen_Werte(int number, int id, int row, void* user, ResultMatrix* out) {
+  ResultMatrix all{};
+  if (!Lastkollektiv_Werte(number, id, user, &all) || row < 0 || row >= all.rows) return 0;
+  *out = ResultMatrix{all.data + static_cast<long>(row) * all.stride, 1, all.columns, all.stride};
   return 1;
 }
 
@@ -396,6 +413,8 @@ void Setup_Seite(Seite* s) {
   s->lf_source.n_lf = s->lk_source.n_lf = s->n;
   s->lf_source.Lastfall_Values = s->lk_source.Lastfall_Values = &Lastfall_Werte;
   s->lk_source.Lastkollektiv_Values = &Lastkollektiv_Werte;
+  s->lf_source.Lastfall_Row_Values = s->lk_source.Lastfall_Row_Values = &Lastfall_Zeilen_Werte;
+  s->lk_source.Lastkollektiv_Row_Values = &Lastkollektiv_Zeilen_Werte;
   s->lf_source.user = s->lk_source.user = s;
   s->ops = Pvw_Default_Ops;
   s->ops.Init_Nachweis = &Ops_Init_Nachweis;
@@ -591,6 +610,15 @@ void Set_Nachweisart_Node_Ops(int kind, Node_Ops* ops) {
     Nwtreiber_State().node_ops.erase(kind);
 }
 
+Node_Ops* Nachweisart_Node_Ops(int kind) {
+  const auto& bound = Nwtreiber_State().node_ops;
+  const auto at = bound.find(kind);
+  return at == bound.end() ? nullptr : at->second;
+}
+
 int Run_Lastfall_Nachweise(int run_flags) { return Run_Seite(Lager_Seite(), run_flags); }
 
-int Run_Objekt_Nachweise(int run_flags) { return Run_Seite(Achs_Seite(), run_flags); }
+int Run_Objekt_Nachweise(int run_flags) {
+  Install_Nachweisart_Tabelle();
+  return Run_Seite(Achs_Seite(), run_flags);
+}

@@ -49,3 +49,4 @@ void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn);
 // geotechnical kinds), "Zusammenfassung:" after it, and "Zusammenfassung
 // aller Nachweise" with the group result.
 void Set_Nachweisart_Node_Ops(int kind, Node_Ops* ops);
+Node_Ops* Nachweisart_Node_Ops(int kind);

@@ -163,6 +163,11 @@ int Create_Stp_Oli() {
   return 1;
 }
 
+void Forget_Stp_Oli() {
+  if (!g_stahltxt.written.empty()) std::remove(g_stahltxt.written.c_str());
+  g_stahltxt.written.clear();
+}
+
 int Include_Stp_Oli(FILE* file) {
   if (!file || g_stahltxt.written.empty()) return 0;
   Vuk_Fprintf(file, "\n#INCLUDE\n%s\n", g_stahltxt.written.c_str());

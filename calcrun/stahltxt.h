@@ -38,8 +38,16 @@ struct Stp_Daten {
 };
 
 // The source of the data: 0 when the pile's section cannot be built.
+struct NachweisDaten;
 struct Stp_Quelle {
   int (*build)(const Nachweis* verification, Stp_Daten* out) = nullptr;
+  // The steel check of one state (the steel library's): the forces N, Vy,
+  // Vz, T, My, Mz, the bimoment and the secondary torsion moment, the
+  // accidental flag and the factor; fills out with σmax, σmin, τ, σv, the
+  // check's utilisation and the two c/t ratios and answers the result
+  // flags. Null: no check.
+  int (*check)(const NachweisDaten* data, int point, int accidental, const double forces[8], double factor,
+               double out[7]) = nullptr;
   int en = 0;  // the pile's design-code switch: 1 EN 1993 (kind 212), else DIN 18800 (kind 12)
 };
 Stp_Quelle& Get_Stp_Quelle();
@@ -56,6 +64,9 @@ int Create_Stp_Oli();
 // "\n#INCLUDE\n<name>\n" for the list this run wrote; nothing otherwise. 1
 // when written.
 int Include_Stp_Oli(FILE* file);
+// A new run forgets the list of the last one (and removes it): until this
+// run writes its own, there is nothing to include.
+void Forget_Stp_Oli();
 
 // The check result: components 0..9 of the summaries.
 struct Stp_Ergebnis {

@@ -20,6 +20,7 @@
 #include "calcrun/clcrun.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/resfind.h"
+#include "calcrun/stahltxt.h"
 #include "frame/detailpt.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
@@ -38,6 +39,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nwcalc.h"
 #include "tarvextr/resnode.h"
+#include "tarvextr/tarvctx.h"
 #include "tarvextr/tarvctx.h"
 
 namespace pfahl2_test {
@@ -349,6 +351,11 @@ TEST(Pfahl2, AbortRemovesTheResultTreesByName) {
     EXPECT_FALSE(Component_File_Exists(run_file + 6)) << run_file;
 }
 
+int Stale_Steel_Section(const Nachweis*, Stp_Daten* d) {
+  d->gamma_m = 1.1;
+  return 1;
+}
+
 // A detail point 5 m below the head gets its list in the axis run: its
 // name, the load cases and the rows of the verifications' combinations.
 TEST(Pfahl2, DetailPointListedInTheAxisRun) {
@@ -364,7 +371,23 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   ASSERT_EQ(Load_Input_Document(), 1);
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
   Add_Member_Detail_Point(1, 0, 5.0);
+  // A steel list an earlier run wrote: this run has no steel verification,
+  // so the result list must not include it.
+  Get_Stp_Quelle().build = &Stale_Steel_Section;
+  {
+    Nachweise* steel = Create_Nachweise(0, 0, 0, nullptr, 0, nullptr);
+    Create_Nachweis_In(steel, 0, 1, 1, "Stahl", 12, nullptr);
+    Nachweise* pile = Set_Current_Nachweise(steel);
+    ASSERT_EQ(Create_Stp_Oli(), 1);
+    Set_Current_Nachweise(pile);
+    Free_Nachweise(steel);
+  }
   ASSERT_NE(Run_Calculation(), 0);
+  FILE* include = std::tmpfile();
+  EXPECT_EQ(Include_Stp_Oli(include), 0);
+  EXPECT_EQ(std::ftell(include), 0L);
+  std::fclose(include);
+  EXPECT_FALSE(Component_File_Exists("_stp.oli"));
   const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
   for (const char* text : {"#CONTENTS\n Detailnachweispunkt bei z = 5.00 m\n", " Lastfallergebnisse\n",
                            "Lastkollektivgruppe 1: BS-P"})
@@ -378,9 +401,20 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   const std::string line = list.substr(row, list.find('\n', row) - row);
   for (const char* text : {" -1547.4 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})
     EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
-  // No kind of the pile has node operations: no summaries.
-  for (const char* text : {"Nachweis der Lastkombinationen", "Zusammenfassung"})
-    EXPECT_EQ(list.find(text), std::string::npos) << text;
+  // The reinforced-concrete verification is bound to the column
+  // verification's driver: its summary opens after its combination table,
+  // once, before the geotechnical verifications (which have none); that
+  // driver designs nothing yet, so no summary rows follow.
+  const size_t rc = list.find(" DIN 1045-1 Bemessung\n");
+  const size_t opening = list.find(
+      "#SETFLAGS\n 256\n\n\n#SHOWTABLE\n0 1 1\n ╬b╬_Nachweis der Lastkombinationen╬r\n \n0 0 -1 -1\n");
+  ASSERT_NE(rc, std::string::npos) << list;
+  ASSERT_NE(opening, std::string::npos) << list;
+  EXPECT_GT(opening, rc);
+  EXPECT_LT(opening, list.find("Grundbruch ULS GEO-2"));
+  const size_t title = list.find("Nachweis der Lastkombinationen");
+  EXPECT_EQ(list.find("Nachweis der Lastkombinationen", title + 1), std::string::npos) << "once";
+  EXPECT_EQ(list.find("Zusammenfassung"), std::string::npos);
   // Both lists read as the output list includes them: the load cases'
   // table ends before the point's next title, so no later block is taken
   // for its rows. The verification's empty protocol block adds an end line
@@ -444,7 +478,7 @@ TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
   EXPECT_GT(summary, list.find("1.35*Lf1+1.5*Lf2", gz1b)) << "after GZ 1B's combinations";
   EXPECT_LT(summary, gz2) << "before GZ 2, which has none";
   EXPECT_EQ(list.find("  ╬bZusammenfassung:╬r\n", summary + 1), std::string::npos);
-  EXPECT_EQ(list.find("Nachweis der Lastkombinationen"), std::string::npos);
+  EXPECT_EQ(list.find("Nachweis der Lastkombinationen", gz1b), std::string::npos) << "geotechnical kinds";
   ASSERT_NE(all, std::string::npos) << list;
   EXPECT_GT(all, gz2);
   EXPECT_EQ(list.find(" Zusammenfassung aller Nachweise\n", all + 1), std::string::npos) << "once for the point";

@@ -1,0 +1,270 @@
+#include "calcrun/nwarten.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "Wendrat/holzlauf.h"
+#include "calcrun/clcprep.h"
+#include "calcrun/nwstab.h"
+#include "calcrun/nwtreiber.h"
+#include "calcrun/stahltxt.h"
+#include "platform/vukstate.h"
+#include "tarvextr/extrinfo.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwnode.h"
+#include "vank/rckern.h"
+
+namespace {
+
+// Bits of a collective's type that mark an accidental or earthquake
+// situation.
+constexpr int kNachweisartAussergewoehnlich = 0x100000 | 0x200000;
+
+// Own values of the steel check record.
+enum { kStpSigmaMin, kStpSigmaMax, kStpTau, kStpSigmaV, kStpSigmaEl, kStpUEl, kStpUPl, kStpCtOO, kStpCtO, kStpU };
+
+std::vector<Nachweisart_Zeile> Make_Tabelle() {
+  const RC_Nachweis_Texts* rc = Get_RC_Nachweis_Texts();
+  auto rc_row = [rc](int count) { return Nachweisart_Zeile{count, &Rc_Nachweis_Driver, nullptr, nullptr, nullptr, rc}; };
+  auto timber = [](int count) {
+    return Nachweisart_Zeile{count, nullptr, &Timber_Kombination_Check, &Timber_Kollektiv_Check, &Timber_Extremal_Check,
+                             nullptr};
+  };
+  return {rc_row(11), rc_row(26), rc_row(14), rc_row(14), rc_row(28), rc_row(17), rc_row(27), rc_row(19), rc_row(23),
+          Nachweisart_Zeile{10, &Steel_Nachweis_Driver, nullptr, nullptr, &Steel_Extremal_Check, nullptr},
+          timber(1), timber(9), timber(11), timber(9), timber(9), timber(17)};
+}
+
+// The kind codes whose results each row handles (row 0 and 10: none).
+const std::vector<std::vector<int>>& Zeilen_Arten() {
+  static const std::vector<std::vector<int>> kinds{
+      {},
+      {1, 9},
+      {2},
+      {3},
+      {31, 39, 41, 49, 51, 61, 69, 71, 81},
+      {32, 42, 62},
+      {33, 43, 63},
+      {34, 44, 64},
+      {7, 8, 37, 38, 47, 48, 67, 68, 72, 82},
+      {11, 12, 211, 212},
+      {},
+      {121, 125, 221, 225},
+      {122},
+      {123},
+      {124, 224},
+      {222}};
+  return kinds;
+}
+
+struct NachweisartState {
+  bool ready = false;
+  Node_Ops descriptors[kNachweisartDescriptors]{};
+};
+NachweisartState g_nachweisart;
+void Nachweisart_Reset_State() { g_nachweisart = NachweisartState{}; }
+const int kNachweisartResetRegistered = Register_State_Reset(&Nachweisart_Reset_State);
+
+void Refresh_Descriptors() {
+  const Nachweisart_Zeile* rows = Nachweisart_Tabelle();
+  for (int i = 0; i < kNachweisartDescriptors; ++i) {
+    const Nachweisart_Zeile& z = rows[i % kNachweisartZeilen];
+    Node_Ops& d = g_nachweisart.descriptors[i];
+    d = Node_Ops{};
+    d.n_nw = z.count;
+    d.Node_Data = z.driver;
+    d.Extremierung_Node = z.row_check;
+    d.Lastkollektiv_Node = z.collective_check;
+    d.Store_Node = z.extremal;
+  }
+  g_nachweisart.ready = true;
+}
+
+bool Is_Descriptor(const Node_Ops* ops) {
+  return ops >= g_nachweisart.descriptors && ops < g_nachweisart.descriptors + kNachweisartDescriptors;
+}
+
+bool Nachweisart_In(int kind, std::initializer_list<int> kinds) {
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// The eight internal forces of a state among the axis components: N, Q┴,
+// QË, T, M┴, MË, the bimoment and the secondary torsion moment.
+void Steel_Forces(const double* row, double forces[8]) {
+  static const int kAt[8] = {7, 8, 9, 10, 11, 12, 13, 15};
+  for (int k = 0; k < 8; ++k) forces[k] = row ? row[kAt[k]] : 0.0;
+}
+
+int Steel_Check(const NachweisDaten* data, int point, int accidental, const double* row, double* out) {
+  if (point == 0) Create_Stp_Oli();
+  const Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  const Stp_Quelle& source = Get_Stp_Quelle();
+  if (!out || !run.section_class || run.section_class(point) != 2 || !source.check) return 0;
+  double factor = 1.0;
+  if (data && data->n > 0 && data->values) {
+    factor = data->values[0];
+    if (accidental && data->n > 1 && data->values[1] > 0) factor = data->values[1];
+  }
+  double forces[8];
+  Steel_Forces(row, forces);
+  double r[7] = {};  // σmax, σmin, τ, σv, utilisation, the c/t ratios
+  const int flags = source.check(data, point, accidental, forces, factor, r);
+  out[kStpSigmaMax] = r[0];
+  out[kStpSigmaMin] = r[1];
+  out[kStpTau] = r[2];
+  out[kStpSigmaV] = r[3];
+  const bool elastic = flags & kStp_Elastic, plastic = flags & kStp_Plastic, ct = flags & kStp_Ct_Checked;
+  out[kStpSigmaEl] = elastic ? r[4] : 0.0;
+  out[kStpUEl] = elastic ? r[4] : 0.0;
+  out[kStpUPl] = plastic ? r[4] : 0.0;
+  out[kStpCtOO] = ct ? r[5] : 0.0;
+  out[kStpCtO] = ct ? r[6] : 0.0;
+  out[kStpU] = std::max({r[4], out[kStpCtOO], out[kStpCtO]});
+  return flags;
+}
+
+void Keep_Origin(ExtrInfo* origins, ExtrInfo* kept_origins, int point, int component, int index) {
+  const ExtrSlot* from = Get_ExtrInfo_Slot(origins, point, component, 1);
+  ExtrSlot* to = Get_ExtrInfo_Extra_Slot(kept_origins, point, index);
+  if (from && to) Copy_ExtrInfo_Slot(from, to, 1.0);
+}
+
+}  // namespace
+
+const Nachweisart_Zeile* Nachweisart_Tabelle() {
+  static const std::vector<Nachweisart_Zeile> rows = Make_Tabelle();
+  return rows.data();
+}
+
+int Objekt_Result_Type_Filter(int kind) {
+  if (!g_nachweisart.ready) Refresh_Descriptors();
+  const int k = Normalize_Nachweistyp(kind);
+  if (k == 1) return 17;
+  if (k == 2) return 18;
+  if (k == 3) return 19;
+  if (k == 9) return 1;
+  if (Nachweisart_In(k, {39, 49, 69})) return 4;
+  if (Nachweisart_In(k, {7, 8, 37, 38, 47, 48, 67, 68, 72, 82})) return 8;
+  if (Nachweisart_In(k, {31, 41, 51, 61, 71, 81})) return 20;
+  if (Nachweisart_In(k, {32, 42, 62})) return 21;
+  if (Nachweisart_In(k, {33, 43, 63})) return 22;
+  if (Nachweisart_In(k, {34, 44, 64})) return 23;
+  if (Nachweisart_In(k, {11, 12, 211, 212})) return 25;
+  if (k == 125) return 11;
+  if (k == 121) return 27;
+  if (k == 122) return 28;
+  if (k == 123) return 29;
+  if (k == 124) return 30;
+  if (k == 222) return 31;
+  return -1;
+}
+
+Node_Ops* Nachweisart_Descriptor(int index) {
+  if (index < 0 || index >= kNachweisartDescriptors) return nullptr;
+  if (!g_nachweisart.ready) Refresh_Descriptors();
+  return &g_nachweisart.descriptors[index];
+}
+
+void Install_Nachweisart_Tabelle() {
+  Refresh_Descriptors();
+  for (const std::vector<int>& kinds : Zeilen_Arten())
+    for (int kind : kinds) {
+      Node_Ops* bound = Nachweisart_Node_Ops(kind);
+      if (bound && !Is_Descriptor(bound)) continue;  // a driver's own
+      Set_Nachweisart_Node_Ops(kind, Nachweisart_Descriptor(Objekt_Result_Type_Filter(kind)));
+    }
+}
+
+// --- Reinforced concrete -------------------------------------------------------
+
+int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
+  if (!table) return 0;
+  std::vector<Rc_Kernel_Row> rows;
+  for (Layout_Row& r : table->rows)
+    if (r.pair && r.pair[0]) rows.push_back(Rc_Kernel_Row{r.component, r.state, r.values, r.node, &r.pair[1]});
+  return Run_Nachweis_Kernel(data ? data->kind : 0, point, rows.data(), static_cast<int>(rows.size()));
+}
+
+// --- Steel ------------------------------------------------------------------------
+
+int Steel_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
+  if (!table) return 0;
+  for (Layout_Row& r : table->rows) {
+    if (!r.pair || !r.pair[0]) continue;
+    const int flags = r.component < 0
+                          ? Steel_Kollektiv_Check(data, point, r.values, r.node, static_cast<Lastkollektiv*>(r.owner),
+                                                  r.origin)
+                          : Steel_Kombination_Check(data, point, r.component, r.state, r.values, r.node,
+                                                    static_cast<Extremierung*>(r.owner), r.origin);
+    r.pair[1] |= flags;
+  }
+  return 1;
+}
+
+int Steel_Kollektiv_Check(NachweisDaten* data, int point, const double* row, double* out, Lastkollektiv* collective,
+                          const ExtrSlot*) {
+  const int accidental = collective && (collective->head.type & kNachweisartAussergewoehnlich) ? 1 : 0;
+  return Steel_Check(data, point, accidental, row, out);
+}
+
+int Steel_Kombination_Check(NachweisDaten* data, int point, int component, int, const double* row, double* out,
+                            Extremierung* set, const ExtrSlot*) {
+  if (component < 7 || component > 15) return 0;
+  const int accidental = set && (set->head.type & kNachweisartAussergewoehnlich) ? 1 : 0;
+  return Steel_Check(data, point, accidental, row, out);
+}
+
+int Steel_Extremal_Check(int merge, NachweisDaten*, int point, const double* node_row, double* kept,
+                         ExtrInfo* origins, ExtrInfo* kept_origins) {
+  if (!node_row || !kept) return 256;
+  // The kept value and its origin index: U(el) 11, U(pl) 12, the c/t ratios
+  // 13 and 14, U 10.
+  static const int kValue[5] = {kStpUEl, kStpUPl, kStpCtOO, kStpCtO, kStpU};
+  static const int kOrigin[5] = {11, 12, 13, 14, 10};
+  for (int j = 0; j < 5; ++j) {
+    const int k = kValue[j];
+    if (merge && !(node_row[k] > kept[k])) continue;
+    kept[k] = node_row[k];
+    Keep_Origin(origins, kept_origins, point, k, kOrigin[j]);
+  }
+  return 256;
+}
+
+// --- Timber -----------------------------------------------------------------------
+
+int Timber_Check_Active(int kind, int point) {
+  if (kind >= 21 && kind <= 25) return 1;
+  return Holz_Nachweis_Aktiv(kind, point);
+}
+
+int Timber_Kombination_Check(NachweisDaten* data, int point, int component, int, const double* row,
+                             double* node_row, Extremierung*, const ExtrSlot*) {
+  const int kind = data ? data->kind : 0;
+  const bool deflection = Nachweisart_In(kind, {122, 123, 222});
+  if (deflection ? (component < 1 || component > 2) : (component < 7 || component > 12)) return 0;
+  if (!Timber_Check_Active(kind, point)) return 0;
+  double u = 0.0;
+  const int bits = Holz_Nachweis_Pruefen(kind, point, row, &u);
+  if (node_row) node_row[0] = u;
+  return bits;
+}
+
+int Timber_Kollektiv_Check(NachweisDaten* data, int point, const double* row, double* node_row, Lastkollektiv*,
+                           const ExtrSlot*) {
+  const int kind = data ? data->kind : 0;
+  if (!Timber_Check_Active(kind, point)) return 0;
+  double u = 0.0;
+  const int bits = Holz_Nachweis_Pruefen(kind, point, row, &u);
+  if (node_row) node_row[0] = u;
+  return bits;
+}
+
+int Timber_Extremal_Check(int merge, NachweisDaten*, int point, const double* node_row, double* kept,
+                          ExtrInfo* origins, ExtrInfo* kept_origins) {
+  if (!node_row || !kept || (merge && !(node_row[0] > kept[0]))) return 0;
+  kept[0] = node_row[0];
+  Keep_Origin(origins, kept_origins, point, 0, 10);
+  return 0x100000;
+}

@@ -1,0 +1,263 @@
+#include "calcrun/nwarten.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "calcrun/nwlayout.h"
+#include "calcrun/nwstab.h"
+#include "calcrun/nwtreiber.h"
+#include "calcrun/stahltxt.h"
+#include "itools/compfile.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwnode.h"
+#include "tarvextr/tarvctx.h"
+#include "vank/rckern.h"
+
+namespace nwarten_test {
+
+TEST(Nachweisart, FilterGivesTheDescriptorOfTheKindsRow) {
+  Reset_All_State();
+  struct Case {
+    int kind, descriptor;
+  } cases[] = {
+      {1, 17},   {2, 18},  {3, 19},   {9, 1},    {39, 4},   {69, 4},   {7, 8},    {82, 8},   {31, 20},
+      {71, 20},  {32, 21}, {43, 22},  {64, 23},  {12, 25},  {212, 25}, {125, 11}, {225, 11}, {121, 27},
+      {221, 27}, {122, 28}, {123, 29}, {124, 30}, {224, 30}, {222, 31},
+      // The library does not know 51 (normalised to 999) nor the
+      // geotechnical kinds: the default descriptor, no own values.
+      {51, -1},  {452, -1}, {405, -1}, {0, -1},  {226, -1}};
+  for (const Case& c : cases) EXPECT_EQ(Objekt_Result_Type_Filter(c.kind), c.descriptor) << "kind " << c.kind;
+  // Descriptors i and 16 + i carry row i.
+  for (int i = 0; i < kNachweisartZeilen; ++i) {
+    EXPECT_EQ(Nachweisart_Descriptor(i)->n_nw, Nachweisart_Tabelle()[i].count) << i;
+    EXPECT_EQ(Nachweisart_Descriptor(16 + i)->n_nw, Nachweisart_Tabelle()[i].count) << i;
+  }
+  EXPECT_EQ(Nachweisart_Descriptor(-1), nullptr);
+  EXPECT_EQ(Nachweisart_Descriptor(32), nullptr);
+}
+
+// The lists and graphics read a kind's own values through its component
+// layout; every own value a layout names must lie within the values its
+// descriptor computes.
+TEST(Nachweisart, LayoutsReadOnlyOwnValuesTheKindComputes) {
+  Reset_All_State();
+  for (int kind : {1, 2, 7, 8, 9, 11, 12, 31, 32, 33, 34, 37, 39, 41, 62, 63, 64, 72, 82, 121, 122, 123, 124, 125, 211,
+                   212, 221, 222, 224, 225}) {
+    const Node_Ops* d = Nachweisart_Descriptor(Objekt_Result_Type_Filter(kind));
+    ASSERT_NE(d, nullptr) << kind;
+    for (int type : {6, 15}) {
+      const std::vector<Nw_Component> layout = Objekt_Component_Layout(type, kind);
+      ASSERT_GT(layout.size(), static_cast<size_t>(kAchsComponents)) << kind;
+      for (size_t j = type == 6 ? kAchsComponents : 2 * kAchsComponents; j < layout.size(); ++j) {
+        const int index = layout[j].block == 12 ? layout[j].index / 65536 : layout[j].index;
+        EXPECT_LT(index, d->n_nw) << "kind " << kind << " type " << type << " slot " << j;
+        if (layout[j].block == 12) EXPECT_LT(layout[j].index % 65536, d->n_nw) << kind;
+      }
+    }
+  }
+}
+
+int Own_Node_Data(NachweisDaten*, int, Nachweis_Layout*) { return 1; }
+
+TEST(Nachweisart, AxisRunBindsTheRowsAndKeepsADriversOwn) {
+  Reset_All_State();
+  Node_Ops own{};
+  own.n_nw = 3;
+  own.Node_Data = &Own_Node_Data;
+  Set_Nachweisart_Node_Ops(41, &own);
+  Install_Nachweisart_Tabelle();
+  EXPECT_EQ(Nachweisart_Node_Ops(41), &own) << "a driver's binding stays";
+  const Node_Ops* rc = Nachweisart_Node_Ops(31);
+  ASSERT_EQ(rc, Nachweisart_Descriptor(20));
+  EXPECT_EQ(rc->Node_Data, &Rc_Nachweis_Driver);
+  EXPECT_EQ(rc->n_nw, 28);
+  const Node_Ops* steel = Nachweisart_Node_Ops(212);
+  ASSERT_EQ(steel, Nachweisart_Descriptor(25));
+  EXPECT_EQ(steel->Node_Data, &Steel_Nachweis_Driver);
+  EXPECT_EQ(steel->Store_Node, &Steel_Extremal_Check);
+  const Node_Ops* timber = Nachweisart_Node_Ops(225);
+  ASSERT_EQ(timber, Nachweisart_Descriptor(11));
+  EXPECT_EQ(timber->Node_Data, nullptr);
+  EXPECT_EQ(timber->Extremierung_Node, &Timber_Kombination_Check);
+  EXPECT_EQ(timber->Lastkollektiv_Node, &Timber_Kollektiv_Check);
+  EXPECT_EQ(timber->Store_Node, &Timber_Extremal_Check);
+  EXPECT_EQ(Nachweisart_Node_Ops(452), nullptr) << "not a cross-section kind";
+  EXPECT_EQ(Nachweisart_Node_Ops(51), nullptr) << "a kind the library does not know";
+  // A second run refreshes the table's bindings, the driver's stays.
+  Install_Nachweisart_Tabelle();
+  EXPECT_EQ(Nachweisart_Node_Ops(41), &own);
+  EXPECT_EQ(Nachweisart_Node_Ops(31), Nachweisart_Descriptor(20));
+  EXPECT_EQ(Nachweisart_Tabelle()[0].texts, Get_RC_Nachweis_Texts());
+  EXPECT_EQ(Nachweisart_Tabelle()[9].texts, nullptr);
+}
+
+// --- Steel -------------------------------------------------------------------------
+
+struct Seen {
+  int calls = 0;
+  int accidental = -1;
+  double factor = 0;
+  double forces[8] = {};
+};
+Seen g_seen;
+
+// σmax 120, σmin -80, τ 30, σv 140, utilisation 0.6, c/t ratios 0.7 and 0.2.
+int Check(const NachweisDaten*, int, int accidental, const double forces[8], double factor, double out[7]) {
+  ++g_seen.calls;
+  g_seen.accidental = accidental;
+  g_seen.factor = factor;
+  std::copy_n(forces, 8, g_seen.forces);
+  const double r[7] = {120, -80, 30, 140, 0.6, 0.7, 0.2};
+  std::copy_n(r, 7, out);
+  return kStp_Elastic | kStp_Ct_Checked;
+}
+
+int Steel_Class(int) { return 2; }
+
+int Build_Section(const Nachweis*, Stp_Daten* d) {
+  d->gamma_m = 1.1;
+  return 1;
+}
+
+std::string Read(FILE* f) {
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+// A point's table: a collective row (component -1), the extreme rows of N
+// (component 7, a combination row) and of u_x (component 0, not one), and
+// an unused row.
+struct Table {
+  Nachweis_Layout layout;
+  double values[4][42] = {};
+  double node[4][10] = {};
+  int pairs[4][2] = {{1, 0}, {1, 0}, {1, 0}, {0, 0}};
+  Lastkollektiv collective;
+  explicit Table(int collective_type) {
+    collective.head.type = collective_type;
+    const int components[4] = {-1, 7, 0, 7};
+    for (int r = 0; r < 4; ++r) {
+      for (int k = 0; k < 42; ++k) values[r][k] = 100 * r + k;
+      layout.rows.push_back(Layout_Row{components[r], r == 0 ? -1 : 1, -1, -1, pairs[r], values[r], node[r],
+                                       r == 0 ? static_cast<void*>(&collective) : nullptr, nullptr});
+    }
+  }
+};
+
+TEST(SteelDriver, ChecksTheUsedStatesAndWritesTheListAtTheFirstPoint) {
+  Reset_All_State();
+  g_seen = Seen{};
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mora_nwarten_test";
+  std::filesystem::create_directories(dir);
+  Set_Component_Id((dir / "P1").string().c_str());
+  Get_Stp_Quelle().check = &Check;
+  Get_Stp_Quelle().build = &Build_Section;
+  Get_Nws_Achs_Run().section_class = &Steel_Class;
+  Nachweise* tree = Create_Nachweise(0, 0, 0, nullptr, 0, nullptr);
+  Nachweise* old = Set_Current_Nachweise(tree);
+  Create_Nachweis_In(tree, 0, 1, 1, "Stahl", 12, nullptr);
+  NachweisDaten* data = New_NachweisDaten(12, 2, 0, nullptr);
+  data->values[0] = 1.0;
+  data->values[1] = 0.8;
+
+  Table t(0x100000);  // an accidental collective
+  ASSERT_EQ(Steel_Nachweis_Driver(data, 0, &t.layout), 1);
+  EXPECT_EQ(g_seen.calls, 2) << "the collective and N's row; u_x's row is no combination row, the last is unused";
+  // The last state's eight forces: N, Q┴, QË, T, M┴, MË, the bimoment, Ts.
+  const double expected[8] = {7, 8, 9, 10, 11, 12, 13, 15};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(g_seen.forces[k], 100 + expected[k]) << k;
+  // Record: σmin, σmax, τ, σv, σel and U(el) (the utilisation of an
+  // elastic check), U(pl) (none), c/t o-o, c/t --o, U (the largest).
+  const double record[10] = {-80, 120, 30, 140, 0.6, 0.6, 0, 0.7, 0.2, 0.7};
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_DOUBLE_EQ(t.node[0][k], record[k]) << k;
+    EXPECT_DOUBLE_EQ(t.node[1][k], record[k]) << k;
+    EXPECT_EQ(t.node[2][k], 0.0) << k;
+  }
+  EXPECT_EQ(t.pairs[0][1], kStp_Elastic | kStp_Ct_Checked);
+  EXPECT_EQ(t.pairs[2][1], 0);
+  EXPECT_EQ(t.pairs[3][1], 0);
+  EXPECT_EQ(g_seen.accidental, 0) << "the last check: N's row of an ordinary extreme set";
+  EXPECT_DOUBLE_EQ(g_seen.factor, 1.0);
+
+  // The accidental collective alone uses the second factor; a non-positive
+  // one falls back to the first.
+  double out[10] = {};
+  Steel_Kollektiv_Check(data, 3, t.values[0], out, &t.collective, nullptr);
+  EXPECT_EQ(g_seen.accidental, 1);
+  EXPECT_DOUBLE_EQ(g_seen.factor, 0.8);
+  data->values[1] = 0.0;
+  Steel_Kollektiv_Check(data, 3, t.values[0], out, &t.collective, nullptr);
+  EXPECT_DOUBLE_EQ(g_seen.factor, 1.0);
+  // A section that is not steel is not checked.
+  Get_Nws_Achs_Run().section_class = nullptr;
+  EXPECT_EQ(Steel_Kollektiv_Check(data, 3, t.values[0], out, &t.collective, nullptr), 0);
+
+  // The first point wrote the steel list of this run; the next run forgets
+  // it, so the result list includes nothing until that run writes its own.
+  const std::string name = (dir / "P1_stp.oli").string();
+  EXPECT_TRUE(std::filesystem::exists(name));
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Include_Stp_Oli(f), 1);
+  EXPECT_EQ(Read(f), "\n#INCLUDE\n" + name + "\n");
+  std::fclose(f);
+  Forget_Stp_Oli();
+  f = std::tmpfile();
+  EXPECT_EQ(Include_Stp_Oli(f), 0);
+  EXPECT_EQ(Read(f), "");
+  std::fclose(f);
+  EXPECT_FALSE(std::filesystem::exists(name));
+
+  Free_NachweisDaten(data);
+  Set_Current_Nachweise(old);
+  Free_Nachweise(tree);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SteelDriver, ExtremalCheckKeepsEachUtilisationAtItsLargest) {
+  double kept[15] = {};
+  const double a[10] = {0, 0, 0, 0, 0, 0.5, 0.1, 0.3, 0.2, 0.5};
+  const double b[10] = {0, 0, 0, 0, 0, 0.4, 0.6, 0.2, 0.3, 0.6};
+  EXPECT_EQ(Steel_Extremal_Check(0, nullptr, 0, b, kept, nullptr, nullptr), 256);
+  EXPECT_EQ(Steel_Extremal_Check(0, nullptr, 0, a, kept, nullptr, nullptr), 256) << "first call: taken as it is";
+  EXPECT_DOUBLE_EQ(kept[5], 0.5);
+  EXPECT_DOUBLE_EQ(kept[6], 0.1);
+  EXPECT_EQ(Steel_Extremal_Check(1, nullptr, 0, b, kept, nullptr, nullptr), 256);
+  const double largest[10] = {0, 0, 0, 0, 0, 0.5, 0.6, 0.3, 0.3, 0.6};
+  for (int k = 5; k < 10; ++k) EXPECT_DOUBLE_EQ(kept[k], largest[k]) << k;
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(kept[k], 0.0) << "stresses are not kept";
+}
+
+// --- Timber ------------------------------------------------------------------------
+
+TEST(TimberRows, InactiveWithoutATimberSection) {
+  Reset_All_State();
+  EXPECT_EQ(Timber_Check_Active(21, 0), 1) << "without the section test";
+  EXPECT_EQ(Timber_Check_Active(121, 0), 0);
+  NachweisDaten* data = New_NachweisDaten(121, 0, 0, nullptr);
+  double row[42] = {}, node[9] = {-1};
+  EXPECT_EQ(Timber_Kombination_Check(data, 0, 8, 1, row, node, nullptr, nullptr), 0);
+  EXPECT_EQ(Timber_Kollektiv_Check(data, 0, row, node, nullptr, nullptr), 0);
+  EXPECT_EQ(node[0], -1.0) << "nothing checked, nothing written";
+  Free_NachweisDaten(data);
+  // The largest utilisation is kept (always on the first call).
+  double kept[15] = {};
+  const double u1[1] = {0.4}, u2[1] = {0.3}, u3[1] = {0.9};
+  EXPECT_EQ(Timber_Extremal_Check(0, nullptr, 0, u2, kept, nullptr, nullptr), 0x100000);
+  EXPECT_EQ(Timber_Extremal_Check(1, nullptr, 0, u1, kept, nullptr, nullptr), 0x100000);
+  EXPECT_EQ(Timber_Extremal_Check(1, nullptr, 0, u2, kept, nullptr, nullptr), 0);
+  EXPECT_DOUBLE_EQ(kept[0], 0.4);
+  EXPECT_EQ(Timber_Extremal_Check(0, nullptr, 0, u2, kept, nullptr, nullptr), 0x100000);
+  EXPECT_DOUBLE_EQ(kept[0], 0.3);
+  EXPECT_EQ(Timber_Extremal_Check(1, nullptr, 0, u3, kept, nullptr, nullptr), 0x100000);
+  EXPECT_DOUBLE_EQ(kept[0], 0.9);
+}
+
+}  // namespace nwarten_test
