@@ -9,6 +9,7 @@
 #include "btnfelka2/bemopseiten.h"
 #include "calcrun/calcload.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/resgraph.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
@@ -64,6 +65,8 @@ int Setup_Program() {
   fr.document_name = document ? document : "";
   fr.auto_calc = 0;
   Set_Recalc_Flags(&fr.stale);
+  Get_Result_Graphics_Settings().has_content = &Check_Content_Flags;
+  Set_Result_Graphics_Writer(&Print_Result_Graphics);
   Init_Helpview(CurOb_Privat_Datapath(), "mora.hlp");
   fr.min_width = 900;
   fr.min_height = 600;

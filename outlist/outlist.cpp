@@ -15,6 +15,7 @@ constexpr int kBookmarkVerificationList = 14;
 
 struct Outlist_State {
   const int* recalc_flags = nullptr;
+  int (*graphics)(FILE*) = nullptr;
   Result_Colours colours{};
   void Reset() { *this = Outlist_State{}; }
 };
@@ -51,6 +52,11 @@ void Set_Recalc_Flags(const int* word) {
   g_outlist.recalc_flags = word;
 }
 
+void Set_Result_Graphics_Writer(int (*writer)(FILE* file)) {
+  (void)kRegistered;
+  g_outlist.graphics = writer;
+}
+
 int Write_Output_List(FILE* file) {
   Oli_Reset_Positions();
   if (!file) return 1;
@@ -60,6 +66,7 @@ int Write_Output_List(FILE* file) {
     OLI_setBookmark(file, kBookmarkPileList, "");
     Write_Include(file, "NWLS.OLI");
     OLI_setBookmark(file, kBookmarkVerificationList, "");
+    if (g_outlist.graphics) g_outlist.graphics(file);
   }
   End_List(file);
   return 0;

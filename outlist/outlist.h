@@ -6,7 +6,7 @@
 // stale results it includes nothing. The frame tells the list whether the
 // results are stale through its state word.
 //
-//   Set_Recalc_Flags, Write_Output_List, Write_Output_List_View,
+//   Set_Recalc_Flags, Set_Result_Graphics_Writer, Write_Output_List, Write_Output_List_View,
 //   Write_Desktop_Output_List, Result_Colours, Set_/Get_Result_Colours
 #pragma once
 
@@ -29,6 +29,10 @@ const Result_Colours& Get_Result_Colours();
 // The frame's state word: bit 1 set while the results are stale. Without a
 // word (null, the start) the results count as stale.
 void Set_Recalc_Flags(const int* word);
+
+// The writer of the verification results' diagrams, which follow the
+// verification list (the run installs it; null: none).
+void Set_Result_Graphics_Writer(int (*writer)(FILE* file));
 
 // Writes the output list into the open file. 1 for a null file (nothing
 // written), else 0. The position slots are freed in both cases.

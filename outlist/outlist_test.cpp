@@ -48,6 +48,21 @@ TEST(OutputListTest, IncludesTheRunsListsOnlyWithValidResults) {
   EXPECT_EQ(Write_Output_List_View(nullptr), 1);
 }
 
+int Graphics(FILE* f) { return std::fputs("<diagrams>\n", f) >= 0; }
+
+TEST(OutputListTest, ResultDiagramsFollowTheVerificationListWithValidResults) {
+  Set_Result_Graphics_Writer(&Graphics);
+  int flags = 0;
+  Set_Recalc_Flags(&flags);
+  EXPECT_EQ(Written([](FILE* f) { Write_Output_List(f); }),
+            kStart + "\n#INCLUDE\n%PROJ%_pfh.oli\n#SETBOOKMARK\n15 \n\n#INCLUDE\n%PROJ%NWLS.OLI\n#SETBOOKMARK\n14 \n" +
+                "<diagrams>\n" + kEnd);
+  flags = 1;
+  EXPECT_EQ(Written([](FILE* f) { Write_Output_List(f); }), kStart + kEnd) << "stale results";
+  Set_Recalc_Flags(nullptr);
+  Set_Result_Graphics_Writer(nullptr);
+}
+
 TEST(OutputListTest, DesktopCopyIncludesOnlyTheListsItCopied) {
   ScratchDir dir;
   Set_Component_Id((dir.path() + "/P1").c_str());
