@@ -1,23 +1,35 @@
 // The biaxial verification engine: one reinforced-concrete section (standard
 // shapes or a polygonal general cross-section) under N, My and Mz for a list
-// of load combinations. So far the records of a load combination and its
-// result, and the two decisions of the main computation: the safety of the
-// current section under one combination (with the variable global factor of
-// DIN 1045 (7.88)) and the design ranks of the reinforcement groups.
+// of load combinations. So far the input record with its preparation
+// functions, the records of a load combination and its result, the general
+// cross-section of the standard shapes, and the two decisions of the main
+// computation: the safety of the current section under one combination (with
+// the variable global factor of DIN 1045 (7.88)) and the design ranks of the
+// reinforcement groups.
 //
 // Units: forces kN, moments kNm (tension positive), strains per mille,
 // angles in degrees; inside the general cross-section metres and kN.
 //
+//   Calc21_Daten, Calc21_Gruppe, Calc21_Einzelstab, Calc21_Lastliste
+//   Calc21_Init, Calc21_Reset, Calc21_Alloc_Lastfaelle, Calc21_Alloc_Ergebnisse
+//   Calc21_Free_Lastfaelle, Calc21_Free_Ergebnisse, Calc21_Free_Lastliste
+//   Calc21_Build_Querschnitt
 //   Calc21_Lastfall, Calc21_Ergebnis, Calc21_Init_Ergebnis
 //   Calc21_Gamma_Variabel, Calc21_Sicherheit_Lastfall, Calc21_Bewehrungsrang
 #pragma once
 
 #include <cstdint>
 
+#include "material/stbmat.h"
 #include "tarvextr/xsolmek.h"
 #include "tarvextr/xsolmek_zustand.h"
 
 inline constexpr int kC21Gruppen = 64;
+// Entries of the group table handed to the main computation.
+inline constexpr int kC21Gruppentabelle = 135;
+// Polygonal sections: at most this many groups (the table's reinforcement
+// part); the uniaxial engine's 64 bar groups are one more.
+inline constexpr int kC21MaxPolygonGruppen = 63;
 
 // Section shapes.
 inline constexpr int kC21Rechteck = 0, kC21T = 1, kC21I = 2, kC21Polygon = 3;
@@ -51,6 +63,151 @@ struct Calc21_Ergebnis {
 
 // Every field 0.
 void Calc21_Init_Ergebnis(Calc21_Ergebnis* e);
+
+// Reinforcement layouts of the standard shapes.
+inline constexpr int kC21Ecken = 0, kC21EckenGetrennt = 1, kC21Linien = 2, kC21Einzelstaebe = 3;
+
+// One reinforcement group.
+struct Calc21_Gruppe {
+  int32_t rang = 0;           // design priority; 0 fixed
+  double as_min = 0;          // base (safety check: present) [cm²]
+  double as_max = 0;          // largest [cm²]
+  double as_stab_start = 0;   // start area per bar [cm²]
+  double ds = 0;              // bar diameter [mm]
+  double temperatur = 0;      // fire design [°C]
+  int32_t rang_aktiv = 0;     // working copy of rang
+  double as_querschnitt = 0;  // in the section [m²]; −0.0001 still to design
+  double as_stab = 0;         // per bar when still to design [cm²]
+  double arbeit[8] = {};      // words of the main computation
+};
+
+// One bar of the layer layout: layer (1-based, the group), y, z from mid
+// height [cm], area [cm²] (at most 0.1 counts as absent).
+struct Calc21_Einzelstab {
+  int32_t lage = 0;
+  double y = 0, z = 0, as = 0;
+  double reserve[4] = {};
+};
+
+// A further load list: kind word, count, combinations (owned).
+struct Calc21_Lastliste {
+  int32_t art = 0;
+  int32_t n = 0;
+  Calc21_Lastfall* lastfaelle = nullptr;
+};
+
+// The engine's input and result record (one per design driver).
+struct Calc21_Daten {
+  // Section
+  int32_t form = 0;    // kC21Rechteck … kC21Polygon
+  int32_t layout = 0;  // kC21Ecken … kC21Einzelstaebe
+  // [cm]: h, top and bottom flange thickness, web width (rectangle b), top
+  // and bottom flange width, axis distances top, bottom, right (+y), left.
+  // Polygons: the first four hold the counts of further concrete areas, bar
+  // groups, line groups and further groups.
+  double h = 0, hf_o = 0, hf_u = 0, bw = 0, b_o = 0, b_u = 0;
+  double d_o = 0, d_u = 0, d_r = 0, d_l = 0;
+  Querschnitt* querschnitt = nullptr;  // polygon, the caller's
+  int32_t treiber1[6] = {};
+  // Group index bounds: concrete (0), further concrete, bar groups, line
+  // groups, the last range, end of the table.
+  int32_t g_beton = 0, g_beton2 = 0, g_stab = 0, g_linie = 0, g_rest = 0, g_ende = 0;
+  double treiber2[5] = {};
+  double a_brutto = 0;  // [m²]
+  double treiber3[4] = {};
+  int32_t n_einzelstaebe = 0;
+  Calc21_Einzelstab einzelstaebe[kC21Gruppen];
+  Stbmat mat;
+  int32_t momentenbezug = 0;  // 1 moments about the centroid as given
+  int32_t n_lastfaelle = 0;
+  Calc21_Lastfall* lastfaelle = nullptr;
+  int32_t art = 0;  // 0 design, 1 safety, 2 strain state, 3 given plane, 4 service only
+
+  // Design settings
+  int32_t bem_treiber = 0, mindestexzentrizitaet = 0, min_als_quote = 0, max_als_quote = 0;
+  int32_t bauteil = 0;
+  double min_wert = 0, max_wert = 0, mat_wert = 0, schub_wert = 0;
+
+  // Fire settings
+  double brand_ausnutzung = 0, brand_lastfaktor = 0, brand_zul_lastniveau = 0;
+  double brand_tabellenwert = 0;
+  int32_t brand_nachweis = 0, brand_verfahren = 0, brand_klasse = 0, brand_tabelle = 0;
+  int32_t brand_profil = 0, brand_methode = 0;
+  int32_t brand_int[6] = {};
+  double brand_wert[10] = {};
+
+  int32_t n_gruppen = 0;
+  Calc21_Gruppe gruppen[kC21Gruppen];
+
+  // Serviceability, fatigue, shear and stresses
+  double as_schub_vorhanden = 0;
+  int32_t verteilung = 0;
+  int32_t riss = 0, riss_verfahren = 0, riss_klasse = 0, riss_mindest = 0, riss_rechnerisch = 0;
+  double riss_dehnung = 0, riss_wk = 0;
+  int32_t ermuedung = 0, ermuedung_variante = 0, ermuedung_schwingbreite = 0;
+  int32_t ermuedung_schub = 0;
+  double ermuedung_gamma_s = 0, ermuedung_gamma_c = 0;
+  double schwingbreite_alt = 0, schwingbreite_stahl = 0, schwingbreite_stahl2 = 0;
+  double schwingbreite_schub = 0, schwingbreite_schub2 = 0;
+  int32_t schub = 0, schub_verfahren = 0;
+  int32_t schub_int[4] = {};
+  double schub_wert4[4] = {};
+  int32_t verbund = 0;
+  double schub_b = 0, schub_h = 0, schub_d[4] = {};
+  int32_t spannung = 0, spannung_stahl = 0, spannung_beton = 0, spannung_linear = 0;
+  int32_t spannung_stahlfaktor = 0, spannung_stahl_absolut = 0, spannung_beton_absolut = 0;
+  int32_t spannung_iteration = 0;
+  double spannung_grenze_stahl = 0, spannung_grenze_beton = 0;  // [MN/m²]
+  double spannung_faktor_beton = 0, spannung_faktor_stahl = 0;  // of fck, fyk
+  double ebene_eps1 = 0, ebene_eps2 = 0, ebene_winkel = 0;      // art 3
+  int32_t ebene_faser = 0;
+  Calc21_Lastliste liste_riss, liste_ermuedung, liste_spannung, liste_frei;
+
+  // Computed by the check
+  double min_quote = 0, max_quote = 0;  // [%]
+  double schwingbreite = 0, schwingbreite_querkraft = 0;
+
+  Calc21_Ergebnis* ergebnisse = nullptr;
+
+  // Results of the main computation
+  double gruppen_ergebnis[kC21Gruppen][8] = {};
+  double ergebnis[32] = {};
+  double* ergebnis_felder[4] = {};  // owned
+  double gruppen_ergebnis2[kC21Gruppen][25] = {};
+  int32_t stabzahl[kC21Gruppen][4] = {};  // layout 3: bars per group (word 0)
+  char texte1[15][101] = {};
+  char texte2[15][101] = {};
+};
+
+// Clears the whole record (the material record's blocks are forgotten, not
+// freed: the driver creates them afterwards).
+void Calc21_Init(Calc21_Daten* d);
+// Clears the record for the next member; keeps the polygonal section, the
+// material record (the driver resets it), the owned combination and result
+// arrays (their counts go to 0), the four further load lists, the bar counts
+// and the texts. The result arrays are freed. Every as_stab_start = 1.0.
+void Calc21_Reset(Calc21_Daten* d);
+// max(n, 1) zeroed combinations, the old array freed: −1; 1 without memory
+// (old array kept).
+int Calc21_Alloc_Lastfaelle(Calc21_Lastfall** p, int n);
+// max(n, 1) initialised results, the old array freed: −1; 1 without memory
+// (old array kept).
+int Calc21_Alloc_Ergebnisse(Calc21_Ergebnis** p, int n);
+void Calc21_Free_Lastfaelle(Calc21_Lastfall** p);
+void Calc21_Free_Ergebnisse(Calc21_Ergebnis** p);
+void Calc21_Free_Lastliste(Calc21_Lastliste* l);
+// Frees the four result arrays.
+void Calc21_Free_Ergebnisfelder(Calc21_Daten* d);
+
+// The standard shape of the record (rectangle, T, I) as a general
+// cross-section in metres (y = 0 on the axis of symmetry, z down from the
+// top edge): area group 1 with the concrete law of the one concrete entry,
+// groups 2 … with the steel laws of the reinforcement entries, every bar of
+// 0.0001 m². tabelle[] gets group i at index i. Groups still to design
+// (as_querschnitt < −1.2e-7) get as_stab × 0.0001 × their bars. Null for a
+// polygon, without the one concrete entry, or when a law or element cannot
+// be made (the part built is deleted).
+Querschnitt* Calc21_Build_Querschnitt(Calc21_Daten* d, Querschnittsgruppe** tabelle);
 
 // The global safety factor of DIN 1045 (7.88) at the steel strain es [‰]:
 // 2.1 below 0, 1.75 above 3, linear between.
