@@ -13,12 +13,14 @@
 //   Calc21_Daten, Calc21_Gruppe, Calc21_Einzelstab, Calc21_Lastliste
 //   Calc21_Init, Calc21_Reset, Calc21_Alloc_Lastfaelle, Calc21_Alloc_Ergebnisse
 //   Calc21_Free_Lastfaelle, Calc21_Free_Ergebnisse, Calc21_Free_Lastliste
-//   Calc21_Build_Querschnitt
+//   Calc21_Build_Querschnitt, Calc21_Pruefe_Eingabe, Calc21_Nachweis
+//   Calc21_Berechnung, Calc21_Modul
 //   Calc21_Lastfall, Calc21_Ergebnis, Calc21_Init_Ergebnis
 //   Calc21_Gamma_Variabel, Calc21_Sicherheit_Lastfall, Calc21_Bewehrungsrang
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "material/stbmat.h"
 #include "tarvextr/xsolmek.h"
@@ -132,9 +134,17 @@ struct Calc21_Daten {
   double brand_ausnutzung = 0, brand_lastfaktor = 0, brand_zul_lastniveau = 0;
   double brand_tabellenwert = 0;
   int32_t brand_nachweis = 0, brand_verfahren = 0, brand_klasse = 0, brand_tabelle = 0;
-  int32_t brand_profil = 0, brand_methode = 0;
-  int32_t brand_int[6] = {};
-  double brand_wert[10] = {};
+  int32_t brand_profil = 0;   // profile fire design active
+  int32_t brand_methode = 0;  // < 0 uniform temperature, 1 isotherms, 2
+  // Heat data: the fire switch, exposed sides, layer count, the flag of
+  // method 2, two further words.
+  int32_t brand_schalter = 0, brand_seiten = 0, brand_schichten = 0, brand_flag = 0;
+  int32_t brand_int5 = 0, brand_int6 = 0;
+  // Largest aggregate, a share 0 … 1, the ambient temperature [°C], two
+  // zone depths, the duration, a further value, the isotherm [°C].
+  double brand_korn = 0, brand_anteil = 0, brand_umgebung = 0, brand_zone1 = 0;
+  double brand_zone2 = 0, brand_zeit = 0, brand_wert2 = 0, brand_isotherme = 0;
+  double brand_wert9 = 0, brand_wert10 = 0;
 
   int32_t n_gruppen = 0;
   Calc21_Gruppe gruppen[kC21Gruppen];
@@ -198,6 +208,27 @@ void Calc21_Free_Ergebnisse(Calc21_Ergebnis** p);
 void Calc21_Free_Lastliste(Calc21_Lastliste* l);
 // Frees the four result arrays.
 void Calc21_Free_Ergebnisfelder(Calc21_Daten* d);
+
+// Module state of the engine (reset with the process state).
+struct Calc21_Modul {
+  int unbewehrt = 0;                 // the check found the section unreinforced
+  double exz_druck = 0.3;            // limit of e/h in compression (0.35 EN 1992-1-1)
+  double exz_verhaeltnis = 0.2;      // small eccentricity / bending ratio
+};
+Calc21_Modul* Get_Calc21_Modul();
+
+// The input check: defaults, switches, group bounds, the material entries per
+// group, the fixed and still-to-design areas. 0 computable; 1 not (messages
+// written to protokoll when given).
+int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll);
+// Check, section, main computation, status lines. 0 done; 1 refused or
+// failed (messages written); −1 cancelled by the user.
+int Calc21_Nachweis(Calc21_Daten* d, FILE* protokoll, void* reserve);
+// The main computation on the selected section q with the group table.
+// Status 0 done; 1 general failure; 2 section failure; 3 safety, 4 strain
+// state, 5 resultants, 6 design analysis failed.
+int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** gruppen, FILE* protokoll,
+                      void* reserve);
 
 // The standard shape of the record (rectangle, T, I) as a general
 // cross-section in metres (y = 0 on the axis of symmetry, z down from the

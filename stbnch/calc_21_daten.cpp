@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "itools/ombu.h"
+#include "platform/vukstate.h"
 #include "stbnch/calc_21.h"
 
 namespace {
@@ -20,7 +21,18 @@ T* Calc21Daten_Feld(int n) {
   return static_cast<T*>(Mem_Calloc(kCalc21DatenQuelle, __LINE__, "null", anzahl, sizeof(T)));
 }
 
+Calc21_Modul calc21_modul;
+
+void Calc21_Modul_Reset() { calc21_modul = Calc21_Modul{}; }
+
+const int calc21_reset_registriert = Register_State_Reset(Calc21_Modul_Reset);
+
 }  // namespace
+
+Calc21_Modul* Get_Calc21_Modul() {
+  (void)calc21_reset_registriert;
+  return &calc21_modul;
+}
 
 void Calc21_Free_Ergebnisfelder(Calc21_Daten* d) {
   if (!d) return;

@@ -2,8 +2,10 @@
 // cross-section's groups.
 #include "stbnch/stblinien.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -164,6 +166,52 @@ int Set_Gruppen_Linienwerte_Bemessung(const Stbmat* m, Querschnitt* q, int fkt_b
   // The laws changed behind the section's back: evaluate them anew.
   Reset_Querschnitt_Status(q, kQsGrenzdehnungen | kQsLinien);
   return n;
+}
+
+int Set_Gruppen_Linien_Stbmat(Querschnittsgruppe** tabelle, Querschnitt* q, const Stbmat* m,
+                              int beton, int erste_weitere, int n_weitere, int erster_stahl,
+                              int n_stahl, int letzte, int hat_letzte, int* anzahl) {
+  if (anzahl) *anzahl = 0;
+  if (!q || !m || m->n_beton != 1 || !m->beton || m->n_bewehrung > 63) return 1;
+  const Stbmat_Beton& b = m->beton[0];
+  Spannungsdehnungslinie* lb = New_Beton_Spannungsdehnungslinie(
+      m->neue_norm, b.guete, b.fcd, b.eps_c2, b.eps_cu2, 0.0, b.n_exponent, b.wert_j, b.wert_k, 0);
+  if (!lb) return 1;
+  std::vector<Spannungsdehnungslinie*> ls;
+  bool ok = true;
+  for (int i = 0; i < m->n_bewehrung && ok; ++i) {
+    const Stbmat_Bewehrung& s = m->bewehrung[i];
+    Spannungsdehnungslinie* l =
+        New_Betonstahl_Spannungsdehnungslinie(m->neue_norm, s.art, s.fyk, s.ftk, s.eps_su, 0.0, s.es, 0);
+    if (l) ls.push_back(l);
+    else ok = false;
+  }
+  // The first eight values of the law into the group's law; the ninth and
+  // tenth stay the group's.
+  auto schreiben = [&](int index, const Spannungsdehnungslinie* l) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, index);
+    if (tabelle) tabelle[index] = g;
+    if (!g || !g->linie || !l) return false;
+    double w[10], alt[10];
+    Copy_Gruppe_Linienwerte(w, g);
+    for (int j = 0; j < 8; ++j) w[j] = l->werte[j];
+    Get_Gruppe_Linienwerte(alt, g, w);
+    return true;
+  };
+  int n = 0;
+  if (ok) {
+    n += schreiben(beton, lb);
+    for (int i = 0; i < n_weitere; ++i) n += schreiben(erste_weitere + i, lb);
+    for (int k = 0; k < n_stahl; ++k)
+      n += schreiben(erster_stahl + k, ls.empty() ? nullptr : ls[std::min<size_t>(k, ls.size() - 1)]);
+    if (hat_letzte > 0) n += schreiben(letzte, lb);
+    Reset_Querschnitt_Status(q, kQsGrenzdehnungen | kQsLinien);
+  }
+  Delete_Spannungsdehnungslinie(lb);
+  for (Spannungsdehnungslinie* l : ls) Delete_Spannungsdehnungslinie(l);
+  if (!ok) return 1;
+  if (anzahl) *anzahl = n;
+  return 0;
 }
 
 int Add_Verdraengungsgruppen(Querschnittsgruppe** tabelle, Querschnitt* q, int erste) {

@@ -16,7 +16,7 @@
 // law (null).
 //
 //   New_Beton_Spannungsdehnungslinie, New_Betonstahl_Spannungsdehnungslinie
-//   Set_Gruppen_Linienwerte_Bemessung
+//   Set_Gruppen_Linienwerte_Bemessung, Set_Gruppen_Linien_Stbmat
 //   Add_Verdraengungsgruppen, Remove_Verdraengungsgruppen
 //   Link_Stahl_Beton_Linien, Unlink_Stahl_Linien
 //   Scale_Bewehrungsgruppen
@@ -53,6 +53,17 @@ Spannungsdehnungslinie* New_Betonstahl_Spannungsdehnungslinie(int neue_norm, int
 // k (the last entry for any further group). Returns the number of groups.
 int Set_Gruppen_Linienwerte_Bemessung(const Stbmat* m, Querschnitt* q, int fkt_beton,
                                       int fkt_stahl);
+
+// The laws of an imported section from the material record: the concrete
+// law (design strength) into group beton, the n_weitere groups from
+// erste_weitere and, when hat_letzte > 0, group letzte; steel law k
+// (characteristic strengths) into group erster_stahl + k. The ninth and tenth
+// values stay the groups'. Each group into tabelle[index]. 0, *anzahl the
+// groups written; 1 without section, unless one concrete layer and at most 63
+// reinforcement entries, or when a law cannot be made.
+int Set_Gruppen_Linien_Stbmat(Querschnittsgruppe** tabelle, Querschnitt* q, const Stbmat* m,
+                              int beton, int erste_weitere, int n_weitere, int erster_stahl,
+                              int n_stahl, int letzte, int hat_letzte, int* anzahl);
 
 // One point or line group with the concrete law and negated areas per steel
 // group with bars or lines (entered into tabelle[erste + k] when a table is

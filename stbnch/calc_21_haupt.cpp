@@ -1,0 +1,175 @@
+// Main computation of the biaxial engine on the selected general
+// cross-section. Built so far: the section extents and the safety check of
+// the given section (kind 1); the other kinds end with the general failure.
+#include <algorithm>
+#include <cmath>
+
+#include "stbnch/calc_21.h"
+#include "stbnch/qwerte.h"
+#include "stbnch/stblinien.h"
+#include "tarvextr/xsolmek.h"
+#include "tarvextr/xsolmek_zustand.h"
+
+namespace {
+
+constexpr double kHauptNull = 1.2e-7;
+
+struct Calc21Haupt_Ausdehnung {
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;  // [cm]
+  bool leer = true;
+  void Punkt(double y, double z) {
+    y *= 100.0, z *= 100.0;
+    if (leer) {
+      ymin = ymax = y, zmin = zmax = z;
+      leer = false;
+    }
+    ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    zmin = std::min(zmin, z), zmax = std::max(zmax, z);
+  }
+};
+
+// Extents of a polygonal section: the main concrete area's edges, the bars,
+// the lines' end nodes.
+Calc21Haupt_Ausdehnung Calc21Haupt_Polygon(Querschnittsgruppe* const* gruppen, const Calc21_Daten* d) {
+  Calc21Haupt_Ausdehnung a;
+  if (Querschnittsgruppe* g = gruppen[0]; g && g->art == kFlaechengruppe)
+    for (int i = 0; i < Count_Flaechengruppe_Kanten(g); ++i) {
+      const Querschnittskante* e = Get_Flaechengruppe_Kante(g, i);
+      a.Punkt(e->anf->y, e->anf->z);
+      a.Punkt(e->end->y, e->end->z);
+    }
+  for (int i = d->g_stab; i < d->g_rest && i < kC21Gruppentabelle; ++i) {
+    const Querschnittsgruppe* g = gruppen[i];
+    if (!g) continue;
+    if (g->art == kPunktgruppe)
+      for (int j = 0; j < Count_Punktgruppe_Punkte(g); ++j) {
+        const Querschnittsknoten* k = Get_Punktgruppe_Punkt(g, j)->knoten;
+        a.Punkt(k->y, k->z);
+      }
+    else if (g->art == kLiniengruppe)
+      for (int j = 0; j < Count_Liniengruppe_Linien(g); ++j) {
+        const Querschnittskante* e = Get_Liniengruppe_Linie(g, j)->kante;
+        a.Punkt(e->anf->y, e->anf->z);
+        a.Punkt(e->end->y, e->end->z);
+      }
+  }
+  return a;
+}
+
+int Calc21Haupt_Staebe(const Querschnittsgruppe* g) {
+  if (!g) return 0;
+  if (g->art == kPunktgruppe) return Count_Punktgruppe_Punkte(g);
+  if (g->art == kLiniengruppe) return Count_Liniengruppe_Linien(g);
+  return 1;
+}
+
+// Every reinforcement group carries its given area spread over its unit bars.
+void Calc21Haupt_Vorgabe(const Calc21_Daten* d, Querschnittsgruppe* const* gruppen) {
+  const int n = std::min<int>(d->g_rest - d->g_stab, kC21Gruppen);
+  for (int k = 0; k < n; ++k) {
+    Querschnittsgruppe* g = gruppen[d->g_stab + k];
+    const int staebe = Calc21Haupt_Staebe(g);
+    if (!g || staebe < 1) continue;
+    const double as = d->gruppen[k].as_querschnitt * 1e4;  // [cm²]
+    Auswertungsart a = {0, 0, as > 0.0 ? as / staebe : 0.0};
+    Set_Gruppe_Auswertungsart(nullptr, g, &a);
+  }
+}
+
+// Plain concrete under compression: the uncracked stress at every outline
+// node stays within 0.3 MN/m² (a polygon taken as its bounding rectangle).
+bool Calc21Haupt_Unbewehrt_Traegt(const Calc21_Daten* d, Querschnittsgruppe* const* gruppen,
+                                  const Calc21Haupt_Ausdehnung& a, double N, double My, double Mz) {
+  const Querschnittsgruppe* g = gruppen[0];
+  if (!g || g->art != kFlaechengruppe) return false;
+  int typ = 0;
+  double p[6] = {d->h, d->bw, 0, 0, 0, 0};
+  if (d->form == kC21T) typ = 1, p[2] = d->hf_o, p[3] = d->b_o;
+  else if (d->form == kC21I) typ = 2, p[2] = d->hf_o, p[3] = d->b_o, p[4] = d->hf_u, p[5] = d->b_u;
+  else if (d->form == kC21Polygon) p[0] = a.zmax - a.zmin, p[1] = a.ymax - a.ymin;
+  for (int i = 0; i < Count_Flaechengruppe_Kanten(g); ++i) {
+    const Querschnittsknoten* k = Get_Flaechengruppe_Kante(g, i)->anf;
+    double sigma = 0.0;
+    Calc_Spannung_Punkt(typ, p[0], p[1], p[2], p[3], p[4], p[5], N, My, Mz, k->y * 100.0,
+                        k->z * 100.0 - a.zmin, &sigma);
+    if (sigma > 0.3) return false;
+  }
+  return true;
+}
+
+// Kind 1: the safety of the given section under every combination.
+int Calc21Haupt_Sicherheit(Calc21_Daten* d, Querschnittsgruppe* const* gruppen,
+                           const Calc21Haupt_Ausdehnung& a) {
+  const bool neu = d->mat.neue_norm != 0;
+  const bool unbewehrt = Get_Calc21_Modul()->unbewehrt != 0;
+  Calc21Haupt_Vorgabe(d, gruppen);
+  double kleinste = 0.0;
+  for (int i = 0; i < d->n_lastfaelle; ++i) {
+    const Calc21_Lastfall& lf = d->lastfaelle[i];
+    Calc21_Ergebnis& e = d->ergebnisse[i];
+    bool last = false;
+    for (int j : {1, 2, 3, 5, 6, 7}) last |= std::fabs(lf.w[j]) >= kHauptNull;
+    if (!last) continue;
+    const double gamma = lf.w[0] > 0.001 ? lf.w[0] : 0.0;
+    const double f2 = neu ? 0.0 : lf.w[4];
+    if (unbewehrt) {
+      const double g = gamma > 0.0 ? gamma : 1.75;
+      const double N = g * lf.w[1] + f2 * lf.w[5];
+      if (N > 0.001 || !Calc21Haupt_Unbewehrt_Traegt(d, gruppen, a, N, g * lf.w[2] + f2 * lf.w[6],
+                                                     g * lf.w[3] + f2 * lf.w[7])) {
+        e.status |= kC21Unbestimmbar;
+        e.sicherheit = -1.0;
+        continue;
+      }
+    }
+    Querschnitt_Zustand z{};
+    const int r = Calc21_Sicherheit_Lastfall(&lf, gamma, f2, &e, &z);
+    if (r == 3) return 3;
+    if (r == 1) continue;
+    e.sicherheit = z.sicherheit;
+    e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
+    e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
+    e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
+    if (e.sicherheit > 0.0 && (kleinste <= 0.0 || e.sicherheit < kleinste)) kleinste = e.sicherheit;
+  }
+  d->ergebnis[1] = kleinste < 1.0 ? 1.0 : kleinste;
+  if (kleinste <= 0.0 || kleinste < 0.999) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** gruppen, FILE* protokoll,
+                      void* reserve) {
+  (void)protokoll, (void)reserve;
+  if (!d || !q || !gruppen) return 2;
+  Calc21_Modul* mod = Get_Calc21_Modul();
+  mod->exz_druck = d->mat.ec2 || d->mat.ec2_bruecke ? 0.35 : 0.3;
+
+  Calc21Haupt_Ausdehnung a;
+  switch (d->form) {
+    case kC21Rechteck:
+      a = {-d->bw / 2, d->bw / 2, 0.0, d->h, false};
+      break;
+    case kC21T: {
+      const double b = std::max(d->bw, d->b_o);
+      a = {-b / 2, b / 2, 0.0, d->h, false};
+      break;
+    }
+    case kC21I: {
+      const double b = std::max(d->b_o, d->b_u);
+      a = {-b / 2, b / 2, 0.0, d->h, false};
+      break;
+    }
+    case kC21Polygon:
+      // The imported laws carry the characteristic steel: design values.
+      Set_Gruppen_Linienwerte_Bemessung(&d->mat, q, 0, 0);
+      a = Calc21Haupt_Polygon(gruppen, d);
+      if (a.leer || a.ymax - a.ymin < 0.001 || a.zmax - a.zmin < 0.001) return 1;
+      break;
+    default:
+      return 1;
+  }
+  if (d->art == 1) return Calc21Haupt_Sicherheit(d, gruppen, a);
+  return 1;  // design, strain states and serviceability are still to come
+}
