@@ -1,6 +1,7 @@
 // Main computation of the biaxial engine on the selected general
-// cross-section. Built so far: the section extents and the safety check of
-// the given section (kind 1); the other kinds end with the general failure.
+// cross-section. Built so far: the section extents, the design of the ranked
+// groups by rank levels (kind 0) and the safety check of the given section
+// (kind 1); the other kinds end with the general failure.
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "stbnch/qwerte.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
+#include "tarvextr/xsolmek_integral.h"
 #include "tarvextr/xsolmek_zustand.h"
 
 namespace {
@@ -137,6 +139,122 @@ int Calc21Haupt_Sicherheit(Calc21_Daten* d, Querschnittsgruppe* const* gruppen,
   return 0;
 }
 
+// Kind 0: design of the ranked groups for every combination.
+int Calc21Haupt_Bemessung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe* const* gruppen,
+                          const Calc21Haupt_Ausdehnung& a) {
+  const bool neu = d->mat.neue_norm != 0;
+  const int n = std::min<int>(d->g_rest - d->g_stab, kC21Gruppen);
+  Querschnittswerte qw{};
+  if (!Calc_Querschnittswerte(q, kQwBeton, 2, &qw) || qw.A <= 0.0) return 5;
+  const double A = qw.A;  // [m²]
+  const double b = a.ymax - a.ymin, h = a.zmax - a.zmin;  // [cm]
+  int staebe[kC21Gruppen] = {};
+  for (int k = 0; k < n; ++k) staebe[k] = std::max(Calc21Haupt_Staebe(gruppen[d->g_stab + k]), 1);
+  const double as_ende = d->max_quote * A * 100.0;  // largest total [cm²]
+
+  for (int i = 0; i < d->n_lastfaelle; ++i) {
+    const Calc21_Lastfall& lf = d->lastfaelle[i];
+    Calc21_Ergebnis& e = d->ergebnisse[i];
+    const double gamma = lf.w[0] > 0.001 ? lf.w[0] : 1.75;
+    const double f2 = neu ? 0.0 : lf.w[4];
+    double E[6] = {gamma * lf.w[1] + f2 * lf.w[5], gamma * lf.w[2] + f2 * lf.w[6],
+                   gamma * lf.w[3] + f2 * lf.w[7], lf.w[0] > 0.001 ? lf.w[0] : 0.0, 0.0, 0.0};
+    e.gamma = gamma;
+    if (lf.w[0] > 0.001) e.status |= 0x8000;
+    double flaeche[kC21Gruppen] = {};
+    if (std::fabs(E[0]) < kHauptNull && std::fabs(E[1]) < kHauptNull && std::fabs(E[2]) < kHauptNull) {
+      for (int k = 0; k < n; ++k)
+        if (d->gruppen[k].rang_aktiv == 0) e.as[k] = std::max(d->gruppen[k].as_querschnitt * 1e4, 0.0);
+      e.hebelarm = 1.0, e.druckzone = 0.0, e.nutzhoehe = h;
+      continue;
+    }
+    // Relative eccentricity and the distribution state.
+    const double N = E[0];
+    const double ey = std::fabs(N) > 0.0 ? std::fabs(E[2] / N) / b : std::fabs(E[2]) / b;
+    const double ez = std::fabs(N) > 0.0 ? std::fabs(E[1] / N) / h : std::fabs(E[1]) / h;
+    int zustand = d->verteilung;
+    int32_t raenge[kC21Gruppen] = {};
+    for (int k = 0; k < n; ++k) raenge[k] = d->gruppen[k].rang_aktiv;
+    double groesster = 0.0;
+    (void)ey, (void)ez;  // the state rules by eccentricity are still to come
+    Calc21_Bewehrungsrang(d->form, d->layout, gruppen, d->g_stab, d->g_linie, E[0], E[1], E[2], &zustand, n,
+                          raenge, A, qw.I1, qw.I2, qw.zs, qw.ys, &groesster);
+    int rang_max = 0;
+    for (int k = 0; k < n; ++k) rang_max = std::max<int>(rang_max, raenge[k]);
+    bool begrenzt[kC21Gruppen] = {};
+    Querschnitt_Zustand z{};
+    bool fertig = rang_max == 0;
+    for (int r = 1; r <= std::max(rang_max, 1) && !fertig; ++r) {
+      double gehalten = 0.0;
+      bool zu_bemessen = false;
+      for (int k = 0; k < n; ++k) {
+        Querschnittsgruppe* g = gruppen[d->g_stab + k];
+        Auswertungsart aus = {0, 0, 0.0};
+        if (raenge[k] > 0 && raenge[k] <= r && !begrenzt[k] && (raenge[k] == r)) {
+          aus = {1, 0, d->gruppen[k].as_stab};
+          zu_bemessen = true;
+        } else {
+          if (raenge[k] == 0) flaeche[k] = std::max(d->gruppen[k].as_querschnitt * 1e4, 0.0);
+          else if (raenge[k] > r) flaeche[k] = 0.0;
+          aus = {0, 0, flaeche[k] / staebe[k]};
+          if (raenge[k] == 0 || raenge[k] > r) gehalten += flaeche[k];
+        }
+        Set_Gruppe_Auswertungsart(nullptr, g, &aus);
+      }
+      if (!zu_bemessen) break;
+      E[4] = neu ? 0.0 : std::max(d->min_quote - gehalten / A * 0.01, 0.0);
+      E[5] = std::max(d->max_quote - gehalten / A * 0.01, 0.0);
+      if (!Calc_Querschnitt_Zustand(4, E, &z) || z.sicherheit <= 0.0) {
+        double E2[6];
+        std::copy(E, E + 6, E2);
+        E2[5] = 100.0;
+        bool ok = Calc_Querschnitt_Zustand(4, E2, &z) && z.sicherheit > 0.0;
+        if (!ok) {
+          bool null = true;
+          for (int j = 0; j < 3; ++j) {
+            const double v = std::trunc(std::fabs(E2[j]) + 0.5556);
+            E2[j] = std::copysign(v, E2[j]);
+            null &= v < 0.001;
+          }
+          if (null) {
+            z = Querschnitt_Zustand{};
+            for (int k = 0; k < n; ++k)
+              if (raenge[k] == r) flaeche[k] = 0.0;
+            break;
+          }
+          if (!Calc_Querschnitt_Zustand(4, E2, &z)) return 6;
+        }
+      }
+      bool limit = false;
+      for (int k = 0; k < n; ++k) {
+        if (raenge[k] != r || begrenzt[k]) continue;
+        flaeche[k] = d->gruppen[k].as_stab * staebe[k] * z.faktor;
+        if (flaeche[k] > d->gruppen[k].as_max) {
+          flaeche[k] = d->gruppen[k].as_max;
+          begrenzt[k] = limit = true;
+        }
+      }
+      if (limit && r >= rang_max) e.status |= kC21MaxRatioGruppe;
+      fertig = !limit;
+    }
+    e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
+    e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
+    e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
+    double summe = 0.0;
+    for (int k = 0; k < n; ++k) {
+      e.as[k] = (e.status & (kC21Iteration | kC21Unbestimmbar)) ? 0.0 : flaeche[k];
+      summe += e.as[k];
+    }
+    if (summe >= as_ende - 0.001) e.status |= kC21MaxRatio;
+  }
+  for (int k = 0; k < n; ++k) {
+    double groesste = 0.0;
+    for (int i = 0; i < d->n_lastfaelle; ++i) groesste = std::max(groesste, d->ergebnisse[i].as[k]);
+    d->gruppen_ergebnis[k][0] = groesste;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** gruppen, FILE* protokoll,
@@ -171,5 +289,6 @@ int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** grup
       return 1;
   }
   if (d->art == 1) return Calc21Haupt_Sicherheit(d, gruppen, a);
-  return 1;  // design, strain states and serviceability are still to come
+  if (d->art == 0) return Calc21Haupt_Bemessung(d, q, gruppen, a);
+  return 1;  // strain states and serviceability are still to come
 }

@@ -209,4 +209,29 @@ TEST(Calc21Treiber, PolygonTakesTheMaterialOfTheRecord) {
   EXPECT_NEAR(t.d->ergebnisse[0].sicherheit, 1.8007, 0.003 * 1.8007);
 }
 
+TEST(Calc21Treiber, DesignOfAllGroupsTogetherByHand) {
+  // All four groups of rank 1 designed together under My 200 (N 0): 5.575 cm²
+  // each, 11.15 cm² per face, the bottom bars at 19.7 ‰ (worked by hand by
+  // strain compatibility, parabola-rectangle, concrete at −3.5 ‰). The
+  // second combination carries nothing and needs nothing.
+  Rechteck t;
+  t.Lastfaelle(2);
+  t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[2] = 200;
+  t.d->lastfaelle[1].w[0] = 1.0, t.d->lastfaelle[1].w[9] = 30;  // shear only
+  t.d->art = 0;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+  EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+  const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(e.as[k], 5.575, 0.003 * 5.575) << k;
+    EXPECT_NEAR(t.d->gruppen_ergebnis[k][0], e.as[k], 1e-12) << k;  // the largest, not as_max
+    EXPECT_EQ(t.d->ergebnisse[1].as[k], 0.0);
+  }
+  EXPECT_NEAR(e.eps_stahl_max, 19.7, 0.2);
+  EXPECT_NEAR(e.eps_beton_min, -3.5, 0.01);
+  EXPECT_EQ(e.status & (kC21MaxRatio | kC21MaxRatioGruppe), 0);
+  EXPECT_EQ(t.d->ergebnisse[1].hebelarm, 1.0);
+  EXPECT_EQ(t.d->ergebnisse[1].nutzhoehe, 50.0);
+}
+
 }  // namespace calc_21_run_test
