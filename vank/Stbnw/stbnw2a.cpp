@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <numbers>
 
+#include "btnfelka2/stbemop.h"
 #include "itools/geo2d.h"
+#include "itools/rounding.h"
+#include "nad/nadactive.h"
 #include "platform/vukstate.h"
+#include "stbem/bemwerte.h"
+#include "stbem/nachweistyp.h"
 #include "vank/querschnitt.h"
+#include "vank/vankbeam.h"
 
 namespace {
 
@@ -302,3 +310,363 @@ int Convert_Nachweisquerschnitt(AbschnittQuerschnitt* q, double x, int mode, Ver
   if (q->kind == kQuerschnittKreisring) r->edge[2] = q->ai;
   return result;
 }
+
+// ---- Design section ----
+
+namespace {
+
+struct Stbnw2a_Modul {
+  DesignSection design{};
+  Stbnw_Setup setup;
+};
+
+Stbnw2a_Modul& Stbnw2a_State() {
+  static Stbnw2a_Modul m;
+  return m;
+}
+
+void Stbnw2a_Release_Solmek(DesignSection& d) {
+  if (d.solmek && Stbnw2a_State().setup.delete_solmek) Stbnw2a_State().setup.delete_solmek(d.solmek);
+  d.solmek = nullptr;
+}
+
+void Reset_Stbnw2a_Modul() {
+  Stbnw2a_Modul& m = Stbnw2a_State();
+  Stbnw2a_Release_Solmek(m.design);
+  m.setup = Stbnw_Setup{};
+  Clear_DesignSection(&m.design);
+}
+const int kStbnw2aModulRegistered = Register_State_Reset(&Reset_Stbnw2a_Modul);
+
+void Stbnw2a_Warnung(int number, const char* fmt, int a, int b) {
+  const Stbnw_Setup& s = Stbnw2a_State().setup;
+  if (!s.message) return;
+  char text[512];
+  std::snprintf(text, sizeof text, fmt, a, b);
+  s.message(number, 1, text);
+}
+
+// Refuses a section: the warning (verification number above 0 only) and the
+// section message.
+int Stbnw2a_Ablehnen(AbschnittData* data, int number, const char* warning, const char* message,
+                     int verification, int section) {
+  if (verification <= 0) return 1;
+  Stbnw2a_Warnung(number, warning, verification, section);
+  if (message) Add_Abschnitt_Meldung(data, message, 0);
+  return 1;
+}
+
+double Stbnw2a_Polygon_Flaeche(const double* y, const double* z, int n) {
+  double a = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    a += y[i] * z[j] - y[j] * z[i];
+  }
+  return 0.5 * a;
+}
+
+// One page of the design options as the design section takes it.
+struct Stbnw2a_Seite {
+  int concrete_grade, steel_grade;
+  double fck, alpha, eps_c2, eps_c2u, n, ecm, fctm, density;
+  double fyk, ftk, eps_su, es;
+  double asb0;
+  int fire_check, shear_design, min_tensile;
+  int fire_design, fire_faces, fire_class;
+};
+
+#define STBNW2A_SEITE(P)                                                                          \
+  Stbnw2a_Seite {                                                                                 \
+    o.P##betonguete, o.P##stahlguete_laengs, o.P##fck, o.P##alpha, o.P##eps_c2, o.P##eps_c2u,     \
+        o.P##n, o.P##ecm, o.P##fctm, o.P##rohdichte, o.P##fyk, o.P##ftk, o.P##eps_su, o.P##es,    \
+        o.P##grundbewehrung_as, o.P##brand_option, o.P##schubbemessung, o.P##mindestzugfestigkeit, \
+        o.P##brandbemessung, o.P##beflammte_seiten, o.P##feuerwiderstand                          \
+  }
+
+}  // namespace
+
+DesignSection& Design_Section() {
+  (void)kStbnw2aModulRegistered;
+  return Stbnw2a_State().design;
+}
+
+Stbnw_Setup& Stbnw_Setup_State() { return Stbnw2a_State().setup; }
+
+void Add_Abschnitt_Meldung(AbschnittData* data, const char* text, int valid_word) {
+  if (!data || !data->messages || !text) return;
+  const int entry = Stbnw2a_State().setup.entry;
+  // An entry beyond the section's count has no slot: the message is dropped.
+  if (entry < 0 || entry >= data->message_count) return;
+  Punktmeldungen& p = data->messages[entry];
+  char bold[kMeldungLaenge + 2];
+  std::snprintf(bold, sizeof bold, "\xCE" "b%s", text);
+  Add_Unique_Message(&p, bold);
+  if (valid_word)
+    p.valid = 0;
+  else
+    p.shown = 0;
+}
+
+void Clear_DesignSection(DesignSection* d) {
+  if (!d) return;
+  Stbnw2a_Release_Solmek(*d);
+  std::memset(static_cast<void*>(d), 0, sizeof *d);
+  d->marker = 6;
+  d->norm = 1;
+}
+
+void Set_DesignSection_Material(const Stbemop* options, DesignSection* d, int page, int section_class,
+                                int calculation_flag, double rho_limit, int extra_flag) {
+  if (!d) return;
+  switch (section_class) {
+    case kDesignKreis: d->entry_count = d->bar_entries = 2, d->line_entries = 0; break;
+    case kDesignRechteck:
+      if (d->line_entries == 0 || d->bar_entries > 0) {
+        d->entry_count = d->bar_entries = 4;
+        d->line_entries = 0;
+      } else {
+        d->line_layout = 2;
+        d->bar_entries = d->line_entries;
+        d->line_entries = 0;
+      }
+      break;
+    case kDesignAllgemein: break;
+    default: d->entry_count = d->bar_entries = 4, d->line_entries = 0; break;
+  }
+  d->section_class = section_class;
+  d->calculation = 1 - calculation_flag;
+  d->options = const_cast<Stbemop*>(options);
+  d->rho_limit = rho_limit * 100.0;
+  if (!options) return;
+  const Stbemop& o = *options;
+  d->design_switch = o.bemessen;
+  Stbnw2a_Seite s{};
+  if (page == 1) {
+    d->norm = 1;
+    s = STBNW2A_SEITE(din_);
+  } else if (page == 2) {
+    d->norm = 4;
+    s = STBNW2A_SEITE(ec2_);
+  } else {
+    return;
+  }
+  d->concrete_grade = s.concrete_grade;
+  d->fck = s.fck, d->alpha = s.alpha, d->eps_c2 = s.eps_c2, d->eps_c2u = s.eps_c2u, d->n = s.n;
+  d->ecm = s.ecm, d->fctm = s.fctm, d->density = s.density;
+  for (DesignSteel& st : d->steel) st = {s.steel_grade, s.fyk, s.ftk, s.eps_su, s.es};
+  d->asb0 = s.asb0;
+  d->fire_check = s.fire_check;
+  d->shear_design = s.shear_design;
+  d->min_tensile = s.min_tensile;
+  d->fire_int[1] = s.fire_design;
+  d->fire_int[5] = s.fire_faces;
+  d->fire_int[16] = extra_flag;
+  d->fire_int[19] = s.fire_class;
+}
+
+int Build_DesignSection(const VerificationOutline* o, const VerificationReinforcement* r, int norm_mode,
+                        int kind, const Stbemop* options, int calc_mode, double rho_limit, int point_flag,
+                        DesignSection* d) {
+  (void)calc_mode;
+  if (!o || !r || !d) return 0;
+  Clear_DesignSection(d);
+  int section_class = kDesignAllgemein;
+  bool can_run = true;
+  const bool round = o->kind == kNwKreis || o->kind == kNwKreisring;
+  if (round) {
+    section_class = (kind < 3 || kind == 11) ? kDesignKreis : kDesignAllgemein;
+  } else if (o->kind == kNwPolygon) {
+    can_run = kind != 2;
+  } else if (kind == 0 || kind == 2 || kind == 11) {
+    section_class = kDesignRechteck;
+    can_run = (r->bar_count == 4 && r->line_count == 0) || (r->bar_count == 0 && r->line_count == 4);
+  }
+  d->marker = 6;
+  d->outline_kind = o->kind;
+  d->nad = Get_NAD_EC2();
+  d->norm = 1;
+  if (round) {
+    const double outer = o->side2, inner = o->kind == kNwKreisring ? o->side1 : 0.0;
+    d->side1 = outer * 100.0;
+    d->side2 = inner * 100.0;
+    d->openings_or_ring = o->kind == kNwKreisring;
+    d->area = (d->side1 * d->side1 - d->side2 * d->side2) * std::numbers::pi / 4.0;
+  } else if (o->kind == kNwPolygon) {
+    double a = std::fabs(Stbnw2a_Polygon_Flaeche(o->y, o->z, o->count));
+    for (int k = 0, at = 0; k < o->opening_count; at += o->opening_points[k], ++k)
+      a -= std::fabs(Stbnw2a_Polygon_Flaeche(o->opening_y + at, o->opening_z + at, o->opening_points[k]));
+    d->area = a * 10000.0;
+    d->openings_or_ring = o->opening_count;
+  } else {
+    d->side1 = o->side1 * 100.0;
+    d->side2 = o->side2 * 100.0;
+    d->area = d->side1 * d->side2;
+  }
+  const Stbnw_Setup& setup = Stbnw2a_State().setup;
+  d->solmek = setup.build_solmek ? setup.build_solmek(o, r) : nullptr;
+  // Faces 3, 4, 1, 2.
+  for (int k = 0; k < 4; ++k) d->edge[k] = d->edge2[k] = r->edge[(k + 2) % 4] * 100.0;
+  for (int k = 0; k < 3; ++k) d->equivalent[k] = o->equivalent[k] * 100.0;
+  d->line_layout = 1;
+  d->bar_entries = std::min(r->bar_count, kDesignEntries);
+  d->line_entries = std::min(r->line_count, kDesignEntries - d->bar_entries);
+  d->entry_count = d->bar_entries + d->line_entries;
+  double largest = 0.0;
+  for (int i = 0; i < d->bar_entries; ++i) largest = std::max(largest, r->bars[i].area * 1e4);
+  for (int i = 0; i < d->line_entries; ++i) largest = std::max(largest, r->lines[i].area * 1e4);
+  auto entry = [&](DesignEntry& e, double area, double diameter, int variable) {
+    e.active = 1;
+    e.area = area * 1e4;
+    e.upper = variable ? 10000.0 : e.area;
+    e.relative = largest > 0.0 ? e.area / largest : 1.0;
+    e.diameter = diameter * 1000.0;
+  };
+  for (int i = 0; i < d->bar_entries; ++i)
+    entry(d->entries[i], r->bars[i].area, r->bars[i].diameter, r->bars[i].variable);
+  for (int i = 0; i < d->line_entries; ++i)
+    entry(d->entries[d->bar_entries + i], r->lines[i].area, r->lines[i].diameter, r->lines[i].variable);
+  if (o->layout_code == 9)
+    d->layout_code = o->arrangement;
+  else
+    d->layout_code = (round || o->layout_code == 1) ? 12 : 4;
+  Set_DesignSection_Material(options, d, norm_mode == 4 ? 2 : 1, section_class, 0, rho_limit,
+                             point_flag);
+  if (o->kind == kNwPolygon) d->shear_design = 0;
+  return can_run ? 1 : 0;
+}
+
+void Publish_DesignSection(SectionHeader* header, float* row, int row_length, const DesignSection& d,
+                           int status) {
+  if (!header || !row || !d.options || row_length <= 0) return;
+  std::fill(row, row + row_length, 0.0f);
+  if (row_length < 219) return;
+  header->class_word = 3;
+  header->member_kind = 6;
+  header->shape = d.section_class;
+  const bool round = d.outline_kind == kNwKreis || d.outline_kind == kNwKreisring;
+  const auto f = [](double v) { return static_cast<float>(v); };
+  if (round) {
+    row[0] = f(d.side1 / 2.0);
+    row[1] = d.side2 > 0.01 ? f(d.side2 / 2.0) : 0.0f;
+    row[46] = f(d.entries[0].area);
+    row[48] = f(d.entries[1].area);
+    row[7] = f(d.edge[1]);
+    row[9] = d.side2 > 0.01 ? f(d.edge[0]) : 0.0f;
+  } else {
+    row[0] = f(d.side2);
+    row[1] = f(d.side1);
+    row[45] = f(d.entries[3].area);
+    row[46] = f(d.entries[2].area);
+    row[47] = f(d.entries[0].area);
+    row[48] = f(d.entries[1].area);
+    for (int k = 0; k < 4; ++k) row[7 + 2 * k] = f(d.edge[k]);
+  }
+  for (int k = 0; k < 4; ++k) row[41 + k] = f(d.edge[k]);
+  row[15] = 0.1f;
+  row[16] = f(d.design_switch + 0.1);
+  row[24] = f(d.arrangement + 0.1);
+  row[105] = f(d.rho_limit);
+  Set_Bemessungswerte(row, d.options, d.norm);
+  if (status == 0) row[148] = row[149] = 0.1f;
+}
+
+int Get_Stb_Normtyp(int code) { return Nachweistyp_Art(code); }
+
+int Check_Nachweis_Abschnitt(const AbschnittData* cdata, int kind, int verification, int section, int* mode) {
+  AbschnittData* data = const_cast<AbschnittData*>(cdata);
+  if (!data) return 1;
+  const AbschnittQuerschnitt& q = data->querschnitt;
+  int m = 0;
+  switch (kind) {
+    case 1:
+    case 3:
+    case 4: m = q.kind == kQuerschnittKreisring ? 0 : 2; break;
+    case 0:
+    case 7:
+    case 8: m = 0; break;
+    case 2:
+    case 11:
+      if (q.layout == 9)
+        return Stbnw2a_Ablehnen(data, 6201,
+                                "Nachweis %d: Abschnitt %d: freies Bewehrungsbild nicht möglich -> "
+                                "Nachweis wird nicht geführt.",
+                                "freies Bewehrungsbild nicht möglich", verification, section);
+      if (q.kind == kQuerschnittPolygon)
+        return Stbnw2a_Ablehnen(data, 0,
+                                "Nachweis %d: Abschnitt %d: KX-LIRO-Querschnitt nicht möglich -> "
+                                "Nachweis wird nicht geführt.",
+                                "KX-LIRO-Querschnitt nicht möglich", verification, section);
+      if (q.kind == kQuerschnittRechteck) {
+        if (q.layout > 1)
+          return Stbnw2a_Ablehnen(data, 6201, kBewehrungsbildWarnung, kBewehrungsbildMeldung, verification,
+                                  section);
+        if (q.layout == 1 && q.strengthened_corners)
+          return Stbnw2a_Ablehnen(data, 6201,
+                                  "Nachweis %d: Abschnitt %d: Umfangsbewehrung mit Eckverstärkung nicht "
+                                  "möglich -> Nachweis wird nicht geführt.",
+                                  kBewehrungsbildMeldung, verification, section);
+        m = 1;
+      } else {
+        m = 0;
+      }
+      break;
+    case 17:
+      if (q.kind == kQuerschnittPolygon)
+        return Stbnw2a_Ablehnen(data, 0,
+                                "Nachweis %d: Abschnitt %d: KX-LIRO-Querschnitt nicht möglich -> "
+                                "Nachweis wird nicht geführt.",
+                                "KX-LIRO-Querschnitt nicht möglich", verification, section);
+      m = 3;
+      break;
+    default:
+      if (verification > 0) Stbnw2a_Warnung(0, "Nachweis %d: ungültiger Nachweistyp %d.", verification, kind);
+      return 1;
+  }
+  if (mode) *mode = m;
+  return 0;
+}
+
+int Prepare_Nachweisquerschnitt_Direkt(AbschnittData* data, double x, int section, VerificationOutline* o,
+                                       VerificationReinforcement* r, int verification, int kind) {
+  if (!data || !o || !r) return 1;
+  int mode = 0;
+  if (Check_Nachweis_Abschnitt(data, kind, verification, section, &mode)) return 1;
+  if (Convert_Nachweisquerschnitt(&data->querschnitt, x, mode, o, r)) {
+    if (verification > 0) {
+      Stbnw2a_Warnung(6201, kBewehrungsbildWarnung, verification, section);
+      Add_Abschnitt_Meldung(data, kBewehrungsbildMeldung, 0);
+    }
+    return 1;
+  }
+  const double factor = Stbnw2a_State().setup.factor;
+  if (Round_Value(factor - 1.0, 3) > 0.0) Scale_VerificationReinforcement(factor, r);
+  return 0;
+}
+
+void Scale_VerificationReinforcement(double factor, VerificationReinforcement* r) {
+  if (!r) return;
+  for (int i = 0; i < std::clamp(r->line_count, 0, kNwMostLineGroups); ++i) {
+    NwLinienGruppe& l = r->lines[i];
+    if (!l.variable) continue;
+    l.area_per *= factor;
+    l.area *= factor;
+  }
+  for (int i = 0; i < std::clamp(r->bar_count, 0, kNwMostBarGroups); ++i) {
+    NwStabGruppe& b = r->bars[i];
+    if (!b.variable) continue;
+    b.area_per *= factor;
+    b.area *= factor;
+  }
+}
+
+double Sum_Linienbewehrung_Laenge(const VerificationReinforcement* r) {
+  if (!r) return 0.0;
+  double sum = 0.0;
+  for (int i = 0; i < std::clamp(r->line_count, 0, kNwMostLineGroups); ++i) {
+    const NwLinienGruppe& l = r->lines[i];
+    for (int j = 0; j < std::clamp(l.count, 0, kNwMostLines); ++j) sum += std::hypot(l.ye[j] - l.ys[j], l.ze[j] - l.zs[j]);
+  }
+  return sum;
+}
+
+#undef STBNW2A_SEITE

@@ -8,9 +8,29 @@
 //   Reset_VerificationOutline, Reset_VerificationReinforcement
 //   Convert_Nachweisquerschnitt      member section at x -> the records
 //   Nw_Gruppentabelle, Reset_Nw_Gruppentabelle       the group table
+//
+// and, from the two records, the design section of the point that the
+// design drivers read (section class, areas, edge distances, reinforcement
+// entries and the material block of the design-options page):
+//
+//   Check_Nachweis_Abschnitt          can the kind run on the section
+//   Prepare_Nachweisquerschnitt_Direkt  check, convert, scale
+//   Scale_VerificationReinforcement, Sum_Linienbewehrung_Laenge
+//   DesignSection, Design_Section     the record and its one instance
+//   Clear_DesignSection, Set_DesignSection_Material, Build_DesignSection
+//   Publish_DesignSection             header words and value row of a point
+//   Get_Stb_Normtyp                   normalised kind of a type code
+//   Stbnw_Setup                       the run's factor and entry counter,
+//                                     the message and SOLMEK hooks
 #pragma once
 
+#include <cstdint>
+
 struct AbschnittQuerschnitt;
+struct AbschnittData;
+struct EC2_Params;
+struct Querschnitt;
+struct Stbemop;
 
 inline constexpr int kNwMostOutlinePoints = 32;
 inline constexpr int kNwMostOpenings = 3;
@@ -104,3 +124,126 @@ inline constexpr const char* kBewehrungsbildMeldung = "Bewehrungsbild nicht mög
 // or 64 bar groups: the section is refused with the texts above.
 int Convert_Nachweisquerschnitt(AbschnittQuerschnitt* q, double x, int mode, VerificationOutline* outline,
                                 VerificationReinforcement* reinforcement);
+
+// ---- Design section ----
+
+inline constexpr int kDesignEntries = 100;
+
+// Section classes of the design drivers.
+inline constexpr int kDesignRechteck = 1;
+inline constexpr int kDesignKreis = 4;
+inline constexpr int kDesignAllgemein = 5;
+
+struct DesignEntry {
+  int active;
+  double area;      // cm²: a bar group's total, a line group's per metre
+  double upper;     // 10000 for a variable group, else the area
+  double relative;  // area / largest area (1 when that is 0)
+  double diameter;  // mm
+};
+
+struct DesignSteel {
+  int grade;
+  double fyk, ftk, eps_su, es;
+};
+
+struct DesignSection {
+  int marker;  // 6 while valid
+  EC2_Params* nad;
+  int section_class;
+  double area;             // cm²
+  double side1, side2;     // cm: sides, or outer and inner diameter
+  double edge[4];          // cm: faces 3, 4, 1, 2
+  Querschnitt* solmek;     // owned
+  int openings_or_ring;
+  double equivalent[3];    // cm
+  double edge2[4];
+  // Material block of the page.
+  int concrete_grade;
+  double fck, alpha, eps_c2, eps_c2u, n, ecm, fctm, density;
+  DesignSteel steel[kDesignEntries];
+  int arrangement;
+  int norm;  // 1 DIN 1045-1, 4 EC 2
+  int entry_count, bar_entries, line_entries;
+  DesignEntry entries[kDesignEntries];
+  int line_layout;         // 1, or 2: a rectangle given by four line groups
+  double asb0;             // cm²/m
+  int design_switch;
+  double rho_limit;        // %
+  int fire_check, shear_design;
+  // Fire options 1 to 20 by number (slot 0 unused), integers and reals apart.
+  int fire_int[21];
+  double fire_real[21];
+  int layout_code;
+  int min_tensile;
+  int calculation;
+  Stbemop* options;
+  int outline_kind;  // of the verification section, for the value row
+};
+
+// The design section of the current point.
+DesignSection& Design_Section();
+
+// Marker 6, norm code 1, everything else 0; the SOLMEK section is released.
+void Clear_DesignSection(DesignSection* d);
+
+// Counts by class, class, calculation word, options reference, design
+// switch, ratio limit (x 100) and the page's values: page 1 DIN 1045-1,
+// page 2 EC 2; another page changes nothing after the counts.
+void Set_DesignSection_Material(const Stbemop* options, DesignSection* d, int page, int section_class,
+                                int calculation_flag, double rho_limit, int extra_flag);
+
+// Fills the design section from the verification section: norm mode 4 for
+// the EC 2 family, else 1. 1 when the design can run on it, else 0.
+int Build_DesignSection(const VerificationOutline* outline, const VerificationReinforcement* r,
+                        int norm_mode, int kind, const Stbemop* options, int calc_mode,
+                        double rho_limit, int point_flag, DesignSection* d);
+
+// Section header of a point as the design code receives it.
+struct SectionHeader {
+  int class_word;
+  int member_kind;
+  int shape;
+};
+
+// Writes header and value row (row_length floats, cleared first) of the
+// design section; nothing without both, without options or with a row
+// length of 0 or below; only the clearing below 219.
+void Publish_DesignSection(SectionHeader* header, float* row, int row_length, const DesignSection& d,
+                           int status);
+
+// The normalised kind of a type code.
+int Get_Stb_Normtyp(int code);
+
+// 0 with the conversion mode when the normalised kind can run on the
+// section, 1 when not (warnings only for a verification number above 0).
+int Check_Nachweis_Abschnitt(const AbschnittData* data, int kind, int verification, int section,
+                             int* mode);
+
+// Check, conversion at x and scaling by the run's factor; 0 when the
+// verification section was built, else 1.
+int Prepare_Nachweisquerschnitt_Direkt(AbschnittData* data, double x, int section,
+                                       VerificationOutline* outline, VerificationReinforcement* r,
+                                       int verification, int kind);
+
+// Areas of the variable groups times the factor.
+void Scale_VerificationReinforcement(double factor, VerificationReinforcement* r);
+// Length of all lines of all line groups (m).
+double Sum_Linienbewehrung_Laenge(const VerificationReinforcement* r);
+
+// The run's part of the set-up: the current reinforcement factor (1.0 at
+// start), the verification entry counter (the index of the section
+// messages' entry), where warnings go (the run's calculation messages) and
+// how a design section gets its SOLMEK section.
+struct Stbnw_Setup {
+  double factor = 1.0;
+  int entry = 0;
+  void (*message)(int number, int kind, const char* text) = nullptr;
+  Querschnitt* (*build_solmek)(const VerificationOutline*, const VerificationReinforcement*) = nullptr;
+  void (*delete_solmek)(Querschnitt*) = nullptr;
+};
+Stbnw_Setup& Stbnw_Setup_State();
+
+// Adds the bold section message to the section's entry of the current
+// verification and clears its shown word (shown 1: its valid word instead).
+void Add_Abschnitt_Meldung(AbschnittData* data, const char* text, int valid_word);

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
 
+#include "btnfelka2/stbemop.h"
 #include "platform/vukstate.h"
+#include "stbem/bemwerte.h"
 #include "vank/querschnitt.h"
+#include "vank/vankbeam.h"
 
 namespace stbnw2a_test {
 
@@ -149,6 +156,324 @@ TEST(Nachweisquerschnitt, SingleLinesAndBarsUpToTheLimits) {
   EXPECT_EQ(c.r->bar_count, 64);
   Free_Groups(c, {64, 1});
   EXPECT_EQ(c.Run(3), 1);
+}
+
+// ---- Design section ----
+
+struct Messages {
+  struct Entry {
+    int number;
+    std::string text;
+  };
+  static std::vector<Entry>& List() {
+    static std::vector<Entry> list;
+    return list;
+  }
+  static void Record(int number, int kind, const char* text) {
+    EXPECT_EQ(kind, 1) << text;
+    List().push_back({number, text});
+  }
+  Messages() {
+    List().clear();
+    Stbnw_Setup_State().message = &Record;
+  }
+};
+
+// A member's design data with two message entries (verifications 0 and 1).
+struct Member {
+  AbschnittData data{};
+  Member() {
+    Reset_All_State();
+    EXPECT_EQ(Init_AbschnittData(&data), 1);
+    Punktmeldungen entries[2];
+    AbschnittData source{};
+    source.messages = entries;
+    source.saved_messages = entries;
+    source.message_count = 2;
+    for (Punktmeldungen& p : entries) {
+      Init_Punktmeldungen(&p);
+      p.shown = p.valid = 1;
+    }
+    Assign_AbschnittData(&data, &source);
+  }
+  ~Member() { Release_AbschnittData(&data); }
+  Member(const Member&) = delete;
+  Member& operator=(const Member&) = delete;
+  std::string Message(int entry, int i = 0) const {
+    const Punktmeldungen& p = data.messages[entry];
+    return i < p.count ? std::string(p.messages[i]) : std::string();
+  }
+};
+
+// The pile's section: circle D 0.60 m, axis distance 0.06 m, 32 bars in the
+// perimeter group of the given area (m²).
+void Pile_Circle(AbschnittData& data, double area, int variable) {
+  AbschnittQuerschnitt& q = data.querschnitt;
+  q.kind = kQuerschnittKreis;
+  q.start.dimension1 = q.end.dimension1 = 0.6;
+  q.a = 0.06;
+  q.groups[0].area = area;
+  q.groups[0].variable = variable;
+}
+
+TEST(DesignSection, PileCircleClassAreasEntriesAndValueRow) {
+  Member m;
+  Pile_Circle(m.data, 0.003142, 1);
+  auto o = std::make_unique<VerificationOutline>();
+  auto r = std::make_unique<VerificationReinforcement>();
+  ASSERT_EQ(Prepare_Nachweisquerschnitt_Direkt(&m.data, 0.5, 1, o.get(), r.get(), 1, 1), 0);
+  DesignSection& d = Design_Section();
+  ASSERT_EQ(Build_DesignSection(o.get(), r.get(), 4, 1, m.data.bemop, 0, 0.09, 0, &d), 1);
+  EXPECT_EQ(d.marker, 6);
+  EXPECT_EQ(d.section_class, kDesignKreis);
+  EXPECT_EQ(d.norm, 4);
+  EXPECT_DOUBLE_EQ(d.side1, 60.0);
+  EXPECT_DOUBLE_EQ(d.side2, 0.0);
+  EXPECT_NEAR(d.area, 2827.433, 1e-3);  // π·60²/4
+  // The axis distance a lies on face 4 of the section: second of faces 3, 4, 1, 2.
+  EXPECT_DOUBLE_EQ(d.edge[1], 6.0);
+  EXPECT_DOUBLE_EQ(d.edge[0] + d.edge[2] + d.edge[3], 0.0);
+  EXPECT_EQ(d.entry_count, 2);
+  EXPECT_EQ(d.bar_entries, 2);
+  EXPECT_EQ(d.line_entries, 0);
+  // The group's total area, not the area per bar: 31.42 cm².
+  EXPECT_NEAR(d.entries[0].area, 31.42, 1e-9);
+  EXPECT_DOUBLE_EQ(d.entries[0].upper, 10000.0);
+  EXPECT_DOUBLE_EQ(d.entries[0].relative, 1.0);
+  EXPECT_DOUBLE_EQ(d.entries[0].diameter, 20.0);
+  EXPECT_EQ(d.layout_code, 12);
+  EXPECT_DOUBLE_EQ(d.rho_limit, 9.0);
+  EXPECT_DOUBLE_EQ(d.fck, m.data.bemop->ec2_fck);
+  EXPECT_DOUBLE_EQ(d.steel[99].fyk, m.data.bemop->ec2_fyk);
+  EXPECT_EQ(d.options, m.data.bemop);
+
+  SectionHeader h{};
+  std::vector<float> row(230, 7.0f);
+  Publish_DesignSection(&h, row.data(), 230, d, 0);
+  EXPECT_EQ(h.class_word, 3);
+  EXPECT_EQ(h.member_kind, 6);
+  EXPECT_EQ(h.shape, kDesignKreis) << "the class, so that the post-pass runs for the pile";
+  EXPECT_FLOAT_EQ(row[0], 30.0f);
+  EXPECT_FLOAT_EQ(row[1], 0.0f);
+  EXPECT_FLOAT_EQ(row[7], 6.0f);
+  EXPECT_FLOAT_EQ(row[9], 0.0f);
+  EXPECT_FLOAT_EQ(row[46], 31.42f);
+  EXPECT_FLOAT_EQ(row[45], 0.0f);
+  EXPECT_FLOAT_EQ(row[105], 9.0f);
+  EXPECT_FLOAT_EQ(row[16], 1.1f);
+  EXPECT_FLOAT_EQ(row[148], 0.1f);
+  EXPECT_FLOAT_EQ(row[229], 0.0f) << "cleared";
+  // The EC 2 block read back: fck (code 86).
+  EXPECT_NEAR(Get_Bemessungswert(row.data(), 4, 86), m.data.bemop->ec2_fck, 1e-5);
+
+  // A short row is only cleared.
+  SectionHeader h2{};
+  std::vector<float> shorter(218, 7.0f);
+  Publish_DesignSection(&h2, shorter.data(), 218, d, 0);
+  EXPECT_EQ(h2.class_word, 0);
+  EXPECT_FLOAT_EQ(shorter[0], 0.0f);
+}
+
+TEST(DesignSection, RingAndItsInnerEdge) {
+  Member m;
+  Pile_Circle(m.data, 0.002, 0);
+  m.data.querschnitt.kind = kQuerschnittKreisring;
+  m.data.querschnitt.start.dimension2 = m.data.querschnitt.end.dimension2 = 0.3;
+  m.data.querschnitt.ai = 0.04;
+  auto o = std::make_unique<VerificationOutline>();
+  auto r = std::make_unique<VerificationReinforcement>();
+  ASSERT_EQ(Prepare_Nachweisquerschnitt_Direkt(&m.data, 0.5, 1, o.get(), r.get(), 1, 1), 0);
+  DesignSection& d = Design_Section();
+  ASSERT_EQ(Build_DesignSection(o.get(), r.get(), 1, 1, m.data.bemop, 0, 0.09, 0, &d), 1);
+  EXPECT_EQ(d.section_class, kDesignKreis);
+  EXPECT_EQ(d.norm, 1);
+  EXPECT_DOUBLE_EQ(d.side2, 30.0);
+  EXPECT_EQ(d.openings_or_ring, 1);
+  EXPECT_NEAR(d.area, (3600.0 - 900.0) * std::numbers::pi / 4.0, 1e-9);
+  EXPECT_DOUBLE_EQ(d.entries[0].upper, d.entries[0].area) << "constant group";
+  SectionHeader h{};
+  std::vector<float> row(230);
+  Publish_DesignSection(&h, row.data(), 230, d, 1);
+  EXPECT_FLOAT_EQ(row[1], 15.0f);
+  EXPECT_FLOAT_EQ(row[7], 6.0f);
+  EXPECT_FLOAT_EQ(row[9], 4.0f);
+}
+
+// A rectangle's verification section with the given numbers of bar and
+// line groups of 1 cm² each, the first of both variable.
+struct Rectangle {
+  std::unique_ptr<VerificationOutline> o = std::make_unique<VerificationOutline>();
+  std::unique_ptr<VerificationReinforcement> r = std::make_unique<VerificationReinforcement>();
+  Rectangle(int bars, int lines) {
+    Reset_All_State();
+    Reset_VerificationOutline(o.get());
+    Reset_VerificationReinforcement(r.get());
+    r->bar_count = bars;
+    r->line_count = lines;
+    for (int i = 0; i < bars; ++i) r->bars[i].area = 0.0001 * (i + 1);
+    for (int i = 0; i < lines; ++i) r->lines[i].area = 0.0002 * (i + 1);
+  }
+  int Build(int kind) { return Build_DesignSection(o.get(), r.get(), 4, kind, nullptr, 0, 0.09, 0, &Design_Section()); }
+};
+
+TEST(DesignSection, WhetherARectangleCanBeDesigned) {
+  struct Case {
+    const char* name;
+    int bars, lines, kind, can_run, section_class;
+  } cases[] = {
+      {"crack check, 4 bar and 1 line groups", 4, 1, 2, 0, kDesignRechteck},
+      {"crack check, 4 bar groups", 4, 0, 2, 1, kDesignRechteck},
+      {"crack check, 4 line groups", 0, 4, 2, 1, kDesignRechteck},
+      {"fire design, 3 bar groups", 3, 0, 11, 0, kDesignRechteck},
+      {"bending, any groups", 5, 2, 1, 1, kDesignAllgemein},
+  };
+  for (const Case& c : cases) {
+    Rectangle rect(c.bars, c.lines);
+    EXPECT_EQ(rect.Build(c.kind), c.can_run) << c.name;
+    EXPECT_EQ(Design_Section().section_class, c.section_class) << c.name;
+  }
+  // A polygon cannot take a crack check.
+  Rectangle poly(4, 0);
+  poly.o->kind = kNwPolygon;
+  EXPECT_EQ(poly.Build(2), 0);
+  EXPECT_NEAR(Design_Section().area, 2500.0, 1e-9) << "the 0.5 m square";
+}
+
+TEST(DesignSection, FourLineGroupsCarryTheRectangle) {
+  Rectangle rect(0, 4);
+  ASSERT_EQ(rect.Build(0), 1);
+  const DesignSection& d = Design_Section();
+  EXPECT_EQ(d.section_class, kDesignRechteck);
+  EXPECT_EQ(d.line_layout, 2);
+  EXPECT_EQ(d.bar_entries, 4);
+  EXPECT_EQ(d.line_entries, 0);
+  // Line group areas per metre, relative to the largest (8 cm²/m).
+  EXPECT_NEAR(d.entries[3].area, 8.0, 1e-9);
+  EXPECT_NEAR(d.entries[0].relative, 0.25, 1e-12);
+}
+
+TEST(DesignSection, AllGroupsBecomeEntriesBarsFirst) {
+  Rectangle rect(kNwMostBarGroups, kNwMostLineGroups);
+  ASSERT_EQ(rect.Build(1), 1);
+  const DesignSection& d = Design_Section();
+  EXPECT_EQ(d.section_class, kDesignAllgemein);
+  EXPECT_EQ(d.entry_count, 80);
+  EXPECT_EQ(d.bar_entries, 64);
+  EXPECT_EQ(d.line_entries, 16);
+  EXPECT_NEAR(d.entries[0].area, 1.0, 1e-9);
+  EXPECT_NEAR(d.entries[63].area, 64.0, 1e-9);
+  EXPECT_NEAR(d.entries[64].area, 2.0, 1e-9) << "the first line group";
+  EXPECT_NEAR(d.entries[0].relative, 1.0 / 64.0, 1e-12);
+}
+
+TEST(DesignSection, ScalingByTheRunsFactor) {
+  Member m;
+  Pile_Circle(m.data, 0.003, 1);
+  auto o = std::make_unique<VerificationOutline>();
+  auto r = std::make_unique<VerificationReinforcement>();
+  struct Case {
+    double factor, area;
+  } cases[] = {{1.0004, 0.003}, {1.0006, 0.003 * 1.0006}, {1.5, 0.0045}, {0.5, 0.003}};
+  for (const Case& c : cases) {
+    Stbnw_Setup_State().factor = c.factor;
+    ASSERT_EQ(Prepare_Nachweisquerschnitt_Direkt(&m.data, 0.5, 1, o.get(), r.get(), 1, 1), 0);
+    EXPECT_NEAR(r->bars[0].area, c.area, 1e-12) << c.factor;
+    EXPECT_NEAR(r->bars[0].area_per, c.area / 32, 1e-12) << c.factor;
+  }
+  // A constant group is never scaled.
+  Stbnw_Setup_State().factor = 2.0;
+  m.data.querschnitt.groups[0].variable = 0;
+  ASSERT_EQ(Prepare_Nachweisquerschnitt_Direkt(&m.data, 0.5, 1, o.get(), r.get(), 1, 1), 0);
+  EXPECT_NEAR(r->bars[0].area, 0.003, 1e-12);
+  // The lines' lengths: two lines of 3 and 4 m and one of 5 m.
+  Reset_VerificationReinforcement(r.get());
+  r->line_count = 2;
+  r->lines[0].count = 2;
+  r->lines[0].ye[0] = 3.0;
+  r->lines[0].ze[1] = 4.0;
+  r->lines[1].count = 1;
+  r->lines[1].ye[0] = 3.0;
+  r->lines[1].ze[0] = 4.0;
+  EXPECT_DOUBLE_EQ(Sum_Linienbewehrung_Laenge(r.get()), 12.0);
+}
+
+TEST(DesignSection, SectionsAKindCannotRunOn) {
+  struct Case {
+    const char* name;
+    int kind_code, section_kind, layout, corners, kind;
+    int number;
+    const char* warning;
+    const char* message;
+  } cases[] = {
+      {"free layout, cracks", kQuerschnittRechteck, kQuerschnittRechteck, 9, 0, 2, 6201,
+       "Nachweis 3: Abschnitt 7: freies Bewehrungsbild nicht möglich -> Nachweis wird nicht geführt.",
+       "freies Bewehrungsbild nicht möglich"},
+      {"edges of a rectangle, fire", 0, kQuerschnittRechteck, 2, 0, 11, 6201,
+       "Nachweis 3: Abschnitt 7: Bewehrungsbild nicht möglich -> Nachweis wird nicht geführt.",
+       "Bewehrungsbild nicht möglich"},
+      {"perimeter with strengthened corners", 0, kQuerschnittRechteck, 1, 1, 2, 6201,
+       "Nachweis 3: Abschnitt 7: Umfangsbewehrung mit Eckverstärkung nicht möglich -> Nachweis wird "
+       "nicht geführt.",
+       "Bewehrungsbild nicht möglich"},
+      {"imported polygon, fire buckling", 0, kQuerschnittPolygon, 0, 0, 17, 0,
+       "Nachweis 3: Abschnitt 7: KX-LIRO-Querschnitt nicht möglich -> Nachweis wird nicht geführt.",
+       "KX-LIRO-Querschnitt nicht möglich"},
+      {"imported polygon, cracks", 0, kQuerschnittPolygon, 0, 0, 2, 0,
+       "Nachweis 3: Abschnitt 7: KX-LIRO-Querschnitt nicht möglich -> Nachweis wird nicht geführt.",
+       "KX-LIRO-Querschnitt nicht möglich"},
+      {"no such kind", 0, kQuerschnittRechteck, 0, 0, 5, 0, "Nachweis 3: ungültiger Nachweistyp 5.", ""},
+  };
+  for (const Case& c : cases) {
+    Member m;
+    Messages log;
+    Stbnw_Setup_State().entry = 1;
+    m.data.querschnitt.kind = c.section_kind;
+    m.data.querschnitt.layout = c.layout;
+    m.data.querschnitt.strengthened_corners = c.corners;
+    int mode = -1;
+    EXPECT_EQ(Check_Nachweis_Abschnitt(&m.data, c.kind, 3, 7, &mode), 1) << c.name;
+    EXPECT_EQ(mode, -1) << c.name;
+    ASSERT_EQ(log.List().size(), 1u) << c.name;
+    EXPECT_EQ(log.List()[0].number, c.number) << c.name;
+    EXPECT_EQ(log.List()[0].text, c.warning) << c.name;
+    EXPECT_EQ(m.Message(1), *c.message ? "\316b" + std::string(c.message) : "") << c.name;
+    EXPECT_EQ(m.data.messages[1].shown, *c.message ? 0 : 1) << c.name;
+    EXPECT_EQ(m.Message(0), "") << c.name << ": another verification's entry";
+    // Verification number 0: refused without messages.
+    log.List().clear();
+    EXPECT_EQ(Check_Nachweis_Abschnitt(&m.data, c.kind, 0, 7, &mode), 1) << c.name;
+    EXPECT_TRUE(log.List().empty()) << c.name;
+  }
+}
+
+TEST(DesignSection, ConversionModeOfEachKind) {
+  struct Case {
+    int section_kind, layout, kind, mode;
+  } cases[] = {
+      {kQuerschnittKreis, 1, 1, 2},     {kQuerschnittKreisring, 1, 1, 0}, {kQuerschnittRechteck, 0, 3, 2},
+      {kQuerschnittRechteck, 2, 4, 2},  {kQuerschnittRechteck, 2, 7, 0},  {kQuerschnittRechteck, 0, 2, 1},
+      {kQuerschnittRechteck, 1, 11, 1}, {kQuerschnittKreis, 1, 2, 0},     {kQuerschnittRechteck, 9, 17, 3},
+  };
+  for (const Case& c : cases) {
+    Member m;
+    m.data.querschnitt.kind = c.section_kind;
+    m.data.querschnitt.layout = c.layout;
+    int mode = -1;
+    EXPECT_EQ(Check_Nachweis_Abschnitt(&m.data, c.kind, 1, 1, &mode), 0) << c.section_kind << " " << c.kind;
+    EXPECT_EQ(mode, c.mode) << c.section_kind << " " << c.kind;
+  }
+}
+
+TEST(DesignSection, SectionMessageBeyondTheEntriesIsSkipped) {
+  Member m;
+  Stbnw_Setup_State().entry = 2;
+  Add_Abschnitt_Meldung(&m.data, "Bewehrung reicht nicht aus", 1);
+  EXPECT_EQ(m.data.messages[1].count, 0);
+  Stbnw_Setup_State().entry = 0;
+  Add_Abschnitt_Meldung(&m.data, "Bewehrung reicht nicht aus", 1);
+  EXPECT_EQ(m.Message(0), "\316bBewehrung reicht nicht aus");
+  EXPECT_EQ(m.data.messages[0].valid, 0);
+  EXPECT_EQ(m.data.messages[0].shown, 1);
 }
 
 }  // namespace stbnw2a_test
