@@ -26,6 +26,8 @@
 
 #include <cstdint>
 
+#include "stbem/stbfr_15.h"
+
 struct AbschnittQuerschnitt;
 struct AbschnittData;
 struct EC2_Params;
@@ -198,13 +200,6 @@ void Set_DesignSection_Material(const Stbemop* options, DesignSection* d, int pa
 int Build_DesignSection(const VerificationOutline* outline, const VerificationReinforcement* r,
                         int norm_mode, int kind, const Stbemop* options, int calc_mode,
                         double rho_limit, int point_flag, DesignSection* d);
-
-// Section header of a point as the design code receives it.
-struct SectionHeader {
-  int class_word;
-  int member_kind;
-  int shape;
-};
 
 // Writes header and value row (row_length floats, cleared first) of the
 // design section; nothing without both, without options or with a row

@@ -1,0 +1,102 @@
+// The uniaxial design driver of the reinforced-concrete verifications: one
+// design point with the result states of one verification, designed for
+// bending with axial force by the uniaxial section engine (stbnch/calc_15)
+// per design situation, with the results written into every state and the
+// result lines of the point into the protocol stream.
+//
+// So far the driver serves the pile's own section (member kind 6, a circle
+// or ring) under the bending design of the new codes (DIN 1045-1, EN 1992
+// with the active annex) without fire: the design per situation, the input
+// reinforcement, the ratio limit and the result texts. The shear and
+// serviceability passes, fire, the state II kinds and the other member
+// kinds answer 0 (nothing done) until they are built.
+//
+//   SectionHeader, StateFlags, ResultState, ResultStateList   the inputs
+//   Stb_Pfahlblock            what the pile's design section adds
+//   Stb_Nachweis              the verification's kind, factors, settings
+//   Stb_Punkt                 the point as the design code sees it
+//   Calc_Bemessung_Einachsig  the driver
+//   Reset_Stbfr15             run-wide flags back (a new run, tests)
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct EC2_Params;
+
+// Header words of a design point.
+struct SectionHeader {
+  int class_word;   // 3: designed here
+  int member_kind;  // 6 the pile's own section
+  int shape;        // 1 rectangle, 2 T, 3 I, 4 circle or ring, 5 general
+};
+
+// Result bits of a state.
+inline constexpr uint32_t kStbBiegung = 0x1;
+inline constexpr uint32_t kStbSchub = 0x2;
+inline constexpr uint32_t kStbDruckbewehrung = 0x40;
+inline constexpr uint32_t kStbAusnutzung = 0x4000;
+inline constexpr uint32_t kStbRhoMax = 0x11000080;
+inline constexpr uint32_t kStbBiegungFehler = 0x12000080;
+
+struct StateFlags {
+  int active;
+  uint32_t bits;
+};
+
+// Slots of a state's DesignResult.
+inline constexpr int kStbErgebnisWerte = 64;
+
+struct ResultState {
+  int code;  // negative: a load combination; else the extreme set's number
+  int sub;
+  StateFlags* flags;
+  const double* forces;  // N, Vy, Vz, T, My, Mz [kN, kNm]
+  double* result;        // kStbErgebnisWerte doubles
+  const void* origin;
+  int accidental;  // the combination is accidental
+  int earthquake;  // the combination is an earthquake one
+};
+
+struct ResultStateList {
+  int count;
+  ResultState* states;
+};
+
+// What the pile's design section adds to its value row.
+struct Stb_Pfahlblock {
+  const EC2_Params* nad;
+  double asb0;  // cm²/m
+  int fire_check;
+  int fire_int[21];
+  double fire_real[21];
+  int layout_code;
+};
+
+// The verification: kind code, the ten material factors (0/1 global
+// safety for bending and shear, then γc/γs persistent, accidental,
+// fatigue, earthquake) and the optional settings s0 to s6.
+struct Stb_Nachweis {
+  int code;
+  double factors[10];
+  int settings[7];
+};
+
+// The point: header, value row (its length) and, for the pile, the block.
+struct Stb_Punkt {
+  const SectionHeader* header;
+  const float* row;
+  int row_length;
+  const Stb_Pfahlblock* pile;
+  FILE* protocol;      // the result lines (null: none)
+  const char* indent;  // the protocol's indent text
+};
+
+// Designs the point in the pass (0, or 1: the second axis, rectangles
+// only). 0 nothing to do or done without findings, 1 a state failed, 2 data
+// error, 6 memory, negative: the engine's user abort. Abort lines go to
+// abort_stream (null: silent).
+int Calc_Bemessung_Einachsig(Stb_Nachweis* verification, const Stb_Punkt* point, ResultStateList* states,
+                             int pass, FILE* abort_stream);
+
+void Reset_Stbfr15();

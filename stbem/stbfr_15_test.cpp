@@ -1,0 +1,234 @@
+#include "stbem/stbfr_15.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "btnfelka2/stbemop.h"
+#include "material/stbmat.h"
+#include "nad/nadec2.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+#include "stbem/bemwerte.h"
+#include "stbem/gradmap.h"
+#include "stbem/stbbemess.h"
+
+namespace stbfr_15_test {
+
+// The pile's section as its design section publishes it: circle D 0.60 m,
+// axis distance 6 cm, C30/37 and B500B on the EC 2 page, the German annex,
+// no minimum reinforcement asked (s1 = 0).
+struct Pile {
+  Stbemop* options = New_Stbemop();
+  std::vector<float> row = std::vector<float>(230, 0.0f);
+  SectionHeader header{3, 6, 4};
+  EC2_Params nad;
+  Stb_Pfahlblock block{};
+  Stb_Nachweis nw{41, {1.0, 1.0, 1.5, 1.15, 1.2, 1.0, 1.5, 1.15, 1.5, 1.15}, {0, 0, 0, 0, 0, 0, 0}};
+  std::string protocol;
+
+  explicit Pile(double input_outer = 0.0) {
+    Reset_All_State();
+    options->ec2_betonguete = 10;  // C30/37
+    options->ec2_stahlguete_laengs = Map_Stahlguete_Position(kStahlB500B, 1);
+    Set_Stbemop_Normwerte(options);
+    EXPECT_EQ(Set_Bemessungswerte(row.data(), options, 4), 0);
+    row[0] = 30.0f;  // radius
+    row[7] = 6.0f;   // outer axis distance
+    row[16] = 1.1f;  // design on
+    row[46] = static_cast<float>(input_outer);
+    row[105] = 9.0f;
+    // The German annex's values (αcc 0.85, γc 1.5, γs 1.15, accidental 1.3 / 1.0).
+    EXPECT_EQ(Init_EC2_Params_By_Norm(1, &nad), 1);
+    block.nad = &nad;
+  }
+  ~Pile() { Delete_Stbemop(options); }
+  Pile(const Pile&) = delete;
+  Pile& operator=(const Pile&) = delete;
+
+  int Run(ResultStateList* list, int pass = 0, FILE* abort_stream = nullptr) {
+    char* buffer = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&buffer, &length);
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, f, ""};
+    const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, abort_stream);
+    std::fclose(f);
+    protocol.assign(buffer, length);
+    std::free(buffer);
+    return r;
+  }
+};
+
+// States of one collective each (code -1) with the forces N, Vy, Vz, T, My, Mz.
+struct States {
+  std::vector<StateFlags> flags;
+  std::vector<std::vector<double>> forces, results;
+  std::vector<ResultState> states;
+  ResultStateList list{};
+  explicit States(std::vector<std::vector<double>> f) : forces(std::move(f)) {
+    const size_t n = forces.size();
+    flags.assign(n, StateFlags{1, 0});
+    results.assign(n, std::vector<double>(kStbErgebnisWerte, -2.0));
+    for (size_t i = 0; i < n; ++i)
+      states.push_back(ResultState{-1, 0, &flags[i], forces[i].data(), results[i].data(), nullptr, 0, 0});
+    list = {static_cast<int>(n), states.data()};
+  }
+  double At(int state, int slot) const { return results[state][slot]; }
+};
+
+TEST(Biegebemessung, PileInPureTensionByHand) {
+  // N = +1000 kN on 32 bars: As = N / σsd. German annex: the inclined
+  // branch reaches ftk/γs = 525/1.15 = 456.5 N/mm² at εud = 25 ‰, so As =
+  // 1000 / 45.65 = 21.90 cm²; the horizontal branch at fyd = 434.8 would
+  // give 23.00 cm². Ratio 21.90 / (π·60²/4 = 2827.4) = 0.77 %.
+  Pile pile;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_NEAR(s.At(0, 0), 21.90, 0.006) << "inclined branch";
+  EXPECT_NEAR(s.At(0, 21), 21.90, 0.006);
+  EXPECT_NEAR(s.At(0, 4), 0.7746, 0.0005);
+  EXPECT_NEAR(s.At(0, 5), s.At(0, 0), 1e-12) << "all of it an increase";
+  EXPECT_EQ(s.At(0, 9), 0.0);
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NE(pile.protocol.find("Bemessungsfestigkeiten:  Beton f\316\\cd\316r = 17.0 MN/m\316/2\316r,  Betonstahl "
+                               "f\316\\yd\316r = 434.8 MN/m\316/2\316r  f\316\\td\316r = 456.5 MN/m\316/2\316r\n"),
+            std::string::npos)
+      << pile.protocol;
+  EXPECT_NE(pile.protocol.find("Materialsicherheitsbeiwerte:  \300\316\\c\316r = 1.50,  \300\316\\s\316r = 1.15  "
+                               "(ständige/vorübergehende Bemessungssituation)\n"),
+            std::string::npos);
+  EXPECT_NE(pile.protocol.find("Biegebemessung:  A\316\\sba\316r = 21.90 cm\316/2\316r\n"), std::string::npos)
+      << pile.protocol;
+  // Pass 1 has nothing to do on a circle.
+  States t({{1000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(pile.Run(&t.list, 1), 0);
+  EXPECT_EQ(t.flags[0].bits, 0u);
+}
+
+TEST(Biegebemessung, InputReinforcementCoversTheTension) {
+  // 10 Ø20 = 31.42 cm² given: no increase, the total is the input.
+  Pile pile(31.42);
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0);
+  EXPECT_NEAR(s.At(0, 9), 31.42, 1e-5);
+  EXPECT_EQ(s.At(0, 5), 0.0);
+  EXPECT_NEAR(s.At(0, 0), 31.42, 1e-5);
+  EXPECT_NEAR(s.At(0, 21), 21.90, 0.006) << "the required area stays visible";
+}
+
+TEST(Biegebemessung, StatesWithoutForcesAndTheSituations) {
+  Pile pile;
+  States s({{0, 0, 0, 0, 0, 0.001}, {1000, 0, 0, 0, 0, 0}, {1000, 0, 0, 0, 0, 0}});
+  s.states[2].accidental = 1;
+  ASSERT_EQ(pile.Run(&s.list), 0);
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung) << "marked without a design";
+  EXPECT_EQ(s.At(0, 21), -2.0) << "never reached the engine";
+  // Accidental: γs 1.0, σsd = 525 N/mm² at 25 ‰, As = 19.05 cm².
+  EXPECT_NEAR(s.At(2, 0), 1000.0 / 52.5, 0.006);
+  EXPECT_NE(pile.protocol.find("(außergewöhnliche Bemessungssituation)"), std::string::npos);
+  EXPECT_NEAR(s.At(1, 0), 21.90, 0.006);
+}
+
+TEST(Biegebemessung, RatioAboveTheLimitFails) {
+  // 9 %: 254.5 cm²; 12000 kN need 262.9 cm².
+  Pile pile;
+  States s({{12000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(pile.Run(&s.list), 1);
+  EXPECT_EQ(s.flags[0].bits & kStbRhoMax, kStbRhoMax);
+  EXPECT_EQ(s.flags[0].bits & kStbBiegung, kStbBiegung);
+  EXPECT_EQ(s.At(0, 0), -1.0) << "not determinable";
+  EXPECT_NE(pile.protocol.find("A\316\\sba\316r = -1.00 cm"), std::string::npos);
+}
+
+TEST(Biegebemessung, WhatTheDriverLeavesAlone) {
+  struct Case {
+    const char* name;
+    int member_kind, shape, code;
+    float design;
+  } cases[] = {
+      {"member kind 6 with a rectangle", 6, 1, 41, 1.1f},
+      {"design off", 6, 4, 41, 0.0f},
+      {"crack check", 6, 4, 42, 1.1f},
+      {"fire buckling", 6, 4, 82, 1.1f},
+  };
+  for (const Case& c : cases) {
+    Pile pile;
+    pile.header.member_kind = c.member_kind;
+    pile.header.shape = c.shape;
+    pile.nw.code = c.code;
+    pile.row[16] = c.design;
+    States s({{1000, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(pile.Run(&s.list), 0) << c.name;
+    EXPECT_EQ(s.flags[0].bits, 0u) << c.name;
+    EXPECT_EQ(s.At(0, 0), -2.0) << c.name;
+  }
+}
+
+TEST(Biegebemessung, DataErrorsMarkEveryApplicableState) {
+  Pile pile;
+  pile.row[7] = 0.0f;  // no axis distance
+  States s({{1000, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 100, 0}, {10, 0, 0, 0, 0, 0}});
+  s.states[2].code = 3;  // an extreme set the bending design does not apply to
+  EXPECT_EQ(pile.Run(&s.list), 2) << "its message goes to the null stream";
+  EXPECT_EQ(s.flags[0].bits, 0x18000081u);
+  EXPECT_EQ(s.flags[1].bits, 0x18000081u);
+  EXPECT_EQ(s.flags[2].bits, 0u);
+  // The message of an abort stream.
+  char* buffer = nullptr;
+  size_t length = 0;
+  FILE* f = open_memstream(&buffer, &length);
+  States t({{1000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(pile.Run(&t.list, 0, f), 2);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buffer, length), " Abbruch: Achsabstände überprüfen !\n");
+  std::free(buffer);
+}
+
+TEST(Biegebemessung, SettingsMessageOncePerRun) {
+  Pile pile;
+  pile.nw.settings[0] = 7;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  pile.Run(&s.list);
+  EXPECT_EQ(pile.nw.settings[0], 0) << "reset";
+  pile.nw.settings[3] = -1;
+  States t({{1000, 0, 0, 0, 0, 0}});
+  pile.Run(&t.list);
+  int boxes = 0;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    for (const std::string& line : b.lines)
+      if (line == "Nachweis Biegebemessung DIN 1045-1") ++boxes;
+  EXPECT_EQ(boxes, 1);
+}
+
+TEST(Stb_Zustaende, RelevanceDoneBitsAndErrorPatterns) {
+  struct Case {
+    int code, kind, member_kind, relevant;
+  } cases[] = {{-1, 2, 0, 1}, {6, 3, 0, 1}, {7, 4, 0, 0}, {7, 1, 0, 1}, {11, 1, 0, 1}, {12, 1, 0, 0},
+               {12, 1, 6, 1}, {19, 2, 4, 1}, {20, 1, 6, 0}, {5, 1, 0, 0}};
+  for (const Case& c : cases) {
+    ResultState s{c.code, 0, nullptr, nullptr, nullptr, nullptr, 0, 0};
+    EXPECT_EQ(Is_Stb_Zustand_Relevant(&s, c.kind, c.member_kind), c.relevant) << c.code << " " << c.kind;
+  }
+  StateFlags f{1, 0};
+  ResultState s{-1, 0, &f, nullptr, nullptr, nullptr, 0, 0};
+  Set_Stb_Erledigt(&s, 1, 1, 1);
+  EXPECT_EQ(f.bits, 0x4003u);
+  const uint32_t patterns[7] = {0, 0, 0x18000081, 0x1E0000A0, 0x1C000084, 0x1A000088, 0x10000081};
+  for (int code = 0; code < 8; ++code) {
+    StateFlags g{1, 0}, inactive{0, 0};
+    ResultState states[2] = {{-1, 0, &g, nullptr, nullptr, nullptr, 0, 0}, {-1, 0, &inactive, nullptr, nullptr, nullptr, 0, 0}};
+    ResultStateList list{2, states};
+    EXPECT_EQ(Set_Stb_Fehlerstatus(code, &list, 1, 6), code);
+    EXPECT_EQ(g.bits, code < 7 ? patterns[code] : 0u) << code;
+    EXPECT_EQ(inactive.bits, 0u);
+  }
+  EXPECT_EQ(Set_Stb_Fehlerstatus(2, nullptr, 1, 6), 1);
+}
+
+}  // namespace stbfr_15_test
