@@ -1,5 +1,6 @@
 #include "tarvextr/plastik.h"
 
+#include "tarvextr/tsv_bericht.h"
 #include "tarvextr/tsv_profil.h"
 
 // Not built yet: the strain iteration and the method over the lines report
@@ -19,4 +20,6 @@ int Calc_TSV_Result(const double forces[8], const double strength[2], const Quer
   const TSV_Parameter p{strength[0], strength[1]};
   return Calc_TSV_Profil(&f, &p, kopf, werte, name, result);
 }
-int Print_TSV_Result(FILE*, int, const char*, const TSV_Ergebnis*) { return 0; }
+int Print_TSV_Result(FILE* stream, int flag, const char* indent, const TSV_Ergebnis* result) {
+  return Print_TSV_Ergebnis(stream, flag, indent, result);
+}

@@ -1,9 +1,9 @@
 // The plastic methods the steel check hands a thin-walled section to: the
 // strain iteration over the outline, the partial internal forces method over
 // the thin-walled lines and for plate sections, with their reports. Until
-// those analyses are built every method answers "did not run" (0), so that
-// the steel check falls back to its elastic checks; the reports write
-// nothing.
+// those analyses are built the strain iteration and the method over the
+// lines answer "did not run" (0), so that the steel check falls back to its
+// elastic checks, and their reports write nothing.
 //
 //   PLO_Ergebnis, TSV_Linien_Ergebnis   result records (TSV_Ergebnis in tsv.h)
 //   Calc_PLO_Dehnungsiteration, Print_PLO_Result
@@ -62,5 +62,5 @@ int Print_TSV_Linien_Info(FILE* stream, int flag, const char* indent);
 // moment, 0x1000000 the section carries the forces. Non-zero when it ran.
 int Calc_TSV_Result(const double forces[8], const double strength[2], const Querschnitt_Kopf* kopf,
                     const Querschnitt_Werte* werte, const Querschnitt_Name* name, TSV_Ergebnis* result);
-// Its report (not built yet: writes nothing).
+// Its report (Print_TSV_Ergebnis).
 int Print_TSV_Result(FILE* stream, int flag, const char* indent, const TSV_Ergebnis* result);
