@@ -42,6 +42,12 @@ inline constexpr int32_t kC21Iteration = 0x08;
 inline constexpr int32_t kC21Unbestimmbar = 0x10;
 inline constexpr int32_t kC21MaxRatioGruppe = 0x40;
 inline constexpr int32_t kC21Traglast = 0x80;
+inline constexpr int32_t kC21KleineExzDruck = 0x40000;  // small eccentricity, compression
+inline constexpr int32_t kC21KleineExzZug = 0x400000;   // small eccentricity, tension
+// Second status word: compression member (e/h below ten times the limit),
+// a minimum-eccentricity moment added.
+inline constexpr int32_t kC21Druckglied = 2;
+inline constexpr int32_t kC21Mindestexzentrizitaet = 4;
 
 // One load combination: safety factor (0: the variable factor of DIN 1045
 // (7.88)), N, My, Mz of the first part, the factor of the second part (old

@@ -99,6 +99,31 @@ bool Calc21Haupt_Unbewehrt_Traegt(const Calc21_Daten* d, Querschnittsgruppe* con
   return true;
 }
 
+// Lever arm, compression depth and effective depth [cm] of the final plane
+// (mode 5); false when the mode fails.
+bool Calc21Haupt_Hebelarm(const double* E, Calc21_Ergebnis* e) {
+  double winkel = e->winkel;
+  const bool my = std::fabs(E[1]) >= 0.001, mz = std::fabs(E[2]) >= 0.001;
+  // A pure normal force has no lever arm.
+  if (!my && !mz) {
+    e->hebelarm = e->druckzone = e->nutzhoehe = 0.0;
+    return true;
+  }
+  if (my && !mz) winkel = E[1] > 0.0 ? 90.0 : 270.0;
+  else if (mz && !my) winkel = E[2] > 0.0 ? 0.0 : 180.0;
+  const double eingabe[6] = {winkel, e->eps_beton_min, e->eps_stahl_max, 0.0, 0.0, 0.0};
+  Querschnitt_Zustand z{};
+  if (!Calc_Querschnitt_Zustand(5, eingabe, &z)) return false;
+  auto wert = [](double v) {
+    v *= 100.0;
+    return v < 0.001 || v > 100000.0 ? 0.0 : v;
+  };
+  e->hebelarm = wert(z.nulllinie);
+  e->druckzone = wert(z.fusspunkt[0]);
+  e->nutzhoehe = wert(z.fusspunkt[1]);
+  return true;
+}
+
 // Kind 1: the safety of the given section under every combination.
 int Calc21Haupt_Sicherheit(Calc21_Daten* d, Querschnittsgruppe* const* gruppen,
                            const Calc21Haupt_Ausdehnung& a) {
@@ -132,11 +157,59 @@ int Calc21Haupt_Sicherheit(Calc21_Daten* d, Querschnittsgruppe* const* gruppen,
     e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
     e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
     e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
+    const double g = e.gamma > 0.0 ? e.gamma : 1.0;
+    const double Em[3] = {g * lf.w[1] + f2 * lf.w[5], g * lf.w[2] + f2 * lf.w[6], g * lf.w[3] + f2 * lf.w[7]};
+    if (!Calc21Haupt_Hebelarm(Em, &e)) return 5;
     if (e.sicherheit > 0.0 && (kleinste <= 0.0 || e.sicherheit < kleinste)) kleinste = e.sicherheit;
   }
   d->ergebnis[1] = kleinste < 1.0 ? 1.0 : kleinste;
   if (kleinste <= 0.0 || kleinste < 0.999) return 1;
   return 0;
+}
+
+// Relative eccentricity e/h: the small-eccentricity bits and the
+// compression member word.
+void Calc21Haupt_Exzentrizitaet(const Calc21_Daten* d, Calc21_Ergebnis& e, const double* E, double b,
+                                double h) {
+  const Calc21_Modul* mod = Get_Calc21_Modul();
+  const double N = E[0];
+  double eh = 1000.0;
+  if (N != 0.0) eh = 100.0 * std::hypot(std::fabs(E[2] / N) / b, std::fabs(E[1] / N) / h);
+  (void)d;
+  if (N < -0.001) {
+    if (eh < mod->exz_druck) e.status |= kC21KleineExzDruck;
+    if (eh < 10.0 * mod->exz_druck) e.status2 |= kC21Druckglied;
+  } else if (N > 0.001 && eh < mod->exz_verhaeltnis) {
+    e.status |= kC21KleineExzZug;
+  }
+}
+
+// The distribution state of a combination by its eccentricities.
+int Calc21Haupt_Zustand(int form, Calc21_Ergebnis& e, int zustand, double N, double ey, double ez) {
+  const double r = Get_Calc21_Modul()->exz_verhaeltnis;
+  auto null = [&]() { return zustand == 5 ? -1 : 0; };
+  if (e.status & kC21KleineExzDruck) {
+    if (zustand != 0) e.status |= 0x200000;
+    return null();
+  }
+  if (zustand <= 0) return zustand;
+  if (e.status & kC21KleineExzZug) {
+    e.status |= 0x1000000;
+    return null();
+  }
+  if (ey <= 0.001 && ez <= 0.001) return zustand;
+  const double klein = std::min(ey, ez), gross = std::max(ey, ez);
+  if (std::fabs(ey - ez) < 0.0001 || (N != 0.0 && klein >= 0.8 * gross)) {
+    e.status |= 0x100000;
+    return 0;
+  }
+  if (form == kC21Rechteck) {
+    if (ez < r * ey) return 2;
+    if (ey < r * ez) return 1;
+    if (N != 0.0 && (zustand == 1 || zustand == 2)) return 0;
+    return zustand;
+  }
+  return ez < r * ey ? 0 : zustand;
 }
 
 // Kind 0: design of the ranked groups for every combination.
@@ -176,7 +249,8 @@ int Calc21Haupt_Bemessung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe* c
     int32_t raenge[kC21Gruppen] = {};
     for (int k = 0; k < n; ++k) raenge[k] = d->gruppen[k].rang_aktiv;
     double groesster = 0.0;
-    (void)ey, (void)ez;  // the state rules by eccentricity are still to come
+    Calc21Haupt_Exzentrizitaet(d, e, E, b, h);
+    zustand = Calc21Haupt_Zustand(d->form, e, zustand, N, ey, ez);
     Calc21_Bewehrungsrang(d->form, d->layout, gruppen, d->g_stab, d->g_linie, E[0], E[1], E[2], &zustand, n,
                           raenge, A, qw.I1, qw.I2, qw.zs, qw.ys, &groesster);
     int rang_max = 0;
@@ -240,6 +314,12 @@ int Calc21Haupt_Bemessung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe* c
     e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
     e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
     e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
+    // The section as designed for the lever arm.
+    for (int k = 0; k < n; ++k) {
+      const Auswertungsart aus = {0, 0, flaeche[k] / staebe[k]};
+      Set_Gruppe_Auswertungsart(nullptr, gruppen[d->g_stab + k], &aus);
+    }
+    if (!Calc21Haupt_Hebelarm(E, &e)) return 5;
     double summe = 0.0;
     for (int k = 0; k < n; ++k) {
       e.as[k] = (e.status & (kC21Iteration | kC21Unbestimmbar)) ? 0.0 : flaeche[k];

@@ -230,8 +230,52 @@ TEST(Calc21Treiber, DesignOfAllGroupsTogetherByHand) {
   EXPECT_NEAR(e.eps_stahl_max, 19.7, 0.2);
   EXPECT_NEAR(e.eps_beton_min, -3.5, 0.01);
   EXPECT_EQ(e.status & (kC21MaxRatio | kC21MaxRatioGruppe), 0);
+  // Lever arm, compression depth, effective depth by hand: x = 45 · 3.5 /
+  // 23.2 = 6.79 cm; concrete 0.8095 · x · b · fcd = 280.3 kN at 0.416 x, top
+  // bars at −0.92 ‰ 205 kN at 5 cm, so D = 485.3 kN at 3.74 cm and Z at 45.
+  EXPECT_NEAR(e.druckzone, 6.79, 0.05);
+  EXPECT_NEAR(e.nutzhoehe, 45.0, 0.01);
+  EXPECT_NEAR(e.hebelarm, 41.26, 0.15);
   EXPECT_EQ(t.d->ergebnisse[1].hebelarm, 1.0);
   EXPECT_EQ(t.d->ergebnisse[1].nutzhoehe, 50.0);
+}
+
+TEST(Calc21Treiber, DistributionStatesAndEccentricities) {
+  // Distribution by My: the bottom groups alone take the rank-1 level, the
+  // top ones (rank 2) are not needed. By hand (singly reinforced, d 45):
+  // F (0.45 − 0.416 F / (0.8095 · 0.30 · 17000)) = 200 → F = 500.55 kN, x =
+  // 12.12 cm, steel 9.49 ‰, As = F / 43.478 = 11.51 cm², 5.756 per group.
+  struct Fall {
+    int verteilung;
+    double N, My;
+    double as_unten, as_oben;  // per group; < 0: not checked
+    int32_t status, status2;
+  };
+  const Fall faelle[] = {
+      {1, 0, 200, 5.756, 0.0, 0, 0},
+      {0, 0, 200, 5.575, 5.575, 0, 0},
+      // Nearly centric compression: small eccentricity, compression member.
+      {1, -1500, 1, -1, -1, kC21KleineExzDruck | 0x200000, kC21Druckglied},
+      // Nearly centric tension: 1000 / 43.478 / 4 = 5.750 per group.
+      {1, 1000, 0.05, 5.750, 5.750, kC21KleineExzZug | 0x1000000, 0},
+  };
+  for (const Fall& f : faelle) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[1] = f.N, t.d->lastfaelle[0].w[2] = f.My;
+    t.d->verteilung = f.verteilung;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+    EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    if (f.as_unten >= 0) {
+      EXPECT_NEAR(e.as[0], f.as_unten, 0.003 * f.as_unten + 1e-9) << f.N << " " << f.My;
+      EXPECT_NEAR(e.as[1], f.as_unten, 0.003 * f.as_unten + 1e-9) << f.N << " " << f.My;
+      EXPECT_NEAR(e.as[2], f.as_oben, 0.003 * f.as_oben + 1e-9) << f.N << " " << f.My;
+      EXPECT_NEAR(e.as[3], f.as_oben, 0.003 * f.as_oben + 1e-9) << f.N << " " << f.My;
+    }
+    EXPECT_EQ(e.status & ~0x8000, f.status) << f.N << " " << f.My;
+    EXPECT_EQ(e.status2, f.status2) << f.N << " " << f.My;
+  }
 }
 
 }  // namespace calc_21_run_test
