@@ -7,6 +7,7 @@
 #include <string>
 
 #include "einwedit/einwset.h"
+#include "einwedit/einwsheet.h"
 #include "itools/textfile.h"
 #include "nachweise/nwverw.h"
 #include "platform/canvas.h"
@@ -122,21 +123,6 @@ std::string Einwmodel_Trimmed(const char* name) {
   return text;
 }
 
-int Einwmodel_Sheet_Standin(Einwirk_Editor_Request*) {
-  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  const int x1 = cx - 160, x2 = cx + 160, y1 = cy - 60, y2 = cy + 60;
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Verwaltung der Einwirkungen", 4, 1);
-  Add_Single_Button_to_PS(x1 + 20, y2 - 50, kEinwSheetConfirm, 1, 0, "Bearbeitung\nbeenden", 0);
-  Add_Single_Button_to_PS(x2 - 120, y2 - 50, kEinwSheetCancel, 1, 0, "Bearbeitung\nabbrechen", 0);
-  Set_Windows_Break_Button(kEinwSheetCancel);
-  Activate_Prop_Sheet();
-  int id = 0;
-  do id = Edit_Prop_Sheet();
-  while (id != kEinwSheetConfirm && id != kEinwSheetCancel && id != 0);
-  Undefine_Prop_Sheet();
-  return id == kEinwSheetConfirm ? 1 : 0;
-}
-
 }  // namespace
 
 Einwirk_Model* Get_Einwirk_Model() {
@@ -152,6 +138,7 @@ int Model_Position(const Einwirk_Model_Ordner* folder) { return Einwmodel_Index(
 
 void Free_Einwirk_Model() {
   Einwirk_Model& m = g_einwmodel.model;
+  Clear_Model_Tree(0);
   g_einwmodel.Clear();
   m.max_action_id = m.max_load_case_id = m.max_imperfection_index = 0;
   m.current_action = nullptr;
@@ -163,19 +150,23 @@ void Free_Einwirk_Model() {
 
 // --- Reading ----------------------------------------------------------------
 
+void Warn_Einwirk_Block_Version() {
+  Init_Message();
+  Set_Message_Title("Warnung");
+  Fill_Message("Die das System beschreibende Datei wurde mit");
+  Fill_Message("einer jüngeren Version des Eingabemoduls erzeugt.");
+  Fill_Message("Der Versuch, die Struktur von Einwirkungen und");
+  Fill_Message("Lastfällen einzulesen, kann hierbei fehlschlagen!");
+  Draw_Message();
+}
+
 int Read_Einwirk_Block(FILE* file) {
   Free_Einwirk_Model();
   if (!file) return 0;
   int version = 0;
   if (Seek_Keyword_Value("EINWIRK-2003", file, &version)) {
     if (version > 7) {
-      Init_Message();
-      Set_Message_Title("Warnung");
-      Fill_Message("Die das System beschreibende Datei wurde mit");
-      Fill_Message("einer jüngeren Version des Eingabemoduls erzeugt.");
-      Fill_Message("Der Versuch, die Struktur von Einwirkungen und");
-      Fill_Message("Lastfällen einzulesen, kann hierbei fehlschlagen!");
-      Draw_Message();
+      Warn_Einwirk_Block_Version();
       version = 7;
     }
   } else if (Seek_Keyword_Value("EINWIRK-2001", file, nullptr)) {
@@ -486,7 +477,7 @@ void Free_Einwirk_Args(Einwirk_Editor_Request* request) { std::free(request); }
 // --- The sheet ----------------------------------------------------------------
 
 int Edit_Einwirkungen_Sheet(Einwirk_Editor_Request* request) {
-  Einwirkungen_Sheet_Fn sheet = g_einwmodel.sheet ? g_einwmodel.sheet : Einwmodel_Sheet_Standin;
+  Einwirkungen_Sheet_Fn sheet = g_einwmodel.sheet ? g_einwmodel.sheet : Edit_Einwirkungen_Sheet_Real;
   return sheet(request) ? 1 : 0;
 }
 

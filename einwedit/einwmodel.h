@@ -121,6 +121,8 @@ int Model_Position(const Einwirk_Model_Ordner* folder);
 // warning. A list that does not end with " -1" ends reading; what was read
 // stays.
 int Read_Einwirk_Block(FILE* file);
+// The warning box of a block written by a younger version.
+void Warn_Einwirk_Block_Version();
 // The same without a header line, with the version given (the store of
 // load schemes).
 int Read_Einwirk_Block_Version(FILE* file, int version);
@@ -179,11 +181,11 @@ void Free_Einwirk_Args(Einwirk_Editor_Request* request);
 inline constexpr int kEinwSheetCancel = 10;
 inline constexpr int kEinwSheetConfirm = 12;
 
-// Runs the sheet "Verwaltung der Einwirkungen" on the model: 1 when the user
-// ended with "Bearbeitung\nbeenden", 0 with "Bearbeitung\nabbrechen". Until
-// the sheet itself exists a stand-in with those two buttons runs, unless an
-// entry is registered.
+// Runs the sheet "Verwaltung der Einwirkungen" on the model (einwsheet.h):
+// 1 when the user ended with "Bearbeitung\nbeenden", 0 with
+// "Bearbeitung\nabbrechen". A registered entry runs in its place (tests of
+// callers).
 int Edit_Einwirkungen_Sheet(Einwirk_Editor_Request* request);
 using Einwirkungen_Sheet_Fn = int (*)(Einwirk_Editor_Request* request);
-// Registers the sheet (NULL: the stand-in); returns the previous one.
+// Registers an entry (NULL: the sheet); returns the previous one.
 Einwirkungen_Sheet_Fn Set_Einwirkungen_Sheet_Entry(Einwirkungen_Sheet_Fn entry);

@@ -187,7 +187,7 @@ TEST(EinwirkStateTest, SwitchesBeyondTwentyAndShortBlocks) {
   EXPECT_STREQ(back.help_key, g.help_key);
 }
 
-TEST(EinwirkSheetTest, StandInEndsWithConfirmOrCancel) {
+TEST(EinwirkSheetTest, EndsWithConfirmOrCancel) {
   Init_Prop_Sheets();
   Start_Script("sheet \"Verwaltung der Einwirkungen\"\nclick #12\n", "confirm");
   EXPECT_EQ(Edit_Einwirkungen_Sheet(nullptr), 1);

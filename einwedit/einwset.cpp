@@ -10,8 +10,6 @@ namespace {
 
 struct Einwset_State {
   Einwirk_Settings settings;
-  int offers[kLastschemaOffered] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  int selected = 0;
   void Reset() { *this = Einwset_State{}; }
 };
 Einwset_State g_einwset;
@@ -61,24 +59,13 @@ void Set_Einwirk_Import_Hook(void (*hook)()) { g_einwset.settings.import_hook = 
 void Set_EC2_Option(int on) { g_einwset.settings.ec2 = on; }
 void Set_KLED_Option(int on) { g_einwset.settings.kled = on; }
 
-void Set_Lastschema_Offers(const int* switches, int selected, int count) {
-  for (int i = 0; switches && i < count && i < kLastschemaOffered; ++i) g_einwset.offers[i] = switches[i] ? 1 : 0;
-  g_einwset.selected = selected;
-}
-
-int Get_Lastschema_Offers(int* switches, int* selected) {
-  for (int i = 0; switches && i < kLastschemaOffered; ++i) switches[i] = g_einwset.offers[i];
-  if (selected) *selected = g_einwset.selected;
-  return kLastschemaOffered;
-}
-
 int Get_Einwirk_Global(Einwirk_Global_State* state) {
   if (!state) return 0;
   const Einwirk_Settings& s = g_einwset.settings;
   *state = Einwirk_Global_State{};
   state->code_view = s.code_view;
   state->imperfection_kinds = s.imperfection_kinds;
-  state->n = Get_Lastschema_Offers(state->switches, &state->selected);
+  Get_Lastschema_Offers(state->switches, &state->selected, &state->n, kLastschemaOffered);
   std::memcpy(state->comments, s.comments, sizeof state->comments);
   state->ec2 = s.ec2;
   state->kled = s.kled;

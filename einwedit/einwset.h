@@ -53,11 +53,14 @@ void Set_Einwirk_Import_Hook(void (*hook)());
 void Set_EC2_Option(int on);
 void Set_KLED_Option(int on);
 
-// The offers of the load-structuring assistant: count switches (1 offered)
-// and the selected scheme. Get fills 10 switches and the selected scheme
-// and returns 10.
-void Set_Lastschema_Offers(const int* switches, int selected, int count);
-int Get_Lastschema_Offers(int* switches, int* selected);
+// The offers of the load-structuring assistant (lastschema.cpp): Set takes
+// the offered flags of the schemes below min(count, 10) and, for a selected
+// scheme below that bound, makes the selection the position of the last
+// offered scheme up to it (-1 for none); a count of 0 or less changes
+// nothing. Get writes min(max, 10) flags, the count 10 and the scheme
+// number that Set maps back to the same selection (0 when none).
+void Set_Lastschema_Offers(const int* flags, int selected, int count);
+void Get_Lastschema_Offers(int* flags, int* selected, int* count, int max);
 
 struct Einwirk_Global_State {
   int code_view;

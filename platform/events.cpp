@@ -570,6 +570,10 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible_length, int flag) {
 
 void Set_Short_Edit_Text_Scrollmode(int max_length) { g_ev.text_scroll_max = max_length; }
 
+// The line editors start with their text marked: the first key typed
+// replaces it. Kept so that call sites read as on the desktop.
+void Quick_Mark_Next_WinTextBuffer() {}
+
 int Get_UserSelected_SpecialCharacter() {
   static const char* const kChars[] = {"²", "³", "°", "±", "µ", "ø", "§", "½", "¼", "×", "÷"};
   constexpr int n = sizeof kChars / sizeof kChars[0];

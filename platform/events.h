@@ -18,6 +18,7 @@
 //        Init/Pop/Push_Mouse_Move_Restriction setMouseCursor
 //        Set_MouseWheel_Activity Get_MouseWheel_Activity
 // Line editors: Short_Edit_Float Short_Edit_Text Set_Short_Edit_Text_Scrollmode
+//               Quick_Mark_Next_WinTextBuffer
 //        Get_UserSelected_SpecialCharacter
 // Menus: Menue_Manager MEN_TEXT_t MEN_HEAD_t MENUE_EXEC_DATA
 //        Set_Menue_Colours Set_Menue_Shadow Set_Menue_Spaces Set_Menue_Font
@@ -149,6 +150,9 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visible_length, int flag);
 // The maximum length of the next Short_Edit_Text (it then scrolls its text).
 void Set_Short_Edit_Text_Scrollmode(int max_length);
+// The next line editor starts with its text marked, so that the first key
+// typed replaces it (every line editor here starts so).
+void Quick_Mark_Next_WinTextBuffer();
 // Asks for a special character with a small menu; its byte, or -1 for none.
 int Get_UserSelected_SpecialCharacter();
 // The key that ended the last line edit of a sheet (0 for a click).

@@ -171,6 +171,7 @@ struct Sheet {
   int break_id = 0;
   bool has_break = false;
   int outside_id = 0;
+  int key_id = 0;
   int* disp_x = nullptr;
   int* disp_y = nullptr;
   int* return_flag = nullptr;
@@ -193,6 +194,7 @@ struct Sheet_State {
   int always_on = 0;
   int next_mouse_area = 1;
   std::map<int, int> mouse_areas;
+  int forced = 0;  // the control the next edit starts with
 
   void Reset() { *this = Sheet_State{}; }
 };
@@ -994,6 +996,10 @@ int Handle_Key(Sheet& s, const Vuk_Event& key) {
     }
   }
   if (key.key == VUK_KEY_ESC && s.has_break) return s.break_id;
+  if (s.key_id) {
+    Vuk_Unget_Event(key);
+    return s.key_id;
+  }
   return kGoOn;
 }
 
@@ -1224,6 +1230,16 @@ int Edit_Prop_Sheet() {
     s = Find_Sheet(handle);
     if (!s) return 0;
     if (Return_Flag_Set(*s)) return 0;
+    if (g_ps.forced) {
+      Control* c = Propsheet_Find(g_ps.forced);
+      g_ps.forced = 0;
+      if (c && c->sheet == handle) {
+        const int result = Press(*c);
+        if (result != kGoOn) return result;
+        s = Find_Sheet(handle);
+        if (!s) return 0;
+      }
+    }
     if (M_SCROLL) Wheel(*s);  // a turn an area's owner took but did not use
     Run_Idle();
     s = Find_Sheet(handle);
@@ -1279,6 +1295,12 @@ void Set_Prop_Sheet_ReturnFlag(int* flag) {
   // sees it first learns of it as well.
   for (Sheet& s : g_ps.stack) s.return_flag = flag;
   if (g_ps.stack.empty()) g_ps.pending_return = flag;
+}
+
+void Set_Forced_Next_Event_to_Prop_Sheet(int control) { g_ps.forced = control; }
+
+void Set_KeyEvent_to_PS(int id) {
+  if (Sheet* s = Top()) s->key_id = id;
 }
 
 void Set_Windows_Break_Button(int id) {
@@ -1655,6 +1677,23 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style) 
   if (Sheet* s = Top()) s->texts.push_back(t);
   Draw_Guard guard;
   Draw_Funny(t);
+  pxFlsh();
+}
+
+void Clear_Area_of_PS(int x1, int y1, int x2, int y2) {
+  Sheet* s = Top();
+  if (!s) return;
+  s->texts.erase(std::remove_if(s->texts.begin(), s->texts.end(),
+                                [&](const Funny_Text& t) {
+                                  return t.x >= x1 && t.x <= x2 && t.y >= y1 && t.y <= y2;
+                                }),
+                 s->texts.end());
+  Draw_Guard guard;
+  Propsheet_Fill(x1, y1, x2, y2, kBackground);
+  for (int h : s->controls) {
+    Control* c = Propsheet_Find(h);
+    if (c && c->activity != 0 && c->x1 >= x1 && c->x1 <= x2 && c->y1 >= y1 && c->y1 <= y2) Draw_Control(*c);
+  }
   pxFlsh();
 }
 

@@ -19,6 +19,7 @@
 // Sheets:   Define_Prop_Sheet Activate_Prop_Sheet Edit_Prop_Sheet
 //           Quick_Check_Prop_Sheet Undefine_Prop_Sheet
 //           Set_Prop_Sheet_ReturnFlag Set_Windows_Break_Button
+//           Set_Forced_Next_Event_to_Prop_Sheet Set_KeyEvent_to_PS
 //           Set_ClickOutsideEvent_to_PS Prop_Sheet_Displacement
 //           Inquire_Prop_Sheet_Displacement Set_Prop_Sheet_Edit_Float_Auto_Mode
 //           Set_CallSometimesFunc_to_PS Define_Call_Allways_Function
@@ -37,6 +38,7 @@
 // Tabs:     Add_Register_to_PS Add_Member_to_Register Set_Selected_Register_Member
 // Activity: Change_Activity_PS ActivState_of_Button_PS
 // Drawing:  Draw_Funny_Text_to_PS Draw_Funny_Line_to_PS Draw_Funny_Area_to_PS
+//           Clear_Area_of_PS
 //           Draw_Prop_Sheet_Box
 // Areas:    Add_Scrollable_Area_to_PS Add_VSlider/HSlider_to_Scrollable_Area
 //           Set_VSlider/HSlider_Speed Set_Scrollable_Area_PS
@@ -144,6 +146,13 @@ void Undefine_Prop_Sheet();
 // returns 0 when *flag is not 0; the flag is then forgotten. Null forgets
 // it at once.
 void Set_Prop_Sheet_ReturnFlag(int* flag);
+// The next Edit_Prop_Sheet on the control's sheet starts as if the user had
+// pressed the control (a field opens its line editor at once); a control of
+// another sheet, or one not active, is forgotten.
+void Set_Forced_Next_Event_to_Prop_Sheet(int control);
+// A key the top sheet does not use (Esc with a break button is used) ends
+// the edit with id, the key left unread for the caller (0: keys ignored).
+void Set_KeyEvent_to_PS(int id);
 // Gives the top sheet a close box in its title row; a click on it, and Esc,
 // end the edit with id.
 void Set_Windows_Break_Button(int id);
@@ -264,6 +273,10 @@ int ActivState_of_Button_PS(int control);
 // the sheet font 4096), style 1 engraved (light copy one pixel lower
 // right), otherwise plain in the sheet's text colour.
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style);
+// Clears the rectangle of the top sheet: the sheet's texts based inside it
+// go, the background is filled in and the shown controls inside are drawn
+// again (a panel that changes its content).
+void Clear_Area_of_PS(int x1, int y1, int x2, int y2);
 // A grooved line (style 1) or a plain dark line.
 void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int style);
 // A shaded area: style 1 raised and 2 sunken (filled with the button

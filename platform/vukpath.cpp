@@ -250,6 +250,14 @@ int Vuk_Rename(const char* from, const char* to) {
   return Rename_No_Replace(src, dst);
 }
 
+int Vuk_Replace_File(const char* from, const char* to) {
+  if (!from || !to) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::rename(Vuk_Find_Path(from).c_str(), Vuk_Find_Path(to).c_str());
+}
+
 int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
   if (!from || !to) {
     errno = EINVAL;

@@ -25,6 +25,7 @@
 //   Vuk_File_Exists      1 when the file exists
 //   Vuk_Remove           removes a file
 //   Vuk_Rename           renames a file, never over an existing one
+//   Vuk_Replace_File     renames a file over its target atomically
 //   Vuk_Copy_File        copies bytes, replacing the target only when complete
 //   Vuk_Find_Files       names of the files a wildcard pattern matches
 //   Vuk_Find_Directories the same for directories
@@ -72,6 +73,11 @@ int Vuk_Remove(const char* name);
 // Renames a file: 0 on success, -1 on failure. An existing target is never
 // replaced (the rename then fails with EEXIST), as on the desktop.
 int Vuk_Rename(const char* from, const char* to);
+
+// Renames from over to in one step: a reader sees either the old or the new
+// file, never a missing or partial one. 0 on success, -1 on failure (the
+// target is then as it was).
+int Vuk_Replace_File(const char* from, const char* to);
 
 // Copies the bytes of from into to: 0 on success, -1 on failure. The copy is
 // written beside the target and renamed over it only when complete, so a

@@ -44,6 +44,7 @@ void Clamp_Index(int32_t* index, int count) {
 
 void Free_Item(View_Area_Item* item) {
   Unregister_View_Area_Locator(item);
+  Tool_Free(&item->label);
   switch (item->kind) {
     case kVaText: case kVaBitmap: case kVaRotatedText: case kVaCheckBox: case kVaRadio:
     case kVaSelectable: case kVaButton: case kVaPictureList:
@@ -353,6 +354,13 @@ void View_Area_Add_Text_Entry(int slot, int x, int y, char* buffer, int font, in
 void View_Area_Set_Input_Width(int slot, int visible) {
   if (View_Area_Item* item = Last_Of_Kind(slot, {kVaTextField}))
     item->y2 = std::min(visible, item->aux);
+}
+
+void View_Area_Set_Label(int slot, const char* label) {
+  View_Area* area = View_Area_Record(slot);
+  if (!area || !area->last_item) return;
+  Tool_Free(&area->last_item->label);
+  area->last_item->label = Copy_Text(label);
 }
 
 void View_Area_Set_Text_Copy(int slot, const char* text) {

@@ -26,7 +26,7 @@
 //     _Button, _Image_Button, _Text_Editor, _Marker         adders
 //   View_Area_Fix_Bitmap, _Set_Toggle_Images, _Set_Input_Width,
 //     _Set_Text_Copy, _Set_Item_Callback, _Set_Button_Cursor,
-//     _Set_Button_Hint, _Set_Editor_Font                   setters
+//     _Set_Button_Hint, _Set_Editor_Font, _Set_Label       setters
 //   View_Area_Cut_At_Marker       drops a marker and everything after it
 //   View_Area_Append_Item         appends an unfilled item to a record
 //   View_Area_Free_Items          frees a whole list (the slot file uses it)
@@ -136,6 +136,7 @@ struct View_Area_Item {
   int32_t* target = nullptr;    // shared selection (9), button target (12)
   const View_Area_List_Entry* entries = nullptr;  // kind 16
   Text_Editor_State* editor = nullptr;            // kind 19
+  char* label = nullptr;        // copy: the label a script finds a control by
   View_Area_Item* next = nullptr;
 };
 
@@ -203,6 +204,9 @@ void View_Area_Add_List_Field(int slot, int x, int y, const View_Area_List_Entry
 void View_Area_Add_Picture_List(int slot, int x, int y, const char* name, int entry_width,
                                 int entry_height, int count, int caller_value, int32_t* index,
                                 int32_t* activity);
+// The label the scripted user finds the last control by, before any text
+// around it (copied; a field whose text stands right of it).
+void View_Area_Set_Label(int slot, const char* label);
 // Change callback of the last check box, radio button, string or picture
 // list (value) or number field (number); a callback of the wrong form or a
 // last item of another kind is ignored.

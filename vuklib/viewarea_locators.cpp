@@ -130,6 +130,7 @@ int List_Entry(void* data, int i, char* buffer, int size) {
 
 std::string View_Area_Control_Label(const View_Area& area, const View_Area_Item& item) {
   if (!Is_Control(item.kind)) return {};
+  if (item.label && !Clean_Label(item.label).empty()) return Clean_Label(item.label);
   const char* own = nullptr;
   if (item.kind == kVaCheckBox || item.kind == kVaRadio || item.kind == kVaSelectable ||
       item.kind == kVaButton)

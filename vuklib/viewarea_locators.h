@@ -4,8 +4,9 @@
 // a locator with a label when the area is refreshed, and unregistered when
 // its item is freed.
 //
-// A control's label is: its own text (check boxes, radio buttons, selectable
-// texts, the hint of buttons); else a text of the area inside it; else the
+// A control's label is: the label set for it (View_Area_Set_Label); else
+// its own text (check boxes, radio buttons, selectable texts, the hint of
+// buttons); else a text of the area inside it; else the
 // nearest text of the area left of it on its line, or just above it. Blanks
 // around the label and a trailing ':' or '=' are dropped. A control without
 // a label is not registered.

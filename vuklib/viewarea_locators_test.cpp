@@ -57,6 +57,13 @@ TEST_F(ViewAreaLabels, ControlsAreFoundByTheirOwnTextOrTheTextBesideThem) {
          View_Area_Add_Number_Field(s, 100, 50, &number, "%8.2f", 4096, 1, nullptr);
        },
        ""},
+      {"a label set for the field wins over the text around it",
+       [&](int s) {
+         View_Area_Add_Text(s, 40, 30, "Bezeichnung:", 4096, 1, 0);
+         View_Area_Add_Number_Field(s, 40, 50, &number, "%3.0f", 4096, 1, nullptr);
+         View_Area_Set_Label(s, "Eigengewicht");
+       },
+       "Eigengewicht"},
       {"hint of an image button",
        [&](int s) {
          View_Area_Add_Image_Button(s, 40, 50, 20, 20, "b.bmp", 0, 1, 0, "Drucken", 1, &value,

@@ -1,0 +1,232 @@
+#include "einwedit/einwsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "einwedit/einwset.h"
+#include "einwedit/lastschema.h"
+#include "nachweise/nwverw.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+
+namespace einwsheet_test {
+
+std::string Trimmed(const char* name) {
+  std::string s = name;
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+Einwirk_Model* Model() { return Get_Einwirk_Model(); }
+
+Einwirk_Model_Einwirkung* Action(int number, int id, int cls = 2, int sub = 11) {
+  Einwirk_Model_Einwirkung* a = New_Model_Einwirkung();
+  a->number = number;
+  a->id = id;
+  a->action_class = cls;
+  a->subclass = sub;
+  Model()->max_action_id = std::max(Model()->max_action_id, id);
+  return a;
+}
+
+Einwirk_Model_Lastfall* Load_Case(int number, Einwirk_Model_Einwirkung* action) {
+  Einwirk_Model_Lastfall* lc = New_Model_Lastfall();
+  lc->number = number;
+  lc->id = number;
+  lc->action = action;
+  Model()->max_load_case_id = std::max(Model()->max_load_case_id, number);
+  return lc;
+}
+
+// The controls of the management sheet before its last wait.
+std::vector<PS_Control_Info> g_last;
+void Snapshot() {
+  if (PS_Sheet_Title(PS_Top_Sheet()) == "Verwaltung der Einwirkungen") g_last = PS_Sheet_Controls(PS_Top_Sheet());
+}
+
+// Activities of the controls with the id, in the order made.
+std::vector<int> Activities(int id) {
+  std::vector<int> a;
+  for (const PS_Control_Info& c : g_last)
+    if (c.id == id) a.push_back(c.activity);
+  return a;
+}
+
+int Run_Sheet(const std::string& script, Einwirk_Editor_Request* request = nullptr) {
+  Init_Prop_Sheets();
+  Set_CallSometimesFunc_to_PS(Snapshot);
+  Start_Script(script);
+  const int result = Edit_Einwirkungen_Sheet(request);
+  Finish_Script();
+  Set_CallSometimesFunc_to_PS(nullptr);
+  Exit_Prop_Sheets();
+  return result;
+}
+
+TEST(EinwirkSheetScriptTest, NewObjectsTakeTheNextNumberAndTheirDefaults) {
+  Load_Case(1, Action(1, 1, 1, 1));
+  Load_Case(2, Action(5, 5));
+  Einwirk_Editor_Request request = Default_Einwirk_Request();
+  request.ids[0] = 77;
+  EXPECT_EQ(Run_Sheet("sheet \"Verwaltung der Einwirkungen\"\n"
+                "click #2\n"
+                "key ESC\n"
+                "key ESC\n",
+                &request),
+            0);
+  EXPECT_EQ(request.ids[0], 77) << "a cancelled sheet leaves the request";
+  const Einwirk_Model_Einwirkung* a = Model()->actions.back();
+  EXPECT_EQ(a->number, 6);
+  EXPECT_EQ(a->id, 6);
+  EXPECT_EQ(a->action_class, 2);
+  EXPECT_EQ(a->subclass, 11);
+  EXPECT_EQ(std::string(a->name), "neue Einwirkung         ");
+
+  // Nothing selected: a new load case has no action; ending asks about it.
+  EXPECT_EQ(Run_Sheet("click #3\n"
+                "type \"frei\"\n"
+                "key ENTER\n"
+                "click #12\n"
+                "answer no\n"
+                "expect message \"Lastfälle ohne Einwirkungszuordnung werden beim Beenden gelöscht. Trotzdem beenden?\"\n"
+                "click #12\n"
+                "answer yes\n",
+                &request),
+            1);
+  const Einwirk_Model_Lastfall* lc = Model()->load_cases.back();
+  EXPECT_EQ(lc->action, nullptr);
+  EXPECT_EQ(lc->number, 3);
+  EXPECT_EQ(Trimmed(lc->name), "frei");
+  EXPECT_EQ(request.ids[0], -1);
+  EXPECT_EQ(request.ids[1], lc->id) << "the selection goes back";
+  EXPECT_EQ(request.ids[2], -1);
+}
+
+TEST(EinwirkSheetScriptTest, FoldersNeedAnActionAndTheFirstActionIsPermanent) {
+  EXPECT_EQ(Run_Sheet("click #7\n"
+                "expect message \"Erzeugen Sie bitte zunächst eine Einwirkung\"\n"
+                "click #2\nkey ESC\n"
+                "click #2\nkey ESC\n"
+                "key ESC\n"),
+            0);
+  EXPECT_TRUE(Model()->folders.empty());
+  ASSERT_EQ(Model()->actions.size(), 2u);
+  EXPECT_EQ(Model()->actions[0]->action_class, 1);
+  EXPECT_EQ(Model()->actions[1]->action_class, 2);
+  // Deleting both, the next new action is permanent again.
+  Model()->max_action_id = 2;
+  Einwirk_Editor_Request request = Default_Einwirk_Request();
+  request.ids[0] = Model()->actions[1]->id;
+  EXPECT_EQ(Run_Sheet("click #5\nanswer yes\n"
+                "click #5\nanswer yes\n"
+                "click #2\nkey ESC\n"
+                "key ESC\n",
+                &request),
+            0);
+  ASSERT_EQ(Model()->actions.size(), 1u);
+  EXPECT_EQ(Model()->actions[0]->action_class, 1);
+  EXPECT_EQ(Model()->actions[0]->number, 1);
+}
+
+TEST(EinwirkSheetScriptTest, DoubleNumbersAreAskedAboutAtTheEnd) {
+  Einwirk_Model_Einwirkung* a = Action(1, 1);
+  Load_Case(1, a);
+  Load_Case(1, a)->id = 2;
+  EXPECT_EQ(Run_Sheet("click #12\nanswer no\n"
+                "expect message \"Mehrere Objekte tragen dieselbe Nummer. Trotzdem beenden?\"\n"
+                "key ESC\n"),
+            0);
+}
+
+TEST(EinwirkSheetScriptTest, ActionPanelUnderTheDisplayNorms) {
+  Einwirk_Model_Einwirkung* a = Action(1, 1, 1, 1);
+  Load_Case(1, a);
+  Einwirk_Editor_Request request = Default_Einwirk_Request();
+  request.ids[0] = 1;
+  Set_Code_View(5);
+  Run_Sheet("key ESC\n", &request);
+  EXPECT_EQ(Activities(21), (std::vector<int>{1, 1, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(Activities(22), std::vector<int>(11, 0)) << "no subclass radio shows";
+
+  Set_Code_View(0);
+  a->action_class = 4;
+  Run_Sheet("key ESC\n", &request);
+  EXPECT_EQ(Activities(22), (std::vector<int>{-1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1}));
+}
+
+TEST(EinwirkSheetScriptTest, SubclassSetsTheAutomaticLoadDurationAndNamesLoseApostrophes) {
+  Set_KLED_Option(1);
+  Einwirk_Model_Einwirkung* a = Action(1, 1, 2, 11);
+  Load_Case(1, a);
+  Einwirk_Editor_Request request = Default_Einwirk_Request();
+  request.ids[0] = 1;
+  EXPECT_EQ(Run_Sheet("click \"Schneelast\"\n"
+                "set #20 \"Peter's\"\n"
+                "click #12\n",
+                &request),
+            1);
+  EXPECT_EQ(a->subclass, 7);
+  EXPECT_EQ(a->kled, 3);
+  EXPECT_EQ(std::string(a->name), "Peter`s                 ");
+  Set_Nw_Site_Altitude(1);
+  a->subclass = 11;
+  Run_Sheet("click \"Schneelast\"\nclick #12\n", &request);
+  EXPECT_EQ(a->kled, 2) << "above NN + 1000 m";
+}
+
+TEST(EinwirkSheetScriptTest, AssistantBuildsTheFirstStructure) {
+  const int offers[5] = {1, 0, 0, 0, 0};
+  Set_Lastschema_Offers(offers, 0, 5);
+  EXPECT_EQ(Run_Sheet("sheet \"Assistent zur Laststrukturierung\"\n"
+                "click #2\n"
+                "sheet \"Assistent zur Laststrukturierung\"\n"
+                "set \"ständige Lasten\" 1\n"
+                "set \"Windlasten\" 2\n"
+                "click #2\n"
+                "sheet \"Verwaltung der Einwirkungen\"\n"
+                "click #12\n"),
+            1);
+  testing_files::Stream block(testing_files::Written([](FILE* f) { Write_Einwirk_Block(f); }));
+  Free_Einwirk_Model();
+  ASSERT_EQ(Read_Einwirk_Block(block.f), 1);
+  const auto& m = *Model();
+  ASSERT_EQ(m.actions.size(), 2u);
+  EXPECT_EQ(Trimmed(m.actions[0]->name), "ständige Lasten");
+  EXPECT_EQ(m.actions[0]->action_class, 1);
+  EXPECT_EQ(Trimmed(m.actions[1]->name), "Windlasten");
+  EXPECT_EQ(m.actions[1]->action_class, 2);
+  EXPECT_EQ(m.actions[1]->subclass, 8);
+  ASSERT_EQ(m.load_cases.size(), 3u);
+  EXPECT_EQ(Trimmed(m.load_cases[0]->name), "Eigengewicht (1)");
+  EXPECT_EQ(m.load_cases[0]->action, m.actions[0]);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(Trimmed(m.load_cases[i]->name), i == 1 ? "Windlast (1)" : "Windlast (2)");
+    EXPECT_EQ(m.load_cases[i]->kind, 2);
+    EXPECT_EQ(m.load_cases[i]->group, 1);
+    EXPECT_EQ(m.load_cases[i]->action, m.actions[1]);
+  }
+  EXPECT_EQ(Trimmed(m.group_names[0]), "A: unterschiedliche Windrichtungen");
+}
+
+TEST(EinwirkSheetScriptTest, CancellingTheAssistantLeavesTheModelEmpty) {
+  const int offers[5] = {1, 0, 0, 0, 0};
+  Set_Lastschema_Offers(offers, 0, 5);
+  EXPECT_EQ(Run_Sheet("click \"abbrechen\"\nsheet \"Verwaltung der Einwirkungen\"\nkey ESC\n"), 0);
+  EXPECT_TRUE(Model()->actions.empty());
+  EXPECT_EQ(Run_Sheet("click #2\nset \"Windlasten\" 2\nclick \"abbrechen\"\nkey ESC\n"), 0);
+  EXPECT_TRUE(Model()->actions.empty());
+  EXPECT_TRUE(Model()->load_cases.empty());
+}
+
+TEST(EinwirkSheetScriptTest, TheLoadCaseLimitWarnsAndTheSheetStillEnds) {
+  Set_Lastfall_Limit(0, "MORA");
+  Load_Case(1, Action(1, 1));
+  EXPECT_EQ(Run_Sheet("click #12\nexpect message \"Lastfälle auf maximal 0. Es sind aktuell 1 Lastfälle definiert.\"\n"), 1);
+}
+
+}  // namespace einwsheet_test

@@ -1,0 +1,121 @@
+#include "einwedit/einwstore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "einwedit/einwsheet.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+
+namespace einwstore_test {
+
+using testing_files::Read_All;
+
+// A model of one action named name with n load cases.
+void Model_Of(const char* name, int n) {
+  Free_Einwirk_Model();
+  Einwirk_Model_Einwirkung* a = New_Model_Einwirkung();
+  std::string padded = name;
+  padded.resize(24, ' ');
+  std::memcpy(a->name, padded.c_str(), 25);
+  a->id = a->number = 1;
+  a->action_class = 1;
+  a->subclass = 1;
+  for (int i = 1; i <= n; ++i) {
+    Einwirk_Model_Lastfall* lc = New_Model_Lastfall();
+    lc->id = lc->number = i;
+    lc->action = a;
+  }
+}
+
+std::string Action_Name() {
+  std::string s = Get_Einwirk_Model()->actions.at(0)->name;
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+struct StoreTest : ::testing::Test {
+  testing_files::ScratchDir dir;
+  testing_files::EnvGuard zavi{"ZAVI", dir.path().c_str()};
+  std::string Store() const { return Read_All(dir.File("Einwirk.def")); }
+};
+
+TEST_F(StoreTest, SavedEntriesKeepTheirNumbersAndBodiesThroughADeletion) {
+  Model_Of("erste", 1);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema A"), 1);
+  EXPECT_EQ(Store().rfind("\n#0 7 «Schema A»\n", 0), 0u) << Store();
+  Model_Of("zweite", 2);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema A"), 1);
+  Model_Of("dritte", 3);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema C"), 1);
+  ASSERT_EQ(Read_Einwirk_Store_Index(), 3);
+  int n = 0;
+  const Einwirk_Store_Entry* e = Einwirk_Store_Index(&n);
+  EXPECT_STREQ(e[0].name, "Schema A");
+  EXPECT_STREQ(e[1].name, "Schema A") << "one name twice gives two entries";
+  EXPECT_EQ(e[2].number, 2);
+
+  ASSERT_EQ(Delete_Einwirk_Scheme(0), 1);
+  ASSERT_EQ(Read_Einwirk_Store_Index(), 2);
+  e = Einwirk_Store_Index(&n);
+  EXPECT_EQ(e[0].number, 1);
+  EXPECT_EQ(e[1].number, 2);
+  ASSERT_EQ(Load_Einwirk_Scheme(0), 1);
+  EXPECT_EQ(Action_Name(), "zweite");
+  EXPECT_EQ(Get_Einwirk_Model()->load_cases.size(), 2u);
+  ASSERT_EQ(Load_Einwirk_Scheme(1), 1);
+  EXPECT_EQ(Action_Name(), "dritte");
+  EXPECT_EQ(Get_Einwirk_Model()->load_cases.size(), 3u);
+
+  // A longer name rewrites the header without touching the body.
+  ASSERT_EQ(Rename_Einwirk_Scheme(0, "ein deutlich längerer Name"), 1);
+  Read_Einwirk_Store_Index();
+  EXPECT_STREQ(Einwirk_Store_Index(&n)[0].name, "ein deutlich längerer Name");
+  ASSERT_EQ(Load_Einwirk_Scheme(0), 1);
+  EXPECT_EQ(Action_Name(), "zweite");
+  EXPECT_EQ(Rename_Einwirk_Scheme(0, "   "), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Einwirk.de#")));
+}
+
+TEST_F(StoreTest, FortyEntriesListThirtyThree) {
+  Model_Of("a", 1);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(Save_Einwirk_Scheme("x"), 1);
+  EXPECT_EQ(Read_Einwirk_Store_Index(), 33);
+  Save_Einwirk_Scheme("y");
+  EXPECT_NE(Store().find("\n#40 7 «y»\n"), std::string::npos) << "numbered by the entries in the file";
+}
+
+TEST_F(StoreTest, ASaveThatCannotWriteLeavesTheStore) {
+  Model_Of("a", 1);
+  ASSERT_EQ(Save_Einwirk_Scheme("eins"), 1);
+  const std::string before = Store();
+  std::filesystem::create_directory(dir.File("Einwirk.de#"));  // the "#" file can't be written
+  EXPECT_EQ(Save_Einwirk_Scheme("zwei"), 0);
+  EXPECT_EQ(Store(), before);
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines.at(0), "Die Lastschemata konnten nicht gespeichert werden.");
+  EXPECT_EQ(Delete_Einwirk_Scheme(0), 0);
+  EXPECT_EQ(Store(), before);
+}
+
+TEST_F(StoreTest, TheSheetRefusesABlankNameAndSaves) {
+  Model_Of("a", 1);
+  Init_Prop_Sheets();
+  Start_Script("sheet \"Import / Export\"\n"
+               "click \"speichern\"\n"
+               "expect message \"Bitte wählen Sie eine lesbare Bezeichnung.\"\n"
+               "sheet \"Import / Export\"\n"
+               "set \"Bezeichnung\" Lager\n"
+               "click \"speichern\"\n");
+  Import_Export_Einwirk_Defs();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  EXPECT_EQ(Store().rfind("\n#0 7 «Lager»\n", 0), 0u) << Store();
+}
+
+}  // namespace einwstore_test
