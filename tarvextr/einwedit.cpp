@@ -6,6 +6,7 @@
 
 #include "einwedit/einwmodel.h"
 #include "einwedit/einwset.h"
+#include "tarvextr/einwgraf.h"
 #include "itools/compfile.h"
 #include "nachweise/nwverw.h"
 #include "nachweise/xnchw.h"
@@ -302,6 +303,18 @@ int Edit_Einwirkungen_Roundtrip(Einwirk_Call* call) {
     Select_After(call, in_ids, out_ids);
   }
   return 1;
+}
+
+int Write_Belastungsstruktur_Of_Einwirkungen(FILE* out) {
+  if (!out) return 0;
+  Flka_File file;
+  Model_Guard model;
+  FILE* f = file.Open("w+");
+  if (!f || !Write_Einwirkungen_2003(f) || std::fflush(f) != 0) return 0;
+  std::rewind(f);
+  Read_Einwirk_Block(f);
+  file.Remove();
+  return Write_Belastungsstruktur(out);
 }
 
 int Run_Einwirkungen_Editor() {

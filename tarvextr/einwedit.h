@@ -105,6 +105,9 @@ int Run_Nachweise_Editor(int kind, void* object);
 int Sync_Einwirkungen_Nachweise();
 // Hands the current actions and verifications to the management; 1 / 0.
 int Publish_Einwirkungen_Nachweise();
+// The described form of the current actions' load structure into the open
+// output list (through the editor model, freed afterwards); 1 on success.
+int Write_Belastungsstruktur_Of_Einwirkungen(FILE* file);
 // The tree normalised against the container, as a new tree; the current
 // ones stay current. NULL on failure.
 Nachweise* Normalise_Nachweise_Tree(Nachweise* tree, Einwirkungen* container);

@@ -1,10 +1,12 @@
 #include "tarvextr/einwgraf.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "einwedit/einwmodel.h"
 #include "einwedit/einwset.h"
+#include "einwedit/einwsheet.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
@@ -20,6 +22,8 @@ Einwgraf_State g_einwgraf;
 const int kEinwgrafRegistered = Register_State_Reset([] { g_einwgraf.Reset(); });
 
 constexpr int kEinwgrafStackRoom = 498;
+// The description's stack of vertical-line positions takes 29 entries.
+constexpr int kEinwgrafDescriptionRoom = 29;
 
 const char* const kVariable[11] = {
     "veränderliche Nutzlasten in Wohn-, Büroräumen",
@@ -115,13 +119,14 @@ std::string Einwgraf_Trimmed(const char* name) {
   return text;
 }
 
-// The right-hand text of an object inside a folder of that kind.
-std::string Kind_Text(const Einwirk_Model_Ordner* folder) {
+// The right-hand text of an object inside a folder of that kind (the
+// description takes the bridge types' texts of the folder panel).
+std::string Kind_Text(const Einwirk_Model_Ordner* folder, bool description = false) {
   if (!folder) return "additiv";
   switch (folder->kind) {
     case 0: return "allgemein additiv";
     case 1: return "allgemein alternativ";
-    case 2: return Bridge_Group_Text(folder);
+    case 2: return description ? Brueckenbau_Kind_Text(folder) : Bridge_Group_Text(folder);
     case 999: return "additiv (abschnittsweise aufzuteilen)";
     default: return "?????";
   }
@@ -166,7 +171,9 @@ const char* Bridge_Group_Text(const Einwirk_Model_Ordner* folder) {
   return g_einwgraf.bridge_text.c_str();
 }
 
-void Write_Ordner_Stripe(FILE* f, const Einwirk_Model_Ordner* folder, int x, int last) {
+namespace {
+
+void Einwgraf_Ordner_Rows(FILE* f, const Einwirk_Model_Ordner* folder, int x, int last, bool description) {
   if (!f || !folder) return;
   const Einwirk_Model* m = Get_Einwirk_Model();
   std::vector<const Einwirk_Model_Ordner*> subs;
@@ -180,7 +187,7 @@ void Write_Ordner_Stripe(FILE* f, const Einwirk_Model_Ordner* folder, int x, int
   if (!cases.empty()) last_child = cases.back();
 
   const std::string name = Einwgraf_Trimmed(folder->name);
-  const std::string text = Kind_Text(folder->parent);
+  const std::string text = Kind_Text(folder->parent, description);
   Vuk_Fprintf(f, "58 58\n27 %d 53 %%FONT%%\\LCSEFOLDER.OCM\n7 4\n", x);
   Vuk_Fprintf(f, " 2 %d 16 «%s»\n 2 %d 16 «%s»\n", x + 90, name.c_str(), x + 91, name.c_str());
   Vuk_Fprintf(f, " 2 900 16 «%s»\n 2 901 16 «%s»\n", text.c_str(), text.c_str());
@@ -190,15 +197,15 @@ void Write_Ordner_Stripe(FILE* f, const Einwirk_Model_Ordner* folder, int x, int
   Vuk_Fprintf(f, " 1 %d 30 %d 30\n0\n", b, x);
 
   std::vector<int>& stack = g_einwgraf.stack;
-  const bool pushed = static_cast<int>(stack.size()) <= kEinwgrafStackRoom;
+  const bool pushed = static_cast<int>(stack.size()) < (description ? kEinwgrafDescriptionRoom : kEinwgrafStackRoom + 1);
   if (pushed) stack.push_back(x + 25);
   for (const Einwirk_Model_Ordner* sub : subs) {
     if (sub == last_child && pushed) stack.back() = 0;
-    Write_Ordner_Stripe(f, sub, x + 45, sub == last_child);
+    Einwgraf_Ordner_Rows(f, sub, x + 45, sub == last_child, description);
   }
   if (pushed) stack.pop_back();
 
-  const std::string own = Kind_Text(folder);
+  const std::string own = Kind_Text(folder, description);
   for (const Einwirk_Model_Lastfall* lc : cases) {
     Vuk_Fprintf(f, "58 58\n27 %d 53 %%FONT%%\\LOADCASE.OCM\n7 4\n", x + 45);
     Vuk_Fprintf(f, " 2 %d 16 «%d: %s»\n", x + 135, lc->number, Einwgraf_Trimmed(lc->name).c_str());
@@ -208,6 +215,16 @@ void Write_Ordner_Stripe(FILE* f, const Einwirk_Model_Ordner* folder, int x, int
     Ends_Line(f, d, lc == last_child);
     Vuk_Fprintf(f, " 1 %d 30 %d 30\n0\n", d, x + 45);
   }
+}
+
+}  // namespace
+
+void Write_Ordner_Stripe(FILE* f, const Einwirk_Model_Ordner* folder, int x, int last) {
+  Einwgraf_Ordner_Rows(f, folder, x, last, false);
+}
+
+void Write_Ordner_Graphic(FILE* f, const Einwirk_Model_Ordner* folder, int x, int last) {
+  Einwgraf_Ordner_Rows(f, folder, x, last, true);
 }
 
 void Write_Einwirk_Tree_Graphic(FILE* f, int flags, int (*filter)(int id)) {
@@ -309,4 +326,82 @@ void Write_Einwirk_Tree_Graphic(FILE* f, int flags, int (*filter)(int id)) {
     Vuk_Fprintf(f, "    %c    %s\n", entry[0], entry + 3);
   }
   if (table) Vuk_Fprintf(f, "#END_OF_TEXT\n\n");
+}
+
+int Write_Belastungsstruktur(FILE* f) {
+  if (!f) return 0;
+  Apply_KLED_Defaults();
+  const Einwirk_Model* m = Get_Einwirk_Model();
+  bool table = false;
+  for (int g = 0; g < kModelGroups; ++g) {
+    const char* entry = m->group_names[g];
+    if (std::strlen(entry) <= 3) continue;
+    if (!table) {
+      Vuk_Fprintf(f, "#SHOWTABLE\n 0 1 0\n Bezeichnungen der alternativen Gruppen\n 1 0 -1 -1 1\n 7\n");
+      Vuk_Fprintf(f, " Gruppe  Bezeichnung\n");
+      table = true;
+    }
+    Vuk_Fprintf(f, "    %c    %s\n", entry[0], entry + 3);
+  }
+  if (table) Vuk_Fprintf(f, "#END_OF_TEXT\n\n");
+
+  Vuk_Fprintf(f, "#STRIPEGRAFIC\n1 0 4\n Beschreibung der Belastungsstruktur\n \n");
+  Vuk_Fprintf(f, " Auf der linken Seite sind die Beziehungen der Einwirkungen, Lastfallordner und Lastfälle zueinander "
+                 "in einer Baumstruktur dargestellt. Auf der\n");
+  Vuk_Fprintf(f, " rechten Seite sind die überlagerungsspezifischen Eigenschaften den links stehenden Objekten zugeordnet "
+                 "angegeben. Ein Lastfallordner entspricht\n");
+  Vuk_Fprintf(f, " überlagerungstechnisch einer Extremierung der in ihm definierten Objekte und kann seinerseits wiederum "
+                 "additiv oder alternativ überlagert werden.\n");
+  Vuk_Fprintf(f, "0 0 0\n-2\n0 2200 0 85\n7 4\n 2 0 46 «verwendete Symbole:»\n");
+  Vuk_Fprintf(f, "27 500 89 %%FONT%%\\EINWIRKUNG.OCM\n 2 590 46 «Einwirkung»\n");
+  Vuk_Fprintf(f, "27 860 87 %%FONT%%\\LCSEFOLDER.OCM\n 2 950 46 «Lastfallordner»\n");
+  Vuk_Fprintf(f, "27 1285 87 %%FONT%%\\LOADCASE.OCM\n 2 1360 46 «Lastfall»\n");
+  Vuk_Fprintf(f, "27 1550 89 %%FONT%%\\IMPRFOLDER.OCM\n 2 1640 46 «Imperfektionsfälle»\n");
+  Vuk_Fprintf(f, " 1 0 15 2200 15\n0\n");
+
+  for (const Einwirk_Model_Einwirkung* a : m->actions) {
+    const void* last = nullptr;
+    for (const Einwirk_Model_Ordner* o : m->folders)
+      if (o->action == a && !o->parent) last = o;
+    for (const Einwirk_Model_Lastfall* lc : m->load_cases)
+      if (lc->action == a && !lc->folder) last = lc;
+    const std::string name = Einwgraf_Trimmed(a->name);
+    const std::string cls = Einwirkung_Category_Text(a->action_class, a->subclass);
+    Vuk_Fprintf(f, "65 260\n27 0 59 %%FONT%%\\EINWIRKUNG.OCM\n7 4\n");
+    Vuk_Fprintf(f, " 2 90 16 «%d: %s»\n 2 92 16 «%d: %s»\n", a->number, name.c_str(), a->number, name.c_str());
+    Vuk_Fprintf(f, " 2 900 16 «%s»\n 2 902 16 «%s»\n0\n", cls.c_str(), cls.c_str());
+    g_einwgraf.stack.assign(1, 25);
+    for (const Einwirk_Model_Ordner* o : m->folders) {
+      if (o->action != a || o->parent) continue;
+      if (o == last) g_einwgraf.stack.back() = 0;
+      Write_Ordner_Graphic(f, o, 45, o == last);
+    }
+    for (const Einwirk_Model_Lastfall* lc : m->load_cases) {
+      if (lc->action != a || lc->folder) continue;
+      Vuk_Fprintf(f, "58 58\n27 45 53 %%FONT%%\\LOADCASE.OCM\n7 4\n");
+      Vuk_Fprintf(f, " 2 135 16 «%d: %s»\n", lc->number, Einwgraf_Trimmed(lc->name).c_str());
+      Vuk_Fprintf(f, "2 900 16 «%s»\n", Direct_Text(lc).c_str());
+      Vuk_Fprintf(f, lc == last ? " 1 25 30 25 58\n" : " 1 25  0 25 58\n");
+      Vuk_Fprintf(f, " 1 25 30 45 30\n0\n");
+    }
+  }
+  for (const Einwirk_Model_Lastfall* lc : m->load_cases) {
+    if (lc->action) continue;
+    Vuk_Fprintf(f, "58 58\n27 0 53 %%FONT%%\\LOADCASE.OCM\n7 4\n");
+    Vuk_Fprintf(f, " 2 90 16 «%d: %s»\n", lc->number, Einwgraf_Trimmed(lc->name).c_str());
+    Vuk_Fprintf(f, "2 900 16 «bleibt bei den Nachweisen unberücksichtigt»\n0\n");
+  }
+  if (!m->imperfections.empty()) {
+    Vuk_Fprintf(f, "58 58\n27 0 53 %%FONT%%\\IMPRFOLDER.OCM\n7 4\n");
+    Vuk_Fprintf(f, " 2 90 16 «Imperfektionsfälle»\n 2 92 16 «Imperfektionsfälle»\n0\n");
+    for (size_t i = 0; i < m->imperfections.size(); ++i) {
+      const Einwirk_Model_Imperfektion* imp = m->imperfections[i];
+      Vuk_Fprintf(f, "58 58\n27 45 53 %%FONT%%\\IMPERFEKTION.OCM\n7 4\n");
+      Vuk_Fprintf(f, " 2 135 16 «%d: %s»\n", imp->number, Einwgraf_Trimmed(imp->name).c_str());
+      Vuk_Fprintf(f, i + 1 == m->imperfections.size() ? " 1 25 30 25 58\n" : " 1 25  0 25 58\n");
+      Vuk_Fprintf(f, " 1 25 30 45 30\n0\n");
+    }
+  }
+  Vuk_Fprintf(f, "#END_OF_TEXT\n");
+  return std::ferror(f) ? 0 : 1;
 }

@@ -6,6 +6,9 @@
 //
 //   Write_Einwirk_Tree_Graphic   the block and the table from the model
 //   Write_Ordner_Stripe          one folder's row with its contents
+//   Write_Belastungsstruktur     the described form: group table first, then
+//                                the block "Beschreibung der Belastungsstruktur"
+//   Write_Ordner_Graphic         one folder's row of the described form
 //   Einwirkung_Class_Text, Bridge_Group_Text   the right-hand texts
 #pragma once
 
@@ -25,3 +28,13 @@ void Write_Ordner_Stripe(FILE* file, const Einwirk_Model_Ordner* folder, int x, 
 const char* Einwirkung_Class_Text(int action_class, int subclass);
 // "Brückenbau: " and the folder type's text, in a static buffer.
 const char* Bridge_Group_Text(const Einwirk_Model_Ordner* folder);
+
+// The described form of the model's load structure: the table of the group
+// names (when any has a name), then one "#STRIPEGRAFIC" block titled
+// "Beschreibung der Belastungsstruktur" with the complete legend, every
+// action (also one without load cases), the load cases without action and
+// the imperfections. 1 unless the file reports an error.
+int Write_Belastungsstruktur(FILE* file);
+// As Write_Ordner_Stripe, with the bridge texts of the folder panel and at
+// most 29 vertical-line positions (deeper levels lose their lines).
+void Write_Ordner_Graphic(FILE* file, const Einwirk_Model_Ordner* folder, int x, int last);

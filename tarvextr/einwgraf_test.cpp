@@ -98,4 +98,25 @@ TEST(EinwirkTreeGraphicTest, ClassTextsByDisplayNorm) {
   EXPECT_STREQ(Bridge_Group_Text(&bridge), "Brückenbau:  ??? ");
 }
 
+// Two actions, the first without load cases; a bridge folder of type 12
+// with a load case; no group names.
+const char* kBridge =
+    "EINWIRK-2003 7\n 2 2 1 1 0 0 1 5\n 1 1 1 1 0 0 0 2 «leer»\n 2 2 2 5 0 2 0 2 «Verkehr»\n -1\n"
+    " 2 12 0 0 0 1 2 «Rest»\n -1\n 1 1 1 1 1 1 «p»\n -1\n -1\n -1\n -1\n";
+
+TEST(EinwirkTreeGraphicTest, DescriptionListsEveryActionWithTheFolderPanelsTexts) {
+  Load(kBridge);
+  const std::string out = Written([](FILE* f) { EXPECT_EQ(Write_Belastungsstruktur(f), 1); });
+  EXPECT_EQ(out.rfind("#STRIPEGRAFIC\n1 0 4\n Beschreibung der Belastungsstruktur\n \n", 0), 0u)
+      << "no group names: no table in front\n" << out;
+  EXPECT_NE(out.find("27 1550 89 %FONT%\\IMPRFOLDER.OCM\n 2 1640 46 «Imperfektionsfälle»\n 1 0 15 2200 15\n0\n"),
+            std::string::npos)
+      << "the legend is complete without imperfections\n" << out;
+  EXPECT_NE(out.find(" 2 90 16 «1: leer»\n"), std::string::npos) << "an action without load cases has its row";
+  // The load case in the bridge folder names the folder panel's type text.
+  EXPECT_NE(out.find("«Brückenbau: Restflächenlast (p=3.0 kN/m2)»"), std::string::npos) << out;
+  EXPECT_EQ(out.find("IMPERFEKTION.OCM"), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 13), "#END_OF_TEXT\n");
+}
+
 }  // namespace einwgraf_test
