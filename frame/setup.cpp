@@ -10,6 +10,7 @@
 #include "calcrun/calcload.h"
 #include "calcrun/clcrun.h"
 #include "calcrun/resgraph.h"
+#include "einwedit/einwset.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
@@ -119,5 +120,11 @@ int Setup_Program() {
   Set_Result_Colours({Nearest_RGB_Color(30, 255, 30), Nearest_RGB_Color(47, 152, 202), Nearest_RGB_Color(30, 30, 150),
                       Nearest_RGB_Color(250, 30, 30), Nearest_RGB_Color(0, 0, 0)});
   Set_Save_Component_Hook(Save_Input_Document);
+  // The sheet of actions: the assistant offers "DIN 1055-100 / Eurocode"
+  // only, no imperfection can be created there, the EC2 flag is offered.
+  static const int kLastschemaOffers[5] = {1, 0, 0, 0, 0};
+  Set_Lastschema_Offers(kLastschemaOffers, 0, 5);
+  Set_Einwirk_Display(0, 0);
+  Set_EC2_Option(1);
   return 0;
 }

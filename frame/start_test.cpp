@@ -7,6 +7,8 @@
 
 #include "bexacalc/clcbexa.h"
 #include "btnfelka2/bemopseiten.h"
+#include "einwedit/einwset.h"
+#include "einwedit/lastschema.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
@@ -123,6 +125,15 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   EXPECT_EQ(Get_Result_Colours().red, Nearest_RGB_Color(250, 30, 30));
   EXPECT_EQ(Get_Result_Colours().outline_fill, Nearest_RGB_Color(30, 255, 30));
   EXPECT_NE(Get_Result_Colours().profile_fill, Get_Result_Colours().outline_fill);
+  // The assistant of the sheet of actions lists "DIN 1055-100 / Eurocode"
+  // only; imperfections can't be made there; the EC2 flag is offered.
+  int shown = 0;
+  for (int i = 0; i < 10; ++i) shown += Lastschema_Table()[i].offered && Lastschema_Table()[i].page ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Lastschema_Table()[0].offered, 1);
+  EXPECT_EQ(Lastschema_Selection(), 0);
+  EXPECT_EQ(Einwirk_Settings_State()->imperfection_kinds, 0);
+  EXPECT_EQ(Einwirk_Settings_State()->ec2, 1);
 }
 
 TEST(StartProgramTest, MenuColoursFromTheEnvironment) {
