@@ -10,8 +10,10 @@
 #include "itools/textfile.h"
 #include "nachweise/nwdef.h"
 #include "nachweise/nwfaktor.h"
+#include "nachweise/nwgenvor.h"
 #include "nachweise/nwholz.h"
 #include "nachweise/nwtab.h"
+#include "nachweise/treecompare.h"
 #include "nachweise/xnchw.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
@@ -575,9 +577,21 @@ int Write_Lkom_Record(FILE* f, const Xnchw_Nachweis*, const Xnchw_Lastkollektiv*
   return 1;
 }
 
-int Write_Genvor_Lkoms(const Xnchw_Nachweis*, const Xnchw_Generierungsvorschrift*, FILE*) {
-  // The generation of a rule's collectives is not built yet: it yields none.
-  return 0;
+int Write_Genvor_Lkoms(const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschrift* g, FILE* f) {
+  if (!v || !g || !f || !Xnchw().head) return 0;
+  const int n = Expand_Generierungsvorschrift(g);
+  const Xnchw_Nachweis* generated = Lkom_Auto_Nachweis();
+  int written = 0;
+  for (const Xnchw_Lastkollektiv* lk = generated->lkom_head; lk; lk = lk->next) ++written;
+  if (n > 0 && written > 0) {
+    // The count the reader takes is that of the records that follow, not
+    // the rule's stored one (negative above the limit, or stale).
+    Vuk_Fprintf(f, " %d /\n", written);
+    for (const Xnchw_Lastkollektiv* lk = generated->lkom_head; lk; lk = lk->next)
+      Nwblock_Lkom_By_Type(f, v, lk, Nwblock_Lkom_Flags(lk));
+  }
+  Select_Generation_Nachweis();
+  return n > 0 ? written : 0;
 }
 
 int Write_Genvor_Record(FILE* f, const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschrift* g, int flags) {
