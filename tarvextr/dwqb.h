@@ -264,6 +264,8 @@ DWQB_Record& DWQB();
 DWQB_Platten& DWQB_Plates();
 // The model's status code.
 int Get_DWQB_Status();
+// Grows with every analysis of a model (Chaos).
+int DWQB_Model_Serial();
 // First node and first line of the lists (null when empty).
 DWQB_Node* First_DWQB_Node();
 DWQB_Line* First_DWQB_Line();

@@ -360,7 +360,15 @@ int Winged_Path() {
 
 int Simple_Path();
 
+namespace {
+// Counts the analyses, so that caches built from a model can tell a new one.
+int g_dwqb_chaos_serial = 0;
+}  // namespace
+
+int DWQB_Model_Serial() { return g_dwqb_chaos_serial; }
+
 int Chaos() {
+  ++g_dwqb_chaos_serial;
   Context& c = Dwqb_Ctx();
   DWQB_Record& rec = DWQB();
   c.options = rec.options;
