@@ -161,12 +161,12 @@ void Hint_Not_Taken_Up(int sw, const char* title, const char* type, int n, const
   if (n == 1)
     Show_Hint(sw, title,
               {Vuk_Format("Es ist eine Einwirkung vom Typ '%s' angelegt.", type), " ",
-               Vuk_Format("Im Nachweis \316b%s\316r wird diese derzeit jedoch nicht berücksichtigt%s", name.c_str(),
+               Vuk_Format("Im Nachweis ╬b%s╬r wird diese derzeit jedoch nicht berücksichtigt%s", name.c_str(),
                           one_end)});
   else
     Show_Hint(sw, title,
               {Vuk_Format("Es sind %d Lastfälle vom Einwirkungstyp '%s' angelegt.", n, type), " ",
-               Vuk_Format("Im Nachweis \316b%s\316r werden diese derzeit jedoch nicht berücksichtigt!", name.c_str())});
+               Vuk_Format("Im Nachweis ╬b%s╬r werden diese derzeit jedoch nicht berücksichtigt!", name.c_str())});
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ int Check_Duplicate_Numbers() {
     found = 1;
     if (number <= 0) continue;
     if (Open_Message_List() < 0) continue;
-    Collect_Message("Im Nachweis \316b%s\316r ist die Nummer \316b%d\316r mehr als einmal vergeben!",
+    Collect_Message("Im Nachweis ╬b%s╬r ist die Nummer ╬b%d╬r mehr als einmal vergeben!",
                     Shown_Name(v->head).c_str(), number);
     Collect_Message("(d.h., daß mehr als eine Extremierung, Lastkollketiv oder eine Generierungsvorschrift mit "
                     "dieser Nummer vorhanden ist)");
@@ -242,7 +242,7 @@ int Check_Duplicate_Nachweis_Numbers() {
       }
     }
   if (!found || number <= 0 || Open_Message_List() < 0) return found;
-  Collect_Message("Im Nachweisnummer \316b%d\316r mehr als einmal vergeben!", number);
+  Collect_Message("Im Nachweisnummer ╬b%d╬r mehr als einmal vergeben!", number);
   Collect_Message(" ");
   Collect_Message("Bitte vergeben Sie die Nachweisnummern eindeutig.");
   Show_Error_Window("Nachweisnummer mehrfach vergeben");
@@ -285,8 +285,8 @@ void Check_Missing_Imperfections() {
               {"Bei Tragfähigkeitsnachweisen die im Zustand II berechnet werden, sind im Normalfall auch "
                "Imperfektionen zu betrachten.",
                " ",
-               Vuk_Format("Im Nachweis \316b%s\316r sind derzeit jedoch \316c%d keine Imperfektion "
-                          "berücksichtigt\316r.",
+               Vuk_Format("Im Nachweis ╬b%s╬r sind derzeit jedoch ╬c%d keine Imperfektion "
+                          "berücksichtigt╬r.",
                           Shown_Name(v->head).c_str(), RED_CI)});
   });
 }
@@ -305,7 +305,7 @@ void Check_Imperfection_Figures() {
       const int figures = imperfection->objects.count;
       if (figures == 0)
         Show_Hint(5, "Kein Imperfektionsbild in einer Imperfektion",
-                  {Vuk_Format("In der Imperfektion \316b%s\316r sind keine Imperfektionbilder angelegt!",
+                  {Vuk_Format("In der Imperfektion ╬b%s╬r sind keine Imperfektionbilder angelegt!",
                               Shown_Name(imperfection->head).c_str()),
                    " ", "Die Berücksichtigung dieser Imperfektion bei der Berechnung ist daher wirkungslos."});
       if (figures > most) {
@@ -316,7 +316,7 @@ void Check_Imperfection_Figures() {
   }
   if (most < 2) return;
   Show_Hint(6, "Mehrere Imperfektionsbilder in einer Imperfektion",
-            {Vuk_Format("Es sind %d Imperfektionsbilder in der Imperfektion \316b%s\316r angelegt!", most,
+            {Vuk_Format("Es sind %d Imperfektionsbilder in der Imperfektion ╬b%s╬r angelegt!", most,
                         Shown_Name(named->head).c_str()),
              " ", "Bitte beachten Sie, das alle Imperfektionsbilder einer Imperfektion immer zusammen-",
              "wirkend angesetzt werden. Wenn Sie die Imperfektionsbilder unabhängig voneinander ",
@@ -338,10 +338,10 @@ void Check_Buckling_Situations() {
     });
     if (all - acc - eq <= 0)
       Show_Hint(14, "Knicksichereheitsnachweis ohne Bemessungssituation 'ständig und veränderlich'",
-                {Vuk_Format("Im Knicksicherheitsnachweis \316b%s\316r sind \316bkeine\316r Lastkollketive bzw. ",
+                {Vuk_Format("Im Knicksicherheitsnachweis ╬b%s╬r sind ╬bkeine╬r Lastkollketive bzw. ",
                             name.c_str()),
-                 "Generierungsvorschriften angelegt, mit denen die \316bBemessungssituation 'ständig und "
-                 "veränderlich'\316r berücksichtigt wird."});
+                 "Generierungsvorschriften angelegt, mit denen die ╬bBemessungssituation 'ständig und "
+                 "veränderlich'╬r berücksichtigt wird."});
     if (acc == 0 && accidental > 0)
       Hint_Not_Taken_Up(7, "Sonderlast nicht im Knicksichereheitsnachweis berücksichtigt", "Sonderlast", accidental,
                         name, "!");
@@ -363,10 +363,10 @@ void Check_Buckling_Situations() {
     Show_Hint(9, "Zuwenig Generierungsvorschriften für Knicksichereheitsnachweis",
               {first, " ",
                groups == 1
-                   ? Vuk_Format("Im Nachweis \316b%s\316r ist derzeit jedoch nur eine Generierungsvorschriften "
+                   ? Vuk_Format("Im Nachweis ╬b%s╬r ist derzeit jedoch nur eine Generierungsvorschriften "
                                 "angelegt!",
                                 name.c_str())
-                   : Vuk_Format("Im Nachweis \316b%s\316r sind derzeit jedoch nur %d Generierungsvorschriften "
+                   : Vuk_Format("Im Nachweis ╬b%s╬r sind derzeit jedoch nur %d Generierungsvorschriften "
                                 "angelegt!",
                                 name.c_str(), groups),
                " ",
@@ -385,11 +385,11 @@ void Check_Second_Order_Verifications() {
     if (!Is_Nachweis_In_Run(Is_Nachweis_Active(v), v->type_id, 0, kProgramVariant)) return;
     const std::string name = Shown_Name(v->head);
     Show_Hint(15, name.c_str(),
-              {Vuk_Format("Die Berechnung des Nachweises \316b%s\316r erfolgt nichtlinear nach", name.c_str()),
+              {Vuk_Format("Die Berechnung des Nachweises ╬b%s╬r erfolgt nichtlinear nach", name.c_str()),
                Vuk_Format("Theorie II.Ordnung. Im Gegensatz zu den Knicksicherheitsnachweisen wird hier jedoch "
-                          "\316c%d kein nicht-",
+                          "╬c%d kein nicht-",
                           RED_CI),
-               Vuk_Format("\316c%d lineares Materialverhalten durch Aufreißen des Betons berücksichtigt\316r!", RED_CI),
+               Vuk_Format("╬c%d lineares Materialverhalten durch Aufreißen des Betons berücksichtigt╬r!", RED_CI),
                " ", "Für die Ermittlung von Auflagergrößen zur Weiterleitung bzw. Bemessung von anderen Bauteilen",
                "(z.B. Einzelfundament), ist dieser Nachweis deshalb nicht geeignet."});
   });

@@ -270,12 +270,12 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     if (rc < 0) return rc;
     if (out) {
       std::fprintf(out,
-                   "%sMaterialsicherheitsbeiwerte:  %s\316\\c\316r = %.2f,  %s\316\\s\316r = %.2f  "
+                   "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  "
                    "(%sBemessungssituation)\n",
-                   ind, "\300", m.gamma_c, "\300", m.gamma_s, kStbfr15Situation[sit]);
+                   ind, "└", m.gamma_c, "└", m.gamma_s, kStbfr15Situation[sit]);
       std::fprintf(out,
-                   "%sBemessungsfestigkeiten:  Beton f\316\\cd\316r = %.1f MN/m\316/2\316r,  Betonstahl "
-                   "f\316\\yd\316r = %.1f MN/m\316/2\316r  f\316\\td\316r = %.1f MN/m\316/2\316r\n",
+                   "%sBemessungsfestigkeiten:  Beton f╬\\cd╬r = %.1f MN/m╬/2╬r,  Betonstahl "
+                   "f╬\\yd╬r = %.1f MN/m╬/2╬r  f╬\\td╬r = %.1f MN/m╬/2╬r\n",
                    ind, beton.fcd, m.bewehrung[0].fyd, m.bewehrung[0].ftd);
     }
     for (int j = 0; j < n; ++j) {
@@ -290,7 +290,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         for (int k = 0; k < 9; ++k) r[k] = -1.0;
         r[21] = r[22] = -1.0;
         Set_Stb_Erledigt(&st, 1, 0, 0);
-        if (out) std::fprintf(out, "%sBiegebemessung:  A\316\\sba\316r = %.2f cm\316/2\316r\n", ind, -1.0);
+        if (out) std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, -1.0);
         result = 1;
         continue;
       }
@@ -311,11 +311,11 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       if (out) {
         if (Ri > 0.001)
           std::fprintf(out,
-                       "%sBiegebemessung:  A\316\\sba\316r = %.2f cm\316/2\316r  (A\316\\sbi\316r = %.2f "
-                       "cm\316/2\316r)\n",
+                       "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r  (A╬\\sbi╬r = %.2f "
+                       "cm╬/2╬r)\n",
                        ind, r[21], r[22]);
         else
-          std::fprintf(out, "%sBiegebemessung:  A\316\\sba\316r = %.2f cm\316/2\316r\n", ind, r[21]);
+          std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, r[21]);
       }
       Set_Stb_Erledigt(&st, 1, 0, 0);
     }

@@ -96,14 +96,14 @@ TEST(Biegebemessung, PileInPureTensionByHand) {
   EXPECT_NEAR(s.At(0, 5), s.At(0, 0), 1e-12) << "all of it an increase";
   EXPECT_EQ(s.At(0, 9), 0.0);
   EXPECT_EQ(s.flags[0].bits, kStbBiegung);
-  EXPECT_NE(pile.protocol.find("Bemessungsfestigkeiten:  Beton f\316\\cd\316r = 17.0 MN/m\316/2\316r,  Betonstahl "
-                               "f\316\\yd\316r = 434.8 MN/m\316/2\316r  f\316\\td\316r = 456.5 MN/m\316/2\316r\n"),
+  EXPECT_NE(pile.protocol.find("Bemessungsfestigkeiten:  Beton f╬\\cd╬r = 17.0 MN/m╬/2╬r,  Betonstahl "
+                               "f╬\\yd╬r = 434.8 MN/m╬/2╬r  f╬\\td╬r = 456.5 MN/m╬/2╬r\n"),
             std::string::npos)
       << pile.protocol;
-  EXPECT_NE(pile.protocol.find("Materialsicherheitsbeiwerte:  \300\316\\c\316r = 1.50,  \300\316\\s\316r = 1.15  "
+  EXPECT_NE(pile.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15  "
                                "(ständige/vorübergehende Bemessungssituation)\n"),
             std::string::npos);
-  EXPECT_NE(pile.protocol.find("Biegebemessung:  A\316\\sba\316r = 21.90 cm\316/2\316r\n"), std::string::npos)
+  EXPECT_NE(pile.protocol.find("Biegebemessung:  A╬\\sba╬r = 21.90 cm╬/2╬r\n"), std::string::npos)
       << pile.protocol;
   // Pass 1 has nothing to do on a circle.
   States t({{1000, 0, 0, 0, 0, 0}});
@@ -143,7 +143,7 @@ TEST(Biegebemessung, RatioAboveTheLimitFails) {
   EXPECT_EQ(s.flags[0].bits & kStbRhoMax, kStbRhoMax);
   EXPECT_EQ(s.flags[0].bits & kStbBiegung, kStbBiegung);
   EXPECT_EQ(s.At(0, 0), -1.0) << "not determinable";
-  EXPECT_NE(pile.protocol.find("A\316\\sba\316r = -1.00 cm"), std::string::npos);
+  EXPECT_NE(pile.protocol.find("A╬\\sba╬r = -1.00 cm"), std::string::npos);
 }
 
 TEST(Biegebemessung, WhatTheDriverLeavesAlone) {

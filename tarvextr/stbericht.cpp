@@ -96,9 +96,9 @@ int Stbericht_Elastic_Items(FILE* f, int32_t mask) {
   if (mask & 0x31C) {
     r = Stbericht_Print(f, ",  Ausnutzung aus ");
     const char* sep = "";
-    if (mask & kMaskSigma) r = Stbericht_Print(f, "%s%s", sep, "\314"), sep = ", ";
-    if (mask & kMaskTau) r = Stbericht_Print(f, "%s%s", sep, "\326"), sep = ", ";
-    if (mask & kMaskSigmaV) r = Stbericht_Print(f, "%s%s\316\\v\316r", sep, "\314");
+    if (mask & kMaskSigma) r = Stbericht_Print(f, "%s%s", sep, "╠"), sep = ", ";
+    if (mask & kMaskTau) r = Stbericht_Print(f, "%s%s", sep, "Í"), sep = ", ";
+    if (mask & kMaskSigmaV) r = Stbericht_Print(f, "%s%s╬\\v╬r", sep, "╠");
   }
   if (mask & (kMaskEl747 | kMaskEl749 | kMaskEl750)) {
     r = Stbericht_Print(f, "\n %sÖrtlich begrenzte Plastizierung nach ", kStberichtIndent);
@@ -132,8 +132,8 @@ int Print_Stahl_Querschnitt(const Stahl_Nachweis_Optionen* options, const Quersc
   const int a = kopf->shape_code;
   if (a < 0)
     return Stbericht_Print(f,
-                           "Allgemeiner Querschnitt:  A = %.1f cm\316/2\316r,  W\316\\o\316r = %.1f cm\316/3\316r,  "
-                           "W\316\\u\316r = %.1f cm\316/3\316r\n",
+                           "Allgemeiner Querschnitt:  A = %.1f cm╬/2╬r,  W╬\\o╬r = %.1f cm╬/3╬r,  "
+                           "W╬\\u╬r = %.1f cm╬/3╬r\n",
                            werte->A * 1e4, std::fabs(werte->W_o) * 1e6, std::fabs(werte->W_u) * 1e6);
   if (a == kShapeImport) {
     Stbericht_Print(f, "Benutzerdefinierter Querschnitt aus KX-LIRO: %s\n", DWQB().name);
@@ -144,7 +144,7 @@ int Print_Stahl_Querschnitt(const Stahl_Nachweis_Optionen* options, const Quersc
     const bool turned = name->text[0] == '-';
     Stbericht_Print(f, "Profil %s", buf);
     if (spatial) {
-      if (turned) Stbericht_Print(f, " (90\370 gedreht)");
+      if (turned) Stbericht_Print(f, " (90° gedreht)");
     } else {
       Stbericht_Print(f, ", Biegung um die %s-Achse", turned ? "z" : "y");
     }
@@ -158,14 +158,14 @@ int Print_Stahl_Querschnitt(const Stahl_Nachweis_Optionen* options, const Quersc
         Stbericht_Print(f, "h = %.1f cm,  s = %.1f cm,  b = %.1f cm,  t = %.1f cm", d[0], d[2], d[1], d[3]);
         break;
       case 7:
-        Stbericht_Print(f, "r\316\\a\316r = %.1f cm,  r\316\\i\316r = %.1f cm", d[0] / 2, d[0] / 2 - d[2]);
+        Stbericht_Print(f, "r╬\\a╬r = %.1f cm,  r╬\\i╬r = %.1f cm", d[0] / 2, d[0] / 2 - d[2]);
         break;
       case 11: Stbericht_Print(f, "h = %.1f cm,  b = %.1f cm", d[0], d[1]); break;
       case 12: Stbericht_Print(f, "d = %.1f cm", d[0]); break;
       case 13:
         Stbericht_Print(f,
-                        "h = %.1f cm,  s = %.1f cm,  b\316\\o\316r = %.1f cm,  t\316\\o\316r = %.1f cm,  b\316\\u\316r = "
-                        "%.2f cm,  t\316\\u\316r = %.1f cm",
+                        "h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  t╬\\o╬r = %.1f cm,  b╬\\u╬r = "
+                        "%.2f cm,  t╬\\u╬r = %.1f cm",
                         d[0], d[3], d[4], d[1], d[5], d[2]);
         break;
       default: Stbericht_Print(f, "h = %.1f cm,  b = %.1f cm", d[7], d[4]); break;
@@ -174,19 +174,19 @@ int Print_Stahl_Querschnitt(const Stahl_Nachweis_Optionen* options, const Quersc
   }
   const DWQB_Values& v = DWQB().values;
   Stbericht_Print(f, " %sQuerschnittswerte:  ", in);
-  if (!spatial) return Stbericht_Print(f, "A = %.1f cm\316/2\316r,  I\316\\m\316r = %.1f cm\316/4\316r\n", v.A, v.Iy);
+  if (!spatial) return Stbericht_Print(f, "A = %.1f cm╬/2╬r,  I╬\\m╬r = %.1f cm╬/4╬r\n", v.A, v.Iy);
   Stbericht_Print(f,
-                  "A = %.1f cm\316/2\316r,  I\316\\m\316r = %.1f cm\316/4\316r,  I\316\\n\316r = %.1f cm\316/4\316r,  "
-                  "I\316\\mn\316r = %.1f cm\316/4\316r\n",
+                  "A = %.1f cm╬/2╬r,  I╬\\m╬r = %.1f cm╬/4╬r,  I╬\\n╬r = %.1f cm╬/4╬r,  "
+                  "I╬\\mn╬r = %.1f cm╬/4╬r\n",
                   v.A, v.Iy, v.Iz, v.Iyz);
   if (std::fabs(v.alpha) > 0.001)
     Stbericht_Print(f,
-                    " %sQuerschnittswerte (Hauptachsen):  I\316\\%s\316r = %.1f cm\316/4\316r,  I\316\\%s\316r = %.1f "
-                    "cm\316/4\316r,  %s = %.2f \370\n",
-                    in, "1", v.I1, "2", v.I2, "\272", v.alpha * 180 / kStberichtPi);
+                    " %sQuerschnittswerte (Hauptachsen):  I╬\\%s╬r = %.1f cm╬/4╬r,  I╬\\%s╬r = %.1f "
+                    "cm╬/4╬r,  %s = %.2f °\n",
+                    in, "1", v.I1, "2", v.I2, "║", v.alpha * 180 / kStberichtPi);
   return Stbericht_Print(f,
-                         " %sQuerschnittswerte (Torsion):  I\316\\T\316r = %.2f cm\316/4\316r,  I\316\\w\316r = %.2f "
-                         "cm\316/6\316r\n",
+                         " %sQuerschnittswerte (Torsion):  I╬\\T╬r = %.2f cm╬/4╬r,  I╬\\w╬r = %.2f "
+                         "cm╬/6╬r\n",
                          in, v.It, v.Iw);
 }
 
@@ -207,14 +207,14 @@ int Print_Stahl_Material(const Stahl_Nachweis_Optionen* options, int point, int 
   else Stbericht_Print(f, " (%s)", "?????");
   const char* grade = !options ? "?????" : kind == kNormEc9 ? Get_Aluguete_Name(code) : Get_Stahlguete_Name(code);
   if (!options) grade = Get_Stahlguete_Name(code);
-  Stbericht_Print(f, ":  %s %s,  t\316\\max\316r = %.0f mm", kind == kNormEc9 ? "Aluminium" : "Stahl", grade, t_mm);
+  Stbericht_Print(f, ":  %s %s,  t╬\\max╬r = %.0f mm", kind == kNormEc9 ? "Aluminium" : "Stahl", grade, t_mm);
   if (mask & kMaskBrand)
     Stbericht_Print(f,
-                    "\n %sBrandfall:  T\316\\fi\316r = %.2f \370C,  f\316\\y,k,fi\316r = f\316\\y,k\316r * "
-                    "k\316\\y,fi\316r = %.0f * %.4f MN/m\316/2\316r = %.2f MN/m\316/2\316r\n",
+                    "\n %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * "
+                    "k╬\\y,fi╬r = %.0f * %.4f MN/m╬/2╬r = %.2f MN/m╬/2╬r\n",
                     in, t.werte->T_fi, fyk, t.werte->k_y_fi, fyk * t.werte->k_y_fi);
   else
-    Stbericht_Print(f, ",  f\316\\y,k\316r = %.0f MN/m\316/2\316r\n", fyk);
+    Stbericht_Print(f, ",  f╬\\y,k╬r = %.0f MN/m╬/2╬r\n", fyk);
   int r = Print_Stahl_Querschnitt(options, t.kopf, t.werte, t.name, spatial);
   if (r > 0 && t.kopf->shape_code >= 0) return r;
   const double* iv = t.werte->interaktion;
@@ -224,58 +224,58 @@ int Print_Stahl_Material(const Stahl_Nachweis_Optionen* options, int point, int 
     switch (n) {
       case 1:
         Stbericht_Print(f, "  Biegung um y-Achse - doppeltsymmetrische I-Profile\n %sInteraktionswerte:  ", in);
-        Stbericht_Print(f, "A = %.1f cm\316/2\316r,  h\316\\S\316r = %.1f cm,  s = %.1f cm,  W\316\\pl\316r = %.1f cm\316/3\316r",
+        Stbericht_Print(f, "A = %.1f cm╬/2╬r,  h╬\\S╬r = %.1f cm,  s = %.1f cm,  W╬\\pl╬r = %.1f cm╬/3╬r",
                         iv[0] * 1e4, iv[1] * 100, iv[2] * 100, iv[3] * 1e6);
         break;
       case 2:
         Stbericht_Print(f, "  Biegung um y-Achse - einfachsymmetrisch\n %sInteraktionswerte:  ", in);
         Stbericht_Print(f,
-                        "A\316\\1\316r = %.1f cm\316/2\316r,  A\316\\2\316r = %.1f cm\316/2\316r,  A\316\\3\316r = %.1f "
-                        "cm\316/2\316r,  h\316\\S\316r = %.1f cm",
+                        "A╬\\1╬r = %.1f cm╬/2╬r,  A╬\\2╬r = %.1f cm╬/2╬r,  A╬\\3╬r = %.1f "
+                        "cm╬/2╬r,  h╬\\S╬r = %.1f cm",
                         iv[0] * 1e4, iv[1] * 1e4, iv[2] * 1e4, iv[3] * 100);
         break;
       case 3:
         Stbericht_Print(f, "  Biegung um y-Achse - doppeltsymmetrisch\n %sInteraktionswerte:  ", in);
-        Stbericht_Print(f, "A = %.1f cm\316/2\316r,  A\316\\S\316r = %.1f cm\316/2\316r,  h\316\\S\316r = %.1f cm",
+        Stbericht_Print(f, "A = %.1f cm╬/2╬r,  A╬\\S╬r = %.1f cm╬/2╬r,  h╬\\S╬r = %.1f cm",
                         iv[0] * 1e4, iv[1] * 1e4, iv[2] * 100);
         break;
       case 4:
         Stbericht_Print(f, "  Biegung um z-Achse - doppeltsymmetrisch\n %sInteraktionswerte:  ", in);
-        Stbericht_Print(f, "A\316\\G\316r = %.1f cm\316/2\316r,  A\316\\S\316r = %.1f cm\316/2\316r,  b = %.1f cm",
+        Stbericht_Print(f, "A╬\\G╬r = %.1f cm╬/2╬r,  A╬\\S╬r = %.1f cm╬/2╬r,  b = %.1f cm",
                         iv[0] * 1e4, iv[1] * 1e4, iv[2] * 100);
         break;
       case 5:
         Stbericht_Print(f, "  Biegung um y- und z-Achse - Kreisring\n %sInteraktionswerte:  ", in);
-        Stbericht_Print(f, "d\316\\M\316r = %.1f cm,  t = %.1f cm", iv[0] * 100, iv[1] * 100);
+        Stbericht_Print(f, "d╬\\M╬r = %.1f cm,  t = %.1f cm", iv[0] * 100, iv[1] * 100);
         break;
       default:
         Stbericht_Print(f, "\n %sInteraktionswerte:  ", in);
         break;
     }
-    r = Stbericht_Print(f, ",  %s\316\\S\316r = %.1f MN/m\316/2\316r\n", "\273", iv[4] * 0.001);
+    r = Stbericht_Print(f, ",  %s╬\\S╬r = %.1f MN/m╬/2╬r\n", "╗", iv[4] * 0.001);
   } else if (mask & kMaskTsvBleche) {
     const float* z = t.werte->zusatz;
     const int cls = t.werte->flags & 0xF;
     if (cls == 2 || cls == 3) {
       Stbericht_Print(f,
-                      " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel %s = %.2f \370:\n",
-                      in, cls, "\272", DWQB().values.alpha * 180 / kStberichtPi);
+                      " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel %s = %.2f °:\n",
+                      in, cls, "║", DWQB().values.alpha * 180 / kStberichtPi);
       if (z[8] > 0 && z[9] > 0)
         Stbericht_Print(f,
-                        " %s b\316\\o\316r = %.2f cm,  t\316\\o\316r = %.2f cm,  y\316\\o\316r = %.2f cm,  z\316\\o\316r = "
+                        " %s b╬\\o╬r = %.2f cm,  t╬\\o╬r = %.2f cm,  y╬\\o╬r = %.2f cm,  z╬\\o╬r = "
                         "%.2f cm\n",
                         in, z[8], z[9], z[2] - z[4], z[3] - z[5]);
-      Stbericht_Print(f, " %s h\316\\s\316r = %.2f cm,  t\316\\s\316r = %.2f cm\n", in, z[10], z[11]);
+      Stbericht_Print(f, " %s h╬\\s╬r = %.2f cm,  t╬\\s╬r = %.2f cm\n", in, z[10], z[11]);
       if (z[12] > 0 && z[13] > 0)
         Stbericht_Print(f,
-                        " %s b\316\\u\316r = %.2f cm,  t\316\\u\316r = %.2f cm,  y\316\\u\316r = %.2f cm,  z\316\\u\316r = "
+                        " %s b╬\\u╬r = %.2f cm,  t╬\\u╬r = %.2f cm,  y╬\\u╬r = %.2f cm,  z╬\\u╬r = "
                         "%.2f cm\n",
                         in, z[12], z[13], z[6] - z[4], z[7] - z[5]);
     } else if (cls == 14) {
       const double d = z[10], tt = z[11];
       if (d * 1e-5 > d - 2 * tt) Stbericht_Print(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", in, d);
       else
-        Stbericht_Print(f, " %sKreisring-Querschnitt:  d\316\\a\316r = %.2f cm,  d\316\\i\316r = %.2f cm\n", in, d,
+        Stbericht_Print(f, " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n", in, d,
                         d - 2 * tt);
     } else if (cls == 15) {
       Stbericht_Print(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", in, z[10], z[11]);
@@ -283,10 +283,10 @@ int Print_Stahl_Material(const Stahl_Nachweis_Optionen* options, int point, int 
       Stbericht_Print(f, " %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", in, z[10], z[11]);
     }
     if (spatial)
-      r = Stbericht_Print(f, " %sPlastische Formbeiwerte:  %s\316\\pl,%s\316r = %.3f,  %s\316\\pl,%s\316r = %.3f\n", in,
-                          "\272", "\301", z[14], "\272", "\323", z[15]);
+      r = Stbericht_Print(f, " %sPlastische Formbeiwerte:  %s╬\\pl,%s╬r = %.3f,  %s╬\\pl,%s╬r = %.3f\n", in,
+                          "║", "┴", z[14], "║", "Ë", z[15]);
     else
-      r = Stbericht_Print(f, " %sPlastischer Formbeiwert:  %s\316\\pl\316r = %.3f\n", in, "\272", z[14]);
+      r = Stbericht_Print(f, " %sPlastischer Formbeiwert:  %s╬\\pl╬r = %.3f\n", in, "║", z[14]);
   }
   return r;
 }
@@ -310,23 +310,23 @@ int Print_Stahl_Nachweisverfahren(int point, const NachweisDaten* block, void*, 
   int r = 0;
   if (mask & kMaskBrand)
     r = Stbericht_Print(f,
-                        " %sBrandfall:  T\316\\fi\316r = %.2f \370C,  f\316\\y,k,fi\316r = f\316\\y,k\316r * "
-                        "k\316\\y,fi\316r = %.0f * %.4f MN/m\316/2\316r = %.2f MN/m\316/2\316r\n",
+                        " %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * "
+                        "k╬\\y,fi╬r = %.0f * %.4f MN/m╬/2╬r = %.2f MN/m╬/2╬r\n",
                         in, t.werte->T_fi, fy, k_fi, fy * k_fi);
   if (!(o.word[0] & 0x20000)) {
     const double fyd = gamma > 0 ? k_fi * fy / gamma : 0;
     auto resistance = [&] {
       Stbericht_Print(f,
-                      ":\n %s %s\316\\M\316r = %.2f,  f\316\\y,d\316r = %.2f MN/m\316/2\316r,  %s\316\\R,d\316r = %.2f "
-                      "MN/m\316/2\316r\n",
-                      in, "\300", gamma, fyd, "\326", fyd * 0.5773502691896258);
+                      ":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f "
+                      "MN/m╬/2╬r\n",
+                      in, "└", gamma, fyd, "Í", fyd * 0.5773502691896258);
     };
     if (mask & kMaskInteraktion) {
       Stbericht_Print(f,
                       kind == kNormEc3 || kind == kNormEc9 ? " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion %d"
                                                          : " %sPlastischer Nachweis (El. 757):  Interaktion %d",
                       in, t.kopf->interaction);
-      r = Stbericht_Print(f, ",  %s\316\\M\316r = %.2f,  %s\316\\S,d\316r = %.1f MN/m\316/2\316r\n", "\300", gamma, "\273",
+      r = Stbericht_Print(f, ",  %s╬\\M╬r = %.2f,  %s╬\\S,d╬r = %.1f MN/m╬/2╬r\n", "└", gamma, "╗",
                           gamma > 0 ? t.werte->interaktion[4] / gamma * 0.001 : 0.0);
     } else if (mask & kMaskDehnung) {
       Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", in);
@@ -341,12 +341,12 @@ int Print_Stahl_Nachweisverfahren(int point, const NachweisDaten* block, void*, 
       resistance();
     } else {
       if (kind == kNormEc3)
-        Stbericht_Print(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s\316\\M\316r = %.2f", in, "\300", gamma);
+        Stbericht_Print(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f", in, "└", gamma);
       else if (kind == kNormEc9)
-        Stbericht_Print(f, " %sElastischer Nachweis (EN 1999-1-1 6.2.1(5)):  %s\316\\M\316r = %.2f,  C = %.2f", in,
-                        "\300", gamma, Get_Alu_Interaktion_C());
+        Stbericht_Print(f, " %sElastischer Nachweis (EN 1999-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f,  C = %.2f", in,
+                        "└", gamma, Get_Alu_Interaktion_C());
       else
-        Stbericht_Print(f, " %sElastischer Nachweis (El. 747):  %s\316\\M\316r = %.2f", in, "\300", gamma);
+        Stbericht_Print(f, " %sElastischer Nachweis (El. 747):  %s╬\\M╬r = %.2f", in, "└", gamma);
       Stbericht_Elastic_Items(f, mask);
     }
     const bool ec = kind == kNormEc3 || kind == kNormEc9 || (Get_Stahl_Bezeichnungen_EC() & 1);
@@ -355,15 +355,15 @@ int Print_Stahl_Nachweisverfahren(int point, const NachweisDaten* block, void*, 
   if (!(o.word[0] & 0x40000)) {
     const Querschnitt_Werte& w = *t.werte;
     if (mask & kMaskKnickenY) {
-      if (spatial) Stbericht_Print(f, " %sKnicken um die %s-Achse", in, "\301");
+      if (spatial) Stbericht_Print(f, " %sKnicken um die %s-Achse", in, "┴");
       else Stbericht_Print(f, " %sKnicken in der Ebene", in);
-      r = Stbericht_Print(f, ":  L\316\\cr\316r = %s * L = %.2f * %.0f cm = %.0f cm\n", "\273", w.beta1, w.L1 * 100,
+      r = Stbericht_Print(f, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm\n", "╗", w.beta1, w.L1 * 100,
                           w.beta1 * w.L1 * 100);
     }
     if (mask & kMaskKnickenZ) {
-      if (spatial) Stbericht_Print(f, " %sKnicken um die %s-Achse", in, "\323");
+      if (spatial) Stbericht_Print(f, " %sKnicken um die %s-Achse", in, "Ë");
       else Stbericht_Print(f, " %sKnicken aus der Ebene heraus", in);
-      r = Stbericht_Print(f, ":  L\316\\cr\316r = %s * L = %.2f * %.0f cm = %.0f cm\n", "\273", w.beta2, w.L2 * 100,
+      r = Stbericht_Print(f, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm\n", "╗", w.beta2, w.L2 * 100,
                           w.beta2 * w.L2 * 100);
     }
   }
@@ -381,7 +381,7 @@ int Print_Stahl_Material_Kurz(const Stahl_Nachweis_Optionen* options, int point)
   Stbericht_Print(f, " %sMaterial", kStberichtIndent);
   if (const char* norm = Stbericht_Norm(options)) Stbericht_Print(f, "%s", norm);
   else Stbericht_Print(f, " (%s)", "?????");
-  return Stbericht_Print(f, ":  %s %s,  d = %.1f mm,  f\316\\y,k\316r = %.0f MN/m\316/2\316r\n",
+  return Stbericht_Print(f, ":  %s %s,  d = %.1f mm,  f╬\\y,k╬r = %.0f MN/m╬/2╬r\n",
                          kind == kNormEc9 ? "Aluminium" : "Stahl", grade, 10.0 * t.werte->dim[0], fyk);
 }
 
@@ -394,9 +394,9 @@ int Print_Stahl_Elastisch_Kurz(int point, const NachweisDaten* block) {
   const double gamma = block && block->n > 0 && block->values ? block->values[0] : 1.0;
   const int kind = block ? block->kind : 0;
   if (kind >= 211 && kind <= 214)
-    Stbericht_Print(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s\316\\M\316r = %.2f", kStberichtIndent, "\300",
+    Stbericht_Print(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f", kStberichtIndent, "└",
                     gamma);
   else
-    Stbericht_Print(f, " %sElastischer Nachweis (El. 747):  %s\316\\M\316r = %.2f", kStberichtIndent, "\300", gamma);
+    Stbericht_Print(f, " %sElastischer Nachweis (El. 747):  %s╬\\M╬r = %.2f", kStberichtIndent, "└", gamma);
   return Stbericht_Elastic_Items(f, mask);
 }

@@ -162,8 +162,8 @@ struct Stnachw_Symbols {
   const char* tw;
   const char* b;
 };
-constexpr Stnachw_Symbols kSymbolsEc = {"c/t", "V", "T\316\\t\316r", "T\316\\w\316r", "B"};
-constexpr Stnachw_Symbols kSymbolsDin = {"b/t", "Q", "T\316\\p\316r", "T\316\\s\316r", "M\316\\\320\316r"};
+constexpr Stnachw_Symbols kSymbolsEc = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};
+constexpr Stnachw_Symbols kSymbolsDin = {"b/t", "Q", "T╬\\p╬r", "T╬\\s╬r", "M╬\\ð╬r"};
 
 const Stnachw_Symbols& Stnachw_Symbol_Set(int kind) {
   if (kind == kNormEc3 || kind == kNormEc9 || (Get_Stahl_Bezeichnungen_EC() & 1)) return kSymbolsEc;
@@ -247,12 +247,12 @@ void Interaction_Step(Stnachw_Check& c, double gamma_0, const Stnachw_Symbols& s
     c.flags = 0x11008700;
     c.level = 0;
     c.U = 0;
-    Stnachw_Print(c.out, "%s\316bFehler\316r in Interaktion:  ", kStnachwIndent);
+    Stnachw_Print(c.out, "%s╬bFehler╬r in Interaktion:  ", kStnachwIndent);
     switch (code) {
-      case 1: Stnachw_Print(c.out, "N / N\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
-      case 2: Stnachw_Print(c.out, "%s / %s\316\\pl\316r = %.2f > %.2f", sym.shear, sym.shear, pair[0], pair[1]); break;
-      case 3: Stnachw_Print(c.out, "N\316\\0\316r / N\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
-      case 4: Stnachw_Print(c.out, "M / M\316\\pl\316r = %.2f > %.2f", pair[0], pair[1]); break;
+      case 1: Stnachw_Print(c.out, "N / N╬\\pl╬r = %.2f > %.2f", pair[0], pair[1]); break;
+      case 2: Stnachw_Print(c.out, "%s / %s╬\\pl╬r = %.2f > %.2f", sym.shear, sym.shear, pair[0], pair[1]); break;
+      case 3: Stnachw_Print(c.out, "N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f", pair[0], pair[1]); break;
+      case 4: Stnachw_Print(c.out, "M / M╬\\pl╬r = %.2f > %.2f", pair[0], pair[1]); break;
       default: Stnachw_Print(c.out, "unbekannter Fehler !!!"); break;
     }
     Stnachw_Print(c.out, "\n");
@@ -263,8 +263,8 @@ void Interaction_Step(Stnachw_Check& c, double gamma_0, const Stnachw_Symbols& s
   else c.level = c.sigma_v > 1.001 * c.fyd ? 1 : 0;
   c.M_gr = M_R;
   c.flags = 0x4F00;
-  Stnachw_Print(c.out, "%sAusnutzung aus Interaktion:  M\316\\gr\316r = %.2f kNm  %s  U\316\\%s\316r = %.3f\n", kStnachwIndent,
-        c.M_gr, "\210", "\314", c.U);
+  Stnachw_Print(c.out, "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", kStnachwIndent,
+        c.M_gr, "ê", "╠", c.U);
 }
 
 void Kept_Handle(int which, void* handle) {
@@ -280,7 +280,7 @@ void Strain_Step(Stnachw_Check& c) {
   const bool want = c.out || Get_Keep_Plastic_Results();
   if (!Calc_PLO_Dehnungsiteration(forces, strength, section, &r, want ? &handle : nullptr)) {
     Stnachw_Fallback(c, kMaskDehnung);
-    Stnachw_Print(c.out, "%s\316bUnbekannter Fehler\316r im Verfahren der Dehnungsiteration !!!\n", kStnachwIndent);
+    Stnachw_Print(c.out, "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n", kStnachwIndent);
     return;
   }
   Kept_Handle(0, handle);
@@ -306,7 +306,7 @@ void Lines_Step(Stnachw_Check& c) {
   const bool want = c.out || Get_Keep_Plastic_Results();
   if (!Calc_TSV_Linien(forces, strength, section, &r, want ? &handle : nullptr)) {
     Stnachw_Fallback(c, kMaskTsvLinien);
-    Stnachw_Print(c.out, "%s\316bUnbekannter Fehler\316r im Teilschnittgrößen-Verfahren !!!\n", kStnachwIndent);
+    Stnachw_Print(c.out, "%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n", kStnachwIndent);
     return;
   }
   Kept_Handle(1, handle);
@@ -325,20 +325,20 @@ void Lines_Step(Stnachw_Check& c) {
 
 void Tsv_Ladder(const Stnachw_Check& c, int32_t R) {
   const char* text = nullptr;
-  if (!(R & 0x10)) text = "%s\316bDer Querschnitt kann nicht nachgewiesen werden !!!\316r\n";
-  else if (!(R & 0x1)) text = "%s\316bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!\316r\n";
+  if (!(R & 0x10)) text = "%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n";
+  else if (!(R & 0x1)) text = "%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n";
   else if (!(R & 0x2)) {
     const int cls = c.werte->flags & 0xF;
     text = (cls == 1 || cls == 14 || cls == 15)
-               ? "%s\316bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\316r\n"
-               : "%s\316bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\316r\n";
+               ? "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"
+               : "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n";
   } else if (!(R & 0x4))
-    text = "%s\316bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden "
-           "!!!\316r\n";
+    text = "%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden "
+           "!!!╬r\n";
   else if (!(R & 0x8))
-    text = "%s\316bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen "
-           "werden !!!\316r\n";
-  else text = "%s\316bUnbekannter Fehler\316r in Teilschnittgrößenverfahren !!!\n";
+    text = "%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen "
+           "werden !!!╬r\n";
+  else text = "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n";
   Stnachw_Print(c.out, text, kStnachwIndent);
 }
 
@@ -358,7 +358,7 @@ void Plates_Step(Stnachw_Check& c) {
   static_assert(sizeof r <= sizeof c.record->tsv);
   if (!Calc_TSV_Result(forces, strength, c.kopf, c.werte, c.name, &r)) {
     Stnachw_Fallback(c, kMaskTsvBleche);
-    Stnachw_Print(c.out, "%s\316bUnbekannter Fehler\316r in Teilschnittgrößenverfahren !!!\n", kStnachwIndent);
+    Stnachw_Print(c.out, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", kStnachwIndent);
     return;
   }
   if (c.record) std::memcpy(c.record->tsv, &r, sizeof r);
@@ -375,7 +375,7 @@ void Plates_Step(Stnachw_Check& c) {
     Stnachw_Fallback(c, kMaskTsvBleche);
     if (c.out) {
       Tsv_Ladder(c, R);
-      Stnachw_Print(c.out, "%s\316bDer Nachweis wird elastisch geführt !!!\n", kStnachwIndent);
+      Stnachw_Print(c.out, "%s╬bDer Nachweis wird elastisch geführt !!!\n", kStnachwIndent);
     }
   }
 }
@@ -425,19 +425,19 @@ void Buckling_Step(Stnachw_Check& c, double gamma_1, double* U_knick) {
     const double Nb = chi * Npl;
     const double u = Nb != 0 ? -N / Nb : 0;
     if (which == 0) {
-      if (c.spatial) Stnachw_Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "\301");
+      if (c.spatial) Stnachw_Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "┴");
       else Stnachw_Print(c.out, "%sKnicken in der Ebene", kStnachwIndent);
     } else {
-      if (c.spatial) Stnachw_Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "\323");
+      if (c.spatial) Stnachw_Print(c.out, "%sKnicken um die %s-Achse", kStnachwIndent, "Ë");
       else Stnachw_Print(c.out, "%sKnicken aus der Ebene heraus", kStnachwIndent);
     }
     Stnachw_Print(c.out,
-          ":  L\316\\cr\316r = %s * L = %.2f * %.0f cm = %.0f cm,  %s\316\\quer\316r = %.3f, %s[%s] = %.2f\n", "\273",
-          beta, L * 100, Lcr, "\305", lam, "\272", Stnachw_Curve_Name(curve), a);
+          ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n", "╗",
+          beta, L * 100, Lcr, "┼", lam, "║", Stnachw_Curve_Name(curve), a);
     Stnachw_Print(c.out,
-          "%s    %s = %.3f,  N\316\\b,Rd\316r = %s * N\316\\pl,d\316r = %.3f * %.2f kN = %.2f kN  %s  U\316\\b,Rd\316r = "
+          "%s    %s = %.3f,  N╬\\b,Rd╬r = %s * N╬\\pl,d╬r = %.3f * %.2f kN = %.2f kN  %s  U╬\\b,Rd╬r = "
           "%.3f\n",
-          kStnachwIndent, "\332", phi, "\274", chi, Npl, Nb, "\210", u);
+          kStnachwIndent, "┌", phi, "╝", chi, Npl, Nb, "ê", u);
     return u > 0 ? u : 0;
   };
   double U1 = 0;
@@ -786,14 +786,14 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
   c.out = Stnachw_St().protocol ? Stnachw_St().protocol : NW_Protocol_Target();
   const char* in = kStnachwIndent;
   if (opt.word[1] & 0xFFFF)
-    Stnachw_Print(c.out, "%saußergewöhnliche Kombination:  %s\316\\M\316r = %.2f\n", in, "\300", gamma_0);
+    Stnachw_Print(c.out, "%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n", in, "└", gamma_0);
   if (spatial) {
     Stnachw_Print(c.out,
-          "%sSchnittkräfte:  N = %.2f kN,  %s\316\\\301\316r = %.2f kN,  %s\316\\\323\316r = %.2f kN\n%sMomente:  T = "
-          "%.3f kNm,  M\316\\\301\316r = %.2f kNm,  M\316\\\323\316r = %.2f kNm\n",
+          "%sSchnittkräfte:  N = %.2f kN,  %s╬\\┴╬r = %.2f kN,  %s╬\\Ë╬r = %.2f kN\n%sMomente:  T = "
+          "%.3f kNm,  M╬\\┴╬r = %.2f kNm,  M╬\\Ë╬r = %.2f kNm\n",
           in, N, sym.shear, Vy, sym.shear, Vz, in, Tt + Tw, My, Mz);
     if (Tw != 0 || B != 0)
-      Stnachw_Print(c.out, "%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm\316/2\316r\n", in, sym.tt, Tt,
+      Stnachw_Print(c.out, "%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n", in, sym.tt, Tt,
             sym.tw, Tw, sym.b, B);
   } else {
     Stnachw_Print(c.out, "%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", in, N, sym.shear, Vz, My);
@@ -812,9 +812,9 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
       *sigma_gov = std::max(std::fabs(*sigma_o), std::fabs(*sigma_u));
       *U = Ratio_Or_Zero(*sigma_gov, c.fyd);
       c.flags = 0x2900;
-      Stnachw_Print(c.out, "%sSpannungen (elast.):  %s\316\\o\316r = %.2f MN/m\316/2\316r,  %s\316\\u\316r = %.2f MN/m\316/2\316r", in,
-            "\314", *sigma_o, "\314", *sigma_u);
-      Stnachw_Print(c.out, ",  %s/%s\316\\R,d\316r = %.1f/%.1f = %.3f\n", "\314", "\314", *sigma_gov, c.fyd, *U);
+      Stnachw_Print(c.out, "%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f MN/m╬/2╬r", in,
+            "╠", *sigma_o, "╠", *sigma_u);
+      Stnachw_Print(c.out, ",  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f\n", "╠", "╠", *sigma_gov, c.fyd, *U);
     }
     Buckling_Step(c, gamma_1, U_knick);
     if (record) {
@@ -841,12 +841,12 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
     Store_Point(&record->punkte[5], pl.i_tau_abs);
     Store_Point(&record->punkte[6], pl.i_sv_max);
   }
-  Stnachw_Print(c.out, "%sNormalspannungen (elast.):  %s\316\\max\316r = %.2f MN/m\316/2\316r,  %s\316\\min\316r = %.2f MN/m\316/2\316r\n",
-        in, "\314", s_max, "\314", s_min);
+  Stnachw_Print(c.out, "%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f MN/m╬/2╬r,  %s╬\\min╬r = %.2f MN/m╬/2╬r\n",
+        in, "╠", s_max, "╠", s_min);
   Stnachw_Print(c.out,
-        "%sextr. Spannungen (elast.):  %s = %.2f MN/m\316/2\316r,  %s = %.2f MN/m\316/2\316r,  %s\316\\v\316r = %.2f "
-        "MN/m\316/2\316r\n",
-        in, "\314", c.sigma_abs, "\326", c.tau_abs, "\314", c.sigma_v);
+        "%sextr. Spannungen (elast.):  %s = %.2f MN/m╬/2╬r,  %s = %.2f MN/m╬/2╬r,  %s╬\\v╬r = %.2f "
+        "MN/m╬/2╬r\n",
+        in, "╠", c.sigma_abs, "Í", c.tau_abs, "╠", c.sigma_v);
   // 3. Material.
   const DWQB_Values& v = DWQB().values;
   double G = 81000;
@@ -947,17 +947,17 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
       Stnachw_Print(c.out, "%s", in);
       const char* sep = "";
       if (c.mask & kMaskSigma) {
-        Stnachw_Print(c.out, "%s%s/%s\316\\R,d\316r = %.1f/%.1f = %.3f", sep, "\314", "\314", sig_used, c.fyd, r_sigma);
+        Stnachw_Print(c.out, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f", sep, "╠", "╠", sig_used, c.fyd, r_sigma);
         sep = ",  ";
       }
       if (c.mask & kMaskTau) {
-        Stnachw_Print(c.out, "%s%s/%s\316\\R,d\316r = %.1f/%.1f = %.3f", sep, "\326", "\326", c.tau_abs, tauRd, r_tau);
+        Stnachw_Print(c.out, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f", sep, "Í", "Í", c.tau_abs, tauRd, r_tau);
         sep = ",  ";
       }
       if (c.mask & kMaskSigmaV) {
         if (dropped747) Stnachw_Print(c.out, "%s", "  (El. 747)");
         else
-          Stnachw_Print(c.out, "%s%s\316\\v\316r/%s\316\\vR,d\316r = %.1f/%.1f = %.3f", sep, "\314", "\314", sv_used, limit_v, r_v);
+          Stnachw_Print(c.out, "%s%s╬\\v╬r/%s╬\\vR,d╬r = %.1f/%.1f = %.3f", sep, "╠", "╠", sv_used, limit_v, r_v);
         if (c.mask & kMaskEl749) Stnachw_Print(c.out, "  (El. 749)");
         if (c.mask & kMaskEl750) Stnachw_Print(c.out, "  (El. 750)");
       }
@@ -1001,12 +1001,12 @@ int32_t Run_Stahl_Nachweis(const Stahl_Nachweis_Optionen* options, double N, dou
     const double eps = gr.v[11 + cls];
     c.flags |= 0x1000;
     if (c.kind == kNormEc3 || c.kind == kNormEc9)
-      Stnachw_Print(c.out, "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s\316\\o-o\316r = %.3f,  %s\316\\--o\316r = %.3f\n", in,
-            sym.ct, c.kind == kNormEc3 ? "EN 1993-1-1, Tab. 5.2" : "EN 1999-1-1, Tab. 6.2", cls, "\276", eps, sym.ct,
+      Stnachw_Print(c.out, "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", in,
+            sym.ct, c.kind == kNormEc3 ? "EN 1993-1-1, Tab. 5.2" : "EN 1999-1-1, Tab. 6.2", cls, "¥", eps, sym.ct,
             *U_ct_outstand, sym.ct, *U_ct_internal);
     else
-      Stnachw_Print(c.out, "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s\316\\o-o\316r = %.3f,  %s\316\\--o\316r = %.3f\n",
-            in, sym.ct, c.level == 0 ? "12-14" : c.level == 1 ? "15" : "18", "\276", eps, sym.ct, *U_ct_outstand,
+      Stnachw_Print(c.out, "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n",
+            in, sym.ct, c.level == 0 ? "12-14" : c.level == 1 ? "15" : "18", "¥", eps, sym.ct, *U_ct_outstand,
             sym.ct, *U_ct_internal);
     if (record) {
       record->U_ct_outstand = static_cast<float>(*U_ct_outstand);

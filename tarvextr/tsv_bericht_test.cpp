@@ -40,7 +40,7 @@ TEST(TsvBericht, NotAppliedWritesAtMostTheClosingLine) {
   EXPECT_EQ(Report(r, "  "), "");
   r.status |= kTsvUtilisation;
   r.U = 1.5;
-  EXPECT_EQ(Report(r, "  "), "  Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\\314,pl╬r = 1.500\n");
+  EXPECT_EQ(Report(r, "  "), "  Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\╠,pl╬r = 1.500\n");
 }
 
 // Lower flange and web without upper flange, stopped at the shear check: the
@@ -63,8 +63,8 @@ TEST(TsvBericht, PlatesStoppedAtShear) {
             "Teilschnittgrößen Gurt unten:  V╬\\u╬r = 10.00 kN,  M╬\\xp,u╬r = 2.50 kNm,  M╬\\Sa,u╬r = -12.34 kNm\n"
             "Teilschnittgrößen Steg:  V╬\\s╬r = 120.25 kN,  M╬\\xp,s╬r = 1.00 kNm\n"
             "Teilschnittgrößen Hauptbiegung (Schwerpunkt):  N = -300.00 kN,  M╬\\y,s╬r = 150.00 kNm\n"
-            "Ausnutzung aus Schub:  U╬\\\326,u╬r = 0.100,  U╬\\\326,s╬r = 1.250  \210  U╬\\\326╬r = 1.250\n"
-            "Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\\314,pl╬r = 1.300\n");
+            "Ausnutzung aus Schub:  U╬\\Í,u╬r = 0.100,  U╬\\Í,s╬r = 1.250  ê  U╬\\Í╬r = 1.250\n"
+            "Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\╠,pl╬r = 1.300\n");
 }
 
 // All three plates, every check passed, no load increase: no closing line.
@@ -86,16 +86,16 @@ TEST(TsvBericht, PlatesComplete) {
             "> Teilschnittgrößen Gurt unten:  V╬\\u╬r = 2.00 kN,  M╬\\xp,u╬r = 2.00 kNm,  M╬\\Sa,u╬r = 5.00 kNm\n"
             "> Teilschnittgrößen Steg:  V╬\\s╬r = 3.00 kN,  M╬\\xp,s╬r = 3.00 kNm\n"
             "> Teilschnittgrößen Hauptbiegung (Schwerpunkt):  N = 4.00 kN,  M╬\\y,s╬r = 6.00 kNm\n"
-            "> Ausnutzung aus Schub:  U╬\\\326,o╬r = 0.100,  U╬\\\326,u╬r = 0.200,  U╬\\\326,s╬r = 0.300  \210  "
-            "U╬\\\326╬r = 0.300\n"
-            "> Reduktionsfaktoren der Streckgrenzen:   \301╬\\y,\326,o╬r = 1.000,  \301╬\\y,\326,u╬r = 0.990,  "
-            "\301╬\\y,\326,s╬r = 0.950\n"
-            "> Ausnutzung aus Gurtbiegung M╬\\Sa╬r:   U╬\\MS,o╬r = 0.400,  U╬\\MS,u╬r = 0.500  \210  U╬\\MS╬r = 0.500\n"
-            "> Grenznormalkräfte Gurt oben:  -10.00 kN \363 N╬\\o╬r \363 10.00 kN\n"
-            "> Grenznormalkräfte Gurt unten:  -20.00 kN \363 N╬\\u╬r \363 20.00 kN\n"
-            "> Grenznormalkräfte Steg:  -30.00 kN \363 N╬\\s╬r \363 30.00 kN\n"
-            "> Ausnutzung Normalkraft:  -60.00 kN \363 N \363 60.00 kN  \210  U╬\\N╬r = 0.067\n"
-            "> Ausnutzung y-Moment (Schwerpunkt):  -10.00 kNm \363 M╬\\y,s╬r \363 10.00 kNm  \210  U╬\\My╬r = 0.600\n");
+            "> Ausnutzung aus Schub:  U╬\\Í,o╬r = 0.100,  U╬\\Í,u╬r = 0.200,  U╬\\Í,s╬r = 0.300  ê  "
+            "U╬\\Í╬r = 0.300\n"
+            "> Reduktionsfaktoren der Streckgrenzen:   ┴╬\\y,Í,o╬r = 1.000,  ┴╬\\y,Í,u╬r = 0.990,  "
+            "┴╬\\y,Í,s╬r = 0.950\n"
+            "> Ausnutzung aus Gurtbiegung M╬\\Sa╬r:   U╬\\MS,o╬r = 0.400,  U╬\\MS,u╬r = 0.500  ê  U╬\\MS╬r = 0.500\n"
+            "> Grenznormalkräfte Gurt oben:  -10.00 kN ¾ N╬\\o╬r ¾ 10.00 kN\n"
+            "> Grenznormalkräfte Gurt unten:  -20.00 kN ¾ N╬\\u╬r ¾ 20.00 kN\n"
+            "> Grenznormalkräfte Steg:  -30.00 kN ¾ N╬\\s╬r ¾ 30.00 kN\n"
+            "> Ausnutzung Normalkraft:  -60.00 kN ¾ N ¾ 60.00 kN  ê  U╬\\N╬r = 0.067\n"
+            "> Ausnutzung y-Moment (Schwerpunkt):  -10.00 kNm ¾ M╬\\y,s╬r ¾ 10.00 kNm  ê  U╬\\My╬r = 0.600\n");
 }
 
 // A completed tube writes the method's utilisation and then the closing
@@ -107,14 +107,14 @@ TEST(TsvBericht, Tube) {
   r.Nmin = -800, r.Nmax = 800, r.N = -100, r.U_N = 0.125;
   r.Mmin = -5000, r.Mmax = 5000, r.My_c = 2500, r.U_My = 0.5;
   r.U = 0.512;
-  const std::string shear = "Ausnutzung aus Schub:  V = 50.00 kN,  M╬\\xp╬r = 10.00 kNm  \210  U╬\\\326╬r = 0.250\n";
+  const std::string shear = "Ausnutzung aus Schub:  V = 50.00 kN,  M╬\\xp╬r = 10.00 kNm  ê  U╬\\Í╬r = 0.250\n";
   EXPECT_EQ(Report(r, ""),
             shear +
-                "Reduktionsfaktor der Streckgrenze:  \301╬\\y,\326╬r = 0.980\n"
-                "Ausnutzung Normalkraft:  -800.00 kN \363 N \363 800.00 kN,  N = -100.00 kN  \210  U╬\\N╬r = 0.125\n"
-                "Ausnutzung Moment:  -50.00 kNm \363 M \363 50.00 kNm,  M = 25.00 kNm  \210  U╬\\My╬r = 0.500\n"
-                "Ausnutzung aus Teilschnittgrößenverfahren:  U╬\\\314╬r = 0.512\n"
-                "Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\\314,pl╬r = 0.512\n");
+                "Reduktionsfaktor der Streckgrenze:  ┴╬\\y,Í╬r = 0.980\n"
+                "Ausnutzung Normalkraft:  -800.00 kN ¾ N ¾ 800.00 kN,  N = -100.00 kN  ê  U╬\\N╬r = 0.125\n"
+                "Ausnutzung Moment:  -50.00 kNm ¾ M ¾ 50.00 kNm,  M = 25.00 kNm  ê  U╬\\My╬r = 0.500\n"
+                "Ausnutzung aus Teilschnittgrößenverfahren:  U╬\\╠╬r = 0.512\n"
+                "Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\╠,pl╬r = 0.512\n");
   r.status = kTsvApplied | kTsvTube;
   EXPECT_EQ(Report(r, ""), shear);
 }
@@ -128,10 +128,10 @@ TEST(TsvBericht, RectangleAndDriverEntry) {
   r.N = 20, r.My_c = 3000, r.U_My = 0.4;
   r.MSa_u = -700, r.U_MS = 0.45, r.U = 0.47;
   const std::string expected =
-      "  Ausnutzung aus Schub:  V = 5.00 kN,  M╬\\xp╬r = 0.00 kNm  \210  U╬\\\326╬r = 0.050\n"
-      "  Ausnutzung aus y-Biegung:  N = 20.00 kN,  M╬\\y╬r = 30.00 kNm  \210  U╬\\My╬r = 0.400\n"
-      "  Ausnutzung aus y/z-Biegung:  M╬\\z╬r = -7.00 kNm,  U╬\\My╬r = 0.400  \210  U╬\\Myz╬r = 0.450\n"
-      "  Ausnutzung aus Schub und Biegung:  U╬\\\314╬r = 0.470\n";
+      "  Ausnutzung aus Schub:  V = 5.00 kN,  M╬\\xp╬r = 0.00 kNm  ê  U╬\\Í╬r = 0.050\n"
+      "  Ausnutzung aus y-Biegung:  N = 20.00 kN,  M╬\\y╬r = 30.00 kNm  ê  U╬\\My╬r = 0.400\n"
+      "  Ausnutzung aus y/z-Biegung:  M╬\\z╬r = -7.00 kNm,  U╬\\My╬r = 0.400  ê  U╬\\Myz╬r = 0.450\n"
+      "  Ausnutzung aus Schub und Biegung:  U╬\\╠╬r = 0.470\n";
   EXPECT_EQ(Report(r, "  "), expected);
   char* buffer = nullptr;
   size_t size = 0;

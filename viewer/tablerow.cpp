@@ -175,9 +175,9 @@ int writeTableRow(FILE* file, const TableFormat* format, int lineIndex, const in
     // A marked or missing value needs a piece that begins with its conversion.
     if (!piece || !before.empty() || !std::strchr(kDoubleConversions, piece->conversion)) return 0;
     if (marked) {
-      row += "\316(\316u";
+      row += "╬(╬u";
       Append_Formatted(row, piece->text, static_cast<double>(values[v]));
-      row += "\316)";
+      row += "╬)";
     } else {
       Append_Placeholders(row, Field_Width(piece->text), Placeholder(status));
     }
@@ -311,7 +311,7 @@ int writeMemberHeading(FILE* file, const TableFormat* format, const Geometric* m
   }
   if (format && (format->formatFlags & kFormatNoMemberHeading)) return 1;
   std::string name = Name_Of(member);
-  int n = std::fprintf(file, " \316{\316R0xf00} \316b%s%s%s\316r%s\n", prefix.c_str(), label.c_str(),
+  int n = std::fprintf(file, " ╬{╬R0xf00} ╬b%s%s%s╬r%s\n", prefix.c_str(), label.c_str(),
                        name.empty() ? "" : ": ", name.c_str());
   return n >= 0 ? 1 : 0;
 }

@@ -436,7 +436,7 @@ TEST(DesignSection, SectionsAKindCannotRunOn) {
     ASSERT_EQ(log.List().size(), 1u) << c.name;
     EXPECT_EQ(log.List()[0].number, c.number) << c.name;
     EXPECT_EQ(log.List()[0].text, c.warning) << c.name;
-    EXPECT_EQ(m.Message(1), *c.message ? "\316b" + std::string(c.message) : "") << c.name;
+    EXPECT_EQ(m.Message(1), *c.message ? "╬b" + std::string(c.message) : "") << c.name;
     EXPECT_EQ(m.data.messages[1].shown, *c.message ? 0 : 1) << c.name;
     EXPECT_EQ(m.Message(0), "") << c.name << ": another verification's entry";
     // Verification number 0: refused without messages.
@@ -471,7 +471,7 @@ TEST(DesignSection, SectionMessageBeyondTheEntriesIsSkipped) {
   EXPECT_EQ(m.data.messages[1].count, 0);
   Stbnw_Setup_State().entry = 0;
   Add_Abschnitt_Meldung(&m.data, "Bewehrung reicht nicht aus", 1);
-  EXPECT_EQ(m.Message(0), "\316bBewehrung reicht nicht aus");
+  EXPECT_EQ(m.Message(0), "╬bBewehrung reicht nicht aus");
   EXPECT_EQ(m.data.messages[0].valid, 0);
   EXPECT_EQ(m.data.messages[0].shown, 1);
 }
