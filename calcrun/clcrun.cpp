@@ -15,6 +15,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/lkcalc.h"
 #include "calcrun/lkpass.h"
+#include "calcrun/lkzugriff.h"
 #include "calcrun/nwlauf.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/clcprep.h"
@@ -153,7 +154,7 @@ const Pfh_Erdwiderlager* Erdwiderlager_Records(int* count) {
 void After_Run() {
   Pfh_Ergebnis_Zugriff access;
   access.matrix = &Find_Result_Node_Matrix;
-  access.lk_matrix = &Find_Lk_Result_Node_Matrix;
+  access.lk_matrix = &Lk_Kollektiv_Matrix;
   access.with_value = &Find_Result_Node_With_Value;
   access.minimum_points = &Find_Result_Minimum_Points;
   access.maximum_points = &Find_Result_Maximum_Points;
@@ -161,6 +162,8 @@ void After_Run() {
   access.maximum_points_ex = &Find_Result_Maximum_Points_Ex;
   access.include_stp = &Include_Stp_Oli;
   access.erdwiderlager = &Erdwiderlager_Records;
+  access.exzentrizitaet = &Lk_Exzentrizitaeten;
+  access.lagerwerte = &Lk_Lagerwerte;
   Set_Pfh_Ergebnis_Zugriff(access);
   Pfh_Write_Ergebnisliste();
   Show_Pfahl_Summary();

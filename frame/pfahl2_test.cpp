@@ -484,4 +484,118 @@ TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
   EXPECT_EQ(list.find(" Zusammenfassung aller Nachweise\n", all + 1), std::string::npos) << "once for the point";
 }
 
+// The result list reads the run's own results: the foot reactions of the
+// collectives for the sliding check and the support tables, the head
+// displacement of the serviceability collective, and the collectives'
+// eccentricities. Pfahl2 has a free head, so the run has a support point at
+// the foot only; its collectives come from the rule groups.
+struct Listed_Run {
+  std::string list;
+  double head_u_mm = 0.0;  // of the GZ 2 collective at x = 0
+};
+Listed_Run Run_Listed(bool spatial) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  EXPECT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  EXPECT_EQ(Load_Input_Document(), 1);
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+  Current_Pfahl()->foot_fixed = 1;  // "Nachweis der Gleitsicherheit"
+  Current_Pfahl()->eccentricity_mode = spatial ? 1 : 0;
+  Current_PfhParam()->spatial = spatial ? 1 : 0;
+  int* reactions = Current_PfhParam()->print_support_reactions;
+  std::fill(reactions, reactions + 4, 1);
+  Listed_Run r;
+  EXPECT_NE(Run_Calculation(), 0);
+  r.list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  const ResultNode* node = Find_Node(1, 3);
+  if (node)
+    for (int row = 0; row < node->rows; ++row) {
+      const auto* c = static_cast<const Lastkollektiv*>(node->row_objects[row]);
+      if (!c || !c->verification || c->verification->type_id != 472) continue;
+      for (int p = 0; p < node->components; ++p)
+        if (node->extra_values[p] == 0.0) {
+          const double* v = node->row_values + static_cast<long>(row) * node->row_stride +
+                            static_cast<long>(p) * node->layer_stride;
+          r.head_u_mm = std::hypot(v[1], v[2]);
+        }
+    }
+  return r;
+}
+
+// The number printed after the first occurrence of a text.
+double Number_After(const std::string& list, const std::string& text, size_t skip_fields = 0) {
+  size_t at = list.find(text);
+  if (at == std::string::npos) return -1e100;
+  const char* p = list.c_str() + at + text.size();
+  char* end = nullptr;
+  double v = std::strtod(p, &end);
+  for (size_t k = 0; k < skip_fields; ++k) {
+    p = end;
+    v = std::strtod(p, &end);
+  }
+  return v;
+}
+
+TEST(Pfahl2, ResultListReadsTheRunsFootAndHead) {
+  const Listed_Run r = Run_Listed(false);
+  const std::string& list = r.list;
+  // Characteristic reactions at the foot: LF 1 (row 1) and LF 2 (row 3,
+  // after the generated skin friction "qs,k"); GZ 1B's design values are
+  // 1.35 LF 1 + 1.50 LF 2 (the skin friction enters with 0).
+  EXPECT_EQ(list.find("Lastfälle am Pfahlkopf"), std::string::npos) << "a free head has no tables";
+  const size_t chr = list.find("Charakteristische Lagerreaktionen der Lastfälle am Pfahlfuß");
+  const size_t bem = list.find("Bemessungswerte der Lagerreaktionen (äußere Standsicherheit) am Pfahlfuß");
+  ASSERT_NE(chr, std::string::npos) << list;
+  ASSERT_NE(bem, std::string::npos);
+  const std::string chr_table = list.substr(chr, bem - chr), bem_table = list.substr(bem);
+  const double n1 = Number_After(chr_table, "\n   1 "), n2 = Number_After(chr_table, "\n   3 ");
+  const double q2 = Number_After(chr_table, "\n   3 ", 1);
+  const double n_ed = Number_After(bem_table, "\n   1 "), q_ed = Number_After(bem_table, "\n   1 ", 1);
+  ASSERT_GT(std::fabs(n1), 500.0);
+  ASSERT_GT(std::fabs(q2), 0.5);
+  EXPECT_NEAR(std::fabs(n_ed), 1.35 * std::fabs(n1) + 1.5 * std::fabs(n2), 0.02);
+  EXPECT_NEAR(q_ed, 1.5 * q2, 0.02);
+  // The sliding check takes the same foot: H_Res,d = |Q_Ed|.
+  const size_t gleit = list.find("Nachweis der Gleitsicherheit");
+  ASSERT_NE(gleit, std::string::npos);
+  const std::string gleit_table = list.substr(gleit, chr - gleit);
+  EXPECT_NEAR(Number_After(gleit_table, "\n   1 ", 4), std::fabs(q_ed), 0.011) << gleit_table;
+  EXPECT_NE(gleit_table.find("Gleitwiderstand ausreichend"), std::string::npos);
+  // The head displacement of GZ 2 is the collective's at the head (mm in
+  // the node, cm in the table) against u_zul = 2 cm.
+  ASSERT_GT(r.head_u_mm, 1.0);
+  const size_t kopf = list.find("Pfahlkopfverschiebung (SLS)");
+  ASSERT_NE(kopf, std::string::npos);
+  const std::string kopf_part = list.substr(kopf, chr - kopf);
+  EXPECT_NEAR(Number_After(kopf_part, "\n   1 "), r.head_u_mm / 10.0, 0.006) << kopf_part;
+  char mu[16];
+  std::snprintf(mu, sizeof mu, "%.2f╬r", r.head_u_mm / 20.0);
+  EXPECT_NE(kopf_part.find(mu), std::string::npos) << mu;
+  EXPECT_NE(kopf_part.find("Zulässige Pfahlkopfverschiebung wird eingehalten"), std::string::npos);
+}
+
+// Spatial with an eccentric head load: each external chapter lists the
+// eccentricity of its own collective.
+TEST(Pfahl2, EccentricitiesOfTheRunsCollectives) {
+  const std::string list = Run_Listed(true).list;
+  size_t at = 0;
+  for (const char* chapter : {"Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)", "Exzentrizität der Lasteinleitung",
+                              "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)",
+                              "Exzentrizität der Lasteinleitung"}) {
+    at = list.find(chapter, at);
+    ASSERT_NE(at, std::string::npos) << chapter;
+    ++at;
+  }
+  const size_t start = list.find("#SHOWTABLE", at);
+  const std::string table = list.substr(start, list.find("#END_OF_TEXT", start) - start);
+  EXPECT_NE(table.find("\n   1 "), std::string::npos) << table;
+  EXPECT_EQ(table.find("\n   2 "), std::string::npos) << "one collective of the kind";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "pfahl1/pfh_liste.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "pfahl1/pfhdurch.h"
 #include "platform/vukfmt.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 #include "vank/bewiter.h"
 #include "vank/itereinst.h"
 #include "vank/vankbeam.h"
@@ -216,27 +218,41 @@ void Stahl_Extremwerte(FILE* file, int kind) {
   Oli_Advance_Lines(file, 0.5);
 }
 
-// The head displacement of collective i in mm from the collective's node
-// (first point = the head; displacements 1 and 2 in m).
+// The head displacement of collective i in mm (components 1 and 2) at the
+// head, the point of the collective's matrix nearest the head's abscissa.
 bool Kopfverschiebung(int kind, int i, double* ux, double* uy) {
   const Pfh_Ergebnis_Zugriff& a = g_liste.access;
   ResultMatrix m{};
-  if (!a.lk_matrix || !a.lk_matrix(kind, 1, i, &m, nullptr, nullptr) || !m.data || m.rows < 1) return false;
-  *ux = m.data[1] * 1000;
-  *uy = m.data[2] * 1000;
+  double* extra = nullptr;
+  int extra_count = 0;
+  if (!a.lk_matrix || !a.lk_matrix(kind, 1, i, &m, &extra, &extra_count) || !m.data || m.rows < 1 || m.columns < 3)
+    return false;
+  int head = 0;
+  if (extra && extra_count > 0)
+    for (int p = 1; p < m.rows; ++p)
+      if (extra[p] < extra[head]) head = p;
+  const double* v = m.data + static_cast<long>(head) * m.stride;
+  *ux = v[1];
+  *uy = v[2];
   return true;
 }
 
-// The foot reactions 7 to 12 of collective i from the collective's node
-// (last point = the foot).
-bool Liste_Fusswerte(int kind, int i, double v[13]) {
+// The foot reactions 7 to 12 of the run's collectives of the kind, in the
+// order of the collective node.
+std::vector<std::array<double, 13>> Liste_Fusswerte(int kind) {
+  std::vector<std::array<double, 13>> rows;
   const Pfh_Ergebnis_Zugriff& a = g_liste.access;
-  ResultMatrix m{};
-  if (!a.lk_matrix || !a.lk_matrix(kind, 1, i, &m, nullptr, nullptr) || !m.data || m.rows < 1 || m.columns < 13)
-    return false;
-  const double* foot = m.data + static_cast<long>(m.rows - 1) * m.stride;
-  for (int c = 7; c <= 12; ++c) v[c] = foot[c];
-  return true;
+  if (!a.lagerwerte) return rows;
+  double v[12] = {};
+  const void* object = nullptr;
+  for (int i = 0; a.lagerwerte(1, i, 1, v, &object); ++i) {
+    const auto* lk = static_cast<const Lastkollektiv*>(object);
+    if (!lk || !lk->verification || Get_Nachweis_Data_Kind(lk->verification) != kind) continue;
+    std::array<double, 13> row{};
+    for (int c = 7; c <= 11; ++c) row[static_cast<size_t>(c)] = v[c];
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 // Step 5: the reinforced-concrete design.
@@ -351,9 +367,15 @@ int Aeussere_Tragfaehigkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) 
   const int kind = e == 1 ? 435 : e == 2 ? 452 : 405;
   Exzentrizitaet(file, p, q, kind);
   if (p->transverse_loading && q->earth_support_check) Erdwiderlager(file, kind);
-  if (p->foot_fixed) Pfh_Write_Gleitsicherheit(file, Satz(kGz1b), [kind](int i, double v[13]) {
-      return Liste_Fusswerte(kind, i, v);
-    });
+  // Nothing about sliding unless every collective of the set has its foot.
+  if (p->foot_fixed) {
+    const std::vector<std::array<double, 13>> foot = Liste_Fusswerte(kind);
+    if (static_cast<int>(foot.size()) == Anzahl(kGz1b))
+      Pfh_Write_Gleitsicherheit(file, Satz(kGz1b), [&foot](int i, double v[13]) {
+        std::copy(foot[static_cast<size_t>(i)].begin(), foot[static_cast<size_t>(i)].end(), v);
+        return true;
+      });
+  }
   return Calc_Axialer_Nachweis(file, 2, 1, q, p, Current_Pfahl_Boden(), Satz(kGz1b), Satz(kGz2), nullptr, nullptr);
 }
 
