@@ -578,6 +578,12 @@ TEST(Pfahl2, ResultListReadsTheRunsFootAndHead) {
   std::snprintf(mu, sizeof mu, "%.2f╬r", r.head_u_mm / 20.0);
   EXPECT_NE(kopf_part.find(mu), std::string::npos) << mu;
   EXPECT_NE(kopf_part.find("Zulässige Pfahlkopfverschiebung wird eingehalten"), std::string::npos);
+  // The input protocol names the self-weight load case: the pile's 25 kN/m³
+  // go into the first permanent load case, LF 1.
+  const size_t eg = list.find("Eigengewicht des Pfahls");
+  ASSERT_NE(eg, std::string::npos);
+  EXPECT_LT(eg, list.find("Charakteristischer Erdwiderstand"));
+  EXPECT_NE(list.find("Das Gewicht des Pfahls wird mit 25.00 kN/m╬/3╬r im Lastfall 1 berücksichtigt."), std::string::npos);
 }
 
 // Spatial with an eccentric head load: each external chapter lists the

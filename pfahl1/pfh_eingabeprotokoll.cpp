@@ -15,6 +15,7 @@
 #include "itools/oliplot.h"
 #include "itools/olitab_builder.h"
 #include "itools/rounding.h"
+#include "pfahl1/pfh_lastfaelle.h"
 #include "nad/nadactive.h"
 #include "platform/olilayout.h"
 #include "platform/vukenv.h"
@@ -430,4 +431,5 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   // 10. Bedding, 11. loads.
   Bettungsansatz(file, p, q, soil);
   Write_Belastung_Protokoll(file, 1);
+  if (Round_Value(p->specific_weight, 2) > 0.0) Print_Eigengewicht(file, 2);
 }
