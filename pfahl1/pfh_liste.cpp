@@ -22,6 +22,7 @@
 #include "itools/rounding.h"
 #include "material/stbwerte.h"
 #include "nad/nadactive.h"
+#include "nad/nadoli.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
 #include "pfahl1/pfahl.h"
@@ -420,6 +421,21 @@ void Zusammenfassung(FILE* file, const PfhParam* q) {
   Oli_Advance_Lines(file, 1.5);
 }
 
+// Step 15: the active annex's load factors and EN 1992 parameters, for an
+// EN 1992-1-1 design when asked for (with "wenn nicht NA-Deutschland" only
+// under another annex).
+void Nationale_Anhaenge(FILE* file, const PfhParam* q) {
+  if (!q->print_nad_parameters || !q->internal_stability || q->concrete_code != 4) return;
+  const bool german = std::strncmp(Get_Active_NAD_Name(), "Deutschland", 12) == 0;
+  if (german && q->print_nad_if_foreign) return;
+  Oli_Headings_Unnumbered_On();
+  Oli_Print_Heading(file, 1, "Nationale Anhänge zu den Eurocodes");
+  Oli_Advance_Lines(file, 1);
+  Write_NAD_Lastfaktoren_Oli(file);
+  Write_NAD_EC2_Oli(file);
+  Oli_Headings_Unnumbered_Off();
+}
+
 // Step 16, the abort of a positive status.
 int Abbruch(FILE* file, int status) {
   if (Oli_Message_Count(kProzess) > 0) {
@@ -533,5 +549,7 @@ int Pfh_Write_Ergebnisliste() {
   }
   Oli_Set_Left_Margin(file, 0);
   Oli_Print_References(file);
+  // 15. The parameters of the national annex.
+  Nationale_Anhaenge(file, q);
   return finish();
 }

@@ -219,6 +219,31 @@ TEST_F(PfhListe, NoSetsNoDesignChapters) {
   EXPECT_EQ(Get_Pfh_Ausgabestand().Massg_Nachweisart, -1);
 }
 
+// The annex chapter closes an EN 1992-1-1 list when asked for; under the
+// German annex "wenn nicht NA-Deutschland" leaves it out.
+TEST_F(PfhListe, NationalAnnexChapter) {
+  const struct {
+    int nad, if_foreign, concrete_code, internal;
+    bool written;
+  } cases[] = {{1, 1, 4, 1, false}, {1, 0, 4, 1, true}, {0, 0, 4, 1, false}, {1, 0, 1, 1, false}, {1, 0, 4, 0, false}};
+  for (const auto& c : cases) {
+    PfhParam& q = *Current_PfhParam();
+    q.print_nad_parameters = c.nad;
+    q.print_nad_if_foreign = c.if_foreign;
+    q.concrete_code = c.concrete_code;
+    q.internal_stability = c.internal;
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    const size_t at = list.find("Nationale Anhänge zu den Eurocodes");
+    EXPECT_EQ(at != std::string::npos, c.written) << c.nad << c.if_foreign << c.concrete_code << c.internal;
+    if (!c.written) continue;
+    EXPECT_GT(at, list.find("Zusammenfassung"));
+    EXPECT_NE(list.find(" Lastfaktoren (Hochbau) des nationalen Anhangs\n Deutschland\n", at), std::string::npos);
+    EXPECT_NE(list.find(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n", at), std::string::npos);
+    EXPECT_EQ(list.find("╬@", at), std::string::npos) << "an unnumbered heading";
+  }
+}
+
 TEST_F(PfhListe, StandardsBlockLines) {
   PfahlDaten& p = *Current_Pfahl();
   PfhParam& q = *Current_PfhParam();

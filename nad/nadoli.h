@@ -1,0 +1,20 @@
+// Output-list chapters of the active annex's EN 1990 load factors and EN 1992
+// design parameters, as the pile's result list and the component's list
+// write them after the design chapters.
+//
+//   Write_NAD_Lastfaktoren_Oli   " Lastfaktoren (Hochbau) des nationalen Anhangs"
+//   Write_NAD_EC2_Oli            " Ausgewählte Bemessungsparameter des nationalen Anhangs"
+#pragma once
+
+#include <cstdio>
+
+// The building chapter (when EN 1990 rule 0 is shown): the partial factors
+// of the four design situations and the combination factors. The bridge
+// chapter is not written yet. Returns 0 (nothing or only the building
+// chapter written).
+int Write_NAD_Lastfaktoren_Oli(FILE* file);
+
+// The chapter's title and the EN 1992-1-1 table with the partial factors of
+// concrete and reinforcing steel and the reduction factors of the strengths;
+// the further rows of the annex are not written yet. Nothing for a null file.
+void Write_NAD_EC2_Oli(FILE* file);
