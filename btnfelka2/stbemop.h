@@ -19,6 +19,7 @@
 //   Export_Stbemop_Festformat        fixed-layout export
 //   Set_Stbemop_Normwerte, Set_Stbemop_Normwerte_Erweitert   adjustment
 //   Get_Materialdaten_Betonguete     grade from the component's material data
+//   Get_Bemop_Listenvariante         grade-list variant of the host program
 #pragma once
 
 #include <cstdint>
@@ -100,3 +101,8 @@ namespace stbemop_internal {
 int Write_Block_Version(const Stbemop* record, int key, int version, FILE* file,
                         const char* wort52);
 }  // namespace stbemop_internal
+
+// The variant of the grade lists whose positions the host program's records
+// store (4 for the bridge programs 114 and 115, 2 for 32 and 56, 7 for 94,
+// else 1).
+int Get_Bemop_Listenvariante();

@@ -82,13 +82,19 @@ void Schubstahl_Check(Stbemop* r, int variant) {
 
 }  // namespace
 
+int Get_Bemop_Listenvariante() {
+  const int a = CurOb_Application_Number();
+  if (a == 114 || a == 115) return 4;
+  return a == 32 || a == 56 ? 2 : a == 94 ? 7 : 1;
+}
+
 int Set_Stbemop_Normwerte(Stbemop* r) {
   if (!r) return 0;
   const int a = CurOb_Application_Number();
   const bool s = a == 114 || a == 115;
   const int ap = a == 114 ? 104 : a == 115 ? 105 : a == 35 ? 33 : a;
   const int stufe = Get_Bemop_Normstufe();
-  const int variant = s ? 4 : ap == 32 || ap == 56 ? 2 : ap == 94 ? 7 : 1;
+  const int variant = Get_Bemop_Listenvariante();
   auto any = [&](std::initializer_list<int> l) {
     for (int x : l)
       if (ap == x) return true;

@@ -7,7 +7,10 @@
 
 #include "bexacalc/beammember.h"
 #include "bexalib/system0.h"
+#include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
+#include "itools/ombu.h"
+#include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_dialoge.h"
@@ -64,6 +67,43 @@ TEST_F(MemberOptionsTest, MemberValuesSurviveTheDocument) {
   Set_Pfahl_Abschnitt(&second.a);
   EXPECT_EQ(Run("tab \"Nachweise\"\ntab \"Allgemein\"\nexpect value \"s0\" 12.5\nclick \"abbrechen\"\n"), 0);
   Set_Pfahl_Abschnitt(nullptr);
+}
+
+// The result list shows the member's design options under "Nachweisparameter"
+// (the pile's section kind set first) and the material values only for a
+// grade of the user's own.
+TEST(PfhListeOptionen, DesignOptionsAndMaterialData) {
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl2").c_str());
+  Init_Pfahl_Startwerte();
+  Current_PfhParam()->concrete_code = 4;
+  BeamMember m{};
+  Init_BeamMember(&m, &Vank_MemberOps, nullptr);
+  Abschnitt a{};
+  a.member = &m;
+  Set_Pfahl_Abschnitt(&a);
+  Kopflast_Record* r = Bemessungslasten_Tabelle(0);
+  r->count = 1;
+  r->rows = static_cast<Kopflast_Zeile*>(Tool_Alloc_Cleared(sizeof(Kopflast_Zeile)));
+  Stbemop* bemop = m.data->bemop;
+  bemop->querschnittsart = -1;
+  ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+  std::string list = testing_files::Read_All(dir.File("Pfahl2_pfh.oli"));
+  const size_t at = list.find("Nachweisparameter Biege- und Schubbemessung");
+  ASSERT_NE(at, std::string::npos) << list;
+  EXPECT_NE(list.find("C20/25", at), std::string::npos) << "the start-up grade of EC 2";
+  EXPECT_EQ(bemop->querschnittsart, 4) << "a round pile";
+  EXPECT_EQ(list.find("Materialdaten"), std::string::npos);
+  bemop->ec2_betonguete = Get_Betonliste_Frei_Index(Get_Bemop_Listenvariante());
+  bemop->ec2_fck = 33.0;
+  ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+  list = testing_files::Read_All(dir.File("Pfahl2_pfh.oli"));
+  const size_t m_at = list.find("Materialdaten");
+  ASSERT_NE(m_at, std::string::npos);
+  EXPECT_NE(list.find("33.00", m_at), std::string::npos);
+  Set_Pfahl_Abschnitt(nullptr);
+  Free_Bemessungslasten_Tabellen();
+  Free_BeamMember(&m);
 }
 
 }  // namespace pfh_member_options_test

@@ -22,6 +22,7 @@ AbschnittData* Set_Pfahl_Abschnitt(Abschnitt* section) {
 
 Abschnitt* Get_Pfahl_Abschnitt() { return g_pile_section.section; }
 AbschnittData* Get_Pfahl_Abschnitt_Data() { return g_pile_section.data; }
+Stbemop* Get_Pfahl_Bemop() { return g_pile_section.data ? g_pile_section.data->bemop : nullptr; }
 
 int Pfahl_Stahlprofil_Flag() { return g_pile_section.steel_profile; }
 void Set_Pfahl_Stahlprofil_Flag(int on) { g_pile_section.steel_profile = on ? 1 : 0; }

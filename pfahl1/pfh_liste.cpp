@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "btnfelka2/bemoptab.h"
+#include "btnfelka2/stbemop.h"
 #include "geotech/din1054rep.h"
 #include "itools/compfile.h"
 #include "itools/ioliwrt.h"
@@ -256,6 +258,29 @@ std::vector<std::array<double, 13>> Liste_Fusswerte(int kind) {
   return rows;
 }
 
+// The design options of the kind under "Nachweisparameter", the pile's
+// section kind (circle 4, square 3) set in the record first.
+void Optionen_Tabelle(FILE* file, const PfahlDaten* p, int kind) {
+  Stbemop* bemop = Get_Pfahl_Bemop();
+  if (!bemop) return;
+  bemop->querschnittsart = p->section_shape == 1 ? 3 : 4;
+  Write_Bemessungsoptionen_Tabelle(file, 0, bemop, kind);
+  Oli_Advance_Lines(file, -1);
+}
+
+// The material values when a grade of the standard is the user's own.
+void Materialdaten(FILE* file, const PfhParam* q) {
+  const Stbemop* bemop = Get_Pfahl_Bemop();
+  const bool ec2 = q->concrete_code == 4;
+  if (!bemop || (!ec2 && q->concrete_code != 1) || !Bemop_Freie_Guete(bemop, ec2 ? 1 : 0)) return;
+  Oli_Print_Heading(file, 2, "Materialdaten");
+  if (ec2)
+    Write_Materialdaten_EC2(file, bemop);
+  else
+    Write_Materialdaten_DIN1045(file, bemop);
+  Oli_Advance_Lines(file, -1);
+}
+
 // Step 5: the reinforced-concrete design.
 void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, const AbschnittData* data) {
   const int n = Anzahl(kBiegung);
@@ -277,6 +302,8 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
   Oli_Print_Text(file, "Maximal zulässiger Bewehrungsgrad ╦╬\\l╬r = %.2f %%%%",
                  Current_Iteration_Settings()->rho_max * 100);
   Oli_Print_Heading(file, 2, "Nachweisparameter %s", Satz(kBiegung)->name);
+  Optionen_Tabelle(file, p, kind);
+  Materialdaten(file, q);
   if (!q->e_modulus_mode) E_Modul_Zeilen(file, q, false);
   Lastkollektive(file, 2, "d", kBiegung, -1);
   Exzentrizitaet(file, p, q, kind);
@@ -337,6 +364,7 @@ void Gebrauchstauglichkeit(FILE* file, const PfhParam* q) {
     Oli_Print_Heading(file, 2, "%s", t.name);
     Print_Anfangsbewehrung(file, kind);
     Oli_Print_Heading(file, 3, "Nachweisparameter %s", Satz(t.set)->name);
+    Optionen_Tabelle(file, Current_Pfahl(), kind);
     Lastkollektive(file, 3, "d", t.set, -1);
     if (Current_Pfahl()->transverse_loading) Pfh_Write_Bettungsreaktionen(file, 3, kind, n, 0, nullptr);
     if (t.set == kRiss)
