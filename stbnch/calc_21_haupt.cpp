@@ -212,6 +212,40 @@ int Calc21Haupt_Zustand(int form, Calc21_Ergebnis& e, int zustand, double N, dou
   return ez < r * ey ? 0 : zustand;
 }
 
+// Moments of the minimum eccentricity of a compression member (EN 1992-1-1
+// and the bridge code, when the record asks for it): |N| · e0 with e0 =
+// max(extent / 30, 0.02 m) in each direction whose eccentricity is below e0.
+// True when a moment was added.
+bool Calc21Haupt_Mindestexzentrizitaet(const Calc21_Daten* d, const Calc21Haupt_Ausdehnung& a,
+                                       const Querschnittswerte& qw, double N, double My, double Mz,
+                                       double* dMy, double* dMz) {
+  *dMy = *dMz = 0.0;
+  const Stbmat& m = d->mat;
+  if (!(m.ec2 || m.ec2_bruecke) || !d->mindestexzentrizitaet || N >= -0.001) return false;
+  const bool polygon = d->form == kC21Polygon;
+  const double h = (polygon ? d->schub_h : a.zmax - a.zmin) * 0.01;  // [m]
+  const double b = (polygon ? d->schub_b : a.ymax - a.ymin) * 0.01;
+  const double e0z = std::max(h / 30.0, 0.02), e0y = std::max(b / 30.0, 0.02);
+  // The sign of an addition to a zero moment: positive for the rectangle
+  // (and Mz of T and I), otherwise negative when the centroid lies between
+  // the extreme fibres.
+  auto vorzeichen = [&](bool um_z) {
+    if (d->form == kC21Rechteck || (um_z && (d->form == kC21T || d->form == kC21I))) return 1.0;
+    const double c = um_z ? qw.ys * 100.0 : qw.zs * 100.0;
+    const double lo = um_z ? a.ymin : a.zmin, hi = um_z ? a.ymax : a.zmax;
+    return lo < c && c < hi ? -1.0 : 1.0;
+  };
+  const double ey = std::fabs(Mz / N), ez = std::fabs(My / N);
+  if (ez < e0z + 0.001)
+    *dMy = std::fabs(N) * e0z * (std::fabs(My) >= 0.001 ? (My > 0 ? 1.0 : -1.0) : vorzeichen(false));
+  if (ey < e0y + 0.001)
+    *dMz = std::fabs(N) * e0y * (std::fabs(Mz) >= 0.001 ? (Mz > 0 ? 1.0 : -1.0) : vorzeichen(true));
+  // One direction with an eccentricity of its own keeps the only addition.
+  if (ez > 0.001 && ey <= 0.001) *dMz = 0.0;
+  else if (ey > 0.001 && ez <= 0.001) *dMy = 0.0;
+  return *dMy != 0.0 || *dMz != 0.0;
+}
+
 // Kind 0: design of the ranked groups for every combination.
 int Calc21Haupt_Bemessung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe* const* gruppen,
                           const Calc21Haupt_Ausdehnung& a) {
@@ -230,8 +264,11 @@ int Calc21Haupt_Bemessung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe* c
     Calc21_Ergebnis& e = d->ergebnisse[i];
     const double gamma = lf.w[0] > 0.001 ? lf.w[0] : 1.75;
     const double f2 = neu ? 0.0 : lf.w[4];
-    double E[6] = {gamma * lf.w[1] + f2 * lf.w[5], gamma * lf.w[2] + f2 * lf.w[6],
-                   gamma * lf.w[3] + f2 * lf.w[7], lf.w[0] > 0.001 ? lf.w[0] : 0.0, 0.0, 0.0};
+    double dMy = 0.0, dMz = 0.0;
+    if (Calc21Haupt_Mindestexzentrizitaet(d, a, qw, lf.w[1], lf.w[2], lf.w[3], &dMy, &dMz))
+      e.status2 |= kC21Mindestexzentrizitaet;
+    double E[6] = {gamma * lf.w[1] + f2 * lf.w[5], gamma * (lf.w[2] + dMy) + f2 * lf.w[6],
+                   gamma * (lf.w[3] + dMz) + f2 * lf.w[7], lf.w[0] > 0.001 ? lf.w[0] : 0.0, 0.0, 0.0};
     e.gamma = gamma;
     if (lf.w[0] > 0.001) e.status |= 0x8000;
     double flaeche[kC21Gruppen] = {};

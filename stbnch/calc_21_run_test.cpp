@@ -278,4 +278,39 @@ TEST(Calc21Treiber, DistributionStatesAndEccentricities) {
   }
 }
 
+TEST(Calc21Treiber, MinimumEccentricityOfACompressionMember) {
+  // EN 1992-1-1, N −2500 kN without moments: e0 = max(h/30, 2 cm) = 2 cm in
+  // both directions, so the design equals that of My = Mz = 50 kNm given
+  // (steel needed: the concrete alone carries 0.15 · 17000 = 2550 kN centric).
+  auto lauf = [](double My, double Mz, int schalter, double as[4], int32_t* wort2) {
+    Rechteck t;
+    t.d->mat.ec2 = 1;
+    t.d->mindestexzentrizitaet = schalter;
+    t.Lastfaelle(1);
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[1] = -2500;
+    t.d->lastfaelle[0].w[2] = My, t.d->lastfaelle[0].w[3] = Mz;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+    EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+    for (int k = 0; k < 4; ++k) as[k] = t.d->ergebnisse[0].as[k];
+    *wort2 = t.d->ergebnisse[0].status2;
+  };
+  double mit[4], gegeben[4];
+  int32_t w_mit = 0, w_gegeben = 0;
+  lauf(0, 0, 1, mit, &w_mit);
+  lauf(50, 50, 0, gegeben, &w_gegeben);
+  EXPECT_GT(gegeben[0] + gegeben[1] + gegeben[2] + gegeben[3], 1.0);
+  EXPECT_NE(w_mit & kC21Mindestexzentrizitaet, 0);
+  EXPECT_EQ(w_gegeben & kC21Mindestexzentrizitaet, 0);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(mit[k], gegeben[k], 1e-9) << k;
+  // An eccentricity of its own in one direction keeps the only addition:
+  // My 5 (e 0.2 cm < 2 cm) gets 50 more, Mz 0 nothing.
+  lauf(5, 0, 1, mit, &w_mit);
+  lauf(55, 0, 0, gegeben, &w_gegeben);
+  EXPECT_GT(gegeben[0] + gegeben[1], 1.0);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(mit[k], gegeben[k], 1e-9) << k;
+  // My 300 (e 12 cm) needs none, and Mz 0 then gets none either.
+  lauf(300, 0, 1, mit, &w_mit);
+  EXPECT_EQ(w_mit & kC21Mindestexzentrizitaet, 0);
+}
+
 }  // namespace calc_21_run_test
