@@ -21,6 +21,7 @@
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
 #include "calcrun/resfind.h"
+#include "tarvextr/einwedit.h"
 #include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -115,6 +116,8 @@ int Prepare_Calc_Run() {
   table.support_matrix = &Support_Stiffness_Callback;
   Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, Sum_Lengths(), &table);
   Read_Bop_Faktoren();
+  // The rule groups' collectives come from the management's generation.
+  Prepare_Generierte_Lastkollektive();
   return 1;
 }
 

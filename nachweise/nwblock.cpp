@@ -594,6 +594,16 @@ int Write_Genvor_Lkoms(const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschri
   return n > 0 ? written : 0;
 }
 
+int Write_Gen_Lkoms_By_Index(int v_index, int rule_index, FILE* f) {
+  if (!f || v_index < 0 || rule_index < 0) return 0;
+  const Xnchw_Nachweis* v = Xnchw().head;
+  for (int i = 0; v && i < v_index; ++i) v = v->next;
+  if (!v) return 0;
+  const Xnchw_Generierungsvorschrift* g = v->gen_head;
+  for (int i = 0; g && i < rule_index; ++i) g = g->next;
+  return g ? Write_Genvor_Lkoms(v, g, f) : 0;
+}
+
 int Write_Genvor_Record(FILE* f, const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschrift* g, int flags) {
   Vuk_Fprintf(f, "    %d %d %d '%s' /\n", g->nummer, flags, 0, g->name);
   if (v) Write_Genvor_Lkoms(v, g, f);

@@ -71,9 +71,12 @@ int Write_Nachweise_Run_Default(FILE* file, int linear, int nonlinear);
 int Write_Extr_Record(FILE* file, const Xnchw_Nachweis* v, const Xnchw_Extremierung* e, int flags);
 int Write_Lkom_Record(FILE* file, const Xnchw_Nachweis* v, const Xnchw_Lastkollektiv* lk, int flags);
 int Write_Genvor_Record(FILE* file, const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschrift* g, int flags);
-// Generates and writes the collectives of a rule: n_gefunden, 0 when the
-// rule yields none. Until the generation is built every rule yields none.
+// Generates and writes the collectives of a rule (" %d /" and one record
+// per collective): the number written, 0 when the rule yields none.
 int Write_Genvor_Lkoms(const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschrift* g, FILE* file);
+// The same for rule `rule_index` of verification `v_index` (0-based, in
+// list order); 0 for a null file, a negative index or a missing element.
+int Write_Gen_Lkoms_By_Index(int v_index, int rule_index, FILE* file);
 
 // --- A generation rule's factor part -----------------------------------------------
 

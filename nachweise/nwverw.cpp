@@ -6,6 +6,7 @@
 
 #include "nachweise/nwmodel.h"
 #include "nachweise/nwtab.h"
+#include "nachweise/treecompare.h"
 #include "nachweise/xnchw.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
@@ -117,9 +118,8 @@ int Get_Nw_State(Nw_State* state) {
   *state = Nw_State{};
   state->flags = s->flags;
   Get_Lkom_Limits(&state->limits[0], &state->limits[1], &state->limits[2], &state->limits[3]);
-  // The defaults of a new generation, until the generation keeps its own.
-  const int defaults[5] = {0, 0, 0, 1, 1};
-  std::memcpy(state->defaults, defaults, sizeof defaults);
+  int* d = state->defaults;
+  Get_Lkom_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
   state->auto_generation = s->auto_generierung;
   Nwverw_Copy(state->def_file, sizeof state->def_file, s->def_file);
   Nwverw_Copy(state->val_file, sizeof state->val_file, s->val_file);

@@ -9,6 +9,7 @@
 #include "nachweise/nwblock.h"
 #include "nachweise/nwdef.h"
 #include "nachweise/nwgenvor.h"
+#include "nachweise/nwmanage.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/xnchw.h"
@@ -391,6 +392,36 @@ TEST_F(TreeCompareTest, TheRunSectionWritesTheCollectivesOfAStandardRule) {
       "        2 1.000000 1.500000 /\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text;
   EXPECT_EQ(Lkom_Auto_Nachweis()->lkom_head, nullptr);
+}
+
+// The verification tree fetches a rule's collectives by position; the
+// management's generation answers when no writer stands in for it.
+TEST_F(TreeCompareTest, CollectivesOfARuleAreWrittenByItsPosition) {
+  Xnchw_Nachweis* v = Nachweis(41);
+  Init_Tab_Einwirkungen(2);
+  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
+  Init_Tab_Ordner(0);
+  Init_Tab_Lastfaelle(2);
+  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
+  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
+  Init_Tab_Imperfektionen(0);
+  Finish_Tab_Ordner();
+  Load_Generierungsvorschrift(nullptr);
+  ASSERT_NE(Create_Standard_Generierungsvorschrift(v), nullptr);
+  ++v->n_generierungen;
+  testing_files::ScratchDir dir;
+  const std::string path = dir.File("g.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Write_Gen_Lkoms_By_Index(0, 1, f), 0);
+  EXPECT_EQ(Write_Gen_Lkoms_By_Index(1, 0, f), 0);
+  EXPECT_EQ(Write_Gen_Lkoms_By_Index(-1, 0, f), 0);
+  EXPECT_EQ(Write_Gen_Lkoms_By_Index(0, 0, nullptr), 0);
+  EXPECT_EQ(Write_Gruppe_Lastkollektive_File(0, 0, f), 2);
+  std::fclose(f);
+  const std::string text = testing_files::Read_All(path);
+  EXPECT_EQ(text.rfind(" 2 /\n    1 0 2 'Lastkollektiv Auto #1         ' /\n", 0), 0u) << text;
 }
 
 }  // namespace treecompare_test

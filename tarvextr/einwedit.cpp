@@ -8,6 +8,7 @@
 #include "einwedit/einwset.h"
 #include "tarvextr/einwgraf.h"
 #include "itools/compfile.h"
+#include "nachweise/nwmanage.h"
 #include "nachweise/nwverw.h"
 #include "nachweise/xnchw.h"
 #include "platform/vukenv.h"
@@ -17,6 +18,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/einwlist.h"
 #include "tarvextr/einwxchg.h"
+#include "tarvextr/lkgruppe.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
@@ -480,6 +482,25 @@ int Publish_Einwirkungen_Nachweise() {
   if (!Publish_Actions(file) || !Publish_Tree(file)) {
     Tell_Done(3);
     return 0;
+  }
+  return 1;
+}
+
+int Prepare_Generierte_Lastkollektive() {
+  Nachweise* tree = Current_Nachweise();
+  std::vector<Lk_Generierungsregel*> rules;
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    Nachweis* v = Get_Nachweis(tree, i);
+    for (int j = 0; j < Count_LastkollektivGruppen(v); ++j)
+      if (Lk_Generierungsregel* r = Get_Gruppe_Generierungsregel(Get_LastkollektivGruppe(v, j))) rules.push_back(r);
+  }
+  if (rules.empty() || Get_Gruppe_Lastkollektive_Writer()) return 1;
+  if (!Publish_Einwirkungen_Nachweise()) return 0;
+  for (Lk_Generierungsregel* r : rules) {
+    Free_Lk_Gruppe_Liste(r->list);
+    r->list = nullptr;
+    r->generated = 0;
+    r->state &= ~1;
   }
   return 1;
 }

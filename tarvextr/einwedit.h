@@ -108,6 +108,11 @@ int Publish_Einwirkungen_Nachweise();
 // The described form of the current actions' load structure into the open
 // output list (through the editor model, freed afterwards); 1 on success.
 int Write_Belastungsstruktur_Of_Einwirkungen(FILE* file);
+// Before a calculation: when a verification has a rule group, hands the
+// current actions and verifications to the management and lets every rule
+// group generate afresh on its next count. Nothing while a writer answers
+// in the management's place. 1, or 0 when the hand-over failed.
+int Prepare_Generierte_Lastkollektive();
 // The tree normalised against the container, as a new tree; the current
 // ones stay current. NULL on failure.
 Nachweise* Normalise_Nachweise_Tree(Nachweise* tree, Einwirkungen* container);

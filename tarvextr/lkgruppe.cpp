@@ -471,6 +471,22 @@ bool Generate_One(LastkollektivGruppe* group, Lk_Generierungsregel* r, int v_ind
 
 }  // namespace
 
+namespace {
+
+// The management keeps only the rule groups of a verification, in order:
+// the group's position among them; -1 when it is none.
+int Rule_Index_Of(Nachweis* v, LastkollektivGruppe* group) {
+  int n = 0;
+  for (int i = 0; i < Count_LastkollektivGruppen(v); ++i) {
+    LastkollektivGruppe* g = Get_LastkollektivGruppe(v, i);
+    if (g == group) return Get_Gruppe_Generierungsregel(g) ? n : -1;
+    if (Get_Gruppe_Generierungsregel(g)) ++n;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int Generate_Gruppe_Lastkollektive(LastkollektivGruppe* group, Lk_Generierungsregel* r, int all) {
   if (!group || !r) return 0;
   Free_Lk_Gruppe_Liste(r->list);
@@ -479,7 +495,7 @@ int Generate_Gruppe_Lastkollektive(LastkollektivGruppe* group, Lk_Generierungsre
   Nachweise* tree = Current_Nachweise();
   Nachweis* v = group->verification;
   const int v_index = Index_Of_Nachweis(tree, v);
-  const int g_index = Index_Of_LastkollektivGruppe(v, group);
+  const int g_index = Index_Of_LastkollektivGruppe(v, group) < 0 ? -1 : Rule_Index_Of(v, group);
   if (v_index < 0 || g_index < 0) return 0;
   // The management works on the actions and verifications handed to it
   // through the exchange blocks; until those exist its writer answers from
@@ -490,7 +506,7 @@ int Generate_Gruppe_Lastkollektive(LastkollektivGruppe* group, Lk_Generierungsre
     for (int j = 0; ok && j < Count_LastkollektivGruppen(other); ++j) {
       LastkollektivGruppe* g = Get_LastkollektivGruppe(other, j);
       Lk_Generierungsregel* rule = g == group || g->ops != &kRegel ? nullptr : Get_Gruppe_Generierungsregel(g);
-      if (rule && !(rule->state & 1)) ok = Generate_One(g, rule, i, j);
+      if (rule && !(rule->state & 1)) ok = Generate_One(g, rule, i, Rule_Index_Of(other, g));
     }
   }
   Remove_Component_File(kScratch);

@@ -7,6 +7,8 @@
 
 #include "itools/compfile.h"
 #include "nachweise/nwoptions.h"
+#include "nachweise/treecompare.h"
+#include "nachweise/xnchw.h"
 #include "platform/vukfmt.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/keyblock_internal.h"
@@ -91,6 +93,10 @@ void Set_Nachweis_Management_Options(int flags) {
   const int switches[6] = {flags & 1, (flags >> 1) & 1, (flags >> 2) & 1, (flags >> 4) & 1, (flags >> 5) & 1,
                            (flags >> 16) & 1};
   Set_Nw_Management_Switches(switches);
+  // The generation starts from these switches; a new verification of a type
+  // without extreme rules gets a standard generation rule with 0x10000.
+  Set_Lkom_Defaults(flags & 0x1, flags & 0x2, flags & 0x4, flags & 0x10, flags & 0x10000);
+  Set_Xnchw_Auto_Generierung(flags & 0x10000);
 }
 
 // --- NWEP.TMP ---------------------------------------------------------------
