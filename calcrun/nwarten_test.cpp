@@ -56,7 +56,9 @@ TEST(Nachweisart, LayoutsReadOnlyOwnValuesTheKindComputes) {
       for (size_t j = type == 6 ? kAchsComponents : 2 * kAchsComponents; j < layout.size(); ++j) {
         const int index = layout[j].block == 12 ? layout[j].index / 65536 : layout[j].index;
         EXPECT_LT(index, d->n_nw) << "kind " << kind << " type " << type << " slot " << j;
-        if (layout[j].block == 12) EXPECT_LT(layout[j].index % 65536, d->n_nw) << kind;
+        if (layout[j].block == 12) {
+          EXPECT_LT(layout[j].index % 65536, d->n_nw) << kind;
+        }
       }
     }
   }

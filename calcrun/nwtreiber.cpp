@@ -57,7 +57,7 @@ struct Seite {
   Nachweis_Ops ops{};
   // Per kind code with node operations: its descriptors (collective
   // results per collective, superposed).
-  std::map<int, std::pair<Nachweis_Kind, Nachweis_Kind>> kinds;
+  std::map<int, std::pair<Nachweis_Kind, Nachweis_Kind>> kinds{};
 };
 
 struct NwtreiberState {

@@ -6,55 +6,13 @@
 #include <numbers>
 
 #include "stbnch/calc_15.h"
+#include "stbnch/qsbau.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 
 namespace {
 
-// Adds elements to a section; the first failure deletes the section.
-struct Calc15Qs_Bau {
-  Querschnitt* q = nullptr;
-  int knoten = 0, kanten = 0, gruppen = 0;
-
-  bool Ok() const { return q != nullptr; }
-  void Fehler() {
-    Delete_Querschnitt(q);
-    q = nullptr;
-  }
-  Querschnittsknoten* Knoten(double y, double z) {
-    if (!q) return nullptr;
-    Querschnittsknoten* k = New_Querschnittsknoten(++knoten, y, z);
-    if (!k || !Add_Querschnittsknoten(q, k)) {
-      if (k) Delete_Querschnittsknoten(k);
-      Fehler();
-      return nullptr;
-    }
-    return k;
-  }
-  Spannungsdehnungslinie* Linie(Spannungsdehnungslinie* l) {
-    if (!q) {
-      if (l) Delete_Spannungsdehnungslinie(l);
-      return nullptr;
-    }
-    if (!l || !Add_Spannungsdehnungslinie(q, l)) {
-      if (l) Delete_Spannungsdehnungslinie(l);
-      Fehler();
-      return nullptr;
-    }
-    return l;
-  }
-  Querschnittsgruppe* Gruppe(Querschnittsgruppe* g) {
-    if (!q) {
-      if (g) Delete_Querschnittsgruppe(g);
-      return nullptr;
-    }
-    if (!g || !Add_Querschnittsgruppe(q, g)) {
-      if (g) Delete_Querschnittsgruppe(g);
-      Fehler();
-      return nullptr;
-    }
-    return g;
-  }
+struct Calc15Qs_Bau : Qs_Bau {
   // A closed outline of straight edges through the points, as area group.
   bool Umriss(Spannungsdehnungslinie* beton, int n, const double* y, const double* z) {
     Querschnittsgruppe* g = Gruppe(New_Flaechengruppe(++gruppen, beton));
@@ -63,12 +21,8 @@ struct Calc15Qs_Bau {
     for (int i = 0; i < n; ++i)
       if (!(kn[i] = Knoten(y[i], z[i]))) return false;
     for (int i = 0; i < n; ++i) {
-      Querschnittskante* e = New_Querschnittskante(++kanten, kn[i], kn[(i + 1) % n], 0.0);
-      if (!e || !Add_Querschnittskante(q, e)) {
-        if (e) Delete_Querschnittskante(e);
-        Fehler();
-        return false;
-      }
+      Querschnittskante* e = Kante(kn[i], kn[(i + 1) % n]);
+      if (!e) return false;
       if (!Add_Kante_to_Flaechengruppe(g, e)) {
         Fehler();
         return false;

@@ -6,57 +6,13 @@
 #include <vector>
 
 #include "stbnch/calc_21.h"
+#include "stbnch/qsbau.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 
 namespace {
 
-// Adds elements to a section; the first failure deletes the section.
-struct Calc21Qs_Bau {
-  Querschnitt* q = nullptr;
-  int knoten = 0, kanten = 0, gruppen = 0;
-
-  void Fehler() {
-    Delete_Querschnitt(q);
-    q = nullptr;
-  }
-  Querschnittsknoten* Knoten(double y, double z) {
-    if (!q) return nullptr;
-    Querschnittsknoten* k = New_Querschnittsknoten(++knoten, y, z);
-    if (!k || !Add_Querschnittsknoten(q, k)) {
-      if (k) Delete_Querschnittsknoten(k);
-      Fehler();
-      return nullptr;
-    }
-    return k;
-  }
-  Querschnittskante* Kante(Querschnittsknoten* a, Querschnittsknoten* b) {
-    if (!q) return nullptr;
-    Querschnittskante* e = New_Querschnittskante(++kanten, a, b, 0.0);
-    if (!e || !Add_Querschnittskante(q, e)) {
-      if (e) Delete_Querschnittskante(e);
-      Fehler();
-      return nullptr;
-    }
-    return e;
-  }
-  Spannungsdehnungslinie* Linie(Spannungsdehnungslinie* l) {
-    if (!q || !l || !Add_Spannungsdehnungslinie(q, l)) {
-      if (l) Delete_Spannungsdehnungslinie(l);
-      if (q) Fehler();
-      return nullptr;
-    }
-    return l;
-  }
-  Querschnittsgruppe* Gruppe(Querschnittsgruppe* g) {
-    if (!q || !g || !Add_Querschnittsgruppe(q, g)) {
-      if (g) Delete_Querschnittsgruppe(g);
-      if (q) Fehler();
-      return nullptr;
-    }
-    return g;
-  }
-};
+using Calc21Qs_Bau = Qs_Bau;
 
 struct Calc21Qs_Punkt {
   double y, z;
