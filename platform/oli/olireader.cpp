@@ -622,6 +622,8 @@ class Reader {
       b.stripe_rows.push_back(std::move(row));
       if (!ended) break;
     }
+    // The writers close a stripe drawing with an end line.
+    if (!At_End() && Is_End(Olireader_Trim(lines_[at_].text))) ++at_;
     return b;
   }
 

@@ -138,10 +138,13 @@ TEST(OliReaderTest, DrawingHeadsOfBothWritersAndTheStripeForm) {
       "#SHOWGRAFIC\n 1 0 0\n Bild\n 0 0 0\n-1\n-1.0 11.0 7.5 -0.5\n 1  0 0 1 1\n -1\n"
       "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n9 9 9 9\n0 10 0 5\n0.5\n 1  0 0 1 1\n0\n\n"
       "#STRIPEGRAFIC\n0 0 0\n0 0 0\n-2\n0 2000 0 85\n7 4\n 2 0 46 \xAEL\xAF\n0\n"
-      "58 58\n 1 25 0 25 58\n0\n65 260\n 1 0 0 1 1\n0\n",
+      "58 58\n 1 25 0 25 58\n0\n65 260\n 1 0 0 1 1\n0\n"
+      // The load-structure writer closes its stripe with an end line.
+      "#END_OF_TEXT\n#SETYPOS\n1 -0.38\n",
       "G.OLI");
   EXPECT_EQ(Show(doc.warnings), "");
-  ASSERT_EQ(doc.blocks.size(), 3u);
+  ASSERT_EQ(doc.blocks.size(), 4u);
+  EXPECT_EQ(doc.blocks[3].name, "#SETYPOS");
   EXPECT_EQ(doc.blocks[0].graphic.captions[0], (std::vector<std::string>{"Bild"}));
   EXPECT_EQ(doc.blocks[0].graphic.window, (std::array<double, 4>{-1, 11, 7.5, -0.5}));
   EXPECT_EQ(doc.blocks[1].graphic.window, (std::array<double, 4>{0, 10, 0, 5}));
