@@ -19,7 +19,10 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
-#include "tarvextr/stdraw.h"
+#include "steel/stdraw.h"
+#include "steel/stglue.h"
+#include "steel/stmaterial.h"
+#include "steel/stwerte.h"
 #include "vuklib/viewarea_items.h"
 
 namespace {
@@ -34,8 +37,8 @@ struct KeyedCopy {
 };
 
 struct QDrawState {
-  Steel_Section_Record record = {};
-  Steel_Grade grade = {};
+  Querschnittsbeschreibung record = {};
+  int check = 0;
   PfhStahlProfil item_copy = {};
   std::vector<std::unique_ptr<KeyedCopy>> keyed;
   int axes = 0;
@@ -76,44 +79,39 @@ int Pfahl_Stahlguete_Index(int code) {
   return -1;
 }
 
-const Steel_Section_Record* Build_Pfahl_Stahlquerschnitt(const PfhStahlProfil* s) {
+const Querschnittsbeschreibung* Build_Pfahl_Stahlquerschnitt(const PfhStahlProfil* s) {
   (void)kPfhqdrawRegistered;
   if (!s || !Is_Pile_Shape(s->shape_kind)) return nullptr;
-  Steel_Section_Record* r = &g_pfhqdraw_state.record;
-  Init_Steel_Section_Record(r);
-  r->typed = s->typed;
-  r->shape_code = s->shape_kind == kPfhProfilI ? kSteelShapeI : s->shape_kind == kPfhProfilMSH ? kSteelShapeBox
-                                                                                                 : kSteelShapeTube;
-  std::strncpy(r->name, s->profile_name, 40);
-  r->name[40] = '\0';
-  if (!s->typed) {
+  Querschnittsbeschreibung* r = &g_pfhqdraw_state.record;
+  Init_Querschnittsbeschreibung(r);
+  r->kind = s->typed ? 1 : 0;
+  r->shape = s->shape_kind == kPfhProfilI ? kQfI : s->shape_kind == kPfhProfilMSH ? kQfRechteck : kQfRohr;
+  std::snprintf(r->name, sizeof r->name, "%s", s->profile_name);
+  if (s->typed) {
+    Profil_Verweis ref;
+    Get_Profil_Datenbank_Status(&ref);
+    Set_Profil_Verweis_Name(&ref, r->name);
+    Set_Querschnitt_From_Profil(&ref, r);
+  } else {
     const Pfh_Querschnittswerte v = Get_Pfh_Querschnittswerte(s);
+    r->h = v.h * 10;
     if (s->shape_kind == kPfhProfilRohr) {
-      r->dims[0] = v.h * 10, r->dims[1] = v.t_f * 10;
+      r->tw = v.t_f * 10;
     } else {
-      r->dims[0] = v.h * 10, r->dims[1] = v.t_w * 10, r->dims[2] = v.b * 10, r->dims[3] = v.t_f * 10;
-      r->dims[4] = v.b * 10, r->dims[5] = v.t_f * 10;
+      r->tw = v.t_w * 10, r->bo = r->bu = v.b * 10, r->to = r->tu = v.t_f * 10;
     }
-  } else if (Steel_Profile_DB_Available(nullptr)) {
-    char name[41];
-    std::strncpy(name, s->profile_name, 40);
-    name[40] = '\0';
-    void* entry = Steel_Profile_Lookup_Name(nullptr, name);
-    if (entry) Steel_Profile_To_Record(entry, name, r);
   }
-  Init_Steel_Grade(&g_pfhqdraw_state.grade);
-  g_pfhqdraw_state.grade.index = Pfahl_Stahlguete_Index(s->grade_code);
-  const Pfh_Querschnittswerte v = Get_Pfh_Querschnittswerte(s);
-  const double t = s->shape_kind == kPfhProfilRohr ? v.t_f * 10 : std::max(v.t_f, v.t_w) * 10;
-  Set_Steel_Grade_Thickness(&g_pfhqdraw_state.grade, t, 0, 0, "");
-  r->grade_index = g_pfhqdraw_state.grade.index;
-  r->thickness = t;
-  Check_Querschnittsbeschreibung(r, 0, 0, "");
+  Clear_Stahlparameter(&r->material);
+  r->material.index = Pfahl_Stahlguete_Index(s->grade_code);
+  Check_Stahlparameter(&r->material, Get_Querschnitt_Blechdicke(r), nullptr, 0, "");
+  g_pfhqdraw_state.check = Check_Querschnittsbeschreibung(r, nullptr, 0, "");
   return r;
 }
 
+int Pfahl_Stahlquerschnitt_Check() { return g_pfhqdraw_state.check; }
+
 void Draw_Pfahl_Querschnitt_Screen(const PfhStahlProfil* s, double x, double y, double scale) {
-  const Steel_Section_Record* r = Build_Pfahl_Stahlquerschnitt(s);
+  const Querschnittsbeschreibung* r = Build_Pfahl_Stahlquerschnitt(s);
   if (!r) return;
   Steel_Drawing_Params p;
   Init_Steel_Drawing_Params_Screen(&p);
@@ -213,7 +211,7 @@ double Print_Pfahl_Querschnitt(FILE* file, const PfhStahlProfil* s, double width
                             "  -> Geometriedaten überprüfen und korrigieren.");
     return 0.0;
   }
-  const Steel_Section_Record* record = Build_Pfahl_Stahlquerschnitt(s);
+  const Querschnittsbeschreibung* record = Build_Pfahl_Stahlquerschnitt(s);
   const bool turned = s->turned != 0;
   const double rotation = turned ? 0.0 : kPfhqdrawPi / 2;
   Oli_Print_Table_Line(file, "Querschnitt, Maßstab 1:%.0f", m);

@@ -1,8 +1,9 @@
 // Drawings and description of a steel pile's section.
 //
 // The pile's section sub-record (I-profile, rectangular hollow section or
-// tube; rolled or parametric) is turned into the steel section record that
-// the cross-section drawing draws. The dialog's view area shows the section
+// tube; rolled or parametric) is turned into the steel library's section
+// description, material set and checked, which the cross-section drawing
+// draws. The dialog's view area shows the section
 // fitted into an item's box, optionally with an axis cross; the input
 // protocol prints it at the first standard scale (1:5 … 1:1500) that fits
 // the space given, with its description lines (profile, grade, foot,
@@ -18,11 +19,16 @@
 #include <cstdio>
 
 #include "pfahl1/pfahl.h"
-#include "tarvextr/stsect.h"
+#include "steel/stbeschr.h"
 
-// The steel section record of the section (one static record, valid until
-// the next call); null for a shape kind other than 0, 1 and 6.
-const Steel_Section_Record* Build_Pfahl_Stahlquerschnitt(const PfhStahlProfil* section);
+// The checked section description of the section (one static record, valid
+// until the next call): a named profile from the profile data (unknown:
+// "???" with zero dimensions), else the section's dimensions; the material
+// of its grade for the governing thickness. Null for a shape kind other
+// than 0, 1 and 6.
+const Querschnittsbeschreibung* Build_Pfahl_Stahlquerschnitt(const PfhStahlProfil* section);
+// The result of the last description check (0 valid, 1 not).
+int Pfahl_Stahlquerschnitt_Check();
 // Grade index of a grade code; -1 for codes that name none.
 int Pfahl_Stahlguete_Index(int grade_code);
 

@@ -10,6 +10,7 @@
 #include "pfahl1/testing/pfh_section_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
+#include "tarvextr/testing/profil_testing.h"
 
 namespace pfhqdraw_test {
 
@@ -19,21 +20,26 @@ using testing_files::Written;
 
 TEST(PfahlQuerschnittZeichnung, SteelSectionRecord) {
   const PfhStahlProfil beam = Section(kPfhProfilI, 400, 300, 18, 10.5);
-  const Steel_Section_Record* r = Build_Pfahl_Stahlquerschnitt(&beam);
+  const Querschnittsbeschreibung* r = Build_Pfahl_Stahlquerschnitt(&beam);
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->shape_code, kSteelShapeI);
+  EXPECT_EQ(r->kind, 0);
+  EXPECT_EQ(r->shape, kQfI);
   const double dims[6] = {400, 10.5, 300, 18, 300, 18};
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(r->dims[i], dims[i], 1e-9) << i;
-  EXPECT_NEAR(r->thickness, 18.0, 1e-9);
-  EXPECT_EQ(r->grade_index, 0);  // code 5
-  EXPECT_NEAR(r->area, 2 * 300 * 18 + 364 * 10.5, 1e-6);
+  const double got[6] = {r->h, r->tw, r->bo, r->to, r->bu, r->tu};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], dims[i], 1e-9) << i;
+  EXPECT_NEAR(Get_Querschnitt_Blechdicke(r), 18.0, 1e-9);
+  EXPECT_EQ(r->material.index, 0);  // code 5: S235
+  EXPECT_NEAR(r->material.fy, 235.0, 1e-9);
+  EXPECT_EQ(Pfahl_Stahlquerschnitt_Check(), 0);
+  // Welded without welds: flanges and the web between them.
+  EXPECT_NEAR(r->A, 2 * 300 * 18 + 364 * 10.5, 1e-6);
 
   const PfhStahlProfil tube = Section(kPfhProfilRohr, 508, 0, 10, 0);
   r = Build_Pfahl_Stahlquerschnitt(&tube);
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->shape_code, kSteelShapeTube);
-  EXPECT_NEAR(r->dims[0], 508, 1e-9);
-  EXPECT_NEAR(r->dims[1], 10, 1e-9);
+  EXPECT_EQ(r->shape, kQfRohr);
+  EXPECT_NEAR(r->h, 508, 1e-9);
+  EXPECT_NEAR(r->tw, 10, 1e-9);
   const PfhStahlProfil other = Section(3, 400, 300, 18, 10.5);
   EXPECT_EQ(Build_Pfahl_Stahlquerschnitt(&other), nullptr);
 
@@ -41,6 +47,38 @@ TEST(PfahlQuerschnittZeichnung, SteelSectionRecord) {
     int code, index;
   } cases[] = {{5, 0}, {8, 4}, {13, 11}, {20, -1}, {32, 3}, {34, 10}, {4, -1}, {35, -1}};
   for (const Case& c : cases) EXPECT_EQ(Pfahl_Stahlguete_Index(c.code), c.index) << c.code;
+}
+
+// A typed profile takes its dimensions from the shipped table: HE300B
+// (EN 10365: 300 × 300 × 11 × 19, r 27), shape from the pile's kind, the
+// area with four root fillets: 11·262 + 2·300·19 + 2·27²·(1 − π/4)·2 =
+// 14 907.78 mm². An unknown name leaves "???" and fails the check.
+class PfahlQuerschnittTabelle : public profil_testing::Shipped_Table_Test {};
+
+TEST_F(PfahlQuerschnittTabelle, TypedProfileFromTheTable) {
+  PfhStahlProfil s{};
+  Init_Pfh_Stahlprofil(&s);
+  s.typed = 1;
+  s.shape_kind = kPfhProfilI;
+  s.grade_code = 5;
+  std::snprintf(s.profile_name, sizeof s.profile_name, "HE300B");
+  const Querschnittsbeschreibung* r = Build_Pfahl_Stahlquerschnitt(&s);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->kind, 1);
+  EXPECT_EQ(r->shape, kQfI);
+  const double want[7] = {300, 11, 300, 19, 300, 19, 27};
+  const double got[7] = {r->h, r->tw, r->bo, r->to, r->bu, r->tu, r->r};
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(got[i], want[i], 1e-4) << i;
+  EXPECT_EQ(Pfahl_Stahlquerschnitt_Check(), 0);
+  EXPECT_NEAR(r->material.fy, 235.0, 1e-9);
+  EXPECT_NEAR(r->A, 14907.78, 0.01);
+
+  std::snprintf(s.profile_name, sizeof s.profile_name, "HE300X");
+  r = Build_Pfahl_Stahlquerschnitt(&s);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(std::string(r->name).substr(0, 4), "??? ");
+  EXPECT_EQ(r->h, 0.0);
+  EXPECT_EQ(Pfahl_Stahlquerschnitt_Check(), 1);
 }
 
 // A tube of 1 m in a 10 x 10 cm space: r = 10, and 1:10 gives exactly 10,

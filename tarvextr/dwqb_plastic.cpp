@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "tarvextr/dwqb.h"
 #include "tarvextr/dwqb_steps.h"
@@ -126,4 +128,125 @@ int Sort_DWQB_Line_Elements(DWQB_Line_Element_List* list) {
   std::stable_sort(list->elements, list->elements + list->count,
                    [](const DWQB_Line_Element& a, const DWQB_Line_Element& b) { return a.number < b.number; });
   return list->count;
+}
+
+namespace {
+
+constexpr double kDwqbPlasticPi = 3.141592653589793;
+
+struct OutlinePolygons {
+  std::vector<std::vector<std::pair<double, double>>> polys;
+  std::vector<std::pair<double, double>>* current = nullptr;
+};
+
+int Plastic_Chord(double y1, double z1, double y2, double z2, double, double, void* context) {
+  auto* k = static_cast<OutlinePolygons*>(context);
+  auto& p = *k->current;
+  auto same = [](const std::pair<double, double>& a, double y, double z) {
+    return std::fabs(a.first - y) < 1e-9 && std::fabs(a.second - z) < 1e-9;
+  };
+  if (p.empty() || !same(p.back(), y1, z1)) p.emplace_back(y1, z1);
+  if (!same(p.back(), y2, z2)) p.emplace_back(y2, z2);
+  return 1;
+}
+
+// Area and ∫v dA of the polygon's part with v ≥ c, v = −s·y + co·z
+// (signed by the polygon's orientation).
+void Clipped_Moments(const std::vector<std::pair<double, double>>& poly, double s, double co, double c, double* A,
+                     double* S) {
+  std::vector<std::pair<double, double>> out;
+  const size_t n = poly.size();
+  auto v = [&](const std::pair<double, double>& p) { return -s * p.first + co * p.second; };
+  for (size_t i = 0; i < n; ++i) {
+    const auto& a = poly[i];
+    const auto& b = poly[(i + 1) % n];
+    const double va = v(a) - c, vb = v(b) - c;
+    if (va >= 0) out.push_back(a);
+    if ((va >= 0) != (vb >= 0)) {
+      const double f = va / (va - vb);
+      out.emplace_back(a.first + f * (b.first - a.first), a.second + f * (b.second - a.second));
+    }
+  }
+  double area = 0, sy = 0, sz = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto& a = out[i];
+    const auto& b = out[(i + 1) % out.size()];
+    const double cr = a.first * b.second - b.first * a.second;
+    area += cr;
+    sy += (a.first + b.first) * cr;
+    sz += (a.second + b.second) * cr;
+  }
+  area /= 2, sy /= 6, sz /= 6;
+  *A = area;
+  *S = -s * sy + co * sz;
+}
+
+}  // namespace
+
+int Calc_DWQB_Plastic_Capacities(double block[88]) {
+  for (int i = 0; i < 88; ++i) block[i] = 0.0;
+  block[3] = -1.0;
+  if (!(dwqb_extended || (DWQB().options & kDwqbWinged))) return 0;
+  OutlinePolygons k;
+  for (DWQB_Line* l = First_DWQB_Line(); l; l = l->next) {
+    k.polys.emplace_back();
+    k.current = &k.polys.back();
+    for (const DWQB_Outline_Segment& seg : l->segments) {
+      if (!(seg.flags & kSegSet) || (seg.flags & kSegNotSet)) continue;
+      For_Each_Segment_Chord(&seg, -1, Plastic_Chord, &k);
+    }
+    if (k.current->size() < 3) k.polys.pop_back();
+  }
+  if (k.polys.empty()) return 0;
+  // Orientation of each polygon: its whole signed area.
+  std::vector<double> sign;
+  double total = 0;
+  for (const auto& p : k.polys) {
+    double a, s;
+    Clipped_Moments(p, 0, 1, -1e30, &a, &s);
+    sign.push_back(a < 0 ? -1.0 : 1.0);
+    total += std::fabs(a);
+  }
+  if (total <= 0) return 0;
+  const DWQB_Values& v = DWQB().values;
+  const double angles[4] = {0.0, kDwqbPlasticPi / 2, v.alpha, v.alpha + kDwqbPlasticPi / 2};
+  for (int r = 0; r < 4; ++r) {
+    const double th = angles[r], s = std::sin(th), co = std::cos(th);
+    auto above = [&](double c, double* A, double* S) {
+      *A = *S = 0;
+      for (size_t i = 0; i < k.polys.size(); ++i) {
+        double a, m;
+        Clipped_Moments(k.polys[i], s, co, c, &a, &m);
+        *A += sign[i] * a, *S += sign[i] * m;
+      }
+    };
+    double lo = 1e30, hi = -1e30;
+    for (const auto& p : k.polys)
+      for (const auto& q : p) {
+        const double x = -s * q.first + co * q.second;
+        lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+    double Aall, Sall;
+    above(lo - 1.0, &Aall, &Sall);
+    for (int it = 0; it < 80; ++it) {
+      const double c = (lo + hi) / 2;
+      double A, S;
+      above(c, &A, &S);
+      if (A > Aall / 2)
+        lo = c;
+      else
+        hi = c;
+    }
+    const double c = (lo + hi) / 2;
+    double Aa, Sa;
+    above(c, &Aa, &Sa);
+    const double Ab = Aall - Aa, Sb = Sall - Sa;
+    const double W = (Sa - c * Aa) - (Sb - c * Ab);
+    for (int pass = 0; pass < 2; ++pass) {
+      double* res = block + 11 * (r + 4 * pass);
+      res[0] = v.ys, res[1] = v.zs, res[2] = th, res[3] = W;
+      res[4] = -s * c, res[5] = co * c, res[6] = th;
+    }
+  }
+  return 1;
 }

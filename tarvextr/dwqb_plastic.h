@@ -35,3 +35,11 @@ int Build_DWQB_Line_Elements(DWQB_Line_Element_List** slot, int min_capacity);
 int Sort_DWQB_Line_Elements(DWQB_Line_Element_List* list);
 // Frees the elements' pieces and the list.
 void Free_DWQB_Line_Elements(DWQB_Line_Element_List* list);
+
+// Plastic capacities of the analysed section for the steel library: eight
+// results of 11 doubles (reference y, z, axis angle, plastic modulus in cm³,
+// a point of the plastic neutral axis y, z, its angle, four zeros) for the
+// axis angles 0, π/2, φ and φ + π/2 about the centroid, each twice. The
+// moduli are integrated over the walls' real outlines (winged-edge analysis
+// only). 1, or 0 with the block cleared and −1 in its fourth value.
+int Calc_DWQB_Plastic_Capacities(double block[88]);

@@ -1,6 +1,6 @@
-// Drawing of a steel section record on the screen and in output-list
+// Drawing of a steel section description on the screen and in output-list
 // drawings: the least of the cross-section drawing that the pile's section
-// uses (I-shaped, rectangular hollow and round tube sections).
+// uses (the I family, rectangular hollow and round tube sections).
 //
 // The section is drawn in its own frame: across it the width, along it the
 // height, starting at the reference point (x, y) in the middle of one outer
@@ -21,7 +21,7 @@
 
 #include <cstdio>
 
-#include "tarvextr/stsect.h"
+#include "steel/stbeschr.h"
 
 struct Steel_Drawing_Params {
   double x, y;           // reference point
@@ -29,7 +29,7 @@ struct Steel_Drawing_Params {
   int fill_colour;       // screen: palette colour; print: packed colour
   int lines;             // draw the outline
   int outline_colour;
-  const Steel_Section_Record* record;
+  const Querschnittsbeschreibung* record;
   double rotation;  // degrees, screen only
 };
 

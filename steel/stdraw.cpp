@@ -1,4 +1,4 @@
-#include "tarvextr/stdraw.h"
+#include "steel/stdraw.h"
 
 #include <cmath>
 #include <vector>
@@ -30,8 +30,8 @@ struct Outline {
   void Add(double a, double b) { u.push_back(a), v.push_back(b); }
 };
 
-Outline I_Outline(const double* d) {
-  const double h = d[0], tw = d[1] / 2, bo = d[2] / 2, to = d[3], bu = d[4] / 2, tu = d[5];
+Outline I_Outline(const Querschnittsbeschreibung& r) {
+  const double h = r.h, tw = r.tw / 2, bo = r.bo / 2, to = r.to, bu = r.bu / 2, tu = r.tu;
   Outline o;
   o.Add(-bu, 0), o.Add(bu, 0), o.Add(bu, tu), o.Add(tw, tu), o.Add(tw, h - to), o.Add(bo, h - to);
   o.Add(bo, h), o.Add(-bo, h), o.Add(-bo, h - to), o.Add(-tw, h - to), o.Add(-tw, tu), o.Add(-bu, tu);
@@ -91,8 +91,17 @@ void Print_Line(double x, double y, const Outline& o) {
   OliPlot_Polyline(static_cast<int>(xs.size()), xs.data(), ys.data());
 }
 
-bool Drawable(const Steel_Section_Record* r) {
-  return r && (r->shape_code == kSteelShapeI || r->shape_code == kSteelShapeBox || r->shape_code == kSteelShapeTube);
+bool Drawable(const Querschnittsbeschreibung* r) {
+  return r && r->kind != 2 && (Is_I_Querschnitt(r->shape) || r->shape == kQfRechteck || r->shape == kQfRohr);
+}
+
+// The outer outline of an I section or a rectangular hollow section.
+Outline Outer(const Querschnittsbeschreibung& r) {
+  return Is_I_Querschnitt(r.shape) ? I_Outline(r) : Stdraw_Rect(-r.bo / 2, 0, r.bo / 2, r.h);
+}
+
+Outline Inner(const Querschnittsbeschreibung& r) {
+  return Stdraw_Rect(-r.bo / 2 + r.tw, r.to, r.bo / 2 - r.tw, r.h - r.tu);
 }
 
 }  // namespace
@@ -107,16 +116,15 @@ void Set_Steel_Drawing_Inside_Colour_Screen(int colour) { g_stdraw_state.inside_
 
 int Steel_Section_Draw_Screen(const Steel_Drawing_Params* p, int) {
   if (!p || !Drawable(p->record)) return 0;
-  const Steel_Section_Record& r = *p->record;
-  const double* d = r.dims;
+  const Querschnittsbeschreibung& r = *p->record;
   const ScreenFrame f(*p);
   const int inside = g_stdraw_state.inside_screen == kNoColour ? WHITE_CI : g_stdraw_state.inside_screen;
   Set_Drawing_Transform(0, 0, 0, 1, 1);
   Set_Drawing_Line_Width(1);
-  if (r.shape_code == kSteelShapeTube) {
+  if (r.shape == kQfRohr) {
     double cx, cy;
-    f.Point(0, d[0] / 2, &cx, &cy);
-    const double ro = d[0] / 2 * p->scale, ri = (d[0] / 2 - d[1]) * p->scale;
+    f.Point(0, r.h / 2, &cx, &cy);
+    const double ro = r.h / 2 * p->scale, ri = (r.h / 2 - r.tw) * p->scale;
     pxFgc(p->fill_colour);
     Fill_Model_Circle(cx, cy, ro);
     pxFgc(inside);
@@ -128,10 +136,10 @@ int Steel_Section_Draw_Screen(const Steel_Drawing_Params* p, int) {
     }
     return 1;
   }
-  const Outline outer = r.shape_code == kSteelShapeI ? I_Outline(d) : Stdraw_Rect(-d[2] / 2, 0, d[2] / 2, d[0]);
+  const Outline outer = Outer(r);
   Screen_Fill(f, outer, p->fill_colour);
-  if (r.shape_code == kSteelShapeBox) {
-    const Outline inner = Stdraw_Rect(-d[2] / 2 + d[1], d[3], d[2] / 2 - d[1], d[0] - d[5]);
+  if (r.shape == kQfRechteck) {
+    const Outline inner = Inner(r);
     Screen_Fill(f, inner, inside);
     if (p->lines) Screen_Line(f, inner, p->outline_colour);
   }
@@ -155,15 +163,14 @@ void Set_Steel_Drawing_Inside_Colour_Print(int colour, int fill_code) {
 
 int Steel_Section_Draw_Print(const Steel_Drawing_Params* p, FILE*, int, int, int) {
   if (!p || !Drawable(p->record)) return 0;
-  const Steel_Section_Record& r = *p->record;
-  const double* d = r.dims;
+  const Querschnittsbeschreibung& r = *p->record;
   const bool inside_set = g_stdraw_state.inside_print != kNoColour;
   const int inside = inside_set ? g_stdraw_state.inside_print : Pack_Rgb(255, 255, 255);
   OliPlot_Begin_Group();
   OliPlot_Set_Colour(p->fill_colour);
-  if (r.shape_code == kSteelShapeTube) {
-    const double cy = p->y + d[0] / 2, di = d[0] - 2 * d[1];
-    OliPlot_Filled_Ring(p->x, cy, d[0], di > 0 ? di : 0);
+  if (r.shape == kQfRohr) {
+    const double cy = p->y + r.h / 2, di = r.h - 2 * r.tw;
+    OliPlot_Filled_Ring(p->x, cy, r.h, di > 0 ? di : 0);
     if (inside_set && di > 0) {
       OliPlot_Set_Colour(inside);
       OliPlot_Set_Hatch(g_stdraw_state.inside_fill_code);
@@ -172,14 +179,14 @@ int Steel_Section_Draw_Print(const Steel_Drawing_Params* p, FILE*, int, int, int
     }
     if (p->lines) {
       OliPlot_Set_Colour(p->outline_colour);
-      OliPlot_Arc(p->x, cy, d[0], 0, 360);
+      OliPlot_Arc(p->x, cy, r.h, 0, 360);
       if (di > 0) OliPlot_Arc(p->x, cy, di, 0, 360);
     }
   } else {
-    const Outline outer = r.shape_code == kSteelShapeI ? I_Outline(d) : Stdraw_Rect(-d[2] / 2, 0, d[2] / 2, d[0]);
+    const Outline outer = Outer(r);
     Print_Fill(p->x, p->y, outer);
-    if (r.shape_code == kSteelShapeBox) {
-      const Outline inner = Stdraw_Rect(-d[2] / 2 + d[1], d[3], d[2] / 2 - d[1], d[0] - d[5]);
+    if (r.shape == kQfRechteck) {
+      const Outline inner = Inner(r);
       OliPlot_Set_Colour(inside);
       if (inside_set) OliPlot_Set_Hatch(g_stdraw_state.inside_fill_code);
       Print_Fill(p->x, p->y, inner);
