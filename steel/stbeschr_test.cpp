@@ -160,7 +160,7 @@ TEST_F(QuerschnittProfil, IPE300FromTheTable) {
   const double got[7] = {d.h, d.bo, d.bu, d.tw, d.to, d.tu, d.r};
   for (int i = 0; i < 7; ++i) EXPECT_NEAR(got[i], want[i], 1e-4) << i;
   EXPECT_NEAR(d.A, 5381.20, 0.01);
-  EXPECT_NEAR(d.Iy, 8355.96e4, 10);
+  EXPECT_NEAR(d.Iy, 8355.96e4, 50);  // half a unit of the second decimal in cm⁴
   EXPECT_NEAR(d.dw, 248.6, 1e-4);
   EXPECT_NEAR(d.cfo, 56.45, 1e-4);
   EXPECT_NEAR(d.Avz, 2568.17, 0.01);
