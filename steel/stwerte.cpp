@@ -366,6 +366,12 @@ int Calc_Stahl_Querschnittswerte(Querschnittsbeschreibung* d, const Steifenblock
                                  int turned, int point_count, Spannungspunkt* points) {
   if (!d) return 1;
   d->A = d->ys = d->zs = d->yM = d->zM = d->Iy = d->Iz = d->Iyz = d->IT = d->Iw = d->alpha = d->Wply = d->Wplz = 0;
+  // More stiffeners than a plate has opening fields, or more points than
+  // the record holds, would run past the arrays: refused.
+  if (points && point_count > kSpannungspunkteMax) return 1;
+  if (st)
+    for (int i = 0; i < 3; ++i)
+      if (st[i].count > kOeffnungenMax - 1) return 1;
   const int n_points = points ? std::clamp(point_count, 0, kSpannungspunkteMax) : 0;
   Build_Querschnitt_Modell(d, st, op, turned, n_points, points);
   const int E = Run_DWQB_Analysis();

@@ -1,0 +1,141 @@
+#include "steel/stec3.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/testing/test_files.h"
+#include "steel/stglue.h"
+#include "steel/stmaterial.h"
+#include "steel/stwerte.h"
+
+namespace stec3_test {
+
+Querschnittsbeschreibung Checked(uint32_t shape, double h, double tw, double bo = 0, double to = 0) {
+  Get_Profil_Datenbank_Status(nullptr);
+  Querschnittsbeschreibung d;
+  Init_Querschnittsbeschreibung(&d);
+  Init_Stahlparameter(&d.material);
+  d.shape = shape, d.h = h, d.tw = tw, d.bo = d.bu = bo, d.to = d.tu = to;
+  EXPECT_EQ(Check_Querschnittsbeschreibung(&d, nullptr, 0, ""), 0);
+  return d;
+}
+
+Querschnittsbeschreibung IPE300() {
+  Querschnittsbeschreibung d = Checked(kQfI, 300, 7.1, 150, 10.7);
+  d.rolled = 1, d.r = 15;
+  EXPECT_EQ(Check_Querschnittsbeschreibung(&d, nullptr, 0, ""), 0);
+  return d;
+}
+
+// Flat bar 20 × 10, N 100 kN: σ = 100 000/200 = 500 N/mm², U = 500/235 = 2.128.
+TEST(EC3Querschnitt, ClosedFormulas) {
+  Querschnittsbeschreibung d = Checked(kQfFlach, 20, 10);
+  double U = 0, Us = 0, Uct = 0, smax = 0, smin = 0, tau = 0, sv = 0, zero = -1;
+  std::string out = testing_files::Written([&](FILE* f) {
+    EXPECT_EQ(EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, 100, 0, 0, 0, 0, 0, 0, 0, &U, &Us, &Uct, &smax, &smin, &tau, &sv,
+                                       &zero, f, 2),
+              kEc3Geschlossen);
+  });
+  EXPECT_NEAR(smax, 500, 1e-9);
+  EXPECT_NEAR(sv, 500, 1e-9);
+  EXPECT_NEAR(Us, 500 / 235.0, 1e-9);
+  EXPECT_NEAR(U, Us, 1e-9);
+  EXPECT_EQ(zero, 0);
+  EXPECT_NE(out.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos) << out;
+  EXPECT_NE(out.find("N = 100.00 kN"), std::string::npos) << out;
+  // Below its tolerance N counts as 0, a small moment stays.
+  out = testing_files::Written([&](FILE* f) {
+    EXPECT_EQ(EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, 0.005, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, f, 1),
+              0);
+  });
+  EXPECT_NE(out.find("Schnittgrößen = 0: Nachweis nicht erforderlich"), std::string::npos) << out;
+  // Without the utilisation flag small forces are checked.
+  EXPECT_EQ(EC3_Querschnitt_Nachweis(&d, 1.0, 0, 0, 0.005, 0.0002, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, &smax,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, 0),
+            kEc3Geschlossen);
+  EXPECT_NEAR(smax, 1e6 * 0.0002 * 20 / (2 * d.Iy), 1e-9);
+}
+
+// Round bar d 40, My 0.3, Mz 0.4 kNm: the resultant 0.5 kNm,
+// σ = 10⁶·0.5·40/(2·125 663.7) = 79.58 N/mm² (Mz is not lost).
+TEST(EC3Querschnitt, RoundBarTakesTheResultantMoment) {
+  Querschnittsbeschreibung d = Checked(kQfRund, 40, 0);
+  double smax = 0;
+  EXPECT_EQ(EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, 0, 0.3, 0.4, 0, 0, 0, 0.5, 0, nullptr, nullptr, nullptr, &smax,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, 0),
+            kEc3Geschlossen);
+  EXPECT_NEAR(smax, 79.577, 0.001);
+  const std::string out = testing_files::Written([&](FILE* f) {
+    EXPECT_EQ(EC3_Querschnitt_Nachweis(&d, 1.0, 1, 1, 0, 0.3, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, f, 1),
+              0);
+  });
+  EXPECT_NE(out.find("plastischer Nachweis für dieses Profil nicht möglich"), std::string::npos) << out;
+}
+
+// The yield strength stored with the description must be its grade's for
+// its thickness: S235 at 50 mm is 215 N/mm².
+TEST(EC3Querschnitt, StoredStrengthAgainstTheGrade) {
+  Querschnittsbeschreibung d = Checked(kQfI, 400, 20, 300, 50);
+  d.material.fy = 235;
+  EXPECT_EQ(EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, -500, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, 0),
+            kEc3FyFalsch);
+}
+
+// The general route checks an I section through the verification driver.
+TEST(EC3Querschnitt, GeneralRouteThroughTheDriver) {
+  Querschnittsbeschreibung d = IPE300();
+  double U = 0, Us = 0;
+  const int r = EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, -500, 50, 0, 0, 0, 0, 0, 0, &U, &Us, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+  EXPECT_TRUE(r & 0x100) << std::hex << r;
+  const std::string out = testing_files::Written([&](FILE* f) {
+    EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, -500, 50, 0, 0, 0, 0, 0, 0, &U, &Us, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, f, 2);
+  });
+  EXPECT_NE(out.find("elastischer Spannungsnachweis für  N = -500.00 kN, M╬\\y╬r = 50.00 kNm"), std::string::npos)
+      << out;
+  // By hand σ = 500 000/5381 + 5·10⁷/(Iy/150) = 92.9 + 89.8 N/mm², 0.78 of
+  // 235; the driver's thin-walled section (centre lines) is a little weaker.
+  EXPECT_GT(U, 0.75);
+  EXPECT_LT(U, 0.85);
+  EXPECT_EQ(Us, U);
+}
+
+// EN 1993-1-1 6.2 by hand, IPE300, S235, γM0 1.0:
+//   N_pl,Rd = 5381.2·235 = 1264.58 kN; M_pl,y,Rd = 628.4·235/1000 = 147.67 kNm.
+TEST(EC3Plastisch, IPE300ByHand) {
+  Querschnittsbeschreibung d = IPE300();
+  EC3_Plastisch_Ergebnis r{};
+  std::string out = testing_files::Written(
+      [&](FILE* f) { EXPECT_EQ(EC3_Plastischer_Nachweis(&d, 1.0, 1, -1e6, 0, 0, 0, 0, 0, 0, 0, &r, f, 2), 0); });
+  EXPECT_NE(out.find("N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/└╬\\M0╬r = 1264.58 kN"), std::string::npos) << out;
+  EXPECT_NEAR(r.U_N, 1e6 / (5381.2 * 235), 1e-4);  // 0.791
+  EXPECT_NEAR(d.Wply * 235 * 1e-6, 147.67, 0.005 * 147.67);
+  // A shear force below half the resistance does not reduce.
+  out = testing_files::Written(
+      [&](FILE* f) { EXPECT_EQ(EC3_Plastischer_Nachweis(&d, 1.0, 1, 0, 5e7, 0, 0, 1e5, 0, 0, 0, &r, f, 2), 0); });
+  EXPECT_NE(out.find("(keine Abminderung)"), std::string::npos) << out;
+  EXPECT_NEAR(r.U_M, 5e7 / (d.Wply * 235), 1e-9);
+  EXPECT_NEAR(r.U_Vz, 1e5 / (d.Avz * 235 / std::sqrt(3.0)), 1e-9);
+}
+
+TEST(EC3Plastisch, SectionsItCannotCheck) {
+  Querschnittsbeschreibung d = Checked(kQfRund, 40, 0);
+  EC3_Plastisch_Ergebnis r{};
+  const std::string out = testing_files::Written(
+      [&](FILE* f) { EXPECT_EQ(EC3_Plastischer_Nachweis(&d, 1.0, 1, 1e4, 0, 0, 0, 0, 0, 0, 0, &r, f, 1), 2); });
+  EXPECT_NE(out.find("Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich"), std::string::npos) << out;
+  Querschnittsbeschreibung u = Checked(kQfI, 300, 10, 200, 15);
+  u.bu = 150;
+  EXPECT_EQ(EC3_Plastischer_Nachweis(&u, 1.0, 1, 1e4, 0, 0, 0, 0, 0, 0, 0, &r, nullptr, 0), 2);
+  // The exponent of a rectangular hollow section: 1.66/(1 − 1.13·0.64) = 5.997; capped at 6.
+  EXPECT_NEAR(Calc_Biegeexponent_Rechteck(0.8), 5.997, 0.001);
+  EXPECT_EQ(Calc_Biegeexponent_Rechteck(0.85), 6.0);
+}
+
+}  // namespace stec3_test
