@@ -117,6 +117,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   } else {
     Calc15_Reset_Daten(mod.daten);
   }
+  Set_Stb_Ergebnis_Layout(1);
   Calc15_Daten& d = *mod.daten;
   Stbmat& m = d.stbmat;
   Reset_Stbmat(&m);

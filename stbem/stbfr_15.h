@@ -56,6 +56,7 @@ struct ResultState {
   const void* origin;
   int accidental;  // the combination is accidental
   int earthquake;  // the combination is an earthquake one
+  int n_result = kStbErgebnisWerte;  // values in result
 };
 
 struct ResultStateList {
@@ -75,11 +76,12 @@ struct Stb_Pfahlblock {
 
 // The verification: kind code, the ten material factors (0/1 global
 // safety for bending and shear, then γc/γs persistent, accidental,
-// fatigue, earthquake) and the optional settings s0 to s6.
+// fatigue, earthquake), the optional settings s0 to s6 and its number.
 struct Stb_Nachweis {
   int code;
   double factors[10];
   int settings[7];
+  int number = 0;  // the verification's number in the messages
 };
 
 // The point: header, value row (its length) and, for the pile, the block.
@@ -90,6 +92,7 @@ struct Stb_Punkt {
   const Stb_Pfahlblock* pile;
   FILE* protocol;      // the result lines (null: none)
   const char* indent;  // the protocol's indent text
+  double ac = 0.0;     // gross concrete area of the section, m² (post-pass)
 };
 
 // Designs the point in the pass (0, or 1: the second axis, rectangles
