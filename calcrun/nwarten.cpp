@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Wendrat/holzlauf.h"
+#include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
+#include "calcrun/clcrun.h"
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/stahltxt.h"
@@ -14,7 +16,14 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwnode.h"
+#include "tarvextr/nwpoints.h"
+#include "stbem/stbfr_15.h"
+#include "tarvextr/tarvctx.h"
+#include "vank/Stbnw/stbnw2a.h"
 #include "vank/rckern.h"
+#include "vank/stbnwpkt.h"
+#include "vuklib/ptrarr.h"
+#include "vuklib/vukparam.h"
 
 namespace {
 
@@ -131,7 +140,20 @@ void Keep_Origin(ExtrInfo* origins, ExtrInfo* kept_origins, int point, int compo
   if (from && to) Copy_ExtrInfo_Slot(from, to, 1.0);
 }
 
+void Rc_Meldung(int number, int kind, const char* text) { Add_Calc_Message(number, kind, "%s", text); }
+
 }  // namespace
+
+void Install_Rc_Umgebung() {
+  Stbnw_Setup_State().message = &Rc_Meldung;
+  Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
+  u.point_count = &Run_Point_Count;
+  u.section_of_point = nullptr;  // the solver's result points
+  u.progress = [](int point, int count) { Show_Nachweispunkt_Row(point, count); };
+  u.point_done = [](int point, int count) { Remove_Nachweispunkt_Row(point, count); };
+  u.show = [](const char* text) { Show_Calc_Message(3, 1, text); };
+  u.fatal = [] { Abort_Calc(); };
+}
 
 const Nachweisart_Zeile* Nachweisart_Tabelle() {
   static const std::vector<Nachweisart_Zeile> rows = Make_Tabelle();
@@ -168,6 +190,7 @@ Node_Ops* Nachweisart_Descriptor(int index) {
 }
 
 void Install_Nachweisart_Tabelle() {
+  Install_Rc_Umgebung();
   Refresh_Descriptors();
   for (const std::vector<int>& kinds : Zeilen_Arten())
     for (int kind : kinds) {
@@ -181,10 +204,39 @@ void Install_Nachweisart_Tabelle() {
 
 int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
   if (!table) return 0;
+  // The verification's type data as the point driver takes it: code,
+  // material factors, optional settings and the verification's number.
+  Stb_Nachweis nw{data ? data->kind : 0, {}, {}};
+  const int n_factors = data && data->values ? std::clamp(data->n, 0, 10) : 0;
+  const int n_settings = data && data->ints ? std::clamp(data->c, 0, 7) : 0;
+  for (int i = 0; i < n_factors; ++i) nw.factors[i] = data->values[i];
+  for (int i = 0; i < n_settings; ++i) nw.settings[i] = data->ints[i];
+  if (Nachweise* tree = Current_Nachweise())
+    for (int i = 0; i < tree->items.count; ++i) {
+      const Nachweis* v = static_cast<const Nachweis*>(PtrArr_Get(&tree->items, i));
+      if (v && data && Get_Nachweis_Data(v) == data) {
+        nw.number = v->head.number;
+        break;
+      }
+    }
   std::vector<Rc_Kernel_Row> rows;
-  for (Layout_Row& r : table->rows)
-    if (r.pair && r.pair[0]) rows.push_back(Rc_Kernel_Row{r.component, r.state, r.values, r.node, &r.pair[1]});
-  return Run_Nachweis_Kernel(data ? data->kind : 0, point, rows.data(), static_cast<int>(rows.size()));
+  for (const Layout_Block& b : table->blocks)
+    for (int k = std::max(b.first_row, 0); k < b.first_row + b.n_rows && k < static_cast<int>(table->rows.size());
+         ++k) {
+      Layout_Row& r = table->rows[static_cast<size_t>(k)];
+      if (!r.pair || !r.pair[0]) continue;
+      // The block's object (extreme set, collective, group) starts with its
+      // head, whose type carries the design situation.
+      const int type = b.owner ? static_cast<const VUKParam*>(b.owner)->type : 0;
+      const int n_node = table->n_nw;
+      rows.push_back(Rc_Kernel_Row{r.component, r.state, r.values, r.node, &r.pair[1], n_node, r.owner,
+                                   (type & kExtr_Accidental) ? 1 : 0, (type & kExtr_Earthquake) ? 1 : 0});
+    }
+  const int result = Run_Nachweis_Kernel(&nw, point, rows.data(), static_cast<int>(rows.size()));
+  // The driver may correct settings and take the annex's factors.
+  for (int i = 0; i < n_factors; ++i) data->values[i] = nw.factors[i];
+  for (int i = 0; i < n_settings; ++i) data->ints[i] = nw.settings[i];
+  return result;
 }
 
 // --- Steel ------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 //
 //   Nachweisart_Zeile, Nachweisart_Tabelle, Objekt_Result_Type_Filter,
 //   Nachweisart_Descriptor, Install_Nachweisart_Tabelle
-//   Rc_Nachweis_Driver
+//   Rc_Nachweis_Driver, Install_Rc_Umgebung
 //   Steel_Nachweis_Driver, Steel_Kollektiv_Check, Steel_Kombination_Check,
 //   Steel_Extremal_Check
 //   Timber_Check_Active, Timber_Kombination_Check, Timber_Kollektiv_Check,
@@ -58,8 +58,12 @@ Node_Ops* Nachweisart_Descriptor(int index);
 void Install_Nachweisart_Tabelle();
 
 // Reinforced concrete: every state of the point through the column
-// verification's kernel.
+// verification's point driver, with the verification's factors, settings
+// and number.
 int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table);
+// What the point driver takes from the run: the point count, the window's
+// point row, its messages and the fatal exit (done by the table's install).
+void Install_Rc_Umgebung();
 
 // Steel: every used state of the point checked; a collective as a whole,
 // an extreme row of the components 7 .. 15 as a combination row. The check

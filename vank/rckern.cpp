@@ -1,5 +1,10 @@
 #include "vank/rckern.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "vank/stbnwpkt.h"
+
 namespace {
 
 int Rckern_Section(FILE*, int, int) { return 0; }
@@ -10,6 +15,22 @@ const RC_Nachweis_Texts kRckernTexts{&Rckern_Section, &Rckern_Parameter, &Rckern
 
 }  // namespace
 
-int Run_Nachweis_Kernel(int, int, Rc_Kernel_Row* rows, int n_rows) { return rows || n_rows == 0 ? 1 : 0; }
+int Run_Nachweis_Kernel(Stb_Nachweis* verification, int point, Rc_Kernel_Row* rows, int n_rows) {
+  if (!rows && n_rows > 0) return 0;
+  const size_t n = n_rows > 0 ? static_cast<size_t>(n_rows) : 0;
+  std::vector<StateFlags> flags(n);
+  std::vector<ResultState> states(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Rc_Kernel_Row& r = rows[i];
+    flags[i] = StateFlags{1, r.bits ? static_cast<uint32_t>(*r.bits) : 0u};
+    states[i] = ResultState{r.component < 0 ? -1 : r.component, r.state, &flags[i], r.values, r.node, r.origin,
+                            r.accidental, r.earthquake, r.node ? r.n_node : 0};
+  }
+  ResultStateList list{static_cast<int>(n), states.data()};
+  const int result = Calc_Stb_Nachweispunkt(verification, point, &list);
+  for (size_t i = 0; i < n; ++i)
+    if (rows[i].bits) *rows[i].bits = static_cast<int>(flags[i].bits);
+  return result;
+}
 
 const RC_Nachweis_Texts* Get_RC_Nachweis_Texts() { return &kRckernTexts; }

@@ -1,11 +1,8 @@
 // The column verification's design of one point, as the verification run
 // of the calculation calls it for the reinforced-concrete verification
-// kinds, and its three texts (section parameters, calculation parameters,
-// summary rows).
-//
-// The column verification itself is not built yet: the kernel designs
-// nothing (every state stays undesigned, no node values, no bits) and the
-// texts write nothing.
+// kinds: the point's rows handed over as the result states of the point
+// driver (stbnwpkt), and the kinds' three texts (section parameters,
+// calculation parameters, summary rows), which write nothing yet.
 //
 //   Rc_Kernel_Row, Run_Nachweis_Kernel, RC_Nachweis_Texts, Get_RC_Nachweis_Texts
 #pragma once
@@ -13,21 +10,27 @@
 #include <cstdio>
 
 struct Nachweis;
+struct Stb_Nachweis;
 
 // One state of a point handed to the kernel: the extreme row (component,
 // 1 MAX / 0 MIN) or a collective (component -1), its axis values, the
-// kind's own values to fill and the bits to set.
+// kind's own values to fill (n_node of them) and the bits to set, the
+// object it comes from and its design situation.
 struct Rc_Kernel_Row {
   int component;
   int state;
   const double* values;
   double* node;
   int* bits;
+  int n_node = 0;
+  const void* origin = nullptr;
+  int accidental = 0, earthquake = 0;
 };
 
-// The design of every state of the point for a verification of that kind.
-// 1 when the point could be handled.
-int Run_Nachweis_Kernel(int kind, int point, Rc_Kernel_Row* rows, int n_rows);
+// Every state of the point through the point driver for the verification
+// (Calc_Stb_Nachweispunkt); its result (1 when the point was handled or
+// skipped).
+int Run_Nachweis_Kernel(Stb_Nachweis* verification, int point, Rc_Kernel_Row* rows, int n_rows);
 
 // The texts of the reinforced-concrete kinds; each answers nonzero when it
 // wrote something.

@@ -1,0 +1,487 @@
+#include "vank/stbnwpkt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "bexacalc/beammember.h"
+#include "bexalib/respoint.h"
+#include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
+#include "itools/rounding.h"
+#include "platform/vukstate.h"
+#include "stbem/nachweistyp.h"
+#include "stbem/stbbemess.h"
+#include "vank/Stbnw/stbnw2a.h"
+#include "vank/itereinst.h"
+#include "vank/querschnitt.h"
+#include "vank/vankbeam.h"
+
+namespace {
+
+constexpr int kStbnwpktZeile = 230;
+constexpr int kStbnwpktKraefte = 42;
+constexpr int kStbnwpktWerte = 36;
+
+// The set-up key of the reused verification section.
+struct Stbnwpkt_Key {
+  int counters[2];
+  int section, verification;
+  bool operator==(const Stbnwpkt_Key&) const = default;
+};
+
+struct Stbnwpkt_State {
+  Stb_Punkt_Umgebung umgebung;
+  Stb_Punkt_Modul modul;
+  bool first = true;
+  bool key_valid = false;
+  Stbnwpkt_Key key{};
+  int can_run = 0;  // of the last design section built
+  VerificationOutline outline{};
+  VerificationReinforcement reinforcement{};
+  std::vector<Stb_Ergebnispunkt> points;
+  bool points_built = false;
+};
+
+Stbnwpkt_State& Stbnwpkt() {
+  static Stbnwpkt_State s;
+  return s;
+}
+void Reset_Stbnwpkt() { Stbnwpkt() = Stbnwpkt_State{}; }
+const int kStbnwpktRegistered = Register_State_Reset(&Reset_Stbnwpkt);
+
+bool Stbnwpkt_In(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+void Stbnwpkt_Warnung(const char* text) {
+  const Stbnw_Setup& s = Stbnw_Setup_State();
+  if (s.message) s.message(0, 1, text);
+}
+
+// Crack, fatigue and stress: collectives and the states 7, 11, 12; the
+// other kinds: 7 .. 12 and collectives (library codes).
+bool Stbnwpkt_Passt(int kind, int code) {
+  if (kind >= 2 && kind <= 4) return code == -1 || code == 7 || code == 11 || code == 12;
+  return code == -1 || (code >= 7 && code <= 12);
+}
+
+// Side sums of four group values by the group table: total, point part,
+// line part times the line factor.
+void Stbnwpkt_Seiten(const double* q, double* target, int at, int n) {
+  const NwGruppentabelle& t = *Nw_Gruppentabelle();
+  double P = 0.0, L = 0.0;
+  for (int i = 0; i < std::clamp(t.count, 0, kNwGruppentabelle); ++i) (t.entries[i].line_a ? L : P) += q[i];
+  const double values[3] = {P + L, P, L * Stbnwpkt().modul.line_factor};
+  for (int j = 0; j < 3; ++j)
+    if (at + j < n) target[at + j] = values[j];
+}
+
+// Minima (or maxima) of four group values per side B into (smaller or
+// larger, side without B, side B).
+void Stbnwpkt_Seiten_Extrem(const double* q, double* target, int at, int n, bool largest) {
+  const NwGruppentabelle& t = *Nw_Gruppentabelle();
+  bool have[2] = {false, false};
+  double v[2] = {0.0, 0.0};
+  for (int i = 0; i < std::clamp(t.count, 0, kNwGruppentabelle); ++i) {
+    const int side = t.entries[i].line_b ? 1 : 0;
+    if (!have[side] || (largest ? q[i] > v[side] : q[i] < v[side])) v[side] = q[i];
+    have[side] = true;
+  }
+  double first = have[0] ? v[0] : v[1];
+  if (have[0] && have[1]) first = largest ? std::max(v[0], v[1]) : std::min(v[0], v[1]);
+  const double values[3] = {first, v[0], v[1]};
+  for (int j = 0; j < 3; ++j)
+    if (at + j < n) target[at + j] = values[j];
+}
+
+void Stbnwpkt_Setzen(double* target, int n, int at, double value) {
+  if (at < n) target[at] = value;
+}
+
+// The verification reinforcement's variable groups raised to the member's
+// (second areas of its groups, or what the section needed so far).
+void Stbnwpkt_Anpassen(const AbschnittData& data, int code, VerificationReinforcement& r) {
+  const AbschnittQuerschnitt& q = data.querschnitt;
+  const int groups = std::clamp(q.group_count, 0, kMostGroups);
+  double f = 0.0, g = 0.0;
+  for (int i = 0; i < groups; ++i) (q.groups[i].variable ? f : g) += q.groups[i].second_area;
+  const double R = data.zustand.as1b_erf;
+  if (code == 31 || code == 41) {
+    if (groups == 0) return;
+  } else if (code == 37 || code == 47) {
+    f = std::max(f, R - g);
+    if (r.total_variable > R) return;
+  } else {
+    f = std::max(f, R - g);
+  }
+  if (!(f > 0.0) || !(r.total_variable > 0.0)) return;
+  const double total = r.total_variable;
+  for (int i = 0; i < std::clamp(r.bar_count, 0, kNwMostBarGroups); ++i) {
+    NwStabGruppe& b = r.bars[i];
+    if (!b.variable || !(Round_Value(b.area, 7) > 0.0)) continue;
+    b.area = f * b.area / total;
+    b.area_per = b.count > 0 ? b.area / b.count : 0.0;
+  }
+  for (int i = 0; i < std::clamp(r.line_count, 0, kNwMostLineGroups); ++i) {
+    NwLinienGruppe& l = r.lines[i];
+    if (!l.variable || !(Round_Value(l.area, 7) > 0.0)) continue;
+    l.area = f * l.area / total;
+    l.area_per = l.count > 0 ? l.area / l.count : 0.0;
+  }
+}
+
+int Stbnwpkt_Density_Refused(AbschnittData& data, int code, const Stb_Nachweis& nw, int number, int section) {
+  const Stbemop* o = data.bemop;
+  char text[256];
+  if (o) {
+    const double density = (code == 71 || code == 72) ? o->din_rohdichte : o->ec2_rohdichte;
+    if (density <= 2000.0 || density >= 2600.0) {
+      Add_Abschnitt_Meldung(&data, "Leicht-/Schwerbeton nicht möglich", 0);
+      std::snprintf(text, sizeof text,
+                    "Nachweis %d, Abschnitt %d: Leicht-/Schwerbeton nicht möglich -> Nachweis wird nicht geführt.",
+                    number, section);
+      Stbnwpkt_Warnung(text);
+      return 1;
+    }
+  }
+  const AbschnittQuerschnitt& q = data.querschnitt;
+  if (nw.settings[0] == 2 && (q.kind == kQuerschnittPolygon || q.layout == 9)) {
+    Add_Abschnitt_Meldung(&data, "Querschnitt/Bewehrungsbild nicht möglich", 0);
+    std::snprintf(text, sizeof text,
+                  "Nachweis %d, Abschnitt %d: Querschnitt/Bewehrungsbild nicht möglich -> Nachweis wird nicht "
+                  "geführt.",
+                  number, section);
+    Stbnwpkt_Warnung(text);
+    return 1;
+  }
+  return 0;
+}
+
+using Stbnwpkt_Copy = int (*)(const double*, double*, int);
+
+Stbnwpkt_Copy Stbnwpkt_Copy_Of(int code) {
+  if (Stbnwpkt_In(code, {11, 34, 44, 211})) return &Copy_Stb_Ergebnis_Spannung;
+  if (Stbnwpkt_In(code, {31, 39, 41, 49, 71, 81})) return &Copy_Stb_Ergebnis_Bemessung;
+  if (Stbnwpkt_In(code, {32, 42})) return &Copy_Stb_Ergebnis_Riss;
+  if (Stbnwpkt_In(code, {33, 43})) return &Copy_Stb_Ergebnis_Ermuedung;
+  return &Copy_Stb_Ergebnis;
+}
+
+// The working copy of a point's states for the design.
+struct Stbnwpkt_Kopie {
+  std::vector<int> from;  // the library state of each copied state
+  std::vector<StateFlags> flags;
+  std::vector<double> forces, results;
+  std::vector<ResultState> states;
+  ResultStateList list{};
+};
+
+void Stbnwpkt_Kopieren(const ResultStateList& source, Stbnwpkt_Kopie& c) {
+  for (int i = 0; i < source.count; ++i) {
+    const int code = source.states[i].code;
+    if (code == 6 || code > 12) continue;
+    c.from.push_back(i);
+  }
+  const size_t n = c.from.size();
+  c.flags.resize(n);
+  c.forces.assign(n * kStbnwpktKraefte, 0.0);
+  c.results.assign(n * kStbErgebnisWerte, 0.0);
+  c.states.resize(n);
+  for (size_t j = 0; j < n; ++j) {
+    const ResultState& s = source.states[c.from[j]];
+    c.flags[j] = s.flags ? *s.flags : StateFlags{0, 0};
+    double* room = &c.forces[j * kStbnwpktKraefte];
+    if (s.forces) Copy_Schnittgroessen(s.forces, room);
+    ResultState& t = c.states[j];
+    t = s;
+    t.code = s.code >= 7 ? s.code - 1 : s.code;
+    t.flags = &c.flags[j];
+    t.forces = room + 6;  // N, Vy, Vz, T, My, Mz
+    t.result = &c.results[j * kStbErgebnisWerte];
+    t.n_result = kStbnwpktWerte;
+  }
+  c.list = {static_cast<int>(n), c.states.data()};
+}
+
+// Sum of the verification reinforcement's bar (s) and line (g) areas, cm².
+void Stbnwpkt_Vorhanden(const VerificationReinforcement& r, double* s, double* g) {
+  *s = *g = 0.0;
+  for (int i = 0; i < std::clamp(r.bar_count, 0, kNwMostBarGroups); ++i) *s += r.bars[i].area;
+  for (int i = 0; i < std::clamp(r.line_count, 0, kNwMostLineGroups); ++i) *g += r.lines[i].area;
+  *s *= 10000.0;
+  *g *= 10000.0;
+}
+
+// At every return: the line factor back to 0, the window's point row ended.
+struct Stbnwpkt_Ende {
+  int point, count;
+  ~Stbnwpkt_Ende() {
+    Stbnwpkt().modul.line_factor = 0.0;
+    if (Stbnwpkt().umgebung.point_done) Stbnwpkt().umgebung.point_done(point, count);
+  }
+};
+
+}  // namespace
+
+Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State() {
+  (void)kStbnwpktRegistered;
+  return Stbnwpkt().umgebung;
+}
+
+Stb_Punkt_Modul& Stb_Punkt_Modul_State() { return Stbnwpkt().modul; }
+
+int Get_Punktzahl() {
+  const Stb_Punkt_Umgebung& u = Stbnwpkt().umgebung;
+  const int n = u.point_count ? u.point_count() : 0;
+  return n > 0 ? n : 0;
+}
+
+int Build_Result_Point_Table() {
+  Stbnwpkt_State& s = Stbnwpkt();
+  if (!s.points_built) {
+    s.points.assign(static_cast<size_t>(Get_Punktzahl()), Stb_Ergebnispunkt{0, 0, 0, 0, 1e10, 1e10});
+    s.points_built = true;
+  }
+  return s.points.empty() ? 0 : 1;
+}
+
+Stb_Ergebnispunkt* Get_Result_Point(int k) {
+  Stbnwpkt_State& s = Stbnwpkt();
+  if (k < 0 || k >= static_cast<int>(s.points.size())) return nullptr;
+  return &s.points[static_cast<size_t>(k)];
+}
+
+int Is_Stb_Nichtlinear(const Stb_Nachweis* nw) {
+  return nw && Stbnwpkt_In(nw->code, {7, 8, 37, 38, 47, 48, 67, 68, 72, 82}) ? 1 : 0;
+}
+
+int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int, ResultStateList*) {
+  if (!nw) return 1;
+  char text[128];
+  std::snprintf(text, sizeof text, "Nachweis %d: ungültiger Nachweistyp %d.", nw->number, nw->code);
+  Stbnwpkt_Warnung(text);
+  return 1;
+}
+
+int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int, ResultStateList* list) {
+  Stbnwpkt_State& s = Stbnwpkt();
+  const DesignSection& d = Design_Section();
+  Stb_Pfahlblock block{};
+  block.nad = d.nad;
+  block.asb0 = d.asb0;
+  block.fire_check = d.fire_check;
+  std::copy(d.fire_int, d.fire_int + 21, block.fire_int);
+  std::copy(d.fire_real, d.fire_real + 21, block.fire_real);
+  block.layout_code = d.layout_code;
+  Stb_Punkt p{&s.modul.header, s.modul.row, kStbnwpktZeile, &block, nullptr, ""};
+  p.ac = d.area * 1e-4;
+  return Run_Stb_Bemessung(nw, &p, list);
+}
+
+int Calc_Stb_Nachweispunkt(Stb_Nachweis* nw, int point, ResultStateList* list) {
+  Stbnwpkt_State& s = Stbnwpkt();
+  const Stb_Punkt_Umgebung& u = s.umgebung;
+  const int points = Get_Punktzahl();
+  Stbnwpkt_Ende ende{point, points};
+  if (!nw) return 1;
+  char text[512];
+  if (u.progress) u.progress(point, points);
+  const int code = nw->code;
+  const int kind = Nachweistyp_Art(code);
+  const int number = std::max(nw->number, 0);
+  if (s.first) {
+    Reset_VerificationOutline(&s.outline);
+    Reset_VerificationReinforcement(&s.reinforcement);
+    s.first = false;
+  }
+  double x = 0.0;
+  Abschnitt* a = u.section_of_point ? u.section_of_point(point, &x)
+                                    : Find_Abschnitt_At_ResultPoint(point, nullptr, &x, nullptr);
+  AbschnittData* data = a && a->member ? a->member->data : nullptr;
+  if (!data) return 1;  // no section point
+  const int section = a->number;
+  const Stbnwpkt_Key key{{u.counters[0], u.counters[1]}, section, number};
+  const bool reused =
+      u.reuse && s.key_valid && key == s.key && point > 1 && !data->querschnitt.tapered;
+  if (!reused) {
+    s.key = key;
+    s.key_valid = true;
+    if (Prepare_Nachweisquerschnitt_Direkt(data, x, section, &s.outline, &s.reinforcement, number, kind)) {
+      s.key_valid = false;  // nothing built to reuse
+      return 1;
+    }
+    Stbnwpkt_Anpassen(*data, code, s.reinforcement);
+  }
+  if (Stbnwpkt_In(code, {71, 72, 81, 82}) && Stbnwpkt_Density_Refused(*data, code, *nw, number, section)) return 1;
+  const double length = Sum_Linienbewehrung_Laenge(&s.reinforcement);
+  s.modul.line_factor = length > 0.0 ? 1.0 / length : 0.0;
+  Build_Result_Point_Table();
+  Stb_Ergebnispunkt* rp = Get_Result_Point(point);
+  Bewehrungszustand& z = data->zustand;
+  if (Is_Stb_Nichtlinear(nw)) {
+    if (code <= 48) nw->settings[0] = 1;
+    double bars = 0.0, lines = 0.0;
+    Stbnwpkt_Vorhanden(s.reinforcement, &bars, &lines);
+    if (list)
+      for (int i = 0; i < list->count; ++i) {
+        ResultState& st = list->states[i];
+        if (!st.flags || !st.flags->active || !st.result || !Stbnwpkt_Passt(kind, st.code)) continue;
+        Stbnwpkt_Setzen(st.result, st.n_result, 8, bars);
+        Stbnwpkt_Setzen(st.result, st.n_result, 9, lines);
+        Stbnwpkt_Setzen(st.result, st.n_result, 7, bars + lines);
+      }
+    return Calc_Stb_Nachweis_Nichtlinear(nw, point, list);
+  }
+  if (!list) return 1;
+  // Design, crack, fatigue, stress and fire design on a working copy.
+  Stbnwpkt_Kopie copy;
+  Stbnwpkt_Kopieren(*list, copy);
+  if (!reused) {
+    int decoded = code, family60 = 0, ec2 = 0, spare = 0, family90 = 0;
+    Decode_Nachweistyp(&decoded, &family60, &ec2, &spare, &family90);
+    const int norm_mode = ec2 ? 4 : 1;
+    const IterationSettings* it = Current_Iteration_Settings();
+    s.can_run = Build_DesignSection(&s.outline, &s.reinforcement, norm_mode, kind, data->bemop,
+                                    it ? it->calc_mode : 0, it ? it->rho_max : 0.0, u.point_value_flag,
+                                    &Design_Section());
+    Publish_DesignSection(&s.modul.header, s.modul.row, kStbnwpktZeile, Design_Section(), u.point_value_flag);
+  }
+  if (s.can_run) {
+    const int r = Dispatch_Stb_Bemessung(nw, point, &copy.list);
+    if (r == -1 || r < 0) {
+      if (u.show) u.show("**** Abbruch der Berechnung durch den Anwender ****");
+      if (u.fatal) u.fatal();
+      return 1;
+    }
+  }
+  switch (s.outline.kind) {
+    case kNwRechteck: s.modul.section_kind = 1; break;
+    case kNwKreis:
+    case kNwKreisring: s.modul.section_kind = 4; break;
+    case kNwPolygon: s.modul.section_kind = 5; break;
+    default: s.modul.section_kind = -1; break;
+  }
+  const Stbnwpkt_Copy back = Stbnwpkt_Copy_Of(code);
+  for (size_t j = 0; j < copy.from.size(); ++j) {
+    ResultState& st = list->states[copy.from[j]];
+    if (st.flags) st.flags->bits = copy.flags[j].bits;
+    if (st.result) back(copy.states[j].result, st.result, st.n_result);
+  }
+  const bool design = Stbnwpkt_In(code, {31, 39, 41, 49, 71, 81});
+  const AbschnittQuerschnitt& q = data->querschnitt;
+  for (int i = 0; i < list->count; ++i) {
+    ResultState& st = list->states[i];
+    if (!st.flags || !st.flags->active || !st.result || !Stbnwpkt_Passt(kind, st.code)) continue;
+    const double* v = st.result;
+    const int n = st.n_result;
+    auto value = [&](int k) { return k < n ? v[k] : 0.0; };
+    if (st.flags->bits == 0) {
+      std::snprintf(text, sizeof text, "Nachweis %d: Abschnitt %d: Nachweis deaktiviert.", number, section);
+      Stbnwpkt_Warnung(text);
+      Add_Abschnitt_Meldung(data, "Nachweis am Abschnitt deaktiviert", 0);
+    }
+    if (design) {
+      const double as = value(11) * 0.0001;
+      if (rp) rp->as1b = std::max(rp->as1b, as);
+      z.as1b_erf = std::max(z.as1b_erf, as);
+    } else {
+      const double das = value(4) * 0.0001;
+      if (rp) rp->das1 = std::max(rp->das1, das);
+      z.das1_erf = std::max(z.das1_erf, das);
+    }
+    if (Stbnwpkt_In(code, {32, 42, 71, 81}) && q.kind == kQuerschnittRechteck && q.layout == 1 &&
+        q.strengthened_corners && q.group_count > 1)
+      Stbnwpkt_Setzen(st.result, n, 1, 10000.0 * q.groups[1].second_area);
+    s.modul.needs_more = 1;
+    if (Round_Value(value(4), 2) != 0.0) Add_Abschnitt_Meldung(data, "Bewehrung reicht nicht aus", 1);
+    if (Round_Value(value(0) + 0.1, 2) < 0.0) {
+      Add_Abschnitt_Meldung(data, "Allgemeiner Fehler", 1);
+      std::snprintf(text, sizeof text, "Nachweis %d, Abschnitt %d: %s", number, section, "\xCE" "bAllgemeiner Fehler");
+      Stbnwpkt_Warnung(text);
+    }
+  }
+  return 1;
+}
+
+// ---- Copy callbacks ----
+
+int Copy_Schnittgroessen(const double* source, double* target) {
+  if (!source || !target) return 1;
+  for (int k = 0; k < 6; ++k) target[k] = source[k];
+  for (int k = 7; k <= 12; ++k) target[k - 1] = source[k];
+  return 1;
+}
+
+int Copy_Stb_Ergebnis(const double* src, double* t, int n) {
+  if (!src || !t) return 1;
+  Stbnwpkt_Seiten(src + 0, t, 0, n);
+  Stbnwpkt_Seiten(src + 5, t, 4, n);
+  Stbnwpkt_Seiten(src + 9, t, 7, n);
+  Stbnwpkt_Setzen(t, n, 10, src[13]);
+  Stbnwpkt_Setzen(t, n, 3, src[4]);
+  return 1;
+}
+
+int Copy_Stb_Ergebnis_Bemessung(const double* src, double* t, int n) {
+  if (!src || !t) return 1;
+  Copy_Stb_Ergebnis(src, t, n);
+  Stbnwpkt_Seiten(src + 21, t, 11, n);
+  static const int kPairs[][2] = {{17, 16}, {18, 15}, {19, 17}, {20, 29}, {21, 19}, {22, 20},
+                                  {23, 18}, {24, 31}, {25, 14}, {26, 30}, {27, 32}};
+  for (const auto& p : kPairs) Stbnwpkt_Setzen(t, n, p[0], src[p[1]]);
+  return 1;
+}
+
+int Copy_Stb_Ergebnis_Riss(const double* src, double* t, int n) {
+  if (!src || !t) return 1;
+  Copy_Stb_Ergebnis(src, t, n);
+  Stbnwpkt_Seiten(src + 14, t, 11, n);
+  Stbnwpkt_Seiten_Extrem(src + 18, t, 14, n, false);
+  return 1;
+}
+
+void Merge_Gruppen_Maximum(const double* groups, double* target) {
+  if (!groups || !target) return;
+  const NwGruppentabelle& t = *Nw_Gruppentabelle();
+  const int count = std::clamp(t.count, 0, kNwGruppentabelle);
+  if (count == 0) {
+    target[1] = std::max(target[1], 0.0);
+    target[2] = std::max(target[2], 0.0);
+    return;
+  }
+  double side[2] = {0.0, 0.0};
+  for (int i = 0; i < count; ++i) {
+    double& m = side[t.entries[i].line_b ? 1 : 0];
+    m = std::max(m, groups[i]);
+  }
+  target[1] = std::max(target[1], side[0]);
+  target[2] = std::max(target[2], side[1]);
+  target[0] = std::max(target[1], target[2]);
+}
+
+int Copy_Stb_Ergebnis_Ermuedung(const double* src, double* t, int n) {
+  if (!src || !t) return 1;
+  Copy_Stb_Ergebnis(src, t, n);
+  for (int at : {11, 19}) {
+    double triple[3] = {};
+    Merge_Gruppen_Maximum(src + (at == 11 ? 14 : 24), triple);
+    for (int j = 0; j < 3; ++j) Stbnwpkt_Setzen(t, n, at + j, triple[j]);
+  }
+  Stbnwpkt_Seiten_Extrem(src + 19, t, 15, n, false);
+  Stbnwpkt_Setzen(t, n, 14, src[18]);
+  Stbnwpkt_Setzen(t, n, 18, src[23]);
+  for (int k = 0; k < 5; ++k) Stbnwpkt_Setzen(t, n, 22 + k, src[28 + k]);
+  return 1;
+}
+
+int Copy_Stb_Ergebnis_Spannung(const double* src, double* t, int n) {
+  if (!src || !t) return 1;
+  Copy_Stb_Ergebnis(src, t, n);
+  Stbnwpkt_Seiten_Extrem(src + 14, t, 11, n, false);
+  Stbnwpkt_Seiten_Extrem(src + 14, t, 15, n, true);
+  Stbnwpkt_Setzen(t, n, 14, src[18]);
+  Stbnwpkt_Setzen(t, n, 18, 0.0);
+  return 1;
+}

@@ -1,0 +1,99 @@
+// The point driver of the reinforced-concrete verifications: for one
+// verification point it builds the verification section of the member at
+// the point (or reuses the previous point's), adjusts its variable
+// reinforcement to the member, skips points the verification cannot run on
+// with a warning and a section message, hands a working copy of the point's
+// states to the member design (stbem's dispatcher) and copies the results
+// back into the verification library's values of every state, with the
+// required reinforcement of the point and section and the section messages.
+// The state II kinds go to the nonlinear verification.
+//
+//   Calc_Stb_Nachweispunkt, Dispatch_Stb_Bemessung, Get_Punktzahl,
+//   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear
+//   Stb_Punkt_Umgebung        what the run supplies (points, window, abort)
+//   Stb_Punkt_Modul_State     section kind of the texts, line factor,
+//                             the point's header and value row, run flags
+//   Stb_Ergebnispunkt, Build_Result_Point_Table, Get_Result_Point
+//   Copy_Schnittgroessen, Copy_Stb_Ergebnis, Copy_Stb_Ergebnis_Bemessung,
+//   Copy_Stb_Ergebnis_Riss, Copy_Stb_Ergebnis_Ermuedung,
+//   Copy_Stb_Ergebnis_Spannung, Merge_Gruppen_Maximum
+#pragma once
+
+#include "stbem/stbfr_15.h"
+
+struct Abschnitt;
+struct AbschnittData;
+
+// What the calculation run supplies to the driver.
+struct Stb_Punkt_Umgebung {
+  // Points of the current point set.
+  int (*point_count)() = nullptr;
+  // The section of point k with its relative position there (null: none;
+  // then the point is no section point). Default: the solver's result points.
+  Abschnitt* (*section_of_point)(int k, double* local) = nullptr;
+  // The calculation window's row "Nachweispunkt %d von %d" (point from 0,
+  // count), and its end after each point.
+  void (*progress)(int point, int count) = nullptr;
+  void (*point_done)(int point, int count) = nullptr;
+  // A line into the window's protocol and error lists; the run's fatal exit.
+  void (*show)(const char* text) = nullptr;
+  void (*fatal)() = nullptr;
+  // The calculation setting that reuses a point's set-up for the next one.
+  int reuse = 1;
+  // The two counters of the reinforcement iteration (set-up key).
+  int counters[2] = {0, 0};
+  // The program's point-value flag of the design section.
+  int point_value_flag = 0;
+};
+Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State();
+
+// The required reinforcement of a verification point over its states (m²)
+// and the nonlinear verification's safety and ratios.
+struct Stb_Ergebnispunkt {
+  double as1b, das1, as_req, inv_safety, rp_min_1, rp_min_2;
+};
+// One entry per point of the point set (made once per run); 1 when it exists.
+int Build_Result_Point_Table();
+// Null when there is no table or k is out of range.
+Stb_Ergebnispunkt* Get_Result_Point(int k);
+
+struct Stb_Punkt_Modul {
+  int section_kind = -1;  // of the texts: 1 rectangle, 4 circle or ring, 5 polygon
+  double line_factor = 0.0;
+  // The point's header words and value row, as the design drivers read them.
+  SectionHeader header{};
+  float row[230] = {};
+  // The two further run flags: a collective was unstable; a section needs
+  // more reinforcement.
+  int unstable = 0;
+  int needs_more = 0;
+};
+Stb_Punkt_Modul& Stb_Punkt_Modul_State();
+
+// Designs or verifies the point (index from 0) for the verification. 1
+// after a run and whenever the point is skipped; the nonlinear
+// verification's result for the state II kinds. A user abort in the design
+// ends the run through the fatal exit.
+int Calc_Stb_Nachweispunkt(Stb_Nachweis* verification, int point, ResultStateList* states);
+// The member design dispatcher with the point's header and row.
+int Dispatch_Stb_Bemessung(Stb_Nachweis* verification, int point, ResultStateList* states);
+int Get_Punktzahl();
+// 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
+int Is_Stb_Nichtlinear(const Stb_Nachweis* verification);
+// Not built yet: writes "Nachweis %d: ungültiger Nachweistyp %d." and books
+// nothing; 1.
+int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* verification, int point, ResultStateList* states);
+
+// Forces of a library state (components 0 .. 12) into a working copy's
+// room: 0..5 as they are, 7..12 into 6..11. 1.
+int Copy_Schnittgroessen(const double* source, double* target);
+// Design results of a working-copy state back into the library's values
+// (target, n of them exist) of the type codes' families; each 1.
+int Copy_Stb_Ergebnis(const double* source, double* target, int n);
+int Copy_Stb_Ergebnis_Bemessung(const double* source, double* target, int n);
+int Copy_Stb_Ergebnis_Riss(const double* source, double* target, int n);
+int Copy_Stb_Ergebnis_Ermuedung(const double* source, double* target, int n);
+int Copy_Stb_Ergebnis_Spannung(const double* source, double* target, int n);
+// Four group values folded per side into the triple (total, side without
+// B, side B) of target.
+void Merge_Gruppen_Maximum(const double* groups, double* target);

@@ -1,0 +1,349 @@
+#include "vank/stbnwpkt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bexacalc/beammember.h"
+#include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
+#include "material/stbmat.h"
+#include "nad/nadactive.h"
+#include "nad/nadec2.h"
+#include "platform/vukstate.h"
+#include "stbem/bemwerte.h"
+#include "stbem/gradmap.h"
+#include "stbem/stbbemess.h"
+#include "vank/Stbnw/stbnw2a.h"
+#include "vank/querschnitt.h"
+#include "vank/rckern.h"
+#include "vank/vankbeam.h"
+
+namespace stbnwpkt_test {
+
+struct Log {
+  static std::vector<std::string>& Warnings() {
+    static std::vector<std::string> w;
+    return w;
+  }
+  static std::vector<std::string>& Shown() {
+    static std::vector<std::string> s;
+    return s;
+  }
+  static int& Builds() {
+    static int n = 0;
+    return n;
+  }
+  static int& Fatal() {
+    static int n = 0;
+    return n;
+  }
+};
+
+// The pile's section (circle D 0.60 m, axis distance 6 cm, 32 bars in the
+// perimeter group, C30/37, B500B, the German annex) as section 4 of the
+// chain; points 0 .. 9 lie in it, point 5 in no section.
+struct Pile {
+  BeamMember member{};
+  AbschnittData data{};
+  Abschnitt section{};
+  Punktmeldungen entries[2];
+  Stb_Nachweis nw{41, {1.0, 1.0, 1.5, 1.15, 1.2, 1.0, 1.5, 1.15, 1.5, 1.15}, {0, 0, 0, 0, 0, 0, 0}, 3};
+
+  static Pile*& Current() {
+    static Pile* p = nullptr;
+    return p;
+  }
+
+  explicit Pile(double area = 0.0, double second_area = 0.0) {
+    Reset_All_State();
+    Log::Warnings().clear();
+    Log::Shown().clear();
+    Log::Builds() = Log::Fatal() = 0;
+    EXPECT_EQ(Init_AbschnittData(&data), 1);
+    AbschnittData source{};
+    source.messages = entries;
+    source.saved_messages = entries;
+    source.message_count = 2;
+    for (Punktmeldungen& p : entries) {
+      Init_Punktmeldungen(&p);
+      p.shown = p.valid = 1;
+    }
+    Assign_AbschnittData(&data, &source);
+    AbschnittQuerschnitt& q = data.querschnitt;
+    q.kind = kQuerschnittKreis;
+    q.start.dimension1 = q.end.dimension1 = 0.6;
+    q.a = 0.06;
+    q.groups[0].area = area;
+    q.groups[0].second_area = second_area;
+    q.groups[0].variable = 1;
+    Stbemop& o = *data.bemop;
+    o.ec2_betonguete = 10;  // C30/37
+    o.ec2_stahlguete_laengs = Map_Stahlguete_Position(kStahlB500B, 1);
+    Set_Stbemop_Normwerte(&o);
+    EXPECT_EQ(Init_EC2_Params_By_Norm(1, Get_NAD_EC2()), 1);
+    member.data = &data;
+    section.member = &member;
+    section.number = 4;
+    Current() = this;
+    Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
+    u.point_count = [] { return 10; };
+    u.section_of_point = [](int k, double* local) -> Abschnitt* {
+      *local = 0.5;
+      return k == 5 ? nullptr : &Current()->section;
+    };
+    u.show = [](const char* text) { Log::Shown().push_back(text); };
+    u.fatal = [] { ++Log::Fatal(); };
+    Stbnw_Setup& s = Stbnw_Setup_State();
+    s.entry = 1;
+    s.message = [](int, int, const char* text) { Log::Warnings().push_back(text); };
+    s.build_solmek = [](const VerificationOutline*, const VerificationReinforcement*) -> Querschnitt* {
+      ++Log::Builds();
+      return nullptr;
+    };
+  }
+  ~Pile() {
+    Release_AbschnittData(&data);
+    Current() = nullptr;
+    Reset_All_State();
+  }
+  Pile(const Pile&) = delete;
+  Pile& operator=(const Pile&) = delete;
+  std::string Message(int i = 0) const {
+    const Punktmeldungen& p = data.messages[1];
+    return i < p.count ? std::string(p.messages[i]) : std::string();
+  }
+};
+
+// The library's states of a point: collectives (code -1) or extreme rows
+// (code = component), axis values with N at component 7, 28 own values
+// (the bending design's row).
+struct States {
+  std::vector<StateFlags> flags;
+  std::vector<std::vector<double>> axis, values;
+  std::vector<ResultState> states;
+  ResultStateList list{};
+  void Add(int code, double N, double Mz = 0.0) {
+    std::vector<double> a(15, 0.0);
+    a[7] = N, a[12] = Mz;
+    axis.push_back(a);
+    values.push_back(std::vector<double>(28, -2.0));
+    flags.push_back(StateFlags{1, 0});
+    codes.push_back(code);
+  }
+  ResultStateList* List() {
+    states.clear();
+    for (size_t i = 0; i < axis.size(); ++i)
+      states.push_back(
+          ResultState{codes[i], 0, &flags[i], axis[i].data(), values[i].data(), nullptr, 0, 0, 28});
+    list = {static_cast<int>(states.size()), states.data()};
+    return &list;
+  }
+  std::vector<int> codes;
+};
+
+TEST(Nachweispunkt, PileInTensionDesignedThroughTheDispatcher) {
+  // N = +1000 kN: As = 1000 / 45.65 = 21.90 cm² (inclined branch of the
+  // German annex, σsd = 525 / 1.15 = 456.5 N/mm²), ratio 21.90 / 2827.4 =
+  // 0.77 %; nothing given, so all of it is missing.
+  Pile pile;
+  States s;
+  s.Add(-1, 1000.0);
+  s.Add(6, 1000.0);  // component 6 is no state of the design
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  EXPECT_NEAR(s.values[0][0], 21.90, 0.006) << "inclined branch";
+  EXPECT_NEAR(s.values[0][11], 21.90, 0.006) << "required";
+  EXPECT_NEAR(s.values[0][3], 0.7746, 0.0005);
+  EXPECT_NEAR(s.values[0][4], s.values[0][0], 0.001) << "missing (the total is rounded)";
+  EXPECT_EQ(s.values[0][7], 0.0) << "given";
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_EQ(s.values[1][0], -2.0);
+  EXPECT_EQ(s.flags[1].bits, 0u);
+  EXPECT_NEAR(pile.data.zustand.as1b_erf, 21.90e-4, 0.006e-4);
+  ASSERT_NE(Get_Result_Point(2), nullptr);
+  EXPECT_EQ(Get_Result_Point(2)->as1b, pile.data.zustand.as1b_erf);
+  EXPECT_EQ(pile.Message(), "╬bBewehrung reicht nicht aus");
+  EXPECT_EQ(pile.data.messages[1].valid, 0);
+  EXPECT_TRUE(Log::Warnings().empty());
+  EXPECT_EQ(Stb_Punkt_Modul_State().section_kind, 4);
+  EXPECT_EQ(Stb_Punkt_Modul_State().line_factor, 0.0) << "for one call only";
+}
+
+TEST(Nachweispunkt, GivenReinforcementCoversTheTension) {
+  // Group area and second area 10 Ø20 = 31.42 cm²: given 31.42, nothing
+  // missing, the total is the given area.
+  Pile pile(31.42e-4, 31.42e-4);
+  States s;
+  s.Add(-1, 1000.0);
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  EXPECT_NEAR(s.values[0][7], 31.42, 1e-6);
+  EXPECT_EQ(s.values[0][4], 0.0);
+  EXPECT_NEAR(s.values[0][0], 31.42, 1e-6);
+  EXPECT_NEAR(s.values[0][11], 21.90, 0.006);
+  EXPECT_EQ(pile.Message(), "");
+}
+
+TEST(Nachweispunkt, SecondAreaRaisesTheVariableReinforcement) {
+  // Area 10 cm², second area 31.42 cm²: a bending design takes the member's
+  // second areas as the variable reinforcement.
+  Pile pile(10e-4, 31.42e-4);
+  States s;
+  s.Add(-1, 1000.0);
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  EXPECT_NEAR(s.values[0][7], 31.42, 1e-6);
+  EXPECT_NEAR(Design_Section().entries[0].area, 31.42, 1e-6);
+}
+
+TEST(Nachweispunkt, SkippedPointsAndEmptyLists) {
+  {
+    Pile pile;
+    States s;
+    s.Add(-1, 1000.0);
+    EXPECT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 5, s.List()), 1) << "no section point";
+    EXPECT_EQ(s.values[0][0], -2.0);
+    EXPECT_TRUE(Log::Warnings().empty());
+    EXPECT_EQ(pile.Message(), "");
+    ResultStateList empty{0, nullptr};
+    EXPECT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, &empty), 1);
+    EXPECT_EQ(pile.Message(), "");
+    EXPECT_TRUE(Log::Warnings().empty());
+  }
+  // Fire: densities at or below 2000 and at or above 2600 are refused.
+  for (double density : {2000.0, 2600.0}) {
+    Pile pile;
+    pile.nw.code = 81;
+    pile.data.bemop->ec2_rohdichte = density;
+    States s;
+    s.Add(-1, 1000.0);
+    EXPECT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+    ASSERT_EQ(Log::Warnings().size(), 1u) << density;
+    EXPECT_EQ(Log::Warnings()[0],
+              "Nachweis 3, Abschnitt 4: Leicht-/Schwerbeton nicht möglich -> Nachweis wird nicht geführt.");
+    EXPECT_EQ(pile.Message(), "╬bLeicht-/Schwerbeton nicht möglich");
+    EXPECT_EQ(pile.data.messages[1].shown, 0);
+    EXPECT_EQ(s.values[0][0], -2.0);
+  }
+  // The state II kinds go to the nonlinear verification (not built yet),
+  // with the given reinforcement booked.
+  Pile pile(31.42e-4, 31.42e-4);
+  pile.nw.code = 47;
+  States s;
+  s.Add(-1, 1000.0);
+  EXPECT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  EXPECT_EQ(pile.nw.settings[0], 1);
+  EXPECT_NEAR(s.values[0][8], 31.42, 1e-6);
+  EXPECT_EQ(s.values[0][9], 0.0);
+  EXPECT_NEAR(s.values[0][7], 31.42, 1e-6);
+  ASSERT_EQ(Log::Warnings().size(), 1u);
+  EXPECT_EQ(Log::Warnings()[0], "Nachweis 3: ungültiger Nachweistyp 47.");
+}
+
+TEST(Nachweispunkt, SetUpReusedForTheNextPointOfTheSection) {
+  struct Case {
+    int reuse;
+    int counter_change;
+    int builds;
+  } cases[] = {{1, 0, 1}, {0, 0, 2}, {1, 1, 2}};
+  for (const Case& c : cases) {
+    Pile pile;
+    Stb_Punkt_Umgebung_State().reuse = c.reuse;
+    States s;
+    s.Add(-1, 1000.0);
+    ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 1, s.List()), 1);
+    Stb_Punkt_Umgebung_State().counters[1] += c.counter_change;
+    States t;
+    t.Add(-1, 1000.0);
+    ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, t.List()), 1);
+    EXPECT_EQ(Log::Builds(), c.builds) << c.reuse << " " << c.counter_change;
+    EXPECT_NEAR(t.values[0][0], 21.90, 0.006) << c.reuse;
+  }
+}
+
+TEST(Nachweispunkt, UserAbortEndsTheRun) {
+  Pile pile;
+  Stb_Bemessung_Treiber_State().einachsig = [](Stb_Nachweis*, const Stb_Punkt*, ResultStateList*, int, FILE*) {
+    return -1;
+  };
+  States s;
+  s.Add(-1, 1000.0);
+  Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List());
+  ASSERT_EQ(Log::Shown().size(), 1u);
+  EXPECT_EQ(Log::Shown()[0], "**** Abbruch der Berechnung durch den Anwender ****");
+  EXPECT_EQ(Log::Fatal(), 1);
+}
+
+TEST(Nachweispunkt, FailedDesignMarksTheSection) {
+  // A data error (axis distance 0) marks every state the design applies
+  // to, the extreme row of N (component 7) too.
+  Pile pile;
+  pile.data.querschnitt.a = 0.0;
+  States s;
+  s.Add(-1, 1000.0);
+  s.Add(7, 500.0);
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  EXPECT_EQ(s.flags[0].bits, 0x18000081u);
+  EXPECT_EQ(s.flags[1].bits, 0x18000081u);
+}
+
+TEST(Ergebnisrueckgabe, SideSumsByTheGroupTable) {
+  // Four groups, the last two line groups: point part 1 + 2, line part
+  // (3 + 4) per metre times the line factor.
+  Reset_All_State();
+  NwGruppentabelle& t = *Nw_Gruppentabelle();
+  t.count = 4;
+  t.entries[0] = {0, 0, 0, 0.25};
+  t.entries[1] = {0, 1, 1, 0.25};
+  t.entries[2] = {1, 0, 2, 0.25};
+  t.entries[3] = {1, 1, 3, 0.25};
+  Stb_Punkt_Modul_State().line_factor = 0.5;
+  std::vector<double> src(64, 0.0), target(28, -2.0);
+  src[0] = 1, src[1] = 2, src[2] = 3, src[3] = 4, src[4] = 0.9;
+  src[21] = 10, src[22] = 20, src[23] = 30, src[24] = 40;
+  src[16] = 5.5, src[29] = 123.0;
+  ASSERT_EQ(Copy_Stb_Ergebnis_Bemessung(src.data(), target.data(), 28), 1);
+  EXPECT_EQ(target[0], 10.0);
+  EXPECT_EQ(target[1], 3.0);
+  EXPECT_EQ(target[2], 3.5);
+  EXPECT_EQ(target[3], 0.9);
+  EXPECT_EQ(target[11], 100.0);
+  EXPECT_EQ(target[12], 30.0);
+  EXPECT_EQ(target[13], 35.0);
+  EXPECT_EQ(target[17], 5.5);
+  EXPECT_EQ(target[20], 123.0);
+  // Cracks: the minima of the sides (B: groups 1 and 3).
+  src[18] = 0.3, src[19] = 0.2, src[20] = 0.4, src[21] = 0.1;
+  ASSERT_EQ(Copy_Stb_Ergebnis_Riss(src.data(), target.data(), 17), 1);
+  EXPECT_EQ(target[15], 0.3);
+  EXPECT_EQ(target[16], 0.1);
+  EXPECT_EQ(target[14], 0.1);
+  // A shorter row is not written beyond its end.
+  std::vector<double> shorter(12, -2.0);
+  ASSERT_EQ(Copy_Stb_Ergebnis_Bemessung(src.data(), shorter.data(), 11), 1);
+  EXPECT_EQ(shorter[11], -2.0);
+  Reset_All_State();
+}
+
+TEST(Ergebnisrueckgabe, ForcesOfTheWorkingCopy) {
+  std::vector<double> source(13), target(42, 0.0);
+  for (int k = 0; k < 13; ++k) source[k] = k;
+  Copy_Schnittgroessen(source.data(), target.data());
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(target[k], k);
+  for (int k = 6; k < 12; ++k) EXPECT_EQ(target[k], k + 1);
+  EXPECT_EQ(target[12], 0.0);
+}
+
+TEST(Ergebnisrueckgabe, KernelHandsTheRowsToTheDriver) {
+  // The rows of the verification run become the states of the driver: the
+  // bits come back, a collective's row gets the design.
+  Pile pile;
+  std::vector<double> axis(15, 0.0), node(28, -2.0);
+  axis[7] = 1000.0;
+  int bits = 0;
+  Rc_Kernel_Row row{-1, -1, axis.data(), node.data(), &bits, 28, nullptr, 0, 0};
+  ASSERT_EQ(Run_Nachweis_Kernel(&pile.nw, 2, &row, 1), 1);
+  EXPECT_EQ(bits, static_cast<int>(kStbBiegung));
+  EXPECT_NEAR(node[0], 21.90, 0.006);
+}
+
+}  // namespace stbnwpkt_test
