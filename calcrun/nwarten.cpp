@@ -145,6 +145,7 @@ void Rc_Meldung(int number, int kind, const char* text) { Add_Calc_Message(numbe
 }  // namespace
 
 void Install_Rc_Umgebung() {
+  Begin_Stb_Lauf();
   Stbnw_Setup_State().message = &Rc_Meldung;
   Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   u.point_count = &Run_Point_Count;

@@ -238,10 +238,29 @@ int Get_Punktzahl() {
   return n > 0 ? n : 0;
 }
 
+AbschnittData* Stb_Punkt_Abschnitt(int k, int* section, double* x) {
+  const Stb_Punkt_Umgebung& u = Stbnwpkt().umgebung;
+  double local = 0.0;
+  Abschnitt* a = u.section_of_point ? u.section_of_point(k, &local)
+                                    : Find_Abschnitt_At_ResultPoint(k, nullptr, &local, nullptr);
+  AbschnittData* data = a && a->member ? a->member->data : nullptr;
+  if (!data) return nullptr;
+  if (section) *section = a->number;
+  if (x) *x = local;
+  return data;
+}
+
+void Begin_Stb_Lauf() {
+  Stbnwpkt_State& s = Stbnwpkt();
+  s.modul.unstable = s.modul.needs_more = s.modul.warned_compression = 0;
+  s.points_built = false;
+  s.key_valid = false;
+}
+
 int Build_Result_Point_Table() {
   Stbnwpkt_State& s = Stbnwpkt();
   if (!s.points_built) {
-    s.points.assign(static_cast<size_t>(Get_Punktzahl()), Stb_Ergebnispunkt{0, 0, 0, 0, 1e10, 1e10});
+    s.points.assign(static_cast<size_t>(Get_Punktzahl()), Stb_Ergebnispunkt{0, 0, 0, 0, 1e100, 1e100, {}});
     s.points_built = true;
   }
   return s.points.empty() ? 0 : 1;
@@ -297,11 +316,9 @@ int Calc_Stb_Nachweispunkt(Stb_Nachweis* nw, int point, ResultStateList* list) {
     s.first = false;
   }
   double x = 0.0;
-  Abschnitt* a = u.section_of_point ? u.section_of_point(point, &x)
-                                    : Find_Abschnitt_At_ResultPoint(point, nullptr, &x, nullptr);
-  AbschnittData* data = a && a->member ? a->member->data : nullptr;
+  int section = 0;
+  AbschnittData* data = Stb_Punkt_Abschnitt(point, &section, &x);
   if (!data) return 1;  // no section point
-  const int section = a->number;
   const Stbnwpkt_Key key{{u.counters[0], u.counters[1]}, section, number};
   const bool reused =
       u.reuse && s.key_valid && key == s.key && point > 1 && !data->querschnitt.tapered;

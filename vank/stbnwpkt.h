@@ -9,8 +9,9 @@
 // The state II kinds go to the nonlinear verification.
 //
 //   Calc_Stb_Nachweispunkt, Dispatch_Stb_Bemessung, Get_Punktzahl,
-//   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear
+//   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Stb_Punkt_Abschnitt
 //   Stb_Punkt_Umgebung        what the run supplies (points, window, abort)
+//   Begin_Stb_Lauf            the run flags back at the start of a run
 //   Stb_Punkt_Modul_State     section kind of the texts, line factor,
 //                             the point's header and value row, run flags
 //   Stb_Ergebnispunkt, Build_Result_Point_Table, Get_Result_Point
@@ -44,6 +45,11 @@ struct Stb_Punkt_Umgebung {
   int counters[2] = {0, 0};
   // The program's point-value flag of the design section.
   int point_value_flag = 0;
+  // The governing load case of point k (its number, first value into
+  // *value) for the warning on compression reinforcement; a failed design
+  // point k for the run's detail-point offer (the run keeps the first).
+  int (*lastfall_result)(int k, double* value) = nullptr;
+  void (*design_error)(int k) = nullptr;
 };
 Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State();
 
@@ -51,6 +57,8 @@ Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State();
 // and the nonlinear verification's safety and ratios.
 struct Stb_Ergebnispunkt {
   double as1b, das1, as_req, inv_safety, rp_min_1, rp_min_2;
+  // The point store of the result callbacks (the largest value per slot).
+  double store[10];
 };
 // One entry per point of the point set (made once per run); 1 when it exists.
 int Build_Result_Point_Table();
@@ -67,8 +75,13 @@ struct Stb_Punkt_Modul {
   // more reinforcement.
   int unstable = 0;
   int needs_more = 0;
+  int warned_compression = 0;  // the warning 6122/6123 of this run
 };
 Stb_Punkt_Modul& Stb_Punkt_Modul_State();
+
+// A new calculation run: the run flags cleared, the result-point table
+// rebuilt by its next writer.
+void Begin_Stb_Lauf();
 
 // Designs or verifies the point (index from 0) for the verification. 1
 // after a run and whenever the point is skipped; the nonlinear
@@ -78,6 +91,9 @@ int Calc_Stb_Nachweispunkt(Stb_Nachweis* verification, int point, ResultStateLis
 // The member design dispatcher with the point's header and row.
 int Dispatch_Stb_Bemessung(Stb_Nachweis* verification, int point, ResultStateList* states);
 int Get_Punktzahl();
+// The member design data of point k with its section number and relative
+// position; null for a point in no section.
+AbschnittData* Stb_Punkt_Abschnitt(int k, int* section, double* x);
 // 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
 int Is_Stb_Nichtlinear(const Stb_Nachweis* verification);
 // Not built yet: writes "Nachweis %d: ungültiger Nachweistyp %d." and books

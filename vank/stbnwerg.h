@@ -1,0 +1,50 @@
+// What becomes of the reinforced-concrete results of a verification point
+// after the point driver: the merge of the point's states into its result
+// row (a value not determinable, once in, stays), the turning of the
+// point's result bits into -1.0 markers and section messages, the ratio
+// and shear rows of the point's two extreme blocks, and the result texts of
+// a point and of the summary of all verifications; beside them the provided
+// reinforcement of the current design section.
+//
+//   Merge_Stb_Zustand, Eval_Stb_Zustandsflags, Finish_Stb_Extremwerte
+//   Print_Stb_Punktergebnis, Print_Stb_Gesamtergebnis
+//   Get_Querschnitt_Bewehrungssumme, Get_DesignSection_Werte
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct Stb_Nachweis;
+
+// Point result row: provided total, point and line reinforcement, values
+// 0..3 of the states, values 17..19 (31, 41) or 24 (33, 43), value 10.
+inline constexpr int kStbPunktZeile = 11;
+
+// Folds the envelope row E (n values) into the point's result row R; merge
+// 0 for the point's first row. 1, or 3 for a state II kind whose point
+// store holds a nonlinear requirement.
+int Merge_Stb_Zustand(int merge, const Stb_Nachweis* verification, int point, const double* E, int n, double* R);
+
+// Rewrites the values of an envelope row (n values) by the point's result
+// bits, with the section messages and the warning 6122/6123 once per run. 0.
+int Eval_Stb_Zustandsflags(const Stb_Nachweis* verification, int point, uint32_t bits, double* E, int n);
+
+// The ratio row and (shear) the strut rows of the two blocks of n rows of n
+// values (minima, maxima) of a point whose section area there is area (m²). 0.
+int Finish_Stb_Extremwerte(const Stb_Nachweis* verification, int point, uint32_t bits, int n, double* minima,
+                           double* maxima, double area);
+
+// The result lines of a point: the values of the point component-major,
+// value k at k × a. Nothing without a file.
+void Print_Stb_Punktergebnis(FILE* file, const char* prefix, const Stb_Nachweis* verification, uint32_t bits,
+                             int a, const double* values);
+// The same from a point result row, in the summary of all verifications.
+void Print_Stb_Gesamtergebnis(FILE* file, const char* prefix, const Stb_Nachweis* verification, uint32_t bits,
+                              const double* row);
+
+// Area (m²) and provided reinforcement (total, point part, line part per
+// metre; cm²) of the current design section; 1, or 0 and zeros without one.
+int Get_Querschnitt_Bewehrungssumme(double out[4]);
+// The first k of: area (m²), the first four entries' reinforcement (cm²),
+// 0, the basic shear reinforcement (cm²/m). 1 with a design section.
+int Get_DesignSection_Werte(double* out, int k);

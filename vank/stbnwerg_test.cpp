@@ -1,0 +1,248 @@
+#include "vank/stbnwerg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bexacalc/beammember.h"
+#include "bexalib/system0.h"
+#include "platform/vukstate.h"
+#include "stbem/stbfr_15.h"
+#include "vank/Stbnw/stbnw2a.h"
+#include "vank/querschnitt.h"
+#include "vank/stbnwpkt.h"
+#include "vank/vankbeam.h"
+
+namespace stbnwerg_test {
+
+struct Warnings {
+  struct Entry {
+    int number;
+    std::string text;
+  };
+  static std::vector<Entry>& List() {
+    static std::vector<Entry> w;
+    return w;
+  }
+};
+
+// A point of section 2 whose member design data hold two message entries;
+// the current verification uses entry 1.
+struct Point {
+  BeamMember member{};
+  AbschnittData data{};
+  Abschnitt section{};
+  Punktmeldungen entries[2];
+  Stb_Nachweis nw{41, {}, {}, 1};
+  static Point*& Current() {
+    static Point* p = nullptr;
+    return p;
+  }
+  Point() {
+    Reset_All_State();
+    Warnings::List().clear();
+    EXPECT_EQ(Init_AbschnittData(&data), 1);
+    AbschnittData source{};
+    source.messages = entries;
+    source.saved_messages = entries;
+    source.message_count = 2;
+    for (Punktmeldungen& p : entries) {
+      Init_Punktmeldungen(&p);
+      p.shown = p.valid = 1;
+    }
+    Assign_AbschnittData(&data, &source);
+    member.data = &data;
+    section.member = &member;
+    section.number = 2;
+    Current() = this;
+    Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
+    u.point_count = [] { return 3; };
+    u.section_of_point = [](int, double* local) -> Abschnitt* {
+      *local = 0.5;
+      return &Current()->section;
+    };
+    Stbnw_Setup_State().entry = 1;
+    Stbnw_Setup_State().message = [](int number, int, const char* text) {
+      Warnings::List().push_back({number, text});
+    };
+  }
+  ~Point() {
+    Release_AbschnittData(&data);
+    Current() = nullptr;
+    Reset_All_State();
+  }
+  Point(const Point&) = delete;
+  Point& operator=(const Point&) = delete;
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> m;
+    for (int i = 0; i < data.messages[1].count; ++i) m.push_back(data.messages[1].messages[i]);
+    return m;
+  }
+};
+
+std::string Printed(void (*print)(FILE*)) {
+  char* buffer = nullptr;
+  size_t length = 0;
+  FILE* f = open_memstream(&buffer, &length);
+  print(f);
+  std::fclose(f);
+  std::string s(buffer, length);
+  std::free(buffer);
+  return s;
+}
+
+TEST(Zustandsflags, MaximumRatioReachedMarksTheRowAndTheSection) {
+  // 0x11000080: failed, reason 1 (maximum ratio), error mark.
+  Point p;
+  std::vector<double> row(28, 2.5);
+  ASSERT_EQ(Eval_Stb_Zustandsflags(&p.nw, 0, 0x11000080u, row.data(), 28), 0);
+  for (int k = 0; k <= 6; ++k) EXPECT_EQ(row[k], -1.0) << k;
+  EXPECT_EQ(row[7], 2.5);
+  EXPECT_EQ(p.Messages(), std::vector<std::string>{"╬bAllgemeiner Fehler"});
+  EXPECT_EQ(p.data.messages[1].valid, 0);
+  EXPECT_EQ(p.data.zustand.lin_error, 1);
+  EXPECT_EQ(p.data.zustand.q_versagen, 1);
+  EXPECT_EQ(p.data.zustand.needs_increase, 1);
+  // The point's text names the reason.
+  static Stb_Nachweis* nw = &p.nw;
+  static const double* values = row.data();
+  EXPECT_EQ(Printed([](FILE* f) { Print_Stb_Punktergebnis(f, "  ", nw, 0x11000080u, 1, values); }),
+            "  Bewehrung nicht ermittelbar (max. Bewehrungsgrad erreicht) !\n");
+}
+
+TEST(Zustandsflags, CasesByReason) {
+  struct Case {
+    const char* name;
+    uint32_t bits;
+    std::vector<int> minus_one;  // values that become -1.0
+    const char* message;
+  } cases[] = {
+      {"data error (reason 8, bending)", 0x18000081u, {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13}, "Allgemeiner Fehler"},
+      {"general error with shear", 0x12000083u,
+       {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, "Allgemeiner Fehler"},
+      {"shear not possible", 0x14000083u, {3, 17, 18, 19}, "Schubbemessung nicht möglich"},
+      {"crack, ratio reached (reason 9)", 0x19000084u, {0, 1, 2, 3, 4, 5, 6}, "Max.Bewehrungsgrad überschritten"},
+  };
+  for (const Case& c : cases) {
+    Point p;
+    std::vector<double> row(28, 2.5);
+    Eval_Stb_Zustandsflags(&p.nw, 0, c.bits, row.data(), 28);
+    for (int k = 0; k < 28; ++k) {
+      const bool expected = std::find(c.minus_one.begin(), c.minus_one.end(), k) != c.minus_one.end();
+      EXPECT_EQ(row[k] == -1.0, expected) << c.name << " value " << k;
+    }
+    ASSERT_FALSE(p.Messages().empty()) << c.name;
+    EXPECT_EQ(p.Messages()[0], "╬b" + std::string(c.message)) << c.name;
+  }
+}
+
+TEST(Zustandsflags, CompressionWarningOncePerRun) {
+  Point p;
+  std::vector<double> row(28, 1.0);
+  Eval_Stb_Zustandsflags(&p.nw, 0, 0x41u, row.data(), 28);
+  Eval_Stb_Zustandsflags(&p.nw, 1, 0x41u, row.data(), 28);
+  ASSERT_EQ(Warnings::List().size(), 1u);
+  EXPECT_EQ(Warnings::List()[0].number, 6122);
+  EXPECT_EQ(Warnings::List()[0].text, "Biegebemessung 0 0.00");
+  Begin_Stb_Lauf();
+  p.nw.code = 1;
+  Eval_Stb_Zustandsflags(&p.nw, 0, 0x41u, row.data(), 28);
+  ASSERT_EQ(Warnings::List().size(), 2u);
+  EXPECT_EQ(Warnings::List()[1].number, 6123);
+  // Small missing values are zero.
+  row[4] = 0.0004;
+  Eval_Stb_Zustandsflags(&p.nw, 0, 0x1u, row.data(), 28);
+  EXPECT_EQ(row[4], 0.0);
+}
+
+TEST(Zusammenfassung, NotDeterminableStaysAgainstLaterStates) {
+  // A -1.0 in value 0 of one state keeps the point's row at -1.0 although
+  // later states give positive reinforcement; larger values win otherwise.
+  Point p;
+  Clear_DesignSection(&Design_Section());
+  std::vector<double> R(kStbPunktZeile, 0.0), E(28, 0.0);
+  E[0] = 5.0, E[1] = 5.0, E[3] = 0.5, E[17] = 2.0;
+  EXPECT_EQ(Merge_Stb_Zustand(0, &p.nw, 0, E.data(), 28, R.data()), 1);
+  EXPECT_EQ(R[3], 5.0);
+  EXPECT_EQ(R[7], 2.0);
+  E[0] = -1.0, E[1] = 7.0, E[17] = 1.0;
+  Merge_Stb_Zustand(1, &p.nw, 0, E.data(), 28, R.data());
+  EXPECT_EQ(R[3], -1.0);
+  EXPECT_EQ(R[4], 7.0);
+  EXPECT_EQ(R[7], 2.0);
+  E[0] = 9.0;
+  Merge_Stb_Zustand(1, &p.nw, 0, E.data(), 28, R.data());
+  EXPECT_EQ(R[3], -1.0);
+  // The point store keeps the largest, negatives as 0.
+  const Stb_Ergebnispunkt* rp = Get_Result_Point(0);
+  ASSERT_NE(rp, nullptr);
+  EXPECT_EQ(rp->store[0], 9.0);
+  EXPECT_EQ(rp->store[1], 7.0);
+  EXPECT_EQ(rp->store[7], 2.0);
+}
+
+TEST(Zusammenfassung, RatioRowsOfTheBlocks) {
+  // Ac = 0.2 m²: (row 0 value 0 = 10 cm² + row 18 value 18 = 2 cm²) x 0.01
+  // / 0.2 = 0.6 %; a section area of 0 keeps the rows.
+  Point p;
+  const int n = 28;
+  std::vector<double> mins(n * n, 0.0), maxs(n * n, 0.0);
+  maxs[0] = 10.0, maxs[18 * n + 18] = 2.0, mins[0] = 4.0;
+  Finish_Stb_Extremwerte(&p.nw, 0, 0x1u, n, mins.data(), maxs.data(), 0.2);
+  EXPECT_NEAR(maxs[3 * n + 3], 0.6, 1e-12);
+  EXPECT_NEAR(mins[3 * n + 3], 0.2, 1e-12);
+  maxs[3 * n + 3] = 7.0;
+  Finish_Stb_Extremwerte(&p.nw, 0, 0x1u, n, mins.data(), maxs.data(), 0.0);
+  EXPECT_EQ(maxs[3 * n + 3], 7.0);
+}
+
+TEST(Zusammenfassung, PointTexts) {
+  Point p;
+  static Stb_Nachweis* nw = &p.nw;
+  static std::vector<double> v;
+  v.assign(28, 0.0);
+  v[0] = 21.9, v[1] = 21.9, v[2] = 0.0, v[3] = 0.77, v[17] = 2.5, v[18] = 1.0, v[19] = 0.5;
+  Stb_Punkt_Modul_State().section_kind = 4;
+  EXPECT_EQ(Printed([](FILE* f) { Print_Stb_Punktergebnis(f, "", nw, 0x3u, 1, v.data()); }),
+            "Längsbewehrung:   a╬\\sll╬r = 0.00 cm╬/2╬r/m,  A╬\\sl╬r = 21.90 cm╬/2╬r\n"
+            "Schubbewehrung:   a╬\\sb╬r = 2.50 cm╬/2╬r/m,  a╬\\sbT╬r = 0.50 cm╬/2╬r/m,  A╬\\sT╬r = 1.00 "
+            "cm╬/2╬r\n"
+            "Bewehrungsgrad:   \xC6╬\\s╬r = 0.77%\n");
+  static std::vector<double> row;
+  row.assign(kStbPunktZeile, 0.0);
+  row[3] = -1.0;
+  Stb_Punkt_Modul_State().unstable = 1;
+  EXPECT_EQ(Printed([](FILE* f) { Print_Stb_Gesamtergebnis(f, "", nw, 0x1u, row.data()); }),
+            "System instabil, Gesamtbewehrung nicht ermittelbar !\n");
+}
+
+TEST(Zusammenfassung, ProvidedReinforcementOfTheDesignSection) {
+  Point p;
+  double out[4] = {9, 9, 9, 9};
+  Clear_DesignSection(&Design_Section());
+  EXPECT_EQ(Get_Querschnitt_Bewehrungssumme(out), 0);
+  EXPECT_EQ(out[1], 0.0);
+  DesignSection& d = Design_Section();
+  d.section_class = kDesignKreis;
+  d.area = 2827.4;
+  d.side1 = 60.0;
+  d.entry_count = 2;
+  d.entries[0].area = 31.42;
+  d.entries[1].area = 5.0;  // a solid circle: the inner entry does not count
+  ASSERT_EQ(Get_Querschnitt_Bewehrungssumme(out), 1);
+  EXPECT_NEAR(out[0], 0.28274, 1e-9);
+  EXPECT_EQ(out[1], 31.42);
+  EXPECT_EQ(out[2], 31.42);
+  EXPECT_EQ(out[3], 0.0);
+  double w[7];
+  ASSERT_EQ(Get_DesignSection_Werte(w, 9), 1);
+  EXPECT_EQ(w[1], 31.42);
+  EXPECT_EQ(w[2], 0.0);
+  Clear_DesignSection(&Design_Section());
+}
+
+}  // namespace stbnwerg_test
