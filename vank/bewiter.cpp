@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "bexacalc/grbinit.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vank/lk2auswahl.h"
 
 namespace {
 
@@ -35,13 +37,17 @@ int Find_LK2INFO_Index(int collective) {
   const std::vector<LK2INFO>& e = Bewiter_State().entries;
   for (size_t i = 0; i < e.size(); ++i)
     if (e[i].collective == collective) return static_cast<int>(i);
-  if (Module().abort) Module().abort();
+  if (Module().abort) {
+    PrintMessage("Fehler bei Ermittlung des Indices fuer LK2INFO -> Programmabbruch!");
+    Module().abort();
+  }
   return -1;
 }
 
 int Check_LK2INFO_Complete() {
-  for (const LK2INFO& e : Bewiter_State().entries)
-    if (!e.set) return 0;
+  const std::vector<LK2INFO>& e = Bewiter_State().entries;
+  for (size_t i = 0; i < e.size(); ++i)
+    if (!e[i].set || !Is_LK_Selected(static_cast<int>(i))) return 0;
   return 1;
 }
 

@@ -42,6 +42,13 @@ struct LK2INFO {
   int steps_exceeded;
   int error;
   int set;               // 1 once the entry was filled
+  // What the selection of a reduced pass reads: the system was unstable
+  // under the collective, the first real value of the solver's status (the
+  // ranking of the unstable ones), the largest reciprocal safety of the
+  // collective's nonlinear verification.
+  int unstable;
+  double status_value;
+  double inv_safety_max;
 };
 
 struct Bewehrungsiteration_State {
@@ -61,9 +68,12 @@ void Reset_Bewiter();
 // n empty entries (collective numbers given later), all to be computed.
 void Init_LK2INFO(int n);
 // The entry's index of the collective (by its number); an entry not in the
-// table stops the run through the abort hook (never returns then).
+// table shows "Fehler bei Ermittlung des Indices fuer LK2INFO ->
+// Programmabbruch!" and stops the run through the abort hook (never
+// returns then; -1 without a hook).
 int Find_LK2INFO_Index(int collective);
-// 1 when every entry is set.
+// 1 when every entry is set and, with a selection of a reduced pass
+// (lk2auswahl), every collective is selected.
 int Check_LK2INFO_Complete();
 void Skip_Lastkollektiv(int index);
 int Is_Lastkollektiv_Computed(int index);

@@ -42,6 +42,7 @@ struct Stbnwpkt_State {
   VerificationReinforcement reinforcement{};
   std::vector<Stb_Ergebnispunkt> points;
   bool points_built = false;
+  std::vector<int> nichtlinear_gemeldet;  // verifications told of this run
 };
 
 Stbnwpkt_State& Stbnwpkt() {
@@ -255,6 +256,7 @@ void Begin_Stb_Lauf() {
   s.modul.unstable = s.modul.needs_more = s.modul.warned_compression = 0;
   s.points_built = false;
   s.key_valid = false;
+  s.nichtlinear_gemeldet.clear();
 }
 
 int Build_Result_Point_Table() {
@@ -278,6 +280,10 @@ int Is_Stb_Nichtlinear(const Stb_Nachweis* nw) {
 
 int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int, ResultStateList*) {
   if (!nw) return 1;
+  // Once per verification and run, not at each of its points.
+  std::vector<int>& told = Stbnwpkt().nichtlinear_gemeldet;
+  if (std::find(told.begin(), told.end(), nw->number) != told.end()) return 1;
+  told.push_back(nw->number);
   char text[128];
   std::snprintf(text, sizeof text, "Nachweis %d: ungültiger Nachweistyp %d.", nw->number, nw->code);
   Stbnwpkt_Warnung(text);

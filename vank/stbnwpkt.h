@@ -96,8 +96,8 @@ int Get_Punktzahl();
 AbschnittData* Stb_Punkt_Abschnitt(int k, int* section, double* x);
 // 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
 int Is_Stb_Nichtlinear(const Stb_Nachweis* verification);
-// Not built yet: writes "Nachweis %d: ungültiger Nachweistyp %d." and books
-// nothing; 1.
+// Not built yet: writes "Nachweis %d: ungültiger Nachweistyp %d." (once per
+// verification and run) and books nothing; 1.
 int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* verification, int point, ResultStateList* states);
 
 // Forces of a library state (components 0 .. 12) into a working copy's

@@ -237,6 +237,11 @@ TEST(Nachweispunkt, SkippedPointsAndEmptyLists) {
   EXPECT_NEAR(s.values[0][7], 31.42, 1e-6);
   ASSERT_EQ(Log::Warnings().size(), 1u);
   EXPECT_EQ(Log::Warnings()[0], "Nachweis 3: ungültiger Nachweistyp 47.");
+  Calc_Stb_Nachweispunkt(&pile.nw, 3, s.List());
+  EXPECT_EQ(Log::Warnings().size(), 1u) << "once per verification and run";
+  Begin_Stb_Lauf();
+  Calc_Stb_Nachweispunkt(&pile.nw, 3, s.List());
+  EXPECT_EQ(Log::Warnings().size(), 2u);
 }
 
 TEST(Nachweispunkt, SetUpReusedForTheNextPointOfTheSection) {
