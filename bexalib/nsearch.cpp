@@ -1,5 +1,7 @@
 #include "bexalib/nsearch.h"
 
+#include "platform/pxrot.h"
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -314,8 +316,8 @@ const Pick_Node* Get_Pick_Root() { return g_pick.root; }
 // ---------------------------------------------------------------- items
 
 Pick_Item* Add_Pick_Item(int type, void* object, int x1, int y1, int x2, int y2, int value) {
-  // The view rotation of rotated drawings is the identity until the system
-  // drawing turns views.
+  // Drawn in drawing coordinates, clicked on the screen.
+  pxRotateRect(&x1, &y1, &x2, &y2);
   return Add_Pick_Item_Unrotated(type, object, x1, y1, x2, y2, value);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pxrot.h"
+
 namespace nsearch_test {
 
 // A pickable object: keeps the pointer to its pick item and counts its hits.
@@ -157,6 +159,31 @@ TEST_F(Picking, ItemsOutsideTheTreeAreNotAdded) {
   a.item = nullptr;
   // Partly inside is enough.
   EXPECT_NE(Add_Pick_Item(type1_, &a, 990, 0, 1100, 10, 0), nullptr);
+}
+
+TEST_F(Picking, ItemsOfATurnedDrawingAreFoundWhereTheyWereDrawn) {
+  // An item over the drawing's (20, 30)-(40, 36) is clicked at the screen
+  // point its centre (30, 33) was drawn at, in every direction mode.
+  Thing a{7};
+  for (int flags : {0, 0x100, 0x1200, 0x1400}) {
+    SCOPED_TRACE(flags);
+    Reset_Pick_Tree(0, 0, 999, 99);
+    g_hits.clear();
+    const Px_Rotation pane = {flags, 10, 10, 210, 90};
+    pxSetRotation(&pane);
+    ASSERT_NE(Add_Pick_Item(type1_, &a, 20, 30, 40, 36, 0), nullptr);
+    int x = 30, y = 33;
+    pxRotate(&x, &y);
+    pxSetRotation(nullptr);
+    Pick_At_Point(x, y, 0);
+    ASSERT_EQ(g_hits.size(), 1u);
+    if (flags) {
+      // ... and not where the unturned drawing would have put it.
+      Pick_At_Point(30, 33, 0);
+      EXPECT_EQ(g_hits.size(), 1u);
+    }
+  }
+  Reset_Pick_Tree(0, 0, 999, 99);
 }
 
 TEST_F(Picking, ToleranceWidensItemsAndFreeingClearsTheLink) {

@@ -1,24 +1,41 @@
 #include "bexalib/sysview.h"
 
-#include "platform/propsheet.h"
 #include "platform/vukstate.h"
 
 namespace {
 
-int Empty_View(Pane_Object*, int, const int*) { return 0; }
+struct Sysview_State;
+int System_View_Before_Draw(Pane_Object*, int, const int*);
+int System_Strip_Size(int, int);
+void System_Strip_Draw(int left, int top, int right, int bottom);
 
 struct Sysview_State {
-  Pane_Object system_view{nullptr, 0, Empty_View, nullptr};
+  Pane_Strip strip{-1, 0, 0, 0, System_Strip_Draw, System_Strip_Size};
+  Pane_Object system_view{&strip, 1, System_View_Before_Draw, nullptr};
+  void (*draw)(int, int, int, int) = nullptr;
   int calc_system = 0;
   int layout = 0;
   int area[4] = {};
   int system_hidden = 0;
   int result_hidden = 0;
-  int result_windows = 0;
-  void Reset() { *this = Sysview_State{}; }
+  void Reset() {
+    *this = Sysview_State{};
+    system_view.strips = &strip;
+  }
 };
 Sysview_State g_view;
 const int kSysviewRegistered = Register_State_Reset([] { g_view.Reset(); });
+
+int System_View_Before_Draw(Pane_Object*, int, const int*) { return g_view.draw ? 1 : 0; }
+// One strip as wide as the drawing area inside the gaps before and after
+// it, so the pane never scrolls.
+int System_Strip_Size(int, int) {
+  const int size = g_view.area[2] - g_view.area[0] - 12;
+  return size > 0 ? size : 0;
+}
+void System_Strip_Draw(int left, int top, int right, int bottom) {
+  if (g_view.draw) g_view.draw(left, top, right, bottom);
+}
 
 }  // namespace
 
@@ -26,6 +43,8 @@ Pane_Object* System_View_Object() {
   (void)kSysviewRegistered;
   return &g_view.system_view;
 }
+
+void Set_System_View_Drawing(void (*draw)(int, int, int, int)) { g_view.draw = draw; }
 
 void Build_Calc_System(int build) { g_view.calc_system = build ? 1 : 0; }
 void Build_Einwirkung_Layout(int build) { g_view.layout = build ? 1 : 0; }
@@ -52,17 +71,3 @@ void System_Pane_Hidden(int hidden) { g_view.system_hidden = hidden; }
 void Result_Pane_Hidden(int hidden) { g_view.result_hidden = hidden; }
 int System_Pane_Is_Hidden() { return g_view.system_hidden; }
 int Result_Pane_Is_Hidden() { return g_view.result_hidden; }
-
-void Build_Ergebnisfenster_List() { g_view.result_windows = 0; }
-int Result_Window_Count() { return g_view.result_windows; }
-
-void Refresh_Result_Window_List(int control, int* current) {
-  if (control >= 0) Truncate_Stringlist_of_PS(control, 0, 0);
-  if (current && (*current < 0 || *current >= g_view.result_windows)) *current = 0;
-}
-
-void Result_Window_Name(char* buffer, int size, int) {
-  if (buffer && size > 0) buffer[0] = '\0';
-}
-
-Pane_Object* Result_Window_Object(int) { return nullptr; }

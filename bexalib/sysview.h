@@ -1,22 +1,19 @@
-// The system view and the result windows as the main window sees them: the
-// objects whose strips fill the system pane and the result pane, the
-// calculation system and the action layout built before the panes draw, and
-// the table of result windows behind the main sheet's result-window list.
+// The system view as the main window sees it: the objects whose strips fill
+// the system pane and the result pane (the result windows' objects come
+// from their table, bexalib/load_fenster.h), the calculation system and the
+// action layout built before the panes draw.
 //
-// So far the least the main window needs: the system view has no strips and
-// its before-draw answers 0 (the pane is filled with its background), the
-// calculation system and the action layout are only marked built, and the
-// result-window table is empty. The beam system's drawing and the result
-// presentation replace these in place.
+// The system pane shows one strip, the width of the pane, drawn by the
+// drawing the result module installs (Set_System_View_Drawing); without one
+// its before-draw answers 0 and the pane is filled with its background. The
+// calculation system and the action layout are only marked built.
 //
 //   Pane_Strip, Pane_Object                      what a pane shows
-//   System_View_Object                           the system pane's object
+//   System_View_Object, Set_System_View_Drawing  the system pane's object
 //   Build_Calc_System, Build_Einwirkung_Layout   build (1) or tear down (0)
 //   Calc_System_Built, Einwirkung_Layout_Built
 //   Set_Drawing_Area, Get_Drawing_Area, After_Layout_Hook,
 //   Update_System_Mouse_Areas, System_Pane_Hidden, Result_Pane_Hidden
-//   Build_Ergebnisfenster_List, Result_Window_Count, Refresh_Result_Window_List,
-//   Result_Window_Name, Result_Window_Object
 #pragma once
 
 // One strip of a pane's vertical list.
@@ -39,6 +36,9 @@ struct Pane_Object {
 
 // The system pane's object (never null).
 Pane_Object* System_View_Object();
+// The drawing of the system pane, called with the pane's rectangle; null
+// leaves the pane empty.
+void Set_System_View_Drawing(void (*draw)(int left, int top, int right, int bottom));
 
 // Build (1) or tear down (0) the calculation system and the actions' layout.
 void Build_Calc_System(int build);
@@ -58,14 +58,3 @@ void System_Pane_Hidden(int hidden);
 void Result_Pane_Hidden(int hidden);
 int System_Pane_Is_Hidden();
 int Result_Pane_Is_Hidden();
-
-// Rebuilds the table of result windows (none so far).
-void Build_Ergebnisfenster_List();
-int Result_Window_Count();
-// Fills the string list control with the windows' names; keeps *current
-// inside the table (0 when it is empty).
-void Refresh_Result_Window_List(int control, int* current);
-// The name of window index into buffer ("" past the end).
-void Result_Window_Name(char* buffer, int size, int index);
-// The object the result pane shows for window index; null past the end.
-Pane_Object* Result_Window_Object(int index);

@@ -10,6 +10,7 @@
 #include "bexacalc/grbinit.h"
 #include "bexalib/bondutil.h"
 #include "bexalib/load.h"
+#include "bexalib/load_fenster.h"
 #include "bexalib/system0.h"
 #include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
@@ -240,6 +241,8 @@ int Run_Calc_Guarded() {
   }
   Remove_Exchange_Files();
   End_Calc_Messages();
+  // Also after a failed run: the windows must not point at freed results.
+  Build_Ergebnisfenster_List();
   return result;
 }
 

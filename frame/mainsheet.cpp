@@ -2,6 +2,7 @@
 
 #include "bexalib/activies.h"
 #include "bexalib/load.h"
+#include "bexalib/load_fenster.h"
 #include "bexalib/sysview.h"
 #include "calcrun/clcrun.h"
 #include "frame/detailtab.h"
@@ -36,9 +37,9 @@ int Results_Valid() { return !(Frame().stale & kStale_Results); }
 void Set_Result_List_Activity() {
   Main_Window& w = Main_Win();
   if (w.result_list < 0) return;
-  Refresh_Result_Window_List(w.result_list, &Frame().current_result_window);
+  Show_Ergebnisfenster_List();
   Change_Activity_PS(w.result_list,
-                     Frame().result_pane_shown && Results_Valid() && Result_Window_Count() > 0 ? 1 : 0);
+                     Frame().result_pane_shown && Results_Valid() && Count_Ergebnisfenster() > 0 ? 1 : 0);
 }
 
 void Rebuild_System() {
@@ -100,7 +101,7 @@ void Build_Main_Sheet() {
   Module_Callbacks()->start(0, 0);
   if (w.result_list >= 0) Add_SingleStep_to_Stringlist(w.result_list);
   Build_Ergebnisfenster_List();
-  if (w.result_list >= 0) Refresh_Result_Window_List(w.result_list, &fr.current_result_window);
+  Show_Ergebnisfenster_List();
   w.selected_state = 0;
   const Selection_Counts* c = Selection_Counters();
   if (c->sections || c->supports || c->line_loads || c->single_loads || c->imperfections) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bexalib/activies.h"
+#include "bexalib/load_fenster.h"
 #include "bexalib/nsearch.h"
 #include "calcrun/clcrun.h"
 #include "frame/framestate.h"
@@ -78,8 +79,10 @@ void Draw_Status_Boxes() {
     return;
   }
   char name[201] = "";
-  if (Mainwin_Results_Valid() && fr.result_pane_shown && Result_Window_Count() > 0)
-    Result_Window_Name(name, sizeof name, fr.current_result_window);
+  if (Mainwin_Results_Valid() && fr.result_pane_shown && Count_Ergebnisfenster() > 0) {
+    Current_Ergebnisfenster_Kind();  // keeps the current index inside the table
+    Ergebnisfenster_Text(name, sizeof name, fr.current_result_window);
+  }
   Draw_Status_Box(1, name[0] ? name : nullptr);
   Draw_Status_Box(0, nullptr);
 }
@@ -87,7 +90,7 @@ void Draw_Status_Boxes() {
 void Scroll_Pane(int pane, int scroll_x) {
   int& stored = pane == 0 ? Frame().system_scroll : Frame().result_scroll;
   const Pane_Rect& r = pane == 0 ? g_win.system : g_win.result;
-  Pane_Object* object = pane == 0 ? System_View_Object() : Result_Window_Object(Frame().current_result_window);
+  Pane_Object* object = pane == 0 ? System_View_Object() : Current_Ergebnisfenster_Window();
   if (scroll_x == stored) {
     Draw_Pane_Object(object, pane, r);
     return;
@@ -204,7 +207,7 @@ void Redraw_Main_Window(int bits) {
       pxBTxt(r.left, r.top, r.right, r.bottom, kStaleText, static_cast<int>(std::strlen(kStaleText)), kCentred);
     }
   } else if ((bits & kRedrawResultBit) && fr.result_pane_shown) {
-    Draw_Pane_Object(Result_Window_Object(fr.current_result_window), 1, g_win.result);
+    Draw_Pane_Object(Current_Ergebnisfenster_Window(), 1, g_win.result);
   }
   Draw_Status_Boxes();
   pxBuff(buffer);
@@ -382,7 +385,7 @@ void Drag_Divider() {
   if (g_win.result_area >= 0) Refresh_Scrollable_Area_PS(g_win.result_area);
   if (g_win.result_list >= 0)
     Change_Activity_PS(g_win.result_list,
-                       fr.result_pane_shown && Mainwin_Results_Valid() && Result_Window_Count() > 0 ? 1 : 0);
+                       fr.result_pane_shown && Mainwin_Results_Valid() && Count_Ergebnisfenster() > 0 ? 1 : 0);
   if (fr.system_pane_shown || fr.result_pane_shown) Draw_Divider(0);
   g_win.redraw |= kRedrawSystemBit | kRedrawResultBit | kRedrawExtentsBit | kRedrawTreeBit;
 }

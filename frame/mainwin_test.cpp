@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bexalib/load_fenster.h"
 #include "bexalib/sysview.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
@@ -133,6 +134,19 @@ TEST(MainSheet, StaleResultsResizeAndClose) {
   const Screen_Text* text = Find_Screen_Text("neue Berechnung erforderlich");
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
+}
+
+TEST(MainSheet, SystemPaneShowsThePileInItsSoil) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  // The pile's grey runs down the middle of the system pane.
+  const Pane_Rect& s = Main_Win().system;
+  int grey = 0;
+  for (int y = s.top; y <= s.bottom; ++y) {
+    for (int x = s.left; x <= s.right; ++x) grey += Vuk_Screen_Pixel(x, y) == 0xC6C6C6;
+  }
+  EXPECT_GT(grey, 100);
+  EXPECT_EQ(Count_Ergebnisfenster(), 0) << "no result sets: nothing listed";
 }
 
 // A module whose input menu answers the id the test queued.

@@ -4,6 +4,7 @@
 
 #include "bexacalc/clcbexa.h"
 #include "bexalib/activies.h"
+#include "bexalib/load_fenster.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
 #include "btnfelka2/bemopseiten.h"
@@ -16,6 +17,7 @@
 #include "frame/hooks.h"
 #include "frame/hosthooks.h"
 #include "frame/loadlink.h"
+#include "frame/mainwin.h"
 #include "frame/objtree.h"
 #include "frame/save.h"
 #include "itools/compfile.h"
@@ -23,6 +25,7 @@
 #include "itools/oliplot_more.h"
 #include "nachweise/xnchw.h"
 #include "outlist/outlist.h"
+#include "outlist/resultwin.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_dialoge.h"
@@ -117,6 +120,11 @@ int Setup_Program() {
   Register_Linienlast_Pick_Types();
   Register_Einzellast_Pick_Types();
   OliPlot_Set_Colour_Output(1);
+  // The result windows: the frame's current index, list and pane flag; the
+  // kinds the table lists and the system pane's drawing.
+  const Result_Pane_Binding pane = {&fr.current_result_window, &Main_Win().result_list, &fr.result_pane_shown};
+  Bind_Result_Pane(&pane);
+  Init_Result_Windows();
   Set_Result_Colours({Nearest_RGB_Color(30, 255, 30), Nearest_RGB_Color(47, 152, 202), Nearest_RGB_Color(30, 30, 150),
                       Nearest_RGB_Color(250, 30, 30), Nearest_RGB_Color(0, 0, 0)});
   Set_Save_Component_Hook(Save_Input_Document);
