@@ -8,8 +8,12 @@
 #include "bexalib/loadutil.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/sload.h"
+#include "bexalib/sysdraw.h"
 #include "bexalib/system0.h"
+#include "bexalib/viewsys.h"
 #include "itools/ombu.h"
+#include "platform/canvas.h"
+#include "platform/pxrot.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
@@ -436,6 +440,33 @@ void Lastfall_Tag(const Lastobjekt* load, char* buffer, int size) {
   else if (category >= kLastfallAlternativA && category <= kLastfallAlternativZ)
     Vuk_Snprintf(buffer, size, "%c%d", static_cast<char>(category + 35), number);
   else Vuk_Snprintf(buffer, size, "?%d", number);
+}
+
+void Draw_Lastfall_Tag(int x, int y, const Lastobjekt* load, int code) {
+  if (!load || !load->load_case) return;
+  char tag[40];
+  Lastfall_Tag(load, tag, sizeof tag);
+  Draw_Aligned_Text_At(x, y, tag, code, 2, Get_View_Pane().background, BLACK_CI);
+}
+
+void Lastfall_Tag_Box(int x, int y, const Lastobjekt* load, int code, int* left, int* right, int* top,
+                      int* bottom) {
+  int l = x, t = y, r = x, b = y;
+  if (load && load->load_case) {
+    char tag[40];
+    Lastfall_Tag(load, tag, sizeof tag);
+    Pop_RFont(2);
+    pxRotBTxX(x, y, x, y, tag, -1, code, &l, &t, &r, &b);
+    Push_RFont();
+    l -= 4;
+    t -= 4;
+    r += 4;
+    b += 4;
+  }
+  if (left) *left = l;
+  if (right) *right = r;
+  if (top) *top = t;
+  if (bottom) *bottom = b;
 }
 
 // --- Shared by the editor objects ------------------------------------------------------------

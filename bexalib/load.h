@@ -25,7 +25,7 @@
 // Calculation: Prepare_All_Lastfaelle, Normalize_Linienlast,
 //             Normalize_Linienlasten, Calc_Load_Feeders, Set_Calc_Load_Feeders,
 //             Calc_Feed_Filter, Feed_Lastobjekt_To_Calc
-// Tags:       Lastfall_Tag
+// Tags:       Lastfall_Tag, Draw_Lastfall_Tag, Lastfall_Tag_Box
 #pragma once
 
 #include <cstdio>
@@ -149,3 +149,10 @@ int Feed_Lastobjekt_To_Calc(Lastobjekt* load, int* position, void* filter);
 // The short name of the load object's load case ("I3", "A2", "B4", "#1",
 // "7", the sum's name); "?" without load object or load case.
 void Lastfall_Tag(const Lastobjekt* load, char* buffer, int size);
+// The tag at the drawing point with the alignment code, in font 2, black on
+// the panes' background; nothing without load object or load case.
+void Draw_Lastfall_Tag(int x, int y, const Lastobjekt* load, int code);
+// The drawing rectangle the tag takes at the point with the code, 4 pixels
+// more on every side; the point itself without load object or load case.
+void Lastfall_Tag_Box(int x, int y, const Lastobjekt* load, int code, int* left, int* right, int* top,
+                      int* bottom);

@@ -13,8 +13,6 @@ struct Sysview_State {
   Pane_Strip strip{-1, 0, 0, 0, System_Strip_Draw, System_Strip_Size};
   Pane_Object system_view{&strip, 1, System_View_Before_Draw, nullptr};
   void (*draw)(int, int, int, int) = nullptr;
-  int calc_system = 0;
-  int layout = 0;
   int area[4] = {};
   int system_hidden = 0;
   int result_hidden = 0;
@@ -46,10 +44,6 @@ Pane_Object* System_View_Object() {
 
 void Set_System_View_Drawing(void (*draw)(int, int, int, int)) { g_view.draw = draw; }
 
-void Build_Calc_System(int build) { g_view.calc_system = build ? 1 : 0; }
-void Build_Einwirkung_Layout(int build) { g_view.layout = build ? 1 : 0; }
-int Calc_System_Built() { return g_view.calc_system; }
-int Einwirkung_Layout_Built() { return g_view.layout; }
 
 void Set_Drawing_Area(int left, int top, int right, int bottom) {
   g_view.area[0] = left;

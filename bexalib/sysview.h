@@ -6,7 +6,8 @@
 // The system pane shows one strip, the width of the pane, drawn by the
 // drawing the result module installs (Set_System_View_Drawing); without one
 // its before-draw answers 0 and the pane is filled with its background. The
-// calculation system and the action layout are only marked built.
+// calculation system and the action layout are the drawing model of
+// bexalib/viewsys.h.
 //
 //   Pane_Strip, Pane_Object                      what a pane shows
 //   System_View_Object, Set_System_View_Drawing  the system pane's object
@@ -40,10 +41,12 @@ Pane_Object* System_View_Object();
 // leaves the pane empty.
 void Set_System_View_Drawing(void (*draw)(int left, int top, int right, int bottom));
 
-// Build (1) or tear down (0) the calculation system and the actions' layout.
-void Build_Calc_System(int build);
-void Build_Einwirkung_Layout(int build);
-// 1 while built.
+// Move the drawing model's section variants (the calculation system) and
+// load variants (the actions' layout) stage by stage to the target: 0
+// nothing, 1 cleared or kept, 2 built (bexalib/viewsys.h).
+void Build_Calc_System(int stage);
+void Build_Einwirkung_Layout(int stage);
+// The stages.
 int Calc_System_Built();
 int Einwirkung_Layout_Built();
 

@@ -10,6 +10,7 @@
 #include "bexalib/nsearch.h"
 #include "calcrun/clcrun.h"
 #include "frame/framestate.h"
+#include "frame/viewhooks.h"
 #include "itools/screen.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -171,6 +172,7 @@ void Layout_Main_Window() {
   }
   Set_Prop_Sheet_Screen_Base(1, 1, w - 8, h - 8);
   Set_Drawing_Area(s.left, s.top, s.right, s.bottom);
+  Update_View_Pane();
   After_Layout_Hook();
 }
 

@@ -7,6 +7,7 @@
 #include "bexalib/load_fenster.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
+#include "bexalib/sysdraw.h"
 #include "btnfelka2/bemopseiten.h"
 #include "calcrun/calcload.h"
 #include "calcrun/clcrun.h"
@@ -18,6 +19,7 @@
 #include "frame/hosthooks.h"
 #include "frame/loadlink.h"
 #include "frame/mainwin.h"
+#include "frame/viewhooks.h"
 #include "frame/objtree.h"
 #include "frame/save.h"
 #include "itools/compfile.h"
@@ -116,9 +118,8 @@ int Setup_Program() {
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
   Install_Calc_Load_Feeders();
-  Register_Abschnitt_Pick_Types();
-  Register_Linienlast_Pick_Types();
-  Register_Einzellast_Pick_Types();
+  Register_Pick_Handlers();
+  Install_View_Hooks();
   OliPlot_Set_Colour_Output(1);
   // The result windows: the frame's current index, list and pane flag; the
   // kinds the table lists and the system pane's drawing.

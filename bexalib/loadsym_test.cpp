@@ -1,0 +1,126 @@
+#include "bexalib/loadsym.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bexalib/lload.h"
+#include "bexalib/nsearch.h"
+#include "bexalib/sload.h"
+#include "bexalib/testing/test_view.h"
+#include "platform/canvas.h"
+#include "vuklib/ptrarr.h"
+
+namespace loadsym_test {
+
+using test_view::View_Fixture;
+
+class LoadSymbols : public ::testing::Test, public View_Fixture {
+ protected:
+  // A drawing copy of a line load of the fixture's load case, laid out by hand.
+  Linienlast* Line_Copy(int x1, int x2, int h1, int h2) {
+    Linienlast* r = Line(1, 10.0, 10.0);
+    Linienlast* c = Copy_Linienlast_Object(r);
+    copies_.push_back(c);
+    c->kind = 6;
+    int layout[8] = {x1, x2, 0, 0, 0, h1, h2, 0};
+    for (int i = 0; i < 8; ++i) c->layout[i] = layout[i];
+    return c;
+  }
+  ~LoadSymbols() override {
+    for (Linienlast* c : copies_) Destroy_Linienlast_Object(c);
+  }
+  std::vector<Linienlast*> copies_;
+};
+
+int Lines_Drawn() { return static_cast<int>(Px_Calls_Named("pxRotLine").size()); }
+
+TEST_F(LoadSymbols, DiagramsThinOutWithTheirWidthAndHeight) {
+  // Narrower than a pixel: only the load case's tag "7".
+  Clear_Px_Calls();
+  Draw_Linienlast_Symbol(Line_Copy(100, 100, -20, -20), 200, BLUE_CI);
+  EXPECT_EQ(Lines_Drawn(), 0);
+  EXPECT_NE(Find_Screen_Text("7"), nullptr);
+  // Two pixels wide: no hatch lines; base, top and right end with its
+  // arrowhead (two strokes).
+  Clear_Px_Calls();
+  Draw_Linienlast_Symbol(Line_Copy(100, 102, -20, -20), 200, BLUE_CI);
+  EXPECT_EQ(Lines_Drawn(), 3 + 2);
+  // Hatch lines of 6 pixels: none gets an arrowhead. 20 wide: hatches at
+  // 0, 5, 10, 15, then base, top and the right end.
+  Clear_Px_Calls();
+  Draw_Linienlast_Symbol(Line_Copy(100, 120, -6, -6), 200, BLUE_CI);
+  EXPECT_EQ(Lines_Drawn(), 4 + 3);
+  // 7 pixels: every hatch and the right end get two strokes.
+  Clear_Px_Calls();
+  Draw_Linienlast_Symbol(Line_Copy(100, 120, -7, -7), 200, BLUE_CI);
+  EXPECT_EQ(Lines_Drawn(), 4 + 3 + 5 * 2);
+}
+
+TEST_F(LoadSymbols, ZeroSingleLoadDrawsNothingButCanBePicked) {
+  chain.Build({4.0, 0.0});
+  Single(1, 0.0, 0.0);
+  Build_Einwirkung_Layout(2);
+  PtrArr* singles = Load_Variant_Lists(0, 1);
+  ASSERT_EQ(PtrArr_Count(singles), 3);  // a copy per pass; the system pane draws the first
+  auto* c = static_cast<Einzellast*>(PtrArr_Get(singles, 0));
+  EXPECT_EQ(c->kind, 0);
+  Clear_Px_Calls();
+  Draw_All_Einzellasten();
+  EXPECT_EQ(Lines_Drawn(), 0);
+  EXPECT_TRUE(Px_Calls_Named("pxRotArc").empty());
+  Reset_Pick_Tree(0, 0, 1000, 1000);
+  Register_Einzellast_Pick_Types();
+  Place_All_Einzellast_Pick_Areas();
+  EXPECT_NE(c->symbol_pick, nullptr);
+  EXPECT_NE(c->label_pick, nullptr);
+  Release_All_Einzellast_Pick_Areas();
+  EXPECT_EQ(c->symbol_pick, nullptr);
+}
+
+TEST_F(LoadSymbols, SlotsBeyondTheBandAreTheLastOne) {
+  chain.Build({4.0, 0.0});
+  Single(1, 10.0, 0.0);
+  Build_Einwirkung_Layout(2);
+  auto* c = static_cast<Einzellast*>(PtrArr_Get(Load_Variant_Lists(0, 1), 0));
+  const int in_slot = Einzellast_Base_Line(c, 0, 1);
+  c->slot = 5;
+  EXPECT_EQ(Einzellast_Base_Line(c, 0, 1), in_slot);
+}
+
+TEST_F(LoadSymbols, SelectedLoadsAreRedInTheSystemPane) {
+  chain.Build({4.0, 0.0});
+  Einzellast* input = Single(1, 10.0, 0.0);
+  Build_Einwirkung_Layout(2);
+  Clear_Px_Calls();
+  Draw_All_Einzellasten();
+  ASSERT_FALSE(Px_Calls_Named("pxRotLine").empty());
+  EXPECT_EQ(Px_Calls_Named("pxRotLine")[0].colour, BLUE_CI);
+  input->activity = reinterpret_cast<Activity*>(input);  // any selection record
+  Clear_Px_Calls();
+  Draw_All_Einzellasten();
+  EXPECT_EQ(Px_Calls_Named("pxRotLine")[0].colour, RED_CI);
+  input->activity = nullptr;
+}
+
+TEST_F(LoadSymbols, TagBoxIsTheTextBoxWithFourPixelsAround) {
+  Linienlast* r = Line(1, 10.0, 10.0);
+  int l, rr, t, b;
+  Lastfall_Tag_Box(100, 50, r->object, 226, &l, &rr, &t, &b);
+  Pop_RFont(2);
+  int x1, y1, x2, y2;
+  pxRotBTxX(100, 50, 100, 50, "7", -1, 226, &x1, &y1, &x2, &y2);
+  Push_RFont();
+  EXPECT_EQ(l, x1 - 4);
+  EXPECT_EQ(rr, x2 + 4);
+  EXPECT_EQ(t, y1 - 4);
+  EXPECT_EQ(b, y2 + 4);
+  // Without a load object: the point.
+  Lastfall_Tag_Box(100, 50, nullptr, 226, &l, &rr, &t, &b);
+  EXPECT_EQ(l, 100);
+  EXPECT_EQ(rr, 100);
+  EXPECT_EQ(t, 50);
+  EXPECT_EQ(b, 50);
+}
+
+}  // namespace loadsym_test
