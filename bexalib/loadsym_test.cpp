@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "bexacalc/beamhand.h"
+#include "bexacalc/clcbexa.h"
+#include "bexacalc/grbinit.h"
+#include "bexacalc/testing/grb_test_model.h"
+#include "bexalib/load_fenster.h"
 #include "bexalib/lload.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/sload.h"
@@ -100,6 +105,44 @@ TEST_F(LoadSymbols, SelectedLoadsAreRedInTheSystemPane) {
   Clear_Px_Calls();
   Draw_All_Einzellasten();
   EXPECT_EQ(Px_Calls_Named("pxRotLine")[0].colour, RED_CI);
+  input->activity = nullptr;
+}
+
+TEST_F(LoadSymbols, ResultWindowsDrawTheirLoadCaseBlue) {
+  chain.Build({4.0, 0.0});
+  Einzellast* input = Single(1, 10.0, 0.0);
+  Lastfall* other = Add_New_Lastfall(action, 1, 8, 8, "h", 0, nullptr, nullptr);
+  Lastobjekt* lo = Add_New_Lastobjekt(other, kLoadTypeEinzellast, nullptr);
+  static_cast<Einzellast*>(lo->data)->aux->picture = 1;
+  static_cast<Einzellast*>(lo->data)->aux->load[0] = 20.0;
+  // The engine knows the fixture's load case under index 0, solved.
+  grb_test::Model model{kGrbAxial | kGrbPlane1, 4.0};
+  Grb_Define_Section(0.0, 4.0, model.Member());
+  model.Support_At(0.0, {{0, -1.0}, {1, -1.0}, {2, -1.0}, {3, -1.0}, {4, -1.0}, {5, -1.0}});
+  double f[11] = {};
+  f[2] = 10.0;
+  Grb_Define_Einzellast(load_case, 4.0, 0, f, nullptr);
+  ASSERT_EQ(Check_System_and_Solve(0, 0.5), 1);
+  Result_Window_Sources sources{};
+  sources.filter = 4;
+  Set_Result_Window_Sources(&sources);
+  Build_Ergebnisfenster_List();
+  ASSERT_EQ(Current_Ergebnisfenster_Object(), load_case);
+  input->activity = reinterpret_cast<Activity*>(input);  // selected: still blue here
+  Load_Drawing_Factor();
+  ASSERT_GT(Layout_Loadcase_Window(), 16) << "one band shown";
+  Clear_Px_Calls();
+  Draw_Loadcase_Window(460, 20, 900, 420);
+  const auto lines = Px_Calls_Named("pxRotLine");
+  int blue = 0;
+  for (const Px_Call& c : lines) {
+    EXPECT_NE(c.colour, RED_CI);
+    blue += c.colour == BLUE_CI;
+  }
+  EXPECT_GT(blue, 0);
+  // Only the window's load case: its tag "7", not the other's "8".
+  EXPECT_NE(Find_Screen_Text("EINWIRKUNG 1: Lastfall 7: g"), nullptr);
+  EXPECT_EQ(Find_Screen_Text("8"), nullptr);
   input->activity = nullptr;
 }
 

@@ -54,7 +54,7 @@ const int kViewsysRegistered = Register_State_Reset([] { g_vs.Reset(); });
 int Section_Count() { return std::clamp(g_vs.hooks.section_variants, 1, kMaxViewVariants); }
 int Load_Count() { return std::clamp(g_vs.hooks.load_variants, 1, kMaxViewVariants); }
 // One row of loads per variant in this program.
-constexpr int kRows = 1;
+constexpr int kLoadRows = 1;
 
 bool Relayout() { return g_vs.hooks.relayout && *g_vs.hooks.relayout; }
 
@@ -153,8 +153,8 @@ void Rebuild_Load_Variants() {
 }
 
 Load_Slot& Slot_Of(int variant, int row) {
-  const int r = std::clamp(row, 0, kRows - 1);
-  const int k = std::clamp((variant + 1) * kRows - r, 0, kSlotEntries - 1);
+  const int r = std::clamp(row, 0, kLoadRows - 1);
+  const int k = std::clamp((variant + 1) * kLoadRows - r, 0, kSlotEntries - 1);
   return g_vs.slots[k];
 }
 
@@ -331,8 +331,8 @@ int Layout_Load_Slots(int n) {
   const int caption_bit = pane.caption_word;
   bool any = false;
   for (int v = 0; v < Load_Count(); ++v) {
-    for (int r = kRows - 1; r >= 0; --r) {
-      const int k = (v + 1) * kRows - r;
+    for (int r = kLoadRows - 1; r >= 0; --r) {
+      const int k = (v + 1) * kLoadRows - r;
       if (k >= n) continue;
       Load_Slot& s = g_vs.slots[k];
       if (!s.flags && !s.near_load && !s.far_load) continue;
@@ -402,7 +402,7 @@ namespace {
 // Lays out the copies that the test lets through.
 int Layout_Window_Of(bool (*take_line)(const Linienlast*, const void*),
                      bool (*take_single)(const Einzellast*, const void*), const void* object) {
-  const int n = Load_Count() * kRows + 1;
+  const int n = Load_Count() * kLoadRows + 1;
   Clear_Load_Slots(n + 1);
   for (int v = 0; v < Load_Count(); ++v) {
     for (int i = 0; i < PtrArr_Count(g_vs.lines[v]); ++i) {
