@@ -22,7 +22,6 @@
 #include "bexalib/system0.h"
 #include "bexalib/viewsys.h"
 #include "platform/canvas.h"
-#include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/pxrot.h"
 #include "platform/vukstate.h"
@@ -114,13 +113,6 @@ void Mark(int x, int y, const Pictogram<W, H>& p, int orientation, int colour) {
   Draw_Outlined_Mask(x, y, W, H, p.bits.data(), orientation, colour);
 }
 
-int Caption_Picked(void* object, int, int) {
-  auto* record = static_cast<Einwirkung_Data*>(object);
-  if (!record) return 0;
-  if (DOUBLE_CLICK) Edit_Einwirkung_Record_Redraw(record);
-  return 1;
-}
-
 }  // namespace
 
 // --- Pane layout --------------------------------------------------------------------
@@ -159,7 +151,7 @@ void Register_Pick_Handlers() {
   Register_Abschnitt_Pick_Types();
   g_sd.section_type = Abschnitt_Pick_Type();
   g_sd.support_type = Auflager_Pick_Type();
-  g_sd.caption_type = Register_Pick_Handler(Caption_Picked, offsetof(Einwirkung_Data, caption_pick));
+  g_sd.caption_type = Register_Pick_Handler(Einwirkung_Label_Picked, offsetof(Einwirkung_Data, caption_pick));
   Register_Einzellast_Pick_Types();
   Register_Linienlast_Pick_Types();
 }
@@ -620,7 +612,7 @@ void Draw_System_Pane(int left, int top, int right, int bottom) {
       const char* kind = action->head.type == 0 ? "ständig" : action->head.type == 1 ? "veränderlich" : "?????";
       std::snprintf(caption, sizeof caption, "EINWIRKUNG %d: %s (%s, %d %s)", action->head.number,
                     action->head.name ? action->head.name : "", kind,
-                    Count_Lastfaelle_Of_Einwirkung(const_cast<Einwirkung*>(action)), "Lastfälle");
+                    Count_Lastfaelle_Of_Einwirkung(action), "Lastfälle");
     } else {
       std::snprintf(caption, sizeof caption, "EINWIRKUNG %d", a + 1);
     }
