@@ -2,6 +2,9 @@
 // analysis and the plastic capacities; run before every pile drawing)
 // against one Run_DWQB_Analysis of the same model in the same run. Goal
 // ≤ 30 ×. The rolled IPE300 is described by its EN 10365 dimensions.
+// Measured 3.3 × (0.26 ms against 0.08 ms CPU, -O1 with sanitizers on the
+// shared machine); most of the check is the plastic moduli over the real
+// outlines (0.14 ms).
 #include <benchmark/benchmark.h>
 
 #include "platform/vukstate.h"

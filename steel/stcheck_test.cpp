@@ -55,6 +55,14 @@ TEST_F(CheckTest, FlatAndRoundBars) {
   EXPECT_NEAR(d.IT, kPi * 160000 / 2, 1e-4);  // 251 327.4
   EXPECT_NEAR(d.Wply, 4 * 8000 / 3.0, 1e-6);  // 10 666.7
   EXPECT_NEAR(d.Avy, d.A, 1e-9);
+
+  // A slender flat bar 200 × 10 comes from the model: its plastic moduli
+  // over the real outline are the rectangle's h²t/4 and ht²/4.
+  d = Parametric(kQfFlach, 200, 10);
+  ASSERT_EQ(Check_Querschnittsbeschreibung(&d, nullptr, 0, ""), 0);
+  EXPECT_NEAR(d.ys, -5, 1e-6);
+  EXPECT_NEAR(d.Wply, 200 * 200 * 10 / 4.0, 1e-6 * 1e5);
+  EXPECT_NEAR(d.Wplz, 200 * 100 / 4.0, 1e-6 * 5e3);
 }
 
 // The sample flat bar 100 × 10 (h/t = 10, taken from the model; the check

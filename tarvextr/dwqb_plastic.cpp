@@ -151,30 +151,36 @@ int Plastic_Chord(double y1, double z1, double y2, double z2, double, double, vo
 }
 
 // Area and ∫v dA of the polygon's part with v ≥ c, v = −s·y + co·z
-// (signed by the polygon's orientation).
+// (signed by the polygon's orientation): the clipped polygon's shoelace
+// sums, accumulated edge by edge without storing it.
 void Clipped_Moments(const std::vector<std::pair<double, double>>& poly, double s, double co, double c, double* A,
                      double* S) {
-  std::vector<std::pair<double, double>> out;
+  double area = 0, sy = 0, sz = 0;
+  bool have_first = false, have_last = false;
+  double fy = 0, fz = 0, ly = 0, lz = 0;
+  auto emit = [&](double y, double z) {
+    if (!have_first) {
+      fy = y, fz = z, have_first = true;
+    } else {
+      const double cr = ly * z - y * lz;
+      area += cr, sy += (ly + y) * cr, sz += (lz + z) * cr;
+    }
+    ly = y, lz = z, have_last = true;
+  };
   const size_t n = poly.size();
-  auto v = [&](const std::pair<double, double>& p) { return -s * p.first + co * p.second; };
   for (size_t i = 0; i < n; ++i) {
     const auto& a = poly[i];
     const auto& b = poly[(i + 1) % n];
-    const double va = v(a) - c, vb = v(b) - c;
-    if (va >= 0) out.push_back(a);
+    const double va = -s * a.first + co * a.second - c, vb = -s * b.first + co * b.second - c;
+    if (va >= 0) emit(a.first, a.second);
     if ((va >= 0) != (vb >= 0)) {
       const double f = va / (va - vb);
-      out.emplace_back(a.first + f * (b.first - a.first), a.second + f * (b.second - a.second));
+      emit(a.first + f * (b.first - a.first), a.second + f * (b.second - a.second));
     }
   }
-  double area = 0, sy = 0, sz = 0;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const auto& a = out[i];
-    const auto& b = out[(i + 1) % out.size()];
-    const double cr = a.first * b.second - b.first * a.second;
-    area += cr;
-    sy += (a.first + b.first) * cr;
-    sz += (a.second + b.second) * cr;
+  if (have_first && have_last) {
+    const double cr = ly * fz - fy * lz;
+    area += cr, sy += (ly + fy) * cr, sz += (lz + fz) * cr;
   }
   area /= 2, sy /= 6, sz /= 6;
   *A = area;
@@ -212,36 +218,55 @@ int Calc_DWQB_Plastic_Capacities(double block[88]) {
   const double angles[4] = {0.0, kDwqbPlasticPi / 2, v.alpha, v.alpha + kDwqbPlasticPi / 2};
   for (int r = 0; r < 4; ++r) {
     const double th = angles[r], s = std::sin(th), co = std::cos(th);
-    auto above = [&](double c, double* A, double* S) {
-      *A = *S = 0;
-      for (size_t i = 0; i < k.polys.size(); ++i) {
-        double a, m;
-        Clipped_Moments(k.polys[i], s, co, c, &a, &m);
-        *A += sign[i] * a, *S += sign[i] * m;
+    double W = 0, c = 0;
+    if (r >= 2 && std::fabs(std::sin(2 * th)) < 1e-12) {
+      // Principal axes along y and z: the same two results.
+      const double* same = block + 11 * (std::fabs(s) < 0.5 ? 0 : 1);
+      W = same[3], c = std::fabs(s) < 0.5 ? same[5] / co : -same[4] / s;
+    } else {
+      auto above = [&](double cc, double* A, double* S) {
+        *A = *S = 0;
+        for (size_t i = 0; i < k.polys.size(); ++i) {
+          double a, m;
+          Clipped_Moments(k.polys[i], s, co, cc, &a, &m);
+          *A += sign[i] * a, *S += sign[i] * m;
+        }
+      };
+      double lo = 1e30, hi = -1e30;
+      for (const auto& p : k.polys)
+        for (const auto& q : p) {
+          const double x = -s * q.first + co * q.second;
+          lo = std::min(lo, x), hi = std::max(hi, x);
+        }
+      double Aall, Sall;
+      above(lo - 1.0, &Aall, &Sall);
+      // Equal areas: the area above falls monotonically from Aall to 0;
+      // regula falsi (Illinois) on it.
+      double flo = Aall / 2, fhi = -Aall / 2;
+      int side = 0;
+      c = (lo + hi) / 2;
+      for (int it = 0; it < 100 && hi - lo > 1e-12 * (1 + std::fabs(hi) + std::fabs(lo)); ++it) {
+        c = (lo * fhi - hi * flo) / (fhi - flo);
+        if (!(c > lo && c < hi)) c = (lo + hi) / 2;
+        double A, S;
+        above(c, &A, &S);
+        const double f = A - Aall / 2;
+        if (std::fabs(f) <= 1e-13 * Aall) break;
+        if (f > 0) {
+          lo = c, flo = f;
+          if (side == 1) fhi /= 2;
+          side = 1;
+        } else {
+          hi = c, fhi = f;
+          if (side == -1) flo /= 2;
+          side = -1;
+        }
       }
-    };
-    double lo = 1e30, hi = -1e30;
-    for (const auto& p : k.polys)
-      for (const auto& q : p) {
-        const double x = -s * q.first + co * q.second;
-        lo = std::min(lo, x), hi = std::max(hi, x);
-      }
-    double Aall, Sall;
-    above(lo - 1.0, &Aall, &Sall);
-    for (int it = 0; it < 80; ++it) {
-      const double c = (lo + hi) / 2;
-      double A, S;
-      above(c, &A, &S);
-      if (A > Aall / 2)
-        lo = c;
-      else
-        hi = c;
+      double Aa, Sa;
+      above(c, &Aa, &Sa);
+      const double Ab = Aall - Aa, Sb = Sall - Sa;
+      W = (Sa - c * Aa) - (Sb - c * Ab);
     }
-    const double c = (lo + hi) / 2;
-    double Aa, Sa;
-    above(c, &Aa, &Sa);
-    const double Ab = Aall - Aa, Sb = Sall - Sa;
-    const double W = (Sa - c * Aa) - (Sb - c * Ab);
     for (int pass = 0; pass < 2; ++pass) {
       double* res = block + 11 * (r + 4 * pass);
       res[0] = v.ys, res[1] = v.zs, res[2] = th, res[3] = W;
