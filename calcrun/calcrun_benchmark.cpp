@@ -6,7 +6,8 @@
 // pass as the difference to the same run with the nonlinear switch off, a
 // run of the verification library over the results on its own).
 // The reference is the beam engine alone on the same model: set up, fed,
-// the load case solved and one solve per collective.
+// the load case solved and one solve per collective. The bedding adaptation
+// is measured per solution it makes, against a plain solve.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
@@ -35,6 +37,7 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
+#include "pfahl1/pfh_lauf.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/vukstate.h"
 #include "vank/bewiter.h"
@@ -67,22 +70,27 @@ struct Bench_Folder {
 };
 
 struct Pile_Model : calcrun_testing::Pile_Model {
-  Pile_Model() : calcrun_testing::Pile_Model(100.0, 1000.0) {
+  // count collectives taking the load case first + step, first + 2 step, ...
+  Pile_Model(double x = 100.0, int count = kCollectives, double first = 0.4, double step = 0.1)
+      : calcrun_testing::Pile_Model(x, 1000.0) {
     folder.emplace();
+    // Room for the section-axis values and the bedding stresses in every
+    // result point, as the program's set-up reserves it.
+    ClcBexa_Set_Host_Axis_Values(21);
     Pfh_Hinweis_Flags()[12] = 0;
     Nachweise* tree = New_Nachweise();
     Set_Current_Nachweise(tree);
-    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "GZ 1B", 452, New_NachweisDaten(452, 10, 10, nullptr));
+    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "GZ 1B", 452, New_NachweisDaten(452, count, count, nullptr));
     Lastfall* lc = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
-    for (int i = 1; i <= kCollectives; ++i) {
-      collectives[i - 1] = Create_Lastkollektiv_In(v, 0, i, 100 + i, "");
-      Add_Lastkollektiv_Entry(collectives[i - 1], kLastkollektiv_Lastfall, lc, 1.0, 0.4 + 0.1 * i);
+    for (int i = 1; i <= count; ++i) {
+      collectives.push_back(Create_Lastkollektiv_In(v, 0, i, 100 + i, ""));
+      Add_Lastkollektiv_Entry(collectives.back(), kLastkollektiv_Lastfall, lc, 1.0, first + step * i);
     }
   }
   // The verification's data has no type that owns it.
   ~Pile_Model() { Free_Nachweis_Param_Data(Current_Nachweise()); }
   std::optional<Bench_Folder> folder;
-  Lastkollektiv* collectives[kCollectives] = {};
+  std::vector<Lastkollektiv*> collectives;
 };
 
 double Seconds_Since(std::chrono::steady_clock::time_point t) {
@@ -126,28 +134,78 @@ void BM_PileCalculationRun(benchmark::State& state) {
 }
 BENCHMARK(BM_PileCalculationRun)->Unit(benchmark::kMillisecond);
 
-// The engine alone on the pile's model as the pre-check leaves it.
-void BM_PileCalculationEngineAlone(benchmark::State& state) {
-  Pile_Model model;
-  Prepare_Pile_Calculation();
+// Sets the engine up on the pile's model as the pre-check leaves it and
+// solves the load case.
+void Engine_Set_Up() {
   Grb_Callback_Table table = Grb_Default_Callback_Table();
   table.support_matrix = [](ClcBexa_Interval_Data* data, double* values, double* matrix) {
     return BondCond_Node_Stiffness(data, Grb_Component_Index(), Grb_Dimension(), values, matrix);
   };
   Abschnitt* pile = First_Abschnitt();
+  Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, pile->length, &table);
+  Grb_Define_Section(0.0, pile->length, pile->member);
+  for (Abschnitt* a = pile; a; a = a->next) BondCond_To_Solver(&a->member->support, a->start_x, 1);
+  for (int i = 0; i < Get_Bettung_Kopie_Count(); ++i) Grb_Define_Bettung(Get_Bettung_Kopie(i), 0.0, pile->length);
+  For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
+  benchmark::DoNotOptimize(Check_System_and_Solve(0, 0.1));
+  benchmark::DoNotOptimize(ClcBexa_Prepare_Combinations(0.1));
+}
+
+// The engine alone on the pile's model: set up, fed, the load case solved
+// and one solve per collective.
+void BM_PileCalculationEngineAlone(benchmark::State& state) {
+  Pile_Model model;
+  Prepare_Pile_Calculation();
   for (auto _ : state) {
-    Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, pile->length, &table);
-    Grb_Define_Section(0.0, pile->length, pile->member);
-    for (Abschnitt* a = pile; a; a = a->next) BondCond_To_Solver(&a->member->support, a->start_x, 1);
-    for (int i = 0; i < Get_Bettung_Kopie_Count(); ++i) Grb_Define_Bettung(Get_Bettung_Kopie(i), 0.0, pile->length);
-    For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
-    benchmark::DoNotOptimize(Check_System_and_Solve(0, 0.1));
-    benchmark::DoNotOptimize(ClcBexa_Prepare_Combinations(0.1));
+    Engine_Set_Up();
     for (Lastkollektiv* c : model.collectives) benchmark::DoNotOptimize(Solve_ClcBexa_Loadcase(c));
     ClcBexa_FreeProblem();
   }
   Offer_Detail_Point();
 }
 BENCHMARK(BM_PileCalculationEngineAlone)->Unit(benchmark::kMillisecond);
+
+// The bedding adaptation of 50 collectives whose head loads of 200 to
+// 1200 kN across press the bedding beyond the sand's passive resistance
+// near the head: the run with the adaptation minus the same run without it,
+// per solution the adaptation made, over one plain solve of a collective in
+// the engine (goal: at most 1.2).
+void BM_PileBeddingAdaptation(benchmark::State& state) {
+  constexpr int kCount = 50;
+  Pile_Model model(100.0, kCount, 1.8, 0.2);
+  Prepare_Pile_Calculation();
+  Engine_Set_Up();
+  double plain = 0.0;
+  int plain_solves = 0;
+  for (int round = 0; round < 5; ++round) {
+    const auto t = std::chrono::steady_clock::now();
+    for (Lastkollektiv* c : model.collectives) benchmark::DoNotOptimize(Solve_ClcBexa_Loadcase(c));
+    plain += Seconds_Since(t);
+    plain_solves += kCount;
+  }
+  ClcBexa_FreeProblem();
+  double with = 0.0, without = 0.0;
+  long adaptation_solves = 0;
+  for (auto _ : state) {
+    for (int on : {0, 1}) {
+      Current_PfhParam()->bedding_adaptation = on;
+      Prepare_Pile_Calculation();
+      const long before = Pfh_Lauf_Solves();
+      const auto t = std::chrono::steady_clock::now();
+      New_Calc_Texts();
+      benchmark::DoNotOptimize(Start_Calc_Run(0, 0));
+      (on ? with : without) += Seconds_Since(t);
+      if (on) adaptation_solves += Pfh_Lauf_Solves() - before;
+    }
+  }
+  Offer_Detail_Point();
+  const double n = static_cast<double>(state.iterations());
+  const double per_solve = adaptation_solves > 0 ? (with - without) / static_cast<double>(adaptation_solves) : 0.0;
+  state.counters["adaptation_solves"] = static_cast<double>(adaptation_solves) / n;
+  state.counters["adaptation_s"] = (with - without) / n;
+  state.counters["plain_solve_s"] = plain / plain_solves;
+  state.counters["ratio"] = per_solve / (plain / plain_solves);
+}
+BENCHMARK(BM_PileBeddingAdaptation)->Unit(benchmark::kMillisecond);
 
 }  // namespace

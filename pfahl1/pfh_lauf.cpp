@@ -13,7 +13,11 @@ int Engine_Solve(Lastkollektiv* collective, ClcBexa_Status* status) {
 
 const Pfh_Lauf_Hooks kDefaults = {Engine_Solve, nullptr, nullptr};
 Pfh_Lauf_Hooks g_pfh_lauf_hooks = kDefaults;
-const int kPfhLaufRegistered = Register_State_Reset([] { g_pfh_lauf_hooks = kDefaults; });
+long g_pfh_lauf_solves = 0;
+const int kPfhLaufRegistered = Register_State_Reset([] {
+  g_pfh_lauf_hooks = kDefaults;
+  g_pfh_lauf_solves = 0;
+});
 
 }  // namespace
 
@@ -23,6 +27,7 @@ void Set_Pfh_Lauf_Hooks(const Pfh_Lauf_Hooks* hooks) {
 }
 
 int Pfh_Solve_Lastkollektiv(Lastkollektiv* collective, ClcBexa_Status* status) {
+  ++g_pfh_lauf_solves;
   return g_pfh_lauf_hooks.solve(collective, status);
 }
 
@@ -35,3 +40,5 @@ int Pfh_Get_Lk_Punkte(const Lastkollektiv* collective, Pfh_Lk_Punkte* out) {
   *out = {};
   return g_pfh_lauf_hooks.points ? g_pfh_lauf_hooks.points(collective, out) : 0;
 }
+
+long Pfh_Lauf_Solves() { return g_pfh_lauf_solves; }

@@ -41,6 +41,9 @@ struct Pfh_Lauf_Hooks {
 void Set_Pfh_Lauf_Hooks(const Pfh_Lauf_Hooks* hooks);
 
 int Pfh_Solve_Lastkollektiv(Lastkollektiv* collective, ClcBexa_Status* status);
+// The solutions made through the hooks since the state reset (the bedding
+// check's share of a run, for its benchmark).
+long Pfh_Lauf_Solves();
 int Pfh_Store_Lastkollektiv(Lastkollektiv* collective, void* context);
 // Empty points (count 0) when none are stored.
 int Pfh_Get_Lk_Punkte(const Lastkollektiv* collective, Pfh_Lk_Punkte* out);
