@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "bexacalc/clcbexa.h"
 #include "calcrun/achslager.h"
+#include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/clcrun.h"
 #include "calcrun/lkbettung.h"
 #include "calcrun/lkpass.h"
 #include "calcrun/testing/pile_run_testing.h"
+#include "pfahl1/pfh_bettungcheck.h"
 #include "pfahl1/pfh_erdwiderlager.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfh_lauf.h"
@@ -130,6 +134,56 @@ TEST_F(LkCalcRun, StoringOutsideTheCollectivesFailsAndPutsTheFactorBack) {
   EXPECT_EQ(points.count, Node(1, 3)->components);
   EXPECT_EQ(points.x[0], 0.0);
   EXPECT_NEAR(points.x[points.count - 1], 20.0, 1e-9);
+}
+
+// The bedding adaptation in the run. A head load across of 300 kN presses
+// the sand near the head beyond its passive resistance when the springs
+// keep their start values; with the adaptation the first collective (its
+// factor 1 makes it the characteristic one the check adapts to) stays
+// within the resistance at every point, up to the 1 % of the largest stress
+// the check lets stand. Under 800 kN the soil cannot hold the pile: the
+// adaptation fails, says so for both collectives and the run goes on with
+// the full start bedding, as without the adaptation.
+TEST_F(LkCalcRun, BeddingAdaptationInTheRun) {
+  auto excess = [](int row) {
+    const ResultNode* rows = Node(1, 3);
+    double worst = 0.0, largest = 0.0;
+    for (int point = 0; point < rows->components; ++point) {
+      const double x = rows->extra_values[point];
+      const double q = std::hypot(At(rows, row, point, 33), At(rows, row, point, 34));
+      const bool starts = point == 0 || std::fabs(x - rows->extra_values[point - 1]) < 1e-3;
+      worst = std::max(worst, q - Get_Erdwiderstand_At_Position(x, 0.0, starts ? 1 : 0));
+      largest = std::max(largest, q);
+    }
+    return worst / largest;
+  };
+  auto head_deflection = [](int row) { return At(Node(1, 3), row, 0, 18); };
+  auto run = [&](double load, int adaptation) {
+    delete model_;
+    Build(load, 1000.0);
+    ClcBexa_Set_Host_Axis_Values(21);  // room for the bedding stresses, as the program's set-up has it
+    Current_PfhParam()->bedding_adaptation = adaptation;
+    return Run_Calculation();
+  };
+
+  ASSERT_EQ(run(300.0, 0), 1);
+  EXPECT_GT(excess(0), 0.1) << "the start bedding is overstressed";
+  const double stiff = head_deflection(0);
+  const long solves = Pfh_Lauf_Solves();
+  ASSERT_EQ(run(300.0, 1), 1);
+  EXPECT_LT(excess(0), 0.01);
+  EXPECT_GT(Pfh_Lauf_Solves() - solves, 2) << "the springs were lowered and the collectives solved again";
+  EXPECT_GT(std::fabs(head_deflection(0)), std::fabs(stiff)) << "softer bedding, larger deflection";
+  for (const Calc_Message& m : Calc_Messages()) EXPECT_EQ(m.text.find("Anpassung der Bettung"), std::string::npos);
+
+  ASSERT_EQ(run(800.0, 0), 1);
+  const double full[2] = {head_deflection(0), head_deflection(1)};
+  ASSERT_EQ(run(800.0, 1), 1);
+  int reported = 0;
+  for (const Calc_Message& m : Calc_Messages())
+    if (m.text.find("Anpassung der Bettung im LK") != std::string::npos) ++reported;
+  EXPECT_EQ(reported, 2);
+  for (int row = 0; row < 2; ++row) EXPECT_NEAR(head_deflection(row), full[row], 1e-9 * std::fabs(full[row])) << row;
 }
 
 // A state II collective (kind 37) with the reinforcement factor iterated:

@@ -164,7 +164,9 @@ ClcBexa_Status Pfh_Check_CharakBettung2D_LASTKOLLEKTIV(ClcBexa_Status* status, L
       p.x = res.x[k];
       p.starts = k == 0 || Round_Value(std::fabs(p.x - pts[k - 1].x), 3) == 0.0;
       if (std::hypot(v[kPfhKompVerschiebungX], v[kPfhKompVerschiebungY]) > u_max) {
-        st.flags &= 2;
+        // The soil cannot hold the pile: a failed solution, so that the
+        // caller restores the full bedding and says so.
+        st.flags = 2;
         return finish();
       }
       const double sx = c_a * v[kPfhKompBettungX], sy = c_b * v[kPfhKompBettungY];

@@ -26,6 +26,7 @@ struct Script {
   int solves = 0;
   int solver_flags = 0;
   double fixed_stress = 0.0;
+  double displacement = 0.0;  // component 1 of every point
   std::vector<double> x, values;
 };
 Script g_script;
@@ -51,6 +52,7 @@ int Points(const Lastkollektiv*, Pfh_Lk_Punkte* out) {
                               std::pair{L * (1.0 - b->end.position), b->end.value}}) {
       s.x.push_back(x);
       s.values.resize(35 * s.x.size(), 0.0);
+      s.values[35 * (s.x.size() - 1) + kPfhKompVerschiebungX] = s.displacement;
       s.values[35 * (s.x.size() - 1) + kPfhKompBettungX] = s.fixed_stress > 0.0 ? s.fixed_stress : 0.01 * k;
     }
   }
@@ -136,6 +138,18 @@ TEST_F(PfhBeddingCheck, AnExcessThatDoesNotChangeIsNoConvergence) {
 TEST_F(PfhBeddingCheck, SolverFailureEndsAtOnce) {
   Resistance({0.0, 20.0}, {100.0, 100.0});
   g_script.solver_flags = 2;
+  int n = -1;
+  const ClcBexa_Status st = Pfh_Check_CharakBettung2D_LASTKOLLEKTIV(nullptr, lk, nullptr, &n);
+  EXPECT_EQ(st.flags, 2);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(Item_At(0.0)->start.value, 20000.0);
+}
+
+// A pile the soil cannot hold moves beyond 2000 shaft diameters (here 1 m):
+// a failed solution, never "the bedding holds", and nothing is lowered.
+TEST_F(PfhBeddingCheck, DisplacementBeyondTheLimitIsAFailedSolution) {
+  Resistance({0.0, 20.0}, {300.0, 300.0});
+  g_script.displacement = 2000.5;
   int n = -1;
   const ClcBexa_Status st = Pfh_Check_CharakBettung2D_LASTKOLLEKTIV(nullptr, lk, nullptr, &n);
   EXPECT_EQ(st.flags, 2);
