@@ -7,6 +7,7 @@
 #include "itools/rounding.h"
 #include "stbem/stbfr_15.h"
 #include "vank/Stbnw/stbnw2a.h"
+#include "vank/querschnitt.h"
 #include "vank/stbnwpkt.h"
 #include "vank/vankbeam.h"
 
@@ -93,10 +94,58 @@ int Get_DesignSection_Werte(double* out, int k) {
   return valid ? 1 : 0;
 }
 
+int Split_Punkt_Bewehrung(int point, double* out, int k) {
+  double v[6] = {};
+  const DesignSection& d = Design_Section();
+  const Stb_Ergebnispunkt* rp = Get_Result_Point(point);
+  if (Stbnwerg_Gueltig(d)) {
+    const double required = rp ? rp->store[3] : 0.0;
+    const NwGruppentabelle& t = *Nw_Gruppentabelle();
+    double carry = 0.0;
+    for (int i = 0; i < std::clamp(t.count, 0, kNwGruppentabelle); ++i) {
+      const NwGruppenEintrag& e = t.entries[i];
+      if (e.index < 0) {
+        carry += e.share;
+        continue;
+      }
+      v[i] = required * (e.share + carry);
+      carry = 0.0;
+    }
+    for (int i = 0; i < Stbnwerg_Eintraege(d); ++i) v[i] = std::max(v[i], d.entries[i].area);
+    if (rp) v[4] = rp->store[8], v[5] = rp->store[7];
+  }
+  if (out) {
+    for (int i = 0; i < std::min(k, 4); ++i) out[i] = v[i];
+    if (k >= 5) out[4] = v[4];
+    if (k >= 6) out[5] = v[5];
+  }
+  return 1;
+}
+
+int Compare_Vorhandene_Bewehrung(const AbschnittData* data, double* v, double factor) {
+  if (!data || !v) return 1;
+  const AbschnittQuerschnitt& q = data->querschnitt;
+  double Pp = 0.0, Pl = 0.0;
+  for (int i = 0; i < std::clamp(q.group_count, 0, kMostGroups); ++i) (q.groups[i].kind ? Pl : Pp) += q.groups[i].area;
+  Pp *= 1e4, Pl *= 1e4;
+  v[7] = Pp + Pl, v[8] = Pp, v[9] = factor * Pl;
+  const double given[3] = {Pp + Pl, Pp, factor * Pl};
+  for (int j = 0; j < 3; ++j) {
+    const double need = v[j];
+    double missing = std::max(need - given[j], 0.0);
+    if (need < -0.1) missing = -1.0;
+    else if (missing < 0.001) missing = 0.0;
+    v[4 + j] = missing;
+  }
+  if (Round_Value(v[4], 2) != 0.0) Stb_Punkt_Modul_State().needs_more = 1;
+  return 1;
+}
+
 int Merge_Stb_Zustand(int merge, const Stb_Nachweis* nw, int point, const double* E, int n, double* R) {
   if (!nw || !E || !R) return 1;
   const int code = nw->code;
   const auto e = [&](int k) { return k < n ? E[k] : 0.0; };
+  Prepare_Stb_Punkt(point, nw->number, code);
   int status = 1;
   Stb_Ergebnispunkt* rp = Build_Result_Point_Table() ? Get_Result_Point(point) : nullptr;
   double provided[4];

@@ -8,12 +8,14 @@
 //
 //   Merge_Stb_Zustand, Eval_Stb_Zustandsflags, Finish_Stb_Extremwerte
 //   Print_Stb_Punktergebnis, Print_Stb_Gesamtergebnis
-//   Get_Querschnitt_Bewehrungssumme, Get_DesignSection_Werte
+//   Get_Querschnitt_Bewehrungssumme, Get_DesignSection_Werte,
+//   Split_Punkt_Bewehrung, Compare_Vorhandene_Bewehrung
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
+struct AbschnittData;
 struct Stb_Nachweis;
 
 // Point result row: provided total, point and line reinforcement, values
@@ -48,3 +50,17 @@ int Get_Querschnitt_Bewehrungssumme(double out[4]);
 // The first k of: area (m²), the first four entries' reinforcement (cm²),
 // 0, the basic shear reinforcement (cm²/m). 1 with a design section.
 int Get_DesignSection_Werte(double* out, int k);
+
+// The point's stored required reinforcement split over the groups of the
+// group table by their shares (an entry without a group passes its share on
+// to the next), each raised to the design section's provided entry: out
+// 0..3 (the first k of them), from k 5 on out 4 = the stored torsion
+// longitudinal reinforcement, from k 6 on out 5 = the stored stirrups. All 0
+// without a design section. 1.
+int Split_Punkt_Bewehrung(int point, double* out, int k);
+
+// Provided against required reinforcement of a state's values: 7, 8, 9 the
+// member's provided total, point part and line part (times factor); 4, 5, 6
+// what is missing of values 0, 1, 2 (-1 when not determinable, 0 below
+// 0.001). A shortfall sets the run flag of a section needing more. 1.
+int Compare_Vorhandene_Bewehrung(const AbschnittData* data, double* values, double factor);

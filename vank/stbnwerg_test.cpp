@@ -245,4 +245,79 @@ TEST(Zusammenfassung, ProvidedReinforcementOfTheDesignSection) {
   Clear_DesignSection(&Design_Section());
 }
 
+TEST(Zusammenfassung, ProvidedAgainstRequired) {
+  // Member: a bar group of 10 cm² and a line group of 4 cm²/m, line factor
+  // 0.5. Required 20 (total), 8 (points), 3 (lines): missing 6, 0, 1.
+  Point p;
+  AbschnittQuerschnitt& q = p.data.querschnitt;
+  q.group_count = 2;
+  q.groups[0].kind = 0, q.groups[0].area = 10e-4;
+  q.groups[1].kind = 1, q.groups[1].area = 4e-4;
+  std::vector<double> v(12, 0.0);
+  v[0] = 20.0, v[1] = 8.0, v[2] = 3.0;
+  ASSERT_EQ(Compare_Vorhandene_Bewehrung(&p.data, v.data(), 0.5), 1);
+  EXPECT_NEAR(v[7], 14.0, 1e-9);
+  EXPECT_NEAR(v[8], 10.0, 1e-9);
+  EXPECT_NEAR(v[9], 2.0, 1e-9);
+  EXPECT_NEAR(v[4], 6.0, 1e-9);
+  EXPECT_EQ(v[5], 0.0);
+  EXPECT_NEAR(v[6], 1.0, 1e-9);
+  EXPECT_EQ(Stb_Punkt_Modul_State().needs_more, 1);
+  v[0] = -1.0, v[1] = 10.0004;
+  Compare_Vorhandene_Bewehrung(&p.data, v.data(), 0.5);
+  EXPECT_EQ(v[4], -1.0);
+  EXPECT_EQ(v[5], 0.0) << "below 0.001";
+}
+
+TEST(Zusammenfassung, StoredRequirementSplitOverTheGroups) {
+  // Stored 40 cm² over four groups of a quarter each; the second entry has
+  // no group and passes its share to the third; each raised to its entry.
+  Point p;
+  ASSERT_EQ(Build_Result_Point_Table(), 1);
+  Stb_Ergebnispunkt& rp = *Get_Result_Point(1);
+  rp.store[3] = 40.0, rp.store[7] = 2.5, rp.store[8] = 1.5;
+  NwGruppentabelle& t = *Nw_Gruppentabelle();
+  t.count = 4;
+  t.entries[0] = {0, 0, 0, 0.25};
+  t.entries[1] = {0, 0, -1, 0.25};
+  t.entries[2] = {0, 0, 2, 0.25};
+  t.entries[3] = {0, 0, 3, 0.25};
+  DesignSection& d = Design_Section();
+  Clear_DesignSection(&d);
+  d.section_class = kDesignRechteck;
+  d.entry_count = 4;
+  d.entries[3].area = 12.0;
+  double out[6] = {};
+  ASSERT_EQ(Split_Punkt_Bewehrung(1, out, 6), 1);
+  EXPECT_EQ(out[0], 10.0);
+  EXPECT_EQ(out[1], 0.0);
+  EXPECT_EQ(out[2], 20.0);
+  EXPECT_EQ(out[3], 12.0);
+  EXPECT_EQ(out[4], 1.5);
+  EXPECT_EQ(out[5], 2.5);
+  Clear_DesignSection(&d);
+  d.entry_count = 0;
+  ASSERT_EQ(Split_Punkt_Bewehrung(1, out, 6), 1);
+  for (double o : out) EXPECT_EQ(o, 0.0);
+}
+
+TEST(Zusammenfassung, DesignSectionOfAPointForTheCallbacks) {
+  // The pile's circle: the design section of point 1, then reused for
+  // point 2 of the same verification; class circle for the bending code.
+  Point p;
+  AbschnittQuerschnitt& q = p.data.querschnitt;
+  q.kind = kQuerschnittKreis;
+  q.start.dimension1 = q.end.dimension1 = 0.6;
+  q.a = 0.06;
+  q.groups[0].area = 31.42e-4;
+  ASSERT_EQ(Prepare_Stb_Punkt(1, 1, 41), 0);
+  EXPECT_EQ(Design_Section().section_class, kDesignKreis);
+  EXPECT_NEAR(Design_Section().entries[0].area, 31.42, 1e-9);
+  Design_Section().entries[0].area = 1.0;
+  ASSERT_EQ(Prepare_Stb_Punkt(2, 1, 41), 0);
+  EXPECT_EQ(Design_Section().entries[0].area, 1.0) << "reused";
+  ASSERT_EQ(Prepare_Stb_Punkt(2, 2, 41), 0);
+  EXPECT_NEAR(Design_Section().entries[0].area, 31.42, 1e-9) << "another verification";
+}
+
 }  // namespace stbnwerg_test

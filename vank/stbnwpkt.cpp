@@ -43,6 +43,12 @@ struct Stbnwpkt_State {
   std::vector<Stb_Ergebnispunkt> points;
   bool points_built = false;
   std::vector<int> nichtlinear_gemeldet;  // verifications told of this run
+  // The set-up of the result callbacks, apart from the driver's.
+  bool prepare_first = true;
+  bool prepare_key_valid = false;
+  Stbnwpkt_Key prepare_key{};
+  VerificationOutline prepare_outline{};
+  VerificationReinforcement prepare_reinforcement{};
 };
 
 Stbnwpkt_State& Stbnwpkt() {
@@ -251,12 +257,43 @@ AbschnittData* Stb_Punkt_Abschnitt(int k, int* section, double* x) {
   return data;
 }
 
+int Prepare_Stb_Punkt(int k, int key, int code) {
+  Stbnwpkt_State& s = Stbnwpkt();
+  const Stb_Punkt_Umgebung& u = s.umgebung;
+  int decoded = code, family60 = 0, ec2 = 0, spare = 0, family90 = 0;
+  Decode_Nachweistyp(&decoded, &family60, &ec2, &spare, &family90);
+  int section = 0;
+  double x = 0.0;
+  AbschnittData* data = Stb_Punkt_Abschnitt(k, &section, &x);
+  if (!data) return 1;
+  const Stbnwpkt_Key now{{u.counters[0], u.counters[1]}, section, key};
+  if (u.reuse && s.prepare_key_valid && now == s.prepare_key && k > 0 && !data->querschnitt.tapered) return 0;
+  s.prepare_key = now;
+  s.prepare_key_valid = false;
+  if (s.prepare_first) {
+    Reset_VerificationOutline(&s.prepare_outline);
+    Reset_VerificationReinforcement(&s.prepare_reinforcement);
+    s.prepare_first = false;
+  }
+  const int kind = Nachweistyp_Art(code);
+  if (Prepare_Nachweisquerschnitt_Direkt(data, x, section, &s.prepare_outline, &s.prepare_reinforcement, key, kind))
+    return 1;
+  const IterationSettings* it = Current_Iteration_Settings();
+  // The design section is built for the normalised kind, as the point
+  // driver builds it: a raw type code would class a circle as general.
+  Build_DesignSection(&s.prepare_outline, &s.prepare_reinforcement, ec2 ? 4 : 1, kind, data->bemop,
+                      it ? it->calc_mode : 0, it ? it->rho_max : 0.0, u.point_value_flag, &Design_Section());
+  s.prepare_key_valid = true;
+  return 0;
+}
+
 void Begin_Stb_Lauf() {
   Stbnwpkt_State& s = Stbnwpkt();
   s.modul.unstable = s.modul.needs_more = s.modul.warned_compression = 0;
   s.points_built = false;
   s.key_valid = false;
   s.nichtlinear_gemeldet.clear();
+  s.prepare_key_valid = false;
 }
 
 int Build_Result_Point_Table() {

@@ -9,7 +9,8 @@
 // The state II kinds go to the nonlinear verification.
 //
 //   Calc_Stb_Nachweispunkt, Dispatch_Stb_Bemessung, Get_Punktzahl,
-//   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Stb_Punkt_Abschnitt
+//   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Stb_Punkt_Abschnitt,
+//   Prepare_Stb_Punkt
 //   Stb_Punkt_Umgebung        what the run supplies (points, window, abort)
 //   Begin_Stb_Lauf            the run flags back at the start of a run
 //   Stb_Punkt_Modul_State     section kind of the texts, line factor,
@@ -78,6 +79,12 @@ struct Stb_Punkt_Modul {
   int warned_compression = 0;  // the warning 6122/6123 of this run
 };
 Stb_Punkt_Modul& Stb_Punkt_Modul_State();
+
+// The verification section and design section of point k for the type
+// code (key: the verification's number) with a pair of records of its own,
+// reused while the key, the iteration counters and the section stay; 0
+// with a design section, 1 for a point in no section or refused.
+int Prepare_Stb_Punkt(int k, int key, int code);
 
 // A new calculation run: the run flags cleared, the result-point table
 // rebuilt by its next writer.
