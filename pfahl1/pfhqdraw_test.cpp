@@ -72,6 +72,11 @@ TEST_F(PfahlQuerschnittTabelle, TypedProfileFromTheTable) {
   EXPECT_EQ(Pfahl_Stahlquerschnitt_Check(), 0);
   EXPECT_NEAR(r->material.fy, 235.0, 1e-9);
   EXPECT_NEAR(r->A, 14907.78, 0.01);
+  // In the protocol: the I outline of twelve corners is drawn.
+  double scale = 0;
+  const std::string out = Written([&](FILE* f) { scale = Print_Pfahl_Querschnitt(f, &s, 10.0, 10.0); });
+  EXPECT_GT(scale, 0.0);
+  EXPECT_NE(out.find(" 18 12 "), std::string::npos) << out;
 
   std::snprintf(s.profile_name, sizeof s.profile_name, "HE300X");
   r = Build_Pfahl_Stahlquerschnitt(&s);

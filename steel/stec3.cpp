@@ -123,15 +123,30 @@ int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10
       Oli_Para_Clear_Tabs();
       return result;
     }
+    if (mode >= 1 && !(rec.flags & 0x1500001)) {
+      Oli_Para_Printf(s, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", lp);
+      if (rec.flags & 0x31c) Oli_Para_Printf(s, " %s", Get_Marke_Rot());
+      Oli_Para_Printf(s, "\n");
+      if (!(rec.flags & 0x31c)) {
+        Oli_Para_Clear_Tabs();
+        return result;
+      }
+    }
     const double f_yd = rec.f_yd * 10, t_rd = rec.tau_Rd * 10, v_rd = rec.sigma_v_Rd * 10;
+    const bool r_s = rec.r_sigma > 0.001, r_t = rec.r_tau > 0.001;
+    auto permissible = [&]() {
+      Oli_Para_Printf(s, "zul. %s%sVergleichsspannung: ", r_s ? "Normal-, " : "", r_t ? "Schub-, " : "");
+      if (r_s) Oli_Para_Printf(s, "╠╬\\x,Rd╬r = %.1lf N/mm²,  ", f_yd);
+      if (r_t) Oli_Para_Printf(s, "Í╬\\Rd╬r = %.1lf N/mm²,  ", t_rd);
+      Oli_Para_Printf(s, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", v_rd);
+    };
     if (!with_utilisation) {
       Oli_Para_Printf(s, "%s", lp);
       if (result & 0x4000) {
         if (level >= 1) Oli_Para_Printf(s, "plastisches Grenzmoment: ");
         Oli_Para_Printf(s, "M╬\\pl,N,Q╬r = %.2lf kNm\n", Mgr);
       } else if (level >= 1) {
-        Oli_Para_Printf(s, "zul. Vergleichsspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²,  "
-                           "╠╬\\v,Rd╬r = %.1lf N/mm²\n", f_yd, t_rd, v_rd);
+        permissible();
       }
     } else if (level >= 1 && !(result & 0x4000)) {
       const double smax = std::max(std::fabs(so), std::fabs(su));
@@ -139,14 +154,56 @@ int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10
         Oli_Para_Printf(s, "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²,  "
                            "max ╠╬\\v╬r = %.2lf N/mm²\n", lp, smax, t, sv);
       Oli_Para_Clear_Tabs();
+      const double indent = Oli_Para_Get_Indent();
+      if (!(rec.flags & 0x100000) && desc && desc->kind != 0 && desc->kind != 10 && level != 1) {
+        // The extreme points: σ max, σ min, |τ| max, σv max (cm and kN/cm² from the driver).
+        struct Line {
+          const char* head;
+          int index;
+        } lines[] = {{"max ╠╬\\x╬r", 1}, {"min ╠╬\\x╬r", 0}, {"max Í", 5}, {"max ╠╬\\v╬r", 6}};
+        One_Tab(4.0);
+        for (const Line& l : lines) {
+          const Stahl_Nachweis_Punkt& p = rec.punkte[l.index];
+          const double value = l.index == 5 ? p.tau : l.index == 6 ? p.sigma_v : p.sigma;
+          if (std::fabs(value * 10) <= 0.001) continue;
+          Oli_Para_Printf(s, "%s%s ╬tbei y = %.1lf mm, z = %.1lf mm: ╬t╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm², "
+                             "╠╬\\v╬r = %.2lf N/mm²\n", lp, l.head, p.y * 10.0, p.z * 10.0, p.sigma * 10.0,
+                          p.tau * 10.0, p.sigma_v * 10.0);
+        }
+        Oli_Para_Clear_Tabs();
+      }
+      Oli_Para_Set_Indent(indent + 0.3);
+      Oli_Para_Printf(s, "%s", lp);
+      permissible();
       One_Tab(8.0);
       Oli_Para_Printf(s, "%sNachweis: ", lp);
-      Oli_Para_Printf(s, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠v╬r = %.3lf  %s  1  %s\n", sv,
-                      Sign(sv, v_rd), v_rd, u_sigma, Sign(u_sigma, 1), Verdict(u_sigma));
+      const double us = Cap(rec.r_sigma), ut = Cap(rec.r_tau), uv = Cap(rec.r_v > 0 ? rec.r_v : u_sigma);
+      if (r_s)
+        Oli_Para_Printf(s, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n%s",
+                        smax, Sign(smax, f_yd), f_yd, us, Sign(us, 1), Verdict(us), lp);
+      if (r_t)
+        Oli_Para_Printf(s, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n%s", t,
+                        Sign(t, t_rd), t_rd, ut, Sign(ut, 1), Verdict(ut), lp);
+      Oli_Para_Printf(s, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n", sv,
+                      Sign(sv, v_rd), v_rd, "v", uv, Sign(uv, 1), Verdict(uv));
       Oli_Para_Printf(s, "%s╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", lp, u_total, Sign(u_total, 1), Verdict(u_total));
-      if (u_ct > 0.001)
-        Oli_Para_Printf(s, "%sc/t-Verhältnis: ╬tgesamt: Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", lp, u_ct,
-                        Sign(u_ct, 1), u_ct <= 1 ? Get_Marke_Ok() : Get_Marke_Fehler());
+      Oli_Para_Clear_Tabs();
+      if (u_ct > 0.001) {
+        One_Tab(5.0);
+        Oli_Para_Printf(s, "%sc/t-Verhältnis: ", lp);
+        struct Ct {
+          const char* head;
+          double u;
+        } cts[] = {{"einseitig gestützt: ", Cap(Uco)}, {"beidseitig gestützt: ", Cap(Uci)}, {"gesamt: ", u_ct}};
+        bool first = true;
+        for (const Ct& c : cts) {
+          if (c.u <= 0.001) continue;
+          Oli_Para_Printf(s, "%s╬t%sAusnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", first ? "" : lp, c.head, c.u,
+                          Sign(c.u, 1), c.u <= 1 ? Get_Marke_Ok() : Get_Marke_Fehler());
+          first = false;
+        }
+      }
+      Oli_Para_Set_Indent(indent);
     }
   }
   Oli_Para_Clear_Tabs();

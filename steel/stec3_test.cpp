@@ -106,6 +106,38 @@ TEST(EC3Querschnitt, GeneralRouteThroughTheDriver) {
   EXPECT_EQ(Us, U);
 }
 
+// A tube through the driver: its extreme points with their coordinates.
+// σ = 300 000/(π·10·190) = 50.26 N/mm² everywhere on the wall.
+TEST(EC3Querschnitt, TubeReportsItsPoints) {
+  Querschnittsbeschreibung d = Checked(kQfRohr, 200, 10);
+  double U = 0, smax = 0;
+  const std::string out = testing_files::Written([&](FILE* f) {
+    const int r = EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, -300, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, &smax,
+                                           nullptr, nullptr, nullptr, nullptr, f, 2);
+    EXPECT_TRUE(r & 0x100) << std::hex << r;
+  });
+  EXPECT_NE(out.find("max ╠╬\\v╬r ╬tbei y = "), std::string::npos) << out;
+  EXPECT_NE(out.find("╬tGesamt: U╬\\╠╬r = "), std::string::npos) << out;
+  EXPECT_NEAR(U, 300000 / (3.141592653589793 * 10 * 190) / 235, 0.02);
+}
+
+// Without the utilisation flag only the permissible stresses are written
+// and every utilisation is 0.
+TEST(EC3Querschnitt, PermissibleStressesOnly) {
+  Querschnittsbeschreibung d = IPE300();
+  double U = -1, Us = -1, Uct = -1;
+  const std::string out = testing_files::Written([&](FILE* f) {
+    const int r = EC3_Querschnitt_Nachweis(&d, 1.0, 0, 0, -500, 50, 0, 0, 0, 0, 0, 0, &U, &Us, &Uct, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, f, 2);
+    EXPECT_TRUE(r & 0x100) << std::hex << r;
+  });
+  EXPECT_EQ(U, 0.0);
+  EXPECT_EQ(Us, 0.0);
+  EXPECT_EQ(Uct, 0.0);
+  EXPECT_NE(out.find("zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.0 N/mm²"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Nachweis:"), std::string::npos) << out;
+}
+
 // EN 1993-1-1 6.2 by hand, IPE300, S235, γM0 1.0:
 //   N_pl,Rd = 5381.2·235 = 1264.58 kN; M_pl,y,Rd = 628.4·235/1000 = 147.67 kNm.
 TEST(EC3Plastisch, IPE300ByHand) {
