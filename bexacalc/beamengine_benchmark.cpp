@@ -13,7 +13,9 @@
 // solve adds at its peak to what the checked model holds, against the
 // memory of the results.
 //
-//   BM_EngineSolve/<cases>/<pieces>   first and warm solve against (a), (b)
+//   BM_EngineSolve/<cases>/<pieces>   first and warm solve against (a), (b);
+//                                     5 000 load cases are beyond the
+//                                     registry and reported as skipped
 //   BM_EngineGrowth                   10x the load cases, 2x the pieces
 //   BM_EngineResolve                  one collective re-solved after the
 //                                     bedding changed, against (a), (b) for
@@ -287,6 +289,11 @@ void BM_EngineSolve(benchmark::State& state) {
   const int cases = static_cast<int>(state.range(0));
   const int pieces = static_cast<int>(state.range(1));
   std::vector<double> first, warm, a, b, peak, model, results, difference;
+  if (cases > kClcBexa_Max_Loadcases) {
+    // The solver's registry is a fixed capacity, refused beyond it.
+    state.SkipWithError("the solver holds at most 500 load cases");
+    return;
+  }
   for (auto _ : state) {
     Bedded_Pile pile(cases, pieces, kLength);
     if (!pile.ok()) {
@@ -338,6 +345,7 @@ BENCHMARK(BM_EngineSolve)
     ->Args({50, 300})
     ->Args({500, 300})
     ->Args({500, 600})
+    ->Args({5000, 300})
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 

@@ -213,6 +213,49 @@ TEST(EngineResults, PileOf500LoadCasesColdWarmAndOneByOne) {
   EXPECT_EQ(differing, 0);
 }
 
+// The bedding adaptation changes the bedding and solves again: what the
+// engine keeps of a spring between solves (its transform, its integral)
+// must follow the change. Each result is compared with a pile that had the
+// new bedding from its first solve.
+TEST(EngineResults, ResolveAfterBeddingChangeEqualsFreshPile) {
+  constexpr int kPieces = 60;
+  const double dx = 30.0 / kPieces;
+  const double k = Bedded_Pile::kDefaultBedding;
+  // Start and end values along the pile: uniform, then varying (every
+  // element changes), then uniform again.
+  const std::pair<double, double> beddings[] = {{k, k}, {0.5 * k, 1.5 * k}, {k, k}};
+  auto solve = [&](Bedded_Pile& pile) {
+    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
+    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+    return std::make_pair(Axis_Values(), Support_Values());
+  };
+  ClcBexa_Set_Default_Iteration_Parameter(0);
+  std::vector<std::pair<std::vector<double>, std::vector<double>>> fresh;
+  for (auto [start, end] : beddings) {
+    Bedded_Pile pile(3, kPieces);
+    ASSERT_TRUE(pile.ok());
+    pile.Set_Bedding(start, end);
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+    fresh.push_back(solve(pile));
+  }
+  ASSERT_FALSE(fresh[0].first == fresh[1].first) << "the bedding must show in the results";
+
+  Bedded_Pile pile(3, kPieces);
+  ASSERT_TRUE(pile.ok());
+  ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+  for (size_t i = 0; i < std::size(beddings); ++i) {
+    SCOPED_TRACE(i);
+    pile.Set_Bedding(beddings[i].first, beddings[i].second);
+    ClcBexa_UpdateSprings();
+    const auto again = solve(pile);
+    EXPECT_TRUE(again.first == fresh[i].first);
+    EXPECT_TRUE(again.second == fresh[i].second);
+    // Prepared again without a change: the same to the bit.
+    ClcBexa_UpdateSprings();
+    EXPECT_TRUE(solve(pile).first == fresh[i].first);
+  }
+}
+
 // ---------------------------------------------------------------- memory
 
 // The engine's own count of its blocks over one step: held before, at the

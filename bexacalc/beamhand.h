@@ -57,6 +57,8 @@ inline constexpr int kGrbSpringInside = 1;       // point spring inside a sectio
 inline constexpr int kGrbSpringAtEnd = 2;        // point spring at a section's end
 inline constexpr int kGrbSpringDistributed = 3;  // bedding
 
+inline constexpr int kGrbSpringTransformKey = 40;
+
 // The solver's spring record; its 14 n^2 + 2n doubles follow the head.
 struct Grb_Spring {
   int state;        // 0 new, 1 prepared, 2 to be prepared again
@@ -71,6 +73,11 @@ struct Grb_Spring {
   double* end_values;         // n at the end
   double* start_matrix;       // n x n transformed stiffness at the start
   double* end_matrix;         // n x n at the end
+  // Work copies: what point_transform was built from. A new preparation
+  // with the same geometry (the bedding adaptation changes values only)
+  // keeps the transform.
+  int transform_valid;
+  double transform_key[kGrbSpringTransformKey];
 };
 
 // A zeroed record of the kind for the current n (state 0, no references).

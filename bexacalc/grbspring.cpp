@@ -62,6 +62,75 @@ void Turn_2n(const double* t, double* k) {
   Copy_Doubles(r, k, n2 * n2);
 }
 
+// The position pairs of the bedding matrix, in the order in which the
+// general integration meets their items and orders, with what each reads:
+// they depend on the engine's layout only, so they are listed once per
+// layout. Pairs without a shape table on either side add nothing.
+struct Spring_Term {
+  int at;            // entry of the n x n spring matrices
+  int order_sum;     // m + o: the power of the length
+  double sign;
+  int f_functions, h_functions;
+  int f_dofs[4], h_dofs[4];
+  const double* f_values;  // shape table of the row item at order m, by point
+  const double* h_values;
+  int f_columns, h_columns;
+};
+struct Spring_Terms {
+  int generation = -1;
+  int count = 0;
+  Spring_Term terms[kGrbMaxN * kGrbMaxN];
+};
+
+const Spring_Terms& Terms_For_Layout(const Grb_Integration* g, const Grb_Layout* l) {
+  static Spring_Terms cache;
+  const int generation = Grb_Layout_Generation();
+  if (cache.generation == generation) return cache;
+  cache.count = 0;
+  const int n = l->n;
+  const int orders = std::min(g->orders, kGrbOrders);
+  for (int m = 0; m < orders; ++m)
+    for (int o = 0; o < orders; ++o)
+      for (int fi = 0; fi < g->item_count; ++fi)
+        for (int gi = 0; gi < g->item_count; ++gi)
+          for (int i = 0; i < n; ++i) {
+            if (l->item_of[i] != fi || l->order_of[i] != m) continue;
+            for (int j = 0; j < n; ++j) {
+              if (l->item_of[j] != gi || l->order_of[j] != o) continue;
+              const Grb_Field_Item& f = g->items[fi];
+              const Grb_Field_Item& h = g->items[gi];
+              const Grb_Const_Table* nf = f.table[m];
+              const Grb_Const_Table* ng = h.table[o];
+              if (!nf || !ng) continue;
+              Spring_Term& t = cache.terms[cache.count++];
+              t.at = i * n + j;
+              t.order_sum = m + o;
+              t.sign = l->sign_of[i] * l->sign_of[j];
+              t.f_functions = f.functions;
+              t.h_functions = h.functions;
+              std::copy_n(f.dofs, 4, t.f_dofs);
+              std::copy_n(h.dofs, 4, t.h_dofs);
+              t.f_values = nf->values;
+              t.h_values = ng->values;
+              t.f_columns = nf->columns;
+              t.h_columns = ng->columns;
+            }
+          }
+  cache.generation = generation;
+  return cache;
+}
+
+// k[f_dofs[a]][h_dofs[b]] += (fac * d * rf[a]) * rg[b], for F x H functions.
+template <int F, int H>
+inline void Add_Spring_Term(const Spring_Term& term, double fac_d, const double* rf, const double* rg, double* k,
+                            int dim) {
+  for (int a = 0; a < F; ++a) {
+    const double x2 = fac_d * rf[a];
+    double* row = k + term.f_dofs[a] * dim;
+    for (int b = 0; b < H; ++b) row[term.h_dofs[b]] += x2 * rg[b];
+  }
+}
+
 // The integral of Grb_Point_Spring_Matrix over the element with the slope
 // scaling (Grb_Slope_Scale_Matrix), worked out directly: the terms the
 // general integration adds, in its order (points, orders m and o, items f
@@ -70,30 +139,9 @@ void Turn_2n(const double* t, double* k) {
 void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
   const Grb_Integration* g = Grb_Get_Integration();
   const Grb_Layout* l = Grb_Get_Layout();
-  const int n = l->n;
   const int dim = g->dimension;
   Clear_Doubles(k, dim * dim);
-  // The position pairs of the matrix, in the order in which the integration
-  // meets their items and orders.
-  struct Term {
-    int m, o, i, j;
-    const Grb_Field_Item* f;
-    const Grb_Field_Item* h;
-    double sign;
-  };
-  Term terms[kGrbMaxN * kGrbMaxN];
-  int count = 0;
-  const int orders = std::min(g->orders, kGrbOrders);
-  for (int m = 0; m < orders; ++m)
-    for (int o = 0; o < orders; ++o)
-      for (int fi = 0; fi < g->item_count; ++fi)
-        for (int gi = 0; gi < g->item_count; ++gi)
-          for (int i = 0; i < n; ++i) {
-            if (l->item_of[i] != fi || l->order_of[i] != m) continue;
-            for (int j = 0; j < n; ++j)
-              if (l->item_of[j] == gi && l->order_of[j] == o)
-                terms[count++] = {m, o, i, j, &g->items[fi], &g->items[gi], l->sign_of[i] * l->sign_of[j]};
-          }
+  const Spring_Terms& st = Terms_For_Layout(g, l);
   const double L = e->element_length;
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
   const double power[2 * kGrbOrders - 1] = {L, 1.0, inverse, inverse * inverse, inverse * inverse * inverse};
@@ -101,28 +149,124 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
     const double t = g->xi[p];
     double factor[2 * kGrbOrders - 1];
     for (int s = 0; s < 2 * kGrbOrders - 1; ++s) factor[s] = g->weights[p] * power[s];
-    for (int c = 0; c < count; ++c) {
-      const Term& term = terms[c];
-      const int at = term.i * n + term.j;
-      const double x = (1.0 - t) * w->start_matrix[at] + t * w->end_matrix[at];
+    for (int c = 0; c < st.count; ++c) {
+      const Spring_Term& term = st.terms[c];
+      const double x = (1.0 - t) * w->start_matrix[term.at] + t * w->end_matrix[term.at];
       if (x == 0.0) continue;
-      const double d = term.sign * x;
-      const Grb_Const_Table* nf = term.f->table[term.m];
-      const Grb_Const_Table* ng = term.h->table[term.o];
-      if (!nf || !ng) continue;
-      const double* rf = nf->values + p * nf->columns;
-      const double* rg = ng->values + p * ng->columns;
-      const double fac = factor[term.m + term.o];
-      for (int a = 0; a < term.f->functions; ++a) {
-        const double x2 = fac * d * rf[a];
-        double* row = k + term.f->dofs[a] * dim;
-        for (int b = 0; b < term.h->functions; ++b) row[term.h->dofs[b]] += x2 * rg[b];
+      const double fac_d = factor[term.order_sum] * (term.sign * x);
+      const double* rf = term.f_values + p * term.f_columns;
+      const double* rg = term.h_values + p * term.h_columns;
+      if (term.f_functions == 4 && term.h_functions == 4) {
+        Add_Spring_Term<4, 4>(term, fac_d, rf, rg, k, dim);
+      } else {
+        for (int a = 0; a < term.f_functions; ++a) {
+          const double x2 = fac_d * rf[a];
+          double* row = k + term.f_dofs[a] * dim;
+          for (int b = 0; b < term.h_functions; ++b) row[term.h_dofs[b]] += x2 * rg[b];
+        }
       }
     }
   }
   Grb_Slope_Scale_Apply_Matrix(L, k);
 }
 
+// The spring transform into a: element form for beddings, node form for
+// points.
+void Build_Spring_Transform(const Grb_Element* e, const Grb_Section_Values* const* sec, const double (*pos)[3],
+                            const double (*dir)[3], bool distributed, double* a) {
+  const Grb_Layout* l = Grb_Get_Layout();
+  const int n = l->n;
+  const bool warping = (l->flags & kGrbWarping) != 0;
+  OffsetTransform s{};
+  s.length = e->length;
+  s.component_index = l->component_index;
+  s.dimension = n;
+  bool started = false;
+  auto build = [&](uint32_t flags) {
+    s.flags = flags | (started ? 0u : kOffsetIdentity);
+    started = true;
+    if (distributed)
+      Build_Element_Transform(&s, a, nullptr);
+    else
+      Build_Node_Transform(&s, a);
+  };
+  if (e->flags & kGrbElemOffsetsDiffer) {
+    for (int i = 0; i < 4; ++i) {
+      s.start_offsets[i] = -e->start_offset[i];
+      s.end_offsets[i] = -e->end_offset[i];
+    }
+    s.flags = kOffsetIdentity | kOffsetIncline;
+    if (distributed)
+      Build_Element_Transform(&s, a, nullptr);
+    else
+      Build_Axis_Transform(&s, a, nullptr);
+    started = true;
+  }
+  for (int i = 0; i < 2; ++i) {
+    double* o = i == 0 ? s.start_offsets : s.end_offsets;
+    const Grb_Section_Values& sv = *sec[i];
+    o[0] = pos[i][0];
+    o[1] = pos[i][1] - sv.ry;
+    o[2] = pos[i][2] - sv.rz;
+    o[3] = warping ? (sv.cz - pos[i][2]) * o[1] + (pos[i][1] - sv.cy) * o[2] : 0.0;
+  }
+  build(kOffsetRigid);
+  s.start_offsets[0] = s.start_offsets[1] = s.start_offsets[2] = s.start_offsets[3] = 0.0;
+  s.end_offsets[0] = s.end_offsets[1] = s.end_offsets[2] = s.end_offsets[3] = 0.0;
+  const uint32_t axes[3] = {kOffsetRotateZ, kOffsetRotateY, kOffsetRotateAxis};
+  const int angle_of[3] = {2, 1, 0};
+  for (int r = 0; r < 3; ++r) {
+    const int j = angle_of[r];
+    if (dir[0][j] == 0.0 && dir[1][j] == 0.0) continue;
+    s.start_angle = dir[0][j];
+    s.end_angle = dir[1][j];
+    build(axes[r]);
+  }
+  s.start_angle = s.end_angle = 0.0;
+  if (warping) {
+    double w0[2];
+    for (int i = 0; i < 2; ++i) {
+      const Grb_Section_Values& sv = *sec[i];
+      const double y = pos[i][1], z = pos[i][2];
+      w0[i] = (y - sv.my) * (sv.cz - z) + (y - sv.cy) * (z - sv.mz);
+    }
+    if (w0[0] != 0.0 || w0[1] != 0.0) {
+      s.start_offsets[3] = w0[0];
+      s.end_offsets[3] = w0[1];
+      build(kOffsetWarpingAxial);
+    }
+  }
+}
+
+// Whether the transform of w was built from these inputs; records them
+// when not, so that the caller builds it.
+bool Same_Transform(Grb_Spring* w, const Grb_Element* e, const Grb_Section_Values* const* sec,
+                    const double (*pos)[3], const double (*dir)[3], int form) {
+  double key[kGrbSpringTransformKey] = {};
+  int k = 0;
+  key[k++] = Grb_Layout_Generation();
+  key[k++] = form;
+  key[k++] = e->length;
+  key[k++] = e->element_length;
+  key[k++] = (e->flags & kGrbElemOffsetsDiffer) ? 1.0 : 0.0;
+  for (int i = 0; i < 4; ++i) {
+    key[k++] = e->start_offset[i];
+    key[k++] = e->end_offset[i];
+  }
+  for (int i = 0; i < 2; ++i) {
+    const Grb_Section_Values& sv = *sec[i];
+    for (double v : {sv.ry, sv.rz, sv.cy, sv.cz, sv.my, sv.mz}) key[k++] = v;
+    for (int j = 0; j < 3; ++j) {
+      key[k++] = pos[i][j];
+      key[k++] = dir[i][j];
+    }
+  }
+  static_assert(5 + 8 + 2 * 12 <= kGrbSpringTransformKey);
+  if (w->transform_valid && std::memcmp(key, w->transform_key, sizeof key) == 0) return true;
+  std::memcpy(w->transform_key, key, sizeof key);
+  w->transform_valid = 1;
+  return false;
+}
 }  // namespace
 
 int Grb_Attach_Spring(ClcBexa_Spring_Item* item) {
@@ -164,7 +308,6 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   const Grb_Layout* l = Grb_Get_Layout();
   const int n = l->n;
   const bool distributed = item->type == 1;
-  const bool warping = (l->flags & kGrbWarping) != 0;
   Clear_Doubles(w->start_values, n);
   Clear_Doubles(w->end_values, n);
 
@@ -183,68 +326,19 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   To_Engine(k11[0], w->start_values);
   To_Engine(k11[1], w->end_values);
 
-  // The spring transform: element form for beddings, node form for points.
-  OffsetTransform s{};
-  s.length = e->length;
-  s.component_index = l->component_index;
-  s.dimension = n;
-  double* a = w->point_transform;
-  bool started = false;
-  auto build = [&](uint32_t flags) {
-    s.flags = flags | (started ? 0u : kOffsetIdentity);
-    started = true;
-    if (distributed)
-      Build_Element_Transform(&s, a, nullptr);
-    else
-      Build_Node_Transform(&s, a);
-  };
-  if (e->flags & kGrbElemOffsetsDiffer) {
-    for (int i = 0; i < 4; ++i) {
-      s.start_offsets[i] = -e->start_offset[i];
-      s.end_offsets[i] = -e->end_offset[i];
-    }
-    s.flags = kOffsetIdentity | kOffsetIncline;
-    if (distributed)
-      Build_Element_Transform(&s, a, nullptr);
-    else
-      Build_Axis_Transform(&s, a, nullptr);
-    started = true;
-  }
   const Grb_Section_Values* sec[2] = {&e->start, &e->end};
   if (!distributed && At_End(item)) sec[0] = &e->end;
-  for (int i = 0; i < 2; ++i) {
-    double* o = i == 0 ? s.start_offsets : s.end_offsets;
-    const Grb_Section_Values& sv = *sec[i];
-    o[0] = pos[i][0];
-    o[1] = pos[i][1] - sv.ry;
-    o[2] = pos[i][2] - sv.rz;
-    o[3] = warping ? (sv.cz - pos[i][2]) * o[1] + (pos[i][1] - sv.cy) * o[2] : 0.0;
-  }
-  build(kOffsetRigid);
-  s.start_offsets[0] = s.start_offsets[1] = s.start_offsets[2] = s.start_offsets[3] = 0.0;
-  s.end_offsets[0] = s.end_offsets[1] = s.end_offsets[2] = s.end_offsets[3] = 0.0;
-  const uint32_t axes[3] = {kOffsetRotateZ, kOffsetRotateY, kOffsetRotateAxis};
-  const int angle_of[3] = {2, 1, 0};
-  for (int r = 0; r < 3; ++r) {
-    const int j = angle_of[r];
-    if (dir[0][j] == 0.0 && dir[1][j] == 0.0) continue;
-    s.start_angle = dir[0][j];
-    s.end_angle = dir[1][j];
-    build(axes[r]);
-  }
-  s.start_angle = s.end_angle = 0.0;
-  if (warping) {
-    double w0[2];
-    for (int i = 0; i < 2; ++i) {
-      const Grb_Section_Values& sv = *sec[i];
-      const double y = pos[i][1], z = pos[i][2];
-      w0[i] = (y - sv.my) * (sv.cz - z) + (y - sv.cy) * (z - sv.mz);
-    }
-    if (w0[0] != 0.0 || w0[1] != 0.0) {
-      s.start_offsets[3] = w0[0];
-      s.end_offsets[3] = w0[1];
-      build(kOffsetWarpingAxial);
-    }
+  double* a = w->point_transform;
+  const bool same = Same_Transform(w, e, sec, pos, dir, distributed ? 1 : At_End(item) ? 2 : 3);
+  if (!same) Build_Spring_Transform(e, sec, pos, dir, distributed, a);
+  // The integral stays when neither the geometry nor the stiffness changed
+  // (the bedding adaptation changes some elements only).
+  double before[2 * kGrbMaxN * kGrbMaxN];
+  const size_t matrix_bytes = sizeof(double) * n * n;
+  const bool keep = same && w->integrated;
+  if (keep) {
+    std::memcpy(before, w->start_matrix, matrix_bytes);
+    std::memcpy(before + n * n, w->end_matrix, matrix_bytes);
   }
 
   double work[kGrbMax2N];
@@ -262,7 +356,8 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
     Copy_Doubles(w->start_matrix, w->end_matrix, n * n);
   }
   w->state = 1;
-  w->integrated = 0;
+  w->integrated = keep && std::memcmp(before, w->start_matrix, matrix_bytes) == 0 &&
+                  std::memcmp(before + n * n, w->end_matrix, matrix_bytes) == 0;
   return w;
 }
 

@@ -88,9 +88,12 @@ class Bedded_Pile {
   static double Head_Moment(int l) { return 50.0 - 0.3 * l; }
   // Sets the bedding along the whole pile (the solver re-reads it after
   // ClcBexa_UpdateSprings).
-  void Set_Bedding(double k) {
+  void Set_Bedding(double k) { Set_Bedding(k, k); }
+  // Values at the start and the end of the bedding, linear in between.
+  void Set_Bedding(double start, double end) {
     Bettung_Item* b = Get_BeamBond_Bettung(&member_, 0);
-    b->start.value = b->end.value = k;
+    b->start.value = start;
+    b->end.value = end;
   }
 
  private:
