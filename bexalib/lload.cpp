@@ -7,6 +7,7 @@
 #include "bexalib/framelink.h"
 #include "bexalib/load.h"
 #include "bexalib/load_internal.h"
+#include "bexalib/loadsym.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/system0.h"
@@ -390,12 +391,16 @@ int Linienlast_Picked(void* object, int, int) {
     r->activity = New_Activity(g_lload.symbol_type, r);
     ++*Selected_Counter(r);
   }
+  Redraw_Linienlast(r);
   Frame_Update_Edit_Button();
   if (DOUBLE_CLICK) {
+    Flash_Linienlast(r);
     GetVUKMessage(VUK_MSG_LEFT_UP, nullptr);
     if (Edit_Linienlast_Object(r, 0)) {
       Normalize_Linienlasten();
       Frame_Request_Redraw(kRedrawAll);
+    } else {
+      Redraw_Linienlast(r);
     }
   }
   return 1;

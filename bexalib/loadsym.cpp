@@ -138,6 +138,7 @@ struct Draw_Filter {
   const void* object;  // load case or action of the result window
   bool by_action;
   const void* only;    // an input record: only its copies
+  int colour = -1;     // instead of the selection's colour (the double-click flash)
 };
 
 bool Take(const void* load_case, const void* action, const void* source, const Draw_Filter* f) {
@@ -150,7 +151,8 @@ int Draw_Line_Cb(Linienlast* c, int band, void* argument) {
   const auto* f = static_cast<const Draw_Filter*>(argument);
   if (!Take(c->load_case, c->action, c->source, f)) return 1;
   if (c->source) c->activity = c->source->activity;
-  Draw_Linienlast_Symbol(c, Linienlast_Base_Line(c, band, f->result), Colour_Of(c->activity, f->result));
+  Draw_Linienlast_Symbol(c, Linienlast_Base_Line(c, band, f->result),
+                         f->colour >= 0 ? f->colour : Colour_Of(c->activity, f->result));
   return 1;
 }
 
@@ -158,7 +160,8 @@ int Draw_Single_Cb(Einzellast* c, int band, void* argument) {
   const auto* f = static_cast<const Draw_Filter*>(argument);
   if (!Take(c->load_case, c->action, c->source, f)) return 1;
   if (c->source) c->activity = c->source->activity;
-  Draw_Einzellast_Symbol(c, Einzellast_Base_Line(c, band, f->result), Colour_Of(c->activity, f->result));
+  Draw_Einzellast_Symbol(c, Einzellast_Base_Line(c, band, f->result),
+                         f->colour >= 0 ? f->colour : Colour_Of(c->activity, f->result));
   return 1;
 }
 
@@ -437,6 +440,14 @@ void Redraw_Linienlast(Linienlast* record) {
 }
 void Redraw_Einzellast(Einzellast* record) {
   Draw_Filter f{0, nullptr, false, record};
+  For_Each_Drawn_Load(nullptr, Draw_Single_Cb, &f, 5);
+}
+void Flash_Linienlast(Linienlast* record) {
+  Draw_Filter f{0, nullptr, false, record, Nearest_RGB_Color(0, 255, 255)};
+  For_Each_Drawn_Load(Draw_Line_Cb, nullptr, &f, 5);
+}
+void Flash_Einzellast(Einzellast* record) {
+  Draw_Filter f{0, nullptr, false, record, Nearest_RGB_Color(0, 255, 255)};
   For_Each_Drawn_Load(nullptr, Draw_Single_Cb, &f, 5);
 }
 void Draw_Linienlasten_Of_Result_Loadcase() { Draw_Result(true, false); }

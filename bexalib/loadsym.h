@@ -6,7 +6,8 @@
 //   Draw_Vertical_Arrow, Draw_Horizontal_Arrow, Draw_Moment_Arc
 //   Draw_Linienlast_Symbol, Draw_Einzellast_Symbol
 //   Linienlast_Base_Line, Einzellast_Base_Line
-//   Draw_All_Linienlasten, Draw_All_Einzellasten, Redraw_Linienlast, Redraw_Einzellast
+//   Draw_All_Linienlasten, Draw_All_Einzellasten, Redraw_Linienlast, Redraw_Einzellast,
+//   Flash_Linienlast, Flash_Einzellast
 //   Draw_Linienlasten_Of_Result_Loadcase, Draw_Einzellasten_Of_Result_Loadcase,
 //   Draw_Linienlasten_Of_Result_Extreme, Draw_Einzellasten_Of_Result_Extreme
 //   Place_All_Linienlast_Pick_Areas, Place_All_Einzellast_Pick_Areas,
@@ -33,6 +34,10 @@ void Draw_All_Linienlasten();
 void Draw_All_Einzellasten();
 void Redraw_Linienlast(Linienlast* record);
 void Redraw_Einzellast(Einzellast* record);
+// The copies of the input record once in the highlight colour (0, 255, 255),
+// the double-click flash before its sheet opens.
+void Flash_Linienlast(Linienlast* record);
+void Flash_Einzellast(Einzellast* record);
 void Draw_Linienlasten_Of_Result_Loadcase();
 void Draw_Einzellasten_Of_Result_Loadcase();
 void Draw_Linienlasten_Of_Result_Extreme();

@@ -108,6 +108,30 @@ TEST_F(LoadSymbols, SelectedLoadsAreRedInTheSystemPane) {
   input->activity = nullptr;
 }
 
+TEST_F(LoadSymbols, AClickOnTheSymbolSelectsTheLoadAndRedrawsItRed) {
+  chain.Build({4.0, 0.0});
+  Einzellast* input = Single(1, 10.0, 0.0);
+  Build_Einwirkung_Layout(2);
+  // Without the actions' layout the bands stand on the base y 0: symbols above it.
+  Reset_Pick_Tree(0, -500, 1000, 500);
+  Register_Einzellast_Pick_Types();
+  Place_All_Einzellast_Pick_Areas();
+  const auto* c = static_cast<Einzellast*>(PtrArr_Get(Load_Variant_Lists(0, 1), 0));
+  const int base = Einzellast_Base_Line(c, 0, 0);
+  Clear_Px_Calls();
+  // The middle of the arrow, which points down onto the base line.
+  ASSERT_EQ(Pick_At_Point(c->layout[kSlX], base + c->layout[kSlB] / 2, 0), 1);
+  EXPECT_NE(input->activity, nullptr);
+  const auto lines = Px_Calls_Named("pxRotLine");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].colour, RED_CI);
+  // A second click deselects it: blue again.
+  Clear_Px_Calls();
+  ASSERT_EQ(Pick_At_Point(c->layout[kSlX], base + c->layout[kSlB] / 2, 0), 1);
+  EXPECT_EQ(input->activity, nullptr);
+  EXPECT_EQ(Px_Calls_Named("pxRotLine")[0].colour, BLUE_CI);
+}
+
 TEST_F(LoadSymbols, ResultWindowsDrawTheirLoadCaseBlue) {
   chain.Build({4.0, 0.0});
   Einzellast* input = Single(1, 10.0, 0.0);

@@ -7,6 +7,7 @@
 #include "bexalib/framelink.h"
 #include "bexalib/load.h"
 #include "bexalib/load_internal.h"
+#include "bexalib/loadsym.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/system0.h"
@@ -252,12 +253,16 @@ int Einzellast_Picked(void* object, int, int) {
     r->activity = New_Activity(g_sload.symbol_type, r);
     ++Selection_Counters()->single_loads;
   }
+  Redraw_Einzellast(r);
   Frame_Update_Edit_Button();
   if (DOUBLE_CLICK) {
+    Flash_Einzellast(r);
     GetVUKMessage(VUK_MSG_LEFT_UP, nullptr);
     if (Edit_Einzellast_Object(r, 0)) {
       Normalize_Linienlasten();
       Frame_Request_Redraw(kRedrawAll);
+    } else {
+      Redraw_Einzellast(r);
     }
   }
   return 1;
