@@ -13,7 +13,9 @@
 #include "calcrun/lkpass.h"
 #include "calcrun/nwarten.h"
 #include "calcrun/nwltab.h"
+#include "calcrun/nwquer.h"
 #include "calcrun/nwstab.h"
+#include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
@@ -448,8 +450,13 @@ Seite& Achs_Seite() {
 // the verifications read back.
 struct Nwtreiber_Guard {
   Nachweise* tree = nullptr;
+  FILE* liro = nullptr;
   ~Nwtreiber_Guard() {
     if (Current_NWDP_File()) Close_And_Remove_NWDP();
+    if (liro) std::fclose(liro);
+    Set_Objekt_Liro_File(nullptr);
+    Get_Stp_Quelle().check = nullptr;
+    Get_Stp_Quelle().build = nullptr;
     if (Get_Bem_Oli_Stream().file) Close_Bem_Oli();
     Get_Nwl_Lager_Run() = Nwl_Lager_Run{};
     Get_Nws_Achs_Run() = Nws_Achs_Run{};
@@ -550,6 +557,11 @@ int Calc_Seite(Seite& s) {
     run.point = &Achs_Punkt;
     run.lastfall_count = &Lastfall_Anzahl<1>;
     run.lastfall = &Lastfall_Zeile<1, kAchsWerte>;
+    // The sections of the points and the steel check on them; the steel
+    // check reads the component's section exchange file, when there is one.
+    Install_Objekt_Section_Provider();
+    guard.liro = Open_Component_File("LIRO.EIN", "r");
+    Set_Objekt_Liro_File(guard.liro);
   }
   // The first library run of a calculation begins the list; later ones add
   // to it.

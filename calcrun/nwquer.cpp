@@ -1,0 +1,200 @@
+#include "calcrun/nwquer.h"
+
+#include <algorithm>
+
+#include "calcrun/nwarten.h"
+#include "calcrun/nwstab.h"
+#include "calcrun/stahltxt.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfhquer.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/stnachw.h"
+#include "tarvextr/tsv_profil.h"
+#include "vank/rckern.h"
+
+namespace {
+
+struct NwquerState {
+  bool built = false;
+  Objekt_Section section;
+  FILE* liro = nullptr;  // the run's, not owned
+};
+NwquerState g_nwquer;
+void Nwquer_Reset_State() { g_nwquer = NwquerState{}; }
+const int kNwquerResetRegistered = Register_State_Reset(&Nwquer_Reset_State);
+
+// A check option: the same 16-bit code for the DIN and the EN reading.
+float Option_Pair(int code) { return static_cast<float>(code + 65536.0 * code + 0.1); }
+
+// The pile's steel design options when none are given: elastic, every
+// stress, local plastification by all three elements, c/t limits.
+PfhBemopStahl Steel_Options(const PfhBemopStahl* given) {
+  if (given) return *given;
+  if (const PfahlDaten* pile = Current_Pfahl()) return pile->steel_design;
+  PfhBemopStahl o;
+  Init_Bemop_Stahl_Pfahl(&o);
+  return o;
+}
+
+int Design_Code_En() {
+  const PfhParam* param = Current_PfhParam();
+  return param && param->steel_code == 1 ? 1 : 0;
+}
+
+void Build_Section() {
+  g_nwquer.built = true;
+  g_nwquer.section = Objekt_Section{};
+  const PfahlDaten* pile = Current_Pfahl();
+  if (!pile) return;
+  if (!pile->steel_profile) {
+    g_nwquer.section.cls = kSectionConcrete;
+    return;
+  }
+  // The profile is the same along the pile.
+  const Querschnitt_Descriptor* d = Get_Pfahl_Querschnittswerte(&pile->steel_section);
+  // The result is a check code (an elastic EN check answers its c/t code,
+  // maybe 0); the class tells whether the record was built.
+  Build_Steel_Section_Descriptor(d, 0.5, &g_nwquer.section, 1);
+  if (g_nwquer.section.cls != kSectionSteel) g_nwquer.section.cls = 0;
+}
+
+// The reinforced-concrete kinds' texts (the column verification's) for the
+// points of a concrete section.
+const RC_Nachweis_Texts* Rc_Texts(int cls) {
+  return cls == kSectionConcrete ? Nachweisart_Tabelle()[0].texts : nullptr;
+}
+
+int Rc_Section_Text(FILE* file, int i, int cls) {
+  const RC_Nachweis_Texts* t = Rc_Texts(cls);
+  return t && t->section ? t->section(file, i, cls) : 0;
+}
+
+int Rc_Parameter_Text(FILE* file, int i, void*, Nachweis* verification, int, int) {
+  const RC_Nachweis_Texts* t = Rc_Texts(Objekt_Section_Class(i));
+  return t && t->parameter ? t->parameter(file, i, verification) : 0;
+}
+
+int Rc_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo*) {
+  const RC_Nachweis_Texts* t = Rc_Texts(cls);
+  return t && t->summary ? t->summary(file, i, n, verification) : 0;
+}
+
+}  // namespace
+
+int Build_Steel_Section_Descriptor(const Querschnitt_Descriptor* descriptor, double x, Objekt_Section* out, int clear,
+                                   const PfhBemopStahl* options, int en) {
+  if (!descriptor || !out) return 0;
+  if (clear) *out = Objekt_Section{};
+  const PfhBemopStahl o = Steel_Options(options);
+  if (en < 0) en = Design_Code_En();
+  out->cls = -1;
+  out->caller = descriptor->caller_code;
+  out->shapes = 6;
+  out->kopf.state = -1;
+  out->kopf.caller_word = descriptor->caller_code;
+  out->kopf.record_kind = 6;
+  if (!Convert_Descriptor_To_Section(descriptor, x, &out->kopf, &out->werte, &out->name)) return 0;
+  out->cls = kSectionSteel;
+  out->kopf.state = 2;
+  const int* s = o.options;
+  // Option 0 is the dialog's radio: 0 the plastic check (partial internal
+  // forces), 1 the elastic check.
+  const bool elastic = s[0] != 0;
+  Querschnitt_Werte& w = out->werte;
+  w.optionen[0] = Option_Pair(elastic ? 2 : 3);
+  const int ct = s[9];
+  w.optionen[1] = Option_Pair(ct);
+  if (en) {
+    // EN 1993-1-1 checks elastically by the comparison stress; the partial
+    // internal forces method may redistribute.
+    w.optionen[2] = Option_Pair(4);
+    w.optionen[3] = Option_Pair(0x1000);
+    if (elastic) return ct;
+  } else {
+    const int stresses = (s[1] ? 1 : 0) | (s[2] ? 2 : 0) | (s[3] ? 4 : 0);
+    int extras = s[4] ? ((s[5] ? 1 : 0) | (s[6] ? 2 : 0) | (s[7] ? 4 : 0)) : 0;
+    // Without the limitation of the limit bending moments (element 755)
+    // the plastic method redistributes.
+    if (!elastic && s[8] == 0) extras = (extras & ~0xFF00) | (((extras & 0xFF) | 0x10) << 8);
+    w.optionen[2] = Option_Pair(stresses);
+    w.optionen[3] = Option_Pair(extras);
+  }
+  const int r = Calc_TSV_Querschnitt(1, &out->kopf, &out->werte, &out->name);
+  if (r != 3) w.optionen[0] = Option_Pair(r);
+  return r;
+}
+
+const Objekt_Section* Objekt_Node_Data(int point) {
+  if (point < 0) return nullptr;
+  if (!g_nwquer.built) Build_Section();
+  return g_nwquer.section.cls > 0 ? &g_nwquer.section : nullptr;
+}
+
+int Objekt_Section_Class(int point) {
+  const Objekt_Section* s = Objekt_Node_Data(point);
+  return s ? s->cls : 0;
+}
+
+void Forget_Objekt_Sections() {
+  g_nwquer.built = false;
+  g_nwquer.section = Objekt_Section{};
+}
+
+int Objekt_Steel_Check(const NachweisDaten* data, int point, int accidental, const double forces[8], double factor,
+                       double out[7]) {
+  for (int k = 0; k < 7; ++k) out[k] = 0.0;
+  const Objekt_Section* s = Objekt_Node_Data(point);
+  if (!s || s->cls != kSectionSteel || !forces) return 0;
+  // The check reads the options of the verification's data.
+  Nachweis verification;
+  verification.nwdata = const_cast<NachweisDaten*>(data);
+  const Stahl_Nachweis_Optionen options = Get_Stahl_Nachweis_Optionen(data);
+  const int grade = Make_Stahlguete_Code(&options, s->kopf.material);
+  double r[9];
+  const int flags = Stahl_Nachweis(&verification, grade, accidental, forces, &s->kopf, &s->werte, &s->name, factor,
+                                   g_nwquer.liro, nullptr, r);
+  // r: σ_o, σ_u, τ, σ_v, σ_gov, M_gr, c/t internal, c/t outstand, U.
+  out[0] = std::max(r[0], r[1]);
+  out[1] = std::min(r[0], r[1]);
+  out[2] = r[2];
+  out[3] = r[3];
+  out[4] = r[8];
+  out[5] = r[6];
+  out[6] = r[7];
+  return flags;
+}
+
+int Objekt_Steel_Daten(const Nachweis* verification, Stp_Daten* d) {
+  const Objekt_Section* s = Objekt_Node_Data(0);
+  if (!verification || !d || !s || s->cls != kSectionSteel) return 0;
+  const NachweisDaten* data = Get_Nachweis_Data(verification);
+  const Stahl_Nachweis_Optionen options = Get_Stahl_Nachweis_Optionen(data);
+  d->mask = Get_Stahl_Nachweis_Mask(&options, &s->kopf, &s->name, &s->werte, 0);
+  d->gamma_m = data && data->n > 0 && data->values ? data->values[0] : 0.0;
+  const int grade = Make_Stahlguete_Code(&options, s->kopf.material);
+  d->fy = d->section_fy = Get_Werkstoff_Fy(&options, grade, 0.0);
+  d->interaction = s->kopf.interaction;
+  d->redistribution = (d->mask & kMaskUmlagerung) ? 1 : 0;
+  d->shape = s->werte.flags & 0xF;
+  for (int k = 0; k < 16; ++k) d->dims[k] = s->werte.zusatz[k];
+  d->value14 = s->werte.zusatz[14];
+  d->value15 = s->werte.zusatz[15];
+  return 1;
+}
+
+void Set_Objekt_Liro_File(FILE* file) { g_nwquer.liro = file; }
+
+void Install_Objekt_Section_Provider() {
+  Forget_Objekt_Sections();
+  Stp_Quelle& steel = Get_Stp_Quelle();
+  steel.check = &Objekt_Steel_Check;
+  steel.build = &Objekt_Steel_Daten;
+  steel.en = Design_Code_En();
+  Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  run.section_class = &Objekt_Section_Class;
+  run.section_text = &Rc_Section_Text;
+  run.parameter_text = &Rc_Parameter_Text;
+  run.summary_text = &Rc_Summary_Text;
+}

@@ -1,0 +1,133 @@
+#include "calcrun/nwquer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "calcrun/nwarten.h"
+#include "calcrun/nwstab.h"
+#include "calcrun/stahltxt.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfhquer.h"
+#include "platform/vukstate.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/stnachw.h"
+
+namespace nwquer_test {
+
+// A steel pile of a welded circular tube D 508 x 10 mm, S235.
+void Tube_Pile() {
+  Reset_All_State();
+  PfahlDaten* pile = Current_Pfahl();
+  pile->steel_profile = 1;
+  Init_Pfh_Stahlprofil(&pile->steel_section);
+  pile->steel_section.typed = 0;
+  pile->steel_section.shape_kind = kPfhProfilRohr;
+  pile->steel_section.dimensions[0] = 508.0;
+  pile->steel_section.dimensions[5] = 10.0;
+  Init_Bemop_Stahl_Pfahl(&pile->steel_design);
+}
+
+// A parametric I 300 x 300 x 11 x 19 mm.
+void I_Pile() {
+  Tube_Pile();
+  PfhStahlProfil& s = Current_Pfahl()->steel_section;
+  s.shape_kind = kPfhProfilI;
+  s.dimensions[0] = 300, s.dimensions[1] = 300, s.dimensions[5] = 19, s.dimensions[6] = 11;
+}
+
+// The check options the record carries reach the steel library's mask: the
+// elastic checks as switched, by EN 1993 through the comparison stress, the
+// plastic check as the partial internal forces method (redistributing
+// without the limitation of element 755).
+TEST(SteelSection, DesignOptionsBecomeTheChecksMask) {
+  struct Case {
+    const char* what;
+    int en;
+    int options[10];
+    int kind;  // of the verification
+    int mask;
+  } cases[] = {
+      {"DIN elastic, all stresses, c/t", 0, {1, 1, 1, 1, 0, 0, 0, 0, 0, 1}, 12, 0x4 | 0x8 | 0x10 | 0x1000},
+      {"DIN elastic, normal stresses only", 0, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 0x4},
+      {"EN elastic", 1, {1, 1, 1, 1, 0, 0, 0, 0, 0, 1}, 212, 0x10 | 0x1000},
+      {"DIN plastic, moments limited", 0, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, 12, 0x100000},
+      {"DIN plastic, not limited", 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 0x100000 | 0x200000},
+      {"EN plastic", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 212, 0x100000 | 0x200000},
+  };
+  for (const Case& c : cases) {
+    I_Pile();
+    PfhBemopStahl o;
+    for (int k = 0; k < 10; ++k) o.options[k] = c.options[k];
+    Objekt_Section s;
+    const int r = Build_Steel_Section_Descriptor(Get_Pfahl_Querschnittswerte(&Current_Pfahl()->steel_section), 0.5,
+                                                 &s, 1, &o, c.en);
+    EXPECT_GT(r, 0) << c.what;
+    EXPECT_EQ(s.cls, kSectionSteel) << c.what;
+    EXPECT_EQ(s.caller, 100) << c.what;
+    NachweisDaten* data = New_NachweisDaten(c.kind, 10, 10, nullptr);
+    const Stahl_Nachweis_Optionen opt = Get_Stahl_Nachweis_Optionen(data);
+    EXPECT_EQ(Get_Stahl_Nachweis_Mask(&opt, &s.kopf, &s.name, &s.werte, 0) & 0x3FFFFF, c.mask) << c.what;
+    Free_NachweisDaten(data);
+  }
+  // A descriptor that does not convert builds nothing.
+  Querschnitt_Descriptor bad;
+  Init_Querschnitt_Descriptor(&bad);
+  bad.parametric = 1, bad.kind = 40;
+  Objekt_Section s;
+  EXPECT_EQ(Build_Steel_Section_Descriptor(&bad, 0.5, &s, 1), 0);
+  EXPECT_NE(s.cls, kSectionSteel);
+}
+
+// The axis run's points carry the pile's section; the steel kind's check
+// then runs the steel library on it. Tube D = 50.8 cm, t = 1.0 cm:
+// A = π/4 (50.8² - 48.8²) = 156.45 cm², W = π (50.8⁴ - 48.8⁴) / (32 · 50.8)
+// = 1910.3 cm³; N = -1000 kN, M = 200 kNm:
+// |σ| = 10 (1000/156.45 + 20000/1910.3) = 168.6 MN/m², U = 168.6 / 235.
+TEST(SteelSection, AxisPointsOfASteelPileAreCheckedByTheSteelLibrary) {
+  Tube_Pile();
+  Current_PfhParam()->steel_code = 1;  // EN 1993-1-1
+  int* o = Current_Pfahl()->steel_design.options;
+  o[0] = 1, o[9] = 0;  // elastic, no c/t limits
+  Install_Objekt_Section_Provider();
+  EXPECT_EQ(Get_Nws_Achs_Run().section_class(0), kSectionSteel);
+  EXPECT_EQ(Get_Nws_Achs_Run().section_class(17), kSectionSteel) << "the profile is the same along the pile";
+  EXPECT_EQ(Get_Stp_Quelle().en, 1);
+
+  NachweisDaten* data = New_NachweisDaten(212, 10, 10, nullptr);
+  const double forces[8] = {-1000, 0, 0, 0, 200, 0, 0, 0};
+  double out[7];
+  const int flags = Get_Stp_Quelle().check(data, 3, 0, forces, 1.0, out);
+  EXPECT_TRUE(flags & kStp_Elastic) << std::hex << flags;
+  EXPECT_FALSE(flags & kStp_Plastic);
+  const double A = std::numbers::pi / 4 * (50.8 * 50.8 - 48.8 * 48.8);
+  const double W = std::numbers::pi * (std::pow(50.8, 4) - std::pow(48.8, 4)) / (32 * 50.8);
+  const double sigma = 10 * (1000 / A + 20000 / W);
+  EXPECT_NEAR(out[1], -sigma, 0.01 * sigma) << "the compressed edge";
+  EXPECT_NEAR(out[0], 10 * (-1000 / A + 20000 / W), 0.01 * sigma) << "the other edge";
+  EXPECT_NEAR(out[4], sigma / 235, 0.01);
+  // A larger factor divides the strength.
+  Get_Stp_Quelle().check(data, 3, 0, forces, 1.1, out);
+  EXPECT_NEAR(out[4], 1.1 * sigma / 235, 0.01);
+
+  // Through the kind's own row: U(el) and U carry the utilisation.
+  double node[10] = {};
+  double row[42] = {};
+  row[7] = -1000, row[11] = 200;
+  data->values[0] = 1.0;
+  Lastkollektiv lk;
+  EXPECT_TRUE(Steel_Kollektiv_Check(data, 3, row, node, &lk, nullptr) & kStp_Elastic);
+  EXPECT_NEAR(node[5], sigma / 235, 0.01);
+  EXPECT_NEAR(node[9], sigma / 235, 0.01);
+
+  // A concrete pile's points are not steel: not checked.
+  Current_Pfahl()->steel_profile = 0;
+  Install_Objekt_Section_Provider();
+  EXPECT_EQ(Objekt_Section_Class(0), kSectionConcrete);
+  EXPECT_EQ(Get_Stp_Quelle().check(data, 3, 0, forces, 1.0, out), 0);
+  EXPECT_EQ(out[4], 0.0);
+  Free_NachweisDaten(data);
+}
+
+}  // namespace nwquer_test
