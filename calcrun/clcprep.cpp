@@ -8,6 +8,7 @@
 #include "nad/nadec2.h"
 #include "nad/nadec3.h"
 #include "platform/vukstate.h"
+#include "tarvextr/nchwdata.h"
 
 namespace {
 
@@ -88,6 +89,23 @@ int Get_Stahl_Material_Factors(int kind, double factors[10]) {
     for (int i = 0; i < 10; ++i) factors[i] = 1.0;
   }
   return 0;
+}
+
+void Fill_Nachweis_Material_Record(NachweisDaten* data) {
+  if (!data || data->n <= 0 || !data->values) return;
+  const int kind = data->kind;
+  const int n = data->n < 10 ? data->n : 10;
+  double f[10];
+  if (In(kind, {1, 2, 3, 7, 8, 9, 31, 32, 33, 34, 37, 38, 39, 41, 42, 43, 44, 47, 48, 49, 61, 62, 63, 64, 67, 68, 69,
+                71, 72, 81, 82})) {
+    Get_Nachweis_Material_Factors(kind, f);
+  } else if (In(kind, {11, 12, 211, 212})) {
+    Get_Stahl_Material_Factors(kind, f);
+  } else {
+    data->values[0] = In(kind, {121, 125, 221, 225}) ? 1.3 : 1.0;
+    return;
+  }
+  for (int i = 0; i < n; ++i) data->values[i] = f[i];
 }
 
 void Get_Nachweis_Checks(int kind, int checks[10]) {

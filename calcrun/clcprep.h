@@ -6,11 +6,13 @@
 // of a verification's result node.
 //
 //   Read_Bop_Faktoren, Bop_Faktoren, Reset_Calc_Prep
-//   Get_Nachweis_Material_Factors, Get_Stahl_Material_Factors, Get_Nachweis_Checks
+//   Get_Nachweis_Material_Factors, Get_Stahl_Material_Factors, Get_Nachweis_Checks,
+//   Fill_Nachweis_Material_Record
 //   Normalize_Nachweistyp, Result_Node_Number, Is_Nachweis_In_Run
 #pragma once
 
 struct EC2_Params;
+struct NachweisDaten;
 
 // Writes the settings' factor file, then reads the component's "_BOP.EIN":
 // a first word of at most 10 characters, then up to 8 numbers, stopping at
@@ -27,6 +29,12 @@ void Reset_Calc_Prep();
 const EC2_Params* Get_Nachweis_Material_Factors(int kind, double factors[10]);
 // The steel and internal-force kinds; 0.
 int Get_Stahl_Material_Factors(int kind, double factors[10]);
+// A verification's material-factor record (its numeric data, at most ten)
+// filled at its start by its kind: the reinforced-concrete kinds with their
+// factors, the steel kinds with the steel factors, the timber kinds 121,
+// 125, 221, 225 with the first factor 1.3, every other kind with the first
+// factor 1.0. A record without entries stays as it is.
+void Fill_Nachweis_Material_Record(NachweisDaten* data);
 // The single checks of a reinforced-concrete kind.
 void Get_Nachweis_Checks(int kind, int checks[10]);
 

@@ -12,6 +12,7 @@
 #include "nad/nadec2.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
+#include "tarvextr/nchwdata.h"
 
 namespace clcprep_test {
 
@@ -79,6 +80,41 @@ TEST_F(RunFactors, AnnexFactorsOfTheEnKinds) {
   int c[10];
   Get_Nachweis_Checks(32, c);
   EXPECT_EQ(std::vector<int>(c, c + 6), (std::vector<int>{4, 1, 1, 1, 1, 2}));
+}
+
+// A verification's record is filled at its start by its kind; only its
+// first factor for timber and every kind outside the concrete and steel
+// lists.
+TEST_F(RunFactors, MaterialRecordOfAVerificationByKind) {
+  struct Case {
+    int kind;
+    std::vector<double> first;  // the leading values after the fill
+  } cases[] = {
+      {31, {1, 1, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}},  // the run's factors
+      {2, std::vector<double>(10, 1.0)},
+      {12, {1.1, 0, 0}},         // DIN 18800: γM
+      {121, {1.3, 7, 7}},        // timber: γM of solid timber, the rest untouched
+      {225, {1.3, 7}},
+      {122, {1.0, 7}},           // the other timber kinds
+      {224, {1.0, 7}},
+      {452, {1.0, 7}},           // outside the lists
+  };
+  for (const Case& c : cases) {
+    NachweisDaten* d = New_NachweisDaten(c.kind, 10, 0, nullptr);
+    for (int i = 0; i < 10; ++i) d->values[i] = 7;
+    Fill_Nachweis_Material_Record(d);
+    for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(d->values[i], c.first[i]) << c.kind << " [" << i << "]";
+    Free_NachweisDaten(d);
+  }
+  // Fewer entries: only those; none: nothing.
+  NachweisDaten* d = New_NachweisDaten(31, 3, 0, nullptr);
+  Fill_Nachweis_Material_Record(d);
+  EXPECT_EQ(d->values[2], 1.5);
+  Free_NachweisDaten(d);
+  d = New_NachweisDaten(31, 0, 0, nullptr);
+  Fill_Nachweis_Material_Record(d);
+  Free_NachweisDaten(d);
+  Fill_Nachweis_Material_Record(nullptr);
 }
 
 TEST(ResultNodeNumbers, ByKindAndType) {

@@ -335,6 +335,8 @@ bool Fire_Kind(const Nachweis* v) {
 
 int Ops_Init_Nachweis(NachweisDaten* data, Nachweis* v, void* user, int index) {
   Show_Nachweis_Row(v ? v->head.number : 0, v && v->head.name ? v->head.name : "");
+  // The kinds of the axis points compute with the run's material factors.
+  if (!Support_Side()) Fill_Nachweis_Material_Record(data ? data : Get_Nachweis_Data(v));
   if (Fire_Kind(v)) Open_Bem_Oli(v->head.number, "Brandbemessung (tabellarisches Verfahren)");
   return Pvw_Init_Nachweis(data, v, user, index);
 }
