@@ -17,6 +17,7 @@
 #include "calcrun/nwstab.h"
 #include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
+#include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
 #include "tarvextr/apphooks.h"
@@ -158,6 +159,14 @@ ResultNode* New_Node(int number, int layers) {
   return node;
 }
 
+// The nodes of the axis points are in the profile's axes.
+void Turn_Node(ResultNode* node, int envelope) {
+  const Seite* s = Nwtreiber_State().seite;
+  if (!node || s->kind != 1 || !Profil_Achsen_Getauscht()) return;
+  for (int i = 0; i < node->components; ++i)
+    Turn_Achs_Werte(node->row_values + static_cast<long>(i) * node->layer_stride, s->n, envelope);
+}
+
 // A single state: the point's values.
 void Store_Single(int number, const Nachweis* v, int key, const Nw_Result* r) {
   if (!r || !r->holds_values || r->rows < 0) return;
@@ -170,6 +179,7 @@ void Store_Single(int number, const Nachweis* v, int key, const Nw_Result* r) {
     double* to = node->row_values + static_cast<long>(i) * node->layer_stride;
     for (int k = 0; k < s->n && k < r->n_lf; ++k) to[k] = from[k];
   }
+  Turn_Node(node, 0);
 }
 
 // An envelope: per point the MAX of every value, then its MIN.
@@ -190,6 +200,7 @@ void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) 
       to[s->n + k] = min ? min[k * n + k] : 0.0;
     }
   }
+  Turn_Node(node, 1);
 }
 
 int Node_Kind(const Nachweis* v) { return v ? v->type_id : 0; }
@@ -628,6 +639,26 @@ Node_Ops* Nachweisart_Node_Ops(int kind) {
   const auto& bound = Nwtreiber_State().node_ops;
   const auto at = bound.find(kind);
   return at == bound.end() ? nullptr : at->second;
+}
+
+void Turn_Achs_Werte(double* v, int n, int envelope) {
+  if (!v || n < 13) return;
+  for (const int a : {8, 11}) {
+    const int b = a + 1;
+    if (!envelope) {
+      const double old_a = v[a];
+      v[a] = -v[b];
+      v[b] = old_a;
+      continue;
+    }
+    double* max = v;
+    double* min = v + n;
+    const double max_a = max[a], min_a = min[a];
+    max[a] = -min[b];
+    min[a] = -max[b];
+    max[b] = max_a;
+    min[b] = min_a;
+  }
 }
 
 int Run_Lastfall_Nachweise(int run_flags) { return Run_Seite(Lager_Seite(), run_flags); }

@@ -50,3 +50,10 @@ void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn);
 // aller Nachweise" with the group result.
 void Set_Nachweisart_Node_Ops(int kind, Node_Ops* ops);
 Node_Ops* Nachweisart_Node_Ops(int kind);
+
+// The axis values of a point in the axes of a steel profile whose axes the
+// run exchanged (Profil_Achsen_Getauscht): Q┴ and QË, M┴ and MË exchanged,
+// the new Q┴ and M┴ negated. An envelope (n MAX values, then n MIN values)
+// stays one: a negated value takes the other bound. The axis run turns the
+// nodes it stores so.
+void Turn_Achs_Werte(double* values, int n, int envelope);

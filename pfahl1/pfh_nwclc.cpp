@@ -16,6 +16,7 @@
 #include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
+#include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "vank/bewiter.h"
 #include "vank/vankbeam.h"
@@ -120,6 +121,11 @@ void Consistent_Pile(PfahlDaten& pile, PfhParam& param) {
   if (!Is_Stahlbetonpfahl(&pile)) pile.min_reinforcement = 0;
   if (!pile.transverse_loading) pile.torsion = 0;
   else if (!param.spatial) pile.torsion = 0;
+  // A steel profile not turned lies with its axes exchanged against the
+  // pile's (a tube has no orientation).
+  if (pile.pile_kind == kRammpfahl && pile.steel_profile && pile.steel_section.turned == 0 &&
+      pile.steel_section.shape_kind != kPfhProfilRohr)
+    Set_Profil_Achsen_Getauscht(1);
   if (pile.section_shape == 1) {
     pile.specific_weight = pile.specific_weight_steel;
     pile.enlarged_base = 0;
@@ -222,6 +228,7 @@ int Prepare_Pile_Calculation() {
   PfahlDaten& pile = *Current_Pfahl();
   PfhParam& param = *Current_PfhParam();
   BodenProfil& soil = *Current_Pfahl_Boden();
+  Set_Profil_Achsen_Getauscht(0);
   if (!Rock_Check(pile, soil)) return 0;
   Install_Pfh_Hinweise();
   Free_Snapshots(s);

@@ -9,6 +9,7 @@
 
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_hinweis.h"
+#include "pfahl1/pfhquer.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "vank/bewiter.h"
@@ -129,6 +130,33 @@ TEST(PileCheck, InclinedBoredPileCalculatedVertical) {
   EXPECT_EQ(Pfh_Snapshot_Pfahl()->foot[0], 2.0);
   Offer_Detail_Point();
   EXPECT_EQ(Current_Pfahl()->foot[0], 2.0) << "the snapshot is back";
+}
+
+// A driven steel profile that is not turned has its axes exchanged for the
+// run; every pre-check decides afresh.
+TEST(PileCheck, SteelProfileOrientation) {
+  struct Case {
+    const char* what;
+    int kind, steel, shape, turned, swapped;
+  } cases[] = {
+      {"I profile, not turned", kRammpfahl, 1, kPfhProfilI, 0, 1},
+      {"I profile, turned by 90 degrees", kRammpfahl, 1, kPfhProfilI, 1, 0},
+      {"hollow rectangle, not turned", kRammpfahl, 1, kPfhProfilMSH, 0, 1},
+      {"tube: no orientation", kRammpfahl, 1, kPfhProfilRohr, 0, 0},
+      {"driven concrete pile", kRammpfahl, 0, kPfhProfilI, 0, 0},
+      {"bored pile", kBohrpfahl, 0, kPfhProfilI, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    Set_Profil_Achsen_Getauscht(1);
+    PfahlDaten& p = *Current_Pfahl();
+    p.pile_kind = c.kind;
+    p.steel_profile = c.steel;
+    p.steel_section.shape_kind = c.shape;
+    p.steel_section.turned = c.turned;
+    ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
+    EXPECT_EQ(Profil_Achsen_Getauscht(), c.swapped) << c.what;
+  }
 }
 
 TEST(PileCheck, DetailPointOfferedWhereTheDesignFailed) {
