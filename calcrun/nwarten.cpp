@@ -11,6 +11,7 @@
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/stahltxt.h"
+#include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "tarvextr/extrinfo.h"
 #include "tarvextr/loadnchw.h"
@@ -101,9 +102,14 @@ bool Nachweisart_In(int kind, std::initializer_list<int> kinds) {
 
 // The eight internal forces of a state among the axis components: N, Q┴,
 // QË, T, M┴, MË, the bimoment and the secondary torsion moment.
+// A profile whose axes the run exchanged is checked in its own axes, as
+// its nodes are stored.
 void Steel_Forces(const double* row, double forces[8]) {
   static const int kAt[8] = {7, 8, 9, 10, 11, 12, 13, 15};
-  for (int k = 0; k < 8; ++k) forces[k] = row ? row[kAt[k]] : 0.0;
+  double v[16] = {};
+  if (row) std::copy_n(row, 16, v);
+  if (Profil_Achsen_Getauscht()) Turn_Achs_Werte(v, 16, 0);
+  for (int k = 0; k < 8; ++k) forces[k] = v[kAt[k]];
 }
 
 int Steel_Check(const NachweisDaten* data, int point, int accidental, const double* row, double* out) {

@@ -120,6 +120,15 @@ TEST(SteelSection, AxisPointsOfASteelPileAreCheckedByTheSteelLibrary) {
   EXPECT_TRUE(Steel_Kollektiv_Check(data, 3, row, node, &lk, nullptr) & kStp_Elastic);
   EXPECT_NEAR(node[5], sigma / 235, 0.01);
   EXPECT_NEAR(node[9], sigma / 235, 0.01);
+  // A profile whose axes the run exchanged is checked in its own axes:
+  // M┴' = -MË.
+  Set_Profil_Achsen_Getauscht(1);
+  row[11] = 0, row[12] = -200;
+  double turned[10] = {};
+  Steel_Kollektiv_Check(data, 3, row, turned, &lk, nullptr);
+  EXPECT_NEAR(turned[5], sigma / 235, 0.01);
+  EXPECT_NEAR(turned[1], node[1], 1e-9);
+  Set_Profil_Achsen_Getauscht(0);
 
   // A concrete pile's points are not steel: not checked.
   Current_Pfahl()->steel_profile = 0;
