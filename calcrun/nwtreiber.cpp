@@ -1,6 +1,7 @@
 #include "calcrun/nwtreiber.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
+#include "stbem/nachweistyp.h"
+#include "vank/vankbeam.h"
 #include "tarvextr/apphooks.h"
 #include "tarvextr/extrinfo.h"
 #include "tarvextr/loadcase.h"
@@ -69,6 +72,8 @@ struct NwtreiberState {
   Achs_Detailpunkte_Fn detailpunkte = nullptr;
   std::vector<int> pairs;  // list number i + 1 for point pairs[i]
   std::map<int, Node_Ops*> node_ops;  // by kind code, the axis run's
+  int result_slot = 0;  // the sections' message slot of the verification under way
+  Nachweis_Error_Handler design_error = nullptr;
 };
 
 NwtreiberState& Nwtreiber_State() {
@@ -344,10 +349,42 @@ bool Fire_Kind(const Nachweis* v) {
   return !Support_Side() && (k == 71 || k == 72 || k == 81 || k == 82);
 }
 
+// The sections' message slots of the verification under way (every
+// section but the chain's closing record).
+template <typename Fn>
+void For_Each_Section_Slot(Fn fn) {
+  for (Abschnitt* a = First_Abschnitt(); a && a->next; a = a->next)
+    if (AbschnittData* d = Get_Abschnitt_Data(a)) fn(d);
+}
+
+// A fire design that reached a class adds it to the messages of the
+// section's slot when the slot holds no error.
+void Add_Feuerwiderstandsklassen(const Nachweis* v) {
+  static const char* const kKlassen[] = {" R 30  ", " R 60  ", " R 90  ", " R 120 ", " R 180 ", " R 240 ",
+                                         "F 30-A ", "F 60-A ", "F 90-A ", "F 120-A", "F 180-A"};
+  const int art = Nachweistyp_Art(Node_Kind(v));
+  if (art != 11 && art != 17) return;
+  const int slot = Nwtreiber_State().result_slot;
+  For_Each_Section_Slot([slot](AbschnittData* d) {
+    if (!d->messages || slot >= d->message_count) return;
+    Punktmeldungen& p = d->messages[slot];
+    if (p.count > 0 || p.limit < 0 || p.limit > 10) return;
+    char text[kMeldungLaenge];
+    std::snprintf(text, sizeof text, "Erreichte Feuerwiderstandsklasse %s", kKlassen[p.limit]);
+    Add_Unique_Message(&p, text);
+  });
+}
+
 int Ops_Init_Nachweis(NachweisDaten* data, Nachweis* v, void* user, int index) {
   Show_Nachweis_Row(v ? v->head.number : 0, v && v->head.name ? v->head.name : "");
   // The kinds of the axis points compute with the run's material factors.
-  if (!Support_Side()) Fill_Nachweis_Material_Record(data ? data : Get_Nachweis_Data(v));
+  if (!Support_Side()) {
+    Fill_Nachweis_Material_Record(data ? data : Get_Nachweis_Data(v));
+    const int slot = Nwtreiber_State().result_slot;
+    For_Each_Section_Slot([v, slot](AbschnittData* d) {
+      Add_Section_Verification_Message(d, v ? v->head.number : 0, v && v->head.name ? v->head.name : "", slot);
+    });
+  }
   if (Fire_Kind(v)) Open_Bem_Oli(v->head.number, "Brandbemessung (tabellarisches Verfahren)");
   return Pvw_Init_Nachweis(data, v, user, index);
 }
@@ -403,8 +440,17 @@ int Ops_Exit_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, Nw
 int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user, int index) {
   Store_Envelope(Nwtreiber_Node_Number(v, 15), v, v ? v->head.number : 0, r);
   const int ok = Pvw_Exit_Nachweis(data, v, r, user, index);
+  if (!Support_Side()) Add_Feuerwiderstandsklassen(v);
   if (Get_Bem_Oli_Stream().file) Close_Bem_Oli();
+  ++Nwtreiber_State().result_slot;
   return ok;
+}
+
+int Hook_Point_Warning(int member, const float* values, int status, int verification, const char* kind_text,
+                       int object_number) {
+  const double x = values ? values[0] : 0.0;
+  return Support_Side() ? Report_Lager_Nachweis_Error(member, x, status, verification, kind_text, object_number)
+                        : Report_Objekt_Nachweis_Error(member, x, status, verification, kind_text, object_number);
 }
 
 // --- The two sides --------------------------------------------------------------------
@@ -553,6 +599,7 @@ int Calc_Seite(Seite& s) {
   h.Point_Verification_NW = &Hook_Point_Verification;
   h.Point_Result_NW = &Hook_Point_Result;
   h.Nachweis_Filter = &Nachweis_Run_Filter;
+  h.Point_Warning = &Hook_Point_Warning;
   if (s.kind == 2) {
     // The supports write no design summary of their group result.
     h.Begin_Gruppe_Result = [](Nw_Result*) { return 1; };
@@ -563,6 +610,8 @@ int Calc_Seite(Seite& s) {
     run.lastfall = &Lastfall_Zeile<2, kLagerWerte>;
     h.Point_Values_NW = nullptr;
   } else {
+    h.Begin_Gruppe_Result = &Restore_Group_Result;
+    h.End_Gruppe_Result = &Keep_Group_Result;
     h.Point_Detail_NW = &Hook_Summary_Begin;
     h.Point_Extremes_NW = &Hook_Summary_Rows;
     if (!(Nwtreiber_State().run_flags & 0x20000)) h.Point_Values_NW = &Hook_Summary_All;
@@ -602,6 +651,7 @@ int Run_Seite(Seite& s, int run_flags) {
   Setup_Seite(&s);
   Nwtreiber_State().run_flags = run_flags;
   Nwtreiber_State().seite = &s;
+  Nwtreiber_State().result_slot = 0;
   const int points = s.kind == 2 ? Get_ClcBexa_NumBoundCondPoints() : Get_ClcBexa_NumPoints();
   Collect_Pairs(s, points);
   int members = points;
@@ -639,6 +689,65 @@ Node_Ops* Nachweisart_Node_Ops(int kind) {
   const auto& bound = Nwtreiber_State().node_ops;
   const auto at = bound.find(kind);
   return at == bound.end() ? nullptr : at->second;
+}
+
+void Set_Nachweis_Design_Error_Handler(Nachweis_Error_Handler handler) {
+  Nwtreiber_State().design_error = handler;
+}
+
+int Report_Lager_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b) {
+  const int number = std::abs(section);
+  AbschnittData* data = Get_AbschnittData_By_Nummer(number);
+  const int slot = Nwtreiber_State().result_slot;
+  if (data && data->messages && slot >= 0 && slot < data->message_count)
+    Add_Unique_Message(&data->messages[slot], "╬bAllgemeiner Fehler");
+  Add_Calc_Message(6998, kCalcWarnung, "%d %s %d %d %.2f %d", a, text ? text : "", b, number, value,
+                   (flags >> 24) & 0xF);
+  return 1;
+}
+
+int Report_Objekt_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b) {
+  const Nachweis_Error_Handler handler = Nwtreiber_State().design_error;
+  if ((flags & 0x80) && handler && handler(std::abs(section), value, (flags >> 24) & 0xF, a, text, b)) return 1;
+  // The second handler (0x800000) accepts nothing.
+  return Report_Lager_Nachweis_Error(section, value, flags, a, text, b);
+}
+
+int Restore_Group_Result(Nw_Result* group) {
+  ResultNode* kept = Nwtreiber_Find_Node(1, 5);
+  if (!kept) return 1;
+  if (group && !group->holds_values) {
+    const ResultMatrix to = Nw_Result_Rows(group);
+    if (to.data) {
+      for (int i = 0; i < to.rows && i < kept->components; ++i) {
+        const double* from = kept->row_values + static_cast<long>(i) * kept->layer_stride;
+        for (int k = 0; k < to.columns && k < kept->layers; ++k) to.data[static_cast<long>(i) * to.stride + k] = from[k];
+        if (group->flags) group->flags[i] = kept->flags[i];
+      }
+      group->holds_values = 1;
+    }
+  }
+  Free_Result_Node(kept);
+  return 1;
+}
+
+int Keep_Group_Result(Nw_Result* group) {
+  const int written = Write_Gruppe_Result_Default(group);
+  if (!group || !group->holds_values) return written;
+  const ResultMatrix from = Nw_Result_Rows(group);
+  if (!from.data) return written;
+  if (ResultNode* old = Nwtreiber_Find_Node(1, 5)) Free_Result_Node(old);
+  ResultNode* node = Create_Result_Node(1, 5, from.rows, 1, 2, from.columns, 1);
+  if (!node) return written;
+  for (int i = 0; i < from.rows; ++i) {
+    const float* v = Get_Point_Values(i);
+    node->extra_values[i] = v ? v[0] : 0.0;
+    node->extra_values[node->components + i] = Get_Point_NW_Number(i);
+    node->flags[i] = group->flags ? group->flags[i] : 0;
+    double* to = node->row_values + static_cast<long>(i) * node->layer_stride;
+    for (int k = 0; k < from.columns; ++k) to[k] = from.data[static_cast<long>(i) * from.stride + k];
+  }
+  return written;
 }
 
 void Turn_Achs_Werte(double* v, int n, int envelope) {

@@ -51,6 +51,28 @@ void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn);
 void Set_Nachweisart_Node_Ops(int kind, Node_Ops* ops);
 Node_Ops* Nachweisart_Node_Ops(int kind);
 
+// The group result of the axis run outlives the run as node (1, 5): its
+// kind values per point (15), each point described by its x and list
+// number, the point's flags word. The start of the next run's group takes
+// them over when it holds nothing yet (the summary of all verifications
+// then covers the verifications of both runs) and frees the node; the end
+// of a group writes the library's summary of it, then keeps it anew.
+struct Nw_Result;
+int Restore_Group_Result(Nw_Result* group);
+int Keep_Group_Result(Nw_Result* group);
+
+// Errors the library reports of a point: its section, x, status flags, the
+// verification's number a, the kind's text and the object's number b. At the
+// axis points bit 0x80 goes to the design driver's error handler (when one
+// is set and it accepts), bit 0x800000 to a second handler, which never
+// accepts. Otherwise (and always at the supports) the section's messages of
+// the current verification get "╬bAllgemeiner Fehler" (once) and the
+// calculation messages message 6998 "a text b section x bits"; 1.
+using Nachweis_Error_Handler = int (*)(int section, double value, int kind_bits, int a, const char* text, int b);
+void Set_Nachweis_Design_Error_Handler(Nachweis_Error_Handler handler);
+int Report_Lager_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b);
+int Report_Objekt_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b);
+
 // The axis values of a point in the axes of a steel profile whose axes the
 // run exchanged (Profil_Achsen_Getauscht): Q┴ and QË, M┴ and MË exchanged,
 // the new Q┴ and M┴ negated. An envelope (n MAX values, then n MIN values)

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "calcrun/calcmsg.h"
+#include "itools/compfile.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
+#include "tarvextr/nwresult.h"
+#include "tarvextr/resnode.h"
 
 namespace nwtreiber_test {
 
@@ -38,6 +46,127 @@ TEST(AxisSwap, ExchangesTheShearsAndMomentsOfTheProfile) {
   EXPECT_EQ(max[7], 100) << "N stays";
   EXPECT_EQ(min[7], -50);
   for (int k = 0; k < 42; ++k) EXPECT_GE(max[k], min[k]) << k;
+}
+
+ResultNode* Kept() {
+  for (ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == 1 && n->number == 5) return n;
+  return nullptr;
+}
+
+void Fill(Nw_Result* g, double base) {
+  const ResultMatrix m = Nw_Result_Rows(g);
+  for (int i = 0; i < m.rows; ++i) {
+    for (int k = 0; k < m.columns; ++k) m.data[i * m.stride + k] = base + 100 * i + k;
+    g->flags[i] = 0x10000 + i;
+  }
+  g->holds_values = 1;
+}
+
+// The group result of the first axis run reaches the group of the second
+// (its summary of all verifications covers both); a group that already
+// holds values keeps them. The kept node goes at the next start.
+TEST(GroupResult, KeptFromOneRunToTheNext) {
+  Reset_All_State();
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/P001").c_str());
+  Nw_Result* first = Create_NachweisGruppe_Result(3, 15);
+  Fill(first, 0.5);
+  EXPECT_EQ(Restore_Group_Result(first), 1) << "nothing kept yet";
+  Keep_Group_Result(first);
+  ResultNode* kept = Kept();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->components, 3);
+  EXPECT_EQ(kept->layers, 15);
+  EXPECT_EQ(kept->row_values[2 * kept->layer_stride + 14], 0.5 + 200 + 14);
+  Free_NachweisGruppe_Result(first);
+
+  Nw_Result* second = Create_NachweisGruppe_Result(3, 15);
+  ASSERT_EQ(second->holds_values, 0);
+  Restore_Group_Result(second);
+  EXPECT_EQ(Kept(), nullptr) << "freed by the next start";
+  EXPECT_EQ(second->holds_values, 1);
+  const ResultMatrix m = Nw_Result_Rows(second);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(second->flags[i], 0x10000 + i);
+    for (int k = 0; k < 15; ++k) EXPECT_EQ(m.data[i * m.stride + k], 0.5 + 100 * i + k) << i << " " << k;
+  }
+  Keep_Group_Result(second);
+  Free_NachweisGruppe_Result(second);
+
+  // A group with values of its own keeps them; an empty one is not kept.
+  Nw_Result* own = Create_NachweisGruppe_Result(3, 15);
+  Fill(own, 7.0);
+  Restore_Group_Result(own);
+  EXPECT_EQ(Nw_Result_Rows(own).data[0], 7.0);
+  EXPECT_EQ(Kept(), nullptr);
+  Free_NachweisGruppe_Result(own);
+  Nw_Result* empty = Create_NachweisGruppe_Result(3, 15);
+  Keep_Group_Result(empty);
+  EXPECT_EQ(Kept(), nullptr);
+  Free_NachweisGruppe_Result(empty);
+  Free_All_Result_Nodes();
+}
+
+struct Handled {
+  int calls = 0, section = 0, kind_bits = 0, a = 0, b = 0;
+  double value = 0;
+  std::string text;
+  int answer = 1;
+};
+Handled g_handled;
+int Handler(int section, double value, int kind_bits, int a, const char* text, int b) {
+  g_handled.calls++;
+  g_handled.section = section, g_handled.value = value, g_handled.kind_bits = kind_bits;
+  g_handled.a = a, g_handled.b = b, g_handled.text = text;
+  return g_handled.answer;
+}
+
+// Design errors of the axis points go to the design driver when it takes
+// them; everything else becomes calculation message 6998 (verification,
+// kind text, object, section, x, bits 24..27 of the flags).
+TEST(NachweisErrors, DesignErrorsToTheDriverOthersToTheMessages) {
+  Reset_All_State();
+  g_handled = Handled{};
+  auto last = [] { return Calc_Messages().empty() ? std::string() : Calc_Messages().back().text; };
+  struct Case {
+    const char* what;
+    bool handler;
+    int answer, flags;
+    bool support;
+    bool message;
+  } cases[] = {
+      {"no handler", false, 1, 0x03000080, false, true},
+      {"the driver takes it", true, 1, 0x03000080, false, false},
+      {"the driver declines", true, 0, 0x03000080, false, true},
+      {"not a design error", true, 1, 0x03800000, false, true},
+      {"supports never ask", true, 1, 0x03000080, true, true},
+  };
+  for (const Case& c : cases) {
+    Clear_Calc_Message_List();
+    g_handled.calls = 0;
+    g_handled.answer = c.answer;
+    Set_Nachweis_Design_Error_Handler(c.handler ? &Handler : nullptr);
+    const int r = c.support ? Report_Lager_Nachweis_Error(-2, 3.5, c.flags, 12, "Bemessung", 4)
+                            : Report_Objekt_Nachweis_Error(-2, 3.5, c.flags, 12, "Bemessung", 4);
+    EXPECT_EQ(r, 1) << c.what;
+    EXPECT_EQ(last(), c.message ? "12 Bemessung 4 2 3.50 3" : "") << c.what;
+    if (c.message) {
+      EXPECT_EQ(Calc_Messages().back().number, 6998) << c.what;
+      EXPECT_EQ(Calc_Messages().back().kind, kCalcWarnung) << c.what;
+    }
+  }
+  Clear_Calc_Message_List();
+  g_handled.answer = 1;
+  Set_Nachweis_Design_Error_Handler(&Handler);
+  Report_Objekt_Nachweis_Error(-2, 3.5, 0x05000080, 12, "Bemessung", 4);
+  EXPECT_EQ(g_handled.section, 2);
+  EXPECT_EQ(g_handled.value, 3.5);
+  EXPECT_EQ(g_handled.kind_bits, 5);
+  EXPECT_EQ(g_handled.a, 12);
+  EXPECT_EQ(g_handled.text, "Bemessung");
+  EXPECT_EQ(g_handled.b, 4);
+  Set_Nachweis_Design_Error_Handler(nullptr);
 }
 
 }  // namespace nwtreiber_test

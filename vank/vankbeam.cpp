@@ -443,6 +443,26 @@ void Add_Unique_Message(Punktmeldungen* p, const char* text) {
   Append_Message(p, text);
 }
 
+int Add_Section_Verification_Message(AbschnittData* data, int number, const char* name, int slot) {
+  if (!data || slot < 0) return 0;
+  const int n = data->message_count;
+  if (slot >= n) {
+    const long bytes = static_cast<long>(sizeof(Punktmeldungen)) * (slot + 1);
+    data->messages = static_cast<Punktmeldungen*>(Tool_Realloc(data->messages, bytes, 1));
+    data->saved_messages = static_cast<Punktmeldungen*>(Tool_Realloc(data->saved_messages, bytes, 1));
+    for (int i = n; i <= slot; ++i) {
+      Init_Punktmeldungen(&data->messages[i]);
+      Init_Punktmeldungen(&data->saved_messages[i]);
+    }
+    data->message_count = slot + 1;
+  }
+  Punktmeldungen* p = &data->messages[slot];
+  Free_Punktmeldungen_Texte(p);
+  Set_Punktmeldungen(p, number, 0, name);
+  p->limit = 99999999;
+  return 1;
+}
+
 // --- Timber values ---------------------------------------------------------------
 
 void Default_Holzquerschnittswerte(HolzQuerschnittswerte* destination,

@@ -19,6 +19,7 @@
 //             Init_Bewehrungszustand, Apply_Bewehrungsschritt,
 //             Copy_Bewehrungszustand, Init_/Set_/Copy_Punktmeldungen,
 //             Free_Punktmeldungen_Texte, Add_Unique_Message,
+//             Add_Section_Verification_Message,
 //             Default_Holzquerschnittswerte, Default_Holzbemessungsoptionen
 // Lookups:    Get_Abschnitt_Data, Get_AbschnittData_By_Nummer,
 //             Count_Abschnitte, Sum_Abschnitt_Laengen,
@@ -171,6 +172,12 @@ void Free_Punktmeldungen_Texte(Punktmeldungen* p);
 // Appends the text once; the bold general error never follows a specific
 // message, and a specific message replaces it.
 void Add_Unique_Message(Punktmeldungen* p, const char* text);
+
+// The message slot of a verification at the section, for a run: the
+// slots (current and saved) grow to hold it, new ones empty; the slot takes
+// the verification's number and name as its title and loses the messages of
+// an earlier run. 1; 0 without data or a negative slot.
+int Add_Section_Verification_Message(AbschnittData* data, int number, const char* name, int slot);
 
 // The source's values, or the defaults without one.
 void Default_Holzquerschnittswerte(HolzQuerschnittswerte* destination,

@@ -215,6 +215,29 @@ TEST(VankMember, UniqueMessages) {
   Free_Punktmeldungen_Texte(&p);
 }
 
+// A run gives each verification a slot of the section's messages: the
+// slots grow to it, and a slot taken again loses the last run's messages.
+TEST(VankMember, VerificationSlotsOfARun) {
+  Member m;
+  AbschnittData* d = m.m.data;
+  EXPECT_EQ(Add_Section_Verification_Message(d, 7, "EC 2 Bemessung", 2), 1);
+  ASSERT_EQ(d->message_count, 3);
+  EXPECT_EQ(d->messages[2].key1, 7);
+  EXPECT_STREQ(d->messages[2].title, "EC 2 Bemessung");
+  EXPECT_EQ(d->messages[2].limit, 99999999) << "no fire-resistance class reached";
+  EXPECT_EQ(d->messages[0].key1, -1) << "slots in between are empty";
+  EXPECT_EQ(d->saved_messages[1].count, 0);
+  Add_Unique_Message(&d->messages[2], "Druckzone zu klein");
+  d->messages[2].limit = 3;
+  EXPECT_EQ(Add_Section_Verification_Message(d, 8, "EC 2 Rissnachweis", 2), 1);
+  EXPECT_EQ(d->message_count, 3);
+  EXPECT_EQ(d->messages[2].count, 0);
+  EXPECT_EQ(d->messages[2].key1, 8);
+  EXPECT_EQ(d->messages[2].limit, 99999999);
+  EXPECT_EQ(Add_Section_Verification_Message(d, 8, "x", -1), 0);
+  EXPECT_EQ(Add_Section_Verification_Message(nullptr, 8, "x", 0), 0);
+}
+
 // A member whose every stored part differs from the defaults.
 void Fill(AbschnittData& d) {
   AbschnittQuerschnitt& q = d.querschnitt;
