@@ -24,6 +24,7 @@
 #include "tarvextr/nwinput.h"
 #include "tarvextr/resnode.h"
 #include "vank/bewiter.h"
+#include "vank/meldslot.h"
 
 namespace lkcalc_test {
 
@@ -231,6 +232,13 @@ TEST_F(LkCalcRun, WithoutTheCollectivePassTheLibrarySuperposesTheLoadCase) {
   const double max = At(envelope, 0, 0, 27), min = At(envelope, 0, 0, kAchsWerte + 27);
   EXPECT_NEAR(std::min(std::fabs(max), std::fabs(min)), 1000.0, 1e-6);
   EXPECT_NEAR(std::max(std::fabs(max), std::fabs(min)), 2000.0, 1e-6);
+  // The verification of the axis run had its message slot at the pile's
+  // section; no error reached it.
+  const char* title = nullptr;
+  int key = 0;
+  EXPECT_EQ(Section_Slot_Messages(First_Abschnitt(), 0, &title, &key), 0);
+  EXPECT_STREQ(title, "GZ 1B");
+  EXPECT_EQ(key, v->head.number);
   Free_Nachweis_Param_Data(Current_Nachweise());
 }
 

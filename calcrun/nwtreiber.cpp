@@ -357,24 +357,6 @@ void For_Each_Section_Slot(Fn fn) {
     if (AbschnittData* d = Get_Abschnitt_Data(a)) fn(d);
 }
 
-// A fire design that reached a class adds it to the messages of the
-// section's slot when the slot holds no error.
-void Add_Feuerwiderstandsklassen(const Nachweis* v) {
-  static const char* const kKlassen[] = {" R 30  ", " R 60  ", " R 90  ", " R 120 ", " R 180 ", " R 240 ",
-                                         "F 30-A ", "F 60-A ", "F 90-A ", "F 120-A", "F 180-A"};
-  const int art = Nachweistyp_Art(Node_Kind(v));
-  if (art != 11 && art != 17) return;
-  const int slot = Nwtreiber_State().result_slot;
-  For_Each_Section_Slot([slot](AbschnittData* d) {
-    if (!d->messages || slot >= d->message_count) return;
-    Punktmeldungen& p = d->messages[slot];
-    if (p.count > 0 || p.limit < 0 || p.limit > 10) return;
-    char text[kMeldungLaenge];
-    std::snprintf(text, sizeof text, "Erreichte Feuerwiderstandsklasse %s", kKlassen[p.limit]);
-    Add_Unique_Message(&p, text);
-  });
-}
-
 int Ops_Init_Nachweis(NachweisDaten* data, Nachweis* v, void* user, int index) {
   Show_Nachweis_Row(v ? v->head.number : 0, v && v->head.name ? v->head.name : "");
   // The kinds of the axis points compute with the run's material factors.
@@ -440,7 +422,7 @@ int Ops_Exit_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, Nw
 int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user, int index) {
   Store_Envelope(Nwtreiber_Node_Number(v, 15), v, v ? v->head.number : 0, r);
   const int ok = Pvw_Exit_Nachweis(data, v, r, user, index);
-  if (!Support_Side()) Add_Feuerwiderstandsklassen(v);
+  if (!Support_Side()) Add_Feuerwiderstandsklassen(Node_Kind(v), Nwtreiber_State().result_slot);
   if (Get_Bem_Oli_Stream().file) Close_Bem_Oli();
   ++Nwtreiber_State().result_slot;
   return ok;
@@ -711,6 +693,12 @@ int Report_Objekt_Nachweis_Error(int section, double value, int flags, int a, co
   if ((flags & 0x80) && handler && handler(std::abs(section), value, (flags >> 24) & 0xF, a, text, b)) return 1;
   // The second handler (0x800000) accepts nothing.
   return Report_Lager_Nachweis_Error(section, value, flags, a, text, b);
+}
+
+void Add_Feuerwiderstandsklassen(int kind, int slot) {
+  const int art = Nachweistyp_Art(kind);
+  if (art != 11 && art != 17) return;
+  For_Each_Section_Slot([slot](AbschnittData* d) { Add_Feuerwiderstandsklasse(d, slot); });
 }
 
 int Restore_Group_Result(Nw_Result* group) {

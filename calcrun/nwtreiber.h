@@ -73,6 +73,11 @@ void Set_Nachweis_Design_Error_Handler(Nachweis_Error_Handler handler);
 int Report_Lager_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b);
 int Report_Objekt_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b);
 
+// At the end of a fire verification (the kind decodes to 11 or 17) each
+// section's slot gets the reached fire-resistance class
+// (Add_Feuerwiderstandsklasse).
+void Add_Feuerwiderstandsklassen(int kind, int slot);
+
 // The axis values of a point in the axes of a steel profile whose axes the
 // run exchanged (Profil_Achsen_Getauscht): Q┴ and QË, M┴ and MË exchanged,
 // the new Q┴ and M┴ negated. An envelope (n MAX values, then n MIN values)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <cstdio>
 #include <cstring>
 
 #include "bexalib/system0.h"
@@ -12,6 +12,7 @@
 #include "material/polysect.h"
 #include "platform/vukstate.h"
 #include "vank/itereinst.h"
+#include "vank/meldslot.h"
 
 namespace {
 
@@ -461,6 +462,33 @@ int Add_Section_Verification_Message(AbschnittData* data, int number, const char
   Set_Punktmeldungen(p, number, 0, name);
   p->limit = 99999999;
   return 1;
+}
+
+int Add_Feuerwiderstandsklasse(AbschnittData* data, int slot) {
+  static const char* const kKlassen[] = {" R 30  ", " R 60  ", " R 90  ", " R 120 ", " R 180 ", " R 240 ",
+                                         "F 30-A ", "F 60-A ", "F 90-A ", "F 120-A", "F 180-A"};
+  if (!data || !data->messages || slot < 0 || slot >= data->message_count) return 0;
+  Punktmeldungen& p = data->messages[slot];
+  if (p.count > 0 || p.limit < 0 || p.limit > 10) return 0;
+  char text[kMeldungLaenge];
+  std::snprintf(text, sizeof text, "Erreichte Feuerwiderstandsklasse %s", kKlassen[p.limit]);
+  Add_Unique_Message(&p, text);
+  return 1;
+}
+
+int Section_Slot_Messages(const Abschnitt* section, int slot, const char** title, int* key) {
+  const AbschnittData* d = Get_Abschnitt_Data(section);
+  const bool there = d && d->messages && slot >= 0 && slot < d->message_count;
+  if (title) *title = there ? d->messages[slot].title : "";
+  if (key) *key = there ? d->messages[slot].key1 : -1;
+  return there ? d->messages[slot].count : -1;
+}
+
+const char* Section_Slot_Message(const Abschnitt* section, int slot, int i) {
+  const AbschnittData* d = Get_Abschnitt_Data(section);
+  if (!d || !d->messages || slot < 0 || slot >= d->message_count) return "";
+  const Punktmeldungen& p = d->messages[slot];
+  return p.messages && i >= 0 && i < p.count ? p.messages[i] : "";
 }
 
 // --- Timber values ---------------------------------------------------------------

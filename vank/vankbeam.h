@@ -19,7 +19,8 @@
 //             Init_Bewehrungszustand, Apply_Bewehrungsschritt,
 //             Copy_Bewehrungszustand, Init_/Set_/Copy_Punktmeldungen,
 //             Free_Punktmeldungen_Texte, Add_Unique_Message,
-//             Add_Section_Verification_Message,
+//             Add_Section_Verification_Message, Add_Feuerwiderstandsklasse,
+//             Section_Slot_Messages (meldslot.h)
 //             Default_Holzquerschnittswerte, Default_Holzbemessungsoptionen
 // Lookups:    Get_Abschnitt_Data, Get_AbschnittData_By_Nummer,
 //             Count_Abschnitte, Sum_Abschnitt_Laengen,
@@ -178,6 +179,10 @@ void Add_Unique_Message(Punktmeldungen* p, const char* text);
 // the verification's number and name as its title and loses the messages of
 // an earlier run. 1; 0 without data or a negative slot.
 int Add_Section_Verification_Message(AbschnittData* data, int number, const char* name, int slot);
+// A fire design's reached class (its index 0 .. 10 in the slot's limit;
+// 99999999 none) as "Erreichte Feuerwiderstandsklasse <class>" in the slot,
+// unless the slot holds a message already. 1 when added.
+int Add_Feuerwiderstandsklasse(AbschnittData* data, int slot);
 
 // The source's values, or the defaults without one.
 void Default_Holzquerschnittswerte(HolzQuerschnittswerte* destination,

@@ -238,6 +238,38 @@ TEST(VankMember, VerificationSlotsOfARun) {
   EXPECT_EQ(Add_Section_Verification_Message(nullptr, 8, "x", 0), 0);
 }
 
+// A fire design that reached a class says so in its slot, unless the slot
+// holds a message already.
+TEST(VankMember, ReachedFireClassInTheSlot) {
+  Member m;
+  AbschnittData* d = m.m.data;
+  struct Case {
+    const char* what;
+    int limit;
+    const char* before;  // a message already in the slot
+    const char* expected;
+  } cases[] = {
+      {"R 90", 2, nullptr, "Erreichte Feuerwiderstandsklasse  R 90  "},
+      {"F 180-A", 10, nullptr, "Erreichte Feuerwiderstandsklasse F 180-A"},
+      {"no class reached", 99999999, nullptr, nullptr},
+      {"the slot holds an error", 2, "Druckzone zu klein", "Druckzone zu klein"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Add_Section_Verification_Message(d, 3, "Brand", 1), 1);
+    d->messages[1].limit = c.limit;
+    if (c.before) Add_Unique_Message(&d->messages[1], c.before);
+    EXPECT_EQ(Add_Feuerwiderstandsklasse(d, 1), c.before || !c.expected ? 0 : 1) << c.what;
+    const Punktmeldungen& p = d->messages[1];
+    if (!c.expected) {
+      EXPECT_EQ(p.count, 0) << c.what;
+      continue;
+    }
+    ASSERT_EQ(p.count, 1) << c.what;
+    EXPECT_STREQ(p.messages[0], c.expected) << c.what;
+  }
+  EXPECT_EQ(Add_Feuerwiderstandsklasse(d, 5), 0) << "no such slot";
+}
+
 // A member whose every stored part differs from the defaults.
 void Fill(AbschnittData& d) {
   AbschnittQuerschnitt& q = d.querschnitt;
