@@ -1,11 +1,13 @@
 // The biaxial verification engine: one reinforced-concrete section (standard
 // shapes or a polygonal general cross-section) under N, My and Mz for a list
-// of load combinations. So far the input record with its preparation
-// functions, the records of a load combination and its result, the general
-// cross-section of the standard shapes, and the two decisions of the main
-// computation: the safety of the current section under one combination (with
-// the variable global factor of DIN 1045 (7.88)) and the design ranks of the
-// reinforcement groups.
+// of load combinations: the input record with its preparation functions and
+// check, the general cross-section of the standard shapes, the driver, and
+// the main computation (design by rank levels with the minimum-reinforcement
+// rules and robustness combinations, safety check, strain state, given
+// strain plane) with its two decisions: the safety of the current section
+// under one combination (with the variable global factor of DIN 1045
+// (7.88)) and the design ranks of the reinforcement groups. The shear,
+// serviceability and fire designs are not built yet.
 //
 // Units: forces kN, moments kNm (tension positive), strains per mille,
 // angles in degrees; inside the general cross-section metres and kN.
@@ -42,6 +44,9 @@ inline constexpr int32_t kC21Iteration = 0x08;
 inline constexpr int32_t kC21Unbestimmbar = 0x10;
 inline constexpr int32_t kC21MaxRatioGruppe = 0x40;
 inline constexpr int32_t kC21Traglast = 0x80;
+inline constexpr int32_t kC21MindestBalken = 0x01;      // raised by the beam minimum
+inline constexpr int32_t kC21Vorgabe = 0x8000;          // required safety fixed
+inline constexpr int32_t kC21MindestStuetze = 0x10000;  // raised by the column minimum
 inline constexpr int32_t kC21KleineExzDruck = 0x40000;  // small eccentricity, compression
 inline constexpr int32_t kC21KleineExzZug = 0x400000;   // small eccentricity, tension
 // Second status word: compression member (e/h below ten times the limit),
@@ -68,6 +73,12 @@ struct Calc21_Ergebnis {
   double sicherheit;
   double hebelarm, druckzone, nutzhoehe;  // [cm]
 };
+
+// Result doubles of the record: the total of the groups' largest areas
+// [cm²], the smallest safety of a safety check, the resultants N, My, Mz of
+// a given strain plane (kind 3).
+inline constexpr int kC21ErgSumme = 0, kC21ErgSicherheit = 1, kC21ErgN = 2, kC21ErgMy = 3,
+                     kC21ErgMz = 4;
 
 // Every field 0.
 void Calc21_Init_Ergebnis(Calc21_Ergebnis* e);
@@ -220,6 +231,10 @@ struct Calc21_Modul {
   int unbewehrt = 0;                 // the check found the section unreinforced
   double exz_druck = 0.3;            // limit of e/h in compression (0.35 EN 1992-1-1)
   double exz_verhaeltnis = 0.2;      // small eccentricity / bending ratio
+  // Kind 3: stresses [kN/m²] and strains [‰] at the outline points and bars
+  // of the given plane, in the point order of the analysis.
+  double ebene_spannungen[kZustandPunkte] = {};
+  double ebene_dehnungen[kZustandPunkte] = {};
 };
 Calc21_Modul* Get_Calc21_Modul();
 

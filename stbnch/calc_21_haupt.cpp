@@ -1,10 +1,15 @@
 // Main computation of the biaxial engine on the selected general
-// cross-section. Built so far: the section extents, the design of the ranked
-// groups by rank levels (kind 0) and the safety check of the given section
-// (kind 1); the other kinds end with the general failure.
+// cross-section: the design of the ranked groups by rank levels with the
+// minimum-reinforcement rules and the robustness combinations (kind 0), the
+// safety check (kind 1), the strain state (kind 2) and a given strain plane
+// (kind 3). The serviceability designs are not built yet: a run that asks
+// for one ends with the general failure.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "material/ctools.h"
+#include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/qwerte.h"
 #include "stbnch/stblinien.h"
@@ -32,7 +37,8 @@ struct Calc21Haupt_Ausdehnung {
 
 // Extents of a polygonal section: the main concrete area's edges, the bars,
 // the lines' end nodes.
-Calc21Haupt_Ausdehnung Calc21Haupt_Polygon(Querschnittsgruppe* const* gruppen, const Calc21_Daten* d) {
+Calc21Haupt_Ausdehnung Calc21Haupt_Polygon(Querschnittsgruppe* const* gruppen, const Calc21_Daten* d,
+                                           Calc21Haupt_Ausdehnung* stab) {
   Calc21Haupt_Ausdehnung a;
   if (Querschnittsgruppe* g = gruppen[0]; g && g->art == kFlaechengruppe)
     for (int i = 0; i < Count_Flaechengruppe_Kanten(g); ++i) {
@@ -47,12 +53,15 @@ Calc21Haupt_Ausdehnung Calc21Haupt_Polygon(Querschnittsgruppe* const* gruppen, c
       for (int j = 0; j < Count_Punktgruppe_Punkte(g); ++j) {
         const Querschnittsknoten* k = Get_Punktgruppe_Punkt(g, j)->knoten;
         a.Punkt(k->y, k->z);
+        stab->Punkt(k->y, k->z);
       }
     else if (g->art == kLiniengruppe)
       for (int j = 0; j < Count_Liniengruppe_Linien(g); ++j) {
         const Querschnittskante* e = Get_Liniengruppe_Linie(g, j)->kante;
         a.Punkt(e->anf->y, e->anf->z);
         a.Punkt(e->end->y, e->end->z);
+        stab->Punkt(e->anf->y, e->anf->z);
+        stab->Punkt(e->end->y, e->end->z);
       }
   }
   return a;
@@ -246,130 +255,501 @@ bool Calc21Haupt_Mindestexzentrizitaet(const Calc21_Daten* d, const Calc21Haupt_
   return *dMy != 0.0 || *dMz != 0.0;
 }
 
-// Kind 0: design of the ranked groups for every combination.
-int Calc21Haupt_Bemessung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe* const* gruppen,
-                          const Calc21Haupt_Ausdehnung& a) {
-  const bool neu = d->mat.neue_norm != 0;
-  const int n = std::min<int>(d->g_rest - d->g_stab, kC21Gruppen);
-  Querschnittswerte qw{};
-  if (!Calc_Querschnittswerte(q, kQwBeton, 2, &qw) || qw.A <= 0.0) return 5;
-  const double A = qw.A;  // [m²]
-  const double b = a.ymax - a.ymin, h = a.zmax - a.zmin;  // [cm]
-  int staebe[kC21Gruppen] = {};
-  for (int k = 0; k < n; ++k) staebe[k] = std::max(Calc21Haupt_Staebe(gruppen[d->g_stab + k]), 1);
-  const double as_ende = d->max_quote * A * 100.0;  // largest total [cm²]
+// Law values of every group of the table, kept so that a combination with
+// laws of its own (nearly centric compression, robustness) can restore them.
+struct Calc21Haupt_Linien {
+  int n = 0;
+  Querschnittsgruppe* g[kC21Gruppentabelle] = {};
+  double w[kC21Gruppentabelle][10] = {};
+  bool geaendert = false;
+};
 
+void Calc21Haupt_Linien_Merken(Calc21Haupt_Linien& l, Querschnittsgruppe* const* gruppen, int ende) {
+  l.n = 0;
+  for (int i = 0; i < std::min(ende, kC21Gruppentabelle); ++i)
+    if (Querschnittsgruppe* g = gruppen[i]; g && g->linie) {
+      l.g[l.n] = g;
+      Copy_Gruppe_Linienwerte(l.w[l.n], g);
+      ++l.n;
+    }
+}
+
+void Calc21Haupt_Linien_Zurueck(Calc21Haupt_Linien& l, Querschnitt* q) {
+  if (!l.geaendert) return;
+  double alt[10];
+  for (int i = 0; i < l.n; ++i) Get_Gruppe_Linienwerte(alt, l.g[i], l.w[i]);
+  Reset_Querschnitt_Status(q, kQsGrenzdehnungen | kQsLinien);
+  l.geaendert = false;
+}
+
+// Nearly centric compression: the concrete reaches its strength at −2.2 ‰.
+void Calc21Haupt_Linien_Zentrisch(Calc21Haupt_Linien& l, Querschnitt* q) {
+  double w[10], alt[10];
+  for (int i = 0; i < l.n; ++i) {
+    if (!Is_Einseitige_Linie(l.g[i]->linie)) continue;
+    std::copy(l.w[i], l.w[i] + 10, w);
+    w[kEpsD] = -2.2;
+    Get_Gruppe_Linienwerte(alt, l.g[i], w);
+  }
+  Reset_Querschnitt_Status(q, kQsGrenzdehnungen | kQsLinien);
+  l.geaendert = true;
+}
+
+// Robustness: every steel group with its characteristic strength as a
+// symmetric elastic-plastic law.
+void Calc21Haupt_Linien_Robust(Calc21Haupt_Linien& l, Querschnitt* q, const Calc21_Daten* d,
+                               Querschnittsgruppe* const* gruppen, int n) {
+  const Stbmat& m = d->mat;
+  double w[10], alt[10];
+  for (int k = 0; k < n; ++k) {
+    Querschnittsgruppe* g = gruppen[d->g_stab + k];
+    if (!g || !g->linie || m.n_bewehrung < 1) continue;
+    const Stbmat_Bewehrung& s = m.bewehrung[std::min(k, m.n_bewehrung - 1)];
+    if (s.es <= 0.0) continue;
+    const double fyk = m.gamma_s * 1000.0 * s.fyd;
+    Copy_Gruppe_Linienwerte(w, g);
+    w[kBetaD] = w[kBetaZ] = fyk;
+    w[kEpsD] = -fyk / s.es;
+    w[kEpsZ] = fyk / s.es;
+    w[kEpsV] = 0.0;
+    w[kExponent] = 1.0;
+    w[kSteigung] = 0.0;
+    Get_Gruppe_Linienwerte(alt, g, w);
+  }
+  Reset_Querschnitt_Status(q, kQsGrenzdehnungen | kQsLinien);
+  l.geaendert = true;
+}
+
+// What the design of every combination shares.
+struct Calc21Haupt_Kontext {
+  Calc21_Daten* d = nullptr;
+  Querschnitt* q = nullptr;
+  Querschnittsgruppe* const* gruppen = nullptr;
+  Calc21Haupt_Ausdehnung a;
+  Calc21Haupt_Ausdehnung stab;  // polygon: the bars and lines [cm]
+  double b_ref = 0.0;           // reference width [cm]
+  Querschnittswerte qw{};
+  int n = 0;  // reinforcement groups
+  int staebe[kC21Gruppen] = {};
+  bool neu = false;
+  int option = 0;  // minimum reinforcement rule
+  int erste_robust = -1;
+  Calc21Haupt_Linien linien;
+};
+
+// The annex block decides: EN 1992-1-1 and the bridge code only with the
+// annex's own rules.
+bool Calc21Haupt_Eurocode_Empfohlen(const Stbmat& m) {
+  return (m.ec2 || m.ec2_bruecke) && !(m.nad_ec2 && m.nad_ec2->variant != 0);
+}
+
+// Whether the check appended the four robustness combinations.
+bool Calc21Haupt_Robust_Angehaengt(const Calc21_Daten* d, int option) {
+  return (option == 1 || option == 2) && !d->mat.oenorm && !Calc21Haupt_Eurocode_Empfohlen(d->mat) &&
+         d->n_lastfaelle >= 4;
+}
+
+// The cracking moments of the four appended combinations.
+void Calc21Haupt_Rissmomente(Calc21Haupt_Kontext& k) {
+  Calc21_Daten* d = k.d;
+  const double fctm = d->mat.beton[0].fctm;
+  const double I1 = k.qw.I1 * 1e4, I2 = k.qw.I2 * 1e4;
+  const double zs = k.qw.zs * 100.0, ys = k.qw.ys * 100.0;
+  auto moment = [&](double I, double abstand) { return abstand == 0.0 ? 0.0 : fctm * I / abstand * 10.0; };
+  Calc21_Lastfall* lf = d->lastfaelle + k.erste_robust;
+  for (int i = 0; i < 4; ++i) lf[i].w[1] = lf[i].w[2] = lf[i].w[3] = 0.0;
+  lf[0].w[2] = moment(I1, k.a.zmax - zs);
+  lf[2].w[2] = moment(I1, k.a.zmin - zs);
+  if (d->form == kC21T || d->form == kC21I) {
+    const double b = k.b_ref, Mz = moment(b * b * b * d->h * 8.333333333333334e-6, ys - b / 2.0);
+    lf[1].w[3] = lf[3].w[3] = Mz;
+  } else {
+    lf[1].w[3] = moment(I2, ys - k.a.ymin);
+    lf[3].w[3] = moment(I2, ys - k.a.ymax);
+  }
+}
+
+// The robustness combinations that an earlier design asks for by the
+// direction of its plane; the others leave the list.
+void Calc21Haupt_Robust_Waehlen(Calc21Haupt_Kontext& k) {
+  Calc21_Daten* d = k.d;
+  bool behalten[4] = {};
+  for (int i = 0; i < k.erste_robust; ++i) {
+    const Calc21_Ergebnis& e = d->ergebnisse[i];
+    double groesste = 0.0;
+    for (int g = 0; g < k.n; ++g) groesste = std::max(groesste, e.as[g]);
+    if (groesste <= 0.005 || (e.status & kC21MindestStuetze)) continue;
+    if (k.option != 2 && ((e.status & (kC21KleineExzDruck | kC21KleineExzZug)) || e.eps_stahl_max <= 0.0))
+      continue;
+    const double w = e.winkel;
+    if (w > 44.0 && w <= 136.0) behalten[0] = true;
+    if (w > 134.0 && w <= 226.0) behalten[1] = true;
+    if (w > 224.0 && w <= 316.0) behalten[2] = true;
+    if ((w > 314.0 && w <= 361.0) || (w >= -1.0 && w <= 46.0)) behalten[3] = true;
+  }
+  int ziel = k.erste_robust;
+  for (int i = 0; i < 4; ++i) {
+    if (!behalten[i]) continue;
+    d->lastfaelle[ziel] = d->lastfaelle[k.erste_robust + i];
+    d->ergebnisse[ziel] = d->ergebnisse[k.erste_robust + i];
+    ++ziel;
+  }
+  d->n_lastfaelle = ziel;
+}
+
+// Design of the ranked groups level by level (analysis mode 4). flaeche
+// gets the areas [cm²], z the last analysis. 0, or 6 when the design fails.
+int Calc21Haupt_Stufen(Calc21Haupt_Kontext& k, Calc21_Ergebnis& e, double* E, const int32_t* raenge,
+                       double* flaeche, Querschnitt_Zustand& z) {
+  Calc21_Daten* d = k.d;
+  const int n = k.n;
+  const double A = k.qw.A;
+  int rang_max = 0;
+  for (int g = 0; g < n; ++g) rang_max = std::max<int>(rang_max, raenge[g]);
+  bool begrenzt[kC21Gruppen] = {};
+  for (int r = 1; r <= rang_max; ++r) {
+    double gehalten = 0.0;
+    bool zu_bemessen = false;
+    for (int g = 0; g < n; ++g) {
+      Auswertungsart aus = {0, 0, 0.0};
+      if (raenge[g] == r && !begrenzt[g]) {
+        aus = {1, 0, d->gruppen[g].as_stab};
+        zu_bemessen = true;
+      } else {
+        if (raenge[g] == 0) flaeche[g] = std::max(d->gruppen[g].as_querschnitt * 1e4, 0.0);
+        else if (raenge[g] > r) flaeche[g] = 0.0;
+        aus = {0, 0, flaeche[g] / k.staebe[g]};
+        if (raenge[g] == 0 || raenge[g] > r) gehalten += flaeche[g];
+      }
+      Set_Gruppe_Auswertungsart(nullptr, k.gruppen[d->g_stab + g], &aus);
+    }
+    if (!zu_bemessen) continue;
+    E[4] = k.neu ? 0.0 : std::max(d->min_quote - gehalten / A * 0.01, 0.0);
+    E[5] = std::max(d->max_quote - gehalten / A * 0.01, 0.0);
+    if (!Calc_Querschnitt_Zustand(4, E, &z) || z.sicherheit <= 0.0) {
+      double E2[6];
+      std::copy(E, E + 6, E2);
+      E2[5] = 100.0;
+      if (!Calc_Querschnitt_Zustand(4, E2, &z) || z.sicherheit <= 0.0) {
+        bool null = true;
+        for (int j = 0; j < 3; ++j) {
+          const double v = std::trunc(std::fabs(E2[j]) + 0.5556);
+          E2[j] = std::copysign(v, E2[j]);
+          null &= v < 0.001;
+        }
+        if (null) {
+          z = Querschnitt_Zustand{};
+          for (int g = 0; g < n; ++g)
+            if (raenge[g] == r) flaeche[g] = 0.0;
+          break;
+        }
+        if (!Calc_Querschnitt_Zustand(4, E2, &z)) return 6;
+      }
+    }
+    bool limit = false;
+    for (int g = 0; g < n; ++g) {
+      if (raenge[g] != r || begrenzt[g]) continue;
+      flaeche[g] = d->gruppen[g].as_stab * k.staebe[g] * z.faktor;
+      if (flaeche[g] > d->gruppen[g].as_max) {
+        flaeche[g] = d->gruppen[g].as_max;
+        begrenzt[g] = limit = true;
+      }
+    }
+    if (limit && r >= rang_max) e.status |= kC21MaxRatioGruppe;
+    // Limited groups are held and the next level designed.
+    if (!limit) break;
+  }
+  return 0;
+}
+
+// A one-sided distribution that the design shows to be unfit.
+bool Calc21Haupt_Einseitig_Verwerfen(const Calc21Haupt_Kontext& k, const Calc21_Lastfall& lf,
+                                     const Calc21_Ergebnis& e, int zustand, const double* E,
+                                     const double* flaeche) {
+  const Calc21_Daten* d = k.d;
+  if (lf.w[0] <= 0.001 && e.gamma < 1.749) return true;
+  if (e.eps_stahl_max > 0.0 && e.eps_beton_max > 2.0 * e.eps_stahl_max) return true;
+  if (d->form != kC21Polygon && k.n == 4) {
+    const double s = d->max_quote * k.qw.A * 100.0 / k.n;
+    auto viel = [&](int g) { return flaeche[g] > 0.75 * s; };
+    auto wenig = [&](int g) { return flaeche[g] < 0.25 * s; };
+    auto paare = [&](int a1, int a2, int b1, int b2) {
+      return (viel(a1) && viel(a2) && wenig(b1) && wenig(b2)) || (viel(b1) && viel(b2) && wenig(a1) && wenig(a2));
+    };
+    if (zustand == 1 && paare(0, 1, 2, 3)) return true;
+    if (zustand == 2 && paare(1, 2, 0, 3)) return true;
+    if (zustand == 3)
+      for (int g = 0; g < 4; ++g) {
+        bool rest = true;
+        for (int h = 0; h < 4; ++h) rest &= h == g || wenig(h);
+        if (viel(g) && rest) return true;
+      }
+  }
+  if (E[0] > 0.001) {
+    const double w = e.winkel;
+    if (zustand == 1 && ((w >= 0.0 && w <= 180.0 && E[1] < 0.0) || (w >= 180.0 && w <= 360.0 && E[1] > 0.0)))
+      return true;
+    if (zustand == 2 && ((w >= 90.0 && w <= 270.0 && E[2] < 0.0) ||
+                         (((w >= 270.0 && w <= 360.0) || (w >= 0.0 && w <= 90.0)) && E[2] > 0.0)))
+      return true;
+  }
+  return false;
+}
+
+// The minimum reinforcement of a designed combination: the column rule or
+// the beam rule, spread over the bars of the designed groups.
+void Calc21Haupt_Mindestbewehrung(const Calc21Haupt_Kontext& k, Calc21_Ergebnis& e, const double* E) {
+  const Calc21_Daten* d = k.d;
+  const Stbmat& m = d->mat;
+  const EC2_Params* nad = m.nad_ec2;
+  const double N = E[0];
+  const double fyd = m.bewehrung[0].fyd;
+  if (k.option <= 0 || fyd <= 0.0) return;
+  const bool druckglied = (e.status2 & kC21Druckglied) != 0;
+  double groesste = 0.0;
+  for (int g = 0; g < k.n; ++g)
+    if (d->gruppen[g].rang_aktiv > 0) groesste = std::max(groesste, e.as[g]);
+  const bool stuetze = k.option == 3 || d->bauteil == 2 ||
+                       (k.option == 1 && (druckglied || (N < -0.001 && groesste < 0.005)));
+  if (!stuetze && d->bauteil != 1 && (druckglied || (e.status & kC21KleineExzZug))) return;
+  const double Ac = k.qw.A * 1e4;  // [cm²]
+  double As = 0.0;
+  if (stuetze) {
+    if ((m.ec2 || m.ec2_bruecke) && nad) {
+      const double c1 = m.ec2 ? nad->as_min_col : nad->as_min_col_br;
+      const int modus = m.ec2 ? nad->mode_as_min_col : nad->mode_as_min_col_br;
+      const double c2 = m.ec2 ? nad->as_min_col_low : nad->as_min_col_low_br;
+      As = std::max(modus == 1 ? c1 : c1 * 10.0 * std::fabs(N) / fyd, c2 * Ac);
+    } else {
+      As = 1.5 * std::fabs(N) / fyd;
+      if (m.oenorm) As = std::max(As, 0.0028 * Ac);
+      else if (m.din_fb_102) As = std::max(As, 0.003 * Ac);
+    }
+  } else {
+    const double b = k.b_ref, h = k.a.zmax - k.a.zmin;
+    if ((m.ec2 || m.ec2_bruecke) && nad && nad->variant == 0) {
+      if (nad->mode_as_min_beam == 1) {
+        As = nad->as_min_beam;
+      } else {
+        double ay, az;
+        if (d->form == kC21Polygon) {
+          ay = E[2] < 0.001 ? k.a.ymax - k.stab.ymax : k.stab.ymin - k.a.ymin;
+          az = E[1] < 0.001 ? k.stab.zmin - k.a.zmin : k.a.zmax - k.stab.zmax;
+        } else {
+          ay = E[2] < 0.001 ? d->d_r : d->d_l;
+          az = E[1] < 0.001 ? d->d_o : d->d_u;
+        }
+        const double rho = std::max(nad->as_min_beam_low, nad->as_min_beam * m.beton[0].fctm / fyd);
+        As = 0.5 * (h * (b - ay) + (h - az) * b) * rho;
+      }
+    } else if (m.oenorm) {
+      double rho = std::max(1.22 / fyd, 0.0028);
+      if (m.beton[0].fck > 40.0) {
+        double f = 1.0;
+        Interpolate_Linear(40.0, 1.0, 60.0, 1.3, m.beton[0].fck, &f);
+        rho *= f;
+      }
+      As = rho * 0.5 * b * h;
+    } else {
+      return;
+    }
+  }
+  double fest = 0.0;
+  int staebe = 0;
+  for (int g = 0; g < k.n; ++g) {
+    if (d->gruppen[g].rang_aktiv == 0) fest += e.as[g];
+    else if (d->gruppen[g].as_max > 0.0) staebe += k.staebe[g];
+  }
+  const double rest = std::max(As - fest, 0.0);
+  if (staebe < 1 || rest <= 0.0) return;
+  const double anteil = rest / staebe;
+  for (int g = 0; g < k.n; ++g) {
+    if (d->gruppen[g].rang_aktiv <= 0 || d->gruppen[g].as_max <= 0.0) continue;
+    const double mindest = k.staebe[g] * anteil;
+    if (mindest > e.as[g]) {
+      e.as[g] = mindest;
+      e.status |= stuetze ? kC21MindestStuetze : kC21MindestBalken;
+    }
+  }
+}
+
+// Kind 0: design of the ranked groups for one combination. 0, or the
+// failure status.
+int Calc21Haupt_Kombination(Calc21Haupt_Kontext& k, int i) {
+  Calc21_Daten* d = k.d;
+  const int n = k.n;
+  const Calc21_Lastfall lf = d->lastfaelle[i];
+  Calc21_Ergebnis& e = d->ergebnisse[i];
+  const Stbmat& m = d->mat;
+  const bool variabel = lf.w[0] <= 0.001;
+  const double gamma = variabel ? 1.75 : lf.w[0];
+  // The variable factor is the design's own (analysis mode 4 applies it from
+  // the steel strain): the forces go in unfactored.
+  const double faktor = variabel && !k.neu ? 1.0 : gamma;
+  const double f2 = k.neu ? 0.0 : lf.w[4];
+  const double b = k.a.ymax - k.a.ymin, h = k.a.zmax - k.a.zmin;  // [cm]
+  double dMy = 0.0, dMz = 0.0;
+  if (Calc21Haupt_Mindestexzentrizitaet(d, k.a, k.qw, lf.w[1], lf.w[2], lf.w[3], &dMy, &dMz))
+    e.status2 |= kC21Mindestexzentrizitaet;
+  double E[6] = {faktor * lf.w[1] + f2 * lf.w[5], faktor * (lf.w[2] + dMy) + f2 * lf.w[6],
+                 faktor * (lf.w[3] + dMz) + f2 * lf.w[7], variabel ? 0.0 : lf.w[0], 0.0, 0.0};
+  e.gamma = gamma;
+  if (!variabel) e.status |= k.neu ? kC21Vorgabe : kC21Vorgabe | 4;
+  double flaeche[kC21Gruppen] = {};
+  if (std::fabs(E[0]) < kHauptNull && std::fabs(E[1]) < kHauptNull && std::fabs(E[2]) < kHauptNull) {
+    for (int g = 0; g < n; ++g)
+      if (d->gruppen[g].rang_aktiv == 0) e.as[g] = std::max(d->gruppen[g].as_querschnitt * 1e4, 0.0);
+    e.hebelarm = 1.0, e.druckzone = 0.0, e.nutzhoehe = h;
+    return 0;
+  }
+  const double N = E[0];
+  const double ey = N != 0.0 ? std::fabs(E[2] / N) / k.b_ref : std::fabs(E[2]) / k.b_ref;
+  const double ez = N != 0.0 ? std::fabs(E[1] / N) / h : std::fabs(E[1]) / h;
+
+  // Laws of their own: nearly centric compression, robustness.
+  const bool nad_regeln = !(m.ec2 || m.ec2_bruecke) || (m.nad_ec2 && m.nad_ec2->variant != 0);
+  if (k.neu && !m.oenorm && nad_regeln && m.beton[0].leichtbeton == 0 && N < -0.001 && ez < 0.001 &&
+      ey < 0.001) {
+    Calc21Haupt_Linien_Zentrisch(k.linien, k.q);
+    e.status |= kC21Vorgabe;
+  }
+  if (k.neu && k.erste_robust >= 0 && i >= k.erste_robust)
+    Calc21Haupt_Linien_Robust(k.linien, k.q, d, k.gruppen, n);
+
+  Calc21Haupt_Exzentrizitaet(d, e, E, b, h);
+  const int32_t status0 = e.status;
+  int zustand = d->verteilung;
+  Querschnitt_Zustand z{};
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    e.status = status0;
+    e.gamma = gamma;
+    std::fill(flaeche, flaeche + kC21Gruppen, 0.0);
+    zustand = Calc21Haupt_Zustand(d->form, e, zustand, N, ey, ez);
+    int32_t raenge[kC21Gruppen] = {};
+    for (int g = 0; g < n; ++g) raenge[g] = d->gruppen[g].rang_aktiv;
+    double groesster = 0.0;
+    Calc21_Bewehrungsrang(d->form, d->layout, k.gruppen, d->g_stab, d->g_linie, E[0], E[1], E[2], &zustand, n,
+                          raenge, k.qw.A, k.qw.I1, k.qw.I2, k.qw.zs, k.qw.ys, &groesster);
+    z = Querschnitt_Zustand{};
+    if (const int r = Calc21Haupt_Stufen(k, e, E, raenge, flaeche, z); r != 0) return r;
+    e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
+    e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
+    e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
+    for (int g = 0; g < n; ++g) {
+      const Auswertungsart aus = {0, 0, flaeche[g] / k.staebe[g]};
+      Set_Gruppe_Auswertungsart(nullptr, k.gruppen[d->g_stab + g], &aus);
+    }
+    const bool einseitig = zustand >= 1 && zustand <= 4;
+    if (!k.neu && variabel) {
+      // The global factor of DIN 1045 (7.88) of the designed section.
+      Querschnitt_Zustand zs{};
+      const int r = Calc21_Sicherheit_Lastfall(&lf, 0.0, f2, &e, &zs);
+      if (r == 3) return 3;
+      if (r == 1 && einseitig) {
+        zustand = 0;
+        continue;
+      }
+      if (r == 2) e.status |= kC21Unbestimmbar;
+      e.gamma *= zs.sicherheit;
+    }
+    if (einseitig && !(e.status & (kC21Iteration | kC21Unbestimmbar | kC21Traglast)) &&
+        Calc21Haupt_Einseitig_Verwerfen(k, lf, e, zustand, E, flaeche)) {
+      zustand = 0;
+      continue;
+    }
+    if (zustand == 0 && variabel && e.gamma < 1.0) e.status |= kC21Unbestimmbar;
+    break;
+  }
+  if (!Calc21Haupt_Hebelarm(E, &e)) return 5;
+  double summe = 0.0;
+  for (int g = 0; g < n; ++g) {
+    e.as[g] = (e.status & (kC21Iteration | kC21Unbestimmbar)) ? 0.0 : flaeche[g];
+    summe += e.as[g];
+  }
+  if (summe >= d->max_quote * k.qw.A * 100.0 - 0.001) e.status |= kC21MaxRatio;
+  Calc21Haupt_Mindestbewehrung(k, e, E);
+  return 0;
+}
+
+// Kind 0: design of the ranked groups for every combination.
+int Calc21Haupt_Bemessung(Calc21Haupt_Kontext& k) {
+  Calc21_Daten* d = k.d;
+  if (k.erste_robust >= 0) Calc21Haupt_Rissmomente(k);
+  for (int i = 0; i < d->n_lastfaelle; ++i) {
+    if (i == k.erste_robust) {
+      Calc21Haupt_Robust_Waehlen(k);
+      if (i >= d->n_lastfaelle) break;
+    }
+    const int r = Calc21Haupt_Kombination(k, i);
+    Calc21Haupt_Linien_Zurueck(k.linien, k.q);
+    if (r != 0) return r;
+  }
+  double summe = 0.0;
+  for (int g = 0; g < k.n; ++g) {
+    double groesste = 0.0;
+    for (int i = 0; i < d->n_lastfaelle; ++i) groesste = std::max(groesste, d->ergebnisse[i].as[g]);
+    d->gruppen_ergebnis[g][0] = groesste;
+    summe += groesste;
+  }
+  d->ergebnis[kC21ErgSumme] = summe;
+  return 0;
+}
+
+// Kind 2: the strain state of the given section under every combination.
+int Calc21Haupt_Dehnungszustand(Calc21Haupt_Kontext& k) {
+  Calc21_Daten* d = k.d;
+  Calc21Haupt_Vorgabe(d, k.gruppen);
   for (int i = 0; i < d->n_lastfaelle; ++i) {
     const Calc21_Lastfall& lf = d->lastfaelle[i];
     Calc21_Ergebnis& e = d->ergebnisse[i];
     const double gamma = lf.w[0] > 0.001 ? lf.w[0] : 1.75;
-    const double f2 = neu ? 0.0 : lf.w[4];
-    double dMy = 0.0, dMz = 0.0;
-    if (Calc21Haupt_Mindestexzentrizitaet(d, a, qw, lf.w[1], lf.w[2], lf.w[3], &dMy, &dMz))
-      e.status2 |= kC21Mindestexzentrizitaet;
-    double E[6] = {gamma * lf.w[1] + f2 * lf.w[5], gamma * (lf.w[2] + dMy) + f2 * lf.w[6],
-                   gamma * (lf.w[3] + dMz) + f2 * lf.w[7], lf.w[0] > 0.001 ? lf.w[0] : 0.0, 0.0, 0.0};
-    e.gamma = gamma;
-    if (lf.w[0] > 0.001) e.status |= 0x8000;
-    double flaeche[kC21Gruppen] = {};
-    if (std::fabs(E[0]) < kHauptNull && std::fabs(E[1]) < kHauptNull && std::fabs(E[2]) < kHauptNull) {
-      for (int k = 0; k < n; ++k)
-        if (d->gruppen[k].rang_aktiv == 0) e.as[k] = std::max(d->gruppen[k].as_querschnitt * 1e4, 0.0);
-      e.hebelarm = 1.0, e.druckzone = 0.0, e.nutzhoehe = h;
-      continue;
-    }
-    // Relative eccentricity and the distribution state.
-    const double N = E[0];
-    const double ey = std::fabs(N) > 0.0 ? std::fabs(E[2] / N) / b : std::fabs(E[2]) / b;
-    const double ez = std::fabs(N) > 0.0 ? std::fabs(E[1] / N) / h : std::fabs(E[1]) / h;
-    int zustand = d->verteilung;
-    int32_t raenge[kC21Gruppen] = {};
-    for (int k = 0; k < n; ++k) raenge[k] = d->gruppen[k].rang_aktiv;
-    double groesster = 0.0;
-    Calc21Haupt_Exzentrizitaet(d, e, E, b, h);
-    zustand = Calc21Haupt_Zustand(d->form, e, zustand, N, ey, ez);
-    Calc21_Bewehrungsrang(d->form, d->layout, gruppen, d->g_stab, d->g_linie, E[0], E[1], E[2], &zustand, n,
-                          raenge, A, qw.I1, qw.I2, qw.zs, qw.ys, &groesster);
-    int rang_max = 0;
-    for (int k = 0; k < n; ++k) rang_max = std::max<int>(rang_max, raenge[k]);
-    bool begrenzt[kC21Gruppen] = {};
     Querschnitt_Zustand z{};
-    bool fertig = rang_max == 0;
-    for (int r = 1; r <= std::max(rang_max, 1) && !fertig; ++r) {
-      double gehalten = 0.0;
-      bool zu_bemessen = false;
-      for (int k = 0; k < n; ++k) {
-        Querschnittsgruppe* g = gruppen[d->g_stab + k];
-        Auswertungsart aus = {0, 0, 0.0};
-        if (raenge[k] > 0 && raenge[k] <= r && !begrenzt[k] && (raenge[k] == r)) {
-          aus = {1, 0, d->gruppen[k].as_stab};
-          zu_bemessen = true;
-        } else {
-          if (raenge[k] == 0) flaeche[k] = std::max(d->gruppen[k].as_querschnitt * 1e4, 0.0);
-          else if (raenge[k] > r) flaeche[k] = 0.0;
-          aus = {0, 0, flaeche[k] / staebe[k]};
-          if (raenge[k] == 0 || raenge[k] > r) gehalten += flaeche[k];
-        }
-        Set_Gruppe_Auswertungsart(nullptr, g, &aus);
+    if (k.neu) {
+      double E[6] = {gamma * lf.w[1], gamma * lf.w[2], gamma * lf.w[3], 0.0, 0.0, 0.0};
+      e.gamma = gamma;
+      if (!Calc_Querschnitt_Zustand(2, E, &z)) {
+        for (int j = 0; j < 3; ++j) E[j] *= 0.995;
+        if (!Calc_Querschnitt_Zustand(2, E, &z)) return 4;
+        e.gamma = gamma * 0.995;
       }
-      if (!zu_bemessen) break;
-      E[4] = neu ? 0.0 : std::max(d->min_quote - gehalten / A * 0.01, 0.0);
-      E[5] = std::max(d->max_quote - gehalten / A * 0.01, 0.0);
-      if (!Calc_Querschnitt_Zustand(4, E, &z) || z.sicherheit <= 0.0) {
-        double E2[6];
-        std::copy(E, E + 6, E2);
-        E2[5] = 100.0;
-        bool ok = Calc_Querschnitt_Zustand(4, E2, &z) && z.sicherheit > 0.0;
-        if (!ok) {
-          bool null = true;
-          for (int j = 0; j < 3; ++j) {
-            const double v = std::trunc(std::fabs(E2[j]) + 0.5556);
-            E2[j] = std::copysign(v, E2[j]);
-            null &= v < 0.001;
-          }
-          if (null) {
-            z = Querschnitt_Zustand{};
-            for (int k = 0; k < n; ++k)
-              if (raenge[k] == r) flaeche[k] = 0.0;
-            break;
-          }
-          if (!Calc_Querschnitt_Zustand(4, E2, &z)) return 6;
-        }
-      }
-      bool limit = false;
-      for (int k = 0; k < n; ++k) {
-        if (raenge[k] != r || begrenzt[k]) continue;
-        flaeche[k] = d->gruppen[k].as_stab * staebe[k] * z.faktor;
-        if (flaeche[k] > d->gruppen[k].as_max) {
-          flaeche[k] = d->gruppen[k].as_max;
-          begrenzt[k] = limit = true;
-        }
-      }
-      if (limit && r >= rang_max) e.status |= kC21MaxRatioGruppe;
-      fertig = !limit;
+    } else {
+      const int r = Calc21_Sicherheit_Lastfall(&lf, lf.w[0] > 0.001 ? lf.w[0] : 0.0, lf.w[4], &e, &z);
+      if (r == 3) return 3;
     }
     e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
     e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
     e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
-    // The section as designed for the lever arm.
-    for (int k = 0; k < n; ++k) {
-      const Auswertungsart aus = {0, 0, flaeche[k] / staebe[k]};
-      Set_Gruppe_Auswertungsart(nullptr, gruppen[d->g_stab + k], &aus);
-    }
-    if (!Calc21Haupt_Hebelarm(E, &e)) return 5;
-    double summe = 0.0;
-    for (int k = 0; k < n; ++k) {
-      e.as[k] = (e.status & (kC21Iteration | kC21Unbestimmbar)) ? 0.0 : flaeche[k];
-      summe += e.as[k];
-    }
-    if (summe >= as_ende - 0.001) e.status |= kC21MaxRatio;
-  }
-  for (int k = 0; k < n; ++k) {
-    double groesste = 0.0;
-    for (int i = 0; i < d->n_lastfaelle; ++i) groesste = std::max(groesste, d->ergebnisse[i].as[k]);
-    d->gruppen_ergebnis[k][0] = groesste;
   }
   return 0;
+}
+
+// Kind 3: the resultants of the given strain plane.
+int Calc21Haupt_Ebene(Calc21Haupt_Kontext& k) {
+  Calc21_Daten* d = k.d;
+  Calc21Haupt_Vorgabe(d, k.gruppen);
+  const double E[6] = {d->ebene_winkel, d->ebene_eps1, d->ebene_eps2, static_cast<double>(d->ebene_faser),
+                       0.0, 0.0};
+  Querschnitt_Zustand z{};
+  if (!Calc_Querschnitt_Zustand(1, E, &z)) return 5;
+  d->ergebnis[kC21ErgN] = z.kraefte[0];
+  d->ergebnis[kC21ErgMy] = z.kraefte[1];
+  d->ergebnis[kC21ErgMz] = z.kraefte[2];
+  if (d->n_lastfaelle > 0 && d->ergebnisse) {
+    Calc21_Ergebnis& e = d->ergebnisse[0];
+    e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
+    e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
+    e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
+  }
+  Calc21_Modul* mod = Get_Calc21_Modul();
+  std::copy(z.spannungen, z.spannungen + kZustandPunkte, mod->ebene_spannungen);
+  std::copy(z.dehnungen, z.dehnungen + kZustandPunkte, mod->ebene_dehnungen);
+  return 0;
+}
+
+// The serviceability designs; none of them has been asked for here.
+int Calc21Haupt_Gebrauch(const Calc21_Daten* d, int vorgabe) {
+  if (d->riss || d->ermuedung || d->spannung) return 1;
+  return vorgabe;
 }
 
 }  // namespace
@@ -381,31 +761,59 @@ int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** grup
   Calc21_Modul* mod = Get_Calc21_Modul();
   mod->exz_druck = d->mat.ec2 || d->mat.ec2_bruecke ? 0.35 : 0.3;
 
-  Calc21Haupt_Ausdehnung a;
+  auto k = std::make_unique<Calc21Haupt_Kontext>();
+  k->d = d, k->q = q, k->gruppen = gruppen;
+  k->neu = d->mat.neue_norm != 0;
+  Calc21Haupt_Ausdehnung& a = k->a;
   switch (d->form) {
     case kC21Rechteck:
       a = {-d->bw / 2, d->bw / 2, 0.0, d->h, false};
+      k->b_ref = d->bw;
       break;
     case kC21T: {
       const double b = std::max(d->bw, d->b_o);
       a = {-b / 2, b / 2, 0.0, d->h, false};
+      k->b_ref = std::min(d->bw, d->b_o);
       break;
     }
     case kC21I: {
       const double b = std::max(d->b_o, d->b_u);
       a = {-b / 2, b / 2, 0.0, d->h, false};
+      k->b_ref = d->bw;
       break;
     }
     case kC21Polygon:
       // The imported laws carry the characteristic steel: design values.
       Set_Gruppen_Linienwerte_Bemessung(&d->mat, q, 0, 0);
-      a = Calc21Haupt_Polygon(gruppen, d);
+      a = Calc21Haupt_Polygon(gruppen, d, &k->stab);
       if (a.leer || a.ymax - a.ymin < 0.001 || a.zmax - a.zmin < 0.001) return 1;
+      k->b_ref = a.ymax - a.ymin;
       break;
     default:
       return 1;
   }
   if (d->art == 1) return Calc21Haupt_Sicherheit(d, gruppen, a);
-  if (d->art == 0) return Calc21Haupt_Bemessung(d, q, gruppen, a);
-  return 1;  // strain states and serviceability are still to come
+
+  k->n = std::min<int>(d->g_rest - d->g_stab, kC21Gruppen);
+  for (int g = 0; g < k->n; ++g) k->staebe[g] = std::max(Calc21Haupt_Staebe(gruppen[d->g_stab + g]), 1);
+  if (!Calc_Querschnittswerte(q, kQwBeton, 2, &k->qw) || k->qw.A <= 0.0) return 5;
+  if (d->art == 0 && k->neu && !Get_Calc21_Modul()->unbewehrt && d->min_wert > 0.1)
+    k->option = static_cast<int>(d->min_wert);
+  if (d->art == 0 && Calc21Haupt_Robust_Angehaengt(d, k->option)) k->erste_robust = d->n_lastfaelle - 4;
+  Calc21Haupt_Linien_Merken(k->linien, gruppen, std::max(d->g_ende, d->g_rest));
+
+  switch (d->art) {
+    case 0:
+      return Calc21Haupt_Bemessung(*k);
+    case 2:
+      if (const int r = Calc21Haupt_Dehnungszustand(*k); r != 0) return r;
+      return Calc21Haupt_Gebrauch(d, 0);
+    case 3:
+      if (const int r = Calc21Haupt_Ebene(*k); r != 0) return r;
+      return Calc21Haupt_Gebrauch(d, 0);
+    case 4:
+      return Calc21Haupt_Gebrauch(d, 1);
+    default:
+      return 1;
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "itools/compfile.h"
 #include "material/stbmat.h"
+#include "nad/nadec2.h"
 #include "platform/vukmsg.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
@@ -311,6 +312,214 @@ TEST(Calc21Treiber, MinimumEccentricityOfACompressionMember) {
   // My 300 (e 12 cm) needs none, and Mz 0 then gets none either.
   lauf(300, 0, 1, mit, &w_mit);
   EXPECT_EQ(w_mit & kC21Mindestexzentrizitaet, 0);
+}
+
+TEST(Calc21Treiber, MinimumReinforcementRules) {
+  // Option 1 (the member rules), all groups of rank 1, fyd 434.78 MN/m².
+  // Column rule (DIN 1045-1): N −1000 kN nearly centric needs no steel by
+  // design (the concrete carries 0.15 · 17000 = 2550 kN), the rule asks for
+  // 1.5 · 1000 / 434.78 = 3.450 cm², 0.8625 per bar. The four robustness
+  // combinations get no vote from a raised result and leave the list.
+  // Beam rule EN 1992-1-1 (recommended annex): 0.5 (50 (30 − 5) + 45 · 30)
+  // · max(0.0013, 0.26 · 2.9 / 434.78) = 2.2545 cm², 0.5636 per bar.
+  // ÖNORM B 4700: max(1.22 / 434.78, 0.0028) · 0.5 · 30 · 50 = 2.1045 cm².
+  struct Fall {
+    const char* name;
+    int norm;  // 0 DIN 1045-1, 1 EN 1992-1-1, 2 ÖNORM B 4700
+    double N, My;
+    double je_stab;
+    int32_t bit;
+  };
+  const Fall faelle[] = {
+      {"column", 0, -1000, 1, 0.8625, kC21MindestStuetze},
+      {"beam EN", 1, 0, 10, 0.5636, kC21MindestBalken},
+      {"beam OENORM", 2, 0, 10, 0.5261, kC21MindestBalken},
+  };
+  for (const Fall& f : faelle) {
+    Rechteck t;
+    if (f.norm == 1) {
+      t.d->mat.ec2 = 1;
+      t.d->mat.beton[0].fctm = 2.9;
+      EC2_Params* nad = t.d->mat.nad_ec2;
+      nad->variant = 0, nad->mode_as_min_beam = 2;
+      nad->as_min_beam = 0.26, nad->as_min_beam_low = 0.0013;
+    }
+    if (f.norm == 2) t.d->mat.oenorm = 1;
+    t.Lastfaelle(1);
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[1] = f.N, t.d->lastfaelle[0].w[2] = f.My;
+    t.d->min_wert = 1;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+    EXPECT_EQ(t.Nachweis(), 0) << f.name << t.protokoll;
+    ASSERT_NEAR(t.d->mat.bewehrung[0].fyd, 434.78, 0.01) << f.name;
+    EXPECT_EQ(t.d->n_lastfaelle, 1) << f.name;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(e.as[k], f.je_stab, 0.002 * f.je_stab) << f.name << " " << k;
+      EXPECT_NEAR(t.d->gruppen_ergebnis[k][0], f.je_stab, 0.002 * f.je_stab) << f.name << " " << k;
+    }
+    EXPECT_NE(e.status & f.bit, 0) << f.name;
+  }
+}
+
+TEST(Calc21Treiber, FixedGroupsCountTowardsTheMinimum) {
+  // Column rule 3.450 cm² with the two top groups fixed at 1.0 cm² each: the
+  // rest 1.450 goes to the two designed bottom groups, 0.725 each.
+  Rechteck t;
+  t.Lastfaelle(1);
+  t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[1] = -1000;
+  t.d->min_wert = 3;
+  t.d->gruppen[0].rang = t.d->gruppen[1].rang = 1;
+  for (int k = 2; k < 4; ++k) t.d->gruppen[k].as_min = t.d->gruppen[k].as_max = 1.0;
+  EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+  const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+  EXPECT_NEAR(e.as[0], 0.725, 0.002);
+  EXPECT_NEAR(e.as[1], 0.725, 0.002);
+  EXPECT_NEAR(e.as[2], 1.0, 1e-9);
+  EXPECT_NEAR(e.as[3], 1.0, 1e-9);
+}
+
+TEST(Calc21Treiber, NearlyCentricCompressionReachesTheStrengthAt22PerMille) {
+  // N −3000 kN centric, DIN 1045-1: the concrete carries 0.15 · 17000 =
+  // 2550 kN at −2.2 ‰, where the steel has yielded (2.174 ‰): 450 / 43.478
+  // = 10.350 cm², 2.5875 per group (at −2.0 ‰ it would be 400 MN/m² and
+  // 2.8125 per group).
+  Rechteck t;
+  t.Lastfaelle(2);
+  t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[1] = -3000;
+  // The next combination is designed with the laws restored: −2.0 ‰.
+  t.d->lastfaelle[1].w[0] = 1.0, t.d->lastfaelle[1].w[1] = -3000, t.d->lastfaelle[1].w[2] = 300;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+  EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+  const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(e.as[k], 2.5875, 0.003 * 2.5875) << k;
+  EXPECT_NE(e.status & kC21Vorgabe, 0);
+  EXPECT_NEAR(e.eps_beton_min, -2.2, 0.01);
+  // The eccentric combination after it is designed as if alone.
+  Rechteck allein;
+  allein.Lastfaelle(1);
+  allein.d->lastfaelle[0] = t.d->lastfaelle[1];
+  for (int k = 0; k < 4; ++k) allein.d->gruppen[k].rang = 1;
+  EXPECT_EQ(allein.Nachweis(), 0) << allein.protokoll;
+  EXPECT_EQ(allein.d->ergebnisse[0].status & kC21Vorgabe, kC21Vorgabe);  // the fixed safety
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(t.d->ergebnisse[1].as[k], allein.d->ergebnisse[0].as[k], 1e-9) << k;
+  EXPECT_GT(allein.d->ergebnisse[0].as[0], 1.0);
+}
+
+TEST(Calc21Treiber, RobustnessCombinationsByTheCrackingMoment) {
+  // Option 1 under DIN 1045-1 appends the four cracking-moment combinations.
+  // My 200 alone bends about y with the bottom in tension (plane at 90°):
+  // only the first one stays, My = fctm W = 2.896 · 1000 · 0.30 · 0.50² / 6
+  // = 36.2 kNm, designed with fyk = 500 as the steel's strength. The same
+  // design as a plain combination with a steel of fyd 500 (fyk 575).
+  Rechteck t;
+  t.Lastfaelle(1);
+  t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[2] = 200;
+  t.d->min_wert = 1;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+  EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+  ASSERT_EQ(t.d->n_lastfaelle, 2);
+  const double fctm = t.d->mat.beton[0].fctm;
+  EXPECT_NEAR(fctm, 2.896, 0.001);
+  EXPECT_NEAR(t.d->lastfaelle[1].w[2], fctm * 1000 * 0.3 * 0.25 / 6, 1e-6);
+  EXPECT_EQ(t.d->lastfaelle[1].w[3], 0.0);
+  const Calc21_Ergebnis& robust = t.d->ergebnisse[1];
+  EXPECT_GT(robust.as[0], 0.1);
+
+  Rechteck v;
+  v.d->mat.bewehrung[0].fyk = v.d->mat.bewehrung[0].fyk2 = v.d->mat.bewehrung[0].ftk = 575;
+  v.Lastfaelle(1);
+  v.d->lastfaelle[0].w[0] = 1.0, v.d->lastfaelle[0].w[2] = t.d->lastfaelle[1].w[2];
+  for (int k = 0; k < 4; ++k) v.d->gruppen[k].rang = 1;
+  EXPECT_EQ(v.Nachweis(), 0) << v.protokoll;
+  ASSERT_NEAR(v.d->mat.bewehrung[0].fyd, 500.0, 0.01);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(robust.as[k], v.d->ergebnisse[0].as[k], 0.002 * robust.as[k]) << k;
+  // The first combination was designed with fyd: the largest stays its.
+  EXPECT_NEAR(t.d->gruppen_ergebnis[0][0], 5.575, 0.003 * 5.575);
+}
+
+TEST(Calc21Treiber, StrainStateAndGivenPlaneByHand) {
+  // 5 cm² per group. Uniform −1 ‰: concrete 17 (1 − (1 − 0.5)²) = 12.75
+  // MN/m² over 0.15 m² = 1912.5 kN, steel 20 cm² at 200 MN/m² = 400 kN: N
+  // = −2312.5 kN. Centric tension 400 kN: the steel alone at 200 MN/m²,
+  // 1.0 ‰.
+  struct Fall {
+    double N, eps;
+  };
+  for (const Fall& f : {Fall{-2312.5, -1.0}, Fall{400.0, 1.0}}) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[1] = f.N;
+    t.d->art = 2;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].as_min = 5.0;
+    EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    EXPECT_NEAR(e.eps_stahl_min, f.eps, 0.002) << f.N;
+    EXPECT_NEAR(e.eps_stahl_max, f.eps, 0.002) << f.N;
+    if (f.N < 0) {
+      EXPECT_NEAR(e.eps_beton_min, f.eps, 0.002);
+    }
+  }
+  Rechteck t;
+  t.Lastfaelle(1);
+  t.d->art = 3;
+  t.d->ebene_eps1 = t.d->ebene_eps2 = -1.0, t.d->ebene_winkel = 90;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].as_min = 5.0;
+  EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgN], -2312.5, 0.5);
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgMy], 0.0, 0.01);
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgMz], 0.0, 0.01);
+  EXPECT_NEAR(t.d->ergebnisse[0].eps_beton_min, -1.0, 1e-9);
+  // Kind 3 asking for a serviceability design that is not there yet.
+  Rechteck s;
+  s.Lastfaelle(1);
+  s.d->art = 3, s.d->spannung = 1;
+  s.d->ebene_eps1 = s.d->ebene_eps2 = -1.0;
+  EXPECT_EQ(s.Nachweis(), 1);
+}
+
+TEST(Calc21Treiber, OldStandardDesignCarriesTheVariableFactor) {
+  // DIN 1045 (7.88), B 35 and BSt 500 S, the variable global factor: the
+  // design of My 100 kNm (steel far beyond 3 ‰: γ = 1.75) rechecked as given
+  // reinforcement has the safety 1.
+  auto satz = [](Rechteck& t) {
+    Stbmat& m = t.d->mat;
+    m.neue_norm = 0;
+    m.beton[0].guete = 2, m.beton[0].fck = 35;
+    m.bewehrung[0].art = 2;
+    t.Lastfaelle(1);
+    t.d->lastfaelle[0].w[2] = 100;
+  };
+  Rechteck t;
+  satz(t);
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+  EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+  const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+  EXPECT_NEAR(e.gamma, 1.75, 0.005);
+  EXPECT_GT(e.eps_stahl_max, 3.0);
+  Rechteck s;
+  satz(s);
+  s.d->art = 1;
+  for (int k = 0; k < 4; ++k) s.d->gruppen[k].as_min = e.as[k];
+  EXPECT_EQ(s.Nachweis(), 0) << s.protokoll;
+  EXPECT_NEAR(s.d->ergebnisse[0].sicherheit, 1.0, 0.005);
+  EXPECT_NEAR(s.d->ergebnisse[0].gamma, 1.75, 1e-9);
+}
+
+TEST(Calc21Treiber, OneSidedDistributionRejectedWhenItPilesUp) {
+  // My 400 kNm by My alone would put both bottom groups above 0.75 of the
+  // share s = 4 % · 1500 cm² / 4 = 15 cm² (16.9 each) with nothing on top:
+  // the combination is designed again with all groups together.
+  double as[2][4];
+  for (int verteilung : {1, 0}) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[2] = 400;
+    t.d->verteilung = verteilung;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+    EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+    for (int k = 0; k < 4; ++k) as[verteilung][k] = t.d->ergebnisse[0].as[k];
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(as[1][k], as[0][k], 1e-9) << k;
 }
 
 }  // namespace calc_21_run_test
