@@ -77,8 +77,19 @@ struct Calc21_Ergebnis {
 // Result doubles of the record: the total of the groups' largest areas
 // [cm²], the smallest safety of a safety check, the resultants N, My, Mz of
 // a given strain plane (kind 3).
+// the smallest concrete stress of the stress limitation's last and first
+// pass [kN/m²].
 inline constexpr int kC21ErgSumme = 0, kC21ErgSicherheit = 1, kC21ErgN = 2, kC21ErgMy = 3,
-                     kC21ErgMz = 4;
+                     kC21ErgMz = 4, kC21ErgBetonSpannung = 5, kC21ErgBetonSpannung1 = 6;
+// Slots of the 25-double group blocks (gruppen_ergebnis2): the largest steel
+// stress of the stress limitation's first and last pass, the smallest of the
+// first and last pass [kN/m²]; the governing combinations of the crack
+// control and of the stress limitation (−1 none).
+inline constexpr int kC21G2SmaxErst = 15, kC21G2Smax = 16, kC21G2SminErst = 17, kC21G2Smin = 18,
+                     kC21G2RissIndex = 19, kC21G2SpannungIndex = 20;
+// End markers of the serviceability designs in the first area.
+inline constexpr double kC21MarkeZustand = -1.0, kC21MarkeGrenze = -2.0, kC21MarkeMaximum = -4.0,
+                        kC21MarkeLinear = -6.0;
 
 // Every field 0.
 void Calc21_Init_Ergebnis(Calc21_Ergebnis* e);
@@ -235,6 +246,12 @@ struct Calc21_Modul {
   // of the given plane, in the point order of the analysis.
   double ebene_spannungen[kZustandPunkte] = {};
   double ebene_dehnungen[kZustandPunkte] = {};
+  // Set by the design drivers: the engine variant (the biaxial driver 2,
+  // the uniaxial 0), the start area of a grown group [cm²], the factor of
+  // the service combinations of the crack control.
+  int variante = 2;
+  double startflaeche = 0.1;
+  double gebrauchsfaktor = 0.7;
 };
 Calc21_Modul* Get_Calc21_Modul();
 
@@ -260,6 +277,27 @@ int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** grup
 // polygon, without the one concrete entry, or when a law or element cannot
 // be made (the part built is deleted).
 Querschnitt* Calc21_Build_Querschnitt(Calc21_Daten* d, Querschnittsgruppe** tabelle);
+
+// Stress limitation of the serviceability design on the current section:
+// raises the reinforcement groups' areas flaechen[] [cm²] (start values in,
+// designed values or an end marker in flaechen[0] out) until the steel and
+// concrete stresses of every combination keep the record's limits. lasten:
+// the combinations of the check modes 2 and 3 (mode 1 takes the record's).
+// eingabe (6) and z are the caller's analysis records. 0 done (also with the
+// check off or without combinations); 1 ended with a marker; 4 the strain
+// state failed; 6 the design analysis failed.
+int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_weitere, int hat_letzte,
+                              Querschnittsgruppe* const* tabelle, double* flaechen, double* eingabe,
+                              Querschnitt_Zustand* z);
+// Steel and concrete stresses of one combination with the given areas: the
+// smallest concrete stress and the largest stress per group [kN/m²] (0 when
+// the status is not 0). The record is left as it was.
+int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen, Calc21_Daten* d,
+                               int n_weitere, int hat_letzte, Querschnittsgruppe* const* tabelle,
+                               double* eingabe, Querschnitt_Zustand* z, double* beton, double* stahl);
+// One growth step of a group's area A [cm²] at the utilisation u > 1 in
+// pass durchgang, Ac the gross area [m²]; beton the concrete criterion.
+double Calc21_Flaeche_Wachsen(double A, double u, int durchgang, double Ac, bool beton);
 
 // The global safety factor of DIN 1045 (7.88) at the steel strain es [‰]:
 // 2.1 below 0, 1.75 above 3, linear between.

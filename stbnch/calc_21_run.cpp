@@ -134,6 +134,7 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
   std::memset(d->ergebnis, 0, sizeof d->ergebnis);
   std::memset(d->gruppen_ergebnis, 0, sizeof d->gruppen_ergebnis);
   std::memset(d->gruppen_ergebnis2, 0, sizeof d->gruppen_ergebnis2);
+  for (double* b : d->gruppen_ergebnis2) b[kC21G2RissIndex] = b[kC21G2SpannungIndex] = -1.0;
   if (d->ergebnisse)
     for (int i = 0; i < d->n_lastfaelle; ++i) Calc21_Init_Ergebnis(&d->ergebnisse[i]);
   Calc21_Free_Ergebnisfelder(d);

@@ -266,6 +266,8 @@ int Select_Querschnitt_Berechnung(const char*, const char*, const char*, Quersch
   return 1;
 }
 
+Querschnitt* Get_Querschnitt_Berechnung() { return g_zs.gewaehlt ? g_zs.q : nullptr; }
+
 int Reset_Querschnitt_Berechnung() {
   const int war = g_zs.gewaehlt ? 1 : 0;
   g_zs.q = nullptr;

@@ -19,7 +19,7 @@
 // a section with more outline points and bars fails the modes that report
 // points.
 //
-//   Select_Querschnitt_Berechnung, Reset_Querschnitt_Berechnung,
+//   Select_Querschnitt_Berechnung, Reset_Querschnitt_Berechnung, Get_Querschnitt_Berechnung,
 //   Calc_Querschnitt_Zustand, Calc_Zustand_Bewehrung_Einfach,
 //   Build_Polygonquerschnitt_Bewehrt
 #pragma once
@@ -55,6 +55,8 @@ int Select_Querschnitt_Berechnung(const char* titel, const char* bezeichnung, co
                                   Querschnitt* q, int ref_modus, int reset);
 // Clears the selection; 1 when a section was selected.
 int Reset_Querschnitt_Berechnung();
+// The selected section, null when none is.
+Querschnitt* Get_Querschnitt_Berechnung();
 // 1 when the mode succeeded, else 0 and an all-zero record.
 int Calc_Querschnitt_Zustand(int mode, const double eingabe[6], Querschnitt_Zustand* z);
 // The quick path of mode 4 with the concrete and steel areas given.

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "material/stbmat.h"
+#include "stbnch/calc_21.h"
+#include "tarvextr/xsolmek.h"
+#include "tarvextr/xsolmek_zustand.h"
+
+namespace calc_21_spannung_test {
+
+TEST(Calc21Wachstum, GrowthStepsByHand) {
+  // Ac 0.15 m²: 0.1 % of it is 1.5 cm²; the start area 0.1 cm².
+  struct Fall {
+    double A, u;
+    int durchgang;
+    bool beton;
+    double neu;
+  };
+  const Fall faelle[] = {
+      {10, 2.0, 0, false, 11.0},                // 1.1 in the first pass
+      {10, 2.0, 1, false, 10 * std::sqrt(2.0)},  // √u later
+      {10, 4.0, 1, false, 15.0},                 // 1.5 above 0.1 % of Ac
+      {1, 4.0, 1, false, 2.0},                   // below it √u
+      {10, 1.0001, 1, false, 10.1},              // at least 1 + 0.1 / A
+      {200, 1.0001, 1, false, 200.2},            // at least × 1.001
+      {0.0005, 3.0, 0, false, 0.1},              // empty: the start area
+      {10, 1.2, 0, true, 11.0},                  // concrete: 1.1 in pass 0
+      {10, 1.05, 0, true, 10.5},                 // u itself
+      {10, 2.0, 1, true, 15.0},                  // 1.5 above 0.1 % of Ac
+  };
+  for (const Fall& f : faelle)
+    EXPECT_NEAR(Calc21_Flaeche_Wachsen(f.A, f.u, f.durchgang, 0.15, f.beton), f.neu, 1e-9)
+        << f.A << " " << f.u << " " << f.durchgang << " " << f.beton;
+}
+
+// Rectangle 30 × 50 with four corner groups of 5 cm² (C30/37, B500 under
+// DIN 1045-1) as the current section, for the stress limitation on the
+// caller's list of one combination.
+struct Schnitt {
+  std::unique_ptr<Calc21_Daten> d = std::make_unique<Calc21_Daten>();
+  Querschnittsgruppe* tabelle[kC21Gruppentabelle] = {};
+  Querschnitt* q = nullptr;
+  Calc21_Lastfall lf{};
+  Calc21_Lastliste liste{0, 1, &lf};
+  double A[4] = {5, 5, 5, 5};
+  double E[6] = {};
+  Querschnitt_Zustand z{};
+
+  Schnitt() {
+    Calc21_Init(d.get());
+    New_Stbmat(&d->mat, 1, 1);
+    Stbmat& m = d->mat;
+    m.neue_norm = 1;
+    m.beton[0].guete = 9, m.beton[0].fck = 30, m.beton[0].rho = 2400;
+    Stbmat_Bewehrung& s = m.bewehrung[0];
+    s.art = kStahlFrei;
+    s.fyk = s.fyk2 = s.ftk = 500, s.es = 200000, s.eps_su = 25;
+    d->form = kC21Rechteck;
+    d->h = 50, d->bw = 30, d->d_o = d->d_u = d->d_r = 5;
+    d->momentenbezug = 1;
+    d->art = 4, d->spannung = 2, d->spannung_iteration = 1;
+    d->n_gruppen = 4;
+    for (int k = 0; k < 4; ++k) d->gruppen[k].as_min = 5, d->gruppen[k].as_max = 60;
+    Calc21_Alloc_Lastfaelle(&d->lastfaelle, 1);
+    Calc21_Alloc_Ergebnisse(&d->ergebnisse, 1);
+    d->n_lastfaelle = 1;
+    EXPECT_EQ(Calc21_Pruefe_Eingabe(d.get(), nullptr), 0);
+    q = Calc21_Build_Querschnitt(d.get(), tabelle);
+    EXPECT_NE(q, nullptr);
+    Select_Querschnitt_Berechnung("SOLMEK-Test", " ", nullptr, q, 1, 1);
+  }
+  ~Schnitt() {
+    Reset_Querschnitt_Berechnung();
+    Delete_Querschnitt(q);
+    Calc21_Free_Lastfaelle(&d->lastfaelle);
+    Calc21_Free_Ergebnisse(&d->ergebnisse);
+    Free_Stbmat(&d->mat);
+  }
+  int Bemessung() { return Calc21_Spannungsbemessung(d.get(), &liste, 0, 0, tabelle, A, E, &z); }
+  // Steel stresses per group and the smallest concrete stress [kN/m²].
+  int Spannungen(const double* flaechen, double* stahl, double* beton) {
+    double a[4];
+    std::memcpy(a, flaechen, sizeof a);
+    return Calc21_Spannungen_Lastfall(lf.w[1], lf.w[2], lf.w[3], a, d.get(), 0, 0, tabelle, E, &z, beton, stahl);
+  }
+};
+
+TEST(Calc21Spannung, EvaluationLeavesTheRecordAsItWas) {
+  Schnitt s;
+  s.lf.w[2] = 100;
+  const auto vorher = std::make_unique<Calc21_Daten>(*s.d);
+  double stahl[4] = {}, beton = 0;
+  EXPECT_EQ(s.Spannungen(s.A, stahl, &beton), 0);
+  EXPECT_EQ(std::memcmp(vorher.get(), s.d.get(), sizeof(Calc21_Daten)), 0);
+  // My 100 kNm: bottom bars in tension, the top edge in compression, the
+  // top bars (largest stress of a compressed group) not in tension.
+  EXPECT_GT(stahl[0], 100000.0);
+  EXPECT_NEAR(stahl[1], stahl[0], 1e-6 * stahl[0]);
+  EXPECT_LT(stahl[2], 0.0);
+  EXPECT_LT(beton, -1000.0);
+}
+
+TEST(Calc21Spannung, SteelLimitRaisesTheTensionGroups) {
+  Schnitt s;
+  s.lf.w[2] = 100;
+  double stahl[4] = {}, beton = 0;
+  ASSERT_EQ(s.Spannungen(s.A, stahl, &beton), 0);
+  const double sigma = stahl[0] * 0.001;  // [MN/m²]
+  s.d->spannung_stahl = 1;
+  {
+    // Iteration switch 2: one growth step, 5 → 5.5 cm² (u = 2 in pass 0).
+    s.d->spannung_grenze_stahl = sigma / 2;
+    s.d->spannung_iteration = 2;
+    EXPECT_EQ(s.Bemessung(), 0);
+    EXPECT_NEAR(s.A[0], 5.5, 1e-9);
+    EXPECT_NEAR(s.A[1], 5.5, 1e-9);
+    EXPECT_EQ(s.A[2], 5.0);
+    EXPECT_EQ(s.A[3], 5.0);
+    EXPECT_EQ(s.d->gruppen_ergebnis2[0][kC21G2SpannungIndex], 0.0);
+  }
+  {
+    // To the end: the grown section keeps the limit.
+    for (double& a : s.A) a = 5;
+    s.d->spannung_iteration = 1;
+    EXPECT_EQ(s.Bemessung(), 0);
+    EXPECT_GT(s.A[0], 7.0);
+    ASSERT_EQ(s.Spannungen(s.A, stahl, &beton), 0);
+    EXPECT_LE(stahl[0] * 0.001, sigma / 2 * (1 + 1e-6));
+    EXPECT_GT(stahl[0] * 0.001, sigma / 2 * 0.9);  // not grown far past it
+  }
+}
+
+TEST(Calc21Spannung, GroupsAtTheirMaximum) {
+  // Every group held at 5 cm²: a utilisation of exactly 1 passes, 1.0001
+  // ends with the marker −4.
+  Schnitt s;
+  s.lf.w[2] = 100;
+  for (int k = 0; k < 4; ++k) s.d->gruppen[k].as_max = 5;
+  double stahl[4] = {}, beton = 0;
+  ASSERT_EQ(s.Spannungen(s.A, stahl, &beton), 0);
+  s.d->spannung_stahl = 1;
+  s.d->spannung_grenze_stahl = stahl[0] * 0.001;
+  EXPECT_EQ(s.Bemessung(), 0);
+  EXPECT_EQ(s.A[0], 5.0);
+  s.d->spannung_grenze_stahl = stahl[0] * 0.001 / 1.0001;
+  EXPECT_EQ(s.Bemessung(), 1);
+  EXPECT_EQ(s.A[0], kC21MarkeMaximum);
+}
+
+TEST(Calc21Spannung, ConcreteLimitRaisesTheCompressedGroups) {
+  // N −2000 kN centric: every group is compressed; halving the concrete
+  // stress's limit grows all four until the concrete keeps it.
+  Schnitt s;
+  s.lf.w[1] = -2000;
+  double stahl[4] = {}, beton = 0;
+  ASSERT_EQ(s.Spannungen(s.A, stahl, &beton), 0);
+  s.d->spannung_beton = 1;
+  s.d->spannung_grenze_beton = std::fabs(beton) * 0.001 * 0.95;
+  EXPECT_EQ(s.Bemessung(), 0);
+  for (int k = 0; k < 4; ++k) EXPECT_GT(s.A[k], 5.0) << k;
+  ASSERT_EQ(s.Spannungen(s.A, stahl, &beton), 0);
+  EXPECT_LE(std::fabs(beton) * 0.001, s.d->spannung_grenze_beton * (1 + 1e-6));
+}
+
+TEST(Calc21Spannung, NothingToDo) {
+  Schnitt s;  // a zero combination, or the check off: areas as they came
+  EXPECT_EQ(s.Bemessung(), 0);
+  for (double a : s.A) EXPECT_EQ(a, 5.0);
+  s.lf.w[2] = 100;
+  s.d->spannung = 0;
+  EXPECT_EQ(s.Bemessung(), 0);
+  for (double a : s.A) EXPECT_EQ(a, 5.0);
+}
+
+}  // namespace calc_21_spannung_test
