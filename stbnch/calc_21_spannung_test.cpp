@@ -6,6 +6,7 @@
 
 #include "material/stbmat.h"
 #include "stbnch/calc_21.h"
+#include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 #include "tarvextr/xsolmek_zustand.h"
 
@@ -173,6 +174,39 @@ TEST(Calc21Spannung, NothingToDo) {
   s.d->spannung = 0;
   EXPECT_EQ(s.Bemessung(), 0);
   for (double a : s.A) EXPECT_EQ(a, 5.0);
+}
+
+TEST(Calc21Linien, CharacteristicValuesAndBack) {
+  // C30/37 under DIN 1045-1: design 0.85 · 30 / 1.5 = 17.0 MN/m²; the
+  // serviceability values have the law strength fck = 30. B500 with
+  // ft 525, Es 200000, εu 25: yield at 2.5 ‰, slope 1000 · 25 / 22.5.
+  Schnitt s;
+  Stbmat& m = s.d->mat;
+  for (int k = 0; k < m.n_bewehrung; ++k) m.bewehrung[k].ftk = 525;
+  ASSERT_NEAR(m.beton[0].fcd, 17.0, 1e-9);
+  auto werte = [&](int i, double* w) { Copy_Gruppe_Linienwerte(w, s.tabelle[i]); };
+  auto fkt = [&](int i) { return static_cast<int>(s.tabelle[i]->linie->typ >> 24); };
+  double w[10];
+  ASSERT_EQ(Set_Gruppen_Linienwerte_Charakteristisch(&m, s.tabelle, 0, 1, 0, 1, 4, 5, 0, 5, 1, 2), 1);
+  werte(0, w);
+  EXPECT_NEAR(w[kBetaD], 30000.0, 1e-6);
+  EXPECT_EQ(fkt(0), 1);
+  werte(1, w);
+  EXPECT_NEAR(w[kBetaD], 500000.0, 1e-6);
+  EXPECT_NEAR(w[kEpsZ], 2.5, 1e-12);
+  EXPECT_NEAR(w[kSteigung], 1111.111111, 1e-5);
+  EXPECT_EQ(fkt(4), 2);
+  // The record keeps one set of design values.
+  EXPECT_EQ(Set_Gruppen_Linienwerte_Charakteristisch(&m, s.tabelle, 0, 1, 0, 1, 4, 5, 0, 5, 1, 2), 0);
+  ASSERT_EQ(Reset_Gruppen_Linienwerte(&m, s.tabelle, 0, 1, 0, 1, 4, 5, 0, 5), 1);
+  EXPECT_NEAR(m.beton[0].fcd, 17.0, 1e-9);
+  werte(0, w);
+  EXPECT_NEAR(w[kBetaD], 17000.0, 1e-6);
+  EXPECT_EQ(fkt(0), 0);
+  werte(1, w);
+  EXPECT_NEAR(w[kBetaD], 500000.0, 1e-6);  // the steel stays characteristic
+  EXPECT_EQ(fkt(1), 0);
+  EXPECT_EQ(Reset_Gruppen_Linienwerte(&m, s.tabelle, 0, 1, 0, 1, 4, 5, 0, 5), 0);
 }
 
 }  // namespace calc_21_spannung_test

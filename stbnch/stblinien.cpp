@@ -7,7 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "material/stbcalc.h"
+
 namespace {
+
+// Entries of the engines' group tables.
+constexpr int kStbLinienTabelle = 135;
 
 const char* const kStbLinienBeton[kLinieBetonFrei] = {
     "B15",    "B25",    "B35",    "B45",    "B55",    "C12/15", "C16/20",
@@ -166,6 +171,76 @@ int Set_Gruppen_Linienwerte_Bemessung(const Stbmat* m, Querschnitt* q, int fkt_b
   // The laws changed behind the section's back: evaluate them anew.
   Reset_Querschnitt_Status(q, kQsGrenzdehnungen | kQsLinien);
   return n;
+}
+
+namespace {
+
+// The characteristic values of the record into the groups of the table.
+void StbLinien_Charakteristisch(const Stbmat* m, Querschnittsgruppe* const* tabelle, int beton,
+                                int erste_weitere, int n_weitere, int erster_stahl, int n_stahl, int letzte,
+                                int hat_letzte, int erste_verdraengung, int fkt_beton, int fkt_stahl) {
+  auto slot = [&](int i) -> Querschnittsgruppe* {
+    return i >= 0 && i < kStbLinienTabelle && tabelle[i] && tabelle[i]->linie ? tabelle[i] : nullptr;
+  };
+  double w[10], alt[10];
+  if (m->n_beton > 0) {
+    const Stbmat_Beton& b = m->beton[0];
+    auto schreiben = [&](Querschnittsgruppe* g) {
+      if (!g) return;
+      Copy_Gruppe_Linienwerte(w, g);
+      w[kBetaD] = 1000.0 * b.fcd;
+      w[kEpsD] = b.eps_c2;
+      w[kEpsU] = b.eps_cu2;
+      w[kEpsV] = 0.0;
+      w[kExponent] = b.n_exponent;
+      w[kGradient] = b.wert_j;
+      w[kGradientWinkel] = b.wert_k;
+      Get_Gruppe_Linienwerte(alt, g, w);
+      StbLinien_Fkt(g->linie, fkt_beton);
+    };
+    schreiben(slot(beton));
+    for (int i = 0; i < n_weitere; ++i) schreiben(slot(erste_weitere + i));
+    if (hat_letzte) schreiben(slot(letzte));
+    for (int k = 0; k < n_stahl; ++k) schreiben(slot(erste_verdraengung + k));
+  }
+  for (int k = 0; k < n_stahl && m->n_bewehrung > 0; ++k) {
+    Querschnittsgruppe* g = slot(erster_stahl + k);
+    if (!g) continue;
+    const Stbmat_Bewehrung& s = m->bewehrung[std::min(k, m->n_bewehrung - 1)];
+    Copy_Gruppe_Linienwerte(w, g);
+    const double gy = 1000.0 * s.fyk;
+    const double ey = s.es > 0.0 ? gy / s.es : 0.0;
+    w[kBetaD] = w[kBetaZ] = gy;
+    w[kEpsU] = s.eps_su;
+    w[kEpsV] = 0.0;  // the record carries no initial strain of a steel entry
+    w[kEpsD] = -ey;
+    w[kEpsZ] = ey;
+    w[kExponent] = 1.0;
+    w[kSteigung] = s.eps_su - ey == 0.0 ? 0.0 : 1000.0 * (s.ftk - s.fyk) / (s.eps_su - ey);
+    Get_Gruppe_Linienwerte(alt, g, w);
+    StbLinien_Fkt(g->linie, fkt_stahl);
+  }
+}
+
+}  // namespace
+
+int Set_Gruppen_Linienwerte_Charakteristisch(Stbmat* m, Querschnittsgruppe* const* tabelle, int beton,
+                                             int erste_weitere, int n_weitere, int erster_stahl, int n_stahl,
+                                             int letzte, int hat_letzte, int erste_verdraengung,
+                                             int fkt_beton, int fkt_stahl) {
+  if (!m || !tabelle || !Push_Stbmat_Werte(m, 1.0, 1.0, 1)) return 0;
+  StbLinien_Charakteristisch(m, tabelle, beton, erste_weitere, n_weitere, erster_stahl, n_stahl, letzte,
+                             hat_letzte, erste_verdraengung, fkt_beton, fkt_stahl);
+  return 1;
+}
+
+int Reset_Gruppen_Linienwerte(Stbmat* m, Querschnittsgruppe* const* tabelle, int beton, int erste_weitere,
+                              int n_weitere, int erster_stahl, int n_stahl, int letzte, int hat_letzte,
+                              int erste_verdraengung) {
+  if (!m || !tabelle || !Pop_Stbmat_Werte(m)) return 0;
+  StbLinien_Charakteristisch(m, tabelle, beton, erste_weitere, n_weitere, erster_stahl, n_stahl, letzte,
+                             hat_letzte, erste_verdraengung, 0, 0);
+  return 1;
 }
 
 int Set_Gruppen_Linien_Stbmat(Querschnittsgruppe** tabelle, Querschnitt* q, const Stbmat* m,

@@ -16,7 +16,8 @@
 // law (null).
 //
 //   New_Beton_Spannungsdehnungslinie, New_Betonstahl_Spannungsdehnungslinie
-//   Set_Gruppen_Linienwerte_Bemessung, Set_Gruppen_Linien_Stbmat
+//   Set_Gruppen_Linienwerte_Bemessung, Set_Gruppen_Linien_Stbmat,
+//   Set_Gruppen_Linienwerte_Charakteristisch, Reset_Gruppen_Linienwerte
 //   Add_Verdraengungsgruppen, Remove_Verdraengungsgruppen
 //   Link_Stahl_Beton_Linien, Unlink_Stahl_Linien
 //   Scale_Bewehrungsgruppen
@@ -53,6 +54,24 @@ Spannungsdehnungslinie* New_Betonstahl_Spannungsdehnungslinie(int neue_norm, int
 // k (the last entry for any further group). Returns the number of groups.
 int Set_Gruppen_Linienwerte_Bemessung(const Stbmat* m, Querschnitt* q, int fkt_beton,
                                       int fkt_stahl);
+
+// Characteristic values into the groups of the table (partial factors 1.0
+// in the material record, which keeps its design values): the concrete
+// group, n_weitere groups from erste_weitere, group letzte when hat_letzte,
+// the displacement groups from erste_verdraengung (n_stahl slots, empty
+// ones skipped) with the concrete law; steel group erster_stahl + k with
+// reinforcement entry k. 0 when the record cannot switch. The laws change
+// behind the section: its caller resets the section's evaluation.
+int Set_Gruppen_Linienwerte_Charakteristisch(Stbmat* m, Querschnittsgruppe* const* tabelle, int beton,
+                                             int erste_weitere, int n_weitere, int erster_stahl, int n_stahl,
+                                             int letzte, int hat_letzte, int erste_verdraengung,
+                                             int fkt_beton, int fkt_stahl);
+// The record's design values back, and the same groups rewritten from it
+// (the steel again from the characteristic strengths), their evaluation
+// byte cleared. 0 when the record holds no kept values.
+int Reset_Gruppen_Linienwerte(Stbmat* m, Querschnittsgruppe* const* tabelle, int beton, int erste_weitere,
+                              int n_weitere, int erster_stahl, int n_stahl, int letzte, int hat_letzte,
+                              int erste_verdraengung);
 
 // The laws of an imported section from the material record: the concrete
 // law (design strength) into group beton, the n_weitere groups from
