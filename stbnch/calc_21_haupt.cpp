@@ -746,10 +746,52 @@ int Calc21Haupt_Ebene(Calc21Haupt_Kontext& k) {
   return 0;
 }
 
-// The serviceability designs; none of them has been asked for here.
-int Calc21Haupt_Gebrauch(const Calc21_Daten* d, int vorgabe) {
-  if (d->riss || d->ermuedung || d->spannung) return 1;
-  return vorgabe;
+// The serviceability designs on top of the ultimate areas (word 0 of the
+// group blocks): the additions of the stress limitation in word 5, the sum
+// in word 7 and the total. Crack control and fatigue are not built yet: a
+// run that asks for them ends with the general failure. 0, or the status.
+int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
+  Calc21_Daten* d = k.d;
+  if (!d->riss && !d->ermuedung && !d->spannung) return 0;
+  if (d->riss || d->ermuedung) return 1;
+  const int n = k.n;
+  const int n_weitere = d->g_stab - d->g_beton2, hat_letzte = d->g_ende > d->g_rest ? 1 : 0;
+  Querschnittsgruppe* const* t = k.gruppen;
+  // The partial-factor standards check the service state with characteristic laws.
+  const bool charakteristisch =
+      k.neu && Set_Gruppen_Linienwerte_Charakteristisch(&d->mat, t, d->g_beton, d->g_beton2, n_weitere, d->g_stab,
+                                                        n, d->g_rest, hat_letzte, d->g_ende, 0, 0);
+  Reset_Querschnitt_Status(k.q, kQsGrenzdehnungen | kQsLinien);
+  double start[kC21Gruppen] = {}, flaechen[kC21Gruppen] = {};
+  for (int g = 0; g < n; ++g) {
+    double* w = d->gruppen_ergebnis[g];
+    start[g] = w[0] + std::max(w[3], 0.0) + std::max(w[4], 0.0);
+    flaechen[g] = start[g];
+  }
+  double E[6] = {};
+  Querschnitt_Zustand z{};
+  const Calc21_Lastliste* liste = d->spannung == 1 ? nullptr : &d->liste_spannung;
+  const int status = Calc21_Spannungsbemessung(d, liste, n_weitere, hat_letzte, t, flaechen, E, &z);
+  if (charakteristisch)
+    Reset_Gruppen_Linienwerte(&d->mat, t, d->g_beton, d->g_beton2, n_weitere, d->g_stab, n, d->g_rest,
+                              hat_letzte, d->g_ende);
+  Reset_Querschnitt_Status(k.q, kQsGrenzdehnungen | kQsLinien);
+  if (status != 0 && !(status == 1 && n > 0 && flaechen[0] < -0.1)) return status;
+  double summe = 0.0;
+  for (int g = 0; g < n; ++g) {
+    double* w = d->gruppen_ergebnis[g];
+    w[5] = flaechen[0] < -0.1 ? (g == 0 ? flaechen[0] : -5.0) : std::max(flaechen[g] - start[g], 0.0);
+  }
+  bool unbestimmt = false;
+  for (int g = 0; g < n; ++g) {
+    double* w = d->gruppen_ergebnis[g];
+    const bool negativ = w[0] <= -0.1 || w[3] <= -0.1 || w[4] <= -0.1 || w[5] <= -0.1;
+    w[7] = negativ ? -1.0 : w[0] + w[3] + w[4] + w[5];
+    unbestimmt |= negativ;
+    if (!negativ) summe += w[7];
+  }
+  d->ergebnis[kC21ErgSumme] = summe;
+  return unbestimmt ? 1 : 0;
 }
 
 }  // namespace
@@ -802,18 +844,26 @@ int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** grup
   if (d->art == 0 && Calc21Haupt_Robust_Angehaengt(d, k->option)) k->erste_robust = d->n_lastfaelle - 4;
   Calc21Haupt_Linien_Merken(k->linien, gruppen, std::max(d->g_ende, d->g_rest));
 
+  // Word 0 of the group blocks: the ultimate areas of a design, else the
+  // given reinforcement.
+  if (d->art != 0)
+    for (int g = 0; g < k->n; ++g) d->gruppen_ergebnis[g][0] = std::max(d->gruppen[g].as_min, 0.0);
+  int r = 0;
   switch (d->art) {
     case 0:
-      return Calc21Haupt_Bemessung(*k);
+      r = Calc21Haupt_Bemessung(*k);
+      break;
     case 2:
-      if (const int r = Calc21Haupt_Dehnungszustand(*k); r != 0) return r;
-      return Calc21Haupt_Gebrauch(d, 0);
+      r = Calc21Haupt_Dehnungszustand(*k);
+      break;
     case 3:
-      if (const int r = Calc21Haupt_Ebene(*k); r != 0) return r;
-      return Calc21Haupt_Gebrauch(d, 0);
+      r = Calc21Haupt_Ebene(*k);
+      break;
     case 4:
-      return Calc21Haupt_Gebrauch(d, 1);
+      break;
     default:
       return 1;
   }
+  if (r != 0) return r;
+  return Calc21Haupt_Gebrauch(*k);
 }

@@ -469,12 +469,34 @@ TEST(Calc21Treiber, StrainStateAndGivenPlaneByHand) {
   EXPECT_NEAR(t.d->ergebnis[kC21ErgMy], 0.0, 0.01);
   EXPECT_NEAR(t.d->ergebnis[kC21ErgMz], 0.0, 0.01);
   EXPECT_NEAR(t.d->ergebnisse[0].eps_beton_min, -1.0, 1e-9);
-  // Kind 3 asking for a serviceability design that is not there yet.
+  // Kind 3 then runs the stress limitation on the record's combination: My
+  // 100 kNm strains the two bottom groups' 5 cm² beyond 200 MN/m², so they
+  // grow (word 5), the top ones do not; word 7 and the total add up.
   Rechteck s;
   s.Lastfaelle(1);
-  s.d->art = 3, s.d->spannung = 1;
+  s.d->lastfaelle[0].w[2] = 100;
+  s.d->art = 3, s.d->spannung = 1, s.d->spannung_iteration = 1;
+  s.d->spannung_stahl = 1, s.d->spannung_stahl_absolut = 1, s.d->spannung_grenze_stahl = 200;
   s.d->ebene_eps1 = s.d->ebene_eps2 = -1.0;
-  EXPECT_EQ(s.Nachweis(), 1);
+  for (int k = 0; k < 4; ++k) s.d->gruppen[k].as_min = 5.0;
+  EXPECT_EQ(s.Nachweis(), 0) << s.protokoll;
+  const auto& w = s.d->gruppen_ergebnis;
+  EXPECT_GT(w[0][5], 1.0);
+  EXPECT_NEAR(w[1][5], w[0][5], 1e-5);
+  EXPECT_EQ(w[2][5], 0.0);
+  EXPECT_EQ(w[3][5], 0.0);
+  double summe = 0;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(w[k][7], 5.0 + w[k][5], 1e-12) << k;
+    summe += w[k][7];
+  }
+  EXPECT_NEAR(s.d->ergebnis[kC21ErgSumme], summe, 1e-12);
+  // Crack control is not there yet.
+  Rechteck r;
+  r.Lastfaelle(1);
+  r.d->art = 3, r.d->riss = 1, r.d->riss_verfahren = 1, r.d->riss_wk = 0.3;
+  for (int k = 0; k < 4; ++k) r.d->gruppen[k].ds = 16;
+  EXPECT_EQ(r.Nachweis(), 1) << r.protokoll;
 }
 
 TEST(Calc21Treiber, OldStandardDesignCarriesTheVariableFactor) {
