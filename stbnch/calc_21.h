@@ -81,10 +81,18 @@ struct Calc21_Ergebnis {
 // pass [kN/m²].
 inline constexpr int kC21ErgSumme = 0, kC21ErgSicherheit = 1, kC21ErgN = 2, kC21ErgMy = 3,
                      kC21ErgMz = 4, kC21ErgBetonSpannung = 5, kC21ErgBetonSpannung1 = 6;
+// Fatigue: the concrete utilisation with its two terms, the governing
+// compressions |σc,min|, |σc,max| [kN/m²], the fatigue result (the stirrups
+// of the ultimate shear design, −1 not verifiable), fcd,fat [MN/m²].
+inline constexpr int kC21ErgErmBeton = 7, kC21ErgErmTerm1 = 8, kC21ErgErmTerm2 = 9, kC21ErgErmSigmaA = 10,
+                     kC21ErgErmSigmaB = 11, kC21ErgErmErgebnis = 12, kC21ErgErmFcd = 13;
 // Slots of the 25-double group blocks (gruppen_ergebnis2): the largest steel
 // stress of the stress limitation's first and last pass, the smallest of the
 // first and last pass [kN/m²]; the governing combinations of the crack
 // control and of the stress limitation (−1 none).
+// Fatigue: σmax · λ and σmin · λ of the first and the last pass in the
+// slots 11 to 14.
+inline constexpr int kC21G2ErmMaxErst = 11, kC21G2ErmMinErst = 12, kC21G2ErmMax = 13, kC21G2ErmMin = 14;
 inline constexpr int kC21G2SmaxErst = 15, kC21G2Smax = 16, kC21G2SminErst = 17, kC21G2Smin = 18,
                      kC21G2RissIndex = 19, kC21G2SpannungIndex = 20;
 // End markers of the serviceability designs in the first area.
@@ -184,6 +192,10 @@ struct Calc21_Daten {
   double riss_dehnung = 0, riss_wk = 0;
   int32_t ermuedung = 0, ermuedung_variante = 0, ermuedung_schwingbreite = 0;
   int32_t ermuedung_schub = 0;
+  // The concrete fatigue check, the iteration switch of the fatigue design
+  // (0 no growth, 2 one pass), the age at the start of the loading [days].
+  int32_t ermuedung_beton = 0, ermuedung_iteration = 0;
+  double ermuedung_alter = 0;
   double ermuedung_gamma_s = 0, ermuedung_gamma_c = 0;
   double schwingbreite_alt = 0, schwingbreite_stahl = 0, schwingbreite_stahl2 = 0;
   double schwingbreite_schub = 0, schwingbreite_schub2 = 0;
@@ -295,6 +307,17 @@ int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, i
 int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen, Calc21_Daten* d,
                                int n_weitere, int hat_letzte, Querschnittsgruppe* const* tabelle,
                                double* eingabe, Querschnitt_Zustand* z, double* beton, double* stahl);
+// Fatigue design on the current section: raises the groups' areas
+// flaechen[] [cm²] until the steel stress range of every group between the
+// combinations (at least two; the caller's list lasten in mode 2) keeps the
+// permissible range, and rates the concrete under compressive fatigue.
+// 0 done (also: fewer than two combinations, −3 in the first group's
+// block); 1 with a marker or a fatigue result of −1; 4, 6 as the stress
+// limitation.
+int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_weitere, int hat_letzte,
+                               Querschnittsgruppe* const* tabelle, double* flaechen, double* eingabe,
+                               Querschnitt_Zustand* z);
+
 // One growth step of a group's area A [cm²] at the utilisation u > 1 in
 // pass durchgang, Ac the gross area [m²]; beton the concrete criterion.
 double Calc21_Flaeche_Wachsen(double A, double u, int durchgang, double Ac, bool beton);

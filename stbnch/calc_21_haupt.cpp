@@ -747,13 +747,14 @@ int Calc21Haupt_Ebene(Calc21Haupt_Kontext& k) {
 }
 
 // The serviceability designs on top of the ultimate areas (word 0 of the
-// group blocks): the additions of the stress limitation in word 5, the sum
-// in word 7 and the total. Crack control and fatigue are not built yet: a
-// run that asks for them ends with the general failure. 0, or the status.
+// group blocks): the additions of the fatigue design in word 4 and of the
+// stress limitation in word 5, the sum in word 7 and the total. Crack
+// control is not built yet: a run that asks for it ends with the general
+// failure. 0, or the status.
 int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
   Calc21_Daten* d = k.d;
   if (!d->riss && !d->ermuedung && !d->spannung) return 0;
-  if (d->riss || d->ermuedung) return 1;
+  if (d->riss) return 1;
   const int n = k.n;
   const int n_weitere = d->g_stab - d->g_beton2, hat_letzte = d->g_ende > d->g_rest ? 1 : 0;
   Querschnittsgruppe* const* t = k.gruppen;
@@ -762,26 +763,49 @@ int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
       k.neu && Set_Gruppen_Linienwerte_Charakteristisch(&d->mat, t, d->g_beton, d->g_beton2, n_weitere, d->g_stab,
                                                         n, d->g_rest, hat_letzte, d->g_ende, 0, 0);
   Reset_Querschnitt_Status(k.q, kQsGrenzdehnungen | kQsLinien);
-  double start[kC21Gruppen] = {}, flaechen[kC21Gruppen] = {};
-  for (int g = 0; g < n; ++g) {
-    double* w = d->gruppen_ergebnis[g];
-    start[g] = w[0] + std::max(w[3], 0.0) + std::max(w[4], 0.0);
-    flaechen[g] = start[g];
-  }
+  auto zurueck = [&]() {
+    if (charakteristisch)
+      Reset_Gruppen_Linienwerte(&d->mat, t, d->g_beton, d->g_beton2, n_weitere, d->g_stab, n, d->g_rest,
+                                hat_letzte, d->g_ende);
+    Reset_Querschnitt_Status(k.q, kQsGrenzdehnungen | kQsLinien);
+  };
+  // One design on top of the words before it: its addition into word, a
+  // marker into the first group's word and −5 into the others.
+  auto bemessen = [&](int wort, auto&& kern) {
+    double start[kC21Gruppen] = {}, flaechen[kC21Gruppen] = {};
+    for (int g = 0; g < n; ++g) {
+      const double* w = d->gruppen_ergebnis[g];
+      start[g] = w[0];
+      for (int j = 3; j < wort; ++j) start[g] += std::max(w[j], 0.0);
+      flaechen[g] = start[g];
+    }
+    const int status = kern(flaechen);
+    if (status > 1) return status;
+    const bool marke = n > 0 && flaechen[0] < -0.1;
+    for (int g = 0; g < n; ++g) {
+      double* w = d->gruppen_ergebnis[g];
+      if (marke) w[wort] = g == 0 ? flaechen[0] : -5.0;
+      else if (status == 1) w[wort] = g == 0 ? -1.0 : -5.0;
+      else w[wort] = std::max(flaechen[g] - start[g], 0.0);
+    }
+    return 0;
+  };
   double E[6] = {};
   Querschnitt_Zustand z{};
-  const Calc21_Lastliste* liste = d->spannung == 1 ? nullptr : &d->liste_spannung;
-  const int status = Calc21_Spannungsbemessung(d, liste, n_weitere, hat_letzte, t, flaechen, E, &z);
-  if (charakteristisch)
-    Reset_Gruppen_Linienwerte(&d->mat, t, d->g_beton, d->g_beton2, n_weitere, d->g_stab, n, d->g_rest,
-                              hat_letzte, d->g_ende);
-  Reset_Querschnitt_Status(k.q, kQsGrenzdehnungen | kQsLinien);
-  if (status != 0 && !(status == 1 && n > 0 && flaechen[0] < -0.1)) return status;
+  int status = 0;
+  if (d->ermuedung)
+    status = bemessen(4, [&](double* f) {
+      const Calc21_Lastliste* liste = d->ermuedung == 1 ? nullptr : &d->liste_ermuedung;
+      return Calc21_Ermuedungsbemessung(d, liste, n_weitere, hat_letzte, t, f, E, &z);
+    });
+  if (status == 0 && d->spannung)
+    status = bemessen(5, [&](double* f) {
+      const Calc21_Lastliste* liste = d->spannung == 1 ? nullptr : &d->liste_spannung;
+      return Calc21_Spannungsbemessung(d, liste, n_weitere, hat_letzte, t, f, E, &z);
+    });
+  zurueck();
+  if (status != 0) return status;
   double summe = 0.0;
-  for (int g = 0; g < n; ++g) {
-    double* w = d->gruppen_ergebnis[g];
-    w[5] = flaechen[0] < -0.1 ? (g == 0 ? flaechen[0] : -5.0) : std::max(flaechen[g] - start[g], 0.0);
-  }
   bool unbestimmt = false;
   for (int g = 0; g < n; ++g) {
     double* w = d->gruppen_ergebnis[g];

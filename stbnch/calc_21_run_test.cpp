@@ -544,4 +544,23 @@ TEST(Calc21Treiber, OneSidedDistributionRejectedWhenItPilesUp) {
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(as[1][k], as[0][k], 1e-9) << k;
 }
 
+TEST(Calc21Treiber, FatigueAddsToTheGivenReinforcement) {
+  // Serviceability only: My between 50 and 100 kNm on 5 cm² per group with
+  // the permissible steel range 60 / 1.15 MN/m²: the bottom groups get a
+  // fatigue addition (word 4), the sum (word 7) adds it to the given 5 cm².
+  Rechteck t;
+  t.Lastfaelle(2);
+  t.d->lastfaelle[0].w[2] = 50, t.d->lastfaelle[1].w[2] = 100;
+  t.d->art = 4, t.d->verteilung = 1;
+  t.d->ermuedung = 1, t.d->ermuedung_schwingbreite = 1, t.d->ermuedung_iteration = 1;
+  t.d->schwingbreite_stahl = 60;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].as_min = 5.0;
+  EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+  const auto& w = t.d->gruppen_ergebnis;
+  EXPECT_GT(w[0][4], 0.5);
+  EXPECT_NEAR(w[1][4], w[0][4], 1e-5);
+  EXPECT_EQ(w[2][4], 0.0);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(w[k][7], 5.0 + w[k][4], 1e-12) << k;
+}
+
 }  // namespace calc_21_run_test

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
@@ -207,6 +208,101 @@ TEST(Calc21Linien, CharacteristicValuesAndBack) {
   EXPECT_NEAR(w[kBetaD], 500000.0, 1e-6);  // the steel stays characteristic
   EXPECT_EQ(fkt(1), 0);
   EXPECT_EQ(Reset_Gruppen_Linienwerte(&m, s.tabelle, 0, 1, 0, 1, 4, 5, 0, 5), 0);
+}
+
+// Fatigue on the section of the stress limitation: two combinations of the
+// caller's list.
+struct Ermuedung : Schnitt {
+  Calc21_Lastfall zwei[2] = {};
+  Calc21_Lastliste liste2{0, 2, zwei};
+  Ermuedung() {
+    d->ermuedung = 2, d->ermuedung_iteration = 1;
+    d->ermuedung_gamma_c = 1.5, d->ermuedung_gamma_s = 1.15;
+  }
+  int Bemessung() { return Calc21_Ermuedungsbemessung(d.get(), &liste2, 0, 0, tabelle, A, E, &z); }
+};
+
+TEST(Calc21Ermuedung, TooFewOrEqualCombinations) {
+  Ermuedung t;
+  t.d->ermuedung_schwingbreite = 1, t.d->schwingbreite = 50;
+  t.zwei[0].w[2] = t.zwei[1].w[2] = 100;
+  t.liste2.n = 1;  // one combination: −3 in the first group's block
+  EXPECT_EQ(t.Bemessung(), 0);
+  EXPECT_EQ(t.d->gruppen_ergebnis[0][4], -3.0);
+  for (double a : t.A) EXPECT_EQ(a, 5.0);
+  t.d->gruppen_ergebnis[0][4] = 0;
+  t.liste2.n = 2;  // two equal ones: no range, nothing designed
+  EXPECT_EQ(t.Bemessung(), 0);
+  EXPECT_EQ(t.d->gruppen_ergebnis[0][4], 0.0);
+  for (double a : t.A) EXPECT_EQ(a, 5.0);
+}
+
+TEST(Calc21Ermuedung, SteelRangeRaisesTheGroups) {
+  // My between 50 and 100 kNm; the permissible range 60 / 1.15 MN/m² is
+  // below the range of the 5 cm² groups, so the bottom ones grow until a
+  // check of the grown section keeps it.
+  Ermuedung t;
+  t.d->ermuedung_schwingbreite = 1, t.d->schwingbreite = 60;
+  t.d->verteilung = 1;  // no equalising of the areas
+  t.zwei[0].w[2] = 50, t.zwei[1].w[2] = 100;
+  EXPECT_EQ(t.Bemessung(), 0);
+  EXPECT_GT(t.A[0], 5.5);
+  EXPECT_NEAR(t.A[1], t.A[0], 1e-6 * t.A[0]);
+  EXPECT_EQ(t.A[2], 5.0);
+  t.d->ermuedung_iteration = 0;  // evaluation only
+  EXPECT_EQ(t.Bemessung(), 0);
+  const double* b = t.d->gruppen_ergebnis2[0];
+  EXPECT_LE((b[kC21G2ErmMax] - b[kC21G2ErmMin]) * 0.001, 60 / 1.15 * (1 + 1e-6));
+  EXPECT_GT((b[kC21G2ErmMax] - b[kC21G2ErmMin]) * 0.001, 60 / 1.15 * 0.9);
+}
+
+TEST(Calc21Ermuedung, ConcreteUnderCompressiveFatigueByHand) {
+  // Centric N −1000 and −500 kN on C30/37 (fcd 17, parabola to −2 ‰) with
+  // 20 cm² of steel: 0.6375 ε² − 2.95 ε + 1 = 0 gives ε 0.36830 ‰, σc
+  // 5.6845 MN/m²; for −500 ε 0.176196 ‰, σc 2.8634. fcd,fat = (1 − 30 /
+  // 250) · 0.85 · 30 / 1.5 · k1 with k1 of the annex block.
+  Ermuedung t;
+  t.d->ermuedung_beton = 1;
+  t.zwei[0].w[1] = -1000, t.zwei[1].w[1] = -500;
+  EXPECT_EQ(t.Bemessung(), 0);
+  const double k1 = t.d->mat.nad_ec2->k1_fat;
+  const double fcd_fat = 0.88 * 17.0 * k1;
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgErmFcd], fcd_fat, 1e-9);
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgErmSigmaA], 5684.5, 1.0);
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgErmSigmaB], 2863.4, 1.0);
+  const double E = 5.6845 / fcd_fat + 0.42857142857142855 * std::sqrt(1 - 2.8634 / 5.6845);
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgErmBeton], E, 0.0005);
+  for (double a : t.A) EXPECT_EQ(a, 5.0);  // no steel check asked for
+}
+
+TEST(Calc21Ermuedung, StrengthClassSetsTheLimitOfTheSimplifiedCheck) {
+  // Simplified check, N −2501 / −3000 kN: the smaller compression is about
+  // 15 MN/m² for C50/60 and C55/67 alike, so L = 0.5 + 0.45 · 15 / fcd,fat
+  // is 0.85 with fcd,fat 0.8 · 0.85 · 50 / 1.5 · 0.85 = 19.27 (within 0.901)
+  // and 0.83 with 0.78 · 0.85 · 55 / 1.5 · 0.85 = 20.66 (beyond 0.801).
+  struct Fall {
+    int guete;
+    double fck;
+    bool verifiziert;
+  };
+  for (const Fall& f : {Fall{13, 50, true}, Fall{14, 55, false}}) {
+    Ermuedung t;
+    t.d->mat.beton[0].guete = f.guete, t.d->mat.beton[0].fck = f.fck;
+    Calc_Stbmat_Werte(&t.d->mat, 0);
+    Set_Gruppen_Linienwerte_Bemessung(&t.d->mat, t.q, 0, 0);
+    t.d->mat.nad_ec2->k1_fat = 0.85;
+    t.d->ermuedung_beton = 1, t.d->ermuedung_variante = 1;
+    t.zwei[0].w[1] = -3000, t.zwei[1].w[1] = -2501;
+    EXPECT_EQ(t.Bemessung(), 0) << f.fck;
+    const double L = t.d->ergebnis[kC21ErgErmTerm2];
+    if (f.verifiziert) {
+      EXPECT_NEAR(L, 0.85, 0.02);
+      EXPECT_GT(t.d->ergebnis[kC21ErgErmBeton], 0.0);
+    } else {
+      EXPECT_GT(L, 0.801);
+      EXPECT_EQ(t.d->ergebnis[kC21ErgErmBeton], -1.0);
+    }
+  }
 }
 
 }  // namespace calc_21_spannung_test
