@@ -78,6 +78,15 @@ TEST_F(PfahlQuerschnittTabelle, TypedProfileFromTheTable) {
   EXPECT_GT(scale, 0.0);
   EXPECT_NE(out.find(" 18 12 "), std::string::npos) << out;
 
+  // On the screen: fitted into 200 × 200 pixels (0.67 px/mm), the web runs
+  // down the middle and the room beside it stays undrawn.
+  Vuk_Set_Screen_Size(300, 300);
+  Draw_Querschnitt_Item(0, 0, 200, 200, &s);
+  const int fill = Vuk_Colour_Rgb(Nearest_RGB_Color(125, 125, 255));
+  EXPECT_EQ(Vuk_Screen_Pixel(100, 100), fill);
+  EXPECT_EQ(Vuk_Screen_Pixel(100, 5), fill);  // the top flange
+  EXPECT_NE(Vuk_Screen_Pixel(160, 100), fill);
+
   std::snprintf(s.profile_name, sizeof s.profile_name, "HE300X");
   r = Build_Pfahl_Stahlquerschnitt(&s);
   ASSERT_NE(r, nullptr);

@@ -157,7 +157,7 @@ int EC3_Plastischer_Nachweis(const Querschnittsbeschreibung* d, double gM0, int 
       Oli_Para_Printf(s, "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/%sW╬\\t╬r = %.2lf N/mm²\n", lp, flach ? "min " : "", tt);
     }
     r.U_T = Cap_Pl(tRd > 0 ? tt / tRd : 0.0);
-    W.Check("%sÍ╬\\t,Ed╬r/Í╬\\Rd╬r = %.2lf/Rd", tt, r.U_T);
+    W.Check("%sÍ╬\\t,Ed╬r/Í╬\\Rd╬r (Í╬\\Rd╬r = %.2lf N/mm²)", tRd, r.U_T);
     const double f = (I || flach) ? std::sqrt(std::max(0.0, 1 - tt / (1.25 * tRd))) : std::max(0.0, 1 - tt / tRd);
     fTy = fTz = f;
     if (s)
