@@ -263,6 +263,13 @@ void Blank_Screen() {
   s.saved.clear();
 }
 
+// One more argument of the call just recorded; nothing outside tests, where
+// no call is recorded.
+void Record_More(double value) {
+  Canvas_State& s = State();
+  if (VUK_Test_Mode() && !s.calls.empty()) s.calls.back().args.push_back(value);
+}
+
 void Record(std::string_view op, std::initializer_list<double> args, std::string_view text) {
   Canvas_State& s = State();
   // Only tests read the record; a long run outside them keeps none.
@@ -472,7 +479,7 @@ void pxSUFA(const int* rows) {
   for (int i = 0; i < 16; ++i) s.fill_rows[i] = static_cast<uint16_t>(rows[i] & 0xFFFF);
   s.fill_pattern_on = true;
   Record("pxSUFA", {});
-  for (int i = 0; i < 16; ++i) s.calls.back().args.push_back(rows[i]);
+  for (int i = 0; i < 16; ++i) Record_More(rows[i]);
 }
 
 void pxSFA(int style) {
@@ -548,8 +555,8 @@ void pxFill(int n, const int* x, const int* y) {
   if (n < 1 || !x || !y) return;
   // The record keeps the points too, as x0, y0, x1, y1, ...
   for (int i = 0; i < n; ++i) {
-    s.calls.back().args.push_back(x[i]);
-    s.calls.back().args.push_back(y[i]);
+    Record_More(x[i]);
+    Record_More(y[i]);
   }
   // Cut to the clip first (with a margin that keeps the cut edges out of
   // sight), so that far-off points cost nothing and stay in cairo's range.

@@ -205,6 +205,24 @@ TEST(CanvasShapeTest, FillPatternAndClip) {
   EXPECT_EQ(Inked(90, 90, 120, 120), 100) << "clipped to 10 x 10";
 }
 
+// Outside tests the program keeps no record of its drawing calls: a
+// patterned fill then draws all the same (it used to add its points to a
+// record that was not there).
+TEST(CanvasShapeTest, FillsDrawWhenNothingIsRecorded) {
+  Clear_Px_Calls();
+  VUK_Set_Test_Mode(false);
+  int rows[16];
+  for (int& r : rows) r = 0xFFFF;
+  pxFgc(BLACK_CI);
+  pxSUFA(rows);
+  const int x[] = {20, 29, 29, 20}, y[] = {20, 20, 29, 29};
+  pxFill(4, x, y);
+  pxSFA(0);
+  VUK_Set_Test_Mode(true);
+  EXPECT_TRUE(Px_Calls().empty());
+  EXPECT_EQ(Inked(20, 20, 29, 29), 100);
+}
+
 TEST(CanvasShapeTest, XorTwiceLeavesTheScreenAsItWas) {
   pxFgc(BLUE_CI);
   pxRect(0, 0, 60, 40);
