@@ -1,8 +1,10 @@
 #include "steel/sttext.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "itools/olipara.h"
@@ -18,6 +20,19 @@ struct MarkBuffer {
   char text[320];
 };
 
+// The parts one after the other, cut at the buffer's end (colour codes and
+// marks are far shorter than it).
+const char* Sttext_Join(MarkBuffer& b, std::initializer_list<const char*> parts) {
+  size_t used = 0;
+  for (const char* p : parts) {
+    const size_t n = std::min(std::strlen(p), sizeof b.text - 1 - used);
+    std::memcpy(b.text + used, p, n);
+    used += n;
+  }
+  b.text[used] = '\0';
+  return b.text;
+}
+
 const char* Colour(MarkBuffer& b, int code, int r, int g, int bl) {
   std::snprintf(b.text, sizeof b.text, "╬{C %d %d %d %d}", code, r, g, bl);
   return b.text;
@@ -27,14 +42,12 @@ bool Plain() { return steel_internal::State().plain != nullptr; }
 
 const char* Marker(MarkBuffer& b, const char* colour, const char* word) {
   if (Plain()) return "";
-  std::snprintf(b.text, sizeof b.text, "%s╬H%s%s", colour, word, Get_Farbcode_Aus());
-  return b.text;
+  return Sttext_Join(b, {colour, "╬H", word, Get_Farbcode_Aus()});
 }
 
 const char* Coloured(MarkBuffer& b, const char* colour, const char* text) {
   if (!text || std::strlen(text) > 200) return Get_Marke_Fehler();
-  std::snprintf(b.text, sizeof b.text, "%s%s%s", colour, text, Get_Farbcode_Aus());
-  return b.text;
+  return Sttext_Join(b, {colour, text, Get_Farbcode_Aus()});
 }
 
 }  // namespace
@@ -141,8 +154,7 @@ const char* Get_Marke_Blau() {
 const char* Mark_Text_Rot(const char* text) {
   static MarkBuffer b;
   if (!text || std::strlen(text) > 200) return Get_Marke_Fehler();
-  std::snprintf(b.text, sizeof b.text, "%s╬H%s !!%s", Get_Farbcode_Rot(), text, Get_Farbcode_Aus());
-  return b.text;
+  return Sttext_Join(b, {Get_Farbcode_Rot(), "╬H", text, " !!", Get_Farbcode_Aus()});
 }
 const char* Mark_Text_Blau(const char* text) {
   static MarkBuffer b;
@@ -155,30 +167,25 @@ const char* Mark_Text_Grau(const char* text) {
 
 const char* Get_Nachweis_Erbracht() {
   static MarkBuffer b;
-  std::snprintf(b.text, sizeof b.text, "%sNachweis erbracht%s", Get_Farbcode_Gruen(), Get_Farbcode_Aus());
-  return b.text;
+  return Sttext_Join(b, {Get_Farbcode_Gruen(), "Nachweis erbracht", Get_Farbcode_Aus()});
 }
 const char* Get_Tragfaehigkeit_Nicht() {
   static MarkBuffer b;
-  std::snprintf(b.text, sizeof b.text, "%sTragfähigkeit nicht gewährleistet !!%s", Get_Farbcode_Rot(),
-                Get_Farbcode_Aus());
-  return b.text;
+  return Sttext_Join(b, {Get_Farbcode_Rot(), "Tragfähigkeit nicht gewährleistet !!", Get_Farbcode_Aus()});
 }
 
 const char* Get_Vergleich_Kleiner(double a, double b) {
   static MarkBuffer m;
   if (a < b - 0.001) return "<";
   if (std::fabs(a - b) <= 0.001) return "=";
-  std::snprintf(m.text, sizeof m.text, "%s╬H>╬r%s", Get_Farbcode_Rot(), Get_Farbcode_Aus());
-  return m.text;
+  return Sttext_Join(m, {Get_Farbcode_Rot(), "╬H>╬r", Get_Farbcode_Aus()});
 }
 
 const char* Get_Vergleich_Groesser(double a, double b) {
   static MarkBuffer m;
   if (a > b + 0.001) return ">";
   if (std::fabs(a - b) <= 0.001) return "=";
-  std::snprintf(m.text, sizeof m.text, "%s╬H<╬r%s", Get_Farbcode_Rot(), Get_Farbcode_Aus());
-  return m.text;
+  return Sttext_Join(m, {Get_Farbcode_Rot(), "╬H<╬r", Get_Farbcode_Aus()});
 }
 
 void Get_Konstanten_18_24(int, double* a, double* b) {
