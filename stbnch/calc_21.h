@@ -84,6 +84,9 @@ inline constexpr int kC21ErgSumme = 0, kC21ErgSicherheit = 1, kC21ErgN = 2, kC21
 // Fatigue: the concrete utilisation with its two terms, the governing
 // compressions |σc,min|, |σc,max| [kN/m²], the fatigue result (the stirrups
 // of the ultimate shear design, −1 not verifiable), fcd,fat [MN/m²].
+// Crack control: fct,eff of the crack width, the extra value of the
+// minimum-reinforcement routine.
+inline constexpr int kC21ErgRissFct = 14, kC21ErgRissExtra = 15;
 inline constexpr int kC21ErgErmBeton = 7, kC21ErgErmTerm1 = 8, kC21ErgErmTerm2 = 9, kC21ErgErmSigmaA = 10,
                      kC21ErgErmSigmaB = 11, kC21ErgErmErgebnis = 12, kC21ErgErmFcd = 13;
 // Slots of the 25-double group blocks (gruppen_ergebnis2): the largest steel
@@ -190,6 +193,11 @@ struct Calc21_Daten {
   int32_t verteilung = 0;
   int32_t riss = 0, riss_verfahren = 0, riss_klasse = 0, riss_mindest = 0, riss_rechnerisch = 0;
   double riss_dehnung = 0, riss_wk = 0;
+  // Crack control: bond kind (0 ribbed, 1 plain), load duration (0 long,
+  // 1 short), iteration switch (0 none, 2 one pass), the factors kt,f of
+  // fct,eff and kf of the minimum reinforcement.
+  int32_t riss_verbund = 0, riss_lastdauer = 0, riss_iteration = 0;
+  double riss_ktf = 0, riss_kf = 0;
   int32_t ermuedung = 0, ermuedung_variante = 0, ermuedung_schwingbreite = 0;
   int32_t ermuedung_schub = 0;
   // The concrete fatigue check, the iteration switch of the fatigue design
@@ -317,6 +325,24 @@ int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen,
 int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_weitere, int hat_letzte,
                                Querschnittsgruppe* const* tabelle, double* flaechen, double* eingabe,
                                Querschnitt_Zustand* z);
+
+// Crack control of the standard shapes with four corner or side groups
+// (layouts 1 and 2) on the current section: raises the areas flaechen[]
+// [cm²] until the limit diameters (or the limit strain, or the direct crack
+// width) hold under the crack combinations (the record's, times the service
+// factor, in mode 1; lasten in mode 2). as_riss gets the crack-width areas.
+// 0 (also when nothing applies); 1 with a marker in flaechen[0], or for a
+// method not built yet (crack-width formulas 2 and 3, the tables of DIN
+// 1045 (7.88) and ÖNORM B 4700, the minimum crack reinforcement); 4, 6.
+int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_weitere, int hat_letzte,
+                         Querschnittsgruppe* const* tabelle, double* flaechen, double* as_min, double* as_riss,
+                         double* eingabe, Querschnitt_Zustand* z);
+
+// Limit bar diameter [mm] of the table of EN 1992-1-1 (recommended values)
+// for the crack width wk [mm] and the steel stress sigma [MN/m²]: 0; 1 when
+// the stress lies beyond the table or on an empty cell, *wachsen then the
+// factor to grow the areas by (at least 1.001); 2 not interpolable.
+int Calc21_Grenzdurchmesser_EC2(double wk, double sigma, double* ds, double* wachsen);
 
 // One growth step of a group's area A [cm²] at the utilisation u > 1 in
 // pass durchgang, Ac the gross area [m²]; beton the concrete criterion.

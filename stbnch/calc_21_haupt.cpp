@@ -747,14 +747,13 @@ int Calc21Haupt_Ebene(Calc21Haupt_Kontext& k) {
 }
 
 // The serviceability designs on top of the ultimate areas (word 0 of the
-// group blocks): the additions of the fatigue design in word 4 and of the
-// stress limitation in word 5, the sum in word 7 and the total. Crack
-// control is not built yet: a run that asks for it ends with the general
-// failure. 0, or the status.
+// group blocks): the additions of the crack control in word 3, of the
+// fatigue design in word 4 and of the stress limitation in word 5, the sum
+// in word 7 and the total (−1 and the general failure when one could not be
+// determined, or its method is not built yet). 0, or the status.
 int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
   Calc21_Daten* d = k.d;
   if (!d->riss && !d->ermuedung && !d->spannung) return 0;
-  if (d->riss) return 1;
   const int n = k.n;
   const int n_weitere = d->g_stab - d->g_beton2, hat_letzte = d->g_ende > d->g_rest ? 1 : 0;
   Querschnittsgruppe* const* t = k.gruppen;
@@ -793,7 +792,13 @@ int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
   double E[6] = {};
   Querschnitt_Zustand z{};
   int status = 0;
-  if (d->ermuedung)
+  if (d->riss)
+    status = bemessen(3, [&](double* f) {
+      const Calc21_Lastliste* liste = d->riss == 1 ? nullptr : &d->liste_riss;
+      double as_min[kC21Gruppen] = {}, as_riss[kC21Gruppen] = {};
+      return Calc21_Rissbemessung(d, liste, n_weitere, hat_letzte, t, f, as_min, as_riss, E, &z);
+    });
+  if (status == 0 && d->ermuedung)
     status = bemessen(4, [&](double* f) {
       const Calc21_Lastliste* liste = d->ermuedung == 1 ? nullptr : &d->liste_ermuedung;
       return Calc21_Ermuedungsbemessung(d, liste, n_weitere, hat_letzte, t, f, E, &z);

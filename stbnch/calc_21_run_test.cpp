@@ -491,12 +491,14 @@ TEST(Calc21Treiber, StrainStateAndGivenPlaneByHand) {
     summe += w[k][7];
   }
   EXPECT_NEAR(s.d->ergebnis[kC21ErgSumme], summe, 1e-12);
-  // Crack control is not there yet.
+  // A crack-width formula not built yet is not determinable.
   Rechteck r;
   r.Lastfaelle(1);
-  r.d->art = 3, r.d->riss = 1, r.d->riss_verfahren = 1, r.d->riss_wk = 0.3;
+  r.d->layout = kC21EckenGetrennt;
+  r.d->art = 3, r.d->riss = 1, r.d->riss_verfahren = 2, r.d->riss_wk = 0.3, r.d->riss_rechnerisch = 1;
   for (int k = 0; k < 4; ++k) r.d->gruppen[k].ds = 16;
   EXPECT_EQ(r.Nachweis(), 1) << r.protokoll;
+  EXPECT_EQ(r.d->gruppen_ergebnis[0][7], -1.0);
 }
 
 TEST(Calc21Treiber, OldStandardDesignCarriesTheVariableFactor) {

@@ -6,6 +6,7 @@
 
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
+#include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
@@ -303,6 +304,45 @@ TEST(Calc21Ermuedung, StrengthClassSetsTheLimitOfTheSimplifiedCheck) {
       EXPECT_EQ(t.d->ergebnis[kC21ErgErmBeton], -1.0);
     }
   }
+}
+
+TEST(Calc21Riss, LimitDiameterOfDin10451Grows) {
+  // DIN 1045-1, wk 0.3 mm, bars of 20 mm, My 150 kNm on 5 cm² per corner:
+  // the limit diameter 18 wk Es / σ² · max(fct,eff, A / Aeff · 0.6 σ) / 3
+  // (Aeff of a bottom corner 15 · 12 = 180 cm²) falls below 20 mm, so the
+  // bottom groups grow until it reaches 20 mm again.
+  Schnitt t;
+  t.d->layout = kC21EckenGetrennt;
+  t.d->riss = 2, t.d->riss_verfahren = 1, t.d->riss_rechnerisch = 1, t.d->riss_mindest = 2;
+  t.d->riss_iteration = 1, t.d->riss_wk = 0.3, t.d->riss_ktf = 1.0;
+  t.d->verteilung = 1;  // no equalising of the groups
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].ds = 20;
+  t.lf.w[2] = 150;
+  double as_min[4] = {}, as_riss[4] = {};
+  auto lauf = [&]() {
+    return Calc21_Rissbemessung(t.d.get(), &t.liste, 0, 0, t.tabelle, t.A, as_min, as_riss, t.E, &t.z);
+  };
+  t.d->riss_iteration = 0;  // first the given section
+  EXPECT_EQ(lauf(), 0);
+  const double* s = t.d->gruppen_ergebnis2[0];
+  const double fct = t.d->mat.beton[0].fctm;
+  const double f = 18 * 0.3 * 200000 / (s[0] * s[0]) * std::max(fct, 5.0 / 180 * 0.6 * s[0]) / 3;
+  EXPECT_NEAR(s[1], f, 1e-9);
+  EXPECT_LT(s[1], 20.0);
+  t.d->riss_iteration = 1;
+  EXPECT_EQ(lauf(), 0);
+  EXPECT_GT(t.A[0], 5.0);
+  EXPECT_EQ(t.A[2], 5.0);
+  EXPECT_EQ(as_riss[0], t.A[0]);
+  t.d->riss_iteration = 0;
+  EXPECT_EQ(lauf(), 0);
+  EXPECT_GE(t.d->gruppen_ergebnis2[0][1], 20.0 * (1 - 1e-6));
+  // Layout 0 computes nothing.
+  t.d->layout = kC21Ecken;
+  for (double& a : t.A) a = 5;
+  EXPECT_EQ(lauf(), 0);
+  EXPECT_EQ(t.A[0], 5.0);
+  EXPECT_EQ(t.d->gruppen_ergebnis2[0][1], 0.0);
 }
 
 }  // namespace calc_21_spannung_test
