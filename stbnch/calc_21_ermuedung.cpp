@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double kErmuedungGross = 3.4028234663852886e38;
-constexpr int kErmuedungDurchgaenge = 1000;
 
 // Combinations that all carry the same forces (cyclically, within 0.001).
 bool Calc21Ermuedung_Gleich(const Calc21_Lastfall* lf, int n, bool schub) {
@@ -113,16 +112,7 @@ int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, 
     double pmax[kZustandPunkte], pmin[kZustandPunkte];
 
     for (int durchgang = 0;; ++durchgang) {
-      if (durchgang >= kErmuedungDurchgaenge) {
-        g->A[0] = kC21MarkeGrenze;
-        break;
-      }
-      double summe = 0.0;
-      for (int k = 0; k < g->n; ++k) summe += g->A[k];
-      if (summe > Ac * 10000.0) {
-        g->A[0] = kC21MarkeGrenze;
-        break;
-      }
+      if (Calc21_Wachstum_Am_Ende(*g, durchgang, Ac)) break;
       Calc21_Beton_Setzen(*g);
       Calc21_Gruppen_Setzen(*g);
       std::fill(pmax, pmax + kZustandPunkte, -kErmuedungGross);

@@ -44,3 +44,7 @@ int Calc21_Zustand_Suchen(Calc21_Gebrauch& g, double F[3], bool rueckfall, bool 
 // The report points of a group in the analysis result: first index and
 // count; false when the group is not in the section.
 bool Calc21_Punkte(const Querschnitt* q, const Querschnittsgruppe* gr, int* erster, int* anzahl);
+// The end of a growth iteration without a result: after 1000 passes, or
+// when the total area exceeds 100 % of the gross area Ac [m²]; then the
+// marker -2.0 goes into A[0] and the answer is true.
+bool Calc21_Wachstum_Am_Ende(Calc21_Gebrauch& g, int durchgang, double Ac);

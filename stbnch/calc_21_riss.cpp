@@ -134,16 +134,7 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
   double kc = 0.0;
   if (d->riss_rechnerisch && lf && n_lf > 0) {
     for (int durchgang = 0;; ++durchgang) {
-      if (durchgang >= 1000) {
-        g->A[0] = kC21MarkeGrenze;
-        break;
-      }
-      double summe = 0.0;
-      for (int k = 0; k < n; ++k) summe += g->A[k];
-      if (summe >= Ac * 10000.0) {
-        g->A[0] = kC21MarkeGrenze;
-        break;
-      }
+      if (Calc21_Wachstum_Am_Ende(*g, durchgang, Ac)) break;
       Calc21_Beton_Setzen(*g);
       Calc21_Gruppen_Setzen(*g);
       double sigma[kC21Gruppen], S = -kRissGross, eps = -kRissGross;

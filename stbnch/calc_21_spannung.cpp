@@ -160,6 +160,14 @@ int Calc21_Zustand_Suchen(Calc21_Gebrauch& g, double F[3], bool rueckfall, bool 
   return 0;
 }
 
+bool Calc21_Wachstum_Am_Ende(Calc21_Gebrauch& g, int durchgang, double Ac) {
+  double summe = 0.0;
+  for (int k = 0; k < g.n; ++k) summe += g.A[k];
+  if (durchgang < kSpannungDurchgaenge && summe <= Ac * 10000.0) return false;
+  g.A[0] = kC21MarkeGrenze;
+  return true;
+}
+
 bool Calc21_Punkte(const Querschnitt* q, const Querschnittsgruppe* gr, int* erster, int* anzahl) {
   if (!q || !gr) return false;
   int n = 0;
@@ -290,16 +298,7 @@ int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, i
 
   Calc21Spannung_Pass p{};
   for (int durchgang = 0;; ++durchgang) {
-    if (durchgang >= kSpannungDurchgaenge) {
-      g->A[0] = kC21MarkeGrenze;
-      break;
-    }
-    double summe = 0.0;
-    for (int k = 0; k < g->n; ++k) summe += g->A[k];
-    if (summe > Ac * 10000.0) {
-      g->A[0] = kC21MarkeGrenze;
-      break;
-    }
+    if (Calc21_Wachstum_Am_Ende(*g, durchgang, Ac)) break;
     for (int k = 0; k < g->n; ++k) p.smax[k] = -kSpannungGross, p.smin[k] = kSpannungGross, p.index[k] = -1;
     p.cmin = kSpannungGross, p.cindex = -1, p.ausgewertet = false;
     Calc21_Gruppen_Setzen(*g);
