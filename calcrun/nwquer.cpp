@@ -1,13 +1,18 @@
 #include "calcrun/nwquer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "calcrun/nwarten.h"
 #include "calcrun/nwstab.h"
 #include "calcrun/stahltxt.h"
+#include "itools/olipara.h"
+#include "pfahl1/pfhqdraw.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
+#include "steel/stqtext.h"
+#include "steel/sttext.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/stnachw.h"
@@ -79,6 +84,48 @@ int Rc_Parameter_Text(FILE* file, int i, void*, Nachweis* verification, int, int
 int Rc_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo*) {
   const RC_Nachweis_Texts* t = Rc_Texts(cls);
   return t && t->summary ? t->summary(file, i, n, verification) : 0;
+}
+
+// The steel library writes paragraphs; the list's blocks around these texts
+// are table texts. Its text lines (each opened by a blank) are copied, its
+// paragraph records dropped.
+template <class Write>
+int Copy_Steel_Text_Lines(FILE* file, Write write) {
+  FILE* text = std::tmpfile();
+  if (!text) return 0;
+  write(text);
+  Oli_Para_End(text);
+  std::rewind(text);
+  char line[1024];
+  while (std::fgets(line, sizeof line, text))
+    if (line[0] == ' ') std::fputs(line, file);
+  std::fclose(text);
+  return 1;
+}
+
+// The pile's steel section as the steel library describes it; false for a
+// pile without one.
+bool Pile_Steel_Description(Querschnittsbeschreibung* out) {
+  const PfahlDaten* pile = Current_Pfahl();
+  if (!pile || !pile->steel_profile) return false;
+  const Querschnittsbeschreibung* d = Build_Pfahl_Stahlquerschnitt(&pile->steel_section);
+  if (!d) return false;
+  Copy_Querschnittsbeschreibung(d, out);
+  return true;
+}
+
+int Steel_Section_Text(FILE* file, int i, int cls) {
+  Querschnittsbeschreibung d;
+  if (cls != kSectionSteel) return Rc_Section_Text(file, i, cls);
+  if (!file || !Pile_Steel_Description(&d)) return 0;
+  return Copy_Steel_Text_Lines(file, [&d](FILE* text) { Write_Querschnitt_Text(&d, text, 1, 1, 0); });
+}
+
+int Steel_Parameter_Text(FILE* file, int i, void* context, Nachweis* verification, int a, int b) {
+  Querschnittsbeschreibung d;
+  if (Objekt_Section_Class(i) != kSectionSteel) return Rc_Parameter_Text(file, i, context, verification, a, b);
+  if (!file || !Pile_Steel_Description(&d)) return 0;
+  return Copy_Steel_Text_Lines(file, [&d](FILE* text) { Write_Stahlparameter_Text(text, &d.material, 0, 1, ""); });
 }
 
 }  // namespace
@@ -194,7 +241,7 @@ void Install_Objekt_Section_Provider() {
   steel.en = Design_Code_En();
   Nws_Achs_Run& run = Get_Nws_Achs_Run();
   run.section_class = &Objekt_Section_Class;
-  run.section_text = &Rc_Section_Text;
-  run.parameter_text = &Rc_Parameter_Text;
+  run.section_text = &Steel_Section_Text;
+  run.parameter_text = &Steel_Parameter_Text;
   run.summary_text = &Rc_Summary_Text;
 }

@@ -10,6 +10,7 @@
 #include "calcrun/stahltxt.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfhquer.h"
+#include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/stnachw.h"
@@ -137,6 +138,35 @@ TEST(SteelSection, AxisPointsOfASteelPileAreCheckedByTheSteelLibrary) {
   EXPECT_EQ(Get_Stp_Quelle().check(data, 3, 0, forces, 1.0, out), 0);
   EXPECT_EQ(out[4], 0.0);
   Free_NachweisDaten(data);
+}
+
+// The cross-section list's texts of a steel point come from the steel
+// library, as table text lines (no paragraph records inside the table).
+// Tube D 508 x 10: A = π/4 (50.8² - 48.8²) cm² = 156.45 cm²; S235 with
+// t ≤ 40 mm: fy = 235, fu = 360 N/mm².
+TEST(SteelSection, SectionAndParameterTextsOfASteelPoint) {
+  Tube_Pile();
+  Install_Objekt_Section_Provider();
+  const Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  const std::string section = testing_files::Written([&](FILE* f) { EXPECT_EQ(run.section_text(f, 0, kSectionSteel), 1); });
+  EXPECT_NE(section.find(" Durchmesser d = 508.0 mm,  Wanddicke t = 10.0 mm\n"), std::string::npos) << section;
+  EXPECT_NE(section.find("Querschnittsfläche A = 156.45 cm²"), std::string::npos) << section;
+  const std::string parameters =
+      testing_files::Written([&](FILE* f) { EXPECT_EQ(run.parameter_text(f, 3, nullptr, nullptr, 0, 0), 1); });
+  EXPECT_NE(parameters.find("Streckgrenze f╬\\y╬r = 235.0 N/mm²"), std::string::npos) << parameters;
+  EXPECT_NE(parameters.find("Zugfestigkeit f╬\\u╬r = 360.0 N/mm²"), std::string::npos) << parameters;
+  for (const std::string& text : {section, parameters}) {
+    size_t at = 0;
+    while (at < text.size()) {
+      EXPECT_EQ(text[at], ' ') << "every line is a text line: " << text;
+      at = text.find('\n', at) + 1;
+      if (at == 0) break;
+    }
+  }
+  // A concrete pile's points get no steel text.
+  Current_Pfahl()->steel_profile = 0;
+  Install_Objekt_Section_Provider();
+  EXPECT_EQ(testing_files::Written([&](FILE* f) { run.section_text(f, 0, kSectionSteel); }), "");
 }
 
 }  // namespace nwquer_test
