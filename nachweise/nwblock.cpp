@@ -699,11 +699,6 @@ int Read_Vorschrift_Faktoren(FILE* f, Xnchw_Generierungsvorschrift* g) {
   return 1;
 }
 
-// --- After a change ---------------------------------------------------------------------
-
-void Update_All_Nachweise() { ++Xnchw().aktualisierungen; }
-int Refresh_Current_Extremierung() { return 0; }
-
 // --- Extension hooks -------------------------------------------------------------------
 
 void* Lastfall_Erweiterung_Neu() { return nullptr; }

@@ -10,13 +10,13 @@
 //   Write_Nachweise_Run(_Default)                   the run section
 //   Write_Extr_Record, Write_Lkom_Record, Write_Genvor_Record, Write_Genvor_Lkoms
 //   Write_Vorschrift_Faktoren, Read_Vorschrift_Faktoren  a rule's factor part
-//   Update_All_Nachweise, Refresh_Current_Extremierung   after a change
 //   Lastfall_Erweiterung_Neu/_Frei, Imperfektion_Erweiterung_Neu/_Frei,
 //   Einwirk_Block_Fehlt_Hook, Nachweise_Block_Fehlt_Hook, Nachweis_Objekt_Hook
 #pragma once
 
 #include <cstdio>
 
+#include "nachweise/nwauto.h"
 #include "nachweise/nwmodel.h"
 
 // Counts in a block above this end the reading as truncated data.
@@ -87,15 +87,6 @@ int Write_Vorschrift_Faktoren(FILE* file, const Xnchw_Generierungsvorschrift* g)
 // the head is short (the rule keeps standard factors), a count is negative or
 // above kXnchwMaxBlockCount, or a record is short (the arrays are then freed).
 int Read_Vorschrift_Faktoren(FILE* file, Xnchw_Generierungsvorschrift* g);
-
-// --- After a change -----------------------------------------------------------------
-
-// Brings every verification up to date with the settings and the actions
-// (automatic and standard extreme rules, generation rules): nothing to do
-// until the automatic rules are built.
-void Update_All_Nachweise();
-// Redraws the panel of the current extreme rule; 0 without a sheet.
-int Refresh_Current_Extremierung();
 
 // --- Extension hooks: no data, no output -------------------------------------------
 void* Lastfall_Erweiterung_Neu();

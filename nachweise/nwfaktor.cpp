@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "nachweise/nwauto.h"
 #include "nachweise/xnchw.h"
 #include "nad/nadfactors.h"
 #include "platform/vukenv.h"
@@ -91,7 +92,7 @@ void Nwfaktor_Lend() {
   hooks.psi[2] = t.Eurocode_psi_2;
   hooks.psi[3] = t.Eurocode_psi_2erdbeben;
   hooks.site_altitude = &g_nwfaktor_site;
-  hooks.refresh_factors = Update_All_Nachweise;
+  hooks.refresh_factors = [] { Update_All_Nachweise(); };
   hooks.refresh_current = Refresh_Current_Extremierung;
   Register_Nad_Verification_Hooks(&hooks);
 }

@@ -8,6 +8,7 @@
 #include "nachweise/nwfaktor.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/treecompare.h"
+#include "nachweise/xnchw.h"
 #include "platform/vukstate.h"
 
 namespace {
