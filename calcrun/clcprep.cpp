@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "itools/compfile.h"
-#include "nachweise/bopfile.h"
+#include "nachweise/nwstate.h"
 #include "nad/nadactive.h"
 #include "nad/nadec2.h"
 #include "nad/nadec3.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/nchwdata.h"
 
@@ -35,7 +36,14 @@ void Reset_Calc_Prep() { Clcprep_State() = PrepState{}; }
 const double* Bop_Faktoren() { return Clcprep_State().bop; }
 
 void Read_Bop_Faktoren() {
-  Write_Bop_File();
+  // A file that could not be written is gone: the run keeps the factors it
+  // had, and says so.
+  if (Write_Bop_Faktoren(Get_Component_Id()) == 0) {
+    Init_Message();
+    Fill_Message("Die Datei %s", Component_File_Name("_BOP.EIN") ? Component_File_Name("_BOP.EIN") : "_BOP.EIN");
+    Fill_Message("konnte nicht geschrieben werden!");
+    Draw_Message();
+  }
   FILE* f = Open_Component_File("_BOP.EIN", "r");
   if (!f) return;
   char word[11];

@@ -14,7 +14,8 @@
 struct EC2_Params;
 struct NachweisDaten;
 
-// Writes the settings' factor file, then reads the component's "_BOP.EIN":
+// Writes the settings' factor file (a box when it cannot be written), then
+// reads the component's "_BOP.EIN":
 // a first word of at most 10 characters, then up to 8 numbers, stopping at
 // the first that does not read. A missing file keeps the factors (the
 // built-in 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15 before any file).

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "itools/compfile.h"
-#include "nachweise/bopfile.h"
+#include "nachweise/nwmodel.h"
+#include "nachweise/xnchw.h"
 #include "nad/nadactive.h"
 #include "nad/nadec2.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/nchwdata.h"
 
@@ -43,16 +45,25 @@ TEST_F(RunFactors, BuiltInWithoutAFileNeverZero) {
   EXPECT_EQ(Get_Nachweis_Material_Factors(5, f), nullptr);
 }
 
+// Boxes that say the factor file could not be written.
+int Write_Failures() {
+  int n = 0;
+  for (const Shown_Message_Box& box : Shown_Message_Boxes())
+    for (const std::string& line : box.lines) n += line == "konnte nicht geschrieben werden!";
+  return n;
+}
+
 TEST_F(RunFactors, OneFileNameOnBothSides) {
-  Bop_Einstellungen().factors[0] = 1.6;
+  Xnchw_Settings().gamma_c_grund = 1.6;
   Read_Bop_Faktoren();
   EXPECT_EQ(Read_All(dir_.File("Pfahl2_BOP.EIN")),
-            "V2\n 1.60  1.15  1.30  1.00  1.50  1.15  1.50  1.15 \n");
+            "V2\n 1.60  1.15  1.30  1.00  1.50  1.15  1.50  1.15\n");
   EXPECT_EQ(Of(33)[2], 1.6);
+  EXPECT_EQ(Write_Failures(), 0);
   // Not written: the user's file with three numbers replaces three factors.
   Reset_All_State();
   Set_Component_Id((dir_.path() + "/Pfahl2").c_str());
-  Bop_Einstellungen().word = 0;
+  Set_Xnchw_Flags(0x2b);
   FILE* f = Open_Component_File("_BOP.EIN", "w");
   ASSERT_NE(f, nullptr);
   std::fputs("V2 1.40 1.10 1.20\n", f);
@@ -63,6 +74,17 @@ TEST_F(RunFactors, OneFileNameOnBothSides) {
   std::remove(dir_.File("Pfahl2_BOP.EIN").c_str());
   Read_Bop_Faktoren();
   EXPECT_EQ(Of(31)[2], 1.4);
+  EXPECT_EQ(Write_Failures(), 0);
+}
+
+TEST_F(RunFactors, AFactorFileThatCannotBeWrittenIsReported) {
+  Set_Component_Id((dir_.path() + "/fehlt/Pfahl2").c_str());
+  Read_Bop_Faktoren();
+  ASSERT_EQ(Write_Failures(), 1);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Die Datei " + dir_.path() + "/fehlt/Pfahl2_BOP.EIN",
+                                      "konnte nicht geschrieben werden!"}));
+  EXPECT_EQ(Of(31)[2], 1.5) << "the built-in factors";
 }
 
 TEST_F(RunFactors, AnnexFactorsOfTheEnKinds) {

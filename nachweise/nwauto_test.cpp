@@ -220,7 +220,7 @@ TEST_F(NwAutoTest, UpdateRenewsStandardTablesRulesAndObjectLists) {
   Xnchw_Nachweis* with_objects = Nachweis(44);
   with_objects->objekt_modus[0] = 2;
   with_objects->objekt_liste[0] = new int[3]{2, 3, 7};
-  int objects[2] = {3, 5};
+  int* objects = new int[2]{3, 5};  // the module frees it
   Xnchw().objekte[7] = objects;
   Xnchw().objekt_anzahl[7] = 2;
   Update_All_Nachweise();
@@ -230,8 +230,6 @@ TEST_F(NwAutoTest, UpdateRenewsStandardTablesRulesAndObjectLists) {
   objects[0] = 4;
   Update_All_Nachweise();
   EXPECT_EQ(with_objects->objekt_liste[0], nullptr);
-  Xnchw().objekte[7] = nullptr;
-  Xnchw().objekt_anzahl[7] = 0;
 }
 
 TEST_F(NwAutoTest, TheNationalAnnexBringsTheVerificationsUpToDate) {

@@ -253,6 +253,8 @@ void Free_All_Nachweise() {
   m.akt_generierung = nullptr;
 }
 
+void Xnchw_Free_Typen() { Nwmodel_Free_Typen(g_xnchw_modul); }
+
 void Xnchw_Free_Modul() {
   Free_All_Nachweise();
   Xnchw_Modul& m = g_xnchw_modul;

@@ -230,6 +230,8 @@ struct Xnchw_Modul {
   // While set a table on actions is built for the accidental situation.
   int sonderlast_erzwingen = 0;
   int aktualisierungen = 0;  // calls of Update_All_Nachweise
+  // The kinds of verification the sheet shows (NULL: all).
+  int (*typ_filter)(int kennung) = nullptr;
 };
 
 // The module state (the model, the definitions, the switches).
@@ -257,6 +259,8 @@ void Xnchw_Unlink_Nachweis(Xnchw_Nachweis* nachweis);
 void Free_All_Nachweise();
 // Frees the model and the definitions: the next use loads them again.
 void Xnchw_Free_Modul();
+// Frees the type definitions only (the next use loads them again).
+void Xnchw_Free_Typen();
 
 // --- Counts and lookups ---------------------------------------------------------
 int Xnchw_Count_Nachweise();

@@ -6,11 +6,9 @@
 
 #include "nachweise/nwmodel.h"
 #include "nachweise/nwtab.h"
-#include "nachweise/treecompare.h"
 #include "nachweise/xnchw.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
-#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -34,10 +32,6 @@ std::string Nwverw_Cut(const char* name, int room) {
   return text;
 }
 
-void Nwverw_Copy(char* target, int size, const char* text) {
-  std::strncpy(target, text ? text : "", size - 1);
-  target[size - 1] = '\0';
-}
 
 }  // namespace
 
@@ -112,32 +106,9 @@ void Unpack_Nachweis_Params(int n, int kind, const int* values, int* ints, int c
 
 int Write_Nw_Args_Block(FILE* file, const Nw_Editor_Request* request) { return Write_Nachweise_Args(file, request); }
 
-int Get_Nw_State(Nw_State* state) {
-  if (!state) return 0;
-  const Xnchw_Switches* s = Xnchw_Switches_State();
-  *state = Nw_State{};
-  state->flags = s->flags;
-  Get_Lkom_Limits(&state->limits[0], &state->limits[1], &state->limits[2], &state->limits[3]);
-  int* d = state->defaults;
-  Get_Lkom_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
-  state->auto_generation = s->auto_generierung;
-  Nwverw_Copy(state->def_file, sizeof state->def_file, s->def_file);
-  Nwverw_Copy(state->val_file, sizeof state->val_file, s->val_file);
-  state->extreme_rules = s->extr_ausgeben;
-  Nwverw_Copy(state->help_key, sizeof state->help_key, s->help_key);
-  state->limit = s->lkom_limit;
-  Nwverw_Copy(state->program_name, sizeof state->program_name, s->program_name);
-  return 1;
-}
+int Get_Nw_State(Nw_State* state) { return Get_Nachweise_State(state); }
 
-int Write_Nw_State_Block(FILE* file, const Nw_State* s) {
-  if (!file || !s) return 0;
-  Vuk_Fprintf(file, "\nNACHWEISE-STATE %d\n%d\n%d %d %d %d\n%d\n%d %d %d %d %d\n%d\n«%s»\n«%s»\n%d\n«%s»\n%d\n«%s»\n", 0,
-              s->flags, s->limits[0], s->limits[1], s->limits[2], s->limits[3], s->comment_editor, s->defaults[0],
-              s->defaults[1], s->defaults[2], s->defaults[3], s->defaults[4], s->auto_generation, s->def_file,
-              s->val_file, s->extreme_rules, s->help_key, s->limit, s->program_name);
-  return std::ferror(file) ? 0 : 1;
-}
+int Write_Nw_State_Block(FILE* file, const Nw_State* state) { return Write_Nachweise_State(file, state); }
 
 void Set_Nw_Site_Altitude(int above_1000) { Xnchw_Settings().schnee_hoehe = above_1000 ? 1 : 0; }
 int Get_Nw_Site_Altitude() { return Xnchw_Settings().schnee_hoehe > 0 ? 1 : 0; }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "nachweise/nwblock.h"
+#include "nachweise/nwstate.h"
 
 // --- The block (forwarders to nwblock.h) -----------------------------------------
 
@@ -65,23 +66,10 @@ void Unpack_Nachweis_Params(int n, int kind, const int* values, int* ints, int c
 // Write_Nachweise_Args.
 int Write_Nw_Args_Block(FILE* file, const Nw_Editor_Request* request);
 
-struct Nw_State {
-  int flags;
-  int limits[4];
-  int comment_editor;
-  int defaults[5];
-  int auto_generation;
-  char def_file[260];
-  char val_file[260];
-  int extreme_rules;
-  char help_key[50];
-  int limit;
-  char program_name[50];
-};
-// Fills the record from the management's switches; 0 for NULL, else 1.
+using Nw_State = Xnchw_State;
+// Get_Nachweise_State.
 int Get_Nw_State(Nw_State* state);
-// The block "NACHWEISE-STATE"; 1 unless the file reports an error, 0 for a
-// NULL file or record.
+// Write_Nachweise_State.
 int Write_Nw_State_Block(FILE* file, const Nw_State* state);
 
 // The site switch of the general settings (schnee_hoehe): 1 above 1000 m.
