@@ -7,6 +7,7 @@
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
 #include "itools/ombu.h"
+#include "pfahl1/pfahl.h"
 #include "vank/vankbeam.h"
 
 namespace {
@@ -60,6 +61,9 @@ int Update_Abschnitt_Member(Abschnitt* record) {
     // Without section values the section has no extent to draw.
     for (double& e : m->extents) e = 0.0;
   }
+  // Every section with design data takes the pile's fixed design choices.
+  if (AbschnittData* d = Get_Abschnitt_Data(record); d && d->bemop)
+    Set_Pile_Design_Options(d->bemop, Current_Pfahl()->reinforcement_layout);
   return ok;
 }
 

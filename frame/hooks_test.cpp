@@ -13,6 +13,7 @@
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
 #include "itools/ombu.h"
+#include "pfahl1/pfahl.h"
 #include "platform/testing/test_files.h"
 #include "vank/vankbeam.h"
 
@@ -50,6 +51,26 @@ TEST(MemberHooks, NewSectionIsReadyToBeFiled) {
   EXPECT_EQ(text.substr(0, 18), "0.000000 1.000000\n");
   EXPECT_NE(text.find("\n1\n 1.950000  # Datenversionsnummer\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 6), "1 0 0\n");
+}
+
+// A section's design options take the pile's fixed choices whenever the
+// section is updated: designed, and the reinforcement arrangement 1 for
+// reinforcement around the shaft (switch 0), 0 for corner reinforcement.
+TEST(MemberHooks, UpdateSetsThePilesDesignChoices) {
+  Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  Stbemop* o = Get_Abschnitt_Data(a)->bemop;
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->bemessen, 1);
+  EXPECT_EQ(o->bewehrungsanordnung, 1);
+  EXPECT_EQ(o->din_rissverfahren, 4);
+  const int layout = Current_Pfahl()->reinforcement_layout;
+  Current_Pfahl()->reinforcement_layout = 1;
+  o->bemessen = 0;
+  EXPECT_EQ(Update_Abschnitt_Member(a), 1);
+  Current_Pfahl()->reinforcement_layout = layout;
+  EXPECT_EQ(o->bemessen, 1);
+  EXPECT_EQ(o->bewehrungsanordnung, 0);
 }
 
 TEST(MemberHooks, BoxesFollowEccentricityAndAngle) {
