@@ -15,6 +15,8 @@
 #include "steel/sttext.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/nwsect.h"
+#include "tarvextr/nwtables.h"
 #include "tarvextr/stnachw.h"
 #include "tarvextr/tsv_profil.h"
 #include "vank/rckern.h"
@@ -126,6 +128,49 @@ int Steel_Parameter_Text(FILE* file, int i, void* context, Nachweis* verificatio
   if (Objekt_Section_Class(i) != kSectionSteel) return Rc_Parameter_Text(file, i, context, verification, a, b);
   if (!file || !Pile_Steel_Description(&d)) return 0;
   return Copy_Steel_Text_Lines(file, [&d](FILE* text) { Write_Stahlparameter_Text(text, &d.material, 0, 1, ""); });
+}
+
+// The point's steel summary from the envelope of its check records
+// (components σmin, σmax, τ, σv, σel, U el, U pl, the c/t ratios, U): with
+// the point's summary flag the table of the governing values with their
+// origins, else the stress and utilisation lines; then the utilisation.
+int Steel_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins) {
+  if (cls != kSectionSteel) return Rc_Summary_Text(file, i, cls, n, verification, origins);
+  const Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  const double* lo = run.node_min;
+  const double* hi = run.node_max;
+  if (!file || !lo || !hi || run.node_count < 10) return 0;
+  const Stp_Ergebnis r{lo[0], hi[1], hi[2], hi[3], hi[4], hi[5], hi[6], hi[7], hi[8], hi[9]};
+  int record[2] = {};
+  Objekt_Summary_State(i, record);
+  if ((record[0] & 0x10000) && n) {
+    static const char* const kFormats[] = {
+        "Õ╬\\max╬r = %.2f MN/m╬/2╬r", "Õ╬\\min╬r = %.2f MN/m╬/2╬r", "þ = %.2f MN/m╬/2╬r", "Õ╬\\v╬r = %.2f MN/m╬/2╬r",
+        "Õ╬\\el╬r = %.2f MN/m╬/2╬r", "U╬\\Õ,el╬r = %.3f", "U╬\\Õ,pl╬r = %.3f", "grenz(c/t)╬\\o-o╬r = %.3f",
+        "grenz(c/t)╬\\--o╬r = %.3f", "U = %.3f"};
+    static const Extremal_Table_Column kColumns[] = {{5, 1}, {5, 0}, {5, 2}, {5, 3}, {5, 4},
+                                                     {5, 5}, {5, 6}, {5, 7}, {5, 8}, {5, 9}};
+    const int shown[] = {-1, -1, kStp_Shear_Shown, kStp_Comparison_Shown, kStp_Elastic, kStp_Elastic,
+                         kStp_Plastic, kStp_Ct_Checked, kStp_Ct_Checked, -1};
+    const char* formats[10];
+    for (int k = 0; k < 10; ++k) formats[k] = (n & shown[k]) ? kFormats[k] : nullptr;
+    Extremal_Table t{};
+    t.flags = 1 | 2;
+    t.max = hi;
+    t.stride = 1;
+    t.origins = origins;
+    t.columns = kColumns;
+    t.formats = formats;
+    t.column_count = 10;
+    t.value_width = 8;
+    t.indent = 3;
+    t.label_texts = Achs_Komponenten_Namen();
+    Write_Extremal_Table(file, i, &t);
+  } else {
+    Write_Steel_Summary(file, n, &r);
+  }
+  Write_Max_Ausnutzung(file, "   ", r.u);
+  return 1;
 }
 
 }  // namespace
@@ -243,5 +288,5 @@ void Install_Objekt_Section_Provider() {
   run.section_class = &Objekt_Section_Class;
   run.section_text = &Steel_Section_Text;
   run.parameter_text = &Steel_Parameter_Text;
-  run.summary_text = &Rc_Summary_Text;
+  run.summary_text = &Steel_Summary_Text;
 }

@@ -12,6 +12,7 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
+#include "tarvextr/extrinfo.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/stnachw.h"
 
@@ -167,6 +168,53 @@ TEST(SteelSection, SectionAndParameterTextsOfASteelPoint) {
   Current_Pfahl()->steel_profile = 0;
   Install_Objekt_Section_Provider();
   EXPECT_EQ(testing_files::Written([&](FILE* f) { run.section_text(f, 0, kSectionSteel); }), "");
+}
+
+// A steel point's summary reads the envelope of its check records: σmin
+// from the MIN block, the rest from the MAX block; U = 1.08 is not met.
+TEST(SteelSection, SummaryOfASteelPoint) {
+  Tube_Pile();
+  Install_Objekt_Section_Provider();
+  Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  //                        σmin   σmax  τ     σv     σel    Uel   Upl  c/t   c/t   U
+  const double lo[10] = {-150.0, -20.0, 0.0, 10.0, 10.0, 0.1, 0.0, 0.0, 0.0, 0.1};
+  const double hi[10] = {-30.0, 95.5, 12.25, 160.0, 160.0, 0.75, 0.0, 0.5, 1.08, 1.08};
+  run.node_min = lo, run.node_max = hi, run.node_count = 11;
+  const int flags = kStp_Shear_Shown | kStp_Elastic | kStp_Ct_Checked;
+  static int table_wanted = 0;
+  run.selection = [](int, Nwl_Auswahl* a) {
+    for (int& v : a->s) v = 1;
+    a->s[17] = table_wanted;
+    return 1;
+  };
+  std::string lines = testing_files::Written([&](FILE* f) { run.summary_text(f, 0, kSectionSteel, flags, nullptr, nullptr); });
+  EXPECT_NE(lines.find("Spannungen:  ╠╬\\max╬r = 95.50 MN/m╬/2╬r,  ╠╬\\min╬r = -150.00 MN/m╬/2╬r,  Í = 12.25 MN/m╬/2╬r\n"),
+            std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("Ausnutzungen:  U╬\\╠,el╬r = 0.750,  grenz(c/t)╬\\o-o╬r = 0.500,  grenz(c/t)╬\\--o╬r = 1.080\n"),
+            std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("Max. Ausnutzung:  U = 1.080"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("Nachweis nicht erfüllt"), std::string::npos) << lines;
+
+  // With the point's summary flag: the governing values as a table, the
+  // checks not made left out.
+  table_wanted = 1;
+  ExtrInfo* origins = Create_ExtrInfo(1, 10, 10);
+  const std::string table =
+      testing_files::Written([&](FILE* f) { run.summary_text(f, 0, kSectionSteel, flags, nullptr, origins); });
+  Free_ExtrInfo(origins);
+  EXPECT_NE(table.find("Õ╬\\max╬r = 95.50 MN/m╬/2╬r"), std::string::npos) << table;
+  EXPECT_NE(table.find("U╬\\Õ,el╬r = 0.750"), std::string::npos) << table;
+  EXPECT_NE(table.find("U = 1.080"), std::string::npos) << table;
+  EXPECT_EQ(table.find("Spannungen"), std::string::npos) << table;
+  EXPECT_EQ(table.find("Õ╬\\v╬r"), std::string::npos) << "no comparison stress shown: " << table;
+  EXPECT_EQ(table.find("U╬\\Õ,pl╬r"), std::string::npos) << "no plastic check: " << table;
+  EXPECT_NE(table.find("Max. Ausnutzung:  U = 1.080"), std::string::npos) << table;
+
+  // Outside a summary there are no values to write.
+  run.node_min = run.node_max = nullptr, run.node_count = 0;
+  EXPECT_EQ(testing_files::Written([&](FILE* f) { run.summary_text(f, 0, kSectionSteel, flags, nullptr, nullptr); }), "");
 }
 
 }  // namespace nwquer_test

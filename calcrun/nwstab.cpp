@@ -162,6 +162,8 @@ const Nwl_Table_State& Setup_Achs_Table_State(int i) {
   return g_nwstab.table;
 }
 
+const char* const* Achs_Komponenten_Namen() { return kNames; }
+
 int Objekt_Summary_State(int i, int record[2]) {
   const Nwl_Auswahl a = Nwstab_Selection(i);
   int state = 0;

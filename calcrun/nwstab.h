@@ -49,9 +49,16 @@ struct Nws_Achs_Run {
   int (*parameter_text)(FILE* file, int i, void* context, Nachweis* verification, int a, int b) = nullptr;
   int (*summary_text)(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins) = nullptr;
   int (*all_summary_text)(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins) = nullptr;
+  // While a point's summary is written: the envelope of its verification
+  // values (node_count each); null otherwise.
+  const double* node_min = nullptr;
+  const double* node_max = nullptr;
+  int node_count = 0;
 };
 
 Nws_Achs_Run& Get_Nws_Achs_Run();
+// The 16 axis component names of the lists (origin labels).
+const char* const* Achs_Komponenten_Namen();
 
 // The axis default: every switch 1 but 14 (2).
 Nwl_Auswahl Achs_Default_Auswahl();

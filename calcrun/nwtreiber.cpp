@@ -310,9 +310,13 @@ int Hook_Summary_Begin(int i, NachweisDaten*, Nachweis* v, int, int) {
 }
 
 int Hook_Summary_Rows(int i, NachweisDaten*, Nachweis* v, int, int, int flags, int, const double*, const double*,
-                      int, const double*, const double*, ExtrInfo* origins) {
-  Get_Nws_Achs_Run().file = NW_Protocol_Target();
-  return Write_Nachweis_Zusammenfassung(i, flags, v, origins);
+                      int node_count, const double* node_min, const double* node_max, ExtrInfo* origins) {
+  Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  run.file = NW_Protocol_Target();
+  run.node_min = node_min, run.node_max = node_max, run.node_count = node_count;
+  const int r = Write_Nachweis_Zusammenfassung(i, flags, v, origins);
+  run.node_min = run.node_max = nullptr, run.node_count = 0;
+  return r;
 }
 
 int Hook_Summary_All(int i, int flags, const double*, ExtrInfo* origins) {
