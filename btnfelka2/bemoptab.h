@@ -4,7 +4,9 @@
 //
 //   Write_Bemessungsoptionen_Tabelle   grades and the kind's design switches
 //   Bemop_Freie_Guete                  a grade of the record is " frei"
-//   Write_Materialdaten_DIN1045, Write_Materialdaten_EC2   free-grade values
+//   Print_Materialdaten_DIN, Print_Materialdaten_EC2   material values of a set
+//   Print_Bewehrung_Text, Print_Bewehrung_Rund_Text     reinforcement layout
+//   Write_Materialdaten_DIN1045, Write_Materialdaten_EC2   older names
 #pragma once
 
 #include <cstdio>
@@ -22,7 +24,18 @@ void Write_Bemessungsoptionen_Tabelle(FILE* file, int unused, const Stbemop* opt
 // (ec2 0: DIN 1045-1, 1: EC 2) is the list entry " frei".
 int Bemop_Freie_Guete(const Stbemop* options, int ec2);
 
-// The values of the free grades: f_ck and E_cm of the concrete, f_yk and
-// E_s of the longitudinal steel (N/mm²).
+// The concrete and longitudinal-steel values of the DIN 1045-1 (EC 2) set as
+// a text block; nothing when the family is not offered (norm-family bit 4,
+// 16) or the record is null or not in use.
+void Print_Materialdaten_DIN(FILE* file, const Stbemop* options);
+void Print_Materialdaten_EC2(FILE* file, const Stbemop* options);
 void Write_Materialdaten_DIN1045(FILE* file, const Stbemop* options);
 void Write_Materialdaten_EC2(FILE* file, const Stbemop* options);
+
+// Covers, base reinforcement, arrangement and maximum ratio of a member as a
+// text block (layout by application number; kind 4 circle, 5 ring for the
+// round form). Nothing for a null record or one not in use; a negative
+// section kind of the record takes the kind argument. Returns the record's
+// section kind (-1 for null).
+int Print_Bewehrung_Text(FILE* file, int kind, Stbemop* options);
+int Print_Bewehrung_Rund_Text(FILE* file, int kind, Stbemop* options);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "btnfelka2/edbemop.h"
+#include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/stbemop.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
@@ -38,9 +40,110 @@ TEST(Bemoptab, FreeGradeAndItsValues) {
   EXPECT_EQ(Bemop_Freie_Guete(o, 1), 1);
   EXPECT_EQ(Bemop_Freie_Guete(o, 0), 0) << "the DIN 1045-1 set keeps its grade";
   const std::string text = Written([o](FILE* f) { Write_Materialdaten_EC2(f, o); });
-  EXPECT_NE(text.find("33.00"), std::string::npos) << text;
-  EXPECT_NE(text.find("f╬\\ck╬r"), std::string::npos);
+  EXPECT_NE(text.find("f╬\\ck╬r = 33.0 MN/m²"), std::string::npos) << text;
   Delete_Stbemop(o);
+}
+
+using stbemop_testing::AppGuard;
+using stbemop_testing::Record;
+
+// C30/37 by DIN 1045-1: Ecm = 9500·(30+8)^(1/3) = 31 900 (rounded table
+// value), fctm = 0.30·30^(2/3) = 2.896; B500 with ftk 525, εsu 25.
+TEST(BemoptabTexte, MaterialBlockOfEachFamily) {
+  Reset_All_State();
+  Record o;
+  o.r->din_betonguete = 10;  // C30/37 in list 1
+  o.r->din_stahlguete_laengs = 2;  // B500
+  o.r->din_rohdichte = 2400;
+  o.r->din_fck = 30, o.r->din_alpha = 0.85, o.r->din_eps_c2 = -2, o.r->din_eps_c2u = -3.5, o.r->din_n = 2;
+  o.r->din_ecm = 31900, o.r->din_fctm = 2.896;
+  o.r->din_fyk = 500, o.r->din_ftk = 525, o.r->din_eps_su = 25, o.r->din_es = 200000;
+  const std::string din = Written([&](FILE* f) { Print_Materialdaten_DIN(f, o.r); });
+  EXPECT_EQ(din,
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " Materialdaten des Betons: C30/37,  Rohdichte ╦╬\\c╬r = 2400 kg/m·,  Abminderungsbeiwert ║ = 0.850\n"
+            "   f╬\\ck╬r = 30.0 MN/m²,  ¥╬\\c2╬r = -2.0ë,  ¥╬\\c2u╬r = -3.5ë,  n╬\\c╬r = 2.00,  E╬\\cm╬r = 31900.0 MN/m²,  "
+            "f╬\\ctm╬r = 2.90 MN/m²\n"
+            " Materialdaten der Bewehrung: B500\n"
+            "   f╬\\yk╬r = 500.0 MN/m²,  f╬\\tk╬r = 525.0 MN/m²,  ¥╬\\su╬r = 25.0ë,  E╬\\s╬r = 200000.0 MN/m²\n"
+            "#END_OF_TEXT\n");
+  const std::string ec2 = Written([&](FILE* f) { Print_Materialdaten_EC2(f, o.r); });
+  EXPECT_NE(ec2.find("Rohdichte ╦╬\\c╬r = 2200 kg/m·\n"), std::string::npos) << "no alpha in the EC 2 set\n" << ec2;
+  // Old name, same block.
+  EXPECT_EQ(Written([&](FILE* f) { Write_Materialdaten_DIN1045(f, o.r); }), din);
+  Set_Bemop_Optionsmaske(16);
+  EXPECT_EQ(Written([&](FILE* f) { Print_Materialdaten_DIN(f, o.r); }), "") << "DIN 1045-1 not offered";
+  EXPECT_EQ(Written([&](FILE* f) { Print_Materialdaten_EC2(f, o.r); }), ec2);
+  o.r->bemessen = 0;
+  EXPECT_EQ(Written([&](FILE* f) { Print_Materialdaten_EC2(f, o.r); }), "") << "not in use";
+  EXPECT_EQ(Written([&](FILE* f) { Print_Materialdaten_EC2(f, nullptr); }), "");
+}
+
+TEST(BemoptabTexte, ReinforcementLayoutByApplication) {
+  Reset_All_State();
+  Record o;
+  o.r->achsabstand_oben = 4, o.r->achsabstand_unten = 6;
+  o.r->grundbewehrung_or = 1.5, o.r->grundbewehrung_ur = 2.25, o.r->grundbewehrung_buegel = 0;
+  o.r->bewehrungsanordnung = 1, o.r->max_bewehrungsgrad = 9;
+  o.r->querschnittsart = -1;
+  {
+    AppGuard app(0);
+    const std::string t = Written([&](FILE* f) { EXPECT_EQ(Print_Bewehrung_Text(f, 3, o.r), 3); });
+    EXPECT_EQ(t,
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+              " ╬SAbkürzungen: o = oben,  u = unten\n"
+              " Achsabstände: r╬\\o╬r = 4.00 cm,  r╬\\u╬r = 6.00 cm\n"
+              " Grundbewehrung: A╬\\s0o╬r = 1.50 cm╬/2╬r,  A╬\\s0u╬r = 2.25 cm╬/2╬r\n"
+              " Bewehrungsanordnung: Zugbewehrung\n"
+              " maximaler (rechnerischer) Bewehrungsgrad: max ã = 9.00%\n"
+              "#END_OF_TEXT\n");
+    // A set kind stays.
+    EXPECT_EQ(Print_Bewehrung_Text(nullptr, 5, o.r), 3);
+  }
+  {
+    AppGuard app(58);  // base reinforcement only when one value exceeds 0.001
+    o.r->grundbewehrung_or = o.r->grundbewehrung_ur = 0.0005;
+    const std::string t = Written([&](FILE* f) { Print_Bewehrung_Text(f, 3, o.r); });
+    EXPECT_EQ(t.find("Grundbewehrung"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Bewehrungsgrad"), std::string::npos) << t;
+    o.r->grundbewehrung_ur = 0.002;
+    EXPECT_NE(Written([&](FILE* f) { Print_Bewehrung_Text(f, 3, o.r); }).find("a╬\\s0u╬r = 0.00 cm"),
+              std::string::npos);
+  }
+  {
+    AppGuard app(33);
+    EXPECT_EQ(Written([&](FILE* f) { Print_Bewehrung_Text(f, 3, o.r); }), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
+  }
+  o.r->bemessen = 0;
+  o.r->querschnittsart = -1;
+  EXPECT_EQ(Written([&](FILE* f) { Print_Bewehrung_Text(f, 3, o.r); }), "") << "not in use";
+  EXPECT_EQ(Print_Bewehrung_Text(nullptr, 3, nullptr), -1);
+}
+
+// A ring's outer values come from the bottom slots, its inner ones from the
+// top slots; a circle shows only the outer ones.
+TEST(BemoptabTexte, RoundLayoutOfRingAndCircle) {
+  Reset_All_State();
+  AppGuard app(0);
+  Record o;
+  o.r->achsabstand_unten = 7, o.r->achsabstand_oben = 5;
+  o.r->grundbewehrung_ur = 12, o.r->grundbewehrung_or = 3;
+  o.r->bewehrungsanordnung = 0, o.r->max_bewehrungsgrad = 8;
+  o.r->querschnittsart = -1;
+  const std::string ring = Written([&](FILE* f) { EXPECT_EQ(Print_Bewehrung_Rund_Text(f, 5, o.r), 5); });
+  EXPECT_EQ(ring,
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " ╬SAbkürzungen: a = außen,  i = innen\n"
+            " Achsabstand: r╬\\a╬r = 7.00 cm,  r╬\\i╬r = 5.00 cm\n"
+            " Grundbewehrung: A╬\\s0a╬r = 12.00 cm²,  A╬\\s0i╬r = 3.00 cm²\n"
+            " Bewehrungsanordnung: symmetrisch (außen = innen)\n"
+            " maximaler (rechnerischer) Bewehrungsgrad: max ã = 8.00%\n"
+            "#END_OF_TEXT\n");
+  o.r->querschnittsart = 4;
+  const std::string kreis = Written([&](FILE* f) { Print_Bewehrung_Rund_Text(f, 4, o.r); });
+  EXPECT_NE(kreis.find(" Achsabstand: r╬\\a╬r = 7.00 cm\n"), std::string::npos) << kreis;
+  EXPECT_EQ(kreis.find("innen"), std::string::npos) << kreis;
+  EXPECT_EQ(kreis.find("Bewehrungsanordnung"), std::string::npos) << kreis;
 }
 
 }  // namespace bemoptab_test

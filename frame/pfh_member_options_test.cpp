@@ -100,7 +100,7 @@ TEST(PfhListeOptionen, DesignOptionsAndMaterialData) {
   list = testing_files::Read_All(dir.File("Pfahl2_pfh.oli"));
   const size_t m_at = list.find("Materialdaten");
   ASSERT_NE(m_at, std::string::npos);
-  EXPECT_NE(list.find("33.00", m_at), std::string::npos);
+  EXPECT_NE(list.find("f╬\\ck╬r = 33.0 MN/m²", m_at), std::string::npos);
   Set_Pfahl_Abschnitt(nullptr);
   Free_Bemessungslasten_Tabellen();
   Free_BeamMember(&m);
