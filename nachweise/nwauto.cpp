@@ -6,6 +6,7 @@
 #include "nachweise/nwextr.h"
 #include "nachweise/nwgenvor.h"
 #include "nachweise/nwobjekt.h"
+#include "nachweise/nwpanel.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwtree.h"
 #include "nachweise/treecompare.h"
@@ -101,7 +102,7 @@ void Regenerate_Auto_Extremierungen(Xnchw_Nachweis* v) {
   if (!v) return;
   Xnchw_Modul& m = Xnchw();
   // The shown rule may be one of those about to go.
-  if (m.akt_extremierung) m.akt_extremierung = nullptr;
+  if (m.akt_extremierung) Xnchw_Hide_Extremierung();
   for (Xnchw_Extremierung* e = v->extr_head; e;) {
     Xnchw_Extremierung* next = e->next;
     if (e->art == 1) Free_Extr(e);
@@ -174,6 +175,8 @@ int Update_All_Nachweise() {
 int Update_All_Nachweise_Entry() { return Update_All_Nachweise(); }
 
 int Refresh_Current_Extremierung() {
-  if (!Xnchw().akt_extremierung) return 0;
+  Xnchw_Extremierung* e = Xnchw().akt_extremierung;
+  if (!e) return 0;
+  Xnchw_Show_Extremierung(e);
   return 1;
 }

@@ -5,10 +5,14 @@
 //
 //   Xnchw_Tree_State, Xnchw_Tree          the tree and whether it is shown
 //   Xnchw_Tree_Build, Xnchw_Tree_Clear, Xnchw_Tree_Redraw
+//   Xnchw_Tree_Event                      the tree's event function
+//   Xnchw_Lkom_Nachbar                    next or previous collective
+//   Xnchw_Show_Nachweis_Info, Xnchw_Draw_Typ_Info   the two descriptions
 #pragma once
 
 struct TreeView;
 struct TreeViewElement;
+struct TreeViewItem;
 
 struct Xnchw_Tree_State {
   TreeView* tree = nullptr;
@@ -25,3 +29,17 @@ int Xnchw_Tree_Build(int rebuild);
 // Removes the model's items; with `redraw` the tree is redrawn.
 void Xnchw_Tree_Clear(int redraw);
 void Xnchw_Tree_Redraw();
+
+// A click (0x1) or an opening (0x2) selects the item and shows its
+// element's panel (the root: the hint); an opening of a verification keeps
+// whether it is open. Other events go to the default event function.
+int Xnchw_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* element);
+// Makes the next (direction nonzero) or previous collective of the current
+// one current and shows it.
+void Xnchw_Lkom_Nachbar(int direction);
+// The description of the current verification in the verification panel's
+// view area.
+void Xnchw_Show_Nachweis_Info();
+// The description of the index-th type the kind filter accepts (the first
+// when there are fewer) in the rectangle of the top sheet.
+void Xnchw_Draw_Typ_Info(int left, int top, int right, int bottom, int index);

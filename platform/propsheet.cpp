@@ -95,6 +95,9 @@ struct Column {
   double default_value = 0.0;
   std::string default_text;
   std::vector<std::string> choices;
+  int activity = 1;
+  int inactive_colour = -1;
+  int return_id = 0;
 };
 
 struct Row {
@@ -546,13 +549,16 @@ void Draw_Table(const Control& c) {
     const size_t r = static_cast<size_t>(c.table_scroll + k);
     for (size_t col = 0; col < c.columns.size(); ++col) {
       const Column& column = c.columns[col];
+      if (column.activity == 0) continue;
+      const bool on = active && column.activity == 1;
+      const int grey = column.inactive_colour >= 0 ? column.inactive_colour : kGreyText;
       const int x2 = column.x + Column_Width(column);
-      Propsheet_Fill(column.x, top, x2, top + c.row_height, active ? kPropsheetWhite : kBackground);
-      Propsheet_Frame(column.x, top, x2, top + c.row_height, active ? kPropsheetDark : kGreyText);
+      Propsheet_Fill(column.x, top, x2, top + c.row_height, on ? kPropsheetWhite : kBackground);
+      Propsheet_Frame(column.x, top, x2, top + c.row_height, on ? kPropsheetDark : kGreyText);
       if (r < c.table_rows.size()) {
         pxView(column.x + 1, top + 1, x2 - 1, top + c.row_height - 1);
         Text_At(column.x + 3, top + c.row_height - 3, Cell_Text(c, c.table_rows[r], col),
-                active ? kPropsheetText : kGreyText);
+                on ? kPropsheetText : grey);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
       }
     }
@@ -757,14 +763,16 @@ void Fit_Rows(Control& t) {
   }
 }
 
-// Edits the cell under the mouse. Returns true when something changed.
-bool Edit_Table_Cell(Control& t) {
+// Edits the cell under the mouse. Returns true when something changed;
+// *id the column's return id then.
+bool Edit_Table_Cell(Control& t, int* id) {
+  *id = 0;
   const int k = (M_YPOS - t.y1) / t.row_height;
   if (k < 0 || k >= t.rows) return false;
   int col = -1;
   for (size_t i = 0; i < t.columns.size(); ++i) {
     const Column& c = t.columns[i];
-    if (M_XPOS >= c.x && M_XPOS <= c.x + Column_Width(c)) col = static_cast<int>(i);
+    if (c.activity == 1 && M_XPOS >= c.x && M_XPOS <= c.x + Column_Width(c)) col = static_cast<int>(i);
   }
   if (col < 0) return false;
   size_t r = static_cast<size_t>(t.table_scroll + k);
@@ -808,6 +816,7 @@ bool Edit_Table_Cell(Control& t) {
   }
   Redraw(t);
   if (changed) Poll_Table(t, static_cast<int>(r), col);
+  if (changed) *id = column.return_id;
   return changed;
 }
 
@@ -907,9 +916,11 @@ int Press(Control& c) {
       }
       return c.id;
     }
-    case PS_TABEL:
-      Edit_Table_Cell(c);
-      return kGoOn;
+    case PS_TABEL: {
+      int id = 0;
+      Edit_Table_Cell(c, &id);
+      return id > 0 ? id : kGoOn;
+    }
     case PS_VSLIDER:
     case PS_HSLIDER: {
       Control* a = Propsheet_Find(c.area);
@@ -1566,6 +1577,11 @@ int Add_Text_to_PS(int x, int y, int id, int activity, char* buffer, int visible
   return c->handle;
 }
 
+void Set_Text_Button_to_ScrollMode(int control, int max_length) {
+  Control* c = Propsheet_Find(control);
+  if (c && c->kind == PS_TEXT) c->max_len = std::max(c->visible, max_length);
+}
+
 int Add_Stringlist_to_PS(int x, int y, int style, int id, int width, int rows, int capacity,
                          int* index) {
   (void)style;
@@ -2021,6 +2037,38 @@ void Set_Activity_of_Tabel(int table, int activity) {
 
 void Set_Tabel_Polling_InfoFunc(int table, void (*fn)(PS_Tabel_Poll* poll)) {
   if (Control* t = Table(table)) t->poll = fn;
+}
+
+void Set_Tabel_Column_Activity(int table, int column, int activity) {
+  Column* c = Column_Of(table, column);
+  if (!c || c->activity == activity) return;
+  c->activity = activity;
+  Control* t = Table(table);
+  if (Sheet* s = Find_Sheet(t->sheet); s && s->active) Redraw(*t);
+}
+
+void Set_Column_Deactiv_Color(int table, int column, int colour) {
+  if (Column* c = Column_Of(table, column)) c->inactive_colour = colour;
+}
+
+void Set_Tabel_Column_ReturnCode(int table, int column, int id) {
+  if (Column* c = Column_Of(table, column)) c->return_id = id;
+}
+
+void Destroy_Tabel_Contents(int table) {
+  Control* t = Table(table);
+  if (!t) return;
+  t->table_rows.clear();
+  t->table_scroll = 0;
+  if (Sheet* s = Find_Sheet(t->sheet); s && s->active) Redraw(*t);
+}
+
+void Set_Tabel_Scroll(int table, int first_row) {
+  Control* t = Table(table);
+  if (!t) return;
+  const int top = std::max(0, static_cast<int>(t->table_rows.size()) + 1 - t->rows);
+  t->table_scroll = std::clamp(first_row, 0, top);
+  if (Sheet* s = Find_Sheet(t->sheet); s && s->active) Redraw(*t);
 }
 
 // --- Looking at sheets ------------------------------------------------------

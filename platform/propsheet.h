@@ -51,6 +51,9 @@
 //           Fill/Get/ReSet_Doub_Column_of_Tabel Fill/Get_Text_Column_of_Tabel
 //           Inquire_Tabel_Length Inquire_Tabel_Scroll Re_Check_Tabel
 //           Set_Activity_of_Tabel Set_Tabel_Polling_InfoFunc
+//           Set_Tabel_Column_Activity Set_Column_Deactiv_Color
+//           Set_Tabel_Column_ReturnCode Destroy_Tabel_Contents Set_Tabel_Scroll
+//           Set_Text_Button_to_ScrollMode
 // Looking at sheets (scripted user, tests): PS_Top_Sheet PS_Sheet_Title
 //           PS_Sheet_Rect PS_Sheet_Controls PS_Control PS_Sheet_Alive
 //           PS_Redraw_All_Sheets
@@ -234,6 +237,9 @@ void Add_SingleStep_to_Float(int control, double step, double min, double max);
 // terminator), visible_length characters wide.
 int Add_Text_to_PS(int x, int y, int id, int activity, char* buffer, int visible_length,
                    int max_length);
+// The text field takes up to max_length characters, scrolling beyond the
+// visible ones (the buffer must hold them).
+void Set_Text_Button_to_ScrollMode(int control, int max_length);
 // A string list (drop-down) bound to *index: width characters wide, opening
 // with up to rows entries at a time; capacity is the room expected (more
 // are held when filled). style is recorded. A choice sets *index.
@@ -370,6 +376,19 @@ struct PS_Tabel_Poll {
 };
 // Installs the function (null: none).
 void Set_Tabel_Polling_InfoFunc(int table, void (*fn)(PS_Tabel_Poll* poll));
+// Activity of one column (1 active, -1 shown inactive, 0 hidden); a click
+// edits only an active column of an active table.
+void Set_Tabel_Column_Activity(int table, int column, int activity);
+// The text colour of the column while it is inactive (-1: the grey of
+// inactive controls).
+void Set_Column_Deactiv_Color(int table, int column, int colour);
+// A cell of the column that the user changed ends the edit with the id
+// (0: the table goes on, as before).
+void Set_Tabel_Column_ReturnCode(int table, int column, int id);
+// Removes every row.
+void Destroy_Tabel_Contents(int table);
+// Shows the table from that row on (kept inside the rows).
+void Set_Tabel_Scroll(int table, int first_row);
 
 // --- Looking at sheets (scripted user, error reports, tests) ----------------
 

@@ -1,0 +1,263 @@
+#include "nachweise/nwpanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nachweise/nwdef.h"
+#include "nachweise/nwtree.h"
+#include "nachweise/testing/nw_testing.h"
+#include "nachweise/xnchw.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/treeview.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+
+namespace nwpanel_test {
+
+std::vector<std::string> Tree_Texts() {
+  std::vector<std::string> out;
+  applyToTreeViewElements(
+      Xnchw_Tree().tree, -1, nullptr,
+      [](TreeViewItem* item, void* data, int) {
+        static_cast<std::vector<std::string>*>(data)->push_back(item->text ? item->text : "");
+        return 1;
+      },
+      &out);
+  return out;
+}
+
+std::string Selected_Text() {
+  TreeViewElement* e = getTreeViewSelection(Xnchw_Tree().tree);
+  TreeViewItem* item = e ? getTreeViewItem(e) : nullptr;
+  return item && item->text ? item->text : "";
+}
+
+// A test sheet that holds the panels, at (10, 10).
+class NwPanelTest : public ::testing::Test {
+ protected:
+  static constexpr int kX = 10, kY = 10;
+  void SetUp() override {
+    Reset_All_State();
+    ASSERT_EQ(Xnchw_Ensure_Definitions(), 1);
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(kX, kY, kX + 700, kY + 440, 1, 1, "Testblatt", 120, 1);
+    Xnchw_Panels_Define(kX, kY);
+    Activate_Prop_Sheet();
+    Xnchw_Tree().aktiv = 1;
+  }
+  void TearDown() override {
+    Stop_Script();
+    Exit_Prop_Sheets();
+    Reset_All_State();
+  }
+  Xnchw_Nachweis* Nachweis(int nummer, const char* name) {
+    Xnchw_Nachweis* v = Xnchw_New_Nachweis();
+    v->typ = Xnchw_Find_Typ(31);
+    v->nummer = nummer;
+    v->flags = 1;
+    v->tree_state = 2;
+    std::snprintf(v->name, sizeof v->name, "%-50s", name);
+    return v;
+  }
+  Xnchw_Lastkollektiv* Kollektiv(Xnchw_Nachweis* v, int nummer) {
+    Xnchw_Lastkollektiv* lk = Xnchw_New_Lastkollektiv(v);
+    ++v->n_lastkollektive;
+    lk->nummer = nummer;
+    std::snprintf(lk->name, sizeof lk->name, "LK %d", nummer);
+    return lk;
+  }
+  Xnchw_Extremierung* Regel(Xnchw_Nachweis* v, int nummer) {
+    Xnchw_Extremierung* e = Xnchw_New_Extremierung(v);
+    ++v->n_extremierungen;
+    e->nummer = nummer;
+    e->art = 2;
+    std::snprintf(e->name, sizeof e->name, "Regel %d", nummer);
+    return e;
+  }
+  nw_testing::Definitionen d_{nw_testing::Kleine_Definitionen()};
+};
+
+TEST_F(NwPanelTest, TheTreeShowsTheModelAndSelectsTheWantedElement) {
+  Xnchw_Tree_Build(0);
+  EXPECT_EQ(Tree_Texts(), std::vector<std::string>{"Nachweise"}) << "an empty model";
+  Xnchw_Nachweis* a = Nachweis(1, "  Stütze  ");
+  Xnchw_Nachweis* b = Nachweis(2, "Riegel");
+  Regel(b, 3);
+  Kollektiv(b, 5);
+  Kollektiv(a, 5);
+  Xnchw_Tree_Clear(0);
+  // Nothing matches: nothing selected, every wanted number gone.
+  Xnchw().sel_nachweis = 7;
+  Xnchw().sel_lastkollektiv = 5;
+  Xnchw_Tree_Build(0);
+  EXPECT_EQ(Tree_Texts(), (std::vector<std::string>{"Nachweise", "1: Stütze", "5: LK 5", "2: Riegel", "3: Regel 3",
+                                                    "5: LK 5"}));
+  EXPECT_EQ(getTreeViewSelection(Xnchw_Tree().tree), nullptr);
+  EXPECT_EQ(Xnchw().sel_nachweis, -1);
+  EXPECT_EQ(Xnchw().sel_lastkollektiv, -1);
+  // The collective 5 of verification 2, not the one of verification 1.
+  Xnchw_Tree_Clear(0);
+  Xnchw().sel_nachweis = 2;
+  Xnchw().sel_lastkollektiv = 5;
+  Xnchw().sel_extremierung = 9;
+  Xnchw_Tree_Build(0);
+  EXPECT_EQ(getTreeViewSelection(Xnchw_Tree().tree), b->lkom_head->tree_item);
+  EXPECT_EQ(Xnchw().sel_lastkollektiv, 5);
+  EXPECT_EQ(Xnchw().sel_extremierung, -1);
+  // A filter that takes no kind leaves the root.
+  Xnchw_Tree_Clear(0);
+  Xnchw().typ_filter = [](int) { return 0; };
+  Xnchw_Tree_Build(0);
+  EXPECT_EQ(Tree_Texts(), std::vector<std::string>{"Nachweise"});
+  EXPECT_EQ(a->tree_item, nullptr);
+}
+
+TEST_F(NwPanelTest, ClickingAnItemShowsItsPanel) {
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  Xnchw_Lastkollektiv* lk = Kollektiv(v, 4);
+  Xnchw_Tree_Build(0);
+  TreeView* tree = Xnchw_Tree().tree;
+  auto* item = getTreeViewItem(static_cast<TreeViewElement*>(lk->tree_item));
+  EXPECT_EQ(Xnchw_Tree_Event(tree, item, TREEVIEW_EVENT_CLICK, lk->tree_item), 0);
+  EXPECT_EQ(Xnchw().akt_lastkollektiv, lk);
+  EXPECT_EQ(Xnchw_Panel().shown, 2);
+  EXPECT_EQ(Xnchw().sel_lastkollektiv, 4);
+  // Closing a verification keeps that it is closed.
+  auto* vi = getTreeViewItem(static_cast<TreeViewElement*>(v->tree_item));
+  Xnchw_Tree_Event(tree, vi, TREEVIEW_EVENT_OPEN, v->tree_item);
+  EXPECT_EQ(v->tree_state, 0);
+  EXPECT_EQ(Xnchw_Panel().shown, 0);
+  auto* root = getTreeViewItem(getTreeViewParent(static_cast<TreeViewElement*>(v->tree_item)));
+  Xnchw_Tree_Event(tree, root, TREEVIEW_EVENT_CLICK, getTreeViewParent(static_cast<TreeViewElement*>(v->tree_item)));
+  EXPECT_EQ(Xnchw_Panel().shown, 4) << "the root shows the hint";
+  EXPECT_EQ(Xnchw_Panel().kein_loeschen, 1);
+}
+
+TEST_F(NwPanelTest, TheProductColumnDecidesInModeTwo) {
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  Xnchw_Lastkollektiv* lk = Kollektiv(v, 1);
+  lk->eintraege = new Xnchw_Lkom_Eintrag[2]{{3, 0, 2.0, 0.0, 0.0}, {4, 0, 1.5, 2.0, 3.0}};
+  lk->n_eintraege = 2;
+  Xnchw_Show_Lastkollektiv(lk);
+  Xnchw_Set_Lkom_Tabellenmodus(2);
+  // The product of row 1 typed: its faktor_2 0 becomes 1.
+  Start_Script("mouse sheet 568 189 click\nedit 1.35\n", "table");
+  EXPECT_EQ(Edit_Prop_Sheet(), 42);
+  Finish_Script();
+  Xnchw_Lkom_Take_Table();
+  ASSERT_EQ(lk->n_eintraege, 2);
+  EXPECT_EQ(lk->eintraege[0].lastfall, 3);
+  EXPECT_DOUBLE_EQ(lk->eintraege[0].faktor, 1.35);
+  EXPECT_DOUBLE_EQ(lk->eintraege[0].faktor_2, 1.0);
+  EXPECT_DOUBLE_EQ(lk->eintraege[0].faktor_1, 1.35);
+  EXPECT_DOUBLE_EQ(lk->eintraege[1].faktor_1, 1.5) << "3.0 / 2.0";
+  // Mode 1: the two factors, the product follows; the load-case column too.
+  Xnchw_Set_Lkom_Tabellenmodus(1);
+  Start_Script("mouse sheet 420 203 click\nedit 4\n", "mode 1");
+  EXPECT_EQ(Edit_Prop_Sheet(), 42);
+  Finish_Script();
+  Xnchw_Lkom_Take_Table();
+  EXPECT_DOUBLE_EQ(lk->eintraege[1].faktor_1, 4.0);
+  EXPECT_DOUBLE_EQ(lk->eintraege[1].faktor, 8.0);
+}
+
+TEST_F(NwPanelTest, TheGenerationRuleTellsHowManyItFound) {
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  Xnchw_Generierungsvorschrift* g = Xnchw_New_Generierungsvorschrift(v);
+  ++v->n_generierungen;
+  struct Fall {
+    int gefunden, limit;
+    const char* text;
+  } faelle[] = {{12, 3000, "12 Lastkollektive"}, {0, 3000, "über 0 Lastkollektive"},
+                {-11, 10, "zu viele Lastkollektive"}, {-11, 3000, "über 11 Lastkollektive"}};
+  for (const Fall& f : faelle) {
+    Set_Lkom_Limits(f.limit, f.limit, f.limit, 100);
+    g->n_gefunden = f.gefunden;
+    Xnchw_Show_Generierung(g);
+    Start_Script((std::string("expect text \"") + f.text + "\"\n").c_str(), f.text);
+    EXPECT_NO_THROW(Finish_Script()) << f.text;
+  }
+}
+
+TEST_F(NwPanelTest, DeletingShowsTheNeighbourTheOwnerOrTheHint) {
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  Xnchw_Extremierung* e = Regel(v, 1);
+  Xnchw_Tree_Build(0);
+  Xnchw_Show_Extremierung(e);
+  Queue_Message_Answer(0);
+  EXPECT_EQ(Delete_Nachweis_Tree_Element(), 0) << "no";
+  EXPECT_EQ(v->n_extremierungen, 1);
+  Queue_Message_Answer(1);
+  EXPECT_EQ(Delete_Nachweis_Tree_Element(), 1);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines[0], "aktuelle Extremalbildungsvorschrift löschen?");
+  EXPECT_EQ(v->n_extremierungen, 0);
+  EXPECT_EQ(Xnchw_Panel().shown, 0) << "the verification's panel";
+  EXPECT_EQ(Xnchw().akt_nachweis, v);
+  Queue_Message_Answer(1);
+  EXPECT_EQ(Delete_Nachweis_Tree_Element(), 1);
+  EXPECT_EQ(Xnchw().head, nullptr);
+  EXPECT_EQ(Xnchw_Panel().shown, 4) << "the hint";
+  EXPECT_EQ(Tree_Texts(), std::vector<std::string>{"Nachweise"});
+}
+
+// Options: A (box, id 1); B (box, id 2) only with A; C (box, id 3) only
+// with B; D a radio pair (id 4) only with A.
+class NwOptionenTest : public NwPanelTest {
+ protected:
+  void SetUp() override {
+    NwPanelTest::SetUp();
+    typ_ = *Xnchw_Find_Typ(31);
+    typ_.n_optionen = 5;
+    typ_.opt_breite = 300;
+    typ_.opt_hoehe = 200;
+    auto option = [](int id, int art, int gruppe, int wert, int bedingung, const char* text) {
+      Xnchw_Option o{};
+      o.id = id;
+      o.art = art;
+      o.gruppe = gruppe;
+      o.wert = wert;
+      o.bedingung = bedingung;
+      std::snprintf(o.text, sizeof o.text, "%s", text);
+      return o;
+    };
+    typ_.optionen[0] = option(1, 1, 0, 0, 0, "A");
+    typ_.optionen[1] = option(2, 1, 0, 0, 1, "B");
+    typ_.optionen[2] = option(3, 1, 0, 0, 2, "C");
+    typ_.optionen[3] = option(4, 2, 1, 1, 1, "D1");
+    typ_.optionen[4] = option(4, 2, 1, 2, 1, "D2");
+    v_ = Nachweis(1, "Stütze");
+    v_->typ = &typ_;
+    const int werte[5] = {1, 1, 0, 1, 0};
+    for (int j = 0; j < 5; ++j) v_->optionen[j] = werte[j];
+    Xnchw_Show_Nachweis(v_);
+  }
+  Xnchw_Nachweistyp typ_{};
+  Xnchw_Nachweis* v_ = nullptr;
+};
+
+TEST_F(NwOptionenTest, ClearingABoxDeactivatesItsDependantsThroughTheChain) {
+  Start_Script("sheet \"Nachweisoptionen\"\ncheck \"A\" off\ncheck \"C\" on\n", "chain");
+  EXPECT_THROW(Xnchw_Optionen_Sheet(), Script_Error) << "C hangs on B, B on A";
+  Stop_Script();
+  while (PS_Top_Sheet() && PS_Sheet_Title(PS_Top_Sheet()) == std::string("Nachweisoptionen")) Undefine_Prop_Sheet();
+  EXPECT_EQ(v_->optionen[0], 1) << "nothing taken";
+
+  Start_Script("check \"A\" off\ncheck \"A\" on\ncheck \"C\" on\nclick \"D2\"\nclick OK\n", "again");
+  EXPECT_EQ(Xnchw_Optionen_Sheet(), 1);
+  Finish_Script();
+  EXPECT_EQ(v_->optionen[2], 1);
+  EXPECT_EQ(v_->optionen[3], 2) << "both radio buttons hold the group's value";
+  EXPECT_EQ(v_->optionen[4], 2);
+
+  Start_Script("check \"A\" off\nclick \"abbrechen\"\n", "cancel");
+  EXPECT_EQ(Xnchw_Optionen_Sheet(), 0);
+  Finish_Script();
+  EXPECT_EQ(v_->optionen[0], 1);
+}
+
+}  // namespace nwpanel_test
