@@ -18,10 +18,13 @@
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwnode.h"
 #include "tarvextr/nwpoints.h"
+#include "tarvextr/nwrun.h"
 #include "stbem/stbfr_15.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/Stbnw/stbnw2a.h"
+#include "vank/querschnitt.h"
 #include "vank/rckern.h"
+#include "vank/stbnwerg.h"
 #include "vank/stbnwpkt.h"
 #include "vuklib/ptrarr.h"
 #include "vuklib/vukparam.h"
@@ -37,7 +40,10 @@ enum { kStpSigmaMin, kStpSigmaMax, kStpTau, kStpSigmaV, kStpSigmaEl, kStpUEl, kS
 
 std::vector<Nachweisart_Zeile> Make_Tabelle() {
   const RC_Nachweis_Texts* rc = Get_RC_Nachweis_Texts();
-  auto rc_row = [rc](int count) { return Nachweisart_Zeile{count, &Rc_Nachweis_Driver, nullptr, nullptr, nullptr, rc}; };
+  auto rc_row = [rc](int count) {
+    return Nachweisart_Zeile{count, &Rc_Nachweis_Driver, nullptr, nullptr, &Rc_Merge_Zustand, rc, &Rc_Zustandsflags,
+                             &Rc_Extremwerte};
+  };
   auto timber = [](int count) {
     return Nachweisart_Zeile{count, nullptr, &Timber_Kombination_Check, &Timber_Kollektiv_Check, &Timber_Extremal_Check,
                              nullptr};
@@ -88,6 +94,8 @@ void Refresh_Descriptors() {
     d.Extremierung_Node = z.row_check;
     d.Lastkollektiv_Node = z.collective_check;
     d.Store_Node = z.extremal;
+    d.Check_Row = z.row_flags;
+    d.Check_Point = z.point_finish;
   }
   g_nachweisart.ready = true;
 }
@@ -147,6 +155,31 @@ void Keep_Origin(ExtrInfo* origins, ExtrInfo* kept_origins, int point, int compo
 }
 
 void Rc_Meldung(int number, int kind, const char* text) { Add_Calc_Message(number, kind, "%s", text); }
+
+// The verification's type data as the column verification takes it: code,
+// material factors, optional settings and the verification's number.
+Stb_Nachweis Rc_Typdaten(const NachweisDaten* data) {
+  Stb_Nachweis nw{data ? data->kind : 0, {}, {}};
+  const int n_factors = data && data->values ? std::clamp(data->n, 0, 10) : 0;
+  const int n_settings = data && data->ints ? std::clamp(data->c, 0, 7) : 0;
+  for (int i = 0; i < n_factors; ++i) nw.factors[i] = data->values[i];
+  for (int i = 0; i < n_settings; ++i) nw.settings[i] = data->ints[i];
+  if (Nachweise* tree = Current_Nachweise())
+    for (int i = 0; i < tree->items.count; ++i) {
+      const Nachweis* v = static_cast<const Nachweis*>(PtrArr_Get(&tree->items, i));
+      if (v && data && Get_Nachweis_Data(v) == data) {
+        nw.number = v->head.number;
+        break;
+      }
+    }
+  return nw;
+}
+
+// The kind's own values per state.
+int Rc_Eigene_Werte(const NachweisDaten* data) {
+  const Node_Ops* ops = data ? Nachweisart_Node_Ops(data->kind) : nullptr;
+  return ops ? ops->n_nw : 0;
+}
 
 }  // namespace
 
@@ -211,21 +244,9 @@ void Install_Nachweisart_Tabelle() {
 
 int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
   if (!table) return 0;
-  // The verification's type data as the point driver takes it: code,
-  // material factors, optional settings and the verification's number.
-  Stb_Nachweis nw{data ? data->kind : 0, {}, {}};
+  Stb_Nachweis nw = Rc_Typdaten(data);
   const int n_factors = data && data->values ? std::clamp(data->n, 0, 10) : 0;
   const int n_settings = data && data->ints ? std::clamp(data->c, 0, 7) : 0;
-  for (int i = 0; i < n_factors; ++i) nw.factors[i] = data->values[i];
-  for (int i = 0; i < n_settings; ++i) nw.settings[i] = data->ints[i];
-  if (Nachweise* tree = Current_Nachweise())
-    for (int i = 0; i < tree->items.count; ++i) {
-      const Nachweis* v = static_cast<const Nachweis*>(PtrArr_Get(&tree->items, i));
-      if (v && data && Get_Nachweis_Data(v) == data) {
-        nw.number = v->head.number;
-        break;
-      }
-    }
   std::vector<Rc_Kernel_Row> rows;
   for (const Layout_Block& b : table->blocks)
     for (int k = std::max(b.first_row, 0); k < b.first_row + b.n_rows && k < static_cast<int>(table->rows.size());
@@ -244,6 +265,31 @@ int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
   for (int i = 0; i < n_factors; ++i) data->values[i] = nw.factors[i];
   for (int i = 0; i < n_settings; ++i) data->ints[i] = nw.settings[i];
   return result;
+}
+
+int Rc_Merge_Zustand(int merge, NachweisDaten* data, int point, const double* node_row, double* group_row,
+                     ExtrInfo*, ExtrInfo*) {
+  // A group result without a row of the point's values (the supports' run)
+  // has nothing to fold into.
+  if (!node_row || !group_row || Gruppe_Values_Per_Point() < kStbPunktZeile) return 0;
+  const Stb_Nachweis nw = Rc_Typdaten(data);
+  return Merge_Stb_Zustand(merge, &nw, point, node_row, Rc_Eigene_Werte(data), group_row);
+}
+
+int Rc_Zustandsflags(NachweisDaten* data, int point, int* flags, double* node_row) {
+  if (!node_row) return 0;
+  const Stb_Nachweis nw = Rc_Typdaten(data);
+  return Eval_Stb_Zustandsflags(&nw, point, flags ? static_cast<uint32_t>(*flags) : 0u, node_row,
+                                Rc_Eigene_Werte(data));
+}
+
+int Rc_Extremwerte(NachweisDaten* data, int point, int* flags, int n_nw, double* min_block, double* max_block) {
+  const Stb_Nachweis nw = Rc_Typdaten(data);
+  double x = 0.0;
+  const AbschnittData* section = Stb_Punkt_Abschnitt(point, nullptr, &x);
+  const double area = section ? Get_Abschnitt_Flaeche_At(section, x) : 0.0;
+  return Finish_Stb_Extremwerte(&nw, point, flags ? static_cast<uint32_t>(*flags) : 0u, n_nw, min_block, max_block,
+                                area);
 }
 
 // --- Steel ------------------------------------------------------------------------

@@ -10,7 +10,8 @@
 //
 //   Nachweisart_Zeile, Nachweisart_Tabelle, Objekt_Result_Type_Filter,
 //   Nachweisart_Descriptor, Install_Nachweisart_Tabelle
-//   Rc_Nachweis_Driver, Install_Rc_Umgebung
+//   Rc_Nachweis_Driver, Install_Rc_Umgebung, Rc_Merge_Zustand, Rc_Zustandsflags,
+//   Rc_Extremwerte
 //   Steel_Nachweis_Driver, Steel_Kollektiv_Check, Steel_Kombination_Check,
 //   Steel_Extremal_Check
 //   Timber_Check_Active, Timber_Kombination_Check, Timber_Kollektiv_Check,
@@ -33,7 +34,8 @@ inline constexpr int kNachweisartDescriptors = 32;
 // A row: the number of the kind's own values, the per-verification driver
 // (all states of a point at once), the checks of an extreme row and of a
 // collective, the extremal check that keeps the governing values of a
-// point, and the kind's texts (reinforced concrete).
+// point, the kind's texts (reinforced concrete), and the checks of the
+// point's extreme rows and of its two extreme blocks after all states.
 struct Nachweisart_Zeile {
   int count;
   int (*driver)(NachweisDaten* data, int point, Nachweis_Layout* table);
@@ -43,6 +45,8 @@ struct Nachweisart_Zeile {
                           Lastkollektiv* collective, const ExtrSlot* origin);
   Store_Node_Fn extremal;
   const RC_Nachweis_Texts* texts;
+  Check_Row_Fn row_flags = nullptr;
+  Check_Point_Fn point_finish = nullptr;
 };
 
 // The 16 rows.
@@ -64,6 +68,15 @@ int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table);
 // What the point driver takes from the run: the point count, the window's
 // point row, its messages and the fatal exit (done by the table's install).
 void Install_Rc_Umgebung();
+// The reinforced-concrete result callbacks as the library calls them: the
+// point's states folded into the group result's row of the point (one row
+// for all verifications: the point's governing values), the point's result
+// bits turned into markers and section messages in every extreme row, and
+// the ratio and shear rows of the point's two blocks.
+int Rc_Merge_Zustand(int merge, NachweisDaten* data, int point, const double* node_row, double* group_row,
+                     ExtrInfo* origins, ExtrInfo* group_origins);
+int Rc_Zustandsflags(NachweisDaten* data, int point, int* flags, double* node_row);
+int Rc_Extremwerte(NachweisDaten* data, int point, int* flags, int n_nw, double* min_block, double* max_block);
 
 // Steel: every used state of the point checked; a collective as a whole,
 // an extreme row of the components 7 .. 15 as a combination row. The check

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calcrun/nwlayout.h"
 #include "calcrun/nwstab.h"
@@ -15,6 +16,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwnode.h"
+#include "tarvextr/nwrun.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/rckern.h"
 
@@ -96,6 +98,59 @@ TEST(Nachweisart, AxisRunBindsTheRowsAndKeepsADriversOwn) {
   EXPECT_EQ(Nachweisart_Node_Ops(31), Nachweisart_Descriptor(20));
   EXPECT_EQ(Nachweisart_Tabelle()[0].texts, Get_RC_Nachweis_Texts());
   EXPECT_EQ(Nachweisart_Tabelle()[9].texts, nullptr);
+}
+
+// The concrete rows hand the library's result steps to the column
+// verification: the merge into the group row of the point, the flag check
+// that marks failed values, the finish of the point's blocks.
+TEST(Nachweisart, ConcreteRowsFoldMarkAndFinishThePointsResults) {
+  Reset_All_State();
+  Install_Nachweisart_Tabelle();
+  const Node_Ops* rc = Nachweisart_Node_Ops(31);
+  ASSERT_NE(rc, nullptr);
+  ASSERT_NE(rc->Store_Node, nullptr);
+  ASSERT_NE(rc->Check_Row, nullptr);
+  ASSERT_NE(rc->Check_Point, nullptr);
+  for (int kind : {1, 9, 2, 3, 39, 37, 32, 33, 34}) {
+    const Node_Ops* d = Nachweisart_Node_Ops(kind);
+    ASSERT_NE(d, nullptr) << kind;
+    EXPECT_EQ(d->Store_Node, rc->Store_Node) << kind;
+    EXPECT_EQ(d->Check_Row, rc->Check_Row) << kind;
+  }
+  NachweisDaten data{};
+  data.kind = 31;
+  std::vector<double> first(28, 0.0), second(28, 0.0), group(15, 7.0);
+  first[0] = 12.5, first[1] = 4.0, first[3] = 0.9, first[17] = 3.0;
+  second[0] = 10.0, second[1] = 6.0, second[17] = -1.0;
+  // The supports' run keeps no values per point: nothing is written.
+  Set_Gruppe_Values_Per_Point(0);
+  rc->Store_Node(0, &data, 0, first.data(), group.data(), nullptr, nullptr);
+  EXPECT_EQ(group[3], 7.0);
+  // One row for all verifications of the point: the first row sets it
+  // (no design section: no provided reinforcement), later rows raise it and
+  // a value not determinable stays.
+  Set_Gruppe_Values_Per_Point(15);
+  rc->Store_Node(0, &data, 0, first.data(), group.data(), nullptr, nullptr);
+  rc->Store_Node(1, &data, 0, second.data(), group.data(), nullptr, nullptr);
+  EXPECT_EQ(group[0], 0.0);
+  EXPECT_EQ(group[3], 12.5);
+  EXPECT_EQ(group[4], 6.0);
+  EXPECT_EQ(group[6], 0.9);
+  EXPECT_EQ(group[7], -1.0);
+  EXPECT_EQ(group[11], 7.0) << "beyond the point row";
+  // A failed point (result word 0x11000080) turns values 0..6 into markers.
+  int flags = 0x11000080;
+  std::vector<double> row(28, 2.0);
+  EXPECT_EQ(rc->Check_Row(&data, 0, &flags, row.data()), 0);
+  for (int k = 0; k <= 6; ++k) EXPECT_EQ(row[k], -1.0) << k;
+  EXPECT_EQ(row[7], 2.0);
+  // The finish runs on both blocks (no section at the point: the ratio
+  // rows stay as the design wrote them).
+  const int n = 28;
+  std::vector<double> mn(n * n, 1.0), mx(n * n, 1.0);
+  flags = 0;
+  EXPECT_EQ(rc->Check_Point(&data, 0, &flags, n, mn.data(), mx.data()), 0);
+  EXPECT_EQ(mx[3 * n + 3], 1.0);
 }
 
 // --- Steel -------------------------------------------------------------------------

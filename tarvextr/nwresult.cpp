@@ -331,8 +331,8 @@ void Apply_Node_Post(NachweisDaten* data, int* flags, const ExtremalMatrix* node
   const int n_nw = node_envelope->components;
   for (int i = 0; i < node_envelope->rows; ++i) {
     if (!Point_Passes_Filter(data, i)) continue;
-    const double* mn = Get_Extremal_Min_Rows(node_envelope, i);
-    const double* mx = Get_Extremal_Max_Rows(node_envelope, i);
+    double* mn = Get_Extremal_Min_Rows(node_envelope, i);
+    double* mx = Get_Extremal_Max_Rows(node_envelope, i);
     int bits = 0;
     if (row_check) {
       for (int j = 0; j < n_nw; ++j) bits |= row_check(data, i, &flags[i], mn + j * n_nw);

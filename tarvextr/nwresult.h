@@ -101,9 +101,10 @@ int Merge_Nachweis_Result(const Nw_Result* source, Nw_Result* target);
 // Kind operations on node rows (see nwcalc.h).
 using Store_Node_Fn = int (*)(int merge, NachweisDaten* data, int point, const double* node_row, double* group_row,
                               ExtrInfo* origins, ExtrInfo* group_origins);
-using Check_Row_Fn = int (*)(NachweisDaten* data, int point, int* flags, const double* node_row);
-using Check_Point_Fn = int (*)(NachweisDaten* data, int point, int* flags, int n_nw, const double* min_block,
-                               const double* max_block);
+// The checks may rewrite the rows they are given (markers of failed values).
+using Check_Row_Fn = int (*)(NachweisDaten* data, int point, int* flags, double* node_row);
+using Check_Point_Fn = int (*)(NachweisDaten* data, int point, int* flags, int n_nw, double* min_block,
+                               double* max_block);
 
 // Stores the verification result point by point into the group result:
 // the store operation on each MIN and then each MAX node row of points that

@@ -87,6 +87,7 @@ int EX_Switches() { return Nwrun_Run().ex_switches; }
 void Set_EX_Set_Number(int number) { Nwrun_Run().ex_set = number; }
 int EX_Set_Number() { return Nwrun_Run().ex_set; }
 void Set_Gruppe_Values_Per_Point(int n) { Nwrun_Run().gruppe_values = n < 0 ? 0 : n; }
+int Gruppe_Values_Per_Point() { return Nwrun_Run().gruppe_values; }
 void Set_NW_List_File(const char* suffix) { Nwrun_Run().nw_list_file = suffix; }
 void Set_Append_Lists(int append) { Nwrun_Run().append_lists = append != 0; }
 

@@ -7,7 +7,7 @@
 // export (NWEP.TMP) and hands the group result to the result-tree writer.
 //
 //   Set_NW_Switches, Set_EX_Switches, Set_EX_Set_Number,
-//   Set_Gruppe_Values_Per_Point, Set_NW_List_File, Set_Append_Lists
+//   Set_Gruppe_Values_Per_Point, Gruppe_Values_Per_Point, Set_NW_List_File, Set_Append_Lists
 //   Begin_Nachweis_Run, Calc_NachweisGruppe_Result, End_Nachweis_Run
 //   Open_Progress, Open_Progress_Untitled, Close_Progress, Progress_Open
 //   Write_Gruppe_Result_Default, Write_NW_List, Write_EX_File
@@ -28,6 +28,7 @@ int EX_Set_Number();
 // Values per point of the group result (0 for the load cases, 15 for the
 // verification objects).
 void Set_Gruppe_Values_Per_Point(int n);
+int Gruppe_Values_Per_Point();
 // The result list's file suffix (NULL: "NWLB.OLI") and whether a run
 // appends to existing lists.
 void Set_NW_List_File(const char* suffix);
