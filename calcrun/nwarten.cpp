@@ -156,8 +156,8 @@ void Keep_Origin(ExtrInfo* origins, ExtrInfo* kept_origins, int point, int compo
 
 void Rc_Meldung(int number, int kind, const char* text) { Add_Calc_Message(number, kind, "%s", text); }
 
-// The verification's type data as the column verification takes it: code,
-// material factors, optional settings and the verification's number.
+}  // namespace
+
 Stb_Nachweis Rc_Typdaten(const NachweisDaten* data) {
   Stb_Nachweis nw{data ? data->kind : 0, {}, {}};
   const int n_factors = data && data->values ? std::clamp(data->n, 0, 10) : 0;
@@ -174,6 +174,8 @@ Stb_Nachweis Rc_Typdaten(const NachweisDaten* data) {
     }
   return nw;
 }
+
+namespace {
 
 // The kind's own values per state.
 int Rc_Eigene_Werte(const NachweisDaten* data) {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "tarvextr/nwcalc.h"
+#include "stbem/stbfr_15.h"
 
 struct NachweisDaten;
 struct Nachweis_Layout;
@@ -68,6 +69,9 @@ int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table);
 // What the point driver takes from the run: the point count, the window's
 // point row, its messages and the fatal exit (done by the table's install).
 void Install_Rc_Umgebung();
+// The verification's type data as the column verification takes it: code,
+// material factors, optional settings and the verification's number.
+Stb_Nachweis Rc_Typdaten(const NachweisDaten* data);
 // The reinforced-concrete result callbacks as the library calls them: the
 // point's states folded into the group result's row of the point (one row
 // for all verifications: the point's governing values), the point's result

@@ -5,6 +5,7 @@
 
 #include "calcrun/nwarten.h"
 #include "calcrun/nwstab.h"
+#include "calcrun/nwtreiber.h"
 #include "calcrun/stahltxt.h"
 #include "itools/olipara.h"
 #include "pfahl1/pfhqdraw.h"
@@ -18,8 +19,10 @@
 #include "tarvextr/nwsect.h"
 #include "tarvextr/nwtables.h"
 #include "tarvextr/stnachw.h"
+#include "tarvextr/tarvctx.h"
 #include "tarvextr/tsv_profil.h"
 #include "vank/rckern.h"
+#include "vuklib/ptrarr.h"
 
 namespace {
 
@@ -83,9 +86,37 @@ int Rc_Parameter_Text(FILE* file, int i, void*, Nachweis* verification, int, int
   return t && t->parameter ? t->parameter(file, i, verification) : 0;
 }
 
-int Rc_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo*) {
+// The library hands the envelope of the point's own values; value k of the
+// block of maxima at k × node_count.
+int Rc_Summary_Text(FILE* file, int i, int cls, int bits, Nachweis* verification, ExtrInfo*) {
   const RC_Nachweis_Texts* t = Rc_Texts(cls);
-  return t && t->summary ? t->summary(file, i, n, verification) : 0;
+  const Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  if (!t || !t->summary || !verification || !run.node_max || run.node_count <= 0) return 0;
+  const Stb_Nachweis nw = Rc_Typdaten(Get_Nachweis_Data(verification));
+  return t->summary(file, i, bits, &nw, run.node_count, run.node_max);
+}
+
+// The group row holds the governing values of all concrete verifications
+// of the point; its texts follow the bending design when there is one.
+int Rc_Summary_Kind() {
+  int first = 0;
+  if (Nachweise* tree = Current_Nachweise())
+    for (int k = 0; k < tree->items.count; ++k) {
+      const int kind = Get_Nachweis_Data_Kind(static_cast<const Nachweis*>(PtrArr_Get(&tree->items, k)));
+      const Node_Ops* ops = kind ? Nachweisart_Node_Ops(kind) : nullptr;
+      if (!ops || ops->Node_Data != &Rc_Nachweis_Driver) continue;
+      if (kind == 1 || kind == 31 || kind == 41 || kind == 51) return kind;
+      if (!first) first = kind;
+    }
+  return first;
+}
+
+int Rc_All_Summary_Text(FILE* file, int i, int cls, int bits, Nachweis*, ExtrInfo*, const double* row) {
+  const RC_Nachweis_Texts* t = Rc_Texts(cls);
+  const int kind = t && t->all_summary ? Rc_Summary_Kind() : 0;
+  if (!kind) return 0;
+  const Stb_Nachweis nw{kind, {}, {}};
+  return t->all_summary(file, i, bits, &nw, row);
 }
 
 // The steel library writes paragraphs; the list's blocks around these texts
@@ -289,4 +320,5 @@ void Install_Objekt_Section_Provider() {
   run.section_text = &Steel_Section_Text;
   run.parameter_text = &Steel_Parameter_Text;
   run.summary_text = &Steel_Summary_Text;
+  run.all_summary_text = &Rc_All_Summary_Text;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
+#include <string>
 #include <numbers>
 
 #include "calcrun/nwarten.h"
@@ -15,6 +18,8 @@
 #include "tarvextr/extrinfo.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/stnachw.h"
+#include "tarvextr/tarvctx.h"
+#include "vuklib/ptrarr.h"
 
 namespace nwquer_test {
 
@@ -215,6 +220,56 @@ TEST(SteelSection, SummaryOfASteelPoint) {
   // Outside a summary there are no values to write.
   run.node_min = run.node_max = nullptr, run.node_count = 0;
   EXPECT_EQ(testing_files::Written([&](FILE* f) { run.summary_text(f, 0, kSectionSteel, flags, nullptr, nullptr); }), "");
+}
+
+// The summaries of a concrete pile's point: a verification's text from its
+// own values (the library hands the block of maxima, value k at k x a), the
+// summary of all verifications from the point's row of the group result,
+// written as the bending design's.
+TEST(ConcreteSection, SummariesTakeThePointsValuesAndTheGroupRow) {
+  Reset_All_State();
+  Install_Nachweisart_Tabelle();
+  Install_Objekt_Section_Provider();
+  Nachweis v;
+  v.nwdata = New_NachweisDaten(31, 10, 7, nullptr);
+  const int n = 28, a = n + 1;
+  std::vector<double> block(static_cast<size_t>(n) * n, 5.0);
+  block[0] = 21.9, block[1 * a] = 21.9, block[2 * a] = 0.0, block[3 * a] = 0.77;
+  auto text = [](auto write) {
+    FILE* f = std::tmpfile();
+    write(f);
+    std::rewind(f);
+    std::string out;
+    for (int c; (c = std::fgetc(f)) != EOF;) out += static_cast<char>(c);
+    std::fclose(f);
+    return out;
+  };
+  Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  ASSERT_NE(run.summary_text, nullptr);
+  ASSERT_NE(run.all_summary_text, nullptr);
+  EXPECT_EQ(text([&](FILE* f) { run.summary_text(f, 0, kSectionConcrete, 0x1, &v, nullptr); }), "")
+      << "outside a summary there are no values";
+  run.node_max = block.data(), run.node_count = a;
+  const std::string point = text([&](FILE* f) { run.summary_text(f, 0, kSectionConcrete, 0x1, &v, nullptr); });
+  EXPECT_NE(point.find("A╬\\sl╬r = 21.90 cm"), std::string::npos) << point;
+  EXPECT_NE(point.find("= 0.77%"), std::string::npos) << point;
+  run.node_max = nullptr, run.node_count = 0;
+  // The group row: provided 31.42, required 21.9 (point part 21.9), 0.77 %.
+  const double row[15] = {31.42, 31.42, 0.0, 21.9, 21.9, 0.0, 0.77, 0, 0, 0, 0};
+  EXPECT_EQ(text([&](FILE* f) { run.all_summary_text(f, 0, kSectionConcrete, 0x1, nullptr, nullptr, row); }), "")
+      << "no concrete verification in the tree";
+  Nachweise tree;
+  PtrArr_Insert(&tree.items, 0, &v);
+  Set_Current_Nachweise(&tree);
+  const std::string all =
+      text([&](FILE* f) { run.all_summary_text(f, 0, kSectionConcrete, 0x1, nullptr, nullptr, row); });
+  EXPECT_NE(all.find("A╬\\sl╬r = 21.90 cm"), std::string::npos) << all;
+  EXPECT_NE(all.find("= 0.77%"), std::string::npos) << all;
+  EXPECT_EQ(text([&](FILE* f) { run.all_summary_text(f, 0, kSectionConcrete, 0, nullptr, nullptr, row); }), "")
+      << "a point without results";
+  Set_Current_Nachweise(nullptr);
+  PtrArr_Clear(&tree.items);
+  Free_NachweisDaten(static_cast<NachweisDaten*>(v.nwdata));
 }
 
 }  // namespace nwquer_test

@@ -388,10 +388,11 @@ int Write_Nachweis_Zusammenfassung(int i, int n, Nachweis* verification, ExtrInf
   return 1;
 }
 
-int Write_Zusammenfassung_Aller_Nachweise(int i, int n, Nachweis* verification, ExtrInfo* origins) {
+int Write_Zusammenfassung_Aller_Nachweise(int i, int n, Nachweis* verification, ExtrInfo* origins,
+                                          const double* row) {
   if (!g_nwstab.run.file || !n || !Nwstab_Selection(i).s[14]) return 1;
   std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", g_nwstab.run.file);
-  if (g_nwstab.run.all_summary_text) g_nwstab.run.all_summary_text(g_nwstab.run.file, i, Section_Class(i), n, verification, origins);
+  if (g_nwstab.run.all_summary_text) g_nwstab.run.all_summary_text(g_nwstab.run.file, i, Section_Class(i), n, verification, origins, row);
   std::fputs("#END_OF_TEXT\n", g_nwstab.run.file);
   return 1;
 }

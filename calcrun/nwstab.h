@@ -47,8 +47,10 @@ struct Nws_Achs_Run {
   // the summary of all verifications.
   int (*section_text)(FILE* file, int i, int cls) = nullptr;
   int (*parameter_text)(FILE* file, int i, void* context, Nachweis* verification, int a, int b) = nullptr;
+  // n is the point's result bits; row the point's row of the group result.
   int (*summary_text)(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins) = nullptr;
-  int (*all_summary_text)(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins) = nullptr;
+  int (*all_summary_text)(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins,
+                          const double* row) = nullptr;
   // While a point's summary is written: the envelope of its verification
   // values (node_count each); null otherwise.
   const double* node_min = nullptr;
@@ -99,4 +101,5 @@ int Write_Nachweis_Heading(int i, int kind, void* context, Nachweis* verificatio
 // The summary table's opening for a verification of that kind. 1.
 int Begin_Nachweis_Zusammenfassung(int i, int kind);
 int Write_Nachweis_Zusammenfassung(int i, int n, Nachweis* verification, ExtrInfo* origins);
-int Write_Zusammenfassung_Aller_Nachweise(int i, int n, Nachweis* verification, ExtrInfo* origins);
+int Write_Zusammenfassung_Aller_Nachweise(int i, int n, Nachweis* verification, ExtrInfo* origins,
+                                          const double* row = nullptr);

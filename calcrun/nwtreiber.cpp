@@ -319,9 +319,9 @@ int Hook_Summary_Rows(int i, NachweisDaten*, Nachweis* v, int, int, int flags, i
   return r;
 }
 
-int Hook_Summary_All(int i, int flags, const double*, ExtrInfo* origins) {
+int Hook_Summary_All(int i, int flags, const double* row, ExtrInfo* origins) {
   Get_Nws_Achs_Run().file = Current_NWDP_File();
-  return Write_Zusammenfassung_Aller_Nachweise(i, flags, nullptr, origins);
+  return Write_Zusammenfassung_Aller_Nachweise(i, flags, nullptr, origins, row);
 }
 
 // The rows of an envelope of an extreme set or group at every listed point.

@@ -3,15 +3,29 @@
 #include <cstdint>
 #include <vector>
 
+#include "vank/stbnwerg.h"
 #include "vank/stbnwpkt.h"
 
 namespace {
 
 int Rckern_Section(FILE*, int, int) { return 0; }
 int Rckern_Parameter(FILE*, int, Nachweis*) { return 0; }
-int Rckern_Summary(FILE*, int, int, Nachweis*) { return 0; }
+// The protocol's indent.
+constexpr const char* kRckernEinzug = "  ";
 
-const RC_Nachweis_Texts kRckernTexts{&Rckern_Section, &Rckern_Parameter, &Rckern_Summary};
+int Rckern_Summary(FILE* file, int, int bits, const Stb_Nachweis* verification, int a, const double* values) {
+  if (!file || !verification || !values || a <= 0) return 0;
+  Print_Stb_Punktergebnis(file, kRckernEinzug, verification, static_cast<uint32_t>(bits), a, values);
+  return 1;
+}
+
+int Rckern_All_Summary(FILE* file, int, int bits, const Stb_Nachweis* verification, const double* row) {
+  if (!file || !verification || !row || !bits) return 0;
+  Print_Stb_Gesamtergebnis(file, kRckernEinzug, verification, static_cast<uint32_t>(bits), row);
+  return 1;
+}
+
+const RC_Nachweis_Texts kRckernTexts{&Rckern_Section, &Rckern_Parameter, &Rckern_Summary, &Rckern_All_Summary};
 
 }  // namespace
 

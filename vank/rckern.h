@@ -33,10 +33,13 @@ struct Rc_Kernel_Row {
 int Run_Nachweis_Kernel(Stb_Nachweis* verification, int point, Rc_Kernel_Row* rows, int n_rows);
 
 // The texts of the reinforced-concrete kinds; each answers nonzero when it
-// wrote something.
+// wrote something. The summary of a verification at a point takes the
+// point's result bits and its values (value k at k × a); the summary of all
+// verifications the point's row of the group result.
 struct RC_Nachweis_Texts {
   int (*section)(FILE* file, int point, int kind);
   int (*parameter)(FILE* file, int point, Nachweis* verification);
-  int (*summary)(FILE* file, int point, int n, Nachweis* verification);
+  int (*summary)(FILE* file, int point, int bits, const Stb_Nachweis* verification, int a, const double* values);
+  int (*all_summary)(FILE* file, int point, int bits, const Stb_Nachweis* verification, const double* row);
 };
 const RC_Nachweis_Texts* Get_RC_Nachweis_Texts();
