@@ -1,5 +1,6 @@
 #include "btnfelka2/bemoptab.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,7 +8,8 @@
 #include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
-#include "itools/olitab_builder.h"
+#include "nad/nadactive.h"
+#include "nad/nadec2.h"
 #include "platform/vukenv.h"
 
 namespace {
@@ -34,38 +36,10 @@ std::string Bemoptab_Eintrag(const char* text) {
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-const char* Bemoptab_Ja(int on) { return on ? "ja" : "nein"; }
-
-void Bemoptab_Print(FILE* file, const std::vector<std::string>& names, const std::vector<std::string>& values) {
-  Oli_Table_Builder t(static_cast<int>(names.size()));
-  t.Text("-Option", 28, 40, names);
-  t.Text("-Einstellung", 20, 40, values);
-  t.Print(file, 0x20);
-}
-
 }  // namespace
 
-void Write_Bemessungsoptionen_Tabelle(FILE* file, int, const Stbemop* o, int kind) {
-  if (!o || kind < 30 || kind > 49) return;
-  const bool ec2 = kind >= 40;
-  const int k = kind % 10;
-  const int variant = Get_Bemop_Listenvariante();
-  const Bemoptab_Familie f = Bemoptab_Werte(o, ec2);
-  std::vector<std::string> names = {"Betongüte", "Betonstahl (Längsbewehrung)"};
-  std::vector<std::string> values = {Bemoptab_Eintrag(Get_Betonguete_Text(f.beton, variant)),
-                                     Bemoptab_Eintrag(Get_Stahlguete_Text(f.stahl, variant, 0))};
-  if (k == 1) {
-    names.insert(names.end(), {"Betonstahl (Querbewehrung)", "Schubbemessung", "Mindestbewehrung"});
-    values.insert(values.end(), {Bemoptab_Eintrag(Get_Schubstahl_Text(f.quer, variant, 0)), Bemoptab_Ja(f.schub),
-                                 Bemoptab_Ja(f.mindest)});
-  } else if (k == 2) {
-    names.push_back("Rissnachweis");
-    values.push_back(Bemoptab_Ja(f.riss));
-  } else if (k == 4) {
-    names.push_back("Spannungsnachweis");
-    values.push_back(Bemoptab_Ja(f.spannung));
-  }
-  Bemoptab_Print(file, names, values);
+void Write_Bemessungsoptionen_Tabelle(FILE* file, int unused, const Stbemop* o, int kind) {
+  Print_Nachweisparameter(file, unused, o, kind);
 }
 
 int Bemop_Freie_Guete(const Stbemop* o, int ec2) {
@@ -223,4 +197,345 @@ int Print_Bewehrung_Rund_Text(FILE* file, int kind, Stbemop* o) {
   if (a != 33 && a != 35 && a != 58) Bemoptab_Grad(file, o, a == 56 || a == 94);
   std::fputs(kBemoptabEnde, file);
   return o->querschnittsart;
+}
+
+namespace {
+
+// The fields of one family (DIN 1045-1 or EC 2) that the verification
+// parameters read.
+struct Bemoptab_Satz {
+  int beton, stahl, quer, schub, mindest, kriechen, schub_mindest, unbewehrt, riss, ermuedung, spannung;
+  int verbund, zwang, zwang_ausserhalb, begrenzung, klasse, mindestzug, langsam, kurzfristig, verfahren, hebelarm,
+      min_vrdct, t0, brand, dauer, kalkstein, zonen, kaltverformt, seiten, widerstand, leitfaehigkeit_oben,
+      genauigkeit, temperaturen, expo_xc, expo_xf, expo_w;
+  double kriechzahl, schwinden, c_vd, winkel, wirksamkeit, wk_1, wk_2, k_zt, k_zt0, ds_ol, ds_or, ds_ul, ds_ur,
+      dsigma, dsigma_v, zul_c, zul_s, fck, fyk, brandlaenge, feuchte, betontemperatur, stahltemperatur,
+      kritisch, rohdichte;
+};
+
+#define BEMOPTAB_SATZ(P)                                                                                         \
+  Bemoptab_Satz {                                                                                                \
+    o->P##betonguete, o->P##stahlguete_laengs, o->P##stahlguete_quer, o->P##schubbemessung,                      \
+        o->P##mindestbewehrung, o->P##kriechen_schwinden, o->P##schubbewehrung_mindest, o->P##unbewehrt,         \
+        o->P##rissnachweis, o->P##ermuedungsnachweis, o->P##spannungsnachweis, o->P##verbund,                    \
+        o->P##mindestbewehrung_zwang, o->P##zwang_ausserhalb, o->P##rissbreitenbegrenzung, KLASSE,               \
+        o->P##mindestzugfestigkeit, o->P##langsam_erhaertend, o->P##kurzfristige_last, o->P##rissverfahren,      \
+        o->P##hebelarm, o->P##min_vrdct, o->P##erstbelastung_t0, o->P##brandbemessung, o->P##branddauer,         \
+        o->P##zuschlag_kalkstein, o->P##anzahl_zonen, o->P##stahl_kaltverformt, o->P##beflammte_seiten,          \
+        o->P##feuerwiderstand, o->P##leitfaehigkeit_oben, o->P##rechengenauigkeit,                               \
+        o->P##temperaturen_vorgegeben, o->P##expo_xc, o->P##expo_xf, o->P##expo_w, o->P##kriechzahl,             \
+        o->P##schwinddehnung, o->P##c_vd, o->P##druckstrebenwinkel, o->P##wirksamkeitsfaktor, o->P##wk_1,        \
+        o->P##wk_2, o->P##k_zt, o->P##k_zt0, o->P##ds_rissvert_ol, o->P##ds_rissvert_or, o->P##ds_rissvert_ul,   \
+        o->P##ds_rissvert_ur, o->P##dsigma_rsk, o->P##dsigma_rsk_v, o->P##zul_sigma_c, o->P##zul_sigma_s,        \
+        o->P##fck, o->P##fyk, o->P##stuetzenlaenge_brand, o->P##anfangsfeuchte, o->P##betontemperatur,           \
+        o->P##stahltemperatur, o->P##kritische_temperatur, o->P##rohdichte_stahlbeton                            \
+  }
+
+Bemoptab_Satz Bemoptab_Satz_Von(const Stbemop* o, bool ec2) {
+  if (ec2) {
+#define KLASSE -1
+    return BEMOPTAB_SATZ(ec2_);
+#undef KLASSE
+  }
+#define KLASSE o->din_reserve_184
+  return BEMOPTAB_SATZ(din_);
+#undef KLASSE
+}
+#undef BEMOPTAB_SATZ
+
+const char* Bemoptab_Text(const char* const* texte, int n, int index, const char* sonst) {
+  return index >= 0 && index < n ? texte[index] : sonst;
+}
+
+constexpr const char* kExpoXc[] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
+constexpr const char* kExpoXf[] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1", "XA2", "XA3", "XM1", "XM2", "XM3"};
+constexpr const char* kExpoW[] = {"---", "WO ", "WF ", "WA ", "WS "};
+constexpr const char* kFeuerwiderstand[] = {"R 30 ", "R 60 ", "R 90 ", "R 120", "R 180", "R 240"};
+constexpr const char* kGenauigkeit[] = {"niedrige", "mittlere", "hohe"};
+
+// Crack width of method 1 from the class index (type 2 the old table, 32
+// the DIN 1045-1 one; a negative class keeps the stored width).
+double Bemoptab_Klassenbreite(int typ, int klasse, double gespeichert) {
+  if (typ == 2) return klasse == 0 ? 0.4 : klasse == 4 ? 0.2 : klasse == 5 ? 0.15 : 0.25;
+  if (typ == 32) {
+    if (klasse < 0) return gespeichert;
+    return klasse == 0 ? 0.4 : klasse == 3 ? 0.2 : klasse == 4 ? 0.15 : klasse == 5 ? 0.1 : 0.3;
+  }
+  return gespeichert;
+}
+
+void Bemoptab_Alt(FILE* f, const Stbemop* o, int typ, bool guete_zeilen) {
+  static constexpr const char* kBeton[] = {"B15", "B25", "B35", "B45", "B55"};
+  static constexpr const char* kStahl[] = {"BSt 220/340", "BSt 420", "BSt 500"};
+  if (typ == 3) {
+    if (o->d88_schwingbreitennachweis) std::fprintf(f, " Schwingbreite ú╠ = %.1lf N/mm²\n", o->d88_schwingbreite);
+    return;
+  }
+  if (typ == 2) return;
+  if (guete_zeilen) {
+    std::fprintf(f, " Beton: %s\n", Bemoptab_Text(kBeton, 5, o->d88_betonguete, "???"));
+    std::fprintf(f, " Längsbewehrung: %s\n", Bemoptab_Text(kStahl, 3, o->d88_stahlguete_laengs, "???"));
+  }
+  std::fprintf(f, " Mindestbewehrung für %s\n", o->d88_mindestbewehrung_art == 1 ? "Biegeglieder" : "Druckglieder");
+  if (!o->d88_schubbemessung) return;
+  std::fprintf(f, " Schubbewehrung: %s\n", Bemoptab_Text(kStahl, 3, o->d88_stahlguete_schub, "???"));
+  const int v = o->d88_volle_schubdeckung;
+  std::fprintf(f, " volle Schubdeckung %s\n",
+               v == 1 ? "in allen Schubbereichen" : v == 2 ? "im Schubbereich 2" : "nein");
+  std::fprintf(f, " Fertigteil mit Ortbetonergänzung: %s\n", o->d88_fertigteil_ortbeton ? "ja" : "nein");
+  // Staggering only matters where the shear is not fully covered.
+  if (v != 1) {
+    std::fprintf(f, " gestaffelte Feldbewehrung: %s\n", o->d88_gestaffelte_bewehrung ? "ja" : "nein");
+    std::fprintf(f, " Schubbewehrung für Í╬\\0╬r = k╬\\%d╬r%sÍ╬\\011╬r\n", o->d88_schubbereich_grenze == 1 ? 1 : 2,
+                 "╬/.╬r");
+  }
+}
+
+void Bemoptab_Riss(FILE* f, const Stbemop* o, const Bemoptab_Satz& s, int typ, int a, int art) {
+  const bool alt = typ == 2;
+  const int verfahren = alt ? o->d88_rissverfahren : s.verfahren;
+  if (a == 56 || a == 58 || a == 84) {
+    static constexpr const char* kVerfahren[] = {"Norm (ohne direkte Berechnung)", "Schießl (Heft 400, DAfStb, 1994)",
+                                                 "Noakowski (Beton- und Stahlbeton, Heft 7+8, 1985)",
+                                                 "Norm (Berechnung der Rissbreite)"};
+    std::fprintf(f, " Verfahren nach %s\n", Bemoptab_Text(kVerfahren, 4, verfahren - 1, ""));
+  }
+  const double ds[4] = {alt ? o->d88_ds_rissvert_1 : s.ds_ol, alt ? o->d88_ds_rissvert_2 : s.ds_or,
+                        alt ? o->d88_ds_rissvert_3 : s.ds_ul, alt ? o->d88_ds_rissvert_4 : s.ds_ur};
+  const bool rund = art == 4 || art == 5;
+  std::fputs(" î der rissvert. Längsbewehrung: ", f);
+  if (rund)
+    std::fprintf(f, "d╬\\sa╬r = %.0lf mm", ds[0]);
+  else if (a == 84)
+    std::fprintf(f, "d╬\\s╬r = %.0lf mm", ds[0]);
+  else if (a == 56 && o->wendel_oder_querbewehrung)
+    std::fprintf(f, "d╬\\siv╬r = %.0lf mm,  d╬\\sih╬r = %.0lf mm,  d╬\\sav╬r = %.0lf mm,  d╬\\sah╬r = %.0lf mm", ds[3],
+                 ds[2], ds[1], ds[0]);
+  else if (a == 56)
+    std::fprintf(f, "d╬\\si╬r = %.0lf mm,  d╬\\sa╬r = %.0lf mm", ds[2], ds[0]);
+  else
+    std::fprintf(f, "d╬\\so╬r = %.0lf mm,  d╬\\su╬r = %.0lf mm", ds[0], ds[2]);
+  std::fputs("\n", f);
+  const int verbund = alt ? o->d88_verbund : s.verbund;
+  if (verfahren == 1)
+    std::fputs(" Verbund zwischen Bewehrung und Beton: gut\n", f);
+  else if (a != 84)
+    std::fprintf(f, " Verbund zwischen Bewehrung und Beton: %s\n", verbund ? "schlecht" : "gut");
+  double w1 = alt ? o->d88_rissbreite : s.wk_1, w2 = alt ? o->d88_rissbreite : s.wk_2;
+  if (verfahren == 1) {
+    const int klasse = alt ? o->d88_umweltzeile : s.klasse;
+    w1 = Bemoptab_Klassenbreite(typ, klasse, w1);
+    w2 = Bemoptab_Klassenbreite(typ, klasse, w2);
+  }
+  const char* index = alt ? "cal" : "k";
+  std::fputs(" rechnerische Rissbreite:", f);
+  if (rund || a == 84)
+    std::fprintf(f, " w╬\\%s╬r = %.2f mm", index, w1);
+  else if (a == 56)
+    std::fprintf(f, " w╬\\%si╬r = %.2f mm,  w╬\\%sa╬r = %.2f mm", index, w1, index, w2);
+  else
+    std::fprintf(f, " w╬\\%so╬r = %.2f mm,  w╬\\%su╬r = %.2f mm", index, w1, index, w2);
+  std::fputs("\n", f);
+  const int zwang = alt ? o->d88_mindestbewehrung_zwang : s.zwang;
+  if (zwang > 0) {
+    std::fputs(" Mindestbewehrung: ", f);
+    if (typ == 32 && (zwang == 1 || zwang == 2))
+      std::fprintf(f, "%s bei %s Belastung",
+                   zwang == 1 ? "Erstrissbildung aus zentrischem Zwang" : "Erstrissbildung aus Biegezwang",
+                   s.zwang_ausserhalb ? "indirekter" : "direkter");
+    else
+      std::fputs(zwang == 1   ? "Erstrissbildung aus zentrischem Zwang"
+                 : zwang == 2 ? "Erstrissbildung aus Biegezwang"
+                 : zwang == 3 ? "kein Nachweis"
+                              : "?",
+                 f);
+    std::fputs("\n", f);
+    if (a != 84)
+      std::fprintf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = %.2f (Zwang)\n",
+                   alt ? o->d88_k_zt : s.k_zt);
+    if (!alt) {
+      if ((a == 32 || a == 33) && s.mindestzug)
+        std::fputs(" Berücksichtigung der Mindestzugfestigkeit des Betons (nur bei k╬\\zt╬r ‗ 1)\n", f);
+      if (Get_Bemop_Normstufe() >= 2 && a != 94) {
+        if (s.langsam) std::fputs(" Langsam erhärtender Beton (Mindestbewehrung wird reduziert)\n", f);
+        if (s.kurzfristig) std::fputs(" Kurzfristige Lasteinwirkung\n", f);
+      }
+    }
+  }
+  const int last = alt ? o->d88_regeln_statisch_erforderlich : s.begrenzung;
+  std::fprintf(f, " Rissbildung aus Lastbeanspruchung: %s\n", last ? "ja" : "kein Nachweis");
+  if (last && a != 84)
+    std::fprintf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt0╬r = %.2f (Last)\n", alt ? 1.0 : s.k_zt0);
+}
+
+void Bemoptab_Brand(FILE* f, const Bemoptab_Satz& s) {
+  if (!s.temperaturen) {
+    std::fprintf(f, " Temperaturermittlung (%s Genauigkeit)\n", Bemoptab_Text(kGenauigkeit, 3, s.genauigkeit, "?"));
+    std::string seiten;
+    if (s.seiten & 1) seiten += " links,";
+    if (s.seiten & 2) seiten += " rechts,";
+    if (s.seiten & 4) seiten += " oben,";
+    if (s.seiten & 8) seiten += " unten,";
+    std::fprintf(f, "  Beflammung einer Stütze von%s unter Normbrandbedingungen,  Branddauer %d min\n", seiten.c_str(),
+                 s.dauer);
+    std::fprintf(f,
+                 "  konvektiver Wärmeübergangskoeffizient ║ = %.1lf W/m²K,  Emissionswert für die Betonoberfläche ¥ = "
+                 "%.2lf\n",
+                 25.0, 0.7);
+    std::fprintf(f, "  Feuchtegehalt des Betons %.1lf %%,  %s Grenzwert der thermischen Leitfähigkeit\n", s.feuchte,
+                 s.leitfaehigkeit_oben ? "oberer" : "unterer");
+    std::fprintf(f, "  Rohdichte von Stahlbeton ╦╬\\c╬r = %.0lf kg/m╬/3╬r\n", s.rohdichte);
+  } else {
+    std::fputs(" 4-seitige Beflammung einer Stütze unter Normbrandbedingungen\n", f);
+    std::fprintf(f, " mittlere Betontemperatur Tc = %.0lf°C,  mittlere Stahltemperatur Ts = %.0lf°C\n",
+                 s.betontemperatur, s.stahltemperatur);
+  }
+  std::fprintf(f, " Normalbeton mit %shaltigen Zuschlägen", s.kalkstein ? "kalkstein" : "quarz");
+  std::fprintf(f, ",  %ser Bewehrungsstahl", s.kaltverformt ? "kaltverformt" : "warmgewalzt");
+  if (!s.temperaturen)
+    std::fprintf(f, ",  %d Zonen", s.zonen);
+  else
+    std::fprintf(f, ",  kritische Temperatur ░╬\\crit╬r = %.0lf°C", s.kritisch);
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+void Print_Nachweisparameter(FILE* file, int, const Stbemop* o, int typ) {
+  if (!file) return;
+  const EC2_Params* nad = Get_NAD_EC2();
+  const int nad_erster = nad ? nad->variant : 0;
+  int a = CurOb_Application_Number();
+  const bool bruecke = a == 114 || a == 115;
+  if (a == 114) a = 104;
+  if (a == 115) a = 105;
+  if (a == 35) a = 33;
+  const int variant = Get_Bemop_Listenvariante();
+  const int stufe = Get_Bemop_Normstufe();
+  const int option = CurOb_Application_Number() == 220 && stufe >= 2 ? 1 : 0;
+  const bool guete_zeilen = a != 56 && a != 58;
+  const bool kopf_noetig = o && o->bemessen;
+  auto kopf = [&] { std::fputs(kBemoptabKopf, file); };
+  if (kopf_noetig) {
+    const bool ec2 = (typ >= 41 && typ <= 49) || typ == 81 || typ == 82;
+    const bool din = (typ >= 31 && typ <= 39) || typ == 71 || typ == 72;
+    const Bemoptab_Satz s = Bemoptab_Satz_Von(o, ec2);
+    const int art = o->querschnittsart;
+    const int k = typ % 10;
+    if (typ == 1 || typ == 9 || (typ == 2 && o->d88_rissnachweis) || (typ == 3 && o->d88_schwingbreitennachweis)) {
+      kopf();
+      if (typ == 2)
+        Bemoptab_Riss(file, o, s, typ, a, art);
+      else
+        Bemoptab_Alt(file, o, typ, guete_zeilen);
+    } else if (typ == 51 || typ == 57 || typ == 59) {
+      kopf();
+    } else if ((din || ec2) && (k == 1 || k == 7 || k == 9) && typ < 70) {
+      kopf();
+      if (guete_zeilen) {
+        std::fprintf(file, " Beton: %s\n", Bemoptab_Eintrag(Get_Betonguete_Text(s.beton, variant)).c_str());
+        if ((k == 7 || k == 9) && Get_Bemop_Global_Flag() && stufe >= 2 && s.kriechen) {
+          const bool phi = s.kriechzahl > 0.001, eps = s.schwinden < -0.001;
+          std::fputs(" Verformungsberechnungen mit", file);
+          if (phi) std::fprintf(file, " Kriechen (┌╬\\ý,t0╬r = %.3lf)", s.kriechzahl);
+          if (phi && eps) std::fputs(" und", file);
+          if (eps) std::fprintf(file, " Schwinden (¥╬\\cs,ý╬r = %.3lfë)", s.schwinden);
+          std::fputs("\n", file);
+        }
+        std::fprintf(file, " Längsbewehrung: %s",
+                     Bemoptab_Eintrag(Get_Stahlguete_Text(s.stahl, variant, option)).c_str());
+        std::fputs(k == 7 ? "\n" : ",", file);
+      }
+      if (k != 7) {
+        if (s.unbewehrt) {
+          std::fputs(" Nachweis für unbewehrten Beton\n", file);
+        } else {
+          const bool platte = a == 56 || a == 58 || a == 80;
+          if (s.mindest == 0) {
+            std::fputs(" ohne Mindestbewehrung", file);
+          } else {
+            if (a == 80) std::fputs(" mit", file);
+            std::fputs(" Mindestbewehrung", file);
+            static constexpr const char* kPlatte[] = {" für Platten bzw. Wände", " für Platten", " für Wände"};
+            static constexpr const char* kTraeger[] = {" für Träger bzw. Stützen", " für Träger", " für Stützen"};
+            std::fputs(Bemoptab_Text(platte ? kPlatte : kTraeger, 3, s.mindest - 1, ""), file);
+          }
+          std::fputs("\n", file);
+        }
+        if (guete_zeilen && stufe >= 2 && Get_Bemop_Expositionsklassen() && s.expo_xc > 0) {
+          std::fprintf(file, " Expositionsklasse für Bewehrungskorrosion %3s", Bemoptab_Text(kExpoXc, 12, s.expo_xc, "???"));
+          if (s.expo_xf > 0) std::fprintf(file, ", Betonangriff %3s", Bemoptab_Text(kExpoXf, 11, s.expo_xf, "???"));
+          if (s.expo_w > 0) std::fprintf(file, ", Betonkorrosion %3s", Bemoptab_Text(kExpoW, 5, s.expo_w, "???"));
+          std::fputs("\n", file);
+        }
+        if (s.schub && s.unbewehrt) {
+          std::fputs(" einschl. Schubnachweis\n", file);
+        } else if (s.schub) {
+          std::fprintf(file, " Schubbewehrung %s\n", Bemoptab_Eintrag(Get_Schubstahl_Text(s.quer, variant, option)).c_str());
+          if (a == 56 || a == 58) {
+            const bool kurz = ec2 && nad_erster == 0;
+            std::fputs(" innerer Hebelarm z ", file);
+            if (s.hebelarm == 0)
+              std::fputs("aus Biegebemessung", file);
+            else if (s.hebelarm == 1 && kurz)
+              std::fprintf(file, "= 0.9%sd", "╬/.╬r");
+            else if (s.hebelarm == 1)
+              std::fprintf(file, "= 0.9%sd ¾ 2%sc╬\\v,D╬r", "╬/.╬r", "╬/.╬r");
+            else
+              std::fprintf(file, "aus Biegebemessung ¾ 2%sc╬\\v,D╬r", "╬/.╬r");
+            if (s.hebelarm > 0 && !(s.hebelarm == 1 && kurz)) std::fprintf(file, " mit c╬\\v,D╬r = %.1lf cm", s.c_vd);
+            std::fputs("\n", file);
+            std::fprintf(file, " Mindestwert min V╬\\Rdct╬r %s", s.min_vrdct ? "nicht unterschreiten" : "ignorieren");
+          } else {
+            const bool mit = !s.schub_mindest;
+            std::fprintf(file, "%s Schubmindestbewehrung", mit ? " mit" : " ohne");
+            if (mit && (!ec2 || nad_erster != 0))
+              std::fprintf(file, "\n Betondeckung zur Drucklängsbewehrung c╬\\v,D╬r = %.1lf cm", s.c_vd);
+          }
+          std::fputs("\n", file);
+          std::fputs(" Druckstrebenwinkel", file);
+          if (s.winkel >= 0.001)
+            std::fprintf(file, " ░ = %.0lf°", s.winkel);
+          else
+            std::fputs(" minimal", file);
+          if (art == 4 || art == 5) std::fprintf(file, ", Wirksamkeitsfaktor der Rundbügel ║╬\\k╬r = %.2lf", s.wirksamkeit);
+          std::fputs("\n", file);
+        }
+      }
+    } else if ((typ == 32 || typ == 42) && s.riss) {
+      kopf();
+      Bemoptab_Riss(file, o, s, typ, a, art);
+    } else if ((typ == 33 || typ == 43) && s.ermuedung) {
+      kopf();
+      std::fputs(" Nachweis für die Längsbewehrung:\n", file);
+      if (bruecke)
+        std::fprintf(file,
+                     "  bezogene Spannungsschwingbreite für N╬/*╬r Lastzyklen ú╠╬\\Rsk╬r/┼╬\\s╬r = %.1lf N/mm²\n",
+                     s.dsigma);
+      else
+        std::fprintf(file, "  Spannungsschwingbreite für N╬/*╬r Lastzyklen ú╠╬\\Rsk╬r = %.1lf N/mm²\n", s.dsigma);
+      std::fputs(" Nachweis für die Querkraftbewehrung:\n", file);
+      std::fprintf(file, "  bezogene Spannungsschwingbreite ú╠╬\\Rsk,V╬r = %.1lf N/mm²\n", s.dsigma_v);
+      std::fputs(" Nachweis für den Beton:\n", file);
+      std::fprintf(file, "  Zeitpunkt der Erstbelastung des Betons   t╬\\0╬r = %d d\n", s.t0);
+    } else if ((typ == 34 || typ == 44) && s.spannung) {
+      kopf();
+      // The record holds the allowed stresses; the factors follow from the strengths.
+      const double zul_c = std::fabs(s.zul_c), zul_s = std::fabs(s.zul_s);
+      std::fprintf(file,
+                   " zulässige Betondruckspannung zul ╠╬\\c╬r = fak╬\\╠c╬r%sf╬\\ck╬r = %.3lf%sf╬\\ck╬r = %.1lf N/mm²\n",
+                   "╬/.╬r", s.fck > 0 ? zul_c / s.fck : 0.0, "╬/.╬r", zul_c);
+      std::fprintf(file,
+                   " zulässige Stahlzugspannung   zul ╠╬\\s╬r = fak╬\\╠s╬r%sf╬\\yk╬r = %.3lf%sf╬\\yk╬r = %.1lf N/mm²\n",
+                   "╬/.╬r", s.fyk > 0 ? zul_s / s.fyk : 0.0, "╬/.╬r", zul_s);
+    } else if ((typ == 71 || typ == 81) && s.brand) {
+      kopf();
+      std::fprintf(file, " Ersatzlänge im Brandfall l╬\\col╬r = %.2lf m,  geforderter Feuerwiderstand %s\n", s.brandlaenge,
+                   Bemoptab_Text(kFeuerwiderstand, 6, s.widerstand, "?"));
+    } else if ((typ == 72 || typ == 82) && s.brand) {
+      kopf();
+      Bemoptab_Brand(file, s);
+    }
+  }
+  std::fputs(kBemoptabEnde, file);
 }

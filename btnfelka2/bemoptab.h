@@ -2,7 +2,8 @@
 // user-defined grade, as tables of an output list (the pile's result list
 // writes them under "Nachweisparameter" and "Materialdaten").
 //
-//   Write_Bemessungsoptionen_Tabelle   grades and the kind's design switches
+//   Print_Nachweisparameter            the options of one verification code
+//   Write_Bemessungsoptionen_Tabelle   older name
 //   Bemop_Freie_Guete                  a grade of the record is " frei"
 //   Print_Materialdaten_DIN, Print_Materialdaten_EC2   material values of a set
 //   Print_Bewehrung_Text, Print_Bewehrung_Rund_Text     reinforcement layout
@@ -13,11 +14,13 @@
 
 struct Stbemop;
 
-// The concrete and steel grades of the kind's code family (kinds 30-39
-// DIN 1045-1, 40-49 EC 2) and the switches of the kind: for a bending
-// design (31, 41) the shear steel, the shear design and the minimum
-// reinforcement, for a crack (32, 42) or stress check (34, 44) its switch.
-// The second argument is unused (0). Nothing for another kind.
+// The options of the record that the verification code uses (1-9 the old
+// DIN 1045 set, 31-39 and 71/72 DIN 1045-1, 41-49 and 81/82 EC 2: grades,
+// minimum and shear reinforcement, crack, fatigue, stress and fire values)
+// as a text block. Every call ends with "#END_OF_TEXT", also when the record
+// is null or not in use, the check's switch is off or the code has no
+// block. The second argument is unused.
+void Print_Nachweisparameter(FILE* file, int unused, const Stbemop* options, int code);
 void Write_Bemessungsoptionen_Tabelle(FILE* file, int unused, const Stbemop* options, int kind);
 
 // 1 when the concrete or one of the two reinforcing steels of the family

@@ -21,12 +21,12 @@ TEST(Bemoptab, OptionTableOfAKind) {
   ASSERT_NE(o, nullptr);
   // The start-up grade of the EC 2 set is C20/25.
   const std::string bending = Written([o](FILE* f) { Write_Bemessungsoptionen_Tabelle(f, 0, o, 41); });
-  for (const char* text : {"Betongüte", "C20/25", "Betonstahl (Längsbewehrung)", "Schubbemessung", "Mindestbewehrung"})
+  for (const char* text : {" Beton: C20/25\n", " Längsbewehrung: B500,", " Schubbewehrung B500\n", "Mindestbewehrung"})
     EXPECT_NE(bending.find(text), std::string::npos) << text << "\n" << bending;
   const std::string crack = Written([o](FILE* f) { Write_Bemessungsoptionen_Tabelle(f, 0, o, 42); });
-  EXPECT_NE(crack.find("Rissnachweis"), std::string::npos);
-  EXPECT_EQ(crack.find("Schubbemessung"), std::string::npos);
-  EXPECT_EQ(Written([o](FILE* f) { Write_Bemessungsoptionen_Tabelle(f, 0, o, 12); }), "") << "a steel kind";
+  EXPECT_NE(crack.find("rechnerische Rissbreite"), std::string::npos);
+  EXPECT_EQ(crack.find("Schubbewehrung"), std::string::npos);
+  EXPECT_EQ(Written([o](FILE* f) { Write_Bemessungsoptionen_Tabelle(f, 0, o, 12); }), "#END_OF_TEXT\n") << "a steel kind";
   Delete_Stbemop(o);
 }
 
@@ -144,6 +144,100 @@ TEST(BemoptabTexte, RoundLayoutOfRingAndCircle) {
   EXPECT_NE(kreis.find(" Achsabstand: r╬\\a╬r = 7.00 cm\n"), std::string::npos) << kreis;
   EXPECT_EQ(kreis.find("innen"), std::string::npos) << kreis;
   EXPECT_EQ(kreis.find("Bewehrungsanordnung"), std::string::npos) << kreis;
+}
+
+
+// The verification parameters of the pile's codes, each block ending with
+// "#END_OF_TEXT" also when it has nothing to say.
+TEST(BemoptabParameter, DesignBlockOfTheDinFamily) {
+  Reset_All_State();
+  AppGuard app(0);
+  Record o;
+  o.r->querschnittsart = 3;
+  const std::string t = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 31); });
+  EXPECT_EQ(t,
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " Beton: C20/25\n"
+            " Längsbewehrung: B500, Mindestbewehrung für Träger bzw. Stützen\n"
+            " Schubbewehrung B500\n"
+            " mit Schubmindestbewehrung\n"
+            " Betondeckung zur Drucklängsbewehrung c╬\\v,D╬r = 3.0 cm\n"
+            " Druckstrebenwinkel minimal\n"
+            "#END_OF_TEXT\n");
+  // The older name writes the same block.
+  EXPECT_EQ(Written([&](FILE* f) { Write_Bemessungsoptionen_Tabelle(f, 0, o.r, 31); }), t);
+  // 37 stops after the grade lines, 39 goes on with the reinforcement.
+  const std::string v37 = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 37); });
+  EXPECT_EQ(v37, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Beton: C20/25\n Längsbewehrung: B500\n#END_OF_TEXT\n");
+  EXPECT_NE(Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 39); }).find("Mindestbewehrung"),
+            std::string::npos);
+  // A round member adds the efficiency of its stirrups; a given strut angle replaces "minimal".
+  o.r->querschnittsart = 4;
+  o.r->din_druckstrebenwinkel = 40;
+  EXPECT_NE(Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 31); })
+                .find(" Druckstrebenwinkel ░ = 40°, Wirksamkeitsfaktor der Rundbügel ║╬\\k╬r = 1.00\n"),
+            std::string::npos);
+  o.r->bemessen = 0;
+  EXPECT_EQ(Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 31); }), "#END_OF_TEXT\n");
+  EXPECT_EQ(Written([&](FILE* f) { Print_Nachweisparameter(f, 0, nullptr, 41); }), "#END_OF_TEXT\n");
+}
+
+TEST(BemoptabParameter, CrackBlockWidthsAndDiameters) {
+  Reset_All_State();
+  AppGuard app(0);
+  Record o;
+  o.r->querschnittsart = 3;
+  o.r->din_reserve_184 = 3;  // class table: 0.2 mm
+  const std::string t = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 32); });
+  EXPECT_EQ(t,
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " î der rissvert. Längsbewehrung: d╬\\so╬r = 16 mm,  d╬\\su╬r = 16 mm\n"
+            " Verbund zwischen Bewehrung und Beton: gut\n"
+            " rechnerische Rissbreite: w╬\\ko╬r = 0.20 mm,  w╬\\ku╬r = 0.20 mm\n"
+            " Mindestbewehrung: Erstrissbildung aus zentrischem Zwang bei direkter Belastung\n"
+            " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = 0.65 (Zwang)\n"
+            " Rissbildung aus Lastbeanspruchung: ja\n"
+            " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt0╬r = 1.00 (Last)\n"
+            "#END_OF_TEXT\n");
+  // A circular pile: one diameter and one width (EC 2 keeps the stored width).
+  o.r->querschnittsart = 4;
+  o.r->ec2_wk_1 = 0.25;
+  o.r->ec2_rissverfahren = 4;
+  o.r->ec2_verbund = 1;
+  const std::string k = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 42); });
+  EXPECT_NE(k.find(" î der rissvert. Längsbewehrung: d╬\\sa╬r = 16 mm\n"), std::string::npos) << k;
+  EXPECT_NE(k.find(" rechnerische Rissbreite: w╬\\k╬r = 0.25 mm\n"), std::string::npos) << k;
+  EXPECT_NE(k.find(" Verbund zwischen Bewehrung und Beton: schlecht\n"), std::string::npos) << k;
+  o.r->ec2_rissnachweis = 0;
+  EXPECT_EQ(Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 42); }), "#END_OF_TEXT\n") << "switch off";
+}
+
+TEST(BemoptabParameter, StressAndFireBlocks) {
+  Reset_All_State();
+  AppGuard app(0);
+  Record o;
+  // 0.6·fck for C20/25 is 12 N/mm², 0.8·fyk for B500 400 N/mm².
+  o.r->ec2_fck = 20, o.r->ec2_zul_sigma_c = -12, o.r->ec2_fyk = 500, o.r->ec2_zul_sigma_s = 400;
+  const std::string s = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 44); });
+  EXPECT_NE(s.find("f╬\\ck╬r = 0.600╬/.╬rf╬\\ck╬r = 12.0 N/mm²\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("f╬\\yk╬r = 0.800╬/.╬rf╬\\yk╬r = 400.0 N/mm²\n"), std::string::npos) << s;
+  o.r->din_stuetzenlaenge_brand = 3.0, o.r->din_feuerwiderstand = 2;
+  EXPECT_EQ(Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 71); }),
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " Ersatzlänge im Brandfall l╬\\col╬r = 3.00 m,  geforderter Feuerwiderstand R 90 \n"
+            "#END_OF_TEXT\n");
+  o.r->din_beflammte_seiten = 1 | 8;
+  o.r->din_temperaturen_vorgegeben = 0;
+  const std::string b = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 72); });
+  EXPECT_NE(b.find("  Beflammung einer Stütze von links, unten, unter Normbrandbedingungen,  Branddauer 90 min\n"),
+            std::string::npos)
+      << b;
+  EXPECT_NE(b.find(",  10 Zonen\n"), std::string::npos) << b;
+  o.r->din_temperaturen_vorgegeben = 1;
+  const std::string m = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, 72); });
+  EXPECT_NE(m.find(" mittlere Betontemperatur Tc = 300°C,  mittlere Stahltemperatur Ts = 400°C\n"), std::string::npos)
+      << m;
+  EXPECT_NE(m.find("kritische Temperatur ░╬\\crit╬r = 500°C\n"), std::string::npos) << m;
 }
 
 }  // namespace bemoptab_test
