@@ -69,12 +69,7 @@ int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, 
   const double zul = d->schwingbreite / gs;  // permissible steel range [MN/m²]
 
   Querschnitt* q = Get_Querschnitt_Berechnung();
-  auto g = std::make_unique<Calc21_Gebrauch>();
-  g->d = d, g->q = q, g->tabelle = tabelle;
-  g->n_weitere = n_weitere, g->hat_letzte = hat_letzte;
-  g->n = std::clamp<int>(std::min<int>(d->n_gruppen, d->g_rest - d->g_stab), 0, kC21Gruppen);
-  g->A_start = flaechen;
-  g->eingabe = eingabe, g->z = z;
+  auto g = Calc21_Gebrauch_Neu(d, q, tabelle, n_weitere, hat_letzte, flaechen, eingabe, z);
   const double Ac = d->a_brutto;
   for (int k = 0; k < g->n; ++k) {
     for (int s = kC21G2ErmMaxErst; s <= kC21G2ErmMin; ++s) d->gruppen_ergebnis2[k][s] = 0.0;

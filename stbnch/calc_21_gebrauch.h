@@ -5,6 +5,8 @@
 // points of a group.
 #pragma once
 
+#include <memory>
+
 #include "stbnch/calc_21.h"
 
 inline constexpr double kC21Null = 1.1920928955078125e-07;  // 2^-23
@@ -24,6 +26,13 @@ struct Calc21_Gebrauch {
   double* eingabe = nullptr;  // six analysis inputs
   Querschnitt_Zustand* z = nullptr;
 };
+
+// The working record of a serviceability design on section q: the groups
+// the record d designs (at most kC21Gruppen), the caller's areas and inputs.
+// The working areas are left at 0 for the design to set.
+std::unique_ptr<Calc21_Gebrauch> Calc21_Gebrauch_Neu(Calc21_Daten* d, Querschnitt* q,
+                                                    Querschnittsgruppe* const* tabelle, int n_weitere, int hat_letzte,
+                                                    const double* flaechen, double* eingabe, Querschnitt_Zustand* z);
 
 // Group k of the reinforcement, its displacement group (null when none).
 Querschnittsgruppe* Calc21_Bewehrungsgruppe(const Calc21_Gebrauch& g, int k);

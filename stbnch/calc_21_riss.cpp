@@ -90,13 +90,8 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
   if (!d || !tabelle || !flaechen || !eingabe || !z || d->mat.n_beton < 1 || d->mat.n_bewehrung < 1) return 0;
   Stbmat& m = d->mat;
   const int K = Calc21Riss_Norm(m);
-  const int n = std::clamp<int>(std::min<int>(d->n_gruppen, d->g_rest - d->g_stab), 0, kC21Gruppen);
-  auto g = std::make_unique<Calc21_Gebrauch>();
-  g->d = d, g->q = Get_Querschnitt_Berechnung(), g->tabelle = tabelle;
-  g->n_weitere = n_weitere, g->hat_letzte = hat_letzte;
-  g->n = n;
-  g->A_start = flaechen;
-  g->eingabe = eingabe, g->z = z;
+  auto g = Calc21_Gebrauch_Neu(d, Get_Querschnitt_Berechnung(), tabelle, n_weitere, hat_letzte, flaechen, eingabe, z);
+  const int n = g->n;
   for (int k = 0; k < n; ++k) {
     g->A[k] = std::min(flaechen[k], d->gruppen[k].as_max);
     for (int s = 0; s <= 10; ++s) d->gruppen_ergebnis2[k][s] = 0.0;

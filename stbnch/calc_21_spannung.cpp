@@ -160,6 +160,18 @@ int Calc21_Zustand_Suchen(Calc21_Gebrauch& g, double F[3], bool rueckfall, bool 
   return 0;
 }
 
+std::unique_ptr<Calc21_Gebrauch> Calc21_Gebrauch_Neu(Calc21_Daten* d, Querschnitt* q,
+                                                    Querschnittsgruppe* const* tabelle, int n_weitere, int hat_letzte,
+                                                    const double* flaechen, double* eingabe, Querschnitt_Zustand* z) {
+  auto g = std::make_unique<Calc21_Gebrauch>();
+  g->d = d, g->q = q, g->tabelle = tabelle;
+  g->n_weitere = n_weitere, g->hat_letzte = hat_letzte;
+  g->n = std::clamp<int>(std::min<int>(d->n_gruppen, d->g_rest - d->g_stab), 0, kC21Gruppen);
+  g->A_start = flaechen;
+  g->eingabe = eingabe, g->z = z;
+  return g;
+}
+
 bool Calc21_Wachstum_Am_Ende(Calc21_Gebrauch& g, int durchgang, double Ac) {
   double summe = 0.0;
   for (int k = 0; k < g.n; ++k) summe += g.A[k];
@@ -262,12 +274,7 @@ int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, i
   Querschnitt* q = Get_Querschnitt_Berechnung();
   if (!q) return 0;
 
-  auto g = std::make_unique<Calc21_Gebrauch>();
-  g->d = d, g->q = q, g->tabelle = tabelle;
-  g->n_weitere = n_weitere, g->hat_letzte = hat_letzte;
-  g->n = std::clamp<int>(std::min<int>(d->n_gruppen, d->g_rest - d->g_stab), 0, kC21Gruppen);
-  g->A_start = flaechen;
-  g->eingabe = eingabe, g->z = z;
+  auto g = Calc21_Gebrauch_Neu(d, q, tabelle, n_weitere, hat_letzte, flaechen, eingabe, z);
   const double Ac = d->a_brutto;
   for (int k = 0; k < g->n; ++k) {
     for (int s = kC21G2SmaxErst; s <= kC21G2Smin; ++s) d->gruppen_ergebnis2[k][s] = 0.0;
