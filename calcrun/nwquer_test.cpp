@@ -254,7 +254,7 @@ TEST(ConcreteSection, SummariesTakeThePointsValuesAndTheGroupRow) {
   EXPECT_NE(point.find("A╬\\sl╬r = 21.90 cm"), std::string::npos) << point;
   EXPECT_NE(point.find("= 0.77%"), std::string::npos) << point;
   run.node_max = nullptr, run.node_count = 0;
-  // The group row: provided 31.42, required 21.9 (point part 21.9), 0.77 %.
+  // The group row: provided 31.42, required 21.9 (point-group share 21.9), 0.77 %.
   const double row[15] = {31.42, 31.42, 0.0, 21.9, 21.9, 0.0, 0.77, 0, 0, 0, 0};
   EXPECT_EQ(text([&](FILE* f) { run.all_summary_text(f, 0, kSectionConcrete, 0x1, nullptr, nullptr, row); }), "")
       << "no concrete verification in the tree";

@@ -106,7 +106,7 @@ int Get_Abschnitt_Querschnittswerte_At(const AbschnittData* data, double t, doub
                                        double* iy, double* iz);
 // The area at t; 0 without data.
 double Get_Abschnitt_Flaeche_At(const AbschnittData* data, double t);
-// Sum of the groups' second areas; the line and the point part separately.
+// Sum of the groups' second areas; the line-group and point-group shares separately.
 double Sum_Bewehrungsgruppen(const AbschnittData* data, double* line_sum, double* point_sum);
 // Total length of a line group's lines at t; 0 for a point group.
 double Get_Linienlaenge_At(const Bewehrungsgruppe* g, double t);

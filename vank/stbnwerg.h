@@ -44,7 +44,7 @@ void Print_Stb_Punktergebnis(FILE* file, const char* prefix, const Stb_Nachweis*
 void Print_Stb_Gesamtergebnis(FILE* file, const char* prefix, const Stb_Nachweis* verification, uint32_t bits,
                               const double* row);
 
-// Area (m²) and provided reinforcement (total, point part, line part per
+// Area (m²) and provided reinforcement (total, point-group share, line-group share per
 // metre; cm²) of the current design section; 1, or 0 and zeros without one.
 int Get_Querschnitt_Bewehrungssumme(double out[4]);
 // The first k of: area (m²), the first four entries' reinforcement (cm²),
@@ -60,7 +60,7 @@ int Get_DesignSection_Werte(double* out, int k);
 int Split_Punkt_Bewehrung(int point, double* out, int k);
 
 // Provided against required reinforcement of a state's values: 7, 8, 9 the
-// member's provided total, point part and line part (times factor); 4, 5, 6
+// member's provided total, point-group share and line-group share (times factor); 4, 5, 6
 // what is missing of values 0, 1, 2 (-1 when not determinable, 0 below
 // 0.001). A shortfall sets the run flag of a section needing more. 1.
 int Compare_Vorhandene_Bewehrung(const AbschnittData* data, double* values, double factor);

@@ -74,8 +74,8 @@ bool Stbnwpkt_Passt(int kind, int code) {
   return code == -1 || (code >= 7 && code <= 12);
 }
 
-// Side sums of four group values by the group table: total, point part,
-// line part times the line factor.
+// Side sums of four group values by the group table: total, point-group share,
+// line-group share times the line factor.
 void Stbnwpkt_Seiten(const double* q, double* target, int at, int n) {
   const NwGruppentabelle& t = *Nw_Gruppentabelle();
   double P = 0.0, L = 0.0;

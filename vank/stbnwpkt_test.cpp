@@ -292,7 +292,7 @@ TEST(Nachweispunkt, FailedDesignMarksTheSection) {
 }
 
 TEST(Ergebnisrueckgabe, SideSumsByTheGroupTable) {
-  // Four groups, the last two line groups: point part 1 + 2, line part
+  // Four groups, the last two line groups: point-group share 1 + 2, line-group share
   // (3 + 4) per metre times the line factor.
   Reset_All_State();
   NwGruppentabelle& t = *Nw_Gruppentabelle();
