@@ -9,24 +9,11 @@
 
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/testing/dwqb_testing.h"
 
 namespace {
 
-void Build_I() {
-  const double h = 30, b = 15, s = 0.71, t = 1.07;
-  Reset_DWQB();
-  Add_DWQB_Node(1, 0, t / 2 - h);
-  Add_DWQB_Node(2, -b / 2, t / 2 - h);
-  Add_DWQB_Node(3, -b, t / 2 - h);
-  Add_DWQB_Node(4, 0, -t / 2);
-  Add_DWQB_Node(5, -b / 2, -t / 2);
-  Add_DWQB_Node(6, -b, -t / 2);
-  Add_DWQB_Line_T(1, 1, 2, t);
-  Add_DWQB_Line_T(2, 3, 2, t);
-  Add_DWQB_Line_T(3, 2, 5, s);
-  Add_DWQB_Line_T(4, 4, 5, t);
-  Add_DWQB_Line_T(5, 6, 5, t);
-}
+using dwqb_testing::Build_I;
 
 // Five cells of 20 × 30 side by side, walls 1 cm.
 void Build_Box5() {

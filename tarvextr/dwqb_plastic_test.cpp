@@ -4,24 +4,13 @@
 
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/testing/dwqb_testing.h"
 
 namespace dwqb_plastic_test {
 
-// The rolled I without fillets: h 30, b 15, s 0.71, t 1.07 cm.
+// The rolled I, stored for the analysis.
 void Build_I() {
-  const double h = 30, b = 15, s = 0.71, t = 1.07;
-  Reset_DWQB();
-  Add_DWQB_Node(1, 0, t / 2 - h);
-  Add_DWQB_Node(2, -b / 2, t / 2 - h);
-  Add_DWQB_Node(3, -b, t / 2 - h);
-  Add_DWQB_Node(4, 0, -t / 2);
-  Add_DWQB_Node(5, -b / 2, -t / 2);
-  Add_DWQB_Node(6, -b, -t / 2);
-  Add_DWQB_Line_T(1, 1, 2, t);
-  Add_DWQB_Line_T(2, 3, 2, t);
-  Add_DWQB_Line_T(3, 2, 5, s);
-  Add_DWQB_Line_T(4, 4, 5, t);
-  Add_DWQB_Line_T(5, 6, 5, t);
+  dwqb_testing::Build_I();
   Store_DWQB_Arrays();
 }
 

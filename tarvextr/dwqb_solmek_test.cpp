@@ -6,26 +6,15 @@
 
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/testing/dwqb_testing.h"
 #include "tarvextr/xsolmek_integral.h"
 
 namespace dwqb_solmek_test {
 
-// The I without fillets: h 30, b 15, web s 0.71, flanges t 1.07 cm; each
-// flange as two lines meeting at the web.
+// The rolled I, stored for the analysis.
 constexpr double kH = 30, kB = 15, kS = 0.71, kT = 1.07;
 void Build_I() {
-  Reset_DWQB();
-  Add_DWQB_Node(1, 0, kT / 2 - kH);
-  Add_DWQB_Node(2, -kB / 2, kT / 2 - kH);
-  Add_DWQB_Node(3, -kB, kT / 2 - kH);
-  Add_DWQB_Node(4, 0, -kT / 2);
-  Add_DWQB_Node(5, -kB / 2, -kT / 2);
-  Add_DWQB_Node(6, -kB, -kT / 2);
-  Add_DWQB_Line_T(1, 1, 2, kT);
-  Add_DWQB_Line_T(2, 3, 2, kT);
-  Add_DWQB_Line_T(3, 2, 5, kS);
-  Add_DWQB_Line_T(4, 4, 5, kT);
-  Add_DWQB_Line_T(5, 6, 5, kT);
+  dwqb_testing::Build_I(kH, kB, kS, kT);
   Store_DWQB_Arrays();
 }
 

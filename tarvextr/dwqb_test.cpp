@@ -8,27 +8,13 @@
 
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb_steps.h"
+#include "tarvextr/testing/dwqb_testing.h"
 
 namespace dwqb_test {
 
 constexpr double kPi = std::numbers::pi;
 
-// The rolled I of the outline builder without fillets: h 30, b 15, s 0.71,
-// t 1.07 cm; six nodes, five lines; the outer corner of the box at the origin.
-void Build_I(double h = 30, double b = 15, double s = 0.71, double t = 1.07) {
-  Reset_DWQB();
-  Add_DWQB_Node(1, 0, t / 2 - h);
-  Add_DWQB_Node(2, -b / 2, t / 2 - h);
-  Add_DWQB_Node(3, -b, t / 2 - h);
-  Add_DWQB_Node(4, 0, -t / 2);
-  Add_DWQB_Node(5, -b / 2, -t / 2);
-  Add_DWQB_Node(6, -b, -t / 2);
-  Add_DWQB_Line_T(1, 1, 2, t);
-  Add_DWQB_Line_T(2, 3, 2, t);
-  Add_DWQB_Line_T(3, 2, 5, s);
-  Add_DWQB_Line_T(4, 4, 5, t);
-  Add_DWQB_Line_T(5, 6, 5, t);
-}
+using dwqb_testing::Build_I;
 
 // Closed rectangle of centre lines w × h, thickness t, counter-clockwise.
 void Build_Box(double w, double h, double t) {
