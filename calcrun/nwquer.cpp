@@ -1,6 +1,7 @@
 #include "calcrun/nwquer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "calcrun/nwarten.h"
@@ -171,7 +172,10 @@ int Steel_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification
   const double* lo = run.node_min;
   const double* hi = run.node_max;
   if (!file || !lo || !hi || run.node_count < 10) return 0;
-  const Stp_Ergebnis r{lo[0], hi[1], hi[2], hi[3], hi[4], hi[5], hi[6], hi[7], hi[8], hi[9]};
+  // Value k's extreme is the diagonal of its block: k × node_count.
+  const int a = run.node_count;
+  const auto max = [&](int k) { return hi[static_cast<ptrdiff_t>(k) * a]; };
+  const Stp_Ergebnis r{lo[0], max(1), max(2), max(3), max(4), max(5), max(6), max(7), max(8), max(9)};
   int record[2] = {};
   Objekt_Summary_State(i, record);
   if ((record[0] & 0x10000) && n) {
@@ -188,7 +192,7 @@ int Steel_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification
     Extremal_Table t{};
     t.flags = 1 | 2;
     t.max = hi;
-    t.stride = 1;
+    t.stride = a;
     t.origins = origins;
     t.columns = kColumns;
     t.formats = formats;

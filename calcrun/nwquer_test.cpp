@@ -177,13 +177,19 @@ TEST(SteelSection, SectionAndParameterTextsOfASteelPoint) {
 
 // A steel point's summary reads the envelope of its check records: σmin
 // from the MIN block, the rest from the MAX block; U = 1.08 is not met.
+// The library hands 10 x 10 blocks with 11 as the count: value k's extreme
+// is the diagonal, at k x 11; the other entries of a row are companion
+// values of that state and must not be read as extremes.
 TEST(SteelSection, SummaryOfASteelPoint) {
   Tube_Pile();
   Install_Objekt_Section_Provider();
   Nws_Achs_Run& run = Get_Nws_Achs_Run();
-  //                        σmin   σmax  τ     σv     σel    Uel   Upl  c/t   c/t   U
-  const double lo[10] = {-150.0, -20.0, 0.0, 10.0, 10.0, 0.1, 0.0, 0.0, 0.0, 0.1};
-  const double hi[10] = {-30.0, 95.5, 12.25, 160.0, 160.0, 0.75, 0.0, 0.5, 1.08, 1.08};
+  //                           σmin   σmax  τ     σv     σel    Uel   Upl  c/t   c/t   U
+  const double lo_diag[10] = {-150.0, -20.0, 0.0, 10.0, 10.0, 0.1, 0.0, 0.0, 0.0, 0.1};
+  const double hi_diag[10] = {-30.0, 95.5, 12.25, 160.0, 160.0, 0.75, 0.0, 0.5, 1.08, 1.08};
+  double lo[100], hi[100];
+  for (int k = 0; k < 100; ++k) lo[k] = hi[k] = 7.0;  // companions
+  for (int k = 0; k < 10; ++k) lo[k * 11] = lo_diag[k], hi[k * 11] = hi_diag[k];
   run.node_min = lo, run.node_max = hi, run.node_count = 11;
   const int flags = kStp_Shear_Shown | kStp_Elastic | kStp_Ct_Checked;
   static int table_wanted = 0;
