@@ -208,6 +208,24 @@ int Steel_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification
   return 1;
 }
 
+// The steel line of the summary of all verifications: the point's row of
+// the group result holds the kept check values (U at index 9, its origin in
+// extra slot 10).
+int Steel_All_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins,
+                           const double* row) {
+  if (cls != kSectionSteel) return Rc_All_Summary_Text(file, i, cls, n, verification, origins, row);
+  if (!file || !row) return 0;
+  int record[2] = {};
+  Objekt_Summary_State(i, record);
+  if (origins && (record[0] & 0x10000)) {
+    char label[512] = "";
+    Format_ExtrInfo_Label_Text(label, sizeof label, Get_ExtrInfo_Extra_Slot(origins, i, 10), 0, nullptr);
+    Vuk_Fprintf(file, "%sLastkombination Ausnutzung: %s\n", "   ", label);
+  }
+  Write_Max_Ausnutzung(file, "   ", row[9]);
+  return 1;
+}
+
 }  // namespace
 
 int Build_Steel_Section_Descriptor(const Querschnitt_Descriptor* descriptor, double x, Objekt_Section* out, int clear,
@@ -324,5 +342,5 @@ void Install_Objekt_Section_Provider() {
   run.section_text = &Steel_Section_Text;
   run.parameter_text = &Steel_Parameter_Text;
   run.summary_text = &Steel_Summary_Text;
-  run.all_summary_text = &Rc_All_Summary_Text;
+  run.all_summary_text = &Steel_All_Summary_Text;
 }

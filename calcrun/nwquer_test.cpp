@@ -228,6 +228,39 @@ TEST(SteelSection, SummaryOfASteelPoint) {
   EXPECT_EQ(testing_files::Written([&](FILE* f) { run.summary_text(f, 0, kSectionSteel, flags, nullptr, nullptr); }), "");
 }
 
+// The steel line of the summary of all verifications: the kept utilisation
+// of the point's group row (index 9) and, with the point's summary flag, the
+// combination it came from (extra slot 10).
+TEST(SteelSection, SummaryOfAllVerificationsOfASteelPoint) {
+  Tube_Pile();
+  Install_Objekt_Section_Provider();
+  Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  ASSERT_NE(run.all_summary_text, nullptr);
+  double row[10] = {};
+  row[9] = 0.85;
+  static int table_wanted = 0;
+  run.selection = [](int, Nwl_Auswahl* a) {
+    for (int& v : a->s) v = 1;
+    a->s[17] = table_wanted;
+    return 1;
+  };
+  ExtrInfo* origins = Create_ExtrInfo(1, 10, 15);
+  const ExtrOrigin header{kOrigin_Lk_Header, 0.0f, -1.0f, nullptr, -1};
+  ASSERT_EQ(Add_ExtrInfo_Origin(&header, Get_ExtrInfo_Extra_Slot(origins, 0, 10)), 1);
+  const std::string plain =
+      testing_files::Written([&](FILE* f) { run.all_summary_text(f, 0, kSectionSteel, 0, nullptr, origins, row); });
+  EXPECT_EQ(plain.find("Lastkombination"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("Max. Ausnutzung:  U = 0.850"), std::string::npos) << plain;
+  table_wanted = 1;
+  Install_Objekt_Section_Provider();
+  const std::string flagged =
+      testing_files::Written([&](FILE* f) { run.all_summary_text(f, 0, kSectionSteel, 0, nullptr, origins, row); });
+  Free_ExtrInfo(origins);
+  // A collective header without its record is numbered 0.
+  EXPECT_EQ(flagged.rfind("   Lastkombination Ausnutzung: Lk0:\n", 0), 0u) << flagged;
+  EXPECT_NE(flagged.find("Max. Ausnutzung:  U = 0.850"), std::string::npos) << flagged;
+}
+
 // The summaries of a concrete pile's point: a verification's text from its
 // own values (the library hands the block of maxima, value k at k x a), the
 // summary of all verifications from the point's row of the group result,
