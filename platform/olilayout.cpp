@@ -53,6 +53,19 @@ int OLI_setMarginsCM(FILE* file, int mode, float left_cm, float right_cm) {
                             static_cast<double>(right_cm)));
 }
 
+int OLI_setMarginsChar(FILE* file, int mode, float left_cm, int left_chars, float right_cm,
+                       int right_chars) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#SETMARGINSCHAR\n%d %g %d %g %d\n", mode,
+                            static_cast<double>(left_cm), left_chars,
+                            static_cast<double>(right_cm), right_chars));
+}
+
+int OLI_resetMaxMargin(FILE* file) {
+  if (!file) return 0;
+  return Result(Vuk_Fprintf(file, "#RESETMAXMARGIN\n"));
+}
+
 int OLI_reserveSpaceCM(FILE* file, float cm) {
   if (!file) return 0;
   return Result(Vuk_Fprintf(file, "#RESERVESPACE\n%g\n", static_cast<double>(cm)));

@@ -12,6 +12,9 @@
 //   OLI_setLayout(f, layout)           "#SETLAYOUT\n %d\n\n"
 //   OLI_setYPositionCM(f, mode, cm)    "#SETYPOS\n%d %g\n"        (1 relative, 4 new page)
 //   OLI_setMarginsCM(f, mode, l, r)    "#SETMARGINS\n%d %f %f\n"
+//   OLI_setMarginsChar(f, mode, left, l_chars, right, r_chars)
+//                                      "#SETMARGINSCHAR\n%d %g %d %g %d\n"
+//   OLI_resetMaxMargin(f)              "#RESETMAXMARGIN\n"
 //   OLI_reserveSpaceCM(f, cm)          "#RESERVESPACE\n%g\n"
 //   OLI_setBookmark(f, code, text)     "#SETBOOKMARK\n%d %s\n"    ("%d\n" for no text)
 //   OLI_storeYPosition(f, slot)        "#STOREYPOS\n%d\n"
@@ -43,6 +46,13 @@ int OLI_setLayout(FILE* file, int layout);
 int OLI_setYPositionCM(FILE* file, int mode, float cm);
 // Sets the left and right margins in cm (mode 1 the text margins).
 int OLI_setMarginsCM(FILE* file, int mode, float left_cm, float right_cm);
+// Margins given as cm plus a number of characters of the list font on each
+// side; mode 1 the text margins, bit 0x80000 from the current position (a
+// table beside the one before).
+int OLI_setMarginsChar(FILE* file, int mode, float left_cm, int left_chars, float right_cm,
+                       int right_chars);
+// Forgets the widest right margin reached so far.
+int OLI_resetMaxMargin(FILE* file);
 // Keeps cm of vertical space together on one page.
 int OLI_reserveSpaceCM(FILE* file, float cm);
 // Bookmark with code and text (NULL for none: 17 closes a group). Line ends in
