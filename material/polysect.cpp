@@ -438,6 +438,11 @@ double Spacing_For_Area(double area, double d) {
   return Round_Value(kPolysectPi / 4.0 * d * d / area, 6);
 }
 
+double Area_For_Spacing(double s, double d) {
+  if (!(s >= 1e-8)) return 0.0;
+  return kPolysectPi / 4.0 * d * d / s;
+}
+
 double Bar_Spacing_For_Area(double area, double d) {
   if (std::fabs(area) < 1e-8) return 0.0;
   const double s = kPolysectPi / 4.0 * d * d / area * 100.0;

@@ -19,7 +19,7 @@
 //   Polygon_Count_Crossings                          self-intersections of an outline
 //   Distance_3D, Point_Along_Line_3D, Inclination_Angle_3D, Plane_Through_Points,
 //   Rotate_Point_3D(_Rec), Line_Plane_Intersection(_Rec), Plane_Plane_Intersection
-//   Rebar_Area, Bundle_Rebar_Area, Bars_Needed, Bundles_Needed, Spacing_For_Area,
+//   Rebar_Area, Bundle_Rebar_Area, Bars_Needed, Bundles_Needed, Spacing_For_Area, Area_For_Spacing,
 //   Bar_Spacing_For_Area, Choose_Diameter, Choose_Bars, Standard_Diameter_Below,
 //   Axis_Distance, Bar_Count_For_Length, Bars_Fitting, Chord_Length,
 //   Spacing_On_Length, Count_On_Circle               reinforcement bars
@@ -148,6 +148,9 @@ int Bars_Needed(double area, double d);
 int Bundles_Needed(double area, double d, double k);
 // Spacing of bars d giving area per metre, 6 decimals; 0 for |area| < 1e-8.
 double Spacing_For_Area(double area, double d);
+// Area per metre of bars d at spacing s (the inverse of Spacing_For_Area);
+// 0 for a spacing below 1e-8.
+double Area_For_Spacing(double s, double d);
 // The same cut down to whole or half centimetres (a remainder above 0.4999 cm
 // gives the half); 0 for |area| < 1e-8.
 double Bar_Spacing_For_Area(double area, double d);

@@ -324,6 +324,9 @@ TEST(PolysectBars, AreasSpacingsAndDiameters) {
       {"bundle count below 0 gives 0", Bundle_Rebar_Area(-2, 2, 0.02), 0.0},
       {"spacing for 20 cm²/m with 20 mm", Spacing_For_Area(0.002, 0.02), 0.15708},
       {"no area, no spacing", Spacing_For_Area(1e-9, 0.02), 0.0},
+      // π/4·0.01²/0.15 = 5.236 cm²/m, the inverse of the spacing.
+      {"area of 10 mm at 15 cm", Area_For_Spacing(0.15, 0.01), kPi / 4 * 0.0001 / 0.15},
+      {"no spacing, no area", Area_For_Spacing(0.0, 0.01), 0.0},
       // s = π/4·d²/area·100 set to 12.7 and 12.3 cm through the area.
       {"s 12.7 cm gives 12.5 cm", Bar_Spacing_For_Area(kPi / 4 * 0.0004 * 100 / 12.7, 0.02), 0.125},
       {"s 12.3 cm gives 12 cm", Bar_Spacing_For_Area(kPi / 4 * 0.0004 * 100 / 12.3, 0.02), 0.12},
