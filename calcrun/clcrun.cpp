@@ -201,6 +201,7 @@ void Release_Solver_Results() {
 int Run_Calculation() {
   if (!Prepare_Pile_Calculation()) return 0;
   Clear_Lk_Pass();  // the collectives of the last run are no longer this model's
+  Pfh_Design_Error_X() = -1.0;  // a failure of an earlier calculation is not offered again
   Calc_Window_Hooks hooks;
   hooks.open_texts = &Open_Texts;
   hooks.after_run = &After_Run;

@@ -1,6 +1,7 @@
 #include "calcrun/nwarten.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/stahltxt.h"
+#include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "tarvextr/extrinfo.h"
@@ -195,6 +197,19 @@ void Install_Rc_Umgebung() {
   u.point_done = [](int point, int count) { Remove_Nachweispunkt_Row(point, count); };
   u.show = [](const char* text) { Show_Calc_Message(3, 1, text); };
   u.fatal = [] { Abort_Calc(); };
+  // The governing point's section and position for the warning on
+  // compression reinforcement.
+  u.lastfall_result = [](int k, double* value) {
+    const float* v = Get_Point_Values(k);
+    if (!v) return 0;
+    if (value) *value = v[0];
+    return std::abs(Get_Point_Member(k));
+  };
+  // The first failed point of the run is offered as a detail point.
+  u.design_error = [](int k) {
+    const float* v = Get_Point_Values(k);
+    if (v && Pfh_Design_Error_X() <= -1.0) Pfh_Design_Error_X() = v[0];
+  };
 }
 
 const Nachweisart_Zeile* Nachweisart_Tabelle() {
@@ -247,6 +262,8 @@ void Install_Nachweisart_Tabelle() {
 int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
   if (!table) return 0;
   Stb_Nachweis nw = Rc_Typdaten(data);
+  // The point's messages go to the sections' entry of this verification.
+  Stbnw_Setup_State().entry = Nachweis_Result_Slot();
   const int n_factors = data && data->values ? std::clamp(data->n, 0, 10) : 0;
   const int n_settings = data && data->ints ? std::clamp(data->c, 0, 7) : 0;
   std::vector<Rc_Kernel_Row> rows;

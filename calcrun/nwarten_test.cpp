@@ -12,6 +12,12 @@
 #include "calcrun/nwtreiber.h"
 #include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
+#include "pfahl1/pfh_nwclc.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/nwpoints.h"
+#include "tarvextr/xtrfile.h"
+#include "vank/Stbnw/stbnw2a.h"
+#include "vank/stbnwpkt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
@@ -151,6 +157,64 @@ TEST(Nachweisart, ConcreteRowsFoldMarkAndFinishThePointsResults) {
   flags = 0;
   EXPECT_EQ(rc->Check_Point(&data, 0, &flags, n, mn.data(), mx.data()), 0);
   EXPECT_EQ(mx[3 * n + 3], 1.0);
+}
+
+// What the run gives the point driver of the concrete verifications: the
+// governing point's section and position for the compression-reinforcement
+// warning, the first failed point's position for the detail-point offer,
+// and the sections' message slot of the verification under way. Points of
+// the run: section 2 at x = 0.5 and 1.5 m (a section end: -2), section 3
+// at x = 2.75 m.
+TEST(Nachweisart, ConcreteDriverTakesThePointsOfTheRun) {
+  Reset_All_State();
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/K1").c_str());
+  Set_Point_Value_Count(1);
+  struct Point {
+    int member;
+    double x;
+  };
+  static const Point kPoints[] = {{2, 0.5}, {-2, 1.5}, {3, 2.75}};
+  XtrPointSource source{3, 3, 1, 0,
+                        [](void*, int i, XtrPoint* p) {
+                          p->member = kPoints[i].member;
+                          p->values[0] = static_cast<float>(kPoints[i].x);
+                          return 1;
+                        },
+                        [](void*, int, int32_t*) { return 0; }, nullptr};
+  ASSERT_EQ(Write_Xtr_Points("sys2.xtr", &source), 1);
+  FILE* f = Open_Component_File("sys2.xtr", "rb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Load_Detail_Points(f), 1);
+  std::fclose(f);
+  Select_Point_Window(0, 3);
+
+  Install_Nachweisart_Tabelle();
+  const Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
+  ASSERT_NE(u.lastfall_result, nullptr);
+  ASSERT_NE(u.design_error, nullptr);
+  double x = 0.0;
+  EXPECT_EQ(u.lastfall_result(1, &x), 2) << "the section, not the end marker";
+  EXPECT_EQ(x, 1.5);
+  EXPECT_EQ(u.lastfall_result(2, &x), 3);
+  EXPECT_EQ(x, 2.75);
+  EXPECT_EQ(u.lastfall_result(7, &x), 0) << "no such point";
+  // The first failed point is kept.
+  EXPECT_EQ(Pfh_Design_Error_X(), -1.0);
+  u.design_error(2);
+  u.design_error(0);
+  EXPECT_EQ(Pfh_Design_Error_X(), 2.75);
+
+  // The driver's section messages go to the slot of the verification.
+  Set_Nachweis_Run_Flags(0);
+  Stbnw_Setup_State().entry = 5;
+  NachweisDaten data{};
+  data.kind = 31;
+  Nachweis_Layout table;
+  Rc_Nachweis_Driver(&data, 0, &table);
+  EXPECT_EQ(Stbnw_Setup_State().entry, Nachweis_Result_Slot());
+  EXPECT_EQ(Stbnw_Setup_State().entry, 0);
+  Reset_All_State();
 }
 
 // --- Steel -------------------------------------------------------------------------

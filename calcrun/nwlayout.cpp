@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "calcrun/clcprep.h"
+#include "tarvextr/extrmat.h"
 
 namespace {
 
@@ -98,4 +99,13 @@ std::vector<Nw_Component> Objekt_Component_Layout(int type, int kind) {
       break;
   }
   return out;
+}
+
+double Own_Envelope_Value(const ExtremalMatrix& own, int i, const Nw_Component& c) {
+  const int n = own.components;
+  int row = c.index, value = c.index;
+  if (c.block == 12) row = c.index % 65536, value = c.index / 65536;
+  if ((c.block != 4 && c.block != 5 && c.block != 12) || row < 0 || row >= n || value < 0 || value >= n) return 0.0;
+  const double* block = c.block == 4 ? Get_Extremal_Min_Rows(&own, i) : Get_Extremal_Max_Rows(&own, i);
+  return block ? block[row * n + value] : 0.0;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "tarvextr/extrmat.h"
+
 namespace nwlayout_test {
 
 // The counts of the layouts as the verification kinds' table states them
@@ -35,6 +39,36 @@ TEST(ComponentLayout, BaseThenOwnPairs) {
   EXPECT_EQ(envelope[42], (Nw_Component{3, 0}));
   EXPECT_EQ(envelope[84 + 20], (Nw_Component{12, 65536 * 20 + 17}));
   EXPECT_EQ(envelope.back(), (Nw_Component{5, 27}));
+}
+
+// The own envelope components of a point from the kind's MIN and MAX
+// blocks (3 own values, row k the state in which value k is extreme):
+// value j's MIN and MAX are the blocks' diagonals, a packed pair takes
+// value a from the MAX row of value b. Point 1 holds 100 + the same.
+TEST(ComponentLayout, OwnEnvelopeValuesFromTheKindsBlocks) {
+  constexpr int n = 3;
+  std::vector<double> data(2 * 2 * n * n);
+  for (int i = 0; i < 2; ++i)
+    for (int k = 0; k < 2 * n * n; ++k) data[static_cast<size_t>(i * 2 * n * n + k)] = 100 * i + k;
+  // MIN block first, then MAX: entry (row k, value j) = k * n + j, MAX + 9.
+  const ExtremalMatrix own{data.data(), 2, n, 2 * n * n, 0, n * n};
+  const struct {
+    Nw_Component c;
+    int point;
+    double expected;
+  } cases[] = {
+      {{4, 0}, 0, 0},                 // MIN of value 0
+      {{4, 2}, 0, 8},                 // MIN of value 2: row 2, value 2
+      {{5, 1}, 0, 9 + 4},             // MAX of value 1
+      {{5, 2}, 1, 100 + 9 + 8},       // point 1
+      {{12, 65536 * 2 + 0}, 0, 9 + 2},  // value 2 where value 0 is largest
+      {{12, 65536 * 0 + 2}, 0, 9 + 6},  // value 0 where value 2 is largest
+      {{5, 3}, 0, 0},                 // beyond the kind's values
+      {{12, 65536 * 3 + 0}, 0, 0},
+      {{2, 0}, 0, 0},                 // not an own block
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Own_Envelope_Value(own, c.point, c.c), c.expected) << c.c.block << " " << c.c.index;
 }
 
 }  // namespace

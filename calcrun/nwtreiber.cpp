@@ -13,6 +13,7 @@
 #include "calcrun/clcprep.h"
 #include "calcrun/lkpass.h"
 #include "calcrun/nwarten.h"
+#include "calcrun/nwlayout.h"
 #include "calcrun/nwltab.h"
 #include "calcrun/nwquer.h"
 #include "calcrun/nwstab.h"
@@ -172,29 +173,46 @@ void Turn_Node(ResultNode* node, int envelope) {
     Turn_Achs_Werte(node->row_values + static_cast<long>(i) * node->layer_stride, s->n, envelope);
 }
 
-// A single state: the point's values.
+// The kind's own components of a node of the axis points: the layout
+// behind the base values (none at the supports).
+std::vector<Nw_Component> Own_Components(int type, const Nachweis* v, int base) {
+  if (Nwtreiber_State().seite->kind != 1 || !v) return {};
+  std::vector<Nw_Component> layout = Objekt_Component_Layout(type, v->type_id);
+  if (static_cast<int>(layout.size()) <= base) return {};
+  return std::vector<Nw_Component>(layout.begin() + base, layout.end());
+}
+
+// A single state: the point's values and the kind's own values.
 void Store_Single(int number, const Nachweis* v, int key, const Nw_Result* r) {
   if (!r || !r->holds_values || r->rows < 0) return;
   const Seite* s = Nwtreiber_State().seite;
-  ResultNode* node = New_Node(number, s->n);
+  const std::vector<Nw_Component> own = Own_Components(6, v, kAchsComponents);
+  ResultNode* node = New_Node(number, s->n + static_cast<int>(own.size()));
   if (!node) return;
   Node_Row_Key(node, v, key);
+  const ResultMatrix own_rows = Nw_Result_Node_Rows(r);
   for (int i = 0; i < node->components && i < r->n_pnt; ++i) {
     const double* from = r->data + static_cast<long>(i) * r->stride + r->rows;
     double* to = node->row_values + static_cast<long>(i) * node->layer_stride;
     for (int k = 0; k < s->n && k < r->n_lf; ++k) to[k] = from[k];
+    const double* values = own_rows.data ? Get_Result_Row(&own_rows, i) : nullptr;
+    for (size_t j = 0; j < own.size() && values; ++j)
+      if (own[j].index < own_rows.columns) to[s->n + static_cast<long>(j)] = values[own[j].index];
   }
   Turn_Node(node, 0);
 }
 
-// An envelope: per point the MAX of every value, then its MIN.
+// An envelope: per point the MAX of every value, then its MIN, then the
+// kind's own envelope values.
 void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) {
   if (!r || !r->holds_values || r->envelope < 0) return;
   const Seite* s = Nwtreiber_State().seite;
-  ResultNode* node = New_Node(number, 2 * s->n);
+  const std::vector<Nw_Component> own = Own_Components(15, v, 2 * kAchsComponents);
+  ResultNode* node = New_Node(number, 2 * s->n + static_cast<int>(own.size()));
   if (!node) return;
   Node_Row_Key(node, v, key);
   const ExtremalMatrix env = Nw_Result_Envelope(r);
+  const ExtremalMatrix own_env = Nw_Result_Node_Envelope(r);
   const int n = env.components;
   for (int i = 0; i < node->components && i < r->n_pnt; ++i) {
     const double* max = Get_Extremal_Max_Rows(&env, i);
@@ -204,6 +222,8 @@ void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) 
       to[k] = max ? max[k * n + k] : 0.0;
       to[s->n + k] = min ? min[k * n + k] : 0.0;
     }
+    if (own_env.data)
+      for (size_t j = 0; j < own.size(); ++j) to[2 * s->n + static_cast<long>(j)] = Own_Envelope_Value(own_env, i, own[j]);
   }
   Turn_Node(node, 1);
 }
@@ -655,6 +675,7 @@ int Run_Seite(Seite& s, int run_flags) {
 }  // namespace
 
 int Nachweis_Run_Flags() { return Nwtreiber_State().run_flags; }
+int Nachweis_Result_Slot() { return Nwtreiber_State().result_slot; }
 void Set_Nachweis_Run_Flags(int flags) { Nwtreiber_State().run_flags = flags; }
 
 int Nachweis_Run_Filter(Nachweis* v) {

@@ -32,6 +32,9 @@ int Run_Objekt_Nachweise(int run_flags);
 // the per-point tables not written again), 0x20000 run from the load-case
 // results.
 int Nachweis_Run_Flags();
+// The sections' message slot of the verification under way (counted from
+// 0 in the order of the run's verifications).
+int Nachweis_Result_Slot();
 void Set_Nachweis_Run_Flags(int flags);
 int Nachweis_Run_Filter(Nachweis* verification);
 

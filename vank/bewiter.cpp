@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "bexacalc/grbinit.h"
+#include "bexalib/system0.h"
+#include "itools/rounding.h"
+#include "vank/vankbeam.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "vank/lk2auswahl.h"
@@ -86,3 +89,26 @@ void Relax_Iteration_Options(Grb_Iteration_Options* options, int limit, double f
 }
 
 void Set_LK2INFO_Abort_Hook(void (*abort)()) { Module().abort = abort; }
+
+double Init_Abschnitt_Start_Values(AbschnittData* data) {
+  if (!data) return 0.0;
+  AbschnittQuerschnitt& q = data->querschnitt;
+  const int n = std::clamp(q.group_count, 0, kMostGroups);
+  const double first = n > 0 ? q.groups[0].selected_area : 0.0;
+  double variable = 0.0, constant = 0.0;
+  for (int i = 0; i < n; ++i) {
+    Bewehrungsgruppe& g = q.groups[i];
+    g.area = g.selected_area;
+    g.area_factor = Round_Value(first, 7) > 0.0 ? g.selected_area / first : 0.0;
+    g.second_area = g.selected_area;
+    (g.variable ? variable : constant) += g.selected_area;
+  }
+  Init_Bewehrungszustand(&data->zustand, variable, constant);
+  return variable;
+}
+
+int Init_Iteration_Start_Values() {
+  double total = 0.0;
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next) total += Init_Abschnitt_Start_Values(Get_Abschnitt_Data(a));
+  return total >= 1e-8 ? 1 : 0;
+}

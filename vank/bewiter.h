@@ -15,11 +15,13 @@
 //   Set_Bewiter_Switch
 //   Is_Zustand2_Nachweistyp, Relax_Iteration_Options
 //   Set_LK2INFO_Abort_Hook
+//   Init_Iteration_Start_Values, Init_Abschnitt_Start_Values
 #pragma once
 
 #include <vector>
 
 struct Grb_Iteration_Options;
+struct AbschnittData;
 
 struct Bewehrungsiteration_Settings {
   int mode;            // 0 off, 1 on
@@ -103,3 +105,13 @@ void Relax_Iteration_Options(Grb_Iteration_Options* options, int limit, double f
 // What stops the run when a collective is not in the table (the run installs
 // its abort); without a hook the lookup gives -1.
 void Set_LK2INFO_Abort_Hook(void (*abort)());
+
+// The start of an iteration: every group of every section calculates with
+// its selected area (a group whose area the document leaves undetermined
+// starts from what was chosen, 0 for none), the area ratio to the first
+// group and the start area follow it, and each section's iteration block
+// starts from its variable and constant sums. 1 when the model has variable
+// reinforcement (at least 1e-8 m² in all), else 0.
+int Init_Iteration_Start_Values();
+// The same for one section; its variable sum (m²).
+double Init_Abschnitt_Start_Values(AbschnittData* data);

@@ -22,6 +22,8 @@ int Calc_Window(int (*run)(int, int), int* result) {
   Bewiter_State().not_held = 0;
   Bewiter_State().max_factor = 1.0;
   Bewiter_State().unstable = 0;
+  // One pass: the reinforcement is what the groups start from.
+  Init_Iteration_Start_Values();
   const int r = run ? run(0, 0) : 0;
   if (h.after_run) h.after_run();
   if (r == 0 && h.failed) h.failed();
