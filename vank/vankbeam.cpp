@@ -448,9 +448,11 @@ int Add_Section_Verification_Message(AbschnittData* data, int number, const char
   if (!data || slot < 0) return 0;
   const int n = data->message_count;
   if (slot >= n) {
+    // Not cleared: that would wipe the entries (and their texts) of the
+    // verifications before; the new entries are initialised below.
     const long bytes = static_cast<long>(sizeof(Punktmeldungen)) * (slot + 1);
-    data->messages = static_cast<Punktmeldungen*>(Tool_Realloc(data->messages, bytes, 1));
-    data->saved_messages = static_cast<Punktmeldungen*>(Tool_Realloc(data->saved_messages, bytes, 1));
+    data->messages = static_cast<Punktmeldungen*>(Tool_Realloc(data->messages, bytes, 0));
+    data->saved_messages = static_cast<Punktmeldungen*>(Tool_Realloc(data->saved_messages, bytes, 0));
     for (int i = n; i <= slot; ++i) {
       Init_Punktmeldungen(&data->messages[i]);
       Init_Punktmeldungen(&data->saved_messages[i]);

@@ -234,6 +234,18 @@ TEST(VankMember, VerificationSlotsOfARun) {
   EXPECT_EQ(d->messages[2].count, 0);
   EXPECT_EQ(d->messages[2].key1, 8);
   EXPECT_EQ(d->messages[2].limit, 99999999);
+  // The next verification's slot keeps the slots before it as they are.
+  Add_Unique_Message(&d->messages[2], "Bewehrung reicht nicht aus");
+  EXPECT_EQ(Add_Section_Verification_Message(d, 9, "EC 2 Schub", 4), 1);
+  ASSERT_EQ(d->message_count, 5);
+  EXPECT_EQ(d->messages[2].key1, 8);
+  EXPECT_STREQ(d->messages[2].title, "EC 2 Rissnachweis");
+  ASSERT_EQ(d->messages[2].count, 1);
+  EXPECT_STREQ(d->messages[2].messages[0], "Bewehrung reicht nicht aus");
+  EXPECT_EQ(d->messages[3].key1, -1);
+  EXPECT_EQ(d->messages[3].count, 0);
+  EXPECT_EQ(d->messages[3].messages, nullptr);
+  EXPECT_EQ(d->saved_messages[4].messages, nullptr);
   EXPECT_EQ(Add_Section_Verification_Message(d, 8, "x", -1), 0);
   EXPECT_EQ(Add_Section_Verification_Message(nullptr, 8, "x", 0), 0);
 }
