@@ -7,7 +7,7 @@
 // DIN 1045-1 and the EC 2 set of the working copy.
 //
 //   Set_Bemop_Normstufe, Set_Bemop_Global_Flag, Set_Bemop_Expositionsklassen,
-//   Set_Bemop_Optionsmaske, Set_Bemop_Kontext       settings (and getters)
+//   Set_Bemop_Optionsmaske, Set_Bemop_Buegelspalte, Set_Bemop_Kontext   settings (and getters)
 //   Set_Bemop_Seitenbreite, Set_Bemop_Ursprung, Set_Stbemop_Sheet_Titel,
 //   Bemop_Layout                                    layout values
 //   Set_Bemop_Seitenhoehe                           older name of the width setter
@@ -32,6 +32,9 @@ int Get_Bemop_Expositionsklassen();
 // Codes offered: 2 DIN 1045 (7.88), 4 DIN 1045-1, 16 EC 2 (initially 23).
 int Set_Bemop_Optionsmaske(int maske);
 int Get_Bemop_Optionsmaske();
+// The stirrup base-reinforcement column of the member tables (initially 0).
+int Set_Bemop_Buegelspalte(int on);
+int Get_Bemop_Buegelspalte();
 // A context pointer the pages test; nothing in this program sets it.
 void* Set_Bemop_Kontext(void* kontext);
 void* Get_Bemop_Kontext();
