@@ -52,6 +52,14 @@ void Print_Materialeigenschaften_EC2_Stahl(FILE* f, int nr, int kind, int unused
 void Print_Materialeigenschaften_DIN_Beton_Voll(FILE* f, int nr, int kind, int unused, Stbemop* o);
 void Print_Materialeigenschaften_EC2_Beton_Voll(FILE* f, int nr, int kind, int unused, Stbemop* o);
 
+// The options of one verification (type code typ, number nummer) for member
+// nr: a member number below 1 closes the open table (reset and end call);
+// else the heading with the first row, then the member's row, or
+// "--- deaktiviert ---" when the record is missing, not in use or its check
+// is switched off. m: the verification's option record, whose first int is
+// its calculation mode (may be null: mode 0).
+void Print_Nachweisoptionen_Staebe(FILE* f, int nummer, int nr, Stbemop* o, int typ, const void* m);
+
 // Highest admissible concrete grade index, -1: no limit.
 int Get_Max_Betonguete_Index();
 int Bemeig_Hook_Minus_Eins();

@@ -272,3 +272,81 @@ TEST(BemeigMaterial, ColumnComponentsHeadWithNr) {
 }
 
 }  // namespace bemeig_test
+
+namespace bemeig_test {
+
+std::string Optionen(int typ, std::initializer_list<Stbemop*> records, int modus = 0) {
+  return Written([&](FILE* f) {
+    Print_Nachweisoptionen_Staebe(f, 5, 0, nullptr, typ, &modus);
+    int nr = 1;
+    for (Stbemop* o : records) Print_Nachweisoptionen_Staebe(f, 5, nr++, o, typ, &modus);
+    Print_Nachweisoptionen_Staebe(f, 5, 0, nullptr, typ, &modus);
+  });
+}
+
+TEST(BemeigOptionen, DeactivatedRowsAndTheEndCall) {
+  Reset_All_State();
+  AppGuard app(104);
+  Record aus, ohne_riss;
+  aus->bemessen = 0;
+  ohne_riss->din_rissnachweis = 0;
+  const std::string text = Optionen(32, {aus.r, ohne_riss.r, nullptr});
+  EXPECT_TRUE(Hat(text, "\n    1      --- deaktiviert ---\n    2      --- deaktiviert ---\n    3      --- deaktiviert ---\n"
+                        "#END_OF_TEXT\n"))
+      << text;
+  EXPECT_TRUE(Hat(text, "#SHOWTABLE\n 0 1 ")) << text;
+  EXPECT_TRUE(Hat(text, " ╬HTabelle der zu bemessenden Stäbe╬r (Nachweis 5)\n \n"));
+  // A second end call writes nothing; a code without a block nothing at all.
+  EXPECT_EQ(Written([](FILE* f) { Print_Nachweisoptionen_Staebe(f, 5, 0, nullptr, 32, nullptr); }), "");
+  EXPECT_EQ(Optionen(12, {aus.r}), "");
+}
+
+TEST(BemeigOptionen, CrackTableOfBridgesAndOfModeOne) {
+  Reset_All_State();
+  Record o;
+  {
+    // 114 reads the bridge code 62 as 32 and names the bridge table.
+    AppGuard app(114);
+    const std::string text = Optionen(62, {o.r});
+    EXPECT_TRUE(Hat(text, "w╬\\k  ╬r aus Tabelle 4.118, DIN-Fb 102 oder aus")) << text;
+    EXPECT_TRUE(Hat(text, "'DIN-Fb 102 Bemessung'")) << text;
+    EXPECT_TRUE(Hat(text, "Verbund-")) << "mode 0 has the bond column";
+    EXPECT_TRUE(Hat(text, "     gut  ")) << text;
+  }
+  AppGuard app(104);
+  // Mode 1: no bond column, the width of class index 3 of the DIN 1045-1
+  // table (0.20 mm) instead of the stored one.
+  o->din_reserve_184 = 3;
+  o->din_wk_1 = 0.3;
+  const std::string text = Optionen(32, {o.r}, 1);
+  EXPECT_FALSE(Hat(text, "Verbund-")) << text;
+  EXPECT_FALSE(Hat(text, "gut")) << text;
+  EXPECT_TRUE(Hat(text, "\n    1     16      16      0.20  ")) << text;
+  EXPECT_TRUE(Hat(text, "19 bzw. 18, DIN 1045-1"));
+}
+
+TEST(BemeigOptionen, StressFireAndDesignRows) {
+  Reset_All_State();
+  AppGuard app(104);
+  Record o;
+  // Factors |σ| / f: 12 / 20 = 0.600 and 400 / 500 = 0.800.
+  o->ec2_fck = 20, o->ec2_zul_sigma_c = -12, o->ec2_fyk = 500, o->ec2_zul_sigma_s = 400;
+  o->ec2_spannungsnachweis = 1;
+  EXPECT_TRUE(Hat(Optionen(44, {o.r}), "\n    1   0.600   12.0    0.800  400.0\n#END_OF_TEXT\n"));
+  // Fire with a given length: class index 2 is R 90.
+  o->din_brandbemessung = 1, o->din_feuerwiderstand = 2, o->din_stuetzenlaenge_brand = 3.0;
+  const std::string brand = Optionen(71, {o.r});
+  EXPECT_TRUE(Hat(brand, " Stab   FWK   l╬\\col,fi╬r\n")) << brand;
+  EXPECT_TRUE(Hat(brand, "\n    1    R 90   3.00\n")) << brand;
+  o->din_brandbemessung = 0;
+  EXPECT_TRUE(Hat(Optionen(71, {o.r}), "    1      --- deaktiviert ---\n"));
+  // Design: the concrete grade heads the row, shear design off writes its
+  // dashes.
+  o->din_betonguete = Position("C30/37", false);
+  o->din_schubbemessung = 0;
+  const std::string bem = Optionen(31, {o.r});
+  EXPECT_TRUE(Hat(bem, "\n    1   C30/37  ")) << bem;
+  EXPECT_TRUE(Hat(bem, " nein  ---   -- ")) << bem;
+}
+
+}  // namespace bemeig_test

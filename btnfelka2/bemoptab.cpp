@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "btnfelka2/bemeig.h"
 #include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
 #include "nad/nadactive.h"
 #include "nad/nadec2.h"
 #include "platform/vukenv.h"
+#include "platform/vukstate.h"
 
 namespace {
 
@@ -538,4 +540,600 @@ void Print_Nachweisparameter(FILE* file, int, const Stbemop* o, int typ) {
     }
   }
   std::fputs(kBemoptabEnde, file);
+}
+
+// ---- Verification options of the members ----
+
+namespace {
+
+struct Nchwopt_State {
+  int offen = 0;
+  void Reset() { *this = Nchwopt_State{}; }
+} g_nchwopt;
+
+const int kNchwoptRegistered = Register_State_Reset([] { g_nchwopt.Reset(); });
+
+// Parameters of the application (114/115 count as 104/105).
+struct Nchwopt_App {
+  int a = 0;            // application as the layouts read it
+  bool bruecke = false;
+  int liste = 1;        // grade list
+  int stahl_option = 0;
+  bool erstriss = true;
+  bool fugen = false;
+  int lagen = 2;  // 2 two layers, 4 corner layers, 94 columns
+};
+
+Nchwopt_App Nchwopt_Parameter() {
+  Nchwopt_App p;
+  const int roh = CurOb_Application_Number();
+  const int stufe = Get_Bemop_Normstufe();
+  p.bruecke = roh == 114 || roh == 115;
+  p.a = roh == 114 ? 104 : roh == 115 ? 105 : roh == 35 ? 33 : roh;
+  if (p.bruecke) {
+    p.liste = 4;
+  } else if (roh == 35) {
+    p.liste = 1;
+  } else if ((roh == 32 && stufe >= 2) || (roh == 220 && stufe >= 2) || (roh == 104 && stufe >= 2)) {
+    p.liste = roh == 32 ? 2 : 1;
+    p.stahl_option = roh == 104 ? 0 : 1;
+    p.fugen = true;
+  } else if (roh == 32 || roh == 56) {
+    p.liste = 2;
+  } else if (roh == 94) {
+    p.liste = 7;
+  } else if (roh == 242 && stufe < 2) {
+    p.erstriss = false;
+  }
+  p.lagen = p.a == 33 || p.a == 105 || p.a == 242 ? 4 : p.a == 94 ? 94 : 2;
+  return p;
+}
+
+std::string Nchwopt_Zentriert(const std::string& text, int n) {
+  std::string ohne;
+  for (char c : text)
+    if (c != ' ') ohne += c;
+  if (static_cast<int>(ohne.size()) > n) ohne.resize(n);
+  std::string out((n - static_cast<int>(ohne.size()) + 1) / 2, ' ');
+  out += ohne;
+  out.resize(n, ' ');
+  return out;
+}
+
+std::string Nchwopt_Betonname(int index, int liste) {
+  if (index == Get_Betonliste_Frei_Index(liste)) return " frei   ";
+  std::string name = Bemoptab_Eintrag(Get_Betonguete_Text(index, liste));
+  name.resize(8, ' ');
+  return name;
+}
+
+std::string Nchwopt_Stahlname(int index, const Nchwopt_App& p) {
+  std::string name = Bemoptab_Eintrag(Get_Stahlguete_Text(index, p.liste, p.stahl_option));
+  const size_t g = name.find('G');
+  if (g != std::string::npos && name.size() > g + 6) name.resize(g + 6);
+  return Nchwopt_Zentriert(name, 8);
+}
+
+// Title and explanation lines; the count of the layout line is theirs.
+void Nchwopt_Titel(FILE* f, int nummer, const Nchwopt_App& p, bool riss, bool ec2, bool alt,
+                   const std::vector<std::string>& zeilen) {
+  if (!Get_Bemop_Erlaeuterungen()) {
+    std::fputs(alt ? "0 0 0\n" : " 0 0 0\n", f);
+    return;
+  }
+  const int n = static_cast<int>(zeilen.size());
+  if (p.a == 94) {
+    std::fprintf(f, "1 0 %d\n", n);
+    std::fprintf(f, " Nachweisoptionen der Stahlbetonstützen nach %s (%s)\n", ec2 ? "EC 2" : "DIN 1045-1",
+                 riss ? "Rissnachweis" : "Bemessung");
+  } else if (p.a == 33) {
+    std::fprintf(f, "0 0 %d\n", n);
+  } else {
+    std::fprintf(f, " 0 1 %d\n", n);
+    std::fprintf(f, " ╬HTabelle der zu bemessenden Stäbe╬r (Nachweis %d)\n \n", nummer);
+  }
+  for (const std::string& z : zeilen) std::fputs(z.c_str(), f);
+}
+
+std::string Nchwopt_Materialverweis(const Nchwopt_App& p) {
+  return p.a == 33 ? " Beton-, Stahlgüte der Längsbewehrung siehe 'Materialeigenschaften der Stäbe'\n"
+                   : " Beton-, Stahlgüte der Längsbewehrung siehe 'Bemessungs-/Materialeigenschaften der Stäbe'\n";
+}
+
+void Nchwopt_Kriechzeile(std::vector<std::string>* z) {
+  if (Get_Bemop_Global_Flag())
+    z->push_back(
+        " Kriech-,Schwindeinflüsse werden über eine Modifikation der Beton-Spannungsdehnungslinie mit den "
+        "Beiwerten ┌╬\\ý,t0╬r und ¥╬\\cs,ý╬r berücksichtigt.\n");
+}
+
+bool Nchwopt_Schalter(const Stbemop& o, const Bemoptab_Satz& s, int typ) {
+  switch (typ % 10) {
+    case 1:
+    case 9:
+      return typ >= 50 ? false : true;
+    case 2:
+      return typ == 2 ? o.d88_rissnachweis != 0 : typ == 52 ? false : s.riss != 0;
+    case 3:
+      return typ == 3 ? o.d88_schwingbreitennachweis != 0 : s.ermuedung != 0;
+    case 4:
+      return s.spannung != 0;
+    default:
+      return true;
+  }
+}
+
+// ---- Design ----
+
+void Nchwopt_Bemessung_Kopf(FILE* f, int nummer, int typ, const Nchwopt_App& p, bool ec2) {
+  const int stufe = Get_Bemop_Normstufe();
+  const bool alt = typ == 1 || typ == 9;
+  std::vector<std::string> z;
+  if (alt) {
+    z.push_back(" ╬HErläuterungen╬r: (M): Mindestbewehrung für Biegebauteile (-B-) bzw. Druckglieder (-D-);  (S): "
+                "gestaffelte Feldbewehrung\n");
+    z.push_back(" (D): volle Schubdeckung in den Schubbereichen;  (F): Fertigteil mit Ortbetonergänzung;  (K): "
+                "Schubbewehrung für Í╬\\0╬r = k╬\\1╬r╬/.╬rÍ╬\\011╬r oder k╬\\2╬r╬/.╬rÍ╬\\011╬r\n");
+    z.push_back(Nchwopt_Materialverweis(p));
+  } else {
+    std::string l = " ╬HErläuterungen╬r: BSt╬\\l╬r, BSt╬\\q╬r: Betonstahlgüte der Längs- und Schubbewehrung";
+    if (p.liste == 4) l += " (B500 = B500B)";
+    if (p.liste == 7) l += " (B500 = B500A)";
+    z.push_back(l + "\n");
+    if (p.stahl_option)
+      z.push_back(" 'Gitter': Synonym für Gitterträger mit f╬\\yk╬r = 420 MN/m². Es werden KEINE "
+                  "zulassungsspezifischen Nachweise geführt !\n");
+    if (p.a == 104)
+      z.push_back(" (M): Mindestbewehrung für Biegebauteile;  (S): Schubbemessung mit oder ohne Mindestschubbewehrung\n");
+    else
+      z.push_back(" (M╬\\T╬r), (M╬\\S╬r): Mindestbewehrung für Biegebauteile bzw. Druckglieder;  (S): Schubbemessung "
+                  "mit oder ohne Mindestschubbewehrung\n");
+    std::string w;
+    if (stufe >= 2 && (typ == 31 || typ == 41)) w += " c╬\\v,D╬r: Beiwert der Betontraganteile;";
+    w += " ░: Druckstrebenneigung (0 = minimal, * = vereinfachte Annahme)";
+    if (p.stahl_option || p.a == 80) w += ";  ║╬\\q╬r: Neigung der Querkraftbewehrung";
+    if (p.a == 220 || p.a == 80) w += ";  (P): Querkraftbewehrung in Platten vermeiden";
+    z.push_back(w + "\n");
+    if (p.fugen)
+      z.push_back(" (F): Verbundfuge;  (O): Oberfläche der Fuge;  b╬\\j╬r: Breite der Fuge;  (Z): Zug senkrecht "
+                  "zur Fuge\n");
+    if (stufe >= 2) z.push_back(" (W): Wirksamkeitsfaktor kreisförmiger Bügel;  t╬\\eff╬r: effektive Wanddicke\n");
+    if (p.a == 220 || p.a == 242 || p.a == 80 || p.a == 33) {
+      if (!(ec2 && Get_NAD_Variant() == 0))
+        z.push_back(" Die bezogene Druckzonenhöhe beträgt bei Normalbeton ¾ C50/60 x╬\\d╬r/d = 0.45, sonst "
+                    "x╬\\d╬r/d = 0.35.\n");
+      z.push_back(Nchwopt_Materialverweis(p));
+    } else {
+      z.push_back(" weitere Erläuterungen s. Flächenpositionen; " + Nchwopt_Materialverweis(p).substr(1));
+    }
+    Nchwopt_Kriechzeile(&z);
+  }
+  Nchwopt_Titel(f, nummer, p, false, ec2, alt, z);
+  if (alt) {
+    std::fputs("1 0 -1 -1 2\n6.0 34.5\n", f);
+    std::fputs(" Stab   Beton   a╬\\s,l╬r        a╬\\s,q╬r    (M)  (S)  (D)  (F)  (K)\n", f);
+    return;
+  }
+  if (p.a == 220 || p.a == 242 || p.a == 80 || p.a == 33)
+    std::fputs("1 1 -1 -1 2\n6.0 35.5\n", f);
+  else
+    std::fprintf(f, "1 1 -1 -1 2\n6.0 %s\n", p.a == 104 ? "30.0" : "36.0");
+  std::fputs(p.a == 94 ? "   Nr." : " Stab ", f);
+  std::fputs("  Beton      BSt╬\\l╬r  ", f);
+  std::fputs(p.a == 94 ? " (M)  (K) " : p.a == 104 ? " (M)  " : "(M╬\\T╬r) (M╬\\S╬r)", f);
+  std::fputs("  (S)  BSt╬\\q╬r  ", f);
+  if (stufe >= 2 && (typ == 31 || typ == 41)) std::fputs(" c╬\\v,D╬r", f);
+  std::fputs("  ░ ", f);
+  if (p.stahl_option || p.a == 80) std::fputs("  (P)  ║╬\\q╬r ", f);
+  if (p.fugen) std::fputs("  (F)     (O)      b╬\\j╬r   (Z) ", f);
+  if (stufe >= 2) std::fputs("   (W) ", f);
+  if (p.a == 242 || p.a == 33 || p.a == 104 || p.a == 105) std::fputs(" t╬\\eff╬r ", f);
+  std::fputs("\n", f);
+  std::fputs("                                               °", f);
+  if (p.stahl_option || p.a == 80) std::fputs("          °  ", f);
+  if (p.fugen) std::fputs("                 cm      ", f);
+  if (p.a == 242 || p.a == 33 || p.a == 104 || p.a == 105) std::fputs("         cm", f);
+  std::fputs("\n", f);
+}
+
+void Nchwopt_Bemessung_Zeile(FILE* f, int nr, const Stbemop& o, const Bemoptab_Satz& s, int typ,
+                             const Nchwopt_App& p, int art) {
+  const int stufe = Get_Bemop_Normstufe();
+  if (typ == 1 || typ == 9) {
+    static constexpr const char* kBeton[] = {"    B15", "    B25", "    B35", "    B45", "    B55"};
+    static constexpr const char* kStahl[] = {" BSt220/340", "   BSt420  ", "   BSt500  "};
+    static constexpr const char* kSchub[] = {" BSt220/340 ", "   BSt420   ", "   BSt500   "};
+    std::fprintf(f, "%5d", nr);
+    std::fputs(Bemoptab_Text(kBeton, 5, o.d88_betonguete, "    ???"), f);
+    std::fputs(Bemoptab_Text(kStahl, 3, o.d88_stahlguete_laengs, "    ???    "), f);
+    std::fputs(o.d88_schubbemessung ? Bemoptab_Text(kSchub, 3, o.d88_stahlguete_schub, "    ???     ")
+                                    : "     ---    ",
+               f);
+    std::fputs(o.d88_mindestbewehrung_art == 1 ? " -B- " : " -D- ", f);
+    if (!o.d88_schubbemessung) {
+      std::fputs("  --   --   --   --\n", f);
+      return;
+    }
+    const int v = o.d88_volle_schubdeckung;
+    std::fputs(v == 1 ? "  -- " : o.d88_gestaffelte_bewehrung ? "  ja " : " nein", f);
+    std::fputs(v == 1 ? " B╬\\1+2╬r" : v == 2 ? "  B╬\\2╬r " : " nein", f);
+    std::fputs(o.d88_fertigteil_ortbeton ? "  ja " : " nein", f);
+    std::fputs(v == 1 ? "  -- " : o.d88_schubbereich_grenze == 1 ? "  k╬\\1╬r " : "  k╬\\2╬r ", f);
+    std::fputs("\n", f);
+    return;
+  }
+  std::fprintf(f, "%5d   %s", nr, Nchwopt_Betonname(s.beton, p.liste).c_str());
+  if (!s.unbewehrt) {
+    std::fputs(Nchwopt_Stahlname(s.stahl, p).c_str(), f);
+    auto ja = [](bool b) { return b ? "  ja  " : " nein "; };
+    if (p.a == 94) {
+      std::fputs(ja(s.mindest == 1 || s.mindest == 3), f);
+      std::fputs(ja((typ < 40 ? o.din_knicknachweis : o.ec2_knicknachweis) != 0), f);
+    } else if (p.a == 104) {
+      std::fputs(ja(s.mindest == 1 || s.mindest == 2), f);
+    } else {
+      std::fputs(ja(s.mindest == 1 || s.mindest == 2), f);
+      std::fputs(ja(s.mindest == 1 || s.mindest == 3), f);
+    }
+  } else {
+    std::fputs("unbewehrt --    --  ", f);
+  }
+  const bool pspalte = p.stahl_option || p.a == 80;
+  const bool teff = p.a == 242 || p.a == 33 || p.a == 104 || p.a == 105;
+  if (!s.schub) {
+    std::fputs(" nein  ---   -- ", f);
+    if (pspalte) std::fputs("  --   -- ", f);
+    if (p.fugen) std::fputs("  --     ---       --         ", f);
+    if (stufe >= 2) std::fputs("    -- ", f);
+    if (teff) std::fputs("   -- ", f);
+    std::fputs("\n", f);
+    return;
+  }
+  const bool platte = p.a == 220 && art == 3;
+  std::fputs(s.schub_mindest ? "  mit" : platte ? " Plat" : " ohne", f);
+  if (s.unbewehrt) {
+    std::fputs(" unbewehrt", f);
+  } else {
+    const int laengs = Get_Schubstahlliste_Laengs_Index(p.liste, p.stahl_option);
+    if (laengs >= 0 && s.quer == laengs)
+      std::fputs("  s.BSt╬\\l╬r", f);
+    else if (laengs >= 0 && s.quer == laengs + 2)
+      std::fputs(" Gitter ", f);
+    else
+      std::fputs(Nchwopt_Zentriert(Bemoptab_Eintrag(Get_Schubstahl_Text(s.quer, p.liste, p.stahl_option)), 8).c_str(), f);
+  }
+  if (stufe >= 2 && (typ == 31 || typ == 41)) std::fprintf(f, "%5.1f", s.c_vd);
+  const bool vereinfacht = (typ < 40 ? o.din_druckstrebe_vereinfacht : o.ec2_druckstrebe_vereinfacht) != 0;
+  std::fprintf(f, "%3.0f%s", s.winkel, vereinfacht ? "*" : " ");
+  if (pspalte) {
+    std::fputs((typ < 40 ? o.din_schubbewehrung_vermeiden : o.ec2_schubbewehrung_vermeiden) ? "  ja " : " nein", f);
+    std::fprintf(f, " %4.1f", typ < 40 ? o.din_bewehrungswinkel : o.ec2_bewehrungswinkel);
+  }
+  if (p.fugen) {
+    const int fuge = typ < 40 ? o.din_verbundfuge : o.ec2_verbundfuge;
+    if (!fuge) {
+      std::fputs(" nein    ---       --   -- ", f);
+    } else {
+      static constexpr const char* kOberflaeche[] = {"  verzahnt ", "    rau    ", "   glatt   ", " sehr glatt"};
+      std::fputs("  ja ", f);
+      std::fputs(Bemoptab_Text(kOberflaeche, 4, typ < 40 ? o.din_fuge_oberflaeche : o.ec2_fuge_oberflaeche, "     ?     "),
+                 f);
+      std::fprintf(f, " %5.1f", typ < 40 ? o.din_fugenbreite : o.ec2_fugenbreite);
+      std::fputs((typ < 40 ? o.din_zug_senkrecht_fuge : o.ec2_zug_senkrecht_fuge) ? "  ja " : " nein", f);
+    }
+  }
+  if (stufe >= 2) {
+    if (art == 4 || art == 5)
+      std::fprintf(f, " %6.2f", s.wirksamkeit);
+    else
+      std::fputs("    -- ", f);
+  }
+  if (teff) std::fprintf(f, " %5.1f", typ < 40 ? o.din_wanddicke_eff : o.ec2_wanddicke_eff);
+  if (p.a == 33) {
+    const double as = typ < 40 ? o.din_grundbewehrung_as : o.ec2_grundbewehrung_as;
+    const double sw = typ < 40 ? o.din_grundbewehrung_s : o.ec2_grundbewehrung_s;
+    std::fprintf(f, " %6.2f", as);
+    if (sw > 0.001)
+      std::fprintf(f, "  %2d/%-3.0f", typ < 40 ? o.din_grundbewehrung_ds : o.ec2_grundbewehrung_ds, sw);
+    else
+      std::fputs("        ", f);
+  }
+  std::fputs("\n", f);
+}
+
+// ---- Crack check ----
+
+void Nchwopt_Riss_Kopf(FILE* f, int nummer, int typ, const Nchwopt_App& p, bool ec2, int modus) {
+  const int stufe = Get_Bemop_Normstufe();
+  std::vector<std::string> z;
+  if (typ == 2) {
+    z.push_back(" ╬HErläuterungen╬r: w╬\\cal╬r aus Tabelle 10, DIN 1045 oder aus Tabelle 17.6-1, Heft 400, DAfStb\n");
+  } else if (typ == 32 || typ == 52) {
+    char l[256];
+    std::snprintf(l, sizeof l,
+                  " ╬HErläuterungen╬r: w╬\\k  ╬r aus Tabelle %s oder aus 'DIN 1045-1 Kommentierte Kurzfassung, "
+                  "Fraunhofer/Beuth'\n",
+                  p.bruecke ? "4.118, DIN-Fb 102" : "19 bzw. 18, DIN 1045-1");
+    z.push_back(l);
+  } else {
+    z.push_back(" ╬HErläuterungen╬r: w╬\\k╬r: rechnerische Rissbreite\n");
+  }
+  if (p.erstriss) {
+    std::string l = " Erstrissbildung aus Biege- oder zentrischem Zwang (Zugzwang)";
+    if (typ == 32 || typ == 52)
+      l += " bei direkter (selbst induzierter) oder indirekter (außerhalb induzierter) Belastung";
+    z.push_back(l + ".\n");
+  }
+  z.push_back(" Faktor zur Erfassung des Betrachtungszeitpunkts (k╬\\zt╬r für den Anteil aus Zwang, k╬\\zt0╬r für "
+              "den Anteil aus Last)\n");
+  if (stufe >= 2) z.push_back(" Mindestzugbewehrung des Betons nur berücksichtigen, wenn k╬\\zt╬r ‗ 1\n");
+  std::string g = " Beton-, Stahlgüte der Längsbewehrung siehe Nachweis ";
+  if (ec2)
+    g += "'EC 2 Bemessung'\n";
+  else if (typ == 52)
+    g += "'ÖN B 4700 Bemessung'\n";
+  else
+    g += std::string("'DIN") + (typ == 2 ? " 1045" : p.bruecke ? "-Fb 102" : " 1045-1") + " Bemessung'\n";
+  z.push_back(g);
+  if (p.lagen == 4)
+    z.push_back(" Abkürzungen für Stahllagen: ol = oben links, or = oben rechts, ul = unten links, ur = unten "
+                "rechts;  Kreis(ring): ol = außen\n");
+  if (typ != 2) Nchwopt_Kriechzeile(&z);
+  Nchwopt_Titel(f, nummer, p, true, ec2, false, z);
+
+  if (p.lagen == 94)
+    std::fputs(p.erstriss ? " 3 0 -1 -1 2 0 0 0 0 0 0 0 2\n 5.5 22.5\n" : " 3 0 -1 -1 2\n 5.5 16.5\n", f);
+  else
+    std::fprintf(f, " 3 0 -1 -1 2%s\n 5.4 22.5\n", p.erstriss ? " 0 0 0 0 0 0 0 2" : "");
+  const bool verbund = modus != 1;
+  const bool lang = stufe >= 2 && p.a != 94;
+  const char* w = typ == 2 ? "cal" : "k  ";
+  std::string k1 = " Stab  î der rissvert. ", k2 = "       Längsbew. in mm ", k3;
+  k3 = p.lagen == 4 ? "        ol  or  ul  ur" : p.lagen == 94 ? "               " : "         oben   unten ";
+  if (verbund) {
+    k1 += " Verbund-";
+    k2 += "  eigen- ";
+    k3 += "   schaft";
+  }
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "       w╬\\%s╬r   ", w);
+  k1 += "  Rissbreite  Risse       Zeit-       ";
+  k2 += buf;
+  k2 += "   aus      faktoren     ";
+  k3 += "    in mm      Last     k╬\\zt╬r    k╬\\zt0╬r   ";
+  if (p.erstriss) {
+    k1 += "  Erstriss-  ";
+    k2 += "   bildung   ";
+    k3 += "     aus     ";
+  }
+  if (p.erstriss && lang) {
+    k1 += "  Mindest-    langsam   Dauer der ";
+    k2 += "    zug-    erhärtender   Last-   ";
+    k3 += " festigkeit    Beton    einwirkung";
+  }
+  std::fprintf(f, "%s\n%s\n%s\n", k1.c_str(), k2.c_str(), k3.c_str());
+}
+
+void Nchwopt_Riss_Zeile(FILE* f, int nr, const Stbemop& o, const Bemoptab_Satz& s, int typ,
+                        const Nchwopt_App& p, int modus) {
+  const bool alt = typ == 2;
+  const double ds[4] = {alt ? o.d88_ds_rissvert_1 : s.ds_ol, alt ? o.d88_ds_rissvert_2 : s.ds_or,
+                        alt ? o.d88_ds_rissvert_3 : s.ds_ul, alt ? o.d88_ds_rissvert_4 : s.ds_ur};
+  if (p.lagen == 4)
+    std::fprintf(f, "%5d  %3.0f %3.0f %3.0f %3.0f", nr, ds[0], ds[1], ds[2], ds[3]);
+  else if (p.lagen == 94)
+    std::fprintf(f, "%5d    %3.0f    ", nr, ds[0]);
+  else
+    std::fprintf(f, "%5d    %3.0f     %3.0f  ", nr, ds[0], ds[2]);
+  double w = alt ? o.d88_rissbreite : s.wk_1;
+  if (modus != 1) {
+    std::fputs((alt ? o.d88_verbund : s.verbund) ? "  schlecht" : "     gut  ", f);
+  } else if (typ == 2 || typ == 32) {
+    w = Bemoptab_Klassenbreite(typ, alt ? o.d88_umweltzeile : s.klasse, w);
+  }
+  std::fprintf(f, "    %4.2f  ", w);
+  const int last = alt ? o.d88_regeln_statisch_erforderlich : s.begrenzung;
+  if (p.erstriss) std::fputs(last ? "     ja " : "    nein", f);
+  std::fprintf(f, "    %4.2f", alt ? o.d88_k_zt : s.k_zt);
+  std::fprintf(f, "    %4.2f", alt ? 1.0 : s.k_zt0);
+  if (p.erstriss) {
+    const int zwang = alt ? o.d88_mindestbewehrung_zwang : s.zwang;
+    if (alt) {
+      std::fputs(zwang == 2   ? "     Biegezwang     "
+                 : zwang == 1 ? "    zentr.Zwang     "
+                 : zwang == 3 ? "        ---         "
+                              : "        ???         ",
+                 f);
+    } else {
+      std::fputs(zwang == 2 ? "  Biegezwang" : " zentr.Zwang", f);
+      if (typ == 42 && modus == 1)
+        std::fputs("    ", f);
+      else
+        std::fputs(s.zwang_ausserhalb ? "(indir.)" : "(direkt)", f);
+    }
+    if (Get_Bemop_Normstufe() >= 2 && p.a != 94) {
+      if (alt) {
+        std::fputs("    nein        nein  ", f);
+      } else {
+        std::fputs(s.mindestzug ? "  ja   " : " nein  ", f);
+        std::fputs(s.langsam ? "       ja    " : "      nein   ", f);
+        std::fputs(s.kurzfristig ? "kurzfristig" : "langfristig", f);
+      }
+    }
+  }
+  std::fputs("\n", f);
+}
+
+// ---- Fatigue, stresses, member-only tables, fire ----
+
+void Nchwopt_Kopf_Einfach(FILE* f, int nummer, int typ, const Nchwopt_App& p, bool ec2) {
+  const int stufe = Get_Bemop_Normstufe();
+  const int k = typ % 10;
+  std::vector<std::string> z;
+  if (typ == 33 || typ == 43) {
+    z.push_back(p.bruecke ? " ╬HErläuterungen╬r: ú╠╬\\Rsk╬r/┼╬\\s╬r: bezogene Spannungsschwingbreite für N╬/*╬r "
+                            "Lastzyklen;  t╬\\0╬r: Zeitpunkt der Erstbelastung des Betons\n"
+                          : " ╬HErläuterungen╬r: ú╠╬\\Rsk╬r: Spannungsschwingbreite für N╬/*╬r Lastzyklen;  "
+                            "t╬\\0╬r: Zeitpunkt der Erstbelastung des Betons\n");
+    if (stufe >= 2)
+      z.push_back(" Spalte ╬H(Q)╬r: Nachweis der Querkraftbewehrung;  ú╠╬\\Rsk,V╬r: Spannungsschwingbreite der "
+                  "Querkraftbewehrung\n");
+  } else if (typ == 34 || typ == 44) {
+    z.push_back(" ╬HErläuterungen╬r: zul ╠╬\\c╬r = fak╬\\╠c╬r ╬/.╬r f╬\\ck╬r: zulässige Betondruckspannung;  zul "
+                "╠╬\\s╬r = fak╬\\╠s╬r ╬/.╬r f╬\\yk╬r: zulässige Stahlzugspannung\n");
+  } else if (typ >= 71) {
+    const bool laenge = typ == 71 || typ == 81;
+    if (laenge)
+      z.push_back(std::string(" ╬HErläuterungen╬r: FWK = geforderte Feuerwiderstandsklasse;  ") +
+                  (typ < 80 ? "l╬\\col,fi╬r = Stützenlänge bei Brandbeanspruchung\n" : "l╬\\0,fi╬r = Ersatzlänge im Brandfall\n"));
+    else {
+      z.push_back(" ╬HErläuterungen╬r: Temperaturfeld nach dem Zonen- oder Isothermenverfahren oder mittlere "
+                  "Temperaturen;  beflammte Seiten o, u, l, r\n");
+      z.push_back(" Festigkeit des Betonstahls 'Kalt' oder 'Heiß' (abgemindert nach der Temperatur)\n");
+      if (typ == 82) z.push_back(" Grenzwert der thermischen Leitfähigkeit nach dem nationalen Anhang (s. NAD)\n");
+    }
+  }
+  if (typ != 3) z.push_back(Nchwopt_Materialverweis(p));
+  if (typ != 3) Nchwopt_Kriechzeile(&z);
+  Nchwopt_Titel(f, nummer, p, false, ec2, false, z);
+  if (typ == 3) {
+    std::fputs(" 1 1 -1 -1 1\n 5.4\n Stab  Schwingbreite\n           N/mm²\n", f);
+  } else if (typ == 33 || typ == 43) {
+    std::fputs(" 1 1 -1 -1 1\n 5.4\n", f);
+    std::fputs(p.bruecke ? " Stab  ú╠╬\\Rsk╬r/┼╬\\s╬r t╬\\0╬r" : " Stab   ú╠╬\\Rsk╬r   t╬\\0╬r", f);
+    if (stufe >= 2) std::fputs("   ╬H(Q)╬r  ú╠╬\\Rsk,V╬r", f);
+    std::fputs("\n        N/mm²   d", f);
+    if (stufe >= 2) std::fputs("          N/mm² ", f);
+    std::fputs("\n", f);
+  } else if (typ == 34 || typ == 44) {
+    std::fputs(" 1 1 -1 -1 1\n 5.4\n Stab   fak╬\\╠c╬r  zul ╠╬\\c╬r   fak╬\\╠s╬r  zul ╠╬\\s╬r\n"
+               "                N/mm²           N/mm²\n",
+               f);
+  } else if (k == 7 || k == 8) {
+    std::fputs(" 1 0 -1 -1 1\n 5.4\n Stab   \n", f);
+  } else if (typ == 71 || typ == 81) {
+    std::fputs(" 1 1 -1 -1 1\n 5.4\n", f);
+    std::fputs(typ == 71 ? " Stab   FWK   l╬\\col,fi╬r\n" : " Stab   FWK     l╬\\0,fi╬r\n", f);
+    std::fputs("                 m   \n", f);
+  } else {
+    std::fputs(" 2 1 -1 -1 1 0 0 0 0 0 0 0 2\n 5.4\n", f);
+    std::fputs(" Stab  Temperatur- Brand- Zonen/  Brand-  Beton- Dichte  therm.        Rand-  Festig-  Zuschlag  "
+               "Betonstahl\n",
+               f);
+    std::fputs("         feld      dauer ░╬\\crit╬r  seiten  feuchte        Leitfähigk.    zone   keit\n", f);
+    std::fputs("                   min     °C            %      kg/m³                   cm\n", f);
+  }
+}
+
+void Nchwopt_Einfach_Zeile(FILE* f, int nr, const Stbemop& o, const Bemoptab_Satz& s, int typ,
+                           const Nchwopt_App& p) {
+  const int k = typ % 10;
+  if (typ == 3) {
+    std::fprintf(f, "%5d    %5.1f\n", nr, o.d88_schwingbreite);
+  } else if (typ == 33 || typ == 43) {
+    std::fprintf(f, "%5d  %5.1f  %4d", nr, s.dsigma, s.t0);
+    if (Get_Bemop_Normstufe() >= 2) {
+      if (s.dsigma_v > 0.01)
+        std::fprintf(f, "    ja   %5.1f ", s.dsigma_v);
+      else
+        std::fputs("   nein    --  ", f);
+    }
+    std::fputs("\n", f);
+  } else if (typ == 34 || typ == 44) {
+    const double fc = s.fck > 0 ? std::fabs(s.zul_c) / s.fck : 0.0;
+    const double fs = s.fyk > 0 ? std::fabs(s.zul_s) / s.fyk : 0.0;
+    std::fprintf(f, "%5d  %6.3f %6.1f   %6.3f %6.1f\n", nr, fc, std::fabs(s.zul_c), fs, std::fabs(s.zul_s));
+  } else if (k == 7 || k == 8) {
+    if (p.a != 33) std::fprintf(f, "%5d  \n", nr);
+  } else if (typ == 71 || typ == 81) {
+    std::fprintf(f, "%5d  ", nr);
+    std::fprintf(f, "%7s%6.2lf\n", Bemoptab_Text(kFeuerwiderstand, 6, s.widerstand, "  ---"), s.brandlaenge);
+  } else {
+    std::fprintf(f, "%5d  ", nr);
+    if (!s.temperaturen) {
+      std::string seiten;
+      if (s.seiten & 4) seiten += "o";
+      if (s.seiten & 8) seiten += "u";
+      if (s.seiten & 1) seiten += "l";
+      if (s.seiten & 2) seiten += "r";
+      std::fprintf(f, "    ja       %3d   %2d/%3.0lf%8s  %4.1lf    ", s.dauer, s.zonen, s.kritisch,
+                   seiten.c_str(), s.feuchte);
+      std::fprintf(f, "%4.0lf  ", s.rohdichte);
+      if (typ == 82 && Get_NAD_Variant() != 0)
+        std::fputs("    s. NAD   ", f);
+      else
+        std::fputs(s.leitfaehigkeit_oben ? "  obere" : " untere", f);
+      std::fputs("     ---        ---    ", f);
+      const double az = typ < 80 ? o.din_randzone_az : o.ec2_randzone_az;
+      if (az >= 0.01)
+        std::fprintf(f, "%6.2lf  ", az);
+      else
+        std::fputs("  ---   ", f);
+    } else {
+      std::fputs("   nein      ---    ---     ---     ---         ---    ", f);
+      std::fprintf(f, "   %6.0lf     %6.0lf    %6.2lf  ", s.betontemperatur, s.stahltemperatur,
+                   typ < 80 ? o.din_randzone_az : o.ec2_randzone_az);
+    }
+    const int heiss = typ < 80 ? o.din_brand_option : o.ec2_brand_option;
+    if (p.a == 33)
+      std::fputs("   s.o. ", f);
+    else
+      std::fprintf(f, "  '%s'", heiss ? "Heiß" : "Kalt");
+    std::fputs(s.kalkstein == 1 ? " Kalkstein" : s.kalkstein == 0 ? "   Quarz  " : "    ---   ", f);
+    std::fputs(s.kaltverformt == 1 ? " kaltverformt" : s.kaltverformt == 0 ? "  warmgewalzt" : "      ---    ", f);
+    std::fputs("\n", f);
+  }
+}
+
+}  // namespace
+
+void Print_Nachweisoptionen_Staebe(FILE* f, int nummer, int nr, Stbemop* o, int typ, const void* m) {
+  if (!f) return;
+  if (nr < 1) {
+    if (g_nchwopt.offen) std::fputs("#END_OF_TEXT\n", f);
+    g_nchwopt.offen = 0;
+    return;
+  }
+  const Nchwopt_App p = Nchwopt_Parameter();
+  const int roh = CurOb_Application_Number();
+  // Bridges: the 6x codes are read as 3x, 8x and 9x as 3x and 4x.
+  if (roh == 114 || roh == 115) {
+    if (typ >= 60 && typ <= 69) typ -= 30;
+    else if (typ >= 80 && typ <= 99) typ -= 50;
+  }
+  const int k = typ % 10;
+  const bool bekannt = typ == 1 || typ == 2 || typ == 3 || typ == 7 || typ == 8 || typ == 9 ||
+                       ((typ >= 31 && typ <= 59) && k != 0 && k != 5 && k != 6) || typ == 71 || typ == 72 ||
+                       typ == 81 || typ == 82;
+  if (!bekannt) return;
+  const bool ec2 = (typ >= 41 && typ <= 49) || typ >= 81;
+  const int modus = m ? *static_cast<const int*>(m) : 0;
+  const bool brand = typ >= 71;
+  const bool riss = k == 2 && typ < 70;
+  const bool bemessung = (k == 1 || k == 9) && typ < 70;
+  if (!g_nchwopt.offen) {
+    std::fputs("#SHOWTABLE\n", f);
+    if (bemessung)
+      Nchwopt_Bemessung_Kopf(f, nummer, typ, p, ec2);
+    else if (riss)
+      Nchwopt_Riss_Kopf(f, nummer, typ, p, ec2, modus);
+    else
+      Nchwopt_Kopf_Einfach(f, nummer, brand && modus >= 2 ? (typ < 80 ? 71 : 81) : typ, p, ec2);
+    g_nchwopt.offen = 1;
+  }
+  const Bemoptab_Satz s = o ? Bemoptab_Satz_Von(o, ec2) : Bemoptab_Satz{};
+  bool an = o && o->bemessen && (typ < 50 || typ >= 70 || false);
+  if (an) an = brand ? s.brand != 0 : Nchwopt_Schalter(*o, s, typ);
+  if (typ >= 51 && typ <= 59) an = false;
+  if (!an) {
+    std::fprintf(f, "%5d      --- deaktiviert ---\n", nr);
+    return;
+  }
+  const int art = p.a == 94 ? 3 : o->querschnittsart;
+  if (bemessung)
+    Nchwopt_Bemessung_Zeile(f, nr, *o, s, typ, p, art);
+  else if (riss)
+    Nchwopt_Riss_Zeile(f, nr, *o, s, typ, p, modus);
+  else
+    Nchwopt_Einfach_Zeile(f, nr, *o, s, brand && modus >= 2 ? (typ < 80 ? 71 : 81) : typ, p);
 }

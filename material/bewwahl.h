@@ -44,6 +44,8 @@ struct Bewehrungswahl {
 
 Bewehrungswahl* Init_Bewehrungswahl(Bewehrungswahl* row);
 void Init_Bewehrungswahl_Liste(int n, Bewehrungswahl* rows);
+// The list form under the name the output chapter uses.
+inline void Init_Bewehrungswahl(int n, Bewehrungswahl* rows) { Init_Bewehrungswahl_Liste(n, rows); }
 void Copy_Bewehrungswahl(Bewehrungswahl* target, const Bewehrungswahl* source);
 
 // On the typed-data stream opened by the caller; 0 success, 1 failure.
