@@ -314,6 +314,17 @@ TEST(BemeigOptionen, CrackTableOfBridgesAndOfModeOne) {
     EXPECT_TRUE(Hat(text, "     gut  ")) << text;
   }
   AppGuard app(104);
+  Set_Bemop_Normstufe(2);
+  const std::string voll = Optionen(32, {o.r});
+  EXPECT_TRUE(Hat(voll,
+                  "\n Stab  î der rissvert.  Verbund-  Rissbreite  Risse       Zeit-         Erstriss-    Mindest-    "
+                  "langsam   Dauer der \n"
+                  "       Längsbew. in mm   eigen-      w╬\\k  ╬r      aus      faktoren         bildung       zug-    "
+                  "erhärtender   Last-   \n"
+                  "         oben   unten    schaft    in mm      Last     k╬\\zt╬r    k╬\\zt0╬r        aus       "
+                  "festigkeit    Beton    einwirkung\n"))
+      << voll;
+  Set_Bemop_Normstufe(0);
   // Mode 1: no bond column, the width of class index 3 of the DIN 1045-1
   // table (0.20 mm) instead of the stored one.
   o->din_reserve_184 = 3;

@@ -896,20 +896,19 @@ void Nchwopt_Riss_Kopf(FILE* f, int nummer, int typ, const Nchwopt_App& p, bool 
     k3 += "   schaft";
   }
   char buf[96];
-  std::snprintf(buf, sizeof buf, "       w╬\\%s╬r   ", w);
+  std::snprintf(buf, sizeof buf, "     w╬\\%s╬r      aus      faktoren    ", w);
   k1 += "  Rissbreite  Risse       Zeit-       ";
   k2 += buf;
-  k2 += "   aus      faktoren     ";
   k3 += "    in mm      Last     k╬\\zt╬r    k╬\\zt0╬r   ";
   if (p.erstriss) {
     k1 += "  Erstriss-  ";
-    k2 += "   bildung   ";
+    k2 += "     bildung  ";
     k3 += "     aus     ";
   }
   if (p.erstriss && lang) {
     k1 += "  Mindest-    langsam   Dauer der ";
-    k2 += "    zug-    erhärtender   Last-   ";
-    k3 += " festigkeit    Beton    einwirkung";
+    k2 += "     zug-    erhärtender   Last-   ";
+    k3 += "  festigkeit    Beton    einwirkung";
   }
   std::fprintf(f, "%s\n%s\n%s\n", k1.c_str(), k2.c_str(), k3.c_str());
 }
