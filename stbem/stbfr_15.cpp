@@ -57,6 +57,185 @@ const char* const kStbfr15Situation[3] = {"ständige/vorübergehende ", "außerg
 
 int Stbfr15_Situation_Of(const ResultState& s) { return s.earthquake ? 2 : s.accidental ? 1 : 0; }
 
+// What the shear pass of a design situation works with.
+struct Stbfr15_Schub {
+  Calc15_Daten* d;
+  ResultStateList* list;
+  const std::vector<int>* index;  // the states of the situation, in load order
+  int kind, member_kind, option;
+  double as_outer, as_inner, Ri, ac_cm2, rho_max, asw_basic;
+  FILE* out;
+  const char* ind;
+};
+
+double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
+  if (v <= 18) return e.schub_a[v - 1];
+  if (v == 19) return e.a_d;
+  return e.schub_b[v - 20];
+}
+
+// The results of one state: shear, the longitudinal raise for shear,
+// torsion; its lines. Returns whether the state failed.
+bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeilenergebnis& e,
+                           const Calc15_Zeile& load, double* widest_asw, double* widest_theta) {
+  double* r = st.result;
+  FILE* out = k.out;
+  const char* ind = k.ind;
+  st.flags->bits |= kStbSchub;
+  const double asw_raw = (e.flags & 0x1000) ? -1.0 : Stbfr15_Schubwert(e, 7);
+  const double v_ed = Stbfr15_Schubwert(e, 4), theta = Stbfr15_Schubwert(e, 11);
+  r[19] = Stbfr15_Schubwert(e, 2);
+  r[29] = v_ed;
+  r[18] = e.schub_int[0];
+  r[20] = Stbfr15_Schubwert(e, 10);
+  r[30] = theta;
+  r[16] = asw_raw >= -0.1 ? std::max(asw_raw, k.asw_basic) : asw_raw;
+  r[33] = k.asw_basic;
+  r[34] = std::max(r[16] - k.asw_basic, 0.0);
+  if (r[16] > *widest_asw) *widest_asw = r[16], *widest_theta = theta;
+  // Longitudinal reinforcement raised for the shear: outer (and inner).
+  if (e.flags & 0x800000) {
+    r[21] = std::max(r[21], e.as_1);
+    if (k.Ri > 0.001) r[22] = std::max(r[22], e.as_2);
+    r[5] = std::max(r[21] - k.as_outer, 0.0);
+    r[6] = k.Ri > 0.001 ? std::max(r[22] - k.as_inner, 0.0) : 0.0;
+    r[0] = k.as_outer + r[5];
+    r[1] = k.as_inner + r[6];
+    r[4] = (r[0] + r[1]) / k.ac_cm2 * 100.0;
+  }
+  // Torsion.
+  double ast = Stbfr15_Schubwert(e, 34), asw_t = Stbfr15_Schubwert(e, 31);
+  if (e.flags & 0x2000) ast = asw_t = -1.0;
+  r[31] = std::fabs(load.Mt) < 0.002 ? 0.0 : std::fabs(load.Mt);
+  r[14] = Stbfr15_Schubwert(e, 20);
+  r[17] = asw_t;
+  r[15] = ast;
+  r[32] = Stbfr15_Schubwert(e, 28);
+  if (ast < -0.1)
+    r[4] = -1.0;
+  else
+    r[4] += ast / (k.ac_cm2 * 1e-4) * 0.01;
+  bool failed = false;
+  if (r[4] > k.rho_max - 0.001) {
+    st.flags->bits |= kStbRhoMax;
+    failed = true;
+  } else if (e.flags & 0x23000) {
+    st.flags->bits |= kStbSchubFehler;
+    failed = true;
+  }
+  if (!out) return failed;
+  std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
+  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s╬r = %.2f kN", ind, 'V', "Ed", load.V);
+  std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
+  std::fprintf(out, "  (N╬\\%s╬r = %.2f kN,  M╬\\%s╬r = %.2f kNm)\n", "Ed", load.N, "Ed", load.M);
+  if (e.flags & 0x1000) {
+    std::fprintf(out, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", ind,
+                 r[20]);
+  } else if (v_ed > 0.0 || asw_raw > 0.001) {
+    char insert[64];
+    if (e.flags & 0x18000000)
+      std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = %.2lf%s)", "╦", Stbfr15_Schubwert(e, 13) * 10.0, "ë");
+    else
+      std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = 0 !)", "╦");
+    std::fprintf(out, "%sQuerkraftbemessung:  V╬\\Rdct╬r = %.2f kN%s,  %s = %.1f°,  z = %.1f cm,  V╬\\Rdmax╬r = %.2f kN\n",
+                 ind, r[19], insert, "╩", theta, Stbfr15_Schubwert(e, 3), r[20]);
+    std::fprintf(out, "%s                     a╬\\sbQ╬r = %.2f cm╬/2╬r/m  ", ind, r[16]);
+    if (e.flags & 0x100c000) {
+      std::fputs("(", out);
+      if (e.flags & 0x8000) std::fputs(" Querschnitt überzogen", out);
+      if (e.flags & 0x4000) std::fputs(" Mindestbewehrung", out);
+      if (e.flags2 & 0x40) std::fputs(" min V╬\\Rdct╬r", out);
+      std::fputs(" )", out);
+    }
+    std::fputs("\n", out);
+    if (e.flags & 0x800000)
+      std::fprintf(out, "%s%sZuglängsbewehrung erhöht (A╬\\sl╬r = %.2f cm╬/2╬r) !\n", ind, "",
+                   std::max(e.as_1, e.as_2));
+  }
+  if (e.flags & 0x2000) {
+    if (e.flags2 & 0x10)
+      std::fprintf(out, "%sTorsionsbemessung:  Bewehrung erforderlich !\n", ind);
+    else
+      std::fprintf(out, "%sTorsionsbemessung:  maximale Tragfähigkeit überschritten (T╬\\Rdmax╬r = %.2f kN) !\n", ind,
+                   r[14]);
+  } else if (r[14] > 0.0) {
+    std::fprintf(out, "%sTorsionsbemessung:  V╬\\EdT+V╬r = %.2f kN,  %s = %.1f°,  T╬\\Rdmax╬r = %.2f kN", ind,
+                 Stbfr15_Schubwert(e, 24), "╩", theta, r[14]);
+    std::fprintf(out, ",  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r\n", r[17], r[15]);
+    if (e.flags & 0x20000)
+      std::fprintf(out, "%sBemessung für Querkraft und Torsion:  maximale Tragfähigkeit überschritten (U╬\\V+T╬r = %.3f) !\n",
+                   ind, r[32]);
+    else
+      std::fprintf(out,
+                   "%sBemessung für Querkraft und Torsion:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/%s╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/%s╬r = %.2f\n",
+                   ind, "2", "2", r[32]);
+  }
+  return failed;
+}
+
+// The shear and torsion design of the states of one design situation after
+// their bending design. Returns whether a state failed.
+bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
+  Calc15_Daten& d = *k.d;
+  FILE* out = k.out;
+  const char* ind = k.ind;
+  if (out) std::fprintf(out, "\n%sSchubbemessung:\n", ind);
+  const std::vector<int>& index = *k.index;
+  if (bending_failed) {
+    if (out) std::fprintf(out, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", ind);
+    for (int i : index) k.list->states[i].flags->bits |= kStbSchub;
+    return false;
+  }
+  if (out) {
+    std::fprintf(out, "%sEingangsbewehrung:  A╬\\s0a╬r = %.2f cm╬/2╬r", ind, k.as_outer);
+    if (k.Ri > 0.001)
+      std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r\n", k.as_inner);
+    else
+      std::fputs("\n", out);
+  }
+  const int n = static_cast<int>(index.size());
+  d.bemessung.anz_zeilen = n;  // without the engine's minimum loads
+  d.schub = k.option;
+  Calc15_Run_Nachweis(&d, nullptr);  // failures show in the result flags only
+  bool failed = false;
+  double widest_asw = -1.0, widest_theta = 0.0;
+  int printed = 0;
+  for (int j = 0; j < n; ++j) {
+    ResultState& st = k.list->states[index[j]];
+    if ((st.flags->bits & 0x3u) == 0x3u) continue;
+    failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &widest_asw, &widest_theta) ||
+             failed;
+    ++printed;
+  }
+  if (printed == 0) {
+    if (out) std::fprintf(out, "%skeine weiteren Ergebnisse\n", ind);
+    return failed;
+  }
+  // Control run with the strut angle of the largest stirrups: a load that
+  // then needs more stirrups is designed again. Its states carry 0x2 from
+  // the free run and must lose it, or their larger stirrups are never booked.
+  if (widest_theta > 0.001) {
+    d.schub_wert = widest_theta;
+    d.bemessung.anz_zeilen = n;
+    Calc15_Run_Nachweis(&d, nullptr);
+    bool more = false;
+    for (int j = 0; j < n; ++j) more = more || Stbfr15_Schubwert(d.zeilenergebnisse[j], 7) > widest_asw + 0.001;
+    if (more) {
+      if (out)
+        std::fprintf(out, "%sKontrolle: Berechnung mit vorgegebenen Druckstebenwinkel %s = %.1lf°\n", ind, "╩",
+                     widest_theta);
+      for (int i : index) k.list->states[i].flags->bits &= ~kStbSchub;
+      double a = -1.0, t = 0.0;
+      for (int j = 0; j < n; ++j) {
+        ResultState& st = k.list->states[index[j]];
+        if ((st.flags->bits & 0x3u) == 0x3u) continue;
+        failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &a, &t) || failed;
+      }
+    }
+  }
+  return failed;
+}
+
 }  // namespace
 
 void Reset_Stbfr15() {
@@ -102,8 +281,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
                  family60 ? "DIN-Fb 102" : "DIN 1045-1");
     mod.meldung_gezeigt = 1;
   }
-  // 7. Switches of a pile's bending design.
-  const int shear_design = 0;  // the shear pass is not built yet
+  // 7. Switches of a pile's bending design: the shear design with option s0
+  // when the design options ask for it.
+  // (code 20 holds 0.1 when off, the minimum-stirrup word + 1.1 when on).
+  const int shear_design = (s[0] != 0 && static_cast<int>(Get_Bemessungswert(row, norm, 20)) != 0) ? s[0] : 0;
   // 9. Engine record.
   if (!mod.daten) {
     mod.daten = new Calc15_Daten{};
@@ -179,6 +360,16 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     Stbfr15_Abbruch(abort_stream, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
+  // Shear fields of the record: stirrup grade, stirrup angle, strut value,
+  // the basic stirrups of the pile.
+  d.schub = 0;
+  d.schub_art = Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 37)), list_kind);
+  d.schub_winkel = Get_Bemessungswert(row, norm, 115);
+  d.schub_wert = Get_Bemessungswert(row, norm, 104);
+  d.schub_faktor = 1.0;
+  const double asw_basic = point->pile ? point->pile->asb0 : 0.0;
+  d.asw_eingabe = 0;
+  d.asw = asw_basic;
   // 15. Input reinforcement: outer and inner.
   const double as_outer = row[46], as_inner = row[48];
   const double ac_cm2 = d.Ac * 1e4;
@@ -262,6 +453,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       z.M = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(f[4]), Stbfr15_Kraft(f[5])));
       z.gamma_v = 1.0;
       z.V = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(f[1]), Stbfr15_Kraft(f[2])));
+      if (shear_design && z.V == 0.0) z.V = 0.002;
       z.Mt = Stbfr15_Kraft(f[3]);
     }
     d.modus = 0;
@@ -269,6 +461,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     d.as_u = as_outer, d.as_o = as_inner;
     const int rc = Calc15_Run_Nachweis(&d, nullptr);
     if (rc < 0) return rc;
+    bool bending_failed = false;
     if (out) {
       std::fprintf(out,
                    "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  "
@@ -293,6 +486,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         Set_Stb_Erledigt(&st, 1, 0, 0);
         if (out) std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, -1.0);
         result = 1;
+        bending_failed = true;
         continue;
       }
       const double need_outer = std::max(e.as_1, 0.0), need_inner = Ri > 0.001 ? std::max(e.as_2, 0.0) : 0.0;
@@ -308,6 +502,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       if (r[4] > rho_max - 0.001) {
         st.flags->bits |= kStbRhoMax;
         result = 1;
+        bending_failed = true;
       }
       if (out) {
         if (Ri > 0.001)
@@ -319,6 +514,11 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
           std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, r[21]);
       }
       Set_Stb_Erledigt(&st, 1, 0, 0);
+    }
+    if (shear_design) {
+      Stbfr15_Schub k{&d, list, &index, kind, h->member_kind, shear_design, as_outer, as_inner, Ri,
+                      ac_cm2, rho_max, asw_basic, out, ind};
+      if (Stbfr15_Schubpass(k, bending_failed)) result = 1;
     }
   }
   return result;

@@ -7,9 +7,9 @@
 // So far the driver serves the pile's own section (member kind 6, a circle
 // or ring) under the bending design of the new codes (DIN 1045-1, EN 1992
 // with the active annex) without fire: the design per situation, the input
-// reinforcement, the ratio limit and the result texts. The shear and
-// serviceability passes, fire, the state II kinds and the other member
-// kinds answer 0 (nothing done) until they are built.
+// reinforcement, the ratio limit, the shear and torsion design after it and
+// the result texts. The serviceability passes, fire, the state II kinds and
+// the other member kinds answer 0 (nothing done) until they are built.
 //
 //   SectionHeader, StateFlags, ResultState, ResultStateList   the inputs
 //   Stb_Pfahlblock            what the pile's design section adds
@@ -38,6 +38,7 @@ inline constexpr uint32_t kStbDruckbewehrung = 0x40;
 inline constexpr uint32_t kStbAusnutzung = 0x4000;
 inline constexpr uint32_t kStbRhoMax = 0x11000080;
 inline constexpr uint32_t kStbBiegungFehler = 0x12000080;
+inline constexpr uint32_t kStbSchubFehler = 0x14000080;
 
 struct StateFlags {
   int active;

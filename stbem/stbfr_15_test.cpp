@@ -206,6 +206,70 @@ TEST(Biegebemessung, SettingsMessageOncePerRun) {
   EXPECT_EQ(boxes, 1);
 }
 
+// The shear design after the bending design (s0 = 1; the design options
+// ask for it by default): the states of the situation are marked 0x2 and
+// carry the stirrups, the angle and the forces; the basic stirrups of the
+// pile are the least; a state beyond the strut capacity fails; a failed
+// bending design has no shear design.
+TEST(Schubbemessung, StirrupsOfThePileAfterItsBending) {
+  Pile pile;
+  pile.nw.settings[0] = 1;
+  States s({{-500, 0, 300, 0, 150, 0}, {-500, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub);
+  EXPECT_EQ(s.flags[1].bits, kStbBiegung | kStbSchub) << "designed with the least shear force";
+  EXPECT_NEAR(s.At(0, 29), 300.0, 1e-9);
+  // cot θ between 1 and 3 (DIN 1045-1): θ between 18.43° and 45°.
+  EXPECT_GE(s.At(0, 30), 18.43);
+  EXPECT_LE(s.At(0, 30), 45.0);
+  EXPECT_GT(s.At(0, 16), 0.0);
+  EXPECT_GT(s.At(0, 20), 300.0) << "VRd,max";
+  EXPECT_EQ(s.At(0, 33), 0.0) << "no basic stirrups";
+  EXPECT_NEAR(s.At(0, 34), s.At(0, 16), 1e-12);
+  EXPECT_EQ(s.At(0, 15), 0.0) << "no torsion";
+  EXPECT_NE(pile.protocol.find("Schubbemessung:\n"), std::string::npos) << pile.protocol;
+  EXPECT_NE(pile.protocol.find("Eingangsbewehrung:  A╬\\s0a╬r = 0.00 cm╬/2╬r\n"), std::string::npos);
+  EXPECT_NE(pile.protocol.find("Bemessungsschnittgrößen:  V╬\\Ed╬r = 300.00 kN"), std::string::npos);
+  EXPECT_NE(pile.protocol.find("Querkraftbemessung:  V╬\\Rdct╬r = "), std::string::npos);
+  EXPECT_NE(pile.protocol.find("a╬\\sbQ╬r = "), std::string::npos);
+
+  // Basic stirrups of 50 cm²/m cover the shear force.
+  Pile basic;
+  basic.nw.settings[0] = 1;
+  basic.block.asb0 = 50.0;
+  States b({{-500, 0, 300, 0, 150, 0}});
+  ASSERT_EQ(basic.Run(&b.list), 0);
+  EXPECT_EQ(b.At(0, 16), 50.0);
+  EXPECT_EQ(b.At(0, 33), 50.0);
+  EXPECT_EQ(b.At(0, 34), 0.0);
+
+  // Beyond the strut capacity.
+  Pile strut;
+  strut.nw.settings[0] = 1;
+  States f({{-500, 0, 8000, 0, 150, 0}});
+  EXPECT_EQ(strut.Run(&f.list), 1);
+  EXPECT_EQ(f.At(0, 16), -1.0);
+  EXPECT_EQ(f.flags[0].bits & kStbSchubFehler, kStbSchubFehler);
+  EXPECT_NE(strut.protocol.find("maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = "), std::string::npos)
+      << strut.protocol;
+
+  // A failed bending design: no shear design, the states still marked.
+  Pile failed;
+  failed.nw.settings[0] = 1;
+  States t({{12000, 0, 300, 0, 0, 0}});
+  EXPECT_EQ(failed.Run(&t.list), 1);
+  EXPECT_EQ(t.flags[0].bits & kStbSchub, kStbSchub);
+  EXPECT_EQ(t.At(0, 16), -2.0) << "untouched";
+  EXPECT_NE(failed.protocol.find("  Fehler bei der Biegebemessung ... keine Schubbemessung\n"), std::string::npos);
+
+  // Without s0 no shear design.
+  Pile off;
+  States u({{-500, 0, 300, 0, 150, 0}});
+  ASSERT_EQ(off.Run(&u.list), 0);
+  EXPECT_EQ(u.flags[0].bits, kStbBiegung);
+  EXPECT_EQ(u.At(0, 16), -2.0);
+}
+
 TEST(Stb_Zustaende, RelevanceDoneBitsAndErrorPatterns) {
   struct Case {
     int code, kind, member_kind, relevant;
