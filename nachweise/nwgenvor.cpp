@@ -278,6 +278,8 @@ void Load_Generierungsvorschrift(const Xnchw_Generierungsvorschrift* g) {
     }
   }
   Lkom_Gen& gen = Lkom_Generierung();
+  gen.ungruppiert.clear();
+  gen.fenster[2].clear();
   auto place = [&](int art, int index, int rolle, int gruppe) {
     if (gruppe >= 1 && gruppe <= kLkomGruppierungen) {
       gen.gruppierung[gruppe - 1].wirkung = rolle;

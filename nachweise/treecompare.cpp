@@ -315,36 +315,6 @@ bool Treecompare_Insert_Help(LKOM_RBTree* tree, LKOM_RBTree_Node* z) {
 Lkom_Gen& Lkom_Generierung() { return g_lkom_gen; }
 int N_Generated_Lkoms() { return g_lkom_gen.n_generated; }
 
-// --- Groupings -------------------------------------------------------------------
-
-void Alloc_Lkom_Fenster() {
-  for (Lkom_Gruppierung& gr : g_lkom_gen.gruppierung) {
-    gr.wirkung = 3;
-    gr.glieder.clear();
-  }
-  g_lkom_gen.ungruppiert.clear();
-  for (auto& f : g_lkom_gen.fenster) f.clear();
-}
-
-void Build_Wirkung_Fenster() {
-  const Xnchw_Tabellen& t = Xnchw_Tabs();
-  for (auto& f : g_lkom_gen.fenster) f.clear();
-  auto role_of = [&](const Lkom_Glied& m) {
-    return m.art == 2 ? t.lastfaelle[m.index].rolle : t.imperfektionen[m.index].rolle;
-  };
-  for (int k = 0; k < kLkomGruppierungen; ++k) {
-    const Lkom_Gruppierung& gr = g_lkom_gen.gruppierung[k];
-    if (gr.glieder.empty()) continue;
-    const int w = gr.wirkung >= 1 && gr.wirkung <= 3 ? gr.wirkung : 3;
-    // A grouping stands in its window as one item: its first member marks it.
-    g_lkom_gen.fenster[w - 1].push_back({-(k + 1), 0});
-  }
-  for (const Lkom_Glied& m : g_lkom_gen.ungruppiert) {
-    const int r = role_of(m);
-    g_lkom_gen.fenster[(r >= 1 && r <= 3 ? r : 3) - 1].push_back(m);
-  }
-}
-
 void Set_Lkom_Defaults(int ohne, int mehrere, int plusminus, int fuehrend, int haupt) {
   int* d = g_lkom_gen.defaults;
   d[0] = ohne;

@@ -7,7 +7,8 @@
 // them or only count them.
 //
 //   Lkom_Gen_Einstellungen, Lkom_Gen                settings and state
-//   Lkom_Gruppierung, Alloc_Lkom_Fenster            the nine groupings
+//   Lkom_Gruppierung                                the nine groupings
+//                                                   (their windows: nwfenster.h)
 //   Set_/Get_Lkom_Defaults                          default switches
 //   Lkom_Next_Fall                                  enumeration
 //   Do_Generate_Lkoms, Generate_Lkoms_Keep_Auswahl, Generate_Lkoms_Fuehrend
@@ -18,6 +19,7 @@
 
 #include <vector>
 
+#include "nachweise/nwfenster.h"
 #include "nachweise/nwmodel.h"
 
 struct Lkom_Gen_Einstellungen {
@@ -32,16 +34,10 @@ struct Lkom_Gen_Einstellungen {
   int hauptkombinationen = 1;
 };
 
-// A member of a grouping: a load-case row (art 2) or an imperfection row
-// (art 3) by its table index.
-struct Lkom_Glied {
-  int art;
-  int index;
-};
-
+// Members are load-case rows (art 2) and imperfection rows (art 3).
 struct Lkom_Gruppierung {
   int wirkung = 3;  // role of all members: 1 favourable, 2 unfavourable, 3 both
-  std::vector<Lkom_Glied> glieder;
+  Lkom_Fensterliste glieder;
 };
 
 inline constexpr int kLkomGruppierungen = 9;
@@ -52,8 +48,8 @@ struct LKOM_RBTree;
 struct Lkom_Gen {
   Lkom_Gen_Einstellungen einst;
   Lkom_Gruppierung gruppierung[kLkomGruppierungen];
-  std::vector<Lkom_Glied> ungruppiert;
-  std::vector<Lkom_Glied> fenster[3];  // the role windows 1, 2, 3
+  Lkom_Fensterliste ungruppiert;
+  Lkom_Fensterliste fenster[3];  // the role windows by role: 1 favourable, 2 unfavourable, 3 both
   int defaults[5] = {0, 0, 0, 1, 1};
   int rechenart = 1;  // of the verification generated for
   int n_generated = 0;  // N_GENERATED_LKOMS_EXIST
@@ -74,12 +70,6 @@ struct Lkom_Gen {
 Lkom_Gen& Lkom_Generierung();
 // Read access to the generated count.
 int N_Generated_Lkoms();
-
-// The nine groupings empty with role 3, the window lists empty.
-void Alloc_Lkom_Fenster();
-// Fills the three role windows: the nonempty groupings' members, then the
-// ungrouped rows, each into the window of its role.
-void Build_Wirkung_Fenster();
 
 // The five default switches (auch_ohne_imperfektion, mehrere_imperfektionen,
 // imperfektion_plusminus, fuehrend_unguenstig, hauptkombinationen).

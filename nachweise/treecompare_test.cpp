@@ -304,11 +304,12 @@ TEST_F(TreeCompareTest, RulesStoreEveryRowAndReloadItsRolesAndGroupings) {
   EXPECT_EQ(Xnchw_Tabs().lastfaelle[4].rolle, 3);
   EXPECT_EQ(Xnchw_Tabs().lastfaelle[4].gruppe, 0);
   EXPECT_EQ(gen.gruppierung[1].wirkung, 1);
-  ASSERT_EQ(gen.gruppierung[1].glieder.size(), 1u);
+  ASSERT_EQ(gen.gruppierung[1].glieder.size(), 1);
   EXPECT_EQ(gen.gruppierung[1].glieder[0].index, 3);
-  ASSERT_EQ(gen.fenster[0].size(), 1u);
-  EXPECT_EQ(gen.fenster[0][0].art, -2);
-  EXPECT_EQ(gen.fenster[2].size(), 5u);  // four load cases and the imperfection
+  ASSERT_EQ(gen.fenster[0].size(), 1);
+  EXPECT_EQ(gen.fenster[0][0].art, 1) << "the grouping stands as one item";
+  EXPECT_EQ(gen.fenster[0][0].index, 1);
+  EXPECT_EQ(gen.fenster[2].size(), 5);  // four load cases and the imperfection
 }
 
 TEST_F(TreeCompareTest, UserFactorsAreWrittenActionsFirstAndReadBackEqual) {
