@@ -9,6 +9,7 @@
 #include "nachweise/nwdef.h"
 #include "nachweise/nwfaktor.h"
 #include "nachweise/nwgenvor.h"
+#include "nachweise/nwobjekt.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/treecompare.h"
@@ -220,14 +221,16 @@ TEST_F(NwAutoTest, UpdateRenewsStandardTablesRulesAndObjectLists) {
   Xnchw_Nachweis* with_objects = Nachweis(44);
   with_objects->objekt_modus[0] = 2;
   with_objects->objekt_liste[0] = new int[3]{2, 3, 7};
-  int* objects = new int[2]{3, 5};  // the module frees it
-  Xnchw().objekte[7] = objects;
-  Xnchw().objekt_anzahl[7] = 2;
+  Init_Objekte(7, 2);
+  Add_Objekt(7, 3, "Stütze");
+  Add_Objekt(7, 5, "Wand");
   Update_All_Nachweise();
   ASSERT_NE(with_objects->objekt_liste[0], nullptr);
   EXPECT_EQ(with_objects->objekt_liste[0][0], 1);
   EXPECT_EQ(with_objects->objekt_liste[0][1], 3);
-  objects[0] = 4;
+  Init_Objekte(7, 2);
+  Add_Objekt(7, 4, "Stütze");
+  Add_Objekt(7, 5, "Wand");
   Update_All_Nachweise();
   EXPECT_EQ(with_objects->objekt_liste[0], nullptr);
 }

@@ -430,18 +430,18 @@ int Nwblock_Lkom_Flags(const Xnchw_Lastkollektiv* lk) {
 }
 
 // Objects of a kind index of Xnchw_Objekte; 0 outside.
-int Nwblock_Objects_Of(int kind, const int** numbers) {
+int Nwblock_Objects_Of(int kind, const Xnchw_Objekt** rows) {
   const Xnchw_Modul& m = Xnchw();
   if (kind < 0 || kind >= kXnchwObjektarten) return 0;
-  *numbers = m.objekte[kind];
+  *rows = m.objekte[kind];
   return m.objekte[kind] ? m.objekt_anzahl[kind] : 0;
 }
 
 int Nwblock_Count_Objects(const Xnchw_Nachweis* v) {
   int n = 0;
   for (int k = 0; k < v->typ->n_objektarten && k < kXnchwMaxObjektarten; ++k) {
-    const int* numbers = nullptr;
-    if (v->objekt_modus[k] == 0) n += Nwblock_Objects_Of(v->typ->objektart[k], &numbers);
+    const Xnchw_Objekt* rows = nullptr;
+    if (v->objekt_modus[k] == 0) n += Nwblock_Objects_Of(v->typ->objektart[k], &rows);
     else if (v->objekt_modus[k] == 2 && v->objekt_liste[k]) n += v->objekt_liste[k][0];
   }
   return n;
@@ -650,9 +650,9 @@ int Write_Nachweise_Run(FILE* f, int linear, int nonlinear, const Xnchw_Run_Writ
     for (int k = 0; k < v->typ->n_objektarten && k < kXnchwMaxObjektarten; ++k) {
       const int kind = v->typ->objektart[k];
       if (v->objekt_modus[k] == 0) {
-        const int* numbers = nullptr;
-        const int n = Nwblock_Objects_Of(kind, &numbers);
-        for (int i = 0; i < n; ++i) Vuk_Fprintf(f, "    %d %d /\n", numbers[i], kind);
+        const Xnchw_Objekt* rows = nullptr;
+        const int n = Nwblock_Objects_Of(kind, &rows);
+        for (int i = 0; i < n; ++i) Vuk_Fprintf(f, "    %d %d /\n", rows[i].nummer, kind);
       } else if (v->objekt_modus[k] == 2 && v->objekt_liste[k]) {
         for (int i = 1; i <= v->objekt_liste[k][0]; ++i) Vuk_Fprintf(f, "    %d %d /\n", v->objekt_liste[k][i], kind);
       }

@@ -260,7 +260,7 @@ void Xnchw_Free_Modul() {
   Xnchw_Modul& m = g_xnchw_modul;
   Nwmodel_Free_Typen(m);
   Nwmodel_Free_Struktur(m.struktur);
-  for (int*& list : m.objekte) delete[] list;
+  for (Xnchw_Objekt*& rows : m.objekte) delete[] rows;
   m = Xnchw_Modul{};
 }
 

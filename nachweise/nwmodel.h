@@ -199,6 +199,13 @@ struct Xnchw_Einstellungen {
 
 inline constexpr int kXnchwObjektarten = 16;
 
+// An object of the component a verification can be restricted to.
+struct Xnchw_Objekt {
+  int nummer;
+  int auswahl;    // flag of the selection sheet
+  char text[31];  // "%d: %s", number and name, cut to 30
+};
+
 // The module state: one instance per process.
 struct Xnchw_Modul {
   Xnchw_Nachweis* head = nullptr;
@@ -220,9 +227,12 @@ struct Xnchw_Modul {
   int report_optionen = 1, report_regeln = 1, report_objekte = 1, report_tabellen = 1;
   int report_nummern = 0;
   char report_praefix[64] = "";
-  // Verification objects per object kind: numbers in order.
-  int* objekte[kXnchwObjektarten] = {};
+  // Verification objects per object kind index (nwobjekt.h): rows, count,
+  // room and the widest label in pixels.
+  Xnchw_Objekt* objekte[kXnchwObjektarten] = {};
   int objekt_anzahl[kXnchwObjektarten] = {};
+  int objekt_kapazitaet[kXnchwObjektarten] = {};
+  int objekt_breite[kXnchwObjektarten] = {};
   Xnchw_Einstellungen einstellungen;
   int verworfen = 0;  // verifications of unknown type dropped by the last read
   // While set no warning of the factor rows is shown.

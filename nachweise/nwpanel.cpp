@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nachweise/nwauto.h"
+#include "nachweise/nwobjekt.h"
 #include "nachweise/nwtree.h"
 #include "nachweise/xnchw.h"
 #include "platform/canvas.h"
@@ -521,6 +522,24 @@ void Xnchw_Objekt_Modus_Changed(int list_id) {
   if (i < 0 || i >= kinds) return;
   v->objekt_modus[i] = p.modus[k];
   Nwpanel_Activity(p.v_auswahl[k], p.modus[k] == 2 ? 1 : -1);
+}
+
+void Xnchw_Objekt_Auswahl(int button_id) {
+  Xnchw_Panel_State& p = g_nwpanel;
+  Xnchw_Nachweis* v = Xnchw().akt_nachweis;
+  if (!v || !v->typ || (p.request_flags & 0x80) || button_id < 22 || button_id > 24) return;
+  const int kinds = std::min(v->typ->n_objektarten, kXnchwMaxObjektarten);
+  const int i = button_id - 22 - (3 - kinds);
+  if (i < 0 || i >= kinds) return;
+  const int kind = v->typ->objektart[i];
+  // Without objects of the kind the selection only says so and leaves the
+  // list alone; it must not be dropped then.
+  const Xnchw_Modul& m = Xnchw();
+  if (kind < 0 || kind > 8 || !m.objekte[kind] || m.objekt_anzahl[kind] == 0) {
+    Edit_Objekt_Auswahl(kind, v->typ->objektart_name[i], v->objekt_liste[i]);
+    return;
+  }
+  v->objekt_liste[i] = Edit_Objekt_Auswahl(kind, v->typ->objektart_name[i], v->objekt_liste[i]);
 }
 
 // --- Options sheet ---------------------------------------------------------------------------------

@@ -10,7 +10,9 @@
 //   Xnchw_Show_/Hide_Nachweis, _Extremierung, _Lastkollektiv, _Generierung,
 //   Xnchw_Show_Leer                             the panels
 //   Xnchw_Lkom_Take_Table, Xnchw_Set_Lkom_Tabellenmodus
-//   Xnchw_Objekt_Modus_Changed, Xnchw_Optionen_Sheet, Delete_Nachweis_Tree_Element
+//   Xnchw_Objekt_Modus_Changed, Xnchw_Objekt_Auswahl, Xnchw_Optionen_Sheet,
+//   Delete_Nachweis_Tree_Element
+//   Xnchw_New_Lkom_Sheet, Xnchw_New_Extr_Sheet  add an element (nwneu.cpp)
 #pragma once
 
 #include "nachweise/nwmodel.h"
@@ -67,7 +69,16 @@ void Xnchw_Lkom_Take_Table();
 void Xnchw_Set_Lkom_Tabellenmodus(int mode);
 // The selection mode of the object kind behind list id 19, 20 or 21.
 void Xnchw_Objekt_Modus_Changed(int list_id);
+// The object selection of the object kind behind button id 22, 23 or 24;
+// the list it returns becomes the kind's selection.
+void Xnchw_Objekt_Auswahl(int button_id);
 // "Nachweisoptionen" of the current verification; 1 when confirmed.
 int Xnchw_Optionen_Sheet();
+// The sheets "ein neues Lastkollektiv hinzufügen" and "eine neue
+// Extremierung hinzufügen": number, name and the verification (one whose
+// type takes the element in the current mode); on OK the element is added,
+// the tree rebuilt and its panel shown. 1 when an element was added.
+int Xnchw_New_Lkom_Sheet();
+int Xnchw_New_Extr_Sheet();
 // Deletes the current element after asking; 1 when deleted.
 int Delete_Nachweis_Tree_Element();

@@ -205,6 +205,85 @@ TEST_F(NwPanelTest, DeletingShowsTheNeighbourTheOwnerOrTheHint) {
   EXPECT_EQ(Tree_Texts(), std::vector<std::string>{"Nachweise"});
 }
 
+std::string Padded(const char* text) { return (text + std::string(30, ' ')).substr(0, 30); }
+
+TEST_F(NwPanelTest, ANewCollectiveGoesToAVerificationThatTakesIt) {
+  Xnchw_Nachweis* a = Nachweis(1, "Stütze");
+  Xnchw_Nachweis* b = Nachweis(2, "Riegel");
+  Kollektiv(b, 5);
+  Kollektiv(b, 2);
+  Xnchw_Nachweistyp ohne = *Xnchw_Find_Typ(31);
+  ohne.lkom_modes = 0;
+  a->typ = &ohne;
+  Xnchw_Settings().standard_kombityp = 3;
+  Xnchw_Tree_Build(0);
+  Xnchw_Show_Nachweis(a);
+  // A is current but takes no collectives: B is proposed with 6; choosing A
+  // is refused and B comes back.
+  Start_Script("sheet \"ein neues Lastkollektiv hinzufügen\"\n"
+               "expect value \"Nummer\" 6\n"
+               "expect value \"Bezeichnung\" \"Lastkollektiv 6\"\n"
+               "select \"für den Nachweis\" \"1: Stütze\"\n"
+               "expect message \"kein Lastkollektiv zugeordnet werden!\"\n"
+               "expect value \"für den Nachweis\" \"2: Riegel\"\n"
+               "set \"Nummer\" 3\n"
+               "set \"Bezeichnung\" \"Wind 'links'\"\n"
+               "click OK\n",
+               "new collective");
+  EXPECT_EQ(Xnchw_New_Lkom_Sheet(), 1);
+  Finish_Script();
+  ASSERT_EQ(b->n_lastkollektive, 3);
+  EXPECT_EQ(a->lkom_head, nullptr);
+  std::vector<int> nummern;
+  for (const Xnchw_Lastkollektiv* lk = b->lkom_head; lk; lk = lk->next) nummern.push_back(lk->nummer);
+  EXPECT_EQ(nummern, (std::vector<int>{2, 3, 5})) << "sorted by number";
+  const Xnchw_Lastkollektiv* neu = b->lkom_head->next;
+  EXPECT_EQ(std::string(neu->name), Padded("Wind `links`"));
+  EXPECT_EQ(neu->n_eintraege, 0);
+  EXPECT_EQ(neu->regel, 1);
+  EXPECT_EQ(neu->klasse_std, 1);
+  EXPECT_EQ(neu->kombityp, 2) << "standard_kombityp - 1";
+  EXPECT_EQ(Xnchw().akt_lastkollektiv, neu);
+  EXPECT_EQ(Xnchw_Panel().shown, 2);
+  EXPECT_EQ(getTreeViewSelection(Xnchw_Tree().tree), neu->tree_item);
+
+  // Cancel adds nothing; in a mode no type takes, the sheet does not open.
+  Start_Script("click \"abbrechen\"\n", "cancel");
+  EXPECT_EQ(Xnchw_New_Lkom_Sheet(), 0);
+  Finish_Script();
+  EXPECT_EQ(b->n_lastkollektive, 3);
+  Xnchw().rechenmodus = 1;
+  EXPECT_EQ(Xnchw_New_Lkom_Sheet(), 0);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+                                      "Lastkollektiv zugeordnet werden kann."}));
+  EXPECT_EQ(PS_Sheet_Count(), 1);
+}
+
+TEST_F(NwPanelTest, ANewExtremeRuleTakesTheStandardTableOfItsVerification) {
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  Regel(v, 4);
+  Xnchw_Tree_Build(0);
+  Xnchw_Show_Extremierung(v->extr_head);
+  Xnchw_Settings().auto_extr = 1;
+  Start_Script("expect value \"Bezeichnung\" \"Extremierung 5\"\nclick OK\n", "new rule");
+  EXPECT_EQ(Xnchw_New_Extr_Sheet(), 1);
+  Finish_Script();
+  ASSERT_EQ(v->n_extremierungen, 2);
+  const Xnchw_Extremierung* e = v->extr_tail;
+  EXPECT_EQ(e->nummer, 5) << "the owner of the current rule was preselected";
+  EXPECT_EQ(std::string(e->name), Padded("Extremierung 5"));
+  EXPECT_EQ(e->art, 2) << "automatic extreme rules are set";
+  EXPECT_EQ(e->auto_art, 0);
+  EXPECT_EQ(e->regel, 1);
+  EXPECT_EQ(e->regel_std, 1);
+  EXPECT_EQ(e->kombityp, 0);
+  EXPECT_EQ(Xnchw_Panel().shown, 1);
+  Xnchw().rechenmodus = 1;
+  EXPECT_EQ(Xnchw_New_Extr_Sheet(), 0);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines[2], "Extremierung zugeordnet werden kann.");
+}
+
 // Options: A (box, id 1); B (box, id 2) only with A; C (box, id 3) only
 // with B; D a radio pair (id 4) only with A.
 class NwOptionenTest : public NwPanelTest {
