@@ -8,6 +8,7 @@
 
 #include "itools/ombu.h"
 #include "btnfelka2/testing/stbemop_testing.h"
+#include "nachweise/testing/nw_testing.h"
 #include "nachweise/xnchw.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -139,11 +140,11 @@ TEST(GradeLists, ConcreteValuesOfAPosition) {
 
 TEST(GradeLists, CodeFamilyOfTheVerifications) {
   EXPECT_EQ(Get_Nachweisnorm(1), -1);
-  Add_Xnchw_Liste(41, 1);  // EC 2 design
-  Add_Xnchw_Liste(33, 1);  // DIN 1045-1 crack width: not looked at in the first pass
+  nw_testing::Nachweis_Der_Art(41, 1);  // EC 2 design
+  nw_testing::Nachweis_Der_Art(33, 1);  // DIN 1045-1 crack width: not looked at in the first pass
   EXPECT_EQ(Get_Nachweisnorm(1), 4);
   EXPECT_TRUE(Shown_Message_Boxes().empty());
-  Add_Xnchw_Liste(31, 1);  // DIN 1045-1 design
+  nw_testing::Nachweis_Der_Art(31, 1);  // DIN 1045-1 design
   EXPECT_EQ(Get_Nachweisnorm(1), 4);
   EXPECT_EQ(Get_Nachweisnorm(1), 4);
   ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
@@ -153,7 +154,7 @@ TEST(GradeLists, CodeFamilyOfTheVerifications) {
 }
 
 TEST(GradeLists, LimitToTheVerificationsList) {
-  Add_Xnchw_Liste(2, 1);  // DIN 1045 (7.88) only: the old list
+  nw_testing::Nachweis_Der_Art(2, 1);  // DIN 1045 (7.88) only: the old list
   EXPECT_EQ(Limit_Betonguete_Index(4), 1);
   Reset_All_State();
   EXPECT_EQ(Limit_Betonguete_Index(40), 34);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "nachweise/nwmodel.h"
 #include "platform/vukstate.h"
@@ -16,16 +15,9 @@ struct Lkom_Limits {
   int sofort = 100;
 };
 
-// Kind and switch of each verification of the list.
-struct Xnchw_Eintrag {
-  int kennung;
-  int flags;
-};
-
 struct XnchwState {
   Xnchw_Switches switches;
   Lkom_Limits limits;
-  std::vector<Xnchw_Eintrag> liste;
   void Reset() { *this = XnchwState{}; }
 };
 XnchwState g_xnchw_state;
@@ -81,13 +73,9 @@ void Get_Lkom_Limits(int* save, int* search, int* middle, int* immediate) {
   if (immediate) *immediate = l.sofort;
 }
 
-void Add_Xnchw_Liste(int kennung, int flags) { g_xnchw_state.liste.push_back({kennung, flags}); }
-
 int Count_Nachweise_Of_Kind(int kennung) {
-  int in_model = 0;
+  int n = 0;
   for (const Xnchw_Nachweis* v = Xnchw().head; v; v = v->next)
-    if ((v->flags & 1) && v->typ && v->typ->kennung == kennung) ++in_model;
-  return in_model + static_cast<int>(std::count_if(g_xnchw_state.liste.begin(), g_xnchw_state.liste.end(), [&](const Xnchw_Eintrag& e) {
-    return e.kennung == kennung && e.flags != 0;
-  }));
+    if ((v->flags & 1) && v->typ && v->typ->kennung == kennung) ++n;
+  return n;
 }

@@ -10,8 +10,7 @@
 //   Set_Xnchw_Extr_Ausgeben, Set_Xnchw_Auto_Generierung,
 //   Set_Xnchw_Lkom_Limit, Xnchw_Switches       the other switches
 //   Set_Lkom_Limits, Get_Lkom_Limits           limits of the generation
-//   Add_Xnchw_Liste, Count_Nachweise_Of_Kind   the list of verifications
-//                                              (so far kind and switch only)
+//   Count_Nachweise_Of_Kind                    active verifications of a kind
 #pragma once
 
 inline constexpr int kXnchwFileNameSize = 33;     // 32 characters
@@ -57,9 +56,6 @@ void Set_Lkom_Limits(int save, int search, int middle, int immediate);
 // The four limits in the order of Set_Lkom_Limits; a NULL pointer skips one.
 void Get_Lkom_Limits(int* save, int* search, int* middle, int* immediate);
 
-// Appends a verification of the kind (type `kennung`) with its switch word
-// (0: inactive) to the list; the list is empty at start.
-void Add_Xnchw_Liste(int kennung, int flags);
-// Number of active verifications of the kind in the list and in the
-// management's model.
+// Number of active verifications (bit 0 of their switch word) of the
+// management's model whose type is `kennung`.
 int Count_Nachweise_Of_Kind(int kennung);

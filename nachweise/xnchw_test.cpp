@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "nachweise/testing/nw_testing.h"
+
 namespace xnchw_test {
 
 TEST(XnchwTest, LimitsAreOrderedWhenSet) {
@@ -49,10 +51,11 @@ TEST(XnchwTest, InitialSwitchesAndFileNames) {
 
 TEST(XnchwTest, CountsOnlyActiveVerificationsOfTheKind) {
   EXPECT_EQ(Count_Nachweise_Of_Kind(41), 0);
-  Add_Xnchw_Liste(41, 1);
-  Add_Xnchw_Liste(41, 0);  // switched off
-  Add_Xnchw_Liste(41, 0x10);
-  Add_Xnchw_Liste(31, 1);
+  nw_testing::Nachweis_Der_Art(41, 1);
+  nw_testing::Nachweis_Der_Art(41, 0);  // switched off
+  nw_testing::Nachweis_Der_Art(41, 0x11);
+  nw_testing::Nachweis_Der_Art(41, 0x10);  // other bits only
+  nw_testing::Nachweis_Der_Art(31, 1);
   EXPECT_EQ(Count_Nachweise_Of_Kind(41), 2);
   EXPECT_EQ(Count_Nachweise_Of_Kind(31), 1);
   EXPECT_EQ(Count_Nachweise_Of_Kind(47), 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <deque>
 #include <string>
 
 #include "nachweise/nwmodel.h"
@@ -28,6 +29,26 @@ inline const char* Kleine_Definitionen() {
          "#COLORS\n"
          "#STRUCTURE\n"
          "+ 31 ( 0 0 0 0 0 ) + 41 ( 0 0 0 0 0 ) #\n";
+}
+
+// A verification of the kind in the model with its switch word (bit 0:
+// active). Its type is a record of the test's own with only the kind set,
+// kept for the whole process; the definitions are not loaded.
+inline Xnchw_Nachweis* Nachweis_Der_Art(int kennung, int flags = 1) {
+  static std::deque<Xnchw_Nachweistyp> typen;
+  Xnchw_Nachweistyp* typ = nullptr;
+  for (Xnchw_Nachweistyp& t : typen)
+    if (t.kennung == kennung) typ = &t;
+  if (!typ) {
+    typ = &typen.emplace_back();
+    typ->kennung = kennung;
+  }
+  Xnchw_Nachweis* v = Xnchw_New_Nachweis();
+  if (v) {
+    v->typ = typ;
+    v->flags = flags;
+  }
+  return v;
 }
 
 // A data path with the named files, set for the test's life.
