@@ -316,6 +316,46 @@ TEST(PropSheet, TableRowsAreEditedAndAdded) {
   EXPECT_EQ(polled, 2);
 }
 
+TEST(PropSheet, TableColumnsSwitchEndTheEditAndEmpty) {
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Tabelle", 4, 1);
+  const int table = Add_Tabel_to_PS(20, 60, 3, -1);
+  const int a = Add_Doub_Column_to_Tabel(table, 20, "%5.0f", 5, 0.0);
+  const int b = Add_Doub_Column_to_Tabel(table, 100, "%5.0f", 5, 0.0);
+  const double rows[] = {1, 2, 3, 4, 5};
+  Fill_Doub_Column_of_Tabel(table, a, rows, 5);
+  Fill_Doub_Column_of_Tabel(table, b, rows, 5);
+  Set_Tabel_Column_Activity(table, b, -1);
+  Set_Column_Deactiv_Color(table, b, RED_CI);
+  Set_Tabel_Column_ReturnCode(table, a, 42);
+  const int ok = Add_Single_Button_to_PS(350, 260, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  Re_Check_Tabel(table);
+  std::vector<Px_Call> shown;
+  for (const Px_Call& c : Px_Calls())
+    if (c.text.find('1') != std::string::npos && c.text.find_first_not_of(" 1") == std::string::npos) shown.push_back(c);
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_NE(shown[shown.size() - 2].colour, RED_CI) << "the active column";
+  EXPECT_EQ(shown.back().colour, RED_CI) << "the inactive column in its own colour";
+  Click(110, 60 + 5);  // the inactive column takes no edit
+  Type("9");
+  Click(30, 60 + 5);  // a change of the first column ends the edit
+  Type("7");
+  EXPECT_EQ(Edit_Prop_Sheet(), 42);
+  Click_Control(ok);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  double got[6] = {};
+  ASSERT_EQ(Get_Doub_Column_of_Tabel(table, b, got, 6), 5);
+  EXPECT_EQ(got[0], 1.0);
+  ASSERT_EQ(Get_Doub_Column_of_Tabel(table, a, got, 6), 5);
+  EXPECT_EQ(got[0], 7.0);
+  // Five rows and the free row, three shown: row 3 is the last first row.
+  Set_Tabel_Scroll(table, 10);
+  EXPECT_EQ(Inquire_Tabel_Scroll(table), 3);
+  Destroy_Tabel_Contents(table);
+  EXPECT_EQ(Inquire_Tabel_Length(table), 0);
+  EXPECT_EQ(Inquire_Tabel_Scroll(table), 0);
+}
+
 struct Area_Log {
   int calls = 0, sx = -1, sy = -1, left = 0, top = 0;
 };
