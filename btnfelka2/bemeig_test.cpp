@@ -8,6 +8,7 @@
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
 #include "btnfelka2/testing/stbemop_testing.h"
+#include "nachweise/testing/nw_testing.h"
 #include "nachweise/xnchw.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
@@ -239,7 +240,7 @@ TEST(BemeigMaterial, FreeGradesLatticeGirdersAndColumns) {
   AppGuard app(220);
   Set_Bemop_Normstufe(2);
   Set_Bemop_Optionsmaske(20);
-  Add_Xnchw_Liste(41, 1);
+  nw_testing::Nachweis_Der_Art(41, 1);
   ASSERT_EQ(Count_Nachweise_EC2(), 1);
   EXPECT_EQ(Count_Nachweise_DIN1045_1(), 0);
   Record o;
