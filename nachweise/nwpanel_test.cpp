@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "nachweise/nwtree.h"
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/xnchw.h"
+#include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/treeview.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vuklib/viewarea.h"
+#include "vuklib/viewarea_items.h"
 
 namespace nwpanel_test {
 
@@ -203,6 +207,69 @@ TEST_F(NwPanelTest, DeletingShowsTheNeighbourTheOwnerOrTheHint) {
   EXPECT_EQ(Xnchw().head, nullptr);
   EXPECT_EQ(Xnchw_Panel().shown, 4) << "the hint";
   EXPECT_EQ(Tree_Texts(), std::vector<std::string>{"Nachweise"});
+}
+
+// The screen texts' base lines relative to the first one's.
+std::vector<int> Zeilen(const std::vector<const char*>& texte) {
+  std::vector<int> out;
+  for (const char* t : texte) {
+    const Screen_Text* s = Find_Screen_Text(t);
+    out.push_back(s ? s->y : -1000);
+  }
+  for (size_t i = out.size(); i-- > 0;) out[i] -= out[0];
+  return out;
+}
+
+TEST_F(NwPanelTest, TheDescriptionsOfAVerificationAndOfAType) {
+  // An inactive verification: the warning first, everything 20 lower.
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  v->typ = Xnchw_Find_Typ(41);
+  v->flags = 0;
+  Xnchw_Show_Nachweis(v);
+  const View_Area* area = View_Area_Record(Xnchw_Panel().v_info);
+  ASSERT_NE(area, nullptr);
+  std::map<std::string, const View_Area_Item*> items;
+  for (const View_Area_Item* i = area->first_item; i; i = i->next)
+    if (i->text) items[i->text] = i;
+  ASSERT_TRUE(items.count("Der Nachweis ist deaktiviert!"));
+  EXPECT_EQ(items["Der Nachweis ist deaktiviert!"]->colour, RED_CI);
+  EXPECT_EQ(items["Der Nachweis ist deaktiviert!"]->y1, 20);
+  // Type 41: class 3 (no combination line), rules 3, linear, no options;
+  // labels from 40, the class at 81, then + 20, + 82, + 116.
+  const struct {
+    const char* text;
+    int y;
+  } zeilen[] = {{"NACHWEISTYP:", 40},
+                {"Nachweistyp frei wählbar", 81},
+                {"LASTKOMBINATIONEN:", 101},
+                {"Extremierungen erlaubt", 115},
+                {"Lastkollektive erlaubt", 129},
+                {"Kombinationsregel: einstellbar", 143},
+                {"RECHENMODUS:", 163},
+                {"lineare Schnittgrößenberechnung", 177},
+                {"OPTIONALE EINSTELLUNGEN:", 197},
+                {"nicht vorhanden", 211}};
+  for (const auto& z : zeilen) {
+    ASSERT_TRUE(items.count(z.text)) << z.text;
+    EXPECT_EQ(items[z.text]->y1, z.y) << z.text;
+  }
+
+  // The type description: material code 9 is "alle Materialien" and becomes 15.
+  Xnchw_Nachweistyp* typ = nullptr;
+  for (Xnchw_Nachweistyp* t = Xnchw().typen_head; t; t = t->next)
+    if (t->kennung == 41) typ = t;
+  ASSERT_NE(typ, nullptr);
+  typ->material = 9;
+  Xnchw().typ_filter = [](int kennung) { return kennung == 41 ? 1 : 0; };
+  Xnchw_Draw_Typ_Info(300, 100, 600, 400, 5);  // fewer accepted types: the first
+  EXPECT_NE(Find_Screen_Text("interne Nummer = 41"), nullptr);
+  EXPECT_NE(Find_Screen_Text("alle Materialien"), nullptr);
+  EXPECT_EQ(typ->material, 15);
+  // Class 3 has no combination line: the rule at + 125, options and mode
+  // 18 lower each.
+  EXPECT_EQ(Zeilen({"BEZEICHNUNG:", "MATERIAL:", "KOMBI-TYPEN:", "NACHWEISTYP:", "KOMBI-REGEL:", "OPTIONEN:",
+                    "RECHENMODUS:"}),
+            (std::vector<int>{0, 42, 60, 92, 110, 128, 146}));
 }
 
 std::string Padded(const char* text) { return (text + std::string(30, ' ')).substr(0, 30); }
