@@ -198,6 +198,11 @@ struct Calc21_Daten {
   // fct,eff and kf of the minimum reinforcement.
   int32_t riss_verbund = 0, riss_lastdauer = 0, riss_iteration = 0;
   double riss_ktf = 0, riss_kf = 0;
+  // Minimum crack reinforcement: raise fct,eff to the code's minimum, the
+  // restraint comes from outside the member, slowly hardening concrete; the
+  // given cracking force of mode 0 [kN].
+  int32_t riss_fct_min = 0, riss_zwang_aussen = 0, riss_langsam = 0;
+  double riss_risskraft = 0;
   int32_t ermuedung = 0, ermuedung_variante = 0, ermuedung_schwingbreite = 0;
   int32_t ermuedung_schub = 0;
   // The concrete fatigue check, the iteration switch of the fatigue design
@@ -328,12 +333,13 @@ int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, 
 
 // Crack control of the standard shapes with four corner or side groups
 // (layouts 1 and 2) on the current section: raises the areas flaechen[]
-// [cm²] until the limit diameters (or the limit strain, or the direct crack
-// width) hold under the crack combinations (the record's, times the service
-// factor, in mode 1; lasten in mode 2). as_riss gets the crack-width areas.
-// 0 (also when nothing applies); 1 with a marker in flaechen[0], or for a
-// method not built yet (crack-width formulas 2 and 3, the tables of DIN
-// 1045 (7.88) and ÖNORM B 4700, the minimum crack reinforcement); 4, 6.
+// [cm²] until the limit diameters (or the limit strain, or the crack-width
+// formulas) hold under the crack combinations (the record's, times the
+// service factor, in mode 1; lasten in mode 2), then to the minimum crack
+// reinforcement of the edge zones (as_min gets it; negative: the code of
+// the minimum-reinforcement routine). as_riss gets the crack-width areas.
+// 0 (also when nothing applies; a minimum-reinforcement code in another
+// group's area); 1 with a marker or code in flaechen[0]; 4, 6.
 int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_weitere, int hat_letzte,
                          Querschnittsgruppe* const* tabelle, double* flaechen, double* as_min, double* as_riss,
                          double* eingabe, Querschnitt_Zustand* z);

@@ -750,13 +750,16 @@ int Calc21Haupt_Ebene(Calc21Haupt_Kontext& k) {
 // group blocks): the additions of the crack control in word 3, of the
 // fatigue design in word 4 and of the stress limitation in word 5, the sum
 // in word 7 and the total (−1 and the general failure when one could not be
-// determined, or its method is not built yet). 0, or the status.
+// determined). 0, or the status.
 int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
   Calc21_Daten* d = k.d;
   if (!d->riss && !d->ermuedung && !d->spannung) return 0;
   const int n = k.n;
   const int n_weitere = d->g_stab - d->g_beton2, hat_letzte = d->g_ende > d->g_rest ? 1 : 0;
   Querschnittsgruppe* const* t = k.gruppen;
+  // The characteristic laws mark the concrete as a user grade; the crack
+  // rules take the cube strength of the grade itself.
+  const int guete = d->mat.n_beton > 0 ? d->mat.beton[0].guete : 0;
   // The partial-factor standards check the service state with characteristic laws.
   const bool charakteristisch =
       k.neu && Set_Gruppen_Linienwerte_Charakteristisch(&d->mat, t, d->g_beton, d->g_beton2, n_weitere, d->g_stab,
@@ -785,6 +788,7 @@ int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
       double* w = d->gruppen_ergebnis[g];
       if (marke) w[wort] = g == 0 ? flaechen[0] : -5.0;
       else if (status == 1) w[wort] = g == 0 ? -1.0 : -5.0;
+      else if (flaechen[g] < -0.1) w[wort] = flaechen[g];  // a group's own failure code
       else w[wort] = std::max(flaechen[g] - start[g], 0.0);
     }
     return 0;
@@ -796,7 +800,11 @@ int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
     status = bemessen(3, [&](double* f) {
       const Calc21_Lastliste* liste = d->riss == 1 ? nullptr : &d->liste_riss;
       double as_min[kC21Gruppen] = {}, as_riss[kC21Gruppen] = {};
-      return Calc21_Rissbemessung(d, liste, n_weitere, hat_letzte, t, f, as_min, as_riss, E, &z);
+      const int guete_gesetz = d->mat.beton[0].guete;
+      d->mat.beton[0].guete = guete;
+      const int r = Calc21_Rissbemessung(d, liste, n_weitere, hat_letzte, t, f, as_min, as_riss, E, &z);
+      d->mat.beton[0].guete = guete_gesetz;
+      return r;
     });
   if (status == 0 && d->ermuedung)
     status = bemessen(4, [&](double* f) {

@@ -1,13 +1,18 @@
 // Crack control of the biaxial engine: the limit diameters of the table of
-// EN 1992-1-1 and the crack-width design of the corner or side groups.
+// EN 1992-1-1, the crack-width design of the corner or side groups by the
+// code's tables and formulas, and the minimum crack reinforcement of the
+// edge zones.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "material/ctools.h"
+#include "material/stbnamen.h"
 #include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/calc_21_gebrauch.h"
+#include "stbnch/riss.h"
+#include "stbnch/riss_internal.h"
 #include "tarvextr/xsolmek.h"
 #include "tarvextr/xsolmek_zustand.h"
 
@@ -72,6 +77,8 @@ int Calc21_Grenzdurchmesser_EC2(double wk, double sigma, double* ds, double* wac
 
 namespace {
 
+using namespace riss_internal;
+
 constexpr double kRissGross = 3.4028234663852886e38;
 
 // The standard kind of the crack rules: 0 DIN 1045 (7.88), 4 EN 1992-1-1
@@ -80,6 +87,45 @@ int Calc21Riss_Norm(const Stbmat& m) {
   if (!m.neue_norm) return 0;
   if (m.ec2 || m.ec2_bruecke) return 4;
   return m.oenorm ? 3 : 1;
+}
+
+// The bar spacing of the old standard's row at the limit diameter f: the
+// diameters rise along the row; before the first the first value, beyond
+// the last the last.
+double Calc21Riss_Abstand(const double* durchmesser, const double* abstand, double f) {
+  if (f < durchmesser[0]) return abstand[0];
+  for (int i = 0; i + 1 < 8; ++i) {
+    if (f >= durchmesser[i + 1]) continue;
+    if (durchmesser[i + 1] - durchmesser[i] < 1e-9) return abstand[i + 1];
+    double y = 0.0;
+    Interpolate_Linear(durchmesser[i], abstand[i], durchmesser[i + 1], abstand[i + 1], f, &y);
+    return y;
+  }
+  return abstand[7];
+}
+
+// ÖNORM B 4700 table of one crack width at the ratio rho [%] and the steel
+// stress sigma: linear in both between the rows and columns around them
+// (below the first ratio row the line of the first two rows goes on).
+double Calc21Riss_Oenorm_Tabelle(const double (*t)[8], double rho, double sigma) {
+  int c = 6;
+  for (int j = 0; j < 7; ++j)
+    if (sigma > kOeSigma[j + 1]) {
+      c = j;
+      break;
+    }
+  int z = 5;
+  for (int j = 0; j < 5; ++j)
+    if (rho < kOeRho[j + 1]) {
+      z = j;
+      break;
+    }
+  const double rho2 = z == 5 ? kOeRho[5] + 1.0 : kOeRho[z + 1];
+  double a = 0.0, b = 0.0, f = 0.0;
+  Interpolate_Linear(kOeSigma[c], t[z][c], kOeSigma[c + 1], t[z][c + 1], sigma, &a);
+  Interpolate_Linear(kOeSigma[c], t[z + 1][c], kOeSigma[c + 1], t[z + 1][c + 1], sigma, &b);
+  Interpolate_Linear(kOeRho[z], a, rho2, b, rho, &f);
+  return f;
 }
 
 }  // namespace
@@ -100,20 +146,22 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
   if ((K == 0 || K == 3) && d->riss_verfahren > 3) d->riss_verfahren = 1;
   if (d->form == kC21Polygon || d->layout == kC21Ecken || n > 4 || !g->q) return 0;
   const int verfahren = d->riss_verfahren;
-  // Built so far: the limit strain, the limit diameter of DIN 1045-1 and
-  // EN 1992-1-1, the direct crack width; no minimum crack reinforcement.
-  if (verfahren == 2 || verfahren == 3 || (verfahren == 1 && (K == 0 || K == 3)) || d->riss_mindest <= 1)
-    return 1;
+  const bool mindest = d->riss_mindest <= 1 && verfahren >= 1;
 
   const Stbmat_Beton& beton = m.beton[0];
   const double Es = m.bewehrung[0].es, Ecm = beton.ecm;
   const double b = d->form == kC21T ? std::min(d->bw, d->b_o) : d->bw, h = d->h;  // [cm]
+  // Per group: cover, length and depth of its side; corner covers.
   const double c[4] = {d->d_u, d->d_l, d->d_o, d->d_r};
+  const double w_seite[4] = {b, h, b, h}, v_seite[4] = {h, b, h, b};
   const double c_ecke[4] = {(d->d_u + d->d_r) / 2, (d->d_u + d->d_l) / 2, (d->d_l + d->d_o) / 2,
                             (d->d_r + d->d_o) / 2};
-  const double kt = d->riss_lastdauer ? 0.6 : 0.4;
-  const double k1 = d->riss_verbund ? 1.6 : 0.8;
-  const double fct_eff = d->riss_ktf * beton.fctm;
+  const int dauer = d->riss_lastdauer ? 1 : 0, verbund = d->riss_verbund ? 1 : 0;
+  const double kt = kKt[dauer], k1 = kK1[verbund];
+  // An unset factor of the tensile strength is the plain fctm.
+  const double ktf = d->riss_ktf > 0.001 ? d->riss_ktf : 1.0;
+  const double fct_eff = ktf * beton.fctm;
+  const double beta_w = Get_Nennfestigkeit_Riss(&m, K, verfahren);
   const double wk = d->riss_wk;
   const EC2_Params* nad = m.nad_ec2;
   const bool empfohlen = !nad || nad->variant == 0;
@@ -158,6 +206,8 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
         sigma[k] = std::clamp(sigma[k] * 0.001, -ft, ft);
       }
       S *= 0.001;
+      if (verfahren == 1 && K == 0)
+        for (int e = 0; e < m.n_bewehrung; ++e) S = std::min(S, 0.8 * m.bewehrung[e].fyk);
       if (verfahren == 0) {
         if (eps < 1e-5) {
           for (int k = 0; k < n; ++k) d->gruppen_ergebnis2[k][0] = eps;
@@ -169,11 +219,14 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
       }
 
       // Tension zone of the governing combination and the effective areas.
-      double Aeff[4] = {};
-      if (verfahren != 0) {
+      double Aeff[4] = {}, schnitt[3] = {};
+      if (verfahren == 1 && K == 3) {
+        for (int k = 0; k < n; ++k) Aeff[k] = b * h / n;
+      } else if (verfahren != 0) {
         const Calc21_Lastfall& l = lf[massgebend];
         double F[3] = {l.w[1] * faktor, l.w[2] * faktor, l.w[3] * faktor};
         if (std::fabs(F[0]) < 0.001 && std::fabs(F[1]) < 0.001 && std::fabs(F[2]) < 0.001) break;
+        std::copy(F, F + 3, schnitt);
         double* E = eingabe;
         E[0] = F[0], E[1] = F[1], E[2] = F[2], E[3] = E[4] = E[5] = 0.0;
         if (!Calc_Querschnitt_Zustand(2, E, z)) {
@@ -220,6 +273,25 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
         }
       }
 
+      // The crack-width formulas' tensile strengths of the section.
+      const double P = std::pow(beta_w + 5.0, 2.0 / 3.0);
+      double fct_formel = 0.0;
+      if (verfahren == 2) {
+        fct_formel = 0.24 * ktf * std::pow(beta_w, 2.0 / 3.0);
+      } else if (verfahren == 3) {
+        const double a20 = 6.0 * (0.24 * h + 2.6) / (0.4 * h + 1.0);
+        const double hn = h * std::fabs(schnitt[0]) * 0.01;
+        double kv = hn > 0.001 ? 0.0 : a20 / 6.0;
+        if (hn > 0.001) {
+          const double psi = std::hypot(schnitt[1], schnitt[2]) / hn;
+          kv = (a20 * psi + 0.6) / (6.0 * psi + 1.0);
+        }
+        if (kc == 1.0) kv = 0.6;
+        fct_formel = kv * P * ktf * 0.46 * std::max(0.85 - 0.002 * h, 0.65);
+      }
+      double summe_A = 0.0;
+      for (int k = 0; k < n; ++k) summe_A += g->A[k];
+
       // Limit diameter per group and its factor.
       double F[kC21Gruppen] = {};
       bool neu_starten = false;
@@ -231,6 +303,8 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
           slot[0] = slot[1] = slot[2] = slot[3] = 0.0;
           continue;
         }
+        const int j = (k + 3) % 4;  // the previous corner or side
+        const double mu = n * 0.00005 / Ac * g->A[k];  // share of the gross area per group
         double f = 0.0, breite = 0.0;
         if (verfahren == 0) {
           F[k] = d->riss_dehnung > 0.0 ? eps / d->riss_dehnung : 0.0;
@@ -261,10 +335,85 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
           f *= fct_eff / 2.9;
           if (Aeff[k] > 0.001 && fct_eff > 0.0)
             f *= std::max(fct_eff, g->A[k] / Aeff[k] * (1.0 - kt) * s) / fct_eff;
+        } else if (verfahren == 1 && K == 0) {
+          const int zeile = std::max(D88_Zeile(d->riss_klasse), 0);
+          const double* reihe = kD88[zeile];
+          int i = 0;
+          while (i < 8 && kD88Sigma[i] >= s) ++i;
+          if (i == 0) {
+            F[k] = s * 0.002;  // beyond the table
+            continue;
+          }
+          double ecke = 1.0;
+          if (c[k] > 0.001 && c[j] > 0.001 && summe_A > 0.0)
+            ecke = std::max(1.0, (v_seite[j] / c[j] + v_seite[k] / c[k]) * g->A[k] * 0.1 / summe_A);
+          if (i == 8) {
+            f = std::sqrt(ktf) * reihe[7] * ecke;
+            if (f < ds) {
+              g->A[0] = kC21MarkeLinear;
+              break;
+            }
+          } else {
+            Interpolate_Linear(kD88Sigma[i - 1], reihe[i - 1], kD88Sigma[i], reihe[i], S, &f);
+            f *= std::sqrt(ktf) * ecke;
+          }
+          slot[3] = Calc21Riss_Abstand(reihe, kS88[zeile], f);
+        } else if (verfahren == 1 && K == 3) {
+          double w = 100.0 * wk;
+          if (std::fabs(w - 15.0) <= 0.01) w = 15.0;
+          if (std::fabs(w - 30.0) <= 0.01) w = 30.0;
+          if (s > 380.0 || (w != 30.0 && s > 340.0)) {
+            F[k] = s / (s > 380.0 ? 380.0 : 340.0);
+            continue;
+          }
+          const double rho = 100.0 * g->A[k] / Aeff[k];
+          if (w == 15.0) {
+            f = Calc21Riss_Oenorm_Tabelle(kOe15, rho, s);
+          } else {
+            f = Calc21Riss_Oenorm_Tabelle(kOe30, rho, s);
+            if (w != 30.0) Interpolate_Linear(30.0, f, 15.0, Calc21Riss_Oenorm_Tabelle(kOe15, rho, s), w, &f);
+          }
+          f *= std::sqrt(ktf);
+          if (c[k] > 0.001 && c[j] > 0.001)
+            f *= std::max(0.5, Aeff[k] / (1.25 * (c[j] * w_seite[j] + c[k] * w_seite[k])));
+        } else if (verfahren == 2) {
+          d->ergebnis[kC21ErgRissFct] = fct_formel;
+          const double Fz = fct_formel * (kc == 1.0 ? 0.5 : 0.2);
+          const double a = 2.0 * Ac * 10000.0 / n;
+          double rho = g->A[k] / a, ssr = s, q = 1.0;
+          if (rho > kC21Null) {
+            ssr = Fz / rho, q = a / Aeff[k];
+            if (ssr > s) rho = Fz / s, ssr = s;
+            if (ssr < 0.001) ssr = s, q = 1.0;
+          }
+          const double r = std::min(0.6, ssr * ssr * kBeta2[dauer] * kBeta1[verbund] / (s * s));
+          const double kp = Es / (1.7 * s * (1.0 - r));
+          const double dd = 0.25 * k1 * kc;
+          f = (wk * kp - 50.0) * rho * q / dd;
+          if (rho * q > kC21Null) breite = (dd * ds / (rho * q) + 50.0) / kp;
+          slot[2] = ssr;
+        } else if (verfahren == 3) {
+          d->ergebnis[kC21ErgRissFct] = fct_formel;
+          double ssr = mu > kC21Null ? fct_formel * (kc == 1.0 ? 0.5 : 0.22) / mu : kRissGross;
+          double beta = 1.0;
+          if (s < ssr) {
+            ssr = s;
+          } else {
+            beta = 0.75;
+            if (ssr < 0.001) ssr = s;
+          }
+          const double kp = Es / (4.65 * beta), delta = s - 0.56 * beta * ssr;
+          const double p1 = kNoakA[verbund], p2 = kNoakB[verbund];
+          if (delta > 0.001) {
+            f = std::pow(ssr, -p1) * std::pow(kp * wk / delta, p2) * P;
+            breite = delta / kp * std::pow(std::pow(ssr, p1) * ds / P, 1.0 / p2);
+          } else {
+            f = 60.0;  // the bond takes the whole stress: no crack width
+          }
+          slot[2] = ssr;
         } else if (verfahren == 4) {
           d->ergebnis[kC21ErgRissFct] = fct_eff;
-          const double anteil = Calc21_Stabzahl(Calc21_Bewehrungsgruppe(*g, k)) * 0.00005 / Ac * g->A[k];
-          if (anteil <= kC21Null) continue;
+          if (mu <= kC21Null) continue;
           double rho = g->A[k] / Aeff[k];
           const double d1 = fct_eff / rho * kt * (rho * Es / Ecm + 1.0);
           const double dd = std::max(s - d1, (1.0 - kt) * s);
@@ -323,11 +472,79 @@ int Calc21_Rissbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_
       }
     }
   }
-  (void)c;
+  if (status != 0) {
+    for (int k = 0; k < n; ++k) flaechen[k] = g->A[k];
+    return status;
+  }
+
+  // Minimum crack reinforcement of the edge zones; after a failed state or
+  // a group at its maximum only the caller's values are merged.
+  const bool nur_zusammenfuehren = n > 0 && (g->A[0] == kC21MarkeZustand || g->A[0] == kC21MarkeMaximum);
+  if (mindest && as_min && !nur_zusammenfuehren) {
+    for (int k = 0; k < n; ++k) {
+      as_min[k] = 0.0;
+      for (int s : {4, 5, 6, 8}) d->gruppen_ergebnis2[k][s] = 0.0;
+    }
+    const double Act = b * h;
+    const double kf = d->riss_kf < 0.001 ? 1.0 : d->riss_kf;
+    double kraft = d->riss_risskraft;
+    if (d->riss_mindest == 1) {
+      double fct = kf * beton.fctm;
+      if (K != 3 && d->riss_fct_min && kf > 0.999)
+        fct = std::max(fct, Min_Zugfestigkeit_Riss(m.neue_norm, beton.leichtbeton));
+      kraft = 1000.0 * Ac * fct;
+    }
+    for (int k = 0; k < n; ++k) {
+      const int k2 = (k + 1) % n;
+      const bool quer = k == 1 || k == 3;
+      const double breite = quer ? h : b, tiefe = quer ? b : h;
+      for (int aufruf = 0; aufruf < 2; ++aufruf) {
+        const int gr = aufruf == 0 ? k : k2, p = gr / 2;
+        double act[2] = {}, as[2] = {}, kc_z[2] = {}, ac_eff[2] = {};
+        Mindestbewehrung_Eingabe e;
+        Clear_Mindestbewehrung_Eingabe(&e);
+        e.querschnittstyp = 0, e.anzahl = 2;
+        e.verfahren = verfahren == 4 ? 1 : verfahren;
+        e.umweltzeile = d->riss_klasse;
+        e.zwang_ausserhalb = d->riss_zwang_aussen, e.zwangart = d->riss_mindest;
+        e.verbund = d->riss_verbund, e.kurzfristige_last = d->riss_lastdauer;
+        e.mindestzugfestigkeit = d->riss_fct_min, e.langsam_erhaertend = d->riss_langsam;
+        e.zwangkraft[p] = kraft;
+        e.ds[p] = d->gruppen[gr].ds;
+        e.wk_gerade = e.wk_ungerade = wk;
+        e.k_zt = kf;
+        e.d_pos1 = quer ? d->d_r : d->d_o, e.d_pos0 = quer ? d->d_l : d->d_u;
+        e.b = breite, e.h = tiefe, e.a_c = Act, e.i_c = Act * tiefe * tiefe / 12.0;
+        e.z_s = e.h_halbe = tiefe / 2.0, e.h_z = tiefe;
+        e.material = &m;
+        e.act = act, e.as_min = as, e.kc = kc_z, e.ac_eff = ac_eff;
+        Calc_Mindestbewehrung_Zwang(&e);
+        // A failed position leaves its code in the first element.
+        const double ergebnis = as[0] < -0.1 ? as[0] : as[p];
+        if (ergebnis < -0.1) {
+          if (as_min[gr] > -0.001) as_min[gr] = ergebnis;
+        } else if (as_min[gr] > -0.001) {
+          as_min[gr] = std::max(as_min[gr], 0.5 * ergebnis);
+        }
+        double* slot = d->gruppen_ergebnis2[gr];
+        slot[5] += 0.5 * act[p], slot[4] += 0.5 * as[p], slot[8] += 0.5 * kc_z[p], slot[6] += 0.5 * ac_eff[p];
+        if (aufruf == 1) d->ergebnis[kC21ErgRissExtra] += 0.25 * e.k;
+      }
+    }
+  }
   if (d->riss_rechnerisch && as_riss)
     for (int k = 0; k < n; ++k) as_riss[k] = g->A[k];
-  (void)as_min;
+  if (d->riss_mindest <= 1 && as_min)
+    for (int k = 0; k < n; ++k) {
+      if (as_min[k] < -0.1) {
+        g->A[k] = as_min[k] < -5.1 ? as_min[k] : -3.0;
+        break;
+      }
+      if (g->A[k] > -0.1 && g->A[k] < as_min[k]) {
+        g->A[k] = as_min[k];
+        d->gruppen_ergebnis2[k][kC21G2RissIndex] = 0.0;
+      }
+    }
   for (int k = 0; k < n; ++k) flaechen[k] = g->A[k];
-  if (status != 0) return status;
   return n > 0 && g->A[0] < -0.1 ? 1 : 0;
 }

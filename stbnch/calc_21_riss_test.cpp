@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "stbnch/calc_21.h"
+#include "stbnch/testing/calc21_fixtures.h"
 
 namespace calc_21_riss_test {
 
@@ -27,6 +31,174 @@ TEST(Calc21Riss, LimitDiametersOfTheTable) {
     EXPECT_EQ(Calc21_Grenzdurchmesser_EC2(f.wk, f.sigma, &ds, &wachsen), f.ergebnis) << f.wk << " " << f.sigma;
     EXPECT_NEAR(ds, f.ds, 1e-9) << f.wk << " " << f.sigma;
     EXPECT_NEAR(wachsen, f.wachsen, 1e-9) << f.wk << " " << f.sigma;
+  }
+}
+
+}  // namespace calc_21_riss_test
+
+namespace calc_21_riss_test {
+
+using stbnch_testing::Calc21_Schnitt;
+
+// The corner groups of 5 cm² under a tension N alone carry σ = N / 20 cm²
+// each (the concrete takes no tension): N 480 kN → 240 MN/m². Centric
+// tension: kc 1.0, Aeff = ¼ (b·2.4·5 + h·2.4·5) = ¼ (30·12 + 50·12) = 240 cm².
+// Bars 16 mm, wk 0.3 mm, long-term, ribbed; no growth.
+struct Zugfall : Calc21_Schnitt {
+  double as_min[4] = {}, as_riss[4] = {};
+  explicit Zugfall(int verfahren, double N = 480) : Calc21_Schnitt(kC21EckenGetrennt, 5) {
+    d->riss = 2, d->riss_verfahren = verfahren, d->riss_rechnerisch = 1, d->riss_mindest = 2;
+    d->riss_iteration = 0, d->riss_wk = 0.3, d->riss_ktf = 1.0;
+    for (int k = 0; k < 4; ++k) d->gruppen[k].ds = 16;
+    lf.w[1] = N;
+  }
+  int Lauf() { return Riss(as_min, as_riss); }
+  const double* Slots(int k) const { return d->gruppen_ergebnis2[k]; }
+};
+
+TEST(Calc21Riss, CrackWidthFormulasByHand) {
+  // Every group alike: slot 0 σ, 1 the limit diameter f, 2 σsr (or the
+  // tension-stiffening term), 7 the crack width; the record's fct.
+  //  Formula 2: βW 37 (C30/37), fct = 0.24·37^(2/3) = 2.66489; a = 2·1500/4 =
+  //   750 cm², μ = 5/750, σsr = 0.5 fct/μ = 199.867, q = 750/240 = 3.125,
+  //   r = 0.5 (σsr/σ)² = 0.34676, k' = Es/(1.7 σ (1 − r)), d = 0.25·0.8·1.0;
+  //   f = (wk k' − 50) μ q / d = 18.2419, w = (d ds/(μ q) + 50)/k' = 0.271320.
+  //  Formula 3: kv 0.6 (centric), kh = 0.85 − 0.1 = 0.75, fct = 0.6·42^(2/3)·
+  //   0.46·0.75 = 2.50113; σsr = 0.5 fct/μ = 187.585 < σ: β 0.75,
+  //   k' = Es/(4.65·0.75), Δ = σ − 0.42 σsr; f = σsr^−0.88 (k' wk/Δ)^1.12
+  //   42^(2/3) = 22.5618, w = Δ/k' (σsr^0.88 ds/42^(2/3))^(1/1.12) = 0.220729.
+  //  Direct width (DIN 1045-1): fctm 2.89647, Ecm 28309.4 of the record,
+  //   ρ = 5/240; Δ1 = fct/ρ·0.4 (ρ Es/Ecm + 1) = 63.7974, d = 176.203;
+  //   f = 3.6 ρ Es wk / d = 25.5388, w = ds d/(3.6 ρ Es) = 0.187949,
+  //   slot 2 Δ1 Ecm/Es = 9.03033, slot 9 1000 d/Es = 0.881013, slot 10
+  //   ds/(3.6 ρ) = 213.333.
+  struct Fall {
+    int verfahren;
+    double fct, f, s2, breite;
+  };
+  const Fall faelle[] = {
+      {2, 2.664889, 18.24187, 199.8666, 0.2713196},
+      {3, 2.501132, 22.56178, 187.5849, 0.2207289},
+      {4, 2.896468, 25.53878, 9.030326, 0.1879495},
+  };
+  for (const Fall& f : faelle) {
+    Zugfall t(f.verfahren);
+    ASSERT_NEAR(t.d->mat.beton[0].ecm, 28309.4, 0.05);
+    EXPECT_EQ(t.Lauf(), 0) << f.verfahren;
+    EXPECT_NEAR(t.d->ergebnis[kC21ErgRissFct], f.fct, 1e-5) << f.verfahren;
+    for (int k = 0; k < 4; ++k) {
+      const double* s = t.Slots(k);
+      EXPECT_NEAR(s[0], 240.0, 1e-6) << f.verfahren << " " << k;
+      EXPECT_NEAR(s[1], f.f, 1e-4) << f.verfahren << " " << k;
+      EXPECT_NEAR(s[2], f.s2, 1e-4) << f.verfahren << " " << k;
+      EXPECT_NEAR(s[7], f.breite, 1e-6) << f.verfahren << " " << k;
+      EXPECT_EQ(t.A[k], 5.0);
+      EXPECT_EQ(t.as_riss[k], 5.0);
+    }
+    if (f.verfahren == 4) {
+      EXPECT_NEAR(t.Slots(0)[9], 0.881013, 1e-6);
+      EXPECT_NEAR(t.Slots(0)[10], 213.3333, 1e-4);
+    }
+  }
+  // No tension anywhere: the crack-width part ends without a marker.
+  Zugfall druck(2, -480);
+  EXPECT_EQ(druck.Lauf(), 0);
+  EXPECT_EQ(druck.A[0], 5.0);
+  EXPECT_LT(druck.Slots(0)[0], 0.0);
+  EXPECT_EQ(druck.Slots(0)[1], 0.0);
+}
+
+TEST(Calc21Riss, TablesOfTheOldStandardAndOfOenorm) {
+  // Corner factors are 1 here: DIN 1045 (7.88) max(1, (30/5 + 50/5)·5·0.1/20)
+  // = 1; ÖNORM B 4700 max(0.5, Aeff/(1.25 (5·50 + 5·30))) = 375/500 = 0.75
+  // with Aeff = b h / 4 = 375 cm², ρ = 100·5/375 = 1.333 %.
+  //  Old standard, class 1 (row 1): σ 260 between 280 (12 mm) and 240 (16):
+  //   14 mm; spacing between 12 (10) and 16 (15): 12.5. σ 140 ≤ 160: the
+  //   last value 28 mm; bars of 32 mm exceed it: marker −6.
+  //  ÖNORM at 260: wk 0.3 rows 1.0 (20) and 1.5 (28) → 25.333 · 0.75 = 19.0;
+  //   wk 0.15 rows 5 and 6 → 5.6667 · 0.75 = 4.25; wk 0.2 between them at
+  //   w 20: (5.6667 + (25.333 − 5.6667)/3) · 0.75 = 9.16667. σ 360 with wk
+  //   0.2 is beyond 340: F = 360/340, the area grows by √F.
+  struct Fall {
+    int norm;  // 0 old standard, 3 ÖNORM
+    double N, wk, ds;
+    int iteration, ergebnis;
+    double f, abstand, A0;
+  };
+  const Fall faelle[] = {
+      {0, 520, 0.25, 16, 0, 0, 14.0, 12.5, 5.0},
+      {0, 280, 0.25, 16, 0, 0, 28.0, 25.0, 5.0},
+      {0, 280, 0.25, 32, 0, 1, 0.0, 0.0, -6.0},
+      {3, 520, 0.30, 16, 0, 0, 19.0, 0.0, 5.0},
+      {3, 520, 0.15, 16, 0, 0, 4.25, 0.0, 5.0},
+      {3, 520, 0.20, 16, 0, 0, 9.166667, 0.0, 5.0},
+      {3, 720, 0.20, 16, 2, 0, 0.0, 0.0, 5.0 * std::sqrt(360.0 / 340.0)},
+  };
+  for (const Fall& f : faelle) {
+    Zugfall t(4, f.N);  // direct width: both codes take their table instead
+    Stbmat& m = t.d->mat;
+    if (f.norm == 0) m.neue_norm = 0;
+    else m.oenorm = 1;
+    t.d->riss_klasse = 1, t.d->riss_wk = f.wk, t.d->riss_iteration = f.iteration;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].ds = f.ds;
+    const std::string fall = std::to_string(f.norm) + " " + std::to_string(f.N) + " " + std::to_string(f.wk);
+    EXPECT_EQ(t.Lauf(), f.ergebnis) << fall;
+    EXPECT_EQ(t.d->riss_verfahren, 1) << fall;
+    EXPECT_NEAR(t.A[0], f.A0, 1e-9) << fall;
+    if (f.ergebnis != 0 || f.iteration) continue;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(t.Slots(k)[1], f.f, 1e-6) << fall << " " << k;
+      EXPECT_NEAR(t.Slots(k)[3], f.abstand, 1e-9) << fall << " " << k;
+    }
+  }
+}
+
+TEST(Calc21Riss, MinimumCrackReinforcementOfTheEdgeZones) {
+  // Formula 2, restraint by bending (mode 0), the record's start areas of
+  // 1 cm². Each edge zone: Act = 30·50 = 1500 cm², k = 0.8 (thinner side
+  // 30 cm), fct = 0.3·37^(2/3)·0.8 = 2.13191, g 0.2, u = −25 g fct,
+  // he = min(depth/2, 2.5·5) = 12.5; D = u² + ds (k/1500)(5/17)·0.5·0.8·g·
+  // fct·wk·Es·he·width, ρ = (√D − u)·0.85/(wk Es): width 30 → 2.63188 cm²,
+  // width 50 (the sides of groups 1 and 3) → 3.30652 cm². Every group lies
+  // at one edge of each kind and takes half the larger: 1.65326 cm².
+  Zugfall t(2);
+  t.d->riss_rechnerisch = 0, t.d->riss_mindest = 0;
+  for (int k = 0; k < 4; ++k) t.A[k] = 1.0;
+  EXPECT_EQ(t.Lauf(), 0);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(t.as_min[k], 1.653259, 1e-6) << k;
+    EXPECT_EQ(t.A[k], t.as_min[k]) << k;
+    EXPECT_EQ(t.as_riss[k], 0.0) << k;
+    EXPECT_NEAR(t.Slots(k)[4], (2.631877 + 3.306519) / 2, 1e-5) << k;
+    EXPECT_NEAR(t.Slots(k)[8], 0.5, 1e-12) << k;  // kc of bending
+    EXPECT_EQ(t.Slots(k)[kC21G2RissIndex], 0.0) << k;
+  }
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgRissExtra], 0.8, 1e-12);  // ¼ k summed over the four zones
+  // Larger areas stay; mode 2 determines no minimum.
+  for (int k = 0; k < 4; ++k) t.A[k] = 2.0;
+  EXPECT_EQ(t.Lauf(), 0);
+  EXPECT_EQ(t.A[3], 2.0);
+  t.d->riss_mindest = 2;
+  for (int k = 0; k < 4; ++k) t.A[k] = 1.0, t.as_min[k] = 0.0;
+  EXPECT_EQ(t.Lauf(), 0);
+  EXPECT_EQ(t.A[0], 1.0);
+  EXPECT_EQ(t.as_min[0], 0.0);
+
+  // The routine's codes end the design: −6 (ÖNORM bars beyond its table)
+  // stays, any other code (−1 glass-fibre bars under the code's rule)
+  // becomes −3.
+  struct Fall {
+    bool oenorm, glas;
+    double ds, A0;
+  };
+  for (const Fall& f : {Fall{true, false, 40, -6.0}, Fall{false, true, 16, -3.0}}) {
+    Zugfall c(1);
+    c.d->riss_rechnerisch = 0, c.d->riss_mindest = 0;
+    c.d->mat.oenorm = f.oenorm;
+    if (f.glas) c.d->mat.bewehrung[0].art = kStahlGFK;
+    for (int k = 0; k < 4; ++k) c.d->gruppen[k].ds = f.ds;
+    EXPECT_EQ(c.Lauf(), 1) << f.ds;
+    EXPECT_EQ(c.A[0], f.A0) << f.ds;
   }
 }
 

@@ -491,14 +491,30 @@ TEST(Calc21Treiber, StrainStateAndGivenPlaneByHand) {
     summe += w[k][7];
   }
   EXPECT_NEAR(s.d->ergebnis[kC21ErgSumme], summe, 1e-12);
-  // A crack-width formula not built yet is not determinable.
+  // The crack control runs after the given plane: without forces only the
+  // minimum crack reinforcement of the edge zones (formula 2, restraint by
+  // bending; 1.65326 cm² per group, by hand in calc_21_riss_test) is added.
   Rechteck r;
   r.Lastfaelle(1);
-  r.d->layout = kC21EckenGetrennt;
+  r.d->layout = kC21EckenGetrennt, r.d->d_l = 5;
   r.d->art = 3, r.d->riss = 1, r.d->riss_verfahren = 2, r.d->riss_wk = 0.3, r.d->riss_rechnerisch = 1;
   for (int k = 0; k < 4; ++k) r.d->gruppen[k].ds = 16;
-  EXPECT_EQ(r.Nachweis(), 1) << r.protokoll;
-  EXPECT_EQ(r.d->gruppen_ergebnis[0][7], -1.0);
+  EXPECT_EQ(r.Nachweis(), 0) << r.protokoll;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(r.d->gruppen_ergebnis[k][3], 1.653259, 1e-6) << k;
+    EXPECT_EQ(r.d->gruppen_ergebnis[k][7], r.d->gruppen_ergebnis[k][3]) << k;
+  }
+  // A code of the minimum-reinforcement routine makes the group not
+  // determinable (glass-fibre bars under the code's own rule).
+  Rechteck c;
+  c.Lastfaelle(1);
+  c.d->layout = kC21EckenGetrennt, c.d->d_l = 5;
+  c.d->art = 3, c.d->riss = 1, c.d->riss_verfahren = 1, c.d->riss_wk = 0.3, c.d->riss_mindest = 0;
+  c.d->mat.bewehrung[0].art = kStahlGFK;
+  for (int k = 0; k < 4; ++k) c.d->gruppen[k].ds = 16;
+  EXPECT_EQ(c.Nachweis(), 1) << c.protokoll;
+  EXPECT_EQ(c.d->gruppen_ergebnis[0][3], -3.0);
+  EXPECT_EQ(c.d->gruppen_ergebnis[0][7], -1.0);
 }
 
 TEST(Calc21Treiber, OldStandardDesignCarriesTheVariableFactor) {

@@ -9,6 +9,7 @@
 #include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
+#include "stbnch/testing/calc21_fixtures.h"
 #include "tarvextr/xsolmek.h"
 #include "tarvextr/xsolmek_zustand.h"
 
@@ -39,57 +40,7 @@ TEST(Calc21Wachstum, GrowthStepsByHand) {
         << f.A << " " << f.u << " " << f.durchgang << " " << f.beton;
 }
 
-// Rectangle 30 × 50 with four corner groups of 5 cm² (C30/37, B500 under
-// DIN 1045-1) as the current section, for the stress limitation on the
-// caller's list of one combination.
-struct Schnitt {
-  std::unique_ptr<Calc21_Daten> d = std::make_unique<Calc21_Daten>();
-  Querschnittsgruppe* tabelle[kC21Gruppentabelle] = {};
-  Querschnitt* q = nullptr;
-  Calc21_Lastfall lf{};
-  Calc21_Lastliste liste{0, 1, &lf};
-  double A[4] = {5, 5, 5, 5};
-  double E[6] = {};
-  Querschnitt_Zustand z{};
-
-  Schnitt() {
-    Calc21_Init(d.get());
-    New_Stbmat(&d->mat, 1, 1);
-    Stbmat& m = d->mat;
-    m.neue_norm = 1;
-    m.beton[0].guete = 9, m.beton[0].fck = 30, m.beton[0].rho = 2400;
-    Stbmat_Bewehrung& s = m.bewehrung[0];
-    s.art = kStahlFrei;
-    s.fyk = s.fyk2 = s.ftk = 500, s.es = 200000, s.eps_su = 25;
-    d->form = kC21Rechteck;
-    d->h = 50, d->bw = 30, d->d_o = d->d_u = d->d_r = 5;
-    d->momentenbezug = 1;
-    d->art = 4, d->spannung = 2, d->spannung_iteration = 1;
-    d->n_gruppen = 4;
-    for (int k = 0; k < 4; ++k) d->gruppen[k].as_min = 5, d->gruppen[k].as_max = 60;
-    Calc21_Alloc_Lastfaelle(&d->lastfaelle, 1);
-    Calc21_Alloc_Ergebnisse(&d->ergebnisse, 1);
-    d->n_lastfaelle = 1;
-    EXPECT_EQ(Calc21_Pruefe_Eingabe(d.get(), nullptr), 0);
-    q = Calc21_Build_Querschnitt(d.get(), tabelle);
-    EXPECT_NE(q, nullptr);
-    Select_Querschnitt_Berechnung("SOLMEK-Test", " ", nullptr, q, 1, 1);
-  }
-  ~Schnitt() {
-    Reset_Querschnitt_Berechnung();
-    Delete_Querschnitt(q);
-    Calc21_Free_Lastfaelle(&d->lastfaelle);
-    Calc21_Free_Ergebnisse(&d->ergebnisse);
-    Free_Stbmat(&d->mat);
-  }
-  int Bemessung() { return Calc21_Spannungsbemessung(d.get(), &liste, 0, 0, tabelle, A, E, &z); }
-  // Steel stresses per group and the smallest concrete stress [kN/m²].
-  int Spannungen(const double* flaechen, double* stahl, double* beton) {
-    double a[4];
-    std::memcpy(a, flaechen, sizeof a);
-    return Calc21_Spannungen_Lastfall(lf.w[1], lf.w[2], lf.w[3], a, d.get(), 0, 0, tabelle, E, &z, beton, stahl);
-  }
-};
+using Schnitt = stbnch_testing::Calc21_Schnitt;
 
 TEST(Calc21Spannung, EvaluationLeavesTheRecordAsItWas) {
   Schnitt s;

@@ -36,19 +36,6 @@ using namespace riss_internal;
 constexpr double kKlein = 1.1920928955078125e-07;
 constexpr double kGross = 3.4028234663852886e+38;
 
-// ÖNORM B 4700: limit diameters by ratio row (0.25 … 2.5 %, last) and stress
-// column (380 … 180, last), for wk 0.15 and 0.30 mm.
-constexpr double kOeRho[7] = {0.25, 0.5, 1.0, 1.5, 2.0, 2.5, 0};
-constexpr double kOeSigma[8] = {380, 340, 300, 260, 240, 220, 180, 0};
-constexpr double kOe15[7][8] = {{0, 0, 3, 4, 5, 6, 8, 8},     {0, 0, 3, 5, 7, 9, 14, 14},
-                                {0, 0, 3, 5, 7, 9, 16, 16},   {0, 0, 3, 6, 8, 11, 18, 18},
-                                {0, 0, 4, 8, 10, 13, 22, 22}, {0, 0, 5, 10, 13, 16, 26, 26},
-                                {0, 0, 5, 10, 13, 16, 26, 26}};
-constexpr double kOe30[7][8] = {{6, 7, 8, 10, 12, 14, 16, 16},     {7, 8, 12, 16, 20, 26, 34, 34},
-                                {10, 12, 16, 20, 24, 28, 42, 42},  {14, 16, 22, 28, 32, 36, 50, 50},
-                                {18, 22, 28, 36, 40, 48, 64, 64},  {22, 28, 36, 44, 50, 56, 64, 64},
-                                {22, 28, 36, 44, 50, 56, 64, 64}};
-
 // The fields of one layer: 0 bottom (circle: outer bars), 1 top (inner bars).
 struct Feld {
   double Riss_Eingabe::*u;
