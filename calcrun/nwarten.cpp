@@ -20,6 +20,7 @@
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwnode.h"
 #include "tarvextr/nwpoints.h"
+#include "tarvextr/nwresult.h"
 #include "tarvextr/nwrun.h"
 #include "stbem/stbfr_15.h"
 #include "tarvextr/tarvctx.h"
@@ -185,10 +186,32 @@ int Rc_Eigene_Werte(const NachweisDaten* data) {
   return ops ? ops->n_nw : 0;
 }
 
+// The row of the point's envelope that the merge gets: the library folds a
+// point's MIN rows and then its MAX rows in order, point by point, so the
+// row's place counts up while verification and point stay the same; it is
+// the row's origin slot among the point's MIN and MAX slots.
+struct Rc_Merge_Folge {
+  const NachweisDaten* data = nullptr;
+  int point = -1;
+  int row = 0;
+};
+Rc_Merge_Folge g_rc_merge;
+const int kRcMergeReset = Register_State_Reset([] { g_rc_merge = Rc_Merge_Folge{}; });
+
+// The point row's indices whose origin the merge records, by kind code.
+std::vector<int> Rc_Origin_Indices(int code) {
+  std::vector<int> r{3, 4, 5};
+  if (code == 31 || code == 41) r.insert(r.end(), {7, 8, 9, 10});
+  else if (code == 33 || code == 43) r.push_back(7);
+  else if (Nachweisart_In(code, {37, 38, 47, 48, 67, 68, 71, 72, 81, 82})) r.push_back(10);
+  return r;
+}
+
 }  // namespace
 
 void Install_Rc_Umgebung() {
   Begin_Stb_Lauf();
+  g_rc_merge = Rc_Merge_Folge{};
   Stbnw_Setup_State().message = &Rc_Meldung;
   Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   u.point_count = &Run_Point_Count;
@@ -287,12 +310,28 @@ int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
 }
 
 int Rc_Merge_Zustand(int merge, NachweisDaten* data, int point, const double* node_row, double* group_row,
-                     ExtrInfo*, ExtrInfo*) {
+                     ExtrInfo* origins, ExtrInfo* group_origins) {
   // A group result without a row of the point's values (the supports' run)
   // has nothing to fold into.
   if (!node_row || !group_row || Gruppe_Values_Per_Point() < kStbPunktZeile) return 0;
+  (void)kRcMergeReset;
+  Rc_Merge_Folge& f = g_rc_merge;
+  f.row = data == f.data && point == f.point ? f.row + 1 : 0;
+  f.data = data, f.point = point;
   const Stb_Nachweis nw = Rc_Typdaten(data);
-  return Merge_Stb_Zustand(merge, &nw, point, node_row, Rc_Eigene_Werte(data), group_row);
+  double before[kStbPunktZeile];
+  std::copy_n(group_row, kStbPunktZeile, before);
+  const int status = Merge_Stb_Zustand(merge, &nw, point, node_row, Rc_Eigene_Werte(data), group_row);
+  // A value the row set or replaced takes the row's origin.
+  if (origins && group_origins)
+    for (int r : Rc_Origin_Indices(nw.code)) {
+      if (merge && group_row[r] == before[r]) continue;
+      ExtrSlot* slot = Get_ExtrInfo_Extra_Slot(group_origins, point, r);
+      if (!slot) continue;
+      Clear_ExtrInfo_Slot(slot);
+      Add_Nachweis_Origin(slot, origins, point, f.row);
+    }
+  return status;
 }
 
 int Rc_Zustandsflags(NachweisDaten* data, int point, int* flags, double* node_row) {

@@ -19,6 +19,7 @@
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwpkt.h"
 #include "platform/vukstate.h"
+#include "tarvextr/extrinfo.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwnode.h"
@@ -157,6 +158,53 @@ TEST(Nachweisart, ConcreteRowsFoldMarkAndFinishThePointsResults) {
   flags = 0;
   EXPECT_EQ(rc->Check_Point(&data, 0, &flags, n, mn.data(), mx.data()), 0);
   EXPECT_EQ(mx[3 * n + 3], 1.0);
+}
+
+// The merge keeps where the point's governing values come from: an index of
+// the point row that a row sets or raises takes the row's origin (its slot
+// among the point's MIN slots, then its MAX slots, as the library folds the
+// rows).
+TEST(Nachweisart, ConcreteMergeKeepsTheOriginsOfThePointsValues) {
+  Reset_All_State();
+  Install_Nachweisart_Tabelle();
+  const Node_Ops* rc = Nachweisart_Node_Ops(31);
+  ASSERT_NE(rc, nullptr);
+  Set_Gruppe_Values_Per_Point(15);
+  NachweisDaten data{};
+  data.kind = 31;
+  constexpr int n = 28;
+  ExtrInfo* origins = Create_ExtrInfo(1, n, 0);
+  ExtrInfo* kept = Create_ExtrInfo(1, 1, 15);
+  ASSERT_NE(origins, nullptr);
+  ASSERT_NE(kept, nullptr);
+  int objects[2 * n] = {};
+  for (int j = 0; j < 2 * n; ++j) {
+    const ExtrOrigin o{kOrigin_Lastkollektiv, 1.0f, 1.0f, &objects[j], -1};
+    ASSERT_EQ(Add_ExtrInfo_Origin(&o, Get_ExtrInfo_Slot(origins, 0, j % n, j / n)), 1) << j;
+  }
+  // Value 0 is 2 in every row but the MAX row of value 0 (5); value 17 is
+  // largest (4) in the MAX row of value 17; value 1 is 1 throughout.
+  std::vector<double> group(15, 0.0);
+  for (int j = 0; j < 2 * n; ++j) {
+    std::vector<double> row(n, 1.0);
+    row[0] = j == n ? 5.0 : 2.0;
+    row[17] = j == n + 17 ? 4.0 : 1.0;
+    rc->Store_Node(j == 0 ? 0 : 1, &data, 0, row.data(), group.data(), origins, kept);
+  }
+  EXPECT_EQ(group[3], 5.0);
+  EXPECT_EQ(group[7], 4.0);
+  auto object_of = [&](int r) -> const void* {
+    const ExtrSlot* slot = Get_ExtrInfo_Extra_Slot(kept, 0, r);
+    if (!slot || slot->count != 1 || slot->first < 0) return nullptr;
+    return slot->owner->pool[slot->first].object;
+  };
+  EXPECT_EQ(object_of(3), &objects[n]) << "the MAX row of value 0";
+  EXPECT_EQ(object_of(7), &objects[n + 17]);
+  EXPECT_EQ(object_of(4), &objects[0]) << "never raised: the first row's";
+  EXPECT_EQ(object_of(6), nullptr) << "the ratio keeps no origin";
+  Free_ExtrInfo(origins);
+  Free_ExtrInfo(kept);
+  Reset_All_State();
 }
 
 // What the run gives the point driver of the concrete verifications: the
