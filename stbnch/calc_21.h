@@ -6,8 +6,9 @@
 // rules and robustness combinations, safety check, strain state, given
 // strain plane) with its two decisions: the safety of the current section
 // under one combination (with the variable global factor of DIN 1045
-// (7.88)) and the design ranks of the reinforcement groups. The shear,
-// serviceability and fire designs are not built yet.
+// (7.88)) and the design ranks of the reinforcement groups; the shear
+// design and the serviceability designs. The fire designs are not built
+// yet.
 //
 // Units: forces kN, moments kNm (tension positive), strains per mille,
 // angles in degrees; inside the general cross-section metres and kN.
@@ -62,6 +63,16 @@ struct Calc21_Lastfall {
   double w[12];
 };
 
+// The shear design of one direction of a combination, as the shear service
+// returns it: required and minimum stirrups, torsion stirrups [cm²/m] and
+// longitudinal torsion bars [cm²], strut angle [°], lever arm [cm], V_Rd,ct,
+// V_Rd,max [kN], T_Rd,max [kNm], the utilisation V/T; the service's flags.
+// −1 not determinable.
+struct Calc21_Schub {
+  double asw, asw_min, asw_t, asl_t, theta, z, v_rd_ct, v_rd_max, t_rd_max, ausnutzung;
+  int32_t status;
+};
+
 // The result of one combination.
 struct Calc21_Ergebnis {
   int32_t status;
@@ -72,6 +83,7 @@ struct Calc21_Ergebnis {
   double as[kC21Gruppen];  // per group [cm²]
   double sicherheit;
   double hebelarm, druckzone, nutzhoehe;  // [cm]
+  Calc21_Schub schub[2];                  // Vz with My, Vy with Mz
 };
 
 // Result doubles of the record: the total of the groups' largest areas
@@ -87,6 +99,9 @@ inline constexpr int kC21ErgSumme = 0, kC21ErgSicherheit = 1, kC21ErgN = 2, kC21
 // Crack control: fct,eff of the crack width, the extra value of the
 // minimum-reinforcement routine.
 inline constexpr int kC21ErgRissFct = 14, kC21ErgRissExtra = 15;
+// Shear: the largest stirrups of both directions [cm²/m] and longitudinal
+// torsion bars [cm²] over the combinations (−1 when one was not determinable).
+inline constexpr int kC21ErgSchubZ = 16, kC21ErgSchubY = 17, kC21ErgSchubTorsion = 18;
 inline constexpr int kC21ErgErmBeton = 7, kC21ErgErmTerm1 = 8, kC21ErgErmTerm2 = 9, kC21ErgErmSigmaA = 10,
                      kC21ErgErmSigmaB = 11, kC21ErgErmErgebnis = 12, kC21ErgErmFcd = 13;
 // Slots of the 25-double group blocks (gruppen_ergebnis2): the largest steel
@@ -320,6 +335,11 @@ int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, i
 int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen, Calc21_Daten* d,
                                int n_weitere, int hat_letzte, Querschnittsgruppe* const* tabelle,
                                double* eingabe, Querschnitt_Zustand* z, double* beton, double* stahl);
+// Shear and torsion design of every designed combination with shear
+// forces or torsion (kind 0, shear switch on) on the web rectangle, per
+// direction; results and status bits into the combinations, the governing
+// stirrups into the record. 0.
+int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, int n_weitere, int hat_letzte);
 // Fatigue design on the current section: raises the groups' areas
 // flaechen[] [cm²] until the steel stress range of every group between the
 // combinations (at least two; the caller's list lasten in mode 2) keeps the

@@ -902,5 +902,7 @@ int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** grup
       return 1;
   }
   if (r != 0) return r;
+  if (d->art == 0 && d->schub)
+    Calc21_Schubbemessung(d, gruppen, d->g_stab - d->g_beton2, d->g_ende > d->g_rest ? 1 : 0);
   return Calc21Haupt_Gebrauch(*k);
 }

@@ -581,4 +581,91 @@ TEST(Calc21Treiber, FatigueAddsToTheGivenReinforcement) {
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(w[k][7], 5.0 + w[k][4], 1e-12) << k;
 }
 
+TEST(Calc21Treiber, CrackControlOfEveryMethodAndCode) {
+  // Design of My 100 kNm with the crack control on its own list (service
+  // factor 0.7) and the minimum crack reinforcement computed: every method
+  // under every code gives areas; the crack addition of the tension side is
+  // at least that of the compression side, and the groups never lose area.
+  struct Fall {
+    int norm;  // 0 old standard, 1 DIN 1045-1, 3 ÖNORM B 4700, 4 EN 1992-1-1
+    int verfahren;
+  };
+  const Fall faelle[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {4, 1}, {4, 4},
+                         {0, 1}, {0, 2}, {3, 1}, {3, 3}};
+  for (const Fall& f : faelle) {
+    Rechteck t;
+    Stbmat& m = t.d->mat;
+    if (f.norm == 0) m.neue_norm = 0, m.beton[0].guete = 2, m.beton[0].fck = 35, m.bewehrung[0].art = 2;
+    if (f.norm == 3) m.oenorm = 1;
+    if (f.norm == 4) m.ec2 = 1;
+    t.Lastfaelle(1);
+    // ÖNORM's minimum table ends at 24 mm (0.15 mm) and 32 mm (0.3 mm), for
+    // the bar scaled by fc/30 and the restraint depth: its rows at 0.3 mm
+    // and bars of 12 mm.
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[2] = 100;
+    t.d->layout = kC21EckenGetrennt, t.d->d_l = 5;
+    t.d->riss = 1, t.d->riss_verfahren = f.verfahren, t.d->riss_rechnerisch = 1, t.d->riss_mindest = 1;
+    t.d->riss_klasse = 2, t.d->riss_wk = f.norm == 3 ? 0.3 : 0.2, t.d->riss_dehnung = 0.5;
+    t.d->riss_iteration = 1;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1, t.d->gruppen[k].ds = f.norm == 3 ? 12 : 20;
+    const std::string fall = std::to_string(f.norm) + "/" + std::to_string(f.verfahren);
+    EXPECT_EQ(t.Nachweis(), 0) << fall << t.protokoll;
+    EXPECT_FALSE(t.Hat("Allgemeiner Fehler")) << fall;
+    const auto& w = t.d->gruppen_ergebnis;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_GE(w[k][3], 0.0) << fall << " " << k;
+      EXPECT_NEAR(w[k][7], w[k][0] + w[k][3], 1e-9) << fall << " " << k;
+    }
+    EXPECT_GE(w[0][7], w[2][7] - 1e-9) << fall;
+  }
+}
+
+TEST(Calc21Treiber, ShearDesignOfBothDirections) {
+  // Stirrups of the longitudinal steel (fywd = 500/1.15), My 100 with Vz 300
+  // and Mz 20 with Vy 200: each direction's stirrups carry its shear force
+  // by the truss, V = asw · z · fywd · cot θ. With the switch 2 the lever arm
+  // is 0.9 d of the direction's rectangle: 0.9 (50 − 5) = 40.5 cm over the
+  // depth, 0.9 (30 − 5) = 22.5 cm over the width; with the switch 1 the
+  // direction of the ultimate plane keeps the plane's lever arm.
+  const double fywd = 500 / 1.15, grad = std::acos(-1.0) / 180;
+  for (int schalter : {2, 1}) {
+    Rechteck t;
+    t.Lastfaelle(3);
+    t.d->d_l = 5;
+    auto& l = t.d->lastfaelle;
+    l[0].w[0] = 1.0, l[0].w[2] = 100, l[0].w[9] = 300;
+    l[1].w[0] = 1.0, l[1].w[3] = 20, l[1].w[10] = 200;
+    l[2].w[0] = 1.0, l[2].w[2] = 50;  // no shear
+    t.d->schub = schalter, t.d->schub_verfahren = 13;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+    EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+    for (int i = 0; i < 2; ++i) {
+      const Calc21_Ergebnis& e = t.d->ergebnisse[i];
+      const Calc21_Schub& s = e.schub[i];
+      EXPECT_TRUE(e.status & 0x4000000) << schalter << " " << i;
+      const double V = s.asw * s.z * fywd / std::tan(s.theta * grad) * 1e-3;
+      EXPECT_NEAR(V, i == 0 ? 300.0 : 200.0, 0.3) << schalter << " " << i;
+      EXPECT_GT(s.asw, s.asw_min) << schalter << " " << i;
+      EXPECT_NEAR(s.z, schalter == 2 ? (i == 0 ? 40.5 : 22.5) : e.hebelarm, 1e-6) << schalter << " " << i;
+      EXPECT_EQ(e.schub[1 - i].asw, 0.0) << schalter << " " << i;
+    }
+    EXPECT_FALSE(t.d->ergebnisse[2].status & 0x4000000);
+    EXPECT_EQ(t.d->ergebnisse[2].schub[0].asw, 0.0);
+    EXPECT_EQ(t.d->ergebnis[kC21ErgSchubZ], t.d->ergebnisse[0].schub[0].asw);
+    EXPECT_EQ(t.d->ergebnis[kC21ErgSchubY], t.d->ergebnisse[1].schub[1].asw);
+  }
+  // Given stirrups are the lower bound of the required ones; the shear
+  // design belongs to a design only.
+  for (int art : {0, 1}) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->d_l = 5, t.d->art = art;
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[2] = 100, t.d->lastfaelle[0].w[9] = 300;
+    t.d->schub = 2, t.d->schub_verfahren = 13, t.d->as_schub_vorhanden = 25;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1, t.d->gruppen[k].as_min = 5;
+    EXPECT_EQ(t.Nachweis(), 0) << t.protokoll;
+    EXPECT_EQ(t.d->ergebnisse[0].schub[0].asw, art == 0 ? 25.0 : 0.0) << art;
+  }
+}
+
 }  // namespace calc_21_run_test
