@@ -22,6 +22,7 @@
 #include "tarvextr/nwpoints.h"
 #include "tarvextr/nwresult.h"
 #include "tarvextr/nwrun.h"
+#include "tarvextr/nwsect.h"
 #include "stbem/stbfr_15.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/Stbnw/stbnw2a.h"
@@ -228,6 +229,8 @@ void Install_Rc_Umgebung() {
     if (value) *value = v[0];
     return std::abs(Get_Point_Member(k));
   };
+  // A listed point's design lines go into its block of the verification list.
+  u.protocol = [](int k) -> FILE* { return Begin_NW_Protocol_Masked(k, 0x2) ? NW_Protocol_Target() : nullptr; };
   // The first failed point of the run is offered as a detail point.
   u.design_error = [](int k) {
     const float* v = Get_Point_Values(k);

@@ -241,6 +241,8 @@ TEST(Nachweisart, ConcreteDriverTakesThePointsOfTheRun) {
   const Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   ASSERT_NE(u.lastfall_result, nullptr);
   ASSERT_NE(u.design_error, nullptr);
+  ASSERT_NE(u.protocol, nullptr);
+  EXPECT_EQ(u.protocol(0), nullptr) << "no verification list open";
   double x = 0.0;
   EXPECT_EQ(u.lastfall_result(1, &x), 2) << "the section, not the end marker";
   EXPECT_EQ(x, 1.5);

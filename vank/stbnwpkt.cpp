@@ -327,8 +327,9 @@ int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int, ResultStateList*) {
   return 1;
 }
 
-int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int, ResultStateList* list) {
+int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {
   Stbnwpkt_State& s = Stbnwpkt();
+  FILE* protocol = s.umgebung.protocol ? s.umgebung.protocol(point) : nullptr;
   const DesignSection& d = Design_Section();
   Stb_Pfahlblock block{};
   block.nad = d.nad;
@@ -337,7 +338,7 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int, ResultStateList* list) {
   std::copy(d.fire_int, d.fire_int + 21, block.fire_int);
   std::copy(d.fire_real, d.fire_real + 21, block.fire_real);
   block.layout_code = d.layout_code;
-  Stb_Punkt p{&s.modul.header, s.modul.row, kStbnwpktZeile, &block, nullptr, ""};
+  Stb_Punkt p{&s.modul.header, s.modul.row, kStbnwpktZeile, &block, protocol, "  "};
   p.ac = d.area * 1e-4;
   return Run_Stb_Bemessung(nw, &p, list);
 }

@@ -51,6 +51,9 @@ struct Stb_Punkt_Umgebung {
   // point k for the run's detail-point offer (the run keeps the first).
   int (*lastfall_result)(int k, double* value) = nullptr;
   void (*design_error)(int k) = nullptr;
+  // Point k's block of the verification list when the point is listed
+  // (null: not listed); the design writes its result lines there.
+  FILE* (*protocol)(int k) = nullptr;
 };
 Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State();
 

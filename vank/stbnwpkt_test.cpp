@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,33 @@ TEST(Nachweispunkt, PileInTensionDesignedThroughTheDispatcher) {
   EXPECT_TRUE(Log::Warnings().empty());
   EXPECT_EQ(Stb_Punkt_Modul_State().section_kind, 4);
   EXPECT_EQ(Stb_Punkt_Modul_State().line_factor, 0.0) << "for one call only";
+}
+
+// A point that the verification list shows gets the design's lines in its
+// block (indented); the others write nothing.
+FILE*& Listed_Block() {
+  static FILE* f = nullptr;
+  return f;
+}
+
+TEST(Nachweispunkt, ListedPointGetsTheDesignLines) {
+  Pile pile;
+  Listed_Block() = std::tmpfile();
+  ASSERT_NE(Listed_Block(), nullptr);
+  Stb_Punkt_Umgebung_State().protocol = [](int k) -> FILE* { return k == 2 ? Listed_Block() : nullptr; };
+  for (int point : {3, 2}) {
+    States s;
+    s.Add(-1, 1000.0);
+    ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, point, s.List()), 1);
+    EXPECT_NEAR(s.values[0][0], 21.90, 0.006) << point;
+  }
+  std::rewind(Listed_Block());
+  std::string text;
+  for (int c; (c = std::fgetc(Listed_Block())) != EOF;) text += static_cast<char>(c);
+  std::fclose(Listed_Block());
+  Listed_Block() = nullptr;
+  EXPECT_NE(text.find("  Biegebemessung:  A╬\\sba╬r = 21.90 cm╬/2╬r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Biegebemessung:"), text.rfind("Biegebemessung:")) << "point 3 is not listed";
 }
 
 TEST(Nachweispunkt, GivenReinforcementCoversTheTension) {
