@@ -219,3 +219,37 @@ void Rectangle_To_Polygon(double w, double h, double xc, double yc, double* x, d
   x[3] = xc - w / 2.0;
   y[3] = yc + h / 2.0;
 }
+
+int Offset_Polygon(int n, double* x, double* y, double d) {
+  if (n < 3 || n > 50 || !x || !y) return 0;
+  double area = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    area += x[i] * y[j] - x[j] * y[i];
+  }
+  area *= 0.5;
+  if (std::fabs(area) < 1e-6) return 0;
+  const double side = area > 0 ? 1.0 : -1.0;
+  double mx[50], my[50];
+  auto same = [&](int a, int b) { return std::fabs(x[a] - x[b]) < 1e-12 && std::fabs(y[a] - y[b]) < 1e-12; };
+  for (int i = 0; i < n; ++i) {
+    int p = (i + n - 1) % n, q = (i + 1) % n;
+    for (int k = 0; k < n && same(p, i); ++k) p = (p + n - 1) % n;
+    for (int k = 0; k < n && same(q, i); ++k) q = (q + 1) % n;
+    if (same(p, i) || same(q, i)) return 0;
+    double ax = x[i] - x[p], ay = y[i] - y[p], bx = x[q] - x[i], by = y[q] - y[i];
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    ax /= la, ay /= la, bx /= lb, by /= lb;
+    // Outward normals of the two edges.
+    const double n1x = side * ay, n1y = -side * ax, n2x = side * by, n2y = -side * bx;
+    double bsx = n1x + n2x, bsy = n1y + n2y;
+    const double lbs = std::hypot(bsx, bsy);
+    if (lbs < 1e-9) return 0;
+    bsx /= lbs, bsy /= lbs;
+    const double c = bsx * n1x + bsy * n1y;
+    if (c < 1e-6) return 0;
+    mx[i] = bsx * d / c, my[i] = bsy * d / c;
+  }
+  for (int i = 0; i < n; ++i) x[i] += mx[i], y[i] += my[i];
+  return 1;
+}

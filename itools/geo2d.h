@@ -91,3 +91,10 @@ int Circle_To_Polygon(double r, double xc, double yc, int n, double* x, double* 
 // The four corners of the w × h rectangle centred at (xc, yc), counter-
 // clockwise from the lower left corner.
 void Rectangle_To_Polygon(double w, double h, double xc, double yc, double* x, double* y);
+// Widens the closed polygon of n points (at most 50) in place: every edge
+// moves outwards by d (the sign of the area tells outwards, whatever the
+// order of the points), every corner along its bisector to where the moved
+// edges meet. Repeated neighbouring points move together. 1 when moved; 0
+// and nothing changed for n above 50 or below 3, an area below 1e-6 or a
+// corner that has no bisector (a spike or a point without neighbours).
+int Offset_Polygon(int n, double* x, double* y, double d);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -205,6 +206,40 @@ TEST(Geo2dOutline, RectangleCornersCounterClockwise) {
   Rectangle_To_Polygon(4.0, 2.0, 1.0, 1.0, x, y);
   EXPECT_EQ(std::vector<double>(x, x + 4), (std::vector<double>{-1, 3, 3, -1}));
   EXPECT_EQ(std::vector<double>(y, y + 4), (std::vector<double>{0, 0, 2, 2}));
+}
+
+// A 10 × 4 rectangle widened by 1 is 12 × 6 about the same centre, in
+// either point order; a repeated corner point moves with its twin; a
+// triangle's corner moves 1/sin(θ/2) along its bisector (right-angled
+// isosceles: the 45° corners by 1/sin 22.5°). Too many points, no area and
+// a spike leave the points as they are.
+TEST(Geo2dOutline, OffsetPolygonMovesEdgesOutwards) {
+  for (int reversed : {0, 1}) {
+    std::vector<double> x{0, 10, 10, 0}, y{0, 0, 4, 4};
+    if (reversed) std::reverse(x.begin(), x.end()), std::reverse(y.begin(), y.end());
+    ASSERT_EQ(Offset_Polygon(4, x.data(), y.data(), 1.0), 1);
+    double x0, y0, x1, y1;
+    Bounding_Box(4, x.data(), y.data(), &x0, &y0, &x1, &y1);
+    EXPECT_NEAR(x0, -1, kTol);
+    EXPECT_NEAR(y0, -1, kTol);
+    EXPECT_NEAR(x1, 11, kTol);
+    EXPECT_NEAR(y1, 5, kTol);
+  }
+  std::vector<double> x{0, 10, 10, 10, 0}, y{0, 0, 0, 4, 4};
+  ASSERT_EQ(Offset_Polygon(5, x.data(), y.data(), 1.0), 1);
+  EXPECT_NEAR(x[1], 11, kTol);
+  EXPECT_NEAR(x[2], 11, kTol);
+  EXPECT_NEAR(y[2], -1, kTol);
+  double tx[] = {0, 10, 0}, ty[] = {0, 0, 10};
+  ASSERT_EQ(Offset_Polygon(3, tx, ty, 1.0), 1);
+  EXPECT_NEAR(std::hypot(tx[1] - 10, ty[1]), 1 / std::sin(kPi / 8), kTol);
+  EXPECT_NEAR(tx[0], -1, kTol);
+  std::vector<double> many(51, 0.0), flat_x{0, 5, 10}, flat_y{0, 0, 0}, spike_x{0, 10, 0, 0}, spike_y{0, 0, 0, 5};
+  EXPECT_EQ(Offset_Polygon(51, many.data(), many.data(), 1.0), 0);
+  EXPECT_EQ(Offset_Polygon(3, flat_x.data(), flat_y.data(), 1.0), 0);
+  EXPECT_EQ(flat_y[1], 0.0);
+  EXPECT_EQ(Offset_Polygon(4, spike_x.data(), spike_y.data(), 1.0), 0);
+  EXPECT_EQ(spike_x[1], 10.0);
 }
 
 }  // namespace

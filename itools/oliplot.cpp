@@ -165,6 +165,8 @@ void OliPlot_Redirect(FILE* stream) {
   Plot().stream = stream;
 }
 
+FILE* OliPlot_Current_Stream() { return oliplot_internal::Plot().stream; }
+
 void OliPlot_Restore_Stream() { Plot().stream = Plot().saved_stream; }
 
 void OliPlot_Line(double x1, double y1, double x2, double y2) {

@@ -53,6 +53,8 @@ void OliPlot_Begin_Plain(FILE* stream, double x1, double y1, double x2, double y
 void OliPlot_Redirect(FILE* stream);
 // Makes the remembered stream current again.
 void OliPlot_Restore_Stream();
+// The file the drawing commands go to now (null before any drawing).
+FILE* OliPlot_Current_Stream();
 
 // Line from (x1, y1) to (x2, y2): command 1 and a VizeZado line.
 void OliPlot_Line(double x1, double y1, double x2, double y2);

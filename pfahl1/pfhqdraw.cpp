@@ -30,6 +30,8 @@ namespace {
 constexpr double kPfhqdrawPi = 3.141592653589793;
 constexpr double kScales[] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 500, 750, 1000, 1500};
 constexpr int kInsideFillCode = 43;
+// Print colours 125, 125, 255 and 30, 30, 255 of the drawing's table.
+constexpr int kPrintFill = 5, kPrintOutline = 6;
 
 struct KeyedCopy {
   int key;
@@ -113,20 +115,20 @@ int Pfahl_Stahlquerschnitt_Check() { return g_pfhqdraw_state.check; }
 void Draw_Pfahl_Querschnitt_Screen(const PfhStahlProfil* s, double x, double y, double scale) {
   const Querschnittsbeschreibung* r = Build_Pfahl_Stahlquerschnitt(s);
   if (!r) return;
-  Steel_Drawing_Params p;
-  Init_Steel_Drawing_Params_Screen(&p);
-  p.x = x;
-  p.y = y;
+  Section_View_Params p;
+  Init_Section_View_Params(&p);
+  p.x0 = static_cast<int>(std::lround(x));
+  p.y0 = static_cast<int>(std::lround(y));
   p.scale = scale;
   p.fill_colour = Nearest_RGB_Color(125, 125, 255);
-  p.lines = 1;
-  p.outline_colour = Nearest_RGB_Color(30, 30, 255);
-  p.record = r;
+  p.line_width = 1;
+  p.line_colour = Nearest_RGB_Color(30, 30, 255);
+  p.section = r;
   p.rotation = s->turned ? 0.0 : 90.0;
-  Setup_Steel_Drawing_Colours_Screen();
+  Init_Screen_Colours();
   if (Is_Hohlprofil_Kind(s->shape_kind) && s->closed_foot)
-    Set_Steel_Drawing_Inside_Colour_Screen(Change_Colour_Lightness(p.fill_colour, 20));
-  Steel_Section_Draw_Screen(&p, 0);
+    Set_Screen_Background(Change_Colour_Lightness(p.fill_colour, 20));
+  Draw_Stahlquerschnitt(&p, 0);
 }
 
 void Get_Pfahl_Querschnitt_Abmessungen(const PfhStahlProfil* s, double* width, double* height) {
@@ -218,19 +220,19 @@ double Print_Pfahl_Querschnitt(FILE* file, const PfhStahlProfil* s, double width
   const double wx = 500 * b + 5 * m, wy = 500 * h + 5 * m;
   OliPlot_Begin_Uniform(file, -wx, -wy, wx, wy, 0.1 / m, rotation, nullptr);
   OliPlot_Set_Text_Angle(rotation);
-  Steel_Drawing_Params p;
-  Init_Steel_Drawing_Params_Print(&p);
+  Section_Print_Params p;
+  Init_Section_Print_Params(&p);
   p.x = 0.0;
   p.y = -500 * h;
-  p.scale = 0.1 / m;
-  p.fill_colour = Pack_Rgb(125, 125, 255);
-  p.outline_colour = Pack_Rgb(30, 30, 255);
-  p.lines = 1;
-  p.record = record;
-  Setup_Steel_Drawing_Colours_Print();
+  p.scale = 10 * m;  // mm of the section per cm of paper
+  p.fill_colour = kPrintFill;
+  p.outline_colour = kPrintOutline;
+  p.pen = 1;
+  p.section = record;
+  Init_Print_Colours();
   if (Is_Hohlprofil_Kind(s->shape_kind) && s->closed_foot)
-    Set_Steel_Drawing_Inside_Colour_Print(Lightened(Pack_Rgb(125, 125, 255), 15), kInsideFillCode);
-  Steel_Section_Draw_Print(&p, file, 0, 0, 0);
+    Set_Print_Background(Lightened(Pack_Rgb(125, 125, 255), 15), kInsideFillCode);
+  Print_Stahlquerschnitt(&p, file, 0, 0, 0);
   OliPlot_Arrow_Labelled(0, 0, "y", "x", 0.5, turned ? kPfhqdrawPi / 2 : kPfhqdrawPi);
   Print_To_File(file, " -1\n");
   return turned ? b * m : h * m;

@@ -72,20 +72,27 @@ TEST_F(PfahlQuerschnittTabelle, TypedProfileFromTheTable) {
   EXPECT_EQ(Pfahl_Stahlquerschnitt_Check(), 0);
   EXPECT_NEAR(r->material.fy, 235.0, 1e-9);
   EXPECT_NEAR(r->A, 14907.78, 0.01);
-  // In the protocol: the I outline of twelve corners is drawn.
+  // In the protocol: the rolled I outline with its four root fillets (44
+  // points) is drawn.
   double scale = 0;
   const std::string out = Written([&](FILE* f) { scale = Print_Pfahl_Querschnitt(f, &s, 10.0, 10.0); });
   EXPECT_GT(scale, 0.0);
-  EXPECT_NE(out.find(" 18 12 "), std::string::npos) << out;
+  EXPECT_NE(out.find(" 18 44 "), std::string::npos) << out;
 
-  // On the screen: fitted into 200 × 200 pixels (0.67 px/mm), the web runs
-  // down the middle and the room beside it stays undrawn.
+  // On the screen: fitted into 200 × 200 pixels (0.67 px/mm); not turned,
+  // the section is shown turned by a quarter about its centroid, as in the
+  // protocol: the web runs across the middle, the flanges stand at the left
+  // and right, and the room above the web stays undrawn.
   Vuk_Set_Screen_Size(300, 300);
   Draw_Querschnitt_Item(0, 0, 200, 200, &s);
   const int fill = Vuk_Colour_Rgb(Nearest_RGB_Color(125, 125, 255));
   EXPECT_EQ(Vuk_Screen_Pixel(100, 100), fill);
-  EXPECT_EQ(Vuk_Screen_Pixel(100, 5), fill);  // the top flange
-  EXPECT_NE(Vuk_Screen_Pixel(160, 100), fill);
+  EXPECT_EQ(Vuk_Screen_Pixel(5, 100), fill);  // a flange
+  EXPECT_EQ(Vuk_Screen_Pixel(160, 100), fill);
+  EXPECT_NE(Vuk_Screen_Pixel(100, 40), fill);
+  s.turned = 1;
+  Draw_Querschnitt_Item(0, 0, 200, 200, &s);
+  EXPECT_EQ(Vuk_Screen_Pixel(100, 5), fill);  // upright: the top flange
 
   std::snprintf(s.profile_name, sizeof s.profile_name, "HE300X");
   r = Build_Pfahl_Stahlquerschnitt(&s);
@@ -163,7 +170,7 @@ TEST(PfahlQuerschnittZeichnung, ItemOnTheScreen) {
   const int fill = Nearest_RGB_Color(125, 125, 255);
   PfhStahlProfil tube = Section(kPfhProfilRohr, 508, 0, 10, 0, 0);
   Draw_Querschnitt_Item(0, 0, 200, 200, &tube);
-  EXPECT_EQ(Vuk_Screen_Pixel(100, 100), Vuk_Colour_Rgb(WHITE_CI));
+  EXPECT_EQ(Vuk_Screen_Pixel(100, 100), Vuk_Colour_Rgb(GetVUKColor(-21))) << "the open foot: background";
   EXPECT_EQ(Vuk_Screen_Pixel(100, 198), Vuk_Colour_Rgb(fill));
   tube.closed_foot = 1;
   Draw_Querschnitt_Item(0, 0, 200, 200, &tube);

@@ -549,8 +549,13 @@ void pxRect(int x1, int y1, int x2, int y2) {
   if (s.bop != 3) Forget_Texts_In_Rect(cx1, cy1, cx2, cy2);
 }
 
+namespace {
+
+void Fill_Polygon_Pixels(int n, const int* x, const int* y);
+
+}  // namespace
+
 void pxFill(int n, const int* x, const int* y) {
-  Canvas_State& s = State();
   Record("pxFill", {double(n)});
   if (n < 1 || !x || !y) return;
   // The record keeps the points too, as x0, y0, x1, y1, ...
@@ -558,6 +563,70 @@ void pxFill(int n, const int* x, const int* y) {
     Record_More(x[i]);
     Record_More(y[i]);
   }
+  Fill_Polygon_Pixels(n, x, y);
+}
+
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+  Record("pxTri", {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3)});
+  const int x[] = {x1, x2, x3}, y[] = {y1, y2, y3};
+  Fill_Polygon_Pixels(3, x, y);
+}
+
+void pxCrcl(int x, int y, int r) {
+  Canvas_State& s = State();
+  Record("pxCrcl", {double(x), double(y), double(r)});
+  if (r < 0) return;
+  const uint32_t rgb = Colour_Rgb(s.colour);
+  // Midpoint circle: every pixel of the outline once per octant.
+  int px = r, py = 0, err = 1 - r;
+  while (px >= py) {
+    const int pts[8][2] = {{px, py}, {py, px}, {-py, px}, {-px, py}, {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
+    for (const auto& p : pts) Put_Pixel(x + p[0], y + p[1], rgb);
+    ++py;
+    if (err < 0) {
+      err += 2 * py + 1;
+    } else {
+      --px;
+      err += 2 * (py - px) + 1;
+    }
+  }
+}
+
+void pxArc(int rx, int ry, int cx, int cy, int xs, int ys, int xe, int ye, int mode) {
+  Canvas_State& s = State();
+  Record("pxArc", {double(rx), double(ry), double(cx), double(cy), double(xs), double(ys), double(xe), double(ye),
+                   double(mode)});
+  if (rx < 0 || ry < 0) return;
+  const double kPi = 3.141592653589793;
+  // Angles on the ellipse, counted counter-clockwise as seen (y down).
+  auto angle = [&](int x, int y) {
+    const double u = rx > 0 ? double(x - cx) / rx : 0.0, v = ry > 0 ? double(cy - y) / ry : 0.0;
+    return (u == 0.0 && v == 0.0) ? 0.0 : std::atan2(v, u);
+  };
+  const double a0 = angle(xs, ys);
+  double sweep = angle(xe, ye) - a0;
+  // Mode 1 runs counter-clockwise from the start point, any other clockwise.
+  if (mode == 1) {
+    while (sweep <= 0) sweep += 2 * kPi;
+  } else {
+    while (sweep >= 0) sweep -= 2 * kPi;
+  }
+  const int steps = std::max(8, static_cast<int>(std::fabs(sweep) * std::max(rx, ry) / 2) + 1);
+  const uint32_t rgb = Colour_Rgb(s.colour);
+  int lx = 0, ly = 0;
+  for (int i = 0; i <= steps; ++i) {
+    const double a = a0 + sweep * i / steps;
+    const int x = cx + static_cast<int>(std::lround(rx * std::cos(a)));
+    const int y = cy - static_cast<int>(std::lround(ry * std::sin(a)));
+    if (i > 0) Draw_Line_Pixels(lx, ly, x, y, rgb, false);
+    lx = x, ly = y;
+  }
+}
+
+namespace {
+
+void Fill_Polygon_Pixels(int n, const int* x, const int* y) {
+  Canvas_State& s = State();
   // Cut to the clip first (with a margin that keeps the cut edges out of
   // sight), so that far-off points cost nothing and stay in cairo's range.
   std::vector<std::pair<double, double>> poly;
@@ -590,6 +659,8 @@ void pxFill(int n, const int* x, const int* y) {
   Paint_Coverage(c, Colour_Rgb(s.colour), false, true);
   if (s.bop != 3 && !s.fill_pattern_on && m >= 3) Forget_Texts_In_Polygon(m, cx.data(), cy.data());
 }
+
+}  // namespace
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
   Canvas_State& s = State();

@@ -114,6 +114,15 @@ void pxRect(int x1, int y1, int x2, int y2);
 void pxFill(int n, const int* x, const int* y);
 // A solid line of the given width in pixels (at least 1).
 void pxTkLn(int x1, int y1, int x2, int y2, int width);
+// The filled triangle of the three points, edges included.
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
+// The one-pixel outline of the circle of radius r about (x, y).
+void pxCrcl(int x, int y, int r);
+// The outline of the ellipse with the radii rx, ry about (cx, cy) from the
+// direction of the start point to that of the end point: counter-clockwise
+// as seen for mode 1, clockwise for any other mode. The same two directions
+// draw the whole ellipse.
+void pxArc(int rx, int ry, int cx, int cy, int xs, int ys, int xe, int ye, int mode);
 // One pixel.
 void pxDot(int x, int y);
 // A 1-bit mask into the rectangle: (x2 - x1 + 1) pixels by (y2 - y1 + 1)

@@ -186,6 +186,47 @@ TEST(CanvasShapeTest, RectanglesPolygonsThickLinesDotsAndMasks) {
   EXPECT_EQ(fills[0].colour, RED_CI);
 }
 
+// Triangles, circles and elliptic arcs, checked pixel by pixel against
+// their geometry: the triangle's corners and edges are inked, a point outside
+// is not; the circle of radius 5 holds its four axis points and nothing
+// inside; an arc from the right-hand point to the top point counter-clockwise
+// inks the upper right quarter only, clockwise the other three.
+TEST(CanvasShapeTest, TrianglesCirclesAndArcs) {
+  pxFgc(RED_CI);
+  pxTri(10, 10, 30, 10, 10, 30);
+  EXPECT_EQ(Vuk_Screen_Pixel(10, 10), 0xFF0000);
+  EXPECT_EQ(Vuk_Screen_Pixel(30, 10), 0xFF0000);
+  EXPECT_EQ(Vuk_Screen_Pixel(10, 30), 0xFF0000);
+  EXPECT_EQ(Vuk_Screen_Pixel(15, 15), 0xFF0000);
+  EXPECT_EQ(Vuk_Screen_Pixel(25, 25), kBackground);
+  const std::vector<Px_Call> tri = Px_Calls_Named("pxTri");
+  ASSERT_EQ(tri.size(), 1u);
+  EXPECT_EQ(tri[0].args, (std::vector<double>{10, 10, 30, 10, 10, 30}));
+  EXPECT_TRUE(Px_Calls_Named("pxFill").empty()) << "recorded as a triangle only";
+
+  pxFgc(BLACK_CI);
+  pxCrcl(100, 100, 5);
+  for (const auto& p : {std::pair{105, 100}, {95, 100}, {100, 105}, {100, 95}, {104, 103}})
+    EXPECT_EQ(Vuk_Screen_Pixel(p.first, p.second), 0) << p.first << "," << p.second;
+  EXPECT_EQ(Inked(97, 97, 103, 103) - Inked(98, 98, 102, 102), 0) << "nothing within radius 3";
+  EXPECT_EQ(Inked(98, 98, 102, 102), 0);
+  pxCrcl(150, 100, 0);
+  EXPECT_EQ(Inked(149, 99, 151, 101), 1) << "radius 0: the centre";
+
+  pxArc(20, 10, 200, 200, 220, 200, 200, 190, 1);
+  EXPECT_EQ(Vuk_Screen_Pixel(220, 200), 0);
+  EXPECT_EQ(Vuk_Screen_Pixel(200, 190), 0);
+  EXPECT_GT(Inked(201, 189, 221, 199), 0);
+  EXPECT_EQ(Inked(178, 189, 199, 211), 0) << "the left half stays empty";
+  EXPECT_EQ(Inked(201, 201, 221, 211), 0) << "the lower right quarter too";
+  pxArc(20, 10, 300, 200, 320, 200, 300, 190, 0);
+  EXPECT_GT(Inked(278, 189, 299, 211), 0) << "clockwise: the long way round";
+  EXPECT_GT(Inked(301, 201, 321, 211), 0);
+  pxArc(8, 8, 400, 200, 408, 200, 408, 200, 1);
+  EXPECT_EQ(Vuk_Screen_Pixel(392, 200), 0) << "equal ends: the whole ellipse";
+  EXPECT_EQ(Vuk_Screen_Pixel(400, 208), 0);
+}
+
 TEST(CanvasShapeTest, FillPatternAndClip) {
   int stripes[16];
   for (int& r : stripes) r = 0x1111;

@@ -1,49 +1,120 @@
 // Drawing of a steel section description on the screen and in output-list
-// drawings: the least of the cross-section drawing that the pile's section
-// uses (the I family, rectangular hollow and round tube sections).
+// drawings: to scale, filled, with rounded rolled corners or weld triangles,
+// and on request stiffeners, web plates, dimension chains and the centroid
+// and shear-centre marks.
 //
-// The section is drawn in its own frame: across it the width, along it the
-// height, starting at the reference point (x, y) in the middle of one outer
-// edge. On the screen (pixels, y downwards) the height runs along the
-// rotation angle (90°: downwards, 0°: to the right) and the scale is pixels
-// per mm; in an output-list drawing the coordinates are those of the open
-// drawing in mm and the height runs upwards. The area is filled in the fill
-// colour, an opening in the inside colour (the background when none is
-// set), and the outline is drawn in the outline colour when the line switch
-// is on.
+// Both drawings take their colours from colour sets prepared just before
+// each drawing: the screen set (palette colours) and the print set (indices
+// into a table of 30 RGB colours that become colour commands of the output
+// list). Model lengths are mm of the section; the screen works in pixels
+// (y downwards), the print in the coordinates of the output-list graphic.
 //
-//   Steel_Drawing_Params
-//   Init_Steel_Drawing_Params_Screen, Setup_Steel_Drawing_Colours_Screen,
-//   Set_Steel_Drawing_Inside_Colour_Screen, Steel_Section_Draw_Screen
-//   Init_Steel_Drawing_Params_Print, Setup_Steel_Drawing_Colours_Print,
-//   Set_Steel_Drawing_Inside_Colour_Print, Steel_Section_Draw_Print
+//   Plate_Description, Section_View_Params, Section_Print_Params
+//   Init_Screen_Colours, Set_Screen_Background, Steel_Screen_Colours
+//   Init_Print_Colours, Set_Print_Background, Steel_Print_Colours,
+//   Get_Print_Colour_Rgb, Select_Print_Colour, Clear_Drawing_Buffer
+//   Init_Section_View_Params, Draw_Stahlquerschnitt
+//   Init_Section_Print_Params, Set_Print_Drawing_Height, Print_Stahlquerschnitt
 #pragma once
 
 #include <cstdio>
 
 #include "steel/stbeschr.h"
 
-struct Steel_Drawing_Params {
-  double x, y;           // reference point
-  double scale;          // screen: pixels per mm; print: page cm per mm (information)
-  int fill_colour;       // screen: palette colour; print: packed colour
-  int lines;             // draw the outline
-  int outline_colour;
-  const Querschnittsbeschreibung* record;
-  double rotation;  // degrees, screen only
+// A stiffener or web plate: thickness, width, length in mm (a web plate's
+// width runs along the web; its length is not read).
+struct Plate_Description {
+  double t, b, l;
 };
 
-// Defaults: origin, scale 1, no record, rotation 90°.
-void Init_Steel_Drawing_Params_Screen(Steel_Drawing_Params* params);
-// Forgets the inside colour (openings in the background colour).
-void Setup_Steel_Drawing_Colours_Screen();
-void Set_Steel_Drawing_Inside_Colour_Screen(int colour);
-// Draws the record; 1, 0 without record or for a shape it cannot draw.
-int Steel_Section_Draw_Screen(const Steel_Drawing_Params* params, int mode);
+// The screen drawing's parameters (Init_Section_View_Params: colours -1,
+// everything else 0).
+struct Section_View_Params {
+  int x0, y0;  // fit mode: top left of the rectangle; scale mode: the anchor
+  int x1, y1;  // fit mode: bottom right of the rectangle
+  double scale;  // pixels per mm; below 0.001 the drawing fits the rectangle
+  int fill_colour;  // negative: no fill
+  int line_width;
+  int line_colour;  // negative: no outline
+  int hole_colour;  // negative: the screen background
+  int mirror_y, mirror_x;
+  int axes;  // axes with "S" and "M"
+  const Querschnittsbeschreibung* section;
+  int plate_count;
+  const Plate_Description* plate;
+  double plate_weld;
+  int stiffener_count;
+  const Plate_Description* stiffener;
+  double snipe;
+  int stiffener_side;  // 0: short stiffeners stand on the bottom flange
+  double rotation;  // degrees, counter-clockwise as seen
+};
 
-void Init_Steel_Drawing_Params_Print(Steel_Drawing_Params* params);
-void Setup_Steel_Drawing_Colours_Print();
-// Packed colour and fill pattern of the openings.
-void Set_Steel_Drawing_Inside_Colour_Print(int colour, int fill_code);
-// Writes the record into the open output-list drawing; 1 or 0 as above.
-int Steel_Section_Draw_Print(const Steel_Drawing_Params* params, FILE* file, int a, int b, int c);
+// The print drawing's parameters (Init_Section_Print_Params: all 0; colour 0
+// is black, -1 switches a part off).
+struct Section_Print_Params {
+  double x, y;  // the origin of the section
+  double spare1, spare2;
+  double scale;  // model length per cm of paper; below 1e-8: own graphic
+  int fill_colour;  // print colour indices
+  int pen;
+  int outline_colour;
+  int mirror_y, mirror_x;
+  const Querschnittsbeschreibung* section;
+  int plate_count;
+  const Plate_Description* plate;
+  int plate_weld_kind;  // 2 full-thickness welds, else fillet welds
+  double plate_weld;
+  int stiffener_count;
+  const Plate_Description* stiffener;
+  double snipe;
+  int stiffener_side;
+  double rotation;  // degrees
+};
+
+// The screen colour set (palette colours) that the drawings read.
+struct Steel_Screen_Colour_Set {
+  int black, white, grey_130, background, green, grey_233;
+  int other[23];  // further colours of the set that no drawing reads
+};
+// The print colour set: the table and the cells the drawings read.
+struct Steel_Print_Colour_Set {
+  int table[30][3];  // r, g, b; negative: undefined
+  int cell[20];      // cell i holds index i
+  int black, grey_110, green, brown, grey_224, grey_233;
+  int hatch_34, hatch_59, hatch_43, hatch_26;
+  int background_colour, background_hatch;
+};
+
+void Init_Screen_Colours();
+// After Init_Screen_Colours, which would overwrite it.
+void Set_Screen_Background(int colour);
+const Steel_Screen_Colour_Set& Steel_Screen_Colours();
+void Init_Print_Colours();
+void Set_Print_Background(int colour, int hatch);
+const Steel_Print_Colour_Set& Steel_Print_Colours();
+// 1 (and black) for an index of 30 or more, a negative one or an undefined
+// entry, else 0 with the entry's components.
+int Get_Print_Colour_Rgb(unsigned index, int* r, int* g, int* b);
+// Makes a defined table entry the plot colour; nothing otherwise.
+void Select_Print_Colour(unsigned index);
+void Clear_Drawing_Buffer();
+
+Section_View_Params* Init_Section_View_Params(Section_View_Params* params);
+// Draws the section (options: 1 leg labels of parametric angles, 2 no
+// contour of holes). Nothing for a section that fails its check, a shape it
+// has no outline for, or a fit rectangle or section too small. The current
+// colour is the one found on entry.
+void Draw_Stahlquerschnitt(const Section_View_Params* params, int options);
+
+Section_Print_Params* Init_Section_Print_Params(Section_Print_Params* params);
+// The height in whole cm that a drawing in its own graphic may fill (5).
+void Set_Print_Drawing_Height(double height_cm);
+// Writes the drawing into the open graphic (scale given) or into its own
+// graphic on file with a scale of its own (scale below 1e-8). options: 1 leg
+// labels of an angle, 2 no inner outline of hollow sections; mark_mode 0
+// none, 1 axes, 2 axes without labels, 3 centroid dot (every mode above 0
+// with "S" and "M"). Returns the scale in use, or the given one when nothing
+// is drawn.
+double Print_Stahlquerschnitt(const Section_Print_Params* params, FILE* file, int options, int mark_mode,
+                              int with_dimensions);
