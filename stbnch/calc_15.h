@@ -171,14 +171,21 @@ struct Calc15_Daten {
   double gamma_s_fat, gamma_c_fat, schwingbreite_alt, schwingbreite1, schwingbreite2,
       schwingbreite_q1, schwingbreite_q2;
   // Shear.
+  // schub_winkel_modus: the construction joint is checked; schub_vmin: the
+  // lower bound v_min of V_Rd,ct applies (the driver's shear option switch).
   int schub, schub_platte, schub_art, schub_int1, schub_int2, schub_winkel_modus, schub_int3,
-      schub_option_a, schub_int4, schub_int5, schub_int6, schub_option_b;
+      schub_option_a, schub_int4, schub_int5, schub_vmin, schub_option_b;
   double schub_wert, schub_asl, schub_real1, schub_real2, schub_winkel, schub_real3, schub_real4,
       schub_real5, schub_faktor;
   int schub_flag, mindestbew_richtung;
   double schub_anteil;
+  // The joint: schub_fall its web case (1 the web); schub_variante its
+  // surface category; schub_art2 dynamic loading; schub_w1 the share of the
+  // shear force it carries; schub_w2 the normal force across it [N/mm];
+  // schub_stegbreite its width; schub_w3 its strut angle (0: the web's).
+  // schub_kreis_faktor: a circle's factor on the stirrup resistance.
   int schub_fall, schub_variante, schub_steg, schub_art2, schub_int7;
-  double schub_w1, schub_w2, schub_stegbreite, schub_real6, schub_w3;
+  double schub_w1, schub_w2, schub_stegbreite, schub_kreis_faktor, schub_w3;
   // Stresses.
   int spannung, spannung_stahl, spannung_beton, spannung_kombi1, spannung_kombi2,
       grenze_beton_absolut, grenze_stahl_absolut, spannung_erhoehung;
@@ -351,6 +358,14 @@ Querschnitt* Calc15_Build_Querschnitt(const Calc15_Daten* d, const Stbmat* m, in
 int Calc15_Brandbemessung(Calc15_Daten* d, int lagen);
 // Frees the fire results' owned arrays and zeroes their counts.
 void Calc15_Free_Brand(Calc15_Daten* d);
+
+// Web width [cm] of a circle (diameter D, outer bars at c from the edge,
+// inner radius ri, 0 for a full circle) for the shear design, from the
+// compression zone x, the resultant's distance a from the compressed edge
+// and the lever arm z: the chord at the depth that bounds the web. *sehne
+// is set when the chord at the bars had to stand in.
+double Calc15_Kreis_Stegbreite(double D, double c, double x, double a, double z, double ri,
+                               bool neue_norm, bool* sehne);
 
 // The shear design of the design rows after their bending design (the last
 // n_mindest rows are minimum rows): the shear service per row, the plate

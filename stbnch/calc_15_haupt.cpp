@@ -252,6 +252,12 @@ void Haupt_Druckzone(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, double eo, doub
     }
     if (d->typ != kC15Scheibe) e.flags |= kC15Ueberdrueckt;
   }
+  if (k.kreis) {
+    bool sehne = false;
+    e.schub_a[11] = Calc15_Kreis_Stegbreite(h, d->d_u, e.x_d * e.d_eff, e.a_d, e.z_d * e.d_eff, d->hf_o,
+                                            k.neu, &sehne);
+    if (sehne) e.flags |= kC15KreisSehne;
+  }
 }
 
 void Haupt_Zeile_Versagt(Calc15_Zeilenergebnis& e, double gamma0) {
@@ -1188,4 +1194,30 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
   if (d->brandtabelle && d->brandtabelle_art != 2) Haupt_Brandtabellen(k);
   if (d->dicht && d->dicht_verfahren == 0) Haupt_Druckzonenbereich(k);
   return ende(0);
+}
+
+double Calc15_Kreis_Stegbreite(double D, double c, double x, double a, double z, double ri,
+                               bool neue_norm, bool* sehne) {
+  *sehne = false;
+  // Chord at depth t below the compressed edge.
+  auto sehne_bei = [D](double t) {
+    t = std::clamp(t, 0.0, D);
+    return 2.0 * std::sqrt(t * (D - t));
+  };
+  double b;
+  if (x > D - c) {
+    b = sehne_bei(a);
+  } else if (x < c) {
+    const double y = z + a;
+    if (y >= c && y <= D - c) {
+      b = sehne_bei(y);
+    } else {
+      b = sehne_bei(c);
+      *sehne = true;
+    }
+  } else {
+    b = neue_norm ? std::min(sehne_bei(a), sehne_bei(z)) : sehne_bei(x);
+  }
+  if (ri > 0.001) b = std::min(b, D - 2 * ri);
+  return b;
 }

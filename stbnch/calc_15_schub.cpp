@@ -6,10 +6,11 @@
 // The row's shear block (values 1 to 43) holds the service's results in
 // this order: 1 web width given, 2 V_Rd,ct, 3 z, 4 |V_Ed|, 5 ΔF_td,
 // 6 computed stirrups, 7 required stirrups, 8 and 9 those of the flanges,
-// 10 V_Rd,max, 11 θ, 12 web width used, 13 ρl [%], 14 not used (0), 15 to 17
-// longitudinal reinforcement from shear (bottom, top, split chord), 18 fctd,
-// 19 a_d of the bending design, 20 T_Rd,max, 21 t_eff, 22 minimum stirrups,
-// 23 z of the core, 24 to 26 wall shear forces, 27 resistance of the given
+// 10 V_Rd,max, 11 θ, 12 web width used, 13 ρl [%], 14 V_Rd,max/|V_Ed|,
+// 15 to 17 longitudinal reinforcement from shear (bottom, top, split chord),
+// 18 fctd, 19 a_d of the bending design, 20 T_Rd,max, 21 t_eff, 22 the
+// joint's reinforcement (-1: the joint fails), 23 z of the core, 24 to 26
+// wall shear forces, 27 resistance of the given
 // stirrups, 28 to 30 V/T utilisations, 31 to 33 torsion stirrups, 34 to 36
 // torsion longitudinal bars, 37 and 38 the flanges' strut capacities, 39
 // and 40 their cot θ, 41 to 43 the joint (v_Edi, v_Rdi,c, v_Rdi,max);
@@ -44,7 +45,7 @@ void Schub_Ergebnis_Uebernehmen(Calc15_Zeilenergebnis& z, const Nachweis_Eingabe
       e.b,          e.v_rd_ct[0], e.z,          std::fabs(e.v_ed), e.delta_ftd,  e.asw_rechnerisch,
       e.asw[0],     e.asw[1],     e.asw[2],     e.v_rd_max,        e.theta,      breite,
       e.rho_l[0],   0.0,          0.0,          0.0,               0.0,          e.fctd,
-      z.a_d,        e.t_rd_max,   e.t_eff,      e.asw_min,         e.z_kern,     e.v_ed_wand[0],
+      z.a_d,        e.t_rd_max,   e.t_eff,      e.as_fuge,         e.z_kern,     e.v_ed_wand[0],
       e.v_ed_wand[1], e.v_ed_wand[2], 0.0,      e.ausnutzung_vt[0], e.ausnutzung_vt[1],
       e.ausnutzung_vt[2], e.asw_t[0], e.asw_t[1], e.asw_t[2],      e.asl_t[0],   e.asl_t[1],
       e.asl_t[2],   e.v_rd_ct[1], e.v_rd_ct[2], e.rho_l[1],        e.rho_l[2],   e.v_edi,
@@ -144,7 +145,8 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
     } else if (!gedehnt) {
       asl = 0;
     }
-    breite = D - 2 * d->hf_o;
+    // The bending design's chord width, else the full width of the ring.
+    breite = Schub_Wert(z, 12) >= 0.001 ? Schub_Wert(z, 12) : D - 2 * d->hf_o;
   }
 
   Nachweis_Eingabe e;
@@ -166,18 +168,32 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   e.lage_schwerpunkt = d->zs;
   e.d2 = d_o, e.d1 = d_u;
   e.alpha = d->schub_winkel > 0.001 ? d->schub_winkel : 90.0;
-  const double g = k.neu ? 1.0 : (zeile.gamma > 0.001 ? zeile.gamma : 1.75);
-  e.n_ed = g * zeile.N;
-  e.m_ed = g * zeile.M;
-  e.v_ed = g * zeile.V;
+  e.n_ed = zeile.N;
+  e.m_ed = zeile.M;
+  e.v_ed = zeile.V;
   e.v_ed_red = e.v_ed;  // no reduction near supports here
-  e.t_ed = k.platte ? 0.0 : g * zeile.Mt;
-  e.asl = asl;
+  e.t_ed = k.platte ? 0.0 : zeile.Mt;
+  // DIN 1045 (1988) works with the rows' working forces; the row's shear
+  // safety factor goes to the service in place of the chord area.
+  e.asl = k.neu ? asl : (zeile.gamma_v > 0.001 ? zeile.gamma_v : 1.75);
   e.asw_vorh = d->asw_ist;
   e.bauteilart = d->typ == kC15Platte || d->typ == kC15Schale || (d->typ == kC15Rechteck && d->schub_platte > 0) ? 1 : 0;
   e.buegelstahl = d->schub_art;
   e.mindestbuegel = Get_Calc15_Modul()->unbewehrt ? 0 : 1;
-  e.theta_vereinfacht = d->schub_winkel_modus ? 0 : d->schub_variante == 2;
+  e.theta_vorgabe = d->schub_wert;
+  e.theta_vereinfacht = d->schub_option_b;
+  e.vmin_ansetzen = d->schub_vmin;
+  e.k_kreis = d->schub_kreis_faktor;
+  e.faktor_druckspannung = d->schub_faktor;
+  // The construction joint with its own surface, share, normal force, width
+  // and strut angle.
+  e.fuge = d->schub_winkel_modus ? 1 : 0;
+  e.rauigkeit = d->schub_variante;
+  e.fuge_dynamisch = d->schub_art2;
+  e.beta_fuge = d->schub_w1;
+  e.n_fuge = d->schub_w2;
+  e.b_fuge = d->schub_stegbreite;
+  e.theta_fuge = d->schub_w3;
   (void)abstand;
   // ÖNORM B 4700 bounds the strut angle by the steel stress of the tension
   // layer under the row's forces.
@@ -191,6 +207,9 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   const int status = Calc_Querkraftbemessung(d->stbmat.neue_norm, &e);
   Schub_Ergebnis_Uebernehmen(z, e, breite);
   Schub_Wert(z, 27) = Calc_VRds_Bewehrung(&e, d->asw_ist, 0);
+  // Value 14: how far the shear force may grow before the struts fail.
+  if (e.verfahren >= 0 && k.neu && Schub_Wert(z, 10) > 0 && std::fabs(e.v_ed) >= 0.001)
+    Schub_Wert(z, 14) = Schub_Wert(z, 10) / std::fabs(e.v_ed);
   static constexpr struct {
     int bit;
     uint32_t flags, flags2;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "itools/ombu.h"
+#include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
 #include "platform/vukmsg.h"
@@ -20,11 +21,13 @@ namespace calc_15_test {
 // One engine record: a rectangle 30 × 50 cm with axis distances 5 cm,
 // C30/37 (grade index 9) and B500 under DIN 1045-1, maximum ratio 4 %, one
 // row with gamma 1.0. The engine computes fcd 0.85·30/1.5 = 17.0 and fyd
-// 500/1.15 = 434.78 itself.
+// 500/1.15 = 434.78 itself. The shear design applies v_min, as the design
+// driver's shear option switch asks for.
 struct Engine : stbnch_testing::Calc15_Rechteck {
   Engine() {
     Check_Stbmat(&d->stbmat);
     Zeilen(1);
+    d->schub_vmin = 1;
   }
 
   void Zeilen(int n) {
@@ -678,6 +681,183 @@ TEST(Calc15Berechnung, FireTablesEvaluateAndRaise) {
   EXPECT_GT(zuwachs, 0.1);
   EXPECT_NEAR(zuwachs * 10, std::round(zuwachs * 10), 1e-6);
   EXPECT_NEAR(hoch.d->as_summe, hoch.d->as_gesamt[0] + hoch.d->as_gesamt[1], 1e-9);
+}
+
+}  // namespace calc_15_test
+
+
+namespace calc_15_test {
+
+// --- Shear design: web width of circles, strut reserve, joint, old code ---
+
+TEST(Calc15Schub, CircleWebWidthByHand) {
+  // D 80, outer bars at c 7; chord(t) = 2·√(t·(D − t)).
+  struct Fall {
+    const char* was;
+    double x, a, z, ri;
+    bool neu;
+    double breite;
+    bool sehne;
+  } faelle[] = {
+      // x 75 > D − c: chord(a 30) = 2·√1500.
+      {"deep zone", 75, 30, 40, 0, true, 77.45967, false},
+      // x 5 < c, y = z + a = 60 within the bars: 2·√(60·20) = 2·√1200.
+      {"shallow zone", 5, 15, 45, 0, true, 69.28203, false},
+      // y = 70 + 5 = 75 beyond D − c: the chord at the bars, 2·√(7·73).
+      {"shallow, outside", 5, 5, 70, 0, true, 45.21062, true},
+      // c ≤ x ≤ D − c: min(2·√(12·68), 2·√(55·25)) = 2·√816.
+      {"new codes", 30, 12, 55, 0, true, 57.13143, false},
+      // The old code takes the chord at x: 2·√(30·50).
+      {"DIN 1045 (7.88)", 30, 12, 55, 0, false, 77.45967, false},
+      // A ring of inner radius 30 is at most D − 2·ri = 20 wide.
+      {"ring", 30, 12, 55, 30, false, 20, false},
+  };
+  for (const Fall& f : faelle) {
+    bool sehne = !f.sehne;
+    EXPECT_NEAR(Calc15_Kreis_Stegbreite(80, 7, f.x, f.a, f.z, f.ri, f.neu, &sehne), f.breite, 1e-5) << f.was;
+    EXPECT_EQ(sehne, f.sehne) << f.was;
+  }
+
+  // A pile section r 40 (D 80) with 32 bars at c 7 under N −200, M 300,
+  // V 200: the compression zone lies between the bars, so the shear service
+  // gets the chord at the concrete resultant (a < z), far below the
+  // diameter it took before; the safety check (modus 1) forms it as well.
+  for (int modus : {0, 1}) {
+    Engine e;
+    e.d->typ = kC15Kreis, e.d->h = 40, e.d->b = 0, e.d->d_u = 7, e.d->d_o = 0;
+    e.d->Ac = std::numbers::pi * 0.16;
+    e.d->modus = modus;
+    e.d->as_u = 37.70;
+    e.d->schub = 1, e.d->schub_art = 2;
+    e.Zeile().N = -200, e.Zeile().M = 300, e.Zeile().V = 200;
+    ASSERT_EQ(e.Run(), 0) << e.protokoll;
+    const Calc15_Zeilenergebnis& r = e.Ergebnis();
+    const double x = r.x_d * r.d_eff, a = r.a_d, z = r.z_d * r.d_eff;
+    ASSERT_GE(x, 7) << modus;
+    ASSERT_LE(x, 73) << modus;
+    ASSERT_LT(a, z) << modus;
+    const double chord_a = 2 * std::sqrt(a * (80 - a));
+    EXPECT_NEAR(r.schub_a[11], chord_a, 1e-9) << modus;
+    EXPECT_LT(r.schub_a[11], 60) << modus;
+    EXPECT_EQ(r.flags & kC15KreisSehne, 0u) << modus;
+    // Value 1: the width the service designed with (the design only).
+    if (modus == 0) EXPECT_NEAR(r.schub_a[0], chord_a, 1e-9);
+  }
+}
+
+TEST(Calc15Schub, StrutReserveJointAndVmin) {
+  // Value 14 = V_Rd,max/|V_Ed|, V_Rd,max = b·z·αc·fcd/(cot θ + tan θ) of
+  // DIN 1045-1 with αc 0.75, fcd 17 N/mm², z and θ of the block.
+  Engine e;
+  e.Zeilen(2);
+  e.d->schub = 1, e.d->schub_art = 2;
+  e.Zeile(0).M = 100, e.Zeile(0).V = 400;
+  e.Zeile(1).M = 100;  // no shear force: no reserve
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const double* w = e.Ergebnis(0).schub_a;
+  const double t = std::tan(w[10] * M_PI / 180);
+  const double v_rd_max = 300 * w[2] * 10 * 0.75 * 17 / (1 / t + t) / 1000;
+  EXPECT_NEAR(w[9], v_rd_max, 0.001 * v_rd_max);
+  EXPECT_NEAR(w[13], w[9] / 400, 1e-12);
+  EXPECT_EQ(e.Ergebnis(1).schub_a[13], 0.0);
+
+  // The joint: half the shear force through a smooth joint 20 cm wide.
+  // v_Edi = 0.5·400 000/(10·z) N/mm; v_Rdi,ct = 0.042·βct·∛fck·b = 0.042·
+  // 1.4·∛30·200 = 36.541 N/mm; a_s = 10·(v_Edi − v_Rdi,ct)/(1.2·μ·fyd)
+  // with μ 0.6. In the web (case 1) the stirrups must carry the joint's
+  // bars too.
+  for (int fall : {0, 1}) {
+    Engine j;
+    j.d->schub = 1, j.d->schub_art = 2;
+    j.d->schub_winkel_modus = 1, j.d->schub_fall = fall;
+    j.d->schub_variante = 2, j.d->schub_w1 = 0.5, j.d->schub_stegbreite = 20;
+    j.Zeile().M = 100, j.Zeile().V = 400;
+    ASSERT_EQ(j.Run(), 0) << j.protokoll;
+    const Calc15_Zeilenergebnis& r = j.Ergebnis();
+    const double v_edi = 0.5 * 400000 / (10 * r.schub_a[2]);
+    const double v_rdi = 0.042 * 1.4 * std::cbrt(30.0) * 200;
+    const double as_fuge = 10 * (v_edi - v_rdi) / (1.2 * 0.6 * 500 / 1.15);
+    EXPECT_NEAR(r.schub_b[21], v_edi, 1e-6) << fall;   // value 41
+    EXPECT_NEAR(r.schub_b[22], v_rdi, 1e-3) << fall;   // value 42
+    EXPECT_NEAR(r.schub_b[2], as_fuge, 1e-3) << fall;  // value 22
+    EXPECT_NEAR(j.d->schub_max_e, as_fuge, 1e-3) << fall;
+    ASSERT_GT(as_fuge, r.schub_a[6]) << fall;
+    EXPECT_NEAR(j.d->asw_erf, fall == 1 ? as_fuge : r.schub_a[6], 1e-3) << fall;
+  }
+
+  // v_min of DIN 1045-1, 0.0525/γc·√(κ³·fck), κ = 2 for d 190 mm: the slab's
+  // V_Rd,ct is at least 0.5422·1000·190 N = 103.02 kN only when the
+  // driver's switch asks for it.
+  for (int vmin : {1, 0}) {
+    Engine p;
+    p.d->typ = kC15Platte, p.d->b = 100, p.d->h = 22, p.d->d_u = p.d->d_o = 3;
+    p.d->d_u2 = p.d->d_o2 = 4, p.d->Ac = 0.22;
+    p.d->schub = 1, p.d->schub_art = 2, p.d->schub_vmin = vmin;
+    Calc15_Alloc_Plattenzeilen(&p.d->bemessung.plattenzeilen, 1);
+    p.d->bemessung.anz_plattenzeilen = 1;
+    p.d->bemessung.plattenzeilen[0].gamma = 1;
+    p.d->bemessung.plattenzeilen[0].mx = 30;
+    p.d->bemessung.plattenzeilen[0].qx = 20;
+    ASSERT_EQ(p.Run(), 0) << p.protokoll;
+    ASSERT_NEAR(p.Ergebnis(0).d_eff, 19, 1e-9);
+    const double v_min = 0.0525 / 1.5 * std::sqrt(8 * 30.0) * 1000 * 190 / 1000;
+    if (vmin) {
+      EXPECT_NEAR(p.Ergebnis(0).schub_a[1], v_min, 0.01);
+      EXPECT_TRUE(p.Ergebnis(0).flags2 & 0x40);
+    } else {
+      EXPECT_LT(p.Ergebnis(0).schub_a[1], v_min - 10);
+    }
+  }
+}
+
+// DIN 1045 (7.88), B 35, BSt 500 S.
+struct Din88 : stbnch_testing::Calc15_Rechteck {
+  Din88() {
+    Stbmat& m = d->stbmat;
+    m.neue_norm = 0;
+    m.beton[0].guete = 2, m.beton[0].fck = 35;
+    m.bewehrung[0].art = 2;
+    Calc_Stbmat_Werte(&m, 0);
+  }
+  Calc15_Zeilenergebnis& Ergebnis(int i = 0) { return d->zeilenergebnisse[i]; }
+};
+
+TEST(Calc15Schub, OldCodeWorkingForcesAndShearRanges) {
+  // A beam row V 100 kN (working force, shear factor 1.75 by default):
+  // τ0 = V/(b·z) = 100/(30·z) kN/cm² with z of the block, shear range 1.
+  {
+    Din88 e;
+    Calc15_Alloc_Zeilen(&e.d->bemessung.zeilen, 1);
+    Calc15_Alloc_Zeilenergebnisse(&e.d->zeilenergebnisse, 1);
+    e.d->bemessung.anz_zeilen = 1;
+    e.d->schub = 1, e.d->schub_art = 2;
+    e.d->bemessung.zeilen[0].M = 100, e.d->bemessung.zeilen[0].V = 100;
+    ASSERT_EQ(e.Run(), 0) << e.protokoll;
+    const double* w = e.Ergebnis().schub_a;
+    EXPECT_NEAR(w[2], e.Ergebnis().z_d * e.Ergebnis().d_eff, 1e-9);
+    EXPECT_NEAR(w[1], 100 / (30 * w[2]) * 10, 1e-9);  // value 2: τ0 [MN/m²]
+    EXPECT_NEAR(w[3], 100, 1e-9);
+    EXPECT_EQ(e.Ergebnis().schub_int[0], 1);
+    EXPECT_EQ(w[13], 0.0);  // no strut reserve under the old code
+  }
+  // A shell row: direction 1 under nx 150 alone (no compression zone:
+  // flag 0x8000) with V 60, direction 2 under my 30 with V 20. The rows
+  // with a compression zone govern the plate row under the old code, so
+  // every row gets |V| 20; without the membrane force all rows have one
+  // and the larger shear force governs.
+  for (double nx : {150.0, 0.0}) {
+    Din88 e;
+    e.d->typ = kC15Schale, e.d->b = 100, e.d->h = 20, e.d->d_u = e.d->d_o = 3;
+    e.d->d_u2 = e.d->d_o2 = 3, e.d->Ac = 0.2, e.d->transformation = 2, e.d->alpha12 = 90;
+    e.d->schub = 1, e.d->schub_art = 2;
+    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+    e.d->bemessung.anz_plattenzeilen = 1;
+    Calc15_Plattenzeile& p = e.d->bemessung.plattenzeilen[0];
+    p.gamma = 1.75, p.nx = nx, p.mx = nx > 0 ? 0 : 30, p.my = 30, p.qx = 60, p.qy = 20;
+    ASSERT_EQ(e.Run(), 0) << e.protokoll;
+    ASSERT_EQ(e.d->bemessung.anz_zeilen, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(e.Ergebnis(i).schub_a[3], nx > 0 ? 20 : 60, 1e-9) << nx << " " << i;
+  }
 }
 
 }  // namespace calc_15_test
