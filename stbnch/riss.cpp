@@ -53,25 +53,7 @@ constexpr Feld kSr{&Riss_Eingabe::sr_max_unten, &Riss_Eingabe::sr_max_oben};
 constexpr Feld kAct{&Riss_Eingabe::act_unten, &Riss_Eingabe::act_oben};
 constexpr Feld kWk{&Riss_Eingabe::wk_unten, &Riss_Eingabe::wk_oben};
 
-// Working values of one call.
-struct Riss {
-  Riss_Eingabe* r = nullptr;
-  const Stbmat* m = nullptr;
-  int fam = 1;
-  int typ = 0;  // 5, 6, 7 as 0
-  bool kreis = false;
-  double A = 0, I = 0, z_s = 0, b = 0, h_ges = 0, d_eq = 0;
-  double fc = 0, ecm = 0, fctm = 0, es[2] = {0, 0}, fy[2] = {0, 0};
-  int zeile = -1;
-  bool glas = false;
-  double ds_vorh[2] = {0, 0}, k2[2] = {0.4, 0.4}, ac_eff[2] = {0, 0};
-  double kc = 1.0;  // circles 2.2 in tension, 2.0 in bending
-  double eps_o = 0, eps_u = 0;
-  double dAs = nachweis_internal::kFlaechenschritt;
-  int n_innen = 0;
-  bool empfohlen = true;  // EN 1992 recommended values
-  double k3 = 0, k4 = 0;
-};
+using Riss = Riss_Arbeitsdaten;
 
 enum class Regel { Weiter, Neu, Ende };
 
@@ -742,8 +724,19 @@ double Get_Nennfestigkeit_Riss(const Stbmat* m, int familie, int verfahren) {
   return b.fck;
 }
 
+Riss_Arbeitsdaten* Clear_Riss_Arbeitsdaten(Riss_Arbeitsdaten* w) {
+  if (w) std::memset(static_cast<void*>(w), 0, sizeof *w);
+  return w;
+}
+
 int Calc_Rissnachweis(int /*norm_flag*/, Riss_Eingabe* r) {
   Riss s;
+  Clear_Riss_Arbeitsdaten(&s);
+  // The start values the rules rely on until they set their own.
+  s.fam = 1, s.zeile = -1;
+  s.k2[0] = s.k2[1] = 0.4, s.kc = 1.0;
+  s.dAs = nachweis_internal::kFlaechenschritt;
+  s.empfohlen = true;
   s.r = r;
   s.m = r->material;
   if (!s.m || !s.m->beton || s.m->n_beton < 1 || !s.m->bewehrung || s.m->n_bewehrung < 1) {

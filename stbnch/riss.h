@@ -11,6 +11,7 @@
 // Units: cm, cm², kN, kNm, N/mm²; bar diameters and crack widths in mm.
 //
 //   Riss_Eingabe, Clear_Riss_Eingabe, Calc_Rissnachweis
+//   Riss_Arbeitsdaten, Clear_Riss_Arbeitsdaten  the check's working record
 //   Mindestbewehrung_Eingabe, Clear_Mindestbewehrung_Eingabe,
 //   Calc_Mindestbewehrung_Zwang
 //   Get_Normfamilie, Get_Nennfestigkeit_Riss
@@ -95,6 +96,10 @@ struct Mindestbewehrung_Eingabe {
 
 // Every field 0 except bemessen 1 (the raise switch); returns r.
 Riss_Eingabe* Clear_Riss_Eingabe(Riss_Eingabe* r);
+// The crack check's own working record (stbnch/riss_internal.h): every
+// field 0, every pointer null; returns w.
+struct Riss_Arbeitsdaten;
+Riss_Arbeitsdaten* Clear_Riss_Arbeitsdaten(Riss_Arbeitsdaten* w);
 // Every field 0 (also the result pointers).
 void Clear_Mindestbewehrung_Eingabe(Mindestbewehrung_Eingabe* e);
 

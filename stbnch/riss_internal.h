@@ -4,6 +4,27 @@
 
 #include "stbnch/riss.h"
 
+// Working values of one crack check, cleared by Clear_Riss_Arbeitsdaten
+// before the check sets its start values.
+struct Riss_Arbeitsdaten {
+  Riss_Eingabe* r;
+  const Stbmat* m;
+  int fam;
+  int typ;  // 5, 6, 7 as 0
+  bool kreis;
+  double A, I, z_s, b, h_ges, d_eq;
+  double fc, ecm, fctm, es[2], fy[2];
+  int zeile;
+  bool glas;
+  double ds_vorh[2], k2[2], ac_eff[2];
+  double kc;  // circles 2.2 in tension, 2.0 in bending
+  double eps_o, eps_u;
+  double dAs;
+  int n_innen;
+  bool empfohlen;  // EN 1992 recommended values
+  double k3, k4;
+};
+
 namespace riss_internal {
 
 // kt, β2 by load duration; β1, k1, a, b by bond.

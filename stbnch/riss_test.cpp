@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "nad/normflag.h"
+#include "stbnch/riss_internal.h"
 #include "stbnch/testing/stbmat_fixtures.h"
 
 namespace riss_test {
@@ -157,6 +159,22 @@ TEST(Riss, NothingToCheck) {
   Calc_Rissnachweis(1, &r);
   EXPECT_NEAR(r.as_unten, 0.1, 1e-12);
   EXPECT_NEAR(r.as_oben, 0.1, 1e-12);
+}
+
+// The working record of one check, reset before the next: nothing of the
+// earlier values stays, every pointer is null.
+TEST(Riss, WorkingRecordIsClearedCompletely) {
+  Material mat;
+  Riss_Eingabe r = Platte(&mat.m, 4, 10);
+  Riss_Arbeitsdaten w;
+  std::memset(static_cast<void*>(&w), 0x5A, sizeof w);
+  w.r = &r, w.m = &mat.m, w.kc = 2.2, w.k2[1] = 0.4, w.empfohlen = true;
+  EXPECT_EQ(Clear_Riss_Arbeitsdaten(&w), &w);
+  const unsigned char null[sizeof w] = {};
+  EXPECT_EQ(std::memcmp(&w, null, sizeof w), 0);
+  EXPECT_EQ(w.r, nullptr);
+  EXPECT_EQ(w.kc, 0.0);
+  EXPECT_EQ(Clear_Riss_Arbeitsdaten(nullptr), nullptr);
 }
 
 // A circle R 50 cm designed from no bars: the outer ring grows in steps of
