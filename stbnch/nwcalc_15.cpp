@@ -152,6 +152,13 @@ int Calc15_Riss(Calc15_Daten* d, Calc15_Zeilenliste* liste, int a, int anz_lagen
   r.kurzfristige_last = d->riss_lastdauer;
   r.bemessen = d->riss_erhoehung;
   r.mindestzugfestigkeit = d->riss_min_fct;
+  r.langsam_erhaertend = d->riss_option;
+  // Slabs take their depth, beams the smaller side for the size factor.
+  r.heff_nulllinie = Nw_Platte(d->typ) || (d->typ == kC15Rechteck && d->b > 4 * d->h) ? 1 : 0;
+  // Factors on the tensile strength: first cracking (restraint) and the
+  // crack width; the check has no strength without them.
+  r.k_zt = d->riss_fct_faktor < 0.001 ? 1.0 : d->riss_fct_faktor;
+  r.k_zt0 = d->riss_faktor_b < 0.001 ? r.k_zt : d->riss_faktor_b;
   r.wk_unten = r.wk_oben = d->wk;
 
   const bool mindest = d->riss_mindestbew < 2 && d->riss_verfahren > 0;

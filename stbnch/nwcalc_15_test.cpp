@@ -231,3 +231,37 @@ TEST(Calc15Folge, ServiceabilityOnlyStartsFromTheGivenReinforcement) {
 }
 
 }  // namespace nwcalc_15_test
+namespace nwcalc_15_test {
+
+// Minimum reinforcement for crack control from the cracking force Ac·fct
+// (modus 4, nothing given), DIN 1045-1 with the limit diameter 12 mm and
+// wk 0.3 mm. The force stretches the whole 30 × 50 section (σ at mid-depth
+// fct: kc = 0.4·(1 + 1.5) = 1), k = 0.8 by the smaller side 30 cm, Act =
+// b·h/2 = 750 cm², ds = 12·3.0/fct; As = kc·k·fct·Act·√(ds/(18·Es·wk)):
+// fct 2.89647: 0.8·2.89647·750·√(12.4289/1 080 000) = 5.8956 cm² per
+// layer; with the factor 0.5 on fct (1.44823): 4.1688 cm².
+TEST(Calc15Riss, MinimumReinforcementFromTheCrackingForce) {
+  struct Fall {
+    double faktor, as;
+  } faelle[] = {{0, 5.8956}, {0.5, 4.1688}};
+  for (const Fall& f : faelle) {
+    Kernel k;
+    k.d->modus = 4;
+    k.d->riss = 2, k.d->riss_verfahren = 1, k.d->riss_mindestbew = 1, k.d->riss_begrenzung = 0;
+    k.d->riss_fct_faktor = f.faktor;
+    k.d->wk = k.d->wk_vorgabe = 0.3;
+    k.d->ds1 = k.d->ds2 = 12;
+    Kernel::Zeilen(&k.d->bemessung, {{0, 10}});
+    Calc15_Alloc_Zeilenergebnisse(&k.d->zeilenergebnisse, 1);
+    ASSERT_EQ(k.Run(), 0) << f.faktor << k.protokoll;
+    EXPECT_NEAR(k.d->riss_mindest_w2, 2.89647 * (f.faktor > 0 ? f.faktor : 1), 1e-5) << f.faktor;
+    EXPECT_NEAR(k.d->riss_mindest_w1, 0.8, 1e-12) << f.faktor;
+    for (int l = 0; l < 2; ++l) {
+      EXPECT_NEAR(k.d->riss_as_min[l], f.as, 1e-4) << f.faktor << " " << l;
+      EXPECT_NEAR(k.d->as_riss[l], f.as, 1e-4) << f.faktor << " " << l;
+      EXPECT_NEAR(k.d->as_gesamt[l], f.as, 1e-4) << f.faktor << " " << l;
+    }
+  }
+}
+
+}  // namespace nwcalc_15_test

@@ -295,9 +295,10 @@ int Calc_Mindestbewehrung_Zwang(Mindestbewehrung_Eingabe* e) {
       Position& p = pos[i];
       if (p.ds < 0.001) continue;
       if (teiler_fehlt(p, fct) || teiler_fehlt(p, p.es * p.wk)) continue;
-      if (!zentrisch || p.sigma_n < fct) {
-        if (teiler_fehlt(p, fct - p.sigma_n)) continue;
-      }
+      // fct − σN divides only while the force leaves part of the section
+      // without tension; a force at or above the cracking force stretches
+      // all of it.
+      if (p.sigma_n < fct && teiler_fehlt(p, fct - p.sigma_n)) continue;
       double t;
       Zugzone(e, i, fct, p, &t);
       p.berechnet = true;
