@@ -544,6 +544,29 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
     Haupt_Zeile_Bemessen(k, i, gamma0, psi, dN, dM, zentrisch, true);
     e.flags &= ~kC15Mindest;
     std::copy(bem, bem + 4, d->as_bem);
+  } else if (!k.neu && !zweiter_durchgang && (e.flags & kC15Mindest) && e.eps_rand_min < 0 && d->schub) {
+    // With a compressed edge the row keeps its areas, but the shear design
+    // works with the strain state of the section without the minimum.
+    const Calc15_Zeilenergebnis erste = e;
+    double bem[4];
+    std::copy(d->as_bem, d->as_bem + 4, bem);
+    e.flags = 0;
+    e.flags2 = 0;
+    k.q->mindestbewehrung_prozent = 0;
+    Haupt_Zeile_Bemessen(k, i, gamma0, psi, dN, dM, zentrisch, true);
+    const Calc15_Zeilenergebnis zweite = e;
+    e = erste;
+    std::copy(bem, bem + 4, d->as_bem);
+    if (!(zweite.flags & kC15Versagt)) {
+      e.lage = zweite.lage;
+      e.eps_rand_min = zweite.eps_rand_min, e.eps_rand_max = zweite.eps_rand_max;
+      e.eps_s_max = zweite.eps_s_max, e.eps_s_min = zweite.eps_s_min;
+      e.a_d = zweite.a_d, e.d_eff = zweite.d_eff, e.x_d = zweite.x_d, e.z_d = zweite.z_d;
+      e.schub_a[11] = zweite.schub_a[11];
+      constexpr uint32_t kZone = kC15Ueberdrueckt | kC15KreisSehne;
+      e.flags = (e.flags & ~kZone) | (zweite.flags & (kZone | kC15Druckglied | kC15Zugglied));
+      e.flags2 |= zweite.flags2 & kC15DruckgliedWeit;
+    }
   }
 }
 

@@ -861,3 +861,42 @@ TEST(Calc15Schub, OldCodeWorkingForcesAndShearRanges) {
 }
 
 }  // namespace calc_15_test
+namespace calc_15_test {
+
+// DIN 1045 (7.88) with a minimum ratio of 0.8 %: a beam row M 50 raised to
+// the minimum (flag 0x4) keeps its raised area, but with shear on its
+// compression zone and strains are those of the design without the
+// minimum, which the shear design then uses; without shear it keeps those
+// of the raised section.
+TEST(Calc15Schub, OldCodeShearSeesTheSectionWithoutTheMinimum) {
+  auto lauf = [](bool schub, double rho_min, Calc15_Zeilenergebnis* r, double* as_bem) {
+    Din88 e;
+    Calc15_Alloc_Zeilen(&e.d->bemessung.zeilen, 1);
+    Calc15_Alloc_Zeilenergebnisse(&e.d->zeilenergebnisse, 1);
+    e.d->bemessung.anz_zeilen = 1;
+    e.d->schub = schub, e.d->schub_art = 2;
+    e.d->mindestbew_alt = 1, e.d->mindestbew = rho_min;
+    e.d->bemessung.zeilen[0].M = 50, e.d->bemessung.zeilen[0].V = 50;
+    ASSERT_EQ(e.Run(), 0) << e.protokoll;
+    *r = e.Ergebnis();
+    *as_bem = e.d->as_bem[0];
+  };
+  Calc15_Zeilenergebnis ohne, mit_schub, ohne_schub;
+  double bem_ohne, bem_schub, bem_ohne_schub;
+  lauf(true, 0, &ohne, &bem_ohne);
+  lauf(true, 0.8, &mit_schub, &bem_schub);
+  lauf(false, 0.8, &ohne_schub, &bem_ohne_schub);
+  ASSERT_GT(ohne_schub.as_1, ohne.as_1 + 0.1);
+  EXPECT_TRUE(mit_schub.flags & kC15Mindest);
+  EXPECT_EQ(mit_schub.as_1, ohne_schub.as_1);
+  EXPECT_EQ(bem_schub, bem_ohne_schub);
+  EXPECT_EQ(mit_schub.x_d, ohne.x_d);
+  EXPECT_EQ(mit_schub.z_d, ohne.z_d);
+  EXPECT_EQ(mit_schub.eps_rand_min, ohne.eps_rand_min);
+  EXPECT_EQ(mit_schub.eps_s_max, ohne.eps_s_max);
+  EXPECT_GT(ohne_schub.x_d, ohne.x_d + 0.001);
+  // The shear design ran on the lever arm without the minimum.
+  EXPECT_NEAR(mit_schub.schub_a[2], ohne.z_d * ohne.d_eff, 1e-9);
+}
+
+}  // namespace calc_15_test
