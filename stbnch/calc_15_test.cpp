@@ -223,6 +223,16 @@ TEST(Calc15Treiber, RefusalsAndCorrections) {
     EXPECT_EQ(e.d->as_summe, -1.0);
   }
   {
+    // A refused run drops the trailing rows that carry nothing.
+    Engine e;
+    e.Zeilen(4);
+    e.d->d_o = e.d->d_u = 0;
+    e.Zeile(0).M = 100, e.Zeile(2).V = 0;
+    e.Zeile(1).Mt = 5;
+    EXPECT_EQ(e.Run(), 1);
+    EXPECT_EQ(e.d->bemessung.anz_zeilen, 2);
+  }
+  {
     Engine e;
     e.d->modus = 4;
     e.d->dicht = 2, e.d->dicht_verfahren = 2;
@@ -741,7 +751,9 @@ TEST(Calc15Schub, CircleWebWidthByHand) {
     EXPECT_LT(r.schub_a[11], 60) << modus;
     EXPECT_EQ(r.flags & kC15KreisSehne, 0u) << modus;
     // Value 1: the width the service designed with (the design only).
-    if (modus == 0) EXPECT_NEAR(r.schub_a[0], chord_a, 1e-9);
+    if (modus == 0) {
+      EXPECT_NEAR(r.schub_a[0], chord_a, 1e-9);
+    }
   }
 }
 
