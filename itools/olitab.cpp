@@ -159,7 +159,7 @@ std::string Value_Field(double value, double factor, int w, int decimals, const 
 }
 
 // A text cell: two blanks and the text left-aligned in w - 1 visible
-// characters, cut to w - 1 bytes.
+// characters, cut to as many.
 std::string Text_Cell(const char* text, size_t limit, int w) {
   size_t field = static_cast<size_t>(std::max(w - 1, 0));
   std::string t;
@@ -167,10 +167,12 @@ std::string Text_Cell(const char* text, size_t limit, int w) {
     size_t len = strnlen(text, std::min(limit, static_cast<size_t>(kMaxCellText)));
     t = len >= static_cast<size_t>(kMaxCellText) ? "?????" : std::string(text, len);
   }
-  if (t.size() > field) t.resize(field);
-  int hidden = static_cast<int>(t.size()) - MT_String_Length(t.c_str());
-  t.append(field - t.size(), ' ');
-  if (hidden > 0) t.append(static_cast<size_t>(hidden), ' ');
+  // Cut to the field's visible width: format codes take no room, so a
+  // text with codes keeps the characters they hide.
+  while (!t.empty() && MT_String_Length(t.c_str()) > static_cast<int>(field)) t.pop_back();
+  if (!t.empty() && static_cast<unsigned char>(t.back()) == 0xCE) t.pop_back();
+  // Blanks up to the field's visible width (codes hide their characters).
+  t.append(field - static_cast<size_t>(MT_String_Length(t.c_str())), ' ');
   return "  " + t;
 }
 

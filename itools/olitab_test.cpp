@@ -198,13 +198,14 @@ TEST(OliTabelleTest, CellKinds) {
   std::string out = Written([&](FILE* f) {
     OliTabelle(f, 4, 2, cols.at, nullptr, nullptr, 0, 0x085, nullptr, nullptr, 0, nullptr);
   });
-  // Text: two blanks and the text in w - 1 = 5 bytes; "Kies╬" keeps a cut
-  // code byte that hides one character, so one blank is added. Char at
+  // Text: two blanks and the text in w - 1 = 5 visible characters: the
+  // code of "Kies╬bX" takes no room, so the text stays whole (a cut after
+  // 5 bytes would leave a code byte that eats the next character). Char at
   // w/2. Bars right-aligned in w + 1 = 25 visible (7 and 16 shown). A zero
   // area in cm² is a dash at w/2.
   const std::string row0 = "  Sand   x " + std::string(18, ' ') + " ╬b╬u4 \x8C 20╬r" + "    -  ";
   const std::string row1 =
-      "  Kies╬   y " + std::string(9, ' ') + " ╬b╬u2 \x8C 25 2er Bnd.╬r" + "   12.5";
+      "  Kies╬bX  y " + std::string(9, ' ') + " ╬b╬u2 \x8C 25 2er Bnd.╬r" + "   12.5";
   EXPECT_EQ(Body(out, 5), (std::vector<std::string>{row0, row1})) << out;
 }
 
