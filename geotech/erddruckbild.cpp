@@ -626,10 +626,13 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
       st = seg.ev_oben;
       sb = seg.ev_unten;
     }
-    c.t1 = Interpolate(seg.z_oben, seg.z_unten, rt, rb, c.zt) * f;
-    c.b1 = Interpolate(seg.z_oben, seg.z_unten, rt, rb, c.zb) * f;
-    c.t2 = Interpolate(seg.z_oben, seg.z_unten, st, sb, c.zt) * f;
-    c.b2 = Interpolate(seg.z_oben, seg.z_unten, st, sb, c.zb) * f;
+    // Only an end the window moved is interpolated: a segment of zero
+    // thickness (a jump) keeps both of its values.
+    const bool top_moved = c.zt != seg.z_oben, bottom_moved = c.zb != seg.z_unten;
+    c.t1 = (top_moved ? Interpolate(seg.z_oben, seg.z_unten, rt, rb, c.zt) : rt) * f;
+    c.b1 = (bottom_moved ? Interpolate(seg.z_oben, seg.z_unten, rt, rb, c.zb) : rb) * f;
+    c.t2 = (top_moved ? Interpolate(seg.z_oben, seg.z_unten, st, sb, c.zt) : st) * f;
+    c.b2 = (bottom_moved ? Interpolate(seg.z_oben, seg.z_unten, st, sb, c.zb) : sb) * f;
 
     // Sign regions of the first pair along the drawn depth.
     Region& cur = regions.back();
