@@ -202,8 +202,9 @@ void Store_Single(int number, const Nachweis* v, int key, const Nw_Result* r) {
   Turn_Node(node, 0);
 }
 
-// An envelope: per point the MAX of every value, then its MIN, then the
-// kind's own envelope values.
+// An envelope: per point the MIN of every value, then its MAX (the order
+// of the library's envelope blocks, which the pile's output reads), then
+// the kind's own envelope values.
 void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) {
   if (!r || !r->holds_values || r->envelope < 0) return;
   const Seite* s = Nwtreiber_State().seite;
@@ -219,8 +220,8 @@ void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) 
     const double* min = Get_Extremal_Min_Rows(&env, i);
     double* to = node->row_values + static_cast<long>(i) * node->layer_stride;
     for (int k = 0; k < s->n && k < n; ++k) {
-      to[k] = max ? max[k * n + k] : 0.0;
-      to[s->n + k] = min ? min[k * n + k] : 0.0;
+      to[k] = min ? min[k * n + k] : 0.0;
+      to[s->n + k] = max ? max[k * n + k] : 0.0;
     }
     if (own_env.data)
       for (size_t j = 0; j < own.size(); ++j) to[2 * s->n + static_cast<long>(j)] = Own_Envelope_Value(own_env, i, own[j]);
@@ -773,8 +774,8 @@ void Turn_Achs_Werte(double* v, int n, int envelope) {
       v[b] = old_a;
       continue;
     }
-    double* max = v;
-    double* min = v + n;
+    double* min = v;
+    double* max = v + n;
     const double max_a = max[a], min_a = min[a];
     max[a] = -min[b];
     min[a] = -max[b];

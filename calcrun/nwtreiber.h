@@ -83,7 +83,7 @@ void Add_Feuerwiderstandsklassen(int kind, int slot);
 
 // The axis values of a point in the axes of a steel profile whose axes the
 // run exchanged (Profil_Achsen_Getauscht): Q┴ and QË, M┴ and MË exchanged,
-// the new Q┴ and M┴ negated. An envelope (n MAX values, then n MIN values)
+// the new Q┴ and M┴ negated. An envelope (n MIN values, then n MAX values)
 // stays one: a negated value takes the other bound. The axis run turns the
 // nodes it stores so.
 void Turn_Achs_Werte(double* values, int n, int envelope);

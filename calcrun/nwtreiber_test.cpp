@@ -26,11 +26,11 @@ TEST(AxisSwap, ExchangesTheShearsAndMomentsOfTheProfile) {
     EXPECT_EQ(single[static_cast<size_t>(k)], expected) << k;
   }
 
-  // MAX block, then MIN block: Q┴ in [-2, 5], QË in [-3, 7], M┴ in [-20,
+  // MIN block, then MAX block: Q┴ in [-2, 5], QË in [-3, 7], M┴ in [-20,
   // 40], MË in [-10, 30].
   std::vector<double> env(84, 0.0);
-  double* max = env.data();
-  double* min = env.data() + 42;
+  double* min = env.data();
+  double* max = env.data() + 42;
   max[8] = 5, min[8] = -2, max[9] = 7, min[9] = -3;
   max[11] = 40, min[11] = -20, max[12] = 30, min[12] = -10;
   max[7] = 100, min[7] = -50;

@@ -60,6 +60,8 @@ int Search(Extreme how, int key, int c, int c2, double* value, double* value2, d
            int* count, int** points) {
   const ResultNode* node = Find_Node(1, key * 100 + 15);
   if (!node || (node->rows > 0 && !node->row_values)) return 1;
+  // A component the node does not hold has no extreme (not a zero one).
+  if (c < 0 || c >= node->layers || c2 >= node->layers) return 1;
   const int n_points = Points_Of(node);
   const double start = how == Extreme::kMin ? 1e100 : how == Extreme::kMax ? -1e100 : 0.0;
   double best = start, first = 0.0, second = 0.0;

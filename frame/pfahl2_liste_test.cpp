@@ -18,10 +18,11 @@ using frame_testing::Started_Program;
 using testing_files::Read_All;
 using testing_files::Write_All;
 
-std::string Example() {
+std::string Source_File(const std::string& name) {
   const char* dir = std::getenv("MORA_SOURCE_DIR");
-  return Read_All(std::string(dir ? dir : "..") + "/examples/Pfahl2-.INP");
+  return Read_All(std::string(dir ? dir : "..") + "/" + name);
 }
+std::string Example() { return Source_File("examples/Pfahl2-.INP"); }
 
 // Position of text in list, npos when missing; each search starts behind the
 // last found text so the order is checked too.
@@ -36,9 +37,13 @@ struct In_Order {
   }
 };
 
+// The program's set-up as the example has it: the verification types lie
+// beside the program, so the verification management generates the
+// collectives of the pile's rule groups (no writer stands in for it).
 TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   Started_Program program;
   ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
+  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
   Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
   ASSERT_EQ(Load_Input_Document(), 1);
   ASSERT_NE(Run_Calculation(), 0);
@@ -60,15 +65,64 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_TRUE(o.Next("11.36"));
   EXPECT_TRUE(o.Next("Charakteristischer Erdwiderstand"));
   EXPECT_TRUE(o.Next("Axialer Pfahlwiderstand aus Erfahrungswerten"));
-  // The design chapters follow once the run forms the collectives of the
-  // verification sets; the list's frame writes them from hand-made sets
-  // (pfahl1/pfh_liste_test.cpp).
+  EXPECT_TRUE(o.Next("Stahlbetonbemessung - Nachweis der Tragfähigkeit"));
+  EXPECT_TRUE(o.Next("Stahlrandabstand d╬\\s╬r = 5.0 cm"));
+  // DIN 1045-1 generates four collectives of G = LF 1 (1000 kN) and Q =
+  // LF 2 (200 kN, 100 kN across): G, 1.35 G, G + 1.5 Q, 1.35 G + 1.5 Q;
+  // the last one's factorisation is written whole, and its design head
+  // load is N_d = 1.35 x 1000 + 1.5 x 200 = 1650 kN, H_d = 1.5 x 100 = 150 kN.
+  EXPECT_TRUE(o.Next("Faktorisierung der Lastfallkombinationen"));
+  EXPECT_TRUE(o.Next("   4  ständig und vorübergehend  1.35╬/.╬rLf1+1.50╬/.╬rLf2"));
+  EXPECT_TRUE(o.Next("Bemessungswerte Pfahlkopflast"));
+  EXPECT_TRUE(o.Next("\n   4  1650.00  150.00"));
+  EXPECT_TRUE(o.Next("Extremale Ergebnisse Biegebemessung"));
+  // At the head N runs from -1650 kN (1.35 G + 1.5 Q) to -1000 kN (G): the
+  // envelope over the four collectives, each found in its own row.
+  EXPECT_TRUE(o.Next("\n   0.00 ╬u-1650.00╬r -1000.00 "));
+  // Bored pile, D = 0.88 m: A_c = π/4 x 0.88² = 0.6082 m², within 0.5 to
+  // 1.0 m², so A_sl,min = 25.00 cm² (more than 4 bars of 12 mm, 4.52 cm²).
+  EXPECT_TRUE(o.Next("Mindestlängsbewehrung \n"));
+  EXPECT_TRUE(o.Next("Der Nennquerschnitt des Pfahls beträgt A╬\\c╬r = 0.61 m╬/2╬r."));
+  EXPECT_TRUE(o.Next("- bei 0.5 m╬/2╬r ¾ A╬\\c╬r ¾ 1.0 m╬/2╬r:  A╬\\sl,min╬r = 25.00 cm╬/2╬r"));
+  EXPECT_TRUE(o.Next("- Einzulegen sind mindestens 4 î 12 = 4.52 cm╬/2╬r"));
+  EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)"));
+  // GEO-2, collective 4: E_d = 1.35 x (1000 + 25 x 0.6082 x 20) + 1.5 x
+  // 200 = 2060.54 kN (the pile's own weight goes with G); R_d = (1256.97 +
+  // 3962.60) / 1.4 = 3728.26 kN; μ = 0.55.
+  EXPECT_TRUE(o.Next("Nachweis der axialen Tragfähigkeit im Grenzzustand GEO-2"));
+  EXPECT_TRUE(o.Next("   4  5219.57  1.40  3728.26  2060.54"));
+  EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)"));
+  EXPECT_TRUE(o.Next("Pfahlkopfverschiebung (SLS)"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_EQ(list.find("Auflagerreaktionen"), std::string::npos);
+  // The summary claims success only when no check failed: a bending design
+  // that left no reinforcement is a failure, not a success.
+  const size_t summary = list.find("Zusammenfassung");
+  const bool failed = list.find("nicht in allen Bemessungspunkten möglich") != std::string::npos;
+  EXPECT_EQ(list.find("Alle Nachweise konnten erfolgreich", summary) == std::string::npos, failed);
 
   // A rerun writes the same bytes.
   ASSERT_NE(Run_Calculation(), 0);
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2_pfh.oli")), list);
+}
+
+// Without the verification types nothing can be generated: no chapter
+// reports, and the summary says that nothing was verified instead of
+// claiming success.
+TEST(Pfahl2Liste, NothingVerifiedIsNoSuccess) {
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  In_Order o{list};
+  EXPECT_TRUE(o.Next("Axialer Pfahlwiderstand aus Erfahrungswerten"));
+  EXPECT_TRUE(o.Next("Zusammenfassung"));
+  EXPECT_TRUE(o.Next("Es wurde kein Nachweis geführt"));
+  EXPECT_TRUE(o.Next("╬bNachweis bzw. Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"));
+  EXPECT_EQ(list.find("Alle Nachweise konnten"), std::string::npos);
+  EXPECT_EQ(list.find("Stahlbetonbemessung - Nachweis"), std::string::npos);
 }
 
 }  // namespace pfahl2_liste_test

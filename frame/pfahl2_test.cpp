@@ -28,6 +28,7 @@
 #include "itools/compfile.h"
 #include "nachweise/nwmanage.h"
 #include "pfahl1/pfahl.h"
+#include "vank/vankbeam.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
@@ -85,6 +86,7 @@ std::string Pfahl2_Document() {
   pile->length = 20.0;
   New_Abschnitt(pile);
   Update_Abschnitt_Positions();
+  Get_Abschnitt_Data(pile)->querschnitt.a = 0.05;  // "Stahlrandabstand" 5 cm
   Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
   Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
   Head_Load(g, 1, "LF 1", 1000.0, 0.0);
@@ -122,7 +124,7 @@ Head Collective_Head(int kind) {
 }
 
 // The envelope of the verification of a kind at the supports (point 0,
-// MAX and MIN of the 14 values), found as the pile's output finds it (by
+// MIN and MAX of the 14 values), found as the pile's output finds it (by
 // the kind code), the verifications its nodes of that number are linked
 // to, and the row of its collective in the supports' collective node.
 struct Verification_Envelope {
@@ -142,8 +144,8 @@ Verification_Envelope Support_Envelope(int kind) {
     const auto* c = static_cast<const Lastkollektiv*>(lk->row_objects[r]);
     if (!c || !c->verification || c->verification->type_id != kind) continue;
     for (int k = 0; k < 14; ++k) {
-      e.max[k] = envelope.data[k];
-      e.min[k] = envelope.data[14 + k];
+      e.min[k] = envelope.data[k];
+      e.max[k] = envelope.data[14 + k];
       e.collective[k] = lk->row_values[static_cast<long>(r) * lk->row_stride + k];
     }
     e.found = true;

@@ -46,7 +46,9 @@ struct Knoten {
   double* extra = nullptr;
   int extra_count = 0;
   bool found = false;
-  double At(int p, int c) const { return m.data[c + static_cast<long>(p) * m.stride]; }
+  // A component the node does not hold has no value (a table shows dashes).
+  bool Has(int c) const { return found && c >= 0 && c < m.columns; }
+  double At(int p, int c) const { return Has(c) ? m.data[c + static_cast<long>(p) * m.stride] : kOliDashes; }
 };
 
 Knoten Envelope(int kind) {
@@ -65,6 +67,7 @@ std::vector<double> Hoehen(const Knoten& k) {
 
 double Groesster(const Knoten& k, int c) {
   double v = -1e100;
+  if (!k.Has(c)) return v;
   for (int p = 0; p < k.m.rows; ++p) v = std::max(v, k.At(p, c));
   return v;
 }
@@ -377,6 +380,9 @@ void Print_Extrem_Biegung(FILE* file, int kind, int n) {
   if (!a.minimum_points || !a.maximum_points || a.minimum_points(kind, 95, &smallest, &count, nullptr) != 0 ||
       a.maximum_points(kind, 95, &largest, &count, &points) != 0) {
     std::free(points);
+    // The set has collectives but the run left no reinforcement: not designed.
+    Nicht_Moeglich(file, "Biegebemessung", "Die Biegebemessung ist nicht in allen Bemessungspunkten möglich.");
+    Oli_Advance_Lines(file, 0.5);
     return;
   }
   Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
@@ -553,7 +559,13 @@ void Print_Extrem_Schub(FILE* file, int kind, int n) {
   Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
   const std::vector<double> z = Hoehen(k);
   auto level = [&](int p) { return p >= 0 && p < static_cast<int>(z.size()) ? z[static_cast<size_t>(p)] : 0.0; };
-  // Stirrups.
+  // Stirrups: without the run's stirrup values the shear design was not made.
+  if (!k.Has(101) || (torsion && !k.Has(103))) {
+    Oli_Print_Text_Flagged(file, Vuk_Format("╬b%s Schubbemessung nicht in allen Bemessungspunkten möglich", kPfhExtremMarke).c_str(), 0);
+    Oli_Advance_Lines(file, 0.5);
+    if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "Die Schubbemessung ist nicht in allen Bemessungspunkten möglich.");
+    return;
+  }
   {
     const int c2 = torsion ? 103 : -1;
     double low = 0, high = 0, asw_v = 0, asw_t = 0, d1 = 0, d2 = 0;

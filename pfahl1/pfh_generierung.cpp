@@ -7,6 +7,7 @@
 #include "pfahl1/pfh_nachweise.h"
 #include "pfahl1/pfh_negmantel.h"
 #include "pfahl1/pfh_nwclc.h"
+#include "tarvextr/einwedit.h"
 #include "tarvextr/tarvctx.h"
 
 namespace {
@@ -40,6 +41,9 @@ void Pfh_Generierung_Ausfuehren() {
                           Calc_Negative_Mantelreibung(nullptr, 0, param, pile, soil, 2));
   Create_Mantelreibung_Lastfall(pile, soil);
   Build_Pfahl_Nachweise();
+  // The design head loads count the rule groups' collectives: the
+  // management generates them from the actions and verifications just built.
+  Prepare_Generierte_Lastkollektive();
   Fill_Pfahl_Kopflasten();
 }
 

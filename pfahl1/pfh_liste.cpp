@@ -569,6 +569,9 @@ int Pfh_Write_Ergebnisliste() {
   if (status > 0) return finish();
   // 12. Support reactions.
   Pfh_Write_Auflagerreaktionen(file, 1);
+  // A list in which no verification chapter reported has verified nothing:
+  // its summary must not say that everything was verified.
+  if (Get_Pfh_Ausgabestand().Massg_Nachweisart == -1) Oli_Add_Message(kFehler, "Es wurde kein Nachweis geführt");
   // 13. Summary, 14. remarks and literature.
   Zusammenfassung(file, q);
   if (Oli_Message_Count(kAnmerkungen) > 0) {

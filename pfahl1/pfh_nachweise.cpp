@@ -131,6 +131,8 @@ void Free_Tree(Nachweise* tree) {
   Free_Nachweise(tree);
 }
 
+constexpr int kGruppenIdAbstand = 1000000;
+
 // The groups of one verification; false when a group cannot be made.
 bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* group_number) {
   const Pfh_Nachweis_Zeile* row = ctx->row;
@@ -168,8 +170,11 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
     v.rule_rows = ctx->references;
     const int edition = Current_PfhParam()->din1054_edition;
     const char* name = !geo ? kStructNames[s] : edition == 2 ? kGeo2010[s] : kGeoOld[s];
-    const int number = (*group_number)++;
-    LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe(1, s + 1, number, name, &v);
+    // A generated collective takes its group's id plus its position, and
+    // the run finds a collective's result row by that id over the whole
+    // tree: the groups' ids lie far enough apart to keep those unique.
+    const int id = (*group_number)++ * kGruppenIdAbstand;
+    LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe(1, s + 1, id, name, &v);
     if (!g) return false;
     if (!Add_LastkollektivGruppe(verification, g)) {
       Free_LastkollektivGruppe(g);
