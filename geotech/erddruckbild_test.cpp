@@ -183,6 +183,10 @@ TEST(ErddruckBild, LabelsOfChainedSegments) {
       {"continuous", {{0, 2, 0, 20}, {2, 3, 20, 30}}, 0, {"«0.0»", "«30.0»"}, {"«20.0»"}},
       // A jump of 10 (33 % of the extent): both sides of the boundary.
       {"jump", {{0, 2, 0, 20}, {2, 3, 10, 30}}, 0, {"«0.0»", "«20.0»", "«10.0»", "«30.0»"}, {}},
+      // The jump as a segment of zero thickness (as the pile's extreme
+      // diagrams have it at a point with two values): it keeps both values.
+      {"thin jump", {{0, 2, 0, 20}, {2, 2, 20, 10}, {2, 3, 10, 30}}, 0, {"«0.0»", "«20.0»", "«10.0»", "«30.0»"},
+       {"«100000000000"}},
       // Kind 1: every segment labels its ends where it has room.
       {"kind 1", {{0, 2, 0, 20}, {2, 3, 20, 30}}, 1, {"«0.0»", "«20.0»", "«30.0»"}, {}},
   };
