@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,15 +109,19 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
 
 // Without the verification types nothing can be generated: no chapter
 // reports, and the summary says that nothing was verified instead of
-// claiming success.
+// claiming success. The list's head carries the version text of the
+// program's folder.
 TEST(Pfahl2Liste, NothingVerifiedIsNoSuccess) {
   Started_Program program;
   ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
+  std::filesystem::create_directory(program.dir.path() + "/KX-MORA");
+  ASSERT_TRUE(Write_All(program.dir.path() + "/KX-MORA/VERSION", "7.35\n"));
   Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
   ASSERT_EQ(Load_Input_Document(), 1);
   ASSERT_NE(Run_Calculation(), 0);
   const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
   In_Order o{list};
+  EXPECT_TRUE(o.Next(" KX-MORA Version: 7.35\n"));
   EXPECT_TRUE(o.Next("Axialer Pfahlwiderstand aus Erfahrungswerten"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_TRUE(o.Next("Es wurde kein Nachweis geführt"));

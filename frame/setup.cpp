@@ -26,6 +26,7 @@
 #include "itools/oliplot_colour.h"
 #include "itools/oliplot_more.h"
 #include "nachweise/xnchw.h"
+#include "nad/nadver.h"
 #include "outlist/outlist.h"
 #include "outlist/resultwin.h"
 #include "pfahl1/pfahl.h"
@@ -121,6 +122,8 @@ int Setup_Program() {
   Register_Pick_Handlers();
   Install_View_Hooks();
   OliPlot_Set_Colour_Output(1);
+  // The output lists' version line: the text of the program folder's VERSION.
+  Install_Program_Version_Reader();
   // The result windows: the frame's current index, list and pane flag; the
   // kinds the table lists and the system pane's drawing.
   const Result_Pane_Binding pane = {&fr.current_result_window, &Main_Win().result_list, &fr.result_pane_shown};
