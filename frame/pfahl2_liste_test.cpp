@@ -107,6 +107,23 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2_pfh.oli")), list);
 }
 
+// The example run as tools/run-example makes it: the scripted user of
+// examples/mora.script starts the calculation from the main window's input
+// bar, prints the output list and ends without saving.
+TEST(Pfahl2Liste, TheExampleScriptCalculatesThroughTheMainWindow) {
+  Started_Program program;
+  const std::string document = Example();
+  ASSERT_TRUE(Write_All(program.File("-.INP"), document));
+  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  EXPECT_EQ(frame_testing::Run_Program(program, Source_File("examples/mora.script")), 0);
+  const std::string list = Read_All(program.File("_pfh.oli"));
+  In_Order o{list};
+  EXPECT_TRUE(o.Next("Stahlbetonbemessung - Nachweis der Tragfähigkeit"));
+  EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)"));
+  EXPECT_TRUE(o.Next("Zusammenfassung"));
+  EXPECT_EQ(Read_All(program.File("-.INP")), document) << "ended without saving";
+}
+
 // Without the verification types nothing can be generated: no chapter
 // reports, and the summary says that nothing was verified instead of
 // claiming success. The list's head carries the version text of the
