@@ -93,14 +93,19 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_TRUE(o.Next("Nachweis der axialen Tragfähigkeit im Grenzzustand GEO-2"));
   EXPECT_TRUE(o.Next("   4  5219.57  1.40  3728.26  2060.54"));
   EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)"));
+  // Without bedding adaptation the sand near the head is loaded beyond its
+  // characteristic earth resistance: at z = 0.05 m (at-rest coefficient
+  // 1 - sin 32.5° = 0.463) e_ph,k = 19 x 0.05 x 0.463 = 0.44 kN/m², far
+  // below the bedding stress there.
+  EXPECT_TRUE(o.Next("Ausnutzung des charakteristischen Erdwiderstandes"));
+  EXPECT_TRUE(o.Next("\n   0.05  11363.64  11363.64    0.00   51.85    0.44 ╬u 117.95╬r"));
   EXPECT_TRUE(o.Next("Pfahlkopfverschiebung (SLS)"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_EQ(list.find("Auflagerreaktionen"), std::string::npos);
-  // The summary claims success only when no check failed: a bending design
-  // that left no reinforcement is a failure, not a success.
-  const size_t summary = list.find("Zusammenfassung");
-  const bool failed = list.find("nicht in allen Bemessungspunkten möglich") != std::string::npos;
-  EXPECT_EQ(list.find("Alle Nachweise konnten erfolgreich", summary) == std::string::npos, failed);
+  // So the summary reports that failure and claims no success.
+  EXPECT_TRUE(o.Next("Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
+  EXPECT_TRUE(o.Next("╬bNachweis bzw. Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"));
+  EXPECT_EQ(list.find("Alle Nachweise konnten erfolgreich"), std::string::npos);
 
   // A rerun writes the same bytes.
   ASSERT_NE(Run_Calculation(), 0);
