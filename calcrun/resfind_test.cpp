@@ -46,6 +46,12 @@ TEST(ResultSearch, MaximumWithTiesWithinEightDecimals) {
   EXPECT_EQ(extreme, 24.0);
   EXPECT_EQ(value, 4.0);
   EXPECT_EQ(value2, 20.0);
+  // A component the node does not hold (it has two per point) has no
+  // extreme: not found, rather than a zero everywhere.
+  extreme = 42.0;
+  EXPECT_EQ(Find_Result_Maximum_Points(3, 2, &extreme, &count, &points), 1);
+  EXPECT_EQ(Find_Result_Minimum_Points_Ex(3, 0, 2, &value, &value2, &extreme, &count, &points), 1);
+  EXPECT_EQ(extreme, 42.0);
   std::free(points);
   Reset_All_State();
 }

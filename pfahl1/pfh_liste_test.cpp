@@ -45,10 +45,12 @@ struct Node {
 };
 Node g_node;
 Lastkollektiv g_lk;
+// The components the node holds (a run without design values: 84).
+int g_columns = kStride;
 
 int Matrix(int key, int, ResultMatrix* m, double** extra, int* count) {
   if (key != 31) return 0;
-  *m = ResultMatrix{g_node.data.data(), 3, kStride, kStride};
+  *m = ResultMatrix{g_node.data.data(), 3, g_columns, kStride};
   if (extra && count) {
     *extra = g_node.x.data();
     *count = 1;
@@ -56,7 +58,7 @@ int Matrix(int key, int, ResultMatrix* m, double** extra, int* count) {
   return 1;
 }
 int Extreme(int key, int c, double* extreme, int* count, int** points, bool largest) {
-  if (key != 31) return 1;
+  if (key != 31 || c >= g_columns) return 1;
   double best = largest ? -1e100 : 1e100;
   for (int p = 0; p < 3; ++p) best = largest ? std::max(best, g_node.At(p, c)) : std::min(best, g_node.At(p, c));
   int n = 0;
@@ -73,7 +75,7 @@ int Extreme(int key, int c, double* extreme, int* count, int** points, bool larg
 int Minimum(int key, int c, double* e, int* n, int** p) { return Extreme(key, c, e, n, p, false); }
 // The sum of c and c2 (c2 < 0: none), with both parts at the first extreme.
 int Extreme_Ex(int key, int c, int c2, double* v1, double* v2, double* extreme, int* count, int** points, bool largest) {
-  if (key != 31) return 1;
+  if (key != 31 || c >= g_columns || c2 >= g_columns) return 1;
   auto of = [&](int p) { return g_node.At(p, c) + (c2 >= 0 ? g_node.At(p, c2) : 0.0); };
   int best = 0;
   for (int p = 1; p < 3; ++p)
@@ -149,6 +151,7 @@ class PfhListe : public ::testing::Test {
     Current_PfhParam()->din1054_edition = 2;
     Init_BodenProfil(Current_Pfahl_Boden());
     Set_Component_Id((dir.path() + "/Pfahl2").c_str());
+    g_columns = kStride;
     std::fill(g_node.data.begin(), g_node.data.end(), 0.0);
     for (int p = 0; p < 3; ++p) {
       g_node.At(p, 7) = -1500.0;
@@ -217,6 +220,9 @@ TEST_F(PfhListe, NoSetsNoDesignChapters) {
   for (const char* absent : {"Stahlbetonbemessung -", "Mindestlängsbewehrung", "Äußere Standsicherheit -"})
     EXPECT_FALSE(Has(list, absent)) << absent;
   EXPECT_EQ(Get_Pfh_Ausgabestand().Massg_Nachweisart, -1);
+  // Nothing was verified: the summary does not claim success.
+  EXPECT_TRUE(Has(list, "Es wurde kein Nachweis geführt"));
+  EXPECT_FALSE(Has(list, "Alle Nachweise konnten"));
 }
 
 // The annex chapter closes an EN 1992-1-1 list when asked for; under the
@@ -283,6 +289,27 @@ TEST_F(PfhListe, BendingSectionWhereTheDesignFailedOnce) {
   EXPECT_EQ(Get_Pfh_Ausgabestand().erf_Asl, 14.0);
   EXPECT_EQ(Get_Pfh_Ausgabestand().erf_rho_l, 1.5);
   EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Biegebemessung");
+}
+
+// A run whose envelope holds no design values (no reinforcement, no
+// stirrups) designed nothing: both sections say so and the summary fails.
+TEST_F(PfhListe, SectionsWithoutTheRunsDesignValues) {
+  Access_Guard access;
+  g_columns = 84;
+  Reset_Pfh_Ausgabestand(0.0, 0.6);
+  Oli_Open_Message_List(1);
+  const std::string out = Written([](FILE* f) {
+    Print_Extrem_Biegung(f, 31, 1);
+    Print_Extrem_Schub(f, 31, 1);
+  });
+  EXPECT_TRUE(Has(out, "╬bê Biegebemessung nicht in allen Bemessungspunkten möglich")) << out;
+  EXPECT_TRUE(Has(out, "╬bê Schubbemessung nicht in allen Bemessungspunkten möglich")) << out;
+  EXPECT_FALSE(Has(out, "erf A╬\\sl╬r╬b = "));
+  EXPECT_FALSE(Has(out, "Eine Schubbewehrung ist statisch nicht erforderlich"));
+  ASSERT_EQ(Oli_Message_Count(1), 2);
+  EXPECT_STREQ(Oli_Get_Message(1, 0), "Die Biegebemessung ist nicht in allen Bemessungspunkten möglich.");
+  EXPECT_STREQ(Oli_Get_Message(1, 1), "Die Schubbemessung ist nicht in allen Bemessungspunkten möglich.");
+  EXPECT_EQ(Get_Pfh_Ausgabestand().erf_Asl, 0.0) << "nothing raised";
 }
 
 TEST_F(PfhListe, BendingSectionNamesTheCollective) {

@@ -141,6 +141,10 @@ TEST_F(PfhVerificationSets, GeotechnicalGroupsOnlyForOccurringSituations) {
   EXPECT_EQ(r->rules[0].value[1], 1);
   EXPECT_EQ(r->rules[1].number, 2);
   EXPECT_EQ(r->rules[1].value[1], 0);
+  // A generated collective takes its group's id plus its position: the
+  // groups' ids lie far apart, so the collectives of GZ 1B and GZ 2 never
+  // share one (the run finds a collective's row by its id).
+  EXPECT_GE(Group(472, "BS-P")->head.id - Group(452, "BS-P")->head.id, 1000000);
 }
 
 TEST_F(PfhVerificationSets, NegativeSkinFrictionByLimitState) {
