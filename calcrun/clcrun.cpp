@@ -1,5 +1,6 @@
 #include "calcrun/clcrun.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "bexacalc/beamhand.h"
@@ -11,6 +12,7 @@
 #include "bexalib/bondutil.h"
 #include "bexalib/load.h"
 #include "bexalib/load_fenster.h"
+#include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
 #include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
@@ -109,8 +111,25 @@ int Count_Loads() {
   return n;
 }
 
+// The self weight's direction for the load conversion: the pile's system
+// direction (the vertical pile's (0, 0, -1) points it to the foot), as a
+// unit vector; before the pile has set one, the start setting (0, 0, 1).
+void Copy_Self_Weight_Direction() {
+  Gravity* g = Gravity_Direction();
+  double d[3] = {0.0, 0.0, 1.0};
+  const int mode = Get_Pfahl_Systemrichtung(d);
+  if (mode == 0) {
+    d[0] = d[1] = 0.0;
+    d[2] = 1.0;
+  }
+  const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  g->mode = mode == 0 ? 2 : mode;
+  for (int i = 0; i < 3; ++i) g->g[i] = length > 0.0 ? d[i] / length : 0.0;
+}
+
 int Prepare_Calc_Run() {
   Set_Calc_Run_Flags(0);
+  Copy_Self_Weight_Direction();
   Free_All_Result_Nodes();
   Grb_Callback_Table& table = Clcrun_Run().table;
   table = Grb_Default_Callback_Table();

@@ -80,6 +80,13 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // At the head N runs from -1650 kN (1.35 G + 1.5 Q) to -1000 kN (G): the
   // envelope over the four collectives, each found in its own row.
   EXPECT_TRUE(o.Next("\n   0.00 ╬u-1650.00╬r -1000.00 "));
+  // At the foot G alone (LF 1, with the skin friction its axial force
+  // mobilises) leaves the least compression: the pile's weight 25 x π/4 x
+  // 0.88² x 20 = 304.11 kN adds to the 1000 kN; the shaft takes its share of
+  // N = 1000 kN from the resistance-settlement line, s = 1.76 x 1000 /
+  // 3246.58 = 0.542 cm, R_s = 2810.69 x 0.542 / 1.76 = 865.74 kN:
+  // N = -1304.11 + 865.74 = -438.37 kN.
+  EXPECT_TRUE(o.Next("\n  20.00  -632.07 ╬u -438.37╬r"));
   // Bored pile, D = 0.88 m: A_c = π/4 x 0.88² = 0.6082 m², within 0.5 to
   // 1.0 m², so A_sl,min = 25.00 cm² (more than 4 bars of 12 mm, 4.52 cm²).
   EXPECT_TRUE(o.Next("Mindestlängsbewehrung \n"));

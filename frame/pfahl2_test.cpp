@@ -231,8 +231,10 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   }
   // The axis envelope of GZ 1B covers the pile from head to foot, each
   // point with its abscissa (as the pile output reads a point's level): the
-  // largest compression is the head's 1650 kN at x = 0, the smallest is at
-  // the foot, x = 20 m, after the skin friction took its share.
+  // smallest compression is the head's 1650 kN at x = 0, the largest is at
+  // the foot, x = 20 m, where the pile's own weight has been added (this
+  // collective holds no skin friction): 1650 + 1.35 x 25 x π/4 x 0.88² x 20
+  // = 1650 + 410.56 = 2060.56 kN.
   {
     ResultMatrix env{};
     double* abscissae = nullptr;
@@ -244,7 +246,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
     const struct {
       int (*search)(int, int, double*, int*, int**);
       double x;
-    } extremes[] = {{&Find_Result_Minimum_Points, 0.0}, {&Find_Result_Maximum_Points, 20.0}};
+    } extremes[] = {{&Find_Result_Minimum_Points, 20.0}, {&Find_Result_Maximum_Points, 0.0}};
     for (const auto& e : extremes) {
       double n = 0.0;
       int count = 0;
@@ -252,8 +254,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
       ASSERT_EQ(e.search(452, 7, &n, &count, &points), 0);
       ASSERT_EQ(count, 1);
       EXPECT_DOUBLE_EQ(abscissae[points[0]], e.x);
-      if (e.x == 0.0) EXPECT_NEAR(n, -1650.0, 0.005);
-      if (e.x == 20.0) EXPECT_GT(n, -1650.0 + 100.0);
+      EXPECT_NEAR(n, e.x == 0.0 ? -1650.0 : -2060.56, 0.01);
       std::free(points);
     }
   }
@@ -395,13 +396,14 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
                            "Lastkollektivgruppe 1: BS-P"})
     EXPECT_NE(list.find(text), std::string::npos) << text;
   // GZ 1B's collective at the point from its load cases' rows in the same
-  // list (LF 1: N -924.0, M 0; LF 2: N -200.0, M 124.93 kNm):
-  // N = 1.35 x -924.0 + 1.50 x -200.0 = -1547.4 kN, M = 1.50 x 124.93 =
+  // list (LF 1 with the pile's weight above: N = -(1000 + 25 x π/4 x 0.88²
+  // x 5) = -1076.0, M 0; LF 2: N -200.0, M 124.93 kNm):
+  // N = 1.35 x -1076.0 + 1.50 x -200.0 = -1752.6 kN, M = 1.50 x 124.93 =
   // 187.39 kNm, with its origin.
   const size_t row = list.find("max       N");
   ASSERT_NE(row, std::string::npos);
   const std::string line = list.substr(row, list.find('\n', row) - row);
-  for (const char* text : {" -1547.4 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})
+  for (const char* text : {" -1752.6 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})
     EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
   // The reinforced-concrete verification is bound to the column
   // verification's driver: its summary opens after its combination table,
