@@ -234,7 +234,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   // smallest compression is the head's 1650 kN at x = 0, the largest is at
   // the foot, x = 20 m, where the pile's own weight has been added (this
   // collective holds no skin friction): 1650 + 1.35 x 25 x π/4 x 0.88² x 20
-  // = 1650 + 410.56 = 2060.56 kN.
+  // = 1650 + 1.35 x 304.11 = 2060.54 kN.
   {
     ResultMatrix env{};
     double* abscissae = nullptr;
@@ -254,7 +254,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
       ASSERT_EQ(e.search(452, 7, &n, &count, &points), 0);
       ASSERT_EQ(count, 1);
       EXPECT_DOUBLE_EQ(abscissae[points[0]], e.x);
-      EXPECT_NEAR(n, e.x == 0.0 ? -1650.0 : -2060.56, 0.01);
+      EXPECT_NEAR(n, e.x == 0.0 ? -1650.0 : -2060.54, 0.01);
       std::free(points);
     }
   }
