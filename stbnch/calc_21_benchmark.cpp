@@ -1,7 +1,8 @@
 // Speed of the biaxial engine against the design mode it is built on: a
 // design run (kind 0) of the rectangle 30 × 50 with four corner groups under
 // 100 combinations, against 100 direct design-mode calls on the same section
-// in the same run. Goal: the engine within 1.5 times the direct calls.
+// in the same run. Goal: the engine within 1.5 times the direct calls. A
+// second engine run adds the shear design of both directions.
 #include <benchmark/benchmark.h>
 
 #include "material/stbmat.h"
@@ -32,7 +33,9 @@ void Calc21_Bench_Daten(Calc21_Daten* d) {
   for (int k = 0; k < 4; ++k) d->gruppen[k].rang = 1, d->gruppen[k].as_max = 60;
 }
 
-void BM_Calc21_Nachweis(benchmark::State& st) {
+// schub: every combination also carries Vz and Vy, designed by the shear
+// design of both directions.
+void Calc21_Bench_Nachweis(benchmark::State& st, bool schub) {
   auto* d = new Calc21_Daten{};
   Calc21_Bench_Daten(d);
   Calc21_Alloc_Lastfaelle(&d->lastfaelle, kLastfaelle);
@@ -41,7 +44,9 @@ void BM_Calc21_Nachweis(benchmark::State& st) {
   for (int i = 0; i < kLastfaelle; ++i) {
     d->lastfaelle[i].w[0] = 1.0;
     d->lastfaelle[i].w[2] = Calc21_Bench_My(i), d->lastfaelle[i].w[3] = Calc21_Bench_Mz(i);
+    if (schub) d->lastfaelle[i].w[9] = 100.0 + i, d->lastfaelle[i].w[10] = 20.0 + 0.5 * i;
   }
+  if (schub) d->d_l = 5, d->schub = 1, d->schub_verfahren = 13;
   for (auto _ : st) {
     d->art = 0;
     for (Calc21_Gruppe& g : d->gruppen) g.as_min = 0;
@@ -52,7 +57,10 @@ void BM_Calc21_Nachweis(benchmark::State& st) {
   Free_Stbmat(&d->mat);
   delete d;
 }
+void BM_Calc21_Nachweis(benchmark::State& st) { Calc21_Bench_Nachweis(st, false); }
 BENCHMARK(BM_Calc21_Nachweis)->Unit(benchmark::kMillisecond);
+void BM_Calc21_Nachweis_Schub(benchmark::State& st) { Calc21_Bench_Nachweis(st, true); }
+BENCHMARK(BM_Calc21_Nachweis_Schub)->Unit(benchmark::kMillisecond);
 
 // The same section built once, every group design-scaled, 100 mode-4 calls.
 void BM_Calc21_Modus4_Direkt(benchmark::State& st) {
