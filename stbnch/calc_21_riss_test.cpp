@@ -202,4 +202,16 @@ TEST(Calc21Riss, MinimumCrackReinforcementOfTheEdgeZones) {
   }
 }
 
+TEST(Calc21Riss, PolygonComputesNothing) {
+  // A polygonal section: 0 at once, the areas as they came, the crack slots
+  // cleared.
+  Zugfall t(2);
+  t.d->form = kC21Polygon;
+  t.d->gruppen_ergebnis2[0][1] = 7.0;
+  EXPECT_EQ(t.Lauf(), 0);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(t.A[k], 5.0) << k;
+  EXPECT_EQ(t.as_riss[0], 0.0);
+  EXPECT_EQ(t.d->gruppen_ergebnis2[0][1], 0.0);
+}
+
 }  // namespace calc_21_riss_test
