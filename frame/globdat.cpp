@@ -4,6 +4,7 @@
 #include "frame/framestate.h"
 #include "itools/compfile.h"
 #include "nad/nadactive.h"
+#include "outlist/olisel.h"
 #include "pfahl1/pfahl.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
@@ -155,6 +156,8 @@ int Read_Global_Data(FILE* f) {
     Remove_Component_File("Q000.PSL");
     Remove_Component_File("T000.PSL");
   }
+  // Documents from before the annex chapter print it.
+  if (v < 14) Set_Output_Selected(kSelNationaleAnhaenge, 1);
   Set_Active_NAD(nullptr);
   if (v > kGlobalDataVersion) {
     PrintMessage("Alte Programmversion -> kann Daten nicht lesen!");

@@ -8,6 +8,7 @@
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
+#include "outlist/outlist.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/oliview.h"
@@ -85,23 +86,25 @@ TEST(SaveTest, AFailedWriteKeepsDocumentAndBackupAndRecordsNothing) {
 }
 
 // The set-up every output-list file of the frame starts with, and the list
-// itself with stale results (no includes).
+// itself as the output list's entry writes it (stale results: no includes).
 const std::string kListHead = "#SETFLAGS\n 896\n\n#SETLAYOUT\n 4115\n\n";
-const std::string kStaleList =
-    "#SETYPOS\n4 0\n#SETMARGINS\n1 0.000000 0.000000\n#SETFLAGS\n 640\n\n"
-    "#SETYPOS\n4 0\n#SETMARGINS\n1 0.000000 0.000000\n#SETFLAGS\n 960\n\n";
+std::string Stale_List() {
+  const std::string list = Written([](FILE* f) { Write_Output_List(f); });
+  EXPECT_EQ(list.find("#INCLUDE"), std::string::npos);
+  return list;
+}
 
 TEST(SaveTest, OutputListIsRewrittenOnlyBySaveThatCalculated) {
   Saved_Program program;
   // Automatic calculation off: "-.OLI" stays, the desktop's copy is written.
   Save_Input_Document();
   EXPECT_EQ(Read_All(program.File("-.OLI")), "liste\n");
-  EXPECT_EQ(Read_All(program.File("_VUK.OLI")), kStaleList);
+  EXPECT_EQ(Read_All(program.File("_VUK.OLI")), Stale_List());
   // On, with stale results: the calculation runs (and fails: nothing to run
   // yet), then the list is written behind the document.
   Frame().auto_calc = 1;
   Save_Input_Document();
-  EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + kStaleList);
+  EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + Stale_List());
   EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
   // A copy of the document (change test, backup) leaves the desktop's copy.
   std::filesystem::remove(program.File("_VUK.OLI"));
@@ -119,16 +122,16 @@ TEST(SaveTest, ListsAreViewedAndPrintedThroughATemporaryCopy) {
   EXPECT_TRUE(Transcript_Contains("VIEW: 0001_BauteilVIEW.OLI"));
   EXPECT_TRUE(Transcript_Contains("PRINT: 0002_BauteilVIEW.OLI"));
   EXPECT_TRUE(Transcript_Contains("VIEW: 0003_BauteilVIEW.OLI"));
-  EXPECT_EQ(Read_All(box.File("0002_BauteilVIEW.OLI")), kListHead + kStaleList);
+  EXPECT_EQ(Read_All(box.File("0002_BauteilVIEW.OLI")), kListHead + Stale_List());
   EXPECT_FALSE(std::filesystem::exists(program.File("VIEW.OLI")));
 
   // "-.OLI" on its own: mode 0 starts a new page.
   EXPECT_EQ(Write_Output_List_File(0), 0);
-  EXPECT_EQ(Read_All(program.File("-.OLI")), "#NEWPAGE\n" + kListHead + kStaleList);
+  EXPECT_EQ(Read_All(program.File("-.OLI")), "#NEWPAGE\n" + kListHead + Stale_List());
   EXPECT_EQ(Write_Component_Output_List(), 0);
-  EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + kStaleList);
+  EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + Stale_List());
   EXPECT_EQ(Write_View_Output_List(), 0);
-  EXPECT_EQ(Read_All(program.File("VIEW.OLI")), kListHead + kStaleList);
+  EXPECT_EQ(Read_All(program.File("VIEW.OLI")), kListHead + Stale_List());
 
   // A list that cannot be opened is handed to nobody.
   std::filesystem::remove(program.File("VIEW.OLI"));

@@ -29,6 +29,7 @@
 #include "nad/nadver.h"
 #include "outlist/outlist.h"
 #include "outlist/resultwin.h"
+#include "outlist/sysdesc.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_dialoge.h"
@@ -37,6 +38,7 @@
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/vukenv.h"
+#include "resview/outkeys.h"
 #include "tarvextr/dwqb.h"
 #include "tarvextr/profildb.h"
 #include "vank/itereinst.h"
@@ -49,6 +51,21 @@ constexpr int kXnchwFlags = 0x2d;  // 0xd without the program-start flag
 constexpr int kBemopCodes = 4 | 16;  // DIN 1045-1 and EC 2
 constexpr int kResultPointsPerSection = 21;
 constexpr int kPileSectionProfileOptions = 0x1E01E;
+
+// What the output list reads of the global data.
+void Fill_Oli_Global_Settings(Oli_Global_Settings* s) {
+  const Global_Data& g = Frame().global;
+  s->weight_direction = g.orientation;
+  for (int i = 0; i < 3; ++i) s->weight_vector[i] = g.direction[i];
+  s->flags = g.option_bits;
+  s->max_iterations = g.limits.max_iterations;
+  s->tol_displacement = g.limits.group_a[0];
+  s->tol_rotation = g.limits.group_a[3];
+  s->tol_force = g.limits.group_b[0];
+  s->tol_moment = g.limits.group_b[3];
+  s->design_standard = g.design_standard;
+  s->section_mode = g.program_mode;
+}
 
 // The pile stands along Z: its components are named from Z on. The four
 // further components keep the engine's own names.
@@ -74,6 +91,11 @@ int Setup_Program() {
   Set_Recalc_Flags(&fr.stale);
   Get_Result_Graphics_Settings().has_content = &Check_Content_Flags;
   Set_Result_Graphics_Writer(&Print_Result_Graphics);
+  Set_Oli_Global_Settings_Source(&Fill_Oli_Global_Settings);
+  Register_Output_Value_Cells();
+  // No selection control files ship with the program: every item of the
+  // output selections starts selected.
+  Load_Output_Selection();
   Init_Helpview(CurOb_Privat_Datapath(), "mora.hlp");
   fr.min_width = 900;
   fr.min_height = 600;

@@ -1,0 +1,191 @@
+#include "outlist/sysdesc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bexacalc/beambond.h"
+#include "bexalib/testing/test_chain.h"
+#include "outlist/olisel.h"
+#include "platform/testing/test_files.h"
+#include "resview/outkeys.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/tarvctx.h"
+
+namespace sysdesc_test {
+
+using testing_files::Written;
+
+const std::string kMask = "#LIBMASK\n%FONT%\\MASKEN.OLI\n#SETFLAGS\n 0\n#SETFLAGS\n 640\n\n";
+const std::string kClose = "#SETFLAGS\n 960\n\n";
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Loads the print selection with only the given keys on.
+void Select_Only(std::initializer_list<int> keys) {
+  Load_Output_Selection();
+  for (int k = 1001; k <= 1011; ++k) Set_Output_Selected(k, 0);
+  for (int k = 1101; k <= 1103; ++k) Set_Output_Selected(k, 0);
+  for (int k = 1201; k <= 1208; ++k) Set_Output_Selected(k, 0);
+  for (int k : keys) Set_Output_Selected(k, 1);
+}
+
+std::string Description() {
+  return Written([](FILE* f) { Write_Systembeschreibung(f); });
+}
+
+TEST(SystemDescriptionTest, WithoutSelectionOnlyTheMaskAndTheFlags) {
+  test_chain::Chain chain;
+  chain.Build({2.0, 0.0});
+  First_Abschnitt()->member->support.values[0] = -1.0;
+  EXPECT_EQ(Description(), kMask + kClose);
+}
+
+TEST(SystemDescriptionTest, ChapterEntryComesWithItsFirstWrittenPieceOnly) {
+  test_chain::Chain chain;
+  chain.Build({2.0, 0.0});
+  Select_Only({});
+  EXPECT_EQ(Description(), kMask + kClose) << "nothing selected";
+  First_Abschnitt()->member->support.values[0] = -1.0;
+  Select_Only({1003, 1005, 1201, 1203});
+  const std::string text = Description();
+  EXPECT_EQ(Count(text, "#CONTENTS"), 1);
+  EXPECT_EQ(text.find("#CONTENTS\n Systembeschreibung\n\n"), kMask.size());
+  EXPECT_TRUE(Has(text, "Verzeichnis der Abschnitte"));
+  EXPECT_TRUE(Has(text, "Punktlager an den Abschnittsenden"));
+}
+
+TEST(SystemDescriptionTest, GeneralInformationFollowsTheVerifications) {
+  testing_files::ScratchDir exec;
+  testing_files::EnvGuard env("EXEC", exec.path().c_str());
+  Select_Only({1001});
+  std::string text = Description();
+  EXPECT_TRUE(Has(text, "KX-VANK Version: ???"));
+  EXPECT_TRUE(Has(text, "Die Eigengewichtslasten wirken in Richtung der Z-Achse."));
+  EXPECT_TRUE(Has(text, "Die Schnittgrößen und Verformungen werden allein nach Theorie I.Ordnung ermittelt."));
+  EXPECT_FALSE(Has(text, "Kriterium"));
+
+  // One load collective of an iterated verification kind (31).
+  Nachweise* tree = New_Nachweise();
+  Nachweis* nw = Create_Nachweis_In(tree, 0, 1, 1, "NW 1", 31, nullptr);
+  Create_Lastkollektiv_In(nw, 0, 1, 2, "LK 1");
+  Set_Current_Nachweise(tree);
+  Set_Oli_Global_Settings_Source([](Oli_Global_Settings* g) {
+    g->weight_direction = 3;
+    g->weight_vector[0] = 0.5;
+    g->flags |= 1 << 29;
+  });
+  text = Description();
+  EXPECT_TRUE(Has(text, "des Vektors G mit GX= 0.50000, GY= 0.00000 und GZ= 1.00000."));
+  EXPECT_TRUE(Has(text, "Die Verformungen der Lastkollektive enthalten die Imperfektionen."));
+  EXPECT_TRUE(Has(text, "maximal 50 Iterationen pro Lastkollektiv"));
+  // Defaults 1e-7 m, 1e-7 rad, 1e-4 kN, 1e-4 kNm; lengths and angles per mille.
+  EXPECT_TRUE(Has(text, "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 16.0\n Kriterium        Toleranz\n"
+                        " Verschiebungen    0.00010 mm\n Verdrehungen      0.00010 \211\n"
+                        " Schnittkräfte     0.00010 kN\n Momente           0.00010 kNm\n#END_OF_TEXT\n"));
+  Set_Oli_Global_Settings_Source(nullptr);
+  Free_Nachweise(Set_Current_Nachweise(nullptr));
+}
+
+TEST(SystemDescriptionTest, SectionsTableListsOffsetsWithTheirReferences) {
+  test_chain::Chain chain;
+  chain.Build({2.0, 3.0, 0.0});
+  BeamMember* m = First_Abschnitt()->member;
+  m->start_ecc[1] = -1.5;
+  m->start_kinds[0] = 1;
+  m->end_ecc[2] = 2.25;
+  m->end_kinds[1] = 2;
+  m->angle = 0.5 * 3.14159265358979;
+  Select_Only({1003});
+  const std::string text = Description();
+  EXPECT_TRUE(Has(text, "#SHOWTABLE\n1 0 0\n Verzeichnis der Abschnitte\n 1 1 -1 -1 5\n"));
+  EXPECT_TRUE(Has(text, "     1        0.00    2.00    2.00   (R) -  1.50   (N) +  0.00   (N) +  0.00   (U) +  2.25   90.00\n"
+                        "     2        2.00    5.00    3.00   (N) +  0.00   (N) +  0.00   (N) +  0.00   (N) +  0.00    0.00\n"
+                        "#END_OF_TEXT\n"));
+}
+
+TEST(SystemDescriptionTest, SupportsShowRigidFreeAndSpringValues) {
+  test_chain::Chain chain;
+  chain.Build({2.0, 3.0, 0.0});
+  Select_Only({1005});
+  // Below the thresholds everywhere: no table, not even its title.
+  Abschnitt* b = First_Abschnitt()->next;
+  b->member->support.values[0] = 0.5;
+  b->member->support.values[6] = 0.009;
+  EXPECT_FALSE(Has(Description(), "Punktlager"));
+  b->member->support.values[0] = -1.0;
+  b->member->support.values[4] = 12345.4;
+  b->member->support.geometry[0] = 0.1;
+  const std::string text = Description();
+  const std::string free = "    ----  ";
+  EXPECT_TRUE(Has(text, "   B     2.00     fest  " + free + free + free + "     12345" + free +
+                            "  10.00     0.00    0.00\n#END_OF_TEXT\n"));
+  EXPECT_EQ(Count(text, "   A "), 0) << "the head has no support";
+}
+
+TEST(SystemDescriptionTest, SpringTablesNameThePositionInTheSection) {
+  test_chain::Chain chain;
+  chain.Build({2.0, 4.0, 0.0});
+  BeamMember* m = First_Abschnitt()->next->member;
+  Bond_Point_Group p{};
+  p.value = 5000.0;
+  p.position = 0.25;
+  p.z = -3.0;
+  p.kind_z = 3;
+  ASSERT_EQ(Add_BeamBond_Punktfeder(m, 2, &p, nullptr), 1);
+  Bond_Point_Group s{}, e{};
+  s.value = 800.0;
+  s.position = 0.5;
+  e.value = 800.0;
+  e.position = 0.25;  // a distance from the end: the spring ends at 3 m
+  ASSERT_EQ(Add_BeamBond_Bettung(m, 1, &s, &e, nullptr), 1);
+  Select_Only({1006});
+  const std::string text = Description();
+  EXPECT_TRUE(Has(text, "     2/B          1.00  (N) +  0.00  (S) -  3.00   y-Feder" + std::string(9, ' ') + "5000 kN/m     0.00\n"));
+  EXPECT_TRUE(Has(text, "     2         x-Feder       am Anfang:    2.00  (N) +  0.00  (N) +  0.00     0.00\n"
+                        "                 800 kN/m\316/2\316r     am Ende:    3.00  (N) +  0.00  (N) +  0.00\n"));
+  EXPECT_FALSE(Has(text, "vgl. Skizze")) << "no sections graphic";
+}
+
+TEST(SystemDescriptionTest, AnnexChapterOnlyWithEurocodesAndBothKeys) {
+  struct Row {
+    int standard;
+    std::initializer_list<int> keys;
+    bool annex;
+  };
+  const Row rows[] = {{4, {1009, 1010}, true}, {1, {1009, 1010}, false}, {4, {1009}, false}, {4, {1010}, false}};
+  static int standard = 4;
+  Set_Oli_Global_Settings_Source([](Oli_Global_Settings* g) { g->design_standard = standard; });
+  for (const Row& r : rows) {
+    standard = r.standard;
+    Select_Only(r.keys);
+    EXPECT_EQ(Has(Description(), "#CONTENTS\n Nationale Anhänge zu den Eurocodes\n\n"), r.annex) << r.standard;
+  }
+  Set_Oli_Global_Settings_Source(nullptr);
+}
+
+TEST(ContentsEntryTest, WrittenOncePerTitleAndClearedByANullFile) {
+  Load_Output_Selection();
+  Oli_Set_Contents_Title("Kapitel");
+  EXPECT_EQ(Written([](FILE* f) {
+              Is_Output_Selected(f, 1001);
+              Is_Output_Selected(f, 1002);
+              Oli_Ensure_Contents_Entry(f);
+            }),
+            "#CONTENTS\n Kapitel\n\n");
+  Oli_Ensure_Contents_Entry(nullptr);
+  EXPECT_EQ(Oli_Contents_Written(), 0);
+  Set_Output_Selected(1001, 0);
+  EXPECT_EQ(Written([](FILE* f) { EXPECT_EQ(Is_Output_Selected(f, 1001), 0); }), "");
+  Oli_Set_Contents_Title(nullptr);
+  EXPECT_EQ(Written([](FILE* f) { EXPECT_EQ(Is_Output_Selected(f, 1002), 1); }), "") << "no title";
+  Unload_Output_Selection();
+  EXPECT_EQ(Is_Output_Selected(nullptr, 4711), 0) << "no selection loaded";
+}
+
+}  // namespace sysdesc_test

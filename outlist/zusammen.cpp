@@ -1,0 +1,138 @@
+#include "outlist/zusammen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bexalib/system0.h"
+#include "itools/ioliwrt.h"
+#include "itools/olitab.h"
+#include "outlist/querschn.h"
+#include "platform/olilayout.h"
+#include "vank/vankbeam.h"
+
+namespace {
+
+constexpr int kRemarkRows = 5;  // a record's own row and four further remarks
+constexpr int kNrCell = 5;
+constexpr int kNameCell = 38;
+constexpr int kDoneCell = 8;
+constexpr int kOkCell = 7;
+constexpr int kRemarkCell = 45;
+
+// Fixed-length cells of one text column.
+struct Text_Column {
+  int cell;
+  std::vector<char> bytes;
+  explicit Text_Column(int length) : cell(length) {}
+  void Add(const char* text) {
+    const size_t at = bytes.size();
+    bytes.resize(at + cell, '\0');
+    if (text) std::strncpy(bytes.data() + at, text, cell - 1);
+  }
+};
+
+struct Conclusion {
+  bool all_performed = true;
+  bool all_successful = true;
+};
+
+bool Has_Results(const AbschnittData* data) { return data && data->message_count >= 1 && data->messages; }
+
+void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
+  const int n = data->message_count;
+  std::vector<int> order(n);
+  for (int i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return data->messages[a].key1 < data->messages[b].key1; });
+  Text_Column nr(kNrCell), name(kNameCell), done(kDoneCell), ok(kOkCell), remark(kRemarkCell);
+  int rows = 0;
+  int nr_width = 0, name_width = 0;
+  for (int k = 0; k < n; ++k) {
+    const Punktmeldungen& p = data->messages[order[k]];
+    if (p.title[0] == '\0') continue;
+    if (!p.shown) c.all_performed = false;
+    else if (!p.valid) c.all_successful = false;
+    char number[16];
+    std::snprintf(number, sizeof number, "%2d", p.key1);
+    nr_width = std::max(nr_width, static_cast<int>(std::strlen(number)) + 1);
+    const std::string title(p.title, strnlen(p.title, kNameCell - 1));
+    name_width = std::max(name_width, static_cast<int>(title.size()) + 1);
+    nr.Add(number);
+    name.Add(title.c_str());
+    done.Add(p.shown ? "  ja" : " \316bnein");
+    ok.Add(p.shown ? (p.valid ? " ja" : "\316bnein") : "  ---");
+    remark.Add(p.count > 0 && p.messages ? p.messages[0] : "");
+    ++rows;
+    for (int r = 1; r < std::min(p.count, kRemarkRows); ++r) {
+      nr.Add("");
+      name.Add("");
+      done.Add("");
+      ok.Add("");
+      remark.Add(p.messages[r]);
+      ++rows;
+    }
+  }
+  static Oli_Table_Column* columns = nullptr;
+  Oli_Alloc_Table_Columns(6, &columns);
+  struct Spec {
+    const char* heading;
+    int width;
+    Text_Column* cells;
+  };
+  const Spec specs[5] = {{"Nr", std::min(nr_width, 5), &nr},
+                         {"-Nachweis", std::min(name_width, kNameCell), &name},
+                         {"geführt", 8, &done},
+                         {"ok", 5, &ok},
+                         {"-Anmerkung", 45, &remark}};
+  for (int i = 0; i < 5; ++i) {
+    Oli_Table_Column& col = columns[i];
+    std::snprintf(col.heading, sizeof col.heading, "%s", specs[i].heading);
+    std::snprintf(col.kind, sizeof col.kind, "TXT");
+    col.width = specs[i].width;
+    col.decimals = specs[i].cells->cell;
+    col.data = specs[i].cells->bytes.data();
+  }
+  OliTabelle(file, 5, rows, columns, nullptr, nullptr, 0, 1, nullptr, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+void Write_Abschnitt_Zusammenstellung(FILE* file) {
+  const Abschnitt* first = First_Abschnitt();
+  if (!first || !Has_Results(Get_Abschnitt_Data(first))) return;
+  OLI_setLayout(file, 4115);
+  OLI_setFlags(file, 896);
+  Oli_New_Page(file);
+  Oli_Reserve_Lines(file, 6.0);
+  std::fprintf(file, "#CONTENTS\n Abschnittsweise Zusammenstellung\n\n");
+  Conclusion c;
+  int k = 0;
+  for (const Abschnitt* a = first; a && a->next; a = a->next) {
+    ++k;
+    Oli_Reserve_Lines(file, 15.0);
+    Oli_Print_Text(file, "\316bAbschnitt %d", k);
+    Write_Querschnitte(file, a);
+    const AbschnittData* data = Get_Abschnitt_Data(a);
+    if (!Has_Results(data)) continue;
+    Write_Section_Table(file, data, c);
+    Oli_Advance_Lines(file, 0.8);
+  }
+  Oli_Reserve_Lines(file, 4.0);
+  Oli_Print_Caption(file, "Fazit");
+  OLI_setBookmark(file, 1, "Fazit");
+  OLI_setBookmark(file, 15, "");
+  Oli_Advance_Lines(file, 0.2);
+  if (c.all_performed && c.all_successful) {
+    Oli_Print_Text(file, "\316bAlle Nachweise konnten an allen Abschnitten erfolgreich geführt werden.");
+  } else if (c.all_performed) {
+    Oli_Print_Text(file, "\316b\316_Nicht\316r\316b alle Nachweise konnten erfolgreich geführt werden!");
+  } else {
+    Oli_Print_Text(file, "Nicht an allen Abschnitten konnten alle Nachweise geführt werden.");
+    if (c.all_successful)
+      Oli_Print_Text(file, "\316bAlle geführten Nachweise waren erfolgreich.");
+    else
+      Oli_Print_Text(file, "\316b\316_Nicht\316r\316b alle Nachweise waren erfolgreich!");
+  }
+}
