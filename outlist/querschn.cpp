@@ -263,9 +263,9 @@ void Write_Free_Layout(FILE* file, const AbschnittQuerschnitt& q) {
   }
 }
 
-// Largest extents of the outlines over all sections, for the one scale of
-// the drawings. Without any outline node the widths stand in.
-double Drawing_Scale(bool summary) {
+}  // namespace
+
+double Querschnitt_Drawing_Scale(bool summary) {
   double ey = 0.0, ez = 0.0, wy = 0.0, wz = 0.0;
   for (const Abschnitt* a = First_Abschnitt(); a && a->next; a = a->next) {
     const AbschnittData* d = Get_Abschnitt_Data(a);
@@ -300,6 +300,8 @@ double Drawing_Scale(bool summary) {
   if (ez > 0.0) scale = std::min(scale, size / ez);
   return scale < 1e99 ? scale : 1.0;
 }
+
+namespace {
 
 void Position_Mode_4(FILE* file) { OLI_setYPositionCM(file, 4, -0.5f); }
 
@@ -447,7 +449,7 @@ void Write_Querschnitte(FILE* file, const Abschnitt* section) {
   } else {
     Oli_Ensure_Contents_Entry(file);
   }
-  const double scale = Drawing_Scale(section != nullptr);
+  const double scale = Querschnitt_Drawing_Scale(section != nullptr);
   if (section)
     Write_Summary(file, section, scale);
   else

@@ -9,7 +9,7 @@
 // drawings follow below the element before them, at the margins of the
 // side-by-side layout.
 //
-//   Write_Querschnitte
+//   Write_Querschnitte, Querschnitt_Drawing_Scale
 #pragma once
 
 #include <cstdio>
@@ -17,3 +17,8 @@
 struct Abschnitt;
 
 void Write_Querschnitte(FILE* file, const Abschnitt* section);
+
+// The drawing scale (cm of paper per m): 3 cm (summary: 1.75 cm) over the
+// largest extent of all outlines; without any outline node over the largest
+// width or depth, and 1 when those are 0 too.
+double Querschnitt_Drawing_Scale(bool summary);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bexacalc/beambond.h"
-#include "bexalib/testing/test_chain.h"
+#include "outlist/testing/vank_chain.h"
 #include "outlist/olisel.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
@@ -40,14 +40,14 @@ std::string Description() {
 }
 
 TEST(SystemDescriptionTest, WithoutSelectionOnlyTheMaskAndTheFlags) {
-  test_chain::Chain chain;
+  vank_chain::Chain chain;
   chain.Build({2.0, 0.0});
   First_Abschnitt()->member->support.values[0] = -1.0;
   EXPECT_EQ(Description(), kMask + kClose);
 }
 
 TEST(SystemDescriptionTest, ChapterEntryComesWithItsFirstWrittenPieceOnly) {
-  test_chain::Chain chain;
+  vank_chain::Chain chain;
   chain.Build({2.0, 0.0});
   Select_Only({});
   EXPECT_EQ(Description(), kMask + kClose) << "nothing selected";
@@ -93,7 +93,7 @@ TEST(SystemDescriptionTest, GeneralInformationFollowsTheVerifications) {
 }
 
 TEST(SystemDescriptionTest, SectionsTableListsOffsetsWithTheirReferences) {
-  test_chain::Chain chain;
+  vank_chain::Chain chain;
   chain.Build({2.0, 3.0, 0.0});
   BeamMember* m = First_Abschnitt()->member;
   m->start_ecc[1] = -1.5;
@@ -110,7 +110,7 @@ TEST(SystemDescriptionTest, SectionsTableListsOffsetsWithTheirReferences) {
 }
 
 TEST(SystemDescriptionTest, SupportsShowRigidFreeAndSpringValues) {
-  test_chain::Chain chain;
+  vank_chain::Chain chain;
   chain.Build({2.0, 3.0, 0.0});
   Select_Only({1005});
   // Below the thresholds everywhere: no table, not even its title.
@@ -129,7 +129,7 @@ TEST(SystemDescriptionTest, SupportsShowRigidFreeAndSpringValues) {
 }
 
 TEST(SystemDescriptionTest, SpringTablesNameThePositionInTheSection) {
-  test_chain::Chain chain;
+  vank_chain::Chain chain;
   chain.Build({2.0, 4.0, 0.0});
   BeamMember* m = First_Abschnitt()->next->member;
   Bond_Point_Group p{};

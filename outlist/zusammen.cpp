@@ -84,7 +84,10 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
   const Spec specs[5] = {{"Nr", std::min(nr_width, 5), &nr},
                          {"-Nachweis", std::min(name_width, kNameCell), &name},
                          {"geführt", 8, &done},
-                         {"ok", 5, &ok},
+                         // The table writer shows one byte less than the width,
+                         // format codes included: as wide as the cell, so that
+                         // "  ---" and the bold "nein" show whole.
+                         {"ok", kOkCell, &ok},
                          {"-Anmerkung", 45, &remark}};
   for (int i = 0; i < 5; ++i) {
     Oli_Table_Column& col = columns[i];

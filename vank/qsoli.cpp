@@ -56,8 +56,12 @@ void Oli_Draw_Querschnitt(FILE* file, double scale, const AbschnittData* data, d
       const double by = -Mix(b.y_start[i], b.y_end[i], t), bz = -Mix(b.z_start[i], b.z_end[i], t);
       if (b.kind == 1 && i % 2 == 1)
         OliPlot_Line(-Mix(b.y_start[i - 1], b.y_end[i - 1], t), -Mix(b.z_start[i - 1], b.z_end[i - 1], t), by, bz);
-      else if (b.kind != 1)
-        OliPlot_Arc(by, bz, 0.1 / scale, 0.0, 360.0);
+      else if (b.kind != 1) {
+        // A bar as a small cross.
+        const double r = 0.05 / scale;
+        OliPlot_Line(by - r, bz - r, by + r, bz + r);
+        OliPlot_Line(by - r, bz + r, by + r, bz - r);
+      }
     }
   }
   if (axes) {

@@ -1,0 +1,188 @@
+#include "outlist/querschn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "outlist/olisel.h"
+#include "outlist/testing/vank_chain.h"
+#include "outlist/zusammen.h"
+#include "platform/testing/test_files.h"
+#include "resview/outkeys.h"
+
+namespace querschn_test {
+
+using testing_files::Written;
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Chapter() {
+  return Written([](FILE* f) { Write_Querschnitte(f, nullptr); });
+}
+
+// The column line of an OliTabelle table of n columns.
+std::string Columns(int n) { return " 1 1 -1 -1 " + std::to_string(n - 1) + "\n"; }
+
+TEST(CrossSectionTest, OneRectangleGivesOverviewDrawingAndReinforcement) {
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  Load_Output_Selection();
+  const std::string text = Chapter();
+  EXPECT_EQ(text.rfind("#SHOWTABLE\n 1 0 0\n Querschnitte\n", 0), 0u);
+  EXPECT_EQ(Count(text, Columns(6)), 1) << "overview";
+  EXPECT_TRUE(Has(text, "   1  Rechteck     nein       50.00   30.00  Eckbewehrung"));
+  EXPECT_TRUE(Has(text, "ABSCHNITT 1:"));
+  EXPECT_EQ(Count(text, "#SHOWGRAFIC"), 1);
+  EXPECT_EQ(Count(text, Columns(7)), 1) << "reinforcement";
+  EXPECT_FALSE(Has(text, "Knoten"));
+
+  // Without drawings the reinforcement table moves right of the label.
+  Set_Output_Selected(1202, 0);
+  const std::string plain = Chapter();
+  EXPECT_FALSE(Has(plain, "#SHOWGRAFIC"));
+  EXPECT_TRUE(Has(plain, "#SETMARGINS\n1 2.500000 0.000000\n#SETYPOS\n1 0.1\n#SHOWTABLE"));
+}
+
+TEST(CrossSectionTest, ATaperedSectionWidensTheOverview) {
+  vank_chain::Chain c;
+  c.Build({2.0, 3.0, 0.0});
+  AbschnittQuerschnitt& q = c.Q(1);
+  q.tapered = 1;
+  q.end.dimension1 = 0.8;
+  Load_Output_Selection();
+  const std::string text = Chapter();
+  EXPECT_EQ(Count(text, Columns(8)), 1);
+  EXPECT_TRUE(Has(text, "   1  Rechteck     nein       50.00   30.00     ---     ---"));
+  EXPECT_TRUE(Has(text, "   2  Rechteck     ja         50.00   30.00   80.00   30.00"));
+  EXPECT_EQ(Count(text, "      (unten)"), 1);
+  EXPECT_EQ(Count(text, "      (oben)"), 1);
+  EXPECT_EQ(Count(text, "#SHOWGRAFIC"), 3);
+}
+
+TEST(CrossSectionTest, FreeLayoutListsTheLinesOfALineGroup) {
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  AbschnittQuerschnitt& q = c.Q(0);
+  q.layout = 9;
+  q.group_count = 1;
+  Bewehrungsgruppe& g = q.groups[0];
+  g.kind = 1;
+  g.count = 4;
+  std::snprintf(g.name, sizeof g.name, "Rand");
+  const double y[4] = {-0.2, 0.2, -0.2, 0.2}, z[4] = {0.1, 0.1, -0.1, -0.1};
+  for (int i = 0; i < 4; ++i) {
+    g.y_start[i] = g.y_end[i] = y[i];
+    g.z_start[i] = g.z_end[i] = z[i];
+  }
+  Load_Output_Selection();
+  const std::string text = Chapter();
+  EXPECT_TRUE(Has(text, "freies Bewehrungsbild"));
+  EXPECT_EQ(Count(text, Columns(9)), 1) << "reinforcement with the line columns";
+  EXPECT_EQ(Count(text, Columns(7)), 1) << "line table";
+  // Two lines of 40 cm each: 80 cm of the group, one row per line.
+  EXPECT_TRUE(Has(text, "  Rand                     1  -20.0   10.0   20.0   10.0   40.0\n"
+                        "  Rand                     2  -20.0  -10.0   20.0  -10.0   40.0\n#END_OF_TEXT\n"));
+}
+
+TEST(CrossSectionTest, ScaleFallsBackToTheWidthsWithoutOutline) {
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  // The rectangle 50 x 30 cm: 3 cm over 50 cm.
+  EXPECT_DOUBLE_EQ(Querschnitt_Drawing_Scale(false), 6.0);
+  EXPECT_DOUBLE_EQ(Querschnitt_Drawing_Scale(true), 3.5);
+  c.Q(0).outline_count = 0;
+  EXPECT_DOUBLE_EQ(Querschnitt_Drawing_Scale(false), 6.0);
+  c.Q(0).start.dimension1 = c.Q(0).start.dimension2 = 0.0;
+  c.Q(0).end.dimension1 = c.Q(0).end.dimension2 = 0.0;
+  EXPECT_DOUBLE_EQ(Querschnitt_Drawing_Scale(false), 1.0);
+}
+
+TEST(CrossSectionTest, LongTextsAreCutToTheirCells) {
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  c.Q(0).layout = 2;
+  c.Q(0).strengthened_corners = 1;
+  std::snprintf(c.Q(0).groups[0].name, sizeof c.Q(0).groups[0].name, "%s", "Eine sehr lange Gruppenbezeichnung");
+  Load_Output_Selection();
+  const std::string text = Chapter();
+  // 35 of "Bewehrung || y-Rand mit Eckverstärkung", 19 of the name.
+  EXPECT_TRUE(Has(text, "Bewehrung || y-Rand mit Eckverstärk\n"));
+  EXPECT_FALSE(Has(text, "Eckverstärkung"));
+  EXPECT_TRUE(Has(text, "  Eine sehr lange Gru "));
+}
+
+// ---------------------------------------------------------------- summary
+
+void Result(AbschnittData* d, int slot, int number, const char* name, int performed, int ok, int remarks) {
+  Add_Section_Verification_Message(d, number, name, slot);
+  d->messages[slot].shown = performed;
+  d->messages[slot].valid = ok;
+  for (int i = 1; i <= remarks; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Anmerkung %d", i);
+    Add_Unique_Message(&d->messages[slot], text);
+  }
+}
+
+std::string Summary() {
+  return Written([](FILE* f) { Write_Abschnitt_Zusammenstellung(f); });
+}
+
+TEST(SectionSummaryTest, NothingWithoutResultsAtTheFirstSection) {
+  vank_chain::Chain c;
+  c.Build({2.0, 3.0, 0.0});
+  Load_Output_Selection();
+  Result(c.Data(1), 0, 1, "Biegung", 1, 1, 0);
+  EXPECT_EQ(Summary(), "");
+}
+
+TEST(SectionSummaryTest, RecordsByNumberWithAtMostFiveRemarks) {
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  Load_Output_Selection();
+  Result(c.Data(0), 0, 3, "Querkraft", 1, 1, 7);
+  Result(c.Data(0), 1, 1, "Biegung", 1, 1, 0);
+  const std::string text = Summary();
+  EXPECT_TRUE(Has(text, "#CONTENTS\n Abschnittsweise Zusammenstellung\n\n"));
+  EXPECT_TRUE(Has(text, "Abschnitt 1"));
+  const size_t one = text.find(" 1  Biegung"), three = text.find(" 3  Querkraft");
+  ASSERT_NE(one, std::string::npos);
+  ASSERT_NE(three, std::string::npos);
+  EXPECT_LT(one, three);
+  EXPECT_TRUE(Has(text, "Anmerkung 5"));
+  EXPECT_FALSE(Has(text, "Anmerkung 6"));
+  EXPECT_TRUE(Has(text, "Alle Nachweise konnten an allen Abschnitten erfolgreich geführt werden."));
+  EXPECT_TRUE(Has(text, "#SETBOOKMARK\n1 Fazit\n"));
+}
+
+TEST(SectionSummaryTest, ConclusionNamesWhatWasNotPerformedOrFailed) {
+  struct Row {
+    int performed2, ok2;
+    std::initializer_list<const char*> lines;
+  };
+  const Row rows[] = {
+      {0, 0, {"Nicht an allen Abschnitten konnten alle Nachweise geführt werden.",
+              "\316bAlle geführten Nachweise waren erfolgreich."}},
+      {1, 0, {"\316b\316_Nicht\316r\316b alle Nachweise konnten erfolgreich geführt werden!"}},
+  };
+  for (const Row& r : rows) {
+    vank_chain::Chain c;
+    c.Build({2.0, 0.0});
+    Load_Output_Selection();
+    Result(c.Data(0), 0, 1, "Biegung", 1, 1, 0);
+    Result(c.Data(0), 1, 2, "Riss", r.performed2, r.ok2, 0);
+    const std::string text = Summary();
+    for (const char* line : r.lines) EXPECT_TRUE(Has(text, line)) << line;
+    const size_t row = text.find(" 2  Riss");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_EQ(Has(line, "  ---"), r.performed2 == 0) << line;
+  }
+}
+
+}  // namespace querschn_test
