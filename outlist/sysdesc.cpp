@@ -10,11 +10,13 @@
 #include "itools/ioliwrt.h"
 #include "nad/nadoli.h"
 #include "nad/nadver.h"
+#include "outlist/belastung.h"
 #include "outlist/olisel.h"
 #include "outlist/querschn.h"
 #include "resview/outkeys.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
+#include "tarvextr/einwedit.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/xtrfile.h"
 
@@ -323,6 +325,12 @@ void Write_Systembeschreibung(FILE* file) {
   if (Is_Output_Selected(file, kSelFedern)) Write_Punktfedern(file, sections_graphic);
   if (Is_Output_Selected(file, kSelFedern)) Write_Linienfedern(file);
   if (Is_Output_Selected(file, kSelQuerschnitte)) Write_Querschnitte(file, nullptr);
+  if (Is_Output_Selected(file, kSelStruktur)) {
+    Set_Belastung_Legend(Is_Output_Selected(file, kSelStrukturLegende));
+    // The models as the current actions and verifications stand.
+    Load_Management_Models();
+    Write_Struktur_Der_Belastung(file);
+  }
 
   Oli_Set_Contents_Title(nullptr);
   Write_Nachweise_Und_Anhaenge(file);

@@ -319,6 +319,17 @@ int Write_Belastungsstruktur_Of_Einwirkungen(FILE* out) {
   return Write_Belastungsstruktur(out);
 }
 
+int Load_Management_Models() {
+  Flka_File file;
+  FILE* f = file.Open("w+");
+  if (!f || !Write_Einwirkungen_2003(f) || std::fflush(f) != 0) return 0;
+  std::rewind(f);
+  Read_Einwirk_Block(f);
+  Commit_Einwirk_Model(0);
+  file.Remove();
+  return Publish_Tree(file) ? 1 : 0;
+}
+
 int Run_Einwirkungen_Editor() {
   Einwirk_Call call = Call_From_Settings(nullptr, nullptr);
   return Edit_Einwirkungen_Roundtrip(&call);

@@ -108,6 +108,10 @@ int Publish_Einwirkungen_Nachweise();
 // The described form of the current actions' load structure into the open
 // output list (through the editor model, freed afterwards); 1 on success.
 int Write_Belastungsstruktur_Of_Einwirkungen(FILE* file);
+// Loads the action editor's model and the verification management's model
+// from the current actions and verifications (the output list reads them);
+// the models stay loaded. 1, or 0 when a block cannot be written or read.
+int Load_Management_Models();
 // Before a calculation: when a verification has a rule group, hands the
 // current actions and verifications to the management and lets every rule
 // group generate afresh on its next count. Nothing while a writer answers
