@@ -360,12 +360,6 @@ int Oli_Print_Title_Line(FILE* file, const char* fmt, ...) {
   return Oli_Move_Y(file, kAfterTitle);
 }
 
-int Oli_Print_Caption(FILE* file, const char* text) {
-  if (!file) return 0;
-  if (Write_One_Line_Block(file, " 1 0 0\n", text ? text : "") < 0) return -1;
-  return Oli_Move_Y(file, kAfterTitle);
-}
-
 void Oli_Set_Version_Reader(Oli_Version_Reader reader) { Writer().version_reader = reader; }
 
 int Oli_Print_Version_Line(FILE* file, const char* name) {

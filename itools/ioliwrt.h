@@ -22,8 +22,7 @@
 //   Oli_Set_/Get_ Left_Margin, Right_Margin
 //   Oli_Print_Text, Oli_Print_Text_Flagged, Oli_Last_Text
 //   Oli_Print_Text_At_Tab, Oli_Printf_At_Tab
-//   Oli_Print_Table_Line, Oli_Print_Table_Line_Forced, Oli_Print_Title_Line,
-//   Oli_Print_Caption
+//   Oli_Print_Table_Line, Oli_Print_Table_Line_Forced, Oli_Print_Title_Line
 //   Oli_Print_Version_Line, Oli_Set_Version_Reader
 //   Oli_Set_Symbol_Folder, Oli_Print_Symbol_Picture, Oli_Print_Symbol_Framed
 #pragma once
@@ -129,9 +128,6 @@ int Oli_Print_Table_Line_Forced(FILE* file, const char* fmt, ...) __attribute__(
 // A title line (font 5, or the title block), written regardless of the
 // switches. Returns the last stream or library result, 0 for a NULL file.
 int Oli_Print_Title_Line(FILE* file, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-// A table caption: a one-line title block whatever the format level, then
-// 0.9 cm up. Returns the last stream or library result, 0 for a NULL file.
-int Oli_Print_Caption(FILE* file, const char* text);
 
 // Reads the version text of a program folder (NULL when there is none). The
 // national-annex library provides it and is installed at program set-up;

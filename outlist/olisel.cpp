@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/olilayout.h"
 #include "platform/vukstate.h"
 #include "resview/outkeys.h"
 
@@ -54,3 +55,9 @@ void Set_Skizze_Switch(int value) {
 }
 
 int Get_Skizze_Switch() { return g_contents.skizze; }
+
+void Oli_Print_Caption(FILE* file, const char* text) {
+  if (!file) return;
+  std::fprintf(file, "#SHOWTABLE\n 1 0 0\n %s\n 0 0 0 0\n", text ? text : "");
+  OLI_setYPositionCM(file, 1, -0.9f);
+}

@@ -7,6 +7,7 @@
 //   Oli_Set_Contents_Title, Oli_Contents_Title, Oli_Contents_Written
 //   Oli_Ensure_Contents_Entry, Is_Output_Selected, Set_Output_Selected
 //   Set_Skizze_Switch, Get_Skizze_Switch
+//   Oli_Print_Caption
 #pragma once
 
 #include <cstdio>
@@ -54,3 +55,7 @@ void Set_Output_Selected(int key, int state);
 // The switch of the sketch and the load pictures (1 at start).
 void Set_Skizze_Switch(int value);
 int Get_Skizze_Switch();
+
+// A table caption: a one-line title block, then 0.9 cm up (nothing for a
+// null file).
+void Oli_Print_Caption(FILE* file, const char* text);

@@ -8,6 +8,7 @@
 #include "bexalib/system0.h"
 #include "itools/ioliwrt.h"
 #include "itools/olitab.h"
+#include "outlist/olisel.h"
 #include "outlist/querschn.h"
 #include "platform/olilayout.h"
 #include "vank/vankbeam.h"
