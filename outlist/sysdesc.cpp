@@ -327,8 +327,8 @@ void Write_Systembeschreibung(FILE* file) {
   if (Is_Output_Selected(file, kSelQuerschnitte)) Write_Querschnitte(file, nullptr);
   if (Is_Output_Selected(file, kSelStruktur)) {
     Set_Belastung_Legend(Is_Output_Selected(file, kSelStrukturLegende));
-    // The models as the current actions and verifications stand.
-    Load_Management_Models();
+    // The action editor's model as the current actions stand.
+    Load_Einwirk_Model_From_Current();
     Write_Struktur_Der_Belastung(file);
   }
 

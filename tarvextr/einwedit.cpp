@@ -319,6 +319,16 @@ int Write_Belastungsstruktur_Of_Einwirkungen(FILE* out) {
   return Write_Belastungsstruktur(out);
 }
 
+int Load_Einwirk_Model_From_Current() {
+  Flka_File file;
+  FILE* f = file.Open("w+");
+  if (!f || !Write_Einwirkungen_2003(f) || std::fflush(f) != 0) return 0;
+  std::rewind(f);
+  const int read = Read_Einwirk_Block(f);
+  file.Remove();
+  return read ? 1 : 0;
+}
+
 int Load_Management_Models() {
   Flka_File file;
   FILE* f = file.Open("w+");

@@ -112,6 +112,9 @@ int Write_Belastungsstruktur_Of_Einwirkungen(FILE* file);
 // from the current actions and verifications (the output list reads them);
 // the models stay loaded. 1, or 0 when a block cannot be written or read.
 int Load_Management_Models();
+// Loads only the action editor's model from the current actions; 1, or 0
+// when the block cannot be written or read.
+int Load_Einwirk_Model_From_Current();
 // Before a calculation: when a verification has a rule group, hands the
 // current actions and verifications to the management and lets every rule
 // group generate afresh on its next count. Nothing while a writer answers
