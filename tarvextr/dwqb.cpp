@@ -113,7 +113,7 @@ void Free_DWQB_Model() {
     c.solmek[i] = nullptr;
     c.solmek_built[i] = 0;
   }
-  if (c.ext_flag && c.ext_release) c.ext_release(c.ext_handle, c.ext_context);
+  if (c.ext_handle && c.ext_release) c.ext_release(c.ext_handle, c.ext_context);
   c.ext_handle = nullptr;
   c.ext_flag = 0;
 }

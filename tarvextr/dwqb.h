@@ -153,6 +153,15 @@ struct DWQB_Line {
 
 inline constexpr int kWingStartPrev = 0, kWingStartNext = 1, kWingEndPrev = 2, kWingEndNext = 3;
 
+// An outside provider of a model of the analysed section (none is
+// registered in this program; the callers then use their own computation).
+struct DWQB_External_Ops {
+  void* (*create)(double key, void* context);  // null: the model cannot be made
+  void (*release)(void* handle, void* context);
+  double (*evaluate)(void* handle, double p, double q, double r, double s, double t, void* context);
+  void* context;
+};
+
 // The nine doubles handed to Add_DWQB_Line.
 struct DWQB_Line_Properties {
   double t_start, t_end;

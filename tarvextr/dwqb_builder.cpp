@@ -8,6 +8,7 @@
 
 #include "itools/textfile.h"
 #include "platform/vukstate.h"
+#include "tarvextr/dwqb_dbout.h"
 #include "tarvextr/dwqb_internal.h"
 #include "tarvextr/profil.h"
 #include "tarvextr/profildb.h"
@@ -521,6 +522,32 @@ void Adopt_Parametric_Values(int shape, const float* values) {
   if (p.vorhanden & 0x4) v.It = p.I_t, r.options |= kDwqbGivenIt;
 }
 
+// The database's outline of a table profile, when the database is in use
+// and has a record of a letter whose walls the analysis can take (null
+// otherwise); free it with Free_Profil_Outline.
+Profil_Outline* Database_Outline(const char* name, const Profil_DB_Record** record) {
+  if (!Profile_Database_In_Use()) return nullptr;
+  const Profil_DB_Record* rec = Get_Profil_DB_Record(name);
+  if (!rec || !rec->letter || !std::strchr("DLRTUZ", rec->letter)) return nullptr;
+  *record = rec;
+  return Build_Profil_DB_Outline(rec);
+}
+
+// The outline's points as nodes and its segments as walls with their
+// thicknesses, end cuts (radians), fillets and arcs; moved into the
+// quadrant y, z ≤ 0 of the outline builder (z then rises as it does there).
+void Enter_Database_Outline(const Profil_Outline* o, const Profil_DB_Record* rec) {
+  const double dy = -rec->values[1], dz = -rec->values[0];
+  constexpr double kRad = kBuilderPi / 180.0;
+  for (int i = 0; i < o->point_count; ++i) Add_DWQB_Node(i + 1, o->points[i].y + dy, o->points[i].z + dz);
+  for (int j = 0; j < o->segment_count; ++j) {
+    const Outline_Segment& s = o->segments[j];
+    const DWQB_Line_Properties props = {
+        s.t_start, s.t_end, s.rise, {s.cut_start * kRad, s.cut_end * kRad, s.f1_start, s.f2_start, s.f1_end, s.f2_end}};
+    Add_DWQB_Line(j + 1, 0, s.start + 1, s.end + 1, &props);
+  }
+}
+
 int Fail_Build(int result) {
   DWQB_Plates().mode = 0;
   return result;
@@ -705,14 +732,23 @@ int Build_DWQB_Section(const double* placement, const Querschnitt_Kopf* kopf, co
     if (Build_Imported(input_file, k, message_file) != 0) return Fail_Build(99);
     Store_DWQB_Arrays();
   } else {
-    int built = 0;
-    const int res = Build_Profil_Outline(table ? k.index : 0, k.name, k.values, &built);
-    if (res > 0) return Fail_Build(res);
-    for (int i = 0; i < r.n_nodes; ++i) r.node_no[i] = i + 1;
-    for (int j = 0; j < r.n_lines; ++j) {
-      r.line_no[j] = j + 1;
-      pl.plate_points[j][0] = 33 * j;
-      pl.plate_points[j][1] = 33 * j + 30;
+    const Profil_DB_Record* rec = nullptr;
+    Profil_Outline* db = table ? Database_Outline(k.name, &rec) : nullptr;
+    if (db) {
+      // Real walls: the plate data come from the analysed section.
+      Enter_Database_Outline(db, rec);
+      Free_Profil_Outline(db);
+      outline = false;
+    } else {
+      int built = 0;
+      const int res = Build_Profil_Outline(table ? k.index : 0, k.name, k.values, &built);
+      if (res > 0) return Fail_Build(res);
+      for (int i = 0; i < r.n_nodes; ++i) r.node_no[i] = i + 1;
+      for (int j = 0; j < r.n_lines; ++j) {
+        r.line_no[j] = j + 1;
+        pl.plate_points[j][0] = 33 * j;
+        pl.plate_points[j][1] = 33 * j + 30;
+      }
     }
     std::memset(r.name, 0, sizeof r.name);
     std::memcpy(r.name, k.name, std::min(sizeof r.name, sizeof k.name));

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
+#include "tarvextr/profildb.h"
 #include "tarvextr/testing/profil_testing.h"
 
 namespace dwqb_builder_test {
@@ -258,6 +261,47 @@ TEST_F(BuilderTest, PlateRows) {
   EXPECT_DOUBLE_EQ(s2, 17.5);
   pl.plate_type[0] = -2;
   EXPECT_EQ(Get_DWQB_Platte(0, &ct, &s1, &s2), -2);
+}
+
+// A table profile while the profile manager's database is in use: the walls
+// come from the record's outline with their fillets, so the area is that of
+// the real section. HE300B (h 30, b 30, s 1.1, t 1.9, r 2.7):
+// A = 2·30·1.9 + (30 − 2·1.9)·1.1 + (4 − π)·2.7² = 149.08 cm² (EN 10365:
+// 149.1), against 2·30·1.9 + (30 − 1.9)·1.1 = 144.91 on the centre lines.
+TEST_F(BuilderTest, TableProfileFromTheDatabaseTakesItsRealOutline) {
+  testing_files::ScratchDir data, exec;
+  testing_files::EnvGuard data_dir{"DATA", data.path().c_str()};
+  testing_files::EnvGuard exec_dir{"EXEC", exec.path().c_str()};
+  profil_testing::Db_Record heb, tube;
+  heb.type = 0, heb.key = "HEB300";  // letter D
+  heb.values[0] = 30, heb.values[1] = 30, heb.values[2] = 1.1f, heb.values[3] = 1.9f, heb.values[26] = 2.7f;
+  tube.type = 5, tube.key = "RO200X10";  // letter K: drawn by the outline builder
+  tube.values[0] = 20, tube.values[1] = 20, tube.values[2] = 1, tube.values[3] = 1;
+  profil_testing::Write_Database(data.File("Vestrano.bin"), {heb, tube});
+  profil_testing::Write_Manager(exec.File("Tilvorn.exe"));
+  Enable_Profile_Database();
+  ASSERT_EQ(Profile_Database_In_Use(), 1);
+  dwqb_builder_options = 0;  // nothing adopted from the record: the analysis' own values
+
+  Trio t(0, 0, 0, 0, 0);
+  t.kopf.profile_index = 1;
+  std::memcpy(t.name.text + 4, "HEB300", 6);
+  ASSERT_EQ(Build_DWQB_Querschnitt(&t.kopf, &t.name, &t.werte, 1, nullptr, nullptr), 0);
+  const DWQB_Record& r = DWQB();
+  EXPECT_EQ(r.n_nodes, 6);
+  EXPECT_EQ(r.n_lines, 5);
+  EXPECT_NEAR(r.values.A, 149.08, 0.05);
+  // Iy = (30·30³ − 28.9·26.2³)/12 + fillets ≈ 25 166 cm⁴ (EN 10365: 25 170).
+  EXPECT_NEAR(std::max(r.values.I1, r.values.I2), 25170, 60);
+  EXPECT_GT(DWQB_Plates().plate_count, 0) << "plates derived from the analysed walls";
+  EXPECT_EQ(DWQB_Plates().mode, 1);
+
+  Trio k(0, 0, 0, 0, 0);
+  k.kopf.profile_index = 2;
+  std::memcpy(k.name.text + 4, "RO200X10", 8);
+  ASSERT_EQ(Build_DWQB_Querschnitt(&k.kopf, &k.name, &k.werte, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(r.n_lines, 16) << "the outline builder's tube";
+  EXPECT_EQ(DWQB_Plates().plate_type[0], -1);
 }
 
 }  // namespace dwqb_builder_test

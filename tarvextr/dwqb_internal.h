@@ -89,8 +89,10 @@ struct Context {
   // General sections built from the model and the external handle.
   Querschnitt* solmek[2] = {nullptr, nullptr};
   int solmek_built[2] = {0, 0};
+  const DWQB_External_Ops* ext_ops = nullptr;
   void* ext_handle = nullptr;
-  int ext_flag = 0;
+  int ext_flag = 0;  // a creation was asked for ext_key (the handle null when it failed)
+  double ext_key = 0;
   void (*ext_release)(void* handle, void* context) = nullptr;
   void* ext_context = nullptr;
 

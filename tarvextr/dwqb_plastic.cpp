@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tarvextr/dwqb.h"
+#include "tarvextr/dwqb_internal.h"
 #include "tarvextr/dwqb_steps.h"
 
 namespace {
@@ -275,3 +276,35 @@ int Calc_DWQB_Plastic_Capacities(double block[88]) {
   }
   return 1;
 }
+
+void* Get_DWQB_External_Handle(double key) {
+  dwqb_internal::Context& c = dwqb_internal::Dwqb_Ctx();
+  if (!(dwqb_extended || (DWQB().options & kDwqbWinged)) || !c.ext_ops) return nullptr;
+  if (c.ext_flag && std::fabs(key - c.ext_key) > 1e-8) {
+    if (c.ext_handle && c.ext_release) c.ext_release(c.ext_handle, c.ext_context);
+    c.ext_handle = nullptr;
+    c.ext_flag = 0;
+  }
+  if (c.ext_flag) return c.ext_handle;
+  c.ext_flag = 1;
+  c.ext_key = key;
+  c.ext_release = c.ext_ops->release;
+  c.ext_context = c.ext_ops->context;
+  c.ext_handle = c.ext_ops->create ? c.ext_ops->create(key, c.ext_ops->context) : nullptr;
+  return c.ext_handle;
+}
+
+double Call_DWQB_External(void* handle, double p, double q, double r, double s, double t) {
+  const DWQB_External_Ops* ops = dwqb_internal::Dwqb_Ctx().ext_ops;
+  if (!ops || !ops->evaluate) return 0;
+  return ops->evaluate(handle, p, q, r, s, t, ops->context);
+}
+
+const DWQB_External_Ops* Set_DWQB_External_Ops(const DWQB_External_Ops* ops) {
+  dwqb_internal::Context& c = dwqb_internal::Dwqb_Ctx();
+  const DWQB_External_Ops* before = c.ext_ops;
+  c.ext_ops = ops;
+  return before;
+}
+
+const DWQB_External_Ops* Get_DWQB_External_Ops() { return dwqb_internal::Dwqb_Ctx().ext_ops; }

@@ -3,7 +3,8 @@
 // shear-flow resultants of every line, corrected to exact equilibrium.
 //
 //   DWQB_Line_Element_List, Build_DWQB_Line_Elements, Sort_DWQB_Line_Elements,
-//   Free_DWQB_Line_Elements
+//   Free_DWQB_Line_Elements, Calc_DWQB_Plastic_Capacities
+//   Get_DWQB_External_Handle, Call_DWQB_External, Set/Get_DWQB_External_Ops
 #pragma once
 
 #include <cstdint>
@@ -43,3 +44,14 @@ void Free_DWQB_Line_Elements(DWQB_Line_Element_List* list);
 // moduli are integrated over the walls' real outlines (winged-edge analysis
 // only). 1, or 0 with the block cleared and −1 in its fourth value.
 int Calc_DWQB_Plastic_Capacities(double block[88]);
+
+// The outside provider's model for the key (extended analysis only): made
+// once per key and kept until the key changes (the old one released) or the
+// model is freed; a failed creation is not retried for the same key. Null
+// without a provider.
+void* Get_DWQB_External_Handle(double key);
+// The provider's evaluation of the handle's model; 0 without a provider.
+double Call_DWQB_External(void* handle, double p, double q, double r, double s, double t);
+// Registers the provider (null: none); returns the one before.
+const DWQB_External_Ops* Set_DWQB_External_Ops(const DWQB_External_Ops* ops);
+const DWQB_External_Ops* Get_DWQB_External_Ops();

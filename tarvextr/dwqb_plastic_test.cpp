@@ -64,4 +64,66 @@ TEST_F(DwqbPlastic, AnAngleIsBroughtToEquilibrium) {
   Free_DWQB_Line_Elements(list);
 }
 
+// A provider that counts what it is asked.
+struct Provider_Log {
+  int created = 0, released = 0;
+  void* last_released = nullptr;
+  bool fail = false;
+  int slot[4] = {};
+};
+
+void* Provider_Create(double, void* context) {
+  auto* log = static_cast<Provider_Log*>(context);
+  if (log->fail) return nullptr;
+  return &log->slot[log->created++ % 4];
+}
+void Provider_Release(void* handle, void* context) {
+  auto* log = static_cast<Provider_Log*>(context);
+  ++log->released;
+  log->last_released = handle;
+}
+double Provider_Evaluate(void* handle, double p, double q, double r, double s, double t, void* context) {
+  auto* log = static_cast<Provider_Log*>(context);
+  return (handle == &log->slot[0] ? 1000 : 2000) + p + 2 * q + 3 * r + 4 * s + 5 * t;
+}
+
+TEST_F(DwqbPlastic, ExternalModelMadeOncePerKeyAndReleased) {
+  EXPECT_EQ(Get_DWQB_External_Handle(1.0), nullptr) << "no provider";
+  EXPECT_EQ(Call_DWQB_External(nullptr, 1, 2, 3, 4, 5), 0);
+  Provider_Log log;
+  const DWQB_External_Ops ops = {Provider_Create, Provider_Release, Provider_Evaluate, &log};
+  EXPECT_EQ(Set_DWQB_External_Ops(&ops), nullptr);
+  EXPECT_EQ(Get_DWQB_External_Ops(), &ops);
+
+  void* h = Get_DWQB_External_Handle(1.0);
+  EXPECT_EQ(h, &log.slot[0]);
+  EXPECT_EQ(Get_DWQB_External_Handle(1.0 + 1e-9), h) << "the same key within 1e-8";
+  EXPECT_EQ(log.created, 1);
+  EXPECT_DOUBLE_EQ(Call_DWQB_External(h, 1, 2, 3, 4, 5), 1000 + 1 + 4 + 9 + 16 + 25);
+
+  void* h2 = Get_DWQB_External_Handle(2.0);
+  EXPECT_EQ(h2, &log.slot[1]);
+  EXPECT_EQ(log.released, 1);
+  EXPECT_EQ(log.last_released, h) << "the old key's model goes";
+
+  // A failed creation is not asked again for the same key.
+  log.fail = true;
+  EXPECT_EQ(Get_DWQB_External_Handle(3.0), nullptr);
+  EXPECT_EQ(Get_DWQB_External_Handle(3.0), nullptr);
+  log.fail = false;
+  EXPECT_EQ(Get_DWQB_External_Handle(3.0), nullptr);
+  EXPECT_EQ(log.created, 2);
+  EXPECT_EQ(log.released, 2);
+
+  // Freeing the model releases the handle; without the extended analysis
+  // nothing is made.
+  ASSERT_NE(Get_DWQB_External_Handle(4.0), nullptr);
+  Free_DWQB_Model();
+  EXPECT_EQ(log.released, 3);
+  dwqb_extended = 0;
+  EXPECT_EQ(Get_DWQB_External_Handle(5.0), nullptr);
+  EXPECT_EQ(log.created, 3);
+  Set_DWQB_External_Ops(nullptr);
+}
+
 }  // namespace dwqb_plastic_test

@@ -1,5 +1,6 @@
 #include "tarvextr/stbericht.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -291,6 +292,77 @@ int Print_Stahl_Material(const Stahl_Nachweis_Optionen* options, int point, int 
   return r;
 }
 
+namespace {
+
+// The limitation of the limit bending moments (El. 755) as the plastic
+// steps apply it: 0.8·α_pl per axis when α_pl exceeds 1.25, none with
+// redistribution.
+int Stbericht_Moment_Limits(FILE* f, int32_t mask, int kind, double alpha_y, double alpha_z) {
+  const char* in = kStberichtIndent;
+  if (mask & kMaskUmlagerung)
+    return Stbericht_Print(f, kind == kNormDin18800 ? " %s Keine Begrenzung der Grenzbiegemomente nach Element 755.\n"
+                                                    : " %s Keine Begrenzung der Grenzbiegemomente.\n",
+                           in);
+  const double fy = alpha_y > 1.25 ? 0.8 * alpha_y : 1.0, fz = alpha_z > 1.25 ? 0.8 * alpha_z : 1.0;
+  Stbericht_Print(f, " %s Faktoren der Biegemomente wegen der Begrenzung nach El. 755:", in);
+  return Stbericht_Print(f, "  %s╬\\M%s╬r = %.3f,  %s╬\\M%s╬r = %.3f\n", "║", "┴", fy, "║", "Ë", fz);
+}
+
+// The plastic limit forces of the plate section's parts (kN, m) for the
+// design strengths f_y,d and τ_R,d (MN/m²).
+int Stbericht_Plate_Limits(FILE* f, const Querschnitt_Werte& w, double fyd, double tau) {
+  const char* in = kStberichtIndent;
+  const float* z = w.zusatz;
+  const double fk = fyd * 1e3, tk = tau * 1e3;
+  const int cls = w.flags & 0xF;
+  if (cls == 2 || cls == 3) {
+    struct Part {
+      double b, t, e;
+      const char* tag;
+      bool offset;
+    };
+    const Part parts[3] = {{z[8] * 0.01, z[9] * 0.01, (z[2] - z[0]) * 0.01, "o", true},
+                           {z[10] * 0.01, z[11] * 0.01, 0, "s", false},
+                           {z[12] * 0.01, z[13] * 0.01, (z[6] - z[0]) * 0.01, "u", true}};
+    double sum_bt3 = 0;
+    for (const Part& p : parts)
+      if (p.b > 0 && p.t > 0) sum_bt3 += p.b * p.t * p.t * p.t;
+    int r = Stbericht_Print(f, " %s plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n", in);
+    for (const Part& p : parts) {
+      if (!(p.b > 0 && p.t > 0)) continue;
+      const double N = fk * p.b * p.t;
+      Stbericht_Print(f,
+                      " %s  V╬\\pl,%s╬r = %.1f,  M╬\\pl,xp,%s╬r = %.2f,  N╬\\pl,%s╬r = %.1f,  M╬\\pl,%s╬r = %.2f,  "
+                      "I╬\\T,%s╬r/I╬\\T╬r = %.2f",
+                      in, p.tag, tk * p.b * p.t, p.tag, tk * p.t * p.t * (2 * p.b - p.t) / 4, p.tag, N, p.tag,
+                      N * p.b / 4, p.tag, p.b * p.t * p.t * p.t / sum_bt3);
+      r = p.offset ? Stbericht_Print(f, ",  %s╬\\%s╬r = %.2f\n", "¢", p.tag, 2 * p.e / p.b)
+                   : Stbericht_Print(f, "\n");
+    }
+    return r;
+  }
+  if (cls == 15) {
+    // Flat bar h × b: plate formulas with the thinner side as thickness.
+    const double h = z[10] * 0.01, b = z[11] * 0.01;
+    const double tt = std::min(h, b), bb = std::max(h, b), N = fk * h * b;
+    return Stbericht_Print(f,
+                           " %s V╬\\pl╬r = %.1f kN,  M╬\\pl,xp╬r = %.2f kNm,  N╬\\pl╬r = %.1f kN,  M╬\\y,pl╬r = %.2f "
+                           "kNm,  M╬\\z,pl╬r = %.2f kNm\n",
+                           in, tk * h * b, tk * tt * tt * (2 * bb - tt) / 4, N, N * h / 4, N * b / 4);
+  }
+  if (cls == 1 || cls == 14) {
+    const double ra = z[10] * 0.005, ri = std::max(0.0, ra - z[11] * 0.01);
+    const double a2 = ra * ra - ri * ri, a3 = ra * ra * ra - ri * ri * ri;
+    return Stbericht_Print(f,
+                           " %s V╬\\pl╬r = %.1f kN,  M╬\\pl,xp╬r = %.2f kNm,  N╬\\pl╬r = %.1f kN,  M╬\\pl╬r = %.2f kNm\n",
+                           in, 2 * a2 * tk, 2.0943951023931953 * a3 * tk, kStberichtPi * a2 * fk,
+                           1.3333333333333333 * a3 * fk);
+  }
+  return 0;
+}
+
+}  // namespace
+
 int Print_Stahl_Nachweisverfahren(int point, const NachweisDaten* block, void*, void*, void*, int spatial) {
   FILE* f = Nachweis_Ausgabe();
   Stbericht_Trio t;
@@ -330,15 +402,21 @@ int Print_Stahl_Nachweisverfahren(int point, const NachweisDaten* block, void*, 
                           gamma > 0 ? t.werte->interaktion[4] / gamma * 0.001 : 0.0);
     } else if (mask & kMaskDehnung) {
       Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", in);
+      if (t.werte->flags & 0x2) Stbericht_Print(f, ", ohne Iteration der Schubausnutzung");
+      else Stbericht_Print(f, ", Iteration der Schubausnutzung (tol = %.3g)", static_cast<double>(t.werte->zusatz[0]));
       resistance();
+      r = Stbericht_Moment_Limits(f, mask, kind, t.werte->zusatz[0], t.werte->zusatz[1]);
     } else if (mask & kMaskTsvLinien) {
       Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgrößenverfahren", in);
       resistance();
+      Stbericht_Moment_Limits(f, mask, kind, t.werte->zusatz[0], t.werte->zusatz[1]);
       Print_TSV_Linien_Info(f, 0, in);
     } else if (mask & kMaskTsvBleche) {
       Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: Teilschnittgrößenverfahren%s", in,
                       (mask & kMaskUmlagerung) ? " mit Umlagerung" : " ohne Umlagerung");
       resistance();
+      Stbericht_Moment_Limits(f, mask, kind, t.werte->zusatz[14], t.werte->zusatz[15]);
+      r = Stbericht_Plate_Limits(f, *t.werte, fyd, fyd * 0.5773502691896258);
     } else {
       if (kind == kNormEc3)
         Stbericht_Print(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f", in, "└", gamma);
