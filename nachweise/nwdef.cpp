@@ -239,6 +239,7 @@ int Read_Def_Farben_Struktur(FILE* f) {
     // A new tree replaces the old one.
     Xnchw_Strukturknoten* old = m.struktur;
     m.struktur = nullptr;
+    m.struktur_auswahl = nullptr;
     struct Walk {
       static void Free(Xnchw_Strukturknoten* n) {
         while (n) {

@@ -217,6 +217,8 @@ struct Xnchw_Modul {
   int farben[kXnchwFarben] = {};
   Xnchw_Strukturknoten* struktur = nullptr;
   int struktur_gelesen = 0;
+  // The node of the type selection chosen last (kept between its calls).
+  Xnchw_Strukturknoten* struktur_auswahl = nullptr;
   int rechenmodus = 0;
   Xnchw_Nachweis* akt_nachweis = nullptr;
   Xnchw_Extremierung* akt_extremierung = nullptr;

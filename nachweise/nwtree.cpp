@@ -255,6 +255,12 @@ const char* Nwtree_Rechenart(int rechenart) {
 
 }  // namespace
 
+const char* Xnchw_Typ_Material_Text(Xnchw_Nachweistyp* typ) { return Nwtree_Material_Fix(typ); }
+const char* Xnchw_Typ_Extr_Text(const Xnchw_Nachweistyp* typ) { return Nwtree_Extr_Text(typ); }
+const char* Xnchw_Typ_Lkom_Text(const Xnchw_Nachweistyp* typ) { return Nwtree_Lkom_Text(typ); }
+const char* Xnchw_Typ_Regel_Text(int regeln) { return Nwtree_Regel(regeln); }
+const char* Xnchw_Typ_Rechenart_Text(int rechenart) { return Nwtree_Rechenart(rechenart); }
+
 void Xnchw_Show_Nachweis_Info() {
   const int area = Xnchw_Panel().v_info;
   if (area < 0) return;

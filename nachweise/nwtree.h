@@ -43,3 +43,11 @@ void Xnchw_Show_Nachweis_Info();
 // The description of the index-th type the kind filter accepts (the first
 // when there are fewer) in the rectangle of the top sheet.
 void Xnchw_Draw_Typ_Info(int left, int top, int right, int bottom, int index);
+
+// The texts of a type's description; an unknown material code becomes 15.
+struct Xnchw_Nachweistyp;
+const char* Xnchw_Typ_Material_Text(Xnchw_Nachweistyp* typ);
+const char* Xnchw_Typ_Extr_Text(const Xnchw_Nachweistyp* typ);
+const char* Xnchw_Typ_Lkom_Text(const Xnchw_Nachweistyp* typ);
+const char* Xnchw_Typ_Regel_Text(int regeln);
+const char* Xnchw_Typ_Rechenart_Text(int rechenart);
