@@ -185,6 +185,20 @@ int Xnchw_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* elemen
   return Default_TreeView_Check_Event_Fct(tree, item, event, element);
 }
 
+int Xnchw_Tree_Show_Selected() {
+  TreeViewElement* e = g_nwtree.aktiv && g_nwtree.tree ? getTreeViewSelection(g_nwtree.tree) : nullptr;
+  const auto* record = e ? reinterpret_cast<const Nwtree_Item*>(getTreeViewItem(e)) : nullptr;
+  if (!record || !record->element) {
+    Xnchw_Show_Leer();
+    return 0;
+  }
+  if (record->kind == 0) Xnchw_Show_Nachweis(static_cast<Xnchw_Nachweis*>(record->element));
+  else if (record->kind == 1) Xnchw_Show_Extremierung(static_cast<Xnchw_Extremierung*>(record->element));
+  else if (record->kind == 2) Xnchw_Show_Lastkollektiv(static_cast<Xnchw_Lastkollektiv*>(record->element));
+  else Xnchw_Show_Generierung(static_cast<Xnchw_Generierungsvorschrift*>(record->element));
+  return 1;
+}
+
 void Xnchw_Lkom_Nachbar(int direction) {
   Xnchw_Lastkollektiv* lk = Xnchw().akt_lastkollektiv;
   if (!lk) return;

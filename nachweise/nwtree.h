@@ -34,6 +34,9 @@ void Xnchw_Tree_Redraw();
 // element's panel (the root: the hint); an opening of a verification keeps
 // whether it is open. Other events go to the default event function.
 int Xnchw_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* element);
+// Shows the panel of the selected item, the empty-state panel when none is
+// selected (0).
+int Xnchw_Tree_Show_Selected();
 // Makes the next (direction nonzero) or previous collective of the current
 // one current and shows it.
 void Xnchw_Lkom_Nachbar(int direction);

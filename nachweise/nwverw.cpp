@@ -6,39 +6,12 @@
 
 #include "nachweise/nwmodel.h"
 #include "nachweise/nwtab.h"
+#include "nachweise/nwverwaltung.h"
 #include "nachweise/xnchw.h"
-#include "platform/canvas.h"
-#include "platform/propsheet.h"
-#include "platform/vukstate.h"
-
-namespace {
-
-struct Nw_Extra_Button {
-  std::string picture;
-  std::string text;
-  void (*action)();
-};
-
-struct Nwverw_State {
-  std::vector<Nw_Extra_Button> buttons;
-  void Reset() { *this = Nwverw_State{}; }
-};
-Nwverw_State g_nwverw;
-const int kNwverwRegistered = Register_State_Reset([] { g_nwverw.Reset(); });
-
-std::string Nwverw_Cut(const char* name, int room) {
-  std::string text = name ? name : "";
-  if (static_cast<int>(text.size()) > room) text.resize(room);
-  return text;
-}
-
-
-}  // namespace
 
 // --- The block --------------------------------------------------------------
 
 int Read_Nachweise_2003(void*, FILE* file, FILE*) {
-  (void)kNwverwRegistered;
   return Read_Nachweise_2003(file);
 }
 
@@ -115,24 +88,10 @@ int Get_Nw_Site_Altitude() { return Xnchw_Settings().schnee_hoehe > 0 ? 1 : 0; }
 
 // --- The sheet --------------------------------------------------------------
 
-int Edit_Nachweise_Sheet(Nw_Editor_Request*) {
-  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  const int x1 = cx - 160, x2 = cx + 160, y1 = cy - 60, y2 = cy + 60;
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Verwaltung der Nachweise", 4, 1);
-  Add_Single_Button_to_PS(x1 + 20, y2 - 50, kNwSheetConfirm, 1, 0, "Ende\nNachweise", 0);
-  Add_Single_Button_to_PS(x2 - 120, y2 - 50, kNwSheetCancel, 1, 0, "Bearbeitung\nabbrechen", 0);
-  Set_Windows_Break_Button(kNwSheetCancel);
-  Activate_Prop_Sheet();
-  int id = 0;
-  do id = Edit_Prop_Sheet();
-  while (id != kNwSheetConfirm && id != kNwSheetCancel && id != 0);
-  Undefine_Prop_Sheet();
-  return id == kNwSheetConfirm ? 1 : 0;
-}
+int Edit_Nachweise_Sheet(Nw_Editor_Request* request) { return Edit_Nachweise_Verwaltung(request); }
 
 void Add_Nw_Extra_Button(const char* picture, const char* text, void (*action)()) {
-  if (g_nwverw.buttons.size() >= 4) return;
-  g_nwverw.buttons.push_back({Nwverw_Cut(picture, 50), Nwverw_Cut(text, 87), action});
+  Register_Nachweis_Zusatzbutton(picture, text, action);
 }
 
-int Count_Nw_Extra_Buttons() { return static_cast<int>(g_nwverw.buttons.size()); }
+int Count_Nw_Extra_Buttons() { return Count_Nachweis_Zusatzbuttons(); }

@@ -2,7 +2,7 @@
 // management, under the names it calls: forwarders to the model's block
 // (nwblock.h), the action tables (nwtab.h) and the option mapping
 // (nwmodel.h), the state of its sheet, and a sheet "Verwaltung der Nachweise"
-// that the user only confirms or cancels until the management sheet is built.
+// forwarded to the management sheet.
 //
 //   Read_Nachweise_2003 (3 arguments), Update_Nachweis_Management
 //   Count_Managed_Nachweise                       verifications in the model
@@ -79,13 +79,12 @@ int Get_Nw_Site_Altitude();
 // --- The sheet ---------------------------------------------------------------
 
 // Button ids that end the sheet.
-inline constexpr int kNwSheetCancel = 10;
-inline constexpr int kNwSheetConfirm = 12;
+inline constexpr int kNwSheetCancel = 8;
+inline constexpr int kNwSheetConfirm = 11;
 
-// Runs the sheet "Verwaltung der Nachweise" until the user ends it with
-// "Ende Nachweise" (1) or cancels it (0). The request's selection stays.
+// Edit_Nachweise_Verwaltung (nwverwaltung.h).
 int Edit_Nachweise_Sheet(Nw_Editor_Request* request);
-// A further button of the sheet (at most 4; later calls are ignored).
+// Register_Nachweis_Zusatzbutton.
 void Add_Nw_Extra_Button(const char* picture, const char* text, void (*action)());
 // The number of extra buttons added.
 int Count_Nw_Extra_Buttons();

@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/nwtab.h"
+#include "nachweise/nwdef.h"
+#include "nachweise/nwpanel.h"
+#include "nachweise/nwtree.h"
+#include "nachweise/nwverwaltung.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 
 namespace nwverw_test {
 
@@ -79,19 +87,134 @@ TEST(NwVerwaltungTest, ArgsAndStateBlocks) {
             "«XNCHW_GLOBAL»\n-1\n«»\n");
 }
 
-TEST(NwVerwaltungTest, TheSheetAnswersConfirmOrCancel) {
-  Init_Prop_Sheets();
-  Nw_Editor_Request request = Default_Nw_Request();
-  Start_Script("sheet \"Verwaltung der Nachweise\"\nclick #12\n", "confirm");
-  EXPECT_EQ(Edit_Nachweise_Sheet(&request), 1);
-  Finish_Script();
-  Start_Script("key ESC\n", "cancel");
-  EXPECT_EQ(Edit_Nachweise_Sheet(&request), 0);
-  Finish_Script();
-  Exit_Prop_Sheets();
+// The management sheet over the small definitions; actions and load cases
+// as the test sets them.
+class NwSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    ASSERT_EQ(Xnchw_Ensure_Definitions(), 1);
+    Init_Prop_Sheets();
+  }
+  void TearDown() override {
+    Stop_Script();
+    Exit_Prop_Sheets();
+    Reset_All_State();
+  }
+  static void Tabellen(int einwirkungen, int lastfaelle) {
+    Begin_Nw_Einwirkungen(einwirkungen);
+    for (int i = 0; i < einwirkungen; ++i) Add_Nw_Einwirkung(i + 1, nullptr, "Eigengewicht", 1, 0, 0, 0, 1);
+    Begin_Nw_Ordner(0);
+    Begin_Nw_Lastfaelle(lastfaelle);
+    for (int i = 0; i < lastfaelle; ++i) Add_Nw_Lastfall(i + 1, nullptr, "g", 0, 0);
+    Begin_Nw_Imperfektionen(0);
+    End_Nw_Einwirk_Tables();
+  }
+  static Xnchw_Nachweis* Nachweis(int nummer) {
+    Xnchw_Nachweis* v = Xnchw_New_Nachweis();
+    v->typ = Xnchw_Find_Typ(31);
+    v->nummer = nummer;
+    v->flags = 1;
+    v->tree_state = 2;
+    std::snprintf(v->name, sizeof v->name, "%-50s", "Pfahl");
+    return v;
+  }
+  nw_testing::Definitionen defs_{nw_testing::Kleine_Definitionen()};
+};
 
-  for (int i = 0; i < 6; ++i) Add_Nw_Extra_Button("dtlnchwb.bmp", "Kontrollpunkte\nbearbeiten", nullptr);
+TEST_F(NwSheetTest, WithoutActionsOrLoadCasesTheSheetEndsAtOnce) {
+  for (const auto& [einwirkungen, lastfaelle, was] :
+       {std::tuple{0, 0, "Einwirkungen"}, std::tuple{1, 0, "Lastfälle"}}) {
+    Tabellen(einwirkungen, lastfaelle);
+    Nw_Editor_Request request = Default_Nw_Request();
+    EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 0);
+    EXPECT_EQ(Shown_Message_Boxes().back().lines,
+              (std::vector<std::string>{"Es sind aktuell", "(noch) keine", was, "definiert!"}));
+    EXPECT_EQ(PS_Sheet_Count(), 0);
+  }
+}
+
+TEST_F(NwSheetTest, AnEmptyComponentGetsTheSettingsFirstAndTheHint) {
+  Tabellen(1, 1);
+  Nw_Editor_Request request = Default_Nw_Request();
+  Start_Script("sheet \"Allgemeine Nachweiseinstellungen\"\nclick \"abbrechen\"\n"
+               "sheet \"Verwaltung der Nachweise\"\nexpect text \"neuen Nachweis zu erzeugen.\"\n"
+               "click #11\n",
+               "empty");
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
+  Finish_Script();
+  EXPECT_EQ(request.ids[0], -1);
+  EXPECT_EQ(request.ids[2], -1);
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+  EXPECT_EQ(Xnchw_Tree().aktiv, 0);
+}
+
+TEST_F(NwSheetTest, NumbersAndNamesAreStoredCancelKeepsTheRequest) {
+  Tabellen(1, 1);
+  Xnchw_Nachweis* v = Nachweis(3);
+  Nw_Editor_Request request = Default_Nw_Request();
+  request.ids[0] = 3;
+  Start_Script("expect value #13 3\nset #13 0\nset #15 \"Pfahl 'oben'\"\nkey ESC\n", "edit, cancel");
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 0);
+  Finish_Script();
+  EXPECT_EQ(v->nummer, 1) << "0 is stored as 1";
+  EXPECT_EQ(std::string(v->name).substr(0, 12), "Pfahl `oben`");
+  EXPECT_EQ(request.ids[0], 3) << "a cancelled sheet leaves the request alone";
+
+  // The close box cancels too; "Ende Nachweise" hands back the numbers.
+  request.ids[0] = 1;
+  Start_Script("click \"schließen\"\n", "close box");
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 0);
+  Finish_Script();
+  Start_Script("set #13 4\nclick #11\n", "end");
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
+  Finish_Script();
+  EXPECT_EQ(request.ids[0], 4);
+  EXPECT_EQ(request.ids[1], -1);
+}
+
+TEST_F(NwSheetTest, DuplicatingACollectiveTakesTheNextNumber) {
+  Tabellen(1, 1);
+  Xnchw_Nachweis* v = Nachweis(3);
+  for (int n : {1, 3, 7}) {
+    Xnchw_Lastkollektiv* lk = Xnchw_New_Lastkollektiv(v);
+    ++v->n_lastkollektive;
+    lk->nummer = n;
+    lk->regel = 2;
+    std::snprintf(lk->name, sizeof lk->name, "LK %d", n);
+    lk->eintraege = new Xnchw_Lkom_Eintrag[1]{{1, 1, 1.35, 1.0, 1.35}};
+    lk->n_eintraege = 1;
+  }
+  Nw_Editor_Request request = Default_Nw_Request();
+  request.ids[0] = 3;
+  request.ids[2] = 3;
+  // The text buttons of the collective panel reach past the sheet headless:
+  // a click on the left end of "Lastkollektiv duplizieren".
+  Start_Script("mouse sheet 645 212 click\nclick #11\n", "duplicate");
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
+  Finish_Script();
+  ASSERT_EQ(v->n_lastkollektive, 4);
+  const Xnchw_Lastkollektiv* neu = v->lkom_tail;
+  EXPECT_EQ(neu->nummer, 8);
+  EXPECT_EQ(std::string(neu->name), "Lastkollektiv 8               ");
+  EXPECT_EQ(neu->regel, 2);
+  ASSERT_EQ(neu->n_eintraege, 1);
+  EXPECT_DOUBLE_EQ(neu->eintraege[0].faktor_1, 1.35);
+  EXPECT_EQ(request.ids[0], 3);
+  EXPECT_EQ(request.ids[2], 8) << "the copy is the current collective";
+}
+
+TEST_F(NwSheetTest, AtMostFourExtraButtonsCallTheirActions) {
+  static int gerufen = 0;
+  gerufen = 0;
+  for (int i = 0; i < 5; ++i) Add_Nw_Extra_Button("dtlnchwb.bmp", "Kontrollpunkte\nbearbeiten", [] { ++gerufen; });
   EXPECT_EQ(Count_Nw_Extra_Buttons(), 4);
+  Tabellen(1, 1);
+  Nachweis(1);
+  Start_Script("click #50\nexpect sheets 1\nkey ESC\n", "extra");
+  EXPECT_EQ(Edit_Nachweise_Sheet(nullptr), 0);
+  Finish_Script();
+  EXPECT_EQ(gerufen, 1);
 }
 
 }  // namespace nwverw_test

@@ -175,6 +175,8 @@ struct Sheet {
   bool has_break = false;
   int outside_id = 0;
   int key_id = 0;
+  int ok_key_id = 0;
+  int move_id = 0;
   int* disp_x = nullptr;
   int* disp_y = nullptr;
   int* return_flag = nullptr;
@@ -1007,6 +1009,7 @@ int Handle_Key(Sheet& s, const Vuk_Event& key) {
     }
   }
   if (key.key == VUK_KEY_ESC && s.has_break) return s.break_id;
+  if (key.key == VUK_KEY_ENTER && s.ok_key_id) return s.ok_key_id;
   if (s.key_id) {
     Vuk_Unget_Event(key);
     return s.key_id;
@@ -1312,6 +1315,16 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int control) { g_ps.forced = control; }
 
 void Set_KeyEvent_to_PS(int id) {
   if (Sheet* s = Top()) s->key_id = id;
+}
+
+void Set_KeyboardBreakEvent_to_PS(int id) { Set_KeyEvent_to_PS(id); }
+
+void Set_ShortKeyOK_Returnvalue(int id) {
+  if (Sheet* s = Top()) s->ok_key_id = id;
+}
+
+void Set_MoveButton_ReturnCode(int id) {
+  if (Sheet* s = Top()) s->move_id = id;
 }
 
 void Set_Windows_Break_Button(int id) {
