@@ -21,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
+#include "platform/propsheet_ids.h"
 #include "platform/treeview.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"

@@ -1,4 +1,5 @@
 #include "platform/propsheet.h"
+#include "platform/propsheet_ids.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,7 +20,6 @@
 //           Quick_Check_Prop_Sheet Undefine_Prop_Sheet
 //           Set_Prop_Sheet_ReturnFlag Set_Windows_Break_Button
 //           Set_Forced_Next_Event_to_Prop_Sheet Set_KeyEvent_to_PS
-//           Set_KeyboardBreakEvent_to_PS Set_ShortKeyOK_Returnvalue Set_MoveButton_ReturnCode
 //           Set_ClickOutsideEvent_to_PS Prop_Sheet_Displacement
 //           Inquire_Prop_Sheet_Displacement Set_Prop_Sheet_Edit_Float_Auto_Mode
 //           Set_CallSometimesFunc_to_PS Define_Call_Allways_Function
@@ -157,13 +156,6 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int control);
 // A key the top sheet does not use (Esc with a break button is used) ends
 // the edit with id, the key left unread for the caller (0: keys ignored).
 void Set_KeyEvent_to_PS(int id);
-// The same under the name the verification sheets use.
-void Set_KeyboardBreakEvent_to_PS(int id);
-// Enter (not taken by a field) ends the edit with id (0: not).
-void Set_ShortKeyOK_Returnvalue(int id);
-// The id a move of the sheet ends the edit with; headless sheets are never
-// moved, so it is only kept.
-void Set_MoveButton_ReturnCode(int id);
 // Gives the top sheet a close box in its title row; a click on it, and Esc,
 // end the edit with id.
 void Set_Windows_Break_Button(int id);

@@ -1,4 +1,5 @@
 #include "platform/propsheet.h"
+#include "platform/propsheet_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,17 @@ TEST(EditPropSheet, BreakButtonOutsideClickAndHelp) {
   Click_Control(t.ok);
   EXPECT_EQ(Edit_Prop_Sheet(), 5) << "help does not end the edit";
   EXPECT_EQ(Shown_Help_Keys(), std::vector<std::string>({"GLOBALHELP"}));
+}
+
+TEST(EditPropSheet, EnterAndOtherKeysEndTheEditWithTheirIds) {
+  Test_Sheet t;
+  Set_ShortKeyOK_Returnvalue(11);
+  Set_KeyboardBreakEvent_to_PS(9);
+  Vuk_Post_Key(VUK_KEY_ENTER);
+  EXPECT_EQ(Edit_Prop_Sheet(), 11);
+  Vuk_Post_Key(VUK_KEY_DOWN);
+  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  EXPECT_EQ(getkey(), VUK_KEY_DOWN) << "the key is left for the sheet's owner";
 }
 
 int g_return_flag = 0;

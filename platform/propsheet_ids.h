@@ -1,0 +1,13 @@
+// Return ids of the top sheet for Enter, for other keys and for a move of
+// the sheet (propsheet.cpp), as the verification sheets set them.
+//
+//   Set_KeyboardBreakEvent_to_PS Set_ShortKeyOK_Returnvalue Set_MoveButton_ReturnCode
+#pragma once
+
+// Set_KeyEvent_to_PS under the name the verification sheets use.
+void Set_KeyboardBreakEvent_to_PS(int id);
+// Enter (not taken by a field) ends the edit with id (0: not).
+void Set_ShortKeyOK_Returnvalue(int id);
+// The id a move of the sheet ends the edit with; headless sheets are never
+// moved, so it is only kept.
+void Set_MoveButton_ReturnCode(int id);
