@@ -11,8 +11,10 @@
 #include "nad/nadoli.h"
 #include "nad/nadver.h"
 #include "outlist/belastung.h"
+#include "outlist/lasttab.h"
 #include "outlist/olisel.h"
 #include "outlist/querschn.h"
+#include "outlist/skizze.h"
 #include "resview/outkeys.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
@@ -319,6 +321,7 @@ void Write_Systembeschreibung(FILE* file) {
 
   Oli_Set_Contents_Title("Systembeschreibung");
   if (Is_Output_Selected(file, kSelAllgemein)) Write_Allgemein(file);
+  if (Is_Output_Selected(file, kSelSkizze)) Write_Systemskizze(file, 0, -1.0);
   bool sections_graphic = false;
   if (Is_Output_Selected(file, kSelAbschnitte)) sections_graphic = Write_Abschnitte_Tabelle(file);
   if (Is_Output_Selected(file, kSelLager)) Write_Lager(file);
@@ -331,6 +334,8 @@ void Write_Systembeschreibung(FILE* file) {
     Load_Einwirk_Model_From_Current();
     Write_Struktur_Der_Belastung(file);
   }
+
+  Write_Lastbilder_Kapitel(file);
 
   Oli_Set_Contents_Title(nullptr);
   Write_Nachweise_Und_Anhaenge(file);

@@ -1,0 +1,164 @@
+#include "outlist/lastbild.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "bexalib/load.h"
+#include "bexalib/loadutil.h"
+#include "outlist/lasttab.h"
+#include "outlist/olisel.h"
+#include "outlist/skizze.h"
+#include "outlist/testing/vank_chain.h"
+#include "platform/testing/test_files.h"
+#include "resview/outkeys.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
+
+namespace lastbild_test {
+
+using testing_files::Written;
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(SystemSketchTest, OneSectionOfFourMetresWithAutomaticHeight) {
+  vank_chain::Chain c;
+  c.Build({4.0, 0.0});
+  const std::string text = Written([](FILE* f) { Write_Systemskizze(f, 0, -1.0); });
+  double w = 0, h = 0, s = 0;
+  Get_Systemskizze_Extent(&w, &h, &s);
+  // 5 cm for 4 m; 4 + 2 + 3.5 cm wide plus two margins of 1 cm.
+  EXPECT_DOUBLE_EQ(h, 5.0);
+  EXPECT_DOUBLE_EQ(s, 1.25);
+  EXPECT_DOUBLE_EQ(w, 11.5);
+  EXPECT_EQ(text.rfind("#LIBMASK\n%FONT%\\LagerMask.oli\n#LIBMACRO\n%EXEC%\\KX-VANK\\OLI-MCRO.LB\n", 0), 0u);
+  // The window (-1.6, 4.8) - (6.0, -0.8) m on the page at 1.25 cm per m,
+  // written as x0 x1 y0 y1.
+  EXPECT_TRUE(Has(text, "\n-2.000000 7.500000 6.000000 -1.000000\n")) << text.substr(0, 300);
+  EXPECT_TRUE(Has(text, "Systemskizze"));
+  EXPECT_TRUE(Has(text, "\256A\257"));
+  EXPECT_TRUE(Has(text, "\256B\257"));
+  EXPECT_TRUE(Has(text, "\2564.00\257"));
+  EXPECT_EQ(text.substr(text.size() - 16), " -1\n#UNLIBMACRO\n");
+}
+
+TEST(SystemSketchTest, ManyShortSectionsTakeTheWideLayout) {
+  vank_chain::Chain c;
+  c.Build({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.5, 0.0});
+  Written([](FILE* f) { Write_Systemskizze(f, 0, -1.0); });
+  double w = 0, h = 0;
+  Get_Systemskizze_Extent(&w, &h, nullptr);
+  // L / l_min = 12.5 / 0.5 = 25, limited to 13 cm; 18 cm wide.
+  EXPECT_DOUBLE_EQ(h, 13.0);
+  EXPECT_DOUBLE_EQ(w, 20.0);
+}
+
+TEST(SystemSketchTest, SupportsAsMacrosAndSpringsAsMasks) {
+  vank_chain::Chain c;
+  c.Build({4.0, 0.0});
+  double* head = First_Abschnitt()->member->support.values;
+  head[2] = -1.0;  // fixed along the axis
+  head[1] = -1.0;  // fixed across in view A
+  double* foot = Last_Abschnitt()->member->support.values;
+  foot[4] = 500.0;  // rotational spring in view B
+  const std::string text = Written([](FILE* f) { Write_Systemskizze(f, 0, -1.0); });
+  // The head at 4 m = 5 cm: v, h, 0 in view A at u = 1.01, v only in view B.
+  EXPECT_TRUE(Has(text, "34 1.010000 5.000000 vh0\n"));
+  EXPECT_TRUE(Has(text, "34 3.500000 5.000000 v00\n"));
+  EXPECT_TRUE(Has(text, "35 3.500000 0.000000 0.400000 0.000000 M-Feder\n"));
+  EXPECT_FALSE(Has(text, "34 3.500000 0.000000"));
+  // The foot is free in view A: a dashed line.
+  EXPECT_EQ(Count(text, " 38 2 0.1 0.1 0\n"), 1);
+}
+
+// ---------------------------------------------------------------- pictures
+
+struct Loads {
+  vank_chain::Chain chain;
+  Einwirkung* action;
+  explicit Loads(std::initializer_list<double> lengths) {
+    Install_Load_Types();
+    chain.Build(lengths);
+    action = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 0, 1, 1, "Q", 0, nullptr);
+    Load_Output_Selection();
+  }
+  Lastfall* Case(int number) { return Add_New_Lastfall(action, 1, number, number, "LF", 0, nullptr, nullptr); }
+  void Single(Lastfall* lc, int picture, double f, double m, double angle) {
+    auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
+    s->local_x = 2.0;
+    s->aux->picture = picture;
+    s->aux->load[0] = f;
+    s->aux->load[3] = m;
+    s->aux->geometry[4] = angle;
+  }
+};
+
+std::string Single_Pictures() {
+  return Written([](FILE* f) {
+    Set_Lastbild_File(f);
+    Reset_Punktlast_Bilder();
+    For_Each_Lastobjekt(Current_Einwirkungen(), &Draw_Punktlast_Bild, nullptr, 5);
+  });
+}
+
+TEST(LoadPictureTest, ForceAndMomentInBothViews) {
+  Loads l({4.0, 0.0});
+  l.Single(l.Case(1), 1, 10.0, 5.0, 30.0);  // kind 7
+  const std::string text = Single_Pictures();
+  // View A: sin 30 of 10 and 5, view B: cos 30.
+  EXPECT_TRUE(Has(text, "\2565.0\257"));
+  EXPECT_TRUE(Has(text, "\2562.5\257"));
+  EXPECT_TRUE(Has(text, "\2568.7\257"));
+  EXPECT_TRUE(Has(text, "\2564.3\257"));
+  EXPECT_TRUE(Has(text, "\316bLastfall 1\316r \316S(Bild 1)\316r"));
+}
+
+TEST(LoadPictureTest, NothingForAZeroLoadAndRowsOfPictures) {
+  Loads l({4.0, 0.0});
+  Lastfall* lc = l.Case(1);
+  l.Single(lc, 1, 0.0, 0.0, 30.0);
+  EXPECT_EQ(Count(Single_Pictures(), "(Bild"), 0);
+  // Three pictures with both views: at 0 and 6.9 cm, the third in a new row.
+  for (int i = 0; i < 3; ++i) l.Single(lc, 1, 10.0, 0.0, 30.0);
+  std::string text = Single_Pictures();
+  EXPECT_EQ(Count(text, "#SETMARGINS\n1 0.000000 0.000000\n\n#SHOWPARA"), 2);
+  EXPECT_EQ(Count(text, "#SETMARGINS\n1 6.900000 0.000000\n"), 1);
+  EXPECT_TRUE(Has(text, "(Bild 3)"));
+}
+
+TEST(LoadPictureTest, SingleViewPicturesFourInARow) {
+  Loads l({4.0, 0.0});
+  Lastfall* lc = l.Case(50003);
+  for (int i = 0; i < 5; ++i) l.Single(lc, 1, 10.0, 0.0, 90.0);  // view A only
+  const std::string text = Single_Pictures();
+  for (const char* x : {"0.000000", "4.400000", "8.800000", "13.200000"})
+    EXPECT_TRUE(Has(text, std::string("#SETMARGINS\n1 ") + x + " 0.000000\n\n#SHOWPARA")) << x;
+  EXPECT_EQ(Count(text, "#SETMARGINS\n1 0.000000 0.000000\n\n#SHOWPARA"), 2);
+  EXPECT_TRUE(Has(text, "\316bImperfektion 3\316r \316S(Bild 5)\316r"));
+}
+
+TEST(LineLoadFigureTest, ArrowsAcrossAndAlongTheSegment) {
+  // Across 2 m from 1.6 to 0.2: five intervals, the last arrow below the
+  // head length has no head.
+  const auto across = Streckenlast_Figur_Pfeile(0, 2.0, 1.6, 0.2, 0.32, 0.24);
+  ASSERT_EQ(across.size(), 6u);
+  const double lengths[6] = {1.6, 1.32, 1.04, 0.76, 0.48, 0.2};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(across[i].length, lengths[i], 1e-12) << i;
+    EXPECT_NEAR(across[i].at, 0.4 * i, 1e-12) << i;
+    EXPECT_EQ(across[i].head_length, i < 5 ? 0.32 : 0.0) << i;
+  }
+  EXPECT_TRUE(Streckenlast_Figur_Pfeile(1, 0.3, 1.6, 1.6, 0.32, 0.24).empty()) << "n 1, then 0";
+  const auto along = Streckenlast_Figur_Pfeile(1, 2.0, 0.3, 0.3, 0.32, 0.24);
+  ASSERT_EQ(along.size(), 6u);
+  EXPECT_NEAR(along[0].length, 1.0 / 3.0, 1e-12);
+  EXPECT_TRUE(Streckenlast_Figur_Pfeile(0, 0.2, 1.0, 1.0, 0.32, 0.24).empty()) << "shorter than the head width";
+}
+
+}  // namespace lastbild_test
