@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/oli/olitesting.h"
+#include "platform/oli/olitext.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukfmt.h"
 
@@ -43,6 +44,16 @@ const Oli_Item* First_Text(const Oli_Pages& pages, const std::string& text, int*
 
 std::string Para(const std::string& text, int font = 7) {
   return Vuk_Format("\n#SHOWPARA\n0x0\n%d\n-1\n %s\n#END_OF_TEXT\n0x0\n-1\n", font, text.c_str());
+}
+
+// The lists' texts are printf formats that the viewer formats once more:
+// "%%" shows as one percent sign, a single one stays.
+TEST(OliPageTest, DoubledPercentSignsShowOnce) {
+  const struct {
+    const char* list;
+    const char* shown;
+  } cases[] = {{"rho = 9.00 %%", "rho = 9.00 %"}, {"0.5%%%%", "0.5%%"}, {"5 % mehr", "5 % mehr"}, {"%%%", "%%"}};
+  for (const auto& c : cases) EXPECT_EQ(Oli_Plain_Text(c.list), c.shown) << c.list;
 }
 
 TEST(OliPageTest, DrawingWindowPlacesTheCommands) {

@@ -106,6 +106,9 @@ Oli_Styled Oli_Style_Text(std::string_view text) {
       out.runs.push_back(tab);
       continue;
     }
+    // The writers' texts are printf formats the viewer formats once more:
+    // two percent signs show as one.
+    if (b == '%' && i + 1 < text.size() && text[i + 1] == '%') ++i;
     if (b != kFormatByte) {
       const uint32_t cp = Vuk_Glyph_Of_Byte(b);
       if (cp < 0x20 || cp == 0x7F) continue;

@@ -70,7 +70,7 @@ struct Oli_Styled {
 };
 
 // Runs and marks of a code-page-850 text (control bytes are dropped, a tab
-// byte is a tab).
+// byte is a tab, "%%" shows as one percent sign).
 Oli_Styled Oli_Style_Text(std::string_view cp850);
 // The visible text alone, tabs as blanks (UTF-8).
 std::string Oli_Plain_Text(std::string_view cp850);
