@@ -9,15 +9,12 @@
 #include "itools/olimsg.h"
 #include "itools/olinotat.h"
 #include "platform/vukstate.h"
+#include "platform/testing/test_files.h"
 
 namespace gleiten_test {
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
+using testing_files::Count;
+using testing_files::Has;
 
 // The foundation of the hand calculations: rectangle 2 × 2 m, T 2 m, body
 // 1 m, one layer φ 30°, γ 20 (at rest in front: E_ph = 15 kN/m at z_E =

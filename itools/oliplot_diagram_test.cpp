@@ -13,11 +13,7 @@ namespace oliplot_diagram_test {
 
 using testing_files::Written;
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
-  return n;
-}
+using testing_files::Count;
 
 OliPlot_XY_Diagram Small_Diagram() {
   OliPlot_XY_Diagram d;

@@ -55,11 +55,7 @@ std::vector<double> Polygon_Values(const std::string& line) {
   return values;
 }
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
-  return n;
-}
+using testing_files::Count;
 
 TEST(OliPlotShapesTest, PolylineClosedOpenOrNothing) {
   const double xs[3] = {0, 1, 1};

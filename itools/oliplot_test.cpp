@@ -14,11 +14,7 @@ namespace oliplot_test {
 
 using testing_files::Written;
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
-  return n;
-}
+using testing_files::Count;
 
 // The text after the block head (the first five lines).
 std::string Commands(const std::string& out) {

@@ -32,11 +32,7 @@ std::string Entities(const std::string& file) {
   return file.substr(from, file.rfind("*EOI\n\n") - from);
 }
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
-  return n;
-}
+using testing_files::Count;
 
 TEST(VizeZadoTest, ColourHeadOfAWindowAtScaleTwo) {
   const std::string file =

@@ -14,12 +14,8 @@ namespace querschn_test {
 
 using testing_files::Written;
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using testing_files::Count;
+using testing_files::Has;
 
 std::string Chapter() {
   return Written([](FILE* f) { Write_Querschnitte(f, nullptr); });

@@ -19,12 +19,8 @@ using testing_files::Written;
 const std::string kMask = "#LIBMASK\n%FONT%\\MASKEN.OLI\n#SETFLAGS\n 0\n#SETFLAGS\n 640\n\n";
 const std::string kClose = "#SETFLAGS\n 960\n\n";
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using testing_files::Count;
+using testing_files::Has;
 
 // Loads the print selection with only the given keys on.
 void Select_Only(std::initializer_list<int> keys) {

@@ -15,11 +15,7 @@ using pfh_testing::Boden;
 using pfh_testing::Pfahl;
 using testing_files::Written;
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
+using testing_files::Count;
 
 TEST(PfhWslBericht, NoUsableLine) {
   // A layer below the tables' limits: neither base nor skin resistance.

@@ -82,6 +82,14 @@ std::string Stream_Bytes(FILE* f) {
   return s;
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 std::string Written(const std::function<void(FILE*)>& fn) {
   FILE* f = std::tmpfile();
   if (!f) return "<no tmpfile>";

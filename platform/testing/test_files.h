@@ -56,6 +56,11 @@ std::string Stream_Bytes(FILE* f);
 // What fn writes into a fresh temporary stream.
 std::string Written(const std::function<void(FILE*)>& fn);
 
+// How often part stands in text (overlapping matches count), and whether
+// it stands there at all.
+int Count(const std::string& text, const std::string& part);
+bool Has(const std::string& text, const std::string& part);
+
 // Names in the directory, as the file system holds them.
 std::set<std::string> Entries(const std::string& dir);
 
