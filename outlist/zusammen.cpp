@@ -77,26 +77,26 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
   }
   static Oli_Table_Column* columns = nullptr;
   Oli_Alloc_Table_Columns(6, &columns);
-  struct Spec {
+  struct Column_Def {
     const char* heading;
     int width;
     Text_Column* cells;
   };
-  const Spec specs[5] = {{"Nr", std::min(nr_width, 5), &nr},
-                         {"-Nachweis", std::min(name_width, kNameCell), &name},
-                         {"geführt", 8, &done},
-                         // The table writer shows one byte less than the width,
-                         // format codes included: as wide as the cell, so that
-                         // "  ---" and the bold "nein" show whole.
-                         {"ok", kOkCell, &ok},
-                         {"-Anmerkung", 45, &remark}};
+  const Column_Def defs[5] = {{"Nr", std::min(nr_width, 5), &nr},
+                             {"-Nachweis", std::min(name_width, kNameCell), &name},
+                             {"geführt", 8, &done},
+                             // The table writer shows one byte less than the width,
+                             // format codes included: as wide as the cell, so that
+                             // "  ---" and the bold "nein" show whole.
+                             {"ok", kOkCell, &ok},
+                             {"-Anmerkung", 45, &remark}};
   for (int i = 0; i < 5; ++i) {
     Oli_Table_Column& col = columns[i];
-    std::snprintf(col.heading, sizeof col.heading, "%s", specs[i].heading);
+    std::snprintf(col.heading, sizeof col.heading, "%s", defs[i].heading);
     std::snprintf(col.kind, sizeof col.kind, "TXT");
-    col.width = specs[i].width;
-    col.decimals = specs[i].cells->cell;
-    col.data = specs[i].cells->bytes.data();
+    col.width = defs[i].width;
+    col.decimals = defs[i].cells->cell;
+    col.data = defs[i].cells->bytes.data();
   }
   OliTabelle(file, 5, rows, columns, nullptr, nullptr, 0, 1, nullptr, nullptr, 0, nullptr);
 }

@@ -16,6 +16,7 @@
 #include "vank/querschnitt.h"
 #include "vank/stbnwpkt.h"
 #include "vank/vankbeam.h"
+#include "vank/testing/member_data.h"
 
 namespace stbnwerg_test {
 
@@ -36,7 +37,6 @@ struct Point {
   BeamMember member{};
   AbschnittData data{};
   Abschnitt section{};
-  Punktmeldungen entries[2];
   Stb_Nachweis nw{41, {}, {}, 1};
   static Point*& Current() {
     static Point* p = nullptr;
@@ -45,16 +45,7 @@ struct Point {
   Point() {
     Reset_All_State();
     Warnings::List().clear();
-    EXPECT_EQ(Init_AbschnittData(&data), 1);
-    AbschnittData source{};
-    source.messages = entries;
-    source.saved_messages = entries;
-    source.message_count = 2;
-    for (Punktmeldungen& p : entries) {
-      Init_Punktmeldungen(&p);
-      p.shown = p.valid = 1;
-    }
-    Assign_AbschnittData(&data, &source);
+    vank_testing::Init_Data_With_Two_Messages(&data);
     member.data = &data;
     section.member = &member;
     section.number = 2;

@@ -20,6 +20,7 @@
 #include "vank/querschnitt.h"
 #include "vank/rckern.h"
 #include "vank/vankbeam.h"
+#include "vank/testing/member_data.h"
 
 namespace stbnwpkt_test {
 
@@ -49,7 +50,6 @@ struct Pile {
   BeamMember member{};
   AbschnittData data{};
   Abschnitt section{};
-  Punktmeldungen entries[2];
   Stb_Nachweis nw{41, {1.0, 1.0, 1.5, 1.15, 1.2, 1.0, 1.5, 1.15, 1.5, 1.15}, {0, 0, 0, 0, 0, 0, 0}, 3};
 
   static Pile*& Current() {
@@ -62,16 +62,7 @@ struct Pile {
     Log::Warnings().clear();
     Log::Shown().clear();
     Log::Builds() = Log::Fatal() = 0;
-    EXPECT_EQ(Init_AbschnittData(&data), 1);
-    AbschnittData source{};
-    source.messages = entries;
-    source.saved_messages = entries;
-    source.message_count = 2;
-    for (Punktmeldungen& p : entries) {
-      Init_Punktmeldungen(&p);
-      p.shown = p.valid = 1;
-    }
-    Assign_AbschnittData(&data, &source);
+    vank_testing::Init_Data_With_Two_Messages(&data);
     AbschnittQuerschnitt& q = data.querschnitt;
     q.kind = kQuerschnittKreis;
     q.start.dimension1 = q.end.dimension1 = 0.6;

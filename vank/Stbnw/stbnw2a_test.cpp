@@ -14,6 +14,7 @@
 #include "stbem/bemwerte.h"
 #include "vank/querschnitt.h"
 #include "vank/vankbeam.h"
+#include "vank/testing/member_data.h"
 
 namespace stbnw2a_test {
 
@@ -184,17 +185,7 @@ struct Member {
   AbschnittData data{};
   Member() {
     Reset_All_State();
-    EXPECT_EQ(Init_AbschnittData(&data), 1);
-    Punktmeldungen entries[2];
-    AbschnittData source{};
-    source.messages = entries;
-    source.saved_messages = entries;
-    source.message_count = 2;
-    for (Punktmeldungen& p : entries) {
-      Init_Punktmeldungen(&p);
-      p.shown = p.valid = 1;
-    }
-    Assign_AbschnittData(&data, &source);
+    vank_testing::Init_Data_With_Two_Messages(&data);
   }
   ~Member() { Release_AbschnittData(&data); }
   Member(const Member&) = delete;
