@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/lineal.h"
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
 #include "tarvextr/dwqb_steps.h"
@@ -22,6 +23,8 @@ struct Pgraph_Settings {
   int ruler_1 = kPgraphDefault, ruler_2 = kPgraphDefault;
   int oli_fill[3] = {79, 133, 162}, oli_line[3] = {0, 0, 0};
   int style_a = 2, style_b = 0;
+  // The last drawing's fit, for the ruler's conversions.
+  double x1 = 0, y1 = 0, y_max = 0, z_min = 0, scale = 1;
 };
 Pgraph_Settings g_pgraph;
 const int kPgraphRegistered = Register_State_Reset([] { g_pgraph = Pgraph_Settings{}; });
@@ -57,6 +60,23 @@ void Pgraph_Release_Polygon(Outline_Segment& s) {
 
 int Pgraph_Colour(int code, int fallback) { return code == kPgraphDefault ? fallback : code; }
 
+// The ruler around a picture of w × h model units at the kept fit.
+void Pgraph_Ruler(double w, double h) {
+  const Pgraph_Settings& g = g_pgraph;
+  if (!g.rulers_on) return;
+  Set_Lineal_Type(15);
+  Set_Lineal_Color(Pgraph_Colour(g.ruler_1, Nearest_RGB_Color(237, 228, 203)),
+                   Pgraph_Colour(g.ruler_2, Nearest_RGB_Color(168, 137, 57)), 4);
+  Set_Lineal_Viewport(17, static_cast<int>(g.x1 - 20), static_cast<int>(g.y1 - 20),
+                      static_cast<int>(g.x1 + w * g.scale + 20), static_cast<int>(g.y1 + h * g.scale + 20));
+  Set_Lineal_Transform(Ruler_Model_To_X, Ruler_Model_To_Y, Ruler_X_To_Model, Ruler_Y_To_Model);
+  Draw_Lineal();
+}
+
+void Pgraph_Keep_Fit(double x1, double y1, double y_max, double z_min, double scale) {
+  g_pgraph.x1 = x1, g_pgraph.y1 = y1, g_pgraph.y_max = y_max, g_pgraph.z_min = z_min, g_pgraph.scale = scale;
+}
+
 // The points of a circle of diameter d about (0, 0), every 6°.
 void Pgraph_Circle(double d, double* y, double* z) {
   for (int i = 0; i < 60; ++i) {
@@ -71,6 +91,8 @@ void Pgraph_Draw_Polygon(const double* ys, const double* zs, int n, int x1, int 
   for (int i = 1; i < n; ++i) y0 = std::min(y0, ys[i]), y9 = std::max(y9, ys[i]), z0 = std::min(z0, zs[i]), z9 = std::max(z9, zs[i]);
   if (!(y9 > y0) || !(z9 > z0)) return;
   const double scale = std::min((x2 - x1) / (y9 - y0), (y2 - y1) / (z9 - z0));
+  Pgraph_Keep_Fit(x1, y1, y9, z0, scale);
+  Pgraph_Ruler(y9 - y0, z9 - z0);
   std::vector<int> px(static_cast<size_t>(n)), py(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     px[static_cast<size_t>(i)] = static_cast<int>(x1 + (y9 - ys[i]) * scale);
@@ -214,6 +236,8 @@ void Draw_Profil_Outline(Profil_Outline* o, int x1, int y1, int x2, int y2) {
   Build_Outline_Polygons(o);
   Pgraph_Fit fit;
   if (!Pgraph_Fit_Box(o, x1, y1, x2, y2, &fit)) return;
+  Pgraph_Keep_Fit(x1, y1, fit.y_max, fit.z_min, fit.scale);
+  Pgraph_Ruler(o->y_max - o->y_min, o->z_max - o->z_min);
   const int fill = Pgraph_Colour(g_pgraph.fill, Nearest_RGB_Color(129, 157, 186));
   const int lines = Pgraph_Colour(g_pgraph.lines, 0);
   for (int j = 0; j < o->segment_count; ++j) {
@@ -235,6 +259,11 @@ void Draw_Profil_Outline(Profil_Outline* o, int x1, int y1, int x2, int y2) {
     }
   }
 }
+
+double Ruler_Model_To_X(double y) { return (g_pgraph.y_max - y) * g_pgraph.scale + g_pgraph.x1; }
+double Ruler_Model_To_Y(double z) { return (z - g_pgraph.z_min) * g_pgraph.scale + g_pgraph.y1; }
+double Ruler_X_To_Model(double x) { return g_pgraph.y_max - (x - g_pgraph.x1) / g_pgraph.scale; }
+double Ruler_Y_To_Model(double y) { return (y - g_pgraph.y1) / g_pgraph.scale + g_pgraph.z_min; }
 
 void Draw_Profil_Outline_Checked(Profil_Outline* o, int x1, int y1, int x2, int y2) {
   if (o) Draw_Profil_Outline(o, x1, y1, x2, y2);

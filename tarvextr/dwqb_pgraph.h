@@ -33,10 +33,11 @@ int Set_Outline_Segment(Profil_Outline* outline, int index, int start, int end, 
 int Build_Outline_Polygons(Profil_Outline* outline);
 
 // Screen colours (colour codes; 0x40000000 for the default: fill the colour
-// nearest (129, 157, 186), lines code 0). Rulers are drawn by the desktop's
-// ruler, which this program does not have: the flag is kept only.
+// nearest (129, 157, 186), lines code 0, rulers (237, 228, 203) and
+// (168, 137, 57)) and whether the pictures get rulers.
 void Set_Outline_Colors(int fill, int lines, int rulers_on, int ruler_colour_1, int ruler_colour_2);
-// The outline fitted into the pixel box, filled and edged.
+// The outline fitted into the pixel box, filled and edged; with rulers on,
+// the desktop's ruler in a 20-pixel margin around it.
 void Draw_Profil_Outline(Profil_Outline* outline, int x1, int y1, int x2, int y2);
 void Draw_Profil_Outline_Checked(Profil_Outline* outline, int x1, int y1, int x2, int y2);
 // The database profile of that name (a round bar as a 60-point polygon);
@@ -44,6 +45,11 @@ void Draw_Profil_Outline_Checked(Profil_Outline* outline, int x1, int y1, int x2
 void Draw_Profil_DB(const char* name, int x1, int y1, int x2, int y2);
 // A flat (F: D0 by D1) or round bar (O: diameter D0) record without outline.
 void Draw_Profil_DB_Bar(const Profil_DB_Record* record, int x1, int y1, int x2, int y2);
+// The ruler's conversions between model y, z and the last picture's pixels.
+double Ruler_Model_To_X(double y);
+double Ruler_Model_To_Y(double z);
+double Ruler_X_To_Model(double x);
+double Ruler_Y_To_Model(double y);
 
 // Output-list colours and the two style numbers of the pictures.
 void Set_Outline_OLI_Style(int fill_r, int fill_g, int fill_b, int line_r, int line_g, int line_b, int style_a,

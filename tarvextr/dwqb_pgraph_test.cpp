@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/lineal.h"
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
 
@@ -130,13 +131,37 @@ TEST_F(Pgraph, SeamsOfAnIAreNotEdged) {
   }
   EXPECT_GT(seams, 0) << "the walls' contours run to the junctions";
   const std::vector<Px_Call> fills = Px_Calls_Named("pxFill");
-  const std::vector<Px_Call> lines = Px_Calls_Named("pxLine");
+  std::vector<Px_Call> lines;
+  for (const Px_Call& c : Px_Calls_Named("pxLine"))
+    if (c.colour == 0) lines.push_back(c);
   EXPECT_EQ(fills.size(), 5u);
   EXPECT_EQ(static_cast<int>(lines.size()), edges - seams);
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills[0].colour, Nearest_RGB_Color(129, 157, 186));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].colour, 0);
+  // The ruler: the I is 15 wide and 30 high in the 300-pixel box, scale 10;
+  // its viewport is the picture (10, 10)-(160, 310) with 20 pixels around,
+  // all four edges, in the default ruler colours.
+  EXPECT_EQ(Px_Calls_Named("pxRect").size(), 4u);
+  const Lineal_State& r = Current_Lineal();
+  EXPECT_EQ(r.type, 15);
+  EXPECT_EQ(r.viewport_id, 17);
+  EXPECT_EQ(r.x1, -10);
+  EXPECT_EQ(r.y1, -10);
+  EXPECT_EQ(r.x2, 180);
+  EXPECT_EQ(r.y2, 330);
+  EXPECT_EQ(r.colour[0], Nearest_RGB_Color(237, 228, 203));
+  EXPECT_EQ(r.colour[1], Nearest_RGB_Color(168, 137, 57));
+  EXPECT_DOUBLE_EQ(Ruler_Model_To_X(o->y_max), 10) << "y runs leftwards from the box's left edge";
+  EXPECT_DOUBLE_EQ(Ruler_Model_To_Y(o->z_min + 3), 40);
+  EXPECT_DOUBLE_EQ(Ruler_X_To_Model(Ruler_Model_To_X(4.25)), 4.25);
+  EXPECT_DOUBLE_EQ(Ruler_Y_To_Model(Ruler_Model_To_Y(17.5)), 17.5);
+  // Rulers off: nothing but the polygons.
+  Set_Outline_Colors(0x40000000, 0x40000000, 0, 0x40000000, 0x40000000);
+  Clear_Px_Calls();
+  Draw_Profil_Outline(o.get(), 10, 10, 310, 310);
+  EXPECT_TRUE(Px_Calls_Named("pxRect").empty());
+  EXPECT_EQ(static_cast<int>(Px_Calls_Named("pxLine").size()), edges - seams);
+  EXPECT_EQ(Px_Calls_Named("pxFill").size(), 5u);
 }
 
 TEST_F(Pgraph, ParametricShapes) {
@@ -180,7 +205,10 @@ TEST_F(Pgraph, RoundBarIsASixtyPointPolygon) {
   const std::vector<Px_Call> fills = Px_Calls_Named("pxFill");
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].args[0], 60);
-  EXPECT_EQ(Px_Calls_Named("pxLine").size(), 60u);
+  int edges = 0;
+  for (const Px_Call& c : Px_Calls_Named("pxLine")) edges += c.colour == 0;
+  EXPECT_EQ(edges, 60);
+  EXPECT_EQ(Px_Calls_Named("pxRect").size(), 4u) << "with its ruler";
 }
 
 }  // namespace dwqb_pgraph_test
