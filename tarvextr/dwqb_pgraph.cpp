@@ -392,3 +392,76 @@ Profil_Outline* New_Outline_Flat(double h, double t) {
   Set_Outline_Segment(o, 0, 0, 1, 0, t, t, 0, 0, 0, 0, 0, 0);
   return o;
 }
+
+namespace {
+
+// One box flange: present when thick, overhanging the webs when its half
+// width reaches past the web's outer face.
+struct Pgraph_Box_Flange {
+  double t;       // ≤ 0: no flange, the webs run to the edge
+  double half_w;  // web centre lines at ± half_w from the axis
+  double half_f;  // tips at ± half_f (overhang only when > half_w + s/2)
+};
+
+// A box of two webs s between a top and a bottom flange; y from 0 at the
+// wider side, z from 0 at the top. Points: tip, web, web, tip per flange
+// (tips only when overhanging); segments: tip → web, web → web, tip → web
+// per flange, then the two webs from top to bottom. Null for sizes that
+// give no box.
+Profil_Outline* Pgraph_Box(double h, double s, const Pgraph_Box_Flange& top, const Pgraph_Box_Flange& bottom) {
+  if (!(h > 0) || !(s > 0) || !(top.half_w > 0) || !(bottom.half_w > 0)) return nullptr;
+  if (!(top.t > 0) && !(bottom.t > 0)) return nullptr;
+  if (top.t + bottom.t >= h) return nullptr;
+  const Pgraph_Box_Flange* f[2] = {&top, &bottom};
+  bool over[2];
+  double axis = 0;
+  for (int k = 0; k < 2; ++k) {
+    over[k] = f[k]->t > 0 && f[k]->half_f > f[k]->half_w + s / 2;
+    axis = std::max(axis, over[k] ? f[k]->half_f : f[k]->half_w + s / 2);
+  }
+  const int points = 4 + 2 * over[0] + 2 * over[1];
+  const int segments = 2 + (top.t > 0) + (bottom.t > 0) + 2 * over[0] + 2 * over[1];
+  Profil_Outline* o = New_Profil_Outline(points, segments);
+  if (!o) return nullptr;
+  int p = 0, g = 0, web[2][2];
+  for (int k = 0; k < 2; ++k) {
+    const Pgraph_Box_Flange& fl = *f[k];
+    const double z = fl.t > 0 ? (k == 0 ? fl.t / 2 : h - fl.t / 2) : (k == 0 ? 0.0 : h);
+    const int first = p;
+    if (over[k]) Set_Outline_Point(o, p++, axis + fl.half_f, z);
+    web[k][0] = p, Set_Outline_Point(o, p++, axis + fl.half_w, z);
+    web[k][1] = p, Set_Outline_Point(o, p++, axis - fl.half_w, z);
+    if (over[k]) {
+      Set_Outline_Point(o, p++, axis - fl.half_f, z);
+      Set_Outline_Segment(o, g++, first, web[k][0], 0, fl.t, fl.t, 0, 0, 0, 0, 0, 0);
+    }
+    if (fl.t > 0) Set_Outline_Segment(o, g++, web[k][0], web[k][1], 0, fl.t, fl.t, 0, 0, 0, 0, 0, 0);
+    if (over[k]) Set_Outline_Segment(o, g++, p - 1, web[k][1], 0, fl.t, fl.t, 0, 0, 0, 0, 0, 0);
+  }
+  Set_Outline_Segment(o, g++, web[0][0], web[1][0], 0, s, s, 0, 0, 0, 0, 0, 0);
+  Set_Outline_Segment(o, g++, web[0][1], web[1][1], 0, s, s, 0, 0, 0, 0, 0, 0);
+  return o;
+}
+
+}  // namespace
+
+Profil_Outline* New_Outline_Box(double h, double b, double t, double s, double e) {
+  // Webs with their centre lines at e from the edges; at most flush.
+  const Pgraph_Box_Flange f = e > s / 2 ? Pgraph_Box_Flange{t, b / 2 - e, b / 2}
+                                        : Pgraph_Box_Flange{t, (b - s) / 2, (b - s) / 2};
+  return Pgraph_Box(h, s, f, f);
+}
+
+Profil_Outline* New_Outline_Box_Flanges(double h, double b, double s, double t_top, double t_bottom,
+                                        double overhang_bottom, double overhang_top) {
+  return New_Outline_Box_Variants(h, b, b, s, t_top, t_bottom, overhang_top, overhang_bottom);
+}
+
+Profil_Outline* New_Outline_Box_Variants(double h, double b_top, double b_bottom, double s, double t_top,
+                                         double t_bottom, double overhang_top, double overhang_bottom) {
+  auto flange = [&](double b, double t, double u) {
+    const bool over = t > 0 && u > t / 2;
+    return Pgraph_Box_Flange{t, (b - s) / 2, over ? b / 2 + u : (b - s) / 2};
+  };
+  return Pgraph_Box(h, s, flange(b_top, t_top, overhang_top), flange(b_bottom, t_bottom, overhang_bottom));
+}

@@ -10,7 +10,8 @@
 //   Set_Outline_Colors, Draw_Profil_Outline(_Checked), Draw_Profil_DB,
 //   Draw_Profil_DB_Bar
 //   Set_Outline_OLI_Style, Write_Profil_Outline_OLI, Write_Profil_DB_OLI
-//   New_Outline_I, _T, _Channel, _Angle, _Z, _Hollow_Rect, _Tube, _Flat
+//   New_Outline_I, _T, _Channel, _Angle, _Z, _Hollow_Rect, _Tube, _Flat, _Box,
+//   _Box_Flanges, _Box_Variants
 #pragma once
 
 #include <cstdio>
@@ -75,3 +76,18 @@ Profil_Outline* New_Outline_Hollow_Rect(double h, double b, double t, double s);
 Profil_Outline* New_Outline_Tube(double h, double b, double t);
 // Flat bar standing upright: one wall of thickness t from (t/2, 0) to (t/2, h).
 Profil_Outline* New_Outline_Flat(double h, double t);
+// Box of width b, flanges t, two webs s with their centre lines at e from
+// the edges: flanges overhanging when e > s/2 (8 points, 8 segments), else
+// webs flush with the edges (4, 4).
+Profil_Outline* New_Outline_Box(double h, double b, double t, double s, double e);
+// Box of width b over the webs' outer faces with flanges of their own; a
+// flange overhangs the webs by its overhang when that exceeds half its
+// thickness.
+Profil_Outline* New_Outline_Box_Flanges(double h, double b, double s, double t_top, double t_bottom,
+                                        double overhang_bottom, double overhang_top);
+// The general box: widths over the webs' outer faces at the top and at the
+// bottom (inclined webs when they differ), flanges with overhangs as above;
+// a flange of thickness ≤ 0 is left out (an open trough: 4 points, 3
+// segments). Null when both flanges are missing or the sizes give no box.
+Profil_Outline* New_Outline_Box_Variants(double h, double b_top, double b_bottom, double s, double t_top,
+                                         double t_bottom, double overhang_top, double overhang_bottom);

@@ -211,4 +211,55 @@ TEST_F(Pgraph, RoundBarIsASixtyPointPolygon) {
   EXPECT_EQ(Px_Calls_Named("pxRect").size(), 4u) << "with its ruler";
 }
 
+double Total_Area(Profil_Outline* o) {
+  double a = 0;
+  for (int j = 0; j < o->segment_count; ++j) a += Polygon_Area(o->segments[j]);
+  return a;
+}
+
+// Boxes: the walls' contours tile the section without gaps or overlaps, so
+// their areas add up to the plates' areas by hand.
+TEST_F(Pgraph, BoxOutlinesCloseAndTileTheSection) {
+  struct Case {
+    const char* name;
+    Outline_Ptr o;
+    int points, segments;
+    double area, width;
+  };
+  Case cases[] = {
+      // Webs at e 4 from the edges: 2·20·1 + 2·0.8·(30 − 2) = 84.8.
+      {"overhanging", Outline_Ptr(New_Outline_Box(30, 20, 1, 0.8, 4)), 8, 8, 84.8, 20},
+      // e ≤ s/2: flush webs, the hollow rectangle 20·30 − 18.4·28 = 84.8.
+      {"flush", Outline_Ptr(New_Outline_Box(30, 20, 1, 0.8, 0.2)), 4, 4, 84.8, 20},
+      // Top flange 2 thick overhanging 5 on both sides, bottom overhang 0.4
+      // not above half of 1: (20 + 10)·2 + 20·1 + 2·1·(30 − 3) = 134.
+      {"own flanges", Outline_Ptr(New_Outline_Box_Flanges(30, 20, 1, 2, 1, 0.4, 5)), 6, 6, 134, 30},
+      // Both overhanging by 3: 26·1 + 26·1 + 2·1·28 = 108.
+      {"variant", Outline_Ptr(New_Outline_Box_Variants(30, 20, 20, 1, 1, 1, 3, 3)), 8, 8, 108, 26},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.o);
+    EXPECT_EQ(c.o->point_count, c.points);
+    EXPECT_EQ(c.o->segment_count, c.segments);
+    for (int i = 0; i < c.o->point_count; ++i) EXPECT_GE(c.o->points[i].kind, 1) << "point " << i << " unused";
+    ASSERT_EQ(Build_Outline_Polygons(c.o.get()), 1);
+    EXPECT_NEAR(Total_Area(c.o.get()), c.area, 1e-9);
+    EXPECT_NEAR(c.o->y_max - c.o->y_min, c.width, 1e-9);
+    EXPECT_NEAR(c.o->z_max - c.o->z_min, 30, 1e-9);
+  }
+  // An open trough with inclined webs: four points, three walls, the web
+  // tops at the upper edge with nothing between them.
+  Outline_Ptr trough(New_Outline_Box_Variants(20, 20, 10, 1, 0, 1, 0, 0));
+  ASSERT_TRUE(trough);
+  EXPECT_EQ(trough->point_count, 4);
+  EXPECT_EQ(trough->segment_count, 3);
+  EXPECT_EQ(trough->points[0].z, 0);
+  EXPECT_EQ(trough->points[0].kind, 1);
+  EXPECT_NEAR(trough->points[0].y - trough->points[1].y, 19, 1e-12) << "web centres (20 - 1) apart";
+  EXPECT_FALSE(Outline_Ptr(New_Outline_Box_Variants(20, 20, 10, 1, 0, 0, 0, 0))) << "no flange at all";
+  EXPECT_FALSE(Outline_Ptr(New_Outline_Box(2, 20, 1, 0.8, 4))) << "flanges fill the height";
+  EXPECT_FALSE(Outline_Ptr(New_Outline_Box(30, 20, 1, 0.8, 10))) << "webs on the axis";
+}
+
 }  // namespace dwqb_pgraph_test
