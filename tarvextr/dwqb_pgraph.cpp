@@ -175,8 +175,8 @@ int Set_Outline_Segment(Profil_Outline* o, int index, int start, int end, double
   return 1;
 }
 
-int Build_Outline_Polygons(Profil_Outline* o) {
-  if (!o) return 0;
+int Sample_Outline_Walls(Profil_Outline* o, int mode, std::vector<Outline_Wall_Samples>* walls) {
+  if (!o || !walls) return 0;
   Free_DWQB_Model();
   constexpr double kRad = kPgraphPi / 180.0;
   for (int i = 0; i < o->point_count; ++i)
@@ -188,26 +188,40 @@ int Build_Outline_Polygons(Profil_Outline* o) {
     Add_DWQB_Line(j + 1, 0, s.start + 1, s.end + 1, &props);
   }
   Run_DWQB_Analysis();
+  walls->assign(static_cast<size_t>(o->segment_count), Outline_Wall_Samples{});
+  for (int j = 0; j < o->segment_count; ++j) {
+    const DWQB_Outline_Segment* segs = Find_DWQB_Line_Segments(j + 1);
+    if (!segs) continue;
+    Outline_Wall_Samples& w = (*walls)[static_cast<size_t>(j)];
+    for (int k = 0; k < 10; ++k) {
+      const DWQB_Outline_Segment& g = segs[k];
+      if (!(g.flags & kSegSet) || (g.flags & kSegNotSet)) continue;
+      int n = 1;
+      const bool middle = k == 2 || k == 7;
+      if ((g.flags & kSegCurved) && g.subdivisions >= 2)
+        n = !middle ? g.subdivisions : mode == 0 ? 2 * g.subdivisions : mode == 1 ? 6 : g.subdivisions;
+      for (int i = 0; i < n; ++i) {
+        double y, z;
+        Segment_Point_At(-1.0 + 2.0 * i / n, &g, &y, &z);
+        w.y.push_back(y);
+        w.z.push_back(z);
+        w.mark.push_back(middle && mode == 1 && n == 6 && i % 2 == 1 ? 1.0 : 0.0);
+      }
+    }
+  }
+  return 1;
+}
+
+int Build_Outline_Polygons(Profil_Outline* o) {
+  std::vector<Outline_Wall_Samples> walls;
+  if (!Sample_Outline_Walls(o, 0, &walls)) return 0;
   bool any = false;
   o->y_min = o->z_min = 0, o->y_max = o->z_max = 0;
   for (int j = 0; j < o->segment_count; ++j) {
     Outline_Segment& s = o->segments[j];
     Pgraph_Release_Polygon(s);
-    const DWQB_Outline_Segment* segs = Find_DWQB_Line_Segments(j + 1);
-    if (!segs) continue;
-    std::vector<double> ys, zs;
-    for (int k = 0; k < 10; ++k) {
-      const DWQB_Outline_Segment& g = segs[k];
-      if (!(g.flags & kSegSet) || (g.flags & kSegNotSet)) continue;
-      int n = 1;
-      if ((g.flags & kSegCurved) && g.subdivisions >= 2) n = (k == 2 || k == 7) ? 2 * g.subdivisions : g.subdivisions;
-      for (int i = 0; i < n; ++i) {
-        double y, z;
-        Segment_Point_At(-1.0 + 2.0 * i / n, &g, &y, &z);
-        ys.push_back(y);
-        zs.push_back(z);
-      }
-    }
+    const std::vector<double>& ys = walls[static_cast<size_t>(j)].y;
+    const std::vector<double>& zs = walls[static_cast<size_t>(j)].z;
     if (ys.empty()) continue;
     s.polygon_y = static_cast<double*>(std::malloc(ys.size() * sizeof(double)));
     s.polygon_z = static_cast<double*>(std::malloc(zs.size() * sizeof(double)));

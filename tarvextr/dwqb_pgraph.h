@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "tarvextr/dwqb_dbout.h"
 
@@ -28,6 +29,16 @@ int Set_Outline_Point(Profil_Outline* outline, int index, double y, double z);
 int Set_Outline_Segment(Profil_Outline* outline, int index, int start, int end, double rise, double t_start,
                         double t_end, double cut_start, double cut_end, double f1_start, double f1_end,
                         double f2_start, double f2_end);
+// One wall's contour: points in order and their marks (1 marked, else 0).
+struct Outline_Wall_Samples {
+  std::vector<double> y, z, mark;
+};
+// Replaces the thin-walled model by the outline's walls, analyses it and
+// samples every wall's contour, one entry per segment (empty when the wall
+// has none). Curved parts give their subdivisions' points; the two middle
+// parts twice as many (mode 0), six with every second marked (mode 1) or as
+// many (mode 2). 0 for a null outline, else 1.
+int Sample_Outline_Walls(Profil_Outline* outline, int mode, std::vector<Outline_Wall_Samples>* walls);
 // Replaces the thin-walled model by the outline's walls, analyses it and
 // samples every wall's contour into its segment's polygon; sets the extent.
 // 0 for a null outline, else 1.
