@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "stbnch/calc_21.h"
@@ -212,6 +213,54 @@ TEST(Calc21Riss, PolygonComputesNothing) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(t.A[k], 5.0) << k;
   EXPECT_EQ(t.as_riss[0], 0.0);
   EXPECT_EQ(t.d->gruppen_ergebnis2[0][1], 0.0);
+}
+
+}  // namespace calc_21_riss_test
+
+namespace calc_21_riss_test {
+
+TEST(Calc21Riss, MoreThanFourGroupsComputeNothing) {
+  // Layer layout with five layers of two bars: five groups, more than the
+  // four edge zones the crack rules know. 0 at once, the areas as they came.
+  auto d = std::make_unique<Calc21_Daten>();
+  Calc21_Init(d.get());
+  New_Stbmat(&d->mat, 1, 1);
+  d->mat.neue_norm = 1;
+  d->mat.beton[0].guete = 9, d->mat.beton[0].fck = 30, d->mat.beton[0].rho = 2400;
+  Stbmat_Bewehrung& s = d->mat.bewehrung[0];
+  s.art = kStahlFrei, s.fyk = s.fyk2 = s.ftk = 500, s.es = 200000, s.eps_su = 25;
+  d->form = kC21Rechteck, d->layout = kC21Einzelstaebe;
+  d->h = 50, d->bw = 30, d->d_o = d->d_u = d->d_r = d->d_l = 5;
+  d->momentenbezug = 1, d->art = 4;
+  d->riss = 2, d->riss_verfahren = 1, d->riss_rechnerisch = 1, d->riss_mindest = 2, d->riss_wk = 0.3;
+  d->n_einzelstaebe = 10;
+  for (int i = 0; i < 10; ++i) d->einzelstaebe[i] = {i / 2 + 1, i % 2 ? -10.0 : 10.0, -20.0 + 10.0 * (i / 2), 2.0};
+  d->n_gruppen = 5;
+  for (int k = 0; k < 5; ++k) d->gruppen[k].as_min = 4, d->gruppen[k].as_max = 60, d->gruppen[k].ds = 16;
+  Calc21_Alloc_Lastfaelle(&d->lastfaelle, 1);
+  Calc21_Alloc_Ergebnisse(&d->ergebnisse, 1);
+  d->n_lastfaelle = 1;
+  d->lastfaelle[0].w[1] = 800;  // 400 MN/m² in every bar: would grow
+  ASSERT_EQ(Calc21_Pruefe_Eingabe(d.get(), nullptr), 0);
+  ASSERT_EQ(d->g_rest - d->g_stab, 5);
+  Querschnittsgruppe* tabelle[kC21Gruppentabelle] = {};
+  Querschnitt* q = Calc21_Build_Querschnitt(d.get(), tabelle);
+  ASSERT_NE(q, nullptr);
+  Select_Querschnitt_Berechnung("SOLMEK-Test", " ", nullptr, q, 1, 1);
+  Calc21_Lastliste liste{0, 1, d->lastfaelle};
+  double A[kC21Gruppen] = {4, 4, 4, 4, 4}, as_min[kC21Gruppen] = {}, as_riss[kC21Gruppen] = {}, E[6] = {};
+  Querschnitt_Zustand z{};
+  d->gruppen_ergebnis2[4][1] = 7.0;
+  EXPECT_EQ(Calc21_Rissbemessung(d.get(), &liste, 0, 0, tabelle, A, as_min, as_riss, E, &z), 0);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(A[k], 4.0) << k;
+  EXPECT_EQ(as_riss[0], 0.0);
+  EXPECT_EQ(as_min[0], 0.0);
+  EXPECT_EQ(d->gruppen_ergebnis2[4][1], 0.0);
+  Reset_Querschnitt_Berechnung();
+  Delete_Querschnitt(q);
+  Calc21_Free_Lastfaelle(&d->lastfaelle);
+  Calc21_Free_Ergebnisse(&d->ergebnisse);
+  Free_Stbmat(&d->mat);
 }
 
 }  // namespace calc_21_riss_test

@@ -669,3 +669,36 @@ TEST(Calc21Treiber, ShearDesignOfBothDirections) {
 }
 
 }  // namespace calc_21_run_test
+
+namespace calc_21_run_test {
+
+TEST(Calc21Treiber, LeverArmOfTheUltimatePlaneByHand) {
+  // Mz 20 alone, the four corner groups designed alike. Over the width
+  // (30 cm) the compression zone is a strip 50 cm deep and only about 2 cm
+  // wide, so the bars beside it (5 cm from the compressed edge) are in
+  // tension as well, and all four yield: the tension resultant lies on the
+  // axis, 15 cm from the compressed edge, and the lever arm is
+  // 15 − ka·x (parabola-rectangle, εc2 2 ‰: ka = (εc(3εc − 4) + 2) /
+  // (2εc(3εc − 2)) for εc ≥ 2 ‰, (8 − εc)/(4(6 − εc)) below), much less
+  // than 0.9 d. The couple carries the moment: z · ΣA · fyd = Mz.
+  const double fyd = 500 / 1.15;
+  Rechteck t;
+  t.Lastfaelle(1);
+  t.d->d_l = 5;
+  t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[3] = 20;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+  ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+  const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+  const double ec = -e.eps_beton_min, es = e.eps_stahl_max, x = e.druckzone, d = e.nutzhoehe;
+  EXPECT_NEAR(d, 25.0, 1e-6);
+  EXPECT_NEAR(x, d * ec / (ec + es), 1e-3);
+  // The bars 5 cm from the compressed edge yield too (εyd = 2.174 ‰).
+  ASSERT_GT(-ec + (es + ec) * 5 / d, fyd / 200000 * 1000);
+  const double ka = ec >= 2 ? (ec * (3 * ec - 4) + 2) / (2 * ec * (3 * ec - 2)) : (8 - ec) / (4 * (6 - ec));
+  EXPECT_NEAR(e.hebelarm, 15 - ka * x, 0.01);
+  double summe = 0;
+  for (int k = 0; k < 4; ++k) summe += e.as[k];
+  EXPECT_NEAR(e.hebelarm * 0.01 * summe * 1e-4 * fyd * 1e3, 20.0, 0.02);
+}
+
+}  // namespace calc_21_run_test
