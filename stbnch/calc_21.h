@@ -7,8 +7,7 @@
 // strain plane) with its two decisions: the safety of the current section
 // under one combination (with the variable global factor of DIN 1045
 // (7.88)) and the design ranks of the reinforcement groups; the shear
-// design and the serviceability designs. The fire designs are not built
-// yet.
+// design, the serviceability designs and the fire check by utilisation.
 //
 // Units: forces kN, moments kNm (tension positive), strains per mille,
 // angles in degrees; inside the general cross-section metres and kN.
@@ -40,6 +39,7 @@ inline constexpr int kC21MaxPolygonGruppen = 63;
 inline constexpr int kC21Rechteck = 0, kC21T = 1, kC21I = 2, kC21Polygon = 3;
 
 // Status bits of a combination.
+inline constexpr int32_t kC21BrandErhoeht = 0x2000000;  // raised for the fire check
 inline constexpr int32_t kC21MaxRatio = 0x02;
 inline constexpr int32_t kC21Iteration = 0x08;
 inline constexpr int32_t kC21Unbestimmbar = 0x10;
@@ -84,6 +84,10 @@ struct Calc21_Ergebnis {
   double sicherheit;
   double hebelarm, druckzone, nutzhoehe;  // [cm]
   Calc21_Schub schub[2];                  // Vz with My, Vy with Mz
+  // Fire: the utilisation 1/safety under the fire forces (−1 not
+  // verifiable), the areas per group the fire needs [cm²].
+  double brand_ausnutzung;
+  double brand[kC21Gruppen];
 };
 
 // Result doubles of the record: the total of the groups' largest areas
@@ -102,6 +106,10 @@ inline constexpr int kC21ErgRissFct = 14, kC21ErgRissExtra = 15;
 // Shear: the largest stirrups of both directions [cm²/m] and longitudinal
 // torsion bars [cm²] over the combinations (−1 when one was not determinable).
 inline constexpr int kC21ErgSchubZ = 16, kC21ErgSchubY = 17, kC21ErgSchubTorsion = 18;
+// Fire check by utilisation: the largest utilisation over the combinations
+// (−1 when one was not verifiable) and the admissible utilisation it was
+// held against.
+inline constexpr int kC21ErgBrand = 19, kC21ErgBrandZul = 20;
 inline constexpr int kC21ErgErmBeton = 7, kC21ErgErmTerm1 = 8, kC21ErgErmTerm2 = 9, kC21ErgErmSigmaA = 10,
                      kC21ErgErmSigmaB = 11, kC21ErgErmErgebnis = 12, kC21ErgErmFcd = 13;
 // Slots of the 25-double group blocks (gruppen_ergebnis2): the largest steel
@@ -340,6 +348,17 @@ int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen,
 // direction; results and status bits into the combinations, the governing
 // stirrups into the record. 0.
 int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, int n_weitere, int hat_letzte);
+// Fire check by utilisation after a design (fire check on, fire method
+// not 2): per combination the utilisation 1/safety under the fire forces
+// (the combination times its factor times the load-level factor) against
+// the admissible one (the record's, or by the fire tables × 0.7 with the
+// methods 1 and 3); above it the designed groups holding reinforcement grow
+// by 1.0 cm² (0.1 within 10 %) up to as_max, at most 100 times. The largest
+// raises become word 6 of the group blocks and grow word 7 and the total;
+// a combination that cannot be verified ends the check without additions.
+// b, h the smaller and larger section extent [cm]. 0, or 3 when an
+// analysis failed.
+int Calc21_Brandnachweis(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, double b, double h);
 // Fatigue design on the current section: raises the groups' areas
 // flaechen[] [cm²] until the steel stress range of every group between the
 // combinations (at least two; the caller's list lasten in mode 2) keeps the

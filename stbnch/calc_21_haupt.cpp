@@ -904,5 +904,7 @@ int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** grup
   if (r != 0) return r;
   if (d->art == 0 && d->schub)
     Calc21_Schubbemessung(d, gruppen, d->g_stab - d->g_beton2, d->g_ende > d->g_rest ? 1 : 0);
-  return Calc21Haupt_Gebrauch(*k);
+  r = Calc21Haupt_Gebrauch(*k);
+  if (r != 0 || d->art != 0) return r;
+  return Calc21_Brandnachweis(d, gruppen, a.ymax - a.ymin, a.zmax - a.zmin);
 }

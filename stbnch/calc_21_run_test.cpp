@@ -7,6 +7,7 @@
 #include <string>
 
 #include "itools/compfile.h"
+#include "material/brandtab.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
 #include "platform/vukmsg.h"
@@ -699,6 +700,121 @@ TEST(Calc21Treiber, LeverArmOfTheUltimatePlaneByHand) {
   double summe = 0;
   for (int k = 0; k < 4; ++k) summe += e.as[k];
   EXPECT_NEAR(e.hebelarm * 0.01 * summe * 1e-4 * fyd * 1e3, 20.0, 0.02);
+}
+
+}  // namespace calc_21_run_test
+
+namespace calc_21_run_test {
+
+// The fire check by utilisation after a design of My 100 (four groups of
+// rank 1), fire forces 0.7 × the combination.
+struct Brandfall : Rechteck {
+  explicit Brandfall(double zulaessig, int verfahren = 0) {
+    Lastfaelle(1);
+    d->d_l = 5;
+    d->lastfaelle[0].w[0] = 1.0, d->lastfaelle[0].w[2] = 100;
+    for (int k = 0; k < 4; ++k) d->gruppen[k].rang = 1;
+    d->brand_nachweis = 1, d->brand_verfahren = verfahren, d->brand_ausnutzung = zulaessig;
+    d->brand_lastfaktor = 0.7;
+  }
+};
+
+// The utilisation 1/safety of the section with the areas A under My.
+double Ausnutzung(const double* A, double My) {
+  Rechteck t;
+  t.Lastfaelle(1);
+  t.d->d_l = 5, t.d->art = 1;
+  t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[2] = My;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].as_min = A[k];
+  t.Nachweis();
+  return 1.0 / t.d->ergebnisse[0].sicherheit;
+}
+
+TEST(Calc21Brand, UtilisationCheckRaisesTheDesignedGroups) {
+  // Without raising: pure bending, so the safety is proportional and the
+  // section designed for My 100 carries 0.7 × 100 with μ = 0.7 exactly.
+  {
+    Brandfall t(0.0);  // admissible 1.0
+    ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    EXPECT_NEAR(e.brand_ausnutzung, 0.7, 0.002);
+    EXPECT_NEAR(t.d->ergebnis[kC21ErgBrand], e.brand_ausnutzung, 1e-12);
+    EXPECT_EQ(t.d->ergebnis[kC21ErgBrandZul], 1.0);
+    EXPECT_FALSE(e.status & kC21BrandErhoeht);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(t.d->gruppen_ergebnis[k][6], 0.0) << k;
+      EXPECT_EQ(e.brand[k], t.d->gruppen_ergebnis[k][0]) << k;
+    }
+  }
+  // Admissible 0.7/1.05: within 10 %, steps of 0.1 cm², stopping at the
+  // first area that keeps the admissible utilisation (0.1 less in every
+  // group does not); 0.7/1.2: one step of 1.0 cm² is enough.
+  struct Fall {
+    double zul, erster_schritt;
+  };
+  for (const Fall f : {Fall{0.7 / 1.05, 0.1}, Fall{0.7 / 1.2, 1.0}}) {
+    Brandfall t(f.zul);
+    ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    EXPECT_TRUE(e.status & kC21BrandErhoeht) << f.zul;
+    EXPECT_LE(e.brand_ausnutzung, f.zul + 0.001) << f.zul;
+    double summe0 = 0, weniger[4];
+    for (int k = 0; k < 4; ++k) {
+      const double* w = t.d->gruppen_ergebnis[k];
+      if (f.erster_schritt > 0.5) {
+        EXPECT_NEAR(w[6], 1.0, 1e-9);
+      } else {
+        EXPECT_NEAR(w[6] * 10, std::round(w[6] * 10), 1e-6) << f.zul;  // whole steps
+      }
+      EXPECT_GE(w[6], f.erster_schritt - 1e-9) << f.zul;
+      EXPECT_NEAR(e.brand[k], w[0] + w[6], 1e-9) << f.zul;
+      EXPECT_NEAR(w[7], w[0] + w[6], 1e-9) << f.zul;
+      summe0 += w[0];
+      weniger[k] = e.brand[k] - 0.1;
+    }
+    EXPECT_NEAR(t.d->ergebnis[kC21ErgSumme], summe0 + 4 * t.d->gruppen_ergebnis[0][6], 1e-9);
+    EXPECT_NEAR(Ausnutzung(e.brand, 70), e.brand_ausnutzung, 1e-6) << f.zul;
+    if (f.erster_schritt < 0.5) {
+      EXPECT_GT(Ausnutzung(weniger, 70), f.zul + 0.001) << f.zul;
+    }
+  }
+  // Groups that can grow by only 0.05 cm²: the combination is not
+  // verifiable, the check ends without additions.
+  {
+    Brandfall kalt(0.0);
+    ASSERT_EQ(kalt.Nachweis(), 0) << kalt.protokoll;
+    Brandfall t(0.5);
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].as_max = kalt.d->gruppen_ergebnis[k][0] + 0.05;
+    ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+    EXPECT_TRUE(t.d->ergebnisse[0].status & kC21BrandErhoeht);
+    EXPECT_EQ(t.d->ergebnisse[0].brand_ausnutzung, -1.0);
+    EXPECT_EQ(t.d->ergebnis[kC21ErgBrand], -1.0);
+    double summe = 0;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(t.d->gruppen_ergebnis[k][6], 0.0) << k;
+      summe += t.d->gruppen_ergebnis[k][0];
+    }
+    EXPECT_NEAR(t.d->ergebnis[kC21ErgSumme], summe, 1e-12);
+  }
+}
+
+TEST(Calc21Brand, TheColumnTableGivesTheAdmissibleUtilisation) {
+  // Method 3 with the column formula (table code 57), class R 90 (index 2),
+  // l0,fi 3 m: the admissible utilisation is 0.7 × the level the formula
+  // allows for the section 30 × 50, the smallest axis distance 5 cm, four
+  // bars of the total area, fyd and fcd of the design; N −800, My 60.
+  Brandfall t(0.0, 3);
+  t.d->lastfaelle[0].w[1] = -800, t.d->lastfaelle[0].w[2] = 60;
+  t.d->brand_tabelle = 57, t.d->brand_klasse = 2, t.d->brand_tabellenwert = 3.0;
+  ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+  const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+  double summe = 0;
+  for (int k = 0; k < 4; ++k) summe += e.brand[k];
+  const double zul = 0.7 * Calc_Zul_Ausnutzung_Brand(0, 30, 50, 5, 3.0, 4, summe, 500 / 1.15, 17.0, 0.85, 2);
+  ASSERT_GT(zul, 0.0);
+  EXPECT_NEAR(t.d->ergebnis[kC21ErgBrandZul], zul, 1e-9);
+  EXPECT_GT(e.brand_ausnutzung, 0.0);
+  EXPECT_LE(e.brand_ausnutzung, zul + 0.001);
 }
 
 }  // namespace calc_21_run_test
