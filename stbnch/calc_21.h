@@ -119,6 +119,9 @@ inline constexpr int kC21ErgErmBeton = 7, kC21ErgErmTerm1 = 8, kC21ErgErmTerm2 =
 // Fatigue: σmax · λ and σmin · λ of the first and the last pass in the
 // slots 11 to 14.
 inline constexpr int kC21G2ErmMaxErst = 11, kC21G2ErmMinErst = 12, kC21G2ErmMax = 13, kC21G2ErmMin = 14;
+// Profile fire design: the group's bar temperature [°C], its strength and
+// modulus factors.
+inline constexpr int kC21G2BrandTemperatur = 21, kC21G2BrandKy = 22, kC21G2BrandKe = 23;
 inline constexpr int kC21G2SmaxErst = 15, kC21G2Smax = 16, kC21G2SminErst = 17, kC21G2Smin = 18,
                      kC21G2RissIndex = 19, kC21G2SpannungIndex = 20;
 // End markers of the serviceability designs in the first area.
@@ -207,6 +210,10 @@ struct Calc21_Daten {
   double brand_korn = 0, brand_anteil = 0, brand_umgebung = 0, brand_zone1 = 0;
   double brand_zone2 = 0, brand_zeit = 0, brand_wert2 = 0, brand_isotherme = 0;
   double brand_wert9 = 0, brand_wert10 = 0;
+  // Profile fire design, results: the damaged depth of the profile [cm],
+  // the concrete temperature [°C], its strength factor kc, the reduced width
+  // and height [cm], the hot concrete strength [MN/m²].
+  double brand_werte[6] = {};
 
   int32_t n_gruppen = 0;
   Calc21_Gruppe gruppen[kC21Gruppen];
@@ -348,6 +355,27 @@ int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen,
 // direction; results and status bits into the combinations, the governing
 // stirrups into the record. 0.
 int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, int n_weitere, int hat_letzte);
+// The hot section of a rectangle for the profile fire design, centred at
+// mid-height (z from −h/2 at the top to h/2 at the bottom; metres): the
+// concrete reduced by the damaged depths zonen[] (top, bottom, left, right
+// [cm]) with the law of the hot record's concrete, the bars at the positions
+// of the full section, steel group i with the law of the hot record's entry
+// i. Layouts 0 and 1: four point groups; 3: one per layer; 2 with geteilt:
+// each side line as ten bars of a tenth of its area, each a group of its
+// own (40 groups), without: four line groups. gruppe_von[i] (at least 64
+// entries) gets the record group of steel group i, *n_stahl their count.
+// Null for other shapes, more than one concrete entry or too few steel
+// entries, or when an element cannot be made.
+Querschnitt* Calc21_Brandquerschnitt(const Calc21_Daten* d, const Stbmat* heiss, const double zonen[4], bool geteilt,
+                                     int* n_stahl, int* gruppe_von);
+// The fire design by the temperature profile (design of a rectangle with
+// the profile fire switch; runs instead of the ultimate and serviceability
+// parts): the temperatures of the profile or the given ones, the hot
+// concrete and steel, and per combination the areas the hot section needs
+// (e.brand, the largest per group into words 0 and 7 and the total).
+// 0; 1 when the profile or a combination failed (markers −10 or −1); 4
+// when a combination's safety stayed below 0.995.
+int Calc21_Brandbemessung(Calc21_Daten* d, Querschnitt* kalt);
 // Fire check by utilisation after a design (fire check on, fire method
 // not 2): per combination the utilisation 1/safety under the fire forces
 // (the combination times its factor times the load-level factor) against

@@ -885,6 +885,11 @@ int Calc21_Berechnung(Calc21_Daten* d, Querschnitt* q, Querschnittsgruppe** grup
   // given reinforcement.
   if (d->art != 0)
     for (int g = 0; g < k->n; ++g) d->gruppen_ergebnis[g][0] = std::max(d->gruppen[g].as_min, 0.0);
+  // The profile fire design replaces the ultimate and serviceability parts.
+  if (d->art == 0 && d->brand_profil) {
+    if (const int r = Calc21_Brandbemessung(d, q); r != 0) return r;
+    return Calc21_Brandnachweis(d, gruppen, a.ymax - a.ymin, a.zmax - a.zmin);
+  }
   int r = 0;
   switch (d->art) {
     case 0:

@@ -8,6 +8,7 @@
 
 #include "itools/compfile.h"
 #include "material/brandtab.h"
+#include "material/heiss.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
 #include "platform/vukmsg.h"
@@ -815,6 +816,102 @@ TEST(Calc21Brand, TheColumnTableGivesTheAdmissibleUtilisation) {
   EXPECT_NEAR(t.d->ergebnis[kC21ErgBrandZul], zul, 1e-9);
   EXPECT_GT(e.brand_ausnutzung, 0.0);
   EXPECT_LE(e.brand_ausnutzung, zul + 0.001);
+}
+
+}  // namespace calc_21_run_test
+
+namespace calc_21_run_test {
+
+// The profile fire design of the rectangle under centric tension: the
+// concrete carries nothing, so each group's bars carry N/4 at the hot yield
+// strength ky(θ) · fyk (γ 1.0 in fire): A = N / (4 ky(θ) fyk).
+struct Profilfall : Rechteck {
+  explicit Profilfall(int methode, int layout = kC21Ecken) {
+    Lastfaelle(1);
+    d->layout = layout;
+    d->lastfaelle[0].w[0] = 1.0, d->lastfaelle[0].w[1] = 400;
+    for (int k = 0; k < 4; ++k) d->gruppen[k].rang = 1;
+    d->brand_profil = 1, d->brand_schalter = 1, d->brand_methode = methode;
+  }
+};
+
+TEST(Calc21Brand, ProfileDesignOfTheHotSection) {
+  // One uniform temperature: bars at 500 °C. The hot law of EN 1992-1-2:
+  // ky 0.78 (Table 3.2a, hot rolled), fy,θ 390, A = 400/4/39.0 kN/cm² =
+  // 2.5641 cm² per group; the simplified law (switch 1): ks 0.57 (curve of
+  // Figure 4.2a for εs,fi < 2 %: 0.7 − 0.13 (500 − 400)/100), A = 3.5088.
+  // The given damaged depths reduce the concrete (top/bottom 2, sides 3 cm).
+  for (int gesetz : {0, 1}) {
+    const double ky = gesetz == 0 ? 0.78 : 0.57;
+    Profilfall t(-1);
+    t.d->brand_umgebung = 500, t.d->brand_int6 = gesetz;
+    t.d->brand_zone1 = 2, t.d->brand_zone2 = 3;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].temperatur = 500;
+    ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    double summe = 0;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(e.brand[k], 400.0 / 4 / (50.0 * ky), 1e-3) << gesetz << " " << k;
+      EXPECT_EQ(t.d->gruppen_ergebnis[k][0], e.brand[k]) << k;
+      EXPECT_EQ(t.d->gruppen_ergebnis2[k][kC21G2BrandTemperatur], 500.0) << k;
+      EXPECT_NEAR(t.d->gruppen_ergebnis2[k][kC21G2BrandKy], ky, 1e-9) << k;
+      summe += e.brand[k];
+    }
+    EXPECT_NEAR(t.d->ergebnis[kC21ErgSumme], summe, 1e-9);
+    // EN 1992-1-2 Table 3.1 (siliceous): kc(500 °C) 0.60.
+    EXPECT_NEAR(t.d->brand_werte[2], 0.60, 1e-9);
+    EXPECT_NEAR(t.d->brand_werte[3], 24.0, 1e-9);
+    EXPECT_NEAR(t.d->brand_werte[4], 46.0, 1e-9);
+    EXPECT_NEAR(t.d->brand_werte[5], 18.0, 1e-9);
+  }
+  // 90 minutes of standard fire on all four faces (zone method): the four
+  // corner bars are equally hot; each needs N/4 at its own hot strength.
+  {
+    Profilfall t(0);
+    t.d->brand_seiten = 15, t.d->brand_zeit = 90, t.d->brand_schichten = 10, t.d->brand_int6 = 1;
+    ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+    const double theta = t.d->gruppen_ergebnis2[0][kC21G2BrandTemperatur];
+    EXPECT_GT(theta, 300.0);
+    EXPECT_LT(theta, 900.0);
+    const double az = t.d->brand_werte[0];
+    EXPECT_GT(az, 0.0);
+    EXPECT_NEAR(t.d->brand_werte[3], 30 - 2 * az, 1e-9);
+    EXPECT_NEAR(t.d->brand_werte[4], 50 - 2 * az, 1e-9);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(t.d->gruppen_ergebnis2[k][kC21G2BrandTemperatur], theta, 1e-6) << k;
+      double ky = 0, kp = 0;  // the simplified curve (switch 1)
+      Get_Stahl_Heiss_Faktoren(theta, 0, 0, 1, 0, &ky, &kp, nullptr, nullptr);
+      EXPECT_NEAR(t.d->ergebnisse[0].brand[k], 400.0 / 4 / (50.0 * ky), 1e-3) << k;
+    }
+  }
+  // Lines with the profile: each side line as ten bars of their own
+  // temperature, summed back per group; the line's bars in the middle of a
+  // face are cooler than the corners, so the group needs less than at the
+  // corner temperature, and the two long sides need the same.
+  {
+    Profilfall t(0, kC21Linien);
+    t.d->brand_seiten = 15, t.d->brand_zeit = 90, t.d->brand_schichten = 10, t.d->brand_int6 = 1;
+    ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+    const double* a = t.d->ergebnisse[0].brand;
+    EXPECT_NEAR(a[0], a[2], 1e-3);
+    EXPECT_NEAR(a[1], a[3], 1e-3);
+    double ky = 0, kp = 0;
+    Get_Stahl_Heiss_Faktoren(t.d->gruppen_ergebnis2[0][kC21G2BrandTemperatur], 0, 0, 1, 0, &ky, &kp, nullptr,
+                             nullptr);
+    EXPECT_LT(a[0] + a[1] + a[2] + a[3], 400.0 / (50.0 * ky));
+  }
+  // A profile that cannot be computed (a method the field does not know):
+  // −1 in every fire area and group, the run fails.
+  {
+    Profilfall t(7);
+    t.d->brand_seiten = 15, t.d->brand_zeit = 90;
+    EXPECT_EQ(t.Nachweis(), 1);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(t.d->ergebnisse[0].brand[k], -1.0) << k;
+      EXPECT_EQ(t.d->gruppen_ergebnis[k][7], -1.0) << k;
+    }
+    EXPECT_EQ(t.d->ergebnis[kC21ErgSumme], -1.0);
+  }
 }
 
 }  // namespace calc_21_run_test
