@@ -110,6 +110,13 @@ inline constexpr int kC21ErgSchubZ = 16, kC21ErgSchubY = 17, kC21ErgSchubTorsion
 // (−1 when one was not verifiable) and the admissible utilisation it was
 // held against.
 inline constexpr int kC21ErgBrand = 19, kC21ErgBrandZul = 20;
+// Shear fatigue: the smallest and largest shear force [kN], the concrete
+// shear resistances of both [kN], the utilisation with its two terms (−1
+// not verifiable); the largest and smallest stirrup stress of both
+// directions [MN/m²].
+inline constexpr int kC21ErgSchubVmin = 21, kC21ErgSchubVmax = 22, kC21ErgSchubVrdc1 = 23, kC21ErgSchubVrdc2 = 24,
+                     kC21ErgSchubErm = 25, kC21ErgSchubErmTerm1 = 26, kC21ErgSchubErmTerm2 = 27,
+                     kC21ErgBuegelMaxZ = 28, kC21ErgBuegelMinZ = 29, kC21ErgBuegelMaxY = 30, kC21ErgBuegelMinY = 31;
 inline constexpr int kC21ErgErmBeton = 7, kC21ErgErmTerm1 = 8, kC21ErgErmTerm2 = 9, kC21ErgErmSigmaA = 10,
                      kC21ErgErmSigmaB = 11, kC21ErgErmErgebnis = 12, kC21ErgErmFcd = 13;
 // Slots of the 25-double group blocks (gruppen_ergebnis2): the largest steel

@@ -1,15 +1,19 @@
 // Fatigue design of the biaxial engine: stress envelopes per point over the
 // service combinations, the steel stress range per group raised until it
-// keeps the permissible range, and the concrete under compressive fatigue.
+// keeps the permissible range, the concrete under compressive fatigue, and
+// the stirrups and struts under the range of the shear force.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "material/kriechen.h"
+#include "material/stbcalc.h"
 #include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/calc_21_gebrauch.h"
+#include "stbnch/querkraft.h"
 #include "tarvextr/xsolmek.h"
+#include "tarvextr/xsolmek_integral.h"
 #include "tarvextr/xsolmek_zustand.h"
 
 namespace {
@@ -41,6 +45,192 @@ struct Calc21Ermuedung_Faktoren {
     if (m.n_beton > 0) m.beton[0].alpha_cc = alpha_cc;
   }
 };
+
+// One direction's envelopes of the shear fatigue.
+struct Calc21Ermuedung_Richtung {
+  bool belegt = false;
+  double s_max = -kErmuedungGross, s_min = kErmuedungGross;  // stirrup stress [MN/m²]
+  double t_max = -kErmuedungGross, t_min = kErmuedungGross;  // strut term [MN/m²]
+  double v_max = 0, v_min = 0, vrdc_max = 0, vrdc_min = 0;   // by |V| [kN]
+};
+
+// The fatigue utilisation E / L with the limit of L by the strength class;
+// −1 beyond it.
+double Calc21Ermuedung_Quote(double E, double L, double fck) {
+  return L > (fck < 54.9 ? 0.901 : 0.801) ? -1.0 : E / L;
+}
+
+// Shear fatigue (partial-factor standards): per combination and direction
+// the shear design of the section under the fatigue forces; with stirrups
+// their stress range (the stirrups grown by the range's excess) and the
+// strut under compressive fatigue, without stirrups the concrete's shear
+// resistance under the range of the shear force. asw the stirrups of the
+// ultimate design [cm²/m]. Always 0 (a failure marks −1).
+int Calc21Ermuedung_Schub(Calc21_Daten* d, Querschnitt* q, const Calc21_Lastfall* lf, int n_lf, double asw,
+                          double fcd_fat, double lambda, bool beton, double gs) {
+  double* erg = d->ergebnis;
+  auto fehlschlag = [&]() {
+    erg[kC21ErgErmErgebnis] = erg[kC21ErgSchubErm] = -1.0;
+    return 0;
+  };
+  // The section for the shear service: b × h with the four axis distances
+  // (bottom, top, right, left).
+  double b = d->form == kC21T ? std::min(d->bw, d->b_o) : d->bw, h = d->h;
+  double a[4] = {d->d_u, d->d_o, d->d_r, d->d_l > 0.001 ? d->d_l : d->d_r};
+  if (d->form == kC21Polygon) {
+    b = d->schub_b, h = d->schub_h;
+    a[0] = d->schub_d[1], a[1] = d->schub_d[0], a[2] = d->schub_d[2], a[3] = d->schub_d[3];
+    if (b < 0.001 || h < 0.001 || a[0] < 0.001 || a[1] < 0.001 || a[2] < 0.001 || a[3] < 0.001) return fehlschlag();
+  }
+  // The working material with the fatigue factors in its design values.
+  Stbmat w{};
+  Copy_Stbmat(&d->mat, &w);
+  if (!w.beton || !w.bewehrung || w.n_beton < 1 || w.n_bewehrung < 1) {
+    Free_Stbmat(&w);
+    return fehlschlag();
+  }
+  Calc_Stbmat_Werte(&w, 0);
+  const Stbmat_Beton& c = w.beton[0];
+  const double fck = c.fck;
+  const double eta1 = c.leichtbeton && c.eta1 > 0.0 ? c.eta1 : 1.0;
+  double nu = 0.75;
+  if ((w.ec2 || w.din_fb_102) && w.nad_ec2) {
+    const EC2_Params* nad = w.nad_ec2;
+    nu = nad->variant == 0 ? 0.6 : nad->nu_v;
+    if (nad->variant == 0 || !nad->mode_nu_v) nu *= 1.0 - fck / 250.0;
+  }
+  const double streben = eta1 * nu * c.fcd;  // the strut term per V/VRd,max
+
+  Querschnittswerte qw{};
+  Calc_Querschnittswerte(q, kQwBeton, 2, &qw);
+  const int n = std::min<int>(d->g_rest - d->g_stab, kC21Gruppen);
+  const bool mit_buegeln = asw >= 0.001;
+  Calc21Ermuedung_Richtung r[2];
+  for (int i = 0; i < n_lf; ++i) {
+    const double N = lf[i].w[1], My = lf[i].w[2], Mz = lf[i].w[3];
+    // The tension reinforcement: the groups that rank first by their
+    // elastic stress.
+    int32_t raenge[kC21Gruppen];
+    std::fill(raenge, raenge + kC21Gruppen, 1);
+    int zustand = 3;
+    Calc21_Bewehrungsrang(d->form, d->layout, nullptr, d->g_stab, d->g_linie, N, My, Mz, &zustand, n, raenge, qw.A,
+                          qw.I1, qw.I2, qw.zs, qw.ys, nullptr);
+    for (int richtung = 0; richtung < 2; ++richtung) {
+      const double V = lf[i].w[9 + richtung];
+      if (std::fabs(V) < 0.001 && mit_buegeln) continue;
+      double asl = 0.0;
+      for (int k = 0; k < n; ++k)
+        if (raenge[k] == 1) asl += std::max(d->gruppen[k].as_min, d->gruppen_ergebnis[k][0]);
+      if (asl < 0.005) asl = 0.0;
+      const double tiefe = richtung == 0 ? h : b, breite = richtung == 0 ? b : h;
+      const double a1 = richtung == 0 ? a[0] : a[2], a2 = richtung == 0 ? a[1] : a[3];
+      Nachweis_Eingabe e;
+      Clear_Nachweis_Eingabe(&e);
+      e.querschnittstyp = 0;
+      e.material = &w;
+      e.b = breite, e.h = tiefe, e.d1 = a1, e.d2 = a2, e.d = tiefe - std::max(a1, a2);
+      e.abmessung_5 = b * h;
+      e.abmessung_6 = breite * tiefe * tiefe * tiefe / 12.0;
+      e.lage_schwerpunkt = tiefe / 2.0;
+      e.buegelstahl = d->schub_verfahren;
+      e.bauteilart = std::min(d->schub_int[0], 2);
+      e.mindestbuegel = 1;
+      e.alpha = 90.0;
+      e.n_ed = N, e.m_ed = richtung == 0 ? My : Mz;
+      e.v_ed = e.v_ed_red = V;
+      e.asl = asl;
+      Calc_Querkraftbemessung(w.neue_norm, &e);
+      if (e.theta < 0.0) {
+        Free_Stbmat(&w);
+        return fehlschlag();
+      }
+      Calc21Ermuedung_Richtung& R = r[richtung];
+      const bool erste = !R.belegt;
+      R.belegt = true;
+      if (mit_buegeln) {
+        double tan_fat = std::tan(e.theta * std::acos(-1.0) / 180.0);
+        if (tan_fat < 1.0) tan_fat = std::sqrt(tan_fat);
+        const double sigma = tan_fat <= 0.001 ? 0.0 : 1000.0 * V / (e.z / tan_fat * asw);
+        R.s_max = std::max(R.s_max, sigma), R.s_min = std::min(R.s_min, sigma);
+        const double term = e.v_rd_max > 0.0 ? std::fabs(V) / e.v_rd_max * streben : 0.0;
+        R.t_max = std::max(R.t_max, term), R.t_min = std::min(R.t_min, term);
+      } else {
+        if (erste || V > R.v_max) R.v_max = V, R.vrdc_max = e.v_rd_ct[0];
+        if (erste || V < R.v_min) R.v_min = V, R.vrdc_min = e.v_rd_ct[0];
+      }
+    }
+  }
+  Free_Stbmat(&w);
+
+  double ausnutzung = 0.0, term1 = 0.0, term2 = 0.0;
+  bool gesetzt = false;
+  // The larger utilisation of the two directions; a direction that cannot
+  // be verified (−1) is not replaced by the other.
+  auto nehmen = [&](double u, double E, double L) {
+    if (gesetzt && ausnutzung < 0.0) return;
+    if (!gesetzt || u < 0.0 || u > ausnutzung) ausnutzung = u, term1 = E, term2 = L, gesetzt = true;
+  };
+  if (!mit_buegeln) {
+    if (!d->ermuedung_variante)
+      for (int k = 0; k < 2; ++k) {
+        Calc21Ermuedung_Richtung& R = r[k];
+        if (!R.belegt || R.v_max - R.v_min <= 0.001) continue;
+        // The larger magnitude first.
+        double vmax = R.v_max, vmin = R.v_min, vrdc = R.vrdc_max;
+        if (std::fabs(vmin) > std::fabs(vmax)) std::swap(vmax, vmin), vrdc = R.vrdc_min;
+        vrdc = std::fabs(vrdc);
+        if (vrdc <= 0.0) {
+          nehmen(-1.0, 0.0, 0.0);
+          continue;
+        }
+        const double ratio = vmin / vmax;
+        double E = std::fabs(vmax) / vrdc, L = 1.0, u = 0.0;
+        if (ratio < 0.0) {
+          L = 0.5 - std::fabs(vmin) / vrdc;
+          u = std::fabs(vmin) / vrdc > 0.499 ? -1.0 : E / L;
+        } else if (ratio >= 0.999) {
+          E = 0.0, u = 0.0;
+        } else {
+          L = 0.5 + 0.45 * std::fabs(vmin) / vrdc;
+          u = Calc21Ermuedung_Quote(E, L, fck);
+        }
+        nehmen(u, E, L);
+        if (k == 0 || u >= ausnutzung) {
+          erg[kC21ErgSchubVmin] = vmin, erg[kC21ErgSchubVmax] = vmax;
+          erg[kC21ErgSchubVrdc1] = R.vrdc_min, erg[kC21ErgSchubVrdc2] = R.vrdc_max;
+        }
+      }
+  } else {
+    const double zul = d->schwingbreite_querkraft / gs;
+    double* s[2][2] = {{&erg[kC21ErgBuegelMaxZ], &erg[kC21ErgBuegelMinZ]},
+                       {&erg[kC21ErgBuegelMaxY], &erg[kC21ErgBuegelMinY]}};
+    for (int k = 0; k < 2; ++k)
+      if (r[k].belegt) *s[k][0] = r[k].s_max, *s[k][1] = r[k].s_min;
+    if (d->ermuedung_schwingbreite) {
+      *s[0][0] *= lambda, *s[1][0] *= lambda;
+      if (d->ermuedung_iteration && zul > 0.0) {
+        const double R = std::max(*s[0][0] - *s[0][1], *s[1][0] - *s[1][1]) / zul;
+        if (R > 1.0) {
+          for (auto& p : s) *p[0] /= R, *p[1] /= R;
+          erg[kC21ErgErmErgebnis] *= R;
+        }
+      }
+    }
+    if (beton) {
+      const double F = streben / c.fcd * fcd_fat;  // η1 ν fcd,fat
+      for (int k = 0; k < 2; ++k) {
+        const Calc21Ermuedung_Richtung& R = r[k];
+        if (!R.belegt || R.t_max - R.t_min <= 0.001 || F <= 0.0) continue;
+        const double E = R.t_max / F, L = 0.5 + 0.45 * R.t_min / F;
+        nehmen(Calc21Ermuedung_Quote(E, L, fck), E, L);
+      }
+    }
+  }
+  if (ausnutzung > 1.0 && ausnutzung < 1.001) ausnutzung = 1.0;
+  erg[kC21ErgSchubErm] = ausnutzung;
+  erg[kC21ErgSchubErmTerm1] = term1, erg[kC21ErgSchubErmTerm2] = term2;
+  return 0;
+}
 
 }  // namespace
 
@@ -219,11 +409,15 @@ int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, 
     d->ergebnis[kC21ErgErmErgebnis] = -1.0;
     return 1;
   }
-  // The stirrups of the ultimate shear design and the shear fatigue are not
-  // built yet: a run that asks for the shear fatigue cannot be verified.
-  if (schub) {
+  // The stirrups of the ultimate shear design (−1: one was not determinable).
+  const double* erg = d->ergebnis;
+  if (erg[kC21ErgSchubZ] < -0.1 || erg[kC21ErgSchubY] < -0.1) {
     d->ergebnis[kC21ErgErmErgebnis] = -1.0;
     return 1;
   }
-  return 0;
+  const double asw = std::max(erg[kC21ErgSchubZ], erg[kC21ErgSchubY]);
+  d->ergebnis[kC21ErgErmErgebnis] = asw;
+  for (int i = kC21ErgSchubVmin; i <= kC21ErgBuegelMinY; ++i) d->ergebnis[i] = 0.0;
+  if (!schub || asw < -0.001 || (asw < 0.001 && !beton)) return 0;
+  return Calc21Ermuedung_Schub(d, q, lf, n_lf, asw, fcd_fat, lambda, beton, gs);
 }

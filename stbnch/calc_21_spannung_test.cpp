@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -255,6 +256,67 @@ TEST(Calc21Ermuedung, StrengthClassSetsTheLimitOfTheSimplifiedCheck) {
       EXPECT_EQ(t.d->ergebnis[kC21ErgErmBeton], -1.0);
     }
   }
+}
+
+TEST(Calc21Ermuedung, ShearFatigueWithoutStirrups) {
+  // Vz 40 and 10 kN without stirrups, the section's four 5 cm² groups all
+  // in tension (no moment): DIN 1045-1 (70) with γc,fat 1.5, d 45 cm,
+  // κ = 1 + √(200/450), ρl = 20/(30·45): V_Rd,ct = 0.10 κ (100 ρl 30)^⅓ ·
+  // 300 · 450 N = 79.70 kN; E = 40/79.70, L = 0.5 + 0.45 · 10/79.70,
+  // utilisation E/L = 0.9019. The same range of a ratio of 0.999 or more
+  // counts 0.
+  struct Fall {
+    double v1, v2, ausnutzung;
+  };
+  for (const Fall& f : {Fall{40, 10, 0.90190}, Fall{40, 40.02, 0.0}}) {
+    Ermuedung t;
+    t.d->ermuedung_beton = 1, t.d->ermuedung_schub = 1, t.d->schub_verfahren = 13;
+    t.zwei[0].w[9] = f.v1, t.zwei[1].w[9] = f.v2;
+    EXPECT_EQ(t.Bemessung(), 0) << f.v2;
+    const double* e = t.d->ergebnis;
+    EXPECT_EQ(e[kC21ErgErmErgebnis], 0.0);  // no stirrups
+    EXPECT_NEAR(e[kC21ErgSchubErm], f.ausnutzung, 5e-4) << f.v2;
+    if (f.ausnutzung > 0) {
+      EXPECT_NEAR(e[kC21ErgSchubVrdc2], 79.70, 0.05);
+      EXPECT_EQ(e[kC21ErgSchubVmax], 40.0);
+      EXPECT_EQ(e[kC21ErgSchubVmin], 10.0);
+    }
+  }
+}
+
+TEST(Calc21Ermuedung, ShearFatigueGrowsTheStirrups) {
+  // Stirrups of 6 cm²/m from the ultimate design, Vz between 50 and 150 kN:
+  // evaluated, the stirrups' stresses follow the truss; with the iteration
+  // a range above the permissible 50/1.15 MN/m² grows the stirrups by
+  // R = range / permissible and their stresses shrink by it.
+  auto lauf = [](int iteration, double* erg) {
+    Ermuedung t;
+    t.d->ermuedung_schub = 1, t.d->ermuedung_schwingbreite = 1, t.d->schwingbreite = 500;
+    t.d->schwingbreite_querkraft = 50, t.d->schub_verfahren = 13, t.d->ermuedung_iteration = iteration;
+    t.d->ergebnis[kC21ErgSchubZ] = 6.0;
+    t.zwei[0].w[2] = 50, t.zwei[0].w[9] = 50;
+    t.zwei[1].w[2] = 150, t.zwei[1].w[9] = 150;
+    EXPECT_EQ(t.Bemessung(), 0) << iteration;
+    std::copy(t.d->ergebnis, t.d->ergebnis + 32, erg);
+  };
+  double roh[32], iteriert[32];
+  lauf(0, roh);
+  lauf(1, iteriert);
+  const double spanne = roh[kC21ErgBuegelMaxZ] - roh[kC21ErgBuegelMinZ];
+  EXPECT_GT(roh[kC21ErgBuegelMinZ], 0.0);
+  EXPECT_GT(spanne, 50 / 1.15);
+  EXPECT_EQ(roh[kC21ErgErmErgebnis], 6.0);
+  const double R = spanne / (50 / 1.15);
+  EXPECT_NEAR(iteriert[kC21ErgErmErgebnis], 6.0 * R, 1e-9);
+  EXPECT_NEAR(iteriert[kC21ErgBuegelMaxZ] - iteriert[kC21ErgBuegelMinZ], 50 / 1.15, 1e-9);
+  EXPECT_NEAR(iteriert[kC21ErgBuegelMaxZ], roh[kC21ErgBuegelMaxZ] / R, 1e-9);
+  // A failed ultimate shear design: not verifiable.
+  Ermuedung t;
+  t.d->ermuedung_schub = 1, t.d->ermuedung_beton = 1;
+  t.d->ergebnis[kC21ErgSchubY] = -1.0;
+  t.zwei[0].w[9] = 50, t.zwei[1].w[9] = 150;
+  EXPECT_EQ(t.Bemessung(), 1);
+  EXPECT_EQ(t.d->ergebnis[kC21ErgErmErgebnis], -1.0);
 }
 
 TEST(Calc21Riss, LimitDiameterOfDin10451Grows) {
