@@ -892,8 +892,11 @@ void Haupt_Brandtabellen(Haupt_Kontext& k) {
                                          dicke * 10, a_min * 10, d->brandtabelle_seite);
         }
         if (mu_adm < 0) {
+          // No admissible level: the pass fails, the row cannot be rated.
           fehlgeschlagen = true;
           erhoehen = false;
+          e.ausnutzung_brand = -1;
+          continue;
         } else {
           mu_adm *= 0.7;
         }

@@ -691,6 +691,25 @@ TEST(Calc15Berechnung, FireTablesEvaluateAndRaise) {
   EXPECT_GT(zuwachs, 0.1);
   EXPECT_NEAR(zuwachs * 10, std::round(zuwachs * 10), 1e-6);
   EXPECT_NEAR(hoch.d->as_summe, hoch.d->as_gesamt[0] + hoch.d->as_gesamt[1], 1e-9);
+
+  // A utilisation factor of 1000 that no reinforcement can meet: each row
+  // stops after 100 raises of 1.0 cm² (one layer, the row is eccentric) and
+  // the next row is raised in turn from the same start. With the raised
+  // total of about 107 cm² the column formula admits no level any more: the
+  // evaluating pass fails, the rows get −1 and the totals stay.
+  Engine nie;
+  nie.Zeilen(2);
+  nie.Zeile(1).N = -100, nie.Zeile(1).M = 150;
+  nie.d->brandtabelle_w1 = 1000;
+  ASSERT_EQ(lauf(3, nie), 0) << nie.protokoll;
+  const Calc15_Modul* mod = Get_Calc15_Modul();
+  EXPECT_NEAR(mod->brand_as_max[0] + mod->brand_as_max[1] - A1 - A2, 100.0, 1e-6);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(nie.Ergebnis(i).flags2 & 0x1) << i;
+    EXPECT_EQ(nie.Ergebnis(i).ausnutzung_brand, -1.0) << i;
+  }
+  EXPECT_EQ(nie.d->as_gesamt[0], A1);
+  EXPECT_EQ(nie.d->as_gesamt[1], A2);
 }
 
 }  // namespace calc_15_test
