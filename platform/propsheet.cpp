@@ -178,6 +178,7 @@ struct Sheet {
   int key_id = 0;
   int ok_key_id = 0;
   int move_id = 0;
+  MEN_HEAD_t* menu = nullptr;  // opened by the right button
   int* disp_x = nullptr;
   int* disp_y = nullptr;
   int* return_flag = nullptr;
@@ -977,10 +978,14 @@ int Handle_Mouse(Sheet& s, int bits) {
     const bool outside = M_XPOS < s.x1 || M_XPOS > s.x2 || M_YPOS < s.y1 || M_YPOS > s.y2;
     if (outside) return s.outside_id ? s.outside_id : kGoOn;
     Control* c = Control_At(s, M_XPOS, M_YPOS);
-    if (!c) return kGoOn;
-    if (bits & VUK_MSG_LEFT_DOWN) return Press(*c);
+    if (!c && !(s.menu && (bits & VUK_MSG_RIGHT_DOWN))) return kGoOn;
+    if (c && (bits & VUK_MSG_LEFT_DOWN)) return Press(*c);
+    if (s.menu) {
+      Menue_Manager(s.menu);
+      return kGoOn;
+    }
     // The right button reaches only areas (their owners look at it).
-    if (c->kind == PS_ESCAPE && c->activity == 1) return c->id;
+    if (c && c->kind == PS_ESCAPE && c->activity == 1) return c->id;
     return kGoOn;
   }
   if (bits & VUK_MSG_MOVE) {
@@ -1322,6 +1327,10 @@ void Set_KeyboardBreakEvent_to_PS(int id) { Set_KeyEvent_to_PS(id); }
 
 void Set_ShortKeyOK_Returnvalue(int id) {
   if (Sheet* s = Top()) s->ok_key_id = id;
+}
+
+void Connect_Menue_to_Property_Sheet(MEN_HEAD_t* menu) {
+  if (Sheet* s = Top()) s->menu = menu;
 }
 
 void Set_MoveButton_ReturnCode(int id) {

@@ -2,7 +2,10 @@
 // the sheet (propsheet.cpp), as the verification sheets set them.
 //
 //   Set_KeyboardBreakEvent_to_PS Set_ShortKeyOK_Returnvalue Set_MoveButton_ReturnCode
+//   Connect_Menue_to_Property_Sheet
 #pragma once
+
+struct MEN_HEAD_t;
 
 // Set_KeyEvent_to_PS under the name the verification sheets use.
 void Set_KeyboardBreakEvent_to_PS(int id);
@@ -11,3 +14,6 @@ void Set_ShortKeyOK_Returnvalue(int id);
 // The id a move of the sheet ends the edit with; headless sheets are never
 // moved, so it is only kept.
 void Set_MoveButton_ReturnCode(int id);
+// The popup menu the right button opens anywhere on the top sheet (its
+// entries' actions run; the edit goes on). NULL: none.
+void Connect_Menue_to_Property_Sheet(MEN_HEAD_t* menu);

@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/scripted_user.h"
 #include "platform/transcript.h"
 #include "platform/vukstate.h"
 
@@ -199,6 +200,20 @@ TEST(EditPropSheet, EnterAndOtherKeysEndTheEditWithTheirIds) {
   Vuk_Post_Key(VUK_KEY_DOWN);
   EXPECT_EQ(Edit_Prop_Sheet(), 9);
   EXPECT_EQ(getkey(), VUK_KEY_DOWN) << "the key is left for the sheet's owner";
+}
+
+int g_menu_calls = 0;
+
+TEST(EditPropSheet, TheConnectedMenuOpensOnTheRightButton) {
+  Test_Sheet t;
+  char alle[] = "alle auswählen", blank[] = " ";
+  MEN_TEXT_t entries[1] = {{alle, 1, nullptr, blank, 0, [] { ++g_menu_calls; }}};
+  MEN_HEAD_t menu{1, 14, 0, 0, 0, entries};
+  Connect_Menue_to_Property_Sheet(&menu);
+  Start_Script("mouse sheet 250 300 right\nmenu \"alle auswählen\"\nclick OK\n", "menu");
+  EXPECT_EQ(Edit_Prop_Sheet(), 5) << "the menu does not end the edit";
+  Finish_Script();
+  EXPECT_EQ(g_menu_calls, 1);
 }
 
 int g_return_flag = 0;

@@ -188,6 +188,12 @@ void View_Area_Add_Bitmap(int slot, const char* name, int x1, int y1, int x2, in
   item->text = Copy_Text(name);
 }
 
+int View_Area_Add_Text_Box(int slot, const char* name, int x1, int y1, int x2, int y2, int colour) {
+  if (!View_Area_Record(slot) || !name) return 0;
+  View_Area_Add_Bitmap(slot, name, x1, y1, x2, y2, colour);
+  return 1;
+}
+
 void View_Area_Fix_Bitmap(int slot) {
   if (View_Area_Item* item = Last_Of_Kind(slot, {kVaBitmap})) item->aux = 1;
 }

@@ -20,7 +20,7 @@
 // Every adder takes the slot first and does nothing for an invalid slot; the
 // setters act on the last item and do nothing when it is of another kind.
 //
-//   View_Area_Add_Text, _Rotated_Text, _Line, _Bitmap, _Icon, _Picture,
+//   View_Area_Add_Text, _Rotated_Text, _Line, _Bitmap, _Text_Box, _Icon, _Picture,
 //     _Custom_Item, _Check_Box, _Choice_Field, _Selectable_Text,
 //     _Number_Field, _Text_Entry, _List_Field, _Picture_List, _Frame,
 //     _Button, _Image_Button, _Text_Editor, _Marker         adders
@@ -154,6 +154,10 @@ void View_Area_Add_Line(int slot, int x1, int y1, int x2, int y2, int colour);
 // A bitmap file drawn into the rectangle, pixels of the colour transparent.
 void View_Area_Add_Bitmap(int slot, const char* name, int x1, int y1, int x2, int y2,
                           int transparent);
+// The picture file drawn into the rectangle (a bitmap item, pixels of the
+// colour transparent), under the name the dialogs call; 1, 0 for an invalid
+// slot.
+int View_Area_Add_Text_Box(int slot, const char* name, int x1, int y1, int x2, int y2, int colour);
 // Makes the last bitmap stay in place while the area scrolls.
 void View_Area_Fix_Bitmap(int slot);
 // A tree-view image centred in the rectangle.
