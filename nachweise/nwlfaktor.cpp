@@ -7,6 +7,7 @@
 #include "nachweise/nwtab.h"
 #include "nachweise/xnchw.h"
 #include "platform/canvas.h"
+#include "platform/vukstate.h"
 #include "vuklib/viewarea_items.h"
 
 Xnchw_Lf_Faktoren_Modul& Xnchw_Lf_Faktoren() {
@@ -14,7 +15,12 @@ Xnchw_Lf_Faktoren_Modul& Xnchw_Lf_Faktoren() {
   return modul;
 }
 
+namespace {
+const int kNwlfaktorRegistered = Register_State_Reset(Reset_Lf_Faktoren_Modul);
+}  // namespace
+
 void Reset_Lf_Faktoren_Modul() {
+  (void)kNwlfaktorRegistered;
   void (*commit)(int) = Xnchw_Lf_Faktoren().commit;
   Xnchw_Lf_Faktoren() = Xnchw_Lf_Faktoren_Modul{};
   Xnchw_Lf_Faktoren().commit = commit;

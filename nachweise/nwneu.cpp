@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "nachweise/nwextr.h"
+#include "nachweise/nwlkomtab.h"
 #include "nachweise/nwpanel.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwtree.h"
@@ -215,13 +216,17 @@ int Nwneu_Sheet(int art) {
     if (!lk) return 0;
     lk->nummer = nr;
     std::memcpy(lk->name, eingabe, sizeof lk->name);
-    // Its table comes from the type's programmatic table once that is
-    // built; until then it starts without entries.
     lk->regel = lk->regel_std = typ.regel_std;
     lk->hk = lk->hk_std = typ.regel_std == 4 && Nwneu_Kaum_Veraenderlich() ? 1 : 0;
     lk->klasse = lk->klasse_std = typ.klasse_std;
     lk->kombination = lk->kombination_std = typ.kombination_std;
     lk->kombityp = lk->kombityp_std = kombityp;
+    // The programmatic table over the load cases selected in the tables.
+    Xnchw_Lkom_Nachweis() = gewaehlt;
+    int count = 0;
+    lk->eintraege = Build_Lkom_Tabelle(&typ, &count, lk->regel, lk->hk, lk->klasse, lk->kombination, lk->kombityp);
+    lk->n_eintraege = lk->eintraege ? count : 0;
+    Xnchw_Lkom_Nachweis() = nullptr;
     ++gewaehlt->n_lastkollektive;
     Nwneu_Zeigen(gewaehlt, lk, 2);
   }
