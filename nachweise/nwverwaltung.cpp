@@ -11,8 +11,10 @@
 #include "nachweise/nweinst.h"
 #include "nachweise/nwextr.h"
 #include "nachweise/nwgenvor.h"
+#include "nachweise/nwlkomtab.h"
 #include "nachweise/nwneuer.h"
 #include "nachweise/nwpanel.h"
+#include "nachweise/nwregeldlg.h"
 #include "nachweise/nwstate.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwtree.h"
@@ -484,11 +486,25 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
             Xnchw_Show_Extremierung(m.akt_extremierung);
           }
           break;
+        case 29:
+          if (m.akt_extremierung && m.akt_extremierung->nachweis && m.akt_extremierung->nachweis->typ) {
+            Xnchw_Extremierung* e = m.akt_extremierung;
+            Edit_Benutzer_Extremierung(e->nachweis, e);
+            Xnchw_Show_Extremierung(e);
+          }
+          break;
         case 30: Vw_Extr_Tabelle(); break;
         case 33: Xnchw_Lkom_Nachbar(1); break;
         case 34: Xnchw_Lkom_Nachbar(0); break;
         case 35: Vw_Duplizieren(); break;
         case 37: Xnchw_Set_Lkom_Tabellenmodus(0); break;
+        case 38:
+          if (m.akt_lastkollektiv && m.akt_lastkollektiv->nachweis && m.akt_lastkollektiv->nachweis->typ) {
+            Xnchw_Lastkollektiv* lk = m.akt_lastkollektiv;
+            Edit_Lkom_Tabelle(lk->nachweis->typ, lk);
+            Xnchw_Show_Lastkollektiv(lk);
+          }
+          break;
         case 39: case 40: case 41: Xnchw_Set_Lkom_Tabellenmodus(id - 38); break;
         case 42: Xnchw_Lkom_Take_Table(); break;
         case 47: case 48: case 49: case 50:
