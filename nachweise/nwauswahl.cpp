@@ -114,9 +114,7 @@ void Nwauswahl_Setzen(int art) {
     for (int i = 0; i < t.n_lastfaelle; ++i) set(t.lastfaelle[i].auswahl);
     for (int i = 0; i < t.n_imperfektionen; ++i) set(t.imperfektionen[i].auswahl);
   }
-  Auswahl_Spaltenbreite();
-  const int l = s.left + 193, o = s.top + 68;
-  Redraw_Auswahl(l, o, s.left + 572, s.top + 309);
+  Redraw_Auswahl(s.bx1, s.by1, s.bx2, s.by2);
 }
 
 char g_nwauswahl_alle[] = "alle auswählen", g_nwauswahl_keine[] = "alle abwählen",
@@ -224,16 +222,17 @@ void Draw_Auswahl(int x, int y, int left, int top, int right, int bottom) {
   Push_RFont();
 }
 
-void Draw_Auswahl_Callback(int, int scroll_x, int, int left, int top, int right, int bottom, void*) {
+void Draw_Auswahl_Callback(int, int scroll_x, int scroll_y, int left, int top, int right, int bottom, void*) {
   Nwauswahl_Farben();
   int v1, v2, v3, v4;
   pxQVwp(&v1, &v2, &v3, &v4);
   pxView(left, top, right, bottom);
   pxFgc(g_nwauswahl.hintergrund);
   pxRect(left, top, right, bottom);
-  Draw_Auswahl(left - scroll_x, top, -1, -1, -1, -1);
+  Draw_Auswahl(left - scroll_x, top - scroll_y, -1, -1, -1, -1);
   pxView(v1, v2, v3, v4);
   g_nwauswahl.scroll_x = scroll_x;
+  g_nwauswahl.scroll_y = scroll_y;
 }
 
 namespace {
@@ -245,7 +244,7 @@ void Nwauswahl_Neu(int left, int top, int right, int bottom, int kl, int kt, int
   pxView(left, top, right, bottom);
   pxFgc(g_nwauswahl.hintergrund);
   pxRect(left, top, right, bottom);
-  Draw_Auswahl(left - g_nwauswahl.scroll_x, top, kl, kt, kr, kb);
+  Draw_Auswahl(left - g_nwauswahl.scroll_x, top - g_nwauswahl.scroll_y, kl, kt, kr, kb);
   pxView(v1, v2, v3, v4);
   pxFlsh();
 }

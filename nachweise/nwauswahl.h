@@ -22,8 +22,9 @@ struct Xnchw_Auswahl_Bereich {
   int nur_fuehrend = 0;  // actions of the kinds 2 to 4 only
   int zeilen_je_spalte = 14;
   int spaltenbreite = 0;
-  int scroll_x = 0;
-  int left = 0, top = 0;  // the dialog's corner; the area is left + 193 .. 572, top + 68 .. 309
+  int scroll_x = 0, scroll_y = 0;
+  int left = 0, top = 0;  // the rule dialog's corner
+  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;  // the area on the screen
   int control = 0;        // the scrollable area of the sheet (0: none)
   int farben_da = 0;
   int hintergrund = 0, ausgewaehlt = 0, grau = 0, legende = 0;

@@ -144,6 +144,11 @@ int Edit_Benutzer_Extremierung(Xnchw_Nachweis* v, Xnchw_Extremierung* e) {
   const int x = blatt.x, y = blatt.y;
   a.left = x;
   a.top = y;
+  a.bx1 = x + 193;
+  a.by1 = y + 68;
+  a.bx2 = x + 572;
+  a.by2 = y + 309;
+  a.scroll_y = 0;
   a.zeilen_je_spalte = 14;
   a.dialog_modus = 0;
   a.nur_fuehrend = 0;
@@ -304,6 +309,11 @@ Lkom_Tabelle_Ergebnis Edit_Lkom_Tabelle(const Xnchw_Nachweistyp* typ, Xnchw_Last
   const int x = blatt.x, y = blatt.y;
   a.left = x;
   a.top = y;
+  a.bx1 = x + 193;
+  a.by1 = y + 68;
+  a.bx2 = x + 572;
+  a.by2 = y + 309;
+  a.scroll_y = 0;
   a.zeilen_je_spalte = 14;
   a.liste_modus = 1;
   a.nur_fuehrend = 0;

@@ -204,6 +204,30 @@ TEST_F(NwSheetTest, DuplicatingACollectiveTakesTheNextNumber) {
   EXPECT_EQ(request.ids[2], 8) << "the copy is the current collective";
 }
 
+// The top buttons "Lastkollektive generieren" and "aktuellen Zustand
+// überprüfen" and the collective panel's overview (clicked at its left end,
+// as the duplicate button above) open their sheets.
+TEST_F(NwSheetTest, TheGenerationStateCheckAndOverviewSheetsOpenFromTheSheet) {
+  Tabellen(1, 1);
+  Xnchw_Nachweis* v = Nachweis(3);
+  v->flags = 0;
+  Xnchw_Lastkollektiv* lk = Xnchw_New_Lastkollektiv(v);
+  ++v->n_lastkollektive;
+  lk->nummer = 1;
+  Nw_Editor_Request request = Default_Nw_Request();
+  request.ids[0] = 3;
+  request.ids[2] = 1;
+  Start_Script("click #7\nsheet \"Überpüfung des aktuellen Zustandes\"\n"
+               "expect text \"Der Nachweis 3 ist deaktiviert.\"\nkey ESC\n"
+               "mouse sheet 645 241 click\nsheet \"Übersicht über alle Lastkollektive zum Nachweis: Pfahl\"\nkey ESC\n"
+               "click #5\nsheet \"Generierung von Lastkollektiven\"\nclick \"abbrechen\"\n"
+               "sheet \"Verwaltung der Nachweise\"\nclick #11\n",
+               "sheets");
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
+  Finish_Script();
+  EXPECT_EQ(v->n_lastkollektive, 1);
+}
+
 TEST_F(NwSheetTest, AtMostFourExtraButtonsCallTheirActions) {
   static int gerufen = 0;
   gerufen = 0;

@@ -10,7 +10,9 @@
 #include "nachweise/nwdef.h"
 #include "nachweise/nweinst.h"
 #include "nachweise/nwextr.h"
+#include "nachweise/nwgensheet.h"
 #include "nachweise/nwgenvor.h"
+#include "nachweise/nwlkomliste.h"
 #include "nachweise/nwlkomtab.h"
 #include "nachweise/nwneuer.h"
 #include "nachweise/nwpanel.h"
@@ -18,6 +20,8 @@
 #include "nachweise/nwstate.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwtree.h"
+#include "nachweise/nwzustand.h"
+#include "nachweise/treecompare.h"
 #include "nachweise/xnchw.h"
 #include "nad/nadfactors.h"
 #include "platform/canvas.h"
@@ -304,6 +308,21 @@ void Vw_Anmerkung() {
   v->anmerkung = Edit_User_Comment(v->anmerkung, titel);
 }
 
+// The collectives the current generation rule gives, in the overview.
+void Vw_Generierung_Auflisten() {
+  Xnchw_Modul& m = Xnchw();
+  const Xnchw_Generierungsvorschrift* g = m.akt_generierung;
+  if (!g) return;
+  Load_Generierungsvorschrift(g);
+  Load_Vorschrift_Faktoren(g);
+  Do_Generate_Lkoms();
+  Xnchw_Lastkollektiv* alt = m.akt_lastkollektiv;
+  m.akt_lastkollektiv = Lkom_Auto_Nachweis()->lkom_head;
+  Show_Lkom_Uebersicht();
+  m.akt_lastkollektiv = alt;
+  Select_Generation_Nachweis();
+}
+
 int Vw_Knopf(int x, int y, int id, int aktiv, const char* text) {
   // The faces must outlive the sheet: room for every button first.
   Vw_Gesicht& g = g_vw.gesichter.emplace_back();
@@ -450,6 +469,8 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
         case kVwNeuNachweis: Add_Nachweis_Dialog(); break;
         case kVwNeuExtr: Xnchw_New_Extr_Sheet(); break;
         case kVwNeuLkom: Xnchw_New_Lkom_Sheet(); break;
+        case kVwGenerieren: Edit_Lkom_Generation(nullptr); break;
+        case kVwZustand: Zustand_Pruefen(); break;
         case kVwEinstellungen:
           Edit_Nachweis_Einstellungen();
           Apply_NAD_EC0_Factors();
@@ -497,6 +518,7 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
         case 33: Xnchw_Lkom_Nachbar(1); break;
         case 34: Xnchw_Lkom_Nachbar(0); break;
         case 35: Vw_Duplizieren(); break;
+        case 36: Show_Lkom_Uebersicht(); break;
         case 37: Xnchw_Set_Lkom_Tabellenmodus(0); break;
         case 38:
           if (m.akt_lastkollektiv && m.akt_lastkollektiv->nachweis && m.akt_lastkollektiv->nachweis->typ) {
@@ -507,6 +529,10 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
           break;
         case 39: case 40: case 41: Xnchw_Set_Lkom_Tabellenmodus(id - 38); break;
         case 42: Xnchw_Lkom_Take_Table(); break;
+        case 45: Vw_Generierung_Auflisten(); break;
+        case 46:
+          if (m.akt_generierung) Edit_Lkom_Generation(m.akt_generierung);
+          break;
         case 47: case 48: case 49: case 50:
           if (id - kVwZusatz < n_zusatz && g_vw.zusatz[id - kVwZusatz].action) {
             g_vw.zusatz[id - kVwZusatz].action();

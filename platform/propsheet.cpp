@@ -1630,6 +1630,12 @@ int Fill_Stringlist_of_PS(int control, int colour, const char* text) {
   return static_cast<int>(c->entries.size());
 }
 
+int PS_Stringlist_Entry_Colour(int control, int index) {
+  const Control* c = Propsheet_Find(control);
+  if (!c || c->kind != PS_STRINGLIST || index < 0 || index >= static_cast<int>(c->entries.size())) return -1;
+  return c->entries[static_cast<size_t>(index)].colour;
+}
+
 void Truncate_Stringlist_of_PS(int control, int keep, int rows) {
   Control* c = Propsheet_Find(control);
   if (!c || c->kind != PS_STRINGLIST) return;

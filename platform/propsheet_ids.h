@@ -3,6 +3,7 @@
 //
 //   Set_KeyboardBreakEvent_to_PS Set_ShortKeyOK_Returnvalue Set_MoveButton_ReturnCode
 //   Connect_Menue_to_Property_Sheet
+//   PS_Stringlist_Entry_Colour (tests)
 #pragma once
 
 struct MEN_HEAD_t;
@@ -17,3 +18,6 @@ void Set_MoveButton_ReturnCode(int id);
 // The popup menu the right button opens anywhere on the top sheet (its
 // entries' actions run; the edit goes on). NULL: none.
 void Connect_Menue_to_Property_Sheet(MEN_HEAD_t* menu);
+// The colour an entry of a string list was filled with; -1 for an unknown
+// control or index.
+int PS_Stringlist_Entry_Colour(int control, int index);
