@@ -1877,9 +1877,21 @@ void* Point_Info(const Result_Set& s, int k, double* x, double* local, bool supp
   if (k < 0 || k >= s.count || !s.intervals) return nullptr;
   const double px = s.x[k];
   const ClcBexa_Interval_Data* d = s.intervals[k];
-  if (supports && k == s.count - 1 && s.count > 1 && !d->member &&
-      std::fabs(s.intervals[k - 1]->xe - px) <= 0.25 * g_state.grid_step)
-    d = s.intervals[k - 1];
+  // The end record has no member: its support point borrows the last
+  // interval that ends there, from the axis when it is the only support.
+  if (supports && k == s.count - 1 && !d->member) {
+    const double slack = 0.25 * g_state.grid_step;
+    const Result_Set& a = g_state.axis;
+    if (s.count > 1 && std::fabs(s.intervals[k - 1]->xe - px) <= slack) {
+      d = s.intervals[k - 1];
+    } else if (a.intervals) {
+      for (int j = a.count - 1; j >= 0; --j)
+        if (a.intervals[j] && a.intervals[j]->member && std::fabs(a.intervals[j]->xe - px) <= slack) {
+          d = a.intervals[j];
+          break;
+        }
+    }
+  }
   if (x) *x = px;
   if (local) *local = Local_At(d, px);
   return d->member;

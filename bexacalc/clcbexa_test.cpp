@@ -918,6 +918,26 @@ TEST_F(Solver, SupportPointsIncludePointSpringsAndTheAxisEnd) {
   EXPECT_EQ(Find_ClcBexa_BoundCond_Point(&bar, 2.0, 1, &px, &local), 0);
 }
 
+// A member supported at its end only (a pile with a free head): the one
+// support point is the end record's, and borrows the last interval of the
+// axis.
+TEST_F(Solver, TheOnlySupportAtTheAxisEndBorrowsTheLastInterval) {
+  Define(6.0);
+  Bar bar;
+  Fixing fix;
+  ClcBexa_DefineSection_Ex(0.0, 6.0, &bar);
+  ClcBexa_DefineBoundCond(6.0, &fix);
+  ASSERT_EQ(ClcBexa_Prepare_Loadcases(1.0), 1);
+  double* x;
+  int count;
+  Get_ClcBexa_BoundCond_Results(&x, nullptr, &count, nullptr, nullptr);
+  ASSERT_EQ(count, 1);
+  double px, local;
+  EXPECT_EQ(Get_ClcBexa_BoundCond_Point_Info(0, &px, &local), &bar);
+  EXPECT_DOUBLE_EQ(px, 6.0);
+  EXPECT_NEAR(local, 1.0, 1e-12);
+}
+
 TEST_F(Solver, ComponentDifferenceIsZeroWhenNothingQualifies) {
   Four_Bars();
   Fixing fix;

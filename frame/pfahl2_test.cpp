@@ -261,11 +261,16 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   EXPECT_EQ(Current_Pfahl_Boden()->Anzahl, 1);
   EXPECT_EQ(Current_Pfahl_Boden()->Schichten[0].Schichtdicke, 99.0) << "the soil as entered again";
   // The verification library ran over the supports and the axis: the foot
-  // support (the only support point) has its list with the load cases and
-  // the verifications' combinations; the axis list is there, empty without
-  // detail points.
+  // support (the only support point, fixed along the axis and about it) has
+  // its list with its support conditions, the load cases with their
+  // reactions and the verifications' combinations; the axis list is there,
+  // empty without detail points. LF 1's foot reaction is the head load and
+  // the pile's weight: 1000 + 25 x π/4 x 0.88² x 20 = 1304.11 kN.
   const std::string support_list = Read_All(program.dir.File("Pfahl2NWLP.OLI"));
-  for (const char* text : {"#CONTENTS\n Punkt A bei x = 20.00 m\n", " Lastfallergebnisse\n",
+  for (const char* text : {"#CONTENTS\n Auflager A bei x = 20.00 m\n",
+                           " Lagerangaben\n0 0 -1 -1\n   r-Verschiebung: ----,  s-Verschiebung: ----,  "
+                           "t-Verschiebung: fest\n   r-Verdrehung: ----,  s-Verdrehung: ----,  t-Verdrehung: fest\n",
+                           " Lastfallergebnisse\n", " -1304.11 ",
                            " Nachweis 2:  DIN 1054:2010 Grundbruch ULS GEO-2\n", "Lastkollektivgruppe 1: BS-P"})
     EXPECT_NE(support_list.find(text), std::string::npos) << text;
   EXPECT_TRUE(Component_File_Exists("NWLS.OLI"));
