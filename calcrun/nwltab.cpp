@@ -94,10 +94,13 @@ bool Begin_Point_Block(int i) {
   return true;
 }
 
-// Whether component k has a row of the extremes at a point with values v.
+// Whether component k has a row of the extremes at a point with values v
+// (x, 0, 0, the six support values). Displacement k and force k + 7 share
+// the direction of support value k: a fixed direction has no displacement,
+// a free one no reaction.
 bool Extreme_Component(const Nwl_Table_State& s, int k, const double v[9]) {
   if (k >= 0 && k <= 5) return (s.flags & 1) && v[k + 3] >= 0.0;
-  if (k >= 7 && k <= 13) return (s.flags & 2) && (k > 11 || v[k - 3] != 0.0);
+  if (k >= 7 && k <= 13) return (s.flags & 2) && (k > 12 || v[k - 4] != 0.0);
   return false;
 }
 

@@ -214,8 +214,12 @@ TEST_F(SupportTables, ExtremesLeaveOutFixedAndUnsupportedDirections) {
   EXPECT_EQ(rows_of("u╬\\X╬r"), 2) << "spring: MAX and MIN";
   EXPECT_EQ(rows_of("u╬\\Y╬r"), 0) << "fixed direction";
   EXPECT_EQ(rows_of("u╬\\Z╬r"), 2) << "free direction";
-  EXPECT_EQ(rows_of("AP╬\\X╬r"), 2);
+  // A reaction has rows where its own direction is supported.
+  EXPECT_EQ(rows_of("AP╬\\X╬r"), 2) << "spring in r";
+  EXPECT_EQ(rows_of("AP╬\\Y╬r"), 2) << "fixed in s";
   EXPECT_EQ(rows_of("AP╬\\Z╬r"), 0) << "no support value in t";
+  EXPECT_EQ(rows_of("AM╬\\X╬r"), 0) << "free rotation about r";
+  EXPECT_EQ(rows_of("AM╬\\Y╬r"), 2) << "fixed rotation about s";
   EXPECT_EQ(rows_of("AM╬\\Z╬r"), 2);
   EXPECT_EQ(rows_of("M╬\\Â╬r"), 2);
   EXPECT_EQ(rows_of("Ê"), 0);
