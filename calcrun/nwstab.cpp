@@ -24,6 +24,7 @@ struct NwsState {
   Nwl_Table_State table;
   const void* last_item = nullptr;
   int last_point = -1;
+  int (*option_word)() = nullptr;
 };
 
 NwsState g_nwstab;
@@ -124,6 +125,9 @@ int Nwstab_Item_Row(int i, int k, int flag, const double* values, const Nachweis
 }
 
 }  // namespace
+
+void Set_Global_Option_Word_Source(int (*source)()) { g_nwstab.option_word = source; }
+int Global_Option_Word() { return g_nwstab.option_word ? g_nwstab.option_word() : 0; }
 
 Nws_Achs_Run& Get_Nws_Achs_Run() { return g_nwstab.run; }
 

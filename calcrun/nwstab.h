@@ -28,6 +28,12 @@
 // Bit of the global option word: warping torsion (the bimoment column).
 inline constexpr int kOption_Woelbkraft = 0x10;
 
+// The program's global calculation-option word (warping torsion, torsion
+// results, the entries of the result diagrams), read through the source the
+// program installs; 0 without one.
+void Set_Global_Option_Word_Source(int (*source)());
+int Global_Option_Word();
+
 // What the axis run hands its writers. Empty callbacks take the library's
 // loaded points, the default selection, no load cases, no section class,
 // the pile's level of an axis position and no texts.

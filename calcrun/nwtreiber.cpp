@@ -623,6 +623,7 @@ int Calc_Seite(Seite& s) {
     h.Point_Extremes_NW = &Hook_Summary_Rows;
     if (!(Nwtreiber_State().run_flags & 0x20000)) h.Point_Values_NW = &Hook_Summary_All;
     Nws_Achs_Run& run = Get_Nws_Achs_Run();
+    run.option_word = Global_Option_Word();
     run.point = &Achs_Punkt;
     run.lastfall_count = &Lastfall_Anzahl<1>;
     run.lastfall = &Lastfall_Zeile<1, kAchsWerte>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calcrun/nwstab.h"
 #include "platform/vukstate.h"
 #include "resview/resprint.h"
 #include "tarvextr/resnode.h"
@@ -83,7 +84,7 @@ std::vector<Rec> Records(G group) {
 
 bool Counts(const Rec& r) {
   const int excluded = r.opt ? ~r.opt : 0;
-  if ((g_settings.option_word & ~excluded) == 0) return false;
+  if ((Global_Option_Word() & ~excluded) == 0) return false;
   if (r.content >= 0) return g_settings.has_content && g_settings.has_content(r.content);
   return true;
 }
@@ -140,10 +141,13 @@ int Match_Support_Node(ResultNode* node, void* user) {
   if (!node->row_numbers || node->row_numbers[view->point] != view->id) return 1;
   view->support_kind = 2;
   view->support_row = node->row_values + static_cast<ptrdiff_t>(view->point) * node->row_stride;
-  view->support_components = node->components;
+  view->support_components = node->layers;
   return 0;
 }
 
+// A node holds per row (an object: combination, extreme set, verification)
+// the values of its points; the diagram groups cover the values of a point
+// (the node's layers), whatever the number of points.
 int Print_Result_Node(ResultNode* node, void* context) {
   FILE* file = static_cast<FILE*>(context);
   if (!node || node->kind != 1) return 1;
@@ -156,22 +160,24 @@ int Print_Result_Node(ResultNode* node, void* context) {
     if (!object) continue;
     Result_View view;
     view.number = node->number;
-    view.points = node->rows;
+    view.points = node->components;
     view.point = p;
     view.id = node->row_numbers ? node->row_numbers[p] : 0;
     view.object = object;
     view.row = node->row_values + static_cast<ptrdiff_t>(p) * node->row_stride;
-    view.components = node->components;
-    view.stride = node->row_stride;
+    view.components = node->layers;
+    view.stride = node->layer_stride;
     For_Each_Result_Node(Match_Support_Node, &view);
     int selection[kResultGraphSlots];
-    if (Evaluate_Result_Graph_Selection(groups, node->components, selection) != 1) continue;
+    if (Evaluate_Result_Graph_Selection(groups, node->layers, selection) != 1) continue;
     char label[201] = "";
     if (type != 5) Format_Result_Node_Label(label, type == 15 ? 185 : sizeof label, 7, node->number, object);
     view.title = type == 5 ? "Zusammenfassung" : type == 15 ? std::string("Zusammenfassung ") + label : label;
     view.selection = selection;
     Print_Result_View(file, &view);
   }
+  void* first = node->rows > 0 && node->row_objects ? node->row_objects[0] : nullptr;
+  if (fire && first && g_settings.fire_graphics) g_settings.fire_graphics(file, first);
   return 1;
 }
 

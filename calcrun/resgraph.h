@@ -18,13 +18,14 @@ struct Result_View;
 
 inline constexpr int kResultGraphSlots = 184;
 
-// What decides whether a record counts: the global calculation-option word,
-// the view's flag word and the content-flag check of the program frame
-// (NULL: no content flag is present).
+// What decides whether a record counts: the global calculation-option word
+// (Global_Option_Word), the view's flag word and the content-flag check of
+// the program frame (NULL: no content flag is present). The fire graphics
+// of a fire verification's node go to fire_graphics (NULL: none).
 struct Result_Graphics_Settings {
-  int option_word = 0;
   int view_flags = -1;
   int (*has_content)(int flags) = nullptr;
+  int (*fire_graphics)(FILE* file, void* verification) = nullptr;
 };
 Result_Graphics_Settings& Get_Result_Graphics_Settings();
 
@@ -44,7 +45,9 @@ int Evaluate_Result_Graph_Selection(const std::vector<Result_Graph_Group>& group
 
 // Prints every node of the verification levels into file. 0 for a NULL file.
 int Print_Result_Graphics(FILE* file);
-// Prints one node (file in context). 1.
+// Prints one node (file in context): a diagram per row with an object
+// (the node's points with their values), then the fire graphics of its
+// first object for a fire verification. 1.
 int Print_Result_Node(ResultNode* node, void* context);
 // For a kind-2 node holding the view's point with the view's id: fills the
 // view's support part and answers 0 (stop); 1 otherwise.

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "calcrun/nwlayout.h"
+#include "calcrun/nwstab.h"
 #include "platform/vukstate.h"
 #include "resview/resprint.h"
 #include "tarvextr/loadnchw.h"
@@ -44,19 +45,23 @@ TEST(ResultGraphics, GroupsPerTypeAndKind) {
   EXPECT_TRUE(fire);
 }
 
-// A kind-1 node with one point whose object is a verification.
-ResultNode* Node(int number, int components) {
+int Option_Word_1() { return 0x1; }
+
+// A kind-1 node of a verification over many points, with the given number
+// of values per point; its one row's object is a verification.
+ResultNode* Node(int number, int values, int points = 300) {
   static Nachweis* verification = nullptr;
   if (!verification) verification = Create_Nachweis(0, 3, 3, "Biegung", 31, nullptr);
-  ResultNode* node = Create_Result_Node(1, number, components, 1, 0, 1, 1);
+  ResultNode* node = Create_Result_Node(1, number, points, 1, 0, values, 1);
   node->row_objects[0] = verification;
   return node;
 }
 
 TEST(ResultGraphics, SelectionOfAVerificationNode) {
   Reset_All_State();
-  Get_Result_Graphics_Settings().option_word = 0x1;
-  Node(31 * 100 + 15, 113);
+  Set_Global_Option_Word_Source(&Option_Word_1);
+  // More points than slots: the slots cover a point's values.
+  Node(31 * 100 + 15, 113, 400);
   FILE* f = std::tmpfile();
   ASSERT_EQ(Print_Result_Graphics(f), 1);
   std::fclose(f);
@@ -74,7 +79,7 @@ TEST(ResultGraphics, SelectionOfAVerificationNode) {
 
 TEST(ResultGraphics, NothingBeyondTheSlots) {
   Reset_All_State();
-  Get_Result_Graphics_Settings().option_word = 0x1;
+  Set_Global_Option_Word_Source(&Option_Word_1);
   Node(31 * 100 + 15, 185);
   Node(7 * 100 + 5, 10);  // a group summary prints, once per point
   Node(7 * 100 + 6, 10);  // not a level node
@@ -86,6 +91,46 @@ TEST(ResultGraphics, NothingBeyondTheSlots) {
   int selection[kResultGraphSlots];
   EXPECT_EQ(Evaluate_Result_Graph_Selection({G::Envelope_Base, G::Envelope_Base, G::Common_A, G::B}, 100, selection), -1)
       << "84 + 84 + 11 + 9 slots";
+}
+
+// Without an option word no record counts; the program's word is read when
+// the list is written.
+TEST(ResultGraphics, NothingWithoutTheOptionWord) {
+  Reset_All_State();
+  Node(31 * 100 + 15, 113);
+  FILE* f = std::tmpfile();
+  Print_Result_Graphics(f);
+  EXPECT_TRUE(Printed_Result_Views().empty());
+  static int word = 0;
+  Set_Global_Option_Word_Source([] { return word; });
+  word = 0xB;
+  Print_Result_Graphics(f);
+  std::fclose(f);
+  EXPECT_EQ(Printed_Result_Views().size(), 1u);
+}
+
+std::vector<void*> g_fire;
+int Fire_Graphics(FILE*, void* verification) {
+  g_fire.push_back(verification);
+  return 1;
+}
+
+// The fire graphics follow the diagrams of a fire verification's node
+// (kinds 71, 72, 81, 82, result type 15), once, for its first object.
+TEST(ResultGraphics, FireGraphicsOfAFireVerificationNode) {
+  Reset_All_State();
+  g_fire.clear();
+  Set_Global_Option_Word_Source(&Option_Word_1);
+  Get_Result_Graphics_Settings().fire_graphics = &Fire_Graphics;
+  ResultNode* fire = Node(72 * 100 + 15, 84, 5);
+  Node(72 * 100 + 11, 42, 5);  // a combination of it: no fire graphics
+  Node(31 * 100 + 15, 113, 5);
+  FILE* f = std::tmpfile();
+  Print_Result_Graphics(f);
+  std::fclose(f);
+  ASSERT_EQ(g_fire.size(), 1u);
+  EXPECT_EQ(g_fire[0], fire->row_objects[0]);
+  EXPECT_EQ(Printed_Result_Views().size(), 3u);
 }
 
 }  // namespace

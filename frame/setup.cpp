@@ -11,6 +11,7 @@
 #include "btnfelka2/bemopseiten.h"
 #include "calcrun/calcload.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/nwstab.h"
 #include "calcrun/resgraph.h"
 #include "einwedit/einwset.h"
 #include "frame/detailpt.h"
@@ -90,6 +91,7 @@ int Setup_Program() {
   fr.auto_calc = 0;
   Set_Recalc_Flags(&fr.stale);
   Get_Result_Graphics_Settings().has_content = &Check_Content_Flags;
+  Set_Global_Option_Word_Source([] { return Frame().global.option_bits; });
   Set_Result_Graphics_Writer(&Print_Result_Graphics);
   Set_Oli_Global_Settings_Source(&Fill_Oli_Global_Settings);
   Register_Output_Value_Cells();
