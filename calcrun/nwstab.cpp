@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calcrun/kalkpar.h"
 #include "calcrun/nwtab_internal.h"
 #include "pfahl1/pfh_bettung.h"
 #include "platform/olilayout.h"
@@ -12,6 +13,7 @@
 #include "tarvextr/extrinfo.h"
 #include "tarvextr/extrmat.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 #include "tarvextr/nwdp.h"
 #include "tarvextr/nwextab.h"
 #include "tarvextr/nwpoints.h"
@@ -122,6 +124,26 @@ int Nwstab_Item_Row(int i, int k, int flag, const double* values, const Nachweis
     g_nwstab.last_point = i;
   }
   return Write_Achs_Kombination_Row(g_nwstab.run.file, &s, k, flag, 0, values, origin);
+}
+
+bool Concrete_Kind(int k) {
+  return (k >= 1 && k <= 3) || (k >= 7 && k <= 9) || (k >= 31 && k <= 34) || (k >= 37 && k <= 39) ||
+         (k >= 41 && k <= 44) || (k >= 47 && k <= 49) || (k >= 61 && k <= 64) || (k >= 67 && k <= 69) || k == 71 ||
+         k == 72 || k == 81 || k == 82;
+}
+
+bool Steel_Kind(int k) { return k == 11 || k == 12 || k == 211 || k == 212; }
+
+// The material factors of a concrete verification's record: after the two
+// factors of the internal forces, γc and γs of the persistent situation.
+Kalk_Kontext Kalk_Kontext_Of(int kind, const NachweisDaten* data) {
+  Kalk_Kontext k;
+  k.kind = kind;
+  if (data && data->values && data->n >= 4) {
+    k.gamma_c = data->values[2];
+    k.gamma_s = data->values[3];
+  }
+  return k;
 }
 
 }  // namespace
@@ -368,13 +390,24 @@ int Write_Achs_Kombination_Extremes(int i, const ExtremalMatrix* envelope, Nachw
   return 1;
 }
 
-int Write_Nachweis_Heading(int i, int /*kind*/, void* context, Nachweis* verification, int a, int b) {
-  if (!g_nwstab.run.file) return 1;
+int Write_Nachweis_Heading(int i, int kind, void* context, Nachweis* verification, int a, int b) {
+  FILE* f = g_nwstab.run.file;
+  if (!f) return 1;
   if (!Objekt_Summary_State(i) && !Setup_Achs_Table_State(i).flags) return 1;
   const char* name = verification && verification->head.name ? verification->head.name : "";
-  Vuk_Fprintf(g_nwstab.run.file, "\n#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", name);
-  if (g_nwstab.run.parameter_text) g_nwstab.run.parameter_text(g_nwstab.run.file, i, context, verification, a, b);
-  std::fputs("#END_OF_TEXT\n", g_nwstab.run.file);
+  Vuk_Fprintf(f, "\n#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", name);
+  if (Concrete_Kind(kind)) {
+    // The concrete module's own parameters, else those of the laws.
+    const long before = std::ftell(f);
+    if (g_nwstab.run.parameter_text) g_nwstab.run.parameter_text(f, i, context, verification, a, b);
+    if (std::ftell(f) == before) {
+      const Kalk_Kontext k = Kalk_Kontext_Of(kind, static_cast<const NachweisDaten*>(context));
+      Write_Kalkulationsparameter(f, i, &k, verification, a, b);
+    }
+  } else if (Steel_Kind(kind) && g_nwstab.run.parameter_text) {
+    g_nwstab.run.parameter_text(f, i, context, verification, a, b);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
   return 1;
 }
 

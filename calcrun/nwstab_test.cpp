@@ -8,6 +8,7 @@
 
 #include "pfahl1/pfahl.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 #include "platform/vukstate.h"
 
 namespace nwstab_test {
@@ -132,6 +133,48 @@ TEST_F(SectionTables, CombinationHeadingNamesTheGroup) {
   Achs_Kombination_Row(0, v, &lk, nullptr);
   EXPECT_EQ(Text(file).rfind(" ╬{╬R0xf00} ╬bLastkollektivgruppe 2 Lastkollektiv 7╬r\n   ----  ", 0), 0u)
       << Text(file);
+}
+
+int Module_Parameters(FILE* f, int, void*, Nachweis*, int, int) {
+  std::fputs("  module\n", f);
+  return 1;
+}
+int No_Module_Parameters(FILE*, int, void*, Nachweis*, int, int) { return 0; }
+
+// The heading of a verification carries its calculation parameters by kind:
+// a concrete kind the concrete module's, or when that writes none those of
+// the laws with the record's material factors (γc, γs of the persistent
+// situation after the two factors of the internal forces); a geotechnical
+// kind none.
+TEST_F(SectionTables, HeadingParametersByKind) {
+  double factors[10] = {1.0, 1.0, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
+  NachweisDaten data{};
+  data.n = 10;
+  data.values = factors;
+  Nachweis nw;
+  nw.head.name = const_cast<char*>("Knicksicherheit");
+  struct Row {
+    const char* name;
+    int kind;
+    int (*module)(FILE*, int, void*, Nachweis*, int, int);
+    const char* body;
+  } rows[] = {
+      {"concrete module writes", 37, &Module_Parameters, "  module\n"},
+      {"laws of kind 37", 37, &No_Module_Parameters,
+       "   Spannungsdehnungslinienparameter für die ständige/vorübergehende Bemessungssituation:\n"
+       "   Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15\n"},
+      {"steel", 212, &Module_Parameters, "  module\n"},
+      {"geotechnical", 452, &Module_Parameters, ""},
+  };
+  for (const Row& r : rows) {
+    std::fclose(file);
+    file = std::tmpfile();
+    Get_Nws_Achs_Run().file = file;
+    Get_Nws_Achs_Run().parameter_text = r.module;
+    Write_Nachweis_Heading(0, r.kind, &data, &nw, 0, 0);
+    EXPECT_EQ(Text(file), std::string("\n#SHOWTABLE\n1 0 0\n Knicksicherheit\n0 0 -1 -1\n") + r.body + "#END_OF_TEXT\n")
+        << r.name;
+  }
 }
 
 }  // namespace
