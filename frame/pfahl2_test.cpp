@@ -405,7 +405,7 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   // x 5) = -1076.0, M 0; LF 2: N -200.0, M 124.93 kNm):
   // N = 1.35 x -1076.0 + 1.50 x -200.0 = -1752.6 kN, M = 1.50 x 124.93 =
   // 187.39 kNm, with its origin.
-  const size_t row = list.find("max       N");
+  const size_t row = list.find("max N       ");  // the name stands left in its 7 columns
   ASSERT_NE(row, std::string::npos);
   const std::string line = list.substr(row, list.find('\n', row) - row);
   for (const char* text : {" -1752.6 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})

@@ -70,6 +70,7 @@ TEST(Format, ExponentHasThreeDigits) {
       {"width left", Vuk_Format("%-15e|", 1.5), "1.500000e+000  |"},
       {"zero pad", Vuk_Format("%015e", -1.5), "-01.500000e+000"},
       {"star width", Vuk_Format("%*.*e", 12, 1, 3.0), "    3.0e+000"},
+      {"negative star width", Vuk_Format("%*s|%*d|%*.1f|", -4, "ab", -3, 7, -6, 2.5), "ab  |7  |2.5   |"},
       {"g with exponent", Vuk_Format("%g", 1e-5), "1e-005"},
       {"g without exponent", Vuk_Format("%g", 0.25), "0.25"},
       {"fixed untouched", Vuk_Format("%lf", 17.0), "17.000000"},

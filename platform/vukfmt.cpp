@@ -97,6 +97,8 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
     if (width_star || prec_star) {
       std::string flags;
       for (const char* f = start + 1; *f && std::strchr("-+ #0", *f); ++f) flags += *f;
+      // A negative width from the arguments left-justifies.
+      if (left && flags.find('-') == std::string::npos) flags += '-';
       s = "%" + flags;
       if (width >= 0) s += std::to_string(width);
       if (prec >= 0) s += "." + std::to_string(prec);
