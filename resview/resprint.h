@@ -19,9 +19,9 @@ struct Result_View {
   int id = 0;  // the point's id
   void* object = nullptr;
   std::string title;
-  const double* row = nullptr;  // the point's values
-  int components = 0;
-  int stride = 0;
+  const double* row = nullptr;  // the values of the shown row, point by point
+  int components = 0;           // values per point
+  int stride = 0;               // from one point's values to the next
   const int* selection = nullptr;  // per component: 0 hidden, else the display mask (-1 all)
   // The matching support node's part (kind 2), when there is one.
   int support_kind = 0;
