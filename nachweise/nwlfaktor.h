@@ -11,6 +11,7 @@
 //   Load_Lastfall_Faktoren_Rows, Make_Lastfall_Faktoren,
 //   Prepare_Lastfall_Faktoren, Reset_Lastfall_Faktoren
 //   Normalise_Lastfall_Faktoren                      after every edit
+//   Edit_Lastfall_Faktoren                           the editing sheet (nwlfsheet.cpp)
 //   Write_/Read_/Free_Lastfall_Faktoren
 //   Draw_BAST_Hinweis, Draw_Lastfall_Faktoren_Hinweis
 //   Set_Lastfall_Faktoren_Commit                     the actions' commit
@@ -70,6 +71,11 @@ Xnchw_Lastfall_Faktoren* Prepare_Lastfall_Faktoren(Xnchw_Lastfall_Faktoren* set)
 Xnchw_Lastfall_Faktoren* Reset_Lastfall_Faktoren(Xnchw_Lastfall_Faktoren* set, int standard);
 // The active working rows made consistent in the current edit mode.
 void Normalise_Lastfall_Faktoren();
+
+// The sheet "Typ / Ansicht / Bearbeiten / Auswahl" over the load cases: the
+// set passed in is consumed (prepared first); OK returns the active rows,
+// cancel the prepared set.
+Xnchw_Lastfall_Faktoren* Edit_Lastfall_Faktoren(const char* title, Xnchw_Lastfall_Faktoren* set);
 
 // " %d %d\n" (rows, type), then " %d %.2f %.2f\n" per row.
 void Write_Lastfall_Faktoren(FILE* file, const Xnchw_Lastfall_Faktoren* set);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "nachweise/nwtab.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
 
 namespace nwlfaktor_test {
 
@@ -131,6 +133,33 @@ TEST_F(NwLfStandardTest, EditedValuesAreMadeConsistentInBothModes) {
   EXPECT_EQ(set->anzahl, 0);
   EXPECT_EQ(set->zeilen, nullptr);
   Free_Lastfall_Faktoren(set);
+}
+
+// The sheet: no load cases, cancel, and "alle Lastfälle deaktivieren" with OK.
+TEST_F(NwLfStandardTest, TheSheetDeactivatesAllOrGivesThePreparedSetBack) {
+  Xnchw_Lastfall_Faktoren* set = Lies(" 2 0\n 1 0.50 1.00\n 4 1.00 1.35\n", nullptr);
+  Start_Script("sheet \"Lastfallfaktoren\"\nexpect text \"Typ: benutzerdefiniert\"\nclick \"abbrechen\"\n", "cancel");
+  set = Edit_Lastfall_Faktoren("Lastfallfaktoren", set);
+  Finish_Script();
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->anzahl, 2);
+  Start_Script("click \"Auswahl\"\nmenu \"alle Lastfälle deaktivieren\"\nclick OK\n", "none");
+  set = Edit_Lastfall_Faktoren("Lastfallfaktoren", set);
+  Finish_Script();
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->anzahl, 0);
+  EXPECT_EQ(set->zeilen, nullptr);
+  // "standard" after the question: the standard set of the folders.
+  Start_Script("click \"Typ\"\nmenu \"standard\"\nanswer yes\nclick OK\n", "standard");
+  set = Edit_Lastfall_Faktoren("Lastfallfaktoren", set);
+  Finish_Script();
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->typ, 1);
+  EXPECT_EQ(set->anzahl, 2);
+  Free_Lastfall_Faktoren(set);
+  Init_Tab_Lastfaelle(0);
+  Free_Lastfall_Faktoren(Edit_Lastfall_Faktoren("Lastfallfaktoren", nullptr));
+  EXPECT_EQ(Shown_Message_Boxes().back().lines[0], "Es sind zur Zeit keine Lastfälle definiert!");
 }
 
 }  // namespace nwlfaktor_test

@@ -38,8 +38,6 @@ int Regeldlg_Bit(int regel) {
   return r;
 }
 
-int Regeldlg_Index(int code) { return code == 4 ? 2 : code == 2 ? 1 : 0; }
-
 // The common frame of both sheets; returns the corner.
 struct Regeldlg_Blatt {
   int x = 0, y = 0;

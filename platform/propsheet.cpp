@@ -1504,6 +1504,12 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int activity, int id) 
   return c->handle;
 }
 
+int Add_HTMLStyle_Button_to_PS(int x1, int y1, int x2, int y2, int id, const char* text) {
+  const int h = Add_Escape_Area_to_PS(x1, y1, x2, y2, 1, id);
+  if (h > 0 && text) Set_Comment_to_Button_PS(h, text);
+  return h;
+}
+
 void Set_Escape_Area_to_MouseMoveEvent(int control) {
   if (Control* c = Propsheet_Find(control)) c->mouse_move = true;
 }

@@ -2,7 +2,7 @@
 // the sheet (propsheet.cpp), as the verification sheets set them.
 //
 //   Set_KeyboardBreakEvent_to_PS Set_ShortKeyOK_Returnvalue Set_MoveButton_ReturnCode
-//   Connect_Menue_to_Property_Sheet
+//   Connect_Menue_to_Property_Sheet Add_HTMLStyle_Button_to_PS
 //   PS_Stringlist_Entry_Colour (tests)
 #pragma once
 
@@ -21,3 +21,6 @@ void Connect_Menue_to_Property_Sheet(MEN_HEAD_t* menu);
 // The colour an entry of a string list was filled with; -1 for an unknown
 // control or index.
 int PS_Stringlist_Entry_Colour(int control, int index);
+// An invisible button over the rectangle (a word of a menu line the sheet
+// draws itself): a press ends the edit with id; the text names it.
+int Add_HTMLStyle_Button_to_PS(int x1, int y1, int x2, int y2, int id, const char* text);
