@@ -182,13 +182,10 @@ void Reset_Punktlast_Bilder() {
   g_lastbild.punkt_row = 0;
 }
 
-int Draw_Punktlast_Bild(Lastobjekt* object, int*, void*) {
-  if (!object) {
-    g_lastbild.punkt_row = 0;
-    return 1;
-  }
-  Oli_Punktlast p;
-  if (!Read_Oli_Punktlast(object, &p) || !isSelectedForOutput(0, kSelLastbilder)) return 1;
+namespace {
+
+// One picture of a single load of one kind.
+void Draw_Punktlast_Teil(const Oli_Punktlast& p) {
   FILE* file = Lastbild_File();
   Oli_Ensure_Contents_Entry(file);
   const double rad = p.angle * kLastbildPi / 180.0;
@@ -202,7 +199,7 @@ int Draw_Punktlast_Bild(Lastobjekt* object, int*, void*) {
       has_a = has_b = true;
       break;
     case 8:
-      if (!Get_Skizze_Switch()) return 1;
+      if (!Get_Skizze_Switch()) return;
       fa = p.value1 * c, ma = p.value2 * c, fb = p.value1 * sa, mb = p.value2 * sa;
       factor_a = std::fabs(c), factor_b = std::fabs(sa);
       has_a = has_b = true;
@@ -219,18 +216,18 @@ int Draw_Punktlast_Bild(Lastobjekt* object, int*, void*) {
       Lastbild_Frame close;
       close.mode = kLastbildClose;
       Draw_Lastbild_System(file, &close);
-      return 1;
+      return;
     }
   }
   const bool show_a = has_a && (std::fabs(fa) > 0.001 || (p.kind != 9 && std::fabs(ma) > 0.001));
   const bool show_b = has_b && (std::fabs(fb) > 0.001 || (p.kind != 9 && std::fabs(mb) > 0.001));
-  if (!show_a && !show_b) return 1;
+  if (!show_a && !show_b) return;
   Lastbild_Frame f;
   f.view_a = show_a;
   f.view_b = show_b;
   Place_Lastbild(&f, &g_lastbild.punkt_counter, &g_lastbild.punkt_row, p.load_case);
   const double s = f.scale;
-  if (s <= 0.0) return 1;
+  if (s <= 0.0) return;
   std::fprintf(file, " 38 %d %s %d\n", 0, " ", 0);
   std::fprintf(file, " 4 %d\n", 2);
   std::fprintf(file, " 13 %lf\n", 0.2);
@@ -284,5 +281,18 @@ int Draw_Punktlast_Bild(Lastobjekt* object, int*, void*) {
   close.mode = kLastbildClose;
   Draw_Lastbild_System(file, &close);
   OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+int Draw_Punktlast_Bild(Lastobjekt* object, int*, void*) {
+  if (!object) {
+    g_lastbild.punkt_row = 0;
+    return 1;
+  }
+  Oli_Punktlast parts[kOliPunktlastTeile];
+  const int n = Read_Oli_Punktlasten(object, parts);
+  if (n == 0 || !isSelectedForOutput(0, kSelLastbilder)) return 1;
+  for (int i = 0; i < n; ++i) Draw_Punktlast_Teil(parts[i]);
   return 1;
 }

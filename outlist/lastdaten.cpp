@@ -25,23 +25,52 @@ int Load_Type(const Lastobjekt* object) { return object && object->ops ? object-
 
 }  // namespace
 
-bool Read_Oli_Punktlast(const Lastobjekt* object, Oli_Punktlast* load) {
-  if (!object || !object->load_case || Load_Type(object) != kLoadTypeEinzellast || !object->data) return false;
+int Read_Oli_Punktlasten(const Lastobjekt* object, Oli_Punktlast loads[kOliPunktlastTeile]) {
+  if (!object || !object->load_case || Load_Type(object) != kLoadTypeEinzellast || !object->data) return 0;
   const Einzellast* e = static_cast<const Einzellast*>(object->data);
-  *load = Oli_Punktlast{};
-  load->load_case = object->load_case;
-  load->anchor = e->section;
-  load->u = e->local_x;
-  if (const SingleLoad_Aux* a = e->aux) {
-    load->kind = Single_Kind(a->picture);
-    load->side = a->side;
-    load->value1 = a->load[0];
-    load->value2 = a->load[3];
-    load->ex = a->geometry[0];
-    load->ey = a->geometry[1];
-    load->angle = a->geometry[4];
+  Oli_Punktlast load{};
+  load.load_case = object->load_case;
+  load.anchor = e->section;
+  load.u = e->local_x;
+  const SingleLoad_Aux* a = e->aux;
+  if (!a) {
+    loads[0] = load;
+    return 1;
   }
-  return true;
+  load.side = a->side;
+  load.angle = a->geometry[4];
+  if (a->picture < 20 || a->picture > 22) {
+    load.kind = Single_Kind(a->picture);
+    load.value1 = a->load[0];
+    load.value2 = a->load[3];
+    load.ex = a->geometry[0];
+    load.ey = a->geometry[1];
+    loads[0] = load;
+    return 1;
+  }
+  // A load of all six components (the pile's head loads: X, Y, Z and the
+  // moments about them, in the list's global axes) is listed as its parts
+  // of the kinds that carry them: F_X with M_Y, F_Y with M_X, F_Z with M_Z.
+  const double* l = a->load;
+  const int first = a->picture == 20 ? 7 : a->picture == 21 ? 10 : 16;
+  const double parts[3][2] = {{l[0], l[4]}, {l[1], l[3]}, {l[2], l[5]}};
+  load.ex = a->geometry[0];
+  load.ey = a->geometry[1];
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (parts[i][0] == 0.0 && parts[i][1] == 0.0) continue;
+    loads[n] = load;
+    loads[n].kind = first + i;
+    loads[n].value1 = parts[i][0];
+    loads[n].value2 = parts[i][1];
+    ++n;
+  }
+  if (n == 0) {
+    loads[0] = load;
+    loads[0].kind = first + 2;
+    n = 1;
+  }
+  return n;
 }
 
 bool Read_Oli_Linienlast(const Lastobjekt* object, Oli_Linienlast* load) {

@@ -3,7 +3,7 @@
 // (kinds of the beam convention, anchors, offsets, values, eccentricities,
 // angle), and the positions along the beam.
 //
-//   Oli_Punktlast, Oli_Linienlast, Read_Oli_Punktlast, Read_Oli_Linienlast,
+//   Oli_Punktlast, Oli_Linienlast, Read_Oli_Punktlasten, Read_Oli_Linienlast,
 //   Oli_Lastfall_Label
 #pragma once
 
@@ -35,9 +35,13 @@ struct Oli_Linienlast {
   double rotation[2];  // rotations of description type 5 (degrees)
 };
 
+// A single load as listed: one entry, or for a load of all six components
+// one per kind that carries a part of it (at most three); 0 for another
+// type, or without load case or record.
+inline constexpr int kOliPunktlastTeile = 3;
+int Read_Oli_Punktlasten(const Lastobjekt* object, Oli_Punktlast loads[kOliPunktlastTeile]);
 // Filled from a load object of that type with its load record; false for
 // another type, or without load case or record.
-bool Read_Oli_Punktlast(const Lastobjekt* object, Oli_Punktlast* load);
 bool Read_Oli_Linienlast(const Lastobjekt* object, Oli_Linienlast* load);
 
 // The first part of a table row naming the load case: "  Imp.%2d     "

@@ -137,8 +137,9 @@ int Punktlast_Near_End() { return g_lasttab.near_end; }
 
 int Write_Punktlasten_Table(Lastobjekt* object, int*, void* context) {
   if (!object) return No_Object(g_lasttab.punkt_open, context);
-  Oli_Punktlast p;
-  if (!Read_Oli_Punktlast(object, &p)) return 1;
+  Oli_Punktlast parts[kOliPunktlastTeile];
+  const int n = Read_Oli_Punktlasten(object, parts);
+  if (n == 0) return 1;
   static const Table_Head kHead = {" Verzeichnis der Punktlasten\n", "0 19.0 4.2 0\n",
                                    "27 0.1 0.1 %%FONT%%\\SINGLELOAD0.OCM\n", " 0 0 0\n", " 1 0 0\n"};
   if (!Open_Table(g_lasttab.punkt_open, kHead,
@@ -150,11 +151,14 @@ int Write_Punktlasten_Table(Lastobjekt* object, int*, void* context) {
     return 0;
   FILE* file = g_lasttab.file;
   char label[32];
-  Oli_Lastfall_Label(p.load_case, label, sizeof label);
-  std::fprintf(file, "%s%c %10.3f%10.3f%10.3f   %s    ", label, Letter(p.anchor), p.u, p.ex * 100.0,
-               p.ey * 100.0, p.side == 0 ? "R" : "L");
-  if (const char* cell = Point_Load_Cell(p.kind)) std::fprintf(file, cell, p.value1, p.value2);
-  std::fprintf(file, "   %6.2f\n", p.angle);
+  for (int i = 0; i < n; ++i) {
+    const Oli_Punktlast& p = parts[i];
+    Oli_Lastfall_Label(p.load_case, label, sizeof label);
+    std::fprintf(file, "%s%c %10.3f%10.3f%10.3f   %s    ", label, Letter(p.anchor), p.u, p.ex * 100.0,
+                 p.ey * 100.0, p.side == 0 ? "R" : "L");
+    if (const char* cell = Point_Load_Cell(p.kind)) std::fprintf(file, cell, p.value1, p.value2);
+    std::fprintf(file, "   %6.2f\n", p.angle);
+  }
   return 1;
 }
 
@@ -219,8 +223,13 @@ int Mark_Punktlast_Near_End(Lastobjekt* object, int*, void*) {
     g_lasttab.near_end = 0;
     return 1;
   }
-  Oli_Punktlast p;
-  if (!Read_Oli_Punktlast(object, &p) || p.kind != 9 || std::fabs(p.value1) <= 0.001) return 1;
+  Oli_Punktlast parts[kOliPunktlastTeile];
+  const int n = Read_Oli_Punktlasten(object, parts);
+  const Oli_Punktlast* axial = nullptr;
+  for (int i = 0; i < n; ++i)
+    if (parts[i].kind == 9 && std::fabs(parts[i].value1) > 0.001) axial = &parts[i];
+  if (!axial) return 1;
+  const Oli_Punktlast& p = *axial;
   const double x = Get_Abschnitt_Global_X(p.anchor, p.u);
   const Abschnitt* end = Last_Abschnitt();
   const double total = end ? end->start_x : 0.0;

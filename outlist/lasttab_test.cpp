@@ -7,6 +7,7 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "outlist/imperftab.h"
+#include "outlist/lastdaten.h"
 #include "outlist/olisel.h"
 #include "outlist/testing/vank_chain.h"
 #include "platform/testing/test_files.h"
@@ -78,6 +79,30 @@ TEST(LoadTablesTest, PointLoadRowsNameCaseAnchorAndValues) {
   // Key 1007 off: no table and no chapter entry.
   Set_Output_Selected(kSelLasttabellen, 0);
   EXPECT_EQ(Chapter(), "");
+}
+
+// A load of all six components (the pile's head loads, X, Y, Z and the
+// moments about them) is listed as its parts of the kinds 7, 8 and 9, each
+// force with the moment its kind names; parts without values are left out.
+TEST(LoadTablesTest, AGeneralLoadIsListedAsItsPartsOfEachKind) {
+  Loads l({4.0, 0.0});
+  Load_Output_Selection();
+  Set_Output_Selected(kSelLastbilder, 0);
+  Einzellast* whole = l.Single(l.Case(1), 0, 0.0, 20, 0.0, 0.0, 0.0);
+  const double load[6] = {100.0, 0.0, 1000.0, 0.0, 40.0, -15.0};
+  for (int i = 0; i < 6; ++i) whole->aux->load[i] = load[i];
+  whole->aux->geometry[0] = 0.1;
+  const std::string text = Chapter();
+  const std::string head = "     1       A      0.000    10.000     0.000   R    ";
+  EXPECT_TRUE(Has(text, head + " F\316\\X\316r  =    100.000 kN   M\316\\Y\316r  =     40.000 kNm     0.00\n" + head +
+                            " F\316\\Z\316r  =   1000.000 kN   M\316\\Z\316r  =    -15.000 kNm     0.00\n#END_OF_TEXT\n"))
+      << text;
+  EXPECT_FALSE(Has(text, "F\316\\Y")) << "no part along Y";
+  // Nothing at all: one row of the axial kind.
+  for (int i = 0; i < 6; ++i) whole->aux->load[i] = 0.0;
+  Oli_Punktlast parts[kOliPunktlastTeile];
+  ASSERT_EQ(Read_Oli_Punktlasten(Get_Lastobjekt(whole->load_case, 0), parts), 1);
+  EXPECT_EQ(parts[0].kind, 9);
 }
 
 TEST(LoadTablesTest, LineLoadsByKindAndNoneForUnlistedKinds) {

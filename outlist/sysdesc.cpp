@@ -10,7 +10,9 @@
 #include "itools/ioliwrt.h"
 #include "nad/nadoli.h"
 #include "nad/nadver.h"
+#include "btnfelka2/bemeig.h"
 #include "outlist/belastung.h"
+#include "outlist/gefordert.h"
 #include "outlist/lasttab.h"
 #include "outlist/olisel.h"
 #include "outlist/querschn.h"
@@ -18,7 +20,11 @@
 #include "resview/outkeys.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
+#include "stbem/nachweistyp.h"
 #include "tarvextr/einwedit.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "vank/vankbeam.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/xtrfile.h"
 
@@ -290,8 +296,126 @@ void Write_Linienfedern(FILE* file) {
 
 // ---------------------------------------------------------------- verifications and annexes
 
+// ---------------------------------------------------------------- design properties and options
+
+// Kind code of the design-property rows by cross-section kind.
+int Bemop_Kind_Code(int kind) {
+  switch (kind) {
+    case kQuerschnittRechteck: return 3;
+    case kQuerschnittKreis: return 4;
+    case kQuerschnittKreisring: return 5;
+    case 999: return 99;
+    default: return 0;
+  }
+}
+
+// Every section with design data, numbered along the chain.
+template <class Fn>
+void For_Each_Design_Section(Fn fn) {
+  int number = 0;
+  for (const Abschnitt* a = First_Abschnitt(); a && a->next; a = a->next) {
+    ++number;
+    const AbschnittData* d = a->member ? Get_Abschnitt_Data(a) : nullptr;
+    if (d && d->bemop) fn(number, d->querschnitt.kind, d->bemop);
+  }
+}
+
+using Material_Table = void (*)(FILE*, int, int, int, Stbemop*);
+
+void Write_Material_Table(FILE* file, Material_Table table) {
+  table(file, 1, 0, 0, nullptr);
+  For_Each_Design_Section([&](int nr, int kind, Stbemop* o) { table(file, nr, Bemop_Kind_Code(kind), 0, o); });
+  table(file, 0, 0, 0, nullptr);
+}
+
+// The first active verification whose code is one of the new codes, of the
+// EC 2 family when ec2 is set; null when there is none.
+const Nachweis* First_Rc_Nachweis(bool ec2_only) {
+  const Nachweise* tree = Current_Nachweise();
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    const Nachweis* v = Get_Nachweis(tree, i);
+    if (!v || !Is_Nachweis_Active(v)) continue;
+    int code = Get_Nachweis_Data_Kind(v);
+    int ec2 = 0;
+    if (!Decode_Nachweistyp(&code, nullptr, &ec2, nullptr, nullptr)) continue;
+    if (!ec2_only || ec2) return v;
+  }
+  return nullptr;
+}
+
+bool Has_Design_Options_Table(int code) {
+  static const int kCodes[] = {31, 32, 33, 34, 37, 38, 39, 71, 72, 41, 42, 43, 44, 47, 48, 49, 81, 82};
+  for (int c : kCodes)
+    if (c == code) return true;
+  return false;
+}
+
+void Write_Bemessung(FILE* file) {
+  Set_Bemop_Erlaeuterungen(Is_Output_Selected(file, kSelBemessungErlaeuterung));
+  bool rectangles = false, circles = false;
+  For_Each_Design_Section([&](int, int kind, Stbemop*) {
+    if (kind == kQuerschnittRechteck) rectangles = true;
+    if (kind == kQuerschnittKreis || kind == kQuerschnittKreisring) circles = true;
+  });
+  if (rectangles) {
+    Print_Bemessungseigenschaften_Staebe(file, 1, 0, 0, nullptr, 0.0, 0.0);
+    For_Each_Design_Section([&](int nr, int kind, Stbemop* o) {
+      if (kind == kQuerschnittRechteck) Print_Bemessungseigenschaften_Staebe(file, nr, 3, 0, o, 0.0, 0.0);
+    });
+    Print_Bemessungseigenschaften_Staebe(file, 0, 0, 0, nullptr, 0.0, 0.0);
+  }
+  if (circles) {
+    Print_Bemessungseigenschaften_Rundstaebe(file, 1, 0, 0, nullptr);
+    For_Each_Design_Section([&](int nr, int kind, Stbemop* o) {
+      if (kind == kQuerschnittKreis || kind == kQuerschnittKreisring)
+        Print_Bemessungseigenschaften_Rundstaebe(file, nr, kind == kQuerschnittKreis ? 4 : 5, 0, o);
+    });
+    Print_Bemessungseigenschaften_Rundstaebe(file, 0, 0, 0, nullptr);
+  }
+
+  if (const Nachweis* first = First_Rc_Nachweis(false)) {
+    int code = Get_Nachweis_Data_Kind(first);
+    int ec2 = 0;
+    Decode_Nachweistyp(&code, nullptr, &ec2, nullptr, nullptr);
+    if (!ec2) {
+      Write_Material_Table(file, Print_Materialeigenschaften_DIN_Beton);
+      Write_Material_Table(file, Print_Materialeigenschaften_DIN_Stahl);
+    }
+  }
+  if (First_Rc_Nachweis(true)) {
+    Write_Material_Table(file, Print_Materialeigenschaften_EC2_Beton);
+    Write_Material_Table(file, Print_Materialeigenschaften_EC2_Stahl);
+  }
+
+  const bool buckling = Is_Output_Selected(file, kSelBemessungErlaeuterung);
+  const Nachweise* tree = Current_Nachweise();
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    const Nachweis* v = Get_Nachweis(tree, i);
+    if (!v || !Is_Nachweis_Active(v)) continue;
+    const int code = Get_Nachweis_Data_Kind(v);
+    if (!Has_Design_Options_Table(code)) continue;
+    if ((code == 37 || code == 38 || code == 47 || code == 48) && !buckling) continue;
+    OLI_reserveSpaceCM(file, 4.0f);
+    std::fprintf(file, "#SHOWTABLE\n 1 0 0\n Bemessungsoptionen für Nachweis %d: %s\n 0 0 -1 -1\n#END_OF_TEXT\n",
+                 v->head.number, v->head.name ? v->head.name : "");
+    OLI_setYPositionCM(file, 1, -0.5f);
+    const NachweisDaten* data = Get_Nachweis_Data(v);
+    if (!data) continue;
+    Print_Nachweisoptionen_Staebe(file, 0, 0, nullptr, 0, data->ints);
+    For_Each_Design_Section([&](int nr, int, Stbemop* o) {
+      Print_Nachweisoptionen_Staebe(file, v->head.number, nr, o, code, data->ints);
+    });
+    Print_Nachweisoptionen_Staebe(file, 0, 0, nullptr, 0, data->ints);
+  }
+}
+
+// ---------------------------------------------------------------- verifications and annexes
+
 void Write_Nachweise_Und_Anhaenge(FILE* file) {
   if (!Is_Output_Selected(file, kSelNachweise)) return;
+  Set_Nachweis_Output_Flags(1, 1, 0, Is_Output_Selected(file, kSelNachweisErlaeuterung));
+  Load_Management_Models();
+  Write_Geforderte_Nachweise(file);
   if (Is_Output_Selected(file, kSelNationaleAnhaenge) && Get_Oli_Global_Settings().design_standard == 4) {
     std::fprintf(file, "#CONTENTS\n Nationale Anhänge zu den Eurocodes\n\n");
     Oli_Advance_Lines(file, 1.0);
@@ -328,6 +452,7 @@ void Write_Systembeschreibung(FILE* file) {
   if (Is_Output_Selected(file, kSelFedern)) Write_Punktfedern(file, sections_graphic);
   if (Is_Output_Selected(file, kSelFedern)) Write_Linienfedern(file);
   if (Is_Output_Selected(file, kSelQuerschnitte)) Write_Querschnitte(file, nullptr);
+  if (Is_Output_Selected(file, kSelBemessung)) Write_Bemessung(file);
   if (Is_Output_Selected(file, kSelStruktur)) {
     Set_Belastung_Legend(Is_Output_Selected(file, kSelStrukturLegende));
     // The action editor's model as the current actions stand.

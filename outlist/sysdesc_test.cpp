@@ -5,11 +5,14 @@
 #include <string>
 
 #include "bexacalc/beambond.h"
+#include "btnfelka2/stbemop.h"
+#include "nachweise/testing/nw_testing.h"
 #include "outlist/testing/vank_chain.h"
 #include "outlist/olisel.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 #include "tarvextr/tarvctx.h"
 
 namespace sysdesc_test {
@@ -163,6 +166,71 @@ TEST(SystemDescriptionTest, AnnexChapterOnlyWithEurocodesAndBothKeys) {
     EXPECT_EQ(Has(Description(), "#CONTENTS\n Nationale Anhänge zu den Eurocodes\n\n"), r.annex) << r.standard;
   }
   Set_Oli_Global_Settings_Source(nullptr);
+}
+
+// Application 104 (two-sided members): the member table lists the
+// rectangular sections; the first active concrete verification is of the
+// EC 2 family, so only the EC 2 material tables follow; one options table
+// per verification, the buckling kind 47 only with key 1206.
+TEST(SystemDescriptionTest, DesignPropertiesAndOptionsPerVerification) {
+  testing_files::EnvGuard app("VUK_CUROB_APPNUMBER", "104");
+  vank_chain::Chain chain;
+  chain.Build({2.0, 3.0, 0.0});
+  for (int i = 0; i < 2; ++i) chain.Data(i)->bemop->bemessen = 1;
+  chain.Q(1).kind = kQuerschnittPolygon;
+  // The management counts the verifications of a family for the material tables.
+  nw_testing::Nachweis_Der_Art(41);
+  NachweisDaten* ec2 = New_NachweisDaten(41, 0, 1, nullptr);
+  NachweisDaten* knicken = New_NachweisDaten(47, 0, 1, nullptr);
+  NachweisDaten* riss = New_NachweisDaten(32, 0, 1, nullptr);
+  Nachweise* tree = New_Nachweise();
+  Create_Nachweis_In(tree, 0, 1, 1, "EC 2", 0, ec2);
+  Create_Nachweis_In(tree, 0, 2, 2, "Knicken", 0, knicken);
+  Set_Nachweis_Active(Create_Nachweis_In(tree, 0, 3, 3, "Riss", 0, riss), 0);
+  Set_Current_Nachweise(tree);
+
+  Select_Only({1002});
+  std::string text = Description();
+  EXPECT_EQ(Count(text, "#CONTENTS"), 1);
+  EXPECT_EQ(Count(text, " Bemessungseigenschaften der Stäbe\n"), 1) << text;
+  const size_t members = text.find(" Bemessungseigenschaften der Stäbe\n");
+  const std::string table = text.substr(members, text.find("#END_OF_TEXT", members) - members);
+  EXPECT_TRUE(Has(table, "%  \n     1 ")) << "the rectangle's row";
+  EXPECT_FALSE(Has(table, "\n     2 ")) << "the polygon has no row";
+  EXPECT_TRUE(Has(text, " Materialeigenschaften der Stäbe für Nachweise nach EC 2\n"));
+  EXPECT_FALSE(Has(text, "Nachweise nach DIN"));
+  EXPECT_TRUE(Has(text, "#RESERVESPACE\n4\n#SHOWTABLE\n 1 0 0\n Bemessungsoptionen für Nachweis 1: EC 2\n"
+                        " 0 0 -1 -1\n#END_OF_TEXT\n#SETYPOS\n1 -0.5\n"));
+  EXPECT_FALSE(Has(text, "Nachweis 2: Knicken"));
+  EXPECT_FALSE(Has(text, "Riss")) << "inactive";
+
+  Select_Only({1002, 1206});
+  text = Description();
+  EXPECT_TRUE(Has(text, " Bemessungsoptionen für Nachweis 2: Knicken\n"));
+  EXPECT_TRUE(Has(text, "Erläuterungen")) << "explanation lines with key 1206";
+  Select_Only({});
+  Free_Nachweise(Set_Current_Nachweise(nullptr));
+  for (NachweisDaten* d : {ec2, knicken, riss}) Free_NachweisDaten(d);
+  Xnchw_Free_Modul();
+}
+
+// Key 1009: the management's models are loaded from the current actions and
+// verifications before the chapter of the required verifications.
+TEST(SystemDescriptionTest, RequiredVerificationsFromTheCurrentVerifications) {
+  nw_testing::Definitionen defs(nw_testing::Kleine_Definitionen());
+  Nachweise* tree = New_Nachweise();
+  Create_Nachweis_In(tree, 0, 4, 1, "Biegung", 31, nullptr);
+  Set_Current_Nachweise(tree);
+  Select_Only({1009});
+  std::string text = Description();
+  EXPECT_TRUE(Has(text, "\n#CONTENTS\n Beschreibung der geforderten Nachweise\n#SHOWTABLE\n 1 2 0\n Nachweis 4: Biegung"))
+      << text;
+  EXPECT_TRUE(Has(text, " der Nachweis wird nicht geführt"));
+  EXPECT_FALSE(Has(text, "Im Nachfolgenden bedeuten")) << "no explanations without key 1208";
+  Select_Only({1009, 1208});
+  EXPECT_TRUE(Has(Description(), "Im Nachfolgenden bedeuten"));
+  Select_Only({});
+  Free_Nachweise(Set_Current_Nachweise(nullptr));
 }
 
 TEST(ContentsEntryTest, WrittenOncePerTitleAndClearedByANullFile) {
