@@ -287,6 +287,22 @@ TEST_F(RequiredVerificationsTest, GenerationRulesListTheirGeneratedCollectives) 
   EXPECT_EQ(Count(text, "Lastkollektiv Auto"), 0);
 }
 
+// A rule's collectives without key 1011: only their number, no table.
+TEST_F(RequiredVerificationsTest, WithoutFactorTablesARuleShowsTheNumberOfItsCollectives) {
+  Lastfaelle(2);
+  Xnchw_Nachweis* v = Nachweis(32, 1, "NW");
+  for (int k = 1; k <= 3; ++k) Kollektiv(v, k, "LK", {{1, 1.0}});
+  Xnchw_Generierungsvorschrift rule{};
+  rule.nummer = 1;
+  Set_Output_Selected(kSelFaktortabellen, 0);
+  const std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_Lastkollektiv_Faktoren(v, &rule, f), 1); });
+  EXPECT_TRUE(Has(text, "(insgesamt 3 Lastkollektive)")) << text;
+  EXPECT_FALSE(Has(text, "#SHOWTABLE"));
+  // The verification's own collectives always get their table.
+  EXPECT_TRUE(Has(Written([&](FILE* f) { Write_Lastkollektiv_Faktoren(v, nullptr, f); }),
+                  " \316HLastkollektive zum Nachweis 1\316r\n"));
+}
+
 TEST_F(RequiredVerificationsTest, TestPrintNamesTheActiveVerifications) {
   Nachweis(32, 1, "eins");
   Nachweis(34, 2, "zwei")->flags = 0;
