@@ -302,6 +302,30 @@ TEST(BemeigOptionen, DeactivatedRowsAndTheEndCall) {
   EXPECT_EQ(Optionen(12, {aus.r}), "");
 }
 
+// The head line counts every line after the title, the blank one under it
+// included, so that the column line follows them: with creep on the last
+// explanation line is the creep line.
+TEST(BemeigOptionen, HeadCountReachesTheColumnLine) {
+  Reset_All_State();
+  AppGuard app(104);
+  Set_Bemop_Global_Flag(1);
+  Record o;
+  for (int typ : {31, 32, 33, 34, 41}) {
+    const std::string text = Optionen(typ, {o.r});
+    const size_t head = text.find("#SHOWTABLE\n 0 1 ");
+    ASSERT_NE(head, std::string::npos) << typ;
+    size_t pos = head + std::string("#SHOWTABLE\n 0 1 ").size();
+    const int count = std::stoi(text.substr(pos));
+    pos = text.find('\n', pos) + 1;
+    pos = text.find('\n', pos) + 1;  // the title
+    for (int i = 0; i < count; ++i) pos = text.find('\n', pos) + 1;
+    const std::string column_line = text.substr(pos, text.find('\n', pos) - pos);
+    EXPECT_NE(column_line.find(" -1 -1 "), std::string::npos) << typ << ": " << column_line;
+    EXPECT_TRUE(Hat(text, "berücksichtigt.\n")) << typ << " has the creep line";
+  }
+  Set_Bemop_Global_Flag(0);
+}
+
 TEST(BemeigOptionen, CrackTableOfBridgesAndOfModeOne) {
   Reset_All_State();
   Record o;

@@ -629,7 +629,8 @@ void Nchwopt_Titel(FILE* f, int nummer, const Nchwopt_App& p, bool riss, bool ec
   } else if (p.a == 33) {
     std::fprintf(f, "0 0 %d\n", n);
   } else {
-    std::fprintf(f, " 0 1 %d\n", n);
+    // The blank line under the title is one of the counted lines.
+    std::fprintf(f, " 0 1 %d\n", n + 1);
     std::fprintf(f, " ╬HTabelle der zu bemessenden Stäbe╬r (Nachweis %d)\n \n", nummer);
   }
   for (const std::string& z : zeilen) std::fputs(z.c_str(), f);

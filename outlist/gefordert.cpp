@@ -188,7 +188,7 @@ void Write_Generierung(FILE* file, const Xnchw_Nachweis* v, const Xnchw_Generier
     std::fprintf(file, "%s%s", Typ_Text(g->faktor_definition), Gen_Regel_Line(g->regel));
   }
   if (s) Material_Line(file, kStaendig);
-  std::fprintf(file, "0 0 0 0 0\n");
+  std::fprintf(file, "0 0 0 0 0\n#END_OF_TEXT\n");
   // The collectives live in the generation's scratch verification until
   // the next selection releases them.
   Expand_Generierungsvorschrift(g);
@@ -203,16 +203,17 @@ void Write_Nachweis(FILE* file, const Xnchw_Nachweis* v) {
   const bool s = Shows_Situation(typ);
   const int n_rules = Xnchw_Switches_State()->extr_ausgeben ? v->n_extremierungen : 0;
   std::fprintf(file, "#SHOWTABLE\n 1 2 0\n Nachweis %d: %s\n \n", v->nummer, v->name);
-  std::fprintf(file, " \316H\316_%s:\316r %s\n 0 0 0 0 0\n", typ ? Trim_Blanks_Static(typ->bezeichnung) : "",
-               typ ? typ->beschreibung : "");
-  if (g_gefordert.explanations) std::fprintf(file, "#END_OF_TEXT\n");
+  // Every title-only table is closed, also without the explanations: the
+  // next block must not start inside it.
+  std::fprintf(file, " \316H\316_%s:\316r %s\n 0 0 0 0 0\n#END_OF_TEXT\n",
+               typ ? Trim_Blanks_Static(typ->bezeichnung) : "", typ ? typ->beschreibung : "");
 
   if (n_rules > 0 || v->lkom_head || v->gen_head) {
     if (Is_Fatigue(typ)) {
       OLI_setYPositionCM(file, 1, -0.5f);
       std::fprintf(file, "#SHOWTABLE\n 0 1 0\n");
       Material_Line(file, kErmuedung);
-      std::fprintf(file, " 0 0 0 0 0\n");
+      std::fprintf(file, " 0 0 0 0 0\n#END_OF_TEXT\n");
     }
   } else {
     std::fprintf(file, "#SHOWTEXT\n Bemerkung:\n");

@@ -99,7 +99,7 @@ TEST_F(RequiredVerificationsTest, AVerificationWithoutRulesGetsTheRemarkOnly) {
   Nachweis(34, 4, "inaktiv")->flags = 0;
   std::string text = Chapter();
   EXPECT_TRUE(Has(text, "#SHOWTABLE\n 1 2 0\n Nachweis 3: Riss\n \n \316H\316_Art 32:\316r Beschreibung 32\n"
-                        " 0 0 0 0 0\n#SHOWTEXT\n Bemerkung:\n"
+                        " 0 0 0 0 0\n#END_OF_TEXT\n#SHOWTEXT\n Bemerkung:\n"
                         " der Nachweis wird nicht geführt, da ihm weder Extremalbildungsvorschriften\n"
                         " noch Lastkollektive zugeordnet sind.\n#END_OF_TEXT\n"))
       << text;
@@ -171,7 +171,7 @@ TEST_F(RequiredVerificationsTest, ExtremeRulesWithTheirSituationAndFactors) {
   Set_Nachweis_Output_Flags(1, 1, 0, 1);
   const std::string text = Chapter();
   EXPECT_TRUE(Has(text, "\n#SHOWTABLE\n 0 1 0\n Im Nachfolgenden bedeuten:\n 0 0 -1 -1 0\n"));
-  EXPECT_TRUE(Has(text, "Beschreibung 31\n 0 0 0 0 0\n#END_OF_TEXT\n")) << "explanations close the head";
+  EXPECT_TRUE(Has(text, "Beschreibung 31\n 0 0 0 0 0\n#END_OF_TEXT\n"));
   EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 1 3\n \316H1: Anprall\316r\n \n"
                         " Extremalbildungsvorschrift zum Nachweis 5\316r, Typ: standard, Überlagerungsregel: Eurocode\n"
                         " Materialsicherheitsbeiwerte: \300\316\\C\316r = 1.30, \300\316\\S\316r = 1.00 "
@@ -184,6 +184,17 @@ TEST_F(RequiredVerificationsTest, ExtremeRulesWithTheirSituationAndFactors) {
                         " Materialsicherheitsbeiwerte: \300\316\\C\316r = 1.50, \300\316\\S\316r = 1.15\n"
                         "1 0 -1 -1 2\n6.0 18.5\n  LF     \300\316Tsup\316r  \300\316Tinf\316r\n  11    1.35  1.00\n"));
   EXPECT_FALSE(Has(text, "Bemerkung"));
+}
+
+// A fatigue kind with a collective names the fatigue material factors.
+TEST_F(RequiredVerificationsTest, FatigueKindsNameTheirMaterialFactors) {
+  Lastfaelle(1);
+  Xnchw_Settings().gamma_c_ermued = 1.4;
+  Xnchw_Nachweis* v = Nachweis(43, 6, "Ermüdung");
+  Kollektiv(v, 1, "LK", {{1, 1.0}});
+  EXPECT_TRUE(Has(Chapter(), "#SETYPOS\n1 -0.5\n#SHOWTABLE\n 0 1 0\n"
+                             " Materialsicherheitsbeiwerte: \300\316\\C\316r = 1.40, \300\316\\S\316r = 1.15\n"
+                             " 0 0 0 0 0\n#END_OF_TEXT\n"));
 }
 
 // Columns c = load cases; the list form from 26 columns, or 25 with the
@@ -270,7 +281,8 @@ TEST_F(RequiredVerificationsTest, GenerationRulesListTheirGeneratedCollectives) 
   ++v->n_generierungen;
   std::string text = Chapter();
   EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 1 1\n \316H1: Standardgenerierungsvorschrift\316r\n"
-                        " Materialsicherheitsbeiwerte: \300\316\\C\316r = 1.50, \300\316\\S\316r = 1.15\n0 0 0 0 0\n"))
+                        " Materialsicherheitsbeiwerte: \300\316\\C\316r = 1.50, \300\316\\S\316r = 1.15\n0 0 0 0 0\n"
+                        "#END_OF_TEXT\n"))
       << text;
   EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 1 0\n \316HLastkollektive der Generierungsvorschrift 1 zum Nachweis 1\316r\n"
                         "1 0 -1 -1 3\n6.0 16.7 20.7\n  LK     1    2    BS\n"
@@ -278,6 +290,7 @@ TEST_F(RequiredVerificationsTest, GenerationRulesListTheirGeneratedCollectives) 
                         "    2   1.35 1.50  SV  Lastkollektiv Auto #2         \n#END_OF_TEXT\n"))
       << text;
   EXPECT_EQ(Lkom_Auto_Nachweis()->lkom_head, nullptr) << "the generated collectives are released";
+  EXPECT_EQ(Count(text, "#SHOWTABLE") + Count(text, "#SHOWTEXT"), Count(text, "#END_OF_TEXT")) << "every table closed";
 
   // Without the factor tables selected only their number.
   Set_Output_Selected(kSelFaktortabellen, 0);
