@@ -328,6 +328,12 @@ void Write_Material_Table(FILE* file, Material_Table table) {
   table(file, 0, 0, 0, nullptr);
 }
 
+// The verification's type code: its parameter data's, else the tree's.
+int Nachweis_Typ_Code(const Nachweis* v) {
+  const int kind = Get_Nachweis_Data_Kind(v);
+  return kind ? kind : v->type_id;
+}
+
 // The first active verification whose code is one of the new codes, of the
 // EC 2 family when ec2 is set; null when there is none.
 const Nachweis* First_Rc_Nachweis(bool ec2_only) {
@@ -335,7 +341,7 @@ const Nachweis* First_Rc_Nachweis(bool ec2_only) {
   for (int i = 0; i < Count_Nachweise(tree); ++i) {
     const Nachweis* v = Get_Nachweis(tree, i);
     if (!v || !Is_Nachweis_Active(v)) continue;
-    int code = Get_Nachweis_Data_Kind(v);
+    int code = Nachweis_Typ_Code(v);
     int ec2 = 0;
     if (!Decode_Nachweistyp(&code, nullptr, &ec2, nullptr, nullptr)) continue;
     if (!ec2_only || ec2) return v;
@@ -374,7 +380,7 @@ void Write_Bemessung(FILE* file) {
   }
 
   if (const Nachweis* first = First_Rc_Nachweis(false)) {
-    int code = Get_Nachweis_Data_Kind(first);
+    int code = Nachweis_Typ_Code(first);
     int ec2 = 0;
     Decode_Nachweistyp(&code, nullptr, &ec2, nullptr, nullptr);
     if (!ec2) {
@@ -392,7 +398,7 @@ void Write_Bemessung(FILE* file) {
   for (int i = 0; i < Count_Nachweise(tree); ++i) {
     const Nachweis* v = Get_Nachweis(tree, i);
     if (!v || !Is_Nachweis_Active(v)) continue;
-    const int code = Get_Nachweis_Data_Kind(v);
+    const int code = Nachweis_Typ_Code(v);
     if (!Has_Design_Options_Table(code)) continue;
     if ((code == 37 || code == 38 || code == 47 || code == 48) && !buckling) continue;
     OLI_reserveSpaceCM(file, 4.0f);

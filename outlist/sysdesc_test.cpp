@@ -187,6 +187,8 @@ TEST(SystemDescriptionTest, DesignPropertiesAndOptionsPerVerification) {
   Create_Nachweis_In(tree, 0, 1, 1, "EC 2", 0, ec2);
   Create_Nachweis_In(tree, 0, 2, 2, "Knicken", 0, knicken);
   Set_Nachweis_Active(Create_Nachweis_In(tree, 0, 3, 3, "Riss", 0, riss), 0);
+  // Without parameter data: the heading only, by the tree's type code.
+  Create_Nachweis_In(tree, 0, 4, 4, "ohne Daten", 34, nullptr);
   Set_Current_Nachweise(tree);
 
   Select_Only({1002});
@@ -202,6 +204,9 @@ TEST(SystemDescriptionTest, DesignPropertiesAndOptionsPerVerification) {
   EXPECT_TRUE(Has(text, "#RESERVESPACE\n4\n#SHOWTABLE\n 1 0 0\n Bemessungsoptionen für Nachweis 1: EC 2\n"
                         " 0 0 -1 -1\n#END_OF_TEXT\n#SETYPOS\n1 -0.5\n"));
   EXPECT_FALSE(Has(text, "Nachweis 2: Knicken"));
+  EXPECT_TRUE(Has(text, " Bemessungsoptionen für Nachweis 4: ohne Daten\n 0 0 -1 -1\n#END_OF_TEXT\n#SETYPOS\n1 -0.5\n"
+                        "#SETFLAGS"))
+      << "no options table follows";
   EXPECT_FALSE(Has(text, "Riss")) << "inactive";
 
   Select_Only({1002, 1206});
