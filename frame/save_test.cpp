@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +30,9 @@ using testing_files::Read_All;
 using testing_files::Write_All;
 using testing_files::Written;
 
+// A verification kind of the shipped definitions (DIN 1045-1 design).
+constexpr int kBemessungDin = 31;
+
 // Tuesday 5 March 2024, 14:07.
 void Fix_Clock() {
   std::tm t{};
@@ -46,8 +50,13 @@ void Fix_Clock() {
 struct Saved_Program : Started_Program {
   Saved_Program() {
     Fix_Clock();
+    // The verification definitions the program ships beside it: the desktop
+    // copy of the output list describes the verifications through them.
+    const char* source = std::getenv("MORA_SOURCE_DIR");
+    std::filesystem::copy_file(std::string(source ? source : "..") + "/nachweise/data/nachweis-sample.def",
+                               dir.File("MORA.def"));
     Nachweise* tree = New_Nachweise();
-    Create_Nachweis_In(tree, 0, 1, 1, "NW 1", 0, nullptr);
+    Create_Nachweis_In(tree, 0, 1, 1, "NW 1", kBemessungDin, nullptr);
     Set_Current_Nachweise(tree);
     Write_All(File("-.OLI"), "liste\n");
   }
@@ -72,7 +81,7 @@ TEST(SaveTest, AFailedWriteKeepsDocumentAndBackupAndRecordsNothing) {
   Saved_Program program;
   Save_Input_Document();
   const std::string before = Read_All(program.File("-.INP"));
-  Create_Nachweis_In(Current_Nachweise(), 0, 2, 2, "NW 2", 0, nullptr);
+  Create_Nachweis_In(Current_Nachweise(), 0, 2, 2, "NW 2", kBemessungDin, nullptr);
   Frame().system_pane_width = 250;
   // The temporary file beside the document cannot be made.
   std::filesystem::create_directory(program.File("-.INP.tmp"));

@@ -419,9 +419,13 @@ void Write_Bemessung(FILE* file) {
 
 void Write_Nachweise_Und_Anhaenge(FILE* file) {
   if (!Is_Output_Selected(file, kSelNachweise)) return;
-  Set_Nachweis_Output_Flags(1, 1, 0, Is_Output_Selected(file, kSelNachweisErlaeuterung));
-  Load_Management_Models();
-  Write_Geforderte_Nachweise(file);
+  // Without verifications there is nothing to describe, and the
+  // management's model may still hold earlier ones.
+  if (Count_Nachweise(Current_Nachweise()) > 0) {
+    Set_Nachweis_Output_Flags(1, 1, 0, Is_Output_Selected(file, kSelNachweisErlaeuterung));
+    Load_Management_Models();
+    Write_Geforderte_Nachweise(file);
+  }
   if (Is_Output_Selected(file, kSelNationaleAnhaenge) && Get_Oli_Global_Settings().design_standard == 4) {
     std::fprintf(file, "#CONTENTS\n Nationale Anhänge zu den Eurocodes\n\n");
     Oli_Advance_Lines(file, 1.0);

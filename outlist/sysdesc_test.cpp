@@ -222,7 +222,9 @@ TEST(SystemDescriptionTest, DesignPropertiesAndOptionsPerVerification) {
 // Key 1009: the management's models are loaded from the current actions and
 // verifications before the chapter of the required verifications.
 TEST(SystemDescriptionTest, RequiredVerificationsFromTheCurrentVerifications) {
+  // The program's definitions file (the management is pointed at it).
   nw_testing::Definitionen defs(nw_testing::Kleine_Definitionen());
+  testing_files::Write_All(defs.dir().File("MORA.def"), nw_testing::Kleine_Definitionen());
   Nachweise* tree = New_Nachweise();
   Create_Nachweis_In(tree, 0, 4, 1, "Biegung", 31, nullptr);
   Set_Current_Nachweise(tree);
@@ -234,8 +236,10 @@ TEST(SystemDescriptionTest, RequiredVerificationsFromTheCurrentVerifications) {
   EXPECT_FALSE(Has(text, "Im Nachfolgenden bedeuten")) << "no explanations without key 1208";
   Select_Only({1009, 1208});
   EXPECT_TRUE(Has(Description(), "Im Nachfolgenden bedeuten"));
-  Select_Only({});
+  // Without verifications no chapter, whatever the management still holds.
   Free_Nachweise(Set_Current_Nachweise(nullptr));
+  EXPECT_FALSE(Has(Description(), "geforderten Nachweise"));
+  Select_Only({});
 }
 
 TEST(ContentsEntryTest, WrittenOncePerTitleAndClearedByANullFile) {

@@ -330,6 +330,9 @@ int Load_Einwirk_Model_From_Current() {
 }
 
 int Load_Management_Models() {
+  // The management reads the program's own definitions, also when no
+  // document chapter was read before.
+  Load_Nachweis_Definitions_Once();
   Flka_File file;
   FILE* f = file.Open("w+");
   if (!f || !Write_Einwirkungen_2003(f) || std::fflush(f) != 0) return 0;
