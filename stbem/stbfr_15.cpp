@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "itools/olipict.h"
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
@@ -236,6 +237,294 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
   return failed;
 }
 
+// What the serviceability pass (crack or stress check) of a circle or ring
+// works with: the reinforcement under test per layer (outer, inner).
+struct Stbfr15_Gebrauch {
+  Calc15_Daten* d;
+  ResultStateList* list;
+  int kind, member_kind, norm, family60;
+  const int* s;
+  const float* row;
+  double Ri, ac_cm2, rho_max;
+  double input[2];  // the point's reinforcement
+  double test[2];   // under test: the input or the control design's
+  bool designed;    // the control design raised the input
+  double f;         // factor on N and M (0: the crack check without forces)
+  FILE* out;
+  const char* ind;
+};
+
+double Stbfr15_Code(const Stbfr15_Gebrauch& g, int code) { return Get_Bemessungswert(g.row, g.norm, code); }
+int Stbfr15_Code_Int(const Stbfr15_Gebrauch& g, int code) { return static_cast<int>(Stbfr15_Code(g, code)); }
+
+// The check's settings of the record; the engine adjusts some of them in a
+// run, so they are written before every run.
+void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
+  Calc15_Daten& d = *g.d;
+  const int* s = g.s;
+  d.riss = d.ermuedung = d.spannung = d.dicht = d.brand = 0;
+  if (g.kind == 2) {
+    d.riss = 1;
+    d.riss_verfahren = s[0];
+    const int c = Stbfr15_Code_Int(g, 100);
+    d.riss_zwang_aussen = c > 3;
+    int method = s[2] ? (c < 4 ? c - 1 : c - 11) : 2;
+    if (method == 0 || method == 1) method = 1 - method;
+    d.riss_mindestbew = method;
+    d.riss_lastdauer = Stbfr15_Code_Int(g, 138);
+    d.riss_klasse = Stbfr15_Code_Int(g, 39);
+    d.riss_verbund = Stbfr15_Code_Int(g, 40);
+    d.riss_begrenzung = g.family60 ? (g.member_kind == 4 ? 1 : s[3]) : (s[3] ? Stbfr15_Code_Int(g, 117) : 0);
+    d.riss_erhoehung = 1;
+    d.riss_min_fct = 0;  // the design section carries no such value for the pile
+    d.riss_option = Stbfr15_Code_Int(g, 150);
+    d.ds1 = d.ds2 = Stbfr15_Code(g, 60);  // circles: one limit diameter
+    d.ds3 = d.ds4 = 0.0;
+    const double k_zt = Stbfr15_Code(g, 103);
+    d.riss_fct_faktor = k_zt < 0.001 ? 1.0 : k_zt;
+    d.riss_faktor_b = std::max(Stbfr15_Code(g, 178), d.riss_fct_faktor);
+    d.wk = d.wk_vorgabe = Stbfr15_Code(g, 59);
+    d.riss_kraft = 0.0;
+    Risslast_Faktor = 1.0;  // the loads carry their factor themselves
+  } else if (g.kind == 4) {
+    d.spannung = 1;
+    d.spannung_stahl = s[1];
+    d.spannung_beton = s[0];
+    d.spannung_kombi1 = d.spannung_kombi2 = 0;
+    d.grenze_beton_absolut = d.grenze_stahl_absolut = 1;
+    d.spannung_erhoehung = 1;
+    d.k_beton = d.k_stahl = 0.0;
+    d.sigma_c_grenze = s[0] ? std::fabs(Stbfr15_Code(g, 57)) : 0.0;
+    d.sigma_s_grenze = s[1] ? std::fabs(Stbfr15_Code(g, 58)) : 0.0;
+  }
+}
+
+// The check's state bit: crack 0x4, stress 0x20.
+uint32_t Stbfr15_Pruefbit(int kind) { return kind == 2 ? 0x4u : 0x20u; }
+
+// The engine's value of the larger magnitude.
+double Stbfr15_Groesser(double a, double b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+
+void Stbfr15_Kraefte_Zeile(const Stbfr15_Gebrauch& g, const ResultState& st) {
+  if (!g.out) return;
+  const double* f = st.forces;
+  std::fprintf(g.out, "%sNachweisschnittgrößen:  N╬\\%s╬r = %.2f kN,  M╬\\%s╬r = %.2f kNm\n", g.ind, "Ed",
+               Stbfr15_Kraft(g.f * f[0]), "Ed",
+               Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(g.f * f[4]), Stbfr15_Kraft(g.f * f[5]))));
+}
+
+// The results of one state of an origin (row j of the run). Returns whether it failed.
+bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j, int rc) {
+  const Calc15_Daten& d = *g.d;
+  double* r = st.result;
+  const bool ring = g.Ri > 0.001;
+  const bool crack = g.kind == 2;
+  const double t[4] = {g.test[0], ring ? g.test[1] : 0.0, 0.0, 0.0};
+  for (int q = 0; q < 4; ++q) r[q] = r[9 + q] = t[q];
+  const double* inc = crack ? d.as_riss : d.as_spannung;
+  const int* gov = crack ? d.riss_massgebend : d.spann_massgebend;
+  const bool method_min = crack && d.riss_mindestbew < 2;
+  const bool stress_check = crack && d.riss_begrenzung;
+  bool failed = rc != 0 || inc[0] < -0.1;
+  bool concrete_failed = false;
+  const double sigma_c = d.spann_sigma_c[0] * 0.001;
+  if (!crack && d.spannung_beton && -sigma_c > d.sigma_c_grenze + 0.01) concrete_failed = true;
+  uint32_t& bits = st.flags->bits;
+  if (crack) {
+    bits |= 0x4u;
+    if (method_min) bits |= 0x200u;
+    if (stress_check) bits |= 0x400u;
+  } else {
+    bits |= 0x20u;
+    if (d.spannung_stahl) bits |= 0x200u;
+    if (d.spannung_beton) bits |= 0x400u;
+  }
+  if (failed || concrete_failed) {
+    if (crack) {
+      if (method_min) r[14] = r[15] = -1.0, r[16] = r[17] = 0.0;
+      if (stress_check) r[18] = r[19] = -1.0, r[20] = r[21] = 0.0;
+      bits |= 0x1c000080u;
+    } else {
+      if (d.spannung_stahl && failed) r[14] = r[15] = r[16] = r[17] = 0.0;
+      if (d.spannung_beton && (rc != 0 || concrete_failed)) r[18] = 0.0;
+      bits |= 0x1e000080u;
+    }
+    r[5] = r[6] = r[7] = r[8] = 0.0;
+    r[4] = (r[0] + r[1]) / g.ac_cm2 * 100.0;
+    return true;
+  }
+  bool result_failed = false;
+  const double add[2] = {std::max(inc[0], 0.0), ring ? std::max(inc[1], 0.0) : 0.0};
+  r[5] = add[0], r[6] = add[1], r[7] = r[8] = 0.0;
+  r[0] = t[0] + add[0], r[1] = t[1] + add[1];
+  r[4] = (r[0] + r[1]) / g.ac_cm2 * 100.0;
+  if (crack) {
+    if (method_min) {
+      r[14] = d.riss_as_min[0] < -0.1 ? -1.0 : d.riss_as_min[0];
+      r[15] = !ring ? 0.0 : d.riss_as_min[1] < -0.1 ? -1.0 : d.riss_as_min[1];
+      r[16] = r[17] = 0.0;
+    }
+    if (stress_check) {
+      const double given = Stbfr15_Code(g, 60);
+      r[18] = d.riss_sigma_s[0] > 0.001 ? d.riss_ds_grenz[0] : given;
+      r[19] = !ring ? 0.0 : d.riss_sigma_s[1] > 0.001 ? d.riss_ds_grenz[1] : given;
+      r[20] = r[21] = 0.0;
+    }
+  } else {
+    if (d.spannung_stahl) {
+      r[14] = Stbfr15_Groesser(d.spann_sigma_s_max[0], d.spann_sigma_s_min[0]) * 0.001;
+      r[15] = ring ? Stbfr15_Groesser(d.spann_sigma_s_max[1], d.spann_sigma_s_min[1]) * 0.001 : 0.0;
+      r[16] = r[17] = 0.0;
+    }
+    if (d.spannung_beton) r[18] = sigma_c;
+  }
+  if (r[4] > g.rho_max - 0.001) {
+    bits |= 0x19000080u;
+    result_failed = true;
+  }
+  // A state that is not one of the governing loads shows what was tested.
+  if (!result_failed && j != gov[0] && j != gov[1]) {
+    for (int q = 0; q < 4; ++q) r[q] = t[q];
+    r[5] = r[6] = r[7] = r[8] = 0.0;
+    r[4] = 0.0;
+  }
+  // After a control design the input stays visible and the rest is the increase.
+  if (g.designed) {
+    r[9] = g.input[0], r[10] = ring ? g.input[1] : 0.0, r[11] = r[12] = 0.0;
+    for (int q = 0; q < 4; ++q) r[5 + q] = std::max(r[q] - r[9 + q], 0.0);
+  }
+  return result_failed;
+}
+
+// The text block of an origin after its states.
+void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int rc) {
+  FILE* out = g.out;
+  if (!out) return;
+  const Calc15_Daten& d = *g.d;
+  const char* ind = g.ind;
+  const bool ring = g.Ri > 0.001;
+  const double* r = st.result;
+  std::fprintf(out, "%sEinachsiger Gebrauchsfähigkeitsnachweis:\n", ind);
+  std::fprintf(out, "%sEingangsbewehrung:\n", ind);
+  std::fprintf(out, "%s  A╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
+  if (ring) std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r", g.test[1]);
+  if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
+  std::fputs("\n", out);
+  const bool crack = g.kind == 2;
+  const double* inc = crack ? d.as_riss : d.as_spannung;
+  const bool failed = rc != 0 || inc[0] < -0.1;
+  const bool increased = !failed && (inc[0] > 0.001 || (ring && inc[1] > 0.001));
+  if (crack) {
+    if (d.riss_mindestbew < 2) {
+      std::fprintf(out, "%sMindestbewehrung:\n", ind);
+      if (d.riss_as_min[0] < -0.1)
+        std::fprintf(out, "%s  min A╬\\sra╬r nicht ermittelbar !\n", ind);
+      else
+        std::fprintf(out, "%s  min A╬\\sra╬r = %.2f cm╬/2╬r/m\n", ind, d.riss_as_min[0]);
+    }
+    if (d.riss_begrenzung && !failed) {
+      const char* pre = increased ? "infolge A╬\\sr╬r:  " : "";
+      std::fprintf(out, "%sMaximale Stahlspannungen:\n", ind);
+      std::fprintf(out, "%s  %s%s╬\\ra╬r = %.2f MN/m╬/2╬r\n", ind, pre, "╠", d.riss_sigma_s[0]);
+      const double given = Stbfr15_Code(g, 60);
+      const double lim = d.riss_sigma_s[0] > 0.001 ? d.riss_ds_grenz[0] : given;
+      std::fprintf(out, "%sGrenzdurchmesser:\n", ind);
+      std::fprintf(out, "%s  %slim d╬\\sra╬r = %.1f mm %s %.0f mm\n", ind, "", lim,
+                   Oli_Compare_Text_Ge(static_cast<float>(lim), static_cast<float>(given)), given);
+    }
+  } else {
+    std::fprintf(out, "%sMaximale Stahlzugspannungen, minimale Betondruckspannungen:\n", ind);
+    std::fprintf(out, "%s  aus Eingangsbew.:    %s╬\\s0a╬r = %.2f MN/m╬/2╬r,  %s╬\\c0╬r = %.2f MN/m╬/2╬r\n", ind, "╠",
+                 d.spann_sigma_s0_max[0] * 0.001, "╠", d.spann_sigma_c0[0] * 0.001);
+    if (!failed && increased) {
+      std::fprintf(out, "%s  aus erf. Bewehrung:", ind);
+      if (d.spannung_stahl)
+        std::fprintf(out, "  %s╬\\sa╬r = %.2f %s %.1f MN/m╬/2╬r", "╠", d.spann_sigma_s_max[0] * 0.001,
+                     Oli_Compare_Text(static_cast<float>(d.spann_sigma_s_max[0] * 0.001),
+                                      static_cast<float>(d.sigma_s_grenze)),
+                     d.sigma_s_grenze);
+      if (d.spannung_stahl && d.spannung_beton) std::fputs(",", out);
+      if (d.spannung_beton)
+        std::fprintf(out, "  %s╬\\ca╬r = %.2f %s %.1f MN/m╬/2╬r", "╠", -d.spann_sigma_c[0] * 0.001,
+                     Oli_Compare_Text(static_cast<float>(-d.spann_sigma_c[0] * 0.001),
+                                      static_cast<float>(d.sigma_c_grenze)),
+                     d.sigma_c_grenze);
+      std::fputs("\n", out);
+    }
+  }
+  if (failed) {
+    std::fprintf(out, "%sFehler !\n", ind);
+    return;
+  }
+  const char* tag = crack ? "r" : "";
+  if (increased) {
+    std::fprintf(out, "%sBewehrungszuwachs:\n", ind);
+    if (ring)
+      std::fprintf(out, "%s  %sA╬\\s%sa╬r = %.2f cm╬/2╬r,  %sA╬\\s%si╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0], "ú",
+                   tag, inc[1]);
+    else
+      std::fprintf(out, "%s  %sA╬\\s%sa╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0]);
+  }
+  std::fprintf(out, "%sBewehrung:\n", ind);
+  std::fprintf(out, "%s  A╬\\s%sa╬r = %.2f cm╬/2╬r", ind, tag, g.test[0] + std::max(inc[0], 0.0));
+  if (ring) std::fprintf(out, ",  A╬\\s%si╬r = %.2f cm╬/2╬r", tag, g.test[1] + std::max(inc[1], 0.0));
+  if (r[4] > g.rho_max - 0.001) std::fprintf(out, ",  ã = %.2lf%% > max ã", r[4]);
+  std::fputs("\n", out);
+}
+
+// The crack or stress check of a circle or ring, one engine run per origin
+// of the states. Returns 0, 1 when a state failed, or the engine's user abort.
+int Stbfr15_Gebrauchspass(Stbfr15_Gebrauch& g) {
+  Calc15_Daten& d = *g.d;
+  ResultStateList* list = g.list;
+  const uint32_t bit = Stbfr15_Pruefbit(g.kind);
+  auto offen = [&](const ResultState& st) {
+    return st.flags && st.flags->active && st.forces && st.result && !(st.flags->bits & bit) &&
+           Is_Stb_Zustand_Relevant(&st, g.kind, g.member_kind);
+  };
+  int result = 0;
+  for (;;) {
+    int first = -1;
+    for (int i = 0; i < list->count && first < 0; ++i)
+      if (offen(list->states[i])) first = i;
+    if (first < 0) break;
+    const void* origin = list->states[first].origin;
+    std::vector<int> index;
+    for (int i = first; i < list->count; ++i)
+      if (offen(list->states[i]) && list->states[i].origin == origin) index.push_back(i);
+    const int n = static_cast<int>(index.size());
+    if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 || Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0)
+      return Set_Stb_Fehlerstatus(6, list, g.kind, g.member_kind);
+    d.bemessung.anz_zeilen = n;
+    for (int j = 0; j < n; ++j) {
+      const double* f = list->states[index[j]].forces;
+      Calc15_Zeile& z = d.bemessung.zeilen[j];
+      z = Calc15_Zeile{};
+      z.gamma = 1.0;
+      z.N = Stbfr15_Kraft(g.f * f[0]);
+      z.M = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(g.f * f[4]), Stbfr15_Kraft(g.f * f[5])));
+    }
+    d.modus = 4;
+    d.schub = 0;
+    d.as_eingabe = 0;
+    d.as_u = g.test[0];
+    d.as_o = g.Ri > 0.001 ? g.test[1] : 0.0;
+    Stbfr15_Pruefungen(g);
+    const int rc = Calc15_Run_Nachweis(&d, nullptr);
+    if (rc < 0) return rc;
+    bool failed = false;
+    for (int j = 0; j < n; ++j) {
+      ResultState& st = list->states[index[j]];
+      failed = Stbfr15_Gebrauch_Zustand(g, st, j, rc) || failed;
+      Stbfr15_Kraefte_Zeile(g, st);
+    }
+    Stbfr15_Gebrauch_Text(g, list->states[index[0]], rc);
+    if (failed) result = 1;
+  }
+  if (g.out) std::fputs("\n", g.out);
+  return result;
+}
+
 }  // namespace
 
 void Reset_Stbfr15() {
@@ -253,7 +542,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 1. Kind and norm.
   int kind = nw->code, family60 = 0, ec2 = 0, spare = 0, family90 = 0;
   const int new_norm = Decode_Nachweistyp(&kind, &family60, &ec2, &spare, &family90);
-  if (!new_norm || kind != 1) return 0;  // old DIN, fire, serviceability and state II: not built
+  // Old DIN, fire, fatigue and state II: not built.
+  if (!new_norm || (kind != 1 && kind != 2 && kind != 4)) return 0;
   int list_kind = 0;
   const int norm = Get_Nachweistyp_Norm(nw->code, &list_kind);
   // 3. The point.
@@ -263,12 +553,14 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 4. Member kind and pass: the pile's circle or ring only.
   if (h->member_kind != 6 || h->class_word != 3 || h->shape != 4) return 0;
   if (pass != 0) return 0;  // a circle has one design
-  // 5. Design enabled.
+  // 5. Design enabled, and the check asked for by the design options.
   if (row[16] == 0.0f) return 0;
-  // 6. Optional settings.
+  if (kind == 2 && static_cast<int>(Get_Bemessungswert(row, norm, 21)) == 0) return 0;
+  if (kind == 4 && static_cast<int>(Get_Bemessungswert(row, norm, 23)) == 0) return 0;
+  // 6. Optional settings (a bending design's).
   int* s = nw->settings;
   int reset = 0;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 7 && kind == 1; ++i) {
     const unsigned limit = (i == 1 || i == 3) ? 1u : 2u;
     if (static_cast<unsigned>(s[i]) > limit) {
       s[i] = 0;
@@ -284,7 +576,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 7. Switches of a pile's bending design: the shear design with option s0
   // when the design options ask for it.
   // (code 20 holds 0.1 when off, the minimum-stirrup word + 1.1 when on).
-  const int shear_design = (s[0] != 0 && static_cast<int>(Get_Bemessungswert(row, norm, 20)) != 0) ? s[0] : 0;
+  const int shear_design = (kind == 1 && s[0] != 0 && static_cast<int>(Get_Bemessungswert(row, norm, 20)) != 0) ? s[0] : 0;
   // 9. Engine record.
   if (!mod.daten) {
     mod.daten = new Calc15_Daten{};
@@ -320,24 +612,29 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   const int grade = Map_Betonguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 35)), list_kind, &leicht);
   if (grade == kBetonFrei) leicht = Get_Bemessungswert(row, norm, 55) < 2200.0;
   const int steel = Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 36)), list_kind);
-  m.neue_norm = 1;
-  m.din_fb_102 = family60;
-  m.ec2 = ec2;
-  m.ec2_bruecke = family90;
   Stbmat_Beton& beton = m.beton[0];
-  beton.guete = grade;
-  beton.leichtbeton = leicht;
-  beton.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
-  for (int i = 0; i < 2; ++i) m.bewehrung[i].art = steel;
-  if (grade >= kBetonFrei)
-    Set_Stbmat_Werte(&m, 0, 0, Get_Bemessungswert(row, norm, 86), Get_Bemessungswert(row, norm, 87),
-                     Get_Bemessungswert(row, norm, 88), Get_Bemessungswert(row, norm, 89),
-                     Get_Bemessungswert(row, norm, 90), Get_Bemessungswert(row, norm, 106),
-                     Get_Bemessungswert(row, norm, 216));
-  if (steel >= kStahlFrei)
-    for (int i = 0; i < 2; ++i)
-      Set_Stbmat_Werte(&m, 1, i, Get_Bemessungswert(row, norm, 91), Get_Bemessungswert(row, norm, 92), 0.0,
-                       Get_Bemessungswert(row, norm, 93), Get_Bemessungswert(row, norm, 94), 0.0, 0.0);
+  // The material record of a run: reset per situation and check, so the
+  // user-defined grades are set again each time.
+  const int law = kind == 2 ? s[4] : kind == 4 ? s[3] : 0;
+  auto materials = [&]() {
+    Reset_Stbmat(&m);
+    m.neue_norm = 1, m.din_fb_102 = family60, m.ec2 = ec2, m.ec2_bruecke = family90;
+    m.sdl_typ = law;
+    beton.guete = grade, beton.leichtbeton = leicht;
+    beton.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
+    for (int i = 0; i < 2; ++i) m.bewehrung[i].art = steel;
+    if (grade >= kBetonFrei)
+      Set_Stbmat_Werte(&m, 0, 0, Get_Bemessungswert(row, norm, 86), Get_Bemessungswert(row, norm, 87),
+                       Get_Bemessungswert(row, norm, 88), Get_Bemessungswert(row, norm, 89),
+                       Get_Bemessungswert(row, norm, 90), Get_Bemessungswert(row, norm, 106),
+                       Get_Bemessungswert(row, norm, 216));
+    if (steel >= kStahlFrei)
+      for (int i = 0; i < 2; ++i)
+        Set_Stbmat_Werte(&m, 1, i, Get_Bemessungswert(row, norm, 91), Get_Bemessungswert(row, norm, 92), 0.0,
+                         Get_Bemessungswert(row, norm, 93), Get_Bemessungswert(row, norm, 94), 0.0, 0.0);
+    m.situation = 2;
+  };
+  materials();
   // Section: radii and axis distances (cm), as given by the value row.
   const double R = row[0], Ri = row[1], a_outer = row[7], a_inner = row[9];
   d.typ = kC15Kreis;
@@ -370,8 +667,18 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   const double asw_basic = point->pile ? point->pile->asb0 : 0.0;
   d.asw_eingabe = 0;
   d.asw = asw_basic;
-  // 15. Input reinforcement: outer and inner.
-  const double as_outer = row[46], as_inner = row[48];
+  // The v_min bound of the shear resistance unless s4 turns it off; a
+  // circle's factor on the stirrups.
+  d.schub_vmin = s[4] ? 0 : 1;
+  d.schub_kreis_faktor = Get_Bemessungswert(row, norm, 206);
+  // 15. Input reinforcement: outer and inner; the checks take what the
+  // point has (the bending design's result, at least the provided one).
+  double as_outer = row[46], as_inner = row[48];
+  if (kind != 1 && point->vorhanden) {
+    const double* v = point->vorhanden;
+    as_outer = Ri > 0.001 ? v[0] : v[0] + v[1];
+    as_inner = Ri > 0.001 ? v[1] : 0.0;
+  }
   const double ac_cm2 = d.Ac * 1e4;
   for (int i = 0; i < list->count; ++i) {
     ResultState& st = list->states[i];
@@ -381,7 +688,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     r[0] = r[9] = as_outer;
     r[1] = r[10] = as_inner;
     r[2] = r[3] = r[11] = r[12] = 0.0;
-    r[15] = 0.0;
+    if (kind == 1) r[15] = 0.0;
     r[4] = (as_outer + as_inner) / ac_cm2 * 100.0;
   }
   // 16. Limits.
@@ -402,15 +709,89 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   }
   FILE* out = point->protocol;
   const char* ind = point->indent ? point->indent : "";
+  if (kind == 2 || kind == 4) {
+    // Serviceability: one situation with the serviceability factors.
+    materials();
+    const bool annex = (ec2 || family90) && m.nad_ec2;
+    m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
+    m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+    if (Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1)) {
+      Stbfr15_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
+      return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
+    }
+    Stbfr15_Gebrauch g{&d, list, kind, h->member_kind, norm, family60, s, row, Ri, ac_cm2, rho_max,
+                       {as_outer, as_inner}, {as_outer, as_inner}, false, 1.0, out, ind};
+    // The crack check without its steel-stress part works without forces.
+    if (kind == 2 && !s[3]) g.f = 0.0;
+    // Loads: a stress check of a state without N and M has nothing to check.
+    std::vector<int> index;
+    for (int i = 0; i < list->count; ++i) {
+      ResultState& st = list->states[i];
+      if (!st.flags || !st.flags->active || !st.forces || !st.result || !Is_Stb_Zustand_Relevant(&st, kind, h->member_kind))
+        continue;
+      const double* f = st.forces;
+      if (kind == 4 && Stbfr15_Kraft(f[0]) == 0.0 && Stbfr15_Kraft(f[4]) == 0.0 && Stbfr15_Kraft(f[5]) == 0.0) {
+        Set_Stb_Erledigt(&st, 4, 0, 0);
+        continue;
+      }
+      index.push_back(i);
+    }
+    if (index.empty()) return 0;
+    // A control design for bending first (kind 2 with s1, kind 4 with s2):
+    // its larger reinforcement is what the check then tests.
+    if (kind == 2 ? s[1] : s[2]) {
+      const int n = static_cast<int>(index.size());
+      if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 ||
+          Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0) {
+        Stbfr15_Abbruch(abort_stream, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n");
+        return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
+      }
+      d.bemessung.anz_zeilen = n;
+      for (int j = 0; j < n; ++j) {
+        const double* f = list->states[index[j]].forces;
+        Calc15_Zeile& z = d.bemessung.zeilen[j];
+        z = Calc15_Zeile{};
+        z.gamma = 1.0;
+        z.N = Stbfr15_Kraft(g.f * f[0]);
+        z.M = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(g.f * f[4]), Stbfr15_Kraft(g.f * f[5])));
+      }
+      d.modus = 0;
+      d.schub = 0;
+      d.riss = d.spannung = 0;
+      d.as_u = as_outer, d.as_o = as_inner;
+      const int rc = Calc15_Run_Nachweis(&d, nullptr);
+      if (rc < 0) return rc;
+      double need[2] = {0.0, 0.0};
+      bool failed = rc > 0;
+      for (int j = 0; j < n; ++j) {
+        const Calc15_Zeilenergebnis& e = d.zeilenergebnisse[j];
+        if (e.flags & kC15Unbrauchbar) failed = true;
+        need[0] = std::max(need[0], e.as_1);
+        need[1] = std::max(need[1], e.as_2);
+      }
+      if (failed) {
+        Stbfr15_Abbruch(abort_stream, kind == 2 ? " Abbruch: Fehler beim Rissnachweis !\n"
+                                                : " Abbruch: Fehler beim Spannungsnachweis !\n");
+        return Set_Stb_Fehlerstatus(kind == 2 ? 4 : 3, list, kind, h->member_kind);
+      }
+      for (int q = 0; q < 2; ++q) {
+        if (need[q] > g.input[q]) g.test[q] = need[q] + 0.002;
+        if (need[q] > g.input[q] + 0.002) g.designed = true;
+      }
+      materials();
+      m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
+      m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+      Calc_Stbmat_Werte(&m, 0);
+    }
+    for (double& t : g.test)
+      if (t >= 0.0 && t < 0.002) t = 0.002;
+    if (Ri <= 0.001) g.test[1] = 0.0;
+    return Stbfr15_Gebrauchspass(g);
+  }
   int result = 0;
   // 20. Per design situation.
   for (int sit = 0; sit < 3; ++sit) {
-    Reset_Stbmat(&m);
-    m.neue_norm = 1, m.din_fb_102 = family60, m.ec2 = ec2, m.ec2_bruecke = family90;
-    beton.guete = grade, beton.leichtbeton = leicht;
-    beton.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
-    for (int i = 0; i < 2; ++i) m.bewehrung[i].art = steel;
-    m.situation = 2;
+    materials();
     const int slot = 2 + 2 * (sit == 2 ? 3 : sit);
     double gc = nw->factors[slot], gs = nw->factors[slot + 1];
     Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);

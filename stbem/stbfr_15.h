@@ -8,8 +8,9 @@
 // or ring) under the bending design of the new codes (DIN 1045-1, EN 1992
 // with the active annex) without fire: the design per situation, the input
 // reinforcement, the ratio limit, the shear and torsion design after it and
-// the result texts. The serviceability passes, fire, the state II kinds and
-// the other member kinds answer 0 (nothing done) until they are built.
+// the result texts, and the crack and stress checks of its reinforcement.
+// Fatigue, fire, the state II kinds and the other member kinds answer 0
+// (nothing done) until they are built.
 //
 //   SectionHeader, StateFlags, ResultState, ResultStateList   the inputs
 //   Stb_Pfahlblock            what the pile's design section adds
@@ -94,6 +95,10 @@ struct Stb_Punkt {
   FILE* protocol;      // the result lines (null: none)
   const char* indent;  // the protocol's indent text
   double ac = 0.0;     // gross concrete area of the section, m² (post-pass)
+  // The point's reinforcement for the checks (null: the value row's input):
+  // the four groups (a circle: outer, inner), the torsion longitudinal
+  // reinforcement and the stirrups.
+  const double* vorhanden = nullptr;
 };
 
 // Designs the point in the pass (0, or 1: the second axis, rectangles

@@ -111,6 +111,20 @@ TEST(Biegebemessung, PileInPureTensionByHand) {
   EXPECT_EQ(t.flags[0].bits, 0u);
 }
 
+TEST(Biegebemessung, UserDefinedSteelInEverySituation) {
+  // A free steel grade with the values of B500B (fyk 500, ftk 525, εuk
+  // 25 ‰, Es 200000): the same 1000 / 45.65 = 21.90 cm² as the named grade,
+  // in the persistent and in the accidental situation (γs 1.0: 1000/52.5).
+  Pile pile;
+  pile.options->ec2_stahlguete_laengs = Map_Stahlguete_Position(kStahlFrei, 1);
+  EXPECT_EQ(Set_Bemessungswerte(pile.row.data(), pile.options, 4), 0);
+  States s({{1000, 0, 0, 0, 0, 0}, {1000, 0, 0, 0, 0, 0}});
+  s.states[1].accidental = 1;
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_NEAR(s.At(0, 0), 21.90, 0.006);
+  EXPECT_NEAR(s.At(1, 0), 1000.0 / 52.5, 0.006);
+}
+
 TEST(Biegebemessung, InputReinforcementCoversTheTension) {
   // 10 Ø20 = 31.42 cm² given: no increase, the total is the input.
   Pile pile(31.42);
@@ -154,7 +168,7 @@ TEST(Biegebemessung, WhatTheDriverLeavesAlone) {
   } cases[] = {
       {"member kind 6 with a rectangle", 6, 1, 41, 1.1f},
       {"design off", 6, 4, 41, 0.0f},
-      {"crack check", 6, 4, 42, 1.1f},
+      {"fatigue check", 6, 4, 43, 1.1f},
       {"fire buckling", 6, 4, 82, 1.1f},
   };
   for (const Case& c : cases) {
@@ -293,6 +307,164 @@ TEST(Stb_Zustaende, RelevanceDoneBitsAndErrorPatterns) {
     EXPECT_EQ(inactive.bits, 0u);
   }
   EXPECT_EQ(Set_Stb_Fehlerstatus(2, nullptr, 1, 6), 1);
+}
+
+}  // namespace stbfr_15_test
+namespace stbfr_15_test {
+
+// The serviceability checks of the pile: settings s0..s6 of the check and
+// the options' values of the EC 2 page.
+struct Check : Pile {
+  Check(int code, std::initializer_list<int> settings, double input_outer) : Pile(input_outer) {
+    nw.code = code;
+    int i = 0;
+    for (int v : settings) nw.settings[i++] = v;
+  }
+  void Options() { EXPECT_EQ(Set_Bemessungswerte(row.data(), options, 4), 0); }
+  static int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+};
+
+// Pure tension cracks the whole section, so the steel carries N alone:
+// σs = N/As = 500 kN / 31.42 cm² = 159.13 MN/m²; with the limit 100 MN/m²
+// the bars need As = 500/100 × 10 = 50.00 cm² (the check raises a circle in
+// steps that end within 1 cm² above it).
+TEST(Gebrauchsnachweis, SteelStressOfThePileInTensionByHand) {
+  Check ok(44, {0, 1}, 31.42);
+  States s({{500, 0, 0, 0, 0, 0}, {0, 50, 0, 10, 0, 0}});
+  ASSERT_EQ(ok.Run(&s.list), 0) << ok.protocol;
+  EXPECT_NEAR(s.At(0, 14), 159.13, 0.01);
+  EXPECT_EQ(s.At(0, 5), 0.0);
+  EXPECT_NEAR(s.At(0, 0), 31.42, 1e-5);
+  EXPECT_EQ(s.flags[0].bits, 0x220u) << "stress check with a steel limit";
+  EXPECT_EQ(s.flags[1].bits, 0x20u) << "no N and no moment: nothing to check";
+  EXPECT_EQ(s.At(1, 14), -2.0);
+  EXPECT_NE(ok.protocol.find("aus Eingangsbew.:    ╠╬\\s0a╬r = 159.13 MN/m╬/2╬r"), std::string::npos) << ok.protocol;
+  EXPECT_NE(ok.protocol.find("Nachweisschnittgrößen:  N╬\\Ed╬r = 500.00 kN,  M╬\\Ed╬r = 0.00 kNm\n"),
+            std::string::npos);
+
+  // The lower limit: raised to 50 cm²; the second load of the same origin
+  // does not govern and shows the tested reinforcement.
+  Check low(44, {0, 1}, 31.42);
+  low.options->ec2_zul_sigma_s = 100.0;
+  low.Options();
+  States t({{500, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(low.Run(&t.list), 0) << low.protocol;
+  EXPECT_GE(t.At(0, 0), 50.0);
+  EXPECT_LE(t.At(0, 0), 51.0);
+  EXPECT_NEAR(t.At(0, 5), t.At(0, 0) - 31.42, 1e-5);
+  EXPECT_NEAR(t.At(0, 9), 31.42, 1e-5);
+  EXPECT_NEAR(t.At(0, 4), t.At(0, 0) / (std::numbers::pi * 900.0) * 100.0, 1e-9);
+  EXPECT_LE(t.At(0, 14), 100.0);
+  EXPECT_NEAR(t.At(1, 0), 31.42, 1e-5);
+  EXPECT_EQ(t.At(1, 5), 0.0);
+  EXPECT_EQ(t.At(1, 4), 0.0);
+  EXPECT_NE(low.protocol.find("Bewehrungszuwachs:"), std::string::npos);
+
+  // Two origins run apart: the lighter one keeps its own stress 100/31.42.
+  Check apart(44, {0, 1}, 31.42);
+  apart.options->ec2_zul_sigma_s = 100.0;
+  apart.Options();
+  States u({{500, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}});
+  int a = 0, b = 0;
+  u.states[0].origin = &a;
+  u.states[1].origin = &b;
+  ASSERT_EQ(apart.Run(&u.list), 0);
+  EXPECT_GE(u.At(0, 0), 50.0);
+  EXPECT_NEAR(u.At(1, 14), 31.83, 0.01);
+  EXPECT_EQ(Check::Count(apart.protocol, "Einachsiger Gebrauchsfähigkeitsnachweis:\n"), 2);
+}
+
+// Pure compression, uncracked, with the parabola of fc = 0.85·30 (factors
+// 1.0; law option s3 = 0): initial modulus 2·25.5/2‰ = 25500 MN/m², its
+// secant at 0.13‰ 24700: αe = 7.8 to 8.1, σc = N / (Ac + (αe − 1)·As) =
+// −1000 / (0.28274 + 6.8…7.1 · 0.003142) = −3.29 … −3.28 MN/m². A limit of
+// 3 MN/m² needs As = (1000/3000 − 0.28274)/(αe − 1) = 71 … 74 cm² (the
+// raise steps by at least 10 %); 1 MN/m² needs more than the largest ratio.
+TEST(Gebrauchsnachweis, ConcreteStressAndItsLimit) {
+  Check c(44, {1, 0}, 31.42);
+  States s({{-1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+  EXPECT_GE(s.At(0, 18), -3.30);
+  EXPECT_LE(s.At(0, 18), -3.27);
+  EXPECT_EQ(s.flags[0].bits, 0x420u);
+
+  Check raised(44, {1, 0}, 31.42);
+  raised.options->ec2_zul_sigma_c = -3.0;
+  raised.Options();
+  States t({{-1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(raised.Run(&t.list), 0) << raised.protocol;
+  EXPECT_GE(t.At(0, 0), 71.0);
+  EXPECT_LE(t.At(0, 0), 82.0);
+  EXPECT_GE(t.At(0, 18), -3.0);
+
+  Check tight(44, {1, 0}, 31.42);
+  tight.options->ec2_zul_sigma_c = -1.0;
+  tight.Options();
+  States u({{-1000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(tight.Run(&u.list), 1) << tight.protocol;
+  EXPECT_EQ(u.flags[0].bits, 0x19000080u | 0x420u);
+  EXPECT_GT(u.At(0, 4), 9.0);
+  EXPECT_NE(tight.protocol.find(" > max ã\n"), std::string::npos) << tight.protocol;
+}
+
+// The control design (s2) finds 1000/52.5 to 1000/50 cm² (serviceability
+// factors 1.0: the steel's design stress lies between fyk and ftk); the
+// stress limit 0.8·fyk = 400 MN/m² then needs 1000/400 × 10 = 25 cm²
+// (within the check's last step of 1 cm²).
+TEST(Gebrauchsnachweis, ControlDesignRaisesWhatIsTested) {
+  Check c(44, {0, 1, 1}, 10.0);
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+  EXPECT_GE(s.At(0, 0), 25.0);
+  EXPECT_LE(s.At(0, 0), 26.0);
+  EXPECT_EQ(s.At(0, 9), 10.0) << "the input stays visible";
+  EXPECT_NEAR(s.At(0, 5), s.At(0, 0) - 10.0, 1e-9);
+  EXPECT_NE(c.protocol.find(" (aus Kontrollbemessung !)"), std::string::npos) << c.protocol;
+  const size_t at = c.protocol.find("A╬\\s0a╬r = ");
+  ASSERT_NE(at, std::string::npos);
+  const double tested = std::atof(c.protocol.c_str() + at + std::string("A╬\\s0a╬r = ").size());
+  EXPECT_GE(tested, 1000.0 / 52.5);
+  EXPECT_LE(tested, 20.01);
+}
+
+TEST(Gebrauchsnachweis, CrackCheckOfThePile) {
+  // Minimum reinforcement only (s3 off): the forces play no part.
+  double minimum = 0.0;
+  for (double N : {0.0, 2000.0}) {
+    Check c(42, {1, 0, 1, 0}, 10.0);
+    States s({{N, 0, 0, 0, 300, 0}});
+    ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+    EXPECT_EQ(s.flags[0].bits, 0x204u) << N;
+    EXPECT_GT(s.At(0, 14), 10.0) << N;
+    EXPECT_NEAR(s.At(0, 0), s.At(0, 14), 0.01) << "raised to the minimum";
+    EXPECT_NEAR(s.At(0, 5), s.At(0, 0) - 10.0, 1e-9) << N;
+    if (minimum > 0.0) EXPECT_EQ(s.At(0, 14), minimum);
+    minimum = s.At(0, 14);
+    EXPECT_NE(c.protocol.find("Nachweisschnittgrößen:  N╬\\Ed╬r = 0.00 kN,  M╬\\Ed╬r = 0.00 kNm"), std::string::npos);
+  }
+  // With the limit diameters (s3 and code 117): σs = 500/31.42 = 159.13
+  // MN/m² allows at least 32 mm (EC 2 table 7.2N, wk 0.3, 160 MN/m²).
+  Check d(42, {1, 0, 1, 1}, 31.42);
+  d.options->ec2_verbund = 1;
+  d.Options();
+  States t({{500, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(d.Run(&t.list), 0) << d.protocol;
+  EXPECT_EQ(t.flags[0].bits, 0x604u);
+  EXPECT_GE(t.At(0, 18), 32.0);
+  EXPECT_EQ(t.At(0, 19), 0.0) << "a circle has one layer";
+  EXPECT_NE(d.protocol.find("╠╬\\ra╬r = 159.13 MN/m╬/2╬r"), std::string::npos) << d.protocol;
+  EXPECT_NE(d.protocol.find(" mm > 16 mm\n"), std::string::npos);
+  // Not asked for by the design options: nothing.
+  Check off(42, {1, 0, 1, 1}, 31.42);
+  off.options->ec2_rissnachweis = 0;
+  off.Options();
+  States u({{500, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(off.Run(&u.list), 0);
+  EXPECT_EQ(u.flags[0].bits, 0u);
 }
 
 }  // namespace stbfr_15_test

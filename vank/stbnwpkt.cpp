@@ -16,6 +16,7 @@
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/itereinst.h"
 #include "vank/querschnitt.h"
+#include "vank/stbnwerg.h"
 #include "vank/vankbeam.h"
 
 namespace {
@@ -340,6 +341,11 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {
   block.layout_code = d.layout_code;
   Stb_Punkt p{&s.modul.header, s.modul.row, kStbnwpktZeile, &block, protocol, "  "};
   p.ac = d.area * 1e-4;
+  // The checks test what the point has: the bending design's result split
+  // over the groups, at least the provided reinforcement.
+  double vorhanden[6] = {};
+  Split_Punkt_Bewehrung(point, vorhanden, 6);
+  p.vorhanden = vorhanden;
   return Run_Stb_Bemessung(nw, &p, list);
 }
 

@@ -203,6 +203,29 @@ TEST(Nachweispunkt, GivenReinforcementCoversTheTension) {
   EXPECT_EQ(pile.Message(), "");
 }
 
+TEST(Nachweispunkt, CrackCheckTestsThePointsReinforcement) {
+  // 10 Ø20 = 31.42 cm² provided, N = +500 kN: the cracked section's bars
+  // carry N alone, σs = 500 / 31.42 × 10 = 159.13 MN/m², which allows bars
+  // of at least 32 mm (EC 2 table 7.2N, wk 0.3 mm, 160 MN/m²); the minimum
+  // reinforcement stays below the provided one.
+  Pile pile(31.42e-4, 31.42e-4);
+  pile.data.bemop->ec2_verbund = 1;
+  pile.nw.code = 42;
+  pile.nw.settings[0] = 1;  // crack widths by the tables
+  pile.nw.settings[2] = 1;  // minimum reinforcement
+  pile.nw.settings[3] = 1;  // limit diameters
+  States s;
+  s.Add(-1, 500.0);
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  EXPECT_GE(s.values[0][14], 32.0) << "limit diameter";
+  EXPECT_GT(s.values[0][11], 0.0) << "minimum reinforcement";
+  EXPECT_LT(s.values[0][11], 31.42);
+  EXPECT_NEAR(s.values[0][0], 31.42, 1e-5);
+  EXPECT_EQ(s.values[0][4], 0.0) << "nothing missing";
+  EXPECT_EQ(s.flags[0].bits, 0x604u);
+  EXPECT_EQ(pile.Message(), "");
+}
+
 TEST(Nachweispunkt, SecondAreaRaisesTheVariableReinforcement) {
   // Area 10 cm², second area 31.42 cm²: a bending design takes the member's
   // second areas as the variable reinforcement.
