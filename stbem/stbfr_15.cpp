@@ -671,6 +671,9 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // circle's factor on the stirrups.
   d.schub_vmin = s[4] ? 0 : 1;
   d.schub_kreis_faktor = Get_Bemessungswert(row, norm, 206);
+  // A circle has no construction joint; its surface category stays given.
+  d.schub_winkel_modus = 0;
+  d.schub_variante = static_cast<int>(Get_Bemessungswert(row, norm, 114));
   // 15. Input reinforcement: outer and inner; the checks take what the
   // point has (the bending design's result, at least the provided one).
   double as_outer = row[46], as_inner = row[48];
@@ -842,6 +845,24 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     d.as_u = as_outer, d.as_o = as_inner;
     const int rc = Calc15_Run_Nachweis(&d, nullptr);
     if (rc < 0) return rc;
+    // The engine appends loads for the minimum reinforcement: the real
+    // loads' reinforcement is raised to theirs unless the column minimum
+    // already applies.
+    if (rc == 0 && d.mindestbew > 0.001 && d.bemessung.anz_zeilen > n) {
+      double least[2] = {0.0, 0.0};
+      for (int j = n; j < d.bemessung.anz_zeilen; ++j) {
+        least[0] = std::max(least[0], d.zeilenergebnisse[j].as_1);
+        least[1] = std::max(least[1], d.zeilenergebnisse[j].as_2);
+      }
+      for (int j = 0; j < n; ++j) {
+        Calc15_Zeilenergebnis& e = d.zeilenergebnisse[j];
+        if (e.flags & (kC15DruckMindest | kC15Unbrauchbar)) continue;
+        for (int q = 0; q < 2; ++q) {
+          double& a = q == 0 ? e.as_1 : e.as_2;
+          if (a > 0.0 && a < least[q]) a = least[q], e.flags |= kC15Mindest;
+        }
+      }
+    }
     bool bending_failed = false;
     if (out) {
       std::fprintf(out,

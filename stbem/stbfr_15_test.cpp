@@ -125,6 +125,27 @@ TEST(Biegebemessung, UserDefinedSteelInEverySituation) {
   EXPECT_NEAR(s.At(1, 0), 1000.0 / 52.5, 0.006);
 }
 
+TEST(Biegebemessung, MinimumReinforcementOfTheAppendedLoads) {
+  // DIN 1045-1 with the minimum reinforcement asked for (s1, code 38 = 1):
+  // the engine appends the cracking moments ±W·fctm = ±π·0.3³/4·2.9 =
+  // ±61.4 kNm; small moments get the reinforcement of those, at least twice
+  // their own (10 kNm on D 0.60 needs about 0.8 cm²); pure compression none.
+  Pile pile;
+  pile.nw.code = 31;
+  pile.nw.settings[1] = 1;
+  pile.options->din_betonguete = pile.options->ec2_betonguete;
+  pile.options->din_stahlguete_laengs = pile.options->ec2_stahlguete_laengs;
+  pile.options->din_mindestbewehrung = 1;
+  Set_Stbemop_Normwerte(pile.options);
+  EXPECT_EQ(Set_Bemessungswerte(pile.row.data(), pile.options, 1), 0);
+  pile.row[0] = 30.0f, pile.row[7] = 6.0f, pile.row[16] = 1.1f, pile.row[105] = 9.0f;
+  States s({{0, 0, 0, 0, 10, 0}, {0, 0, 0, 0, 0, 20}, {-3000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_GT(s.At(0, 0), 1.6);
+  EXPECT_EQ(s.At(1, 0), s.At(0, 0)) << "the same minimum";
+  EXPECT_EQ(s.At(2, 21), 0.0);
+}
+
 TEST(Biegebemessung, InputReinforcementCoversTheTension) {
   // 10 Ø20 = 31.42 cm² given: no increase, the total is the input.
   Pile pile(31.42);

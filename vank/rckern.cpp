@@ -3,15 +3,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "stbem/qsbeschr.h"
+#include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwerg.h"
 #include "vank/stbnwpkt.h"
 
 namespace {
 
-int Rckern_Section(FILE*, int, int) { return 0; }
-int Rckern_Parameter(FILE*, int, Nachweis*) { return 0; }
 // The protocol's indent.
 constexpr const char* kRckernEinzug = "  ";
+
+// The section of the point as the design drivers last saw it: the pile has
+// one section, and its list is written after the points were designed.
+int Rckern_Section(FILE* file, int, int) {
+  const Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
+  if (!file || m.header.class_word != 3) return 0;
+  const DesignSection& d = Design_Section();
+  const Stb_Ersatzquerschnitt e{d.equivalent[0], d.equivalent[1], d.equivalent[2],
+                                {d.edge2[0], d.edge2[1], d.edge2[2], d.edge2[3]}};
+  return Write_Querschnittsbeschreibung(file, kRckernEinzug, &m.header, m.row, &e) > 0 ? 1 : 0;
+}
+int Rckern_Parameter(FILE*, int, Nachweis*) { return 0; }
 
 int Rckern_Summary(FILE* file, int, int bits, const Stb_Nachweis* verification, int a, const double* values) {
   if (!file || !verification || !values || a <= 0) return 0;

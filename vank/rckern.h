@@ -1,8 +1,8 @@
 // The column verification's design of one point, as the verification run
 // of the calculation calls it for the reinforced-concrete verification
 // kinds: the point's rows handed over as the result states of the point
-// driver (stbnwpkt), and the kinds' three texts (section parameters,
-// calculation parameters, summary rows), which write nothing yet.
+// driver (stbnwpkt), and the kinds' texts: the section description, the
+// summary rows (the calculation parameters write nothing yet).
 //
 //   Rc_Kernel_Row, Run_Nachweis_Kernel, RC_Nachweis_Texts, Get_RC_Nachweis_Texts
 #pragma once

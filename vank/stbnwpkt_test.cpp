@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,21 @@ TEST(Nachweispunkt, GivenReinforcementCoversTheTension) {
   EXPECT_NEAR(s.values[0][0], 31.42, 1e-6);
   EXPECT_NEAR(s.values[0][11], 21.90, 0.006);
   EXPECT_EQ(pile.Message(), "");
+}
+
+TEST(Nachweispunkt, SectionTextOfTheDesignedPoint) {
+  Pile pile;
+  States s;
+  s.Add(-1, 1000.0);
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  char* buffer = nullptr;
+  size_t length = 0;
+  FILE* f = open_memstream(&buffer, &length);
+  EXPECT_EQ(Get_RC_Nachweis_Texts()->section(f, 2, 0), 1);
+  std::fclose(f);
+  const std::string text(buffer, length);
+  std::free(buffer);
+  EXPECT_EQ(text, "   Kreis:  r = 30.0 cm\n   Achsabstände:  außen = 6.0 cm  (innen = 0.0 cm)\n");
 }
 
 TEST(Nachweispunkt, CrackCheckTestsThePointsReinforcement) {
