@@ -231,6 +231,15 @@ void Install_Rc_Umgebung() {
   };
   // A listed point's design lines go into its block of the verification list.
   u.protocol = [](int k) -> FILE* { return Begin_NW_Protocol_Masked(k, 0x2) ? NW_Protocol_Target() : nullptr; };
+  // Each state's lines are headed by its collective or its extreme set's row.
+  u.state_header = [](int k, int component, int side, const void* origin) {
+    void* o = const_cast<void*>(origin);
+    if (!o) return;
+    if (component < 0)
+      Print_Lastkollektiv_Header(k, static_cast<Lastkollektiv*>(o));
+    else
+      Print_Extremierung_Header(k, component, side, static_cast<Extremierung*>(o));
+  };
   // The first failed point of the run is offered as a detail point.
   u.design_error = [](int k) {
     const float* v = Get_Point_Values(k);

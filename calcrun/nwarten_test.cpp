@@ -243,6 +243,8 @@ TEST(Nachweisart, ConcreteDriverTakesThePointsOfTheRun) {
   ASSERT_NE(u.design_error, nullptr);
   ASSERT_NE(u.protocol, nullptr);
   EXPECT_EQ(u.protocol(0), nullptr) << "no verification list open";
+  ASSERT_NE(u.state_header, nullptr);
+  u.state_header(0, -1, 0, nullptr);  // a state without origin has no heading
   double x = 0.0;
   EXPECT_EQ(u.lastfall_result(1, &x), 2) << "the section, not the end marker";
   EXPECT_EQ(x, 1.5);

@@ -58,6 +58,11 @@ const char* const kStbfr15Situation[3] = {"ständige/vorübergehende ", "außerg
 
 int Stbfr15_Situation_Of(const ResultState& s) { return s.earthquake ? 2 : s.accidental ? 1 : 0; }
 
+// The heading of a state's lines: its collective or extreme set.
+void Stbfr15_Kopf(const Stb_Punkt* p, const ResultState& st) {
+  if (p && p->protocol && p->state_header) p->state_header(p, &st);
+}
+
 // What the shear pass of a design situation works with.
 struct Stbfr15_Schub {
   Calc15_Daten* d;
@@ -67,6 +72,7 @@ struct Stbfr15_Schub {
   double as_outer, as_inner, Ri, ac_cm2, rho_max, asw_basic;
   FILE* out;
   const char* ind;
+  const Stb_Punkt* point;
 };
 
 double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
@@ -125,6 +131,7 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
     failed = true;
   }
   if (!out) return failed;
+  Stbfr15_Kopf(k.point, st);
   std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
   std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s╬r = %.2f kN", ind, 'V', "Ed", load.V);
   std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
@@ -252,6 +259,7 @@ struct Stbfr15_Gebrauch {
   double f;         // factor on N and M (0: the crack check without forces)
   FILE* out;
   const char* ind;
+  const Stb_Punkt* point;
 };
 
 double Stbfr15_Code(const Stbfr15_Gebrauch& g, int code) { return Get_Bemessungswert(g.row, g.norm, code); }
@@ -307,6 +315,7 @@ double Stbfr15_Groesser(double a, double b) { return std::fabs(a) >= std::fabs(b
 
 void Stbfr15_Kraefte_Zeile(const Stbfr15_Gebrauch& g, const ResultState& st) {
   if (!g.out) return;
+  Stbfr15_Kopf(g.point, st);
   const double* f = st.forces;
   std::fprintf(g.out, "%sNachweisschnittgrößen:  N╬\\%s╬r = %.2f kN,  M╬\\%s╬r = %.2f kNm\n", g.ind, "Ed",
                Stbfr15_Kraft(g.f * f[0]), "Ed",
@@ -723,7 +732,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
     }
     Stbfr15_Gebrauch g{&d, list, kind, h->member_kind, norm, family60, s, row, Ri, ac_cm2, rho_max,
-                       {as_outer, as_inner}, {as_outer, as_inner}, false, 1.0, out, ind};
+                       {as_outer, as_inner}, {as_outer, as_inner}, false, 1.0, out, ind, point};
     // The crack check without its steel-stress part works without forces.
     if (kind == 2 && !s[3]) g.f = 0.0;
     // Loads: a stress check of a state without N and M has nothing to check.
@@ -886,6 +895,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         for (int k = 0; k < 9; ++k) r[k] = -1.0;
         r[21] = r[22] = -1.0;
         Set_Stb_Erledigt(&st, 1, 0, 0);
+        Stbfr15_Kopf(point, st);
         if (out) std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, -1.0);
         result = 1;
         bending_failed = true;
@@ -906,6 +916,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         result = 1;
         bending_failed = true;
       }
+      Stbfr15_Kopf(point, st);
       if (out) {
         if (Ri > 0.001)
           std::fprintf(out,
@@ -919,7 +930,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     }
     if (shear_design) {
       Stbfr15_Schub k{&d, list, &index, kind, h->member_kind, shear_design, as_outer, as_inner, Ri,
-                      ac_cm2, rho_max, asw_basic, out, ind};
+                      ac_cm2, rho_max, asw_basic, out, ind, point};
       if (Stbfr15_Schubpass(k, bending_failed)) result = 1;
     }
   }

@@ -99,6 +99,10 @@ struct Stb_Punkt {
   // the four groups (a circle: outer, inner), the torsion longitudinal
   // reinforcement and the stirrups.
   const double* vorhanden = nullptr;
+  // The heading of a state's result lines (its collective or extreme set),
+  // written before them into the protocol (null: none).
+  void (*state_header)(const Stb_Punkt* point, const ResultState* state) = nullptr;
+  int index = -1;  // the point's index for the heading
 };
 
 // Designs the point in the pass (0, or 1: the second axis, rectangles

@@ -346,6 +346,13 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {
   double vorhanden[6] = {};
   Split_Punkt_Bewehrung(point, vorhanden, 6);
   p.vorhanden = vorhanden;
+  p.index = point;
+  if (s.umgebung.state_header && protocol)
+    p.state_header = [](const Stb_Punkt* q, const ResultState* st) {
+      // The working copy numbers the library's components 7.. one lower.
+      const int component = st->code < 0 ? -1 : st->code >= 6 ? st->code + 1 : st->code;
+      Stbnwpkt().umgebung.state_header(q->index, component, st->sub, st->origin);
+    };
   return Run_Stb_Bemessung(nw, &p, list);
 }
 

@@ -54,6 +54,10 @@ struct Stb_Punkt_Umgebung {
   // Point k's block of the verification list when the point is listed
   // (null: not listed); the design writes its result lines there.
   FILE* (*protocol)(int k) = nullptr;
+  // The heading of a state of point k before its result lines: a
+  // collective (component -1) or the extreme set's row of the component
+  // (side 1 max, 0 min) with the state's origin.
+  void (*state_header)(int k, int component, int side, const void* origin) = nullptr;
 };
 Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State();
 

@@ -190,6 +190,44 @@ TEST(Nachweispunkt, ListedPointGetsTheDesignLines) {
   EXPECT_EQ(text.find("Biegebemessung:"), text.rfind("Biegebemessung:")) << "point 3 is not listed";
 }
 
+// Each state's lines follow its heading: the hook gets the point, the
+// library's component (-1 a collective), the side and the origin.
+std::vector<std::string>& Headings() {
+  static std::vector<std::string> h;
+  return h;
+}
+
+TEST(Nachweispunkt, StateLinesFollowTheirHeading) {
+  Pile pile;
+  Headings().clear();
+  Listed_Block() = std::tmpfile();
+  ASSERT_NE(Listed_Block(), nullptr);
+  Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
+  u.protocol = [](int k) -> FILE* { return k == 2 ? Listed_Block() : nullptr; };
+  u.state_header = [](int k, int component, int side, const void* origin) {
+    const std::string o = origin ? static_cast<const char*>(origin) : "-";
+    Headings().push_back(std::to_string(k) + " " + std::to_string(component) + " " + std::to_string(side) + " " + o);
+    std::fprintf(Listed_Block(), "HEAD %s\n", o.c_str());
+  };
+  States s;
+  s.Add(-1, 1000.0);
+  s.Add(8, 500.0);
+  ResultStateList* list = s.List();
+  static const char kLk[] = "LK", kEx[] = "EX";
+  list->states[0].origin = kLk;
+  list->states[1].origin = kEx;
+  list->states[1].sub = 1;
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, list), 1);
+  std::rewind(Listed_Block());
+  std::string text;
+  for (int c; (c = std::fgetc(Listed_Block())) != EOF;) text += static_cast<char>(c);
+  std::fclose(Listed_Block());
+  Listed_Block() = nullptr;
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"2 -1 0 LK", "2 8 1 EX"}));
+  EXPECT_NE(text.find("HEAD LK\n  Biegebemessung:  A╬\\sba╬r = 21.90"), std::string::npos) << text;
+  EXPECT_NE(text.find("HEAD EX\n  Biegebemessung:  A╬\\sba╬r = 10.95"), std::string::npos) << text;
+}
+
 TEST(Nachweispunkt, GivenReinforcementCoversTheTension) {
   // Group area and second area 10 Ø20 = 31.42 cm²: given 31.42, nothing
   // missing, the total is the given area.
