@@ -12,6 +12,7 @@
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/stahltxt.h"
+#include "calcrun/stbsolmek.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
@@ -25,6 +26,7 @@
 #include "tarvextr/nwsect.h"
 #include "stbem/stbfr_15.h"
 #include "tarvextr/tarvctx.h"
+#include "tarvextr/xsolmek.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/querschnitt.h"
 #include "vank/rckern.h"
@@ -213,7 +215,11 @@ std::vector<int> Rc_Origin_Indices(int code) {
 void Install_Rc_Umgebung() {
   Begin_Stb_Lauf();
   g_rc_merge = Rc_Merge_Folge{};
-  Stbnw_Setup_State().message = &Rc_Meldung;
+  Stbnw_Setup& setup = Stbnw_Setup_State();
+  setup.message = &Rc_Meldung;
+  // Every design section carries its general cross-section.
+  setup.build_solmek = &Build_Solmek_Querschnitt_Default;
+  setup.delete_solmek = &Delete_Querschnitt;
   Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   u.point_count = &Run_Point_Count;
   u.section_of_point = nullptr;  // the solver's result points

@@ -11,6 +11,7 @@
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/stahltxt.h"
+#include "calcrun/stbsolmek.h"
 #include "itools/compfile.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/testing/test_files.h"
@@ -243,6 +244,8 @@ TEST(Nachweisart, ConcreteDriverTakesThePointsOfTheRun) {
   ASSERT_NE(u.design_error, nullptr);
   ASSERT_NE(u.protocol, nullptr);
   EXPECT_EQ(u.protocol(0), nullptr) << "no verification list open";
+  EXPECT_EQ(Stbnw_Setup_State().build_solmek, &Build_Solmek_Querschnitt_Default);
+  EXPECT_NE(Stbnw_Setup_State().delete_solmek, nullptr);
   ASSERT_NE(u.state_header, nullptr);
   u.state_header(0, -1, 0, nullptr);  // a state without origin has no heading
   double x = 0.0;
