@@ -119,6 +119,45 @@ int Regeldlg_Liste(int x, int y, int id, int zeilen, int* wert, std::initializer
   return h;
 }
 
+// Places the selection area of a sheet and starts it unscrolled.
+void Regeldlg_Bereich_Platzieren(Xnchw_Auswahl_Bereich& a, const Regeldlg_Blatt& b) {
+  a.left = b.x;
+  a.top = b.y;
+  a.bx1 = b.x + 193;
+  a.by1 = b.y + 68;
+  a.bx2 = b.x + 572;
+  a.by2 = b.y + 309;
+  a.scroll_y = 0;
+  a.scroll_x = 0;
+  a.zeilen_je_spalte = 14;
+}
+
+// The captions of the left column; the second list and the standard button
+// are named per sheet.
+void Regeldlg_Beschriftung(const Regeldlg_Blatt& b, const char* zweite_liste, const char* standard) {
+  const int x = b.x, y = b.y;
+  Draw_Funny_Text_to_PS(x + 17, y + 59, "Überlagerungsregel:", 0, 0);
+  Draw_Funny_Text_to_PS(x + 17, y + 108, zweite_liste, 0, 0);
+  Draw_Funny_Text_to_PS(x + 17, y + 157, "Nachweistyp:", 0, 0);
+  Draw_Funny_Text_to_PS(x + 17, y + 206, "Kombinationstyp:", 0, 0);
+  Draw_Funny_Text_to_PS(x + 19, y + 260, standard, 0, 0);
+  Draw_Funny_Text_to_PS(x + 19, y + 275, "auf Standard setzen", 0, 0);
+  Draw_Funny_Text_to_PS(x + 43, y + 275, "Standard", 0, 0);
+}
+
+// A choice the verification type allows is kept as the new fallback; any
+// other is refused with the message and the list goes back to the fallback.
+bool Regeldlg_Erlaubt(int erlaubt, int& wert, int& alt, int liste, const Xnchw_Nachweistyp* typ) {
+  if ((erlaubt >> wert) & 1) {
+    alt = wert;
+    return true;
+  }
+  Meldung_Nicht_Erlaubt(typ);
+  wert = alt;
+  Change_Activity_PS(liste, 1);
+  return false;
+}
+
 // Selects the action rows but the accidental and earthquake ones.
 void Regeldlg_Standard_Auswahl() {
   Xnchw_Tabellen& t = Xnchw_Tabs();
@@ -140,18 +179,10 @@ int Edit_Benutzer_Extremierung(Xnchw_Nachweis* v, Xnchw_Extremierung* e) {
   Regeldlg_Blatt blatt;
   Regeldlg_Oeffnen(blatt, 0, "Generierung benutzerdefinierter Extremierungsvorschriften");
   const int x = blatt.x, y = blatt.y;
-  a.left = x;
-  a.top = y;
-  a.bx1 = x + 193;
-  a.by1 = y + 68;
-  a.bx2 = x + 572;
-  a.by2 = y + 309;
-  a.scroll_y = 0;
-  a.zeilen_je_spalte = 14;
+  Regeldlg_Bereich_Platzieren(a, blatt);
   a.dialog_modus = 0;
   a.nur_fuehrend = 0;
   a.liste_modus = b == 1 ? 1 : 0;
-  a.scroll_x = 0;
   const int spalten = (std::max(t.n_einwirkungen, t.n_lastfaelle) + 13) / 14;
   a.spaltenbreite = std::max(t.breite_einwirkung, t.breite_lastfall) + 30;
   // The entries of the rule selected in the tables.
@@ -172,13 +203,7 @@ int Edit_Benutzer_Extremierung(Xnchw_Nachweis* v, Xnchw_Extremierung* e) {
       t.lastfaelle[i].auswahl = t.lastfaelle[i].einwirkung && eintrag(t.lastfaelle[i].einwirkung->nummer) ? 1 : 0;
   }
 
-  Draw_Funny_Text_to_PS(x + 17, y + 59, "Überlagerungsregel:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 17, y + 108, "Überlagerungsbasis:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 17, y + 157, "Nachweistyp:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 17, y + 206, "Kombinationstyp:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 19, y + 260, "alle Einstellungen", 0, 0);
-  Draw_Funny_Text_to_PS(x + 19, y + 275, "auf Standard setzen", 0, 0);
-  Draw_Funny_Text_to_PS(x + 43, y + 275, "Standard", 0, 0);
+  Regeldlg_Beschriftung(blatt, "Überlagerungsbasis:", "alle Einstellungen");
   const int l_regel = Regeldlg_Liste(x + 17, y + 66, kRdRegel, 8, &r,
                                      {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072", "Brückenbau"},
                                      typ.regeln);
@@ -212,34 +237,12 @@ int Edit_Benutzer_Extremierung(Xnchw_Nachweis* v, Xnchw_Extremierung* e) {
     if (id == kRdAbbruch || id == kRdErzeugen || id <= 0) break;
     switch (id) {
       case kRdRegel:
-        if ((typ.regeln >> r) & 1) {
-          r_alt = r;
-          aktivitaet();
-        } else {
-          Meldung_Nicht_Erlaubt(&typ);
-          r = r_alt;
-          Change_Activity_PS(l_regel, 1);
-        }
+        if (Regeldlg_Erlaubt(typ.regeln, r, r_alt, l_regel, &typ)) aktivitaet();
         break;
       case kRdKlasse:
-        if ((typ.klassen >> k) & 1) {
-          k_alt = k;
-          aktivitaet();
-        } else {
-          Meldung_Nicht_Erlaubt(&typ);
-          k = k_alt;
-          Change_Activity_PS(l_klasse, 1);
-        }
+        if (Regeldlg_Erlaubt(typ.klassen, k, k_alt, l_klasse, &typ)) aktivitaet();
         break;
-      case kRdKombi:
-        if ((typ.kombinationen >> c) & 1) {
-          c_alt = c;
-        } else {
-          Meldung_Nicht_Erlaubt(&typ);
-          c = c_alt;
-          Change_Activity_PS(l_kombi, 1);
-        }
-        break;
+      case kRdKombi: Regeldlg_Erlaubt(typ.kombinationen, c, c_alt, l_kombi, &typ); break;
       case kRdKlick: Rubber_Auswahl(x + 193, y + 68, x + 572, y + 309); break;
       case kRdStandard:
         r = r_alt = e->regel < 2 ? 0 : Regeldlg_Bit(e->regel);
@@ -305,19 +308,11 @@ Lkom_Tabelle_Ergebnis Edit_Lkom_Tabelle(const Xnchw_Nachweistyp* typ, Xnchw_Last
   Regeldlg_Blatt blatt;
   Regeldlg_Oeffnen(blatt, 1, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen");
   const int x = blatt.x, y = blatt.y;
-  a.left = x;
-  a.top = y;
-  a.bx1 = x + 193;
-  a.by1 = y + 68;
-  a.bx2 = x + 572;
-  a.by2 = y + 309;
-  a.scroll_y = 0;
-  a.zeilen_je_spalte = 14;
+  Regeldlg_Bereich_Platzieren(a, blatt);
   a.liste_modus = 1;
   a.nur_fuehrend = 0;
   a.dialog_modus = typ->rechenart == 2 ? 2 : 1;
   a.dialog_regel = r;
-  a.scroll_x = 0;
   int eintraege = std::max(t.n_einwirkungen, t.n_lastfaelle);
   if (a.dialog_modus == 2) eintraege += t.n_imperfektionen;
   const int spalten = (eintraege + 13) / 14;
@@ -336,13 +331,7 @@ Lkom_Tabelle_Ergebnis Edit_Lkom_Tabelle(const Xnchw_Nachweistyp* typ, Xnchw_Last
   for (int i = 0; a.dialog_modus == 2 && i < t.n_imperfektionen; ++i)
     t.imperfektionen[i].auswahl = eintrag(-t.imperfektionen[i].nummer) ? 1 : 0;
 
-  Draw_Funny_Text_to_PS(x + 17, y + 59, "Überlagerungsregel:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 17, y + 108, "führende Einwirkung:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 17, y + 157, "Nachweistyp:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 17, y + 206, "Kombinationstyp:", 0, 0);
-  Draw_Funny_Text_to_PS(x + 19, y + 260, "Grundeinstellungen", 0, 0);
-  Draw_Funny_Text_to_PS(x + 19, y + 275, "auf Standard setzen", 0, 0);
-  Draw_Funny_Text_to_PS(x + 43, y + 275, "Standard", 0, 0);
+  Regeldlg_Beschriftung(blatt, "führende Einwirkung:", "Grundeinstellungen");
   const int l_regel =
       Regeldlg_Liste(x + 17, y + 66, kRdRegel, 6, &r,
                      {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch", "DIN 1072", "Brückenbau"}, typ->regeln);
@@ -374,36 +363,16 @@ Lkom_Tabelle_Ergebnis Edit_Lkom_Tabelle(const Xnchw_Nachweistyp* typ, Xnchw_Last
     if (id == kRdAbbruch || id == kRdErzeugen || id <= 0) break;
     switch (id) {
       case kRdRegel:
-        if ((typ->regeln >> r) & 1) {
-          r_alt = r;
+        if (Regeldlg_Erlaubt(typ->regeln, r, r_alt, l_regel, typ)) {
           aktivitaet();
           a.dialog_regel = r;
           Regeldlg_Redraw(blatt);
-        } else {
-          Meldung_Nicht_Erlaubt(typ);
-          r = r_alt;
-          Change_Activity_PS(l_regel, 1);
         }
         break;
       case kRdKlasse:
-        if ((typ->klassen >> k) & 1) {
-          k_alt = k;
-          aktivitaet();
-        } else {
-          Meldung_Nicht_Erlaubt(typ);
-          k = k_alt;
-          Change_Activity_PS(l_klasse, 1);
-        }
+        if (Regeldlg_Erlaubt(typ->klassen, k, k_alt, l_klasse, typ)) aktivitaet();
         break;
-      case kRdKombi:
-        if ((typ->kombinationen >> c) & 1) {
-          c_alt = c;
-        } else {
-          Meldung_Nicht_Erlaubt(typ);
-          c = c_alt;
-          Change_Activity_PS(l_kombi, 1);
-        }
-        break;
+      case kRdKombi: Regeldlg_Erlaubt(typ->kombinationen, c, c_alt, l_kombi, typ); break;
       case kRdKlick: Rubber_Auswahl(x + 193, y + 68, x + 572, y + 309); break;
       case kRdStandard:
         r = r_alt = lk->regel < 2 ? 0 : Regeldlg_Bit(lk->regel);
