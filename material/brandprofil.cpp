@@ -25,6 +25,7 @@ struct Brandprofil_Lage {
   double breite = 0, hoehe = 0;  // of the task
   double flansch_breite = 0, flansch_dicke = 0;
   double c = 0;  // z of the centre point M
+  double ausdehnung_z = 0;  // z extent of the canonical section
 };
 
 constexpr int kBpL = 1, kBpR = 2, kBpT = 4, kBpB = 8;
@@ -39,6 +40,7 @@ bool Brandprofil_Kanonisch(const Temperaturprofil& p, Brandprofil_Lage* L) {
     L->breite = 2.0 * p.hoehe;
     L->hoehe = 2.0 * p.breite;
     L->c = p.hoehe;
+    L->ausdehnung_z = 2.0 * p.hoehe;  // the task's height is the inner diameter
     return true;
   }
   if (p.form == 2) {
@@ -50,6 +52,7 @@ bool Brandprofil_Kanonisch(const Temperaturprofil& p, Brandprofil_Lage* L) {
     L->flansch_breite = p.flansch_breite;
     L->flansch_dicke = p.flansch_dicke;
     L->c = L->seiten == 4 ? L->hoehe : L->seiten == 11 ? h : h - p.flansch_dicke / 2.0;
+    L->ausdehnung_z = h;
     return true;
   }
   if (p.form != 0) return false;
@@ -84,6 +87,7 @@ bool Brandprofil_Kanonisch(const Temperaturprofil& p, Brandprofil_Lage* L) {
   const bool quer = L->drehung == 90 || L->drehung == 270;
   L->breite = quer ? h : b;
   L->hoehe = quer ? b : h;
+  L->ausdehnung_z = L->hoehe;
   // M: across an exposed pair of faces the middle, else the face opposite
   // the single exposed one.
   L->c = L->seiten == 11 || L->seiten == 9 ? L->hoehe : L->seiten == 5 ? 0.0 : L->hoehe / 2.0;
@@ -210,24 +214,54 @@ double Brandprofil_Zeilenmittel(const Temperaturgitter& g, double y0, double y1,
   return n ? summe / n : 0.0;
 }
 
-// Depth from the first node of row z at which the temperature falls to
-// theta (linear between the nodes around it); from the +y side when von_rechts.
-double Brandprofil_Isotherme(const Temperaturgitter& g, double z, double theta, bool von_rechts) {
-  std::vector<const Temperaturpunkt*> zeile;
+// Depth from the first node of a row (z = lage) or, for a column, of the
+// column y = lage, at which the temperature falls to theta (linear between
+// the nodes around it); from the far end when rueckwaerts.
+double Brandprofil_Isotherme(const Temperaturgitter& g, bool spalte, double lage, double theta,
+                             bool rueckwaerts) {
+  std::vector<const Temperaturpunkt*> linie;
   for (int k = 0; k < g.anzahl; ++k)
-    if (g.punkte[k].status && std::fabs(g.punkte[k].z - z) < 0.01) zeile.push_back(&g.punkte[k]);
-  if (von_rechts) std::reverse(zeile.begin(), zeile.end());
-  if (zeile.empty()) return 0.0;
-  const double rand = zeile.front()->y;
-  if (zeile.front()->temperatur <= theta + 0.001) return 0.0;
-  for (size_t i = 1; i < zeile.size(); ++i) {
-    const Temperaturpunkt *a = zeile[i - 1], *b = zeile[i];
+    if (g.punkte[k].status && std::fabs((spalte ? g.punkte[k].y : g.punkte[k].z) - lage) < 0.01)
+      linie.push_back(&g.punkte[k]);
+  if (rueckwaerts) std::reverse(linie.begin(), linie.end());
+  if (linie.empty()) return 0.0;
+  auto ort = [spalte](const Temperaturpunkt* q) { return spalte ? q->z : q->y; };
+  const double rand = ort(linie.front());
+  if (linie.front()->temperatur <= theta + 0.001) return 0.0;
+  for (size_t i = 1; i < linie.size(); ++i) {
+    const Temperaturpunkt *a = linie[i - 1], *b = linie[i];
     if (b->temperatur <= theta + 0.001) {
       const double s = (a->temperatur - theta) / (a->temperatur - b->temperatur);
-      return std::fabs(a->y + s * (b->y - a->y) - rand);
+      return std::fabs(ort(a) + s * (ort(b) - ort(a)) - rand);
     }
   }
-  return std::fabs(zeile.back()->y - rand);
+  return std::fabs(ort(linie.back()) - rand);
+}
+
+// Distance of (y, z) from the segment (y0, z0)-(y1, z1).
+double Brandprofil_Abstand(double y, double z, double y0, double z0, double y1, double z1) {
+  const double dy = y1 - y0, dz = z1 - z0, l2 = dy * dy + dz * dz;
+  const double s = l2 > 0.0 ? std::clamp(((y - y0) * dy + (z - z0) * dz) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(y - (y0 + s * dy), z - (z0 + s * dz));
+}
+
+// A node of a T-section within the depth of an exposed face: the web's
+// sides and bottom, the flange's underside and top, its ends only when all
+// four sides burn (otherwise they are cut faces).
+bool Brandprofil_T_Geschaedigt(const Brandprofil_Lage& L, const Temperaturpunkt& q, double tiefe) {
+  const double ey = std::max(L.breite, L.flansch_breite), hw = L.hoehe, ez = hw + L.flansch_dicke;
+  const double s0 = (ey - L.breite) / 2.0, s1 = (ey + L.breite) / 2.0;
+  const double f0 = (ey - L.flansch_breite) / 2.0, f1 = (ey + L.flansch_breite) / 2.0;
+  auto nah = [&](double y0, double z0, double y1, double z1) {
+    return Brandprofil_Abstand(q.y, q.z, y0, z0, y1, z1) <= tiefe;
+  };
+  if ((L.seiten & kBpL) && nah(s0, 0, s0, hw)) return true;
+  if ((L.seiten & kBpR) && nah(s1, 0, s1, hw)) return true;
+  if ((L.seiten & kBpB) && (nah(s0, 0, s1, 0) || nah(f0, hw, s0, hw) || nah(s1, hw, f1, hw)))
+    return true;
+  if ((L.seiten & kBpT) && nah(f0, ez, f1, ez)) return true;
+  if (L.seiten == 15 && (nah(f0, hw, f0, ez) || nah(f1, hw, f1, ez))) return true;
+  return false;
 }
 
 }  // namespace
@@ -255,9 +289,13 @@ int Calc_Temperaturprofil(Temperaturprofil* p) {
 
   if (p->methode == 1) {
     double tiefe = 0;
-    if (L.seiten & kBpL) tiefe = Brandprofil_Isotherme(g, p->z_mitte, p->krit_temperatur, false);
+    const double theta = p->krit_temperatur;
+    if (L.seiten & kBpL) tiefe = Brandprofil_Isotherme(g, false, p->z_mitte, theta, false);
     if (L.seiten & kBpR)
-      tiefe = std::max(tiefe, Brandprofil_Isotherme(g, p->z_mitte, p->krit_temperatur, true));
+      tiefe = std::max(tiefe, Brandprofil_Isotherme(g, false, p->z_mitte, theta, true));
+    // A flange heated from the top only: down the column through its middle.
+    if (!(L.seiten & (kBpL | kBpR)) && (L.seiten & kBpT))
+      tiefe = Brandprofil_Isotherme(g, true, Brandprofil_Raster(L.w, g.dy), theta, true);
     if (p->festigkeitsklasse >= 1 && p->festigkeitsklasse <= 3) tiefe *= p->schadensfaktor;
     p->az = tiefe;
   } else {
@@ -271,7 +309,7 @@ int Calc_Temperaturprofil(Temperaturprofil* p) {
     }
     const double delta = L.w / n;
     const double zeile =
-        Brandprofil_Raster(p->form == 2 ? 0.8 * L.hoehe : L.hoehe / 2.0, g.dz);
+        Brandprofil_Raster(p->form == 2 ? 0.8 * L.hoehe : L.ausdehnung_z / 2.0, g.dz);
     double summe = 0;
     int gezaehlt = 0;
     for (int i = 0; i < n; ++i) {
@@ -304,8 +342,10 @@ int Calc_Temperaturprofil(Temperaturprofil* p) {
     if (p->form == 1) {
       const double R = L.breite / 2.0;
       markiert = L.seiten && std::hypot(q.y - R, q.z - R) >= R - p->az;
+    } else if (p->form == 2) {
+      markiert = Brandprofil_T_Geschaedigt(L, q, p->az);
     } else {
-      const double ey = std::max(L.breite, L.flansch_breite), ez = L.hoehe + L.flansch_dicke;
+      const double ey = L.breite, ez = L.hoehe;
       markiert = ((L.seiten & kBpL) && q.y <= p->az) || ((L.seiten & kBpR) && q.y >= ey - p->az) ||
                  ((L.seiten & kBpB) && q.z <= p->az) || ((L.seiten & kBpT) && q.z >= ez - p->az);
     }
@@ -325,7 +365,7 @@ int Calc_Temperaturprofil(Temperaturprofil* p) {
     bezug = p->theta_mitte, p->kc_bezug = p->kc_mitte, faktor_gegeben = true;
   } else {
     const double y1 = Brandprofil_Raster(2.0 * breite_schaden, g.dy) + 0.01;
-    const double z1 = Brandprofil_Raster(L.hoehe, g.dz) + 0.01;
+    const double z1 = Brandprofil_Raster(L.ausdehnung_z, g.dz) + 0.01;
     bezug = Calc_Aequivalente_Temperatur(g.anzahl, g.punkte, p->zuschlag, -0.01, -0.01, y1, z1,
                                          nullptr);
   }

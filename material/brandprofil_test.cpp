@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "material/heiss.h"
 #include "material/tfeld.h"
@@ -33,6 +34,8 @@ TEST(Brandprofil, StoreSharesFieldsAcrossOrientations) {
       {"30 x 50 four sides", 30, 50, 15, 0, 0, 1},
       {"50 x 30 four sides", 50, 30, 15, 0, 90, 1},
       {"other method", 30, 50, 15, 1, 0, 1},
+      {"other critical temperature", 30, 50, 15, 1, 0, 1},
+      {"column flag", 30, 50, 15, 0, 0, 1},
       {"left only", 30, 50, 1, 0, 0, 2},
       {"right only", 30, 50, 2, 0, 180, 2},
       {"0.09 cm wider", 30.09, 50, 1, 0, 0, 2},
@@ -40,6 +43,8 @@ TEST(Brandprofil, StoreSharesFieldsAcrossOrientations) {
   };
   for (const Fall& f : faelle) {
     Temperaturprofil p = Anfrage(f.b, f.h, f.seiten, f.methode);
+    if (std::string(f.name) == "other critical temperature") p.krit_temperatur = 350;
+    if (std::string(f.name) == "column flag") p.stuetze = 1;
     ASSERT_EQ(Calc_Temperaturprofil(&p), 1) << f.name;
     EXPECT_EQ(p.gitter.drehung, f.drehung) << f.name;
     EXPECT_EQ(Temperaturprofil_Anzahl(), f.gespeichert) << f.name;
@@ -206,6 +211,91 @@ TEST(Brandprofil, ThermalStrainResultants) {
   Calc_Temperaturfeld_Kennwerte(4, g, 180, 0, &eps, &kappa, &winkel);
   EXPECT_NEAR(eps, 1000.0 * Get_Beton_Waermedehnung(400, 0), 1e-12);
   EXPECT_NEAR(kappa, 0.0, 1e-12);
+}
+
+const Temperaturpunkt* Knoten(const Temperaturgitter& g, double y, double z) {
+  for (int k = 0; k < g.anzahl; ++k)
+    if (std::fabs(g.punkte[k].y - y) < 0.01 && std::fabs(g.punkte[k].z - z) < 0.01)
+      return &g.punkte[k];
+  return nullptr;
+}
+
+TEST(Brandprofil, CircleIsSampledThroughItsCentre) {
+  // Full circle of radius 20 cm, R 90: the zones lie on the row through the
+  // centre (z = 20), so the outer zone is the hottest and all are above the
+  // centre temperature. The field is radially symmetric, so the row equals
+  // the column through the centre node by node.
+  Clear_Temperaturprofil_Speicher();
+  Temperaturprofil p = Anfrage(0, 20, 15, 0);
+  p.form = 1;
+  p.branddauer = 90;
+  ASSERT_EQ(Calc_Temperaturprofil(&p), 1);
+  const Temperaturgitter& g = p.gitter;
+  EXPECT_EQ(p.w, 20.0);
+  EXPECT_NEAR(p.z_mitte, 20.0, 1e-9);
+  for (int k = 0; k < g.anzahl; ++k)
+    if (std::fabs(g.punkte[k].z - 20) < 0.01 && g.punkte[k].status) {
+      const Temperaturpunkt* q = Knoten(g, 20, g.punkte[k].y);
+      ASSERT_NE(q, nullptr);
+      EXPECT_NEAR(q->temperatur, g.punkte[k].temperatur, 1e-6) << g.punkte[k].y;
+    }
+  EXPECT_GT(p.zonen_temperaturen[0], 400.0);
+  EXPECT_GT(p.zonen_temperaturen[0], p.zonen_temperaturen[1]);
+  EXPECT_GT(p.zonen_temperaturen[1], p.zonen_temperaturen[2]);
+  EXPECT_GT(p.zonen_temperaturen[2], p.theta_mitte);
+  EXPECT_GT(p.az, 0.5);
+  EXPECT_LT(p.az, 5.0);
+  // Option 0: the window (0..2w, 0..2R) is the whole circle.
+  Set_Skip_Marked_Points(0);
+  EXPECT_NEAR(p.theta_bezug,
+              Calc_Aequivalente_Temperatur(g.anzahl, g.punkte, 0, -1, -1, 41, 41, nullptr), 1e-9);
+  EXPECT_GT(p.theta_bezug, p.theta_mitte);
+  EXPECT_LT(p.theta_bezug, p.zonen_temperaturen[0]);
+  // Marked: the nodes within the damaged depth of the outer face.
+  EXPECT_EQ(Knoten(g, 0, 20)->status, 2);
+  EXPECT_EQ(Knoten(g, 20, 20)->status, 1);
+  Clear_Temperaturprofil(&p);
+  Clear_Temperaturprofil_Speicher();
+}
+
+TEST(Brandprofil, TSectionDepthsAndMarks) {
+  // Flange 60 × 10 cm on a web 20 wide, 50 high overall, mesh fineness 4:
+  // 60 divisions of 1 cm across.
+  Clear_Temperaturprofil_Speicher();
+  auto plattenbalken = [](int seiten, int methode) {
+    Temperaturprofil p = Anfrage(20, 50, seiten, methode);
+    p.form = 2;
+    p.flansch_breite = 60, p.flansch_dicke = 10;
+    p.feinheit = 4;
+    p.branddauer = 60;
+    return p;
+  };
+  // Top only, isotherm method: the flange is a slab heated from above; the
+  // 500 °C isotherm lies about 20 mm deep after 60 minutes (EN 1992-1-2
+  // Annex A, Figure A.2, as in the field's own slab test; ±3 mm).
+  Temperaturprofil p = plattenbalken(4, 1);
+  ASSERT_EQ(Calc_Temperaturprofil(&p), 1);
+  EXPECT_NEAR(p.gitter.dy, 1.0, 1e-9);
+  EXPECT_NEAR(p.az, 2.0, 0.3);
+  Clear_Temperaturprofil(&p);
+
+  // Fire from below (canonical 11): the web's sides and bottom and the
+  // flange's underside burn, the flange's ends are cut faces and stay
+  // unmarked; the web's core too.
+  p = plattenbalken(8, 0);
+  ASSERT_EQ(Calc_Temperaturprofil(&p), 1);
+  const Temperaturgitter& g = p.gitter;
+  ASSERT_GT(p.az, 1.0);
+  ASSERT_LT(p.az, 9.0);
+  EXPECT_EQ(Knoten(g, 20, 20)->status, 2) << "web's left face";
+  EXPECT_EQ(Knoten(g, 40, 20)->status, 2) << "web's right face";
+  EXPECT_EQ(Knoten(g, 30, 0)->status, 2) << "web's bottom";
+  EXPECT_EQ(Knoten(g, 30, 20)->status, 1) << "web's core";
+  EXPECT_EQ(Knoten(g, 5, 40)->status, 2) << "flange's underside";
+  EXPECT_EQ(Knoten(g, 0, 45)->status, 1) << "flange's cut end, mid-thickness";
+  EXPECT_EQ(Knoten(g, 30, 50)->status, 1) << "flange's top";
+  Clear_Temperaturprofil(&p);
+  Clear_Temperaturprofil_Speicher();
 }
 
 }  // namespace brandprofil_test
