@@ -209,50 +209,90 @@ bool Tfeld_Gitter_Anlegen(const Temperaturfeld_Aufgabe& a, Tfeld_Gitter* G) {
   return true;
 }
 
-struct Tfeld_Lauf {
-  const Temperaturfeld_Aufgabe& a;
-  Tfeld_Gitter& G;
-  std::vector<double> start, kopie, schaetz;
-  std::vector<double> rc_start, lambda_start;  // properties at the start values
-  long long iterationen = 0;
+// The material laws of one run with their constants worked out once (the
+// same formulas as the public functions; the field evaluates them in its
+// innermost loop).
+struct Tfeld_Stoff {
+  int zuschlag = 0, ausgabe = 0;
+  double rho20 = 0, feuchte = 0, spitze = 0;
+  bool leicht = false;
+  double l0 = 0, l1 = 0, l2 = 0;  // λ = l0 + l1·θ + l2·θ²
 
-  void Start_Eigenschaften() {
-    for (size_t k = 0; k < start.size(); ++k) {
-      rc_start[k] = Rho_c(start[k]);
-      lambda_start[k] = Lambda(start[k], start[k]);
+  explicit Tfeld_Stoff(const Temperaturfeld_Aufgabe& a)
+      : zuschlag(a.zuschlag), ausgabe(a.ausgabe), rho20(a.dichte), feuchte(a.feuchte) {
+    if (ausgabe <= 0)
+      spitze = feuchte < 1.5 ? 900.0 + 380.0 * feuchte : 1470.0 + (feuchte - 1.5) * 366.6667;
+    else
+      spitze = feuchte < 2.0 ? 900.0 + 487.5 * feuchte : 1875.0 + (feuchte - 2.0) * 437.5;
+    leicht = zuschlag == 2;
+    if (leicht) return;
+    if (ausgabe <= 0) {
+      if (zuschlag != 0 && zuschlag != 1) return;
+      const double u[3] = {1.36, -0.136, 0.0057}, o[3] = {2.0, -0.2451, 0.0107};
+      const double f = a.nad_lambda_modus == 1 ? (a.lambda_oben ? 1.0 : 0.0) : a.lambda_faktor;
+      l0 = u[0] + f * (o[0] - u[0]);
+      l1 = (u[1] + f * (o[1] - u[1])) / 100.0;
+      l2 = (u[2] + f * (o[2] - u[2])) / 10000.0;
+    } else if (zuschlag == 0) {
+      l0 = 2.0, l1 = -0.24 / 120.0, l2 = 0.012 / 14400.0;
+    } else if (zuschlag == 1) {
+      l0 = 1.6, l1 = -0.16 / 120.0, l2 = 0.008 / 14400.0;
     }
   }
 
-  double Rho_c(double theta) const {
-    return Tfeld_Dichte(a.ausgabe, a.dichte, theta) *
-           Get_Waermekapazitaet(a.zuschlag, a.ausgabe, theta, a.feuchte);
+  double Lambda(double theta) const {
+    const double t = std::min(theta, 1200.0);
+    if (leicht) return t <= 800.0 ? 1.0 - t / 1600.0 : 0.5;
+    return l0 + t * (l1 + t * l2);
   }
-  double Lambda(double t1, double t2) const {
-    return Get_Waermeleitfaehigkeit(a.zuschlag, a.lambda_oben, a.ausgabe, t1, t2,
-                                    a.nad_lambda_modus, a.lambda_faktor);
+
+  double Cp(double theta) const {
+    const double t = std::min(theta, 1200.0);
+    if (zuschlag == 2 || zuschlag == -2) return 840.0;
+    if (std::abs(zuschlag) > 2) return 0.0;
+    if (ausgabe <= 0) {
+      if (t <= 100.0) return 900.0;
+      if (t <= 200.0) {
+        if (feuchte < 0.001) return 900.0 + (t - 100.0);
+        if (t <= 115.0) return spitze;
+        return spitze + (115.0 - t) / 85.0 * (spitze - 1000.0);
+      }
+      if (t <= 400.0) return 1000.0 + (t - 200.0) / 2.0;
+      return 1100.0;
+    }
+    if (t <= 20.0) return 900.0;
+    if (t > 100.0 && t <= 200.0 && feuchte > 0.001)
+      return spitze + (100.0 - t) / 100.0 * (spitze - 1022.2222);
+    const double x = t / 120.0;
+    return 900.0 + 80.0 * x - 4.0 * x * x;
   }
+
+  double Rho_c(double theta) const { return Tfeld_Dichte(ausgabe, rho20, theta) * Cp(theta); }
 };
 
-enum class Tfeld_Knoten { kFertig, kSchrittZuGross, kDivergiert };
+// What a node's control volume needs, fixed for the run.
+struct Tfeld_Volumen {
+  int art = 0;  // 0 computed, 1 follows the gas (prescribed surface), 2 lacks a neighbour
+  bool luft = false;
+  int nb[4] = {-1, -1, -1, -1};  // neighbours in the conduction sum, -1 unused
+  double c[4] = {0, 0, 0, 0};    // face/distance ratio with its weight
+  double fluss = 0;              // exposed face length taking the surface flux
+  double k_leitung = 0, k_fluss = 0;  // factors of the sum and of the flux per volume
+};
 
-// Iterates the new temperature of node k; the estimate ends in schaetz[k].
-Tfeld_Knoten Tfeld_Knoten_Rechnen(Tfeld_Lauf& L, int k, double dt, double theta_g) {
-  const Temperaturfeld_Aufgabe& a = L.a;
-  const Temperaturpunkt& q = L.G.p[k];
-  const double dy = L.G.dy, dz = L.G.dz, S = dy * dz;
-  const double th = L.start[k];
+Tfeld_Volumen Tfeld_Volumen_Von(const Temperaturfeld_Aufgabe& a, const Tfeld_Gitter& G, int k) {
+  Tfeld_Volumen v;
+  const Temperaturpunkt& q = G.p[k];
+  const double dy = G.dy, dz = G.dz, S = dy * dz;
   const int rand = q.rand;
-  const double tg = (rand & kRandLuft) ? a.anfangstemperatur : theta_g;
+  v.luft = rand & kRandLuft;
   auto seite = [&](int bit) { return (rand & bit) && (a.seiten & bit); };
   const bool fluss_y = seite(kRandMinusY) || seite(kRandPlusY);
   const bool fluss_z = seite(kRandPlusZ) || seite(kRandMinusZ);
-
   if (a.alpha_c < 0.001 && a.emissivitaet < 0.001 && (fluss_y || fluss_z)) {
-    L.schaetz[k] = tg;
-    return Tfeld_Knoten::kFertig;
+    v.art = 1;
+    return v;
   }
-  // Neighbours needed by the volume, with the weight of their face.
-  const int* nb = q.nachbar;
   double w[4] = {0, 0, 0, 0};  // multiples of the full face/distance ratio
   double gewicht = 100.0, faktor = 6000.0, fy = 0.0, fz = 0.0;
   const bool ybit = rand & (kRandMinusY | kRandPlusY), zbit = rand & (kRandPlusZ | kRandMinusZ);
@@ -281,45 +321,151 @@ Tfeld_Knoten Tfeld_Knoten_Rechnen(Tfeld_Lauf& L, int k, double dt, double theta_
   } else {
     w[0] = w[1] = w[2] = w[3] = 1.0;
   }
-  for (int s = 0; s < 4; ++s)
-    if (w[s] > 0.0 && !Tfeld_Aktiv(L.G.p, nb[s])) {
-      L.schaetz[k] = -1.0;
-      return Tfeld_Knoten::kFertig;
-    }
-  double lambda_n[4] = {0, 0, 0, 0};
-  for (int s = 0; s < 4; ++s)
-    if (w[s] > 0.0) lambda_n[s] = L.lambda_start[nb[s]];
   const double ratio[4] = {dz / dy, dz / dy, dy / dz, dy / dz};
-
-  for (int iter = 0; iter < 1000; ++iter) {
-    ++L.iterationen;
-    const double ts = L.schaetz[k];
-    const double rho_c = ts == th ? L.rc_start[k] : 0.5 * (L.rc_start[k] + L.Rho_c(ts));
-    const double lambda =
-        ts == th ? L.lambda_start[k] : 0.5 * (L.lambda_start[k] + L.Lambda(ts, ts));
-    const double dt_stabil = rho_c * 2.0 * std::min(dy * dy, dz * dz) / (lambda * 9600000.0);
-    if (dt > dt_stabil + 0.0001) return Tfeld_Knoten::kSchrittZuGross;
-    double summe = 0.0;
-    for (int s = 0; s < 4; ++s) {
-      if (w[s] <= 0.0) continue;
-      const double lh = 2.0 * lambda * lambda_n[s] / (lambda + lambda_n[s]);
-      summe += w[s] * lh * (th - L.start[nb[s]]) * ratio[s];
+  for (int s = 0; s < 4; ++s) {
+    if (w[s] <= 0.0) continue;
+    if (!Tfeld_Aktiv(G.p, q.nachbar[s])) {
+      v.art = 2;
+      return v;
     }
-    double q_fluss = 0.0;
-    if (!(rand & kRandAdiabat) && (fluss_y || fluss_z)) {
-      const double k1 = ts + 273.15, k2 = tg + 273.15;
-      q_fluss = a.alpha_c * (ts - tg) + a.emissivitaet * kTfeldSigma * (k1 * k1 * k1 * k1 -
-                                                                         k2 * k2 * k2 * k2);
-    }
-    const double fluss = (fluss_y ? q_fluss * fy : 0.0) + (fluss_z ? q_fluss * fz : 0.0);
-    const double neu = th - dt * (gewicht * summe + fluss) * (faktor / S) / rho_c;
-    const double d_schaetz = std::fabs(neu - ts), d_start = std::fabs(neu - th);
-    if (d_schaetz > d_start) return Tfeld_Knoten::kDivergiert;
-    L.schaetz[k] = neu;
-    if (neu < 0.0 || d_schaetz < 1e-6) break;
+    v.nb[s] = q.nachbar[s];
+    v.c[s] = w[s] * ratio[s];
   }
-  return Tfeld_Knoten::kFertig;
+  if (!(rand & kRandAdiabat)) v.fluss = (fluss_y ? fy : 0.0) + (fluss_z ? fz : 0.0);
+  v.k_leitung = gewicht * faktor / S;
+  v.k_fluss = faktor / S;
+  return v;
 }
+
+struct Tfeld_Lauf {
+  const Temperaturfeld_Aufgabe& a;
+  Tfeld_Gitter& G;
+  Tfeld_Stoff stoff;
+  std::vector<Tfeld_Volumen> vol;
+  std::vector<double> start, schaetz;
+  std::vector<double> rc_start, lambda_start;  // properties at the start values
+  double grenze = 0;  // 2·min(dy², dz²)/9 600 000: Δt_s = ρc·grenze/λ
+  long long iterationen = 0;
+
+  Tfeld_Lauf(const Temperaturfeld_Aufgabe& aufgabe, Tfeld_Gitter& gitter)
+      : a(aufgabe), G(gitter), stoff(aufgabe) {
+    const int n = static_cast<int>(G.p.size());
+    vol.resize(n);
+    for (int k = 0; k < n; ++k)
+      if (G.p[k].status) vol[k] = Tfeld_Volumen_Von(a, G, k);
+    start.assign(n, a.anfangstemperatur);
+    schaetz = start;
+    rc_start.assign(n, 0.0);
+    lambda_start.assign(n, 0.0);
+    grenze = 2.0 * std::min(G.dy * G.dy, G.dz * G.dz) / 9600000.0;
+    Start_Eigenschaften();
+  }
+
+  void Start_Eigenschaften() {
+    for (size_t k = 0; k < start.size(); ++k) {
+      rc_start[k] = stoff.Rho_c(start[k]);
+      lambda_start[k] = stoff.Lambda(start[k]);
+    }
+  }
+};
+
+enum class Tfeld_Knoten { kFertig, kSchrittZuGross, kDivergiert };
+
+// Gas temperature of a step with its fourth power in kelvin.
+struct Tfeld_Gas {
+  double theta, k4;
+  explicit Tfeld_Gas(double t) : theta(t) {
+    const double k = t + 273.15;
+    k4 = k * k * k * k;
+  }
+};
+
+// The iteration of one node's new temperature from its start value. Nodes
+// are independent within a step (the conduction sum takes the neighbours'
+// start values), so the sweep runs a few of them side by side; their
+// outcomes are taken in index order, as one after the other would.
+inline constexpr int kTfeldSpuren = 4;
+struct Tfeld_Spur {
+  int k = -1;
+  Tfeld_Knoten ergebnis = Tfeld_Knoten::kFertig;
+  double dt_stabil = 0;
+  bool offen = false;
+
+  double th = 0, ts = 0, rc0 = 0, l0 = 0;
+  double m[4] = {0, 0, 0, 0}, ln[4] = {1, 1, 1, 1};
+  double k_leitung = 0, k_fluss = 0, es = 0, alpha = 0;
+  const Tfeld_Gas* gas = nullptr;
+  int iter = 0;
+
+  void Beginnen(Tfeld_Lauf& L, int knoten, double dt, const Tfeld_Gas& feuer,
+                const Tfeld_Gas& luft) {
+    k = knoten;
+    ergebnis = Tfeld_Knoten::kFertig;
+    const Tfeld_Volumen& v = L.vol[k];
+    gas = v.luft ? &luft : &feuer;
+    offen = false;
+    if (v.art == 1) {
+      L.schaetz[k] = gas->theta;
+      return;
+    }
+    if (v.art == 2) {
+      L.schaetz[k] = -1.0;
+      return;
+    }
+    th = ts = L.start[k];
+    rc0 = L.rc_start[k];
+    l0 = L.lambda_start[k];
+    // The conduction sum Σ c·2λλn/(λ + λn)·(θ − θn) over one common
+    // denominator: m = c·λn·(θ − θn), e = λ + λn (unused links m 0, λn 1).
+    for (int s = 0; s < 4; ++s) {
+      const int nb = v.nb[s];
+      ln[s] = nb >= 0 ? L.lambda_start[nb] : 1.0;
+      m[s] = nb >= 0 ? v.c[s] * ln[s] * (th - L.start[nb]) : 0.0;
+    }
+    k_leitung = dt * v.k_leitung;
+    k_fluss = dt * v.k_fluss * v.fluss;
+    alpha = L.a.alpha_c;
+    es = L.a.emissivitaet * kTfeldSigma;
+    iter = 0;
+    offen = true;
+  }
+
+  // One iteration; false once the node is done (the estimate then in schaetz).
+  bool Schritt(Tfeld_Lauf& L, double dt) {
+    ++L.iterationen;
+    double rho_c = rc0, lambda = l0;
+    if (ts != th) {
+      rho_c = 0.5 * (rc0 + L.stoff.Rho_c(ts));
+      lambda = 0.5 * (l0 + L.stoff.Lambda(ts));
+    }
+    if ((dt - 0.0001) * lambda > rho_c * L.grenze) {
+      dt_stabil = rho_c * L.grenze / lambda;
+      return Ende(L, Tfeld_Knoten::kSchrittZuGross);
+    }
+    const double e0 = lambda + ln[0], e1 = lambda + ln[1], e2 = lambda + ln[2], e3 = lambda + ln[3];
+    const double p01 = e0 * e1, p23 = e2 * e3, nenner = p01 * p23;
+    const double zaehler = (m[0] * e1 + m[1] * e0) * p23 + (m[2] * e3 + m[3] * e2) * p01;
+    double q = 0.0;
+    if (k_fluss != 0.0) {
+      const double kk = ts + 273.15;
+      q = alpha * (ts - gas->theta) + es * (kk * kk * kk * kk - gas->k4);
+    }
+    const double neu =
+        th - (k_leitung * 2.0 * lambda * zaehler + k_fluss * q * nenner) / (nenner * rho_c);
+    const double d_schaetz = std::fabs(neu - ts), d_start = std::fabs(neu - th);
+    if (d_schaetz > d_start) return Ende(L, Tfeld_Knoten::kDivergiert);
+    ts = neu;
+    if (neu < 0.0 || d_schaetz < 1e-6 || ++iter >= 1000) return Ende(L, Tfeld_Knoten::kFertig);
+    return true;
+  }
+
+  bool Ende(Tfeld_Lauf& L, Tfeld_Knoten e) {
+    ergebnis = e;
+    L.schaetz[k] = ts;
+    offen = false;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -380,13 +526,7 @@ int Calc_Temperaturfeld(Temperaturfeld_Aufgabe* task) {
   Tfeld_Gitter G;
   if (!Tfeld_Gitter_Anlegen(a, &G)) return 0;
   const int n = static_cast<int>(G.p.size());
-  Tfeld_Lauf L{a, G, {}, {}, {}, {}, {}};
-  L.start.assign(n, a.anfangstemperatur);
-  L.kopie = L.start;
-  L.schaetz = L.start;
-  L.rc_start.assign(n, 0.0);
-  L.lambda_start.assign(n, 0.0);
-  L.Start_Eigenschaften();
+  Tfeld_Lauf L(a, G);
 
   double t = 0.0, dt = 1.0, zaehler = 1.0;
   box.Text(0.0);
@@ -406,31 +546,46 @@ int Calc_Temperaturfeld(Temperaturfeld_Aufgabe* task) {
       neu_beginnen = false;
       if (dt < 0.0001) return 0;
       const double t2 = t + dt;
-      const double theta_g = a.anfangstemperatur + 345.0 * std::log10(8.0 * t2 + 1.0);
-      for (int k = 0; k < n && !neu_beginnen; ++k) {
-        if (!G.p[k].status) continue;
-        switch (Tfeld_Knoten_Rechnen(L, k, dt, theta_g)) {
-          case Tfeld_Knoten::kFertig:
-            ++a.knotenschritte;
-            break;
-          case Tfeld_Knoten::kSchrittZuGross: {
-            const double ts = L.schaetz[k], th = L.start[k];
-            const double rho_c = ts == th ? L.Rho_c(th) : 0.5 * (L.Rho_c(th) + L.Rho_c(ts));
-            dt = rho_c * 2.0 * std::min(G.dy * G.dy, G.dz * G.dz) /
-                 (L.Lambda(th, ts) * 9600000.0);
-            neu_beginnen = true;
-            break;
+      const Tfeld_Gas feuer(a.anfangstemperatur + 345.0 * std::log10(8.0 * t2 + 1.0));
+      const Tfeld_Gas luft(a.anfangstemperatur);
+      Tfeld_Spur spur[kTfeldSpuren];
+      for (int k = 0; k < n && !neu_beginnen;) {
+        int m = 0;
+        for (; k < n && m < kTfeldSpuren; ++k)
+          if (G.p[k].status) spur[m++].Beginnen(L, k, dt, feuer, luft);
+        for (bool weiter = true; weiter;) {
+          for (int i = 0; i < m; ++i)
+            if (spur[i].offen) spur[i].Schritt(L, dt);
+          // Go on while the first node in order that is not done well is
+          // still open (a failed one ends the group: the rest is void).
+          weiter = false;
+          for (int i = 0; i < m; ++i)
+            if (spur[i].offen || spur[i].ergebnis != Tfeld_Knoten::kFertig) {
+              weiter = spur[i].offen;
+              break;
+            }
+        }
+        for (int i = 0; i < m && !neu_beginnen; ++i) {
+          switch (spur[i].ergebnis) {
+            case Tfeld_Knoten::kFertig:
+              ++a.knotenschritte;
+              break;
+            case Tfeld_Knoten::kSchrittZuGross:
+              dt = spur[i].dt_stabil;
+              neu_beginnen = true;
+              break;
+            case Tfeld_Knoten::kDivergiert:
+              dt *= 0.9;
+              neu_beginnen = true;
+              break;
           }
-          case Tfeld_Knoten::kDivergiert:
-            dt *= 0.9;
-            neu_beginnen = true;
-            break;
         }
       }
-      if (neu_beginnen) L.schaetz = L.kopie;
     }
-    L.start = L.schaetz;
-    L.kopie = L.schaetz;
+    // Every active node has written its estimate (each starts from its
+    // start value, so an abandoned sweep needs no reset); inactive nodes
+    // keep the initial temperature in both arrays.
+    L.start.swap(L.schaetz);
     L.Start_Eigenschaften();
     t += dt;
   } while (t < a.branddauer - 0.001);
