@@ -14,6 +14,7 @@
 #include "material/tprofil.h"
 #include "nad/nadec2.h"
 #include "stbnch/calc_15.h"
+#include "stbnch/geduld.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 #include "tarvextr/xsolmek_zustand.h"
@@ -119,6 +120,7 @@ int Brand_Profil(Brand_Lauf& L, Temperaturprofil& p) {
   if (d->brand_flag || p.methode) Clear_Skip_Marked_Points();
   else Set_Skip_Marked_Points(1);
 
+  Set_Warte_Box(Geduld_Warte_Box());
   const int e = Calc_Temperaturprofil(&p);
   if (e < 1) return e == -1 ? 10 : 1;
 

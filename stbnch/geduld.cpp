@@ -71,3 +71,8 @@ void Close_Geduld_Fenster() {
 }
 
 const Geduld_Fenster_Lage& Get_Geduld_Fenster_Lage() { return g_geduld.lage; }
+
+const Warte_Box* Geduld_Warte_Box() {
+  static const Warte_Box box = {Open_Geduld_Fenster, Update_Geduld_Fenster, Close_Geduld_Fenster};
+  return &box;
+}

@@ -5,8 +5,11 @@
 // or updated.
 //
 //   Open_Geduld_Fenster, Update_Geduld_Fenster, Close_Geduld_Fenster
+//   Geduld_Warte_Box      the window as the wait box of the temperature field
 //   Start_Sanduhr_Animation, Step_Sanduhr_Animation   the desktop's sand clock
 #pragma once
+
+#include "material/tfeld.h"
 
 // Where the window of the screen size in use sits (set when it opens).
 struct Geduld_Fenster_Lage {
@@ -22,6 +25,9 @@ void Open_Geduld_Fenster();
 void Update_Geduld_Fenster(const char* text);
 // Takes the box away.
 void Close_Geduld_Fenster();
+// The three calls above as the wait box the temperature field shows its
+// progress in (Set_Warte_Box).
+const Warte_Box* Geduld_Warte_Box();
 // The placement computed by the last Open_Geduld_Fenster.
 const Geduld_Fenster_Lage& Get_Geduld_Fenster_Lage();
 

@@ -73,4 +73,27 @@ TEST(GeduldFenster, ClockRunsThroughItsTwelveFramesAndStartsAgain) {
   for (int i = 0; i < 13; ++i) EXPECT_EQ(frames[i].args[0], 31 * (i % 12)) << "step " << i;
 }
 
+TEST(GeduldFenster, TemperatureFieldShowsItsProgressInTheWindow) {
+  // A 20 × 20 cm field of 3 minutes in 1-minute steps (prescribed surface):
+  // "0 min" at the start, "2 min" once past the first minute, then "fertig".
+  Vuk_Set_Screen_Size(1280, 1024);
+  testing_files::EnvGuard data("DATA", Vuklib_Data().c_str());
+  Set_Warte_Box(Geduld_Warte_Box());
+  Temperaturfeld_Aufgabe* a = Get_Temperaturfeld_Aufgabe();
+  Init_Temperaturfeld_Aufgabe(a);
+  a->breite = a->hoehe = 20;
+  a->teilungen_y = a->teilungen_z = 4;
+  a->seiten = 15;
+  a->branddauer = 3;
+  a->alpha_c = a->emissivitaet = 0;
+  ASSERT_EQ(Calc_Temperaturfeld(a), 1);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines[2], "  Geduld ....");
+  std::vector<std::string> texte;
+  for (const auto& t : Px_Calls_Named("pxBTxt")) texte.push_back(t.text);
+  EXPECT_EQ(texte, (std::vector<std::string>{"Temperaturprofil .. 0 min", "Temperaturprofil .. 2 min",
+                                            "Temperaturprofil fertig"}));
+  EXPECT_FALSE(Message_Is_Shown());
+}
+
 }  // namespace geduld_test
