@@ -527,6 +527,10 @@ int Calc_Temperaturfeld(Temperaturfeld_Aufgabe* task) {
   if (!Tfeld_Gitter_Anlegen(a, &G)) return 0;
   const int n = static_cast<int>(G.p.size());
   Tfeld_Lauf L(a, G);
+  // Laws without heat capacity or conductivity (an aggregate or edition
+  // outside them, no density) would fill the field with values that are not
+  // numbers.
+  if (!(L.rc_start[0] > 0.0) || !(L.lambda_start[0] > 0.0)) return 0;
 
   double t = 0.0, dt = 1.0, zaehler = 1.0;
   box.Text(0.0);

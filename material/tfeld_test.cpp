@@ -139,6 +139,19 @@ TEST(Temperaturfeld, CancelAndRefusals) {
   a = Aufgabe(0.05, 20, 10, 4, 15, 30);
   EXPECT_EQ(Calc_Temperaturfeld(a), 0);
   EXPECT_EQ(a->punkte, nullptr);
+  // Laws that give no heat capacity (aggregate 3) or conductivity (ENV
+  // edition, lightweight is aggregate 2 but -1 has no law), or no density:
+  // refused rather than a field of NaN.
+  struct Gesetz {
+    int zuschlag, ausgabe;
+    double dichte;
+  } gesetze[] = {{3, 0, 2300}, {-1, 1, 2300}, {0, 0, 0}};
+  for (const Gesetz& g : gesetze) {
+    a = Aufgabe(20, 20, 4, 4, 15, 30);
+    a->zuschlag = g.zuschlag, a->ausgabe = g.ausgabe, a->dichte = g.dichte;
+    EXPECT_EQ(Calc_Temperaturfeld(a), 0) << g.zuschlag << " " << g.ausgabe << " " << g.dichte;
+    EXPECT_EQ(a->punkte, nullptr);
+  }
   EXPECT_EQ(g_zu, g_offen);
   Set_Warte_Box(nullptr);
 }
