@@ -6,7 +6,8 @@ namespace {
 
 struct Link_State {
   Frame_Link link{};
-  Self_Weight self_weight{2, {0.0, 0.0, 1.0}};
+  int weight_mode = 2;
+  double weight_direction[3] = {0.0, 0.0, 1.0};
   void Reset() { *this = Link_State{}; }
 };
 Link_State g_link;
@@ -48,7 +49,17 @@ int Frame_Edit_Einzellast(Einzellast* record, int mode) {
 }
 int Frame_Global_Options() { return g_link.link.global_options ? g_link.link.global_options() : 0; }
 
-Self_Weight* Self_Weight_Setting() {
-  (void)kFramelinkRegistered;
-  return &g_link.self_weight;
+int Get_Self_Weight_Setting(double direction[3]) {
+  if (g_link.link.get_self_weight) return g_link.link.get_self_weight(direction);
+  for (int i = 0; i < 3; ++i) direction[i] = g_link.weight_direction[i];
+  return g_link.weight_mode;
+}
+
+void Set_Self_Weight_Setting(int mode, const double direction[3]) {
+  if (g_link.link.set_self_weight) {
+    g_link.link.set_self_weight(mode, direction);
+    return;
+  }
+  g_link.weight_mode = mode;
+  for (int i = 0; i < 3; ++i) g_link.weight_direction[i] = direction[i];
 }

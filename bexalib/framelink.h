@@ -12,7 +12,7 @@
 //   Mark_Model_Changed, Frame_Request_Redraw, Frame_Update_Edit_Button,
 //   Frame_Detach_Tree_Item, Frame_Edit_Abschnitt, Frame_Edit_Auflager,
 //   Frame_Edit_Linienlast, Frame_Edit_Einzellast, Frame_Global_Options
-//   Self_Weight, Self_Weight_Setting
+//   Get_Self_Weight_Setting, Set_Self_Weight_Setting
 #pragma once
 
 struct Abschnitt;
@@ -39,6 +39,9 @@ struct Frame_Link {
   int (*edit_linienlast)(Linienlast* record, int mode);
   int (*edit_einzellast)(Einzellast* record, int mode);
   int (*global_options)();                      // non-zero when changed
+  // The self-weight setting of the frame's global data (mode, vector).
+  int (*get_self_weight)(double direction[3]);
+  void (*set_self_weight)(int mode, const double direction[3]);
 };
 
 // Installs the frame's routines (copied; null: none).
@@ -57,10 +60,10 @@ int Frame_Edit_Linienlast(Linienlast* record, int mode);
 int Frame_Edit_Einzellast(Einzellast* record, int mode);
 int Frame_Global_Options();
 
-// The self-weight setting: mode 2 with direction (0, 0, 1) at start; the
-// pile module sets mode 3 with the direction of its axis.
-struct Self_Weight {
-  int mode;
-  double direction[3];
-};
-Self_Weight* Self_Weight_Setting();
+// The self-weight setting: mode (0 along X, 1 Y, 2 Z, 3 the vector) and
+// vector; the pile module sets mode 3 with the direction of its axis, the
+// calculation run copies it into the load library. Through the link the
+// frame's global data (saved with the document); without one a record here,
+// mode 2 with direction (0, 0, 1) at start.
+int Get_Self_Weight_Setting(double direction[3]);
+void Set_Self_Weight_Setting(int mode, const double direction[3]);

@@ -9,6 +9,7 @@
 #include "bexacalc/clcextrem.h"
 #include "bexacalc/grbcallback.h"
 #include "bexacalc/grbinit.h"
+#include "bexalib/framelink.h"
 #include "bexalib/bondutil.h"
 #include "bexalib/load.h"
 #include "bexalib/load_fenster.h"
@@ -111,20 +112,11 @@ int Count_Loads() {
   return n;
 }
 
-// The self weight's direction for the load conversion: the pile's system
-// direction (the vertical pile's (0, 0, -1) points it to the foot), as a
-// unit vector; before the pile has set one, the start setting (0, 0, 1).
+// The frame's self-weight setting (the pile sets it from its axis) into the
+// load library, before the loads are converted.
 void Copy_Self_Weight_Direction() {
   Gravity* g = Gravity_Direction();
-  double d[3] = {0.0, 0.0, 1.0};
-  const int mode = Get_Pfahl_Systemrichtung(d);
-  if (mode == 0) {
-    d[0] = d[1] = 0.0;
-    d[2] = 1.0;
-  }
-  const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-  g->mode = mode == 0 ? 2 : mode;
-  for (int i = 0; i < 3; ++i) g->g[i] = length > 0.0 ? d[i] / length : 0.0;
+  g->mode = Get_Self_Weight_Setting(g->g);
 }
 
 int Prepare_Calc_Run() {

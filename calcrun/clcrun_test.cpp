@@ -13,6 +13,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
+#include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "tarvextr/resnode.h"
 #include "platform/events.h"
@@ -133,6 +134,49 @@ TEST_F(PileRun, RockRefusalOpensNoWindow) {
   Current_Pfahl_Boden()->Schichten[0].Bodentyp = kFelsig;
   EXPECT_EQ(Run_Calculation(), 0);
   EXPECT_EQ(Calc_Text(1), nullptr) << "no window, no lists";
+}
+
+// Value c of axis point p in row 0 (load case 1) of the load-case node
+// (18: the engine's v in mm, 27: its N in kN).
+double Load_Case_Value(int p, int c) {
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == 1 && n->number == 2 && n->rows > 0 && p < n->components)
+      return n->row_values[static_cast<size_t>(p) * n->layer_stride + c];
+  return NAN;
+}
+int Load_Case_Points() {
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == 1 && n->number == 2) return n->components;
+  return 0;
+}
+
+// The pile's own weight alone (γ = 25 kN/m³, A = π/4 x 0.88² = 0.608212 m²,
+// L = 20 m), head free, foot held along the axis, uniform lateral bedding
+// k = 10 000 kN/m² and no axial springs: N grows from 0 at the head to
+// -γ A L cos α at the foot, and the share across the axis, q = γ A sin α,
+// moves the free-free beam on its bedding by q / k everywhere (no bending).
+// Inclined 3:4 (foot 12 m off in x, 16 m deep): cos α = 0.8, sin α = 0.6,
+// the weight across pulls towards -x: N_foot = -243.29 kN, v = -0.9123 mm.
+// Before, the inclined pile's weight pulled towards the head (+243.29 kN).
+TEST_F(PileRun, SelfWeightOfAVerticalAndAnInclinedPile) {
+  struct Case {
+    double foot_x, foot_z, n_foot, v;
+  } cases[] = {{0.0, 20.0, -304.106, 0.0}, {12.0, 16.0, -243.285, -0.91232}};
+  for (const Case& c : cases) {
+    load_->aux->load[0] = 0.0;
+    // Only driven piles may be inclined.
+    Current_Pfahl()->pile_kind = kRammpfahl;
+    Current_Pfahl()->inclined = c.foot_x != 0.0;
+    Current_Pfahl()->foot[0] = c.foot_x;
+    Current_Pfahl()->foot[2] = c.foot_z;
+    Create_Eigengewicht();
+    ASSERT_EQ(Run_Calculation(), 1) << c.foot_x;
+    const int points = Load_Case_Points();
+    ASSERT_GT(points, 2);
+    EXPECT_NEAR(Load_Case_Value(0, 27), 0.0, 0.01) << c.foot_x;
+    EXPECT_NEAR(Load_Case_Value(points - 1, 27), c.n_foot, 0.01) << c.foot_x;
+    for (int p : {0, points / 2, points - 1}) EXPECT_NEAR(Load_Case_Value(p, 18), c.v, 0.0005) << p;
+  }
 }
 
 }  // namespace

@@ -33,13 +33,27 @@ void Set_Model_State(int bits) { Frame().stale |= bits; }
 void Request_Redraw_Part(int part) { Request_Redraw(part); }
 void Update_Edit_Button() { Update_Edit_Selected_Button(0); }
 
+// The self-weight setting is kept in the global data (saved with the
+// document, shown by the global options and the output list).
+int Get_Frame_Self_Weight(double direction[3]) {
+  const Global_Data& g = Frame().global;
+  for (int i = 0; i < 3; ++i) direction[i] = g.direction[i];
+  return g.orientation;
+}
+void Set_Frame_Self_Weight(int mode, const double direction[3]) {
+  Global_Data& g = Frame().global;
+  g.orientation = mode;
+  for (int i = 0; i < 3; ++i) g.direction[i] = direction[i];
+}
+
 }  // namespace
 
 void Install_Frame_Load_Link() {
   (void)kLoadlinkRegistered;
   Set_Load_Convention(kPileConvention);
   const Frame_Link link = {Set_Model_State, Request_Redraw_Part, Update_Edit_Button, Detach_Tree_Item, Edit_Abschnitt_Hook,
-                           Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Global_Options_Sheet};
+                           Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Global_Options_Sheet,
+                           Get_Frame_Self_Weight, Set_Frame_Self_Weight};
   Set_Frame_Link(&link);
   Set_Display_Scales_Redraw_Hook(Request_Redraw_Part);
 }

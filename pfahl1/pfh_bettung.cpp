@@ -28,8 +28,6 @@ namespace {
 
 struct BeddingState {
   std::vector<Bettung_Item> copy;
-  int direction_type = 0;
-  double direction[3] = {0.0, 0.0, 0.0};
   Pfh_Detailpunkt_Hooks detail_hooks{};
 };
 BeddingState g_bedding;
@@ -350,26 +348,31 @@ void Set_Pfahl_Lager(const PfahlDaten* pile) {
 
 void Set_Systemrichtung(const PfahlDaten* pile) {
   if (!pile) return;
-  // The beam engine's own inclination is taken from the horizontal; the
-  // pile is inclined when its axis leaves the vertical.
+  // The beam runs from head to foot (u towards the foot, v across in x,
+  // w across in y); the load library takes the weight as u = -g3, v = g2,
+  // w = g1. The specified (-dx, -dy, dz) turned the axial share towards the
+  // head for every inclined pile (and jumped from the vertical pile's
+  // (0, 0, -1)), so the vector is the gravity itself in those axes.
+  const double d[3] = {pile->foot[0] - pile->head[0], pile->foot[1] - pile->head[1],
+                       pile->foot[2] - pile->head[2]};
   const double L = Distance_3D(pile->head, pile->foot);
   const double to_vertical =
-      Round_Value(L, 5) == 0.0 ? 0.0 : std::acos(std::min(std::fabs(pile->foot[2] - pile->head[2]) / L, 1.0));
-  g_bedding.direction_type = 3;
+      Round_Value(L, 5) == 0.0 ? 0.0 : std::acos(std::min(std::fabs(d[2]) / L, 1.0));
+  double g[3] = {0.0, 0.0, -1.0};
   if (std::fabs(to_vertical) > 0.00001) {
-    g_bedding.direction[0] = -(pile->foot[0] - pile->head[0]);
-    g_bedding.direction[1] = -(pile->foot[1] - pile->head[1]);
-    g_bedding.direction[2] = pile->foot[2] - pile->head[2];
-  } else {
-    g_bedding.direction[0] = g_bedding.direction[1] = 0.0;
-    g_bedding.direction[2] = -1.0;
+    g[0] = -d[1] / L;
+    g[1] = -d[0] / L;
+    g[2] = -d[2] / L;
   }
+  Set_Self_Weight_Setting(3, g);
 }
 
 int Get_Pfahl_Systemrichtung(double vector[3]) {
+  double v[3];
+  const int mode = Get_Self_Weight_Setting(v);
   if (vector)
-    for (int i = 0; i < 3; ++i) vector[i] = g_bedding.direction[i];
-  return g_bedding.direction_type;
+    for (int i = 0; i < 3; ++i) vector[i] = v[i];
+  return mode;
 }
 
 void Update_Pfahl_System(int flag) {

@@ -39,10 +39,14 @@ void Define_Bettung_Intervall(int direction, double t_a, double t_b, double k_a,
 // Foot condition (vertical and twist rigid, with foot_fixed also both
 // horizontal shifts) and head condition from the pile's head supports.
 void Set_Pfahl_Lager(const PfahlDaten* pile);
-// Type 3 with (-dx, -dy, dz) head to foot for an inclined pile, (0, 0, -1)
-// for a vertical one.
+// Sets the frame's self-weight setting (bexalib/framelink.h) from the pile's axis: mode 3 with
+// the unit gravity vector in the load library's pile X, Y, Z (engine
+// components w, v and minus u: (-dy, -dx, -dz) / L for the axis d = foot -
+// head of length L, so the weight acts towards the foot with cos and across
+// the axis with sin of the inclination); (0, 0, -1) for a vertical pile.
 void Set_Systemrichtung(const PfahlDaten* pile);
-// The system direction last set (type 0 and a null vector before).
+// The self-weight setting (Get_Self_Weight_Setting of the frame link): its
+// mode and vector.
 int Get_Pfahl_Systemrichtung(double vector[3]);
 
 // Renumbers the chain and keeps the loads' sections inside it; with flag

@@ -239,16 +239,48 @@ TEST(PfahlBettungTest, HeadAndFootConditions) {
 TEST(PfahlBettungTest, SystemDirectionAndAxisLevels) {
   PileChain c(1.0, kOrigin, kFoot10);
   double v[3];
+  EXPECT_EQ(Get_Pfahl_Systemrichtung(v), 2) << "the frame's start setting";
   Set_Systemrichtung(&c.pile.d);
   EXPECT_EQ(Get_Pfahl_Systemrichtung(v), 3);
   EXPECT_EQ(v[0], 0.0);
   EXPECT_EQ(v[2], -1.0);
+  // Inclined towards +x, d = (1, 0, 10), L = √101: the weight (in the load
+  // library's X, Y, Z = across y, across x, against the axis) pulls across
+  // the axis towards -x with sin α = 1/√101 and along it towards the foot
+  // with cos α = 10/√101 (so g3 < 0 like the vertical pile's).
   c.pile.d.foot[0] = 1.0;
   Set_Systemrichtung(&c.pile.d);
   Get_Pfahl_Systemrichtung(v);
-  EXPECT_EQ(v[0], -1.0);
-  EXPECT_EQ(v[1], 0.0);
-  EXPECT_EQ(v[2], 10.0);
+  EXPECT_EQ(v[0], 0.0);
+  EXPECT_NEAR(v[1], -1.0 / std::sqrt(101.0), 1e-15);
+  EXPECT_NEAR(v[2], -10.0 / std::sqrt(101.0), 1e-15);
+  // Through the frame's link the setting lands in the frame's record.
+  static int mode = 0;
+  static double stored[3] = {};
+  Frame_Link link{};
+  link.get_self_weight = [](double d[3]) {
+    for (int i = 0; i < 3; ++i) d[i] = stored[i];
+    return mode;
+  };
+  link.set_self_weight = [](int m, const double d[3]) {
+    mode = m;
+    for (int i = 0; i < 3; ++i) stored[i] = d[i];
+  };
+  Set_Frame_Link(&link);
+  c.pile.d.foot[0] = 0.0;
+  c.pile.d.foot[1] = -3.0;
+  c.pile.d.foot[2] = 4.0;
+  Set_Systemrichtung(&c.pile.d);
+  EXPECT_EQ(mode, 3);
+  EXPECT_NEAR(stored[0], 0.6, 1e-15);
+  EXPECT_NEAR(stored[1], 0.0, 1e-15);
+  EXPECT_NEAR(stored[2], -0.8, 1e-15);
+  EXPECT_EQ(Get_Pfahl_Systemrichtung(v), 3);
+  EXPECT_NEAR(v[0], 0.6, 1e-15);
+  Set_Frame_Link(nullptr);
+  c.pile.d.foot[0] = 1.0;
+  c.pile.d.foot[1] = 0.0;
+  c.pile.d.foot[2] = 10.0;
   // Axis (0,0,0)-(1,0,10): level 5 is reached at t = sqrt(0.25 + 25).
   c.Make_Current();
   EXPECT_NEAR(Get_Pfahlachse_Abstand(5.0), std::sqrt(25.25), 1e-12);
