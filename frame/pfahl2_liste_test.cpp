@@ -2,6 +2,7 @@
 // D 0.88 m, 20 m in sand, DIN 1054:2010), written by the calculation run.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -113,6 +114,22 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_TRUE(o.Next("Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
   EXPECT_TRUE(o.Next("╬bNachweis bzw. Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"));
   EXPECT_EQ(list.find("Alle Nachweise konnten erfolgreich"), std::string::npos);
+
+  // The diagrams label what the reader needs, not every point: "extr N"
+  // (both envelopes, every value negative) shows the head value -1650.0 and
+  // the foot value -632.1 of the table, and no value between.
+  const size_t n_at = list.find("«extr N»"), m_at = list.find("«extr M»");
+  ASSERT_LT(n_at, m_at);
+  const std::string n_diagram = list.substr(n_at, m_at - n_at);
+  EXPECT_EQ(testing_files::Count(n_diagram, "«-1650.0»"), 1);
+  EXPECT_EQ(testing_files::Count(n_diagram, "«-632.1»"), 1);
+  int values = 0;
+  const auto digit = [&](size_t i) {
+    return i < n_diagram.size() && std::isdigit(static_cast<unsigned char>(n_diagram[i]));
+  };
+  for (size_t p = n_diagram.find("«"); p != std::string::npos; p = n_diagram.find("«", p + 1))
+    values += digit(p + 1) || (n_diagram[p + 1] == '-' && digit(p + 2)) ? 1 : 0;
+  EXPECT_EQ(values, 2);
 
   // A rerun writes the same bytes.
   ASSERT_NE(Run_Calculation(), 0);

@@ -735,7 +735,9 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
           label(c.zt + off, 0, c.t1);
           labelled.push_back(c.zt);
           boundaries.push_back(c.zt);
-        } else if (Round_Value(h, 2) == 0 && std::fabs(c.b1 - c.t1) > 0.05 * a) {
+        } else if (Round_Value(h, 2) == 0 && a != 0 && std::fabs(c.b1 - c.t1) > 0.05 * std::fabs(a)) {
+          // Without an extent on the drawn side (all values of the other
+          // sign) no boundary counts as a jump, thin or not.
           label(c.zt - off / 2 - ht, 2, c.t1);
           line_to_strip(c.zt, c.t1);
           label(c.zt + off / 2 + ht, 0, c.b1);

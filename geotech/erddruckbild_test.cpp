@@ -183,6 +183,12 @@ TEST(ErddruckBild, LabelsOfChainedSegments) {
       // diagrams have it at a point with two values): it keeps both values.
       {"thin jump", {{0, 2, 0, 20}, {2, 2, 20, 10}, {2, 3, 10, 30}}, 0, {"«0.0»", "«20.0»", "«10.0»", "«30.0»"},
        {"«100000000000"}},
+      // All values negative: the extent on the drawn side is 0, so neither
+      // a jump nor a thin segment is labelled (before, every thin segment
+      // with a difference of 0.2 was, as at each point of the pile's
+      // "extr N" diagram).
+      {"negative", {{0, 2, -10, -20}, {2, 2, -20, -20.2}, {2, 3, -20.2, -24.2}}, 0, {"«-10.0»", "«-24.2»"},
+       {"«-20.0»", "«-20.2»"}},
       // Kind 1: every segment labels its ends where it has room.
       {"kind 1", {{0, 2, 0, 20}, {2, 3, 20, 30}}, 1, {"«0.0»", "«20.0»", "«30.0»"}, {}},
   };

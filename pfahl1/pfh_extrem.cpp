@@ -208,22 +208,32 @@ int Draw_Extreme_Diagrams(FILE* file, int kind, int n, ExtremDiagramm* d, double
     if (w.upper.empty()) continue;
     if (w.marked && marked) *marked = 1;
     const int segments = std::max(k.m.rows - 1, 0);
+    const bool several = !w.lower.empty();
+    // One distribution: the upper values as its ordinates, the lower ones
+    // as its second outline; option 4 chooses the curve kind (3 or 5 with
+    // the chained labels and sign regions of internal forces, 0 for
+    // reinforcement) and, with options 1 to 3, is handed to the drawer as
+    // decimals, hatches and sign symbols.
     Erddruck_Ausgabe e;
-    Init_Erddruck_Ausgabe(&e, segments, w.lower.empty() ? 0 : segments);
+    Init_Erddruck_Ausgabe(&e, segments, 0);
     e.Kein_Wert = -1e100;
+    e.Art = d[i].options[3] ? (several ? 5 : 3) : 0;
+    e.Mit_Zweitem_Verlauf = several ? 1 : 0;
+    e.Stellen_1 = d[i].options[0];
+    e.Schraffur_1 = d[i].options[1];
+    e.Schraffur_2 = d[i].options[2];
+    e.Vorzeichen_Symbole = d[i].options[3];
     std::snprintf(e.Symbol_1, sizeof e.Symbol_1, "%s", d[i].symbol.c_str());
     std::snprintf(e.Index_1, sizeof e.Index_1, "%s", d[i].subscript.c_str());
-    e.Mit_Zweitem_Verlauf = w.lower.empty() ? 0 : 1;
     for (int s = 0; s < segments; ++s) {
-      e.Verlauf_1[s].z_oben = z[s];
-      e.Verlauf_1[s].z_unten = z[s + 1];
-      e.Verlauf_1[s].eh_oben = w.upper[s];
-      e.Verlauf_1[s].eh_unten = w.upper[s + 1];
-      if (!w.lower.empty()) {
-        e.Verlauf_2[s].z_oben = z[s];
-        e.Verlauf_2[s].z_unten = z[s + 1];
-        e.Verlauf_2[s].eh_oben = w.lower[s];
-        e.Verlauf_2[s].eh_unten = w.lower[s + 1];
+      Erddruck_Ordinate& o = e.Verlauf_1[s];
+      o.z_oben = z[s];
+      o.z_unten = z[s + 1];
+      o.eh_oben = w.upper[s];
+      o.eh_unten = w.upper[s + 1];
+      if (several) {
+        o.ev_oben = w.lower[s];
+        o.ev_unten = w.lower[s + 1];
       }
     }
     diagrams.push_back(e);
