@@ -2,16 +2,19 @@
 // design parameters, as the pile's result list and the component's list
 // write them after the design chapters.
 //
-//   Write_NAD_Lastfaktoren_Oli   " Lastfaktoren (Hochbau) des nationalen Anhangs"
+//   Write_NAD_Lastfaktoren_Oli   " Lastfaktoren (Hochbau) des nationalen Anhangs",
+//                                " Lastfaktoren (Brückenbau) des nationalen Anhangs"
 //   Write_NAD_EC2_Oli            " Ausgewählte Bemessungsparameter des nationalen Anhangs"
 #pragma once
 
 #include <cstdio>
 
 // The building chapter (when EN 1990 rule 0 is shown): the partial factors
-// of the four design situations and the combination factors. The bridge
-// chapter is not written yet. Returns 0 (nothing or only the building
-// chapter written).
+// of the four design situations and the combination factors; the bridge
+// chapter (rule 1): the partial factors of the bridge kinds and the
+// combination factors of road, foot and railway bridges with the factors α
+// of the loaded tracks. Returns 1 when the bridge chapter was written, else
+// 0 (nothing or only the building chapter).
 int Write_NAD_Lastfaktoren_Oli(FILE* file);
 
 // The chapter's title and the EN 1992-1-1 table with the partial factors of

@@ -32,7 +32,7 @@ class NadOli : public ::testing::Test {
 // 0.85.
 TEST_F(NadOli, GermanLoadFactorsAndConcreteParameters) {
   Stream a;
-  EXPECT_EQ(Write_NAD_Lastfaktoren_Oli(a.f), 0);
+  EXPECT_EQ(Write_NAD_Lastfaktoren_Oli(a.f), 1) << "every rule shown: building and bridges";
   const std::string lf = Contents(a.f);
   EXPECT_EQ(lf.find("#SETFLAGS"), 0u) << lf.substr(0, 80);
   EXPECT_NE(lf.find("#SHOWTABLE\n1 1 0\n Lastfaktoren (Hochbau) des nationalen Anhangs\n Deutschland\n0 0 -1 -1\n"),
@@ -41,7 +41,30 @@ TEST_F(NadOli, GermanLoadFactorsAndConcreteParameters) {
   EXPECT_NE(lf.find(" veränderliche Lasten               1.50  0.00\n"), std::string::npos);
   EXPECT_NE(lf.find(" außergewöhnliche Einwirkungen"), std::string::npos) << "the accidental table";
   EXPECT_NE(lf.find(" Wohn-, Büroräume" + std::string(14, ' ') + "   A, B     0.70  0.50  0.30"), std::string::npos);
-  EXPECT_EQ(lf.find("Brückenbau"), std::string::npos);
+
+  // Bridges (EN 1990 Annex A2): γ_G 1.35/1.00; ψ of the tandem system 0.75,
+  // 0.75, 0 (Table A2.1), of gr1 on footbridges 0.40, 0.40, 0 (Table A2.2);
+  // LM 71 ψ0 0.80, ψ2 0 with ψ1 by the loaded tracks 0.80, 0.70, 0.60
+  // (Table A2.3).
+  const size_t bridge = lf.find(" Lastfaktoren (Brückenbau) des nationalen Anhangs\n Deutschland\n");
+  ASSERT_NE(bridge, std::string::npos);
+  EXPECT_GT(bridge, lf.find(" Wohn-, Büroräume")) << "after the building chapter";
+  const std::string br = lf.substr(bridge);
+  EXPECT_NE(br.find("1 0 -1 -1 2\n 38 44\n"), std::string::npos);
+  EXPECT_NE(br.find("\n ständige Lasten" + std::string(22, ' ') + "  1.35  1.00\n"), std::string::npos);
+  EXPECT_NE(br.find(" gr1a Doppelachse" + std::string(17, ' ') + "  0.75  0.75  0.00\n"), std::string::npos);
+  EXPECT_NE(br.find(" gr1╬\\ ╬r" + std::string(29, ' ') + "  0.40  0.40  0.00\n"), std::string::npos);
+  EXPECT_NE(br.find(" LM 71" + std::string(29, ' ') + "  0.80   a    0.00\n"), std::string::npos);
+  EXPECT_NE(br.find(" Horizontaler Erddruck infolge      "), std::string::npos);
+  EXPECT_NE(br.find("\n Überschreitung der Verkehrslasten \n"), std::string::npos);
+  EXPECT_NE(br.find(" ╬Ha ╬r 0.80 wenn nur 1 Gleis belastet wird\n    0.70 wenn 2 Gleise gleichzeitg"), std::string::npos);
+  EXPECT_NE(br.find("    0.60 wenn 3 oder mehrere Gleise gleichzeitig\n"), std::string::npos);
+  // Four γ tables of twelve kinds each; execution, accidental actions and
+  // earthquake never have a row.
+  EXPECT_EQ(testing_files::Count(br, "\n Temperatur" + std::string(27, ' ')), 4);
+  for (const char* kind : {"\n Bauausführung ", "\n außergwöhnliche", "\n Erdbeben "})
+    EXPECT_EQ(br.find(kind), std::string::npos) << kind;
+  EXPECT_NE(br.find("#RESETMAXMARGIN"), std::string::npos);
 
   Stream b;
   Write_NAD_EC2_Oli(b.f);
