@@ -343,4 +343,6 @@ void Install_Objekt_Section_Provider() {
   run.parameter_text = &Steel_Parameter_Text;
   run.summary_text = &Steel_Summary_Text;
   run.all_summary_text = &Steel_All_Summary_Text;
+  // Design errors of the reinforced-concrete points are the design driver's.
+  Set_Nachweis_Design_Error_Handler(&Report_Design_Error);
 }

@@ -9,6 +9,7 @@
 #include "bexalib/system0.h"
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
+#include "itools/compfile.h"
 #include "itools/ombu.h"
 #include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfahl.h"

@@ -6,6 +6,7 @@
 
 #include "itools/message.h"
 #include "itools/ombu.h"
+#include "itools/geo2d.h"
 #include "itools/rounding.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_ausnutzung.h"
@@ -18,6 +19,8 @@
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
+#include "tarvextr/dwqb.h"
+#include "tarvextr/dwqb_builder.h"
 #include "vank/bewiter.h"
 #include "vank/vankbeam.h"
 
@@ -126,7 +129,9 @@ void Consistent_Pile(PfahlDaten& pile, PfhParam& param) {
   if (pile.pile_kind == kRammpfahl && pile.steel_profile && pile.steel_section.turned == 0 &&
       pile.steel_section.shape_kind != kPfhProfilRohr)
     Set_Profil_Achsen_Getauscht(1);
-  if (pile.section_shape == 1) {
+  // A steel profile weighs as steel and has no widening, sleeve, held foot
+  // or foot diameter (the square concrete pile keeps all of them).
+  if (pile.steel_profile) {
     pile.specific_weight = pile.specific_weight_steel;
     pile.enlarged_base = 0;
     pile.casing = 0;
@@ -199,12 +204,57 @@ void Setup_Iteration(PfahlDaten& pile, const PfhParam& param) {
   }
 }
 
+// The section values of a steel pile for the beam engine: the profile's
+// thin-walled values (cm), its axes turned by 90° when they are exchanged
+// against the pile's.
+int Steel_Pile_Section(const AbschnittData* data, const double* placement, MemberProps* out) {
+  const PfahlDaten* pile = Current_Pfahl();
+  if (!data || !pile || !pile->steel_profile || data->querschnitt.host_data != pile) return 0;
+  if (!out) return 1;
+  *out = MemberProps{};
+  double place[3] = {0.0, 0.0, 0.0};
+  if (placement) std::copy(placement, placement + 3, place);
+  if (Profil_Achsen_Getauscht()) place[2] += M_PI / 2;
+  if (!Build_DWQB_From_Descriptor(Get_Pfahl_Querschnittswerte(&pile->steel_section), 0.0, nullptr, 0)) return 1;
+  const DWQB_Values& v = DWQB().values;
+  out->ys = v.ys;
+  out->zs = v.zs;
+  out->ym = v.yM;
+  out->zm = v.zM;
+  out->area = v.A;
+  out->iyy = v.Iy0;
+  out->izz = v.Iz0;
+  out->iyz = v.Iyz0;
+  out->sy = v.A * v.zs;
+  out->sz = v.A * v.ys;
+  Calc_Querschnitt_Hauptachsen(out);
+  out->it = v.It;
+  out->y0 = out->ys;
+  out->z0 = out->zs;
+  Calc_Querschnitt_Bezugswerte(out);
+  Transform_Querschnitt_Bezugssystem(place, out);
+  double y[4] = {v.y_min, v.y_max, v.y_max, v.y_min}, z[4] = {v.z_min, v.z_min, v.z_max, v.z_max};
+  Transform_Points_To_Local(y, z, 4, -place[0], -place[1], -place[2], 1.0);
+  out->y_min = *std::min_element(y, y + 4);
+  out->y_max = *std::max_element(y, y + 4);
+  out->z_min = *std::min_element(z, z + 4);
+  out->z_max = *std::max_element(z, z + 4);
+  return 1;
+}
+
 // The pile's own section for the beam engine: its shape, its diameter and
-// the concrete modulus of the parameters.
+// the concrete modulus of the parameters; a steel pile marks the section as
+// its own, which then takes the profile's values and steel's stiffness.
 void Pile_Section(const PfahlDaten& pile, const PfhParam& param) {
   Set_Vank_Concrete_Modulus(param.e_modulus);
   AbschnittData* data = Get_Pfahl_Abschnitt_Data();
   if (!data) return;
+  if (data->querschnitt.host_data == Current_Pfahl() && !data->querschnitt.host_free)
+    data->querschnitt.host_data = nullptr;
+  if (pile.steel_profile && !data->querschnitt.host_data) {
+    data->querschnitt.host_data = Current_Pfahl();
+    Set_Vank_Steel_Section(&Steel_Pile_Section);
+  }
   AbschnittQuerschnitt& q = data->querschnitt;
   q.kind = pile.section_shape == 1 ? kQuerschnittRechteck : kQuerschnittKreis;
   q.tapered = 0;

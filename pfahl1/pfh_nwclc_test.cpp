@@ -159,6 +159,35 @@ TEST(PileCheck, SteelProfileOrientation) {
   }
 }
 
+// A steel profile weighs as steel and has no widening or held foot; the
+// square concrete pile keeps its concrete weight and its widening (before,
+// the square pile got the steel's 78.5 kN/m³ and the steel pile 25).
+TEST(PileCheck, SteelProfileWeighsAsSteel) {
+  struct Case {
+    const char* what;
+    int kind, steel, shape;
+    double weight;
+    int widening;
+  } cases[] = {
+      {"driven steel tube", kRammpfahl, 1, 0, 78.5, 0},
+      {"square bored pile", kBohrpfahl, 0, 1, 25.0, 1},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    PfahlDaten& p = *Current_Pfahl();
+    p.pile_kind = c.kind;
+    p.steel_profile = c.steel;
+    p.steel_section.shape_kind = kPfhProfilRohr;
+    p.section_shape = c.shape;
+    p.enlarged_base = 1;
+    p.base_diameter = 0.8;
+    ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
+    EXPECT_EQ(Current_Pfahl()->specific_weight, c.weight) << c.what;
+    EXPECT_EQ(Current_Pfahl()->enlarged_base, c.widening) << c.what;
+    EXPECT_EQ(Current_Pfahl()->base_diameter, c.widening ? 0.8 : -1.0) << c.what;
+  }
+}
+
 TEST(PileCheck, DetailPointOfferedWhereTheDesignFailed) {
   Program program;
   ASSERT_EQ(Prepare_Pile_Calculation(), 1);

@@ -4,7 +4,8 @@
 // driver (stbnwpkt), and the kinds' texts: the section description, the
 // summary rows (the calculation parameters write nothing yet).
 //
-//   Rc_Kernel_Row, Run_Nachweis_Kernel, RC_Nachweis_Texts, Get_RC_Nachweis_Texts
+//   Rc_Kernel_Row, Run_Nachweis_Kernel, RC_Nachweis_Texts, Get_RC_Nachweis_Texts,
+//   Report_Design_Error
 #pragma once
 
 #include <cstdio>
@@ -43,3 +44,9 @@ struct RC_Nachweis_Texts {
   int (*all_summary)(FILE* file, int point, int bits, const Stb_Nachweis* verification, const double* row);
 };
 const RC_Nachweis_Texts* Get_RC_Nachweis_Texts();
+
+// The design-error handler: a design error the run reports at a section is
+// the driver's when the driver already wrote it into the section's messages
+// of the current verification (its specific text, or its general failure);
+// then 1 (accepted), else 0 (the run's general report follows).
+int Report_Design_Error(int section, double value, int level, int a, const char* text, int b);

@@ -21,6 +21,7 @@ constexpr double kVankbeamPi = 3.14159265358979323846;
 
 struct VankMaterial {
   double concrete_modulus = kDefaultConcreteModulus;
+  Vank_Steel_Section steel_section = nullptr;
 };
 VankMaterial& Material() {
   static VankMaterial m;
@@ -92,6 +93,17 @@ PolygonValues Values_Of(int n, const double* y, const double* z) {
 void Set_Vank_Concrete_Modulus(double e_modulus) { Material().concrete_modulus = e_modulus; }
 
 double Get_Abschnitt_E_Modul(const AbschnittData*) { return Material().concrete_modulus; }
+
+void Set_Vank_Steel_Section(Vank_Steel_Section provider) { Material().steel_section = provider; }
+
+namespace {
+
+bool Is_Steel_Section(const AbschnittData* data) {
+  const Vank_Steel_Section steel = Material().steel_section;
+  return steel && steel(data, nullptr, nullptr);
+}
+
+}  // namespace
 
 void Reset_Vank_Material() { Material() = VankMaterial{}; }
 
@@ -231,6 +243,14 @@ int Get_Abschnitt_Stiffness(const BeamMember* member, MemberStiffness* out) {
   if (!out) return 0;
   *out = MemberStiffness{0, 0, 2.1e8, 8.1e7, 1.2e-5, 1.1};
   if (!member || !member->data) return 0;
+  if (Is_Steel_Section(member->data)) {
+    // Steel; the divisor of the defaults stays.
+    out->varies = 0;
+    out->e_modulus = 2.1e8;
+    out->g_modulus = 2.1e8 / 2.6;
+    out->alpha_t = 1.2e-5;
+    return 1;
+  }
   out->varies = member->data->querschnitt.tapered ? 1 : 0;
   out->e_modulus = Get_Abschnitt_E_Modul(member->data);
   out->g_modulus = out->e_modulus * 0.4166666666666667;
@@ -243,6 +263,10 @@ int Get_Abschnitt_Properties_At(const BeamMember* member, double x, const double
                                 MemberProps* out) {
   if (!member || !member->data || !out) return 0;
   *out = MemberProps{};
+  if (Is_Steel_Section(member->data)) {
+    Material().steel_section(member->data, offset, out);
+    return 1;
+  }
   const AbschnittQuerschnitt& q = member->data->querschnitt;
   const int n = std::clamp(q.outline_count, 0, kMostOutlinePoints);
   const double t = std::clamp(x, 0.0, 1.0), s = 1.0 - t;

@@ -117,6 +117,13 @@ void Set_Vank_Concrete_Modulus(double e_modulus);
 double Get_Abschnitt_E_Modul(const AbschnittData* data);
 void Reset_Vank_Material();
 
+// A steel pile's section: its owner answers for the member data it marks
+// as its own (1) and then, with an output, fills the section values at the
+// placement (null: none). Such a member takes steel's stiffness (E 2.1e8,
+// G = E / 2.6 kN/m², αT 1.2e-5) instead of the concrete's. Null: none.
+using Vank_Steel_Section = int (*)(const AbschnittData* data, const double* placement, MemberProps* out);
+void Set_Vank_Steel_Section(Vank_Steel_Section provider);
+
 // Sets the member's table, gives it fresh default data; 1, 0 without member
 // or when memory runs out (the member then keeps no data).
 int Create_AbschnittData(BeamMember* member);

@@ -1,0 +1,47 @@
+// Design errors of the axis run's reinforced-concrete points: the design
+// driver takes those it reported itself.
+#include <gtest/gtest.h>
+
+#include "bexalib/system0.h"
+#include "calcrun/calcmsg.h"
+#include "calcrun/nwquer.h"
+#include "calcrun/nwtreiber.h"
+#include "frame/testing/frame_testing.h"
+#include "vank/Stbnw/stbnw2a.h"
+#include "vank/vankbeam.h"
+
+namespace design_error_test {
+
+// The axis run hands a design error to the design driver, which takes it when
+// it wrote its report into the section's messages of the current
+// verification; for a section without its report the run's general error
+// follows (section message and calculation message 6998).
+TEST(DesignError, TheDesignDriverTakesWhatItReported) {
+  frame_testing::Started_Program program;
+  Abschnitt* first_section = New_Abschnitt(nullptr);
+  first_section->length = 5.0;
+  Abschnitt* second_section = New_Abschnitt(first_section);
+  second_section->length = 5.0;
+  New_Abschnitt(second_section);
+  Update_Abschnitt_Positions();
+  AbschnittData* first = Get_AbschnittData_By_Nummer(1);
+  AbschnittData* second = Get_AbschnittData_By_Nummer(2);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  for (AbschnittData* d : {first, second}) Add_Section_Verification_Message(d, 1, "GZ 1B", 0);
+  Stbnw_Setup_State().entry = 0;
+  Add_Abschnitt_Meldung(first, "Beton versagt.", 1);
+  Install_Objekt_Section_Provider();
+  Clear_Calc_Message_List();
+  EXPECT_EQ(Report_Objekt_Nachweis_Error(-1, 2.0, 0x03000080, 12, "Bemessung", 4), 1);
+  EXPECT_TRUE(Calc_Messages().empty()) << "the driver's own report stands";
+  ASSERT_EQ(first->messages[0].count, 1);
+  EXPECT_STREQ(first->messages[0].messages[0], "╬bBeton versagt.");
+  EXPECT_EQ(Report_Objekt_Nachweis_Error(-2, 7.0, 0x03000080, 12, "Bemessung", 4), 1);
+  ASSERT_EQ(Calc_Messages().size(), 1u);
+  EXPECT_EQ(Calc_Messages().back().text, "12 Bemessung 4 2 7.00 3");
+  ASSERT_EQ(second->messages[0].count, 1);
+  EXPECT_STREQ(second->messages[0].messages[0], "╬bAllgemeiner Fehler");
+}
+
+}  // namespace design_error_test

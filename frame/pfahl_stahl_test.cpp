@@ -1,0 +1,146 @@
+// A steel pile calculated end to end: a driven tube, its input document as
+// the program writes it, the run with the shipped verification definitions
+// and the result list with the steel chapters.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "calcrun/clcrun.h"
+#include "frame/inpdoc.h"
+#include "frame/testing/frame_testing.h"
+#include "itools/compfile.h"
+#include "bexalib/system0.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_lfstr.h"
+#include "pfahl1/pfhquer.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
+#include "vank/vankbeam.h"
+
+namespace pfahl_stahl_test {
+
+using frame_testing::Started_Program;
+using testing_files::Read_All;
+using testing_files::Write_All;
+using testing_files::Written;
+
+std::string Source_File(const std::string& name) {
+  const char* dir = std::getenv("MORA_SOURCE_DIR");
+  return Read_All(std::string(dir ? dir : "..") + "/" + name);
+}
+
+void Axial_Head_Load(Einwirkung* action, int number, const char* name, double n) {
+  Lastfall* lc = Add_New_Lastfall(action, 1, number, number, name, 0, nullptr, nullptr);
+  PfhLastfall* head = Get_PfhLastfall(lc);
+  ASSERT_NE(head, nullptr);
+  head->force[2] = n;
+}
+
+// From the pile's defaults: a driven pile of a welded tube D 508 x 10 mm,
+// S235, 0 to 15 m in the default sand, G 500 kN and Q 100 kN on its head.
+std::string Steel_Pile_Document() {
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kRammpfahl;
+  p.pile_subtype = 3;  // steel profile
+  p.steel_profile = 1;
+  p.steel_section.typed = 0;
+  p.steel_section.shape_kind = kPfhProfilRohr;
+  p.steel_section.dimensions[0] = 508.0;
+  p.steel_section.dimensions[5] = 10.0;
+  p.steel_section.closed_foot = 1;
+  p.head[0] = p.head[1] = p.head[2] = 0.0;
+  p.foot[0] = p.foot[1] = 0.0;
+  p.foot[2] = 15.0;
+  Current_PfhParam()->din1054_edition = 2;  // DIN 1054:2010
+  Abschnitt* pile = New_Abschnitt(nullptr);
+  pile->length = 15.0;
+  New_Abschnitt(pile);
+  Update_Abschnitt_Positions();
+  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
+  Axial_Head_Load(g, 1, "LF 1", 500.0);
+  Axial_Head_Load(q, 2, "LF 2", 100.0);
+  return Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
+}
+
+// Position of text in list, npos when missing; each search starts behind
+// the last found text so the order is checked too.
+struct In_Order {
+  const std::string& list;
+  size_t at = 0;
+  bool Next(const std::string& text) {
+    const size_t p = list.find(text, at);
+    if (p == std::string::npos) return false;
+    at = p + text.size();
+    return true;
+  }
+};
+
+TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Steel_Pile_Document();
+  }
+  Reset_All_State();
+  EXPECT_EQ(Source_File("examples/Stahl1-.INP"), doc) << "the example is what the program writes";
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Stahl1-.INP"), doc));
+  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  Set_Component_Id((program.dir.path() + "/Stahl1").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  EXPECT_EQ(Written([](FILE* f) { Write_Input_Document(f); }), doc) << "nothing of the steel pile lost";
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Stahl1_pfh.oli"));
+  ASSERT_FALSE(list.empty());
+
+  In_Order o{list};
+  EXPECT_TRUE(o.Next(" Einzelpfahl, Typ: gerammter Verdrängungspfahl aus Stahl\n"));
+  EXPECT_TRUE(o.Next(" Stahlnachweise nach DIN 18800-1:2008-11\n"));
+  // The pile weighs as steel.
+  EXPECT_TRUE(o.Next("Das Gewicht des Pfahls wird mit 78.50 kN/m╬/3╬r im Lastfall 1 berücksichtigt."));
+  EXPECT_TRUE(o.Next("Innere Standsicherheit - Nachweis der Tragfähigkeit"));
+  // The steel description list of the check, included: the elastic check
+  // of DIN 18800-1 with γ_M = 1.1.
+  EXPECT_TRUE(o.Next("#INCLUDE\n" + program.dir.File("Stahl1_stp.oli") + "\n"));
+  const std::string steel_list = Read_All(program.dir.File("Stahl1_stp.oli"));
+  EXPECT_NE(steel_list.find(" Elastischer Nachweis (El. 747):  └╬\\M╬r = 1.10,"), std::string::npos);
+  // 1.35 x 500 + 1.5 x 100 = 825 kN on the free head (no moment there): with
+  // A = π/4 (50.8² - 48.8²) = 156.45 cm² and S235 to DIN 18800-1 (f_y,k =
+  // 240 N/mm² for t <= 40 mm, γ_M = 1.1) U = 825 / 156.45 / 21.82 = 0.24.
+  EXPECT_TRUE(o.Next("Extremale Ergebnisse Stahltragfähigkeit"));
+  EXPECT_TRUE(o.Next("\n   0.00 -825.00 -500.00 "));
+  EXPECT_TRUE(o.Next("U╬\\max╬r = 0.24 < 1.0  ╬bê Zulässige Ausnutzung wird eingehalten"));
+  EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)"));
+  EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)"));
+  EXPECT_TRUE(o.Next("Zusammenfassung"));
+  EXPECT_TRUE(o.Next("Alle Nachweise konnten erfolgreich durchgeführt werden."));
+  for (const char* concrete : {"Stahlbetonbemessung", "Mindestlängsbewehrung"})
+    EXPECT_EQ(list.find(concrete), std::string::npos) << concrete;
+
+  // The beam engine computed the tube, not a concrete shaft: its section
+  // values (I = π/64 (50.8⁴ - 48.8⁴) = 48 520 cm⁴, It = 2 I) and steel's
+  // stiffness.
+  const BeamMember* member = First_Abschnitt()->member;
+  MemberProps props{};
+  ASSERT_EQ(Get_Abschnitt_Properties_At(member, 0.5, nullptr, &props), 1);
+  EXPECT_NEAR(props.area, 156.45, 0.01);
+  EXPECT_NEAR(props.i1, 48520.2, 48.5);
+  EXPECT_NEAR(props.i2, 48520.2, 48.5);
+  EXPECT_NEAR(props.it, 97040.5, 97.0);
+  MemberStiffness stiffness{};
+  ASSERT_EQ(Get_Abschnitt_Stiffness(member, &stiffness), 1);
+  EXPECT_EQ(stiffness.e_modulus, 2.1e8);
+  EXPECT_NEAR(stiffness.g_modulus, 2.1e8 / 2.6, 1e-6);
+  EXPECT_EQ(stiffness.varies, 0);
+
+  // A rerun writes the same bytes.
+  ASSERT_NE(Run_Calculation(), 0);
+  EXPECT_EQ(Read_All(program.dir.File("Stahl1_pfh.oli")), list);
+}
+
+}  // namespace pfahl_stahl_test
