@@ -105,6 +105,30 @@ TEST(Zustandsflags, MaximumRatioReachedMarksTheRowAndTheSection) {
             "  Bewehrung nicht ermittelbar (max. Bewehrungsgrad erreicht) !\n");
 }
 
+// A fire verification by tables (72, method option 2): the reached class
+// index (value 21) lowers the section's class of the verification, the
+// lowest of its points standing; the section slot then reads that class.
+// A negative index marks the section and warns.
+TEST(Zustandsflags, ReachedFireClassOfTheSection) {
+  Point p;
+  p.nw.code = 72;
+  p.nw.settings[0] = 2;
+  std::vector<double> row(28, 0.0);
+  for (double reached : {3.1, 2.1, 4.1}) {
+    row[21] = reached;
+    Eval_Stb_Zustandsflags(&p.nw, 0, 0u, row.data(), 28);
+  }
+  EXPECT_EQ(p.data.messages[1].limit, 2);
+  EXPECT_TRUE(p.Messages().empty());
+  EXPECT_EQ(Add_Feuerwiderstandsklasse(&p.data, 1), 1);
+  EXPECT_EQ(p.Messages(), std::vector<std::string>{"Erreichte Feuerwiderstandsklasse  R 90  "});
+  row[21] = -1.1;
+  Eval_Stb_Zustandsflags(&p.nw, 0, 0u, row.data(), 28);
+  EXPECT_EQ(p.Messages().back(), "╬bErf. Feuerwiderstand nicht erreicht");
+  ASSERT_FALSE(Warnings::List().empty());
+  EXPECT_EQ(Warnings::List().back().text, "Erf. Feuerwiderstandsklasse in Abschnitt 2 nicht eingehalten!");
+}
+
 TEST(Zustandsflags, CasesByReason) {
   struct Case {
     const char* name;
