@@ -350,8 +350,8 @@ void Set_Systemrichtung(const PfahlDaten* pile) {
   if (!pile) return;
   // The beam runs from head to foot (u towards the foot, v across in x,
   // w across in y); the load library takes the weight as u = -g3, v = g2,
-  // w = g1. The specified (-dx, -dy, dz) turned the axial share towards the
-  // head for every inclined pile (and jumped from the vertical pile's
+  // w = g1. A view direction (-dx, -dy, dz) would turn the axial share of
+  // an inclined pile towards the head (and jump against the vertical pile's
   // (0, 0, -1)), so the vector is the gravity itself in those axes.
   const double d[3] = {pile->foot[0] - pile->head[0], pile->foot[1] - pile->head[1],
                        pile->foot[2] - pile->head[2]};
