@@ -3,14 +3,49 @@
 #include "tarvextr/tsv_bericht.h"
 #include "tarvextr/tsv_profil.h"
 
-// Not built yet: the strain iteration and the method over the lines report
-// that they did not run.
+// Not built yet: the strain iteration reports that it did not run.
 
 int Calc_PLO_Dehnungsiteration(const double*, const double*, const double*, PLO_Ergebnis*, void**) { return 0; }
 int Print_PLO_Result(FILE*, int, const char*, const double*, const PLO_Ergebnis*, void*) { return 0; }
-int Calc_TSV_Linien(const double*, const double*, const double*, TSV_Linien_Ergebnis*, void**) { return 0; }
-int Print_TSV_Linien(FILE*, int, const char*, const double*, const TSV_Linien_Ergebnis*, void*) { return 0; }
-int Print_TSV_Linien_Info(FILE*, int, const char*) { return 0; }
+
+namespace {
+
+TSV_Schnittgroessen Plastik_Forces(const double forces[8]) {
+  TSV_Schnittgroessen f;
+  if (!forces) return f;
+  f.N = forces[0], f.Vy = forces[1], f.Vz = forces[2], f.Mxp = forces[3];
+  f.My = forces[4], f.Mz = forces[5], f.Mxs = forces[6], f.B = forces[7];
+  return f;
+}
+
+}  // namespace
+
+int Calc_TSV_Linien(const double forces[8], const double strength[7], const double section[9],
+                    TSV_Linien_Ergebnis* result, void** handle) {
+  if (!forces || !strength || !section) {
+    if (result) {
+      *result = TSV_Linien_Ergebnis{};
+      result->Upl = -1.0;
+    }
+    return 0;
+  }
+  const TSV_Schnittgroessen f = Plastik_Forces(forces);
+  const TSV_Parameter p{strength[0], strength[1]};
+  TSV_Optionen o;
+  o.bits = static_cast<int32_t>(section[0]);
+  o.alpha = section[1], o.yS = section[2], o.zS = section[3], o.yM = section[4], o.zM = section[5];
+  o.l = section[8];
+  TSV_Linienliste* list = nullptr;
+  const int r = Calc_TSV_Linien(&f, &p, &o, result, handle ? &list : nullptr);
+  if (handle) *handle = list;
+  return r;
+}
+int Print_TSV_Linien(FILE* stream, int flag, const char* indent, const double forces[8],
+                     const TSV_Linien_Ergebnis* result, void* handle) {
+  const TSV_Schnittgroessen f = Plastik_Forces(forces);
+  return Print_TSV_Linien_Ergebnis(stream, flag, indent, &f, result, static_cast<const TSV_Linienliste*>(handle));
+}
+int Print_TSV_Linien_Info(FILE* stream, int flag, const char* indent) { return Print_TSV_Linien(stream, flag, indent); }
 int Calc_TSV_Result(const double forces[8], const double strength[2], const Querschnitt_Kopf* kopf,
                     const Querschnitt_Werte* werte, const Querschnitt_Name* name, TSV_Ergebnis* result) {
   if (!forces || !strength || !result) return 0;

@@ -2,7 +2,8 @@
 // strain iteration over the outline, the partial internal forces method over
 // the thin-walled lines and for plate sections, with their reports. Until
 // those analyses are built the strain iteration and the method over the
-// lines answer "did not run" (0), so that the steel check falls back to its
+// lines runs only with a provider installed (tsv_ex.h); without one both
+// answer "did not run" (0), so that the steel check falls back to its
 // elastic checks, and their reports write nothing.
 //
 //   PLO_Ergebnis, TSV_Linien_Ergebnis   result records (TSV_Ergebnis in tsv.h)
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 #include "tarvextr/tsv.h"
+#include "tarvextr/tsv_ex.h"
 
 struct Querschnitt_Kopf;
 struct Querschnitt_Werte;
@@ -33,15 +35,8 @@ struct PLO_Ergebnis {
 };
 static_assert(sizeof(PLO_Ergebnis) == 40 * 4);
 
-// Result of the partial internal forces over the thin-walled lines (38 words).
-struct TSV_Linien_Ergebnis {
-  int32_t flags;
-  int32_t reserve0;
-  double U;
-  double M_gr;  // kNcm
-  int32_t reserve[32];
-};
-static_assert(sizeof(TSV_Linien_Ergebnis) == 38 * 4);
+// The result over the thin-walled lines (38 words) is TSV_Linien_Ergebnis
+// of tsv_ex.h: its status bit 24 says the section carries the forces.
 
 
 // forces: N, Vy, Vz, Mx, My, Mz, Mw (kN, kNcm), B (kNcm²); strength
@@ -51,6 +46,8 @@ int Calc_PLO_Dehnungsiteration(const double forces[8], const double strength[7],
                                PLO_Ergebnis* result, void** handle);
 int Print_PLO_Result(FILE* stream, int flag, const char* indent, const double forces[8], const PLO_Ergebnis* result,
                      void* handle);
+// The method over the lines: section {flags word, angle, centroid, shear
+// centre, coordinate, 0.001, reference length}; the handle is the line list.
 int Calc_TSV_Linien(const double forces[8], const double strength[7], const double section[9],
                     TSV_Linien_Ergebnis* result, void** handle);
 int Print_TSV_Linien(FILE* stream, int flag, const char* indent, const double forces[8],

@@ -305,6 +305,7 @@ void Lines_Step(Stnachw_Check& c) {
   void* handle = nullptr;
   const bool want = c.out || Get_Keep_Plastic_Results();
   if (!Calc_TSV_Linien(forces, strength, section, &r, want ? &handle : nullptr)) {
+    Free_TSV_Linien(static_cast<TSV_Linienliste*>(handle));
     Stnachw_Fallback(c, kMaskTsvLinien);
     Stnachw_Print(c.out, "%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n", kStnachwIndent);
     return;
@@ -312,15 +313,18 @@ void Lines_Step(Stnachw_Check& c) {
   Kept_Handle(1, handle);
   if (c.record) std::memcpy(c.record->tsv_linien, &r, sizeof r);
   if (c.out) Print_TSV_Linien(c.out, 0, kStnachwIndent, forces, &r, handle);
-  if (r.flags & kPlastikTraegt) {
-    Level_Update(c, r.U);
+  // A line list nobody keeps goes after its report.
+  if (!Get_Keep_Plastic_Results()) Free_TSV_Linien(static_cast<TSV_Linienliste*>(handle));
+  if (r.status & kPlastikTraegt) {
+    // The limit moment: the section's major moment at the limit state.
+    Level_Update(c, r.Upl);
     c.flags |= 0x4800;
-    c.M_gr = std::fabs(r.M_gr) * 0.01;
-    c.U = r.U;
+    c.M_gr = std::fabs(r.My * r.fpl) * 0.01;
+    c.U = r.Upl;
   } else {
     Stnachw_Fallback(c, kMaskTsvLinien);
   }
-  if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
+  if (r.Upl > 990000) std::printf("  pl: U > 0.99e6\n");
 }
 
 void Tsv_Ladder(const Stnachw_Check& c, int32_t R) {
