@@ -14,22 +14,31 @@
 namespace {
 
 struct Tsv_Ex_State {
-  TSV_Linien_Ops ops{};
-  bool installed = false;
+  const TSV_Linien_Ops* ops = nullptr;
   void* handle = nullptr;
-  double handle_fy = 0;
+  double fy = 0;
+  bool busy = false;  // preparing, or the preparation for fy failed
 };
 Tsv_Ex_State g_tsv_ex;
 
 void Tsv_Ex_Release() {
   Tsv_Ex_State& s = g_tsv_ex;
-  if (s.handle && s.ops.release) s.ops.release(s.handle, s.ops.context);
+  if (s.handle && s.ops && s.ops->release) s.ops->release(s.handle, s.ops->user);
   s.handle = nullptr;
 }
 const int kTsvExRegistered = Register_State_Reset([] {
   Tsv_Ex_Release();
   g_tsv_ex = Tsv_Ex_State{};
 });
+
+void* Tsv_Ex_Prepare(double fy) {
+  Tsv_Ex_State& s = g_tsv_ex;
+  s.fy = fy;
+  s.busy = true;
+  s.handle = s.ops && s.ops->prepare ? s.ops->prepare(&fy, s.ops->user) : nullptr;
+  if (s.handle) s.busy = false;
+  return s.handle;
+}
 
 void Tsv_Ex_Clear(TSV_Linien_Ergebnis* r) {
   std::memset(r, 0, sizeof *r);
@@ -55,8 +64,7 @@ void Tsv_Ex_Warping_Test(TSV_Optionen* o) {
 int Tsv_Ex_Compute(void* handle, const TSV_Optionen& o, const TSV_Schnittgroessen* forces,
                    const TSV_Parameter* parameters, TSV_Linien_Ergebnis* result, TSV_Linienliste** list) {
   const TSV_Schnittgroessen copy = *forces;
-  return g_tsv_ex.ops.compute ? g_tsv_ex.ops.compute(handle, &o, &copy, parameters, result, list, g_tsv_ex.ops.context)
-                              : 0;
+  return Call_TSV_Linien_Compute(handle, &o, &copy, parameters, result, list);
 }
 
 // The line's label: number with the part letter, or number alone.
@@ -69,21 +77,31 @@ void Tsv_Ex_Label(FILE* f, const char* lead, const char* prefix, const TSV_Linie
 
 }  // namespace
 
-void Set_TSV_Linien_Ops(const TSV_Linien_Ops* ops) {
+const TSV_Linien_Ops* Set_TSV_Linien_Ops(const TSV_Linien_Ops* ops) {
   (void)kTsvExRegistered;
   Tsv_Ex_Release();
-  g_tsv_ex.installed = ops != nullptr;
-  g_tsv_ex.ops = ops ? *ops : TSV_Linien_Ops{};
+  const TSV_Linien_Ops* previous = g_tsv_ex.ops;
+  g_tsv_ex = Tsv_Ex_State{};
+  g_tsv_ex.ops = ops;
+  return previous;
 }
 
-void* Get_TSV_Linien_Handle(double fy) {
+void* Get_TSV_Linien_Handle(const double* fy) {
   Tsv_Ex_State& s = g_tsv_ex;
-  if (!s.installed || !s.ops.create || !dwqb_extended) return nullptr;
-  if (s.handle && std::fabs(s.handle_fy - fy) <= 1e-8) return s.handle;
-  Tsv_Ex_Release();
-  s.handle = s.ops.create(fy, s.ops.context);
-  s.handle_fy = fy;
-  return s.handle;
+  if (!fy || !(dwqb_extended || (DWQB().options & kDwqbWinged))) return nullptr;
+  if (std::fabs(*fy - s.fy) > 1e-8) {
+    Tsv_Ex_Release();
+    return Tsv_Ex_Prepare(*fy);
+  }
+  if (s.busy) return nullptr;
+  return s.handle ? s.handle : Tsv_Ex_Prepare(*fy);
+}
+
+int Call_TSV_Linien_Compute(void* handle, const TSV_Optionen* options, const TSV_Schnittgroessen* forces,
+                            const TSV_Parameter* parameters, TSV_Linien_Ergebnis* result, TSV_Linienliste** list) {
+  const TSV_Linien_Ops* ops = g_tsv_ex.ops;
+  if (!ops || !ops->compute) return 0;
+  return ops->compute(handle, options, forces, parameters, result, list, ops->user);
 }
 
 int Calc_TSV_Linien(const TSV_Schnittgroessen* forces, const TSV_Parameter* parameters, const TSV_Optionen* options,
@@ -91,7 +109,7 @@ int Calc_TSV_Linien(const TSV_Schnittgroessen* forces, const TSV_Parameter* para
   if (!result) return 0;
   Tsv_Ex_Clear(result);
   if (!forces || !parameters) return 0;
-  void* handle = Get_TSV_Linien_Handle(parameters->fy);
+  void* handle = Get_TSV_Linien_Handle(&parameters->fy);
   if (!handle) return 0;
   result->status |= kTsvLinienApplied;
   TSV_Optionen o = options ? *options : Tsv_Ex_Model_Options(0);
@@ -105,7 +123,7 @@ int Calc_TSV_Linien_Querschnitt(const TSV_Schnittgroessen* forces, const TSV_Par
   if (!result) return 0;
   Tsv_Ex_Clear(result);
   if (!forces || !parameters) return 0;
-  void* handle = Get_TSV_Linien_Handle(parameters->fy);
+  void* handle = Get_TSV_Linien_Handle(&parameters->fy);
   if (!handle) return 0;
   result->status |= kTsvLinienApplied;
   const int32_t flags = Get_Querschnitt_Flags(kopf, werte);
@@ -175,7 +193,7 @@ int Print_TSV_Linien(FILE* file, int, const char* prefix) {
   const TSV_Parameter p{23.5, 23.5};
   TSV_Linien_Ergebnis r;
   Tsv_Ex_Clear(&r);
-  void* handle = Get_TSV_Linien_Handle(p.fy);
+  void* handle = Get_TSV_Linien_Handle(&p.fy);
   if (!handle) return 0;
   r.status |= kTsvLinienApplied;
   TSV_Optionen o = Tsv_Ex_Model_Options(0);

@@ -7,7 +7,8 @@
 // answer 0 with the result cleared.
 //
 //   TSV_Optionen, TSV_Linien_Ergebnis, TSV_Linie, TSV_Linienliste
-//   TSV_Linien_Ops, Set_TSV_Linien_Ops, Get_TSV_Linien_Handle   the provider
+//   TSV_Linien_Ops, Set_TSV_Linien_Ops, Get_TSV_Linien_Handle,
+//   Call_TSV_Linien_Compute                                     the provider
 //   Calc_TSV_Linien, Calc_TSV_Linien_Querschnitt
 //   Is_TSV_Linien_Querschnitt, Setup_TSV_Linien_Querschnitt
 //   Alloc_TSV_Linien, Free_TSV_Linien, Find_TSV_Linie
@@ -82,22 +83,28 @@ struct TSV_Linienliste {
   int32_t capacity = 0;
 };
 
-// The provider's operations. handle: prepared for a yield strength, null
-// when it cannot be; compute: non-zero on success, may hand back a list
-// (made with Alloc_TSV_Linien) that the caller frees.
+// The provider's operations, in the thin-walled library's order. prepare:
+// a handle for the yield strength, null when it cannot; compute: non-zero on
+// success, may hand back a list (made with Alloc_TSV_Linien) that the caller
+// frees.
 struct TSV_Linien_Ops {
-  void* (*create)(double fy, void* context);
-  void (*release)(void* handle, void* context);
+  void* (*prepare)(const double* fy, void* user);
   int (*compute)(void* handle, const TSV_Optionen* options, const TSV_Schnittgroessen* forces,
-                 const TSV_Parameter* parameters, TSV_Linien_Ergebnis* result, TSV_Linienliste** list,
-                 void* context);
-  void* context;
+                 const TSV_Parameter* parameters, TSV_Linien_Ergebnis* result, TSV_Linienliste** list, void* user);
+  void (*release)(void* handle, void* user);
+  void* user;
 };
-// Installs the provider (null removes it; a held handle is released).
-void Set_TSV_Linien_Ops(const TSV_Linien_Ops* ops);
-// The handle for fy: null without a provider or with the extended analysis
-// off; kept while fy stays within 1e-8, else replaced.
-void* Get_TSV_Linien_Handle(double fy);
+// Installs the provider table (the caller keeps it alive; null removes it)
+// and returns the previous one. A handle of the previous one is released.
+const TSV_Linien_Ops* Set_TSV_Linien_Ops(const TSV_Linien_Ops* ops);
+// The handle for *fy: null without fy or when neither the extended analysis
+// nor the model's option 0x1000 is on. Kept while fy stays within 1e-8;
+// another fy releases it and prepares anew. A preparation that failed is not
+// repeated for the same fy.
+void* Get_TSV_Linien_Handle(const double* fy);
+// The table's compute with its user data; 0 without table or compute.
+int Call_TSV_Linien_Compute(void* handle, const TSV_Optionen* options, const TSV_Schnittgroessen* forces,
+                            const TSV_Parameter* parameters, TSV_Linien_Ergebnis* result, TSV_Linienliste** list);
 
 // The provider's computation; 0 on failure with the result cleared (status
 // 0, Upl -1.0). Without options they are built from the current thin-walled

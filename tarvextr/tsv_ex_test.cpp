@@ -23,10 +23,10 @@ struct Fake {
   int lines = 0;  // lines handed back
 };
 
-void* Fake_Create(double fy, void* context) {
+void* Fake_Create(const double* fy, void* context) {
   auto* f = static_cast<Fake*>(context);
-  f->created.push_back(fy);
-  return f;
+  f->created.push_back(*fy);
+  return *fy > 0 ? f : nullptr;
 }
 void Fake_Release(void*, void* context) { ++static_cast<Fake*>(context)->released; }
 int Fake_Compute(void*, const TSV_Optionen* o, const TSV_Schnittgroessen* s, const TSV_Parameter*,
@@ -54,7 +54,7 @@ int Fake_Compute(void*, const TSV_Optionen* o, const TSV_Schnittgroessen* s, con
 
 struct Provider {
   Fake fake;
-  TSV_Linien_Ops ops{Fake_Create, Fake_Release, Fake_Compute, &fake};
+  TSV_Linien_Ops ops{Fake_Create, Fake_Compute, Fake_Release, &fake};
   Provider() {
     dwqb_extended = 1;
     Set_TSV_Linien_Ops(&ops);
@@ -125,6 +125,16 @@ TEST(TsvExTest, OptionsComeFromTheModelOrPassUnchanged) {
   Calc_TSV_Linien(&f, &s355, nullptr, &r, nullptr);
   EXPECT_EQ(pr.fake.created, (std::vector<double>{23.5, 35.5}));
   EXPECT_EQ(pr.fake.released, 1);
+  // A preparation that failed is not repeated for the same fy.
+  const TSV_Parameter none{0, -1};
+  EXPECT_EQ(Calc_TSV_Linien(&f, &none, nullptr, &r, nullptr), 0);
+  EXPECT_EQ(Calc_TSV_Linien(&f, &none, nullptr, &r, nullptr), 0);
+  EXPECT_EQ(pr.fake.created, (std::vector<double>{23.5, 35.5, -1}));
+  EXPECT_EQ(Get_TSV_Linien_Handle(nullptr), nullptr);
+  // The model's option 0x1000 stands in for the extended analysis.
+  dwqb_extended = 0;
+  DWQB().options |= kDwqbWinged;
+  EXPECT_EQ(Calc_TSV_Linien(&f, &s355, nullptr, &r, nullptr), 1);
 }
 
 TEST(TsvExTest, ReportsOfTheLinesAndTheResult) {
