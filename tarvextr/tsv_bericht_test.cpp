@@ -143,3 +143,27 @@ TEST(TsvBericht, RectangleAndDriverEntry) {
 }
 
 }  // namespace tsv_bericht_test
+
+namespace tsv_bericht_test {
+
+// Welded I 300 x 150 x 8 x 12 mm, S235, under My = 100 kNm alone: the limits
+// are ±Wpl,y·fy = ±670.752 cm³ · 23.5 kN/cm² = ±157.63 kNm (EN 1993-1-1
+// 6.2.5) and U = 100 / 157.63 = 0.634.
+TEST(TsvBericht, MomentLineOfTheWeldedI) {
+  TSV_Querschnitt q;
+  q.klasse = kTsvClassI;
+  q.zo = -14.4, q.bo = 15, q.to = 1.2;
+  q.zu = 14.4, q.bu = 15, q.tu = 1.2;
+  q.hs = 27.6, q.ts = 0.8;
+  TSV_Schnittgroessen f;
+  f.My = 10000;
+  const TSV_Parameter p{0, 23.5};
+  TSV_Ergebnis r;
+  ASSERT_EQ(Eval_TSV(&f, &p, &q, &r, nullptr), 1);
+  EXPECT_NE(Report(r, "").find("Ausnutzung y-Moment (Schwerpunkt):  -157.63 kNm ¾ M╬\\y,s╬r ¾ 157.63 kNm  ê  "
+                               "U╬\\My╬r = 0.634\n"),
+            std::string::npos)
+      << Report(r, "");
+}
+
+}  // namespace tsv_bericht_test
