@@ -4,40 +4,15 @@
 #include <cmath>
 
 #include "tarvextr/xsolmek.h"
+#include "tarvextr/xsolmek_bau.h"
 #include "vank/Stbnw/stbnw2a.h"
 
 namespace {
 
-// Adds elements one by one; the first failure deletes the whole section.
-struct Stbsolmek_Bau {
-  Querschnitt* q;
-  int knoten = 0, kanten = 0, linien = 0;
-  double y0 = 0.0, z0 = 0.0;  // the net centroid
+// The section builder with copies of laws and closed polygons.
+struct Stbsolmek_Bau : Qs_Bau {
+  int linien = 0;
 
-  void Fehler() {
-    Delete_Querschnitt(q);
-    q = nullptr;
-  }
-  Querschnittsknoten* Knoten(double y, double z) {
-    if (!q) return nullptr;
-    Querschnittsknoten* k = New_Querschnittsknoten(++knoten, y - y0, z - z0);
-    if (!k || !Add_Querschnittsknoten(q, k)) {
-      if (k) Delete_Querschnittsknoten(k);
-      Fehler();
-      return nullptr;
-    }
-    return k;
-  }
-  Querschnittskante* Kante(Querschnittsknoten* a, Querschnittsknoten* b) {
-    if (!q || !a || !b) return nullptr;
-    Querschnittskante* e = New_Querschnittskante(++kanten, a, b, 0.0);
-    if (!e || !Add_Querschnittskante(q, e)) {
-      if (e) Delete_Querschnittskante(e);
-      Fehler();
-      return nullptr;
-    }
-    return e;
-  }
   // A copy of the law under its new name (never predefined).
   Spannungsdehnungslinie* Linie(const Spannungsdehnungslinie* vorlage, const char* name) {
     if (!q) return nullptr;
@@ -49,15 +24,6 @@ struct Stbsolmek_Bau {
       return nullptr;
     }
     return l;
-  }
-  Querschnittsgruppe* Gruppe(Querschnittsgruppe* g) {
-    if (!q) return nullptr;
-    if (!g || !Add_Querschnittsgruppe(q, g)) {
-      if (g) Delete_Querschnittsgruppe(g);
-      Fehler();
-      return nullptr;
-    }
-    return g;
   }
   // A closed polygon of area group g, its points from first to last or back.
   void Polygon(Querschnittsgruppe* g, const double* y, const double* z, int n, bool rueckwaerts) {
@@ -95,7 +61,8 @@ Querschnitt* Build_Solmek_Querschnitt(const VerificationOutline* o, const Verifi
   if (!beton) beton = Find_Spannungsdehnungslinie("B25");
   if (!stahl) stahl = Find_Spannungsdehnungslinie("BSt 500 S");
   if (!beton || !stahl) return nullptr;
-  Stbsolmek_Bau b{New_Querschnitt(1, 0)};
+  Stbsolmek_Bau b;
+  b.q = New_Querschnitt(1, 0);
   if (!b.q) return nullptr;
   // Net centroid: the outer polygon less its openings when they have an area.
   const int n = std::min(o->count, kNwMostOutlinePoints);

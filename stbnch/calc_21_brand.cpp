@@ -14,7 +14,7 @@
 #include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/calc_21_gebrauch.h"
-#include "stbnch/qsbau.h"
+#include "tarvextr/xsolmek_bau.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 #include "tarvextr/xsolmek_zustand.h"

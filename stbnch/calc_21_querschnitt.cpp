@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "stbnch/calc_21.h"
-#include "stbnch/qsbau.h"
+#include "tarvextr/xsolmek_bau.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 

@@ -1,6 +1,7 @@
 // Building a general cross-section element by element: every add checks its
 // result, and the first failure deletes the whole section (q becomes null),
-// so a half-built section never reaches the analysis.
+// so a half-built section never reaches the analysis. Node coordinates are
+// taken relative to the origin (y0, z0).
 #pragma once
 
 #include "tarvextr/xsolmek.h"
@@ -8,6 +9,7 @@
 struct Qs_Bau {
   Querschnitt* q = nullptr;
   int knoten = 0, kanten = 0, gruppen = 0;
+  double y0 = 0.0, z0 = 0.0;
 
   bool Ok() const { return q != nullptr; }
   void Fehler() {
@@ -16,7 +18,7 @@ struct Qs_Bau {
   }
   Querschnittsknoten* Knoten(double y, double z) {
     if (!q) return nullptr;
-    Querschnittsknoten* k = New_Querschnittsknoten(++knoten, y, z);
+    Querschnittsknoten* k = New_Querschnittsknoten(++knoten, y - y0, z - z0);
     if (!k || !Add_Querschnittsknoten(q, k)) {
       if (k) Delete_Querschnittsknoten(k);
       Fehler();
@@ -25,7 +27,7 @@ struct Qs_Bau {
     return k;
   }
   Querschnittskante* Kante(Querschnittsknoten* a, Querschnittsknoten* b) {
-    if (!q) return nullptr;
+    if (!q || !a || !b) return nullptr;
     Querschnittskante* e = New_Querschnittskante(++kanten, a, b, 0.0);
     if (!e || !Add_Querschnittskante(q, e)) {
       if (e) Delete_Querschnittskante(e);
