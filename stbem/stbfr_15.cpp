@@ -313,13 +313,30 @@ uint32_t Stbfr15_Pruefbit(int kind) { return kind == 2 ? 0x4u : 0x20u; }
 // The engine's value of the larger magnitude.
 double Stbfr15_Groesser(double a, double b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 
+// A state's design forces: N and the resultant bending moment, scaled.
+double Stbfr15_N(double factor, const double* f) { return Stbfr15_Kraft(factor * f[0]); }
+double Stbfr15_M(double factor, const double* f) {
+  return Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(factor * f[4]), Stbfr15_Kraft(factor * f[5])));
+}
+
+// One engine row per listed state (rows already allocated).
+void Stbfr15_Zeilen(Calc15_Daten& d, const ResultStateList& list, const std::vector<int>& index, double factor) {
+  for (size_t j = 0; j < index.size(); ++j) {
+    const double* f = list.states[index[j]].forces;
+    Calc15_Zeile& z = d.bemessung.zeilen[j];
+    z = Calc15_Zeile{};
+    z.gamma = 1.0;
+    z.N = Stbfr15_N(factor, f);
+    z.M = Stbfr15_M(factor, f);
+  }
+}
+
 void Stbfr15_Kraefte_Zeile(const Stbfr15_Gebrauch& g, const ResultState& st) {
   if (!g.out) return;
   Stbfr15_Kopf(g.point, st);
   const double* f = st.forces;
   std::fprintf(g.out, "%sNachweisschnittgrößen:  N╬\\%s╬r = %.2f kN,  M╬\\%s╬r = %.2f kNm\n", g.ind, "Ed",
-               Stbfr15_Kraft(g.f * f[0]), "Ed",
-               Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(g.f * f[4]), Stbfr15_Kraft(g.f * f[5]))));
+               Stbfr15_N(g.f, f), "Ed", Stbfr15_M(g.f, f));
 }
 
 // The results of one state of an origin (row j of the run). Returns whether it failed.
@@ -505,14 +522,7 @@ int Stbfr15_Gebrauchspass(Stbfr15_Gebrauch& g) {
     if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 || Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0)
       return Set_Stb_Fehlerstatus(6, list, g.kind, g.member_kind);
     d.bemessung.anz_zeilen = n;
-    for (int j = 0; j < n; ++j) {
-      const double* f = list->states[index[j]].forces;
-      Calc15_Zeile& z = d.bemessung.zeilen[j];
-      z = Calc15_Zeile{};
-      z.gamma = 1.0;
-      z.N = Stbfr15_Kraft(g.f * f[0]);
-      z.M = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(g.f * f[4]), Stbfr15_Kraft(g.f * f[5])));
-    }
+    Stbfr15_Zeilen(d, *list, index, g.f);
     d.modus = 4;
     d.schub = 0;
     d.as_eingabe = 0;
@@ -759,14 +769,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
       }
       d.bemessung.anz_zeilen = n;
-      for (int j = 0; j < n; ++j) {
-        const double* f = list->states[index[j]].forces;
-        Calc15_Zeile& z = d.bemessung.zeilen[j];
-        z = Calc15_Zeile{};
-        z.gamma = 1.0;
-        z.N = Stbfr15_Kraft(g.f * f[0]);
-        z.M = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(g.f * f[4]), Stbfr15_Kraft(g.f * f[5])));
-      }
+      Stbfr15_Zeilen(d, *list, index, g.f);
       d.modus = 0;
       d.schub = 0;
       d.riss = d.spannung = 0;
