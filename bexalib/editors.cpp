@@ -3,10 +3,13 @@
 #include "bexalib/framelink.h"
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
+#include "calcrun/nwlauf.h"
 #include "tarvextr/einwedit.h"
+#include "tarvextr/einwxchg.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/loadnchw_text.h"
+#include "tarvextr/nwaux.h"
 #include "tarvextr/tarvctx.h"
 
 namespace {
@@ -117,4 +120,16 @@ int Read_Nachweise_With_Hooks(FILE* file) {
   const int ok = tree ? 1 : 0;
   Free_Nachweise(Set_Current_Nachweise(tree ? tree : New_Nachweise()));
   return ok;
+}
+
+void Install_Einw_Library_Hooks(int detail_settings, int purge_flags) {
+  Einw_Exchange_Hooks hooks{};
+  hooks.create_einwirkung = Exchange_Create_Einwirkung;
+  hooks.create_ordner = Exchange_Create_Lastfallordner;
+  hooks.create_lastfall = Exchange_Create_Lastfall;
+  hooks.relink_lastobjekt = Link_Load_To_Action;
+  hooks.nachweis_created = Nachweis_Numbers_From_One;
+  Set_Einw_Exchange_Hooks(hooks);
+  Set_Nachweis_Aux_Rows_Enabled(detail_settings > 0 ? 1 : 0);
+  Set_Purge_Flags(purge_flags);
 }

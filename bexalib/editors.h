@@ -9,6 +9,7 @@
 //   Link_Load_To_Action, Exchange_Create_Lastfall, Exchange_Create_Einwirkung,
 //   Exchange_Create_Lastfallordner
 //   Read_Nachweise_With_Hooks (the chapter's writer is Write_Nachweise_Chapter)
+//   Install_Einw_Library_Hooks
 #pragma once
 
 #include <cstdio>
@@ -55,3 +56,10 @@ Lastfallordner* Exchange_Create_Lastfallordner(int type, int subtype, int number
 // The chapter "Nachweise": replaces the current tree by the one read; 1, or 0
 // on failure (the tree is then empty).
 int Read_Nachweise_With_Hooks(FILE* file);
+
+// Gives the exchange readers the program's creators above (so that what an
+// editor adds gets its editor records), the relink of loads, the numbering
+// of the run's verification kinds, the editor rows when the program has
+// detail settings, and the purge flags. Before the chapter "Nachweise" is
+// read or written, and when the settings changed.
+void Install_Einw_Library_Hooks(int detail_settings, int purge_flags);

@@ -142,3 +142,13 @@ int Relink_Result_Node(ResultNode* node, void*) {
   }
   return 1;
 }
+
+int Nachweis_Numbers_From_One(Nachweis* verification) {
+  static constexpr int kKinds[] = {7,   8,   9,   11,  12,  31,  32,  34,  37,  38,  39,  41,  42,  44,
+                                   47,  48,  49,  67,  68,  69,  72,  82,  125, 211, 212, 225, 405, 406,
+                                   435, 436, 452, 472, 998};
+  if (!verification) return 0;
+  for (int kind : kKinds)
+    if (verification->type_id == kind) return 1;
+  return 0;
+}

@@ -8,9 +8,16 @@
 //   Nachweis_Slot_Tabelle, Set_Nachweis_Slot_Tabelle, Get_Nachweis_Slot_Value
 //   Calc_Run_Flags, Set_Calc_Run_Flags
 //   Calc_Nachweise_Step, Run_Nachweis_Library, Relink_Result_Node
+//   Nachweis_Numbers_From_One
 #pragma once
 
+struct Nachweis;
 struct ResultNode;
+
+// The hook of the verification reader: 1 for the kinds whose load
+// collectives and groups are numbered from 1 (the run finds their results by
+// those numbers), else 0; 0 without verification.
+int Nachweis_Numbers_From_One(Nachweis* verification);
 
 // The run's flags word: 0 at the preparation of a run; 0x10000 once the
 // verification library has run in this calculation.

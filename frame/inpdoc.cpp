@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "bexalib/editors.h"
 #include "bexalib/scales.h"
 #include "bexalib/system0.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/globdat.h"
+#include "frame/oliprops.h"
 #include "itools/compfile.h"
 #include "itools/textfile.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -112,6 +114,7 @@ int Read_Verification_Chapter(FILE* f) {
     fr.data_version = -1;
     return 0;
   }
+  Install_Einw_Library_Hooks(kOliPropsFields, 0);
   FILE* source = f;
   FILE* ini = nullptr;
   if ((before & kNwFlag_Ini) && fr.data_version_read <= 0) {
@@ -132,6 +135,7 @@ int Read_Verification_Chapter(FILE* f) {
 int Write_Verification_Chapter(FILE* f) {
   const int flags = Frame().nw_flags;
   if (!(flags & kNwFlag_Chapter)) return 0;
+  Install_Einw_Library_Hooks(kOliPropsFields, 0);
   if (Vuk_Fprintf(f, "%d\n", flags) <= 0 || !Write_Nachweise_Chapter(f)) return 1;
   if ((flags & kNwFlag_DetailPoints) && !Write_Detail_Points_Chapter_Part(f)) return 1;
   return 0;

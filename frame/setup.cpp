@@ -4,6 +4,7 @@
 
 #include "bexacalc/clcbexa.h"
 #include "bexalib/activies.h"
+#include "bexalib/editors.h"
 #include "bexalib/load_fenster.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
@@ -15,6 +16,7 @@
 #include "calcrun/resgraph.h"
 #include "einwedit/einwset.h"
 #include "frame/detailpt.h"
+#include "frame/detailtab.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
 #include "frame/hosthooks.h"
@@ -40,6 +42,8 @@
 #include "platform/events.h"
 #include "platform/vukenv.h"
 #include "resview/outkeys.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwwalk.h"
 #include "tarvextr/dwqb.h"
 #include "tarvextr/profildb.h"
 #include "vank/itereinst.h"
@@ -52,6 +56,7 @@ constexpr int kXnchwFlags = 0x2d;  // 0xd without the program-start flag
 constexpr int kBemopCodes = 4 | 16;  // DIN 1045-1 and EC 2
 constexpr int kResultPointsPerSection = 21;
 constexpr int kPileSectionProfileOptions = 0x1E01E;
+constexpr int kManagementOptions = 65590;
 
 // What the output list reads of the global data.
 void Fill_Oli_Global_Settings(Oli_Global_Settings* s) {
@@ -162,5 +167,11 @@ int Setup_Program() {
   Set_Lastschema_Offers(kLastschemaOffers, 0, 5);
   Set_Einwirk_Display(0, 0);
   Set_EC2_Option(1);
+  // The exchange of actions and verifications: the program's creators and
+  // numbering, the management's generation switches, and the detail points
+  // behind the management's button.
+  Install_Einw_Library_Hooks(kOliPropsFields, 0);
+  Set_Nachweis_Management_Options(kManagementOptions);
+  Set_Detailpunkte_Editor_Hook([]() -> void* { return Open_Detail_Points_Table() ? &Frame() : nullptr; });
   return 0;
 }
