@@ -162,3 +162,26 @@ TEST(NachweisSlots, ValueOfASlotByKindAndIndex) {
 }
 
 }  // namespace nwlauf_test
+
+namespace nwlauf_test {
+
+// The kinds numbered from 1, one from each run of the list and its
+// neighbours outside it.
+TEST(NachweisNumbers, FromOneForTheListedKindsOnly) {
+  struct Case {
+    int kind;
+    int expected;
+  };
+  const Case cases[] = {{7, 1},   {9, 1},   {10, 0},  {11, 1},  {13, 0},  {33, 0},  {34, 1},  {40, 0},
+                        {44, 1},  {47, 1},  {50, 0},  {69, 1},  {70, 0},  {72, 1},  {82, 1},  {125, 1},
+                        {211, 1}, {225, 1}, {226, 0}, {405, 1}, {407, 0}, {436, 1}, {452, 1}, {472, 1},
+                        {998, 1}, {999, 0}, {0, 0}};
+  for (const Case& c : cases) {
+    Nachweis v{};
+    v.type_id = c.kind;
+    EXPECT_EQ(Nachweis_Numbers_From_One(&v), c.expected) << c.kind;
+  }
+  EXPECT_EQ(Nachweis_Numbers_From_One(nullptr), 0);
+}
+
+}  // namespace nwlauf_test

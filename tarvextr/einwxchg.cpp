@@ -624,8 +624,47 @@ bool Nwx_Name(FILE* f, std::string* name) {
   return true;
 }
 
+// The block carries only the parameters of a verification's definition:
+// the rest of its data (the doubles, integers outside the definition) comes
+// from the verification of the same number and kind in the tree it
+// replaces, so that a round trip loses none of it. Where the host has no
+// type for the kind, plain data of the old verification is copied.
+void Nwx_Keep_Data(const Nachweise* previous, Nachweis* v) {
+  for (int i = 0; i < Count_Nachweise(previous); ++i) {
+    const Nachweis* old = Get_Nachweis(previous, i);
+    const auto* od = old ? static_cast<const NachweisDaten*>(old->nwdata) : nullptr;
+    if (!od || old->head.number != v->head.number || old->type_id != v->type_id) continue;
+    auto* data = static_cast<NachweisDaten*>(v->nwdata);
+    const bool plain = old->ops && !old->ops->create && !od->extension && !(od->param && od->param->member_count > 0);
+    if (!data && plain) {
+      data = New_NachweisDaten(od->kind, od->n, od->c, nullptr);
+      if (!data) return;
+      data->param = od->param;
+      v->ops = old->ops;
+      v->nwdata = data;
+    }
+    if (!data) return;
+    for (int k = 0; k < data->n && k < od->n; ++k) data->values[k] = od->values[k];
+    for (int k = 0; k < data->c && k < od->c; ++k) data->ints[k] = od->ints[k];
+    return;
+  }
+}
+
+// The block's parameters into the integers they belong to; the others keep
+// their values (unpacking once more with every parameter 1 marks which).
+void Nwx_Unpack_Params(int kind, const int* params, int n, NachweisDaten* data) {
+  if (n > kNwxParams) n = kNwxParams;
+  std::vector<int> values(static_cast<size_t>(data->c)), marks(static_cast<size_t>(data->c));
+  int ones[kNwxParams];
+  for (int& one : ones) one = 1;
+  Unpack_Nachweis_Params(n, kind, params, values.data(), data->c);
+  Unpack_Nachweis_Params(n, kind, ones, marks.data(), data->c);
+  for (int k = 0; k < data->c; ++k)
+    if (marks[k]) data->ints[k] = values[k];
+}
+
 // Reads the tree of the block into the current (new) tree.
-bool Nwx_Read_Tree(FILE* f, Nachweise* tree, int count) {
+bool Nwx_Read_Tree(FILE* f, Nachweise* tree, int count, const Nachweise* previous) {
   int version = 0;
   if (!Nwx_Int(f, &version) || version < 3 || version > 5) return false;
   if (count < 0 || count > kEinwxchgMaxCount) return false;
@@ -654,8 +693,8 @@ bool Nwx_Read_Tree(FILE* f, Nachweise* tree, int count) {
       if (!Nwx_Int(f, &value)) return false;
       if (k < kNwxParams) params[k] = value;
     }
-    if (auto* data = static_cast<NachweisDaten*>(v->nwdata))
-      Unpack_Nachweis_Params(n < kNwxParams ? n : kNwxParams, v->type_id, params, data->ints, data->c);
+    Nwx_Keep_Data(previous, v);
+    if (auto* data = static_cast<NachweisDaten*>(v->nwdata)) Nwx_Unpack_Params(v->type_id, params, n, data);
     const int flags = g_einwxchg.hooks.nachweis_created ? g_einwxchg.hooks.nachweis_created(v) : 0;
     int collective_id = flags & 1 ? 0 : 1000000;
     Nw_Aux_Table* t = Nw_Aux_Table_Of(v);
@@ -935,7 +974,7 @@ int Read_Nachweise_Block(FILE* file) {
   if (!fresh) return 0;
   Nachweise* previous = Set_Current_Nachweise(fresh);
   int count = 0;
-  const bool ok = Seek_Keyword_Value("NACHWEISE-2003", file, &count) && Nwx_Read_Tree(file, fresh, count);
+  const bool ok = Seek_Keyword_Value("NACHWEISE-2003", file, &count) && Nwx_Read_Tree(file, fresh, count, previous);
   if (!ok) {
     Free_Nachweise(Set_Current_Nachweise(previous));
     return 0;

@@ -260,6 +260,64 @@ TEST(NachweiseExchangeTest, TreeRoundTripKeepsEverythingAndCountsRuleGroupsWhile
   Set_Gruppe_Lastkollektive_Writer(nullptr);
 }
 
+// The block carries the definition's parameters only: the doubles of the
+// data come from the verification of the same number and kind in the tree
+// replaced, the parameters from the block (an editor may have changed them).
+TEST(NachweiseExchangeTest, RoundTripKeepsTheDoublesOfTheDataAndTakesTheParameters) {
+  Tree_Fixture x;
+  auto* data = static_cast<NachweisDaten*>(x.v->nwdata);
+  data->values[0] = 1.35;
+  data->values[9] = 2.5;
+  std::string text = Written([](FILE* f) { EXPECT_EQ(Write_Nachweise_Block(f), 1); });
+  const size_t at = text.find("10\n0\n7\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, 7, "10\n0\n8\n");
+  Set_Gruppe_Lastkollektive_Writer(Two_Collectives);
+  Stream in(text);
+  ASSERT_EQ(Read_Nachweise_Block(in.f), 1);
+  const auto* back = static_cast<const NachweisDaten*>(Get_Nachweis(Current_Nachweise(), 0)->nwdata);
+  ASSERT_NE(back, nullptr);
+  EXPECT_DOUBLE_EQ(back->values[0], 1.35);
+  EXPECT_DOUBLE_EQ(back->values[9], 2.5);
+  EXPECT_EQ(back->ints[1], 8);
+
+  // Another number: nothing to take over.
+  text = Written([](FILE* f) { Write_Nachweise_Block(f); });
+  text.replace(text.find(" 4 31 1 2"), 9, " 5 31 1 2");
+  Stream other(text);
+  ASSERT_EQ(Read_Nachweise_Block(other.f), 1);
+  EXPECT_DOUBLE_EQ(static_cast<const NachweisDaten*>(Get_Nachweis(Current_Nachweise(), 0)->nwdata)->values[0], 0.0);
+  Set_Gruppe_Lastkollektive_Writer(nullptr);
+}
+
+const Nw_Type_Ops kPlainOps = {0, nullptr, [](void* d, const Nw_Type_Ops*) {
+                                  Free_NachweisDaten(static_cast<NachweisDaten*>(d));
+                                },
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+// Without a host type for the kind the verification read would have no
+// data: the plain data of the one it replaces is copied.
+TEST(NachweiseExchangeTest, RoundTripCopiesPlainDataWhereTheHostHasNoType) {
+  Fixture x;
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  NachweisDaten* d = New_NachweisDaten(405, 10, 10, nullptr);
+  d->values[3] = 1.1;
+  d->ints[2] = 5;
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "GZ 1B", 405, d);
+  ASSERT_NE(v, nullptr);
+  v->ops = &kPlainOps;
+  Stream in(Written([](FILE* f) { EXPECT_EQ(Write_Nachweise_Block(f), 1); }));
+  ASSERT_EQ(Read_Nachweise_Block(in.f), 1);
+  const Nachweis* back = Get_Nachweis(Current_Nachweise(), 0);
+  ASSERT_NE(back->nwdata, nullptr);
+  EXPECT_EQ(back->ops, &kPlainOps);
+  const auto* bd = static_cast<const NachweisDaten*>(back->nwdata);
+  EXPECT_EQ(bd->kind, 405);
+  EXPECT_DOUBLE_EQ(bd->values[3], 1.1);
+  EXPECT_EQ(bd->ints[2], 5);
+}
+
 TEST(NachweiseExchangeTest, MissingReferenceKeepsThePreviousTreeAndSnowSetsTheOption) {
   Tree_Fixture x;
   Stream bad("\nNACHWEISE-2003 1\n5\n 1 31 1 0 1 0 0 0 0 «N»\n 0 0 0\n0\n"
