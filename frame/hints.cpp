@@ -5,6 +5,7 @@
 
 #include "bexacalc/beammember.h"
 #include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
 #include "calcrun/clcprep.h"
 #include "frame/framestate.h"
 #include "itools/message.h"
@@ -12,7 +13,9 @@
 #include "platform/canvas.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
+#include "vank/vankbeam.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 #include "tarvextr/tarvctx.h"
 #include "vuklib/hintspage.h"
 #include "vuklib/msgwindow.h"
@@ -58,14 +61,18 @@ bool First_Duplicate(const PtrArr& list, int* number) {
 
 // Showing a list in the window makes the window the message channel; the
 // caller's channel is put back.
-void Show_Error_Window(const char* title) {
-  Ensure_Colours();
+void Show_Always(const char* title, int colour) {
   const int channel = Get_Message_Channel();
-  Set_Message_Colour(g_hints.error_colour);
+  Set_Message_Colour(colour);
   Set_Message_List_Title(Current_Message_List(), title);
   Show_Message_List(4);
   Close_Message_List(Current_Message_List());
   Set_Message_Channel(channel);
+}
+
+void Show_Error_Window(const char* title) {
+  Ensure_Colours();
+  Show_Always(title, g_hints.error_colour);
 }
 
 // A switchable hint: shown while its switch is 1; the window's tick ("nicht
@@ -167,6 +174,30 @@ void Hint_Not_Taken_Up(int sw, const char* title, const char* type, int n, const
     Show_Hint(sw, title,
               {Vuk_Format("Es sind %d Lastfälle vom Einwirkungstyp '%s' angelegt.", n, type), " ",
                Vuk_Format("Im Nachweis ╬b%s╬r werden diese derzeit jedoch nicht berücksichtigt!", name.c_str())});
+}
+
+// The integer settings of a verification's design data: s0 the calculation
+// mode, s1 the method of the hot design. Null without data or settings.
+int* Fire_Settings(const Nachweis* v, int needed) {
+  NachweisDaten* data = Get_Nachweis_Data(v);
+  return data && data->ints && data->c >= needed ? data->ints : nullptr;
+}
+
+// The section (a record with a next one) whose effective length in fire
+// (the EC 2 page of its design options) is largest, the first of equal
+// ones; null when no section has design options.
+const Abschnitt* Longest_Fire_Length(double* l0fi) {
+  const Abschnitt* found = nullptr;
+  for (const Abschnitt* r = First_Abschnitt(); r && r->next; r = r->next) {
+    const AbschnittData* data = Get_Abschnitt_Data(r);
+    if (!data || !data->bemop) continue;
+    const double l = data->bemop->ec2_stuetzenlaenge_brand;
+    if (!found || l > *l0fi) {
+      found = r;
+      *l0fi = l;
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -392,5 +423,90 @@ void Check_Second_Order_Verifications() {
                Vuk_Format("╬c%d lineares Materialverhalten durch Aufreißen des Betons berücksichtigt╬r!", RED_CI),
                " ", "Für die Ermittlung von Auflagergrößen zur Weiterleitung bzw. Bemessung von anderen Bauteilen",
                "(z.B. Einzelfundament), ist dieser Nachweis deshalb nicht geeignet."});
+  });
+}
+
+void Check_Fire_Design_Tables() {
+  For_Active({71, 81}, [](Nachweis* v) {
+    int* settings = Fire_Settings(v, 1);
+    if (!settings) return;
+    if (settings[0] < 2 && Open_Message_List() >= 0) {
+      Collect_Message("Der Nachweis Brandschutz-Bemessung untstützt nur noch den Rechenmodus des "
+                      "Tabellenverfahrens.");
+      Ensure_Colours();
+      Show_Always("Brandschutz Bemessung", g_hints.hint_colour);
+    }
+    // The tables know no other mode any more.
+    if (settings[0] < 2) settings[0] = 2;
+    if (Is_Cantilever_System()) {
+      if (v->type_id == 71)
+        Show_Hint(11, "Brandschutz Bemessung",
+                  {"Die tabellarische Brandschutz-Bemessung darf nach alter Norm ╬bnur für beidseitig gelagerte "
+                   "Stützen╬b",
+                   "verwendet werden.", " ",
+                   "Bei dem aktuellen System handelt es sich aber um eine Kragstütze. Verwenden Sie deshalb besser "
+                   "den",
+                   "Nachweis 'Brandschutz-Knicksicherheit Z2'."});
+      return;
+    }
+    if (v->type_id != 81) return;
+    double l0fi = 0.0;
+    const Abschnitt* section = Longest_Fire_Length(&l0fi);
+    if (!section) return;
+    const int shape = Get_Abschnitt_Data(section)->querschnitt.kind;
+    if (settings[0] == 2) {
+      const bool circle = shape == kQuerschnittKreis, rectangle = shape == kQuerschnittRechteck;
+      if ((circle && l0fi > 2.5) || (rectangle && l0fi > 3.0))
+        Show_Hint(12, "Brandschutz Bemessung",
+                  {"Die tabellarische Brandschutz-Bemessung darf i.A. nur für beidseitig gelagerte Stützen mit "
+                   "Ersatzlängen im",
+                   Vuk_Format("Brandfall von ╬bl0,fi <= %.2f m (Rechteckquerschnitt)╬r bzw. ╬bl0,fi <= %.2f m "
+                              "(Kreisquerschnitt)╬r verwendet werden.",
+                              3.0, 2.5),
+                   " ",
+                   Vuk_Format("Für den Abschnitt %d (%s) ist jedoch eine Ersatzlänge mit l0,fi = %.2f m "
+                              "vorgegeben.",
+                              section->number, circle ? "Kreisquerschnitt" : "Rechteckquerschnitt", l0fi)});
+    } else if (settings[0] == 3 && l0fi > 6.0) {
+      Show_Hint(13, "Brandschutz Bemessung",
+                {"Die Brandschutz-Bemessung nach Gleichung (5.7) darf nur für beidseitig gelagerte Stützen mit "
+                 "einer",
+                 Vuk_Format(" Ersatzlängen im Brandfall von ╬bl0,fi <= %.2f m ╬r verwendet werden.", 6.0), " ",
+                 Vuk_Format("Für den Abschnitt %d ist jedoch eine Ersatzlänge mit l0,fi = %.2f m vorgegeben.",
+                            section->number, l0fi)});
+    }
+  });
+}
+
+void Check_Hot_Design_Method() {
+  For_Active({72, 82}, [](Nachweis* v) {
+    const int* settings = Fire_Settings(v, 2);
+    if (!settings) return;
+    const char* title = "Rechenmethode für Heißbemessung";
+    const int number = v->head.number;
+    switch (settings[1]) {
+      case 1:
+        Show_Hint(10, title, {"Für den Brandschutznachweis ist die Isothermenmethode in Deutschland nicht zugelassen."});
+        break;
+      case 2:
+        if (!Is_Cantilever_System())
+          Show_Hint(16, title,
+                    {Vuk_Format("Bei den Optionen des Nachweis %d wurde das Verfahren nach Cyllok/Aachenbach gewählt.",
+                                number),
+                     "Dieses wurde speziell für Kragstützen entwickelt.", " ",
+                     "Nur das Zonenverfahren unterliegt keinen Einschränkungen bezüglich des Systems."});
+        break;
+      case 3:
+        if (!Is_Cantilever_System())
+          Show_Hint(17, title,
+                    {Vuk_Format("Bei den Optionen des Nachweis %d wurde das Verfahren nach Zilch/Müller/Reitmayer "
+                                "gewählt.",
+                                number),
+                     "Dieses wurde speziell für Kragstützen entwickelt.", " ",
+                     "U.E. kann es jedoch auch zur Heißbemessung von allgemeinen Stützensystemen verwendet werden.",
+                     " ", "Nur das Zonenverfahren unterliegt keinen Einschränkungen bezüglich des Systems."});
+        break;
+      default: break;
+    }
   });
 }

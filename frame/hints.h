@@ -8,7 +8,8 @@
 //   Check_Duplicate_Numbers, Check_Duplicate_Nachweis_Numbers
 //   Is_Cantilever_System, Check_Vertical_Supports, Check_Torsion_Support,
 //   Check_Missing_Imperfections, Check_Imperfection_Figures,
-//   Check_Buckling_Situations, Check_Second_Order_Verifications
+//   Check_Buckling_Situations, Check_Second_Order_Verifications,
+//   Check_Fire_Design_Tables, Check_Hot_Design_Method
 #pragma once
 
 #include <cstdio>
@@ -77,3 +78,13 @@ void Check_Buckling_Situations();
 // a window under the verification's name that they take no cracking of the
 // concrete into account.
 void Check_Second_Order_Verifications();
+// Active fire-design verifications (kinds 71, 81) with settings: a mode
+// below the tables' (2) is told in a window that is always shown and set to
+// 2; then tables on a cantilever (kind 71), and (kind 81) the section with
+// the largest effective length in fire beyond what the tables (2: circle
+// 2.5 m, rectangle 3.0 m) or equation (5.7) (3: 6.0 m) allow.
+void Check_Fire_Design_Tables();
+// Active fire-buckling verifications (kinds 72, 82) by their method of the
+// hot design: the isotherm method (1) is not admitted in Germany; the two
+// methods made for cantilevers (2, 3) on a pile supported further down.
+void Check_Hot_Design_Method();

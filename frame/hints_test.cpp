@@ -8,14 +8,17 @@
 
 #include "bexacalc/beammember.h"
 #include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
 #include "frame/testing/frame_testing.h"
 #include "itools/message.h"
 #include "platform/events.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
 #include "tarvextr/tarvctx.h"
 #include "platform/vukmsg.h"
+#include "vank/vankbeam.h"
 #include "vuklib/viewarea_items.h"
 #include "vuklib/viewarea_test_sheet.h"
 
@@ -307,6 +310,177 @@ TEST(PlausibilityChecks, SupportsOfTheChain) {
     Check_Torsion_Support();
   });
   Set_Message_Window_Hooks(nullptr);
+}
+
+// A pile of two sections (A-B, B-C) with fire verifications. A holds the
+// pile in Z; a horizontal support at C makes it supported on both ends.
+struct Fire_Fixture {
+  frame_testing::Started_Program program;
+  Nachweise* tree = New_Nachweise();
+  Nachweise* previous_tree = Set_Current_Nachweise(tree);
+  Abschnitt* a = New_Abschnitt(nullptr);
+  Abschnitt* b = New_Abschnitt(a);
+  Abschnitt* c = New_Abschnitt(b);
+  std::vector<Nachweis*> made;
+  Fire_Fixture() {
+    a->length = 4.0;
+    b->length = 3.0;
+    Update_Abschnitt_Positions();
+    for (Abschnitt* r : {a, b, c}) {
+      r->member->support.type = 0;
+      for (double& v : r->member->support.values) v = 0.0;
+    }
+    a->member->support.type = 1;
+    a->member->support.values[2] = -1.0;
+  }
+  void Support_At_C() {
+    c->member->support.type = 1;
+    c->member->support.values[0] = -1.0;
+  }
+  AbschnittData* Data(Abschnitt* r) { return Get_Abschnitt_Data(r); }
+  // Settings s0 (mode) and s1 (method of the hot design); settings < 0:
+  // the data holds none.
+  Nachweis* Fire(int kind, int number, int mode, int method = 0, int settings = 7) {
+    NachweisDaten* data = New_NachweisDaten(kind, 10, settings < 0 ? 0 : settings, nullptr);
+    if (settings > 0) data->ints[0] = mode;
+    if (settings > 1) data->ints[1] = method;
+    Nachweis* v = Create_Nachweis_In(tree, 0, number, number, "Brand", 0, data);
+    v->type_id = kind;
+    made.push_back(v);
+    return v;
+  }
+  ~Fire_Fixture() {
+    Set_Message_Window_Hooks(nullptr);
+    // The data is the test's: the tree's default type may not own it.
+    for (Nachweis* v : made) {
+      Free_NachweisDaten(Get_Nachweis_Data(v));
+      v->nwdata = nullptr;
+    }
+    Set_Current_Nachweise(previous_tree);
+    Free_Nachweise(tree);
+  }
+};
+
+TEST(PlausibilityChecks, FireTablesOnACantileverAndTheModeOfTheTables) {
+  Fire_Fixture f;
+  ASSERT_NE(f.Data(f.a), nullptr);
+  Nachweis* old_mode = f.Fire(71, 1, 0);
+  Nachweis* off = f.Fire(71, 2, 1);
+  Set_Nachweis_Active(off, 0);
+  Nachweis* ec2 = f.Fire(81, 3, 2);
+  f.Data(f.b)->bemop->ec2_stuetzenlaenge_brand = 9.0;  // beyond every limit, but a cantilever
+  f.Fire(81, 4, 0, 0, -1);                             // no settings: not examined
+  Run_Checks(
+      "sheet \"Brandschutz Bemessung\"\n"
+      "expect text \"Der Nachweis Brandschutz-Bemessung untstützt nur noch den Rechenmodus des "
+      "Tabellenverfahrens.\"\n"
+      "click \"bestätigen\"\n"
+      "sheet \"Brandschutz Bemessung\"\n"
+      "expect text \"Nachweis 'Brandschutz-Knicksicherheit Z2'.\"\n"
+      "check \"Diesen Hinweis nicht nochmal anzeigen\" on\n"
+      "click \"bestätigen\"\n",
+      [] { Check_Fire_Design_Tables(); });
+  EXPECT_EQ(Get_Nachweis_Data(old_mode)->ints[0], 2);
+  EXPECT_EQ(Get_Nachweis_Data(off)->ints[0], 1) << "inactive: left alone";
+  EXPECT_EQ(Get_Nachweis_Data(ec2)->ints[0], 2);
+  EXPECT_EQ(Program_Hints().switches[11], 0);
+  // Switched off, and the mode is the tables' now: nothing more.
+  Run_Checks("", [] { Check_Fire_Design_Tables(); });
+}
+
+TEST(PlausibilityChecks, FireTablesLimitTheEffectiveLengthInFire) {
+  Fire_Fixture f;
+  f.Support_At_C();
+  ASSERT_EQ(Is_Cantilever_System(), 0);
+  Nachweis* v = f.Fire(81, 5, 2);
+  f.Fire(71, 6, 2);  // the old code's tables know no effective length here
+  // The end record C is no section: its value never counts.
+  f.Data(f.c)->bemop->ec2_stuetzenlaenge_brand = 20.0;
+  const char* kTables =
+      "sheet \"Brandschutz Bemessung\"\n"
+      "expect text \"Die tabellarische Brandschutz-Bemessung darf i.A. nur für beidseitig gelagerte Stützen mit "
+      "Ersatzlängen im\"\n"
+      "expect text \"l0,fi <= 3.00 m (Rechteckquerschnitt)\"\n"
+      "expect text \"l0,fi <= 2.50 m (Kreisquerschnitt)\"\n";
+  const struct {
+    const char* name;
+    int mode, shape;
+    double l1, l2;  // l0,fi of sections 1 and 2, m
+    std::string script;
+  } cases[] = {
+      {"rectangle within 3.0 m", 2, kQuerschnittRechteck, 2.0, 3.0, ""},
+      {"rectangle beyond", 2, kQuerschnittRechteck, 2.0, 3.2,
+       std::string(kTables) +
+           "expect text \"Für den Abschnitt 2 (Rechteckquerschnitt) ist jedoch eine Ersatzlänge mit l0,fi = 3.20 m "
+           "vorgegeben.\"\nclick \"bestätigen\"\n"},
+      {"equal lengths: the first section", 2, kQuerschnittRechteck, 3.5, 3.5,
+       std::string(kTables) +
+           "expect text \"Für den Abschnitt 1 (Rechteckquerschnitt) ist jedoch eine Ersatzlänge mit l0,fi = 3.50 m "
+           "vorgegeben.\"\nclick \"bestätigen\"\n"},
+      {"circle beyond 2.5 m", 2, kQuerschnittKreis, 2.6, 1.0,
+       std::string(kTables) +
+           "expect text \"Für den Abschnitt 1 (Kreisquerschnitt) ist jedoch eine Ersatzlänge mit l0,fi = 2.60 m "
+           "vorgegeben.\"\nclick \"bestätigen\"\n"},
+      {"ring: no limit of the tables", 2, kQuerschnittKreisring, 5.0, 5.0, ""},
+      {"equation (5.7) within 6 m", 3, kQuerschnittRechteck, 6.0, 1.0, ""},
+      {"equation (5.7) beyond", 3, kQuerschnittKreisring, 1.0, 6.5,
+       "sheet \"Brandschutz Bemessung\"\n"
+       "expect text \"Die Brandschutz-Bemessung nach Gleichung (5.7) darf nur für beidseitig gelagerte Stützen mit "
+       "einer\"\n"
+       "expect text \"l0,fi <= 6.00 m\"\n"
+       "expect text \"Für den Abschnitt 2 ist jedoch eine Ersatzlänge mit l0,fi = 6.50 m vorgegeben.\"\n"
+       "click \"bestätigen\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Get_Nachweis_Data(v)->ints[0] = c.mode;
+    for (Abschnitt* r : {f.a, f.b}) {
+      AbschnittQuerschnitt& q = f.Data(r)->querschnitt;
+      if (c.shape == kQuerschnittKreis) Set_Kreis_Querschnitt(&q, 0.5, 0.5);
+      else if (c.shape == kQuerschnittKreisring) Set_Kreisring_Querschnitt(&q, 0.6, 0.4, 0.6, 0.4);
+      else Set_Rechteck_Querschnitt(&q, 0.5, 0.3, 0.5, 0.3);
+    }
+    // The shape is the one of the section with the largest length.
+    f.Data(c.l1 >= c.l2 ? f.b : f.a)->querschnitt.kind = kQuerschnittRechteck + kQuerschnittPolygon;
+    f.Data(f.a)->bemop->ec2_stuetzenlaenge_brand = c.l1;
+    f.Data(f.b)->bemop->ec2_stuetzenlaenge_brand = c.l2;
+    Run_Checks(c.script.c_str(), [] { Check_Fire_Design_Tables(); });
+  }
+}
+
+TEST(PlausibilityChecks, HotDesignMethodByTheSystem) {
+  Fire_Fixture f;
+  f.Fire(82, 7, 0, 1);
+  f.Fire(72, 8, 0, 2);
+  f.Fire(82, 9, 0, 3);
+  f.Fire(72, 10, 0, 0);  // the zone method: no hint
+  Set_Nachweis_Active(f.Fire(82, 11, 0, 1), 0);
+  f.Fire(81, 12, 0, 1);  // not a fire-buckling verification
+  // A cantilever: only the isotherm method is told.
+  const char* kIsotherm =
+      "sheet \"Rechenmethode für Heißbemessung\"\n"
+      "expect text \"Für den Brandschutznachweis ist die Isothermenmethode in Deutschland nicht zugelassen.\"\n"
+      "click \"bestätigen\"\n";
+  Run_Checks(kIsotherm, [] { Check_Hot_Design_Method(); });
+  // Supported at C as well: the two methods made for cantilevers are told.
+  f.Support_At_C();
+  Run_Checks((std::string(kIsotherm) +
+              "sheet \"Rechenmethode für Heißbemessung\"\n"
+              "expect text \"Bei den Optionen des Nachweis 8 wurde das Verfahren nach Cyllok/Aachenbach gewählt.\"\n"
+              "expect text \"Nur das Zonenverfahren unterliegt keinen Einschränkungen bezüglich des Systems.\"\n"
+              "check \"Diesen Hinweis nicht nochmal anzeigen\" on\n"
+              "click \"bestätigen\"\n"
+              "sheet \"Rechenmethode für Heißbemessung\"\n"
+              "expect text \"Bei den Optionen des Nachweis 9 wurde das Verfahren nach Zilch/Müller/Reitmayer "
+              "gewählt.\"\n"
+              "expect text \"U.E. kann es jedoch auch zur Heißbemessung von allgemeinen Stützensystemen verwendet "
+              "werden.\"\n"
+              "click \"bestätigen\"\n")
+                 .c_str(),
+             [] { Check_Hot_Design_Method(); });
+  EXPECT_EQ(Program_Hints().switches[16], 0);
+  EXPECT_EQ(Program_Hints().switches[10], 1);
+  EXPECT_EQ(Program_Hints().switches[17], 1);
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ TEST(MainSheet, StaleResultsResizeAndClose) {
   EXPECT_EQ(list.activity, 0) << "the result-window list is inactive while stale";
   const Screen_Text* text = Find_Screen_Text("neue Berechnung erforderlich");
   ASSERT_NE(text, nullptr);
+  const Pane_Rect& r = Main_Win().result;
+  EXPECT_NEAR((text->left + text->right) / 2.0, (r.left + r.right) / 2.0, 1.0) << "centred in the result pane";
+  EXPECT_NEAR((text->top + text->bottom) / 2.0, (r.top + r.bottom) / 2.0, 1.0);
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
 }
 
