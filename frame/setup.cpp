@@ -1,5 +1,6 @@
 #include "frame/setup.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "bexacalc/clcbexa.h"
@@ -45,6 +46,8 @@
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwwalk.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwwalk.h"
 #include "tarvextr/profildb.h"
 #include "vank/itereinst.h"
 #include "vuklib/globalmem.h"
@@ -53,6 +56,8 @@ namespace {
 
 constexpr int kVerificationFlags = 1 | 2 | 8 | 16;
 constexpr int kXnchwFlags = 0x2d;  // 0xd without the program-start flag
+// Verification data: switches 2, 4, 16 and 32 and automatic generation.
+constexpr int kNachweisManagementOptions = 2 | 4 | 16 | 32 | 0x10000;
 constexpr int kBemopCodes = 4 | 16;  // DIN 1045-1 and EC 2
 constexpr int kResultPointsPerSection = 21;
 constexpr int kPileSectionProfileOptions = 0x1E01E;
@@ -125,6 +130,12 @@ int Setup_Program() {
   fr.nw_def_name = Nachweis_Default_Name(".def");
   fr.nw_flags = kVerificationFlags;
   Set_Xnchw_Flags(fr.program_start ? kXnchwFlags : kXnchwFlags & 0xF);
+  Set_Nachweis_Management_Options(kNachweisManagementOptions);
+  // The verification sheet's button "Detailnachweispunkte bearbeiten" opens
+  // the frame's table of detail points; the button takes any non-null answer
+  // as done.
+  Set_Detailpunkte_Editor_Hook(
+      []() -> void* { return reinterpret_cast<void*>(static_cast<std::intptr_t>(Open_Detail_Points_Table())); });
   // Profiles: the profile manager's database, the thin-walled analysis with
   // real outlines, and the pile section's profile options.
   Enable_Profile_Database();

@@ -13,15 +13,18 @@
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
 #include "frame/testing/frame_testing.h"
+#include "nachweise/nwoptions.h"
 #include "nachweise/xnchw.h"
 #include "outlist/outlist.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/nwwalk.h"
 
 namespace start_test {
 
@@ -134,6 +137,19 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   EXPECT_EQ(Lastschema_Selection(), 0);
   EXPECT_EQ(Einwirk_Settings_State()->imperfection_kinds, 0);
   EXPECT_EQ(Einwirk_Settings_State()->ec2, 1);
+  // Verification data: switches from bits 0, 1, 2, 4, 5 and 16 of 0x10036.
+  const Nw_Management_Switches* sw = Get_Nw_Management_Switches();
+  EXPECT_EQ(std::vector<int>(sw->value, sw->value + 6), (std::vector<int>{0, 1, 1, 1, 1, 1}));
+  // The verification sheet's detail-point button opens the frame's table.
+  NPIXEL_X = 900;
+  NPIXEL_Y = 600;
+  Init_Prop_Sheets();
+  Set_Prop_Sheet_Screen_Base(1, 1, NPIXEL_X - 8, NPIXEL_Y - 8);
+  Start_Script("click OK\n");
+  EXPECT_NE(Edit_Detailpoints_Button(), nullptr);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
 }
 
 TEST(StartProgramTest, MenuColoursFromTheEnvironment) {
