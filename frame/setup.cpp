@@ -43,8 +43,6 @@
 #include "platform/events.h"
 #include "platform/vukenv.h"
 #include "resview/outkeys.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/nwwalk.h"
 #include "tarvextr/dwqb.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwwalk.h"
@@ -61,7 +59,6 @@ constexpr int kNachweisManagementOptions = 2 | 4 | 16 | 32 | 0x10000;
 constexpr int kBemopCodes = 4 | 16;  // DIN 1045-1 and EC 2
 constexpr int kResultPointsPerSection = 21;
 constexpr int kPileSectionProfileOptions = 0x1E01E;
-constexpr int kManagementOptions = 65590;
 
 // What the output list reads of the global data.
 void Fill_Oli_Global_Settings(Oli_Global_Settings* s) {
@@ -179,10 +176,7 @@ int Setup_Program() {
   Set_Einwirk_Display(0, 0);
   Set_EC2_Option(1);
   // The exchange of actions and verifications: the program's creators and
-  // numbering, the management's generation switches, and the detail points
-  // behind the management's button.
+  // numbering.
   Install_Einw_Library_Hooks(kOliPropsFields, 0);
-  Set_Nachweis_Management_Options(kManagementOptions);
-  Set_Detailpunkte_Editor_Hook([]() -> void* { return Open_Detail_Points_Table() ? &Frame() : nullptr; });
   return 0;
 }
