@@ -17,27 +17,12 @@
 namespace pfahl2_liste_test {
 
 using frame_testing::Started_Program;
+using testing_files::In_Order;
 using testing_files::Read_All;
+using testing_files::Source_File;
 using testing_files::Write_All;
 
-std::string Source_File(const std::string& name) {
-  const char* dir = std::getenv("MORA_SOURCE_DIR");
-  return Read_All(std::string(dir ? dir : "..") + "/" + name);
-}
 std::string Example() { return Source_File("examples/Pfahl2-.INP"); }
-
-// Position of text in list, npos when missing; each search starts behind the
-// last found text so the order is checked too.
-struct In_Order {
-  const std::string& list;
-  size_t at = 0;
-  bool Next(const std::string& text) {
-    const size_t p = list.find(text, at);
-    if (p == std::string::npos) return false;
-    at = p + text.size();
-    return true;
-  }
-};
 
 // The program's set-up as the example has it: the verification types lie
 // beside the program, so the verification management generates the

@@ -24,14 +24,12 @@
 namespace pfahl_stahl_test {
 
 using frame_testing::Started_Program;
+using testing_files::In_Order;
 using testing_files::Read_All;
+using testing_files::Source_File;
 using testing_files::Write_All;
 using testing_files::Written;
 
-std::string Source_File(const std::string& name) {
-  const char* dir = std::getenv("MORA_SOURCE_DIR");
-  return Read_All(std::string(dir ? dir : "..") + "/" + name);
-}
 
 void Axial_Head_Load(Einwirkung* action, int number, const char* name, double n) {
   Lastfall* lc = Add_New_Lastfall(action, 1, number, number, name, 0, nullptr, nullptr);
@@ -66,19 +64,6 @@ std::string Steel_Pile_Document() {
   Axial_Head_Load(q, 2, "LF 2", 100.0);
   return Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
 }
-
-// Position of text in list, npos when missing; each search starts behind
-// the last found text so the order is checked too.
-struct In_Order {
-  const std::string& list;
-  size_t at = 0;
-  bool Next(const std::string& text) {
-    const size_t p = list.find(text, at);
-    if (p == std::string::npos) return false;
-    at = p + text.size();
-    return true;
-  }
-};
 
 TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   std::string doc;

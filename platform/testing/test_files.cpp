@@ -90,6 +90,11 @@ int Count(const std::string& text, const std::string& part) {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+std::string Source_File(const std::string& name) {
+  const char* dir = std::getenv("MORA_SOURCE_DIR");
+  return Read_All(std::string(dir ? dir : "..") + "/" + name);
+}
+
 std::string Written(const std::function<void(FILE*)>& fn) {
   FILE* f = std::tmpfile();
   if (!f) return "<no tmpfile>";

@@ -61,6 +61,22 @@ std::string Written(const std::function<void(FILE*)>& fn);
 int Count(const std::string& text, const std::string& part);
 bool Has(const std::string& text, const std::string& part);
 
+// A file of the source tree (MORA_SOURCE_DIR, else ".."), empty when missing.
+std::string Source_File(const std::string& name);
+
+// Finds texts one after the other: each search starts behind the last
+// found text, so the order is checked too.
+struct In_Order {
+  const std::string& list;
+  size_t at = 0;
+  bool Next(const std::string& text) {
+    const size_t p = list.find(text, at);
+    if (p == std::string::npos) return false;
+    at = p + text.size();
+    return true;
+  }
+};
+
 // Names in the directory, as the file system holds them.
 std::set<std::string> Entries(const std::string& dir);
 
