@@ -20,16 +20,8 @@ namespace {
 
 constexpr int kAuswahlFont = 4096;
 
-// Ticked and empty box; the two symbols: a filled (unfavourable) and an
-// open (favourable) triangle (255 transparent).
-constexpr unsigned char kAuswahlAn[9 * 9] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 0, 0, 1, 1, 1, 1, 1, 2, 1, 0, 0, 2, 1, 1, 1, 2, 1, 1, 0, 0, 1, 2,
-    1, 2, 1, 1, 1, 0, 0, 1, 1, 2, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0};
-constexpr unsigned char kAuswahlAus[9 * 9] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1,
-    1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0};
+// The two symbols: a filled (unfavourable) and an open (favourable)
+// triangle (255 transparent).
 constexpr unsigned char kAuswahlUng[9 * 9] = {
     255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0,
     0, 0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255,
@@ -45,13 +37,8 @@ const int kNwauswahlRegistered = Register_State_Reset([] { g_nwauswahl = Xnchw_A
 void Nwauswahl_Farben() {
   Xnchw_Auswahl_Bereich& s = g_nwauswahl;
   if (s.farben_da) return;
-  s.hintergrund = Nearest_RGB_Color(255, 251, 240);
-  s.ausgewaehlt = Nearest_RGB_Color(160, 224, 128);
-  s.grau = Nearest_RGB_Color(144, 144, 144);
+  Auswahl_Grundfarben(&s.hintergrund, &s.ausgewaehlt, &s.grau, s.palette);
   s.legende = Nearest_RGB_Color(90, 130, 170);
-  s.palette[0] = BLACK_CI;
-  s.palette[1] = WHITE_CI;
-  s.palette[2] = Nearest_RGB_Color(0, 128, 0);
   s.farben_da = 1;
 }
 
@@ -70,8 +57,8 @@ struct Nwauswahl_Bilder {
 };
 
 Nwauswahl_Bilder Nwauswahl_Bilder_Machen() {
-  Nwauswahl_Bilder b{{9, 9, kAuswahlAn, g_nwauswahl.palette},
-                     {9, 9, kAuswahlAus, g_nwauswahl.palette},
+  Nwauswahl_Bilder b{{9, 9, kAuswahlKastenAn, g_nwauswahl.palette},
+                     {9, 9, kAuswahlKastenAus, g_nwauswahl.palette},
                      {9, 9, kAuswahlUng, g_nwauswahl.palette},
                      {9, 9, kAuswahlGue, g_nwauswahl.palette}};
   return b;
@@ -288,4 +275,22 @@ void Meldung_Nicht_Erlaubt(const Xnchw_Nachweistyp* typ) {
   Fill_Message("%s", name.c_str());
   Fill_Message("nicht erlaubt!");
   Draw_Message();
+}
+
+const unsigned char kAuswahlKastenAn[9 * 9] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 0, 0, 1, 1, 1, 1, 1, 2, 1, 0, 0, 2, 1, 1, 1, 2, 1, 1, 0, 0, 1, 2,
+    1, 2, 1, 1, 1, 0, 0, 1, 1, 2, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0};
+const unsigned char kAuswahlKastenAus[9 * 9] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1,
+    1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0};
+
+void Auswahl_Grundfarben(int* hintergrund, int* ausgewaehlt, int* grau, int palette[3]) {
+  *hintergrund = Nearest_RGB_Color(255, 251, 240);
+  *ausgewaehlt = Nearest_RGB_Color(160, 224, 128);
+  *grau = Nearest_RGB_Color(144, 144, 144);
+  palette[0] = BLACK_CI;
+  palette[1] = WHITE_CI;
+  palette[2] = Nearest_RGB_Color(0, 128, 0);
 }

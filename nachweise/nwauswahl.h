@@ -15,6 +15,13 @@
 struct MEN_HEAD_t;
 struct Xnchw_Nachweistyp;
 
+// The ticked and the empty box of a selection list (9 x 9 palette indexes)
+// and the colours both selection lists share: background, selected row,
+// grey text and the boxes' palette.
+extern const unsigned char kAuswahlKastenAn[9 * 9];
+extern const unsigned char kAuswahlKastenAus[9 * 9];
+void Auswahl_Grundfarben(int* hintergrund, int* ausgewaehlt, int* grau, int palette[3]);
+
 struct Xnchw_Auswahl_Bereich {
   int liste_modus = 0;   // 0 actions, else load cases (and imperfections)
   int dialog_modus = 0;  // 0 rule dialog or generation, 1 collective dialog, 2 the same with imperfections

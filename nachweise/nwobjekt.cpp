@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "itools/screen.h"
+#include "nachweise/nwauswahl.h"
 #include "nachweise/nwmodel.h"
 #include "platform/canvas.h"
 #include "platform/canvas_mouse.h"
@@ -23,16 +24,6 @@ constexpr int kObjZeilen = 20;  // entries per column
 constexpr int kObjFont = 4096;
 constexpr int kObjBreite = 606, kObjHoehe = 429;
 constexpr int kObjOk = 1, kObjAbbruch = 2, kObjAlle = 3, kObjKeine = 4, kObjInvert = 5, kObjKlick = 6;
-
-// Selected and unselected entry pictures: a ticked and an empty box.
-constexpr unsigned char kObjBildAn[9 * 9] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 0, 0, 1, 1, 1, 1, 1, 2, 1, 0, 0, 2, 1, 1, 1, 2, 1, 1, 0, 0, 1, 2,
-    1, 2, 1, 1, 1, 0, 0, 1, 1, 2, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0};
-constexpr unsigned char kObjBildAus[9 * 9] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1,
-    1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0};
 
 struct Objekt_State {
   int cx = -1, cy = -1;  // the sheet's centre
@@ -51,12 +42,7 @@ const int kNwobjektRegistered = Register_State_Reset([] { g_nwobjekt.Reset(); })
 void Nwobjekt_Farben() {
   Objekt_State& s = g_nwobjekt;
   if (s.farben_da) return;
-  s.hintergrund = Nearest_RGB_Color(255, 251, 240);
-  s.ausgewaehlt = Nearest_RGB_Color(160, 224, 128);
-  s.grau = Nearest_RGB_Color(144, 144, 144);
-  s.palette[0] = BLACK_CI;
-  s.palette[1] = WHITE_CI;
-  s.palette[2] = Nearest_RGB_Color(0, 128, 0);
+  Auswahl_Grundfarben(&s.hintergrund, &s.ausgewaehlt, &s.grau, s.palette);
   s.farben_da = 1;
 }
 
@@ -173,7 +159,7 @@ void Draw_Objekte(int x, int y, int left, int top, int right, int bottom) {
   Xnchw_Modul& m = Xnchw();
   if (!Nwobjekt_Tabelle(s.kind)) return;
   Nwobjekt_Farben();
-  static const TreeViewImage an{9, 9, kObjBildAn, nullptr}, aus{9, 9, kObjBildAus, nullptr};
+  static const TreeViewImage an{9, 9, kAuswahlKastenAn, nullptr}, aus{9, 9, kAuswahlKastenAus, nullptr};
   TreeViewImage bild_an = an, bild_aus = aus;
   bild_an.palette = s.palette;
   bild_aus.palette = s.palette;
