@@ -1,6 +1,7 @@
 #include "nachweise/nwtree.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -21,6 +22,47 @@ const int kNwtreeRegistered = Register_State_Reset([] {
   if (g_nwtree.tree) deleteTreeView(g_nwtree.tree);
   g_nwtree = Xnchw_Tree_State{};
 });
+
+// Colour sets and pictures of the item kinds; the palette lookup is made
+// once per process, as the palette does not change.
+struct Nwtree_Looks {
+  bool farben_gemacht = false;
+  int farben[4][8] = {};
+  unsigned char pixel[4][81] = {};
+  TreeViewImage bilder[4];
+  const TreeViewImage* bild_tabelle[4] = {};
+  int arten[4][4] = {};
+};
+Nwtree_Looks g_nwtree_looks;
+const int kNwtreeLooksRegistered = Register_State_Reset([] { g_nwtree_looks = Nwtree_Looks{}; });
+
+// Our own 9 x 9 pictures: a box, a diamond, a disc and a triangle, edged in
+// the set's first colour and filled with its kind colour; 255 is clear.
+void Nwtree_Make_Pictures() {
+  static const int kFuellung[4] = {2, 3, 3, 5};
+  for (int k = 0; k < 4; ++k) {
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 9; ++x) {
+        const int dx = x - 4, dy = y - 4;
+        int innen = 0;  // 0 outside, 1 edge, 2 inside
+        switch (k) {
+          case 0: innen = (x == 0 || y == 0 || x == 8 || y == 8) ? 1 : 2; break;
+          case 1: innen = std::abs(dx) + std::abs(dy) > 4 ? 0 : std::abs(dx) + std::abs(dy) == 4 ? 1 : 2; break;
+          case 2: innen = dx * dx + dy * dy > 18 ? 0 : dx * dx + dy * dy > 10 ? 1 : 2; break;
+          default: {
+            const int halb = y / 2;  // the triangle widens downwards
+            innen = std::abs(dx) > halb ? 0 : (std::abs(dx) == halb || y == 8) ? 1 : 2;
+          }
+        }
+        g_nwtree_looks.pixel[k][y * 9 + x] =
+            static_cast<unsigned char>(innen == 0 ? 255 : innen == 1 ? 0 : kFuellung[k]);
+      }
+    g_nwtree_looks.bilder[k] = TreeViewImage{9, 9, g_nwtree_looks.pixel[k], g_nwtree_looks.farben[k]};
+    g_nwtree_looks.bild_tabelle[k] = &g_nwtree_looks.bilder[k];
+    g_nwtree_looks.arten[k][0] = k;
+    g_nwtree_looks.arten[k][1] = g_nwtree_looks.arten[k][2] = g_nwtree_looks.arten[k][3] = -1;
+  }
+}
 
 // The record behind every item: the tree's head first.
 struct Nwtree_Item {
@@ -147,7 +189,37 @@ int Xnchw_Tree_Build(int rebuild) {
       take(g->tree_item, g->nummer, 3, m.sel_generierung);
     }
   }
+  Xnchw_Init_Farben();
   return selected ? showTreeViewElement(g_nwtree.tree, selected, 1) : 0;
+}
+
+void Xnchw_Init_Farben() {
+  if (g_nwtree_looks.farben_gemacht) return;
+  constexpr int kKeine = -1, kEnde = -2;
+  static const int kRgb[4][8] = {
+      {0x000000, 0x808080, 0x80E080, kKeine, 0xFFFFFF, kEnde},
+      {0x000000, 0xC0C0C0, 0x808080, 0x0000C0, kKeine, 0xFFFFFF, kEnde},
+      {0x000000, 0xC0C0C0, 0x808080, 0xFF0000, kKeine, 0xFFFFFF, kEnde},
+      {0x000000, 0x808000, 0x808080, 0xFF0000, kKeine, 0xFFFF00, 0xFFFFFF, kEnde}};
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i < 8; ++i) {
+      const int rgb = kRgb[k][i];
+      if (rgb == kEnde) break;
+      g_nwtree_looks.farben[k][i] =
+          rgb == kKeine ? -1 : Nearest_Color_Index(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
+  g_nwtree_looks.farben_gemacht = true;
+}
+
+const int* Xnchw_Farben(int kind) {
+  Xnchw_Init_Farben();
+  return kind >= 0 && kind < 4 ? g_nwtree_looks.farben[kind] : nullptr;
+}
+
+void Xnchw_Tree_Images(TreeViewDescriptor* descriptor) {
+  Xnchw_Init_Farben();
+  Nwtree_Make_Pictures();
+  setTreeViewImages(descriptor, 4, g_nwtree_looks.arten, 4, g_nwtree_looks.bild_tabelle);
 }
 
 void Xnchw_Tree_Clear(int redraw) {

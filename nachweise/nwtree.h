@@ -8,9 +8,11 @@
 //   Xnchw_Tree_Event                      the tree's event function
 //   Xnchw_Lkom_Nachbar                    next or previous collective
 //   Xnchw_Show_Nachweis_Info, Xnchw_Draw_Typ_Info   the two descriptions
+//   Xnchw_Init_Farben, Xnchw_Farben, Xnchw_Tree_Images   pictures and colours
 #pragma once
 
 struct TreeView;
+struct TreeViewDescriptor;
 struct TreeViewElement;
 struct TreeViewItem;
 
@@ -46,6 +48,14 @@ void Xnchw_Show_Nachweis_Info();
 // The description of the index-th type the kind filter accepts (the first
 // when there are fewer) in the rectangle of the top sheet.
 void Xnchw_Draw_Typ_Info(int left, int top, int right, int bottom, int index);
+
+// The four colour sets of the item kinds (verification, extreme rule,
+// collective, generation rule), made once of the nearest palette colours;
+// -1 stands for "none".
+void Xnchw_Init_Farben();
+const int* Xnchw_Farben(int kind);
+// Makes the colour sets and binds the kinds' pictures to the descriptor.
+void Xnchw_Tree_Images(TreeViewDescriptor* descriptor);
 
 // The texts of a type's description; an unknown material code becomes 15.
 struct Xnchw_Nachweistyp;

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
@@ -16,6 +17,7 @@
 #include "nachweise/nwtree.h"
 #include "nachweise/nwverwaltung.h"
 #include "platform/vukmsg.h"
+#include "platform/treeview.h"
 #include "platform/vukstate.h"
 
 namespace nwverw_test {
@@ -239,6 +241,38 @@ TEST_F(NwSheetTest, AtMostFourExtraButtonsCallTheirActions) {
   EXPECT_EQ(Edit_Nachweise_Sheet(nullptr), 0);
   Finish_Script();
   EXPECT_EQ(gerufen, 1);
+}
+
+// Every kind of item is drawn with its own picture in its own colour set:
+// the fill at the picture's centre is light green for a verification, blue
+// for an extreme rule, red for a collective, yellow for a generation rule.
+TEST_F(NwSheetTest, TreeItemsShowThePictureColourOfTheirKind) {
+  static std::vector<std::pair<std::string, int>> gesehen;
+  gesehen.clear();
+  Add_Nw_Extra_Button("dtlnchwb.bmp", "Farben", [] {
+    for (const TreeView_Row& r : TreeView_Rows()) gesehen.emplace_back(r.text, Vuk_Screen_Pixel(r.text_x - 10, r.centre_y));
+  });
+  Tabellen(1, 1);
+  Xnchw_Nachweis* v = Nachweis(3);
+  std::snprintf(Xnchw_New_Extremierung(v)->name, 31, "%s", "Standard");
+  ++v->n_extremierungen;
+  std::snprintf(Xnchw_New_Lastkollektiv(v)->name, 31, "%s", "LK");
+  ++v->n_lastkollektive;
+  std::snprintf(Xnchw_New_Generierungsvorschrift(v)->name, 31, "%s", "Regel");
+  ++v->n_generierungen;
+  Nw_Editor_Request request = Default_Nw_Request();
+  request.ids[0] = 3;
+  Start_Script("click \"Farben\"\nkey ESC\n", "looks");
+  Edit_Nachweise_Verwaltung(&request);
+  Finish_Script();
+  auto farbe = [](int r, int g, int b) { return Vuk_Colour_Rgb(Nearest_Color_Index(r, g, b)); };
+  const std::vector<std::pair<std::string, int>> erwartet{{"Nachweise", farbe(0x80, 0xE0, 0x80)},
+                                                          {"3: Pfahl", farbe(0x80, 0xE0, 0x80)},
+                                                          {"0: Standard", farbe(0, 0, 0xC0)},
+                                                          {"0: LK", farbe(0xFF, 0, 0)},
+                                                          {"0: Regel", farbe(0xFF, 0xFF, 0)}};
+  EXPECT_EQ(gesehen, erwartet);
+  EXPECT_EQ(Xnchw_Farben(0)[3], -1) << "the fourth colour of the first set is none";
 }
 
 }  // namespace nwverw_test

@@ -388,6 +388,7 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
     y = y1;
   }
   d.x1 = x + 11, d.y1 = y + 71, d.x2 = x + 332, d.y2 = y + 427;
+  Xnchw_Tree_Images(&d);
   const int baum_controls = std::max(getTreeViewInfo(baum.tree, &d), 0);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Verwaltung der Nachweise", 99 + baum_controls, flags & 0x1000 ? -1 : 1);
   Draw_Funny_Area_to_PS(2, x + 341, y + 71, x + 681, y + 426, 0);
