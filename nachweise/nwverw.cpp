@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nachweise/nwmodel.h"
+#include "nachweise/nwreport.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwverwaltung.h"
 #include "nachweise/xnchw.h"
@@ -95,3 +96,5 @@ void Add_Nw_Extra_Button(const char* picture, const char* text, void (*action)()
 }
 
 int Count_Nw_Extra_Buttons() { return Count_Nachweis_Zusatzbuttons(); }
+
+void Write_Nw_Definitions_Report(FILE* file) { Write_Nachweise_Report(file); }

@@ -13,6 +13,7 @@
 //   Nw_State, Get_Nw_State, Write_Nw_State_Block
 //   Set_/Get_Nw_Site_Altitude                     "über NN + 1000m"
 //   Edit_Nachweise_Sheet, Add_Nw_Extra_Button
+//   Write_Nw_Definitions_Report                   the output-list report
 #pragma once
 
 #include <cstdio>
@@ -88,3 +89,6 @@ int Edit_Nachweise_Sheet(Nw_Editor_Request* request);
 void Add_Nw_Extra_Button(const char* picture, const char* text, void (*action)());
 // The number of extra buttons added.
 int Count_Nw_Extra_Buttons();
+// Write_Nachweise_Report (nwreport.h): the active verifications of the
+// model into the open output list.
+void Write_Nw_Definitions_Report(FILE* file);

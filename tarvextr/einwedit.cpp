@@ -319,6 +319,14 @@ int Write_Belastungsstruktur_Of_Einwirkungen(FILE* out) {
   return Write_Belastungsstruktur(out);
 }
 
+int Write_Nachweis_Definitions_Report(FILE* out) {
+  if (!out) return 0;
+  Load_Nachweis_Definitions_Once();
+  if (!Publish_Einwirkungen_Nachweise()) return 0;
+  Write_Nw_Definitions_Report(out);
+  return 1;
+}
+
 int Load_Einwirk_Model_From_Current() {
   Flka_File file;
   FILE* f = file.Open("w+");

@@ -20,7 +20,7 @@
 //   Edit_Nachweise_Roundtrip, Run_Nachweise_Editor, Run_Nachweis_Editor,
 //   Run_Extremierung_Editor, Run_Lastkollektiv_Editor, Run_Gruppe_Editor
 //   Sync_Einwirkungen_Nachweise, Publish_Einwirkungen_Nachweise,
-//   Normalise_Nachweise_Tree
+//   Normalise_Nachweise_Tree, Write_Nachweis_Definitions_Report
 //   Load_Nachweis_Definitions_Once, Nachweis_Data_Available,
 //   Nachweis_Kind_Available, Set_Nachweis_Kind_Available_Hook,
 //   Set_Editor_Done_Hook
@@ -108,6 +108,10 @@ int Publish_Einwirkungen_Nachweise();
 // The described form of the current actions' load structure into the open
 // output list (through the editor model, freed afterwards); 1 on success.
 int Write_Belastungsstruktur_Of_Einwirkungen(FILE* file);
+// The management's report of the current verifications (after handing it
+// the current actions and verifications) into the open output list; 1, or
+// 0 when the hand-over failed and nothing was written.
+int Write_Nachweis_Definitions_Report(FILE* file);
 // Loads the action editor's model and the verification management's model
 // from the current actions and verifications (the output list reads them);
 // the models stay loaded. 1, or 0 when a block cannot be written or read.

@@ -9,6 +9,7 @@
 #include "itools/compfile.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwverw.h"
+#include "nachweise/xnchw.h"
 #include "nachweise/testing/nw_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukenv.h"
@@ -162,6 +163,23 @@ TEST_F(RoundTrip, SyncKeepsTheTreeAndPublishesTheActions) {
   EXPECT_EQ(Xnchw_Tabs().n_lastfaelle, 2);
   EXPECT_EQ(Count_Managed_Nachweise(), 1);
   EXPECT_FALSE(Flka_Left());
+}
+
+// The report reads what the management holds after the hand-over: the
+// verification of the current tree with its collective, and nothing without
+// a file.
+TEST_F(RoundTrip, DefinitionsReportDescribesTheCurrentVerifications) {
+  // The program's definitions were chosen at its start; here the sample.
+  Load_Nachweis_Definitions_Once();
+  Set_Nachweis_Def_Datei("nachweis-sample.def");
+  std::string text;
+  text = Written([&](FILE* f) { EXPECT_EQ(Write_Nachweis_Definitions_Report(f), 1); });
+  EXPECT_NE(text.find(" Nachweis 1: N "), std::string::npos) << text;
+  // The collective: load cases 1 and 2 with 1.35 and 1.50, persistent.
+  EXPECT_NE(text.find("    1   1.35 1.50  SV\n"), std::string::npos);
+  EXPECT_EQ(Count_Managed_Nachweise(), 1);
+  EXPECT_FALSE(Flka_Left());
+  EXPECT_EQ(Write_Nachweis_Definitions_Report(nullptr), 0);
 }
 
 // --- External editors (tests only: this program never sets the flag) ------
