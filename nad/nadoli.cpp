@@ -2,9 +2,7 @@
 
 #include "nad/nadactive.h"
 #include "nad/nadec0.h"
-#include "nad/nadec2.h"
 #include "nad/nadprofile.h"
-#include "nad/normtitle.h"
 #include "platform/olilayout.h"
 
 namespace {
@@ -210,34 +208,4 @@ int Write_NAD_Lastfaktoren_Oli(FILE* f) {
   if (!Is_Rule_Shown(0, 1)) return 0;
   Nadoli_Bridge_Chapter(f, set);
   return 1;
-}
-
-void Write_NAD_EC2_Oli(FILE* f) {
-  const EC2_Params* set = f ? Get_NAD_EC2() : nullptr;
-  if (!set) return;
-  OLI_setFlags(f, 896);
-  OLI_reserveSpaceCM(f, 6.0f);
-  Nadoli_Title_Block(f, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-  OLI_setYPositionCM(f, 1, -0.5f);
-  std::fputs("#SHOWTABLE\n0 0 1\n", f);
-  std::fprintf(f, " %s", Get_Norm_Title(4, 0, 0));
-  std::fprintf(f, ", NA %s\n", Get_Active_NAD_Name());
-  std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", f);
-  OLI_setYPositionCM(f, 1, -0.5f);
-  std::fputs("#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n", f);
-  std::fputs(" Kapitel      Wert                          Bedeutung\n", f);
-  std::fputs(" 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n", f);
-  static constexpr const char* kSituation[4] = {
-      "ständige und vorübergehende Bemessungssituation\n", "Bemessungssituation für Ermüdung\n",
-      "Bemessungssituation für Erdbeben\n", "außergewöhnliche Bemessungssituation\n"};
-  for (int s = 0; s < 4; ++s)
-    std::fprintf(f, "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        %s", set->gamma_c[s], set->gamma_s[s],
-                 kSituation[s]);
-  std::fprintf(f, " 2.4.2.4(2)   └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
-               set->gamma_c_sls, set->gamma_s_sls);
-  std::fprintf(f, " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
-               set->alpha_cc);
-  std::fprintf(f, " 3.1.6(2)P    Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
-               set->alpha_ct);
-  std::fputs("#END_OF_TEXT\n", f);
 }

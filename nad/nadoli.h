@@ -17,7 +17,9 @@
 // 0 (nothing or only the building chapter).
 int Write_NAD_Lastfaktoren_Oli(FILE* file);
 
-// The chapter's title and the EN 1992-1-1 table with the partial factors of
-// concrete and reinforcing steel and the reduction factors of the strengths;
-// the further rows of the annex are not written yet. Nothing for a null file.
+// The chapter's title and the tables of EN 1992-1-1, EN 1992-1-2 (fire) and
+// EN 1992-2 (bridges) with the rows the EN 1992 rule flags show. Nothing for
+// a null file.
 void Write_NAD_EC2_Oli(FILE* file);
+// The EN 1992-1-1 table alone (the rule flags computed anew).
+void Write_EC2_Param_Table(FILE* file);
