@@ -31,6 +31,7 @@
 #include "itools/oliplot_more.h"
 #include "nachweise/xnchw.h"
 #include "nad/nadver.h"
+#include "nadsheet/nadlist.h"
 #include "outlist/outlist.h"
 #include "outlist/resultwin.h"
 #include "outlist/sysdesc.h"
@@ -161,6 +162,8 @@ int Setup_Program() {
   OliPlot_Set_Colour_Output(1);
   // The output lists' version line: the text of the program folder's VERSION.
   Install_Program_Version_Reader();
+  // The annex selection sheet on the view areas.
+  Install_NAD_Sheets();
   // The result windows: the frame's current index, list and pane flag; the
   // kinds the table lists and the system pane's drawing.
   const Result_Pane_Binding pane = {&fr.current_result_window, &Main_Win().result_list, &fr.result_pane_shown};

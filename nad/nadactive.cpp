@@ -92,6 +92,8 @@ int Count_Kinds(std::initializer_list<int> kinds) {
 
 }  // namespace
 
+void Name_Active_NAD(const char* name) { g_nadactive.active = name ? name : kNadGermany; }
+
 const char* Read_NAD_List() {
   (void)kNadactiveRegistered;
   Safeguard_Proper_Version();

@@ -64,6 +64,9 @@ const NAD_List_Entry* NAD_List_Entry_At(int i);
 // "Deutschland"): resets the record and loads the annex file. 1 loaded, 0
 // when the record kept the recommended values.
 int Activate_NAD();
+// Names the active annex without activating it (the selection sheet while
+// the user clicks); NULL names "Deutschland".
+void Name_Active_NAD(const char* name);
 // Selects an annex by name and activates it. NULL and "lokale Definitionen"
 // (the name older documents stored) select "Deutschland". A name that is not
 // in the list shows the warning sheet and falls back to "Deutschland".

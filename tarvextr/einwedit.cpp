@@ -11,6 +11,7 @@
 #include "nachweise/nwmanage.h"
 #include "nachweise/nwverw.h"
 #include "nachweise/xnchw.h"
+#include "nadsheet/nadlist.h"
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
 #include "platform/vukpath.h"
@@ -207,7 +208,8 @@ void Add_Extra_Buttons_Once() {
   g_einwedit.buttons_added = true;
   const int options = Get_Nachweis_Options();
   if (options & 0x10) {
-    Add_Nw_Extra_Button("NAD\\Nad-EC2-Button.bmp", "Parameter der nationalen\nAnwendungsdokumente (EC2)", nullptr);
+    Add_Nw_Extra_Button("NAD\\Nad-EC2-Button.bmp", "Parameter der nationalen\nAnwendungsdokumente (EC2)",
+                        Open_NAD_Selection_Button);
   }
   if (options & 0x8) {
     Add_Nw_Extra_Button("dtlnchwb.bmp",
