@@ -7,7 +7,10 @@
 
 #include "itools/message.h"
 #include "itools/textfile.h"
+#include "nad/nadec3_oli.h"
+#include "nad/nadec5_oli.h"
 #include "nad/nadfactors.h"
+#include "nad/nadoli.h"
 #include "nad/nadfile.h"
 #include "nad/nadold.h"
 #include "nad/nadprofile.h"
@@ -244,9 +247,15 @@ int Count_EC6_Nachweise() { return 0; }
 int Count_EC9_Nachweise() { return Count_Kinds({261, 262}); }
 int Count_Internal_Force_Nachweise() { return Count_Kinds({988, 989, 998, 999}); }
 
-int Write_NAD_Load_Factor_Chapter(FILE*) { return 0; }
+int Write_NAD_Load_Factor_Chapter(FILE* f) {
+  const int uses = Count_EC2_Nachweise() + Count_EC3_Nachweise() + Count_EC5_Nachweise() +
+                   Count_EC6_Nachweise() + Count_EC9_Nachweise();
+  return uses != 0 ? Write_NAD_Lastfaktoren_Oli(f) : 0;
+}
 int Write_NAD_Part_Chapters(FILE* f) {
-  // The chapters of EN 1992, EN 1993 and EN 1995 come before these.
+  if (Count_EC2_Nachweise() != 0) Write_NAD_EC2_Oli(f);
+  if (Count_EC3_Nachweise() != 0) Write_NAD_EC3_Oli(f);
+  if (Count_EC5_Nachweise() != 0) Write_NAD_EC5_Oli(f);
   if (Count_EC6_Nachweise() != 0) Write_NAD_EC6_Oli(f);
   if (Count_EC9_Nachweise() == 0) return 0;
   Write_NAD_EC9_Oli(f);

@@ -126,7 +126,7 @@ int Count_EC6_Nachweise();
 int Count_EC9_Nachweise();
 int Count_Internal_Force_Nachweise();
 // The output-list chapters of the annex for the parts the verifications
-// use (so far EN 1996 and EN 1999). 1 when the EN 1999 chapter was
+// use: EN 1990 (load factors), and EN 1992, 1993, 1995, 1996, 1999. 1 when the EN 1999 chapter was
 // written, else 0.
 int Write_NAD_Load_Factor_Chapter(FILE* f);
 int Write_NAD_Part_Chapters(FILE* f);
