@@ -147,6 +147,9 @@ std::string View_Area_Control_Label(const View_Area& area, const View_Area_Item&
   const View_Area_Item* above = nullptr;
   for (const View_Area_Item* t = area.first_item; t; t = t->next) {
     if (t->kind != kVaText || !t->text) continue;
+    // Only texts on the control's line or just above it count; measuring
+    // every text of a large area for every control took minutes.
+    if (t->y1 > y2 || t->y1 < y1 - kAboveReach) continue;
     const int end = t->x1 + Text_Width_In_Font(t->text, t->font);
     if (t->x1 >= x1 && t->x1 <= x2 && t->y1 >= y1 && t->y1 <= y2) {
       if (!inside) inside = t;
