@@ -66,6 +66,8 @@ struct ResultStateList {
   ResultState* states;
 };
 
+struct Querschnitt;
+
 // What the pile's design section adds to its value row.
 struct Stb_Pfahlblock {
   const EC2_Params* nad;
@@ -74,6 +76,20 @@ struct Stb_Pfahlblock {
   int fire_int[21];
   double fire_real[21];
   int layout_code;
+  int min_tensile = 0;  // the crack check's minimum tensile strength switch
+  // A rectangle by four line groups (2) or bars (1).
+  int line_layout = 1;
+  // A general section: its SOLMEK section (the drivers write the pointer
+  // back after every run), the counts of openings, bar and line groups, and
+  // per group the kind (0 fixed), the largest area [cm²] and the factor.
+  Querschnitt** solmek = nullptr;
+  int openings = 0, bar_groups = 0, line_groups = 0;
+  int n_groups = 0;
+  int group_kind[64] = {};
+  double group_max[64] = {}, group_factor[64] = {};
+  // The substitute rectangle of the shear design [cm]: b, h and the axis
+  // distances top, bottom, right, left.
+  double shear_b = 0.0, shear_h = 0.0, shear_a[4] = {};
 };
 
 // The verification: kind code, the ten material factors (0/1 global

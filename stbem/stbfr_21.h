@@ -1,17 +1,31 @@
 // The biaxial design driver of the reinforced-concrete verifications: one
-// design point designed for biaxial bending, shear and torsion and the
-// serviceability checks by the biaxial section engine.
+// design point (rectangle, T, I, or the pile's general section) designed by
+// the biaxial section engine (stbnch/calc_21) for biaxial bending with axial
+// force per design situation, then for shear and torsion, or checked for
+// cracks, fatigue and stresses with its reinforcement; the results go into
+// every state and the result lines of the point into its protocol stream.
 //
-// Not built yet: the driver designs nothing and answers 0.
+// Fire (the hot design and the fire tables) is not built: a fire point
+// answers 0 (nothing done).
 //
-//   Calc_Bemessung_Zweiachsig
+//   Calc_Bemessung_Zweiachsig   the driver
+//   Get_Calc21Daten             the engine record (null before the first design)
+//   Reset_Stbfr21               run-wide flags and the record back (tests)
 #pragma once
 
 #include <cstdio>
 
 #include "stbem/stbfr_15.h"
 
-// 0 nothing to do or done without findings, a positive error code, or a
-// negative value when the user aborted.
+struct Calc21_Daten;
+
+// 0 nothing to do or done without findings, 1 a state failed, a positive
+// error code (2 section or bending data, 3 stress, 4 crack, 5 fatigue, 6
+// memory), or the engine's negative user abort. Abort lines go to protocol
+// (null: silent).
 int Calc_Bemessung_Zweiachsig(Stb_Nachweis* verification, const Stb_Punkt* point, ResultStateList* states,
                               FILE* protocol);
+
+const Calc21_Daten* Get_Calc21Daten();
+
+void Reset_Stbfr21();

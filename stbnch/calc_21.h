@@ -119,6 +119,9 @@ inline constexpr int kC21ErgSchubVmin = 21, kC21ErgSchubVmax = 22, kC21ErgSchubV
                      kC21ErgBuegelMaxZ = 28, kC21ErgBuegelMinZ = 29, kC21ErgBuegelMaxY = 30, kC21ErgBuegelMinY = 31;
 inline constexpr int kC21ErgErmBeton = 7, kC21ErgErmTerm1 = 8, kC21ErgErmTerm2 = 9, kC21ErgErmSigmaA = 10,
                      kC21ErgErmSigmaB = 11, kC21ErgErmErgebnis = 12, kC21ErgErmFcd = 13;
+// Word 1 of the 8-double group blocks: the crack control's minimum
+// reinforcement for restraint [cm²] (below −0.1 not determinable).
+inline constexpr int kC21GRissMindest = 1;
 // Slots of the 25-double group blocks (gruppen_ergebnis2): the largest steel
 // stress of the stress limitation's first and last pass, the smallest of the
 // first and last pass [kN/m²]; the governing combinations of the crack
@@ -254,6 +257,7 @@ struct Calc21_Daten {
   double schub_wert4[4] = {};
   int32_t verbund = 0;
   double schub_b = 0, schub_h = 0, schub_d[4] = {};
+  double schub_theta = 0;  // strut angle [°] the shear design keeps; 0 free
   int32_t spannung = 0, spannung_stahl = 0, spannung_beton = 0, spannung_linear = 0;
   int32_t spannung_stahlfaktor = 0, spannung_stahl_absolut = 0, spannung_beton_absolut = 0;
   int32_t spannung_iteration = 0;

@@ -804,6 +804,7 @@ int Calc21Haupt_Gebrauch(Calc21Haupt_Kontext& k) {
       d->mat.beton[0].guete = guete;
       const int r = Calc21_Rissbemessung(d, liste, n_weitere, hat_letzte, t, f, as_min, as_riss, E, &z);
       d->mat.beton[0].guete = guete_gesetz;
+      for (int g = 0; g < n; ++g) d->gruppen_ergebnis[g][kC21GRissMindest] = as_min[g];
       return r;
     });
   if (status == 0 && d->ermuedung)

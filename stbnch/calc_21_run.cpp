@@ -505,7 +505,8 @@ int Calc21_Nachweis(Calc21_Daten* d, FILE* protokoll, void* reserve) {
     const int r = Set_Gruppen_Linien_Stbmat(tabelle, q, &m, d->g_beton, d->g_beton2, d->g_stab - d->g_beton2,
                                             d->g_stab, d->g_rest - d->g_stab, d->g_rest,
                                             d->g_ende - d->g_rest, &anzahl);
-    if (r != 0 || anzahl > kC21MaxPolygonGruppen) {
+    // At most 63 reinforcement groups; the concrete areas do not count.
+    if (r != 0 || anzahl - d->g_stab > kC21MaxPolygonGruppen) {
       Delete_Querschnitt(q);
       d->querschnitt = nullptr;
       return Calc21Run_Querschnittsfehler(text, nullptr, true);

@@ -126,6 +126,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
       q.bauteilart = neu ? std::min(d->schub_int[0], 2) : d->schub_int[0];
       q.mindestbuegel = 1;
       q.alpha = 90.0;
+      q.theta_vorgabe = d->schub_theta;
       q.asw_vorh = d->as_schub_vorhanden;
       // The direction whose moment governs the ultimate plane keeps its
       // lever arm and depths; the other takes those of its rectangle.

@@ -339,6 +339,22 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {
   std::copy(d.fire_int, d.fire_int + 21, block.fire_int);
   std::copy(d.fire_real, d.fire_real + 21, block.fire_real);
   block.layout_code = d.layout_code;
+  block.min_tensile = d.min_tensile;
+  block.line_layout = d.line_layout;
+  // A general section: its SOLMEK section and groups for the biaxial driver.
+  block.solmek = &Design_Section().solmek;
+  block.openings = 0;  // the section builder keeps openings inside its one concrete area
+  block.bar_groups = d.bar_entries;
+  block.line_groups = d.line_entries;
+  block.n_groups = d.entry_count;
+  for (int i = 0; i < std::min(d.entry_count, 64); ++i) {
+    block.group_kind[i] = d.entries[i].active;
+    block.group_max[i] = d.entries[i].upper;
+    block.group_factor[i] = d.entries[i].relative;
+  }
+  block.shear_b = d.equivalent[0];
+  block.shear_h = d.equivalent[1];
+  for (int i = 0; i < 4; ++i) block.shear_a[i] = d.edge2[i];
   Stb_Punkt p{&s.modul.header, s.modul.row, kStbnwpktZeile, &block, protocol, "  "};
   p.ac = d.area * 1e-4;
   // The checks test what the point has: the bending design's result split

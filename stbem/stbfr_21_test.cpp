@@ -1,0 +1,315 @@
+#include "stbem/stbfr_21.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "btnfelka2/stbemop.h"
+#include "material/stbmat.h"
+#include "platform/vukmsg.h"
+#include "platform/vukstate.h"
+#include "stbem/bemwerte.h"
+#include "stbem/gradmap.h"
+#include "stbem/stbbemess.h"
+#include "stbnch/calc_21.h"
+#include "stbnch/stblinien.h"
+#include "tarvextr/xsolmek.h"
+
+namespace stbfr_21_test {
+
+// A square column 40 × 40 cm of member kind 2 under DIN 1045-1 (code 31):
+// axis distances 5 cm, C30/37 and B500B, no minimum reinforcement asked,
+// no shear design.
+struct Column {
+  Stbemop* options = New_Stbemop();
+  std::vector<float> row = std::vector<float>(230, 0.0f);
+  SectionHeader header{3, 2, 1};
+  Stb_Pfahlblock block{};
+  Stb_Nachweis nw{31, {1.0, 1.0, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.0, 1.0}, {0, 0, 0, 0, 0, 0, 0}};
+  std::string protocol, aborts;
+
+  Column() {
+    Reset_All_State();
+    options->din_betonguete = Map_Betonguete_Position(9, 1, 0);  // C30/37
+    options->din_stahlguete_laengs = Map_Stahlguete_Position(kStahlB500B, 1);
+    Set_Stbemop_Normwerte(options);
+    EXPECT_EQ(Set_Bemessungswerte(row.data(), options, 1), 0);
+    row[0] = row[1] = 40.0f;
+    for (int i = 41; i <= 44; ++i) row[i] = 5.0f;
+    row[16] = 1.1f;  // design on
+    row[20] = 0.1f;  // no shear design
+    row[38] = 0.1f;  // no minimum reinforcement
+    row[105] = 9.0f;
+  }
+  ~Column() { Delete_Stbemop(options); }
+  Column(const Column&) = delete;
+  Column& operator=(const Column&) = delete;
+
+  int Run(ResultStateList* list) {
+    char *buffer = nullptr, *abuf = nullptr;
+    size_t length = 0, alength = 0;
+    FILE* f = open_memstream(&buffer, &length);
+    FILE* a = open_memstream(&abuf, &alength);
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, f, ""};
+    const int r = Calc_Bemessung_Zweiachsig(&nw, &p, list, a);
+    std::fclose(f);
+    std::fclose(a);
+    protocol.assign(buffer, length);
+    aborts.assign(abuf, alength);
+    std::free(buffer);
+    std::free(abuf);
+    return r;
+  }
+  bool Has(const std::string& text) const { return protocol.find(text) != std::string::npos; }
+};
+
+// States of one collective each (code -1) with the forces N, Vy, Vz, T, My, Mz.
+struct States {
+  std::vector<StateFlags> flags;
+  std::vector<std::vector<double>> forces, results;
+  std::vector<ResultState> states;
+  ResultStateList list{};
+  explicit States(std::vector<std::vector<double>> f, std::vector<const void*> origins = {})
+      : forces(std::move(f)) {
+    const size_t n = forces.size();
+    flags.assign(n, StateFlags{1, 0});
+    results.assign(n, std::vector<double>(kStbErgebnisWerte, -2.0));
+    for (size_t i = 0; i < n; ++i)
+      states.push_back(ResultState{-1, 0, &flags[i], forces[i].data(), results[i].data(),
+                                   i < origins.size() ? origins[i] : nullptr, 0, 0});
+    list = {static_cast<int>(n), states.data()};
+  }
+  double At(int state, int slot) const { return results[state][slot]; }
+  double Sum(int state) const { return At(state, 0) + At(state, 1) + At(state, 2) + At(state, 3); }
+};
+
+TEST(Zweiachsig, PointsNotDesignedHereAreLeftAlone) {
+  struct Case {
+    const char* what;
+    int code, member, shape;
+  };
+  const Case cases[] = {
+      {"circle or ring", 31, 2, 4},
+      {"fire of member kind 2", 71, 2, 1},
+      {"general section of member kind 2", 31, 2, 5},
+      {"member kind 6 T-section", 31, 6, 2},
+      {"state II buckling", 37, 2, 1},
+  };
+  for (const Case& c : cases) {
+    Column col;
+    col.nw.code = c.code;
+    col.header.member_kind = c.member;
+    col.header.shape = c.shape;
+    States s({{1000, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(col.Run(&s.list), 0) << c.what;
+    EXPECT_EQ(Get_Calc21Daten(), nullptr) << c.what << ": the record is not touched";
+    EXPECT_EQ(s.flags[0].bits, 0u) << c.what;
+    EXPECT_TRUE(col.protocol.empty()) << c.what;
+  }
+}
+
+TEST(Zweiachsig, ColumnInCentricTensionByHand) {
+  // N = +1000 kN on four corner groups: As = N / σsd. DIN 1045-1 with B500B:
+  // the inclined branch reaches ftk/γs = 525/1.15 = 456.5 N/mm² at εud = 25 ‰,
+  // As = 1000 / 45.65 = 21.90 cm² (the horizontal branch at fyd = 434.8
+  // would give 23.00 cm²), 5.476 cm² per corner; ratio 21.90 / 1600 = 1.37 %.
+  Column col;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.Sum(0), 21.90, 0.01) << col.protocol;
+  for (int g = 0; g < 4; ++g) EXPECT_NEAR(s.At(0, g), 21.90 / 4, 0.003) << g;
+  EXPECT_NEAR(s.At(0, 21), s.At(0, 0), 1e-12) << "required";
+  EXPECT_NEAR(s.At(0, 4), 1.369, 0.001);
+  EXPECT_EQ(s.At(0, 9), 0.0) << "no input reinforcement";
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_TRUE(col.Has("Zweiachsige Biegebemessung:\n")) << col.protocol;
+  EXPECT_TRUE(col.Has("Bemessungsschnittgrößen:  N╬\\Ed╬r = 1000.00 kN,  M╬\\┴Ed╬r = 0.00 kNm,  M╬\\ËEd╬r = 0.00 kNm\n"))
+      << col.protocol;
+  EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15  (ständige/vorübergehende "
+                      "Bemessungssituation)\n"));
+  EXPECT_TRUE(col.Has("Biegebemessung:  A╬\\sb1╬r = 5.48 cm╬/2╬r,  A╬\\sb2╬r = 5.48 cm╬/2╬r"));
+}
+
+TEST(Zweiachsig, AxisDistancesAgainstTheDimensions) {
+  // h 40: a1 + a2 = 39.999 is still inside, 40.5 is not.
+  {
+    Column col;
+    col.row[41] = 20.0f, col.row[42] = 19.999f;
+    States s({{100, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(col.Run(&s.list), 0) << col.aborts;
+    EXPECT_EQ(s.flags[0].bits & 0x18000081u, kStbBiegung);
+  }
+  {
+    Column col;
+    col.row[41] = 20.0f, col.row[42] = 20.5f;
+    States s({{100, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 50, 0}});
+    EXPECT_EQ(col.Run(&s.list), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(s.flags[i].bits, 0x18000081u) << i;
+    EXPECT_EQ(col.aborts, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
+  }
+}
+
+TEST(Zweiachsig, SettingsOutOfRangeAreResetAndNamedOnce) {
+  Column col;
+  const size_t before = Shown_Message_Boxes().size();
+  for (int point = 0; point < 3; ++point) {
+    col.nw.settings[0] = 5;
+    States s({{100, 0, 0, 0, 0, 0}});
+    col.Run(&s.list);
+    EXPECT_EQ(col.nw.settings[0], 0);
+  }
+  ASSERT_EQ(Shown_Message_Boxes().size(), before + 1);
+  const std::vector<std::string>& lines = Shown_Message_Boxes().back().lines;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Nachweis Biegebemessung DIN 1045-1");
+  EXPECT_EQ(lines[1], "Bitte überprüfen Sie die 'optionalen Einstellungen'!");
+}
+
+TEST(Zweiachsig, FatigueNeedsTwoLoads) {
+  Column col;
+  col.nw.code = 33;
+  col.row[22] = 1.1f;  // fatigue check asked
+  States s({{100, 0, 0, 0, 20, 0}});
+  EXPECT_EQ(col.Run(&s.list), 0);
+  EXPECT_EQ(s.flags[0].bits, 0x8u);
+  EXPECT_TRUE(col.protocol.empty()) << col.protocol;
+}
+
+// The pile's square 0.40 m as a general section (class 5): one concrete
+// area, one group of four corner bars of unit area at 5 cm from the faces.
+struct Pile : Column {
+  Querschnitt* q = nullptr;
+  explicit Pile(int groups = 1) {
+    header = SectionHeader{3, 6, 5};
+    q = New_Querschnitt(1, 0);
+    Spannungsdehnungslinie* beton = New_Beton_Spannungsdehnungslinie(1, 9, 17.0, -2, -3.5, 0, 2, 0, 0, 0);
+    Spannungsdehnungslinie* stahl = New_Betonstahl_Spannungsdehnungslinie(1, 4, 434.78, 456.5, 25, 0, 200000, 0);
+    Add_Spannungsdehnungslinie(q, beton);
+    Add_Spannungsdehnungslinie(q, stahl);
+    const double y[4] = {0.2, -0.2, -0.2, 0.2}, z[4] = {0.4, 0.4, 0.0, 0.0};
+    Querschnittsgruppe* area = New_Flaechengruppe(1, beton);
+    Querschnittsknoten* k[4];
+    for (int i = 0; i < 4; ++i) {
+      k[i] = New_Querschnittsknoten(i + 1, y[i], z[i]);
+      Add_Querschnittsknoten(q, k[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+      Querschnittskante* e = New_Querschnittskante(i + 1, k[i], k[(i + 1) % 4], 0.0);
+      Add_Querschnittskante(q, e);
+      Add_Kante_to_Flaechengruppe(area, e);
+    }
+    Add_Querschnittsgruppe(q, area);
+    for (int g = 0; g < groups; ++g) {
+      Querschnittsgruppe* bars = New_Punktgruppe(2 + g, stahl);
+      for (int i = 0; i < (groups == 1 ? 4 : 1); ++i) {
+        const double t = (g + i) * 6.283185307179586 / (groups == 1 ? 4 : groups);
+        const double by = groups == 1 ? (i == 0 || i == 3 ? 0.15 : -0.15) : 0.14 * std::cos(t);
+        const double bz = groups == 1 ? (i < 2 ? 0.35 : 0.05) : 0.2 + 0.14 * std::sin(t);
+        Querschnittsknoten* n = New_Querschnittsknoten(10 + 4 * g + i, by, bz);
+        Add_Querschnittsknoten(q, n);
+        Add_Punkt_to_Punktgruppe(bars, n, 0.0001);
+      }
+      Add_Querschnittsgruppe(q, bars);
+      block.group_kind[g] = 1;
+      block.group_max[g] = 10000.0;
+      block.group_factor[g] = 1.0;
+    }
+    block.solmek = &q;
+    block.bar_groups = block.n_groups = groups;
+    block.shear_b = block.shear_h = 40.0;
+    for (double& a : block.shear_a) a = 5.0;
+    row[45] = row[46] = row[47] = row[48] = 0.0f;
+  }
+  ~Pile() { Delete_Querschnitt(q); }
+  int Run(ResultStateList* list) {
+    char *buffer = nullptr, *abuf = nullptr;
+    size_t length = 0, alength = 0;
+    FILE* f = open_memstream(&buffer, &length);
+    FILE* a = open_memstream(&abuf, &alength);
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, f, ""};
+    p.ac = 0.16;
+    const int r = Calc_Bemessung_Zweiachsig(&nw, &p, list, a);
+    std::fclose(f);
+    std::fclose(a);
+    protocol.assign(buffer, length);
+    aborts.assign(abuf, alength);
+    std::free(buffer);
+    std::free(abuf);
+    return r;
+  }
+};
+
+TEST(Zweiachsig, PileSectionInCentricTensionByHand) {
+  // The one group of four bars takes all of N. The general section's steel
+  // laws have the horizontal top branch at fyd = 500/1.15 = 434.8 N/mm²:
+  // 1000 / 43.48 = 23.00 cm² (the standard shapes' laws rise to 525/1.15 at
+  // 25 per mille and give 21.90). The ratio is of the section's 1600 cm², not
+  // of the engine's unit area: 1.44 %.
+  Pile pile;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol << pile.aborts;
+  EXPECT_NEAR(s.At(0, 0), 23.00, 0.01) << pile.protocol;
+  EXPECT_EQ(s.At(0, 1), 0.0);
+  EXPECT_NEAR(s.At(0, 4), 1.4375, 0.001);
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NE(pile.q, nullptr) << "the section goes back to the design section";
+  EXPECT_TRUE(pile.Has("Biegebemessung:  A╬\\sb1╬r = 23.00 cm╬/2╬r\n")) << pile.protocol;
+}
+
+TEST(Zweiachsig, GroupsOfAGeneralSection) {
+  {
+    Pile pile(63);
+    States s({{1000, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(pile.Run(&s.list), 0) << pile.aborts;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  }
+  {
+    Pile pile(64);
+    States s({{1000, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(pile.Run(&s.list), 2);
+    EXPECT_EQ(s.flags[0].bits, 0x18000081u);
+    EXPECT_EQ(pile.aborts, " Abbruch: Bewehrungsgruppen überprüfen !\n");
+    EXPECT_TRUE(pile.protocol.empty());
+  }
+}
+
+TEST(Zweiachsig, StressCheckPerOrigin) {
+  // Stress check (code 34, steel limit 400 MN/m² by s1) of 5 cm² per corner
+  // under centric tension: σs = N / 20 cm². Origin A: 600 kN (300 MN/m²,
+  // holds) and 1000 kN (500 MN/m²: each corner grows to 1000/4/40 = 6.25
+  // cm²); origin B: 200 kN. Only the governing state keeps the increase.
+  Column col;
+  col.nw.code = 34;
+  col.nw.settings[1] = 1;
+  col.row[23] = 1.1f;    // stress check asked
+  col.row[58] = 400.0f;  // steel limit
+  col.row[45] = col.row[46] = col.row[47] = col.row[48] = 5.0f;
+  const int A = 0, B = 0;
+  States s({{600, 0, 0, 0, 0, 0}, {1000, 0, 0, 0, 0, 0}, {200, 0, 0, 0, 0, 0}}, {&A, &A, &B});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.flags[i].bits, 0x220u) << i;
+  EXPECT_NEAR(s.At(1, 0), 6.25, 0.05) << col.protocol;
+  EXPECT_NEAR(s.At(1, 5), s.At(1, 0) - 5.0, 1e-9);
+  EXPECT_NEAR(s.At(1, 14), 400.0, 4.0) << "steel stress at the grown area";
+  EXPECT_EQ(s.At(0, 0), 5.0) << "not governing: the input";
+  EXPECT_EQ(s.At(0, 4), 0.0);
+  EXPECT_EQ(s.At(2, 0), 5.0);
+  EXPECT_NEAR(s.At(2, 14), 100.0, 0.5) << "200 / 20 cm²";
+  EXPECT_TRUE(col.Has("Zweiachsiger Gebrauchsfähigkeitsnachweis:\n")) << col.protocol;
+}
+
+TEST(Zweiachsig, CheckWithoutOriginRunsNothing) {
+  Column col;
+  col.nw.code = 32;
+  col.row[21] = 1.1f;  // crack check asked
+  States s({{600, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(col.Run(&s.list), 0);
+  EXPECT_EQ(s.flags[0].bits, 0u);
+  EXPECT_TRUE(col.protocol.empty()) << col.protocol;
+}
+
+}  // namespace stbfr_21_test
