@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "calcrun/calcmsg.h"
 #include "calcrun/nwarten.h"
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
@@ -14,6 +15,7 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "steel/stqtext.h"
+#include "stbem/stbhook.h"
 #include "steel/sttext.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
@@ -343,6 +345,8 @@ void Install_Objekt_Section_Provider() {
   run.parameter_text = &Steel_Parameter_Text;
   run.summary_text = &Steel_Summary_Text;
   run.all_summary_text = &Steel_All_Summary_Text;
-  // Design errors of the reinforced-concrete points are the design driver's.
+  // Design errors of the reinforced-concrete points are the design driver's:
+  // warnings by their reason.
   Set_Nachweis_Design_Error_Handler(&Report_Design_Error);
+  Set_Stb_Meldungsausgabe([](int number, const char* text) { return Add_Calc_Message(number, kCalcWarnung, "%s", text); });
 }

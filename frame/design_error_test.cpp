@@ -12,11 +12,10 @@
 
 namespace design_error_test {
 
-// The axis run hands a design error to the design driver, which takes it when
-// it wrote its report into the section's messages of the current
-// verification; for a section without its report the run's general error
-// follows (section message and calculation message 6998).
-TEST(DesignError, TheDesignDriverTakesWhatItReported) {
+// The axis run hands a design error to the design driver, which reports it
+// as the warnings of its reason (3: maximum ratio and shear, 6107 and 6106)
+// and so takes it: no general error follows.
+TEST(DesignError, TheDesignDriverReportsByReason) {
   frame_testing::Started_Program program;
   Abschnitt* first_section = New_Abschnitt(nullptr);
   first_section->length = 5.0;
@@ -34,14 +33,17 @@ TEST(DesignError, TheDesignDriverTakesWhatItReported) {
   Install_Objekt_Section_Provider();
   Clear_Calc_Message_List();
   EXPECT_EQ(Report_Objekt_Nachweis_Error(-1, 2.0, 0x03000080, 12, "Bemessung", 4), 1);
-  EXPECT_TRUE(Calc_Messages().empty()) << "the driver's own report stands";
+  ASSERT_EQ(Calc_Messages().size(), 2u);
+  EXPECT_EQ(Calc_Messages()[0].number, 6107);
+  EXPECT_EQ(Calc_Messages()[1].number, 6106);
+  EXPECT_EQ(Calc_Messages()[0].text, "12 Bemessung 4 1 2.00");
   ASSERT_EQ(first->messages[0].count, 1);
   EXPECT_STREQ(first->messages[0].messages[0], "╬bBeton versagt.");
-  EXPECT_EQ(Report_Objekt_Nachweis_Error(-2, 7.0, 0x03000080, 12, "Bemessung", 4), 1);
-  ASSERT_EQ(Calc_Messages().size(), 1u);
-  EXPECT_EQ(Calc_Messages().back().text, "12 Bemessung 4 2 7.00 3");
-  ASSERT_EQ(second->messages[0].count, 1);
-  EXPECT_STREQ(second->messages[0].messages[0], "╬bAllgemeiner Fehler");
+  EXPECT_EQ(Report_Objekt_Nachweis_Error(-2, 7.0, 0x08000080, 12, "Bemessung", 4), 1);
+  ASSERT_EQ(Calc_Messages().size(), 3u);
+  EXPECT_EQ(Calc_Messages().back().number, 6109);
+  EXPECT_EQ(Calc_Messages().back().text, "12 Bemessung 4 2 7.00");
+  EXPECT_EQ(second->messages[0].count, 0) << "no general error";
 }
 
 }  // namespace design_error_test

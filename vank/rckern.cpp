@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "stbem/qsbeschr.h"
+#include "stbem/stbhook.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwerg.h"
 #include "vank/stbnwpkt.h"
@@ -61,9 +62,6 @@ int Run_Nachweis_Kernel(Stb_Nachweis* verification, int point, Rc_Kernel_Row* ro
 
 const RC_Nachweis_Texts* Get_RC_Nachweis_Texts() { return &kRckernTexts; }
 
-int Report_Design_Error(int section, double, int, int, const char*, int) {
-  const AbschnittData* data = Get_AbschnittData_By_Nummer(section);
-  const int entry = Stbnw_Setup_State().entry;
-  if (!data || !data->messages || entry < 0 || entry >= data->message_count) return 0;
-  return data->messages[entry].count > 0 ? 1 : 0;
+int Report_Design_Error(int section, double value, int reason, int a, const char* text, int b) {
+  return Report_Stb_Fehler(section, value, reason, a, text, b);
 }

@@ -45,8 +45,6 @@ struct RC_Nachweis_Texts {
 };
 const RC_Nachweis_Texts* Get_RC_Nachweis_Texts();
 
-// The design-error handler: a design error the run reports at a section is
-// the driver's when the driver already wrote it into the section's messages
-// of the current verification (its specific text, or its general failure);
-// then 1 (accepted), else 0 (the run's general report follows).
-int Report_Design_Error(int section, double value, int level, int a, const char* text, int b);
+// The design-error handler: a failed state at a section goes out as the
+// calculation warnings of its reason (Report_Stb_Fehler); 1.
+int Report_Design_Error(int section, double value, int reason, int a, const char* text, int b);
