@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,28 @@ TEST(Zweiachsig, ColumnInCentricTensionByHand) {
   EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15  (ständige/vorübergehende "
                       "Bemessungssituation)\n"));
   EXPECT_TRUE(col.Has("Biegebemessung:  A╬\\sb1╬r = 5.48 cm╬/2╬r,  A╬\\sb2╬r = 5.48 cm╬/2╬r"));
+}
+
+TEST(Zweiachsig, ShearOfTheGoverningDirection) {
+  // Vz = 150 kN with My (over the depth), Vy small: Vz governs. The stirrups
+  // follow the truss with z = 0.9 d = 0.9 · 35 = 31.5 cm:
+  // a_sw = V / (z · fyd · cot θ) at the strut angle of the result; at least a_sb0.
+  Column col;
+  col.nw.settings[0] = 1;  // shear design
+  col.row[20] = 1.1f;
+  col.row[180] = 2.0f;  // basic stirrups, cm²/m
+  States s({{-500, 10, 150, 0, 80, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << col.protocol;
+  const double theta = s.At(0, 30);
+  ASSERT_GT(theta, 18.0);
+  const double cot = 1.0 / std::tan(theta * 3.141592653589793 / 180.0);
+  const double asw = 150.0 / (0.315 * 434.78 * cot) * 10.0;  // cm²/m
+  EXPECT_NEAR(s.At(0, 29), 150.0, 1e-9) << "the governing shear force";
+  EXPECT_NEAR(s.At(0, 16), std::max(asw, 2.0), 0.02) << col.protocol;
+  EXPECT_EQ(s.At(0, 33), 2.0);
+  EXPECT_NEAR(s.At(0, 34), s.At(0, 16) - 2.0, 1e-9);
+  EXPECT_TRUE(col.Has("Zweiachsige Schubbemessung:\n")) << col.protocol;
 }
 
 TEST(Zweiachsig, AxisDistancesAgainstTheDimensions) {
