@@ -1,6 +1,8 @@
 #include "platform/pxrot.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -313,4 +315,38 @@ void pxRotBTxX(int x1, int y1, int x2, int y2, const char* text, int length, int
 void Draw_Aligned_Text(int x, int y, const char* text, int code) {
   if (!text) return;
   pxBTxt(x, y, x, y, text, -1, code);
+}
+
+int pxRotTextAlign(int code, int) { return pxRotAlign(code); }
+
+void Draw_Aligned_Float(int x, int y, double value, int, int, int min_decimals, int max_decimals, int background,
+                        int colour, int code) {
+  min_decimals = std::clamp(min_decimals, 0, 10);
+  max_decimals = std::clamp(max_decimals, min_decimals, 10);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", max_decimals, value);
+  // Trailing zeros beyond the minimum go.
+  if (max_decimals > min_decimals) {
+    char* dot = std::strchr(text, '.');
+    if (dot) {
+      char* end = text + std::strlen(text);
+      while (end > dot + 1 + min_decimals && end[-1] == '0') *--end = '\0';
+      if (end == dot + 1) *dot = '\0';
+    }
+  }
+  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+  pxQTxX(text, -1, &bx1, &by1, &bx2, &by2);
+  const int w = bx2 - bx1, h = by2 - by1;
+  int left = x, top = y;
+  if (code & 0x02) left = x - w / 2;
+  else if (code & 0x04) left = x - w;
+  if (code & 0x10) top = y - h / 2;
+  else if (code & 0x20) top = y - h;
+  int fg = 0;
+  pxQFgc(&fg);
+  pxFgc(background);
+  pxRect(left - 1, top - 1, left + w + 1, top + h + 1);
+  pxFgc(colour);
+  pxBTxt(left, top, left + w, top + h, text, -1, 0x01 | 0x08);
+  pxFgc(fg);
 }

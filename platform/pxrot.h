@@ -40,7 +40,7 @@
 //   Px_Rotation, PX_UNIT_ROTATION, pxSetRotation, pxQRotation
 //   pxRotate, pxInvRotate, pxRotAlign, pxRotateRect, pxInvRotateRect
 //   pxRotLine, pxRotRect, pxRotFill, pxRotArc, pxRotMask, pxRotAlignMask
-//   pxRotBTxt, pxRotBTxX, Draw_Aligned_Text
+//   pxRotBTxt, pxRotBTxX, Draw_Aligned_Text, pxRotTextAlign, Draw_Aligned_Float
 #pragma once
 
 struct Px_Rotation {
@@ -87,3 +87,11 @@ void pxRotBTxX(int x1, int y1, int x2, int y2, const char* text, int length, int
 
 // The text at the screen point by one of the alignment codes above.
 void Draw_Aligned_Text(int x, int y, const char* text, int code);
+// pxRotAlign under the name the bar diagrams use; mode is the caller's.
+int pxRotTextAlign(int code, int mode);
+// A number in a filled box at the screen point: the value with at least
+// min_decimals and at most max_decimals decimals (trailing zeros beyond
+// the minimum dropped), on the background colour in the text colour, placed
+// by the alignment code. flags and font are the caller's (864, 8).
+void Draw_Aligned_Float(int x, int y, double value, int flags, int font, int min_decimals, int max_decimals,
+                        int background, int colour, int code);
