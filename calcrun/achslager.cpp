@@ -364,3 +364,30 @@ int Lager_Xtr_Point(int i, XtrPoint* out) {
 }
 
 void Reset_Achs_Lager() { Achslager_State() = AchsLagerState{}; }
+
+namespace {
+
+struct Node_Probe {
+  int kind, number;
+  ResultNode* found;
+};
+
+int Probe_Node(ResultNode* node, void* user) {
+  auto* p = static_cast<Node_Probe*>(user);
+  if (node->kind != p->kind || node->number != p->number) return 1;
+  p->found = node;
+  return 0;
+}
+
+ResultNode* Find_Run_Node(int kind, int number) {
+  Node_Probe p{kind, number, nullptr};
+  For_Each_Result_Node(Probe_Node, &p);
+  return p.found;
+}
+
+}  // namespace
+
+ResultNode* Loadcase_Result_Node() { return Find_Run_Node(1, 2); }
+ResultNode* Action_Result_Node() { return Find_Run_Node(1, 6); }
+ResultNode* Loadcase_Support_Node() { return Find_Run_Node(2, 2); }
+ResultNode* Action_Support_Node() { return Find_Run_Node(2, 6); }

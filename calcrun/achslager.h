@@ -19,6 +19,8 @@
 //   Achs_Kollektiv_Source, Lager_Kollektiv_Source its values, per point
 //   Achs_Xtr_Point, Lager_Xtr_Point              a point's id and values
 //   Reset_Achs_Lager
+//   Loadcase_Result_Node, Action_Result_Node, Loadcase_Support_Node,
+//   Action_Support_Node                          the nodes the result pane reads
 #pragma once
 
 #include "tarvextr/xtrfile.h"
@@ -62,3 +64,10 @@ int Lager_Xtr_Point(int i, XtrPoint* out);
 
 // Forgets the nodes (they belong to the result list) and the collective.
 void Reset_Achs_Lager();
+
+// The run's load-case and action nodes of the axis points ((1, 2), (1, 6))
+// and of the supports ((2, 2), (2, 6)); null before a calculation.
+ResultNode* Loadcase_Result_Node();
+ResultNode* Action_Result_Node();
+ResultNode* Loadcase_Support_Node();
+ResultNode* Action_Support_Node();

@@ -149,7 +149,11 @@ TEST(MainSheet, SystemPaneShowsThePileInItsSoil) {
     for (int x = s.left; x <= s.right; ++x) grey += Vuk_Screen_Pixel(x, y) == 0xC6C6C6;
   }
   EXPECT_GT(grey, 100);
-  EXPECT_EQ(Count_Ergebnisfenster(), 0) << "no result sets: nothing listed";
+  // Before a calculation only the pile's check tables are listed (the
+  // default pile checks its external stability to DIN 1054:2005).
+  ASSERT_EQ(Count_Ergebnisfenster(), 2);
+  EXPECT_STREQ(Ergebnisfenster_Short_Text(0), "Axial GZ 1B");
+  EXPECT_STREQ(Ergebnisfenster_Short_Text(1), "Axial GZ 2");
 }
 
 // A module whose input menu answers the id the test queued.
