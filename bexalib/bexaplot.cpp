@@ -59,7 +59,10 @@ Curve_Set Resolve_Node(const ResultNode* node, int layer, int count, const int* 
   Curve_Set c;
   const double* base = node->row_values + static_cast<long>(layer) * node->row_stride;
   for (int k = 0; k < count && k < kMaxCurves; ++k) {
-    c.p[c.count] = base + (offsets ? offsets[k] : 0);
+    const int offset = offsets ? offsets[k] : 0;
+    // A value the node does not hold would read into the next point.
+    if (offset < 0 || offset >= node->layers) continue;
+    c.p[c.count] = base + offset;
     c.stride[c.count] = node->layer_stride;
     ++c.count;
   }
