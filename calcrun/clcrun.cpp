@@ -181,9 +181,18 @@ void After_Run() {
   access.lagerwerte = &Lk_Lagerwerte;
   Set_Pfh_Ergebnis_Zugriff(access);
   Pfh_Write_Ergebnisliste();
-  Show_Pfahl_Summary();
 }
 void Failed() { Delete_Calc_Texts(); }
+int Calc_Protocol_Row(int lists, int colour, const char* text) { return Show_Calc_Message(lists, colour, text); }
+int Calc_Error_Rows() { return Count_Calc_Rows(2); }
+void Calc_List_Active(int list, int on) { Change_Calc_Texts_Activity(list, on); }
+void Calc_Redraw_Lists(int mode, int, int) {
+  // The list of the shown page last.
+  Redraw_Calc_Texts(mode == 1 ? 2 : 1);
+  Redraw_Calc_Texts(mode == 1 ? 1 : 2);
+}
+void Calc_Place_Lists(int x, int y, int width, int height) { Activate_Calc_Texts(x, y, width, height); }
+Abschnitt* Calc_Pile_Section() { return Get_Pfahl_Abschnitt(); }
 
 }  // namespace
 
@@ -217,7 +226,19 @@ int Run_Calculation() {
   hooks.open_texts = &Open_Texts;
   hooks.after_run = &After_Run;
   hooks.failed = &Failed;
+  hooks.summary = &Show_Pfahl_Summary;
+  hooks.protocol = &Calc_Protocol_Row;
+  hooks.error_rows = &Calc_Error_Rows;
+  hooks.list_active = &Calc_List_Active;
+  hooks.redraw_lists = &Calc_Redraw_Lists;
+  hooks.place_lists = &Calc_Place_Lists;
+  hooks.end_autoscroll = &End_Calc_Autoscroll;
   Set_Calc_Window_Hooks(hooks);
+  Bewiter_Dienste dienste;
+  dienste.message = &Calc_Protocol_Row;
+  dienste.pile_section = &Calc_Pile_Section;
+  dienste.collective_count = &Count_Lk_Results;
+  Set_Bewiter_Dienste(dienste);
   int result = 0;
   Calc_Window(&Start_Calc_Run, &result);
   Offer_Detail_Point();

@@ -199,7 +199,9 @@ TEST_F(LkCalcRun, StateTwoCollectiveSearchesItsFactorWithTheEnginesSolve) {
   Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, Get_Lastfall_By_Index(Current_Einwirkungen(), 0), 1.0, 1.0);
   for (int on : {1, 0}) {
     Set_Bewiter_Switch(kIterationBewFaktor, on);
-    ASSERT_EQ(Run_Calculation(), 1) << on;
+    // The window's iteration switches the search on for every pass; the
+    // run alone keeps the switch as it is.
+    ASSERT_EQ(on ? Run_Calculation() : Start_Calc_Run(0, 0), 1) << on;
     const auto& entries = Bewiter_State().entries;
     ASSERT_EQ(entries.size(), 3u) << on;
     EXPECT_EQ(entries[2].kind, 37) << on;

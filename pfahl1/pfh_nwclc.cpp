@@ -181,14 +181,14 @@ double Pile_Length(const PfahlDaten& p) {
 
 void Setup_Iteration(PfahlDaten& pile, const PfhParam& param) {
   Bewehrungsiteration_Settings& s = Bewiter_Settings();
-  s.mode = 0;
+  s.calc_mode = 0;
   if (!param.buckling_check) return;
-  s.mode = 1;
-  s.second = 0;
-  s.tolerance = 0.0001;
-  s.ninth = 1;
-  s.step_limit = param.buckling_steps - 1;
-  s.limit_value = param.buckling_step_area;
+  s.calc_mode = 1;
+  s.auto_adapt = 0;
+  s.bound_abs_min = 0.0001;
+  s.bound_mode = 1;
+  s.max_steps = param.buckling_steps - 1;
+  s.bound_abs_max = param.buckling_step_area;
   if (pile.imperfection_mode != 2)
     pile.head_deflection = 0.5 * pile.effective_length_factor * 0.01 * std::sqrt(Pile_Length(pile));
   if (!param.spatial) {

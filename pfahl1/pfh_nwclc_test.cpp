@@ -110,9 +110,11 @@ TEST(PileCheck, ImperfectionAndIteration) {
   const double before = p.head_deflection;
   ASSERT_EQ(Prepare_Pile_Calculation(), 1);
   EXPECT_NEAR(Current_Pfahl()->head_deflection, 0.04, 1e-12);
-  EXPECT_EQ(Bewiter_Settings().mode, 1);
-  EXPECT_EQ(Bewiter_Settings().step_limit, 9);
-  EXPECT_EQ(Bewiter_Settings().tolerance, 0.0001);
+  EXPECT_EQ(Bewiter_Settings().calc_mode, 1);
+  EXPECT_EQ(Bewiter_Settings().auto_adapt, 0);
+  EXPECT_EQ(Bewiter_Settings().bound_mode, 1);
+  EXPECT_EQ(Bewiter_Settings().max_steps, 9);
+  EXPECT_EQ(Bewiter_Settings().bound_abs_min, 0.0001);
   EXPECT_EQ(Pfh_Ausnutzung().axial, -1.0);
   EXPECT_EQ(Pfh_Ausnutzung().zuschlag, 0.0);
   Offer_Detail_Point();

@@ -1,36 +1,38 @@
-// The reinforcement iteration of the column verification as far as the
-// calculation run needs it: its settings and run state, the table of the
-// load collectives of a run (LK2INFO) with their analysis status, the
-// switches of the calculation window and the relaxing of the engine's
-// iteration options. The calculation window itself (calcwin) runs one pass:
-// the iteration with a variable reinforcement comes with the column
-// verification.
+// The reinforcement iteration of the column verification: the whole
+// calculation run once or pass by pass, raising the variable reinforcement
+// of the sections until the system and its verifications hold. Beside it
+// its run state, the table of the load collectives of a run (LK2INFO) with
+// their analysis status, the calculation switches with their test messages
+// and the scaling of the engine's nonlinear iteration limits.
 //
 //   Bewehrungsiteration_Settings, Bewehrungsiteration_State, LK2INFO
 //   Bewiter_Settings, Bewiter_State, Reset_Bewiter
 //   Init_LK2INFO, Find_LK2INFO_Index, Check_LK2INFO_Complete,
 //   Skip_Lastkollektiv, Is_Lastkollektiv_Computed
+//   Set_/Get_Factor_Iteration_Switch, Set_/Get_Nachweis_Switch,
+//   Set_/Get_Instability_Switch, Set_/Get_Linear_Switch,
+//   Set_/Get_Nonlinear_Switch, Set_Test_Messages, Test_Messages
 //   Is_Lineare_Berechnung, Is_Nichtlineare_Berechnung, Is_Berechnung_Nachweise,
 //   Is_Nachweise_Bei_Instabilitaet, Is_Iteration_Bew_Faktor, Calc_Debug_Output,
-//   Set_Bewiter_Switch
-//   Is_Zustand2_Nachweistyp, Relax_Iteration_Options
+//   Set_Bewiter_Switch                  the run's older names of the switches
+//   Is_Zustand2_Nachweistyp, Scale_Nonlinear_Limits, Relax_Iteration_Options
 //   Set_LK2INFO_Abort_Hook
+//   Bewiter_Dienste, Set_Bewiter_Dienste   what the run supplies
 //   Init_Iteration_Start_Values, Init_Abschnitt_Start_Values
+//   Run_Reinforcement_Iteration, Compute_Reinforcement_Increase,
+//   Reset_Section_Entries, Limit_Required_Reinforcement
 #pragma once
 
 #include <vector>
 
+#include "vank/itereinst.h"
+
 struct Grb_Iteration_Options;
 struct AbschnittData;
+struct Abschnitt;
 
-struct Bewehrungsiteration_Settings {
-  int mode;            // 0 off, 1 on
-  int second;
-  double tolerance;
-  int ninth;
-  int step_limit;
-  double limit_value;
-};
+// The calculation window's settings are the program's iteration settings.
+using Bewehrungsiteration_Settings = IterationSettings;
 
 // One load collective of a run.
 struct LK2INFO {
@@ -54,12 +56,23 @@ struct LK2INFO {
 };
 
 struct Bewehrungsiteration_State {
-  int mode;              // first word of the settings
-  int not_held;          // collectives that did not hold
-  double max_factor;     // largest reinforcement factor of the run
-  int unstable;
+  int mode;              // the iteration's mode of this run (0 one pass)
+  int not_held;          // collectives of the pass that did not hold
+  double max_factor;     // largest reinforcement factor of the pass
+  int unstable;          // the linear system was unstable
   std::vector<LK2INFO> entries;
   std::vector<int> computed;  // 1: to be computed
+  // The iteration's own run state.
+  int pass;                  // "%d.Rechengang", from 0
+  int system_displaceable;   // a collective showed a kinematic system
+  int proposal_check;        // the pass tests the reinforcement found
+  int run_flags[2];          // reset at every pass
+  int reduced_pass_active;   // the pass runs on a selection of collectives
+  double linear_required;    // m², largest dAs1,erf at the last increase
+  int instability_rounds;
+  int run_counter;           // raised at every end of an iteration
+  int entry_counter;         // verification entry of the driver
+  int second_run;            // the window's second run flag
 };
 
 Bewehrungsiteration_Settings& Bewiter_Settings();
@@ -80,7 +93,26 @@ int Check_LK2INFO_Complete();
 void Skip_Lastkollektiv(int index);
 int Is_Lastkollektiv_Computed(int index);
 
-// The window's switches (all on at start); debug output 0.
+// The calculation switches. A setter stores its value and, while test
+// messages are on, writes "TEST MSG: <name>: TRUE|FALSE" into the protocol.
+// Initially factor iteration 0, the others 1; test messages on (the
+// iteration switches them off when it starts).
+void Set_Factor_Iteration_Switch(int on);
+int Get_Factor_Iteration_Switch();
+void Set_Nachweis_Switch(int on);
+int Get_Nachweis_Switch();
+void Set_Instability_Switch(int on);
+int Get_Instability_Switch();
+// Stays 1 while sections carry detail points (their linear results are
+// needed); the getter is 1 in the first pass of an iteration in any case.
+void Set_Linear_Switch(int on);
+int Get_Linear_Switch();
+void Set_Nonlinear_Switch(int on);
+int Get_Nonlinear_Switch();
+void Set_Test_Messages(int on);
+int Test_Messages();
+
+// The run's names of the switches.
 enum Bewiter_Switch {
   kLineareBerechnung,
   kNichtlineareBerechnung,
@@ -98,8 +130,10 @@ int Calc_Debug_Output();
 
 // 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
 int Is_Zustand2_Nachweistyp(int kind);
-// Step limit = min(limit, current); every displacement tolerance times f1,
-// every force tolerance times f2.
+// The engine's nonlinear iteration limits in force: step limit = min(n,
+// current); every displacement tolerance times a, every force tolerance
+// times b. Relax_Iteration_Options does the same to a given record.
+void Scale_Nonlinear_Limits(int n, double a, double b);
 void Relax_Iteration_Options(Grb_Iteration_Options* options, int limit, double f1, double f2);
 
 // What stops the run when a collective is not in the table (the run installs
@@ -115,3 +149,42 @@ void Set_LK2INFO_Abort_Hook(void (*abort)());
 int Init_Iteration_Start_Values();
 // The same for one section; its variable sum (m²).
 double Init_Abschnitt_Start_Values(AbschnittData* data);
+
+// What the calculation run supplies to the iteration (each may be null).
+struct Bewiter_Dienste {
+  // A row into the window's lists (bit 1 protocol, bit 2 errors) in a
+  // colour code; the calculation message list emptied.
+  int (*message)(int lists, int colour, const char* text) = nullptr;
+  void (*clear_messages)() = nullptr;
+  // Detail points lying on sections (their linear results are needed).
+  int (*detail_points)() = nullptr;
+  // Load collectives of the reinforced-concrete kinds; verifications of
+  // the tree.
+  int (*collective_count)() = nullptr;
+  int (*verification_count)() = nullptr;
+  // Marks the most heavily loaded collectives of every verification
+  // (Mark_LK_Compute); null: a first pass over all collectives.
+  void (*rank_by_load)() = nullptr;
+  // The pile's section (null: the first section).
+  Abschnitt* (*pile_section)() = nullptr;
+  // The distance of the result points (m), changed for reduced passes.
+  double* result_spacing = nullptr;
+};
+void Set_Bewiter_Dienste(const Bewiter_Dienste& dienste);
+const Bewiter_Dienste& Get_Bewiter_Dienste();
+
+// Runs the calculation (run(0, 0), nonzero on success) once (mode 0, or
+// without variable reinforcement) or pass by pass raising the variable
+// reinforcement (mode 1). The last run's result, or 0 when a run failed,
+// the maximum ratio was exceeded or the system is displaceable.
+int Run_Reinforcement_Iteration(int (*run)(int, int), int mode);
+// Turns the findings of the pass (result points, LK2INFO) into each
+// section's chosen increase and the groups' shares; 2 when some section
+// needs more reinforcement, else 0.
+int Compute_Reinforcement_Increase();
+// Every section's verification entries sized to the verifications of the
+// tree and initialised (the saved ones only when keep_saved is 0).
+void Reset_Section_Entries(int keep_saved);
+// The mean when it lies above the current reinforcement (7 decimals), else
+// the maximum.
+double Limit_Required_Reinforcement(double current, double mean, double maximum);

@@ -300,11 +300,25 @@ void Begin_Stb_Lauf() {
 int Build_Result_Point_Table() {
   Stbnwpkt_State& s = Stbnwpkt();
   if (!s.points_built) {
-    s.points.assign(static_cast<size_t>(Get_Punktzahl()), Stb_Ergebnispunkt{0, 0, 0, 0, 1e100, 1e100, {}});
+    const int n = Get_Punktzahl();
+    s.points.assign(static_cast<size_t>(n), Stb_Ergebnispunkt{0, 0, 0, 0, 1e100, 1e100, {}, nullptr, 0.0, 1e100});
+    const Stb_Punkt_Umgebung& u = s.umgebung;
+    for (int k = 0; k < n; ++k) {
+      double local = 0.0;
+      Abschnitt* a = u.section_of_point ? u.section_of_point(k, &local)
+                                        : Find_Abschnitt_At_ResultPoint(k, nullptr, &local, nullptr);
+      Stb_Ergebnispunkt& p = s.points[static_cast<size_t>(k)];
+      p.section = a;
+      if (a) p.x = a->start_x + local * a->length;
+    }
     s.points_built = true;
   }
   return s.points.empty() ? 0 : 1;
 }
+
+int Result_Point_Table_Valid() { return Stbnwpkt().points_built ? 1 : 0; }
+void Invalidate_Result_Point_Table() { Stbnwpkt().points_built = false; }
+int Count_Result_Points() { return static_cast<int>(Stbnwpkt().points.size()); }
 
 Stb_Ergebnispunkt* Get_Result_Point(int k) {
   Stbnwpkt_State& s = Stbnwpkt();

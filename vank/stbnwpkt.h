@@ -67,9 +67,19 @@ struct Stb_Ergebnispunkt {
   double as1b, das1, as_req, inv_safety, rp_min_1, rp_min_2;
   // The point store of the result callbacks (the largest value per slot).
   double store[10];
+  // The point's section (null: none) and its position along the member (m);
+  // the smallest safety factor of the nonlinear verification there.
+  Abschnitt* section;
+  double x;
+  double safety_min;
 };
 // One entry per point of the point set (made once per run); 1 when it exists.
 int Build_Result_Point_Table();
+// Whether the table was built in this pass; the iteration marks it invalid
+// before every pass.
+int Result_Point_Table_Valid();
+void Invalidate_Result_Point_Table();
+int Count_Result_Points();
 // Null when there is no table or k is out of range.
 Stb_Ergebnispunkt* Get_Result_Point(int k);
 
