@@ -105,6 +105,8 @@ bool Is_Steel_Section(const AbschnittData* data) {
 
 }  // namespace
 
+bool Is_Abschnitt_Stahl(const AbschnittData* data) { return Is_Steel_Section(data); }
+
 void Reset_Vank_Material() { Material() = VankMaterial{}; }
 
 const MemberOps Vank_MemberOps = {
@@ -119,7 +121,7 @@ const MemberOps Vank_MemberOps = {
     Interpolate_AbschnittData,
     Get_Abschnitt_Stiffness,
     Get_Abschnitt_Properties_At,
-    nullptr,  // calc: the nonlinear section analysis comes with the member model
+    Calc_Abschnitt_Design,
     nullptr,  // draw
     Has_AbschnittData,
     Edit_AbschnittData,

@@ -14,7 +14,8 @@
 //             Read_AbschnittData, Write_AbschnittData, Update_AbschnittData,
 //             Scale_AbschnittData, Interpolate_AbschnittData,
 //             Get_Abschnitt_Stiffness, Get_Abschnitt_Properties_At,
-//             Has_AbschnittData, Edit_AbschnittData
+//             Has_AbschnittData, Edit_AbschnittData, Calc_Abschnitt_Design,
+//             Is_Abschnitt_Stahl
 // Records:    Init_AbschnittData, Release_AbschnittData, Assign_AbschnittData,
 //             Init_Bewehrungszustand, Apply_Bewehrungsschritt,
 //             Copy_Bewehrungszustand, Init_/Set_/Copy_Punktmeldungen,
@@ -158,6 +159,17 @@ int Get_Abschnitt_Properties_At(const BeamMember* member, double x, const double
 int Has_AbschnittData(void* text, const BeamMember* member);
 // The section editor; not available yet: 0 (nothing changed).
 int Edit_AbschnittData(const char* title, BeamMember* member, void* request);
+// The calculation slot of the nonlinear analysis: the state II stiffness
+// and initial forces of a reinforced-concrete member at x for the current
+// load collective (Calc_Steifigkeit_Z2); its calculation section is kept
+// for the next call while the point's key stays. 1, or 0 when there is
+// nothing to compute (no design data, a steel section, no state II
+// analysis installed) or after a reported failure.
+int Calc_Abschnitt_Design(BeamMember* member, double x, const double* placement, int sub_number,
+                          const double* strain, const double* forces, int option, MemberStiffness* stiffness,
+                          MemberProps* props, double* initial, double* forces_copy);
+// Whether the member data are a steel profile's (the pile marks its own).
+bool Is_Abschnitt_Stahl(const AbschnittData* data);
 
 // Defaults on a record the caller owns (create's initialisation); 1, or 0
 // when the design options cannot be had.

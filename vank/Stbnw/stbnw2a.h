@@ -22,6 +22,13 @@
 //   Get_Stb_Normtyp                   normalised kind of a type code
 //   Stbnw_Setup                       the run's factor and entry counter,
 //                                     the message and SOLMEK hooks
+//
+// and the state II (cracked) calculation section of a member at a point
+// with its stiffness for the beam engine:
+//
+//   Zustand2_Kollektiv, Set_Zustand2_Kollektiv   the current collective
+//   Zustand2_Dienste, Zustand2_Dienste_State     the section analysis
+//   Build_Querschnitt_Z2, Calc_Steifigkeit_Z2
 #pragma once
 
 #include <cstdint>
@@ -30,6 +37,9 @@
 
 struct AbschnittQuerschnitt;
 struct AbschnittData;
+struct BeamMember;
+struct MemberProps;
+struct MemberStiffness;
 struct EC2_Params;
 struct Querschnitt;
 struct Stbemop;
@@ -238,6 +248,56 @@ struct Stbnw_Setup {
   void (*delete_solmek)(Querschnitt*) = nullptr;
 };
 Stbnw_Setup& Stbnw_Setup_State();
+
+// The load collective the nonlinear verification computes (null: none).
+struct Zustand2_Kollektiv {
+  int number = 0;
+  int type_word = 0;        // 0x100000 accidental, 0x200000 earthquake
+  int verification = 0;     // number of its verification
+  int kind = 0;             // type code of its verification
+  const void* type_data = nullptr;
+  double reinforcement_factor = 1.0;
+  double system_factor = 1.0;  // load-collective factor of the system iteration
+};
+void Set_Zustand2_Kollektiv(const Zustand2_Kollektiv* collective);
+const Zustand2_Kollektiv* Current_Zustand2_Kollektiv();
+
+// The section analysis of the state II section, which the run installs
+// (the general cross-section model lies above this folder). Strain states
+// are (φ rad, ε ‰, κ ‰/m); forces (N, M1, M2) kN, kNm.
+struct Zustand2_Dienste {
+  // The nonlinear section of the verification section with its laws (mode:
+  // bit 0 analysis settings, 2 stabilised law, 4 no pre-strains).
+  Querschnitt* (*build)(const void* type_data, const VerificationOutline* outline,
+                        const VerificationReinforcement* reinforcement, const Stbemop* options, int mode,
+                        int type_word, double factor) = nullptr;
+  // The strain state under the forces (1 found); the safety under them.
+  int (*strain)(Querschnitt* q, const double* forces, double* strain) = nullptr;
+  int (*safety)(Querschnitt* q, const double* forces, double* safety) = nullptr;
+  // Resultants T0..T3 and the 4 × 4 tangent matrix row by row (20 values).
+  int (*resultants)(Querschnitt* q, const double* strain, double* result) = nullptr;
+  int (*abort_requested)() = nullptr;
+  void (*show)(const char* text) = nullptr;
+  // The nonlinear option word: bit 0 tangent stiffness from the forces,
+  // 1 stabilised law, 2 no pre-strains, 16 safety check, 19 pre-strains
+  // scaled by the collective factor.
+  int option_word = 1;
+};
+Zustand2_Dienste& Zustand2_Dienste_State();
+
+// The state II section of the member at the relative position for the
+// current collective (placement and sub-number unused); null after a
+// warning. The caller deletes it (Stbnw_Setup's delete_solmek).
+Querschnitt* Build_Querschnitt_Z2(BeamMember* member, double position, const double* placement,
+                                  const Zustand2_Kollektiv* collective, int sub_number, int mode);
+// Stiffness and initial forces of the section for the strain state and the
+// forces: ideal section values referred to the member's modulus into props
+// (cm², cm³, cm⁴), N, My, Mz of the linearisation into initial[0], [4],
+// [5]. 1, or 0 after a warning.
+int Calc_Steifigkeit_Z2(BeamMember* member, double position, const double* placement,
+                        const Zustand2_Kollektiv* collective, int sub_number, Querschnitt* section,
+                        const double* strain, const double* forces, int option, const MemberStiffness* stiffness,
+                        MemberProps* props, double* initial, double* forces_copy);
 
 // Adds the bold section message to the section's entry of the current
 // verification and clears its shown word (shown 1: its valid word instead).

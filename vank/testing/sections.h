@@ -40,6 +40,7 @@ struct Section_Chain {
       members.back()->data = &d;
       after = New_Abschnitt(after);
       after->member = members.back().get();
+      members.back()->owner = after;
       after->length = length;
       sections.push_back(after);
     }
