@@ -335,23 +335,19 @@ void Store_Bemop_Seiten(Stbemop* record, int art) {
 
 int Bemop_Seiten_Art() { return g_einstellungen.art; }
 
-double* Clip_Negative_To_Zero(double* wert) {
+void Clip_Negative_To_Zero(double* wert) {
   if (*wert < 0.0) *wert = 0.0;
-  return wert;
 }
-double* Clip_Positive_To_Zero(double* wert) {
+void Clip_Positive_To_Zero(double* wert) {
   if (*wert > 0.0) *wert = 0.0;
-  return wert;
 }
-double* Clip_To_Unit_Range(double* wert) {
+void Clip_To_Unit_Range(double* wert) {
   if (*wert < 0.0) *wert = 0.0;
   if (*wert > 1.0) *wert = 1.0;
-  return wert;
 }
-double* Clip_To_Tenth_Or_One(double* wert) {
+void Clip_To_Tenth_Or_One(double* wert) {
   if (*wert < 0.1) *wert = 0.1;
   if (*wert > 1.0) *wert = 1.0;
-  return wert;
 }
 
 void Save_Stbem_Data(FILE* file, void* data) {

@@ -110,12 +110,12 @@ void Store_Bemop_Seiten(Stbemop* record, int art);
 // Kind of member of the last load.
 int Bemop_Seiten_Art();
 
-// Change callbacks of number fields: negative to 0, positive to 0, into
-// 0..1, into 0.1..1. Return the pointer.
-double* Clip_Negative_To_Zero(double* wert);
-double* Clip_Positive_To_Zero(double* wert);
-double* Clip_To_Unit_Range(double* wert);
-double* Clip_To_Tenth_Or_One(double* wert);
+// Change callbacks of number fields (the view areas' form): negative to 0,
+// positive to 0, into 0..1, into 0.1..1.
+void Clip_Negative_To_Zero(double* wert);
+void Clip_Positive_To_Zero(double* wert);
+void Clip_To_Unit_Range(double* wert);
+void Clip_To_Tenth_Or_One(double* wert);
 
 // The named option sets "STBEM_DATA" ("Bemessungsangaben für Stäbe"); data
 // points to the member kind. Returns the dialog's result.

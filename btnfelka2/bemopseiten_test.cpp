@@ -319,7 +319,7 @@ TEST(PageLayout, WidthAndTitle) {
 }
 
 TEST(PageCallbacks, Clipping) {
-  struct Row { double* (*fn)(double*); double in, out; } rows[] = {
+  struct Row { void (*fn)(double*); double in, out; } rows[] = {
       {Clip_Negative_To_Zero, -2.0, 0.0}, {Clip_Negative_To_Zero, 2.0, 2.0},
       {Clip_Positive_To_Zero, 2.0, 0.0},  {Clip_Positive_To_Zero, -2.0, -2.0},
       {Clip_To_Unit_Range, 1.5, 1.0},     {Clip_To_Unit_Range, -0.5, 0.0},
@@ -327,7 +327,7 @@ TEST(PageCallbacks, Clipping) {
       {Clip_To_Tenth_Or_One, 0.5, 0.5}};
   for (const Row& r : rows) {
     double v = r.in;
-    EXPECT_EQ(r.fn(&v), &v);
+    r.fn(&v);
     EXPECT_DOUBLE_EQ(v, r.out) << r.in;
   }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "material/polysect.h"
+#include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukenv.h"
 #include "vuklib/form.h"

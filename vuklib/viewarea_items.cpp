@@ -449,6 +449,10 @@ void View_Area_Set_Button_Cursor(int slot, int cursor) {
   if (View_Area_Item* item = Last_Of_Kind(slot, {kVaButton})) item->aux = cursor;
 }
 
+void View_Area_Set_Button_State(int slot, int state) {
+  if (View_Area_Item* item = Last_Of_Kind(slot, {kVaButton})) item->extra = (item->extra & 0xff) | (state << 8);
+}
+
 void View_Area_Set_Button_Hint(int slot, const char* hint, int font, int colour, int flag) {
   View_Area_Item* item = Last_Of_Kind(slot, {kVaButton});
   if (!item) return;
@@ -456,7 +460,7 @@ void View_Area_Set_Button_Hint(int slot, const char* hint, int font, int colour,
   item->text = Copy_Text(hint);
   item->font = font & ~kVaBold;
   item->colour = colour;
-  item->extra = ((font & kVaBold) ? 1 : 0) + (flag == 1 ? 16 : 0);
+  item->extra = (item->extra & ~0xff) | ((font & kVaBold) ? 1 : 0) | (flag == 1 ? 16 : 0);
 }
 
 void View_Area_Add_Image_Button(int slot, int x, int y, int width, int height, const char* name,

@@ -25,7 +25,7 @@
 //     _Number_Field, _Text_Entry, _List_Field, _Picture_List, _Frame,
 //     _Button, _Image_Button, _Text_Editor, _Marker         adders
 //   View_Area_Fix_Bitmap, _Set_Toggle_Images, _Set_Input_Width,
-//     _Set_Text_Copy, _Set_Item_Callback, _Set_Button_Cursor,
+//     _Set_Text_Copy, _Set_Item_Callback, _Set_Button_Cursor, _Set_Button_State,
 //     _Set_Button_Hint, _Set_Editor_Font, _Set_Label       setters
 //   View_Area_Cut_At_Marker       drops a marker and everything after it
 //   View_Area_Append_Item         appends an unfilled item to a record
@@ -220,6 +220,9 @@ void View_Area_Set_Item_Callback(int slot, View_Area_Number_Fn fn);
 void View_Area_Add_Button(int slot, int x1, int y1, int x2, int y2, int value, int32_t* target);
 // Mouse cursor over the last invisible button (0: none).
 void View_Area_Set_Button_Cursor(int slot, int cursor);
+// State value of the last invisible button (kept in its extra field above
+// the hint bits: extra >> 8; the option pages pass 18).
+void View_Area_Set_Button_State(int slot, int state);
 // Hint of the last invisible button (copied), its font (0x10000 bold) and
 // colour; flag 1 adds the hint attribute 16.
 void View_Area_Set_Button_Hint(int slot, const char* hint, int font, int colour, int flag);
