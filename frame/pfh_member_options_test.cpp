@@ -49,8 +49,8 @@ TEST_F(MemberOptionsTest, MemberValuesSurviveTheDocument) {
   // d_s is shown from the member and written back (the dialog's own start
   // value is 5 cm).
   first.m.data->querschnitt.a = 0.06;
-  EXPECT_EQ(Run("set \"s0\" 12.5\ntab \"Nachweise\"\n"
-                "check \"Nachweis der Rissbreite\" off\nclick \"bestätigen\"\n"),
+  EXPECT_EQ(Run("set \"s0\" 12.5\ntab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\n"
+                "check \"Rissnachweis\" off\nclick \"bestätigen\"\n"),
             1);
   const auto crack = [](const AbschnittData* d) {
     return Current_PfhParam()->concrete_code == 4 ? d->bemop->ec2_rissnachweis : d->bemop->din_rissnachweis;
@@ -68,6 +68,28 @@ TEST_F(MemberOptionsTest, MemberValuesSurviveTheDocument) {
   Set_Pfahl_Abschnitt(&second.a);
   EXPECT_EQ(Run("tab \"Nachweise\"\ntab \"Allgemein\"\nexpect value \"s0\" 12.5\nclick \"abbrechen\"\n"), 0);
   Set_Pfahl_Abschnitt(nullptr);
+}
+
+// A concrete pile on EC 2: the crack width set on the design options page
+// reaches the pile section's options on confirmation, not on cancel.
+TEST_F(MemberOptionsTest, CrackWidthOfTheEc2Page) {
+  Param().internal_stability = 1;
+  Param().concrete_code = 4;
+  Pile().transverse_loading = 1;
+  BeamMember m{};
+  Init_BeamMember(&m, &Vank_MemberOps, nullptr);
+  Abschnitt a{};
+  a.member = &m;
+  Set_Pfahl_Abschnitt(&a);
+  const double before = m.data->bemop->ec2_wk_1;
+  ASSERT_NE(before, 0.25);
+  const std::string edit = "tab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\nset \"wk\" 0.25\n";
+  EXPECT_EQ(Run(edit + "click \"abbrechen\"\n"), 0);
+  EXPECT_DOUBLE_EQ(m.data->bemop->ec2_wk_1, before) << "cancel";
+  EXPECT_EQ(Run(edit + "click \"bestätigen\"\n"), 1);
+  EXPECT_DOUBLE_EQ(m.data->bemop->ec2_wk_1, 0.25);
+  Set_Pfahl_Abschnitt(nullptr);
+  Free_BeamMember(&m);
 }
 
 // The result list shows the member's design options under "Nachweisparameter"

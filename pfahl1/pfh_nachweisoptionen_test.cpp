@@ -70,7 +70,7 @@ TEST_F(NachweisoptionenTest, PagesThatDoNotApplyAreGreyed) {
   const Case cases[] = {
       {"axial only: no design options", 0, 1, "Nachweise", "Pfahlkopfsetzung"},
       {"no external stability", 1, 0, "Nachweis", "Grundbewehrung"},
-      {"both", 1, 1, "Nachweise", "Bemessungsoptionen nach DIN 1045-1:2008-08"},
+      {"both", 1, 1, "Nachweise", "Nachweise nach DIN 1045-1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
