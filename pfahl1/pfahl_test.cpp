@@ -12,6 +12,7 @@
 #include "itools/typdata.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 #include "vuklib/importopt.h"
 
 namespace pfahl_test {
@@ -274,6 +275,43 @@ TEST_F(PfahlChapter, NewerDataIsRefused) {
   EXPECT_EQ(Read_Chapter(bytes), 1);
   ASSERT_FALSE(Shown_Message_Boxes().empty());
   EXPECT_EQ(Shown_Message_Boxes().back().lines[0], "Alte Programmversion -> kann Daten nicht lesen!");
+}
+
+// The chapter ends with the import's file name, conversion rules and
+// remembered component; older documents lack them.
+TEST_F(PfahlChapter, ImportItemsAndTheirVersions) {
+  Set_Import_Text("");
+  EXPECT_TRUE(testing_files::Has(Write_Chapter(), " \x8c \n"
+                                                  " 1.000000 # Strukturversionsnummer\n 4  0  2  0  2  4 \n"
+                                                  " 1.000000 # Strukturversionsnummer\n 0 \n"))
+      << "an empty name is the blank mark alone; default rules; no component";
+  Set_Import_Text("Schnittgrößen aus Datei");
+  Get_Import_Optionen()[0] = 5;
+  ComponentSelection c{};
+  c.second = 220;
+  std::strcpy(c.name, "Stütze");
+  Set_Import_Quelle(&c);
+  const std::string bytes = Write_Chapter();
+  struct Case {
+    const char* version;
+    const char* file;
+    int rule;
+    bool component;
+  } cases[] = {{" 8.020000", "Schnittgrößen aus Datei", 5, true},
+               {" 7.950000", "Schnittgrößen aus Datei", 4, false},
+               {" 7.940000", "", 4, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.version);
+    Reset_All_State();
+    Init_Pfahl_Startwerte();
+    ASSERT_EQ(Read_Chapter(Replace_Once(bytes, " 8.020000  # Datenversionsnummer",
+                                        std::string(k.version) + "  # Datenversionsnummer")),
+              0);
+    EXPECT_STREQ(Get_Import_Text(), k.file);
+    EXPECT_EQ(Get_Import_Optionen()[0], k.rule);
+    ASSERT_EQ(Get_Import_Quelle() != nullptr, k.component);
+    if (k.component) EXPECT_STREQ(Get_Import_Quelle()->name, "Stütze");
+  }
 }
 
 // Counts in the document drive allocations: impossible ones fail the read.
