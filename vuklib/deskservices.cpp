@@ -12,6 +12,7 @@
 #include "platform/vukfmt.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
+#include "vuklib/beamcut.h"
 
 namespace {
 
@@ -199,11 +200,4 @@ double Step_Sand_Clock() {
 
 int Sand_Clock_Frame() { return g_desk.sand_frame; }
 
-int Selection_Tool_Available() {
-  const char* exec = VUKGetEnv("EXEC");
-  if (!exec) return 0;
-  char name[1024];
-  Vuk_Snprintf(name, sizeof name, "%s\\Tresnopa.exe", exec);
-  const std::string path = Vuk_Find_Path(name);
-  return access(path.c_str(), X_OK) == 0 ? 1 : 0;
-}
+int Selection_Tool_Available() { return Is_BeamCutTool_Installed(); }

@@ -129,6 +129,12 @@ void Desktools_Read_Text(FILE* f, char* field, int size) {
 
 }  // namespace
 
+int Desktop_Tool_Window_Open(const char* title) { return title && Desktools_Window_Open(title) ? 1 : 0; }
+
+void Wait_For_Desktop_Tool(const char* title, const char* text, int text_x) {
+  Desktools_Wait_For(title, text, NPIXEL_X / 2 + text_x, NPIXEL_Y / 2 - 10);
+}
+
 void Start_Picture_Viewer(const char* argument) {
   (void)kDesktoolsRegistered;
   if (g_desktools.viewer_pid != -1 && CheckVUKProcess(g_desktools.viewer_pid) != 1) {

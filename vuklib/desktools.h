@@ -8,7 +8,8 @@
 // line, so paths and names reach it as they are.
 //
 //   ComponentSelection, Start_Picture_Viewer, Select_Component,
-//   Edit_Plan, Edit_Plan_Default, Show_Picture_Sheet, Extract_Archive
+//   Edit_Plan, Edit_Plan_Default, Show_Picture_Sheet, Extract_Archive,
+//   Desktop_Tool_Window_Open, Wait_For_Desktop_Tool
 #pragma once
 
 // The answer of the component-selection tool; one record that every
@@ -48,3 +49,10 @@ void Show_Picture_Sheet(const char* title, const char* picture, int width, int h
 // target cannot be written; 3 no EXEC; 4 no TEMP; 5 the extractor failed,
 // could not start, or a file name is no plain file name.
 int Extract_Archive(const char* archive, const char* file_names, const char* target);
+
+// Whether the window of a desktop tool with this title (code page 850,
+// compared in the Windows code page over its whole length) is open.
+int Desktop_Tool_Window_Open(const char* title);
+// The waiting box with text at centre x + text_x while the tool's window is
+// open (after waiting up to 3 s for it to appear); the screen is put back.
+void Wait_For_Desktop_Tool(const char* title, const char* text, int text_x);
