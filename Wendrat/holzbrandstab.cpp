@@ -117,7 +117,7 @@ int Calc_Holz_Restquerschnitt(FILE* file, const Holz_Querschnitt* q, double d_ch
   const double c = d_char_n / 1000, e = d_ef / 1000;
   bool durch = false;
   double r1, r2, ru, i1, i2, iu, ex1 = 0, ex2 = 0;
-  const bool kreis = q->form == 1;
+  const bool kreis = q->shape == 1;
   if (kreis) {
     const double rd = q->b - 2 * c, id = q->b - 2 * e;
     ru = rd < 0 ? 0.0001 : M_PI * rd;

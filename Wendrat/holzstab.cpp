@@ -14,10 +14,10 @@
 namespace {
 
 double Holzstab_Kriechen() {
-  const VANKI_SYS& s = Get_VANKI_SYS();
-  if (!s.kriechen || s.nutzungsklasse <= 1) return 1.0;
+  const VankiData& s = Global_VankiData();
+  if (!s.nwHolz.creep || s.nwHolz.serviceClass <= 1) return 1.0;
   double kdef = 0;
-  Get_Holz_kdef(s.holzart, s.klasse, s.nutzungsklasse, &kdef);
+  Get_Holz_kdef(s.qHolz.materialKind, s.qHolz.gradeIndex, s.nwHolz.serviceClass, &kdef);
   return 1.0 / (1.0 + kdef);
 }
 
@@ -54,8 +54,8 @@ double Holz_Stab_Kriechfaktor() { return Holzstab_Kriechen(); }
 
 double Get_Holz_Kriechfaktor(FILE* file, int level) {
   const double faktor = Holzstab_Kriechen();
-  const VANKI_SYS& s = Get_VANKI_SYS();
-  if (!s.kriechen || s.nutzungsklasse <= 1) return faktor;
+  const VankiData& s = Global_VankiData();
+  if (!s.nwHolz.creep || s.nwHolz.serviceClass <= 1) return faktor;
   if (file) {
     Oli_Print_Heading(file, level, "Kriechen");
     const int n = Oli_Add_Reference(
@@ -79,7 +79,7 @@ void Calc_Holz_Querschnittswerte(FILE* file, const Holz_Querschnitt* q, double* 
                                  double* i_z, double* I_y, double* I_z, double* I_t) {
   if (!q) return;
   double A, iy, iz, wy, wz, Iy, Iz, It;
-  const bool kreis = q->form == 1;
+  const bool kreis = q->shape == 1;
   if (kreis) {
     const double d = q->b;
     A = M_PI * d * d / 4;
@@ -136,7 +136,7 @@ void Get_Holz_Steifigkeit_005(FILE* file, int kind, int grade, double* e_05, dou
     Oli_Print_Text(file, "E╬\\005╬r  = %.2f N/mm² (E-Modul in Faserricht.)", e * 0.001);
     Oli_Print_Text(file, "G╬\\005╬r  = %.2f N/mm² (Schubmodul)", g * 0.001);
   }
-  if (Get_VANKI_SYS().kriechen) e *= Holzstab_Kriechen();
+  if (Global_VankiData().nwHolz.creep) e *= Holzstab_Kriechen();
   if (e_05) *e_05 = e;
   if (g_05) *g_05 = g;
 }

@@ -6,7 +6,7 @@
 // crack factor k_cr and the torsion factor k_shape.
 //
 // The member's material kind, grade, service class and creep switch come
-// from the component's host system data (vuklib/vanki.h). Lengths in m;
+// from the component's column exchange record (vuklib/vanki.h). Lengths in m;
 // strengths and moduli in kN/m² as the material library gives them, printed
 // in N/mm².
 //
@@ -21,7 +21,7 @@
 
 #include "vuklib/vanki.h"
 
-using Holz_Querschnitt = VANKI_SYS::Querschnitt;
+using Holz_Querschnitt = VankiQHolz;
 
 // 1.0 (nothing written) with the creep switch off or in service class 1 or
 // below; else 1/(1 + k_def) of the member, with the heading "Kriechen" at

@@ -35,14 +35,14 @@ class HolzStab : public ::testing::Test {
 TEST_F(HolzStab, CreepFactor) {
   std::string text = Written([](FILE* f) { EXPECT_EQ(Get_Holz_Kriechfaktor(f, 2), 1.0); });
   EXPECT_FALSE(Enthaelt(text, "Kriechen")) << "service class 1 writes nothing";
-  Get_VANKI_SYS().nutzungsklasse = 2;
+  Global_VankiData().nwHolz.serviceClass = 2;
   double faktor = 0;
   text = Written([&](FILE* f) { faktor = Get_Holz_Kriechfaktor(f, 2); });
   EXPECT_NEAR(faktor, 1 / 1.8, 1e-12);  // 0.556
   EXPECT_TRUE(Enthaelt(text, "Kriechen"));
   EXPECT_TRUE(Enthaelt(text, "entspr. [1], Abschn. NCI NA.5.9"));
   EXPECT_TRUE(Enthaelt(text, "1/(1+k╬\\def╬r) = 0.56 reduziert."));
-  Get_VANKI_SYS().kriechen = 0;
+  Global_VankiData().nwHolz.creep = 0;
   EXPECT_EQ(Get_Holz_Kriechfaktor(nullptr, 2), 1.0);
 }
 
@@ -83,7 +83,7 @@ TEST_F(HolzStab, CharacteristicValues) {
   EXPECT_EQ(fv, 2000);
   EXPECT_TRUE(Enthaelt(text, "(Zug in Faserricht.)"));
   // E_0,05 = 2/3 · 11000; reduced by 1/(1 + 0.8) in service class 2, printed unreduced.
-  Get_VANKI_SYS().nutzungsklasse = 2;
+  Global_VankiData().nwHolz.serviceClass = 2;
   double e05 = 0, g05 = 0;
   const std::string steif =
       Written([&](FILE* f) { Get_Holz_Steifigkeit_005(f, 0, 5, &e05, &g05); });

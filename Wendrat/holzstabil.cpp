@@ -125,7 +125,7 @@ double Calc_Holz_kcrit(FILE* file, double b, double h, int kind, int grade, doub
 
 void Get_Holz_Durchbiegungsgrenzen(FILE* file, double l_v, double* w_inst, double* w_fin,
                                    double* w_net_fin) {
-  const double l = Get_VANKI_SYS().laenge;
+  const double l = Global_VankiData().columnLength;
   const bool krag = Round_Value(std::fabs(l_v - 2 * l), 3) == 0;
   // Without an active set the recommended divisors of EN 1995-1-1 Table 7.2.
   const EC5_Params standard;

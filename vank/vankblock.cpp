@@ -89,16 +89,6 @@ int Read_Liste(T* values, int capacity, char type) {
   return 0;
 }
 
-// The timber section record of blocks 1.93 and 1.94: plain values.
-int Read_Holz_Querschnitt_Plain(Vanki_Holz_Querschnitt* r) {
-  return Read_Typed_Field(&r->kind, 'i', 1.6, 0) || Read_Typed_Field(&r->width, 'd', 1.6, 0.2) ||
-                 Read_Typed_Field(&r->height, 'd', 1.6, 0.2) ||
-                 Read_Typed_Field(&r->word1, 'i', 1.61, 0) || Read_Typed_Field(&r->word2, 'i', 1.96, 0) ||
-                 Read_Typed_Field(&r->word3, 'i', 1.61, 5)
-             ? 1
-             : 0;
-}
-
 void Vankblock_Free(AbschnittData* data) {
   Release_AbschnittData(data);
   Mem_Free(kVankblockSource, __LINE__, "null", data);
@@ -261,15 +251,15 @@ int Read_Double_Liste(double* values, int capacity) {
 int Write_AbschnittData(FILE* f, const BeamMember* member) {
   if (!f || !member || !member->data) return 0;
   AbschnittData* data = member->data;
-  Vanki_Holz_Querschnitt holz{};
-  Init_Holz_Querschnitt(&holz);
+  VankiQHolz holz{};
+  Init_VankiQHolz(&holz);
   if (Begin_Write_Data(f, kAbschnittDataVersion) || Vankblock_Wi(0) || End_Write_Line() ||
       Write_Querschnittsblock(&data->querschnitt) || Vankblock_Wi(0) || End_Write_Line() ||
       Vankblock_Wd(0.0) || Vankblock_Wd(0.0) || Vankblock_Wd(0.0) || End_Write_Line())
     return 0;
   if (!data->bemop || Write_Stbemop(data->bemop, 0, f) < 0 || End_Write_Line()) return 0;
   if (Vankblock_Wi(data->view_offset[0]) || Vankblock_Wi(data->view_offset[1]) || End_Write_Line() ||
-      Write_Holz_Querschnitt(&holz) || Write_Holzquerschnittswerte(&data->holz_werte) ||
+      Write_VankiQHolz(&holz) || Write_Holzquerschnittswerte(&data->holz_werte) ||
       Write_Holzbemessungsoptionen(&data->holz_optionen))
     return 0;
   return 1;
@@ -304,12 +294,9 @@ int Read_AbschnittData(FILE* f, BeamMember* member) {
        Read_Typed_Field(&data->view_offset[1], 'i', 1.6, 0) == 0;
   if (ok && version > 1.92) {
     // Read for the layout only; a damaged record does not fail the block.
-    Vanki_Holz_Querschnitt scratch{};
-    Init_Holz_Querschnitt(&scratch);
-    if (version > 1.94)
-      Read_Holz_Querschnitt(&scratch);
-    else
-      Read_Holz_Querschnitt_Plain(&scratch);
+    VankiQHolz scratch{};
+    Init_VankiQHolz(&scratch);
+    Read_VankiQHolz(&scratch);
   }
   if (ok && version > 1.93)
     ok = Read_Holzquerschnittswerte(&data->holz_werte) == 0 &&

@@ -1,48 +1,148 @@
-// The host system data of the exchange blocks with a host structure program
-// ("VANKI_SYS"): one component-wide instance that the timber member rules
-// read (system length, material kind and grade, service class, the switch
-// of the time-dependent behaviour and the timber section). Nothing in the
-// pile program reads the block from a host yet: the instance keeps the
-// defaults of its initialiser unless a caller changes it.
+// The column exchange record: the block "VANKI START" ... "VANKI ENDE" of
+// typed data (data version 2.06) through which the column programs hand on
+// one column: system, concrete and timber section, loads (qlast.h), the
+// options of the concrete and timber verifications, program and output-list
+// options, a list of reals, the program's version text and the active
+// national annex. The program keeps one global record that other parts
+// read directly (column length, timber section, timber options); the
+// timber section also travels alone in the member record of the section
+// editor, and the return information is a block of its own.
 //
-//   VANKI_SYS, Init_VANKI_SYS, Get_VANKI_SYS
-//   Vanki_Holz_Querschnitt, Init_/Write_/Read_Holz_Querschnitt   the timber
-//     section record of the exchange, a nested structure of typed data
+// Counts read from a document are bounded (kQLastMaxCount): a count below 0
+// or above it fails the read.
+//
+//   VankiData, VankiQBeton, VankiQHolz, VankiNwHolz, VankRetinfo
+//   Init_/Copy_/Free_VankiData, Global_VankiData, Prepare_Global_VankiData,
+//   Read_VankiData, Write_VankiData
+//   Init_VankiQBeton, VankiQBeton_Area, VankiQBeton_Axis_Distance,
+//   VankiQBeton_Clear_Distance
+//   Init_/Copy_/Free_VankiQHolz, VankiQHolz_Area, Read_/Write_VankiQHolz
+//   Init_/Copy_/Free_VankRetinfo, Read_/Write_VankRetinfo
 #pragma once
 
-struct VANKI_SYS {
-  double laenge = 3;       // system length, m
-  int holzart = 0;         // timber material kind
-  int klasse = 5;          // grade index within the kind
-  int nutzungsklasse = 1;  // service class
-  int kriechen = 1;        // time-dependent behaviour after NCI NA.5.9 (from data version 2.03)
-  struct Querschnitt {
-    int form = 0;     // 1 circle, else rectangle
-    double b = 0.2;   // width or diameter, m
-    double h = 0.2;   // depth, m
-  } querschnitt;
+#include <cstdio>
+
+#include "vuklib/qlast.h"
+
+inline constexpr double kVankiDataVersion = 2.06;
+inline constexpr double kVankiQHolzVersion = 1.96;
+inline constexpr double kVankRetinfoVersion = 1.4;
+inline constexpr int kVankiTextSize = 261;
+inline constexpr int kVankiVersionSize = 100;
+inline constexpr int kVankiNwBeton = 14;
+inline constexpr int kVankiOli = 19;
+
+struct VankiQBeton {
+  int shape;  // 0 rectangle, 1 circle
+  double b, h;
+  int value1, value2;
+  int layout;  // 0 group 1; 1, 3, 4 group 2; 2 both
+  double axisDistance;
+  double cover;
+  int stirrupIndex;
+  struct Group {
+    int first;
+    int diameterIndex;
+    int doubling;  // below 2: half the bar enters the edge distance
+    int direct;    // not 0: the axis distance is given
+    double value;
+    int option;
+  } group[2];
+  double finalValue;
 };
 
-// The defaults into the record.
-void Init_VANKI_SYS(VANKI_SYS* sys);
-// The component's instance (reset to the defaults with the process state).
-VANKI_SYS& Get_VANKI_SYS();
-
-// The timber section record of the exchange blocks.
-struct Vanki_Holz_Querschnitt {
-  int kind;
-  double width, height;  // m
-  int word1, word2, word3;
+struct VankiQHolz {
+  int shape;  // 0 rectangle, 1 circle
+  double b, h;
+  int materialKind;
+  int option;
+  int gradeIndex;
 };
 
-inline constexpr double kHolzQuerschnittVersion = 1.96;
+// Options of the timber verification; the named ones are read by the timber
+// member rules, the others are carried.
+struct VankiNwHolz {
+  int serviceClass = 1;
+  int option2 = 0;
+  int creep = 1;  // stiffness of compression members reduced for creep
+  int option4 = 1;
+  int triple_i[3][2] = {{1, 1}, {1, 1}, {0, 1}};
+  double triple_d[3] = {1.0, 1.0, 1.0};
+  double option14 = 3.0;
+  int option15 = 1, option16 = 1, option17 = 1, option18 = 0;
+  int selectionCode = 0;  // old form of the switches; 5 when they are valid
+  int switches[4] = {1, 1, 1, 1};
+  int option24 = 1;
+  double option25 = 2.4, option26 = 30.0;
+  int option27 = 1, option28 = 1;
+};
 
-// 0, 0.2, 0.2, 0, 0, 5.
-void Init_Holz_Querschnitt(Vanki_Holz_Querschnitt* record);
-// "# VANKI_Q_HOLZ", the structure version, kind, width and height on one
-// line, the three words on the next, into the typed data being written; 0,
-// or 1 on a write error.
-int Write_Holz_Querschnitt(const Vanki_Holz_Querschnitt* record);
-// The nested structure from the typed data being read; 0, or 1 on a read
-// error.
-int Read_Holz_Querschnitt(Vanki_Holz_Querschnitt* record);
+struct VankiData {
+  // System part.
+  int systemMode;
+  int groupCode[2];
+  double groupValues[2][3];
+  double columnLength;
+  VankiQBeton qBeton;
+  VankiQHolz qHolz;
+  QLast loads;
+  // Concrete verification options in block order (integers held as reals)
+  // and the foundation text (owned).
+  double nwBeton[kVankiNwBeton];
+  char* foundationText;
+  VankiNwHolz nwHolz;
+  // Program options.
+  int material;  // 0 reinforced concrete, 1 timber
+  int timberSecondOrder;
+  int programOption3;
+  char text1[kVankiTextSize], text2[kVankiTextSize];
+  // Output-list options in block order (integers held as reals).
+  char text3[kVankiTextSize];
+  double oli[kVankiOli];
+  int realCount;
+  double* reals;  // owned
+  char versionText[kVankiVersionSize];
+};
+
+struct VankRetinfo {
+  int field1;
+  double field2, field3, field4;
+  char field5[kVankiVersionSize];
+  double field6, field7, field8;
+  int field9, field10;
+  double field11, field12;
+};
+
+// All defaults; the loads with the standard actions at the default height 3.
+void Init_VankiData(VankiData* v);
+void Copy_VankiData(VankiData* to, const VankiData* from);
+void Free_VankiData(VankiData* v);
+// The program's record (filled with the defaults on first use).
+VankiData& Global_VankiData();
+// The defaults on the first call; then the application code: '#' material 0
+// and unit weight 25, '$' material 1 and unit weight 7.
+void Prepare_Global_VankiData();
+// The block from f into the global record: 0 success or no data, 1 failure.
+int Read_VankiData(FILE* f);
+// The global record as the block: 0, or 1 on failure.
+int Write_VankiData(FILE* f);
+
+void Init_VankiQBeton(VankiQBeton* q);
+double VankiQBeton_Area(const VankiQBeton* q);
+double VankiQBeton_Axis_Distance(const VankiQBeton* q);
+double VankiQBeton_Clear_Distance(const VankiQBeton* q);
+
+void Init_VankiQHolz(VankiQHolz* q);
+void Copy_VankiQHolz(VankiQHolz* to, const VankiQHolz* from);
+void Free_VankiQHolz(VankiQHolz* q);
+double VankiQHolz_Area(const VankiQHolz* q);
+// The nested structure "VANKI_Q_HOLZ" in the typed data being read or
+// written; data older than 1.95 holds the fields without structure lines.
+int Read_VankiQHolz(VankiQHolz* q);
+int Write_VankiQHolz(const VankiQHolz* q);
+
+void Init_VankRetinfo(VankRetinfo* r);
+void Copy_VankRetinfo(VankRetinfo* to, const VankRetinfo* from);
+void Free_VankRetinfo(VankRetinfo* r);
+int Read_VankRetinfo(FILE* f, VankRetinfo* r);
+int Write_VankRetinfo(FILE* f, const VankRetinfo* r);
