@@ -5,6 +5,8 @@
 #include "bexacalc/beammember.h"
 #include "bexalib/activies.h"
 #include "bexalib/framelink.h"
+#include "bexalib/lload.h"
+#include "bexalib/lloadsheet.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/scales.h"
 #include "bexalib/system0.h"
@@ -55,6 +57,7 @@ void Install_Frame_Load_Link() {
                            Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Global_Options_Sheet,
                            Get_Frame_Self_Weight, Set_Frame_Self_Weight};
   Set_Frame_Link(&link);
+  Set_Point_Support_Sheet(Edit_Punktlager);
   Set_Display_Scales_Redraw_Hook(Request_Redraw_Part);
 }
 
@@ -85,6 +88,11 @@ int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
   if (!g_loadlink_frame.point_support_sheet) return 0;
   return g_loadlink_frame.point_support_sheet(title.c_str(), &record->member->support, &options);
 }
-// The line-load, imperfection and point-load sheets are not built yet.
-int Edit_Linienlast_Dialog(Linienlast*, int) { return 0; }
+// Line loads of imperfection load cases, and the command "Imperfektion
+// erzeugen" (mode 2), are imperfection figures with their own sheet.
+int Edit_Linienlast_Dialog(Linienlast* record, int mode) {
+  if (!record) return 0;
+  if (mode == 2 || Is_Imperfektion_Linienlast(record)) return 0;
+  return Edit_Linienlast_Sheet(record, mode);
+}
 int Edit_Einzellast_Dialog(Einzellast*, int) { return 0; }

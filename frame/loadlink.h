@@ -3,15 +3,17 @@
 // supports and loads that edits open. Install_Frame_Load_Link hands them to
 // the beam library (bexalib/framelink.h) at start.
 //
-// The sheets are those of the member editor and the support and load sheets;
-// until those are built a sheet answers 0 ("nothing changed"). The support
-// sheet is reached through Set_Point_Support_Sheet until it is built.
+// The sheets are those of the member editor and the beam library's support,
+// line-load, imperfection and point-load sheets. The support sheet is
+// reached through Set_Point_Support_Sheet (tests put their own in its place).
 //
 //   Install_Frame_Load_Link, Model_State_Word, Redraw_Request_Parts,
 //   Edit_Abschnitt_Hook, Edit_Auflager_Sheet,
 //   Punktlager_Options, Set_Point_Support_Sheet,
 //   Edit_Linienlast_Dialog, Edit_Einzellast_Dialog
 #pragma once
+
+#include "bexalib/punktlager.h"
 
 struct Abschnitt;
 struct BondCond;
@@ -31,16 +33,11 @@ int* Redraw_Request_Parts();
 // The section sheet: "Abschnitt %d" for one section, "%d Abschnitte
 // vereinheitlichen" for several. 1 confirmed, -1 delete, else nothing.
 int Edit_Abschnitt_Hook(int count, Abschnitt* record);
-// What the point-support sheet is told besides its title and support.
-struct Punktlager_Options {
-  double reference;  // the record's x, for the caller
-  int number;        // the support's number; 0 when several are unified
-  unsigned flags;    // 0x40001: plane view, no warping row
-};
 // The point-support sheet: edits the support in place; 1 confirmed, 0
 // cancelled, -1 delete.
 using Point_Support_Sheet = int (*)(const char* title, BondCond* support, const Punktlager_Options* options);
-// Installs the sheet (null: none; every call then answers 0).
+// Installs the sheet (null: none; every call then answers 0). The frame's
+// load link installs Edit_Punktlager.
 void Set_Point_Support_Sheet(Point_Support_Sheet sheet);
 
 // The support sheet of the record's support, titled "Auflager A", "Auflager

@@ -7,11 +7,13 @@
 #include "bexacalc/beammember.h"
 #include "bexalib/activies.h"
 #include "bexalib/framelink.h"
+#include "bexalib/lload.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
+#include "platform/scripted_user.h"
 
 namespace loadlink_test {
 
@@ -26,7 +28,7 @@ TEST(FrameLoadLink, EditsMarkTheModelAndRequestRedraws) {
   *Redraw_Request_Parts() = 0;
   Request_Redraw(0);
   EXPECT_EQ(*Redraw_Request_Parts(), 1);
-  // Sheets not built yet answer "nothing changed".
+  // Without a record a sheet answers "nothing changed".
   EXPECT_EQ(Frame_Edit_Linienlast(nullptr, 1), 0);
   EXPECT_EQ(Frame_Edit_Abschnitt(1, nullptr), 0);
 }
@@ -57,6 +59,7 @@ TEST(FrameLoadLink, SupportSheetIsTitledByTheSupportLetter) {
   Update_Abschnitt_Positions();
   Abschnitt* third = Get_Abschnitt_By_Index(2);
   // Without a sheet nothing changes.
+  Set_Point_Support_Sheet(nullptr);
   EXPECT_EQ(Frame_Edit_Auflager(0, third), 0);
 
   Set_Point_Support_Sheet(Record_Support_Sheet);
@@ -78,6 +81,21 @@ TEST(FrameLoadLink, SupportSheetIsTitledByTheSupportLetter) {
   EXPECT_EQ(g_shown.title, "4 Auflager vereinheitlichen");
   EXPECT_EQ(g_shown.options.number, 0);
   Selection_Counters()->supports = 0;
+}
+
+TEST(FrameLoadLink, InstalledSheetsAreTheBeamLibrarys) {
+  frame_testing::Started_Program program;
+  Install_Frame_Load_Link();
+  Abschnitt* first = New_Abschnitt(nullptr);
+  first->length = 3.0;
+  New_Abschnitt(first);
+  Update_Abschnitt_Positions();
+  Start_Script("sheet \"Auflager A\"\nclick abbrechen\nsheet \"Neue Linienlast erzeugen\"\nclick abbrechen\n");
+  EXPECT_EQ(Frame_Edit_Auflager(0, first), 0);
+  Linienlast* line = Create_Linienlast_Object();
+  EXPECT_EQ(Frame_Edit_Linienlast(line, 1), 0);
+  Finish_Script();
+  Destroy_Linienlast_Object(line);
 }
 
 }  // namespace

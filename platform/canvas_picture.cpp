@@ -119,6 +119,8 @@ void Draw_Picture(const char* name, int sx1, int sy1, int sx2, int sy2, bool who
   if (y1 > y2) std::swap(y1, y2);
   Picture pic;
   if (!Load_Picture(name, &pic)) {
+    // Said in the transcript, so that a batch run shows a missing data file.
+    Transcript_Event("picture", std::string("PICTURE MISSING ") + (name ? name : ""));
     Draw_Missing(x1, y1, x2, y2);
     return;
   }

@@ -500,8 +500,10 @@ TEST(CanvasPictureTest, BmpDrawnStretchedWithTransparentColour) {
   EXPECT_EQ(Vuk_Screen_Pixel(13, 13), 0x0000FF);
   pxDrawPartialTransparentDIB(name.c_str(), 1, 0, 1, 0, 20, 20, 21, 21, 201, -1, -1, -1, -1);
   EXPECT_EQ(Region(20, 20, 21, 21), std::vector<int>(4, 0xC0C0C0)) << "no transparent colour";
+  EXPECT_FALSE(Transcript_Contains("PICTURE MISSING"));
   pxDrawTransparentDIB("fehlt.bmp", 30, 30, 40, 40, 201, -1, 192, 192, 192);
   EXPECT_EQ(Vuk_Screen_Pixel(35, 35), 0x808080) << "missing picture: framed cross";
+  EXPECT_TRUE(Transcript_Contains("picture: PICTURE MISSING fehlt.bmp"));
   EXPECT_EQ(Vuk_Screen_Pixel(30, 34), 0x808080);
   EXPECT_EQ(Px_Calls_Named("pxDrawTransparentDIB").back().text, "fehlt.bmp");
 }
