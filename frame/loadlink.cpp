@@ -9,6 +9,7 @@
 #include "bexalib/lloadsheet.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/scales.h"
+#include "bexalib/sloadsheet.h"
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
@@ -95,4 +96,4 @@ int Edit_Linienlast_Dialog(Linienlast* record, int mode) {
   if (mode == 2 || Is_Imperfektion_Linienlast(record)) return 0;
   return Edit_Linienlast_Sheet(record, mode);
 }
-int Edit_Einzellast_Dialog(Einzellast*, int) { return 0; }
+int Edit_Einzellast_Dialog(Einzellast* record, int mode) { return Edit_Einzellast_Sheet(record, mode); }

@@ -134,6 +134,9 @@ struct Control {
   int visible = 0;
   int max_len = 0;
   std::vector<List_Entry> entries;
+  // Picture lists: the picture of every entry and the coloured masks over it.
+  std::vector<const PS_Raster*> pictures;
+  std::vector<std::pair<const PS_Raster*, int>> masks;
   int rows = 0;
   bool single_step = false;
   int box_x2 = 0;  // fields: right end of the box, arrows beyond
@@ -446,7 +449,18 @@ void Draw_Control(Control& c) {
           colour = c.entries[static_cast<size_t>(*c.ivalue)].colour;
       }
       pxView(c.x1 + 2, c.y1 + 2, (c.kind == PS_STRINGLIST ? bx2 - 16 : bx2 - 2), c.y2 - 2);
-      Text_At(c.x1 + 4, c.y2 - 5, shown, colour);
+      const int shown_entry = c.ivalue ? *c.ivalue : -1;
+      if (!c.pictures.empty()) {
+        // A picture list shows the picture of its entry.
+        if (shown_entry >= 0 && shown_entry < static_cast<int>(c.pictures.size())) {
+          const int cx = (c.x1 + bx2 - 16) / 2, cy = (c.y1 + c.y2) / 2;
+          Draw_Face(c.pictures[static_cast<size_t>(shown_entry)], cx, cy, text_colour);
+          const auto& mask = c.masks[static_cast<size_t>(shown_entry)];
+          if (mask.first) Draw_Face(mask.first, cx, cy, active ? mask.second : text_colour);
+        }
+      } else {
+        Text_At(c.x1 + 4, c.y2 - 5, shown, colour);
+      }
       pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
       if (c.kind == PS_STRINGLIST) {
         Propsheet_Fill(bx2 - 15, c.y1 + 2, bx2 - 2, c.y2 - 2, kPropsheetFace);
@@ -1543,6 +1557,11 @@ void Snap_Colored_Layout_of_Single_Button(int control) {
   if (Control* c = Propsheet_Find(control)) c->snapped = true;
 }
 
+void Snap_Colored_Layout_of_Alternativ_Button(int control) {
+  Control* c = Propsheet_Find(control);
+  if (c && c->kind == PS_ALTERNATIV) c->snapped = true;
+}
+
 void Reset_Button_Frame(int control) {
   Control* c = Propsheet_Find(control);
   if (!c || c->activity == 0) return;
@@ -1645,13 +1664,49 @@ int PS_Stringlist_Entry_Colour(int control, int index) {
 void Truncate_Stringlist_of_PS(int control, int keep, int rows) {
   Control* c = Propsheet_Find(control);
   if (!c || c->kind != PS_STRINGLIST) return;
-  if (keep >= 0 && static_cast<size_t>(keep) < c->entries.size())
+  if (keep >= 0 && static_cast<size_t>(keep) < c->entries.size()) {
     c->entries.resize(static_cast<size_t>(keep));
+    if (c->pictures.size() > c->entries.size()) {
+      c->pictures.resize(c->entries.size());
+      c->masks.resize(c->entries.size());
+    }
+  }
   if (rows > 0) c->rows = rows;
   if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
 }
 
 void Resize_Stringlist_of_PS(int, int) {}
+
+int Add_Symbollist_to_PS(int x, int y, int id, int activity, int* index, int width, int height) {
+  Control* c = New_Control(PS_STRINGLIST, id, activity);
+  if (!c) return -1;
+  c->ivalue = index;
+  c->rows = 4;
+  c->x1 = x;
+  c->y1 = y;
+  c->x2 = c->box_x2 = x + std::max(width, 8) + 8 + 16;
+  c->y2 = y + std::max(height + 6, Field_Height());
+  Redraw(*c);
+  return c->handle;
+}
+
+int Fill_Symbollist_of_PS(int control, const PS_Raster* picture) {
+  Control* c = Propsheet_Find(control);
+  if (!c || c->kind != PS_STRINGLIST || !picture) return 0;
+  c->pictures.push_back(picture);
+  c->masks.emplace_back(nullptr, 0);
+  const std::string name = picture->name ? picture->name : std::to_string(c->pictures.size());
+  c->entries.push_back(List_Entry{kPropsheetText, Propsheet_Show(name.c_str())});
+  if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
+  return static_cast<int>(c->entries.size());
+}
+
+void Add_Colored_Mask_to_Symbollist_of_PS(int control, int entry, const PS_Raster* mask, int colour) {
+  Control* c = Propsheet_Find(control);
+  if (!c || entry < 0 || entry >= static_cast<int>(c->masks.size())) return;
+  c->masks[static_cast<size_t>(entry)] = {mask, colour};
+  if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
+}
 
 void Add_SingleStep_to_Stringlist(int control) {
   Control* c = Propsheet_Find(control);

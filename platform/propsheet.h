@@ -28,13 +28,16 @@
 //           Add_Alternativ_Button_to_PS Add_Help_to_PS Add_Escape_Area_to_PS
 //           Add_Aligned_Connected_Text_to_Button_of_PS Set_Comment_to_Button_PS
 //           Set_TextStyle_of_Button_PS Change_Action_State_PS
-//           Snap_Colored_Layout_of_Single_Button Reset_Button_Frame
+//           Snap_Colored_Layout_of_Single_Button
+//           Snap_Colored_Layout_of_Alternativ_Button Reset_Button_Frame
 //           Move_Mouse_Cursor_to_Button_of_PS Resize_Escape_Area_of_PS
 //           Set_Escape_Area_to_MouseMoveEvent Create/Free_SpecMouseLayout_Area_PS
 //           SYMBOLIC_..._RASTER
 // Fields:   Add_Float_to_PS Add_SingleStep_to_Float Add_Text_to_PS
 //           Add_Stringlist_to_PS Fill_Stringlist_of_PS Truncate_Stringlist_of_PS
 //           Resize_Stringlist_of_PS Add_SingleStep_to_Stringlist
+//           Add_Symbollist_to_PS Fill_Symbollist_of_PS
+//           Add_Colored_Mask_to_Symbollist_of_PS
 // Tabs:     Add_Register_to_PS Add_Member_to_Register Set_Selected_Register_Member
 // Activity: Change_Activity_PS ActivState_of_Button_PS
 // Drawing:  Draw_Funny_Text_to_PS Draw_Funny_Line_to_PS Draw_Funny_Area_to_PS
@@ -214,8 +217,9 @@ void Set_TextStyle_of_Button_PS(int control, int text_colour, int back_colour);
 // Whether the button shows itself pressed while clicked (recorded).
 void Change_Action_State_PS(int control, int state);
 // Takes the pixels now under the button as its face (a picture drawn over
-// it by the caller).
+// it by the caller). The same for a radio button (recorded only).
 void Snap_Colored_Layout_of_Single_Button(int control);
+void Snap_Colored_Layout_of_Alternativ_Button(int control);
 // Draws the button's frame anew.
 void Reset_Button_Frame(int control);
 // Puts the mouse cursor on the middle of the control.
@@ -253,6 +257,14 @@ void Truncate_Stringlist_of_PS(int control, int keep, int rows);
 void Resize_Stringlist_of_PS(int control, int capacity);
 // Arrows beside the list step the index by one.
 void Add_SingleStep_to_Stringlist(int control);
+// A picture list bound to *index: a choice among small pictures of up to
+// width x height pixels; the box shows the current entry's picture and the
+// list opens with the pictures' names (the scripted user selects by name).
+int Add_Symbollist_to_PS(int x, int y, int id, int activity, int* index, int width, int height);
+// Appends an entry showing the picture; returns the number of entries.
+int Fill_Symbollist_of_PS(int control, const PS_Raster* picture);
+// Draws the mask in the colour over the entry's picture (null: none).
+void Add_Colored_Mask_to_Symbollist_of_PS(int control, int entry, const PS_Raster* mask, int colour);
 
 // --- Tabs -------------------------------------------------------------------
 
