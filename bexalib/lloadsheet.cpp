@@ -13,6 +13,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/einwlist.h"
+#include "tarvextr/loadcase.h"
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_events.h"
 #include "vuklib/viewarea_items.h"

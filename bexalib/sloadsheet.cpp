@@ -12,6 +12,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/einwlist.h"
+#include "tarvextr/loadcase.h"
 
 namespace sloadsheet_impl {
 
