@@ -1,5 +1,8 @@
 #include "tarvextr/plastik.h"
 
+#include <cmath>
+
+#include "tarvextr/tsg.h"
 #include "tarvextr/tsv_bericht.h"
 #include "tarvextr/tsv_profil.h"
 
@@ -57,4 +60,21 @@ int Calc_TSV_Result(const double forces[8], const double strength[2], const Quer
 }
 int Print_TSV_Result(FILE* stream, int flag, const char* indent, const TSV_Ergebnis* result) {
   return Print_TSV_Ergebnis(stream, flag, indent, result);
+}
+
+int Calc_Stahl_Linie_Schub(const double forces[8], const DWQB_Line_Element* line, double fy, TSG_Line* item) {
+  if (!forces || !line || !item) return 0;
+  const double Vy = forces[1], Vz = forces[2], Mxp = forces[3], Mxs = forces[6];
+  const double* r = line->res;
+  item->number = line->number;
+  item->y = line->y;
+  item->z = line->z;
+  item->value = line->angle;
+  item->Vy = Vy * r[0] + Vz * r[2] + Mxs * r[4] + Mxp * line->qT_cos;
+  item->Vz = Vy * r[1] + Vz * r[3] + Mxs * r[5] + Mxp * line->qT_sin;
+  item->T = Mxp * line->torsion_share;
+  item->tau = std::hypot(item->Vy * line->inv_A_y, item->Vz * line->inv_A_z) +
+              std::fabs(item->T) * line->torsion_flex;
+  item->u = fy != 0 ? item->tau * std::sqrt(3.0) / fy : 0.0;
+  return 1;
 }

@@ -10,6 +10,7 @@
 //   Calc_PLO_Dehnungsiteration, Print_PLO_Result
 //   Calc_TSV_Linien, Print_TSV_Linien, Print_TSV_Linien_Info
 //   Calc_TSV_Result, Print_TSV_Result
+//   Calc_Stahl_Linie_Schub
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@
 struct Querschnitt_Kopf;
 struct Querschnitt_Werte;
 struct Querschnitt_Name;
+struct DWQB_Line_Element;
+struct TSG_Line;
 
 // The flags word's bit: the section carries the forces.
 inline constexpr int32_t kPlastikTraegt = 0x1000000;
@@ -61,3 +64,12 @@ int Calc_TSV_Result(const double forces[8], const double strength[2], const Quer
                     const Querschnitt_Werte* werte, const Querschnitt_Name* name, TSV_Ergebnis* result);
 // Its report (Print_TSV_Ergebnis).
 int Print_TSV_Result(FILE* stream, int flag, const char* indent, const TSV_Ergebnis* result);
+
+// Shear of one wall line of the thin-walled section under forces {N, Vy, Vz,
+// Mxp, My, Mz, Mxs, B} (kN, kNcm): its shares of Vy and Vz from the line's
+// unit flows of Vy, Vz, the warping torsion Mxs and the cell flow of Mxp,
+// its open-wall share of Mxp, and the governing shear stress: the mean flow
+// stress |V|/A plus the stress of the torsion share in a thin rectangle
+// fully yielded in shear (T = tau·t²(2L − t)/4). u = tau·√3/f_y (0 when
+// f_y is 0). 1, 0 for a missing argument.
+int Calc_Stahl_Linie_Schub(const double forces[8], const DWQB_Line_Element* line, double fy, TSG_Line* item);
