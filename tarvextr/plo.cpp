@@ -16,6 +16,7 @@ const int kPloRegistered = Register_State_Reset([] { g_plo_section_builds = 0; }
 }  // namespace
 
 long Get_PLO_Section_Builds() { return g_plo_section_builds; }
+void Count_PLO_Section_Build() { ++g_plo_section_builds; }
 
 Querschnitt* Get_DWQB_PLO_TSG_Querschnitt(const double material[5], const TSG_Result* tsg, double lambda) {
   if (!material) return nullptr;

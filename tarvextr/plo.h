@@ -4,7 +4,7 @@
 // load factor λ), and the largest load factor of the normal stresses on it.
 //
 //   Get_DWQB_PLO_TSG_Querschnitt, Calc_PLO_Normal_Load_Factor
-//   Get_PLO_Section_Builds
+//   Get_PLO_Section_Builds, Count_PLO_Section_Build
 #pragma once
 
 #include "tarvextr/tsg.h"
@@ -36,3 +36,5 @@ int Calc_PLO_Normal_Load_Factor(const double forces[8], const double material[5]
 
 // Shear-reduced sections built so far (only grows; reset with the process state).
 long Get_PLO_Section_Builds();
+// Counts one more build (for builders outside this module).
+void Count_PLO_Section_Build();
