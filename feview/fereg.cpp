@@ -96,6 +96,7 @@ void Register_Feview_Classes() {
   Acquire_For_Unit();
   acquirePvwErrorGroup();
   std::atexit(releasePvwErrorGroup);
+  zovezIrozStream() = stdout;
   static FEViewWorld world_prototype;
   registerClass(FEViewWorld::staticClassDesc, &world_prototype);
 
