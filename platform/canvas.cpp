@@ -704,6 +704,14 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
   Paint_Coverage(c, Colour_Rgb(s.colour), false, false);
 }
 
+int pxSCnt(int slot, int n, const float* levels, int colourCount, const int* colours, int subdivisions) {
+  if (n < 1 || !levels || !colours) return 0;
+  Record("pxSCnt", {double(slot), double(n), double(colourCount), double(subdivisions)});
+  const bool stepped = (subdivisions & 0x100) != 0;
+  for (int k = 0; k < n; ++k) Record_More(stepped ? double(levels[0]) + double(levels[1]) * k : double(levels[k]));
+  return 1;
+}
+
 void pxDot(int x, int y) {
   Canvas_State& s = State();
   Record("pxDot", {double(x), double(y)});

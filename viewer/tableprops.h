@@ -23,6 +23,7 @@
 
 #include "geom/box.h"
 #include "geom/geogroup.h"
+#include "resview/valueops.h"
 #include "viewer/linetable.h"
 #include "viewer/tablesource.h"
 
@@ -65,17 +66,6 @@ inline constexpr uint32_t kTableParts = 0x40;
 // Never stored; kept through every load of settings.
 inline constexpr uint32_t kTableTransientFlags = 0x10A1;
 
-// The seven operations through which the output selection handles a
-// record of a kind without knowing its type.
-struct ValueTypeOps {
-  void* (*defaultValue)();
-  void* (*release)(void* record);
-  void* (*read)(FILE* file, void* record);
-  int (*write)(FILE* file, const void* record);
-  void* (*assign)(void* target, const void* source);
-  void (*reset)(void* record);
-  int (*edit)(void* record);
-};
 const ValueTypeOps* tableValueTypeOps(TableKind kind);
 
 // The kind's shared default record (made once, never freed).
