@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -55,13 +57,17 @@ inline std::vector<double> g_beamX;
 inline std::vector<float> g_beamValues;
 inline std::vector<int> g_beamStatus;
 inline Abschnitt g_beamSection{};
+// Per component: value x scale + offset (components not listed: as given).
+inline std::map<int, std::pair<float, float>> g_beamAffine;
 
 // Components from 900 on have no values.
 inline long double Beam_Value(int set, int index, int* status, int selector) {
   *status = 8;
   if (selector >= 900 || set != 0 || index < 0 || index >= static_cast<int>(g_beamValues.size())) return 0;
   *status = index < static_cast<int>(g_beamStatus.size()) ? g_beamStatus[static_cast<size_t>(index)] : 1;
-  return g_beamValues[static_cast<size_t>(index)];
+  const float v = g_beamValues[static_cast<size_t>(index)];
+  auto it = g_beamAffine.find(selector);
+  return it == g_beamAffine.end() ? v : v * it->second.first + it->second.second;
 }
 
 inline Abschnitt* Beam_Axis(int i, double* x, double* rel, int*) {
