@@ -1,12 +1,10 @@
 #include "calcrun/res3d.h"
 
-namespace {
-constexpr int kNoValue = 8;
-}  // namespace
+#include "calcrun/resgraph.h"
+#include "resview/resprint.h"
 
-long double Get_3D_Result_Value(int, int, int* state, int) {
-  if (state) *state = kNoValue;
-  return 0.0L;
+long double Get_3D_Result_Value(int set, int index, int* state, int component) {
+  return resultValue(set, index, state, component);
 }
 
-int Write_3D_Result_Tables(FILE* file, int) { return file ? 1 : 0; }
+int Write_3D_Result_Tables(FILE* file, int) { return Print_Result_Pages(file); }

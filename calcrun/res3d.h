@@ -1,13 +1,14 @@
 // The 3D result file's value provider and table writer of the calculation
-// run. So far a least form: no stored result matrices are offered (every
-// value "none", status 8) and the writer writes no table, so that the file
-// is a valid empty list.
+// run: the result view asks its values of the result set being printed
+// (resultValue of the result pages), and the writer prints the result pages
+// of every stored result node into the file.
 //
 //   Get_3D_Result_Value, Write_3D_Result_Tables
 #pragma once
 
 #include <cstdio>
 
+// (set, index, state, component): the value of the result set being printed.
 long double Get_3D_Result_Value(int row, int load_case, int* state, int component);
-// 1 for an open file (nothing written), 0 for none.
+// The result pages of the stored result nodes; 1, or 0 for no file.
 int Write_3D_Result_Tables(FILE* file, int user);

@@ -148,8 +148,15 @@ int Match_Support_Node(ResultNode* node, void* user) {
 // A node holds per row (an object: combination, extreme set, verification)
 // the values of its points; the diagram groups cover the values of a point
 // (the node's layers), whatever the number of points.
-int Print_Result_Node(ResultNode* node, void* context) {
-  FILE* file = static_cast<FILE*>(context);
+namespace {
+
+struct Node_Print {
+  FILE* file;
+  bool fire_graphics;
+};
+
+int Print_Node(ResultNode* node, const Node_Print& print) {
+  FILE* file = print.file;
   if (!node || node->kind != 1) return 1;
   const int type = node->number % 100, kind = node->number / 100;
   if (type != 5 && type != 7 && type != 11 && type != 15 && type != 21) return 1;
@@ -177,12 +184,26 @@ int Print_Result_Node(ResultNode* node, void* context) {
     Print_Result_View(file, &view);
   }
   void* first = node->rows > 0 && node->row_objects ? node->row_objects[0] : nullptr;
-  if (fire && first && g_settings.fire_graphics) g_settings.fire_graphics(file, first);
+  if (print.fire_graphics && fire && first && g_settings.fire_graphics) g_settings.fire_graphics(file, first);
   return 1;
+}
+
+}  // namespace
+
+int Print_Result_Node(ResultNode* node, void* context) {
+  return Print_Node(node, Node_Print{static_cast<FILE*>(context), true});
 }
 
 int Print_Result_Graphics(FILE* file) {
   if (!file) return 0;
   For_Each_Result_Node(Print_Result_Node, file);
+  return 1;
+}
+
+int Print_Result_Pages(FILE* file) {
+  if (!file) return 0;
+  For_Each_Result_Node(
+      [](ResultNode* node, void* context) { return Print_Node(node, Node_Print{static_cast<FILE*>(context), false}); },
+      file);
   return 1;
 }

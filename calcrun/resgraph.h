@@ -7,7 +7,7 @@
 //
 //   Result_Graphics_Settings, Get_Result_Graphics_Settings
 //   Result_Graph_Groups, Select_Result_Graph_Groups, Evaluate_Result_Graph_Selection
-//   Print_Result_Graphics, Print_Result_Node, Match_Support_Node
+//   Print_Result_Graphics, Print_Result_Pages, Print_Result_Node, Match_Support_Node
 #pragma once
 
 #include <cstdio>
@@ -45,6 +45,9 @@ int Evaluate_Result_Graph_Selection(const std::vector<Result_Graph_Group>& group
 
 // Prints every node of the verification levels into file. 0 for a NULL file.
 int Print_Result_Graphics(FILE* file);
+// The same without the fire graphics: the result pages of the nodes, as
+// the 3D result file holds them.
+int Print_Result_Pages(FILE* file);
 // Prints one node (file in context): a diagram per row with an object
 // (the node's points with their values), then the fire graphics of its
 // first object for a fire verification. 1.

@@ -8,7 +8,8 @@
 #include "pfahl1/pfahl.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
-#include "resview/restables.h"
+#include "resview/outkeys.h"
+#include "viewer/resultview.h"
 #include "tarvextr/qimport.h"
 #include "tarvextr/qimport_liro.h"
 #include "vank/itereinst.h"
@@ -56,7 +57,7 @@ int Read_Fields(FILE* f, int v) {
     Set_Bemop_Global_Flag(g.bemop_flag);
   }
   if (v >= 7 && Read_Iteration_Settings(f, Current_Iteration_Settings()) != 0) return 1;
-  if (v >= 5 && !Read_Result_Tables_Block(f)) return 1;
+  if (v >= 5 && !readResultTablesBlock(f)) return 1;
   if (v >= 4 && std::fscanf(f, " %d", &g.exchange_mode) != 1) return 1;
   if (v >= 3 && (std::fscanf(f, " %d", &g.orientation) != 1 ||
                  std::fscanf(f, " %lf%lf%lf", &g.direction[0], &g.direction[1], &g.direction[2]) != 3))
@@ -109,6 +110,9 @@ int Read_Fields(FILE* f, int v) {
 
 int Write_Global_Data(FILE* f) {
   if (!f) return 1;
+  // The output selections beside the document; a failure is shown and the
+  // document is still written.
+  writeSelectionFiles();
   // Positions of imported sections are stable only after the purge.
   Free_Unused_QImport_Sections();
   Write_QImport_GRQ_File(-1);
@@ -126,7 +130,7 @@ int Write_Global_Data(FILE* f) {
   if (Write_Active_NAD_Name(f) < 0) return 1;
   if (!Line(Vuk_Fprintf(f, "%d\n", g.bemop_flag)) ||
       Write_Iteration_Settings(f, Current_Iteration_Settings()) != 0 ||
-      !Write_Result_Tables_Block(f) || !Line(Vuk_Fprintf(f, "%d\n", g.exchange_mode)) ||
+      !writeResultTablesBlock(f) || !Line(Vuk_Fprintf(f, "%d\n", g.exchange_mode)) ||
       !Line(Vuk_Fprintf(f, "%d %.6E %.6E %.6E\n", g.orientation, g.direction[0], g.direction[1],
                            g.direction[2])) ||
       !Line(Vuk_Fprintf(f, "%d\n", g.option_bits)) ||
@@ -156,6 +160,8 @@ int Read_Global_Data(FILE* f) {
     Remove_Component_File("Q000.PSL");
     Remove_Component_File("T000.PSL");
   }
+  // The component's output selections (the program's defaults without them).
+  readSelectionFiles(0);
   // Documents from before the annex chapter print it.
   if (v < 14) Set_Output_Selected(kSelNationaleAnhaenge, 1);
   Set_Active_NAD(nullptr);

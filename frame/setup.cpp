@@ -44,6 +44,7 @@
 #include "platform/events.h"
 #include "platform/vukenv.h"
 #include "resview/outkeys.h"
+#include "viewer/resultview.h"
 #include "tarvextr/dwqb.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwwalk.h"
@@ -103,8 +104,10 @@ int Setup_Program() {
   Set_Result_Graphics_Writer(&Print_Result_Graphics);
   Set_Oli_Global_Settings_Source(&Fill_Oli_Global_Settings);
   Register_Output_Value_Cells();
-  // No selection control files ship with the program: every item of the
-  // output selections starts selected.
+  // The result viewer's value types and page printer, then the output
+  // selection from the control files beside the program.
+  initResultViewGlue();
+  setContentFlagsSource(&Get_Content_Flags);
   Load_Output_Selection();
   Init_Helpview(CurOb_Privat_Datapath(), "mora.hlp");
   fr.min_width = 900;

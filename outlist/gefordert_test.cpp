@@ -20,6 +20,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "resview/outkeys.h"
+#include "resview/testing/outsel_testing.h"
 
 namespace gefordert_test {
 
@@ -35,7 +36,7 @@ class RequiredVerificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_All_State();
-    Load_Output_Selection();
+    resview_testing::Load_Shipped_Output_Selection();
   }
   void TearDown() override {
     Xnchw_Free_Modul();

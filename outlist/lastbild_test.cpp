@@ -13,6 +13,7 @@
 #include "outlist/testing/vank_chain.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
+#include "resview/testing/outsel_testing.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
@@ -82,7 +83,7 @@ struct Loads {
     Install_Load_Types();
     chain.Build(lengths);
     action = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 0, 1, 1, "Q", 0, nullptr);
-    Load_Output_Selection();
+    resview_testing::Load_Shipped_Output_Selection();
   }
   Lastfall* Case(int number) { return Add_New_Lastfall(action, 1, number, number, "LF", 0, nullptr, nullptr); }
   void Single(Lastfall* lc, int picture, double f, double m, double angle) {

@@ -12,6 +12,7 @@
 #include "outlist/testing/vank_chain.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
+#include "resview/testing/outsel_testing.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
@@ -60,7 +61,7 @@ std::string Chapter() {
 
 TEST(LoadTablesTest, PointLoadRowsNameCaseAnchorAndValues) {
   Loads l({4.0, 0.0});
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   Set_Output_Selected(kSelLastbilder, 0);
   // Picture 1 of the pile convention is kind 7.
   l.Single(l.Case(3), 0, 1.5, 1, 10.0, 5.0, 30.0);
@@ -86,7 +87,7 @@ TEST(LoadTablesTest, PointLoadRowsNameCaseAnchorAndValues) {
 // force with the moment its kind names; parts without values are left out.
 TEST(LoadTablesTest, AGeneralLoadIsListedAsItsPartsOfEachKind) {
   Loads l({4.0, 0.0});
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   Set_Output_Selected(kSelLastbilder, 0);
   Einzellast* whole = l.Single(l.Case(1), 0, 0.0, 20, 0.0, 0.0, 0.0);
   const double load[6] = {100.0, 0.0, 1000.0, 0.0, 40.0, -15.0};
@@ -107,7 +108,7 @@ TEST(LoadTablesTest, AGeneralLoadIsListedAsItsPartsOfEachKind) {
 
 TEST(LoadTablesTest, LineLoadsByKindAndNoneForUnlistedKinds) {
   Loads l({2.0, 3.0, 0.0});
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   Set_Output_Selected(kSelLastbilder, 0);
   Set_Output_Selected(kSelLastGrafik, 0);
   Lastfall* lc = l.Case(1);
@@ -144,7 +145,7 @@ TEST(LoadTablesTest, AxialLoadInTheLowestTenthMarksTheNearEnd) {
 
 TEST(ImperfectionTablesTest, LengthRelatedCellsAndOneLegend) {
   Loads l({4.0, 0.0});
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   Set_Output_Selected(kSelLastbilder, 0);
   Lastfall* imp = l.Case(50002);
   // Kind 52 (pile picture 71): description type 3, values as l/n.

@@ -9,6 +9,7 @@
 #include "outlist/olisel.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
+#include "resview/testing/outsel_testing.h"
 #include "stbem/bemoli.h"
 
 namespace outlist_test {
@@ -70,7 +71,7 @@ TEST(OutputListTest, IncludesTheRunsListsOnlyWithValidResults) {
 }
 
 TEST(OutputListTest, RemarkAndSummaryStandBetweenTheResultFileAndThePileList) {
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   for (int key : {1001, 1003, 1005, 1006, 1004, 1002, 1101, 1103, 1007, 1008, 1102, 1009}) Set_Output_Selected(key, 0);
   int flags = 0;
   Set_Recalc_Flags(&flags);

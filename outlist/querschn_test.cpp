@@ -9,6 +9,7 @@
 #include "outlist/zusammen.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
+#include "resview/testing/outsel_testing.h"
 
 namespace querschn_test {
 
@@ -27,7 +28,7 @@ std::string Columns(int n) { return " 1 1 -1 -1 " + std::to_string(n - 1) + "\n"
 TEST(CrossSectionTest, OneRectangleGivesOverviewDrawingAndReinforcement) {
   vank_chain::Chain c;
   c.Build({2.0, 0.0});
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   const std::string text = Chapter();
   EXPECT_EQ(text.rfind("#SHOWTABLE\n 1 0 0\n Querschnitte\n", 0), 0u);
   EXPECT_EQ(Count(text, Columns(6)), 1) << "overview";
@@ -50,7 +51,7 @@ TEST(CrossSectionTest, ATaperedSectionWidensTheOverview) {
   AbschnittQuerschnitt& q = c.Q(1);
   q.tapered = 1;
   q.end.dimension1 = 0.8;
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   const std::string text = Chapter();
   EXPECT_EQ(Count(text, Columns(8)), 1);
   EXPECT_TRUE(Has(text, "   1  Rechteck     nein       50.00   30.00     ---     ---"));
@@ -75,7 +76,7 @@ TEST(CrossSectionTest, FreeLayoutListsTheLinesOfALineGroup) {
     g.y_start[i] = g.y_end[i] = y[i];
     g.z_start[i] = g.z_end[i] = z[i];
   }
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   const std::string text = Chapter();
   EXPECT_TRUE(Has(text, "freies Bewehrungsbild"));
   EXPECT_EQ(Count(text, Columns(9)), 1) << "reinforcement with the line columns";
@@ -104,7 +105,7 @@ TEST(CrossSectionTest, LongTextsAreCutToTheirCells) {
   c.Q(0).layout = 2;
   c.Q(0).strengthened_corners = 1;
   std::snprintf(c.Q(0).groups[0].name, sizeof c.Q(0).groups[0].name, "%s", "Eine sehr lange Gruppenbezeichnung");
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   const std::string text = Chapter();
   // 35 of "Bewehrung || y-Rand mit Eckverstärkung", 19 of the name.
   EXPECT_TRUE(Has(text, "Bewehrung || y-Rand mit Eckverstärk\n"));
@@ -132,7 +133,7 @@ std::string Summary() {
 TEST(SectionSummaryTest, NothingWithoutResultsAtTheFirstSection) {
   vank_chain::Chain c;
   c.Build({2.0, 3.0, 0.0});
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   Result(c.Data(1), 0, 1, "Biegung", 1, 1, 0);
   EXPECT_EQ(Summary(), "");
 }
@@ -140,7 +141,7 @@ TEST(SectionSummaryTest, NothingWithoutResultsAtTheFirstSection) {
 TEST(SectionSummaryTest, RecordsByNumberWithAtMostFiveRemarks) {
   vank_chain::Chain c;
   c.Build({2.0, 0.0});
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   Result(c.Data(0), 0, 3, "Querkraft", 1, 1, 7);
   Result(c.Data(0), 1, 1, "Biegung", 1, 1, 0);
   const std::string text = Summary();
@@ -169,7 +170,7 @@ TEST(SectionSummaryTest, ConclusionNamesWhatWasNotPerformedOrFailed) {
   for (const Row& r : rows) {
     vank_chain::Chain c;
     c.Build({2.0, 0.0});
-    Load_Output_Selection();
+    resview_testing::Load_Shipped_Output_Selection();
     Result(c.Data(0), 0, 1, "Biegung", 1, 1, 0);
     Result(c.Data(0), 1, 2, "Riss", r.performed2, r.ok2, 0);
     const std::string text = Summary();

@@ -11,6 +11,7 @@
 #include "outlist/olisel.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
+#include "resview/testing/outsel_testing.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/tarvctx.h"
@@ -27,7 +28,7 @@ using testing_files::Has;
 
 // Loads the print selection with only the given keys on.
 void Select_Only(std::initializer_list<int> keys) {
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   for (int k = 1001; k <= 1011; ++k) Set_Output_Selected(k, 0);
   for (int k = 1101; k <= 1103; ++k) Set_Output_Selected(k, 0);
   for (int k = 1201; k <= 1208; ++k) Set_Output_Selected(k, 0);
@@ -243,7 +244,7 @@ TEST(SystemDescriptionTest, RequiredVerificationsFromTheCurrentVerifications) {
 }
 
 TEST(ContentsEntryTest, WrittenOncePerTitleAndClearedByANullFile) {
-  Load_Output_Selection();
+  resview_testing::Load_Shipped_Output_Selection();
   Oli_Set_Contents_Title("Kapitel");
   EXPECT_EQ(Written([](FILE* f) {
               Is_Output_Selected(f, 1001);

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/canvas_internal.h"
+#include "platform/pxcontour.h"
 #include "platform/desktop_hooks.h"
 #include "platform/vukstate.h"
 

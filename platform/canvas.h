@@ -18,7 +18,7 @@
 // Screen size from VUK_SCREEN ("1024x768"; default 1280x1024). Reset puts
 // everything back and drops the raster (made again, blank, at first use).
 //
-// Drawing: pxSCnt pxLine pxRect pxFill pxTkLn pxDot pxMask pxRotMove
+// Drawing: pxLine pxRect pxFill pxTkLn pxDot pxMask pxRotMove
 // State: pxFgc pxQFgc pxSLn pxSULn pxSBop pxSUFA pxSFA pxView pxQVwp pxBuff
 //        pxFlsh
 // Palette: pxSCR pxQCR Nearest_RGB_Color Nearest_Color_Index GetVUKColor and
@@ -103,14 +103,6 @@ int pxBuff(int mode);
 void pxFlsh();
 
 // --- Pixel drawing (current colour, operation and clip) -------------------
-
-// The contour bands of plot slot `slot`: n levels (with bit 8 of
-// subdivisions clear, `levels` holds the n values; set, it holds the first
-// level and the step), the colours between them, subdivisions - 1 extra
-// bands per colour interval. Later filled contour drawings use them; here
-// the call is recorded with the slot, n, the colour count, the subdivision
-// word and the n level values. 1, or 0 for n < 1 or null arrays.
-int pxSCnt(int slot, int n, const float* levels, int colourCount, const int* colours, int subdivisions);
 
 // A one-pixel line from (x1, y1) to (x2, y2), both ends included, in the
 // current line style.

@@ -1,17 +1,57 @@
-// The result viewer's print routine as the output list calls it: the
-// diagrams of one result node at one point, the components chosen by a
-// selection. The diagrams themselves are not drawn yet: every call is
-// recorded (title, node, point, selection) so that the callers can be
-// checked; the record is emptied by the viewer's state reset.
+// A result set on its way into the output list: the record the result lists
+// hand to the result pages (ResultPrintRecord), the value function through
+// which tables and diagrams read it while it is printed (resultValue), and
+// the result list's print routine of one node at one point
+// (Print_Result_View), which fills such a record and hands it to the
+// installed page printer (the result viewer's printResultPages). Every call
+// is also recorded (title, node, point, selection) for the callers' tests;
+// the record is emptied by the state reset.
 //
+//   ResultBlock, ResultPrintRecord, resultValue, currentResultSet,
+//   setCurrentResultSet, ResultPagePrinter, setResultPagePrinter
 //   Result_View, Print_Result_View, Printed_Result_Views
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// One node at one point as the viewer prints it.
+// One value block: block 0 the beam (codes from 2000), block 1 supports and
+// nodes (codes from 1000). Value of code c of element e at
+// values[(c - base) + e * valueStride].
+struct ResultBlock {
+  const uint32_t* flags = nullptr;  // one word per element
+  const double* positions = nullptr;
+  const double* values = nullptr;
+  const int32_t* codeMasks = nullptr;  // one word per code, -1 always; may be null
+  int flagStride = 1;
+  int positionStride = 1;
+  int codeCount = 0;
+  int elementCount = 0;
+  int valueStride = 0;
+};
+
+struct ResultPrintRecord {
+  int code = 0;  // result kind = code % 100, verification type = code / 100
+  const char* name = nullptr;
+  ResultBlock blocks[2];
+};
+
+// Status 1 and the value; status 8 and 0 without a current set, for a block
+// above 1, an element outside the block, a code outside it (code 100 is the
+// element's position when there are positions) or a code whose mask
+// excludes the element.
+long double resultValue(int block, int element, int* status, int code);
+const ResultPrintRecord* currentResultSet();
+// The previous one.
+const ResultPrintRecord* setCurrentResultSet(const ResultPrintRecord* set);
+
+// The printer of a result set's pages (installed by the result viewer).
+using ResultPagePrinter = int (*)(FILE* file, const ResultPrintRecord* set);
+void setResultPagePrinter(ResultPagePrinter printer);
+
+// One node at one point as the result list prints it.
 struct Result_View {
   int number = 0;       // node number (key x 100 + result type)
   int points = 0;
@@ -29,7 +69,10 @@ struct Result_View {
   int support_components = 0;
 };
 
-// Prints the view into file (recorded). 1, 0 without a file or view.
+// Prints the view's pages into file through the installed printer: node
+// number as code, title as name, the values as block 0 with the selection
+// as code masks, the support part as block 1. The printer's answer (1
+// without one); 0 without a file or view.
 int Print_Result_View(FILE* file, const Result_View* view);
 
 struct Printed_Result_View {

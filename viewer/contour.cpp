@@ -8,7 +8,7 @@
 
 #include "classlib/thing.h"
 #include "geom/geogroup.h"
-#include "platform/canvas.h"
+#include "platform/pxcontour.h"
 #include "platform/keyfile.h"
 #include "platform/olilayout.h"
 #include "platform/vukenv.h"

@@ -36,6 +36,9 @@ struct Started_Program {
     const char* source = std::getenv("MORA_SOURCE_DIR");
     std::filesystem::copy(std::string(source ? source : "..") + "/nad/data/NAD", dir.File("NAD"),
                           std::filesystem::copy_options::recursive);
+    // The output control, structure and selection files beside the program.
+    for (const auto& e : std::filesystem::directory_iterator(std::string(source ? source : "..") + "/resview/data"))
+      if (e.path().extension() == ".PSL") std::filesystem::copy_file(e.path(), dir.File(e.path().filename().string()));
     Frame().program_start = 1;
     Frame().program_variant = kProgramVariant;
     Set_Component_Id((dir.path() + "/Bauteil").c_str());

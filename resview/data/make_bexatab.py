@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes BEXATAB.DEF (code page 850): the information and cut formats of
+the view model, then the formats of the pile's result pages: every beam
+table (the format name followed by "0", a line table: point number and
+station, then one column per component), every support table (followed by
+"3", an element table: node number, then one column per component, the
+first the node's position), the diagrams and their curves. The parts of a
+line are separated by the bytes 3, 3."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SEP = "\x03\x03"
+
+HEAD = """#FEViewNode3DInfo
+1 0 0
+ Knoten{s} %s
+0 1
+ Koordinaten
+0 0
+0
+-1 0 1 0 0 0 0 3 0 0
+ x = %.4f  y = %.4f  z = %.4f
+ Angeschlossene Knoten:
+ %6d  %s
+
+#FEViewNode2DInfo
+1 0 0
+ Knoten{s} %s
+0 1
+ Koordinaten
+0 0
+0
+-1 0 1 0 0 0 0 3 0 0
+ x = %.4f  y = %.4f
+ Angeschlossene Knoten:
+ %6d  %s
+
+#XY_CUT_DESC
+0 0 0
+0 0
+0 0
+0
+0 0 1 0 0 0 0 4 0 0
+ Schnitt von (%.3f, %.3f) nach (%.3f, %.3f), L = %.3f
+ Schnitt
+ Schnitt an %s %s von (%.3f, %.3f) nach (%.3f, %.3f), L = %.3f
+ %s %s an %s %s von (%.3f, %.3f) nach (%.3f, %.3f), L = %.3f
+""".replace("{s}", SEP)
+
+BEAM_NAMES = {2000: "ux", 2001: "uy", 2002: "uz", 2003: "phix", 2004: "phiy", 2005: "phiz",
+              2007: "N", 2008: "Vy", 2009: "Vz", 2010: "Mx", 2011: "My", 2012: "Mz",
+              2018: "uX", 2019: "uY", 2020: "uZ", 2021: "phiX", 2022: "phiY", 2023: "phiZ",
+              2025: "N", 2026: "VY", 2027: "VZ", 2028: "MX", 2029: "MY", 2030: "MZ",
+              2032: "bfx", 2033: "bfy", 2034: "bfz", 2035: "bmx"}
+SUPPORT_NAMES = {1000: "ux", 1001: "uy", 1002: "uz", 1003: "phix", 1004: "phiy", 1005: "phiz",
+                 1007: "Fx", 1008: "Fy", 1009: "Fz", 1010: "Mx", 1011: "My", 1012: "Mz"}
+
+
+def column_name(code, x):
+    """The heading of a component; family X tables hold minima, then maxima."""
+    if code >= 2000:
+        base = BEAM_NAMES.get(code if not x or code < 2042 else code - 42)
+        if base and x:
+            return base + (",min" if code < 2042 else ",max")
+        return base or "K%d" % (code - 2000)
+    if code >= 1000:
+        k = code - 1000
+        base = SUPPORT_NAMES.get(code if k < 14 else code - 14)
+        return base or "K%d" % k
+    return "z"
+
+
+def line_table(name, title, codes, x):
+    n = len(codes)
+    head = "  Pkt        x" + "".join("%11s" % column_name(c, x)[:10] for c in codes)
+    values = "".join(" %10.4g" for _ in codes)
+    lines = ["#%s0" % name, "1 0 0", " " + title, "1 0", head, "0 2",
+             " Min" + SEP + " Min     %8.3f" + values, " Max" + SEP + " Max     %8.3f" + values,
+             "0", "-1 0 1 0 0 0 0 2 0 0",
+             " %5d %8.3f" + values, "       %8.3f" + values]
+    return "\n".join(lines) + "\n"
+
+
+def element_table(name, title, codes):
+    head = " Knoten" + "".join("%11s" % column_name(c, False)[:10] for c in codes)
+    values = "".join(" %10.4g" for _ in codes)
+    lines = ["#%s3" % name, "1 0 0", " Lager: " + title, "1 0", head, "0 2",
+             " Min" + SEP + " Min   " + values, " Max" + SEP + " Max   " + values,
+             "0", "-1 0 1 0 0 0 0 1 0 0", " %6d" + values]
+    return "\n".join(lines) + "\n"
+
+
+def diagram(name, title):
+    return "\n".join(["#" + name, "0 1 0", " " + title + SEP + " " + title + " %s %s", "0 0", "0 0", "0",
+                      "0 0 1 0 0 0 0 0"]) + "\n"
+
+
+def curve(name, text):
+    return "\n".join(["#" + name, "0 0 2", " " + text + " min" + SEP + " " + text + " min = %.4g",
+                      " " + text + " max" + SEP + " " + text + " max = %.4g", "0 0", "0 0", "0",
+                      "0 0 1 0 0 0 0 0"]) + "\n"
+
+
+def main():
+    import re
+    src = open(os.path.join(HERE, "..", "..", "viewer", "resultview.cpp"), encoding="utf-8").read()
+    comps = {}
+    for m in re.finditer(r"Set_Components\(g, (\d+), \{([0-9, ]+)\}\)", src):
+        comps[int(m.group(1))] = [int(v) for v in m.group(2).split(",")]
+    out = [HEAD]
+    seen = set()
+
+    def rng(a, b):
+        return list(range(a, b + 1))
+    # The component lists of the rows, as the result pages ask them.
+    lists = {}
+    beam = [rng(2000, 2005), [2000, 2001, 2002], rng(2007, 2012), [2007, 2008, 2009], [2010, 2011, 2012],
+            rng(2032, 2035), rng(2018, 2023), [2018, 2019, 2020], rng(2025, 2030), [2025, 2026, 2027],
+            [2028, 2029, 2030]]
+    ids2 = [32768, 32769, 32770, 32771, 32772, 32774, 32775, 32776, 32777, 32778, 32779]
+    for i, ident in enumerate(ids2):
+        lists[ident] = beam[i]
+        lists[ident + 26] = beam[i]
+    lists.update(comps)
+    x_lists = {32829: rng(2000, 2005) + rng(2042, 2047), 32831: rng(2007, 2012) + rng(2049, 2054),
+               32835: rng(2032, 2035) + rng(2074, 2077), 32836: rng(2018, 2023) + rng(2060, 2065),
+               32838: rng(2025, 2030) + rng(2067, 2072)}
+    lists.update(x_lists)
+    lists[32842] = lists[32831]
+    lists[32874] = rng(2000, 2005) + [2008, 2006, 2007, 2009, 2010]
+
+    def block(name):
+        body = re.search(r"std::vector<int32_t> " + name + r"\[\d*\] = \{(.*?)\};", src, re.S).group(1)
+        return [[int(v) for v in grp.split(",")] for grp in re.findall(r"\{([0-9, ]+)\}", body)]
+    c11, z2, z2x = block("c11"), block("z2"), block("z2x")
+    raised = lambda codes: [c + 42 if c >= 2042 else c for c in codes]
+    for i, codes in enumerate(c11):
+        lists[32807 + i] = codes
+    for i in range(5):
+        lists[32844 + i] = raised(c11[i])
+    for i in range(10):
+        lists[32850 + i] = raised(c11[6 + i])
+    for i in range(3):
+        lists[32823 + i] = lists[32826 + i] = z2[i]
+        lists[32860 + i] = lists[32863 + i] = z2x[i]
+    tables = re.findall(r'\{"([^"]+)", \{(\d+), (\d+), (\d+)\}, \{("[^"]*"|nullptr), ("[^"]*"|nullptr), "([^"]+)"\}\}', src)
+    for title, i2, i11, ix, f2, f11, fx in tables:
+        for ident, fmt, x in ((int(i2), f2, False), (int(i11), f11, False), (int(ix), '"%s"' % fx, True)):
+            if ident and fmt != "nullptr" and fmt.strip('"') not in seen and ident in lists:
+                seen.add(fmt.strip('"'))
+                out.append(line_table(fmt.strip('"'), title, lists[ident], x))
+    concrete = re.findall(r'\{"([^"]+)", (\d+), (\d+), "([^"]+)", ("[^"]+"|nullptr)\}', src)
+    for title, i11, ix, fmt, f11 in concrete:
+        for ident, name in ((int(ix), fmt), (int(i11), f11.strip('"') if f11 != "nullptr" else fmt)):
+            if ident and name not in seen and ident in lists:
+                seen.add(name)
+                out.append(line_table(name, title, lists[ident], ident >= 32829))
+    for k, name in enumerate(["B_TotalASALLDL", "B_TotalASALLL", "B_TotalASALLD", "B_TotalASALLPL", "B_TotalASALL"]):
+        out.append(line_table(name, "Bewehrung", lists[32874 + k], False))
+    supports = [("C_LRESULT", "C_DEFORM", "C_UI", "C_LREACT", "C_LVI", "C_LMI"),
+                ("C_RESULT", "C_DEFORM", "C_UI", "C_REACT", "C_VI", "C_MI"),
+                ("C_XRESULT", "C_XDEFORM", "C_XUI", "C_XREACT", "C_XVI", "C_XMI")]
+    titles = ["Ergebnisse", "Verformungen", "Verschiebungen", "Lagerreaktionen", "Lagerkräfte", "Lagermomente"]
+    sup_lists = {}
+    for first in (65536, 65548):
+        sup_lists[first] = [100] + rng(1007, 1012) + rng(1000, 1005)
+        sup_lists[first + 1] = [100] + rng(1000, 1005)
+        sup_lists[first + 2] = [100, 1000, 1001, 1002]
+        sup_lists[first + 3] = [100] + rng(1007, 1012)
+        sup_lists[first + 4] = [100, 1007, 1008, 1009]
+        sup_lists[first + 5] = [100, 1010, 1011, 1012]
+    sup_lists[65554] = [100] + rng(1007, 1012) + rng(1000, 1005) + rng(1021, 1026) + rng(1014, 1019)
+    sup_lists[65555] = [100] + rng(1000, 1005) + rng(1014, 1019)
+    sup_lists[65556] = [100, 1000, 1001, 1002, 1014, 1015, 1016]
+    sup_lists[65557] = [100] + rng(1007, 1012) + rng(1021, 1026)
+    sup_lists[65558] = [100, 1007, 1008, 1009, 1021, 1022, 1023]
+    sup_lists[65559] = [100, 1010, 1011, 1012, 1024, 1025, 1026]
+    for f, first in enumerate((65536, 65548, 65554)):
+        for k in range(6):
+            name = supports[f][k]
+            if name not in seen:
+                seen.add(name)
+                out.append(element_table(name, titles[k], sup_lists[first + k]))
+    for m in re.finditer(r'\{"([^"]+)", "[^"]*", "[^"]*", "(XY_BEAM_[A-Za-z]+)", "(XY_BEAM_X[A-Za-z]+)",', src):
+        out.append(diagram(m.group(2), m.group(1)))
+        out.append(diagram(m.group(3), m.group(1)))
+    for m in re.finditer(r'\{"(g?[UVMQb][XYZQM]+|[UVMQ][XYZ])", (\d+), (\d+), (true|false)\}', src):
+        out.append(curve("XY_BEAM_FRM_" + m.group(1), m.group(1)))
+        out.append(curve("XY_BEAM_FRM_X" + m.group(1), m.group(1)))
+    with open(os.path.join(HERE, "BEXATAB.DEF"), "w", encoding="cp850", newline="\n") as f:
+        f.write("\n".join(out))
+
+
+main()
