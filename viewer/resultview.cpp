@@ -282,7 +282,7 @@ void Add_Concrete_Diagram(Glue& g, ViewSelectionList* list, int family, int whic
 
 void Set_Components(Glue& g, int id, std::vector<int32_t> codes) { g.components[id] = std::move(codes); }
 
-std::vector<int32_t> Range(int from, int to, std::vector<int32_t> more = {}) {
+std::vector<int32_t> Codes_Range(int from, int to, std::vector<int32_t> more = {}) {
   std::vector<int32_t> r;
   for (int c = from; c <= to; ++c) r.push_back(c);
   r.insert(r.end(), more.begin(), more.end());
@@ -299,8 +299,8 @@ std::vector<int32_t> Raised(const std::vector<int32_t>& codes, int by) {
 void Fill_Components(Glue& g) {
   // Beam rows of families 2 and 11.
   const std::vector<int32_t> beam[11] = {
-      Range(2000, 2005), {2000, 2001, 2002}, Range(2007, 2012), {2007, 2008, 2009}, {2010, 2011, 2012},
-      Range(2032, 2035), Range(2018, 2023), {2018, 2019, 2020}, Range(2025, 2030), {2025, 2026, 2027},
+      Codes_Range(2000, 2005), {2000, 2001, 2002}, Codes_Range(2007, 2012), {2007, 2008, 2009}, {2010, 2011, 2012},
+      Codes_Range(2032, 2035), Codes_Range(2018, 2023), {2018, 2019, 2020}, Codes_Range(2025, 2030), {2025, 2026, 2027},
       {2028, 2029, 2030}};
   const int ids2[11] = {32768, 32769, 32770, 32771, 32772, 32774, 32775, 32776, 32777, 32778, 32779};
   for (int i = 0; i < 11; ++i) {
@@ -334,15 +334,15 @@ void Fill_Components(Glue& g) {
     Set_Components(g, 32826 + i, z2[i]);
   }
   // Family X: the minima and maxima of each quantity.
-  Set_Components(g, 32829, Range(2000, 2005, Range(2042, 2047)));
+  Set_Components(g, 32829, Codes_Range(2000, 2005, Codes_Range(2042, 2047)));
   Set_Components(g, 32830, {2000, 2001, 2002, 2042, 2043, 2044});
-  Set_Components(g, 32831, Range(2007, 2012, Range(2049, 2054)));
+  Set_Components(g, 32831, Codes_Range(2007, 2012, Codes_Range(2049, 2054)));
   Set_Components(g, 32832, {2007, 2008, 2009, 2049, 2050, 2051});
   Set_Components(g, 32833, {2010, 2011, 2012, 2052, 2053, 2054});
-  Set_Components(g, 32835, Range(2032, 2035, Range(2074, 2077)));
-  Set_Components(g, 32836, Range(2018, 2023, Range(2060, 2065)));
+  Set_Components(g, 32835, Codes_Range(2032, 2035, Codes_Range(2074, 2077)));
+  Set_Components(g, 32836, Codes_Range(2018, 2023, Codes_Range(2060, 2065)));
   Set_Components(g, 32837, {2018, 2019, 2020, 2060, 2061, 2062});
-  Set_Components(g, 32838, Range(2025, 2030, Range(2067, 2072)));
+  Set_Components(g, 32838, Codes_Range(2025, 2030, Codes_Range(2067, 2072)));
   Set_Components(g, 32839, {2025, 2026, 2027, 2067, 2068, 2069});
   Set_Components(g, 32840, {2028, 2029, 2030, 2070, 2071, 2072});
   Set_Components(g, 32842, g.components[32831]);
@@ -363,26 +363,26 @@ void Fill_Components(Glue& g) {
   Set_Components(g, 32870, {2084, 2095, 2098, 2087, 2108, 2107, 2109});
   Set_Components(g, 32871, {2099, 2103, 2100, 2104, 2101, 2105, 2102, 2106});
   Set_Components(g, 32872, {2099, 2103, 2102, 2106});
-  Set_Components(g, 32874, Range(2000, 2005, {2008, 2006, 2007, 2009, 2010}));
+  Set_Components(g, 32874, Codes_Range(2000, 2005, {2008, 2006, 2007, 2009, 2010}));
   Set_Components(g, 32875, {2003, 2005, 2008, 2006, 2007, 2009, 2010});
   Set_Components(g, 32876, {2000, 2003, 2008, 2006, 2007, 2009, 2010});
   Set_Components(g, 32877, {2003, 2004, 2005, 2008, 2006, 2007, 2009, 2010});
   Set_Components(g, 32878, {2003, 2008, 2006, 2007, 2009, 2010});
   // Supports.
   for (int first : {65536, 65548}) {
-    Set_Components(g, first, Range(1007, 1012, Range(1000, 1005)));
+    Set_Components(g, first, Codes_Range(1007, 1012, Codes_Range(1000, 1005)));
     g.components[first].insert(g.components[first].begin(), 100);
-    Set_Components(g, first + 1, Range(1000, 1005));
+    Set_Components(g, first + 1, Codes_Range(1000, 1005));
     Set_Components(g, first + 2, {1000, 1001, 1002});
-    Set_Components(g, first + 3, Range(1007, 1012));
+    Set_Components(g, first + 3, Codes_Range(1007, 1012));
     Set_Components(g, first + 4, {1007, 1008, 1009});
     Set_Components(g, first + 5, {1010, 1011, 1012});
     for (int k = 1; k <= 5; ++k) g.components[first + k].insert(g.components[first + k].begin(), 100);
   }
-  Set_Components(g, 65554, Range(1007, 1012, Range(1000, 1005, Range(1021, 1026, Range(1014, 1019)))));
-  Set_Components(g, 65555, Range(1000, 1005, Range(1014, 1019)));
+  Set_Components(g, 65554, Codes_Range(1007, 1012, Codes_Range(1000, 1005, Codes_Range(1021, 1026, Codes_Range(1014, 1019)))));
+  Set_Components(g, 65555, Codes_Range(1000, 1005, Codes_Range(1014, 1019)));
   Set_Components(g, 65556, {1000, 1001, 1002, 1014, 1015, 1016});
-  Set_Components(g, 65557, Range(1007, 1012, Range(1021, 1026)));
+  Set_Components(g, 65557, Codes_Range(1007, 1012, Codes_Range(1021, 1026)));
   Set_Components(g, 65558, {1007, 1008, 1009, 1021, 1022, 1023});
   Set_Components(g, 65559, {1010, 1011, 1012, 1024, 1025, 1026});
   for (int k = 0; k < 6; ++k) g.components[65554 + k].insert(g.components[65554 + k].begin(), 100);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kSegmentGrowth = 100;
 
-struct Range {
+struct Plot_Range {
   float low = 0, high = 0;
 };
 
@@ -31,12 +31,12 @@ MinMax View_Range(const Geometric* view, int component, int* status) {
   return view->valueRange(status, component, 0);
 }
 
-void Limit_Rule(const XYCurve* c, Range& r) {
+void Limit_Rule(const XYCurve* c, Plot_Range& r) {
   if (c->flags & kXYLowerLimit) r.low = std::min(r.low, c->lowerLimit);
   if (c->flags & kXYUpperLimit) r.high = std::max(r.high, c->upperLimit);
 }
 
-void Absolute_Rule(const XYCurve* c, Range& r) {
+void Absolute_Rule(const XYCurve* c, Plot_Range& r) {
   if (!(c->flags & (kXYAbsolute | kXYAbsoluteNegated))) return;
   const float m = std::max(std::fabs(r.low), std::fabs(r.high));
   if (c->flags & kXYAbsoluteNegated)
@@ -45,15 +45,15 @@ void Absolute_Rule(const XYCurve* c, Range& r) {
     r = {0, m};
 }
 
-void Symmetric(Range& r) {
+void Symmetric(Plot_Range& r) {
   r.high = std::max(std::fabs(r.low), std::fabs(r.high));
   r.low = -r.high;
 }
 
 // The range of one curve with its own rules; status 1 when it has values.
-Range Curve_Range(const Geometric* view, const XYCurve* c, int* status) {
+Plot_Range Curve_Range(const Geometric* view, const XYCurve* c, int* status) {
   MinMax m = View_Range(view, c->component, status);
-  Range r{m.min, m.max};
+  Plot_Range r{m.min, m.max};
   if (*status != 1) r = {0, 0};
   Limit_Rule(c, r);
   Absolute_Rule(c, r);
@@ -309,14 +309,14 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
     return 1;
   }
   const int n = d->graphCount;
-  std::vector<Range> ranges(static_cast<size_t>(n));
+  std::vector<Plot_Range> ranges(static_cast<size_t>(n));
   std::vector<int> partner(static_cast<size_t>(n), -1);
   std::vector<bool> skipped(static_cast<size_t>(n), true);
   int written = 0;
   for (int i = 0; i < n; ++i) {
     const XYCurve* g = d->graphs[i];
     if (!g) continue;
-    Range r;
+    Plot_Range r;
     if (!(g->flags & kXYGroup)) {
       int status = 0;
       r = Curve_Range(view, g, &status);
@@ -327,7 +327,7 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
         const XYCurve* curve = g->curves ? g->curves[k] : nullptr;
         if (!curve) continue;
         int status = 0;
-        Range cr = Curve_Range(view, curve, &status);
+        Plot_Range cr = Curve_Range(view, curve, &status);
         if (status == 1) skipped[i] = false;
         if (first) {
           r = cr;
@@ -362,7 +362,7 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
         }
       const int k = partner[i];
       if (k >= 0) {
-        Range& p = ranges[k];
+        Plot_Range& p = ranges[k];
         if (g->flags & kXYShareUnion) {
           p.low = std::min(p.low, r.low);
           p.high = std::max(p.high, r.high);
@@ -388,9 +388,9 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
     if (g->flags & 0x400000) style += 4;
     if (g->flags & 0x20) style += 0x2000;
     if (g->flags & 0x40) style += 0x4000;
-    Range r = ranges[i];
+    Plot_Range r = ranges[i];
     if (partner[i] >= 0) {
-      const Range& p = ranges[partner[i]];
+      const Plot_Range& p = ranges[partner[i]];
       if (g->flags & kXYShareSpan) {
         const float mid = (ranges[i].low + ranges[i].high) / 2, half = (p.high - p.low) / 2;
         r = {mid - half, mid + half};
