@@ -627,20 +627,18 @@ int assignSelectionProperties(OutputSelection* s, SelectionRow* row, const Selec
 int writeSelection(FILE* f, const OutputSelection* s, int compact) {
   if (!f || !s) return 0;
   const SelectionRow* lastParent = nullptr;
-  bool first = true;
   for (const auto& g : s->groups) {
     for (const auto& row : s->rows) {
       if (row->group != g.get()) continue;
       if (g->kind >= 1001 && row->isGroupRow()) continue;
       if (compact && g->kind >= 1001 && static_cast<int>(row->id & ~kRowGroupBit) > 0)
         continue;
-      if (first || row->parent != lastParent) {
+      if (row->parent != lastParent) {
         if (std::fputs("1", f) < 0) return 0;
         for (const SelectionRow* a = row->parent; a; a = a->parent)
           if (std::fprintf(f, " %d", static_cast<int>(a->id & ~kRowNodeBit)) < 0) return 0;
         if (std::fputs(" -1\n", f) < 0) return 0;
         lastParent = row->parent;
-        first = false;
       }
       const int on = row->mode == 1 ? 6 : row->mode == 2 ? 10 : 2;
       const int off = row->mode == 1 ? 4 : row->mode == 2 ? 8 : 0;
