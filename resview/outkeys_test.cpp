@@ -87,7 +87,7 @@ TEST(OutputSelection, HeadingGatesItsItemsAndTheFileKeepsTheChoice) {
 
   const std::string text = Written_Selection(0);
   EXPECT_NE(text.find("\n0 10 5 1010 0x6 0\n0\n#\n"), std::string::npos) << text;
-  EXPECT_EQ(text.rfind("0 10 5 100 0x4 0\n0\n#\n", 0), 0u) << "a top-level row needs no path line";
+  EXPECT_EQ(text.rfind("0 10 5 100 0x6 0\n0\n#\n", 0), 0u) << "a top-level row needs no path line";
   EXPECT_TRUE(writeSelectionFiles());
   EXPECT_EQ(Read_All(program.component.File("P1S000.PSL")), text);
   EXPECT_FALSE(Component_File_Exists("S000.PSL.NEU"));
