@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/xyplot.h"
 #include "resview/outkeys.h"
+#include "resview/testing/outsel_testing.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/resnode.h"
 
@@ -76,7 +77,7 @@ class ResultSets : public ::testing::Test {
     member.data = reinterpret_cast<AbschnittData*>(&member);
     First_Abschnitt()->member = &member;
     Set_Pfahl_Abschnitt(First_Abschnitt());
-    Load_Output_Selection();
+    resview_testing::Load_Shipped_Output_Selection();
     g_options = 0xF;
     g_content = 0x3FFFF;
     Set_Global_Option_Word_Source(Options);
