@@ -47,17 +47,6 @@ void Stbfr15_Free_Daten(Calc15_Daten* d) {
 
 const int kStbfr15Registered = Register_State_Reset(&Reset_Stbfr15);
 
-// Values below 0.002 count as 0.
-double Stbfr15_Kraft(double v) { return std::fabs(v) < 0.002 ? 0.0 : v; }
-
-void Stbfr15_Abbruch(FILE* stream, const char* text) {
-  if (stream) std::fputs(text, stream);
-}
-
-const char* const kStbfr15Situation[3] = {"ständige/vorübergehende ", "außergewöhnliche ", "Erdbeben-"};
-
-int Stbfr15_Situation_Of(const ResultState& s) { return s.earthquake ? 2 : s.accidental ? 1 : 0; }
-
 // The heading of a state's lines: its collective or extreme set.
 void Stbfr15_Kopf(const Stb_Punkt* p, const ResultState& st) {
   if (p && p->protocol && p->state_header) p->state_header(p, &st);
@@ -314,9 +303,9 @@ uint32_t Stbfr15_Pruefbit(int kind) { return kind == 2 ? 0x4u : 0x20u; }
 double Stbfr15_Groesser(double a, double b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 
 // A state's design forces: N and the resultant bending moment, scaled.
-double Stbfr15_N(double factor, const double* f) { return Stbfr15_Kraft(factor * f[0]); }
+double Stbfr15_N(double factor, const double* f) { return Stb_Kraft(factor * f[0]); }
 double Stbfr15_M(double factor, const double* f) {
-  return Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(factor * f[4]), Stbfr15_Kraft(factor * f[5])));
+  return Stb_Kraft(std::hypot(Stb_Kraft(factor * f[4]), Stb_Kraft(factor * f[5])));
 }
 
 // One engine row per listed state (rows already allocated).
@@ -601,7 +590,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     mod.daten = new Calc15_Daten{};
     Calc15_Init_Daten(mod.daten);
     if (New_Stbmat(&mod.daten->stbmat, 1, 2)) {
-      Stbfr15_Abbruch(abort_stream, " Abbruch: Materialdaten - Speicherfehler\n");
+      Stb_Abbruch(abort_stream, " Abbruch: Materialdaten - Speicherfehler\n");
       Stbfr15_Free_Daten(mod.daten);
       mod.daten = nullptr;
       return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
@@ -665,15 +654,15 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.Ac = std::numbers::pi * (R * R - Ri * Ri) * 1e-4;
   // 14. Dimension checks.
   if (R < 0.001) {
-    Stbfr15_Abbruch(abort_stream, " Abbruch: Querschnittsabmessungen überprüfen !\n");
+    Stb_Abbruch(abort_stream, " Abbruch: Querschnittsabmessungen überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
   if (a_outer < 0.001 || (Ri > 0.001 && a_inner < 0.001)) {
-    Stbfr15_Abbruch(abort_stream, " Abbruch: Achsabstände überprüfen !\n");
+    Stb_Abbruch(abort_stream, " Abbruch: Achsabstände überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
   if ((Ri > 0.001 ? a_outer + a_inner : a_outer) > R - Ri - 0.001) {
-    Stbfr15_Abbruch(abort_stream, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
+    Stb_Abbruch(abort_stream, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
   // Shear fields of the record: stirrup grade, stirrup angle, strut value,
@@ -726,7 +715,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.as_o = as_inner;
   d.bem_modus = unbewehrt < -0.1 ? 4 : 0;
   if (d.bem_modus == 4 && as_outer + as_inner > 0.001) {
-    Stbfr15_Abbruch(abort_stream, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+    Stb_Abbruch(abort_stream, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
   FILE* out = point->protocol;
@@ -738,7 +727,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
     m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
     if (Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1)) {
-      Stbfr15_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
+      Stb_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
     }
     Stbfr15_Gebrauch g{&d, list, kind, h->member_kind, norm, family60, s, row, Ri, ac_cm2, rho_max,
@@ -752,7 +741,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       if (!st.flags || !st.flags->active || !st.forces || !st.result || !Is_Stb_Zustand_Relevant(&st, kind, h->member_kind))
         continue;
       const double* f = st.forces;
-      if (kind == 4 && Stbfr15_Kraft(f[0]) == 0.0 && Stbfr15_Kraft(f[4]) == 0.0 && Stbfr15_Kraft(f[5]) == 0.0) {
+      if (kind == 4 && Stb_Kraft(f[0]) == 0.0 && Stb_Kraft(f[4]) == 0.0 && Stb_Kraft(f[5]) == 0.0) {
         Set_Stb_Erledigt(&st, 4, 0, 0);
         continue;
       }
@@ -765,7 +754,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       const int n = static_cast<int>(index.size());
       if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 ||
           Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0) {
-        Stbfr15_Abbruch(abort_stream, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n");
+        Stb_Abbruch(abort_stream, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n");
         return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
       }
       d.bemessung.anz_zeilen = n;
@@ -785,7 +774,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         need[1] = std::max(need[1], e.as_2);
       }
       if (failed) {
-        Stbfr15_Abbruch(abort_stream, kind == 2 ? " Abbruch: Fehler beim Rissnachweis !\n"
+        Stb_Abbruch(abort_stream, kind == 2 ? " Abbruch: Fehler beim Rissnachweis !\n"
                                                 : " Abbruch: Fehler beim Spannungsnachweis !\n");
         return Set_Stb_Fehlerstatus(kind == 2 ? 4 : 3, list, kind, h->member_kind);
       }
@@ -812,7 +801,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);
     m.gamma_c = gc, m.gamma_s = gs;
     if (Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1)) {
-      Stbfr15_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
+      Stb_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
     }
     // Loads of the situation.
@@ -822,11 +811,11 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       ResultState& st = list->states[i];
       if (!st.flags || !st.flags->active || !st.forces || !Is_Stb_Zustand_Relevant(&st, kind, h->member_kind))
         continue;
-      if (Stbfr15_Situation_Of(st) != sit) continue;
+      if (Stb_Situation_Of(st) != sit) continue;
       if (st.flags->bits & kStbBiegung) continue;
       const double* f = st.forces;
       bool any = false;
-      for (int k = 0; k < 6; ++k) any = any || Stbfr15_Kraft(f[k]) != 0.0;
+      for (int k = 0; k < 6; ++k) any = any || Stb_Kraft(f[k]) != 0.0;
       if (!any && !shear_design) {
         Set_Stb_Erledigt(&st, 1, 0, 0);
         continue;
@@ -836,7 +825,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     }
     if (n == 0) continue;
     if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 || Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0) {
-      Stbfr15_Abbruch(abort_stream, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n");
+      Stb_Abbruch(abort_stream, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n");
       return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
     }
     d.bemessung.anz_zeilen = n;
@@ -845,12 +834,12 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       Calc15_Zeile& z = d.bemessung.zeilen[j];
       z = Calc15_Zeile{};
       z.gamma = 1.0;  // new codes: no global safety
-      z.N = Stbfr15_Kraft(f[0]);
-      z.M = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(f[4]), Stbfr15_Kraft(f[5])));
+      z.N = Stb_Kraft(f[0]);
+      z.M = Stb_Kraft(std::hypot(Stb_Kraft(f[4]), Stb_Kraft(f[5])));
       z.gamma_v = 1.0;
-      z.V = Stbfr15_Kraft(std::hypot(Stbfr15_Kraft(f[1]), Stbfr15_Kraft(f[2])));
+      z.V = Stb_Kraft(std::hypot(Stb_Kraft(f[1]), Stb_Kraft(f[2])));
       if (shear_design && z.V == 0.0) z.V = 0.002;
-      z.Mt = Stbfr15_Kraft(f[3]);
+      z.Mt = Stb_Kraft(f[3]);
     }
     d.modus = 0;
     d.schub = 0;
@@ -880,7 +869,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       std::fprintf(out,
                    "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  "
                    "(%sBemessungssituation)\n",
-                   ind, "└", m.gamma_c, "└", m.gamma_s, kStbfr15Situation[sit]);
+                   ind, "└", m.gamma_c, "└", m.gamma_s, kStbSituation[sit]);
       std::fprintf(out,
                    "%sBemessungsfestigkeiten:  Beton f╬\\cd╬r = %.1f MN/m╬/2╬r,  Betonstahl "
                    "f╬\\yd╬r = %.1f MN/m╬/2╬r  f╬\\td╬r = %.1f MN/m╬/2╬r\n",

@@ -18,7 +18,11 @@
 //   Stb_Punkt                 the point as the design code sees it
 //   Calc_Bemessung_Einachsig  the driver
 //   Reset_Stbfr15             run-wide flags back (a new run, tests)
+//   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of   shared by both drivers
 #pragma once
+
+#include <cmath>
+#include <cstdio>
 
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +64,15 @@ struct ResultState {
   int earthquake;  // the combination is an earthquake one
   int n_result = kStbErgebnisWerte;  // values in result
 };
+
+// Design forces below 0.002 count as 0.
+inline double Stb_Kraft(double v) { return std::fabs(v) < 0.002 ? 0.0 : v; }
+// An abort line into the protocol stream, when there is one.
+inline void Stb_Abbruch(FILE* stream, const char* text) {
+  if (stream) std::fputs(text, stream);
+}
+inline constexpr const char* kStbSituation[3] = {"ständige/vorübergehende ", "außergewöhnliche ", "Erdbeben-"};
+inline int Stb_Situation_Of(const ResultState& s) { return s.earthquake ? 2 : s.accidental ? 1 : 0; }
 
 struct ResultStateList {
   int count;

@@ -55,16 +55,6 @@ void Stbfr21_Free_Daten(Calc21_Daten* d) {
 
 const int kStbfr21Registered = Register_State_Reset(&Reset_Stbfr21);
 
-double Stbfr21_Kraft(double v) { return std::fabs(v) < 0.002 ? 0.0 : v; }
-
-void Stbfr21_Abbruch(FILE* stream, const char* text) {
-  if (stream) std::fputs(text, stream);
-}
-
-const char* const kStbfr21Situation[3] = {"ständige/vorübergehende ", "außergewöhnliche ", "Erdbeben-"};
-
-int Stbfr21_Situation_Of(const ResultState& s) { return s.earthquake ? 2 : s.accidental ? 1 : 0; }
-
 // Done bit of a check kind.
 uint32_t Stbfr21_Erledigt_Bit(int kind) {
   switch (kind) {
@@ -121,7 +111,7 @@ int Stbfr21_Ende(const Stbfr21_Lauf& k, int result) {
 }
 
 int Stbfr21_Fehler(const Stbfr21_Lauf& k, int code, const char* text) {
-  Stbfr21_Abbruch(k.abbruch, text);
+  Stb_Abbruch(k.abbruch, text);
   return Stbfr21_Ende(k, Set_Stb_Fehlerstatus(code, k.list, k.kind, k.member));
 }
 
@@ -142,12 +132,12 @@ void Stbfr21_Gruppenzeile(const Stbfr21_Lauf& k, const char* name, const double*
 
 void Stbfr21_Kraefte(const Stbfr21_Lauf& k, const ResultState& st, double out[6]) {
   const double* f = st.forces;
-  out[0] = Stbfr21_Kraft(k.f * f[0]);
-  out[1] = Stbfr21_Kraft(f[1]);
-  out[2] = Stbfr21_Kraft(f[2]);
-  out[3] = Stbfr21_Kraft(f[3]);
-  out[4] = Stbfr21_Kraft(k.f * f[4]);
-  out[5] = Stbfr21_Kraft(k.f * f[5]);
+  out[0] = Stb_Kraft(k.f * f[0]);
+  out[1] = Stb_Kraft(f[1]);
+  out[2] = Stb_Kraft(f[2]);
+  out[3] = Stb_Kraft(f[3]);
+  out[4] = Stb_Kraft(k.f * f[4]);
+  out[5] = Stb_Kraft(k.f * f[5]);
 }
 
 // The results of a bending run for every state of the pass, their lines.
@@ -219,7 +209,7 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
     if (k.neu) {
       const Stbmat& m = d.mat;
       std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  (%sBemessungssituation)\n",
-                   ind, "└", m.gamma_c, "└", m.gamma_s, kStbfr21Situation[Stbfr21_Situation_Of(st)]);
+                   ind, "└", m.gamma_c, "└", m.gamma_s, kStbSituation[Stb_Situation_Of(st)]);
       std::fprintf(out,
                    "%sBemessungsfestigkeiten:  Beton f╬\\cd╬r = %.1f MN/m╬/2╬r,  Betonstahl f╬\\yd╬r = %.1f MN/m╬/2╬r  "
                    "f╬\\td╬r = %.1f MN/m╬/2╬r\n",
@@ -521,9 +511,9 @@ void Stbfr21_Gebrauchslasten(Stbfr21_Lauf& k, const std::vector<int>& index) {
     Calc21_Lastfall& l = d.lastfaelle[j];
     l = Calc21_Lastfall{};
     l.w[0] = k.last_faktor;
-    l.w[1] = Stbfr21_Kraft(k.f * f[0]);
-    l.w[2] = Stbfr21_Kraft(k.f * f[4]);
-    l.w[3] = Stbfr21_Kraft(k.f * f[5]);
+    l.w[1] = Stb_Kraft(k.f * f[0]);
+    l.w[2] = Stb_Kraft(k.f * f[4]);
+    l.w[3] = Stb_Kraft(k.f * f[5]);
   }
   d.n_lastfaelle = static_cast<int>(index.size());
   d.momentenbezug = 1;
@@ -557,7 +547,7 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       if (offen(list->states[i]) && list->states[i].origin == origin) index.push_back(i);
     const int n = static_cast<int>(index.size());
     if (Calc21_Alloc_Lastfaelle(&d.lastfaelle, n) > 0 || Calc21_Alloc_Ergebnisse(&d.ergebnisse, n) > 0) {
-      Stbfr21_Abbruch(k.abbruch, " Abbruch: Speicherfehler bei den Lasten oder Ergebnisdaten !\n");
+      Stb_Abbruch(k.abbruch, " Abbruch: Speicherfehler bei den Lasten oder Ergebnisdaten !\n");
       return Set_Stb_Fehlerstatus(6, list, k.kind, k.member);
     }
     Stbfr21_Gebrauchslasten(k, index);
@@ -753,14 +743,14 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
     if (!Stbfr21_Offen(k, st)) continue;
     index.push_back(i);
     const double* f = st.forces;
-    if (Stbfr21_Kraft(k.f * f[0]) != 0.0 || Stbfr21_Kraft(k.f * f[4]) != 0.0 || Stbfr21_Kraft(k.f * f[5]) != 0.0)
+    if (Stb_Kraft(k.f * f[0]) != 0.0 || Stb_Kraft(k.f * f[4]) != 0.0 || Stb_Kraft(k.f * f[5]) != 0.0)
       loads.push_back(i);
   }
   int rc = 0;
   if (loads.size() > 1) {
     const int n = static_cast<int>(loads.size());
     if (Calc21_Alloc_Lastfaelle(&d.lastfaelle, n) > 0 || Calc21_Alloc_Ergebnisse(&d.ergebnisse, n) > 0) {
-      Stbfr21_Abbruch(k.abbruch, " Abbruch: Speicherfehler bei den Lasten oder Ergebnisdaten !\n");
+      Stb_Abbruch(k.abbruch, " Abbruch: Speicherfehler bei den Lasten oder Ergebnisdaten !\n");
       return Set_Stb_Fehlerstatus(6, list, k.kind, k.member);
     }
     Stbfr21_Gebrauchslasten(k, loads);
@@ -957,7 +947,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     if (New_Stbmat(&mod.daten->mat, 1, kStbfr21Gruppen)) {
       Stbfr21_Free_Daten(mod.daten);
       mod.daten = nullptr;
-      Stbfr21_Abbruch(protocol, " Abbruch: Materialdaten - Speicherfehler\n");
+      Stb_Abbruch(protocol, " Abbruch: Materialdaten - Speicherfehler\n");
       return Set_Stb_Fehlerstatus(6, list, kind, member);
     }
     mod.daten->lastfaelle = nullptr;
@@ -1215,10 +1205,10 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     for (int i = 0; i < list->count; ++i) {
       ResultState& st = list->states[i];
       if (!Stbfr21_Offen(k, st)) continue;
-      if (neu && kind == 1 && Stbfr21_Situation_Of(st) != pass) continue;
+      if (neu && kind == 1 && Stb_Situation_Of(st) != pass) continue;
       const double* f = st.forces;
-      double L[6] = {Stbfr21_Kraft(k.f * f[0]), Stbfr21_Kraft(f[1]),       Stbfr21_Kraft(f[2]),
-                     Stbfr21_Kraft(f[3]),       Stbfr21_Kraft(k.f * f[4]), Stbfr21_Kraft(k.f * f[5])};
+      double L[6] = {Stb_Kraft(k.f * f[0]), Stb_Kraft(f[1]),       Stb_Kraft(f[2]),
+                     Stb_Kraft(f[3]),       Stb_Kraft(k.f * f[4]), Stb_Kraft(k.f * f[5])};
       const bool bending = L[0] != 0.0 || L[4] != 0.0 || L[5] != 0.0;
       if (kind == 1 && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
         Set_Stb_Erledigt(&st, 1, 0, 0);
