@@ -22,8 +22,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdio>
-
 #include <cstdint>
 #include <cstdio>
 
