@@ -259,14 +259,7 @@ void Draw_Reaction_Bars(int x0, int y0, int x1, int y1, Reaction_Source source, 
   r->diagram.title = nullptr;
 }
 
-void Draw_Support_Reaction_Panel(int x0, int y0, int x1, int y1) {
-  const Reaction_Cell_Views& c = D().cells;
-  if (!(Variant_2_To_4() && c.head.data && c.foot.data)) {
-    Draw_Reaction_Bars(x0, y0, x1, y1, Reaction_Source::Collectives, 7);
-    return;
-  }
-  const double* h = c.head.data;
-  const double* f = c.foot.data;
+void Draw_Reaction_Values(int x0, int y0, int y1, const double* h, const double* f) {
   Set_Result_Text_Font(0x1000);
   Draw_Text_Bold(x0 + 28, y0 + 40, "Kopflager");
   Set_Result_Text_Font(0);
@@ -282,6 +275,15 @@ void Draw_Support_Reaction_Panel(int x0, int y0, int x1, int y1) {
   Draw_Text(x0 + 8, y1 - 80, "Qz = %.2f", f[9]);
   Draw_Text(x0 + 8, y1 - 65, "My = %.2f", f[11]);
   Draw_Text(x0 + 8, y1 - 50, "Mz = %.2f", f[12]);
+}
+
+void Draw_Support_Reaction_Panel(int x0, int y0, int x1, int y1) {
+  const Reaction_Cell_Views& c = D().cells;
+  if (!(Variant_2_To_4() && c.head.data && c.foot.data)) {
+    Draw_Reaction_Bars(x0, y0, x1, y1, Reaction_Source::Collectives, 7);
+    return;
+  }
+  Draw_Reaction_Values(x0, y0, y1, c.head.data, c.foot.data);
   Set_Result_Text_Font(0x1002);
   Draw_Text(x0 + 13, y1 - 17, "Lagerreaktionen");
   Draw_Text(x0 + 18, y1 - 5, "in kN bzw. kNm");

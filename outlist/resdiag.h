@@ -15,7 +15,7 @@
 //   Draw_Loadcase_Value, Draw_Action_Envelope, Current_Result_Set_Origin
 //   Reaction_Source, Reaction_Record, Get_Bar_Value, Get_Bar_Value_Pair,
 //   Layout_Reaction_Bars, Reaction_Bars_Height, Draw_Reaction_Bars,
-//   Draw_Support_Reaction_Panel, Reaction_Cell_Views, Clear_Reaction_Cell_Views,
+//   Draw_Support_Reaction_Panel, Draw_Reaction_Values, Reaction_Cell_Views, Clear_Reaction_Cell_Views,
 //   Draw_Text_Bold, Draw_Text, Result_Program_Variant, Set_Result_Program_Variant
 #pragma once
 
@@ -73,6 +73,9 @@ int Layout_Reaction_Bars(const ResultNode* node, Reaction_Record* record, int co
 int Reaction_Bars_Height(Reaction_Source source, int component);
 void Draw_Reaction_Bars(int x0, int y0, int x1, int y1, Reaction_Source source, int component);
 void Draw_Support_Reaction_Panel(int x0, int y0, int x1, int y1);
+// The head support's shear forces and moments at the panel's top and the
+// foot support's forces and moments at its bottom (cell values 7-12).
+void Draw_Reaction_Values(int x0, int y0, int y1, const double* head, const double* foot);
 
 // The head and foot cells of the support-reaction panel (variants 2..4).
 struct Reaction_Cell_Views {

@@ -22,23 +22,7 @@ void Draw_Summary_Panel(int x0, int y0, int, int y1) {
   }
   const Reaction_Cell_Views& c = Reaction_Cells();
   if (!c.head.data || !c.foot.data) return;
-  const double* h = c.head.data;
-  const double* f = c.foot.data;
-  Set_Result_Text_Font(0x1000);
-  Draw_Text_Bold(x0 + 28, y0 + 40, "Kopflager");
-  Set_Result_Text_Font(0);
-  Draw_Text(x0 + 8, y0 + 60, "Qy = %.2f", h[8]);
-  Draw_Text(x0 + 8, y0 + 75, "Qz = %.2f", h[9]);
-  Draw_Text(x0 + 8, y0 + 90, "My = %.2f", h[11]);
-  Draw_Text(x0 + 8, y0 + 105, "Mz = %.2f", h[12]);
-  Set_Result_Text_Font(0x1000);
-  Draw_Text_Bold(x0 + 28, y1 - 130, "Fußlager");
-  Set_Result_Text_Font(0);
-  Draw_Text(x0 + 8, y1 - 110, "N  = %.2f", f[7]);
-  Draw_Text(x0 + 8, y1 - 95, "Qy = %.2f", f[8]);
-  Draw_Text(x0 + 8, y1 - 80, "Qz = %.2f", f[9]);
-  Draw_Text(x0 + 8, y1 - 65, "My = %.2f", f[11]);
-  Draw_Text(x0 + 8, y1 - 50, "Mz = %.2f", f[12]);
+  Draw_Reaction_Values(x0, y0, y1, c.head.data, c.foot.data);
 }
 
 int Summary_Panel_Height(int, int) { return Model_Length_To_Pixels(2.0); }

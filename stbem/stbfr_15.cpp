@@ -345,15 +345,8 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
   const double sigma_c = d.spann_sigma_c[0] * 0.001;
   if (!crack && d.spannung_beton && -sigma_c > d.sigma_c_grenze + 0.01) concrete_failed = true;
   uint32_t& bits = st.flags->bits;
-  if (crack) {
-    bits |= 0x4u;
-    if (method_min) bits |= 0x200u;
-    if (stress_check) bits |= 0x400u;
-  } else {
-    bits |= 0x20u;
-    if (d.spannung_stahl) bits |= 0x200u;
-    if (d.spannung_beton) bits |= 0x400u;
-  }
+  Stb_Gebrauch_Bits(bits, crack, crack ? method_min : d.spannung_stahl != 0,
+                    crack ? stress_check : d.spannung_beton != 0);
   if (failed || concrete_failed) {
     if (crack) {
       if (method_min) r[14] = r[15] = -1.0, r[16] = r[17] = 0.0;

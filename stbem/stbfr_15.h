@@ -18,7 +18,8 @@
 //   Stb_Punkt                 the point as the design code sees it
 //   Calc_Bemessung_Einachsig  the driver
 //   Reset_Stbfr15             run-wide flags back (a new run, tests)
-//   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of   shared by both drivers
+//   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of, Stb_Gebrauch_Bits
+//                             shared by both drivers
 #pragma once
 
 #include <cmath>
@@ -71,6 +72,13 @@ inline void Stb_Abbruch(FILE* stream, const char* text) {
 }
 inline constexpr const char* kStbSituation[3] = {"ständige/vorübergehende ", "außergewöhnliche ", "Erdbeben-"};
 inline int Stb_Situation_Of(const ResultState& s) { return s.earthquake ? 2 : s.accidental ? 1 : 0; }
+// The marks of a serviceability check done on a state: 0x4 crack or 0x20
+// stress check, with 0x200 and 0x400 for its first and second part.
+inline void Stb_Gebrauch_Bits(uint32_t& bits, bool crack, bool first, bool second) {
+  bits |= crack ? 0x4u : 0x20u;
+  if (first) bits |= 0x200u;
+  if (second) bits |= 0x400u;
+}
 
 struct ResultStateList {
   int count;

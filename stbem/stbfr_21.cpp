@@ -576,15 +576,8 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       uint32_t& bits = st.flags->bits;
       for (int q = 0; q < 4; ++q) r[q] = r[9 + q] = q < n4 ? g.test[q] : 0.0;
       bool failed = false;
-      if (crack) {
-        bits |= 0x4u;
-        if (method_min) bits |= 0x200u;
-        if (stress_check) bits |= 0x400u;
-      } else {
-        bits |= 0x20u;
-        if (d.spannung_stahl) bits |= 0x200u;
-        if (d.spannung_beton) bits |= 0x400u;
-      }
+      Stb_Gebrauch_Bits(bits, crack, crack ? method_min : d.spannung_stahl != 0,
+                        crack ? stress_check : d.spannung_beton != 0);
       if (run_failed || concrete_failed) {
         if (crack) {
           if (method_min) r[14] = r[15] = r[16] = r[17] = -1.0;
