@@ -10,6 +10,7 @@
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
 #include "resview/outsel.h"
+#include "viewer/resultview.h"
 #include "vuklib/viewarea.h"
 
 namespace {
@@ -121,7 +122,7 @@ int Display_Options_Sheet(int medium, const char* title, const char* more_text, 
   return id == kOptOk;
 }
 
-int Printed_View_Properties() { return Edit_Result_View_Properties(0); }
+int Printed_View_Properties() { return editResultTableProperties(0); }
 
 int Scales_Of_Copy() { return Edit_Display_Scales(&g_sheets.scales_copy); }
 

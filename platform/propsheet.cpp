@@ -230,6 +230,12 @@ int New_Handle() {
   return h;
 }
 
+// Activity 255: a number or text field shown as a plain value; typing over
+// it still changes it (the owner then decides what that means).
+bool Takes_Input(const Control& c) {
+  return c.activity == 1 || (c.activity == PS_SHOWN_ONLY && (c.kind == PS_FLOAT || c.kind == PS_TEXT));
+}
+
 Control* New_Control(PS_Kind kind, int id, int activity) {
   Sheet* s = Top();
   if (!s) return nullptr;
@@ -352,7 +358,7 @@ void Draw_Connected(const Control& c) {
   const int w = Propsheet_Text_Width(c.connected);
   const int h = c.y2 - c.y1;
   const int base = c.y1 + h / 2 + 5;
-  const int colour = c.activity == 1 ? kPropsheetText : kGreyText;
+  const int colour = Takes_Input(c) ? kPropsheetText : kGreyText;
   switch (c.connected_align) {
     case 2:
       Text_At(c.x2 + 6, base, c.connected, colour);
@@ -373,7 +379,7 @@ void Draw_Funny(const Funny_Text& t);
 
 void Draw_Control(Control& c) {
   Draw_Guard guard;
-  const bool active = c.activity == 1;
+  const bool active = Takes_Input(c);
   if (c.activity == 0) {
     // Hidden: the sheet's background shows where it was (escape areas and
     // scrollable areas draw nothing of their own).
@@ -881,7 +887,7 @@ constexpr int kGoOn = -2;
 // Carries out a press of the left button on the control. Returns the id
 // that ends the edit, kGoOn when it does not end it.
 int Press(Control& c) {
-  if (c.activity != 1) return kGoOn;
+  if (!Takes_Input(c)) return kGoOn;
   const int end = c.id != 0 ? c.id : kGoOn;
   switch (c.kind) {
     case PS_BUTTON:

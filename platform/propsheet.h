@@ -10,7 +10,9 @@
 // later call names the control by it), an id (what Edit_Prop_Sheet returns
 // when the control ends the edit; 0 for controls that do not end it), a
 // rectangle on the screen, a label and an activity: 1 active, -1 shown
-// inactive (greyed, refuses input), 0 hidden. Positions are screen pixels;
+// inactive (greyed, refuses input), 0 hidden, 255 (PS_SHOWN_ONLY) shown
+// not greyed but not offered for editing: buttons and lists refuse input,
+// a number or text field can still be typed over. Positions are screen pixels;
 // a control's (x, y) is its top-left corner. Texts are code page 850.
 //
 // Set-up:   Init_Prop_Sheets Exit_Prop_Sheets Set_Prop_Sheet_Colours
@@ -64,6 +66,8 @@
 
 #include <string>
 #include <vector>
+
+inline constexpr int PS_SHOWN_ONLY = 255;
 
 // --- Button faces -----------------------------------------------------------
 

@@ -549,7 +549,9 @@ class Script_Source : public Vuk_Event_Source {
   void Require_Usable(const Target& t) {
     if (t.kind != Target::kControl) return;
     if (t.control.activity == 0) Report(t.what + " is hidden and cannot be used");
-    if (t.control.activity != 1) Report(t.what + " is inactive and cannot be used");
+    const bool typed_over = t.control.activity == PS_SHOWN_ONLY &&
+                            (t.control.kind == PS_FLOAT || t.control.kind == PS_TEXT);
+    if (t.control.activity != 1 && !typed_over) Report(t.what + " is inactive and cannot be used");
   }
 
   // --- Input a person makes -----------------------------------------------------

@@ -97,5 +97,3 @@ void Output_Selection_List_End() {
 }
 
 int Output_Selection_Save_Load(int) { return 0; }
-
-int Edit_Result_View_Properties(int) { return 0; }

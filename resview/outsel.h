@@ -3,14 +3,13 @@
 // a list of named switches. The display-option sheets show a selection as a
 // list of check boxes in a view area, keep its states while the user
 // clicks, and give them back on cancel. So far a least form: a fixed list of
-// switches, a save and load that does nothing, and result-view properties
-// that cannot be edited yet.
+// switches, and a save and load that does nothing.
 //
 //   Output_Selection_Entry, Output_Selection, Output_Selection_Count
 //   Output_Selection_List_Begin, Output_Selection_List_Snapshot,
 //   Output_Selection_List_Click, Output_Selection_List_Redraw,
 //   Output_Selection_List_Restore, Output_Selection_List_End
-//   Output_Selection_Save_Load, Edit_Result_View_Properties
+//   Output_Selection_Save_Load
 #pragma once
 
 inline constexpr int kOutputMediumPrinter = 0;
@@ -43,5 +42,3 @@ void Output_Selection_List_End();
 // The dialog "SPEICHERN / LADEN" of the medium's selection: nothing to save
 // or load yet. 0.
 int Output_Selection_Save_Load(int medium);
-// The properties of result view 0 or 1: not editable yet. 0.
-int Edit_Result_View_Properties(int view);

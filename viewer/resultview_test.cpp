@@ -8,6 +8,8 @@
 
 #include "feview/bexa3dfile.h"
 #include "feview/festate.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "resview/outkeys.h"
@@ -79,6 +81,29 @@ TEST(ResultTablesBlock, TwoFreshTablesAndTheSharedDefault) {
   resetResultTable(0);
   EXPECT_EQ(Block(), fresh);
   EXPECT_EQ(resetResultTable(2), nullptr);
+}
+
+TEST(ResultTablesBlock, TheLineTableSheetEditsWhatTheDocumentKeeps) {
+  resetResultTable(0);
+  resetResultTable(1);
+  Init_Prop_Sheets();
+  Start_Script("sheet \"Linientabelleneigenschaften\"\n"
+               "check \"Randwerte\" off\n"
+               "click OK\n");
+  EXPECT_EQ(editResultTableProperties(0), 1);
+  Finish_Script();
+  // Bit 0 of the print options off (0x40106), the rest as before.
+  EXPECT_EQ(resultTable(0)->printOptions, 0x40106u);
+  EXPECT_EQ(Block(), "\n2\n1 0xa 0x0 0x401060\n0 0\n#\n0\n#\n");
+  Stream def;
+  writeTablePropsText(def.f, tableDefaultSettings(TableKind::kLine), TableKind::kLine);
+  EXPECT_EQ(def.Bytes(), "0");
+  // Cancel changes nothing; the support table has no sheet.
+  Start_Script("check \"Extremalwerte\" off\nclick \"abbrechen\"\n");
+  EXPECT_EQ(editResultTableProperties(0), 0);
+  Finish_Script();
+  EXPECT_EQ(resultTable(0)->printOptions, 0x40106u);
+  EXPECT_EQ(editResultTableProperties(1), 0);
 }
 
 TEST(ResultValues, BlocksCodesMasksAndPositions) {

@@ -67,7 +67,10 @@ struct KindOps {
     TableSettings* def = tableDefaultSettings(K);
     if (record && record != def) *static_cast<TableSettings*>(record) = *def;
   }
-  static constexpr ValueTypeOps kOps = {Default, Release, Read, Write, Assign, Reset, nullptr};
+  static void* Edit(void* record) { return editTableSettings(K, record); }
+  // Only plain and line tables have a sheet of their own.
+  static constexpr ValueTypeOps kOps = {Default, Release, Read, Write, Assign, Reset,
+                                        K == TableKind::kPlain || K == TableKind::kLine ? Edit : nullptr};
 };
 
 }  // namespace

@@ -67,6 +67,10 @@ inline constexpr uint32_t kTableParts = 0x40;
 inline constexpr uint32_t kTableTransientFlags = 0x10A1;
 
 const ValueTypeOps* tableValueTypeOps(TableKind kind);
+// The value type's edit: the record through the sheet of a temporary table
+// of the kind; the edited record (a new one for the shared default), null
+// for a null record, a cancel or a failed allocation.
+void* editTableSettings(TableKind kind, void* record);
 
 // The kind's shared default record (made once, never freed).
 TableSettings* tableDefaultSettings(TableKind kind);
@@ -135,6 +139,10 @@ class TableProps {
   // Null without a selection list; else its tree (0x3000), made on first
   // request.
   ViewTree* listTree();
+  // The properties sheet ("Linientabelleneigenschaften" for line tables,
+  // else "Tabelleneigenschaften"): 1 when confirmed; 0 when cancelled, with
+  // every setting back as at opening (tablesheet.cpp).
+  int editProperties();
 
   // --- Writing (tableout.cpp) -----------------------------------------------------
   int countShown(const ViewSelectionListRow* row, Thing* part);

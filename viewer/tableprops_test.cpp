@@ -85,7 +85,9 @@ TEST(TableSettings, ReadingTheRectangleAndShortTexts) {
   EXPECT_EQ(def->x1, 1);
   const ValueTypeOps* ops = tableValueTypeOps(TableKind::kPlain);
   EXPECT_EQ(ops->release(made), def);
-  EXPECT_EQ(ops->edit, nullptr);
+  // The plain table has its sheet; the kind-10 and part tables none.
+  EXPECT_NE(ops->edit, nullptr);
+  EXPECT_EQ(tableValueTypeOps(TableKind::kPart)->edit, nullptr);
 }
 
 TEST(TableProps, RegionOfAOnePointViewAndTransientFlags) {

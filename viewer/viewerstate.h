@@ -56,6 +56,13 @@ struct ViewerGlobals {
   OLITable* shownOliTable = nullptr;
   // Offset of nested string-list dialogs.
   int stringListNesting = 0;
+  // Where the properties sheets open: the centre each had when last closed
+  // (table, line table, contour); unset until the first opening.
+  struct SheetCentre {
+    bool set = false;
+    int x = 0, y = 0;
+  };
+  SheetCentre tableSheetCentre, lineTableSheetCentre, contourSheetCentre;
 
   void Reset();
 };
