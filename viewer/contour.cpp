@@ -101,7 +101,8 @@ int32_t contourChangeCounter() { return ++State().counter; }
 ContourSettings* contourDefaultSettings() { return Shared_Default(); }
 
 const ValueTypeOps* contourValueTypeOps() {
-  static const ValueTypeOps ops = {Ops_Default, Ops_Release, Ops_Read, Ops_Write, Ops_Assign, Ops_Reset, nullptr};
+  static const ValueTypeOps ops = {Ops_Default, Ops_Release, Ops_Read,         Ops_Write,
+                                   Ops_Assign,  Ops_Reset,   editContourSettings};
   return &ops;
 }
 

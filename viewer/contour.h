@@ -7,7 +7,7 @@
 // through contourValueTypeOps.
 //
 //   PaletteProps, ContourProps, ContourSettings, contourValueTypeOps,
-//   contourDefaultSettings, setDefaultPalette, defaultPalette,
+//   contourDefaultSettings, editContourSettings, setDefaultPalette, defaultPalette,
 //   writeContourPropsText, readContourPropsText, openPropsArchive,
 //   contourChangeCounter
 #pragma once
@@ -81,6 +81,9 @@ class ContourProps {
   // (colourCount - 1) x (subdivisions + 1), one more with flag 0x1, kept
   // within 1 .. 20.
   int paletteLevelCount() const;
+  // The sheet "Konturflächen" (contoursheet.cpp): true when confirmed;
+  // false when cancelled, the object then exactly as before.
+  bool editProperties();
 
   std::string name;
   const char* columnText2 = nullptr;
@@ -113,6 +116,10 @@ int32_t contourChangeCounter();
 // The shared default record: reference 0, step 1, levels 0, "cut peaks".
 ContourSettings* contourDefaultSettings();
 const ValueTypeOps* contourValueTypeOps();
+// The value type's edit: the record through the sheet of a temporary
+// object on the default palette; the edited record (a new one for the
+// shared default), null for a null record, a cancel or a failed allocation.
+void* editContourSettings(void* record);
 inline int contourRecordSize() { return static_cast<int>(sizeof(ContourSettings)); }
 
 // "0" for a null record, the default or a record equal to it; else
