@@ -330,6 +330,24 @@ void Draw_Section_Depths(int y, int variant, int mirrored, double scale) {
   }
 }
 
+void Draw_System_Ruler(int x1, int y1, int x2, int y2, int dx, int tick, double start, int count, int code) {
+  const double total = Abschnitt_Total_Length();
+  if (total <= 0.0 || x2 == x1 || count <= 0 || y2 <= y1) return;
+  // The axis is drawn to the scale of the chain: x1..x2 spans its length.
+  const double metres_per_pixel = total / std::abs(x2 - x1);
+  const int x = x1 + dx;
+  Pop_RFont(kAxisFont);
+  pxFgc(BLACK_CI);
+  pxRotLine(x, y1, x, y2);
+  for (int i = 0; i <= count; ++i) {
+    const int y = y2 - (y2 - y1) * i / count;
+    pxRotLine(x - tick, y, x + tick, y);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", start + (y2 - y) * metres_per_pixel);
+    Draw_Rotated_Text(x - tick - 2, y, text, kAxisFont, BLACK_CI, code);
+  }
+}
+
 void Draw_Chain_Axis(int y, int mirror_flag, int axis_flags) {
   if (axis_flags & 0x1000000) return;
   const bool mirrored = mirror_flag & 0x200;

@@ -12,7 +12,7 @@
 //   Loadcase_Window_Caption, Extreme_Window_Caption, Draw_Loadcase_Window,
 //   Draw_Extreme_Window
 //   Draw_System_Pane, Layout_All_Einwirkungen, Draw_Section_Depths,
-//   Draw_Chain_Axis, Draw_Axes_Cross, Draw_Abschnitt_Line, Redraw_Abschnitt,
+//   Draw_Chain_Axis, Draw_System_Ruler, Draw_Axes_Cross, Draw_Abschnitt_Line, Redraw_Abschnitt,
 //   Draw_Auflager_Symbol, Section_Pick_Type, Support_Pick_Type, Caption_Pick_Type
 #pragma once
 
@@ -78,6 +78,11 @@ int Get_Action_Band_Count();
 int Action_Band_Pos(int action, int variant, int* far_extent, int* near_extent, int* flags);
 void Draw_Section_Depths(int y, int variant, int mirrored, double scale);
 void Draw_Chain_Axis(int y, int mirror_flag, int axis_flags);
+// A height scale beside a drawing of the chain whose axis runs from x1 (0) to
+// x2 (the chain's length): a line at x1 + dx from y1 to y2 with `count` equal
+// steps, ticks `tick` pixels long, each labelled with its height above y2 in
+// metres plus `start`, in the alignment `code`. Nothing for an empty chain.
+void Draw_System_Ruler(int x1, int y1, int x2, int y2, int dx, int tick, double start, int count, int code);
 void Draw_Axes_Cross(int x1, int y1, int x2, int y2, int dx, int dy, double size, int kind, int mirror);
 void Draw_Abschnitt_Line(Abschnitt* copy);
 void Redraw_Abschnitt(Abschnitt* record);
