@@ -5,6 +5,7 @@
 #include "bexacalc/beammember.h"
 #include "bexalib/activies.h"
 #include "bexalib/framelink.h"
+#include "bexalib/imperfsheet.h"
 #include "bexalib/lload.h"
 #include "bexalib/lloadsheet.h"
 #include "bexalib/loadutil.h"
@@ -93,7 +94,11 @@ int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
 // erzeugen" (mode 2), are imperfection figures with their own sheet.
 int Edit_Linienlast_Dialog(Linienlast* record, int mode) {
   if (!record) return 0;
-  if (mode == 2 || Is_Imperfektion_Linienlast(record)) return 0;
+  // The imperfection tool offers the DIN 1045-1 and EN 1992-1-1 methods.
+  static const int kMethods[4] = {0, 1, 2, 3};
+  const Imperfektion_Tool_Context context = {kMethods, 4};
+  if (mode == 2) return Imperfektion_Figure_Sheet(record, 1, &context);
+  if (Is_Imperfektion_Linienlast(record)) return Imperfektion_Figure_Sheet(record, mode, &context);
   return Edit_Linienlast_Sheet(record, mode);
 }
 int Edit_Einzellast_Dialog(Einzellast* record, int mode) { return Edit_Einzellast_Sheet(record, mode); }

@@ -90,10 +90,13 @@ TEST(FrameLoadLink, InstalledSheetsAreTheBeamLibrarys) {
   first->length = 3.0;
   New_Abschnitt(first);
   Update_Abschnitt_Positions();
-  Start_Script("sheet \"Auflager A\"\nclick abbrechen\nsheet \"Neue Linienlast erzeugen\"\nclick abbrechen\n");
+  Start_Script(
+      "sheet \"Auflager A\"\nclick abbrechen\nsheet \"Neue Linienlast erzeugen\"\nclick abbrechen\n"
+      "sheet \"Neues Imperfektionsbild erzeugen\"\nclick abbrechen\n");
   EXPECT_EQ(Frame_Edit_Auflager(0, first), 0);
   Linienlast* line = Create_Linienlast_Object();
   EXPECT_EQ(Frame_Edit_Linienlast(line, 1), 0);
+  EXPECT_EQ(Frame_Edit_Linienlast(line, 2), 0) << "the command \"Imperfektion erzeugen\"";
   Finish_Script();
   Destroy_Linienlast_Object(line);
 }
