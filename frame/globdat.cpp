@@ -12,6 +12,7 @@
 #include "viewer/resultview.h"
 #include "tarvextr/qimport.h"
 #include "tarvextr/qimport_liro.h"
+#include "vank/Stbnw/stbnw2a_brand.h"
 #include "vank/itereinst.h"
 
 namespace {
@@ -141,6 +142,9 @@ int Write_Global_Data(FILE* f) {
       !Line(Vuk_Fprintf(f, "%d %d %d %d %d %d %d %d %d\n", r[0], r[1], r[2], r[3], r[4], r[5],
                            r[6], r[7], r[8])))
     return 1;
+  // The temperature profiles beside the document: a cache, so a failure
+  // only leaves no file.
+  Write_HOT_Datei();
   return 0;
 }
 
@@ -170,5 +174,7 @@ int Read_Global_Data(FILE* f) {
     return 1;
   }
   if (v < 0) return 0;
-  return Read_Fields(f, v);
+  if (Read_Fields(f, v) != 0) return 1;
+  Read_HOT_Datei();
+  return 0;
 }

@@ -372,18 +372,40 @@ struct Stbnw2a_Seite {
   double fyk, ftk, eps_su, es;
   double asb0;
   int fire_check, shear_design, min_tensile;
-  int fire_design, fire_faces, fire_class;
 };
 
 #define STBNW2A_SEITE(P)                                                                          \
   Stbnw2a_Seite {                                                                                 \
     o.P##betonguete, o.P##stahlguete_laengs, o.P##fck, o.P##alpha, o.P##eps_c2, o.P##eps_c2u,     \
         o.P##n, o.P##ecm, o.P##fctm, o.P##rohdichte, o.P##fyk, o.P##ftk, o.P##eps_su, o.P##es,    \
-        o.P##grundbewehrung_as, o.P##brand_option, o.P##schubbemessung, o.P##mindestzugfestigkeit, \
-        o.P##brandbemessung, o.P##beflammte_seiten, o.P##feuerwiderstand                          \
+        o.P##grundbewehrung_as, o.P##brand_option, o.P##schubbemessung, o.P##mindestzugfestigkeit \
   }
 
 }  // namespace
+
+#define STBNW2A_BRAND(P)                                                                  \
+  do {                                                                                    \
+    fire_int[1] = o.P##brandbemessung, fire_int[2] = o.P##temperaturen_vorgegeben;        \
+    fire_int[3] = o.P##leitfaehigkeit_oben, fire_int[4] = o.P##branddauer;                \
+    fire_int[5] = o.P##beflammte_seiten, fire_int[7] = o.P##zuschlag_kalkstein;           \
+    fire_int[8] = o.P##anzahl_zonen, fire_int[9] = o.P##rechengenauigkeit;                \
+    fire_int[13] = o.P##brand_verfahren, fire_int[15] = o.P##stahl_kaltverformt;          \
+    fire_int[19] = o.P##feuerwiderstand;                                                  \
+    fire_real[6] = o.P##anfangsfeuchte, fire_real[10] = o.P##betontemperatur;             \
+    fire_real[11] = o.P##stahltemperatur, fire_real[12] = o.P##randzone_az;               \
+    fire_real[14] = o.P##randzone_vorgabe, fire_real[17] = o.P##kritische_temperatur;     \
+    fire_real[18] = o.P##stuetzenlaenge_brand, fire_real[20] = o.P##rohdichte_stahlbeton; \
+  } while (0)
+
+void Get_Brand_Optionen(const Stbemop* options, int page, int* fire_int, double* fire_real) {
+  if (!options || !fire_int || !fire_real || (page != 1 && page != 2)) return;
+  const Stbemop& o = *options;
+  if (page == 1)
+    STBNW2A_BRAND(din_);
+  else
+    STBNW2A_BRAND(ec2_);
+}
+#undef STBNW2A_BRAND
 
 DesignSection& Design_Section() {
   (void)kStbnw2aModulRegistered;
@@ -458,10 +480,8 @@ void Set_DesignSection_Material(const Stbemop* options, DesignSection* d, int pa
   d->fire_check = s.fire_check;
   d->shear_design = s.shear_design;
   d->min_tensile = s.min_tensile;
-  d->fire_int[1] = s.fire_design;
-  d->fire_int[5] = s.fire_faces;
+  Get_Brand_Optionen(options, page, d->fire_int, d->fire_real);
   d->fire_int[16] = extra_flag;
-  d->fire_int[19] = s.fire_class;
 }
 
 int Build_DesignSection(const VerificationOutline* o, const VerificationReinforcement* r, int norm_mode,

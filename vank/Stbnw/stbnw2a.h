@@ -183,7 +183,14 @@ struct DesignSection {
   int design_switch;
   double rho_limit;        // %
   int fire_check, shear_design;
-  // Fire options 1 to 20 by number (slot 0 unused), integers and reals apart.
+  // Fire options 1 to 20 by number (slot 0 unused), integers and reals
+  // apart: 1 fire design, 2 given temperatures (no profile), 3 upper
+  // conductivity, 4 fire duration (min), 5 exposed faces, 6 moisture (%),
+  // 7 aggregate, 8 zones, 9 mesh fineness, 10 given concrete temperature,
+  // 11 given steel temperature, 12 given face reduction (cm), 13 profile
+  // method, 14 profile face reduction (cm), 15 cold-worked steel, 16 the
+  // extra flag, 17 critical temperature, 18 l0,fi or lcol (m), 19 required
+  // class index, 20 density (kg/m³).
   int fire_int[21];
   double fire_real[21];
   int layout_code;
@@ -204,6 +211,10 @@ void Clear_DesignSection(DesignSection* d);
 // page 2 EC 2; another page changes nothing after the counts.
 void Set_DesignSection_Material(const Stbemop* options, DesignSection* d, int page, int section_class,
                                 int calculation_flag, double rho_limit, int extra_flag);
+
+// Fire options 1 to 20 (all but 16) of page 1 (DIN 1045-1) or 2 (EC 2)
+// into the two arrays of 21; another page writes nothing.
+void Get_Brand_Optionen(const Stbemop* options, int page, int* fire_int, double* fire_real);
 
 // Fills the design section from the verification section: norm mode 4 for
 // the EC 2 family, else 1. 1 when the design can run on it, else 0.
