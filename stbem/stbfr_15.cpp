@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "nad/nadec2.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "stbem/bemoli.h"
 #include "stbem/bemwerte.h"
+#include "stbem/brandtext.h"
 #include "stbem/gradmap.h"
 #include "stbem/nachweistyp.h"
 #include "stbem/stbbemess.h"
@@ -536,6 +539,105 @@ void Reset_Stbfr15() {
   m.nad.reset();
 }
 
+namespace {
+
+// The utilisation of a designed state and, with the fire tables, its fire
+// class: slots 13, 30 and 32, the governing state in the verification's
+// design list file, and the state's fire lines.
+struct Stbfr15_Brand {
+  const Calc15_Daten* d;
+  const Stbmat* m;
+  const Stb_Punkt* point;
+  double R, Ri, a_max;
+  bool ec2_symbol;
+  FILE* out;
+  const char* ind;
+};
+
+Stb_Brandtabelle Stbfr15_Tabelle(const Stbfr15_Brand& b, const Calc15_Zeilenergebnis& e, double U) {
+  const Calc15_Daten& d = *b.d;
+  Stb_Brandtabelle t;
+  t.code = d.brandtabelle_code;
+  t.circular = 1;
+  t.d = t.dmax = 2.0 * b.R;
+  t.a = b.a_max;
+  t.length = d.brandtabelle_w2;
+  t.bars = b.point->pile ? b.point->pile->layout_code : 12;
+  t.as = std::max(e.as_1, 0.0) + std::max(e.as_2, 0.0);
+  t.ac = d.Ac * 1e4;
+  t.fyd = b.m->n_bewehrung > 0 && b.m->bewehrung ? b.m->bewehrung[0].fyd : 0.0;
+  t.fcd = b.m->n_beton > 0 && b.m->beton ? b.m->beton[0].fcd : 0.0;
+  t.alpha_cc = b.m->nad_ec2 && b.m->nad_ec2->alpha_cc > 0.0 ? b.m->nad_ec2->alpha_cc : 1.0;
+  t.level = U / 0.7;
+  t.permitted = d.brandtabelle_w3;
+  t.required = d.brandtabelle_seite;
+  t.ec2 = b.ec2_symbol ? 1 : 0;
+  return t;
+}
+
+void Stbfr15_Brandzustand(const Stbfr15_Brand& b, ResultState& st, const Calc15_Zeilenergebnis& e) {
+  const Calc15_Daten& d = *b.d;
+  if (!d.brandtabelle || d.brandtabelle_art >= 2) return;
+  double* r = st.result;
+  const double U = e.ausnutzung_brand;
+  st.flags->bits |= kStbAusnutzung;
+  r[13] = U;
+  if (d.brandtabelle_art != 1) return;
+  const double permitted = d.brandtabelle_w3;
+  const Stb_Brandtabelle t = Stbfr15_Tabelle(b, e, U);
+  bool ok = false;
+  int c = -1;
+  // A utilisation the engine could not determine (negative) reaches no
+  // class: at a negative level the column formula would certify any.
+  if (U >= 0.0 && permitted + 0.001 > U) {
+    c = Calc_Stb_Brandtabelle_Klasse(t, nullptr, nullptr, nullptr);
+    ok = t.code == 57 ? c >= t.required && c >= 0 : c >= 0;
+  }
+  if (ok && permitted > 0.0) {
+    r[30] = c + 0.1, r[32] = U, r[13] = U / permitted;
+  } else {
+    ok = false;
+    r[30] = -1.0, r[32] = r[13];
+  }
+  Bem_Oli_Stream& list = Get_Bem_Oli_Stream();
+  if (!list.file) return;
+  const double last_class = list.governing[0], last_u = list.governing[1];
+  const bool write = ok ? (last_class >= 0.0 && r[32] > last_u) : (last_class >= 0.0 || r[32] > last_u);
+  if (!write) return;
+  FILE* f = list.file;
+  std::fseek(f, list.table_start, SEEK_SET);
+  std::fprintf(f, "%s\316HAbschnitt %d bei x = %.2f m:\n", b.ind, b.point->section, b.point->x);
+  std::fprintf(f, "%sBewehrung: A\316\\s,fi,a\316r = %.2lf cm²\n", b.ind, t.as);
+  Write_Stb_Brandtabelle_Text(f, b.ind, t, true);
+  if (e.flags2 & 0x1) std::fprintf(f, "%sBewehrungserhöhung erforderlich (s. A\316\\s,fi\316r) !\n", b.ind);
+  // A shorter block must not leave the tail of the one it replaces.
+  std::fflush(f);
+  if (ftruncate(fileno(f), std::ftell(f)) != 0) std::fseek(f, 0, SEEK_END);
+  list.governing[0] = r[30], list.governing[1] = r[32];
+}
+
+// The fire and utilisation lines of a state after its reinforcement line.
+void Stbfr15_Brandtext(const Stbfr15_Brand& b, const ResultState& st, const Calc15_Zeilenergebnis& e) {
+  const Calc15_Daten& d = *b.d;
+  FILE* out = b.out;
+  if (!out || !d.brandtabelle || d.brandtabelle_art >= 2) return;
+  const bool tables = d.brandtabelle_art == 1;
+  if (tables && (e.flags2 & 0x1)) std::fprintf(out, "%sBrandschutz maßgebend !\n", b.ind);
+  if (!tables) {
+    const double U = st.result[13];
+    if (U < 0.001)
+      std::fprintf(out, "%sAusnutzung nicht ermittelbar !\n", b.ind);
+    else
+      std::fprintf(out, "%sAusnutzung:  U = %.2f  %s  1.0\n", b.ind, U,
+                   Oli_Compare_Text(static_cast<float>(U), 1.0f));
+    return;
+  }
+  Write_Stb_Brandtabelle_Text(out, b.ind, Stbfr15_Tabelle(b, e, e.ausnutzung_brand), false);
+  if (e.flags2 & 0x1) std::fprintf(out, "%sBewehrungserhöhung erforderlich !\n", b.ind);
+}
+
+}  // namespace
+
 int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultStateList* list, int pass,
                              FILE* abort_stream) {
   (void)kStbfr15Registered;
@@ -543,7 +645,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 1. Kind and norm.
   int kind = nw->code, family60 = 0, ec2 = 0, spare = 0, family90 = 0;
   const int new_norm = Decode_Nachweistyp(&kind, &family60, &ec2, &spare, &family90);
-  // Old DIN, fire, fatigue and state II: not built.
+  // 2. The fire design is a bending design with the fire flag.
+  const bool fire = kind == 11;
+  if (fire) kind = 1;
+  // Old DIN, fatigue and state II: not built.
   if (!new_norm || (kind != 1 && kind != 2 && kind != 4)) return 0;
   int list_kind = 0;
   const int norm = Get_Nachweistyp_Norm(nw->code, &list_kind);
@@ -558,10 +663,15 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   if (row[16] == 0.0f) return 0;
   if (kind == 2 && static_cast<int>(Get_Bemessungswert(row, norm, 21)) == 0) return 0;
   if (kind == 4 && static_cast<int>(Get_Bemessungswert(row, norm, 23)) == 0) return 0;
+  // Fire design: the pile's section with its fire design switched on.
+  const Stb_Pfahlblock* pile = point->pile;
+  if (fire && !(pile && pile->fire_int[1])) return 0;
+  // Fire tables (s0 2 or 3) or the hot design.
+  const bool tables = fire && (nw->settings[0] == 2 || nw->settings[0] == 3);
   // 6. Optional settings (a bending design's).
   int* s = nw->settings;
   int reset = 0;
-  for (int i = 0; i < 7 && kind == 1; ++i) {
+  for (int i = 0; i < 7 && kind == 1 && !fire; ++i) {
     const unsigned limit = (i == 1 || i == 3) ? 1u : 2u;
     if (static_cast<unsigned>(s[i]) > limit) {
       s[i] = 0;
@@ -577,7 +687,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 7. Switches of a pile's bending design: the shear design with option s0
   // when the design options ask for it.
   // (code 20 holds 0.1 when off, the minimum-stirrup word + 1.1 when on).
-  const int shear_design = (kind == 1 && s[0] != 0 && static_cast<int>(Get_Bemessungswert(row, norm, 20)) != 0) ? s[0] : 0;
+  const int shear_design = (kind == 1 && !fire && s[0] != 0 && static_cast<int>(Get_Bemessungswert(row, norm, 20)) != 0) ? s[0] : 0;
   // 9. Engine record.
   if (!mod.daten) {
     mod.daten = new Calc15_Daten{};
@@ -698,7 +808,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 16. Limits.
   const double unbewehrt = Get_Bemessungswert(row, norm, 38);
   d.mindestbew = 0.0;
-  if (unbewehrt > 0.0 && s[1]) d.mindestbew = std::trunc(unbewehrt);
+  if (unbewehrt > 0.0 && s[1] && !fire) d.mindestbew = std::trunc(unbewehrt);
   d.druck_mindestbew = 2;  // the pile's own minimum rule
   d.maxbew_prozent = 1;
   d.maxbew = row[105] > 0.1f ? row[105] : 8.0;
@@ -707,6 +817,25 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.as_u = as_outer;
   d.as_o = as_inner;
   d.bem_modus = unbewehrt < -0.1 ? 4 : 0;
+  // 17. The utilisation of the cold design (the pile block's fire check),
+  // or the fire tables. The hot-design word stays cleared: the engine runs
+  // no hot design here.
+  d.brand = 0;
+  d.brandtabelle = kind == 1 && !fire && pile ? pile->fire_check : 0;
+  d.brandtabelle_art = 0;
+  d.brandtabelle_w1 = d.brandtabelle_w2 = d.brandtabelle_w3 = 0.0;
+  if (tables) {
+    d.brandtabelle = pile->fire_int[1] != 0;
+    d.brandtabelle_art = 1;
+    d.brandtabelle_seite = pile->fire_int[19];
+    d.brandtabelle_w1 = 1.0;
+    d.brandtabelle_w2 = pile->fire_real[18];
+    d.brandtabelle_code = (ec2 || family90) ? (s[0] == 3 ? 57 : 521) : 31;
+  }
+  if (fire && d.bem_modus == 4) {
+    Stb_Abbruch(abort_stream, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
+    return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
+  }
   if (d.bem_modus == 4 && as_outer + as_inner > 0.001) {
     Stb_Abbruch(abort_stream, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
@@ -787,12 +916,19 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   }
   int result = 0;
   // 20. Per design situation.
-  for (int sit = 0; sit < 3; ++sit) {
+  // The fire design has one situation.
+  for (int sit = 0; sit < (fire ? 1 : 3); ++sit) {
     materials();
     const int slot = 2 + 2 * (sit == 2 ? 3 : sit);
     double gc = nw->factors[slot], gs = nw->factors[slot + 1];
     Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);
     m.gamma_c = gc, m.gamma_s = gs;
+    if (fire && !tables) {
+      // The hot design takes the serviceability factors of the annex.
+      const bool annex = (ec2 || family90) && m.nad_ec2;
+      m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
+      m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+    }
     if (Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1)) {
       Stb_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
@@ -804,13 +940,15 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       ResultState& st = list->states[i];
       if (!st.flags || !st.flags->active || !st.forces || !Is_Stb_Zustand_Relevant(&st, kind, h->member_kind))
         continue;
-      if (Stb_Situation_Of(st) != sit) continue;
+      if (!fire && Stb_Situation_Of(st) != sit) continue;
       if (st.flags->bits & kStbBiegung) continue;
       const double* f = st.forces;
       bool any = false;
       for (int k = 0; k < 6; ++k) any = any || Stb_Kraft(f[k]) != 0.0;
-      if (!any && !shear_design) {
-        Set_Stb_Erledigt(&st, 1, 0, 0);
+      const bool bending = Stb_Kraft(f[0]) != 0.0 || Stb_Kraft(f[4]) != 0.0 || Stb_Kraft(f[5]) != 0.0;
+      if (fire ? (!tables && !bending) : (!any && !shear_design)) {
+        // Nothing to design; the utilisation of nothing is asked all the same.
+        Set_Stb_Erledigt(&st, 1, 0, !fire && d.brandtabelle ? 1 : 0);
         continue;
       }
       index.push_back(i);
@@ -839,6 +977,13 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     d.as_u = as_outer, d.as_o = as_inner;
     const int rc = Calc15_Run_Nachweis(&d, nullptr);
     if (rc < 0) return rc;
+    // The fire tables' raise of the reinforcement (the engine's totals).
+    if (tables && rc == 0 && d.brandtabelle_art == 1)
+      for (int j = 0; j < n; ++j) {
+        Calc15_Zeilenergebnis& e = d.zeilenergebnisse[j];
+        if (e.as_1 >= -0.001) e.as_1 = std::max(e.as_1, d.as_gesamt[0]);
+        if (e.as_2 >= -0.001) e.as_2 = std::max(e.as_2, d.as_gesamt[1]);
+      }
     // The engine appends loads for the minimum reinforcement: the real
     // loads' reinforcement is raised to theirs unless the column minimum
     // already applies.
@@ -858,7 +1003,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       }
     }
     bool bending_failed = false;
-    if (out) {
+    if (out && !fire) {
       std::fprintf(out,
                    "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  "
                    "(%sBemessungssituation)\n",
@@ -868,6 +1013,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
                    "f╬\\yd╬r = %.1f MN/m╬/2╬r  f╬\\td╬r = %.1f MN/m╬/2╬r\n",
                    ind, beton.fcd, m.bewehrung[0].fyd, m.bewehrung[0].ftd);
     }
+    const Stbfr15_Brand brand{&d, &m, point, R, Ri, std::max(a_outer, a_inner), (ec2 || family90 || family60) != 0,
+                              out, ind};
     for (int j = 0; j < n; ++j) {
       ResultState& st = list->states[index[j]];
       double* r = st.result;
@@ -880,6 +1027,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         for (int k = 0; k < 9; ++k) r[k] = -1.0;
         r[21] = r[22] = -1.0;
         Set_Stb_Erledigt(&st, 1, 0, 0);
+        Stbfr15_Brandzustand(brand, st, e);
         Stbfr15_Kopf(point, st);
         if (out) std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, -1.0);
         result = 1;
@@ -901,16 +1049,21 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         result = 1;
         bending_failed = true;
       }
+      Stbfr15_Brandzustand(brand, st, e);
       Stbfr15_Kopf(point, st);
       if (out) {
-        if (Ri > 0.001)
-          std::fprintf(out,
-                       "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r  (A╬\\sbi╬r = %.2f "
-                       "cm╬/2╬r)\n",
-                       ind, r[21], r[22]);
-        else
-          std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, r[21]);
+        // The fire tables' or the hot design's reinforcement, else the bending design's.
+        const char* what = tables ? "%stabellarischer Brandschutznachweis:  A╬\\s,fi,a╬r = %.2f cm╬/2╬r"
+                           : fire ? "%sHeißbemessung:  A╬\\s\260a╬r = %.2f cm╬/2╬r"
+                                  : "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r";
+        const char* inner = tables ? "  (A╬\\s,fi,i╬r = %.2f cm╬/2╬r)"
+                            : fire ? "  (A╬\\s\260i╬r = %.2f cm╬/2╬r)"
+                                   : "  (A╬\\sbi╬r = %.2f cm╬/2╬r)";
+        std::fprintf(out, what, ind, r[21]);
+        if (Ri > 0.001) std::fprintf(out, inner, r[22]);
+        std::fputs("\n", out);
       }
+      Stbfr15_Brandtext(brand, st, e);
       Set_Stb_Erledigt(&st, 1, 0, 0);
     }
     if (shear_design) {

@@ -6,10 +6,12 @@
 //
 // So far the driver serves the pile's own section (member kind 6, a circle
 // or ring) under the bending design of the new codes (DIN 1045-1, EN 1992
-// with the active annex) without fire: the design per situation, the input
+// with the active annex): the design per situation, the input
 // reinforcement, the ratio limit, the shear and torsion design after it and
-// the result texts, and the crack and stress checks of its reinforcement.
-// Fatigue, fire, the state II kinds and the other member kinds answer 0
+// the result texts, the crack and stress checks of its reinforcement, the
+// utilisation the pile's fire check asks for, and the fire design (kind 11)
+// by the fire tables with the governing state in the design list file.
+// Fatigue, the state II kinds and the other member kinds answer 0
 // (nothing done) until they are built.
 //
 //   SectionHeader, StateFlags, ResultState, ResultStateList   the inputs
@@ -138,6 +140,9 @@ struct Stb_Punkt {
   // written before them into the protocol (null: none).
   void (*state_header)(const Stb_Punkt* point, const ResultState* state) = nullptr;
   int index = -1;  // the point's index for the heading
+  // The point's section and position there (the fire design list names them).
+  int section = 0;
+  double x = 0.0;
 };
 
 // Designs the point in the pass (0, or 1: the second axis, rectangles

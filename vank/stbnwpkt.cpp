@@ -377,6 +377,7 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {
   Split_Punkt_Bewehrung(point, vorhanden, 6);
   p.vorhanden = vorhanden;
   p.index = point;
+  Stb_Punkt_Abschnitt(point, &p.section, &p.x);
   if (s.umgebung.state_header && protocol)
     p.state_header = [](const Stb_Punkt* q, const ResultState* st) {
       // The working copy numbers the library's components 7.. one lower.
