@@ -14,6 +14,8 @@
 #include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
 #include "platform/scripted_user.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/tarvctx.h"
 
 namespace loadlink_test {
 
@@ -97,6 +99,21 @@ TEST(FrameLoadLink, InstalledSheetsAreTheBeamLibrarys) {
   Linienlast* line = Create_Linienlast_Object();
   EXPECT_EQ(Frame_Edit_Linienlast(line, 1), 0);
   EXPECT_EQ(Frame_Edit_Linienlast(line, 2), 0) << "the command \"Imperfektion erzeugen\"";
+  Finish_Script();
+  // A figure of an imperfection load case opens the figure sheet; its tool
+  // offers the DIN 1045-1 and EN 1992-1-1 methods.
+  Einwirkung* imperfections =
+      Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 99, 99, "Imp", 0, nullptr);
+  imperfections->flags |= kEinwirkungFlagImperfektion;
+  line->load_case = Add_New_Lastfall(imperfections, 1, 50001, 50001, "Schiefstellung", 0, nullptr, nullptr);
+  line->action = imperfections;
+  line->start = 0, line->end = 1;
+  line->aux->picture = 54;  // plane 0, "wc, w0, phi0", mm and %
+  Start_Script(
+      "sheet \"individuelle Bearbeitung eines Imperfektionsbildes\"\nclick berechnen\n"
+      "sheet \"Imperfektion berechnen\"\nexpect text \"Vorkrümmung nach EC2, Kapitel 5.2\"\nclick abbrechen\n"
+      "click abbrechen\n");
+  EXPECT_EQ(Frame_Edit_Linienlast(line, 0), 0);
   Finish_Script();
   Destroy_Linienlast_Object(line);
 }
