@@ -408,6 +408,13 @@ void Draw_Method_List(Tool_Sheet& t) {
     const bool selected = i == t.selected;
     const int fill = selected ? Nearest_RGB_Color(0, 127, 207) : Nearest_RGB_Color(183, 255, 255);
     View_Area_Add_Frame(t.slot, 6, y, w - 3, y + box_h, fill);
+    // Raised; the selected box looks pressed.
+    const int light = Nearest_RGB_Color(203, 255, 255), dark = Nearest_RGB_Color(0, 67, 107);
+    const int top_left = selected ? dark : light, bottom_right = selected ? light : dark;
+    View_Area_Add_Line(t.slot, 6, y, w - 3, y, top_left);
+    View_Area_Add_Line(t.slot, 6, y, 6, y + box_h, top_left);
+    View_Area_Add_Line(t.slot, 6, y + box_h, w - 3, y + box_h, bottom_right);
+    View_Area_Add_Line(t.slot, w - 3, y, w - 3, y + box_h, bottom_right);
     View_Area_Add_Text(t.slot, 10, y + 4 + RFONT_Y0, kMethods[i].name, 4096 | 0x10000, BLACK_CI, 0);
     View_Area_Add_Button(t.slot, 6, y, w - 3, y + box_h, i, &t.clicked);
     y += RFONT_HEIGHT + 8;
