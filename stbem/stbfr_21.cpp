@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "nad/normflag.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "stbem/bemoli.h"
 #include "stbem/bemwerte.h"
+#include "stbem/brandtext.h"
 #include "stbem/gradmap.h"
 #include "stbem/nachweistyp.h"
 #include "stbem/stbbemess.h"
@@ -90,6 +93,7 @@ struct Stbfr21_Lauf {
   std::vector<int> index;       // states of the loads, in load order
   bool biegung_fehler = false;  // a bending state of the pass failed
   double last_faktor = 1.0;
+  bool brand = false;  // the fire design by the fire tables
 };
 
 double Stbfr21_Code(const Stbfr21_Lauf& k, int code) { return Get_Bemessungswert(k.row, k.norm, code); }
@@ -142,11 +146,94 @@ void Stbfr21_Kraefte(const Stbfr21_Lauf& k, const ResultState& st, double out[6]
 
 // The results of a bending run for every state of the pass, their lines.
 // Returns whether a state failed.
+// The fire-table check of a state's entry at the utilisation U.
+Stb_Brandtabelle Stbfr21_Tabelle(const Stbfr21_Lauf& k, const Calc21_Ergebnis& e, double U) {
+  const Calc21_Daten& d = *k.d;
+  const Stb_Pfahlblock* pile = k.point->pile;
+  double b = d.bw, h = d.h, a = std::max(std::max(d.d_o, d.d_u), std::max(d.d_r, d.d_l));
+  if (k.polygon && pile) {
+    b = pile->shear_b, h = pile->shear_h;
+    a = std::max(std::max(pile->shear_a[0], pile->shear_a[1]), std::max(pile->shear_a[2], pile->shear_a[3]));
+  }
+  Stb_Brandtabelle t;
+  t.code = d.brand_tabelle;
+  t.circular = 0;
+  t.d = std::min(b, h), t.dmax = std::max(b, h), t.a = a;
+  t.length = d.brand_tabellenwert;
+  t.bars = k.member == 6 && pile ? pile->layout_code : 4;
+  t.as = 0.0;
+  for (int g = 0; g < std::min(k.n_gruppen, 4); ++g) t.as += e.as[g];
+  t.ac = k.A * 1e4;
+  const Stbmat& m = d.mat;
+  t.fyd = m.n_bewehrung > 0 ? m.bewehrung[0].fyd : 0.0;
+  t.fcd = m.n_beton > 0 ? m.beton[0].fcd : 0.0;
+  t.alpha_cc = m.n_beton > 0 && m.beton[0].alpha_cc > 0.0 ? m.beton[0].alpha_cc : 1.0;
+  t.level = U / 0.7;
+  t.permitted = d.brand_zul_lastniveau;
+  t.required = d.brand_klasse;
+  t.ec2 = (k.ec2 || k.f90 || k.f60) ? 1 : 0;
+  return t;
+}
+
+// 10.–11. The fire-table check of a state: slots 13, 30 and 32, the
+// governing state in the design list file.
+void Stbfr21_Brandtabelle(const Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& e) {
+  const Calc21_Daten& d = *k.d;
+  double* r = st.result;
+  const double U = e.brand_ausnutzung, permitted = d.brand_zul_lastniveau;
+  const Stb_Brandtabelle t = Stbfr21_Tabelle(k, e, U);
+  int c = -1;
+  bool ok = false;
+  // A utilisation that could not be determined (negative) reaches nothing.
+  if (U >= 0.0 && U < permitted + 0.001) {
+    double R = 0.0;
+    c = Calc_Stb_Brandtabelle_Klasse(t, nullptr, nullptr, &R);
+    ok = t.code == 57 ? c >= 0 && c >= t.required : c >= 0;
+  }
+  if (ok) {
+    r[30] = c + 0.1, r[32] = U;
+    // Without a permitted utilisation slot 13 keeps the utilisation.
+    if (permitted > 0.0) r[13] = U / permitted;
+  } else {
+    r[30] = -1.1, r[32] = r[13];
+  }
+  Bem_Oli_Stream& list = Get_Bem_Oli_Stream();
+  if (!list.file) return;
+  const double gov_class = list.governing[0], gov_u = list.governing[1];
+  const bool write = ok ? (gov_class > -0.1 && r[32] > gov_u) : (gov_class > -0.1 || r[13] > gov_u);
+  if (!write) return;
+  FILE* f = list.file;
+  const char* p = k.ind;
+  std::fseek(f, list.table_start, SEEK_SET);
+  std::fprintf(f, "%s\316HAbschnitt %d bei x = %.2f m:\n", p, k.point->section, k.point->x);
+  double as[4] = {};
+  for (int g = 0; g < std::min(k.n_gruppen, 4); ++g) as[g] = e.as[g];
+  std::fprintf(f,
+               "%sBewehrung: A\316\\s,fi,1\316r = %.2lf cm²,  A\316\\s,fi,2\316r = %.2lf cm²,  A\316\\s,fi,3\316r = "
+               "%.2lf cm²,  A\316\\s,fi,4\316r = %.2lf cm²\n",
+               p, as[0], as[1], as[2], as[3]);
+  Write_Stb_Brandtabelle_Text(f, p, t, true);
+  if (e.status & kC21BrandErhoeht) std::fprintf(f, "%sBewehrungserhöhung erforderlich (s. A\316\\s,fi\316r) !\n", p);
+  // A shorter block must not leave the tail of the one it replaces.
+  std::fflush(f);
+  if (ftruncate(fileno(f), std::ftell(f)) != 0) std::fseek(f, 0, SEEK_END);
+  list.governing[0] = r[30], list.governing[1] = r[32];
+}
+
 bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
   Calc21_Daten& d = *k.d;
   FILE* out = k.out;
   const char* ind = k.ind;
   const char* sfx = k.neu ? "Ed" : "";
+  const bool tables = d.brand_nachweis && d.brand_verfahren == 1;
+  // 1. The fire tables' areas: a requirement that is not negative is raised
+  // to its group's tabulated area.
+  if (tables)
+    for (int j = 0; j < d.n_lastfaelle; ++j)
+      for (int g = 0; g < k.n_gruppen; ++g) {
+        double& a = d.ergebnisse[j].as[g];
+        if (a >= 0.0) a = std::max(a, d.gruppen_ergebnis[g][6]);
+      }
   // Minimum reinforcement of the loads the engine appended.
   if (k.neu && d.min_wert > 0.001 && d.n_lastfaelle > k.n_lasten) {
     for (int j = 0; j < k.n_lasten; ++j) {
@@ -183,6 +270,13 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
     }
     for (int g = 0; g < 4; ++g) r[g] += r[5 + g];
     r[4] = Stbfr21_Quote(k, r);
+    // 9. The fire check's utilisation.
+    const bool fire_check = d.brand_nachweis && (d.brand_verfahren == 0 || d.brand_verfahren == 1);
+    if (fire_check) {
+      st.flags->bits |= kStbBiegung | kStbAusnutzung;
+      r[13] = e.brand_ausnutzung;
+      if (tables) Stbfr21_Brandtabelle(k, st, e);
+    }
     const int32_t err = e.status & 0xDA;
     bool state_failed = false;
     if (r[4] > k.rho_max - 0.001 || (err & 0x42)) {
@@ -206,7 +300,7 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
     std::fprintf(out, "%s                          (%c╬\\%s%s╬r = %.2f kN,  %c╬\\%s%s╬r = %.2f kN,  T╬\\%s╬r = %.2f kNm)\n",
                  ind, v, "┴", sfx, F[1], v, "Ë", sfx, F[2], sfx, F[3]);
     if (k.unbewehrt) std::fprintf(out, "%sNachweis für unbewehrten Beton\n", ind);
-    if (k.neu) {
+    if (k.neu && !k.brand) {
       const Stbmat& m = d.mat;
       std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  (%sBemessungssituation)\n",
                    ind, "└", m.gamma_c, "└", m.gamma_s, kStbSituation[Stb_Situation_Of(st)]);
@@ -215,7 +309,7 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
                    "f╬\\td╬r = %.1f MN/m╬/2╬r\n",
                    ind, m.beton[0].fcd, m.bewehrung[0].fyd, m.bewehrung[0].ftd);
     }
-    if (err) {
+    if (err && !tables) {
       if (mode == 1) {
         if (err & 0x10) std::fprintf(out, "%sAbbruch: Sicherheit nicht ermittelbar (ggf. Bewehrung erforderlich) !\n", ind);
         if (err & 0x80) std::fprintf(out, "%sAbbruch:  maximale Traglast erreicht !\n", ind);
@@ -233,9 +327,10 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
     } else {
       if (!k.unbewehrt) {
         if (k.member == 6) {
-          std::fprintf(out, "%sBiegebemessung:  ", ind);
+          std::fprintf(out, tables ? "%sBrandschutz:  " : "%sBiegebemessung:  ", ind);
           for (int g = 0; g < k.n_gruppen; ++g)
-            std::fprintf(out, "%sA╬\\sb%d╬r = %.2f cm╬/2╬r", g ? ",  " : "", g + 1, e.as[g]);
+            std::fprintf(out, tables ? "%sA╬\\s,fi,%d╬r = %.2f cm╬/2╬r" : "%sA╬\\sb%d╬r = %.2f cm╬/2╬r",
+                         g ? ",  " : "", g + 1, e.as[g]);
         } else {
           std::fprintf(out,
                        "%sBiegebemessung:  A╬\\sb1╬r = %.2f cm╬/2╬r,  A╬\\sb2╬r = %.2f cm╬/2╬r,  A╬\\sb3╬r = %.2f "
@@ -247,7 +342,9 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
         std::fputs("\n", out);
       else
         std::fprintf(out, ",  %s╬\\b╬r = %.2f\n", "└", e.gamma);
-      if (d.min_wert > 0.001 && (e.status & (kC21MindestBalken | kC21MindestStuetze))) {
+      if (tables && (e.status & kC21BrandErhoeht)) {
+        std::fprintf(out, "%sBrandschutz maßgebend !\n", ind);
+      } else if (d.min_wert > 0.001 && (e.status & (kC21MindestBalken | kC21MindestStuetze))) {
         if (k.neu)
           std::fprintf(out, "%sMindestbewehrung (%s) maßgebend !\n", ind,
                        (e.status & kC21MindestStuetze) ? "Stütze" : "Balken");
@@ -257,7 +354,9 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       }
     }
     const char* eps = "¥";
-    if (k.neu)
+    if (k.brand) {
+      // No strains in a fire design's lines.
+    } else if (k.neu)
       std::fprintf(out, "%sDehnungen:  %s╬\\c2u╬r = %.2f%s,  %s╬\\s1u╬r = %.2f%s,  %s╬\\c1u╬r = %.2f%s,  %s╬\\ku╬r = %.1f°\n",
                    ind, eps, e.eps_beton_min, "ë", eps, e.eps_stahl_max, "ë", eps, e.eps_beton_max, "ë", "║", e.winkel);
     else
@@ -280,6 +379,17 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
                    "A╬\\s4╬r = %.2f cm╬/2╬r",
                    ind, r[0], r[1], r[2], r[3]);
       std::fprintf(out, ",  %s╬\\s╬r = %.2f%%\n", k.neu ? "╦" : "ã", r[4]);
+    }
+    if (fire_check) {
+      if (tables) Write_Stb_Brandtabelle_Text(out, ind, Stbfr21_Tabelle(k, e, e.brand_ausnutzung), false);
+      if (e.status & kC21BrandErhoeht) std::fprintf(out, "%sBewehrungserhöhung erforderlich !\n", ind);
+      if (d.brand_verfahren == 0) {
+        if (e.brand_ausnutzung < 0.001)
+          std::fprintf(out, "%sAusnutzung nicht ermittelbar !\n", ind);
+        else
+          std::fprintf(out, "%sAusnutzung:  U = %.2f  %s  1.0\n", ind, e.brand_ausnutzung,
+                       Oli_Compare_Text(static_cast<float>(e.brand_ausnutzung), 1.0f));
+      }
     }
   }
   if (handled == 0 && k.member != 6 && out) std::fprintf(out, "%skeine weiteren Ergebnisse\n", ind);
@@ -841,8 +951,11 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   int grade_kind = 0;
   const int norm = Get_Nachweistyp_Norm(nw->code, &grade_kind);
   if (kind == 9) kind = 1;
-  // Fire (11) is not built; fire buckling and the state II kinds are not this driver's.
-  if (kind == 11 || kind == 17 || kind == 7 || kind == 8) return 0;
+  // The fire design is a design with the fire flag; fire buckling and the
+  // state II kinds are not this driver's.
+  const bool fire = kind == 11;
+  if (fire) kind = 1;
+  if (kind == 17 || kind == 7 || kind == 8) return 0;
   if (kind < 1 || kind > 4) return 0;
   double last_faktor = 1.0, last_gamma = 1.0;
   if (!neu) {
@@ -866,11 +979,15 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   const bool polygon = h->shape == 5;
   const Stb_Pfahlblock* pile = member == 6 ? point->pile : nullptr;
   if (polygon && !pile) return 0;
+  // 6. Fire: the pile's section with its fire design on, by the fire tables
+  // (s0 2 or 3); the hot design is not built.
+  if (fire && !(member == 6 && pile && pile->fire_int[1])) return 0;
+  if (fire && nw->settings[0] < 2) return 0;
 
   // 7.–9. Optional settings.
   int* s = nw->settings;
   Stbfr21_Modul& mod = Stbfr21_State();
-  if (neu && kind == 1) {
+  if (neu && kind == 1 && !fire) {
     int reset = 0;
     for (int i = 0; i < 7; ++i) {
       const int limit = i == 0 ? 2 : (i == 1 || i == 3) ? 1 : 2;
@@ -890,7 +1007,9 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   if (neu) {
     switch (kind) {
       case 1:
-        if (member == 2) {
+        if (fire) {
+          choice = 0;  // the fire design's edition: 1 (0 for DIN-Fb 102)
+        } else if (member == 2) {
           shear_a = s[5] == 0, shear_b = s[4], choice = s[6];
         } else {
           ec2_option = s[5], shear_a = s[4] == 0, shear_b = s[3], choice = s[5];
@@ -1133,7 +1252,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   d.as_schub_vorhanden = k.asb0;
 
   // 23. Shear settings.
-  if (kind == 1 && s[0] && Get_Bemessungswert(row, norm, 20) != 0.0) k.schub = s[0];
+  if (kind == 1 && !fire && s[0] && Get_Bemessungswert(row, norm, 20) != 0.0) k.schub = s[0];
   d.schub = 0;
   d.schub_verfahren = neu ? Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 37)), grade_kind)
                           : static_cast<int>(row[27]);
@@ -1141,6 +1260,25 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   d.schub_theta = 0.0;
   d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
   (void)shear_a, (void)sls_option, (void)shear_fatigue;
+
+  // 24. The cold design of the pile checks its utilisation when the pile's
+  // fire check is on; otherwise no fire check.
+  d.brand_nachweis = (neu && kind == 1 && member == 6 && pile && !fire) ? pile->fire_check : 0;
+  d.brand_verfahren = 0;
+  d.brand_ausnutzung = d.brand_lastfaktor = d.brand_zul_lastniveau = d.brand_tabellenwert = 0.0;
+  d.brand_klasse = d.brand_tabelle = 0;
+  // 25. The fire tables: class and length of the page, the table by the
+  // code and s0.
+  if (fire) {
+    d.brand_nachweis = 1;
+    d.brand_verfahren = 1;
+    d.brand_lastfaktor = 1.0;
+    d.brand_klasse = pile->fire_int[19];
+    d.brand_tabellenwert = pile->fire_real[18];
+    d.brand_tabelle = (ec2 || f90) ? (s[0] == 2 ? 521 : 57) : 31;
+    if (k.unbewehrt) return Stbfr21_Fehler(k, 2, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
+  }
+  k.brand = fire;
 
   // 26. Unreinforced.
   d.art = 0;
@@ -1166,7 +1304,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   }
 
   // 28.–37. Design situation passes.
-  const int passes = (neu && kind == 1) ? 3 : 1;
+  const int passes = (neu && kind == 1 && !fire) ? 3 : 1;
   int r = 0;
   Stbfr21_Gebrauch g{{as[0], as[1], as[2], as[3]}, false};
   bool evaluate = kind != 1;  // the serviceability kinds evaluate after the passes
@@ -1198,12 +1336,13 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     for (int i = 0; i < list->count; ++i) {
       ResultState& st = list->states[i];
       if (!Stbfr21_Offen(k, st)) continue;
-      if (neu && kind == 1 && Stb_Situation_Of(st) != pass) continue;
+      if (neu && kind == 1 && !fire && Stb_Situation_Of(st) != pass) continue;
       const double* f = st.forces;
       double L[6] = {Stb_Kraft(k.f * f[0]), Stb_Kraft(f[1]),       Stb_Kraft(f[2]),
                      Stb_Kraft(f[3]),       Stb_Kraft(k.f * f[4]), Stb_Kraft(k.f * f[5])};
       const bool bending = L[0] != 0.0 || L[4] != 0.0 || L[5] != 0.0;
-      if (kind == 1 && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
+      // The fire tables rate every state.
+      if (kind == 1 && !fire && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
         Set_Stb_Erledigt(&st, 1, 0, 0);
         continue;
       }
@@ -1228,7 +1367,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     d.n_lastfaelle = k.n_lasten;
     d.momentenbezug = k.n_lasten > 0;
     if (k.n_lasten == 0) {
-      if (neu && kind == 1 && pass < 2) continue;
+      if (neu && kind == 1 && !fire && pass < 2) continue;
       return Stbfr21_Ende(k, r);
     }
     if (kind == 3 && k.n_lasten == 1) {

@@ -5,8 +5,10 @@
 // cracks, fatigue and stresses with its reinforcement; the results go into
 // every state and the result lines of the point into its protocol stream.
 //
-// Fire (the hot design and the fire tables) is not built: a fire point
-// answers 0 (nothing done).
+// The pile's cold design reports its utilisation when the pile's fire check
+// is on; its fire design runs by the fire tables (s0 2 or 3) with the
+// governing state in the verification's design list file. The hot design
+// is not built: such a point answers 0 (nothing done).
 //
 //   Calc_Bemessung_Zweiachsig   the driver
 //   Get_Calc21Daten             the engine record (null before the first design)

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "btnfelka2/stbemop.h"
+#include "itools/compfile.h"
+#include "material/brandtab.h"
+#include "nad/nadec2.h"
+#include "platform/testing/test_files.h"
+#include "stbem/bemoli.h"
 #include "material/stbmat.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -32,6 +37,8 @@ struct Column {
   Stb_Pfahlblock block{};
   Stb_Nachweis nw{31, {1.0, 1.0, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.0, 1.0}, {0, 0, 0, 0, 0, 0, 0}};
   std::string protocol, aborts;
+  int section = 0;
+  double x = 0.0;
 
   Column() {
     Reset_All_State();
@@ -56,6 +63,7 @@ struct Column {
     FILE* f = open_memstream(&buffer, &length);
     FILE* a = open_memstream(&abuf, &alength);
     Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, f, ""};
+    p.section = section, p.x = x;
     const int r = Calc_Bemessung_Zweiachsig(&nw, &p, list, a);
     std::fclose(f);
     std::fclose(a);
@@ -133,6 +141,83 @@ TEST(Zweiachsig, ColumnInCentricTensionByHand) {
   EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15  (ständige/vorübergehende "
                       "Bemessungssituation)\n"));
   EXPECT_TRUE(col.Has("Biegebemessung:  A╬\\sb1╬r = 5.48 cm╬/2╬r,  A╬\\sb2╬r = 5.48 cm╬/2╬r"));
+}
+
+TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
+  // The pile's rectangle with its fire check: the cold design of N = +1000
+  // kN (21.90 cm², see above) is then checked under 0.7 N; pure tension
+  // carries N at the design strain, so U = 0.7 N / N = 0.70.
+  Column col;
+  col.header = SectionHeader{3, 6, 1};
+  col.block.fire_check = 1;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.Sum(0), 21.90, 0.01);
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbAusnutzung);
+  EXPECT_NEAR(s.At(0, 13), 0.70, 0.005);
+  EXPECT_TRUE(col.Has("Ausnutzung:  U = 0.70  <  1.0\n")) << col.protocol;
+  // Without the switch: no utilisation.
+  Column cold;
+  cold.header = SectionHeader{3, 6, 1};
+  States t({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(cold.Run(&t.list), 0);
+  EXPECT_EQ(t.flags[0].bits, kStbBiegung);
+  EXPECT_EQ(t.At(0, 13), -2.0);
+}
+
+TEST(Zweiachsig, FireTablesOfThePileRectangle) {
+  // EC 2 fire design (81) by the column formula (s0 = 3) of the pile's
+  // rectangle 40 × 40 cm, a = 5 cm, l0,fi = 3.0 m, four bars, required R 90.
+  Column col;
+  col.header = SectionHeader{3, 6, 1};
+  col.options->ec2_betonguete = 10;  // C30/37
+  col.options->ec2_stahlguete_laengs = Map_Stahlguete_Position(kStahlB500B, 1);
+  Set_Stbemop_Normwerte(col.options);
+  EXPECT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 4), 0);
+  EC2_Params nad;
+  EXPECT_EQ(Init_EC2_Params_By_Norm(1, &nad), 1);
+  col.block.nad = &nad;
+  col.nw.code = 81;
+  col.nw.settings[0] = 3;
+  col.section = 2, col.x = 0.5;
+  // The fire design off: nothing.
+  States off({{-1000, 0, 0, 0, 20, 0}});
+  EXPECT_EQ(col.Run(&off.list), 0);
+  EXPECT_EQ(off.flags[0].bits, 0u);
+  col.block.fire_int[1] = 1;
+  col.block.fire_int[19] = 2;
+  col.block.fire_real[18] = 3.0;
+  col.block.layout_code = 4;
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl").c_str());
+  Open_Bem_Oli(4, "Brandbemessung (tabellarisches Verfahren)");
+  States s({{-1000, 0, 0, 0, 20, 0}, {-500, 0, 0, 0, 10, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(s.flags[i].bits, kStbBiegung | kStbAusnutzung) << i;
+    const double U = s.At(i, 32);
+    ASSERT_GT(U, 0.0) << i << col.protocol;
+    EXPECT_GE(s.At(i, 30), 2.1) << i;
+    EXPECT_NEAR(s.At(i, 13) * 0.7, U, 1e-12) << i;
+    // Independently: (5.7) at the level U / 0.7 with the reinforcement
+    // booked reaches 90 minutes.
+    const double R = Calc_Feuerwiderstand_Stuetze(0, 40, 40, 5, 3.0, 4, s.Sum(i), 500 / 1.15, 0.85 * 30 / 1.5, 0.85,
+                                                  U / 0.7, nullptr, nullptr, nullptr);
+    EXPECT_GE(R, 90.0 - 1e-9) << i;
+  }
+  EXPECT_TRUE(col.Has("Brandschutz:  A╬\\s,fi,1╬r = ")) << col.protocol;
+  EXPECT_TRUE(col.Has("zul. Feuerwiderstandsdauer: zul R = 90 min\n")) << col.protocol;
+  EXPECT_FALSE(col.Has("Dehnungen:")) << col.protocol;
+  // The design list keeps one block: that of the more utilised state.
+  Close_Bem_Oli();
+  const std::string list = testing_files::Read_All(Get_Bem_Oli_Name(4, 0));
+  const size_t at = list.find("╬HAbschnitt 2 bei x = 0.50 m:\n");
+  ASSERT_NE(at, std::string::npos) << list;
+  EXPECT_EQ(list.find("╬HAbschnitt", at + 1), std::string::npos) << list;
+  const int worst = s.At(0, 32) >= s.At(1, 32) ? 0 : 1;
+  char line[160];
+  std::snprintf(line, sizeof line, "Bewehrung: A╬\\s,fi,1╬r = %.2lf cm²", s.At(worst, 21));
+  EXPECT_NE(list.find(line), std::string::npos) << list;
 }
 
 TEST(Zweiachsig, ShearOfTheGoverningDirection) {
