@@ -204,4 +204,22 @@ TEST(Brandschritt, NoAdmissibleUtilisationAndNames) {
   EXPECT_EQ(w[21], -2.0);
 }
 
+TEST(Brandschritt, WallTableOfDin4102WritesOnlyTheHeading) {
+  // Type 72 reads the DIN 1045-1 page (lcol, class) and table 31; whatever
+  // it finds, its block in the design list is the heading alone.
+  Stuetze s;
+  s.nw.code = 72;
+  s.nw.settings[1] = 4;
+  s.data.bemop->din_feuerwiderstand = 2;
+  s.data.bemop->din_stuetzenlaenge_brand = 3.0;
+  Open_Bem_Oli(7, "Brandbemessung (tabellarisches Verfahren)");
+  const std::string name = Get_Bem_Oli_Name(7, 0);
+  s.Run(0.5);
+  Close_Bem_Oli();
+  const std::string list = Read_All(name);
+  EXPECT_EQ(list,
+            "#SHOWTABLE\n 1 0 0\n Brandbemessung (tabellarisches Verfahren)\n 0 0 -1 -1\n  \316HAbschnitt 2 bei x = 0.50 "
+            "m:\n#END_OF_TEXT\n");
+}
+
 }  // namespace stbnwbrand_test
