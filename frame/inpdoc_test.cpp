@@ -14,6 +14,8 @@
 #include "frame/framestate.h"
 #include "frame/globdat.h"
 #include "frame/testing/frame_testing.h"
+#include "itools/compfile.h"
+#include "material/tprofil.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -230,6 +232,31 @@ TEST(GlobalDataTest, ImportedSectionsAreStoredAndMirroredInTheExchangeFile) {
   ASSERT_EQ(Read_Global_Data(doc.f), 0);
   EXPECT_EQ(Count_QImport_Entries(), 1);
   EXPECT_EQ(Read_All(program.File("LIRO.EIN")), exchange);
+}
+
+TEST(GlobalDataTest, TemperatureProfilesAreKeptBesideTheDocument) {
+  Started_Program program;
+  Clear_Temperaturprofil_Speicher();
+  // Without profiles no "_HOT.EIN" stays, also not a stale one.
+  Write_All(Component_File_Name("_HOT.EIN"), " 1\n");
+  std::string chapter = Written([](FILE* f) { ASSERT_EQ(Write_Global_Data(f), 0); });
+  EXPECT_EQ(Component_File_Exists("_HOT.EIN"), 0);
+  // One stored profile is written with the chapter and read back with it.
+  Temperaturprofil p{};
+  p.branddauer = 90;
+  p.breite = 30, p.hoehe = 50;
+  Temperaturpunkt punkte[2];
+  punkte[0].nummer = 1, punkte[1].nummer = 2;
+  punkte[1].y = 1.0, punkte[1].temperatur = 500.0;
+  p.gitter.art = 1, p.gitter.anzahl = 2, p.gitter.punkte = punkte;
+  ASSERT_EQ(Store_Temperaturprofil(&p), 1);
+  chapter = Written([](FILE* f) { ASSERT_EQ(Write_Global_Data(f), 0); });
+  EXPECT_EQ(Component_File_Exists("_HOT.EIN"), 1);
+  Clear_Temperaturprofil_Speicher();
+  Stream doc(chapter);
+  ASSERT_EQ(Read_Global_Data(doc.f), 0);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  Clear_Temperaturprofil_Speicher();
 }
 
 TEST(InputDocumentTest, NewerGlobalDataIsRefusedAndEndsTheStart) {
