@@ -470,3 +470,29 @@ void Free_DWQB_Line_Element_Pieces(DWQB_Line_Element* el) {
   el->pieces = nullptr;
   el->n_pieces = 0;
 }
+
+int Get_DWQB_Part_List(int32_t* numbers, int capacity) {
+  int n = 0;
+  for (const DWQB_Line* l = First_DWQB_Line(); l; l = l->next, ++n)
+    if (numbers && n < capacity) numbers[n] = l->number;
+  return n;
+}
+
+DWQB_Line* Get_DWQB_Part(int32_t number) { return Find_DWQB_Line(number); }
+
+int Get_DWQB_Part_Kind(const DWQB_Line* part) { return Get_DWQB_Line_Type(part); }
+
+const DWQB_Outline_Segment* Get_DWQB_Part_Outline(int32_t number) { return Find_DWQB_Line_Segments(number); }
+
+bool DWQB_Outline_Curve_Present(const DWQB_Outline_Segment* curve) { return curve && Segment_Is_Set(*curve); }
+
+void Get_DWQB_Outline_Point(double p, const DWQB_Outline_Segment* curve, double* y, double* z) {
+  Segment_Point_At(p, curve, y, z);
+}
+
+void Get_DWQB_Part_Point(const DWQB_Line* part, double s, double t, double* y, double* z) {
+  double yy = 0, zz = 0;
+  if (part) Outline_Point_At(&part->outline, s, t, &yy, &zz);
+  if (y) *y = yy;
+  if (z) *z = zz;
+}

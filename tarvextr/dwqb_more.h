@@ -14,6 +14,8 @@
 //   Get_DWQB_Line_Type, Scan_Line_Warping_Extremes, Iterate_Line_Chords,
 //   Clip_Segment_At, Find_DWQB_Line_Code, Apply_Init_Line_Shear_Constants,
 //   Build_DWQB_Line_Element_Of, Free_DWQB_Line_Element_Pieces
+//   Get_DWQB_Part_List, Get_DWQB_Part(_Kind), Get_DWQB_Part_Outline,
+//   Get_DWQB_Outline_Point, Get_DWQB_Part_Point
 #pragma once
 
 #include <cstdint>
@@ -154,3 +156,22 @@ struct DWQB_Line_Element {
 // split into pieces); 1, or 0 for a missing entry or when pieces cannot be made.
 int Build_DWQB_Line_Element_Of(const DWQB_Shear_Entry* entry, DWQB_Line_Element* element);
 void Free_DWQB_Line_Element_Pieces(DWQB_Line_Element* element);
+
+// ---- Parts (the wall lines in model order) with their outlines ----
+
+// The part numbers in model order into numbers (at most capacity of them);
+// returns the part count.
+int Get_DWQB_Part_List(int32_t* numbers, int capacity);
+DWQB_Line* Get_DWQB_Part(int32_t number);
+// 1 weld seam; 0 for null.
+int Get_DWQB_Part_Kind(const DWQB_Line* part);
+// The part's ten outline curves (0..4 right face start → end, 5..9 left
+// face end → start); null when the part is missing.
+const DWQB_Outline_Segment* Get_DWQB_Part_Outline(int32_t number);
+// A curve is there when the outline step set it.
+bool DWQB_Outline_Curve_Present(const DWQB_Outline_Segment* curve);
+// The curve's point at parameter −1 (start) … 1 (end).
+void Get_DWQB_Outline_Point(double p, const DWQB_Outline_Segment* curve, double* y, double* z);
+// The part's point at wall coordinates s (along, −1 … 1) and t (across,
+// −1 right face … 1 left face): the inverse of the point values' ξ, η.
+void Get_DWQB_Part_Point(const DWQB_Line* part, double s, double t, double* y, double* z);
