@@ -8,6 +8,7 @@
 #include "platform/vukfmt.h"
 #include "tarvextr/dwqb.h"
 #include "tarvextr/dwqb_solmek.h"
+#include "tarvextr/dwqbtri.h"
 #include "tarvextr/plo.h"
 #include "tarvextr/xsolmek_bereich.h"
 #include "tarvextr/xsolmek_integral.h"
@@ -184,7 +185,85 @@ bool Plo_Root(const Plo_Run& run, Plo_State& lo, Plo_State& hi, double tol, doub
   return true;
 }
 
+using Plo_Match = int (*)(const DWQB_Tri_Node*, int);
+
+int Plo_Node_MinMax(const DWQB_Outline_Triangulation* tri, Plo_Match match, int key, const PLO_Result* r,
+                    const PLO_Line_Results* lines, double* eps_min, double* eps_max, double mn[3], double mx[3]) {
+  double e0 = 0, e1 = 0, a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+  bool first = true, ok = tri != nullptr;
+  for (int i = 0; tri && i < tri->node_count; ++i) {
+    const DWQB_Tri_Node* n = &tri->nodes[i];
+    if (match && !match(n, key)) continue;
+    double e, s[3];
+    if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(n, r, lines, &e, s)) {
+      std::printf("Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result\n");
+      ok = false;
+      continue;
+    }
+    e0 = first ? e : std::min(e0, e);
+    e1 = first ? e : std::max(e1, e);
+    for (int k = 0; k < 3; ++k) {
+      a[k] = first ? s[k] : std::min(a[k], s[k]);
+      b[k] = first ? s[k] : std::max(b[k], s[k]);
+    }
+    first = false;
+  }
+  if (eps_min) *eps_min = e0;
+  if (eps_max) *eps_max = e1;
+  for (int k = 0; k < 3; ++k) {
+    if (mn) mn[k] = a[k];
+    if (mx) mx[k] = b[k];
+  }
+  return ok ? 1 : 0;
+}
+
 }  // namespace
+
+int Calc_PLO_Node_Result_In_Group(const DWQB_Tri_Node* node, const PLO_Result* r, const PLO_Line_Results* lines,
+                                  const Querschnitt* section, const Querschnittsgruppe* group, double* strain,
+                                  double stresses[3]) {
+  if (strain) *strain = 0;
+  if (stresses) stresses[0] = stresses[1] = stresses[2] = 0;
+  if (!node || !r || !section || !group || !strain || !stresses) return 0;
+  const double ky = r->plane[1], kz = r->plane[2];
+  const Dehnungsebene p{std::atan2(kz, ky), r->plane[0], std::hypot(ky, kz),
+                        (r->flags & kPloWarpingLeftOut) ? 0.0 : r->plane[3]};
+  double sigma = 0;
+  Calc_Gruppe_Spannung(group, &p, node->y * 0.01, node->z * 0.01, strain, &sigma);
+  const PLO_Line_Result* line = Find_PLO_Line_Result(lines, node->part_no);
+  const double s = sigma * 0.0001, t = line ? r->lambda_tau * line->shear.tau : 0.0;
+  stresses[0] = s, stresses[1] = t, stresses[2] = std::sqrt(s * s + 3 * t * t);
+  return 1;
+}
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node* node, const PLO_Result* r,
+                                                    const PLO_Line_Results* lines, double* strain,
+                                                    double stresses[3]) {
+  const Querschnitt* q = Get_DWQB_Solmek_Section();
+  const Querschnittsgruppe* g = node ? Find_Solmek_Group(q, node->part_no) : nullptr;
+  return Calc_PLO_Node_Result_In_Group(node, r, lines, q, g, strain, stresses);
+}
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Outline_Triangulation* tri,
+                                                           const PLO_Result* r, const PLO_Line_Results* lines,
+                                                           double* eps_min, double* eps_max, double min[3],
+                                                           double max[3]) {
+  return Plo_Node_MinMax(tri, nullptr, 0, r, lines, eps_min, eps_max, min, max);
+}
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_PART_PLO_Result_MinMax(const DWQB_Outline_Triangulation* tri, int part,
+                                                           const PLO_Result* r, const PLO_Line_Results* lines,
+                                                           double* eps_min, double* eps_max, double min[3],
+                                                           double max[3]) {
+  return Plo_Node_MinMax(tri, Match_Node_Part, part, r, lines, eps_min, eps_max, min, max);
+}
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Outline_Triangulation* tri, int line_no,
+                                                              const PLO_Result* r, const PLO_Line_Results* lines,
+                                                              double* eps_min, double* eps_max, double min[3],
+                                                              double max[3]) {
+  return Plo_Node_MinMax(tri, Match_Node_Line, line_no, r, lines, eps_min, eps_max, min, max);
+}
 
 void Free_PLO_Line_Results(PLO_Line_Results* lines) {
   if (!lines) return;
@@ -406,8 +485,57 @@ int Calc_DWQB_PLO_Limit_Load(const double forces[8], const PLO_Section_Info* inf
   return 1;
 }
 
+namespace {
+
+// The limit strains and stresses over the nodes of the triangulated
+// outline, of the whole section and per line (stresses in MN/m²).
+void Plo_Print_Nodes(FILE* file, const char* prefix, const PLO_Result* r, const PLO_Line_Results* lines) {
+  const char *eps = "¥", *sig = "╠", *tau = "Í", *mille = "ë";
+  DWQB_Outline_Triangulation* tri = Calc_DWQB_OUTLINE_TRIANGULATION(1, 0.0, 0.0, 1, 0.0, 2, 0.0, 0.0, nullptr);
+  double e0, e1, mn[3], mx[3];
+  if (Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, r, lines, &e0, &e1, mn, mx)) {
+    const char* range = "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n";
+    if (!(r->flags & kPloNoNormalStress)) {
+      Vuk_Fprintf(file, "%sGrenzdehnungen des Querschnitts (plast.):", prefix);
+      Vuk_Fprintf(file, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n", eps, e0, mille, eps, e1, mille);
+      Vuk_Fprintf(file, "%sGrenznormalspannungen des Querschnitts (plast.):", prefix);
+      Vuk_Fprintf(file, range, sig, mn[0] * 10, sig, mx[0] * 10);
+    }
+    if (!(r->flags & kPloNoShear)) {
+      Vuk_Fprintf(file, "%sGrenzschubspannungen des Querschnitts (plast.):", prefix);
+      Vuk_Fprintf(file, range, tau, mn[1] * 10, tau, mx[1] * 10);
+    }
+    Vuk_Fprintf(file, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", prefix);
+    Vuk_Fprintf(file, "  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n", sig, mn[2] * 10, sig,
+                mx[2] * 10);
+  } else {
+    Vuk_Fprintf(file, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", prefix);
+  }
+  Vuk_Fprintf(file, "%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n", prefix);
+  for (int i = 0; i < lines->count; ++i) {
+    const PLO_Line_Result& l = lines->items[i];
+    if (l.kind == 1) {
+      Vuk_Fprintf(file, "%s%3d:  ", prefix, l.number);
+      Vuk_Fprintf(file, "Schweissnaht:  %s = %.2f\n", tau, r->lambda_tau * l.shear.tau * 10);
+      continue;
+    }
+    if (!Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(tri, l.number, r, lines, &e0, &e1, mn, mx)) {
+      Vuk_Fprintf(file, "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n", prefix,
+                  l.number);
+      continue;
+    }
+    Vuk_Fprintf(file, "%s%3d:  ", prefix, l.number);
+    Vuk_Fprintf(file, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f", sig, mn[0] * 10, sig, mx[0] * 10);
+    Vuk_Fprintf(file, ",  %s = %.2f", tau, mx[1] * 10);
+    Vuk_Fprintf(file, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n", sig, mn[2] * 10, sig, mx[2] * 10);
+  }
+  Free_DWQB_OUTLINE_TRIANGULATION(tri);
+}
+
+}  // namespace
+
 int Print_DWQB_PLO_Result(FILE* file, int, const char* prefix, const double forces[8], const PLO_Result* r,
-                          const PLO_Line_Results*) {
+                          const PLO_Line_Results* lines) {
   if (!file || !r) return 0;
   if (!prefix) prefix = "";
   const bool normal = !(r->flags & kPloNoNormalStress), shear = !(r->flags & kPloNoShear);
@@ -422,6 +550,7 @@ int Print_DWQB_PLO_Result(FILE* file, int, const char* prefix, const double forc
       Vuk_Fprintf(file, "%sVerdrillungsableitung des Grenzzustands (plast.):", prefix);
       Vuk_Fprintf(file, "  %s = %.3f %s/cm╬/2╬r\n", "╩", r->plane[3] * 0.0001, "ë");
     }
+    if (lines) Plo_Print_Nodes(file, prefix, r, lines);
   }
   if (!(r->flags & kPloNormalFactor)) return 1;
   const char* fsig = "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n";

@@ -7,12 +7,19 @@
 //   PLO_Section_Info, PLO_Options, PLO_Result, PLO_Line_Result(s)
 //   Calc_DWQB_PLO_Limit_Load, Free_PLO_Line_Results, Find_PLO_Line_Result
 //   Print_DWQB_PLO_Result
+//   Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(_MinMax),
+//   Calc_PLO_Node_Result_In_Group, Calc_DWQB_OUTLINE_TRIANGULATION_PART_/
+//   LINE_NR_PLO_Result_MinMax
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
+#include "tarvextr/dwqbtri.h"
 #include "tarvextr/tsg.h"
+
+struct Querschnitt;
+struct Querschnittsgruppe;
 
 struct PLO_Section_Info {
   double lead;         // not read
@@ -83,7 +90,36 @@ void Free_PLO_Line_Results(PLO_Line_Results* lines);
 const PLO_Line_Result* Find_PLO_Line_Result(const PLO_Line_Results* lines, int number);
 
 // The result in the output list (every line begins with prefix; forces as
-// given to the analysis). The limit strains and stresses at the outline's
-// nodes are not written yet. 1, 0 for a null file or result.
+// given to the analysis); with line results also the limit strains and
+// stresses over the nodes of the triangulated outline, of the section and
+// per line. 1, 0 for a null file or result.
 int Print_DWQB_PLO_Result(FILE* file, int unused, const char* prefix, const double forces[8], const PLO_Result* result,
                           const PLO_Line_Results* lines);
+
+// The limit state at a node of the triangulated outline: strain ε (‰) of the
+// result's plane at the node in its line's group of the thin-walled model's
+// section, stresses {σ, τ, σv} (kN/cm²) with τ = λ_τ·τ of the node's line
+// (0 without its line result). 1; 0 (zeros) for a missing argument, section
+// or group.
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node* node, const PLO_Result* result,
+                                                    const PLO_Line_Results* lines, double* strain,
+                                                    double stresses[3]);
+// The same in the given section and group.
+int Calc_PLO_Node_Result_In_Group(const DWQB_Tri_Node* node, const PLO_Result* result,
+                                  const PLO_Line_Results* lines, const Querschnitt* section,
+                                  const Querschnittsgruppe* group, double* strain, double stresses[3]);
+// Smallest and largest ε and {σ, τ, σv} over all nodes, the nodes of a part
+// ordinal or of a line number; 1 when every node could be evaluated (a
+// failing one is reported on standard output).
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Outline_Triangulation* tri,
+                                                           const PLO_Result* result, const PLO_Line_Results* lines,
+                                                           double* eps_min, double* eps_max, double min[3],
+                                                           double max[3]);
+int Calc_DWQB_OUTLINE_TRIANGULATION_PART_PLO_Result_MinMax(const DWQB_Outline_Triangulation* tri, int part,
+                                                           const PLO_Result* result, const PLO_Line_Results* lines,
+                                                           double* eps_min, double* eps_max, double min[3],
+                                                           double max[3]);
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Outline_Triangulation* tri, int line_no,
+                                                              const PLO_Result* result,
+                                                              const PLO_Line_Results* lines, double* eps_min,
+                                                              double* eps_max, double min[3], double max[3]);

@@ -9,6 +9,9 @@
 
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/dwqb_plastic.h"
+#include "tarvextr/dwqb_solmek.h"
+#include "tarvextr/xsolmek_integral.h"
 #include "tarvextr/testing/dwqb_testing.h"
 
 namespace plo_limit_test {
@@ -131,6 +134,143 @@ TEST_F(PloLimit, FailuresClearTheResultAndFreeTheLines) {
   EXPECT_EQ(r.flags, 0);
   dwqb_extended = 0;
   EXPECT_EQ(Calc_DWQB_PLO_Limit_Load(f, &kInfo, &kAxes, &r, &lines), 0) << "no section without the extended analysis";
+}
+
+// The welded I 300 × 150 × 8 × 12 mm as thin-walled model, S235.
+class PloLimitWeldedI : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    dwqb_extended = 1;
+    dwqb_testing::Build_I(30, 15, 0.8, 1.2);
+    Store_DWQB_Arrays();
+    ASSERT_EQ(Chaos(), 0);
+  }
+  void TearDown() override { Free_PLO_Line_Results(lines); }
+  // The largest line utilisation of Vz alone.
+  static double Umax_Of_Vz(double Vz) {
+    DWQB_Line_Element_List* list = nullptr;
+    TSG_Result* tsg = nullptr;
+    const double f[8] = {0, 0, Vz, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Build_DWQB_Line_Elements(&list, 0), 1);
+    EXPECT_EQ(Calc_DWQB_TSG_Result(f, list, 23.5, &tsg, 0, 0), 1);
+    const double u = tsg ? tsg->umax : 0;
+    Free_DWQB_TSG_Result(tsg);
+    Free_DWQB_Line_Elements(list);
+    return u;
+  }
+  struct Settings {
+    int options;
+    bool factors_on;
+    double factors[4];
+    int32_t evaluation;
+    bool operator==(const Settings& o) const {
+      return options == o.options && factors_on == o.factors_on && evaluation == o.evaluation;
+    }
+  };
+  static Settings Now() {
+    Settings s{};
+    s.options = Get_Querschnitt_Rechenoptionen();
+    s.factors_on = Get_Querschnitt_Materialfaktoren(s.factors) != nullptr;
+    Auswertungsart a{};
+    if (Querschnitt* q = Build_DWQB_Solmek_Section(kInfo.material)) Get_Querschnitt_Auswertungsart(q, &a);
+    s.evaluation = a.optionen;
+    return s;
+  }
+  PLO_Result r{};
+  PLO_Line_Results* lines = nullptr;
+};
+
+// Shear only, scaled to u_max 0.5: λ_τ = 2; at that state the web carries
+// the shear yield stress f_y/√3 = 13.568 kN/cm² (135.68 MN/m²).
+TEST_F(PloLimitWeldedI, ShearOnlyScaledToHalfTheShearYield) {
+  const double Vz = 100 * 0.5 / Umax_Of_Vz(100);
+  const double f[8] = {0, 0, Vz, 0, 0, 0, 0, 0};
+  const Settings before = Now();
+  ASSERT_EQ(Calc_DWQB_PLO_Limit_Load(f, &kInfo, nullptr, &r, &lines), 1);
+  EXPECT_TRUE(before == Now()) << "the section analysis' settings are restored";
+  EXPECT_NEAR(r.lambda_tau, 2, 1e-9);
+  EXPECT_NEAR(r.Upl, 0.5, 1e-9);
+  EXPECT_EQ(r.flags & (kPloDone | 0x1000), kPloDone | 0x1000);
+  ASSERT_NE(lines, nullptr);
+  ASSERT_EQ(lines->count, 5);
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&buffer, &size);
+  ASSERT_EQ(Print_DWQB_PLO_Result(out, 0, "", f, &r, lines), 1);
+  std::fclose(out);
+  const std::string text(buffer, size);
+  std::free(buffer);
+  EXPECT_NE(text.find("max. Lastfaktor der Schubspannungen (plast.): f╬\\Í,pl╬r = 2.000\n"), std::string::npos);
+  EXPECT_NE(text.find("Keine Normalspannungen vorhanden.\n"), std::string::npos);
+  EXPECT_EQ(text.find("Grenzdehnungen"), std::string::npos) << "no strains without normal stresses";
+  // The web's limit shear stress is the shear yield stress, its von Mises
+  // stress f_y; the flanges carry less.
+  EXPECT_NE(text.find("Í╬\\max╬r = 135.68 MN/m╬/2╬r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Grenzvergleichsspannungen des Querschnitts (plast.):"), std::string::npos);
+  EXPECT_NE(text.find("╠╬\\V,max╬r = 235.00 MN/m╬/2╬r\n"), std::string::npos);
+  EXPECT_NE(text.find("Grenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n"), std::string::npos);
+  EXPECT_NE(text.find("  3:  ╠╬\\min╬r = 0.00,  ╠╬\\max╬r = 0.00,  Í = 135.68,  ╠╬\\V,min╬r = 235.00,  "
+                      "╠╬\\V,max╬r = 235.00\n"),
+            std::string::npos)
+      << text;
+}
+
+// My 100 kNm alone: λ_τ = 100/tol, U = 1/f_σ with f_σ = M_pl/M =
+// W_pl·f_y/M = 670.752·23.5/10 000 (W_pl = b·t·(h − t) + s·(h − 2t)²/4).
+// In the limit state the flanges' outer faces are at ±f_y.
+TEST_F(PloLimitWeldedI, BendingOnlyReachesThePlasticMoment) {
+  const double f[8] = {0, 0, 0, 0, 10000, 0, 0, 0};
+  ASSERT_EQ(Calc_DWQB_PLO_Limit_Load(f, &kInfo, nullptr, &r, &lines), 1);
+  EXPECT_EQ(r.lambda_tau, 100000);
+  EXPECT_TRUE(r.flags & kPloNoShear);
+  const double fs = 670.752 * 23.5 / 10000;
+  EXPECT_NEAR(r.f_sigma, fs, 0.005 * fs);
+  EXPECT_NEAR(r.Upl, 1 / r.f_sigma, 1e-12);
+  DWQB_Outline_Triangulation* tri = Calc_DWQB_OUTLINE_TRIANGULATION(1, 0, 0, 1, 0, 2, 0, 0, nullptr);
+  ASSERT_NE(tri, nullptr);
+  double e0, e1, mn[3], mx[3];
+  ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &r, lines, &e0, &e1, mn, mx), 1);
+  EXPECT_NEAR(mn[0], -23.5, 1e-6);
+  EXPECT_NEAR(mx[0], 23.5, 1e-6);
+  EXPECT_EQ(mx[1], 0) << "no shear";
+  EXPECT_NEAR(mx[2], 23.5, 1e-6);
+  EXPECT_LT(e0, -23.5 / 21000 * 1000) << "beyond the yield strain, per mille";
+  EXPECT_GT(e1, 23.5 / 21000 * 1000);
+  // The web alone: its ends lie on the flanges' centre lines, yielded too.
+  ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(tri, 3, &r, lines, &e0, &e1, mn, mx), 1);
+  EXPECT_NEAR(mx[0], 23.5, 1e-6);
+  ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_PART_PLO_Result_MinMax(tri, 2, &r, lines, &e0, &e1, mn, mx), 1);
+  EXPECT_NEAR(mx[0], 23.5, 1e-6);
+  // Missing arguments and an unknown group.
+  double e, s[3];
+  EXPECT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&tri->nodes[0], nullptr, lines, &e, s), 0);
+  DWQB_Tri_Node stray = tri->nodes[0];
+  stray.part_no = 99;
+  EXPECT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&stray, &r, lines, &e, s), 0);
+  EXPECT_EQ(s[2], 0);
+  Free_DWQB_OUTLINE_TRIANGULATION(tri);
+}
+
+// Without iteration and 1/u = 4: the shear factor 1.5, flag 0x20000.
+TEST_F(PloLimitWeldedI, WithoutIterationTheShearFactorIsOneAndAHalf) {
+  const double f[8] = {0, 0, 100 * 0.25 / Umax_Of_Vz(100), 0, 5000, 0, 0, 0};
+  PLO_Options o{kPloNoIteration, DWQB().values.alpha, DWQB().values.ys, DWQB().values.zs, 0, 0, 0.001, 100, 0};
+  ASSERT_EQ(Calc_DWQB_PLO_Limit_Load(f, &kInfo, &o, &r, nullptr), 1);
+  EXPECT_NEAR(r.lambda_tau, 1.5, 1e-9);
+  EXPECT_TRUE(r.flags & kPloNotIterated);
+  const double ut = 1 / 1.5, us = 1 / r.f_sigma;
+  EXPECT_NEAR(r.Upl, std::sqrt(ut * ut + us * us * (1 - ut * ut)), 1e-12);
+}
+
+// A failing analysis restores the settings as well.
+TEST_F(PloLimitWeldedI, AFailingAnalysisKeepsTheSettings) {
+  const Settings before = Now();
+  const double f[8] = {0, 0, 100, 0, NAN, 0, 0, 0};
+  EXPECT_EQ(Calc_DWQB_PLO_Limit_Load(f, &kInfo, nullptr, &r, &lines), 0);
+  EXPECT_EQ(lines, nullptr);
+  EXPECT_EQ(r.Upl, -1.0);
+  EXPECT_TRUE(before == Now());
 }
 
 // The source is UTF-8 and literals become code page 850: ║ 0xBA (angle),
