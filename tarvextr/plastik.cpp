@@ -6,10 +6,29 @@
 #include "tarvextr/tsv_bericht.h"
 #include "tarvextr/tsv_profil.h"
 
-// Not built yet: the strain iteration reports that it did not run.
+int Calc_PLO_Dehnungsiteration(const double forces[8], const double strength[7], const double section[9],
+                               PLO_Ergebnis* result, void** handle) {
+  if (handle) *handle = nullptr;
+  if (!result) return 0;
+  if (!forces || !strength || !section) {
+    *result = PLO_Result{};
+    result->Upl = -1.0;
+    return 0;
+  }
+  // The design yield stress; the solve aims at full utilisation.
+  const PLO_Section_Info info{strength[0], {strength[1], strength[2], strength[6], 0, 0}, 1.0};
+  const PLO_Options o{static_cast<int32_t>(section[0]), section[1], section[2], section[3], section[4], section[5],
+                      section[7] > 0 ? section[7] : 0.001, section[8] > 0 ? section[8] : 100, 0};
+  PLO_Line_Results* lines = nullptr;
+  const int ok = Calc_DWQB_PLO_Limit_Load(forces, &info, &o, result, handle ? &lines : nullptr);
+  if (handle) *handle = lines;
+  return ok;
+}
 
-int Calc_PLO_Dehnungsiteration(const double*, const double*, const double*, PLO_Ergebnis*, void**) { return 0; }
-int Print_PLO_Result(FILE*, int, const char*, const double*, const PLO_Ergebnis*, void*) { return 0; }
+int Print_PLO_Result(FILE* stream, int flag, const char* indent, const double forces[8], const PLO_Ergebnis* result,
+                     void* handle) {
+  return Print_DWQB_PLO_Result(stream, flag, indent, forces, result, static_cast<const PLO_Line_Results*>(handle));
+}
 
 namespace {
 

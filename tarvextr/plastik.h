@@ -1,10 +1,9 @@
 // The plastic methods the steel check hands a thin-walled section to: the
-// strain iteration over the outline, the partial internal forces method over
-// the thin-walled lines and for plate sections, with their reports. Until
-// those analyses are built the strain iteration and the method over the
-// lines runs only with a provider installed (tsv_ex.h); without one both
-// answer "did not run" (0), so that the steel check falls back to its
-// elastic checks, and their reports write nothing.
+// strain iteration over the outline (the plastic limit load, plo_limit.h),
+// the partial internal forces method over the thin-walled lines and for
+// plate sections, with their reports. The method over the lines runs only
+// with a provider installed (tsv_ex.h); without one it answers "did not
+// run" (0), so that the steel check falls back to its elastic checks.
 //
 //   PLO_Ergebnis, TSV_Linien_Ergebnis   result records (TSV_Ergebnis in tsv.h)
 //   Calc_PLO_Dehnungsiteration, Print_PLO_Result
@@ -16,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tarvextr/plo_limit.h"
 #include "tarvextr/tsv.h"
 #include "tarvextr/tsv_ex.h"
 
@@ -28,14 +28,10 @@ struct TSG_Line;
 // The flags word's bit: the section carries the forces.
 inline constexpr int32_t kPlastikTraegt = 0x1000000;
 
-// Result of the strain iteration (40 words).
-struct PLO_Ergebnis {
-  int32_t flags;
-  int32_t reserve0;
-  double U;
-  double M_gr;  // kNcm
-  int32_t reserve[34];
-};
+// Result of the strain iteration (40 words): the limit-load result; its
+// flag 0x1000000 says a load factor was found, Upl is the utilisation and
+// Mypl the limit moment (kNcm).
+using PLO_Ergebnis = PLO_Result;
 static_assert(sizeof(PLO_Ergebnis) == 40 * 4);
 
 // The result over the thin-walled lines (38 words) is TSV_Linien_Ergebnis
@@ -43,8 +39,11 @@ static_assert(sizeof(PLO_Ergebnis) == 40 * 4);
 
 
 // forces: N, Vy, Vz, Mx, My, Mz, Mw (kN, kNcm), B (kNcm²); strength
-// {f_y, f_y,d, E (kN/cm²), three coordinates}; section {flags word, angle,
-// centroid, shear centre, coordinate, 0.001, 100}. Non-zero when it ran.
+// {f_y, f_y,d, E (kN/cm²), three values of the extension block, the last
+// the ultimate strain ‰}; section {flags word, angle, centroid, shear
+// centre, coordinate, tolerance, reference length}. The limit load of the
+// current thin-walled model with f_y,d; with a handle address the line
+// results are left there (Free_PLO_Line_Results). Non-zero when it ran.
 int Calc_PLO_Dehnungsiteration(const double forces[8], const double strength[7], const double section[9],
                                PLO_Ergebnis* result, void** handle);
 int Print_PLO_Result(FILE* stream, int flag, const char* indent, const double forces[8], const PLO_Ergebnis* result,

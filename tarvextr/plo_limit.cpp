@@ -10,6 +10,8 @@
 #include "tarvextr/dwqb_solmek.h"
 #include "tarvextr/dwqbtri.h"
 #include "tarvextr/plo.h"
+#include "tarvextr/qdescr.h"
+#include "tarvextr/tsv_ex.h"
 #include "tarvextr/xsolmek_bereich.h"
 #include "tarvextr/xsolmek_integral.h"
 
@@ -582,4 +584,32 @@ int Print_DWQB_PLO_Result(FILE* file, int, const char* prefix, const double forc
   }
   Vuk_Fprintf(file, ":  U╬\\%s,pl╬r = %.3f\n", "╠", r->Upl);
   return 1;
+}
+
+int Calc_Stahl_PLO_Limit_Load(const double forces[8], const PLO_Section_Info* info, const void*,
+                              const Querschnitt_Werte* werte, PLO_Result* result, PLO_Line_Results** lines) {
+  const DWQB_Values& v = DWQB().values;
+  PLO_Options o{0, v.alpha, v.ys, v.zs, v.yM, v.zM, 0.001, 100, 0};
+  if (werte) {
+    o.flags = werte->flags;
+    o.tolerance = werte->zusatz[2];
+  }
+  return Calc_DWQB_PLO_Limit_Load(forces, info, &o, result, lines);
+}
+
+int Is_Stahl_PLO_Applicable(const Querschnitt_Kopf* kopf, const Querschnitt_Werte* werte,
+                            const Querschnitt_Name* name) {
+  return Is_TSV_Linien_Querschnitt(kopf, werte, name);
+}
+
+int Init_Stahl_PLO_Options(const Stahl_PLO_Vorgaben* values, const void*, const Querschnitt_Kopf* kopf,
+                           Querschnitt_Werte* werte, const Querschnitt_Name* name) {
+  if (!werte) return 2;
+  for (int i = 0; i < 6; ++i) werte->zusatz[i] = 0.0f;
+  if (!Is_Stahl_PLO_Applicable(kopf, werte, name)) return 2;
+  const Stahl_PLO_Vorgaben d = values ? *values : Stahl_PLO_Vorgaben{};
+  werte->zusatz[0] = werte->zusatz[1] = 1.0f;
+  for (int i = 0; i < 4; ++i) werte->zusatz[2 + i] = static_cast<float>(d.values[i]);
+  werte->flags = (d.flags & 0xFFFFF) | 0x1000000;
+  return 4;
 }

@@ -10,6 +10,8 @@
 //   Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(_MinMax),
 //   Calc_PLO_Node_Result_In_Group, Calc_DWQB_OUTLINE_TRIANGULATION_PART_/
 //   LINE_NR_PLO_Result_MinMax
+//   Stahl_PLO_Vorgaben, Calc_Stahl_PLO_Limit_Load, Is_Stahl_PLO_Applicable,
+//   Init_Stahl_PLO_Options
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,9 @@
 
 struct Querschnitt;
 struct Querschnittsgruppe;
+struct Querschnitt_Kopf;
+struct Querschnitt_Werte;
+struct Querschnitt_Name;
 
 struct PLO_Section_Info {
   double lead;         // not read
@@ -123,3 +128,28 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Outline
                                                               const PLO_Result* result,
                                                               const PLO_Line_Results* lines, double* eps_min,
                                                               double* eps_max, double min[3], double max[3]);
+
+// ---- The steel section record's side ----
+
+// Settings of the limit-load check of a steel section: the check word's
+// option bits and tolerance, ultimate strain ‰, hardening ratio and the
+// utilisation the strain solve aims at.
+struct Stahl_PLO_Vorgaben {
+  int32_t flags = 0;
+  double values[4] = {0.001, 150, 0.001, 1.0};
+};
+
+// The limit load with options from the record: its check word, the
+// thin-walled model's axes, centroid and shear centre, the record's
+// tolerance (the third of its six plastic values), L 100. library is not read.
+int Calc_Stahl_PLO_Limit_Load(const double forces[8], const PLO_Section_Info* info, const void* library,
+                              const Querschnitt_Werte* werte, PLO_Result* result, PLO_Line_Results** lines);
+// 1 with the extended analysis for a complete trio of an imported section
+// or of any shape but flat and round bars.
+int Is_Stahl_PLO_Applicable(const Querschnitt_Kopf* kopf, const Querschnitt_Werte* werte,
+                            const Querschnitt_Name* name);
+// Prepares the record for the limit-load check: 4 with its six plastic
+// values {1, 1, the four given} and the check word (given flags & 0xFFFFF)
+// | 0x1000000; 2 (the six values cleared) when not applicable.
+int Init_Stahl_PLO_Options(const Stahl_PLO_Vorgaben* values, const void* library, const Querschnitt_Kopf* kopf,
+                           Querschnitt_Werte* werte, const Querschnitt_Name* name);

@@ -11,6 +11,7 @@
 #include "tarvextr/dwqb.h"
 #include "tarvextr/dwqb_plastic.h"
 #include "tarvextr/dwqb_solmek.h"
+#include "tarvextr/qdescr.h"
 #include "tarvextr/xsolmek_integral.h"
 #include "tarvextr/testing/dwqb_testing.h"
 
@@ -261,6 +262,22 @@ TEST_F(PloLimitWeldedI, WithoutIterationTheShearFactorIsOneAndAHalf) {
   EXPECT_TRUE(r.flags & kPloNotIterated);
   const double ut = 1 / 1.5, us = 1 / r.f_sigma;
   EXPECT_NEAR(r.Upl, std::sqrt(ut * ut + us * us * (1 - ut * ut)), 1e-12);
+}
+
+// The steel record's check word and tolerance drive the options; the axes
+// are the model's.
+TEST_F(PloLimitWeldedI, OptionsFromTheSteelRecord) {
+  const double f[8] = {0, 0, 100 * 0.25 / Umax_Of_Vz(100), 0, 5000, 0, 0, 0};
+  Querschnitt_Werte w{};
+  w.flags = 0x1000000 | kPloNoIteration;
+  w.zusatz[2] = 0.01f;
+  ASSERT_EQ(Calc_Stahl_PLO_Limit_Load(f, &kInfo, nullptr, &w, &r, nullptr), 1);
+  EXPECT_NEAR(r.lambda_tau, 1.5, 1e-9);
+  EXPECT_TRUE(r.flags & kPloNotIterated);
+  w.flags = 0x1000000;
+  ASSERT_EQ(Calc_Stahl_PLO_Limit_Load(f, &kInfo, nullptr, &w, &r, nullptr), 1);
+  EXPECT_FALSE(r.flags & kPloNotIterated);
+  EXPECT_NEAR(r.lambda_tau, r.f_sigma, 0.01 * r.f_sigma) << "within the record's tolerance 0.01";
 }
 
 // A failing analysis restores the settings as well.

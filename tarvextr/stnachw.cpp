@@ -279,6 +279,7 @@ void Strain_Step(Stnachw_Check& c) {
   void* handle = nullptr;
   const bool want = c.out || Get_Keep_Plastic_Results();
   if (!Calc_PLO_Dehnungsiteration(forces, strength, section, &r, want ? &handle : nullptr)) {
+    Free_PLO_Line_Results(static_cast<PLO_Line_Results*>(handle));
     Stnachw_Fallback(c, kMaskDehnung);
     Stnachw_Print(c.out, "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n", kStnachwIndent);
     return;
@@ -286,15 +287,18 @@ void Strain_Step(Stnachw_Check& c) {
   Kept_Handle(0, handle);
   if (c.record) std::memcpy(c.record->plo, &r, sizeof r);
   if (c.out) Print_PLO_Result(c.out, 0, kStnachwIndent, forces, &r, handle);
+  // Line results nobody keeps go after their report.
+  if (!Get_Keep_Plastic_Results()) Free_PLO_Line_Results(static_cast<PLO_Line_Results*>(handle));
   if (r.flags & kPlastikTraegt) {
-    Level_Update(c, r.U);
+    // The limit moment: the major bending moment of the limit state.
+    Level_Update(c, r.Upl);
     c.flags |= 0x4800;
-    c.M_gr = std::fabs(r.M_gr) * 0.01;
-    c.U = r.U;
+    c.M_gr = std::fabs(r.Mypl) * 0.01;
+    c.U = r.Upl;
   } else {
     Stnachw_Fallback(c, kMaskDehnung);
   }
-  if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
+  if (r.Upl > 990000) std::printf("  pl: U > 0.99e6\n");
 }
 
 void Lines_Step(Stnachw_Check& c) {

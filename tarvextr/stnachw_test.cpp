@@ -12,6 +12,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/dwqb_builder.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/plo_limit.h"
 #include "tarvextr/profil.h"
 #include "tarvextr/testing/profil_testing.h"
 
@@ -329,6 +330,43 @@ TEST_F(StnachwTable, ElasticCheckOfHE300B) {
   EXPECT_NE(text.find("   ╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"),
             std::string::npos)
       << Cp850_To_Utf8(text);
+}
+
+// With the extended thin-walled analysis the strain iteration runs: the
+// plastic limit load of N −1000 kN with M_y 100 kNm on the thin-walled
+// HE300B (walls without root fillets: h 300, b 300, s 11, t 19 mm). By
+// hand, the fully plastic I under proportional N and M (neutral axis found
+// by bisection, stress blocks ±f_y): λ = 1.98786, U = 1/λ = 0.50305; the
+// analysis ends on the safe side. EN 1993-1-1 6.2.9.1 (with fillets) gives
+// 0.486. The elastic check gave 0.539.
+TEST_F(StnachwTable, StrainIterationOfHE300B) {
+  Trio t = HE300B();
+  ASSERT_GT(t.kopf.profile_index, 0);
+  dwqb_extended = 1;
+  const Stahl_Nachweis_Optionen en = Opt(1);
+  t.werte.optionen[0] = Slot(4);
+  ASSERT_EQ(Init_Stahl_PLO_Options(nullptr, nullptr, &t.kopf, &t.werte, &t.name), 4);
+  EXPECT_EQ(t.werte.flags, 0x1000000);
+  EXPECT_EQ(t.werte.zusatz[2], 0.001f);
+  double so, su, tau, sv, sg, mgr, ui, uo, U;
+  std::rewind(report);
+  const int32_t f = Calc_Stahl_Nachweis(&en, -1000, 0, 0, 0, 100, 0, 0, 0, &t.kopf, &t.name, &t.werte, 1.0, &so, &su,
+                                        &tau, &sv, &sg, &mgr, &ui, &uo, &U, 0, 0, nullptr, nullptr);
+  EXPECT_EQ(f & kStahlFehlerPlastisch, 0);
+  EXPECT_EQ(f & 0x4800, 0x4800);
+  EXPECT_NEAR(U, 0.50305, 0.001);
+  EXPECT_GE(U, 0.50305 - 1e-4);
+  EXPECT_NEAR(mgr, 100 / U, 0.5) << "the limit state's moment, kNm";
+  const std::string text = Text_Of(report);
+  EXPECT_NE(text.find("Grenzspannungen der Linien des Querschnitts (plast.)"), std::string::npos)
+      << Cp850_To_Utf8(text);
+  EXPECT_NE(text.find("Ausnutzung"), std::string::npos);
+  // Flat bars are left to the other methods.
+  Trio flat;
+  flat.kopf.shape_code = 11;
+  flat.kopf.profile_index = 0;
+  EXPECT_EQ(Init_Stahl_PLO_Options(nullptr, nullptr, &flat.kopf, &flat.werte, &flat.name), 2);
+  EXPECT_EQ(flat.werte.zusatz[2], 0.0f);
 }
 
 TEST_F(StnachwTable, FlexuralBucklingOfHE300B) {
