@@ -17,8 +17,10 @@ int Calc_PLO_Dehnungsiteration(const double forces[8], const double strength[7],
   }
   // The design yield stress; the solve aims at full utilisation.
   const PLO_Section_Info info{strength[0], {strength[1], strength[2], strength[6], 0, 0}, 1.0};
+  // The tolerance is the record's own (the third plastic value, strength[4]).
+  const double tol = strength[4] > 0 ? strength[4] : section[7] > 0 ? section[7] : 0.001;
   const PLO_Options o{static_cast<int32_t>(section[0]), section[1], section[2], section[3], section[4], section[5],
-                      section[7] > 0 ? section[7] : 0.001, section[8] > 0 ? section[8] : 100, 0};
+                      tol, section[8] > 0 ? section[8] : 100, 0};
   PLO_Line_Results* lines = nullptr;
   const int ok = Calc_DWQB_PLO_Limit_Load(forces, &info, &o, result, handle ? &lines : nullptr);
   if (handle) *handle = lines;

@@ -39,9 +39,10 @@ static_assert(sizeof(PLO_Ergebnis) == 40 * 4);
 
 
 // forces: N, Vy, Vz, Mx, My, Mz, Mw (kN, kNcm), B (kNcm²); strength
-// {f_y, f_y,d, E (kN/cm²), three values of the extension block, the last
-// the ultimate strain ‰}; section {flags word, angle, centroid, shear
-// centre, coordinate, tolerance, reference length}. The limit load of the
+// {f_y, f_y,d, E (kN/cm²), the extension block's second and third values
+// (the third the tolerance), 0, its fourth (ultimate strain ‰)}; section
+// {flags word, angle, centroid, shear centre, coordinate, 0.001, reference
+// length}. The limit load of the
 // current thin-walled model with f_y,d; with a handle address the line
 // results are left there (Free_PLO_Line_Results). Non-zero when it ran.
 int Calc_PLO_Dehnungsiteration(const double forces[8], const double strength[7], const double section[9],

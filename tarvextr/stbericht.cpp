@@ -403,7 +403,7 @@ int Print_Stahl_Nachweisverfahren(int point, const NachweisDaten* block, void*, 
     } else if (mask & kMaskDehnung) {
       Stbericht_Print(f, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", in);
       if (t.werte->flags & 0x2) Stbericht_Print(f, ", ohne Iteration der Schubausnutzung");
-      else Stbericht_Print(f, ", Iteration der Schubausnutzung (tol = %.3g)", static_cast<double>(t.werte->zusatz[0]));
+      else Stbericht_Print(f, ", Iteration der Schubausnutzung (tol = %.3g)", static_cast<double>(t.werte->zusatz[2]));
       resistance();
       r = Stbericht_Moment_Limits(f, mask, kind, t.werte->zusatz[0], t.werte->zusatz[1]);
     } else if (mask & kMaskTsvLinien) {

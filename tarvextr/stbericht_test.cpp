@@ -111,6 +111,29 @@ TEST_F(StberichtTest, MethodsOfAFireVerification) {
   EXPECT_NE(text.find("   keine Grenzwerte grenz (c/t)\n"), std::string::npos);
 }
 
+// The strain iteration names the tolerance of the record's plastic values
+// (the third; the first two are the moment-limitation factors).
+TEST_F(StberichtTest, StrainIterationNamesItsTolerance) {
+  g_trio.kopf.shape_code = 1;
+  g_trio.kopf.material = 5;
+  g_trio.werte.dim[0] = 30, g_trio.werte.dim[1] = 15, g_trio.werte.dim[2] = 0.71f, g_trio.werte.dim[3] = 1.07f;
+  g_trio.werte.optionen[0] = static_cast<float>(4 + 65536.0 * 4 + 0.1);  // method 4
+  g_trio.werte.flags = 0x1000000;
+  const float plastic[6] = {1, 1, 0.005f, 150, 0.001f, 1};
+  std::memcpy(g_trio.werte.zusatz, plastic, sizeof plastic);
+  double values[1] = {1.0};
+  NachweisDaten block{};
+  block.kind = 211;
+  block.n = 1;
+  block.values = values;
+  Print_Stahl_Nachweisverfahren(0, &block, nullptr, nullptr, nullptr, 0);
+  const std::string text = Text();
+  EXPECT_NE(text.find("Plastischer Querschnittsnachweis: Dehnungsiteration, Iteration der Schubausnutzung (tol = "
+                      "0.005):\n"),
+            std::string::npos)
+      << Cp850_To_Utf8(text);
+}
+
 // The partial internal forces method of plate sections (EN, γ_M 1.0, S235:
 // f_y,d 235, τ_R,d = 235/√3 = 135.68 MN/m²) reports the moment limitation
 // and the plastic limit forces of its parts.
