@@ -592,22 +592,43 @@ int Get_Kopplungsfeder_Values(const BeamMember* member, const Kopplungsfeder_Ite
   return ok ? 1 : 0;
 }
 
+namespace {
+// The values of both points of a bedding.
+struct Bettung_Ends {
+  double p0[3], p1[3], d0[3], d1[3], k0[kBondComponents], k1[kBondComponents];
+  bool ok = false;
+  Bettung_Ends(const BeamMember* member, const Bettung_Item* item) {
+    const bool ok0 = Group_Values(member, item->type, item->start, item->start.position, p0, d0, k0);
+    const bool ok1 = Group_Values(member, item->type, item->end, 1.0 - item->end.position, p1, d1, k1);
+    ok = ok0 && ok1;
+  }
+  void At(double t, double* position, double* direction, double* stiffness) const {
+    const double s = 1.0 - t;
+    for (int i = 0; i < 3; ++i) {
+      if (position) position[i] = s * p0[i] + t * p1[i];
+      if (direction) direction[i] = s * d0[i] + t * d1[i];
+    }
+    if (stiffness)
+      for (int i = 0; i < kBondComponents; ++i) stiffness[i] = s * k0[i] + t * k1[i];
+  }
+};
+}  // namespace
+
 int Get_Bettung_Values_At(const BeamMember* member, const Bettung_Item* item, double t,
                           double* position, double* direction, double* stiffness) {
   if (!item) return 0;
-  double p0[3], p1[3], d0[3], d1[3], k0[kBondComponents], k1[kBondComponents];
-  const bool ok0 =
-      Group_Values(member, item->type, item->start, item->start.position, p0, d0, k0);
-  const bool ok1 =
-      Group_Values(member, item->type, item->end, 1.0 - item->end.position, p1, d1, k1);
-  const double s = 1.0 - t;
-  for (int i = 0; i < 3; ++i) {
-    if (position) position[i] = s * p0[i] + t * p1[i];
-    if (direction) direction[i] = s * d0[i] + t * d1[i];
-  }
-  if (stiffness)
-    for (int i = 0; i < kBondComponents; ++i) stiffness[i] = s * k0[i] + t * k1[i];
-  return ok0 && ok1 ? 1 : 0;
+  const Bettung_Ends ends(member, item);
+  ends.At(t, position, direction, stiffness);
+  return ends.ok ? 1 : 0;
+}
+
+int Get_Bettung_Values_At_Two(const BeamMember* member, const Bettung_Item* item, const double* t,
+                              double (*position)[3], double (*direction)[3],
+                              double (*stiffness)[kBondComponents]) {
+  if (!item) return 0;
+  const Bettung_Ends ends(member, item);
+  for (int i = 0; i < 2; ++i) ends.At(t[i], position[i], direction[i], stiffness[i]);
+  return ends.ok ? 1 : 0;
 }
 
 double BeamBond_Item_Angle(int type, double angle, double member_angle) {

@@ -25,7 +25,7 @@
 // File lines:  Read_BeamBond, Write_BeamBond
 // Positions:   Split_BeamBond, Extract_BeamBond
 // Lookups:     Get_Punktfeder_Values, Get_Kopplungsfeder_Values,
-//              Get_Bettung_Values_At, Dof_Vector_From_Type,
+//              Get_Bettung_Values_At(_Two), Dof_Vector_From_Type,
 //              BeamBond_Item_Angle, Same_Direction_Mod_Pi
 // Couplings:   Remove_Marked_Couplings
 #pragma once
@@ -170,6 +170,11 @@ int Get_Kopplungsfeder_Values(const BeamMember* member, const Kopplungsfeder_Ite
 // mix of the values of its two points.
 int Get_Bettung_Values_At(const BeamMember* member, const Bettung_Item* item, double t,
                           double* position, double* direction, double* stiffness);
+// The same at two fractions t[0], t[1] (the two ends of an element), the
+// values of the two points formed once.
+int Get_Bettung_Values_At_Two(const BeamMember* member, const Bettung_Item* item, const double* t,
+                              double (*position)[3], double (*direction)[3],
+                              double (*stiffness)[kBondComponents]);
 // The type rules of the lookups for a value and a direction: stiffness
 // cleared and entry type - 1 set for types 1..7; the direction's angle 0 for
 // types 1 and 4, all three 0 for type 7. Outputs may be null.

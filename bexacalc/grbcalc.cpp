@@ -370,34 +370,6 @@ int Add_Point_Spring_Matrix(const double* offsets, double angle, const double* v
 // ===========================================================================
 // Vector and matrix utilities
 
-void Clear_Doubles(double* p, int n) {
-  for (int i = 0; i < n; ++i) p[i] = 0.0;
-}
-
-void Fill_Doubles(double* p, int n, double x) {
-  for (int i = 0; i < n; ++i) p[i] = x;
-}
-
-void Copy_Doubles(const double* src, double* dst, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = src[i];
-}
-
-void Add_Doubles(const double* a, double* b, int n) {
-  for (int i = 0; i < n; ++i) b[i] += a[i];
-}
-
-void Sub_Doubles(const double* a, double* b, int n) {
-  for (int i = 0; i < n; ++i) b[i] -= a[i];
-}
-
-void Scale_Doubles(double x, double* p, int n) {
-  for (int i = 0; i < n; ++i) p[i] *= x;
-}
-
-void Mul_Doubles(const double* a, double* b, int n) {
-  for (int i = 0; i < n; ++i) b[i] *= a[i];
-}
-
 void Scale_Matrix_Sym(const double* d, double* m, int n) {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) m[i * n + j] *= d[i] * d[j];

@@ -108,20 +108,35 @@ int Add_Point_Spring_Matrix(const double* offsets, double angle, const double* v
 // ---------------------------------------------------------------------------
 // Vector and matrix utilities
 
+// Inline: most calls have a fixed small n and run per element and pass.
 // p[i] = 0.
-void Clear_Doubles(double* p, int n);
+inline void Clear_Doubles(double* p, int n) {
+  for (int i = 0; i < n; ++i) p[i] = 0.0;
+}
 // p[i] = x.
-void Fill_Doubles(double* p, int n, double x);
+inline void Fill_Doubles(double* p, int n, double x) {
+  for (int i = 0; i < n; ++i) p[i] = x;
+}
 // dst[i] = src[i].
-void Copy_Doubles(const double* src, double* dst, int n);
+inline void Copy_Doubles(const double* src, double* dst, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = src[i];
+}
 // b[i] += a[i].
-void Add_Doubles(const double* a, double* b, int n);
+inline void Add_Doubles(const double* a, double* b, int n) {
+  for (int i = 0; i < n; ++i) b[i] += a[i];
+}
 // b[i] -= a[i].
-void Sub_Doubles(const double* a, double* b, int n);
+inline void Sub_Doubles(const double* a, double* b, int n) {
+  for (int i = 0; i < n; ++i) b[i] -= a[i];
+}
 // p[i] *= x.
-void Scale_Doubles(double x, double* p, int n);
+inline void Scale_Doubles(double x, double* p, int n) {
+  for (int i = 0; i < n; ++i) p[i] *= x;
+}
 // b[i] *= a[i].
-void Mul_Doubles(const double* a, double* b, int n);
+inline void Mul_Doubles(const double* a, double* b, int n) {
+  for (int i = 0; i < n; ++i) b[i] *= a[i];
+}
 // M[i][j] *= d[i] * d[j] for the dense n x n matrix M.
 void Scale_Matrix_Sym(const double* d, double* m, int n);
 // M[idx[i]][idx[j]] += B[i][j] (B dense n x n, M row stride `stride`),

@@ -75,6 +75,7 @@ struct Spring_Term {
   const double* f_values;  // shape table of the row item at order m, by point
   const double* h_values;
   int f_columns, h_columns;
+  bool h_straight;  // four column functions on four neighbouring dofs
 };
 struct Spring_Terms {
   int generation = -1;
@@ -114,10 +115,34 @@ const Spring_Terms& Terms_For_Layout(const Grb_Integration* g, const Grb_Layout*
               t.h_values = ng->values;
               t.f_columns = nf->columns;
               t.h_columns = ng->columns;
+              t.h_straight = h.functions == 4 && h.dofs[1] == h.dofs[0] + 1 && h.dofs[2] == h.dofs[0] + 2 &&
+                             h.dofs[3] == h.dofs[0] + 3;
             }
           }
   cache.generation = generation;
   return cache;
+}
+
+// The same for four column functions on neighbouring dofs, two entries of
+// a row at a time; each entry gets what the scalar expression gives.
+typedef double Spring_Pair __attribute__((vector_size(2 * sizeof(double))));
+inline void Add_Straight_Spring_Term(const Spring_Term& term, double fac_d, const double* rf, const double* rg,
+                                     double* k, int dim) {
+  Spring_Pair g0, g1;
+  __builtin_memcpy(&g0, rg, sizeof g0);
+  __builtin_memcpy(&g1, rg + 2, sizeof g1);
+  for (int a = 0; a < 4; ++a) {
+    const double x2 = fac_d * rf[a];
+    const Spring_Pair x = {x2, x2};
+    double* row = k + term.f_dofs[a] * dim + term.h_dofs[0];
+    Spring_Pair r0, r1;
+    __builtin_memcpy(&r0, row, sizeof r0);
+    __builtin_memcpy(&r1, row + 2, sizeof r1);
+    r0 += x * g0;
+    r1 += x * g1;
+    __builtin_memcpy(row, &r0, sizeof r0);
+    __builtin_memcpy(row + 2, &r1, sizeof r1);
+  }
 }
 
 // k[f_dofs[a]][h_dofs[b]] += (fac * d * rf[a]) * rg[b], for F x H functions.
@@ -156,7 +181,9 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
       const double fac_d = factor[term.order_sum] * (term.sign * x);
       const double* rf = term.f_values + p * term.f_columns;
       const double* rg = term.h_values + p * term.h_columns;
-      if (term.f_functions == 4 && term.h_functions == 4) {
+      if (term.f_functions == 4 && term.h_straight) {
+        Add_Straight_Spring_Term(term, fac_d, rf, rg, k, dim);
+      } else if (term.f_functions == 4 && term.h_functions == 4) {
         Add_Spring_Term<4, 4>(term, fac_d, rf, rg, k, dim);
       } else {
         for (int a = 0; a < term.f_functions; ++a) {
@@ -313,10 +340,16 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
 
   // Values at both ends of the entry (a point spring has one set).
   double pos[2][3] = {}, dir[2][3] = {}, k11[2][11] = {};
-  Item_Values(item, m, distributed ? item->ra : 0.0, pos[0], dir[0], k11[0]);
   if (distributed) {
-    Item_Values(item, m, item->re, pos[1], dir[1], k11[1]);
+    // Both ends of the element from one reading of the bedding's points.
+    const auto* s = static_cast<const Grb_Spring*>(item->spring);
+    if (s->item) {
+      const auto* b = static_cast<const Bettung_Item*>(s->item);
+      const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
+      Get_Bettung_Values_At_Two(m, b, t, pos, dir, k11);
+    }
   } else {
+    Item_Values(item, m, 0.0, pos[0], dir[0], k11[0]);
     std::memcpy(pos[1], pos[0], sizeof pos[0]);
     std::memcpy(dir[1], dir[0], sizeof dir[0]);
     std::memcpy(k11[1], k11[0], sizeof k11[0]);

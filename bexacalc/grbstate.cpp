@@ -44,6 +44,12 @@ struct Scratch {
   const Grb_Element* rows_element = nullptr;
   unsigned rows_serial = 0;
   Grb_End_State_Rows end_states{};
+  // The row table and row pointers of end_states, formed for one layout,
+  // one number of columns and one block (the zero row filled then).
+  int rows_generation = -1;
+  int rows_columns = -1;
+  const double* rows_block = nullptr;
+  double* o[2 * kGrbEndStateValues] = {};
   unsigned serial = 0;  // last serial handed to an element
   unsigned solve = 1;   // the solve at hand (raised when a solve starts)
 
@@ -163,20 +169,18 @@ struct Element_Terms {
   double it[2] = {};    // torsion constant of the start and end sections
 };
 
-Element_Terms Terms_Of(ClcBexa_Interval_Data* data, const Grb_Element* e) {
+// The part of the terms that depends on the layout alone, formed once per
+// layout.
+const Element_Terms& Layout_Terms() {
+  static Element_Terms cache;
+  static int generation = -1;
+  const int now = Grb_Layout_Generation();
+  if (generation == now) return cache;
   Element_Terms t;
   const Grb_Layout* l = Grb_Get_Layout();
   t.n = l->n;
   t.n2 = 2 * l->n;
   t.flags = l->flags;
-  t.L = e->element_length;
-  t.G = e->G;
-  t.K = e->stiffness;
-  if (e->springs && (e->springs->flags & 4)) {
-    t.ks = e->springs->k;
-    t.m0 = e->springs->m[0];
-    t.m1 = e->springs->m[1];
-  }
   auto pos = [l](int c) {
     const int p = l->component_index[c];
     return (p >= 0 && p < l->n) ? p : -1;
@@ -187,6 +191,21 @@ Element_Terms Terms_Of(ClcBexa_Interval_Data* data, const Grb_Element* e) {
       t.carried[t.carried_count] = c;
       t.position[t.carried_count++] = pos(c);
     }
+  cache = t;
+  generation = now;
+  return cache;
+}
+
+Element_Terms Terms_Of(ClcBexa_Interval_Data* data, const Grb_Element* e) {
+  Element_Terms t = Layout_Terms();
+  t.L = e->element_length;
+  t.G = e->G;
+  t.K = e->stiffness;
+  if (e->springs && (e->springs->flags & 4)) {
+    t.ks = e->springs->k;
+    t.m0 = e->springs->m[0];
+    t.m1 = e->springs->m[1];
+  }
   if (t.flags & kGrbWarping) {
     t.it[0] = Grbstate_End_Section(data, e, 0.0).it;
     t.it[1] = Grbstate_End_Section(data, e, 1.0).it;
@@ -550,23 +569,30 @@ const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Gr
   // then a row of zeros; group 3 repeats group 1.
   const int zero_row = 6 * n;
   sc.rows = Grow(sc.rows, &sc.rows_size, static_cast<size_t>(zero_row + 1) * columns);
-  out.rows = sc.rows;
-  out.stride = columns;
-  for (int& r : out.row_of) r = zero_row;
-  int next = 0;
-  for (int end = 0; end < 2; ++end)
-    for (int i = 0; i < t.carried_count; ++i) {
-      const int c = t.carried[i];
-      const int base = end * kGrbEndStateValues;
-      out.row_of[base + c] = out.row_of[base + 14 + c] = next++;
-      out.row_of[base + 7 + c] = next++;
-      out.row_of[base + 21 + c] = next++;
-    }
   double* zeros = sc.rows + static_cast<long>(zero_row) * columns;
-  std::fill(zeros, zeros + columns, 0.0);
-  double* o[2 * kGrbEndStateValues];
-  for (int i = 0; i < 2 * kGrbEndStateValues; ++i)
-    o[i] = out.row_of[i] == zero_row ? nullptr : sc.rows + static_cast<long>(out.row_of[i]) * columns;
+  const int generation = Grb_Layout_Generation();
+  if (sc.rows_generation != generation || sc.rows_columns != columns || sc.rows_block != sc.rows) {
+    out.rows = sc.rows;
+    out.stride = columns;
+    for (int& r : out.row_of) r = zero_row;
+    int next = 0;
+    for (int end = 0; end < 2; ++end)
+      for (int i = 0; i < t.carried_count; ++i) {
+        const int c = t.carried[i];
+        const int base = end * kGrbEndStateValues;
+        out.row_of[base + c] = out.row_of[base + 14 + c] = next++;
+        out.row_of[base + 7 + c] = next++;
+        out.row_of[base + 21 + c] = next++;
+      }
+    // Nothing writes the zero row after this.
+    std::fill(zeros, zeros + columns, 0.0);
+    for (int i = 0; i < 2 * kGrbEndStateValues; ++i)
+      sc.o[i] = out.row_of[i] == zero_row ? nullptr : sc.rows + static_cast<long>(out.row_of[i]) * columns;
+    sc.rows_generation = generation;
+    sc.rows_columns = columns;
+    sc.rows_block = sc.rows;
+  }
+  double* const* o = sc.o;
   Block_Derive_Any(t, Rows_Of(e, zeros), count, nullptr, o);
   double u0[kGrbMax2N], u[kGrbMax2N], g[kGrbMax2N], es[kGrbEndStates];
   Grb_For_Each_Record(e, [&](int k, Grb_Iteration_State* s) {
