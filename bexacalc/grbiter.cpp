@@ -589,7 +589,9 @@ void One_Point(const Point_Frame& pf, const double* nodal, Grb_Iteration_State* 
 // pre-deformation term by term and in the same order (sums from 0.0), so
 // that the values agree to the bit.
 
-template <int N>
+// Matrix<K> is Pair_Matrix<K> or, for a single pair of load cases,
+// Pair_View<K>.
+template <int N, template <int> class Matrix>
 void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results, long ls) {
   constexpr int N2 = 2 * N;
   const Grb_Layout* l = pf.l;
@@ -626,8 +628,8 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
   const bool springs = pf.springs;
   const bool scaled = Liv > 0.0;
   const double scale = scaled ? Lel / Liv : 1.0;
-  Pair_Matrix<N> m0, m1, A;
-  Pair_Matrix<N2> Ti, T;
+  Matrix<N> m0, m1, A;
+  Matrix<N2> Ti, T;
   if (springs) {
     m0.Set(e->springs->m[0], N, true);
     m1.Set(e->springs->m[1], N, true);
@@ -722,18 +724,27 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
   }
 }
 
-void Block_Point_Any(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results,
-                     long ls) {
+template <template <int> class Matrix>
+void Block_Point_Of(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results,
+                    long ls) {
   switch (pf.l->n) {
-    case 1: Block_Point<1>(pf, es, k0, b, results, ls); break;
-    case 2: Block_Point<2>(pf, es, k0, b, results, ls); break;
-    case 3: Block_Point<3>(pf, es, k0, b, results, ls); break;
-    case 4: Block_Point<4>(pf, es, k0, b, results, ls); break;
-    case 5: Block_Point<5>(pf, es, k0, b, results, ls); break;
-    case 6: Block_Point<6>(pf, es, k0, b, results, ls); break;
-    case 7: Block_Point<7>(pf, es, k0, b, results, ls); break;
+    case 1: Block_Point<1, Matrix>(pf, es, k0, b, results, ls); break;
+    case 2: Block_Point<2, Matrix>(pf, es, k0, b, results, ls); break;
+    case 3: Block_Point<3, Matrix>(pf, es, k0, b, results, ls); break;
+    case 4: Block_Point<4, Matrix>(pf, es, k0, b, results, ls); break;
+    case 5: Block_Point<5, Matrix>(pf, es, k0, b, results, ls); break;
+    case 6: Block_Point<6, Matrix>(pf, es, k0, b, results, ls); break;
+    case 7: Block_Point<7, Matrix>(pf, es, k0, b, results, ls); break;
     default: break;
   }
+}
+
+void Block_Point_Any(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results,
+                     long ls) {
+  if (b <= 2)
+    Block_Point_Of<grbstate_internal::Pair_View>(pf, es, k0, b, results, ls);
+  else
+    Block_Point_Of<Pair_Matrix>(pf, es, k0, b, results, ls);
 }
 
 }  // namespace

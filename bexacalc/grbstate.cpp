@@ -229,16 +229,18 @@ using grbstate_internal::Store;
 // Grb_Derive_One for a load case without a record. f rows (2n) when given;
 // entry i of end `end` into the row o[end * 28 + i] (only the entries
 // carried are written). Rows hold an even number of columns.
-template <int N>
+// Matrix<K> is Pair_Matrix<K> or, for a single pair of load cases,
+// Pair_View<K>.
+template <int N, template <int> class Matrix>
 void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, double* const* f_out,
                   double* const* o) {
   constexpr int N2 = 2 * N;
   const double L = t.L;
   const double minus_L = -L;
-  const Pair_Matrix<N2> K(t.K, N2, false);
+  const Matrix<N2> K(t.K, N2, false);
   const bool springs = t.ks != nullptr;
-  Pair_Matrix<N2> ks;
-  Pair_Matrix<N> m0, m1;
+  Matrix<N2> ks;
+  Matrix<N> m0, m1;
   if (springs) {
     ks.Set(t.ks, N2, true);
     m0.Set(t.m0, N, true);
@@ -310,18 +312,27 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
   }
 }
 
-void Block_Derive_Any(const Element_Terms& t, const Block_Rows& in, int count, double* const* f_out,
-                      double* const* o) {
+template <template <int> class Matrix>
+void Block_Derive_Of(const Element_Terms& t, const Block_Rows& in, int count, double* const* f_out,
+                     double* const* o) {
   switch (t.n) {
-    case 1: Block_Derive<1>(t, in, count, f_out, o); break;
-    case 2: Block_Derive<2>(t, in, count, f_out, o); break;
-    case 3: Block_Derive<3>(t, in, count, f_out, o); break;
-    case 4: Block_Derive<4>(t, in, count, f_out, o); break;
-    case 5: Block_Derive<5>(t, in, count, f_out, o); break;
-    case 6: Block_Derive<6>(t, in, count, f_out, o); break;
-    case 7: Block_Derive<7>(t, in, count, f_out, o); break;
+    case 1: Block_Derive<1, Matrix>(t, in, count, f_out, o); break;
+    case 2: Block_Derive<2, Matrix>(t, in, count, f_out, o); break;
+    case 3: Block_Derive<3, Matrix>(t, in, count, f_out, o); break;
+    case 4: Block_Derive<4, Matrix>(t, in, count, f_out, o); break;
+    case 5: Block_Derive<5, Matrix>(t, in, count, f_out, o); break;
+    case 6: Block_Derive<6, Matrix>(t, in, count, f_out, o); break;
+    case 7: Block_Derive<7, Matrix>(t, in, count, f_out, o); break;
     default: break;
   }
+}
+
+void Block_Derive_Any(const Element_Terms& t, const Block_Rows& in, int count, double* const* f_out,
+                      double* const* o) {
+  if (count <= 2)
+    Block_Derive_Of<grbstate_internal::Pair_View>(t, in, count, f_out, o);
+  else
+    Block_Derive_Of<Pair_Matrix>(t, in, count, f_out, o);
 }
 
 // u := T' u on the 2n rows of node values, two load cases at a time.

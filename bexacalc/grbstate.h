@@ -126,6 +126,23 @@ struct Pair_Matrix {
   }
 };
 
+// The same matrix read in place, each entry put in both lanes where it is
+// used: cheaper than a Pair_Matrix for a single pair of load cases.
+template <int N>
+struct Pair_View {
+  const double* a = nullptr;
+  int stride = 0;
+  bool transposed = false;
+  Pair_View() = default;
+  Pair_View(const double* p, int s, bool t) { Set(p, s, t); }
+  void Set(const double* p, int s, bool t) {
+    a = p;
+    stride = s;
+    transposed = t;
+  }
+  double At(int i, int j) const { return transposed ? a[j * stride + i] : a[i * stride + j]; }
+};
+
 // y = M x with x_j taken as x[j % X] (X = N: x itself; X = N / 2: x twice):
 // each sum from 0.0 and in the order of j, as Mat_Vec and Mat_T_Vec form it.
 template <int N, int X = N>
@@ -133,6 +150,17 @@ inline void Pair_Product(const Pair_Matrix<N>& a, const Pair* x, Pair* y) {
   for (int i = 0; i < N; ++i) {
     Pair acc = {0.0, 0.0};
     for (int j = 0; j < N; ++j) acc += a.m[i * N + j] * x[j % X];
+    y[i] = acc;
+  }
+}
+template <int N, int X = N>
+inline void Pair_Product(const Pair_View<N>& a, const Pair* x, Pair* y) {
+  for (int i = 0; i < N; ++i) {
+    Pair acc = {0.0, 0.0};
+    for (int j = 0; j < N; ++j) {
+      const double v = a.At(i, j);
+      acc += Pair{v, v} * x[j % X];
+    }
     y[i] = acc;
   }
 }
