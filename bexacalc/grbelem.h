@@ -141,6 +141,12 @@ struct Grb_Element {
   int compact;                // linear solve: records only for loaded load cases
   unsigned serial;            // changes whenever the node values change
   struct Grb_State_Records* records;
+  // A solve of one or two load cases: the end forces derived with the end
+  // section states (row i at pair_forces + 2 i), kept for the end forces
+  // of the same solve while pair_serial equals serial.
+  double pair_forces[2 * kGrbMax2N];
+  unsigned pair_serial;
+  unsigned pair_solve;
 };
 
 // Slot 0: creates the interval's element record (zeroed, state 0, section

@@ -556,7 +556,16 @@ double* Grb_Derive_Forces(ClcBexa_Interval_Data* data, Grb_Element* e, int count
   std::fill(zeros, zeros + columns, 0.0);
   double* f[kGrbMax2N];
   for (int i = 0; i < n2; ++i) f[i] = rows + static_cast<long>(i) * columns;
-  Block_Derive_Any(t, Rows_Of(e, zeros), count, f, nullptr);
+  if (count == e->state_count && columns == 2 && e->pair_serial == e->serial && e->pair_serial != 0 &&
+      e->pair_solve == g_scratch.solve) {
+    // Derived already with the end section states of these node values.
+    for (int i = 0; i < n2; ++i) {
+      f[i][0] = e->pair_forces[2 * i];
+      f[i][1] = e->pair_forces[2 * i + 1];
+    }
+  } else {
+    Block_Derive_Any(t, Rows_Of(e, zeros), count, f, nullptr);
+  }
   double u0[kGrbMax2N], u[kGrbMax2N], g[kGrbMax2N], es[kGrbEndStates];
   Grb_For_Each_Record(e, [&](int k, Grb_Iteration_State* s) {
     if (k >= count) return;
@@ -604,7 +613,17 @@ const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Gr
     sc.rows_block = sc.rows;
   }
   double* const* o = sc.o;
-  Block_Derive_Any(t, Rows_Of(e, zeros), count, nullptr, o);
+  if (columns == 2) {
+    // One pair of load cases: the end forces come along for the end forces
+    // pass.
+    double* f[kGrbMax2N];
+    for (int i = 0; i < t.n2; ++i) f[i] = e->pair_forces + 2 * i;
+    Block_Derive_Any(t, Rows_Of(e, zeros), count, f, o);
+    e->pair_serial = e->serial;
+    e->pair_solve = g_scratch.solve;
+  } else {
+    Block_Derive_Any(t, Rows_Of(e, zeros), count, nullptr, o);
+  }
   double u0[kGrbMax2N], u[kGrbMax2N], g[kGrbMax2N], es[kGrbEndStates];
   Grb_For_Each_Record(e, [&](int k, Grb_Iteration_State* s) {
     Grb_Node_Values_Of(e, k, u0);
