@@ -1282,12 +1282,16 @@ ClcBexa_Status Solve_Band() {
       status.negative_row = static_cast<int>(i);
     }
     const double* ri = eq.solution + i * m;
+    // Row i of the band: K(i, k) at ki[k - i].
+    const double* ki = eq.band + i * w;
+    const double* ref2 = eq.ref2;
     for (long j = i + 1; j < end; ++j) {
-      if (eq.ref2[j] == 0.0) continue;
-      const double f = eq.K(i, j) / o;
+      if (ref2[j] == 0.0) continue;
+      const double f = ki[j - i] / o;
       if (f == 0.0) continue;
+      double* kj = eq.band + j * w;
       for (long k = j; k < end; ++k)
-        if (eq.ref2[k] != 0.0) eq.K(j, k) -= f * eq.K(i, k);
+        if (ref2[k] != 0.0) kj[k - j] -= f * ki[k - i];
       Subtract_Rows(eq.solution + j * m, ri, f, m);
     }
   }
@@ -1299,8 +1303,9 @@ ClcBexa_Status Solve_Band() {
       continue;
     }
     const long end = std::min(i + w, N);
+    const double* ki = eq.band + i * w;
     for (long j = i + 1; j < end; ++j) {
-      const double kij = eq.K(i, j);
+      const double kij = ki[j - i];
       if (kij == 0.0) continue;
       Subtract_Rows(ri, eq.solution + j * m, kij, m);
     }

@@ -170,12 +170,17 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
   const double L = e->element_length;
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
   const double power[2 * kGrbOrders - 1] = {L, 1.0, inverse, inverse * inverse, inverse * inverse * inverse};
+  // Terms whose entry is zero at both ends add nothing at any point.
+  int active[kGrbMaxN * kGrbMaxN];
+  int active_count = 0;
+  for (int c = 0; c < st.count; ++c)
+    if (w->start_matrix[st.terms[c].at] != 0.0 || w->end_matrix[st.terms[c].at] != 0.0) active[active_count++] = c;
   for (int p = 0; p < g->points; ++p) {
     const double t = g->xi[p];
     double factor[2 * kGrbOrders - 1];
     for (int s = 0; s < 2 * kGrbOrders - 1; ++s) factor[s] = g->weights[p] * power[s];
-    for (int c = 0; c < st.count; ++c) {
-      const Spring_Term& term = st.terms[c];
+    for (int i = 0; i < active_count; ++i) {
+      const Spring_Term& term = st.terms[active[i]];
       const double x = (1.0 - t) * w->start_matrix[term.at] + t * w->end_matrix[term.at];
       if (x == 0.0) continue;
       const double fac_d = factor[term.order_sum] * (term.sign * x);
