@@ -608,7 +608,9 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
   };
   Term terms[kGrbMaxItems * 8];
   int count = 0;
-  for (int i = 0; i < pf.weights->count; ++i) {
+  // A single pair reads the weights where they are.
+  const bool direct = b <= 2;
+  for (int i = 0; i < pf.weights->count && !direct; ++i) {
     const Point_Weights::Term& from = pf.weights->terms[i];
     if (from.slot >= kGrbFieldDeriv && !(warping && from.slot == kGrbFieldDeriv + 3)) continue;
     Term& to = terms[count++];
@@ -654,6 +656,17 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
       for (int j = 0; j < term.functions; ++j) v += Load(term.row[j] + k) * term.w[j];
       c[term.slot] = v;
     }
+    if (direct)
+      for (int i = 0; i < pf.weights->count; ++i) {
+        const Point_Weights::Term& from = pf.weights->terms[i];
+        if (from.slot >= kGrbFieldDeriv && !(warping && from.slot == kGrbFieldDeriv + 3)) continue;
+        Pair v = zero;
+        for (int j = 0; j < from.functions; ++j) {
+          const double* row = es.rows + static_cast<long>(es.row_of[from.source[j]]) * es.stride + k0 + k;
+          v += Load(row) * Pair{from.w[j], from.w[j]};
+        }
+        c[from.slot] = v;
+      }
     // Local displacements and forces at the engine positions (Grb_Local_Results).
     Pair D[N], F[N];
     for (int p = 0; p < N; ++p) {
