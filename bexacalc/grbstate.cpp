@@ -61,6 +61,9 @@ struct Scratch {
 };
 Scratch g_scratch;
 const int kGrbstateRegistered = Register_State_Reset([] { g_scratch.Reset(); });
+// Counts every solve; outside the scratch, so that a reset never hands a
+// number out again (the kept end forces of an element name their solve).
+unsigned g_solve_epoch = 0;
 
 double* Grow(double* block, size_t* size, size_t wanted) {
   if (*size >= wanted) return block;
@@ -445,7 +448,10 @@ Grb_Iteration_State* Record_At(const Grb_Element* e, int i) { return &e->records
 
 // ---------------------------------------------------------------- node values
 
-void Grb_Begin_Solve() { ++g_scratch.solve; }
+void Grb_Begin_Solve() {
+  ++g_scratch.solve;
+  ++g_solve_epoch;
+}
 
 int Grb_Store_Node_Values(Grb_Element* e, int count, const double* p, const double* q, int stride) {
   if (!e || !e->records || count != e->state_count || count <= 0) return 0;
@@ -557,7 +563,7 @@ double* Grb_Derive_Forces(ClcBexa_Interval_Data* data, Grb_Element* e, int count
   double* f[kGrbMax2N];
   for (int i = 0; i < n2; ++i) f[i] = rows + static_cast<long>(i) * columns;
   if (count == e->state_count && columns == 2 && e->pair_serial == e->serial && e->pair_serial != 0 &&
-      e->pair_solve == g_scratch.solve) {
+      e->pair_solve == g_solve_epoch) {
     // Derived already with the end section states of these node values.
     for (int i = 0; i < n2; ++i) {
       f[i][0] = e->pair_forces[2 * i];
@@ -620,7 +626,7 @@ const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Gr
     for (int i = 0; i < t.n2; ++i) f[i] = e->pair_forces + 2 * i;
     Block_Derive_Any(t, Rows_Of(e, zeros), count, f, o);
     e->pair_serial = e->serial;
-    e->pair_solve = g_scratch.solve;
+    e->pair_solve = g_solve_epoch;
   } else {
     Block_Derive_Any(t, Rows_Of(e, zeros), count, nullptr, o);
   }
