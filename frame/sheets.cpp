@@ -9,7 +9,7 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
-#include "resview/outsel.h"
+#include "resview/outpanel.h"
 #include "viewer/resultview.h"
 #include "vuklib/viewarea.h"
 
@@ -96,19 +96,19 @@ int Display_Options_Sheet(int medium, const char* title, const char* more_text, 
   Draw_Funny_Text_to_PS(cx + more_text_dx, y2 - 46, more_text, 4096, 2);
   Add_Single_Button_to_PS(cx + more_dx, y2 - 60, kOptMore, 1, 0, SYMBOLIC_MORE_RASTER, 0);
   Move_Mouse_Cursor_to_Button_of_PS(cancel);
-  Output_Selection_List_Begin(area, medium, 10, 10, nullptr);
-  Output_Selection_List_Snapshot();
+  selectionPanelInit(area, medium, 10, 10);
+  selectionPanelSave();
   Activate_Prop_Sheet();
   View_Area_Refresh(area);
   int id;
   while ((id = Edit_Prop_Sheet()) != kOptOk && id != kOptCancel && id != 0) {
     if (id == kOptList) {
-      Output_Selection_List_Click(area, nullptr);
+      selectionPanelClick(area);
     } else if (id == kOptMore) {
       more_button();
     } else if (id == kOptSaveLoad) {
-      Output_Selection_Save_Load(medium);
-      Output_Selection_List_Redraw(area, nullptr);
+      openSelectionArchive(medium);
+      selectionPanelRefresh(area);
     }
   }
   int dx = 0, dy = 0;
@@ -116,8 +116,8 @@ int Display_Options_Sheet(int medium, const char* title, const char* more_text, 
   centre[0] += dx;
   centre[1] += dy;
   View_Area_Delete(area);
-  if (id != kOptOk) Output_Selection_List_Restore();
-  Output_Selection_List_End();
+  if (id != kOptOk) selectionPanelRestore();
+  selectionPanelFree();
   Undefine_Prop_Sheet();
   return id == kOptOk;
 }

@@ -7,7 +7,9 @@
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "bexalib/scales.h"
-#include "resview/outsel.h"
+#include "resview/outkeys.h"
+#include "resview/outpanel.h"
+#include "resview/testing/outsel_testing.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
@@ -56,26 +58,42 @@ TEST(CommandPopups, ClickOutsideClosesAndTheCursorOffsetIsKept) {
   EXPECT_EQ(Frame().stale, kStale_Results | kStale_System);
 }
 
-// The switches of the medium's output selection, as 0/1 digits.
+// The item states of the medium's row "System" (the first), as 0/1 digits.
 std::string Selection(int medium) {
   std::string s;
-  for (int i = 0; i < Output_Selection_Count(); ++i) s += Output_Selection(medium)[i].on ? '1' : '0';
+  for (const SelectionItemState& st : outputSelection(medium)->rows.front()->states) s += st.state ? '1' : '0';
   return s;
 }
+
+// The shipped selection with the program's defaults: everything on.
+struct Shipped_Selection {
+  Shipped_Selection() {
+    Load_Output_Selection();
+    readSelectionFiles(1);
+  }
+  ~Shipped_Selection() { Unload_Output_Selection(); }
+  std::string dir = resview_testing::Shipped_Selection_Dir();
+  testing_files::EnvGuard path{"VUK_CUROB_PROGRAMPATH", dir.c_str()};
+  testing_files::EnvGuard number{"VUK_CUROB_APPNUMBER", "0"};
+};
 
 TEST(DisplayOptionSheets, CancelRestoresEverySwitchAndTheScales) {
   NPIXEL_X = 900;
   NPIXEL_Y = 600;
   Set_Prop_Sheet_Screen_Base(1, 1, NPIXEL_X - 8, NPIXEL_Y - 8);
+  Shipped_Selection shipped;
   const std::string all = Selection(kOutputMediumScreen);
+  ASSERT_EQ(all.size(), 22u) << "the row System: chapters 1001-1011, 1101-1103, 1201-1208";
   ASSERT_EQ(all.find('0'), std::string::npos);
   Main_Win().redraw = 0;
+  // Items 1002 (second) and 1004 (fourth) of the row "System" off.
   const char* clicks =
       "sheet \"Darstellungsoptionen (Bildschirm)\"\n"
-      "check \"Lasten\" off\n"
-      "check \"Bettung\" off\n"
-      "check \"Lasten\" on\n"
-      "check \"System\" off\n"
+      "click \"System\"\n"
+      "check \"Bemessungsvorgaben\" off\n"
+      "check \"Lager\" off\n"
+      "check \"Lager\" on\n"
+      "check \"Querschnitte\" off\n"
       "click \"mehr\"\n"
       "sheet \"Skalierungen\"\n"
       "set #1 1.5\n"
@@ -95,22 +113,26 @@ TEST(DisplayOptionSheets, CancelRestoresEverySwitchAndTheScales) {
   Start_Script(script);
   EXPECT_EQ(Screen_Display_Options_Sheet(), kRedrawSystemBit | kRedrawResultBit);
   Finish_Script();
-  EXPECT_EQ(Selection(kOutputMediumScreen), "011110");
+  EXPECT_EQ(Selection(kOutputMediumScreen), "1010111111111111111111");
   EXPECT_EQ(Current_Display_Scales()->scale[1], 1.5);
   EXPECT_EQ(Frame().module_data_changed, 1);
   EXPECT_EQ(Selection(kOutputMediumPrinter), all) << "each medium has its own selection";
 
-  // The printer's sheet: the same list for printing; cancel, then OK.
+  // The printer's sheet: the same panel for printing; cancel, then OK
+  // after a visit to "SPEICHERN / LADEN".
   Frame().module_data_changed = 0;
-  Start_Script("sheet \"Darstellungsoptionen (Drucker)\"\ncheck \"Verformungen\" off\nclick \"abbrechen\"\n");
+  Start_Script("sheet \"Darstellungsoptionen (Drucker)\"\nclick \"System\"\n"
+               "check \"Lager\" off\nclick \"abbrechen\"\n");
   EXPECT_EQ(Printer_Display_Options_Sheet(), 0);
   Finish_Script();
   EXPECT_EQ(Selection(kOutputMediumPrinter), all);
   EXPECT_EQ(Frame().module_data_changed, 0);
-  Start_Script("check \"Verformungen\" off\nclick \"kopieren\"\nexpect value \"Verformungen\" off\nclick OK\n");
+  Start_Script("click \"System\"\ncheck \"Lager\" off\nclick \"kopieren\"\n"
+               "sheet \"SPEICHERN / LADEN\"\nclick \"abbrechen\"\n"
+               "expect value \"Lager\" off\nclick OK\n");
   EXPECT_EQ(Printer_Display_Options_Sheet(), 1);
   Finish_Script();
-  EXPECT_EQ(Selection(kOutputMediumPrinter), "111011");
+  EXPECT_EQ(Selection(kOutputMediumPrinter), "1111011111111111111111");
   EXPECT_EQ(Frame().module_data_changed, 1);
   EXPECT_EQ(PS_Sheet_Count(), 0);
 }

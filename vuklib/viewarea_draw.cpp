@@ -133,7 +133,9 @@ void Draw_Toggle(const View_Area_Item& it, const Screen_Frame& f) {
   if (it.text) Text_Bold(x, y, it.text, it.x2);
   const bool on = it.kind == kVaCheckBox ? *it.value != 0 : *it.value == it.aux;
   const void* image = on ? it.image_on : it.image;
-  if (image) {
+  if (it.kind == kVaCheckBox && it.aux == kVaTextToggle) {
+    // A text toggle: the text alone.
+  } else if (image) {
     viewarea_internal::Draw_Tree_Image(image, x - 13, y - 3, it.colour);
   } else if (it.kind == kVaCheckBox) {
     Viewarea_Draw_Mask(x - 20, y - 10, x - 8, y + 2, on ? kCheckOn : kCheckOff);

@@ -105,6 +105,24 @@ TEST_F(ViewAreaEvents, ClickOnCheckBoxOrItsLabelToggles) {
   }
 }
 
+TEST_F(ViewAreaEvents, TextFieldTogglesWhileItsActivityIsOn) {
+  int32_t value = 0, active = 1;
+  const int below = View_Area_Add_Text_Field(slot, 40, 50, "Lager", 4096 | kVaBold, 1, &value, &active);
+  Pop_RFont(4096);
+  EXPECT_EQ(below, 50 + RFONT_HEIGHT + 3);
+  Push_RFont();
+  const View_Area_Item* item = View_Area_Record(slot)->last_item;
+  EXPECT_EQ(item->font, 4096) << "the bold flag leaves the font";
+  EXPECT_EQ(item->x2, 1) << "and is the item's display flag";
+  Press_At(45, 45);
+  EXPECT_EQ(View_Area_Edit(slot), 1);
+  EXPECT_EQ(value, 1);
+  active = 0;
+  Press_At(45, 45);
+  EXPECT_EQ(View_Area_Edit(slot), 0);
+  EXPECT_EQ(value, 1);
+}
+
 TEST_F(ViewAreaEvents, RadioButtonTakesItsOwnValue) {
   int32_t value = 1;
   View_Area_Add_Choice_Field(slot, 40, 50, "gebohrt", 4096, 1, 1, &value, nullptr);

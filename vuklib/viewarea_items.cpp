@@ -275,6 +275,18 @@ void View_Area_Add_Check_Box(int slot, int x, int y, const char* label, int font
   Add_Toggle(area, kVaCheckBox, x, y, label, font, colour, value, activity);
 }
 
+int View_Area_Add_Text_Field(int slot, int x, int y, const char* text, int font, int colour,
+                             int32_t* data, int32_t* activity) {
+  View_Area* area = View_Area_Record(slot);
+  if (!area || !data) return y;
+  View_Area_Item* item = Add_Toggle(area, kVaCheckBox, x, y, text, font, colour, data, activity);
+  item->aux = kVaTextToggle;
+  Pop_RFont(item->font);
+  const int below = y + RFONT_HEIGHT + 3;
+  Push_RFont();
+  return below;
+}
+
 void View_Area_Add_Choice_Field(int slot, int x, int y, const char* label, int font, int colour,
                                 int own, int32_t* value, int32_t* activity) {
   View_Area* area = View_Area_Record(slot);

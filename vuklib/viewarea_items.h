@@ -21,7 +21,7 @@
 // setters act on the last item and do nothing when it is of another kind.
 //
 //   View_Area_Add_Text, _Rotated_Text, _Line, _Bitmap, _Text_Box, _Icon, _Picture,
-//     _Custom_Item, _Check_Box, _Choice_Field, _Selectable_Text,
+//     _Custom_Item, _Check_Box, _Text_Field (a text toggle), _Choice_Field, _Selectable_Text,
 //     _Number_Field, _Text_Entry, _List_Field, _Picture_List, _Frame,
 //     _Button, _Image_Button, _Text_Editor, _Marker         adders
 //   View_Area_Fix_Bitmap, _Set_Toggle_Images, _Set_Input_Width,
@@ -174,6 +174,14 @@ void View_Area_Add_Frame(int slot, int x1, int y1, int x2, int y2, int colour);
 
 // A check box with its label at (x, y) (label may be NULL); on while *value
 // is non-zero.
+// A text at (x, y) that toggles *data (0/1) when clicked while *activity
+// (when given) is non-zero; the bold flag 0x10000 of the font shows it in
+// bold. Drawn without a box; the scripted user reads it as a check box.
+// Returns the y below the item (the font's height + 3 further).
+int View_Area_Add_Text_Field(int slot, int x, int y, const char* text, int font, int colour,
+                             int32_t* data, int32_t* activity);
+// Marks a check box item drawn as a text only (its aux).
+inline constexpr int32_t kVaTextToggle = 1;
 void View_Area_Add_Check_Box(int slot, int x, int y, const char* label, int font, int colour,
                              int32_t* value, int32_t* activity);
 // A radio button, on while *value equals own.
