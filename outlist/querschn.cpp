@@ -369,12 +369,12 @@ void Write_Chapter(FILE* file, int n, double scale) {
         Oli_Print_Text(file, "      (unten)");
         Oli_Advance_Lines(file, -0.3);
       }
-      Oli_Draw_Querschnitt(file, scale, d, 0.0, 0.0, 1);
+      Plot_Querschnitt_OLI(file, scale, d, 0.0, 0.0, 1);
       if (q.tapered) {
         Oli_Set_Left_Margin(file, l + 7.0);
         Oli_Print_Text(file, "      (oben)");
         Oli_Advance_Lines(file, -0.3);
-        Oli_Draw_Querschnitt(file, scale, d, 1.0, 0.0, 1);
+        Plot_Querschnitt_OLI(file, scale, d, 1.0, 0.0, 1);
       }
       Position_Mode_4(file);
     }
@@ -414,14 +414,14 @@ void Write_Summary(FILE* file, const Abschnitt* section, double scale) {
         Oli_Print_Text(file, "      (unten)");
         Oli_Advance_Lines(file, -0.3);
       }
-      Oli_Draw_Querschnitt(file, scale, d, 0.0, 0.0, 1);
+      Plot_Querschnitt_OLI(file, scale, d, 0.0, 0.0, 1);
       if (q.tapered) {
         Oli_Set_Left_Margin(file, l + 3.25);
         // P's slot was freed and taken again by A: this goes back to A.
         Oli_Restore_Position(file, a);
         Oli_Print_Text(file, "      (oben)");
         Oli_Advance_Lines(file, -0.3);
-        Oli_Draw_Querschnitt(file, scale, d, 1.0, 0.0, 1);
+        Plot_Querschnitt_OLI(file, scale, d, 1.0, 0.0, 1);
       }
       Oli_Restore_Position(file, a);
     }

@@ -1,5 +1,7 @@
 #include "vank/vankbeam.h"
 
+#include "vank/qsoli.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "platform/vukstate.h"
 #include "vank/itereinst.h"
 #include "vank/meldslot.h"
+#include "vank/qsoli.h"
 
 namespace {
 
@@ -122,7 +125,7 @@ const MemberOps Vank_MemberOps = {
     Get_Abschnitt_Stiffness,
     Get_Abschnitt_Properties_At,
     Calc_Abschnitt_Design,
-    nullptr,  // draw
+    Draw_Abschnitt_Section,
     Has_AbschnittData,
     Edit_AbschnittData,
 };
