@@ -6,8 +6,11 @@
 #include "bexalib/bondutil.h"
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
+#include "frame/framestate.h"
 #include "itools/ombu.h"
+#include "outlist/seccheck.h"
 #include "pfahl1/pfahl.h"
+#include "vank/editbeam.h"
 #include "vank/vankbeam.h"
 
 namespace {
@@ -36,6 +39,8 @@ constexpr Abschnitt_Hooks kHooks = {New_Abschnitt_Member,    Init_Abschnitt_Memb
 
 void Install_Member_Hooks() {
   Set_Default_MemberOps(&Vank_MemberOps);
+  Set_Abschnitt_Editor_Norm(Get_Design_Standard);
+  Set_Abschnitt_Editor_View(Draw_Section_Check_View);
   Set_Abschnitt_Hooks(&kHooks);
 }
 

@@ -19,6 +19,7 @@
 #include "frame/sheets.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
+#include "vank/editbeam.h"
 #include "vank/vankbeam.h"
 
 namespace {
@@ -70,8 +71,19 @@ int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
   if (!record || !record->member) return 0;
   const std::string title = count < 2 ? Vuk_Format("Abschnitt %d", record->number)
                                       : Vuk_Format("%d Abschnitte vereinheitlichen", count);
-  const int result = Edit_AbschnittData(title.c_str(), record->member, nullptr);
-  if (result > 0) Update_Abschnitt_Member(record);
+  double points[99];
+  AbschnittEditRequest request;
+  request.start = record->start_x;
+  request.length = record->length;
+  request.division = points;
+  request.division_count = 99;
+  request.number = record->number;
+  request.flags = count < 2 ? 7 : 0;
+  const int result = Edit_AbschnittData(title.c_str(), record->member, &request);
+  if (result > 0) {
+    Update_Abschnitt_Member(record);
+    if (count < 2) Apply_Abschnitt_Division(record, request.length, points, request.division_count);
+  }
   return result;
 }
 

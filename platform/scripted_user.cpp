@@ -188,6 +188,12 @@ class Script_Source : public Vuk_Event_Source {
   bool Supply_Input(const Vuk_Wait& wait) override {
     wait_ = wait.what;
     if (wait_ == "question") return Answer_Question();
+    // The user lets the timer tick: a timed wait passes without input.
+    const bool timed = (wait.mask & VUK_MSG_TIMED) != 0;
+    if (timed && idle_ticks_ > 0) {
+      --idle_ticks_;
+      return false;
+    }
     Check_Answers();
     if (!stages_.empty()) {
       auto stage = std::move(stages_.front());
@@ -200,6 +206,10 @@ class Script_Source : public Vuk_Event_Source {
       current_ = &line;
       const int before = Vuk_Queued_Events();
       Carry_Out(line);
+      if (timed && idle_ticks_ > 0) {
+        --idle_ticks_;
+        return false;
+      }
       if (Vuk_Queued_Events() != before) {
         Queue_Following_Answers();
         return true;
@@ -700,6 +710,9 @@ class Script_Source : public Vuk_Event_Source {
         Run_Lines({"set #" + std::to_string(FILESELECT_NAME_ID) + " " + Quote(t[1].text),
                    "click #" + std::to_string(FILESELECT_OK_ID)},
                   0);
+    } else if (verb == "ticks") {
+      need(2, "ticks N");
+      idle_ticks_ = std::max(0, std::atoi(t[1].text.c_str()));
     } else if (verb == "end") {
       ended_ = true;
     } else {
@@ -920,6 +933,7 @@ class Script_Source : public Vuk_Event_Source {
   std::vector<Line> lines_;
   std::string name_;
   size_t next_ = 0;
+  int idle_ticks_ = 0;  // timed waits that pass without input
   const Line* current_ = nullptr;
   bool ended_ = false;
   std::deque<std::function<void()>> stages_;

@@ -14,6 +14,7 @@
 #include "material/polysect.h"
 #include "platform/vukstate.h"
 #include "vank/itereinst.h"
+#include "vank/editbeam.h"
 #include "vank/meldslot.h"
 #include "vank/qsoli.h"
 
@@ -348,7 +349,10 @@ int Has_AbschnittData(void* text, const BeamMember* member) {
   return text && member && member->data ? 1 : 0;
 }
 
-int Edit_AbschnittData(const char*, BeamMember*, void*) { return 0; }
+int Edit_AbschnittData(const char* title, BeamMember* member, void* request) {
+  if (!member) return 0;
+  return Edit_Abschnitt_Sheet(title, member, static_cast<AbschnittEditRequest*>(request));
+}
 
 AbschnittData* Get_Abschnitt_Data(const Abschnitt* section) {
   return section && section->member ? section->member->data : nullptr;

@@ -157,7 +157,8 @@ int Get_Abschnitt_Properties_At(const BeamMember* member, double x, const double
                                 MemberProps* out);
 // 1 when text and member are given and the member carries data.
 int Has_AbschnittData(void* text, const BeamMember* member);
-// The section editor; not available yet: 0 (nothing changed).
+// The section editor (request: an AbschnittEditRequest, editbeam.h); 1 when
+// confirmed, 0 when cancelled or without member.
 int Edit_AbschnittData(const char* title, BeamMember* member, void* request);
 // The calculation slot of the nonlinear analysis: the state II stiffness
 // and initial forces of a reinforced-concrete member at x for the current

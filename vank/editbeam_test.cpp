@@ -1,0 +1,279 @@
+#include "vank/editbeam.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "bexacalc/beambond.h"
+#include "bexacalc/beammember.h"
+#include "platform/events.h"
+#include "platform/infotext.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
+#include "platform/vukmsg.h"
+#include "vank/querschnitt.h"
+#include "vank/vankbeam.h"
+
+namespace editbeam_test {
+
+// Every line of the boxes shown since the mark.
+struct Boxes {
+  size_t mark = Shown_Message_Boxes().size();
+  std::string Text() const {
+    std::string all;
+    const auto& b = Shown_Message_Boxes();
+    for (size_t i = mark; i < b.size(); ++i)
+      for (const std::string& l : b[i].lines) all += l + "\n";
+    return all;
+  }
+};
+
+// A working copy in cm: kind, dimensions and layout, the geometry rebuilt.
+AbschnittQuerschnitt Querschnitt(int kind, double d1, double d2, int layout, double a) {
+  AbschnittQuerschnitt q;
+  Init_Querschnitt(&q);
+  q.kind = kind;
+  q.start.dimension1 = q.end.dimension1 = d1;
+  q.start.dimension2 = q.end.dimension2 = d2;
+  q.layout = layout;
+  q.a = a;
+  Update_Querschnitt_Geometrie(&q);
+  return q;
+}
+
+Bewehrungsgruppe Punktgruppe(const char* name, std::vector<std::pair<double, double>> positions, int variable = 1) {
+  Bewehrungsgruppe g;
+  Init_Bewehrungsgruppe(&g);
+  std::snprintf(g.name, sizeof g.name, "%s", name);
+  g.kind = 0;
+  g.variable = variable;
+  g.count = static_cast<int>(positions.size());
+  for (int i = 0; i < g.count; ++i) {
+    g.y_start[i] = g.y_end[i] = positions[i].first;
+    g.z_start[i] = g.z_end[i] = positions[i].second;
+  }
+  return g;
+}
+
+TEST(AbschnittChecks, OkRefusesWhatTheSectionCannotHold) {
+  struct Case {
+    const char* name;
+    AbschnittQuerschnitt q;
+    const char* message;  // "" passes
+  };
+  std::vector<Case> cases;
+  // 20 ≥ 2 (9 + 1), 20 < 2 (9.5 + 1).
+  cases.push_back({"a 9 on 20 cm", Querschnitt(kQuerschnittRechteck, 20, 40, 1, 9.0), ""});
+  cases.push_back({"a 9.5 on 20 cm", Querschnitt(kQuerschnittRechteck, 20, 40, 1, 9.5),
+                   "Der Stahlachsabstand ist zu groß\n(maximal halbe Breite)"});
+  AbschnittQuerschnitt fest = Querschnitt(kQuerschnittRechteck, 30, 30, 9, 4);
+  fest.group_count = 1;
+  fest.groups[0] = Punktgruppe("Gruppe", {{0, 0}}, 0);
+  cases.push_back({"only group constant", fest,
+                   "Mindestens eine Bewehrungsgruppe des Querschnittes muss zur Erhöhung freigebeben sein"});
+  AbschnittQuerschnitt keine = Querschnitt(kQuerschnittRechteck, 30, 30, 9, 4);
+  keine.group_count = 0;
+  cases.push_back({"no group", keine, "Für den Querschnitt ist keine Bewehrungsposition angelegt"});
+  AbschnittQuerschnitt rand = Querschnitt(kQuerschnittRechteck, 30, 30, 9, 4);
+  rand.group_count = 1;
+  rand.groups[0] = Punktgruppe("Rand", {{0, 0}, {15, 0}});  // the second on the edge y = b/2
+  cases.push_back({"bar on the edge", rand, "Die Bewehrungsgruppe 'Rand' liegt nicht eindeutig innerhalb des Querschnittes"});
+  AbschnittQuerschnitt linien = Querschnitt(kQuerschnittRechteck, 30, 30, 9, 4);
+  linien.group_count = 1;
+  linien.groups[0] = Punktgruppe("L", {});
+  linien.groups[0].kind = 1;
+  linien.groups[0].count = 34;  // 17 lines at the origin
+  cases.push_back({"34 line positions", linien, "Für den Querschnitt sind 17 Positionen für Linienbewehrungen definiert."});
+  AbschnittQuerschnitt punkte = Querschnitt(kQuerschnittRechteck, 30, 30, 9, 4);
+  punkte.group_count = 2;
+  punkte.groups[0] = Punktgruppe("P1", std::vector<std::pair<double, double>>(40, {0.0, 0.0}));
+  punkte.groups[1] = Punktgruppe("P2", std::vector<std::pair<double, double>>(30, {1.0, 1.0}));
+  cases.push_back({"70 points in two groups", punkte,
+                   "Für den Querschnitt sind 70 Positionen für Punktbewehrungen definiert.\n\nVom Programm können aber "
+                   "nur 64 Positionen verarbeitet werden."});
+  for (Case& c : cases) {
+    Boxes boxes;
+    EXPECT_EQ(Check_Abschnitt_Querschnitt(&c.q), *c.message ? 1 : 0) << c.name;
+    EXPECT_NE(boxes.Text().find(c.message), std::string::npos) << c.name << ": " << boxes.Text();
+    if (!*c.message) {
+      EXPECT_EQ(boxes.Text(), "") << c.name;
+    }
+  }
+}
+
+TEST(AbschnittChecks, DivisionPoints) {
+  struct Case {
+    const char* name;
+    int mode, points;
+    std::vector<double> distances;
+    int from;
+    int capacity;
+    std::vector<double> expected;
+  } cases[] = {
+      {"3 regular on 4 m", 1, 3, {}, 1, 99, {1.0, 2.0, 3.0}},
+      {"irregular from the start", 2, 0, {1.5, 0.0, 1.5, 2.0}, 1, 99, {1.5, 3.0}},
+      {"irregular from the end", 2, 0, {1.5, 0.0, 1.5, 2.0}, 2, 99, {1.0, 2.5}},
+      {"capacity", 1, 3, {}, 1, 2, {1.0, 2.0}},
+      {"no room", 1, 3, {}, 1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> got = Compute_Abschnitt_Teilung(c.mode, c.points, c.distances, c.from, 4.0, c.capacity);
+    ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-12) << c.name << " " << i;
+  }
+}
+
+TEST(AbschnittChecks, SelectedAreaOfBars) {
+  // 4 × 2 × π/4 × 2.0² cm² = 25.13 cm².
+  EXPECT_NEAR(Bewehrung_As_Gew(4, 6, 2), 8 * std::numbers::pi, 1e-9);
+  EXPECT_NEAR(Bewehrung_As_Gew(3.6, 0, 1), 4 * std::numbers::pi / 4 * 0.36, 1e-9) << "the count rounded";
+  EXPECT_EQ(Bewehrung_As_Gew(-2, 5, 1), 0.0);
+}
+
+TEST(AbschnittChecks, AxisDistanceOfARing) {
+  AbschnittQuerschnitt q = Querschnitt(kQuerschnittKreisring, 40, 30, 4, 3);
+  Set_Edit_Abschnitt(&q);
+  Boxes boxes;
+  double a = 4.5;
+  Check_Achsabstand_Aussen(&a);
+  EXPECT_DOUBLE_EQ(a, 4.0);  // t = 5 cm, a ≤ t - 1
+  EXPECT_NE(boxes.Text().find("Die Bewehrung muss innerhalb des Kreisringes liegen"), std::string::npos);
+  q.layout = 1;
+  q.ai = 2.0;
+  a = 3.0;
+  Check_Achsabstand_Aussen(&a);
+  EXPECT_DOUBLE_EQ(a, 2.0);  // t - ai - 1
+  EXPECT_NE(boxes.Text().find("Die äußere Bewehrung darf nicht innerhalb der inneren Bewehrung liegen"),
+            std::string::npos);
+  q.a = 2.0;
+  double ai = 2.5;
+  Check_Achsabstand_Innen(&ai);
+  EXPECT_DOUBLE_EQ(ai, 2.0);
+  a = -0.001;
+  Check_Achsabstand_Aussen(&a);
+  EXPECT_EQ(a, 0.0);
+  Set_Edit_Abschnitt(nullptr);
+}
+
+TEST(OpticalControl, EventPositionsAndTheShiftText) {
+  const std::vector<double> springs = {2.5, 1.0};
+  EXPECT_DOUBLE_EQ(Movie_Event_Position(springs, 2.5, 4.0, -1), 1.0);
+  EXPECT_DOUBLE_EQ(Movie_Event_Position(springs, 2.5, 4.0, 1), 4.0);
+  EXPECT_DOUBLE_EQ(Movie_Event_Position(springs, 1.0, 4.0, 1), 2.5);
+  EXPECT_DOUBLE_EQ(Movie_Event_Position({}, 2.0, 4.0, -1), 0.0);
+  EXPECT_DOUBLE_EQ(Movie_Event_Position({}, 2.0, 4.0, 1), 4.0);
+  EXPECT_DOUBLE_EQ(Movie_Event_Position({}, 0.5, 0.0, 1), 1.0) << "no height: 1";
+
+  InfoText* info = newEmptyInfoText();
+  const int kinds[2] = {1, 7};
+  const double offsets[2] = {-2.5, 0.0}, shifts[2] = {3.0, 4.0};
+  Add_Verschiebung_Info(info, "", kinds, offsets, shifts, std::numbers::pi / 2);
+  ASSERT_EQ(nInfoTextRows(info), 4);
+  EXPECT_STREQ(getInfoText(info, 1, nullptr), "y-Richtung:  rechter Rand - 2.50 cm  \210  \243y = 3.00 cm");
+  EXPECT_STREQ(getInfoText(info, 2, nullptr), "z-Richtung:  ?????  \210  \243z = 4.00 cm");
+  // 90°: X = Δy, Y = -Δz.
+  EXPECT_STREQ(getInfoText(info, 3, nullptr), "XY-Richtung:  \332 = 90.00 °  \210  \243X = 3.00 cm, \243Y = -4.00 cm");
+  truncateInfoTextRows(info, 0);
+  Add_Verschiebung_Info(info, "", kinds, offsets, shifts, 0.0);
+  EXPECT_EQ(nInfoTextRows(info), 3) << "no XY line at 0°";
+  deleteInfoText(info);
+}
+
+// --- The sheet through the scripted user ------------------------------------------------------
+
+class Sheet : public ::testing::Test {
+ protected:
+  BeamMember m{};
+  double points[99] = {};
+  AbschnittEditRequest request;
+  void SetUp() override {
+    Init_Prop_Sheets();
+    ASSERT_EQ(Init_BeamMember(&m, &Vank_MemberOps, nullptr), 1);
+    ASSERT_NE(m.data, nullptr);
+    Attach_BeamBond(New_BeamBond(&m, 1), &m);
+    AbschnittQuerschnitt& q = m.data->querschnitt;
+    q.kind = kQuerschnittRechteck;
+    q.start.dimension1 = q.end.dimension1 = 0.20;
+    q.start.dimension2 = q.end.dimension2 = 0.40;
+    q.layout = 1;
+    q.a = 0.04;
+    Update_Querschnitt_Geometrie(&q);
+    request.start = 2.0;
+    request.length = 4.0;
+    request.division = points;
+    request.division_count = 99;
+    request.number = 2;
+    request.flags = 7;
+  }
+  void TearDown() override {
+    Stop_Script();
+    Free_BeamMember(&m);
+    Exit_Prop_Sheets();
+  }
+  int Run(const std::string& script) {
+    Start_Script(script, "abschnitt");
+    const int result = Edit_Abschnitt_Sheet("Abschnitt 2", &m, &request);
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    return result;
+  }
+};
+
+TEST_F(Sheet, CancelRestoresTheOrientation) {
+  m.angle = 0.1;
+  EXPECT_EQ(Run("sheet \"Abschnitt 2\"\n"
+                "tab \"Ausrichtung\"\n"
+                "set \"dy Anfang\" 5\n"
+                "select \"z-Bezug Anfang\" \"oben\"\n"
+                "set \"Winkel\" 30\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_DOUBLE_EQ(m.angle, 0.1);
+  EXPECT_EQ(m.start_ecc[1], 0.0);
+  EXPECT_EQ(m.start_kinds[1], 0);
+}
+
+TEST_F(Sheet, OkWritesTheWorkingCopyBackInMetres) {
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "set \"ds\" 9\n"
+                "set \"Maß h\" 50\n"
+                "tab \"Ausrichtung\"\n"
+                "set \"Winkel\" 90\n"
+                "click \"OK\"\n"),
+            1);
+  EXPECT_NEAR(m.data->querschnitt.a, 0.09, 1e-12);
+  EXPECT_NEAR(m.data->querschnitt.start.dimension2, 0.50, 1e-12);
+  EXPECT_NEAR(m.angle, std::numbers::pi / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(request.length, 4.0);
+  EXPECT_EQ(request.division_count, 0);
+}
+
+TEST_F(Sheet, AxisDistanceTooLargeKeepsTheSheetOpen) {
+  Boxes boxes;
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "set \"ds\" 9.5\n"
+                "click \"OK\"\n"
+                "expect message \"Der Stahlachsabstand ist zu groß\"\n"
+                "set \"ds\" 9\n"
+                "click \"OK\"\n"),
+            1);
+  EXPECT_NEAR(m.data->querschnitt.a, 0.09, 1e-12);
+}
+
+TEST_F(Sheet, ConfirmedDivisionFinishesTheEditor) {
+  EXPECT_EQ(Run("tab \"Höhe\"\n"
+                "click \"teilen\"\n"
+                "sheet \"Abschnitt unterteilen\"\n"
+                "set \"Zwischenpunkte\" 3\n"
+                "click \"bestätigen\"\n"),
+            1);
+  ASSERT_EQ(request.division_count, 3);
+  EXPECT_DOUBLE_EQ(points[0], 1.0);
+  EXPECT_DOUBLE_EQ(points[1], 2.0);
+  EXPECT_DOUBLE_EQ(points[2], 3.0);
+}
+
+}  // namespace editbeam_test
