@@ -345,3 +345,23 @@ TEST(ScriptedUser, ActionsLeftAtTheEndFail) {
 }
 
 }  // namespace
+
+namespace scripted_user_test {
+
+// "ticks N" lets N timed waits pass; the next line's action then ends the wait.
+TEST(ScriptedUserTicks, TimedWaitsPassWithoutInput) {
+  Start_Script("ticks 3\nkey ESC\n", "ticks");
+  int passed = 0;
+  for (;;) {
+    VUK_MESSAGE msg;
+    InitVUKMessage(&msg);
+    msg.entry[6] = 50;
+    if (GetVUKMessage(VUK_MSG_TIMED | VUK_MSG_KEY, &msg) != VUK_MSG_TIMED) break;
+    ++passed;
+  }
+  EXPECT_EQ(passed, 3);
+  while (hitkey() != -1) getkey();
+  Finish_Script();
+}
+
+}  // namespace scripted_user_test

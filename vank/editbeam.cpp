@@ -254,6 +254,54 @@ void Build_Tab(Eb_Sheet& sh, Editbeam_State& s, int tab) {
   sh.shown = tab;
 }
 
+// Closes the sheet on every way out (an exception too): the member back
+// from the snapshot unless confirmed, the timer, areas, tables, info text,
+// the working copy.
+struct Eb_Close {
+  BeamMember* member = nullptr;
+  BeamMember snapshot{};
+  bool snapshot_taken = false;
+  int previous_timer = 0;
+  bool timer = false;
+  bool sheet_defined = false;
+  Eb_Sheet sh;
+  AbschnittQuerschnitt work_copy;
+  AbschnittQuerschnitt* work = nullptr;  // work_copy once set up
+  int result = 0;
+  ~Eb_Close() {
+    Editbeam_State& s = Editbeam();
+    if (sheet_defined) {
+      int dx = 0, dy = 0;
+      Inquire_Prop_Sheet_Displacement(&dx, &dy);
+      s.centre_x += dx;
+      s.centre_y += dy;
+    }
+    if (snapshot_taken) {
+      if (result != 1) Copy_BeamMember(member, &snapshot, kCopyMemberAll);
+      Free_BeamMember(&snapshot);
+    }
+    if (timer) VUKSetTimer(previous_timer);
+    if (member && member->data && sh.area[2] >= 0) {
+      int32_t sx = 0, sy = 0;
+      View_Area_Inquire(sh.area[2], &sx, &sy);
+      member->data->view_offset[0] = sx;
+      member->data->view_offset[1] = sy;
+    }
+    Free_Bewehrungsgruppen_Table();
+    Free_Feder_Tables();
+    for (int k = 0; k < 7; ++k)
+      if (sh.area[k] >= 0) View_Area_Delete(sh.area[k]);
+    if (sh.info) {
+      deactivateInfoText(sh.info);
+      deleteInfoText(sh.info);
+    }
+    if (sheet_defined) Undefine_Prop_Sheet();
+    Set_Edit_Abschnitt(nullptr);
+    if (work) Release_Querschnitt(work);
+    g_eb_view = Eb_View{};
+  }
+};
+
 bool Ist_Innen(int n, const double* y, const double* z, double py, double pz) {
   return n >= 3 && Point_In_Polygon(n, y, z, py, pz) == 1;
 }
@@ -406,18 +454,22 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
   const int capacity = request->division_count;
 
   // The snapshot for cancel.
-  BeamMember snapshot{};
-  Init_BeamMember_From(&snapshot, member, member->owner, kCopyMemberAll);
-  const int previous_timer = VUKSetTimer(1);
+  Eb_Close close;
+  close.member = member;
+  close.snapshot_taken = Init_BeamMember_From(&close.snapshot, member, member->owner, kCopyMemberAll) != 0;
+  if (!close.snapshot_taken) Free_BeamMember(&close.snapshot);
+  close.previous_timer = VUKSetTimer(1);
+  close.timer = true;
+  Eb_Sheet& sh = close.sh;
 
   const int w = 734, h = std::min(NPIXEL_Y, 980) - 80;
-  Eb_Sheet sh;
   sh.x1 = s.centre_x - w / 2;
   sh.y1 = s.centre_y - h / 2;
   sh.x2 = sh.x1 + w;
   sh.y2 = sh.y1 + h;
   Check_Prop_Sheet_Frames(&sh.x1, &sh.y1, &sh.x2, &sh.y2);
   Define_Prop_Sheet(sh.x1, sh.y1, sh.x2, sh.y2, 1, 1, title ? title : "Abschnitt", 80, 1);
+  close.sheet_defined = true;
   const int by = sh.y2 - 34;
   const int abbrechen = Add_Single_Button_to_PS(sh.x1 + 12, by, kEbAbbrechen, 1, 0, "abbrechen", 0);
   sh.data_sets = Add_Single_Button_to_PS(sh.x1 + w / 2 - 130, by, kEbDatensaetze, -1, 0, "Datensätze", 0);
@@ -438,8 +490,9 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
   if (s.liro < 0) s.liro = Section_Program_Installed() ? 1 : 0;
 
   // The working copy in cm.
-  AbschnittQuerschnitt work;
+  AbschnittQuerschnitt& work = close.work_copy;
   Init_Querschnitt(&work);
+  close.work = &work;
   const AbschnittQuerschnitt& mq = member->data->querschnitt;
   Copy_Querschnitt_Skaliert(&work, &mq, 100.0);
   for (int k = 0; k < kMostGroups; ++k) Init_Bewehrungsgruppe(&work.groups[k]);
@@ -558,29 +611,6 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
       Redraw_View(sh, s, false);
     }
   }
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  s.centre_x += dx;
-  s.centre_y += dy;
-  if (result == 0) Copy_BeamMember(member, &snapshot, kCopyMemberAll);
-  Free_BeamMember(&snapshot);
-  VUKSetTimer(previous_timer);
-  if (member->data) {
-    int32_t sx = 0, sy = 0;
-    View_Area_Inquire(sh.area[2], &sx, &sy);
-    member->data->view_offset[0] = sx;
-    member->data->view_offset[1] = sy;
-  }
-  Free_Bewehrungsgruppen_Table();
-  Free_Feder_Tables();
-  for (int k = 0; k < 7; ++k) View_Area_Delete(sh.area[k]);
-  if (sh.info) {
-    deactivateInfoText(sh.info);
-    deleteInfoText(sh.info);
-  }
-  Undefine_Prop_Sheet();
-  Set_Edit_Abschnitt(nullptr);
-  Release_Querschnitt(&work);
-  g_eb_view = Eb_View{};
+  close.result = result;
   return result;
 }

@@ -68,31 +68,31 @@ int Bewehrungsgruppe_Row(int mode, int area, int x, int y, void* record) {
                              &r->loeschen, free_layout ? Aktiv() : Inaktiv());
   Label("löschen");
   View_Area_Add_Text_Entry(area, x + 22, by, r->name, kGtFont, BLACK_CI, &r->name_aktiv);
-  Label("Name");
-  View_Area_Add_Text(area, x + 160, by, r->typ, kGtFont, BLACK_CI, 0);
-  View_Area_Add_Number_Field(area, x + 180, by, &r->positionen, "%2.0f", kGtFont, BLACK_CI, Fest());
-  Label("Positionen");
+  Label("Gruppenname");
+  View_Area_Add_Text(area, x + 170, by, r->typ, kGtFont, BLACK_CI, 0);
+  View_Area_Add_Number_Field(area, x + 185, by, &r->positionen, "%2.0f", kGtFont, BLACK_CI, Fest());
+  Label("Positionszahl");
   if (Ist_Rund(q) || (!r->konstant && s.variable_groups < 2)) r->konstant_aktiv = 0;
-  View_Area_Add_Check_Box(area, x + 215, by, nullptr, kGtFont, BLACK_CI, &r->konstant, &r->konstant_aktiv);
-  Label("konstant");
-  View_Area_Add_Number_Field(area, x + 245, by, &r->anzahl, "%3.0f", kGtFont, BLACK_CI, &r->anzahl_aktiv);
-  Label("Anzahl");
-  View_Area_Add_List_Field(area, x + 285, by, g_durchmesser_liste, kGtFont, 3, 10, &r->durchmesser,
+  View_Area_Add_Check_Box(area, x + 228, by, nullptr, kGtFont, BLACK_CI, &r->konstant, &r->konstant_aktiv);
+  Label("Konstant");
+  View_Area_Add_Number_Field(area, x + 255, by, &r->anzahl, "%3.0f", kGtFont, BLACK_CI, &r->anzahl_aktiv);
+  Label("Stabanzahl");
+  View_Area_Add_List_Field(area, x + 302, by, g_durchmesser_liste, kGtFont, 3, 10, &r->durchmesser,
                            &r->durchmesser_aktiv);
   Label("Durchmesser");
-  View_Area_Add_List_Field(area, x + 335, by, kBuendelListe, kGtFont, 2, 3, &r->buendel, &r->buendel_aktiv);
+  View_Area_Add_List_Field(area, x + 362, by, kBuendelListe, kGtFont, 2, 3, &r->buendel, &r->buendel_aktiv);
   Label("Bündel");
   if (!r->direkt)
     r->flaeche = Bewehrung_As_Gew(r->anzahl, r->durchmesser, r->buendel + 1);
-  View_Area_Add_Check_Box(area, x + 380, by, nullptr, kGtFont, BLACK_CI, &r->direkt, Aktiv());
-  Label("direkt");
+  View_Area_Add_Check_Box(area, x + 418, by, nullptr, kGtFont, BLACK_CI, &r->direkt, Aktiv());
+  Label("Direkteingabe");
   View_Area_Set_Button_Hint(area,
                             r->direkt ? "gewählte Bewehrung mit\nDurchmesser und Anzahl bestimmen"
                                       : "auf gewählte Bewehrung\ndirekt vorgeben umschalten",
                             0, BLACK_CI, 0);
-  View_Area_Add_Number_Field(area, x + 410, by, &r->flaeche, "%6.2f", kGtFont, BLACK_CI, &r->flaeche_aktiv);
-  Label("As,gew");
-  View_Area_Add_Image_Button(area, x + 480, y + 2, 16, 16, "edit_on.bmp", 0, -1, 0,
+  View_Area_Add_Number_Field(area, x + 442, by, &r->flaeche, "%6.2f", kGtFont, BLACK_CI, &r->flaeche_aktiv);
+  Label("Fläche");
+  View_Area_Add_Image_Button(area, x + 515, y + 2, 16, 16, "edit_on.bmp", 0, -1, 0,
                              "Koordinaten der\nBewehrungsgruppe\neditieren", 1, &r->koordinaten,
                              free_layout ? Aktiv() : Inaktiv());
   Label("Koordinaten");
@@ -235,7 +235,7 @@ void Sync_Bewehrungsgruppen_Table(int area) {
   }
   View_Area_Add_Bitmap(area, "tab_kopf_asl.bmp", 10, 415, 563, 438, -1);
   static const char* const kKopf[] = {"Name", "Typ", "n", "konst.", "Anz.", "Ø", "Bdl.", "direkt", "As,gew"};
-  static const int kKopfX[] = {32, 170, 190, 220, 255, 295, 345, 385, 420};
+  static const int kKopfX[] = {32, 170, 190, 222, 257, 310, 368, 412, 450};
   for (int i = 0; i < 9; ++i) View_Area_Add_Text(area, kKopfX[i], 432, kKopf[i], kGtFont, BLACK_CI, 0);
   Table_Slot_Draw(slot);
 }

@@ -255,16 +255,16 @@ void Show_Querschnitt_Tab(int area, int full) {
   const char* name1 = q->kind == kQuerschnittRechteck ? "b" : "D";
   const char* name2 = q->kind == kQuerschnittRechteck ? "h" : "d";
   auto Fields = [&](int x, int y, QuerschnittEnde& e, const char* suffix) {
-    // The fields are found by "Maß b", "Maß h oben" ...
+    // The fields are found by "Abmessung 1", "Abmessung 2 oben" ...
     char label[30];
     View_Area_Add_Text(area, x, y, name1, kQtFont, BLACK_CI, 0);
     View_Area_Add_Number_Field(area, x + 30, y, &e.dimension1, "%6.2f", kQtFont, BLACK_CI, dim1 ? Aktiv() : Inaktiv());
-    std::snprintf(label, sizeof label, "Maß %s%s", name1, suffix);
+    std::snprintf(label, sizeof label, "Abmessung 1%s", suffix);
     View_Area_Set_Label(area, label);
     View_Area_Add_Text(area, x, y + 24, name2, kQtFont, BLACK_CI, 0);
     View_Area_Add_Number_Field(area, x + 30, y + 24, &e.dimension2, "%6.2f", kQtFont, BLACK_CI,
                                dim2 ? Aktiv() : Inaktiv());
-    std::snprintf(label, sizeof label, "Maß %s%s", name2, suffix);
+    std::snprintf(label, sizeof label, "Abmessung 2%s", suffix);
     View_Area_Set_Label(area, label);
   };
   Fields(10, 330, q->start, "");

@@ -239,7 +239,7 @@ TEST_F(Sheet, CancelRestoresTheOrientation) {
 TEST_F(Sheet, OkWritesTheWorkingCopyBackInMetres) {
   EXPECT_EQ(Run("tab \"Querschnitt\"\n"
                 "set \"ds\" 9\n"
-                "set \"Maß h\" 50\n"
+                "set \"Abmessung 2\" 50\n"
                 "tab \"Ausrichtung\"\n"
                 "set \"Winkel\" 90\n"
                 "click \"OK\"\n"),
@@ -274,6 +274,112 @@ TEST_F(Sheet, ConfirmedDivisionFinishesTheEditor) {
   EXPECT_DOUBLE_EQ(points[0], 1.0);
   EXPECT_DOUBLE_EQ(points[1], 2.0);
   EXPECT_DOUBLE_EQ(points[2], 3.0);
+}
+
+}  // namespace editbeam_test
+
+namespace editbeam_test {
+
+// Two free point groups on the 20 × 40 rectangle.
+void Free_Groups(AbschnittQuerschnitt& q) {
+  q.layout = 9;
+  q.group_count = 2;
+  q.groups[0] = Punktgruppe("oben", {{0.0, 0.15}, {0.05, 0.15}});
+  q.groups[1] = Punktgruppe("unten", {{0.0, -0.15}});
+  q.groups[1].variable = 0;
+}
+
+TEST_F(Sheet, GroupRowsComputeTheAreaAndDeleteOnYes) {
+  Free_Groups(m.data->querschnitt);
+  Bewehrungsgruppe& g = m.data->querschnitt.groups[0];
+  g.kind = 1;  // a line group's bar count is editable
+  g.diameter_index = 6;  // 20 mm
+  g.bundle = 2;
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "expect value \"Durchmesser 1\" \"20\"\n"
+                "expect value \"Bündel 1\" \"2\"\n"
+                "set \"Stabanzahl 1\" 4\n"
+                "expect value \"Fläche 1\" 25.13\n"
+                "click \"löschen 1\"\n"
+                "answer yes\n"
+                "expect value \"Gruppenname 1\" \"unten\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+}
+
+TEST_F(Sheet, TheLastVariableGroupCannotBeFixed) {
+  Free_Groups(m.data->querschnitt);
+  // One variable group: its box is inactive, the constant one's is free.
+  EXPECT_THROW(Run("tab \"Querschnitt\"\ncheck \"Konstant 1\" on\n"), Script_Error);
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "check \"Konstant 2\" off\n"
+                "check \"Konstant 1\" on\n"
+                "click \"OK\"\n"),
+            1);
+  EXPECT_EQ(m.data->querschnitt.groups[0].variable, 0);
+  EXPECT_EQ(m.data->querschnitt.groups[1].variable, 1);
+}
+
+TEST_F(Sheet, CoordinatesMakePositionsAndAskBeforeTheLayoutChanges) {
+  AbschnittQuerschnitt& q = m.data->querschnitt;
+  Free_Groups(q);
+  q.groups[0].kind = 1;
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "click \"Koordinaten 1\"\n"
+                "sheet \"Koordinaten der Längsbewährung\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Abschnitt 2\"\n"
+                "expect value \"Positionszahl 1\" 2\n"
+                "click \"Umlaufbewehrung\"\n"
+                "answer no\n"
+                "expect value \"frei\" on\n"
+                "click \"OK\"\n"),
+            1);
+  EXPECT_EQ(q.layout, 9);
+  EXPECT_EQ(q.groups[0].count, 4) << "a line group: two positions per row, 2 rows";
+}
+
+TEST_F(Sheet, CircleTakesTheLayoutsOfItsKind) {
+  AbschnittQuerschnitt& q = m.data->querschnitt;
+  q.layout = 2;
+  q.strengthened_corners = 1;
+  Update_Querschnitt_Geometrie(&q);
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "click \"Kreis\"\n"
+                "expect value \"Umlaufbewehrung\" on\n"
+                "set \"Abmessung 1\" 40\n"
+                "click \"OK\"\n"),
+            1);
+  EXPECT_EQ(q.kind, kQuerschnittKreis);
+  EXPECT_EQ(q.layout, 1);
+  EXPECT_EQ(q.strengthened_corners, 0);
+  EXPECT_NEAR(q.start.dimension1, 0.40, 1e-12);
+}
+
+TEST_F(Sheet, OpticalControlTravelsBetweenTheSprings) {
+  Bond_Point_Group g{};
+  g.position = 0.625;  // 2.5 m of 4 m
+  ASSERT_EQ(Add_BeamBond_Punktfeder(&m, 2, &g, nullptr), 1);
+  g.position = 0.25;  // 1.0 m
+  ASSERT_EQ(Add_BeamBond_Punktfeder(&m, 2, &g, nullptr), 1);
+  EXPECT_EQ(Run("tab \"optische Kontrolle\"\n"
+                "set #501 2.5\n"
+                "click \"zurück\"\n"
+                "expect value #501 1.0\n"
+                "click \"vor\"\n"
+                "expect value #501 2.5\n"
+                "click \"vor\"\n"
+                "expect value #501 4.0\n"
+                "click \"Start\"\n"
+                "expect value #501 4.0\n"
+                "click \"Anfang\"\n"
+                "click \"Start\"\n"
+                "ticks 50\n"
+                "click \"Stop\"\n"
+                "expect value #501 2.0\n"
+                "click \"abbrechen\"\n"),
+            0);
 }
 
 }  // namespace editbeam_test
