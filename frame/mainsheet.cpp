@@ -188,7 +188,7 @@ int Carry_Out_Command(int id) {
       }
       return 0;
     case kCmdEditSelected:
-      Edit_Selected_Objects_Sheet(81, 5, 112, 34, 74, 42);
+      Edit_Selection_Sheet(81, 5, 112, 34, 74, 42);
       w.tree_flags |= kTreeRebuild | kTreeReselect;
       return 0;
     case kCmdCreate:

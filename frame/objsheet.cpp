@@ -196,7 +196,7 @@ void Edit_Objects_Sheet() {
     switch (id) {
       case kEditSelected:
         if (Sync_Tree_Selection(tree)) Request_Redraw(0);
-        Edit_Selected_Objects_Sheet(x1 + 45, y1 + 39, x1 + 76, y1 + 70, x1 + 38, y1 + 75);
+        Edit_Selection_Sheet(x1 + 45, y1 + 39, x1 + 76, y1 + 70, x1 + 38, y1 + 75);
         *flags |= kTreeRebuild;
         break;
       case kCreate:
