@@ -711,6 +711,7 @@ class Script_Source : public Vuk_Event_Source {
                    "click #" + std::to_string(FILESELECT_OK_ID)},
                   0);
     } else if (verb == "ticks") {
+      // ticks N: the next N timed waits (timer ticks) pass without input.
       need(2, "ticks N");
       idle_ticks_ = std::max(0, std::atoi(t[1].text.c_str()));
     } else if (verb == "end") {

@@ -7,6 +7,7 @@
 
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
+#include "vank/testing/liro_stand_in.h"
 #include "platform/vukmsg.h"
 #include "vank/querschnitt.h"
 
@@ -159,7 +160,7 @@ class LiroProgram : public ::testing::Test {
   EnvGuard no_wait{"COMPANION_WAIT", nullptr};
   std::string answer = exec.path() + "/KX-LIRO/L.EXE.answer";
   void SetUp() override {
-    ASSERT_TRUE(testing_files::Write_Liro_Stand_In(exec.path()));
+    ASSERT_TRUE(vank_testing::Write_Liro_Stand_In(exec.path()));
     Set_Component_Id(work.File("B1").c_str());
   }
 };

@@ -9,12 +9,15 @@
 
 #include "bexacalc/beambond.h"
 #include "bexacalc/beammember.h"
+#include "itools/compfile.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "vank/querschnitt.h"
+#include "vank/testing/liro_stand_in.h"
 #include "vank/vankbeam.h"
 
 namespace editbeam_test {
@@ -380,6 +383,76 @@ TEST_F(Sheet, OpticalControlTravelsBetweenTheSprings) {
                 "expect value #501 2.0\n"
                 "click \"abbrechen\"\n"),
             0);
+}
+
+}  // namespace editbeam_test
+
+namespace editbeam_test {
+
+TEST_F(Sheet, IrregularDivisionShowsTheRestAndFlagsAnOverrun) {
+  EXPECT_EQ(Run("tab \"Höhe\"\n"
+                "click \"teilen\"\n"
+                "sheet \"Abschnitt unterteilen\"\n"
+                "click \"unregelmäßig\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "set \"Zeile 1 Feld 1\" 1.5\n"
+                "click \"neue Zeile anfügen\"\n"
+                "set \"Zeile 2 Feld 1\" 1.5\n"
+                "expect text \"  1.000\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "set \"Zeile 3 Feld 1\" 1.5\n"
+                "expect text \" -0.500\"\n"
+                "expect text \"??\"\n"
+                "click \"abbrechen\"\n"
+                "sheet \"Abschnitt 2\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_EQ(request.division_count, 99) << "cancelled: the request is untouched";
+}
+
+class LiroSheet : public Sheet {
+ protected:
+  testing_files::ScratchDir exec, work;
+  testing_files::EnvGuard exec_dir{"EXEC", exec.path().c_str()};
+  std::string liro_dir = exec.path() + "/KX-LIRO";
+  testing_files::EnvGuard dirs{"VUK_SPAWN_DIRS", liro_dir.c_str()};
+  testing_files::EnvGuard no_wait{"COMPANION_WAIT", nullptr};
+  void SetUp() override {
+    Sheet::SetUp();
+    ASSERT_TRUE(vank_testing::Write_Liro_Stand_In(exec.path()));
+    Set_Component_Id(work.File("B1").c_str());
+  }
+  void Answer(const std::string& text) { ASSERT_TRUE(testing_files::Write_All(liro_dir + "/L.EXE.answer", text)); }
+};
+
+// A square of 40 cm drawn clockwise, or with 33 points.
+std::string Liro_Square(int extra_points) {
+  std::string s = "\nOBJECT\n2 7 8\n\xAEQ\xAF\n\nPOLYS 0\n" + std::to_string(4 + extra_points) + "\n";
+  s += "1 -20 20 0\n2 20 20 0\n3 20 -20 0\n4 -20 -20 0\n";
+  for (int i = 0; i < extra_points; ++i) s += std::to_string(5 + i) + " -20 -20 0\n";
+  return s;
+}
+
+TEST_F(LiroSheet, PolygonIsTakenOverAndARefusedAnswerChangesNothing) {
+  Answer(Liro_Square(29));  // 33 points
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "click \"KX-Liro\"\n"
+                "click \"KX-Liro aufrufen\"\n"
+                "expect message \"Querschnitte mit mehr als 32 Koordinaten können nicht von kx-Liro importiert werden\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_EQ(m.data->querschnitt.kind, kQuerschnittRechteck);
+  Answer(Liro_Square(0));
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "click \"KX-Liro\"\n"
+                "click \"KX-Liro aufrufen\"\n"
+                "click \"OK\"\n"),
+            1);
+  const AbschnittQuerschnitt& q = m.data->querschnitt;
+  EXPECT_EQ(q.kind, kQuerschnittPolygon);
+  ASSERT_EQ(q.outline_count, 4);
+  EXPECT_NEAR(q.start.dimension1, 0.40, 1e-12);
+  EXPECT_EQ(q.exchange[0], 7);
 }
 
 }  // namespace editbeam_test

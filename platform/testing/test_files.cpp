@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,13 +46,6 @@ bool Write_Companion_Script(const std::string& path, const std::string& then) {
       "fi\n" +
       then + "\n";
   return Write_All(path, script) && chmod(path.c_str(), 0755) == 0;
-}
-
-bool Write_Liro_Stand_In(const std::string& exec) {
-  const std::string dir = exec + "/KX-LIRO";
-  if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return false;
-  return Write_Companion_Script(dir + "/L.EXE",
-                                "if [ -f \"$out.answer\" ]; then cp \"$out.answer\" \"$2\"; else rm -f \"$2\"; fi");
 }
 
 Stream::Stream(const std::string& bytes) : f(std::tmpfile()) {

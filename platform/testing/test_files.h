@@ -36,11 +36,6 @@ bool Write_All(const std::string& name, const std::string& bytes);
 // COMPANION_WAIT is set) until "<path>.go" appears, about 20 s at most, and
 // then runs the shell line `then` ($out is the script's path); false on failure.
 bool Write_Companion_Script(const std::string& path, const std::string& then);
-// The stand-in of the cross-section program at <exec>/KX-LIRO/L.EXE: it
-// answers by copying the file "<exec>/KX-LIRO/L.EXE.answer" over the
-// exchange file it was given (its second argument); without that file it
-// removes the exchange file. false on failure.
-bool Write_Liro_Stand_In(const std::string& exec);
 
 // A temporary stream filled with bytes and rewound; closed with the object.
 struct Stream {
