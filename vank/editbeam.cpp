@@ -418,6 +418,10 @@ bool Commit_Abschnitt_Edit(BeamMember* member, double* length, int32_t* count, c
   member->angle = angle_degrees * std::numbers::pi / 180.0;
   AbschnittQuerschnitt& m = member->data->querschnitt;
   Copy_Querschnitt_Skaliert(&m, q, 0.01);
+  // The copy keeps the destination's exchange values: a polygon taken from
+  // the cross-section program brings its own.
+  m.exchange[0] = q->exchange[0];
+  m.exchange[1] = q->exchange[1];
   const int groups = std::clamp(q->group_count, 0, kMostGroups);
   for (int k = 0; k < groups; ++k) Notify_Bewehrungsgruppen_Changed();
   m.group_count = groups;
@@ -495,6 +499,8 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
   close.work = &work;
   const AbschnittQuerschnitt& mq = member->data->querschnitt;
   Copy_Querschnitt_Skaliert(&work, &mq, 100.0);
+  work.exchange[0] = mq.exchange[0];
+  work.exchange[1] = mq.exchange[1];
   for (int k = 0; k < kMostGroups; ++k) Init_Bewehrungsgruppe(&work.groups[k]);
   work.group_count = std::clamp(mq.group_count, 0, kMostGroups);
   for (int k = 0; k < work.group_count; ++k) Copy_Bewehrungsgruppe(&work.groups[k], &mq.groups[k], 100.0);
