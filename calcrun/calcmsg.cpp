@@ -310,6 +310,7 @@ void Set_Calc_Protocol_Rows(int on) { Calcmsg_State().protocol_rows = on ? 1 : 0
 int Calc_Protocol_Rows() { return Calcmsg_State().protocol_rows; }
 
 void Request_Calc_Abort(int on) { Calcmsg_State().abort_request = on ? 1 : 0; }
+int Calc_Abort_Request() { return Calcmsg_State().abort_request; }
 
 int Show_Lk_Count(int n) {
   char text[100];

@@ -105,6 +105,8 @@ void Set_Calc_Protocol_Rows(int on);
 int Calc_Protocol_Rows();
 // The next row written aborts the run (a cancelled fire analysis sets it).
 void Request_Calc_Abort(int on);
+// Whether such a request is pending.
+int Calc_Abort_Request();
 
 // Progress rows; each overwrites its own row while that row is the last.
 int Show_Lk_Count(int n);

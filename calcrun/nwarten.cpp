@@ -220,6 +220,8 @@ void Install_Rc_Umgebung() {
   // Every design section carries its general cross-section.
   setup.build_solmek = &Build_Solmek_Querschnitt_Default;
   setup.delete_solmek = &Delete_Querschnitt;
+  // The state II verification and stiffness analyse their sections here.
+  Install_Zustand2_Dienste();
   Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   u.point_count = &Run_Point_Count;
   u.section_of_point = nullptr;  // the solver's result points

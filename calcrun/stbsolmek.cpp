@@ -3,8 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "btnfelka2/stbemop.h"
+#include "material/stbcalc.h"
+#include "material/stbwerte.h"
+#include "nad/nadactive.h"
+#include "nad/nadec2.h"
+#include "platform/vukstate.h"
+#include "stbem/gradmap.h"
+#include "stbem/nachweistyp.h"
+#include "stbem/stbfr_15.h"
+#include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 #include "tarvextr/xsolmek_bau.h"
+#include "tarvextr/xsolmek_integral.h"
+#include "tarvextr/xsolmek_iter.h"
+#include "calcrun/calcmsg.h"
+#include "calcrun/lkcalc.h"
+#include "tarvextr/loadnchw.h"
 #include "vank/Stbnw/stbnw2a.h"
 
 namespace {
@@ -52,7 +67,177 @@ void Stbsolmek_Flaeche(const double* y, const double* z, int n, double* a, doubl
   }
 }
 
+// A group of variable reinforcement is the one the design factor scales.
+void Stbsolmek_Markieren(Querschnittsgruppe* g, int variable) {
+  if (!g) return;
+  const Auswertungsart a{variable ? 1 : 0, 0, 1.0};
+  Set_Gruppe_Auswertungsart(nullptr, g, &a);
+}
+
+// The values one option page holds for the design laws.
+struct Stbsolmek_Seite {
+  int grade, steel_grade, creep;
+  double fck, alpha, eps_c2, eps_c2u, ecm, density, creep_number, creep_share, shrinkage;
+  double fyk, ftk, eps_su, es;
+};
+
+#define STBSOLMEK_SEITE(p)                                                                                   \
+  Stbsolmek_Seite {                                                                                          \
+    o.p##betonguete, o.p##stahlguete_laengs, o.p##kriechen_schwinden, o.p##fck, o.p##alpha, o.p##eps_c2,     \
+        o.p##eps_c2u, o.p##ecm, o.p##rohdichte, o.p##kriechzahl, o.p##m1perm_m1ed, o.p##schwinddehnung,      \
+        o.p##fyk, o.p##ftk, o.p##eps_su, o.p##es                                                             \
+  }
+
+struct Stbsolmek_Modul {
+  Heiss_Querschnitt_Builder heiss = nullptr;
+};
+Stbsolmek_Modul& Stbsolmek() {
+  static Stbsolmek_Modul m;
+  return m;
+}
+const int kStbsolmekReset = Register_State_Reset([] { Stbsolmek() = Stbsolmek_Modul{}; });
+
+// γc and γs of the kind for the situation (0 persistent, 1 accidental, 2
+// earthquake).
+void Stbsolmek_Faktoren(const Stb_Nachweis& nw, int kind, bool ec2, int situation, double fck, double* gc,
+                        double* gs) {
+  const EC2_Params* nad = ec2 ? Get_NAD_EC2() : nullptr;
+  *gc = *gs = 1.0;
+  if (kind == 8) {
+    // Deformations: the serviceability factors of the annex.
+    if (nad) *gc = nad->gamma_c_sls, *gs = nad->gamma_s_sls;
+  } else if (ec2) {
+    if (nad) {
+      const int at = situation == 1 ? kEc2Accidental : situation == 2 ? kEc2Seismic : kEc2Persistent;
+      *gc = nad->gamma_c[at], *gs = nad->gamma_s[at];
+    }
+  } else {
+    const int at = situation == 1 ? 4 : situation == 2 ? 8 : 2;
+    *gc = nw.factors[at], *gs = nw.factors[at + 1];
+  }
+  if (!(*gc > 0.0) || !(*gs > 0.0)) *gc = *gs = 1.0;
+  Get_Teilsicherheitsbeiwerte(ec2 ? 4 : 1, fck, 2, gc, gs, nad);
+}
+
 }  // namespace
+
+void Set_Heiss_Querschnitt_Builder(Heiss_Querschnitt_Builder builder) { Stbsolmek().heiss = builder; }
+
+int Build_Stb_Linien(const Stb_Nachweis* nw, const Stbemop* options, int situation_word,
+                     Spannungsdehnungslinie** beton, Spannungsdehnungslinie** stahl, double* modul) {
+  if (!nw || !options || !beton || !stahl) return 1;
+  int kind = nw->code, family60 = 0, ec2 = 0, spare = 0, family90 = 0;
+  Decode_Nachweistyp(&kind, &family60, &ec2, &spare, &family90);
+  if (family60 || family90) return 0;
+  if (kind != 7 && kind != 8 && kind != 17) return 0;
+  const Stbemop& o = *options;
+  const Stbsolmek_Seite s = ec2 ? STBSOLMEK_SEITE(ec2_) : STBSOLMEK_SEITE(din_);
+  const int norm = ec2 ? 4 : 1;
+  const int variant = Get_Bemop_Listenvariante();
+  const int grade = Map_Betonguete_Index(s.grade, variant, nullptr);
+  const EC2_Params* nad = ec2 ? Get_NAD_EC2() : nullptr;
+  // αcc: the page's, or the annex's when the page has none.
+  double alpha = s.alpha;
+  if (!(alpha > 0.0)) alpha = nad && nad->alpha_cc > 0.0 ? nad->alpha_cc : 0.85;
+  const bool creep = s.creep && nw->settings[2] != 1;
+  const double phi = creep ? s.creep_number * s.creep_share : 0.0;
+  const double shrinkage = creep ? s.shrinkage : 0.0;
+  const int situation = (situation_word & kStbSituationAussergewoehnlich) ? 1
+                        : (situation_word & kStbSituationErdbeben)      ? 2
+                                                                        : 0;
+  double gc = 1.0, gs = 1.0;
+  Stbsolmek_Faktoren(*nw, kind, ec2 != 0, situation, s.fck, &gc, &gs);
+  const double fc = s.fck * alpha;
+  const double fcd = fc / gc;
+  double peak = s.eps_c2, limit = s.eps_c2u, k = 1.0, e = s.ecm / gc;
+  int law_kind = 0;
+  switch (nw->settings[1]) {
+    case 0:
+      // Linear up to the design strength, with the page's modulus.
+      peak = e > 0.0 ? -fcd / e * 1000.0 : s.eps_c2;
+      break;
+    case 1: {
+      double u = 0.0;
+      peak = Calc_Eps_c1(norm, grade, s.fck, s.density, &u);
+      limit = u;
+      k = Calc_Plastizitaetszahl_k(norm, fcd, e, peak);
+      law_kind = 1;
+      break;
+    }
+    case 2:
+    case 3:
+      if (s.ecm > 0.001) {
+        peak = std::max(-fcd / e * 1000.0, s.eps_c2);
+      } else {
+        double u = 0.0;
+        peak = Calc_Eps_c2(norm, grade, s.fck, s.density, &u);
+        limit = u;
+        e = peak != 0.0 ? std::fabs(fcd / peak) * 1000.0 : 0.0;
+      }
+      break;
+    default: return 0;
+  }
+  if (phi > 0.001) {
+    peak *= 1.0 + phi, limit *= 1.0 + phi;
+    e /= 1.0 + phi;
+  }
+  if (shrinkage < -0.001) peak += shrinkage, limit += shrinkage;
+  int kind_byte = 0;
+  if (*stahl) kind_byte = static_cast<int>((*stahl)->typ >> 24);
+  if (*beton) Delete_Spannungsdehnungslinie(*beton);
+  if (*stahl) Delete_Spannungsdehnungslinie(*stahl);
+  *beton = New_Beton_Spannungsdehnungslinie(1, kBetonFrei, fcd, peak, limit, 0.0, k, 0.0, 0.0, law_kind);
+  const int steel = Map_Stahlguete_Index(s.steel_grade, variant);
+  *stahl = New_Betonstahl_Spannungsdehnungslinie(1, steel, s.fyk / gs, s.ftk / gs, s.eps_su, 0.0, s.es, kind_byte);
+  if (!*stahl)  // a grade without a law of its own: the given values
+    *stahl = New_Betonstahl_Spannungsdehnungslinie(1, kLinieStahlFrei, s.fyk / gs, s.ftk / gs, s.eps_su, 0.0, s.es,
+                                                   kind_byte);
+  if (modul) *modul = e;
+  return *beton && *stahl ? 0 : 1;
+}
+
+Querschnitt* Build_Nichtlinear_Querschnitt(const Stb_Nachweis* nw, const VerificationOutline* outline,
+                                           const VerificationReinforcement* reinforcement, const Stbemop* options,
+                                           int flags, int situation, double factor) {
+  if (!nw || !options) return nullptr;
+  if ((nw->code == 72 || nw->code == 82) && (nw->settings[0] == 0 || nw->settings[0] == 1)) {
+    const Heiss_Querschnitt_Builder heiss = Stbsolmek().heiss;
+    return heiss ? heiss(nw, outline, reinforcement, options, 1, factor) : nullptr;
+  }
+  // Working copies instead of switching the caller's records and back.
+  Stb_Nachweis typ = *nw;
+  Stbemop o = *options;
+  if (flags & 0x1) {
+    o.din_alpha = o.ec2_alpha = 1.0;
+  } else {
+    typ.settings[1] = 0;
+    o.din_kriechen_schwinden = o.ec2_kriechen_schwinden = 0;
+  }
+  Spannungsdehnungslinie* beton = nullptr;
+  Spannungsdehnungslinie* stahl = nullptr;
+  double modul = 0.0;
+  Querschnitt* q = nullptr;
+  if (Build_Stb_Linien(&typ, &o, situation, &beton, &stahl, &modul) == 0 && beton && stahl)
+    q = Build_Solmek_Querschnitt(outline, reinforcement, beton, stahl, 1);
+  if (beton) Delete_Spannungsdehnungslinie(beton);
+  if (stahl) Delete_Spannungsdehnungslinie(stahl);
+  if (q && (flags & 0x1)) {
+    Auswertungsart a{};
+    Get_Querschnitt_Auswertungsart(q, &a);
+    if (flags & 0x2) {
+      a.optionen |= 0x1;
+      a.faktor = 100.0;
+    } else {
+      a.optionen &= ~0x1;
+    }
+    if (flags & 0x4)
+      a.optionen |= 0x1000;
+    else
+      a.optionen &= ~0x1000;
+    Set_Querschnitt_Auswertungsart(q, &a);
+  }
+  return q;
+}
 
 Querschnitt* Build_Solmek_Querschnitt(const VerificationOutline* o, const VerificationReinforcement* r,
                                       const Spannungsdehnungslinie* beton, const Spannungsdehnungslinie* stahl,
@@ -96,6 +281,7 @@ Querschnitt* Build_Solmek_Querschnitt(const VerificationOutline* o, const Verifi
     if (s.area_per < 0.0) continue;
     Spannungsdehnungslinie* l = b.Linie(stahl, "BETONSTAHL");
     Querschnittsgruppe* p = l ? b.Gruppe(New_Punktgruppe(++punkte, l)) : nullptr;
+    Stbsolmek_Markieren(p, s.variable);
     for (int j = 0; p && b.q && j < std::min(s.count, kNwMostBars); ++j) {
       Querschnittsknoten* k = b.Knoten(s.y[j], s.z[j]);
       if (k && !Add_Punkt_to_Punktgruppe(p, k, mode == 1 ? s.area_per : 0.0001)) b.Fehler();
@@ -106,6 +292,7 @@ Querschnitt* Build_Solmek_Querschnitt(const VerificationOutline* o, const Verifi
     if (s.area_per < 0.0) continue;
     Spannungsdehnungslinie* l = b.Linie(stahl, "BETONSTAHL");
     Querschnittsgruppe* p = l ? b.Gruppe(New_Liniengruppe(++linien, l)) : nullptr;
+    Stbsolmek_Markieren(p, s.variable);
     for (int j = 0; p && b.q && j < std::min(s.count, kNwMostLines); ++j) {
       const double dy = s.ye[j] - s.ys[j], dz = s.ze[j] - s.zs[j];
       const double l2 = dy * dy + dz * dz;
@@ -122,4 +309,82 @@ Querschnitt* Build_Solmek_Querschnitt(const VerificationOutline* o, const Verifi
 Querschnitt* Build_Solmek_Querschnitt_Default(const VerificationOutline* outline,
                                               const VerificationReinforcement* bars) {
   return Build_Solmek_Querschnitt(outline, bars, nullptr, nullptr, 0);
+}
+
+namespace {
+
+// The solver settings shared by every call of the state II code.
+constexpr Iterationsparameter kZ2Solver{1e-5, 200};
+
+Querschnitt* Z2_Build(const void* type_data, const VerificationOutline* outline,
+                      const VerificationReinforcement* reinforcement, const Stbemop* options, int mode,
+                      int type_word, double factor) {
+  return Build_Nichtlinear_Querschnitt(static_cast<const Stb_Nachweis*>(type_data), outline, reinforcement, options,
+                                       mode, type_word, factor);
+}
+
+int Z2_Strain(Querschnitt* q, const double* forces, double* strain) {
+  const Schnittgroessen F{forces[0], forces[1], forces[2], 0.0};
+  Gleichgewichtsergebnis r{};
+  if (!Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &kZ2Solver, &r, 0)) return 0;
+  strain[0] = r.ebene.theta, strain[1] = r.ebene.eps, strain[2] = r.ebene.kappa;
+  return 1;
+}
+
+// The load factor at failure; 1e30 when the forces never reach the limits.
+int Z2_Safety(Querschnitt* q, const double* forces, double* safety) {
+  const Schnittgroessen F{forces[0], forces[1], forces[2], 0.0};
+  Grenzlastergebnis r{};
+  if (!Calc_Sicherheit(q, &F, 1.0, &kZ2Solver, &r, 0)) return 0;
+  *safety = r.lambda >= 1e10 ? 1e30 : r.lambda;
+  return 1;
+}
+
+int Z2_Resultants(Querschnitt* q, const double* strain, double* out) {
+  const Dehnungsebene e{strain[0], strain[1], strain[2], 0.0};
+  Schnittgroessen_Tangente t{};
+  if (!Calc_Querschnitt_Tangente(q, &e, 1.0, &t)) return 0;
+  out[0] = t.N, out[1] = t.My, out[2] = t.Mz, out[3] = t.T;
+  std::copy(t.k, t.k + 16, out + 4);
+  return 1;
+}
+
+int Z2_Factor(Querschnitt* q, const double* forces, const double* range, double tolerance, int steps,
+              double* factor, int* status) {
+  const Schnittgroessen F{forces[0], forces[1], forces[2], 0.0};
+  const Bewehrungsgrenzen g{range[0], range[1], range[2], range[3]};
+  const Iterationsparameter par{tolerance, steps};
+  Bewehrungsergebnis r{};
+  const int ok = Calc_Bewehrungsfaktor(q, &F, &g, &par, &r);
+  *factor = r.factor;
+  *status = r.outcome;
+  return ok;
+}
+
+int Z2_Area(Querschnitt* q, int mask, int subdivision, double* area) {
+  Querschnittswerte w{};
+  const int ok = Calc_Querschnittswerte(q, mask, subdivision, &w);
+  *area = w.A;
+  return ok;
+}
+
+}  // namespace
+
+void Install_Zustand2_Dienste() {
+  Zustand2_Dienste& d = Zustand2_Dienste_State();
+  d.build = &Z2_Build;
+  d.strain = &Z2_Strain;
+  d.safety = &Z2_Safety;
+  d.resultants = &Z2_Resultants;
+  d.factor = &Z2_Factor;
+  d.area = &Z2_Area;
+  d.abort_requested = &Calc_Abort_Request;
+  d.show = [](const char* text) { Show_Calc_Message(3, 1, text); };
+  d.collective = [](const void* origin, int* number, int* index) {
+    const auto* lk = static_cast<const Lastkollektiv*>(origin);
+    if (!lk) return 0;
+    *number = lk->head.number;
+    *index = Index_Of_Lk_Result(lk);
+    return 1;
+  };
 }

@@ -53,6 +53,7 @@ struct LK2INFO {
   int unstable;
   double status_value;
   double inv_safety_max;
+  double safety_min = 1e100;  // smallest safety of its nonlinear verification
 };
 
 struct Bewehrungsiteration_State {

@@ -43,7 +43,6 @@ struct Stbnwpkt_State {
   VerificationReinforcement reinforcement{};
   std::vector<Stb_Ergebnispunkt> points;
   bool points_built = false;
-  std::vector<int> nichtlinear_gemeldet;  // verifications told of this run
   // The set-up of the result callbacks, apart from the driver's.
   bool prepare_first = true;
   bool prepare_key_valid = false;
@@ -293,7 +292,6 @@ void Begin_Stb_Lauf() {
   s.modul.unstable = s.modul.needs_more = s.modul.warned_compression = 0;
   s.points_built = false;
   s.key_valid = false;
-  s.nichtlinear_gemeldet.clear();
   s.prepare_key_valid = false;
 }
 
@@ -328,18 +326,6 @@ Stb_Ergebnispunkt* Get_Result_Point(int k) {
 
 int Is_Stb_Nichtlinear(const Stb_Nachweis* nw) {
   return nw && Stbnwpkt_In(nw->code, {7, 8, 37, 38, 47, 48, 67, 68, 72, 82}) ? 1 : 0;
-}
-
-int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int, ResultStateList*) {
-  if (!nw) return 1;
-  // Once per verification and run, not at each of its points.
-  std::vector<int>& told = Stbnwpkt().nichtlinear_gemeldet;
-  if (std::find(told.begin(), told.end(), nw->number) != told.end()) return 1;
-  told.push_back(nw->number);
-  char text[128];
-  std::snprintf(text, sizeof text, "Nachweis %d: ungültiger Nachweistyp %d.", nw->number, nw->code);
-  Stbnwpkt_Warnung(text);
-  return 1;
 }
 
 int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {

@@ -6,7 +6,7 @@
 // states to the member design (stbem's dispatcher) and copies the results
 // back into the verification library's values of every state, with the
 // required reinforcement of the point and section and the section messages.
-// The state II kinds go to the nonlinear verification.
+// The state II kinds go to the nonlinear verification (stbnwz2).
 //
 //   Calc_Stb_Nachweispunkt, Dispatch_Stb_Bemessung, Get_Punktzahl,
 //   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Stb_Punkt_Abschnitt,
@@ -120,8 +120,9 @@ int Get_Punktzahl();
 AbschnittData* Stb_Punkt_Abschnitt(int k, int* section, double* x);
 // 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
 int Is_Stb_Nichtlinear(const Stb_Nachweis* verification);
-// Not built yet: writes "Nachweis %d: ungültiger Nachweistyp %d." (once per
-// verification and run) and books nothing; 1.
+// The state II verification of the point's states (stbnwz2): 1 when all
+// states were handled, 0 when the point is refused or a state II section
+// is missing.
 int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* verification, int point, ResultStateList* states);
 
 // Forces of a library state (components 0 .. 12) into a working copy's

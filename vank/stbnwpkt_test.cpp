@@ -320,24 +320,20 @@ TEST(Nachweispunkt, SkippedPointsAndEmptyLists) {
     EXPECT_EQ(pile.data.messages[1].shown, 0);
     EXPECT_EQ(s.values[0][0], -2.0);
   }
-  // The state II kinds go to the nonlinear verification (not built yet),
-  // with the given reinforcement booked.
+  // The state II kinds go to the nonlinear verification with the given
+  // reinforcement booked; without a section analysis it has no sections.
   Pile pile(31.42e-4, 31.42e-4);
+  pile.member.owner = &pile.section;
   pile.nw.code = 47;
   States s;
   s.Add(-1, 1000.0);
-  EXPECT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  EXPECT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 0);
   EXPECT_EQ(pile.nw.settings[0], 1);
   EXPECT_NEAR(s.values[0][8], 31.42, 1e-6);
   EXPECT_EQ(s.values[0][9], 0.0);
   EXPECT_NEAR(s.values[0][7], 31.42, 1e-6);
-  ASSERT_EQ(Log::Warnings().size(), 1u);
-  EXPECT_EQ(Log::Warnings()[0], "Nachweis 3: ungültiger Nachweistyp 47.");
-  Calc_Stb_Nachweispunkt(&pile.nw, 3, s.List());
-  EXPECT_EQ(Log::Warnings().size(), 1u) << "once per verification and run";
-  Begin_Stb_Lauf();
-  Calc_Stb_Nachweispunkt(&pile.nw, 3, s.List());
-  EXPECT_EQ(Log::Warnings().size(), 2u);
+  ASSERT_FALSE(Log::Warnings().empty());
+  EXPECT_EQ(Log::Warnings().back(), "Nachweis 3, Abschnitt 4, x = 0.000: Fehler beim Nachweis im Zustand 2.");
 }
 
 TEST(Nachweispunkt, SetUpReusedForTheNextPointOfTheSection) {

@@ -59,7 +59,8 @@ int Calc_Abschnitt_Design(BeamMember* member, double x, const double* placement,
   if (!data || !strain || !forces || !stiffness || !props) return 0;
   // A steel pile keeps its linear stiffness.
   if (Is_Abschnitt_Stahl(data)) return 0;
-  const int mode = 1 | (d.option_word & 2) | (d.option_word & 4);
+  // Bits 17 and 18 of the option word: stabilised law, no pre-strains.
+  const int mode = 1 | ((d.option_word >> 16) & 6);
   Get_Abschnitt_Stiffness(member, stiffness);
 
   Vankcalc_Kept& k = Vankcalc();

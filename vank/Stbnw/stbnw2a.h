@@ -289,10 +289,21 @@ struct Zustand2_Dienste {
   int (*resultants)(Querschnitt* q, const double* strain, double* result) = nullptr;
   int (*abort_requested)() = nullptr;
   void (*show)(const char* text) = nullptr;
+  // The factor of the scalable reinforcement with which the section carries
+  // the forces (range: lower and upper factor, area, required safety); 1
+  // with the factor and the status word (0x1000: unusable).
+  int (*factor)(Querschnitt* q, const double* forces, const double* range, double tolerance, int steps,
+                double* factor, int* status) = nullptr;
+  // The area (m²) of the groups of the kind mask (1 concrete, 2 scaled
+  // steel, 4 other steel) at the subdivision; 1.
+  int (*area)(Querschnitt* q, int mask, int subdivision, double* area) = nullptr;
+  // A collective state's collective: its number and its running index over
+  // the collectives LK2INFO counts; 0 when there is none.
+  int (*collective)(const void* origin, int* number, int* index) = nullptr;
   // The nonlinear option word: bit 0 tangent stiffness from the forces,
-  // 1 stabilised law, 2 no pre-strains, 16 safety check, 19 pre-strains
+  // 16 safety check, 17 stabilised law, 18 no pre-strains, 19 pre-strains
   // scaled by the collective factor.
-  int option_word = 1;
+  int option_word = 1 | (1 << 19);
 };
 Zustand2_Dienste& Zustand2_Dienste_State();
 
