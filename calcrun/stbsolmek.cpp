@@ -371,6 +371,8 @@ int Z2_Area(Querschnitt* q, int mask, int subdivision, double* area) {
 }  // namespace
 
 void Install_Zustand2_Dienste() {
+  // The kept state II sections are freed through the set-up's hook.
+  Stbnw_Setup_State().delete_solmek = &Delete_Querschnitt;
   Zustand2_Dienste& d = Zustand2_Dienste_State();
   d.build = &Z2_Build;
   d.strain = &Z2_Strain;

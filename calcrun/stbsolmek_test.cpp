@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "bexacalc/beammember.h"
+#include "btnfelka2/stbemop.h"
 #include "platform/vukstate.h"
+#include "stbem/stbfr_15.h"
+#include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
 #include "vank/Stbnw/stbnw2a.h"
+#include "vank/vankbeam.h"
+#include "vank/testing/state2_point.h"
 
 namespace stbsolmek_test {
 
@@ -89,6 +95,211 @@ TEST(SolmekQuerschnitt, TinyOpeningKeepsTheOuterCentroid) {
   EXPECT_NEAR(Get_Querschnittsknoten(q, 0)->z, -0.3, 1e-12);
   Delete_Querschnitt(q);
   EXPECT_EQ(Build_Solmek_Querschnitt(nullptr, &s.r, nullptr, nullptr, 1), nullptr);
+}
+
+// Bars of a variable group are the ones the design factor scales.
+TEST(SolmekQuerschnitt, VariableGroupsMarkedForTheDesignFactor) {
+  Section s;
+  s.r.bars[0].variable = 1;
+  s.r.lines[0].variable = 0;
+  Querschnitt* q = Build_Solmek_Querschnitt(&s.o, &s.r, nullptr, nullptr, 1);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(Get_Querschnittsgruppe(q, 2)->auswertung.optionen, 1);
+  EXPECT_EQ(Get_Querschnittsgruppe(q, 3)->auswertung.optionen, 0);
+  EXPECT_EQ(Get_Querschnittsgruppe(q, 2)->auswertung.faktor, 1.0);
+  Delete_Querschnitt(q);
+}
+
+// The design laws of a DIN 1045-1 buckling check (type 37) from the page's
+// defaults: fck 20, αcc 0.85, Ecm 24900, εc2u −3.5 ‰, steel 500 / 525,
+// with the verification's factors γc 1.5, γs 1.15 (persistent) and 1.3,
+// 1.0 (accidental).
+struct Laws {
+  Stbemop* o = New_Stbemop();
+  Stb_Nachweis nw{37, {1.0, 1.0, 1.5, 1.15, 1.3, 1.0, 1.0, 1.0, 1.5, 1.15}, {1, 0, 0, 0, 0, 0, 0}, 2};
+  Spannungsdehnungslinie* beton = nullptr;
+  Spannungsdehnungslinie* stahl = nullptr;
+  double modul = 0.0;
+  Laws() { Reset_All_State(); }
+  ~Laws() {
+    if (beton) Delete_Spannungsdehnungslinie(beton);
+    if (stahl) Delete_Spannungsdehnungslinie(stahl);
+    Delete_Stbemop(o);
+    Reset_All_State();
+  }
+  int Build(int situation = 0) { return Build_Stb_Linien(&nw, o, situation, &beton, &stahl, &modul); }
+};
+
+TEST(StbLinien, LinearLawCreepAndSituation) {
+  struct Case {
+    int creep, word2, situation;
+    double gc, phi;
+  };
+  // fcd = 20 × 0.85 / γc; the modulus Ecm / γc / (1 + φ) with φ = 2.5 × 0.6
+  // = 1.5; the peak strain −fcd / E × 1000 of the linear law, times 1 + φ.
+  const Case cases[] = {
+      {0, 0, 0, 1.5, 0.0},
+      {1, 0, 0, 1.5, 1.5},
+      {1, 1, 0, 1.5, 0.0},  // option word 2 = 1: no creep
+      {0, 0, kStbSituationAussergewoehnlich, 1.3, 0.0},
+  };
+  for (const Case& c : cases) {
+    Laws l;
+    l.o->din_kriechen_schwinden = c.creep;
+    l.nw.settings[2] = c.word2;
+    l.nw.settings[1] = 0;
+    ASSERT_EQ(l.Build(c.situation), 0);
+    ASSERT_NE(l.beton, nullptr);
+    ASSERT_NE(l.stahl, nullptr);
+    const double fcd = 20.0 * 0.85 / c.gc, E = 24900.0 / c.gc;
+    EXPECT_NEAR(l.beton->werte[kBetaD], 1000.0 * fcd, 1e-9) << c.creep << c.word2 << c.situation;
+    EXPECT_NEAR(l.modul, E / (1.0 + c.phi), 1e-9);
+    EXPECT_NEAR(l.beton->werte[kEpsD], -fcd / E * 1000.0 * (1.0 + c.phi), 1e-9);
+    EXPECT_NEAR(l.beton->werte[kEpsU], -3.5 * (1.0 + c.phi), 1e-9);
+    EXPECT_EQ(l.beton->werte[kExponent], 1.0) << "linear";
+    EXPECT_EQ(l.beton->typ >> 24, 0u) << "law kind 0";
+  }
+  // Shrinkage shifts both strains; a kind outside 7, 8, 17 gets no laws.
+  Laws l;
+  l.nw.settings[1] = 0;
+  l.o->din_kriechen_schwinden = 1;
+  l.o->din_kriechzahl = 0.0;
+  l.o->din_schwinddehnung = -0.5;
+  ASSERT_EQ(l.Build(), 0);
+  EXPECT_NEAR(l.beton->werte[kEpsU], -4.0, 1e-9);
+  Laws other;
+  other.nw.code = 31;
+  EXPECT_EQ(other.Build(), 0);
+  EXPECT_EQ(other.beton, nullptr);
+  EXPECT_EQ(other.stahl, nullptr);
+}
+
+TEST(StbLinien, NonlinearSectionSettingsAndLaws) {
+  VerificationOutline o{};
+  VerificationReinforcement r{};
+  Reset_VerificationOutline(&o);
+  Reset_VerificationReinforcement(&r);
+  Laws l;
+  l.nw.settings[1] = 1;  // the nonlinear law for the verification section
+  struct Case {
+    int flags;
+    int options;
+    double faktor;
+    double beta;  // kN/m²: αcc 1.0 with the verification's laws
+    double exponent_or_0;
+  };
+  const Case cases[] = {
+      {0, 0, 0.0, 1000.0 * 20.0 * 0.85 / 1.5, 1.0},
+      {1, 0, 0.0, 1000.0 * 20.0 / 1.5, 0.0},
+      {3, 0x1, 100.0, 1000.0 * 20.0 / 1.5, 0.0},
+      {5, 0x1000, 0.0, 1000.0 * 20.0 / 1.5, 0.0},
+      {7, 0x1001, 100.0, 1000.0 * 20.0 / 1.5, 0.0},
+  };
+  for (const Case& c : cases) {
+    Querschnitt* q = Build_Nichtlinear_Querschnitt(&l.nw, &o, &r, l.o, c.flags, 0, 1.0);
+    ASSERT_NE(q, nullptr) << c.flags;
+    Auswertungsart a{};
+    Get_Querschnitt_Auswertungsart(q, &a);
+    EXPECT_EQ(a.optionen, c.options) << c.flags;
+    if (c.faktor > 0.0) EXPECT_EQ(a.faktor, c.faktor) << c.flags;
+    const Spannungsdehnungslinie* beton = Get_Spannungsdehnungslinie(q, 0);
+    EXPECT_NEAR(beton->werte[kBetaD], c.beta, 1e-9) << c.flags;
+    EXPECT_EQ(beton->typ >> 24, c.flags ? 1u : 0u) << "the nonlinear law only with flag 0x1";
+    if (c.exponent_or_0 > 0.0) EXPECT_EQ(beton->werte[kExponent], c.exponent_or_0);
+    Delete_Querschnitt(q);
+  }
+  EXPECT_EQ(l.o->din_alpha, 0.85) << "the caller's options unchanged";
+  // Fire buckling by hot materials asks the hot-section builder.
+  l.nw.code = 72;
+  EXPECT_EQ(Build_Nichtlinear_Querschnitt(&l.nw, &o, &r, l.o, 1, 0, 1.0), nullptr);
+  static int asked = 0;
+  Set_Heiss_Querschnitt_Builder([](const Stb_Nachweis*, const VerificationOutline*, const VerificationReinforcement*,
+                                   const Stbemop*, int mode, double factor) -> Querschnitt* {
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(factor, 0.8);
+    ++asked;
+    return nullptr;
+  });
+  Build_Nichtlinear_Querschnitt(&l.nw, &o, &r, l.o, 1, 0, 0.8);
+  EXPECT_EQ(asked, 1);
+}
+
+// An unreinforced rectangle 0.50 × 0.30 m under N = −100 kN with a linear
+// law whose modulus is the member's E (fc 30 MN/m² at −1 ‰: E = 3e7 kN/m²):
+// A = 1500 cm², Iyy = 50 · 30³ / 12 = 112 500 cm⁴, Izz = 30 · 50³ / 12 =
+// 312 500 cm⁴, and the linearisation leaves no initial forces.
+TEST(Zustand2Steifigkeit, RectangleByTheRealIntegration) {
+  Reset_All_State();
+  Install_Zustand2_Dienste();
+  VerificationOutline o{};
+  VerificationReinforcement r{};
+  Reset_VerificationOutline(&o);
+  Reset_VerificationReinforcement(&r);
+  o.count = 4;
+  const double y[4] = {0.0, 0.5, 0.5, 0.0}, z[4] = {0.0, 0.0, 0.3, 0.3};
+  for (int i = 0; i < 4; ++i) o.y[i] = y[i], o.z[i] = z[i];
+  Spannungsdehnungslinie* law = New_Beton_Spannungsdehnungslinie(1, 30, 30.0, -1.0, -3.5, 0.0, 1.0, 0.0, 0.0, 0);
+  ASSERT_NE(law, nullptr);
+  Querschnitt* q = Build_Solmek_Querschnitt(&o, &r, law, nullptr, 1);
+  Delete_Spannungsdehnungslinie(law);
+  ASSERT_NE(q, nullptr);
+  AbschnittData data{};
+  ASSERT_EQ(Init_AbschnittData(&data), 1);
+  BeamMember member{};
+  member.data = &data;
+  MemberStiffness stiffness{};
+  stiffness.e_modulus = 3e7;
+  for (int word : {1, 0}) {  // strain from the forces, or the given one (here the same)
+    Zustand2_Dienste_State().option_word = word;
+    const double strain[3] = {0.0, -100.0 / (3e7 * 0.15) * 1000.0, 0.0};
+    const double forces[3] = {-100.0, 0.0, 0.0};
+    MemberProps props{};
+    double initial[7] = {}, copy[7] = {};
+    ASSERT_EQ(Calc_Steifigkeit_Z2(&member, 0.5, nullptr, nullptr, 0, q, strain, forces, 0, &stiffness, &props,
+                                  initial, copy),
+              1);
+    EXPECT_NEAR(props.area, 1500.0, 1.5) << word;
+    EXPECT_NEAR(props.iyy, 112500.0, 112.5);
+    EXPECT_NEAR(props.izz, 312500.0, 312.5);
+    EXPECT_NEAR(props.iyz, 0.0, 1e-6);
+    EXPECT_NEAR(props.ys, 0.0, 1e-9);
+    EXPECT_NEAR(props.zs, 0.0, 1e-9);
+    EXPECT_NEAR(initial[0], 0.0, 1e-6);
+    EXPECT_NEAR(initial[4], 0.0, 1e-6);
+    EXPECT_NEAR(initial[5], 0.0, 1e-6);
+  }
+  Delete_Querschnitt(q);
+  Release_AbschnittData(&data);
+  Reset_All_State();
+}
+
+// The pile's circle through the real section analysis: under pure
+// compression the capacity N_Rd is fixed, so twice the force halves the
+// safety; the cracked section of a compressed pile keeps a positive
+// stiffness; moments lower the safety.
+TEST(Zustand2Nachweis, PileCircleThroughTheSectionAnalysis) {
+  vank_testing::State2_Point p;
+  Install_Zustand2_Dienste();
+  p.Add(-1000.0);
+  p.Add(-2000.0);
+  p.Add(-1000.0, 150.0);
+  p.Add(0.0005);
+  ASSERT_EQ(Calc_Stb_Nachweis_Nichtlinear(&p.nw, 3, p.List()), 1);
+  for (const std::string& w : p.warnings) ADD_FAILURE() << w;
+  const double s1 = p.values[0][11], s2 = p.values[1][11], s3 = p.values[2][11];
+  EXPECT_GT(s1, 1.0);
+  EXPECT_NEAR(s1, 2.0 * s2, 2e-3 * s1);
+  EXPECT_LT(s3, s1);
+  EXPECT_NEAR(p.values[0][10] * s1, 1.0, 1e-12);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(p.flags[static_cast<size_t>(i)].bits, 0x11u) << i;
+    EXPECT_GT(p.values[static_cast<size_t>(i)][15], 0.0) << i;
+    EXPECT_GT(p.values[static_cast<size_t>(i)][16], 0.0) << i;
+    EXPECT_LT(p.values[static_cast<size_t>(i)][12], 0.0) << "compressed at the centroid";
+    EXPECT_GE(p.values[static_cast<size_t>(i)][0], 16.08) << i;
+  }
+  EXPECT_EQ(p.values[3][11], 999.0) << "no forces";
+  EXPECT_EQ(p.values[3][18], 0.0);
 }
 
 }  // namespace stbsolmek_test
