@@ -40,6 +40,7 @@
 #include "tarvextr/nwinput.h"
 #include "tarvextr/pvw.h"
 #include "tarvextr/resnode.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/bewiter.h"
 #include "vank/calcwin.h"
@@ -51,6 +52,7 @@ struct RunState {
   Grb_Callback_Table table{};
   Calc_Run_Step step = &Calc_Lastfall_Results;
   const Calc_Detail_Hooks* detail = nullptr;
+  Calc_Frame_Hooks frame;
 };
 RunState& Clcrun_Run() {
   static RunState r;
@@ -201,6 +203,8 @@ void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks) {
   Set_Achs_Detailpunkte(hooks ? hooks->positions : nullptr);
 }
 
+void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks) { Clcrun_Run().frame = hooks; }
+
 void Set_Calc_Run_Step(Calc_Run_Step step) { Clcrun_Run().step = step ? step : &Calc_Lastfall_Results; }
 
 int Calc_Run_Active() { return Clcrun_Run().active; }
@@ -233,11 +237,17 @@ int Run_Calculation() {
   hooks.redraw_lists = &Calc_Redraw_Lists;
   hooks.place_lists = &Calc_Place_Lists;
   hooks.end_autoscroll = &End_Calc_Autoscroll;
+  const Calc_Frame_Hooks& frame = Clcrun_Run().frame;
+  hooks.results_stale = frame.results_stale;
+  hooks.set_results_stale = frame.set_results_stale;
   Set_Calc_Window_Hooks(hooks);
   Bewiter_Dienste dienste;
   dienste.message = &Calc_Protocol_Row;
   dienste.pile_section = &Calc_Pile_Section;
   dienste.collective_count = &Count_Lk_Results;
+  dienste.verification_count = [] { return Count_Nachweise(Current_Nachweise()); };
+  dienste.rank_by_load = &Rank_Lastkollektive_By_Load;
+  dienste.detail_points = frame.detail_points;
   Set_Bewiter_Dienste(dienste);
   int result = 0;
   Calc_Window(&Start_Calc_Run, &result);

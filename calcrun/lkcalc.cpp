@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "bexacalc/beammember.h"
 #include "bexacalc/clcbexa.h"
@@ -27,6 +28,8 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/xtrfile.h"
 #include "vank/bewiter.h"
+#include "vank/lk2auswahl.h"
+#include "vank/stbnwpkt.h"
 
 namespace {
 
@@ -78,6 +81,13 @@ void Store_Status(int index, const Lastkollektiv* c, const ClcBexa_Status& statu
   e.status[2] = status.negative_row;
   e.status[3] = status.iterations;
   e.set = 1;
+  // A singular system is displaceable (the iteration then stops); a
+  // negative pivot marks the collective unstable, ranked by its value.
+  if (status.flags & 1) it.system_displaceable = 1;
+  if (status.flags & 2) {
+    e.unstable = 1;
+    e.status_value = status.negative_value;
+  }
   if (status.flags != 0) {
     e.not_held = 1;
     ++it.not_held;
@@ -214,6 +224,48 @@ int Index_Of_Lk_Result(const Lastkollektiv* collective) {
 int Count_Lk_Results() { return Count_All_Lastkollektive(Current_Nachweise(), &Is_Lk_Nachweistyp); }
 
 int Lk_Always_True() { return 1; }
+
+namespace {
+
+// Load of a combination: its load-case entries' |f1 · f2|.
+double Lkcalc_Last(const Lastkollektiv* c) {
+  double sum = 0.0;
+  for (int i = 0; i < Count_Lastkollektiv_Entries(c); ++i) {
+    const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(c, i);
+    if (e && e->kind == 2) sum += std::fabs(e->f1 * e->f2);
+  }
+  return sum;
+}
+
+// Ranks a run of consecutive combinations (get(i), i < n).
+template <typename Get>
+void Lkcalc_Rang(int n, Get get) {
+  if (n <= 0) return;
+  std::vector<double> loads(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) loads[static_cast<size_t>(i)] = Lkcalc_Last(get(i));
+  Rank_Lastkollektiv_Lasten(loads.data(), n, Index_Of_Lk_Result(get(0)));
+}
+
+}  // namespace
+
+void Rank_Lastkollektive_By_Load() {
+  Mark_No_LK_Compute();
+  const Nachweise* tree = Current_Nachweise();
+  for (int v = 0; v < Count_Nachweise(tree); ++v) {
+    Nachweis* nw = Get_Nachweis(tree, v);
+    if (!nw || !Is_Lk_Record(nw)) continue;
+    const Stb_Nachweis probe{nw->type_id, {}, {}, 0};
+    if (!Is_Stb_Nichtlinear(&probe)) continue;
+    // Marked by their running index, so that verifications of other kinds
+    // before this one do not shift the marks.
+    Lkcalc_Rang(Count_Lastkollektive(nw), [&](int i) { return Get_Lastkollektiv(nw, i); });
+    for (int g = 0; g < Count_LastkollektivGruppen(nw); ++g) {
+      LastkollektivGruppe* group = Get_LastkollektivGruppe(nw, g);
+      if (!group) continue;
+      Lkcalc_Rang(Count_Gruppe_Lastkollektive(group), [&](int i) { return Get_Gruppe_Lastkollektiv(group, i); });
+    }
+  }
+}
 
 const std::vector<Pfh_Erdwiderlager>& Lk_Erdwiderlager() { return Lkcalc_State().erdwiderlager; }
 

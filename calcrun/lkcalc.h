@@ -14,6 +14,8 @@
 //   Count_Lk_Results
 //   Calc_Lk_Results, Lk_Callback, Calc_Lk_Solution, Store_Lk_Result_Buffers
 //   Lk_Always_True
+//   Rank_Lastkollektive_By_Load  the heaviest collectives of the state II
+//                                verifications for a first reduced pass
 //   Lk_Erdwiderlager           the earth-support records of the pass
 //   Install_Lk_Lauf_Hooks      the pile's in-run steps reach the run
 #pragma once
@@ -49,6 +51,12 @@ int Calc_Lk_Solution(Lastkollektiv* collective, int empty, void* context);
 int Store_Lk_Result_Buffers(Lastkollektiv* collective, void* context, int ok);
 
 int Lk_Always_True();
+
+// Marks, per state II verification (and per combination group of it), the
+// most heavily loaded collectives (sum of |factor products| of their
+// load-case entries) in the selection of the reduced pass, by their
+// running index.
+void Rank_Lastkollektive_By_Load();
 
 // One earth-support record per solved collective of the last pass.
 const std::vector<Pfh_Erdwiderlager>& Lk_Erdwiderlager();

@@ -24,6 +24,7 @@
 #include "tarvextr/nwinput.h"
 #include "tarvextr/resnode.h"
 #include "vank/bewiter.h"
+#include "vank/lk2auswahl.h"
 #include "vank/meldslot.h"
 
 namespace lkcalc_test {
@@ -242,6 +243,44 @@ TEST_F(LkCalcRun, WithoutTheCollectivePassTheLibrarySuperposesTheLoadCase) {
   EXPECT_STREQ(title, "GZ 1B");
   EXPECT_EQ(key, v->head.number);
   Free_Nachweis_Param_Data(Current_Nachweise());
+}
+
+// The first reduced pass computes the heaviest collectives of the state II
+// verifications only: a design verification (kind 41, three collectives)
+// comes first and is not ranked, but its collectives keep their running
+// indices 0-2; of the ten buckling collectives (kind 47, indices 3-12) with
+// loads 1·f the five heaviest are marked (f 10, 9, 8, 7, 6 at 2, 4, 8, 6,
+// 5 among them; an entry of kind 1, an action, does not count); of a
+// deflection verification with loads 2, 2, 1 the first two (2 of up to 9).
+TEST(LkRanking, HeaviestStateTwoCollectivesByRunningIndex) {
+  Reset_All_State();
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  Nachweis* design = Create_Nachweis_In(tree, 0, 1, 1, "Bemessung", 41, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    Lastkollektiv* c = Create_Lastkollektiv_In(design, 0, i + 1, 100 + i, "");
+    Add_Lastkollektiv_Entry(c, kLastkollektiv_Lastfall, &tree, 1.0, 100.0);
+  }
+  Nachweis* buckling = Create_Nachweis_In(tree, 0, 2, 2, "Knicken", 47, nullptr);
+  const double f[10] = {1, 2, 10, 3, 9, 6, 7, 4, 8, 5};
+  for (int i = 0; i < 10; ++i) {
+    Lastkollektiv* c = Create_Lastkollektiv_In(buckling, 0, i + 1, 200 + i, "");
+    Add_Lastkollektiv_Entry(c, kLastkollektiv_Lastfall, &tree, 1.0, f[i]);
+    Add_Lastkollektiv_Entry(c, 1, &tree, 1.0, 50.0);
+  }
+  Nachweis* deflection = Create_Nachweis_In(tree, 0, 3, 3, "Verformung", 48, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    Lastkollektiv* c = Create_Lastkollektiv_In(deflection, 0, i + 1, 300 + i, "");
+    Add_Lastkollektiv_Entry(c, kLastkollektiv_Lastfall, &tree, -2.0, i == 2 ? 0.5 : 1.0);
+  }
+  Rank_Lastkollektive_By_Load();
+  std::vector<int> marked;
+  for (int i = 0; i < 16; ++i)
+    if (Is_LK_Selected(i)) marked.push_back(i);
+  EXPECT_EQ(marked, (std::vector<int>{3 + 2, 3 + 4, 3 + 5, 3 + 6, 3 + 8, 13, 14}));
+  Free_Nachweise(tree);
+  Set_Current_Nachweise(nullptr);
+  Reset_All_State();
 }
 
 }  // namespace lkcalc_test

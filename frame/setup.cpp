@@ -157,6 +157,13 @@ int Setup_Program() {
   Pfh_Dialog_Hooks().fill_pattern_overview = Show_Fuellmuster_Uebersicht;
   static constexpr Calc_Detail_Hooks kRunDetail = {Define_Detail_Result_Points, Detail_Result_Point_Positions};
   Set_Calc_Detail_Hooks(&kRunDetail);
+  // The calculation window and the reinforcement iteration read the
+  // frame's stale results and its detail points on sections.
+  Calc_Frame_Hooks frame_hooks;
+  frame_hooks.results_stale = [] { return (Frame().stale & kStale_Results) ? 1 : 0; };
+  frame_hooks.set_results_stale = [] { Frame().stale |= kStale_Results; };
+  frame_hooks.detail_points = &Count_Detail_Points_On_Sections;
+  Set_Calc_Frame_Hooks(frame_hooks);
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
   Install_Calc_Load_Feeders();
