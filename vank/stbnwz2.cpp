@@ -253,6 +253,8 @@ int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int point, ResultStateList* 
   const double factor = Stbnw_Setup_State().factor;
   // The verification section without pre-strains when the option says so.
   const int check_mode = (d.option_word & (1 << 18)) ? 5 : 1;
+  // The point's block of the verification list, when it is listed.
+  FILE* f = u.protocol ? u.protocol(point) : nullptr;
   for (int i = 0; i < list->count; ++i) {
     ResultState& st = list->states[i];
     int lk = 0, lk_index = -1;
@@ -395,7 +397,6 @@ int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int point, ResultStateList* 
       Stbnwz2_Bemessung(st, forces, where, data);
     }
     st.flags->bits = 0x11;
-    FILE* f = u.protocol ? u.protocol(point) : nullptr;
     if (f) {
       if (u.state_header) u.state_header(point, st.code < 0 ? -1 : st.code, st.sub, st.origin);
       Stbnwz2_Protokoll(f, *nw, st, data->bemop, situation, collective && unstable);
