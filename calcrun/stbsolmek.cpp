@@ -21,6 +21,7 @@
 #include "calcrun/lkcalc.h"
 #include "tarvextr/loadnchw.h"
 #include "vank/Stbnw/stbnw2a.h"
+#include "vank/Stbnw/stbnw2a_brand.h"
 
 namespace {
 
@@ -88,15 +89,6 @@ struct Stbsolmek_Seite {
         o.p##fyk, o.p##ftk, o.p##eps_su, o.p##es                                                             \
   }
 
-struct Stbsolmek_Modul {
-  Heiss_Querschnitt_Builder heiss = nullptr;
-};
-Stbsolmek_Modul& Stbsolmek() {
-  static Stbsolmek_Modul m;
-  return m;
-}
-const int kStbsolmekReset = Register_State_Reset([] { Stbsolmek() = Stbsolmek_Modul{}; });
-
 // γc and γs of the kind for the situation (0 persistent, 1 accidental, 2
 // earthquake).
 void Stbsolmek_Faktoren(const Stb_Nachweis& nw, int kind, bool ec2, int situation, double fck, double* gc,
@@ -120,8 +112,6 @@ void Stbsolmek_Faktoren(const Stb_Nachweis& nw, int kind, bool ec2, int situatio
 }
 
 }  // namespace
-
-void Set_Heiss_Querschnitt_Builder(Heiss_Querschnitt_Builder builder) { Stbsolmek().heiss = builder; }
 
 int Build_Stb_Linien(const Stb_Nachweis* nw, const Stbemop* options, int situation_word,
                      Spannungsdehnungslinie** beton, Spannungsdehnungslinie** stahl, double* modul) {
@@ -200,13 +190,19 @@ Querschnitt* Build_Nichtlinear_Querschnitt(const Stb_Nachweis* nw, const Verific
                                            const VerificationReinforcement* reinforcement, const Stbemop* options,
                                            int flags, int situation, double factor) {
   if (!nw || !options) return nullptr;
-  if ((nw->code == 72 || nw->code == 82) && (nw->settings[0] == 0 || nw->settings[0] == 1)) {
-    const Heiss_Querschnitt_Builder heiss = Stbsolmek().heiss;
-    return heiss ? heiss(nw, outline, reinforcement, options, 1, factor) : nullptr;
+  // The fire tables (sub-method 4, 5) need no hot materials: their states
+  // are checked on the ordinary sections (the temperature profile refuses
+  // them, so the hot section would always be missing).
+  const bool tables = nw->settings[1] == 4 || nw->settings[1] == 5;
+  if ((nw->code == 72 || nw->code == 82) && (nw->settings[0] == 0 || nw->settings[0] == 1) && !tables) {
+    return Build_Heiss_Querschnitt(nw, outline, reinforcement, options, 1, factor);
   }
   // Working copies instead of switching the caller's records and back.
   Stb_Nachweis typ = *nw;
   Stbemop o = *options;
+  // Option word 1 of the fire kinds is their sub-method, no law kind: the
+  // tables' sections take the linear law.
+  if (tables) typ.settings[1] = 0;
   if (flags & 0x1) {
     o.din_alpha = o.ec2_alpha = 1.0;
   } else {

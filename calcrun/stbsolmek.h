@@ -12,7 +12,6 @@
 //
 //   Build_Stb_Linien                  concrete and steel design laws
 //   Build_Nichtlinear_Querschnitt     the section with those laws
-//   Set_Heiss_Querschnitt_Builder     the hot section of fire buckling
 //   Install_Zustand2_Dienste          the section analysis of the state II
 //                                     verification and stiffness (vank)
 #pragma once
@@ -53,17 +52,12 @@ int Build_Stb_Linien(const Stb_Nachweis* nw, const Stbemop* options, int situati
 // the verification's own laws with αcc 1.0 and the analysis settings (else
 // the linear law without creep), 0x2 the stabilised law, 0x4 pre-strains
 // left out. Fire buckling by the hot-material methods (72, 82 with method 0
-// or 1) takes the hot section.
+// or 1, not the fire tables 4 and 5) takes the hot section (mode 1, the
+// factor as thermal factor).
 Querschnitt* Build_Nichtlinear_Querschnitt(const Stb_Nachweis* nw, const VerificationOutline* outline,
                                            const VerificationReinforcement* reinforcement, const Stbemop* options,
                                            int flags, int situation, double factor);
 
-// Who builds the hot section (mode, thermal factor); null: nobody, the
-// section is then missing.
-using Heiss_Querschnitt_Builder = Querschnitt* (*)(const Stb_Nachweis* nw, const VerificationOutline* outline,
-                                                   const VerificationReinforcement* reinforcement,
-                                                   const Stbemop* options, int mode, double factor);
-void Set_Heiss_Querschnitt_Builder(Heiss_Querschnitt_Builder builder);
 
 // Installs the builder above, the strain state, safety, stiffness, factor
 // search and section areas of the general cross-section model for the

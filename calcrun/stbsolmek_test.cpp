@@ -209,19 +209,6 @@ TEST(StbLinien, NonlinearSectionSettingsAndLaws) {
     Delete_Querschnitt(q);
   }
   EXPECT_EQ(l.o->din_alpha, 0.85) << "the caller's options unchanged";
-  // Fire buckling by hot materials asks the hot-section builder.
-  l.nw.code = 72;
-  EXPECT_EQ(Build_Nichtlinear_Querschnitt(&l.nw, &o, &r, l.o, 1, 0, 1.0), nullptr);
-  static int asked = 0;
-  Set_Heiss_Querschnitt_Builder([](const Stb_Nachweis*, const VerificationOutline*, const VerificationReinforcement*,
-                                   const Stbemop*, int mode, double factor) -> Querschnitt* {
-    EXPECT_EQ(mode, 1);
-    EXPECT_EQ(factor, 0.8);
-    ++asked;
-    return nullptr;
-  });
-  Build_Nichtlinear_Querschnitt(&l.nw, &o, &r, l.o, 1, 0, 0.8);
-  EXPECT_EQ(asked, 1);
 }
 
 // An unreinforced rectangle 0.50 × 0.30 m under N = −100 kN with a linear
@@ -300,6 +287,24 @@ TEST(Zustand2Nachweis, PileCircleThroughTheSectionAnalysis) {
   }
   EXPECT_EQ(p.values[3][11], 999.0) << "no forces";
   EXPECT_EQ(p.values[3][18], 0.0);
+}
+
+// The column method of the fire tables (82, sub-method 5) takes the state
+// instead of the required-reinforcement search: class and admissible
+// utilisation are written, the reinforcement kept at least as provided.
+TEST(Zustand2Nachweis, FireTablesTakeTheState) {
+  vank_testing::State2_Point p;
+  Install_Zustand2_Dienste();
+  p.nw.code = 82;
+  p.nw.settings[0] = 1;
+  p.nw.settings[1] = 5;
+  p.Add(-1000.0, 20.0);
+  ASSERT_EQ(Calc_Stb_Nachweis_Nichtlinear(&p.nw, 3, p.List()), 1) << (p.warnings.empty() ? std::string() : p.warnings[0]);
+  EXPECT_EQ(p.flags[0].bits, 0x11u);
+  EXPECT_NE(p.values[0][22], -2.0) << "admissible utilisation";
+  EXPECT_NE(p.values[0][21], -2.0) << "class";
+  EXPECT_EQ(p.values[0][19], -2.0) << "no factor search";
+  EXPECT_GE(p.values[0][0], 16.08);
 }
 
 }  // namespace stbsolmek_test

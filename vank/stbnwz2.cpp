@@ -16,6 +16,7 @@
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
 #include "vank/lk2auswahl.h"
+#include "vank/stbnwbrand.h"
 #include "vank/stbnwpkt.h"
 #include "vank/vankbeam.h"
 
@@ -31,7 +32,6 @@ struct Stbnwz2_Modul {
   Querschnitt* design = nullptr;
   Querschnitt* check = nullptr;
   Stbnwz2_Key key;
-  Stb_Brand_Z2 brand;
 };
 Stbnwz2_Modul& Stbnwz2() {
   static Stbnwz2_Modul m;
@@ -157,8 +157,8 @@ constexpr int kZ2Kraefte = 7;
 constexpr const char* kZ2AchseY = "\xC1";
 constexpr const char* kZ2AchseZ = "\xD3";
 
-void Stbnwz2_Protokoll(FILE* f, const Stb_Nachweis& nw, const ResultState& st, const Stbemop* o, int situation,
-                       bool unstable) {
+void Stbnwz2_Protokoll(FILE* f, const Stb_Nachweis& nw, int point, const ResultState& st, const Stbemop* o,
+                       int situation, bool unstable) {
   const char* e = "  ";
   const double* F = st.forces ? st.forces + kZ2Kraefte : nullptr;
   std::fprintf(f,
@@ -187,8 +187,8 @@ void Stbnwz2_Protokoll(FILE* f, const Stb_Nachweis& nw, const ResultState& st, c
                e, V(15), kZ2AchseY, kZ2AchseY, V(16), kZ2AchseZ, kZ2AchseZ, V(17));
   const bool fire = (nw.code == 72 || nw.code == 82) && (nw.settings[1] == 4 || nw.settings[1] == 5);
   if (fire) {
-    const Stb_Brand_Z2& b = Stbnwz2().brand;
-    if (b.protocol) b.protocol(f, e, &nw, &st);
+    const int type_word = (st.accidental ? 0x100000 : 0) | (st.earthquake ? 0x200000 : 0);
+    Print_Stb_Brand_Protokoll(f, e, &nw, point, type_word, st.result);
   } else {
     std::fprintf(f, "%serf. Bewehrung (Querschnittssicherheit):", e);
     std::fprintf(f,
@@ -210,12 +210,8 @@ void Stbnwz2_Protokoll(FILE* f, const Stb_Nachweis& nw, const ResultState& st, c
 
 }  // namespace
 
-Stb_Brand_Z2& Stb_Brand_Z2_State() {
-  (void)kStbnwz2Reset;
-  return Stbnwz2().brand;
-}
-
 void Release_Stb_Z2_Sections() {
+  (void)kStbnwz2Reset;
   Stbnwz2_Freigeben();
   Stbnwz2().key = Stbnwz2_Key{};
 }
@@ -391,15 +387,14 @@ int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int point, ResultStateList* 
     }
     const bool fire = (code == 72 || code == 82) && (nw->settings[1] == 4 || nw->settings[1] == 5);
     if (fire) {
-      const Stb_Brand_Z2& b = m.brand;
-      if (b.step) b.step(nw, point, &st, m.design, m.check);
+      Calc_Stb_Brandschritt(nw, point, lk, type_word, m.design, st.result, "  ");
     } else if ((Stbnwz2_In(code, {7, 8, 37, 38, 47, 48}) && nw->settings[0] == 1) || code == 72 || code == 82) {
       Stbnwz2_Bemessung(st, forces, where, data);
     }
     st.flags->bits = 0x11;
     if (f) {
       if (u.state_header) u.state_header(point, st.code < 0 ? -1 : st.code, st.sub, st.origin);
-      Stbnwz2_Protokoll(f, *nw, st, data->bemop, situation, collective && unstable);
+      Stbnwz2_Protokoll(f, *nw, point, st, data->bemop, situation, collective && unstable);
     }
   }
   if (!reuse) Release_Stb_Z2_Sections();
