@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <utility>
 
 #include "bexalib/load_fenster.h"
@@ -429,6 +428,30 @@ struct Table_View_State {
   int record[13] = {};
 };
 
+// The sets from nodes by (element object, element): open addressing over
+// set indices (the key is read back from the set's origin), sized once per
+// rebuild for every element of the nodes, so no rehash and no allocation per
+// set. The second node family mostly lists the elements in the order the
+// first one did: the set after the last one found is tried before hashing.
+struct Set_Index {
+  std::vector<int> slots;  // set index, -1 free
+  size_t mask = 0;
+  int next = 0;
+
+  void Reset(int elements) {
+    size_t n = 16;
+    while (n < 2 * static_cast<size_t>(std::max(elements, 1))) n <<= 1;
+    slots.assign(n, -1);
+    mask = n - 1;
+    next = 0;
+  }
+  size_t Home(const void* object, int element) const {
+    uint64_t h = reinterpret_cast<uintptr_t>(object) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(element)) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>(h ^ (h >> 29)) & mask;
+  }
+};
+
 struct Window_State {
   View_Group groups[4][kResultGroupCount];
   View_Group steel_summary, reinforcement_summary;
@@ -444,7 +467,7 @@ struct Window_State {
   std::vector<ResultSetOrigin> origins;
   std::vector<std::array<char, kNameChars>> names;
   std::vector<Result_Set_Record*> pointers;
-  std::map<std::pair<const void*, int>, int> by_object;  // of the sets from nodes
+  Set_Index by_object;  // of the sets from nodes
   ResultViewList default_list{};
   void Reset() { *this = Window_State{}; }
 };
@@ -654,11 +677,31 @@ ResultViewList* Table_List(int table) {
 // ---------------------------------------------------------------- set names
 
 void Copy_Name(char* field, const char* name) {
-  std::memset(field, 0, kNameChars);
-  std::snprintf(field, kNameChars, "%s", name);
+  int n = 0;
+  for (; n < kNameChars - 1 && name[n]; ++n) field[n] = name[n];
+  std::memset(field + n, 0, static_cast<size_t>(kNameChars - n));
 }
 
-std::string Collective_Name(const Lastkollektiv* lk) {
+// Appends to a name being built, cut at the end of its buffer.
+struct Name_Builder {
+  char* at;
+  char* end;  // the place of the terminating zero
+  void Text(const char* s) {
+    while (*s && at < end) *at++ = *s++;
+  }
+  void Number(int v) {
+    char digits[12];
+    int n = 0;
+    unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    do digits[n++] = static_cast<char>('0' + u % 10); while (u /= 10);
+    if (v < 0 && at < end) *at++ = '-';
+    while (n > 0 && at < end) *at++ = digits[--n];
+  }
+};
+
+// The name field of a load collective's set: "<form>LK<number>", with the
+// group "/<group>" where the situation flag asks for it.
+void Collective_Name(char* field, const Lastkollektiv* lk) {
   const Nachweis* v = lk->verification;
   const int type = v ? v->type_id : 0;
   const bool structural = Get_Pfh_Nachweis_Flags()->struktur_situation;
@@ -666,27 +709,30 @@ std::string Collective_Name(const Lastkollektiv* lk) {
   const char* group = lk->group && lk->group->head.name ? lk->group->head.name : "";
   struct Form {
     std::initializer_list<int> types;
-    const char* long_form;
-    const char* short_form;
-    int flag;  // 1 structural, 2 geotechnical, 0 none
+    const char* prefix;
+    int flag;  // with the group: 1 structural, 2 geotechnical, 0 never
   };
   static const Form kForms[] = {
-      {{7, 37, 47, 67}, "Knick./LK%d/%s", "Knick./LK%d", 1}, {{11, 12, 211, 212}, "Tragf./LK%d/%s", "Tragf./LK%d", 1},
-      {{31, 41, 61}, "Bem./LK%d/%s", "Bem./LK%d", 1},         {{32, 42, 62}, nullptr, "Riss./LK%d", 0},
-      {{34, 44, 64}, nullptr, "Spann./LK%d", 0},              {{405}, "DIN1054/LK%d/%s", "DIN1054/LK%d", 2},
-      {{406}, nullptr, "DIN1054/LK%d", 0},                    {{435}, "GZ 1B/LK%d/%s", "GZ 1B/LK%d", 2},
-      {{436}, nullptr, "GZ 2/LK%d", 0},                       {{452}, "GEO-2/LK%d/%s", "GEO-2/LK%d", 2},
-      {{472}, nullptr, "SLS/LK%d", 0},
+      {{7, 37, 47, 67}, "Knick./", 1}, {{11, 12, 211, 212}, "Tragf./", 1}, {{31, 41, 61}, "Bem./", 1},
+      {{32, 42, 62}, "Riss./", 0},     {{34, 44, 64}, "Spann./", 0},      {{405}, "DIN1054/", 2},
+      {{406}, "DIN1054/", 0},          {{435}, "GZ 1B/", 2},              {{436}, "GZ 2/", 0},
+      {{452}, "GEO-2/", 2},            {{472}, "SLS/", 0},
   };
-  char buffer[100] = "???";
+  Name_Builder b{field, field + kNameChars - 1};
+  b.Text("??? ");
   for (const Form& f : kForms) {
     if (std::find(f.types.begin(), f.types.end(), type) == f.types.end()) continue;
-    const bool use_long = (f.flag == 1 && structural) || (f.flag == 2 && geotechnical);
-    if (use_long) std::snprintf(buffer, sizeof buffer, f.long_form, lk->head.number, group);
-    else std::snprintf(buffer, sizeof buffer, f.short_form, lk->head.number);
-    return buffer;
+    b.at = field;
+    b.Text(f.prefix);
+    b.Text("LK");
+    b.Number(lk->head.number);
+    if ((f.flag == 1 && structural) || (f.flag == 2 && geotechnical)) {
+      b.Text("/");
+      b.Text(group);
+    }
+    break;
   }
-  return "??? ";
+  std::memset(b.at, 0, static_cast<size_t>(field + kNameChars - b.at));
 }
 
 const char* Verification_Name(int type) {
@@ -777,6 +823,34 @@ void Append_Table_Set(int table, const char* name) {
   set.window = Table_List(table);
 }
 
+bool Set_Has_Key(const Window_State& w, int set, const void* object, int element) {
+  const ResultSetOrigin& o = w.origins[static_cast<size_t>(set)];
+  return o.object == object && o.element == element;
+}
+
+// The set of a node element, or -1.
+int Find_Set(Window_State& w, const void* object, int element) {
+  Set_Index& x = w.by_object;
+  if (x.next < w.used && Set_Has_Key(w, x.next, object, element)) return x.next++;
+  if (x.slots.empty()) return -1;
+  for (size_t i = x.Home(object, element);; i = (i + 1) & x.mask) {
+    const int set = x.slots[i];
+    if (set < 0) return -1;
+    if (Set_Has_Key(w, set, object, element)) {
+      x.next = set + 1;
+      return set;
+    }
+  }
+}
+
+void Index_Set(Window_State& w, int set) {
+  Set_Index& x = w.by_object;
+  const ResultSetOrigin& o = w.origins[static_cast<size_t>(set)];
+  size_t i = x.Home(o.object, o.element);
+  while (x.slots[i] >= 0) i = (i + 1) & x.mask;
+  x.slots[i] = set;
+}
+
 void Title_Of_Set(char* buffer, int size, int mask, const void* source) {
   Label_Result_Set_Origin(buffer, size, mask, static_cast<const ResultSetOrigin*>(source));
 }
@@ -812,9 +886,9 @@ int Add_Result_Node_Windows(ResultNode* node, void*) {
     void* obj = node->row_objects[b];
     if (!obj) continue;
     if (node->number == 6 && (static_cast<const Einwirkung*>(obj)->flags & kEinwirkungFlagImperfektion)) continue;
-    auto found = w.by_object.find({obj, b});
-    if (found != w.by_object.end()) {
-      ResultSetOrigin& o = w.origins[static_cast<size_t>(found->second)];
+    const int found = Find_Set(w, obj, b);
+    if (found >= 0) {
+      ResultSetOrigin& o = w.origins[static_cast<size_t>(found)];
       (node->kind == 1 ? o.first_node : o.second_node) = node;
       continue;
     }
@@ -826,7 +900,7 @@ int Add_Result_Node_Windows(ResultNode* node, void*) {
     set.window = &w.default_list;
     o = ResultSetOrigin{0, nullptr, nullptr, b, 0, nullptr, obj};
     (node->kind == 1 ? o.first_node : o.second_node) = node;
-    Copy_Name(field, "");
+    field[0] = '\0';
     bool added = false;
     switch (kind) {
       case 5: {
@@ -849,7 +923,7 @@ int Add_Result_Node_Windows(ResultNode* node, void*) {
         break;
       }
       case 11:
-        Copy_Name(field, Collective_Name(static_cast<const Lastkollektiv*>(obj)).c_str());
+        Collective_Name(field, static_cast<const Lastkollektiv*>(obj));
         Give_Group(set, o, kind, type);
         added = true;
         break;
@@ -868,7 +942,7 @@ int Add_Result_Node_Windows(ResultNode* node, void*) {
         break;
     }
     if (added) {
-      w.by_object[{obj, b}] = i;
+      Index_Set(w, i);
       ++w.used;
     }
   }
@@ -879,9 +953,10 @@ void Init_Result_Windows() {
   Window_State& w = W();
   Set_System_View_Drawing(Draw_Pfahl_System);
   Clear_Reaction_Cell_Views();
-  Grow_Sets(Count_Result_Node_Elements() + 4);
+  const int elements = Count_Result_Node_Elements();
+  Grow_Sets(elements + 4);
   w.used = 0;
-  w.by_object.clear();
+  w.by_object.Reset(elements);
   For_Each_Result_Node(Add_Result_Node_Windows, nullptr);
   const PfhParam* param = Current_PfhParam();
   if (param && param->external_stability && w.used + 4 <= w.capacity) {

@@ -45,6 +45,7 @@ struct Fixture {
   ~Fixture() {
     Set_Pfahl_Abschnitt(nullptr);
     First_Abschnitt()->member = nullptr;
+    Free_All_Abschnitte();
     Reset_All_State();
   }
 };

@@ -176,6 +176,52 @@ TEST_F(ResultSets, NodeElementsBecomeNamedSets) {
   EXPECT_EQ(Result_Set_Count(), 0);
 }
 
+// Collective names by verification type, cut to the 19 places of the name
+// field; the supports' node lists the collectives in the other order and
+// still joins each to its set.
+TEST_F(ResultSets, CollectiveNamesAndJoinInAnyOrder) {
+  struct Case {
+    int type, number;
+    const char* name;
+  };
+  const Case cases[] = {
+      {406, 3, "DIN1054/LK3"},
+      {472, 7, "SLS/LK7"},
+      {31, 12, "Bem./LK12"},
+      {406, 2000000000, "DIN1054/LK200000000"},  // 20 characters cut to 19
+      {99, 1, "??? "},
+  };
+  constexpr int n = sizeof cases / sizeof cases[0];
+  Nachweis v[n];
+  Lastkollektiv lk[n];
+  std::vector<void*> forward, backward;
+  for (int i = 0; i < n; ++i) {
+    v[i].type_id = cases[i].type;
+    lk[i].head.number = cases[i].number;
+    lk[i].verification = &v[i];
+    forward.push_back(&lk[i]);
+    backward.insert(backward.begin(), &lk[i]);
+  }
+  // Element b of both nodes is one set only when the object is the same:
+  // the reversed node pairs lk[i] at element n-1-i, a new set except the
+  // middle one.
+  Node(1, 100 * 406 + 11, 42, forward);
+  Node(2, 100 * 406 + 11, 14, forward);
+  Node(2, 100 * 406 + 11, 14, backward);
+  Init_Result_Windows();
+  std::vector<std::string> expected;
+  for (const Case& c : cases) expected.push_back(c.name);
+  for (int i = 0; i < n; ++i)
+    if (i != n / 2) expected.push_back(cases[n - 1 - i].name);
+  EXPECT_EQ(Names(), expected);
+  for (int i = 0; i < n; ++i) {
+    const ResultSetOrigin* o = Result_Set_Origin_Of(Result_Set_At(i));
+    EXPECT_NE(o->first_node, nullptr) << i;
+    EXPECT_NE(o->second_node, nullptr) << i;
+  }
+  EXPECT_EQ(Result_Set_Origin_Of(Result_Set_At(n))->first_node, nullptr);
+}
+
 TEST(ResultAssembly, DescriptorAndViewCounts) {
   using G = Result_Group;
   const G groups[] = {G::Envelopes, G::Type1, G::Type2, G::StateII, G::Steel, G::Design, G::Cracks, G::Stresses};
