@@ -86,7 +86,9 @@ int Rc_Section_Text(FILE* file, int i, int cls) {
 
 int Rc_Parameter_Text(FILE* file, int i, void*, Nachweis* verification, int, int) {
   const RC_Nachweis_Texts* t = Rc_Texts(Objekt_Section_Class(i));
-  return t && t->parameter ? t->parameter(file, i, verification) : 0;
+  if (!t || !t->parameter || !verification) return 0;
+  const Stb_Nachweis nw = Rc_Typdaten(Get_Nachweis_Data(verification));
+  return t->parameter(file, i, &nw);
 }
 
 // The library hands the envelope of the point's own values; value k of the
@@ -346,7 +348,10 @@ void Install_Objekt_Section_Provider() {
   run.summary_text = &Steel_Summary_Text;
   run.all_summary_text = &Steel_All_Summary_Text;
   // Design errors of the reinforced-concrete points are the design driver's:
-  // warnings by their reason.
+  // warnings by their reason. The warnings of one report share their
+  // argument text and the list keeps each text once, so the number leads
+  // the text (the catalogue texts that would tell them apart are not ours).
   Set_Nachweis_Design_Error_Handler(&Report_Design_Error);
-  Set_Stb_Meldungsausgabe([](int number, const char* text) { return Add_Calc_Message(number, kCalcWarnung, "%s", text); });
+  Set_Stb_Meldungsausgabe(
+      [](int number, const char* text) { return Add_Calc_Message(number, kCalcWarnung, "%d: %s", number, text); });
 }

@@ -33,17 +33,22 @@ TEST(DesignError, TheDesignDriverReportsByReason) {
   Install_Objekt_Section_Provider();
   Clear_Calc_Message_List();
   EXPECT_EQ(Report_Objekt_Nachweis_Error(-1, 2.0, 0x03000080, 12, "Bemessung", 4), 1);
-  // 6106 carries the same argument text as 6107, and the run's list keeps
-  // each text once.
-  ASSERT_EQ(Calc_Messages().size(), 1u);
+  // 6106 carries the same argument text as 6107; both reach the list, each
+  // under its number.
+  ASSERT_EQ(Calc_Messages().size(), 2u);
   EXPECT_EQ(Calc_Messages()[0].number, 6107);
-  EXPECT_EQ(Calc_Messages()[0].text, "12 Bemessung 4 1 2.00");
+  EXPECT_EQ(Calc_Messages()[0].text, "6107: 12 Bemessung 4 1 2.00");
+  EXPECT_EQ(Calc_Messages()[1].number, 6106);
+  EXPECT_EQ(Calc_Messages()[1].text, "6106: 12 Bemessung 4 1 2.00");
+  // The same report again adds nothing.
+  EXPECT_EQ(Report_Objekt_Nachweis_Error(-1, 2.0, 0x03000080, 12, "Bemessung", 4), 1);
+  EXPECT_EQ(Calc_Messages().size(), 2u);
   ASSERT_EQ(first->messages[0].count, 1);
   EXPECT_STREQ(first->messages[0].messages[0], "╬bBeton versagt.");
   EXPECT_EQ(Report_Objekt_Nachweis_Error(-2, 7.0, 0x08000080, 12, "Bemessung", 4), 1);
-  ASSERT_EQ(Calc_Messages().size(), 2u);
+  ASSERT_EQ(Calc_Messages().size(), 3u);
   EXPECT_EQ(Calc_Messages().back().number, 6109);
-  EXPECT_EQ(Calc_Messages().back().text, "12 Bemessung 4 2 7.00");
+  EXPECT_EQ(Calc_Messages().back().text, "6109: 12 Bemessung 4 2 7.00");
   EXPECT_EQ(second->messages[0].count, 0) << "no general error";
 }
 

@@ -5,6 +5,7 @@
 
 #include "stbem/qsbeschr.h"
 #include "stbem/stbhook.h"
+#include "stbem/stbverf.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwerg.h"
 #include "vank/stbnwpkt.h"
@@ -24,7 +25,19 @@ int Rckern_Section(FILE* file, int, int) {
                                 {d.edge2[0], d.edge2[1], d.edge2[2], d.edge2[3]}};
   return Write_Querschnittsbeschreibung(file, kRckernEinzug, &m.header, m.row, &e) > 0 ? 1 : 0;
 }
-int Rckern_Parameter(FILE*, int, Nachweis*) { return 0; }
+// The design method of the verification at the section the drivers last
+// saw, with its basic reinforcement (the design section's first four
+// entries).
+int Rckern_Parameter(FILE* file, int, const Stb_Nachweis* verification) {
+  const Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
+  if (!file || !verification || m.header.class_word != 3) return 0;
+  double v[5] = {};
+  const bool basis = Get_DesignSection_Werte(v, 5) != 0;
+  return Write_Bemessungsverfahren(file, kRckernEinzug, verification, &m.header, m.row, basis ? v + 1 : nullptr,
+                                   basis ? 4 : 0, 1) > 0
+             ? 1
+             : 0;
+}
 
 int Rckern_Summary(FILE* file, int, int bits, const Stb_Nachweis* verification, int a, const double* values) {
   if (!file || !verification || !values || a <= 0) return 0;

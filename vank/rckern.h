@@ -2,7 +2,7 @@
 // of the calculation calls it for the reinforced-concrete verification
 // kinds: the point's rows handed over as the result states of the point
 // driver (stbnwpkt), and the kinds' texts: the section description, the
-// summary rows (the calculation parameters write nothing yet).
+// design-method description, the summary rows.
 //
 //   Rc_Kernel_Row, Run_Nachweis_Kernel, RC_Nachweis_Texts, Get_RC_Nachweis_Texts,
 //   Report_Design_Error
@@ -34,12 +34,13 @@ struct Rc_Kernel_Row {
 int Run_Nachweis_Kernel(Stb_Nachweis* verification, int point, Rc_Kernel_Row* rows, int n_rows);
 
 // The texts of the reinforced-concrete kinds; each answers nonzero when it
-// wrote something. The summary of a verification at a point takes the
+// wrote something. The design method takes the verification's type data
+// (the caller converts its verification object). The summary of a verification at a point takes the
 // point's result bits and its values (value k at k × a); the summary of all
 // verifications the point's row of the group result.
 struct RC_Nachweis_Texts {
   int (*section)(FILE* file, int point, int kind);
-  int (*parameter)(FILE* file, int point, Nachweis* verification);
+  int (*parameter)(FILE* file, int point, const Stb_Nachweis* verification);
   int (*summary)(FILE* file, int point, int bits, const Stb_Nachweis* verification, int a, const double* values);
   int (*all_summary)(FILE* file, int point, int bits, const Stb_Nachweis* verification, const double* row);
 };

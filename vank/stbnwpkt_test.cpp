@@ -257,6 +257,31 @@ TEST(Nachweispunkt, SectionTextOfTheDesignedPoint) {
   EXPECT_EQ(text, "   Kreis:  r = 30.0 cm\n   Achsabstände:  außen = 6.0 cm  (innen = 0.0 cm)\n");
 }
 
+TEST(Nachweispunkt, DesignMethodTextOfTheDesignedPoint) {
+  // 10 Ø20 as the group's area: the basic reinforcement of the text is the
+  // design section's provided entry, 10 × π × 2.0² / 4 = 31.42 cm².
+  Pile pile(31.42e-4, 31.42e-4);
+  States s;
+  s.Add(-1, 1000.0);
+  auto text = [&]() {
+    char* buffer = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&buffer, &length);
+    const int r = Get_RC_Nachweis_Texts()->parameter(f, 2, &pile.nw);
+    std::fclose(f);
+    std::string t(buffer, length);
+    std::free(buffer);
+    return std::make_pair(r, t);
+  };
+  EXPECT_EQ(text().first, 0) << "no point designed yet";
+  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  const auto [r, t] = text();
+  EXPECT_EQ(r, 1);
+  EXPECT_NE(t.find("Material:"), std::string::npos) << t;
+  EXPECT_NE(t.find("Grundbewehrung: A╬\\s01╬r = 31.42 cm╬/2╬r"), std::string::npos) << t;
+  EXPECT_EQ(Get_RC_Nachweis_Texts()->parameter(nullptr, 2, &pile.nw), 0);
+}
+
 TEST(Nachweispunkt, CrackCheckTestsThePointsReinforcement) {
   // 10 Ø20 = 31.42 cm² provided, N = +500 kN: the cracked section's bars
   // carry N alone, σs = 500 / 31.42 × 10 = 159.13 MN/m², which allows bars
