@@ -834,6 +834,109 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
   return result;
 }
 
+// A stress [MN/m²] as the fatigue lines show it: negative ones in brackets.
+void Stbfr21_Klammer(FILE* out, double v) {
+  if (v < 0.0)
+    std::fprintf(out, "(%.2f)", v);
+  else
+    std::fprintf(out, "%.2f", v);
+}
+
+// "Δσ…1 = o - u = Δ" of groups 1 and 2, groups 3 and 4 on a second line
+// under the first; limit > 0 adds the comparison with it.
+void Stbfr21_Differenzen(const Stbfr21_Lauf& k, const char* tag, int oben, int unten, double limit,
+                         const char* einzug) {
+  const Calc21_Daten& d = *k.d;
+  const int n4 = std::min(k.n_gruppen, 4);
+  for (int q = 0; q < n4; ++q) {
+    if (q == 2) std::fprintf(k.out, "\n%s%s", k.ind, einzug);
+    else if (q) std::fputs(",  ", k.out);
+    const double o = d.gruppen_ergebnis2[q][oben] * 0.001, u = d.gruppen_ergebnis2[q][unten] * 0.001;
+    std::fprintf(k.out, "%s%s╬\\%s%d╬r = ", "ú", "╠", tag, q + 1);
+    Stbfr21_Klammer(k.out, o);
+    std::fputs(" - ", k.out);
+    Stbfr21_Klammer(k.out, u);
+    std::fprintf(k.out, " = %.2f", o - u);
+    if (limit > 0.0)
+      std::fprintf(k.out, " %s %.2f", Oli_Compare_Text(static_cast<float>(o - u), static_cast<float>(limit)), limit);
+  }
+  std::fputs("\n", k.out);
+}
+
+// The fatigue texts after the states: input reinforcement, the checks of the
+// longitudinal reinforcement and of the concrete.
+void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, bool fehler) {
+  const Calc21_Daten& d = *k.d;
+  FILE* out = k.out;
+  const char* ind = k.ind;
+  const int n4 = std::min(k.n_gruppen, 4);
+  std::fprintf(out, "%s%s\n", ind, k.neu ? "Zweiachsiger Tragfähigkeitsnachweis:" : "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
+  if (k.neu)
+    std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
+                 d.ermuedung_gamma_c, "└", d.ermuedung_gamma_s);
+  std::fprintf(out, "%sEingangsbewehrung in cm╬/2╬r╬b:\n%s", ind, ind);
+  std::vector<double> input(static_cast<size_t>(std::max(k.n_gruppen, 0)));
+  for (int q = 0; q < k.n_gruppen; ++q) input[static_cast<size_t>(q)] = q < 4 ? g.test[q] : d.gruppen[q].as_min;
+  Stbfr21_Gruppenzeile(k, "s0", input.data(), k.n_gruppen, true);
+  if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
+  if (k.asb0 > 0.01) std::fprintf(out, ",  a╬\\sb0╬r = %.2f cm╬/2╬r/m", k.asb0);
+  std::fputs("\n", out);
+  if (!k.neu || k.s[1]) {
+    double limit = k.neu ? d.schwingbreite_stahl : d.schwingbreite_alt;
+    if (k.neu) {
+      if (d.ermuedung_gamma_s > 0.001) limit /= d.ermuedung_gamma_s;
+      std::fprintf(out, "%sErmüdungsnachweis für die Längsbewehrung:\n", ind);
+      std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
+    }
+    std::fprintf(out, "%sMaximale Stahlspannungsdifferenz in MN/m╬/2╬r:\n", ind);
+    std::fprintf(out, "%saus Eingangsbew.:  ", ind);
+    Stbfr21_Differenzen(k, "0", kC21G2ErmMaxErst, kC21G2ErmMinErst, 0.0, "                   ");
+    bool increased = false;
+    for (int q = 0; q < n4; ++q) increased = increased || d.gruppen_ergebnis[q][4] > 0.001;
+    if (fehler) {
+      std::fprintf(out, "%sFehler !\n", ind);
+    } else if (increased) {
+      std::fprintf(out, "%saus erf. Bewehrung:  ", ind);
+      Stbfr21_Differenzen(k, "", kC21G2ErmMax, kC21G2ErmMin, limit, "                     ");
+      std::fprintf(out, "%sBewehrungszuwachs in cm╬/2╬r:\n%s", ind, ind);
+      for (int q = 0; q < n4; ++q)
+        std::fprintf(out, "%s%sA╬\\s%s%d╬r = %.2f", q ? ",  " : "", "ú", "╠", q + 1,
+                     std::max(d.gruppen_ergebnis[q][4], 0.0));
+      std::fprintf(out, "\n%sBewehrung in cm╬/2╬r:\n%s", ind, ind);
+      double sum = 0.0;
+      for (int q = 0; q < n4; ++q) {
+        const double v = g.test[q] + std::max(d.gruppen_ergebnis[q][4], 0.0);
+        sum += v;
+        std::fprintf(out, "%sA╬\\s%s%d╬r = %.2f", q ? ",  " : "", "╠", q + 1, v);
+      }
+      if (k.A > 0.0 && sum * 0.01 / k.A > k.rho_max - 0.001)
+        std::fprintf(out, ",  ã = %.2lf%% > max ã", sum * 0.01 / k.A);
+      std::fputs("\n", out);
+    }
+  }
+  if (k.neu && k.s[2]) {
+    std::fprintf(out, "%sErmüdungsnachweis für Beton:\n", ind);
+    std::fprintf(out, "%sMaterialgrenzwert: f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", ind, d.ergebnis[kC21ErgErmFcd]);
+    std::fprintf(out, "%sObere bzw. untere Betonspannung:\n", ind);
+    const double unten = -d.ergebnis[kC21ErgErmSigmaA] * 0.001, oben = -d.ergebnis[kC21ErgErmSigmaB] * 0.001;
+    if (std::fabs(oben - unten) > 0.001) {
+      std::fprintf(out, "%s%s╬\\cd,min%s╬r = %.2f N/mm╬/2╬r,  %s╬\\cd,max%s╬r = %.2f N/mm╬/2╬r", ind, "╠", ",equ",
+                   unten, "╠", ",equ", oben);
+      // The utilisation against the engine's limit (1 or the code's bound),
+      // shown as the limit when within 0.01 of it.
+      const double limit = d.ergebnis[kC21ErgErmTerm2];
+      double u = d.ergebnis[kC21ErgErmTerm1];
+      if (std::fabs(u - limit) < 0.01) u = limit;
+      std::fprintf(out, "  %s  U╬\\c╬r = %.2f %s %.2f%s", "ê", u,
+                   Oli_Compare_Text(static_cast<float>(u), static_cast<float>(limit)), limit, "");
+      std::fputs(d.ergebnis[kC21ErgErmBeton] > 1.001 ? " ╬b!!╬r\n" : "\n", out);
+    } else {
+      std::fprintf(out, "%s%s%s╬\\cd%s╬r = 0.0╬r\n", ind, "ú", "╠", ",equ");
+    }
+  }
+  std::fputs("\n", out);
+}
+
 // Fatigue: one run over all states with its loads. Returns 0, 1 when a
 // state failed, or the engine's user abort.
 int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
@@ -863,6 +966,7 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
     d.ermuedung = 1;
     d.ermuedung_variante = 0;
     d.ermuedung_schwingbreite = k.s[1];
+    d.ermuedung_iteration = 1;  // the bars grow until the range holds
     d.ermuedung_beton = k.neu ? k.s[2] : 0;
     d.ermuedung_alter = Stbfr21_Code(k, 101);
     d.schwingbreite_stahl = Stbfr21_Code(k, 56);
@@ -923,6 +1027,7 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
                    k.ind, sfx, F[0], "┴", sfx, F[4], "Ë", sfx, F[5]);
     }
   }
+  if (k.out) Stbfr21_Ermuedungstexte(k, g, rc != 0 || (n4 > 0 && d.gruppen_ergebnis[0][4] < -0.1));
   return any_failed ? 1 : rc;
 }
 

@@ -287,6 +287,55 @@ TEST(Zweiachsig, FatigueNeedsTwoLoads) {
   EXPECT_TRUE(col.protocol.empty()) << col.protocol;
 }
 
+TEST(Zweiachsig, FatigueTextsOfTheLongitudinalBarsAndTheConcrete) {
+  // Centric tension on four corners of 5 cm² each: the cracked section's
+  // bars carry N alone, σs = N / 20 cm²; N = 200 and 400 kN give 100 and
+  // 200 MN/m², a range of 100 MN/m² in every group. Limit: DIN 1045-1:2008
+  // table 16, Δσ_Rsk = 175 MN/m² for straight bars, / γs,fat 1.15 = 152.17.
+  // The concrete sees no compression: no range.
+  Column col;
+  col.nw.code = 33;
+  col.nw.settings[1] = 1;  // longitudinal bars
+  col.nw.settings[2] = 1;  // concrete
+  col.row[22] = 1.1f;
+  for (int i = 45; i <= 48; ++i) col.row[i] = 5.0f;
+  States s({{200, 0, 0, 0, 0, 0}, {400, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.aborts;
+  EXPECT_EQ(s.flags[0].bits & 0x608u, 0x608u);
+  EXPECT_NEAR(s.At(0, 14), 100.0, 0.01);
+  EXPECT_TRUE(col.Has("Zweiachsiger Tragfähigkeitsnachweis:\n"
+                      "Materialsicherheitsbeiwerte:  └╬\\c,fat╬r = 1.50,  └╬\\s,fat╬r = 1.15\n"
+                      "Eingangsbewehrung in cm╬/2╬r╬b:\n"
+                      "A╬\\s01╬r = 5.00,  A╬\\s02╬r = 5.00,  A╬\\s03╬r = 5.00,  A╬\\s04╬r = 5.00\n"
+                      "Ermüdungsnachweis für die Längsbewehrung:\n"
+                      "Materialgrenzwert:  ú╠╬\\s,fat╬r = 152.17 MN/m╬/2╬r\n"
+                      "Maximale Stahlspannungsdifferenz in MN/m╬/2╬r:\n"
+                      "aus Eingangsbew.:  ú╠╬\\01╬r = 200.00 - 100.00 = 100.00,  ú╠╬\\02╬r = 200.00 - 100.00 = 100.00\n"
+                      "                   ú╠╬\\03╬r = 200.00 - 100.00 = 100.00,  ú╠╬\\04╬r = 200.00 - 100.00 = 100.00\n"
+                      "Ermüdungsnachweis für Beton:\n"))
+      << col.protocol;
+  EXPECT_TRUE(col.Has("Obere bzw. untere Betonspannung:\nú╠╬\\cd,equ╬r = 0.0╬r\n")) << col.protocol;
+  EXPECT_FALSE(col.Has("Bewehrungszuwachs")) << "the input holds";
+
+  // N = 100 and 700 kN: 300 MN/m² on the input; the bars must grow to
+  // ΔN / Δσ_lim = 600 / 152.17 × 10 = 39.43 cm² in all, 9.86 cm² per corner.
+  Column more;
+  more.nw.code = 33;
+  more.nw.settings[1] = 1;
+  more.row[22] = 1.1f;
+  for (int i = 45; i <= 48; ++i) more.row[i] = 5.0f;
+  States t({{100, 0, 0, 0, 0, 0}, {700, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(more.Run(&t.list), 0) << more.aborts;
+  EXPECT_GE(t.Sum(0), 39.43 - 0.01);
+  EXPECT_LT(t.Sum(0), 39.43 * 1.05);
+  EXPECT_LE(t.At(0, 14), 152.17 + 0.01) << "the range under the grown bars";
+  EXPECT_EQ(t.flags[0].bits & 0x80u, 0u);
+  EXPECT_TRUE(more.Has("aus Eingangsbew.:  ú╠╬\\01╬r = 350.00 - 50.00 = 300.00")) << more.protocol;
+  EXPECT_TRUE(more.Has("aus erf. Bewehrung:  ú╠╬\\1╬r = ")) << more.protocol;
+  EXPECT_TRUE(more.Has("Bewehrungszuwachs in cm╬/2╬r:\n")) << more.protocol;
+  EXPECT_FALSE(more.Has("Ermüdungsnachweis für Beton")) << "concrete check off";
+}
+
 // The pile's square 0.40 m as a general section (class 5): one concrete
 // area, one group of four corner bars of unit area at 5 cm from the faces.
 struct Pile : Column {
