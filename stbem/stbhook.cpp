@@ -1,8 +1,11 @@
 #include "stbem/stbhook.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/vukstate.h"
+#include "stbem/stbfr_15.h"
 
 namespace {
 
@@ -10,12 +13,18 @@ struct Stbhook_Modul {
   Stb_Meldungsausgabe out = nullptr;
 };
 
+// The compression-reinforcement warning of the second set: once per process.
+bool g_stbhook_druck_gemeldet = false;
+
 Stbhook_Modul& Stbhook_State() {
   static Stbhook_Modul m;
   return m;
 }
 
-void Reset_Stbhook() { Stbhook_State() = Stbhook_Modul{}; }
+void Reset_Stbhook() {
+  Stbhook_State() = Stbhook_Modul{};
+  g_stbhook_druck_gemeldet = false;
+}
 const int kStbhookRegistered = Register_State_Reset(&Reset_Stbhook);
 
 // The warnings of each reason code, in the order they are issued (0 ends).
@@ -40,6 +49,137 @@ int Report_Stb_Fehler(int point, double value, int reason, int number, const cha
   for (int m : kStbhookMeldungen[reason & 0xF]) {
     if (m == 0) break;
     out(m, line);
+  }
+  return 1;
+}
+
+namespace {
+
+bool Stbhook_Stuetzenartig(int member) { return member == 0 || member == 1 || member == 3 || member == 7; }
+
+void Stbhook_Schubzeile(FILE* f, const char* p, double asbq, double asbt, double ast) {
+  if (asbq <= -0.1 || asbt <= -0.1 || ast <= -0.1) {
+    std::fprintf(f, "%sSchubbewehrung nicht ermittelbar !\n", p);
+    return;
+  }
+  std::fprintf(f, "%sSchubbewehrung:   a╬\\sbQ╬r = %.2f cm╬/2╬r/m,  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r", p,
+               asbq, asbt, ast);
+}
+
+void Stbhook_Grad(FILE* f, const char* p, double ratio) {
+  if (ratio > -0.1) std::fprintf(f, "%sBewehrungsgrad:   %s╬\\s╬r = %.2f%%\n", p, "╦", ratio);
+}
+
+}  // namespace
+
+int Print_Stb_Punktergebnis_2(FILE* f, const char* prefix, const SectionHeader* h, uint32_t bits,
+                              const double* values, int stride) {
+  if (!f || !values || stride <= 0) return 0;
+  const char* p = prefix ? prefix : "";
+  const auto v = [&](int k) { return values[static_cast<size_t>(k) * static_cast<size_t>(stride)]; };
+  if (v(0) <= -0.1 || v(1) <= -0.1 || v(2) <= -0.1 || v(3) <= -0.1) {
+    std::fprintf(f, "%sGesamtbewehrung nicht ermittelbar%s", p,
+                 ((bits >> 24) & 0x1) ? " (max. Bewehrungsgrad erreicht) !\n" : " !\n");
+    return 1;
+  }
+  if (h && h->shape == 4)
+    std::fprintf(f, "%sGesamtbewehrung:  A╬\\sa╬r = %.2f cm╬/2╬r,  A╬\\si╬r = %.2f cm╬/2╬r\n", p, v(0), v(1));
+  else if (h && Stbhook_Stuetzenartig(h->member_kind))
+    std::fprintf(f, "%sGesamtbewehrung:  A╬\\so╬r = %.2f cm╬/2╬r,  A╬\\su╬r = %.2f cm╬/2╬r\n", p, v(2) + v(3),
+                 v(0) + v(1));
+  else
+    std::fprintf(f,
+                 "%sGesamtbewehrung:  A╬\\s1╬r = %.2f cm╬/2╬r,  A╬\\s2╬r = %.2f cm╬/2╬r,  A╬\\s3╬r = %.2f cm╬/2╬r,  "
+                 "A╬\\s4╬r = %.2f cm╬/2╬r\n",
+                 p, v(0), v(1), v(2), v(3));
+  if ((bits & 0x3u) == 0x3u) {
+    Stbhook_Schubzeile(f, p, v(16), v(17), v(15));
+    if (v(16) > -0.1 && v(17) > -0.1 && v(15) > -0.1) {
+      if (v(30) > 0.001) std::fprintf(f, ",  %s = %.1f°", "╩", v(30));
+      if (v(18) > 0.5) std::fprintf(f, ",  AB %d", static_cast<int>(v(18) + 0.5));
+      std::fputs("\n", f);
+    }
+  }
+  Stbhook_Grad(f, p, v(4));
+  return 1;
+}
+
+int Print_Stb_Gesamtergebnis_2(FILE* f, const char* prefix, uint32_t bits, const double r[8]) {
+  if (!f || !r) return 0;
+  const char* p = prefix ? prefix : "";
+  if (r[0] <= -0.1 || r[1] <= -0.1 || r[2] <= -0.1 || r[3] <= -0.1) {
+    std::fprintf(f, "%sGesamtbewehrung nicht ermittelbar !\n", p);
+    return 1;
+  }
+  std::fprintf(f,
+               "%sGesamtbewehrung:  A╬\\s1╬r = %.2f cm╬/2╬r,  A╬\\s2╬r = %.2f cm╬/2╬r,  A╬\\s3╬r = %.2f cm╬/2╬r,  "
+               "A╬\\s4╬r = %.2f cm╬/2╬r\n",
+               p, r[0], r[1], r[2], r[3]);
+  if ((bits & 0x3u) == 0x3u) {
+    Stbhook_Schubzeile(f, p, r[6], r[7], r[5]);
+    if (r[6] > -0.1 && r[7] > -0.1 && r[5] > -0.1) std::fputs("\n", f);
+  }
+  Stbhook_Grad(f, p, r[4]);
+  return 1;
+}
+
+int Eval_Stb_Zustandsflags_2(int code, uint32_t bits, double* values, int stride, int lastfall, double value) {
+  if (values && stride > 0 && (bits & 0x80u)) {
+    const auto set = [&](int from, int to) {
+      for (int k = from; k <= to; ++k) values[static_cast<size_t>(k) * static_cast<size_t>(stride)] = -1.0;
+    };
+    const uint32_t reason = (bits >> 24) & 0xFu;
+    // Bending: the totals, ratio and increases, the required and
+    // compression reinforcement; shear: stirrups, resistances, angle;
+    // serviceability: the check slots.
+    if (reason == 0 || (reason & 0x1u)) set(0, 8), set(21, 28);
+    if (reason & 0x2u) set(14, 20), set(29, 35);
+    if (reason & 0x4u) set(14, 28);
+  }
+  if ((bits & 0x40u) && !g_stbhook_druck_gemeldet) {
+    g_stbhook_druck_gemeldet = true;
+    const bool biegung = code == 1 || code == 31 || code == 41 || code == 51 || code == 61;
+    const bool th2 = code == 9 || code == 39 || code == 49 || code == 59 || code == 69;
+    char text[128];
+    std::snprintf(text, sizeof text, "%s %d %.2f", biegung ? "Biegebemessung" : th2 ? "Biegebemessung_(Th.2.Ord.)" : "???",
+                  lastfall, value);
+    if (const Stb_Meldungsausgabe out = Stbhook_State().out) out(code <= 30 ? 6123 : 6122, text);
+  }
+  return 1;
+}
+
+int Finish_Stb_Extremwerte_2(int code, uint32_t bits, double* v, double area) {
+  if (!v || !(100.0 * area >= 0.001)) return 0;
+  constexpr int n = kStbExtremZeilen;
+  const auto at = [&](int k, int j) -> double& { return v[k * n + j]; };
+  const bool schub = (bits & 0x3u) == 0x3u;
+  for (int j = 0; j < n; ++j) {
+    double sum = 0.0;
+    bool ok = true;
+    for (int k = 0; k < 4; ++k) ok = ok && at(k, j) > -0.1, sum += at(k, j);
+    if (schub) ok = ok && at(15, j) > -0.1, sum += at(15, j);
+    at(4, j) = ok ? sum * 0.01 / area : -1.0;
+  }
+  if (code <= 30) return 1;
+  double u = 0.0;
+  for (int j = 0; j < n; ++j) u = std::max(u, at(32, j));
+  if ((bits & 0x4000000u) && u > 1.0) {
+    for (int j = 0; j < n; ++j)
+      for (int k : {14, 19, 20, 29, 31}) at(k, j) = -1.0;
+    return 1;
+  }
+  // Rows with the same stirrups share the largest force with its resistances.
+  constexpr double e = 0.001;
+  for (int j = 0; j < n; ++j) {
+    double u29 = at(29, j), v19 = at(19, j), w20 = at(20, j), q31 = at(31, j), t14 = at(14, j);
+    for (int i = 0; i < n; ++i) {
+      if (std::fabs(at(16, i) - at(16, j)) < e && at(29, i) > u29) u29 = at(29, i), v19 = at(19, i), w20 = at(20, i);
+      if (std::fabs(at(17, i) - at(17, j)) < e && at(31, i) > q31) q31 = at(31, i), t14 = at(14, i);
+    }
+    for (int i = 0; i < n; ++i) {
+      if (std::fabs(at(16, i) - at(16, j)) < e) at(29, i) = u29, at(19, i) = v19, at(20, i) = w20;
+      if (std::fabs(at(17, i) - at(17, j)) < e) at(31, i) = q31, at(14, i) = t14;
+    }
   }
   return 1;
 }

@@ -1,9 +1,20 @@
 // What the result lists ask of the design unit: the report of a failed
-// result state as calculation warnings by its reason bits.
+// result state as calculation warnings by its reason bits. Beside it a
+// second set of result callbacks on the drivers' own result layout (slots
+// 0-3 As1..As4, 4 ratio, 15 A_sT, 16 a_sbQ, 17 a_sbT, 18 shear zone, 30 strut
+// angle); no verification kind registers them, the lists use those of the
+// column verification.
 //
 //   Report_Stb_Fehler          the warnings of a failed state
 //   Set_Stb_Meldungsausgabe    where the warnings go (the calculation run's list)
+//   Print_Stb_Punktergebnis_2, Print_Stb_Gesamtergebnis_2,
+//   Eval_Stb_Zustandsflags_2, Finish_Stb_Extremwerte_2   the second set
 #pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct SectionHeader;
 
 // A warning: its number and its text.
 using Stb_Meldungsausgabe = int (*)(int number, const char* text);
@@ -15,3 +26,29 @@ void Set_Stb_Meldungsausgabe(Stb_Meldungsausgabe out);
 // three numbers of 6103 to 6110, each with the text "%d %s %d %d %.2f"
 // (number, text, second number, point, value). 1.
 int Report_Stb_Fehler(int point, double value, int reason, int number, const char* text, int second);
+
+// Rows of a point's extreme values in the second set; value k of row j
+// stands at k × stride + j.
+inline constexpr int kStbExtremZeilen = 36;
+
+// The text lines of a point's values (value k at k × stride): total
+// reinforcement (As1..As4; top and bottom sums for the column-like member
+// types 0, 1, 3 and 7; outer and inner face for a circle), with bits 0x3 the
+// shear line (a_sbQ, a_sbT, A_sT, strut angle, shear zone), the ratio; a
+// value not determinable gives "Gesamtbewehrung nicht ermittelbar" (with the
+// maximum ratio named for reason bit 1). 1 when written.
+int Print_Stb_Punktergebnis_2(FILE* file, const char* prefix, const SectionHeader* header, uint32_t bits,
+                              const double* values, int stride);
+// The same for the summary record As1..As4, ratio, A_sT, a_sbQ, a_sbT.
+int Print_Stb_Gesamtergebnis_2(FILE* file, const char* prefix, uint32_t bits, const double summary[8]);
+// A failed state (0x80): -1.0 into the values its reason makes invalid
+// (bending for reason 0 and bit 1, shear for bit 2, serviceability for bit
+// 4). Bit 0x40: the compression-reinforcement warning 6123 (codes up to 30)
+// or 6122, "%s %d %.2f" with the kind name, load case and value, once per
+// process. 1.
+int Eval_Stb_Zustandsflags_2(int code, uint32_t bits, double* values, int stride, int lastfall, double value);
+// The point's extreme rows: the ratio again from As1..As4 (and A_sT with bits
+// 0x3) over the area [m²]; for codes above 30 the shear and torsion
+// companions either all -1.0 (bit 0x4000000 with a utilisation above 1) or
+// the largest of the rows with the same stirrups. 1, 0 without an area.
+int Finish_Stb_Extremwerte_2(int code, uint32_t bits, double* values, double area);
