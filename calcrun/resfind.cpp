@@ -186,3 +186,10 @@ char* Empty_Text_Hook(char* buffer, int length) {
   if (buffer && length > 0) buffer[0] = '\0';
   return buffer;
 }
+
+int Find_Proposal_Result_Node(ResultNode* node, void* out) {
+  if (!node || node->kind != 1) return 1;
+  if (node->number % 100 != 5 || !out) return 1;
+  *static_cast<ResultNode**>(out) = node;
+  return 0;
+}

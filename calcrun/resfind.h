@@ -6,12 +6,13 @@
 //   Find_Result_Node_Matrix, Find_Lk_Result_Node_Matrix, Find_Result_Node_With_Value
 //   Find_Result_Minimum_Points, Find_Result_Maximum_Points, Find_Result_AbsMax_Points
 //   Find_Result_Minimum_Points_Ex, Find_Result_Maximum_Points_Ex, Find_Result_AbsMax_Points_Ex
-//   Empty_Text_Hook
+//   Empty_Text_Hook, Find_Proposal_Result_Node
 #pragma once
 
 #include "tarvextr/extrmat.h"
 
 struct Lastkollektiv;
+struct ResultNode;
 
 // The node of the kind numbered key x 100 + 15 into matrix {values, points,
 // components, row stride} and its extra rows; 1 when found with values,
@@ -48,3 +49,8 @@ int Find_Result_AbsMax_Points_Ex(int key, int c, int c2, double* value, double* 
 
 // The empty text (length > 0) for the library's text requests.
 char* Empty_Text_Hook(char* buffer, int length);
+
+// Callback of For_Each_Result_Node: the summary node of all verifications
+// (a verification-results node of result type 5) goes into out (a
+// ResultNode**) and stops the walk (0); every other node goes on (1).
+int Find_Proposal_Result_Node(ResultNode* node, void* out);

@@ -77,6 +77,19 @@ TEST(ResultSearch, EmptyNodeAndMissingKey) {
   Reset_All_State();
 }
 
+TEST(ResultSearch, ProposalNodeIsTheFirstSummaryOfVerifications) {
+  Reset_All_State();
+  Create_Result_Node(2, 4 * 100 + 5, 1, 1, 0, 1, 1);  // type 5, but load cases
+  Create_Result_Node(1, 3 * 100 + 15, 1, 1, 0, 1, 1);
+  ResultNode* first = Create_Result_Node(1, 7 * 100 + 5, 1, 1, 0, 1, 1);
+  Create_Result_Node(1, 8 * 100 + 5, 1, 1, 0, 1, 1);
+  ResultNode* found = nullptr;
+  EXPECT_EQ(For_Each_Result_Node(&Find_Proposal_Result_Node, &found), 0);
+  EXPECT_EQ(found, first);
+  EXPECT_EQ(For_Each_Result_Node(&Find_Proposal_Result_Node, nullptr), 1) << "nowhere to put it: the walk goes on";
+  Reset_All_State();
+}
+
 // Collective nodes of key 3 (result type 11): two points of three values,
 // the first layer linked to collective 1, to collective 2, or to nothing.
 TEST(ResultLookup, CollectiveNodesByLayerAndByValue) {
