@@ -22,6 +22,9 @@ inline constexpr int kNwFlag_Chapter = 1;
 inline constexpr int kNwFlag_Ini = 2;
 inline constexpr int kNwFlag_DetailPoints = 8;
 inline constexpr int kNwFlag_Kept = 8 | 16 | 64;
+// Only in the flags word as written: the verification records carry their
+// data. Documents written without it hold the records without data lines.
+inline constexpr int kNwFlag_Data = 0x100;
 
 struct Iteration_Limits {
   int max_iterations = 50;

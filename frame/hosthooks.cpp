@@ -10,6 +10,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/nwaux.h"
 
 namespace {
 
@@ -35,7 +36,12 @@ bool Scaled(double factor, double a, double b, Load_Projection* r) {
 
 bool In(int kind, int lo, int hi) { return kind >= lo && kind <= hi; }
 
+const Nw_Type_Ops* Host_Nachweis_Type(int) { return Nw_Data_Type_Ops(); }
+const Nw_Type_Provider kHostNwTypes = {nullptr, Host_Nachweis_Type, Nw_Group_Type_Ops};
+
 }  // namespace
+
+const Nw_Type_Provider* Host_Nw_Type_Provider() { return &kHostNwTypes; }
 
 int View_Row_Plane(int row_kind) { return row_kind == 0 ? 3 : row_kind == 2 ? 5 : 0; }
 

@@ -7,6 +7,7 @@
 //   Derive_Content_Flags, Get_Content_Flags, Check_Content_Flags,
 //   Clear_Detail_Content_Flags
 //   Analysis_Mode_Of_Verification, kDefaultAnalysisMode, Calc_Iteration_Parameter
+//   Host_Nw_Type_Provider
 //   Document_Replacement_Hook, Filter_Verifications_By_Standard,
 //   Restore_Verification_States, Confirm_Close_Host, Abort_With_Message
 //   Init_Tree_Colours, Tree_Item_Handler, Tree_Action_Item_Handler,
@@ -16,6 +17,7 @@
 #include "frame/objtree.h"
 
 struct Nachweis;
+struct Nw_Type_Provider;
 
 inline constexpr int kDefaultAnalysisMode = 3;
 
@@ -54,6 +56,12 @@ int Analysis_Mode_Of_Verification(const Nachweis* verification);
 int Calc_Iteration_Parameter(void* combination);
 // The global analysis option of the options sheet (default 3).
 void Set_Global_Analysis_Option(int option);
+
+// The host's types of the verification tree: every verification carries
+// the default verification data with its editor rows, groups take the
+// library's group types, the tree's parameters the library's default.
+// Installed at start.
+const Nw_Type_Provider* Host_Nw_Type_Provider();
 
 // No replacement document in this program: 0.
 int Document_Replacement_Hook();

@@ -8,6 +8,7 @@
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/globdat.h"
+#include "frame/hosthooks.h"
 #include "frame/oliprops.h"
 #include "itools/compfile.h"
 #include "itools/textfile.h"
@@ -19,6 +20,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadcase_text.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nwaux.h"
 #include "tarvextr/nwchapter.h"
 #include "tarvextr/tarvctx.h"
 
@@ -35,12 +37,49 @@ void Take_Einwirkungen(Einwirkungen* container) {
   Free_Einwirkungen(Set_Current_Einwirkungen(container));
 }
 
+const Nw_Type_Ops* No_Nw_Data_Type(int) { return nullptr; }
+
+// The host's types, less the verification data: the records of documents
+// written before the data travelled with them.
+const Nw_Type_Provider kWithoutNwData = {nullptr, No_Nw_Data_Type, Nw_Group_Type_Ops};
+
+// Verifications read without data get the host's type with the data it
+// makes for a new verification, so that they are written like all others.
+bool Give_Host_Nw_Data(Nachweise* tree) {
+  const Nw_Type_Ops* ops = Nw_Data_Type_Ops();
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    Nachweis* v = Get_Nachweis(tree, i);
+    if (!v || v->ops) continue;
+    v->ops = ops;
+    v->nwdata = ops->create(v);
+    if (!v->nwdata) return false;
+  }
+  return true;
+}
+
+// Every verification writes its data lines in the form the reader takes.
+bool All_Host_Nw_Data(const Nachweise* tree) {
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    const Nachweis* v = Get_Nachweis(tree, i);
+    if (v && v->ops != Nw_Data_Type_Ops()) return false;
+  }
+  return true;
+}
+
 int Read_Verification_Source(FILE* f) {
   Frame_Values& fr = Frame();
-  // Without a flags word the flags stay as they were.
+  // Without a flags word the flags stay as they were (and no data follow).
   int flags = 0;
-  if (std::fscanf(f, " %d", &flags) == 1) fr.nw_flags = flags;
-  if (!Read_Nachweise_Chapter(f)) return 1;
+  bool with_data = false;
+  if (std::fscanf(f, " %d", &flags) == 1) {
+    with_data = (flags & kNwFlag_Data) != 0;
+    fr.nw_flags = flags & ~kNwFlag_Data;
+  }
+  {
+    Nw_Provider_Guard types(with_data ? Host_Nw_Type_Provider() : &kWithoutNwData);
+    if (!Read_Nachweise_Chapter(f)) return 1;
+  }
+  if (!with_data && !Give_Host_Nw_Data(Current_Nachweise())) return 1;
   if ((fr.nw_flags & kNwFlag_DetailPoints) && !Read_Detail_Points_Block(f)) return 1;
   return 0;
 }
@@ -136,7 +175,12 @@ int Write_Verification_Chapter(FILE* f) {
   const int flags = Frame().nw_flags;
   if (!(flags & kNwFlag_Chapter)) return 0;
   Install_Einw_Library_Hooks(kOliPropsFields, 0);
-  if (Vuk_Fprintf(f, "%d\n", flags) <= 0 || !Write_Nachweise_Chapter(f)) return 1;
+  // An empty tree reads alike with and without the data bit, so documents
+  // without verifications stay as they were written before.
+  const Nachweise* tree = Current_Nachweise();
+  const bool with_data = Count_Nachweise(tree) > 0;
+  if (with_data && !All_Host_Nw_Data(tree)) return 1;
+  if (Vuk_Fprintf(f, "%d\n", with_data ? flags | kNwFlag_Data : flags) <= 0 || !Write_Nachweise_Chapter(f)) return 1;
   if ((flags & kNwFlag_DetailPoints) && !Write_Detail_Points_Chapter_Part(f)) return 1;
   return 0;
 }

@@ -20,6 +20,9 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "tarvextr/nwaux.h"
 #include "tarvextr/qimport.h"
 #include "tarvextr/tarvctx.h"
 
@@ -326,6 +329,121 @@ TEST(InputDocumentTest, StoredFlagsWithoutTheChapterBitKeepTheDataVersionRead) {
   EXPECT_EQ(again.substr(0, 4), "0 5\n");
   // Without bit 1 the chapter is no longer written.
   EXPECT_EQ(again.find("#SPECIALPOINTS"), std::string::npos);
+}
+
+
+NachweisDaten* Data_Of(const Nachweis* v) { return static_cast<NachweisDaten*>(v->nwdata); }
+
+// The verifications' data and the editors' rows are written with the
+// document and read back; the flags word says so without the program's
+// flags changing.
+TEST(InputDocumentTest, VerificationDataAndEditorRowsTravelWithTheDocument) {
+  Started_Program program;
+  Nachweise* tree = New_Nachweise();
+  Free_Nachweise(Set_Current_Nachweise(tree));
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "DIN 1045-1 Bemessung", 31, nullptr);
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->ops, Nw_Data_Type_Ops()) << "the host's type for every verification";
+  // DIN 1045-1 partial factors of the persistent situation: gamma_c 1.5,
+  // gamma_s 1.15.
+  Data_Of(v)->values[2] = 1.5;
+  Data_Of(v)->values[3] = 1.15;
+  Data_Of(v)->ints[1] = 2;
+  ASSERT_NE(Create_Lastkollektiv_In(v, 2, 1, 1000001, "LK 1"), nullptr);
+  Nw_Aux_Table* t = Nw_Aux_Table_Of(v);
+  ASSERT_NE(t, nullptr);
+  int* row = Nw_Aux_Row(t, 0);  // the collective's row
+  row[0] = 1;
+  row[2] = 42;
+  int* pairs = Nw_Aux_Pairs(t, 0, 2);
+  pairs[0] = 7;
+  pairs[3] = 0;
+  ASSERT_NE(Create_Nachweis_In(tree, 0, 2, 2, "GZ 2", 472, nullptr), nullptr);
+
+  const std::string doc = Defaults_Document();
+  EXPECT_NE(doc.find("\n283\n2 "), std::string::npos) << "flags 27 with the data bit";
+  // The second verification as the default type writes it: ten integers,
+  // ten doubles, no rows of 12, no pairs.
+  EXPECT_NE(doc.find("«GZ 2» 2 0\n472\n10 0 0 0 0 0 0 0 0 0 0\n10 0.000000 0.000000 0.000000 0.000000 0.000000 "
+                     "0.000000 0.000000 0.000000 0.000000 0.000000\n0 12\n0 2\n0\n0\n0\n"),
+            std::string::npos)
+      << doc;
+
+  Stream in(doc);
+  ASSERT_EQ(Read_Input_Document(in.f), 0) << testing::PrintToString(Box_Lines());
+  EXPECT_EQ(Frame().nw_flags, 27);
+  const Nachweise* back = Current_Nachweise();
+  ASSERT_EQ(Count_Nachweise(back), 2);
+  const Nachweis* r = Get_Nachweis(back, 0);
+  EXPECT_EQ(r->ops, Nw_Data_Type_Ops());
+  EXPECT_DOUBLE_EQ(Data_Of(r)->values[2], 1.5);
+  EXPECT_DOUBLE_EQ(Data_Of(r)->values[3], 1.15);
+  EXPECT_EQ(Data_Of(r)->ints[1], 2);
+  EXPECT_EQ(Count_Lastkollektive(r), 1);
+  const Nw_Aux_Table* rt = Nw_Aux_Table_Of(r);
+  ASSERT_NE(rt, nullptr);
+  EXPECT_EQ(Get_Nw_Aux_Row(rt, 0)[0], 1);
+  EXPECT_EQ(Get_Nw_Aux_Row(rt, 0)[2], 42);
+  ASSERT_NE(Get_Nw_Aux_Pairs(rt, 0), nullptr);
+  EXPECT_EQ(Get_Nw_Aux_Pairs(rt, 0)[0], 7);
+  EXPECT_EQ(Get_Nw_Aux_Pairs(rt, 0)[3], 0);
+  EXPECT_EQ(Get_Nachweis(back, 1)->type_id, 472);
+  EXPECT_EQ(Defaults_Document(), doc);
+}
+
+// Documents written before the data travelled hold the verification records
+// without data lines: they read as before (the verifications get the data
+// of a new one) and are written back in the new form.
+TEST(InputDocumentTest, DocumentsWithoutVerificationDataStillRead) {
+  Started_Program program;
+  std::string doc = Defaults_Document();
+  const size_t chapter = doc.find("\n27\n0 0\n");
+  ASSERT_NE(chapter, std::string::npos);
+  doc.replace(chapter, 8, "\n27\n2 0\n");
+  const size_t points = doc.find("\n#SPECIALPOINTS");
+  ASSERT_NE(points, std::string::npos);
+  doc.insert(points,
+             "0x10000007 1 «DIN 1045-1 Bemessung» 1 0\n31\n0\n1\n0x2 1 «LK 1» 1000001 0\n0\n0\n"
+             "0x10000007 2 «GZ 2» 2 0\n472\n0\n0\n0\n");
+  Stream in(doc);
+  ASSERT_EQ(Read_Input_Document(in.f), 0) << testing::PrintToString(Box_Lines());
+  EXPECT_EQ(Frame().nw_flags, 27);
+  const Nachweise* back = Current_Nachweise();
+  ASSERT_EQ(Count_Nachweise(back), 2);
+  const Nachweis* v = Get_Nachweis(back, 0);
+  EXPECT_STREQ(v->head.name, "DIN 1045-1 Bemessung");
+  EXPECT_EQ(v->type_id, 31);
+  ASSERT_EQ(Count_Lastkollektive(v), 1);
+  EXPECT_STREQ(Get_Lastkollektiv(v, 0)->head.name, "LK 1");
+  EXPECT_EQ(Get_Nachweis(back, 1)->type_id, 472);
+  for (int i = 0; i < 2; ++i) {
+    const Nachweis* w = Get_Nachweis(back, i);
+    EXPECT_EQ(w->ops, Nw_Data_Type_Ops());
+    ASSERT_NE(Nw_Aux_Table_Of(w), nullptr);
+    EXPECT_DOUBLE_EQ(Data_Of(w)->values[0], 0.0);
+  }
+  const std::string again = Defaults_Document();
+  EXPECT_NE(again.find("\n283\n2 "), std::string::npos);
+  Stream in_again(again);
+  ASSERT_EQ(Read_Input_Document(in_again.f), 0) << testing::PrintToString(Box_Lines());
+  EXPECT_EQ(Count_Nachweise(Current_Nachweise()), 2);
+  EXPECT_EQ(Defaults_Document(), again);
+}
+
+// A verification of another type would be written in a form the reader
+// cannot take: the chapter fails instead.
+TEST(InputDocumentTest, VerificationOfAnotherTypeFailsTheChapter) {
+  Started_Program program;
+  Nachweise* tree = New_Nachweise();
+  Free_Nachweise(Set_Current_Nachweise(tree));
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "V", 31, nullptr);
+  ASSERT_NE(v, nullptr);
+  static const Nw_Type_Ops kOther = {0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  Free_Nw_Data(v->nwdata, v->ops);
+  v->nwdata = nullptr;
+  v->ops = &kOther;
+  Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), kWriteError); });
+  EXPECT_EQ(Box_Lines(), std::vector<std::string>{"Schreibfehler [Nachweise] !!!"});
 }
 
 }  // namespace

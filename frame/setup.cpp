@@ -46,6 +46,7 @@
 #include "resview/outkeys.h"
 #include "viewer/resultview.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwwalk.h"
 #include "tarvextr/profildb.h"
@@ -189,7 +190,8 @@ int Setup_Program() {
   Set_Einwirk_Display(0, 0);
   Set_EC2_Option(1);
   // The exchange of actions and verifications: the program's creators and
-  // numbering.
+  // numbering, and the host's verification types.
   Install_Einw_Library_Hooks(kOliPropsFields, 0);
+  Set_Nw_Type_Provider(Host_Nw_Type_Provider());
   return 0;
 }

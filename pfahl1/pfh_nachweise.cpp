@@ -21,6 +21,7 @@
 #include "tarvextr/bopfact.h"
 #include "tarvextr/lfbeiw.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/nwaux.h"
 #include "tarvextr/nwinput.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/nwoptionen.h"
@@ -118,12 +119,35 @@ bool Belongs(const Pfh_Nachweis_Kontext* ctx, const Lastfall* lf, int* flag) {
   return ext->action_kinds & kKind[ctx->situation];
 }
 
-// Owns the verification data of a verification whose kind has no type of
-// its own yet (until the verification management provides them).
-const Nw_Type_Ops kDatenOps = {0,       nullptr, [](void* data, const Nw_Type_Ops*) {
-                                 Free_NachweisDaten(static_cast<NachweisDaten*>(data));
-                               },
-                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// The pile's defaults of a structural kind: its design factors and option
+// words.
+void Fill_Pfahl_NachweisDaten(NachweisDaten* d) {
+  if (d->n < kBopFactors || d->c < 10) return;
+  const int kind = d->kind;
+  if (kind > 30) {
+    Get_BOP_Factors(kind, d->values);
+  } else {
+    for (int i = 0; i < kBopFactors; ++i) d->values[i] = (kind == 1 || kind == 9) ? (i % 2 ? 1.75 : 0.0) : 1.0;
+  }
+  Set_Nachweis_Standardoptionen(kind, d->ints);
+  if (kind == 31 || kind == 41) d->ints[2] = 0;
+  if (kind == 32 || kind == 42) d->ints[1] = 1;
+  if (kind == 33 || kind == 37 || kind == 43 || kind == 47) d->ints[0] = 1;
+  if (kind == 34 || kind == 44) d->ints[1] = 2;
+}
+
+// The verification's data as the host's verification type makes them, so
+// that they travel with the document and the editors' round trips.
+bool Give_Host_Data(Nachweis* v) {
+  const Nw_Type_Ops* ops = Nw_Data_Type_Ops();
+  if (v->ops != ops) {
+    if (v->ops && v->ops->free) v->ops->free(v->nwdata, v->ops);
+    v->ops = ops;
+    v->nwdata = nullptr;
+  }
+  if (!v->nwdata) v->nwdata = ops->create(v);
+  return v->nwdata != nullptr;
+}
 
 void Free_Tree(Nachweise* tree) {
   if (!tree) return;
@@ -194,16 +218,15 @@ bool Add_Rows(Nachweise* tree, const Rows& rows, int mode, int* k, Pfh_Nachweis_
   for (int i = 0; i < rows.count; ++i) {
     const Pfh_Nachweis_Zeile* row = &rows.rows[i];
     if (mode == 1 && !Admitted(row->kind)) continue;
-    // A geotechnical row gets the plain data the default verification type
-    // would make, so the verification reaches the verification library.
-    NachweisDaten* data =
-        mode == 0 ? New_NachweisDaten(row->kind, kBopFactors, 10, nullptr) : New_Pfahl_NachweisDaten(row->kind);
-    Nachweis* v = Create_Nachweis(kHeaderWord, *k, *k, row->name, row->kind, data);
-    if (!v) {
-      Free_NachweisDaten(data);
+    // A geotechnical row keeps the type's zero data; the verification
+    // reaches the verification library through them.
+    Nachweis* v = Create_Nachweis(kHeaderWord, *k, *k, row->name, row->kind, nullptr);
+    if (!v) return false;
+    if (!Give_Host_Data(v)) {
+      Free_Nachweis(v);
       return false;
     }
-    if (data && !v->ops) v->ops = &kDatenOps;
+    if (mode != 0) Fill_Pfahl_NachweisDaten(static_cast<NachweisDaten*>(v->nwdata));
     if (!Add_Nachweis(tree, v)) {
       Free_Nachweis(v);
       return false;
@@ -222,17 +245,7 @@ const Pfh_Nachweis_Flags* Get_Pfh_Nachweis_Flags() { return &g_flags; }
 
 NachweisDaten* New_Pfahl_NachweisDaten(int kind) {
   NachweisDaten* d = New_NachweisDaten(kind, kBopFactors, 10, nullptr);
-  if (!d) return nullptr;
-  if (kind > 30) {
-    Get_BOP_Factors(kind, d->values);
-  } else {
-    for (int i = 0; i < kBopFactors; ++i) d->values[i] = (kind == 1 || kind == 9) ? (i % 2 ? 1.75 : 0.0) : 1.0;
-  }
-  Set_Nachweis_Standardoptionen(kind, d->ints);
-  if (kind == 31 || kind == 41) d->ints[2] = 0;
-  if (kind == 32 || kind == 42) d->ints[1] = 1;
-  if (kind == 33 || kind == 37 || kind == 43 || kind == 47) d->ints[0] = 1;
-  if (kind == 34 || kind == 44) d->ints[1] = 2;
+  if (d) Fill_Pfahl_NachweisDaten(d);
   return d;
 }
 

@@ -11,6 +11,7 @@
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/nwaux.h"
 #include "vank/nwoptionen.h"
 
 namespace pfh_nachweise_test {
@@ -106,6 +107,35 @@ TEST_F(PfhVerificationSets, ConcreteRowsByTheMembersOptions) {
   const Lk_Faktor_Zeile* ex31 = Row_Of(Group(31, "standard"), Get_Pfh_Generiert()->exzentr_x->head.number);
   EXPECT_EQ(ex31->word[1], 1);
   EXPECT_FLOAT_EQ(ex31->value[3], 0.0001f);
+}
+
+// Every verification carries the host's verification type with its editor
+// rows; the structural ones keep the pile's design factors (DIN 1045-1,
+// persistent situation: gamma_c 1.5, gamma_s 1.15; accidental 1.3, 1.0),
+// the geotechnical ones the type's zeros.
+TEST_F(PfhVerificationSets, VerificationsCarryTheHostTypeWithTheDesignFactors) {
+  Case_E_Loads();
+  c.pile.param.internal_stability = 1;
+  c.pile.param.concrete_code = 1;
+  c.Make_Current();
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_EQ(Kinds(), (std::vector<int>{31, 452, 472}));
+  const Nachweise* t = Current_Nachweise();
+  for (int i = 0; i < Count_Nachweise(t); ++i) {
+    const Nachweis* v = Get_Nachweis(t, i);
+    EXPECT_EQ(v->ops, Nw_Data_Type_Ops()) << v->type_id;
+    EXPECT_NE(Nw_Aux_Table_Of(v), nullptr) << v->type_id;
+    const auto* d = static_cast<const NachweisDaten*>(v->nwdata);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->kind, v->type_id);
+    const std::vector<double> values(d->values, d->values + 6);
+    if (v->type_id == 31) {
+      EXPECT_EQ(values, (std::vector<double>{1.0, 1.0, 1.5, 1.15, 1.3, 1.0}));
+      EXPECT_EQ(d->ints[2], 0);
+    } else {
+      EXPECT_EQ(values, std::vector<double>(6, 0.0)) << v->type_id;
+    }
+  }
 }
 
 TEST_F(PfhVerificationSets, Din1045GivesNoCrossSectionVerification) {

@@ -627,14 +627,21 @@ bool Nwx_Name(FILE* f, std::string* name) {
 // The block carries only the parameters of a verification's definition:
 // the rest of its data (the doubles, integers outside the definition) comes
 // from the verification of the same number and kind in the tree it
-// replaces, so that a round trip loses none of it. Where the host has no
-// type for the kind, plain data of the old verification is copied.
+// replaces, so that a round trip loses none of it. Where the provider in use
+// has no type for the kind, the old verification's type makes the data, or
+// its plain data is copied.
 void Nwx_Keep_Data(const Nachweise* previous, Nachweis* v) {
   for (int i = 0; i < Count_Nachweise(previous); ++i) {
     const Nachweis* old = Get_Nachweis(previous, i);
     const auto* od = old ? static_cast<const NachweisDaten*>(old->nwdata) : nullptr;
     if (!od || old->head.number != v->head.number || old->type_id != v->type_id) continue;
     auto* data = static_cast<NachweisDaten*>(v->nwdata);
+    if (!data && !v->ops && old->ops && old->ops->create) {
+      data = static_cast<NachweisDaten*>(old->ops->create(v));
+      if (!data) return;
+      v->ops = old->ops;
+      v->nwdata = data;
+    }
     const bool plain = old->ops && !old->ops->create && !od->extension && !(od->param && od->param->member_count > 0);
     if (!data && plain) {
       data = New_NachweisDaten(od->kind, od->n, od->c, nullptr);
