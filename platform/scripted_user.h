@@ -36,6 +36,8 @@
 //   expect text "text"            a text on the screen
 //   expect sheets N               number of open sheets
 //   snapshot "name"               writes the screen as a PNG
+//   ticks N                       the next N timed waits (timer ticks) pass
+//                                 without input
 //   end                           the script ends here
 // Empty lines and lines starting with '#' are skipped.
 //
