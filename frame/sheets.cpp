@@ -56,15 +56,7 @@ int Run_Popup(int index, const Popup_Look& look, int left, int top, int right, i
   Set_ClickOutsideEvent_to_PS(kOutsideId);
   Set_Comment_to_Button_PS(button, look.comment);
   int* offset = g_sheets.offset[index];
-  msStCu(x1 + offset[0], y1 + offset[1]);
-  Activate_Prop_Sheet();
-  const int id = Edit_Prop_Sheet();
-  GetVUKMessage(VUK_MSG_LEFT_UP, nullptr);
-  int cx = 0, cy = 0;
-  msStat(&cx, &cy);
-  offset[0] = cx - x1;
-  offset[1] = cy - y1;
-  return id;
+  return Edit_Popup_Sheet_At(x1, y1, offset);
 }
 
 // Ids of the display-option sheets.

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_frame.h"
 #include "platform/canvas_mouse.h"
+#include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/vukenv.h"
 #include "platform/vukpath.h"
@@ -355,3 +356,15 @@ void Set_Kind_Class(int kind, int cls) {
   g_screen.kinds[g_screen.kind_count++] = Kind_Pair{kind, cls};
 }
 
+
+int Edit_Popup_Sheet_At(int x1, int y1, int offset[2]) {
+  msStCu(x1 + offset[0], y1 + offset[1]);
+  Activate_Prop_Sheet();
+  const int id = Edit_Prop_Sheet();
+  GetVUKMessage(VUK_MSG_LEFT_UP, nullptr);
+  int cx = 0, cy = 0;
+  msStat(&cx, &cy);
+  offset[0] = cx - x1;
+  offset[1] = cy - y1;
+  return id;
+}

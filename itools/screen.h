@@ -12,6 +12,7 @@
 //   Save_And_Clear_Rectangle, Restore_Saved_Rectangle
 //   Set_Zoom_Animation, Animate_Zoom_Rectangle
 //   Reset_Button_PS                          frame, action state, face, comment
+//   Edit_Popup_Sheet_At                      popup run with the cursor where it was
 //   Add_Visual_Check_Button                  the button "optische Kontrolle"
 //   Sign_Plus_Minus                          1 or -1
 //   Set_Window_Icon                          small and big icon of the frame
@@ -35,6 +36,11 @@ int Text_Width_In_Font(const char* text, int font);
 // last mouse position read while the button was held (the first position
 // read when it never was).
 void Drag_Rubber_Rectangle(int x0, int y0, int* x1, int* y1);
+
+// Runs the defined popup sheet at (x1, y1) with the cursor put where it was
+// inside it the last time (offset from the corner, updated when the sheet
+// closes); the release of the closing click is taken. The sheet's result.
+int Edit_Popup_Sheet_At(int x1, int y1, int offset[2]);
 
 // Remembers the rectangle, saves the screen under it and fills it with the
 // desktop's background colour (which stays the current colour).

@@ -54,15 +54,7 @@ int Run_Objects_Sheet(int index, const char* title, const char* picture, int wid
   Set_ClickOutsideEvent_to_PS(kOsOutside);
   for (int i = 0; i < n; ++i) Set_Comment_to_Button_PS(handles[i], buttons[i].comment);
   int* offset = g_objsheets.offset[index];
-  msStCu(x1 + offset[0], y1 + offset[1]);
-  Activate_Prop_Sheet();
-  const int id = Edit_Prop_Sheet();
-  GetVUKMessage(VUK_MSG_LEFT_UP, nullptr);
-  int cx = 0, cy = 0;
-  msStat(&cx, &cy);
-  offset[0] = cx - x1;
-  offset[1] = cy - y1;
-  return id;
+  return Edit_Popup_Sheet_At(x1, y1, offset);
 }
 
 }  // namespace
