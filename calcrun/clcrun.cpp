@@ -28,6 +28,7 @@
 #include "tarvextr/einwedit.h"
 #include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
+#include "material/stbnamen.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_liste.h"
@@ -42,6 +43,7 @@
 #include "tarvextr/resnode.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/tarvctx.h"
+#include "vank/Stbnw/stbnw2a_brand.h"
 #include "vank/bewiter.h"
 #include "vank/calcwin.h"
 
@@ -260,6 +262,7 @@ int Start_Calc_Run(int, int) {
   Remove_Run_Files();
   Remove_Exchange_Files();
   Remove_Component_File("_HOT.oli");
+  Free_Nw_Temperaturgitter();  // the fire graphics print this run's profiles only
   Delete_Bem_Olis();
   Forget_Stp_Oli();
   return Run_Calc_Guarded();
@@ -277,6 +280,8 @@ int Run_Calc_Guarded() {
       Close_All_Files();
       Release_Solver_Results();
       Remove_Run_Files();
+      // A profile the aborted run computed may be incomplete.
+      Clear_Temperaturprofile();
       if (Nachweis_Eingabe_Swapped()) Restore_Nachweis_Eingabe("NWIN.TMP");
       Remove_Component_File("NWIN.TMP");
       result = 0;

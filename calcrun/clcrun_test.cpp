@@ -13,6 +13,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
+#include "material/tprofil.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "tarvextr/resnode.h"
@@ -84,6 +85,13 @@ TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
     Touch(dir_.File(name));
   // The step after the feeding writes a verification row; the user presses
   // ESC there and answers "yes".
+  // The run has stored a fire temperature profile by then.
+  Temperaturpunkt point;
+  Temperaturprofil profile;
+  profile.gitter.anzahl = 1;
+  profile.gitter.punkte = &point;
+  Clear_Temperaturprofil_Speicher();
+  ASSERT_EQ(Store_Temperaturprofil(&profile), 1);
   Set_Calc_Run_Step([] {
     Touch(g_dir + "/P001sys2.xtr");
     Show_Nachweis_Row(1, "Biegung");
@@ -100,6 +108,7 @@ TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
   for (const char* name : {"P001sys2.xtr", "P001SYS4.XTR", "P001NWLP.OLI", "P001NWIN.TMP"})
     EXPECT_FALSE(Exists(dir_.File(name))) << name;
   EXPECT_TRUE(Exists(dir_.File("P0012sys2.xtr"))) << "another component's file";
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 0) << "the fire profiles are dropped";
   EXPECT_EQ(Calc_Run_Active(), 0);
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr);
 }

@@ -32,6 +32,7 @@
 #include "nachweise/xnchw.h"
 #include "nad/nadver.h"
 #include "nadsheet/nadlist.h"
+#include "outlist/brandgraf.h"
 #include "outlist/outlist.h"
 #include "outlist/resultwin.h"
 #include "outlist/sysdesc.h"
@@ -101,6 +102,7 @@ int Setup_Program() {
   fr.auto_calc = 0;
   Set_Recalc_Flags(&fr.stale);
   Get_Result_Graphics_Settings().has_content = &Check_Content_Flags;
+  Get_Result_Graphics_Settings().fire_graphics = &Print_Fire_Graphics;
   Set_Global_Option_Word_Source([] { return Frame().global.option_bits; });
   Set_Result_Graphics_Writer(&Print_Result_Graphics);
   Set_Oli_Global_Settings_Source(&Fill_Oli_Global_Settings);

@@ -7,6 +7,7 @@
 
 #include "bexacalc/clcbexa.h"
 #include "btnfelka2/bemopseiten.h"
+#include "calcrun/resgraph.h"
 #include "einwedit/einwset.h"
 #include "einwedit/lastschema.h"
 #include "frame/framestate.h"
@@ -15,6 +16,7 @@
 #include "frame/testing/frame_testing.h"
 #include "nachweise/nwoptions.h"
 #include "nachweise/xnchw.h"
+#include "outlist/brandgraf.h"
 #include "outlist/outlist.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -128,6 +130,8 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   EXPECT_EQ(Get_Result_Colours().red, Nearest_RGB_Color(250, 30, 30));
   EXPECT_EQ(Get_Result_Colours().outline_fill, Nearest_RGB_Color(30, 255, 30));
   EXPECT_NE(Get_Result_Colours().profile_fill, Get_Result_Colours().outline_fill);
+  // A fire verification's result diagrams are followed by its temperature profile.
+  EXPECT_EQ(Get_Result_Graphics_Settings().fire_graphics, &Print_Fire_Graphics);
   // The assistant of the sheet of actions lists "DIN 1055-100 / Eurocode"
   // only; imperfections can't be made there; the EC2 flag is offered.
   int shown = 0;

@@ -109,6 +109,7 @@ int Brand_Wort2(const Stb_Nachweis& nw) {
 }  // namespace
 
 const Nw_Temperaturgitter_Kopie& Nw_Temperaturgitter() { return Brand().grid; }
+void Free_Nw_Temperaturgitter() { Brand_Free_Grid(); }
 int& Heiss_Linien_Teilen() { return Brand().split_lines; }
 
 int Calc_Temperaturprofil_Nachweis(const Stb_Nachweis* nw, const Stbemop* options, int kind, double dim1,
@@ -169,6 +170,8 @@ int Calc_Temperaturprofil_Nachweis(const Stb_Nachweis* nw, const Stbemop* option
     if (m.grid.points) {
       std::copy(g.punkte, g.punkte + g.anzahl, m.grid.points);
       m.grid.count = g.anzahl;
+      m.grid.rotation = g.drehung;
+      m.grid.number = nw->number;
     } else {
       ok = 0;
     }

@@ -7,7 +7,7 @@
 // the profile store beside the input document ("_HOT.EIN").
 //
 //   Calc_Temperaturprofil_Nachweis, Temperaturprofil_Nachweis
-//   Nw_Temperaturgitter                 the kept grid copy
+//   Nw_Temperaturgitter, Free_Nw_Temperaturgitter   the kept grid copy
 //   Build_Heiss_Betonlinie, Build_Heiss_Stahllinie, Build_Heiss_Querschnitt
 //   Heiss_Linien_Teilen                 split line groups into ten bars
 //   Print_Temperaturprofil, Print_Temperaturprofil_Entry
@@ -24,12 +24,17 @@ struct Spannungsdehnungslinie;
 struct VerificationOutline;
 struct VerificationReinforcement;
 
-// The grid of the last profile computation (count 0 and null before any).
+// The grid of the last profile computation (count 0 and null before any),
+// its rotation and the number of the verification it was computed for.
 struct Nw_Temperaturgitter_Kopie {
   int count = 0;
   Temperaturpunkt* points = nullptr;  // owned
+  int rotation = 0;
+  int number = 0;
 };
 const Nw_Temperaturgitter_Kopie& Nw_Temperaturgitter();
+// Drops the kept grid (a new run must not print an earlier run's profile).
+void Free_Nw_Temperaturgitter();
 
 // The fire values of the verification's page for a section of the kind
 // (kNwRechteck, kNwKreis, kNwKreisring) with its two dimensions (m: inner
