@@ -158,20 +158,20 @@ void Print_QLast_Lastbilder(FILE* file, int level, const QLast* q, int biaxial, 
   Oli_Print_Heading(file, level, "Tabelle der Lastbilder");
   Oli_Table_Column* cols = nullptr;
   Oli_Alloc_Table_Columns(10, &cols);
-  struct Spec {
+  struct Column_Layout {
     const char* text;
     const char* kind;
     int width, alignment;
     const void* cells;
-  } spec[6] = {{"Lastf.", "TXT", 6, 10, c1.data()},   {"Lastbild", "TXT", 13, 15, c2.data()},
+  } layout[6] = {{"Lastf.", "TXT", 6, 10, c1.data()},   {"Lastbild", "TXT", 13, 15, c2.data()},
                {"Einleitung", "TXT", w3, 24, c3.data()}, {"Richtung", "TXT", w4, 15, c4.data()},
                {"Wert", " ", 8, 2, values.data()},       {"Einheit", "TXT", 6, 6, c6.data()}};
   for (int k = 0; k < 6; ++k) {
-    std::snprintf(cols[k].heading, sizeof cols[k].heading, "%s", spec[k].text);
-    std::snprintf(cols[k].kind, sizeof cols[k].kind, "%s", spec[k].kind);
-    cols[k].width = spec[k].width;
-    cols[k].decimals = spec[k].alignment;
-    cols[k].data = spec[k].cells;
+    std::snprintf(cols[k].heading, sizeof cols[k].heading, "%s", layout[k].text);
+    std::snprintf(cols[k].kind, sizeof cols[k].kind, "%s", layout[k].kind);
+    cols[k].width = layout[k].width;
+    cols[k].decimals = layout[k].alignment;
+    cols[k].data = layout[k].cells;
   }
   OliTabelle(file, 6, n, cols, nullptr, marks.data(), 0, 1, nullptr, nullptr, 0, nullptr);
   Tool_Free(&cols);
