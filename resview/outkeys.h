@@ -36,11 +36,14 @@
 
 #include "resview/valueops.h"
 
-struct SelectionTree;
+// The tree lists of a class, a group and a selection (made by the viewer,
+// which owns the type; shared so that these records need not know it).
+class ViewTree;
 
 struct OutputObjectClass {
   std::string text, name;
   int kind = 0, key = 0, defaultMode = 0;
+  std::shared_ptr<ViewTree> tree;
 };
 
 struct OutputFileSet {
@@ -90,6 +93,7 @@ struct SelectionGroup {
   std::vector<SelectionItem> items;
   int rowCount = 0;
   std::vector<SelectionLink> links;
+  std::shared_ptr<ViewTree> tree;
 };
 
 struct ObjectChoice {
@@ -136,6 +140,7 @@ struct OutputSelection {
   std::vector<std::unique_ptr<SelectionRow>> rows;
   int purpose = 0;
   std::vector<SelectionAlias> aliases;
+  std::shared_ptr<ViewTree> tree;
 };
 
 // --- Loading (program set-up) -------------------------------------------------------
