@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "itools/olipict.h"
@@ -53,6 +54,13 @@ const int kStbfr15Registered = Register_State_Reset(&Reset_Stbfr15);
 // The heading of a state's lines: its collective or extreme set.
 void Stbfr15_Kopf(const Stb_Punkt* p, const ResultState& st) {
   if (p && p->protocol && p->state_header) p->state_header(p, &st);
+}
+
+// Beam-like members and the pile's section say how they are designed: uniaxially, in the pass's direction.
+bool Stbfr15_Einachsig(int member_kind) { return member_kind == 2 || member_kind == 4 || member_kind == 6; }
+const char* Stbfr15_Richtung(int member_kind, int pass) {
+  if (!Stbfr15_Einachsig(member_kind)) return "";
+  return pass == 0 ? " (┴-Richtung)" : " (Ë-Richtung)";
 }
 
 // What the shear pass of a design situation works with.
@@ -179,7 +187,11 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
   Calc15_Daten& d = *k.d;
   FILE* out = k.out;
   const char* ind = k.ind;
-  if (out) std::fprintf(out, "\n%sSchubbemessung:\n", ind);
+  if (out) {
+    std::fputs("\n", out);
+    std::string title = std::string("Schubbemessung") + Stbfr15_Richtung(k.member_kind, 0) + ":";
+    Stb_Titel(out, title.c_str());
+  }
   const std::vector<int>& index = *k.index;
   if (bending_failed) {
     if (out) std::fprintf(out, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", ind);
@@ -415,9 +427,10 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
   const char* ind = g.ind;
   const bool ring = g.Ri > 0.001;
   const double* r = st.result;
-  std::fprintf(out, "%sEinachsiger Gebrauchsfähigkeitsnachweis:\n", ind);
-  std::fprintf(out, "%sEingangsbewehrung:\n", ind);
-  std::fprintf(out, "%s  A╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
+  Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Gebrauchsfähigkeitsnachweis:"
+                                                   : "Gebrauchsfähigkeitsnachweis:");
+  Stb_Titel(out, "Eingangsbewehrung:");
+  std::fprintf(out, "%sA╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
   if (ring) std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r", g.test[1]);
   if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
   std::fputs("\n", out);
@@ -427,28 +440,28 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
   const bool increased = !failed && (inc[0] > 0.001 || (ring && inc[1] > 0.001));
   if (crack) {
     if (d.riss_mindestbew < 2) {
-      std::fprintf(out, "%sMindestbewehrung:\n", ind);
+      Stb_Titel(out, "Mindestbewehrung:");
       if (d.riss_as_min[0] < -0.1)
-        std::fprintf(out, "%s  min A╬\\sra╬r nicht ermittelbar !\n", ind);
+        std::fprintf(out, "%smin A╬\\sra╬r nicht ermittelbar !\n", ind);
       else
-        std::fprintf(out, "%s  min A╬\\sra╬r = %.2f cm╬/2╬r/m\n", ind, d.riss_as_min[0]);
+        std::fprintf(out, "%smin A╬\\sra╬r = %.2f cm╬/2╬r/m\n", ind, d.riss_as_min[0]);
     }
     if (d.riss_begrenzung && !failed) {
       const char* pre = increased ? "infolge A╬\\sr╬r:  " : "";
-      std::fprintf(out, "%sMaximale Stahlspannungen:\n", ind);
-      std::fprintf(out, "%s  %s%s╬\\ra╬r = %.2f MN/m╬/2╬r\n", ind, pre, "╠", d.riss_sigma_s[0]);
+      Stb_Titel(out, "Maximale Stahlspannungen:");
+      std::fprintf(out, "%s%s%s╬\\ra╬r = %.2f MN/m╬/2╬r\n", ind, pre, "╠", d.riss_sigma_s[0]);
       const double given = Stbfr15_Code(g, 60);
       const double lim = d.riss_sigma_s[0] > 0.001 ? d.riss_ds_grenz[0] : given;
-      std::fprintf(out, "%sGrenzdurchmesser:\n", ind);
-      std::fprintf(out, "%s  %slim d╬\\sra╬r = %.1f mm %s %.0f mm\n", ind, "", lim,
+      Stb_Titel(out, "Grenzdurchmesser:");
+      std::fprintf(out, "%s%slim d╬\\sra╬r = %.1f mm %s %.0f mm\n", ind, "", lim,
                    Oli_Compare_Text_Ge(static_cast<float>(lim), static_cast<float>(given)), given);
     }
   } else {
-    std::fprintf(out, "%sMaximale Stahlzugspannungen, minimale Betondruckspannungen:\n", ind);
-    std::fprintf(out, "%s  aus Eingangsbew.:    %s╬\\s0a╬r = %.2f MN/m╬/2╬r,  %s╬\\c0╬r = %.2f MN/m╬/2╬r\n", ind, "╠",
+    Stb_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen:");
+    std::fprintf(out, "%saus Eingangsbew.:    %s╬\\s0a╬r = %.2f MN/m╬/2╬r,  %s╬\\c0╬r = %.2f MN/m╬/2╬r\n", ind, "╠",
                  d.spann_sigma_s0_max[0] * 0.001, "╠", d.spann_sigma_c0[0] * 0.001);
     if (!failed && increased) {
-      std::fprintf(out, "%s  aus erf. Bewehrung:", ind);
+      std::fprintf(out, "%saus erf. Bewehrung:", ind);
       if (d.spannung_stahl)
         std::fprintf(out, "  %s╬\\sa╬r = %.2f %s %.1f MN/m╬/2╬r", "╠", d.spann_sigma_s_max[0] * 0.001,
                      Oli_Compare_Text(static_cast<float>(d.spann_sigma_s_max[0] * 0.001),
@@ -464,20 +477,20 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
     }
   }
   if (failed) {
-    std::fprintf(out, "%sFehler !\n", ind);
+    Stb_Titel(out, "Fehler !");
     return;
   }
   const char* tag = crack ? "r" : "";
   if (increased) {
-    std::fprintf(out, "%sBewehrungszuwachs:\n", ind);
+    Stb_Titel(out, "Bewehrungszuwachs:");
     if (ring)
-      std::fprintf(out, "%s  %sA╬\\s%sa╬r = %.2f cm╬/2╬r,  %sA╬\\s%si╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0], "ú",
+      std::fprintf(out, "%s%sA╬\\s%sa╬r = %.2f cm╬/2╬r,  %sA╬\\s%si╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0], "ú",
                    tag, inc[1]);
     else
-      std::fprintf(out, "%s  %sA╬\\s%sa╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0]);
+      std::fprintf(out, "%s%sA╬\\s%sa╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0]);
   }
-  std::fprintf(out, "%sBewehrung:\n", ind);
-  std::fprintf(out, "%s  A╬\\s%sa╬r = %.2f cm╬/2╬r", ind, tag, g.test[0] + std::max(inc[0], 0.0));
+  Stb_Titel(out, "Bewehrung:");
+  std::fprintf(out, "%sA╬\\s%sa╬r = %.2f cm╬/2╬r", ind, tag, g.test[0] + std::max(inc[0], 0.0));
   if (ring) std::fprintf(out, ",  A╬\\s%si╬r = %.2f cm╬/2╬r", tag, g.test[1] + std::max(inc[1], 0.0));
   if (r[4] > g.rho_max - 0.001) std::fprintf(out, ",  ã = %.2lf%% > max ã", r[4]);
   std::fputs("\n", out);
@@ -622,7 +635,6 @@ void Stbfr15_Brandtext(const Stbfr15_Brand& b, const ResultState& st, const Calc
   FILE* out = b.out;
   if (!out || !d.brandtabelle || d.brandtabelle_art >= 2) return;
   const bool tables = d.brandtabelle_art == 1;
-  if (tables && (e.flags2 & 0x1)) std::fprintf(out, "%sBrandschutz maßgebend !\n", b.ind);
   if (!tables) {
     const double U = st.result[13];
     if (U < 0.001)
@@ -634,6 +646,92 @@ void Stbfr15_Brandtext(const Stbfr15_Brand& b, const ResultState& st, const Calc
   }
   Write_Stb_Brandtabelle_Text(out, b.ind, Stbfr15_Tabelle(b, e, e.ausnutzung_brand), false);
   if (e.flags2 & 0x1) std::fprintf(out, "%sBewehrungserhöhung erforderlich !\n", b.ind);
+}
+
+// What the lines of a designed state of the bending pass need.
+struct Stbfr15_Biegetext {
+  const Stbmat* m;
+  int member_kind, situation;
+  bool fire, tables, unreinforced, ring;
+  double rho_max, min_factor;
+  FILE* out;
+  const char* ind;
+};
+
+// The lines of one state of the bending pass (a circle or ring).
+void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, const Calc15_Zeilenergebnis& e,
+                          const Calc15_Zeile& load) {
+  FILE* out = t.out;
+  if (!out) return;
+  const char* ind = t.ind;
+  const double* r = st.result;
+  if (Stbfr15_Einachsig(t.member_kind)) std::fprintf(out, "%sEinachsige Biegebemessung:\n", ind);
+  std::fprintf(out, "%sBemessungsschnittgrößen:  ", ind);
+  if (t.member_kind != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "Ed", load.N);
+  if (t.member_kind == 1) {
+    std::fprintf(out, "(%c╬\\%s╬r = %.2f kN", 'V', "Ed", load.V);
+  } else {
+    std::fputs(",  ", out);
+    std::fprintf(out, "M╬\\%s╬r = %.2f kNm  ", "Ed", load.M);
+    std::fprintf(out, "(%c╬\\%s╬r = %.2f kN", 'V', "Ed", load.V);
+  }
+  if (t.member_kind != 3 && t.member_kind != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
+  std::fputs(")\n", out);
+  if (t.unreinforced) std::fprintf(out, "%sNachweis für unbewehrten Beton\n", ind);
+  if (!t.fire) {
+    std::fprintf(out,
+                 "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  "
+                 "(%sBemessungssituation)\n",
+                 ind, "└", t.m->gamma_c, "└", t.m->gamma_s, kStbSituation[t.situation]);
+    std::fprintf(out,
+                 "%sBemessungsfestigkeiten:  Beton f╬\\cd╬r = %.1f MN/m╬/2╬r,  Betonstahl "
+                 "f╬\\yd╬r = %.1f MN/m╬/2╬r  f╬\\td╬r = %.1f MN/m╬/2╬r\n",
+                 ind, t.m->beton[0].fcd, t.m->bewehrung[0].fyd, t.m->bewehrung[0].ftd);
+  }
+  if (e.flags & kC15Unbrauchbar) {
+    if (e.flags & kC15Versagt) std::fprintf(out, "%sAbbruch:  Bewehrung nicht ermittelbar !\n", ind);
+    if (e.flags & kC15Iteration) std::fprintf(out, "%sAbbruch:  Iterationsgrenze erreicht !\n", ind);
+    if (e.flags & kC15RhoMax)
+      std::fprintf(out, "%sAbbruch:  Gesamtbewehrungsgrad (max %s╬\\0╬r = %.1lf%%) überschritten !\n", ind, "╦",
+                   t.rho_max);
+    return;
+  }
+  if (!t.unreinforced) {
+    // The fire tables' or the hot design's reinforcement, else the bending design's.
+    const char* what = t.tables ? "%stabellarischer Brandschutznachweis:  A╬\\s,fi,a╬r = %.2f cm╬/2╬r"
+                       : t.fire ? "%sHeißbemessung:  A╬\\s\260a╬r = %.2f cm╬/2╬r"
+                                : "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r";
+    const char* inner = t.tables ? "  (A╬\\s,fi,i╬r = %.2f cm╬/2╬r)"
+                        : t.fire ? "  (A╬\\s\260i╬r = %.2f cm╬/2╬r)"
+                                 : "  (A╬\\sbi╬r = %.2f cm╬/2╬r)";
+    std::fprintf(out, what, ind, r[21]);
+    if (t.ring) std::fprintf(out, inner, r[22]);
+    std::fputs("\n", out);
+  }
+  if (t.tables && (e.flags2 & 0x1))
+    std::fprintf(out, "%sBrandschutz maßgebend !\n", ind);
+  else if (t.min_factor > 0.001 && (e.flags & (kC15DruckMindest | kC15Mindest)))
+    std::fprintf(out, "%sMindestbewehrung (%s) maßgebend !\n", ind,
+                 (e.flags & kC15DruckMindest) ? "Stütze" : "Balken");
+  if (!t.fire) {
+    std::fprintf(out, "%sDehnungen:  %s╬\\c2u╬r = %.2f%s,  %s╬\\s1u╬r = %.2f%s,  %s╬\\c1u╬r = %.2f%s\n", ind, "¥",
+                 e.eps_rand_min, "ë", "¥", e.eps_s_max, "ë", "¥", e.eps_rand_max, "ë");
+    if (e.flags & 0x100)
+      std::fprintf(out, "%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n", ind);
+  }
+  if (t.unreinforced) {
+    std::fprintf(out, "%s %s  Nachweis erfüllt\n", ind, "ê");
+    return;
+  }
+  // The input reinforcement above the designed one.
+  if (r[0] > r[21] + 0.001 || (t.ring && r[1] > r[22] + 0.001)) {
+    std::fprintf(out, "%seinschl. Grundbewehrung:  A╬\\sa╬r = %.2f cm╬/2╬r", ind, r[0]);
+    if (t.ring) std::fprintf(out, "  (A╬\\si╬r = %.2f cm╬/2╬r)", r[1]);
+    if (r[4] >= -0.1)
+      std::fprintf(out, ",  %s╬\\s╬r = %.2f%%\n", "╦", r[4]);
+    else
+      std::fputs("\n", out);
+  }
 }
 
 }  // namespace
@@ -1003,16 +1101,13 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       }
     }
     bool bending_failed = false;
-    if (out && !fire) {
-      std::fprintf(out,
-                   "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  "
-                   "(%sBemessungssituation)\n",
-                   ind, "└", m.gamma_c, "└", m.gamma_s, kStbSituation[sit]);
-      std::fprintf(out,
-                   "%sBemessungsfestigkeiten:  Beton f╬\\cd╬r = %.1f MN/m╬/2╬r,  Betonstahl "
-                   "f╬\\yd╬r = %.1f MN/m╬/2╬r  f╬\\td╬r = %.1f MN/m╬/2╬r\n",
-                   ind, beton.fcd, m.bewehrung[0].fyd, m.bewehrung[0].ftd);
+    if (out) {
+      std::fputs("\n", out);
+      const std::string title = std::string("Biegebemessung") + Stbfr15_Richtung(h->member_kind, pass) + ":";
+      Stb_Titel(out, title.c_str());
     }
+    const Stbfr15_Biegetext text{&m,     h->member_kind, fire ? 0 : sit, fire,    tables, d.bem_modus == 4,
+                                 Ri > 0.001, rho_max,  d.mindestbew,     out,     ind};
     const Stbfr15_Brand brand{&d, &m, point, R, Ri, std::max(a_outer, a_inner), (ec2 || family90 || family60) != 0,
                               out, ind};
     for (int j = 0; j < n; ++j) {
@@ -1029,7 +1124,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         Set_Stb_Erledigt(&st, 1, 0, 0);
         Stbfr15_Brandzustand(brand, st, e);
         Stbfr15_Kopf(point, st);
-        if (out) std::fprintf(out, "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r\n", ind, -1.0);
+        Stbfr15_Biegung_Text(text, st, e, d.bemessung.zeilen[j]);
         result = 1;
         bending_failed = true;
         continue;
@@ -1051,18 +1146,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       }
       Stbfr15_Brandzustand(brand, st, e);
       Stbfr15_Kopf(point, st);
-      if (out) {
-        // The fire tables' or the hot design's reinforcement, else the bending design's.
-        const char* what = tables ? "%stabellarischer Brandschutznachweis:  A╬\\s,fi,a╬r = %.2f cm╬/2╬r"
-                           : fire ? "%sHeißbemessung:  A╬\\s\260a╬r = %.2f cm╬/2╬r"
-                                  : "%sBiegebemessung:  A╬\\sba╬r = %.2f cm╬/2╬r";
-        const char* inner = tables ? "  (A╬\\s,fi,i╬r = %.2f cm╬/2╬r)"
-                            : fire ? "  (A╬\\s\260i╬r = %.2f cm╬/2╬r)"
-                                   : "  (A╬\\sbi╬r = %.2f cm╬/2╬r)";
-        std::fprintf(out, what, ind, r[21]);
-        if (Ri > 0.001) std::fprintf(out, inner, r[22]);
-        std::fputs("\n", out);
-      }
+      Stbfr15_Biegung_Text(text, st, e, d.bemessung.zeilen[j]);
       Stbfr15_Brandtext(brand, st, e);
       Set_Stb_Erledigt(&st, 1, 0, 0);
     }

@@ -20,7 +20,8 @@
 //   Stb_Punkt                 the point as the design code sees it
 //   Calc_Bemessung_Einachsig  the driver
 //   Reset_Stbfr15             run-wide flags back (a new run, tests)
-//   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of, Stb_Gebrauch_Bits
+//   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of, Stb_Gebrauch_Bits,
+//   Stb_Titel
 //                             shared by both drivers
 #pragma once
 
@@ -80,6 +81,11 @@ inline void Stb_Gebrauch_Bits(uint32_t& bits, bool crack, bool first, bool secon
   bits |= crack ? 0x4u : 0x20u;
   if (first) bits |= 0x200u;
   if (second) bits |= 0x400u;
+}
+
+// A title of the point's protocol: bold, at the protocol's own indent.
+inline void Stb_Titel(FILE* stream, const char* text) {
+  if (stream) std::fprintf(stream, "  ╬b%s╬r\n", text);
 }
 
 struct ResultStateList {

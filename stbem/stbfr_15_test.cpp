@@ -111,6 +111,34 @@ TEST(Biegebemessung, PileInPureTensionByHand) {
   EXPECT_EQ(t.flags[0].bits, 0u);
 }
 
+TEST(Biegebemessung, LinesOfAStateInTheirOrder) {
+  // The hand check's state: the title of the situation, then per state the
+  // forces, factors, strengths, reinforcement and strains. Centric tension
+  // at the end of the inclined branch: the whole section at εud = 25 ‰.
+  Pile pile;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0);
+  const std::string expected =
+      "\n  ╬bBiegebemessung (┴-Richtung):╬r\n"
+      "Einachsige Biegebemessung:\n"
+      "Bemessungsschnittgrößen:  N╬\\Ed╬r = 1000.00 kN,  M╬\\Ed╬r = 0.00 kNm  (V╬\\Ed╬r = 0.00 kN,  "
+      "T╬\\Ed╬r = 0.00 kNm)\n"
+      "Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15  (ständige/vorübergehende Bemessungssituation)\n"
+      "Bemessungsfestigkeiten:  Beton f╬\\cd╬r = 17.0 MN/m╬/2╬r,  Betonstahl f╬\\yd╬r = 434.8 MN/m╬/2╬r  "
+      "f╬\\td╬r = 456.5 MN/m╬/2╬r\n"
+      "Biegebemessung:  A╬\\sba╬r = 21.90 cm╬/2╬r\n"
+      "Dehnungen:  ¥╬\\c2u╬r = 25.00ë,  ¥╬\\s1u╬r = 25.00ë,  ¥╬\\c1u╬r = 25.00ë\n";
+  EXPECT_EQ(pile.protocol, expected);
+  // Input above the need: the total with its ratio follows
+  // (31.42 / 2827.4 = 1.11 %).
+  Pile more(31.42);
+  States t({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(more.Run(&t.list), 0);
+  EXPECT_NE(more.protocol.find("einschl. Grundbewehrung:  A╬\\sa╬r = 31.42 cm╬/2╬r,  ╦╬\\s╬r = 1.11%\n"),
+            std::string::npos)
+      << more.protocol;
+}
+
 TEST(Biegebemessung, UserDefinedSteelInEverySituation) {
   // A free steel grade with the values of B500B (fyk 500, ftk 525, εuk
   // 25 ‰, Es 200000): the same 1000 / 45.65 = 21.90 cm² as the named grade,
@@ -178,7 +206,9 @@ TEST(Biegebemessung, RatioAboveTheLimitFails) {
   EXPECT_EQ(s.flags[0].bits & kStbRhoMax, kStbRhoMax);
   EXPECT_EQ(s.flags[0].bits & kStbBiegung, kStbBiegung);
   EXPECT_EQ(s.At(0, 0), -1.0) << "not determinable";
-  EXPECT_NE(pile.protocol.find("A╬\\sba╬r = -1.00 cm"), std::string::npos);
+  EXPECT_NE(pile.protocol.find("Abbruch:  Gesamtbewehrungsgrad (max ╦╬\\0╬r = 9.0%) überschritten !\n"), std::string::npos)
+      << pile.protocol;
+  EXPECT_EQ(pile.protocol.find("Biegebemessung:  A"), std::string::npos) << "nothing more for the state";
 }
 
 TEST(Biegebemessung, WhatTheDriverLeavesAlone) {
@@ -396,7 +426,7 @@ TEST(Gebrauchsnachweis, SteelStressOfThePileInTensionByHand) {
   ASSERT_EQ(apart.Run(&u.list), 0);
   EXPECT_GE(u.At(0, 0), 50.0);
   EXPECT_NEAR(u.At(1, 14), 31.83, 0.01);
-  EXPECT_EQ(Check::Count(apart.protocol, "Einachsiger Gebrauchsfähigkeitsnachweis:\n"), 2);
+  EXPECT_EQ(Check::Count(apart.protocol, "  ╬bEinachsiger Gebrauchsfähigkeitsnachweis:╬r\n"), 2);
 }
 
 // Pure compression, uncracked, with the parabola of fc = 0.85·30 (factors

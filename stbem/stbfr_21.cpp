@@ -251,7 +251,10 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       }
     }
   }
-  if (out) std::fprintf(out, "\n%sBiegebemessung:\n", ind);
+  if (out) {
+    std::fputs("\n", out);
+    Stb_Titel(out, "Biegebemessung:");
+  }
   bool failed = false;
   int handled = 0;
   for (size_t j = 0; j < k.index.size(); ++j) {
@@ -516,7 +519,10 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
   Calc21_Daten& d = *k.d;
   FILE* out = k.out;
   const char* ind = k.ind;
-  if (out) std::fprintf(out, "\n%sSchubbemessung:\n", ind);
+  if (out) {
+    std::fputs("\n", out);
+    Stb_Titel(out, "Schubbemessung:");
+  }
   if (k.biegung_fehler) {
     if (out) std::fprintf(out, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", ind);
     for (int i : k.index) k.list->states[i].flags->bits |= kStbSchub;
@@ -747,8 +753,9 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       }
     }
     if (out) {
-      std::fprintf(out, "%sZweiachsiger Gebrauchsfähigkeitsnachweis:\n", ind);
-      std::fprintf(out, "%sEingangsbewehrung in cm╬/2╬r╬b:\n%s", ind, ind);
+      Stb_Titel(out, "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
+      Stb_Titel(out, "Eingangsbewehrung in cm╬/2╬r╬b:");
+      std::fputs(ind, out);
       Stbfr21_Gruppenzeile(k, "s0", g.test, n4, false);
       if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
       std::fputs("\n", out);
@@ -757,7 +764,7 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       const char* tag = crack ? (increased ? "r" : "0") : "╠";
       if (crack) {
         if (method_min) {
-          std::fprintf(out, "%sMindestbewehrung (Zwang) in cm╬/2╬r/m:\n", ind);
+          Stb_Titel(out, "Mindestbewehrung (Zwang) in cm╬/2╬r/m:");
           bool neg = false;
           for (int q = 0; q < n4; ++q) neg = neg || asr[q] < 0.0;
           if (neg) {
@@ -770,12 +777,14 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
         }
         if (stress_check && !run_failed) {
           const char* pre = increased ? "infolge A╬\\s" : "";
-          std::fprintf(out, "%sMaximale Stahlspannungen in MN/m╬/2╬r:\n%s%s%s%s", ind, ind, pre, increased ? tag : "",
+          Stb_Titel(out, "Maximale Stahlspannungen in MN/m╬/2╬r:");
+          std::fprintf(out, "%s%s%s%s", ind, pre, increased ? tag : "",
                        increased ? "╬r:  " : "");
           for (int q = 0; q < n4; ++q)
             std::fprintf(out, "%s%s╬\\r%d╬r = %.2f", q ? ",  " : "", "╠", q + 1, d.gruppen_ergebnis2[q][0]);
           std::fputs("\n", out);
-          std::fprintf(out, "%sGrenzdurchmesser in mm:\n%s%s%s%s", ind, ind, pre, increased ? tag : "",
+          Stb_Titel(out, "Grenzdurchmesser in mm:");
+          std::fprintf(out, "%s%s%s%s", ind, pre, increased ? tag : "",
                        increased ? "╬r:  " : "");
           for (int q = 0; q < n4; ++q) {
             const double lim = d.gruppen_ergebnis2[q][0] > 0.001 ? d.gruppen_ergebnis2[q][1] : d.gruppen[q].ds;
@@ -786,7 +795,7 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
           std::fputs("\n", out);
         }
       } else {
-        std::fprintf(out, "%sMaximale Stahlzugspannungen, minimale Betondruckspannungen in MN/m╬/2╬r:\n", ind);
+        Stb_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen in MN/m╬/2╬r:");
         std::fprintf(out, "%saus Eingangsbew.:  ", ind);
         for (int q = 0; q < n4; ++q)
           std::fprintf(out, "%s%s╬\\s0%d╬r = %.2f", q ? ",  " : "", "╠", q + 1,
@@ -811,13 +820,16 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
         }
       }
       if (run_failed) {
-        std::fprintf(out, "%sFehler !\n", ind);
+        Stb_Titel(out, "Fehler !");
       } else if (increased) {
-        std::fprintf(out, "%sBewehrungszuwachs%s:\n%s", ind, crack ? "" : " in cm╬/2╬r", ind);
+        Stb_Titel(out, crack ? "Bewehrungszuwachs:" : "Bewehrungszuwachs in cm╬/2╬r:");
+        std::fputs(ind, out);
         for (int q = 0; q < n4; ++q)
           std::fprintf(out, "%s%sA╬\\s%s%d╬r = %.2f%s", q ? ",  " : "", "ú", tag, q + 1, std::max(inc[q], 0.0),
                        crack ? " cm╬/2╬r" : "");
-        std::fprintf(out, "\n%sBewehrung in cm╬/2╬r:\n%s", ind, ind);
+        std::fputs("\n", out);
+        Stb_Titel(out, "Bewehrung in cm╬/2╬r:");
+        std::fputs(ind, out);
         double sum = 0.0;
         for (int q = 0; q < n4; ++q) {
           const double v = g.test[q] + std::max(inc[q], 0.0);
@@ -870,11 +882,12 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
   FILE* out = k.out;
   const char* ind = k.ind;
   const int n4 = std::min(k.n_gruppen, 4);
-  std::fprintf(out, "%s%s\n", ind, k.neu ? "Zweiachsiger Tragfähigkeitsnachweis:" : "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
+  Stb_Titel(out, k.neu ? "Zweiachsiger Tragfähigkeitsnachweis:" : "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
   if (k.neu)
     std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
                  d.ermuedung_gamma_c, "└", d.ermuedung_gamma_s);
-  std::fprintf(out, "%sEingangsbewehrung in cm╬/2╬r╬b:\n%s", ind, ind);
+  Stb_Titel(out, "Eingangsbewehrung in cm╬/2╬r╬b:");
+  std::fputs(ind, out);
   std::vector<double> input(static_cast<size_t>(std::max(k.n_gruppen, 0)));
   for (int q = 0; q < k.n_gruppen; ++q) input[static_cast<size_t>(q)] = q < 4 ? g.test[q] : d.gruppen[q].as_min;
   Stbfr21_Gruppenzeile(k, "s0", input.data(), k.n_gruppen, true);
@@ -885,24 +898,27 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
     double limit = k.neu ? d.schwingbreite_stahl : d.schwingbreite_alt;
     if (k.neu) {
       if (d.ermuedung_gamma_s > 0.001) limit /= d.ermuedung_gamma_s;
-      std::fprintf(out, "%sErmüdungsnachweis für die Längsbewehrung:\n", ind);
+      Stb_Titel(out, "Ermüdungsnachweis für die Längsbewehrung:");
       std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
     }
-    std::fprintf(out, "%sMaximale Stahlspannungsdifferenz in MN/m╬/2╬r:\n", ind);
+    Stb_Titel(out, "Maximale Stahlspannungsdifferenz in MN/m╬/2╬r:");
     std::fprintf(out, "%saus Eingangsbew.:  ", ind);
     Stbfr21_Differenzen(k, "0", kC21G2ErmMaxErst, kC21G2ErmMinErst, 0.0, "                   ");
     bool increased = false;
     for (int q = 0; q < n4; ++q) increased = increased || d.gruppen_ergebnis[q][4] > 0.001;
     if (fehler) {
-      std::fprintf(out, "%sFehler !\n", ind);
+      Stb_Titel(out, "Fehler !");
     } else if (increased) {
       std::fprintf(out, "%saus erf. Bewehrung:  ", ind);
       Stbfr21_Differenzen(k, "", kC21G2ErmMax, kC21G2ErmMin, limit, "                     ");
-      std::fprintf(out, "%sBewehrungszuwachs in cm╬/2╬r:\n%s", ind, ind);
+      Stb_Titel(out, "Bewehrungszuwachs in cm╬/2╬r:");
+      std::fputs(ind, out);
       for (int q = 0; q < n4; ++q)
         std::fprintf(out, "%s%sA╬\\s%s%d╬r = %.2f", q ? ",  " : "", "ú", "╠", q + 1,
                      std::max(d.gruppen_ergebnis[q][4], 0.0));
-      std::fprintf(out, "\n%sBewehrung in cm╬/2╬r:\n%s", ind, ind);
+      std::fputs("\n", out);
+      Stb_Titel(out, "Bewehrung in cm╬/2╬r:");
+      std::fputs(ind, out);
       double sum = 0.0;
       for (int q = 0; q < n4; ++q) {
         const double v = g.test[q] + std::max(d.gruppen_ergebnis[q][4], 0.0);
@@ -915,9 +931,9 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
     }
   }
   if (k.neu && k.s[2]) {
-    std::fprintf(out, "%sErmüdungsnachweis für Beton:\n", ind);
+    Stb_Titel(out, "Ermüdungsnachweis für Beton:");
     std::fprintf(out, "%sMaterialgrenzwert: f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", ind, d.ergebnis[kC21ErgErmFcd]);
-    std::fprintf(out, "%sObere bzw. untere Betonspannung:\n", ind);
+    Stb_Titel(out, "Obere bzw. untere Betonspannung:");
     const double unten = -d.ergebnis[kC21ErgErmSigmaA] * 0.001, oben = -d.ergebnis[kC21ErgErmSigmaB] * 0.001;
     if (std::fabs(oben - unten) > 0.001) {
       std::fprintf(out, "%s%s╬\\cd,min%s╬r = %.2f N/mm╬/2╬r,  %s╬\\cd,max%s╬r = %.2f N/mm╬/2╬r", ind, "╠", ",equ",

@@ -303,18 +303,18 @@ TEST(Zweiachsig, FatigueTextsOfTheLongitudinalBarsAndTheConcrete) {
   EXPECT_EQ(col.Run(&s.list), 0) << col.aborts;
   EXPECT_EQ(s.flags[0].bits & 0x608u, 0x608u);
   EXPECT_NEAR(s.At(0, 14), 100.0, 0.01);
-  EXPECT_TRUE(col.Has("Zweiachsiger Tragfähigkeitsnachweis:\n"
+  EXPECT_TRUE(col.Has("  ╬bZweiachsiger Tragfähigkeitsnachweis:╬r\n"
                       "Materialsicherheitsbeiwerte:  └╬\\c,fat╬r = 1.50,  └╬\\s,fat╬r = 1.15\n"
-                      "Eingangsbewehrung in cm╬/2╬r╬b:\n"
+                      "  ╬bEingangsbewehrung in cm╬/2╬r╬b:╬r\n"
                       "A╬\\s01╬r = 5.00,  A╬\\s02╬r = 5.00,  A╬\\s03╬r = 5.00,  A╬\\s04╬r = 5.00\n"
-                      "Ermüdungsnachweis für die Längsbewehrung:\n"
+                      "  ╬bErmüdungsnachweis für die Längsbewehrung:╬r\n"
                       "Materialgrenzwert:  ú╠╬\\s,fat╬r = 152.17 MN/m╬/2╬r\n"
-                      "Maximale Stahlspannungsdifferenz in MN/m╬/2╬r:\n"
+                      "  ╬bMaximale Stahlspannungsdifferenz in MN/m╬/2╬r:╬r\n"
                       "aus Eingangsbew.:  ú╠╬\\01╬r = 200.00 - 100.00 = 100.00,  ú╠╬\\02╬r = 200.00 - 100.00 = 100.00\n"
                       "                   ú╠╬\\03╬r = 200.00 - 100.00 = 100.00,  ú╠╬\\04╬r = 200.00 - 100.00 = 100.00\n"
-                      "Ermüdungsnachweis für Beton:\n"))
+                      "  ╬bErmüdungsnachweis für Beton:╬r\n"))
       << col.protocol;
-  EXPECT_TRUE(col.Has("Obere bzw. untere Betonspannung:\nú╠╬\\cd,equ╬r = 0.0╬r\n")) << col.protocol;
+  EXPECT_TRUE(col.Has("  ╬bObere bzw. untere Betonspannung:╬r\nú╠╬\\cd,equ╬r = 0.0╬r\n")) << col.protocol;
   EXPECT_FALSE(col.Has("Bewehrungszuwachs")) << "the input holds";
 
   // N = 100 and 700 kN: 300 MN/m² on the input; the bars must grow to
@@ -332,7 +332,7 @@ TEST(Zweiachsig, FatigueTextsOfTheLongitudinalBarsAndTheConcrete) {
   EXPECT_EQ(t.flags[0].bits & 0x80u, 0u);
   EXPECT_TRUE(more.Has("aus Eingangsbew.:  ú╠╬\\01╬r = 350.00 - 50.00 = 300.00")) << more.protocol;
   EXPECT_TRUE(more.Has("aus erf. Bewehrung:  ú╠╬\\1╬r = ")) << more.protocol;
-  EXPECT_TRUE(more.Has("Bewehrungszuwachs in cm╬/2╬r:\n")) << more.protocol;
+  EXPECT_TRUE(more.Has("  ╬bBewehrungszuwachs in cm╬/2╬r:╬r\n")) << more.protocol;
   EXPECT_FALSE(more.Has("Ermüdungsnachweis für Beton")) << "concrete check off";
 }
 
@@ -456,7 +456,7 @@ TEST(Zweiachsig, StressCheckPerOrigin) {
   EXPECT_EQ(s.At(0, 4), 0.0);
   EXPECT_EQ(s.At(2, 0), 5.0);
   EXPECT_NEAR(s.At(2, 14), 100.0, 0.5) << "200 / 20 cm²";
-  EXPECT_TRUE(col.Has("Zweiachsiger Gebrauchsfähigkeitsnachweis:\n")) << col.protocol;
+  EXPECT_TRUE(col.Has("  ╬bZweiachsiger Gebrauchsfähigkeitsnachweis:╬r\n")) << col.protocol;
 }
 
 TEST(Zweiachsig, CheckWithoutOriginRunsNothing) {

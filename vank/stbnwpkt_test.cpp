@@ -187,7 +187,7 @@ TEST(Nachweispunkt, ListedPointGetsTheDesignLines) {
   std::fclose(Listed_Block());
   Listed_Block() = nullptr;
   EXPECT_NE(text.find("  Biegebemessung:  A╬\\sba╬r = 21.90 cm╬/2╬r\n"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Biegebemessung:"), text.rfind("Biegebemessung:")) << "point 3 is not listed";
+  EXPECT_EQ(text.find("Biegebemessung:  A"), text.rfind("Biegebemessung:  A")) << "point 3 is not listed";
 }
 
 // Each state's lines follow its heading: the hook gets the point, the
@@ -224,8 +224,13 @@ TEST(Nachweispunkt, StateLinesFollowTheirHeading) {
   std::fclose(Listed_Block());
   Listed_Block() = nullptr;
   EXPECT_EQ(Headings(), (std::vector<std::string>{"2 -1 0 LK", "2 8 1 EX"}));
-  EXPECT_NE(text.find("HEAD LK\n  Biegebemessung:  A╬\\sba╬r = 21.90"), std::string::npos) << text;
-  EXPECT_NE(text.find("HEAD EX\n  Biegebemessung:  A╬\\sba╬r = 10.95"), std::string::npos) << text;
+  const size_t lk = text.find("HEAD LK\n  Einachsige Biegebemessung:\n");
+  const size_t ex = text.find("HEAD EX\n  Einachsige Biegebemessung:\n");
+  ASSERT_NE(lk, std::string::npos) << text;
+  ASSERT_NE(ex, std::string::npos) << text;
+  const size_t lk_as = text.find("  Biegebemessung:  A╬\\sba╬r = 21.90"), ex_as = text.find("  Biegebemessung:  A╬\\sba╬r = 10.95");
+  EXPECT_TRUE(lk < lk_as && lk_as < ex) << text;
+  EXPECT_TRUE(ex < ex_as && ex_as != std::string::npos) << text;
 }
 
 TEST(Nachweispunkt, GivenReinforcementCoversTheTension) {
