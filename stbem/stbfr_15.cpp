@@ -264,6 +264,11 @@ struct Stbfr15_Gebrauch {
   FILE* out;
   const char* ind;
   const Stb_Punkt* point;
+  // The fatigue check: its partial factors, the stirrups the point has and
+  // whether their fatigue is checked.
+  double gamma_s_fat = 1.0, gamma_c_fat = 1.0;
+  double asw_basic = 0.0;
+  int shear_fatigue = 0;
 };
 
 double Stbfr15_Code(const Stbfr15_Gebrauch& g, int code) { return Get_Bemessungswert(g.row, g.norm, code); }
@@ -308,6 +313,21 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
     d.k_beton = d.k_stahl = 0.0;
     d.sigma_c_grenze = s[0] ? std::fabs(Stbfr15_Code(g, 57)) : 0.0;
     d.sigma_s_grenze = s[1] ? std::fabs(Stbfr15_Code(g, 58)) : 0.0;
+  } else if (g.kind == 3) {
+    d.ermuedung = 1;
+    d.ermuedung_variante = 0;
+    d.ermuedung_stahl = s[1];
+    d.ermuedung_beton = s[2];
+    d.ermuedung_alter = Stbfr15_Code_Int(g, 101);
+    d.ermuedung_querkraft = g.shear_fatigue;
+    d.ermuedung_erhoehung = 1;
+    d.gamma_s_fat = g.gamma_s_fat;
+    d.gamma_c_fat = g.gamma_c_fat;
+    d.schwingbreite_alt = 0.0;
+    d.schwingbreite1 = Stbfr15_Code(g, 56);
+    d.schwingbreite2 = 0.0;
+    d.schwingbreite_q1 = g.shear_fatigue ? Stbfr15_Code(g, 210) : 0.0;
+    d.schwingbreite_q2 = 0.0;
   }
 }
 
@@ -542,6 +562,311 @@ int Stbfr15_Gebrauchspass(Stbfr15_Gebrauch& g) {
   return result;
 }
 
+// The fatigue check of a circle or ring: what one engine run found per
+// layer (outer, inner) and for the concrete and the stirrups.
+struct Stbfr15_Ermuedungslauf {
+  bool ran = false;
+  int rc = 0;
+  double inc[2] = {0.0, 0.0};                  // increase of the bars [cm²]
+  double smax[2] = {}, smin[2] = {};           // steel stresses under the result [kN/m²]
+  double s0max[2] = {}, s0min[2] = {};         // under the input
+  double beton = 0.0, cd_min = 0.0, cd_max = 0.0, beton_grenze = 1.0;
+  double asw = 0.0, sw_max = 0.0, sw_min = 0.0;  // the stirrups [cm²/m, MN/m²]
+};
+
+// One load of the fatigue check: N, the moment about one axis and the
+// shear force across it.
+struct Stbfr15_Schwinglast {
+  double N, M, V;
+};
+
+// Runs the fatigue check on the loads (two at least) with the
+// reinforcement under test. 0, 1 out of memory, negative: the engine's
+// user abort.
+int Stbfr15_Ermuedung_Lauf(Stbfr15_Gebrauch& g, const std::vector<Stbfr15_Schwinglast>& loads,
+                           Stbfr15_Ermuedungslauf* out) {
+  Calc15_Daten& d = *g.d;
+  *out = Stbfr15_Ermuedungslauf{};
+  out->asw = g.asw_basic;
+  const int n = static_cast<int>(loads.size());
+  if (n < 2) return 0;
+  if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 || Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0)
+    return 1;
+  d.bemessung.anz_zeilen = n;
+  for (int j = 0; j < n; ++j) {
+    Calc15_Zeile& z = d.bemessung.zeilen[j];
+    z = Calc15_Zeile{};
+    z.gamma = z.gamma_v = 1.0;
+    z.N = loads[j].N, z.M = loads[j].M, z.V = loads[j].V;
+  }
+  d.modus = 4;
+  d.schub = 0;
+  d.as_eingabe = 0;
+  d.as_u = g.test[0];
+  d.as_o = g.Ri > 0.001 ? g.test[1] : 0.0;
+  Stbfr15_Pruefungen(g);
+  d.asw_erf_kopie = g.asw_basic;
+  for (int q = 0; q < 2; ++q) d.ermued_schub[q] = 0.0;
+  out->ran = true;
+  out->rc = Calc15_Run_Nachweis(&d, nullptr);
+  if (out->rc < 0) return out->rc;
+  for (int q = 0; q < 2; ++q) {
+    out->inc[q] = d.as_ermuedung[q];
+    out->smax[q] = d.ermued_sigma_s_max[q], out->smin[q] = d.ermued_sigma_s_min[q];
+    out->s0max[q] = d.ermued_sigma_s0_max[q], out->s0min[q] = d.ermued_sigma_s0_min[q];
+  }
+  out->beton = d.ermued_beton[0];
+  out->cd_min = d.sigma_cd_min[0], out->cd_max = d.sigma_cd_max[0];
+  if (d.ermued_beton_w4[0] > 0.001) out->beton_grenze = d.ermued_beton_w4[0] * 0.001;
+  if (g.shear_fatigue) {
+    out->asw = d.ermued_schub[0];
+    out->sw_max = d.ermued_schub_w1[0], out->sw_min = d.ermued_schub_w2[0];
+  }
+  return 0;
+}
+
+// Of the runs about the two axes the more unfavourable, per layer, for the
+// concrete and for the stirrups; a failure of either wins.
+Stbfr15_Ermuedungslauf Stbfr15_Ungunst(const Stbfr15_Ermuedungslauf& a, const Stbfr15_Ermuedungslauf& b) {
+  if (!b.ran) return a;
+  if (!a.ran) return b;
+  Stbfr15_Ermuedungslauf r = a;
+  r.rc = a.rc != 0 ? a.rc : b.rc;
+  for (int q = 0; q < 2; ++q) {
+    bool take_b;
+    if (a.inc[q] < -0.1)
+      take_b = false;
+    else if (b.inc[q] < -0.1)
+      take_b = true;
+    else if (std::fabs(b.inc[q] - a.inc[q]) < 0.001)
+      take_b = b.smax[q] - b.smin[q] > a.smax[q] - a.smin[q];
+    else
+      take_b = b.inc[q] > a.inc[q];
+    if (!take_b) continue;
+    r.inc[q] = b.inc[q];
+    r.smax[q] = b.smax[q], r.smin[q] = b.smin[q], r.s0max[q] = b.s0max[q], r.s0min[q] = b.s0min[q];
+  }
+  if (a.beton > -0.1 && (b.beton < -0.1 || b.beton > a.beton))
+    r.beton = b.beton, r.cd_min = b.cd_min, r.cd_max = b.cd_max, r.beton_grenze = b.beton_grenze;
+  if (a.asw > -0.1 && (b.asw < -0.1 || b.asw > a.asw)) r.asw = b.asw;
+  if (std::fabs(b.sw_max - b.sw_min) > std::fabs(r.sw_max - r.sw_min)) r.sw_max = b.sw_max, r.sw_min = b.sw_min;
+  return r;
+}
+
+// A stress in the fatigue texts: negative ones in brackets.
+struct Stbfr15_Klammer {
+  const char* auf;
+  double v;
+  const char* zu;
+};
+Stbfr15_Klammer Stbfr15_Spannung(double kn_m2) {
+  const double v = kn_m2 * 0.001;
+  return v < 0.0 ? Stbfr15_Klammer{"(", v, ")"} : Stbfr15_Klammer{"", v, ""};
+}
+
+// The text block of the fatigue check after its states.
+void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungslauf& e, bool failed) {
+  FILE* out = g.out;
+  if (!out) return;
+  const Calc15_Daten& d = *g.d;
+  const char* ind = g.ind;
+  const bool ring = g.Ri > 0.001;
+  Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Tragfähigkeitsnachweis:" : "Tragfähigkeitsnachweis:");
+  std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
+               g.gamma_c_fat, "└", g.gamma_s_fat);
+  Stb_Titel(out, "Eingangsbewehrung:");
+  std::fprintf(out, "%sA╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
+  if (ring) std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r", g.test[1]);
+  if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
+  if (g.asw_basic > 0.01) std::fprintf(out, ",  a╬\\sb0╬r = %.2f cm╬/2╬r/m", g.asw_basic);
+  std::fputs("\n", out);
+  if (g.s[1]) {
+    const double limit = Stbfr15_Code(g, 56) / g.gamma_s_fat;
+    Stb_Titel(out, "Ermüdungsnachweis für Stahl:");
+    std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
+    Stb_Titel(out, "Maximale Stahlspannungsdifferenz:");
+    const char* layer[2] = {"a", "i"};
+    std::fprintf(out, "%saus Eingangsbew.:    ", ind);
+    for (int q = 0; q < (ring ? 2 : 1); ++q) {
+      const Stbfr15_Klammer o = Stbfr15_Spannung(e.s0max[q]), u = Stbfr15_Spannung(e.s0min[q]);
+      std::fprintf(out, "%s%s%s╬\\0%s╬r = %s%.2f%s - %s%.2f%s = %.2f MN/m╬/2╬r", q ? ",  " : "", "ú", "╠", layer[q],
+                   o.auf, o.v, o.zu, u.auf, u.v, u.zu, o.v - u.v);
+    }
+    std::fputs("\n", out);
+    const bool increased = e.inc[0] > 0.001 || (ring && e.inc[1] > 0.001);
+    if (failed) {
+      Stb_Titel(out, "Fehler !");
+    } else if (increased) {
+      std::fprintf(out, "%saus erf. Bewehrung:  ", ind);
+      for (int q = 0; q < (ring ? 2 : 1); ++q) {
+        const Stbfr15_Klammer o = Stbfr15_Spannung(e.smax[q]), u = Stbfr15_Spannung(e.smin[q]);
+        const double range = o.v - u.v;
+        std::fprintf(out, "%s%s%s╬\\%s╬r = %s%.2f%s - %s%.2f%s = ", q ? ",  " : "", "ú", "╠", layer[q], o.auf, o.v,
+                     o.zu, u.auf, u.v, u.zu);
+        if (ring)
+          std::fprintf(out, "%.2f MN/m╬/2╬r", range);
+        else
+          std::fprintf(out, "%.2f %s %.2f MN/m╬/2╬r", range,
+                       Oli_Compare_Text(static_cast<float>(range), static_cast<float>(limit)), limit);
+      }
+      std::fputs("\n", out);
+      Stb_Titel(out, "Bewehrungszuwachs:");
+      std::fprintf(out, "%s%sA╬\\ssa╬r = %.2f cm╬/2╬r", ind, "ú", std::max(e.inc[0], 0.0));
+      if (ring) std::fprintf(out, ",  %sA╬\\ssi╬r = %.2f cm╬/2╬r", "ú", std::max(e.inc[1], 0.0));
+      std::fputs("\n", out);
+      Stb_Titel(out, "Bewehrung:");
+      const double total[2] = {g.test[0] + std::max(e.inc[0], 0.0), ring ? g.test[1] + std::max(e.inc[1], 0.0) : 0.0};
+      if (ring)
+        std::fprintf(out, "%sA╬\\ssa╬r = = %.2f cm╬/2╬r,  A╬\\ssi╬r = %.2f cm╬/2╬r", ind, total[0], total[1]);
+      else
+        std::fprintf(out, "%sA╬\\ssa╬r = %.2f cm╬/2╬r", ind, total[0]);
+      const double ratio = (total[0] + total[1]) / g.ac_cm2 * 100.0;
+      if (ratio > g.rho_max - 0.001) std::fprintf(out, ",  ã = %.2lf%% > max ã", ratio);
+      std::fputs("\n", out);
+    }
+  }
+  if (g.shear_fatigue) {
+    const double limit = Stbfr15_Code(g, 210) / g.gamma_s_fat;
+    Stb_Titel(out, "Ermüdungsnachweis für die Querkraftbewehrung:");
+    std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\sv,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
+    if (g.asw_basic > 0.01) {
+      Stb_Titel(out, "Maximale Spannungsdifferenz in MN/m╬/2╬r:");
+      std::fprintf(out, "%saus %s:  ", ind, e.asw > g.asw_basic ? "erf. Bewehrung" : "Eingangsbew.");
+      const Stbfr15_Klammer o = Stbfr15_Spannung(e.sw_max * 1000.0), u = Stbfr15_Spannung(e.sw_min * 1000.0);
+      const double range = o.v - u.v;
+      std::fprintf(out, "%s%s╬\\v╬r = %s%.2f%s - %s%.2f%s = %.2f %s %.2f\n", "ú", "╠", o.auf, o.v, o.zu, u.auf, u.v, u.zu,
+                   range, Oli_Compare_Text(static_cast<float>(range), static_cast<float>(limit)), limit);
+    } else {
+      std::fprintf(out, "%sEingangsbewehrung nicht vorhanden\n", ind);
+    }
+    if (e.asw < -0.1) {
+      Stb_Titel(out, "Fehler !");
+    } else if (e.asw > g.asw_basic + 0.001) {
+      Stb_Titel(out, "Bewehrungszuwachs in cm╬/2╬r/m:");
+      std::fprintf(out, "%s%sa╬\\sQ╬r = %.2f\n", ind, "ú", e.asw - g.asw_basic);
+    }
+    Stb_Titel(out, "Bewehrung in cm╬/2╬r/m:");
+    std::fprintf(out, "%sa╬\\sQ╬r = %.2f\n", ind, e.asw);
+  }
+  if (g.s[2]) {
+    Stb_Titel(out, "Ermüdungsnachweis für Beton:");
+    std::fprintf(out, "%sMaterialgrenzwert: f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", ind, d.f_cd_fat);
+    Stb_Titel(out, "Obere bzw. untere Betondruckspannung:");
+    if (std::fabs(e.cd_max - e.cd_min) > 0.001) {
+      std::fprintf(out, "%s%s╬\\cd,min%s╬r = %.2f N/mm╬/2╬r,  %s╬\\cd,max%s╬r = %.2f N/mm╬/2╬r", ind, "╠", ",equ",
+                   e.cd_min, "╠", ",equ", e.cd_max);
+      // Within 0.01 of its limit the utilisation shows as the limit.
+      double u = e.beton;
+      if (std::fabs(u - e.beton_grenze) < 0.01) u = e.beton_grenze;
+      std::fprintf(out, "  %s  U╬\\c╬r = %.2f %s %.2f%s", "ê", u,
+                   Oli_Compare_Text(static_cast<float>(u), static_cast<float>(e.beton_grenze)), e.beton_grenze, "");
+      std::fputs(e.beton > e.beton_grenze ? " ╬b!!╬r\n" : "\n", out);
+    } else {
+      std::fprintf(out, "%s%s%s╬\\cd%s╬r = 0.0╬r\n", ind, "ú", "╠", ",equ");
+    }
+  }
+}
+
+// The fatigue check (kind 3) of a circle or ring: the states not yet
+// checked, one engine run with N, My (and Vz) and one with N, Mz (and Vy),
+// each with two loads at least; per layer the more unfavourable result.
+// 0, 1 when a state failed, 6 memory, or the engine's user abort.
+int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
+  ResultStateList* list = g.list;
+  std::vector<int> index;
+  std::vector<Stbfr15_Schwinglast> axis[2];
+  for (int i = 0; i < list->count; ++i) {
+    const ResultState& st = list->states[i];
+    if (!st.flags || !st.flags->active || !st.forces || !st.result || (st.flags->bits & 0x8u) ||
+        !Is_Stb_Zustand_Relevant(&st, g.kind, g.member_kind))
+      continue;
+    index.push_back(i);
+    const double* f = st.forces;
+    const double N = Stb_Kraft(f[0]), My = Stb_Kraft(f[4]), Mz = Stb_Kraft(f[5]);
+    const double Vz = g.shear_fatigue ? Stb_Kraft(f[2]) : 0.0, Vy = g.shear_fatigue ? Stb_Kraft(f[1]) : 0.0;
+    if (N != 0.0 || My != 0.0 || Vz != 0.0) axis[0].push_back({N, My, Vz});
+    if (N != 0.0 || Mz != 0.0 || Vy != 0.0) axis[1].push_back({N, Mz, Vy});
+  }
+  if (index.empty()) return 0;
+  Stbfr15_Ermuedungslauf run[2];
+  for (int a = 0; a < 2; ++a) {
+    const int rc = Stbfr15_Ermuedung_Lauf(g, axis[a], &run[a]);
+    if (rc < 0) return rc;
+    if (rc > 0) return Set_Stb_Fehlerstatus(6, list, g.kind, g.member_kind);
+  }
+  const Stbfr15_Ermuedungslauf e = Stbfr15_Ungunst(run[0], run[1]);
+  const bool ring = g.Ri > 0.001;
+  const bool run_failed = e.rc != 0 || e.inc[0] < -0.1;
+  int result = 0;
+  for (int i : index) {
+    ResultState& st = list->states[i];
+    double* r = st.result;
+    const double t[2] = {g.test[0], ring ? g.test[1] : 0.0};
+    for (int q = 0; q < 4; ++q) r[q] = r[9 + q] = q < 2 ? t[q] : 0.0, r[5 + q] = 0.0;
+    r[4] = (t[0] + t[1]) / g.ac_cm2 * 100.0;
+    uint32_t& bits = st.flags->bits;
+    bits |= 0x8u;
+    bool failed = run_failed || (g.s[2] && e.beton > 1.001);
+    if (g.s[1]) {
+      bits |= 0x200u;
+      if (e.inc[0] >= -0.1) {
+        for (int q = 0; q < 2; ++q) {
+          const bool layer = q == 0 || ring;
+          r[5 + q] = layer ? std::max(e.inc[q], 0.0) : 0.0;
+          r[q] = t[q] + r[5 + q];
+          r[14 + q] = layer ? (e.smax[q] - e.smin[q]) * 0.001 : 0.0;
+          r[19 + q] = layer ? e.smin[q] * 0.001 : 0.0;
+          r[24 + q] = layer ? e.smax[q] * 0.001 : 0.0;
+          r[16 + q] = r[21 + q] = r[26 + q] = 0.0;
+        }
+        r[4] = (r[0] + r[1]) / g.ac_cm2 * 100.0;
+      }
+    }
+    if (g.shear_fatigue) {
+      bits |= 0x2u;
+      r[29] = std::fabs(e.sw_max - e.sw_min);
+      r[30] = e.asw < -0.1 ? -1.0 : e.asw;
+      r[31] = e.asw < -0.1 ? -1.0 : std::max(e.asw - g.asw_basic, 0.0);
+      r[32] = g.asw_basic;
+    }
+    if (g.s[2]) {
+      bits |= 0x400u;
+      r[18] = e.beton;
+      r[23] = e.cd_max;
+      r[28] = e.cd_min;
+    }
+    if (failed) {
+      bits |= 0x1a000080u;
+    } else if (r[4] > g.rho_max - 0.001) {
+      bits |= 0x19000080u;
+      failed = true;
+    }
+    if (failed) result = 1;
+    // After a control design the input stays visible and the rest is the increase.
+    if (g.designed) {
+      r[9] = g.input[0], r[10] = ring ? g.input[1] : 0.0, r[11] = r[12] = 0.0;
+      if (!failed)
+        for (int q = 0; q < 4; ++q) r[5 + q] = std::max(r[q] - r[9 + q], 0.0);
+    }
+    if (!g.out) continue;
+    Stbfr15_Kopf(g.point, st);
+    // One line per axis with forces: the moment about it, the shear force across it.
+    const double* f = st.forces;
+    const double M[2] = {Stb_Kraft(f[4]), Stb_Kraft(f[5])}, V[2] = {Stb_Kraft(f[2]), Stb_Kraft(f[1])};
+    const char* axes[2] = {"┴", "Ë"};
+    int rows = 0;
+    for (int a = 0; a < 2; ++a) {
+      if (Stb_Kraft(f[0]) == 0.0 && M[a] == 0.0 && V[a] == 0.0) continue;
+      std::fprintf(g.out, "%s%s", g.ind, rows++ ? "                        " : "Nachweisschnittgrößen:  ");
+      std::fprintf(g.out, "N╬\\%s╬r = %.2f kN,  M╬\\%s%s╬r = %.2f kNm  (%c╬\\%s%s╬r = %.2f kN)\n", "Ed", Stb_Kraft(f[0]),
+                   axes[a], "Ed", M[a], 'V', axes[1 - a], "Ed", V[a]);
+    }
+  }
+  Stbfr15_Ermuedung_Text(g, e, run_failed);
+  if (g.out) std::fputs("\n", g.out);
+  return result;
+}
+
 }  // namespace
 
 void Reset_Stbfr15() {
@@ -746,8 +1071,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 2. The fire design is a bending design with the fire flag.
   const bool fire = kind == 11;
   if (fire) kind = 1;
-  // Old DIN, fatigue and state II: not built.
-  if (!new_norm || (kind != 1 && kind != 2 && kind != 4)) return 0;
+  // Old DIN and state II: not built.
+  if (!new_norm || kind < 1 || kind > 4) return 0;
   int list_kind = 0;
   const int norm = Get_Nachweistyp_Norm(nw->code, &list_kind);
   // 3. The point.
@@ -760,6 +1085,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 5. Design enabled, and the check asked for by the design options.
   if (row[16] == 0.0f) return 0;
   if (kind == 2 && static_cast<int>(Get_Bemessungswert(row, norm, 21)) == 0) return 0;
+  if (kind == 3 && static_cast<int>(Get_Bemessungswert(row, norm, 22)) == 0) return 0;
   if (kind == 4 && static_cast<int>(Get_Bemessungswert(row, norm, 23)) == 0) return 0;
   // Fire design: the pile's section with its fire design switched on.
   const Stb_Pfahlblock* pile = point->pile;
@@ -824,7 +1150,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   Stbmat_Beton& beton = m.beton[0];
   // The material record of a run: reset per situation and check, so the
   // user-defined grades are set again each time.
-  const int law = kind == 2 ? s[4] : kind == 4 ? s[3] : 0;
+  const int law = kind == 2 ? s[4] : kind == 3 || kind == 4 ? s[3] : 0;
   auto materials = [&]() {
     Reset_Stbmat(&m);
     m.neue_norm = 1, m.din_fb_102 = family60, m.ec2 = ec2, m.ec2_bruecke = family90;
@@ -938,9 +1264,30 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     Stb_Abbruch(abort_stream, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
+  // 18. The check lists: the engine wants them present with their entries
+  // (the fatigue check two), each with the factor 1.
+  {
+    const struct {
+      Calc15_Zeilenliste* list;
+      int n;
+      const char* text;
+    } lists[5] = {{&d.riss_zeilen, 1, " Abbruch: Speicherfehler bei den Risslasten !\n"},
+                  {&d.ermuedung_zeilen, 2, " Abbruch: Speicherfehler bei den Schwinglasten !\n"},
+                  {&d.spannung_zeilen, 1, " Abbruch: Speicherfehler bei den Spannungslasten !\n"},
+                  {&d.dicht_zeilen, 1, " Abbruch: Speicherfehler bei den Dichtungslasten !\n"},
+                  {&d.brand_zeilen, 1, " Abbruch: Speicherfehler bei den Brandlasten !\n"}};
+    for (const auto& l : lists) {
+      if (Calc15_Alloc_Zeilen(&l.list->zeilen, l.n) > 0) {
+        Stb_Abbruch(abort_stream, l.text);
+        return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
+      }
+      l.list->anz_zeilen = l.n;
+      for (int j = 0; j < l.n; ++j) l.list->zeilen[j].gamma = 1.0;
+    }
+  }
   FILE* out = point->protocol;
   const char* ind = point->indent ? point->indent : "";
-  if (kind == 2 || kind == 4) {
+  if (kind >= 2 && kind <= 4) {
     // Serviceability: one situation with the serviceability factors.
     materials();
     const bool annex = (ec2 || family90) && m.nad_ec2;
@@ -952,6 +1299,14 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     }
     Stbfr15_Gebrauch g{&d, list, kind, h->member_kind, norm, family60, s, row, Ri, ac_cm2, rho_max,
                        {as_outer, as_inner}, {as_outer, as_inner}, false, 1.0, out, ind, point};
+    if (kind == 3) {
+      g.gamma_s_fat = nw->factors[7] > 0.001 ? nw->factors[7] : m.gamma_s > 0.001 ? m.gamma_s : 1.0;
+      g.gamma_c_fat = nw->factors[6] > 0.001 ? nw->factors[6] : m.gamma_c > 0.001 ? m.gamma_c : 1.0;
+      // The stirrups the point has; the pile's own fatigue switch for them
+      // needs the steel check.
+      g.asw_basic = point->vorhanden ? point->vorhanden[5] : asw_basic;
+      g.shear_fatigue = s[1] && s[4] ? 1 : 0;
+    }
     // The crack check without its steel-stress part works without forces.
     if (kind == 2 && !s[3]) g.f = 0.0;
     // Loads: a stress check of a state without N and M has nothing to check.
@@ -968,9 +1323,14 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       index.push_back(i);
     }
     if (index.empty()) return 0;
-    // A control design for bending first (kind 2 with s1, kind 4 with s2):
-    // its larger reinforcement is what the check then tests.
-    if (kind == 2 ? s[1] : s[2]) {
+    // A fatigue check needs two states.
+    if (kind == 3 && index.size() == 1) {
+      list->states[index[0]].flags->bits |= 0x8u;
+      return 0;
+    }
+    // A control design for bending first (kind 2 with s1, kind 3 with s0,
+    // kind 4 with s2): its larger reinforcement is what the check then tests.
+    if (kind == 2 ? s[1] : kind == 3 ? s[0] : s[2]) {
       const int n = static_cast<int>(index.size());
       if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 ||
           Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0) {
@@ -994,9 +1354,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         need[1] = std::max(need[1], e.as_2);
       }
       if (failed) {
-        Stb_Abbruch(abort_stream, kind == 2 ? " Abbruch: Fehler beim Rissnachweis !\n"
-                                                : " Abbruch: Fehler beim Spannungsnachweis !\n");
-        return Set_Stb_Fehlerstatus(kind == 2 ? 4 : 3, list, kind, h->member_kind);
+        Stb_Abbruch(abort_stream, kind == 2   ? " Abbruch: Fehler beim Rissnachweis !\n"
+                                  : kind == 3 ? " Abbruch: Fehler beim Ermüdungsnachweis !\n"
+                                              : " Abbruch: Fehler beim Spannungsnachweis !\n");
+        return Set_Stb_Fehlerstatus(kind == 2 ? 4 : kind == 3 ? 5 : 3, list, kind, h->member_kind);
       }
       for (int q = 0; q < 2; ++q) {
         if (need[q] > g.input[q]) g.test[q] = need[q] + 0.002;
@@ -1010,7 +1371,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     for (double& t : g.test)
       if (t >= 0.0 && t < 0.002) t = 0.002;
     if (Ri <= 0.001) g.test[1] = 0.0;
-    return Stbfr15_Gebrauchspass(g);
+    return kind == 3 ? Stbfr15_Ermuedungspass(g) : Stbfr15_Gebrauchspass(g);
   }
   int result = 0;
   // 20. Per design situation.

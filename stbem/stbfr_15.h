@@ -8,11 +8,11 @@
 // or ring) under the bending design of the new codes (DIN 1045-1, EN 1992
 // with the active annex): the design per situation, the input
 // reinforcement, the ratio limit, the shear and torsion design after it and
-// the result texts, the crack and stress checks of its reinforcement, the
-// utilisation the pile's fire check asks for, and the fire design (kind 11)
-// by the fire tables with the governing state in the design list file.
-// Fatigue, the state II kinds and the other member kinds answer 0
-// (nothing done) until they are built.
+// the result texts, the crack, fatigue and stress checks of its
+// reinforcement, the utilisation the pile's fire check asks for, and the
+// fire design (kind 11) by the fire tables with the governing state in the
+// design list file. Old DIN 1045, the state II kinds and the other member
+// kinds answer 0 (nothing done) until they are built.
 //
 //   SectionHeader, StateFlags, ResultState, ResultStateList   the inputs
 //   Stb_Pfahlblock            what the pile's design section adds

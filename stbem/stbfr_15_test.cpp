@@ -219,7 +219,7 @@ TEST(Biegebemessung, WhatTheDriverLeavesAlone) {
   } cases[] = {
       {"member kind 6 with a rectangle", 6, 1, 41, 1.1f},
       {"design off", 6, 4, 41, 0.0f},
-      {"fatigue check", 6, 4, 43, 1.1f},
+      {"state II kind", 6, 4, 47, 1.1f},
       {"fire buckling", 6, 4, 82, 1.1f},
   };
   for (const Case& c : cases) {
@@ -516,6 +516,93 @@ TEST(Gebrauchsnachweis, CrackCheckOfThePile) {
   States u({{500, 0, 0, 0, 0, 0}});
   EXPECT_EQ(off.Run(&u.list), 0);
   EXPECT_EQ(u.flags[0].bits, 0u);
+}
+
+// Fatigue of the pile's bars in pure tension: the whole section cracks, so
+// σs = N/As. On 31.42 cm² N = 100 and 700 kN give 31.83 and 222.79 MN/m²,
+// a range of 190.96 above ΔσRsk/γs,fat = 175/1.15 = 152.17: the bars must
+// grow to ΔN/Δσ = 600/152.17 × 10 = 39.43 cm² (the check raises in steps,
+// less than 5 % above). 100 and 500 kN: 127.31 MN/m², the input holds.
+TEST(Ermuedung, BarsOfThePileInTensionByHand) {
+  Check c(43, {0, 1}, 31.42);
+  States s({{100, 0, 0, 0, 0, 0}, {700, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(s.flags[i].bits, 0x208u) << i;
+    EXPECT_GE(s.At(i, 0), 39.43 - 0.01) << i;
+    EXPECT_LT(s.At(i, 0), 39.43 * 1.05) << i;
+    EXPECT_NEAR(s.At(i, 9), 31.42, 1e-5);
+    EXPECT_NEAR(s.At(i, 5), s.At(i, 0) - s.At(i, 9), 1e-9);
+    EXPECT_LE(s.At(i, 14), 152.17 + 0.01) << "the range under the grown bars";
+    EXPECT_NEAR(s.At(i, 14), s.At(i, 24) - s.At(i, 19), 1e-9);
+    EXPECT_NEAR(s.At(i, 4), s.At(i, 0) / (std::numbers::pi * 900.0) * 100.0, 1e-9);
+  }
+  EXPECT_NE(c.protocol.find("  ╬bEinachsiger Tragfähigkeitsnachweis:╬r\n"
+                            "Materialsicherheitsbeiwerte:  └╬\\c,fat╬r = 1.50,  └╬\\s,fat╬r = 1.15\n"
+                            "  ╬bEingangsbewehrung:╬r\n"
+                            "A╬\\s0a╬r = 31.42 cm╬/2╬r\n"
+                            "  ╬bErmüdungsnachweis für Stahl:╬r\n"
+                            "Materialgrenzwert:  ú╠╬\\s,fat╬r = 152.17 MN/m╬/2╬r\n"
+                            "  ╬bMaximale Stahlspannungsdifferenz:╬r\n"
+                            "aus Eingangsbew.:    ú╠╬\\0a╬r = 222.79 - 31.83 = 190.96 MN/m╬/2╬r\n"
+                            "aus erf. Bewehrung:  ú╠╬\\a╬r = "),
+            std::string::npos)
+      << c.protocol;
+  EXPECT_NE(c.protocol.find(" < 152.17 MN/m╬/2╬r\n  ╬bBewehrungszuwachs:╬r\n"), std::string::npos) << c.protocol;
+  EXPECT_NE(c.protocol.find("Nachweisschnittgrößen:  N╬\\Ed╬r = 700.00 kN,  M╬\\┴Ed╬r = 0.00 kNm  (V╬\\ËEd╬r = 0.00 kN)\n"
+                            "                        N╬\\Ed╬r = 700.00 kN,  M╬\\ËEd╬r = 0.00 kNm  (V╬\\┴Ed╬r = 0.00 kN)\n"),
+            std::string::npos)
+      << "one line per axis";
+
+  Check holds(43, {0, 1}, 31.42);
+  States t({{100, 0, 0, 0, 0, 0}, {500, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(holds.Run(&t.list), 0) << holds.protocol;
+  EXPECT_NEAR(t.At(1, 14), 127.31, 0.01);
+  EXPECT_NEAR(t.At(1, 24), 159.13, 0.01);
+  EXPECT_NEAR(t.At(1, 19), 31.83, 0.01);
+  EXPECT_EQ(t.At(1, 5), 0.0);
+  EXPECT_NEAR(t.At(1, 0), 31.42, 1e-5);
+  EXPECT_EQ(holds.protocol.find("Bewehrungszuwachs"), std::string::npos) << holds.protocol;
+}
+
+TEST(Ermuedung, WhatRunsAndWhatIsMarked) {
+  // One state: marked, nothing computed (it shows its input).
+  Check one(43, {0, 1}, 31.42);
+  States s({{700, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(one.Run(&s.list), 0);
+  EXPECT_EQ(s.flags[0].bits, 0x8u);
+  EXPECT_NEAR(s.At(0, 0), 31.42, 1e-5);
+  EXPECT_EQ(s.At(0, 14), -2.0);
+  EXPECT_EQ(one.protocol, "");
+  // Not asked for by the design options: nothing.
+  Check off(43, {0, 1}, 31.42);
+  off.options->ec2_ermuedungsnachweis = 0;
+  off.Options();
+  States t({{100, 0, 0, 0, 0, 0}, {700, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(off.Run(&t.list), 0);
+  EXPECT_EQ(t.flags[0].bits, 0u);
+  // The concrete in tension sees no compression: no range, utilisation 0.
+  Check concrete(43, {0, 0, 1}, 31.42);
+  States u({{100, 0, 0, 0, 0, 0}, {700, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(concrete.Run(&u.list), 0) << concrete.protocol;
+  EXPECT_EQ(u.flags[0].bits, 0x408u) << "concrete only";
+  EXPECT_EQ(u.At(0, 18), 0.0);
+  EXPECT_NEAR(u.At(0, 0), 31.42, 1e-5) << "the bars are not checked";
+  EXPECT_NE(concrete.protocol.find("  ╬bObere bzw. untere Betondruckspannung:╬r\nú╠╬\\cd,equ╬r = 0.0╬r\n"),
+            std::string::npos)
+      << concrete.protocol;
+  EXPECT_EQ(concrete.protocol.find("Ermüdungsnachweis für Stahl"), std::string::npos);
+  // Stirrups (s1 and s4) without input: their own lines, the basic value 0.
+  Check stirrups(43, {0, 1, 0, 0, 1}, 31.42);
+  States v({{100, 0, 50, 0, 0, 0}, {700, 0, 150, 0, 0, 0}});
+  EXPECT_EQ(stirrups.Run(&v.list), 0) << stirrups.protocol;
+  EXPECT_EQ(v.flags[0].bits & 0x20au, 0x20au);
+  EXPECT_EQ(v.At(0, 32), 0.0);
+  EXPECT_NE(stirrups.protocol.find("  ╬bErmüdungsnachweis für die Querkraftbewehrung:╬r\n"
+                                   "Materialgrenzwert:  ú╠╬\\sv,fat╬r = 69.57 MN/m╬/2╬r\n"
+                                   "Eingangsbewehrung nicht vorhanden\n"),
+            std::string::npos)
+      << stirrups.protocol;
 }
 
 }  // namespace stbfr_15_test
