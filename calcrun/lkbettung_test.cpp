@@ -95,8 +95,8 @@ TEST(LkBettung, NotAdaptedIsReportedOnceInEachListAndTheFactorKept) {
   };
   const Row rows[] = {
       {"state II kind, never held", 37, {1}, kLkSucheZuVieleSchritte, 16.0},
-      {"other kind, not held", 31, {1}, 1, 0.0},
-      {"other kind, holds", 31, {0}, 0, 0.0},
+      {"other kind, not held", 31, {1}, 1, 1.0},  // the entry's initial factor
+      {"other kind, holds", 31, {0}, 0, 1.0},
   };
   for (const Row& row : rows) {
     Reset_All_State();

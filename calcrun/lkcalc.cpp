@@ -83,7 +83,7 @@ void Store_Status(int index, const Lastkollektiv* c, const ClcBexa_Status& statu
   e.set = 1;
   // A singular system is displaceable (the iteration then stops); a
   // negative pivot marks the collective unstable, ranked by its value.
-  if (status.flags & 1) it.system_displaceable = 1;
+  if (status.flags & 1) e.displaceable = it.system_displaceable = 1;
   if (status.flags & 2) {
     e.unstable = 1;
     e.status_value = status.negative_value;

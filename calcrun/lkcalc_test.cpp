@@ -206,7 +206,7 @@ TEST_F(LkCalcRun, StateTwoCollectiveSearchesItsFactorWithTheEnginesSolve) {
     const auto& entries = Bewiter_State().entries;
     ASSERT_EQ(entries.size(), 3u) << on;
     EXPECT_EQ(entries[2].kind, 37) << on;
-    EXPECT_EQ(entries[2].solution_factor, on ? 1.0 : 0.0) << on;
+    EXPECT_EQ(entries[2].solution_factor, 1.0) << on << ": found, or the entry's initial factor";
     EXPECT_EQ(entries[2].complete, 1) << on;
     EXPECT_EQ(entries[2].steps_exceeded, 0) << on;
     // The collective's row: N at the head is its load.

@@ -16,6 +16,7 @@
 #include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
+#include "tarvextr/apphooks.h"
 #include "tarvextr/extrinfo.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
@@ -322,7 +323,12 @@ int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
       rows.push_back(Rc_Kernel_Row{r.component, r.state, r.values, r.node, &r.pair[1], n_node, r.owner,
                                    (type & kExtr_Accidental) ? 1 : 0, (type & kExtr_Earthquake) ? 1 : 0});
     }
+  // While the design runs its extreme sets' headings name the components.
+  App_Hooks& hooks = Get_App_Hooks();
+  const app_hooks::Component_Name names = hooks.Component_Name_NW;
+  hooks.Component_Name_NW = [](int key, int, void*) { return Get_Stb_Komponentenname(key); };
   const int result = Run_Nachweis_Kernel(&nw, point, rows.data(), static_cast<int>(rows.size()));
+  hooks.Component_Name_NW = names;
   // The driver may correct settings and take the annex's factors.
   for (int i = 0; i < n_factors; ++i) data->values[i] = nw.factors[i];
   for (int i = 0; i < n_settings; ++i) data->ints[i] = nw.settings[i];

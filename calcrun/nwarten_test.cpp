@@ -15,6 +15,7 @@
 #include "itools/compfile.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/apphooks.h"
 #include "tarvextr/nwpoints.h"
 #include "tarvextr/xtrfile.h"
 #include "vank/Stbnw/stbnw2a.h"
@@ -266,7 +267,11 @@ TEST(Nachweisart, ConcreteDriverTakesThePointsOfTheRun) {
   NachweisDaten data{};
   data.kind = 31;
   Nachweis_Layout table;
+  // The design names the components of its headings only while it runs.
+  const app_hooks::Component_Name own = [](int, int, void*) -> const char* { return "own"; };
+  Get_App_Hooks().Component_Name_NW = own;
   Rc_Nachweis_Driver(&data, 0, &table);
+  EXPECT_EQ(Get_App_Hooks().Component_Name_NW, own);
   EXPECT_EQ(Stbnw_Setup_State().entry, Nachweis_Result_Slot());
   EXPECT_EQ(Stbnw_Setup_State().entry, 0);
   Reset_All_State();

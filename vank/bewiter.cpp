@@ -36,10 +36,30 @@ Bewehrungsiteration_Settings& Bewiter_Settings() { return *Current_Iteration_Set
 Bewehrungsiteration_State& Bewiter_State() { return Module().state; }
 void Reset_Bewiter() { Module() = BewiterModule{}; }
 
+void Init_LK2INFO_Entry(LK2INFO* entry) {
+  if (!entry) return;
+  const double kept[2] = {entry->kept[0], entry->kept[1]};
+  *entry = LK2INFO{};
+  entry->kept[0] = kept[0], entry->kept[1] = kept[1];
+}
+
+void Init_LK2INFO_Entry_Full(LK2INFO* entry) {
+  if (entry) *entry = LK2INFO{};
+}
+
+void Init_Factor_Pair(Factor_Pair* record) {
+  if (record) *record = Factor_Pair{{0, 0, 0, 0}, 1.0, 0};
+}
+
 void Init_LK2INFO(int n) {
   Bewehrungsiteration_State& s = Bewiter_State();
-  s.entries.assign(std::max(n, 0), LK2INFO{});
-  s.computed.assign(std::max(n, 0), 1);
+  const size_t count = static_cast<size_t>(std::max(n, 0));
+  if (s.entries.size() == count) {
+    for (LK2INFO& e : s.entries) Init_LK2INFO_Entry(&e);
+  } else {
+    s.entries.assign(count, LK2INFO{});
+  }
+  s.computed.assign(count, 1);
 }
 
 int Find_LK2INFO_Index(int collective) {
@@ -591,8 +611,12 @@ int Run_Reinforcement_Iteration(int (*run)(int, int), int mode) {
     Reset_Section_Entries(k);
     it.entry_counter = 0;
     if (d.clear_messages) d.clear_messages();
-    if (k >= 1)
-      for (LK2INFO& e : it.entries) e = LK2INFO{};
+    for (LK2INFO& e : it.entries) {
+      if (k >= 1)
+        Init_LK2INFO_Entry(&e);
+      else
+        Init_LK2INFO_Entry_Full(&e);
+    }
     Set_Factor_Iteration_Switch(1);
     Set_Nachweis_Switch(1);
     Set_Linear_Switch(1);

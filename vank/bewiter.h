@@ -7,7 +7,8 @@
 //
 //   Bewehrungsiteration_Settings, Bewehrungsiteration_State, LK2INFO
 //   Bewiter_Settings, Bewiter_State, Reset_Bewiter
-//   Init_LK2INFO, Find_LK2INFO_Index, Check_LK2INFO_Complete,
+//   Init_LK2INFO, Init_LK2INFO_Entry(_Full), Find_LK2INFO_Index,
+//   Check_LK2INFO_Complete, Factor_Pair, Init_Factor_Pair,
 //   Skip_Lastkollektiv, Is_Lastkollektiv_Computed
 //   Set_/Get_Factor_Iteration_Switch, Set_/Get_Nachweis_Switch,
 //   Set_/Get_Instability_Switch, Set_/Get_Linear_Switch,
@@ -36,25 +37,45 @@ using Bewehrungsiteration_Settings = IterationSettings;
 
 // One load collective of a run.
 struct LK2INFO {
-  int kind;              // verification kind
-  int collective;        // the collective's number
-  int status[30];        // the engine's status record of its analysis
-  double bedding_factor;
-  double solution_factor;
-  int not_held;
-  int complete;
-  int steps_exceeded;
-  int error;
-  int set;               // 1 once the entry was filled
+  int kind = -1;        // verification kind
+  int collective = -1;  // the collective's number
+  int status[30] = {};  // the engine's status record of its analysis
+  // The pile section's reinforcement must grow by bedding_factor, the
+  // variable reinforcement by solution_factor for the system to hold.
+  double bedding_factor = 1.0;
+  double solution_factor = 1.0;
+  int displaceable = 0;           // the system is displaceable under it
+  double stiffness_factor = 1.0;  // product of the factors of its repeated solutions
+  int tries = 0;                  // repeated solutions
+  int not_held = 0;
+  int complete = 0;
+  int steps_exceeded = 0;  // not converged within the allowed repetitions
+  int error = 0;           // the strain state was not determinable
+  int set = 0;             // 1 once the entry was filled
   // What the selection of a reduced pass reads: the system was unstable
   // under the collective, the first real value of the solver's status (the
   // ranking of the unstable ones), the largest reciprocal safety of the
   // collective's nonlinear verification.
-  int unstable;
-  double status_value;
-  double inv_safety_max;
+  int unstable = 0;
+  double status_value = 0.0;
+  double inv_safety_max = 0.0;
   double safety_min = 1e100;  // smallest safety of its nonlinear verification
+  // Two values of the collective calculation that survive from pass to pass.
+  double kept[2] = {-1.0, -1.0};
 };
+
+// An entry for a new pass: everything back but the values kept from pass
+// to pass; the full form also clears those (a new iteration).
+void Init_LK2INFO_Entry(LK2INFO* entry);
+void Init_LK2INFO_Entry_Full(LK2INFO* entry);
+
+// A record of four words, a factor and a flag: 0, 0, 0, 0, 1.0, 0.
+struct Factor_Pair {
+  int words[4];
+  double factor;
+  int flag;
+};
+void Init_Factor_Pair(Factor_Pair* record);
 
 struct Bewehrungsiteration_State {
   int mode;              // the iteration's mode of this run (0 one pass)
@@ -81,7 +102,9 @@ Bewehrungsiteration_State& Bewiter_State();
 // Settings, state, switches and the abort hook back to their start values.
 void Reset_Bewiter();
 
-// n empty entries (collective numbers given later), all to be computed.
+// n empty entries (collective numbers given later, fully initialised), all
+// to be computed; a table of n entries keeps what its entries keep from
+// pass to pass.
 void Init_LK2INFO(int n);
 // The entry's index of the collective (by its number); an entry not in the
 // table shows "Fehler bei Ermittlung des Indices fuer LK2INFO ->

@@ -113,4 +113,42 @@ TEST(Lastkollektivauswahl, CollectiveOutsideTheTableStopsTheRun) {
   Reset_All_State();
 }
 
+// A new pass starts every entry again but for the two values kept from
+// pass to pass; a new iteration (or another number of collectives) clears
+// those too. An entry not yet filled belongs to no collective, not to 0.
+TEST(Lastkollektivauswahl, EntriesForANewPassAndANewIteration) {
+  Reset_All_State();
+  Init_LK2INFO(2);
+  LK2INFO& e = Bewiter_State().entries[0];
+  EXPECT_EQ(e.collective, -1);
+  EXPECT_EQ(e.bedding_factor, 1.0);
+  EXPECT_EQ(e.solution_factor, 1.0);
+  EXPECT_EQ(e.stiffness_factor, 1.0);
+  EXPECT_EQ(e.safety_min, 1e100);
+  EXPECT_EQ(e.kept[0], -1.0);
+  EXPECT_EQ(e.kept[1], -1.0);
+  static int aborts = 0;
+  aborts = 0;
+  Set_LK2INFO_Abort_Hook([] { ++aborts; });
+  EXPECT_EQ(Find_LK2INFO_Index(0), -1);
+  EXPECT_EQ(aborts, 1) << "collective 0 is not in the table";
+  e.collective = 4, e.unstable = 1, e.inv_safety_max = 1.2, e.kept[0] = 0.5, e.kept[1] = 0.25;
+  Init_LK2INFO(2);  // the next pass
+  EXPECT_EQ(e.collective, -1);
+  EXPECT_EQ(e.unstable, 0);
+  EXPECT_EQ(e.inv_safety_max, 0.0);
+  EXPECT_EQ(e.kept[0], 0.5);
+  EXPECT_EQ(e.kept[1], 0.25);
+  Init_LK2INFO_Entry_Full(&e);
+  EXPECT_EQ(e.kept[0], -1.0);
+  Bewiter_State().entries[1].kept[0] = 3.0;
+  Init_LK2INFO(3);
+  EXPECT_EQ(Bewiter_State().entries[1].kept[0], -1.0) << "another table";
+  Factor_Pair f{{1, 2, 3, 4}, 0.0, 9};
+  Init_Factor_Pair(&f);
+  EXPECT_EQ(f.factor, 1.0);
+  EXPECT_EQ(f.words[3] + f.flag, 0);
+  Reset_All_State();
+}
+
 }  // namespace lk2auswahl_test

@@ -425,3 +425,10 @@ void Print_Stb_Gesamtergebnis(FILE* f, const char* prefix, const Stb_Nachweis* n
   Stbnwerg_Schub(f, p, code, bits, row[7], row[9], row[8], row[7]);
   Stbnwerg_Rest(f, p, code, row[6], row[10]);
 }
+
+const char* Get_Stb_Komponentenname(int k) {
+  static const char* const kNamen[16] = {"u╬\\x╬r", "u╬\\y╬r", "u╬\\z╬r", "┌╬\\x╬r", "┌╬\\y╬r", "┌╬\\z╬r",
+                                         "Êx",       "N",        "Q╬\\┴╬r", "Q╬\\Ë╬r", "T",        "M╬\\┴╬r",
+                                         "M╬\\Ë╬r", "M╬\\ð╬r", "T╬\\p╬r", "T╬\\s╬r"};
+  return k >= 0 && k < 16 ? kNamen[k] : nullptr;
+}

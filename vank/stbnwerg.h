@@ -10,6 +10,7 @@
 //   Print_Stb_Punktergebnis, Print_Stb_Gesamtergebnis
 //   Get_Querschnitt_Bewehrungssumme, Get_DesignSection_Werte,
 //   Split_Punkt_Bewehrung, Compare_Vorhandene_Bewehrung
+//   Get_Stb_Komponentenname
 #pragma once
 
 #include <cstdint>
@@ -64,3 +65,8 @@ int Split_Punkt_Bewehrung(int point, double* out, int k);
 // what is missing of values 0, 1, 2 (-1 when not determinable, 0 below
 // 0.001). A shortfall sets the run flag of a section needing more. 1.
 int Compare_Vorhandene_Bewehrung(const AbschnittData* data, double* values, double factor);
+
+// The name of component k of a point's results while the reinforced-concrete
+// design runs (the headings of its extreme sets): the axis point's
+// displacements and internal forces 0..15; null for every other k.
+const char* Get_Stb_Komponentenname(int k);

@@ -335,4 +335,15 @@ TEST(Zusammenfassung, DesignSectionOfAPointForTheCallbacks) {
   EXPECT_NEAR(Design_Section().entries[0].area, 31.42, 1e-9) << "another verification";
 }
 
+// The headings of the extreme sets name the axis point's components.
+TEST(Zusammenfassung, ComponentNamesOfTheHeadings) {
+  EXPECT_STREQ(Get_Stb_Komponentenname(7), "N");
+  EXPECT_STREQ(Get_Stb_Komponentenname(11), "M╬\\┴╬r");
+  EXPECT_STREQ(Get_Stb_Komponentenname(0), "u╬\\x╬r");
+  EXPECT_STREQ(Get_Stb_Komponentenname(15), "T╬\\s╬r");
+  EXPECT_EQ(Get_Stb_Komponentenname(16), nullptr);
+  EXPECT_EQ(Get_Stb_Komponentenname(-1), nullptr);
+}
+
 }  // namespace stbnwerg_test
+
