@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "itools/compfile.h"
 #include "itools/olipict.h"
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
+#include "nad/nadfile.h"
+#include "nad/nadrecord.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
@@ -30,6 +33,7 @@ namespace {
 struct Stbfr15_Modul {
   Calc15_Daten* daten = nullptr;  // owned, with its material record
   int meldung_gezeigt = 0;        // the settings message of this run
+  int nad_gelesen = 0;            // the component's annex file was looked for
   std::unique_ptr<EC2_Params> nad;  // private copy of an annex set
 };
 
@@ -132,10 +136,15 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
   }
   if (!out) return failed;
   Stbfr15_Kopf(k.point, st);
-  std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
+  const int mk = k.member_kind;
+  if (Stbfr15_Einachsig(mk)) std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
   std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s╬r = %.2f kN", ind, 'V', "Ed", load.V);
-  std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
-  std::fprintf(out, "  (N╬\\%s╬r = %.2f kN,  M╬\\%s╬r = %.2f kNm)\n", "Ed", load.N, "Ed", load.M);
+  if (mk != 1 && mk != 3 && mk != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
+  std::fputs("  (", out);
+  if (mk != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "Ed", load.N);
+  std::fputs(",  ", out);
+  if (mk != 1) std::fprintf(out, "M╬\\%s╬r = %.2f kNm", "Ed", load.M);
+  std::fputs(")\n", out);
   if (e.flags & 0x1000) {
     std::fprintf(out, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", ind,
                  r[20]);
@@ -359,8 +368,11 @@ void Stbfr15_Kraefte_Zeile(const Stbfr15_Gebrauch& g, const ResultState& st) {
   if (!g.out) return;
   Stbfr15_Kopf(g.point, st);
   const double* f = st.forces;
-  std::fprintf(g.out, "%sNachweisschnittgrößen:  N╬\\%s╬r = %.2f kN,  M╬\\%s╬r = %.2f kNm\n", g.ind, "Ed",
-               Stbfr15_N(g.f, f), "Ed", Stbfr15_M(g.f, f));
+  std::fprintf(g.out, "%sNachweisschnittgrößen:  ", g.ind);
+  if (g.member_kind != 0) std::fprintf(g.out, "N╬\\%s╬r = %.2f kN", "Ed", Stbfr15_N(g.f, f));
+  std::fputs(",  ", g.out);
+  if (g.member_kind != 1) std::fprintf(g.out, "M╬\\%s╬r = %.2f kNm", "Ed", Stbfr15_M(g.f, f));
+  std::fputs("\n", g.out);
 }
 
 // The results of one state of an origin (row j of the run). Returns whether it failed.
@@ -785,7 +797,8 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
     const double N = Stb_Kraft(f[0]), My = Stb_Kraft(f[4]), Mz = Stb_Kraft(f[5]);
     const double Vz = g.shear_fatigue ? Stb_Kraft(f[2]) : 0.0, Vy = g.shear_fatigue ? Stb_Kraft(f[1]) : 0.0;
     if (N != 0.0 || My != 0.0 || Vz != 0.0) axis[0].push_back({N, My, Vz});
-    if (N != 0.0 || Mz != 0.0 || Vy != 0.0) axis[1].push_back({N, Mz, Vy});
+    // Beam-like members and the pile are checked about their second axis too.
+    if (Stbfr15_Einachsig(g.member_kind) && (N != 0.0 || Mz != 0.0 || Vy != 0.0)) axis[1].push_back({N, Mz, Vy});
   }
   if (index.empty()) return 0;
   Stbfr15_Ermuedungslauf run[2];
@@ -855,7 +868,7 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
     const double M[2] = {Stb_Kraft(f[4]), Stb_Kraft(f[5])}, V[2] = {Stb_Kraft(f[2]), Stb_Kraft(f[1])};
     const char* axes[2] = {"┴", "Ë"};
     int rows = 0;
-    for (int a = 0; a < 2; ++a) {
+    for (int a = 0; a < (Stbfr15_Einachsig(g.member_kind) ? 2 : 1); ++a) {
       if (Stb_Kraft(f[0]) == 0.0 && M[a] == 0.0 && V[a] == 0.0) continue;
       std::fprintf(g.out, "%s%s", g.ind, rows++ ? "                        " : "Nachweisschnittgrößen:  ");
       std::fprintf(g.out, "N╬\\%s╬r = %.2f kN,  M╬\\%s%s╬r = %.2f kNm  (%c╬\\%s%s╬r = %.2f kN)\n", "Ed", Stb_Kraft(f[0]),
@@ -874,6 +887,7 @@ void Reset_Stbfr15() {
   Stbfr15_Free_Daten(m.daten);
   m.daten = nullptr;
   m.meldung_gezeigt = 0;
+  m.nad_gelesen = 0;
   m.nad.reset();
 }
 
@@ -1079,8 +1093,15 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   const SectionHeader* h = point->header;
   const float* row = point->row;
   if (!h || !row || point->row_length < kBemessungswerteZeile) return 0;
-  // 4. Member kind and pass: the pile's circle or ring only.
-  if (h->member_kind != 6 || h->class_word != 3 || h->shape != 4) return 0;
+  // 4. Member kind and pass: kinds 0 to 4, 6 and 7; column-like members in
+  // pass 0 only; the pile's section a circle or ring.
+  const int mk = h->member_kind;
+  if (mk < 0 || mk == 5 || mk > 7) return 0;
+  if (pass == 1 && (mk == 0 || mk == 1 || mk == 3 || mk == 7)) return 0;
+  if (h->class_word != 3 || h->shape < 1 || h->shape > 4) return 0;
+  if (mk == 6 && h->shape != 4) return 0;
+  // Rectangles, T and I sections: not built yet.
+  if (h->shape != 4) return 0;
   if (pass != 0) return 0;  // a circle has one design
   // 5. Design enabled, and the check asked for by the design options.
   if (row[16] == 0.0f) return 0;
@@ -1089,7 +1110,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   if (kind == 4 && static_cast<int>(Get_Bemessungswert(row, norm, 23)) == 0) return 0;
   // Fire design: the pile's section with its fire design switched on.
   const Stb_Pfahlblock* pile = point->pile;
-  if (fire && !(pile && pile->fire_int[1])) return 0;
+  if (fire && !(mk == 6 && pile && pile->fire_int[1])) return 0;
   // Fire tables (s0 2 or 3) or the hot design.
   const bool tables = fire && (nw->settings[0] == 2 || nw->settings[0] == 3);
   // 6. Optional settings (a bending design's).
@@ -1129,10 +1150,22 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   Calc15_Daten& d = *mod.daten;
   Stbmat& m = d.stbmat;
   Reset_Stbmat(&m);
-  // 10. Annex: the pile's set into the private copy, its factors into the verification's.
-  if ((ec2 || family90) && point->pile && point->pile->nad) {
-    if (!mod.nad) mod.nad = std::make_unique<EC2_Params>();
-    *mod.nad = *point->pile->nad;
+  // 10. Annex: the pile's set, or once per run the component's annex file,
+  // into the private copy; its factors into the verification's.
+  if (ec2 || family90) {
+    if (mk == 6) {
+      if (point->pile && point->pile->nad) {
+        if (!mod.nad) mod.nad = std::make_unique<EC2_Params>();
+        *mod.nad = *point->pile->nad;
+      }
+    } else if (!mod.nad_gelesen) {
+      mod.nad_gelesen = 1;
+      if (FILE* f = std::fopen(Component_File_Name("_EC2.NAD"), "r")) {
+        auto rec = std::make_unique<NadRecord>();
+        if (Read_NAD_File(f, rec.get())) mod.nad = std::make_unique<EC2_Params>(rec->ec2);
+        std::fclose(f);
+      }
+    }
   }
   if ((ec2 || family90) && mod.nad) {
     const EC2_Params& p = *mod.nad;
@@ -1199,12 +1232,14 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.schub_winkel = Get_Bemessungswert(row, norm, 115);
   d.schub_wert = Get_Bemessungswert(row, norm, 104);
   d.schub_faktor = 1.0;
-  const double asw_basic = point->pile ? point->pile->asb0 : 0.0;
+  const double asw_basic = mk == 6 ? (point->pile ? point->pile->asb0 : 0.0) : row[180];
   d.asw_eingabe = 0;
   d.asw = asw_basic;
   // The v_min bound of the shear resistance unless s4 turns it off; a
   // circle's factor on the stirrups.
-  d.schub_vmin = s[4] ? 0 : 1;
+  // (the pile and beam kind 4: s4, beams: s5, columns: s4, kinds 1, 3, 7: s3).
+  const int vmin_off = mk == 2 ? s[5] : mk == 0 || mk == 4 || mk == 6 ? s[4] : s[3];
+  d.schub_vmin = kind == 1 && !fire && vmin_off ? 0 : 1;
   d.schub_kreis_faktor = Get_Bemessungswert(row, norm, 206);
   // A circle has no construction joint; its surface category stays given.
   d.schub_winkel_modus = 0;
@@ -1233,7 +1268,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   const double unbewehrt = Get_Bemessungswert(row, norm, 38);
   d.mindestbew = 0.0;
   if (unbewehrt > 0.0 && s[1] && !fire) d.mindestbew = std::trunc(unbewehrt);
-  d.druck_mindestbew = 2;  // the pile's own minimum rule
+  // The minimum rule: columns 1, the pile 2, else by the factor.
+  d.druck_mindestbew = mk == 0 ? 1 : mk == 6 ? 2 : d.mindestbew == 2.0 ? 1 : d.mindestbew == 3.0 ? 2 : 0;
   d.maxbew_prozent = 1;
   d.maxbew = row[105] > 0.1f ? row[105] : 8.0;
   const double rho_max = d.maxbew;
@@ -1245,7 +1281,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // or the fire tables. The hot-design word stays cleared: the engine runs
   // no hot design here.
   d.brand = 0;
-  d.brandtabelle = kind == 1 && !fire && pile ? pile->fire_check : 0;
+  d.brandtabelle = kind == 1 && !fire && mk == 6 && pile ? pile->fire_check : 0;
   d.brandtabelle_art = 0;
   d.brandtabelle_w1 = d.brandtabelle_w2 = d.brandtabelle_w3 = 0.0;
   if (tables) {

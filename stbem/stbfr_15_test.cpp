@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "btnfelka2/stbemop.h"
+#include "itools/compfile.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
+#include "nad/nadfile.h"
+#include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "stbem/bemwerte.h"
@@ -605,4 +608,48 @@ TEST(Ermuedung, WhatRunsAndWhatIsMarked) {
       << stirrups.protocol;
 }
 
+// A column (member kind 0) with the pile's circle: the same design (the
+// hand check's 21.90 cm²), its lines without the direction and without N.
+// Its partial factors come from the component's annex file, looked for once
+// per run; without one the verification's own stay.
+TEST(Biegebemessung, ColumnWithACircleAndTheAnnexFile) {
+  testing_files::ScratchDir dir;
+  const std::string prefix = dir.path() + "/Stuetze";
+  Pile column;
+  Set_Component_Id(prefix.c_str());
+  column.header.member_kind = 0;
+  column.nw.factors[2] = 1.4, column.nw.factors[3] = 1.1;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(column.Run(&s.list), 0) << column.protocol;
+  EXPECT_NEAR(s.At(0, 0), 21.90 * 1.1 / 1.15, 0.01) << "the verification's factor 1.1 on the steel";
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NE(column.protocol.find("\n  ╬bBiegebemessung:╬r\n"
+                                 "Bemessungsschnittgrößen:  ,  M╬\\Ed╬r = 0.00 kNm  (V╬\\Ed╬r = 0.00 kN,  "
+                                 "T╬\\Ed╬r = 0.00 kNm)\n"
+                                 "Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.40,  └╬\\s╬r = 1.10  "),
+            std::string::npos)
+      << column.protocol;
+  EXPECT_EQ(column.protocol.find("Einachsige"), std::string::npos);
+  // The file appears: not looked for again in this run.
+  ASSERT_EQ(Write_Active_NAD_File(prefix.c_str()), 0);
+  ASSERT_TRUE(Component_File_Exists("_EC2.NAD"));
+  States t({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(column.Run(&t.list), 0);
+  EXPECT_EQ(column.nw.factors[2], 1.4);
+  // A new run reads it: the German annex's 1.5 and 1.15.
+  Reset_Stbfr15();
+  States u({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(column.Run(&u.list), 0);
+  EXPECT_EQ(column.nw.factors[2], 1.5);
+  EXPECT_EQ(column.nw.factors[3], 1.15);
+  EXPECT_NEAR(u.At(0, 0), 21.90, 0.006);
+  // Column-like members have no second pass; kind 5 is no member here.
+  States v({{1000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(column.Run(&v.list, 1), 0);
+  column.header.member_kind = 5;
+  EXPECT_EQ(column.Run(&v.list), 0);
+  EXPECT_EQ(v.flags[0].bits, 0u);
+}
+
 }  // namespace stbfr_15_test
+
