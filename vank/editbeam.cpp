@@ -317,6 +317,18 @@ void Set_Abschnitt_Editor_View(void (*view)(BeamMember*, const BeamBond*, double
   g_eb_view_hook = view;
 }
 
+void Querschnitt_Tab_Event(int area, int full) {
+  Editbeam_State& s = Editbeam();
+  Show_Querschnitt_Tab(area, full);
+  const int slot = s.group_table;
+  const int handled = slot >= 0 ? Table_Slot_Handle_Event(slot) : 0;
+  if (handled == 0 || s.pending_button) {
+    if (Querschnitt_Tab_Click(area) || s.pending_button) Show_Querschnitt_Tab(area, full);
+  } else {
+    Show_Querschnitt_Tab(area, full);
+  }
+}
+
 int Get_Bemop_Typecode(const AbschnittQuerschnitt* q, int* kind) {
   const int k = q ? q->kind : kQuerschnittRechteck;
   if (kind) *kind = k;
@@ -576,14 +588,7 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
       // A confirmed division finishes the editor as OK does.
       if (s.division_requested && Try_Ok()) result = 1;
     } else if (id == kEbFlaeche[1]) {
-      Show_Querschnitt_Tab(sh.area[1], 1);
-      const int slot = s.group_table;
-      const int handled = slot >= 0 ? Table_Slot_Handle_Event(slot) : 0;
-      if (handled == 0 || s.pending_button) {
-        if (Querschnitt_Tab_Click(sh.area[1]) || s.pending_button) Show_Querschnitt_Tab(sh.area[1], 1);
-      } else {
-        Show_Querschnitt_Tab(sh.area[1], 1);
-      }
+      Querschnitt_Tab_Event(sh.area[1], 1);
       s.typecode = Get_Bemop_Typecode(&work, nullptr);
     } else if (id == kEbFlaeche[2]) {
       if (View_Area_Edit(sh.area[2])) Build_Design_Tab(sh.area[2], member->data, s);

@@ -13,7 +13,8 @@
 //   Compute_Abschnitt_Teilung   the division points asked for
 //   Set_Edit_Abschnitt, Get_Edit_Abschnitt   the working copy the tabs edit
 //   Get_Bemop_Typecode          design-option type code of a section kind
-//   Show_Querschnitt_Tab, Check_Achsabstand_Aussen/_Innen   cross-section tab
+//   Show_Querschnitt_Tab, Querschnitt_Tab_Event, Check_Achsabstand_Aussen/_Innen
+//                               cross-section tab
 //   Bewehrung_As_Gew            the area of a bar choice
 //   Sync_Bewehrungsgruppen_Table, Init_Bewehrungsgruppen_Table   group table
 //   Movie_Event_Position        "zurück"/"vor" of the optical control
@@ -70,6 +71,9 @@ int Get_Bemop_Typecode(const AbschnittQuerschnitt* q, int* kind);
 void Show_Querschnitt_Tab(int area, int full);
 // Handles a click in the tab's area; true when it is to be rebuilt.
 bool Querschnitt_Tab_Click(int area);
+// A click on the tab: the group table first, then the tab's own controls;
+// the tab is rebuilt.
+void Querschnitt_Tab_Event(int area, int full);
 // The axis-distance callbacks of the tab (values in cm of the working copy).
 void Check_Achsabstand_Aussen(double* a);
 void Check_Achsabstand_Innen(double* ai);
