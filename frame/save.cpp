@@ -41,23 +41,9 @@ struct Copy_Writing {
   ~Copy_Writing() { Frame().copy_writing = old; }
 };
 
-// Writes the document into a temporary file beside it and renames it over
-// the document; 1 when the document now holds the whole new text.
-int Write_Document_Safely() {
-  const std::string& name = Frame().document_name;
-  if (name.empty()) return 0;
-  const std::string native = Vuk_Native_Path(name);
-  const std::string temp = native + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "w");
-  if (!f) return 0;
-  const int written = Write_Input_Document(f) == 0 && !std::ferror(f);
-  const int closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), native.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return 0;
-  }
-  return 1;
-}
+int Write_Input_Document_To(FILE* f, void*) { return Write_Input_Document(f) == 0; }
+
+int Write_Document_Safely() { return Write_File_Safely(Frame().document_name.c_str(), Write_Input_Document_To, nullptr); }
 
 // Writes "VIEW.OLI" with the writer, hands it to the viewer or the printer
 // and removes it; a file that cannot be opened is handed to nobody.
@@ -74,6 +60,21 @@ int Save_With_Hooks() {
 }
 
 }  // namespace
+
+int Write_File_Safely(const char* name, int (*writer)(FILE* f, void* data), void* data) {
+  if (!name || !*name || !writer) return 0;
+  const std::string native = Vuk_Native_Path(name);
+  const std::string temp = native + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "w");
+  if (!f) return 0;
+  const int written = writer(f, data) != 0 && !std::ferror(f);
+  const int closed = std::fclose(f) == 0;
+  if (!written || !closed || std::rename(temp.c_str(), native.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return 0;
+  }
+  return 1;
+}
 
 int Before_Save_Hook(const char*) {
   char backup[kMaxFileName + 1];

@@ -14,7 +14,7 @@
 // into the temporary "VIEW.OLI" to be viewed or printed (removed after the
 // hand-over). Each file is set up with flags 0x380 and layout 0x1013 first.
 //
-//   Save_Input_Document, Save_Input_Document_Only
+//   Save_Input_Document, Save_Input_Document_Only, Write_File_Safely
 //   Before_Save_Hook, After_Save_Hook
 //   Write_Document_Copy, Write_Document_Backup, Remove_Document_Backup,
 //   Document_Changed
@@ -33,6 +33,12 @@
 void Save_Input_Document();
 // Hooks and writer only; 1 when written and the after-save hook agreed.
 int Save_Input_Document_Only();
+
+// Writes a file through a temporary file beside it (name + ".tmp"), renamed
+// over it only when the writer answered non-zero and every write and the
+// close succeeded; otherwise the temporary file goes and the file stays as
+// it was. 1 when the file now holds the whole new text.
+int Write_File_Safely(const char* name, int (*writer)(FILE* f, void* data), void* data);
 
 // "-inp.bak", the desktop's copy of the output list (not while a copy is
 // written), and the empty tree in place of the current one. 1.
