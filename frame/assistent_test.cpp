@@ -12,6 +12,7 @@
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
+#include "platform/events.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
@@ -174,7 +175,8 @@ TEST(BauteilAssistent, AFailedWriteKeepsThePreviousDocument) {
 TEST(BauteilAssistent, PagesRefuseWhatCannotBeBuilt) {
   Wizard_Program program(false);
   Write_All(program.File("-.INP"), "alt\n");
-  EXPECT_EQ(program.Run("set \"n\" 30\n"
+  EXPECT_EQ(program.Run("click \"Hilfe\"\n"
+                        "set \"n\" 30\n"
                         "expect message \"Bitte wählen Sie eine Zahl zwischen 1 und 25\"\n"
                         "expect value \"n\" 25\n"
                         "set \"n\" 2\n" +
@@ -189,6 +191,7 @@ TEST(BauteilAssistent, PagesRefuseWhatCannotBeBuilt) {
                         "expect text \"Seite 5 von 9\"\n"
                         "key ESC\n"),
             0);
+  EXPECT_EQ(Shown_Help_Keys(), std::vector<std::string>{"BEXAS_ASSISTENT"});
   EXPECT_EQ(Assistent().n, 2);
   EXPECT_DOUBLE_EQ(Assistent().lengths[1], 3.5);
   EXPECT_EQ(Read_All(program.File("-.INP")), "alt\n") << "closing writes nothing";

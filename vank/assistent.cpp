@@ -134,6 +134,9 @@ void Show_Assistent_Anzahlseite(int area) {
   View_Area_Set_Label(area, "n =");
   View_Area_Set_Item_Callback(area, Check_Abschnittsanzahl);
 
+  // The two halves of the buttons' picture beside the global options.
+  View_Area_Add_Bitmap(area, "partbuts.bmp", 520, 150, 580, 220, -1);
+  View_Area_Add_Bitmap(area, "partbuts.bmp", 590, 150, 650, 220, -1);
   Form_Set_Font(kAsBold);
   Form_Label(20, 150, "globale Optionen", nullptr);
   View_Area_Add_Check_Box(area, 30, 175, "Berechnung mit Torsion", kAsFont, BLACK_CI, &s.torsion, As_Aktiv());
