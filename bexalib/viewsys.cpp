@@ -49,7 +49,11 @@ struct Viewsys_State {
   void Reset() { *this = Viewsys_State{}; }
 };
 Viewsys_State g_vs;
-const int kViewsysRegistered = Register_State_Reset([] { g_vs.Reset(); });
+// The load copies a drawn result pane built go with the state.
+const int kViewsysRegistered = Register_State_Reset([] {
+  for (int v = 0; v < kMaxViewVariants; ++v) Free_Load_Lists(v);
+  g_vs.Reset();
+});
 
 int Section_Count() { return std::clamp(g_vs.hooks.section_variants, 1, kMaxViewVariants); }
 int Load_Count() { return std::clamp(g_vs.hooks.load_variants, 1, kMaxViewVariants); }

@@ -290,6 +290,7 @@ int Run_Calc_Guarded() {
   Remove_Exchange_Files();
   End_Calc_Messages();
   // Also after a failed run: the windows must not point at freed results.
+  if (Clcrun_Run().frame.result_windows) Clcrun_Run().frame.result_windows();
   Build_Ergebnisfenster_List();
   return result;
 }

@@ -12,7 +12,7 @@
 //   Calc_Abort         what Abort_Calc throws; caught by the guarded run only
 //   Set_Calc_Run_Step  a step of the body run in tests and by the later
 //                      parts of the run (load-case results, verifications)
-//   Set_Calc_Frame_Hooks  the frame's stale flag and detail points
+//   Set_Calc_Frame_Hooks  the frame's stale flag, detail points and result sets
 #pragma once
 
 // The calculate command: 0 when the pre-check refused (no window) or the
@@ -58,11 +58,14 @@ void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks);
 
 // What the calculation window and the reinforcement iteration need of the
 // frame: its results-stale flag (read when the window opens, set when it
-// closes without valid results) and the count of detail points on sections
-// (whose linear results keep the linear calculation on). Null: none.
+// closes without valid results), the count of detail points on sections
+// (whose linear results keep the linear calculation on), and the rebuild of
+// the result list's sets after every run. Null: none.
 struct Calc_Frame_Hooks {
   int (*results_stale)() = nullptr;
   void (*set_results_stale)() = nullptr;
   int (*detail_points)() = nullptr;
+  // The result list's sets, rebuilt from this run's result nodes.
+  void (*result_windows)() = nullptr;
 };
 void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks);

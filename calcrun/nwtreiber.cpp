@@ -153,15 +153,19 @@ void Node_Row_Key(ResultNode* node, const Nachweis* v, int number) {
 
 // Each point described by its values of the point file (the axis: x; the
 // supports: x and the six support values), as the run's own nodes are: the
-// pile output takes a point's level from them.
-ResultNode* New_Node(int number, int layers) {
+// pile output takes a point's level from them. Each point keeps the result
+// bits the kind's checks set there (one flag word), ORed over the points
+// into the row's word: the result pane shows the design views by it.
+ResultNode* New_Node(int number, int layers, const Nw_Result* r) {
   const Seite* s = Nwtreiber_State().seite;
   const int k = s->values_per_point;
-  ResultNode* node = Create_Result_Node(s->kind, number, Window_Point_Count(), 0, k, layers, 1);
+  ResultNode* node = Create_Result_Node(s->kind, number, Window_Point_Count(), 1, k, layers, 1);
   if (!node) return nullptr;
   for (int i = 0; i < node->components; ++i)
     if (const float* v = Get_Point_Values(i))
       for (int j = 0; j < k; ++j) node->extra_values[static_cast<long>(j) * node->components + i] = v[j];
+  for (int i = 0; r->flags && i < node->components && i < r->n_pnt; ++i) node->flags[i] = r->flags[i];
+  Or_Result_Node_Flags(node);
   return node;
 }
 
@@ -187,7 +191,7 @@ void Store_Single(int number, const Nachweis* v, int key, const Nw_Result* r) {
   if (!r || !r->holds_values || r->rows < 0) return;
   const Seite* s = Nwtreiber_State().seite;
   const std::vector<Nw_Component> own = Own_Components(6, v, kAchsComponents);
-  ResultNode* node = New_Node(number, s->n + static_cast<int>(own.size()));
+  ResultNode* node = New_Node(number, s->n + static_cast<int>(own.size()), r);
   if (!node) return;
   Node_Row_Key(node, v, key);
   const ResultMatrix own_rows = Nw_Result_Node_Rows(r);
@@ -209,7 +213,7 @@ void Store_Envelope(int number, const Nachweis* v, int key, const Nw_Result* r) 
   if (!r || !r->holds_values || r->envelope < 0) return;
   const Seite* s = Nwtreiber_State().seite;
   const std::vector<Nw_Component> own = Own_Components(15, v, 2 * kAchsComponents);
-  ResultNode* node = New_Node(number, 2 * s->n + static_cast<int>(own.size()));
+  ResultNode* node = New_Node(number, 2 * s->n + static_cast<int>(own.size()), r);
   if (!node) return;
   Node_Row_Key(node, v, key);
   const ExtremalMatrix env = Nw_Result_Envelope(r);
@@ -762,6 +766,7 @@ int Keep_Group_Result(Nw_Result* group) {
     double* to = node->row_values + static_cast<long>(i) * node->layer_stride;
     for (int k = 0; k < from.columns; ++k) to[k] = from.data[static_cast<long>(i) * from.stride + k];
   }
+  Or_Result_Node_Flags(node);
   return written;
 }
 

@@ -64,7 +64,8 @@ void Fill(Nw_Result* g, double base) {
 }
 
 // The group result of the first axis run reaches the group of the second
-// (its summary of all verifications covers both); a group that already
+// (its summary of all verifications covers both, its points' result bits
+// ORed for the summary set's views); a group that already
 // holds values keeps them. The kept node goes at the next start.
 TEST(GroupResult, KeptFromOneRunToTheNext) {
   Reset_All_State();
@@ -79,6 +80,8 @@ TEST(GroupResult, KeptFromOneRunToTheNext) {
   EXPECT_EQ(kept->components, 3);
   EXPECT_EQ(kept->layers, 15);
   EXPECT_EQ(kept->row_values[2 * kept->layer_stride + 14], 0.5 + 200 + 14);
+  // The summary set's views go by the points' bits ORed: 0x10000 | 1 | 2.
+  EXPECT_EQ(kept->combined_flags[0], 0x10003);
   Free_NachweisGruppe_Result(first);
 
   Nw_Result* second = Create_NachweisGruppe_Result(3, 15);

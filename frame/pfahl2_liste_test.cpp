@@ -5,14 +5,22 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "bexalib/load_fenster.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/nwarten.h"
+#include "calcrun/nwtreiber.h"
+#include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
+#include "outlist/resultwin.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/nwcalc.h"
+#include "tarvextr/resnode.h"
 
 namespace pfahl2_liste_test {
 
@@ -159,6 +167,66 @@ TEST(Pfahl2Liste, NothingVerifiedIsNoSuccess) {
   EXPECT_TRUE(o.Next("╬bNachweis bzw. Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"));
   EXPECT_EQ(list.find("Alle Nachweise konnten"), std::string::npos);
   EXPECT_EQ(list.find("Stahlbetonbemessung - Nachweis"), std::string::npos);
+}
+
+// The result pane after the run shows the reinforced-concrete design's
+// views of the verification "Bemessung" by the result bits its design set
+// on the pile's points: bending (0x1) and shear (0x2) designed, so the
+// reinforcement, design and shear views show; the utilisation view (0x4000)
+// stays hidden, as the pile's design sets no such bit. A design driver that
+// designs nothing leaves the same set without any of them; the envelopes
+// show either way.
+struct Design_Set {
+  bool listed = false;
+  int flags = -1;  // of the element in the axis node
+  std::set<int> codes;  // visible views
+};
+Design_Set Design_Set_Views(bool designed) {
+  Started_Program program;
+  EXPECT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
+  EXPECT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  EXPECT_EQ(Load_Input_Document(), 1);
+  Node_Ops idle = *Nachweisart_Descriptor(Objekt_Result_Type_Filter(31));
+  idle.Node_Data = nullptr;
+  if (!designed) Set_Nachweisart_Node_Ops(31, &idle);
+  EXPECT_NE(Run_Calculation(), 0);
+  Set_Nachweisart_Node_Ops(31, nullptr);
+  Design_Set set;
+  for (int i = 0; i < Count_Ergebnisfenster(); ++i) {
+    if (Ergebnisfenster_Kind(i) != kFensterErgebnis || std::string(Ergebnisfenster_Short_Text(i)) != "Bemessung")
+      continue;
+    Frame().current_result_window = i;  // selected in the result list
+    Pane_Object* list = Current_Ergebnisfenster_Window();
+    EXPECT_EQ(list, Result_Group_List(15, Result_Group::Design));
+    if (!list || !list->before_draw) return set;
+    set.listed = true;
+    const ResultSetOrigin* o = Result_Set_Origin_Of(static_cast<const Result_Set_Record*>(Ergebnisfenster_Object(i)));
+    if (o && o->first_node) set.flags = o->first_node->combined_flags[0];
+    list->before_draw(list, 0, nullptr);
+    const std::vector<ResultViewFilter>& filters = Result_Group_Filters(15, Result_Group::Design);
+    for (int k = 0; k < list->count; ++k)
+      if (list->strips[k].key) set.codes.insert(filters[static_cast<size_t>(k)].key % 1000);
+  }
+  return set;
+}
+
+TEST(Pfahl2Liste, ResultPaneShowsTheDesignViewsByTheRunsResultFlags) {
+  const int masked[] = {751, 752, 753, 754, 755, 756, 757, 758, 759, 760,  // reinforcement
+                        801, 802, 803, 807,                                // design
+                        808, 809, 810, 811};                               // shear design
+  const Design_Set designed = Design_Set_Views(true);
+  ASSERT_TRUE(designed.listed) << "the verification's set is listed after the run";
+  EXPECT_EQ(designed.flags, 0x3);
+  for (int code : masked) EXPECT_TRUE(designed.codes.count(code)) << code;
+  EXPECT_FALSE(designed.codes.count(818)) << "no utilisation bit";
+  EXPECT_TRUE(designed.codes.count(732)) << "extr N";
+
+  const Design_Set idle = Design_Set_Views(false);
+  ASSERT_TRUE(idle.listed);
+  EXPECT_EQ(idle.flags, 0);
+  for (int code : masked) EXPECT_FALSE(idle.codes.count(code)) << code;
+  EXPECT_TRUE(idle.codes.count(732));
 }
 
 }  // namespace pfahl2_liste_test

@@ -166,6 +166,7 @@ int Setup_Program() {
   frame_hooks.results_stale = [] { return (Frame().stale & kStale_Results) ? 1 : 0; };
   frame_hooks.set_results_stale = [] { Frame().stale |= kStale_Results; };
   frame_hooks.detail_points = &Count_Detail_Points_On_Sections;
+  frame_hooks.result_windows = &Init_Result_Windows;
   Set_Calc_Frame_Hooks(frame_hooks);
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
