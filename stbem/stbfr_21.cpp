@@ -93,7 +93,8 @@ struct Stbfr21_Lauf {
   std::vector<int> index;       // states of the loads, in load order
   bool biegung_fehler = false;  // a bending state of the pass failed
   double last_faktor = 1.0;
-  bool brand = false;  // the fire design by the fire tables
+  bool brand = false;  // a fire design (tables or hot)
+  bool heiss = false;  // the hot design
 };
 
 double Stbfr21_Code(const Stbfr21_Lauf& k, int code) { return Get_Bemessungswert(k.row, k.norm, code); }
@@ -226,14 +227,7 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
   const char* ind = k.ind;
   const char* sfx = k.neu ? "Ed" : "";
   const bool tables = d.brand_nachweis && d.brand_verfahren == 1;
-  // 1. The fire tables' areas: a requirement that is not negative is raised
-  // to its group's tabulated area.
-  if (tables)
-    for (int j = 0; j < d.n_lastfaelle; ++j)
-      for (int g = 0; g < k.n_gruppen; ++g) {
-        double& a = d.ergebnisse[j].as[g];
-        if (a >= 0.0) a = std::max(a, d.gruppen_ergebnis[g][6]);
-      }
+  if (tables || k.heiss) Set_Stbfr21_Brandflaechen(&d, d.n_lastfaelle, k.n_gruppen, k.heiss);
   // Minimum reinforcement of the loads the engine appended.
   if (k.neu && d.min_wert > 0.001 && d.n_lastfaelle > k.n_lasten) {
     for (int j = 0; j < k.n_lasten; ++j) {
@@ -312,6 +306,22 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
                    "f╬\\td╬r = %.1f MN/m╬/2╬r\n",
                    ind, m.beton[0].fcd, m.bewehrung[0].fyd, m.bewehrung[0].ftd);
     }
+    // The hot design's section and the bars' prestrain (not with given
+    // temperatures).
+    const Stb_Pfahlblock* pile = k.point->pile;
+    if (k.heiss && d.brand_profil && pile && !pile->fire_int[2]) {
+      std::fprintf(out, "%sreduzierter Querschnitt:  b = %.2lf cm,  h = %.2lf cm\n", ind, d.brand_werte[3],
+                   d.brand_werte[4]);
+      if (k.s[1] != 2) {
+        std::fprintf(out, "%sVordehnung der Bewehrung: ", ind);
+        for (int g = 0; g < k.n_gruppen; ++g) {
+          if (g) std::fputs(g % 6 == 0 ? "\n" : ", ", out);
+          if (g && g % 6 == 0) std::fputs(ind, out);
+          std::fprintf(out, " %s╬\\sV%d╬r = %.3lf%s", "¥", g + 1, d.gruppen_ergebnis2[g][kC21G2BrandDehnung], "ë");
+        }
+        std::fputs("\n", out);
+      }
+    }
     if (err && !tables) {
       if (mode == 1) {
         if (err & 0x10) std::fprintf(out, "%sAbbruch: Sicherheit nicht ermittelbar (ggf. Bewehrung erforderlich) !\n", ind);
@@ -330,9 +340,12 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
     } else {
       if (!k.unbewehrt) {
         if (k.member == 6) {
-          std::fprintf(out, tables ? "%sBrandschutz:  " : "%sBiegebemessung:  ", ind);
+          std::fprintf(out, tables ? "%sBrandschutz:  " : k.heiss ? "%sHeißbemessung:  " : "%sBiegebemessung:  ", ind);
           for (int g = 0; g < k.n_gruppen; ++g)
-            std::fprintf(out, tables ? "%sA╬\\s,fi,%d╬r = %.2f cm╬/2╬r" : "%sA╬\\sb%d╬r = %.2f cm╬/2╬r",
+            std::fprintf(out,
+                         tables    ? "%sA╬\\s,fi,%d╬r = %.2f cm╬/2╬r"
+                         : k.heiss ? "%sA╬\\s,░%d╬r = %.2f cm╬/2╬r"
+                                   : "%sA╬\\sb%d╬r = %.2f cm╬/2╬r",
                          g ? ",  " : "", g + 1, e.as[g]);
         } else {
           std::fprintf(out,
@@ -1049,6 +1062,26 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
 
 }  // namespace
 
+void Set_Stbfr21_Brandflaechen(Calc21_Daten* d, int n, int n_gruppen, bool heiss) {
+  if (!d || !d->ergebnisse) return;
+  n_gruppen = std::clamp(n_gruppen, 0, kC21Gruppen);
+  const bool tables = d->brand_nachweis && d->brand_verfahren == 1;
+  for (int j = 0; j < n; ++j) {
+    Calc21_Ergebnis& e = d->ergebnisse[j];
+    for (int g = 0; g < n_gruppen; ++g) {
+      double& a = e.as[g];
+      if (heiss) {
+        // An engine that dropped the hot design (other shapes) left no hot
+        // areas: nothing to show, not zero.
+        a = d->brand_profil ? e.brand[g] : -1.0;
+      } else if (tables && a >= 0.0) {
+        a = std::max(a, d->gruppen_ergebnis[g][6]);
+      }
+    }
+    if (heiss && !d->brand_profil) e.status |= kC21Unbestimmbar;
+  }
+}
+
 const Calc21_Daten* Get_Calc21Daten() {
   (void)kStbfr21Registered;
   return Stbfr21_State().daten;
@@ -1100,10 +1133,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   const bool polygon = h->shape == 5;
   const Stb_Pfahlblock* pile = member == 6 ? point->pile : nullptr;
   if (polygon && !pile) return 0;
-  // 6. Fire: the pile's section with its fire design on, by the fire tables
-  // (s0 2 or 3); the hot design is not built.
+  // 6. Fire: the pile's section with its fire design on.
   if (fire && !(member == 6 && pile && pile->fire_int[1])) return 0;
-  if (fire && nw->settings[0] < 2) return 0;
 
   // 7.–9. Optional settings.
   int* s = nw->settings;
@@ -1390,15 +1421,38 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   d.brand_klasse = d.brand_tabelle = 0;
   // 25. The fire tables: class and length of the page, the table by the
   // code and s0.
-  if (fire) {
+  if (fire && s[0] >= 2) {
     d.brand_nachweis = 1;
     d.brand_verfahren = 1;
     d.brand_lastfaktor = 1.0;
     d.brand_klasse = pile->fire_int[19];
     d.brand_tabellenwert = pile->fire_real[18];
     d.brand_tabelle = (ec2 || f90) ? (s[0] == 2 ? 521 : 57) : 31;
-    if (k.unbewehrt) return Stbfr21_Fehler(k, 2, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
   }
+  // The hot design: the section reduced by its temperature profile (or by
+  // the given temperatures and face reductions), the page's fire options.
+  k.heiss = fire && s[0] < 2;
+  if (k.heiss) {
+    const int* oi = pile->fire_int;
+    const double* od = pile->fire_real;
+    d.brand_profil = 1;
+    d.brand_schalter = oi[1];
+    d.brand_methode = oi[2] ? -1 : s[1];
+    d.brand_seiten = oi[5];
+    d.brand_zeit = oi[4];
+    d.brand_int5 = oi[7];
+    d.brand_schichten = oi[8];
+    d.brand_int6 = oi[13];
+    d.brand_korn = od[20];
+    d.brand_anteil = 0.7;
+    d.brand_wert2 = od[6];
+    d.brand_umgebung = od[10];
+    d.brand_zone1 = d.brand_zone2 = od[12];
+    d.brand_isotherme = od[17];
+    for (int g = 0; g < k.n_gruppen; ++g) d.gruppen[g].temperatur = od[11];
+  }
+  if (fire && k.unbewehrt)
+    return Stbfr21_Fehler(k, 2, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
   k.brand = fire;
 
   // 26. Unreinforced.
@@ -1436,7 +1490,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     materials();
     if (!neu) {
       m.gamma_c = m.gamma_s = 1.0;
-    } else if (kind != 1) {
+    } else if (kind != 1 || k.heiss) {
       const bool annex = (ec2 || f90) && m.nad_ec2;
       m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
       m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
@@ -1464,6 +1518,10 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
       const bool bending = L[0] != 0.0 || L[4] != 0.0 || L[5] != 0.0;
       // The fire tables rate every state.
       if (kind == 1 && !fire && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
+        Set_Stb_Erledigt(&st, 1, 0, 0);
+        continue;
+      }
+      if (k.heiss && !bending) {
         Set_Stb_Erledigt(&st, 1, 0, 0);
         continue;
       }
@@ -1525,7 +1583,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     if (f > 0 && member == 6)
       for (int j = 0; j < d.n_lastfaelle; ++j) {
         Calc21_Ergebnis& e = d.ergebnisse[j];
-        for (int q = 0; q < k.n_gruppen; ++q) e.as[q] = -1.0;
+        for (int q = 0; q < k.n_gruppen; ++q) e.as[q] = e.brand[q] = -1.0;
         e.status |= kC21Unbestimmbar;
       }
     k.biegung_fehler = Stbfr21_Biegung(k);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,97 @@ TEST(Zweiachsig, FireTablesOfThePileRectangle) {
   EXPECT_NE(list.find(line), std::string::npos) << list;
 }
 
+TEST(Zweiachsig, FireAreasOfTheTablesAndTheHotDesign) {
+  auto d = std::make_unique<Calc21_Daten>();
+  Calc21_Ergebnis e[2]{};
+  d->ergebnisse = e;
+  // Tables: a requirement rises to its group's tabulated area (4 cm²), a
+  // larger one stays, a failed one (−1) is not made a requirement.
+  d->brand_nachweis = 1, d->brand_verfahren = 1;
+  for (int g = 0; g < 3; ++g) d->gruppen_ergebnis[g][6] = 4.0;
+  e[0].as[0] = -1.0, e[0].as[1] = 2.0, e[0].as[2] = 6.0;
+  Set_Stbfr21_Brandflaechen(d.get(), 1, 3, false);
+  EXPECT_EQ(e[0].as[0], -1.0);
+  EXPECT_EQ(e[0].as[1], 4.0);
+  EXPECT_EQ(e[0].as[2], 6.0);
+  // Hot design: the hot section's areas replace the cold ones …
+  d->brand_nachweis = 0, d->brand_verfahren = 0;
+  d->brand_profil = 1;
+  e[1].as[0] = 9.0, e[1].brand[0] = 3.0;
+  Set_Stbfr21_Brandflaechen(d.get(), 2, 1, true);
+  EXPECT_EQ(e[1].as[0], 3.0);
+  EXPECT_EQ(e[1].status, 0);
+  // … and where the engine dropped the hot design there are none.
+  d->brand_profil = 0;
+  e[1].as[0] = 9.0;
+  Set_Stbfr21_Brandflaechen(d.get(), 2, 1, true);
+  EXPECT_EQ(e[1].as[0], -1.0);
+  EXPECT_EQ(e[1].status & kC21Unbestimmbar, kC21Unbestimmbar);
+}
+
+// The pile's rectangle 40 × 40 cm in its hot design (DIN 1045-1 fire, 71).
+struct HotPile : Column {
+  HotPile() {
+    header = SectionHeader{3, 6, 1};
+    nw.code = 71;
+    block.fire_int[1] = 1;
+  }
+};
+
+TEST(Zweiachsig, HotDesignWithGivenTemperaturesByHand) {
+  // Bars and concrete at 500 °C (given, faces reduced by 2 cm): centric
+  // tension is carried by the bars alone at fy,θ = ky(500 °C) · fyk = 0.78 ·
+  // 500 (EN 1992-1-2 Table 3.2a, hot rolled; γs,fi = 1.0): each corner takes
+  // N/4, A = 400 / 4 / 39.0 = 2.564 cm². A state without N, My, Mz has no
+  // hot design.
+  HotPile col;
+  col.block.fire_int[2] = 1;
+  col.block.fire_real[10] = col.block.fire_real[11] = 500.0;
+  col.block.fire_real[12] = 2.0;
+  States s({{400, 0, 0, 0, 0, 0}, {0, 30, 0, 0, 0, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung) << "no utilisation in a hot design";
+  for (int g = 0; g < 4; ++g) {
+    EXPECT_NEAR(s.At(0, 21 + g), 400.0 / 4 / 39.0, 0.002) << g;
+    EXPECT_NEAR(s.At(0, g), s.At(0, 21 + g), 1e-12) << g;
+  }
+  EXPECT_EQ(s.flags[1].bits, kStbBiegung);
+  EXPECT_EQ(s.At(1, 21), -2.0) << "untouched";
+  EXPECT_TRUE(col.Has("Heißbemessung:  A╬\\s,░1╬r = 2.56 cm╬/2╬r,  A╬\\s,░2╬r = 2.56 cm╬/2╬r,  "
+                      "A╬\\s,░3╬r = 2.56 cm╬/2╬r,  A╬\\s,░4╬r = 2.56 cm╬/2╬r\n"))
+      << col.protocol;
+  EXPECT_FALSE(col.Has("reduzierter Querschnitt")) << "temperatures given";
+  EXPECT_FALSE(col.Has("Dehnungen:")) << col.protocol;
+  EXPECT_FALSE(col.Has("Materialsicherheitsbeiwerte")) << col.protocol;
+}
+
+TEST(Zweiachsig, HotDesignByTheTemperatureProfile) {
+  // 90 minutes of standard fire on all four faces, zone method: the square
+  // loses the same damaged depth on every face, the bars start from minus
+  // their thermal strain, (3.3.2) of EN 1992-1-2 at their temperature.
+  HotPile col;
+  col.block.fire_int[4] = 90;
+  col.block.fire_int[5] = 15;
+  col.block.fire_int[8] = 10;
+  col.block.fire_int[13] = 1;
+  States s({{400, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  const Calc21_Daten* d = Get_Calc21Daten();
+  const double b = d->brand_werte[3];
+  ASSERT_GT(b, 30.0);
+  ASSERT_LT(b, 40.0);
+  char line[160];
+  std::snprintf(line, sizeof line, "reduzierter Querschnitt:  b = %.2lf cm,  h = %.2lf cm\n", b, b);
+  EXPECT_TRUE(col.Has(line)) << col.protocol;
+  const double theta = d->gruppen_ergebnis2[0][kC21G2BrandTemperatur];
+  ASSERT_GT(theta, 20.0);
+  ASSERT_LT(theta, 750.0);
+  const double eps = (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta) * 1000.0;
+  std::snprintf(line, sizeof line, "Vordehnung der Bewehrung:  ¥╬\\sV1╬r = %.3lfë,  ¥╬\\sV2╬r = %.3lfë", eps, eps);
+  EXPECT_TRUE(col.Has(line)) << col.protocol;
+  for (int g = 0; g < 4; ++g) EXPECT_GT(s.At(0, 21 + g), 400.0 / 4 / 50.0) << "weaker than cold steel";
+}
+
 TEST(Zweiachsig, ShearOfTheGoverningDirection) {
   // Vz = 150 kN with My (over the depth), Vy small: Vz governs. The stirrups
   // follow the truss with z = 0.9 d = 0.9 · 35 = 31.5 cm:
@@ -432,6 +524,32 @@ TEST(Zweiachsig, GroupsOfAGeneralSection) {
     EXPECT_EQ(pile.aborts, " Abbruch: Bewehrungsgruppen überprüfen !\n");
     EXPECT_TRUE(pile.protocol.empty());
   }
+}
+
+TEST(Zweiachsig, GroupAtItsLargestAreaFailsBelowTheMaximumRatio) {
+  // The group may hold 5 cm², the tension needs 23 cm²: the engine stops at
+  // the group's largest area (0x40). 5 / 1600 cm² = 0.31 % is far below the
+  // maximum ratio of 9 %, and still the state fails as above the maximum.
+  Pile pile;
+  pile.block.group_max[0] = 5.0;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  pile.Run(&s.list);
+  EXPECT_NEAR(s.At(0, 4), 5.0 / 1600 * 100, 0.001) << pile.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbRhoMax) << pile.protocol;
+}
+
+TEST(Zweiachsig, HotDesignTheEngineCannotDoIsNoResult) {
+  // The general section has no zone method: no hot areas, not zero ones.
+  Pile pile;
+  pile.nw.code = 71;
+  pile.block.fire_int[1] = 1;
+  pile.block.fire_int[4] = 90;
+  pile.block.fire_int[5] = 15;
+  States s({{400, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(pile.Run(&s.list), 1) << "a state failed";
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbBiegungFehler);
+  EXPECT_EQ(s.At(0, 21), -1.0);
+  EXPECT_TRUE(pile.Has("Abbruch:  Bewehrung nicht ermittelbar !\n")) << pile.protocol;
 }
 
 TEST(Zweiachsig, StressCheckPerOrigin) {

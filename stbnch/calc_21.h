@@ -130,8 +130,9 @@ inline constexpr int kC21GRissMindest = 1;
 // slots 11 to 14.
 inline constexpr int kC21G2ErmMaxErst = 11, kC21G2ErmMinErst = 12, kC21G2ErmMax = 13, kC21G2ErmMin = 14;
 // Profile fire design: the group's bar temperature [°C], its strength and
-// modulus factors.
-inline constexpr int kC21G2BrandTemperatur = 21, kC21G2BrandKy = 22, kC21G2BrandKe = 23;
+// modulus factors, its thermal strain [‰] (the bars start from minus it).
+inline constexpr int kC21G2BrandTemperatur = 21, kC21G2BrandKy = 22, kC21G2BrandKe = 23,
+                     kC21G2BrandDehnung = 24;
 inline constexpr int kC21G2SmaxErst = 15, kC21G2Smax = 16, kC21G2SminErst = 17, kC21G2Smin = 18,
                      kC21G2RissIndex = 19, kC21G2SpannungIndex = 20;
 // End markers of the serviceability designs in the first area.

@@ -307,6 +307,7 @@ int Calc21_Brandbemessung(Calc21_Daten* d, Querschnitt* kalt) {
     if (k < n && temperatur[i] >= slot[kC21G2BrandTemperatur]) {
       slot[kC21G2BrandTemperatur] = temperatur[i];
       slot[kC21G2BrandKy] = fsy, slot[kC21G2BrandKe] = ke;
+      slot[kC21G2BrandDehnung] = eth_stahl[i];
     }
   }
   const int fkt_beton = gesetz == 2 ? 0 : gesetz == 1 ? 1 : 2;

@@ -855,6 +855,8 @@ TEST(Calc21Brand, ProfileDesignOfTheHotSection) {
       EXPECT_EQ(t.d->gruppen_ergebnis[k][0], e.brand[k]) << k;
       EXPECT_EQ(t.d->gruppen_ergebnis2[k][kC21G2BrandTemperatur], 500.0) << k;
       EXPECT_NEAR(t.d->gruppen_ergebnis2[k][kC21G2BrandKy], ky, 1e-9) << k;
+      // EN 1992-1-2 (3.3.2): −2.416e-4 + 1.2e-5 · 500 + 0.4e-8 · 500² = 6.758 ‰.
+      EXPECT_NEAR(t.d->gruppen_ergebnis2[k][kC21G2BrandDehnung], 6.7584, 1e-3) << k;
       summe += e.brand[k];
     }
     EXPECT_NEAR(t.d->ergebnis[kC21ErgSumme], summe, 1e-9);
