@@ -95,6 +95,7 @@ struct Stbfr21_Lauf {
   double last_faktor = 1.0;
   bool brand = false;  // a fire design (tables or hot)
   bool heiss = false;  // the hot design
+  int schub_ermuedung = 0;  // the option of the stirrups' fatigue check
 };
 
 double Stbfr21_Code(const Stbfr21_Lauf& k, int code) { return Get_Bemessungswert(k.row, k.norm, code); }
@@ -859,6 +860,13 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
   return result;
 }
 
+// The stirrups of the fatigue check: required [cm²/m] (−1 not
+// determinable), the upper and lower stress of both directions [MN/m²].
+struct Stbfr21_Buegel {
+  double erf;
+  double paare[4];
+};
+
 // A stress [MN/m²] as the fatigue lines show it: negative ones in brackets.
 void Stbfr21_Klammer(FILE* out, double v) {
   if (v < 0.0)
@@ -890,7 +898,8 @@ void Stbfr21_Differenzen(const Stbfr21_Lauf& k, const char* tag, int oben, int u
 
 // The fatigue texts after the states: input reinforcement, the checks of the
 // longitudinal reinforcement and of the concrete.
-void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, bool fehler) {
+void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, bool fehler,
+                             const Stbfr21_Buegel* buegel) {
   const Calc21_Daten& d = *k.d;
   FILE* out = k.out;
   const char* ind = k.ind;
@@ -943,6 +952,35 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
       std::fputs("\n", out);
     }
   }
+  if (buegel) {
+    double limit = d.schwingbreite_querkraft;
+    if (d.ermuedung_gamma_s > 0.001) limit /= d.ermuedung_gamma_s;
+    std::fprintf(out, "%sErmüdungsnachweis für die Querkraftbewehrung:\n", ind);
+    std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\sv,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
+    // The pair with the larger range governs, the first on equality.
+    const double* p = buegel->paare;
+    if (p[2] - p[3] > p[0] - p[1]) p += 2;
+    if (k.asb0 > 0.01) {
+      std::fprintf(out, "%sMaximale Spannungsdifferenz in MN/m╬/2╬r:\n", ind);
+      std::fprintf(out, "%saus %s:  %s%s╬\\v╬r = ", ind, buegel->erf > k.asb0 ? "erf. Bewehrung" : "Eingangsbew.", "ú",
+                   "╠");
+      Stbfr21_Klammer(out, p[0]);
+      std::fputs(" - ", out);
+      Stbfr21_Klammer(out, p[1]);
+      std::fprintf(out, " = %.2f %s %.2f\n", p[0] - p[1],
+                   Oli_Compare_Text(static_cast<float>(p[0] - p[1]), static_cast<float>(limit)), limit);
+    } else {
+      std::fprintf(out, "%sEingangsbewehrung nicht vorhanden\n", ind);
+    }
+    if (buegel->erf < -0.1) {
+      std::fprintf(out, "%sFehler !\n", ind);
+    } else {
+      if (buegel->erf > k.asb0)
+        std::fprintf(out, "%sBewehrungszuwachs in cm╬/2╬r/m:\n%s%sa╬\\sQ╬r = %.2f\n", ind, ind, "ú",
+                     buegel->erf - k.asb0);
+      std::fprintf(out, "%sBewehrung in cm╬/2╬r/m:\n%sa╬\\sQ╬r = %.2f\n", ind, ind, buegel->erf);
+    }
+  }
   if (k.neu && k.s[2]) {
     Stb_Titel(out, "Ermüdungsnachweis für Beton:");
     std::fprintf(out, "%sMaterialgrenzwert: f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", ind, d.ergebnis[kC21ErgErmFcd]);
@@ -972,16 +1010,22 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
   Calc21_Daten& d = *k.d;
   ResultStateList* list = k.list;
   const int n4 = std::min(k.n_gruppen, 4);
+  // The stirrups' fatigue check: new norms with the longitudinal check.
+  const bool shear = k.neu && k.s[1] && k.schub_ermuedung;
   std::vector<int> index, loads;
   for (int i = 0; i < list->count; ++i) {
     const ResultState& st = list->states[i];
     if (!Stbfr21_Offen(k, st)) continue;
     index.push_back(i);
     const double* f = st.forces;
-    if (Stb_Kraft(k.f * f[0]) != 0.0 || Stb_Kraft(k.f * f[4]) != 0.0 || Stb_Kraft(k.f * f[5]) != 0.0)
+    if (Stb_Kraft(k.f * f[0]) != 0.0 || Stb_Kraft(k.f * f[4]) != 0.0 || Stb_Kraft(k.f * f[5]) != 0.0 ||
+        (shear && (Stb_Kraft(f[1]) != 0.0 || Stb_Kraft(f[2]) != 0.0)))
       loads.push_back(i);
   }
   int rc = 0;
+  // The stirrups the check asks for [cm²/m] (−1 not determinable) and the
+  // two stress pairs (upper, lower) [MN/m²]; one load or none: the input.
+  Stbfr21_Buegel buegel{k.asb0, {0.0, 0.0, 0.0, 0.0}};
   if (loads.size() > 1) {
     const int n = static_cast<int>(loads.size());
     if (Calc21_Alloc_Lastfaelle(&d.lastfaelle, n) > 0 || Calc21_Alloc_Ergebnisse(&d.ergebnisse, n) > 0) {
@@ -989,10 +1033,19 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       return Set_Stb_Fehlerstatus(6, list, k.kind, k.member);
     }
     Stbfr21_Gebrauchslasten(k, loads);
+    // The engine pairs its first shear force with My (over the depth).
+    if (shear)
+      for (size_t j = 0; j < loads.size(); ++j) {
+        const double* f = list->states[loads[j]].forces;
+        d.lastfaelle[j].w[9] = Stb_Kraft(f[2]);
+        d.lastfaelle[j].w[10] = Stb_Kraft(f[1]);
+      }
     d.art = 4;
     d.schub = 0;
     for (int q = 0; q < n4; ++q) d.gruppen[q].as_min = g.test[q];
     d.ermuedung = 1;
+    d.ermuedung_schub = shear ? 1 : 0;
+    d.schwingbreite_schub = shear ? Stbfr21_Code(k, 210) : 0.0;
     d.ermuedung_variante = 0;
     d.ermuedung_schwingbreite = k.s[1];
     d.ermuedung_iteration = 1;  // the bars grow until the range holds
@@ -1004,6 +1057,12 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
     d.ermuedung_gamma_c = k.nw->factors[6] > 0.001 ? k.nw->factors[6] : 1.0;
     rc = Calc21_Nachweis(&d, nullptr, nullptr);
     if (rc < 0) return rc;
+    if (shear) {
+      const double* e = d.ergebnis;
+      buegel.erf = rc == 0 ? e[kC21ErgErmErgebnis] : -1.0;
+      buegel.paare[0] = e[kC21ErgBuegelMaxZ], buegel.paare[1] = e[kC21ErgBuegelMinZ];
+      buegel.paare[2] = e[kC21ErgBuegelMaxY], buegel.paare[3] = e[kC21ErgBuegelMinY];
+    }
   }
   const double* inc_w = nullptr;
   bool any_failed = false;
@@ -1028,6 +1087,15 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
           if (k.neu) r[19 + q] = b[kC21G2ErmMin] * 0.001, r[24 + q] = b[kC21G2ErmMax] * 0.001;
         }
       }
+    }
+    if (shear) {
+      st.flags->bits |= 0x2u;
+      r[29] = std::max(buegel.paare[0] - buegel.paare[1], buegel.paare[2] - buegel.paare[3]);
+      r[30] = buegel.erf < -0.1 ? -1.0 : buegel.erf;
+      r[31] = buegel.erf < -0.1 ? -1.0 : std::max(buegel.erf - k.asb0, 0.0);
+      r[32] = k.asb0;
+      // Stirrups that could not be checked have not passed.
+      failed = failed || buegel.erf < -0.1;
     }
     if (k.neu && k.s[2]) {
       st.flags->bits |= 0x400u;
@@ -1054,9 +1122,13 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       Stbfr21_Kraefte(k, st, F);
       std::fprintf(k.out, "%sNachweisschnittgrößen:  N╬\\%s╬r = %.2f kN,  M╬\\%s%s╬r = %.2f kNm,  M╬\\%s%s╬r = %.2f kNm\n",
                    k.ind, sfx, F[0], "┴", sfx, F[4], "Ë", sfx, F[5]);
+      const char v = k.neu ? 'V' : 'Q';
+      std::fprintf(k.out, "%s                        (%c╬\\%s%s╬r = %.2f kN,  %c╬\\%s%s╬r = %.2f kN)\n", k.ind, v, "┴",
+                   sfx, F[1], v, "Ë", sfx, F[2]);
     }
   }
-  if (k.out) Stbfr21_Ermuedungstexte(k, g, rc != 0 || (n4 > 0 && d.gruppen_ergebnis[0][4] < -0.1));
+  if (k.out)
+    Stbfr21_Ermuedungstexte(k, g, rc != 0 || (n4 > 0 && d.gruppen_ergebnis[0][4] < -0.1), shear ? &buegel : nullptr);
   return any_failed ? 1 : rc;
 }
 
@@ -1411,7 +1483,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   d.schub_int[0] = neu ? shear_b : 0;
   d.schub_theta = 0.0;
   d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
-  (void)shear_a, (void)sls_option, (void)shear_fatigue;
+  (void)shear_a, (void)sls_option;
+  k.schub_ermuedung = shear_fatigue;
 
   // 24. The cold design of the pile checks its utilisation when the pile's
   // fire check is on; otherwise no fire check.

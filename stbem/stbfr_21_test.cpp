@@ -428,6 +428,41 @@ TEST(Zweiachsig, FatigueTextsOfTheLongitudinalBarsAndTheConcrete) {
   EXPECT_FALSE(more.Has("Ermüdungsnachweis für Beton")) << "concrete check off";
 }
 
+TEST(Zweiachsig, FatigueOfTheStirrups) {
+  // Vz 50 and 150 kN on a_sb0 = 2 cm²/m: the stirrup stress V / (z a_sw)
+  // cot-scaled is far beyond the range Δσ_Rsk / γs,fat = 100 / 1.15 = 86.96
+  // MN/m²; the stress falls with 1 / a_sw, so the stirrups grow by the
+  // range's excess and the range under them is the limit itself.
+  Column col;
+  col.nw.code = 33;
+  col.nw.settings[1] = 1;  // longitudinal bars (with them the stirrups)
+  col.nw.settings[4] = 1;  // the stirrups' fatigue
+  col.row[22] = 1.1f;
+  col.row[56] = 175.0f;
+  col.row[210] = 100.0f;
+  col.row[180] = 2.0f;
+  for (int i = 45; i <= 48; ++i) col.row[i] = 5.0f;
+  States s({{-200, 0, 50, 0, 20, 0}, {-200, 0, 150, 0, 20, 0}});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(s.flags[i].bits, 0x20Au) << i;
+    EXPECT_NEAR(s.At(i, 29), 100.0 / 1.15, 0.01) << i;
+    EXPECT_GT(s.At(i, 30), 2.0) << i;
+    EXPECT_NEAR(s.At(i, 31), s.At(i, 30) - 2.0, 1e-12) << i;
+    EXPECT_EQ(s.At(i, 32), 2.0) << i;
+  }
+  EXPECT_TRUE(col.Has("                        (V╬\\┴Ed╬r = 0.00 kN,  V╬\\ËEd╬r = 150.00 kN)\n")) << col.protocol;
+  EXPECT_TRUE(col.Has("Ermüdungsnachweis für die Querkraftbewehrung:\n"
+                      "Materialgrenzwert:  ú╠╬\\sv,fat╬r = 86.96 MN/m╬/2╬r\n"
+                      "Maximale Spannungsdifferenz in MN/m╬/2╬r:\n"
+                      "aus erf. Bewehrung:  ú╠╬\\v╬r = "))
+      << col.protocol;
+  char line[120];
+  std::snprintf(line, sizeof line, "Bewehrung in cm╬/2╬r/m:\na╬\\sQ╬r = %.2f\n", s.At(0, 30));
+  EXPECT_TRUE(col.Has("Bewehrungszuwachs in cm╬/2╬r/m:\n")) << col.protocol;
+  EXPECT_TRUE(col.Has(line)) << col.protocol;
+}
+
 // The pile's square 0.40 m as a general section (class 5): one concrete
 // area, one group of four corner bars of unit area at 5 cm from the faces.
 struct Pile : Column {

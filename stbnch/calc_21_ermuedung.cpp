@@ -409,13 +409,14 @@ int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, 
     d->ergebnis[kC21ErgErmErgebnis] = -1.0;
     return 1;
   }
-  // The stirrups of the ultimate shear design (−1: one was not determinable).
+  // The stirrups of the ultimate shear design (−1: one was not determinable),
+  // at least the given ones (a check alone designs none).
   const double* erg = d->ergebnis;
   if (erg[kC21ErgSchubZ] < -0.1 || erg[kC21ErgSchubY] < -0.1) {
     d->ergebnis[kC21ErgErmErgebnis] = -1.0;
     return 1;
   }
-  const double asw = std::max(erg[kC21ErgSchubZ], erg[kC21ErgSchubY]);
+  const double asw = std::max({erg[kC21ErgSchubZ], erg[kC21ErgSchubY], d->as_schub_vorhanden});
   d->ergebnis[kC21ErgErmErgebnis] = asw;
   for (int i = kC21ErgSchubVmin; i <= kC21ErgBuegelMinY; ++i) d->ergebnis[i] = 0.0;
   if (!schub || asw < -0.001 || (asw < 0.001 && !beton)) return 0;
