@@ -955,13 +955,13 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
   if (buegel) {
     double limit = d.schwingbreite_querkraft;
     if (d.ermuedung_gamma_s > 0.001) limit /= d.ermuedung_gamma_s;
-    std::fprintf(out, "%sErmüdungsnachweis für die Querkraftbewehrung:\n", ind);
+    Stb_Titel(out, "Ermüdungsnachweis für die Querkraftbewehrung:");
     std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\sv,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
     // The pair with the larger range governs, the first on equality.
     const double* p = buegel->paare;
     if (p[2] - p[3] > p[0] - p[1]) p += 2;
     if (k.asb0 > 0.01) {
-      std::fprintf(out, "%sMaximale Spannungsdifferenz in MN/m╬/2╬r:\n", ind);
+      Stb_Titel(out, "Maximale Spannungsdifferenz in MN/m╬/2╬r:");
       std::fprintf(out, "%saus %s:  %s%s╬\\v╬r = ", ind, buegel->erf > k.asb0 ? "erf. Bewehrung" : "Eingangsbew.", "ú",
                    "╠");
       Stbfr21_Klammer(out, p[0]);
@@ -973,12 +973,14 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
       std::fprintf(out, "%sEingangsbewehrung nicht vorhanden\n", ind);
     }
     if (buegel->erf < -0.1) {
-      std::fprintf(out, "%sFehler !\n", ind);
+      Stb_Titel(out, "Fehler !");
     } else {
-      if (buegel->erf > k.asb0)
-        std::fprintf(out, "%sBewehrungszuwachs in cm╬/2╬r/m:\n%s%sa╬\\sQ╬r = %.2f\n", ind, ind, "ú",
-                     buegel->erf - k.asb0);
-      std::fprintf(out, "%sBewehrung in cm╬/2╬r/m:\n%sa╬\\sQ╬r = %.2f\n", ind, ind, buegel->erf);
+      if (buegel->erf > k.asb0) {
+        Stb_Titel(out, "Bewehrungszuwachs in cm╬/2╬r/m:");
+        std::fprintf(out, "%s%sa╬\\sQ╬r = %.2f\n", ind, "ú", buegel->erf - k.asb0);
+      }
+      Stb_Titel(out, "Bewehrung in cm╬/2╬r/m:");
+      std::fprintf(out, "%sa╬\\sQ╬r = %.2f\n", ind, buegel->erf);
     }
   }
   if (k.neu && k.s[2]) {

@@ -452,14 +452,14 @@ TEST(Zweiachsig, FatigueOfTheStirrups) {
     EXPECT_EQ(s.At(i, 32), 2.0) << i;
   }
   EXPECT_TRUE(col.Has("                        (V╬\\┴Ed╬r = 0.00 kN,  V╬\\ËEd╬r = 150.00 kN)\n")) << col.protocol;
-  EXPECT_TRUE(col.Has("Ermüdungsnachweis für die Querkraftbewehrung:\n"
+  EXPECT_TRUE(col.Has("  ╬bErmüdungsnachweis für die Querkraftbewehrung:╬r\n"
                       "Materialgrenzwert:  ú╠╬\\sv,fat╬r = 86.96 MN/m╬/2╬r\n"
-                      "Maximale Spannungsdifferenz in MN/m╬/2╬r:\n"
+                      "  ╬bMaximale Spannungsdifferenz in MN/m╬/2╬r:╬r\n"
                       "aus erf. Bewehrung:  ú╠╬\\v╬r = "))
       << col.protocol;
   char line[120];
-  std::snprintf(line, sizeof line, "Bewehrung in cm╬/2╬r/m:\na╬\\sQ╬r = %.2f\n", s.At(0, 30));
-  EXPECT_TRUE(col.Has("Bewehrungszuwachs in cm╬/2╬r/m:\n")) << col.protocol;
+  std::snprintf(line, sizeof line, "  ╬bBewehrung in cm╬/2╬r/m:╬r\na╬\\sQ╬r = %.2f\n", s.At(0, 30));
+  EXPECT_TRUE(col.Has("  ╬bBewehrungszuwachs in cm╬/2╬r/m:╬r\n")) << col.protocol;
   EXPECT_TRUE(col.Has(line)) << col.protocol;
 }
 
