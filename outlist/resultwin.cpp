@@ -676,10 +676,11 @@ ResultViewList* Table_List(int table) {
 
 // ---------------------------------------------------------------- set names
 
+// The whole field is cleared first: a store of fixed size, cheaper than a
+// call for the rest.
 void Copy_Name(char* field, const char* name) {
-  int n = 0;
-  for (; n < kNameChars - 1 && name[n]; ++n) field[n] = name[n];
-  std::memset(field + n, 0, static_cast<size_t>(kNameChars - n));
+  std::memset(field, 0, kNameChars);
+  for (int n = 0; n < kNameChars - 1 && name[n]; ++n) field[n] = name[n];
 }
 
 // Appends to a name being built, cut at the end of its buffer.
@@ -699,40 +700,58 @@ struct Name_Builder {
   }
 };
 
+// The forms of a load collective's set name by its verification's type.
+struct Collective_Form {
+  std::initializer_list<int> types;
+  const char* prefix;
+  int flag;  // with the group: 1 structural, 2 geotechnical, 0 never
+};
+const Collective_Form kCollectiveForms[] = {
+    {{7, 37, 47, 67}, "Knick./", 1}, {{11, 12, 211, 212}, "Tragf./", 1}, {{31, 41, 61}, "Bem./", 1},
+    {{32, 42, 62}, "Riss./", 0},     {{34, 44, 64}, "Spann./", 0},      {{405}, "DIN1054/", 2},
+    {{406}, "DIN1054/", 0},          {{435}, "GZ 1B/", 2},              {{436}, "GZ 2/", 0},
+    {{452}, "GEO-2/", 2},            {{472}, "SLS/", 0},
+};
+
+// What the names of one node's collectives share: the situation flags, and
+// the form of the last type met (a node's collectives mostly share it).
+struct Collective_Naming {
+  bool structural = Get_Pfh_Nachweis_Flags()->struktur_situation != 0;
+  bool geotechnical = Get_Pfh_Nachweis_Flags()->geotech_situation != 0;
+  int type = -1;
+  const Collective_Form* form = nullptr;  // null: none ("??? ")
+
+  const Collective_Form* Form_Of(int t) {
+    if (t == type) return form;
+    type = t;
+    form = nullptr;
+    for (const Collective_Form& f : kCollectiveForms)
+      if (std::find(f.types.begin(), f.types.end(), t) != f.types.end()) {
+        form = &f;
+        break;
+      }
+    return form;
+  }
+};
+
 // The name field of a load collective's set: "<form>LK<number>", with the
 // group "/<group>" where the situation flag asks for it.
-void Collective_Name(char* field, const Lastkollektiv* lk) {
+void Collective_Name(char* field, const Lastkollektiv* lk, Collective_Naming& naming) {
   const Nachweis* v = lk->verification;
-  const int type = v ? v->type_id : 0;
-  const bool structural = Get_Pfh_Nachweis_Flags()->struktur_situation;
-  const bool geotechnical = Get_Pfh_Nachweis_Flags()->geotech_situation;
-  const char* group = lk->group && lk->group->head.name ? lk->group->head.name : "";
-  struct Form {
-    std::initializer_list<int> types;
-    const char* prefix;
-    int flag;  // with the group: 1 structural, 2 geotechnical, 0 never
-  };
-  static const Form kForms[] = {
-      {{7, 37, 47, 67}, "Knick./", 1}, {{11, 12, 211, 212}, "Tragf./", 1}, {{31, 41, 61}, "Bem./", 1},
-      {{32, 42, 62}, "Riss./", 0},     {{34, 44, 64}, "Spann./", 0},      {{405}, "DIN1054/", 2},
-      {{406}, "DIN1054/", 0},          {{435}, "GZ 1B/", 2},              {{436}, "GZ 2/", 0},
-      {{452}, "GEO-2/", 2},            {{472}, "SLS/", 0},
-  };
+  const Collective_Form* f = naming.Form_Of(v ? v->type_id : 0);
+  std::memset(field, 0, kNameChars);
   Name_Builder b{field, field + kNameChars - 1};
-  b.Text("??? ");
-  for (const Form& f : kForms) {
-    if (std::find(f.types.begin(), f.types.end(), type) == f.types.end()) continue;
-    b.at = field;
-    b.Text(f.prefix);
+  if (!f) {
+    b.Text("??? ");
+  } else {
+    b.Text(f->prefix);
     b.Text("LK");
     b.Number(lk->head.number);
-    if ((f.flag == 1 && structural) || (f.flag == 2 && geotechnical)) {
+    if ((f->flag == 1 && naming.structural) || (f->flag == 2 && naming.geotechnical)) {
       b.Text("/");
-      b.Text(group);
+      b.Text(lk->group && lk->group->head.name ? lk->group->head.name : "");
     }
-    break;
   }
-  std::memset(b.at, 0, static_cast<size_t>(field + kNameChars - b.at));
 }
 
 const char* Verification_Name(int type) {
@@ -803,8 +822,7 @@ void Grow_Sets(int needed) {
   }
 }
 
-void Give_Group(Result_Set_Record& set, ResultSetOrigin& origin, int kind, int type) {
-  View_Group* g = Group_Of(kind, Result_Type_Group(kind, type));
+void Give_Group(Result_Set_Record& set, ResultSetOrigin& origin, View_Group* g) {
   if (!g) return;
   set.window = &g->list;
   origin.value_count = g->count;
@@ -882,6 +900,14 @@ int Add_Result_Node_Windows(ResultNode* node, void*) {
   if (std::find(std::begin(kKindsTaken), std::end(kKindsTaken), kind) == std::end(kKindsTaken)) return 1;
   if (node->rows <= 0 || !node->row_objects || w.used + node->rows > w.capacity) return 1;
   const PfhParam* param = Current_PfhParam();
+  // One list per kind and type: looked up once for the node (when its
+  // first set is added), not per set.
+  View_Group* group_found = nullptr;
+  Collective_Naming naming;
+  const auto group = [&] {
+    if (!group_found) group_found = Group_Of(kind, Result_Type_Group(kind, type));
+    return group_found;
+  };
   for (int b = 0; b < node->rows; ++b) {
     void* obj = node->row_objects[b];
     if (!obj) continue;
@@ -918,24 +944,24 @@ int Add_Result_Node_Windows(ResultNode* node, void*) {
         char label[64];
         Short_Label_Extremierung(label, sizeof label, static_cast<const Extremierung*>(obj));
         Copy_Name(field, label);
-        Give_Group(set, o, kind, type);
+        Give_Group(set, o, group());
         added = true;
         break;
       }
       case 11:
-        Collective_Name(field, static_cast<const Lastkollektiv*>(obj));
-        Give_Group(set, o, kind, type);
+        Collective_Name(field, static_cast<const Lastkollektiv*>(obj), naming);
+        Give_Group(set, o, group());
         added = true;
         break;
       case 15:
         Copy_Name(field, Verification_Name(static_cast<const Nachweis*>(obj)->type_id));
-        Give_Group(set, o, kind, type);
+        Give_Group(set, o, group());
         added = true;
         break;
       case 21:
         if (!Group_Admitted(type)) break;
         Copy_Name(field, Group_Name(static_cast<const LastkollektivGruppe*>(obj)).c_str());
-        Give_Group(set, o, kind, type);
+        Give_Group(set, o, group());
         added = true;
         break;
       default:

@@ -16,6 +16,7 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_lastfaelle.h"
+#include "pfahl1/pfh_nachweise.h"
 #include "bexacalc/beammember.h"
 #include "bexalib/system0.h"
 #include "pfahl1/pfh_lfstr.h"
@@ -220,6 +221,29 @@ TEST_F(ResultSets, CollectiveNamesAndJoinInAnyOrder) {
     EXPECT_NE(o->second_node, nullptr) << i;
   }
   EXPECT_EQ(Result_Set_Origin_Of(Result_Set_At(n))->first_node, nullptr);
+}
+
+// With structural situations built, a structural collective's name carries
+// its group; a geotechnical one (no geotechnical situations) and a form
+// without the group do not.
+TEST_F(ResultSets, CollectiveNamesCarryTheirGroupBySituation) {
+  const_cast<Pfh_Nachweis_Flags*>(Get_Pfh_Nachweis_Flags())->struktur_situation = 1;
+  LastkollektivGruppe group;
+  group.head.name = const_cast<char*>("BS-P");
+  const int types[] = {31, 452, 472};
+  Nachweis v[3];
+  Lastkollektiv lk[3];
+  std::vector<void*> objects;
+  for (int i = 0; i < 3; ++i) {
+    v[i].type_id = types[i];
+    lk[i].head.number = 4;
+    lk[i].verification = &v[i];
+    lk[i].group = &group;
+    objects.push_back(&lk[i]);
+  }
+  Node(1, 100 * 31 + 11, 42, objects);
+  Init_Result_Windows();
+  EXPECT_EQ(Names(), (Names_T{"Bem./LK4/BS-P", "GEO-2/LK4", "SLS/LK4"}));
 }
 
 TEST(ResultAssembly, DescriptorAndViewCounts) {
