@@ -17,6 +17,7 @@
 #include "nad/nadec2.h"
 #include "nad/nadfile.h"
 #include "nad/nadrecord.h"
+#include "nad/normflag.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
@@ -1202,6 +1203,18 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
                          Get_Bemessungswert(row, norm, 93), Get_Bemessungswert(row, norm, 94), 0.0, 0.0);
     m.situation = 2;
   };
+  // The edition of the standard the verification asks for (DIN-Fb 102:
+  // always the current one).
+  int edition = 2;
+  if (fire)
+    edition = 0;
+  else if (kind == 1)
+    edition = mk == 2 ? s[6] : mk == 0 || mk == 4 || mk == 6 ? s[5] : s[4];
+  else if (kind == 2)
+    edition = s[5];
+  else if (kind == 3)
+    edition = mk <= 2 || mk == 6 ? s[5] : s[4];
+  Set_Norm_Edition_Flag(family60 ? 0 : edition);
   materials();
   // Section: radii and axis distances (cm), as given by the value row.
   const double R = row[0], Ri = row[1], a_outer = row[7], a_inner = row[9];

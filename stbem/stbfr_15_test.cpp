@@ -15,6 +15,7 @@
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
 #include "nad/nadfile.h"
+#include "nad/normflag.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -649,6 +650,26 @@ TEST(Biegebemessung, ColumnWithACircleAndTheAnnexFile) {
   column.header.member_kind = 5;
   EXPECT_EQ(column.Run(&v.list), 0);
   EXPECT_EQ(v.flags[0].bits, 0u);
+}
+
+// The edition of the standard the engine applies is the verification's:
+// for the pile's bending design s5, for a column's s5, for kinds 1/3/7 s4,
+// for a stress check the older one (2).
+TEST(Biegebemessung, EditionOfTheStandardByTheSettings) {
+  struct Case {
+    int code, member_kind, s4, s5, edition;
+  } cases[] = {{41, 6, 0, 1, 1}, {41, 6, 1, 0, 0}, {41, 1, 1, 0, 1}, {44, 6, 1, 1, 2}};
+  for (const Case& c : cases) {
+    Pile pile(31.42);
+    pile.header.member_kind = c.member_kind;
+    pile.nw.code = c.code;
+    pile.nw.settings[4] = c.s4, pile.nw.settings[5] = c.s5;
+    Set_Norm_Edition_Flag(7);
+    States s({{-500, 0, 0, 0, 100, 0}});
+    pile.Run(&s.list);
+    EXPECT_EQ(Get_Norm_Edition_Flag(), c.edition) << c.code << " " << c.member_kind;
+  }
+  Reset_All_State();
 }
 
 }  // namespace stbfr_15_test
