@@ -339,3 +339,39 @@ TEST(NachweisCalc, NodeDataPathGivesTheGenericEnvelopes) {
 }
 
 }  // namespace
+
+namespace nwcalc_test {
+
+// The node data see each row's own object: a drivers' state header names
+// the collective of a generated row and the group's set of its extreme
+// rows (a group is neither).
+std::vector<const void*> g_owners;
+
+TEST(NachweisCalc, NodeDataRowsBelongToTheirObjects) {
+  Kind_Fixture f;
+  f.Shape(1, 1);
+  f.kind.node_ops = &f.nodes;
+  f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
+    g_owners.clear();
+    for (const Layout_Row& r : l->rows) g_owners.push_back(r.owner);
+    return 0;
+  };
+  Einwirkung* g = f.c.Action(0, kKlasseStaendig, 1);
+  Lastfall* lf = f.Case(g, 1, {2.0});
+  Nachweis* v = f.Verification(1);
+  Extremierung* set = Create_Extremierung_In(v, kLastkollektiv_Einwirkung, 1, 1, nullptr);
+  Add_Extremierung_Entry(set, 1, g, 1.35, 1.0, 1.0, 1.0);
+  Lastkollektiv* lk = Create_Lastkollektiv_In(v, kLastkollektiv_Lastfall, 1, 1, nullptr);
+  Add_Lastkollektiv_Entry(lk, 2, lf, 1.35, 1.0);
+  LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 2);
+  for (int k = 0; k < 2; ++k) Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, k), 2, lf, 1.0 + k, 1.0);
+  g_owners.clear();
+  ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1);
+  // Set: MIN and MAX of its one component; the collective; the group's
+  // MIN, MAX and its two generated collectives.
+  const std::vector<const void*> expected{set, set, lk, group->set, group->set, Get_Gruppe_Lastkollektiv(group, 0),
+                                          Get_Gruppe_Lastkollektiv(group, 1)};
+  EXPECT_EQ(g_owners, expected);
+}
+
+}  // namespace nwcalc_test

@@ -50,9 +50,15 @@ bool Add_Block(Nachweis_Layout* l, int kind, void* owner, bool extreme, int sing
     }
   }
   l->blocks.push_back(b);
+  // A group's rows belong to its extreme set and to each generated
+  // collective: the drivers take a row's owner as that object.
+  auto* group = kind == kBlockGroup ? static_cast<LastkollektivGruppe*>(owner) : nullptr;
   for (int r = 0; r < b.n_rows; ++r) {
     const bool ext = extreme && r < 2 * n_lf;
-    Layout_Row row{ext ? r % n_lf : -1, ext ? r / n_lf : -1, -1, -1, nullptr, nullptr, nullptr, owner, nullptr};
+    void* row_owner = owner;
+    if (group && ext && group->set) row_owner = group->set;
+    if (group && !ext) row_owner = Get_Gruppe_Lastkollektiv(group, r - 2 * n_lf);
+    Layout_Row row{ext ? r % n_lf : -1, ext ? r / n_lf : -1, -1, -1, nullptr, nullptr, nullptr, row_owner, nullptr};
     if (origins) {
       if (ext)
         row.origin = Get_ExtrInfo_Slot(b.origins, 0, row.component, row.state);

@@ -28,7 +28,7 @@ struct Layout_Row {
   int* pair;       // used flag, node bits
   double* values;  // n_lf component values
   double* node;    // n_nw node values
-  void* owner;     // the extreme set, group, collective or generated collective
+  void* owner;     // the extreme set (a group's own set), collective or generated collective
   ExtrSlot* origin;  // NULL without the origin switch
 };
 
