@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "material/stbcalc.h"
 #include "nad/nadactive.h"
 #include "nad/nadec2.h"
 #include "platform/vukfmt.h"
@@ -54,10 +55,7 @@ double Phi_Eff(int kind, const Kalk_Optionen* o) {
 
 Kalk_Laws& Get_Kalk_Laws() { return g_kalkpar.laws; }
 
-void Get_Teilsicherheitsbeiwerte(int /*level*/, int /*norm*/, int /*mode*/, double* /*gamma_c*/,
-                                 double* /*gamma_s*/) {}
-
-int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* context, Nachweis* /*verification*/,
+int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* context, Nachweis* verification,
                                 int /*a*/, int /*b*/) {
   if (!file || !context) return 1;
   const int kind = context->kind;
@@ -74,22 +72,25 @@ int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* conte
   if (design) {
     double gc = context->gamma_c, gs = context->gamma_s;
     int level = 1;
+    const EC2_Params* ec2 = nullptr;
     if (kind == 47) {
-      const EC2_Params* ec2 = Get_NAD_EC2();
+      ec2 = Get_NAD_EC2();
       gc = ec2 ? ec2->gamma_c[kEc2Persistent] : 0;
       gs = ec2 ? ec2->gamma_s[kEc2Persistent] : 0;
       level = 4;
     }
     if (gc <= 0 || gs <= 0) gc = gs = 1.0;
-    Get_Teilsicherheitsbeiwerte(level, options ? options->norm : 0, 2, &gc, &gs);
+    // The given factors kept; a high-strength DIN concrete raises γc.
+    const double fck = options ? (kind == 47 ? options->fck_ec2 : options->fck_din) : 0.0;
+    Get_Teilsicherheitsbeiwerte(level, fck, 2, &gc, &gs, ec2);
     Vuk_Fprintf(file, " %sMaterialsicherheitsbeiwerte:  └╬\\c╬r = %.2f,  └╬\\s╬r = %.2f\n", kIndent, gc, gs);
   }
   if (!g_kalkpar.laws.build) return 1;
   Sdl_Werte concrete, steel;
-  if (!g_kalkpar.laws.build(point, context, 1, &concrete, &steel)) return 1;
+  if (!g_kalkpar.laws.build(point, context, verification, 1, &concrete, &steel)) return 1;
   Vuk_Fprintf(file, " %sSchnittgrößenermittlung:\n", kIndent);
   Write_Law_Lines(file, kind, concrete, steel, kind == 7 || kind == 8 ? 0.0 : Phi_Eff(kind, options));
-  if (!g_kalkpar.laws.build(point, context, 0, &concrete, &steel)) return 1;
+  if (!g_kalkpar.laws.build(point, context, verification, 0, &concrete, &steel)) return 1;
   Vuk_Fprintf(file, " %sQuerschnittssicherheit:\n", kIndent);
   Write_Law_Lines(file, kind, concrete, steel, 0.0);
   return 1;

@@ -7,7 +7,7 @@
 //
 //   Sdl_Werte, Kalk_Optionen, Kalk_Kontext, Kalk_Laws, Get_Kalk_Laws
 //   Write_Kalkulationsparameter, Write_Kalkulationsparameter_Table
-//   Get_Teilsicherheitsbeiwerte, Write_Utilisation_Lines
+//   Write_Utilisation_Lines
 #pragma once
 
 #include <cstdio>
@@ -29,7 +29,9 @@ struct Kalk_Optionen {
   double phi = 0, phi_factor = 0;
   int creep2 = 0;  // second creep pair (EC2 kinds 47, 48)
   double phi2 = 0, phi2_factor = 0;
-  int norm = 0;  // handed to the material-factor routine
+  // fck of the DIN and the EC2 page (MN/m²): the material factors of a
+  // high-strength concrete depend on it.
+  double fck_din = 0, fck_ec2 = 0;
 };
 
 // A verification's kind, its fire method and its material factors.
@@ -39,21 +41,17 @@ struct Kalk_Kontext {
   double gamma_c = 0, gamma_s = 0;
 };
 
-// The builder of the laws of point i: internal_forces 1 for the laws of
-// the internal forces (the law switches set), 0 for the section resistance
-// (creep and method cleared). 0 when no law can be built.
+// The builder of the laws of the verification at point i: internal_forces
+// 1 for the laws of the internal forces (the law switches set), 0 for the
+// section resistance (creep and method cleared). 0 when no law can be
+// built.
 struct Kalk_Laws {
-  int (*build)(int point, const Kalk_Kontext* context, int internal_forces, Sdl_Werte* concrete,
-               Sdl_Werte* steel) = nullptr;
+  int (*build)(int point, const Kalk_Kontext* context, const Nachweis* verification, int internal_forces,
+               Sdl_Werte* concrete, Sdl_Werte* steel) = nullptr;
   // The design options of point i; NULL: none.
   const Kalk_Optionen* (*options)(int point) = nullptr;
 };
 Kalk_Laws& Get_Kalk_Laws();
-
-// The material factors adjusted for the norm and level; they come in
-// holding the verification's (or the annex's) factors and leave as they
-// are (the adjustment by norm is not built).
-void Get_Teilsicherheitsbeiwerte(int level, int norm, int mode, double* gamma_c, double* gamma_s);
 
 // The summary line of a point's utilisations or stresses by verification
 // kind (timber utilisations, else the stresses of the section); row r of

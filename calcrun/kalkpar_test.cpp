@@ -13,7 +13,7 @@ Kalk_Optionen options;
 
 // C30/37 parabola-rectangle (n = 2) and BSt 500 with hardening to
 // ft = 525 MN/m² at 25 per mille: (525000 - 500000) / (25 - 2.5) kN/m² per mille.
-int Laws(int, const Kalk_Kontext*, int, Sdl_Werte* c, Sdl_Werte* s) {
+int Laws(int, const Kalk_Kontext*, const Nachweis*, int, Sdl_Werte* c, Sdl_Werte* s) {
   c->typ = 0;
   c->param = 2.0;
   c->fc = 17000;
@@ -61,6 +61,11 @@ TEST_F(CalculationParameters, MaterialFactorsByKind) {
   EXPECT_EQ(Written(8, 1.5, 1.15).rfind("   Spannungsdehnungslinienparameter:\n", 0), 0u);
   EXPECT_EQ(Written(31, 1.5, 1.15), "") << "no parameters of its own";
   EXPECT_EQ(Written(72, 1.5, 1.15), "") << "fire: no temperature field, no text";
+  // A high-strength DIN concrete raises γc by 1 / (1.1 - fck / 500):
+  // C60 gives 1.5 / 0.98 = 1.53; γs stays.
+  options.fck_din = 60.0;
+  EXPECT_NE(Written(37, 1.5, 1.15).find("└╬\\c╬r = 1.53,  └╬\\s╬r = 1.15\n"), std::string::npos)
+      << Written(37, 1.5, 1.15);
 }
 
 TEST_F(CalculationParameters, LawLinesWithClauseAndCreepOnlyForTheInternalForces) {

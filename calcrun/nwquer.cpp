@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "calcrun/calcmsg.h"
+#include "calcrun/kalkpar.h"
 #include "calcrun/nwarten.h"
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
+#include "calcrun/stbsolmek.h"
 #include "calcrun/stahltxt.h"
 #include "itools/olipara.h"
 #include "pfahl1/pfhqdraw.h"
@@ -25,6 +27,10 @@
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/tsv_profil.h"
 #include "vank/rckern.h"
+#include "vank/stbnwpkt.h"
+#include "vank/vankbeam.h"
+#include "btnfelka2/stbemop.h"
+#include "tarvextr/xsolmek.h"
 #include "vuklib/ptrarr.h"
 
 namespace {
@@ -89,6 +95,60 @@ int Rc_Parameter_Text(FILE* file, int i, void*, Nachweis* verification, int, int
   if (!t || !t->parameter || !verification) return 0;
   const Stb_Nachweis nw = Rc_Typdaten(Get_Nachweis_Data(verification));
   return t->parameter(file, i, &nw);
+}
+
+// The laws of a point's state II verification for its heading, built as the
+// verification builds its sections: the internal forces with the
+// verification's law at αcc 1.0, the section resistance with the linear law
+// without creep (the persistent situation in both).
+int Rc_Kalk_Laws(int point, const Kalk_Kontext*, const Nachweis* verification, int internal_forces,
+                 Sdl_Werte* concrete, Sdl_Werte* steel) {
+  const AbschnittData* data = verification ? Stb_Punkt_Abschnitt(point, nullptr, nullptr) : nullptr;
+  if (!data || !data->bemop || !concrete || !steel) return 0;
+  Stb_Nachweis nw = Rc_Typdaten(Get_Nachweis_Data(verification));
+  Stbemop o = *data->bemop;
+  if (internal_forces) {
+    o.din_alpha = o.ec2_alpha = 1.0;
+  } else {
+    nw.settings[1] = 0;
+    o.din_kriechen_schwinden = o.ec2_kriechen_schwinden = 0;
+  }
+  Spannungsdehnungslinie* beton = nullptr;
+  Spannungsdehnungslinie* stahl = nullptr;
+  double modul = 0.0;
+  const bool built = Build_Stb_Linien(&nw, &o, 0, &beton, &stahl, &modul) == 0 && beton && stahl;
+  if (built) {
+    const double* c = beton->werte;
+    *concrete = Sdl_Werte{};
+    concrete->typ = static_cast<int>(beton->typ >> 24);
+    concrete->param = c[kExponent];
+    concrete->fc = c[kBetaD];
+    concrete->eps_c = c[kEpsD];
+    concrete->eps_cu = c[kEpsU];
+    concrete->Ec = modul;
+    const double* w = stahl->werte;
+    *steel = Sdl_Werte{};
+    steel->typ = static_cast<int>(stahl->typ >> 24);
+    steel->fy = w[kBetaZ];
+    steel->eps_sy = w[kEpsZ];
+    steel->eps_su = w[kEpsU];
+    steel->hardening = w[kSteigung];
+  }
+  if (beton) Delete_Spannungsdehnungslinie(beton);
+  if (stahl) Delete_Spannungsdehnungslinie(stahl);
+  return built ? 1 : 0;
+}
+
+// The creep pairs and concrete strengths of the point's design options.
+const Kalk_Optionen* Rc_Kalk_Optionen(int point) {
+  static Kalk_Optionen k;
+  const AbschnittData* data = Stb_Punkt_Abschnitt(point, nullptr, nullptr);
+  if (!data || !data->bemop) return nullptr;
+  const Stbemop& o = *data->bemop;
+  k = Kalk_Optionen{o.din_kriechen_schwinden, o.din_kriechzahl, o.din_m1perm_m1ed,
+                    o.ec2_kriechen_schwinden, o.ec2_kriechzahl,  o.ec2_m1perm_m1ed,
+                    o.din_fck,                o.ec2_fck};
+  return &k;
 }
 
 // The library hands the envelope of the point's own values; value k of the
@@ -347,6 +407,8 @@ void Install_Objekt_Section_Provider() {
   run.parameter_text = &Steel_Parameter_Text;
   run.summary_text = &Steel_Summary_Text;
   run.all_summary_text = &Steel_All_Summary_Text;
+  Get_Kalk_Laws().build = &Rc_Kalk_Laws;
+  Get_Kalk_Laws().options = &Rc_Kalk_Optionen;
   // Design errors of the reinforced-concrete points are the design driver's:
   // warnings by their reason. The warnings of one report share their
   // argument text and the list keeps each text once, so the number leads

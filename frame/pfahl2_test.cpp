@@ -614,3 +614,62 @@ TEST(Pfahl2, EccentricitiesOfTheRunsCollectives) {
 }
 
 }  // namespace
+
+namespace pfahl2_test {
+
+// With the buckling check: verification 1 is the state II one.
+int Buckling_Collectives(int verification, int group, FILE* f) {
+  if (group != 0) return 0;
+  if (verification == 1 || verification == 2) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
+  if (verification == 3) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.0 /\n2 1.0 1.0 /\n", f);
+  return verification >= 1 && verification <= 3 ? 1 : 0;
+}
+
+// The buckling check's heading in the axis list names the laws its state II
+// verification computes with (the pile's C20/25 and BSt 500 S, DIN 1045-1,
+// persistent situation γc 1.5, γs 1.15): for the internal forces the
+// nonlinear law at αcc 1.0, fc = 20 / 1.5 = 13.33 MN/m², εc1 = -2.1 ‰ (DIN
+// 1045-1 Table 9), εc1u = -3.5 ‰; for the section resistance the linear law
+// at αcc 0.85: fc = 0.85 x 20 / 1.5 = 11.33 MN/m²; the steel in both
+// fyd = 500 / 1.15 = 434.78, εyd = 434.78 / 200000 = 2.17 ‰,
+// ftd = 525 / 1.15 = 456.52 MN/m².
+TEST(Pfahl2, BucklingHeadingListsItsLaws) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Current_PfhParam()->buckling_check = 1;
+  Set_Gruppe_Lastkollektive_Writer(&Buckling_Collectives);
+  Add_Member_Detail_Point(1, 0, 5.0);
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+  const size_t heading = list.find(" DIN 1045-1 Knicksicherheit Z2\n0 0 -1 -1\n");
+  ASSERT_NE(heading, std::string::npos) << list;
+  const std::string block = list.substr(heading, list.find("#END_OF_TEXT", heading) - heading);
+  const std::string steel =
+      "   für die Bewehrung nach DIN 1045-1, 9.2.3:\n     f╬\\y╬r = 434.78 MN/m╬/2╬r  ¥╬\\s╬r = 2.17ë  "
+      "f╬\\t╬r = 456.52 MN/m╬/2╬r  ¥╬\\su╬r = 25.00ë  E╬\\s╬r = 200000.0 MN/m╬/2╬r\n";
+  const char* const in_order[] = {
+      "   Spannungsdehnungslinienparameter für die ständige/vorübergehende Bemessungssituation:\n",
+      "   Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15\n",
+      "   Schnittgrößenermittlung:\n   für den Beton nach DIN 1045-1, 9.1.5 mit k = ",
+      "     f╬\\c╬r = 13.33 MN/m╬/2╬r  ¥╬\\c╬r = -2.10ë  ¥╬\\cu╬r = -3.50ë  E╬\\c╬r = ",
+      steel.c_str(),
+      "   Querschnittssicherheit:\n   für den Beton nach DIN 1045-1, 9.1.6 mit n = 1.00:\n"
+      "     f╬\\c╬r = 11.33 MN/m╬/2╬r",
+      steel.c_str()};
+  size_t at = 0;
+  for (const char* text : in_order) {
+    at = block.find(text, at);
+    ASSERT_NE(at, std::string::npos) << text << "\nin\n" << block;
+    ++at;
+  }
+}
+
+}  // namespace pfahl2_test
