@@ -22,6 +22,8 @@
 #include "calcrun/resfind.h"
 #include "calcrun/stahltxt.h"
 #include "frame/detailpt.h"
+#include "btnfelka2/stbemop.h"
+#include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "geotech/boden.h"
@@ -30,6 +32,11 @@
 #include "pfahl1/pfahl.h"
 #include "vank/vankbeam.h"
 #include "pfahl1/pfh_lfstr.h"
+#include "pfahl1/pfh_generierung.h"
+#include "pfahl1/pfh_nwclc.h"
+#include "outlist/outlist.h"
+#include "tarvextr/nchwdata.h"
+#include "resview/resprint.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
 #include "platform/oli/olireader.h"
@@ -670,6 +677,73 @@ TEST(Pfahl2, BucklingHeadingListsItsLaws) {
     ASSERT_NE(at, std::string::npos) << text << "\nin\n" << block;
     ++at;
   }
+}
+
+// The pile's buckling check turned into a fire verification of the same
+// collectives (kind 72, hot materials): the pile itself never builds one.
+void Generation_With_Fire() {
+  Pfh_Generierung_Ausfuehren();
+  // R 90 from all sides, the profile computed (no given temperatures).
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next) {
+    AbschnittData* d = Get_Abschnitt_Data(a);
+    if (!d || !d->bemop) continue;
+    d->bemop->din_brandbemessung = 1;
+    d->bemop->din_temperaturen_vorgegeben = 0;
+    d->bemop->din_branddauer = 90;
+    d->bemop->din_beflammte_seiten = 15;
+  }
+  Nachweise* tree = Current_Nachweise();
+  for (int k = 0; tree && k < tree->items.count; ++k) {
+    auto* v = static_cast<Nachweis*>(PtrArr_Get(&tree->items, k));
+    NachweisDaten* data = Get_Nachweis_Data(v);
+    if (!data || data->kind != 37) continue;
+    data->kind = 72;
+    v->type_id = 72;
+    if (data->c >= 2) data->ints[0] = 1, data->ints[1] = 0;
+  }
+}
+
+// A fire verification's result diagrams in the output list are followed by
+// the temperature profile its run computed: the pile's circle of D = 88 cm
+// after 90 minutes of fire from all sides, unrotated. Its horizontal cut
+// through the centre runs from the hot surface, below the ISO 834 gas
+// temperature of 20 + 345 log10(8 x 90 + 1) = 1006.0 °C, to the core, which
+// keeps its 20 °C: heat penetrates about sqrt(a t) = sqrt(5.7e-7 m²/s x
+// 5400 s) = 5.5 cm, far less than the radius of 44 cm.
+TEST(Pfahl2, FireVerificationsProfileFollowsItsDiagrams) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Current_PfhParam()->buckling_check = 1;
+  Set_Gruppe_Lastkollektive_Writer(&Buckling_Collectives);
+  Pfh_Generierung_Hooks()->generate = &Generation_With_Fire;
+  ASSERT_NE(Run_Calculation(), 0);
+  Frame().stale &= ~kStale_Results;  // as the calculate command leaves it
+  const std::string list = Written([](FILE* f) { Write_Output_List(f); });
+  bool diagrams = false;
+  for (const Printed_Result_View& v : Printed_Result_Views())
+    diagrams = diagrams || (v.number == 7215 && v.title.rfind("Zusammenfassung ", 0) == 0);
+  EXPECT_TRUE(diagrams) << "the verification's summary diagrams";
+  const size_t profile = list.find(" Temperaturprofil (um 0° gedreht):\n");
+  ASSERT_NE(profile, std::string::npos) << list.substr(list.size() > 3000 ? list.size() - 3000 : 0);
+  EXPECT_EQ(list.find(" Temperaturprofil (um", profile + 1), std::string::npos) << "once";
+  EXPECT_GT(profile, list.find("#INCLUDE\n%PROJ%NWLS.OLI\n")) << "after the verification list";
+  EXPECT_NE(list.find("#SHOWGRAFIC\n", profile), std::string::npos) << "the picture";
+  const size_t cut = list.find("   Horizontalschnitt durch das Temperaturprofil:\n", profile);
+  ASSERT_NE(cut, std::string::npos);
+  const double hottest = Number_After(list.substr(cut), " Max: ");
+  const double coolest = Number_After(list.substr(cut), " Min: ");
+  EXPECT_GT(hottest, 900.0);
+  EXPECT_LT(hottest, 1006.0);
+  EXPECT_GE(coolest, 20.0);
+  EXPECT_LT(coolest, 21.0);
 }
 
 }  // namespace pfahl2_test

@@ -55,6 +55,11 @@ TEST(FireGraphics, TheVerificationsOwnProfileOnly) {
   const std::string title = " Temperaturprofil (um " + std::to_string(rotation) + "\xF8 gedreht):\n";
   EXPECT_NE(text.find(title), std::string::npos) << text;
   EXPECT_NE(text.find("   Horizontalschnitt durch das Temperaturprofil:\n"), std::string::npos);
+  EXPECT_NE(text.find("#SHOWGRAFIC\n"), std::string::npos) << "the picture";
+  // It stands between the list's other blocks: the profile's writer closes
+  // the block it is called in and opens the next, so both are its own.
+  EXPECT_EQ(text.rfind("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n", 0), 0u);
+  EXPECT_EQ(text.substr(text.size() - 40), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
   EXPECT_TRUE(Printed(other, &result).empty());
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Print_Fire_Graphics(nullptr, own), 0);

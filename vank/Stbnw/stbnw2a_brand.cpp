@@ -417,7 +417,9 @@ int Print_Temperaturprofil(FILE* f, const char* indent, int count, const Tempera
   std::fprintf(f, " %sTemperaturprofil (um %d° gedreht):\n", indent ? indent : "", rotation);
   std::fputs("#END_OF_TEXT\n", f);
   OLI_setYPositionCM(f, 1, -0.8f);
-  Write_Temperaturprofil_Grafik(f, 0.5, 8.0, 8.0, count, grid, rotation, 0, 0, nullptr);
+  // The largest scale that fits the 8 cm box: a fixed scale below 1 would
+  // be larger than 1:1, which the picture refuses.
+  Write_Temperaturprofil_Grafik(f, 0.0, 8.0, 8.0, count, grid, rotation, 0, 0, nullptr);
   Oli_Restore_Position(f, slot);
   OLI_setMarginsCM(f, 1, 8.0f, 0.0f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
