@@ -491,4 +491,84 @@ TEST(EngineResults, ModelsAsFiled) {
   }
 }
 
+// The engine has fixed-size loops for the common dimensions (plane
+// bending: 2n = 4) beside its general ones; both must give the same values
+// to the bit. Every model is built and solved anew for each, so that
+// nothing one kept serves the other: all load cases, a collective by first-
+// and second-order theory, and the bedding adaptation's re-solve after the
+// bedding changed.
+TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
+  using Results = std::vector<std::vector<double>>;
+  auto keep = [](Results& r) {
+    r.push_back(Axis_Values());
+    r.push_back(Support_Values());
+    r.push_back(Status_Values());
+  };
+  auto pile_run = [&](bool general) {
+    grb_internal::Set_General_Paths(general);
+    Results r;
+    constexpr int kPieces = 40;
+    const double dx = 30.0 / kPieces;
+    const double k = Bedded_Pile::kDefaultBedding;
+    Bedded_Pile pile(4, kPieces);
+    EXPECT_TRUE(pile.ok());
+    pile.Set_Bedding(0.5 * k, 1.5 * k);
+    EXPECT_EQ(ClcBexa_Solve(dx), 1);
+    keep(r);
+    EXPECT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+    Collective lk({{pile.Case(1), 1.35}, {pile.Case(3), 1.5}});
+    for (int parameter : {0, 1}) {
+      ClcBexa_Set_Default_Iteration_Parameter(parameter);
+      EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+      keep(r);
+    }
+    ClcBexa_Set_Default_Iteration_Parameter(0);
+    pile.Set_Bedding(1.2 * k, 0.3 * k);
+    ClcBexa_UpdateSprings();
+    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+    keep(r);
+    return r;
+  };
+  auto model_run = [&](const Model_Case& mc, bool general) {
+    grb_internal::Set_General_Paths(general);
+    Results r;
+    ClcBexa_Set_Host_Axis_Values(mc.host_values);
+    std::vector<Lastfall> cases;
+    Model model(mc.flags, mc.length);
+    mc.build(model, cases);
+    EXPECT_EQ(Check_System_and_Loadcases(0), 1);
+    EXPECT_EQ(ClcBexa_Solve(mc.dx), 1);
+    keep(r);
+    EXPECT_EQ(ClcBexa_Prepare_Combinations(mc.dx), 1);
+    const int last = static_cast<int>(cases.size()) - 1;
+    Collective lk({{&cases[0], 1.35}, {&cases[last], 0.9}});
+    for (int parameter : {0, 1}) {
+      ClcBexa_Set_Default_Iteration_Parameter(parameter);
+      EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+      keep(r);
+    }
+    ClcBexa_Set_Default_Iteration_Parameter(0);
+    ClcBexa_UpdateSprings();
+    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+    keep(r);
+    return r;
+  };
+  auto same = [](const Results& fixed, const Results& general) {
+    ASSERT_EQ(fixed.size(), general.size());
+    for (size_t i = 0; i < fixed.size(); ++i) {
+      ASSERT_FALSE(fixed[i].empty()) << i;
+      EXPECT_TRUE(fixed[i] == general[i]) << "result set " << i;
+    }
+  };
+  {
+    SCOPED_TRACE("bedded pile");
+    same(pile_run(false), pile_run(true));
+  }
+  for (const Model_Case& mc : kModels) {
+    SCOPED_TRACE(mc.name);
+    same(model_run(mc, false), model_run(mc, true));
+  }
+  grb_internal::Set_General_Paths(false);
+}
+
 }  // namespace

@@ -1099,11 +1099,34 @@ void Zero_Equations() {
   eq.zeroed = false;
 }
 
+// The upper triangle of an N2 x N2 matrix into band rows that all exist;
+// N2 known to the compiler (runs per element and pass).
+template <int N2>
+void Add_Band_Block(double* band, long w, const double* k) {
+  for (int r = 0; r < N2; ++r) {
+    double* row = band + r * w;
+    for (int c = r; c < N2; ++c) row[c - r] += k[r * N2 + c];
+  }
+}
+
 // Adds the upper triangle of a 2n x 2n matrix at the rows of node `node`.
 void Add_Element_Matrix(long node, const double* k) {
   Equations& eq = g_state.eq;
   const int n2 = 2 * g_state.n;
   const long base = node * g_state.n;
+  if (base + n2 <= eq.N && Grb_Fixed_Paths()) {
+    double* band = eq.band + base * eq.w;
+    switch (n2) {
+      case 2: Add_Band_Block<2>(band, eq.w, k); return;
+      case 4: Add_Band_Block<4>(band, eq.w, k); return;
+      case 6: Add_Band_Block<6>(band, eq.w, k); return;
+      case 8: Add_Band_Block<8>(band, eq.w, k); return;
+      case 10: Add_Band_Block<10>(band, eq.w, k); return;
+      case 12: Add_Band_Block<12>(band, eq.w, k); return;
+      case 14: Add_Band_Block<14>(band, eq.w, k); return;
+      default: break;
+    }
+  }
   for (int r = 0; r < n2; ++r) {
     if (base + r >= eq.N) break;
     for (int c = r; c < n2 && base + c < eq.N; ++c) eq.K(base + r, base + c) += k[r * n2 + c];

@@ -370,7 +370,24 @@ int Add_Point_Spring_Matrix(const double* offsets, double angle, const double* v
 // ===========================================================================
 // Vector and matrix utilities
 
+namespace {
+
+// Scale_Matrix_Sym for N known to the compiler (runs per element and pass).
+template <int N>
+void Scale_Matrix_Sym_Fixed(const double* d, double* m) {
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) m[i * N + j] *= d[i] * d[j];
+}
+
+}  // namespace
+
 void Scale_Matrix_Sym(const double* d, double* m, int n) {
+  switch (Grb_Fixed_Paths() ? n : 0) {
+    case 2: Scale_Matrix_Sym_Fixed<2>(d, m); return;
+    case 4: Scale_Matrix_Sym_Fixed<4>(d, m); return;
+    case 6: Scale_Matrix_Sym_Fixed<6>(d, m); return;
+    default: break;
+  }
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) m[i * n + j] *= d[i] * d[j];
 }
@@ -499,8 +516,34 @@ void Congruence_ABAt(const double* a, int stride, const double* b, double* r, in
   }
 }
 
+namespace {
+
+// Congruence_ADAt for N known to the compiler: the same products and sums
+// in the same order, so the same to the bit.
+template <int N>
+void Congruence_ADAt_Fixed(const double* a, int stride, const double* d, double* r) {
+  for (int i = 0; i < N; ++i) {
+    double work[N];
+    for (int k = 0; k < N; ++k) work[k] = a[i * stride + k] * d[k];
+    for (int l = 0; l < N; ++l) {
+      double sum = 0.0;
+      for (int k = 0; k < N; ++k) sum += work[k] * a[l * stride + k];
+      r[i * N + l] = sum;
+    }
+  }
+}
+
+}  // namespace
+
 void Congruence_ADAt(const double* a, int stride, const double* d, double* r, int n,
                      double* work) {
+  switch (Grb_Fixed_Paths() ? n : 0) {
+    case 1: Congruence_ADAt_Fixed<1>(a, stride, d, r); return;
+    case 2: Congruence_ADAt_Fixed<2>(a, stride, d, r); return;
+    case 3: Congruence_ADAt_Fixed<3>(a, stride, d, r); return;
+    case 4: Congruence_ADAt_Fixed<4>(a, stride, d, r); return;
+    default: break;
+  }
   for (int i = 0; i < n; ++i) {
     for (int k = 0; k < n; ++k) work[k] = a[i * stride + k] * d[k];
     for (int l = 0; l < n; ++l) {
@@ -1067,11 +1110,16 @@ double Grb_Polynom_Value(const Grb_Const_Table* table, int function, int variabl
 // ===========================================================================
 // Process
 
+bool g_grb_general_paths = false;
+
 namespace {
 
 struct Grb_Process_State {
   const MemberOps* default_member_ops = nullptr;
-  void Reset() { *this = Grb_Process_State{}; }
+  void Reset() {
+    *this = Grb_Process_State{};
+    g_grb_general_paths = false;
+  }
 };
 Grb_Process_State g_process;
 const int kGrbcalcRegistered = Register_State_Reset([] { g_process.Reset(); });
@@ -1139,6 +1187,10 @@ void Grb_Abort_No_Memory() {
   Show_Session_No_Memory_Box();
   VUK_Exit(kGrbExitNoMemory);
 }
+
+namespace grb_internal {
+void Set_General_Paths(bool general) { g_grb_general_paths = general; }
+}  // namespace grb_internal
 
 const MemberOps* Get_Default_MemberOps() {
   (void)kGrbcalcRegistered;

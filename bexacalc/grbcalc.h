@@ -400,6 +400,16 @@ size_t Grb_Memory_Peak();
 // Sets the peak back to the bytes held now.
 void Grb_Reset_Memory_Peak();
 
+// Tests only: true makes the engine take its general loops where it has
+// fixed-size ones for the common dimensions (which give the same values to
+// the bit), so that a test can compare both. Reset: false.
+namespace grb_internal {
+void Set_General_Paths(bool general);
+}  // namespace grb_internal
+extern bool g_grb_general_paths;
+// Whether the fixed-size paths may be taken.
+inline bool Grb_Fixed_Paths() { return !g_grb_general_paths; }
+
 struct MemberOps;
 // The program's default member operations, null until registered.
 const MemberOps* Get_Default_MemberOps();

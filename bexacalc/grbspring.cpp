@@ -80,6 +80,7 @@ struct Spring_Term {
 struct Spring_Terms {
   int generation = -1;
   int count = 0;
+  bool four = false;  // 2n = 4 and every term on the four dofs in order
   Spring_Term terms[kGrbMaxN * kGrbMaxN];
 };
 
@@ -119,6 +120,13 @@ const Spring_Terms& Terms_For_Layout(const Grb_Integration* g, const Grb_Layout*
                              h.dofs[3] == h.dofs[0] + 3;
             }
           }
+  cache.four = g->dimension == 4 && cache.count > 0;
+  for (int c = 0; c < cache.count; ++c) {
+    const Spring_Term& t = cache.terms[c];
+    if (t.f_functions != 4 || !t.h_straight || t.h_dofs[0] != 0 || t.f_dofs[0] != 0 || t.f_dofs[1] != 1 ||
+        t.f_dofs[2] != 2 || t.f_dofs[3] != 3)
+      cache.four = false;
+  }
   cache.generation = generation;
   return cache;
 }
@@ -175,6 +183,36 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
   int active_count = 0;
   for (int c = 0; c < st.count; ++c)
     if (w->start_matrix[st.terms[c].at] != 0.0 || w->end_matrix[st.terms[c].at] != 0.0) active[active_count++] = c;
+  if (st.four && Grb_Fixed_Paths()) {
+    // Plane bending: the sixteen sums stay in registers; each gets the same
+    // terms in the same order as below.
+    Spring_Pair acc[8] = {};
+    for (int p = 0; p < g->points; ++p) {
+      const double t = g->xi[p];
+      double factor[2 * kGrbOrders - 1];
+      for (int s = 0; s < 2 * kGrbOrders - 1; ++s) factor[s] = g->weights[p] * power[s];
+      for (int i = 0; i < active_count; ++i) {
+        const Spring_Term& term = st.terms[active[i]];
+        const double x = (1.0 - t) * w->start_matrix[term.at] + t * w->end_matrix[term.at];
+        if (x == 0.0) continue;
+        const double fac_d = factor[term.order_sum] * (term.sign * x);
+        const double* rf = term.f_values + p * term.f_columns;
+        const double* rg = term.h_values + p * term.h_columns;
+        Spring_Pair g0, g1;
+        __builtin_memcpy(&g0, rg, sizeof g0);
+        __builtin_memcpy(&g1, rg + 2, sizeof g1);
+        for (int a = 0; a < 4; ++a) {
+          const double x2 = fac_d * rf[a];
+          const Spring_Pair xx = {x2, x2};
+          acc[2 * a] += xx * g0;
+          acc[2 * a + 1] += xx * g1;
+        }
+      }
+    }
+    __builtin_memcpy(k, acc, sizeof acc);
+    Grb_Slope_Scale_Apply_Matrix(L, k);
+    return;
+  }
   for (int p = 0; p < g->points; ++p) {
     const double t = g->xi[p];
     double factor[2 * kGrbOrders - 1];

@@ -553,8 +553,7 @@ void Grb_Derive_One(ClcBexa_Interval_Data* data, Grb_Element* e, Grb_Iteration_S
 // ---------------------------------------------------------------- every load case of a linear solve
 
 double* Grb_Derive_Forces(ClcBexa_Interval_Data* data, Grb_Element* e, int count, int* rows_stride) {
-  const Element_Terms t = Terms_Of(data, e);
-  const int n2 = t.n2;
+  const int n2 = 2 * Grb_Dimension();
   const int columns = Grb_Case_Columns(count);
   g_scratch.forces = Grow(g_scratch.forces, &g_scratch.forces_size, static_cast<size_t>(n2 + 1) * columns);
   double* rows = g_scratch.forces;
@@ -570,7 +569,7 @@ double* Grb_Derive_Forces(ClcBexa_Interval_Data* data, Grb_Element* e, int count
       f[i][1] = e->pair_forces[2 * i + 1];
     }
   } else {
-    Block_Derive_Any(t, Rows_Of(e, zeros), count, f, nullptr);
+    Block_Derive_Any(Terms_Of(data, e), Rows_Of(e, zeros), count, f, nullptr);
   }
   double u0[kGrbMax2N], u[kGrbMax2N], g[kGrbMax2N], es[kGrbEndStates];
   Grb_For_Each_Record(e, [&](int k, Grb_Iteration_State* s) {
