@@ -1268,11 +1268,113 @@ inline void Divide_Row(double* y, double d, long m) {
   for (; l < m; ++l) y[l] /= d;
 }
 
+// Row i of the elimination for one right-hand side and a band of W, with
+// `count` = min(W, N - i) known to the compiler for the full rows: the
+// steps of the general loop below, in its order.
+template <int W, bool Full>
+inline void Eliminate_One(const Equations& eq, long i, long count, double o) {
+  const int c = Full ? W : static_cast<int>(count);
+  const double* ref2 = eq.ref2 + i;
+  const double* ki = eq.band + i * W;
+  const double ri = eq.solution[i];
+  for (int j = 1; j < c; ++j) {
+    if (ref2[j] == 0.0) continue;
+    const double f = ki[j] / o;
+    if (f == 0.0) continue;
+    double* kj = eq.band + (i + j) * W;
+    for (int k = j; k < c; ++k)
+      if (ref2[k] != 0.0) kj[k - j] -= f * ki[k];
+    eq.solution[i + j] -= f * ri;
+  }
+}
+
+template <int W, bool Full>
+inline void Back_One(const Equations& eq, long i, long count) {
+  const int c = Full ? W : static_cast<int>(count);
+  double* ri = eq.solution + i;
+  const double* ki = eq.band + i * W;
+  for (int j = 1; j < c; ++j) {
+    const double kij = ki[j];
+    if (kij == 0.0) continue;
+    ri[0] -= kij * ri[j];
+  }
+}
+
+// Solve_Band for one right-hand side and a band of W: the same operations
+// in the same order, so the same values to the bit.
+template <int W>
+ClcBexa_Status Solve_Band_One(Equations& eq) {
+  ClcBexa_Status status = Default_Status();
+  const long N = eq.N;
+  double critical = 0.0;
+  bool singular = false;
+  bool negative = false;
+  auto zero_row = [&](long i) {
+    for (int k = 0; k < W; ++k) eq.band[i * W + k] = 0.0;
+  };
+  for (long i = 0; i < N; ++i) {
+    if (eq.ref2[i] == 0.0) {
+      zero_row(i);
+      continue;
+    }
+    const double threshold = std::min(eq.pivot_tolerance, 1e-9 * eq.ref1[i]);
+    const double o = eq.band[i * W];
+    if (-threshold <= o && o <= threshold) {
+      if (!singular) {
+        singular = true;
+        status.singular_row = static_cast<int>(i);
+        status.singular_threshold = threshold;
+      }
+      zero_row(i);
+      continue;
+    }
+    if (o < -threshold && 1.0 / o < critical) {
+      critical = 1.0 / o;
+      negative = true;
+      status.negative_row = static_cast<int>(i);
+    }
+    if (i + W <= N)
+      Eliminate_One<W, true>(eq, i, W, o);
+    else
+      Eliminate_One<W, false>(eq, i, N - i, o);
+  }
+  for (long i = N - 1; i >= 0; --i) {
+    const double d = eq.band[i * W];
+    if (d == 0.0) {
+      eq.solution[i] = 0.0;
+      continue;
+    }
+    if (i + W <= N)
+      Back_One<W, true>(eq, i, W);
+    else
+      Back_One<W, false>(eq, i, N - i);
+    eq.solution[i] /= d;
+  }
+  if (singular) status.flags |= 1;
+  if (negative) {
+    status.flags |= 2;
+    status.negative_value = critical;
+  }
+  return status;
+}
+
 // Gauss elimination of the symmetric band without pivoting, all right-hand
 // sides at once. Removed equations (second reference 0) and pivots under the
 // threshold get zero displacement.
 ClcBexa_Status Solve_Band() {
   Equations& eq = g_state.eq;
+  if (eq.m == 1 && Grb_Fixed_Paths()) {
+    switch (eq.w) {
+      case 2: return Solve_Band_One<2>(eq);
+      case 4: return Solve_Band_One<4>(eq);
+      case 6: return Solve_Band_One<6>(eq);
+      case 8: return Solve_Band_One<8>(eq);
+      case 10: return Solve_Band_One<10>(eq);
+      case 12: return Solve_Band_One<12>(eq);
+      case 14: return Solve_Band_One<14>(eq);
+      default: break;
+    }
+  }
   ClcBexa_Status status = Default_Status();
   const long N = eq.N;
   const long w = eq.w;

@@ -189,13 +189,12 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
     Spring_Pair acc[8] = {};
     for (int p = 0; p < g->points; ++p) {
       const double t = g->xi[p];
-      double factor[2 * kGrbOrders - 1];
-      for (int s = 0; s < 2 * kGrbOrders - 1; ++s) factor[s] = g->weights[p] * power[s];
+      const double weight = g->weights[p];
       for (int i = 0; i < active_count; ++i) {
         const Spring_Term& term = st.terms[active[i]];
         const double x = (1.0 - t) * w->start_matrix[term.at] + t * w->end_matrix[term.at];
         if (x == 0.0) continue;
-        const double fac_d = factor[term.order_sum] * (term.sign * x);
+        const double fac_d = (weight * power[term.order_sum]) * (term.sign * x);
         const double* rf = term.f_values + p * term.f_columns;
         const double* rg = term.h_values + p * term.h_columns;
         Spring_Pair g0, g1;
