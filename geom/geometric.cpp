@@ -90,7 +90,7 @@ bool Geometric::dump(int mode, void* pointer) {
   if (dump(1, &record)) {
     std::rewind(file);
     if (OLITable* table = readOLITableFromFILE(file)) {
-      OLITablePropSheetEx("Informationen", 0, table, target.placement, nullptr);
+      OLITablePropSheetEx("Informationen", 0, table, target.placement, target.hooks);
       deleteOLITable(table);
     }
   }

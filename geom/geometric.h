@@ -41,6 +41,7 @@
 #include "geom/vec.h"
 
 class GeoGroup;
+struct OLITableHooks;
 
 // Value status codes; bit values, so that a group can combine them.
 inline constexpr int statusOk = 1;
@@ -65,6 +66,8 @@ struct DumpTarget {
   const int* placement = nullptr;
   int32_t sheetArg = 0;
   int32_t context = 0;
+  // The sheet's menu hooks (null: none).
+  const OLITableHooks* hooks = nullptr;
 };
 
 // What a mode-1 dump writes into: an open file for the information table.

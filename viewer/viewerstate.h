@@ -15,6 +15,7 @@
 class Geometric;
 struct LineTableRow;
 struct OLITable;
+class TableProps;
 
 // A float array and a status array of equal length, grown on demand and
 // never shrunk; their contents are not kept between tables.
@@ -54,6 +55,16 @@ struct ViewerGlobals {
   int gridComponentCount = 0;
   // The output-list table shown in the table window.
   OLITable* shownOliTable = nullptr;
+  // The table and information windows: bit 0x1 closes the open one; the
+  // table properties the table window acts on; the part being described;
+  // the layout words of both windows, made at their first use.
+  int windowFlags = 0;
+  TableProps* shownTableProps = nullptr;
+  Geometric* describedPart = nullptr;
+  int tableLayout[13] = {};
+  bool tableLayoutMade = false;
+  int infoLayout[13] = {};
+  bool infoLayoutMade = false;
   // Offset of nested string-list dialogs.
   int stringListNesting = 0;
   // Where the properties sheets open: the centre each had when last closed

@@ -1,0 +1,205 @@
+#include "viewer/viewwin.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "classlib/thing.h"
+#include "feview/bexa3d.h"
+#include "feview/felayer.h"
+#include "feview/festate.h"
+#include "geom/geometric.h"
+#include "itools/compfile.h"
+#include "itools/olipict.h"
+#include "platform/keyfile.h"
+#include "platform/oliview.h"
+#include "platform/vukmsg.h"
+#include "resview/viewmenu.h"
+#include "viewer/tableprops.h"
+#include "viewer/tablerow.h"
+#include "viewer/viewerstate.h"
+
+namespace {
+
+constexpr int kWindowClose = 0x1;
+constexpr const char* kPrintFile = "_PVW.TMP";
+
+void Fill_Window_Layout(int* layout) {
+  std::memset(layout, 0, 13 * sizeof(int));
+  layout[0] = 512;
+  layout[1] = 0;
+  layout[2] = 0;
+  layout[3] = 639;
+  layout[4] = 479;
+  layout[5] = (layout[1] + layout[3]) / 2;
+  layout[6] = (layout[2] + layout[4]) / 2;
+  layout[9] = 1;
+}
+
+struct Window_Menus {
+  ViewPopupMenu table, information;
+  ViewMenuRow rows[5];
+  Window_Menus() {
+    rows[0] = ViewMenuRow(&table, "Eigenschaften", nullptr, -1, nullptr, editShownTableProperties, 1, 0);
+    rows[1] = ViewMenuRow(&table, "Ausdruck", nullptr, -1, nullptr, printShownTable, 1, 0);
+    rows[2] = ViewMenuRow(&table, "Ende Tabelle", nullptr, -1, nullptr, endViewWindow, 1, 0);
+    rows[3] = ViewMenuRow(&information, "Ausdruck", nullptr, -1, nullptr, printDescribedPart, 1, 0);
+    rows[4] = ViewMenuRow(&information, "Ende Informationen", nullptr, -1, nullptr, endViewWindow, 1, 0);
+  }
+};
+
+Window_Menus& Menus() {
+  static Window_Menus menus;
+  return menus;
+}
+
+MEN_HEAD_t* Begin_Table_Window() {
+  viewerGlobals.windowFlags = 0;
+  return tableMenu();
+}
+
+MEN_HEAD_t* Begin_Information_Window() {
+  viewerGlobals.windowFlags = 0;
+  return informationMenu();
+}
+
+int Window_Done() { return (viewerGlobals.windowFlags & kWindowClose) != 0; }
+
+void Window_End() {}
+
+// Writes the print file with write, hands it to the printer and removes it;
+// the print-file error box when it cannot be made or written.
+template <typename Write>
+void Print_Through_File(Write write) {
+  FILE* file = Open_Component_File(kPrintFile, "w");
+  if (!file) {
+    showPrintFileError();
+    return;
+  }
+  beginWait("Die Druckdatei wird erstellt.", 20);
+  bool written = write(file);
+  endWait();
+  written = std::fclose(file) == 0 && written;
+  char name[kMaxFileName + 1];
+  if (written && Build_Component_File_Name(name, kPrintFile, sizeof name))
+    Quick_OLI_Print(Get_Component_Id(), name);
+  else
+    showPrintFileError();
+  Remove_Component_File(kPrintFile);
+}
+
+}  // namespace
+
+ViewPopupMenu* tableMenu() { return &Menus().table; }
+ViewPopupMenu* informationMenu() { return &Menus().information; }
+
+const OLITableHooks* tableMenuHooks() {
+  static const OLITableHooks hooks{Begin_Table_Window, Window_Done, Window_End};
+  return &hooks;
+}
+
+const OLITableHooks* informationMenuHooks() {
+  static const OLITableHooks hooks{Begin_Information_Window, Window_Done, Window_End};
+  return &hooks;
+}
+
+const int* tableWindowLayout() {
+  ViewerGlobals& g = viewerGlobals;
+  if (!g.tableLayoutMade) {
+    Fill_Window_Layout(g.tableLayout);
+    g.tableLayoutMade = true;
+  }
+  g.tableLayout[10] = g.tableLayout[11] = g.tableLayout[12] = 0;
+  return g.tableLayout;
+}
+
+void setShownTableProperties(TableProps* props) { viewerGlobals.shownTableProps = props; }
+TableProps* shownTableProperties() { return viewerGlobals.shownTableProps; }
+
+void endViewWindow() { viewerGlobals.windowFlags |= kWindowClose; }
+
+void editShownTableProperties() {
+  TableProps* props = viewerGlobals.shownTableProps;
+  if (!props) return;
+  if (props->editProperties()) {
+    tableShowHook();
+    viewerGlobals.windowFlags |= kWindowClose;
+  }
+}
+
+void printShownTable() {
+  if (!viewerGlobals.shownTableProps) return;
+  Print_Through_File([](FILE* file) { return printOLITable(file, shownOliTable()) != 0; });
+}
+
+void printDescribedPart() {
+  Geometric* part = viewerGlobals.describedPart;
+  if (!part) return;
+  // A part without a description of its own prints an empty list.
+  Print_Through_File([part](FILE* file) {
+    DumpRecord record{file, 0};
+    part->describe(1, &record);
+    return std::ferror(file) == 0;
+  });
+}
+
+int describeViewPart(Geometric* part) {
+  if (!part) return 0;
+  ViewerGlobals& g = viewerGlobals;
+  if (!g.infoLayoutMade) {
+    Fill_Window_Layout(g.infoLayout);
+    g.infoLayoutMade = true;
+  }
+  Geometric* previous = g.describedPart;
+  g.describedPart = part;
+  DumpTarget target;
+  target.placement = g.infoLayout;
+  target.hooks = informationMenuHooks();
+  const int result = part->describe(2, &target) ? 1 : 0;
+  g.describedPart = previous;
+  return result;
+}
+
+int describeCurrentView() {
+  BEXA3DView* view = feviewGlobals.currentBexa3DView;
+  return view ? describeViewPart(view) : 0;
+}
+
+int showObjectInformation(Geometric* object) {
+  if (!object) return 0;
+  Thing* owner = object->descriptorKey();
+  if (!owner || !owner->isKindOf(&FEViewLayerType::staticClassDesc)) return 0;
+  auto* type = static_cast<FEViewLayerType*>(owner);
+  const char* typeName = type->name();
+  char label[51] = "", name[101] = "";
+  std::string title;
+  if (object->number() > 0) {
+    if (!typeName || !object->labelInto(label, sizeof label)) return 0;
+    title = std::string(typeName).substr(0, 50) + " " + label + ":";
+  } else {
+    if (!typeName) return 0;
+    title = std::string(typeName).substr(0, 100);
+  }
+  if (!object->nameInto(name, sizeof name)) return 0;
+
+  bool extracted = false;
+  char path[kMaxFileName + 1];
+  const char* archiveName = Component_File_Name("PVLB");
+  const int archive = archiveName ? VUKKeyFileOpen(archiveName) : -1;
+  if (archive >= 0) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%10d", object->number());
+    extracted = Build_Component_File_Name(path, "PVLB.TMP", sizeof path) &&
+                VUKKeyFileExtract(archive, type->number() + 100, key, path) == 0;
+    VUKKeyFileClose(archive);
+  }
+  if (!extracted) {
+    PrintMessage("Fehler beim Lesen der Informationen:\n%s\n%s", title.c_str(), name);
+    return 0;
+  }
+  Oli_Show_Text_File(path, name);
+  Remove_Component_File("PVLB.TMP");
+  return 1;
+}
+
+int showCurrentPartInformation() { return showObjectInformation(viewerGlobals.currentViewPart); }
