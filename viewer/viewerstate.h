@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/treeview.h"
+
 class Geometric;
 struct LineTableRow;
 struct OLITable;
 class TableProps;
+class ViewSelectionList;
 
 // A float array and a status array of equal length, grown on demand and
 // never shrunk; their contents are not kept between tables.
@@ -65,6 +68,11 @@ struct ViewerGlobals {
   bool tableLayoutMade = false;
   int infoLayout[13] = {};
   bool infoLayoutMade = false;
+  // The view list whose menu command runs (nothing in the program sets it
+  // yet) and the tree sheet record of its tree, made at the first use.
+  ViewSelectionList* executingViewList = nullptr;
+  TreeViewSheetRecord viewTreeRecord;
+  bool viewTreeRecordMade = false;
   // Offset of nested string-list dialogs.
   int stringListNesting = 0;
   // Where the properties sheets open: the centre each had when last closed

@@ -13,11 +13,14 @@
 #include "itools/olipict.h"
 #include "platform/keyfile.h"
 #include "platform/oliview.h"
+#include "platform/treeview.h"
 #include "platform/vukmsg.h"
 #include "resview/viewmenu.h"
 #include "viewer/tableprops.h"
+#include "viewer/selectlist.h"
 #include "viewer/tablerow.h"
 #include "viewer/viewerstate.h"
+#include "viewer/viewtree.h"
 
 namespace {
 
@@ -39,12 +42,14 @@ void Fill_Window_Layout(int* layout) {
 struct Window_Menus {
   ViewPopupMenu table, information;
   ViewMenuRow rows[5];
-  Window_Menus() {
-    rows[0] = ViewMenuRow(&table, "Eigenschaften", nullptr, -1, nullptr, editShownTableProperties, 1, 0);
-    rows[1] = ViewMenuRow(&table, "Ausdruck", nullptr, -1, nullptr, printShownTable, 1, 0);
-    rows[2] = ViewMenuRow(&table, "Ende Tabelle", nullptr, -1, nullptr, endViewWindow, 1, 0);
-    rows[3] = ViewMenuRow(&information, "Ausdruck", nullptr, -1, nullptr, printDescribedPart, 1, 0);
-    rows[4] = ViewMenuRow(&information, "Ende Informationen", nullptr, -1, nullptr, endViewWindow, 1, 0);
+  Window_Menus()
+      : rows{{"Eigenschaften", nullptr, -1, nullptr, editShownTableProperties, 1, 0},
+             {"Ausdruck", nullptr, -1, nullptr, printShownTable, 1, 0},
+             {"Ende Tabelle", nullptr, -1, nullptr, endViewWindow, 1, 0},
+             {"Ausdruck", nullptr, -1, nullptr, printDescribedPart, 1, 0},
+             {"Ende Informationen", nullptr, -1, nullptr, endViewWindow, 1, 0}} {
+    for (int i = 0; i < 3; ++i) table.append(&rows[i]);
+    for (int i = 3; i < 5; ++i) information.append(&rows[i]);
   }
 };
 
@@ -203,3 +208,79 @@ int showObjectInformation(Geometric* object) {
 }
 
 int showCurrentPartInformation() { return showObjectInformation(viewerGlobals.currentViewPart); }
+
+// --- The executing view list ---------------------------------------------------------
+
+namespace {
+
+// Whether the row belongs to the list or one of its sub-lists.
+bool Row_In_List(const ViewSelectionList* list, const ViewSelectionListRow* row, int depth) {
+  if (!list || depth > 64) return false;
+  for (int i = 0; i < list->used; ++i) {
+    const ViewSelectionListRow* r = list->rows[i];
+    if (!r) continue;
+    if (r == row) return true;
+    if (r->id == -2 && r->data && Row_In_List(static_cast<const ViewSelectionList*>(r->data), row, depth + 1))
+      return true;
+  }
+  return false;
+}
+
+// The view object a row of the executing list stands for, or null.
+Geometric* Part_Of_Row(const ViewSelectionListRow* row) {
+  if (!row || row->id == -2 || !row->data || row->columns == kListSeparator) return nullptr;
+  return static_cast<Geometric*>(row->data);
+}
+
+}  // namespace
+
+void setExecutingViewList(ViewSelectionList* list) { viewerGlobals.executingViewList = list; }
+
+void describeTreeElement(TreeViewElement* element) {
+  auto* item = static_cast<ViewTreeItem*>(getTreeViewItem(element));
+  if (!item) return;
+  // Only rows of the executing list are taken for what they carry.
+  ViewSelectionList* list = viewerGlobals.executingViewList;
+  const auto* row = static_cast<const ViewSelectionListRow*>(item->data);
+  if (row && Row_In_List(list, row, 0)) {
+    if (Geometric* part = Part_Of_Row(row)) {
+      describeViewPart(part);
+      return;
+    }
+  }
+  char path[61];
+  Init_Message();
+  if (getTreeViewElementPath(element, path, sizeof path) > 0)
+    Fill_Message("%s", path);
+  else
+    Fill_Message("%s", item->text ? item->text : "");
+  Draw_Message();
+}
+
+void describeSelectedEntry() {
+  ViewSelectionList* list = viewerGlobals.executingViewList;
+  if (!list || !list->choose(0x3001)) return;
+  if (Geometric* part = Part_Of_Row(list->currentLeaf())) describeViewPart(part);
+}
+
+void showViewTree() {
+  ViewSelectionList* list = viewerGlobals.executingViewList;
+  if (!list) return;
+  ViewerGlobals& g = viewerGlobals;
+  if (!g.viewTreeRecordMade) {
+    TreeViewSheetRecord& r = g.viewTreeRecord;
+    r = TreeViewSheetRecord();
+    r.flags = 0x3C20;
+    r.x1 = 0;
+    r.y1 = 0;
+    r.x2 = 639;
+    r.y2 = 479;
+    r.centre_x = (r.x1 + r.x2) / 2;
+    r.centre_y = (r.y1 + r.y2) / 2;
+    r.element_action = describeTreeElement;
+    g.viewTreeRecordMade = true;
+  }
+  ViewTree* tree = list->asTree(kListShowTitles);
+  tree->showSheet(&g.viewTreeRecord, 0);
+  delete tree;
+}

@@ -12,13 +12,17 @@
 //   tableMenuHooks, informationMenuHooks, tableWindowLayout,
 //   setShownTableProperties, endViewWindow, editShownTableProperties,
 //   printShownTable, printDescribedPart, describeViewPart,
-//   describeCurrentView, showObjectInformation, showCurrentPartInformation
+//   describeCurrentView, showObjectInformation, showCurrentPartInformation,
+//   setExecutingViewList, describeTreeElement, describeSelectedEntry,
+//   showViewTree
 #pragma once
 
 struct OLITableHooks;
 class Geometric;
 class TableProps;
 class ViewPopupMenu;
+class ViewSelectionList;
+struct TreeViewElement;
 
 // The hooks that give a table sheet the table menu or the information
 // menu: begin clears the window flags and hands over the menu, is-done
@@ -61,3 +65,16 @@ int describeCurrentView();
 int showObjectInformation(Geometric* object);
 // The same for the current view part.
 int showCurrentPartInformation();
+
+// The view list whose menu command runs; its rows other than sub-list
+// rows carry the view objects they stand for (rowFromObject), or nothing.
+void setExecutingViewList(ViewSelectionList* list);
+// The action of an element of the executing list's tree: the part of its
+// row described; otherwise a message box with the element's path (at most
+// 60 characters) or its text.
+void describeTreeElement(TreeViewElement* element);
+// The executing list's dialog; the part of the entry chosen described.
+void describeSelectedEntry();
+// The executing list's tree in the tree sheet, its elements described
+// when activated.
+void showViewTree();

@@ -20,6 +20,7 @@
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "viewer/selectlist.h"
 #include "viewer/tableprops.h"
 #include "viewer/tableshow.h"
 #include "viewer/viewerstate.h"
@@ -193,6 +194,36 @@ TEST_F(Window, ObjectInformationComesFromTheComponentsArchive) {
   EXPECT_EQ(showCurrentPartInformation(), 1);
   EXPECT_TRUE(Transcript_Contains("TABLE: 0002_TABLE.OLI Kopf"));
   viewerGlobals.currentViewPart = nullptr;
+}
+
+TEST_F(Window, EntriesOfTheExecutingViewListAreDescribed) {
+  Described part;
+  ViewSelectionList list("Ansichten", 0, 10, 100, 50);
+  ViewSelectionListRow head(&list, "", "Pfahlkopf", -1, 1, nullptr, static_cast<Geometric*>(&part)),
+      empty(&list, "", "Leer", -1, 1, nullptr, nullptr);
+  // Nothing runs without an executing list.
+  showViewTree();
+  describeSelectedEntry();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+
+  setExecutingViewList(&list);
+  Start_Script("sheet \"Ansichten\"\nselect #1 \"Pfahlkopf\"\nsheet \"Informationen\"\nexpect text \"-120.5\"\n"
+               "click \"Menü\"\nmenu \"Ende Informationen\"\n");
+  describeSelectedEntry();
+  Finish_Script();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+
+  // In the tree an entry with a part opens its information; one without
+  // shows its path.
+  Start_Script("sheet \"Ansichten\"\ntree activate \"Pfahlkopf\"\nsheet \"Informationen\"\n"
+               "click \"Menü\"\nmenu \"Ende Informationen\"\nsheet \"Ansichten\"\ntree activate \"Leer\"\n"
+               "expect message \"Ansichten / Leer\"\nclick OK\n");
+  showViewTree();
+  Finish_Script();
+  EXPECT_EQ(PS_Sheet_Count(), 0);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines, std::vector<std::string>{"Ansichten / Leer"});
+  EXPECT_EQ(viewerGlobals.viewTreeRecord.flags, 0x3C20);
+  setExecutingViewList(nullptr);
 }
 
 }  // namespace viewwin_test
