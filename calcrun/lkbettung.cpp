@@ -7,6 +7,7 @@
 #include "bexalib/bondutil.h"
 #include "bexalib/system0.h"
 #include "calcrun/calcmsg.h"
+#include "calcrun/nwarten.h"
 #include "itools/olimsg.h"
 #include "itools/rounding.h"
 #include "pfahl1/pfh_bettung.h"
@@ -15,13 +16,21 @@
 #include "pfahl1/pfh_kollektiv.h"
 #include "pfahl1/pfahl.h"
 #include "platform/vukstate.h"
+#include "stbem/stbfr_15.h"
 #include "tarvextr/loadnchw.h"
+#include "tarvextr/nchwdata.h"
+#include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
 
 namespace {
 
 struct LkBettungState {
   double factor = 1.0;
+  // The state II collective being computed (its verification's type data
+  // beside it); active while a guard holds it.
+  bool zustand2 = false;
+  Stb_Nachweis type{};
+  Zustand2_Kollektiv record{};
 };
 
 LkBettungState& Lkbettung_State() {
@@ -29,7 +38,7 @@ LkBettungState& Lkbettung_State() {
   return s;
 }
 
-const int kLkbettungReset = Register_State_Reset(&Reset_Lk_Bettung);
+const int kLkbettungReset = Register_State_Reset([] { Lkbettung_State() = LkBettungState{}; });
 
 // Relaxed engine iteration settings and protocol rows off for the search's
 // own checks; both back as they were when it ends.
@@ -59,7 +68,7 @@ class SearchSettingsGuard {
 
 // The current factor back to 1 when the adaptation ends.
 struct FactorGuard {
-  ~FactorGuard() { Lkbettung_State().factor = 1.0; }
+  ~FactorGuard() { Set_Lk_Bewehrungsfaktor(1.0); }
 };
 
 struct PileCheck {
@@ -90,7 +99,7 @@ Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, voi
   double lower = start, upper = 1e100, factor = start;
   int steps = 0;
   for (bool first = true;; first = false) {
-    Lkbettung_State().factor = factor;
+    Set_Lk_Bewehrungsfaktor(factor);
     const int status = check(factor, user);
     if (status < 0) return {factor, steps, kLkSucheFehlgeschlagen};
     if (status == 0) {
@@ -175,4 +184,38 @@ Fusslager_Guard::~Fusslager_Guard() {
 
 double Lk_Bewehrungsfaktor() { return Lkbettung_State().factor; }
 
-void Reset_Lk_Bettung() { Lkbettung_State() = LkBettungState{}; }
+void Set_Lk_Bewehrungsfaktor(double factor) {
+  LkBettungState& s = Lkbettung_State();
+  s.factor = factor;
+  s.record.reinforcement_factor = factor;
+  Stbnw_Setup_State().factor = factor;
+}
+
+void Reset_Lk_Bettung() { Set_Lk_Bewehrungsfaktor(1.0); }
+
+Lk_Zustand2_Guard::Lk_Zustand2_Guard(const Lastkollektiv* collective) {
+  const Nachweis* verification = collective ? collective->verification : nullptr;
+  const NachweisDaten* data = verification ? Get_Nachweis_Data(verification) : nullptr;
+  if (!data || !Is_Zustand2_Nachweistyp(Get_Nachweis_Data_Kind(verification))) return;
+  LkBettungState& s = Lkbettung_State();
+  if (s.zustand2) return;  // the outer collective stays
+  active_ = true;
+  before_ = Current_Zustand2_Kollektiv();
+  s.zustand2 = true;
+  s.type = Rc_Typdaten(data);
+  Zustand2_Kollektiv& r = s.record;
+  r = Zustand2_Kollektiv{};
+  r.number = collective->head.number;
+  r.type_word = collective->head.type;
+  r.verification = verification->head.number;
+  r.kind = s.type.code;
+  r.type_data = &s.type;
+  r.reinforcement_factor = s.factor;
+  Set_Zustand2_Kollektiv(&r);
+}
+
+Lk_Zustand2_Guard::~Lk_Zustand2_Guard() {
+  if (!active_) return;
+  Lkbettung_State().zustand2 = false;
+  Set_Zustand2_Kollektiv(before_);
+}

@@ -14,13 +14,15 @@
 //   Lk_Faktor_Suche, Lk_Status_Fn
 //   Search_Lk_Bewehrungsfaktor, Adapt_Lk_Bettung
 //   Set_Lk_Fusslager, Apply_Lk_Fusslager, Fusslager_Guard
-//   Lk_Bewehrungsfaktor, Reset_Lk_Bettung
+//   Lk_Bewehrungsfaktor, Set_Lk_Bewehrungsfaktor, Reset_Lk_Bettung
+//   Lk_Zustand2_Guard
 #pragma once
 
 #include "bexacalc/beammember.h"
 
 struct Abschnitt;
 struct Lastkollektiv;
+struct Zustand2_Kollektiv;
 
 // Outcomes of the search.
 inline constexpr int kLkSucheGefunden = 0;
@@ -86,4 +88,24 @@ class Fusslager_Guard {
 
 // The reinforcement factor of the current collective (1.0 outside a search).
 double Lk_Bewehrungsfaktor();
+// Sets it, and with it the factor by which the state II sections' variable
+// reinforcement is scaled and that of the current state II collective.
+void Set_Lk_Bewehrungsfaktor(double factor);
 void Reset_Lk_Bettung();
+
+// While a collective of a state II kind is computed, the member calculation
+// of the engine's nonlinear mode builds its cracked sections for it: its
+// number and type word, its verification's number, kind and type data, and
+// the current reinforcement factor. Other kinds set nothing. The collective
+// current before comes back at the end.
+class Lk_Zustand2_Guard {
+ public:
+  explicit Lk_Zustand2_Guard(const Lastkollektiv* collective);
+  ~Lk_Zustand2_Guard();
+  Lk_Zustand2_Guard(const Lk_Zustand2_Guard&) = delete;
+  Lk_Zustand2_Guard& operator=(const Lk_Zustand2_Guard&) = delete;
+
+ private:
+  bool active_ = false;
+  const Zustand2_Kollektiv* before_ = nullptr;
+};

@@ -12,6 +12,9 @@
 #include "tarvextr/loadnchw.h"
 #include "pfahl1/pfh_kollektiv.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "stbem/stbfr_15.h"
+#include "tarvextr/nchwdata.h"
+#include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
 
 namespace lkbettung_test {
@@ -118,6 +121,63 @@ TEST(LkBettung, NotAdaptedIsReportedOnceInEachListAndTheFactorKept) {
     }
     EXPECT_EQ(Bewiter_State().entries[1].bedding_factor, row.entry_factor) << row.name;
     EXPECT_EQ(Lk_Bewehrungsfaktor(), 1.0) << row.name << ": back to 1 after the collective";
+  }
+  Reset_All_State();
+}
+
+// What the member calculation sees of the collective the engine solves: a
+// state II collective with its verification's number, kind and type data,
+// at the factor the search tries; nothing for another kind; the factor
+// also scales the state II sections' variable reinforcement.
+struct Seen {
+  std::vector<double> factors, scaled;
+};
+int Seen_Check(double factor, void* user) {
+  auto* s = static_cast<Seen*>(user);
+  const Zustand2_Kollektiv* lk = Current_Zustand2_Kollektiv();
+  s->factors.push_back(lk ? lk->reinforcement_factor : -1.0);
+  s->scaled.push_back(Stbnw_Setup_State().factor);
+  return factor < 1.6 ? 1 : 0;
+}
+
+TEST(LkZustand2, TheStateIICollectiveIsCurrentAtTheSearchsFactor) {
+  for (int kind : {37, 31}) {
+    Reset_All_State();
+    NachweisDaten* data = New_NachweisDaten(kind, 0, 0, nullptr);
+    Nachweis* v = Create_Nachweis(0, 2, 2, "NW", 0, data);
+    Lastkollektiv lk;
+    lk.head.number = 3;
+    lk.head.type = kExtr_Accidental;
+    lk.verification = v;
+    Seen seen;
+    {
+      const Lk_Zustand2_Guard guard(&lk);
+      const Zustand2_Kollektiv* current = Current_Zustand2_Kollektiv();
+      if (kind == 31) {
+        EXPECT_EQ(current, nullptr);
+      } else {
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->number, 3);
+        EXPECT_EQ(current->verification, v->head.number);
+        EXPECT_EQ(current->kind, 37);
+        EXPECT_EQ(current->type_word, kExtr_Accidental);
+        ASSERT_NE(current->type_data, nullptr);
+        EXPECT_EQ(static_cast<const Stb_Nachweis*>(current->type_data)->code, 37);
+        EXPECT_EQ(current->reinforcement_factor, 1.0);
+        Search_Lk_Bewehrungsfaktor(1.0, &Seen_Check, &seen);
+        // 1.0 and 1.5 do not hold, 2.0 does; then bisected down to 1.6.
+        ASSERT_GE(seen.factors.size(), 3u);
+        EXPECT_EQ(seen.factors[1], 1.5);
+        EXPECT_EQ(seen.factors[2], 2.0);
+        EXPECT_EQ(seen.scaled, seen.factors);
+        Reset_Lk_Bettung();
+        EXPECT_EQ(current->reinforcement_factor, 1.0) << "with the collective's factor";
+      }
+    }
+    EXPECT_EQ(Current_Zustand2_Kollektiv(), nullptr) << kind;
+    EXPECT_EQ(Stbnw_Setup_State().factor, 1.0) << kind;
+    Free_Nachweis(v);
+    Free_NachweisDaten(data);
   }
   Reset_All_State();
 }

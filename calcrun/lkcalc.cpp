@@ -404,6 +404,8 @@ int Lk_Callback(Lastkollektiv* collective, void* context) {
   std::optional<Empty_Loads_Guard> empty_loads;
   if (empty) empty_loads.emplace(collective);
   Reset_Lk_Bettung();
+  // A state II collective's engine solves build its cracked sections.
+  const Lk_Zustand2_Guard zustand2(collective);
   Lk_Entry* entry = Begin_Lk_Entry(kind, collective->head.number);
   // The generated load cases follow the collective's axial force.
   Set_Mantelreibung_Faktor(collective);

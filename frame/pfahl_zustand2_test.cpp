@@ -1,0 +1,136 @@
+// A pile with the buckling check: the engine solves its state II collective
+// with the cracked reinforced-concrete section, iterating until the
+// stiffness and the deformations agree.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bexalib/loadutil.h"
+#include "bexalib/sload.h"
+#include "bexalib/system0.h"
+#include "calcrun/calcmsg.h"
+#include "calcrun/clcrun.h"
+#include "frame/hosthooks.h"
+#include "frame/inpdoc.h"
+#include "frame/testing/frame_testing.h"
+#include "nachweise/nwmanage.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_lfstr.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
+#include "tarvextr/loadnchw.h"
+#include "tarvextr/resnode.h"
+#include "tarvextr/tarvctx.h"
+#include "vank/bewiter.h"
+#include "vank/vankbeam.h"
+
+namespace pfahl_zustand2_test {
+
+using frame_testing::Started_Program;
+
+void Head_Load(Einwirkung* action, int number, const char* name, double n, double q) {
+  Lastfall* lc = Add_New_Lastfall(action, 1, number, number, name, 0, nullptr, nullptr);
+  PfhLastfall* head = Get_PfhLastfall(lc);
+  ASSERT_NE(head, nullptr);
+  head->force[0] = q;
+  head->force[2] = n;
+}
+
+// Every verification's rule group gives the collective 1.35 G + 1.50 Q.
+int Generated(int, int group, FILE* f) {
+  if (group != 0) return 0;
+  std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
+  return 1;
+}
+
+// The example's bored pile (D 0.88 m, 20 m in sand) with a larger head
+// force across it and the buckling check on, written as a document.
+std::string Document() {
+  Started_Program program;
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kBohrpfahl;
+  p.foot[2] = 20.0;
+  p.shaft_diameter = 0.88;
+  p.bedding_from_soil = 1;
+  p.transverse_loading = 1;
+  PfhParam& param = *Current_PfhParam();
+  param.din1054_edition = 2;
+  param.e_modulus = 3.0e7;
+  param.bedding_adaptation = 0;
+  param.buckling_check = 1;
+  Abschnitt* pile = New_Abschnitt(nullptr);
+  pile->length = 20.0;
+  New_Abschnitt(pile);
+  Update_Abschnitt_Positions();
+  Get_Abschnitt_Data(pile)->querschnitt.a = 0.05;
+  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
+  Head_Load(g, 1, "LF 1", 1000.0, 0.0);
+  Head_Load(q, 2, "LF 2", 200.0, 300.0);
+  return testing_files::Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
+}
+
+struct Buckling_Run {
+  double head_mm = -1.0;  // head deflection of the buckling collective
+  LK2INFO entry{};
+  std::vector<std::string> messages;
+};
+
+// The run with the analysis mode of the state II kinds (3: second-order
+// theory with the cracked section; 1: second-order theory alone).
+Buckling_Run Calculate(const std::string& doc, int analysis) {
+  Reset_All_State();
+  Started_Program program;
+  Buckling_Run r;
+  EXPECT_TRUE(testing_files::Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  EXPECT_EQ(Load_Input_Document(), 1);
+  Set_Gruppe_Lastkollektive_Writer(&Generated);
+  Set_Global_Analysis_Option(analysis);
+  EXPECT_NE(Run_Calculation(), 0);
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next) {
+    if (n->kind != 1 || n->number != 3) continue;
+    for (int row = 0; row < n->rows; ++row) {
+      const auto* c = static_cast<const Lastkollektiv*>(n->row_objects[row]);
+      if (!c || !c->verification || c->verification->type_id != 37) continue;
+      for (int p = 0; p < n->components; ++p)
+        if (n->extra_values[p] == 0.0) {
+          const double* v =
+              n->row_values + static_cast<long>(row) * n->row_stride + static_cast<long>(p) * n->layer_stride;
+          r.head_mm = std::hypot(v[1], v[2]);
+        }
+    }
+  }
+  for (const LK2INFO& e : Bewiter_State().entries)
+    if (e.kind == 37) r.entry = e;
+  for (const auto& m : Calc_Messages()) r.messages.push_back(m.text);
+  return r;
+}
+
+// The cracked pile is softer: its head deflects more than the uncracked
+// one's under the same collective (before the collective was handed to the
+// member calculation both runs gave the same 21.06 mm). Both iterations
+// converge: no status flags, more than one and fewer than the 50 iterations
+// of the engine's settings.
+TEST(PfahlZustand2, BucklingCollectiveIteratesWithTheCrackedSection) {
+  const std::string doc = Document();
+  const Buckling_Run cracked = Calculate(doc, 3);
+  const Buckling_Run uncracked = Calculate(doc, 1);
+  Reset_All_State();
+  ASSERT_GT(uncracked.head_mm, 0.0);
+  EXPECT_GT(cracked.head_mm, 1.2 * uncracked.head_mm);
+  for (const Buckling_Run* r : {&cracked, &uncracked}) {
+    EXPECT_EQ(r->entry.set, 1);
+    EXPECT_EQ(r->entry.status[0], 0) << "converged, stable";
+    EXPECT_LT(r->entry.status[3], 50);
+    for (const std::string& m : r->messages)
+      EXPECT_EQ(m.find("nichtlinearen Steifigkeiten"), std::string::npos) << m;
+  }
+  EXPECT_GT(cracked.entry.status[3], uncracked.entry.status[3]) << "the stiffness is iterated as well";
+}
+
+}  // namespace pfahl_zustand2_test
