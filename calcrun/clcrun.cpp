@@ -242,6 +242,7 @@ int Run_Calculation() {
   const Calc_Frame_Hooks& frame = Clcrun_Run().frame;
   hooks.results_stale = frame.results_stale;
   hooks.set_results_stale = frame.set_results_stale;
+  hooks.end_flags = frame.end_flags;
   Set_Calc_Window_Hooks(hooks);
   Bewiter_Dienste dienste;
   dienste.message = &Calc_Protocol_Row;

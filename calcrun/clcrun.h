@@ -67,5 +67,8 @@ struct Calc_Frame_Hooks {
   int (*detail_points)() = nullptr;
   // The result list's sets, rebuilt from this run's result nodes.
   void (*result_windows)() = nullptr;
+  // At the window's end: the program's calculation-state bits (see the
+  // window's hook of that name).
+  int (*end_flags)() = nullptr;
 };
 void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks);

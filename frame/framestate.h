@@ -3,7 +3,7 @@
 // share. One record, put back to its start state by the test reset.
 //
 //   Frame_Values, Frame()                      the record
-//   kStale_Results, kStale_System              bits of the stale flags
+//   kStale_Results, kStale_System, kStale_Calc_State   bits of the stale flags
 //   Global_Data, Iteration_Limits, Division_Settings   the chapter "globale Daten"
 //   Get_Design_Standard, Set_Design_Standard
 #pragma once
@@ -12,6 +12,9 @@
 
 inline constexpr int kStale_Results = 1;
 inline constexpr int kStale_System = 2;
+// Two state bits of the calculation that the calculation window clears at
+// its end unless a second run is pending.
+inline constexpr int kStale_Calc_State = 0x18;
 
 // The program variant of the pile program (shared libraries read it).
 inline constexpr int kProgramVariant = 6;

@@ -4,6 +4,7 @@
 
 #include "bexalib/editors.h"
 #include "bexalib/system0.h"
+#include "frame/framestate.h"
 #include "frame/start.h"
 #include "itools/message.h"
 #include "platform/canvas.h"
@@ -11,6 +12,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwaux.h"
+#include "vank/bewiter.h"
 
 namespace {
 
@@ -174,6 +176,12 @@ int Document_Replacement_Hook() { return 0; }
 int Filter_Verifications_By_Standard(int) { return 0; }
 int Restore_Verification_States(int) { return 0; }
 int Confirm_Close_Host() { return 0x8000; }
+
+int End_Calc_Window_Flags() {
+  const int second_run = Bewiter_State().second_run;
+  if (!second_run) Frame().stale &= ~kStale_Calc_State;
+  return second_run;
+}
 
 void Abort_With_Message(const char* text) {
   Print_Error_Message("%s", text ? text : "");

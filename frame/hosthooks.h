@@ -9,7 +9,8 @@
 //   Analysis_Mode_Of_Verification, kDefaultAnalysisMode, Calc_Iteration_Parameter
 //   Host_Nw_Type_Provider
 //   Document_Replacement_Hook, Filter_Verifications_By_Standard,
-//   Restore_Verification_States, Confirm_Close_Host, Abort_With_Message
+//   Restore_Verification_States, Confirm_Close_Host, End_Calc_Window_Flags,
+//   Abort_With_Message
 //   Init_Tree_Colours, Tree_Item_Handler, Tree_Action_Item_Handler,
 //   Object_Tree_Module_Ops
 #pragma once
@@ -70,6 +71,10 @@ int Filter_Verifications_By_Standard(int flag);
 int Restore_Verification_States(int flag);
 // Close granted: 0x8000.
 int Confirm_Close_Host();
+// At the end of the calculation window: without a pending second run of the
+// reinforcement iteration the calculation-state bits of the stale flags are
+// cleared; the second-run flag.
+int End_Calc_Window_Flags();
 // An error box with the text, then the end of the process with status 5.
 [[noreturn]] void Abort_With_Message(const char* text);
 

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "bexalib/system0.h"
+#include "frame/framestate.h"
 #include "frame/start.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
+#include "vank/bewiter.h"
 
 namespace hosthooks_test {
 
@@ -104,6 +106,22 @@ TEST(HostHooksTest, ContentFlagsAndAnalysisModes) {
   EXPECT_EQ(Calc_Iteration_Parameter(nullptr), 3);
   Free_Nachweis(v);
   Free_NachweisDaten(data);
+}
+
+// The window's end clears the two calculation-state bits, and only them,
+// unless the iteration waits for its second run.
+TEST(HostHooksTest, CalcWindowEndKeepsTheStateForASecondRun) {
+  Reset_All_State();
+  const struct {
+    int second_run, stale_after;
+  } rows[] = {{1, 0x1F}, {0, 0x07}};
+  for (const auto& row : rows) {
+    Frame().stale = 0x1F;
+    Bewiter_State().second_run = row.second_run;
+    EXPECT_EQ(End_Calc_Window_Flags(), row.second_run);
+    EXPECT_EQ(Frame().stale, row.stale_after) << row.second_run;
+  }
+  Reset_All_State();
 }
 
 TEST(HostHooksTest, AbortEndsWithItsOwnStatus) {

@@ -312,7 +312,7 @@ int Open_Calc_Window(int (*run)(int, int), int* valid) {
   } else {
     Calcwin_Restore_Backup();
   }
-  if (h.end_flags) h.end_flags(it.second_run);
+  if (h.end_flags) h.end_flags();
   Calcwin_Release_Backup();
   Release_Choice_Page();
   if (!m.values.results_valid) {

@@ -33,7 +33,9 @@ struct Calc_Window_Hooks {
   void (*delete_bem_olis)() = nullptr;
   int (*results_stale)() = nullptr;   // the program's results-stale flag
   void (*set_results_stale)() = nullptr;
-  void (*end_flags)(int second_run) = nullptr;
+  // Clears the program's calculation-state bits unless the iteration's
+  // second run is pending; that flag.
+  int (*end_flags)() = nullptr;
 };
 void Set_Calc_Window_Hooks(const Calc_Window_Hooks& hooks);
 // The program's results-stale flag through the hooks (0 without).
