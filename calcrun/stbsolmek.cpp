@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 
 #include "btnfelka2/stbemop.h"
+#include "material/brandplot.h"
 #include "material/stbcalc.h"
 #include "material/stbwerte.h"
 #include "nad/nadactive.h"
@@ -364,6 +367,83 @@ int Z2_Area(Querschnitt* q, int mask, int subdivision, double* area) {
   return ok;
 }
 
+// The general section as the output list's section graphic reads it:
+// outlines as border points, bars with their diameters, line groups as
+// chains of their lines' ends, circles; coordinates in m.
+const Querschnitt* Z2_Q(const void* q) { return static_cast<const Querschnitt*>(q); }
+const Querschnittsgruppe* Z2_Gruppe(const void* q, int g) { return Get_Querschnittsgruppe(Z2_Q(q), g); }
+int Z2_Gruppen(const void* q) { return Count_Querschnittsgruppen(Z2_Q(q)); }
+int Z2_Art(const void* q, int g) {
+  const Querschnittsgruppe* gr = Z2_Gruppe(q, g);
+  if (!gr) return 0;
+  switch (gr->art) {
+    case kPunktgruppe: return kBrandGruppeStaebe;
+    case kFlaechengruppe: return kBrandGruppeFlaeche;
+    case kLiniengruppe: return kBrandGruppeLinie;
+    case kKreisgruppe: return kBrandGruppeKreis;
+    default: return 0;
+  }
+}
+int Z2_Punkte(const void* q, int g) {
+  const Querschnittsgruppe* gr = Z2_Gruppe(q, g);
+  if (!gr) return 0;
+  if (gr->art == kPunktgruppe) return Count_Punktgruppe_Punkte(gr);
+  if (gr->art == kFlaechengruppe) return Count_Flaechengruppe_Kanten(gr);
+  if (gr->art == kLiniengruppe) {
+    const int n = Count_Liniengruppe_Linien(gr);
+    return n > 0 ? n + 1 : 0;
+  }
+  return 0;
+}
+// Point i of a group: a bar, an outline corner (its edge's start) or a
+// line group's chain point (the starts of its lines and the last end).
+const Querschnittsknoten* Z2_Knoten(const void* q, int g, int i) {
+  const Querschnittsgruppe* gr = Z2_Gruppe(q, g);
+  if (!gr) return nullptr;
+  if (gr->art == kPunktgruppe) {
+    const Punktgruppe_Eintrag* e = Get_Punktgruppe_Punkt(gr, i);
+    return e ? e->knoten : nullptr;
+  }
+  if (gr->art == kFlaechengruppe) {
+    const Querschnittskante* k = Get_Flaechengruppe_Kante(gr, i);
+    return k ? k->anf : nullptr;
+  }
+  if (gr->art == kLiniengruppe) {
+    const int n = Count_Liniengruppe_Linien(gr);
+    const Liniengruppe_Eintrag* e = Get_Liniengruppe_Linie(gr, i < n ? i : n - 1);
+    if (!e || !e->kante) return nullptr;
+    return i < n ? e->kante->anf : e->kante->end;
+  }
+  return nullptr;
+}
+void Z2_Stab(const void* q, int g, int i, double* y, double* z) {
+  const Querschnittsknoten* k = Z2_Knoten(q, g, i);
+  *y = k ? k->y : 0.0;
+  *z = k ? k->z : 0.0;
+}
+void Z2_Punkt(const void* q, int g, int i, int* nummer, double* y, double* z) {
+  const Querschnittsknoten* k = Z2_Knoten(q, g, i);
+  *nummer = k ? Get_Element_Nummer(k) : 0;
+  Z2_Stab(q, g, i, y, z);
+}
+// A bar's diameter (cm) from its area (m²).
+void Z2_Stab_Daten(const void* q, int g, int i, int* nummer, double* d) {
+  const Punktgruppe_Eintrag* e = Get_Punktgruppe_Punkt(Z2_Gruppe(q, g), i);
+  *nummer = e && e->knoten ? Get_Element_Nummer(e->knoten) : 0;
+  *d = e && e->flaeche > 0.0 ? std::sqrt(4.0 * e->flaeche * 1e4 / std::numbers::pi) : 0.0;
+}
+void Z2_Kreis(const void* q, int g, double* y, double* z, double* r_aussen, double* r_innen) {
+  const Querschnittsgruppe* gr = Z2_Gruppe(q, g);
+  *y = gr && gr->mitte ? gr->mitte->y : 0.0;
+  *z = gr && gr->mitte ? gr->mitte->z : 0.0;
+  *r_aussen = gr ? std::fabs(gr->radius) : 0.0;
+  *r_innen = 0.0;
+}
+const Brand_Schnittquelle kZ2Schnitt = {
+    {Z2_Gruppen, Z2_Art, Z2_Punkte, Z2_Stab}, Z2_Punkt, Z2_Stab_Daten, Z2_Kreis, nullptr, nullptr};
+
+int Z2_Grafik(std::FILE* f, Querschnitt* q) { return Write_Querschnitt_Grafik(f, q, &kZ2Schnitt, 6.0); }
+
 }  // namespace
 
 void Install_Zustand2_Dienste() {
@@ -376,6 +456,7 @@ void Install_Zustand2_Dienste() {
   d.resultants = &Z2_Resultants;
   d.factor = &Z2_Factor;
   d.area = &Z2_Area;
+  d.graphic = &Z2_Grafik;
   d.abort_requested = &Calc_Abort_Request;
   d.show = [](const char* text) { Show_Calc_Message(3, 1, text); };
   d.collective = [](const void* origin, int* number, int* index) {

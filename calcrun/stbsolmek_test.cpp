@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bexacalc/beammember.h"
@@ -287,6 +289,47 @@ TEST(Zustand2Nachweis, PileCircleThroughTheSectionAnalysis) {
   }
   EXPECT_EQ(p.values[3][11], 999.0) << "no forces";
   EXPECT_EQ(p.values[3][18], 0.0);
+}
+
+// A listed point's protocol shows the design section once: the circle's
+// outline as border points and its bars (the group's 16.08 cm² spread over
+// the ring's positions) in the graphic and its point table.
+FILE*& Z2_Block() {
+  static FILE* f = nullptr;
+  return f;
+}
+TEST(Zustand2Nachweis, ProtocolShowsTheDesignSection) {
+  vank_testing::State2_Point p;
+  Install_Zustand2_Dienste();
+  Z2_Block() = std::tmpfile();
+  ASSERT_NE(Z2_Block(), nullptr);
+  Stb_Punkt_Umgebung_State().protocol = [](int) { return Z2_Block(); };
+  p.Add(-1000.0);
+  p.Add(-1000.0, 150.0);
+  ASSERT_EQ(Calc_Stb_Nachweis_Nichtlinear(&p.nw, 3, p.List()), 1);
+  std::rewind(Z2_Block());
+  std::string text;
+  for (int c; (c = std::fgetc(Z2_Block())) != EOF;) text += static_cast<char>(c);
+  std::fclose(Z2_Block());
+  Z2_Block() = nullptr;
+  auto count = [&](const std::string& s) {
+    int n = 0;
+    for (size_t at = text.find(s); at != std::string::npos; at = text.find(s, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("#SHOWGRAFIC"), 1) << text;
+  EXPECT_GT(count(" B\n"), 8) << text;
+  // The point table's bar rows: " %3d %6.1f %6.1f %5.1f  P".
+  double area = 0.0;
+  int bars = 0;
+  for (size_t at = text.find("  P\n"); at != std::string::npos; at = text.find("  P\n", at + 1)) {
+    area += std::strtod(text.c_str() + at - 5, nullptr);
+    ++bars;
+  }
+  EXPECT_GT(bars, 0);
+  EXPECT_EQ(count("\n 24 "), bars) << "every bar drawn";
+  EXPECT_NEAR(area, 16.08, 0.05 * bars) << "rounded to 0.1 cm² per bar";
+  EXPECT_LT(text.find("#SHOWGRAFIC"), text.find("Bemessungsschnittgrößen"));
 }
 
 // The column method of the fire tables (82, sub-method 5) takes the state

@@ -450,12 +450,17 @@ TEST(NichtlinearerNachweis, ProtocolLinesOfAListedPoint) {
   Stb_Punkt_Umgebung_State().protocol = [](int k) -> FILE* { return k == 1 ? Block() : nullptr; };
   p.fake.factors = {2.0, 2.0};
   p.Add(7, -1000.0, 80.0, -5.0);
+  p.Add(7, -1000.0, 60.0, -5.0);
   ASSERT_EQ(p.Run(), 1);
   std::rewind(Block());
   std::string text;
   for (int c; (c = std::fgetc(Block())) != EOF;) text += static_cast<char>(c);
   std::fclose(Block());
   Block() = nullptr;
+  // The design section's graphic once, between the protocol's texts.
+  const std::string graphic = "\n#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  EXPECT_EQ(text.find(graphic), 0u) << text;
+  EXPECT_EQ(text.find(graphic, 1), std::string::npos) << text;
   for (const char* line : {
            "  Bemessungsschnittgrößen:  N╬\\Ed╬r = -1000.00 kN,  M╬\\\xC1"
            "Ed╬r = 80.00 kNm,  M╬\\\xD3"

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "stbem/stbfr_15.h"
 
@@ -300,6 +301,9 @@ struct Zustand2_Dienste {
   // A collective state's collective: its number and its running index over
   // the collectives LK2INFO counts; 0 when there is none.
   int (*collective)(const void* origin, int* number, int* index) = nullptr;
+  // The section's outline, bars and point table into an output list; 1
+  // written.
+  int (*graphic)(std::FILE* f, Querschnitt* q) = nullptr;
   // The nonlinear option word: bit 0 tangent stiffness from the forces,
   // 16 safety check, 17 stabilised law, 18 no pre-strains, 19 pre-strains
   // scaled by the collective factor.
