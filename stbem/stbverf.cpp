@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "material/stbmat.h"
 #include "material/stbwerte.h"
 #include "nad/normflag.h"
 #include "nad/normtitle.h"
 #include "stbem/bemwerte.h"
+#include "stbem/brandtext.h"
 #include "stbem/gradmap.h"
 #include "stbem/nachweistyp.h"
 
@@ -38,10 +40,107 @@ void Stbverf_Optionen(int member, int* edition, int* vmin) {
   }
 }
 
+// A class name without the blanks that pad it for the tables.
+const char* Stbverf_Klasse(int index) {
+  const char* name = Stb_Brand_Klassenname(index);
+  while (*name == ' ') ++name;
+  return Stbverf_Name(name);
+}
+
+// The fire method: the tables or the column formula with class and length,
+// or the settings of the hot design.
+void Stbverf_Brand(FILE* file, const char* ind, const int* s, bool ec2, const int* oi, const double* od) {
+  if (s[0] == 3 || s[1] == 5) {
+    std::fprintf(file, " Gleichung (5.7):  FWK %s, l╬\\0,fi╬r = %.2lf m\n", Stbverf_Klasse(oi[19]), od[18]);
+    return;
+  }
+  if (s[0] == 2 || s[1] == 4) {
+    if (ec2)
+      std::fprintf(file, " Tabelle 5.2a:  FWK %s, l╬\\0,fi╬r = %.2lf m\n", Stbverf_Klasse(oi[19]), od[18]);
+    else
+      std::fprintf(file, " DIN 4102-4, Tabelle 31:  FWK %s, l╬\\col,fi╬r = %.2lf m\n", Stbverf_Klasse(oi[19]), od[18]);
+    return;
+  }
+  const bool vornorm = s[0] == 1;
+  const bool fest = oi[2] != 0;  // given temperatures: no profile
+  if (!fest) {
+    switch (s[1]) {
+      case 1: std::fprintf(file, " Isothermenmeth. (░╬\\crit╬r = %.0lf°C),", od[17]); break;
+      case 2: std::fprintf(file, " mod. Zonenmethode (%d Zonen),", oi[8]); break;
+      case 3: std::fprintf(file, " mod. Zonenmethode n. Zilch/Müller/Reitmayer (%d Zonen),", oi[8]); break;
+      default: std::fprintf(file, " Zonenmethode (%d Zonen),", oi[8]); break;
+    }
+    std::fprintf(file, " Beflammung von%s%s%s%s\n", (oi[5] & 1) ? " oben," : "", (oi[5] & 2) ? " unten," : "",
+                 (oi[5] & 4) ? " links," : "", (oi[5] & 8) ? " rechts," : "");
+    if (vornorm) std::fputs(" Vornorm,", file);
+    std::fprintf(file, " Branddauer %d min,", oi[4]);
+    std::fprintf(file, " Betonfeuchte %.1lf%%,", od[6]);
+    // The preliminary standard leaves the conductivity to the national document.
+    if (vornorm)
+      std::fputs(" Grenze der thermischen Leitfähigkeit s. NAD", file);
+    else
+      std::fprintf(file, " %s Grenze der thermischen Leitfähigkeit", oi[3] ? "obere" : "untere");
+    std::fputs("\n", file);
+  }
+  std::fprintf(file, "%s Normalbeton mit %shaltigen Zuschlägen, ╦ = %.0lf kg/m╬/3╬r,", ind,
+               oi[7] ? "kalkstein" : "quarz", od[20]);
+  std::fprintf(file, " %ser Bewehrungsstahl", oi[15] ? "kaltverformt" : "warmgewalzt");
+  const double rand = fest ? od[12] : od[14];
+  if (rand > 0.01) std::fprintf(file, ", statisch unwirksamer Rand a╬\\z╬r = %.2lf cm", rand);
+  std::fputs("\n", file);
+  if (fest)
+    std::fprintf(file, " Temperaturen Beton ░╬\\c╬r = %.0lf°C, Stahl ░╬\\s╬r = %.0lf°C\n", od[10], od[11]);
+  else if (s[1] == 1)
+    std::fprintf(file, "%s Annahme: Betontemperatur des kältesten Querschnittspunkts (Punkt M)\n", ind);
+  else
+    std::fprintf(file, "%s Annahme: Betontemperatur über Integration der thermischen Dehnungen\n", ind);
+  if (vornorm)
+    std::fprintf(file, "%s Festigkeitsabminderung nach DIN ENV 1992-1-2 (Vornorm, 5.97), Anhang A.\n", ind);
+  else if (ec2)
+    std::fprintf(file, "%s Festigkeitsabminderung nach %s.\n", ind,
+                 oi[13] ? "DIN EN 1992-1-2, 4.2.4.2 (Beton) und 4.2.4.3 (Bewehrung)"
+                        : "DIN EN 1992-1-2, 3.2.2 (Beton) und 3.2.3 (Bewehrung)");
+  else
+    std::fprintf(file, " Festigkeitsabminderung mit dem %s Verfahren\n", oi[13] ? "vereinfachten ('Kalt')" : "genauen ('Heiß')");
+  if (oi[16]) std::fputs(" thermisch bedingte Vorverformungen nicht berücksichtigen\n", file);
+}
+
+// The basic reinforcement by the section: the outer (and inner) area of a
+// circle (the pile's own section by its groups), top and bottom of the beams
+// and slabs, the groups otherwise, then the spiral; in state II the groups
+// break after the third and stop after the eighth.
+void Stbverf_Grundbewehrung(FILE* file, const char* ind, int shape, int member, const float* row, const double* b,
+                            int n, bool zustand2) {
+  std::fprintf(file, zustand2 ? " %sBerechnung nach Zustand 2 mit Grundbewehrung: " : " %sGrundbewehrung: ", ind);
+  if (shape == 4 && member != 6) {
+    std::fprintf(file, "A╬\\s0a╬r = %.2f cm╬/2╬r", b[0]);
+    if (n > 1 && b[1] > 0.001) std::fprintf(file, "  (A╬\\s0i╬r = %.2f cm╬/2╬r)", b[1]);
+  } else if ((member == 0 || member == 1 || member == 3 || member == 7) && n > 1) {
+    std::fprintf(file, "A╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r", b[0], b[1]);
+  } else {
+    for (int g = 0; g < n; ++g) {
+      if (g > 0 && !(b[g] > 0.001)) break;
+      if (zustand2 && g == 8) {
+        std::fputs(" ...", file);
+        break;
+      }
+      if (g > 0) std::fputs(zustand2 && g % 3 == 0 ? ",\n  " : ",  ", file);
+      if (zustand2 && g > 0 && g % 3 == 0) std::fputs(ind, file);
+      std::fprintf(file, "A╬\\s0%d╬r = %.2f cm╬/2╬r", g + 1, b[g]);
+    }
+  }
+  if (shape == 4 && static_cast<int>(row[15]) == 2 && row[13] > 0.0f) {
+    const double d = row[11] / 10.0;  // mm -> cm
+    std::fprintf(file, ",  Wendelbewehrung:  a╬\\sw╬r = %.2f cm╬/2╬r/m", std::numbers::pi * d * d / 4.0 * 100.0 / row[13]);
+  }
+  std::fputs("\n", file);
+}
+
 }  // namespace
 
 int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis* nw, const SectionHeader* h,
-                              const float* row, const double* basis, int n, int mode) {
+                              const float* row, const double* basis, int n, int mode, const int* fire_int,
+                              const double* fire_real) {
   if (!file || !nw || !h || !row) return 0;
   if (h->shape < 0 || h->shape == 99) return 0;
   const int member = h->member_kind;
@@ -52,15 +151,15 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
   const int neu = Decode_Nachweistyp(&kind, &f60, &ec2, &spare, &f90);
   int grade_kind = 0;
   const int norm = Get_Nachweistyp_Norm(nw->code, &grade_kind);
-  if (kind == 9) kind = 1;
-  // Fire and the state II kinds are not described yet.
-  if (kind == 11 || kind == 17 || kind == 7 || kind == 8) return 0;
+  const bool fire = kind == 11 || kind == 17;
+  if (kind == 9 || kind == 11) kind = 1;
+  if (kind == 17) kind = 7;
   const int* s = nw->settings;
   auto code = [&](int c) { return Get_Bemessungswert(row, norm, c); };
   const double gamma_b = neu ? 1.0 : nw->factors[0], gamma_s = neu ? 1.0 : nw->factors[1];
-  const bool shear = kind == 1 && s[0] != 0 && code(20) != 0.0;
+  const bool shear = kind == 1 && !fire && s[0] != 0 && code(20) != 0.0;
   // 3. The standard.
-  if (mode == 1) {
+  if (mode == 1 && !fire) {
     int e = 4, vmin = 3;
     Stbverf_Optionen(member, &e, &vmin);
     const int option = s[e];
@@ -122,7 +221,9 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
   // 5.–6. The bending design.
   if (kind == 1) {
     std::fputs(member == 1 ? "Bemessung" : "Biegebemessung", file);
-    if (!neu) {
+    if (fire) {
+      std::fputs(" (Brandschutz)", file);
+    } else if (!neu) {
       if (gamma_b > 0.0)
         std::fprintf(file, " (%s╬\\b╬r = %.2f)", "└", gamma_b);
       else
@@ -133,7 +234,10 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
       std::fputs(" Nachweis für unbewehrten Beton\n", file);
     } else {
       const int a = static_cast<int>(row[24]);
-      if (member == 0 || member == 1 || member == 3 || member == 7) {
+      if (h->shape == 4 && member != 6) {
+        std::fprintf(file, " Bewehrungstyp %c%s", a == 1 ? 'Z' : 'S',
+                     a == 1 ? " (Außenbewehrung)" : " (symmetrische Bewehrung)");
+      } else if (member == 0 || member == 1 || member == 3 || member == 7) {
         std::fprintf(file, " Bewehrungstyp %c%s", a == 1 ? 'Z' : a == 0 ? 'S' : '-',
                      a == 1 ? " (Außenbewehrung)" : a == 0 ? " (symmetrische Bewehrung)" : "");
       } else {
@@ -142,7 +246,8 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
                                              " (Bewehrung einachsig)", " (Bewehrung variabel)"};
         if (a >= 0 && a <= 3) std::fprintf(file, " Bewehrungstyp %c%s", kLetter[a], kText[a]);
       }
-      if (!neu) {
+      if (fire) {
+      } else if (!neu) {
         std::fputs(static_cast<int>(row[32]) == 2 ? ", Druckglied (min A╬\\s╬r=0.8%*A╬\\b,stat╬r)"
                                                    : ", Biegeglied (keine Mindestbew.)",
                    file);
@@ -153,6 +258,7 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
       }
       std::fputs("\n", file);
     }
+    if (fire && fire_int && fire_real) Stbverf_Brand(file, ind, s, ec2 || f90, fire_int, fire_real);
     // 7. Shear.
     if (shear && !unbewehrt && neu) {
       int e = 4, vmin = 3;
@@ -216,15 +322,14 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
     }
     std::fputs("\n", file);
   }
+  if (kind == 7 && fire && fire_int && fire_real) Stbverf_Brand(file, ind, s, ec2 || f90, fire_int, fire_real);
   // 8. The basic reinforcement.
-  if (basis && n > 0 && !unbewehrt) {
-    std::fprintf(file, " %sGrundbewehrung: ", ind);
-    for (int g = 0; g < n; ++g) {
-      if (g > 0 && !(basis[g] > 0.001)) break;
-      std::fprintf(file, "%sA╬\\s0%d╬r = %.2f cm╬/2╬r", g ? ",  " : "", g + 1, basis[g]);
-    }
-    std::fputs("\n", file);
-  }
+  const bool zustand2 = kind == 7 || kind == 8;
+  if (basis && n > 0 && !unbewehrt) Stbverf_Grundbewehrung(file, ind, h->shape, member, row, basis, n, zustand2);
+  // 10. The concrete law of the state II analysis.
+  if (zustand2 && neu)
+    std::fprintf(file, " %sDie Spannungsdehnungslinie des Betons zur Schnittgrößenermittlung wird %s angenommen.\n", ind,
+                 (ec2 || f90) ? "nach 3.1.7" : f60 ? "nach 4.2.1.3.3 b)" : "nach 9.1.6");
   // 12. How the combinations are treated.
   if (kind == 2 || kind == 4)
     std::fprintf(file,

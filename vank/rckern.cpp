@@ -27,14 +27,15 @@ int Rckern_Section(FILE* file, int, int) {
 }
 // The design method of the verification at the section the drivers last
 // saw, with its basic reinforcement (the design section's first four
-// entries).
+// entries) and the section's fire options.
 int Rckern_Parameter(FILE* file, int, const Stb_Nachweis* verification) {
   const Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
   if (!file || !verification || m.header.class_word != 3) return 0;
   double v[5] = {};
   const bool basis = Get_DesignSection_Werte(v, 5) != 0;
+  const DesignSection& d = Design_Section();
   return Write_Bemessungsverfahren(file, kRckernEinzug, verification, &m.header, m.row, basis ? v + 1 : nullptr,
-                                   basis ? 4 : 0, 1) > 0
+                                   basis ? 4 : 0, 1, d.fire_int, d.fire_real) > 0
              ? 1
              : 0;
 }
