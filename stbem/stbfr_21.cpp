@@ -424,6 +424,129 @@ constexpr int32_t kStbfr21Interaktion = 0x8000000;
 // The largest of both directions, −1 when one was not determinable.
 double Stbfr21_Beide(double a, double b) { return (a < -0.1 || b < -0.1) ? -1.0 : std::max(a, b); }
 
+// The old standard's shear and torsion results of one state: stresses per
+// direction (first Vy, the engine's second; second Vz), the direction with
+// the larger τ0 in the slots, and their lines.
+bool Stbfr21_Schub_Alt(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& e, const double* F) {
+  FILE* out = k.out;
+  const char* ind = k.ind;
+  double* r = st.result;
+  const Calc21_Schub* dir[2] = {&e.schub[1], &e.schub[0]};
+  const char* idx[2] = {"┴", "Ë"};
+  double tau0[2], zweite[2], zone[2];
+  for (int i = 0; i < 2; ++i) {
+    tau0[i] = dir[i]->v_rd_ct, zweite[i] = dir[i]->tau, zone[i] = dir[i]->bereich;
+    // The principal-stress zone has no shear zone and no second stress.
+    if (e.status & 0x800) zone[i] = 0.0, zweite[i] = 0.0;
+  }
+  double asw = Stbfr21_Beide(dir[0]->asw, dir[1]->asw);
+  double t0[2] = {tau0[0], tau0[1]};
+  if (e.status & 0x200) t0[0] = t0[1] = asw = -1.0;
+  const int g = t0[1] > t0[0] ? 1 : 0;
+  r[20] = zweite[g], r[18] = zone[g], r[19] = t0[g];
+  r[30] = 45.0;
+  r[16] = asw;
+  r[33] = k.asb0;
+  r[34] = 0.0;
+  if (asw > -0.1 && asw < k.asb0) r[16] = k.asb0;
+  double asw_t = Stbfr21_Beide(dir[0]->asw_t, dir[1]->asw_t), ast = Stbfr21_Beide(dir[0]->asl_t, dir[1]->asl_t);
+  if (e.status & 0x400) asw_t = ast = -1.0;
+  const double tau_t = std::max(dir[0]->tau_t, dir[1]->tau_t);
+  r[14] = tau_t;
+  r[29] = std::max({0.0, dir[0]->ausnutzung, dir[1]->ausnutzung});
+  r[17] = asw_t;
+  r[15] = ast;
+  r[4] = ast < -0.1 ? -1.0 : r[4] + std::max(ast, 0.0) / k.A * 0.01;
+  bool failed = false;
+  if (r[4] > k.rho_max - 0.001) {
+    st.flags->bits |= kStbRhoMax;
+    failed = true;
+  } else if (e.status & 0x4600) {
+    st.flags->bits |= kStbSchubFehler;
+    failed = true;
+  }
+  Stbfr21_Kopf(k, st);
+  if (!out) return failed;
+  const char* tau = "Í";
+  const char* sig = "╠";
+  if (k.member != 6) std::fprintf(out, "%sZweiachsige Schubbemessung:\n", ind);
+  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s%s╬r = %.2f kN,  %c╬\\%s%s╬r = %.2f kN,  T╬\\%s╬r = %.2f kNm\n", ind,
+               'Q', idx[0], "", F[1], 'Q', idx[1], "", F[2], "", F[3]);
+  std::fprintf(out,
+               "%s                          (N╬\\%s╬r = %.2f kN,  M╬\\%s%s╬r = %.2f kNm,  M╬\\%s%s╬r = %.2f kNm)\n",
+               ind, "", F[0], idx[0], "", F[4], idx[1], "", F[5]);
+  const double gamma = e.gamma > 0.001 ? e.gamma : 1.75;
+  const char* grenze = "";
+  char grenze_text[32];
+  std::snprintf(grenze_text, sizeof grenze_text, k.s[1] ? "0.25%s╬\\WN╬r" : "2%s╬\\03╬r", k.s[1] ? "╗" : tau);
+  grenze = grenze_text;
+  if (e.status & 0x200) {
+    std::fprintf(out, "%sQuerkraftbemessung:  Grenzspannungen überschritten ", ind);
+    if (e.status & 0x800) {
+      std::fprintf(out, "(%s╬/II╬r╬\\2%s╬r = %.3f MN/m╬/2╬r, %s╬/II╬r╬\\2%s╬r = %.3f MN/m╬/2╬r) !\n", sig, idx[0],
+                   dir[0]->sigma_ii, sig, idx[1], dir[1]->sigma_ii);
+      std::fprintf(out, "%sQuerschnitt überdrückt !\n", ind);
+    } else {
+      std::fprintf(out, "(%s╬\\0%s╬r = %.3f MN/m╬/2╬r, %s╬\\0%s╬r = %.3f MN/m╬/2╬r) !\n", tau, idx[0], tau0[0], tau,
+                   idx[1], tau0[1]);
+      if (e.status & 0x1000) std::fprintf(out, "%sQuerschnitt überzogen !\n", ind);
+    }
+  } else if (e.status & 0x400) {
+    std::fprintf(out, "%sTorsionsbemessung:  Grenzspannungen überschritten (%s╬\\T╬r = %.3f MN/m╬/2╬r) !\n", ind, tau,
+                 tau_t);
+  } else if (e.status & 0x4000) {
+    std::fprintf(out, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen überschritten (U╬\\V+T╬r = %.3lf) !\n", ind,
+                 std::max(dir[0]->ausnutzung, dir[1]->ausnutzung));
+  } else {
+    const char* lead[2] = {"%sQuerkraftbemessung in %s-Richtung%s:  ", "%s                      %s-Richtung%s:  "};
+    if (tau0[0] > 0.0 || tau0[1] > 0.0 || zweite[0] > 0.0 || zweite[1] > 0.0) {
+      if (e.status & 0x800) {
+        for (int i = 0; i < 2; ++i) {
+          std::fprintf(out, lead[i], ind, idx[i], "");
+          std::fprintf(out, "%s╬/I╬r╬\\1╬r = %.3f MN/m╬/2╬r,  (%s╬/II╬r╬\\2╬r = %.3f MN/m╬/2╬r < %s)\n", sig,
+                       dir[i]->tau, sig, dir[i]->sigma_ii, grenze);
+        }
+        std::fprintf(out, "%s %s  %s = %s╬/I╬r╬\\1╬r = %.3f MN/m╬/2╬r,  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", ind, "ê", tau, sig,
+                     dir[g]->tau, r[16]);
+        std::fprintf(out, ",  %s╬\\s╬r = %.2f\n", "└", gamma);
+        std::fprintf(out, "%sQuerschnitt überdrückt !\n", ind);
+      } else {
+        for (int i = 0; i < 2; ++i) {
+          std::fprintf(out, lead[i], ind, idx[i], "");
+          std::fprintf(out, "%s╬\\0╬r = %.3f MN/m╬/2╬r,  SB = %d,  %s = %.3f MN/m╬/2╬r\n", tau, tau0[i],
+                       static_cast<int>(zone[i]), tau, zweite[i]);
+        }
+        std::fprintf(out, "%s %s  %s╬\\0╬r = %.3f MN/m╬/2╬r,  SB = %d,  %s = %.3f MN/m╬/2╬r,  a╬\\sbQ╬r = %.2f cm╬/2╬r/m",
+                     ind, "ê", tau, tau0[g], static_cast<int>(zone[g]), tau, zweite[g], r[16]);
+        std::fprintf(out, ",  %s╬\\s╬r = %.2f\n", "└", gamma);
+        if (e.status & 0x1000) std::fprintf(out, "%sQuerschnitt überzogen !\n", ind);
+      }
+    } else if (e.status & 0x800) {
+      for (int i = 0; i < 2; ++i) {
+        std::fprintf(out, lead[i], ind, idx[i], "");
+        std::fprintf(out, "%s╬/II╬r╬\\2╬r = %.3f MN/m╬/2╬r < %s\n", sig, dir[i]->sigma_ii, grenze);
+      }
+      std::fprintf(out, "%sQuerschnitt überdrückt !\n", ind);
+    }
+    if (tau_t > 0.0) {
+      std::fprintf(out, "%sTorsionsbemessung%s:  %s╬\\T╬r = %.3f MN/m╬/2╬r,  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r\n",
+                   ind, "", tau, tau_t, asw_t, ast);
+      // The limit of τ0 in the interaction: τ02 below 30 cm depth, else τ03.
+      const double tiefe[2] = {k.d->form == kC21Polygon ? k.d->schub_b : k.d->bw,
+                               k.d->form == kC21Polygon ? k.d->schub_h : k.d->h};
+      const char* lead_u[2] = {"%sBemessung für Querkraft und Torsion in %s-Richtung:  ",
+                               "%s                                       %s-Richtung:  "};
+      for (int i = 0; i < 2; ++i) {
+        const double u = std::max(0.0, dir[i]->ausnutzung);
+        std::fprintf(out, lead_u[i], ind, idx[i]);
+        std::fprintf(out, "%s╬\\T╬r/%s╬\\02╬r+%s╬\\0╬r/%s╬\\0%s╬r = %.2f %s 1.3\n", tau, tau, tau, tau,
+                     tiefe[i] < 30.0 ? "2" : "3", u, Oli_Compare_Text(static_cast<float>(u), 1.3f));
+      }
+    }
+  }
+  return failed;
+}
+
 // The shear results of one state (entry e); its lines. The first
 // direction is Vy (the engine's second), the second Vz.
 bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& e, double* groesste,
@@ -434,6 +557,7 @@ bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebn
   st.flags->bits |= kStbSchub;
   double F[6];
   Stbfr21_Kraefte(k, st, F);
+  if (!k.neu) return Stbfr21_Schub_Alt(k, st, e, F);
   const Calc21_Schub& sy = e.schub[1];
   const Calc21_Schub& sz = e.schub[0];
   double asw = Stbfr21_Beide(sy.asw, sz.asw);
@@ -1482,7 +1606,14 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   d.schub = 0;
   d.schub_verfahren = neu ? Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 37)), grade_kind)
                           : static_cast<int>(row[27]);
-  d.schub_int[0] = neu ? shear_b : 0;
+  // The old standard's shear method: beam (0) or slab (1), the slab with
+  // staggered span reinforcement by its own rule.
+  if (neu) {
+    d.schub_int[0] = shear_b;
+  } else {
+    const int m17 = static_cast<int>(row[17]);
+    d.schub_int[0] = std::max(0, (m17 != 1 && row[28] != 0.0f) ? m17 : m17 - 1);
+  }
   d.schub_theta = 0.0;
   d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
   (void)shear_a, (void)sls_option;

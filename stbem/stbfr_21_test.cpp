@@ -334,6 +334,35 @@ TEST(Zweiachsig, ShearOfTheGoverningDirection) {
   EXPECT_TRUE(col.Has("Zweiachsige Schubbemessung:\n")) << col.protocol;
 }
 
+TEST(Zweiachsig, OldStandardShearByHand) {
+  // DIN 1045 (1988), B 25, BSt 500, 40 × 40 cm beam in centric tension
+  // N = 200 kN with Vz = 100 kN (working loads, γ = 1.75): the lever arm
+  // is the bars' distance z = 40 − 5 − 5 = 30 cm, τ0 = Q / (b z) =
+  // 0.100 / (0.40 · 0.30) = 0.833 MN/m², between τ012 = 0.75 and τ02 = 1.8:
+  // shear zone 2, in tension without reduction τ = τ0, stirrups
+  // a = τ b / (βs / 1.75) = 0.833 · 40 / 285.7 · 100 = 11.67 cm²/m.
+  Column col;
+  col.nw = Stb_Nachweis{1, {1.75, 1.75, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {1, 0, 0, 0, 0, 0, 0}};
+  col.row[25] = 1.0f;  // B 25
+  col.row[26] = col.row[27] = 2.0f;  // BSt 500
+  col.row[17] = 1.0f;  // beam
+  col.row[20] = 1.1f;
+  States s({{200, 0, 100, 0, 0, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.At(0, 19), 0.8333, 1e-4) << col.protocol;
+  EXPECT_EQ(s.At(0, 18), 2.0);
+  EXPECT_NEAR(s.At(0, 20), 0.8333, 1e-4);
+  EXPECT_EQ(s.At(0, 30), 45.0);
+  EXPECT_NEAR(s.At(0, 16), 11.667, 0.005);
+  // Without Vy its τ0 = 0 lies in zone 1.
+  EXPECT_TRUE(col.Has("Querkraftbemessung in ┴-Richtung:  Í╬\\0╬r = 0.000 MN/m╬/2╬r,  SB = 1,  Í = 0.000 MN/m╬/2╬r\n"
+                      "                      Ë-Richtung:  Í╬\\0╬r = 0.833 MN/m╬/2╬r,  SB = 2,  Í = 0.833 MN/m╬/2╬r\n"
+                      " ê  Í╬\\0╬r = 0.833 MN/m╬/2╬r,  SB = 2,  Í = 0.833 MN/m╬/2╬r,  a╬\\sbQ╬r = 11.67 cm╬/2╬r/m,  "
+                      "└╬\\s╬r = 1.75\n"
+                      "Querschnitt überzogen !\n"))
+      << col.protocol;
+}
+
 TEST(Zweiachsig, AxisDistancesAgainstTheDimensions) {
   // h 40: a1 + a2 = 39.999 is still inside, 40.5 is not.
   {

@@ -68,9 +68,16 @@ struct Calc21_Lastfall {
 // longitudinal torsion bars [cm²], strut angle [°], lever arm [cm], V_Rd,ct,
 // V_Rd,max [kN], T_Rd,max [kNm], the utilisation V/T; the service's flags.
 // −1 not determinable.
+// Per direction; under the old standard v_rd_ct holds τ0 and v_rd_max the
+// limit of its shear zone, and the stresses below are set [MN/m²]: the
+// design shear stress τ after the shear coverage (σI in the principal-stress
+// zone), the principal compression σII, the torsion stress τT, and the shear
+// zone (0 the principal-stress zone).
 struct Calc21_Schub {
   double asw, asw_min, asw_t, asl_t, theta, z, v_rd_ct, v_rd_max, t_rd_max, ausnutzung;
   int32_t status;
+  double tau, sigma_ii, tau_t;
+  int32_t bereich;
 };
 
 // The result of one combination.

@@ -30,6 +30,13 @@ constexpr Calc21Schub_Bit kCalc21SchubBits[] = {
     {kSchubUngerissen, {0x80000000u, 0x80000000u}},
 };
 
+// The old standard's flags: limits exceeded (shear, torsion, interaction),
+// the principal-stress zone of a compressed section, a section in tension.
+constexpr Calc21Schub_Bit kCalc21SchubBitsAlt[] = {
+    {0x8, {0x200, 0x200}}, {0x20, {0x400, 0x400}}, {0x40, {0x4000, 0x4000}},
+    {0x2, {0x800, 0x800}}, {0x4, {0x1000, 0x1000}},
+};
+
 void Calc21Schub_Unbestimmt(Calc21_Schub& s) {
   s.asw = s.asw_min = s.asw_t = s.asl_t = s.theta = s.z = -1.0;
   s.v_rd_ct = s.v_rd_max = s.t_rd_max = s.ausnutzung = -1.0;
@@ -153,9 +160,21 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
       s.theta = q.theta, s.z = q.z, s.v_rd_ct = q.v_rd_ct[0], s.v_rd_max = q.v_rd_max;
       s.t_rd_max = q.t_rd_max, s.ausnutzung = q.ausnutzung_vt[0];
       s.status = flags;
-      for (const Calc21Schub_Bit& bit : kCalc21SchubBits)
-        if (flags & bit.dienst) e.status |= static_cast<int32_t>(bit.status[r]);
-      if (flags & kSchubUngueltig) Calc21Schub_Unbestimmt(s);
+      s.tau = s.sigma_ii = s.tau_t = 0.0;
+      s.bereich = 0;
+      if (!neu) {
+        s.tau = q.rho_l[0], s.sigma_ii = q.delta_ftd, s.tau_t = q.v_ed_wand[0], s.bereich = q.bereich[0];
+        for (const Calc21Schub_Bit& bit : kCalc21SchubBitsAlt)
+          if (flags & bit.dienst) e.status |= static_cast<int32_t>(bit.status[r]);
+        // The stresses stay for the texts; what exceeded its limit is not determinable.
+        if (flags & 0x8) s.asw = -1.0;
+        if (flags & 0x20) s.asw_t = s.asl_t = -1.0;
+        if ((flags == 0x9 || flags == 0x29) && q.z <= 0.0) Calc21Schub_Unbestimmt(s);
+      } else {
+        for (const Calc21Schub_Bit& bit : kCalc21SchubBits)
+          if (flags & bit.dienst) e.status |= static_cast<int32_t>(bit.status[r]);
+        if (flags & kSchubUngueltig) Calc21Schub_Unbestimmt(s);
+      }
       Calc21Schub_Groesster(erg[r == 0 ? kC21ErgSchubZ : kC21ErgSchubY], s.asw);
       Calc21Schub_Groesster(erg[kC21ErgSchubTorsion], s.asl_t);
     }
