@@ -361,6 +361,25 @@ TEST(Zweiachsig, OldStandardShearByHand) {
                       "└╬\\s╬r = 1.75\n"
                       "Querschnitt überzogen !\n"))
       << col.protocol;
+
+  // With T = 10 kNm: W_t = 0.208 · 40 · 40² = 13 312 cm³ (n = 1), τT = 0.01 MNm /
+  // 0.013312 m³ = 0.751 MN/m² above 0.25 τ02 = 0.45; core 30 × 30 cm (walls
+  // 2 · 5 cm): a_sbT = T / (2 A_k βs/1.75) = 0.01 / (2 · 0.09 · 285.7) =
+  // 1.94 cm²/m, A_sT = a_sbT · u_k = 1.944 · 1.2 = 2.33 cm²; h = 40 ≥ 30 cm:
+  // τT/τ02 + τ0/τ03 = 0.751/1.8 + 0.833/3.0 = 0.70; across Vy (no τ0) 0.751/1.8 = 0.42.
+  Column tor;
+  tor.nw = col.nw;
+  tor.row = col.row;
+  States t({{200, 0, 100, 10, 0, 0}});
+  ASSERT_EQ(tor.Run(&t.list), 0) << tor.protocol << tor.aborts;
+  EXPECT_NEAR(t.At(0, 14), 0.7512, 1e-4) << tor.protocol;
+  EXPECT_NEAR(t.At(0, 17), 1.944, 0.001);
+  EXPECT_NEAR(t.At(0, 15), 2.333, 0.001);
+  EXPECT_NEAR(t.At(0, 29), 0.6951, 1e-4);
+  EXPECT_TRUE(tor.Has("Torsionsbemessung:  Í╬\\T╬r = 0.751 MN/m╬/2╬r,  a╬\\sbT╬r = 1.94 cm╬/2╬r/m,  A╬\\sT╬r = 2.33 cm╬/2╬r\n"
+                      "Bemessung für Querkraft und Torsion in ┴-Richtung:  Í╬\\T╬r/Í╬\\02╬r+Í╬\\0╬r/Í╬\\03╬r = 0.42 < 1.3\n"
+                      "                                       Ë-Richtung:  Í╬\\T╬r/Í╬\\02╬r+Í╬\\0╬r/Í╬\\03╬r = 0.70 < 1.3\n"))
+      << tor.protocol;
 }
 
 TEST(Zweiachsig, AxisDistancesAgainstTheDimensions) {
