@@ -96,6 +96,10 @@ struct Stbfr21_Lauf {
   bool brand = false;  // a fire design (tables or hot)
   bool heiss = false;  // the hot design
   int schub_ermuedung = 0;  // the option of the stirrups' fatigue check
+  // Old standard: per load the moments My, Mz the shear run raised at a
+  // moment zero crossing (0: not raised); the load of the state in hand.
+  std::vector<double> angehoben;
+  int last = -1;
 };
 
 double Stbfr21_Code(const Stbfr21_Lauf& k, int code) { return Get_Bemessungswert(k.row, k.norm, code); }
@@ -521,6 +525,12 @@ bool Stbfr21_Schub_Alt(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& 
         std::fprintf(out, ",  %s╬\\s╬r = %.2f\n", "└", gamma);
         if (e.status & 0x1000) std::fprintf(out, "%sQuerschnitt überzogen !\n", ind);
       }
+      for (int i = 0; k.last >= 0 && 2 * k.last + 1 < static_cast<int>(k.angehoben.size()) && i < 2; ++i) {
+        const double m = k.angehoben[2 * k.last + i];
+        if (m != 0.0)
+          std::fprintf(out, "%sMomentennulldurchgang - Fehlstelle in %s-Richtung: das Biegemoment wurde vergrößert auf "
+                       "%.2lf kNm !\n", ind, idx[i], m);
+      }
     } else if (e.status & 0x800) {
       for (int i = 0; i < 2; ++i) {
         std::fprintf(out, lead[i], ind, idx[i], "");
@@ -674,13 +684,35 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
   }
   d.n_lastfaelle = k.n_lasten;
   d.schub = k.schub;
+  // Old standard: a section without a neutral axis in it (all in tension or
+  // all in compression) has its moments raised to the shear force times an
+  // eccentricity of 0.005 · min(b, h), so the shear rule sees a lever arm.
+  std::vector<double> vorher;
+  k.angehoben.assign(2 * static_cast<size_t>(k.n_lasten), 0.0);
+  if (!k.neu) {
+    const double b = d.form == kC21Polygon ? d.schub_b : d.bw, h = d.form == kC21Polygon ? d.schub_h : d.h;
+    const double ex = 0.005 * std::min(b, h) * 0.01;  // m
+    for (int j = 0; j < k.n_lasten; ++j) {
+      const Calc21_Ergebnis& e = d.ergebnisse[j];
+      Calc21_Lastfall& l = d.lastfaelle[j];
+      vorher.push_back(l.w[2]), vorher.push_back(l.w[3]);
+      if (!(e.eps_beton_min > 0.001 || e.eps_stahl_max < -0.001)) continue;
+      // My with Vz (the engine's first direction), Mz with Vy.
+      const double my = ex * std::fabs(l.w[9]), mz = ex * std::fabs(l.w[10]);
+      if (my > std::fabs(l.w[2]) + 0.001) l.w[2] = l.w[2] < 0.0 ? -my : my, k.angehoben[2 * j] = l.w[2];
+      if (mz > std::fabs(l.w[3]) + 0.001) l.w[3] = l.w[3] < 0.0 ? -mz : mz, k.angehoben[2 * j + 1] = l.w[3];
+    }
+  }
   Calc21_Nachweis(&d, nullptr, nullptr);
+  for (size_t j = 0; 2 * j + 1 < vorher.size(); ++j)
+    d.lastfaelle[j].w[2] = vorher[2 * j], d.lastfaelle[j].w[3] = vorher[2 * j + 1];
   bool failed = false;
   auto loop = [&](double* groesste, double* winkel) {
     bool erster = true;
     for (size_t j = 0; j < k.index.size(); ++j) {
       ResultState& st = k.list->states[k.index[j]];
       if ((st.flags->bits & 0x3u) == 0x3u) continue;
+      k.last = static_cast<int>(j);
       failed = Stbfr21_Schub_Zustand(k, st, d.ergebnisse[j], groesste, winkel, erster) || failed;
       erster = false;
     }

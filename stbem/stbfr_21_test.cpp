@@ -359,7 +359,9 @@ TEST(Zweiachsig, OldStandardShearByHand) {
                       "                      Ë-Richtung:  Í╬\\0╬r = 0.833 MN/m╬/2╬r,  SB = 2,  Í = 0.833 MN/m╬/2╬r\n"
                       " ê  Í╬\\0╬r = 0.833 MN/m╬/2╬r,  SB = 2,  Í = 0.833 MN/m╬/2╬r,  a╬\\sbQ╬r = 11.67 cm╬/2╬r/m,  "
                       "└╬\\s╬r = 1.75\n"
-                      "Querschnitt überzogen !\n"))
+                      "Querschnitt überzogen !\n"
+                      // All in tension, no neutral axis: My = 0.005 · 0.40 m · 100 kN = 0.20 kNm.
+                      "Momentennulldurchgang - Fehlstelle in ┴-Richtung: das Biegemoment wurde vergrößert auf 0.20 kNm !\n"))
       << col.protocol;
 
   // With T = 10 kNm: W_t = 0.208 · 40 · 40² = 13 312 cm³ (n = 1), τT = 0.01 MNm /
