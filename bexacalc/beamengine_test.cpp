@@ -493,7 +493,7 @@ TEST(EngineResults, ModelsAsFiled) {
 
 // The engine has fixed-size loops for the common dimensions (plane
 // bending: 2n = 4) beside its general ones; both must give the same values
-// to the bit. Every model is built and solved anew for each, so that
+// to the bit (the pile within 1e-12, see `close`). Every model is built and solved anew for each, so that
 // nothing one kept serves the other: all load cases, a collective by first-
 // and second-order theory, and the bedding adaptation's re-solve after the
 // bedding changed.
@@ -560,9 +560,25 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
       EXPECT_TRUE(fixed[i] == general[i]) << "result set " << i;
     }
   };
+  // A combination's re-solve integrates plane bending's bedding from sums
+  // formed once per layout: the same integral summed in another order, so
+  // the pile's values agree within 1e-12 relative, not to the bit.
+  auto close = [](const Results& fixed, const Results& general) {
+    ASSERT_EQ(fixed.size(), general.size());
+    for (size_t i = 0; i < fixed.size(); ++i) {
+      ASSERT_FALSE(fixed[i].empty()) << i;
+      ASSERT_EQ(fixed[i].size(), general[i].size()) << i;
+      double worst = 0.0;
+      for (size_t j = 0; j < fixed[i].size(); ++j) {
+        const double a = fixed[i][j], b = general[i][j];
+        if (a != b) worst = std::max(worst, std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)));
+      }
+      EXPECT_LE(worst, 1e-12) << "result set " << i;
+    }
+  };
   {
     SCOPED_TRACE("bedded pile");
-    same(pile_run(false), pile_run(true));
+    close(pile_run(false), pile_run(true));
   }
   for (const Model_Case& mc : kModels) {
     SCOPED_TRACE(mc.name);

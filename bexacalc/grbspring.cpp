@@ -76,6 +76,9 @@ struct Spring_Term {
   const double* h_values;
   int f_columns, h_columns;
   bool h_straight;  // four column functions on four neighbouring dofs
+  // Plane bending: sum over the points of weight * (1 - xi) * f[a] * h[b]
+  // (start) and weight * xi * f[a] * h[b] (end); the entry varies linearly.
+  double linear[2][16];
 };
 struct Spring_Terms {
   int generation = -1;
@@ -127,6 +130,20 @@ const Spring_Terms& Terms_For_Layout(const Grb_Integration* g, const Grb_Layout*
         t.f_dofs[2] != 2 || t.f_dofs[3] != 3)
       cache.four = false;
   }
+  for (int c = 0; cache.four && c < cache.count; ++c) {
+    Spring_Term& t = cache.terms[c];
+    for (int i = 0; i < 16; ++i) t.linear[0][i] = t.linear[1][i] = 0.0;
+    for (int p = 0; p < g->points; ++p) {
+      const double* rf = t.f_values + p * t.f_columns;
+      const double* rg = t.h_values + p * t.h_columns;
+      for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+          const double f = g->weights[p] * rf[a] * rg[b];
+          t.linear[0][4 * a + b] += (1.0 - g->xi[p]) * f;
+          t.linear[1][4 * a + b] += g->xi[p] * f;
+        }
+    }
+  }
   cache.generation = generation;
   return cache;
 }
@@ -169,7 +186,10 @@ inline void Add_Spring_Term(const Spring_Term& term, double fac_d, const double*
 // general integration adds, in its order (points, orders m and o, items f
 // and g, shape functions), so that the matrix is the same to the bit, without
 // its work areas.
-void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
+// `linear`: plane bending takes the point sums of the shape products,
+// formed once per layout, times the entries at the two ends (the same
+// integral, summed in another order).
+void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool linear) {
   const Grb_Integration* g = Grb_Get_Integration();
   const Grb_Layout* l = Grb_Get_Layout();
   const int dim = g->dimension;
@@ -183,6 +203,24 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k) {
   int active_count = 0;
   for (int c = 0; c < st.count; ++c)
     if (w->start_matrix[st.terms[c].at] != 0.0 || w->end_matrix[st.terms[c].at] != 0.0) active[active_count++] = c;
+  if (st.four && linear && Grb_Fixed_Paths()) {
+    Spring_Pair acc[8] = {};
+    for (int i = 0; i < active_count; ++i) {
+      const Spring_Term& term = st.terms[active[i]];
+      const double f = power[term.order_sum] * term.sign;
+      const Spring_Pair s = {f * w->start_matrix[term.at], f * w->start_matrix[term.at]};
+      const Spring_Pair x = {f * w->end_matrix[term.at], f * w->end_matrix[term.at]};
+      for (int c = 0; c < 8; ++c) {
+        Spring_Pair a, b;
+        __builtin_memcpy(&a, term.linear[0] + 2 * c, sizeof a);
+        __builtin_memcpy(&b, term.linear[1] + 2 * c, sizeof b);
+        acc[c] += s * a + x * b;
+      }
+    }
+    __builtin_memcpy(k, acc, sizeof acc);
+    Grb_Slope_Scale_Apply_Matrix(L, k);
+    return;
+  }
   if (st.four && Grb_Fixed_Paths()) {
     // Plane bending: the sixteen sums stay in registers; each gets the same
     // terms in the same order as below.
@@ -410,7 +448,7 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   // (the bedding adaptation changes some elements only).
   double before[2 * kGrbMaxN * kGrbMaxN];
   const size_t matrix_bytes = sizeof(double) * n * n;
-  const bool keep = same && w->integrated;
+  const bool keep = same && w->integrated != 0;
   if (keep) {
     std::memcpy(before, w->start_matrix, matrix_bytes);
     std::memcpy(before + n * n, w->end_matrix, matrix_bytes);
@@ -431,8 +469,9 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
     Copy_Doubles(w->start_matrix, w->end_matrix, n * n);
   }
   w->state = 1;
-  w->integrated = keep && std::memcmp(before, w->start_matrix, matrix_bytes) == 0 &&
-                  std::memcmp(before + n * n, w->end_matrix, matrix_bytes) == 0;
+  if (!keep || std::memcmp(before, w->start_matrix, matrix_bytes) != 0 ||
+      std::memcmp(before + n * n, w->end_matrix, matrix_bytes) != 0)
+    w->integrated = 0;
   return w;
 }
 
@@ -500,9 +539,14 @@ int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
   if (!e || !w) return 0;
   if (w->state != 1 && !Grb_Setup_Spring(item)) return 0;
   // The integral changes only with a new preparation of the work copy.
-  if (!w->integrated) {
-    Integrate_Spring(e, w, w->element_stiffness);
-    w->integrated = 1;
+  // The solve of all load cases takes the point sums (1); a combination's
+  // re-solve takes either and forms the quicker one (2) when it must
+  // integrate, so the bedding adaptation's re-solves differ from the point
+  // sums by rounding only.
+  const bool combination = Get_ClcBexa_Current_Loadcase() != nullptr;
+  if (w->integrated == 0 || (!combination && w->integrated != 1)) {
+    Integrate_Spring(e, w, w->element_stiffness, combination);
+    w->integrated = combination ? 2 : 1;
   }
   const int n = n2 / 2;
   if (e->springs) {
