@@ -4,6 +4,11 @@
 // state (reuse off). The reference is the section analysis the verification
 // asks for one state on prebuilt sections: the strain state, the safety of
 // both sections, the stiffness and both factor searches, as often.
+// The strain state the member calculation of the pile run seeks at each
+// integration point in each engine iteration: cheap while the section holds
+// the forces, costly beyond its capacity (the solve fails, then the limit-load
+// search runs), which is what a diverging state II collective solve pays at
+// most of its points.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -78,5 +83,25 @@ void BM_State2SectionAnalysisAlone(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kZ2BenchPoints * kZ2BenchCollectives);
 }
 BENCHMARK(BM_State2SectionAnalysisAlone)->Unit(benchmark::kMillisecond);
+
+// My in kNm at N = -800 kN: 100 holds, 400 and 3000 lie beyond the capacity.
+void BM_State2StrainStateOfAPoint(benchmark::State& state) {
+  vank_testing::State2_Point p;
+  Install_Zustand2_Dienste();
+  const Zustand2_Dienste& d = Zustand2_Dienste_State();
+  Zustand2_Kollektiv lk{0, 0, p.nw.number, p.nw.code, &p.nw, 1.0, 1.0};
+  Querschnitt* check = Build_Querschnitt_Z2(&p.member, 0.5, nullptr, &lk, -1, 1);
+  if (!check) state.SkipWithError("no section");
+  const double forces[3] = {-800.0, static_cast<double>(state.range(0)), 0.0};
+  int found = 0;
+  for (auto _ : state) {
+    double strain[3] = {};
+    if (check) found = d.strain(check, forces, strain);
+    benchmark::DoNotOptimize(strain[2]);
+  }
+  state.counters["found"] = found;
+  if (check) Delete_Querschnitt(check);
+}
+BENCHMARK(BM_State2StrainStateOfAPoint)->ArgName("My")->Arg(100)->Arg(400)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
