@@ -31,7 +31,16 @@ const std::string kIncludes =
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(OutputListTest, IncludesTheRunsListsOnlyWithValidResults) {
+// Writing the list also writes the 3D result file beside the component: keep
+// it out of the working folder, which the test shards share.
+class OutputListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Set_Component_Id((dir_.path() + "/P0").c_str()); }
+  void TearDown() override { Set_Component_Id(""); }
+  ScratchDir dir_;
+};
+
+TEST_F(OutputListTest, IncludesTheRunsListsOnlyWithValidResults) {
   struct Row {
     const char* name;
     bool word;
@@ -70,7 +79,7 @@ TEST(OutputListTest, IncludesTheRunsListsOnlyWithValidResults) {
   EXPECT_EQ(Write_Output_List_View(nullptr), 1);
 }
 
-TEST(OutputListTest, RemarkAndSummaryStandBetweenTheResultFileAndThePileList) {
+TEST_F(OutputListTest, RemarkAndSummaryStandBetweenTheResultFileAndThePileList) {
   resview_testing::Load_Shipped_Output_Selection();
   for (int key : {1001, 1003, 1005, 1006, 1004, 1002, 1101, 1103, 1007, 1008, 1102, 1009}) Set_Output_Selected(key, 0);
   int flags = 0;
@@ -88,7 +97,7 @@ TEST(OutputListTest, RemarkAndSummaryStandBetweenTheResultFileAndThePileList) {
 
 int Graphics(FILE* f) { return std::fputs("<diagrams>\n", f) >= 0; }
 
-TEST(OutputListTest, ResultDiagramsFollowTheVerificationListWithValidResults) {
+TEST_F(OutputListTest, ResultDiagramsFollowTheVerificationListWithValidResults) {
   Set_Result_Graphics_Writer(&Graphics);
   int flags = 0;
   Set_Recalc_Flags(&flags);
@@ -99,7 +108,7 @@ TEST(OutputListTest, ResultDiagramsFollowTheVerificationListWithValidResults) {
   Set_Result_Graphics_Writer(nullptr);
 }
 
-TEST(OutputListTest, DesktopCopyIncludesOnlyTheListsItCopied) {
+TEST_F(OutputListTest, DesktopCopyIncludesOnlyTheListsItCopied) {
   ScratchDir dir;
   // A component whose identifier extends this one keeps its copies.
   Write_All(dir.File("ABC5VUK.OLI"), "ABC\n");
@@ -128,7 +137,7 @@ TEST(OutputListTest, DesktopCopyIncludesOnlyTheListsItCopied) {
   Set_Recalc_Flags(nullptr);
 }
 
-TEST(OutputListTest, DesktopCopyThatCannotBeOpenedWritesNothing) {
+TEST_F(OutputListTest, DesktopCopyThatCannotBeOpenedWritesNothing) {
   ScratchDir dir;
   Set_Component_Id((dir.path() + "/P1").c_str());
   std::filesystem::create_directory(dir.File("P1_VUK.OLI"));
@@ -136,7 +145,7 @@ TEST(OutputListTest, DesktopCopyThatCannotBeOpenedWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("P1_VUK.OLI")));
 }
 
-TEST(OutputListTest, DesignListIsIncludedFromSevenLines) {
+TEST_F(OutputListTest, DesignListIsIncludedFromSevenLines) {
   ScratchDir dir;
   Set_Component_Id((dir.path() + "/P1").c_str());
   const std::string name = Get_Bem_Oli_Name(3, 1);
@@ -148,7 +157,7 @@ TEST(OutputListTest, DesignListIsIncludedFromSevenLines) {
   EXPECT_EQ(Written([](FILE* f) { Include_Bem_File(f, 4); }), "") << "a slot without file";
 }
 
-TEST(OutputListTest, CountsLinesByReadsOfTheLineBuffer) {
+TEST_F(OutputListTest, CountsLinesByReadsOfTheLineBuffer) {
   ScratchDir dir;
   EXPECT_EQ(Count_File_Lines(dir.File("none").c_str()), 0);
   // A read takes at most 198 bytes: 197 characters and the line feed are
@@ -157,7 +166,7 @@ TEST(OutputListTest, CountsLinesByReadsOfTheLineBuffer) {
   EXPECT_EQ(Count_File_Lines(dir.File("a").c_str()), 4);
 }
 
-TEST(OutputListTest, RegistersItsFourValueCells) {
+TEST_F(OutputListTest, RegistersItsFourValueCells) {
   EXPECT_EQ(Register_Output_Value_Cells(), 0);
   double** cells = Output_Value_Cell_Pointers();
   for (int i = 0; i < 4; ++i) {

@@ -6,6 +6,7 @@
 
 #include "bexacalc/beambond.h"
 #include "btnfelka2/stbemop.h"
+#include "itools/compfile.h"
 #include "nachweise/testing/nw_testing.h"
 #include "outlist/testing/vank_chain.h"
 #include "outlist/olisel.h"
@@ -226,6 +227,8 @@ TEST(SystemDescriptionTest, RequiredVerificationsFromTheCurrentVerifications) {
   // The program's definitions file (the management is pointed at it).
   nw_testing::Definitionen defs(nw_testing::Kleine_Definitionen());
   testing_files::Write_All(defs.dir().File("MORA.def"), nw_testing::Kleine_Definitionen());
+  // Loading the models writes the actions' exchange file beside the component.
+  Set_Component_Id(defs.dir().File("P1").c_str());
   Nachweise* tree = New_Nachweise();
   Create_Nachweis_In(tree, 0, 4, 1, "Biegung", 31, nullptr);
   Set_Current_Nachweise(tree);
@@ -241,6 +244,7 @@ TEST(SystemDescriptionTest, RequiredVerificationsFromTheCurrentVerifications) {
   Free_Nachweise(Set_Current_Nachweise(nullptr));
   EXPECT_FALSE(Has(Description(), "geforderten Nachweise"));
   Select_Only({});
+  Set_Component_Id("");
 }
 
 TEST(ContentsEntryTest, WrittenOncePerTitleAndClearedByANullFile) {
