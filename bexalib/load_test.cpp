@@ -11,6 +11,7 @@
 #include "bexalib/sload.h"
 #include "bexalib/testing/test_chain.h"
 #include "einwedit/einwmodel.h"
+#include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadcase_prep.h"
@@ -269,10 +270,14 @@ TEST_F(LoadTypes, DeletingRecords) {
   Delete_Einwirkung_Record(Get_Einwirkung_Data(action_));
   EXPECT_EQ(Count_Einwirkungen(Current_Einwirkungen()), 0);
   EXPECT_EQ(Einwirkung_Data_Count(), 0);
-  // The editor is cancelled: no new records, none left over.
+  // The editor is cancelled: no new records, none left over. Its exchange
+  // file goes beside the component, here a scratch folder.
+  testing_files::ScratchDir dir;
+  Set_Component_Id(dir.File("P1").c_str());
   Set_Einwirkungen_Sheet_Entry([](Einwirk_Editor_Request*) { return 0; });
   EXPECT_EQ(New_Einwirkung_Record(), nullptr);
   EXPECT_EQ(Einwirkung_Data_Count(), 0);
+  Set_Component_Id("");
 }
 
 TEST_F(LoadTypes, VerificationObjectsByKind) {
