@@ -1300,15 +1300,49 @@ inline void Back_One(const Equations& eq, long i, long count) {
   }
 }
 
+// The pivot checks of an elimination: a pivot under the row's threshold
+// removes the row (the first one is reported), the most negative reciprocal
+// of a negative pivot is kept.
+struct Pivot_Watch {
+  double critical = 0.0;
+  bool singular = false;
+  bool negative = false;
+
+  // True when row i is to be removed.
+  bool Remove(const Equations& eq, long i, double o, ClcBexa_Status& status) {
+    const double threshold = std::min(eq.pivot_tolerance, 1e-9 * eq.ref1[i]);
+    if (-threshold <= o && o <= threshold) {
+      if (!singular) {
+        singular = true;
+        status.singular_row = static_cast<int>(i);
+        status.singular_threshold = threshold;
+      }
+      return true;
+    }
+    if (o < -threshold && 1.0 / o < critical) {
+      critical = 1.0 / o;
+      negative = true;
+      status.negative_row = static_cast<int>(i);
+    }
+    return false;
+  }
+
+  void Finish(ClcBexa_Status& status) const {
+    if (singular) status.flags |= 1;
+    if (negative) {
+      status.flags |= 2;
+      status.negative_value = critical;
+    }
+  }
+};
+
 // Solve_Band for one right-hand side and a band of W: the same operations
 // in the same order, so the same values to the bit.
 template <int W>
 ClcBexa_Status Solve_Band_One(Equations& eq) {
   ClcBexa_Status status = Default_Status();
   const long N = eq.N;
-  double critical = 0.0;
-  bool singular = false;
-  bool negative = false;
+  Pivot_Watch watch;
   auto zero_row = [&](long i) {
     for (int k = 0; k < W; ++k) eq.band[i * W + k] = 0.0;
   };
@@ -1317,21 +1351,10 @@ ClcBexa_Status Solve_Band_One(Equations& eq) {
       zero_row(i);
       continue;
     }
-    const double threshold = std::min(eq.pivot_tolerance, 1e-9 * eq.ref1[i]);
     const double o = eq.band[i * W];
-    if (-threshold <= o && o <= threshold) {
-      if (!singular) {
-        singular = true;
-        status.singular_row = static_cast<int>(i);
-        status.singular_threshold = threshold;
-      }
+    if (watch.Remove(eq, i, o, status)) {
       zero_row(i);
       continue;
-    }
-    if (o < -threshold && 1.0 / o < critical) {
-      critical = 1.0 / o;
-      negative = true;
-      status.negative_row = static_cast<int>(i);
     }
     if (i + W <= N)
       Eliminate_One<W, true>(eq, i, W, o);
@@ -1350,11 +1373,7 @@ ClcBexa_Status Solve_Band_One(Equations& eq) {
       Back_One<W, false>(eq, i, N - i);
     eq.solution[i] /= d;
   }
-  if (singular) status.flags |= 1;
-  if (negative) {
-    status.flags |= 2;
-    status.negative_value = critical;
-  }
+  watch.Finish(status);
   return status;
 }
 
@@ -1379,9 +1398,7 @@ ClcBexa_Status Solve_Band() {
   const long N = eq.N;
   const long w = eq.w;
   const long m = eq.m;
-  double critical = 0.0;
-  bool singular = false;
-  bool negative = false;
+  Pivot_Watch watch;
   auto zero_row = [&](long i) { std::fill(eq.band + i * w, eq.band + i * w + w, 0.0); };
 
   for (long i = 0; i < N; ++i) {
@@ -1390,21 +1407,10 @@ ClcBexa_Status Solve_Band() {
       zero_row(i);
       continue;
     }
-    const double threshold = std::min(eq.pivot_tolerance, 1e-9 * eq.ref1[i]);
     const double o = eq.K(i, i);
-    if (-threshold <= o && o <= threshold) {
-      if (!singular) {
-        singular = true;
-        status.singular_row = static_cast<int>(i);
-        status.singular_threshold = threshold;
-      }
+    if (watch.Remove(eq, i, o, status)) {
       zero_row(i);
       continue;
-    }
-    if (o < -threshold && 1.0 / o < critical) {
-      critical = 1.0 / o;
-      negative = true;
-      status.negative_row = static_cast<int>(i);
     }
     const double* ri = eq.solution + i * m;
     // Row i of the band: K(i, k) at ki[k - i].
@@ -1436,11 +1442,7 @@ ClcBexa_Status Solve_Band() {
     }
     Divide_Row(ri, d, m);
   }
-  if (singular) status.flags |= 1;
-  if (negative) {
-    status.flags |= 2;
-    status.negative_value = critical;
-  }
+  watch.Finish(status);
   return status;
 }
 
