@@ -1154,19 +1154,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 10. Annex: the pile's set, or once per run the component's annex file,
   // into the private copy; its factors into the verification's.
   if (ec2 || family90) {
-    if (mk == 6) {
-      if (point->pile && point->pile->nad) {
-        if (!mod.nad) mod.nad = std::make_unique<EC2_Params>();
-        *mod.nad = *point->pile->nad;
-      }
-    } else if (!mod.nad_gelesen) {
-      mod.nad_gelesen = 1;
-      if (FILE* f = std::fopen(Component_File_Name("_EC2.NAD"), "r")) {
-        auto rec = std::make_unique<NadRecord>();
-        if (Read_NAD_File(f, rec.get())) mod.nad = std::make_unique<EC2_Params>(rec->ec2);
-        std::fclose(f);
-      }
-    }
+    Stb_Annex_Holen(mk, point->pile, mod.nad_gelesen, mod.nad);
   }
   if ((ec2 || family90) && mod.nad) {
     const EC2_Params& p = *mod.nad;
@@ -1567,4 +1555,20 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     }
   }
   return result;
+}
+
+void Stb_Annex_Holen(int member, const Stb_Pfahlblock* pile, int& gelesen, std::unique_ptr<EC2_Params>& nad) {
+  if (member == 6) {
+    if (pile && pile->nad) {
+      if (!nad) nad = std::make_unique<EC2_Params>();
+      *nad = *pile->nad;
+    }
+  } else if (!gelesen) {
+    gelesen = 1;
+    if (FILE* f = std::fopen(Component_File_Name("_EC2.NAD"), "r")) {
+      auto rec = std::make_unique<NadRecord>();
+      if (Read_NAD_File(f, rec.get())) nad = std::make_unique<EC2_Params>(rec->ec2);
+      std::fclose(f);
+    }
+  }
 }

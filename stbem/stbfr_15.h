@@ -21,13 +21,14 @@
 //   Calc_Bemessung_Einachsig  the driver
 //   Reset_Stbfr15             run-wide flags back (a new run, tests)
 //   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of, Stb_Gebrauch_Bits,
-//   Stb_Titel
+//   Stb_Titel, Stb_Annex_Holen
 //                             shared by both drivers
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 struct EC2_Params;
 
@@ -118,6 +119,10 @@ struct Stb_Pfahlblock {
   // distances top, bottom, right, left.
   double shear_b = 0.0, shear_h = 0.0, shear_a[4] = {};
 };
+
+// The annex set a design works with: a pile's own set (member kind 6), for
+// other members the component's "_EC2.NAD", looked for once per run.
+void Stb_Annex_Holen(int member, const Stb_Pfahlblock* pile, int& gelesen, std::unique_ptr<EC2_Params>& nad);
 
 // The verification: kind code, the ten material factors (0/1 global
 // safety for bending and shear, then γc/γs persistent, accidental,

@@ -1456,19 +1456,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
 
   // 13. The annex.
   if (ec2 || f90) {
-    if (member == 6) {
-      if (pile && pile->nad) {
-        if (!mod.nad) mod.nad = std::make_unique<EC2_Params>();
-        *mod.nad = *pile->nad;
-      }
-    } else if (!mod.nad_gelesen) {
-      mod.nad_gelesen = 1;
-      if (FILE* f = std::fopen(Component_File_Name("_EC2.NAD"), "r")) {
-        auto rec = std::make_unique<NadRecord>();
-        if (Read_NAD_File(f, rec.get())) mod.nad = std::make_unique<EC2_Params>(rec->ec2);
-        std::fclose(f);
-      }
-    }
+    Stb_Annex_Holen(member, pile, mod.nad_gelesen, mod.nad);
   }
   if (mod.nad) {
     if (ec2 || f90) {
