@@ -62,15 +62,7 @@ std::string Source(const std::string& name) {
   return std::string(dir ? dir : "..") + "/" + name;
 }
 
-// A head load as the pile's load dialog enters it: the axial force (along Z,
-// downwards) and the horizontal force in x.
-void Head_Load(Einwirkung* action, int number, const char* name, double n, double q) {
-  Lastfall* lc = Add_New_Lastfall(action, 1, number, number, name, 0, nullptr, nullptr);
-  PfhLastfall* head = Get_PfhLastfall(lc);
-  ASSERT_NE(head, nullptr);
-  head->force[0] = q;
-  head->force[2] = n;
-}
+using frame_testing::Head_Load;
 
 // The example as the program writes it from its input.
 std::string Pfahl2_Document() {

@@ -32,13 +32,7 @@ namespace pfahl_zustand2_test {
 
 using frame_testing::Started_Program;
 
-void Head_Load(Einwirkung* action, int number, const char* name, double n, double q) {
-  Lastfall* lc = Add_New_Lastfall(action, 1, number, number, name, 0, nullptr, nullptr);
-  PfhLastfall* head = Get_PfhLastfall(lc);
-  ASSERT_NE(head, nullptr);
-  head->force[0] = q;
-  head->force[2] = n;
-}
+using frame_testing::Head_Load;
 
 // Every verification's rule group gives the collective 1.35 G + 1.50 Q.
 int Generated(int, int group, FILE* f) {

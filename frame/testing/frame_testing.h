@@ -8,17 +8,21 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/mainsheet.h"
 #include "frame/start.h"
 #include "itools/compfile.h"
+#include "pfahl1/pfh_lfstr.h"
 #include "platform/testing/test_files.h"
 #include "platform/events.h"
 #include "platform/scripted_user.h"
 #include "platform/vukenv.h"
 #include "platform/vukstate.h"
+#include "tarvextr/loadcase.h"
 
 namespace frame_testing {
 
@@ -75,6 +79,16 @@ inline int Run_Program(Started_Program& program, const std::string& script,
   }
   Finish_Script();
   return status;
+}
+
+// A head load as the pile's load dialog enters it: the axial force (along Z,
+// downwards) and the horizontal force in x.
+inline void Head_Load(Einwirkung* action, int number, const char* name, double n, double q) {
+  Lastfall* lc = Add_New_Lastfall(action, 1, number, number, name, 0, nullptr, nullptr);
+  PfhLastfall* head = Get_PfhLastfall(lc);
+  ASSERT_NE(head, nullptr);
+  head->force[0] = q;
+  head->force[2] = n;
 }
 
 }  // namespace frame_testing
