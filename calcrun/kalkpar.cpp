@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calcrun/lkpass.h"
+#include "calcrun/nwstab.h"
 #include "material/stbcalc.h"
 #include "nad/nadactive.h"
 #include "nad/nadec2.h"
@@ -22,6 +24,19 @@ const char kIndent[] = "  ";
 
 bool Is_EC2(int kind) { return kind == 47 || kind == 48; }
 
+void Write_Concrete_Line(FILE* f, const Sdl_Werte& c) {
+  Vuk_Fprintf(f, " %s  f╬\\c╬r = %.2lf MN/m╬/2╬r  ¥╬\\c╬r = %.2lfë  ¥╬\\cu╬r = %.2lfë  E╬\\c╬r = %.1lf MN/m╬/2╬r\n", kIndent,
+              c.fc * 0.001, c.eps_c, c.eps_cu, c.Ec);
+}
+
+void Write_Steel_Line(FILE* f, const Sdl_Werte& s) {
+  const double ft = s.fy + (s.eps_su - s.eps_sy) * s.hardening;
+  Vuk_Fprintf(f,
+              " %s  f╬\\y╬r = %.2lf MN/m╬/2╬r  ¥╬\\s╬r = %.2lfë  f╬\\t╬r = %.2lf MN/m╬/2╬r  ¥╬\\su╬r = %.2lfë  "
+              "E╬\\s╬r = %.1lf MN/m╬/2╬r\n",
+              kIndent, s.fy * 0.001, s.eps_sy, ft * 0.001, s.eps_su, s.eps_sy != 0 ? s.fy / s.eps_sy : 0.0);
+}
+
 void Write_Law_Lines(FILE* f, int kind, const Sdl_Werte& c, const Sdl_Werte& s, double phi_eff) {
   const bool ec2 = Is_EC2(kind);
   std::string suffix;
@@ -33,15 +48,10 @@ void Write_Law_Lines(FILE* f, int kind, const Sdl_Werte& c, const Sdl_Werte& s, 
     suffix = " ???";
   if ((c.typ == 0 || c.typ == 1 || c.typ == 3) && phi_eff > 0.001) suffix += Vuk_Format(", ┌╬\\eff╬r = %.2lf", phi_eff);
   Vuk_Fprintf(f, " %sfür den Beton%s:\n", kIndent, suffix.c_str());
-  Vuk_Fprintf(f, " %s  f╬\\c╬r = %.2lf MN/m╬/2╬r  ¥╬\\c╬r = %.2lfë  ¥╬\\cu╬r = %.2lfë  E╬\\c╬r = %.1lf MN/m╬/2╬r\n", kIndent,
-              c.fc * 0.001, c.eps_c, c.eps_cu, c.Ec);
+  Write_Concrete_Line(f, c);
   const char* steel_suffix = (s.typ == 5 || s.typ == 6) ? " ???" : ec2 ? " nach EC2, 3.2" : " nach DIN 1045-1, 9.2.3";
   Vuk_Fprintf(f, " %sfür die Bewehrung%s:\n", kIndent, steel_suffix);
-  const double ft = s.fy + (s.eps_su - s.eps_sy) * s.hardening;
-  Vuk_Fprintf(f,
-              " %s  f╬\\y╬r = %.2lf MN/m╬/2╬r  ¥╬\\s╬r = %.2lfë  f╬\\t╬r = %.2lf MN/m╬/2╬r  ¥╬\\su╬r = %.2lfë  "
-              "E╬\\s╬r = %.1lf MN/m╬/2╬r\n",
-              kIndent, s.fy * 0.001, s.eps_sy, ft * 0.001, s.eps_su, s.eps_sy != 0 ? s.fy / s.eps_sy : 0.0);
+  Write_Steel_Line(f, s);
 }
 
 double Phi_Eff(int kind, const Kalk_Optionen* o) {
@@ -51,7 +61,104 @@ double Phi_Eff(int kind, const Kalk_Optionen* o) {
   return 0;
 }
 
+// The reinforcement's temperatures, seven to a line; the ten points of a
+// line group's line on a line of their own under one number.
+void Write_Steel_Temperatures(FILE* f, const std::vector<Kalk_Stahlpunkt>& steel) {
+  Vuk_Fprintf(f, " %sTemperaturen in der Bewehrung:", kIndent);
+  int on_line = 0, line_number = -1;
+  for (const Kalk_Stahlpunkt& e : steel) {
+    if (e.theta <= 0) continue;
+    if (e.line && e.number == line_number) {
+      Vuk_Fprintf(f, "%5.1lf°  ", e.theta);
+      continue;
+    }
+    if (e.line || on_line == 0 || on_line == 7) {
+      Vuk_Fprintf(f, "\n %s  ", kIndent);
+      on_line = 0;
+    }
+    Vuk_Fprintf(f, "░╬\\%-2d╬r = %5.1lf°  ", e.number, e.theta);
+    line_number = e.line ? e.number : -1;
+    on_line = e.line ? 7 : on_line + 1;
+  }
+  std::fputs("\n", f);
+}
+
+void Write_Hot_Steel(FILE* f, const Kalk_Kontext& k, const Sdl_Werte& s, double theta, bool reduced) {
+  const bool prestressing = s.typ == 5 || s.typ == 6;
+  const char* suffix = "";
+  if (s.typ == 0) suffix = k.env ? " nach EC 2-1-2, ENV, 3.3" : " nach EC 2-1-2, 4.2.4.3";
+  if (prestressing) suffix = k.env ? " nach EC 2-1-2, ENV, Anhang A.2" : " nach EC 2-1-2, 3.2.3";
+  Vuk_Fprintf(f, " %sSpannungsdehnungslinienparameter", kIndent);
+  Vuk_Fprintf(f, " für den heißesten Stahl%s (░╬\\s╬r = %.1lf°):\n", suffix, theta);
+  if (!prestressing) {
+    Write_Steel_Line(f, s);
+    if (!reduced) Vuk_Fprintf(f, " %sVordehnung   ¥╬\\sV╬r = %.2lfë\n", kIndent, -s.pre_strain);
+    return;
+  }
+  Vuk_Fprintf(f,
+              " %s  f╬\\p╬r = %.2lf MN/m╬/2╬r  ¥╬\\p╬r = %.2lfë  f╬\\y╬r = %.2lf MN/m╬/2╬r  ¥╬\\sy╬r = %.2lfë  "
+              "¥╬\\st╬r = %.2lfë  ¥╬\\su╬r = %.2lfë\n",
+              kIndent, s.fp * 0.001, s.eps_p, s.fy * 0.001, s.eps_sy, s.eps_st, s.eps_su);
+  Vuk_Fprintf(f, " %s  E╬\\s╬r = %.1lf MN/m╬/2╬r", kIndent, s.Es);
+  if (!reduced) Vuk_Fprintf(f, "  ¥╬\\sV╬r = %.2lfë", -s.pre_strain);
+  if (k.method == 2) Vuk_Fprintf(f, "  Druckseite: ú╠╬\\s╬r = %.2lf MN/m²", s.sigma_d * 0.001);
+  std::fputs("\n", f);
+}
+
+void Write_Fire_Block(FILE* f, int point, const Kalk_Kontext& k, Nachweis* verification) {
+  const Kalk_Laws& laws = g_kalkpar.laws;
+  Kalk_Brand fire;
+  if (!laws.fire || !laws.fire(point, &k, verification, &fire)) return;
+  if (const char* source = Kalk_Brand_Quelle(k.method)) Vuk_Fprintf(f, " %sVerfahren nach %s\n", kIndent, source);
+  const bool reduced = Kalk_Brand_Reduziert(k.method, Global_Option_Word()) != 0;
+  if (!fire.given) Vuk_Fprintf(f, " %sTemperatur im Beton:  ░╬\\c╬r = %.1lf°C\n", kIndent, fire.theta_c);
+  const double factor = reduced ? Lk_Load_Factor() : 1.0;
+  const Kalk_Stahlpunkt* hottest = nullptr;
+  for (const Kalk_Stahlpunkt& e : fire.steel)
+    if (e.theta > 0 && (!hottest || e.theta > hottest->theta)) hottest = &e;
+  if (!fire.given && !hottest) return;  // no bar, no steel law
+  Sdl_Werte c, s;
+  if (!laws.hot || !laws.hot(point, &k, verification, factor, fire.given ? nullptr : hottest, &c, &s)) return;
+  const char* suffix = "";
+  if (c.typ == 2 || c.typ == 4) suffix = k.env ? " nach EC 2-1-2, ENV, Anhang A.1" : " nach EC 2-1-2, 3.2.2";
+  if (c.typ == 0 || c.typ == 1 || c.typ == 3) suffix = k.env ? " nach EC 2-1-2, ENV, 3.2" : " nach EC 2-1-2, 4.2.4.2";
+  Vuk_Fprintf(f, " %sSpannungsdehnungslinienparameter", kIndent);
+  Vuk_Fprintf(f, " für den Beton%s:\n", suffix);
+  Write_Concrete_Line(f, c);
+  if (!reduced) {
+    Vuk_Fprintf(f, " %s  ", kIndent);
+    if (k.method == 3) std::fputs("mittlere ", f);
+    Vuk_Fprintf(f, "Vordehnung ¥╬\\cV╬r = %.2lfë", -c.pre_strain);
+    if (c.curvature > 0)
+      Vuk_Fprintf(f, "  Vorkrümmung ı╬\\V╬r = %.2lfë/m  ║╬\\V╬r = %.2lf°", 1000.0 * c.curvature,
+                  c.angle * 57.29577951308232);
+    std::fputs("\n", f);
+  }
+  if (!fire.given) Write_Steel_Temperatures(f, fire.steel);
+  Write_Hot_Steel(f, k, s, fire.given ? fire.theta_s : hottest->theta, reduced);
+  Vuk_Fprintf(f, " %sMaß der Querschnittsreduktion (%s):  ", kIndent, "Stütze");
+  const double* r = fire.reductions;
+  if (fire.section_type == 0)
+    Vuk_Fprintf(f, "a╬\\zl╬r = %.2lf,  a╬\\zr╬r = %.2lf,  a╬\\zo╬r = %.2lf,  a╬\\zu╬r = %.2lf cm\n", r[0] * 100.0,
+                r[1] * 100.0, r[2] * 100.0, r[3] * 100.0);
+  else
+    Vuk_Fprintf(f, "a╬\\z╬r = %.2lf cm\n", r[0] * 100.0);
+}
+
 }  // namespace
+
+const char* Kalk_Brand_Quelle(int method) {
+  if (method == 2) return "Beton- und Stahlbetonbau, 12.09";
+  if (method == 3) return "Bauingenieur, 06.10";
+  return nullptr;
+}
+
+int Kalk_Brand_Reduziert(int method, int option_word) {
+  if (method == 2) return 1;
+  if (method == 3) return 0;
+  // The method record's second field is the method number.
+  return (option_word & 0x40000) || method != 0 ? 1 : 0;
+}
 
 Kalk_Laws& Get_Kalk_Laws() { return g_kalkpar.laws; }
 
@@ -59,9 +166,11 @@ int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* conte
                                 int /*a*/, int /*b*/) {
   if (!file || !context) return 1;
   const int kind = context->kind;
-  // The fire block needs the section's temperature field, which is not
-  // built: its text ends before the first line.
-  if (kind == 72 || kind == 82) return 1;
+  if (kind == 72 || kind == 82) {
+    // The tabular methods need no hot materials.
+    if (context->method != 4 && context->method != 5) Write_Fire_Block(file, point, *context, verification);
+    return 1;
+  }
   const bool design = kind == 7 || kind == 37 || kind == 47;
   const bool internal_only = kind == 8 || kind == 38 || kind == 48;
   if (!design && !internal_only) return 1;

@@ -6,11 +6,14 @@
 // installs (Kalk_Laws); this file only formats their values.
 //
 //   Sdl_Werte, Kalk_Optionen, Kalk_Kontext, Kalk_Laws, Get_Kalk_Laws
+//   Kalk_Brand, Kalk_Stahlpunkt     a fire verification's temperatures
+//   Kalk_Brand_Quelle, Kalk_Brand_Reduziert   its method line and switch
 //   Write_Kalkulationsparameter, Write_Kalkulationsparameter_Table
 //   Write_Utilisation_Lines
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 struct Nachweis;
 
@@ -21,6 +24,11 @@ struct Sdl_Werte {
   double param = 0;
   double fc = 0, eps_c = 0, eps_cu = 0, Ec = 0;
   double fy = 0, eps_sy = 0, eps_su = 0, hardening = 0;
+  // Hot laws: pre-strain (per mille), pre-curvature (1/m) and its angle
+  // (rad); prestressing-type steel: fp, εp, εst, Es and the compressive
+  // side's stress (kN/m²).
+  double pre_strain = 0, curvature = 0, angle = 0;
+  double fp = 0, eps_p = 0, eps_st = 0, Es = 0, sigma_d = 0;
 };
 
 // The fields of a section's design options the texts read.
@@ -37,9 +45,36 @@ struct Kalk_Optionen {
 // A verification's kind, its fire method and its material factors.
 struct Kalk_Kontext {
   int kind = 0;
-  int method = 0;
+  int method = 0;  // fire kinds: 2, 3 the published reduced-section methods, 4, 5 tabular
+  int env = 0;     // fire kinds: the ENV edition of the hot laws
   double gamma_c = 0, gamma_s = 0;
 };
+
+// A bar of the reinforcement (a tenth of a line group's line) with its
+// temperature; coordinates in cm.
+struct Kalk_Stahlpunkt {
+  int number = 0;
+  double y = 0, z = 0, theta = 0;
+  int line = 0;  // 1: a point of a line group
+};
+
+// The temperature field of a fire verification's section.
+struct Kalk_Brand {
+  int section_type = 0;   // 0 rectangle, 1 circle, 2 ring
+  int given = 0;          // the design options give the temperatures
+  double theta_c = 0;     // concrete temperature, °C
+  double theta_s = 0;     // the given steel temperature, °C
+  double reductions[4] = {};  // m: left, right, top, bottom (round: [0])
+  std::vector<Kalk_Stahlpunkt> steel;
+};
+
+// The publication after which a fire method is named, null for the others.
+const char* Kalk_Brand_Quelle(int method);
+// Whether the hot section is the reduced one (no thermal pre-strain, laws
+// scaled by the load factor): method 2 always, 3 never, the others when the
+// global option word has 0x40000 or the method record's second field (the
+// method number itself) is set.
+int Kalk_Brand_Reduziert(int method, int option_word);
 
 // The builder of the laws of the verification at point i: internal_forces
 // 1 for the laws of the internal forces (the law switches set), 0 for the
@@ -50,6 +85,14 @@ struct Kalk_Laws {
                Sdl_Werte* concrete, Sdl_Werte* steel) = nullptr;
   // The design options of point i; NULL: none.
   const Kalk_Optionen* (*options)(int point) = nullptr;
+  // The temperature field of a fire verification at point i and its
+  // reinforcement's temperatures; 0 when the field cannot be computed.
+  int (*fire)(int point, const Kalk_Kontext* context, const Nachweis* verification, Kalk_Brand* out) = nullptr;
+  // The hot laws: concrete at the field's temperature, steel of the bar
+  // (null: at the given temperature), both with the load factor. 0 when
+  // either is missing.
+  int (*hot)(int point, const Kalk_Kontext* context, const Nachweis* verification, double factor,
+             const Kalk_Stahlpunkt* bar, Sdl_Werte* concrete, Sdl_Werte* steel) = nullptr;
 };
 Kalk_Laws& Get_Kalk_Laws();
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "calcrun/lkpass.h"
+#include "calcrun/nwstab.h"
 #include "platform/vukstate.h"
 
 namespace kalkpar_test {
@@ -101,6 +103,136 @@ TEST_F(CalculationParameters, TableOfItsOwn) {
   std::fclose(f);
   EXPECT_EQ(text.rfind("\n#SHOWTABLE\n0 0 0\n 0 0 -1 -1\n   Spannungsdehnungslinienparameter:\n", 0), 0u);
   EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
+}
+
+// A fire verification's field: a 40 x 60 rectangle, one line group of two
+// lines and nine bars, the third bar at 0 °C (not listed); the hot laws
+// record the factor they were built with.
+Kalk_Brand fire_field;
+double hot_factor = -1;
+int hot_bar = -1;  // the bar's number, 0 for none
+int Fire(int, const Kalk_Kontext*, const Nachweis*, Kalk_Brand* out) {
+  *out = fire_field;
+  return 1;
+}
+int Hot(int, const Kalk_Kontext*, const Nachweis*, double factor, const Kalk_Stahlpunkt* bar, Sdl_Werte* c,
+        Sdl_Werte* s) {
+  hot_factor = factor;
+  hot_bar = bar ? bar->number : 0;
+  Laws(0, nullptr, nullptr, 1, c, s);
+  c->typ = 1;
+  c->pre_strain = -1.5;
+  c->curvature = 0.004;
+  c->angle = 0.5 * 3.141592653589793;
+  s->pre_strain = -2.25;
+  return 1;
+}
+int Option_Word = 0;
+int Options_Word() { return Option_Word; }
+
+std::string Written_Fire(int kind, int method, int env) {
+  FILE* f = std::tmpfile();
+  Kalk_Kontext k;
+  k.kind = kind;
+  k.method = method;
+  k.env = env;
+  Write_Kalkulationsparameter(f, 0, &k, nullptr, 0, 0);
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+class FireParameters : public CalculationParameters {
+ protected:
+  void SetUp() override {
+    CalculationParameters::SetUp();
+    Get_Kalk_Laws().fire = Fire;
+    Get_Kalk_Laws().hot = Hot;
+    Set_Global_Option_Word_Source(Options_Word);
+    Option_Word = 0;
+    Set_Lk_Factors(1.0, 1.35);
+    fire_field = Kalk_Brand{};
+    fire_field.theta_c = 245.04;
+    fire_field.reductions[0] = 0.01, fire_field.reductions[1] = 0.02;
+    fire_field.reductions[2] = 0.03, fire_field.reductions[3] = 0.0425;
+    for (int t = 0; t < 10; ++t) fire_field.steel.push_back({1, 0, 0, 400.0 + t, 1});
+    for (int t = 0; t < 10; ++t) fire_field.steel.push_back({2, 0, 0, 300.0 + t, 1});
+    for (int n = 3; n <= 11; ++n) fire_field.steel.push_back({n, 0, 0, n == 5 ? 0.0 : 500.0 + n, 0});
+  }
+};
+
+// The method line, the reduced-section switch (no pre-strain, the laws
+// scaled by the collective's load factor) and the mean pre-strain of
+// method 3, by method and global option bit 0x40000.
+TEST_F(FireParameters, MethodLineAndReducedSection) {
+  struct Case {
+    int method, option;
+    const char* source;  // null: no method line
+    bool reduced, mean;
+  };
+  const Case cases[] = {
+      {0, 0, nullptr, false, false},
+      {0, 0x40000, nullptr, true, false},
+      {1, 0, nullptr, true, false},
+      {2, 0, "Beton- und Stahlbetonbau, 12.09", true, false},
+      {3, 0, "Bauingenieur, 06.10", false, true},
+      {3, 0x40000, "Bauingenieur, 06.10", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " option " << c.option);
+    Option_Word = c.option;
+    const std::string text = Written_Fire(72, c.method, 0);
+    const size_t line = text.find("  Verfahren nach ");
+    if (c.source)
+      EXPECT_EQ(text.rfind(std::string("   Verfahren nach ") + c.source + "\n", 0), 0u) << text;
+    else
+      EXPECT_EQ(line, std::string::npos) << text;
+    EXPECT_EQ(Kalk_Brand_Reduziert(c.method, c.option), c.reduced ? 1 : 0);
+    EXPECT_DOUBLE_EQ(hot_factor, c.reduced ? 1.35 : 1.0);
+    EXPECT_EQ(text.find("Vordehnung") == std::string::npos, c.reduced) << text;
+    EXPECT_EQ(text.find("     mittlere Vordehnung") != std::string::npos, c.mean) << text;
+  }
+  // The tabular methods write nothing.
+  EXPECT_EQ(Written_Fire(82, 4, 0), "");
+  EXPECT_EQ(Written_Fire(72, 5, 0), "");
+}
+
+// The whole block of a rectangle with computed temperatures: the hottest
+// bar is number 11 at 511 °C; a line group's ten points share a line.
+TEST_F(FireParameters, BlockWithTemperaturesLawsAndReductions) {
+  const std::string text = Written_Fire(72, 0, 0);
+  const std::string expected =
+      "   Temperatur im Beton:  ░╬\\c╬r = 245.0°C\n"
+      "   Spannungsdehnungslinienparameter für den Beton nach EC 2-1-2, 4.2.4.2:\n"
+      "     f╬\\c╬r = 17.00 MN/m╬/2╬r  ¥╬\\c╬r = -2.00ë  ¥╬\\cu╬r = -3.50ë  E╬\\c╬r = 28300.0 MN/m╬/2╬r\n"
+      "     Vordehnung ¥╬\\cV╬r = 1.50ë  Vorkrümmung ı╬\\V╬r = 4.00ë/m  ║╬\\V╬r = 90.00°\n"
+      "   Temperaturen in der Bewehrung:\n"
+      "     ░╬\\1 ╬r = 400.0°  401.0°  402.0°  403.0°  404.0°  405.0°  406.0°  407.0°  408.0°  409.0°  \n"
+      "     ░╬\\2 ╬r = 300.0°  301.0°  302.0°  303.0°  304.0°  305.0°  306.0°  307.0°  308.0°  309.0°  \n"
+      "     ░╬\\3 ╬r = 503.0°  ░╬\\4 ╬r = 504.0°  ░╬\\6 ╬r = 506.0°  ░╬\\7 ╬r = 507.0°  ░╬\\8 ╬r = 508.0°  "
+      "░╬\\9 ╬r = 509.0°  ░╬\\10╬r = 510.0°  \n"
+      "     ░╬\\11╬r = 511.0°  \n"
+      "   Spannungsdehnungslinienparameter für den heißesten Stahl nach EC 2-1-2, 4.2.4.3 (░╬\\s╬r = 511.0°):\n"
+      "     f╬\\y╬r = 500.00 MN/m╬/2╬r  ¥╬\\s╬r = 2.50ë  f╬\\t╬r = 525.00 MN/m╬/2╬r  ¥╬\\su╬r = 25.00ë  "
+      "E╬\\s╬r = 200000.0 MN/m╬/2╬r\n"
+      "   Vordehnung   ¥╬\\sV╬r = 2.25ë\n"
+      "   Maß der Querschnittsreduktion (Stütze):  a╬\\zl╬r = 1.00,  a╬\\zr╬r = 2.00,  a╬\\zo╬r = 3.00,  "
+      "a╬\\zu╬r = 4.25 cm\n";
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(hot_bar, 11);
+  // Given temperatures: neither the concrete's nor the bars' list; the
+  // steel law at the given temperature; the ENV clauses; a circle's a_z.
+  fire_field.given = 1;
+  fire_field.theta_s = 350.0;
+  fire_field.section_type = 1;
+  const std::string given = Written_Fire(82, 0, 1);
+  EXPECT_EQ(given.find("Temperatur"), std::string::npos) << given;
+  EXPECT_EQ(hot_bar, 0);
+  EXPECT_NE(given.find(" für den Beton nach EC 2-1-2, ENV, 3.2:\n"), std::string::npos) << given;
+  EXPECT_NE(given.find(" für den heißesten Stahl nach EC 2-1-2, ENV, 3.3 (░╬\\s╬r = 350.0°):\n"), std::string::npos);
+  EXPECT_EQ(given.substr(given.find("   Maß")), "   Maß der Querschnittsreduktion (Stütze):  a╬\\z╬r = 1.00 cm\n");
 }
 
 TEST(UtilisationLines, ByKind) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "calcrun/calcmsg.h"
 #include "calcrun/kalkpar.h"
@@ -12,11 +14,13 @@
 #include "calcrun/stbsolmek.h"
 #include "calcrun/stahltxt.h"
 #include "itools/olipara.h"
+#include "material/brandprofil.h"
 #include "pfahl1/pfhqdraw.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "steel/stqtext.h"
+#include "stbem/nachweistyp.h"
 #include "stbem/stbhook.h"
 #include "steel/sttext.h"
 #include "tarvextr/loadnchw.h"
@@ -26,6 +30,8 @@
 #include "tarvextr/stnachw.h"
 #include "tarvextr/tarvctx.h"
 #include "tarvextr/tsv_profil.h"
+#include "vank/Stbnw/stbnw2a.h"
+#include "vank/Stbnw/stbnw2a_brand.h"
 #include "vank/rckern.h"
 #include "vank/stbnwpkt.h"
 #include "vank/vankbeam.h"
@@ -133,6 +139,159 @@ int Rc_Kalk_Laws(int point, const Kalk_Kontext*, const Nachweis* verification, i
     steel->eps_sy = w[kEpsZ];
     steel->eps_su = w[kEpsU];
     steel->hardening = w[kSteigung];
+  }
+  if (beton) Delete_Spannungsdehnungslinie(beton);
+  if (stahl) Delete_Spannungsdehnungslinie(stahl);
+  return built ? 1 : 0;
+}
+
+// The verification section of a fire verification's point, as its run
+// builds it, and the dimensions its temperature field is computed for:
+// the two sides, or the inner and outer radius.
+struct Brand_Schnitt {
+  VerificationOutline outline{};
+  VerificationReinforcement reinforcement{};
+  Stb_Nachweis nw{};
+  const Stbemop* options = nullptr;
+  double d1 = 0, d2 = 0;
+  double frame_b = 0, frame_h = 0;  // the field's frame (a round one: the outer diameter's square)
+  int type = 0;  // 0 rectangle, 1 circle, 2 ring
+};
+
+std::unique_ptr<Brand_Schnitt> Brand_Schnitt_Of(int point, const Nachweis* verification) {
+  int section = 0;
+  double x = 0.0;
+  AbschnittData* data = verification ? Stb_Punkt_Abschnitt(point, &section, &x) : nullptr;
+  if (!data || !data->bemop) return nullptr;
+  auto b = std::make_unique<Brand_Schnitt>();
+  b->nw = Rc_Typdaten(Get_Nachweis_Data(verification));
+  b->options = data->bemop;
+  Reset_VerificationOutline(&b->outline);
+  Reset_VerificationReinforcement(&b->reinforcement);
+  // Number 0: the run has warned about a section it refuses.
+  if (Prepare_Nachweisquerschnitt_Direkt(data, x, section, &b->outline, &b->reinforcement, 0,
+                                         Nachweistyp_Art(b->nw.code)))
+    return nullptr;
+  const VerificationOutline& o = b->outline;
+  if (o.kind == kNwRechteck) {
+    b->d1 = b->frame_b = o.side1, b->d2 = b->frame_h = o.side2;
+  } else if (o.kind == kNwKreis || o.kind == kNwKreisring) {
+    b->type = o.kind == kNwKreis ? 1 : 2;
+    b->d2 = o.side2 / 2.0;
+    b->frame_b = b->frame_h = o.side2;
+    if (o.kind == kNwKreisring && o.opening_count > 0 && o.opening_points[0] > 1) {
+      const int half = o.opening_points[0] / 2;
+      b->d1 = std::hypot(o.opening_y[half] - o.opening_y[0], o.opening_z[half] - o.opening_z[0]) / 2.0;
+    }
+  } else {
+    return nullptr;  // no hot section of other outlines
+  }
+  return b;
+}
+
+// The temperature field of the point's fire verification and the
+// temperatures of its bars (a line group's lines by tenths).
+int Rc_Kalk_Brand(int point, const Kalk_Kontext*, const Nachweis* verification, Kalk_Brand* out) {
+  const std::unique_ptr<Brand_Schnitt> b = Brand_Schnitt_Of(point, verification);
+  if (!b || !out) return 0;
+  int count = 0, rotation = 0;
+  const Temperaturpunkt* grid = nullptr;
+  *out = Kalk_Brand{};
+  if (Calc_Temperaturprofil_Nachweis(&b->nw, b->options, b->outline.kind, b->d1, b->d2, &count, &grid, &rotation,
+                                     &out->theta_c, out->reductions) != 1)
+    return 0;
+  int fire_int[21] = {};
+  double fire_real[21] = {};
+  Get_Brand_Optionen(b->options, b->nw.code >= 81 ? 2 : 1, fire_int, fire_real);
+  out->section_type = b->type;
+  out->given = fire_int[1] && fire_int[2] ? 1 : 0;
+  out->theta_s = fire_real[11];
+  // The field gives bottom, right, top, left (as the hot section takes
+  // them); the text names left, right, top, bottom.
+  if (b->type == 0) std::swap(out->reductions[0], out->reductions[3]);
+  auto theta = [&](double y, double z) {
+    if (count < 1 || !grid) return 0.0;
+    double yy = y * 100.0, zz = z * 100.0;
+    Rotate_Temperaturprofil_Punkt(&yy, &zz, rotation, 1, b->frame_b * 100.0, b->frame_h * 100.0);
+    return Get_Temperatur_at_Punkt(yy, zz, count, grid);
+  };
+  const VerificationReinforcement& rf = b->reinforcement;
+  for (int g = 0; g < std::min(rf.line_count, kNwMostLineGroups); ++g) {
+    const NwLinienGruppe& s = rf.lines[g];
+    if (s.area_per < 0.0) continue;
+    // Lines are pairs of bars: pair j's first bar is 2j.
+    for (int j = 0; j < std::min(s.count, kNwMostLines); ++j) {
+      const int number = (2 * j + 2 * s.count * g) / 2 + 1;
+      for (int t = 0; t < 10; ++t) {
+        const double a = 0.05 + 0.1 * t;
+        const double y = s.ys[j] + a * (s.ye[j] - s.ys[j]), z = s.zs[j] + a * (s.ze[j] - s.zs[j]);
+        out->steel.push_back({number, y * 100.0, z * 100.0, theta(y, z), 1});
+      }
+    }
+  }
+  for (int g = 0; g < std::min(rf.bar_count, kNwMostBarGroups); ++g) {
+    const NwStabGruppe& s = rf.bars[g];
+    if (s.area_per < 0.0) continue;
+    for (int j = 0; j < std::min(s.count, kNwMostBars); ++j) {
+      const int number = static_cast<int>(out->steel.size()) + 1;
+      out->steel.push_back({number, s.y[j] * 100.0, s.z[j] * 100.0, theta(s.y[j], s.z[j]), 0});
+    }
+  }
+  return 1;
+}
+
+// The hot laws of the point's fire verification, as its hot section takes
+// them.
+int Rc_Kalk_Heiss(int point, const Kalk_Kontext*, const Nachweis* verification, double factor,
+                  const Kalk_Stahlpunkt* bar, Sdl_Werte* concrete, Sdl_Werte* steel) {
+  const std::unique_ptr<Brand_Schnitt> b = Brand_Schnitt_Of(point, verification);
+  if (!b || !concrete || !steel) return 0;
+  int count = 0, rotation = 0;
+  const Temperaturpunkt* grid = nullptr;
+  double theta = 0.0;
+  if (Calc_Temperaturprofil_Nachweis(&b->nw, b->options, b->outline.kind, b->d1, b->d2, &count, &grid, &rotation,
+                                     &theta, nullptr) != 1)
+    return 0;
+  double modul = 0.0;
+  Spannungsdehnungslinie* beton =
+      Build_Heiss_Betonlinie(&b->nw, b->options, theta, count, grid, rotation, &modul, factor);
+  Spannungsdehnungslinie* stahl =
+      Build_Heiss_Stahllinie(&b->nw, b->options, b->frame_b, b->frame_h, bar ? bar->y * 0.01 : 0.0, bar ? bar->z * 0.01 : 0.0,
+                             count, grid, rotation, 0, factor);
+  const bool built = beton && stahl;
+  if (built) {
+    const double* c = beton->werte;
+    *concrete = Sdl_Werte{};
+    concrete->typ = static_cast<int>(beton->typ >> 24);
+    concrete->param = c[kExponent];
+    concrete->fc = c[kBetaD];
+    concrete->eps_c = c[kEpsD];
+    concrete->eps_cu = c[kEpsU];
+    concrete->Ec = modul;
+    concrete->pre_strain = c[kEpsV];
+    concrete->curvature = c[kGradient];
+    concrete->angle = c[kGradientWinkel];
+    const double* w = stahl->werte;
+    *steel = Sdl_Werte{};
+    steel->typ = static_cast<int>(stahl->typ >> 24);
+    steel->pre_strain = w[kEpsV];
+    if (steel->typ == 5 || steel->typ == 6) {
+      // The hot law's record: effective yield and proportional limit, the
+      // strains of the yield plateau and the ultimate strain.
+      steel->fy = w[kBetaD];
+      steel->fp = w[kBetaZ];
+      steel->Es = w[kSteigung];
+      steel->eps_p = steel->Es > 0 ? steel->fp / steel->Es : 0.0;
+      steel->eps_sy = w[kEpsD];
+      steel->eps_st = w[kEpsZ];
+      steel->eps_su = w[kEpsU];
+      steel->sigma_d = w[kExponent];
+    } else {
+      steel->fy = w[kBetaZ];
+      steel->eps_sy = w[kEpsZ];
+      steel->eps_su = w[kEpsU];
+      steel->hardening = w[kSteigung];
+    }
   }
   if (beton) Delete_Spannungsdehnungslinie(beton);
   if (stahl) Delete_Spannungsdehnungslinie(stahl);
@@ -409,6 +568,8 @@ void Install_Objekt_Section_Provider() {
   run.all_summary_text = &Steel_All_Summary_Text;
   Get_Kalk_Laws().build = &Rc_Kalk_Laws;
   Get_Kalk_Laws().options = &Rc_Kalk_Optionen;
+  Get_Kalk_Laws().fire = &Rc_Kalk_Brand;
+  Get_Kalk_Laws().hot = &Rc_Kalk_Heiss;
   // Design errors of the reinforced-concrete points are the design driver's:
   // warnings by their reason. The warnings of one report share their
   // argument text and the list keeps each text once, so the number leads

@@ -143,6 +143,11 @@ Kalk_Kontext Kalk_Kontext_Of(int kind, const NachweisDaten* data) {
     k.gamma_c = data->values[2];
     k.gamma_s = data->values[3];
   }
+  // Fire kinds: the ENV switch and the method number lead the settings.
+  if (data && data->ints && data->c >= 2) {
+    k.env = data->ints[0];
+    k.method = data->ints[1];
+  }
   return k;
 }
 

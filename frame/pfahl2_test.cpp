@@ -40,6 +40,7 @@
 #include "platform/events.h"
 #include "platform/infotext.h"
 #include "platform/oli/olireader.h"
+#include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
@@ -736,6 +737,119 @@ TEST(Pfahl2, FireVerificationsProfileFollowsItsDiagrams) {
   EXPECT_LT(hottest, 1006.0);
   EXPECT_GE(coolest, 20.0);
   EXPECT_LT(coolest, 21.0);
+}
+
+// The same fire verification by EN 1992-1-2 (the ENV switch off).
+void Generation_With_Fire_EN() {
+  Generation_With_Fire();
+  Nachweise* tree = Current_Nachweise();
+  for (int k = 0; tree && k < tree->items.count; ++k) {
+    NachweisDaten* data = Get_Nachweis_Data(static_cast<Nachweis*>(PtrArr_Get(&tree->items, k)));
+    if (data && data->kind == 72 && data->c >= 1) data->ints[0] = 0;
+  }
+}
+
+// Linear interpolation in a table of (θ, value) rows.
+double Table_At(std::initializer_list<std::pair<double, double>> rows, double theta) {
+  const std::pair<double, double>* prev = nullptr;
+  for (const auto& r : rows) {
+    if (prev && theta <= r.first)
+      return prev->second + (r.second - prev->second) * (theta - prev->first) / (r.first - prev->first);
+    prev = &r;
+  }
+  return prev ? prev->second : 0.0;
+}
+
+// The fire verification's heading in the axis list: the temperatures of
+// the profile, the hot laws and the section reduction. Checked against
+// EN 1992-1-2: siliceous concrete (Table 3.1) kc(θ), εc1,θ, εcu1,θ at the
+// concrete temperature, fck 20 MN/m²; hot-rolled steel (Table 3.2a) at the
+// hottest bar's temperature: fsy = ks(θ) 500, fsp = kp(θ) 500, Es = kE(θ)
+// 200000 MN/m², and its thermal strain (3.4)
+// 1e3 (-2.416e-4 + 1.2e-5 θ + 0.4e-8 θ²) per mille as pre-strain. The
+// 32 bars on their circle lie alike deep: their temperatures differ only by
+// the field's square grid. A column's reduction by the zone method lies
+// deeper than the 500 °C isotherm, which R 90 puts at 35 mm (Annex B,
+// Table B.1).
+TEST(Pfahl2, FireHeadingListsTemperaturesAndHotLaws) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Current_PfhParam()->buckling_check = 1;
+  Set_Gruppe_Lastkollektive_Writer(&Buckling_Collectives);
+  Pfh_Generierung_Hooks()->generate = &Generation_With_Fire_EN;
+  Add_Member_Detail_Point(1, 0, 5.0);
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+  const size_t heading = list.find(" DIN 1045-1 Knicksicherheit Z2\n0 0 -1 -1\n   Temperatur im Beton:  ░╬\\c╬r = ");
+  ASSERT_NE(heading, std::string::npos) << list.substr(0, 4000);
+  const std::string block = list.substr(heading, list.find("#END_OF_TEXT", heading) - heading);
+  SCOPED_TRACE(block);
+  EXPECT_EQ(block.find("Verfahren nach"), std::string::npos) << "method 0";
+
+  const double tc = Number_After(block, "Temperatur im Beton:  ░╬\\c╬r = ");
+  ASSERT_GT(tc, 20.0);
+  const size_t concrete = block.find("   Spannungsdehnungslinienparameter für den Beton nach EC 2-1-2, 3.2.2:\n");
+  ASSERT_NE(concrete, std::string::npos);
+  const std::string c = block.substr(concrete);
+  const double kc = Table_At({{20, 1.0}, {100, 1.0}, {200, 0.95}, {300, 0.85}, {400, 0.75}, {500, 0.60}, {600, 0.45},
+                              {700, 0.30}, {800, 0.15}, {900, 0.08}, {1000, 0.04}, {1100, 0.01}, {1200, 0.0}},
+                             tc);
+  EXPECT_NEAR(Number_After(c, "f╬\\c╬r = "), kc * 20.0, 0.015);
+  EXPECT_NEAR(Number_After(c, "¥╬\\c╬r = "),
+              -Table_At({{20, 2.5}, {100, 4.0}, {200, 5.5}, {300, 7.0}, {400, 10.0}, {500, 15.0}, {600, 25.0}}, tc),
+              0.015);
+  EXPECT_NEAR(Number_After(c, "¥╬\\cu╬r = "),
+              -Table_At({{20, 20.0}, {100, 22.5}, {200, 25.0}, {300, 27.5}, {400, 30.0}, {500, 32.5}, {600, 35.0}}, tc),
+              0.015);
+  EXPECT_NE(c.find("\n     Vordehnung ¥╬\\cV╬r = "), std::string::npos) << "the full hot section: its pre-strain";
+
+  // The bars' temperatures, numbered 1 to 32, and the hottest of them.
+  const std::string key = "░╬\\";
+  const size_t temps = block.find("   Temperaturen in der Bewehrung:\n");
+  ASSERT_NE(temps, std::string::npos);
+  const size_t steel = block.find("   Spannungsdehnungslinienparameter für den heißesten Stahl", temps);
+  ASSERT_NE(steel, std::string::npos);
+  double hottest = 0, coolest = 1e9;
+  int bars = 0;
+  for (size_t at = block.find(key, temps); at < steel; at = block.find(key, at + 1)) {
+    char* end = nullptr;
+    EXPECT_EQ(std::strtol(block.c_str() + at + key.size(), &end, 10), ++bars);
+    const double t = Number_After(block.substr(at), "╬r = ");
+    hottest = std::max(hottest, t), coolest = std::min(coolest, t);
+  }
+  EXPECT_EQ(bars, 32);
+  EXPECT_LT(hottest - coolest, 0.1 * hottest);
+  const std::string s = block.substr(steel);
+  EXPECT_EQ(s.rfind(Vuk_Format("   Spannungsdehnungslinienparameter für den heißesten Stahl nach EC 2-1-2, 3.2.3 "
+                               "(░╬\\s╬r = %.1f°):\n",
+                               hottest),
+                    0),
+            0u);
+  const double ks = Table_At({{20, 1.0}, {400, 1.0}, {500, 0.78}, {600, 0.47}, {700, 0.23}, {800, 0.11}}, hottest);
+  const double kp = Table_At({{20, 1.0}, {100, 1.0}, {200, 0.81}, {300, 0.61}, {400, 0.42}, {500, 0.36}, {600, 0.18}},
+                             hottest);
+  const double kE = Table_At({{20, 1.0}, {100, 1.0}, {200, 0.90}, {300, 0.80}, {400, 0.70}, {500, 0.60}, {600, 0.31}},
+                             hottest);
+  EXPECT_NEAR(Number_After(s, "f╬\\y╬r = "), ks * 500.0, 0.15);
+  EXPECT_NEAR(Number_After(s, "f╬\\p╬r = "), kp * 500.0, 0.15);
+  EXPECT_NEAR(Number_After(s, "E╬\\s╬r = "), kE * 200000.0, 15.0);
+  const double strain = 1e3 * (-2.416e-4 + 1.2e-5 * hottest + 0.4e-8 * hottest * hottest);
+  EXPECT_NEAR(Number_After(s, "¥╬\\sV╬r = "), strain, 0.015);
+
+  const size_t reduction = block.find("   Maß der Querschnittsreduktion (Stütze):  a╬\\z╬r = ");
+  ASSERT_NE(reduction, std::string::npos);
+  const double az = Number_After(block.substr(reduction), "a╬\\z╬r = ");
+  EXPECT_GT(az, 3.5);
+  EXPECT_LT(az, 8.0);
+  EXPECT_EQ(block.substr(block.find(" cm", reduction)), " cm\n");
 }
 
 }  // namespace pfahl2_test

@@ -300,13 +300,14 @@ struct Heiss_Bau : Qs_Bau {
   const Stb_Nachweis* nw = nullptr;
   const Stbemop* options = nullptr;
   double d1 = 0, d2 = 0, factor = 1;
+  double frame_b = 0, frame_h = 0;  // the field's frame the bars are turned into
   int count = 0, rotation = 0;
   const Temperaturpunkt* grid = nullptr;
   int punkte = 0, linien = 0;
 
   Querschnittsgruppe* Stahl(double y, double z, bool line) {
     Spannungsdehnungslinie* l =
-        Linie(Build_Heiss_Stahllinie(nw, options, d1, d2, y, z, count, grid, rotation, 0, factor));
+        Linie(Build_Heiss_Stahllinie(nw, options, frame_b, frame_h, y, z, count, grid, rotation, 0, factor));
     if (!l) return nullptr;
     return Gruppe(line ? New_Liniengruppe(++linien, l) : New_Punktgruppe(++punkte, l));
   }
@@ -341,8 +342,10 @@ Querschnitt* Build_Heiss_Querschnitt(const Stb_Nachweis* nw, const VerificationO
       inner = std::hypot(o->opening_y[half] - o->opening_y[0], o->opening_z[half] - o->opening_z[0]) / 2.0;
     }
     b.d1 = inner, b.d2 = outer;
+    // A round field lies in the square of the outer diameter.
+    b.frame_b = b.frame_h = 2.0 * outer;
   } else {
-    b.d1 = o->side1, b.d2 = o->side2;
+    b.d1 = b.frame_b = o->side1, b.d2 = b.frame_h = o->side2;
   }
   double theta = 0.0, red[4] = {};
   if (Calc_Temperaturprofil_Nachweis(nw, options, o->kind, b.d1, b.d2, &b.count, &b.grid, &b.rotation, &theta,

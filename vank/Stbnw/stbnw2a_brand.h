@@ -63,7 +63,8 @@ Spannungsdehnungslinie* Build_Heiss_Betonlinie(const Stb_Nachweis* verification,
                                                double temperature, int count, const Temperaturpunkt* grid,
                                                int rotation, double* value, double thermal_factor);
 // The hot reinforcing-steel law of a bar at (y, z) (m from the centre) of a
-// section of the two dimensions (m), its temperature from the grid unless
+// section whose field lies in a frame of the two dimensions (m: the sides,
+// a round section's outer diameter twice), its temperature from the grid unless
 // the page gives it. law_flag is kept for the callers. Null as above and
 // for a page law switch outside 0 and 1.
 Spannungsdehnungslinie* Build_Heiss_Stahllinie(const Stb_Nachweis* verification, const Stbemop* options,

@@ -257,6 +257,38 @@ TEST(Heisser_Querschnitt, ReducedRectangleCircleAndSplitLines) {
   EXPECT_EQ(Build_Heiss_Querschnitt(&f.nw, o.get(), r.get(), f.o.get(), 1, 1.0), nullptr);
 }
 
+// A circle's four bars, alike deep (5 cm under the surface of D = 40 cm,
+// R 90 from all sides), are alike hot: their steel laws share the reduced
+// proportional limit and modulus, below the cold ones.
+TEST(Heisser_Querschnitt, BarsOfACircleAlikeDeepAlikeHot) {
+  Brandfall f;
+  f.o->ec2_branddauer = 90;
+  auto o = std::make_unique<VerificationOutline>();
+  auto r = std::make_unique<VerificationReinforcement>();
+  Reset_VerificationOutline(o.get());
+  Reset_VerificationReinforcement(r.get());
+  o->kind = kNwKreis;
+  o->side1 = 0.0, o->side2 = 0.4;
+  r->bar_count = 4;
+  const double y[4] = {0.15, -0.15, 0.0, 0.0}, z[4] = {0.0, 0.0, 0.15, -0.15};
+  for (int i = 0; i < 4; ++i) {
+    r->bars[i].count = 1;
+    r->bars[i].area_per = 3.14e-4;
+    r->bars[i].y[0] = y[i], r->bars[i].z[0] = z[i];
+  }
+  Querschnitt* q = Build_Heiss_Querschnitt(&f.nw, o.get(), r.get(), f.o.get(), 1, 1.0);
+  ASSERT_NE(q, nullptr);
+  ASSERT_EQ(Count_Querschnittsgruppen(q), 5);
+  const double* first = Get_Querschnittsgruppe(q, 1)->linie->werte;
+  EXPECT_LT(first[kBetaZ], 0.9 * 1000.0 * f.o->ec2_fyk);
+  for (int i = 2; i < 5; ++i) {
+    const double* w = Get_Querschnittsgruppe(q, i)->linie->werte;
+    EXPECT_NEAR(w[kBetaZ], first[kBetaZ], 0.02 * first[kBetaZ]) << "bar " << i;
+    EXPECT_NEAR(w[kSteigung], first[kSteigung], 0.02 * first[kSteigung]) << "bar " << i;
+  }
+  Delete_Querschnitt(q);
+}
+
 TEST(Temperaturprofil_Ausgabe, EmptyGridWritesNothing) {
   Brandfall f;
   ScratchDir dir;
