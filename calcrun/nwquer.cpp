@@ -107,6 +107,29 @@ int Rc_Parameter_Text(FILE* file, int i, void*, Nachweis* verification, int, int
 // verification builds its sections: the internal forces with the
 // verification's law at αcc 1.0, the section resistance with the linear law
 // without creep (the persistent situation in both).
+// The listed values of a built concrete law.
+void Concrete_Values(const Spannungsdehnungslinie& beton, double modul, Sdl_Werte* out) {
+  const double* c = beton.werte;
+  *out = Sdl_Werte{};
+  out->typ = static_cast<int>(beton.typ >> 24);
+  out->param = c[kExponent];
+  out->fc = c[kBetaD];
+  out->eps_c = c[kEpsD];
+  out->eps_cu = c[kEpsU];
+  out->Ec = modul;
+}
+
+// The listed values of a built reinforcing-steel law.
+void Steel_Values(const Spannungsdehnungslinie& stahl, Sdl_Werte* out) {
+  const double* w = stahl.werte;
+  *out = Sdl_Werte{};
+  out->typ = static_cast<int>(stahl.typ >> 24);
+  out->fy = w[kBetaZ];
+  out->eps_sy = w[kEpsZ];
+  out->eps_su = w[kEpsU];
+  out->hardening = w[kSteigung];
+}
+
 int Rc_Kalk_Laws(int point, const Kalk_Kontext*, const Nachweis* verification, int internal_forces,
                  Sdl_Werte* concrete, Sdl_Werte* steel) {
   const AbschnittData* data = verification ? Stb_Punkt_Abschnitt(point, nullptr, nullptr) : nullptr;
@@ -124,21 +147,8 @@ int Rc_Kalk_Laws(int point, const Kalk_Kontext*, const Nachweis* verification, i
   double modul = 0.0;
   const bool built = Build_Stb_Linien(&nw, &o, 0, &beton, &stahl, &modul) == 0 && beton && stahl;
   if (built) {
-    const double* c = beton->werte;
-    *concrete = Sdl_Werte{};
-    concrete->typ = static_cast<int>(beton->typ >> 24);
-    concrete->param = c[kExponent];
-    concrete->fc = c[kBetaD];
-    concrete->eps_c = c[kEpsD];
-    concrete->eps_cu = c[kEpsU];
-    concrete->Ec = modul;
-    const double* w = stahl->werte;
-    *steel = Sdl_Werte{};
-    steel->typ = static_cast<int>(stahl->typ >> 24);
-    steel->fy = w[kBetaZ];
-    steel->eps_sy = w[kEpsZ];
-    steel->eps_su = w[kEpsU];
-    steel->hardening = w[kSteigung];
+    Concrete_Values(*beton, modul, concrete);
+    Steel_Values(*stahl, steel);
   }
   if (beton) Delete_Spannungsdehnungslinie(beton);
   if (stahl) Delete_Spannungsdehnungslinie(stahl);
@@ -261,13 +271,7 @@ int Rc_Kalk_Heiss(int point, const Kalk_Kontext*, const Nachweis* verification, 
   const bool built = beton && stahl;
   if (built) {
     const double* c = beton->werte;
-    *concrete = Sdl_Werte{};
-    concrete->typ = static_cast<int>(beton->typ >> 24);
-    concrete->param = c[kExponent];
-    concrete->fc = c[kBetaD];
-    concrete->eps_c = c[kEpsD];
-    concrete->eps_cu = c[kEpsU];
-    concrete->Ec = modul;
+    Concrete_Values(*beton, modul, concrete);
     concrete->pre_strain = c[kEpsV];
     concrete->curvature = c[kGradient];
     concrete->angle = c[kGradientWinkel];
@@ -287,10 +291,8 @@ int Rc_Kalk_Heiss(int point, const Kalk_Kontext*, const Nachweis* verification, 
       steel->eps_su = w[kEpsU];
       steel->sigma_d = w[kExponent];
     } else {
-      steel->fy = w[kBetaZ];
-      steel->eps_sy = w[kEpsZ];
-      steel->eps_su = w[kEpsU];
-      steel->hardening = w[kSteigung];
+      Steel_Values(*stahl, steel);
+      steel->pre_strain = w[kEpsV];
     }
   }
   if (beton) Delete_Spannungsdehnungslinie(beton);
