@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "itools/compfile.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/testing/test_files.h"
 #include "tarvextr/loadnchw.h"
 
 namespace pfh_generierung_test {
@@ -17,6 +19,9 @@ constexpr double kOrigin[3] = {0.0, 0.0, 0.0};
 constexpr double kFoot10[3] = {0.0, 0.0, 10.0};
 
 TEST(PfhGeneration, PreparationAndItsUndoing) {
+  // The generation writes its exchange files beside the component.
+  testing_files::ScratchDir dir;
+  Set_Component_Id(dir.File("P1").c_str());
   PileChain c(1.0, kOrigin, kFoot10);
   Init_Pfahl_Startwerte();
   Install_PfhLastfall_Ops();
@@ -51,6 +56,7 @@ TEST(PfhGeneration, PreparationAndItsUndoing) {
   ASSERT_EQ(Count_Lastfaelle(con), 2);
   EXPECT_EQ(Find_Lastfall_By_Number(con, 1)->head.id, 11);
   EXPECT_EQ(Find_Lastfall_By_Number(con, 2)->head.id, 12);
+  Set_Component_Id("");
 }
 
 }  // namespace
