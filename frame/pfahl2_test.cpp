@@ -94,6 +94,24 @@ std::string Pfahl2_Document() {
   return Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
 }
 
+// The example written by a program of its own, every state reset after it.
+std::string Fresh_Pfahl2_Document() {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Pfahl2_Document();
+  }
+  Reset_All_State();
+  return doc;
+}
+
+// The document loaded as the component "Pfahl2" of the started program.
+bool Load_Pfahl2(const Started_Program& program, const std::string& doc) {
+  if (!Write_All(program.dir.File("Pfahl2-.INP"), doc)) return false;
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  return Load_Input_Document() == 1;
+}
+
 const ResultNode* Find_Node(int kind, int number) {
   for (const ResultNode* n = First_Result_Node(); n; n = n->next)
     if (n->kind == kind && n->number == number) return n;
@@ -186,18 +204,11 @@ bool No_Error_Row() {
 }
 
 TEST(Pfahl2, CalculatedFromItsDocument) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   EXPECT_EQ(Read_All(Source("examples/Pfahl2-.INP")), doc) << "the example is what the program writes";
 
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
   ASSERT_EQ(Count_Lastfaelle(Current_Einwirkungen()), 2);
   ASSERT_EQ(Current_Pfahl()->foot[2], 20.0);
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
@@ -312,16 +323,9 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
 // ESC and "yes" at the first verification's row: the run ends without
 // results and leaves none of its files, the program's actions in place.
 TEST(Pfahl2, AbortInTheVerificationStepLeavesNoRunFiles) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
   Einwirkungen* actions = Current_Einwirkungen();
   Press_Key_When_Row_Written("Nachweis 1:", VUK_KEY_ESC);
@@ -338,12 +342,7 @@ TEST(Pfahl2, AbortInTheVerificationStepLeavesNoRunFiles) {
 // its result trees: the trees go with the other run files, each by its
 // name; a neighbour whose identifier begins with this one keeps its own.
 TEST(Pfahl2, AbortRemovesTheResultTreesByName) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
   ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
   ASSERT_TRUE(Write_All(program.dir.File("Pfahl22X000.PVW"), "neighbour"));
@@ -367,16 +366,9 @@ int Stale_Steel_Section(const Nachweis*, Stp_Daten* d) {
 // A detail point 5 m below the head gets its list in the axis run: its
 // name, the load cases and the rows of the verifications' combinations.
 TEST(Pfahl2, DetailPointListedInTheAxisRun) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
   Add_Member_Detail_Point(1, 0, 5.0);
   // A steel list an earlier run wrote: this run has no steel verification,
@@ -460,16 +452,9 @@ int Node_N(NachweisDaten*, int, const double* row, double* node_row, Lastkollekt
 // the summary of all verifications with the group result. (Without node
 // operations there are none: DetailPointListedInTheAxisRun.)
 TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
   Add_Member_Detail_Point(1, 0, 5.0);
   Node_Ops ops{};
@@ -503,12 +488,7 @@ struct Listed_Run {
   double head_u_mm = 0.0;  // of the GZ 2 collective at x = 0
 };
 Listed_Run Run_Listed(bool spatial) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
   EXPECT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
   Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
@@ -634,16 +614,9 @@ int Buckling_Collectives(int verification, int group, FILE* f) {
 // fyd = 500 / 1.15 = 434.78, εyd = 434.78 / 200000 = 2.17 ‰,
 // ftd = 525 / 1.15 = 456.52 MN/m².
 TEST(Pfahl2, BucklingHeadingListsItsLaws) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
   Current_PfhParam()->buckling_check = 1;
   Set_Gruppe_Lastkollektive_Writer(&Buckling_Collectives);
   Add_Member_Detail_Point(1, 0, 5.0);
@@ -704,16 +677,9 @@ void Generation_With_Fire() {
 // keeps its 20 °C: heat penetrates about sqrt(a t) = sqrt(5.7e-7 m²/s x
 // 5400 s) = 5.5 cm, far less than the radius of 44 cm.
 TEST(Pfahl2, FireVerificationsProfileFollowsItsDiagrams) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
   Current_PfhParam()->buckling_check = 1;
   Set_Gruppe_Lastkollektive_Writer(&Buckling_Collectives);
   Pfh_Generierung_Hooks()->generate = &Generation_With_Fire;
@@ -772,16 +738,9 @@ double Table_At(std::initializer_list<std::pair<double, double>> rows, double th
 // deeper than the 500 °C isotherm, which R 90 puts at 35 mm (Annex B,
 // Table B.1).
 TEST(Pfahl2, FireHeadingListsTemperaturesAndHotLaws) {
-  std::string doc;
-  {
-    Started_Program program;
-    doc = Pfahl2_Document();
-  }
-  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
   Current_PfhParam()->buckling_check = 1;
   Set_Gruppe_Lastkollektive_Writer(&Buckling_Collectives);
   Pfh_Generierung_Hooks()->generate = &Generation_With_Fire_EN;
