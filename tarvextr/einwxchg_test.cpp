@@ -5,6 +5,7 @@
 #include <string>
 
 #include "einwedit/einwset.h"
+#include "itools/compfile.h"
 #include "nachweise/nwmanage.h"
 #include "nachweise/testing/nw_testing.h"
 #include "platform/testing/test_files.h"
@@ -164,7 +165,16 @@ std::string Ten_Options() {
   return def + " -1 0 1.0\n#COLORS\n#STRUCTURE\n#\n";
 }
 
+// The component in a scratch folder: reading a rule group writes its scratch
+// file beside the component.
+struct Scratch_Component {
+  testing_files::ScratchDir dir;
+  Scratch_Component() { Set_Component_Id(dir.File("P1").c_str()); }
+  ~Scratch_Component() { Set_Component_Id(""); }
+};
+
 struct Tree_Fixture : Fixture {
+  Scratch_Component component;
   nw_testing::Definitionen definitions{Ten_Options()};
   Nw_Provider_Guard types{&kDataProvider};
   Nachweise* tree = New_Nachweise();
