@@ -7,6 +7,7 @@
 
 #include "calcrun/lkpass.h"
 #include "calcrun/nwstab.h"
+#include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
 namespace kalkpar_test {
@@ -32,17 +33,11 @@ int Laws(int, const Kalk_Kontext*, const Nachweis*, int, Sdl_Werte* c, Sdl_Werte
 const Kalk_Optionen* Options(int) { return &options; }
 
 std::string Written(int kind, double gc, double gs) {
-  FILE* f = std::tmpfile();
   Kalk_Kontext k;
   k.kind = kind;
   k.gamma_c = gc;
   k.gamma_s = gs;
-  Write_Kalkulationsparameter(f, 0, &k, nullptr, 0, 0);
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
+  return testing_files::Written([&](FILE* f) { Write_Kalkulationsparameter(f, 0, &k, nullptr, 0, 0); });
 }
 
 class CalculationParameters : public ::testing::Test {
@@ -93,14 +88,10 @@ TEST_F(CalculationParameters, LawLinesWithClauseAndCreepOnlyForTheInternalForces
 }
 
 TEST_F(CalculationParameters, TableOfItsOwn) {
-  FILE* f = std::tmpfile();
   Kalk_Kontext k;
   k.kind = 8;
-  Write_Kalkulationsparameter_Table(f, 0, &k, nullptr, 0, 0);
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
+  const std::string text =
+      testing_files::Written([&](FILE* f) { Write_Kalkulationsparameter_Table(f, 0, &k, nullptr, 0, 0); });
   EXPECT_EQ(text.rfind("\n#SHOWTABLE\n0 0 0\n 0 0 -1 -1\n   Spannungsdehnungslinienparameter:\n", 0), 0u);
   EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
 }
@@ -131,17 +122,11 @@ int Option_Word = 0;
 int Options_Word() { return Option_Word; }
 
 std::string Written_Fire(int kind, int method, int env) {
-  FILE* f = std::tmpfile();
   Kalk_Kontext k;
   k.kind = kind;
   k.method = method;
   k.env = env;
-  Write_Kalkulationsparameter(f, 0, &k, nullptr, 0, 0);
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
+  return testing_files::Written([&](FILE* f) { Write_Kalkulationsparameter(f, 0, &k, nullptr, 0, 0); });
 }
 
 class FireParameters : public CalculationParameters {
@@ -251,12 +236,8 @@ TEST(UtilisationLines, ByKind) {
       {31, 0x200000, "   Spannungen:  ╠╬\\Z╬r = 0.50 MN/m╬/2╬r,  ╠╬\\D╬r = 0.40 MN/m╬/2╬r,  Í = 0.20 MN/m╬/2╬r\n"},
   };
   for (const Row& r : rows) {
-    FILE* f = std::tmpfile();
-    Write_Utilisation_Lines(f, r.kind, r.flags, u, 2);
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-    std::fclose(f);
+    const std::string text =
+        testing_files::Written([&](FILE* f) { Write_Utilisation_Lines(f, r.kind, r.flags, u, 2); });
     EXPECT_EQ(text, r.line) << r.kind;
   }
 }
