@@ -56,6 +56,27 @@ void Stbfr15_Free_Daten(Calc15_Daten* d) {
 
 const int kStbfr15Registered = Register_State_Reset(&Reset_Stbfr15);
 
+// A lower and an upper value by quarters (0 bottom-left, 1 bottom-right,
+// 2 top-right, 3 top-left): a circle keeps outer and inner in 0 and 1; a
+// rectangle halves each face, the lower one being the bottom in the first
+// pass and the right one in the second.
+void Stbfr15_Viertel(bool kreis, int pass, double unten, double oben, double q[4]) {
+  if (kreis) {
+    q[0] = unten, q[1] = oben, q[2] = q[3] = 0.0;
+    return;
+  }
+  const double u = unten / 2.0, o = oben / 2.0;
+  if (pass == 0)
+    q[0] = u, q[1] = u, q[2] = o, q[3] = o;
+  else
+    q[0] = o, q[1] = u, q[2] = u, q[3] = o;
+}
+// The faces of the pass from the quarters.
+void Stbfr15_Seiten(int pass, const double q[4], double* unten, double* oben) {
+  *unten = pass == 0 ? q[0] + q[1] : q[1] + q[2];
+  *oben = pass == 0 ? q[2] + q[3] : q[0] + q[3];
+}
+
 // The heading of a state's lines: its collective or extreme set.
 void Stbfr15_Kopf(const Stb_Punkt* p, const ResultState& st) {
   if (p && p->protocol && p->state_header) p->state_header(p, &st);
@@ -68,6 +89,13 @@ const char* Stbfr15_Richtung(int member_kind, int pass) {
   return pass == 0 ? " (┴-Richtung)" : " (Ë-Richtung)";
 }
 
+// The axes of a pass: the moment's and the shear force's index (none for
+// the members with the shear correction).
+const char* Stbfr15_Achse(int member_kind, int pass, bool moment) {
+  if (member_kind == 3 || member_kind == 7) return "";
+  return (pass == 0) == moment ? "┴" : "Ë";
+}
+
 // What the shear pass of a design situation works with.
 struct Stbfr15_Schub {
   Calc15_Daten* d;
@@ -78,6 +106,9 @@ struct Stbfr15_Schub {
   FILE* out;
   const char* ind;
   const Stb_Punkt* point;
+  bool kreis = true;
+  int pass = 0;
+  const double* in_q = nullptr;  // other sections: the input by quarters
 };
 
 double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
@@ -105,8 +136,20 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
   r[33] = k.asw_basic;
   r[34] = std::max(r[16] - k.asw_basic, 0.0);
   if (r[16] > *widest_asw) *widest_asw = r[16], *widest_theta = theta;
-  // Longitudinal reinforcement raised for the shear: outer (and inner).
-  if (e.flags & 0x800000) {
+  // Longitudinal reinforcement raised for the shear: outer (and inner),
+  // or half of each face into its quarters.
+  if ((e.flags & 0x800000) && !k.kreis) {
+    double add[4];
+    Stbfr15_Viertel(false, k.pass, e.as_1, e.as_2, add);
+    double sum = 0.0;
+    for (int q = 0; q < 4; ++q) {
+      r[21 + q] = std::max(r[21 + q], add[q]);
+      r[5 + q] = std::max(r[21 + q] - k.in_q[q], 0.0);
+      r[q] = k.in_q[q] + r[5 + q];
+      sum += r[q];
+    }
+    r[4] = sum / k.ac_cm2 * 100.0;
+  } else if (e.flags & 0x800000) {
     r[21] = std::max(r[21], e.as_1);
     if (k.Ri > 0.001) r[22] = std::max(r[22], e.as_2);
     r[5] = std::max(r[21] - k.as_outer, 0.0);
@@ -138,13 +181,20 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
   if (!out) return failed;
   Stbfr15_Kopf(k.point, st);
   const int mk = k.member_kind;
-  if (Stbfr15_Einachsig(mk)) std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
-  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s╬r = %.2f kN", ind, 'V', "Ed", load.V);
+  const char* am = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, true);
+  const char* av = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, false);
+  if (Stbfr15_Einachsig(mk)) {
+    if (k.kreis)
+      std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
+    else
+      std::fprintf(out, "%sEinachsige Schubbemessung bei Biegung um %s:\n", ind, k.pass == 0 ? "┴" : "Ë");
+  }
+  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s%s╬r = %.2f kN", ind, 'V', av, "Ed", load.V);
   if (mk != 1 && mk != 3 && mk != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
   std::fputs("  (", out);
   if (mk != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "Ed", load.N);
   std::fputs(",  ", out);
-  if (mk != 1) std::fprintf(out, "M╬\\%s╬r = %.2f kNm", "Ed", load.M);
+  if (mk != 1) std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm", am, "Ed", load.M);
   std::fputs(")\n", out);
   if (e.flags & 0x1000) {
     std::fprintf(out, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", ind,
@@ -199,7 +249,7 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
   const char* ind = k.ind;
   if (out) {
     std::fputs("\n", out);
-    std::string title = std::string("Schubbemessung") + Stbfr15_Richtung(k.member_kind, 0) + ":";
+    std::string title = std::string("Schubbemessung") + Stbfr15_Richtung(k.member_kind, k.pass) + ":";
     Stb_Titel(out, title.c_str());
   }
   const std::vector<int>& index = *k.index;
@@ -208,7 +258,10 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
     for (int i : index) k.list->states[i].flags->bits |= kStbSchub;
     return false;
   }
-  if (out) {
+  if (out && !k.kreis) {
+    std::fprintf(out, "%sEingangsbewehrung:  A╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r\n", ind,
+                 k.as_inner, k.as_outer);
+  } else if (out) {
     std::fprintf(out, "%sEingangsbewehrung:  A╬\\s0a╬r = %.2f cm╬/2╬r", ind, k.as_outer);
     if (k.Ri > 0.001)
       std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r\n", k.as_inner);
@@ -996,7 +1049,10 @@ struct Stbfr15_Biegetext {
   double rho_max, min_factor;
   FILE* out;
   const char* ind;
+  bool kreis = true;
+  int pass = 0;
 };
+
 
 // The lines of one state of the bending pass (a circle or ring).
 void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, const Calc15_Zeilenergebnis& e,
@@ -1005,15 +1061,22 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
   if (!out) return;
   const char* ind = t.ind;
   const double* r = st.result;
-  if (Stbfr15_Einachsig(t.member_kind)) std::fprintf(out, "%sEinachsige Biegebemessung:\n", ind);
+  const char* am = t.kreis ? "" : Stbfr15_Achse(t.member_kind, t.pass, true);
+  const char* av = t.kreis ? "" : Stbfr15_Achse(t.member_kind, t.pass, false);
+  if (Stbfr15_Einachsig(t.member_kind)) {
+    if (t.kreis)
+      std::fprintf(out, "%sEinachsige Biegebemessung:\n", ind);
+    else
+      std::fprintf(out, "%sEinachsige Biegung um %s:\n", ind, t.pass == 0 ? "┴" : "Ë");
+  }
   std::fprintf(out, "%sBemessungsschnittgrößen:  ", ind);
   if (t.member_kind != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "Ed", load.N);
   if (t.member_kind == 1) {
-    std::fprintf(out, "(%c╬\\%s╬r = %.2f kN", 'V', "Ed", load.V);
+    std::fprintf(out, "(%c╬\\%s%s╬r = %.2f kN", 'V', av, "Ed", load.V);
   } else {
     std::fputs(",  ", out);
-    std::fprintf(out, "M╬\\%s╬r = %.2f kNm  ", "Ed", load.M);
-    std::fprintf(out, "(%c╬\\%s╬r = %.2f kN", 'V', "Ed", load.V);
+    std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm  ", am, "Ed", load.M);
+    std::fprintf(out, "(%c╬\\%s%s╬r = %.2f kN", 'V', av, "Ed", load.V);
   }
   if (t.member_kind != 3 && t.member_kind != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
   std::fputs(")\n", out);
@@ -1044,9 +1107,17 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
     const char* inner = t.tables ? "  (A╬\\s,fi,i╬r = %.2f cm╬/2╬r)"
                         : t.fire ? "  (A╬\\s\260i╬r = %.2f cm╬/2╬r)"
                                  : "  (A╬\\sbi╬r = %.2f cm╬/2╬r)";
-    std::fprintf(out, what, ind, r[21]);
-    if (t.ring) std::fprintf(out, inner, r[22]);
+    if (t.kreis || t.fire) {
+      std::fprintf(out, what, ind, r[21]);
+      if (t.ring) std::fprintf(out, inner, r[22]);
+    } else {
+      // Upper face first: top and bottom, or left and right.
+      std::fprintf(out, t.pass == 0 ? "%sBiegebemessung:  A╬\\sbo╬r = %.2f cm╬/2╬r,  A╬\\sbu╬r = %.2f cm╬/2╬r"
+                                    : "%sBiegebemessung:  A╬\\sbl╬r = %.2f cm╬/2╬r,  A╬\\sbr╬r = %.2f cm╬/2╬r",
+                   ind, std::max(e.as_2, 0.0), std::max(e.as_1, 0.0));
+    }
     std::fputs("\n", out);
+    if (!t.kreis && (e.flags & kC15DruckGroesser)) std::fprintf(out, "%sAchtung:  Druckbewehrung überprüfen !\n", ind);
   }
   if (t.tables && (e.flags2 & 0x1))
     std::fprintf(out, "%sBrandschutz maßgebend !\n", ind);
@@ -1061,6 +1132,18 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
   }
   if (t.unreinforced) {
     std::fprintf(out, "%s %s  Nachweis erfüllt\n", ind, "ê");
+    return;
+  }
+  // Other sections: the faces' totals, always.
+  if (!t.kreis) {
+    const double oben = t.pass == 0 ? r[2] + r[3] : r[0] + r[3], unten = t.pass == 0 ? r[0] + r[1] : r[1] + r[2];
+    std::fprintf(out, t.pass == 0 ? "%seinschl. Grundbewehrung:  A╬\\so╬r = %.2f cm╬/2╬r,  A╬\\su╬r = %.2f cm╬/2╬r"
+                                  : "%seinschl. Grundbewehrung:  A╬\\sl╬r = %.2f cm╬/2╬r,  A╬\\sr╬r = %.2f cm╬/2╬r",
+                 ind, oben, unten);
+    if (r[4] >= -0.1)
+      std::fprintf(out, ",  %s╬\\s╬r = %.2f%%\n", "╦", r[4]);
+    else
+      std::fputs("\n", out);
     return;
   }
   // The input reinforcement above the designed one.
@@ -1101,9 +1184,12 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   if (pass == 1 && (mk == 0 || mk == 1 || mk == 3 || mk == 7)) return 0;
   if (h->class_word != 3 || h->shape < 1 || h->shape > 4) return 0;
   if (mk == 6 && h->shape != 4) return 0;
-  // Rectangles, T and I sections: not built yet.
-  if (h->shape != 4) return 0;
-  if (pass != 0) return 0;  // a circle has one design
+  const bool kreis = h->shape == 4;
+  const bool balken = mk == 2 || mk == 4;
+  // Only a beam's rectangle has a second pass (bending about its other axis).
+  if (pass != 0 && h->shape != 1) return 0;
+  // The serviceability of a beam's rectangle, T or I section is the biaxial driver's.
+  if (balken && !kreis && kind >= 2) return 0;
   // 5. Design enabled, and the check asked for by the design options.
   if (row[16] == 0.0f) return 0;
   if (kind == 2 && static_cast<int>(Get_Bemessungswert(row, norm, 21)) == 0) return 0;
@@ -1204,28 +1290,63 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     edition = mk <= 2 || mk == 6 ? s[5] : s[4];
   Set_Norm_Edition_Flag(family60 ? 0 : edition);
   materials();
-  // Section: radii and axis distances (cm), as given by the value row.
-  const double R = row[0], Ri = row[1], a_outer = row[7], a_inner = row[9];
-  d.typ = kC15Kreis;
-  d.h = R;
-  d.hf_o = Ri;
-  d.b = 0.0;
-  d.d_u = a_outer;
-  d.d_o = Ri > 0.001 ? a_inner : 0.0;
-  d.Ac = std::numbers::pi * (R * R - Ri * Ri) * 1e-4;
+  // Section (cm): a circle's radii and axis distances as its value row
+  // gives them; a rectangle in the pass's direction (the second pass swaps
+  // height and width and takes the left and right faces), T and I sections.
+  const double R = kreis ? row[0] : 0.0, Ri = kreis ? row[1] : 0.0;
+  const double a_outer = kreis ? row[7] : 0.0, a_inner = kreis ? row[9] : 0.0;
+  int anordnung = static_cast<int>(row[24]);
+  if (kreis) {
+    d.typ = kC15Kreis;
+    d.h = R;
+    d.hf_o = Ri;
+    d.b = 0.0;
+    d.d_u = a_outer;
+    d.d_o = Ri > 0.001 ? a_inner : 0.0;
+    d.Ac = std::numbers::pi * (R * R - Ri * Ri) * 1e-4;
+  } else {
+    d.d_o = row[pass == 0 ? 41 : 43];
+    d.d_u = row[pass == 0 ? 42 : 44];
+    if (h->shape == 1) {
+      d.typ = kC15Rechteck;
+      d.h = row[pass == 0 ? 1 : 0];
+      d.b = row[pass == 0 ? 0 : 1];
+      d.Ac = d.h * d.b * 1e-4;
+      if (pass == 0 && anordnung == 2) anordnung = 1;
+      if (pass == 1 && anordnung == 1) anordnung = 2;
+    } else if (h->shape == 2) {
+      d.typ = kC15T;
+      d.h = row[1], d.hf_o = row[3], d.b = row[2], d.b_o = row[0];
+      d.Ac = (row[2] * (row[1] - row[3]) + row[3] * row[0]) * 1e-4;
+    } else {
+      d.typ = kC15I;
+      d.hf_o = row[0], d.hf_u = row[4], d.h = row[0] + row[2] + row[4];
+      d.b = row[3], d.b_o = row[1], d.b_u = row[5];
+      d.Ac = (row[0] * row[1] + row[4] * row[5] + row[3] * (d.h - row[0] - row[4])) * 1e-4;
+    }
+  }
   // 14. Dimension checks.
-  if (R < 0.001) {
+  if (kreis ? R < 0.001 : d.h < 0.001 || d.b < 0.001) {
     Stb_Abbruch(abort_stream, " Abbruch: Querschnittsabmessungen überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
-  if (a_outer < 0.001 || (Ri > 0.001 && a_inner < 0.001)) {
+  if (kreis ? a_outer < 0.001 || (Ri > 0.001 && a_inner < 0.001) : d.d_o < 0.001 || d.d_u < 0.001) {
     Stb_Abbruch(abort_stream, " Abbruch: Achsabstände überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
-  if ((Ri > 0.001 ? a_outer + a_inner : a_outer) > R - Ri - 0.001) {
+  if (kreis ? (Ri > 0.001 ? a_outer + a_inner : a_outer) > R - Ri - 0.001 : d.d_o + d.d_u > d.h - 0.001) {
     Stb_Abbruch(abort_stream, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
+  // 13. The shear force a member of variable depth adds (kinds 3 and 7):
+  // coefficients k1..k4 and the reference depth z of its row.
+  const double qk[4] = {row[108], row[109], row[110], row[111]}, qz = row[112];
+  const bool korrektur = (mk == 3 || mk == 7) && !kreis && qz > 0.002 &&
+                         (std::fabs(qk[0]) > 0.001 || std::fabs(qk[1]) > 0.001 || std::fabs(qk[2]) > 0.001 ||
+                          std::fabs(qk[3]) > 0.001);
+  auto querkraft_korrektur = [&](double M, double N) {
+    return korrektur ? Calc_Querkraftkorrektur(d.h, d.d_o, d.d_u, qz, M, N, qk[0], qk[1], qk[2], qk[3]) : 0.0;
+  };
   // Shear fields of the record: stirrup grade, stirrup angle, strut value,
   // the basic stirrups of the pile.
   d.schub = 0;
@@ -1247,23 +1368,38 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.schub_variante = static_cast<int>(Get_Bemessungswert(row, norm, 114));
   // 15. Input reinforcement: outer and inner; the checks take what the
   // point has (the bending design's result, at least the provided one).
+  // Other sections by quarters (bottom-left, bottom-right, top-right,
+  // top-left): a column's bottom and top face halved, a beam's four values;
+  // the second pass designs from nothing. The faces of the pass are its
+  // lower and upper layer, as the circle's outer and inner.
   double as_outer = row[46], as_inner = row[48];
+  double in_q[4] = {0.0, 0.0, 0.0, 0.0};
   if (kind != 1 && point->vorhanden) {
     const double* v = point->vorhanden;
     as_outer = Ri > 0.001 ? v[0] : v[0] + v[1];
     as_inner = Ri > 0.001 ? v[1] : 0.0;
+    for (int q = 0; q < 4; ++q) in_q[q] = v[q];
+  } else if (!balken) {
+    Stbfr15_Viertel(false, 0, row[48], row[46], in_q);
+  } else {
+    in_q[0] = row[47], in_q[1] = row[48], in_q[2] = row[46], in_q[3] = row[45];
+  }
+  if (kreis) {
+    in_q[0] = as_outer, in_q[1] = as_inner, in_q[2] = in_q[3] = 0.0;
+  } else {
+    if (kind == 1 && pass == 1) in_q[0] = in_q[1] = in_q[2] = in_q[3] = 0.0;
+    Stbfr15_Seiten(pass, in_q, &as_outer, &as_inner);
   }
   const double ac_cm2 = d.Ac * 1e4;
   for (int i = 0; i < list->count; ++i) {
     ResultState& st = list->states[i];
     if (!st.flags || !st.flags->active || !st.result || !Is_Stb_Zustand_Relevant(&st, kind, h->member_kind))
       continue;
+    if (pass == 1 && (st.flags->bits & kStbBiegung)) continue;  // designed about the first axis
     double* r = st.result;
-    r[0] = r[9] = as_outer;
-    r[1] = r[10] = as_inner;
-    r[2] = r[3] = r[11] = r[12] = 0.0;
+    for (int q = 0; q < 4; ++q) r[q] = r[9 + q] = in_q[q];
     if (kind == 1) r[15] = 0.0;
-    r[4] = (as_outer + as_inner) / ac_cm2 * 100.0;
+    r[4] = (in_q[0] + in_q[1] + in_q[2] + in_q[3]) / ac_cm2 * 100.0;
   }
   // 16. Limits.
   const double unbewehrt = Get_Bemessungswert(row, norm, 38);
@@ -1277,7 +1413,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.as_eingabe = 0;
   d.as_u = as_outer;
   d.as_o = as_inner;
-  d.bem_modus = unbewehrt < -0.1 ? 4 : 0;
+  // Symmetric reinforcement for arrangement 0, else by faces (a circle by layers).
+  d.bem_modus = unbewehrt < -0.1 ? 4 : kreis ? 0 : anordnung == 0 ? 3 : 1;
   // 17. The utilisation of the cold design (the pile block's fire check),
   // or the fire tables. The hot-design word stays cleared: the engine runs
   // no hot design here.
@@ -1334,6 +1471,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       Stb_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
     }
+    // 16. Columns and beams keep the compression zone within the code's x/d.
+    d.xd_vorgabe = mk <= 2 ? Calc_xd_Grenze(&m, 0.0) : 0.0;
     Stbfr15_Gebrauch g{&d, list, kind, h->member_kind, norm, family60, s, row, Ri, ac_cm2, rho_max,
                        {as_outer, as_inner}, {as_outer, as_inner}, false, 1.0, out, ind, point};
     if (kind == 3) {
@@ -1429,9 +1568,12 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       Stb_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
     }
+    // 16. Columns and beams keep the compression zone within the code's x/d.
+    d.xd_vorgabe = mk <= 2 ? Calc_xd_Grenze(&m, 0.0) : 0.0;
     // Loads of the situation.
     int n = 0;
     std::vector<int> index;
+    std::vector<Calc15_Zeile> lasten;
     for (int i = 0; i < list->count; ++i) {
       ResultState& st = list->states[i];
       if (!st.flags || !st.flags->active || !st.forces || !Is_Stb_Zustand_Relevant(&st, kind, h->member_kind))
@@ -1447,6 +1589,36 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         Set_Stb_Erledigt(&st, 1, 0, !fire && d.brandtabelle ? 1 : 0);
         continue;
       }
+      Calc15_Zeile z{};
+      z.gamma = 1.0;  // new codes: no global safety
+      z.gamma_v = 1.0;
+      z.N = Stb_Kraft(f[0]);
+      z.Mt = Stb_Kraft(f[3]);
+      const double Vy = Stb_Kraft(f[1]), Vz = Stb_Kraft(f[2]), My = Stb_Kraft(f[4]), Mz = Stb_Kraft(f[5]);
+      if (kreis) {
+        z.M = Stb_Kraft(std::hypot(My, Mz));
+        z.V = Stb_Kraft(std::hypot(Vy, Vz));
+        if (shear_design && z.V == 0.0) z.V = 0.002;
+      } else if (!balken) {
+        z.M = My;
+        z.V = Stb_Kraft(Vz + querkraft_korrektur(My, z.N));
+        if (shear_design && z.V == 0.0) z.V = 0.002;
+      } else {
+        // A beam's pass takes the states bent about its axis, the other
+        // moment (and shear force) at most a tenth, relative to the
+        // section's dimension; the others are the biaxial driver's.
+        const double hh = pass == 0 ? d.h : d.b, bb = pass == 0 ? d.b : d.h;
+        const double M1 = pass == 0 ? My : Mz, M2 = pass == 0 ? Mz : My;
+        const double V1 = pass == 0 ? Vz : Vy, V2 = pass == 0 ? Vy : Vz;
+        const double d1 = pass == 0 ? hh : bb, d2 = pass == 0 ? bb : hh;
+        if (pass == 0 ? anordnung != 1 && anordnung != 3 : anordnung != 2 && anordnung != 3) continue;
+        if (std::fabs(M2) / d2 > 0.1 * std::fabs(M1) / d1) continue;
+        if (shear_design && std::fabs(V2) / d2 > 0.1 * std::fabs(V1) / d1) continue;
+        z.M = M1;
+        z.V = pass == 0 ? V1 : -V1;
+        if (shear_design && z.V == 0.0) z.V = 0.002;
+      }
+      lasten.push_back(z);
       index.push_back(i);
       ++n;
     }
@@ -1456,18 +1628,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
     }
     d.bemessung.anz_zeilen = n;
-    for (int j = 0; j < n; ++j) {
-      const double* f = list->states[index[j]].forces;
-      Calc15_Zeile& z = d.bemessung.zeilen[j];
-      z = Calc15_Zeile{};
-      z.gamma = 1.0;  // new codes: no global safety
-      z.N = Stb_Kraft(f[0]);
-      z.M = Stb_Kraft(std::hypot(Stb_Kraft(f[4]), Stb_Kraft(f[5])));
-      z.gamma_v = 1.0;
-      z.V = Stb_Kraft(std::hypot(Stb_Kraft(f[1]), Stb_Kraft(f[2])));
-      if (shear_design && z.V == 0.0) z.V = 0.002;
-      z.Mt = Stb_Kraft(f[3]);
-    }
+    for (int j = 0; j < n; ++j) d.bemessung.zeilen[j] = lasten[j];
     d.modus = 0;
     d.schub = 0;
     d.as_u = as_outer, d.as_o = as_inner;
@@ -1504,21 +1665,24 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       const std::string title = std::string("Biegebemessung") + Stbfr15_Richtung(h->member_kind, pass) + ":";
       Stb_Titel(out, title.c_str());
     }
-    const Stbfr15_Biegetext text{&m,     h->member_kind, fire ? 0 : sit, fire,    tables, d.bem_modus == 4,
-                                 Ri > 0.001, rho_max,  d.mindestbew,     out,     ind};
+    const Stbfr15_Biegetext text{&m,         h->member_kind, fire ? 0 : sit, fire, tables, d.bem_modus == 4,
+                                 Ri > 0.001, rho_max,        d.mindestbew,   out,  ind,    kreis,
+                                 pass};
     const Stbfr15_Brand brand{&d, &m, point, R, Ri, std::max(a_outer, a_inner), (ec2 || family90 || family60) != 0,
                               out, ind};
     for (int j = 0; j < n; ++j) {
       ResultState& st = list->states[index[j]];
       double* r = st.result;
       Calc15_Zeilenergebnis& e = d.zeilenergebnisse[j];
-      // A failed run of the pile's section: nothing determinable.
-      if (rc > 0) e.flags |= kC15Versagt, e.as_1 = e.as_2 = -1.0;
+      // A failed run of the pile's section: nothing determinable (other
+      // members' rows tell by their flags).
+      if (rc > 0 && (mk == 6 || fire)) e.flags |= kC15Versagt, e.as_1 = e.as_2 = -1.0;
       if (e.flags & kC15Unbrauchbar) {
         st.flags->bits |= (e.flags & kC15RhoMax) ? kStbRhoMax : kStbBiegungFehler;
         if (e.flags & kC15Iteration) st.flags->bits |= kStbBiegungFehler;
         for (int k = 0; k < 9; ++k) r[k] = -1.0;
         r[21] = r[22] = -1.0;
+        if (!kreis) r[23] = r[24] = -1.0;
         Set_Stb_Erledigt(&st, 1, 0, 0);
         Stbfr15_Brandzustand(brand, st, e);
         Stbfr15_Kopf(point, st);
@@ -1527,20 +1691,44 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         bending_failed = true;
         continue;
       }
-      const double need_outer = std::max(e.as_1, 0.0), need_inner = Ri > 0.001 ? std::max(e.as_2, 0.0) : 0.0;
-      r[21] = e.as_1, r[22] = Ri > 0.001 ? e.as_2 : 0.0;
-      r[23] = r[24] = 0.0;
-      r[5] = std::max(need_outer - as_outer, 0.0);
-      r[6] = std::max(need_inner - as_inner, 0.0);
-      r[7] = r[8] = 0.0;
-      r[0] = as_outer + r[5];
-      r[1] = as_inner + r[6];
-      r[2] = r[3] = 0.0;
-      r[4] = (r[0] + r[1]) / ac_cm2 * 100.0;
+      if (kreis) {
+        const double need_outer = std::max(e.as_1, 0.0), need_inner = Ri > 0.001 ? std::max(e.as_2, 0.0) : 0.0;
+        r[21] = e.as_1, r[22] = Ri > 0.001 ? e.as_2 : 0.0;
+        r[23] = r[24] = 0.0;
+        r[5] = std::max(need_outer - as_outer, 0.0);
+        r[6] = std::max(need_inner - as_inner, 0.0);
+        r[7] = r[8] = 0.0;
+        r[0] = as_outer + r[5];
+        r[1] = as_inner + r[6];
+        r[2] = r[3] = 0.0;
+        r[4] = (r[0] + r[1]) / ac_cm2 * 100.0;
+      } else {
+        // The faces' need by quarters; the compression reinforcement on the
+        // side the moment compresses (the upper face for a positive one).
+        double need[4], druck[4] = {0.0, 0.0, 0.0, 0.0};
+        Stbfr15_Viertel(false, pass, e.as_1, e.as_2, need);
+        if (e.flags & kC15DruckGroesser) {
+          const bool oben = d.bemessung.zeilen[j].M >= 0.0;
+          Stbfr15_Viertel(false, pass, oben ? 0.0 : e.as_1, oben ? e.as_2 : 0.0, druck);
+        }
+        double sum = 0.0;
+        for (int q = 0; q < 4; ++q) {
+          r[21 + q] = need[q];
+          r[25 + q] = druck[q];
+          r[5 + q] = std::max(std::max(need[q], 0.0) - in_q[q], 0.0);
+          r[q] = in_q[q] + r[5 + q];
+          sum += r[q];
+        }
+        r[4] = sum / ac_cm2 * 100.0;
+        d.as_u = std::max(d.as_u, e.as_1);
+        d.as_o = std::max(d.as_o, e.as_2);
+      }
       if (r[4] > rho_max - 0.001) {
         st.flags->bits |= kStbRhoMax;
         result = 1;
         bending_failed = true;
+      } else if (!kreis && (e.flags & kC15DruckGroesser)) {
+        st.flags->bits |= kStbDruckbewehrung;
       }
       Stbfr15_Brandzustand(brand, st, e);
       Stbfr15_Kopf(point, st);
@@ -1549,12 +1737,27 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       Set_Stb_Erledigt(&st, 1, 0, 0);
     }
     if (shear_design) {
-      Stbfr15_Schub k{&d, list, &index, kind, h->member_kind, shear_design, as_outer, as_inner, Ri,
-                      ac_cm2, rho_max, asw_basic, out, ind, point};
+      Stbfr15_Schub k{&d,     list,    &index, kind, h->member_kind, shear_design, as_outer, as_inner, Ri,
+                      ac_cm2, rho_max, asw_basic, out, ind,          point,        kreis,    pass,     in_q};
       if (Stbfr15_Schubpass(k, bending_failed)) result = 1;
     }
   }
   return result;
+}
+
+double Calc_Querkraftkorrektur(double h, double d1, double d2, double z, double M, double N, double k1, double k2,
+                               double k3, double k4) {
+  // A negative moment stretches the top face: its lever from the top axis,
+  // N moved from the reference line to it; a positive one the bottom face.
+  const bool oben = M < 0.0;
+  const double u = oben ? d1 : d2;
+  const double v = (oben ? z - u : h - z - u) * 0.01;
+  if (std::fabs(N) > 0.001 && v > 0.001) M += oben ? N * v : -N * v;
+  const double l = (h - u) * 0.01;
+  const double R = l > 0.001 ? -M / l * (oben ? k4 + k1 : k3 + k2) : 0.0;
+  if (N < 0.001) return R - N * (oben ? k3 : k4);
+  if (N > 0.001) return R - N * (oben ? k1 : k2);
+  return R;
 }
 
 void Stb_Annex_Holen(int member, const Stb_Pfahlblock* pile, int& gelesen, std::unique_ptr<EC2_Params>& nad) {

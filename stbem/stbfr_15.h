@@ -5,7 +5,8 @@
 // result lines of the point into the protocol stream.
 //
 // So far the driver serves the pile's own section (member kind 6, a circle
-// or ring) under the bending design of the new codes (DIN 1045-1, EN 1992
+// or ring), and rectangles, T and I sections of the other members (bending
+// about either axis of a beam, shear), under the bending design of the new codes (DIN 1045-1, EN 1992
 // with the active annex): the design per situation, the input
 // reinforcement, the ratio limit, the shear and torsion design after it and
 // the result texts, the crack, fatigue and stress checks of its
@@ -164,3 +165,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* verification, const Stb_Punkt* point,
                              int pass, FILE* abort_stream);
 
 void Reset_Stbfr15();
+
+// The shear force a member with a variable depth adds to a load (kN): h the
+// height, d1/d2 the axis distances of the top and bottom faces, z the depth
+// of the reference line (cm), M, N the load, k1..k4 the member's
+// coefficients.
+double Calc_Querkraftkorrektur(double h, double d1, double d2, double z, double M, double N, double k1, double k2,
+                               double k3, double k4);

@@ -364,7 +364,6 @@ TEST(Stb_Zustaende, RelevanceDoneBitsAndErrorPatterns) {
   EXPECT_EQ(Set_Stb_Fehlerstatus(2, nullptr, 1, 6), 1);
 }
 
-}  // namespace stbfr_15_test
 namespace stbfr_15_test {
 
 // The serviceability checks of the pile: settings s0..s6 of the check and
@@ -672,5 +671,115 @@ TEST(Biegebemessung, EditionOfTheStandardByTheSettings) {
   Reset_All_State();
 }
 
-}  // namespace stbfr_15_test
+// A rectangle b = 30 cm, h = 50 cm, axis distances 5 cm on every face,
+// C30/37 and B500B under DIN 1045-1 (code 31), reinforced by faces
+// (arrangement 1), as a member of the given kind.
+struct Member {
+  Stbemop* options = New_Stbemop();
+  std::vector<float> row = std::vector<float>(230, 0.0f);
+  SectionHeader header{3, 2, 1};
+  Stb_Nachweis nw{31, {1.0, 1.0, 1.5, 1.15, 1.2, 1.0, 1.5, 1.15, 1.5, 1.15}, {0, 0, 0, 0, 0, 0, 0}};
+  std::string protocol;
 
+  explicit Member(int member_kind) {
+    Reset_All_State();
+    header.member_kind = member_kind;
+    options->din_betonguete = 10;  // C30/37
+    options->din_stahlguete_laengs = Map_Stahlguete_Position(kStahlB500B, 1);
+    Set_Stbemop_Normwerte(options);
+    EXPECT_EQ(Set_Bemessungswerte(row.data(), options, 1), 0);
+    row[0] = 30.0f;  // b
+    row[1] = 50.0f;  // h
+    for (int i = 41; i <= 44; ++i) row[i] = 5.0f;
+    row[16] = 1.1f;  // design on
+    row[24] = 1.1f;  // by faces
+    row[105] = 9.0f;
+  }
+  ~Member() { Delete_Stbemop(options); }
+  Member(const Member&) = delete;
+  Member& operator=(const Member&) = delete;
+
+  int Run(ResultStateList* list, int pass = 0) {
+    char* buffer = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&buffer, &length);
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), nullptr, f, ""};
+    const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, nullptr);
+    std::fclose(f);
+    protocol.assign(buffer, length);
+    std::free(buffer);
+    return r;
+  }
+};
+
+// Bending of the rectangle, d = 45 cm, fcd = 0.85·30/1.5 = 17 MN/m², the
+// parabola-rectangle block αR = 0.8095, ka = 0.4160, fyd = 434.8 MN/m²
+// rising to 456.5 at 25 ‰. My = 350 kNm: μ = 350 / (0.30·0.45²·17000) =
+// 0.3389.
+// - A beam keeps x/d ≤ 0.45: μlim = 0.8095·0.45·(1 − 0.4160·0.45) = 0.2961,
+//   Mlim = 305.8 kNm; the rest ΔM = 44.2 kNm over d − d2 = 0.40 m needs
+//   As2 = 110.5 kN / 43.52 kN/cm² (εs2 = 2.64 ‰) = 2.54 cm² on top, As1 =
+//   (305.8 / 0.3658 + 110.5) kN / 43.68 kN/cm² (εs1 = 4.28 ‰) = 21.67 cm².
+// - A member with the shear correction has no such limit: ξ = 0.540 (still
+//   below the yield limit 0.617), z = 0.3489 m, εs1 = 2.98 ‰, As1 = 1003 kN
+//   / 43.56 kN/cm² = 23.03 cm², nothing on top.
+TEST(Rechteck, TheCompressionZoneLimitOfABeamGoverns) {
+  Member beam(2);
+  States s({{0, 0, 0, 0, 350, 0}});
+  ASSERT_EQ(beam.Run(&s.list), 0) << beam.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung) << "less on top than at the bottom: no warning";
+  EXPECT_NEAR(s.At(0, 21) + s.At(0, 22), 21.67, 0.05) << "bottom quarters";
+  EXPECT_NEAR(s.At(0, 23) + s.At(0, 24), 2.54, 0.05) << "top quarters";
+  EXPECT_EQ(s.At(0, 21), s.At(0, 22));
+  EXPECT_EQ(s.At(0, 23), s.At(0, 24));
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(s.At(0, q), s.At(0, 21 + q)) << "no input: all of it an increase";
+    EXPECT_EQ(s.At(0, 5 + q), s.At(0, 21 + q));
+    EXPECT_EQ(s.At(0, 25 + q), 0.0);
+  }
+  EXPECT_NEAR(s.At(0, 4), (s.At(0, 21) + s.At(0, 22) + s.At(0, 23) + s.At(0, 24)) / 1500.0 * 100.0, 1e-9);
+  EXPECT_NE(beam.protocol.find("Einachsige Biegung um ┴:\n"
+                               "Bemessungsschnittgrößen:  N╬\\Ed╬r = 0.00 kN,  M╬\\┴Ed╬r = 350.00 kNm  "
+                               "(V╬\\ËEd╬r = 0.00 kN,  T╬\\Ed╬r = 0.00 kNm)\n"),
+            std::string::npos)
+      << beam.protocol;
+  EXPECT_EQ(beam.protocol.find("Druckbewehrung"), std::string::npos);
+
+  Member tapered(3);
+  States t({{0, 0, 0, 0, 350, 0}});
+  ASSERT_EQ(tapered.Run(&t.list), 0) << tapered.protocol;
+  EXPECT_EQ(t.flags[0].bits, kStbBiegung);
+  EXPECT_NEAR(t.At(0, 0) + t.At(0, 1), 23.03, 0.05);
+  EXPECT_EQ(t.At(0, 2) + t.At(0, 3), 0.0);
+  EXPECT_EQ(t.At(0, 27) + t.At(0, 28), 0.0);
+  EXPECT_NE(tapered.protocol.find("Biegebemessung:  A╬\\sbo╬r = 0.00 cm╬/2╬r,  A╬\\sbu╬r = 23.0"), std::string::npos)
+      << tapered.protocol;
+}
+
+
+// Under a large compression the face the moment presses needs more than
+// the other: that is the compression reinforcement (slots 25–28 on its
+// side, the state's warning bit and line); a negative moment presses the
+// bottom.
+TEST(Rechteck, CompressionReinforcementOnTheSideOfTheMoment) {
+  struct Case {
+    double My;
+    int first;  // the quarters that get it
+  } cases[] = {{250, 27}, {-250, 25}};
+  for (const Case& c : cases) {
+    Member beam(2);
+    States s({{-1500, 0, 0, 0, c.My, 0}});
+    ASSERT_EQ(beam.Run(&s.list), 0) << beam.protocol;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbDruckbewehrung) << c.My;
+    const int need = c.first == 27 ? 23 : 21;
+    EXPECT_GT(s.At(0, need), c.first == 27 ? s.At(0, 21) : s.At(0, 23)) << c.My;
+    EXPECT_EQ(s.At(0, c.first), s.At(0, need)) << c.My;
+    EXPECT_EQ(s.At(0, c.first + 1), s.At(0, need + 1)) << c.My;
+    const int other = c.first == 27 ? 25 : 27;
+    EXPECT_EQ(s.At(0, other) + s.At(0, other + 1), 0.0) << c.My;
+    EXPECT_NE(beam.protocol.find("Achtung:  Druckbewehrung überprüfen !\n"), std::string::npos) << c.My;
+  }
+}
+
+}  // namespace stbfr_15_test
+}  // namespace stbfr_15_test
