@@ -1615,7 +1615,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         if (std::fabs(M2) / d2 > 0.1 * std::fabs(M1) / d1) continue;
         if (shear_design && std::fabs(V2) / d2 > 0.1 * std::fabs(V1) / d1) continue;
         z.M = M1;
-        z.V = pass == 0 ? V1 : -V1;
+        z.V = pass == 0 || V1 == 0.0 ? V1 : -V1;  // no "-0.00" in the lines
         if (shear_design && z.V == 0.0) z.V = 0.002;
       }
       lasten.push_back(z);

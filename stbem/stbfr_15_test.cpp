@@ -364,6 +364,7 @@ TEST(Stb_Zustaende, RelevanceDoneBitsAndErrorPatterns) {
   EXPECT_EQ(Set_Stb_Fehlerstatus(2, nullptr, 1, 6), 1);
 }
 
+}  // namespace stbfr_15_test
 namespace stbfr_15_test {
 
 // The serviceability checks of the pile: settings s0..s6 of the check and
@@ -781,5 +782,161 @@ TEST(Rechteck, CompressionReinforcementOnTheSideOfTheMoment) {
   }
 }
 
-}  // namespace stbfr_15_test
+// A beam's passes: the first takes the states bent about its strong axis,
+// the other moment at most a tenth relative to the dimensions (|Mz|/b ≤
+// 0.1·|My|/h), the second those bent about the weak axis when the faces
+// left and right are reinforced (arrangement 2 or 3; the first pass reads
+// 2 as 1, the second 1 as 2); arrangement 0 and comparable moments are the
+// biaxial driver's.
+TEST(Rechteck, WhichPassOfABeamDesignsAState) {
+  struct Case {
+    double My, Mz;
+    float arrangement;
+    int pass;  // the pass that designs it, -1 none
+  } cases[] = {
+      {100, 5, 1.1f, 0},    // 5/30 = 0.17 ≤ 0.1·100/50 = 0.2
+      {100, 10, 1.1f, -1},  // 10/30 = 0.33: neither axis dominates
+      {100, 5, 2.1f, 0},    {5, 100, 3.1f, 1}, {5, 100, 1.1f, 1},
+      {100, 5, 0.1f, -1},   {5, 100, 0.1f, -1},
+  };
+  for (const Case& c : cases) {
+    Member beam(2);
+    beam.row[24] = c.arrangement;
+    States s({{0, 0, 0, 0, c.My, c.Mz}});
+    ASSERT_EQ(beam.Run(&s.list, 0), 0);
+    EXPECT_EQ(s.flags[0].bits, c.pass == 0 ? kStbBiegung : 0u) << c.My << " " << c.Mz << " " << c.arrangement;
+    ASSERT_EQ(beam.Run(&s.list, 1), 0);
+    EXPECT_EQ(s.flags[0].bits, c.pass >= 0 ? kStbBiegung : 0u) << c.My << " " << c.Mz << " " << c.arrangement;
+    if (c.pass == 1) EXPECT_NE(beam.protocol.find("Biegebemessung (Ë-Richtung):"), std::string::npos);
+    if (c.pass == 0) EXPECT_EQ(beam.protocol.find("Biegebemessung"), std::string::npos) << "nothing left";
+  }
+}
+
+// The second pass bends the rectangle about its weak axis: h' = 30, b' =
+// 50, d' = 25 cm; Mz = 100 kNm: μ = 100 / (0.50·0.25²·17000) = 0.1882, ξ =
+// 0.261, z = 0.2229 m, εs1 = 9.92 ‰ on the inclined branch σs = 442.2
+// MN/m² (434.8 at the yield strain would give 10.32): As = 448.7 / 44.22 =
+// 10.15 cm² on the right face (quarters bottom-right and top-right), from
+// no input.
+TEST(Rechteck, SecondPassOnTheRightFaceByHand) {
+  Member beam(4);
+  beam.row[24] = 3.1f;
+  for (int i = 45; i <= 48; ++i) beam.row[i] = 1.0f;  // the first pass's input only
+  States s({{0, 0, 0, 0, 0, 100}});
+  ASSERT_EQ(beam.Run(&s.list, 0), 0);
+  EXPECT_EQ(s.flags[0].bits, 0u);
+  ASSERT_EQ(beam.Run(&s.list, 1), 0) << beam.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NEAR(s.At(0, 22) + s.At(0, 23), 10.15, 0.03) << "inclined branch";
+  EXPECT_EQ(s.At(0, 22), s.At(0, 23));
+  EXPECT_EQ(s.At(0, 21) + s.At(0, 24), 0.0);
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(s.At(0, 9 + q), 0.0) << "the second pass starts from nothing";
+    EXPECT_EQ(s.At(0, q), s.At(0, 21 + q));
+  }
+  char line[160];
+  std::snprintf(line, sizeof line, "Biegebemessung:  A╬\\sbl╬r = 0.00 cm╬/2╬r,  A╬\\sbr╬r = %.2f cm╬/2╬r\n",
+                s.At(0, 22) + s.At(0, 23));
+  EXPECT_NE(beam.protocol.find(line), std::string::npos) << beam.protocol;
+  EXPECT_NE(beam.protocol.find("\n  ╬bBiegebemessung (Ë-Richtung):╬r\nEinachsige Biegung um Ë:\n"
+                               "Bemessungsschnittgrößen:  N╬\\Ed╬r = 0.00 kN,  M╬\\ËEd╬r = 100.00 kNm  "
+                               "(V╬\\┴Ed╬r = 0.00 kN,  T╬\\Ed╬r = 0.00 kNm)\n"),
+            std::string::npos)
+      << beam.protocol;
+  EXPECT_NE(beam.protocol.find("einschl. Grundbewehrung:  A╬\\sl╬r = 0.00 cm╬/2╬r,  A╬\\sr╬r = "), std::string::npos);
+}
+
+// The input by quarters (bottom-left, bottom-right, top-right, top-left):
+// a beam's four values 47, 48, 46, 45, a column's bottom (48) and top (46)
+// halved; T (flange 100 × 15, web 30, h 50: Ac = 2550 cm²) and I sections
+// (flanges 80 × 15 and 50 × 10, web 20 × 30: Ac = 2300 cm²) their areas.
+TEST(Rechteck, InputByQuartersAndTheAreasOfTheShapes) {
+  struct Case {
+    const char* name;
+    int member_kind, shape;
+    std::vector<float> dims;
+    double q[4], ac;
+  } cases[] = {
+      {"beam", 2, 1, {30, 50}, {3, 4, 2, 1}, 1500},
+      {"column", 0, 1, {30, 50}, {2, 2, 1, 1}, 1500},
+      {"T", 0, 2, {100, 50, 30, 15}, {2, 2, 1, 1}, 2550},
+      {"I", 0, 3, {15, 80, 30, 20, 10, 50}, {2, 2, 1, 1}, 2300},
+  };
+  for (const Case& c : cases) {
+    Member m(c.member_kind);
+    m.header.shape = c.shape;
+    for (size_t i = 0; i < c.dims.size(); ++i) m.row[i] = c.dims[i];
+    m.row[45] = 1, m.row[46] = 2, m.row[47] = 3, m.row[48] = 4;
+    States s({{-10, 0, 0, 0, 20, 0}});
+    ASSERT_EQ(m.Run(&s.list), 0) << c.name << m.protocol;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung) << c.name;
+    double sum = 0.0;
+    for (int q = 0; q < 4; ++q) {
+      EXPECT_EQ(s.At(0, 9 + q), c.q[q]) << c.name << " " << q;
+      EXPECT_EQ(s.At(0, q), c.q[q]) << c.name << " the input covers it";
+      EXPECT_EQ(s.At(0, 5 + q), 0.0) << c.name;
+      sum += c.q[q];
+    }
+    EXPECT_NEAR(s.At(0, 4), sum / c.ac * 100.0, 1e-9) << c.name;
+    char line[160];
+    std::snprintf(line, sizeof line, "einschl. Grundbewehrung:  A╬\\so╬r = %.2f cm╬/2╬r,  A╬\\su╬r = %.2f cm╬/2╬r,  ╦╬\\s╬r = %.2f%%\n",
+                  c.q[2] + c.q[3], c.q[0] + c.q[1], sum / c.ac * 100.0);
+    EXPECT_NE(m.protocol.find(line), std::string::npos) << c.name << m.protocol;
+    // No second pass but for a beam's rectangle.
+    States t({{0, 0, 0, 0, 0, 20}});
+    EXPECT_EQ(m.Run(&t.list, 1), 0);
+    if (c.member_kind != 2) EXPECT_EQ(t.flags[0].bits, 0u) << c.name;
+  }
+}
+
+// Axis distances of a rectangle: missing, or the two faces' together not
+// within the height: a data error (2) for every applicable state.
+TEST(Rechteck, AxisDistancesChecked) {
+  struct Case {
+    float top, bottom;
+  } cases[] = {{0, 5}, {5, 0}, {25, 25}};
+  for (const Case& c : cases) {
+    Member m(2);
+    m.row[41] = c.top, m.row[42] = c.bottom;
+    States s({{0, 0, 0, 0, 100, 0}});
+    EXPECT_EQ(m.Run(&s.list), 2) << c.top << " " << c.bottom;
+    EXPECT_EQ(s.flags[0].bits, 0x18000081u);
+  }
+  Member ok(2);
+  ok.row[41] = 24.9f, ok.row[42] = 25.0f;
+  ok.row[43] = 0.0f;  // the second pass's faces are not looked at in the first
+  States s({{0, 0, 0, 0, 1, 0}});
+  EXPECT_EQ(ok.Run(&s.list), 0);
+}
+
+// The shear force of a member with a variable depth, by hand (h 50, d1 = d2
+// = 5 cm, kN and kNm):
+// - M = −100, N = 0: R = 100 / 0.45 · (k4 + k1) = 222.2 · 0.15 = 33.33;
+// - M = 100, N = −200, z = 20: M + 200 · (50 − 20 − 5)/100 = 150, R =
+//   −150 / 0.45 · (k3 + k2) = −100, then − N·k4 = +10: −90;
+// - M = −100, N = 300, z = 20: M + 300 · 0.15 = −55, R = 55 / 0.45 · 0.15 =
+//   18.33, then − N·k1 = −30: −11.67;
+// - no lever (d1 = h): 0.
+TEST(Querkraftkorrektur, ByHand) {
+  const double k1 = 0.1, k2 = 0.1, k3 = 0.2, k4 = 0.05;
+  EXPECT_NEAR(Calc_Querkraftkorrektur(50, 5, 5, 20, -100, 0, k1, k2, k3, k4), 33.333, 0.001);
+  EXPECT_NEAR(Calc_Querkraftkorrektur(50, 5, 5, 20, 100, -200, k1, k2, k3, k4), -90.0, 1e-9);
+  EXPECT_NEAR(Calc_Querkraftkorrektur(50, 5, 5, 20, -100, 300, k1, k2, k3, k4), -11.667, 0.001);
+  EXPECT_EQ(Calc_Querkraftkorrektur(50, 50, 5, 20, -100, 0, k1, k2, k3, k4), 0.0);
+  // In the design of such a member (kind 3): Vz = 10 kN gains the 33.33 kN
+  // of the first case; another member kind, or no reference depth, none.
+  struct Case {
+    int member_kind;
+    float z;
+    const char* line;
+  } cases[] = {{3, 20, "(V╬\\Ed╬r = 43.33 kN)"}, {3, 0, "(V╬\\Ed╬r = 10.00 kN)"}, {0, 20, "(V╬\\ËEd╬r = 10.00 kN,"}};
+  for (const Case& c : cases) {
+    Member m(c.member_kind);
+    m.row[108] = 0.1f, m.row[111] = 0.05f, m.row[112] = c.z;
+    States s({{0, 0, 10, 0, -100, 0}});
+    ASSERT_EQ(m.Run(&s.list), 0);
+    EXPECT_NE(m.protocol.find(c.line), std::string::npos) << c.member_kind << " " << c.z << m.protocol;
+  }
+}
+
 }  // namespace stbfr_15_test
