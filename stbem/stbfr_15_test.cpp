@@ -939,4 +939,53 @@ TEST(Querkraftkorrektur, ByHand) {
   }
 }
 
+// The shear design of a beam's rectangle after its bending, in each pass
+// with the shear force across the pass's axis (the second pass's −Vy).
+// Checked against the truss of DIN 1045-1 with the engine's lever arm z
+// and strut angle θ: asw = VEd / (z · fyd · cot θ), at least ρw,min · b =
+// 0.16 · fctm / fyk · b (0.93 ‰ for C30/37: 2.78 cm²/m on 30 cm, 4.64 on
+// 50 cm, which governs the second pass), VRd,max = b · z · 0.75 · fcd /
+// (cot θ + tan θ) with b = 30 (first pass) or 50 cm (second).
+TEST(Rechteck, ShearOfABeamInBothPasses) {
+  struct Case {
+    int pass;
+    std::vector<double> forces;
+    double V, b;
+    const char* forces_line;
+  } cases[] = {
+      {0, {0, 0, 200, 0, 150, 0}, 200, 0.30,
+       "Einachsige Schubbemessung bei Biegung um ┴:\nBemessungsschnittgrößen:  V╬\\ËEd╬r = 200.00 kN,  T╬\\Ed╬r = "
+       "0.00 kNm  (N╬\\Ed╬r = 0.00 kN,  M╬\\┴Ed╬r = 150.00 kNm)\n"},
+      {1, {0, -120, 0, 0, 0, 100}, 120, 0.50,
+       "Einachsige Schubbemessung bei Biegung um Ë:\nBemessungsschnittgrößen:  V╬\\┴Ed╬r = 120.00 kN,  T╬\\Ed╬r = "
+       "0.00 kNm  (N╬\\Ed╬r = 0.00 kN,  M╬\\ËEd╬r = 100.00 kNm)\n"},
+  };
+  for (const Case& c : cases) {
+    Member beam(2);
+    beam.row[24] = 3.1f;
+    beam.nw.settings[0] = 1;
+    States s({c.forces});
+    ASSERT_EQ(beam.Run(&s.list, 0), 0) << beam.protocol;
+    if (c.pass == 1) ASSERT_EQ(beam.Run(&s.list, 1), 0) << beam.protocol;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << c.pass;
+    EXPECT_NEAR(s.At(0, 29), c.V, 1e-9);
+    const size_t at = beam.protocol.find(",  z = ");
+    ASSERT_NE(at, std::string::npos) << beam.protocol;
+    const double z = std::atof(beam.protocol.c_str() + at + 7) * 0.01;
+    const double theta = s.At(0, 30) * std::numbers::pi / 180.0;
+    EXPECT_GE(1.0 / std::tan(theta), 1.0 - 1e-9);
+    EXPECT_LE(1.0 / std::tan(theta), 3.0 + 1e-9);
+    const double asw_min = 0.16 * 2.9 / 500.0 * c.b * 1e4;
+    EXPECT_NEAR(s.At(0, 16), std::max(c.V / (z * 43.478 / std::tan(theta)), asw_min), 0.01 * s.At(0, 16)) << c.pass;
+    EXPECT_NEAR(s.At(0, 20), c.b * z * 0.75 * 17000.0 / (1.0 / std::tan(theta) + std::tan(theta)), 0.01 * s.At(0, 20))
+        << c.pass;
+    EXPECT_NE(beam.protocol.find(c.pass == 0 ? "Schubbemessung (┴-Richtung):" : "Schubbemessung (Ë-Richtung):"),
+              std::string::npos);
+    EXPECT_NE(beam.protocol.find("Eingangsbewehrung:  A╬\\s0o╬r = 0.00 cm╬/2╬r,  A╬\\s0u╬r = 0.00 cm╬/2╬r\n"),
+              std::string::npos)
+        << beam.protocol;
+    EXPECT_NE(beam.protocol.find(c.forces_line), std::string::npos) << beam.protocol;
+  }
+}
+
 }  // namespace stbfr_15_test
