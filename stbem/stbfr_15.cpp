@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 #include <memory>
 #include <numbers>
@@ -332,6 +333,12 @@ struct Stbfr15_Gebrauch {
   double gamma_s_fat = 1.0, gamma_c_fat = 1.0;
   double asw_basic = 0.0;
   int shear_fatigue = 0;
+  // Other sections (a column's rectangle, T or I section): the input and
+  // what is tested by quarters, input[]/test[] then their lower and upper
+  // faces; the shear correction of the fatigue loads (V added for M, N).
+  bool kreis = true;
+  double in_q[4] = {}, test_q[4] = {};
+  std::function<double(double, double)> korrektur;
 };
 
 double Stbfr15_Code(const Stbfr15_Gebrauch& g, int code) { return Get_Bemessungswert(g.row, g.norm, code); }
@@ -358,7 +365,8 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
     d.riss_erhoehung = 1;
     d.riss_min_fct = 0;  // the design section carries no such value for the pile
     d.riss_option = Stbfr15_Code_Int(g, 150);
-    d.ds1 = d.ds2 = Stbfr15_Code(g, 60);  // circles: one limit diameter
+    d.ds1 = Stbfr15_Code(g, g.kreis ? 60 : 62);  // circles: one limit diameter
+    d.ds2 = Stbfr15_Code(g, 60);
     d.ds3 = d.ds4 = 0.0;
     const double k_zt = Stbfr15_Code(g, 103);
     d.riss_fct_faktor = k_zt < 0.001 ? 1.0 : k_zt;
@@ -402,19 +410,21 @@ double Stbfr15_Groesser(double a, double b) { return std::fabs(a) >= std::fabs(b
 
 // A state's design forces: N and the resultant bending moment, scaled.
 double Stbfr15_N(double factor, const double* f) { return Stb_Kraft(factor * f[0]); }
-double Stbfr15_M(double factor, const double* f) {
+double Stbfr15_M(double factor, const double* f, bool kreis = true) {
+  if (!kreis) return Stb_Kraft(factor * f[4]);
   return Stb_Kraft(std::hypot(Stb_Kraft(factor * f[4]), Stb_Kraft(factor * f[5])));
 }
 
 // One engine row per listed state (rows already allocated).
-void Stbfr15_Zeilen(Calc15_Daten& d, const ResultStateList& list, const std::vector<int>& index, double factor) {
+void Stbfr15_Zeilen(Calc15_Daten& d, const ResultStateList& list, const std::vector<int>& index, double factor,
+                    bool kreis) {
   for (size_t j = 0; j < index.size(); ++j) {
     const double* f = list.states[index[j]].forces;
     Calc15_Zeile& z = d.bemessung.zeilen[j];
     z = Calc15_Zeile{};
     z.gamma = 1.0;
     z.N = Stbfr15_N(factor, f);
-    z.M = Stbfr15_M(factor, f);
+    z.M = Stbfr15_M(factor, f, kreis);
   }
 }
 
@@ -425,7 +435,9 @@ void Stbfr15_Kraefte_Zeile(const Stbfr15_Gebrauch& g, const ResultState& st) {
   std::fprintf(g.out, "%sNachweisschnittgrößen:  ", g.ind);
   if (g.member_kind != 0) std::fprintf(g.out, "N╬\\%s╬r = %.2f kN", "Ed", Stbfr15_N(g.f, f));
   std::fputs(",  ", g.out);
-  if (g.member_kind != 1) std::fprintf(g.out, "M╬\\%s╬r = %.2f kNm", "Ed", Stbfr15_M(g.f, f));
+  if (g.member_kind != 1)
+    std::fprintf(g.out, "M╬\\%s%s╬r = %.2f kNm", g.kreis ? "" : Stbfr15_Achse(g.member_kind, 0, true), "Ed",
+                 Stbfr15_M(g.f, f, g.kreis));
   std::fputs("\n", g.out);
 }
 
@@ -435,7 +447,9 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
   double* r = st.result;
   const bool ring = g.Ri > 0.001;
   const bool crack = g.kind == 2;
-  const double t[4] = {g.test[0], ring ? g.test[1] : 0.0, 0.0, 0.0};
+  double t[4] = {g.test[0], ring ? g.test[1] : 0.0, 0.0, 0.0};
+  if (!g.kreis)
+    for (int q = 0; q < 4; ++q) t[q] = g.test_q[q];
   for (int q = 0; q < 4; ++q) r[q] = r[9 + q] = t[q];
   const double* inc = crack ? d.as_riss : d.as_spannung;
   const int* gov = crack ? d.riss_massgebend : d.spann_massgebend;
@@ -449,9 +463,10 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
   Stb_Gebrauch_Bits(bits, crack, crack ? method_min : d.spannung_stahl != 0,
                     crack ? stress_check : d.spannung_beton != 0);
   if (failed || concrete_failed) {
+    const double upper = g.kreis ? 0.0 : -1.0;
     if (crack) {
-      if (method_min) r[14] = r[15] = -1.0, r[16] = r[17] = 0.0;
-      if (stress_check) r[18] = r[19] = -1.0, r[20] = r[21] = 0.0;
+      if (method_min) r[14] = r[15] = -1.0, r[16] = r[17] = upper;
+      if (stress_check) r[18] = r[19] = -1.0, r[20] = r[21] = upper;
       bits |= 0x1c000080u;
     } else {
       if (d.spannung_stahl && failed) r[14] = r[15] = r[16] = r[17] = 0.0;
@@ -459,15 +474,22 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
       bits |= 0x1e000080u;
     }
     r[5] = r[6] = r[7] = r[8] = 0.0;
-    r[4] = (r[0] + r[1]) / g.ac_cm2 * 100.0;
+    r[4] = (r[0] + r[1] + r[2] + r[3]) / g.ac_cm2 * 100.0;
     return true;
   }
   bool result_failed = false;
-  const double add[2] = {std::max(inc[0], 0.0), ring ? std::max(inc[1], 0.0) : 0.0};
-  r[5] = add[0], r[6] = add[1], r[7] = r[8] = 0.0;
-  r[0] = t[0] + add[0], r[1] = t[1] + add[1];
-  r[4] = (r[0] + r[1]) / g.ac_cm2 * 100.0;
-  if (crack) {
+  double add[4];
+  Stbfr15_Viertel(g.kreis, 0, std::max(inc[0], 0.0), ring || !g.kreis ? std::max(inc[1], 0.0) : 0.0, add);
+  for (int q = 0; q < 4; ++q) r[5 + q] = add[q], r[q] = t[q] + add[q];
+  r[4] = (r[0] + r[1] + r[2] + r[3]) / g.ac_cm2 * 100.0;
+  if (crack && !g.kreis) {
+    // By faces: lower into 14/15 and 18/19, upper into 16/17 and 20/21.
+    if (method_min)
+      for (int f = 0; f < 2; ++f) r[14 + 2 * f] = r[15 + 2 * f] = d.riss_as_min[f] < -0.1 ? -1.0 : d.riss_as_min[f] / 2.0;
+    if (stress_check)
+      for (int f = 0; f < 2; ++f)
+        r[18 + 2 * f] = r[19 + 2 * f] = d.riss_sigma_s[f] > 0.001 ? d.riss_ds_grenz[f] : Stbfr15_Code(g, f == 0 ? 62 : 60);
+  } else if (crack) {
     if (method_min) {
       r[14] = d.riss_as_min[0] < -0.1 ? -1.0 : d.riss_as_min[0];
       r[15] = !ring ? 0.0 : d.riss_as_min[1] < -0.1 ? -1.0 : d.riss_as_min[1];
@@ -480,7 +502,10 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
       r[20] = r[21] = 0.0;
     }
   } else {
-    if (d.spannung_stahl) {
+    if (d.spannung_stahl && !g.kreis) {
+      for (int f = 0; f < 2; ++f)
+        r[14 + 2 * f] = r[15 + 2 * f] = Stbfr15_Groesser(d.spann_sigma_s_max[f], d.spann_sigma_s_min[f]) * 0.001;
+    } else if (d.spannung_stahl) {
       r[14] = Stbfr15_Groesser(d.spann_sigma_s_max[0], d.spann_sigma_s_min[0]) * 0.001;
       r[15] = ring ? Stbfr15_Groesser(d.spann_sigma_s_max[1], d.spann_sigma_s_min[1]) * 0.001 : 0.0;
       r[16] = r[17] = 0.0;
@@ -500,9 +525,81 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
   // After a control design the input stays visible and the rest is the increase.
   if (g.designed) {
     r[9] = g.input[0], r[10] = ring ? g.input[1] : 0.0, r[11] = r[12] = 0.0;
+    if (!g.kreis)
+      for (int q = 0; q < 4; ++q) r[9 + q] = g.in_q[q];
     for (int q = 0; q < 4; ++q) r[5 + q] = std::max(r[q] - r[9 + q], 0.0);
   }
   return result_failed;
+}
+
+// The crack or stress results of a rectangle, T or I section by its upper
+// (o) and lower (u) face, after the input lines.
+void Stbfr15_Gebrauch_Text_Seiten(const Stbfr15_Gebrauch& g, const ResultState& st, int rc, bool failed,
+                                  bool increased) {
+  FILE* out = g.out;
+  const Calc15_Daten& d = *g.d;
+  const char* ind = g.ind;
+  const double* r = st.result;
+  const bool crack = g.kind == 2;
+  const double* inc = crack ? d.as_riss : d.as_spannung;
+  (void)rc;
+  if (crack) {
+    if (d.riss_mindestbew < 2) {
+      Stb_Titel(out, "Mindestbewehrung:");
+      if (d.riss_as_min[0] < -0.1 || d.riss_as_min[1] < -0.1)
+        std::fprintf(out, "%smin A╬\\sro╬r, min A╬\\sru╬r nicht ermittelbar !\n", ind);
+      else
+        std::fprintf(out, "%smin A╬\\sro╬r = %.2f cm╬/2╬r/m,  min A╬\\sru╬r = %.2f cm╬/2╬r/m\n", ind, d.riss_as_min[1],
+                     d.riss_as_min[0]);
+    }
+    if (d.riss_begrenzung && !failed) {
+      const char* pre = increased ? "infolge A╬\\sr╬r:  " : "";
+      Stb_Titel(out, "Maximale Stahlspannungen:");
+      std::fprintf(out, "%s%s%s╬\\ro╬r = %.2f MN/m╬/2╬r,  %s╬\\ru╬r = %.2f MN/m╬/2╬r\n", ind, pre, "╠",
+                   d.riss_sigma_s[1], "╠", d.riss_sigma_s[0]);
+      double lim[2], given[2];
+      for (int f = 0; f < 2; ++f) {
+        given[f] = Stbfr15_Code(g, f == 0 ? 62 : 60);
+        lim[f] = d.riss_sigma_s[f] > 0.001 ? d.riss_ds_grenz[f] : given[f];
+      }
+      Stb_Titel(out, "Grenzdurchmesser:");
+      std::fprintf(out, "%s%slim d╬\\sro╬r = %.1f mm %s %.0f mm,  lim d╬\\sru╬r = %.1f mm %s %.0f mm\n", ind, "", lim[1],
+                   Oli_Compare_Text_Ge(static_cast<float>(lim[1]), static_cast<float>(given[1])), given[1], lim[0],
+                   Oli_Compare_Text_Ge(static_cast<float>(lim[0]), static_cast<float>(given[0])), given[0]);
+    }
+  } else {
+    Stb_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen:");
+    std::fprintf(out,
+                 "%saus Eingangsbew.:    %s╬\\s0o╬r = %.2f MN/m╬/2╬r,  %s╬\\s0u╬r = %.2f MN/m╬/2╬r,  %s╬\\c0╬r = %.2f "
+                 "MN/m╬/2╬r\n",
+                 ind, "╠", d.spann_sigma_s0_max[1] * 0.001, "╠", d.spann_sigma_s0_max[0] * 0.001, "╠",
+                 d.spann_sigma_c0[0] * 0.001);
+    if (!failed && increased) {
+      const double so = d.spann_sigma_s_max[1] * 0.001, su = d.spann_sigma_s_max[0] * 0.001;
+      const double sc = -d.spann_sigma_c[0] * 0.001;
+      auto cmp = [](double v, double limit) { return Oli_Compare_Text(static_cast<float>(v), static_cast<float>(limit)); };
+      std::fprintf(out,
+                   "%saus erf. Bewehrung:  %s╬\\so╬r = %.2f %s %.1f MN/m╬/2╬r,  %s╬\\su╬r = %.2f %s %.1f MN/m╬/2╬r,  "
+                   "%s╬\\c╬r = %.2f %s %.1f MN/m╬/2╬r\n",
+                   ind, "╠", so, cmp(so, d.sigma_s_grenze), d.sigma_s_grenze, "╠", su, cmp(su, d.sigma_s_grenze),
+                   d.sigma_s_grenze, "╠", sc, cmp(sc, d.sigma_c_grenze), d.sigma_c_grenze);
+    }
+  }
+  if (failed) {
+    Stb_Titel(out, "Fehler !");
+    return;
+  }
+  const char* tag = crack ? "r" : "";
+  if (increased) {
+    Stb_Titel(out, "Bewehrungszuwachs:");
+    std::fprintf(out, "%s%sA╬\\s%so╬r = %.2f cm╬/2╬r,  %sA╬\\s%su╬r = %.2f cm╬/2╬r\n", ind, "ú", tag,
+                 std::max(inc[1], 0.0), "ú", tag, std::max(inc[0], 0.0));
+  }
+  Stb_Titel(out, "Bewehrung:");
+  std::fprintf(out, "%sA╬\\s%so╬r = %.2f cm╬/2╬r,  A╬\\s%su╬r = %.2f cm╬/2╬r", ind, tag,
+               g.test[1] + std::max(inc[1], 0.0), tag, g.test[0] + std::max(inc[0], 0.0));
+  if (r[4] > g.rho_max - 0.001) std::fprintf(out, ",  ã = %.2lf%% > max ã", r[4]);
+  std::fputs("\n", out);
 }
 
 // The text block of an origin after its states.
@@ -516,14 +613,22 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
   Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Gebrauchsfähigkeitsnachweis:"
                                                    : "Gebrauchsfähigkeitsnachweis:");
   Stb_Titel(out, "Eingangsbewehrung:");
-  std::fprintf(out, "%sA╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
-  if (ring) std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r", g.test[1]);
+  if (!g.kreis) {
+    std::fprintf(out, "%sA╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r", ind, g.test[1], g.test[0]);
+  } else {
+    std::fprintf(out, "%sA╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
+    if (ring) std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r", g.test[1]);
+  }
   if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
   std::fputs("\n", out);
   const bool crack = g.kind == 2;
   const double* inc = crack ? d.as_riss : d.as_spannung;
   const bool failed = rc != 0 || inc[0] < -0.1;
-  const bool increased = !failed && (inc[0] > 0.001 || (ring && inc[1] > 0.001));
+  const bool increased = !failed && (inc[0] > 0.001 || ((ring || !g.kreis) && inc[1] > 0.001));
+  if (!g.kreis) {
+    Stbfr15_Gebrauch_Text_Seiten(g, st, rc, failed, increased);
+    return;
+  }
   if (crack) {
     if (d.riss_mindestbew < 2) {
       Stb_Titel(out, "Mindestbewehrung:");
@@ -606,12 +711,12 @@ int Stbfr15_Gebrauchspass(Stbfr15_Gebrauch& g) {
     if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, n) > 0 || Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, n) > 0)
       return Set_Stb_Fehlerstatus(6, list, g.kind, g.member_kind);
     d.bemessung.anz_zeilen = n;
-    Stbfr15_Zeilen(d, *list, index, g.f);
+    Stbfr15_Zeilen(d, *list, index, g.f, g.kreis);
     d.modus = 4;
     d.schub = 0;
     d.as_eingabe = 0;
     d.as_u = g.test[0];
-    d.as_o = g.Ri > 0.001 ? g.test[1] : 0.0;
+    d.as_o = g.Ri > 0.001 || !g.kreis ? g.test[1] : 0.0;
     Stbfr15_Pruefungen(g);
     const int rc = Calc15_Run_Nachweis(&d, nullptr);
     if (rc < 0) return rc;
@@ -669,7 +774,7 @@ int Stbfr15_Ermuedung_Lauf(Stbfr15_Gebrauch& g, const std::vector<Stbfr15_Schwin
   d.schub = 0;
   d.as_eingabe = 0;
   d.as_u = g.test[0];
-  d.as_o = g.Ri > 0.001 ? g.test[1] : 0.0;
+  d.as_o = g.Ri > 0.001 || !g.kreis ? g.test[1] : 0.0;
   Stbfr15_Pruefungen(g);
   d.asw_erf_kopie = g.asw_basic;
   for (int q = 0; q < 2; ++q) d.ermued_schub[q] = 0.0;
@@ -741,8 +846,12 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
   std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
                g.gamma_c_fat, "└", g.gamma_s_fat);
   Stb_Titel(out, "Eingangsbewehrung:");
-  std::fprintf(out, "%sA╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
-  if (ring) std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r", g.test[1]);
+  if (!g.kreis) {
+    std::fprintf(out, "%sA╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r", ind, g.test[1], g.test[0]);
+  } else {
+    std::fprintf(out, "%sA╬\\s0a╬r = %.2f cm╬/2╬r", ind, g.test[0]);
+    if (ring) std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r", g.test[1]);
+  }
   if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
   if (g.asw_basic > 0.01) std::fprintf(out, ",  a╬\\sb0╬r = %.2f cm╬/2╬r/m", g.asw_basic);
   std::fputs("\n", out);
@@ -751,25 +860,30 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
     Stb_Titel(out, "Ermüdungsnachweis für Stahl:");
     std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
     Stb_Titel(out, "Maximale Stahlspannungsdifferenz:");
+    // The layers in their order: outer and inner, or the upper and the lower face.
     const char* layer[2] = {"a", "i"};
+    int lagen = ring ? 2 : 1, lage[2] = {0, 1};
+    if (!g.kreis) layer[0] = "u", layer[1] = "o", lagen = 2, lage[0] = 1, lage[1] = 0;
     std::fprintf(out, "%saus Eingangsbew.:    ", ind);
-    for (int q = 0; q < (ring ? 2 : 1); ++q) {
+    for (int i = 0; i < lagen; ++i) {
+      const int q = lage[i];
       const Stbfr15_Klammer o = Stbfr15_Spannung(e.s0max[q]), u = Stbfr15_Spannung(e.s0min[q]);
-      std::fprintf(out, "%s%s%s╬\\0%s╬r = %s%.2f%s - %s%.2f%s = %.2f MN/m╬/2╬r", q ? ",  " : "", "ú", "╠", layer[q],
+      std::fprintf(out, "%s%s%s╬\\0%s╬r = %s%.2f%s - %s%.2f%s = %.2f MN/m╬/2╬r", i ? ",  " : "", "ú", "╠", layer[q],
                    o.auf, o.v, o.zu, u.auf, u.v, u.zu, o.v - u.v);
     }
     std::fputs("\n", out);
-    const bool increased = e.inc[0] > 0.001 || (ring && e.inc[1] > 0.001);
+    const bool increased = e.inc[0] > 0.001 || ((ring || !g.kreis) && e.inc[1] > 0.001);
     if (failed) {
       Stb_Titel(out, "Fehler !");
     } else if (increased) {
       std::fprintf(out, "%saus erf. Bewehrung:  ", ind);
-      for (int q = 0; q < (ring ? 2 : 1); ++q) {
+      for (int i = 0; i < lagen; ++i) {
+        const int q = lage[i];
         const Stbfr15_Klammer o = Stbfr15_Spannung(e.smax[q]), u = Stbfr15_Spannung(e.smin[q]);
         const double range = o.v - u.v;
-        std::fprintf(out, "%s%s%s╬\\%s╬r = %s%.2f%s - %s%.2f%s = ", q ? ",  " : "", "ú", "╠", layer[q], o.auf, o.v,
+        std::fprintf(out, "%s%s%s╬\\%s╬r = %s%.2f%s - %s%.2f%s = ", i ? ",  " : "", "ú", "╠", layer[q], o.auf, o.v,
                      o.zu, u.auf, u.v, u.zu);
-        if (ring)
+        if (ring || !g.kreis)
           std::fprintf(out, "%.2f MN/m╬/2╬r", range);
         else
           std::fprintf(out, "%.2f %s %.2f MN/m╬/2╬r", range,
@@ -777,12 +891,20 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
       }
       std::fputs("\n", out);
       Stb_Titel(out, "Bewehrungszuwachs:");
-      std::fprintf(out, "%s%sA╬\\ssa╬r = %.2f cm╬/2╬r", ind, "ú", std::max(e.inc[0], 0.0));
-      if (ring) std::fprintf(out, ",  %sA╬\\ssi╬r = %.2f cm╬/2╬r", "ú", std::max(e.inc[1], 0.0));
+      if (!g.kreis) {
+        std::fprintf(out, "%s%sA╬\\sso╬r = %.2f cm╬/2╬r,  %sA╬\\ssu╬r = %.2f cm╬/2╬r", ind, "ú",
+                     std::max(e.inc[1], 0.0), "ú", std::max(e.inc[0], 0.0));
+      } else {
+        std::fprintf(out, "%s%sA╬\\ssa╬r = %.2f cm╬/2╬r", ind, "ú", std::max(e.inc[0], 0.0));
+        if (ring) std::fprintf(out, ",  %sA╬\\ssi╬r = %.2f cm╬/2╬r", "ú", std::max(e.inc[1], 0.0));
+      }
       std::fputs("\n", out);
       Stb_Titel(out, "Bewehrung:");
-      const double total[2] = {g.test[0] + std::max(e.inc[0], 0.0), ring ? g.test[1] + std::max(e.inc[1], 0.0) : 0.0};
-      if (ring)
+      const double total[2] = {g.test[0] + std::max(e.inc[0], 0.0),
+                               ring || !g.kreis ? g.test[1] + std::max(e.inc[1], 0.0) : 0.0};
+      if (!g.kreis)
+        std::fprintf(out, "%sA╬\\sso╬r = %.2f cm╬/2╬r,  A╬\\ssu╬r = %.2f cm╬/2╬r", ind, total[1], total[0]);
+      else if (ring)
         std::fprintf(out, "%sA╬\\ssa╬r = = %.2f cm╬/2╬r,  A╬\\ssi╬r = %.2f cm╬/2╬r", ind, total[0], total[1]);
       else
         std::fprintf(out, "%sA╬\\ssa╬r = %.2f cm╬/2╬r", ind, total[0]);
@@ -849,7 +971,9 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
     index.push_back(i);
     const double* f = st.forces;
     const double N = Stb_Kraft(f[0]), My = Stb_Kraft(f[4]), Mz = Stb_Kraft(f[5]);
-    const double Vz = g.shear_fatigue ? Stb_Kraft(f[2]) : 0.0, Vy = g.shear_fatigue ? Stb_Kraft(f[1]) : 0.0;
+    double Vz = g.shear_fatigue ? Stb_Kraft(f[2]) : 0.0;
+    const double Vy = g.shear_fatigue ? Stb_Kraft(f[1]) : 0.0;
+    if (g.shear_fatigue && g.korrektur) Vz = Stb_Kraft(Vz + g.korrektur(My, N));
     if (N != 0.0 || My != 0.0 || Vz != 0.0) axis[0].push_back({N, My, Vz});
     // Beam-like members and the pile are checked about their second axis too.
     if (Stbfr15_Einachsig(g.member_kind) && (N != 0.0 || Mz != 0.0 || Vy != 0.0)) axis[1].push_back({N, Mz, Vy});
@@ -869,14 +993,28 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
     ResultState& st = list->states[i];
     double* r = st.result;
     const double t[2] = {g.test[0], ring ? g.test[1] : 0.0};
-    for (int q = 0; q < 4; ++q) r[q] = r[9 + q] = q < 2 ? t[q] : 0.0, r[5 + q] = 0.0;
-    r[4] = (t[0] + t[1]) / g.ac_cm2 * 100.0;
+    for (int q = 0; q < 4; ++q) r[q] = r[9 + q] = g.kreis ? (q < 2 ? t[q] : 0.0) : g.test_q[q], r[5 + q] = 0.0;
+    r[4] = (r[0] + r[1] + r[2] + r[3]) / g.ac_cm2 * 100.0;
     uint32_t& bits = st.flags->bits;
     bits |= 0x8u;
     bool failed = run_failed || (g.s[2] && e.beton > 1.001);
     if (g.s[1]) {
       bits |= 0x200u;
-      if (e.inc[0] >= -0.1) {
+      if (e.inc[0] >= -0.1 && !g.kreis) {
+        // By faces: the increases halved into the quarters, the lower
+        // face's stresses into the first two slots of each group.
+        double add[4];
+        Stbfr15_Viertel(false, 0, std::max(e.inc[0], 0.0), std::max(e.inc[1], 0.0), add);
+        for (int q = 0; q < 4; ++q) {
+          const int f = q / 2;
+          r[5 + q] = add[q];
+          r[q] = g.test_q[q] + add[q];
+          r[14 + q] = (e.smax[f] - e.smin[f]) * 0.001;
+          r[19 + q] = e.smin[f] * 0.001;
+          r[24 + q] = e.smax[f] * 0.001;
+        }
+        r[4] = (r[0] + r[1] + r[2] + r[3]) / g.ac_cm2 * 100.0;
+      } else if (e.inc[0] >= -0.1) {
         for (int q = 0; q < 2; ++q) {
           const bool layer = q == 0 || ring;
           r[5 + q] = layer ? std::max(e.inc[q], 0.0) : 0.0;
@@ -912,6 +1050,8 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
     // After a control design the input stays visible and the rest is the increase.
     if (g.designed) {
       r[9] = g.input[0], r[10] = ring ? g.input[1] : 0.0, r[11] = r[12] = 0.0;
+      if (!g.kreis)
+        for (int q = 0; q < 4; ++q) r[9 + q] = g.in_q[q];
       if (!failed)
         for (int q = 0; q < 4; ++q) r[5 + q] = std::max(r[q] - r[9 + q], 0.0);
     }
@@ -1475,6 +1615,9 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     d.xd_vorgabe = mk <= 2 ? Calc_xd_Grenze(&m, 0.0) : 0.0;
     Stbfr15_Gebrauch g{&d, list, kind, h->member_kind, norm, family60, s, row, Ri, ac_cm2, rho_max,
                        {as_outer, as_inner}, {as_outer, as_inner}, false, 1.0, out, ind, point};
+    g.kreis = kreis;
+    for (int q = 0; q < 4; ++q) g.in_q[q] = g.test_q[q] = in_q[q];
+    if (korrektur) g.korrektur = querkraft_korrektur;
     if (kind == 3) {
       g.gamma_s_fat = nw->factors[7] > 0.001 ? nw->factors[7] : m.gamma_s > 0.001 ? m.gamma_s : 1.0;
       g.gamma_c_fat = nw->factors[6] > 0.001 ? nw->factors[6] : m.gamma_c > 0.001 ? m.gamma_c : 1.0;
@@ -1514,7 +1657,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         return Set_Stb_Fehlerstatus(6, list, kind, h->member_kind);
       }
       d.bemessung.anz_zeilen = n;
-      Stbfr15_Zeilen(d, *list, index, g.f);
+      Stbfr15_Zeilen(d, *list, index, g.f, kreis);
       d.modus = 0;
       d.schub = 0;
       d.riss = d.spannung = 0;
@@ -1538,6 +1681,9 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       for (int q = 0; q < 2; ++q) {
         if (need[q] > g.input[q]) g.test[q] = need[q] + 0.002;
         if (need[q] > g.input[q] + 0.002) g.designed = true;
+        // A face of a rectangle: half of the need and 0.002 in each quarter.
+        if (!kreis && need[q] > g.input[q])
+          for (int k = 2 * q; k < 2 * q + 2; ++k) g.test_q[k] = need[q] / 2.0 + 0.002;
       }
       materials();
       m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
@@ -1546,7 +1692,12 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     }
     for (double& t : g.test)
       if (t >= 0.0 && t < 0.002) t = 0.002;
-    if (Ri <= 0.001) g.test[1] = 0.0;
+    if (kreis && Ri <= 0.001) g.test[1] = 0.0;
+    if (!kreis) {
+      for (double& t : g.test_q)
+        if (t >= 0.0 && t < 0.002) t = 0.002;
+      Stbfr15_Seiten(0, g.test_q, &g.test[0], &g.test[1]);
+    }
     return kind == 3 ? Stbfr15_Ermuedungspass(g) : Stbfr15_Gebrauchspass(g);
   }
   int result = 0;

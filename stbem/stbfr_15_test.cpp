@@ -988,4 +988,131 @@ TEST(Rechteck, ShearOfABeamInBothPasses) {
   }
 }
 
+// The serviceability of a column's rectangle by faces: the input of 5 cm²
+// per quarter, 10 cm² per face.
+// - Stresses under pure tension: the section cracked, σs = N / As = 500 kN
+//   / 20 cm² = 250 MN/m² in both faces; with the limit 100 MN/m² the faces
+//   need 500 / 100 × 10 / 2 = 25 cm² each (the check raises in steps that
+//   end within a little above).
+TEST(RechteckGebrauch, SteelStressOfAColumnByFaces) {
+  Member ok(1);
+  ok.nw.code = 34;
+  ok.nw.settings[1] = 1;  // the steel stress
+  ok.row[46] = ok.row[48] = 10.0f;
+  States s({{500, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(ok.Run(&s.list), 0) << ok.protocol;
+  EXPECT_EQ(s.flags[0].bits, 0x220u);
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_NEAR(s.At(0, q), 5.0, 1e-6);
+    EXPECT_NEAR(s.At(0, 9 + q), 5.0, 1e-6);
+    EXPECT_NEAR(s.At(0, 14 + q), 250.0, 0.01) << q;
+  }
+  EXPECT_NE(ok.protocol.find("Eingangsbewehrung:╬r\nA╬\\s0o╬r = 10.00 cm╬/2╬r,  A╬\\s0u╬r = 10.00 cm╬/2╬r\n"),
+            std::string::npos)
+      << ok.protocol;
+  EXPECT_NE(ok.protocol.find("aus Eingangsbew.:    ╠╬\\s0o╬r = 250.00 MN/m╬/2╬r,  ╠╬\\s0u╬r = 250.00 MN/m╬/2╬r,  "),
+            std::string::npos);
+  EXPECT_NE(ok.protocol.find("Nachweisschnittgrößen:  N╬\\Ed╬r = 500.00 kN,  \n"), std::string::npos)
+      << "no moment for member kind 1";
+
+  Member low(1);
+  low.nw.code = 34;
+  low.nw.settings[1] = 1;
+  low.row[46] = low.row[48] = 10.0f;
+  low.options->din_zul_sigma_s = 100.0;
+  ASSERT_EQ(Set_Bemessungswerte(low.row.data(), low.options, 1), 0);
+  States t({{500, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(low.Run(&t.list), 0) << low.protocol;
+  const double lower = t.At(0, 0) + t.At(0, 1), upper = t.At(0, 2) + t.At(0, 3);
+  EXPECT_GE(lower, 25.0);
+  EXPECT_LE(lower, 26.0);
+  EXPECT_NEAR(upper, lower, 0.01);
+  EXPECT_EQ(t.At(0, 0), t.At(0, 1));
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_NEAR(t.At(0, 5 + q), t.At(0, q) - 5.0, 1e-6);
+    EXPECT_LE(t.At(0, 14 + q), 100.0);
+  }
+  EXPECT_NEAR(t.At(0, 4), (lower + upper) / 1500.0 * 100.0, 1e-9);
+  char line[200];
+  std::snprintf(line, sizeof line, "Bewehrung:╬r\nA╬\\so╬r = %.2f cm╬/2╬r,  A╬\\su╬r = %.2f cm╬/2╬r\n", upper, lower);
+  EXPECT_NE(low.protocol.find(line), std::string::npos) << low.protocol;
+  EXPECT_NE(low.protocol.find("Bewehrungszuwachs:╬r\núA╬\\so╬r = "), std::string::npos);
+
+  // Without input but with the control design (s2): the bending design at
+  // the characteristic strengths, 500 kN / 52.5 kN/cm² (ftk at 25 ‰) =
+  // 9.52 cm², is tested, half a face and 0.002 in each quarter.
+  Member designed(1);
+  designed.nw.code = 34;
+  designed.nw.settings[1] = designed.nw.settings[2] = 1;
+  States u({{500, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(designed.Run(&u.list), 0) << designed.protocol;
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(u.At(0, 9 + q), 0.0) << "the input stays visible";
+    EXPECT_GE(u.At(0, q), 9.52 / 4 + 0.002 - 0.005) << q;
+    EXPECT_NEAR(u.At(0, 5 + q), u.At(0, q), 1e-12);
+  }
+  EXPECT_NE(designed.protocol.find(" (aus Kontrollbemessung !)\n"), std::string::npos) << designed.protocol;
+}
+
+// Fatigue of the column's bars under N = 100 and 500 kN on 20 cm²: a range
+// of 400 / 20 × 10 = 200 MN/m² above the limit Δσ = 175 / γs,fat 1.15 =
+// 152.17 MN/m², so the bars need 400 / 15.217 = 26.29 cm², by faces 13.14;
+// the range is then 4000 / As.
+TEST(RechteckGebrauch, FatigueOfAColumnByFaces) {
+  Member col(1);
+  col.nw.code = 33;
+  col.nw.settings[1] = 1;  // the steel
+  col.row[46] = col.row[48] = 10.0f;
+  States s({{100, 0, 0, 0, 0, 0}, {500, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(s.flags[i].bits, 0x208u) << i;
+    const double lower = s.At(i, 0) + s.At(i, 1), upper = s.At(i, 2) + s.At(i, 3);
+    EXPECT_GE(lower, 13.14 - 0.005) << i;
+    EXPECT_LE(lower, 13.14 * 1.01) << i << " the raise ends a little above";
+    EXPECT_NEAR(upper, lower, 1e-6) << i;
+    EXPECT_NEAR(s.At(i, 5) + s.At(i, 6), lower - 10.0, 1e-6);
+    for (int q = 0; q < 4; ++q) {
+      EXPECT_NEAR(s.At(i, 9 + q), 5.0, 1e-6);
+      EXPECT_LE(s.At(i, 14 + q), 152.17 + 0.005) << q;
+      EXPECT_NEAR(s.At(i, 14 + q), 4000.0 / (lower + upper), 0.01) << q;
+      EXPECT_NEAR(s.At(i, 24 + q) - s.At(i, 19 + q), s.At(i, 14 + q), 1e-6);
+    }
+  }
+  EXPECT_NE(col.protocol.find("aus Eingangsbew.:    ú╠╬\\0o╬r = 250.00 - 50.00 = 200.00 MN/m╬/2╬r,  "
+                              "ú╠╬\\0u╬r = 250.00 - 50.00 = 200.00 MN/m╬/2╬r\n"),
+            std::string::npos)
+      << col.protocol;
+  EXPECT_NE(col.protocol.find("Bewehrung:╬r\nA╬\\sso╬r = "), std::string::npos);
+  EXPECT_NE(col.protocol.find("Bewehrungszuwachs:╬r\núA╬\\sso╬r = "), std::string::npos);
+}
+
+// The crack check's minimum reinforcement by faces: halves into the
+// quarters' slots (lower 14/15, upper 16/17), printed per face upper first;
+// an input of 2 cm² per face below it is raised to it.
+TEST(RechteckGebrauch, CrackMinimumByFaces) {
+  Member col(1);
+  col.nw.code = 32;
+  col.nw.settings[0] = 1, col.nw.settings[2] = 1;  // the minimum reinforcement
+  col.row[46] = col.row[48] = 2.0f;
+  States s({{300, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol;
+  EXPECT_EQ(s.flags[0].bits, 0x204u);
+  EXPECT_GT(s.At(0, 14), 1.0);
+  EXPECT_EQ(s.At(0, 14), s.At(0, 15));
+  EXPECT_EQ(s.At(0, 16), s.At(0, 17));
+  EXPECT_NEAR(s.At(0, 14), s.At(0, 16), 1e-9) << "centric restraint: both faces alike";
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_NEAR(s.At(0, q), s.At(0, 14 + q), 0.01) << "raised to the minimum";
+    EXPECT_NEAR(s.At(0, 5 + q), s.At(0, q) - 1.0, 1e-9);
+    EXPECT_NEAR(s.At(0, 9 + q), 1.0, 1e-9);
+  }
+  char line[200];
+  std::snprintf(line, sizeof line, "min A╬\\sro╬r = %.2f cm╬/2╬r/m,  min A╬\\sru╬r = %.2f cm╬/2╬r/m\n",
+                2 * s.At(0, 16), 2 * s.At(0, 14));
+  EXPECT_NE(col.protocol.find(line), std::string::npos) << col.protocol;
+  EXPECT_NE(col.protocol.find("A╬\\s0o╬r = 2.00 cm╬/2╬r,  A╬\\s0u╬r = 2.00 cm╬/2╬r\n"), std::string::npos);
+  EXPECT_NE(col.protocol.find("Bewehrungszuwachs:╬r\núA╬\\sro╬r = "), std::string::npos);
+}
+
 }  // namespace stbfr_15_test
