@@ -12,6 +12,8 @@
 #include "bexacalc/clcbexax.h"
 #include "bexacalc/grbcalc.h"
 #include "bexacalc/grbcallback.h"
+#include "bexacalc/grbiter.h"
+#include "bexacalc/grbload.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
@@ -1654,6 +1656,16 @@ bool Compute_Results(void* combination) {
   bool ok = true;
 
   Result_Set& axis = st.axis;
+  Result_Set& sup = st.supports;
+  const long row = static_cast<long>(n) * m;
+  const bool forces_wanted = sup.count > 0 && m > 0 && sup.values && eq.block && st.cb.add_end_forces;
+  // The node forces of a node without support point go to one of two rows
+  // that nothing reads.
+  auto forces_of = [&](int record, int spare) {
+    const int sr = eq.support_row[record];
+    return eq.forces + (sr >= 0 ? sr : eq.supports + spare) * row;
+  };
+  bool forces_done = false;
   if (axis.count > 0 && m > 0) {
     if (!axis.values) {
       Print_Line(clcbexa_texts::kResultMemoryMissing.c_str());
@@ -1662,7 +1674,33 @@ bool Compute_Results(void* combination) {
       const long vpr = axis.Per_Rhs();
       if (!axis.zeroed) std::fill(axis.values, axis.values + vpr * m, 0.0);
       axis.zeroed = false;
-      if (st.cb.results_at) {
+      if (m == 1 && n == 2 && eq.block && st.cb.results_at == Grb_Results_At &&
+          st.cb.add_end_forces == Grb_Add_End_Forces && Grb_Fixed_Paths()) {
+        // One load case of plane bending: each element's end forces and the
+        // results at its points from one derivation; an element the library
+        // cannot take so goes through the two slots.
+        if (forces_wanted) std::fill(eq.forces, eq.forces + eq.supports * row, 0.0);
+        int k = 0;
+        int r = 0;
+        for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
+          int points = 0;
+          while (k + points < axis.count && axis.intervals[k + points] == &iv->data) ++points;
+          double* fs = forces_wanted ? forces_of(r, 0) : nullptr;
+          double* fe = forces_wanted ? forces_of(r + 1, 1) : nullptr;
+          double* out = axis.values + static_cast<long>(k) * axis.per_point;
+          if (!Grb_Element_Results_One(&iv->data, fs, fe, axis.x + k, points, out, axis.per_point)) {
+            for (int j = k; j < k + points; ++j)
+              st.cb.results_at(axis.intervals[j], axis.x[j], axis.values + static_cast<long>(j) * axis.per_point, m,
+                               1, static_cast<int>(vpr));
+            if (forces_wanted) st.cb.add_end_forces(&iv->data, m, fs, fe, m, 1);
+          }
+          k += points;
+        }
+        for (; k < axis.count; ++k)
+          st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
+                           static_cast<int>(vpr));
+        forces_done = forces_wanted;
+      } else if (st.cb.results_at) {
         for (int k = 0; k < axis.count; ++k)
           st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
                            static_cast<int>(vpr));
@@ -1670,10 +1708,8 @@ bool Compute_Results(void* combination) {
     }
   }
 
-  Result_Set& sup = st.supports;
   if (sup.count > 0 && m > 0 && sup.values && eq.block) {
     const long vpr = sup.Per_Rhs();
-    const long row = static_cast<long>(n) * m;
     std::fill(sup.values, sup.values + vpr * m, 0.0);
     // Displacements and node forces of the support points (their rows in
     // axis order, as the support points).
@@ -1694,14 +1730,8 @@ bool Compute_Results(void* combination) {
         }
       }
     }
-    std::fill(eq.forces, eq.forces + eq.supports * row, 0.0);
-    if (st.cb.add_end_forces) {
-      // The node forces of a node without support point go to one of two
-      // rows that nothing reads.
-      auto forces_of = [&](int record, int spare) {
-        const int sr = eq.support_row[record];
-        return eq.forces + (sr >= 0 ? sr : eq.supports + spare) * row;
-      };
+    if (!forces_done) std::fill(eq.forces, eq.forces + eq.supports * row, 0.0);
+    if (st.cb.add_end_forces && !forces_done) {
       r = 0;
       for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r)
         st.cb.add_end_forces(&iv->data, m, forces_of(r, 0), forces_of(r + 1, 1), m, 1);

@@ -809,3 +809,161 @@ int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int
   });
   return 1;
 }
+
+int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, double* force_end,
+                            const double* x, int points, double* results, int per_point) {
+  constexpr int N = 2;
+  constexpr int N2 = 2 * N;
+  if (!data || !Grb_Fixed_Paths()) return 0;
+  const Grb_Layout* l = Grb_Get_Layout();
+  if (l->n != N || (l->flags & kGrbWarping)) return 0;
+  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return 0;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || !e->records || !e->compact || e->state_count != 1 || grbstate_internal::Record_Count(e) != 0 ||
+      (e->flags & (kGrbElemTransform | kGrbElemAxisTransform)) || !Grb_Node_Values_Current(e))
+    return 0;
+
+  // The derivation of Block_Derive (grbstate) for one load case without a
+  // record: end forces and the end section states, entry i of the two ends
+  // at nodal[i]; entries the engine does not carry stay zero.
+  auto pos = [l](int c) {
+    const int p = l->component_index[c];
+    return (p >= 0 && p < N) ? p : -1;
+  };
+  const int pu = pos(0), pv = pos(1), pw = pos(2), pt = pos(3), py = pos(4), pz = pos(5);
+  const int flags = l->flags;
+  const double L = e->element_length;
+  double u[N2];
+  for (int i = 0; i < N2; ++i) u[i] = e->node_rows[i][0];
+  double f[N2];
+  for (int i = 0; i < N2; ++i) {
+    double acc = 0.0;
+    for (int j = 0; j < N2; ++j) acc += e->stiffness[i * N2 + j] * u[j];
+    f[i] = acc;
+  }
+  double q[2][N] = {};
+  const bool springs = e->springs && (e->springs->flags & 4);
+  if (springs) {
+    const double* ks = e->springs->k;
+    const double* m0 = e->springs->m[0];
+    const double* m1 = e->springs->m[1];
+    for (int i = 0; i < N2; ++i) {
+      double acc = 0.0;
+      for (int j = 0; j < N2; ++j) acc += ks[j * N2 + i] * u[j];
+      f[i] += acc;
+    }
+    for (int i = 0; i < N; ++i) {
+      double a0 = 0.0, a1 = 0.0;
+      for (int j = 0; j < N; ++j) {
+        a0 += m0[j * N + i] * u[j];
+        a1 += m1[j * N + i] * u[N + j];
+      }
+      q[0][i] -= a0;
+      q[1][i] -= a1;
+    }
+  }
+  if (force_start && force_end)
+    for (int i = 0; i < N; ++i) {
+      force_start[i] += f[i];
+      force_end[i] += f[N + i];
+    }
+  if (points <= 0) return 1;
+
+  double nodal[2 * kGrbEndStateValues] = {};
+  for (int end = 0; end < 2; ++end) {
+    const double* ue = u + end * N;
+    const double* fe = f + end * N;
+    const double* qe = q[end];
+    const double sign = end ? 1.0 : -1.0;
+    double* oe = nodal + end * kGrbEndStateValues;
+    double g2[7] = {};
+    if (flags & kGrbAxial) oe[0] = ue[pu];
+    if (flags & kGrbPlane2) {
+      oe[1] = ue[pv];
+      oe[5] = L * ue[pz];
+    }
+    if (flags & kGrbPlane1) {
+      oe[2] = ue[pw];
+      oe[4] = -L * ue[py];
+    }
+    if (flags & kGrbStVenant) oe[3] = ue[pt];
+    for (int c = 0; c < 7; ++c) {
+      const int p = pos(c);
+      if (p < 0) continue;
+      g2[c] = sign * fe[p];
+      oe[7 + c] = g2[c];
+      oe[14 + c] = oe[c];  // group 3 repeats group 1
+    }
+    if (flags & kGrbAxial) oe[21] = -qe[pu] * L;
+    if (flags & kGrbPlane2) {
+      oe[22] = -qe[pv] * L;
+      oe[26] = -(g2[1] + qe[pz]) * L;
+    }
+    if (flags & kGrbPlane1) {
+      oe[23] = -qe[pw] * L;
+      oe[25] = (g2[2] - qe[py]) * L;
+    }
+    if (flags & kGrbStVenant) oe[24] = -qe[pt] * L;
+  }
+
+  // The points (Block_Point for one load case).
+  const int room = Get_ClcBexa_ValuesPerPoint() - l->extra;
+  const int blocks = std::clamp(room / N, 0, 5);
+  const int extra_at = Get_ClcBexa_Extra_Offset(0);
+  const int extra_count = l->extra > 0 && extra_at >= 0 ? std::min(l->extra, 4) : 0;
+  const bool st_venant = (flags & kGrbStVenant) != 0;
+  int comp[N];
+  for (int p = 0; p < N; ++p) comp[p] = l->position[p];
+  const double Liv = data->xe - data->xa;
+  const double Lel = e->element_length;
+  const double inv = Lel != 0.0 ? 1.0 / Lel : 0.0;
+  const bool scaled = Liv > 0.0;
+  const double scale = scaled ? Lel / Liv : 1.0;
+  for (int k = 0; k < points; ++k) {
+    const double t = std::clamp(Liv > 0.0 ? (x[k] - data->xa) / Liv : 0.0, 0.0, 1.0);
+    const double s = 1 - t;
+    const Point_Weights& weights = Weights_At(t);
+    double c[kGrbFieldValues] = {};
+    for (int i = 0; i < weights.count; ++i) {
+      const Point_Weights::Term& term = weights.terms[i];
+      if (term.slot >= kGrbFieldDeriv) continue;
+      double v = 0.0;
+      for (int j = 0; j < term.functions; ++j) v += nodal[term.source[j]] * term.w[j];
+      c[term.slot] = v;
+    }
+    double D[N], F[N];
+    for (int p = 0; p < N; ++p) {
+      F[p] = c[kGrbFieldForce + comp[p]];
+      const double cd = c[kGrbFieldDisp + comp[p]];
+      D[p] = comp[p] == 4 || comp[p] == 6 ? -cd * inv : comp[p] == 5 ? cd * inv : cd;
+    }
+    double sp1[N] = {}, sp2[N] = {};
+    if (springs) {
+      double Dp[N];
+      for (int i = 0; i < N; ++i) Dp[i] = scaled ? D[i] * scale : D[i];
+      for (int i = 0; i < N; ++i) {
+        double a0 = 0.0, a1 = 0.0;
+        for (int j = 0; j < N; ++j) {
+          a0 += e->springs->m[0][j * N + i] * Dp[j];
+          a1 += e->springs->m[1][j * N + i] * Dp[j];
+        }
+        sp1[i] = a0;
+        sp2[i] = a1;
+      }
+    }
+    double v[5][N];
+    for (int i = 0; i < N; ++i) {
+      v[0][i] = s * D[i] + t * D[i];
+      v[1][i] = s * F[i] + t * F[i];
+      v[2][i] = D[i];
+      v[3][i] = F[i];
+      v[4][i] = s * sp1[i] + t * sp2[i];
+    }
+    double* out = results + static_cast<long>(k) * per_point;
+    for (int b = 0; b < blocks; ++b)
+      for (int i = 0; i < N; ++i) out[b * N + i] = v[b][i];
+    for (int j = 0; j < extra_count; ++j)
+      out[extra_at + j] = j == 0 && st_venant ? c[kGrbFieldForce + 3] : 0.0;
+  }
+  return 1;
+}

@@ -75,3 +75,12 @@ void Grb_Local_Results(int flags, double length, double g, double* displacements
 // element cannot be set up.
 int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int count,
                      int stride, int case_stride);
+// One load case of a first-order solve, plane bending (2n = 4), element by
+// element: the end forces (minus nothing: no load acts) added to
+// force_start and force_end (n each, may be null) and the results of
+// Grb_Axis_Results at the `points` axis positions x into rows of
+// `per_point` values, all from one derivation of the element's node values.
+// 0, with nothing written, when the element needs the general routines
+// (loads or states of its own, transforms, warping, another dimension).
+int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, double* force_end,
+                            const double* x, int points, double* results, int per_point);

@@ -486,6 +486,8 @@ int Grb_Store_Node_Values(Grb_Element* e, int count, const double* p, const doub
   return 1;
 }
 
+bool Grb_Node_Values_Current(const Grb_Element* e) { return e && Node_Rows_Valid(e); }
+
 void Grb_Node_Values_Of(const Grb_Element* e, int c, double* out) {
   const int n2 = 2 * Grb_Dimension();
   const bool valid = Node_Rows_Valid(e);

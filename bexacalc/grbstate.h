@@ -62,6 +62,8 @@ void Grb_Begin_Solve();
 // starts. 1, 0 when count is not the number of states.
 int Grb_Store_Node_Values(Grb_Element* element, int count, const double* start, const double* end,
                           int stride);
+// Whether the element's node values were handed over in the solve at hand.
+bool Grb_Node_Values_Current(const Grb_Element* element);
 // The turned node values of load case c (2n); zero when the solve at hand
 // has handed none over.
 void Grb_Node_Values_Of(const Grb_Element* element, int c, double* out);
