@@ -504,6 +504,7 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     r.push_back(Support_Values());
     r.push_back(Status_Values());
   };
+  int pile_per = 0;
   auto pile_run = [&](bool general) {
     grb_internal::Set_General_Paths(general);
     Results r;
@@ -515,6 +516,7 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     pile.Set_Bedding(0.5 * k, 1.5 * k);
     EXPECT_EQ(ClcBexa_Solve(dx), 1);
     keep(r);
+    pile_per = Get_ClcBexa_ValuesPerPoint();
     EXPECT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
     Collective lk({{pile.Case(1), 1.35}, {pile.Case(3), 1.5}});
     for (int parameter : {0, 1}) {
@@ -561,24 +563,39 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     }
   };
   // A combination's re-solve integrates plane bending's bedding from sums
-  // formed once per layout: the same integral summed in another order, so
-  // the pile's values agree within 1e-12 relative, not to the bit.
-  auto close = [](const Results& fixed, const Results& general) {
+  // formed once per layout and adds an element's stiffness and bedding to
+  // the band at once: the same sums in another order, so the pile's values
+  // agree within 1e-12 relative, not to the bit. Deep in the pile the
+  // values fall to 1e-9 of their peak and less (the foot's moment is zero
+  // but for some 1e-21): there rounding at the peak sets the error, so a
+  // value below 1e-4 of its component's largest along the pile is measured
+  // against that 1e-4 (an absolute 1e-16 of the peak). The largest is taken
+  // from the solve's axis values (sets of three: axis, supports, status; a
+  // support point's four values are the axis point's first four).
+  auto close = [](const Results& fixed, const Results& general, int per) {
     ASSERT_EQ(fixed.size(), general.size());
+    ASSERT_GE(per, 4);
     for (size_t i = 0; i < fixed.size(); ++i) {
       ASSERT_FALSE(fixed[i].empty()) << i;
       ASSERT_EQ(fixed[i].size(), general[i].size()) << i;
+      std::vector<double> largest(per, 0.0);
+      const std::vector<double>& axis = general[i - i % 3];
+      for (size_t j = 0; j < axis.size(); ++j) largest[j % per] = std::max(largest[j % per], std::fabs(axis[j]));
+      const int kind = static_cast<int>(i % 3);
       double worst = 0.0;
       for (size_t j = 0; j < fixed[i].size(); ++j) {
         const double a = fixed[i][j], b = general[i][j];
-        if (a != b) worst = std::max(worst, std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)));
+        const double floor = kind == 2 ? 0.0 : 1e-4 * largest[j % (kind == 0 ? per : 4)];
+        if (a != b) worst = std::max(worst, std::fabs(a - b) / std::max({std::fabs(a), std::fabs(b), floor}));
       }
       EXPECT_LE(worst, 1e-12) << "result set " << i;
     }
   };
   {
     SCOPED_TRACE("bedded pile");
-    close(pile_run(false), pile_run(true));
+    const Results fixed = pile_run(false);
+    const Results general = pile_run(true);
+    close(fixed, general, pile_per);
   }
   for (const Model_Case& mc : kModels) {
     SCOPED_TRACE(mc.name);

@@ -14,6 +14,8 @@
 #include "bexacalc/grbcallback.h"
 #include "bexacalc/grbiter.h"
 #include "bexacalc/grbload.h"
+#include "bexacalc/grbspring.h"
+#include "bexacalc/grbstiff.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
@@ -1166,7 +1168,27 @@ void Assemble() {
   std::vector<double> small(static_cast<size_t>(n) * n);
 
   int r = 0;
-  if (st.cb.element_stiffness) {
+  // Plane bending by first-order theory through the library's own slots:
+  // an element's stiffness and its beddings go into the band at once
+  // (`together`); the first references sum the element stiffnesses apart.
+  const bool fused = n == 2 && eq.m == 1 && st.cb.element_stiffness == Grb_Element_Stiffness &&
+                     st.cb.distributed_spring_stiffness == Grb_Distributed_Spring_Stiffness && Grb_Fixed_Paths();
+  std::vector<char> together;
+  if (fused) {
+    double element[16];
+    double total[16];
+    for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
+      const bool both = Grb_Element_Bedding_Stiffness(&iv->data, iv->springs, element, total) != 0;
+      together.push_back(both ? 1 : 0);
+      if (!both) {
+        std::fill(element, element + 16, 0.0);
+        if (!st.cb.element_stiffness(&iv->data, element)) continue;
+      }
+      Add_Element_Matrix(eq.beam[r], both ? total : element);
+      const long base = static_cast<long>(eq.beam[r]) * n;
+      for (int d = 0; d < 4 && base + d < eq.N; ++d) eq.ref1[base + d] += element[d * 4 + d];
+    }
+  } else if (st.cb.element_stiffness) {
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
       std::fill(big.begin(), big.end(), 0.0);
       if (st.cb.element_stiffness(&iv->data, big.data())) Add_Element_Matrix(eq.beam[r], big.data());
@@ -1174,7 +1196,7 @@ void Assemble() {
   }
   double largest = 0.0;
   for (long i = 0; i < eq.N; ++i) {
-    eq.ref1[i] = std::fabs(eq.K(i, i));
+    eq.ref1[i] = std::fabs(fused ? eq.ref1[i] : eq.K(i, i));
     largest = std::max(largest, eq.ref1[i]);
   }
   eq.pivot_tolerance = 1e-9 * largest;
@@ -1182,6 +1204,7 @@ void Assemble() {
   if (st.cb.distributed_spring_stiffness || st.cb.point_spring_stiffness) {
     r = 0;
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
+      if (fused && together[r]) continue;
       for (ClcBexa_Spring_Item* s = iv->springs; s; s = s->next) {
         if (s->type == 1 || s->type > 5) {
           if (!st.cb.distributed_spring_stiffness) continue;

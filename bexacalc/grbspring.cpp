@@ -8,6 +8,7 @@
 #include "bexacalc/beammember.h"
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbiter.h"
+#include "bexacalc/grbstiff.h"
 #include "itools/ombu.h"
 
 namespace {
@@ -617,5 +618,43 @@ int Grb_Bedding_Summary(ClcBexa_Spring_Item* item, Grb_Bedding_Sum* sum) {
   r[7] += (k[5] - k[4]) * sn * c;
   r[8] += k[4] * dy * dy + k[5] * dz * dz + k[6];
   sum->flag = 1;
+  return 1;
+}
+
+int Grb_Element_Bedding_Stiffness(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs,
+                                  double* k_element, double* k_total) {
+  constexpr int N = 2;
+  constexpr int N2 = 2 * N;
+  if (!data || !k_element || !k_total || !Grb_Fixed_Paths() || Grb_Dimension() != N) return 0;
+  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return 0;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || (e->flags & kGrbElemTransform)) return 0;
+  for (ClcBexa_Spring_Item* s = springs; s; s = s->next) {
+    if (!(s->type == 1 || s->type > 5) || s->interval != data) return 0;
+    Grb_Spring* w = Grbspring_Work_Of(s);
+    if (!w || (w->state != 1 && !Grb_Setup_Spring(s))) return 0;
+  }
+  // Slot 8; a linear set-up keeps its integral.
+  if (e->stiffness_linear) {
+    Clear_Doubles(e->internal, N2);
+    Copy_Doubles(e->stiffness, k_element, N2 * N2);
+  } else if (!Grb_Element_Stiffness(data, k_element)) {
+    return 0;
+  }
+  Copy_Doubles(e->stiffness, k_total, N2 * N2);
+  const bool combination = Get_ClcBexa_Current_Loadcase() != nullptr;
+  for (ClcBexa_Spring_Item* s = springs; s; s = s->next) {
+    Grb_Spring* w = Grbspring_Work_Of(s);
+    if (w->integrated == 0 || (!combination && w->integrated != 1)) {
+      Integrate_Spring(e, w, w->element_stiffness, combination);
+      w->integrated = combination ? 2 : 1;
+    }
+    if (e->springs) {
+      Add_Doubles(w->element_stiffness, e->springs->k, N2 * N2);
+      Add_Doubles(w->start_matrix, e->springs->m[0], N * N);
+      Add_Doubles(w->end_matrix, e->springs->m[1], N * N);
+    }
+    for (int i = 0; i < N2 * N2; ++i) k_total[i] += w->element_stiffness[i];
+  }
   return 1;
 }

@@ -39,6 +39,14 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item);
 // Slot 20: the 2n x 2n stiffness of a bedding at the member axis; 1, or 0
 // with k zeroed when something is missing.
 int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k);
+// First-order theory, plane bending (2n = 4): the element's stiffness
+// (slot 8) into k_element and, into k_total, it plus the beddings of the
+// list `springs` (slot 20 for each, keeping the same sums for the results).
+// 0, with nothing written or kept, when the interval needs the two slots
+// (another dimension or theory, a point or coupling spring, transforms, a
+// part not set up).
+int Grb_Element_Bedding_Stiffness(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs,
+                                  double* k_element, double* k_total);
 // Slot 21: the n x n stiffness of a point or coupling spring; 1, or 0 with k
 // zeroed when something is missing.
 int Grb_Point_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k);
