@@ -1,5 +1,6 @@
 #include "bexacalc/beambond.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -613,6 +614,30 @@ struct Bettung_Ends {
   }
 };
 }  // namespace
+
+void Get_Bettung_End_Values(const BeamMember* member, const Bettung_Item* item, Bettung_End_Values* out) {
+  *out = Bettung_End_Values{};
+  if (!item) return;
+  const Bettung_Ends ends(member, item);
+  std::copy_n(ends.p0, 3, out->p0);
+  std::copy_n(ends.p1, 3, out->p1);
+  std::copy_n(ends.d0, 3, out->d0);
+  std::copy_n(ends.d1, 3, out->d1);
+  std::copy_n(ends.k0, kBondComponents, out->k0);
+  std::copy_n(ends.k1, kBondComponents, out->k1);
+  out->ok = ends.ok ? 1 : 0;
+}
+
+void Bettung_Values_From_Ends(const Bettung_End_Values* e, double t, double* position, double* direction,
+                              double* stiffness) {
+  const double s = 1.0 - t;
+  for (int i = 0; i < 3; ++i) {
+    if (position) position[i] = s * e->p0[i] + t * e->p1[i];
+    if (direction) direction[i] = s * e->d0[i] + t * e->d1[i];
+  }
+  if (stiffness)
+    for (int i = 0; i < kBondComponents; ++i) stiffness[i] = s * e->k0[i] + t * e->k1[i];
+}
 
 int Get_Bettung_Values_At(const BeamMember* member, const Bettung_Item* item, double t,
                           double* position, double* direction, double* stiffness) {

@@ -175,6 +175,16 @@ int Get_Bettung_Values_At(const BeamMember* member, const Bettung_Item* item, do
 int Get_Bettung_Values_At_Two(const BeamMember* member, const Bettung_Item* item, const double* t,
                               double (*position)[3], double (*direction)[3],
                               double (*stiffness)[kBondComponents]);
+// The values of a bedding's two points, from which the two lookups above
+// mix the values at a fraction; ok 0 when a point cannot be placed.
+struct Bettung_End_Values {
+  double p0[3], p1[3], d0[3], d1[3], k0[kBondComponents], k1[kBondComponents];
+  int ok;
+};
+void Get_Bettung_End_Values(const BeamMember* member, const Bettung_Item* item, Bettung_End_Values* out);
+// The values at fraction t from them (as Get_Bettung_Values_At).
+void Bettung_Values_From_Ends(const Bettung_End_Values* ends, double t, double* position, double* direction,
+                              double* stiffness);
 // The type rules of the lookups for a value and a direction: stiffness
 // cleared and entry type - 1 set for types 1..7; the direction's angle 0 for
 // types 1 and 4, all three 0 for type 7. Outputs may be null.

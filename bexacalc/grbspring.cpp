@@ -9,9 +9,43 @@
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbiter.h"
 #include "bexacalc/grbstiff.h"
+#include "platform/vukstate.h"
 #include "itools/ombu.h"
 
 namespace {
+
+// The two points of the bedding last read: every element of a bedding reads
+// the same two, so they are read once per solve (and again when the
+// bedding's values changed).
+struct Bedding_Ends_Cache {
+  bool valid = false;
+  unsigned solve = 0;
+  const BeamMember* member = nullptr;
+  const Bettung_Item* item = nullptr;
+  int type = 0;
+  Bond_Point_Group start{}, end{};
+  Bettung_End_Values ends{};
+};
+Bedding_Ends_Cache g_bedding_ends;
+const int kGrbspringRegistered = Register_State_Reset([] { g_bedding_ends = Bedding_Ends_Cache{}; });
+
+const Bettung_End_Values& Bedding_Ends(const BeamMember* m, const Bettung_Item* b) {
+  (void)kGrbspringRegistered;
+  Bedding_Ends_Cache& c = g_bedding_ends;
+  const unsigned solve = Grb_Solve_Number();
+  if (!c.valid || c.solve != solve || c.member != m || c.item != b || c.type != b->type ||
+      std::memcmp(&c.start, &b->start, sizeof c.start) != 0 || std::memcmp(&c.end, &b->end, sizeof c.end) != 0) {
+    Get_Bettung_End_Values(m, b, &c.ends);
+    c.valid = true;
+    c.solve = solve;
+    c.member = m;
+    c.item = b;
+    c.type = b->type;
+    c.start = b->start;
+    c.end = b->end;
+  }
+  return c.ends;
+}
 
 Grb_Spring* Grbspring_Work_Of(const ClcBexa_Spring_Item* item) {
   return item ? static_cast<Grb_Spring*>(item->work) : nullptr;
@@ -427,7 +461,8 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
     if (s->item) {
       const auto* b = static_cast<const Bettung_Item*>(s->item);
       const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
-      Get_Bettung_Values_At_Two(m, b, t, pos, dir, k11);
+      const Bettung_End_Values& ends = Bedding_Ends(m, b);
+      for (int i = 0; i < 2; ++i) Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], k11[i]);
     }
   } else {
     Item_Values(item, m, 0.0, pos[0], dir[0], k11[0]);

@@ -453,6 +453,8 @@ void Grb_Begin_Solve() {
   ++g_solve_epoch;
 }
 
+unsigned Grb_Solve_Number() { return g_solve_epoch; }
+
 int Grb_Store_Node_Values(Grb_Element* e, int count, const double* p, const double* q, int stride) {
   if (!e || !e->records || count != e->state_count || count <= 0) return 0;
   const int n = Grb_Dimension();

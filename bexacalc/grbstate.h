@@ -55,6 +55,8 @@ void Grb_For_Each_Record(const Grb_Element* element, F&& fn);
 
 // A solve starts: node values handed over before it no longer count.
 void Grb_Begin_Solve();
+// The number of the solve at hand (raised by Grb_Begin_Solve).
+unsigned Grb_Solve_Number();
 // The node values of `count` load cases (component k of case c at
 // start[c + k * stride] and end[...]) turned to the element ends by
 // transpose(T); where nothing turns them the element reads the solver's
