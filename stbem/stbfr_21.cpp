@@ -428,6 +428,23 @@ constexpr int32_t kStbfr21Interaktion = 0x8000000;
 // The largest of both directions, −1 when one was not determinable.
 double Stbfr21_Beide(double a, double b) { return (a < -0.1 || b < -0.1) ? -1.0 : std::max(a, b); }
 
+// The summary line of a designed state whose shear and torsion hold: the
+// stirrups, the torsion reinforcement and the ratio that now includes it.
+void Stbfr21_Schub_Summe(const Stbfr21_Lauf& k, const double* r, bool fehler) {
+  if (!k.out || k.d->art != 0 || fehler) return;
+  FILE* out = k.out;
+  if (k.unbewehrt) {
+    std::fprintf(out, "%s %s  Nachweis erfüllt !\n", k.ind, "ê");
+    return;
+  }
+  std::fprintf(out, "%s %s  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", k.ind, "ê", r[16]);
+  std::fprintf(out, ",  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r", r[17], r[15]);
+  if (r[4] < -0.1)
+    std::fputs("\n", out);
+  else
+    std::fprintf(out, ",  %s╬\\s╬r = %.2f%%\n", k.neu ? "╦" : "ã", r[4]);
+}
+
 // The old standard's shear and torsion results of one state: stresses per
 // direction (first Vy, the engine's second; second Vz), the direction with
 // the larger τ0 in the slots, and their lines.
@@ -554,6 +571,7 @@ bool Stbfr21_Schub_Alt(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& 
       }
     }
   }
+  Stbfr21_Schub_Summe(k, r, e.status & 0x4600);
   return failed;
 }
 
@@ -659,6 +677,7 @@ bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebn
                    "%sBemessung für Querkraft und Torsion:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/%s╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/%s╬r = %.2f\n",
                    ind, x, x, r[32]);
   }
+  Stbfr21_Schub_Summe(k, r, e.status & (kStbfr21SchubFehler | kStbfr21TorsionFehler | kStbfr21Interaktion));
   return failed;
 }
 

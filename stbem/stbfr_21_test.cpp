@@ -361,7 +361,11 @@ TEST(Zweiachsig, OldStandardShearByHand) {
                       "└╬\\s╬r = 1.75\n"
                       "Querschnitt überzogen !\n"
                       // All in tension, no neutral axis: My = 0.005 · 0.40 m · 100 kN = 0.20 kNm.
-                      "Momentennulldurchgang - Fehlstelle in ┴-Richtung: das Biegemoment wurde vergrößert auf 0.20 kNm !\n"))
+                      "Momentennulldurchgang - Fehlstelle in ┴-Richtung: das Biegemoment wurde vergrößert auf 0.20 kNm !\n"
+                      // The summary of the designed state: the bars N γ / βs = 200 · 1.75 / 500 =
+                      // 7.00 cm² of 1600 cm², 0.44 %.
+                      " ê  a╬\\sbQ╬r = 11.67 cm╬/2╬r/m,  a╬\\sbT╬r = 0.00 cm╬/2╬r/m,  A╬\\sT╬r = 0.00 cm╬/2╬r,  "
+                      "ã╬\\s╬r = 0.44%\n"))
       << col.protocol;
 
   // With T = 10 kNm: W_t = 0.208 · 40 · 40² = 13 312 cm³ (n = 1), τT = 0.01 MNm /
@@ -380,7 +384,10 @@ TEST(Zweiachsig, OldStandardShearByHand) {
   EXPECT_NEAR(t.At(0, 29), 0.6951, 1e-4);
   EXPECT_TRUE(tor.Has("Torsionsbemessung:  Í╬\\T╬r = 0.751 MN/m╬/2╬r,  a╬\\sbT╬r = 1.94 cm╬/2╬r/m,  A╬\\sT╬r = 2.33 cm╬/2╬r\n"
                       "Bemessung für Querkraft und Torsion in ┴-Richtung:  Í╬\\T╬r/Í╬\\02╬r+Í╬\\0╬r/Í╬\\03╬r = 0.42 < 1.3\n"
-                      "                                       Ë-Richtung:  Í╬\\T╬r/Í╬\\02╬r+Í╬\\0╬r/Í╬\\03╬r = 0.70 < 1.3\n"))
+                      "                                       Ë-Richtung:  Í╬\\T╬r/Í╬\\02╬r+Í╬\\0╬r/Í╬\\03╬r = 0.70 < 1.3\n"
+                      // The ratio takes the torsion bars: (7.00 + 2.33) / 1600 = 0.58 %.
+                      " ê  a╬\\sbQ╬r = 11.67 cm╬/2╬r/m,  a╬\\sbT╬r = 1.94 cm╬/2╬r/m,  A╬\\sT╬r = 2.33 cm╬/2╬r,  "
+                      "ã╬\\s╬r = 0.58%\n"))
       << tor.protocol;
 }
 

@@ -591,8 +591,10 @@ int Calc21Haupt_Kombination(Calc21Haupt_Kontext& k, int i) {
   double dMy = 0.0, dMz = 0.0;
   if (Calc21Haupt_Mindestexzentrizitaet(d, k.a, k.qw, lf.w[1], lf.w[2], lf.w[3], &dMy, &dMz))
     e.status2 |= kC21Mindestexzentrizitaet;
+  // A given factor is already in the forces: the design asks safety 1 of
+  // them, else it would apply the factor twice.
   double E[6] = {faktor * lf.w[1] + f2 * lf.w[5], faktor * (lf.w[2] + dMy) + f2 * lf.w[6],
-                 faktor * (lf.w[3] + dMz) + f2 * lf.w[7], variabel ? 0.0 : lf.w[0], 0.0, 0.0};
+                 faktor * (lf.w[3] + dMz) + f2 * lf.w[7], variabel ? 0.0 : 1.0, 0.0, 0.0};
   e.gamma = gamma;
   if (!variabel) e.status |= k.neu ? kC21Vorgabe : kC21Vorgabe | 4;
   double flaeche[kC21Gruppen] = {};

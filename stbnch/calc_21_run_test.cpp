@@ -545,6 +545,17 @@ TEST(Calc21Treiber, OldStandardDesignCarriesTheVariableFactor) {
   EXPECT_EQ(s.Nachweis(), 0) << s.protokoll;
   EXPECT_NEAR(s.d->ergebnisse[0].sicherheit, 1.0, 0.005);
   EXPECT_NEAR(s.d->ergebnisse[0].gamma, 1.75, 1e-9);
+
+  // A given factor counts once: N = 200 kN in centric tension with γ = 1.75
+  // needs γ N / βs = 350 / 500 · 10 = 7.00 cm² (not γ² N / βs = 12.25).
+  Rechteck f;
+  satz(f);
+  f.d->lastfaelle[0].w[0] = 1.75, f.d->lastfaelle[0].w[1] = 200, f.d->lastfaelle[0].w[2] = 0;
+  for (int k = 0; k < 4; ++k) f.d->gruppen[k].rang = 1;
+  EXPECT_EQ(f.Nachweis(), 0) << f.protokoll;
+  const double* as = f.d->ergebnisse[0].as;
+  EXPECT_NEAR(as[0] + as[1] + as[2] + as[3], 7.0, 0.01);
+  EXPECT_NEAR(f.d->ergebnisse[0].gamma, 1.75, 1e-9);
 }
 
 TEST(Calc21Treiber, OneSidedDistributionRejectedWhenItPilesUp) {
