@@ -873,7 +873,10 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
     const double sigma_c = d.ergebnis[kC21ErgBetonSpannung] * 0.001;
     const bool concrete_failed = !crack && d.spannung_beton && -sigma_c - d.spannung_grenze_beton > 0.01;
     const bool method_min = crack && d.riss_mindest < 2;
-    const bool stress_check = crack && k.neu && d.riss_rechnerisch;
+    // The steel-stress check of both standards; its limit diameters go
+    // into the slots under the new norms only.
+    const bool stress_check = crack && d.riss_rechnerisch;
+    const bool limit_slots = stress_check && k.neu;
     bool group_failed = false;
     for (int j = 0; j < n; ++j) {
       ResultState& st = list->states[index[j]];
@@ -886,7 +889,7 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       if (run_failed || concrete_failed) {
         if (crack) {
           if (method_min) r[14] = r[15] = r[16] = r[17] = -1.0;
-          if (stress_check) r[18] = r[19] = r[20] = r[21] = -1.0;
+          if (limit_slots) r[18] = r[19] = r[20] = r[21] = -1.0;
           bits |= 0x1c000080u;
         } else {
           if (d.spannung_stahl && run_failed) r[14] = r[15] = r[16] = r[17] = 0.0;
@@ -903,7 +906,7 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
         if (r[4] > k.rho_max - 0.001) {
           bits |= 0x19000080u;
           failed = true;
-        } else if (crack && stress_check) {
+        } else if (limit_slots) {
           for (int q = 0; q < 4; ++q)
             r[18 + q] = q >= n4                                  ? 0.0
                         : d.gruppen_ergebnis2[q][0] > 0.001 ? d.gruppen_ergebnis2[q][1]
@@ -1230,8 +1233,10 @@ int Stbfr21_Ermuedungspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
     d.ermuedung_alter = Stbfr21_Code(k, 101);
     d.schwingbreite_stahl = Stbfr21_Code(k, 56);
     d.schwingbreite_alt = k.row[54];
-    d.ermuedung_gamma_s = k.nw->factors[7] > 0.001 ? k.nw->factors[7] : 1.0;
-    d.ermuedung_gamma_c = k.nw->factors[6] > 0.001 ? k.nw->factors[6] : 1.0;
+    // The fatigue factors of the verification, else the section's own.
+    const Stbmat& m = d.mat;
+    d.ermuedung_gamma_s = k.nw->factors[7] > 0.001 ? k.nw->factors[7] : m.gamma_s > 0.001 ? m.gamma_s : 1.0;
+    d.ermuedung_gamma_c = k.nw->factors[6] > 0.001 ? k.nw->factors[6] : m.gamma_c > 0.001 ? m.gamma_c : 1.0;
     rc = Calc21_Nachweis(&d, nullptr, nullptr);
     if (rc < 0) return rc;
     if (shear) {
@@ -1445,6 +1450,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   engine->variante = 2;
   engine->exz_druck = 0.3;
   engine->exz_verhaeltnis = 0.2;
+  engine->gebrauchsfaktor = 1.0;  // the loads carry their factor themselves
   int leicht = 0, grade = 0, steel = 0;
   if (neu) {
     grade = Map_Betonguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 35)), grade_kind, &leicht);

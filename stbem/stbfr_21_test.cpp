@@ -679,4 +679,100 @@ TEST(Zweiachsig, CheckWithoutOriginRunsNothing) {
   EXPECT_TRUE(col.protocol.empty()) << col.protocol;
 }
 
+// DIN 1045 (1988): B 25, BSt 500, 5 cm² per corner of the 40 × 40 cm
+// column, global factors 1 (working loads).
+void Alte_Norm(Column& col, int code) {
+  col.nw = Stb_Nachweis{code, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {0, 0, 0, 0, 0, 0, 0}};
+  col.row[25] = 1.0f;  // B 25
+  col.row[26] = col.row[27] = 2.0f;  // BSt 500
+  col.row[45] = col.row[46] = col.row[47] = col.row[48] = 5.0f;
+}
+
+TEST(Zweiachsig, OldStandardCrackCheckByItsLimitDiameters) {
+  // Crack check of DIN 1045 17.6 (s0 = 1) with the steel-stress check (row
+  // 116), environment of table 10 row 1, bars of 20 mm, no restraint (row
+  // 99 = 3). Centric tension, σs = N / 20 cm². Table 14, row 1: 240 MN/m²
+  // → 28 mm; 280 → 25 mm, 350 → 16 mm, so 320 MN/m² allows 25 − 40/70 · 9
+  // = 19.86 mm < 20: the bars grow until σs = 280 + 5/9 · 70 = 318.9 MN/m²,
+  // 640 kN / 318.9 = 20.07 cm² in all.
+  auto check = [](Column& col) {
+    Alte_Norm(col, 2);
+    col.nw.settings[0] = 1;
+    col.row[18] = 1.1f;  // crack check asked
+    col.row[99] = 3.1f;  // no restraint
+    col.row[116] = 1.1f;
+    col.row[33] = 0.1f;
+    for (int i = 49; i <= 52; ++i) col.row[i] = 20.0f;
+  };
+  Column col;
+  check(col);
+  const int A = 0;
+  States s({{480, 0, 0, 0, 0, 0}}, {&A});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_EQ(s.flags[0].bits, 0x404u) << "the steel-stress check, no minimum reinforcement";
+  EXPECT_EQ(s.Sum(0), 20.0);
+  EXPECT_TRUE(col.Has("Nachweisschnittgrößen:  N╬\\╬r = 480.00 kN,  M╬\\┴╬r = 0.00 kNm,  M╬\\Ë╬r = 0.00 kNm\n"))
+      << col.protocol;
+  EXPECT_TRUE(col.Has("  ╬bMaximale Stahlspannungen in MN/m╬/2╬r:╬r\n"
+                      "╠╬\\r1╬r = 240.00,  ╠╬\\r2╬r = 240.00,  ╠╬\\r3╬r = 240.00,  ╠╬\\r4╬r = 240.00\n"
+                      "  ╬bGrenzdurchmesser in mm:╬r\n"
+                      "lim d╬\\sr1╬r = 28.0 > 20,  lim d╬\\sr2╬r = 28.0 > 20,  lim d╬\\sr3╬r = 28.0 > 20,  "
+                      "lim d╬\\sr4╬r = 28.0 > 20\n"))
+      << col.protocol;
+  EXPECT_FALSE(col.Has("Bewehrungszuwachs")) << col.protocol;
+
+  Column more;
+  check(more);
+  States t({{640, 0, 0, 0, 0, 0}}, {&A});
+  EXPECT_EQ(more.Run(&t.list), 0) << more.protocol << more.aborts;
+  EXPECT_GE(t.Sum(0), 20.07 - 0.01) << more.protocol;
+  EXPECT_LT(t.Sum(0), 20.07 * 1.03);
+  // The lines show the grown bars: σs = 640 kN / ΣAs, its limit diameter
+  // from the same row of table 14 above 20 mm.
+  const double sigma = 640.0 / t.Sum(0) * 10.0;
+  char line[96];
+  std::snprintf(line, sizeof line, "infolge A╬\\sr╬r:  ╠╬\\r1╬r = %.2f", sigma);
+  EXPECT_TRUE(more.Has(line)) << more.protocol;
+  std::snprintf(line, sizeof line, "lim d╬\\sr1╬r = %.1f > 20", 25.0 - (sigma - 280.0) / 70.0 * 9.0);
+  EXPECT_TRUE(more.Has(line)) << more.protocol;
+  EXPECT_EQ(t.At(0, 18), -2.0) << "no limit-diameter slots under the old standard";
+  EXPECT_TRUE(more.Has("  ╬bBewehrungszuwachs:╬r\n")) << more.protocol;
+}
+
+TEST(Zweiachsig, OldStandardFatigueByHand) {
+  // DIN 1045 (1988) range of the steel stress (row 54: 180 MN/m², no
+  // material factor): 5 cm² per corner in centric tension, N = 200 and 400
+  // kN give 100 and 200 MN/m², range 100. N = 100 and 700 kN: 300 on the
+  // input, the bars grow to 600 / 180 · 10 = 33.33 cm² in all.
+  Column col;
+  Alte_Norm(col, 3);
+  col.row[19] = 1.1f;  // fatigue check asked
+  col.row[54] = 180.0f;
+  States s({{200, 0, 0, 0, 0, 0}, {400, 0, 10, 0, 0, 0}});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_EQ(s.flags[0].bits, 0x208u);
+  EXPECT_NEAR(s.At(0, 14), 100.0, 0.01);
+  EXPECT_TRUE(col.Has("                        (Q╬\\┴╬r = 0.00 kN,  Q╬\\Ë╬r = 10.00 kN)\n")) << col.protocol;
+  EXPECT_TRUE(col.Has("  ╬bZweiachsiger Gebrauchsfähigkeitsnachweis:╬r\n"
+                      "  ╬bEingangsbewehrung in cm╬/2╬r╬b:╬r\n"
+                      "A╬\\s01╬r = 5.00,  A╬\\s02╬r = 5.00,  A╬\\s03╬r = 5.00,  A╬\\s04╬r = 5.00\n"
+                      "  ╬bMaximale Stahlspannungsdifferenz in MN/m╬/2╬r:╬r\n"
+                      "aus Eingangsbew.:  ú╠╬\\01╬r = 200.00 - 100.00 = 100.00,  ú╠╬\\02╬r = 200.00 - 100.00 = 100.00\n"))
+      << col.protocol;
+  EXPECT_FALSE(col.Has("Materialsicherheitsbeiwerte")) << col.protocol;
+  EXPECT_FALSE(col.Has("Ermüdungsnachweis")) << col.protocol;
+
+  Column more;
+  Alte_Norm(more, 3);
+  more.row[19] = 1.1f;
+  more.row[54] = 180.0f;
+  States t({{100, 0, 0, 0, 0, 0}, {700, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(more.Run(&t.list), 0) << more.aborts;
+  EXPECT_GE(t.Sum(0), 33.33 - 0.01) << more.protocol;
+  EXPECT_LT(t.Sum(0), 33.33 * 1.05);
+  EXPECT_LE(t.At(0, 14), 180.0 + 0.01);
+  EXPECT_TRUE(more.Has("aus erf. Bewehrung:  ú╠╬\\1╬r = ")) << more.protocol;
+  EXPECT_TRUE(more.Has(" 180.00,  ú╠╬\\2╬r = ")) << "the limit undivided";
+}
+
 }  // namespace stbfr_21_test
