@@ -332,6 +332,8 @@ TEST(Zweiachsig, ShearOfTheGoverningDirection) {
   EXPECT_EQ(s.At(0, 33), 2.0);
   EXPECT_NEAR(s.At(0, 34), s.At(0, 16) - 2.0, 1e-9);
   EXPECT_TRUE(col.Has("Zweiachsige Schubbemessung:\n")) << col.protocol;
+  // The summary names the ratio ρ of the new norms; no torsion here.
+  EXPECT_TRUE(col.Has("a╬\\sbT╬r = 0.00 cm╬/2╬r/m,  A╬\\sT╬r = 0.00 cm╬/2╬r,  ╦╬\\s╬r = ")) << col.protocol;
 }
 
 TEST(Zweiachsig, OldStandardShearByHand) {

@@ -110,7 +110,7 @@ void Stbverf_Brand(FILE* file, const char* ind, const int* s, bool ec2, const in
 // and slabs, the groups otherwise, then the spiral; in state II the groups
 // break after the third and stop after the eighth.
 void Stbverf_Grundbewehrung(FILE* file, const char* ind, int shape, int member, const float* row, const double* b,
-                            int n, bool zustand2) {
+                            int n, bool zustand2, const char* anhang) {
   std::fprintf(file, zustand2 ? " %sBerechnung nach Zustand 2 mit Grundbewehrung: " : " %sGrundbewehrung: ", ind);
   if (shape == 4 && member != 6) {
     std::fprintf(file, "A╬\\s0a╬r = %.2f cm╬/2╬r", b[0]);
@@ -133,7 +133,133 @@ void Stbverf_Grundbewehrung(FILE* file, const char* ind, int shape, int member, 
     const double d = row[11] / 10.0;  // mm -> cm
     std::fprintf(file, ",  Wendelbewehrung:  a╬\\sw╬r = %.2f cm╬/2╬r/m", std::numbers::pi * d * d / 4.0 * 100.0 / row[13]);
   }
+  std::fputs(anhang, file);
   std::fputs("\n", file);
+}
+
+// The reinforcement type's letter and text by the section and value 24 of
+// the row; false when the member type has none for the value.
+bool Stbverf_Typ_Zeichen(int shape, int member, int a, char* letter, const char** text) {
+  if (shape == 4 && member != 6) {
+    *letter = a == 1 ? 'Z' : 'S';
+    *text = a == 1 ? " (Außenbewehrung)" : " (symmetrische Bewehrung)";
+    return true;
+  }
+  if (member == 0 || member == 1 || member == 3 || member == 7) {
+    *letter = a == 1 ? 'Z' : a == 0 ? 'S' : '-';
+    *text = a == 1 ? " (Außenbewehrung)" : a == 0 ? " (symmetrische Bewehrung)" : "";
+    return true;
+  }
+  static const char kLetter[4] = {'C', 'N', 'M', 'O'};
+  static const char* const kText[4] = {" (Bewehrung symmetrisch)", " (Bewehrung einachsig)", " (Bewehrung einachsig)",
+                                       " (Bewehrung variabel)"};
+  if (a < 0 || a > 3) return false;
+  *letter = kLetter[a], *text = kText[a];
+  return true;
+}
+
+// "Bewehrungstyp X (…)" after the lead.
+void Stbverf_Typ(FILE* file, const char* lead, int shape, int member, int a) {
+  char letter = '-';
+  const char* text = "";
+  if (Stbverf_Typ_Zeichen(shape, member, a, &letter, &text)) std::fprintf(file, "%sBewehrungstyp %c%s", lead, letter, text);
+}
+
+// The crack check: method, environment or exposure with the crack width,
+// the concrete-age factors, the limit diameters and the first cracking;
+// the shortened form names the method and its width only.
+void Stbverf_Riss(FILE* file, const char* ind, const int* s, bool neu, bool f60, bool ec2, int shape, int member,
+                  const float* row, int norm, bool kurz) {
+  auto code = [&](int c) { return Get_Bemessungswert(row, norm, c); };
+  const double breite = neu ? code(59) : row[53];
+  const int r = static_cast<int>(row[33]);
+  if (kurz) {
+    std::fputs("Rissnachweis", file);
+    if (s[0] == 2)
+      std::fprintf(file, " nach Heft 400, DAfStb: Rissbreite %.2f mm", breite);
+    else if (s[0] == 3)
+      std::fprintf(file, " nach Beton- und Stahlbetonbau 80: Rissbreite %.2f mm", breite);
+    else
+      std::fprintf(file, " nach DIN 1045: Umweltbedingung nach Tabelle 10, Zeile %d", r + 1);
+    std::fputs("\n", file);
+    return;
+  }
+  if (s[0] == 1 || s[0] == 4) {
+    if (!neu) {
+      std::fputs("Verfahren nach DIN 1045, 17.6", file);
+      if (r < 4)
+        std::fprintf(file, ", Umweltbedingung nach Tabelle 10, Zeile %d, w╬\\cal╬r = %s mm", r + 1, r == 0 ? "0.40" : "0.25");
+      else
+        std::fprintf(file, ", Umweltbedingung nach Tabelle 17.6-1, Heft 400, DAfStb, w╬\\cal╬r = %s mm",
+                     r == 4 ? "0.20" : "0.15");
+    } else {
+      std::fputs(ec2 ? "Verfahren nach EC 2, 7.3" : f60 ? "Verfahren nach DIN-Fb 102, 4.4.2" : "Verfahren nach DIN 1045-1, 11.2",
+                 file);
+      std::fputs(s[0] == 1 ? " (ohne direkte Berechnung)" : " (direkte Berechnung)", file);
+      const int c = static_cast<int>(code(39));
+      if (c < 0) {
+        std::fprintf(file, ", Rissbreite %.2f mm", breite);
+      } else if (c <= 2) {
+        if (f60)
+          std::fputs(", Anforderungsklassen E nach Tabelle 4.118", file);
+        else
+          std::fprintf(file, ", Expos.-Kl. nach Tab.19, Zeile %d (Stb)", c + 1);
+        std::fprintf(file, ", w╬\\k╬r = %s mm", c == 0 ? "0.40" : "0.30");
+      } else if (c == 3) {
+        std::fprintf(file, ", Anforderungskl. A-D nach Tab.%s, w╬\\k╬r = 0.20 mm", f60 ? "4.118" : "18");
+      } else {
+        std::fprintf(file, ", geringere Rissbreiten: w╬\\k╬r = %s mm", c == 4 ? "0.15" : "0.10");
+      }
+    }
+    std::fputs("\n", file);
+  } else if (s[0] == 2 || s[0] == 3) {
+    std::fputs(s[0] == 2 ? "Verfahren nach Heft 400, DAfStb" : "Verfahren nach Beton- und Stahlbetonbau 80", file);
+    const double verbund = neu ? code(40) : row[34];
+    std::fprintf(file, ", Rissbreite %.2f mm, %s Verbundeigenschaften\n", breite,
+                 static_cast<int>(verbund) != 0 ? "schlechte" : "gute");
+  }
+  std::fprintf(file, " %sFaktoren zur Berücksichtigung des Betonalters k╬\\zt╬r = %.2f,  k╬\\zt0╬r = %.2f\n", ind, code(103),
+               code(178));
+  // Limit diameters: groups 1 to 4 lie bottom left, bottom right, top
+  // right, top left.
+  std::fprintf(file, " %sGrenzdurchmesser ", ind);
+  if (shape == 4)
+    std::fprintf(file, "d╬\\s╬r = %.0f mm", code(62));
+  else if (member == 0 || member == 1 || member == 3 || member == 7)
+    std::fprintf(file, "d╬\\so╬r = %.0f mm, d╬\\su╬r = %.0f mm", code(60), code(62));
+  else {
+    const int ds[4] = {62, 63, 61, 60};
+    for (int g = 0; g < 4; ++g) std::fprintf(file, "%sd╬\\s%d╬r = %.0f mm", g ? ", " : "", g + 1, code(ds[g]));
+  }
+  std::fputs("\n", file);
+  if (!neu) {
+    const int z = static_cast<int>(row[99]);
+    if (z < 1)
+      std::fprintf(file, " %sHinweis: keine Ermittlung der Mindestbewehrung infolge Zwang !\n", ind);
+    else
+      std::fprintf(file, " %sErstrissbildung %s\n", ind, z == 1 ? "aus Zugzwang" : z == 2 ? "aus Biegezwang" : "ohne Zwang");
+    return;
+  }
+  // The new norms' first cracking (its kind, restraint from within below
+  // 4), the limitation's age factor, slow hardening and the load duration.
+  const int c = static_cast<int>(code(100));
+  const int art = c < 4 ? c : c - 10;
+  if (c >= 1)
+    std::fprintf(file, " %sErstrissbildung %s%s\n", ind,
+                 art == 1 ? "aus Zugzwang" : art == 2 ? "aus Biegezwang" : "ohne Zwang",
+                 c <= 3 && (art == 1 || art == 2) ? " (selbst induz.)" : "");
+  if (static_cast<int>(code(117)) != 0)
+    std::fprintf(file, " %sFür die Begrenzung der Rissbreite gilt k╬\\zt0╬r = %.2f\n", ind, code(178));
+  if (static_cast<int>(code(138)) != 0) std::fprintf(file, " %sLangsam erhärtender Beton (Reduktion der Mindestbewehrung)\n", ind);
+  std::fprintf(file, " %s%sfristige Lasteinwirkung\n", ind, static_cast<int>(code(150)) != 0 ? "Kurz" : "Lang");
+}
+
+// The stirrups' steel as the material line names it.
+const char* Stbverf_Buegelstahl(bool neu, const float* row, double code37, int grade_kind) {
+  if (!neu) return Get_Stahl_Name(static_cast<int>(row[27]));
+  const int stirrup = Map_Stahlguete_Index(static_cast<int>(code37), grade_kind);
+  if (stirrup == kStahlGittertraeger) return " Gitterträger";
+  return Stbverf_Name(Get_Stahl_Name(stirrup));
 }
 
 }  // namespace
@@ -219,6 +345,9 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
     }
   }
   // 5.–6. The bending design.
+  const char* literatur = s[1] == 1 ? "BK'85 (Heft 320, DAfStb)" : "Heft 400, DAfStb";
+  const bool kurz = mode != 1;  // the shortened text of the other modes
+  bool basis_geschrieben = false;
   if (kind == 1) {
     std::fputs(member == 1 ? "Bemessung" : "Biegebemessung", file);
     if (fire) {
@@ -229,38 +358,43 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
       else
         std::fprintf(file, " (%s╬\\b╬r variabel)", "└");
     }
-    std::fputs(":", file);
-    if (unbewehrt) {
-      std::fputs(" Nachweis für unbewehrten Beton\n", file);
+    if (kurz) {
+      if (shear) std::fprintf(file, " und Schubbemessung (%s╬\\s╬r = %.2f,%s)", "└", gamma_s, Stbverf_Buegelstahl(neu, row, code(37), grade_kind));
+      std::fputs(":", file);
+      std::fprintf(file, "\n %s%s, %sglied\n", ind, static_cast<int>(row[16]) == 1 ? "Symmetrische Bewehrung" : "Zugbewehrung",
+                   static_cast<int>(row[17]) == 2 ? "Druck" : "Biege");
+      if (basis && n > 0 && !unbewehrt) {
+        Stbverf_Grundbewehrung(file, ind, h->shape, member, row, basis, n, false, "");
+        basis_geschrieben = true;
+      }
+      if (shear) {
+        std::fprintf(file, " %sSchubbemessung: ggf. Nachweis der Hauptdrucksp. nach %s", ind, literatur);
+        if (s[2] && static_cast<int>(row[32]) == 1)
+          std::fprintf(file, "\n %sAnnahme: Biegeglied im Zustand 2 (z = 7./8. h╬\\stat╬r)", ind);
+        std::fputs("\n", file);
+      }
     } else {
-      const int a = static_cast<int>(row[24]);
-      if (h->shape == 4 && member != 6) {
-        std::fprintf(file, " Bewehrungstyp %c%s", a == 1 ? 'Z' : 'S',
-                     a == 1 ? " (Außenbewehrung)" : " (symmetrische Bewehrung)");
-      } else if (member == 0 || member == 1 || member == 3 || member == 7) {
-        std::fprintf(file, " Bewehrungstyp %c%s", a == 1 ? 'Z' : a == 0 ? 'S' : '-',
-                     a == 1 ? " (Außenbewehrung)" : a == 0 ? " (symmetrische Bewehrung)" : "");
+      std::fputs(":", file);
+      if (unbewehrt) {
+        std::fputs(" Nachweis für unbewehrten Beton\n", file);
       } else {
-        static const char kLetter[4] = {'C', 'N', 'M', 'O'};
-        static const char* const kText[4] = {" (Bewehrung symmetrisch)", " (Bewehrung einachsig)",
-                                             " (Bewehrung einachsig)", " (Bewehrung variabel)"};
-        if (a >= 0 && a <= 3) std::fprintf(file, " Bewehrungstyp %c%s", kLetter[a], kText[a]);
+        Stbverf_Typ(file, " ", h->shape, member, static_cast<int>(row[24]));
+        if (fire) {
+        } else if (!neu) {
+          std::fputs(static_cast<int>(row[32]) == 2 ? ", Druckglied (min A╬\\s╬r=0.8%*A╬\\b,stat╬r)"
+                                                     : ", Biegeglied (keine Mindestbew.)",
+                     file);
+        } else if (s[1] && static_cast<int>(code(38)) > 0) {
+          const int m = static_cast<int>(code(38));
+          std::fprintf(file, ", Mindestbewehrung%s",
+                       m == 2 ? " (für Träger)" : m == 3 ? " (für Stützen)" : " (Träger/Stütze)");
+        }
+        std::fputs("\n", file);
       }
-      if (fire) {
-      } else if (!neu) {
-        std::fputs(static_cast<int>(row[32]) == 2 ? ", Druckglied (min A╬\\s╬r=0.8%*A╬\\b,stat╬r)"
-                                                   : ", Biegeglied (keine Mindestbew.)",
-                   file);
-      } else if (s[1] && static_cast<int>(code(38)) > 0) {
-        const int m = static_cast<int>(code(38));
-        std::fprintf(file, ", Mindestbewehrung%s",
-                     m == 2 ? " (für Träger)" : m == 3 ? " (für Stützen)" : " (Träger/Stütze)");
-      }
-      std::fputs("\n", file);
     }
     if (fire && fire_int && fire_real) Stbverf_Brand(file, ind, s, ec2 || f90, fire_int, fire_real);
     // 7. Shear.
-    if (shear && !unbewehrt && neu) {
+    if (!kurz && shear && !unbewehrt && neu) {
       int e = 4, vmin = 3;
       Stbverf_Optionen(member, &e, &vmin);
       std::fprintf(file, " %sSchubbemessung: %s", ind,
@@ -281,55 +415,108 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
         std::fputs("\n", file);
       }
       if (s[vmin] == 0) std::fprintf(file, "  %sDer Mindestwert von V╬\\Rdct╬r soll eingehalten werden.\n", ind);
+      if (static_cast<int>(code(20)) == 2) {
+        if (code(107) != 0.0)
+          std::fprintf(file, "  %sZur Vermeidung von Schubbewehrung ist ggf. die Längsbewehrung zu erhöhen.\n", ind);
+        if (code(115) > 1.0) std::fprintf(file, "  %sWinkel der Querkraftbewehrung %s = %.0f°\n", ind, "║", code(115));
+      }
+      if (static_cast<int>(code(113)) != 0) {
+        static const char* const kFuge[4] = {"sehr glatt", "glatt", "rau", "verzahnt"};
+        const int f = static_cast<int>(code(114));
+        std::fprintf(file, "  %sFuge: Oberflächenbeschaffenheit %s%s\n", ind, kFuge[f >= 0 && f <= 3 ? f : 0],
+                     static_cast<int>(code(136)) != 0 ? ", Zugfuge" : "");
+      }
       const double asb0 = row[180];
       if (asb0 > 0.01) std::fprintf(file, "  %sGrundbewehrung: a╬\\sq0╬r = %.2f cm╬/2╬r/m\n", ind, asb0);
       std::fprintf(file, "  %sBei angehängten Lasten ist die Aufhängebewehrung separat zu ermitteln.\n", ind);
-    } else if (shear && !unbewehrt) {
-      std::fprintf(file, " %sSchubbemessung (%s╬\\s╬r = %.2f): %s\n", ind, "└", gamma_s,
-                   static_cast<int>(row[17]) == 2 ? "Platte" : "Balken");
+    } else if (!kurz && shear && !unbewehrt) {
+      // DIN 1045 (1988): beam or slab, the slab's limit of the stirrups by
+      // its span reinforcement, the check of the principal stresses and the
+      // shear coverage.
+      std::fprintf(file, " %sSchubbemessung (%s╬\\s╬r = %.2f): ", ind, "└", gamma_s);
+      if (static_cast<int>(row[17]) == 2) {
+        const bool gestaffelt = row[28] != 0.0f;
+        std::fprintf(file, "Platte%s", gestaffelt ? ", gestaffelte Feldbewehrung" : "");
+        std::fprintf(file, ", Schubbewehrung für %s╬\\0╬r > k╬\\%d╬r %s╬\\011╬r\n %s", "Í", gestaffelt ? 2 : 1, "Í", ind);
+      } else {
+        std::fputs("Balken, ", file);
+      }
+      std::fprintf(file, "ggf. Nachweis der Hauptdrucksp. nach %s\n  %s", literatur, ind);
+      if (s[2] && static_cast<int>(row[32]) == 1) std::fputs("Annahme: Biegeglied im Zustand 2, ", file);
+      const int deckung = static_cast<int>(row[29]);
+      std::fputs(deckung == 1   ? "volle Schubdeckung"
+                 : deckung == 2 ? "volle Schubdeckung im Schubbereich 2"
+                                : "verminderte Schubdeckung",
+                 file);
+      if (row[31] != 0.0f) std::fputs(", Fertigteil mit Ortbetonergänzung", file);
+      std::fputs("\n", file);
     }
   }
   // 9. Serviceability.
-  if (kind == 2) {
-    std::fputs("Rissnachweis: ", file);
-    if (s[0] == 1 || s[0] == 4) {
-      std::fputs(!neu ? "Verfahren nach DIN 1045, 17.6"
-                 : (ec2 || f90) ? "Verfahren nach EC 2, 7.3"
-                 : f60          ? "Verfahren nach DIN-Fb 102, 4.4.2"
-                                : "Verfahren nach DIN 1045-1, 11.2",
-                 file);
-      if (neu) std::fputs(s[0] == 1 ? " (ohne direkte Berechnung)" : " (direkte Berechnung)", file);
-      if (neu) std::fprintf(file, ", Rissbreite %.2f mm", code(59));
+  const char* anhang = "";
+  char asb0_text[64] = "";
+  if (kind == 2 || kind == 3 || kind == 4) {
+    if (!kurz) {
+      Stbverf_Typ(file, "", h->shape, member, static_cast<int>(row[24]));
+      std::fputs("\n", file);
     }
-    std::fputs("\n", file);
-    std::fprintf(file, " %sGrenzdurchmesser ", ind);
-    const int ds[4] = {62, 63, 61, 60};
-    for (int g = 0; g < 4; ++g) std::fprintf(file, "%sd╬\\s%d╬r = %.0f mm", g ? ", " : "", g + 1, code(ds[g]));
-    std::fputs("\n", file);
-  } else if (kind == 3) {
-    if (!neu)
-      std::fprintf(file, "Schwingbreite %s%s = %.1f MN/m╬/2╬r\n", "ú", "╠", row[54]);
-    else if (s[1])
-      std::fprintf(file, "Spannungsschwingbreite %s%s╬\\Rsk╬r = %.1f MN/m╬/2╬r\n", "ú", "╠", code(56));
-  } else if (kind == 4) {
-    if (s[0]) {
-      std::fprintf(file, "Betondruckspannung lim %s╬\\c╬r = %.1f MN/m╬/2╬r", "╠", code(57));
-      if (s[1]) std::fprintf(file, ",  Stahlzugspannung lim %s╬\\s╬r = %.1f MN/m╬/2╬r", "╠", code(58));
-    } else if (s[1]) {
-      std::fprintf(file, "Stahlzugspannung lim %s╬\\s╬r = %.1f MN/m╬/2╬r", "╠", code(58));
+    if (kind == 2) {
+      Stbverf_Riss(file, ind, s, neu, f60 != 0, ec2 || f90, h->shape, member, row, norm, kurz);
+    } else if (kind == 3) {
+      const double range = neu ? code(56) : row[54];
+      if (kurz) {
+        std::fprintf(file, "Schwingnachweis: Schwingbreite %.0f MN/m╬/2╬r\n", range);
+      } else if (!neu) {
+        std::fprintf(file, "Schwingbreite %s%s = %.1f MN/m╬/2╬r\n", "ú", "╠", range);
+      } else {
+        if (s[1]) std::fprintf(file, "Spannungsschwingbreite %s%s╬\\Rsk╬r = %.1f MN/m╬/2╬r", "ú", "╠", range);
+        if (s[1] && s[2]) std::fputs(", ", file);
+        if (s[2]) {
+          const double t0 = code(101);
+          std::fprintf(file, "Zeitpunkt der Erstbelastung des Betons t╬\\0╬r = %d d", t0 > 0.1 ? static_cast<int>(t0) : 28);
+        }
+        std::fputs("\n", file);
+        // The stirrups' check: its option by the member kind, as the design
+        // driver reads it.
+        const int option = member == 4 && !(ec2 || f90) ? s[5] : s[4];
+        if (s[1] && option) {
+          std::fprintf(file, " %sNachweis der Querkraftbewehrung:  ", ind);
+          std::fprintf(file, "Spannungsschwingbreite %s%s╬\\Rsk╬r = %.1f MN/m╬/2╬r\n", "ú", "╠", code(210));
+          std::snprintf(asb0_text, sizeof asb0_text, ",  a╬\\sb0╬r = %.2f cm╬/2╬r/m", row[180]);
+          anhang = asb0_text;
+        }
+      }
     } else {
-      std::fputs("nicht geführt !", file);
+      if (s[0]) {
+        std::fprintf(file, "Betondruckspannung lim %s╬\\c╬r = %.1f MN/m╬/2╬r", "╠", code(57));
+        if (s[1]) std::fprintf(file, ",  Stahlzugspannung lim %s╬\\s╬r = %.1f MN/m╬/2╬r", "╠", code(58));
+      } else if (s[1]) {
+        std::fprintf(file, "Stahlzugspannung lim %s╬\\s╬r = %.1f MN/m╬/2╬r", "╠", code(58));
+      } else {
+        std::fputs("nicht geführt !", file);
+      }
+      std::fputs("\n", file);
     }
-    std::fputs("\n", file);
   }
   if (kind == 7 && fire && fire_int && fire_real) Stbverf_Brand(file, ind, s, ec2 || f90, fire_int, fire_real);
   // 8. The basic reinforcement.
   const bool zustand2 = kind == 7 || kind == 8;
-  if (basis && n > 0 && !unbewehrt) Stbverf_Grundbewehrung(file, ind, h->shape, member, row, basis, n, zustand2);
+  if (basis && n > 0 && !unbewehrt && !basis_geschrieben)
+    Stbverf_Grundbewehrung(file, ind, h->shape, member, row, basis, n, zustand2, anhang);
   // 10. The concrete law of the state II analysis.
   if (zustand2 && neu)
     std::fprintf(file, " %sDie Spannungsdehnungslinie des Betons zur Schnittgrößenermittlung wird %s angenommen.\n", ind,
                  (ec2 || f90) ? "nach 3.1.7" : f60 ? "nach 4.2.1.3.3 b)" : "nach 9.1.6");
+  // 11. Outside the pile a design of the verification's forces comes first;
+  // it may raise the reinforcement the verification starts from.
+  if (kind == 1 && !fire && member != 6 && !unbewehrt) {
+    std::fprintf(file, " %sZur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgrößen - \n", ind);
+    std::fprintf(file, " %sder Startvektor der Bewehrung wird ggf. angepasst", ind);
+    char letter = '-';
+    const char* text = nullptr;
+    Stbverf_Typ_Zeichen(h->shape, member, static_cast<int>(row[24]), &letter, &text);
+    std::fprintf(file, " (Bemess. mit Bew.-Typ %c, ohne Mindestbew.)\n", letter);
+  }
   // 12. How the combinations are treated.
   if (kind == 2 || kind == 4)
     std::fprintf(file,
@@ -337,6 +524,5 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
                  ind);
   else if (kind == 3)
     std::fprintf(file, " %sDer Nachweis wird für alle Lastkombinationen zusammen geführt.\n", ind);
-  (void)gamma_s;
   return 1;
 }

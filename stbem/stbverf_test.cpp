@@ -9,6 +9,7 @@
 
 #include "btnfelka2/stbemop.h"
 #include "material/stbmat.h"
+#include "material/stbwerte.h"
 #include "nad/normflag.h"
 #include "platform/vukstate.h"
 #include "stbem/bemwerte.h"
@@ -40,11 +41,11 @@ struct Punkt {
   Punkt(const Punkt&) = delete;
   Punkt& operator=(const Punkt&) = delete;
 
-  int Write(const double* basis = nullptr, int n = 0) {
+  int Write(const double* basis = nullptr, int n = 0, int mode = 1) {
     char* buffer = nullptr;
     size_t length = 0;
     FILE* f = open_memstream(&buffer, &length);
-    const int r = Write_Bemessungsverfahren(f, "", &nw, &header, row.data(), basis, n, 1);
+    const int r = Write_Bemessungsverfahren(f, "", &nw, &header, row.data(), basis, n, mode);
     std::fclose(f);
     text.assign(buffer, length);
     std::free(buffer);
@@ -270,6 +271,148 @@ TEST(Bemessungsverfahren, BasicReinforcementOfCirclesAndTheSpiral) {
   r.header = SectionHeader{3, 1, 1};
   r.Write(basis, 2);
   EXPECT_TRUE(r.Has(" Grundbewehrung: A╬\\s0o╬r = 12.00 cm╬/2╬r,  A╬\\s0u╬r = 3.00 cm╬/2╬r\n")) << r.text;
+}
+
+TEST(Bemessungsverfahren, ShearNotesOfMethodTwoAndJoints) {
+  Punkt p;
+  p.row[20] = 2.1f;   // method 2
+  p.row[107] = 1.1f;  // avoid stirrups by more longitudinal bars
+  p.row[115] = 60.0f;
+  p.row[113] = 1.1f, p.row[114] = 2.1f, p.row[136] = 1.1f;  // a rough joint in tension
+  p.Write();
+  EXPECT_TRUE(p.Has("  Zur Vermeidung von Schubbewehrung ist ggf. die Längsbewehrung zu erhöhen.\n"
+                    "  Winkel der Querkraftbewehrung ║ = 60°\n"
+                    "  Fuge: Oberflächenbeschaffenheit rau, Zugfuge\n"
+                    "  Bei angehängten Lasten"))
+      << p.text;
+  // Outside the pile a design of the verification's forces comes first.
+  EXPECT_TRUE(p.Has(" Zur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgrößen - \n"
+                    " der Startvektor der Bewehrung wird ggf. angepasst (Bemess. mit Bew.-Typ C, ohne Mindestbew.)\n"))
+      << p.text;
+  Punkt pile;
+  pile.header.member_kind = 6;
+  pile.Write();
+  EXPECT_FALSE(pile.Has("Zur Kontrolle")) << pile.text;
+}
+
+// DIN 1045 (1988): B 25, BSt 500 for bending and shear, γ 1.75 and 2.0.
+void Alte_Norm(Punkt& p, int code) {
+  p.nw = Stb_Nachweis{code, {1.75, 2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {1, 0, 0, 0, 0, 0, 0}};
+  p.row[25] = 1.0f;
+  p.row[26] = p.row[27] = 2.0f;
+}
+
+TEST(Bemessungsverfahren, OldStandardShearBlock) {
+  // A slab with staggered span bars: stirrups above k2 τ011; state II
+  // assumed for the lever arm; full coverage in shear zone 2; precast.
+  Punkt p;
+  Alte_Norm(p, 1);
+  p.nw.settings[2] = 1;
+  p.row[17] = 2.1f;  // shear design of a slab
+  p.row[28] = 1.0f, p.row[29] = 2.0f, p.row[31] = 1.0f, p.row[32] = 1.0f;
+  p.Write();
+  EXPECT_EQ(p.text.substr(p.text.find("Biegebemessung")),
+            "Biegebemessung (└╬\\b╬r = 1.75): Bewehrungstyp C (Bewehrung symmetrisch), Biegeglied (keine Mindestbew.)\n"
+            " Schubbemessung (└╬\\s╬r = 2.00): Platte, gestaffelte Feldbewehrung, Schubbewehrung für Í╬\\0╬r > "
+            "k╬\\2╬r Í╬\\011╬r\n"
+            " ggf. Nachweis der Hauptdrucksp. nach Heft 400, DAfStb\n"
+            "  Annahme: Biegeglied im Zustand 2, volle Schubdeckung im Schubbereich 2, Fertigteil mit Ortbetonergänzung\n"
+            " Zur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgrößen - \n"
+            " der Startvektor der Bewehrung wird ggf. angepasst (Bemess. mit Bew.-Typ C, ohne Mindestbew.)\n");
+  // A beam with reduced coverage after the BK'85 reference.
+  Punkt q;
+  Alte_Norm(q, 1);
+  q.nw.settings[1] = 1;
+  q.row[17] = 1.1f;
+  q.Write();
+  EXPECT_TRUE(q.Has(" Schubbemessung (└╬\\s╬r = 2.00): Balken, ggf. Nachweis der Hauptdrucksp. nach BK'85 (Heft 320, "
+                    "DAfStb)\n  verminderte Schubdeckung\n"))
+      << q.text;
+}
+
+TEST(Bemessungsverfahren, ServiceabilitySettings) {
+  struct Fall {
+    const char* what;
+    int code, s0, s1, s2, s4;
+    std::vector<std::pair<int, float>> row;
+    const char* text;  // from the type line to the end
+  };
+  const Fall faelle[] = {
+      {"DIN 1045 crack check, table 10 row 2, bending restraint", 2, 1, 0, 0, 0,
+       {{25, 1.0f}, {26, 2.0f}, {33, 1.1f}, {99, 2.1f}, {102, 1.0f}, {49, 16.0f}, {50, 16.0f}, {51, 20.0f}, {52, 20.0f}},
+       "Bewehrungstyp C (Bewehrung symmetrisch)\n"
+       "Verfahren nach DIN 1045, 17.6, Umweltbedingung nach Tabelle 10, Zeile 2, w╬\\cal╬r = 0.25 mm\n"
+       " Faktoren zur Berücksichtigung des Betonalters k╬\\zt╬r = 1.00,  k╬\\zt0╬r = 0.00\n"
+       " Grenzdurchmesser d╬\\s1╬r = 20 mm, d╬\\s2╬r = 20 mm, d╬\\s3╬r = 16 mm, d╬\\s4╬r = 16 mm\n"
+       " Erstrissbildung aus Biegezwang\n"
+       " Grundbewehrung: A╬\\s01╬r = 5.00 cm╬/2╬r\n"
+       " Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n"},
+      {"DIN 1045-1 direct calculation, classes A-D, restraint from within", 32, 4, 0, 0, 0,
+       {{39, 3.1f}, {100, 1.1f}, {103, 0.8f}, {178, 1.0f}, {117, 1.1f}, {60, 12.0f}, {61, 12.0f}, {62, 12.0f}, {63, 12.0f}},
+       "Bewehrungstyp C (Bewehrung symmetrisch)\n"
+       "Verfahren nach DIN 1045-1, 11.2 (direkte Berechnung), Anforderungskl. A-D nach Tab.18, w╬\\k╬r = 0.20 mm\n"
+       " Faktoren zur Berücksichtigung des Betonalters k╬\\zt╬r = 0.80,  k╬\\zt0╬r = 1.00\n"
+       " Grenzdurchmesser d╬\\s1╬r = 12 mm, d╬\\s2╬r = 12 mm, d╬\\s3╬r = 12 mm, d╬\\s4╬r = 12 mm\n"
+       " Erstrissbildung aus Zugzwang (selbst induz.)\n"
+       " Für die Begrenzung der Rissbreite gilt k╬\\zt0╬r = 1.00\n"
+       " Langfristige Lasteinwirkung\n"
+       " Grundbewehrung: A╬\\s01╬r = 5.00 cm╬/2╬r\n"
+       " Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n"},
+      {"fatigue of bars and stirrups, first loading unset", 33, 0, 1, 1, 1,
+       {{56, 175.0f}, {210, 85.0f}, {180, 2.0f}},
+       "Bewehrungstyp C (Bewehrung symmetrisch)\n"
+       "Spannungsschwingbreite ú╠╬\\Rsk╬r = 175.0 MN/m╬/2╬r, Zeitpunkt der Erstbelastung des Betons t╬\\0╬r = 28 d\n"
+       " Nachweis der Querkraftbewehrung:  Spannungsschwingbreite ú╠╬\\Rsk╬r = 85.0 MN/m╬/2╬r\n"
+       " Grundbewehrung: A╬\\s01╬r = 5.00 cm╬/2╬r,  a╬\\sb0╬r = 2.00 cm╬/2╬r/m\n"
+       " Der Nachweis wird für alle Lastkombinationen zusammen geführt.\n"},
+  };
+  const double basis[1] = {5.0};
+  for (const Fall& c : faelle) {
+    Punkt p;
+    p.nw.code = c.code;
+    int* s = p.nw.settings;
+    s[0] = c.s0, s[1] = c.s1, s[2] = c.s2, s[4] = c.s4;
+    for (const auto& [at, v] : c.row) p.row[static_cast<size_t>(at)] = v;
+    p.Write(basis, 1);
+    EXPECT_EQ(p.text.substr(std::min(p.text.find("Bewehrungstyp"), p.text.size())), c.text) << c.what;
+  }
+  // Heft 400 by its crack width and bond.
+  Punkt h;
+  h.nw.code = 32;
+  h.nw.settings[0] = 2;
+  h.row[59] = 0.2f, h.row[40] = 1.1f;
+  h.Write();
+  EXPECT_TRUE(h.Has("\nVerfahren nach Heft 400, DAfStb, Rissbreite 0.20 mm, schlechte Verbundeigenschaften\n")) << h.text;
+}
+
+TEST(Bemessungsverfahren, ShortenedTextOfTheOtherModes) {
+  const double basis[2] = {4.0, 2.0};
+  Punkt p;
+  Alte_Norm(p, 1);
+  p.nw.settings[2] = 1;
+  p.row[17] = 1.1f, p.row[32] = 1.0f;
+  p.Write(basis, 2, 0);
+  EXPECT_EQ(p.text.substr(p.text.find("Biegebemessung")),
+            std::string("Biegebemessung (└╬\\b╬r = 1.75) und Schubbemessung (└╬\\s╬r = 2.00,") + Get_Stahl_Name(2) +
+                "):\n"
+                " Zugbewehrung, Biegeglied\n"
+                " Grundbewehrung: A╬\\s01╬r = 4.00 cm╬/2╬r,  A╬\\s02╬r = 2.00 cm╬/2╬r\n"
+                " Schubbemessung: ggf. Nachweis der Hauptdrucksp. nach Heft 400, DAfStb\n"
+                " Annahme: Biegeglied im Zustand 2 (z = 7./8. h╬\\stat╬r)\n"
+                " Zur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgrößen - \n"
+                " der Startvektor der Bewehrung wird ggf. angepasst (Bemess. mit Bew.-Typ C, ohne Mindestbew.)\n");
+  EXPECT_FALSE(p.Has("DIN 1045")) << "no standard line";
+  Punkt r;
+  Alte_Norm(r, 2);
+  r.row[33] = 1.1f;
+  r.Write(nullptr, 0, 0);
+  EXPECT_TRUE(r.Has("\nRissnachweis nach DIN 1045: Umweltbedingung nach Tabelle 10, Zeile 2\n")) << r.text;
+  EXPECT_FALSE(r.Has("Bewehrungstyp")) << r.text;
+  Punkt f;
+  Alte_Norm(f, 3);
+  f.row[54] = 180.0f;
+  f.Write(nullptr, 0, 0);
+  EXPECT_TRUE(f.Has("\nSchwingnachweis: Schwingbreite 180 MN/m╬/2╬r\n")) << f.text;
 }
 
 }  // namespace stbverf_test
