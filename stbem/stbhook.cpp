@@ -6,6 +6,9 @@
 
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
+#include "stbnch/qwerte.h"
+#include "tarvextr/xsolmek_bereich.h"
+#include "tarvextr/xsolmek_integral.h"
 
 namespace {
 
@@ -181,5 +184,48 @@ int Finish_Stb_Extremwerte_2(int code, uint32_t bits, double* v, double area) {
       if (std::fabs(at(17, i) - at(17, j)) < e) at(31, i) = q31, at(14, i) = t14;
     }
   }
+  return 1;
+}
+
+int Calc_Eckspannungen_2(const SectionHeader* h, const float* row, Querschnitt* general, double N, double My,
+                         double Mz, double sigma[4]) {
+  for (int i = 0; i < 4; ++i) sigma[i] = 0.0;
+  if (!h) return 0;
+  // Area [m²], second moments about the centroid [m⁴] and the box around it [m].
+  double A = 0.0, Iy = 0.0, Iz = 0.0, y0 = 0.0, y1 = 0.0, z0 = 0.0, z1 = 0.0;
+  if (h->shape == 5) {
+    Querschnittswerte w{};
+    Querschnitt_Ausdehnung box{};
+    if (!general || !Calc_Querschnittswerte(general, kQwBeton, 2, &w) ||
+        !Get_Querschnitt_Ausdehnung(general, &box, 0))
+      return 0;
+    A = w.A, Iy = w.Iyy0 - w.A * w.zs * w.zs, Iz = w.Izz0 - w.A * w.ys * w.ys;
+    y0 = box.y_min - w.ys, y1 = box.y_max - w.ys, z0 = box.z_min - w.zs, z1 = box.z_max - w.zs;
+  } else {
+    if (!row) return 0;
+    int typ = -1;
+    double a = 0.0, b = 0.0, c = 0.0, d = 0.0, e = 0.0, f = 0.0, breite = 0.0;
+    switch (h->shape) {
+      case 1: typ = 0, a = row[1], b = row[0], breite = b; break;
+      case 2: typ = 1, a = row[1], b = row[2], c = row[3], d = row[0], breite = std::max(b, d); break;
+      case 3:
+        typ = 2, a = row[0] + row[2] + row[4], b = row[3], c = row[0], d = row[1], e = row[4], f = row[5];
+        breite = std::max({b, d, f});
+        break;
+      case 4: typ = 3, a = row[0], c = row[1], breite = 2.0 * row[0]; break;
+      default: return 0;
+    }
+    double zs = 0.0, ys = 0.0;
+    Calc_Bruttoquerschnittswerte(typ, a, b, c, d, e, f, &A, &Iy, &zs, &Iz, &ys);
+    A *= 1e-4, Iy *= 1e-8, Iz *= 1e-8;
+    const double tiefe = typ == 3 ? 2.0 * a : a;
+    if (typ == 3) zs = a;
+    y0 = -0.005 * breite, y1 = 0.005 * breite, z0 = -0.01 * zs, z1 = 0.01 * (tiefe - zs);
+  }
+  const double klein = std::ldexp(1.0, -23);
+  if (A < klein || Iy < klein || Iz < klein) return 0;
+  if (N == 0.0 && My == 0.0 && Mz == 0.0) return 1;
+  const double y[4] = {y0, y1, y1, y0}, z[4] = {z0, z0, z1, z1};
+  for (int i = 0; i < 4; ++i) sigma[i] = N * 0.001 / A + My * 0.001 * z[i] / Iy - Mz * 0.001 * y[i] / Iz;
   return 1;
 }

@@ -8,13 +8,15 @@
 //   Report_Stb_Fehler          the warnings of a failed state
 //   Set_Stb_Meldungsausgabe    where the warnings go (the calculation run's list)
 //   Print_Stb_Punktergebnis_2, Print_Stb_Gesamtergebnis_2,
-//   Eval_Stb_Zustandsflags_2, Finish_Stb_Extremwerte_2   the second set
+//   Eval_Stb_Zustandsflags_2, Finish_Stb_Extremwerte_2,
+//   Calc_Eckspannungen_2       the second set
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
 struct SectionHeader;
+struct Querschnitt;
 
 // A warning: its number and its text.
 using Stb_Meldungsausgabe = int (*)(int number, const char* text);
@@ -52,3 +54,14 @@ int Eval_Stb_Zustandsflags_2(int code, uint32_t bits, double* values, int stride
 // companions either all -1.0 (bit 0x4000000 with a utilisation above 1) or
 // the largest of the rows with the same stirrups. 1, 0 without an area.
 int Finish_Stb_Extremwerte_2(int code, uint32_t bits, double* values, double area);
+
+// The stresses [MN/m²] of the uncracked gross section for N [kN], My, Mz
+// [kNm] at the corners of its bounding box, σ = N/A + My z/Iy − Mz y/Iz
+// about the centroid, in the order (y_min, z_min), (y_max, z_min), (y_max,
+// z_max), (y_min, z_max): rectangle, T and I by the point's value row
+// (cm; z downwards, so the top corners come first), circle or ring by its
+// radius in both directions, the general section (shape 5) by its concrete
+// in its own axes [m]. 1 (all 0 without forces); 0 when the section values
+// are degenerate or the shape has none.
+int Calc_Eckspannungen_2(const SectionHeader* header, const float* row, Querschnitt* general, double N, double My,
+                         double Mz, double sigma[4]);

@@ -11,6 +11,8 @@
 
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
+#include "stbnch/stblinien.h"
+#include "tarvextr/xsolmek.h"
 
 namespace stbhook_test {
 
@@ -159,6 +161,64 @@ TEST(StbErgebnis2, ExtremeRowsRatioAndSharedShear) {
   EXPECT_EQ(Finish_Stb_Extremwerte_2(31, 0x4000003, v.data(), 0.16), 1);
   for (int j : {0, 2, 35}) EXPECT_EQ(at(29, j), -1.0) << j;
   EXPECT_EQ(Finish_Stb_Extremwerte_2(31, 0x3, v.data(), 0.0), 0);
+}
+
+TEST(StbErgebnis2, CornerStressesOfTheGrossSection) {
+  // σ = N/A + My z/Iy − Mz y/Iz, corners from the top left (z downwards).
+  struct Fall {
+    const char* what;
+    int shape;
+    std::vector<float> row;  // cm
+    double N, My, Mz;
+    double sigma[4];
+  };
+  const Fall faelle[] = {
+      // 40 × 60: A 0.24 m², Iy 0.4 · 0.6³/12 = 0.0072 m⁴; 0.1/0.24 ∓ 0.03 · 0.3/0.0072 = −0.833 / 1.667.
+      {"rectangle, N and My", 1, {40, 60}, 100, 30, 0, {-0.83333, -0.83333, 1.66667, 1.66667}},
+      // Iz 0.6 · 0.4³/12 = 0.0032 m⁴: 0.02 · 0.2/0.0032 = 1.25, compression on +y.
+      {"rectangle, Mz", 1, {40, 60}, 0, 0, 20, {1.25, -1.25, -1.25, 1.25}},
+      // Flange 100 × 20 over a web 30 × 50: A 3500 cm², zs 25 cm, Iy = 66 667 + 2000 · 15² + 312 500 +
+      // 1500 · 20² = 1 429 167 cm⁴: 0.1 · 0.25 / 0.0142917 = 1.749 on top, 0.1 · 0.45 / 0.0142917 = 3.149 below.
+      {"T, My", 2, {100, 70, 30, 20}, 0, 100, 0, {-1.74927, -1.74927, 3.14869, 3.14869}},
+      // R 30 cm: Iz = π 0.3⁴/4 = 0.0063617 m⁴; 0.01 · 0.3 / 0.0063617 = 0.4716.
+      {"circle, Mz", 4, {30, 0}, 0, 0, 10, {0.47157, -0.47157, -0.47157, 0.47157}},
+  };
+  for (const Fall& c : faelle) {
+    SectionHeader h{3, 2, c.shape};
+    std::vector<float> row = c.row;
+    row.resize(8, 0.0f);
+    double sigma[4];
+    ASSERT_EQ(Calc_Eckspannungen_2(&h, row.data(), nullptr, c.N, c.My, c.Mz, sigma), 1) << c.what;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], c.sigma[i], 1e-4) << c.what << " " << i;
+  }
+  // The general section in its own axes: a 0.40 m square, N 160 kN, My 30 kNm:
+  // 1.0 ± 0.03 · 0.2 / (0.4⁴/12) = 1.0 ± 2.8125.
+  Querschnitt* q = New_Querschnitt(1, 0);
+  Spannungsdehnungslinie* beton = New_Beton_Spannungsdehnungslinie(1, 9, 17.0, -2, -3.5, 0, 2, 0, 0, 0);
+  Add_Spannungsdehnungslinie(q, beton);
+  Querschnittsgruppe* area = New_Flaechengruppe(1, beton);
+  const double y[4] = {0.0, 0.4, 0.4, 0.0}, z[4] = {0.0, 0.0, 0.4, 0.4};
+  Querschnittsknoten* k[4];
+  for (int i = 0; i < 4; ++i) Add_Querschnittsknoten(q, k[i] = New_Querschnittsknoten(i + 1, y[i], z[i]));
+  for (int i = 0; i < 4; ++i) {
+    Querschnittskante* e = New_Querschnittskante(i + 1, k[i], k[(i + 1) % 4], 0.0);
+    Add_Querschnittskante(q, e);
+    Add_Kante_to_Flaechengruppe(area, e);
+  }
+  Add_Querschnittsgruppe(q, area);
+  SectionHeader general{3, 6, 5};
+  double sigma[4];
+  ASSERT_EQ(Calc_Eckspannungen_2(&general, nullptr, q, 160, 30, 0, sigma), 1);
+  const double expected[4] = {-1.8125, -1.8125, 3.8125, 3.8125};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], expected[i], 1e-9) << i;
+  // No forces: 1 and zeros; a section without extent or a shape without values: 0.
+  EXPECT_EQ(Calc_Eckspannungen_2(&general, nullptr, q, 0, 0, 0, sigma), 1);
+  EXPECT_EQ(sigma[2], 0.0);
+  Delete_Querschnitt(q);
+  SectionHeader rect{3, 2, 1};
+  const float empty[8] = {};
+  EXPECT_EQ(Calc_Eckspannungen_2(&rect, empty, nullptr, 100, 0, 0, sigma), 0);
+  EXPECT_EQ(Calc_Eckspannungen_2(&general, nullptr, nullptr, 100, 0, 0, sigma), 0);
 }
 
 }  // namespace stbhook_test
