@@ -106,41 +106,43 @@ inline constexpr uint32_t kGrbElemTransform = 0x20;
 
 // The element record of one interval. Matrices are dense, row-major, sized
 // for the largest engine (n at most 7); the element uses the first n or 2n
-// rows and columns with stride n or 2n.
+// rows and columns with stride n or 2n. What every pass of a solve reads
+// comes first, so that a pass over the elements touches few cache lines of
+// each.
 struct Grb_Element {
   int state;            // 0 set-up needed, 1 set up
   int varies;           // 1 when the section varies along the member
   int cache_count, cache_capacity;
   int state_count, state_capacity;  // load cases laid out; columns of node_values
+  uint32_t flags;
+  int stiffness_linear;   // stiffness holds the linear stiffness of this set-up
+  int compact;                // linear solve: records only for loaded load cases
+  unsigned serial;            // changes whenever the node values change
+  unsigned node_solve;        // the solve that handed the rows over, 0 none
   double E, G, alpha_t;
   double length;          // xe - xa
   double element_length;  // after inclination by differing end offsets
-  Grb_Section_Values start, end;
-  Grb_Section_Values* cache;
   Grb_Spring_Block* springs;
-  uint32_t flags;
-  double axis_matrix[9];
-  double inclination[9];
-  double axis_transform[kGrbMaxN * kGrbMaxN];
-  double start_offset[4], end_offset[4];
-  double stiffness[kGrbMax2N * kGrbMax2N];
-  int stiffness_linear;   // stiffness holds the linear stiffness of this set-up
-  double T[kGrbMax2N * kGrbMax2N];
-  double T_inv[kGrbMax2N * kGrbMax2N];
-  double geometric[kGrbMax2N * kGrbMax2N];
-  double internal[kGrbMax2N];
   // Per-load-case states (grbstate.h): the node values of the ends from the
   // last solution, turned to the element ends (row i, load case c at
   // node_rows[i][c]): the solver's own rows where nothing turns them, else
   // the element's rows in node_values (2n rows of state_capacity load
   // cases); and the state records.
-  const double* node_rows[kGrbMax2N];
-  unsigned node_solve;        // the solve that handed the rows over, 0 none
+  struct Grb_State_Records* records;
   double* node_values;
   long node_values_size;      // doubles allocated
-  int compact;                // linear solve: records only for loaded load cases
-  unsigned serial;            // changes whenever the node values change
-  struct Grb_State_Records* records;
+  const double* node_rows[kGrbMax2N];
+  double internal[kGrbMax2N];
+  double start_offset[4], end_offset[4];
+  double stiffness[kGrbMax2N * kGrbMax2N];
+  Grb_Section_Values start, end;
+  Grb_Section_Values* cache;
+  double axis_matrix[9];
+  double inclination[9];
+  double axis_transform[kGrbMaxN * kGrbMaxN];
+  double T[kGrbMax2N * kGrbMax2N];
+  double T_inv[kGrbMax2N * kGrbMax2N];
+  double geometric[kGrbMax2N * kGrbMax2N];
   // A solve of one or two load cases: the end forces derived with the end
   // section states (row i at pair_forces + 2 i), kept for the end forces
   // of the same solve while pair_serial equals serial.
