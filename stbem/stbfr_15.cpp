@@ -1502,10 +1502,18 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // (the pile and beam kind 4: s4, beams: s5, columns: s4, kinds 1, 3, 7: s3).
   const int vmin_off = mk == 2 ? s[5] : mk == 0 || mk == 4 || mk == 6 ? s[4] : s[3];
   d.schub_vmin = kind == 1 && !fire && vmin_off ? 0 : 1;
-  d.schub_kreis_faktor = Get_Bemessungswert(row, norm, 206);
+  d.schub_kreis_faktor = kreis ? Get_Bemessungswert(row, norm, 206) : 1.0;
+  // A column strip of variable depth (member kind 3) with a rectangle is
+  // designed for shear as a slab when the options' stirrup word asks for it.
+  d.schub_platte = !kreis && h->shape == 1 && mk == 3 &&
+                           static_cast<int>(Get_Bemessungswert(row, norm, 20)) - 1 > 0
+                       ? 2
+                       : 0;
   // A circle has no construction joint; its surface category stays given.
   d.schub_winkel_modus = 0;
   d.schub_variante = static_cast<int>(Get_Bemessungswert(row, norm, 114));
+  // The options' simplified strut angle.
+  d.schub_option_b = static_cast<int>(Get_Bemessungswert(row, norm, 134));
   // 15. Input reinforcement: outer and inner; the checks take what the
   // point has (the bending design's result, at least the provided one).
   // Other sections by quarters (bottom-left, bottom-right, top-right,

@@ -1115,4 +1115,45 @@ TEST(RechteckGebrauch, CrackMinimumByFaces) {
   EXPECT_NE(col.protocol.find("Bewehrungszuwachs:╬r\núA╬\\sro╬r = "), std::string::npos);
 }
 
+// The options' shear settings on a beam's rectangle (VEd 200 kN, My 150
+// kNm): the simplified strut cot θ = 1.2 (θ = 39.81°, asw = VEd / (z · fyd
+// · 1.2)). A strip of variable depth (member kind 3) with the
+// options' stirrup word is a slab: 3 m wide (b/h = 6 ≥ 5) it needs no
+// minimum stirrups below VRd,ct, where a column has ρw,min · b = 0.16 ·
+// 2.897 / 500 · 300 cm = 27.81 cm²/m.
+TEST(Rechteck, ShearSettingsOfTheOptions) {
+  auto run = [](int member_kind, std::vector<double> forces, void (*set)(Stbemop*), Member& m) {
+    m.header.member_kind = member_kind;
+    m.nw.settings[0] = 1;
+    if (set) {
+      set(m.options);
+      EXPECT_EQ(Set_Bemessungswerte(m.row.data(), m.options, 1), 0);
+      m.row[16] = 1.1f, m.row[24] = 1.1f, m.row[105] = 9.0f;
+    }
+    States s({std::move(forces)});
+    EXPECT_EQ(m.Run(&s.list), 0) << m.protocol;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << m.protocol;
+    return std::vector<double>(s.results[0]);
+  };
+  Member plain(2), simple(2);
+  const std::vector<double> base = run(2, {0, 0, 200, 0, 150, 0}, nullptr, plain);
+  const std::vector<double> v =
+      run(2, {0, 0, 200, 0, 150, 0}, [](Stbemop* o) { o->din_druckstrebe_vereinfacht = 1; }, simple);
+  EXPECT_NEAR(v[30], std::atan(1.0 / 1.2) * 180.0 / std::numbers::pi, 0.01);
+  const size_t at = simple.protocol.find(",  z = ");
+  ASSERT_NE(at, std::string::npos);
+  const double z = std::atof(simple.protocol.c_str() + at + 7) * 0.01;
+  EXPECT_NEAR(v[16], 200.0 / (z * 43.478 * 1.2), 0.01 * v[16]);
+  EXPECT_GT(v[16], base[16]) << "cot 1.2 needs more than the free angle";
+
+  Member column(0), strip(3);
+  column.row[0] = strip.row[0] = 300.0f;  // b/h = 6
+  const std::vector<double> c =
+      run(0, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 1; }, column);
+  EXPECT_NEAR(c[16], 0.16 * 0.30 * std::cbrt(30.0 * 30.0) / 500.0 * 300.0 * 100.0, 0.01) << "fctm = 0.30·fck^(2/3)";
+  const std::vector<double> t =
+      run(3, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 1; }, strip);
+  EXPECT_EQ(t[16], 0.0) << strip.protocol;
+}
+
 }  // namespace stbfr_15_test
