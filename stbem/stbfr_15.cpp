@@ -110,6 +110,7 @@ struct Stbfr15_Schub {
   bool kreis = true;
   int pass = 0;
   const double* in_q = nullptr;  // other sections: the input by quarters
+  bool verbund = false;          // the construction joint is designed too
 };
 
 double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
@@ -125,17 +126,33 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
   double* r = st.result;
   FILE* out = k.out;
   const char* ind = k.ind;
-  st.flags->bits |= kStbSchub;
-  const double asw_raw = (e.flags & 0x1000) ? -1.0 : Stbfr15_Schubwert(e, 7);
-  const double v_ed = Stbfr15_Schubwert(e, 4), theta = Stbfr15_Schubwert(e, 11);
-  r[19] = Stbfr15_Schubwert(e, 2);
+  st.flags->bits |= kStbSchub | (k.verbund ? 0x2000u : 0u);
+  double asw_raw = (e.flags & 0x1000) ? -1.0 : Stbfr15_Schubwert(e, 7);
+  double v_ed = Stbfr15_Schubwert(e, 4), theta = Stbfr15_Schubwert(e, 11), z = Stbfr15_Schubwert(e, 3);
+  double vrd_ct = Stbfr15_Schubwert(e, 2), vrd_max = Stbfr15_Schubwert(e, 10);
+  int klasse = e.schub_int[0];
+  // The joint governs when its reinforcement exceeds the stirrups or cannot
+  // be found: its forces (per length times its lever), class, angle, lever.
+  const double a_fuge = k.verbund ? Stbfr15_Schubwert(e, 22) : 0.0;
+  const bool fuge = k.verbund && (a_fuge < -0.1 || a_fuge > asw_raw);
+  if (fuge) {
+    const double zf = e.z_fuge * 0.01;
+    klasse = e.schub_int[3];
+    v_ed = Stbfr15_Schubwert(e, 41) * zf, vrd_ct = Stbfr15_Schubwert(e, 42) * zf;
+    vrd_max = Stbfr15_Schubwert(e, 43) * zf;
+    asw_raw = (e.flags2 & 0x4) ? -1.0 : a_fuge;
+    theta = e.theta_fuge, z = e.z_fuge;
+    if ((e.flags2 & 0x4) || a_fuge < -0.1) e.flags |= 0x1000;
+  }
+  r[19] = vrd_ct;
   r[29] = v_ed;
-  r[18] = e.schub_int[0];
-  r[20] = Stbfr15_Schubwert(e, 10);
+  r[18] = klasse;
+  r[20] = vrd_max;
   r[30] = theta;
   r[16] = asw_raw >= -0.1 ? std::max(asw_raw, k.asw_basic) : asw_raw;
   r[33] = k.asw_basic;
   r[34] = std::max(r[16] - k.asw_basic, 0.0);
+  if (k.verbund) r[35] = a_fuge;
   if (r[16] > *widest_asw) *widest_asw = r[16], *widest_theta = theta;
   // Longitudinal reinforcement raised for the shear: outer (and inner),
   // or half of each face into its quarters.
@@ -198,17 +215,29 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
   if (mk != 1) std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm", am, "Ed", load.M);
   std::fputs(")\n", out);
   if (e.flags & 0x1000) {
-    std::fprintf(out, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", ind,
-                 r[20]);
+    std::fprintf(out, "%sQuerkraftbemessung:  ", ind);
+    if (fuge) {
+      std::fprintf(out, "Fuge: V╬\\Ed╬r = %.2f kN,  z = %.1f cm,  ", v_ed, z);
+      if (e.flags2 & 0x4)
+        std::fprintf(out, "zul cot %s < 1  %s  Verfahren nicht zulässig !\n", "╩", "ê");
+      else
+        std::fprintf(out, "max. Tragf. überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", r[20]);
+    } else {
+      std::fprintf(out, "maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", r[20]);
+    }
   } else if (v_ed > 0.0 || asw_raw > 0.001) {
     char insert[64];
-    if (e.flags & 0x18000000)
+    if (fuge)
+      insert[0] = '\0';
+    else if (e.flags & 0x18000000)
       std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = %.2lf%s)", "╦", Stbfr15_Schubwert(e, 13) * 10.0, "ë");
     else
       std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = 0 !)", "╦");
-    std::fprintf(out, "%sQuerkraftbemessung:  V╬\\Rdct╬r = %.2f kN%s,  %s = %.1f°,  z = %.1f cm,  V╬\\Rdmax╬r = %.2f kN\n",
-                 ind, r[19], insert, "╩", theta, Stbfr15_Schubwert(e, 3), r[20]);
-    std::fprintf(out, "%s                     a╬\\sbQ╬r = %.2f cm╬/2╬r/m  ", ind, r[16]);
+    std::fprintf(out, "%sQuerkraftbemessung:  %sV╬\\Rdct╬r = %.2f kN%s,  %s = %.1f°,  z = %.1f cm,  V╬\\Rdmax╬r = %.2f kN\n",
+                 ind, fuge ? "Fuge: " : "", r[19], insert, "╩", theta, z, r[20]);
+    std::fprintf(out, "%s                     ", ind);
+    if (k.verbund) std::fprintf(out, "a╬\\sqf╬r = %.2f cm╬/2╬r/m,  ", a_fuge);
+    std::fprintf(out, "a╬\\sbQ╬r = %.2f cm╬/2╬r/m  ", r[16]);
     if (e.flags & 0x100c000) {
       std::fputs("(", out);
       if (e.flags & 0x8000) std::fputs(" Querschnitt überzogen", out);
@@ -216,10 +245,11 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
       if (e.flags2 & 0x40) std::fputs(" min V╬\\Rdct╬r", out);
       std::fputs(" )", out);
     }
+    if (fuge && (e.flags & 0x80000000u)) std::fputs("( nur Verbundbew. )", out);
     std::fputs("\n", out);
     if (e.flags & 0x800000)
-      std::fprintf(out, "%s%sZuglängsbewehrung erhöht (A╬\\sl╬r = %.2f cm╬/2╬r) !\n", ind, "",
-                   std::max(e.as_1, e.as_2));
+      std::fprintf(out, "%s%sZuglängsbewehrung erhöht (A╬\\sl╬r = %.2f cm╬/2╬r) !\n", ind,
+                   fuge ? "Querkraftbemessung: " : "", std::max(e.as_1, e.as_2));
   }
   if (e.flags & 0x2000) {
     if (e.flags2 & 0x10)
@@ -250,7 +280,8 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
   const char* ind = k.ind;
   if (out) {
     std::fputs("\n", out);
-    std::string title = std::string("Schubbemessung") + Stbfr15_Richtung(k.member_kind, k.pass) + ":";
+    std::string title = std::string(k.verbund ? "Schub- und Verbundbemessung" : "Schubbemessung") +
+                        Stbfr15_Richtung(k.member_kind, k.pass) + ":";
     Stb_Titel(out, title.c_str());
   }
   const std::vector<int>& index = *k.index;
@@ -1509,8 +1540,18 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
                            static_cast<int>(Get_Bemessungswert(row, norm, 20)) - 1 > 0
                        ? 2
                        : 0;
-  // A circle has no construction joint; its surface category stays given.
-  d.schub_winkel_modus = 0;
+  // The construction joint of the other shapes (a circle has none): the
+  // share of the shear force it carries, the normal force across it, its
+  // width (at most the web's), its own width value and strut angle.
+  d.schub_winkel_modus = kreis ? 0 : static_cast<int>(Get_Bemessungswert(row, norm, 113));
+  d.schub_fall = 1;
+  d.schub_steg = 0;
+  d.schub_w1 = 1.0;
+  d.schub_w2 = static_cast<int>(Get_Bemessungswert(row, norm, 136)) ? 0.01 : 0.0;
+  const double fugenbreite = Get_Bemessungswert(row, norm, 199);
+  d.schub_stegbreite = fugenbreite < 0.001 || fugenbreite > d.b ? d.b : fugenbreite;
+  d.schub_real3 = Get_Bemessungswert(row, norm, 203);
+  d.schub_w3 = d.schub_wert;
   d.schub_variante = static_cast<int>(Get_Bemessungswert(row, norm, 114));
   // The options' simplified strut angle.
   d.schub_option_b = static_cast<int>(Get_Bemessungswert(row, norm, 134));
@@ -1897,7 +1938,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     }
     if (shear_design) {
       Stbfr15_Schub k{&d,     list,    &index, kind, h->member_kind, shear_design, as_outer, as_inner, Ri,
-                      ac_cm2, rho_max, asw_basic, out, ind,          point,        kreis,    pass,     in_q};
+                      ac_cm2, rho_max, asw_basic, out, ind,          point,        kreis,    pass,     in_q,
+                      d.schub_winkel_modus != 0};
       if (Stbfr15_Schubpass(k, bending_failed)) result = 1;
     }
   }

@@ -1156,4 +1156,42 @@ TEST(Rechteck, ShearSettingsOfTheOptions) {
   EXPECT_EQ(t[16], 0.0) << strip.protocol;
 }
 
+// A beam's construction joint (rough: c = 0.4, μ = 0.7), VEd = 200 kN over
+// the joint's lever z: vEdi = VEd / z, vRdi,ct = c · fctd · b with fctd =
+// 0.7 · fctm / 1.8 (DIN 1045-1's γc of plain concrete) = 1.127 MN/m², b =
+// 300 mm; asf = (vEdi − vRdi,ct) / (1.2 μ · fyd) · 10 (stirrups at 90°),
+// more than the web's stirrups, so the joint governs the free run with its
+// strut of 45°. The control run then fixes the web's strut at 45° (cot θ =
+// 1): asw = VEd / (z · fyd) exceeds the joint's, and the web governs.
+TEST(Rechteck, ConstructionJointOfABeam) {
+  Member beam(2);
+  beam.nw.settings[0] = 1;
+  beam.options->din_verbundfuge = 1;
+  beam.options->din_fuge_oberflaeche = 1;
+  ASSERT_EQ(Set_Bemessungswerte(beam.row.data(), beam.options, 1), 0);
+  beam.row[16] = 1.1f, beam.row[24] = 1.1f, beam.row[105] = 9.0f;
+  States s({{0, 0, 200, 0, 150, 0}});
+  ASSERT_EQ(beam.Run(&s.list), 0) << beam.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub | 0x2000u);
+  EXPECT_NE(beam.protocol.find("Schub- und Verbundbemessung (┴-Richtung):"), std::string::npos);
+  const std::string joint = "Querkraftbemessung:  Fuge: V╬\\Rdct╬r = ";
+  const size_t at = beam.protocol.find(joint);
+  ASSERT_NE(at, std::string::npos) << beam.protocol;
+  const size_t zat = beam.protocol.find(",  z = ", at);
+  const double z = std::atof(beam.protocol.c_str() + zat + 7) * 10.0;  // mm
+  const double fctd = 0.7 * 0.30 * std::cbrt(900.0) / 1.8;
+  const double v_edi = 200000.0 / z, v_rdi_c = 0.4 * fctd * 300.0;
+  const double asf = (v_edi - v_rdi_c) / (1.2 * 0.7 * 434.78) * 10.0;
+  EXPECT_NEAR(std::atof(beam.protocol.c_str() + at + joint.size()), v_rdi_c * z / 1000.0, 0.15) << "z printed to 1 mm";
+  EXPECT_NEAR(s.At(0, 35), asf, 0.01 * asf);
+  char line[120];
+  std::snprintf(line, sizeof line, "a╬\\sqf╬r = %.2f cm╬/2╬r/m,  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", s.At(0, 35), s.At(0, 35));
+  EXPECT_NE(beam.protocol.find(line), std::string::npos) << "the free run: the joint's is the state's";
+  EXPECT_NE(beam.protocol.find("Kontrolle: Berechnung mit vorgegebenen Druckstebenwinkel ╩ = 45.0°\n"),
+            std::string::npos);
+  EXPECT_NEAR(s.At(0, 16), 200.0 / (z / 1000.0 * 43.478), 0.01 * s.At(0, 16)) << "the web at cot 1";
+  EXPECT_NEAR(s.At(0, 29), 200.0, 1e-9);
+  EXPECT_NEAR(s.At(0, 30), 45.0, 1e-9);
+}
+
 }  // namespace stbfr_15_test

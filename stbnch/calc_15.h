@@ -84,6 +84,8 @@ struct Calc15_Zeilenergebnis {
   int32_t schub_int[4];
   double ausnutzung_brand;
   double as_1_brand, as_2_brand;
+  // The construction joint's lever [cm] and strut angle [°].
+  double z_fuge, theta_fuge;
 };
 
 // Result flags of a row (flags).

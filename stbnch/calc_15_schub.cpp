@@ -53,6 +53,8 @@ void Schub_Ergebnis_Uebernehmen(Calc15_Zeilenergebnis& z, const Nachweis_Eingabe
   for (int v = 1; v <= 43; ++v) Schub_Wert(z, v) = werte[v - 1];
   z.schub_int[0] = e.bereich[0], z.schub_int[1] = e.bereich[1], z.schub_int[2] = e.bereich[2];
   z.schub_int[3] = e.bereich_fuge;
+  z.z_fuge = e.z_fuge;
+  z.theta_fuge = e.theta_fuge_erg;
 }
 
 void Schub_Nicht_Bemessen(Calc15_Zeilenergebnis& z) {
@@ -301,6 +303,7 @@ void Schub_Teilen(const Schub_Kontext& k, int best, int von, int bis) {
     std::copy(quelle.schub_a, quelle.schub_a + 18, z.schub_a);
     std::copy(quelle.schub_b, quelle.schub_b + 24, z.schub_b);
     std::copy(quelle.schub_int, quelle.schub_int + 4, z.schub_int);
+    z.z_fuge = quelle.z_fuge, z.theta_fuge = quelle.theta_fuge;
     z.flags = quelle.flags;
     z.flags2 = quelle.flags2;
   }
