@@ -20,6 +20,9 @@ struct Elem_State {
 };
 Elem_State g_elem;
 const int kGrbelemRegistered = Register_State_Reset([] { g_elem.Reset(); });
+// Counts the set-ups of elements; never reset, so that what others keep
+// from a set-up (grbspring's bedding points) can tell it is still current.
+unsigned g_setups = 0;
 
 BeamMember* Member_Of(const ClcBexa_Interval_Data* data) {
   return data ? static_cast<BeamMember*>(data->member) : nullptr;
@@ -208,11 +211,14 @@ Grb_Element* Grb_Element_Of(const ClcBexa_Interval_Data* data) {
   return data ? static_cast<Grb_Element*>(data->element) : nullptr;
 }
 
+unsigned Grb_Setup_Count() { return g_setups; }
+
 Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data) {
   Grb_Element* e = Grb_Element_Of(data);
   if (!e) return nullptr;
   const BeamMember* m = Member_Of(data);
   if (e->state == 1 || !m) return e;
+  ++g_setups;
 
   MemberStiffness st{};
   Get_BeamMember_Stiffness(m, &st);

@@ -162,6 +162,9 @@ int Grb_Free_Element(ClcBexa_Interval_Data* data);
 // The set-up element of the interval: null without element record; as it is
 // when it is set up or the interval has no member; otherwise set up now.
 Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data);
+// The number of element set-ups done so far (any element); it changes
+// whenever an element is set up anew.
+unsigned Grb_Setup_Count();
 // The interval's element record as it is (null without one).
 Grb_Element* Grb_Element_Of(const ClcBexa_Interval_Data* data);
 

@@ -16,10 +16,12 @@ namespace {
 
 // The two points of the bedding last read: every element of a bedding reads
 // the same two, so they are read once per solve (and again when the
-// bedding's values changed).
+// bedding's values changed or an element was set up anew, as after a change
+// of the member).
 struct Bedding_Ends_Cache {
   bool valid = false;
   unsigned solve = 0;
+  unsigned setups = 0;
   const BeamMember* member = nullptr;
   const Bettung_Item* item = nullptr;
   int type = 0;
@@ -33,11 +35,13 @@ const Bettung_End_Values& Bedding_Ends(const BeamMember* m, const Bettung_Item* 
   (void)kGrbspringRegistered;
   Bedding_Ends_Cache& c = g_bedding_ends;
   const unsigned solve = Grb_Solve_Number();
-  if (!c.valid || c.solve != solve || c.member != m || c.item != b || c.type != b->type ||
+  const unsigned setups = Grb_Setup_Count();
+  if (!c.valid || c.solve != solve || c.setups != setups || c.member != m || c.item != b || c.type != b->type ||
       std::memcmp(&c.start, &b->start, sizeof c.start) != 0 || std::memcmp(&c.end, &b->end, sizeof c.end) != 0) {
     Get_Bettung_End_Values(m, b, &c.ends);
     c.valid = true;
     c.solve = solve;
+    c.setups = setups;
     c.member = m;
     c.item = b;
     c.type = b->type;
