@@ -825,12 +825,19 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
 
   // The derivation of Block_Derive (grbstate) for one load case without a
   // record: end forces and the end section states, entry i of the two ends
-  // at nodal[i]; entries the engine does not carry stay zero.
-  auto pos = [l](int c) {
-    const int p = l->component_index[c];
-    return (p >= 0 && p < N) ? p : -1;
-  };
-  const int pu = pos(0), pv = pos(1), pw = pos(2), pt = pos(3), py = pos(4), pz = pos(5);
+  // at nodal[i]; entries the engine does not carry stay zero. The engine
+  // position of each component (-1 when not carried), once per layout.
+  static int generation = -1;
+  static int position_of[7];
+  if (generation != Grb_Layout_Generation()) {
+    for (int c = 0; c < 7; ++c) {
+      const int p = l->component_index[c];
+      position_of[c] = (p >= 0 && p < N) ? p : -1;
+    }
+    generation = Grb_Layout_Generation();
+  }
+  const int pu = position_of[0], pv = position_of[1], pw = position_of[2], pt = position_of[3],
+            py = position_of[4], pz = position_of[5];
   const int flags = l->flags;
   const double L = e->element_length;
   double u[N2];
@@ -888,7 +895,7 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
     }
     if (flags & kGrbStVenant) oe[3] = ue[pt];
     for (int c = 0; c < 7; ++c) {
-      const int p = pos(c);
+      const int p = position_of[c];
       if (p < 0) continue;
       g2[c] = sign * fe[p];
       oe[7 + c] = g2[c];

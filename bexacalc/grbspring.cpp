@@ -388,7 +388,7 @@ void Build_Spring_Transform(const Grb_Element* e, const Grb_Section_Values* cons
 // when not, so that the caller builds it.
 bool Same_Transform(Grb_Spring* w, const Grb_Element* e, const Grb_Section_Values* const* sec,
                     const double (*pos)[3], const double (*dir)[3], int form) {
-  double key[kGrbSpringTransformKey] = {};
+  double key[kGrbSpringTransformKey];
   int k = 0;
   key[k++] = Grb_Layout_Generation();
   key[k++] = form;
@@ -408,8 +408,10 @@ bool Same_Transform(Grb_Spring* w, const Grb_Element* e, const Grb_Section_Value
     }
   }
   static_assert(5 + 8 + 2 * 12 <= kGrbSpringTransformKey);
-  if (w->transform_valid && std::memcmp(key, w->transform_key, sizeof key) == 0) return true;
-  std::memcpy(w->transform_key, key, sizeof key);
+  // The key always has k values; the rest of the record's key is never read.
+  const size_t used = sizeof(double) * static_cast<size_t>(k);
+  if (w->transform_valid && std::memcmp(key, w->transform_key, used) == 0) return true;
+  std::memcpy(w->transform_key, key, used);
   w->transform_valid = 1;
   return false;
 }
@@ -466,7 +468,15 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
       const auto* b = static_cast<const Bettung_Item*>(s->item);
       const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
       const Bettung_End_Values& ends = Bedding_Ends(m, b);
-      for (int i = 0; i < 2; ++i) Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], k11[i]);
+      // Of the stiffness values only those the engine carries are read.
+      for (int i = 0; i < 2; ++i) {
+        Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], nullptr);
+        const double s0 = 1.0 - t[i];
+        for (int p = 0; p < n; ++p) {
+          const int c = l->position[p];
+          k11[i][c] = s0 * ends.k0[c] + t[i] * ends.k1[c];
+        }
+      }
     }
   } else {
     Item_Values(item, m, 0.0, pos[0], dir[0], k11[0]);
