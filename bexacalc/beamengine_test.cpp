@@ -507,6 +507,9 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
   int pile_per = 0;
   auto pile_run = [&](bool general) {
     grb_internal::Set_General_Paths(general);
+    // Room for six host values, so that every point carries all five blocks
+    // of n (the spring forces last).
+    ClcBexa_Set_Host_Axis_Values(6);
     Results r;
     constexpr int kPieces = 40;
     const double dx = 30.0 / kPieces;
