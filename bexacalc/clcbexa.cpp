@@ -2024,6 +2024,13 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
 
 int Solve_ClcBexa_Loadcase(void* combination) { return Solve_ClcBexa_Loadcase_Ex(combination, nullptr); }
 
+int Report_ClcBexa_Status_Again(void* combination) {
+  if (!combination) return 0;
+  Current_Guard guard(combination);
+  Report_Status(g_state.status);
+  return 1;
+}
+
 int Solve_ClcBexa_Loadcase_Alloc(void* combination, double dx) {
   Current_Guard guard(combination);
   if (!ClcBexa_Prepare_Combinations(dx)) return 0;

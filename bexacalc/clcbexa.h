@@ -38,7 +38,7 @@
 // Check and solve:
 //   Check_System_and_Loadcases, ClcBexa_Solve, Check_System_and_Solve
 //   ClcBexa_Prepare_Loadcases, ClcBexa_Prepare_Combinations
-//   Solve_ClcBexa_Loadcase_Ex, Solve_ClcBexa_Loadcase,
+//   Solve_ClcBexa_Loadcase_Ex, Solve_ClcBexa_Loadcase, Report_ClcBexa_Status_Again,
 //   Solve_ClcBexa_Loadcase_Alloc, ClcBexa_Solve_Done, ClcBexa_Finish
 // Results:
 //   Get_ClcBexa_Results, Get_ClcBexa_NumPoints, Get_ClcBexa_ValuesPerPoint,
@@ -307,6 +307,10 @@ int ClcBexa_Prepare_Combinations(double dx);
 int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hooks);
 // Solve_ClcBexa_Loadcase_Ex without hooks.
 int Solve_ClcBexa_Loadcase(void* combination);
+// The last solve's status lines into the protocol once more, under its
+// collective, as a repeat of that very solve would write them. 1, 0 without
+// a collective.
+int Report_ClcBexa_Status_Again(void* combination);
 // Prepares the one-right-hand-side memory, then solves; 0 when either fails.
 int Solve_ClcBexa_Loadcase_Alloc(void* combination, double dx);
 // Reports the end of the load-case solve; 1.

@@ -29,7 +29,9 @@
 #include "tarvextr/xtrfile.h"
 #include "vank/bewiter.h"
 #include "vank/lk2auswahl.h"
+#include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwpkt.h"
+#include "vank/vankbeam.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ struct LkCalcState {
   std::vector<Pfh_Erdwiderlager> erdwiderlager;
   std::vector<const Lastkollektiv*> imperfektion;  // design collectives of kinds 31/41, in order
   size_t imperfektion_next = 0;
+  bool repeat = true;  // see Set_Lk_Zustand2_Repeat
 };
 
 LkCalcState& Lkcalc_State() {
@@ -47,6 +50,8 @@ LkCalcState& Lkcalc_State() {
 }
 
 const int kLkcalcReset = Register_State_Reset([] { Lkcalc_State() = LkCalcState{}; });
+
+bool Lkcalc_Repeat() { return Lkcalc_State().repeat; }
 
 int Kind_Of(const Lastkollektiv* c) { return c && c->verification ? c->verification->type_id : 0; }
 int Number_Of(const Lastkollektiv* c) { return c ? c->head.number : 0; }
@@ -159,10 +164,22 @@ struct Zustand2_Loesung {
   void* context;
   int index;
   bool first = true;
+  int repeat = -1;  // status of a solve that no factor changes, else -1
+  long since = 0;   // key serial before the last solve
 };
 
-int Zustand2_Check(double, void* user) {
+int Zustand2_Check(double factor, void* user) {
   auto* z = static_cast<Zustand2_Loesung*>(user);
+  // Without variable reinforcement in any section the factor reaches nothing
+  // the engine reads: the solve would repeat itself exactly (a collective
+  // beyond the section's capacity took minutes per step). Its status lines
+  // and the kept sections' key come out as the solve would leave them.
+  if (z->repeat >= 0 && Lkcalc_Repeat()) {
+    Report_ClcBexa_Status_Again(z->collective);
+    Rekey_Abschnitt_Design(factor, z->since);
+    return z->repeat;
+  }
+  z->since = Zustand2_Key_Serial();
   const int solved = Solve_ClcBexa_Loadcase(z->collective);
   ClcBexa_Status status{};
   Get_ClcBexa_Options(&status);
@@ -173,7 +190,9 @@ int Zustand2_Check(double, void* user) {
     Transform_Lastfall_Results();
     if (!Store_Lk_Result_Buffers(z->collective, z->context, 1)) return -1;
   }
-  return status.flags != 0 ? 1 : 0;
+  const int outcome = status.flags != 0 ? 1 : 0;
+  if (!Bewehrungsfaktor_Wirksam()) z->repeat = outcome;
+  return outcome;
 }
 
 // The search from the factor the collective's bedding adaptation left (1 when
@@ -222,6 +241,8 @@ int Index_Of_Lk_Result(const Lastkollektiv* collective) {
 }
 
 int Count_Lk_Results() { return Count_All_Lastkollektive(Current_Nachweise(), &Is_Lk_Nachweistyp); }
+
+void Set_Lk_Zustand2_Repeat(bool on) { Lkcalc_State().repeat = on; }
 
 int Lk_Always_True() { return 1; }
 

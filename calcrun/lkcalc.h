@@ -13,7 +13,7 @@
 //   Index_Of_Lk_Result         a collective's row in the collective nodes
 //   Count_Lk_Results
 //   Calc_Lk_Results, Lk_Callback, Calc_Lk_Solution, Store_Lk_Result_Buffers
-//   Lk_Always_True
+//   Lk_Always_True, Set_Lk_Zustand2_Repeat
 //   Rank_Lastkollektive_By_Load  the heaviest collectives of the state II
 //                                verifications for a first reduced pass
 //   Lk_Erdwiderlager           the earth-support records of the pass
@@ -51,6 +51,13 @@ int Calc_Lk_Solution(Lastkollektiv* collective, int empty, void* context);
 int Store_Lk_Result_Buffers(Lastkollektiv* collective, void* context, int ok);
 
 int Lk_Always_True();
+
+// The reinforcement-factor search of a state II collective takes a solve
+// that no factor can change (no variable reinforcement with an area in any
+// section) as the outcome of every further step, writing its status lines
+// again, instead of solving it anew; on by default (tests compare with the
+// full solves).
+void Set_Lk_Zustand2_Repeat(bool on);
 
 // Marks, per state II verification (and per combination group of it), the
 // most heavily loaded collectives (sum of |factor products| of their

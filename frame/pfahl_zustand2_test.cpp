@@ -5,26 +5,31 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bexacalc/grbinit.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
+#include "calcrun/lkcalc.h"
 #include "frame/hosthooks.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "nachweise/nwmanage.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lfstr.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/resnode.h"
 #include "tarvextr/tarvctx.h"
+#include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
 #include "vank/vankbeam.h"
 
@@ -43,7 +48,7 @@ int Generated(int, int group, FILE* f) {
 
 // The example's bored pile (D 0.88 m, 20 m in sand) with a larger head
 // force across it and the buckling check on, written as a document.
-std::string Document() {
+std::string Document(double h = 300.0) {
   Started_Program program;
   PfahlDaten& p = *Current_Pfahl();
   p.pile_kind = kBohrpfahl;
@@ -64,7 +69,7 @@ std::string Document() {
   Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
   Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
   Head_Load(g, 1, "LF 1", 1000.0, 0.0);
-  Head_Load(q, 2, "LF 2", 200.0, 300.0);
+  Head_Load(q, 2, "LF 2", 200.0, h);
   return testing_files::Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
 }
 
@@ -72,11 +77,15 @@ struct Buckling_Run {
   double head_mm = -1.0;  // head deflection of the buckling collective
   LK2INFO entry{};
   std::vector<std::string> messages;
+  std::vector<std::string> rows;  // the calculation's message list
+  long consulted = 0;             // the member calculation's section look-ups
+  int ok = 0;                     // what the calculation returned
 };
 
 // The run with the analysis mode of the state II kinds (3: second-order
-// theory with the cracked section; 1: second-order theory alone).
-Buckling_Run Calculate(const std::string& doc, int analysis) {
+// theory with the cracked section; 1: second-order theory alone); set_up
+// runs just before the calculation.
+Buckling_Run Calculate(const std::string& doc, int analysis, const std::function<void()>& set_up = {}) {
   Reset_All_State();
   Started_Program program;
   Buckling_Run r;
@@ -85,7 +94,15 @@ Buckling_Run Calculate(const std::string& doc, int analysis) {
   EXPECT_EQ(Load_Input_Document(), 1);
   Set_Gruppe_Lastkollektive_Writer(&Generated);
   Set_Global_Analysis_Option(analysis);
-  EXPECT_NE(Run_Calculation(), 0);
+  if (set_up) set_up();
+  r.ok = Run_Calculation();
+  r.consulted = Zustand2_Key_Serial();
+  if (InfoText* list = Calc_Text(2))
+    for (int i = 0; i < nInfoTextRows(list); ++i) {
+      int style = 0;
+      const char* text = getInfoText(list, i, &style);
+      r.rows.push_back(std::to_string(style) + " " + (text ? text : ""));
+    }
   for (const ResultNode* n = First_Result_Node(); n; n = n->next) {
     if (n->kind != 1 || n->number != 3) continue;
     for (int row = 0; row < n->rows; ++row) {
@@ -115,6 +132,8 @@ TEST(PfahlZustand2, BucklingCollectiveIteratesWithTheCrackedSection) {
   const Buckling_Run cracked = Calculate(doc, 3);
   const Buckling_Run uncracked = Calculate(doc, 1);
   Reset_All_State();
+  EXPECT_NE(cracked.ok, 0);
+  EXPECT_NE(uncracked.ok, 0);
   ASSERT_GT(uncracked.head_mm, 0.0);
   EXPECT_GT(cracked.head_mm, 1.2 * uncracked.head_mm);
   for (const Buckling_Run* r : {&cracked, &uncracked}) {
@@ -125,6 +144,46 @@ TEST(PfahlZustand2, BucklingCollectiveIteratesWithTheCrackedSection) {
       EXPECT_EQ(m.find("nichtlinearen Steifigkeiten"), std::string::npos) << m;
   }
   EXPECT_GT(cracked.entry.status[3], uncracked.entry.status[3]) << "the stiffness is iterated as well";
+}
+
+// A collective the engine cannot bring to convergence in the one iteration
+// allowed, while no section has variable reinforcement: each of the 30
+// steps of the reinforcement-factor search would solve it alike. Taking the
+// first solve's outcome for the other 29 steps leaves the results, the
+// entry of the collective, the messages and the message list as the full
+// solves leave them; the member calculation is asked 29 solves' worth less.
+// (The sections' strain state is not sought here, which keeps the 30 solves
+// cheap.)
+TEST(PfahlZustand2, AStepTheFactorCannotChangeIsNotSolvedAgain) {
+  const std::string doc = Document(150.0);
+  auto run = [&](bool repeat) {
+    return Calculate(doc, 3, [repeat] {
+      Set_Lk_Zustand2_Repeat(repeat);
+      Zustand2_Dienste_State().option_word = 1 << 19;
+      Grb_Iteration_Options o{};
+      Grb_Get_Iteration_Options(&o);
+      o.max_iterations = 1;
+      Grb_Set_Iteration_Options(&o);
+      New_Calc_Texts();
+    });
+  };
+  const Buckling_Run once = run(true);
+  const Buckling_Run full = run(false);
+  Reset_All_State();
+  ASSERT_GT(full.head_mm, 0.0);
+  EXPECT_EQ(once.ok, full.ok);
+  EXPECT_EQ(once.head_mm, full.head_mm);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(once.entry.status[i], full.entry.status[i]) << i;
+  EXPECT_EQ(once.entry.solution_factor, full.entry.solution_factor);
+  EXPECT_EQ(once.entry.bedding_factor, full.entry.bedding_factor);
+  EXPECT_EQ(once.entry.steps_exceeded, full.entry.steps_exceeded);
+  EXPECT_EQ(once.entry.complete, full.entry.complete);
+  EXPECT_NE(full.entry.status[0], 0) << "not converged";
+  EXPECT_EQ(once.messages, full.messages);
+  EXPECT_EQ(once.rows, full.rows);
+  ASSERT_GT(once.consulted, 0);
+  EXPECT_GT(full.consulted, once.consulted);
+  EXPECT_EQ((full.consulted - once.consulted) % 29, 0);
 }
 
 }  // namespace pfahl_zustand2_test

@@ -169,6 +169,11 @@ int Edit_AbschnittData(const char* title, BeamMember* member, void* request);
 int Calc_Abschnitt_Design(BeamMember* member, double x, const double* placement, int sub_number,
                           const double* strain, const double* forces, int option, MemberStiffness* stiffness,
                           MemberProps* props, double* initial, double* forces_copy);
+// The kept calculation sections consulted since the serial
+// (Zustand2_Key_Serial) take the factor as their key, as a repeat of those
+// consultations at that factor would leave them; only for a reinforcement
+// factor that changes no section (Bewehrungsfaktor_Wirksam).
+void Rekey_Abschnitt_Design(double factor, long since);
 // Whether the member data are a steel profile's (the pile marks its own).
 bool Is_Abschnitt_Stahl(const AbschnittData* data);
 

@@ -37,7 +37,19 @@ void Reset_Vankcalc() {
 }
 const int kVankcalcReset = Register_State_Reset(&Reset_Vankcalc);
 
+long& Vankcalc_Consulted() {
+  static long serial = 0;
+  return serial;
+}
+const int kVankcalcConsultedReset = Register_State_Reset([] { Vankcalc_Consulted() = 0; });
+
 }  // namespace
+
+void Rekey_Abschnitt_Design(double factor, long since) {
+  Vankcalc_Kept& k = Vankcalc();
+  if (Stb_Punkt_Umgebung_State().reuse && Vankcalc_Consulted() > since && k.valid) k.factor = factor;
+  Rekey_Querschnitt_Z2(factor, since);
+}
 
 int Calc_Abschnitt_Design(BeamMember* member, double x, const double* placement, int sub_number,
                           const double* strain, const double* forces, int option, MemberStiffness* stiffness,
@@ -67,6 +79,7 @@ int Calc_Abschnitt_Design(BeamMember* member, double x, const double* placement,
   const Bewehrungsiteration_State& it = Bewiter_State();
   const double factor = lk ? lk->reinforcement_factor : 1.0;
   const int reuse = Stb_Punkt_Umgebung_State().reuse;
+  Vankcalc_Consulted() = Note_Zustand2_Key_Consulted();
   Querschnitt* section = nullptr;
   if (reuse && k.valid && k.section && k.run == it.run_counter && k.pass == it.pass && k.number == number &&
       k.verification == verification && Round_Value(std::fabs(k.factor - factor), 4) == 0.0 &&

@@ -318,6 +318,7 @@ namespace {
 struct Stbnw2a_Modul {
   DesignSection design{};
   Stbnw_Setup setup;
+  bool factor_reaches = false;  // see Bewehrungsfaktor_Wirksam
 };
 
 Stbnw2a_Modul& Stbnw2a_State() {
@@ -334,6 +335,7 @@ void Reset_Stbnw2a_Modul() {
   Stbnw2a_Modul& m = Stbnw2a_State();
   Stbnw2a_Release_Solmek(m.design);
   m.setup = Stbnw_Setup{};
+  m.factor_reaches = false;
   Clear_DesignSection(&m.design);
 }
 const int kStbnw2aModulRegistered = Register_State_Reset(&Reset_Stbnw2a_Modul);
@@ -658,10 +660,22 @@ int Prepare_Nachweisquerschnitt_Direkt(AbschnittData* data, double x, int sectio
     }
     return 1;
   }
+  if (Has_Variable_Reinforcement(r)) Stbnw2a_State().factor_reaches = true;
   const double factor = Stbnw2a_State().setup.factor;
   if (Round_Value(factor - 1.0, 3) > 0.0) Scale_VerificationReinforcement(factor, r);
   return 0;
 }
+
+bool Has_Variable_Reinforcement(const VerificationReinforcement* r) {
+  if (!r) return false;
+  for (int i = 0; i < std::clamp(r->line_count, 0, kNwMostLineGroups); ++i)
+    if (r->lines[i].variable && (r->lines[i].area_per != 0.0 || r->lines[i].area != 0.0)) return true;
+  for (int i = 0; i < std::clamp(r->bar_count, 0, kNwMostBarGroups); ++i)
+    if (r->bars[i].variable && (r->bars[i].area_per != 0.0 || r->bars[i].area != 0.0)) return true;
+  return false;
+}
+
+bool Bewehrungsfaktor_Wirksam() { return Stbnw2a_State().factor_reaches; }
 
 void Scale_VerificationReinforcement(double factor, VerificationReinforcement* r) {
   if (!r) return;

@@ -245,6 +245,12 @@ int Prepare_Nachweisquerschnitt_Direkt(AbschnittData* data, double x, int sectio
 
 // Areas of the variable groups times the factor.
 void Scale_VerificationReinforcement(double factor, VerificationReinforcement* r);
+// Whether a variable group holds an area, i.e. the factor changes the section.
+bool Has_Variable_Reinforcement(const VerificationReinforcement* r);
+// Whether any verification section prepared since the state reset held
+// variable reinforcement: while not, the run's reinforcement factor has
+// changed no section (the kept ones included).
+bool Bewehrungsfaktor_Wirksam();
 // Length of all lines of all line groups (m).
 double Sum_Linienbewehrung_Laenge(const VerificationReinforcement* r);
 
@@ -316,6 +322,14 @@ Zustand2_Dienste& Zustand2_Dienste_State();
 // warning. The caller deletes it (Stbnw_Setup's delete_solmek).
 Querschnitt* Build_Querschnitt_Z2(BeamMember* member, double position, const double* placement,
                                   const Zustand2_Kollektiv* collective, int sub_number, int mode);
+// Consultations of the kept state II sections' keys: the next serial, the
+// current one.
+long Note_Zustand2_Key_Consulted();
+long Zustand2_Key_Serial();
+// The kept section's key takes the factor, as a repeat of the consultations
+// since the serial would leave it at that factor; only for a factor that
+// changes no section (Bewehrungsfaktor_Wirksam).
+void Rekey_Querschnitt_Z2(double factor, long since);
 // Stiffness and initial forces of the section for the strain state and the
 // forces: ideal section values referred to the member's modulus into props
 // (cm², cm³, cm⁴), N, My, Mz of the linearisation into initial[0], [4],

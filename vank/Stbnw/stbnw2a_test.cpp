@@ -388,6 +388,29 @@ TEST(DesignSection, ScalingByTheRunsFactor) {
   EXPECT_DOUBLE_EQ(Sum_Linienbewehrung_Laenge(r.get()), 12.0);
 }
 
+// The run's reinforcement factor changes a section only through variable
+// groups that hold an area; once such a section was prepared the mark stays.
+TEST(DesignSection, TheFactorReachesOnlyVariableReinforcementWithAnArea) {
+  struct Case {
+    double area;
+    int variable;
+    bool reaches;
+  } cases[] = {{0.0, 1, false}, {0.003, 0, false}, {0.003, 1, true}, {0.0, 1, true}};
+  Member m;
+  auto o = std::make_unique<VerificationOutline>();
+  auto r = std::make_unique<VerificationReinforcement>();
+  EXPECT_FALSE(Bewehrungsfaktor_Wirksam());
+  for (const Case& c : cases) {
+    Pile_Circle(m.data, c.area, c.variable);
+    Stbnw_Setup_State().factor = 1.5;
+    ASSERT_EQ(Prepare_Nachweisquerschnitt_Direkt(&m.data, 0.5, 1, o.get(), r.get(), 1, 1), 0);
+    EXPECT_EQ(Has_Variable_Reinforcement(r.get()), c.variable && c.area > 0.0) << c.area << " " << c.variable;
+    EXPECT_EQ(Bewehrungsfaktor_Wirksam(), c.reaches) << c.area << " " << c.variable;
+  }
+  Reset_All_State();
+  EXPECT_FALSE(Bewehrungsfaktor_Wirksam());
+}
+
 TEST(DesignSection, SectionsAKindCannotRunOn) {
   struct Case {
     const char* name;

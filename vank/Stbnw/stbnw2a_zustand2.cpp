@@ -36,6 +36,17 @@ Zustand2_Modul& Zustand2() {
 }
 const int kZustand2Reset = Register_State_Reset([] { Zustand2() = Zustand2_Modul{}; });
 
+// Consultations of the kept sections' keys, counted over both keepers.
+struct Zustand2_Befragung {
+  long serial = 0;
+  long section_z2 = 0;  // the serial when this module's key was last consulted
+};
+Zustand2_Befragung& Befragung() {
+  static Zustand2_Befragung b;
+  return b;
+}
+const int kZustand2BefragungReset = Register_State_Reset([] { Befragung() = Zustand2_Befragung{}; });
+
 void Zustand2_Warnung(const char* text) {
   const Stbnw_Setup& s = Stbnw_Setup_State();
   if (s.message) s.message(0, 1, text);
@@ -73,6 +84,7 @@ Querschnitt* Build_Querschnitt_Z2(BeamMember* member, double position, const dou
   const double factor = collective ? collective->reinforcement_factor : 1.0;
   const Bewehrungsiteration_State& it = Bewiter_State();
   const int reuse = Stb_Punkt_Umgebung_State().reuse;
+  Befragung().section_z2 = Note_Zustand2_Key_Consulted();
   const bool skip = reuse && m.key.valid && m.key.run == it.run_counter && m.key.pass == it.pass &&
                     m.key.section == section && m.key.verification == verification &&
                     Round_Value(std::fabs(m.key.factor - factor), 4) == 0.0 && !data->querschnitt.tapered;
@@ -101,6 +113,14 @@ Querschnitt* Build_Querschnitt_Z2(BeamMember* member, double position, const dou
   if (d.abort_requested && d.abort_requested() && d.show)
     d.show("**** Abbruch der Berechnung durch den Anwender ****");
   return fail();
+}
+
+long Note_Zustand2_Key_Consulted() { return ++Befragung().serial; }
+long Zustand2_Key_Serial() { return Befragung().serial; }
+
+void Rekey_Querschnitt_Z2(double factor, long since) {
+  Zustand2_Modul& m = Zustand2();
+  if (Befragung().section_z2 > since && m.key.valid) m.key.factor = factor;
 }
 
 int Calc_Steifigkeit_Z2(BeamMember* member, double position, const double* placement,
