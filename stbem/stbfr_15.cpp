@@ -111,6 +111,7 @@ struct Stbfr15_Schub {
   int pass = 0;
   const double* in_q = nullptr;  // other sections: the input by quarters
   bool verbund = false;          // the construction joint is designed too
+  bool unbewehrt = false;        // plain concrete: no stirrups, V up to VRd,ct
 };
 
 double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
@@ -222,12 +223,14 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
         std::fprintf(out, "zul cot %s < 1  %s  Verfahren nicht zulässig !\n", "╩", "ê");
       else
         std::fprintf(out, "max. Tragf. überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", r[20]);
+    } else if (k.unbewehrt) {
+      std::fprintf(out, "maximale Tragfähigkeit überschritten (V╬\\Rdct╬r = %.2f kN) !\n", r[19]);
     } else {
       std::fprintf(out, "maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", r[20]);
     }
   } else if (v_ed > 0.0 || asw_raw > 0.001) {
     char insert[64];
-    if (fuge)
+    if (fuge || k.unbewehrt)
       insert[0] = '\0';
     else if (e.flags & 0x18000000)
       std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = %.2lf%s)", "╦", Stbfr15_Schubwert(e, 13) * 10.0, "ë");
@@ -235,18 +238,22 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
       std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = 0 !)", "╦");
     std::fprintf(out, "%sQuerkraftbemessung:  %sV╬\\Rdct╬r = %.2f kN%s,  %s = %.1f°,  z = %.1f cm,  V╬\\Rdmax╬r = %.2f kN\n",
                  ind, fuge ? "Fuge: " : "", r[19], insert, "╩", theta, z, r[20]);
-    std::fprintf(out, "%s                     ", ind);
-    if (k.verbund) std::fprintf(out, "a╬\\sqf╬r = %.2f cm╬/2╬r/m,  ", a_fuge);
-    std::fprintf(out, "a╬\\sbQ╬r = %.2f cm╬/2╬r/m  ", r[16]);
-    if (e.flags & 0x100c000) {
-      std::fputs("(", out);
-      if (e.flags & 0x8000) std::fputs(" Querschnitt überzogen", out);
-      if (e.flags & 0x4000) std::fputs(" Mindestbewehrung", out);
-      if (e.flags2 & 0x40) std::fputs(" min V╬\\Rdct╬r", out);
-      std::fputs(" )", out);
+    if (!k.unbewehrt) {
+      std::fprintf(out, "%s                     ", ind);
+      if (k.verbund) std::fprintf(out, "a╬\\sqf╬r = %.2f cm╬/2╬r/m,  ", a_fuge);
+      std::fprintf(out, "a╬\\sbQ╬r = %.2f cm╬/2╬r/m  ", r[16]);
+      if (e.flags & 0x100c000) {
+        std::fputs("(", out);
+        if (e.flags & 0x8000) std::fputs(" Querschnitt überzogen", out);
+        if (e.flags & 0x4000) std::fputs(" Mindestbewehrung", out);
+        if (e.flags2 & 0x40) std::fputs(" min V╬\\Rdct╬r", out);
+        std::fputs(" )", out);
+      }
+      if (fuge && (e.flags & 0x80000000u)) std::fputs("( nur Verbundbew. )", out);
+      std::fputs("\n", out);
+    } else if (e.flags2 & 0x8) {
+      std::fprintf(out, "%s( unbewehrt (Querschn.reduz.) )\n", ind);
     }
-    if (fuge && (e.flags & 0x80000000u)) std::fputs("( nur Verbundbew. )", out);
-    std::fputs("\n", out);
     if (e.flags & 0x800000)
       std::fprintf(out, "%s%sZuglängsbewehrung erhöht (A╬\\sl╬r = %.2f cm╬/2╬r) !\n", ind,
                    fuge ? "Querkraftbemessung: " : "", std::max(e.as_1, e.as_2));
@@ -1939,7 +1946,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     if (shear_design) {
       Stbfr15_Schub k{&d,     list,    &index, kind, h->member_kind, shear_design, as_outer, as_inner, Ri,
                       ac_cm2, rho_max, asw_basic, out, ind,          point,        kreis,    pass,     in_q,
-                      d.schub_winkel_modus != 0};
+                      d.schub_winkel_modus != 0, d.bem_modus == 4};
       if (Stbfr15_Schubpass(k, bending_failed)) result = 1;
     }
   }

@@ -1194,4 +1194,23 @@ TEST(Rechteck, ConstructionJointOfABeam) {
   EXPECT_NEAR(s.At(0, 30), 45.0, 1e-9);
 }
 
+// Shear of a plain concrete column (the options' unreinforced design):
+// VRd,ct without stirrups, no stirrup line.
+TEST(Rechteck, ShearOfPlainConcrete) {
+  Member col(0);
+  col.nw.settings[0] = 1;
+  col.options->din_unbewehrt = 1;
+  ASSERT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 1), 0);
+  col.row[16] = 1.1f, col.row[24] = 1.1f, col.row[105] = 9.0f;
+  States s({{-500, 0, 30, 0, 20, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub);
+  EXPECT_NE(col.protocol.find("Nachweis für unbewehrten Beton\n"), std::string::npos) << col.protocol;
+  EXPECT_GT(s.At(0, 19), 30.0);
+  char line[160];
+  std::snprintf(line, sizeof line, "Querkraftbemessung:  V╬\\Rdct╬r = %.2f kN,  ", s.At(0, 19));
+  EXPECT_NE(col.protocol.find(line), std::string::npos) << "no longitudinal ratio" << col.protocol;
+  EXPECT_EQ(col.protocol.find("a╬\\sbQ╬r"), std::string::npos);
+}
+
 }  // namespace stbfr_15_test
