@@ -20,6 +20,9 @@ struct Vankcalc_Kept {
   bool valid = false;
   int run = -1, pass = -1, number = -1, verification = -1;
   double factor = -1.0;
+  // The section's laws follow the collective's design situation (accidental
+  // and earthquake material factors), so a kept section serves only the same.
+  int type_word = -1;
 };
 Vankcalc_Kept& Vankcalc() {
   static Vankcalc_Kept k;
@@ -62,6 +65,7 @@ int Calc_Abschnitt_Design(BeamMember* member, double x, const double* placement,
   const Zustand2_Kollektiv* lk = Current_Zustand2_Kollektiv();
   const int lk_number = lk ? lk->number : 0;
   const int verification = lk ? lk->verification : 0;
+  const int type_word = lk ? lk->type_word : 0;
   if (props) Get_Abschnitt_Properties_At(member, x, placement, props);
   if (initial)
     for (int i = 0; i < 7; ++i) initial[i] = 0.0;
@@ -82,13 +86,13 @@ int Calc_Abschnitt_Design(BeamMember* member, double x, const double* placement,
   Vankcalc_Consulted() = Note_Zustand2_Key_Consulted();
   Querschnitt* section = nullptr;
   if (reuse && k.valid && k.section && k.run == it.run_counter && k.pass == it.pass && k.number == number &&
-      k.verification == verification && Round_Value(std::fabs(k.factor - factor), 4) == 0.0 &&
-      !data->querschnitt.tapered) {
+      k.verification == verification && k.type_word == type_word &&
+      Round_Value(std::fabs(k.factor - factor), 4) == 0.0 && !data->querschnitt.tapered) {
     section = k.section;
   } else {
     if (reuse) {
       Vankcalc_Delete(k.section);
-      k = Vankcalc_Kept{nullptr, true, it.run_counter, it.pass, number, verification, factor};
+      k = Vankcalc_Kept{nullptr, true, it.run_counter, it.pass, number, verification, factor, type_word};
     }
     section = Build_Querschnitt_Z2(member, x, placement, lk, sub_number, mode);
     if (reuse) k.section = section;

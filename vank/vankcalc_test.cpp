@@ -17,6 +17,7 @@ namespace vankcalc_test {
 // strain states and forces handed to it, the warnings of the run.
 struct Analysis_Log {
   int built = 0, deleted = 0;
+  std::vector<int> type_words;  // of the sections built
   std::vector<std::vector<double>> strains;
   std::vector<std::vector<double>> forces;
   std::vector<std::string> warnings;
@@ -38,9 +39,10 @@ constexpr double kE = kDefaultConcreteModulus;  // the member's, kN/m²
 void Install_Analysis() {
   Analysis_Log::Get() = Analysis_Log{};
   Zustand2_Dienste& d = Zustand2_Dienste_State();
-  d.build = [](const void*, const VerificationOutline*, const VerificationReinforcement*, const Stbemop*, int, int,
-               double) {
+  d.build = [](const void*, const VerificationOutline*, const VerificationReinforcement*, const Stbemop*, int,
+               int type_word, double) {
     ++Analysis_Log::Get().built;
+    Analysis_Log::Get().type_words.push_back(type_word);
     return reinterpret_cast<Querschnitt*>(new int(1));
   };
   d.strain = [](Querschnitt*, const double* f, double* strain) {
@@ -130,8 +132,9 @@ TEST(StateTwoStiffness, SafetyBelowOne) {
 }
 
 // The calculation section is kept for the next call while run, pass,
-// section, verification and the reinforcement factor (4 decimals) stay;
-// a tapered section is built anew every time.
+// section, verification, the collective's design situation and the
+// reinforcement factor (4 decimals) stay; a tapered section is built anew
+// every time.
 TEST(StateTwoStiffness, KeptSectionAndItsKey) {
   Member_Point p;
   ASSERT_EQ(p.Calc(), 1);
@@ -142,10 +145,17 @@ TEST(StateTwoStiffness, KeptSectionAndItsKey) {
   ASSERT_EQ(p.Calc(), 1);
   EXPECT_EQ(Analysis_Log::Get().built, 2);
   EXPECT_EQ(Analysis_Log::Get().deleted, 1) << "the kept one goes";
+  // An accidental collective of the same verification has laws of its own.
+  p.lk.type_word = 0x100000;
+  ASSERT_EQ(p.Calc(), 1);
+  EXPECT_EQ(Analysis_Log::Get().built, 3);
+  EXPECT_EQ(Analysis_Log::Get().type_words.back(), 0x100000);
+  ASSERT_EQ(p.Calc(), 1);
+  EXPECT_EQ(Analysis_Log::Get().built, 3) << "and keeps it for the next accidental one";
   p.chain.Data().querschnitt.tapered = 1;
   ASSERT_EQ(p.Calc(), 1);
   ASSERT_EQ(p.Calc(), 1);
-  EXPECT_EQ(Analysis_Log::Get().built, 4);
+  EXPECT_EQ(Analysis_Log::Get().built, 5);
   // Without the reuse switch each call builds and deletes its own.
   p.chain.Data().querschnitt.tapered = 0;
   Stb_Punkt_Umgebung_State().reuse = 0;
