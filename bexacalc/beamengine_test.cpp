@@ -222,8 +222,12 @@ TEST(EngineResults, ResolveAfterBeddingChangeEqualsFreshPile) {
   const double dx = 30.0 / kPieces;
   const double k = Bedded_Pile::kDefaultBedding;
   // Start and end values along the pile: uniform, then varying (every
-  // element changes), then uniform again.
-  const std::pair<double, double> beddings[] = {{k, k}, {0.5 * k, 1.5 * k}, {k, k}};
+  // element changes), the same values with the points moved along the axis
+  // (the geometry changes, not the values), then uniform again.
+  struct Bedding {
+    double start, end, offset;
+  };
+  const Bedding beddings[] = {{k, k, 0.0}, {0.5 * k, 1.5 * k, 0.0}, {0.5 * k, 1.5 * k, 30.0}, {k, k, 0.0}};
   auto solve = [&](Bedded_Pile& pile) {
     Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
     EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
@@ -231,21 +235,24 @@ TEST(EngineResults, ResolveAfterBeddingChangeEqualsFreshPile) {
   };
   ClcBexa_Set_Default_Iteration_Parameter(0);
   std::vector<std::pair<std::vector<double>, std::vector<double>>> fresh;
-  for (auto [start, end] : beddings) {
+  for (const Bedding& b : beddings) {
     Bedded_Pile pile(3, kPieces);
     ASSERT_TRUE(pile.ok());
-    pile.Set_Bedding(start, end);
+    pile.Set_Bedding(b.start, b.end);
+    pile.Set_Bedding_Offset(b.offset);
     ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
     fresh.push_back(solve(pile));
   }
   ASSERT_FALSE(fresh[0].first == fresh[1].first) << "the bedding must show in the results";
+  ASSERT_FALSE(fresh[1].first == fresh[2].first) << "the offset must show in the results";
 
   Bedded_Pile pile(3, kPieces);
   ASSERT_TRUE(pile.ok());
   ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
   for (size_t i = 0; i < std::size(beddings); ++i) {
     SCOPED_TRACE(i);
-    pile.Set_Bedding(beddings[i].first, beddings[i].second);
+    pile.Set_Bedding(beddings[i].start, beddings[i].end);
+    pile.Set_Bedding_Offset(beddings[i].offset);
     ClcBexa_UpdateSprings();
     const auto again = solve(pile);
     EXPECT_TRUE(again.first == fresh[i].first);

@@ -58,6 +58,7 @@ inline constexpr int kGrbSpringAtEnd = 2;        // point spring at a section's 
 inline constexpr int kGrbSpringDistributed = 3;  // bedding
 
 inline constexpr int kGrbSpringTransformKey = 40;
+inline constexpr int kGrbSpringGeometry = 15;
 
 // The solver's spring record; its 14 n^2 + 2n doubles follow the head.
 struct Grb_Spring {
@@ -78,6 +79,13 @@ struct Grb_Spring {
   // keeps the transform.
   int transform_valid;
   double transform_key[kGrbSpringTransformKey];
+  // Beddings: the element set-up count, layout generation and bedding
+  // geometry (end points, directions, fractions) the key was recorded with;
+  // a re-preparation that finds them unchanged keeps the transform unbuilt.
+  int geometry_valid;
+  int geometry_layout;
+  unsigned geometry_setups;
+  double geometry[kGrbSpringGeometry];
 };
 
 // A zeroed record of the kind for the current n (state 0, no references).

@@ -461,6 +461,11 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
 
   // Values at both ends of the entry (a point spring has one set).
   double pos[2][3] = {}, dir[2][3] = {}, k11[2][11] = {};
+  // A bedding whose element, layout and geometry are those its transform
+  // was built from keeps it without forming the key (the bedding adaptation
+  // changes stiffness values only).
+  bool geometry_same = false;
+  double geometry[kGrbSpringGeometry] = {};
   if (distributed) {
     // Both ends of the element from one reading of the bedding's points.
     const auto* s = static_cast<const Grb_Spring*>(item->spring);
@@ -468,9 +473,21 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
       const auto* b = static_cast<const Bettung_Item*>(s->item);
       const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
       const Bettung_End_Values& ends = Bedding_Ends(m, b);
+      for (int j = 0; j < 3; ++j) {
+        geometry[j] = ends.p0[j];
+        geometry[3 + j] = ends.p1[j];
+        geometry[6 + j] = ends.d0[j];
+        geometry[9 + j] = ends.d1[j];
+      }
+      geometry[12] = t[0];
+      geometry[13] = t[1];
+      geometry[14] = ends.ok;
+      geometry_same = w->transform_valid && w->geometry_valid && w->geometry_setups == Grb_Setup_Count() &&
+                      w->geometry_layout == Grb_Layout_Generation() &&
+                      std::memcmp(geometry, w->geometry, sizeof geometry) == 0;
       // Of the stiffness values only those the engine carries are read.
       for (int i = 0; i < 2; ++i) {
-        Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], nullptr);
+        if (!geometry_same) Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], nullptr);
         const double s0 = 1.0 - t[i];
         for (int p = 0; p < n; ++p) {
           const int c = l->position[p];
@@ -492,8 +509,14 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   const Grb_Section_Values* sec[2] = {&e->start, &e->end};
   if (!distributed && At_End(item)) sec[0] = &e->end;
   double* a = w->point_transform;
-  const bool same = Same_Transform(w, e, sec, pos, dir, distributed ? 1 : At_End(item) ? 2 : 3);
+  const bool same = geometry_same || Same_Transform(w, e, sec, pos, dir, distributed ? 1 : At_End(item) ? 2 : 3);
   if (!same) Build_Spring_Transform(e, sec, pos, dir, distributed, a);
+  if (distributed && !geometry_same) {
+    std::memcpy(w->geometry, geometry, sizeof geometry);
+    w->geometry_setups = Grb_Setup_Count();
+    w->geometry_layout = Grb_Layout_Generation();
+    w->geometry_valid = 1;
+  }
   // The integral stays when neither the geometry nor the stiffness changed
   // (the bedding adaptation changes some elements only).
   double before[2 * kGrbMaxN * kGrbMaxN];

@@ -95,6 +95,11 @@ class Bedded_Pile {
     b->start.value = start;
     b->end.value = end;
   }
+  // Moves the bedding's points along the pile axis by x (cm) at both ends.
+  void Set_Bedding_Offset(double x) {
+    Bettung_Item* b = Get_BeamBond_Bettung(&member_, 0);
+    b->start.x = b->end.x = x;
+  }
 
  private:
   std::vector<Lastfall> cases_;
