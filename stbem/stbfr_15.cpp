@@ -1229,8 +1229,33 @@ struct Stbfr15_Biegetext {
   const char* ind;
   bool kreis = true;
   int pass = 0;
+  // DIN 1045 (7.88), and the engine record of a helix-confined circle
+  // (null: not confined).
+  bool alt = false;
+  const Calc15_Daten* helix = nullptr;
 };
 
+// The forces' index and the shear force's letter: design values of the
+// new codes, working loads of DIN 1045 (7.88).
+const char* Stbfr15_Index(bool alt) { return alt ? "" : "Ed"; }
+char Stbfr15_Q(bool alt) { return alt ? 'Q' : 'V'; }
+
+// The helix of a confined circle against what it may add to the column.
+void Stbfr15_Umschnuerung_Text(const Stbfr15_Biegetext& t, const Calc15_Zeilenergebnis& e) {
+  const Calc15_Daten& d = *t.helix;
+  if (!d.umschnuert) {
+    std::fprintf(t.out, "%sumschnürtes Druckglied:  Wendelbewehrung kann nicht berücksichtigt werden !\n", t.ind);
+    return;
+  }
+  const double helix = d.umschnuerung_w1;
+  const double limit = d.umschnuerung_w3 * 1e-4 * e.as_1 + d.umschnuerung_w2;
+  std::fprintf(t.out,
+               "%sumschnürtes Druckglied:  A╬\\w╬r%s╬\\sw╬r = %.1f kN %s %.1f kN = %s "
+               "[(2.3A╬\\b╬r-1.4A╬\\k╬r)%s╬\\R╬r + A╬\\s╬r%s╬\\S,2%s╬r]\n",
+               t.ind, "╗", helix, Oli_Compare_Text(static_cast<float>(helix), static_cast<float>(limit)), limit,
+               "\275", "╗", "╗", "ë");
+  std::fprintf(t.out, "%s  %s  Sicherheit%sgewährleistet !\n", t.ind, "ê", helix > limit ? " ╬bnicht╬r " : " ");
+}
 
 // The lines of one state of the bending pass (a circle or ring).
 void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, const Calc15_Zeilenergebnis& e,
@@ -1239,6 +1264,8 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
   if (!out) return;
   const char* ind = t.ind;
   const double* r = st.result;
+  const char* ed = Stbfr15_Index(t.alt);
+  const char q = Stbfr15_Q(t.alt);
   const char* am = t.kreis ? "" : Stbfr15_Achse(t.member_kind, t.pass, true);
   const char* av = t.kreis ? "" : Stbfr15_Achse(t.member_kind, t.pass, false);
   if (Stbfr15_Einachsig(t.member_kind)) {
@@ -1248,18 +1275,18 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
       std::fprintf(out, "%sEinachsige Biegung um %s:\n", ind, t.pass == 0 ? "┴" : "Ë");
   }
   std::fprintf(out, "%sBemessungsschnittgrößen:  ", ind);
-  if (t.member_kind != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "Ed", load.N);
+  if (t.member_kind != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", ed, load.N);
   if (t.member_kind == 1) {
-    std::fprintf(out, "(%c╬\\%s%s╬r = %.2f kN", 'V', av, "Ed", load.V);
+    std::fprintf(out, "(%c╬\\%s%s╬r = %.2f kN", q, av, ed, load.V);
   } else {
     std::fputs(",  ", out);
-    std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm  ", am, "Ed", load.M);
-    std::fprintf(out, "(%c╬\\%s%s╬r = %.2f kN", 'V', av, "Ed", load.V);
+    std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm  ", am, ed, load.M);
+    std::fprintf(out, "(%c╬\\%s%s╬r = %.2f kN", q, av, ed, load.V);
   }
-  if (t.member_kind != 3 && t.member_kind != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
+  if (t.member_kind != 3 && t.member_kind != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", ed, load.Mt);
   std::fputs(")\n", out);
   if (t.unreinforced) std::fprintf(out, "%sNachweis für unbewehrten Beton\n", ind);
-  if (!t.fire) {
+  if (!t.fire && !t.alt) {
     std::fprintf(out,
                  "%sMaterialsicherheitsbeiwerte:  %s╬\\c╬r = %.2f,  %s╬\\s╬r = %.2f  "
                  "(%sBemessungssituation)\n",
@@ -1294,17 +1321,29 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
                                     : "%sBiegebemessung:  A╬\\sbl╬r = %.2f cm╬/2╬r,  A╬\\sbr╬r = %.2f cm╬/2╬r",
                    ind, std::max(e.as_2, 0.0), std::max(e.as_1, 0.0));
     }
-    std::fputs("\n", out);
-    if (!t.kreis && (e.flags & kC15DruckGroesser)) std::fprintf(out, "%sAchtung:  Druckbewehrung überprüfen !\n", ind);
+    // DIN 1045 (7.88): the safety the design reached.
+    if (t.alt)
+      std::fprintf(out, ",  %s╬\\b╬r = %.2f\n", "└", e.gamma_ist);
+    else
+      std::fputs("\n", out);
+    if (!t.kreis && (e.flags & kC15DruckGroesser))
+      std::fprintf(out, "%sAchtung:  Druckbewehrung überprüfen%s !\n", ind, t.alt ? " 17.2.3(2)" : "");
   }
   if (t.tables && (e.flags2 & 0x1))
     std::fprintf(out, "%sBrandschutz maßgebend !\n", ind);
+  else if (t.min_factor > 0.001 && (e.flags & (kC15DruckMindest | kC15Mindest)) && t.alt)
+    std::fprintf(out, "%sBewehrung bezogen auf den statisch erforderlichen Querschnitt (min %s╬\\0╬r = 0.8%%) !\n",
+                 ind, "ã");
   else if (t.min_factor > 0.001 && (e.flags & (kC15DruckMindest | kC15Mindest)))
     std::fprintf(out, "%sMindestbewehrung (%s) maßgebend !\n", ind,
                  (e.flags & kC15DruckMindest) ? "Stütze" : "Balken");
   if (!t.fire) {
-    std::fprintf(out, "%sDehnungen:  %s╬\\c2u╬r = %.2f%s,  %s╬\\s1u╬r = %.2f%s,  %s╬\\c1u╬r = %.2f%s\n", ind, "¥",
-                 e.eps_rand_min, "ë", "¥", e.eps_s_max, "ë", "¥", e.eps_rand_max, "ë");
+    if (t.alt)
+      std::fprintf(out, "%sDehnungen:  %s╬\\b1u╬r = %.2f%s,  %s╬\\s2u╬r = %.2f%s,  %s╬\\b2u╬r = %.2f%s\n", ind, "¥",
+                   e.eps_rand_min, "ë", "¥", e.eps_s_max, "ë", "¥", e.eps_rand_max, "ë");
+    else
+      std::fprintf(out, "%sDehnungen:  %s╬\\c2u╬r = %.2f%s,  %s╬\\s1u╬r = %.2f%s,  %s╬\\c1u╬r = %.2f%s\n", ind, "¥",
+                   e.eps_rand_min, "ë", "¥", e.eps_s_max, "ë", "¥", e.eps_rand_max, "ë");
     if (e.flags & 0x100)
       std::fprintf(out, "%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n", ind);
   }
@@ -1312,6 +1351,7 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
     std::fprintf(out, "%s %s  Nachweis erfüllt\n", ind, "ê");
     return;
   }
+  if (t.helix) Stbfr15_Umschnuerung_Text(t, e);
   // Other sections: the faces' totals, always.
   if (!t.kreis) {
     const double oben = t.pass == 0 ? r[2] + r[3] : r[0] + r[3], unten = t.pass == 0 ? r[0] + r[1] : r[1] + r[2];
@@ -1347,8 +1387,22 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 2. The fire design is a bending design with the fire flag.
   const bool fire = kind == 11;
   if (fire) kind = 1;
-  // Old DIN and state II: not built.
-  if (!new_norm || kind < 1 || kind > 4) return 0;
+  // DIN 1045 (7.88) works with working loads and global safety factors
+  // (bending, shear); kind 9 is a bending design of factored forces,
+  // without the confinement of a helix.
+  const bool alt = !new_norm;
+  bool helix = alt;
+  double gamma_b = 1.0, gamma_q = 1.0;
+  if (alt && kind == 9) {
+    kind = 1;
+    helix = false;
+  } else if (alt) {
+    gamma_b = nw->factors[0];
+    gamma_q = nw->factors[1];
+  }
+  if (gamma_q < 0.001) gamma_q = 1.75;
+  // State II (7, 8) is not designed here.
+  if (kind < 1 || kind > 4) return 0;
   int list_kind = 0;
   const int norm = Get_Nachweistyp_Norm(nw->code, &list_kind);
   // 3. The point.
@@ -1381,7 +1435,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // 6. Optional settings (a bending design's).
   int* s = nw->settings;
   int reset = 0;
-  for (int i = 0; i < 7 && kind == 1 && !fire; ++i) {
+  for (int i = 0; i < 7 && kind == 1 && !fire && !alt; ++i) {
     const unsigned limit = (i == 1 || i == 3) ? 1u : 2u;
     if (static_cast<unsigned>(s[i]) > limit) {
       s[i] = 0;
@@ -1429,17 +1483,20 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     if (m.nad_ec2) *m.nad_ec2 = p;
   }
   // 11. Materials.
+  // DIN 1045 (7.88): the grades are the rows B15 … B55 and BSt 220/340 … BSt 500 themselves.
   int leicht = 0;
-  const int grade = Map_Betonguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 35)), list_kind, &leicht);
-  if (grade == kBetonFrei) leicht = Get_Bemessungswert(row, norm, 55) < 2200.0;
-  const int steel = Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 36)), list_kind);
+  const int grade = alt ? static_cast<int>(row[25])
+                        : Map_Betonguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 35)), list_kind, &leicht);
+  if (!alt && grade == kBetonFrei) leicht = Get_Bemessungswert(row, norm, 55) < 2200.0;
+  const int steel = alt ? static_cast<int>(row[26])
+                        : Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 36)), list_kind);
   Stbmat_Beton& beton = m.beton[0];
   // The material record of a run: reset per situation and check, so the
   // user-defined grades are set again each time.
   const int law = kind == 2 ? s[4] : kind == 3 || kind == 4 ? s[3] : 0;
   auto materials = [&]() {
     Reset_Stbmat(&m);
-    m.neue_norm = 1, m.din_fb_102 = family60, m.ec2 = ec2, m.ec2_bruecke = family90;
+    m.neue_norm = alt ? 0 : 1, m.din_fb_102 = family60, m.ec2 = ec2, m.ec2_bruecke = family90;
     m.sdl_typ = law;
     beton.guete = grade, beton.leichtbeton = leicht;
     beton.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
@@ -1453,7 +1510,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       for (int i = 0; i < 2; ++i)
         Set_Stbmat_Werte(&m, 1, i, Get_Bemessungswert(row, norm, 91), Get_Bemessungswert(row, norm, 92), 0.0,
                          Get_Bemessungswert(row, norm, 93), Get_Bemessungswert(row, norm, 94), 0.0, 0.0);
-    m.situation = 2;
+    // DIN 1045 (7.88) has no partial factors (γ 1.0).
+    m.situation = alt ? 0 : 2;
   };
   // The edition of the standard the verification asks for (DIN-Fb 102:
   // always the current one).
@@ -1466,7 +1524,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     edition = s[5];
   else if (kind == 3)
     edition = mk <= 2 || mk == 6 ? s[5] : s[4];
-  Set_Norm_Edition_Flag(family60 ? 0 : edition);
+  // DIN 1045 (7.88) keeps the edition the run has.
+  if (!alt) Set_Norm_Edition_Flag(family60 ? 0 : edition);
   materials();
   // Section (cm): a circle's radii and axis distances as its value row
   // gives them; a rectangle in the pass's direction (the second pass swaps
@@ -1503,8 +1562,20 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       d.Ac = (row[0] * row[1] + row[4] * row[5] + row[3] * (d.h - row[0] - row[4])) * 1e-4;
     }
   }
+  // 12. A solid circle designed by DIN 1045 (7.88) may be confined by a
+  // helix (its kind + 1 in the row, 1 none): buckling length [m], core
+  // radius [cm], helix bar diameter [mm] and pitch [cm].
+  d.umschnuert = 0;
+  if (kreis && helix && kind == 1 && Ri <= 0.001 && static_cast<int>(row[15]) > 1) {
+    d.umschnuert = static_cast<int>(row[15]) - 1;
+    d.hf_u = row[14];
+    d.b = row[9];
+    d.b_o = row[11];
+    d.b_u = row[13];
+  }
+  const bool confined = d.umschnuert != 0;
   // 14. Dimension checks.
-  if (kreis ? R < 0.001 : d.h < 0.001 || d.b < 0.001) {
+  if (kreis ? R < 0.001 || (confined && row[9] >= R - 0.001) : d.h < 0.001 || d.b < 0.001) {
     Stb_Abbruch(abort_stream, " Abbruch: Querschnittsabmessungen überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
   }
@@ -1562,6 +1633,26 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.schub_variante = static_cast<int>(Get_Bemessungswert(row, norm, 114));
   // The options' simplified strut angle.
   d.schub_option_b = static_cast<int>(Get_Bemessungswert(row, norm, 134));
+  if (alt) {
+    // DIN 1045 (7.88): slab strip or beam (one more with staggered bars),
+    // stirrup steel, full shear coverage, the limit of the shear range;
+    // stirrups at right angles, no strut angle.
+    const int method = static_cast<int>(row[17]);
+    d.schub_platte = static_cast<int>(row[28]) ? method : method - 1;
+    d.schub_art = static_cast<int>(row[27]);
+    d.schub_int1 = static_cast<int>(row[29]);
+    d.schub_int2 = static_cast<int>(row[30]) - 1;
+    d.schub_int3 = s[1];
+    d.schub_option_a = s[2];
+    d.schub_int4 = s[3];
+    d.schub_vmin = 1;
+    d.schub_winkel = 90.0;
+    d.schub_wert = d.schub_w3 = 0.0;
+    // Precast with in-situ concrete: the joint (not for circles); no width
+    // limit.
+    d.schub_winkel_modus = kreis ? 0 : static_cast<int>(row[31]);
+    d.schub_stegbreite = 0.0;
+  }
   // 15. Input reinforcement: outer and inner; the checks take what the
   // point has (the bending design's result, at least the provided one).
   // Other sections by quarters (bottom-left, bottom-right, top-right,
@@ -1598,13 +1689,23 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     r[4] = (in_q[0] + in_q[1] + in_q[2] + in_q[3]) / ac_cm2 * 100.0;
   }
   // 16. Limits.
-  const double unbewehrt = Get_Bemessungswert(row, norm, 38);
+  // (DIN 1045 (7.88) has no unreinforced design; its code 38 is the kind of
+  // minimum reinforcement.)
+  const double unbewehrt = alt ? 0.0 : Get_Bemessungswert(row, norm, 38);
   d.mindestbew = 0.0;
   if (unbewehrt > 0.0 && s[1] && !fire) d.mindestbew = std::trunc(unbewehrt);
   // The minimum rule: columns 1, the pile 2, else by the factor.
   d.druck_mindestbew = mk == 0 ? 1 : mk == 6 ? 2 : d.mindestbew == 2.0 ? 1 : d.mindestbew == 3.0 ? 2 : 0;
   d.maxbew_prozent = 1;
   d.maxbew = row[105] > 0.1f ? row[105] : 8.0;
+  // DIN 1045 (7.88): 0.8 % of the statically required section when the
+  // options ask for it (kind 2); at most 9 %, 5 % for B15.
+  d.mindestbew_alt = 1;
+  if (alt) {
+    d.mindestbew = kind == 1 && static_cast<int>(row[32]) == 2 ? 0.8 : 0.0;
+    d.druck_mindestbew = 0;
+    d.maxbew = row[105] > 0.1f ? row[105] : grade > 0 ? 9.0 : 5.0;
+  }
   const double rho_max = d.maxbew;
   d.as_eingabe = 0;
   d.as_u = as_outer;
@@ -1668,7 +1769,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
     }
     // 16. Columns and beams keep the compression zone within the code's x/d.
-    d.xd_vorgabe = mk <= 2 ? Calc_xd_Grenze(&m, 0.0) : 0.0;
+    d.xd_vorgabe = mk <= 2 && !alt ? Calc_xd_Grenze(&m, 0.0) : 0.0;
     Stbfr15_Gebrauch g{&d, list, kind, h->member_kind, norm, family60, s, row, Ri, ac_cm2, rho_max,
                        {as_outer, as_inner}, {as_outer, as_inner}, false, 1.0, out, ind, point};
     g.kreis = kreis;
@@ -1758,8 +1859,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   }
   int result = 0;
   // 20. Per design situation.
-  // The fire design has one situation.
-  for (int sit = 0; sit < (fire ? 1 : 3); ++sit) {
+  // The fire design and DIN 1045 (7.88) have one situation.
+  for (int sit = 0; sit < (fire || alt ? 1 : 3); ++sit) {
     materials();
     const int slot = 2 + 2 * (sit == 2 ? 3 : sit);
     double gc = nw->factors[slot], gs = nw->factors[slot + 1];
@@ -1776,7 +1877,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       return Set_Stb_Fehlerstatus(2, list, kind, h->member_kind);
     }
     // 16. Columns and beams keep the compression zone within the code's x/d.
-    d.xd_vorgabe = mk <= 2 ? Calc_xd_Grenze(&m, 0.0) : 0.0;
+    d.xd_vorgabe = mk <= 2 && !alt ? Calc_xd_Grenze(&m, 0.0) : 0.0;
     // Loads of the situation.
     int n = 0;
     std::vector<int> index;
@@ -1785,7 +1886,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       ResultState& st = list->states[i];
       if (!st.flags || !st.flags->active || !st.forces || !Is_Stb_Zustand_Relevant(&st, kind, h->member_kind))
         continue;
-      if (!fire && Stb_Situation_Of(st) != sit) continue;
+      if (!fire && !alt && Stb_Situation_Of(st) != sit) continue;
       if (st.flags->bits & kStbBiegung) continue;
       const double* f = st.forces;
       bool any = false;
@@ -1797,8 +1898,9 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
         continue;
       }
       Calc15_Zeile z{};
-      z.gamma = 1.0;  // new codes: no global safety
-      z.gamma_v = 1.0;
+      // The global safety factors of DIN 1045 (7.88); 1.0 for the new codes.
+      z.gamma = gamma_b;
+      z.gamma_v = gamma_q;
       z.N = Stb_Kraft(f[0]);
       z.Mt = Stb_Kraft(f[3]);
       const double Vy = Stb_Kraft(f[1]), Vz = Stb_Kraft(f[2]), My = Stb_Kraft(f[4]), Mz = Stb_Kraft(f[5]);
@@ -1874,7 +1976,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     }
     const Stbfr15_Biegetext text{&m,         h->member_kind, fire ? 0 : sit, fire, tables, d.bem_modus == 4,
                                  Ri > 0.001, rho_max,        d.mindestbew,   out,  ind,    kreis,
-                                 pass};
+                                 pass,       alt,            confined ? &d : nullptr};
     const Stbfr15_Brand brand{&d, &m, point, R, Ri, std::max(a_outer, a_inner), (ec2 || family90 || family60) != 0,
                               out, ind};
     for (int j = 0; j < n; ++j) {

@@ -1,0 +1,214 @@
+// The uniaxial design under DIN 1045 (7.88): working loads with global
+// safety factors, the old grades, the 0.8 % minimum, the ratio limits, the
+// helix-confined column and the shear design of the old code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/vukstate.h"
+#include "stbem/stbfr_15.h"
+
+namespace stbfr_15_din88_test {
+
+// A circular column (member kind 3) D 0.60 m, axis distance 6 cm, B25 and
+// BSt 500 as the design options publish them (integer options as value +
+// 0.1), global safety 1.75 for bending and shear.
+struct Stuetze {
+  std::vector<float> row = std::vector<float>(230, 0.0f);
+  SectionHeader header{3, 3, 4};
+  Stb_Nachweis nw{1, {1.75, 1.75, 1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}};
+  std::string protocol, aborts;
+
+  Stuetze() {
+    Reset_All_State();
+    row[0] = 30.0f;   // radius
+    row[7] = 6.0f;    // axis distance
+    row[16] = 1.1f;   // design on
+    row[17] = 0.1f;   // no shear design
+    row[25] = 1.1f;   // B25
+    row[26] = 2.1f;   // BSt 500
+    row[27] = 2.1f;   // stirrups and helix BSt 500
+    row[32] = 1.1f;   // no minimum of the required section
+    row[15] = 1.1f;   // no helix
+  }
+  // A helix: core radius 27 cm, Ø14 at 4 cm pitch, buckling length 3 m.
+  void Wendel(int kind = 1) {
+    row[15] = static_cast<float>(kind + 1.1);
+    row[14] = 3.0f;
+    row[9] = 27.0f;
+    row[11] = 14.0f;
+    row[13] = 4.0f;
+  }
+
+  int Run(ResultStateList* list, int pass = 0) {
+    char* buffer = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&buffer, &length);
+    char* abuf = nullptr;
+    size_t alen = 0;
+    FILE* a = open_memstream(&abuf, &alen);
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), nullptr, f, ""};
+    const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, a);
+    std::fclose(f);
+    std::fclose(a);
+    protocol.assign(buffer, length);
+    aborts.assign(abuf, alen);
+    std::free(buffer);
+    std::free(abuf);
+    return r;
+  }
+  bool Has(const std::string& text) const { return protocol.find(text) != std::string::npos; }
+};
+
+// States of one collective each with the forces N, Vy, Vz, T, My, Mz.
+struct States {
+  std::vector<StateFlags> flags;
+  std::vector<std::vector<double>> forces, results;
+  std::vector<ResultState> states;
+  ResultStateList list{};
+  explicit States(std::vector<std::vector<double>> f) : forces(std::move(f)) {
+    const size_t n = forces.size();
+    flags.assign(n, StateFlags{1, 0});
+    results.assign(n, std::vector<double>(kStbErgebnisWerte, -2.0));
+    for (size_t i = 0; i < n; ++i)
+      states.push_back(ResultState{-1, 0, &flags[i], forces[i].data(), results[i].data(), nullptr, 0, 0});
+    list = {static_cast<int>(n), states.data()};
+  }
+  double At(int state, int slot) const { return results[state][slot]; }
+};
+
+constexpr double kAc = std::numbers::pi * 30.0 * 30.0;  // cm²
+
+TEST(Din88Biegung, TensionWithTheGlobalSafetyByHand) {
+  // N = +1000 kN working load, γ = 1.75, BSt 500 at βS = 500 N/mm² (the
+  // old law has no hardening): As = 1.75·1000 / 50 = 35.00 cm²,
+  // μ = 35 / 2827.4 = 1.24 %. Kind 9 designs the forces as given (γ 1.0):
+  // 1000 / 50 = 20.00 cm².
+  struct Fall {
+    int code;
+    double as;
+    const char* line;
+  } faelle[] = {
+      {1, 35.0, "Biegebemessung:  A╬\\sba╬r = 35.00 cm╬/2╬r,  └╬\\b╬r = 1.75\n"},
+      {9, 20.0, "Biegebemessung:  A╬\\sba╬r = 20.00 cm╬/2╬r,  └╬\\b╬r = 1.00\n"},
+  };
+  for (const Fall& f : faelle) {
+    Stuetze c;
+    c.nw.code = f.code;
+    States s({{1000, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(c.Run(&s.list), 0) << c.protocol << c.aborts;
+    EXPECT_NEAR(s.At(0, 0), f.as, 0.005) << f.code;
+    EXPECT_NEAR(s.At(0, 21), f.as, 0.005) << f.code;
+    EXPECT_NEAR(s.At(0, 4), f.as / kAc * 100.0, 0.0005) << f.code;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung) << f.code;
+    EXPECT_TRUE(c.Has(f.line)) << c.protocol;
+    // Working loads: no index, Q for the shear force; no partial factors.
+    EXPECT_TRUE(c.Has("Bemessungsschnittgrößen:  N╬\\╬r = 1000.00 kN,  M╬\\╬r = 0.00 kNm  (Q╬\\╬r = 0.00 kN)\n"))
+        << c.protocol;
+    EXPECT_FALSE(c.Has("Materialsicherheitsbeiwerte")) << c.protocol;
+    EXPECT_FALSE(c.Has("Einachsige")) << "a column's design is not named uniaxial";
+    // The old code's names of the strains; centric tension at the steel's
+    // limit of 5 ‰ everywhere.
+    EXPECT_TRUE(c.Has("Dehnungen:  ¥╬\\b1u╬r = 5.00ë,  ¥╬\\s2u╬r = 5.00ë,  ¥╬\\b2u╬r = 5.00ë\n")) << c.protocol;
+  }
+}
+
+TEST(Din88Biegung, RatioLimitByTheConcrete) {
+  // Kind 9, N = +8000 kN: As = 8000 / 50 = 160 cm², μ = 5.66 %: above the
+  // 5 % of B15, below the 9 % of B25; a limit of the options (row 105) wins.
+  struct Fall {
+    float grade, limit;
+    bool failed;
+  } faelle[] = {{0.1f, 0.0f, true}, {1.1f, 0.0f, false}, {0.1f, 6.0f, false}, {1.1f, 5.5f, true}};
+  for (const Fall& f : faelle) {
+    Stuetze c;
+    c.nw.code = 9;
+    c.row[25] = f.grade;
+    c.row[105] = f.limit;
+    States s({{8000, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(c.Run(&s.list), f.failed ? 1 : 0) << f.grade << " " << f.limit;
+    EXPECT_NEAR(s.At(0, 4), f.failed ? -1.0 : 16000.0 / kAc, 0.001);
+    EXPECT_EQ((s.flags[0].bits & kStbRhoMax) == kStbRhoMax, f.failed) << f.grade << " " << f.limit;
+    char line[128];
+    std::snprintf(line, sizeof line, "Abbruch:  Gesamtbewehrungsgrad (max ╦╬\\0╬r = %.1f%%) überschritten !\n",
+                  f.limit > 0.1f ? f.limit : f.grade > 1.0f ? 9.0 : 5.0);
+    EXPECT_EQ(c.Has(line), f.failed) << c.protocol;
+  }
+}
+
+TEST(Din88Biegung, MinimumOfTheStaticallyRequiredSection) {
+  // Options kind 2 (row 32): the design is raised to 0.8 % of the section
+  // the forces need, and says so; kind 1 leaves it.
+  Stuetze plain, minimum;
+  minimum.row[32] = 2.1f;
+  States a({{0, 0, 0, 0, 30, 0}}), b({{0, 0, 0, 0, 30, 0}});
+  ASSERT_EQ(plain.Run(&a.list), 0) << plain.protocol;
+  ASSERT_EQ(minimum.Run(&b.list), 0) << minimum.protocol;
+  EXPECT_GT(b.At(0, 21), a.At(0, 21) + 0.1);
+  const std::string line = "Bewehrung bezogen auf den statisch erforderlichen Querschnitt (min ã╬\\0╬r = 0.8%) !\n";
+  EXPECT_TRUE(minimum.Has(line)) << minimum.protocol;
+  EXPECT_FALSE(plain.Has(line));
+}
+
+TEST(Din88Biegung, HelixConfinedColumn) {
+  // N = -4000 kN, γ 1.75. The helix Ø14 / 4 cm on the core radius 27 cm
+  // (BSt 500): Aw·βsw = π·0.54·(π·0.014²/4)/0.04·500 MN/m² = 3264.4 kN;
+  // its bound (the engine's terms of DIN 1045 17.3.2 for B25, λ = 2·300/30
+  // = 20): 0.42·17.5·(2.3·π·0.30² − 1.4·π·0.27²)·1000 = 2423.1 kN plus
+  // 0.42·420·1000·As·1e-4 = 17.64·As kN. The confined column needs less.
+  Stuetze plain, helix;
+  helix.Wendel();
+  States a({{-4000, 0, 0, 0, 0, 0}}), b({{-4000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(plain.Run(&a.list), 0) << plain.protocol;
+  ASSERT_EQ(helix.Run(&b.list), 0) << helix.protocol;
+  EXPECT_LT(b.At(0, 21), a.At(0, 21) - 1.0) << helix.protocol;
+  EXPECT_FALSE(plain.Has("umschnürtes"));
+  const double limit = 2423.14 + 17.64 * b.At(0, 21);
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "umschnürtes Druckglied:  A╬\\w╬r╗╬\\sw╬r = 3264.4 kN %s %.1f kN = \275 "
+                "[(2.3A╬\\b╬r-1.4A╬\\k╬r)╗╬\\R╬r + A╬\\s╬r╗╬\\S,2ë╬r]\n",
+                3264.4 < limit ? "<" : ">", limit);
+  EXPECT_TRUE(helix.Has(line)) << line << "\n" << helix.protocol;
+  // Its bound (2700 kN) is below what the helix adds: not safe. Ø12 adds
+  // (12/14)²·3264.4 = 2398.3 kN, below its bound.
+  EXPECT_TRUE(helix.Has("  ê  Sicherheit ╬bnicht╬r gewährleistet !\n")) << helix.protocol;
+  Stuetze thin;
+  thin.Wendel();
+  thin.row[11] = 12.0f;
+  States t({{-4000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(thin.Run(&t.list), 0) << thin.protocol;
+  EXPECT_GT(t.At(0, 21), b.At(0, 21));
+  EXPECT_LT(t.At(0, 21), a.At(0, 21));
+  std::snprintf(line, sizeof line, "A╬\\w╬r╗╬\\sw╬r = 2398.3 kN < %.1f kN", 2423.14 + 17.64 * t.At(0, 21));
+  EXPECT_TRUE(thin.Has(line)) << line << "\n" << thin.protocol;
+  EXPECT_TRUE(thin.Has("  ê  Sicherheit gewährleistet !\n")) << thin.protocol;
+
+  // B15: the engine cannot take the helix; kind 9: no helix at all.
+  Stuetze weak, nine;
+  weak.Wendel();
+  weak.row[25] = 0.1f;
+  nine.Wendel();
+  nine.nw.code = 9;
+  States c({{-2000, 0, 0, 0, 0, 0}}), d({{-4000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(weak.Run(&c.list), 0) << weak.protocol;
+  EXPECT_TRUE(weak.Has("umschnürtes Druckglied:  Wendelbewehrung kann nicht berücksichtigt werden !\n"))
+      << weak.protocol;
+  ASSERT_EQ(nine.Run(&d.list), 0) << nine.protocol;
+  EXPECT_FALSE(nine.Has("umschnürtes")) << nine.protocol;
+
+  // A core as wide as the column: the section is refused.
+  Stuetze wide;
+  wide.Wendel();
+  wide.row[9] = 30.0f;
+  States e({{-4000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(wide.Run(&e.list), 2);
+  EXPECT_EQ(wide.aborts, " Abbruch: Querschnittsabmessungen überprüfen !\n");
+}
+
+}  // namespace stbfr_15_din88_test
