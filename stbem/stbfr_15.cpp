@@ -112,12 +112,146 @@ struct Stbfr15_Schub {
   const double* in_q = nullptr;  // other sections: the input by quarters
   bool verbund = false;          // the construction joint is designed too
   bool unbewehrt = false;        // plain concrete: no stirrups, V up to VRd,ct
+  // DIN 1045 (7.88): its lines, the depth of the zero-crossing moment (a
+  // circle's radius, else the smaller side) and the section's depth [cm],
+  // and the limit of the principal compression (s1: 0.25 βWN).
+  bool alt = false;
+  double tiefe = 0.0, hoehe = 0.0;
+  int limit_bwn = 0;
 };
 
 double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
   if (v <= 18) return e.schub_a[v - 1];
   if (v == 19) return e.a_d;
   return e.schub_b[v - 20];
+}
+
+// The last line of a state's shear design: stirrups, torsion
+// reinforcement and the ratio; the total with the basic stirrups.
+void Stbfr15_Schub_Summe(const Stbfr15_Schub& k, const double* r, double asw_required, uint32_t flags) {
+  FILE* out = k.out;
+  if (!out || k.member_kind == 3 || k.member_kind == 7 || (flags & 0x23000)) return;
+  std::fprintf(out, "%s %s  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", k.ind, "ê", asw_required);
+  std::fprintf(out, ",  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r", r[17], r[15]);
+  if (r[4] != -1.0)
+    std::fprintf(out, ",  %s╬\\s╬r = %.2f%%\n", k.alt ? "ã" : "╦", r[4]);
+  else
+    std::fputs("\n", out);
+  if (k.asw_basic > 0.01) std::fprintf(out, "%seinschl. Grundbewehrung:  a╬\\sbQ╬r = %.2f cm╬/2╬r/m\n", k.ind, r[16]);
+}
+
+// DIN 1045 (7.88): the shear stresses, shear range and stirrups of one
+// state, its torsion and its lines (raised: the moment was raised for a
+// zero crossing). Returns whether the state failed.
+bool Stbfr15_Schub_Zustand_Alt(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeilenergebnis& e,
+                               const Calc15_Zeile& load, bool raised) {
+  double* r = st.result;
+  const uint32_t fl = e.flags;
+  st.flags->bits |= k.verbund ? kStbSchub | 0x2000u : kStbSchub;
+  const double tau0 = Stbfr15_Schubwert(e, 2), tau = Stbfr15_Schubwert(e, 13), sigma2 = Stbfr15_Schubwert(e, 5);
+  const double asw = (fl & 0x1000) ? -1.0 : Stbfr15_Schubwert(e, 7);
+  r[18] = (fl & 0x4000) ? 0 : e.schub_int[0];
+  r[19] = (fl & 0x1000) ? -1.0 : tau;
+  r[20] = (fl & 0x4000) ? 0.0 : tau0;
+  r[16] = asw >= -0.1 && asw < k.asw_basic ? k.asw_basic : asw;
+  r[30] = 45.0;
+  // Torsion.
+  double ast = Stbfr15_Schubwert(e, 34), asw_t = Stbfr15_Schubwert(e, 31);
+  if (fl & 0x2000) ast = asw_t = -1.0;
+  const double tau_t = Stbfr15_Schubwert(e, 24), u = Stbfr15_Schubwert(e, 28);
+  r[14] = tau_t;
+  r[17] = asw_t;
+  r[15] = ast;
+  r[29] = u;
+  if (ast < -0.1)
+    r[4] = -1.0;
+  else
+    r[4] += ast / (k.ac_cm2 * 1e-4) * 0.01;
+  bool failed = false;
+  if (r[4] > k.rho_max - 0.001) {
+    st.flags->bits |= kStbRhoMax;
+    failed = true;
+  } else if (fl & 0x23000) {
+    st.flags->bits |= kStbSchubFehler;
+    failed = true;
+  }
+  FILE* out = k.out;
+  if (!out) return failed;
+  const char* ind = k.ind;
+  const int mk = k.member_kind;
+  Stbfr15_Kopf(k.point, st);
+  const char* am = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, true);
+  const char* av = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, false);
+  if (Stbfr15_Einachsig(mk)) {
+    if (k.kreis)
+      std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
+    else
+      std::fprintf(out, "%sEinachsige Schubbemessung bei Biegung um %s:\n", ind, k.pass == 0 ? "┴" : "Ë");
+  }
+  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s%s╬r = %.2f kN", ind, 'Q', av, "", load.V);
+  if (mk != 1 && mk != 3 && mk != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "", load.Mt);
+  std::fputs("  (", out);
+  if (mk != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "", load.N);
+  std::fputs(",  ", out);
+  if (mk != 1) std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm", am, "", load.M);
+  std::fputs(")\n", out);
+  if (raised)
+    std::fprintf(out, "%sMomentennulldurchgang - Fehlstelle: das Biegemoment wurde vergrößert auf %.2lf kNm !\n", ind,
+                 load.M);
+  const char* limit = k.limit_bwn ? "0.25╗╬\\WN╬r" : "2Í╬\\03╬r";
+  if (fl & 0x1000) {
+    std::fprintf(out, "%sQuerkraftbemessung:  Grenzspannungen überschritten ", ind);
+    if (fl & 0x4000) {
+      std::fprintf(out, "(%s╬/II╬r╬\\2╬r = %.3f MN/m╬/2╬r) !\n", "╠", sigma2);
+      std::fprintf(out, "%sQuerschnitt überdrückt !\n", ind);
+    } else {
+      std::fprintf(out, "(%s╬\\0╬r = %.3f MN/m╬/2╬r) !\n", "Í", tau0);
+      if (fl & 0x8000) std::fprintf(out, "%sQuerschnitt überzogen !\n", ind);
+    }
+  }
+  if (fl & 0x2000)
+    std::fprintf(out, "%sTorsionsbemessung:  Grenzspannungen überschritten (%s╬\\T╬r = %.3f MN/m╬/2╬r) !\n", ind, "Í",
+                 tau_t);
+  if (fl & 0x20000) std::fprintf(out, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen überschritten !\n", ind);
+  if (fl & 0x23000) return failed;
+  if (tau0 > 0.001) {
+    std::fprintf(out, "%sQuerkraftbemessung%s:  ", ind, "");
+    if (fl & 0x4000) {
+      std::fprintf(out,
+                   "%s = %s╬/I╬r╬\\1╬r = %.3f MN/m╬/2╬r,  a╬\\sbQ╬r = %.2f cm╬/2╬r/m  (%s╬/II╬r╬\\2╬r = %.3f "
+                   "MN/m╬/2╬r < %s)",
+                   "Í", "╠", tau, asw, "╠", sigma2, limit);
+      std::fprintf(out, ",  %s╬\\s╬r = %.2f\n", "└", load.gamma_v);
+      std::fprintf(out, "%sQuerschnitt überdrückt !\n", ind);
+    } else {
+      std::fprintf(out, "%s╬\\0╬r = %.3f MN/m╬/2╬r,  SB = %d,  %s = %.3f MN/m╬/2╬r,  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", "Í",
+                   tau0, e.schub_int[0], "Í", tau, asw);
+      std::fprintf(out, ",  %s╬\\s╬r = %.2f\n", "└", load.gamma_v);
+      if (fl & 0x8000) std::fprintf(out, "%sQuerschnitt überzogen !\n", ind);
+    }
+  } else if (fl & 0x4000) {
+    std::fprintf(out, "%sQuerkraftbemessung%s:  ", ind, "");
+    std::fprintf(out, "%s╬/II╬r╬\\2╬r = %.3f MN/m╬/2╬r < %s\n", "╠", sigma2, limit);
+    std::fprintf(out, "%sQuerschnitt überdrückt !\n", ind);
+  }
+  if (tau_t > 0.0) {
+    std::fprintf(out, "%sTorsionsbemessung%s:  %s╬\\T╬r = %.3f MN/m╬/2╬r,  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f "
+                      "cm╬/2╬r\n",
+                 ind, "", "Í", tau_t, asw_t, ast);
+    // Shear and torsion together, against 1.3 (sections below 30 cm by τ02 alone).
+    if (tau0 > 0.001) {
+      const char* cmp = Oli_Compare_Text(static_cast<float>(u), 1.3f);
+      if (k.hoehe < 30.0)
+        std::fprintf(out, "%sBemessung für Querkraft und Torsion:  (%s╬\\T╬r+%s╬\\0╬r)/%s╬\\02╬r = %.2f %s 1.3\n", ind,
+                     "Í", "Í", "Í", u, cmp);
+      else
+        std::fprintf(out,
+                     "%sBemessung für Querkraft und Torsion:  %s╬\\T╬r/%s╬\\02╬r+%s╬\\0╬r/%s╬\\03╬r = %.2f %s 1.3\n",
+                     ind, "Í", "Í", "Í", "Í", u, cmp);
+    }
+  }
+  Stbfr15_Schub_Summe(k, r, asw, fl);
+  return failed;
 }
 
 // The results of one state: shear, the longitudinal raise for shear,
@@ -297,10 +431,10 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
     for (int i : index) k.list->states[i].flags->bits |= kStbSchub;
     return false;
   }
-  if (out && !k.kreis) {
+  if (out && !k.alt && !k.kreis) {
     std::fprintf(out, "%sEingangsbewehrung:  A╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r\n", ind,
                  k.as_inner, k.as_outer);
-  } else if (out) {
+  } else if (out && !k.alt) {
     std::fprintf(out, "%sEingangsbewehrung:  A╬\\s0a╬r = %.2f cm╬/2╬r", ind, k.as_outer);
     if (k.Ri > 0.001)
       std::fprintf(out, ",  A╬\\s0i╬r = %.2f cm╬/2╬r\n", k.as_inner);
@@ -309,6 +443,21 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
   }
   const int n = static_cast<int>(index.size());
   d.bemessung.anz_zeilen = n;  // without the engine's minimum loads
+  // DIN 1045 (7.88): where the bending left no zero crossing of the strains
+  // (the whole section stretched or compressed) the moment is at least
+  // that of the shear force over half the depth.
+  std::vector<char> raised(static_cast<size_t>(n), 0);
+  if (k.alt)
+    for (int j = 0; j < n; ++j) {
+      const Calc15_Zeilenergebnis& e = d.zeilenergebnisse[j];
+      Calc15_Zeile& z = d.bemessung.zeilen[j];
+      if (e.eps_rand_min <= 0.001 && e.eps_s_max >= -0.001) continue;
+      const double M = 0.005 * k.tiefe * std::fabs(z.V);
+      if (M > std::fabs(z.M) + 0.001) {
+        z.M = z.M < 0.0 ? -M : M;
+        raised[static_cast<size_t>(j)] = 1;
+      }
+    }
   d.schub = k.option;
   Calc15_Run_Nachweis(&d, nullptr);  // failures show in the result flags only
   bool failed = false;
@@ -317,8 +466,13 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
   for (int j = 0; j < n; ++j) {
     ResultState& st = k.list->states[index[j]];
     if ((st.flags->bits & 0x3u) == 0x3u) continue;
-    failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &widest_asw, &widest_theta) ||
-             failed;
+    if (k.alt)
+      failed = Stbfr15_Schub_Zustand_Alt(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j],
+                                         raised[static_cast<size_t>(j)] != 0) ||
+               failed;
+    else
+      failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &widest_asw, &widest_theta) ||
+               failed;
     ++printed;
   }
   if (printed == 0) {
@@ -2048,7 +2202,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     if (shear_design) {
       Stbfr15_Schub k{&d,     list,    &index, kind, h->member_kind, shear_design, as_outer, as_inner, Ri,
                       ac_cm2, rho_max, asw_basic, out, ind,          point,        kreis,    pass,     in_q,
-                      d.schub_winkel_modus != 0, d.bem_modus == 4};
+                      d.schub_winkel_modus != 0, d.bem_modus == 4, alt, kreis ? R : std::min(d.h, d.b),
+                      kreis ? 2.0 * R : d.h, s[1]};
       if (Stbfr15_Schubpass(k, bending_failed)) result = 1;
     }
   }

@@ -212,3 +212,70 @@ TEST(Din88Biegung, HelixConfinedColumn) {
 }
 
 }  // namespace stbfr_15_din88_test
+namespace stbfr_15_din88_test {
+
+TEST(Din88Schub, StressesRangesAndStirrupsByHand) {
+  // A beam (member kind 2) with the circle, shear design on, basic
+  // stirrups 5 cm²/m; the shear safety left at 0 stands for 1.75.
+  Stuetze c;
+  c.header.member_kind = 2;
+  c.row[17] = 1.1f;
+  c.row[180] = 5.0f;
+  c.nw.settings[0] = 1;
+  c.nw.factors[1] = 0.0;
+  States s({{500, 0, 100, 0, 1, 0}, {0, 0, 100, 0, 80, 0}, {-1500, 0, 50, 20, 10, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.flags[i].bits, kStbBiegung | kStbSchub) << i;
+  // 1. N = +500 kN stretches the whole section: no zero crossing, so M is
+  // raised to 0.005·R·Q = 0.005·30·100 = 15 kNm. In tension z = R = 30 cm
+  // and the shear stress is not reduced: τ = τ0 = Q/(b·z), asw =
+  // τ·b·100/(βS/1.75) = 100/30·1.75/50·100 = 11.67 cm²/m (shear range 1).
+  EXPECT_TRUE(c.Has("Bemessungsschnittgrößen:  Q╬\\╬r = 100.00 kN,  T╬\\╬r = 0.00 kNm  (N╬\\╬r = 500.00 kN,  "
+                    "M╬\\╬r = 15.00 kNm)\n"
+                    "Momentennulldurchgang - Fehlstelle: das Biegemoment wurde vergrößert auf 15.00 kNm !\n"))
+      << c.protocol;
+  EXPECT_NEAR(s.At(0, 16), 1000.0 / 30.0 * 0.35, 0.001);
+  EXPECT_EQ(s.At(0, 18), 1.0);
+  EXPECT_NEAR(s.At(0, 19), s.At(0, 20), 1e-9);
+  EXPECT_EQ(s.At(0, 30), 45.0);
+  EXPECT_TRUE(c.Has(",  SB = 1,  ")) << c.protocol;
+  EXPECT_TRUE(c.Has("a╬\\sbQ╬r = 11.67 cm╬/2╬r/m,  └╬\\s╬r = 1.75\nQuerschnitt überzogen !\n")) << c.protocol;
+  // 2. Below the basic stirrups: the state keeps 5 cm²/m, the line says both.
+  EXPECT_EQ(s.At(1, 16), 5.0);
+  EXPECT_LT(Stb_Kraft(s.At(1, 19)), s.At(1, 20)) << "range 1 reduces tau to 0.4 tau0";
+  EXPECT_NEAR(s.At(1, 19), 0.4 * s.At(1, 20), 1e-9);
+  EXPECT_TRUE(c.Has("einschl. Grundbewehrung:  a╬\\sbQ╬r = 5.00 cm╬/2╬r/m\n")) << c.protocol;
+  // 3. Compressed (range 0: class and τ0 0): τT = 2T/(πR³) = 40/(π·0.027)
+  // = 0.472 MN/m²; torsion stirrups T/(2·Ak·βS/1.75) with the core
+  // Ak = π·24² cm²: 2000/(2·1809.6·50/1.75)·100 = 1.93 cm²/m, AsT =
+  // asbT·2π·24·0.01 = 2.92 cm².
+  EXPECT_EQ(s.At(2, 18), 0.0);
+  EXPECT_EQ(s.At(2, 20), 0.0);
+  EXPECT_NEAR(s.At(2, 14), 40.0 / (std::numbers::pi * 27.0), 0.0005);
+  const double asbt = 2000.0 / (2.0 * std::numbers::pi * 576.0 * 50.0 / 1.75) * 100.0;
+  EXPECT_NEAR(s.At(2, 17), asbt, 0.001);
+  EXPECT_NEAR(s.At(2, 15), asbt * 2.0 * std::numbers::pi * 24.0 * 0.01, 0.001);
+  EXPECT_GT(s.At(2, 29), 0.0);
+  EXPECT_TRUE(c.Has("Querschnitt überdrückt !\nTorsionsbemessung:  Í╬\\T╬r = 0.472 MN/m╬/2╬r,  a╬\\sbT╬r = 1.93 "
+                    "cm╬/2╬r/m,  A╬\\sT╬r = 2.92 cm╬/2╬r\n"
+                    "Bemessung für Querkraft und Torsion:  Í╬\\T╬r/Í╬\\02╬r+Í╬\\0╬r/Í╬\\03╬r = "))
+      << c.protocol;
+  EXPECT_TRUE(c.Has("< 2Í╬\\03╬r),  └╬\\s╬r = 1.75\n")) << c.protocol;
+  // No input line, no strut angle control under the old code.
+  EXPECT_FALSE(c.Has("Eingangsbewehrung"));
+  EXPECT_FALSE(c.Has("Kontrolle"));
+
+  // The verification's own shear safety 2.0: Q = 100·2/1.75, the stirrups
+  // of state 1 grow by 2/1.75.
+  Stuetze g;
+  g.header.member_kind = 2;
+  g.row[17] = 1.1f;
+  g.nw.settings[0] = 1;
+  g.nw.factors[1] = 2.0;
+  States t({{500, 0, 100, 0, 1, 0}});
+  ASSERT_EQ(g.Run(&t.list), 0) << g.protocol;
+  EXPECT_NEAR(t.At(0, 16), 1000.0 / 30.0 * 0.35 * 2.0 / 1.75, 0.001);
+  EXPECT_TRUE(g.Has("└╬\\s╬r = 2.00\n")) << g.protocol;
+}
+
+}  // namespace stbfr_15_din88_test
