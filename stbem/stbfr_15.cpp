@@ -531,6 +531,11 @@ struct Stbfr15_Gebrauch {
   bool kreis = true;
   double in_q[4] = {}, test_q[4] = {};
   std::function<double(double, double)> korrektur;
+  // DIN 1045 (7.88): working loads; the steel's fatigue is always checked,
+  // the concrete's never.
+  bool alt = false;
+  bool Stahl() const { return alt || s[1] != 0; }
+  bool Beton() const { return !alt && s[2] != 0; }
 };
 
 double Stbfr15_Code(const Stbfr15_Gebrauch& g, int code) { return Get_Bemessungswert(g.row, g.norm, code); }
@@ -546,14 +551,19 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
     d.riss = 1;
     d.riss_verfahren = s[0];
     const int c = Stbfr15_Code_Int(g, 100);
-    d.riss_zwang_aussen = c > 3;
-    int method = s[2] ? (c < 4 ? c - 1 : c - 11) : 2;
+    d.riss_zwang_aussen = !g.alt && c > 3;
+    int method = g.alt ? c - 1 : s[2] ? (c < 4 ? c - 1 : c - 11) : 2;
     if (method == 0 || method == 1) method = 1 - method;
     d.riss_mindestbew = method;
     d.riss_lastdauer = Stbfr15_Code_Int(g, 138);
     d.riss_klasse = Stbfr15_Code_Int(g, 39);
     d.riss_verbund = Stbfr15_Code_Int(g, 40);
-    d.riss_begrenzung = g.family60 ? (g.member_kind == 4 ? 1 : s[3]) : (s[3] ? Stbfr15_Code_Int(g, 117) : 0);
+    // The steel-stress limit of the crack check; DIN 1045 (7.88) by its
+    // option (columns with the shear correction always).
+    if (g.alt)
+      d.riss_begrenzung = g.member_kind == 7 ? 1 : Stbfr15_Code_Int(g, 117);
+    else
+      d.riss_begrenzung = g.family60 ? (g.member_kind == 4 ? 1 : s[3]) : (s[3] ? Stbfr15_Code_Int(g, 117) : 0);
     d.riss_erhoehung = 1;
     d.riss_min_fct = 0;  // the design section carries no such value for the pile
     d.riss_option = Stbfr15_Code_Int(g, 150);
@@ -579,15 +589,16 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
   } else if (g.kind == 3) {
     d.ermuedung = 1;
     d.ermuedung_variante = 0;
-    d.ermuedung_stahl = s[1];
-    d.ermuedung_beton = s[2];
+    d.ermuedung_stahl = g.Stahl();
+    d.ermuedung_beton = g.Beton();
     d.ermuedung_alter = Stbfr15_Code_Int(g, 101);
     d.ermuedung_querkraft = g.shear_fatigue;
     d.ermuedung_erhoehung = 1;
     d.gamma_s_fat = g.gamma_s_fat;
     d.gamma_c_fat = g.gamma_c_fat;
-    d.schwingbreite_alt = 0.0;
-    d.schwingbreite1 = Stbfr15_Code(g, 56);
+    // DIN 1045 (7.88) reads its permitted range from the first value.
+    d.schwingbreite_alt = g.alt ? Stbfr15_Code(g, 56) : 0.0;
+    d.schwingbreite1 = g.alt ? 0.0 : Stbfr15_Code(g, 56);
     d.schwingbreite2 = 0.0;
     d.schwingbreite_q1 = g.shear_fatigue ? Stbfr15_Code(g, 210) : 0.0;
     d.schwingbreite_q2 = 0.0;
@@ -625,10 +636,11 @@ void Stbfr15_Kraefte_Zeile(const Stbfr15_Gebrauch& g, const ResultState& st) {
   Stbfr15_Kopf(g.point, st);
   const double* f = st.forces;
   std::fprintf(g.out, "%sNachweisschnittgrößen:  ", g.ind);
-  if (g.member_kind != 0) std::fprintf(g.out, "N╬\\%s╬r = %.2f kN", "Ed", Stbfr15_N(g.f, f));
+  const char* ed = g.alt ? "" : "Ed";
+  if (g.member_kind != 0) std::fprintf(g.out, "N╬\\%s╬r = %.2f kN", ed, Stbfr15_N(g.f, f));
   std::fputs(",  ", g.out);
   if (g.member_kind != 1)
-    std::fprintf(g.out, "M╬\\%s%s╬r = %.2f kNm", g.kreis ? "" : Stbfr15_Achse(g.member_kind, 0, true), "Ed",
+    std::fprintf(g.out, "M╬\\%s%s╬r = %.2f kNm", g.kreis ? "" : Stbfr15_Achse(g.member_kind, 0, true), ed,
                  Stbfr15_M(g.f, f, g.kreis));
   std::fputs("\n", g.out);
 }
@@ -646,7 +658,9 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
   const double* inc = crack ? d.as_riss : d.as_spannung;
   const int* gov = crack ? d.riss_massgebend : d.spann_massgebend;
   const bool method_min = crack && d.riss_mindestbew < 2;
+  // The limit diameters of the steel-stress check are a new-code result.
   const bool stress_check = crack && d.riss_begrenzung;
+  const bool diameters = stress_check && !g.alt;
   bool failed = rc != 0 || inc[0] < -0.1;
   bool concrete_failed = false;
   const double sigma_c = d.spann_sigma_c[0] * 0.001;
@@ -658,7 +672,7 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
     const double upper = g.kreis ? 0.0 : -1.0;
     if (crack) {
       if (method_min) r[14] = r[15] = -1.0, r[16] = r[17] = upper;
-      if (stress_check) r[18] = r[19] = -1.0, r[20] = r[21] = upper;
+      if (diameters) r[18] = r[19] = -1.0, r[20] = r[21] = upper;
       bits |= 0x1c000080u;
     } else {
       if (d.spannung_stahl && failed) r[14] = r[15] = r[16] = r[17] = 0.0;
@@ -678,7 +692,7 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
     // By faces: lower into 14/15 and 18/19, upper into 16/17 and 20/21.
     if (method_min)
       for (int f = 0; f < 2; ++f) r[14 + 2 * f] = r[15 + 2 * f] = d.riss_as_min[f] < -0.1 ? -1.0 : d.riss_as_min[f] / 2.0;
-    if (stress_check)
+    if (diameters)
       for (int f = 0; f < 2; ++f)
         r[18 + 2 * f] = r[19 + 2 * f] = d.riss_sigma_s[f] > 0.001 ? d.riss_ds_grenz[f] : Stbfr15_Code(g, f == 0 ? 62 : 60);
   } else if (crack) {
@@ -687,7 +701,7 @@ bool Stbfr15_Gebrauch_Zustand(const Stbfr15_Gebrauch& g, ResultState& st, int j,
       r[15] = !ring ? 0.0 : d.riss_as_min[1] < -0.1 ? -1.0 : d.riss_as_min[1];
       r[16] = r[17] = 0.0;
     }
-    if (stress_check) {
+    if (diameters) {
       const double given = Stbfr15_Code(g, 60);
       r[18] = d.riss_sigma_s[0] > 0.001 ? d.riss_ds_grenz[0] : given;
       r[19] = !ring ? 0.0 : d.riss_sigma_s[1] > 0.001 ? d.riss_ds_grenz[1] : given;
@@ -1034,9 +1048,15 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
   const Calc15_Daten& d = *g.d;
   const char* ind = g.ind;
   const bool ring = g.Ri > 0.001;
-  Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Tragfähigkeitsnachweis:" : "Tragfähigkeitsnachweis:");
-  std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
-               g.gamma_c_fat, "└", g.gamma_s_fat);
+  // DIN 1045 (7.88) checks the fatigue of working loads: a serviceability check.
+  if (g.alt) {
+    Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Gebrauchsfähigkeitsnachweis:"
+                                                     : "Gebrauchsfähigkeitsnachweis:");
+  } else {
+    Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Tragfähigkeitsnachweis:" : "Tragfähigkeitsnachweis:");
+    std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
+                 g.gamma_c_fat, "└", g.gamma_s_fat);
+  }
   Stb_Titel(out, "Eingangsbewehrung:");
   if (!g.kreis) {
     std::fprintf(out, "%sA╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r", ind, g.test[1], g.test[0]);
@@ -1047,10 +1067,12 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
   if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
   if (g.asw_basic > 0.01) std::fprintf(out, ",  a╬\\sb0╬r = %.2f cm╬/2╬r/m", g.asw_basic);
   std::fputs("\n", out);
-  if (g.s[1]) {
+  if (g.Stahl()) {
     const double limit = Stbfr15_Code(g, 56) / g.gamma_s_fat;
-    Stb_Titel(out, "Ermüdungsnachweis für Stahl:");
-    std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
+    if (!g.alt) {
+      Stb_Titel(out, "Ermüdungsnachweis für Stahl:");
+      std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
+    }
     Stb_Titel(out, "Maximale Stahlspannungsdifferenz:");
     // The layers in their order: outer and inner, or the upper and the lower face.
     const char* layer[2] = {"a", "i"};
@@ -1128,7 +1150,7 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
     Stb_Titel(out, "Bewehrung in cm╬/2╬r/m:");
     std::fprintf(out, "%sa╬\\sQ╬r = %.2f\n", ind, e.asw);
   }
-  if (g.s[2]) {
+  if (g.Beton()) {
     Stb_Titel(out, "Ermüdungsnachweis für Beton:");
     std::fprintf(out, "%sMaterialgrenzwert: f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", ind, d.f_cd_fat);
     Stb_Titel(out, "Obere bzw. untere Betondruckspannung:");
@@ -1189,8 +1211,8 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
     r[4] = (r[0] + r[1] + r[2] + r[3]) / g.ac_cm2 * 100.0;
     uint32_t& bits = st.flags->bits;
     bits |= 0x8u;
-    bool failed = run_failed || (g.s[2] && e.beton > 1.001);
-    if (g.s[1]) {
+    bool failed = run_failed || (g.Beton() && e.beton > 1.001);
+    if (g.Stahl()) {
       bits |= 0x200u;
       if (e.inc[0] >= -0.1 && !g.kreis) {
         // By faces: the increases halved into the quarters, the lower
@@ -1226,7 +1248,7 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
       r[31] = e.asw < -0.1 ? -1.0 : std::max(e.asw - g.asw_basic, 0.0);
       r[32] = g.asw_basic;
     }
-    if (g.s[2]) {
+    if (g.Beton()) {
       bits |= 0x400u;
       r[18] = e.beton;
       r[23] = e.cd_max;
@@ -1257,8 +1279,9 @@ int Stbfr15_Ermuedungspass(Stbfr15_Gebrauch& g) {
     for (int a = 0; a < (Stbfr15_Einachsig(g.member_kind) ? 2 : 1); ++a) {
       if (Stb_Kraft(f[0]) == 0.0 && M[a] == 0.0 && V[a] == 0.0) continue;
       std::fprintf(g.out, "%s%s", g.ind, rows++ ? "                        " : "Nachweisschnittgrößen:  ");
-      std::fprintf(g.out, "N╬\\%s╬r = %.2f kN,  M╬\\%s%s╬r = %.2f kNm  (%c╬\\%s%s╬r = %.2f kN)\n", "Ed", Stb_Kraft(f[0]),
-                   axes[a], "Ed", M[a], 'V', axes[1 - a], "Ed", V[a]);
+      const char* ed = g.alt ? "" : "Ed";
+      std::fprintf(g.out, "N╬\\%s╬r = %.2f kN,  M╬\\%s%s╬r = %.2f kNm  (%c╬\\%s%s╬r = %.2f kN)\n", ed, Stb_Kraft(f[0]),
+                   axes[a], ed, M[a], g.alt ? 'Q' : 'V', axes[1 - a], ed, V[a]);
     }
   }
   Stbfr15_Ermuedung_Text(g, e, run_failed);
@@ -1647,7 +1670,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   Stbmat_Beton& beton = m.beton[0];
   // The material record of a run: reset per situation and check, so the
   // user-defined grades are set again each time.
-  const int law = kind == 2 ? s[4] : kind == 3 || kind == 4 ? s[3] : 0;
+  const int law = alt ? 0 : kind == 2 ? s[4] : kind == 3 || kind == 4 ? s[3] : 0;
   auto materials = [&]() {
     Reset_Stbmat(&m);
     m.neue_norm = alt ? 0 : 1, m.din_fb_102 = family60, m.ec2 = ec2, m.ec2_bruecke = family90;
@@ -1929,16 +1952,17 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     g.kreis = kreis;
     for (int q = 0; q < 4; ++q) g.in_q[q] = g.test_q[q] = in_q[q];
     if (korrektur) g.korrektur = querkraft_korrektur;
+    g.alt = alt;
     if (kind == 3) {
       g.gamma_s_fat = nw->factors[7] > 0.001 ? nw->factors[7] : m.gamma_s > 0.001 ? m.gamma_s : 1.0;
       g.gamma_c_fat = nw->factors[6] > 0.001 ? nw->factors[6] : m.gamma_c > 0.001 ? m.gamma_c : 1.0;
       // The stirrups the point has; the pile's own fatigue switch for them
       // needs the steel check.
       g.asw_basic = point->vorhanden ? point->vorhanden[5] : asw_basic;
-      g.shear_fatigue = s[1] && s[4] ? 1 : 0;
+      g.shear_fatigue = !alt && s[1] && s[4] ? 1 : 0;
     }
     // The crack check without its steel-stress part works without forces.
-    if (kind == 2 && !s[3]) g.f = 0.0;
+    if (kind == 2 && !s[3] && !alt) g.f = 0.0;
     // Loads: a stress check of a state without N and M has nothing to check.
     std::vector<int> index;
     for (int i = 0; i < list->count; ++i) {
@@ -1969,6 +1993,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       }
       d.bemessung.anz_zeilen = n;
       Stbfr15_Zeilen(d, *list, index, g.f, kreis);
+      for (int j = 0; j < n; ++j) d.bemessung.zeilen[j].gamma = gamma_b;
       d.modus = 0;
       d.schub = 0;
       d.riss = d.spannung = 0;

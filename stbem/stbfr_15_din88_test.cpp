@@ -278,4 +278,66 @@ TEST(Din88Schub, StressesRangesAndStirrupsByHand) {
   EXPECT_TRUE(g.Has("└╬\\s╬r = 2.00\n")) << g.protocol;
 }
 
+
+TEST(Din88Gebrauch, FatigueOfTheBarsByHand) {
+  // 10 Ø20 = 31.42 cm² in the column, working loads N = +100 and +700 kN,
+  // permitted range 180 N/mm² (row 54, no partial factor): the bars see
+  // 100/31.42 = 31.83 and 700/31.42 = 222.79 N/mm², range 190.96 > 180, so
+  // As ≥ 600/18.0 = 33.33 cm²; the engine adds whole cm²: 2.00, As = 33.42
+  // (range 600/33.42 = 179.53: 29.92 to 209.46 N/mm²). The steel is always
+  // checked (0x208), the concrete never.
+  Stuetze c;
+  c.nw.code = 3;
+  c.row[19] = 1.1f;  // fatigue check on
+  c.row[54] = 180.0f;
+  c.row[46] = 31.42f;
+  c.nw.settings[1] = 0;
+  c.nw.settings[2] = 1;
+  States s({{100, 0, 0, 0, 0, 0}, {700, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol << c.aborts;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(s.flags[i].bits, 0x208u) << i;
+    EXPECT_NEAR(s.At(i, 9), 31.42, 1e-4);
+    EXPECT_NEAR(s.At(i, 0), 33.42, 1e-4) << i;
+    EXPECT_NEAR(s.At(i, 5), 2.0, 1e-4) << i;
+    EXPECT_NEAR(s.At(i, 14), 600.0 / 33.42 * 10.0, 0.05) << i;
+    EXPECT_NEAR(s.At(i, 24), 700.0 / 33.42 * 10.0, 0.05) << i;
+    EXPECT_NEAR(s.At(i, 19), 100.0 / 33.42 * 10.0, 0.05) << i;
+    EXPECT_EQ(s.At(i, 18), -2.0) << "no concrete fatigue under the old code";
+  }
+  EXPECT_TRUE(c.Has("Nachweisschnittgrößen:  N╬\\╬r = 700.00 kN,  M╬\\")) << c.protocol;
+  EXPECT_TRUE(c.Has("  (Q╬\\")) << c.protocol;
+  EXPECT_TRUE(c.Has("  ╬bGebrauchsfähigkeitsnachweis:╬r\n")) << c.protocol;
+  EXPECT_TRUE(c.Has("aus Eingangsbew.:    ú╠╬\\0a╬r = 222.79 - 31.83 = 190.96 MN/m╬/2╬r\n")) << c.protocol;
+  EXPECT_FALSE(c.Has("Materialsicherheitsbeiwerte"));
+  EXPECT_FALSE(c.Has("Ermüdungsnachweis für"));
+}
+
+TEST(Din88Gebrauch, WhatTheOldCodeChecks) {
+  // No stress check under DIN 1045 (7.88): nothing to do. The crack check
+  // runs (0x4) with its steel-stress limit by the option (row 116), but
+  // books no limit diameters (a new-code result).
+  Stuetze stress;
+  stress.nw.code = 4;
+  States a({{700, 0, 0, 0, 10, 0}});
+  EXPECT_EQ(stress.Run(&a.list), 0);
+  EXPECT_EQ(a.flags[0].bits, 0u);
+  EXPECT_TRUE(stress.protocol.empty());
+
+  Stuetze crack;
+  crack.nw.code = 2;
+  crack.row[18] = 1.1f;   // crack check on
+  crack.row[116] = 1.1f;  // with the steel stress
+  crack.row[46] = 31.42f;
+  crack.row[49] = 20.0f;  // bar diameter
+  crack.row[53] = 0.25f;  // crack width
+  crack.row[99] = 1.1f;
+  States b({{300, 0, 0, 0, 20, 0}});
+  EXPECT_GE(crack.Run(&b.list), 0) << crack.protocol << crack.aborts;
+  EXPECT_TRUE(b.flags[0].bits & 0x4u) << crack.protocol << crack.aborts;
+  EXPECT_TRUE(b.flags[0].bits & 0x400u);
+  for (int k = 18; k <= 21; ++k) EXPECT_EQ(b.At(0, k), -2.0) << k;
+  EXPECT_TRUE(crack.Has("Nachweisschnittgrößen:  N╬\\╬r = 300.00 kN,  M╬\\╬r = 20.00 kNm\n")) << crack.protocol;
+}
+
 }  // namespace stbfr_15_din88_test
