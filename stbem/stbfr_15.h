@@ -12,8 +12,10 @@
 // the result texts, the crack, fatigue and stress checks of its
 // reinforcement, the utilisation the pile's fire check asks for, and the
 // fire design (kind 11) by the fire tables with the governing state in the
-// design list file. Old DIN 1045, the state II kinds and the other member
-// kinds answer 0 (nothing done) until they are built.
+// design list file. DIN 1045 (7.88) designs working loads with the global
+// safety factors of the verification (a helix-confined circular column
+// included), with its own shear design and crack and fatigue checks. The
+// state II kinds and the other member kinds answer 0 (nothing done).
 //
 //   SectionHeader, StateFlags, ResultState, ResultStateList   the inputs
 //   Stb_Pfahlblock            what the pile's design section adds
