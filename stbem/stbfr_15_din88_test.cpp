@@ -340,4 +340,33 @@ TEST(Din88Gebrauch, WhatTheOldCodeChecks) {
   EXPECT_TRUE(crack.Has("Nachweisschnittgrößen:  N╬\\╬r = 300.00 kN,  M╬\\╬r = 20.00 kNm\n")) << crack.protocol;
 }
 
+
+TEST(Din88Biegung, RectangleByFaces) {
+  // A column's rectangle b 30, h 50, axis distances 5 cm (member kind 3):
+  // N = +1000 kN, γ 1.75 centric: 35.00 cm², half on each face.
+  Stuetze c;
+  c.header.shape = 1;
+  c.row[0] = 30.0f, c.row[1] = 50.0f, c.row[7] = 0.0f;
+  for (int i = 41; i <= 44; ++i) c.row[i] = 5.0f;
+  c.row[24] = 1.1f;  // by faces
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol << c.aborts;
+  EXPECT_NEAR(s.At(0, 21) + s.At(0, 22), 17.5, 0.005);
+  EXPECT_NEAR(s.At(0, 23) + s.At(0, 24), 17.5, 0.005);
+  EXPECT_NEAR(s.At(0, 4), 35.0 / 1500.0 * 100.0, 0.001);
+  EXPECT_TRUE(c.Has("Biegebemessung:  A╬\\sbo╬r = 17.50 cm╬/2╬r,  A╬\\sbu╬r = 17.50 cm╬/2╬r,  └╬\\b╬r = 1.75\n"))
+      << c.protocol;
+  // A beam under a large compression with a moment: the pressed face
+  // needs compression reinforcement, and the old code names its clause.
+  Stuetze b;
+  b.header = SectionHeader{3, 2, 1};
+  b.row[0] = 30.0f, b.row[1] = 50.0f, b.row[7] = 0.0f;
+  for (int i = 41; i <= 44; ++i) b.row[i] = 5.0f;
+  b.row[24] = 1.1f;
+  States t({{-1500, 0, 0, 0, 250, 0}});
+  ASSERT_EQ(b.Run(&t.list), 0) << b.protocol << b.aborts;
+  EXPECT_EQ(t.flags[0].bits, kStbBiegung | kStbDruckbewehrung) << b.protocol;
+  EXPECT_TRUE(b.Has("Achtung:  Druckbewehrung überprüfen 17.2.3(2) !\n")) << b.protocol;
+}
+
 }  // namespace stbfr_15_din88_test
