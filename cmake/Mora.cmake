@@ -24,13 +24,18 @@ set(MORA_TEST_OPTIMIZE -O0 CACHE STRING
 set(MORA_LIBRARY_UNITY_BATCH 8 CACHE STRING
     "Library source files compiled together in one translation unit (0: all of a folder, 1: each alone)")
 
-# mora_add_gtest(<target> <source-count>)
-#   Registers the executable as ceil(count / MORA_TEST_FILES_PER_SHARD)
-#   ctest entries "<target>" or "<target>/<k>of<n>", run in the folder of
-#   the code with MORA_SOURCE_DIR set. Only failing tests and their output
-#   are printed (--gtest_brief), so --output-on-failure shows just those.
+# mora_add_gtest(<target> <source-count> [<files-per-shard>])
+#   Registers the executable as ceil(count / files-per-shard) ctest entries
+#   "<target>" or "<target>/<k>of<n>" (files-per-shard defaults to
+#   MORA_TEST_FILES_PER_SHARD), run in the folder of the code with
+#   MORA_SOURCE_DIR set. Only failing tests and their output are printed
+#   (--gtest_brief), so --output-on-failure shows just those.
 function(mora_add_gtest target count)
-  math(EXPR shards "(${count} + ${MORA_TEST_FILES_PER_SHARD} - 1) / ${MORA_TEST_FILES_PER_SHARD}")
+  set(per_shard ${MORA_TEST_FILES_PER_SHARD})
+  if(ARGC GREATER 2)
+    set(per_shard ${ARGV2})
+  endif()
+  math(EXPR shards "(${count} + ${per_shard} - 1) / ${per_shard}")
   if(shards LESS 1)
     set(shards 1)
   endif()
@@ -49,12 +54,13 @@ function(mora_add_gtest target count)
   endforeach()
 endfunction()
 
-# mora_library(<name> [DEPS <lib>...] [TEST_DEPS <lib>...])
+# mora_library(<name> [DEPS <lib>...] [TEST_DEPS <lib>...] [TEST_FILES_PER_SHARD <n>])
 #   One static library per top-level folder: every .cpp of the folder (and its
 #   sub-folders other than testing/) except *_test.cpp and *_benchmark.cpp.
-#   Tests beside the code (*_test.cpp) become one executable <name>_tests.
+#   Tests beside the code (*_test.cpp) become one executable <name>_tests;
+#   a folder whose tests run whole programs gives them fewer files per shard.
 function(mora_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_FILES_PER_SHARD" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_srcs)
   set(test_srcs)
@@ -93,6 +99,10 @@ function(mora_library name)
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON
                           UNITY_BUILD_BATCH_SIZE ${MORA_TEST_UNITY_BATCH})
     list(LENGTH test_srcs test_count)
-    mora_add_gtest(${name}_tests ${test_count})
+    if(ARG_TEST_FILES_PER_SHARD)
+      mora_add_gtest(${name}_tests ${test_count} ${ARG_TEST_FILES_PER_SHARD})
+    else()
+      mora_add_gtest(${name}_tests ${test_count})
+    endif()
   endif()
 endfunction()
