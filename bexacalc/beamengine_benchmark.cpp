@@ -372,9 +372,13 @@ BENCHMARK(BM_EngineGrowth)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The bedding adaptation's step: the bedding changes, the springs are
 // updated and one collective of two load cases is solved again (one
-// right-hand side, first-order theory).
+// right-hand side, first-order theory). Argument 0: one bedding item along
+// the pile, all of it changes; argument 1: items of 0.2 m as the pile
+// program defines them, those of the upper 5 m change (the adaptation lowers
+// the bedding where the earth resistance is exceeded, near the head).
 void BM_EngineResolve(benchmark::State& state) {
-  Bedded_Pile pile(20, 300, kLength);
+  const bool layered = state.range(0) != 0;
+  Bedded_Pile pile(20, 300, kLength, layered ? 150 : 1);
   ClcBexa_Set_Default_Iteration_Parameter(0);
   nw_testing::Collective owned({{kLastkollektiv_Lastfall, pile.Case(3), 1.35, 1.0},
                                 {kLastkollektiv_Lastfall, pile.Case(11), 1.5, 1.0}});
@@ -384,7 +388,11 @@ void BM_EngineResolve(benchmark::State& state) {
   std::vector<double> engine;
   int step = 0;
   for (auto _ : state) {
-    pile.Set_Bedding(step++ % 2 ? Bedded_Pile::kDefaultBedding : 0.8 * Bedded_Pile::kDefaultBedding);
+    const double k = step++ % 2 ? Bedded_Pile::kDefaultBedding : 0.8 * Bedded_Pile::kDefaultBedding;
+    if (layered)
+      pile.Set_Bedding_Above(5.0, k);
+    else
+      pile.Set_Bedding(k);
     engine.push_back(Time([&] {
       ClcBexa_UpdateSprings();
       Solve_ClcBexa_Loadcase(&lk);
@@ -405,6 +413,6 @@ void BM_EngineResolve(benchmark::State& state) {
 #endif
   ClcBexa_Set_Default_Iteration_Parameter(3);
 }
-BENCHMARK(BM_EngineResolve)->Iterations(201)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineResolve)->Arg(0)->Arg(1)->Iterations(201)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

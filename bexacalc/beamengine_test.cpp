@@ -263,6 +263,45 @@ TEST(EngineResults, ResolveAfterBeddingChangeEqualsFreshPile) {
   }
 }
 
+// The adaptation lowers the bedding near the head only: the elements below
+// keep what they had, the ones above follow. Bedding in items of 2 m, the
+// upper 10 m lowered and raised back.
+TEST(EngineResults, ResolveAfterUpperBeddingChangeEqualsFreshPile) {
+  constexpr int kPieces = 60;
+  constexpr int kItems = 15;
+  const double dx = 30.0 / kPieces;
+  const double k = Bedded_Pile::kDefaultBedding;
+  auto solve = [&](Bedded_Pile& pile) {
+    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
+    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+    return std::make_pair(Axis_Values(), Support_Values());
+  };
+  ClcBexa_Set_Default_Iteration_Parameter(0);
+  std::pair<std::vector<double>, std::vector<double>> lowered;
+  {
+    Bedded_Pile pile(3, kPieces, 30.0, kItems);
+    ASSERT_TRUE(pile.ok());
+    pile.Set_Bedding_Above(10.0, 0.6 * k);
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+    lowered = solve(pile);
+  }
+  Bedded_Pile pile(3, kPieces, 30.0, kItems);
+  ASSERT_TRUE(pile.ok());
+  ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+  const auto full = solve(pile);
+  ASSERT_FALSE(full.first == lowered.first) << "the bedding must show in the results";
+  pile.Set_Bedding_Above(10.0, 0.6 * k);
+  ClcBexa_UpdateSprings();
+  const auto again = solve(pile);
+  EXPECT_TRUE(again.first == lowered.first);
+  EXPECT_TRUE(again.second == lowered.second);
+  pile.Set_Bedding_Above(10.0, k);
+  ClcBexa_UpdateSprings();
+  const auto back = solve(pile);
+  EXPECT_TRUE(back.first == full.first);
+  EXPECT_TRUE(back.second == full.second);
+}
+
 // ---------------------------------------------------------------- memory
 
 // The engine's own count of its blocks over one step: held before, at the

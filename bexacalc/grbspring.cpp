@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "bexacalc/beambond.h"
@@ -49,6 +50,18 @@ const Bettung_End_Values& Bedding_Ends(const BeamMember* m, const Bettung_Item* 
     c.end = b->end;
   }
   return c.ends;
+}
+
+// Whether the count doubles at a and b are the same to the bit (memcmp
+// without the call; the lists are short).
+bool Same_Bits(const double* a, const double* b, int count) {
+  for (int i = 0; i < count; ++i) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) return false;
+  }
+  return true;
 }
 
 Grb_Spring* Grbspring_Work_Of(const ClcBexa_Spring_Item* item) {
@@ -456,8 +469,6 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   const Grb_Layout* l = Grb_Get_Layout();
   const int n = l->n;
   const bool distributed = item->type == 1;
-  Clear_Doubles(w->start_values, n);
-  Clear_Doubles(w->end_values, n);
 
   // Values at both ends of the entry (a point spring has one set).
   double pos[2][3] = {}, dir[2][3] = {}, k11[2][11] = {};
@@ -484,7 +495,7 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
       geometry[14] = ends.ok;
       geometry_same = w->transform_valid && w->geometry_valid && w->geometry_setups == Grb_Setup_Count() &&
                       w->geometry_layout == Grb_Layout_Generation() &&
-                      std::memcmp(geometry, w->geometry, sizeof geometry) == 0;
+                      Same_Bits(geometry, w->geometry, kGrbSpringGeometry);
       // Of the stiffness values only those the engine carries are read.
       for (int i = 0; i < 2; ++i) {
         if (!geometry_same) Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], nullptr);
@@ -501,10 +512,20 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
     std::memcpy(dir[1], dir[0], sizeof dir[0]);
     std::memcpy(k11[1], k11[0], sizeof k11[0]);
   }
+  double values[2][kGrbMaxN];
+  To_Engine(k11[0], values[0]);
+  To_Engine(k11[1], values[1]);
+  const size_t value_bytes = sizeof(double) * n;
+  // Geometry and values as before: the matrices (and the integral) stand
+  // (the adaptation lowers the beddings near the head only).
+  if (geometry_same && Same_Bits(values[0], w->start_values, n) && Same_Bits(values[1], w->end_values, n)) {
+    w->state = 1;
+    return w;
+  }
+  std::memcpy(w->start_values, values[0], value_bytes);
+  std::memcpy(w->end_values, values[1], value_bytes);
   for (int i = 0; i < 2; ++i)
     for (double& x : pos[i]) x *= 0.01;
-  To_Engine(k11[0], w->start_values);
-  To_Engine(k11[1], w->end_values);
 
   const Grb_Section_Values* sec[2] = {&e->start, &e->end};
   if (!distributed && At_End(item)) sec[0] = &e->end;

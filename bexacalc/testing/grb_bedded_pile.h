@@ -49,7 +49,10 @@ class Bedded_Pile {
  public:
   static constexpr double kDefaultBedding = 20000.0;  // kN/m²
 
-  Bedded_Pile(int load_cases, int pieces, double length = 30.0) : cases_(load_cases), length_(length) {
+  // bedding_items > 1: the bedding in that many items of equal length, as
+  // the pile program defines it (items of 0.2 m at most).
+  Bedded_Pile(int load_cases, int pieces, double length = 30.0, int bedding_items = 1)
+      : cases_(load_cases), length_(length) {
     Grb_Get_Subdivision_Factors(saved_factors_);
     const double factors[kGrbSubdivisionFactors] = {length / pieces, 1.0, 1.0, 0.5, 1.0};
     Grb_Set_Subdivision_Factors(factors);
@@ -58,9 +61,13 @@ class Bedded_Pile {
     Grb_Init(kGrbPlane1, length, &table_);
     Init_BeamMember(&member_, &kBeddedPileOps, nullptr);
     Attach_BeamBond(New_BeamBond(&member_, 1), &member_);
-    Bond_Point_Group g{};
-    g.value = kDefaultBedding;
-    Add_BeamBond_Bettung(&member_, 3, &g, &g, nullptr);
+    for (int i = 0; i < bedding_items; ++i) {
+      Bond_Point_Group a{}, b{};
+      a.value = b.value = kDefaultBedding;
+      a.position = static_cast<double>(i) / bedding_items;
+      b.position = 1.0 - static_cast<double>(i + 1) / bedding_items;
+      Add_BeamBond_Bettung(&member_, 3, &a, &b, nullptr);
+    }
     Grb_Define_Section(0.0, length, &member_);
     Grb_Define_Section_Springs(0.0, length, &member_);
     ClcBexa_DefineBoundCond(length, &foot_);
@@ -94,6 +101,14 @@ class Bedded_Pile {
     Bettung_Item* b = Get_BeamBond_Bettung(&member_, 0);
     b->start.value = start;
     b->end.value = end;
+  }
+  // The items that start above depth (m) get k, the others keep theirs (the
+  // bedding adaptation lowers the bedding near the head).
+  void Set_Bedding_Above(double depth, double k) {
+    for (int i = 0; i < Get_BeamBond_Bettung_Count(&member_); ++i) {
+      Bettung_Item* b = Get_BeamBond_Bettung(&member_, i);
+      if (b->start.position * length_ < depth) b->start.value = b->end.value = k;
+    }
   }
   // Moves the bedding's points along the pile axis by x (cm) at both ends.
   void Set_Bedding_Offset(double x) {
