@@ -1893,7 +1893,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // or the fire tables. The hot-design word stays cleared: the engine runs
   // no hot design here.
   d.brand = 0;
-  d.brandtabelle = kind == 1 && !fire && mk == 6 && pile ? pile->fire_check : 0;
+  d.brandtabelle = kind == 1 && !fire && !alt && mk == 6 && pile ? pile->fire_check : 0;
   d.brandtabelle_art = 0;
   d.brandtabelle_w1 = d.brandtabelle_w2 = d.brandtabelle_w3 = 0.0;
   if (tables) {

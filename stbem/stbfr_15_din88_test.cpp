@@ -369,4 +369,39 @@ TEST(Din88Biegung, RectangleByFaces) {
   EXPECT_TRUE(b.Has("Achtung:  Druckbewehrung überprüfen 17.2.3(2) !\n")) << b.protocol;
 }
 
+
+TEST(Din88Schub, LimitsExceededAndNoUtilisation) {
+  // Q = 800 kN on the circle: τ0 = Q/(b·z) far above τ03 = 3.0 MN/m² of
+  // B25: no stirrups (asw and τ −1), the state fails with the shear pattern.
+  Stuetze c;
+  c.header.member_kind = 2;
+  c.row[17] = 1.1f;
+  c.nw.settings[0] = 1;
+  States s({{0, 0, 800, 0, 100, 0}});
+  EXPECT_EQ(c.Run(&s.list), 1) << c.protocol;
+  EXPECT_EQ(s.flags[0].bits & kStbSchubFehler, kStbSchubFehler);
+  EXPECT_EQ(s.At(0, 16), -1.0);
+  EXPECT_EQ(s.At(0, 19), -1.0);
+  EXPECT_GT(s.At(0, 20), 3.0);
+  EXPECT_TRUE(c.Has("Querkraftbemessung:  Grenzspannungen überschritten (Í╬\\0╬r = ")) << c.protocol;
+  EXPECT_FALSE(c.Has(" ê  a╬\\sbQ")) << "no summary for a failed state";
+
+  // The pile's section under the old code asks no utilisation of the cold
+  // design, even with the pile's fire check on: a state without forces is
+  // marked designed only.
+  Stuetze p;
+  p.header.member_kind = 6;
+  Stb_Pfahlblock block{};
+  block.fire_check = 1;
+  States t({{0, 0, 0, 0, 0, 0}});
+  char* buffer = nullptr;
+  size_t length = 0;
+  FILE* f = open_memstream(&buffer, &length);
+  Stb_Punkt point{&p.header, p.row.data(), static_cast<int>(p.row.size()), &block, f, ""};
+  EXPECT_EQ(Calc_Bemessung_Einachsig(&p.nw, &point, &t.list, 0, nullptr), 0);
+  std::fclose(f);
+  std::free(buffer);
+  EXPECT_EQ(t.flags[0].bits, kStbBiegung);
+}
+
 }  // namespace stbfr_15_din88_test
