@@ -680,6 +680,7 @@ struct Member {
   std::vector<float> row = std::vector<float>(230, 0.0f);
   SectionHeader header{3, 2, 1};
   Stb_Nachweis nw{31, {1.0, 1.0, 1.5, 1.15, 1.2, 1.0, 1.5, 1.15, 1.5, 1.15}, {0, 0, 0, 0, 0, 0, 0}};
+  Stb_Pfahlblock* block = nullptr;
   std::string protocol;
 
   explicit Member(int member_kind) {
@@ -704,7 +705,7 @@ struct Member {
     char* buffer = nullptr;
     size_t length = 0;
     FILE* f = open_memstream(&buffer, &length);
-    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), nullptr, f, ""};
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), block, f, ""};
     const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, nullptr);
     std::fclose(f);
     protocol.assign(buffer, length);
@@ -1211,6 +1212,54 @@ TEST(Rechteck, ShearOfPlainConcrete) {
   std::snprintf(line, sizeof line, "Querkraftbemessung:  V╬\\Rdct╬r = %.2f kN,  ", s.At(0, 19));
   EXPECT_NE(col.protocol.find(line), std::string::npos) << "no longitudinal ratio" << col.protocol;
   EXPECT_EQ(col.protocol.find("a╬\\sbQ╬r"), std::string::npos);
+}
+
+// Plain concrete has no stirrups: a state whose shear force exceeds VRd,ct
+// fails with the line that names VRd,ct, and the design reports the
+// failure; a smaller one beside it passes with the same VRd,ct.
+// EN 1992-1-1 with the German annex (k1 = 0.12, no minimum v_min asked):
+// without bars ρl = 0 and d = h, so VRd,ct = k1·σcp·b·d = 0.12·(500/1500
+// kN/cm² = 3.333 MN/m², below 0.2·fcd = 3.4)·300·500 = 60.00 kN.
+// DIN 1045-1 likewise, with its own VRd,ct.
+TEST(Rechteck, ShearOfPlainConcreteBeyondVRdct) {
+  EC2_Params nad;
+  ASSERT_EQ(Init_EC2_Params_By_Norm(1, &nad), 1);
+  Stb_Pfahlblock block{};
+  block.nad = &nad;
+  for (int code : {41, 31}) {
+    Member col(0);
+    col.nw.code = code;
+    col.nw.settings[0] = 1;
+    if (code == 41) {
+      col.block = &block;
+      col.options->ec2_betonguete = 10;  // C30/37
+      col.options->ec2_stahlguete_laengs = Map_Stahlguete_Position(kStahlB500B, 1);
+      Set_Stbemop_Normwerte(col.options);
+      col.options->ec2_unbewehrt = 1;
+      ASSERT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 4), 0);
+    } else {
+      col.options->din_unbewehrt = 1;
+      ASSERT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 1), 0);
+    }
+    col.row[16] = 1.1f, col.row[24] = 1.1f, col.row[105] = 9.0f;
+    States s({{-500, 0, 30, 0, 20, 0}, {-500, 0, 400, 0, 20, 0}});
+    EXPECT_EQ(col.Run(&s.list), 1) << code << col.protocol;
+    ASSERT_NE(col.protocol.find("Nachweis für unbewehrten Beton\n"), std::string::npos) << code;
+    const double v_rd_ct = s.At(0, 19);
+    if (code == 41) EXPECT_NEAR(v_rd_ct, 0.12 * 500.0 / 1500 * 10 * 300 * 500 / 1000, 1e-6);
+    EXPECT_EQ(s.At(1, 19), v_rd_ct) << code;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << code;
+    EXPECT_EQ(s.flags[1].bits, kStbBiegung | kStbSchub | kStbSchubFehler) << code;
+    EXPECT_EQ(s.At(1, 16), -1.0) << code;
+    char line[160];
+    std::snprintf(line, sizeof line, "Querkraftbemessung:  V╬\\Rdct╬r = %.2f kN,  ", v_rd_ct);
+    EXPECT_NE(col.protocol.find(line), std::string::npos) << code << col.protocol;
+    std::snprintf(line, sizeof line,
+                  "V╬\\ËEd╬r = 400.00 kN,  T╬\\Ed╬r = 0.00 kNm  (,  M╬\\┴Ed╬r = 20.00 kNm)\n"
+                  "Querkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdct╬r = %.2f kN) !\n",
+                  v_rd_ct);
+    EXPECT_NE(col.protocol.find(line), std::string::npos) << code << col.protocol;
+  }
 }
 
 }  // namespace stbfr_15_test

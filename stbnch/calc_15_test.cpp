@@ -841,6 +841,38 @@ TEST(Calc15Schub, StrutReserveJointAndVmin) {
   }
 }
 
+// Plain concrete (design mode 4) has no stirrups: a row whose shear force
+// exceeds V_Rd,ct fails (flag 0x1000, no stirrups, the record's governing
+// stirrups -1), also beyond the struts, and its V_Rd,ct is still given.
+// By hand, DIN 1045-1 with γc = 1.8 for plain concrete: the fully
+// compressed row (N −500 kN, M 20 kNm) has ρl = 0 and d = h = 500 mm (no
+// bars), so V_Rd,ct = (v_min − 0.12·σcd)·b·d with σcd = −500/1500 kN/cm² =
+// −3.333 MN/m², v_min = 0.0525/γc·√(κ³·fck) = 0.02917·√(1.6325³·30) =
+// 0.3332 (κ = 1 + √(200/500) = 1.6325): (0.3332 + 0.4)·300·500 = 109.98 kN.
+TEST(Calc15Schub, PlainConcreteFailsAboveVRdct) {
+  const double kappa = 1 + std::sqrt(200.0 / 500);
+  const double v_rd_ct = (0.0525 / 1.8 * std::sqrt(kappa * kappa * kappa * 30) + 0.12 * 500.0 / 150) * 300 * 500 / 1000;
+  ASSERT_NEAR(v_rd_ct, 109.98, 0.005);
+  struct Fall {
+    double V;
+    bool versagt;
+  } faelle[] = {{109.9, false}, {110.1, true}, {200, true}, {5000, true}};
+  for (const Fall& f : faelle) {
+    Engine e;
+    e.d->bem_modus = 4;
+    e.d->schub = 1, e.d->schub_art = 2;
+    e.Zeile().N = -500, e.Zeile().M = 20, e.Zeile().V = f.V;
+    e.Run();
+    const Calc15_Zeilenergebnis& r = e.Ergebnis();
+    ASSERT_EQ(r.flags & kC15Versagt, 0u) << f.V << e.protokoll;
+    ASSERT_EQ(r.d_eff, 50.0);
+    EXPECT_NEAR(r.schub_a[1], v_rd_ct, 1e-6) << f.V;  // value 2
+    EXPECT_EQ((r.flags & 0x1000) != 0, f.versagt) << f.V;
+    EXPECT_EQ(r.schub_a[6], 0.0) << f.V;  // value 7: never stirrups
+    EXPECT_EQ(e.d->asw_erf, f.versagt ? -1.0 : 0.0) << f.V;
+  }
+}
+
 // DIN 1045 (7.88), B 35, BSt 500 S.
 struct Din88 : stbnch_testing::Calc15_Rechteck {
   Din88() {
