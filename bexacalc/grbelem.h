@@ -19,7 +19,9 @@
 //   Grb_Slope_Scale_Vector, Grb_Slope_Scale_Matrix (and their _Apply forms)
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "bexacalc/grbcalc.h"
 #include "bexacalc/grbinit.h"
@@ -95,6 +97,18 @@ struct Grb_Spring_Block {
   double m[4][kGrbMaxN * kGrbMaxN];     // start and end stiffness of the distributed springs, 2 spare
   double k[kGrbMax2N * kGrbMax2N];      // integrated stiffness of the distributed springs
 };
+
+// Clears the sums an engine of dimension n uses; the plane's without library
+// calls (this runs per element and pass).
+inline void Grb_Clear_Spring_Sums(Grb_Spring_Block* b, int n) {
+  if (n == 2) {
+    for (auto& m : b->m) std::memset(m, 0, 4 * sizeof(double));
+    std::memset(b->k, 0, 16 * sizeof(double));
+    return;
+  }
+  for (auto& m : b->m) std::fill_n(m, n * n, 0.0);
+  std::fill_n(b->k, 4 * n * n, 0.0);
+}
 
 // Flags of an element record.
 inline constexpr uint32_t kGrbElemOffsets = 0x1;

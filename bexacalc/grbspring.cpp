@@ -580,11 +580,8 @@ int Grb_Prepare_Spring(ClcBexa_Spring_Item* item, int* first) {
           Mem_Calloc("bexacalc/grbcalc", __LINE__, "null", 1, sizeof(Grb_Spring_Block)));
       if (!e->springs) Grb_Abort_No_Memory();
     } else {
-      // The parts an engine of dimension n uses.
-      const int n = Grb_Dimension();
       e->springs->flags = 0;
-      for (auto& m : e->springs->m) std::fill_n(m, n * n, 0.0);
-      std::fill_n(e->springs->k, 4 * n * n, 0.0);
+      Grb_Clear_Spring_Sums(e->springs, Grb_Dimension());
     }
     *first = 0;
   } else if (!e->springs) {
