@@ -131,6 +131,10 @@ double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
 void Stbfr15_Schub_Summe(const Stbfr15_Schub& k, const double* r, double asw_required, uint32_t flags) {
   FILE* out = k.out;
   if (!out || k.member_kind == 3 || k.member_kind == 7 || (flags & 0x23000)) return;
+  if (k.unbewehrt) {
+    std::fprintf(out, "%s %s  Nachweis erfüllt !\n", k.ind, "ê");
+    return;
+  }
   std::fprintf(out, "%s %s  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", k.ind, "ê", asw_required);
   std::fprintf(out, ",  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r", r[17], r[15]);
   if (r[4] != -1.0)
@@ -410,6 +414,7 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
                    "%sBemessung für Querkraft und Torsion:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/%s╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/%s╬r = %.2f\n",
                    ind, "2", "2", r[32]);
   }
+  Stbfr15_Schub_Summe(k, r, asw_raw, e.flags);
   return failed;
 }
 

@@ -301,6 +301,12 @@ TEST(Schubbemessung, StirrupsOfThePileAfterItsBending) {
   EXPECT_NE(pile.protocol.find("Bemessungsschnittgrößen:  V╬\\Ed╬r = 300.00 kN"), std::string::npos);
   EXPECT_NE(pile.protocol.find("Querkraftbemessung:  V╬\\Rdct╬r = "), std::string::npos);
   EXPECT_NE(pile.protocol.find("a╬\\sbQ╬r = "), std::string::npos);
+  // Each state ends with its summary: stirrups, torsion, the ratio.
+  char summary[160];
+  std::snprintf(summary, sizeof summary,
+                " ê  a╬\\sbQ╬r = %.2f cm╬/2╬r/m,  a╬\\sbT╬r = 0.00 cm╬/2╬r/m,  A╬\\sT╬r = 0.00 cm╬/2╬r,  ╦╬\\s╬r = %.2f%%\n",
+                s.At(0, 16), s.At(0, 4));
+  EXPECT_NE(pile.protocol.find(summary), std::string::npos) << pile.protocol;
 
   // Basic stirrups of 50 cm²/m cover the shear force.
   Pile basic;
@@ -311,6 +317,8 @@ TEST(Schubbemessung, StirrupsOfThePileAfterItsBending) {
   EXPECT_EQ(b.At(0, 16), 50.0);
   EXPECT_EQ(b.At(0, 33), 50.0);
   EXPECT_EQ(b.At(0, 34), 0.0);
+  EXPECT_NE(basic.protocol.find("einschl. Grundbewehrung:  a╬\\sbQ╬r = 50.00 cm╬/2╬r/m\n"), std::string::npos)
+      << basic.protocol;
 
   // Beyond the strut capacity.
   Pile strut;
@@ -321,6 +329,7 @@ TEST(Schubbemessung, StirrupsOfThePileAfterItsBending) {
   EXPECT_EQ(f.flags[0].bits & kStbSchubFehler, kStbSchubFehler);
   EXPECT_NE(strut.protocol.find("maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = "), std::string::npos)
       << strut.protocol;
+  EXPECT_EQ(strut.protocol.find(" ê  "), std::string::npos) << "no summary for a failed state";
 
   // A failed bending design: no shear design, the states still marked.
   Pile failed;
@@ -497,7 +506,7 @@ TEST(Gebrauchsnachweis, CrackCheckOfThePile) {
     EXPECT_GT(s.At(0, 14), 10.0) << N;
     EXPECT_NEAR(s.At(0, 0), s.At(0, 14), 0.01) << "raised to the minimum";
     EXPECT_NEAR(s.At(0, 5), s.At(0, 0) - 10.0, 1e-9) << N;
-    if (minimum > 0.0) EXPECT_EQ(s.At(0, 14), minimum);
+    if (minimum > 0.0) { EXPECT_EQ(s.At(0, 14), minimum); }
     minimum = s.At(0, 14);
     EXPECT_NE(c.protocol.find("Nachweisschnittgrößen:  N╬\\Ed╬r = 0.00 kN,  M╬\\Ed╬r = 0.00 kNm"), std::string::npos);
   }
@@ -808,8 +817,8 @@ TEST(Rechteck, WhichPassOfABeamDesignsAState) {
     EXPECT_EQ(s.flags[0].bits, c.pass == 0 ? kStbBiegung : 0u) << c.My << " " << c.Mz << " " << c.arrangement;
     ASSERT_EQ(beam.Run(&s.list, 1), 0);
     EXPECT_EQ(s.flags[0].bits, c.pass >= 0 ? kStbBiegung : 0u) << c.My << " " << c.Mz << " " << c.arrangement;
-    if (c.pass == 1) EXPECT_NE(beam.protocol.find("Biegebemessung (Ë-Richtung):"), std::string::npos);
-    if (c.pass == 0) EXPECT_EQ(beam.protocol.find("Biegebemessung"), std::string::npos) << "nothing left";
+    if (c.pass == 1) { EXPECT_NE(beam.protocol.find("Biegebemessung (Ë-Richtung):"), std::string::npos); }
+    if (c.pass == 0) { EXPECT_EQ(beam.protocol.find("Biegebemessung"), std::string::npos) << "nothing left"; }
   }
 }
 
@@ -886,7 +895,7 @@ TEST(Rechteck, InputByQuartersAndTheAreasOfTheShapes) {
     // No second pass but for a beam's rectangle.
     States t({{0, 0, 0, 0, 0, 20}});
     EXPECT_EQ(m.Run(&t.list, 1), 0);
-    if (c.member_kind != 2) EXPECT_EQ(t.flags[0].bits, 0u) << c.name;
+    if (c.member_kind != 2) { EXPECT_EQ(t.flags[0].bits, 0u) << c.name; }
   }
 }
 
@@ -967,7 +976,7 @@ TEST(Rechteck, ShearOfABeamInBothPasses) {
     beam.nw.settings[0] = 1;
     States s({c.forces});
     ASSERT_EQ(beam.Run(&s.list, 0), 0) << beam.protocol;
-    if (c.pass == 1) ASSERT_EQ(beam.Run(&s.list, 1), 0) << beam.protocol;
+    if (c.pass == 1) { ASSERT_EQ(beam.Run(&s.list, 1), 0) << beam.protocol; }
     EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << c.pass;
     EXPECT_NEAR(s.At(0, 29), c.V, 1e-9);
     const size_t at = beam.protocol.find(",  z = ");
@@ -1212,6 +1221,7 @@ TEST(Rechteck, ShearOfPlainConcrete) {
   std::snprintf(line, sizeof line, "Querkraftbemessung:  V╬\\Rdct╬r = %.2f kN,  ", s.At(0, 19));
   EXPECT_NE(col.protocol.find(line), std::string::npos) << "no longitudinal ratio" << col.protocol;
   EXPECT_EQ(col.protocol.find("a╬\\sbQ╬r"), std::string::npos);
+  EXPECT_NE(col.protocol.find(" ê  Nachweis erfüllt !\n"), std::string::npos) << col.protocol;
 }
 
 // Plain concrete has no stirrups: a state whose shear force exceeds VRd,ct
