@@ -144,6 +144,31 @@ void Stbfr15_Schub_Summe(const Stbfr15_Schub& k, const double* r, double asw_req
   if (k.asw_basic > 0.01) std::fprintf(out, "%seinschl. Grundbewehrung:  a╬\\sbQ╬r = %.2f cm╬/2╬r/m\n", k.ind, r[16]);
 }
 
+// A state's heading and its design forces over its shear lines (the shear
+// force's letter and the forces' index differ between the codes).
+void Stbfr15_Schub_Kopf(const Stbfr15_Schub& k, const ResultState& st, const Calc15_Zeile& load, char letter,
+                        const char* ed) {
+  FILE* out = k.out;
+  const char* ind = k.ind;
+  const int mk = k.member_kind;
+  Stbfr15_Kopf(k.point, st);
+  const char* am = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, true);
+  const char* av = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, false);
+  if (Stbfr15_Einachsig(mk)) {
+    if (k.kreis)
+      std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
+    else
+      std::fprintf(out, "%sEinachsige Schubbemessung bei Biegung um %s:\n", ind, k.pass == 0 ? "┴" : "Ë");
+  }
+  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s%s╬r = %.2f kN", ind, letter, av, ed, load.V);
+  if (mk != 1 && mk != 3 && mk != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", ed, load.Mt);
+  std::fputs("  (", out);
+  if (mk != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", ed, load.N);
+  std::fputs(",  ", out);
+  if (mk != 1) std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm", am, ed, load.M);
+  std::fputs(")\n", out);
+}
+
 // DIN 1045 (7.88): the shear stresses, shear range and stirrups of one
 // state, its torsion and its lines (raised: the moment was raised for a
 // zero crossing). Returns whether the state failed.
@@ -182,23 +207,7 @@ bool Stbfr15_Schub_Zustand_Alt(const Stbfr15_Schub& k, ResultState& st, Calc15_Z
   FILE* out = k.out;
   if (!out) return failed;
   const char* ind = k.ind;
-  const int mk = k.member_kind;
-  Stbfr15_Kopf(k.point, st);
-  const char* am = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, true);
-  const char* av = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, false);
-  if (Stbfr15_Einachsig(mk)) {
-    if (k.kreis)
-      std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
-    else
-      std::fprintf(out, "%sEinachsige Schubbemessung bei Biegung um %s:\n", ind, k.pass == 0 ? "┴" : "Ë");
-  }
-  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s%s╬r = %.2f kN", ind, 'Q', av, "", load.V);
-  if (mk != 1 && mk != 3 && mk != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "", load.Mt);
-  std::fputs("  (", out);
-  if (mk != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "", load.N);
-  std::fputs(",  ", out);
-  if (mk != 1) std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm", am, "", load.M);
-  std::fputs(")\n", out);
+  Stbfr15_Schub_Kopf(k, st, load, 'Q', "");
   if (raised)
     std::fprintf(out, "%sMomentennulldurchgang - Fehlstelle: das Biegemoment wurde vergrößert auf %.2lf kNm !\n", ind,
                  load.M);
@@ -336,23 +345,7 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
     failed = true;
   }
   if (!out) return failed;
-  Stbfr15_Kopf(k.point, st);
-  const int mk = k.member_kind;
-  const char* am = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, true);
-  const char* av = k.kreis ? "" : Stbfr15_Achse(mk, k.pass, false);
-  if (Stbfr15_Einachsig(mk)) {
-    if (k.kreis)
-      std::fprintf(out, "%sEinachsige Schubbemessung:\n", ind);
-    else
-      std::fprintf(out, "%sEinachsige Schubbemessung bei Biegung um %s:\n", ind, k.pass == 0 ? "┴" : "Ë");
-  }
-  std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s%s╬r = %.2f kN", ind, 'V', av, "Ed", load.V);
-  if (mk != 1 && mk != 3 && mk != 7) std::fprintf(out, ",  T╬\\%s╬r = %.2f kNm", "Ed", load.Mt);
-  std::fputs("  (", out);
-  if (mk != 0) std::fprintf(out, "N╬\\%s╬r = %.2f kN", "Ed", load.N);
-  std::fputs(",  ", out);
-  if (mk != 1) std::fprintf(out, "M╬\\%s%s╬r = %.2f kNm", am, "Ed", load.M);
-  std::fputs(")\n", out);
+  Stbfr15_Schub_Kopf(k, st, load, 'V', "Ed");
   if (e.flags & 0x1000) {
     std::fprintf(out, "%sQuerkraftbemessung:  ", ind);
     if (fuge) {
@@ -535,7 +528,7 @@ struct Stbfr15_Gebrauch {
   // faces; the shear correction of the fatigue loads (V added for M, N).
   bool kreis = true;
   double in_q[4] = {}, test_q[4] = {};
-  std::function<double(double, double)> korrektur;
+  std::function<double(double, double)> korrektur{};
   // DIN 1045 (7.88): working loads; the steel's fatigue is always checked,
   // the concrete's never.
   bool alt = false;

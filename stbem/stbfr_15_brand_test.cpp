@@ -17,6 +17,7 @@
 #include "stbem/bemwerte.h"
 #include "stbem/gradmap.h"
 #include "stbem/stbfr_15.h"
+#include "stbem/testing/states.h"
 
 namespace stbfr_15_brand_test {
 
@@ -68,21 +69,7 @@ struct Pfahl {
   }
 };
 
-struct Zustaende {
-  std::vector<StateFlags> flags;
-  std::vector<std::vector<double>> forces, results;
-  std::vector<ResultState> states;
-  ResultStateList list{};
-  explicit Zustaende(std::vector<std::vector<double>> f) : forces(std::move(f)) {
-    const size_t n = forces.size();
-    flags.assign(n, StateFlags{1, 0});
-    results.assign(n, std::vector<double>(kStbErgebnisWerte, -2.0));
-    for (size_t i = 0; i < n; ++i)
-      states.push_back(ResultState{-1, 0, &flags[i], forces[i].data(), results[i].data(), nullptr, 0, 0});
-    list = {static_cast<int>(n), states.data()};
-  }
-  double At(int state, int slot) const { return results[state][slot]; }
-};
+using Zustaende = stbem_testing::States;
 
 TEST(Ausnutzung, ColdDesignOfThePileReportsItsUtilisation) {
   // The fire-check switch of the cold design asks for the utilisation: a

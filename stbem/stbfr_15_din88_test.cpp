@@ -12,6 +12,7 @@
 
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
+#include "stbem/testing/states.h"
 
 namespace stbfr_15_din88_test {
 
@@ -65,22 +66,7 @@ struct Stuetze {
   bool Has(const std::string& text) const { return protocol.find(text) != std::string::npos; }
 };
 
-// States of one collective each with the forces N, Vy, Vz, T, My, Mz.
-struct States {
-  std::vector<StateFlags> flags;
-  std::vector<std::vector<double>> forces, results;
-  std::vector<ResultState> states;
-  ResultStateList list{};
-  explicit States(std::vector<std::vector<double>> f) : forces(std::move(f)) {
-    const size_t n = forces.size();
-    flags.assign(n, StateFlags{1, 0});
-    results.assign(n, std::vector<double>(kStbErgebnisWerte, -2.0));
-    for (size_t i = 0; i < n; ++i)
-      states.push_back(ResultState{-1, 0, &flags[i], forces[i].data(), results[i].data(), nullptr, 0, 0});
-    list = {static_cast<int>(n), states.data()};
-  }
-  double At(int state, int slot) const { return results[state][slot]; }
-};
+using stbem_testing::States;
 
 constexpr double kAc = std::numbers::pi * 30.0 * 30.0;  // cm²
 

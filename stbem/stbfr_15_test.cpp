@@ -22,6 +22,7 @@
 #include "stbem/bemwerte.h"
 #include "stbem/gradmap.h"
 #include "stbem/stbbemess.h"
+#include "stbem/testing/states.h"
 
 namespace stbfr_15_test {
 
@@ -69,22 +70,7 @@ struct Pile {
   }
 };
 
-// States of one collective each (code -1) with the forces N, Vy, Vz, T, My, Mz.
-struct States {
-  std::vector<StateFlags> flags;
-  std::vector<std::vector<double>> forces, results;
-  std::vector<ResultState> states;
-  ResultStateList list{};
-  explicit States(std::vector<std::vector<double>> f) : forces(std::move(f)) {
-    const size_t n = forces.size();
-    flags.assign(n, StateFlags{1, 0});
-    results.assign(n, std::vector<double>(kStbErgebnisWerte, -2.0));
-    for (size_t i = 0; i < n; ++i)
-      states.push_back(ResultState{-1, 0, &flags[i], forces[i].data(), results[i].data(), nullptr, 0, 0});
-    list = {static_cast<int>(n), states.data()};
-  }
-  double At(int state, int slot) const { return results[state][slot]; }
-};
+using stbem_testing::States;
 
 TEST(Biegebemessung, PileInPureTensionByHand) {
   // N = +1000 kN on 32 bars: As = N / σsd. German annex: the inclined

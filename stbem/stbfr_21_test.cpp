@@ -22,6 +22,7 @@
 #include "stbem/bemwerte.h"
 #include "stbem/gradmap.h"
 #include "stbem/stbbemess.h"
+#include "stbem/testing/states.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/xsolmek.h"
@@ -77,25 +78,7 @@ struct Column {
   bool Has(const std::string& text) const { return protocol.find(text) != std::string::npos; }
 };
 
-// States of one collective each (code -1) with the forces N, Vy, Vz, T, My, Mz.
-struct States {
-  std::vector<StateFlags> flags;
-  std::vector<std::vector<double>> forces, results;
-  std::vector<ResultState> states;
-  ResultStateList list{};
-  explicit States(std::vector<std::vector<double>> f, std::vector<const void*> origins = {})
-      : forces(std::move(f)) {
-    const size_t n = forces.size();
-    flags.assign(n, StateFlags{1, 0});
-    results.assign(n, std::vector<double>(kStbErgebnisWerte, -2.0));
-    for (size_t i = 0; i < n; ++i)
-      states.push_back(ResultState{-1, 0, &flags[i], forces[i].data(), results[i].data(),
-                                   i < origins.size() ? origins[i] : nullptr, 0, 0});
-    list = {static_cast<int>(n), states.data()};
-  }
-  double At(int state, int slot) const { return results[state][slot]; }
-  double Sum(int state) const { return At(state, 0) + At(state, 1) + At(state, 2) + At(state, 3); }
-};
+using stbem_testing::States;
 
 TEST(Zweiachsig, PointsNotDesignedHereAreLeftAlone) {
   struct Case {
