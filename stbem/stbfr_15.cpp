@@ -15,6 +15,7 @@
 #include "itools/olipict.h"
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
+#include "material/stbnamen.h"
 #include "nad/nadec2.h"
 #include "nad/nadfile.h"
 #include "nad/nadrecord.h"
@@ -2041,7 +2042,11 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     materials();
     const int slot = 2 + 2 * (sit == 2 ? 3 : sit);
     double gc = nw->factors[slot], gs = nw->factors[slot + 1];
-    Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);
+    const double fck = Get_Bemessungswert(row, norm, 86);
+    Get_Teilsicherheitsbeiwerte(norm, fck, 2, &gc, &gs, m.nad_ec2);
+    // Plain concrete by DIN 1045-1 and DIN-Fb 102 has its own γc, raised once
+    // here; the engine takes the given factor as it is.
+    if (d.bem_modus == 4 && !(ec2 || family90)) gc = Calc_Gamma_c_Hochfest(sit, fck, gc);
     m.gamma_c = gc, m.gamma_s = gs;
     if (fire && !tables) {
       // The hot design takes the serviceability factors of the annex.

@@ -1243,6 +1243,13 @@ TEST(Rechteck, ShearOfPlainConcreteBeyondVRdct) {
     ASSERT_NE(col.protocol.find("Nachweis für unbewehrten Beton\n"), std::string::npos) << code;
     const double v_rd_ct = s.At(0, 19);
     if (code == 41) EXPECT_NEAR(v_rd_ct, 0.12 * 500.0 / 1500 * 10 * 300 * 500 / 1000, 1e-6);
+    // DIN 1045-1, plain γc 1.8: no bars, d = h = 500 mm, κ = 1 + √(200/500),
+    // V_Rd,ct = (0.0525/γc·√(κ³·fck) + 0.12·|σcd|)·b·d = (0.3332 + 0.4)·300·500 = 109.98 kN.
+    const double kappa = 1 + std::sqrt(200.0 / 500);
+    const double v_min = 0.0525 / 1.8 * std::sqrt(kappa * kappa * kappa * 30);
+    if (code == 31) {
+      EXPECT_NEAR(v_rd_ct, (v_min + 0.12 * 500.0 / 150) * 300 * 0.5, 1e-6);
+    }
     EXPECT_EQ(s.At(1, 19), v_rd_ct) << code;
     EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << code;
     EXPECT_EQ(s.flags[1].bits, kStbBiegung | kStbSchub | kStbSchubFehler) << code;
@@ -1255,6 +1262,37 @@ TEST(Rechteck, ShearOfPlainConcreteBeyondVRdct) {
                   "Querkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdct╬r = %.2f kN) !\n",
                   v_rd_ct);
     EXPECT_NE(col.protocol.find(line), std::string::npos) << code << col.protocol;
+  }
+}
+
+// Plain concrete by DIN 1045-1 with shear design on (the bending run and the
+// shear run on one material record): γc is 1.8 once, in every run and as
+// printed. Central compression carries fcd·b·h with fcd = 0.85·30/1.8 =
+// 14.17 MN/m²: N_Rd = 14.17·0.30·0.50 = 2125 kN. The shear run's V_Rd,ct at
+// N = −2100 kN (σcd = −14 MN/m², d = h = 500 mm, κ = 1 + √(200/500)):
+// (0.0525/1.8·√(κ³·30) + 0.12·14)·300·500 = (0.3332 + 1.68)·150 = 301.98 kN.
+TEST(Rechteck, PlainConcreteFactorOnceInEveryRun) {
+  const double n_rd = 0.85 * 30 / 1.8 * 0.30 * 0.50 * 1000;
+  ASSERT_NEAR(n_rd, 2125.0, 1e-9);
+  struct Fall {
+    double N;
+    bool traegt;
+  } faelle[] = {{-2100, true}, {-2150, false}};
+  for (const Fall& f : faelle) {
+    Member col(0);
+    col.nw.settings[0] = 1;
+    col.options->din_unbewehrt = 1;
+    ASSERT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 1), 0);
+    col.row[16] = 1.1f, col.row[24] = 1.1f, col.row[105] = 9.0f;
+    States s({{f.N, 0, 30, 0, 0, 0}});
+    EXPECT_EQ(col.Run(&s.list), f.traegt ? 0 : 1) << f.N << col.protocol;
+    EXPECT_EQ((s.flags[0].bits & kStbBiegungFehler) == kStbBiegungFehler, !f.traegt) << f.N << col.protocol;
+    EXPECT_NE(col.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.80,"), std::string::npos) << f.N;
+    EXPECT_NE(col.protocol.find("Beton f╬\\cd╬r = 14.2 MN/m"), std::string::npos) << f.N;
+    if (!f.traegt) continue;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << f.N << col.protocol;
+    const double kappa = 1 + std::sqrt(200.0 / 500);
+    EXPECT_NEAR(s.At(0, 19), (0.0525 / 1.8 * std::sqrt(kappa * kappa * kappa * 30) + 0.12 * 14) * 300 * 0.5, 1e-6);
   }
 }
 

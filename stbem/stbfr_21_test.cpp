@@ -127,6 +127,20 @@ TEST(Zweiachsig, ColumnInCentricTensionByHand) {
   EXPECT_TRUE(col.Has("Biegebemessung:  A╬\\sb1╬r = 5.48 cm╬/2╬r,  A╬\\sb2╬r = 5.48 cm╬/2╬r"));
 }
 
+// A plain column by DIN 1045-1: γc of plain concrete is 1.8, raised once by
+// the driver and taken as given by the engine, so the check runs with the
+// factor it prints: fcd = 0.85·30/1.8 = 14.17 MN/m² (2.16 and 11.8 when the
+// engine raised it again).
+TEST(Zweiachsig, PlainColumnFactorOnce) {
+  Column col;
+  col.row[38] = -1.0f;  // plain concrete
+  States s({{-1000, 0, 0, 0, 40, 20}});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_TRUE(col.Has("Nachweis für unbewehrten Beton\n")) << col.protocol;
+  EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.80,")) << col.protocol;
+  EXPECT_TRUE(col.Has("Beton f╬\\cd╬r = 14.2 MN/m")) << col.protocol;
+}
+
 TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
   // The pile's rectangle with its fire check: the cold design of N = +1000
   // kN (21.90 cm², see above) is then checked under 0.7 N; pure tension

@@ -138,7 +138,9 @@ bool Run_Unbewehrt_Regeln(Calc15_Daten* d, const Run_Protokoll& text) {
   const bool eurocode = m.ec2 || m.ec2_bruecke;
   if (eurocode && m.nad_ec2 && m.beton && m.n_beton > 0) {
     if (m.beton[0].alpha_vorgabe < 0.001) m.beton[0].alpha_cc = m.nad_ec2->alpha_cc_pl;
-  } else if (m.beton && m.n_beton > 0) {
+  } else if (m.beton && m.n_beton > 0 && m.situation != 2) {
+    // Given factors (situation 2) are plain concrete's already: raising them
+    // here would compound with every run on the same record.
     m.gamma_c = Calc_Gamma_c_Hochfest(m.situation, m.beton[0].fck, m.gamma_c);
   }
   Calc_Stbmat_Werte(&m, 0);

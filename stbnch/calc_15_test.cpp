@@ -873,6 +873,31 @@ TEST(Calc15Schub, PlainConcreteFailsAboveVRdct) {
   }
 }
 
+// Plain concrete's γc by DIN 1045-1 is 1.8: the engine raises a factor of its
+// own situation (0: 1.5 → 1.8) but takes a given one (situation 2, as the
+// design driver gives it) as it is, and a second run on the same record keeps
+// it: fcd = 0.85·30/1.8 = 14.17 MN/m², V_Rd,ct 109.98 kN as above.
+TEST(Calc15Schub, PlainConcreteFactorOnceOverRuns) {
+  const double kappa = 1 + std::sqrt(200.0 / 500);
+  const double v_rd_ct = (0.0525 / 1.8 * std::sqrt(kappa * kappa * kappa * 30) + 0.12 * 500.0 / 150) * 300 * 500 / 1000;
+  for (int situation : {0, 2}) {
+    Engine e;
+    Stbmat& m = e.d->stbmat;
+    m.situation = situation;
+    m.gamma_c = situation == 2 ? 1.8 : 1.5;
+    e.d->bem_modus = 4;
+    e.d->schub = 1, e.d->schub_art = 2;
+    e.Zeile().N = -500, e.Zeile().M = 20, e.Zeile().V = 30;
+    for (int run = 0; run < 2; ++run) {
+      e.d->modus = 0;
+      ASSERT_EQ(e.Run(), 0) << situation << e.protokoll;
+      EXPECT_DOUBLE_EQ(m.gamma_c, 1.8) << situation << " run " << run;
+      EXPECT_NEAR(m.beton[0].fcd, 0.85 * 30 / 1.8, 1e-9) << situation << " run " << run;
+      EXPECT_NEAR(e.Ergebnis().schub_a[1], v_rd_ct, 1e-6) << situation << " run " << run;
+    }
+  }
+}
+
 // DIN 1045 (7.88), B 35, BSt 500 S.
 struct Din88 : stbnch_testing::Calc15_Rechteck {
   Din88() {

@@ -74,7 +74,8 @@ bool Calc21Run_Unbewehrt(Calc21_Daten* d, const Calc21Run_Protokoll& text) {
   }
   if ((m.ec2 || m.ec2_bruecke) && m.nad_ec2) {
     if (m.beton[0].alpha_vorgabe < 0.001) m.beton[0].alpha_cc = m.nad_ec2->alpha_cc_pl;
-  } else {
+  } else if (m.situation != 2) {
+    // Given factors (situation 2) are plain concrete's already.
     m.gamma_c = Calc_Gamma_c_Hochfest(m.situation, m.beton[0].fck, m.gamma_c);
   }
   Calc_Stbmat_Werte(&m, 0);
