@@ -16,6 +16,7 @@
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "material/stbnamen.h"
+#include "material/stbwerte.h"
 #include "nad/nadec2.h"
 #include "nad/nadfile.h"
 #include "nad/nadrecord.h"
@@ -1551,6 +1552,162 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
   }
 }
 
+// What the state II design of a nonlinear verification's state works with.
+struct Stbfr15_Z2 {
+  Calc15_Daten* d;
+  Stbmat* m;
+  Stb_Zustand2* z;
+  std::function<void()> materials;  // the record's materials afresh
+  int kind, norm;
+  bool neu;    // the new codes (partial factors)
+  bool ec2;    // EN 1992: buckling with the stiffness factor γcE
+  bool annex;  // EN 1992 or its bridge family: the annex's serviceability factors
+  int law;
+  bool ohne_kriechen;  // s2: the strain states without creep and shrinkage
+  bool design;         // s0 with the design on: design, else (buckling) check
+  bool ring;
+  double gamma_b, gamma_q;
+  double tiefe;  // m
+  bool kriechen;       // the point's creep and shrinkage apply
+  double phi, eps_cs;  // creep coefficient, shrinkage strain [‰]
+  const double* factors;
+  double fck;
+};
+
+// One state of a nonlinear verification: designed (s0) or, for buckling,
+// checked with its reinforcement, then its strain state under the same
+// forces. Its failures are lines on standard output and give 1 with the
+// state's values marked; they never abort the run.
+int Stbfr15_Zustand2(const Stbfr15_Z2& k, ResultStateList* list, int member_kind, FILE* abort_stream) {
+  Calc15_Daten& d = *k.d;
+  Stbmat& m = *k.m;
+  Stb_Zustand2& z = *k.z;
+  Stbmat_Beton& beton = m.beton[0];
+  auto fehler = [&](const char* text) {
+    if (text) std::puts(text);
+    z.oben = z.unten = -1.0;
+    z.eps_oben = z.eps_unten = 0.0;
+    z.tiefe = 1.0;
+    return 1;
+  };
+  // The situation's partial factors (old code: none); deflections with
+  // the annex's serviceability factors.
+  k.materials();
+  if (!k.neu) {
+    m.gamma_c = m.gamma_s = 1.0;
+  } else if (k.kind == 8) {
+    m.gamma_c = k.annex && m.nad_ec2 && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
+    m.gamma_s = k.annex && m.nad_ec2 && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+  } else {
+    const int sit = (z.situation & 0x100000u) ? 1 : (z.situation & 0x200000u) ? 2 : 0;
+    const int slot = 2 + 2 * (sit == 2 ? 3 : sit);
+    double gc = k.factors[slot], gs = k.factors[slot + 1];
+    Get_Teilsicherheitsbeiwerte(k.norm, k.fck, 2, &gc, &gs, m.nad_ec2);
+    m.gamma_c = gc, m.gamma_s = gs;
+  }
+  if (k.kriechen) beton.phi = k.phi, beton.eps_cs = k.eps_cs;
+  if (Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1)) {
+    Stb_Abbruch(abort_stream, " Abbruch: Fehler bei den Materialdaten !\n");
+    fehler(nullptr);
+    return Set_Stb_Fehlerstatus(2, list, k.kind, member_kind);
+  }
+  if (Calc15_Alloc_Zeilen(&d.bemessung.zeilen, 1) > 0 || Calc15_Alloc_Zeilenergebnisse(&d.zeilenergebnisse, 1) > 0) {
+    Stb_Abbruch(abort_stream, " Abbruch: Speicherfehler bei den Bemessungslasten oder Ergebnisdaten !\n");
+    fehler(nullptr);
+    return Set_Stb_Fehlerstatus(6, list, k.kind, member_kind);
+  }
+  double as_u = z.unten, as_o = z.oben;
+  const double N = Stb_Kraft(z.N), M = Stb_Kraft(z.M);
+  z.tiefe = k.tiefe;
+  if (N == 0.0 && M == 0.0) {
+    // No forces: the reinforcement it has, no strains.
+    z.eps_oben = z.eps_unten = 0.0;
+    return 0;
+  }
+  d.schub = 0;
+  // An accidental state tells the engine so.
+  d.brandtabelle_w1 = (k.neu && (z.situation & 0x100000u)) ? 1.0 : 0.0;
+  Calc15_Zeile last{};
+  last.gamma = k.gamma_b;
+  last.gamma_v = k.gamma_q;
+  last.N = N;
+  last.M = M;
+  auto lauf = [&](int modus, double faktor) {
+    d.bemessung.anz_zeilen = 1;
+    // The factor on the forces: the engine's design under the new codes
+    // takes a row's own factor as 1.
+    d.bemessung.zeilen[0] = last;
+    d.bemessung.zeilen[0].N *= faktor;
+    d.bemessung.zeilen[0].M *= faktor;
+    Calc15_Clear_Zeilenergebnis(&d.zeilenergebnisse[0]);
+    d.modus = modus;
+    d.as_u = as_u, d.as_o = as_o;
+    return Calc15_Run_Nachweis(&d, nullptr);
+  };
+  // The state II law: the full concrete strength, the law of s1, the
+  // situation's factors built into the law (the engine then divides by 1);
+  // buckling by EN 1992 with the stiffness factor γcE.
+  auto gesetz = [&]() {
+    beton.alpha_vorgabe = beton.alpha_cc = 1.0;
+    m.sdl_typ = k.law;
+    if (k.ohne_kriechen) beton.phi = beton.eps_cs = 0.0;
+    if (!k.neu) return;
+    const double gc = m.gamma_c;
+    Push_Stbmat_Werte(&m, m.gamma_c, m.gamma_s, 0);
+    m.gamma_c = m.gamma_s = 1.0;
+    if (k.kind == 7 && k.ec2 && m.nad_ec2 && m.nad_ec2->gamma_ce > 0.0) {
+      beton.fcd *= gc / m.nad_ec2->gamma_ce;
+      beton.n_exponent = Calc_Plastizitaetszahl_k(4, beton.fcd, beton.ecm, beton.eps_c2);
+    }
+  };
+  auto zurueck = [&]() {
+    if (k.neu) Pop_Stbmat_Werte(&m);
+  };
+  if (k.design) {
+    // Checked first with what the state has; designed when that is not
+    // enough. Deflections under 1.05 times the forces.
+    gesetz();
+    const double f = k.kind == 8 ? 1.05 : 1.0;
+    int rc = lauf(1, f);
+    bool bemessen = false;
+    if (rc >= 0) {
+      const Calc15_Zeilenergebnis& e = d.zeilenergebnisse[0];
+      if (rc > 0 || (e.flags & kC15Versagt) || e.sicherheit < 1.001) {
+        rc = lauf(0, f);
+        bemessen = true;
+      }
+    }
+    zurueck();
+    if (rc < 0) return rc;
+    const Calc15_Zeilenergebnis& e = d.zeilenergebnisse[0];
+    if (rc > 0 || (e.flags & kC15Unbrauchbar)) return fehler("Z2: Fehler bei der Biegebemessung");
+    if (bemessen) {
+      as_u = std::max(as_u, e.as_1);
+      if (d.typ != kC15Kreis || k.ring) as_o = std::max(as_o, e.as_2);
+    }
+  } else if (k.kind == 7) {
+    // Buckling without design: the safety of the reinforcement it has.
+    beton.phi = beton.eps_cs = 0.0;
+    const int rc = lauf(1, 1.0);
+    if (rc < 0) return rc;
+    const Calc15_Zeilenergebnis& e = d.zeilenergebnisse[0];
+    // A safety found but too small says so; anything else is a failure.
+    if (e.sicherheit > 0.001 && e.sicherheit < 0.995)
+      return fehler("Z2: Kontrolle: minimale Sicherheit nicht erreicht");
+    if (rc > 0 || (e.flags & kC15Unbrauchbar)) return fehler("Z2: Fehler bei der Kontrolle (Sicherheitsnachweis)");
+    if (k.kriechen) beton.phi = k.phi, beton.eps_cs = k.eps_cs;
+  }
+  // The strain state under the forces with the reinforcement found.
+  gesetz();
+  const int rc = lauf(2, 1.0);
+  zurueck();
+  if (rc < 0) return rc;
+  if (rc > 0 || (d.zeilenergebnisse[0].flags & kC15Versagt)) return fehler("Z2: Fehler beim Dehnungszustand");
+  z.unten = as_u, z.oben = as_o;
+  z.eps_oben = d.eps_rand_oben, z.eps_unten = d.eps_rand_unten;
+  return 0;
+}
+
 }  // namespace
 
 int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultStateList* list, int pass,
@@ -1577,8 +1734,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     gamma_q = nw->factors[1];
   }
   if (gamma_q < 0.001) gamma_q = 1.75;
-  // State II (7, 8) is not designed here.
-  if (kind < 1 || kind > 4) return 0;
+  // State II (7 buckling, 8 deflection): one state a nonlinear
+  // verification hands in with the point.
+  const bool z2 = kind == 7 || kind == 8;
+  if (z2 ? !point->zustand2 : kind < 1 || kind > 4) return 0;
   int list_kind = 0;
   const int norm = Get_Nachweistyp_Norm(nw->code, &list_kind);
   // 3. The point.
@@ -1597,9 +1756,11 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // Only a beam's rectangle has a second pass (bending about its other axis).
   if (pass != 0 && h->shape != 1) return 0;
   // The serviceability of a beam's rectangle, T or I section is the biaxial driver's.
-  if (balken && !kreis && kind >= 2) return 0;
-  // 5. Design enabled, and the check asked for by the design options.
-  if (row[16] == 0.0f) return 0;
+  if (balken && !kreis && kind >= 2 && kind <= 4) return 0;
+  // 5. Design enabled, and the check asked for by the design options; state
+  // II only for the members with the shear correction (kind 3), whose
+  // nonlinear verification asks it whatever the design switch says.
+  if (z2 ? mk != 3 : row[16] == 0.0f) return 0;
   if (kind == 2 && static_cast<int>(Get_Bemessungswert(row, norm, 21)) == 0) return 0;
   if (kind == 3 && static_cast<int>(Get_Bemessungswert(row, norm, 22)) == 0) return 0;
   if (kind == 4 && static_cast<int>(Get_Bemessungswert(row, norm, 23)) == 0) return 0;
@@ -1618,9 +1779,15 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       ++reset;
     }
   }
+  // State II: s0 (design) 0-1, s1 (the concrete law) 0-2, by default 1.
+  if (z2 && !alt) {
+    if (static_cast<unsigned>(s[0]) > 1u) s[0] = 0, ++reset;
+    if (static_cast<unsigned>(s[1]) > 2u) s[1] = 1, ++reset;
+  }
   Stbfr15_Modul& mod = Stbfr15_State();
   if (reset && !mod.meldung_gezeigt) {
-    PrintMessage("Nachweis %s %s\nBitte überprüfen Sie die 'optionalen Einstellungen'!", "Biegebemessung",
+    PrintMessage("Nachweis %s %s\nBitte überprüfen Sie die 'optionalen Einstellungen'!",
+                 kind == 1 ? "Biegebemessung" : kind == 7 ? "Knicksicherheit Z.2" : "Verformungen Z.2",
                  family60 ? "DIN-Fb 102" : "DIN 1045-1");
     mod.meldung_gezeigt = 1;
   }
@@ -1669,7 +1836,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   Stbmat_Beton& beton = m.beton[0];
   // The material record of a run: reset per situation and check, so the
   // user-defined grades are set again each time.
-  const int law = alt ? 0 : kind == 2 ? s[4] : kind == 3 || kind == 4 ? s[3] : 0;
+  const int law = alt ? 0 : kind == 2 ? s[4] : kind == 3 || kind == 4 ? s[3] : z2 ? s[1] : 0;
   auto materials = [&]() {
     Reset_Stbmat(&m);
     m.neue_norm = alt ? 0 : 1, m.din_fb_102 = family60, m.ec2 = ec2, m.ec2_bruecke = family90;
@@ -1837,7 +2004,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // lower and upper layer, as the circle's outer and inner.
   double as_outer = row[46], as_inner = row[48];
   double in_q[4] = {0.0, 0.0, 0.0, 0.0};
-  if (kind != 1 && point->vorhanden) {
+  if (z2) {
+    as_outer = point->zustand2->unten, as_inner = point->zustand2->oben;
+    Stbfr15_Viertel(false, 0, as_outer, as_inner, in_q);
+  } else if (kind != 1 && point->vorhanden) {
     const double* v = point->vorhanden;
     as_outer = Ri > 0.001 ? v[0] : v[0] + v[1];
     as_inner = Ri > 0.001 ? v[1] : 0.0;
@@ -1878,7 +2048,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // options ask for it (kind 2); at most 9 %, 5 % for B15.
   d.mindestbew_alt = 1;
   if (alt) {
-    d.mindestbew = kind == 1 && static_cast<int>(row[32]) == 2 ? 0.8 : 0.0;
+    d.mindestbew = (kind == 1 || z2) && static_cast<int>(row[32]) == 2 ? 0.8 : 0.0;
     d.druck_mindestbew = 0;
     d.maxbew = row[105] > 0.1f ? row[105] : grade > 0 ? 9.0 : 5.0;
   }
@@ -1931,6 +2101,31 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
       l.list->anz_zeilen = l.n;
       for (int j = 0; j < l.n; ++j) l.list->zeilen[j].gamma = 1.0;
     }
+  }
+  if (z2) {
+    const bool design = s[0] != 0 && row[16] != 0.0f;
+    const Stbfr15_Z2 k{&d,
+                       &m,
+                       point->zustand2,
+                       materials,
+                       kind,
+                       norm,
+                       !alt,
+                       ec2 != 0,
+                       (ec2 || family90) != 0,
+                       law,
+                       !alt && s[2] != 0,
+                       design,
+                       kreis && Ri > 0.001,
+                       gamma_b,
+                       gamma_q,
+                       kreis ? 2.0 * R * 0.01 : d.h * 0.01,
+                       !alt && Get_Bemessungswert(row, norm, 148) != 0.0,
+                       Get_Bemessungswert(row, norm, 212),
+                       Get_Bemessungswert(row, norm, 213),
+                       nw->factors,
+                       Get_Bemessungswert(row, norm, 86)};
+    return Stbfr15_Zustand2(k, list, h->member_kind, abort_stream);
   }
   FILE* out = point->protocol;
   const char* ind = point->indent ? point->indent : "";

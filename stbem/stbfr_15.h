@@ -15,12 +15,16 @@
 // design list file. DIN 1045 (7.88) designs working loads with the global
 // safety factors of the verification (a helix-confined circular column
 // included), with its own shear design and crack and fatigue checks. The
-// state II kinds and the other member kinds answer 0 (nothing done).
+// state II kinds (7 buckling, 8 deflection) design one state a nonlinear
+// verification hands in through the point (a member of kind 3) and give
+// back its reinforcement and strain state. The other member kinds answer 0
+// (nothing done).
 //
 //   SectionHeader, StateFlags, ResultState, ResultStateList   the inputs
 //   Stb_Pfahlblock            what the pile's design section adds
 //   Stb_Nachweis              the verification's kind, factors, settings
 //   Stb_Punkt                 the point as the design code sees it
+//   Stb_Zustand2              one state of a nonlinear verification
 //   Calc_Bemessung_Einachsig  the driver
 //   Reset_Stbfr15             run-wide flags back (a new run, tests)
 //   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of, Stb_Gebrauch_Bits,
@@ -137,6 +141,20 @@ struct Stb_Nachweis {
   int number = 0;  // the verification's number in the messages
 };
 
+// One state of a nonlinear (state II) verification, designed and brought
+// to its strain state by kinds 7 and 8: its forces, reinforcement and
+// situation in; the reinforcement it needs (at least the given one), the
+// strains of the top and bottom edge and the section's depth out. A circle
+// has its outer layer in `unten` and its inner one in `oben`. A failure
+// gives -1 for both reinforcements, strains 0 and the depth 1.
+struct Stb_Zustand2 {
+  double N = 0.0, M = 0.0;            // kN, kNm
+  double oben = 0.0, unten = 0.0;     // cm²
+  uint32_t situation = 0;             // 0x100000 accidental, 0x200000 earthquake
+  double eps_oben = 0.0, eps_unten = 0.0;  // ‰
+  double tiefe = 0.0;                 // m (a circle: its diameter)
+};
+
 // The point: header, value row (its length) and, for the pile, the block.
 struct Stb_Punkt {
   const SectionHeader* header;
@@ -157,6 +175,8 @@ struct Stb_Punkt {
   // The point's section and position there (the fire design list names them).
   int section = 0;
   double x = 0.0;
+  // The state of a state II verification (kinds 7 and 8; null: none).
+  Stb_Zustand2* zustand2 = nullptr;
 };
 
 // Designs the point in the pass (0, or 1: the second axis, rectangles

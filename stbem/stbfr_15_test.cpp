@@ -1296,4 +1296,134 @@ TEST(Rechteck, PlainConcreteFactorOnceInEveryRun) {
   }
 }
 
+// State II (kinds 7 and 8): a nonlinear verification hands one state of a
+// member of kind 3 in; the driver designs or checks it and gives back the
+// reinforcement and the strain state. The rectangle 30/50 under centric
+// compression, DIN 1045-1, C30/37, B500, the parabola law of s1 = 0 (n = 2),
+// which DIN 1045-1 lets reach εc2 = −2.2 ‰ under centric compression, Es =
+// 200000 MN/m², symmetric (arrangement 0), without creep (s2). Under a
+// uniform strain ε = −2.2 ‰·x the section carries
+//   N(x) = b·h·fc·(2x − x²) + As·440 MN/m²·x.
+struct Zustand2 {
+  Member m{3};
+  Stb_Zustand2 z;
+  std::string out;  // standard output
+  explicit Zustand2(int code, int s0) {
+    m.nw.code = code;
+    m.nw.settings[0] = s0;
+    m.nw.settings[2] = 1;  // without creep and shrinkage
+    m.row[24] = 0.0f;
+  }
+  int Run(double N, double oben, double unten) {
+    z.N = N, z.M = 0.0, z.oben = oben, z.unten = unten;
+    z.eps_oben = z.eps_unten = z.tiefe = -7.0;
+    Stb_Punkt p{&m.header, m.row.data(), static_cast<int>(m.row.size()), nullptr, nullptr, ""};
+    p.zustand2 = &z;
+    ResultStateList none{0, nullptr};
+    testing::internal::CaptureStdout();
+    const int r = Calc_Bemessung_Einachsig(&m.nw, &p, &none, 0, nullptr);
+    out = testing::internal::GetCapturedStdout();
+    return r;
+  }
+};
+
+TEST(Zustand2, DeflectionDesignedUnderTheLoadFactorByHand) {
+  // Kind 8 with s0: serviceability factors 1.0 and αcc 1, fc = 30 MN/m²;
+  // the concrete carries 0.15·30 = 4.5 MN, the bars 440 MN/m² at −2.2 ‰.
+  // N = −5500 kN × 1.05 = 5775 kN: As = 1275 kN / 44 kN/cm² = 28.98 cm²
+  // (without the factor 22.73), half in each face. The strain state under
+  // the unfactored 5500 kN: 4.5(2x − x²) + 1.275x = 5.5, x = 0.85675,
+  // ε = −1.8849 ‰; the depth 0.50 m.
+  Zustand2 c(38, 1);
+  ASSERT_EQ(c.Run(-5500.0, 0.0, 0.0), 0) << c.out;
+  EXPECT_EQ(c.out, "");
+  EXPECT_NEAR(c.z.oben + c.z.unten, 28.977, 0.02);
+  EXPECT_NEAR(c.z.oben, c.z.unten, 0.01);
+  EXPECT_NEAR(c.z.eps_oben, -1.8849, 0.003);
+  EXPECT_NEAR(c.z.eps_unten, -1.8849, 0.003);
+  EXPECT_DOUBLE_EQ(c.z.tiefe, 0.50);
+  // Reinforcement already enough: it stays, the strains with it:
+  // 4.5(2x − x²) + 1.76x = 5.5, x = 0.74044, ε = −1.6290 ‰.
+  ASSERT_EQ(c.Run(-5500.0, 20.0, 20.0), 0) << c.out;
+  EXPECT_DOUBLE_EQ(c.z.oben, 20.0);
+  EXPECT_DOUBLE_EQ(c.z.unten, 20.0);
+  EXPECT_NEAR(c.z.eps_oben, -1.6290, 0.003);
+}
+
+TEST(Zustand2, BucklingCheckedWithItsReinforcement) {
+  // Kind 7 without s0: the safety of As = 2 × 5 cm² with the persistent
+  // factors, fcd = 0.85·30/1.5 = 17, σs = fyd = 434.8 at −2.2 ‰:
+  // NRd = 0.15·17 + 10·0.4348 = 2.985 MN.
+  Zustand2 c(37, 0);
+  // −2500 kN: safety 1.19; the strain state with the full strength over
+  // γc, fc = 30/1.5 = 20: 3(2x − x²) + 0.44x = 2.5, x = 0.50879,
+  // ε = −1.1193 ‰.
+  ASSERT_EQ(c.Run(-2500.0, 5.0, 5.0), 0) << c.out;
+  EXPECT_DOUBLE_EQ(c.z.oben, 5.0);
+  EXPECT_DOUBLE_EQ(c.z.unten, 5.0);
+  EXPECT_NEAR(c.z.eps_oben, -1.1193, 0.003);
+  EXPECT_NEAR(c.z.eps_unten, -1.1193, 0.003);
+  // −3500 kN: safety 0.853, the state fails and says so.
+  EXPECT_EQ(c.Run(-3500.0, 5.0, 5.0), 1);
+  EXPECT_EQ(c.out, "Z2: Kontrolle: minimale Sicherheit nicht erreicht\n");
+  EXPECT_EQ(c.z.oben, -1.0);
+  EXPECT_EQ(c.z.unten, -1.0);
+  EXPECT_EQ(c.z.eps_oben, 0.0);
+  EXPECT_EQ(c.z.eps_unten, 0.0);
+  EXPECT_EQ(c.z.tiefe, 1.0);
+  // Designed (s0) instead, in the law with fc = 20 (the engine takes the
+  // bars with fyk, 440 MN/m² at −2.2 ‰): 3500 − 0.15·20·1000 = 500 kN over
+  // 44 kN/cm² = 11.36 cm², more than the 10 it has.
+  c.m.nw.settings[0] = 1;
+  ASSERT_EQ(c.Run(-3500.0, 5.0, 5.0), 0) << c.out;
+  EXPECT_NEAR(c.z.oben + c.z.unten, 11.364, 0.02);
+  // No forces: what it has, no strains.
+  ASSERT_EQ(c.Run(0.001, 5.0, 4.0), 0);
+  EXPECT_EQ(c.z.oben, 5.0);
+  EXPECT_EQ(c.z.unten, 4.0);
+  EXPECT_EQ(c.z.eps_oben, 0.0);
+  EXPECT_DOUBLE_EQ(c.z.tiefe, 0.50);
+}
+
+TEST(Zustand2, CircleInTensionByHand) {
+  // A solid circle R = 30 cm, bars at 6 cm, As = 20 cm² outside; the
+  // concrete carries no tension: N = +200 kN stretches the bars evenly by
+  // 200 / (20·20000) = 0.5 ‰. The depth is the diameter, 0.60 m.
+  Zustand2 c(38, 0);
+  c.m.header.shape = 4;
+  c.m.row[0] = 30.0f, c.m.row[1] = 0.0f, c.m.row[7] = 6.0f;
+  ASSERT_EQ(c.Run(200.0, 0.0, 20.0), 0) << c.out;
+  EXPECT_NEAR(c.z.eps_oben, 0.5, 0.001);
+  EXPECT_NEAR(c.z.eps_unten, 0.5, 0.001);
+  EXPECT_DOUBLE_EQ(c.z.unten, 20.0);
+  EXPECT_DOUBLE_EQ(c.z.oben, 0.0);
+  EXPECT_DOUBLE_EQ(c.z.tiefe, 0.60);
+}
+
+TEST(Zustand2, WhoIsDesignedAndTheSettings) {
+  // Only a member of kind 3 with the state handed in.
+  Zustand2 c(38, 1);
+  c.m.header.member_kind = 0;
+  EXPECT_EQ(c.Run(-5500.0, 0.0, 0.0), 0);
+  EXPECT_EQ(c.z.tiefe, -7.0) << "untouched";
+  Zustand2 d(38, 1);
+  States s({{-5500, 0, 0, 0, 0, 0}});
+  Stb_Punkt p{&d.m.header, d.m.row.data(), static_cast<int>(d.m.row.size()), nullptr, nullptr, ""};
+  EXPECT_EQ(Calc_Bemessung_Einachsig(&d.m.nw, &p, &s.list, 0, nullptr), 0) << "no state handed in";
+  EXPECT_EQ(s.flags[0].bits, 0u);
+  // Out-of-range settings: s0 back to 0, s1 to 1, the message once.
+  Zustand2 e(37, 5);
+  e.m.nw.settings[1] = 7;
+  e.Run(-2500.0, 5.0, 5.0);
+  EXPECT_EQ(e.m.nw.settings[0], 0);
+  EXPECT_EQ(e.m.nw.settings[1], 1);
+  e.m.nw.settings[1] = -1;
+  e.Run(-2500.0, 5.0, 5.0);
+  int boxes = 0;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    for (const std::string& line : b.lines)
+      if (line == "Nachweis Knicksicherheit Z.2 DIN 1045-1") ++boxes;
+  EXPECT_EQ(boxes, 1);
+}
+
 }  // namespace stbfr_15_test
