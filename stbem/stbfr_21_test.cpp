@@ -141,6 +141,55 @@ TEST(Zweiachsig, PlainColumnFactorOnce) {
   EXPECT_TRUE(col.Has("Beton f╬\\cd╬r = 14.2 MN/m")) << col.protocol;
 }
 
+// The plain column carries what its concrete carries, no more. By hand,
+// fcd = 0.85·30/1.8 = 14.17 MN/m², Ac = 0.16 m²:
+// centric N_Rd = 14.17·0.16 = 2267 kN; at N −2200 the parabola
+// σ = fcd·(1 − (1 − ε/εc2)²) with εc2 = 2.2 ‰ (nearly centric) gives
+// 1 − ε/εc2 = √(1 − 2200/2267) = 0.1715, ε = −1.82 ‰.
+// e = 2 cm about y, rectangular block: N_Rd = fcd·b·(h − 2e)
+// = 14.17·0.40·0.36 = 2040 kN (the parabola-rectangle carries a few per cent
+// less), so −1900 passes and −2100 fails.
+// Beyond: the driver's failure flags and the abort line, no success line.
+TEST(Zweiachsig, PlainColumnCarriesItsConcreteCapacity) {
+  struct Case {
+    const char* what;
+    double N, My;
+    bool holds;
+    double eps_min;  // ‰, only when it holds and is checked
+  };
+  const Case cases[] = {
+      {"centric within", -2200, 0, true, -1.82},
+      {"centric beyond", -2280, 0, false, 0},
+      {"e = 2 cm within", -1900, 38, true, 0},
+      {"e = 2 cm beyond", -2100, 42, false, 0},
+      {"far beyond", -10000, 40, false, 0},
+      {"tension", 100, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    Column col;
+    col.row[38] = -1.0f;  // plain concrete
+    States s({{c.N, 0, 0, 0, c.My, 0}});
+    const int r = col.Run(&s.list);
+    if (c.holds) {
+      EXPECT_EQ(r, 0) << c.what << col.protocol;
+      EXPECT_EQ(s.flags[0].bits, kStbBiegung) << c.what;
+      EXPECT_TRUE(col.Has(" ê  Nachweis erfüllt\n")) << c.what << col.protocol;
+      EXPECT_FALSE(col.Has("Abbruch")) << c.what;
+      EXPECT_FALSE(col.Has("= 0.00ë,  ")) << c.what << ": real strains" << col.protocol;
+      if (c.eps_min != 0.0) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Dehnungen:  ¥╬\\c2u╬r = %.2fë,", c.eps_min);
+        EXPECT_TRUE(col.Has(line)) << c.what << col.protocol;
+      }
+    } else {
+      EXPECT_EQ(r, 1) << c.what << col.protocol;
+      EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbBiegungFehler) << c.what;
+      EXPECT_TRUE(col.Has("Abbruch:  Bewehrung nicht ermittelbar !\n")) << c.what << col.protocol;
+      EXPECT_FALSE(col.Has("Nachweis erfüllt")) << c.what;
+    }
+  }
+}
+
 TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
   // The pile's rectangle with its fire check: the cold design of N = +1000
   // kN (21.90 cm², see above) is then checked under 0.7 N; pure tension

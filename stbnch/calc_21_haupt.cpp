@@ -575,6 +575,34 @@ void Calc21Haupt_Mindestbewehrung(const Calc21Haupt_Kontext& k, Calc21_Ergebnis&
 
 // Kind 0: design of the ranked groups for one combination. 0, or the
 // failure status.
+// Plain concrete in design: nothing to design, the concrete alone must
+// carry the combination. Tension or an uncracked edge stress above its limit
+// needs reinforcement; a strain state under the design forces that the
+// concrete cannot reach means its capacity is exceeded.
+int Calc21Haupt_Unbewehrt_Kombination(Calc21Haupt_Kontext& k, Calc21_Ergebnis& e, const double* E) {
+  Calc21_Daten* d = k.d;
+  for (int g = 0; g < k.n; ++g) {
+    const Auswertungsart aus = {0, 0, 0.0};
+    Set_Gruppe_Auswertungsart(nullptr, k.gruppen[d->g_stab + g], &aus);
+    e.as[g] = 0.0;
+  }
+  if (E[0] > 0.001 || !Calc21Haupt_Unbewehrt_Traegt(d, k.gruppen, k.a, E[0], E[1], E[2])) {
+    e.status |= kC21Unbestimmbar;
+    return 0;
+  }
+  double L[6] = {E[0], E[1], E[2], 0.0, 0.0, 0.0};
+  Querschnitt_Zustand z{};
+  if (!Calc_Querschnitt_Zustand(2, L, &z)) {
+    e.status |= kC21Unbestimmbar | kC21Traglast;
+    return 0;
+  }
+  e.eps_stahl_min = z.extreme[0], e.eps_beton_min = z.extreme[1];
+  e.eps_beton_max = z.extreme[2], e.eps_stahl_max = z.extreme[3];
+  e.winkel = z.winkel < 0.0 ? z.winkel + 360.0 : z.winkel;
+  if (!Calc21Haupt_Hebelarm(E, &e)) e.hebelarm = e.druckzone = e.nutzhoehe = 0.0;
+  return 0;
+}
+
 int Calc21Haupt_Kombination(Calc21Haupt_Kontext& k, int i) {
   Calc21_Daten* d = k.d;
   const int n = k.n;
@@ -617,6 +645,7 @@ int Calc21Haupt_Kombination(Calc21Haupt_Kontext& k, int i) {
   }
   if (k.neu && k.erste_robust >= 0 && i >= k.erste_robust)
     Calc21Haupt_Linien_Robust(k.linien, k.q, d, k.gruppen, n);
+  if (Get_Calc21_Modul()->unbewehrt) return Calc21Haupt_Unbewehrt_Kombination(k, e, E);
 
   Calc21Haupt_Exzentrizitaet(d, e, E, b, h);
   const int32_t status0 = e.status;
