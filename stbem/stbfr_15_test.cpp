@@ -1426,4 +1426,22 @@ TEST(Zustand2, WhoIsDesignedAndTheSettings) {
   EXPECT_EQ(boxes, 1);
 }
 
+// High-strength concrete by DIN 1045-1, C60/75, with shear design on (the
+// bending run and the shear run on one material record): γc =
+// 1.5/(1.1 − 60/500) = 1.53 and fcd = 0.85·60/1.5306 = 33.3 MN/m², as printed
+// and used in every run (1.56 and 1.59 when each run divided again).
+TEST(Rechteck, HighStrengthFactorOnceInEveryRun) {
+  Member col(0);
+  col.nw.settings[0] = 1;
+  col.options->din_betonguete = Map_Betonguete_Position(15, 1, 0);
+  Set_Stbemop_Normwerte(col.options);
+  ASSERT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 1), 0);
+  col.row[16] = 1.1f, col.row[24] = 1.1f, col.row[105] = 9.0f;
+  States s({{-1000, 100, 100, 0, 0, 0}});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << col.protocol;
+  EXPECT_NE(col.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,"), std::string::npos) << col.protocol;
+  EXPECT_NE(col.protocol.find("Beton f╬\\cd╬r = 33.3 MN/m"), std::string::npos) << col.protocol;
+}
+
 }  // namespace stbfr_15_test

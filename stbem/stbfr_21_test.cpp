@@ -190,6 +190,20 @@ TEST(Zweiachsig, PlainColumnCarriesItsConcreteCapacity) {
   }
 }
 
+// A C60/75 column by DIN 1045-1: γc = 1.5/(1.1 − 60/500) = 1.53 once, fcd =
+// 0.85·60/1.5306 = 33.3 MN/m², as printed and used.
+TEST(Zweiachsig, HighStrengthFactorOnce) {
+  Column col;
+  col.options->din_betonguete = Map_Betonguete_Position(15, 1, 0);
+  Set_Stbemop_Normwerte(col.options);
+  ASSERT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 1), 0);
+  col.row[16] = 1.1f, col.row[20] = 0.1f, col.row[38] = 0.1f, col.row[105] = 9.0f;
+  States s({{-1000, 0, 0, 0, 40, 20}});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,")) << col.protocol;
+  EXPECT_TRUE(col.Has("Beton f╬\\cd╬r = 33.3 MN/m")) << col.protocol;
+}
+
 TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
   // The pile's rectangle with its fire check: the cold design of N = +1000
   // kN (21.90 cm², see above) is then checked under 0.7 N; pure tension

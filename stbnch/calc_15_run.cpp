@@ -207,7 +207,9 @@ int Calc15_Run_Nachweis(Calc15_Daten* d, FILE* protokoll) {
   if (neu) {
     const int norm = m.ec2 ? 4 : m.ec2_bruecke ? 21 : 1;
     const double fck = m.beton && m.n_beton > 0 ? m.beton[0].fck : 0.0;
-    Get_Teilsicherheitsbeiwerte(norm, fck, m.situation, &m.gamma_c, &m.gamma_s, m.nad_ec2);
+    // Given factors (situation 2) already hold the high-strength division:
+    // dividing again would compound with every run on the same record.
+    if (m.situation != 2) Get_Teilsicherheitsbeiwerte(norm, fck, m.situation, &m.gamma_c, &m.gamma_s, m.nad_ec2);
     const double alt = m.xd_grenze;
     m.xd_grenze = d->xd_vorgabe;
     if (platte && d->xd_vorgabe < 0.001) m.xd_grenze = Calc_xd_Grenze(&m, alt);

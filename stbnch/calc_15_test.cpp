@@ -898,6 +898,29 @@ TEST(Calc15Schub, PlainConcreteFactorOnceOverRuns) {
   }
 }
 
+// High-strength concrete by DIN 1045-1, C60/75: k = 1.1 − 60/500 = 0.98,
+// γc = 1.5/0.98 = 1.5306 and fcd = 0.85·60/1.5306 = 33.32 MN/m², the same in
+// every run on one record; factors given (situation 2) already hold the
+// division, situation 0 sets them afresh.
+TEST(Calc15Schub, HighStrengthFactorOnceOverRuns) {
+  const double gc = 1.5 / (1.1 - 60.0 / 500);
+  for (int situation : {0, 2}) {
+    Engine e;
+    Stbmat& m = e.d->stbmat;
+    m.beton[0].guete = 15, m.beton[0].fck = 60;
+    m.situation = situation;
+    m.gamma_c = situation == 2 ? gc : 1.5;
+    e.d->schub = 1, e.d->schub_art = 2;
+    e.Zeile().N = -500, e.Zeile().M = 100, e.Zeile().V = 100;
+    for (int run = 0; run < 3; ++run) {
+      e.d->modus = 0;
+      ASSERT_EQ(e.Run(), 0) << situation << e.protokoll;
+      EXPECT_NEAR(m.gamma_c, gc, 1e-12) << situation << " run " << run;
+      EXPECT_NEAR(m.beton[0].fcd, 0.85 * 60 / gc, 1e-9) << situation << " run " << run;
+    }
+  }
+}
+
 // DIN 1045 (7.88), B 35, BSt 500 S.
 struct Din88 : stbnch_testing::Calc15_Rechteck {
   Din88() {

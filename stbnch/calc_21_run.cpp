@@ -194,7 +194,9 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
   // 7.–8. Material values, creep and shrinkage.
   const int norm = m.ec2 ? 4 : m.ec2_bruecke ? 21 : 1;
   if (neu) {
-    Get_Teilsicherheitsbeiwerte(norm, m.beton[0].fck, m.situation, &m.gamma_c, &m.gamma_s, m.nad_ec2);
+    // Given factors (situation 2) already hold the high-strength division.
+    if (m.situation != 2)
+      Get_Teilsicherheitsbeiwerte(norm, m.beton[0].fck, m.situation, &m.gamma_c, &m.gamma_s, m.nad_ec2);
     m.xd_grenze = d->mat_wert;
     Calc_Stbmat_Werte(&m, 0);
   }

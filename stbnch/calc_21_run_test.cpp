@@ -188,6 +188,29 @@ TEST(Calc21Treiber, SafetyCheckOfTheGivenSectionByHand) {
   }
 }
 
+// High-strength concrete by DIN 1045-1, C60/75: γc = 1.5/(1.1 − 60/500) =
+// 1.5306 and fcd = 0.85·60/1.5306 = 33.32 MN/m² in every check on one
+// record; given factors (situation 2) already hold the division.
+TEST(Calc21Treiber, HighStrengthFactorOnceOverRuns) {
+  const double gc = 1.5 / (1.1 - 60.0 / 500);
+  for (int situation : {0, 2}) {
+    Rechteck t;
+    Stbmat& m = t.d->mat;
+    m.beton[0].guete = 15, m.beton[0].fck = 60;
+    m.situation = situation;
+    m.gamma_c = situation == 2 ? gc : 1.5;
+    t.Lastfaelle(1);
+    t.d->lastfaelle[0].w[0] = 1.0, t.d->lastfaelle[0].w[2] = 100;
+    t.d->art = 1;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].as_min = 5.0;
+    for (int run = 0; run < 3; ++run) {
+      EXPECT_EQ(t.Nachweis(), 0) << situation << t.protokoll;
+      EXPECT_NEAR(m.gamma_c, gc, 1e-12) << situation << " run " << run;
+      EXPECT_NEAR(m.beton[0].fcd, 0.85 * 60 / gc, 1e-9) << situation << " run " << run;
+    }
+  }
+}
+
 TEST(Calc21Treiber, PolygonTakesTheMaterialOfTheRecord) {
   // The rectangle of the safety check as a polygon with laws of its own
   // (C12/15, BSt 220): the record's C30/37 and B500 replace them, so the
