@@ -146,6 +146,25 @@ void Stbfr15_Schub_Summe(const Stbfr15_Schub& k, const double* r, double asw_req
   if (k.asw_basic > 0.01) std::fprintf(out, "%seinschl. Grundbewehrung:  a╬\\sbQ╬r = %.2f cm╬/2╬r/m\n", k.ind, r[16]);
 }
 
+// The ratio with the torsion bars (−1 when they cannot be found) and the
+// state's failure: the ratio above the maximum, or a shear or torsion limit.
+bool Stbfr15_Schub_Quote(const Stbfr15_Schub& k, ResultState& st, double ast, uint32_t flags) {
+  double* r = st.result;
+  if (ast < -0.1)
+    r[4] = -1.0;
+  else
+    r[4] += ast / (k.ac_cm2 * 1e-4) * 0.01;
+  if (r[4] > k.rho_max - 0.001) {
+    st.flags->bits |= kStbRhoMax;
+    return true;
+  }
+  if (flags & 0x23000) {
+    st.flags->bits |= kStbSchubFehler;
+    return true;
+  }
+  return false;
+}
+
 // A state's heading and its design forces over its shear lines (the shear
 // force's letter and the forces' index differ between the codes).
 void Stbfr15_Schub_Kopf(const Stbfr15_Schub& k, const ResultState& st, const Calc15_Zeile& load, char letter,
@@ -194,18 +213,7 @@ bool Stbfr15_Schub_Zustand_Alt(const Stbfr15_Schub& k, ResultState& st, Calc15_Z
   r[17] = asw_t;
   r[15] = ast;
   r[29] = u;
-  if (ast < -0.1)
-    r[4] = -1.0;
-  else
-    r[4] += ast / (k.ac_cm2 * 1e-4) * 0.01;
-  bool failed = false;
-  if (r[4] > k.rho_max - 0.001) {
-    st.flags->bits |= kStbRhoMax;
-    failed = true;
-  } else if (fl & 0x23000) {
-    st.flags->bits |= kStbSchubFehler;
-    failed = true;
-  }
+  const bool failed = Stbfr15_Schub_Quote(k, st, ast, fl);
   FILE* out = k.out;
   if (!out) return failed;
   const char* ind = k.ind;
@@ -334,18 +342,7 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
   r[17] = asw_t;
   r[15] = ast;
   r[32] = Stbfr15_Schubwert(e, 28);
-  if (ast < -0.1)
-    r[4] = -1.0;
-  else
-    r[4] += ast / (k.ac_cm2 * 1e-4) * 0.01;
-  bool failed = false;
-  if (r[4] > k.rho_max - 0.001) {
-    st.flags->bits |= kStbRhoMax;
-    failed = true;
-  } else if (e.flags & 0x23000) {
-    st.flags->bits |= kStbSchubFehler;
-    failed = true;
-  }
+  const bool failed = Stbfr15_Schub_Quote(k, st, ast, e.flags);
   if (!out) return failed;
   Stbfr15_Schub_Kopf(k, st, load, 'V', "Ed");
   if (e.flags & 0x1000) {

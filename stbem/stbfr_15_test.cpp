@@ -1242,7 +1242,7 @@ TEST(Rechteck, ShearOfPlainConcreteBeyondVRdct) {
     EXPECT_EQ(col.Run(&s.list), 1) << code << col.protocol;
     ASSERT_NE(col.protocol.find("Nachweis für unbewehrten Beton\n"), std::string::npos) << code;
     const double v_rd_ct = s.At(0, 19);
-    if (code == 41) EXPECT_NEAR(v_rd_ct, 0.12 * 500.0 / 1500 * 10 * 300 * 500 / 1000, 1e-6);
+    if (code == 41) { EXPECT_NEAR(v_rd_ct, 0.12 * 500.0 / 1500 * 10 * 300 * 500 / 1000, 1e-6); }
     // DIN 1045-1, plain γc 1.8: no bars, d = h = 500 mm, κ = 1 + √(200/500),
     // V_Rd,ct = (0.0525/γc·√(κ³·fck) + 0.12·|σcd|)·b·d = (0.3332 + 0.4)·300·500 = 109.98 kN.
     const double kappa = 1 + std::sqrt(200.0 / 500);
