@@ -426,6 +426,22 @@ constexpr int32_t kStbfr21TorsionFehler = 0x400 | 0x2000;
 constexpr int32_t kStbfr21Interaktion = 0x8000000;
 
 // The largest of both directions, −1 when one was not determinable.
+// The ratio with the torsion bars (−1 when they cannot be found) and the
+// state's failure: the ratio above the maximum, or a shear or torsion error.
+bool Stbfr21_Schub_Quote(const Stbfr21_Lauf& k, ResultState& st, double ast, bool error) {
+  double* r = st.result;
+  r[4] = ast < -0.1 ? -1.0 : r[4] + std::max(ast, 0.0) / k.A * 0.01;
+  if (r[4] > k.rho_max - 0.001) {
+    st.flags->bits |= kStbRhoMax;
+    return true;
+  }
+  if (error) {
+    st.flags->bits |= kStbSchubFehler;
+    return true;
+  }
+  return false;
+}
+
 double Stbfr21_Beide(double a, double b) { return (a < -0.1 || b < -0.1) ? -1.0 : std::max(a, b); }
 
 // The summary line of a designed state whose shear and torsion hold: the
@@ -477,15 +493,7 @@ bool Stbfr21_Schub_Alt(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& 
   r[29] = std::max({0.0, dir[0]->ausnutzung, dir[1]->ausnutzung});
   r[17] = asw_t;
   r[15] = ast;
-  r[4] = ast < -0.1 ? -1.0 : r[4] + std::max(ast, 0.0) / k.A * 0.01;
-  bool failed = false;
-  if (r[4] > k.rho_max - 0.001) {
-    st.flags->bits |= kStbRhoMax;
-    failed = true;
-  } else if (e.status & 0x4600) {
-    st.flags->bits |= kStbSchubFehler;
-    failed = true;
-  }
+  const bool failed = Stbfr21_Schub_Quote(k, st, ast, (e.status & 0x4600) != 0);
   Stbfr21_Kopf(k, st);
   if (!out) return failed;
   const char* tau = "Í";
@@ -622,15 +630,8 @@ bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebn
   r[32] = std::max({0.0, sy.ausnutzung, sz.ausnutzung});
   r[17] = asw_t;
   r[15] = ast;
-  r[4] = ast < -0.1 ? -1.0 : r[4] + std::max(ast, 0.0) / k.A * 0.01;
-  bool failed = false;
-  if (r[4] > k.rho_max - 0.001) {
-    st.flags->bits |= kStbRhoMax;
-    failed = true;
-  } else if (e.status & (kStbfr21SchubFehler | kStbfr21TorsionFehler | kStbfr21Interaktion)) {
-    st.flags->bits |= kStbSchubFehler;
-    failed = true;
-  }
+  const bool failed = Stbfr21_Schub_Quote(
+      k, st, ast, (e.status & (kStbfr21SchubFehler | kStbfr21TorsionFehler | kStbfr21Interaktion)) != 0);
   Stbfr21_Kopf(k, st);
   if (!out) return failed;
   const char* sfx = "Ed";
