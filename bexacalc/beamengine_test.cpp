@@ -27,6 +27,7 @@
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbcalc.h"
+#include "bexacalc/grbelem.h"
 #include "bexacalc/grbinit.h"
 #include "bexacalc/testing/grb_bedded_pile.h"
 #include "bexacalc/testing/grb_test_model.h"
@@ -300,6 +301,50 @@ TEST(EngineResults, ResolveAfterUpperBeddingChangeEqualsFreshPile) {
   const auto back = solve(pile);
   EXPECT_TRUE(back.first == full.first);
   EXPECT_TRUE(back.second == full.second);
+}
+
+// One item in the middle changes: its elements are formed anew and the band
+// is summed again with the others' kept matrices. A changed element left
+// out of the new sum, or an unchanged one dropped from it, shows against a
+// pile that had the new bedding from its first solve.
+TEST(EngineResults, ResolveAfterOneMiddleItemChangedEqualsFreshPile) {
+  constexpr int kPieces = 60;
+  constexpr int kItems = 15;  // items of 2 m: four elements of 0.5 m each
+  constexpr int kItem = 7;    // 14 m to 16 m below the head
+  const double dx = 30.0 / kPieces;
+  const double k = Bedded_Pile::kDefaultBedding;
+  auto solve = [&](Bedded_Pile& pile) {
+    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
+    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+    return std::make_pair(Axis_Values(), Support_Values());
+  };
+  ClcBexa_Set_Default_Iteration_Parameter(0);
+  std::pair<std::vector<double>, std::vector<double>> softer;
+  {
+    Bedded_Pile pile(3, kPieces, 30.0, kItems);
+    ASSERT_TRUE(pile.ok());
+    pile.Set_Bedding_Item(kItem, 0.1 * k);
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+    softer = solve(pile);
+  }
+  Bedded_Pile pile(3, kPieces, 30.0, kItems);
+  ASSERT_TRUE(pile.ok());
+  ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+  const auto full = solve(pile);
+  ASSERT_FALSE(full.first == softer.first) << "the item must show in the results";
+
+  for (const double value : {0.1 * k, k}) {
+    SCOPED_TRACE(value);
+    pile.Set_Bedding_Item(kItem, value);
+    ClcBexa_UpdateSprings();
+    const unsigned formed = Grb_Formation_Count();
+    const auto again = solve(pile);
+    // The item's four bedding integrals, nothing of the other 56 elements.
+    EXPECT_EQ(Grb_Formation_Count() - formed, 4u);
+    const auto& expected = value == k ? full : softer;
+    EXPECT_TRUE(again.first == expected.first);
+    EXPECT_TRUE(again.second == expected.second);
+  }
 }
 
 // ---------------------------------------------------------------- memory

@@ -48,6 +48,20 @@ struct Result_Set {
   }
 };
 
+// What the plane one-right-hand-side assembly added for an element, kept
+// in the equation block: a re-solve of the bedding adaptation forms anew
+// only the elements whose beddings changed and sums the band again from
+// these, in the order of a fresh assembly (so the band is the same to the
+// bit).
+struct Kept_Element {
+  double total[16];    // element and beddings, as added to the band
+  double diagonal[4];  // the element's own diagonal (first pivot references)
+  const ClcBexa_Spring_Item* first;  // the springs it was formed with
+  int springs;
+  int together;  // formed with its beddings in one call, not the element alone
+};
+static_assert(sizeof(Kept_Element) % sizeof(double) == 0);
+
 // The banded system of one prepare or solve entry, in one block.
 struct Equations {
   double* block = nullptr;
@@ -63,6 +77,12 @@ struct Equations {
   int* outer = nullptr;       // outer node per record (end record included)
   int* beam = nullptr;        // beam start node per record
   int* support_row = nullptr; // per record: its support point's row, -1 without
+  Kept_Element* kept = nullptr;  // per record (n = 2, m = 1 only)
+  bool kept_valid = false;       // kept by the last assembly, a combination's
+  unsigned kept_setups = 0;      // element set-ups and matrix formations then
+  unsigned kept_formations = 0;
+  int kept_layout = 0;
+  bool chain = false;            // element r on nodes r and r + 1, n = 2
   int supports = 0;
   long doubles = 0;           // doubles of the band, the references and the right-hand sides
   size_t bytes = 0;           // size of the block
@@ -1066,8 +1086,10 @@ bool Make_Equations(int m) {
   const long mm = std::max(m, 0);
   const long doubles = N * w + 2 * N + N * mm;
   const long node_rows = (2L * supports + 2) * n * mm;
-  const size_t bytes =
-      sizeof(double) * static_cast<size_t>(doubles + node_rows) + sizeof(int) * 3 * static_cast<size_t>(records);
+  const long kept_doubles =
+      n == 2 && mm == 1 ? static_cast<long>(records) * static_cast<long>(sizeof(Kept_Element) / sizeof(double)) : 0;
+  const size_t bytes = sizeof(double) * static_cast<size_t>(doubles + node_rows + kept_doubles) +
+                       sizeof(int) * 3 * static_cast<size_t>(records);
   void* block = Reuse_Soft(kept, kept_bytes, bytes);
   if (!block) {
     Print_Line(clcbexa_texts::kNoEquationMemory.c_str());
@@ -1080,7 +1102,8 @@ bool Make_Equations(int m) {
   eq.solution = eq.ref2 + N;
   eq.forces = eq.solution + N * mm;
   eq.displacements = eq.forces + (supports + 2L) * n * mm;
-  eq.outer = reinterpret_cast<int*>(eq.block + doubles + node_rows);
+  if (kept_doubles) eq.kept = reinterpret_cast<Kept_Element*>(eq.block + doubles + node_rows);
+  eq.outer = reinterpret_cast<int*>(eq.block + doubles + node_rows + kept_doubles);
   eq.beam = eq.outer + records;
   eq.support_row = eq.beam + records;
   eq.supports = supports;
@@ -1094,12 +1117,22 @@ bool Make_Equations(int m) {
   std::copy(outer.begin(), outer.end(), eq.outer);
   std::copy(beam.begin(), beam.end(), eq.beam);
   std::copy(support_row.begin(), support_row.end(), eq.support_row);
+  eq.chain = n == 2 && N == 2L * records;
+  for (int i = 0; i + 1 < records && eq.chain; ++i) eq.chain = beam[i] == i;
   return true;
 }
 
 void Zero_Equations() {
   Equations& eq = g_state.eq;
   if (eq.block && !eq.zeroed) std::fill(eq.block, eq.block + eq.doubles, 0.0);
+  eq.zeroed = false;
+}
+
+// The right-hand sides only: the assembly writes the band and the pivot
+// references in full.
+void Zero_Right_Hand_Sides() {
+  Equations& eq = g_state.eq;
+  if (eq.block && !eq.zeroed) std::fill(eq.solution, eq.solution + static_cast<long>(eq.N) * eq.m, 0.0);
   eq.zeroed = false;
 }
 
@@ -1159,39 +1192,113 @@ void Add_Coupling(long a, long b, const double* m) {
     for (int c = 0; c < n; ++c) eq.K(a * n + r, b * n + c) -= m[r * n + c];
 }
 
+// The band and the first references from the kept element matrices, summed
+// as the element loop of a fresh assembly sums them: on a chain (element r
+// on nodes r and r + 1) node by node, each entry written once; otherwise
+// element by element into the cleared band.
+void Band_From_Kept(int elements) {
+  Equations& eq = g_state.eq;
+  const Kept_Element* kept = eq.kept;
+  if (!eq.chain || elements + 1 != eq.N / 2) {
+    std::fill(eq.band, eq.band + static_cast<long>(eq.N) * eq.w, 0.0);
+    std::fill(eq.ref1, eq.ref1 + eq.N, 0.0);
+    for (int r = 0; r < elements; ++r) {
+      Add_Element_Matrix(eq.beam[r], kept[r].total);
+      const long base = static_cast<long>(eq.beam[r]) * 2;
+      for (int d = 0; d < 4 && base + d < eq.N; ++d) eq.ref1[base + d] += kept[r].diagonal[d];
+    }
+    return;
+  }
+  // Node p: the end block of element p - 1, then the start block of
+  // element p (the order of the element loop); 0.0 + x as on a cleared band.
+  const int nodes = eq.N / 2;
+  for (int p = 0; p < nodes; ++p) {
+    double* row0 = eq.band + 8L * p;
+    double* row1 = row0 + 4;
+    double* ref = eq.ref1 + 2L * p;
+    double d00 = 0.0, d01 = 0.0, d11 = 0.0, r0 = 0.0, r1 = 0.0;
+    if (p > 0) {
+      const Kept_Element& a = kept[p - 1];
+      d00 = d00 + a.total[10];
+      d01 = d01 + a.total[11];
+      d11 = d11 + a.total[15];
+      r0 = r0 + a.diagonal[2];
+      r1 = r1 + a.diagonal[3];
+    }
+    double u02 = 0.0, u03 = 0.0, u12 = 0.0, u13 = 0.0;
+    if (p < elements) {
+      const Kept_Element& b = kept[p];
+      d00 += b.total[0];
+      d01 += b.total[1];
+      d11 += b.total[5];
+      r0 += b.diagonal[0];
+      r1 += b.diagonal[1];
+      u02 = 0.0 + b.total[2];
+      u03 = 0.0 + b.total[3];
+      u12 = 0.0 + b.total[6];
+      u13 = 0.0 + b.total[7];
+    }
+    row0[0] = d00;
+    row0[1] = d01;
+    row0[2] = u02;
+    row0[3] = u03;
+    row1[0] = d11;
+    row1[1] = u12;
+    row1[2] = u13;
+    row1[3] = 0.0;
+    ref[0] = r0;
+    ref[1] = r1;
+  }
+}
+
 void Assemble() {
   Solver_State& st = g_state;
   Equations& eq = st.eq;
   const int n = st.n;
   const int n2 = 2 * n;
-  std::vector<double> big(static_cast<size_t>(n2) * n2);
-  std::vector<double> small(static_cast<size_t>(n) * n);
+  double big[4 * kClcBexa_Max_Dimension * kClcBexa_Max_Dimension];
+  double small[kClcBexa_Max_Dimension * kClcBexa_Max_Dimension];
 
   int r = 0;
   // Plane bending by first-order theory through the library's own slots:
   // an element's stiffness and its beddings go into the band at once
   // (`together`); the first references sum the element stiffnesses apart.
-  const bool fused = n == 2 && eq.m == 1 && st.cb.element_stiffness == Grb_Element_Stiffness &&
+  // Each element's matrices are kept; a combination's next solve forms anew
+  // only the elements whose beddings or stiffness changed.
+  const bool fused = n == 2 && eq.m == 1 && eq.kept && st.cb.element_stiffness == Grb_Element_Stiffness &&
                      st.cb.distributed_spring_stiffness == Grb_Distributed_Spring_Stiffness && Grb_Fixed_Paths();
-  std::vector<char> together;
+  const bool combination = st.current != nullptr;
+  const bool reuse = fused && combination && eq.kept_valid && eq.kept_setups == Grb_Setup_Count() &&
+                     eq.kept_formations == Grb_Formation_Count() && eq.kept_layout == Grb_Layout_Generation();
+  eq.kept_valid = false;
   if (fused) {
     double element[16];
-    double total[16];
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
-      const bool both = Grb_Element_Bedding_Stiffness(&iv->data, iv->springs, element, total) != 0;
-      together.push_back(both ? 1 : 0);
-      if (!both) {
+      Kept_Element& k = eq.kept[r];
+      int springs = 0;
+      for (ClcBexa_Spring_Item* s = iv->springs; s; s = s->next) ++springs;
+      if (reuse && k.together && k.first == iv->springs && k.springs == springs &&
+          Grb_Element_Bedding_Kept(&iv->data, iv->springs))
+        continue;
+      k.first = iv->springs;
+      k.springs = springs;
+      k.together = Grb_Element_Bedding_Stiffness(&iv->data, iv->springs, element, k.total) != 0;
+      if (!k.together) {
         std::fill(element, element + 16, 0.0);
-        if (!st.cb.element_stiffness(&iv->data, element)) continue;
+        // A slot that fails adds nothing.
+        if (!st.cb.element_stiffness(&iv->data, element)) std::fill(element, element + 16, 0.0);
+        std::copy(element, element + 16, k.total);
       }
-      Add_Element_Matrix(eq.beam[r], both ? total : element);
-      const long base = static_cast<long>(eq.beam[r]) * n;
-      for (int d = 0; d < 4 && base + d < eq.N; ++d) eq.ref1[base + d] += element[d * 4 + d];
+      for (int d = 0; d < 4; ++d) k.diagonal[d] = element[d * 4 + d];
     }
-  } else if (st.cb.element_stiffness) {
-    for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
-      std::fill(big.begin(), big.end(), 0.0);
-      if (st.cb.element_stiffness(&iv->data, big.data())) Add_Element_Matrix(eq.beam[r], big.data());
+    Band_From_Kept(r);
+  } else {
+    std::fill(eq.band, eq.band + static_cast<long>(eq.N) * eq.w, 0.0);
+    if (st.cb.element_stiffness) {
+      for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
+        std::fill(big, big + n2 * n2, 0.0);
+        if (st.cb.element_stiffness(&iv->data, big)) Add_Element_Matrix(eq.beam[r], big);
+      }
     }
   }
   double largest = 0.0;
@@ -1204,22 +1311,22 @@ void Assemble() {
   if (st.cb.distributed_spring_stiffness || st.cb.point_spring_stiffness) {
     r = 0;
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
-      if (fused && together[r]) continue;
+      if (fused && eq.kept[r].together) continue;
       for (ClcBexa_Spring_Item* s = iv->springs; s; s = s->next) {
         if (s->type == 1 || s->type > 5) {
           if (!st.cb.distributed_spring_stiffness) continue;
-          std::fill(big.begin(), big.end(), 0.0);
-          if (st.cb.distributed_spring_stiffness(s, big.data())) Add_Element_Matrix(eq.beam[r], big.data());
+          std::fill(big, big + n2 * n2, 0.0);
+          if (st.cb.distributed_spring_stiffness(s, big)) Add_Element_Matrix(eq.beam[r], big);
           continue;
         }
         if (!st.cb.point_spring_stiffness || s->type < 2) continue;
-        std::fill(small.begin(), small.end(), 0.0);
-        if (!st.cb.point_spring_stiffness(s, small.data())) continue;
+        std::fill(small, small + n * n, 0.0);
+        if (!st.cb.point_spring_stiffness(s, small)) continue;
         switch (s->type) {
-          case 2: Add_Node_Matrix(eq.outer[r], small.data()); break;
-          case 3: Add_Node_Matrix(eq.outer[r + 1], small.data()); break;
-          case 4: Add_Coupling(eq.outer[r], eq.beam[r], small.data()); break;
-          case 5: Add_Coupling(eq.beam[r] + 1, eq.outer[r + 1], small.data()); break;
+          case 2: Add_Node_Matrix(eq.outer[r], small); break;
+          case 3: Add_Node_Matrix(eq.outer[r + 1], small); break;
+          case 4: Add_Coupling(eq.outer[r], eq.beam[r], small); break;
+          case 5: Add_Coupling(eq.beam[r] + 1, eq.outer[r + 1], small); break;
         }
       }
     }
@@ -1228,8 +1335,8 @@ void Assemble() {
   if (st.cb.node_matrix) {
     r = 0;
     for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) {
-      std::fill(small.begin(), small.end(), 0.0);
-      if (st.cb.node_matrix(&iv->data, small.data())) Add_Node_Matrix(eq.outer[r], small.data());
+      std::fill(small, small + n * n, 0.0);
+      if (st.cb.node_matrix(&iv->data, small)) Add_Node_Matrix(eq.outer[r], small);
     }
   }
 
@@ -1239,10 +1346,10 @@ void Assemble() {
       void* support = iv->data.support;
       if (!support || support == kMarker) continue;
       double values[kClcBexa_Components] = {};
-      std::fill(small.begin(), small.end(), 0.0);
-      const int flags = st.cb.support_matrix(&iv->data, values, small.data());
+      std::fill(small, small + n * n, 0.0);
+      const int flags = st.cb.support_matrix(&iv->data, values, small);
       const long node = eq.outer[r];
-      if (flags & 2) Add_Node_Matrix(node, small.data());
+      if (flags & 2) Add_Node_Matrix(node, small);
       if (flags & 1) {
         for (int k = 0; k < n; ++k) {
           double& d = eq.K(node * n + k, node * n + k);
@@ -1256,6 +1363,13 @@ void Assemble() {
   }
 
   for (long i = 0; i < eq.N; ++i) eq.ref2[i] = std::fabs(eq.K(i, i));
+  if (fused) {
+    // The slots above form the matrices of the other elements' springs.
+    eq.kept_valid = combination;
+    eq.kept_setups = Grb_Setup_Count();
+    eq.kept_formations = Grb_Formation_Count();
+    eq.kept_layout = Grb_Layout_Generation();
+  }
 }
 
 // y -= a x and y /= d over m right-hand sides, two at a time; each value
@@ -1499,13 +1613,14 @@ void Prepare_Springs() {
   }
 }
 
-// Slot 22 and slot 24 at the start of a pass; the system is zeroed.
+// Slot 22 and slot 24 at the start of a pass; the right-hand sides are
+// zeroed (Assemble writes the rest).
 void Begin_Pass(int it, int m) {
   Solver_State& st = g_state;
   if (st.cb.begin_iteration) st.cb.begin_iteration(it, m);
   if (st.cb.prepare_iteration)
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next) st.cb.prepare_iteration(&iv->data);
-  Zero_Equations();
+  Zero_Right_Hand_Sides();
 }
 
 // Slot 9 for every record into column l.

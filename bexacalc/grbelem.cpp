@@ -23,6 +23,7 @@ const int kGrbelemRegistered = Register_State_Reset([] { g_elem.Reset(); });
 // Counts the set-ups of elements; never reset, so that what others keep
 // from a set-up (grbspring's bedding points) can tell it is still current.
 unsigned g_setups = 0;
+unsigned g_formations = 0;
 
 BeamMember* Member_Of(const ClcBexa_Interval_Data* data) {
   return data ? static_cast<BeamMember*>(data->member) : nullptr;
@@ -212,6 +213,8 @@ Grb_Element* Grb_Element_Of(const ClcBexa_Interval_Data* data) {
 }
 
 unsigned Grb_Setup_Count() { return g_setups; }
+unsigned Grb_Formation_Count() { return g_formations; }
+void Grb_Count_Formation() { ++g_formations; }
 
 Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data) {
   Grb_Element* e = Grb_Element_Of(data);

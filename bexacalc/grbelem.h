@@ -179,6 +179,10 @@ Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data);
 // The number of element set-ups done so far (any element); it changes
 // whenever an element is set up anew.
 unsigned Grb_Setup_Count();
+// The number of element and bedding matrices formed so far (not those
+// taken as kept); a caller that kept sums of them sees any new one.
+unsigned Grb_Formation_Count();
+void Grb_Count_Formation();
 // The interval's element record as it is (null without one).
 Grb_Element* Grb_Element_Of(const ClcBexa_Interval_Data* data);
 

@@ -245,6 +245,7 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
   const Grb_Integration* g = Grb_Get_Integration();
   const Grb_Layout* l = Grb_Get_Layout();
   const int dim = g->dimension;
+  Grb_Count_Formation();
   Clear_Doubles(k, dim * dim);
   const Spring_Terms& st = Terms_For_Layout(g, l);
   const double L = e->element_length;
@@ -708,6 +709,32 @@ int Grb_Bedding_Summary(ClcBexa_Spring_Item* item, Grb_Bedding_Sum* sum) {
   r[7] += (k[5] - k[4]) * sn * c;
   r[8] += k[4] * dy * dy + k[5] * dz * dz + k[6];
   sum->flag = 1;
+  return 1;
+}
+
+int Grb_Element_Bedding_Kept(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs) {
+  constexpr int N = 2;
+  constexpr int N2 = 2 * N;
+  if (!data || !Grb_Fixed_Paths() || Grb_Dimension() != N) return 0;
+  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return 0;
+  if (!Get_ClcBexa_Current_Loadcase()) return 0;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || (e->flags & kGrbElemTransform) || !e->stiffness_linear) return 0;
+  // A bedding prepared anew with other values has lost its integral.
+  for (ClcBexa_Spring_Item* s = springs; s; s = s->next) {
+    if (!(s->type == 1 || s->type > 5) || s->interval != data) return 0;
+    const Grb_Spring* w = Grbspring_Work_Of(s);
+    if (!w || w->state != 1 || w->integrated == 0) return 0;
+  }
+  Clear_Doubles(e->internal, N2);
+  if (e->springs) {
+    for (ClcBexa_Spring_Item* s = springs; s; s = s->next) {
+      const Grb_Spring* w = Grbspring_Work_Of(s);
+      Add_Doubles(w->element_stiffness, e->springs->k, N2 * N2);
+      Add_Doubles(w->start_matrix, e->springs->m[0], N * N);
+      Add_Doubles(w->end_matrix, e->springs->m[1], N * N);
+    }
+  }
   return 1;
 }
 

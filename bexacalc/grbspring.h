@@ -47,6 +47,12 @@ int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k);
 // part not set up).
 int Grb_Element_Bedding_Stiffness(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs,
                                   double* k_element, double* k_total);
+// Within a combination's solve, for an element whose matrices of the last
+// call above still stand (no bedding of `springs` integrated anew since,
+// the linear stiffness kept): the same sums for the results, and 1; 0 when
+// the call above is needed. The caller vouches that the list and the
+// element's set-up are those of that call.
+int Grb_Element_Bedding_Kept(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs);
 // Slot 21: the n x n stiffness of a point or coupling spring; 1, or 0 with k
 // zeroed when something is missing.
 int Grb_Point_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k);

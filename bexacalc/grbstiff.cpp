@@ -250,6 +250,7 @@ int Grb_Element_Stiffness(ClcBexa_Interval_Data* data, double* k) {
   } else {
     Grb_Slope_Scale_Matrix(e, Grb_Section_Stiffness, &c, nodal, kl);
   }
+  if (!(!second && !nonlinear && e->stiffness_linear)) Grb_Count_Formation();
   Copy_Doubles(kl, e->stiffness, n2 * n2);
   e->stiffness_linear = !second && !nonlinear;
   if (second && s && (s->flags & kGrbStatePoint) && s->m[2]) {

@@ -110,6 +110,11 @@ class Bedded_Pile {
       if (b->start.position * length_ < depth) b->start.value = b->end.value = k;
     }
   }
+  // Item i (of bedding_items, from the head) gets k at both ends.
+  void Set_Bedding_Item(int i, double k) {
+    Bettung_Item* b = Get_BeamBond_Bettung(&member_, i);
+    b->start.value = b->end.value = k;
+  }
   // Moves the bedding's points along the pile axis by x (cm) at both ends.
   void Set_Bedding_Offset(double x) {
     Bettung_Item* b = Get_BeamBond_Bettung(&member_, 0);
