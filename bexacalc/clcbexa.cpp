@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "bexacalc/clcbexa_texts.h"
@@ -1665,6 +1666,23 @@ struct Items_By_Index {
   }
 };
 
+// Slot 5 into column 0 for the load items of each (index, factor) in turn,
+// in axis order within an index. A few indices walk the axis once each
+// (the usual collective names two or three load cases); more are sorted by
+// index first.
+void Apply_In_Order(const std::vector<std::pair<int, double>>& applied) {
+  if (applied.empty() || !g_state.cb.apply_load) return;
+  if (applied.size() > 4) {
+    const Items_By_Index groups(kClcBexa_Special_Base + 3);
+    for (const auto& [index, factor] : applied) groups.Apply(index, 0, factor);
+    return;
+  }
+  for (const auto& [index, factor] : applied)
+    for (ClcBexa_Interval* iv = g_state.first; iv; iv = iv->next)
+      for (ClcBexa_Load_Item* item = iv->loads; item; item = item->next)
+        if (item->index == index) g_state.cb.apply_load(item, 0, factor);
+}
+
 // Slot 12 for every interval after a solution.
 void After_Solve() {
   Solver_State& st = g_state;
@@ -2023,6 +2041,7 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
   const int M = st.cb.set_iteration_mode ? st.cb.set_iteration_mode(parameter) : 1;
   Prepare_Springs();
 
+  std::vector<std::pair<int, double>> applied;
   ClcBexa_Status last = Default_Status();
   ClcBexa_Convergence kept{};
   kept.def_ratio = kept.force_ratio = -1.0;
@@ -2045,7 +2064,7 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
       }
     }
     Begin_Pass(it, 1);
-    const Items_By_Index groups(kClcBexa_Special_Base + 3);
+    applied.clear();
     const int entries = Count_Lastkollektiv_Entries(lk);
     for (int i = 0; i < entries && st.cb.apply_load; ++i) {
       const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(lk, i);
@@ -2055,14 +2074,15 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
       if (e->kind == kLastkollektiv_Einwirkung) {
         for (int l = 0; l < st.registry_count; ++l)
           if (e->target && Lastfall_Einwirkung(static_cast<Lastfall*>(st.registry[l])) == e->target)
-            groups.Apply(l, 0, f);
+            applied.push_back({l, f});
       } else if (e->kind == kLastkollektiv_Lastfall) {
         const int index = Get_ClcBexa_Loadcase_Index(e->target);
-        if (index >= 0) groups.Apply(index, 0, f);
+        if (index >= 0) applied.push_back({index, f});
       }
     }
-    if (first_hook) groups.Apply(501, 0, 1.0);
-    if (second_hook) groups.Apply(502, 0, 1.0);
+    if (first_hook) applied.push_back({501, 1.0});
+    if (second_hook) applied.push_back({502, 1.0});
+    Apply_In_Order(applied);
     Assemble();
     Add_Load_Vectors(0);
     last = Solve_Band();
@@ -2070,7 +2090,10 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
 
     bool converged = true;
     if (st.cb.check_convergence) {
-      for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next) {
+      // The library's check of a linear run gives every interval the same
+      // untouched record: the first decides what is kept.
+      const bool alike = st.cb.check_convergence == Grb_Check_Convergence && Grb_Convergence_Trivial();
+      for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = alike ? nullptr : iv->next) {
         ClcBexa_Convergence rec{};
         Copy_Name(rec.def_component, clcbexa_texts::kNoName);
         Copy_Name(rec.force_component, clcbexa_texts::kNoName);

@@ -990,6 +990,10 @@ TEST_F(Combination, EntriesWeightTheirLoadCases) {
       {"load case 1 with 1.35", {{2, &lc1_, 1.35, 1.0}}, 0.004 * 13.5},
       {"both load cases", {{2, &lc1_, 1.35, 1.0}, {2, &lc2_, 1.0, 1.0}}, 0.004 * 38.5},
       {"the action names both", {{1, &action_, 1.0, 1.5}}, 0.004 * 52.5},
+      // 10 + 25 + 5 + 50 + 10 kN: more entries than the few walked one by one.
+      {"five entries, load cases named again",
+       {{2, &lc1_, 1.0, 1.0}, {2, &lc2_, 1.0, 1.0}, {2, &lc1_, 0.5, 1.0}, {2, &lc2_, 2.0, 1.0}, {2, &lc1_, 1.0, 1.0}},
+       0.004 * 100.0},
       {"factor 0 contributes nothing", {{2, &lc1_, 1.35, 0.0}}, 0.0},
       {"an unregistered load case contributes nothing", {{2, &other_, 1.0, 1.0}}, 0.0},
   };

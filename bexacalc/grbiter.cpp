@@ -128,6 +128,10 @@ void Grb_Mark_State(Grb_Iteration_State* s, uint32_t flag) {
   s->flags |= flag;
 }
 
+bool Grb_Convergence_Trivial() {
+  return !(Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear));
+}
+
 int Grb_Check_Convergence(ClcBexa_Interval_Data* data, ClcBexa_Convergence* record) {
   const Grb_Run& run = Grb_Run_Values();
   if (!(run.flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) || !data) return 1;

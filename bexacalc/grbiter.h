@@ -39,6 +39,9 @@ int Grb_Prepare_Iteration(ClcBexa_Interval_Data* data);
 // changed by no more than their tolerances (or nothing iterates), else 0;
 // fills the record when given and reports protocol message 8.
 int Grb_Check_Convergence(ClcBexa_Interval_Data* data, ClcBexa_Convergence* record);
+// Whether the run is linear: then Grb_Check_Convergence answers 1 for every
+// interval and leaves the record as it is.
+bool Grb_Convergence_Trivial();
 
 // Slot 13: adds the end forces of `count` load cases into the result vectors.
 int Grb_Add_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,

@@ -715,17 +715,19 @@ int Grb_Bedding_Summary(ClcBexa_Spring_Item* item, Grb_Bedding_Sum* sum) {
 int Grb_Element_Bedding_Kept(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs) {
   constexpr int N = 2;
   constexpr int N2 = 2 * N;
-  if (!data || !Grb_Fixed_Paths() || Grb_Dimension() != N) return 0;
-  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return 0;
-  if (!Get_ClcBexa_Current_Loadcase()) return 0;
-  Grb_Element* e = Grb_Setup_Element(data);
-  if (!e || (e->flags & kGrbElemTransform) || !e->stiffness_linear) return 0;
-  // A bedding prepared anew with other values has lost its integral.
+  if (!data) return 0;
+  // A bedding prepared anew with other values has lost its integral (asked
+  // first: when every bedding changed, every element answers here).
   for (ClcBexa_Spring_Item* s = springs; s; s = s->next) {
     if (!(s->type == 1 || s->type > 5) || s->interval != data) return 0;
     const Grb_Spring* w = Grbspring_Work_Of(s);
     if (!w || w->state != 1 || w->integrated == 0) return 0;
   }
+  if (!Grb_Fixed_Paths() || Grb_Dimension() != N) return 0;
+  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return 0;
+  if (!Get_ClcBexa_Current_Loadcase()) return 0;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || (e->flags & kGrbElemTransform) || !e->stiffness_linear) return 0;
   Clear_Doubles(e->internal, N2);
   if (e->springs) {
     for (ClcBexa_Spring_Item* s = springs; s; s = s->next) {
