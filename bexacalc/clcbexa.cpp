@@ -1272,6 +1272,7 @@ void Assemble() {
   const bool reuse = fused && combination && eq.kept_valid && eq.kept_setups == Grb_Setup_Count() &&
                      eq.kept_formations == Grb_Formation_Count() && eq.kept_layout == Grb_Layout_Generation();
   eq.kept_valid = false;
+  bool all_together = fused;
   if (fused) {
     double element[16];
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
@@ -1285,6 +1286,7 @@ void Assemble() {
       k.springs = springs;
       k.together = Grb_Element_Bedding_Stiffness(&iv->data, iv->springs, element, k.total) != 0;
       if (!k.together) {
+        all_together = false;
         std::fill(element, element + 16, 0.0);
         // A slot that fails adds nothing.
         if (!st.cb.element_stiffness(&iv->data, element)) std::fill(element, element + 16, 0.0);
@@ -1309,7 +1311,8 @@ void Assemble() {
   }
   eq.pivot_tolerance = 1e-9 * largest;
 
-  if (st.cb.distributed_spring_stiffness || st.cb.point_spring_stiffness) {
+  // Springs of the elements not taken together above.
+  if ((st.cb.distributed_spring_stiffness || st.cb.point_spring_stiffness) && !all_together) {
     r = 0;
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
       if (fused && eq.kept[r].together) continue;

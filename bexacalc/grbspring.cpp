@@ -712,6 +712,29 @@ int Grb_Bedding_Summary(ClcBexa_Spring_Item* item, Grb_Bedding_Sum* sum) {
   return 1;
 }
 
+namespace {
+// b[i] += a[i] for a count known to the compiler, two entries at a time
+// (each the scalar sum; runs per element and pass).
+template <int Count>
+inline void Add_Pairs(const double* a, double* b) {
+  static_assert(Count % 2 == 0);
+  for (int i = 0; i < Count; i += 2) {
+    Spring_Pair x, y;
+    __builtin_memcpy(&x, a + i, sizeof x);
+    __builtin_memcpy(&y, b + i, sizeof y);
+    y += x;
+    __builtin_memcpy(b + i, &y, sizeof y);
+  }
+}
+
+// The plane beddings' sums that the results read, as slot 20 adds them.
+inline void Add_Plane_Spring_Sums(const Grb_Spring* w, Grb_Spring_Block* sums) {
+  Add_Pairs<16>(w->element_stiffness, sums->k);
+  Add_Pairs<4>(w->start_matrix, sums->m[0]);
+  Add_Pairs<4>(w->end_matrix, sums->m[1]);
+}
+}  // namespace
+
 int Grb_Element_Bedding_Kept(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs) {
   constexpr int N = 2;
   constexpr int N2 = 2 * N;
@@ -729,14 +752,8 @@ int Grb_Element_Bedding_Kept(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* s
   Grb_Element* e = Grb_Setup_Element(data);
   if (!e || (e->flags & kGrbElemTransform) || !e->stiffness_linear) return 0;
   Clear_Doubles(e->internal, N2);
-  if (e->springs) {
-    for (ClcBexa_Spring_Item* s = springs; s; s = s->next) {
-      const Grb_Spring* w = Grbspring_Work_Of(s);
-      Add_Doubles(w->element_stiffness, e->springs->k, N2 * N2);
-      Add_Doubles(w->start_matrix, e->springs->m[0], N * N);
-      Add_Doubles(w->end_matrix, e->springs->m[1], N * N);
-    }
-  }
+  if (e->springs)
+    for (ClcBexa_Spring_Item* s = springs; s; s = s->next) Add_Plane_Spring_Sums(Grbspring_Work_Of(s), e->springs);
   return 1;
 }
 
@@ -768,12 +785,8 @@ int Grb_Element_Bedding_Stiffness(ClcBexa_Interval_Data* data, ClcBexa_Spring_It
       Integrate_Spring(e, w, w->element_stiffness, combination);
       w->integrated = combination ? 2 : 1;
     }
-    if (e->springs) {
-      Add_Doubles(w->element_stiffness, e->springs->k, N2 * N2);
-      Add_Doubles(w->start_matrix, e->springs->m[0], N * N);
-      Add_Doubles(w->end_matrix, e->springs->m[1], N * N);
-    }
-    for (int i = 0; i < N2 * N2; ++i) k_total[i] += w->element_stiffness[i];
+    if (e->springs) Add_Plane_Spring_Sums(w, e->springs);
+    Add_Pairs<N2 * N2>(w->element_stiffness, k_total);
   }
   return 1;
 }
