@@ -216,7 +216,7 @@ unsigned Grb_Setup_Count() { return g_setups; }
 unsigned Grb_Formation_Count() { return g_formations; }
 void Grb_Count_Formation() { ++g_formations; }
 
-Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data) {
+Grb_Element* Grb_Setup_Element_Now(ClcBexa_Interval_Data* data) {
   Grb_Element* e = Grb_Element_Of(data);
   if (!e) return nullptr;
   const BeamMember* m = Member_Of(data);

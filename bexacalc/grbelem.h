@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bexacalc/clcbexa.h"
 #include "bexacalc/grbcalc.h"
 #include "bexacalc/grbinit.h"
 
@@ -175,7 +176,14 @@ int Grb_Init_Element(ClcBexa_Interval_Data* data);
 int Grb_Free_Element(ClcBexa_Interval_Data* data);
 // The set-up element of the interval: null without element record; as it is
 // when it is set up or the interval has no member; otherwise set up now.
-Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data);
+// Every slot asks it per element and pass, so the answer for an element set
+// up already is given inline.
+Grb_Element* Grb_Setup_Element_Now(ClcBexa_Interval_Data* data);
+inline Grb_Element* Grb_Setup_Element(ClcBexa_Interval_Data* data) {
+  Grb_Element* e = data ? static_cast<Grb_Element*>(data->element) : nullptr;
+  if (e && (e->state == 1 || !data->member)) return e;
+  return Grb_Setup_Element_Now(data);
+}
 // The number of element set-ups done so far (any element); it changes
 // whenever an element is set up anew.
 unsigned Grb_Setup_Count();
