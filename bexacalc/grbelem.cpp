@@ -1,5 +1,6 @@
 #include "bexacalc/grbelem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -206,6 +207,20 @@ int Grb_Free_Element(ClcBexa_Interval_Data* data) {
   Grb_Free(e);
   data->element = nullptr;
   return 1;
+}
+
+Grb_Spring_Block* Grb_New_Spring_Block(int n) {
+  n = std::clamp(n, 1, kGrbMaxN);
+  const size_t values = 6 * static_cast<size_t>(n) * n;
+  auto* b = static_cast<Grb_Spring_Block*>(
+      Mem_Calloc("bexacalc/grbcalc", __LINE__, "null", 1, sizeof(Grb_Spring_Block) + values * sizeof(double)));
+  if (!b) return nullptr;
+  auto* v = reinterpret_cast<double*>(b + 1);
+  b->n = n;
+  b->m[0] = v;
+  b->m[1] = v + n * n;
+  b->k = v + 2 * n * n;
+  return b;
 }
 
 Grb_Element* Grb_Element_Of(const ClcBexa_Interval_Data* data) {

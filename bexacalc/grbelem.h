@@ -92,23 +92,28 @@ struct Grb_Iteration_State {
   double* td_inv;
 };
 
-// The springs acting on an element, filled during assembly.
+// The springs acting on an element, filled during assembly. The sums follow
+// the head in the same block, sized for the engine's dimension n (m[0],
+// m[1], k in a row), so that a plane engine's lie in a few cache lines.
 struct Grb_Spring_Block {
   int flags;  // 1 point spring inside, 2 point spring at the end, 4 distributed spring
-  double m[4][kGrbMaxN * kGrbMaxN];     // start and end stiffness of the distributed springs, 2 spare
-  double k[kGrbMax2N * kGrbMax2N];      // integrated stiffness of the distributed springs
+  int n;      // the dimension the block was made for
+  double* m[2];  // n x n start and end stiffness of the distributed springs
+  double* k;     // 2n x 2n integrated stiffness of the distributed springs
 };
 
-// Clears the sums an engine of dimension n uses; the plane's without library
-// calls (this runs per element and pass).
-inline void Grb_Clear_Spring_Sums(Grb_Spring_Block* b, int n) {
-  if (n == 2) {
-    for (auto& m : b->m) std::memset(m, 0, 4 * sizeof(double));
-    std::memset(b->k, 0, 16 * sizeof(double));
+// A zeroed block for dimension n (not counted: its owner frees it with
+// Mem_Free); null when memory runs out.
+Grb_Spring_Block* Grb_New_Spring_Block(int n);
+
+// Clears the sums; the plane's without library calls (this runs per element
+// and pass).
+inline void Grb_Clear_Spring_Sums(Grb_Spring_Block* b) {
+  if (b->n == 2) {
+    std::memset(b->m[0], 0, 24 * sizeof(double));
     return;
   }
-  for (auto& m : b->m) std::fill_n(m, n * n, 0.0);
-  std::fill_n(b->k, 4 * n * n, 0.0);
+  std::fill_n(b->m[0], 6 * b->n * b->n, 0.0);
 }
 
 // Flags of an element record.

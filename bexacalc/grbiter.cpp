@@ -85,7 +85,7 @@ int Grb_Prepare_Iteration(ClcBexa_Interval_Data* data) {
   if (!e) return 1;
   const Grb_Run& run = Grb_Run_Values();
   if (run.iteration <= 0) Grb_Layout_States(e, run.load_cases, run.flags);
-  if (e->springs) Grb_Clear_Spring_Sums(e->springs, Grb_Dimension());
+  if (e->springs) Grb_Clear_Spring_Sums(e->springs);
   return 1;
 }
 

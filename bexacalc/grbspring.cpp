@@ -575,14 +575,17 @@ int Grb_Prepare_Spring(ClcBexa_Spring_Item* item, int* first) {
   Grb_Element* e = Grb_Setup_Element(item->interval);
   if (!e || !item->interval->member) return 0;
   if (*first) {
+    const int n = Grb_Dimension();
+    if (e->springs && e->springs->n != std::clamp(n, 1, kGrbMaxN)) {
+      Mem_Free("bexacalc/grbcalc", __LINE__, "null", e->springs);
+      e->springs = nullptr;
+    }
     if (!e->springs) {
-      // A plain block (not counted): its owner frees it with Mem_Free.
-      e->springs = static_cast<Grb_Spring_Block*>(
-          Mem_Calloc("bexacalc/grbcalc", __LINE__, "null", 1, sizeof(Grb_Spring_Block)));
+      e->springs = Grb_New_Spring_Block(n);
       if (!e->springs) Grb_Abort_No_Memory();
     } else {
       e->springs->flags = 0;
-      Grb_Clear_Spring_Sums(e->springs, Grb_Dimension());
+      Grb_Clear_Spring_Sums(e->springs);
     }
     *first = 0;
   } else if (!e->springs) {
