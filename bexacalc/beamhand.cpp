@@ -88,7 +88,7 @@ Grb_Load* Grb_New_Load(int kind) {
 
 Grb_Spring* Grb_New_Spring(int kind, void* item) {
   const size_t n = static_cast<size_t>(std::max(Grb_Dimension(), 0));
-  const size_t doubles = 14 * n * n + 2 * n;
+  const size_t doubles = 14 * n * n + 2 * n + kGrbSpringTransformKey;
   const size_t bytes = sizeof(Grb_Spring) + doubles * sizeof(double);
   void* block = Mem_Alloc(kBeamhandSource, kSpringLine, "null", bytes);
   if (!block) Grb_Abort_No_Memory();
@@ -104,6 +104,7 @@ Grb_Spring* Grb_New_Spring(int kind, void* item) {
   s->element_stiffness = p + 2 * n + 2 * n * n;
   s->point_transform = s->element_stiffness + 4 * n * n;
   s->third = s->point_transform + 4 * n * n;
+  s->transform_key = s->third + 4 * n * n;
   return s;
 }
 

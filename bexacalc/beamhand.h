@@ -60,25 +60,26 @@ inline constexpr int kGrbSpringDistributed = 3;  // bedding
 inline constexpr int kGrbSpringTransformKey = 40;
 inline constexpr int kGrbSpringGeometry = 15;
 
-// The solver's spring record; its 14 n^2 + 2n doubles follow the head.
+// The solver's spring record; its 14 n^2 + 2n doubles and the transform key
+// follow the head. What a re-preparation and the assembly read comes first,
+// so that they touch few cache lines of it.
 struct Grb_Spring {
   int state;        // 0 new, 1 prepared, 2 to be prepared again
   int kind;
   int references;
-  void* item;       // Punktfeder_Item, Bettung_Item or Kopplungsfeder_Item
   int integrated;   // work copies: element_stiffness holds the current preparation
-  double* element_stiffness;  // 2n x 2n: integrated over the interval
-  double* point_transform;    // 2n x 2n: spring transform (point springs: n x n)
-  double* third;              // 2n x 2n
+  void* item;       // Punktfeder_Item, Bettung_Item or Kopplungsfeder_Item
   double* start_values;       // n stiffness values at the start
   double* end_values;         // n at the end
   double* start_matrix;       // n x n transformed stiffness at the start
   double* end_matrix;         // n x n at the end
+  double* element_stiffness;  // 2n x 2n: integrated over the interval
+  double* point_transform;    // 2n x 2n: spring transform (point springs: n x n)
+  double* third;              // 2n x 2n
   // Work copies: what point_transform was built from. A new preparation
   // with the same geometry (the bedding adaptation changes values only)
   // keeps the transform.
   int transform_valid;
-  double transform_key[kGrbSpringTransformKey];
   // Beddings: the element set-up count, layout generation and bedding
   // geometry (end points, directions, fractions) the key was recorded with;
   // a re-preparation that finds them unchanged keeps the transform unbuilt.
@@ -86,6 +87,7 @@ struct Grb_Spring {
   int geometry_layout;
   unsigned geometry_setups;
   double geometry[kGrbSpringGeometry];
+  double* transform_key;      // kGrbSpringTransformKey values
 };
 
 // A zeroed record of the kind for the current n (state 0, no references).
