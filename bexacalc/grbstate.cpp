@@ -461,7 +461,11 @@ int Grb_Store_Node_Values(Grb_Element* e, int count, const double* p, const doub
   const int n2 = 2 * n;
   if (!(e->flags & kGrbElemTransform)) {
     // The solver's rows serve as they are.
-    for (int k = 0; k < n2; ++k) e->node_rows[k] = (k < n ? p : q) + static_cast<long>(k % n) * stride;
+    const double** out = e->node_rows;
+    for (int k = 0; k < n; ++k) {
+      out[k] = p + static_cast<long>(k) * stride;
+      out[n + k] = q + static_cast<long>(k) * stride;
+    }
   } else {
     // Turned by T': the element's own rows, an even number of columns.
     const int columns = Grb_Case_Columns(count);
