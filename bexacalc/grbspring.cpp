@@ -246,7 +246,6 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
   const Grb_Layout* l = Grb_Get_Layout();
   const int dim = g->dimension;
   Grb_Count_Formation();
-  Clear_Doubles(k, dim * dim);
   const Spring_Terms& st = Terms_For_Layout(g, l);
   const double L = e->element_length;
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
@@ -303,6 +302,7 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
     Grb_Slope_Scale_Apply_Matrix(L, k);
     return;
   }
+  Clear_Doubles(k, dim * dim);
   for (int p = 0; p < g->points; ++p) {
     const double t = g->xi[p];
     double factor[2 * kGrbOrders - 1];
