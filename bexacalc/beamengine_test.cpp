@@ -596,16 +596,16 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     r.push_back(Status_Values());
   };
   int pile_per = 0;
-  auto pile_run = [&](bool general) {
+  auto pile_run = [&](bool general, int plane, int points_per_piece) {
     grb_internal::Set_General_Paths(general);
     // Room for six host values, so that every point carries all five blocks
     // of n (the spring forces last).
     ClcBexa_Set_Host_Axis_Values(6);
     Results r;
     constexpr int kPieces = 40;
-    const double dx = 30.0 / kPieces;
+    const double dx = 30.0 / kPieces / points_per_piece;
     const double k = Bedded_Pile::kDefaultBedding;
-    Bedded_Pile pile(4, kPieces);
+    Bedded_Pile pile(4, kPieces, 30.0, 1, plane);
     EXPECT_TRUE(pile.ok());
     pile.Set_Bedding(0.5 * k, 1.5 * k);
     EXPECT_EQ(ClcBexa_Solve(dx), 1);
@@ -685,10 +685,17 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
       EXPECT_LE(worst, 1e-12) << "result set " << i;
     }
   };
-  {
-    SCOPED_TRACE("bedded pile");
-    const Results fixed = pile_run(false);
-    const Results general = pile_run(true);
+  // Result points at the pieces' ends only, and also at their middles (where
+  // the load terms of the end states get weight); plane 2 flips the
+  // rotation's sign against plane 1.
+  const struct {
+    int plane, points_per_piece;
+  } piles[] = {{1, 1}, {1, 2}, {2, 2}};
+  for (const auto& p : piles) {
+    SCOPED_TRACE("bedded pile in plane " + std::to_string(p.plane) + ", points per piece " +
+                 std::to_string(p.points_per_piece));
+    const Results fixed = pile_run(false, p.plane, p.points_per_piece);
+    const Results general = pile_run(true, p.plane, p.points_per_piece);
     close(fixed, general, pile_per);
   }
   for (const Model_Case& mc : kModels) {

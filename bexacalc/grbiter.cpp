@@ -810,6 +810,117 @@ int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int
   return 1;
 }
 
+namespace {
+
+// What the points of plane bending read of the two end section states: of
+// each end the displacement, the rotation times the length, the end forces
+// and the two load terms, formed as Block_Derive forms them (group 3 of an
+// end state repeats group 1, the other entries stay zero). Plane 1 carries
+// w and phi_y, plane 2 v and phi_z; kNodalZero is the index of a zero.
+inline constexpr int kNodalPerEnd = 6;
+inline constexpr int kNodalZero = 2 * kNodalPerEnd;
+struct Nodal_Plan {
+  int generation = -1;
+  int plane = 0;  // 1 or 2; 0: another layout, which goes through the slots
+  int pa = 0, pb = 0;  // engine positions of the displacement and the rotation
+  int compact_of[2 * kGrbEndStateValues];
+  int slots[4];
+};
+
+// The field values a point reads (displacement and force of each engine
+// position in turn): per slot, the last interpolation term that writes it,
+// its sources mapped to the compact entries; entries that are always zero
+// read the zero with weight 0 (a zero product added to a sum started at
+// 0.0 leaves it the same to the bit).
+struct Point_Plan {
+  int source[4][4];
+  double w[4][4];
+};
+
+const Nodal_Plan& Nodal_Plan_For(const Grb_Layout* l, int generation, const int* position_of) {
+  static Nodal_Plan plan;
+  if (plan.generation == generation) return plan;
+  plan = Nodal_Plan{};
+  plan.generation = generation;
+  const int flags = l->flags & (kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant | kGrbWarping);
+  int carried = 0;
+  for (int c = 0; c < 7; ++c)
+    if (position_of[c] >= 0) carried |= 1 << c;
+  int a = 0, b = 0;
+  if (flags == kGrbPlane1 && carried == ((1 << 2) | (1 << 4))) {
+    plan.plane = 1;
+    a = 2;
+    b = 4;
+  } else if (flags == kGrbPlane2 && carried == ((1 << 1) | (1 << 5))) {
+    plan.plane = 2;
+    a = 1;
+    b = 5;
+  } else {
+    return plan;
+  }
+  plan.pa = position_of[a];
+  plan.pb = position_of[b];
+  for (int i = 0; i < 2 * kGrbEndStateValues; ++i) {
+    const int end = i / kGrbEndStateValues, j = i % kGrbEndStateValues;
+    int k = -1;
+    if (j == a || j == 14 + a) k = 0;
+    else if (j == b || j == 14 + b) k = 1;
+    else if (j == 7 + a) k = 2;
+    else if (j == 7 + b) k = 3;
+    else if (j == 21 + a) k = 4;
+    else if (j == 21 + b) k = 5;
+    plan.compact_of[i] = k < 0 ? kNodalZero : end * kNodalPerEnd + k;
+  }
+  for (int p = 0; p < 2; ++p) {
+    plan.slots[2 * p] = kGrbFieldDisp + l->position[p];
+    plan.slots[2 * p + 1] = kGrbFieldForce + l->position[p];
+  }
+  return plan;
+}
+
+// The plan of the points at t, kept for the last few positions asked for.
+const Point_Plan& Point_Plan_At(const Nodal_Plan& np, int generation, double t) {
+  struct Entry {
+    int generation = -1;
+    double t = 0.0;
+    Point_Plan plan;
+  };
+  static Entry cache[8];
+  static int last = 0;
+  if (cache[last].generation == generation && cache[last].t == t) return cache[last].plan;
+  for (int i = 0; i < 8; ++i)
+    if (cache[i].generation == generation && cache[i].t == t) {
+      last = i;
+      return cache[i].plan;
+    }
+  last = (last + 1) % 8;
+  Entry& c = cache[last];
+  const Point_Weights& weights = Weights_At(t);
+  for (int s = 0; s < 4; ++s) {
+    int count = 0;
+    for (int i = 0; i < weights.count; ++i) {
+      const Point_Weights::Term& term = weights.terms[i];
+      if (term.slot != np.slots[s]) continue;
+      count = 0;
+      for (int j = 0; j < term.functions; ++j) {
+        const int k = np.compact_of[term.source[j]];
+        if (k == kNodalZero) continue;
+        c.plan.source[s][count] = k;
+        c.plan.w[s][count++] = term.w[j];
+      }
+    }
+    for (; count < 4; ++count) {
+      c.plan.source[s][count] = kNodalZero;
+      c.plan.w[s][count] = 0.0;
+    }
+  }
+  c.generation = generation;
+  c.t = t;
+  return c.plan;
+}
+
+}  // namespace
+
 int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, double* force_end,
                             const double* x, int points, double* results, int per_point) {
   constexpr int N = 2;
@@ -824,21 +935,21 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
     return 0;
 
   // The derivation of Block_Derive (grbstate) for one load case without a
-  // record: end forces and the end section states, entry i of the two ends
-  // at nodal[i]; entries the engine does not carry stay zero. The engine
-  // position of each component (-1 when not carried), once per layout.
-  static int generation = -1;
+  // record: end forces and the entries of the end section states that the
+  // points read (six per end, see Nodal_Plan). The engine position of each
+  // component (-1 when not carried), once per layout.
+  static int position_generation = -1;
   static int position_of[7];
-  if (generation != Grb_Layout_Generation()) {
+  const int generation = Grb_Layout_Generation();
+  if (position_generation != generation) {
     for (int c = 0; c < 7; ++c) {
       const int p = l->component_index[c];
       position_of[c] = (p >= 0 && p < N) ? p : -1;
     }
-    generation = Grb_Layout_Generation();
+    position_generation = generation;
   }
-  const int pu = position_of[0], pv = position_of[1], pw = position_of[2], pt = position_of[3],
-            py = position_of[4], pz = position_of[5];
-  const int flags = l->flags;
+  const Nodal_Plan& np = Nodal_Plan_For(l, generation, position_of);
+  if (!np.plane) return 0;
   const double L = e->element_length;
   double u[N2];
   for (int i = 0; i < N2; ++i) u[i] = e->node_rows[i][0];
@@ -876,49 +987,33 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
     }
   if (points <= 0) return 1;
 
-  double nodal[2 * kGrbEndStateValues] = {};
+  // The entries of the end section states that the points read.
+  double nodal[kNodalZero + 1];
   for (int end = 0; end < 2; ++end) {
     const double* ue = u + end * N;
     const double* fe = f + end * N;
     const double* qe = q[end];
     const double sign = end ? 1.0 : -1.0;
-    double* oe = nodal + end * kGrbEndStateValues;
-    double g2[7] = {};
-    if (flags & kGrbAxial) oe[0] = ue[pu];
-    if (flags & kGrbPlane2) {
-      oe[1] = ue[pv];
-      oe[5] = L * ue[pz];
+    double* oe = nodal + end * kNodalPerEnd;
+    oe[0] = ue[np.pa];
+    oe[2] = sign * fe[np.pa];
+    oe[3] = sign * fe[np.pb];
+    oe[4] = -qe[np.pa] * L;
+    if (np.plane == 1) {
+      oe[1] = -L * ue[np.pb];
+      oe[5] = (oe[2] - qe[np.pb]) * L;
+    } else {
+      oe[1] = L * ue[np.pb];
+      oe[5] = -(oe[2] + qe[np.pb]) * L;
     }
-    if (flags & kGrbPlane1) {
-      oe[2] = ue[pw];
-      oe[4] = -L * ue[py];
-    }
-    if (flags & kGrbStVenant) oe[3] = ue[pt];
-    for (int c = 0; c < 7; ++c) {
-      const int p = position_of[c];
-      if (p < 0) continue;
-      g2[c] = sign * fe[p];
-      oe[7 + c] = g2[c];
-      oe[14 + c] = oe[c];  // group 3 repeats group 1
-    }
-    if (flags & kGrbAxial) oe[21] = -qe[pu] * L;
-    if (flags & kGrbPlane2) {
-      oe[22] = -qe[pv] * L;
-      oe[26] = -(g2[1] + qe[pz]) * L;
-    }
-    if (flags & kGrbPlane1) {
-      oe[23] = -qe[pw] * L;
-      oe[25] = (g2[2] - qe[py]) * L;
-    }
-    if (flags & kGrbStVenant) oe[24] = -qe[pt] * L;
   }
+  nodal[kNodalZero] = 0.0;
 
   // The points (Block_Point for one load case).
   const int room = Get_ClcBexa_ValuesPerPoint() - l->extra;
   const int blocks = std::clamp(room / N, 0, 5);
   const int extra_at = Get_ClcBexa_Extra_Offset(0);
   const int extra_count = l->extra > 0 && extra_at >= 0 ? std::min(l->extra, 4) : 0;
-  const bool st_venant = (flags & kGrbStVenant) != 0;
   int comp[N];
   for (int p = 0; p < N; ++p) comp[p] = l->position[p];
   const double Liv = data->xe - data->xa;
@@ -929,19 +1024,18 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
   for (int k = 0; k < points; ++k) {
     const double t = std::clamp(Liv > 0.0 ? (x[k] - data->xa) / Liv : 0.0, 0.0, 1.0);
     const double s = 1 - t;
-    const Point_Weights& weights = Weights_At(t);
-    double c[kGrbFieldValues] = {};
-    for (int i = 0; i < weights.count; ++i) {
-      const Point_Weights::Term& term = weights.terms[i];
-      if (term.slot >= kGrbFieldDeriv) continue;
+    const Point_Plan& plan = Point_Plan_At(np, generation, t);
+    double c[4];
+    for (int i = 0; i < 4; ++i) {
       double v = 0.0;
-      for (int j = 0; j < term.functions; ++j) v += nodal[term.source[j]] * term.w[j];
-      c[term.slot] = v;
+      for (int j = 0; j < 4; ++j) v += nodal[plan.source[i][j]] * plan.w[i][j];
+      c[i] = v;
     }
+    // c holds displacement and force of each engine position in turn.
     double D[N], F[N];
     for (int p = 0; p < N; ++p) {
-      F[p] = c[kGrbFieldForce + comp[p]];
-      const double cd = c[kGrbFieldDisp + comp[p]];
+      F[p] = c[2 * p + 1];
+      const double cd = c[2 * p];
       D[p] = comp[p] == 4 || comp[p] == 6 ? -cd * inv : comp[p] == 5 ? cd * inv : cd;
     }
     double sp1[N] = {}, sp2[N] = {};
@@ -969,8 +1063,7 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
     double* out = results + static_cast<long>(k) * per_point;
     for (int b = 0; b < blocks; ++b)
       for (int i = 0; i < N; ++i) out[b * N + i] = v[b][i];
-    for (int j = 0; j < extra_count; ++j)
-      out[extra_at + j] = j == 0 && st_venant ? c[kGrbFieldForce + 3] : 0.0;
+    for (int j = 0; j < extra_count; ++j) out[extra_at + j] = 0.0;
   }
   return 1;
 }

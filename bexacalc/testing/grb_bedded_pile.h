@@ -44,21 +44,28 @@ inline int Bedded_Pile_Foot(ClcBexa_Interval_Data*, double* values, double*) {
   values[Grb_Component_Index()[2]] = -1.0;
   return 1;
 }
+// v held at the foot, for a pile bending in plane 2.
+inline int Bedded_Pile_Foot_Plane2(ClcBexa_Interval_Data*, double* values, double*) {
+  values[Grb_Component_Index()[1]] = -1.0;
+  return 1;
+}
 
 class Bedded_Pile {
  public:
   static constexpr double kDefaultBedding = 20000.0;  // kN/m²
 
   // bedding_items > 1: the bedding in that many items of equal length, as
-  // the pile program defines it (items of 0.2 m at most).
-  Bedded_Pile(int load_cases, int pieces, double length = 30.0, int bedding_items = 1)
+  // the pile program defines it (items of 0.2 m at most). plane 2: the same
+  // pile bending in v and the rotation about z (bedding, foot and head loads
+  // along y).
+  Bedded_Pile(int load_cases, int pieces, double length = 30.0, int bedding_items = 1, int plane = 1)
       : cases_(load_cases), length_(length) {
     Grb_Get_Subdivision_Factors(saved_factors_);
     const double factors[kGrbSubdivisionFactors] = {length / pieces, 1.0, 1.0, 0.5, 1.0};
     Grb_Set_Subdivision_Factors(factors);
     table_ = Grb_Default_Callback_Table();
-    table_.support_matrix = Bedded_Pile_Foot;
-    Grb_Init(kGrbPlane1, length, &table_);
+    table_.support_matrix = plane == 2 ? Bedded_Pile_Foot_Plane2 : Bedded_Pile_Foot;
+    Grb_Init(plane == 2 ? kGrbPlane2 : kGrbPlane1, length, &table_);
     Init_BeamMember(&member_, &kBeddedPileOps, nullptr);
     Attach_BeamBond(New_BeamBond(&member_, 1), &member_);
     for (int i = 0; i < bedding_items; ++i) {
@@ -66,15 +73,15 @@ class Bedded_Pile {
       a.value = b.value = kDefaultBedding;
       a.position = static_cast<double>(i) / bedding_items;
       b.position = 1.0 - static_cast<double>(i + 1) / bedding_items;
-      Add_BeamBond_Bettung(&member_, 3, &a, &b, nullptr);
+      Add_BeamBond_Bettung(&member_, plane == 2 ? 2 : 3, &a, &b, nullptr);
     }
     Grb_Define_Section(0.0, length, &member_);
     Grb_Define_Section_Springs(0.0, length, &member_);
     ClcBexa_DefineBoundCond(length, &foot_);
     for (int l = 0; l < load_cases; ++l) {
       double v[11] = {};
-      v[2] = Head_Force(l);
-      v[4] = Head_Moment(l);
+      v[plane == 2 ? 1 : 2] = Head_Force(l);
+      v[plane == 2 ? 5 : 4] = Head_Moment(l);
       Grb_Define_Einzellast(&cases_[l], 0.0, 1, v, nullptr);
     }
     ok_ = Check_System_and_Loadcases(0) == 1 && Get_ClcBexa_Refused_Definitions() == 0;
