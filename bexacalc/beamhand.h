@@ -59,6 +59,7 @@ inline constexpr int kGrbSpringDistributed = 3;  // bedding
 
 inline constexpr int kGrbSpringTransformKey = 40;
 inline constexpr int kGrbSpringGeometry = 15;
+inline constexpr int kGrbSpringGroupWords = 18;  // a bedding's two point groups
 
 // The solver's spring record; its 14 n^2 + 2n doubles and the transform key
 // follow the head. What a re-preparation and the assembly read comes first,
@@ -87,6 +88,22 @@ struct Grb_Spring {
   int geometry_layout;
   unsigned geometry_setups;
   double geometry[kGrbSpringGeometry];
+  // Work copies: point_transform's blocks for the two ends are identity
+  // matrices (a bedding on the axis, not turned).
+  int transform_identity;
+  // Beddings: what the last preparation read (item, its type and both point
+  // groups, the interval, its fractions, the member, the element set-up
+  // count and the layout generation); a preparation that finds them all
+  // unchanged keeps what that one formed.
+  int inputs_valid;
+  int inputs_type;
+  int inputs_layout;
+  unsigned inputs_setups;
+  const void* inputs_item;
+  const void* inputs_interval;
+  const void* inputs_member;
+  double inputs_ra, inputs_re;
+  unsigned long long inputs_groups[kGrbSpringGroupWords];
   double* transform_key;      // kGrbSpringTransformKey values
 };
 

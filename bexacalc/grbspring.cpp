@@ -64,6 +64,72 @@ bool Same_Bits(const double* a, const double* b, int count) {
   return true;
 }
 
+// Whether count 8-byte words at a and b are the same (memcmp without the
+// call).
+bool Same_Words(const void* a, const void* b, int count) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  for (int i = 0; i < count; ++i) {
+    uint64_t u, v;
+    std::memcpy(&u, x + 8 * i, sizeof u);
+    std::memcpy(&v, y + 8 * i, sizeof v);
+    if (u != v) return false;
+  }
+  return true;
+}
+
+static_assert(2 * sizeof(Bond_Point_Group) == kGrbSpringGroupWords * 8);
+constexpr int kGroupWords = kGrbSpringGroupWords / 2;
+
+// Whether a bedding reads what its last preparation read. Its points come
+// from the member, which the engine reads only at an element's set-up
+// (as the element's stiffness), so the set-up count stands for it.
+bool Same_Bedding_Inputs(const Grb_Spring* w, const ClcBexa_Spring_Item* item, const Bettung_Item* b) {
+  return w->inputs_valid && w->inputs_item == b && w->inputs_interval == item->interval &&
+         w->inputs_member == item->interval->member && w->inputs_type == b->type &&
+         w->inputs_setups == Grb_Setup_Count() && w->inputs_layout == Grb_Layout_Generation() &&
+         Same_Words(&w->inputs_ra, &item->ra, 1) && Same_Words(&w->inputs_re, &item->re, 1) &&
+         Same_Words(w->inputs_groups, &b->start, kGroupWords) &&
+         Same_Words(w->inputs_groups + kGroupWords, &b->end, kGroupWords);
+}
+
+void Record_Bedding_Inputs(Grb_Spring* w, const ClcBexa_Spring_Item* item, const Bettung_Item* b) {
+  w->inputs_item = b;
+  w->inputs_interval = item->interval;
+  w->inputs_member = item->interval->member;
+  w->inputs_type = b->type;
+  w->inputs_setups = Grb_Setup_Count();
+  w->inputs_layout = Grb_Layout_Generation();
+  w->inputs_ra = item->ra;
+  w->inputs_re = item->re;
+  std::memcpy(w->inputs_groups, &b->start, sizeof b->start);
+  std::memcpy(w->inputs_groups + kGroupWords, &b->end, sizeof b->end);
+  w->inputs_valid = 1;
+}
+
+// Whether the n x n blocks of the 2n x 2n transform a at both ends are
+// identity matrices (zeros of either sign).
+bool Identity_End_Blocks(const double* a, int n) {
+  const int n2 = 2 * n;
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) {
+      const double want = i == k ? 1.0 : 0.0;
+      if (a[i * n2 + k] != want || a[(n + i) * n2 + n + k] != want) return false;
+    }
+  return true;
+}
+
+// Congruence_ADAt with an identity transform, the same to the bit for
+// finite d: every product with a zero entry is a zero, so each sum from 0.0
+// comes out as d[i] + 0.0 on the diagonal and 0.0 elsewhere.
+bool Diagonal_Congruence(const double* d, double* r, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(d[i])) return false;
+  for (int i = 0; i < n; ++i)
+    for (int l = 0; l < n; ++l) r[i * n + l] = i == l ? d[i] + 0.0 : 0.0;
+  return true;
+}
+
 Grb_Spring* Grbspring_Work_Of(const ClcBexa_Spring_Item* item) {
   return item ? static_cast<Grb_Spring*>(item->work) : nullptr;
 }
@@ -470,61 +536,67 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   const Grb_Layout* l = Grb_Get_Layout();
   const int n = l->n;
   const bool distributed = item->type == 1;
+  const auto* bedding =
+      distributed ? static_cast<const Bettung_Item*>(static_cast<const Grb_Spring*>(item->spring)->item) : nullptr;
+  // A bedding that reads what its last preparation read keeps what that
+  // one formed (the bedding adaptation lowers the beddings near the head
+  // only).
+  if (bedding && Same_Bedding_Inputs(w, item, bedding)) {
+    w->state = 1;
+    return w;
+  }
+  w->inputs_valid = 0;
 
   // Values at both ends of the entry (a point spring has one set).
-  double pos[2][3] = {}, dir[2][3] = {}, k11[2][11] = {};
+  double pos[2][3] = {}, dir[2][3] = {};
+  double values[2][kGrbMaxN] = {};
   // A bedding whose element, layout and geometry are those its transform
   // was built from keeps it without forming the key (the bedding adaptation
   // changes stiffness values only).
   bool geometry_same = false;
-  double geometry[kGrbSpringGeometry] = {};
-  if (distributed) {
+  double geometry[kGrbSpringGeometry];
+  if (bedding) {
     // Both ends of the element from one reading of the bedding's points.
-    const auto* s = static_cast<const Grb_Spring*>(item->spring);
-    if (s->item) {
-      const auto* b = static_cast<const Bettung_Item*>(s->item);
-      const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
-      const Bettung_End_Values& ends = Bedding_Ends(m, b);
-      for (int j = 0; j < 3; ++j) {
-        geometry[j] = ends.p0[j];
-        geometry[3 + j] = ends.p1[j];
-        geometry[6 + j] = ends.d0[j];
-        geometry[9 + j] = ends.d1[j];
-      }
-      geometry[12] = t[0];
-      geometry[13] = t[1];
-      geometry[14] = ends.ok;
-      geometry_same = w->transform_valid && w->geometry_valid && w->geometry_setups == Grb_Setup_Count() &&
-                      w->geometry_layout == Grb_Layout_Generation() &&
-                      Same_Bits(geometry, w->geometry, kGrbSpringGeometry);
-      // Of the stiffness values only those the engine carries are read.
-      for (int i = 0; i < 2; ++i) {
-        if (!geometry_same) Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], nullptr);
-        const double s0 = 1.0 - t[i];
-        for (int p = 0; p < n; ++p) {
-          const int c = l->position[p];
-          k11[i][c] = s0 * ends.k0[c] + t[i] * ends.k1[c];
-        }
+    const Bettung_Item* b = bedding;
+    const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
+    const Bettung_End_Values& ends = Bedding_Ends(m, b);
+    for (int j = 0; j < 3; ++j) {
+      geometry[j] = ends.p0[j];
+      geometry[3 + j] = ends.p1[j];
+      geometry[6 + j] = ends.d0[j];
+      geometry[9 + j] = ends.d1[j];
+    }
+    geometry[12] = t[0];
+    geometry[13] = t[1];
+    geometry[14] = ends.ok;
+    geometry_same = w->transform_valid && w->geometry_valid && w->geometry_setups == Grb_Setup_Count() &&
+                    w->geometry_layout == Grb_Layout_Generation() &&
+                    Same_Bits(geometry, w->geometry, kGrbSpringGeometry);
+    // Of the stiffness values only those the engine carries are read.
+    for (int i = 0; i < 2; ++i) {
+      if (!geometry_same) Bettung_Values_From_Ends(&ends, t[i], pos[i], dir[i], nullptr);
+      const double s0 = 1.0 - t[i];
+      for (int p = 0; p < n; ++p) {
+        const int c = l->position[p];
+        values[i][p] = s0 * ends.k0[c] + t[i] * ends.k1[c];
       }
     }
-  } else {
-    Item_Values(item, m, 0.0, pos[0], dir[0], k11[0]);
+  } else if (!distributed) {
+    double k11[11] = {};
+    Item_Values(item, m, 0.0, pos[0], dir[0], k11);
     std::memcpy(pos[1], pos[0], sizeof pos[0]);
     std::memcpy(dir[1], dir[0], sizeof dir[0]);
-    std::memcpy(k11[1], k11[0], sizeof k11[0]);
+    To_Engine(k11, values[0]);
+    To_Engine(k11, values[1]);
   }
-  double values[2][kGrbMaxN];
-  To_Engine(k11[0], values[0]);
-  To_Engine(k11[1], values[1]);
-  const size_t value_bytes = sizeof(double) * n;
-  // Geometry and values as before: the matrices (and the integral) stand
-  // (the adaptation lowers the beddings near the head only).
+  // Geometry and values as before: the matrices (and the integral) stand.
   if (geometry_same && Same_Bits(values[0], w->start_values, n) && Same_Bits(values[1], w->end_values, n)) {
     w->state = 1;
+    Record_Bedding_Inputs(w, item, bedding);
     return w;
   }
-  std::memcpy(w->start_values, values[0], value_bytes);
-  std::memcpy(w->end_values, values[1], value_bytes);
+  Copy_Doubles(values[0], w->start_values, n);
+  Copy_Doubles(values[1], w->end_values, n);
   for (int i = 0; i < 2; ++i)
     for (double& x : pos[i]) x *= 0.01;
 
@@ -532,8 +604,11 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   if (!distributed && At_End(item)) sec[0] = &e->end;
   double* a = w->point_transform;
   const bool same = geometry_same || Same_Transform(w, e, sec, pos, dir, distributed ? 1 : At_End(item) ? 2 : 3);
-  if (!same) Build_Spring_Transform(e, sec, pos, dir, distributed, a);
-  if (distributed && !geometry_same) {
+  if (!same) {
+    Build_Spring_Transform(e, sec, pos, dir, distributed, a);
+    w->transform_identity = distributed && Identity_End_Blocks(a, n);
+  }
+  if (bedding && !geometry_same) {
     std::memcpy(w->geometry, geometry, sizeof geometry);
     w->geometry_setups = Grb_Setup_Count();
     w->geometry_layout = Grb_Layout_Generation();
@@ -542,31 +617,34 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   // The integral stays when neither the geometry nor the stiffness changed
   // (the bedding adaptation changes some elements only).
   double before[2 * kGrbMaxN * kGrbMaxN];
-  const size_t matrix_bytes = sizeof(double) * n * n;
+  const int nn = n * n;
   const bool keep = same && w->integrated != 0;
   if (keep) {
-    std::memcpy(before, w->start_matrix, matrix_bytes);
-    std::memcpy(before + n * n, w->end_matrix, matrix_bytes);
+    Copy_Doubles(w->start_matrix, before, nn);
+    Copy_Doubles(w->end_matrix, before + nn, nn);
   }
 
   double work[kGrbMax2N];
   if (distributed) {
     const int n2 = 2 * n;
-    Congruence_ADAt(a, n2, w->start_values, w->start_matrix, n, work);
-    Congruence_ADAt(a + n * n2 + n, n2, w->end_values, w->end_matrix, n, work);
+    if (!w->transform_identity || !Grb_Fixed_Paths() || !Diagonal_Congruence(w->start_values, w->start_matrix, n) ||
+        !Diagonal_Congruence(w->end_values, w->end_matrix, n)) {
+      Congruence_ADAt(a, n2, w->start_values, w->start_matrix, n, work);
+      Congruence_ADAt(a + n * n2 + n, n2, w->end_values, w->end_matrix, n, work);
+    }
     if ((e->flags & kGrbElemOffsetsDiffer) && e->element_length != 0.0) {
       const double f = e->length / e->element_length;
-      Scale_Doubles(f, w->start_matrix, n * n);
-      Scale_Doubles(f, w->end_matrix, n * n);
+      Scale_Doubles(f, w->start_matrix, nn);
+      Scale_Doubles(f, w->end_matrix, nn);
     }
   } else {
     Congruence_ADAt(a, n, w->start_values, w->start_matrix, n, work);
-    Copy_Doubles(w->start_matrix, w->end_matrix, n * n);
+    Copy_Doubles(w->start_matrix, w->end_matrix, nn);
   }
   w->state = 1;
-  if (!keep || std::memcmp(before, w->start_matrix, matrix_bytes) != 0 ||
-      std::memcmp(before + n * n, w->end_matrix, matrix_bytes) != 0)
+  if (!keep || !Same_Bits(before, w->start_matrix, nn) || !Same_Bits(before + nn, w->end_matrix, nn))
     w->integrated = 0;
+  if (bedding) Record_Bedding_Inputs(w, item, bedding);
   return w;
 }
 

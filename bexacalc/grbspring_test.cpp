@@ -149,6 +149,58 @@ TEST_F(GrbSpring, BeddingSummary) {
   EXPECT_NEAR(At(w->start_matrix, kV, kW), 1000.0 * 5e-6, 1e-9);
 }
 
+TEST(GrbSpringPrepared, FollowsItsPointsAndTheMembersSection) {
+  // An axial bedding at the section's top edge z: k on (u, u), k z on
+  // (u, rot y), as a point spring above the axis. A bedding prepared again
+  // keeps what it formed only while its points and the member's section
+  // are as they were.
+  grb_test::g_custom = grb_test::Custom_Section{};
+  grb_test::g_custom.props.z_max = 10.0;
+  const MemberOps ops = grb_test::Custom_Ops();
+  Model model(kGrbAxial | kGrbPlane1, 2.0);
+  BeamMember* member = model.Member(30.0, 30.0, &ops);
+  Grb_Define_Section(0.0, 2.0, member);
+  Bond_Point_Group a{}, b{};
+  a.value = b.value = 1000.0;
+  a.kind_z = b.kind_z = 2;
+  Add_BeamBond_Bettung(member, 1, &a, &b, nullptr);
+  Grb_Define_Section_Springs(0.0, 2.0, member);
+  ClcBexa_Spring_Item* item = First_Spring();
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->type, 1);
+  Bettung_Item* bedding = Get_BeamBond_Bettung(member, 0);
+  ASSERT_NE(bedding, nullptr);
+  auto prepare = [&] {
+    Grb_Reset_Spring(item);
+    return Grb_Setup_Spring(item);
+  };
+  const struct {
+    const char* step;
+    double start, end, z_cm;
+  } steps[] = {
+      {"first", 1000.0, 1000.0, 10.0},
+      {"again", 1000.0, 1000.0, 10.0},
+      {"start point's value", 2000.0, 1000.0, 10.0},
+      {"end point's value", 2000.0, 3000.0, 10.0},
+      {"top edge moved, section defined anew", 2000.0, 3000.0, 20.0},
+  };
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.step);
+    bedding->start.value = st.start;
+    bedding->end.value = st.end;
+    if (grb_test::g_custom.props.z_max != st.z_cm) {
+      grb_test::g_custom.props.z_max = st.z_cm;
+      Grb_Define_Section(0.0, 2.0, member);
+    }
+    Grb_Spring* w = prepare();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(At(w->start_matrix, kU, kU), st.start, 1e-9);
+    EXPECT_NEAR(At(w->end_matrix, kU, kU), st.end, 1e-9);
+    EXPECT_NEAR(At(w->start_matrix, kU, kPhiY), st.start * st.z_cm / 100.0, 1e-9);
+    EXPECT_NEAR(At(w->end_matrix, kU, kPhiY), st.end * st.z_cm / 100.0, 1e-9);
+  }
+}
+
 TEST(GrbSpringIntegral, SameAsTheGeneralIntegrationToTheBit) {
   // The element's bedding stiffness is integrated directly; it must be the
   // integral of the point routine by the general integration, term for
