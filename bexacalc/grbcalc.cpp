@@ -372,11 +372,23 @@ int Add_Point_Spring_Matrix(const double* offsets, double angle, const double* v
 
 namespace {
 
-// Scale_Matrix_Sym for N known to the compiler (runs per element and pass).
+// Scale_Matrix_Sym for an even N known to the compiler (runs per element
+// and pass), two entries of a row at a time; each entry gets the scalar
+// m * (d[i] * d[j]).
+typedef double Scale_Pair __attribute__((vector_size(2 * sizeof(double))));
 template <int N>
 void Scale_Matrix_Sym_Fixed(const double* d, double* m) {
-  for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) m[i * N + j] *= d[i] * d[j];
+  static_assert(N % 2 == 0);
+  for (int i = 0; i < N; ++i) {
+    const Scale_Pair di = {d[i], d[i]};
+    for (int j = 0; j < N; j += 2) {
+      Scale_Pair dj, x;
+      __builtin_memcpy(&dj, d + j, sizeof dj);
+      __builtin_memcpy(&x, m + i * N + j, sizeof x);
+      x *= di * dj;
+      __builtin_memcpy(m + i * N + j, &x, sizeof x);
+    }
+  }
 }
 
 }  // namespace
