@@ -116,6 +116,21 @@ inline void Grb_Clear_Spring_Sums(Grb_Spring_Block* b) {
   std::fill_n(b->m[0], 6 * b->n * b->n, 0.0);
 }
 
+struct Grb_State_Record;
+
+// The state records of an element (grbstate.h). Records are kept from
+// layout to layout and handed out again; record_of maps a load case to its
+// record, checked against the record's load case (the map is never cleared).
+struct Grb_State_Records {
+  Grb_State_Record** list;
+  int allocated;   // entries of list
+  int live;        // records in use in this layout
+  int* record_of;  // per load case
+  int cases;       // entries of record_of
+  long doubles;    // doubles of a record in this layout
+  int run_flags;
+};
+
 // Flags of an element record.
 inline constexpr uint32_t kGrbElemOffsets = 0x1;
 inline constexpr uint32_t kGrbElemOffsetsDiffer = 0x2;
@@ -130,31 +145,34 @@ inline constexpr uint32_t kGrbElemTransform = 0x20;
 // comes first, so that a pass over the elements touches few cache lines of
 // each.
 struct Grb_Element {
+  // Read by every pass: the first line.
   int state;            // 0 set-up needed, 1 set up
-  int varies;           // 1 when the section varies along the member
-  int cache_count, cache_capacity;
-  int state_count, state_capacity;  // load cases laid out; columns of node_values
   uint32_t flags;
+  int state_count;            // load cases laid out
   int stiffness_linear;   // stiffness holds the linear stiffness of this set-up
   int compact;                // linear solve: records only for loaded load cases
   unsigned serial;            // changes whenever the node values change
   unsigned node_solve;        // the solve that handed the rows over, 0 none
-  double E, G, alpha_t;
-  double length;          // xe - xa
-  double element_length;  // after inclination by differing end offsets
+  int varies;           // 1 when the section varies along the member
   Grb_Spring_Block* springs;
   // Per-load-case states (grbstate.h): the node values of the ends from the
   // last solution, turned to the element ends (row i, load case c at
   // node_rows[i][c]): the solver's own rows where nothing turns them, else
   // the element's rows in node_values (2n rows of state_capacity load
   // cases); and the state records.
-  struct Grb_State_Records* records;
-  double* node_values;
-  long node_values_size;      // doubles allocated
+  Grb_State_Records* records;  // null, or own_records once laid out
+  double length;          // xe - xa
+  double element_length;  // after inclination by differing end offsets
+  Grb_State_Records own_records;  // in the record: every pass reads it
   const double* node_rows[kGrbMax2N];
   double internal[kGrbMax2N];
-  double start_offset[4], end_offset[4];
   double stiffness[kGrbMax2N * kGrbMax2N];
+  int cache_count, cache_capacity;
+  int state_capacity;         // columns of node_values
+  double E, G, alpha_t;
+  double* node_values;
+  long node_values_size;      // doubles allocated
+  double start_offset[4], end_offset[4];
   Grb_Section_Values start, end;
   Grb_Section_Values* cache;
   double axis_matrix[9];

@@ -19,19 +19,6 @@ struct Grb_State_Record {
 };
 static_assert(sizeof(Grb_State_Record) % alignof(double) == 0);
 
-// The records of an element. Records are kept from layout to layout and
-// handed out again; record_of maps a load case to its record, checked
-// against the record's load case (the map is never cleared).
-struct Grb_State_Records {
-  Grb_State_Record** list;
-  int allocated;   // entries of list
-  int live;        // records in use in this layout
-  int* record_of;  // per load case
-  int cases;       // entries of record_of
-  long doubles;    // doubles of a record in this layout
-  int run_flags;
-};
-
 namespace {
 
 // Scratch of the derivations: the end forces of one element and the end
@@ -390,8 +377,8 @@ void Grb_Layout_States(Grb_Element* e, int c, int run_flags) {
   e->node_solve = 0;
   e->serial = ++g_scratch.serial;
   if (!e->records) {
-    e->records = static_cast<Grb_State_Records*>(Grb_Calloc(1, sizeof(Grb_State_Records)));
-    if (!e->records) Grb_Abort_No_Memory();
+    e->own_records = Grb_State_Records{};
+    e->records = &e->own_records;
   }
   Grb_State_Records* r = e->records;
   if (r->cases < c) {
@@ -415,7 +402,7 @@ void Grb_Free_States(Grb_Element* e) {
     for (int i = 0; i < r->allocated; ++i) Grb_Free(r->list[i]);
     Grb_Free(r->list);
     Grb_Free(r->record_of);
-    Grb_Free(r);
+    *r = Grb_State_Records{};
   }
   Grb_Free(e->node_values);
   if (g_scratch.rows_element == e) g_scratch.rows_element = nullptr;
@@ -429,6 +416,9 @@ void Grb_Free_States(Grb_Element* e) {
 Grb_Iteration_State* Grb_Find_State(const Grb_Element* e, int k) {
   if (!e || !e->records || k < 0 || k >= e->state_count) return nullptr;
   const Grb_State_Records* r = e->records;
+  // No live record (an unloaded element of a linear solve): the index
+  // table need not be read.
+  if (r->live <= 0) return nullptr;
   const int i = r->record_of[k];
   if (i < 0 || i >= r->live || r->list[i]->load_case != k) return nullptr;
   return &r->list[i]->s;
