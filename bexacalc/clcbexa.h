@@ -63,16 +63,17 @@ inline constexpr int kClcBexa_Absent = 99999;       // position of an absent com
 inline constexpr int kClcBexa_Name_Size = 16;       // bytes of a component name field
 inline constexpr double kClcBexa_Rigid_Stiffness = 1e12;
 
-// What the element routines see of one interval.
+// What the element routines see of one interval; what the passes of a
+// solve read comes first.
 struct ClcBexa_Interval_Data {
   int end_flag;        // 1 ends at a defined point, 0 inside a subdivision, -1 end record
   int subdivision;     // written by slot 0; 0 means no proportional subdivision
+  void* element;       // owned by the element routines (slots 0 and 2)
+  void* member;        // the caller's member record; null: no section
+  void* support;       // the support record at xa, the point-spring marker, or null
+  void* spring_cond;   // the spring-condition record at xa, or null
   double xa, xe;       // start and end on the axis
   double local_a, local_e;  // start and end inside the member's section, 0..1
-  void* member;        // the caller's member record; null: no section
-  void* spring_cond;   // the spring-condition record at xa, or null
-  void* support;       // the support record at xa, the point-spring marker, or null
-  void* element;       // owned by the element routines (slots 0 and 2)
 };
 
 // One load on one interval.
@@ -111,15 +112,16 @@ struct ClcBexa_Displacement_Item {
 };
 
 // One interval of the axis in the sorted, doubly linked list. The last one is
-// the end record at x = L (end flag -1, no member, no length).
+// the end record at x = L (end flag -1, no member, no length). What every
+// walk along the axis reads comes first.
 struct ClcBexa_Interval {
+  ClcBexa_Interval* next;
+  ClcBexa_Spring_Item* springs;
+  ClcBexa_Load_Item* loads;
+  ClcBexa_Interval_Data data;
   int end;             // grid position of the interval's end
   int result_points;   // axis result points of the interval
-  ClcBexa_Interval_Data data;
-  ClcBexa_Load_Item* loads;
   ClcBexa_Displacement_Item* displacements;
-  ClcBexa_Spring_Item* springs;
-  ClcBexa_Interval* next;
   ClcBexa_Interval* previous;
 };
 
