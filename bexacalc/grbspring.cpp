@@ -123,6 +123,13 @@ bool Identity_End_Blocks(const double* a, int n) {
 // finite d: every product with a zero entry is a zero, so each sum from 0.0
 // comes out as d[i] + 0.0 on the diagonal and 0.0 elsewhere.
 bool Diagonal_Congruence(const double* d, double* r, int n) {
+  if (n == 2) {
+    if (!std::isfinite(d[0]) || !std::isfinite(d[1])) return false;
+    r[0] = d[0] + 0.0;
+    r[1] = r[2] = 0.0;
+    r[3] = d[1] + 0.0;
+    return true;
+  }
   for (int i = 0; i < n; ++i)
     if (!std::isfinite(d[i])) return false;
   for (int i = 0; i < n; ++i)
@@ -549,7 +556,7 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
 
   // Values at both ends of the entry (a point spring has one set).
   double pos[2][3] = {}, dir[2][3] = {};
-  double values[2][kGrbMaxN] = {};
+  double values[2][kGrbMaxN];
   // A bedding whose element, layout and geometry are those its transform
   // was built from keeps it without forming the key (the bedding adaptation
   // changes stiffness values only).
@@ -581,7 +588,10 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
         values[i][p] = s0 * ends.k0[c] + t[i] * ends.k1[c];
       }
     }
-  } else if (!distributed) {
+  } else if (distributed) {
+    Clear_Doubles(values[0], n);
+    Clear_Doubles(values[1], n);
+  } else {
     double k11[11] = {};
     Item_Values(item, m, 0.0, pos[0], dir[0], k11);
     std::memcpy(pos[1], pos[0], sizeof pos[0]);
