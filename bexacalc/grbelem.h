@@ -98,6 +98,7 @@ struct Grb_Iteration_State {
 struct Grb_Spring_Block {
   int flags;  // 1 point spring inside, 2 point spring at the end, 4 distributed spring
   int n;      // the dimension the block was made for
+  int zeroed;    // nothing added since the sums were cleared (every adder resets it)
   double* m[2];  // n x n start and end stiffness of the distributed springs
   double* k;     // 2n x 2n integrated stiffness of the distributed springs
 };
@@ -107,8 +108,11 @@ struct Grb_Spring_Block {
 Grb_Spring_Block* Grb_New_Spring_Block(int n);
 
 // Clears the sums; the plane's without library calls (this runs per element
-// and pass).
+// and pass). Sums still clear are not written again (a solve's first pass
+// follows the clear of the springs' preparation).
 inline void Grb_Clear_Spring_Sums(Grb_Spring_Block* b) {
+  if (b->zeroed) return;
+  b->zeroed = 1;
   if (b->n == 2) {
     std::memset(b->m[0], 0, 24 * sizeof(double));
     return;

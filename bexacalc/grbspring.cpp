@@ -733,6 +733,7 @@ int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
   }
   const int n = n2 / 2;
   if (e->springs) {
+    e->springs->zeroed = 0;
     Add_Doubles(w->element_stiffness, e->springs->k, n2 * n2);
     Add_Doubles(w->start_matrix, e->springs->m[0], n * n);
     Add_Doubles(w->end_matrix, e->springs->m[1], n * n);
@@ -820,6 +821,7 @@ inline void Add_Pairs(const double* a, double* b) {
 
 // The plane beddings' sums that the results read, as slot 20 adds them.
 inline void Add_Plane_Spring_Sums(const Grb_Spring* w, Grb_Spring_Block* sums) {
+  sums->zeroed = 0;
   Add_Pairs<16>(w->element_stiffness, sums->k);
   Add_Pairs<4>(w->start_matrix, sums->m[0]);
   Add_Pairs<4>(w->end_matrix, sums->m[1]);
