@@ -15,6 +15,28 @@
 
 namespace {
 
+// Whether two point groups are the same: the first word (the value, which
+// the bedding adaptation changes) on its own, the other eight two at a time
+// with one test at the end.
+static_assert(sizeof(Bond_Point_Group) == 72);
+bool Same_Group(const void* a, const void* b) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  uint64_t u0, v0;
+  std::memcpy(&u0, x, sizeof u0);
+  std::memcpy(&v0, y, sizeof v0);
+  if (u0 != v0) return false;
+  typedef uint64_t Word_Pair __attribute__((vector_size(16)));
+  Word_Pair differ = {0, 0};
+  for (int i = 0; i < 4; ++i) {
+    Word_Pair u, v;
+    std::memcpy(&u, x + 8 + 16 * i, sizeof u);
+    std::memcpy(&v, y + 8 + 16 * i, sizeof v);
+    differ |= u ^ v;
+  }
+  return (differ[0] | differ[1]) == 0;
+}
+
 // The two points of the bedding last read: every element of a bedding reads
 // the same two, so they are read once per solve (and again when the
 // bedding's values changed or an element was set up anew, as after a change
@@ -38,7 +60,7 @@ const Bettung_End_Values& Bedding_Ends(const BeamMember* m, const Bettung_Item* 
   const unsigned solve = Grb_Solve_Number();
   const unsigned setups = Grb_Setup_Count();
   if (!c.valid || c.solve != solve || c.setups != setups || c.member != m || c.item != b || c.type != b->type ||
-      std::memcmp(&c.start, &b->start, sizeof c.start) != 0 || std::memcmp(&c.end, &b->end, sizeof c.end) != 0) {
+      !Same_Group(&c.start, &b->start) || !Same_Group(&c.end, &b->end)) {
     Get_Bettung_End_Values(m, b, &c.ends);
     c.valid = true;
     c.solve = solve;
@@ -81,6 +103,7 @@ bool Same_Words(const void* a, const void* b, int count) {
 static_assert(2 * sizeof(Bond_Point_Group) == kGrbSpringGroupWords * 8);
 constexpr int kGroupWords = kGrbSpringGroupWords / 2;
 
+
 // Whether a bedding reads what its last preparation read. Its points come
 // from the member, which the engine reads only at an element's set-up
 // (as the element's stiffness), so the set-up count stands for it.
@@ -89,8 +112,7 @@ bool Same_Bedding_Inputs(const Grb_Spring* w, const ClcBexa_Spring_Item* item, c
          w->inputs_member == item->interval->member && w->inputs_type == b->type &&
          w->inputs_setups == Grb_Setup_Count() && w->inputs_layout == Grb_Layout_Generation() &&
          Same_Words(&w->inputs_ra, &item->ra, 1) && Same_Words(&w->inputs_re, &item->re, 1) &&
-         Same_Words(w->inputs_groups, &b->start, kGroupWords) &&
-         Same_Words(w->inputs_groups + kGroupWords, &b->end, kGroupWords);
+         Same_Group(w->inputs_groups, &b->start) && Same_Group(w->inputs_groups + kGroupWords, &b->end);
 }
 
 void Record_Bedding_Inputs(Grb_Spring* w, const ClcBexa_Spring_Item* item, const Bettung_Item* b) {
