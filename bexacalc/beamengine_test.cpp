@@ -347,6 +347,45 @@ TEST(EngineResults, ResolveAfterOneMiddleItemChangedEqualsFreshPile) {
   }
 }
 
+// A solve allowed no pass between two re-solves: its results read the
+// spring sums as cleared, so the next re-solve, which keeps every element,
+// must add the beddings' sums again rather than take them as standing.
+TEST(EngineResults, ResolveAfterASolveWithoutPassEqualsTheFirst) {
+  constexpr int kPieces = 60;
+  const double dx = 30.0 / kPieces;
+  Bedded_Pile pile(3, kPieces, 30.0, 15);
+  ASSERT_TRUE(pile.ok());
+  auto solve = [&] {
+    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
+    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+    return std::make_pair(Axis_Values(), Support_Values());
+  };
+  ClcBexa_Set_Default_Iteration_Parameter(0);
+  ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+  const auto first = solve();
+
+  Grb_Iteration_Options options{}, none{};
+  ASSERT_EQ(Grb_Get_Iteration_Options(&options), 1);
+  none = options;
+  none.max_iterations = 0;
+  Grb_Set_Iteration_Options(&none);
+  ClcBexa_Set_Default_Iteration_Parameter(1);  // second order: passes allowed by the options
+  ClcBexa_UpdateSprings();
+  const auto without = solve();
+  EXPECT_EQ(Status_Values()[0], 4.0) << "no pass: not converged";
+  ASSERT_FALSE(without.first == first.first);
+
+  Grb_Set_Iteration_Options(&options);
+  ClcBexa_Set_Default_Iteration_Parameter(0);
+  ClcBexa_UpdateSprings();
+  const unsigned formed = Grb_Formation_Count();
+  const auto again = solve();
+  EXPECT_EQ(Grb_Formation_Count(), formed) << "nothing changed: every element kept";
+  EXPECT_TRUE(again.first == first.first);
+  EXPECT_TRUE(again.second == first.second);
+  ClcBexa_Set_Default_Iteration_Parameter(3);
+}
+
 // ---------------------------------------------------------------- memory
 
 // The engine's own count of its blocks over one step: held before, at the

@@ -217,7 +217,6 @@ Grb_Spring_Block* Grb_New_Spring_Block(int n) {
   if (!b) return nullptr;
   auto* v = reinterpret_cast<double*>(b + 1);
   b->n = n;
-  b->zeroed = 1;
   b->m[0] = v;
   b->m[1] = v + n * n;
   b->k = v + 2 * n * n;

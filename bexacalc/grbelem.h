@@ -98,26 +98,46 @@ struct Grb_Iteration_State {
 struct Grb_Spring_Block {
   int flags;  // 1 point spring inside, 2 point spring at the end, 4 distributed spring
   int n;      // the dimension the block was made for
-  int zeroed;    // nothing added since the sums were cleared (every adder resets it)
+  int sums;   // kGrbSumsOwed, kGrbSumsWhole
   double* m[2];  // n x n start and end stiffness of the distributed springs
   double* k;     // 2n x 2n integrated stiffness of the distributed springs
 };
+
+// The sums count as zero: whoever adds to them or reads them next clears
+// them first. Set by every clear of a solve or pass, so that an element
+// whose beddings stay as they were keeps its sums without clearing and
+// adding them again.
+inline constexpr int kGrbSumsOwed = 1;
+// The sums are what the element's plane beddings added, taken together
+// from zero, at the element's last assembly.
+inline constexpr int kGrbSumsWhole = 2;
 
 // A zeroed block for dimension n (not counted: its owner frees it with
 // Mem_Free); null when memory runs out.
 Grb_Spring_Block* Grb_New_Spring_Block(int n);
 
-// Clears the sums; the plane's without library calls (this runs per element
-// and pass). Sums still clear are not written again (a solve's first pass
-// follows the clear of the springs' preparation).
+// Clears the sums now; the plane's without library calls.
 inline void Grb_Clear_Spring_Sums(Grb_Spring_Block* b) {
-  if (b->zeroed) return;
-  b->zeroed = 1;
+  b->sums = 0;
   if (b->n == 2) {
     std::memset(b->m[0], 0, 24 * sizeof(double));
     return;
   }
   std::fill_n(b->m[0], 6 * b->n * b->n, 0.0);
+}
+
+// The clear of a solve or pass (runs per element and pass): owed until the
+// sums are next added to or read.
+inline void Grb_Owe_Spring_Clear(Grb_Spring_Block* b) { b->sums |= kGrbSumsOwed; }
+
+// The block with an owed clear done, for whoever adds to the sums outside
+// the plane assembly (null stays null); the sums are then no longer whole.
+inline Grb_Spring_Block* Grb_Spring_Sums_To_Add(Grb_Spring_Block* b) {
+  if (b) {
+    if (b->sums & kGrbSumsOwed) Grb_Clear_Spring_Sums(b);
+    b->sums = 0;
+  }
+  return b;
 }
 
 struct Grb_State_Record;
@@ -192,6 +212,15 @@ struct Grb_Element {
   unsigned pair_serial;
   unsigned pair_solve;
 };
+
+// The element's bedding sums for reading: null without distributed
+// springs; an owed clear is done first.
+inline const Grb_Spring_Block* Grb_Bedding_Sums(const Grb_Element* e) {
+  Grb_Spring_Block* b = e->springs;
+  if (!b || !(b->flags & 4)) return nullptr;
+  if (b->sums & kGrbSumsOwed) Grb_Clear_Spring_Sums(b);
+  return b;
+}
 
 // Slot 0: creates the interval's element record (zeroed, state 0, section
 // varies 1) or marks it for a new set-up, and refreshes the interval's

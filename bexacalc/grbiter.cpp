@@ -85,7 +85,7 @@ int Grb_Prepare_Iteration(ClcBexa_Interval_Data* data) {
   if (!e) return 1;
   const Grb_Run& run = Grb_Run_Values();
   if (run.iteration <= 0) Grb_Layout_States(e, run.load_cases, run.flags);
-  if (e->springs) Grb_Clear_Spring_Sums(e->springs);
+  if (e->springs) Grb_Owe_Spring_Clear(e->springs);
   return 1;
 }
 
@@ -787,7 +787,7 @@ int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int
   pf.extra_at = Get_ClcBexa_Extra_Offset(0);
   pf.cs = cs;
   pf.weights = &Weights_At(pf.t);
-  pf.springs = e->springs && (e->springs->flags & 4);
+  pf.springs = Grb_Bedding_Sums(e) != nullptr;
 
   if (!e->compact) {
     for (int k = 0; k < count; ++k)
@@ -960,7 +960,7 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
     f[i] = acc;
   }
   double q[2][N] = {};
-  const bool springs = e->springs && (e->springs->flags & 4);
+  const bool springs = Grb_Bedding_Sums(e) != nullptr;
   if (springs) {
     const double* ks = e->springs->k;
     const double* m0 = e->springs->m[0];

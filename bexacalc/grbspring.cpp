@@ -695,7 +695,7 @@ int Grb_Prepare_Spring(ClcBexa_Spring_Item* item, int* first) {
       if (!e->springs) Grb_Abort_No_Memory();
     } else {
       e->springs->flags = 0;
-      Grb_Clear_Spring_Sums(e->springs);
+      Grb_Owe_Spring_Clear(e->springs);
     }
     *first = 0;
   } else if (!e->springs) {
@@ -754,11 +754,10 @@ int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
     w->integrated = combination ? 2 : 1;
   }
   const int n = n2 / 2;
-  if (e->springs) {
-    e->springs->zeroed = 0;
-    Add_Doubles(w->element_stiffness, e->springs->k, n2 * n2);
-    Add_Doubles(w->start_matrix, e->springs->m[0], n * n);
-    Add_Doubles(w->end_matrix, e->springs->m[1], n * n);
+  if (Grb_Spring_Block* sums = Grb_Spring_Sums_To_Add(e->springs)) {
+    Add_Doubles(w->element_stiffness, sums->k, n2 * n2);
+    Add_Doubles(w->start_matrix, sums->m[0], n * n);
+    Add_Doubles(w->end_matrix, sums->m[1], n * n);
   }
   Copy_Doubles(w->element_stiffness, k, n2 * n2);
   if (Grb_Run_Values().flags & kGrbRunSecondOrder) {
@@ -841,12 +840,42 @@ inline void Add_Pairs(const double* a, double* b) {
   }
 }
 
-// The plane beddings' sums that the results read, as slot 20 adds them.
-inline void Add_Plane_Spring_Sums(const Grb_Spring* w, Grb_Spring_Block* sums) {
-  sums->zeroed = 0;
-  Add_Pairs<16>(w->element_stiffness, sums->k);
-  Add_Pairs<4>(w->start_matrix, sums->m[0]);
-  Add_Pairs<4>(w->end_matrix, sums->m[1]);
+// b[i] = 0.0 + a[i]: a sum into cleared values, without clearing them.
+template <int Count>
+inline void Start_Pairs(const double* a, double* b) {
+  static_assert(Count % 2 == 0);
+  for (int i = 0; i < Count; i += 2) {
+    Spring_Pair x, y = {0.0, 0.0};
+    __builtin_memcpy(&x, a + i, sizeof x);
+    y += x;
+    __builtin_memcpy(b + i, &y, sizeof y);
+  }
+}
+
+// The plane beddings' sums that the results read, as slot 20 adds them;
+// an owed clear is folded into the first bedding's sums. They are whole
+// when they started from zero.
+void Plane_Spring_Sums(ClcBexa_Spring_Item* springs, Grb_Spring_Block* sums) {
+  const bool owed = (sums->sums & kGrbSumsOwed) != 0;
+  ClcBexa_Spring_Item* s = springs;
+  if (owed) {
+    if (!s) {
+      Grb_Clear_Spring_Sums(sums);
+    } else {
+      const Grb_Spring* w = Grbspring_Work_Of(s);
+      Start_Pairs<16>(w->element_stiffness, sums->k);
+      Start_Pairs<4>(w->start_matrix, sums->m[0]);
+      Start_Pairs<4>(w->end_matrix, sums->m[1]);
+      s = s->next;
+    }
+  }
+  for (; s; s = s->next) {
+    const Grb_Spring* w = Grbspring_Work_Of(s);
+    Add_Pairs<16>(w->element_stiffness, sums->k);
+    Add_Pairs<4>(w->start_matrix, sums->m[0]);
+    Add_Pairs<4>(w->end_matrix, sums->m[1]);
+  }
+  sums->sums = owed ? kGrbSumsWhole : 0;
 }
 }  // namespace
 
@@ -867,8 +896,13 @@ int Grb_Element_Bedding_Kept(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* s
   Grb_Element* e = Grb_Setup_Element(data);
   if (!e || (e->flags & kGrbElemTransform) || !e->stiffness_linear) return 0;
   Clear_Doubles(e->internal, N2);
-  if (e->springs)
-    for (ClcBexa_Spring_Item* s = springs; s; s = s->next) Add_Plane_Spring_Sums(Grbspring_Work_Of(s), e->springs);
+  // Sums taken together from these beddings at the last assembly stand.
+  if (Grb_Spring_Block* sums = e->springs) {
+    if (sums->sums == (kGrbSumsOwed | kGrbSumsWhole))
+      sums->sums = kGrbSumsWhole;
+    else
+      Plane_Spring_Sums(springs, sums);
+  }
   return 1;
 }
 
@@ -900,8 +934,8 @@ int Grb_Element_Bedding_Stiffness(ClcBexa_Interval_Data* data, ClcBexa_Spring_It
       Integrate_Spring(e, w, w->element_stiffness, combination);
       w->integrated = combination ? 2 : 1;
     }
-    if (e->springs) Add_Plane_Spring_Sums(w, e->springs);
     Add_Pairs<N2 * N2>(w->element_stiffness, k_total);
   }
+  if (e->springs) Plane_Spring_Sums(springs, e->springs);
   return 1;
 }

@@ -191,7 +191,7 @@ Element_Terms Terms_Of(ClcBexa_Interval_Data* data, const Grb_Element* e) {
   t.L = e->element_length;
   t.G = e->G;
   t.K = e->stiffness;
-  if (e->springs && (e->springs->flags & 4)) {
+  if (Grb_Bedding_Sums(e)) {
     t.ks = e->springs->k;
     t.m0 = e->springs->m[0];
     t.m1 = e->springs->m[1];
@@ -499,7 +499,7 @@ void Grb_Derive_One(ClcBexa_Interval_Data* data, Grb_Element* e, Grb_Iteration_S
   const Grb_Run& run = Grb_Run_Values();
   const bool second = (run.flags & kGrbRunSecondOrder) != 0;
   const bool nonlinear = (run.flags & kGrbRunNonlinear) != 0;
-  const bool springs = e->springs && (e->springs->flags & 4);
+  const bool springs = Grb_Bedding_Sums(e) != nullptr;
   const uint32_t flags = s ? s->flags : 0;
   double u[kGrbMax2N], uh[kGrbMax2N], f[kGrbMax2N], w[kGrbMax2N];
   std::copy_n(u0, n2, u);
