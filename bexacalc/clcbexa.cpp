@@ -1273,9 +1273,27 @@ void Assemble() {
                      eq.kept_formations == Grb_Formation_Count() && eq.kept_layout == Grb_Layout_Generation();
   eq.kept_valid = false;
   bool all_together = fused;
+  // The supports met on the element walk, so that adding their matrices
+  // need not walk the axis again (a pile has one or two); -1 when more.
+  constexpr int kFewSupports = 8;
+  ClcBexa_Interval* supported[kFewSupports];
+  int supported_record[kFewSupports];
+  int supported_count = -1;
+  auto meet_support = [&](ClcBexa_Interval* iv, int record) {
+    if (!iv->data.support || supported_count < 0) return;
+    if (supported_count == kFewSupports) {
+      supported_count = -1;
+      return;
+    }
+    supported[supported_count] = iv;
+    supported_record[supported_count++] = record;
+  };
   if (fused) {
     double element[16];
-    for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
+    supported_count = 0;
+    ClcBexa_Interval* iv = st.first;
+    for (; iv && !Is_End(iv); iv = iv->next, ++r) {
+      meet_support(iv, r);
       Kept_Element& k = eq.kept[r];
       int springs = 0;
       for (ClcBexa_Spring_Item* s = iv->springs; s; s = s->next) ++springs;
@@ -1294,6 +1312,7 @@ void Assemble() {
       }
       for (int d = 0; d < 4; ++d) k.diagonal[d] = element[d * 4 + d];
     }
+    if (iv) meet_support(iv, r);
     Band_From_Kept(r);
   } else {
     std::fill(eq.band, eq.band + static_cast<long>(eq.N) * eq.w, 0.0);
@@ -1345,14 +1364,12 @@ void Assemble() {
   }
 
   if (st.cb.support_matrix) {
-    r = 0;
-    for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) {
+    auto add_support = [&](ClcBexa_Interval* iv, long node) {
       void* support = iv->data.support;
-      if (!support || support == kMarker) continue;
+      if (!support || support == kMarker) return;
       double values[kClcBexa_Components] = {};
       std::fill(small, small + n * n, 0.0);
       const int flags = st.cb.support_matrix(&iv->data, values, small);
-      const long node = eq.outer[r];
       if (flags & 2) Add_Node_Matrix(node, small);
       if (flags & 1) {
         for (int k = 0; k < n; ++k) {
@@ -1363,6 +1380,12 @@ void Assemble() {
             d = 0.0;
         }
       }
+    };
+    if (supported_count >= 0) {
+      for (int i = 0; i < supported_count; ++i) add_support(supported[i], eq.outer[supported_record[i]]);
+    } else {
+      r = 0;
+      for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) add_support(iv, eq.outer[r]);
     }
   }
 
@@ -1670,14 +1693,31 @@ struct Items_By_Index {
 };
 
 // Slot 5 into column 0 for the load items of each (index, factor) in turn,
-// in axis order within an index. A few indices walk the axis once each
-// (the usual collective names two or three load cases); more are sorted by
-// index first.
+// in axis order within an index. A few indices are found in one walk of
+// the axis (the usual collective names two or three load cases); more are
+// sorted by index first.
 void Apply_In_Order(const std::vector<std::pair<int, double>>& applied) {
   if (applied.empty() || !g_state.cb.apply_load) return;
   if (applied.size() > 4) {
     const Items_By_Index groups(kClcBexa_Special_Base + 3);
     for (const auto& [index, factor] : applied) groups.Apply(index, 0, factor);
+    return;
+  }
+  // Many items of an index: one walk per index.
+  constexpr int kFewItems = 16;
+  ClcBexa_Load_Item* found[4][kFewItems];
+  int count[4] = {};
+  bool few = true;
+  for (ClcBexa_Interval* iv = g_state.first; iv && few; iv = iv->next)
+    for (ClcBexa_Load_Item* item = iv->loads; item; item = item->next)
+      for (size_t a = 0; a < applied.size(); ++a) {
+        if (item->index != applied[a].first) continue;
+        if (count[a] == kFewItems) few = false;
+        else found[a][count[a]++] = item;
+      }
+  if (few) {
+    for (size_t a = 0; a < applied.size(); ++a)
+      for (int i = 0; i < count[a]; ++i) g_state.cb.apply_load(found[a][i], 0, applied[a].second);
     return;
   }
   for (const auto& [index, factor] : applied)
@@ -1825,6 +1865,34 @@ bool Compute_Results(void* combination) {
     return eq.forces + (sr >= 0 ? sr : eq.supports + spare) * row;
   };
   bool forces_done = false;
+  // The support records and the support points met on the element walk,
+  // so that the support results need not walk the axis again; -1 when not
+  // met or more than a few.
+  constexpr int kFewSupports = 8;
+  ClcBexa_Interval* row_iv[kFewSupports];
+  int row_record[kFewSupports];
+  int rows_met = -1;
+  ClcBexa_Interval* point_iv[kFewSupports];
+  int point_record[kFewSupports];
+  int points_met = -1;
+  auto meet = [&](ClcBexa_Interval* iv, int record) {
+    if (rows_met >= 0 && eq.support_row[record] >= 0) {
+      if (rows_met == kFewSupports) {
+        rows_met = -1;
+      } else {
+        row_iv[rows_met] = iv;
+        row_record[rows_met++] = record;
+      }
+    }
+    if (points_met >= 0 && points_met < sup.count && &iv->data == sup.intervals[points_met]) {
+      if (points_met == kFewSupports) {
+        points_met = -1;
+      } else {
+        point_iv[points_met] = iv;
+        point_record[points_met++] = record;
+      }
+    }
+  };
   if (axis.count > 0 && m > 0) {
     if (!axis.values) {
       Print_Line(clcbexa_texts::kResultMemoryMissing.c_str());
@@ -1841,7 +1909,11 @@ bool Compute_Results(void* combination) {
         if (forces_wanted) std::fill(eq.forces, eq.forces + eq.supports * row, 0.0);
         int k = 0;
         int r = 0;
-        for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
+        const bool supports = sup.count > 0 && sup.values && eq.block;
+        rows_met = points_met = supports ? 0 : -1;
+        ClcBexa_Interval* iv = st.first;
+        for (; iv && !Is_End(iv); iv = iv->next, ++r) {
+          if (supports) meet(iv, r);
           int points = 0;
           while (k + points < axis.count && axis.intervals[k + points] == &iv->data) ++points;
           double* fs = forces_wanted ? forces_of(r, 0) : nullptr;
@@ -1855,6 +1927,7 @@ bool Compute_Results(void* combination) {
           }
           k += points;
         }
+        if (iv && supports) meet(iv, r);
         for (; k < axis.count; ++k)
           st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
                            static_cast<int>(vpr));
@@ -1872,10 +1945,9 @@ bool Compute_Results(void* combination) {
     std::fill(sup.values, sup.values + vpr * m, 0.0);
     // Displacements and node forces of the support points (their rows in
     // axis order, as the support points).
-    int r = 0;
-    for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) {
+    auto displacements = [&](ClcBexa_Interval* iv, int r) {
       const int sr = eq.support_row[r];
-      if (sr < 0) continue;
+      if (sr < 0) return;
       double* d = eq.displacements + sr * row;
       std::copy_n(eq.solution + static_cast<long>(eq.outer[r]) * n * m, row, d);
       for (ClcBexa_Displacement_Item* item = iv->displacements; item; item = item->next) {
@@ -1888,22 +1960,35 @@ bool Compute_Results(void* combination) {
           for (int k = 0; k < n; ++k) d[k * m] += f * item->values[k];
         }
       }
+    };
+    if (rows_met >= 0) {
+      for (int i = 0; i < rows_met; ++i) displacements(row_iv[i], row_record[i]);
+    } else {
+      int r = 0;
+      for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) displacements(iv, r);
     }
     if (!forces_done) std::fill(eq.forces, eq.forces + eq.supports * row, 0.0);
     if (st.cb.add_end_forces && !forces_done) {
-      r = 0;
+      int r = 0;
       for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r)
         st.cb.add_end_forces(&iv->data, m, forces_of(r, 0), forces_of(r + 1, 1), m, 1);
     }
     if (st.cb.copy_end_states) {
-      r = 0;
-      int k = 0;
-      for (ClcBexa_Interval* iv = st.first; iv && k < sup.count; iv = iv->next, ++r) {
-        if (&iv->data != sup.intervals[k]) continue;
+      auto copy = [&](ClcBexa_Interval* iv, int r, int k) {
         const long at = std::max(eq.support_row[r], 0) * row;
         st.cb.copy_end_states(&iv->data, m, eq.displacements + at, m, 1, eq.forces + at, m, 1,
                               sup.values + static_cast<long>(k) * sup.per_point, 1, static_cast<int>(vpr));
-        ++k;
+      };
+      if (points_met == sup.count) {
+        for (int k = 0; k < points_met; ++k) copy(point_iv[k], point_record[k], k);
+      } else {
+        int r = 0;
+        int k = 0;
+        for (ClcBexa_Interval* iv = st.first; iv && k < sup.count; iv = iv->next, ++r) {
+          if (&iv->data != sup.intervals[k]) continue;
+          copy(iv, r, k);
+          ++k;
+        }
       }
     }
   }
