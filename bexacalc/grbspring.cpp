@@ -298,6 +298,14 @@ const Spring_Terms& Terms_For_Layout(const Grb_Integration* g, const Grb_Layout*
 // The same for four column functions on neighbouring dofs, two entries of
 // a row at a time; each entry gets what the scalar expression gives.
 typedef double Spring_Pair __attribute__((vector_size(2 * sizeof(double))));
+
+// Sums that start at +0.0, set by stores the compiler cannot merge into a
+// `rep stos` clear (whose start-up costs more than the integral's sums).
+inline void Zero_Pairs(Spring_Pair* acc, int count) {
+  Spring_Pair z = {0.0, 0.0};
+  __asm__("" : "+x"(z));
+  for (int c = 0; c < count; ++c) acc[c] = z;
+}
 inline void Add_Straight_Spring_Term(const Spring_Term& term, double fac_d, const double* rf, const double* rg,
                                      double* k, int dim) {
   Spring_Pair g0, g1;
@@ -351,7 +359,8 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
   for (int c = 0; c < st.count; ++c)
     if (w->start_matrix[st.terms[c].at] != 0.0 || w->end_matrix[st.terms[c].at] != 0.0) active[active_count++] = c;
   if (st.four && linear && Grb_Fixed_Paths()) {
-    Spring_Pair acc[8] = {};
+    Spring_Pair acc[8];
+    Zero_Pairs(acc, 8);
     for (int i = 0; i < active_count; ++i) {
       const Spring_Term& term = st.terms[active[i]];
       const double f = power[term.order_sum] * term.sign;
@@ -371,7 +380,8 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
   if (st.four && Grb_Fixed_Paths()) {
     // Plane bending: the sixteen sums stay in registers; each gets the same
     // terms in the same order as below.
-    Spring_Pair acc[8] = {};
+    Spring_Pair acc[8];
+    Zero_Pairs(acc, 8);
     for (int p = 0; p < g->points; ++p) {
       const double t = g->xi[p];
       const double weight = g->weights[p];
