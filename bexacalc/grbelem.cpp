@@ -517,6 +517,8 @@ void Slope_Diagonal(double length, double* d) {
 
 }  // namespace
 
+void Grb_Slope_Diagonal(double length, double* d) { Slope_Diagonal(length, d); }
+
 void Grb_Slope_Scale_Apply_Vector(double length, double* v) {
   double d[kGrbMax2N];
   Slope_Diagonal(length, d);

@@ -288,6 +288,8 @@ void Grb_Slope_Scale_Matrix(const Grb_Element* element, Grb_Point_Callback callb
 // warping) and +L (rotation about z).
 void Grb_Slope_Scale_Apply_Vector(double length, double* v);
 void Grb_Slope_Scale_Apply_Matrix(double length, double* m);
+// The turning's diagonal (2n): 1, the slope entries -L or +L.
+void Grb_Slope_Diagonal(double length, double* d);
 
 namespace grbelem_internal {
 // Tests only: growing the section cache fails as if memory had run out.

@@ -299,6 +299,21 @@ const Spring_Terms& Terms_For_Layout(const Grb_Integration* g, const Grb_Layout*
 // a row at a time; each entry gets what the scalar expression gives.
 typedef double Spring_Pair __attribute__((vector_size(2 * sizeof(double))));
 
+// The slope scaling of a plane 4 x 4 held as eight row pairs, before it is
+// stored: each entry times d[i] * d[j], as Grb_Slope_Scale_Apply_Matrix.
+inline void Slope_Scale_Pairs(double length, Spring_Pair* acc) {
+  double d[kGrbMax2N];
+  Grb_Slope_Diagonal(length, d);
+  for (int i = 0; i < 4; ++i) {
+    const Spring_Pair di = {d[i], d[i]};
+    for (int h = 0; h < 2; ++h) {
+      Spring_Pair dj;
+      __builtin_memcpy(&dj, d + 2 * h, sizeof dj);
+      acc[2 * i + h] *= di * dj;
+    }
+  }
+}
+
 // Sums that start at +0.0, set by stores the compiler cannot merge into a
 // `rep stos` clear (whose start-up costs more than the integral's sums).
 inline void Zero_Pairs(Spring_Pair* acc, int count) {
@@ -373,8 +388,8 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
         acc[c] += s * a + x * b;
       }
     }
+    Slope_Scale_Pairs(L, acc);
     __builtin_memcpy(k, acc, sizeof acc);
-    Grb_Slope_Scale_Apply_Matrix(L, k);
     return;
   }
   if (st.four && Grb_Fixed_Paths()) {
@@ -403,8 +418,8 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
         }
       }
     }
+    Slope_Scale_Pairs(L, acc);
     __builtin_memcpy(k, acc, sizeof acc);
-    Grb_Slope_Scale_Apply_Matrix(L, k);
     return;
   }
   Clear_Doubles(k, dim * dim);
