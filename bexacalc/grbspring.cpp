@@ -304,13 +304,16 @@ typedef double Spring_Pair __attribute__((vector_size(2 * sizeof(double))));
 inline void Slope_Scale_Pairs(double length, Spring_Pair* acc) {
   double d[kGrbMax2N];
   Grb_Slope_Diagonal(length, d);
+  // Read one by one: a pair load across the diagonal's differently sized
+  // stores would wait for them to reach the cache.
+  double d0 = d[0], d1 = d[1], d2 = d[2], d3 = d[3];
+  __asm__("" : "+x"(d0), "+x"(d1), "+x"(d2), "+x"(d3));
+  const Spring_Pair j0 = {d0, d1}, j1 = {d2, d3};
+  const double di[4] = {d0, d1, d2, d3};
   for (int i = 0; i < 4; ++i) {
-    const Spring_Pair di = {d[i], d[i]};
-    for (int h = 0; h < 2; ++h) {
-      Spring_Pair dj;
-      __builtin_memcpy(&dj, d + 2 * h, sizeof dj);
-      acc[2 * i + h] *= di * dj;
-    }
+    const Spring_Pair p = {di[i], di[i]};
+    acc[2 * i] *= p * j0;
+    acc[2 * i + 1] *= p * j1;
   }
 }
 
