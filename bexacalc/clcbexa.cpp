@@ -1252,7 +1252,33 @@ void Band_From_Kept(int elements) {
   }
 }
 
-void Assemble() {
+// Slot 9 of record r into right-hand side l.
+inline void Add_Load_Vector(ClcBexa_Interval_Data* data, long r, int l) {
+  Solver_State& st = g_state;
+  Equations& eq = st.eq;
+  const int n2 = 2 * st.n;
+  double v[2 * kClcBexa_Max_Dimension];
+  std::fill(v, v + n2, 0.0);
+  if (!st.cb.element_load_vector(data, l, v)) return;
+  const long base = static_cast<long>(eq.beam[r]) * st.n;
+  for (int k = 0; k < n2 && base + k < eq.N; ++k) eq.solution[(base + k) * eq.m + l] += v[k];
+}
+
+// The library's slot 9 of element r (plane, one right-hand side) inside the
+// fused assembly; an unloaded element is passed over without a call.
+inline void Add_Own_Load_Vector(ClcBexa_Interval_Data* data, long r) {
+  if (Grb_Element_Without_Loads(data)) return;
+  double v[4];
+  if (!Grb_Element_Load_Vector(data, 0, v)) return;
+  Equations& eq = g_state.eq;
+  const long base = static_cast<long>(eq.beam[r]) * 2;
+  for (int k = 0; k < 4 && base + k < eq.N; ++k) eq.solution[base + k] += v[k];
+}
+
+// With `loads` (a combination's pass whose loads are applied already), the
+// fused loop adds each element's load vector while the element is at hand;
+// returns the records whose load vectors were added (from the first on).
+int Assemble(bool loads = false) {
   Solver_State& st = g_state;
   Equations& eq = st.eq;
   const int n = st.n;
@@ -1288,6 +1314,14 @@ void Assemble() {
     supported[supported_count] = iv;
     supported_record[supported_count++] = record;
   };
+  // The library's slot 9 reads only the element's own record and states,
+  // which the later slots of the assembly leave alone (the node and support
+  // slots see no element state, the point springs are the library's); the
+  // sums into the right-hand side keep the record order. An element not
+  // taken together ends it (the rest follow after the assembly).
+  bool with_loads = loads && fused && st.cb.element_load_vector == Grb_Element_Load_Vector &&
+                    (!st.cb.point_spring_stiffness || st.cb.point_spring_stiffness == Grb_Point_Spring_Stiffness);
+  int loaded = 0;
   if (fused) {
     double element[16];
     supported_count = 0;
@@ -1298,8 +1332,13 @@ void Assemble() {
       int springs = 0;
       for (ClcBexa_Spring_Item* s = iv->springs; s; s = s->next) ++springs;
       if (reuse && k.together && k.first == iv->springs && k.springs == springs &&
-          Grb_Element_Bedding_Kept(&iv->data, iv->springs))
+          Grb_Element_Bedding_Kept(&iv->data, iv->springs)) {
+        if (with_loads) {
+          Add_Own_Load_Vector(&iv->data, r);
+          loaded = r + 1;
+        }
         continue;
+      }
       k.first = iv->springs;
       k.springs = springs;
       k.together = Grb_Element_Bedding_Stiffness(&iv->data, iv->springs, element, k.total) != 0;
@@ -1309,8 +1348,13 @@ void Assemble() {
         // A slot that fails adds nothing.
         if (!st.cb.element_stiffness(&iv->data, element)) std::fill(element, element + 16, 0.0);
         std::copy(element, element + 16, k.total);
+        with_loads = false;
       }
       for (int d = 0; d < 4; ++d) k.diagonal[d] = element[d * 4 + d];
+      if (with_loads) {
+        Add_Own_Load_Vector(&iv->data, r);
+        loaded = r + 1;
+      }
     }
     if (iv) meet_support(iv, r);
     Band_From_Kept(r);
@@ -1397,6 +1441,7 @@ void Assemble() {
     eq.kept_formations = Grb_Formation_Count();
     eq.kept_layout = Grb_Layout_Generation();
   }
+  return loaded;
 }
 
 // y -= a x and y /= d over m right-hand sides, two at a time; each value
@@ -1650,20 +1695,13 @@ void Begin_Pass(int it, int m) {
   Zero_Right_Hand_Sides();
 }
 
-// Slot 9 for every record into column l.
-void Add_Load_Vectors(int l) {
+// Slot 9 into column l for every record from record `from` on.
+void Add_Load_Vectors(int l, int from = 0) {
   Solver_State& st = g_state;
-  Equations& eq = st.eq;
   if (!st.cb.element_load_vector) return;
-  const int n2 = 2 * st.n;
-  double v[2 * kClcBexa_Max_Dimension];
   int r = 0;
-  for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r) {
-    std::fill(v, v + n2, 0.0);
-    if (!st.cb.element_load_vector(&iv->data, l, v)) continue;
-    const long base = static_cast<long>(eq.beam[r]) * st.n;
-    for (int k = 0; k < n2 && base + k < eq.N; ++k) eq.solution[(base + k) * eq.m + l] += v[k];
-  }
+  for (ClcBexa_Interval* iv = st.first; iv; iv = iv->next, ++r)
+    if (r >= from) Add_Load_Vector(&iv->data, r, l);
 }
 
 // The load items of the axis in order of their index (registry 0..499,
@@ -2171,8 +2209,7 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
     if (first_hook) applied.push_back({501, 1.0});
     if (second_hook) applied.push_back({502, 1.0});
     Apply_In_Order(applied);
-    Assemble();
-    Add_Load_Vectors(0);
+    Add_Load_Vectors(0, Assemble(true));
     last = Solve_Band();
     After_Solve();
 

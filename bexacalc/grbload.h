@@ -89,6 +89,14 @@ int Grb_Apply_Load(ClcBexa_Load_Item* item, int column, double factor);
 // Slot 9: the element load vector of load case a at the member axis into out
 // (2n, cleared first); 0 when nothing acts or a is not a state.
 int Grb_Element_Load_Vector(ClcBexa_Interval_Data* data, int a, double* out);
+// True when slot 9 adds nothing for the interval's element whatever the load
+// case: it is set up and holds no live state record (an unloaded element of a
+// linear solve). The caller's element walk asks it without a call.
+inline bool Grb_Element_Without_Loads(const ClcBexa_Interval_Data* data) {
+  const Grb_Element* e = static_cast<const Grb_Element*>(data->element);
+  if (!e || (e->state != 1 && data->member)) return false;
+  return !e->records || e->records->live <= 0;
+}
 // Slot 12: end displacements, end forces and end section states of every
 // load case from the node values (column i of component k at [i + k stride]).
 // 1; 0 without states or when count is not the number of states.
