@@ -396,6 +396,57 @@ TEST(BeamTheory, PointSprings) {
   }
 }
 
+TEST(BeamTheory, CombinationOfPlaneBendingLoads) {
+  // Plane bending alone (n = 2), simply supported L = 6 m, short pieces,
+  // solved by first-order theory as the collective 1.35 x (q = 5 kN/m) +
+  // 1.5 x (P = 10 kN at a = 4.5 m, b = 1.5 m). A point spring sits on the
+  // held end x = 6, so the last piece takes its springs apart from its
+  // stiffness and adds nothing. Gere, table of deflections, at x = a:
+  // w = 1.35 * q a (L³ - 2 L a² + a³) / (24 EI) + 1.5 * P a² b² / (3 L EI)
+  // = 1.35 * 2.96875 mm + 1.5 * 1.25 mm; M = 1.35 * q a b / 2 + 1.5 * P a b /
+  // L = 22.78125 + 16.875 kNm; reactions 1.35 * 15 + 1.5 * P b / L = 24 kN
+  // and 20.25 + 1.5 * P a / L = 31.5 kN.
+  double saved[kGrbSubdivisionFactors];
+  Grb_Get_Subdivision_Factors(saved);
+  const double factors[kGrbSubdivisionFactors] = {0.5, 1.0, 1.0, 0.5, 1.0};
+  Grb_Set_Subdivision_Factors(factors);
+  {
+    Model model(kGrbPlane1, 6.0);
+    Lastfall distributed, point;
+    BeamMember* m = model.Member();
+    Bond_Point_Group g{};
+    g.value = 1000.0;
+    g.position = 1.0;
+    ASSERT_EQ(Add_BeamBond_Punktfeder(m, 3, &g, nullptr), 1);
+    Grb_Define_Section(0.0, 6.0, m);
+    model.Support_At(0.0, {{kW, kRigid}});
+    model.Support_At(6.0, {{kW, kRigid}});
+    ASSERT_EQ(Grb_Define_Section_Springs(0.0, 6.0, m), 1);
+    const auto q = Components(kW, 5.0);
+    ASSERT_EQ(Grb_Define_Trapezlast(&distributed, 0.0, 6.0, q.data(), nullptr, q.data(), nullptr), 1);
+    const auto p = Components(kW, 10.0);
+    Grb_Define_Einzellast(&point, 4.5, 1, p.data(), nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(0), 1);
+    ASSERT_EQ(Get_ClcBexa_Dimension(), 2);
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(0.5), 1);
+    ClcBexa_Set_Default_Iteration_Parameter(0);
+    nw_testing::Collective combination(
+        {{kLastkollektiv_Lastfall, &distributed, 1.35, 1.0}, {kLastkollektiv_Lastfall, &point, 1.5, 1.0}});
+    // The second solve takes the kept element matrices.
+    for (int solve = 0; solve < 2; ++solve) {
+      ASSERT_EQ(Solve_ClcBexa_Loadcase(combination.lk), 1);
+      Expect_Rel(Axis_At(0, 4.5, kW, false),
+                 1.35 * 5.0 * 4.5 * 64.125 / (24.0 * kEI) + 1.5 * 10.0 * 20.25 * 2.25 / (18.0 * kEI), 1e-6,
+                 "deflection under the point load");
+      Expect_Rel(Axis_At(0, 4.5, kPhiY, true), 22.78125 + 16.875, 1e-6, "moment under the point load");
+      Expect_Rel(grb_test::Support_At(0, 0.0, kW, true), -24.0, 1e-6, "reaction A");
+      Expect_Rel(Axis_At(0, 6.0, kW, true), -31.5, 1e-6, "shear force at B");
+    }
+  }
+  ClcBexa_Set_Default_Iteration_Parameter(3);  // the solver's own default
+  Grb_Set_Subdivision_Factors(saved);
+}
+
 TEST(BeamTheory, RotationalCouplingSpring) {
   // Cantilever of two 4 m sections joined at x = 4 by a rotational spring
   // kr = 5000 kNm (rigid couplings for u and w), P = 10 kN at x = 8:
