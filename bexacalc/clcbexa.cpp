@@ -133,6 +133,7 @@ struct Solver_State {
   int refused = 0;
 
   Equations eq;
+  bool hand_over_owed = false;  // slot 12 of the last pass goes with the results
   Result_Set axis, supports, spring_conds;
   size_t soft_alloc_limit = SIZE_MAX;
 
@@ -1885,12 +1886,26 @@ double Combination_Weight(void* combination, const ClcBexa_Displacement_Item* it
 
 // Fills the three result sets from the solution; false when the axis values
 // are missing.
+// True when the results take one load case of plane bending element by
+// element through the library's own slots.
+bool Results_One_Plane() {
+  const Solver_State& st = g_state;
+  const Equations& eq = st.eq;
+  return st.axis.count > 0 && st.axis.values && eq.m == 1 && st.n == 2 && eq.block &&
+         st.cb.results_at == Grb_Results_At && st.cb.add_end_forces == Grb_Add_End_Forces && Grb_Fixed_Paths();
+}
+
 bool Compute_Results(void* combination) {
   Solver_State& st = g_state;
   Equations& eq = st.eq;
   const int n = st.n;
   const int m = eq.m;
   bool ok = true;
+  // A pass whose hand-over waits for the results: each element gets it right
+  // before its results.
+  const bool owed = st.hand_over_owed;
+  st.hand_over_owed = false;
+  if (owed && !Results_One_Plane()) After_Solve();
 
   Result_Set& axis = st.axis;
   Result_Set& sup = st.supports;
@@ -1939,8 +1954,7 @@ bool Compute_Results(void* combination) {
       const long vpr = axis.Per_Rhs();
       if (!axis.zeroed) std::fill(axis.values, axis.values + vpr * m, 0.0);
       axis.zeroed = false;
-      if (m == 1 && n == 2 && eq.block && st.cb.results_at == Grb_Results_At &&
-          st.cb.add_end_forces == Grb_Add_End_Forces && Grb_Fixed_Paths()) {
+      if (Results_One_Plane()) {
         // One load case of plane bending: each element's end forces and the
         // results at its points from one derivation; an element the library
         // cannot take so goes through the two slots.
@@ -1957,6 +1971,10 @@ bool Compute_Results(void* combination) {
           double* fs = forces_wanted ? forces_of(r, 0) : nullptr;
           double* fe = forces_wanted ? forces_of(r + 1, 1) : nullptr;
           double* out = axis.values + static_cast<long>(k) * axis.per_point;
+          if (owed) {
+            const double* at = eq.solution + static_cast<long>(eq.beam[r]) * 2;
+            Grb_Element_After_Solve(&iv->data, 1, at, at + 2, 1, 1);
+          }
           if (!Grb_Element_Results_One(&iv->data, fs, fe, axis.x + k, points, out, axis.per_point)) {
             for (int j = k; j < k + points; ++j)
               st.cb.results_at(axis.intervals[j], axis.x[j], axis.values + static_cast<long>(j) * axis.per_point, m,
@@ -2211,7 +2229,16 @@ int Solve_ClcBexa_Loadcase_Ex(void* combination, const ClcBexa_Solve_Hooks* hook
     Apply_In_Order(applied);
     Add_Load_Vectors(0, Assemble(true));
     last = Solve_Band();
-    After_Solve();
+    // The library's hand-over of a pass that is surely the last (a linear
+    // run: its convergence check, end of pass and end of solve are the
+    // library's and read no element) waits for the results, which touch
+    // every element anyway.
+    st.hand_over_owed =
+        st.cb.after_solve == Grb_Element_After_Solve && Results_One_Plane() &&
+        (!st.cb.check_convergence || (st.cb.check_convergence == Grb_Check_Convergence && Grb_Convergence_Trivial())) &&
+        (!st.cb.end_iteration || st.cb.end_iteration == Grb_End_Iteration) &&
+        (!st.cb.end_solve || st.cb.end_solve == Grb_End_Solve);
+    if (!st.hand_over_owed) After_Solve();
 
     bool converged = true;
     if (st.cb.check_convergence) {
