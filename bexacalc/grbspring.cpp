@@ -37,6 +37,21 @@ bool Same_Group(const void* a, const void* b) {
   return (differ[0] | differ[1]) == 0;
 }
 
+// Whether two point groups are the same apart from their values.
+bool Same_Group_But_Value(const void* a, const void* b) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  typedef uint64_t Word_Pair __attribute__((vector_size(16)));
+  Word_Pair differ = {0, 0};
+  for (int i = 0; i < 4; ++i) {
+    Word_Pair u, v;
+    std::memcpy(&u, x + 8 + 16 * i, sizeof u);
+    std::memcpy(&v, y + 8 + 16 * i, sizeof v);
+    differ |= u ^ v;
+  }
+  return (differ[0] | differ[1]) == 0;
+}
+
 // The two points of the bedding last read: every element of a bedding reads
 // the same two, so they are read once per solve (and again when the
 // bedding's values changed or an element was set up anew, as after a change
@@ -115,7 +130,29 @@ bool Same_Bedding_Inputs(const Grb_Spring* w, const ClcBexa_Spring_Item* item, c
          Same_Group(w->inputs_groups, &b->start) && Same_Group(w->inputs_groups + kGroupWords, &b->end);
 }
 
-void Record_Bedding_Inputs(Grb_Spring* w, const ClcBexa_Spring_Item* item, const Bettung_Item* b) {
+// Whether a bedding reads what its last preparation read apart from the
+// values of its two points: its geometry (positions, directions, fractions,
+// whether the points could be placed) is then what that one formed, as
+// only the stiffness reads the values.
+bool Only_Bedding_Values_Differ(const Grb_Spring* w, const ClcBexa_Spring_Item* item, const Bettung_Item* b) {
+  return w->inputs_valid && w->transform_valid && w->geometry_valid && w->inputs_item == b &&
+         w->inputs_interval == item->interval && w->inputs_member == item->interval->member &&
+         w->inputs_type == b->type && w->inputs_setups == Grb_Setup_Count() &&
+         w->geometry_setups == w->inputs_setups && w->inputs_layout == Grb_Layout_Generation() &&
+         w->geometry_layout == w->inputs_layout && Same_Words(&w->inputs_ra, &item->ra, 1) &&
+         Same_Words(&w->inputs_re, &item->re, 1) && Same_Group_But_Value(w->inputs_groups, &b->start) &&
+         Same_Group_But_Value(w->inputs_groups + kGroupWords, &b->end);
+}
+
+// values_only: the record differs from b in the two points' values alone.
+void Record_Bedding_Inputs(Grb_Spring* w, const ClcBexa_Spring_Item* item, const Bettung_Item* b,
+                           bool values_only) {
+  if (values_only) {
+    std::memcpy(w->inputs_groups, &b->start.value, sizeof(double));
+    std::memcpy(w->inputs_groups + kGroupWords, &b->end.value, sizeof(double));
+    w->inputs_valid = 1;
+    return;
+  }
   w->inputs_item = b;
   w->inputs_interval = item->interval;
   w->inputs_member = item->interval->member;
@@ -602,6 +639,7 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
     w->state = 1;
     return w;
   }
+  const bool values_only = bedding && Only_Bedding_Values_Differ(w, item, bedding);
   w->inputs_valid = 0;
 
   // Values at both ends of the entry (a point spring has one set).
@@ -612,7 +650,23 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   // changes stiffness values only).
   bool geometry_same = false;
   double geometry[kGrbSpringGeometry];
-  if (bedding) {
+  if (values_only) {
+    // The stiffness values of the two points as their lookup forms them
+    // (the type's component alone), mixed as along the bedding.
+    const Bettung_Item* b = bedding;
+    const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
+    const int at = b->type >= 1 && b->type <= 7 ? b->type - 1 : -1;
+    const double k0 = b->start.value < 0.0 ? kClcBexa_Rigid_Stiffness : b->start.value;
+    const double k1 = b->end.value < 0.0 ? kClcBexa_Rigid_Stiffness : b->end.value;
+    for (int i = 0; i < 2; ++i) {
+      const double s0 = 1.0 - t[i];
+      for (int p = 0; p < n; ++p) {
+        const bool carried = l->position[p] == at;
+        values[i][p] = s0 * (carried ? k0 : 0.0) + t[i] * (carried ? k1 : 0.0);
+      }
+    }
+    geometry_same = true;
+  } else if (bedding) {
     // Both ends of the element from one reading of the bedding's points.
     const Bettung_Item* b = bedding;
     const double t[2] = {Bedding_Fraction(b, item->ra), Bedding_Fraction(b, item->re)};
@@ -652,13 +706,14 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   // Geometry and values as before: the matrices (and the integral) stand.
   if (geometry_same && Same_Bits(values[0], w->start_values, n) && Same_Bits(values[1], w->end_values, n)) {
     w->state = 1;
-    Record_Bedding_Inputs(w, item, bedding);
+    Record_Bedding_Inputs(w, item, bedding, values_only);
     return w;
   }
   Copy_Doubles(values[0], w->start_values, n);
   Copy_Doubles(values[1], w->end_values, n);
-  for (int i = 0; i < 2; ++i)
-    for (double& x : pos[i]) x *= 0.01;
+  if (!geometry_same)
+    for (int i = 0; i < 2; ++i)
+      for (double& x : pos[i]) x *= 0.01;
 
   const Grb_Section_Values* sec[2] = {&e->start, &e->end};
   if (!distributed && At_End(item)) sec[0] = &e->end;
@@ -704,7 +759,7 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
   w->state = 1;
   if (!keep || !Same_Bits(before, w->start_matrix, nn) || !Same_Bits(before + nn, w->end_matrix, nn))
     w->integrated = 0;
-  if (bedding) Record_Bedding_Inputs(w, item, bedding);
+  if (bedding) Record_Bedding_Inputs(w, item, bedding, values_only);
   return w;
 }
 

@@ -201,6 +201,58 @@ TEST(GrbSpringPrepared, FollowsItsPointsAndTheMembersSection) {
   }
 }
 
+TEST(GrbSpringPrepared, ValuesChangedWithTheirPointsOrRigid) {
+  // The same axial bedding at the top edge (10 cm): k on (u, u), k z on
+  // (u, rot y) at each end, z the edge plus the point's own offset. A
+  // preparation whose points changed only in their values keeps the
+  // geometry; one whose offset changed with the value must not, and a
+  // negative value stands for a rigid bedding.
+  grb_test::g_custom = grb_test::Custom_Section{};
+  grb_test::g_custom.props.z_max = 10.0;
+  const MemberOps ops = grb_test::Custom_Ops();
+  Model model(kGrbAxial | kGrbPlane1, 2.0);
+  BeamMember* member = model.Member(30.0, 30.0, &ops);
+  Grb_Define_Section(0.0, 2.0, member);
+  Bond_Point_Group a{}, b{};
+  a.value = b.value = 1000.0;
+  a.kind_z = b.kind_z = 2;
+  Add_BeamBond_Bettung(member, 1, &a, &b, nullptr);
+  Grb_Define_Section_Springs(0.0, 2.0, member);
+  ClcBexa_Spring_Item* item = First_Spring();
+  ASSERT_NE(item, nullptr);
+  Bettung_Item* bedding = Get_BeamBond_Bettung(member, 0);
+  ASSERT_NE(bedding, nullptr);
+  const double rigid = kClcBexa_Rigid_Stiffness;
+  const struct {
+    const char* step;
+    double start, end;          // values
+    double start_dz, end_dz;    // the points' offsets from the edge (cm)
+    double k_start, k_end;      // expected stiffness
+  } steps[] = {
+      {"first", 1000.0, 1000.0, 0.0, 0.0, 1000.0, 1000.0},
+      {"start value with its point 5 cm up", 2000.0, 1000.0, 5.0, 0.0, 2000.0, 1000.0},
+      {"values alone", 3000.0, 4000.0, 5.0, 0.0, 3000.0, 4000.0},
+      {"end value with its point 4 cm down", 3000.0, 500.0, 5.0, -4.0, 3000.0, 500.0},
+      {"start rigid", -1.0, 500.0, 5.0, -4.0, rigid, 500.0},
+      {"end rigid, start back", 3000.0, -2.0, 5.0, -4.0, 3000.0, rigid},
+  };
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.step);
+    bedding->start.value = st.start;
+    bedding->end.value = st.end;
+    bedding->start.z = st.start_dz;
+    bedding->end.z = st.end_dz;
+    Grb_Reset_Spring(item);
+    Grb_Spring* w = Grb_Setup_Spring(item);
+    ASSERT_NE(w, nullptr);
+    const double z0 = (10.0 + st.start_dz) / 100.0, z1 = (10.0 + st.end_dz) / 100.0;
+    EXPECT_NEAR(At(w->start_matrix, kU, kU), st.k_start, 1e-9 * st.k_start);
+    EXPECT_NEAR(At(w->end_matrix, kU, kU), st.k_end, 1e-9 * st.k_end);
+    EXPECT_NEAR(At(w->start_matrix, kU, kPhiY), st.k_start * z0, 1e-9 * st.k_start);
+    EXPECT_NEAR(At(w->end_matrix, kU, kPhiY), st.k_end * z1, 1e-9 * st.k_end);
+  }
+}
+
 TEST(GrbSpringIntegral, SameAsTheGeneralIntegrationToTheBit) {
   // The element's bedding stiffness is integrated directly; it must be the
   // integral of the point routine by the general integration, term for
