@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "itools/ombu.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -1157,9 +1161,26 @@ void* Counted(Block_Head* head, size_t bytes) {
   return head + 1;
 }
 
+// A pile's blocks are freed when it goes and made again by the next pile's
+// first solve. The allocator is asked once to keep freed memory rather than
+// hand it back to the system, so that first solve does not fault every page
+// in anew (on a virtual machine that cost as much as three warm solves).
+void Keep_Freed_Memory() {
+#if defined(__GLIBC__)
+  static const bool done = [] {
+    constexpr int kKeep = 32 << 20;  // the largest mmap threshold glibc takes
+    mallopt(M_TRIM_THRESHOLD, kKeep);
+    mallopt(M_MMAP_THRESHOLD, kKeep);
+    return true;
+  }();
+  (void)done;
+#endif
+}
+
 }  // namespace
 
 void* Grb_Alloc(size_t bytes) {
+  Keep_Freed_Memory();
   return Counted(static_cast<Block_Head*>(Mem_Alloc("bexacalc/grbcalc", __LINE__, "null", sizeof(Block_Head) + bytes)),
                  bytes);
 }
