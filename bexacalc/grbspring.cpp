@@ -729,6 +729,23 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
     w->geometry_layout = Grb_Layout_Generation();
     w->geometry_valid = 1;
   }
+  // The plane bedding on the identity transform: the diagonal of its two
+  // values (as Diagonal_Congruence forms it), compared in place.
+  if (distributed && n == 2 && w->transform_identity && Grb_Fixed_Paths() &&
+      !(e->flags & kGrbElemOffsetsDiffer) && std::isfinite(values[0][0]) && std::isfinite(values[0][1]) &&
+      std::isfinite(values[1][0]) && std::isfinite(values[1][1])) {
+    const double m0[4] = {values[0][0] + 0.0, 0.0, 0.0, values[0][1] + 0.0};
+    const double m1[4] = {values[1][0] + 0.0, 0.0, 0.0, values[1][1] + 0.0};
+    if (!same || !w->integrated || !Same_Bits(m0, w->start_matrix, 4) || !Same_Bits(m1, w->end_matrix, 4))
+      w->integrated = 0;
+    for (int i = 0; i < 4; ++i) {
+      w->start_matrix[i] = m0[i];
+      w->end_matrix[i] = m1[i];
+    }
+    w->state = 1;
+    if (bedding) Record_Bedding_Inputs(w, item, bedding, values_only);
+    return w;
+  }
   // The integral stays when neither the geometry nor the stiffness changed
   // (the bedding adaptation changes some elements only).
   double before[2 * kGrbMaxN * kGrbMaxN];

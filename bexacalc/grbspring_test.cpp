@@ -127,6 +127,38 @@ TEST_F(GrbSpring, ConsistentBeddingMatrix) {
   EXPECT_EQ(Grb_Prepare_Spring(item, &first), 0);
 }
 
+TEST_F(GrbSpring, OneEndsValueChangedReachesTheIntegral) {
+  // k = 1000 on L = 2 m, then the start's value alone raised to 2000: with
+  // N1 = 1 - 3x² + 2x³, the integral of N1² (1 - x) is 10/35 and of N1² x
+  // is 3/35 (N2 at the end mirrored), so w at the start takes
+  // L (2000·10 + 1000·3) / 35 and w at the end L (2000·3 + 1000·10) / 35.
+  Section(kGrbPlane1);
+  Bedding(3, 1000.0);
+  Grb_Define_Section_Springs(0.0, 2.0, member_);
+  ClcBexa_Spring_Item* item = First_Spring();
+  ASSERT_EQ(item->type, 1);
+  double k[16];
+  int first = 1;
+  ASSERT_EQ(Grb_Prepare_Spring(item, &first), 1);
+  ASSERT_EQ(Grb_Distributed_Spring_Stiffness(item, k), 1);
+  EXPECT_NEAR(k[0], 2.0 * 13000.0 / 35.0, 1e-9);
+  Get_BeamBond_Bettung(member_, 0)->start.value = 2000.0;
+  Grb_Reset_Spring(item);
+  first = 1;
+  ASSERT_EQ(Grb_Prepare_Spring(item, &first), 1);
+  ASSERT_EQ(Grb_Distributed_Spring_Stiffness(item, k), 1);
+  EXPECT_NEAR(k[0], 2.0 * 23000.0 / 35.0, 1e-9);
+  EXPECT_NEAR(k[2 * 4 + 2], 2.0 * 16000.0 / 35.0, 1e-9);
+  // Then the end's value alone: 3000.
+  Get_BeamBond_Bettung(member_, 0)->end.value = 3000.0;
+  Grb_Reset_Spring(item);
+  first = 1;
+  ASSERT_EQ(Grb_Prepare_Spring(item, &first), 1);
+  ASSERT_EQ(Grb_Distributed_Spring_Stiffness(item, k), 1);
+  EXPECT_NEAR(k[0], 2.0 * 29000.0 / 35.0, 1e-9);
+  EXPECT_NEAR(k[2 * 4 + 2], 2.0 * 36000.0 / 35.0, 1e-9);
+}
+
 TEST_F(GrbSpring, BeddingSummary) {
   // k_y = k_z = 1000 at 0.1 m above the shear centre: torsion term
   // k_y dz² = 10; a turn of 5e-6 rad is below the summary's threshold.
