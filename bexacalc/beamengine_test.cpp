@@ -168,6 +168,16 @@ struct Collective {
   }
 };
 
+using Axis_And_Supports = std::pair<std::vector<double>, std::vector<double>>;
+
+// The bedding adaptation's collective (1.35 x load case 1 + 1.5 x load case
+// 2) solved; its axis and support values.
+Axis_And_Supports Solve_Adaptation_Collective(Bedded_Pile& pile) {
+  Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
+  EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
+  return {Axis_Values(), Support_Values()};
+}
+
 // ---------------------------------------------------------------- the pile of 500 load cases
 
 TEST(EngineResults, PileOf500LoadCasesColdWarmAndOneByOne) {
@@ -229,13 +239,9 @@ TEST(EngineResults, ResolveAfterBeddingChangeEqualsFreshPile) {
     double start, end, offset;
   };
   const Bedding beddings[] = {{k, k, 0.0}, {0.5 * k, 1.5 * k, 0.0}, {0.5 * k, 1.5 * k, 30.0}, {k, k, 0.0}};
-  auto solve = [&](Bedded_Pile& pile) {
-    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
-    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
-    return std::make_pair(Axis_Values(), Support_Values());
-  };
+  const auto solve = Solve_Adaptation_Collective;
   ClcBexa_Set_Default_Iteration_Parameter(0);
-  std::vector<std::pair<std::vector<double>, std::vector<double>>> fresh;
+  std::vector<Axis_And_Supports> fresh;
   for (const Bedding& b : beddings) {
     Bedded_Pile pile(3, kPieces);
     ASSERT_TRUE(pile.ok());
@@ -272,13 +278,9 @@ TEST(EngineResults, ResolveAfterUpperBeddingChangeEqualsFreshPile) {
   constexpr int kItems = 15;
   const double dx = 30.0 / kPieces;
   const double k = Bedded_Pile::kDefaultBedding;
-  auto solve = [&](Bedded_Pile& pile) {
-    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
-    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
-    return std::make_pair(Axis_Values(), Support_Values());
-  };
+  const auto solve = Solve_Adaptation_Collective;
   ClcBexa_Set_Default_Iteration_Parameter(0);
-  std::pair<std::vector<double>, std::vector<double>> lowered;
+  Axis_And_Supports lowered;
   {
     Bedded_Pile pile(3, kPieces, 30.0, kItems);
     ASSERT_TRUE(pile.ok());
@@ -313,13 +315,9 @@ TEST(EngineResults, ResolveAfterOneMiddleItemChangedEqualsFreshPile) {
   constexpr int kItem = 7;    // 14 m to 16 m below the head
   const double dx = 30.0 / kPieces;
   const double k = Bedded_Pile::kDefaultBedding;
-  auto solve = [&](Bedded_Pile& pile) {
-    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
-    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
-    return std::make_pair(Axis_Values(), Support_Values());
-  };
+  const auto solve = Solve_Adaptation_Collective;
   ClcBexa_Set_Default_Iteration_Parameter(0);
-  std::pair<std::vector<double>, std::vector<double>> softer;
+  Axis_And_Supports softer;
   {
     Bedded_Pile pile(3, kPieces, 30.0, kItems);
     ASSERT_TRUE(pile.ok());
@@ -355,11 +353,7 @@ TEST(EngineResults, ResolveAfterASolveWithoutPassEqualsTheFirst) {
   const double dx = 30.0 / kPieces;
   Bedded_Pile pile(3, kPieces, 30.0, 15);
   ASSERT_TRUE(pile.ok());
-  auto solve = [&] {
-    Collective lk({{pile.Case(1), 1.35}, {pile.Case(2), 1.5}});
-    EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1);
-    return std::make_pair(Axis_Values(), Support_Values());
-  };
+  auto solve = [&] { return Solve_Adaptation_Collective(pile); };
   ClcBexa_Set_Default_Iteration_Parameter(0);
   ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
   const auto first = solve();
