@@ -709,8 +709,16 @@ Grb_Spring* Grb_Setup_Spring(ClcBexa_Spring_Item* item) {
     Record_Bedding_Inputs(w, item, bedding, values_only);
     return w;
   }
-  Copy_Doubles(values[0], w->start_values, n);
-  Copy_Doubles(values[1], w->end_values, n);
+  if (n == 2) {
+    // Fixed size: the loop would become two library calls.
+    w->start_values[0] = values[0][0];
+    w->start_values[1] = values[0][1];
+    w->end_values[0] = values[1][0];
+    w->end_values[1] = values[1][1];
+  } else {
+    Copy_Doubles(values[0], w->start_values, n);
+    Copy_Doubles(values[1], w->end_values, n);
+  }
   if (!geometry_same)
     for (int i = 0; i < 2; ++i)
       for (double& x : pos[i]) x *= 0.01;
