@@ -1963,6 +1963,7 @@ bool Compute_Results(void* combination) {
         int r = 0;
         const bool supports = sup.count > 0 && sup.values && eq.block;
         rows_met = points_met = supports ? 0 : -1;
+        const Grb_Results_One_Pass pass = Grb_Results_One_Begin();
         ClcBexa_Interval* iv = st.first;
         for (; iv && !Is_End(iv); iv = iv->next, ++r) {
           if (supports) meet(iv, r);
@@ -1975,7 +1976,7 @@ bool Compute_Results(void* combination) {
             const double* at = eq.solution + static_cast<long>(eq.beam[r]) * 2;
             Grb_Element_After_Solve(&iv->data, 1, at, at + 2, 1, 1);
           }
-          if (!Grb_Element_Results_One(&iv->data, fs, fe, axis.x + k, points, out, axis.per_point)) {
+          if (!Grb_Element_Results_One(pass, &iv->data, fs, fe, axis.x + k, points, out, axis.per_point)) {
             for (int j = k; j < k + points; ++j)
               st.cb.results_at(axis.intervals[j], axis.x[j], axis.values + static_cast<long>(j) * axis.per_point, m,
                                1, static_cast<int>(vpr));

@@ -921,23 +921,16 @@ const Point_Plan& Point_Plan_At(const Nodal_Plan& np, int generation, double t) 
 
 }  // namespace
 
-int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, double* force_end,
-                            const double* x, int points, double* results, int per_point) {
+Grb_Results_One_Pass Grb_Results_One_Begin() {
   constexpr int N = 2;
-  constexpr int N2 = 2 * N;
-  if (!data || !Grb_Fixed_Paths()) return 0;
+  Grb_Results_One_Pass pass;
+  if (!Grb_Fixed_Paths()) return pass;
   const Grb_Layout* l = Grb_Get_Layout();
-  if (l->n != N || (l->flags & kGrbWarping)) return 0;
-  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return 0;
-  Grb_Element* e = Grb_Setup_Element(data);
-  if (!e || !e->records || !e->compact || e->state_count != 1 || grbstate_internal::Record_Count(e) != 0 ||
-      (e->flags & (kGrbElemTransform | kGrbElemAxisTransform)) || !Grb_Node_Values_Current(e))
-    return 0;
+  if (l->n != N || (l->flags & kGrbWarping)) return pass;
+  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return pass;
 
-  // The derivation of Block_Derive (grbstate) for one load case without a
-  // record: end forces and the entries of the end section states that the
-  // points read (six per end, see Nodal_Plan). The engine position of each
-  // component (-1 when not carried), once per layout.
+  // The engine position of each component (-1 when not carried), once per
+  // layout.
   static int position_generation = -1;
   static int position_of[7];
   const int generation = Grb_Layout_Generation();
@@ -949,7 +942,32 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
     position_generation = generation;
   }
   const Nodal_Plan& np = Nodal_Plan_For(l, generation, position_of);
-  if (!np.plane) return 0;
+  if (!np.plane) return pass;
+  pass.plan = &np;
+  pass.generation = generation;
+  const int room = Get_ClcBexa_ValuesPerPoint() - l->extra;
+  pass.blocks = std::clamp(room / N, 0, 5);
+  pass.extra_at = Get_ClcBexa_Extra_Offset(0);
+  pass.extra_count = l->extra > 0 && pass.extra_at >= 0 ? std::min(l->extra, 4) : 0;
+  for (int p = 0; p < N; ++p) pass.component[p] = l->position[p];
+  return pass;
+}
+
+int Grb_Element_Results_One(const Grb_Results_One_Pass& pass, ClcBexa_Interval_Data* data, double* force_start,
+                            double* force_end, const double* x, int points, double* results, int per_point) {
+  constexpr int N = 2;
+  constexpr int N2 = 2 * N;
+  if (!pass.plan || !data) return 0;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || !e->records || !e->compact || e->state_count != 1 || grbstate_internal::Record_Count(e) != 0 ||
+      (e->flags & (kGrbElemTransform | kGrbElemAxisTransform)) || !Grb_Node_Values_Current(e))
+    return 0;
+
+  // The derivation of Block_Derive (grbstate) for one load case without a
+  // record: end forces and the entries of the end section states that the
+  // points read (six per end, see Nodal_Plan).
+  const Nodal_Plan& np = *static_cast<const Nodal_Plan*>(pass.plan);
+  const int generation = pass.generation;
   const double L = e->element_length;
   double u[N2];
   for (int i = 0; i < N2; ++i) u[i] = e->node_rows[i][0];
@@ -1010,12 +1028,10 @@ int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, do
   nodal[kNodalZero] = 0.0;
 
   // The points (Block_Point for one load case).
-  const int room = Get_ClcBexa_ValuesPerPoint() - l->extra;
-  const int blocks = std::clamp(room / N, 0, 5);
-  const int extra_at = Get_ClcBexa_Extra_Offset(0);
-  const int extra_count = l->extra > 0 && extra_at >= 0 ? std::min(l->extra, 4) : 0;
-  int comp[N];
-  for (int p = 0; p < N; ++p) comp[p] = l->position[p];
+  const int blocks = pass.blocks;
+  const int extra_at = pass.extra_at;
+  const int extra_count = pass.extra_count;
+  const int* comp = pass.component;
   const double Liv = data->xe - data->xa;
   const double Lel = e->element_length;
   const double inv = Lel != 0.0 ? 1.0 / Lel : 0.0;

@@ -85,5 +85,17 @@ int Grb_Axis_Results(ClcBexa_Interval_Data* data, double x, double* results, int
 // `per_point` values, all from one derivation of the element's node values.
 // 0, with nothing written, when the element needs the general routines
 // (loads or states of its own, transforms, warping, another dimension).
-int Grb_Element_Results_One(ClcBexa_Interval_Data* data, double* force_start, double* force_end,
-                            const double* x, int points, double* results, int per_point);
+// What it reads of the run, the layout and the result sets is the same for
+// every element of a pass: Grb_Results_One_Begin takes it once (plan null:
+// every element needs the general routines).
+struct Grb_Results_One_Pass {
+  const void* plan = nullptr;
+  int generation = -1;
+  int blocks = 0;
+  int extra_at = -1;
+  int extra_count = 0;
+  int component[2] = {};
+};
+Grb_Results_One_Pass Grb_Results_One_Begin();
+int Grb_Element_Results_One(const Grb_Results_One_Pass& pass, ClcBexa_Interval_Data* data, double* force_start,
+                            double* force_end, const double* x, int points, double* results, int per_point);
