@@ -832,9 +832,10 @@ struct Nodal_Plan {
 // its sources mapped to the compact entries; entries that are always zero
 // read the zero with weight 0 (a zero product added to a sum started at
 // 0.0 leaves it the same to the bit).
+// Term j of slot s at [j][s]: slots 0, 1 and 2, 3 are summed as pairs.
 struct Point_Plan {
   int source[4][4];
-  double w[4][4];
+  alignas(16) double w[4][4];
 };
 
 const Nodal_Plan& Nodal_Plan_For(const Grb_Layout* l, int generation, const int* position_of) {
@@ -905,13 +906,13 @@ const Point_Plan& Point_Plan_At(const Nodal_Plan& np, int generation, double t) 
       for (int j = 0; j < term.functions; ++j) {
         const int k = np.compact_of[term.source[j]];
         if (k == kNodalZero) continue;
-        c.plan.source[s][count] = k;
-        c.plan.w[s][count++] = term.w[j];
+        c.plan.source[count][s] = k;
+        c.plan.w[count++][s] = term.w[j];
       }
     }
     for (; count < 4; ++count) {
-      c.plan.source[s][count] = kNodalZero;
-      c.plan.w[s][count] = 0.0;
+      c.plan.source[count][s] = kNodalZero;
+      c.plan.w[count][s] = 0.0;
     }
   }
   c.generation = generation;
@@ -1041,12 +1042,17 @@ int Grb_Element_Results_One(const Grb_Results_One_Pass& pass, ClcBexa_Interval_D
     const double t = std::clamp(Liv > 0.0 ? (x[k] - data->xa) / Liv : 0.0, 0.0, 1.0);
     const double s = 1 - t;
     const Point_Plan& plan = Point_Plan_At(np, generation, t);
-    double c[4];
-    for (int i = 0; i < 4; ++i) {
-      double v = 0.0;
-      for (int j = 0; j < 4; ++j) v += nodal[plan.source[i][j]] * plan.w[i][j];
-      c[i] = v;
+    // Each lane the scalar sum from 0.0 in term order.
+    using grbstate_internal::Pair;
+    Pair c01 = {0.0, 0.0}, c23 = {0.0, 0.0};
+    for (int j = 0; j < 4; ++j) {
+      const int* src = plan.source[j];
+      const Pair x01 = {nodal[src[0]], nodal[src[1]]};
+      const Pair x23 = {nodal[src[2]], nodal[src[3]]};
+      c01 += x01 * grbstate_internal::Load(plan.w[j]);
+      c23 += x23 * grbstate_internal::Load(plan.w[j] + 2);
     }
+    const double c[4] = {c01[0], c01[1], c23[0], c23[1]};
     // c holds displacement and force of each engine position in turn.
     double D[N], F[N];
     for (int p = 0; p < N; ++p) {
