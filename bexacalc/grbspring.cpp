@@ -15,27 +15,7 @@
 
 namespace {
 
-// Whether two point groups are the same: the first word (the value, which
-// the bedding adaptation changes) on its own, the other eight two at a time
-// with one test at the end.
 static_assert(sizeof(Bond_Point_Group) == 72);
-bool Same_Group(const void* a, const void* b) {
-  const auto* x = static_cast<const unsigned char*>(a);
-  const auto* y = static_cast<const unsigned char*>(b);
-  uint64_t u0, v0;
-  std::memcpy(&u0, x, sizeof u0);
-  std::memcpy(&v0, y, sizeof v0);
-  if (u0 != v0) return false;
-  typedef uint64_t Word_Pair __attribute__((vector_size(16)));
-  Word_Pair differ = {0, 0};
-  for (int i = 0; i < 4; ++i) {
-    Word_Pair u, v;
-    std::memcpy(&u, x + 8 + 16 * i, sizeof u);
-    std::memcpy(&v, y + 8 + 16 * i, sizeof v);
-    differ |= u ^ v;
-  }
-  return (differ[0] | differ[1]) == 0;
-}
 
 // Whether two point groups are the same apart from their values.
 bool Same_Group_But_Value(const void* a, const void* b) {
@@ -50,6 +30,16 @@ bool Same_Group_But_Value(const void* a, const void* b) {
     differ |= u ^ v;
   }
   return (differ[0] | differ[1]) == 0;
+}
+
+// Whether two point groups are the same: the first word (the value, which
+// the bedding adaptation changes) on its own, the other eight two at a time
+// with one test at the end.
+bool Same_Group(const void* a, const void* b) {
+  uint64_t u0, v0;
+  std::memcpy(&u0, a, sizeof u0);
+  std::memcpy(&v0, b, sizeof v0);
+  return u0 == v0 && Same_Group_But_Value(a, b);
 }
 
 // The two points of the bedding last read: every element of a bedding reads

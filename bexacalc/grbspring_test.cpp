@@ -181,30 +181,44 @@ TEST_F(GrbSpring, BeddingSummary) {
   EXPECT_NEAR(At(w->start_matrix, kV, kW), 1000.0 * 5e-6, 1e-9);
 }
 
-TEST(GrbSpringPrepared, FollowsItsPointsAndTheMembersSection) {
-  // An axial bedding at the section's top edge z: k on (u, u), k z on
-  // (u, rot y), as a point spring above the axis. A bedding prepared again
-  // keeps what it formed only while its points and the member's section
-  // are as they were.
+// An axial bedding of 1000 at the top edge (10 cm) of a custom section:
+// k on (u, u) and k z on (u, rot y) at each end, as a point spring above
+// the axis.
+MemberOps Top_Edge_Ops() {
   grb_test::g_custom = grb_test::Custom_Section{};
   grb_test::g_custom.props.z_max = 10.0;
-  const MemberOps ops = grb_test::Custom_Ops();
-  Model model(kGrbAxial | kGrbPlane1, 2.0);
-  BeamMember* member = model.Member(30.0, 30.0, &ops);
-  Grb_Define_Section(0.0, 2.0, member);
-  Bond_Point_Group a{}, b{};
-  a.value = b.value = 1000.0;
-  a.kind_z = b.kind_z = 2;
-  Add_BeamBond_Bettung(member, 1, &a, &b, nullptr);
-  Grb_Define_Section_Springs(0.0, 2.0, member);
-  ClcBexa_Spring_Item* item = First_Spring();
-  ASSERT_NE(item, nullptr);
-  ASSERT_EQ(item->type, 1);
-  Bettung_Item* bedding = Get_BeamBond_Bettung(member, 0);
-  ASSERT_NE(bedding, nullptr);
+  return grb_test::Custom_Ops();
+}
+
+class GrbSpringPrepared : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Grb_Define_Section(0.0, 2.0, member_);
+    Bond_Point_Group a{}, b{};
+    a.value = b.value = 1000.0;
+    a.kind_z = b.kind_z = 2;
+    Add_BeamBond_Bettung(member_, 1, &a, &b, nullptr);
+    Grb_Define_Section_Springs(0.0, 2.0, member_);
+    item_ = First_Spring();
+    ASSERT_NE(item_, nullptr);
+    ASSERT_EQ(item_->type, 1);
+    bedding_ = Get_BeamBond_Bettung(member_, 0);
+    ASSERT_NE(bedding_, nullptr);
+  }
+
+  const MemberOps ops_ = Top_Edge_Ops();
+  Model model_{kGrbAxial | kGrbPlane1, 2.0};
+  BeamMember* member_ = model_.Member(30.0, 30.0, &ops_);
+  ClcBexa_Spring_Item* item_ = nullptr;
+  Bettung_Item* bedding_ = nullptr;
+};
+
+TEST_F(GrbSpringPrepared, FollowsItsPointsAndTheMembersSection) {
+  // A bedding prepared again keeps what it formed only while its points
+  // and the member's section are as they were.
   auto prepare = [&] {
-    Grb_Reset_Spring(item);
-    return Grb_Setup_Spring(item);
+    Grb_Reset_Spring(item_);
+    return Grb_Setup_Spring(item_);
   };
   const struct {
     const char* step;
@@ -218,11 +232,11 @@ TEST(GrbSpringPrepared, FollowsItsPointsAndTheMembersSection) {
   };
   for (const auto& st : steps) {
     SCOPED_TRACE(st.step);
-    bedding->start.value = st.start;
-    bedding->end.value = st.end;
+    bedding_->start.value = st.start;
+    bedding_->end.value = st.end;
     if (grb_test::g_custom.props.z_max != st.z_cm) {
       grb_test::g_custom.props.z_max = st.z_cm;
-      Grb_Define_Section(0.0, 2.0, member);
+      Grb_Define_Section(0.0, 2.0, member_);
     }
     Grb_Spring* w = prepare();
     ASSERT_NE(w, nullptr);
@@ -233,27 +247,11 @@ TEST(GrbSpringPrepared, FollowsItsPointsAndTheMembersSection) {
   }
 }
 
-TEST(GrbSpringPrepared, ValuesChangedWithTheirPointsOrRigid) {
-  // The same axial bedding at the top edge (10 cm): k on (u, u), k z on
-  // (u, rot y) at each end, z the edge plus the point's own offset. A
-  // preparation whose points changed only in their values keeps the
-  // geometry; one whose offset changed with the value must not, and a
-  // negative value stands for a rigid bedding.
-  grb_test::g_custom = grb_test::Custom_Section{};
-  grb_test::g_custom.props.z_max = 10.0;
-  const MemberOps ops = grb_test::Custom_Ops();
-  Model model(kGrbAxial | kGrbPlane1, 2.0);
-  BeamMember* member = model.Member(30.0, 30.0, &ops);
-  Grb_Define_Section(0.0, 2.0, member);
-  Bond_Point_Group a{}, b{};
-  a.value = b.value = 1000.0;
-  a.kind_z = b.kind_z = 2;
-  Add_BeamBond_Bettung(member, 1, &a, &b, nullptr);
-  Grb_Define_Section_Springs(0.0, 2.0, member);
-  ClcBexa_Spring_Item* item = First_Spring();
-  ASSERT_NE(item, nullptr);
-  Bettung_Item* bedding = Get_BeamBond_Bettung(member, 0);
-  ASSERT_NE(bedding, nullptr);
+TEST_F(GrbSpringPrepared, ValuesChangedWithTheirPointsOrRigid) {
+  // z is the edge plus the point's own offset. A preparation whose points
+  // changed only in their values keeps the geometry; one whose offset
+  // changed with the value must not, and a negative value stands for a
+  // rigid bedding.
   const double rigid = kClcBexa_Rigid_Stiffness;
   const struct {
     const char* step;
@@ -270,12 +268,12 @@ TEST(GrbSpringPrepared, ValuesChangedWithTheirPointsOrRigid) {
   };
   for (const auto& st : steps) {
     SCOPED_TRACE(st.step);
-    bedding->start.value = st.start;
-    bedding->end.value = st.end;
-    bedding->start.z = st.start_dz;
-    bedding->end.z = st.end_dz;
-    Grb_Reset_Spring(item);
-    Grb_Spring* w = Grb_Setup_Spring(item);
+    bedding_->start.value = st.start;
+    bedding_->end.value = st.end;
+    bedding_->start.z = st.start_dz;
+    bedding_->end.z = st.end_dz;
+    Grb_Reset_Spring(item_);
+    Grb_Spring* w = Grb_Setup_Spring(item_);
     ASSERT_NE(w, nullptr);
     const double z0 = (10.0 + st.start_dz) / 100.0, z1 = (10.0 + st.end_dz) / 100.0;
     EXPECT_NEAR(At(w->start_matrix, kU, kU), st.k_start, 1e-9 * st.k_start);
