@@ -12,6 +12,7 @@
 
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
+#include "stbem/testing/capture.h"
 #include "stbem/testing/states.h"
 
 namespace stbfr_15_din88_test {
@@ -47,20 +48,11 @@ struct Stuetze {
   }
 
   int Run(ResultStateList* list, int pass = 0) {
-    char* buffer = nullptr;
-    size_t length = 0;
-    FILE* f = open_memstream(&buffer, &length);
-    char* abuf = nullptr;
-    size_t alen = 0;
-    FILE* a = open_memstream(&abuf, &alen);
-    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), nullptr, f, ""};
-    const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, a);
-    std::fclose(f);
-    std::fclose(a);
-    protocol.assign(buffer, length);
-    aborts.assign(abuf, alen);
-    std::free(buffer);
-    std::free(abuf);
+    stbem_testing::Captured_Stream out, abort;
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), nullptr, out.file(), ""};
+    const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, abort.file());
+    protocol = out.Text();
+    aborts = abort.Text();
     return r;
   }
   bool Has(const std::string& text) const { return protocol.find(text) != std::string::npos; }
@@ -380,13 +372,9 @@ TEST(Din88Schub, LimitsExceededAndNoUtilisation) {
   Stb_Pfahlblock block{};
   block.fire_check = 1;
   States t({{0, 0, 0, 0, 0, 0}});
-  char* buffer = nullptr;
-  size_t length = 0;
-  FILE* f = open_memstream(&buffer, &length);
-  Stb_Punkt point{&p.header, p.row.data(), static_cast<int>(p.row.size()), &block, f, ""};
+  stbem_testing::Captured_Stream out;
+  Stb_Punkt point{&p.header, p.row.data(), static_cast<int>(p.row.size()), &block, out.file(), ""};
   EXPECT_EQ(Calc_Bemessung_Einachsig(&p.nw, &point, &t.list, 0, nullptr), 0);
-  std::fclose(f);
-  std::free(buffer);
   EXPECT_EQ(t.flags[0].bits, kStbBiegung);
 }
 

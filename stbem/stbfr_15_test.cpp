@@ -22,6 +22,7 @@
 #include "stbem/bemwerte.h"
 #include "stbem/gradmap.h"
 #include "stbem/stbbemess.h"
+#include "stbem/testing/capture.h"
 #include "stbem/testing/states.h"
 
 namespace stbfr_15_test {
@@ -58,14 +59,10 @@ struct Pile {
   Pile& operator=(const Pile&) = delete;
 
   int Run(ResultStateList* list, int pass = 0, FILE* abort_stream = nullptr) {
-    char* buffer = nullptr;
-    size_t length = 0;
-    FILE* f = open_memstream(&buffer, &length);
-    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, f, ""};
+    stbem_testing::Captured_Stream out;
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, out.file(), ""};
     const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, abort_stream);
-    std::fclose(f);
-    protocol.assign(buffer, length);
-    std::free(buffer);
+    protocol = out.Text();
     return r;
   }
 };
@@ -235,14 +232,10 @@ TEST(Biegebemessung, DataErrorsMarkEveryApplicableState) {
   EXPECT_EQ(s.flags[1].bits, 0x18000081u);
   EXPECT_EQ(s.flags[2].bits, 0u);
   // The message of an abort stream.
-  char* buffer = nullptr;
-  size_t length = 0;
-  FILE* f = open_memstream(&buffer, &length);
+  stbem_testing::Captured_Stream abort;
   States t({{1000, 0, 0, 0, 0, 0}});
-  EXPECT_EQ(pile.Run(&t.list, 0, f), 2);
-  std::fclose(f);
-  EXPECT_EQ(std::string(buffer, length), " Abbruch: Achsabstände überprüfen !\n");
-  std::free(buffer);
+  EXPECT_EQ(pile.Run(&t.list, 0, abort.file()), 2);
+  EXPECT_EQ(abort.Text(), " Abbruch: Achsabstände überprüfen !\n");
 }
 
 TEST(Biegebemessung, SettingsMessageOncePerRun) {
@@ -697,14 +690,10 @@ struct Member {
   Member& operator=(const Member&) = delete;
 
   int Run(ResultStateList* list, int pass = 0) {
-    char* buffer = nullptr;
-    size_t length = 0;
-    FILE* f = open_memstream(&buffer, &length);
-    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), block, f, ""};
+    stbem_testing::Captured_Stream out;
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), block, out.file(), ""};
     const int r = Calc_Bemessung_Einachsig(&nw, &p, list, pass, nullptr);
-    std::fclose(f);
-    protocol.assign(buffer, length);
-    std::free(buffer);
+    protocol = out.Text();
     return r;
   }
 };

@@ -22,6 +22,7 @@
 #include "stbem/bemwerte.h"
 #include "stbem/gradmap.h"
 #include "stbem/stbbemess.h"
+#include "stbem/testing/capture.h"
 #include "stbem/testing/states.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
@@ -60,19 +61,12 @@ struct Column {
   Column& operator=(const Column&) = delete;
 
   int Run(ResultStateList* list) {
-    char *buffer = nullptr, *abuf = nullptr;
-    size_t length = 0, alength = 0;
-    FILE* f = open_memstream(&buffer, &length);
-    FILE* a = open_memstream(&abuf, &alength);
-    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, f, ""};
+    stbem_testing::Captured_Stream out, abort;
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, out.file(), ""};
     p.section = section, p.x = x;
-    const int r = Calc_Bemessung_Zweiachsig(&nw, &p, list, a);
-    std::fclose(f);
-    std::fclose(a);
-    protocol.assign(buffer, length);
-    aborts.assign(abuf, alength);
-    std::free(buffer);
-    std::free(abuf);
+    const int r = Calc_Bemessung_Zweiachsig(&nw, &p, list, abort.file());
+    protocol = out.Text();
+    aborts = abort.Text();
     return r;
   }
   bool Has(const std::string& text) const { return protocol.find(text) != std::string::npos; }
@@ -629,19 +623,12 @@ struct Pile : Column {
   }
   ~Pile() { Delete_Querschnitt(q); }
   int Run(ResultStateList* list) {
-    char *buffer = nullptr, *abuf = nullptr;
-    size_t length = 0, alength = 0;
-    FILE* f = open_memstream(&buffer, &length);
-    FILE* a = open_memstream(&abuf, &alength);
-    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, f, ""};
+    stbem_testing::Captured_Stream out, abort;
+    Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), &block, out.file(), ""};
     p.ac = 0.16;
-    const int r = Calc_Bemessung_Zweiachsig(&nw, &p, list, a);
-    std::fclose(f);
-    std::fclose(a);
-    protocol.assign(buffer, length);
-    aborts.assign(abuf, alength);
-    std::free(buffer);
-    std::free(abuf);
+    const int r = Calc_Bemessung_Zweiachsig(&nw, &p, list, abort.file());
+    protocol = out.Text();
+    aborts = abort.Text();
     return r;
   }
 };
