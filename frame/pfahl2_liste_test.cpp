@@ -97,9 +97,12 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // Without bedding adaptation the sand near the head is loaded beyond its
   // characteristic earth resistance: at z = 0.05 m (at-rest coefficient
   // 1 - sin 32.5° = 0.463) e_ph,k = 19 x 0.05 x 0.463 = 0.44 kN/m², far
-  // below the bedding stress there.
+  // below the bedding stress there. That stress by hand (Hetényi, the pile
+  // of C20/25 with Ecm 24 914 N/mm²: λ = 0.24163 1/m, y0 = 2Hλ/k =
+  // 4.833 mm under H = 100 kN): k_s·y(0.05) = 11 363.64 x 4.833 mm x
+  // e^(-0.01208)·cos 0.01208 = 54.26 kN/m².
   EXPECT_TRUE(o.Next("Ausnutzung des charakteristischen Erdwiderstandes"));
-  EXPECT_TRUE(o.Next("\n   0.05  11363.64  11363.64    0.00   51.85    0.44 ╬u 117.95╬r"));
+  EXPECT_TRUE(o.Next("\n   0.05  11363.64  11363.64    0.00   54.27    0.44 ╬u 123.47╬r"));
   EXPECT_TRUE(o.Next("Pfahlkopfverschiebung (SLS)"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_EQ(list.find("Auflagerreaktionen"), std::string::npos);

@@ -31,6 +31,7 @@
 #include "nachweise/nwmanage.h"
 #include "pfahl1/pfahl.h"
 #include "vank/vankbeam.h"
+#include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/pfh_generierung.h"
 #include "pfahl1/pfh_nwclc.h"
@@ -394,13 +395,14 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
     EXPECT_NE(list.find(text), std::string::npos) << text;
   // GZ 1B's collective at the point from its load cases' rows in the same
   // list (LF 1 with the pile's weight above: N = -(1000 + 25 x π/4 x 0.88²
-  // x 5) = -1076.0, M 0; LF 2: N -200.0, M 124.93 kNm):
-  // N = 1.35 x -1076.0 + 1.50 x -200.0 = -1752.6 kN, M = 1.50 x 124.93 =
-  // 187.39 kNm, with its origin.
+  // x 5) = -1076.0, M 0; LF 2: N -200.0, M 115.48 kNm, by hand (Hetényi,
+  // λ = 0.24163 1/m of the pile's C20/25) 100/λ·e^(-5λ)·sin 5λ = 115.6):
+  // N = 1.35 x -1076.0 + 1.50 x -200.0 = -1752.6 kN, M = 1.50 x 115.48 =
+  // 173.22 kNm, with its origin.
   const size_t row = list.find("max N       ");  // the name stands left in its 7 columns
   ASSERT_NE(row, std::string::npos);
   const std::string line = list.substr(row, list.find('\n', row) - row);
-  for (const char* text : {" -1752.6 ", " 187.39 ", "1.35*Lf1+1.5*Lf2"})
+  for (const char* text : {" -1752.6 ", " 173.22 ", "1.35*Lf1+1.5*Lf2"})
     EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
   // The reinforced-concrete verification is bound to the column
   // verification's driver: its summary opens after its combination table,
@@ -486,6 +488,7 @@ TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
 struct Listed_Run {
   std::string list;
   double head_u_mm = 0.0;  // of the GZ 2 collective at x = 0
+  double peak_m = 0.0, peak_x = 0.0;  // largest moment of GZ 1B (kNm) and where (m)
 };
 Listed_Run Run_Listed(bool spatial) {
   std::string doc = Fresh_Pfahl2_Document();
@@ -506,13 +509,15 @@ Listed_Run Run_Listed(bool spatial) {
   if (node)
     for (int row = 0; row < node->rows; ++row) {
       const auto* c = static_cast<const Lastkollektiv*>(node->row_objects[row]);
-      if (!c || !c->verification || c->verification->type_id != 472) continue;
-      for (int p = 0; p < node->components; ++p)
-        if (node->extra_values[p] == 0.0) {
-          const double* v = node->row_values + static_cast<long>(row) * node->row_stride +
-                            static_cast<long>(p) * node->layer_stride;
-          r.head_u_mm = std::hypot(v[1], v[2]);
-        }
+      const int kind = c && c->verification ? c->verification->type_id : 0;
+      if (kind != 472 && kind != 452) continue;
+      for (int p = 0; p < node->components; ++p) {
+        const double* v = node->row_values + static_cast<long>(row) * node->row_stride +
+                          static_cast<long>(p) * node->layer_stride;
+        if (kind == 472 && node->extra_values[p] == 0.0) r.head_u_mm = std::hypot(v[1], v[2]);
+        if (kind == 452 && std::hypot(v[11], v[12]) > r.peak_m)
+          r.peak_m = std::hypot(v[11], v[12]), r.peak_x = node->extra_values[p];
+      }
     }
   return r;
 }
@@ -573,6 +578,52 @@ TEST(Pfahl2, ResultListReadsTheRunsFootAndHead) {
   ASSERT_NE(eg, std::string::npos);
   EXPECT_LT(eg, list.find("Charakteristischer Erdwiderstand"));
   EXPECT_NE(list.find("Das Gewicht des Pfahls wird mit 25.00 kN/m╬/3╬r im Lastfall 1 berücksichtigt."), std::string::npos);
+}
+
+// The example's pile by hand (Hetényi, a long pile with a free head on the
+// constant bedding k = Es = 10 000 kN/m² of its sand): with "Innere
+// Standsicherheit" and "Entsprechend Betongüte für Nachweise" its stiffness
+// is that of its design concrete C20/25 under the DIN 1045-1 it cites
+// (9.1.3, Table 9: Ecm = 0.86364·9500·28^⅓ = 24 914 N/mm², the table's
+// 24 900), not the 30 000 N/mm² of the parameters: EI = 24 914 000 ·
+// π·0.88⁴/64 = 733 398 kNm², λ = (k/4EI)^¼ = 0.24163 1/m (λL = 4.8: long).
+// GZ 2, H = 100 kN: y0 = 2Hλ/k = 4.833 mm (with 30 000: 4.61). GZ 1B,
+// H = 1.50·100 = 150 kN: max M = H/λ·e^(−π/4)·sin(π/4) = 200.2 kNm at
+// x = π/(4λ) = 3.25 m (with 30 000: 209.7 kNm at 3.40 m).
+TEST(Pfahl2, HeadDisplacementAndPeakMomentByHetenyi) {
+  const Listed_Run r = Run_Listed(false);
+  const double k = 10000.0, ei = 24914.5e3 * M_PI * std::pow(0.88, 4) / 64.0;
+  const double lambda = std::pow(k / (4.0 * ei), 0.25);
+  EXPECT_NEAR(r.head_u_mm, 2.0 * 100.0 * lambda / k * 1000.0, 0.01 * 4.833);
+  EXPECT_NEAR(r.peak_m, 150.0 / lambda * std::exp(-M_PI / 4) * std::sin(M_PI / 4), 0.01 * 200.2);
+  EXPECT_NEAR(r.peak_x, M_PI / (4.0 * lambda), 0.25) << "points every 0.25 m";
+}
+
+// The pile's concrete modulus by its two switches, "Innere Standsicherheit"
+// and "Entsprechend Betongüte für Nachweise": both on give Ecm of the design
+// grade C20/25 of its design options, by DIN 1045-1 (Table 9: 24 914 N/mm²)
+// or, for design code 4, by EN 1992-1-1 (Table 3.1: 22 000·2.8^0.3 =
+// 29 962 N/mm²); every other combination keeps the parameters' 30 000.
+TEST(Pfahl2, ConcreteModulusByTheTwoSwitches) {
+  const std::string doc = Fresh_Pfahl2_Document();
+  struct Case {
+    int inner, by_grade, code;
+    double e;
+  } cases[] = {
+      {1, 1, 1, 24914.5e3}, {1, 1, 4, 29962.0e3}, {1, 0, 1, 3.0e7}, {0, 1, 1, 3.0e7}, {0, 0, 4, 3.0e7},
+  };
+  for (const Case& c : cases) {
+    Started_Program program;
+    ASSERT_TRUE(Load_Pfahl2(program, doc));
+    PfhParam& param = *Current_PfhParam();
+    param.internal_stability = c.inner;
+    param.e_modulus_mode = c.by_grade;
+    param.concrete_code = c.code;
+    ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+    MemberStiffness k{};
+    ASSERT_EQ(Get_Abschnitt_Stiffness(Get_Pfahl_Abschnitt()->member, &k), 1);
+    EXPECT_NEAR(k.e_modulus, c.e, 0.0005 * c.e) << c.inner << c.by_grade << " code " << c.code;
+  }
 }
 
 // Spatial with an eccentric head load: each external chapter lists the

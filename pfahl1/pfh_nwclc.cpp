@@ -243,10 +243,13 @@ int Steel_Pile_Section(const AbschnittData* data, const double* placement, Membe
 }
 
 // The pile's own section for the beam engine: its shape, its diameter and
-// the concrete modulus of the parameters; a steel pile marks the section as
-// its own, which then takes the profile's values and steel's stiffness.
+// its concrete modulus: with the structural verifications on and the
+// modulus "Entsprechend Betongüte für Nachweise", Ecm of the design grade,
+// else the parameters' fixed modulus; a steel pile marks the section as its
+// own, which then takes the profile's values and steel's stiffness.
 void Pile_Section(const PfahlDaten& pile, const PfhParam& param) {
   Set_Vank_Concrete_Modulus(param.e_modulus);
+  Set_Vank_Concrete_Source(param.internal_stability && param.e_modulus_mode != 0, param.concrete_code);
   AbschnittData* data = Get_Pfahl_Abschnitt_Data();
   if (!data) return;
   if (data->querschnitt.host_data == Current_Pfahl() && !data->querschnitt.host_free)

@@ -12,8 +12,16 @@
 #include "itools/geo2d.h"
 #include "itools/ombu.h"
 #include "material/polysect.h"
+#include "Wendrat/holzklasse.h"
+#include "Wendrat/holzstab.h"
+#include "Wendrat/vmart.h"
+#include "itools/rounding.h"
+#include "nad/nadactive.h"
+#include "nad/nadec5.h"
 #include "platform/vukstate.h"
+#include "vank/Stbnw/stbnw2a.h"
 #include "vank/itereinst.h"
+#include "vuklib/vanki.h"
 #include "vank/editbeam.h"
 #include "vank/meldslot.h"
 #include "vank/qsoli.h"
@@ -25,6 +33,10 @@ constexpr double kVankbeamPi = 3.14159265358979323846;
 
 struct VankMaterial {
   double concrete_modulus = kDefaultConcreteModulus;
+  int modulus_from_options = 0;
+  int design_code = 1;
+  int member_material = 0;  // 2: timber
+  Vank_Holz_Arbeitswerte holz;
   Vank_Steel_Section steel_section = nullptr;
 };
 VankMaterial& Material() {
@@ -96,7 +108,76 @@ PolygonValues Values_Of(int n, const double* y, const double* z) {
 
 void Set_Vank_Concrete_Modulus(double e_modulus) { Material().concrete_modulus = e_modulus; }
 
-double Get_Abschnitt_E_Modul(const AbschnittData*) { return Material().concrete_modulus; }
+void Set_Vank_Concrete_Source(int from_options, int design_code) {
+  Material().modulus_from_options = from_options;
+  Material().design_code = design_code;
+}
+
+double Get_Beton_E_Modul_Aus_Optionen(const AbschnittData* data) {
+  if (!data || !data->bemop) return 0.0;
+  const IterationSettings* it = Current_Iteration_Settings();
+  DesignSection d{};
+  d.marker = 6;
+  Set_DesignSection_Material(data->bemop, &d, Material().design_code == 4 ? 2 : 1, kDesignKreis,
+                             it ? it->calc_mode : 0, it ? it->rho_max : 0.0, 0);
+  return d.ecm * 1000.0;
+}
+
+double Get_Abschnitt_E_Modul(const AbschnittData* data) {
+  if (Material().modulus_from_options) {
+    const double e = Get_Beton_E_Modul_Aus_Optionen(data);
+    if (e > 0.0) return e;
+  }
+  return Material().concrete_modulus;
+}
+
+void Set_Vank_Member_Material(int material) { Material().member_material = material; }
+
+Vank_Holz_Arbeitswerte& Vank_Holz_Werte() { return Material().holz; }
+
+namespace {
+
+bool Is_Holz(const AbschnittData* data) { return data && Material().member_material == 2; }
+
+// The timber class and grade of the member's design options.
+const Holzklasse* Vankbeam_Holzklasse(const AbschnittData& data) {
+  return Get_Holzklasse(Make_Holzklasse_Id(data.holz_optionen.ints[27], data.holz_optionen.ints[28]));
+}
+
+// E0,05 of the component's timber material (N/mm²; creep-reduced when
+// creep counts), reduced after Theiler by (11) or (12) of the approach as
+// the compressive stress approaches half the critical one.
+double Vankbeam_Theiler_Modul() {
+  const Vank_Holz_Arbeitswerte& w = Material().holz;
+  const VankiQHolz& q = Global_VankiData().qHolz;
+  double e05 = 0.0;
+  Get_Holz_Steifigkeit_005(nullptr, q.materialKind, q.gradeIndex, &e05, nullptr);
+  const double ratio = w.sigma / w.sigma_ki;
+  if (Round_Value(ratio - 0.5, 2) <= 0.0) {
+    std::puts("Th.2.Ord. Ansatz Theiler mit Gl.11");
+  } else {
+    std::puts("Th.2.Ord. Ansatz Theiler mit Gl.12");
+    const int n = Is_Vollholz_Material(q.materialKind) ? 3 : 4;
+    e05 *= 1.0 - std::pow(2.0 * ratio - 1.0, n);
+  }
+  std::fflush(stdout);
+  return e05 / 1000.0;
+}
+
+// E0 (N/mm²) of the stiffness: the class's mean modulus, or the Theiler
+// value while the approach is on.
+double Vankbeam_Holz_E0(const AbschnittData& data) {
+  const Vank_Holz_Arbeitswerte& w = Material().holz;
+  if (w.theiler && Global_VankiData().timberSecondOrder) return Vankbeam_Theiler_Modul();
+  return Vankbeam_Holzklasse(data)->e_0_mean;
+}
+
+}  // namespace
+
+double Get_Holz_E_Modul(const AbschnittData* data) {
+  if (!data) return 0.0;
+  return Vankbeam_Holz_E0(*data) * Material().holz.f * 1000.0;
+}
 
 void Set_Vank_Steel_Section(Vank_Steel_Section provider) { Material().steel_section = provider; }
 
@@ -258,6 +339,19 @@ int Get_Abschnitt_Stiffness(const BeamMember* member, MemberStiffness* out) {
     return 1;
   }
   out->varies = member->data->querschnitt.tapered ? 1 : 0;
+  if (Is_Holz(member->data)) {
+    const AbschnittData& data = *member->data;
+    const int klasse = data.holz_optionen.ints[27];
+    const EC5_Params* nad = Get_NAD_EC5();
+    const bool vollholz = Is_Vollholz_Material(Holzart_of_Klassengruppe(klasse));
+    const double gamma = nad ? (vollholz ? nad->gamma_m_solid : nad->gamma_m_glulam) : 1.3;
+    out->varies = 0;
+    out->e_modulus = Get_Holz_E_Modul(&data);
+    out->g_modulus = Vankbeam_Holzklasse(data)->g_mean * Material().holz.f * 1000.0;
+    out->alpha_t = 1.2e-5;
+    out->divisor = gamma / Holz_Stab_Kriechfaktor();
+    return 1;
+  }
   out->e_modulus = Get_Abschnitt_E_Modul(member->data);
   out->g_modulus = out->e_modulus * 0.4166666666666667;
   out->alpha_t = 1e-5;
@@ -265,12 +359,49 @@ int Get_Abschnitt_Stiffness(const BeamMember* member, MemberStiffness* out) {
   return 1;
 }
 
+namespace {
+
+// A timber member's rectangle (s1 along z, s2 along y) or circle (radius
+// s2) at x, less the charring depth on every face.
+void Vankbeam_Holz_Properties(const AbschnittData& data, double x, const double* offset, MemberProps* out) {
+  const double* v = data.holz_werte.values;
+  const double t = std::clamp(x, 0.0, 1.0), s = 1.0 - t, k = Material().holz.k;
+  double y[4], z[4];
+  if (data.holz_werte.ints[3] == 4) {
+    const double r = s * v[1] + t * v[10] - k;
+    out->area = kVankbeamPi * r * r;
+    out->iyy = out->izz = kVankbeamPi * r * r * r * r / 4.0;
+    out->it = kVankbeamPi * r * r * r * r / 2.0;
+    out->y_min = out->z_min = -r;
+    out->y_max = out->z_max = r;
+  } else {
+    const double b = s * v[0] + t * v[9] - 2.0 * k, h = s * v[1] + t * v[10] - 2.0 * k;
+    out->area = b * h;
+    out->iyy = b * b * b * h / 12.0;
+    out->izz = b * h * h * h / 12.0;
+    out->it = Rectangle_Torsion(b, h);
+    y[0] = y[3] = -h / 2.0, y[1] = y[2] = h / 2.0;
+    z[0] = z[1] = -b / 2.0, z[2] = z[3] = b / 2.0;
+    if (offset) Transform_Points_To_Local(y, z, 4, -offset[0], -offset[1], -offset[2], 1.0);
+    Bounding_Box(4, y, z, &out->y_min, &out->z_min, &out->y_max, &out->z_max);
+  }
+  Calc_Querschnitt_Hauptachsen(out);
+  Calc_Querschnitt_Bezugswerte(out);
+  Transform_Querschnitt_Bezugssystem(offset, out);
+}
+
+}  // namespace
+
 int Get_Abschnitt_Properties_At(const BeamMember* member, double x, const double* offset,
                                 MemberProps* out) {
   if (!member || !member->data || !out) return 0;
   *out = MemberProps{};
   if (Is_Steel_Section(member->data)) {
     Material().steel_section(member->data, offset, out);
+    return 1;
+  }
+  if (Is_Holz(member->data)) {
+    Vankbeam_Holz_Properties(*member->data, x, offset, out);
     return 1;
   }
   const AbschnittQuerschnitt& q = member->data->querschnitt;

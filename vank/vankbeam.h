@@ -16,6 +16,10 @@
 //             Get_Abschnitt_Stiffness, Get_Abschnitt_Properties_At,
 //             Has_AbschnittData, Edit_AbschnittData, Calc_Abschnitt_Design,
 //             Is_Abschnitt_Stahl
+// Material:   Set_Vank_Concrete_Modulus, Set_Vank_Concrete_Source,
+//             Get_Abschnitt_E_Modul, Get_Beton_E_Modul_Aus_Optionen,
+//             Set_Vank_Member_Material, Vank_Holz_Werte, Get_Holz_E_Modul,
+//             Set_Vank_Steel_Section, Reset_Vank_Material
 // Records:    Init_AbschnittData, Release_AbschnittData, Assign_AbschnittData,
 //             Init_Bewehrungszustand, Apply_Bewehrungsschritt,
 //             Copy_Bewehrungszustand, Init_/Set_/Copy_Punktmeldungen,
@@ -111,12 +115,40 @@ inline constexpr double kAbschnittDataVersion = 1.95;
 // Default concrete modulus (kN/m²) and G = E / 2.4.
 inline constexpr double kDefaultConcreteModulus = 26662600.0;
 
-// The concrete modulus (kN/m²) of every reinforced-concrete member; the
-// member's owner sets it from its calculation parameters (the pile: its
-// fixed modulus). Reset_Vank_Material gives back the default.
+// The concrete modulus (kN/m²) of the reinforced-concrete members, as the
+// members' owner sets it from its calculation parameters (the pile: its
+// switches "Innere Standsicherheit" and "Entsprechend Betongüte für
+// Nachweise" both on give from_options, its design code 4 the EC 2 page):
+// the Ecm of each member's design options, else the fixed modulus.
+// Reset_Vank_Material gives back the fixed default modulus.
 void Set_Vank_Concrete_Modulus(double e_modulus);
+void Set_Vank_Concrete_Source(int from_options, int design_code);
+// The E of the stiffness operation for a concrete member (kN/m²).
 double Get_Abschnitt_E_Modul(const AbschnittData* data);
+// Ecm of the member's design options (kN/m²): the EC 2 page for the owner's
+// design code 4, else the DIN 1045-1 page; 0 without data or options.
+double Get_Beton_E_Modul_Aus_Optionen(const AbschnittData* data);
 void Reset_Vank_Material();
+
+// The members' material as the component sets it: 2 timber, any other
+// value reinforced concrete (the default).
+void Set_Vank_Member_Material(int material);
+// The working values that a timber member's calculation sets for its
+// stiffness: the second-order approach after Theiler (with the component's
+// timber second-order option) at the compressive stress sigma against the
+// critical stress sigma_ki, and in fire the stiffness factor f and the
+// charring depth k (cm). Reset_Vank_Material gives back the defaults.
+struct Vank_Holz_Arbeitswerte {
+  int theiler = 0;
+  double sigma = 0.0;
+  double sigma_ki = 1e100;
+  double f = 1.0;
+  double k = 0.0;
+};
+Vank_Holz_Arbeitswerte& Vank_Holz_Werte();
+// E0,mean of the timber member's class and grade times f (kN/m²), reduced
+// after Theiler while that approach is on; 0 without data.
+double Get_Holz_E_Modul(const AbschnittData* data);
 
 // A steel pile's section: its owner answers for the member data it marks
 // as its own (1) and then, with an output, fills the section values at the
@@ -148,8 +180,11 @@ int Scale_AbschnittData(BeamMember* member, double a, double b);
 // the member; 0 without a member, 1 (nothing changed) when either member has
 // no data.
 int Interpolate_AbschnittData(BeamMember* destination, const BeamMember* source, double x);
-// Writes the defaults, then the member's stiffness; 1 when filled from the
-// data, 0 without output (nothing written) or without member or data.
+// Writes the defaults, then the member's stiffness: a steel pile's steel, a
+// timber member's modulus (Get_Holz_E_Modul) with Gmean and the divisor
+// γM (/ the creep factor), a concrete member's Get_Abschnitt_E_Modul with
+// G = E / 2.4; 1 when filled from the data, 0 without output (nothing
+// written) or without member or data.
 int Get_Abschnitt_Stiffness(const BeamMember* member, MemberStiffness* out);
 // The section values at x (cm), the reference system moved by the offset
 // (dy, dz, angle) when given; 1 when the member carries data, else 0.

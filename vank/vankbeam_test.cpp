@@ -11,6 +11,7 @@
 #include "itools/typdata.h"
 #include "platform/testing/test_files.h"
 #include "vank/itereinst.h"
+#include "vuklib/vanki.h"
 
 namespace vankbeam_test {
 
@@ -57,6 +58,122 @@ TEST(VankMember, StiffnessDefaultsWithoutData) {
   EXPECT_EQ(k.e_modulus, 26662600.0);
   EXPECT_DOUBLE_EQ(k.g_modulus, 26662600.0 / 2.4);
   EXPECT_EQ(Get_Abschnitt_Stiffness(&a.m, nullptr), 0);
+}
+
+// The concrete modulus from the member's design options, C20/25 on both
+// pages: DIN 1045-1 (9.1.3, Table 9): Ecm = αi·9500·(fck + 8)^⅓ with
+// αi = 0.8 + 0.2·fcm/88: 0.86364·9500·28^⅓ = 24 914 N/mm² (the table's
+// 24 900); EN 1992-1-1 Table 3.1: Ecm = 22·(fcm/10)^0.3 GPa = 29 962 N/mm²
+// (30 000). Without the owner's switch the fixed modulus holds; G = E/2.4.
+TEST(VankMember, ConcreteModulusFromTheDesignOptions) {
+  struct Case {
+    const char* name;
+    int from_options, design_code;
+    double e;
+  } cases[] = {
+      {"fixed modulus", 0, 1, 3.0e7},
+      {"fixed modulus, Eurocode", 0, 4, 3.0e7},
+      {"DIN 1045-1 page", 1, 1, 24914.5e3},
+      {"EC 2 page", 1, 4, 29962.0e3},
+  };
+  for (const Case& c : cases) {
+    Member a;
+    Stbemop& o = *a.m.data->bemop;
+    o.din_betonguete = o.ec2_betonguete = 8;  // C20/25
+    Set_Stbemop_Normwerte(&o);
+    Set_Vank_Concrete_Modulus(3.0e7);
+    Set_Vank_Concrete_Source(c.from_options, c.design_code);
+    MemberStiffness k{};
+    ASSERT_EQ(Get_Abschnitt_Stiffness(&a.m, &k), 1) << c.name;
+    EXPECT_NEAR(k.e_modulus, c.e, 0.0005 * c.e) << c.name;
+    EXPECT_DOUBLE_EQ(k.g_modulus, k.e_modulus * 0.4166666666666667) << c.name;
+    EXPECT_EQ(k.divisor, 1.0) << c.name;
+    EXPECT_EQ(Get_Abschnitt_E_Modul(a.m.data), k.e_modulus) << c.name;
+  }
+  EXPECT_EQ(Get_Beton_E_Modul_Aus_Optionen(nullptr), 0.0);
+}
+
+// A timber member (the component's member material 2): a rectangle of its
+// section values b 20 × h 30 cm less the charring depth on every face, or a
+// circle of radius s2, and the mean moduli of its class. C24 of EN 338
+// (class 4, grade 5): E0,mean 11 000, Gmean 690 N/mm²; GL24h of EN 14080
+// (class 7, grade 2): 11 500 and 650. The divisor is γM of the annex's
+// solid timber or glulam over the creep factor 1/(1 + kdef) (kdef 0.8 of
+// solid timber in service class 2: 1.3·1.8 = 2.34); in fire E and G take
+// the factor f.
+TEST(VankMember, TimberSectionAndStiffness) {
+  Set_Vank_Member_Material(2);
+  Member a;
+  AbschnittData& data = *a.m.data;
+  data.holz_werte.values[0] = data.holz_werte.values[9] = 20.0;   // b
+  data.holz_werte.values[1] = data.holz_werte.values[10] = 30.0;  // h
+  data.holz_optionen.ints[27] = 4, data.holz_optionen.ints[28] = 5;
+  MemberProps p{};
+  ASSERT_EQ(Get_Abschnitt_Properties_At(&a.m, 0.5, nullptr, &p), 1);
+  EXPECT_DOUBLE_EQ(p.area, 600.0);
+  EXPECT_DOUBLE_EQ(p.iyy, 20.0 * 20 * 20 * 30 / 12);
+  EXPECT_DOUBLE_EQ(p.izz, 20.0 * 30 * 30 * 30 / 12);
+  EXPECT_EQ(p.y_max, 15.0);
+  EXPECT_EQ(p.z_min, -10.0);
+  Vank_Holz_Werte().k = 1.0;  // charred 1 cm: 18 × 28
+  ASSERT_EQ(Get_Abschnitt_Properties_At(&a.m, 0.5, nullptr, &p), 1);
+  EXPECT_DOUBLE_EQ(p.area, 18.0 * 28.0);
+  data.holz_werte.ints[3] = 4;  // round, r = 30 - 1
+  ASSERT_EQ(Get_Abschnitt_Properties_At(&a.m, 0.0, nullptr, &p), 1);
+  EXPECT_NEAR(p.area, M_PI * 29 * 29, 1e-9);
+  EXPECT_NEAR(p.it, M_PI * std::pow(29.0, 4) / 2, 1e-6);
+  Vank_Holz_Werte().k = 0.0;
+
+  struct Case {
+    const char* name;
+    int klasse, grade, service_class;
+    double f, e, g, divisor;
+  } cases[] = {
+      {"C24", 4, 5, 1, 1.0, 1.1e7, 6.9e5, 1.3},
+      {"C24 in service class 2", 4, 5, 2, 1.0, 1.1e7, 6.9e5, 1.3 * 1.8},
+      {"GL24h", 7, 2, 1, 1.0, 1.15e7, 6.5e5, 1.3},
+      {"C24 in fire", 4, 5, 1, 0.8, 0.8 * 1.1e7, 0.8 * 6.9e5, 1.3},
+  };
+  for (const Case& c : cases) {
+    data.holz_optionen.ints[27] = c.klasse, data.holz_optionen.ints[28] = c.grade;
+    VankiData& v = Global_VankiData();
+    v.qHolz.materialKind = 0, v.qHolz.gradeIndex = 5;
+    v.nwHolz.serviceClass = c.service_class;
+    Vank_Holz_Werte().f = c.f;
+    MemberStiffness k{};
+    ASSERT_EQ(Get_Abschnitt_Stiffness(&a.m, &k), 1) << c.name;
+    EXPECT_NEAR(k.e_modulus, c.e, 1e-6) << c.name;
+    EXPECT_NEAR(k.g_modulus, c.g, 1e-6) << c.name;
+    EXPECT_NEAR(k.divisor, c.divisor, 1e-12) << c.name;
+    EXPECT_EQ(k.alpha_t, 1.2e-5) << c.name;
+    EXPECT_EQ(Get_Holz_E_Modul(&data), k.e_modulus) << c.name;
+  }
+}
+
+// The second-order approach after Theiler: E0,05 of the component's timber
+// (C24: 2/3 of E0,mean = 7333.3 N/mm² in the timber library, EN 338's
+// 0.67·E0,mean) below half the critical stress (11), and
+// E0,05·(1 − (2σ/σKi − 1)³) of solid timber above it (12): at σ/σKi = 0.75,
+// 7333.3·(1 − 0.5³) = 6416.7 N/mm².
+TEST(VankMember, TimberStiffnessAfterTheiler) {
+  Set_Vank_Member_Material(2);
+  Member a;
+  a.m.data->holz_optionen.ints[27] = 4, a.m.data->holz_optionen.ints[28] = 5;
+  VankiData& v = Global_VankiData();
+  v.qHolz.materialKind = 0, v.qHolz.gradeIndex = 5;
+  v.nwHolz.serviceClass = 1;
+  v.timberSecondOrder = 1;
+  Vank_Holz_Arbeitswerte& w = Vank_Holz_Werte();
+  w.theiler = 1;
+  struct Case {
+    double ratio, e;
+  } cases[] = {{0.3, 1.1e7 * 2 / 3}, {0.75, 1.1e7 * 2 / 3 * 0.875}};
+  for (const Case& c : cases) {
+    w.sigma = c.ratio * 20.0, w.sigma_ki = 20.0;
+    EXPECT_NEAR(Get_Holz_E_Modul(a.m.data), c.e, 1e-3) << c.ratio;
+  }
+  v.timberSecondOrder = 0;
+  EXPECT_NEAR(Get_Holz_E_Modul(a.m.data), 1.1e7, 1e-6) << "without the component's option: the mean";
 }
 
 // A tapered rectangle 0.5 x 0.3 m at the start, 0.7 x 0.3 m at the end.
