@@ -67,8 +67,8 @@ void Set_German_Values(EC2_Params* s) {
   s->dc_dur_add = 0;
   s->alpha_cc = 0.85;
   s->alpha_ct = 1;
-  s->alpha_cc_pl = 0.85;
-  s->alpha_ct_pl = 1;
+  s->alpha_cc_pl = 0.7;  // NA 12.3.1(1)
+  s->alpha_ct_pl = 0.7;
   s->alpha_lcc = 0.75;
   s->alpha_lct = 1;
   s->gamma_ce = 1.5;
@@ -87,14 +87,18 @@ void Set_German_Values(EC2_Params* s) {
   s->c_rdc = 0.15;
   s->v_min_coef = 0;
   s->k1_shear = 0.12;
-  s->nu_v = 0.75;
-  s->nu_t = 0.75;
+  // NA 6.2.2(6) and 6.3.2(4): fixed factors (ν2 for high strengths is the
+  // shear design's), so their mode is 1.
+  s->nu_v = 0.675;
+  s->nu_t = 0.525;
   s->c_lrdc = 0.15;
   s->v_lmin_coef = 0;
   s->k_l1 = 0.12;
   s->nu_l_v = 0.75;
   s->nu_l_t = 0.75;
-  s->cot_min = 0.5773503;
+  // NA 6.2.3(2): cot θ ≥ 1 for vertical stirrups (0.58 only for inclined
+  // ones, which the shear design knows); NA 6.2.3(3): ν1 = 0.75·ν2.
+  s->cot_min = 1;
   s->cot_max = 3;
   s->nu1 = 0.75;
   s->nu1_l = 0.75;
@@ -104,7 +108,7 @@ void Set_German_Values(EC2_Params* s) {
     // The older edition of the joint rules.
     Set(s->joint_c, {2.4, 2, 1.4, 0});
     Set(s->joint_mu, {1, 0.7, 0.6, 0.5});
-    Set(s->joint_nu, {s->nu_v, s->nu_v, s->nu_v, s->nu_v});
+    Set(s->joint_nu, {0.75, 0.75, 0.75, 0.75});
   } else {
     Set(s->joint_c, {0.5, 0.4, 0.2, 0});
     Set(s->joint_mu, {0.9, 0.7, 0.6, 0.5});
@@ -133,10 +137,10 @@ void Set_German_Values(EC2_Params* s) {
   s->mode_redis_k2 = 1;
   s->mode_redis_k4 = 1;
   s->mode_v_min = 2;
-  s->mode_nu_v = 2;
+  s->mode_nu_v = 1;
   s->mode_v_lmin = 2;
   s->mode_nu_l = 2;
-  s->mode_nu1 = 2;
+  s->mode_nu1 = 1;
   s->mode_nu1_l = 2;
   s->mode_rho_w_min = 2;
   s->conductivity_mode = 1;

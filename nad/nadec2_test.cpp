@@ -46,6 +46,41 @@ TEST(NadEc2, FactorsOfTheActiveAnnex) {
   }
 }
 
+// The German annex of EN 1992-1-1 in the built-in defaults and in the
+// shipped annex "Deutschland": NA 6.2.2(6) ν = 0.675 and 6.3.2(4) ν = 0.525
+// as fixed values (mode 1), NA 6.2.3(3) ν1 = 0.75·ν2 (the constant 0.75, ν2
+// is the shear design's), NA 6.2.3(2) 1.0 ≤ cot θ for vertical stirrups,
+// NA 12.3.1(1) αcc,pl = αct,pl = 0.70: fcd,pl of C30/37 = 0.70·30/1.5 =
+// 14.0 N/mm². The recommended values stay (EN: 0.6·(1 − fck/250), cot θ ≥
+// 1, αcc,pl = αct,pl = 0.8).
+TEST(NadEc2, GermanAnnexShearAndPlainConcrete) {
+  nad_testing::Nad_Files files;
+  Set_Norm_Edition_Flag(0);
+  EC2_Params built_in;
+  Init_EC2_Params_By_Norm(1, &built_in);
+  Set_Active_NAD("Deutschland");
+  const EC2_Params* shipped = Get_NAD_EC2();
+  for (const EC2_Params* s : {static_cast<const EC2_Params*>(&built_in), shipped}) {
+    const char* name = s == shipped ? "shipped" : "built in";
+    EXPECT_DOUBLE_EQ(s->nu_v, 0.675) << name;
+    EXPECT_DOUBLE_EQ(s->nu_t, 0.525) << name;
+    EXPECT_EQ(s->mode_nu_v, 1) << name;
+    EXPECT_DOUBLE_EQ(s->nu1, 0.75) << name;
+    EXPECT_EQ(s->mode_nu1, 1) << name;
+    EXPECT_DOUBLE_EQ(s->cot_min, 1.0) << name;
+    EXPECT_DOUBLE_EQ(s->cot_max, 3.0) << name;
+    EXPECT_DOUBLE_EQ(s->alpha_cc_pl, 0.70) << name;
+    EXPECT_DOUBLE_EQ(s->alpha_ct_pl, 0.70) << name;
+    EXPECT_NEAR(s->alpha_cc_pl * 30 / s->gamma_c[kEc2Persistent], 14.0, 1e-12) << name;
+  }
+  EXPECT_NE(shipped->variant, 0) << "the annex's German rules";
+  const EC2_Params rec = Recommended();
+  EXPECT_DOUBLE_EQ(rec.nu1, 0.6);
+  EXPECT_EQ(rec.mode_nu1, 2);
+  EXPECT_DOUBLE_EQ(rec.cot_min, 1.0);
+  EXPECT_DOUBLE_EQ(rec.alpha_cc_pl, 0.8);
+}
+
 TEST(NadEc2, ThePointerFollowsTheActivation) {
   nad_testing::Nad_Files files;
   EC2_Params* set = Get_NAD_EC2();

@@ -96,8 +96,9 @@ int Calc21Ermuedung_Schub(Calc21_Daten* d, Querschnitt* q, const Calc21_Lastfall
   double nu = 0.75;
   if ((w.ec2 || w.din_fb_102) && w.nad_ec2) {
     const EC2_Params* nad = w.nad_ec2;
-    nu = nad->variant == 0 ? 0.6 : nad->nu_v;
-    if (nad->variant == 0 || !nad->mode_nu_v) nu *= 1.0 - fck / 250.0;
+    // The strut's ν of V_Rd,max: ν1 under the German rules.
+    nu = nad->variant == 0 ? 0.6 : nad->nu1;
+    if (nad->variant == 0 || nad->mode_nu1 != 1) nu *= 1.0 - fck / 250.0;
   }
   const double streben = eta1 * nu * c.fcd;  // the strut term per V/VRd,max
 

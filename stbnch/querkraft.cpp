@@ -99,6 +99,9 @@ void Codewerte(Schub& s) {
     s.nu1 = p->nu1_br, s.nu1_art = p->mode_nu1_br;
     s.alpha_cw = p->alpha_cw_br, s.cot_min = p->cot_min_br, s.cot_max = p->cot_max_br;
   }
+  // DIN 1045-1 has its own lower limit of cot θ (0.58), the German annex
+  // of EN 1992-1-1 a stricter one for vertical stirrups.
+  if (s.din) s.cot_min = 0.5773503;
   s.c_rdc = c / s.gamma_c;
   const bool din_alt = s.din && s.ausgabe != 0;
   if (!s.en && (m->neue_norm == 0 || s.oen)) {
@@ -120,7 +123,9 @@ void Codewerte(Schub& s) {
     s.nu = p->nu_l_v, s.nu_art = p->mode_nu_l, s.nu_t = p->nu_l_t;
     s.nu1 = p->nu1_l, s.nu1_art = p->mode_nu1_l;
   }
-  s.nu2 = s.en && s.din_na && s.fck >= 50 ? 1.1 - s.fck / 500 : 1.0;
+  // ν2 of the German annex (6.2.3(3)); a constant ν1 is that annex's form
+  // and keeps its reduction for high strengths under any rules.
+  s.nu2 = s.en && (s.din_na || s.nu1_art == 1) && s.fck >= 50 ? 1.1 - s.fck / 500 : 1.0;
 }
 
 // Step 3: the inclination reduced into 0..90 by whole quarter turns.

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "nad/nadactive.h"
 #include "nad/normflag.h"
+#include "nad/testing/nad_testing.h"
 #include "stbnch/testing/stbmat_fixtures.h"
 
 namespace querkraft_test {
@@ -60,6 +62,59 @@ TEST(Querkraft, EnRecommendedByHand) {
   EXPECT_NEAR(Calc_VRd_ct(&mat.m, 1, 550, 300, 0, 0, 1, &flags), 64.20, 0.01);
   EXPECT_EQ(flags, 0x10000);
   EXPECT_EQ(Calc_VRd_ct(&mat.m, 0, 550, 300, 0, 0, 1, &flags), 0) << "without v_min and no axial stress";
+}
+
+// EN 1992-1-1 under the shipped German annex (its set with the German
+// rules), the same rectangle with the fixture's fcd = 20, by hand:
+// NA 6.2.3(2): V_Rd,cc = 0.24·fck^⅓·bw·z = 0.24·3.1072·300·495 = 110 742 N,
+//   cot θ = 1.2/(1 − V_Rd,cc/V_Ed) = 1.2/(1 − 0.55371) = 2.6888 within 1.0 … 3.0;
+// NA 6.2.3(3): ν1 = 0.75·ν2, ν2 = 1 up to C50/60:
+//   V_Rd,max = 0.75·20·300·495/(2.6888 + 1/2.6888) = 727.77 kN (the bracket
+//   0.75·(1 − fck/250) = 0.66 gave 640.43);
+// asw = V/(z·fywd·cot θ) = 200 000/(495·434.78·2.6888)·10 = 3.456 cm²/m;
+// NA 6.2.2(1): V_Rd,ct = 0.15/1.5·k·(100·ρl·fck)^⅓·bw·d = 0.1·1.6030·2.6297·
+//   300·550 = 69.55 kN (v_min = 0.0525/1.5·k^1.5·√fck = 0.389 below).
+TEST(Querkraft, GermanAnnexByHand) {
+  nad_testing::Nad_Files files;
+  Set_Active_NAD("Deutschland");
+  Material mat;
+  mat.m.ec2 = 1;
+  *mat.m.nad_ec2 = *Get_NAD_EC2();
+  ASSERT_NE(mat.m.nad_ec2->variant, 0);
+  Nachweis_Eingabe e = Rechteck(&mat.m);
+  EXPECT_EQ(Calc_Querkraftbemessung(1, &e), 0);
+  EXPECT_NEAR(e.theta, 20.4006, 0.0001);
+  EXPECT_NEAR(e.z, 49.50, 1e-9);
+  EXPECT_NEAR(e.v_rd_max, 727.77, 0.01);
+  EXPECT_NEAR(e.asw[0], 3.456, 0.001);
+  EXPECT_NEAR(e.v_rd_ct[0], 69.55, 0.01);
+
+  // cot θ ≥ 1.0 for vertical stirrups (NA 6.2.3(2)): under the tension
+  // N = +900 kN (σcd = 5 N/mm²) and V = 1000 kN the formula gives
+  // (1.2 − 1.4·5/20)/(1 − 110 742·1.3/10⁶) = 0.85/0.85604 = 0.9929, so
+  // θ = 45°, V_Rd,max = 0.75·20·300·495/2 = 1113.75 kN; inclined stirrups
+  // (α = 60°) may use the 0.9929 (θ = 45.20°).
+  struct Case {
+    const char* name;
+    double alpha, theta;
+  } cases[] = {{"vertical stirrups", 90, 45.0}, {"inclined stirrups", 60, 45.2027}};
+  for (const Case& c : cases) {
+    Nachweis_Eingabe t = Rechteck(&mat.m);
+    t.n_ed = 900, t.v_ed = t.v_ed_red = 1000, t.alpha = c.alpha;
+    Calc_Querkraftbemessung(1, &t);
+    EXPECT_NEAR(t.theta, c.theta, 0.0001) << c.name;
+  }
+  Nachweis_Eingabe t = Rechteck(&mat.m);
+  t.n_ed = 900, t.v_ed = t.v_ed_red = 1000;
+  EXPECT_EQ(Calc_Querkraftbemessung(1, &t) & kSchubUeberschritten, 0);
+  EXPECT_NEAR(t.v_rd_max, 1113.75, 1e-9);
+
+  // NA 6.2.2(6): V_Ed ≤ 0.5·bw·d·ν·fcd with ν = 0.675: 0.5·300·550·0.675·20
+  // = 1113.75 kN (1089.0 with the bracket); 1200 kN is refused there.
+  Nachweis_Eingabe u = Rechteck(&mat.m);
+  u.v_ed = u.v_ed_red = 1200;
+  EXPECT_NE(Calc_Querkraftbemessung(1, &u) & kSchubUeberschritten, 0);
+  EXPECT_NEAR(u.v_rd_max, 1113.75, 1e-9);
 }
 
 // Torsion 20 kNm on the same section, EN 1992-1-1 recommended:
