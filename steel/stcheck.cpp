@@ -363,6 +363,26 @@ void Closed_Centroid(Querschnittsbeschreibung* d) {
   }
 }
 
+// ∫|z − zp| dA of a plate of width b between the depths z1 and z2.
+double Stcheck_Plattenmoment(double b, double z1, double z2, double zp) {
+  if (zp <= z1) return b * (z2 - z1) * ((z1 + z2) / 2 - zp);
+  if (zp >= z2) return b * (z2 - z1) * (zp - (z1 + z2) / 2);
+  return b / 2 * ((zp - z1) * (zp - z1) + (z2 - zp) * (z2 - zp));
+}
+
+// Wpl,y of a welded I section: the first moments of both halves about the
+// axis that halves the area (EN 1993-1-1 6.2.5), which for unequal flanges
+// lies away from the elastic centroid.
+double Stcheck_Wpl_I(double h, double tw, double bo, double to, double bu, double tu) {
+  const double hw = h - to - tu, half = (bo * to + tw * hw + bu * tu) / 2;
+  double zp;
+  if (bo * to >= half) zp = half / bo;
+  else if (bo * to + tw * hw >= half) zp = to + (half - bo * to) / tw;
+  else zp = h - half / bu;
+  return Stcheck_Plattenmoment(bo, 0, to, zp) + Stcheck_Plattenmoment(tw, to, h - tu, zp) +
+         Stcheck_Plattenmoment(bu, h - tu, h, zp);
+}
+
 }  // namespace
 
 double Calc_Querschnitt_Avz(const Querschnittsbeschreibung* d) {
@@ -508,8 +528,7 @@ int Validate_Querschnittsbeschreibung(Querschnittsbeschreibung* d, FILE* list, i
   if (!d->rolled) {
     const double h = d->h, tw = d->tw, bo = d->bo, to = d->to, bu = d->bu, tu = d->tu, zs = d->zs;
     if (Is_I_Querschnitt(d->shape))
-      d->Wply = 0.5 * tw * ((zs - to) * (zs - to) + (h - zs - tu) * (h - zs - tu)) + (zs - to / 2) * bo * to +
-                (h - zs - tu / 2) * bu * tu;
+      d->Wply = Stcheck_Wpl_I(h, tw, bo, to, bu, tu);
     else if (d->shape == kQfC || d->shape == kQfU)
       d->Wply = tw * (zs - to) * (zs - to) + 2 * bo * to * (zs - to / 2);
     else if (d->shape == kQfZ)

@@ -117,6 +117,28 @@ TEST_F(CheckTest, WeldedISectionAndItsWelds) {
   EXPECT_EQ(bottom, 0.0);
 }
 
+// Wpl,y of a welded I section with unequal flanges about the axis that
+// halves its area (EN 1993-1-1 6.2.5(2)), not about the elastic centroid:
+// - h 400, web 10, top 240 × 16, bottom 160 × 12: A = 3840 + 3720 + 1920 =
+//   9480 mm², the axis in the web at 16 + (4740 − 3840)/10 = 106 mm;
+//   Wpl = 3840·98 + 10/2·(90² + 282²) + 1920·288 = 1 367 400 mm³ (about the
+//   centroid at 162.3 mm the old sum gave 1 399 101, 2.3 % more);
+// - top 300 × 20, bottom 150 × 15: A = 11 900, the axis in the top flange at
+//   5950/300 = 19.833 mm; Wpl = 300/2·(19.833² + 0.167²) + 3650·182.667 +
+//   2250·372.667 = 1 564 241.7 mm³.
+TEST_F(CheckTest, PlasticModulusOfUnequalFlangesAboutTheEqualAreaAxis) {
+  struct Case {
+    double bo, to, bu, tu, wpl;
+  } cases[] = {{240, 16, 160, 12, 1367400.0}, {300, 20, 150, 15, 1564241.667}};
+  for (const Case& c : cases) {
+    Querschnittsbeschreibung d = Parametric(kQfI, 400, 10, c.bo, c.to);
+    d.bu = c.bu, d.tu = c.tu;
+    d.rolled = 0;
+    ASSERT_EQ(Check_Querschnittsbeschreibung(&d, nullptr, 0, ""), 0) << c.bo;
+    EXPECT_NEAR(d.Wply, c.wpl, 0.001) << c.bo;
+  }
+}
+
 TEST_F(CheckTest, DimensionsRejectedWithTheirMessage) {
   struct Case {
     const char* name;

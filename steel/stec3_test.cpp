@@ -156,6 +156,21 @@ TEST(EC3Plastisch, IPE300ByHand) {
   EXPECT_NEAR(r.U_Vz, 1e5 / (d.Avz * 235 / std::sqrt(3.0)), 1e-9);
 }
 
+// Weak-axis bending under a normal force, EN 1993-1-1 (6.38), IPE 300,
+// S235, γM0 1.0, N_Ed = 800 kN: a = (A − 2·b·tf)/A = (5381.2 − 3210)/5381.2
+// = 0.4035, n = 800/1264.58 = 0.6326 > a and N_Ed > hw·tw·fy = 464.8 kN, so
+// M_N,z,Rd = M_pl,z,Rd·[1 − ((n − a)/(1 − a))²] = 0.8524·M_pl,z,Rd (the
+// flange share a = 0.5 gave 0.929, 9 % more).
+TEST(EC3Plastisch, WeakAxisUnderNormalForceByEquation638) {
+  Querschnittsbeschreibung d = IPE300();
+  EC3_Plastisch_Ergebnis r{};
+  ASSERT_EQ(EC3_Plastischer_Nachweis(&d, 1.0, 1, -8e5, 0, 1e7, 0, 0, 0, 0, 0, &r, nullptr, 0), 0);
+  const double a = (d.A - 2 * 150 * 10.7) / d.A, n = 8e5 / (d.A * 235);
+  const double f = 1 - ((n - a) / (1 - a)) * ((n - a) / (1 - a));
+  EXPECT_NEAR(f, 0.8524, 0.0005);
+  EXPECT_NEAR(r.U_M, 1e7 / (f * d.Wplz * 235), 1e-9);
+}
+
 TEST(EC3Plastisch, SectionsItCannotCheck) {
   Querschnittsbeschreibung d = Checked(kQfRund, 40, 0);
   EC3_Plastisch_Ergebnis r{};

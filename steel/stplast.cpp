@@ -211,12 +211,10 @@ int EC3_Plastischer_Nachweis(const Querschnittsbeschreibung* d, double gM0, int 
   double fNy = 1, fNz = 1;
   if (N != 0) {
     if (I) {
+      // (6.36) and (6.38) share a = (A − 2 b tf)/A ≤ 0.5, the web's share.
+      const double a = std::min(Ared > 0 ? (Ared - Af) / Ared : 0.0, 0.5);
       const double Ncy = std::min(0.25 * NRd, 0.5 * Aw * fy / gM0);
-      if (std::fabs(N) > Ncy) {
-        const double a = std::min(Ared > 0 ? (Ared - Af) / Ared : 0.0, 0.5);
-        fNy = std::min((1 - n) / (1 - 0.5 * a), 1.0);
-      }
-      const double a = std::min(Ared > 0 ? (Ared - Aw) / Ared : 0.0, 0.5);
+      if (std::fabs(N) > Ncy) fNy = std::min((1 - n) / (1 - 0.5 * a), 1.0);
       if (!(std::fabs(N) <= Aw * fy / gM0 || n <= a)) fNz = 1 - ((n - a) / (1 - a)) * ((n - a) / (1 - a));
     } else if (rohr) {
       fNy = fNz = 1 - std::pow(n, 1.7);
