@@ -197,26 +197,26 @@ double Get_kc90(int kind, double l1, double h) {
 
 double Get_kc90_2(int kind, double l1, double h) { return Get_kc90(kind, l1, h); }
 
-double Get_kcr(int kind, double f_vk) {
-  const EC5_Params* nad = Aktiver_EC5_Parametersatz();
-  if (!nad) return 1;
-  if (nad->crack_rule == 1) {
-    const bool holz = kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 17 || kind == -10;
-    return holz ? nad->kcr_solid : nad->kcr_other;
-  }
+double Holz_kcr_Regel(const EC5_Params* set, int kind, double f_vk) {
+  if (!set) return 1;
+  const bool holz = kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 17 || kind == -10;
+  if (set->crack_rule == 1) return holz ? set->kcr_solid : set->kcr_other;
   switch (kind) {
     case 0:
-      return 2 / f_vk;
+    case -10:
+      return f_vk > 0 ? 2.0 / f_vk : set->kcr_solid;
     case 1:
       return 0.67;
     case 2:
     case 3:
     case 17:
-      return 2.5 / f_vk;
+      return f_vk > 0 ? 2.5 / f_vk : set->kcr_solid;
     default:
       return 1;
   }
 }
+
+double Get_kcr(int kind, double f_vk) { return Holz_kcr_Regel(Aktiver_EC5_Parametersatz(), kind, f_vk); }
 
 double Get_Holzwert_1_Bemessung(int kind, int klasse, int index, double t, double h, double x,
                                 double y, const Holz_Materialsatz*) {

@@ -11,7 +11,7 @@
 //   Get_kc, Get_kc_Material buckling factor of a rectangular member
 //   Get_kcrit               lateral-torsional buckling factor
 //   Get_kc90, Get_kc90_2    bearing factor k_c,90
-//   Get_kcr                 crack factor
+//   Holz_kcr_Regel, Get_kcr crack factor
 //   Get_Holzwert_1_Bemessung, Get_Holzwert_2_Bemessung,
 //   Get_Holzwert_2_Anschluss, Get_Holzwert_2_Anschluss_Bemessung,
 //   Get_Holzwert_3_Bemessung, Get_Holzwert_4_Bemessung   design values
@@ -54,9 +54,15 @@ double Get_kcrit(int brettschicht, double b, double h, double l_ef, double f_m, 
 double Get_kc90(int kind, double l1, double h);
 double Get_kc90_2(int kind, double l1, double h);
 
-// k_cr: 1 in DIN 1052 mode; in EC5 mode the annex's factors when its crack
-// rule is 1, else the German annex rule (softwood 2 / f_v,k, hardwood 0.67,
-// glulam 2.5 / f_v,k, others 1).
+// k_cr by the crack-factor rule of an annex set, the one rule of members
+// and connections: 1 without a set; the set's factors (solid timber and
+// glulam, others) when its rule is 1; else the German annex rule (NDP
+// 6.1.7(2)): softwood 2.0 / f_v,k, hardwood 0.67, glulam and LVL
+// 2.5 / f_v,k, others 1, the set's solid-timber factor for a quotient
+// without a positive f_v,k (N/mm²).
+struct EC5_Params;
+double Holz_kcr_Regel(const EC5_Params* set, int kind, double f_vk);
+// k_cr: 1 in DIN 1052 mode; in EC5 mode Holz_kcr_Regel of the active set.
 double Get_kcr(int kind, double f_vk);
 
 // Design values: 0.001 times one strength of the material tables (in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Wendrat/holzfaktoren.h"
 #include "Wendrat/holzmaterial_intern.h"
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec5.h"
@@ -510,15 +511,6 @@ double Get_kcr_Holzart(int kind, int grade, double /*t*/, double h) {
     default:
       break;
   }
-  if (nad->variant == 2) {
-    if (kind == 1) return nad->kcr_solid;
-    // Without a shear strength the quotient has no value: the other k_cr.
-    if ((kind == 0 || kind == -10) && f_v > 0) return 2.0 / f_v;
-    if ((kind == 2 || kind == 3 || kind == 17) && f_v > 0) return 2.5 / f_v;
-    return nad->kcr_other;
-  }
-  switch (kind) {
-    case 0: case 1: case -10: case 2: case 3: case 17: return nad->kcr_solid;
-    default: return nad->kcr_other;
-  }
+  // The member rules' k_cr: the annex's crack-factor rule.
+  return Holz_kcr_Regel(nad, kind, f_v);
 }

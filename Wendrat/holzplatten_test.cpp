@@ -233,14 +233,18 @@ TEST(HolzBeiwerte, CrackFactorByKind) {
     EXPECT_EQ(Get_kcr_Holzart(0, 5, 0, 0), 0.67);
     EXPECT_EQ(Get_kcr_Holzart(6, 0, 0, 0), 1.0);
   }
+  // The annex's crack-factor rule decides, as for members (Get_kcr): rule 1
+  // the set's factors whatever its variant, rule 2 the German annex's.
   Ec5Modus na(2);
+  EXPECT_EQ(Get_kcr_Holzart(0, 5, 0, 0), 0.67);
+  na.set.crack_rule = 2;
   EXPECT_DOUBLE_EQ(Get_kcr_Holzart(0, 5, 0, 0), 2.0 / 4.0);   // C24: f_v,k 4.0
   EXPECT_DOUBLE_EQ(Get_kcr_Holzart(2, 2, 0, 0), 2.5 / 3.5);   // glulam
   EXPECT_DOUBLE_EQ(Get_kcr_Holzart(3, 0, 0, 0), 2.5 / 3.5);
   EXPECT_EQ(Get_kcr_Holzart(1, 0, 0, 0), 0.67);
   EXPECT_DOUBLE_EQ(Get_kcr_Holzart(17, 0, 0, 600), 2.5 / 4.5);
-  // No shear strength: the k_cr of other materials instead of infinity.
-  na.set.kcr_other = 0.9;
+  // No shear strength: the set's k_cr of solid timber instead of infinity.
+  na.set.kcr_solid = 0.9;
   EXPECT_EQ(Get_kcr_Holzart(0, 12, 0, 0), 0.9);
   EXPECT_EQ(Get_kcr_Holzart(-10, 0, 0, 0), 0.9);
   EXPECT_EQ(Get_kcr_Holzart(17, 0, 0, 0), 0.9);

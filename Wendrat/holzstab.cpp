@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Wendrat/holzfaktoren.h"
 #include "Wendrat/holzmaterial.h"
 #include "Wendrat/holzmodus.h"
 #include "itools/ioliwrt.h"
@@ -182,21 +183,11 @@ double Get_Holz_km(FILE* file, int anderer_querschnitt) {
 }
 
 double Get_Holz_kcr(FILE* file, int kind, double f_vk) {
-  double kcr;
-  if (Get_NAD_Variant() != 0) {
-    // A quotient without a positive shear strength has no value: 1.0.
-    const bool fv = f_vk > 0;
-    switch (static_cast<unsigned>(kind)) {
-      case 1: kcr = 0.67; break;
-      case 0: kcr = fv ? 2.0 / f_vk : 1.0; break;
-      case 2: case 3: kcr = fv ? 2.5 / f_vk : 1.0; break;
-      default: kcr = 1.0; break;
-    }
-  } else if (const EC5_Params* set = Aktiver_EC5_Parametersatz()) {
-    kcr = kind >= 0 && kind <= 3 ? set->kcr_solid : set->kcr_other;
-  } else {
-    kcr = 1.0;  // DIN 1052 mode knows no crack factor
-  }
+  // The rule the connections use too: the crack-factor rule of the
+  // library's active set, else of the active annex when it has German rules.
+  const EC5_Params* set = Aktiver_EC5_Parametersatz();
+  if (!set && Get_NAD_Variant() != 0) set = Get_NAD_EC5();
+  const double kcr = Holz_kcr_Regel(set, kind, f_vk);
   if (file) {
     Oli_Print_Text(file, "╬bRissfaktor für die Schubbeanspruchung");
     Oli_Print_Text(file, "k╬\\cr╬r = %.3f", kcr);

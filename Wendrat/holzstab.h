@@ -50,9 +50,9 @@ void Calc_Holz_kh(FILE* file, int keine_erhoehung, int kind, double b, double h,
                   double* k_h_z, double* k_h_t);
 // 1.0 with the other-section switch, else 0.7.
 double Get_Holz_km(FILE* file, int anderer_querschnitt);
-// With a German annex variant: hardwood 0.67, softwood 2.0 / f_v,k, glulam
-// 2.5 / f_v,k (1.0 without a positive f_v,k), others 1.0; otherwise the
-// active EN 1995 set's k_cr (1.0 without a set). f_v,k in N/mm².
+// Holz_kcr_Regel (holzfaktoren.h) of the active EN 1995 set, or without
+// one of the active annex's set when the annex has a German variant (1.0
+// otherwise). f_v,k in N/mm².
 double Get_Holz_kcr(FILE* file, int kind, double f_vk);
 // 1.2 for a circle; min(limit, 1 + coefficient · max/min) for a rectangle
 // with the active annex's values (1.0 without a set); 1.0 otherwise.

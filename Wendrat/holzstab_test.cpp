@@ -6,11 +6,14 @@
 #include <string>
 
 #include "Wendrat/holzbrandstab.h"
+#include "Wendrat/holzfaktoren.h"
+#include "Wendrat/holzmaterial.h"
 #include "Wendrat/holzmodus.h"
 #include "Wendrat/holzstabil.h"
 #include "itools/ioliwrt.h"
 #include "nad/nadec5.h"
 #include "nad/nadrecord.h"
+#include "nad/testing/nad_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
@@ -127,11 +130,13 @@ TEST_F(HolzStab, CrackAndShapeFactors) {
   EXPECT_EQ(Get_Holz_kcr(nullptr, 2, 3.5), 0.67);
   EXPECT_EQ(Get_Holz_kcr(nullptr, 6, 3.5), 1.0);
   Get_NAD_Record()->variant = 2;
+  EXPECT_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.67) << "the set's rule 1, whatever the variant";
+  set.crack_rule = 2;
   EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.5);
   EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 3, 2.5), 1.0);
   EXPECT_EQ(Get_Holz_kcr(nullptr, 1, 4.0), 0.67);
   EXPECT_EQ(Get_Holz_kcr(nullptr, -3, 4.0), 1.0);
-  EXPECT_EQ(Get_Holz_kcr(nullptr, 0, 0), 1.0) << "f_v,k 0 gives 1.0, not infinity";
+  EXPECT_EQ(Get_Holz_kcr(nullptr, 0, 0), set.kcr_solid) << "f_v,k 0: the set's factor, not infinity";
   // EN 1995-1-1 6.1.8: k_shape = min(1 + 0.15 h/b, 2.0) for rectangles.
   EXPECT_DOUBLE_EQ(Get_Holz_kshape(0, 0.10, 0.30), 1.45);
   EXPECT_EQ(Get_Holz_kshape(1, 0.10, 0.30), 1.2);
@@ -139,6 +144,27 @@ TEST_F(HolzStab, CrackAndShapeFactors) {
   Get_NAD_EC5()->kshape_factor = 0.05;
   Get_NAD_EC5()->kshape_max = 1.3;
   EXPECT_DOUBLE_EQ(Get_Holz_kshape(0, 0.30, 0.10), 1.15);
+}
+
+// One k_cr for members and connections under the shipped annex
+// "Deutschland" (its crack-factor rule 2, DIN EN 1995-1-1/NA NDP 6.1.7(2)):
+// C24 of EN 338 (f_v,k 4.0) 2.0/4.0 = 0.50, GL24h of EN 14080 (f_v,k 3.5)
+// 2.5/3.5 = 0.714, hardwood 0.67; the connection design, with the annex's
+// set active in the timber library, takes the same (not the recommended
+// 0.67 of solid timber).
+TEST_F(HolzStab, OneCrackFactorForMembersAndConnections) {
+  nad_testing::Nad_Files files;
+  Set_Active_NAD("Deutschland");
+  ASSERT_NE(Get_NAD_Variant(), 0);
+  EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.5) << "member";
+  EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 2, 3.5), 2.5 / 3.5) << "member";
+  EXPECT_EQ(Get_Holz_kcr(nullptr, 1, 5.0), 0.67) << "member";
+  Set_Aktiver_EC5_Parametersatz(Get_NAD_EC5());
+  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(0, 5, 0, 0), 0.5) << "connection, C24";
+  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(2, 2, 0, 0), 2.5 / 3.5) << "connection, GL24h";
+  EXPECT_DOUBLE_EQ(Get_kcr(0, 4.0), 0.5);
+  EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.5) << "member with the library's set";
+  Set_Aktiver_EC5_Parametersatz(nullptr);
 }
 
 // EN 1995-1-1 6.3.2 with E_0,05 = 2/3 E_0,mean and i = 0.289 a: C24 of

@@ -96,16 +96,27 @@ double Eindringtiefe(const Connection_Data& c, const Connection_Result& res) {
   return t_pen;
 }
 
-// Axial capacity and the rope-effect share when the record asks for it.
+// Axial capacity and the rope-effect share when the record asks for it,
+// limited to its percentage of *F_ref (null: of the axial capacity).
 void Axial_Und_Seil(const Connection_Data& c, Connection_Result* res, double t_pen,
-                    double f_c90k) {
+                    double f_c90k, const double* F_ref) {
   res->F_ax_Rk = Holz_EC5_Modus() ? Calc_Fax_Rk_EC5(c, t_pen, f_c90k, res)
                                   : Calc_Rax_DIN(c, t_pen, f_c90k, res);
   if (c.seilwirkung != 1) return;
   res->dF_rope = Darf_Einhaengeeffekt(c.art, c.klammer_harz, c.vorgebohrt, c.ohne_lochspiel,
                                       c.material1, c.material2, c.scherfugen, res->mode_Rk)
-                     ? Calc_Seilwirkung(c, res->F_ax_Rk, t_pen, f_c90k, res)
+                     ? Calc_Seilwirkung(c, F_ref ? *F_ref : res->F_ax_Rk, t_pen, f_c90k, res)
                      : 0;
+}
+
+// The Johansen modes that carry no rope effect (embedment alone): the
+// lateral routines took the first share off their value, so that adding it
+// back leaves them as they are.
+bool Vmbemessung_Ohne_Seil(int mode) {
+  switch (mode) {
+    case 1: case 2: case 7: case 8: case 11: case 13: case 16: case 19: case 21: case 23: return true;
+    default: return false;
+  }
 }
 
 // Bearing of the fastener in an aluminium plate of thickness t; at a
@@ -406,7 +417,7 @@ int Calc_Verbindung(Connection_Data c, Connection_Result* res) {
 
   double f_c90k = Querdruck(c);
   double t_pen = Eindringtiefe(c, *res);
-  Axial_Und_Seil(c, res, t_pen, f_c90k);
+  Axial_Und_Seil(c, res, t_pen, f_c90k, nullptr);
 
   // The steel of bolts, dowels, connector bolts and nails; the approved
   // special nails keep their 600 N/mm².
@@ -428,14 +439,19 @@ int Calc_Verbindung(Connection_Data c, Connection_Result* res) {
   }
 
   // Axial capacity and rope effect once more with the effective lengths.
+  // The rope effect is limited to its percentage of the Johansen part, the
+  // lateral capacity without it (EN 1995-1-1 8.2.2(2)); a mode without rope
+  // effect keeps the share taken off it.
   f_c90k = Querdruck(c);
   t_pen = Eindringtiefe(c, *res);
+  const double johansen = res->F_v_Rk, abgezogen = res->dF_rope;
   const bool spitz = c.art == 1 && std::min(c.beta1, c.beta2) < 30;
   if (spitz) {
     res->F_v_Rk *= 0.7;
     res->F_v_Rd *= 0.7;
   }
-  Axial_Und_Seil(c, res, t_pen, f_c90k);
+  Axial_Und_Seil(c, res, t_pen, f_c90k, &johansen);
+  if (Vmbemessung_Ohne_Seil(res->mode_Rk)) res->dF_rope = abgezogen;
   if (spitz) res->dF_rope *= 0.7;
 
   res->F_v_Rk += res->dF_rope;

@@ -67,6 +67,36 @@ TEST_F(Bemessung, DowelEndToEnd) {
   EXPECT_NEAR(r.K_ser, 4490.8, 0.1) << "stiffness stays in N/mm";
 }
 
+// The rope effect of a bolt M12 (f_u,k 400, hole d + 1 = 13 mm) through two
+// members of C24, 60 mm each, single shear, washer 44 mm, EN 1995-1-1:
+// f_h = 0.082·(1 − 0.01·13)·350 = 24.969 N/mm², mode (c) of (8.6) with
+// β = 1, t2/t1 = 1: 24.969·60·12/2·(√8 − 2) = 7446.6 N, the Johansen part;
+// F_ax = 3·f_c,90,k·A_washer = 3·2.5·π/4·(44² − 13²) = 10 408.5 N (8.5.2(2)),
+// F_ax/4 = 2602.1 N, limited by 8.2.2(2) to 25 % of the Johansen part:
+// 1861.6 N; F_v,Rk = 1.25·7446.6 = 9308.2 N (the limit taken of F_ax never
+// acted: 10 048.7); F_v,Rd = 0.8·9308.2/1.3 = 5728.2 N.
+TEST_F(Bemessung, RopeEffectLimitedByTheJohansenPart) {
+  Ec5();
+  Connection_Data c = Stabduebel();
+  c.art = 30;
+  c.fuk = 400;
+  c.d_scheibe = 44;
+  c.seilwirkung = 1;
+  Connection_Result r;
+  EXPECT_EQ(Calc_Verbindung(c, &r), 0);
+  EXPECT_EQ(r.mode_Rk, 3);
+  EXPECT_NEAR(r.F_ax_Rk, 10408.5, 0.1);
+  EXPECT_NEAR(r.dF_rope, 0.25 * 7446.6, 0.1);
+  EXPECT_NEAR(r.F_v_Rk, 9308.2, 0.1);
+  EXPECT_NEAR(r.F_v_Rd, 5728.2, 0.1);
+  // A small washer: F_ax/4 below the limit counts whole. Washer 24 mm:
+  // 3·2.5·π/4·(24² − 13²) = 2397.4 N, a quarter 599.3 N.
+  c.d_scheibe = 24;
+  EXPECT_EQ(Calc_Verbindung(c, &r), 0);
+  EXPECT_NEAR(r.dF_rope, 599.3, 0.1);
+  EXPECT_NEAR(r.F_v_Rk, 7446.6 + 599.3, 0.2);
+}
+
 // A plate as member 1: 2.4 d0, 2.4 d0 and four times 1.2 d0 with the hole
 // d0 = d + 1, or d without clearance (bolts: only without the larger hole).
 TEST_F(Bemessung, PlateSpacings) {
