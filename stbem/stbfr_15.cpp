@@ -362,7 +362,7 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
     char insert[64];
     if (fuge || k.unbewehrt)
       insert[0] = '\0';
-    else if (e.flags & 0x18000000)
+    else if ((e.flags & 0x18000000) || Stbfr15_Schubwert(e, 13) > 0.0)
       std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = %.2lf%s)", "╦", Stbfr15_Schubwert(e, 13) * 10.0, "ë");
     else
       std::snprintf(insert, sizeof insert, " (%s╬\\l╬r = 0 !)", "╦");
@@ -1813,6 +1813,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   // into the private copy; its factors into the verification's.
   if (ec2 || family90) {
     Stb_Annex_Holen(mk, point->pile, mod.nad_gelesen, mod.nad);
+    if (mk != 6 && !mod.nad) Stb_Annex_Fehlt(point->protocol, point->indent);
   }
   if ((ec2 || family90) && mod.nad) {
     const EC2_Params& p = *mod.nad;
@@ -1973,6 +1974,12 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   d.schub_variante = static_cast<int>(Get_Bemessungswert(row, norm, 114));
   // The options' simplified strut angle.
   d.schub_option_b = static_cast<int>(Get_Bemessungswert(row, norm, 134));
+  // The lever arm of the shear design as the method text prints it: s2
+  // "z = 0.9 d ≤ d - 2 c_v,D" with c_v,D of code 209.
+  if (kind == 1 && !fire) {
+    d.schub_option_a = s[2];
+    d.bem_zusatzwert = Get_Bemessungswert(row, norm, 209);
+  }
   if (alt) {
     // DIN 1045 (7.88): slab strip or beam (one more with staggered bars),
     // stirrup steel, full shear coverage, the limit of the shear range;
@@ -2443,6 +2450,14 @@ double Calc_Querkraftkorrektur(double h, double d1, double d2, double z, double 
   if (N < 0.001) return R - N * (oben ? k3 : k4);
   if (N > 0.001) return R - N * (oben ? k1 : k2);
   return R;
+}
+
+void Stb_Annex_Fehlt(FILE* protocol, const char* indent) {
+  if (protocol)
+    std::fprintf(protocol,
+                 "%sWarnung: Die Datei \"_EC2.NAD\" der Komponente fehlt, es gelten die Regeln mit den empfohlenen "
+                 "Werten !\n",
+                 indent ? indent : "");
 }
 
 void Stb_Annex_Holen(int member, const Stb_Pfahlblock* pile, int& gelesen, std::unique_ptr<EC2_Params>& nad) {

@@ -28,7 +28,7 @@
 //   Calc_Bemessung_Einachsig  the driver
 //   Reset_Stbfr15             run-wide flags back (a new run, tests)
 //   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of, Stb_Gebrauch_Bits,
-//   Stb_Titel, Stb_Annex_Holen
+//   Stb_Titel, Stb_Annex_Holen, Stb_Annex_Fehlt
 //                             shared by both drivers
 #pragma once
 
@@ -130,6 +130,10 @@ struct Stb_Pfahlblock {
 // The annex set a design works with: a pile's own set (member kind 6), for
 // other members the component's "_EC2.NAD", looked for once per run.
 void Stb_Annex_Holen(int member, const Stb_Pfahlblock* pile, int& gelesen, std::unique_ptr<EC2_Params>& nad);
+// The protocol's warning line when a member other than the pile designs
+// without that file: its material keeps the built-in set with the
+// recommended rules. Nothing without a protocol.
+void Stb_Annex_Fehlt(FILE* protocol, const char* indent);
 
 // The verification: kind code, the ten material factors (0/1 global
 // safety for bending and shear, then γc/γs persistent, accidental,

@@ -14,8 +14,10 @@
 #include "itools/compfile.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
+#include "nad/nadactive.h"
 #include "nad/nadfile.h"
 #include "nad/normflag.h"
+#include "nad/testing/nad_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -325,6 +327,40 @@ TEST(Schubbemessung, StirrupsOfThePileAfterItsBending) {
   ASSERT_EQ(off.Run(&u.list), 0);
   EXPECT_EQ(u.flags[0].bits, kStbBiegung);
   EXPECT_EQ(u.At(0, 16), -2.0);
+}
+
+// The pile's shear design under the rules of the shipped German annex
+// (the pile block hands its set over), the circle D 60 cm, C30/37 (fcd =
+// 0.85·30/1.5 = 17), by hand:
+// - N = −2000 kN fully compresses it: z = 3π/8·R = 353.43 mm (the lever of
+//   the compressed circle), bw = D = 600 mm, σcd = −2000/2827.4 kN/cm²
+//   limited to −0.2·fcd = −3.4 N/mm²; NA 6.2.3(2): V_Rd,cc = 0.24·∛30·600·
+//   353.43·(1 − 1.2·3.4/17) = 120 182 N, cot θ = (1.2 + 1.4·3.4/17)/(1 −
+//   120 182/300 000) = 2.4692 (θ = 22.05°); NA 6.2.3(3): V_Rd,max =
+//   0.75·17·600·353.43/(2.4692 + 1/2.4692) = 940.7 kN (0.66 gave 827.8);
+//   asw = 300 000/(353.43·434.78·2.4692)·10 = 7.907 cm²/m; ρl = 0 and d =
+//   D: V_Rd,ct = (0.0525/1.5·k^1.5·√30 + 0.12·3.4)·600·600 with k = 1 +
+//   √(200/600) = 283.6 kN.
+// - N = +1000 kN, V = 50 kN below V_Rd,cc: in axial tension NA 6.2.3(2)
+//   leaves cot θ at its lower limit 1.0 for vertical stirrups: θ = 45°.
+TEST(Schubbemessung, PileUnderTheGermanAnnexByHand) {
+  nad_testing::Nad_Files files;
+  Set_Active_NAD("Deutschland");
+  Pile pile;
+  pile.nad = *Get_NAD_EC2();
+  ASSERT_NE(pile.nad.variant, 0);
+  pile.nw.settings[0] = 1;
+  States s({{-2000, 0, 300, 0, 0, 0}, {1000, 0, 50, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  const double z = 3 * std::numbers::pi / 8 * 300, cc = 0.24 * std::cbrt(30.0) * 600 * z * (1 - 1.2 * 3.4 / 17);
+  const double cot = (1.2 + 1.4 * 3.4 / 17) / (1 - cc / 300000);
+  EXPECT_NEAR(cot, 2.4692, 0.0001);
+  EXPECT_NEAR(s.At(0, 30), std::atan(1 / cot) * 180 / std::numbers::pi, 1e-6);
+  EXPECT_NEAR(s.At(0, 20), 0.75 * 17 * 600 * z / (cot + 1 / cot) / 1000, 1e-6);
+  EXPECT_NEAR(s.At(0, 16), 300000 / (z * 500 / 1.15 * cot) * 10, 1e-6);
+  const double k = 1 + std::sqrt(200.0 / 600);
+  EXPECT_NEAR(s.At(0, 19), (0.0525 / 1.5 * std::pow(k, 1.5) * std::sqrt(30.0) + 0.12 * 3.4) * 600 * 600 / 1000, 1e-6);
+  EXPECT_NEAR(s.At(1, 30), 45.0, 1e-9);
 }
 
 TEST(Stb_Zustaende, RelevanceDoneBitsAndErrorPatterns) {
@@ -971,6 +1007,95 @@ TEST(Rechteck, ShearOfABeamInBothPasses) {
         << beam.protocol;
     EXPECT_NE(beam.protocol.find(c.forces_line), std::string::npos) << beam.protocol;
   }
+}
+
+// The lever arm the method text prints is the one applied. Without s2 it is
+// "z aus Biegebemessung"; with s2 (the type's default for members other
+// than the pile) "z = 0.9 d ≤ d − 2 c_v,D" with c_v,D = 3.0 cm of the
+// options (DIN 1045-1 10.3.4(2), NA 6.2.3(1)): d = 45 cm, z = min(40.5,
+// 45 − 3 − min(3, 3)) = 39.0 cm. By hand at V = 200 kN: V_Rd,c = 0.24·∛30·
+// 300·390 = 87 250 N, cot θ = 1.2/(1 − 87.25/200) = 2.1286, asw =
+// 200 000/(390·434.78·2.1286)·10 = 5.541 cm²/m, V_Rd,max = 0.75·17·300·390/
+// (2.1286 + 0.4698) = 574.1 kN.
+TEST(Rechteck, LeverArmAsTheMethodTextPrints) {
+  Member free(2), printed(2);
+  free.nw.settings[0] = printed.nw.settings[0] = 1;
+  printed.nw.settings[2] = 1;
+  States f({{0, 0, 200, 0, 150, 0}}), p({{0, 0, 200, 0, 150, 0}});
+  ASSERT_EQ(free.Run(&f.list), 0) << free.protocol;
+  ASSERT_EQ(printed.Run(&p.list), 0) << printed.protocol;
+  EXPECT_NE(printed.protocol.find(",  z = 39.0 cm,  "), std::string::npos) << printed.protocol;
+  EXPECT_EQ(free.protocol.find(",  z = 39.0 cm,  "), std::string::npos) << free.protocol;
+  const double cot = 1.2 / (1 - 0.24 * std::cbrt(30.0) * 300 * 390 / 200000);
+  EXPECT_NEAR(p.At(0, 30), std::atan(1 / cot) * 180 / std::numbers::pi, 1e-6);
+  EXPECT_NEAR(p.At(0, 16), 200000.0 / (390 * 500 / 1.15 * cot) * 10, 1e-6);
+  EXPECT_NEAR(p.At(0, 20), 0.75 * 17 * 300 * 390 / (cot + 1 / cot) / 1000, 1e-6);
+}
+
+// A rectangle 30/60 cm (axis distances 5 cm) under EN 1992-1-1 (code 41,
+// C30/37, B500B) as a beam, without and with the component's annex file
+// "_EC2.NAD" (the shipped German annex).
+struct Ec2_Balken : Member {
+  testing_files::ScratchDir dir;
+  nad_testing::Nad_Files files;
+  explicit Ec2_Balken(bool annex) : Member(2) {
+    Set_Active_NAD("Deutschland");
+    nw.code = 41;
+    nw.settings[0] = 1;
+    options->ec2_betonguete = 10;  // C30/37
+    options->ec2_stahlguete_laengs = Map_Stahlguete_Position(kStahlB500B, 1);
+    Set_Stbemop_Normwerte(options);
+    EXPECT_EQ(Set_Bemessungswerte(row.data(), options, 4), 0);
+    row[0] = 30.0f, row[1] = 60.0f;
+    for (int i = 41; i <= 44; ++i) row[i] = 5.0f;
+    row[16] = 1.1f, row[24] = 1.1f, row[105] = 9.0f;
+    const std::string prefix = dir.path() + "/Balken";
+    Set_Component_Id(prefix.c_str());
+    if (annex) EXPECT_EQ(Write_Active_NAD_File(prefix.c_str()), 0);
+  }
+};
+
+// Axial tension with both layers stretched (N = +500 kN, M = 50 kNm): d is
+// the depth of the tension chord, 55 cm, not the 40 cm of the resultant of
+// both layers. Under the German annex, by hand: z = 60 − 5 − 5 = 50 cm,
+// σcd = 500/1800 kN/cm² = 2.778 N/mm², V_Rd,cc = 0.24·∛30·300·500·(1 +
+// 1.2·2.778/17) = 133 791 N, cot θ = (1.2 − 1.4·2.778/17)/(1 − 133 791/
+// 800 000) = 1.1663, V_Rd,max = 0.75·17·300·500/(1.1663 + 0.8574) =
+// 945.0 kN; V_Ed = 800 kN stays below 0.5·bw·d·ν·fcd = 0.5·300·550·0.675·17 =
+// 946.7 kN (with d = 40 cm: 688.5, refused). The protocol names ρl of the
+// bottom layer; a fully compressed row has none ("ρl = 0 !").
+TEST(Rechteck, ShearInAxialTensionUnderTheGermanAnnex) {
+  Ec2_Balken beam(true);
+  States s({{500, 0, 800, 0, 50, 0}, {-1500, 0, 100, 0, 0, 0}});
+  ASSERT_EQ(beam.Run(&s.list), 0) << beam.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << beam.protocol;
+  const double sigma = 500.0 / 1800 * 10, cc = 0.24 * std::cbrt(30.0) * 300 * 500 * (1 + 1.2 * sigma / 17);
+  const double cot = (1.2 - 1.4 * sigma / 17) / (1 - cc / 800000);
+  EXPECT_NEAR(cot, 1.1663, 0.0001);
+  EXPECT_NEAR(s.At(0, 30), std::atan(1 / cot) * 180 / std::numbers::pi, 1e-6);
+  EXPECT_NEAR(s.At(0, 20), 0.75 * 17 * 300 * 500 / (cot + 1 / cot) / 1000, 1e-6);
+  char rho[64];
+  std::snprintf(rho, sizeof rho, " (╦╬\\l╬r = %.2lfë)", (s.At(0, 21) + s.At(0, 22)) / (30 * 55) * 1000);
+  EXPECT_NE(beam.protocol.find(rho), std::string::npos) << rho << beam.protocol;
+  EXPECT_NE(beam.protocol.find(" (╦╬\\l╬r = 0 !)"), std::string::npos) << beam.protocol;
+  EXPECT_EQ(beam.protocol.find("_EC2.NAD"), std::string::npos) << "the annex file was there";
+}
+
+// Without the component's annex file a member other than the pile designs
+// with the material's built-in set and the recommended rules; its
+// protocol says so, the pile's does not (it brings its own set).
+TEST(Rechteck, MissingAnnexFileNamedInTheProtocol) {
+  Ec2_Balken beam(false);
+  States s({{0, 0, 100, 0, 50, 0}});
+  ASSERT_EQ(beam.Run(&s.list), 0) << beam.protocol;
+  EXPECT_NE(beam.protocol.find("Warnung: Die Datei \"_EC2.NAD\" der Komponente fehlt, es gelten die Regeln mit "
+                               "den empfohlenen Werten !\n"),
+            std::string::npos)
+      << beam.protocol;
+  Pile pile;
+  States t({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&t.list), 0);
+  EXPECT_EQ(pile.protocol.find("_EC2.NAD"), std::string::npos);
 }
 
 // The serviceability of a column's rectangle by faces: the input of 5 cm²

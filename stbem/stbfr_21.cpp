@@ -1483,6 +1483,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   // 13. The annex.
   if (ec2 || f90) {
     Stb_Annex_Holen(member, pile, mod.nad_gelesen, mod.nad);
+    if (member != 6 && !mod.nad) Stb_Annex_Fehlt(point->protocol, point->indent);
   }
   if (mod.nad) {
     if (ec2 || f90) {

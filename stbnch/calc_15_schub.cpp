@@ -178,8 +178,19 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
     breite = d->typ == kC15T && d->schub_fall == 2 ? d->b_o : d->b;
   }
   e.xi = ohne_biegung ? 0.0 : z.x_d;
-  e.z_faktor = ohne_biegung ? 0.0 : z.z_d;
-  e.d = ohne_biegung ? (k.kreis ? 2 * d->h : d->h) - d_u : z.d_eff;
+  // The lever arm the method text names: from the bending design, or with
+  // the option s2 "z = 0.9 d ≤ d − 2 c_v,D" 0.9 d, limited under the
+  // German rules by the cover c_v,D of the compressed bars (code 209). A
+  // row without compression zone keeps the service's tension lever arm.
+  const bool z_09 = k.neu && d->schub_option_a >= 1 && !ohne_biegung && z.x_d >= 0.001;
+  e.z_faktor = ohne_biegung || z_09 ? 0.0 : z.z_d;
+  e.c_v = z_09 ? (d->bem_zusatzwert <= 0.001 ? 3.0 : d->bem_zusatzwert) : 0.0;
+  // d is the effective depth of the tension chord; without a compressed
+  // edge (axial tension) the bending design's depth of the resultant of
+  // both layers would be too small.
+  const bool ganz_gedehnt = k.neu && !k.kreis && !ohne_biegung && z.eps_rand_min > 1.19e-4;
+  const double hoehe = k.kreis ? 2 * d->h : d->h;
+  e.d = ohne_biegung ? hoehe - d_u : ganz_gedehnt ? hoehe - abstand : z.d_eff;
   e.abmessung_5 = d->Ac * 1e4;
   e.abmessung_6 = d->Iy * 1e4;
   e.lage_schwerpunkt = d->zs;
@@ -211,7 +222,6 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   e.n_fuge = d->schub_w2;
   e.b_fuge = d->schub_stegbreite;
   e.theta_fuge = d->schub_w3;
-  (void)abstand;
   // ÖNORM B 4700 bounds the strut angle by the steel stress of the tension
   // layer under the row's forces.
   if (d->stbmat.oenorm) {
