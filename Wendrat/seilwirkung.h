@@ -11,10 +11,11 @@
 
 // ΔF_v,Rk (N): 0 when Darf_Einhaengeeffekt refuses the rope effect;
 // otherwise min(p F_ref, F_ax / 4) with the kind's share p of the reference
-// capacity, the Johansen part of the lateral capacity (EC5 mode: nails 15 %, screws 100 %, special nails 50 %, the
-// connectors with bolts and the bolt 25 %, kind 46 40 %; kind 45 0.6 F_ax
-// whatever F_ref) and F_ax the axial capacity of the code mode for the
-// penetration t_pen and f_c,90,k. Stores the share as dF_rope.
+// capacity, the Johansen part of the lateral capacity (EC5 mode: nails
+// 15 %, screws 100 %, special nails 50 %, the connectors with bolts and the
+// bolt 25 %, kind 46 40 %; kind 45 0.6 F_ax whatever F_ref) and F_ax the
+// axial capacity of the code mode for the penetration t_pen and f_c,90,k.
+// Stores the share as dF_rope.
 double Calc_Seilwirkung(Connection_Data c, double F_ref, double t_pen, double f_c90k,
                         Connection_Result* res);
 

@@ -66,13 +66,15 @@ TEST_F(PileRun, SolvesThePileOnItsBedding) {
   ASSERT_EQ(Run_Calculation(), 1);
   // The load case's values stay in its result node (the engine goes on to
   // the collectives); value 18 is the engine's own v in mm.
-  // A long pile (λL = 4.75) with a free head on the constant bedding
+  // A long pile (λL = 4.8) with a free head on the constant bedding
   // k = Es = 10 000 kN/m² of the sand: y0 = 2 H λ / k, λ = (k / 4EI)^¼
-  // (Hetényi), EI = 26 662 600 kN/m² times I of the section's 32-gon of
-  // equal area (0.029437722 m⁴).
+  // (Hetényi). The pile's default parameters take the modulus of its design
+  // grade, C20/25 of its default design options (DIN 1045-1 Table 9:
+  // 24 900 N/mm²): EI = 24 900 000 kN/m² times I of the section's 32-gon
+  // of equal area (0.029437722 m⁴).
   const double k = Current_Pfahl_Boden()->Schichten[0].Es_Oben;
   ASSERT_EQ(k, 10000.0);
-  const double ei = 26662600.0 * 0.029437722;
+  const double ei = 24900000.0 * 0.029437722;
   const double lambda = std::pow(k / (4.0 * ei), 0.25);
   const double head = Load_Case_Node_At_Head(18) / 1000.0;
   EXPECT_NEAR(std::fabs(head), 2.0 * 100.0 * lambda / k, 0.02 * 2.0 * 100.0 * lambda / k);

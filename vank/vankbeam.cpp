@@ -7,24 +7,24 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Wendrat/holzklasse.h"
+#include "Wendrat/holzstab.h"
+#include "Wendrat/vmart.h"
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
 #include "itools/geo2d.h"
 #include "itools/ombu.h"
-#include "material/polysect.h"
-#include "Wendrat/holzklasse.h"
-#include "Wendrat/holzstab.h"
-#include "Wendrat/vmart.h"
 #include "itools/rounding.h"
+#include "material/polysect.h"
 #include "nad/nadactive.h"
 #include "nad/nadec5.h"
 #include "platform/vukstate.h"
 #include "vank/Stbnw/stbnw2a.h"
-#include "vank/itereinst.h"
-#include "vuklib/vanki.h"
 #include "vank/editbeam.h"
+#include "vank/itereinst.h"
 #include "vank/meldslot.h"
 #include "vank/qsoli.h"
+#include "vuklib/vanki.h"
 
 namespace {
 
