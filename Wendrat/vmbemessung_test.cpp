@@ -7,6 +7,7 @@
 #include "Wendrat/holzmodus.h"
 #include "nad/nadec3.h"
 #include "nad/nadec5.h"
+#include "nad/testing/nad_testing.h"
 
 namespace vmbemessung_test {
 
@@ -76,7 +77,10 @@ TEST_F(Bemessung, DowelEndToEnd) {
 // 1861.6 N; F_v,Rk = 1.25·7446.6 = 9308.2 N (the limit taken of F_ax never
 // acted: 10 048.7); F_v,Rd = 0.8·9308.2/1.3 = 5728.2 N.
 TEST_F(Bemessung, RopeEffectLimitedByTheJohansenPart) {
-  Ec5();
+  // Under the shipped German annex (its EN 1995 set active in the library).
+  nad_testing::Nad_Files files;
+  Set_Active_NAD("Deutschland");
+  Set_Aktiver_EC5_Parametersatz(Get_NAD_EC5());
   Connection_Data c = Stabduebel();
   c.art = 30;
   c.fuk = 400;
@@ -95,6 +99,7 @@ TEST_F(Bemessung, RopeEffectLimitedByTheJohansenPart) {
   EXPECT_EQ(Calc_Verbindung(c, &r), 0);
   EXPECT_NEAR(r.dF_rope, 599.3, 0.1);
   EXPECT_NEAR(r.F_v_Rk, 7446.6 + 599.3, 0.2);
+  Set_Aktiver_EC5_Parametersatz(nullptr);
 }
 
 // A plate as member 1: 2.4 d0, 2.4 d0 and four times 1.2 d0 with the hole
