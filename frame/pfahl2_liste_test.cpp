@@ -144,6 +144,19 @@ TEST(Pfahl2Liste, TheExampleScriptCalculatesThroughTheMainWindow) {
   EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_EQ(Read_All(program.File("-.INP")), document) << "ended without saving";
+  // The printed output list and its includes: the pile's earth-resistance
+  // check failed, so no part of it calls all checks successful, and its
+  // conclusion names that check.
+  std::string printed;
+  for (const auto& e : std::filesystem::directory_iterator(program.dir.path() + "/outbox"))
+    if (e.path().extension() == ".OLI") printed += Read_All(e.path().string());
+  ASSERT_NE(printed.find("Abschnittsweise Zusammenstellung"), std::string::npos);
+  for (const char* success : {"Alle Nachweise konnten", "Alle geführten Nachweise waren erfolgreich"})
+    EXPECT_EQ(printed.find(success), std::string::npos) << success;
+  In_Order fazit{printed};
+  EXPECT_TRUE(fazit.Next("Fazit"));
+  EXPECT_TRUE(fazit.Next("alle Nachweise konnten erfolgreich geführt werden!"));
+  EXPECT_TRUE(fazit.Next("╬/o╬r Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
 }
 
 // Without the verification types nothing can be generated: no chapter

@@ -53,6 +53,10 @@ namespace {
 struct Liste_State {
   Pfh_Ergebnis_Zugriff access;
   int status = 0;
+  // The verdict of the last list: a failed check or an abort, with the
+  // failures it named.
+  bool failed = false;
+  std::vector<std::string> failures;
 };
 Liste_State g_liste;
 const int kPfhListeRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
@@ -491,8 +495,12 @@ void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access) {
 }
 const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff() { return g_liste.access; }
 int& Pfh_Ergebnis_Status() { return g_liste.status; }
+bool Pfh_Liste_Fehlgeschlagen() { return g_liste.failed; }
+const std::vector<std::string>& Pfh_Liste_Fehlermeldungen() { return g_liste.failures; }
 void Pfh_Liste_Neuer_Lauf() {
   g_liste.status = 0;
+  g_liste.failed = false;
+  g_liste.failures.clear();
   Reset_Pfh_Extrem_Lauf();
   for (int list : {kAnmerkungen, kFehler, kProzess, kPfhListeZusammenfassung}) Oli_Open_Message_List(list);
 }
@@ -505,10 +513,15 @@ int Pfh_Write_Ergebnisliste() {
   if (!file) {
     Tool_Message("Fehler beim öffnen des Ergebnisfiles!");
     g_liste.status = 1;
+    // Nothing reports the pile's checks: no list may call them successful.
+    g_liste.failed = true;
+    g_liste.failures.clear();
     return 1;
   }
   int& status = g_liste.status;
   status = 0;
+  g_liste.failed = false;
+  g_liste.failures.clear();
   OliPlot_Set_Colour_Output(1);
   Oli_Switches().references = Oli_Switches().notation = Oli_Switches().table_line = q->print_explanations;
   // Lists the run opened keep what its steps reported.
@@ -519,6 +532,12 @@ int Pfh_Write_Ergebnisliste() {
   Reset_Systemgrafik_Masse();
 
   auto finish = [&]() {
+    // What the list reports as failed (a printed list's lines stay readable
+    // until it is opened again); an abort adds its process errors.
+    for (int i = 0; i < Oli_Message_Count(kFehler); ++i) g_liste.failures.emplace_back(Oli_Get_Message(kFehler, i));
+    for (int i = 0; status >= 1 && i < Oli_Message_Count(kProzess); ++i)
+      g_liste.failures.emplace_back(Oli_Get_Message(kProzess, i));
+    g_liste.failed = status >= 1 || !g_liste.failures.empty();
     if (status >= 1) status = Abbruch(file, status);
     else Oli_Close_Bookmarks(file);
     std::fclose(file);

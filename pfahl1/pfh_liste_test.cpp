@@ -175,6 +175,7 @@ TEST_F(PfhListe, UnwritableFileWritesNothing) {
   ASSERT_FALSE(Shown_Message_Boxes().empty());
   EXPECT_EQ(Shown_Message_Boxes().back().lines.at(0), "Fehler beim öffnen des Ergebnisfiles!");
   EXPECT_TRUE(Read_All(dir.File("fehlt/Pfahl2_pfh.oli")).empty());
+  EXPECT_TRUE(Pfh_Liste_Fehlgeschlagen()) << "no list reports the pile's checks";
 }
 
 TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
@@ -211,6 +212,14 @@ TEST_F(PfhListe, FailureOfTheRunReachesTheSummary) {
   ASSERT_NE(summary, std::string::npos);
   EXPECT_NE(list.find("Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich", summary), std::string::npos);
   EXPECT_NE(list.find("erfolgreich durchgeführt werden!", summary), std::string::npos);
+  // The verdict stays for the component's list until the next run.
+  EXPECT_TRUE(Pfh_Liste_Fehlgeschlagen());
+  EXPECT_EQ(Pfh_Liste_Fehlermeldungen(),
+            (std::vector<std::string>{"Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich",
+                                      "Es wurde kein Nachweis geführt"}));
+  Pfh_Liste_Neuer_Lauf();
+  EXPECT_FALSE(Pfh_Liste_Fehlgeschlagen());
+  EXPECT_TRUE(Pfh_Liste_Fehlermeldungen().empty());
 }
 
 TEST_F(PfhListe, NoSetsNoDesignChapters) {
