@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bexalib/load_fenster.h"
+#include "btnfelka2/stbemop.h"
+#include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
 #include "calcrun/nwarten.h"
 #include "calcrun/nwtreiber.h"
@@ -18,6 +20,8 @@
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
 #include "outlist/resultwin.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/nwcalc.h"
 #include "tarvextr/resnode.h"
@@ -81,6 +85,8 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // 3246.58 = 0.542 cm, R_s = 2810.69 x 0.542 / 1.76 = 865.74 kN:
   // N = -1304.11 + 865.74 = -438.37 kN.
   EXPECT_TRUE(o.Next("\n  20.00  -632.07 ╬u -438.37╬r"));
+  // The design options design for shear too.
+  EXPECT_TRUE(o.Next("Extremale Ergebnisse Schubbemessung"));
   // Bored pile, D = 0.88 m: A_c = π/4 x 0.88² = 0.6082 m², within 0.5 to
   // 1.0 m², so A_sl,min = 25.00 cm² (more than 4 bars of 12 mm, 4.52 cm²).
   EXPECT_TRUE(o.Next("Mindestlängsbewehrung \n"));
@@ -99,7 +105,8 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // 1 - sin 32.5° = 0.463) e_ph,k = 19 x 0.05 x 0.463 = 0.44 kN/m², far
   // below the bedding stress there.
   EXPECT_TRUE(o.Next("Ausnutzung des charakteristischen Erdwiderstandes"));
-  EXPECT_TRUE(o.Next("\n   0.05  11363.64  11363.64    0.00   51.85    0.44 ╬u 117.95╬r"));
+  // The design bedding modulus there is k_s = 11.36 MN/m³, as drawn.
+  EXPECT_TRUE(o.Next("\n   0.05  11.36  11.36    0.00   51.85    0.44 ╬u 117.95╬r"));
   EXPECT_TRUE(o.Next("Pfahlkopfverschiebung (SLS)"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_EQ(list.find("Auflagerreaktionen"), std::string::npos);
@@ -127,6 +134,24 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // A rerun writes the same bytes.
   ASSERT_NE(Run_Calculation(), 0);
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2_pfh.oli")), list);
+}
+
+// The shear extremes follow the bending extremes only when the design
+// options design for shear: the example's DIN 1045-1 page does, so its
+// list has them (above); with the switch off they are left out.
+TEST(Pfahl2Liste, ShearExtremesOnlyWithTheShearDesign) {
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
+  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_NE(Get_Pfahl_Bemop(), nullptr);
+  ASSERT_NE(Get_Pfahl_Bemop()->din_schubbemessung, 0);
+  Get_Pfahl_Bemop()->din_schubbemessung = 0;
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  EXPECT_NE(list.find("Extremale Ergebnisse Biegebemessung"), std::string::npos);
+  EXPECT_EQ(list.find("Extremale Ergebnisse Schubbemessung"), std::string::npos);
 }
 
 // The example run as tools/run-example makes it: the scripted user of

@@ -113,6 +113,18 @@ void Erdwiderlager(FILE* file, int kind) {
   Print_Erdwiderlager(file, kind, count, records);
 }
 
+// The reinforcement iteration of the last run: a collective's system was
+// unstable; the last pass confirmed its reinforcement (it needed no more).
+int Knick_System_Instabil() { return Bewiter_State().unstable; }
+int Knick_Bewehrung_Geprueft() { return Bewiter_State().proposal_check; }
+
+// The shear design is reported when the design options of the standard ask
+// for it.
+bool Schubbemessung(const PfhParam* q) {
+  const Stbemop* bemop = Get_Pfahl_Bemop();
+  return bemop && (q->concrete_code == 4 ? bemop->ec2_schubbemessung : bemop->din_schubbemessung) != 0;
+}
+
 // The buckling check could not be made: the unstable system and the
 // smallest effective stiffness (or largest utilisation) of the last step.
 void Knick_Versagen(FILE* file, int kind, const PfhParam* q) {
@@ -316,7 +328,7 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
     if (q->earth_support_check) Erdwiderlager(file, kind);
   }
   Print_Extrem_Biegung(file, kind, n);
-  if (p->transverse_loading) Print_Extrem_Schub(file, kind, n);
+  if (p->transverse_loading && Schubbemessung(q)) Print_Extrem_Schub(file, kind, n);
 }
 
 // Step 6: buckling.
@@ -332,7 +344,7 @@ void Knicksicherheit(FILE* file, const PfahlDaten* p, const PfhParam* q) {
     Oli_Print_Text(file, "Schiefstellung des Pfahls für einen Ersatzlängenbeiwert von ╗ = %.2f", p->effective_length_factor);
   if (p->imperfection_mode == 1 || p->imperfection_mode == 2)
     Oli_Print_Text(file, "Mit einer Kopfauslenkung von e╬\\a╬r = %.2f mm", p->head_deflection * 1000);
-  if (Bewiter_State().unstable) {
+  if (Knick_System_Instabil() || !Knick_Bewehrung_Geprueft()) {
     Knick_Versagen(file, kind, q);
     return;
   }
