@@ -114,6 +114,19 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_TRUE(o.Next("Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
   EXPECT_TRUE(o.Next("╬bNachweis bzw. Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"));
   EXPECT_EQ(list.find("Alle Nachweise konnten erfolgreich"), std::string::npos);
+  // The calculation window's summary lists the axial checks with their
+  // utilisations: GEO-2 μ = 2060.54 / 3728.26 = 0.55 (above).
+  std::vector<std::string> rows;
+  for (int r = 0; r < Count_Calc_Rows(1); ++r) rows.emplace_back(getInfoText(Calc_Text(1), r, nullptr));
+  const auto row_with = [&rows](const std::string& label) {
+    for (const std::string& r : rows)
+      if (r.find(label) != std::string::npos) return r;
+    return std::string();
+  };
+  EXPECT_EQ(row_with("Axiale Tragfähigkeit").rfind("    Axiale Tragfähigkeit       ã =  0.55  ", 0), 0u)
+      << row_with("Axiale Tragfähigkeit");
+  EXPECT_NE(row_with("Pfahlkopfsetzung           ã = "), "");
+  EXPECT_NE(row_with("charakt. Erdwiderstand     ã = 99.90"), "") << "the failed earth resistance";
 
   // The diagrams label what the reader needs, not every point: "extr N"
   // (both envelopes, every value negative) shows the head value -1650.0 and
