@@ -36,15 +36,20 @@ using testing_files::Write_All;
 
 std::string Example() { return Source_File("examples/Pfahl2-.INP"); }
 
+// The example loaded as the component "Pfahl2" with the verification types
+// beside the program; false when a step failed.
+bool Load_Example(Started_Program& program) {
+  return Write_All(program.dir.File("Pfahl2-.INP"), Example()) &&
+         Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")) &&
+         Set_Component_Id((program.dir.path() + "/Pfahl2").c_str()) != nullptr && Load_Input_Document() == 1;
+}
+
 // The program's set-up as the example has it: the verification types lie
 // beside the program, so the verification management generates the
 // collectives of the pile's rule groups (no writer stands in for it).
 TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
-  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Example(program));
   ASSERT_NE(Run_Calculation(), 0);
   const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
   ASSERT_FALSE(list.empty());
@@ -154,10 +159,7 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
 // list has them (above); with the switch off they are left out.
 TEST(Pfahl2Liste, ShearExtremesOnlyWithTheShearDesign) {
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
-  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Example(program));
   ASSERT_NE(Get_Pfahl_Bemop(), nullptr);
   ASSERT_NE(Get_Pfahl_Bemop()->din_schubbemessung, 0);
   Get_Pfahl_Bemop()->din_schubbemessung = 0;
@@ -234,10 +236,7 @@ struct Design_Set {
 };
 Design_Set Design_Set_Views(bool designed) {
   Started_Program program;
-  EXPECT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
-  EXPECT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  EXPECT_EQ(Load_Input_Document(), 1);
+  EXPECT_TRUE(Load_Example(program));
   Node_Ops idle = *Nachweisart_Descriptor(Objekt_Result_Type_Filter(31));
   idle.Node_Data = nullptr;
   if (!designed) Set_Nachweisart_Node_Ops(31, &idle);
