@@ -120,7 +120,7 @@ int Knick_Bewehrung_Geprueft() { return Bewiter_State().proposal_check; }
 
 // The shear design is reported when the design options of the standard ask
 // for it.
-bool Schubbemessung(const PfhParam* q) {
+bool Pfh_Liste_Schubbemessung(const PfhParam* q) {
   const Stbemop* bemop = Get_Pfahl_Bemop();
   return bemop && (q->concrete_code == 4 ? bemop->ec2_schubbemessung : bemop->din_schubbemessung) != 0;
 }
@@ -328,7 +328,7 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
     if (q->earth_support_check) Erdwiderlager(file, kind);
   }
   Print_Extrem_Biegung(file, kind, n);
-  if (p->transverse_loading && Schubbemessung(q)) Print_Extrem_Schub(file, kind, n);
+  if (p->transverse_loading && Pfh_Liste_Schubbemessung(q)) Print_Extrem_Schub(file, kind, n);
 }
 
 // Step 6: buckling.
