@@ -273,7 +273,7 @@ TEST(TimberSection, SummariesOfATimberPoint) {
     a->s[17] = 0;
     return 1;
   };
-  double hi[110] = {};
+  double hi[121] = {};  // 11 values of 11 each
   hi[0] = 0.95, hi[9 * 11] = 0.95, hi[10 * 11] = 0.4;  // U, U_m, U_n of kind 122
   run.node_max = hi, run.node_count = 11;
   NachweisDaten data{122};
