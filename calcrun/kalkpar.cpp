@@ -1,6 +1,7 @@
 #include "calcrun/kalkpar.h"
 
 #include <string>
+#include <vector>
 
 #include "calcrun/lkpass.h"
 #include "calcrun/nwstab.h"
@@ -9,6 +10,8 @@
 #include "nad/nadec2.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
+#include "tarvextr/nwsect.h"
+#include "tarvextr/nwtables.h"
 
 namespace {
 
@@ -145,6 +148,15 @@ void Write_Fire_Block(FILE* f, int point, const Kalk_Kontext& k, Nachweis* verif
     Vuk_Fprintf(f, "a╬\\z╬r = %.2lf cm\n", r[0] * 100.0);
 }
 
+// The timber kinds of the summary texts: the kinds of the stress and
+// buckling utilisations (σc, σt, τ), and those of the two utilisations m
+// and n with the first of their rows (0 for the others).
+bool Kalkpar_Is_Timber_Uc(int kind) {
+  return kind == 121 || kind == 124 || kind == 125 || kind == 221 || kind == 224 || kind == 225;
+}
+int Kalkpar_Timber_Mn_Row(int kind) { return kind == 122 ? 9 : kind == 123 ? 7 : kind == 222 ? 15 : 0; }
+bool Kalkpar_Is_Timber(int kind) { return Kalkpar_Is_Timber_Uc(kind) || Kalkpar_Timber_Mn_Row(kind) != 0; }
+
 }  // namespace
 
 const char* Kalk_Brand_Quelle(int method) {
@@ -216,27 +228,69 @@ int Write_Kalkulationsparameter_Table(FILE* file, int point, const Kalk_Kontext*
   return 1;
 }
 
-int Write_Utilisation_Lines(FILE* file, int kind, int flags, const double* u, int b) {
+int Write_Utilisation_Table(FILE* file, int point, int kind, int flags, const double* u, int b, ExtrInfo* origins) {
+  int record[2] = {};
+  Objekt_Summary_State(point, record);
+  if (!file || !u || b < 1 || !(record[0] & 0x10000)) return 1;
+  // Each column is the row's value at MAX (source 5) with its origin label.
+  std::vector<Extremal_Table_Column> columns;
+  std::vector<const char*> formats;
+  auto column = [&](const char* format, int row) {
+    columns.push_back({5, row});
+    formats.push_back(format);
+  };
+  if (Kalkpar_Is_Timber_Uc(kind)) {
+    column("U╬\\Õ,c╬r = %.3f", 6);
+    column("U╬\\Õ,t╬r = %.3f", 7);
+    column("U╬\\þ╬r = %.3f", 8);
+  } else if (const int first = Kalkpar_Timber_Mn_Row(kind)) {
+    column("U╬\\m╬r = %.3f", first);
+    column("U╬\\n╬r = %.3f", first + 1);
+  } else {
+    column("Õ╬\\Z╬r = %.2f MN/m╬/2╬r", 5);
+    column("Õ╬\\D╬r = %.2f MN/m╬/2╬r", 4);
+    if (flags & 0x200000) column("þ = %.2f MN/m╬/2╬r", 2);
+  }
+  column("U = %.3f", Kalkpar_Is_Timber(kind) ? 0 : 6);
+  Extremal_Table t{};
+  t.flags = 1 | 2;
+  t.max = u;
+  t.stride = b;
+  t.origins = origins;
+  t.columns = columns.data();
+  t.formats = formats.data();
+  t.column_count = static_cast<int>(columns.size());
+  t.value_width = 8;
+  t.indent = 3;
+  t.label_texts = Achs_Komponenten_Namen();
+  Write_Extremal_Table(file, point, &t);
+  return 1;
+}
+
+int Write_Utilisation_Lines(FILE* file, int point, int kind, int flags, const double* u, int b, int count,
+                            ExtrInfo* origins) {
   if (!file || !u || b < 1) return 1;
+  const bool timber = Kalkpar_Is_Timber(kind);
+  int record[2] = {};
+  Objekt_Summary_State(point, record);
+  if ((record[0] & 0x10000) && count) {
+    Write_Utilisation_Table(file, point, kind, flags, u, b, origins);
+    if (timber) Write_Max_Ausnutzung(file, "   ", u[0]);
+    return 1;
+  }
   auto row = [&](int r) { return u[r * b]; };
   const char* indent = "   ";
-  switch (kind) {
-    case 121: case 124: case 125: case 221: case 224: case 225:
-      Vuk_Fprintf(file, "%sAusnutzungen:  U╬\\Õ,c╬r = %.3f,  U╬\\Õ,t╬r = %.3f,  U╬\\þ╬r = %.3f\n", indent, row(6), row(7),
-                  row(8));
-      return 1;
-    case 122:
-    case 123:
-    case 222: {
-      const int first = kind == 122 ? 9 : kind == 123 ? 7 : 15;
-      Vuk_Fprintf(file, "%sAusnutzungen:  U╬\\m╬r = %.3f,  U╬\\n╬r = %.3f\n", indent, row(first), row(first + 1));
-      return 1;
-    }
-    default:
-      Vuk_Fprintf(file, "%sSpannungen:  %s╬\\Z╬r = %.2f MN/m╬/2╬r,  %s╬\\D╬r = %.2f MN/m╬/2╬r", indent, "╠", row(5), "╠",
-                  row(4));
-      if (flags & 0x200000) Vuk_Fprintf(file, ",  %s = %.2f MN/m╬/2╬r", "Í", row(2));
-      std::fputs("\n", file);
-      return 1;
+  if (Kalkpar_Is_Timber_Uc(kind)) {
+    Vuk_Fprintf(file, "%sAusnutzungen:  U╬\\Õ,c╬r = %.3f,  U╬\\Õ,t╬r = %.3f,  U╬\\þ╬r = %.3f\n", indent, row(6), row(7),
+                row(8));
+  } else if (const int first = Kalkpar_Timber_Mn_Row(kind)) {
+    Vuk_Fprintf(file, "%sAusnutzungen:  U╬\\m╬r = %.3f,  U╬\\n╬r = %.3f\n", indent, row(first), row(first + 1));
+  } else {
+    Vuk_Fprintf(file, "%sSpannungen:  %s╬\\Z╬r = %.2f MN/m╬/2╬r,  %s╬\\D╬r = %.2f MN/m╬/2╬r", indent, "╠", row(5), "╠",
+                row(4));
+    if (flags & 0x200000) Vuk_Fprintf(file, ",  %s = %.2f MN/m╬/2╬r", "Í", row(2));
+    std::fputs("\n", file);
   }
+  if (timber) Write_Max_Ausnutzung(file, indent, row(0));
+  return 1;
 }

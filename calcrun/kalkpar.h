@@ -9,12 +9,13 @@
 //   Kalk_Brand, Kalk_Stahlpunkt     a fire verification's temperatures
 //   Kalk_Brand_Quelle, Kalk_Brand_Reduziert   its method line and switch
 //   Write_Kalkulationsparameter, Write_Kalkulationsparameter_Table
-//   Write_Utilisation_Lines
+//   Write_Utilisation_Lines, Write_Utilisation_Table   class-1 summaries
 #pragma once
 
 #include <cstdio>
 #include <vector>
 
+struct ExtrInfo;
 struct Nachweis;
 
 // The values of one stress-strain law the texts print (stresses in kN/m²,
@@ -96,11 +97,18 @@ struct Kalk_Laws {
 };
 Kalk_Laws& Get_Kalk_Laws();
 
-// The summary line of a point's utilisations or stresses by verification
-// kind (timber utilisations, else the stresses of the section); row r of
-// the values is utilisations[r * b]. The table form of the summary flag
-// and the library's utilisation line stay with the caller. 1.
-int Write_Utilisation_Lines(FILE* file, int kind, int flags, const double* utilisations, int b);
+// The summary of a point of a section class without texts of its own
+// (timber): row r of the values is utilisations[r * b]. With the point's
+// summary flag (0x10000) and values (count) the table of utilisations,
+// else one line by verification kind (timber utilisations, else the
+// stresses, the shear stress with flags bit 0x200000); timber kinds end
+// with the library's utilisation line of row 0. Nothing without a file. 1.
+int Write_Utilisation_Lines(FILE* file, int point, int kind, int flags, const double* utilisations, int b, int count,
+                            ExtrInfo* origins);
+// The table of utilisations of a point with the origin of each, only with
+// the point's summary flag: the rows of the kind as above and "U". 1.
+int Write_Utilisation_Table(FILE* file, int point, int kind, int flags, const double* utilisations, int b,
+                            ExtrInfo* origins);
 
 // The parameter lines of the verification at point i into file. 1.
 int Write_Kalkulationsparameter(FILE* file, int point, const Kalk_Kontext* context, Nachweis* verification, int a,

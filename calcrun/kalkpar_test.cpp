@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "calcrun/lkpass.h"
 #include "calcrun/nwstab.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
+#include "tarvextr/extrinfo.h"
 
 namespace kalkpar_test {
 
@@ -220,26 +222,74 @@ TEST_F(FireParameters, BlockWithTemperaturesLawsAndReductions) {
   EXPECT_EQ(given.substr(given.find("   Maß")), "   Maß der Querschnittsreduktion (Stütze):  a╬\\z╬r = 1.00 cm\n");
 }
 
+// The summary of a timber point (or of a kind without texts of its own):
+// one line by kind, timber kinds followed by the verdict on U of row 0.
 TEST(UtilisationLines, ByKind) {
-  // Two values per row: row r at index 2r.
+  Get_Nws_Achs_Run().selection = [](int, Nwl_Auswahl* a) {
+    for (int& v : a->s) v = 1;
+    a->s[17] = 0;  // no summary table
+    return 1;
+  };
+  // Two values per row: row r at index 2r; row 0 (the timber kinds' U) 0.9.
   double u[34] = {};
   for (int r = 0; r < 17; ++r) u[2 * r] = r / 10.0;
+  u[0] = 0.9;
+  const std::string met = "   Max. Ausnutzung:  U = 0.900";
   struct Row {
     int kind, flags;
-    const char* line;
+    std::string text;
   } rows[] = {
-      {121, 0, "   Ausnutzungen:  U╬\\Õ,c╬r = 0.600,  U╬\\Õ,t╬r = 0.700,  U╬\\þ╬r = 0.800\n"},
-      {122, 0, "   Ausnutzungen:  U╬\\m╬r = 0.900,  U╬\\n╬r = 1.000\n"},
-      {123, 0, "   Ausnutzungen:  U╬\\m╬r = 0.700,  U╬\\n╬r = 0.800\n"},
-      {222, 0, "   Ausnutzungen:  U╬\\m╬r = 1.500,  U╬\\n╬r = 1.600\n"},
+      {121, 0, "   Ausnutzungen:  U╬\\Õ,c╬r = 0.600,  U╬\\Õ,t╬r = 0.700,  U╬\\þ╬r = 0.800\n" + met},
+      {122, 0, "   Ausnutzungen:  U╬\\m╬r = 0.900,  U╬\\n╬r = 1.000\n" + met},
+      {123, 0, "   Ausnutzungen:  U╬\\m╬r = 0.700,  U╬\\n╬r = 0.800\n" + met},
+      {222, 0, "   Ausnutzungen:  U╬\\m╬r = 1.500,  U╬\\n╬r = 1.600\n" + met},
       {31, 0, "   Spannungen:  ╠╬\\Z╬r = 0.50 MN/m╬/2╬r,  ╠╬\\D╬r = 0.40 MN/m╬/2╬r\n"},
       {31, 0x200000, "   Spannungen:  ╠╬\\Z╬r = 0.50 MN/m╬/2╬r,  ╠╬\\D╬r = 0.40 MN/m╬/2╬r,  Í = 0.20 MN/m╬/2╬r\n"},
   };
   for (const Row& r : rows) {
-    const std::string text =
-        testing_files::Written([&](FILE* f) { Write_Utilisation_Lines(f, r.kind, r.flags, u, 2); });
-    EXPECT_EQ(text, r.line) << r.kind;
+    const std::string text = testing_files::Written(
+        [&](FILE* f) { Write_Utilisation_Lines(f, 0, r.kind, r.flags, u, 2, 2, nullptr); });
+    EXPECT_EQ(text.substr(0, r.text.size()), r.text) << r.kind << "\n" << text;
+    EXPECT_EQ(text.find("Max. Ausnutzung") != std::string::npos, r.kind != 31) << r.kind;
   }
+  EXPECT_EQ(testing_files::Written([&](FILE*) { Write_Utilisation_Lines(nullptr, 0, 121, 0, u, 2, 2, nullptr); }), "")
+      << "nothing without the summary file";
+  Get_Nws_Achs_Run().selection = nullptr;
+}
+
+// With the point's summary flag the values go into the table of
+// utilisations instead: the kind's rows and U, each with its origin; the
+// shear stress only with its flag.
+TEST(UtilisationLines, TableWithThePointsSummaryFlag) {
+  Get_Nws_Achs_Run().selection = [](int, Nwl_Auswahl* a) {
+    for (int& v : a->s) v = 1;
+    return 1;
+  };
+  double u[34] = {};
+  for (int r = 0; r < 17; ++r) u[2 * r] = r / 10.0;
+  ExtrInfo* origins = Create_ExtrInfo(1, 17, 17);
+  struct Row {
+    int kind, flags;
+    std::vector<std::string> shown, absent;
+  } rows[] = {
+      {121, 0, {"U╬\\Õ,c╬r = 0.600", "U╬\\Õ,t╬r = 0.700", "U╬\\þ╬r = 0.800", "U = 0.000", "Max. Ausnutzung:  U = 0.000"},
+       {"Ausnutzungen:"}},
+      {222, 0, {"U╬\\m╬r = 1.500", "U╬\\n╬r = 1.600", "U = 0.000"}, {"U╬\\Õ,c╬r"}},
+      {31, 0, {"Õ╬\\Z╬r = 0.50 MN/m╬/2╬r", "Õ╬\\D╬r = 0.40 MN/m╬/2╬r", "U = 0.600"}, {"þ =", "Max. Ausnutzung", "Spannungen:"}},
+      {31, 0x200000, {"þ = 0.20 MN/m╬/2╬r"}, {}},
+  };
+  for (const Row& r : rows) {
+    const std::string text = testing_files::Written(
+        [&](FILE* f) { Write_Utilisation_Lines(f, 0, r.kind, r.flags, u, 2, 2, origins); });
+    for (const std::string& s : r.shown) EXPECT_NE(text.find(s), std::string::npos) << r.kind << ": " << s << "\n" << text;
+    for (const std::string& s : r.absent) EXPECT_EQ(text.find(s), std::string::npos) << r.kind << ": " << s << "\n" << text;
+  }
+  // Without values the lines stand in for the table.
+  const std::string lines =
+      testing_files::Written([&](FILE* f) { Write_Utilisation_Lines(f, 0, 31, 0, u, 2, 0, origins); });
+  EXPECT_EQ(lines.rfind("   Spannungen:", 0), 0u) << lines;
+  Free_ExtrInfo(origins);
+  Get_Nws_Achs_Run().selection = nullptr;
 }
 
 }  // namespace

@@ -392,8 +392,11 @@ int Steel_Parameter_Text(FILE* file, int i, void* context, Nachweis* verificatio
 // the point's summary flag the table of the governing values with their
 // origins, else the stress and utilisation lines; then the utilisation.
 int Steel_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins) {
-  if (cls != kSectionSteel) return Rc_Summary_Text(file, i, cls, n, verification, origins);
   const Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  if (cls == kSectionTimber)
+    return Write_Utilisation_Lines(file, i, Get_Nachweis_Data_Kind(verification), n, run.node_max, run.node_count,
+                                   run.node_count, origins);
+  if (cls != kSectionSteel) return Rc_Summary_Text(file, i, cls, n, verification, origins);
   const double* lo = run.node_min;
   const double* hi = run.node_max;
   if (!file || !lo || !hi || run.node_count < 10) return 0;
@@ -433,12 +436,19 @@ int Steel_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification
   return 1;
 }
 
+int Steel_All_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins,
+                           const double* row) {
+  if (cls == kSectionTimber) return Write_Default_Zusammenfassung(file, i, n, verification, origins, row);
+  if (cls != kSectionSteel) return Rc_All_Summary_Text(file, i, cls, n, verification, origins, row);
+  return Write_Steel_Gesamt_Ausnutzung(file, i, origins, row);
+}
+
+}  // namespace
+
 // The steel line of the summary of all verifications: the point's row of
 // the group result holds the kept check values (U at index 9, its origin in
 // extra slot 10).
-int Steel_All_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification, ExtrInfo* origins,
-                           const double* row) {
-  if (cls != kSectionSteel) return Rc_All_Summary_Text(file, i, cls, n, verification, origins, row);
+int Write_Steel_Gesamt_Ausnutzung(FILE* file, int i, ExtrInfo* origins, const double* row) {
   if (!file || !row) return 0;
   int record[2] = {};
   Objekt_Summary_State(i, record);
@@ -451,7 +461,9 @@ int Steel_All_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verifica
   return 1;
 }
 
-}  // namespace
+int Write_Default_Zusammenfassung(FILE* file, int i, int, Nachweis*, ExtrInfo* origins, const double* row) {
+  return Write_Steel_Gesamt_Ausnutzung(file, i, origins, row);
+}
 
 int Build_Steel_Section_Descriptor(const Querschnitt_Descriptor* descriptor, double x, Objekt_Section* out, int clear,
                                    const PfhBemopStahl* options, int en) {

@@ -11,12 +11,14 @@
 //   Objekt_Node_Data, Objekt_Section_Class, Forget_Objekt_Sections
 //   Objekt_Steel_Check, Objekt_Steel_Daten, Install_Objekt_Section_Provider
 //   Set_Objekt_Liro_File
+//   Write_Steel_Gesamt_Ausnutzung, Write_Default_Zusammenfassung
 #pragma once
 
 #include <cstdio>
 
 #include "tarvextr/qdescr.h"
 
+struct ExtrInfo;
 struct Nachweis;
 struct NachweisDaten;
 struct PfhBemopStahl;
@@ -45,6 +47,15 @@ struct Objekt_Section {
 // check by EN 1993.
 int Build_Steel_Section_Descriptor(const Querschnitt_Descriptor* descriptor, double x, Objekt_Section* out, int clear,
                                    const PfhBemopStahl* options = nullptr, int en = -1);
+
+// The line of point i in the summary of all verifications of a steel
+// section: with origins and the point's summary flag the combination of the
+// governing utilisation, then the utilisation line of the kept U (row[9],
+// its origin in extra slot 10). 0 without file or row, else 1.
+int Write_Steel_Gesamt_Ausnutzung(FILE* file, int i, ExtrInfo* origins, const double* row);
+// The same line for a section class without texts of its own (timber).
+int Write_Default_Zusammenfassung(FILE* file, int i, int n, Nachweis* verification, ExtrInfo* origins,
+                                  const double* row);
 
 // The section record of axis point i (the same for every point of the
 // pile); null when the pile has no section. Built on first use in a run.

@@ -261,6 +261,38 @@ TEST(SteelSection, SummaryOfAllVerificationsOfASteelPoint) {
   EXPECT_NE(flagged.find("Max. Ausnutzung:  U = 0.850"), std::string::npos) << flagged;
 }
 
+// A timber point (class 1) has no texts of its own: its summary is the
+// utilisation lines of its kind from the block of maxima (value k at
+// k x a), its line in the summary of all verifications the steel one.
+TEST(TimberSection, SummariesOfATimberPoint) {
+  Tube_Pile();
+  Install_Objekt_Section_Provider();
+  Nws_Achs_Run& run = Get_Nws_Achs_Run();
+  run.selection = [](int, Nwl_Auswahl* a) {
+    for (int& v : a->s) v = 1;
+    a->s[17] = 0;
+    return 1;
+  };
+  double hi[121] = {};  // 11 values of 11 each
+  hi[0] = 0.95, hi[9 * 11] = 0.95, hi[10 * 11] = 0.4;  // U, U_m, U_n of kind 122
+  run.node_max = hi, run.node_count = 11;
+  NachweisDaten data{122};
+  Nachweis v;
+  v.nwdata = &data;
+  const std::string point =
+      testing_files::Written([&](FILE* f) { run.summary_text(f, 0, kSectionTimber, 0, &v, nullptr); });
+  EXPECT_EQ(point.rfind("   Ausnutzungen:  U╬\\m╬r = 0.950,  U╬\\n╬r = 0.400\n   Max. Ausnutzung:  U = 0.950", 0), 0u)
+      << point;
+  double row[10] = {};
+  row[9] = 1.2;
+  const std::string all =
+      testing_files::Written([&](FILE* f) { run.all_summary_text(f, 0, kSectionTimber, 1, &v, nullptr, row); });
+  EXPECT_NE(all.find("Max. Ausnutzung:  U = 1.200"), std::string::npos) << all;
+  EXPECT_NE(all.find("Nachweis nicht erfüllt"), std::string::npos) << all;
+  run.node_max = nullptr, run.node_count = 0;
+  run.selection = nullptr;
+}
+
 // The summaries of a concrete pile's point: a verification's text from its
 // own values (the library hands the block of maxima, value k at k x a), the
 // summary of all verifications from the point's row of the group result,

@@ -719,9 +719,13 @@ int Report_Lager_Nachweis_Error(int section, double value, int flags, int a, con
   return 1;
 }
 
-int Report_Objekt_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b) {
+int Forward_Design_Error(int section, double value, int level, int a, const char* text, int b) {
   const Nachweis_Error_Handler handler = Nwtreiber_State().design_error;
-  if ((flags & 0x80) && handler && handler(std::abs(section), value, (flags >> 24) & 0xF, a, text, b)) return 1;
+  return handler ? handler(section, value, level, a, text, b) : 0;
+}
+
+int Report_Objekt_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b) {
+  if ((flags & 0x80) && Forward_Design_Error(std::abs(section), value, (flags >> 24) & 0xF, a, text, b)) return 1;
   // The second handler (0x800000) accepts nothing.
   return Report_Lager_Nachweis_Error(section, value, flags, a, text, b);
 }

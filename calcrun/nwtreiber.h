@@ -75,6 +75,9 @@ using Nachweis_Error_Handler = int (*)(int section, double value, int kind_bits,
 void Set_Nachweis_Design_Error_Handler(Nachweis_Error_Handler handler);
 int Report_Lager_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b);
 int Report_Objekt_Nachweis_Error(int section, double value, int flags, int a, const char* text, int b);
+// Hands a design error to the design driver's handler: its answer (nonzero
+// when it accepted the error), 0 without a handler.
+int Forward_Design_Error(int section, double value, int level, int a, const char* text, int b);
 
 // At the end of a fire verification (the kind decodes to 11 or 17) each
 // section's slot gets the reached fire-resistance class

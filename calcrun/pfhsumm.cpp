@@ -23,10 +23,6 @@ std::string Bar(double u) {
   return std::string(20, '*') + "...**";
 }
 
-void Utilisation_If_Set(const char* format, double u, double allowance = 0.0) {
-  if (Is_Set(u)) Show_Utilisation_Line(format, u, allowance);
-}
-
 }  // namespace
 
 void Show_Summary_Line(int kind, const char* fmt, ...) {
@@ -50,42 +46,55 @@ void Show_Utilisation_Line(const char* format, double u, double allowance) {
 #pragma GCC diagnostic pop
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+void Show_Summary_Text(const char* format) { Show_Summary_Line(0, format); }
+
+void Show_Summary_Value(const char* format, double x) {
+  if (Round_Value(x, 2) > 0.0) Show_Summary_Line(2, format, x);
+}
+#pragma GCC diagnostic pop
+
+void Show_Utilisation_If_Set(const char* format, double u, double allowance) {
+  if (Is_Set(u)) Show_Utilisation_Line(format, u, allowance);
+}
+
+void Show_Utilisation_Value(const char* format, double u) { Show_Utilisation_If_Set(format, u, 0.0); }
+
 void Show_Pfahl_Summary() {
   const PfhAusnutzung& a = Pfh_Ausnutzung();
   const PfhParam* param = Current_PfhParam();
   const PfahlDaten* pile = Current_Pfahl();
-  for (const char* line : {" ", "MASSGEB. BEMESSUNG UND AUSNUTZUNGEN:",
-                           "====================================", " "})
-    Show_Summary_Line(0, "%s", line);
+  for (const char* line : {" ", "MASSGEB. BEMESSUNG UND AUSNUTZUNGEN:", "====================================", " "})
+    Show_Summary_Text(line);
   const bool inner = param->internal_stability != 0;
   if (inner) {
     if (pile->steel_profile) {
-      Show_Summary_Line(0, "Stahltragfähigkeit");
-      Show_Summary_Line(0, "------------------------------------");
-      Utilisation_If_Set("Querschnittsausnutzung     u = %5.2f", a.stahl);
+      Show_Summary_Text("Stahltragfähigkeit");
+      Show_Summary_Text("------------------------------------");
+      Show_Utilisation_Value("Querschnittsausnutzung     u = %5.2f", a.stahl);
     } else {
-      Show_Summary_Line(0, "Erforderliche Bewehrung");
-      Show_Summary_Line(0, "------------------------------------");
-      if (Round_Value(a.erf_asl, 2) > 0.0)
-        Show_Summary_Line(2, "Längsbewehrung  erf Asl = %5.2f cm²", a.erf_asl);
-      if (Round_Value(a.erf_asw, 2) > 0.0)
-        Show_Summary_Line(2, "Schubbewehrung  erf asw = %5.2f cm²/m", a.erf_asw);
+      Show_Summary_Text("Erforderliche Bewehrung");
+      Show_Summary_Text("------------------------------------");
+      Show_Summary_Value("Längsbewehrung  erf Asl = %5.2f cm²", a.erf_asl);
+      Show_Summary_Value("Schubbewehrung  erf asw = %5.2f cm²/m", a.erf_asw);
     }
   }
   if (param->external_stability == 0) {
-    Show_Summary_Line(0, " ");
-    Utilisation_If_Set("Erdwiderlager              ã = %5.2f", a.erdwiderlager);
+    Show_Summary_Text(" ");
+    Show_Utilisation_Value("Erdwiderlager              ã = %5.2f", a.erdwiderlager);
     return;
   }
-  if (inner) Show_Summary_Line(0, " ");
-  Show_Summary_Line(0, "äussere Standsicherheit");
-  Show_Summary_Line(0, "------------------------------------");
-  Utilisation_If_Set("Gleitwiderstand            ã = %5.2f", a.gleiten);
-  Utilisation_If_Set("Axiale Tragfähigkeit       ã = %5.2f", a.axial);
-  Utilisation_If_Set("Torsionstragfähigkeit      ã = %5.2f", a.torsion);
-  Utilisation_If_Set("Erdwiderlager              ã = %5.2f", a.erdwiderlager);
-  Utilisation_If_Set("charakt. Erdwiderstand     ã = %5.2f", a.erdwiderstand, a.zuschlag);
-  Utilisation_If_Set("Pfahlkopfverschiebung      ã = %5.2f", a.kopfverschiebung);
-  Utilisation_If_Set("Pfahlkopfsetzung           ã = %5.2f", a.kopfsetzung);
-  Utilisation_If_Set("Pfahlkopfverdrehung        ã = %5.2f", a.kopfverdrehung);
+  if (inner) Show_Summary_Text(" ");
+  Show_Summary_Text("äussere Standsicherheit");
+  Show_Summary_Text("------------------------------------");
+  Show_Utilisation_Value("Gleitwiderstand            ã = %5.2f", a.gleiten);
+  Show_Utilisation_Value("Axiale Tragfähigkeit       ã = %5.2f", a.axial);
+  Show_Utilisation_Value("Torsionstragfähigkeit      ã = %5.2f", a.torsion);
+  Show_Utilisation_Value("Erdwiderlager              ã = %5.2f", a.erdwiderlager);
+  Show_Utilisation_If_Set("charakt. Erdwiderstand     ã = %5.2f", a.erdwiderstand, a.zuschlag);
+  Show_Utilisation_Value("Pfahlkopfverschiebung      ã = %5.2f", a.kopfverschiebung);
+  Show_Utilisation_Value("Pfahlkopfsetzung           ã = %5.2f", a.kopfsetzung);
+  Show_Utilisation_Value("Pfahlkopfverdrehung        ã = %5.2f", a.kopfverdrehung);
 }

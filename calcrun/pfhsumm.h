@@ -3,6 +3,8 @@
 // utilisations of the external stability, each with a bar of ten marks.
 //
 //   Show_Pfahl_Summary, Show_Summary_Line, Show_Utilisation_Line
+//   Show_Summary_Text, Show_Summary_Value           a plain line, a set value
+//   Show_Utilisation_If_Set, Show_Utilisation_Value   a set utilisation
 #pragma once
 
 // Writes the summary of Pfh_Ausnutzung into the progress list.
@@ -15,3 +17,12 @@ void Show_Summary_Line(int kind, const char* fmt, ...) __attribute__((format(pri
 // most 99.9, followed by its bar; kind 1 when u - allowance - 1 rounds above
 // 0.00.
 void Show_Utilisation_Line(const char* format, double u, double allowance);
+// A plain line (kind 0) of the text (a format without arguments).
+void Show_Summary_Text(const char* format);
+// A satisfied line (kind 2) with x when x rounds to a positive value at 2
+// decimals; nothing otherwise. format holds one "%5.2f".
+void Show_Summary_Value(const char* format, double x);
+// The utilisation line of u, with the allowance or with none, when u is set:
+// not negative at 2 decimals (-1 stands for not determined).
+void Show_Utilisation_If_Set(const char* format, double u, double allowance);
+void Show_Utilisation_Value(const char* format, double u);

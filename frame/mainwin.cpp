@@ -209,6 +209,9 @@ void Redraw_Main_Window(int bits) {
       pxBTxt(r.left, r.top, r.right, r.bottom, kStaleText, static_cast<int>(std::strlen(kStaleText)), kCentred);
     }
   } else if ((bits & kRedrawResultBit) && fr.result_pane_shown) {
+    // The strips leave their gaps alone: clear what the pane showed before
+    // (the stale text of a pane not yet calculated).
+    Fill_Pane(g_win.result);
     Draw_Pane_Object(Current_Ergebnisfenster_Window(), 1, g_win.result);
   }
   Draw_Status_Boxes();

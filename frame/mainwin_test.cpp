@@ -139,6 +139,20 @@ TEST(MainSheet, StaleResultsResizeAndClose) {
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
 }
 
+// Once the results are valid the result pane shows its window on a
+// cleared pane: the stale text does not stay under the drawing.
+TEST(MainSheet, ResultsReplaceTheStaleText) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "expect text \"neue Berechnung erforderlich\"\nclose\nanswer yes\n"), 0);
+  Frame().stale = 0;
+  ASSERT_NE(Find_Screen_Text("neue Berechnung erforderlich"), nullptr);
+  Redraw_Main_Window(kRedrawResultBit);
+  EXPECT_EQ(Find_Screen_Text("neue Berechnung erforderlich"), nullptr);
+  Frame().stale = kStale_Results;
+  Redraw_Main_Window(kRedrawResultBit);
+  EXPECT_NE(Find_Screen_Text("neue Berechnung erforderlich"), nullptr);
+}
+
 TEST(MainSheet, SystemPaneShowsThePileInItsSoil) {
   Started_Program program;
   ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);

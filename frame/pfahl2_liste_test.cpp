@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bexalib/load_fenster.h"
+#include "btnfelka2/stbemop.h"
+#include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
 #include "calcrun/nwarten.h"
 #include "calcrun/nwtreiber.h"
@@ -18,6 +20,8 @@
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
 #include "outlist/resultwin.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/nwcalc.h"
 #include "tarvextr/resnode.h"
@@ -32,15 +36,20 @@ using testing_files::Write_All;
 
 std::string Example() { return Source_File("examples/Pfahl2-.INP"); }
 
+// The example loaded as the component "Pfahl2" with the verification types
+// beside the program; false when a step failed.
+bool Load_Example(Started_Program& program) {
+  return Write_All(program.dir.File("Pfahl2-.INP"), Example()) &&
+         Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")) &&
+         Set_Component_Id((program.dir.path() + "/Pfahl2").c_str()) != nullptr && Load_Input_Document() == 1;
+}
+
 // The program's set-up as the example has it: the verification types lie
 // beside the program, so the verification management generates the
 // collectives of the pile's rule groups (no writer stands in for it).
 TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   Started_Program program;
-  ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
-  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  ASSERT_EQ(Load_Input_Document(), 1);
+  ASSERT_TRUE(Load_Example(program));
   ASSERT_NE(Run_Calculation(), 0);
   const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
   ASSERT_FALSE(list.empty());
@@ -81,6 +90,8 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // 3246.58 = 0.542 cm, R_s = 2810.69 x 0.542 / 1.76 = 865.74 kN:
   // N = -1304.11 + 865.74 = -438.37 kN.
   EXPECT_TRUE(o.Next("\n  20.00  -632.07 ╬u -438.37╬r"));
+  // The design options design for shear too.
+  EXPECT_TRUE(o.Next("Extremale Ergebnisse Schubbemessung"));
   // Bored pile, D = 0.88 m: A_c = π/4 x 0.88² = 0.6082 m², within 0.5 to
   // 1.0 m², so A_sl,min = 25.00 cm² (more than 4 bars of 12 mm, 4.52 cm²).
   EXPECT_TRUE(o.Next("Mindestlängsbewehrung \n"));
@@ -102,7 +113,8 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // 4.833 mm under H = 100 kN): k_s·y(0.05) = 11 363.64 x 4.833 mm x
   // e^(-0.01208)·cos 0.01208 = 54.26 kN/m².
   EXPECT_TRUE(o.Next("Ausnutzung des charakteristischen Erdwiderstandes"));
-  EXPECT_TRUE(o.Next("\n   0.05  11363.64  11363.64    0.00   54.27    0.44 ╬u 123.47╬r"));
+  // The design bedding modulus there is k_s = 11.36 MN/m³, as drawn.
+  EXPECT_TRUE(o.Next("\n   0.05  11.36  11.36    0.00   54.27    0.44 ╬u 123.47╬r"));
   EXPECT_TRUE(o.Next("Pfahlkopfverschiebung (SLS)"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_EQ(list.find("Auflagerreaktionen"), std::string::npos);
@@ -110,6 +122,19 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_TRUE(o.Next("Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
   EXPECT_TRUE(o.Next("╬bNachweis bzw. Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"));
   EXPECT_EQ(list.find("Alle Nachweise konnten erfolgreich"), std::string::npos);
+  // The calculation window's summary lists the axial checks with their
+  // utilisations: GEO-2 μ = 2060.54 / 3728.26 = 0.55 (above).
+  std::vector<std::string> rows;
+  for (int r = 0; r < Count_Calc_Rows(1); ++r) rows.emplace_back(getInfoText(Calc_Text(1), r, nullptr));
+  const auto row_with = [&rows](const std::string& label) {
+    for (const std::string& r : rows)
+      if (r.find(label) != std::string::npos) return r;
+    return std::string();
+  };
+  EXPECT_EQ(row_with("Axiale Tragfähigkeit").rfind("    Axiale Tragfähigkeit       ã =  0.55  ", 0), 0u)
+      << row_with("Axiale Tragfähigkeit");
+  EXPECT_NE(row_with("Pfahlkopfsetzung           ã = "), "");
+  EXPECT_NE(row_with("charakt. Erdwiderstand     ã = 99.90"), "") << "the failed earth resistance";
 
   // The diagrams label what the reader needs, not every point: "extr N"
   // (both envelopes, every value negative) shows the head value -1650.0 and
@@ -132,6 +157,21 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2_pfh.oli")), list);
 }
 
+// The shear extremes follow the bending extremes only when the design
+// options design for shear: the example's DIN 1045-1 page does, so its
+// list has them (above); with the switch off they are left out.
+TEST(Pfahl2Liste, ShearExtremesOnlyWithTheShearDesign) {
+  Started_Program program;
+  ASSERT_TRUE(Load_Example(program));
+  ASSERT_NE(Get_Pfahl_Bemop(), nullptr);
+  ASSERT_NE(Get_Pfahl_Bemop()->din_schubbemessung, 0);
+  Get_Pfahl_Bemop()->din_schubbemessung = 0;
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  EXPECT_NE(list.find("Extremale Ergebnisse Biegebemessung"), std::string::npos);
+  EXPECT_EQ(list.find("Extremale Ergebnisse Schubbemessung"), std::string::npos);
+}
+
 // The example run as tools/run-example makes it: the scripted user of
 // examples/mora.script starts the calculation from the main window's input
 // bar, prints the output list and ends without saving.
@@ -147,6 +187,19 @@ TEST(Pfahl2Liste, TheExampleScriptCalculatesThroughTheMainWindow) {
   EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)"));
   EXPECT_TRUE(o.Next("Zusammenfassung"));
   EXPECT_EQ(Read_All(program.File("-.INP")), document) << "ended without saving";
+  // The printed output list and its includes: the pile's earth-resistance
+  // check failed, so no part of it calls all checks successful, and its
+  // conclusion names that check.
+  std::string printed;
+  for (const auto& e : std::filesystem::directory_iterator(program.dir.path() + "/outbox"))
+    if (e.path().extension() == ".OLI") printed += Read_All(e.path().string());
+  ASSERT_NE(printed.find("Abschnittsweise Zusammenstellung"), std::string::npos);
+  for (const char* success : {"Alle Nachweise konnten", "Alle geführten Nachweise waren erfolgreich"})
+    EXPECT_EQ(printed.find(success), std::string::npos) << success;
+  In_Order fazit{printed};
+  EXPECT_TRUE(fazit.Next("Fazit"));
+  EXPECT_TRUE(fazit.Next("alle Nachweise konnten erfolgreich geführt werden!"));
+  EXPECT_TRUE(fazit.Next("╬/o╬r Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
 }
 
 // Without the verification types nothing can be generated: no chapter
@@ -186,10 +239,7 @@ struct Design_Set {
 };
 Design_Set Design_Set_Views(bool designed) {
   Started_Program program;
-  EXPECT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
-  EXPECT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  EXPECT_EQ(Load_Input_Document(), 1);
+  EXPECT_TRUE(Load_Example(program));
   Node_Ops idle = *Nachweisart_Descriptor(Objekt_Result_Type_Filter(31));
   idle.Node_Data = nullptr;
   if (!designed) Set_Nachweisart_Node_Ops(31, &idle);

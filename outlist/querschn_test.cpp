@@ -7,6 +7,9 @@
 #include "outlist/olisel.h"
 #include "outlist/testing/vank_chain.h"
 #include "outlist/zusammen.h"
+#include "itools/compfile.h"
+#include "itools/olimsg.h"
+#include "pfahl1/pfh_liste.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
@@ -180,6 +183,28 @@ TEST(SectionSummaryTest, ConclusionNamesWhatWasNotPerformedOrFailed) {
     const std::string line = text.substr(row, text.find('\n', row) - row);
     EXPECT_EQ(Has(line, "  ---"), r.performed2 == 0) << line;
   }
+}
+
+// The pile's own checks are no rows of the sections' tables: when one of
+// them failed in the pile's result list, the conclusion does not call all
+// checks successful and names what failed, as that list does.
+TEST(SectionSummaryTest, APileCheckThatFailedIsNoSuccess) {
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl").c_str());
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  resview_testing::Load_Shipped_Output_Selection();
+  Result(c.Data(0), 0, 1, "Biegung", 1, 1, 0);
+  Pfh_Liste_Neuer_Lauf();
+  Oli_Add_Message(1, "Zulässige Pfahlkopfverschiebung wird nicht eingehalten");
+  ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+  const std::string failed = Summary();
+  EXPECT_FALSE(Has(failed, "erfolgreich geführt werden.")) << failed;
+  EXPECT_TRUE(Has(failed, "\316b\316_Nicht\316r\316b alle Nachweise konnten erfolgreich geführt werden!"));
+  EXPECT_TRUE(Has(failed, "\316/o\316r Zulässige Pfahlkopfverschiebung wird nicht eingehalten\n")) << failed;
+  // A new run has no verdict of its own yet; the sections' rows decide.
+  Pfh_Liste_Neuer_Lauf();
+  EXPECT_TRUE(Has(Summary(), "\316bAlle Nachweise konnten an allen Abschnitten erfolgreich geführt werden."));
 }
 
 }  // namespace querschn_test

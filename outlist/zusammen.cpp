@@ -10,6 +10,7 @@
 #include "itools/olitab.h"
 #include "outlist/olisel.h"
 #include "outlist/querschn.h"
+#include "pfahl1/pfh_liste.h"
 #include "platform/olilayout.h"
 #include "vank/vankbeam.h"
 
@@ -128,6 +129,11 @@ void Write_Abschnitt_Zusammenstellung(FILE* file) {
   OLI_setBookmark(file, 1, "Fazit");
   OLI_setBookmark(file, 15, "");
   Oli_Advance_Lines(file, 0.2);
+  // The pile's own checks (earth resistance, axial capacity, settlement, head
+  // displacement, external stability) are no rows of the tables above: one
+  // that failed makes the conclusion a failure too.
+  const bool pile_failed = Pfh_Liste_Fehlgeschlagen();
+  if (pile_failed) c.all_successful = false;
   if (c.all_performed && c.all_successful) {
     Oli_Print_Text(file, "\316bAlle Nachweise konnten an allen Abschnitten erfolgreich geführt werden.");
   } else if (c.all_performed) {
@@ -139,4 +145,7 @@ void Write_Abschnitt_Zusammenstellung(FILE* file) {
     else
       Oli_Print_Text(file, "\316b\316_Nicht\316r\316b alle Nachweise waren erfolgreich!");
   }
+  // Named as the pile's result list names them.
+  if (pile_failed)
+    for (const std::string& failure : Pfh_Liste_Fehlermeldungen()) Oli_Print_Text(file, "\316/o\316r %s", failure.c_str());
 }

@@ -15,6 +15,7 @@
 #include "itools/olitab_builder.h"
 #include "itools/rounding.h"
 #include "material/polysect.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_belastung.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/pfh_mantel.h"
@@ -29,7 +30,6 @@
 namespace {
 
 struct AxialState {
-  double util_uls = 0.0, util_sls = 0.0;
   OLITable* table_uls = nullptr;
   OLITable* table_sls = nullptr;
 };
@@ -262,7 +262,7 @@ double Ultimate(const Check& c, const Copies& k, const Kopflast_Record* design) 
                         c.edition > 0 ? "Pfahlwiderstand für axiale Belastung überschritten" : verdict);
     }
   }
-  if (c.keep) g_axial.util_uls = util;
+  if (c.keep) Pfh_Ausnutzung().axial = util;
   return mu_min;
 }
 
@@ -383,7 +383,7 @@ double Serviceability(const Check& c, const Copies& k, const Kopflast_Record* ch
       if (f) Oli_Add_Message(kFehlerListe, "Zulässige %s wird nicht eingehalten", name.c_str());
     }
   }
-  if (c.keep) g_axial.util_sls = util;
+  if (c.keep) Pfh_Ausnutzung().kopfsetzung = util;
   return mu_min;
 }
 
@@ -486,8 +486,5 @@ int Calc_Axialer_Nachweis(FILE* file, int level, int mode, const PfhParam* param
   return result;
 }
 
-double Pfh_Axial_Ausnutzung_ULS() { return g_axial.util_uls; }
-double Pfh_Axial_Ausnutzung_SLS() { return g_axial.util_sls; }
-void Reset_Pfh_Axial_Ausnutzung() { g_axial.util_uls = g_axial.util_sls = 0.0; }
 const OLITable* Pfh_Axial_Tabelle_ULS() { return g_axial.table_uls; }
 const OLITable* Pfh_Axial_Tabelle_SLS() { return g_axial.table_sls; }

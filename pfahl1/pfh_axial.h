@@ -8,8 +8,7 @@
 // and write their tables also to "<id>_screen_tab.oli", read back as the
 // result windows' screen tables.
 //
-//   Calc_Axialer_Nachweis, Pfh_Axial_Ausnutzung_ULS/_SLS,
-//   Pfh_Axial_Tabelle_ULS/_SLS
+//   Calc_Axialer_Nachweis, Pfh_Axial_Tabelle_ULS/_SLS
 #pragma once
 
 #include <cstdio>
@@ -21,16 +20,14 @@ struct OLITable;
 
 // mode 1: the ultimate check into file, the serviceability check silent;
 // mode 2 the reverse; any other mode both silent, and no process-wide value
-// changes. util_uls, util_sls (optional) receive both utilisations (99.9
+// changes. The check that reports also writes its utilisation into the
+// run's governing results (Pfh_Ausnutzung: axial in mode 1, kopfsetzung in
+// mode 2). util_uls, util_sls (optional) receive both utilisations (99.9
 // when a check cannot be made). Returns the torsion check (mode 1) or the
 // head-rotation check (mode 2) when the pile carries torsion, else 0.
 int Calc_Axialer_Nachweis(FILE* file, int level, int mode, const PfhParam* param, const PfahlDaten* pile,
                           const BodenProfil* soil, const Kopflast_Record* design,
                           const Kopflast_Record* characteristic, double* util_uls, double* util_sls);
-// The utilisations of the last checks written with mode 1 and 2 (0 before).
-double Pfh_Axial_Ausnutzung_ULS();
-double Pfh_Axial_Ausnutzung_SLS();
-void Reset_Pfh_Axial_Ausnutzung();
 // The screen tables (null before a check with a file).
 const OLITable* Pfh_Axial_Tabelle_ULS();
 const OLITable* Pfh_Axial_Tabelle_SLS();

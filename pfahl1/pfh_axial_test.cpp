@@ -14,6 +14,7 @@
 #include "itools/olimsg.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_laenge.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/oliview.h"
@@ -39,6 +40,7 @@ struct AxialFixture : ::testing::Test {
     Oli_Open_Message_List(1);
     Oli_Open_Message_List(3);
     Init_Pfahl_Startwerte();
+    Reset_Pfh_Ausnutzung();
     Install_PfhLastfall_Ops();
     pile.d.specific_weight = 25.0;
     pile.d.reserve_values[2] = 0.02;
@@ -94,8 +96,8 @@ TEST_F(AxialFixture, CaseEUltimateLimitState) {
   EXPECT_TRUE(Has(text, "1795.07"));
   EXPECT_TRUE(Has(text, "ã╬\\max╬r = 0.44 < 1.0  ╬bê Axialer Pfahlwiderstand ausreichend"));
   EXPECT_NEAR(uls, 1795.07 / 4039.19, 1e-3);
-  EXPECT_NEAR(Pfh_Axial_Ausnutzung_ULS(), uls, 1e-12);
-  EXPECT_EQ(Pfh_Axial_Ausnutzung_SLS(), 0.0);  // written only in mode 2
+  EXPECT_NEAR(Pfh_Ausnutzung().axial, uls, 1e-12) << "the calculation window's summary reads it";
+  EXPECT_EQ(Pfh_Ausnutzung().kopfsetzung, -1.0);  // written only in mode 2
   EXPECT_NE(Pfh_Axial_Tabelle_ULS(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(dir / "PFAHL_screen_tab.oli"));
 }
@@ -119,7 +121,7 @@ TEST_F(AxialFixture, AutomaticLengthLengthensUntilTheChecksHold) {
   EXPECT_GT(u, 0.9) << p.foot[2];
   const double steps = (p.foot[2] - 10.0) / 0.05;
   EXPECT_NEAR(steps, std::round(steps), 1e-6) << p.foot[2];
-  EXPECT_EQ(Pfh_Axial_Ausnutzung_ULS(), 0.0) << "silent: the kept utilisations untouched";
+  EXPECT_EQ(Pfh_Ausnutzung().axial, -1.0) << "silent: the run's utilisations untouched";
   Free_Pfahl_Data(&p);
 }
 
@@ -135,18 +137,19 @@ TEST_F(AxialFixture, CaseEServiceabilityAndSilentMode) {
   EXPECT_TRUE(Has(text, "Zulässige Pfahlkopfsetzung wird eingehalten"));
   EXPECT_FALSE(Has(text, "GEO-2"));
   EXPECT_NEAR(sls, 1296.35 / 3894.15, 1e-3);
-  EXPECT_NEAR(Pfh_Axial_Ausnutzung_SLS(), sls, 1e-12);
+  EXPECT_NEAR(Pfh_Ausnutzung().kopfsetzung, sls, 1e-12);
+  EXPECT_EQ(Pfh_Ausnutzung().axial, -1.0);  // written only in mode 1
   EXPECT_NE(Pfh_Axial_Tabelle_SLS(), nullptr);
 
-  Reset_Pfh_Axial_Ausnutzung();
+  Reset_Pfh_Ausnutzung();
   std::filesystem::remove(dir / "PFAHL_screen_tab.oli");
   double u1 = 0, u2 = 0;
   Calc_Axialer_Nachweis(nullptr, 2, -1, &pile.param, &pile.d, &soil.p, Bemessungslasten_Tabelle(5),
                         Bemessungslasten_Tabelle(7), &u1, &u2);
   EXPECT_NEAR(u1, uls, 1e-9);
   EXPECT_NEAR(u2, sls, 1e-9);
-  EXPECT_EQ(Pfh_Axial_Ausnutzung_ULS(), 0.0);
-  EXPECT_EQ(Pfh_Axial_Ausnutzung_SLS(), 0.0);
+  EXPECT_EQ(Pfh_Ausnutzung().axial, -1.0);
+  EXPECT_EQ(Pfh_Ausnutzung().kopfsetzung, -1.0);
   EXPECT_FALSE(std::filesystem::exists(dir / "PFAHL_screen_tab.oli"));
 }
 

@@ -138,7 +138,7 @@ int Print_Extreme_Table(FILE* file, int kind, std::vector<Pfh_Extrem_Spalte> col
   for (Pfh_Extrem_Spalte& s : columns) {
     if (s.component >= 0) {
       s.values.clear();
-      for (int p = 0; p < k.m.rows; ++p) s.values.push_back(k.At(p, s.component));
+      for (int p = 0; p < k.m.rows; ++p) s.values.push_back(k.At(p, s.component) * s.factor);
     }
     Oli_Table_Column& c = t.Number(s.symbol, s.unit.c_str(), s.width, s.decimals, s.values);
     Oli_Table_Builder::Set_Title(c, s.title.c_str());
@@ -777,6 +777,11 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
     cols.push_back({group, "Min", unit, width, 2, cmin, -1, vmin});
     cols.push_back({"=", "Max", unit, width, 2, cmax, 1, vmax});
   };
+  // The bedding moduli are held in kN/m³ and shown in MN/m³.
+  auto moduli = [](std::vector<Pfh_Extrem_Spalte>& cols, const char* group, int cmin, int cmax) {
+    cols.push_back({group, "Min", "MN/m·", 6, 2, cmin, -1, {}, 0.001});
+    cols.push_back({"=", "Max", "MN/m·", 6, 2, cmax, 1, {}, 0.001});
+  };
   auto mode2 = [&](std::vector<Pfh_Extrem_Spalte>& cols) {
     if (mode != 2) return;
     cols.push_back({"e╬\\ph,k╬r", "-", "kN/m²", 7, 2, -1, 1, eph});
@@ -786,14 +791,14 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
   std::vector<Pfh_Extrem_Spalte> cols = first();
   if (!spatial) {
     if (reactions) {
-      pair(cols, "cal k╬\\s╬r", "MN/m·", 6, 39, 81, {}, {});
+      moduli(cols, "cal k╬\\s╬r", 39, 81);
       pair(cols, "╠╬\\b╬r", "kN/m²", 7, 33, 75, {}, {});
     }
     mode2(cols);
     if (displacements) pair(cols, "u", "mm", 6, 1, 43, {}, {});
   } else if (!shaded) {
     if (reactions) {
-      pair(cols, "cal k╬\\s╬r", "MN/m·", 6, 39, 81, {}, {});
+      moduli(cols, "cal k╬\\s╬r", 39, 81);
       if (pile->steel_profile) {
         pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
         pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
@@ -809,7 +814,7 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
     }
   } else {
     if (reactions) {
-      pair(cols, "cal k╬\\s,x╬r", "MN/m·", 6, 39, 81, {}, {});
+      moduli(cols, "cal k╬\\s,x╬r", 39, 81);
       pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
     }
     mode2(cols);
@@ -817,7 +822,7 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
     Print_Extreme_Table(file, kind, cols);
     cols = first();
     if (reactions) {
-      pair(cols, "cal k╬\\s,y╬r", "MN/m·", 6, 40, 82, {}, {});
+      moduli(cols, "cal k╬\\s,y╬r", 40, 82);
       pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
     }
     if (displacements) pair(cols, "u╬\\y╬r", "mm", 6, 2, 44, {}, {});

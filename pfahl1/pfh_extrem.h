@@ -48,7 +48,8 @@ void Calc_Resultant_Extremes(int kind, int n, int a, int b, std::vector<double>*
                              std::vector<double>* largest, std::vector<double>* angle);
 
 // One column of the table of extremes: with a component >= 0 its values
-// come from the envelope node, else from values.
+// come from the envelope node times factor (a unit's scale: kN/m³ shown in
+// MN/m³ take 0.001), else from values as given.
 struct Pfh_Extrem_Spalte {
   std::string title;  // group title, "=" continues the left one
   std::string symbol;
@@ -58,6 +59,7 @@ struct Pfh_Extrem_Spalte {
   int component = -1;
   int mark = 0;  // -1 smallest, +1 largest, 0 none
   std::vector<double> values;
+  double factor = 1.0;
 };
 // The table (when "extremale Ergebnisse tabellarische" is on); 1 when the
 // kind has no envelope node, else 0.

@@ -53,6 +53,10 @@ namespace {
 struct Liste_State {
   Pfh_Ergebnis_Zugriff access;
   int status = 0;
+  // The verdict of the last list: a failed check or an abort, with the
+  // failures it named.
+  bool failed = false;
+  std::vector<std::string> failures;
 };
 Liste_State g_liste;
 const int kPfhListeRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
@@ -107,6 +111,18 @@ void Erdwiderlager(FILE* file, int kind) {
   int count = 0;
   const Pfh_Erdwiderlager* records = g_liste.access.erdwiderlager ? g_liste.access.erdwiderlager(&count) : nullptr;
   Print_Erdwiderlager(file, kind, count, records);
+}
+
+// The reinforcement iteration of the last run: a collective's system was
+// unstable; the last pass confirmed its reinforcement (it needed no more).
+int Knick_System_Instabil() { return Bewiter_State().unstable; }
+int Knick_Bewehrung_Geprueft() { return Bewiter_State().proposal_check; }
+
+// The shear design is reported when the design options of the standard ask
+// for it.
+bool Pfh_Liste_Schubbemessung(const PfhParam* q) {
+  const Stbemop* bemop = Get_Pfahl_Bemop();
+  return bemop && (q->concrete_code == 4 ? bemop->ec2_schubbemessung : bemop->din_schubbemessung) != 0;
 }
 
 // The buckling check could not be made: the unstable system and the
@@ -312,7 +328,7 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
     if (q->earth_support_check) Erdwiderlager(file, kind);
   }
   Print_Extrem_Biegung(file, kind, n);
-  if (p->transverse_loading) Print_Extrem_Schub(file, kind, n);
+  if (p->transverse_loading && Pfh_Liste_Schubbemessung(q)) Print_Extrem_Schub(file, kind, n);
 }
 
 // Step 6: buckling.
@@ -328,7 +344,7 @@ void Knicksicherheit(FILE* file, const PfahlDaten* p, const PfhParam* q) {
     Oli_Print_Text(file, "Schiefstellung des Pfahls für einen Ersatzlängenbeiwert von ╗ = %.2f", p->effective_length_factor);
   if (p->imperfection_mode == 1 || p->imperfection_mode == 2)
     Oli_Print_Text(file, "Mit einer Kopfauslenkung von e╬\\a╬r = %.2f mm", p->head_deflection * 1000);
-  if (Bewiter_State().unstable) {
+  if (Knick_System_Instabil() || !Knick_Bewehrung_Geprueft()) {
     Knick_Versagen(file, kind, q);
     return;
   }
@@ -491,8 +507,12 @@ void Set_Pfh_Ergebnis_Zugriff(const Pfh_Ergebnis_Zugriff& access) {
 }
 const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff() { return g_liste.access; }
 int& Pfh_Ergebnis_Status() { return g_liste.status; }
+bool Pfh_Liste_Fehlgeschlagen() { return g_liste.failed; }
+const std::vector<std::string>& Pfh_Liste_Fehlermeldungen() { return g_liste.failures; }
 void Pfh_Liste_Neuer_Lauf() {
   g_liste.status = 0;
+  g_liste.failed = false;
+  g_liste.failures.clear();
   Reset_Pfh_Extrem_Lauf();
   for (int list : {kAnmerkungen, kFehler, kProzess, kPfhListeZusammenfassung}) Oli_Open_Message_List(list);
 }
@@ -505,10 +525,15 @@ int Pfh_Write_Ergebnisliste() {
   if (!file) {
     Tool_Message("Fehler beim öffnen des Ergebnisfiles!");
     g_liste.status = 1;
+    // Nothing reports the pile's checks: no list may call them successful.
+    g_liste.failed = true;
+    g_liste.failures.clear();
     return 1;
   }
   int& status = g_liste.status;
   status = 0;
+  g_liste.failed = false;
+  g_liste.failures.clear();
   OliPlot_Set_Colour_Output(1);
   Oli_Switches().references = Oli_Switches().notation = Oli_Switches().table_line = q->print_explanations;
   // Lists the run opened keep what its steps reported.
@@ -519,6 +544,12 @@ int Pfh_Write_Ergebnisliste() {
   Reset_Systemgrafik_Masse();
 
   auto finish = [&]() {
+    // What the list reports as failed (a printed list's lines stay readable
+    // until it is opened again); an abort adds its process errors.
+    for (int i = 0; i < Oli_Message_Count(kFehler); ++i) g_liste.failures.emplace_back(Oli_Get_Message(kFehler, i));
+    for (int i = 0; status >= 1 && i < Oli_Message_Count(kProzess); ++i)
+      g_liste.failures.emplace_back(Oli_Get_Message(kProzess, i));
+    g_liste.failed = status >= 1 || !g_liste.failures.empty();
     if (status >= 1) status = Abbruch(file, status);
     else Oli_Close_Bookmarks(file);
     std::fclose(file);

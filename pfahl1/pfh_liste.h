@@ -13,10 +13,13 @@
 //
 //   Pfh_Ergebnis_Zugriff, Set_/Get_ Pfh_Ergebnis_Zugriff   the run's searches
 //   Pfh_Liste_Neuer_Lauf, Pfh_Ergebnis_Status                the list's status
+//   Pfh_Liste_Fehlgeschlagen, Pfh_Liste_Fehlermeldungen      its verdict
 //   Pfh_Write_Ergebnisliste                                  writes the list
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "tarvextr/extrmat.h"
@@ -58,6 +61,12 @@ void Pfh_Liste_Neuer_Lauf();
 // The list's status: 0 after the pre-check, a positive error code of the
 // axial resistance or an axial check ends the list.
 int& Pfh_Ergebnis_Status();
+// The verdict of the last list written since the run started: true when one
+// of the pile's checks failed (the list's summary names it) or the list
+// ended with an abort; false before a list. The failures as the list names
+// them (an abort's process errors after them).
+bool Pfh_Liste_Fehlgeschlagen();
+const std::vector<std::string>& Pfh_Liste_Fehlermeldungen();
 
 // Writes the result list of the current pile; returns the status (1 when
 // the file cannot be opened: "Fehler beim öffnen des Ergebnisfiles!" is

@@ -26,6 +26,7 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
+#include "vank/bewiter.h"
 
 namespace pfh_liste_test {
 
@@ -47,9 +48,11 @@ Node g_node;
 Lastkollektiv g_lk;
 // The components the node holds (a run without design values: 84).
 int g_columns = kStride;
+// The verification kind whose node it is.
+int g_key = 31;
 
 int Matrix(int key, int, ResultMatrix* m, double** extra, int* count) {
-  if (key != 31) return 0;
+  if (key != g_key) return 0;
   *m = ResultMatrix{g_node.data.data(), 3, g_columns, kStride};
   if (extra && count) {
     *extra = g_node.x.data();
@@ -58,7 +61,7 @@ int Matrix(int key, int, ResultMatrix* m, double** extra, int* count) {
   return 1;
 }
 int Extreme(int key, int c, double* extreme, int* count, int** points, bool largest) {
-  if (key != 31 || c >= g_columns) return 1;
+  if (key != g_key || c >= g_columns) return 1;
   double best = largest ? -1e100 : 1e100;
   for (int p = 0; p < 3; ++p) best = largest ? std::max(best, g_node.At(p, c)) : std::min(best, g_node.At(p, c));
   int n = 0;
@@ -75,7 +78,7 @@ int Extreme(int key, int c, double* extreme, int* count, int** points, bool larg
 int Minimum(int key, int c, double* e, int* n, int** p) { return Extreme(key, c, e, n, p, false); }
 // The sum of c and c2 (c2 < 0: none), with both parts at the first extreme.
 int Extreme_Ex(int key, int c, int c2, double* v1, double* v2, double* extreme, int* count, int** points, bool largest) {
-  if (key != 31 || c >= g_columns || c2 >= g_columns) return 1;
+  if (key != g_key || c >= g_columns || c2 >= g_columns) return 1;
   auto of = [&](int p) { return g_node.At(p, c) + (c2 >= 0 ? g_node.At(p, c2) : 0.0); };
   int best = 0;
   for (int p = 1; p < 3; ++p)
@@ -107,7 +110,7 @@ int Lk_Matrix(int key, int kind, int i, ResultMatrix* m, double**, int*) {
 int Maximum(int key, int c, double* e, int* n, int** p) { return Extreme(key, c, e, n, p, true); }
 // Collective 2 holds the largest reinforcement at every point.
 const Lastkollektiv* With_Value(int key, int, int point, int component, double value, ResultMatrix* row) {
-  if (key != 31 || g_node.At(point, component) != value) return nullptr;
+  if (key != g_key || g_node.At(point, component) != value) return nullptr;
   *row = ResultMatrix{&g_node.At(point, 0), 1, kStride, kStride};
   g_lk.head.number = 2;
   return &g_lk;
@@ -152,6 +155,7 @@ class PfhListe : public ::testing::Test {
     Init_BodenProfil(Current_Pfahl_Boden());
     Set_Component_Id((dir.path() + "/Pfahl2").c_str());
     g_columns = kStride;
+    g_key = 31;
     std::fill(g_node.data.begin(), g_node.data.end(), 0.0);
     for (int p = 0; p < 3; ++p) {
       g_node.At(p, 7) = -1500.0;
@@ -175,6 +179,7 @@ TEST_F(PfhListe, UnwritableFileWritesNothing) {
   ASSERT_FALSE(Shown_Message_Boxes().empty());
   EXPECT_EQ(Shown_Message_Boxes().back().lines.at(0), "Fehler beim öffnen des Ergebnisfiles!");
   EXPECT_TRUE(Read_All(dir.File("fehlt/Pfahl2_pfh.oli")).empty());
+  EXPECT_TRUE(Pfh_Liste_Fehlgeschlagen()) << "no list reports the pile's checks";
 }
 
 TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
@@ -211,6 +216,14 @@ TEST_F(PfhListe, FailureOfTheRunReachesTheSummary) {
   ASSERT_NE(summary, std::string::npos);
   EXPECT_NE(list.find("Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich", summary), std::string::npos);
   EXPECT_NE(list.find("erfolgreich durchgeführt werden!", summary), std::string::npos);
+  // The verdict stays for the component's list until the next run.
+  EXPECT_TRUE(Pfh_Liste_Fehlgeschlagen());
+  EXPECT_EQ(Pfh_Liste_Fehlermeldungen(),
+            (std::vector<std::string>{"Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich",
+                                      "Es wurde kein Nachweis geführt"}));
+  Pfh_Liste_Neuer_Lauf();
+  EXPECT_FALSE(Pfh_Liste_Fehlgeschlagen());
+  EXPECT_TRUE(Pfh_Liste_Fehlermeldungen().empty());
 }
 
 TEST_F(PfhListe, NoSetsNoDesignChapters) {
@@ -381,6 +394,64 @@ TEST_F(PfhListe, ShearSectionStirrups) {
   EXPECT_STREQ(Get_Pfh_Ausgabestand().Asw_Herkunft, "Schubbemessung");
 }
 
+// The buckling chapter reports its failure when a collective's system was
+// unstable or the reinforcement iteration ended without confirming its
+// reinforcement (the last step still wanted more); otherwise the
+// extremes. The report names the smallest effective stiffness of the last
+// step (components 100, 101) with the reinforcement there (84), or, when
+// that is negative, the largest utilisation 1/min(95) and where it is.
+TEST_F(PfhListe, BucklingFailureReport) {
+  Access_Guard access;
+  g_key = 37;
+  Current_PfhParam()->concrete_code = 1;  // DIN 1045-1: kind 37
+  Current_PfhParam()->buckling_steps = 5;
+  Current_PfhParam()->buckling_step_area = 0.0005;
+  Current_Pfahl()->transverse_loading = 0;
+  One_Collective({3});
+  for (int p = 0; p < 3; ++p) {
+    g_node.At(p, 100) = 0.8 - 0.2 * p;  // smallest 0.4 at the foot
+    g_node.At(p, 101) = 0.5;
+    g_node.At(p, 84) = 10.0 + p;
+  }
+  g_node.At(2, 58) = 0.4;  // the collective that holds it
+  g_node.At(0, 53) = 12.0;  // the smallest of component 95 (12 everywhere)
+  const char* failed = "╬bNachweis der Knicksichereit konnte nicht erbracht werde:";
+  struct Case {
+    const char* name;
+    int unstable, checked;
+    double stiffness_at_head;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"stable and checked", 0, 1, 0.8, {"Extremale Ergebnisse Knicknachweis"}},
+      {"unstable", 1, 1, 0.8,
+       {failed, "System nicht stabil nach 5 Erhöhungschritten mit je maximal úA╬\\sl╬r = 5.00 cm",
+        "Minimaler Wert der effektiven Steifigkeit mit ╬bA╬\\sl╬r╬b = 12.00 cm",
+        "╬bmin I╬\\eff╬r╬b/I╬\\b╬r╬b = 0.400╬r in Lastkollektiv 2"}},
+      {"reinforcement not confirmed", 0, 0, 0.8, {failed, "System nicht stabil nach 5 Erhöhungschritten"}},
+      // U = 1/12 at the head, where collective 2 holds 10 cm².
+      {"negative stiffness", 0, 0, -1.0,
+       {failed, "Maximaler Wert der Querschnittsaussnutzung mit ╬bA╬\\sl╬r╬b = 10.00 cm",
+        "╬bmax U = 0.083╬r in Lastkollektiv 2 an der Stelle z = 0.00 m"}},
+  };
+  for (const Case& c : cases) {
+    g_node.At(0, 100) = c.stiffness_at_head;
+    Bewiter_State().unstable = c.unstable;
+    Bewiter_State().proposal_check = c.checked;
+    Pfh_Liste_Neuer_Lauf();
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0) << c.name;
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    for (const std::string& text : c.shown) EXPECT_TRUE(Has(list, text)) << c.name << ": " << text << "\n" << list;
+    const bool fails = c.unstable || !c.checked;
+    EXPECT_EQ(Has(list, failed), fails) << c.name;
+    EXPECT_EQ(Has(list, "Extremale Ergebnisse Knicknachweis"), !fails) << c.name;
+    EXPECT_EQ(Has(list, "Nachweis der Knicksichereit nicht erbracht"), fails) << c.name << ": named in the summary";
+    const std::vector<std::string>& named = Pfh_Liste_Fehlermeldungen();
+    EXPECT_EQ(std::count(named.begin(), named.end(), "Nachweis der Knicksichereit nicht erbracht"), fails ? 1 : 0)
+        << c.name << ": the list's verdict";
+  }
+}
+
 TEST_F(PfhListe, InitialReinforcementSource) {
   Access_Guard access;
   struct Case {
@@ -451,6 +522,23 @@ TEST_F(PfhListe, BeddingUtilisationOfTheEarthResistance) {
   for (int p = 0; p < 3; ++p) g_node.At(p, 33) = g_node.At(p, 75) = 0.0;
   EXPECT_EQ(Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); }), "");
   Reset_Erdwiderstand();
+}
+
+// The design bedding moduli are held in kN/m³ and tabulated in MN/m³:
+// k_s = E_s / D = 10000 / 0.88 = 11363.64 kN/m³ shows as 11.36.
+TEST_F(PfhListe, BeddingModuliInMNPerCubicMetre) {
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_bedding_extremes = 1;
+  for (int p = 0; p < 3; ++p) {
+    g_node.At(p, 39) = 10000.0 / 0.88;
+    g_node.At(p, 81) = 2 * 10000.0 / 0.88;
+    g_node.At(p, 33) = g_node.At(p, 75) = 20.0;
+  }
+  const std::string out = Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 0, nullptr); });
+  EXPECT_TRUE(Has(out, "MN/m·")) << out;
+  EXPECT_TRUE(Has(out, "  11.36  22.73 ")) << out;
+  EXPECT_FALSE(Has(out, "11363.64")) << out;
 }
 
 // Support values: load case 1, an imperfection, and two collectives of the

@@ -14,6 +14,7 @@
 #include "itools/rounding.h"
 #include "material/polysect.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 #include "platform/oliview.h"
@@ -21,18 +22,15 @@
 
 namespace {
 
-struct Check_Result {
-  OLITable* table = nullptr;
-  double utilisation = 0.0;
-};
+// The tables read back for the result windows.
 struct TorsionState {
-  Check_Result rotation;
-  Check_Result torsion;
+  OLITable* rotation = nullptr;
+  OLITable* torsion = nullptr;
 };
 TorsionState g_torsion;
 const int kPfhTorsionRegistered = Register_State_Reset([] {
-  deleteOLITable(g_torsion.rotation.table);
-  deleteOLITable(g_torsion.torsion.table);
+  deleteOLITable(g_torsion.rotation);
+  deleteOLITable(g_torsion.torsion);
   g_torsion = TorsionState{};
 });
 
@@ -124,7 +122,7 @@ int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul
     table.Number("zul T/vorh T", "-", 7, 2, r).emphasis_spec = -1;
   table.Number(std::string(kDrehwinkel) + "╬\\vorh╬r", kGrad, 6, 2, phi);
   table.Print(file, 64, nullptr, 0, nullptr, 6);
-  if (file) Pfh_Torsion_Screen_Table(table, 6, &g_torsion.rotation.table);
+  if (file) Pfh_Torsion_Screen_Table(table, 6, &g_torsion.rotation);
 
   const double mu = Check_Utilisation(r_min);
   const bool ok = Round_Value(r_min - 1.0, 2) >= 0.0;
@@ -148,7 +146,7 @@ int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul
     Oli_Print_Text_Flagged(file, text, 0);
     Oli_Add_Message(kPfhTorsionFehlerListe, "Zulässige Pfahlkopfdrehung wird nicht eingehalten");
   }
-  g_torsion.rotation.utilisation = mu;
+  Pfh_Ausnutzung().kopfverdrehung = mu;
   return 0;
 }
 
@@ -204,7 +202,7 @@ int Nachweis_Torsion(FILE* file, int level, const PfhParam* param, int n, const 
   else
     table.Number("zul T/vorh T", "-", 7, 2, r).emphasis_spec = -1;
   table.Print(file, 64, nullptr, 0, nullptr, 7);
-  if (file) Pfh_Torsion_Screen_Table(table, 7, &g_torsion.torsion.table);
+  if (file) Pfh_Torsion_Screen_Table(table, 7, &g_torsion.torsion);
 
   const double mu = Check_Utilisation(r_min);
   const bool ok = Round_Value(r_min - 1.0, 2) >= 0.0;
@@ -232,11 +230,9 @@ int Nachweis_Torsion(FILE* file, int level, const PfhParam* param, int n, const 
     Oli_Print_Text_Flagged(file, text, 0);
     if (file) Oli_Add_Message(kPfhTorsionFehlerListe, "%s", verdict);
   }
-  g_torsion.torsion.utilisation = mu;
+  Pfh_Ausnutzung().torsion = mu;
   return 0;
 }
 
-const OLITable* Pfh_Kopfdrehung_Tabelle() { return g_torsion.rotation.table; }
-const OLITable* Pfh_Torsion_Tabelle() { return g_torsion.torsion.table; }
-double Pfh_Kopfdrehung_Ausnutzung() { return g_torsion.rotation.utilisation; }
-double Pfh_Torsion_Ausnutzung() { return g_torsion.torsion.utilisation; }
+const OLITable* Pfh_Kopfdrehung_Tabelle() { return g_torsion.rotation; }
+const OLITable* Pfh_Torsion_Tabelle() { return g_torsion.torsion; }

@@ -4,11 +4,12 @@
 // factor of the design situation, each against the torsion moments of the
 // design head loads. Each writes its report into the output list and its
 // table into the side file "<component>_screen_tab.oli", read back as the
-// table the result window shows; the utilisation is kept for the summary.
+// table the result window shows; the utilisation goes to the run's
+// governing results (Pfh_Ausnutzung: kopfverdrehung, torsion), which the
+// calculation window's summary shows.
 //
 //   Nachweis_Pfahlkopfdrehung, Nachweis_Torsion
 //   Pfh_Kopfdrehung_Tabelle, Pfh_Torsion_Tabelle
-//   Pfh_Kopfdrehung_Ausnutzung, Pfh_Torsion_Ausnutzung
 #pragma once
 
 #include <cstdio>
@@ -25,6 +26,3 @@ int Nachweis_Torsion(FILE* file, int level, const PfhParam* param, int n, const 
 // The tables read back from the side file (null before a check with a file).
 const OLITable* Pfh_Kopfdrehung_Tabelle();
 const OLITable* Pfh_Torsion_Tabelle();
-// The utilisations of the last checks (0 before).
-double Pfh_Kopfdrehung_Ausnutzung();
-double Pfh_Torsion_Ausnutzung();

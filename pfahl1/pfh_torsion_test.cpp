@@ -10,6 +10,7 @@
 
 #include "itools/compfile.h"
 #include "itools/olimsg.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/testing/pfh_axial_testing.h"
 #include "platform/oliview.h"
@@ -64,7 +65,7 @@ TEST_F(TorsionFixture, NegativeAndZeroMomentsUnderDin2010) {
   // R_d = T_g / γ_P (1.4, empirical compression piles); the governing
   // utilisation is E_d / R_d = 20·1.4 / T_g for +20 and -20 alike; the row
   // without a moment has the ratio 99.9 and does not govern.
-  EXPECT_NEAR(Pfh_Torsion_Ausnutzung(), 20.0 * 1.4 / t_g, 1e-9);
+  EXPECT_NEAR(Pfh_Ausnutzung().torsion, 20.0 * 1.4 / t_g, 1e-9);
   const std::string text = Text();
   EXPECT_NE(text.find("Nachweis der Torsionstragfähigkeit im Grenzzustand GEO-2"), std::string::npos);
   EXPECT_NE(text.find("Torsionswiderstand ausreichend"), std::string::npos);
@@ -79,7 +80,7 @@ TEST_F(TorsionFixture, EmptyLineGivesNoResistance) {
   // No axial computation yet: the store holds no line.
   ASSERT_EQ(Pfh_Axial_Widerstand()->torsion.count, 0);
   Nachweis_Torsion(file, 2, &pile.param, 2, rows);
-  EXPECT_DOUBLE_EQ(Pfh_Torsion_Ausnutzung(), 99.9);
+  EXPECT_DOUBLE_EQ(Pfh_Ausnutzung().torsion, 99.9);
   EXPECT_NE(Text().find("Torsionswiderstand überschritten"), std::string::npos);
   ASSERT_EQ(Oli_Message_Count(1), 1);
   EXPECT_STREQ(Oli_Get_Message(1, 0), "Torsionswiderstand überschritten");
@@ -95,7 +96,7 @@ TEST_F(TorsionFixture, HeadRotationKeepsTheMomentsMagnitude) {
   rows[1].loads[5] = 0.5 * t_zul;
   Nachweis_Pfahlkopfdrehung(file, 2, 2, phi_zul, 3, rows);
   // Each row: R/E = 2, utilisation 0.5; the zero row has ratio 99.9.
-  EXPECT_NEAR(Pfh_Kopfdrehung_Ausnutzung(), 0.5, 1e-9);
+  EXPECT_NEAR(Pfh_Ausnutzung().kopfverdrehung, 0.5, 1e-9);
   const std::string text = Text();
   EXPECT_NE(text.find("Pfahlkopfdrehung (SLS)"), std::string::npos);
   EXPECT_NE(text.find("Zulässige Pfahlkopfdrehung wird eingehalten"), std::string::npos);
@@ -105,7 +106,7 @@ TEST_F(TorsionFixture, HeadRotationKeepsTheMomentsMagnitude) {
   // Over the compatible rotation's moment the check fails, whatever the sign.
   rows[0].loads[5] = -2.0 * t_zul;
   Nachweis_Pfahlkopfdrehung(file, 2, 1, phi_zul, 3, rows);
-  EXPECT_NEAR(Pfh_Kopfdrehung_Ausnutzung(), 2.0, 1e-9);
+  EXPECT_NEAR(Pfh_Ausnutzung().kopfverdrehung, 2.0, 1e-9);
   EXPECT_NE(Text().find("wird nicht eingehalten"), std::string::npos);
   EXPECT_STREQ(Oli_Get_Message(1, 0), "Zulässige Pfahlkopfdrehung wird nicht eingehalten");
 }
