@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "Wendrat/holznachweis.h"
 #include "pfahl1/pfahl.h"
+#include "tarvextr/apphooks.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "platform/vukstate.h"
@@ -175,6 +177,39 @@ TEST_F(SectionTables, HeadingParametersByKind) {
     EXPECT_EQ(Text(file), std::string("\n#SHOWTABLE\n1 0 0\n Knicksicherheit\n0 0 -1 -1\n") + r.body + "#END_OF_TEXT\n")
         << r.name;
   }
+}
+
+// A timber section through the section-data hook: C24 rectangle 10/20 cm
+// checked by DIN 1052:2008.
+int Timber_Section(int, void* desc, void* block, void**) {
+  Holz_Deskriptor d;
+  d.form = kHolzRechteck;
+  Holz_Parameterblock b{};
+  b.d[0] = 10;
+  b.d[1] = 20;
+  b.neue_normen = 1;
+  b.norm[0].gzt = 1;
+  b.klasse_2008 = b.klasse_en = 0;
+  *static_cast<Holz_Deskriptor*>(desc) = d;
+  *static_cast<Holz_Parameterblock*>(block) = b;
+  return 1;
+}
+
+TEST_F(SectionTables, TimberPointWritesItsSectionAndVerificationTexts) {
+  Get_App_Hooks().App_Context = &Timber_Section;
+  Set_Holz_Ausgabedateien(file, nullptr);
+  NachweisDaten data{};
+  Nachweis nw;
+  nw.head.name = const_cast<char*>("Holz");
+  Write_Nachweis_Heading(0, 121, &data, &nw, 0, 0);
+  Write_Querschnittsbeschreibung(0);
+  Set_Holz_Ausgabedateien(nullptr, nullptr);
+  const std::string t = Text(file);
+  EXPECT_NE(t.find(" Holz\n0 0 -1 -1\n   Nachweis der Tragfähigkeit\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("Querschnittsbeschreibung\n0 0 -1 -1\n   Material:  Holz "), std::string::npos) << t;
+  EXPECT_NE(t.find("   Rechteck:  b = 10.0 cm,  d = 20.0 cm\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Nachweis der Tragfähigkeit", t.find("Querschnittsbeschreibung")), std::string::npos)
+      << "the section text comes once, after the heading";
 }
 
 }  // namespace
