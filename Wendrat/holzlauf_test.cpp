@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "Wendrat/holznachweis.h"
+#include "Wendrat/testing/holz_abschnitt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/apphooks.h"
 
 namespace holzlauf_test {
-
-// The timber section the application hook hands over for every point.
-Holz_Deskriptor g_desk;
-Holz_Parameterblock g_block;
-int g_hook_gibt = 1;
-
-int Hook(int, void* out1, void* out2, void**) {
-  if (!g_hook_gibt) return 0;
-  *static_cast<Holz_Deskriptor*>(out1) = g_desk;
-  *static_cast<Holz_Parameterblock*>(out2) = g_block;
-  return 1;
-}
 
 class HolzLauf : public ::testing::Test {
  protected:
@@ -31,16 +18,11 @@ class HolzLauf : public ::testing::Test {
     protokoll_ = std::tmpfile();
     texte_ = std::tmpfile();
     Set_Holz_Ausgabedateien(texte_, protokoll_);
-    Get_App_Hooks().App_Context = Hook;
-    g_hook_gibt = 1;
-    g_desk = Holz_Deskriptor{};
-    std::memset(&g_block, 0, sizeof(g_block));
     // Rectangle b/d = 10/20 cm: A = 200 cm², W = 10 · 20² / 6 = 666.7 cm³.
-    g_desk.form = kHolzRechteck;
-    g_block.d[0] = 10;
-    g_block.d[1] = 20;
-    g_block.bem_zdb = 1;
-    g_block.bem_schub = 1;
+    holz_testing::Abschnitt& a = holz_testing::Installiere_Abschnitt();
+    holz_testing::Rechteck(&a, 10, 20);
+    a.block.bem_zdb = 1;
+    a.block.bem_schub = 1;
   }
   void TearDown() override {
     Set_Holz_Ausgabedateien(nullptr, nullptr);
@@ -75,7 +57,7 @@ TEST_F(HolzLauf, PermissibleStressesOfDin1052_1988) {
   // Q = 10 kN, one axis: σ_N = -2.5, σ_M = 7.5 MN/m², scaled by 8.5/10 for
   // compression: σ_D = 2.5 + 6.375 = 8.875, U = 8.875/8.5 = 1.044; shear
   // τ = 10/(2/3 · 200) kN/cm² = 0.75 MN/m², 0.75/0.9 = 0.833 below.
-  g_desk.klasse88 = 1;
+  holz_testing::Aktueller_Abschnitt().desk.klasse88 = 1;
   Zustand z;
   z.Kraefte(-50, 10, 5);
   Holz_Laufdaten l;
@@ -96,10 +78,9 @@ TEST_F(HolzLauf, PermissibleStressesOfDin1052_1988) {
 TEST_F(HolzLauf, StressCheckOfTheNewerCodesTakesTheCollectivesFactors) {
   // C24 by DIN 1052:2008, tension N = 100 kN: σ_N = 10 · 100/200 = 5 MN/m²,
   // f_t,0,d = 14 · 0.8/1.3 = 8.615, U = 0.580.
-  g_block.neue_normen = 1;
-  Holz_Normblock& n = g_block.norm[0];
-  n.gzt = 1;
-  n.fm_eta_k = n.fm_zeta_k = 24, n.ft0_k = 14, n.fc0_k = 21, n.fv_k = 2;
+  holz_testing::Abschnitt& a = holz_testing::Aktueller_Abschnitt();
+  holz_testing::C24_2008(&a);
+  Holz_Normblock& n = a.block.norm[0];
   Zustand z;
   z.Kraefte(100, 0, 0);
   Holz_Laufdaten l;
@@ -124,8 +105,9 @@ TEST_F(HolzLauf, StressCheckOfTheNewerCodesTakesTheCollectivesFactors) {
 TEST_F(HolzLauf, DeflectionPartFromTheRun) {
   // Kind 122, part 1 (Teil A): limit 5 m · 1000/300 = 16.67 mm, u_z 10 mm:
   // 0.6; part 2 (Teil B, 1/200): 25 mm, 0.4.
-  g_block.neue_normen = 1;
-  Holz_Normblock& n = g_block.norm[0];
+  holz_testing::Abschnitt& a = holz_testing::Aktueller_Abschnitt();
+  a.block.neue_normen = 1;
+  Holz_Normblock& n = a.block.norm[0];
   n.verf_selten = 1;
   n.lv_n = 5;
   Zustand z;
@@ -151,8 +133,8 @@ TEST_F(HolzLauf, NothingWithoutATimberSection) {
     int satzart;
   } faelle[] = {{"no records", 0, 1}, {"not a timber record", 1, 2}};
   for (const Fall& f : faelle) {
-    g_hook_gibt = f.hook;
-    g_desk.satzart = f.satzart;
+    holz_testing::Aktueller_Abschnitt().gibt = f.hook;
+    holz_testing::Aktueller_Abschnitt().desk.satzart = f.satzart;
     EXPECT_EQ(Holz_Nachweis_Aktiv(21, 0), 1) << f.name << ": kinds 21 .. 25 without the section test";
     EXPECT_EQ(Holz_Nachweis_Pruefen(21, 0, z.w, nullptr, r), 0) << f.name;
     EXPECT_EQ(r[0], 0.0) << f.name;

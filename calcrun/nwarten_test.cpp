@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Wendrat/holznachweis.h"
+#include "Wendrat/testing/holz_abschnitt.h"
 #include "calcrun/nwlayout.h"
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
@@ -445,26 +446,17 @@ TEST(TimberRows, InactiveWithoutATimberSection) {
 // A timber section through the section-data hook: C24 by DIN 1052:2008,
 // rectangle 10/20 cm, the stress check and the rare deflection check on,
 // L_v 5 m.
-int Timber_Section(int, void* desc, void* block, void**) {
-  Holz_Deskriptor d;
-  d.form = kHolzRechteck;
-  Holz_Parameterblock b{};
-  b.d[0] = 10;
-  b.d[1] = 20;
-  b.neue_normen = 1;
-  Holz_Normblock& n = b.norm[0];
-  n.gzt = 1;
-  n.verf_selten = 1;
-  n.lv_n = 5;
-  n.fm_eta_k = n.fm_zeta_k = 24, n.ft0_k = 14, n.fc0_k = 21, n.fv_k = 2;
-  *static_cast<Holz_Deskriptor*>(desc) = d;
-  *static_cast<Holz_Parameterblock*>(block) = b;
-  return 1;
+void Timber_Section() {
+  holz_testing::Abschnitt& a = holz_testing::Installiere_Abschnitt();
+  holz_testing::Rechteck(&a, 10, 20);
+  holz_testing::C24_2008(&a);
+  a.block.norm[0].verf_selten = 1;
+  a.block.norm[0].lv_n = 5;
 }
 
 TEST(TimberRows, ATimberSectionIsCheckedWithTheFactorsOfItsCollectiveAndSet) {
   Reset_All_State();
-  Get_App_Hooks().App_Context = &Timber_Section;
+  Timber_Section();
   FILE* lines = std::tmpfile();
   Set_Holz_Ausgabedateien(nullptr, lines);
   // The run reaches the rows through the kinds' descriptors.

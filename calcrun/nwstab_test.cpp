@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Wendrat/holznachweis.h"
+#include "Wendrat/testing/holz_abschnitt.h"
 #include "pfahl1/pfahl.h"
-#include "tarvextr/apphooks.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "platform/vukstate.h"
@@ -179,24 +179,11 @@ TEST_F(SectionTables, HeadingParametersByKind) {
   }
 }
 
-// A timber section through the section-data hook: C24 rectangle 10/20 cm
-// checked by DIN 1052:2008.
-int Timber_Section(int, void* desc, void* block, void**) {
-  Holz_Deskriptor d;
-  d.form = kHolzRechteck;
-  Holz_Parameterblock b{};
-  b.d[0] = 10;
-  b.d[1] = 20;
-  b.neue_normen = 1;
-  b.norm[0].gzt = 1;
-  b.klasse_2008 = b.klasse_en = 0;
-  *static_cast<Holz_Deskriptor*>(desc) = d;
-  *static_cast<Holz_Parameterblock*>(block) = b;
-  return 1;
-}
-
 TEST_F(SectionTables, TimberPointWritesItsSectionAndVerificationTexts) {
-  Get_App_Hooks().App_Context = &Timber_Section;
+  // A C24 rectangle 10/20 cm checked by DIN 1052:2008.
+  holz_testing::Abschnitt& a = holz_testing::Installiere_Abschnitt();
+  holz_testing::Rechteck(&a, 10, 20);
+  holz_testing::C24_2008(&a);
   Set_Holz_Ausgabedateien(file, nullptr);
   NachweisDaten data{};
   Nachweis nw;

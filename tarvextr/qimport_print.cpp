@@ -29,9 +29,8 @@ struct Qprint_Line {
   double t = 0;
 };
 
-// Nodes and lines of a thin-walled entry; false for a missing block or a
-// line whose node is unknown.
-bool Qprint_Read_Model(const QImport_Entry* e, std::vector<Qprint_Node>* nodes, std::vector<Qprint_Line>* lines) {
+// The nodes of a thin-walled entry; false without the block.
+bool Qprint_Read_Nodes(const QImport_Entry* e, std::vector<Qprint_Node>* nodes) {
   int n = 0;
   if (!Find_QImport_Block(e, "NODES", &n)) return false;
   for (int i = 0; i < n; ++i) {
@@ -41,6 +40,14 @@ bool Qprint_Read_Model(const QImport_Entry* e, std::vector<Qprint_Node>* nodes, 
     std::sscanf(l, "%d%lf%lf", &node.number, &node.y, &node.z);
     nodes->push_back(node);
   }
+  return true;
+}
+
+// Nodes and lines of a thin-walled entry; false for a missing block or a
+// line whose node is unknown.
+bool Qprint_Read_Model(const QImport_Entry* e, std::vector<Qprint_Node>* nodes, std::vector<Qprint_Line>* lines) {
+  int n = 0;
+  if (!Qprint_Read_Nodes(e, nodes)) return false;
   if (!Find_QImport_Block(e, "LINES", &n)) return false;
   for (int i = 0; i < n; ++i) {
     const char* l = Next_QImport_Line();
@@ -297,16 +304,7 @@ double Qprint_Value(const QImport_Entry* e, const char* key) {
 Profile_Wall_Model* Qprint_Wall_Model(const QImport_Entry* e, double ey, double ez, double ext[4]) {
   std::vector<Qprint_Wall> walls;
   std::vector<Qprint_Node> nodes;
-  if (!Qprint_Read_Walls(e, &walls)) return nullptr;
-  int n = 0;
-  if (!Find_QImport_Block(e, "NODES", &n)) return nullptr;
-  for (int i = 0; i < n; ++i) {
-    const char* l = Next_QImport_Line();
-    if (!l) break;
-    Qprint_Node node;
-    std::sscanf(l, "%d%lf%lf", &node.number, &node.y, &node.z);
-    nodes.push_back(node);
-  }
+  if (!Qprint_Read_Walls(e, &walls) || !Qprint_Read_Nodes(e, &nodes)) return nullptr;
   const int k = static_cast<int>(std::count_if(walls.begin(), walls.end(), [](const Qprint_Wall& w) { return w.code == 0; }));
   const Profile_Wall_Model_Ops& ops = Use_Profile_Wall_Model();
   Profile_Wall_Model* m = ops.create(static_cast<int>(nodes.size()), k);
