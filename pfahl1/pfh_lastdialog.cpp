@@ -229,8 +229,16 @@ void Paint_Kopflast(int area, int) {
   const char* kFromFile = "Lastfälle aus Textdatei importieren";
   // Captions are drawn in the system font.
   const int w1 = Text_Width_In_Font(kFromComponent, 0) + 16, w2 = Text_Width_In_Font(kFromFile, 0) + 16;
-  Text_Button(area, 10, 150, w1, 0, 0, kFromComponent, 1, &s.import_request, 1);
-  Text_Button(area, 20 + w1, 150, w2, 0, 0, kFromFile, 2, &s.import_request, 1);
+  // Side by side under the picture where the page is wide enough, else one
+  // above the other under the table.
+  if (30 + w1 + w2 <= Pfahlbelastung_Seitenbreite(&p, spatial ? 1 : 0) - 20) {
+    Text_Button(area, 10, 150, w1, 0, 0, kFromComponent, 1, &s.import_request, 1);
+    Text_Button(area, 20 + w1, 150, w2, 0, 0, kFromFile, 2, &s.import_request, 1);
+  } else {
+    const int y = 230 + 20 * static_cast<int>(s.rows.size());
+    Text_Button(area, 10, y, w1, 0, 0, kFromComponent, 1, &s.import_request, 1);
+    Text_Button(area, 10, y + 22, w2, 0, 0, kFromFile, 2, &s.import_request, 1);
+  }
   // Column heads: symbol and unit, the title just above the rows.
   Form_Label(55, 212, "Lastfall", nullptr);
   int cx = 45 + kLastFirstColumn;

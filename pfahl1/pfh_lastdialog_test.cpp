@@ -134,6 +134,27 @@ TEST_F(LastdialogTest, HeadLoadsImportedFromATextFile) {
   EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf2)->force[1], 0.0) << "no Qy in the plane";
 }
 
+// With axial loading only the axial force is taken; the transverse values
+// of the file stay out of the hidden columns.
+TEST_F(LastdialogTest, AxialLoadingImportsOnlyTheAxialForce) {
+  Pile().transverse_loading = 0;
+  const double zero[6] = {};
+  Lastfall* lf1 = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", zero);
+  testing_files::ScratchDir dir;
+  const std::string file = dir.File("kopflasten.txt");
+  testing_files::Write_All(file, "700 5 6\n");
+  EXPECT_EQ(Run("click \"Lastfälle aus Textdatei importieren\"\n"
+                "set #101 \"" + file + "\"\n"
+                "click \"Import starten\"\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Belastung\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[2], 700.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[0], 0.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->moment[1], 0.0);
+}
+
 // Cancelling the assignment leaves the rows as they were.
 TEST_F(LastdialogTest, CancelledImportChangesNoRow) {
   const double g[6] = {0.0, 0.0, 800.0, 0.0, 0.0, 0.0};
