@@ -8,22 +8,16 @@
 #include <string>
 
 #include "Wendrat/holzspannung.h"
+#include "Wendrat/testing/holz_abschnitt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/apphooks.h"
 
 namespace holznachweis_test {
 
 // The section the application hook hands over; hook_gibt 0: no records.
-Holz_Deskriptor g_desk;
-Holz_Parameterblock g_block;
-int g_hook_gibt = 1;
-
-int Hook(int, void* out1, void* out2, void**) {
-  if (!g_hook_gibt) return 0;
-  *static_cast<Holz_Deskriptor*>(out1) = g_desk;
-  *static_cast<Holz_Parameterblock*>(out2) = g_block;
-  return 1;
-}
+Holz_Deskriptor& g_desk = holz_testing::Aktueller_Abschnitt().desk;
+Holz_Parameterblock& g_block = holz_testing::Aktueller_Abschnitt().block;
+int& g_hook_gibt = holz_testing::Aktueller_Abschnitt().gibt;
 
 std::string Lies(FILE* f) {
   std::fflush(f);
@@ -42,10 +36,7 @@ class HolzNachweis : public ::testing::Test {
     texte_ = std::tmpfile();
     protokoll_ = std::tmpfile();
     Set_Holz_Ausgabedateien(texte_, protokoll_);
-    Get_App_Hooks().App_Context = Hook;
-    g_hook_gibt = 1;
-    g_desk = Holz_Deskriptor{};
-    std::memset(&g_block, 0, sizeof(g_block));
+    holz_testing::Installiere_Abschnitt();
   }
   void TearDown() override {
     Set_Holz_Ausgabedateien(nullptr, nullptr);

@@ -108,6 +108,10 @@ TEST(CalcMessages, ProgressRowsOverwriteOnlyTheirOwnLastRow) {
   Print_Calc_Progress("dazwischen");
   Show_Lk_Step(5);
   EXPECT_EQ(Count_Calc_Rows(1), 4) << "no longer the last row: appended";
+  // The run's step callback of the beam engine writes the same row.
+  EXPECT_EQ(Calc_Progress_Callback(7, 2), 1) << "the engine's own callback's answer";
+  EXPECT_EQ(Lists::Rows(1).back(), "1. Nachweis 1: Lastkollektiv 3: LK [7]");
+  EXPECT_EQ(Count_Calc_Rows(1), 4) << "its own last row overwritten";
   Forget_Lk_Row();
   Show_Lk_Step(6);
   EXPECT_EQ(Count_Calc_Rows(1), 4) << "no collective remembered";

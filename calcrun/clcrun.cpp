@@ -130,6 +130,7 @@ int Prepare_Calc_Run() {
   Grb_Callback_Table& table = Clcrun_Run().table;
   table = Grb_Default_Callback_Table();
   table.support_matrix = &Support_Stiffness_Callback;
+  table.begin_iteration = &Calc_Progress_Callback;
   Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, Sum_Lengths(), &table);
   Read_Bop_Faktoren();
   // The rule groups' collectives come from the management's generation.
@@ -199,6 +200,12 @@ void Calc_Place_Lists(int x, int y, int width, int height) { Activate_Calc_Texts
 Abschnitt* Calc_Pile_Section() { return Get_Pfahl_Abschnitt(); }
 
 }  // namespace
+
+int Calc_Progress_Callback(int step, int load_cases) {
+  Show_Lk_Step(step);
+  const auto own = Grb_Default_Callback_Table().begin_iteration;
+  return own ? own(step, load_cases) : 1;
+}
 
 void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks) {
   Clcrun_Run().detail = hooks;

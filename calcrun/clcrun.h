@@ -13,6 +13,7 @@
 //   Set_Calc_Run_Step  a step of the body run in tests and by the later
 //                      parts of the run (load-case results, verifications)
 //   Set_Calc_Frame_Hooks  the frame's stale flag, detail points and result sets
+//   Calc_Progress_Callback  the engine's step callback of the run
 #pragma once
 
 // The calculate command: 0 when the pre-check refused (no window) or the
@@ -27,6 +28,11 @@ int Start_Calc_Run(int a, int b);
 int Run_Calc_Guarded();
 int Run_Calc_Body();
 void Release_Solver_Results();
+
+// The engine's step callback that the run installs: the step number on the
+// current collective's progress row of the calculation window, then the
+// engine's own step callback; its result.
+int Calc_Progress_Callback(int step, int load_cases);
 
 // Thrown by Abort_Calc inside a run, with the code 999.
 struct Calc_Abort {

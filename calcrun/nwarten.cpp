@@ -423,31 +423,59 @@ int Steel_Extremal_Check(int merge, NachweisDaten*, int point, const double* nod
 
 // --- Timber -----------------------------------------------------------------------
 
-int Timber_Check_Active(int kind, int point) {
-  if (kind >= 21 && kind <= 25) return 1;
-  return Holz_Nachweis_Aktiv(kind, point);
+int Timber_Check_Active(int kind, int point) { return Holz_Nachweis_Aktiv(kind, point); }
+
+namespace {
+
+// What the run hands the timber check of a state: the partial factor and
+// k_mod that the verification management put into the collective's or the
+// extreme set's parameters ({γ_M, k_mod, ...}), the deformation part of an
+// extreme set (its first integer) and the verification's stress factor.
+Holz_Laufdaten Timber_Laufdaten(const NachweisDaten* data, const VUKParamBlock* params) {
+  Holz_Laufdaten l;
+  if (data && data->n > 0 && data->values && data->values[0] > 0) l.faktor = data->values[0];
+  if (params && params->doubles && params->n_doubles >= 2) {
+    l.gamma_m = params->doubles[0];
+    l.k_mod = params->doubles[1];
+  }
+  if (params && params->ints && params->n_ints >= 1 && params->ints[0] >= 1 && params->ints[0] <= 3)
+    l.teil = params->ints[0];
+  return l;
 }
 
-int Timber_Kombination_Check(NachweisDaten* data, int point, int component, int, const double* row,
-                             double* node_row, Extremierung*, const ExtrSlot*) {
+// A sub extreme set takes the parameters of the first set up its chain that
+// has any.
+const VUKParamBlock* Timber_Set_Params(const Extremierung* set) {
+  for (const Extremierung* e = set; e; e = e->parent)
+    if (e->params.n_ints > 0 || e->params.n_doubles > 0) return &e->params;
+  return nullptr;
+}
+
+int Timber_Check(int kind, int point, const double* row, double* node_row, const Holz_Laufdaten& lauf) {
+  double r[kHolzLaufErgebnisse] = {};
+  const int bits = Holz_Nachweis_Pruefen(kind, point, row, &lauf, r);
+  if (node_row) std::copy_n(r, kHolzLaufErgebnisse, node_row);
+  return bits;
+}
+
+}  // namespace
+
+int Timber_Kombination_Check(NachweisDaten* data, int point, int component, int state, const double* row,
+                             double* node_row, Extremierung* set, const ExtrSlot*) {
   const int kind = data ? data->kind : 0;
   const bool deflection = Nachweisart_In(kind, {122, 123, 222});
   if (deflection ? (component < 1 || component > 2) : (component < 7 || component > 12)) return 0;
   if (!Timber_Check_Active(kind, point)) return 0;
-  double u = 0.0;
-  const int bits = Holz_Nachweis_Pruefen(kind, point, row, &u);
-  if (node_row) node_row[0] = u;
-  return bits;
+  Print_Extremierung_Header(point, component, state, set);
+  return Timber_Check(kind, point, row, node_row, Timber_Laufdaten(data, Timber_Set_Params(set)));
 }
 
-int Timber_Kollektiv_Check(NachweisDaten* data, int point, const double* row, double* node_row, Lastkollektiv*,
-                           const ExtrSlot*) {
+int Timber_Kollektiv_Check(NachweisDaten* data, int point, const double* row, double* node_row,
+                           Lastkollektiv* collective, const ExtrSlot*) {
   const int kind = data ? data->kind : 0;
   if (!Timber_Check_Active(kind, point)) return 0;
-  double u = 0.0;
-  const int bits = Holz_Nachweis_Pruefen(kind, point, row, &u);
-  if (node_row) node_row[0] = u;
-  return bits;
+  Print_Lastkollektiv_Header(point, collective);
+  return Timber_Check(kind, point, row, node_row, Timber_Laufdaten(data, collective ? &collective->params : nullptr));
 }
 
 int Timber_Extremal_Check(int merge, NachweisDaten*, int point, const double* node_row, double* kept,

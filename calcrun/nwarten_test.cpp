@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Wendrat/holznachweis.h"
+#include "Wendrat/testing/holz_abschnitt.h"
 #include "calcrun/nwlayout.h"
 #include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
@@ -439,6 +441,61 @@ TEST(TimberRows, InactiveWithoutATimberSection) {
   EXPECT_DOUBLE_EQ(kept[0], 0.3);
   EXPECT_EQ(Timber_Extremal_Check(1, nullptr, 0, u3, kept, nullptr, nullptr), 0x100000);
   EXPECT_DOUBLE_EQ(kept[0], 0.9);
+}
+
+// A timber section through the section-data hook: C24 by DIN 1052:2008,
+// rectangle 10/20 cm, the stress check and the rare deflection check on,
+// L_v 5 m.
+void Timber_Section() {
+  holz_testing::Abschnitt& a = holz_testing::Installiere_Abschnitt();
+  holz_testing::Rechteck(&a, 10, 20);
+  holz_testing::C24_2008(&a);
+  a.block.norm[0].verf_selten = 1;
+  a.block.norm[0].lv_n = 5;
+}
+
+TEST(TimberRows, ATimberSectionIsCheckedWithTheFactorsOfItsCollectiveAndSet) {
+  Reset_All_State();
+  Timber_Section();
+  FILE* lines = std::tmpfile();
+  Set_Holz_Ausgabedateien(nullptr, lines);
+  // The run reaches the rows through the kinds' descriptors.
+  const Node_Ops* ops = Nachweisart_Descriptor(Objekt_Result_Type_Filter(121));
+  ASSERT_TRUE(ops);
+  ASSERT_EQ(ops->Lastkollektiv_Node, &Timber_Kollektiv_Check);
+  // The collective of kind 121 carries {γ_M, k_mod} = {1.3, 0.8}: tension
+  // N = 100 kN, σ = 5 MN/m² against f_t,0,d = 14 · 0.8/1.3: U = 0.580.
+  Lastkollektiv lk;
+  Resize_VUKParamBlock(&lk.params, 0, 2, 0);
+  lk.params.doubles[0] = 1.3;
+  lk.params.doubles[1] = 0.8;
+  NachweisDaten* data = New_NachweisDaten(121, 0, 0, nullptr);
+  double row[42] = {}, node[9] = {};
+  row[7] = 100;
+  EXPECT_NE(ops->Lastkollektiv_Node(data, 0, row, node, &lk, nullptr), 0);
+  EXPECT_NEAR(node[0], 5.0 / (14 * 0.8 / 1.3), 1e-4);
+  Free_NachweisDaten(data);
+  Free_VUKParamBlock(&lk.params);
+  // Kind 122: the extreme set's integer names the part (2: Teil B, 1/200):
+  // u_z 10 mm against 25 mm gives 0.4; only the deflection rows 1 and 2.
+  Extremierung set;
+  Resize_VUKParamBlock(&set.params, 1, 0, 0);
+  set.params.ints[0] = 2;
+  data = New_NachweisDaten(122, 0, 0, nullptr);
+  double state[42] = {};
+  state[2] = 10;
+  double u[11] = {};
+  EXPECT_EQ(Timber_Kombination_Check(data, 0, 8, 1, state, u, &set, nullptr), 0) << "a force row";
+  EXPECT_EQ(u[0], 0.0);
+  EXPECT_EQ(Timber_Kombination_Check(data, 0, 2, 1, state, u, &set, nullptr), (1 << 20) + 0x800);
+  EXPECT_NEAR(u[0], 0.4, 1e-9);
+  Free_NachweisDaten(data);
+  Free_VUKParamBlock(&set.params);
+  Set_Holz_Ausgabedateien(nullptr, nullptr);
+  std::fflush(lines);
+  EXPECT_GT(std::ftell(lines), 0) << "the checks write their lines";
+  std::fclose(lines);
+  Reset_All_State();
 }
 
 }  // namespace nwarten_test

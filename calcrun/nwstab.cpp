@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Wendrat/holznachweis.h"
 #include "calcrun/kalkpar.h"
 #include "calcrun/nwtab_internal.h"
 #include "pfahl1/pfh_bettung.h"
@@ -134,6 +135,17 @@ bool Concrete_Kind(int k) {
 
 bool Steel_Kind(int k) { return k == 11 || k == 12 || k == 211 || k == 212; }
 
+// The timber kinds whose heading carries the timber parameters.
+bool Timber_Heading_Kind(int k) { return (k >= 121 && k <= 124) || k == 221 || k == 222 || k == 224; }
+
+// A point whose section-data hook yields a timber section (the pile's own
+// sections are concrete or steel).
+bool Timber_Point(int i) {
+  Holz_Deskriptor d;
+  Holz_Parameterblock b;
+  return Holz_Hole_Abschnitt(i, &d, &b) && d.satzart == 1;
+}
+
 // The material factors of a concrete verification's record: after the two
 // factors of the internal forces, γc and γs of the persistent situation.
 Kalk_Kontext Kalk_Kontext_Of(int kind, const NachweisDaten* data) {
@@ -195,6 +207,8 @@ const Nwl_Table_State& Setup_Achs_Table_State(int i) {
 
 const char* const* Achs_Komponenten_Namen() { return kNames; }
 
+const char* Objekt_Component_Name(int key, int, void*) { return key >= 0 && key < 16 ? kNames[key] : nullptr; }
+
 int Objekt_Summary_State(int i, int record[2]) {
   const Nwl_Auswahl a = Nwstab_Selection(i);
   int state = 0;
@@ -225,7 +239,9 @@ int Write_Querschnittsbeschreibung(int i) {
   double x = 0;
   if (i == -1 || !g_nwstab.run.file || !Nwstab_Point(i, &id, &x) || !Nwstab_Selection(i).s[0]) return 1;
   std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", g_nwstab.run.file);
-  if (g_nwstab.run.section_text) g_nwstab.run.section_text(g_nwstab.run.file, i, Section_Class(i));
+  if (Timber_Point(i))
+    Print_Holz_Material_Querschnitt(i, 1);
+  else if (g_nwstab.run.section_text) g_nwstab.run.section_text(g_nwstab.run.file, i, Section_Class(i));
   std::fputs("#END_OF_TEXT\n", g_nwstab.run.file);
   return 1;
 }
@@ -411,6 +427,12 @@ int Write_Nachweis_Heading(int i, int kind, void* context, Nachweis* verificatio
     }
   } else if (Steel_Kind(kind) && g_nwstab.run.parameter_text) {
     g_nwstab.run.parameter_text(f, i, context, verification, a, b);
+  } else if (Timber_Heading_Kind(kind) && Timber_Point(i)) {
+    const NachweisDaten* data = static_cast<const NachweisDaten*>(context);
+    Holz_Nachweis nw;
+    nw.art = kind;
+    if (data && data->n > 0 && data->values && data->values[0] > 0) nw.spannungsfaktor = data->values[0];
+    Print_Holz_Bemessung(i, &nw, context, 1);
   }
   std::fputs("#END_OF_TEXT\n", f);
   return 1;

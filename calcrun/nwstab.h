@@ -8,9 +8,10 @@
 // An axis point is the library's loaded exchange object: its id and one
 // value, x along the pile axis (m). The run hands the writers their
 // surroundings in Nws_Achs_Run; the texts that depend on the section's
-// class (steel, reinforced concrete, timber) come through its text hooks.
+// class (steel, reinforced concrete) come through its text hooks, those of a
+// timber section (through the section-data hook) from the timber library.
 //
-//   Nws_Achs_Run, Get_Nws_Achs_Run, Achs_Default_Auswahl
+//   Nws_Achs_Run, Get_Nws_Achs_Run, Achs_Default_Auswahl, Objekt_Component_Name
 //   Setup_Achs_Table_State, Objekt_Summary_State
 //   Format_Detail_Point_Name, Write_Querschnittsbeschreibung,
 //   Write_Achs_Lastfall_Table, Write_Achs_Lastfall_Table_Head, Write_Achs_Lastfall_Row
@@ -67,6 +68,9 @@ struct Nws_Achs_Run {
 Nws_Achs_Run& Get_Nws_Achs_Run();
 // The 16 axis component names of the lists (origin labels).
 const char* const* Achs_Komponenten_Namen();
+// The name of axis component key (0 .. 15), NULL beyond: the run's
+// component-name hook, which heads the extreme sets' lines of a point.
+const char* Objekt_Component_Name(int key, int state, void* object);
 
 // The axis default: every switch 1 but 14 (2).
 Nwl_Auswahl Achs_Default_Auswahl();

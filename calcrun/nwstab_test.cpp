@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Wendrat/holznachweis.h"
+#include "Wendrat/testing/holz_abschnitt.h"
 #include "pfahl1/pfahl.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
@@ -175,6 +177,26 @@ TEST_F(SectionTables, HeadingParametersByKind) {
     EXPECT_EQ(Text(file), std::string("\n#SHOWTABLE\n1 0 0\n Knicksicherheit\n0 0 -1 -1\n") + r.body + "#END_OF_TEXT\n")
         << r.name;
   }
+}
+
+TEST_F(SectionTables, TimberPointWritesItsSectionAndVerificationTexts) {
+  // A C24 rectangle 10/20 cm checked by DIN 1052:2008.
+  holz_testing::Abschnitt& a = holz_testing::Installiere_Abschnitt();
+  holz_testing::Rechteck(&a, 10, 20);
+  holz_testing::C24_2008(&a);
+  Set_Holz_Ausgabedateien(file, nullptr);
+  NachweisDaten data{};
+  Nachweis nw;
+  nw.head.name = const_cast<char*>("Holz");
+  Write_Nachweis_Heading(0, 121, &data, &nw, 0, 0);
+  Write_Querschnittsbeschreibung(0);
+  Set_Holz_Ausgabedateien(nullptr, nullptr);
+  const std::string t = Text(file);
+  EXPECT_NE(t.find(" Holz\n0 0 -1 -1\n   Nachweis der Tragfähigkeit\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("Querschnittsbeschreibung\n0 0 -1 -1\n   Material:  Holz "), std::string::npos) << t;
+  EXPECT_NE(t.find("   Rechteck:  b = 10.0 cm,  d = 20.0 cm\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Nachweis der Tragfähigkeit", t.find("Querschnittsbeschreibung")), std::string::npos)
+      << "the section text comes once, after the heading";
 }
 
 }  // namespace

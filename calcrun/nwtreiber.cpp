@@ -625,6 +625,7 @@ int Calc_Seite(Seite& s) {
     h.End_Gruppe_Result = &Keep_Group_Result;
     h.Point_Detail_NW = &Hook_Summary_Begin;
     h.Point_Extremes_NW = &Hook_Summary_Rows;
+    h.Component_Name_NW = &Objekt_Component_Name;
     if (!(Nwtreiber_State().run_flags & 0x20000)) h.Point_Values_NW = &Hook_Summary_All;
     Nws_Achs_Run& run = Get_Nws_Achs_Run();
     run.option_word = Global_Option_Word();

@@ -15,7 +15,7 @@
 //   Remember_/Remembered_Einwirkung_Id, _Lastfall_Id, _Imperfektion_Id
 //   Renumber_Einwirk_Objects (sheet), Renumber_Einwirk_Model (the numbering)
 //   Delete_Current_Einwirk_Object, Ask_Delete_Lastfall, Delete_Ordner_Contents,
-//   Set_Ordner_Einwirkung_Below
+//   Set_Ordner_Einwirkung_Below, Einwirkung_Name_List
 // The panels (einwpanel.cpp):
 //   Build_Einwirkung_Panel, Show_/Hide_Einwirkung_Panel, Update_Category_Labels,
 //   Einwirkung_Category_Text, Display_Options_Sheet, Build_Ordner_Panel,
@@ -28,7 +28,11 @@
 //   Edit_Einwirkungen_Sheet_Plain, Init_Tree_Palettes
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "einwedit/einwmodel.h"
+#include "vuklib/viewarea_items.h"
 
 struct TreeView;
 struct TreeViewItem;
@@ -91,6 +95,15 @@ int Ask_Delete_Lastfall();
 void Delete_Ordner_Contents(Einwirk_Model_Ordner* folder);
 // Gives the folder's action to everything below it.
 void Set_Ordner_Einwirkung_Below(Einwirk_Model_Ordner* folder);
+// The entries of a string list of the model's actions: their names
+// (without trailing blanks) in list order in black, and with with_none a
+// last entry "(keine Zuordnung)" in red (200, 0, 0). The entries' texts
+// live in the list.
+struct Einwirkung_Namen {
+  std::vector<std::string> texts;
+  std::vector<View_Area_List_Entry> entries;
+};
+Einwirkung_Namen Einwirkung_Name_List(int with_none);
 
 // --- Panels -----------------------------------------------------------------
 

@@ -512,6 +512,22 @@ void Set_Ordner_Einwirkung_Below(Einwirk_Model_Ordner* folder) {
     if (lc->folder && Einwtree_Below(lc->folder, folder)) lc->action = folder->action;
 }
 
+Einwirkung_Namen Einwirkung_Name_List(int with_none) {
+  Einwirkung_Namen list;
+  for (const Einwirk_Model_Einwirkung* a : Einwtree_Model().actions) {
+    std::string name = a->name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    list.texts.push_back(std::move(name));
+  }
+  if (with_none) list.texts.emplace_back("(keine Zuordnung)");
+  const int red = Nearest_RGB_Color(200, 0, 0);
+  for (size_t i = 0; i < list.texts.size(); ++i) {
+    const bool none = with_none && i + 1 == list.texts.size();
+    list.entries.push_back(View_Area_List_Entry{none ? red : BLACK_CI, list.texts[i].c_str()});
+  }
+  return list;
+}
+
 int Ask_Delete_Lastfall() {
   Einwirk_Model& m = Einwtree_Model();
   Einwirk_Model_Lastfall* lc = m.current_load_case;

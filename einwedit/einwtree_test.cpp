@@ -4,7 +4,9 @@
 #include <string>
 
 #include "einwedit/einwsheet.h"
+#include "platform/canvas.h"
 #include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 
 namespace einwtree_test {
 
@@ -132,6 +134,22 @@ TEST(EinwirkTreeTest, NewRecordsAndStableSorting) {
   EXPECT_EQ(list[0], third);
   EXPECT_EQ(list[1], first) << "equal numbers keep their order";
   EXPECT_EQ(list[2], second);
+}
+
+TEST(EinwirkTreeTest, NameListOfTheActionsForAStringList) {
+  Reset_All_State();
+  const char* names[2] = {"Eigengewicht", "Wind"};
+  for (const char* n : names) Name(New_Model_Einwirkung()->name, 24, n);
+  const Einwirkung_Namen plain = Einwirkung_Name_List(0);
+  ASSERT_EQ(plain.entries.size(), 2u);
+  EXPECT_STREQ(plain.entries[0].text, "Eigengewicht") << "no trailing blanks";
+  EXPECT_EQ(plain.entries[1].colour, BLACK_CI);
+  const Einwirkung_Namen with_none = Einwirkung_Name_List(1);
+  ASSERT_EQ(with_none.entries.size(), 3u);
+  EXPECT_STREQ(with_none.entries[2].text, "(keine Zuordnung)");
+  EXPECT_EQ(with_none.entries[2].colour, Nearest_RGB_Color(200, 0, 0));
+  EXPECT_STREQ(with_none.entries[1].text, "Wind");
+  Reset_All_State();
 }
 
 }  // namespace einwtree_test

@@ -4,19 +4,14 @@
 
 namespace {
 
-struct EditState {
-  int edits = 0;
-  void Reset() { *this = EditState{}; }
-};
-EditState g_nadedit_state;
-const int kNadeditRegistered = Register_State_Reset([] { g_nadedit_state.Reset(); });
+int (*g_nadedit_sheet)() = nullptr;
+const int kNadeditRegistered = Register_State_Reset([] { g_nadedit_sheet = nullptr; });
 
 }  // namespace
 
-int Edit_NAD_Parameters() {
+void Install_NAD_Parameter_Sheet(int (*sheet)()) {
   (void)kNadeditRegistered;
-  ++g_nadedit_state.edits;
-  return 0;
+  g_nadedit_sheet = sheet;
 }
 
-int NAD_Parameter_Edits() { return g_nadedit_state.edits; }
+int Edit_NAD_Parameters() { return g_nadedit_sheet ? g_nadedit_sheet() : 0; }

@@ -1,12 +1,12 @@
-// The sheet of the national-annex parameters, as far as the verification
-// library opens it. A stand-in until the national-annex sheets are built:
-// it records that it was asked for and changes nothing.
+// The parameter sheet of the national annexes as the verification library
+// opens it. The sheet itself is built on the view areas above this folder
+// (nadsheet/); the program installs it at start. Without one nothing opens.
 //
-//   Edit_NAD_Parameters, NAD_Parameter_Edits
+//   Edit_NAD_Parameters, Install_NAD_Parameter_Sheet
 #pragma once
 
-// Opens the parameter sheet of the active national annex; nonzero when the
-// user confirmed a change (the stand-in never does: 0).
+// Opens the parameter sheet of the active national annex: the sheet's
+// answer (nonzero when the user chose an annex there), 0 without a sheet.
 int Edit_NAD_Parameters();
-// How often the sheet was asked for since the start (or the last reset).
-int NAD_Parameter_Edits();
+// The sheet Edit_NAD_Parameters opens; NULL removes it.
+void Install_NAD_Parameter_Sheet(int (*sheet)());

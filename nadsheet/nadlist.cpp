@@ -5,7 +5,9 @@
 
 #include "itools/screen.h"
 #include "nad/nadactive.h"
+#include "nad/nadedit.h"
 #include "nad/nadselect.h"
+#include "nadsheet/nadparam.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukenv.h"
@@ -181,4 +183,7 @@ void Open_NAD_Selection_Button() { Open_NAD_Selection(); }
 
 void NAD_Selection_Hook(void*) {}
 
-void Install_NAD_Sheets() { Install_NAD_Selection_Sheet(Edit_NAD_Selection_Sheet); }
+void Install_NAD_Sheets() {
+  Install_NAD_Selection_Sheet(Edit_NAD_Selection_Sheet);
+  Install_NAD_Parameter_Sheet(Edit_NAD_Parameter_Sheet);
+}

@@ -34,5 +34,6 @@ void Draw_NAD_List_Flag(int x, int y, int right, int bottom, void* data);
 void Draw_Active_NAD_Flag(int x, int y);
 // Flag n into the rectangle; indices outside 0 to 19 draw flag 17.
 void Draw_NAD_Flag(int x1, int y1, int x2, int y2, int mode, int n);
-// Makes Edit_NAD_Selection open this sheet.
+// Makes Edit_NAD_Selection open this sheet and Edit_NAD_Parameters the
+// parameter sheet (nadparam.h).
 void Install_NAD_Sheets();

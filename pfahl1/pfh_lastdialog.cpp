@@ -5,9 +5,11 @@
 // pile record, which "abbrechen" restores.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "itools/screen.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
 #include "pfahl1/pfh_hinweis.h"
@@ -17,6 +19,8 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 #include "vuklib/form.h"
+#include "vuklib/forceimport.h"
+#include "vuklib/formdraw.h"
 #include "vuklib/formfields.h"
 #include "vuklib/tableslot.h"
 #include "vuklib/viewarea_items.h"
@@ -45,6 +49,8 @@ struct Lastdialog_State {
   bool objects_removed = false;
   std::vector<Lastfall*> rows;  // the load case of each table row, in order
   int transverse_active = 1, label_state = -1;
+  int slot = -1;            // the head-load table's slot
+  int import_request = 0;   // pending: 1 from a component, 2 from a text file
   void Reset() {
     if (backup_held) Free_Pfahl_Data(&backup);
     *this = Lastdialog_State{};
@@ -112,6 +118,7 @@ int Row_Kopflast(int mode, int, int x, int y, void* record) {
 
 void Open_Kopflast(int slot) {
   Lastdialog_State& s = g_lastdialog;
+  s.slot = slot;
   Table_Slot_Clear_Rows(slot);
   s.rows.clear();
   const Einwirkungen* container = Current_Einwirkungen();
@@ -136,8 +143,48 @@ void Open_Kopflast(int slot) {
   }
 }
 
+// The head loads of the load cases from outside: the imported sets go to
+// the rows the user assigns them to, each value into its column (the
+// value count follows the loading: N, Q, M in the plane and for axial
+// loads; N, Qx, Qy, Mx, My in space; T added with torsion). Columns the
+// loading does not show keep their values.
+void Import_Kopflast(int from) {
+  Lastdialog_State& s = g_lastdialog;
+  const PfahlDaten& p = *Current_Pfahl();
+  const bool spatial = Current_PfhParam()->spatial != 0;
+  const int selector = p.transverse_loading && p.torsion ? 6 : p.transverse_loading && spatial ? 5 : 3;
+  const int sets = from == 1 ? Import_Forces_From_Component(0, selector) : Import_Forces_From_Text_File(0, selector, 20);
+  if (sets <= 0 || s.slot < 0) return;
+  std::vector<Kopflast_Tabellenzeile*> rows;
+  for (void* r = Table_Slot_First_Row(s.slot); r; r = Table_Slot_Next_Row(s.slot))
+    rows.push_back(static_cast<Kopflast_Tabellenzeile*>(r));
+  std::vector<char> names(rows.size() * kLastLabelWidth + 1, ' ');
+  for (size_t k = 0; k < rows.size(); ++k)
+    std::memcpy(&names[k * kLastLabelWidth], rows[k]->label, std::strlen(rows[k]->label));
+  if (rows.empty() || !Assign_Imported_Forces(static_cast<int>(rows.size()), names.data(), kLastLabelWidth)) return;
+  using Z = Kopflast_Tabellenzeile;
+  static const std::vector<double Z::*> kThree = {&Z::n, &Z::qx, &Z::my};
+  static const std::vector<double Z::*> kSix = {&Z::n, &Z::qx, &Z::qy, &Z::mx, &Z::my, &Z::mz};
+  const std::vector<double Z::*>& fields = selector == 3 ? kThree : kSix;
+  std::vector<double Z::*> shown;
+  for (const Last_Column& c : Last_Columns()) shown.push_back(c.value);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    double v[6] = {};
+    if (!Get_Imported_Forces(static_cast<int>(k), v, nullptr, nullptr)) continue;
+    for (int i = 0; i < selector && i < static_cast<int>(fields.size()); ++i)
+      if (std::find(shown.begin(), shown.end(), fields[static_cast<size_t>(i)]) != shown.end())
+        rows[k]->*fields[static_cast<size_t>(i)] = v[i];
+  }
+}
+
 void Paint_Kopflast(int area, int) {
   PfahlDaten& p = *Current_Pfahl();
+  Lastdialog_State& s = g_lastdialog;
+  if (s.import_request) {
+    const int from = s.import_request;
+    s.import_request = 0;
+    Import_Kopflast(from);
+  }
   const bool spatial = Current_PfhParam()->spatial != 0;
   const int bold = Form_Get_Font() | kVaBold;
   const int normal = Form_Get_Font();
@@ -176,6 +223,21 @@ void Paint_Kopflast(int area, int) {
   } else {
     View_Area_Add_Bitmap(area, p.inclined ? "pfh\\lasttyp_d2v.bmp" : "pfh\\lasttyp_d2v_senkrecht.bmp", 120, 10,
                          310, 150, WHITE_CI);
+  }
+  // The head loads from another component or from a text file.
+  const char* kFromComponent = "Import von KX-Deno/Palu";
+  const char* kFromFile = "Lastfälle aus Textdatei importieren";
+  // Captions are drawn in the system font.
+  const int w1 = Text_Width_In_Font(kFromComponent, 0) + 16, w2 = Text_Width_In_Font(kFromFile, 0) + 16;
+  // Side by side under the picture where the page is wide enough, else one
+  // above the other under the table.
+  if (30 + w1 + w2 <= Pfahlbelastung_Seitenbreite(&p, spatial ? 1 : 0) - 20) {
+    Text_Button(area, 10, 150, w1, 0, 0, kFromComponent, 1, &s.import_request, 1);
+    Text_Button(area, 20 + w1, 150, w2, 0, 0, kFromFile, 2, &s.import_request, 1);
+  } else {
+    const int y = 230 + 20 * static_cast<int>(s.rows.size());
+    Text_Button(area, 10, y, w1, 0, 0, kFromComponent, 1, &s.import_request, 1);
+    Text_Button(area, 10, y + 22, w2, 0, 0, kFromFile, 2, &s.import_request, 1);
   }
   // Column heads: symbol and unit, the title just above the rows.
   Form_Label(55, 212, "Lastfall", nullptr);

@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/tarvctx.h"
 
@@ -102,6 +103,74 @@ TEST_F(LastdialogTest, PileSpacingIsLimited) {
   EXPECT_EQ(Pile().negative_skin_friction, 1);
   EXPECT_EQ(Pile().pile_group, 1);
   EXPECT_DOUBLE_EQ(Pile().spacing_x, 10.0);
+}
+
+// Head loads from a text file of N, Q, M per line: assigned in their order
+// to the load cases, they land in the rows and, confirmed, in the load
+// cases (Q into Qx and M into My in the plane).
+TEST_F(LastdialogTest, HeadLoadsImportedFromATextFile) {
+  const double zero[6] = {};
+  Lastfall* lf1 = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", zero);
+  Lastfall* lf2 = Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 2, "q", zero);
+  testing_files::ScratchDir dir;
+  const std::string file = dir.File("kopflasten.txt");
+  testing_files::Write_All(file, "#LASTFAELLE\n850 30 12 Stütze A\n400; 10; 5\n");
+  EXPECT_EQ(Run("click \"Lastfälle aus Textdatei importieren\"\n"
+                "sheet \"Lastfälle aus Textdatei importieren\"\n"
+                "set #101 \"" + file + "\"\n"
+                "click \"Import starten\"\n"
+                "sheet \"Zuordnung der importierten Schnittgrößen\"\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Belastung\"\n"
+                "expect value \"Normalkraft 1\" 850\n"
+                "expect value \"Querkraft 2\" 10\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[2], 850.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[0], 30.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->moment[1], 12.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf2)->force[2], 400.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf2)->moment[1], 5.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf2)->force[1], 0.0) << "no Qy in the plane";
+}
+
+// With axial loading only the axial force is taken; the transverse values
+// of the file stay out of the hidden columns.
+TEST_F(LastdialogTest, AxialLoadingImportsOnlyTheAxialForce) {
+  Pile().transverse_loading = 0;
+  const double zero[6] = {};
+  Lastfall* lf1 = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", zero);
+  testing_files::ScratchDir dir;
+  const std::string file = dir.File("kopflasten.txt");
+  testing_files::Write_All(file, "700 5 6\n");
+  EXPECT_EQ(Run("click \"Lastfälle aus Textdatei importieren\"\n"
+                "set #101 \"" + file + "\"\n"
+                "click \"Import starten\"\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Belastung\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[2], 700.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[0], 0.0);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->moment[1], 0.0);
+}
+
+// Cancelling the assignment leaves the rows as they were.
+TEST_F(LastdialogTest, CancelledImportChangesNoRow) {
+  const double g[6] = {0.0, 0.0, 800.0, 0.0, 0.0, 0.0};
+  Lastfall* lf1 = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", g);
+  testing_files::ScratchDir dir;
+  const std::string file = dir.File("kopflasten.txt");
+  testing_files::Write_All(file, "850 30 12\n");
+  EXPECT_EQ(Run("click \"Lastfälle aus Textdatei importieren\"\n"
+                "set #101 \"" + file + "\"\n"
+                "click \"Import starten\"\n"
+                "click \"abbrechen\"\n"
+                "sheet \"Belastung\"\n"
+                "expect value \"Normalkraft 1\" 800\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[2], 800.0);
 }
 
 }  // namespace pfh_lastdialog_test

@@ -1,5 +1,6 @@
 #include "platform/olilayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -139,6 +140,25 @@ char* formatNumber(double value, int flags, int width, int /*fourth*/, int decim
   if (!running && s.size() < limit) s.insert(0, limit - s.size(), ' ');
   std::memcpy(buffer, s.c_str(), s.size() + 1);
   return buffer;
+}
+
+char* numberFormat(double lo, double hi, int /*flags*/, int width, int digits, int digits2, char* out) {
+  if (!out) return out;
+  digits = std::max(digits, 1);
+  digits2 = std::max(digits2, 1);
+  const double m = std::max(std::fabs(lo), std::fabs(hi));
+  const int decade = std::isfinite(m) && m > 0 ? static_cast<int>(std::floor(std::log10(m))) : 0;
+  const int decimals = std::max(digits - 1 - decade, 0);
+  // Sign column, the integer digits, the point and the decimals.
+  const int fixed_width = 1 + std::max(decade + 1, 1) + (decimals > 0 ? 1 + decimals : 0);
+  const bool fixed = std::isfinite(m) && decimals <= 9 && (width <= 0 || fixed_width <= width);
+  char w[16] = "";
+  if (width > 0) std::snprintf(w, sizeof w, "%d", width);
+  if (fixed)
+    std::snprintf(out, 30, "%% %s.%df", w, decimals);
+  else
+    std::snprintf(out, 30, "%% %s.%dE", w, digits2 - 1);
+  return out;
 }
 
 double calcNumberStep(double lo, double hi, int n) {

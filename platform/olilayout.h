@@ -34,6 +34,7 @@
 //   MT_String_Length   visible characters of an output-list text
 //   formatNumber       number text of a table cell or a running text
 //   calcNumberStep     a round step for dividing a range
+//   numberFormat       a printf format for the numbers of a value range
 #pragma once
 
 #include <cstdio>
@@ -95,3 +96,13 @@ char* formatNumber(double value, int flags, int width, int fourth, int decimals,
 // and 5 times a power of ten that is not below (hi - lo) / n (n below 1
 // counts as 1). 0 for an empty range (hi <= lo, or not a number).
 double calcNumberStep(double lo, double hi, int n);
+
+// The printf format (with the sign column, "% ...") that shows every number
+// between lo and hi with the given significant digits at the larger
+// magnitude: fixed point ("% W.Df") with D = digits - 1 - the decade of
+// that magnitude (none below 0), or the exponent form ("% W.dE", d =
+// digits2 - 1) when the fixed text would be wider than width (width 0: no
+// limit) or need more than 9 decimals. W is the width, left out when 0.
+// Digits below 1 count as 1. flags change nothing. The format goes into
+// out (30 bytes); returns out.
+char* numberFormat(double lo, double hi, int flags, int width, int digits, int digits2, char* out);

@@ -181,4 +181,33 @@ TEST(OliLayoutTest, CalcNumberStepIsTheNextRoundStep) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(calcNumberStep(c.lo, c.hi, c.n), c.step) << c.name;
 }
 
+TEST(OliLayoutTest, NumberFormatFitsTheRangeIntoTheWidth) {
+  struct Case {
+    const char* name;
+    double lo, hi;
+    int width, digits;
+    const char* format;
+    double sample;
+    const char* shown;
+  };
+  // Three significant digits at the larger magnitude, width 7.
+  const Case cases[] = {
+      {"units", -1.5, 9.87, 7, 3, "% 7.2f", 9.87, "   9.87"},
+      {"hundreds", -250, 120, 7, 3, "% 7.0f", -250, "   -250"},
+      {"thousands: no decimals", 0, 12345, 7, 3, "% 7.0f", 12345, "  12345"},
+      {"small: too wide fixed", 0, 0.00123, 7, 3, "% 7.2E", 0.00123, " 1.23E-03"},
+      {"large: too wide fixed", 0, 1.5e7, 7, 3, "% 7.2E", 1.5e7, " 1.50E+07"},
+      {"no width: fixed", 0, 0.00123, 0, 3, "% .5f", 0.00123, " 0.00123"},
+      {"empty range", 0, 0, 7, 3, "% 7.2f", 0, "   0.00"},
+      {"digits below 1", 0, 5, 7, 0, "% 7.0f", 5, "      5"},
+  };
+  for (const Case& c : cases) {
+    char format[30];
+    EXPECT_STREQ(numberFormat(c.lo, c.hi, 0, c.width, c.digits, c.digits, format), c.format) << c.name;
+    char text[40];
+    std::snprintf(text, sizeof text, format, c.sample);
+    EXPECT_STREQ(text, c.shown) << c.name;
+  }
+}
+
 }  // namespace

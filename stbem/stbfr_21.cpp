@@ -1663,7 +1663,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   }
   d.schub_theta = 0.0;
   d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
-  (void)shear_a, (void)sls_option;
+  d.schub_option_a = neu ? shear_a : 1;
+  (void)sls_option;
   k.schub_ermuedung = shear_fatigue;
 
   // 24. The cold design of the pile checks its utilisation when the pile's

@@ -388,6 +388,14 @@ TEST(Zweiachsig, ShearOfTheGoverningDirection) {
   EXPECT_TRUE(col.Has("Zweiachsige Schubbemessung:\n")) << col.protocol;
   // The summary names the ratio ρ of the new norms; no torsion here.
   EXPECT_TRUE(col.Has("a╬\\sbT╬r = 0.00 cm╬/2╬r/m,  A╬\\sT╬r = 0.00 cm╬/2╬r,  ╦╬\\s╬r = ")) << col.protocol;
+  // The shear option A of the settings (member kind 2: s5 clear) goes with
+  // the record; s5 set clears it.
+  ASSERT_NE(Get_Calc21Daten(), nullptr);
+  EXPECT_EQ(Get_Calc21Daten()->schub_option_a, 1);
+  col.nw.settings[5] = 1;
+  States again({{-500, 10, 150, 0, 80, 0}});
+  col.Run(&again.list);
+  EXPECT_EQ(Get_Calc21Daten()->schub_option_a, 0);
 }
 
 TEST(Zweiachsig, OldStandardShearByHand) {

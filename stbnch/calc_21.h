@@ -262,6 +262,7 @@ struct Calc21_Daten {
   double schwingbreite_schub = 0, schwingbreite_schub2 = 0;
   int32_t schub = 0, schub_verfahren = 0;
   int32_t schub_int[4] = {};
+  int32_t schub_option_a = 1;  // the driver's shear option A (the old standard's 1); kept with the record
   double schub_wert4[4] = {};
   int32_t verbund = 0;
   double schub_b = 0, schub_h = 0, schub_d[4] = {};

@@ -2,8 +2,8 @@
 // cross-section: the design of the ranked groups by rank levels with the
 // minimum-reinforcement rules and the robustness combinations (kind 0), the
 // safety check (kind 1), the strain state (kind 2) and a given strain plane
-// (kind 3). The serviceability designs are not built yet: a run that asks
-// for one ends with the general failure.
+// (kind 3), followed by the serviceability designs (crack control, fatigue,
+// stress limitation) that add to the groups' ultimate areas.
 #include <algorithm>
 #include <cmath>
 #include <memory>

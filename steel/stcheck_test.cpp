@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 #include "steel/stbeschr.h"
 #include "steel/stglue.h"
 #include "steel/stmaterial.h"
 #include "steel/stwerte.h"
 #include "tarvextr/dwqb.h"
+#include "tarvextr/qimport_liro.h"
 
 namespace stcheck_test {
 
@@ -206,6 +210,24 @@ TEST_F(CheckTest, TroughAndBoxGirder) {
   EXPECT_NEAR(b.A, 340 * 20 * 2 + 2 * 10 * 360, 1e-9);
   EXPECT_NEAR(b.zs, 200, 1e-9);
   EXPECT_GT(b.IT, 0);
+}
+
+// Starting the profile database switches the modeller of imported sections
+// on: with KX-LIRO and its modeller installed, LIRO.EIN carries the wall
+// lines for it.
+TEST(ProfileDatabaseStart, SwitchesTheModellerOfImportedSectionsOn) {
+  Reset_All_State();
+  testing_files::ScratchDir dir;
+  testing_files::EnvGuard exec{"EXEC", dir.path().c_str()};
+  std::filesystem::create_directory(dir.File("KX-LIRO"));
+  for (const char* program : {"L.EXE", "Trapzel.exe"}) {
+    testing_files::Write_All(dir.File(std::string("KX-LIRO/") + program), "#!/bin/sh\n");
+    ::chmod(dir.File(std::string("KX-LIRO/") + program).c_str(), 0755);
+  }
+  EXPECT_EQ(Use_QImport_Modeller(), 0) << "before the start";
+  Get_Profil_Datenbank_Status(nullptr);
+  EXPECT_EQ(Use_QImport_Modeller(), 1);
+  Reset_All_State();
 }
 
 }  // namespace stcheck_test

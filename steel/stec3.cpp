@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "itools/olipara.h"
@@ -11,6 +12,7 @@
 #include "steel/sttext.h"
 #include "tarvextr/stguete.h"
 #include "tarvextr/stnachw.h"
+#include "tarvextr/tsv.h"
 #include "tarvextr/tsv_profil.h"
 
 namespace {
@@ -69,6 +71,93 @@ float Option_Form(int v) { return static_cast<float>(v * 65536.0 + v + 0.1); }
 
 }  // namespace
 
+namespace {
+
+// One plate of the partial internal forces method in the report: its
+// shear force, torsion, shear stress, flange bending (flanges only) and
+// limit normal forces, each line continued under the tab.
+struct Stec3_Platte {
+  const char* head;
+  const char* index;
+  double V, Tp, U_tau, M_sa, U_ms, N_max, N_min, rho;
+  bool flange;
+};
+
+void Stec3_Tsv_Platte(FILE* s, const char* lp, const Stec3_Platte& b, double tau_R, double fy) {
+  const double tau = b.U_tau > 0 ? b.U_tau * tau_R * 10 : 0.0;
+  const double sigma = b.U_ms > 0 ? b.U_ms * fy * 10 : 0.0;
+  bool any = false;
+  for (double v : {b.V, b.Tp, tau, b.M_sa, b.N_max, b.N_min})
+    if (std::fabs(v) > 0.001) any = true;
+  if (!any) return;
+  Oli_Para_Printf(s, "%s%s: ╬t", lp, b.head);
+  bool first = true;
+  auto line = [&]() {
+    if (!first) Oli_Para_Printf(s, "\n%s ╬t", lp);
+    first = false;
+  };
+  if (std::fabs(b.V) > 0.001 || std::fabs(b.Tp) > 0.001) {
+    line();
+    if (std::fabs(b.V) > 0.001) Oli_Para_Printf(s, "Querkraft V╬\\%s╬r = %.2lf kN", b.index, b.V);
+    if (std::fabs(b.Tp) > 0.001)
+      Oli_Para_Printf(s, "%sTorsion T╬\\p%s╬r = %.2lf kNm", std::fabs(b.V) > 0.001 ? ",  " : "", b.index, b.Tp);
+  }
+  if (tau > 0.001) {
+    line();
+    Oli_Para_Printf(s, "Schubspg. Í╬\\%s╬r = %.2lf N/mm²  ê  U╬\\Í,%s╬r = %.3lf", b.index, tau, b.index, b.U_tau);
+  }
+  if (b.flange) {
+    if (b.rho <= 0.001 && b.U_tau > 0) {
+      line();
+      Oli_Para_Printf(s, "keine weitere Lastaufnahme möglich %s", Get_Marke_Rot());
+    } else if (std::fabs(b.M_sa) > 0.001) {
+      line();
+      Oli_Para_Printf(s, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm,  Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf",
+                      b.index, b.M_sa, b.index, sigma, b.index, b.U_ms);
+    }
+  }
+  if (std::fabs(b.N_max) > 0.001 || std::fabs(b.N_min) > 0.001) {
+    line();
+    Oli_Para_Printf(s, "Grenznormalkräfte N╬\\max,%s╬r = %.2lf kN, N╬\\min,%s╬r = %.2lf kN", b.index, b.N_max, b.index,
+                    b.N_min);
+  }
+  Oli_Para_Printf(s, "\n");
+}
+
+// The partial internal forces of flanges and web and the main bending, as
+// the method left them in the driver's record (kN, kNcm, kN/cm²).
+void Stec3_Tsv_Bericht(FILE* s, const char* lp, const Stahl_Nachweis_Record& rec, double f_yd, double t_rd) {
+  TSV_Ergebnis r;
+  static_assert(sizeof r <= sizeof rec.tsv);
+  std::memcpy(&r, rec.tsv, sizeof r);
+  One_Tab(10.0);
+  Oli_Para_Printf(s, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n", lp, f_yd, t_rd);
+  const Stec3_Platte plates[3] = {
+      {"Obergurt", "O", r.Vo, r.Mxp_o * 0.01, r.U_tau_o, r.MSa_o * 0.01, r.U_MS_o, r.No_max, r.No_min, r.rho_o, true},
+      {"Untergurt", "U", r.Vu, r.Mxp_u * 0.01, r.U_tau_u, r.MSa_u * 0.01, r.U_MS_u, r.Nu_max, r.Nu_min, r.rho_u, true},
+      {"Steg", "S", r.Vs, r.Mxp_s * 0.01, r.U_tau_s, 0, -1, r.Ns_max, r.Ns_min, r.rho_s, false},
+  };
+  for (const Stec3_Platte& b : plates) Stec3_Tsv_Platte(s, lp, b, r.tauR, r.fy);
+  Oli_Para_Printf(s, "%sHauptbieg.: ╬tNormalkraft N = %.2lf kN,  Grenznormalkräfte N╬\\max╬r = %.2lf kN, "
+                     "N╬\\min╬r = %.2lf kN", lp, r.N, r.Nmax, r.Nmin);
+  if (r.U_N >= 0) Oli_Para_Printf(s, "  ê  U╬\\N╬r = %.3lf", r.U_N);
+  Oli_Para_Printf(s, "\n ╬tMoment M╬\\y╬r = %.2lf kNm,  Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm",
+                  r.My_s * 0.01, r.My_s_max * 0.01, r.My_s_min * 0.01);
+  if (r.U_My >= 0) Oli_Para_Printf(s, "  ê  U╬\\My╬r = %.3lf", r.U_My);
+  const double u = Cap(r.U);
+  Oli_Para_Printf(s, "\n%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", lp, u, Sign(u, 1), Verdict(u));
+  Oli_Para_Clear_Tabs();
+}
+
+// A doubled section (two profiles side by side): its third dimension twice
+// gives the first or the second.
+bool Stec3_Doppelt(const Querschnitt_Descriptor* d) {
+  return d && d->kind == 0 &&
+         (std::fabs(2 * d->start[2] - d->start[0]) <= 0.001 || std::fabs(2 * d->start[2] - d->start[1]) <= 0.001);
+}
+
+}  // namespace
+
 int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10], int with_utilisation,
                         double gamma_M0, double N, double My, double Mz, double Vy, double Vz, double Tt, double Tw,
                         double B, double* U, double* U_sigma, double* U_ct, double* sigma_max, double* sigma_min,
@@ -106,6 +195,14 @@ int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10
     Oli_Para_Clear_Tabs();
     return 0;
   }
+  // A doubled section carries each force on two profiles.
+  // Only the plastic moment: the driver's limit-moment bit without its
+  // utilisation bit (a plastic method that also gave a utilisation sets both).
+  const bool only_moment = (result & 0x4800) == 0x4000;
+  if (!only_moment && Stec3_Doppelt(desc)) {
+    rec.r_sigma /= 2, rec.r_tau /= 2;
+    rec.U_ct /= 2, Uci /= 2, Uco /= 2;
+  }
   double u_total = Cap(rec.U > 0 ? rec.U : Ut), u_sigma = Cap(rec.U_el), u_ct = Cap(std::max({static_cast<double>(rec.U_ct), Uci, Uco}));
   double mpl = Mgr;
   if (!with_utilisation) u_total = u_sigma = u_ct = mpl = 0;
@@ -123,11 +220,11 @@ int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10
       Oli_Para_Clear_Tabs();
       return result;
     }
-    if (mode >= 1 && !(rec.flags & 0x1500001)) {
+    if (mode >= 1 && !(rec.mask & 0x1500001)) {
       Oli_Para_Printf(s, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", lp);
-      if (rec.flags & 0x31c) Oli_Para_Printf(s, " %s", Get_Marke_Rot());
+      if (rec.mask & 0x31c) Oli_Para_Printf(s, " %s", Get_Marke_Rot());
       Oli_Para_Printf(s, "\n");
-      if (!(rec.flags & 0x31c)) {
+      if (!(rec.mask & 0x31c)) {
         Oli_Para_Clear_Tabs();
         return result;
       }
@@ -142,20 +239,24 @@ int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10
     };
     if (!with_utilisation) {
       Oli_Para_Printf(s, "%s", lp);
-      if (result & 0x4000) {
+      if (only_moment) {
         if (level >= 1) Oli_Para_Printf(s, "plastisches Grenzmoment: ");
         Oli_Para_Printf(s, "M╬\\pl,N,Q╬r = %.2lf kNm\n", Mgr);
       } else if (level >= 1) {
         permissible();
       }
-    } else if (level >= 1 && !(result & 0x4000)) {
+    } else if (level >= 1 && !only_moment) {
       const double smax = std::max(std::fabs(so), std::fabs(su));
       if (level != 1)
         Oli_Para_Printf(s, "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²,  "
                            "max ╠╬\\v╬r = %.2lf N/mm²\n", lp, smax, t, sv);
       Oli_Para_Clear_Tabs();
       const double indent = Oli_Para_Get_Indent();
-      if (!(rec.flags & 0x100000) && desc && desc->kind != 0 && desc->kind != 10 && level != 1) {
+      const bool tsv = (rec.mask & 0x100000) != 0;
+      if (tsv) {
+        Oli_Para_Set_Indent(indent + 0.3);
+        Stec3_Tsv_Bericht(s, lp, rec, f_yd, t_rd);
+      } else if (desc && desc->kind != 0 && desc->kind != 10 && level != 1) {
         // The extreme points: σ max, σ min, |τ| max, σv max (cm and kN/cm² from the driver).
         struct Line {
           const char* head;
@@ -173,6 +274,7 @@ int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10
         Oli_Para_Clear_Tabs();
       }
       Oli_Para_Set_Indent(indent + 0.3);
+      if (!tsv) {
       Oli_Para_Printf(s, "%s", lp);
       permissible();
       One_Tab(8.0);
@@ -187,6 +289,7 @@ int Steel_Section_Check(const Querschnitt_Descriptor* desc, const int options[10
       Oli_Para_Printf(s, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n", sv,
                       Sign(sv, v_rd), v_rd, "v", uv, Sign(uv, 1), Verdict(uv));
       Oli_Para_Printf(s, "%s╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", lp, u_total, Sign(u_total, 1), Verdict(u_total));
+      }
       Oli_Para_Clear_Tabs();
       if (u_ct > 0.001) {
         One_Tab(5.0);

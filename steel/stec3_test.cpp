@@ -121,6 +121,62 @@ TEST(EC3Querschnitt, TubeReportsItsPoints) {
   EXPECT_NEAR(U, 300000 / (3.141592653589793 * 10 * 190) / 235, 0.02);
 }
 
+// The plastic route of an I section takes the partial internal forces
+// method: the report shows the plates and the main bending. The web takes
+// the whole shear force Vz = 100 kN in that method; the flanges none.
+TEST(EC3Querschnitt, PlasticCheckReportsThePartialInternalForces) {
+  Querschnittsbeschreibung d = IPE300();
+  double U = 0;
+  const std::string out = testing_files::Written([&](FILE* f) {
+    const int r = EC3_Querschnitt_Nachweis(&d, 1.0, 1, 1, -500, 50, 0, 0, 100, 0, 0, 0, &U, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, f, 2);
+    EXPECT_TRUE(r & 0x100) << std::hex << r;
+  });
+  EXPECT_NE(out.find("plastischer Spannungsnachweis für  N = -500.00 kN"), std::string::npos) << out;
+  EXPECT_NE(out.find("zul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = 235.0 N/mm²"), std::string::npos) << out;
+  EXPECT_NE(out.find("Steg: ╬tQuerkraft V╬\\S╬r = 100.00 kN"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Querkraft V╬\\O╬r"), std::string::npos) << "no shear in the flanges: " << out;
+  // Flange limit force b·t·f_y = 15·1.07·23.5 = 377.18 kN; the web's
+  // (300 − 2·10.7)·7.1 mm at f_y reduced by shear, √(1 − 0.373²), 431.37 kN;
+  // the main bending's limit the sum of the three.
+  EXPECT_NE(out.find("Obergurt: ╬tGrenznormalkräfte N╬\\max,O╬r = 377.18 kN, N╬\\min,O╬r = -377.18 kN"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Grenznormalkräfte N╬\\max╬r = 1185.72 kN"), std::string::npos) << out;
+  EXPECT_NE(out.find("Hauptbieg.: ╬tNormalkraft N = -500.00 kN"), std::string::npos) << out;
+  EXPECT_NE(out.find("Moment M╬\\y╬r = 50.00 kNm"), std::string::npos) << out;
+  EXPECT_NE(out.find("Gesamt (ggf. aus Laststeigerung): max U = "), std::string::npos) << out;
+  EXPECT_EQ(out.find("Nachweis: "), std::string::npos) << "no elastic utilisation lines: " << out;
+  // Plastic against elastic: the plastic utilisation is the smaller.
+  double U_el = 0;
+  EC3_Querschnitt_Nachweis(&d, 1.0, 1, 0, -500, 50, 0, 0, 100, 0, 0, 0, &U_el, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, nullptr, 0);
+  EXPECT_GT(U, 0.0);
+  EXPECT_LT(U, U_el);
+}
+
+// A doubled section (the descriptor's third dimension half its first)
+// carries its normal, shear and c/t utilisations on two profiles: halved.
+TEST(EC3Querschnitt, DoubledSectionHalvesItsUtilisations) {
+  Querschnittsbeschreibung d = IPE300();
+  const Querschnitt_Descriptor* built = Build_Querschnitt_Descriptor(&d, 1);
+  ASSERT_NE(built, nullptr);
+  Querschnitt_Descriptor plain = *built;
+  ASSERT_EQ(plain.kind, 0);
+  Querschnitt_Descriptor doubled = plain;
+  doubled.start[2] = doubled.start[0] / 2;
+  const int options[10] = {0, 0, 0, 1, 0, 0, 0, 0, 1, 1};
+  double U_ct[2] = {}, U[2] = {};
+  const Querschnitt_Descriptor* both[2] = {&plain, &doubled};
+  for (int k = 0; k < 2; ++k)
+    EXPECT_TRUE(Steel_Section_Check(both[k], options, 1, 1.0, -500, 50, 0, 0, 100, 0, 0, 0, &U[k], nullptr, &U_ct[k],
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) &
+                0x100);
+  ASSERT_GT(U_ct[0], 0.01);
+  EXPECT_NEAR(U_ct[1], U_ct[0] / 2, 1e-9);
+  EXPECT_DOUBLE_EQ(U[1], U[0]) << "the total utilisation stays";
+}
+
 // Without the utilisation flag only the permissible stresses are written
 // and every utilisation is 0.
 TEST(EC3Querschnitt, PermissibleStressesOnly) {

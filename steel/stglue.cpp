@@ -9,6 +9,7 @@
 #include "tarvextr/dwqb.h"
 #include "tarvextr/dwqb_builder.h"
 #include "tarvextr/profil.h"
+#include "tarvextr/qimport_liro.h"
 #include "tarvextr/stguete.h"
 
 namespace {
@@ -53,6 +54,7 @@ int Get_Profil_Datenbank_Status(Profil_Verweis* ref) {
     s.db_available = Profile_Database_In_Use() ? 1 : 0;
     dwqb_extended = 1;
     dwqb_thick_walls = 1;
+    Enable_QImport_Modeller();
     s.db_initialised = 1;
   }
   if (ref) {

@@ -23,7 +23,9 @@
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
+#include "tarvextr/nwwalk.h"
 #include "tarvextr/tarvctx.h"
+#include "tarvextr/tarvctx_internal.h"
 
 namespace {
 
@@ -210,10 +212,14 @@ void Add_Extra_Buttons_Once() {
   if (options & 0x10) {
     Add_Nw_Extra_Button("NAD\\Nad-EC2-Button.bmp", "Parameter der nationalen\nAnwendungsdokumente (EC2)",
                         Open_NAD_Selection_Button);
+  } else if ((options & 0x20) && tarvextr_internal::Ctx().nad_available) {
+    Add_Nw_Extra_Button("NAD\\Nad-EC2-Button.bmp", "Parameter der nationalen\nAnwendungsdokumente",
+                        [] { Edit_NAD_Button(); });
   }
   if (options & 0x8) {
     Add_Nw_Extra_Button("dtlnchwb.bmp",
-                        options & 0x40 ? "Kontrollpunkte\nbearbeiten" : "Detailnachweispunkte\nbearbeiten", nullptr);
+                        options & 0x40 ? "Kontrollpunkte\nbearbeiten" : "Detailnachweispunkte\nbearbeiten",
+                        [] { Edit_Detailpoints_Button(); });
   }
 }
 

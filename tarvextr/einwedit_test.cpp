@@ -11,6 +11,10 @@
 #include "nachweise/nwverw.h"
 #include "nachweise/xnchw.h"
 #include "nachweise/testing/nw_testing.h"
+#include "nad/testing/nad_testing.h"
+#include "nadsheet/nadlist.h"
+#include "platform/scripted_user.h"
+#include "tarvextr/nwwalk.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
@@ -152,6 +156,32 @@ TEST_F(RoundTrip, ATooLongComponentNameMakesEveryRoundTripAnswerZero) {
   EXPECT_EQ(Actions(), actions);
   EXPECT_EQ(Current_Nachweise(), tree);
   EXPECT_EQ(Tree(), verifications);
+}
+
+// An application whose annex hook is set and whose options offer the
+// general annex button (bit 5, not bit 4): the button of the verification
+// sheet opens the parameter sheet of the active annex.
+TEST_F(RoundTrip, TheAnnexButtonOpensTheParameterSheet) {
+  nad_testing::Nad_Files annexes;
+  Install_NAD_Sheets();
+  Set_Nachweis_Options(0x20);
+  Set_NAD_Available_Hook([] { return 1; });
+  const std::string verifications = Tree();
+  Start_Script("sheet \"Verwaltung der Nachweise\"\n"
+               "click \"Parameter der nationalen Anwendungsdokumente\"\n"
+               "sheet \"Parameter der nationalen Anwendungsdokumente\"\n"
+               "expect text \"Anwendungsdokument:  Deutschland\"\n"
+               "click \"EN 1995\"\n"
+               "expect text \"Modifikationsbeiwerte\"\n"
+               "click #2\n"
+               "expect sheets 1\n"
+               "key ESC\n",
+               "annex");
+  EXPECT_EQ(Run_Nachweise_Editor(), 0) << "the verification sheet was cancelled";
+  Finish_Script();
+  EXPECT_EQ(Count_Nw_Extra_Buttons(), 1) << "only the general annex button";
+  EXPECT_EQ(Tree(), verifications);
+  Set_NAD_Available_Hook(nullptr);
 }
 
 TEST_F(RoundTrip, SyncKeepsTheTreeAndPublishesTheActions) {

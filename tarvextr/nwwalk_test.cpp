@@ -136,11 +136,16 @@ TEST(NwWalk, MarksAndMatches) {
 }
 
 TEST(NwWalk, EditorButtonsAndIndexLists) {
+  static int opened = 0;
+  opened = 0;
+  Install_NAD_Parameter_Sheet([] { return ++opened + 6; });
   EXPECT_EQ(Edit_NAD_Button(), 0);
-  EXPECT_EQ(NAD_Parameter_Edits(), 0) << "no hook: the sheet is not opened";
+  EXPECT_EQ(opened, 0) << "no hook: the sheet is not opened";
   Set_NAD_Available_Hook([] { return 1; });
-  EXPECT_EQ(Edit_NAD_Button(), 0) << "the sheet's answer";
-  EXPECT_EQ(NAD_Parameter_Edits(), 1);
+  EXPECT_EQ(Edit_NAD_Button(), 7) << "the sheet's answer";
+  EXPECT_EQ(opened, 1);
+  Install_NAD_Parameter_Sheet(nullptr);
+  EXPECT_EQ(Edit_NAD_Button(), 0) << "no sheet installed";
   EXPECT_EQ(Edit_Detailpoints_Button(), nullptr);
   static int edited = 0;
   Set_Detailpunkte_Editor_Hook([]() -> void* { return &edited; });

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -11,6 +13,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/qimport.h"
 #include "tarvextr/qimport_text.h"
+#include "tarvextr/wallmodel.h"
 
 namespace {
 
@@ -26,9 +29,8 @@ struct Qprint_Line {
   double t = 0;
 };
 
-// Nodes and lines of a thin-walled entry; false for a missing block or a
-// line whose node is unknown.
-bool Qprint_Read_Model(const QImport_Entry* e, std::vector<Qprint_Node>* nodes, std::vector<Qprint_Line>* lines) {
+// The nodes of a thin-walled entry; false without the block.
+bool Qprint_Read_Nodes(const QImport_Entry* e, std::vector<Qprint_Node>* nodes) {
   int n = 0;
   if (!Find_QImport_Block(e, "NODES", &n)) return false;
   for (int i = 0; i < n; ++i) {
@@ -38,6 +40,14 @@ bool Qprint_Read_Model(const QImport_Entry* e, std::vector<Qprint_Node>* nodes, 
     std::sscanf(l, "%d%lf%lf", &node.number, &node.y, &node.z);
     nodes->push_back(node);
   }
+  return true;
+}
+
+// Nodes and lines of a thin-walled entry; false for a missing block or a
+// line whose node is unknown.
+bool Qprint_Read_Model(const QImport_Entry* e, std::vector<Qprint_Node>* nodes, std::vector<Qprint_Line>* lines) {
+  int n = 0;
+  if (!Qprint_Read_Nodes(e, nodes)) return false;
   if (!Find_QImport_Block(e, "LINES", &n)) return false;
   for (int i = 0; i < n; ++i) {
     const char* l = Next_QImport_Line();
@@ -259,10 +269,148 @@ void Print_QImport_Line_Graphic(FILE* f, const QImport_Entry* e, int flags) {
   Vuk_Fprintf(f, "#SETYPOS\n%d 0\n", 4);
 }
 
+namespace {
+
+// One wall line of the NEWLINES block.
+struct Qprint_Wall {
+  int number = 0, start = 0, end = 0, code = 0;
+  double t1 = 0, t2 = 0, rise = 0, v[4] = {}, angle1 = 0, angle2 = 0;
+};
+
+// The wall lines up to the first negative number; false without the block.
+bool Qprint_Read_Walls(const QImport_Entry* e, std::vector<Qprint_Wall>* walls) {
+  int unused = 0;
+  if (!Find_QImport_Block(e, "NEWLINES", &unused)) return false;
+  while (const char* l = Next_QImport_Line()) {
+    Qprint_Wall w;
+    int zero1 = 0, zero2 = 0, one = 0;
+    const int n = std::sscanf(l, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &w.number, &w.start, &w.end, &zero1,
+                              &zero2, &w.t1, &w.t2, &w.rise, &w.code, &w.v[0], &w.v[1], &w.v[2], &w.v[3], &one,
+                              &w.angle1, &w.angle2);
+    if (n < 1 || w.number < 0) break;
+    walls->push_back(w);
+  }
+  return true;
+}
+
+double Qprint_Value(const QImport_Entry* e, const char* key) {
+  double v = 0;
+  Get_QImport_Value(e, key, &v);
+  return v;
+}
+
+// The wall model of the entry's wall lines, its nodes moved by the
+// centroid; null when it cannot be made. Its extent into ext.
+Profile_Wall_Model* Qprint_Wall_Model(const QImport_Entry* e, double ey, double ez, double ext[4]) {
+  std::vector<Qprint_Wall> walls;
+  std::vector<Qprint_Node> nodes;
+  if (!Qprint_Read_Walls(e, &walls) || !Qprint_Read_Nodes(e, &nodes)) return nullptr;
+  const int k = static_cast<int>(std::count_if(walls.begin(), walls.end(), [](const Qprint_Wall& w) { return w.code == 0; }));
+  const Profile_Wall_Model_Ops& ops = Use_Profile_Wall_Model();
+  Profile_Wall_Model* m = ops.create(static_cast<int>(nodes.size()), k);
+  if (!m) return nullptr;
+  for (size_t i = 0; i < nodes.size(); ++i) ops.set_node(m, static_cast<int>(i), nodes[i].y - ey, nodes[i].z - ez);
+  auto position = [&](int number) {
+    for (size_t i = 0; i < nodes.size(); ++i)
+      if (nodes[i].number == number) return static_cast<int>(i);
+    return 0;
+  };
+  int j = 0;
+  for (const Qprint_Wall& w : walls) {
+    if (w.code != 0) continue;
+    ops.set_wall(m, j++, position(w.start), position(w.end), w.rise, w.t1, w.t2, w.angle1, w.angle2, w.v[0], w.v[2],
+                 w.v[1], w.v[3]);
+  }
+  if (!ops.compute(m, &ext[0], &ext[1], &ext[2], &ext[3])) {
+    ops.free(m);
+    return nullptr;
+  }
+  return m;
+}
+
+}  // namespace
+
 void Print_QImport_Wall_Page(FILE* f, const QImport_Entry* e, int flags) {
-  // The profile library's wall model is not part of this program: the page
-  // is always the line graphic.
-  Print_QImport_Line_Graphic(f, e, flags);
+  if (!f || !e) return;
+  const double ey0 = Qprint_Value(e, ".EY_"), ez0 = Qprint_Value(e, ".EZ_");
+  double ext[4] = {};
+  Profile_Wall_Model* m = Qprint_Wall_Model(e, ey0, ez0, ext);
+  if (!m) {
+    Print_QImport_Line_Graphic(f, e, flags);
+    return;
+  }
+  const double b = ext[1] - ext[0], h = ext[3] - ext[2];
+  double width, height;
+  if (h > 0 && b / h > 1.3333333333333333) {
+    width = 6, height = 6 * h / b;
+  } else {
+    height = 4.5, width = h > 0 ? 4.5 * b / h : 4.5;
+  }
+  const double ymn = Qprint_Value(e, ".YMN"), ymx = Qprint_Value(e, ".YMX"), zmn = Qprint_Value(e, ".ZMN"),
+               zmx = Qprint_Value(e, ".ZMX"), ey = Qprint_Value(e, ".EY_"), ez = Qprint_Value(e, ".EZ_"),
+               ym = Qprint_Value(e, ".YM_"), zm = Qprint_Value(e, ".ZM_"), alf = Qprint_Value(e, ".ALF");
+  Vuk_Fprintf(f, "#SHOWTABLE\n");
+  if (flags & kQImportPageNoTitle) Vuk_Fprintf(f, "0 0 0\n");
+  else Qprint_Title(f, e, "dünnwandig");
+  Vuk_Fprintf(f, " 0 0 -1 -1 0\n");
+  const bool mm = flags & kQImportPageMillimetres;
+  auto line = [&](const char* head, std::initializer_list<std::pair<const char*, double>> items, const char* tail) {
+    Vuk_Fprintf(f, "%s", head);
+    bool first = true;
+    for (const auto& [name, value] : items) {
+      Vuk_Fprintf(f, "%s%s = ", first ? "" : ", ", name);
+      if (mm) Vuk_Fprintf(f, "%.1f mm", value * 10);
+      else Vuk_Fprintf(f, "%.2f cm", value);
+      first = false;
+    }
+    Vuk_Fprintf(f, "%s", tail);
+  };
+  line(" Querschnittsabmessungen:  ",
+       {{"y╬\\min╬r", ymn}, {"y╬\\max╬r", ymx}, {"z╬\\min╬r", zmn}, {"z╬\\max╬r", zmx}}, "\n");
+  line(" Querschnittsbreite/höhe:  ", {{"b", ymx - ymn}, {"h", zmx - zmn}}, "\n");
+  line(" Schwerpunkt, Hauptachsendrehwinkel:  ", {{"e╬\\y╬r", ey}, {"e╬\\z╬r", ez}}, "");
+  Vuk_Fprintf(f, ", ║ = %.2f °\n", alf * 57.29577951308232);
+  if (flags & kQImportPageShearCentre)
+    line(" Abstand Schubmittelpunkt vom Schwerpunkt:  ", {{"y╬\\SM╬r", ym - ey}, {"z╬\\SM╬r", zm - ez}}, "\n");
+  Vuk_Fprintf(f, "#END_OF_TEXT\n");
+  Vuk_Fprintf(f, "#SETFLAGS\n %d\n\n", 4231);
+  Vuk_Fprintf(f, "#SETYPOS\n%d 1\n", 768);
+  Vuk_Fprintf(f, "#SHOWGRAFIC\n0 0 0\n0 0 0\n%d\n", -1);
+  Vuk_Fprintf(f, "%f %f %f %f\n", 0.0, width, 0.0, height);
+  Use_Profile_Wall_Model().draw(f, m, 0, 0, width, height);
+  Vuk_Fprintf(f, "%d\n", -1);
+  Use_Profile_Wall_Model().free(m);
+  Vuk_Fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+  Vuk_Fprintf(f, "#SETYPOS\n%d 1\n", 1024);
+  Vuk_Fprintf(f, "#SETYPOS\n%d -0.25\n", 256);
+  Vuk_Fprintf(f, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
+  struct Row {
+    const char* key;
+    const char* text;
+    bool absolute, shear_centre;
+  } rows[] = {
+      {".A__", " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", false, false},
+      {".I11", " Biegeträgheitsmoment       I╬\\┴╬r  = %12.2f cm╬/4╬r\n", false, false},
+      {".I22", " Biegeträgheitsmoment       I╬\\Ë╬r  = %12.2f cm╬/4╬r\n", false, false},
+      {".W1+", " Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", true, false},
+      {".W1-", " Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", true, false},
+      {".W2+", " Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n", true, false},
+      {".W2-", " Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n", true, false},
+      {".IT_", " Torsionsträgheitsmoment    I╬\\T╬r  = %12.2f cm╬/4╬r\n", false, false},
+      {".CM_", " Wölbträgheitsmoment        I╬\\ð╬r  = %12.2f cm╬/6╬r\n", false, true},
+      {".iM_", " Querschnittsstrecke        i╬\\M╬r  = %12.2f cm\n", false, true},
+      {".r1_", " Querschnittsstrecke        r╬\\┴╬r  = %12.2f cm\n", false, true},
+      {".r2_", " Querschnittsstrecke        r╬\\Ë╬r  = %12.2f cm\n", false, true},
+      {".rom", " Querschnittsstrecke        r╬\\ð╬r  = %12.2f\n", false, true},
+  };
+  for (const Row& r : rows) {
+    double v = 0;
+    if (r.shear_centre && !(flags & kQImportPageShearCentre)) continue;
+    if (Get_QImport_Value(e, r.key, &v)) Vuk_Fprintf(f, r.text, r.absolute ? std::fabs(v) : v);
+  }
+  Vuk_Fprintf(f, "#END_OF_TEXT\n");
+  Vuk_Fprintf(f, "#SETMARGINS\n%d 0 0\n", 257);
+  Vuk_Fprintf(f, "#SETYPOS\n%d 0\n", 4);
 }
 
 void Print_QImport_Values_Table(FILE* f, const QImport_Entry* e) {

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/qimport.h"
+#include "tarvextr/wallmodel.h"
 
 namespace qimport_print_test {
 
@@ -117,6 +118,70 @@ TEST(QImportPrintTest, PictureFillsTheWallsAndTheBackground) {
   // The kind filter leaves a thick-walled filter's rectangle empty.
   Draw_QImport_Picture(e, 0, 0, 120, 120, 10, 2);
   EXPECT_EQ(Vuk_Screen_Pixel(60, 60), 0xFFFBF0);
+}
+
+// The box with its wall lines (1 cm, square ends, no fillets) and values.
+const char kBoxWalls[] =
+    "\nOBJECT\n1 0 1\n«Kasten                  »\n"
+    "NODES 4\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n"
+    "LINES 4\n1 1 2 1\n2 2 3 1\n3 3 4 1\n4 4 1 1\n"
+    "NEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n2 2 3 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n"
+    "3 3 4 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n4 4 1 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"
+    "VALUES\n.EY_ 5\n.EZ_ 5\n.YMN -5.5\n.YMX 5.5\n.ZMN -5.5\n.ZMX 5.5\n.A__ 40\n.I11 700\n.CM_ 0\n";
+
+TEST(QImportPrintTest, WallModelOfTheBoxReachesTheWallFaces) {
+  // Centre lines 0 .. 10 cm moved by the centroid (5, 5), walls of 1 cm:
+  // the outline reaches ±5.5 cm.
+  const Profile_Wall_Model_Ops& ops = Use_Profile_Wall_Model();
+  Profile_Wall_Model* m = ops.create(4, 4);
+  const double ys[4] = {-5, 5, 5, -5}, zs[4] = {-5, -5, 5, 5};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ops.set_node(m, i, ys[i], zs[i]), 1);
+  EXPECT_EQ(ops.set_node(m, 4, 0, 0), 0) << "index out of range";
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ops.set_wall(m, i, i, (i + 1) % 4, 0, 1, 1, 0, 0, 0, 0, 0, 0), 1);
+  double e[4] = {};
+  EXPECT_EQ(ops.draw(nullptr, m, 0, 0, 1, 1), 0) << "nothing before compute";
+  ASSERT_EQ(ops.compute(m, &e[0], &e[1], &e[2], &e[3]), 1);
+  EXPECT_NEAR(e[0], -5.5, 1e-9);
+  EXPECT_NEAR(e[1], 5.5, 1e-9);
+  EXPECT_NEAR(e[2], -5.5, 1e-9);
+  EXPECT_NEAR(e[3], 5.5, 1e-9);
+  ops.free(m);
+}
+
+TEST(QImportPrintTest, WallPageOfTheBox) {
+  testing_files::Stream out;
+  Print_QImport_Section_Ex(out.f, Entry(1, "Kasten", kBoxWalls), kQImportPageValues | kQImportPageShearCentre);
+  const std::string page = out.Bytes();
+  EXPECT_EQ(page.rfind("#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Kasten", 0), 0u) << page;
+  EXPECT_NE(page.find(" Querschnittsbreite/höhe:  b = 11.00 cm, h = 11.00 cm\n"), std::string::npos) << page;
+  EXPECT_NE(page.find(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = -5.00 cm, z╬\\SM╬r = -5.00 cm\n"),
+            std::string::npos)
+      << page;
+  // b/h = 1: 4.5 cm square; the four walls filled, their edges drawn.
+  EXPECT_NE(page.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.000000 4.500000 0.000000 4.500000\n20 11\n"),
+            std::string::npos)
+      << page;
+  size_t fills = 0;
+  for (size_t at = page.find("\n18 "); at != std::string::npos; at = page.find("\n18 ", at + 1)) ++fills;
+  EXPECT_EQ(fills, 4u);
+  EXPECT_NE(page.find(" Querschnittsfläche         A   =        40.00 cm╬/2╬r\n"), std::string::npos) << page;
+  EXPECT_NE(page.find(" Wölbträgheitsmoment        I╬\\ð╬r  =         0.00 cm╬/6╬r\n"), std::string::npos) << page;
+  const std::string end = "#END_OF_TEXT\n#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n";
+  ASSERT_GT(page.size(), end.size());
+  EXPECT_EQ(page.substr(page.size() - end.size()), end);
+  // In mm, and without the shear centre's lines.
+  testing_files::Stream mm;
+  Print_QImport_Section_Ex(mm.f, Entry(1, "Kasten", kBoxWalls), kQImportPageValues | kQImportPageMillimetres);
+  EXPECT_NE(mm.Bytes().find(" Querschnittsbreite/höhe:  b = 110.0 mm, h = 110.0 mm\n"), std::string::npos);
+  EXPECT_EQ(mm.Bytes().find("Schubmittelpunkt"), std::string::npos);
+  EXPECT_EQ(mm.Bytes().find("Wölbträgheitsmoment"), std::string::npos);
+}
+
+TEST(QImportPrintTest, WallPageWithoutWallLinesIsTheLineGraphic) {
+  testing_files::Stream a, b;
+  Print_QImport_Section_Ex(a.f, Entry(1, "Kasten", kBox), kQImportPageValues);
+  Print_QImport_Line_Graphic(b.f, Entry(1, "Kasten", kBox), kQImportPageValues);
+  EXPECT_EQ(a.Bytes(), b.Bytes());
 }
 
 }  // namespace qimport_print_test

@@ -8,6 +8,7 @@
 #include "itools/geo2d.h"
 #include "material/ctools_geo.h"
 #include "material/polysect.h"
+#include "bexalib/system0.h"
 #include "platform/vukstate.h"
 #include "vank/vankbeam.h"
 
@@ -432,6 +433,13 @@ double Get_Linienlaenge_At(const Bewehrungsgruppe* g, double t) {
   return length;
 }
 
+int Count_Bewehrungsgruppen_Gesamt() {
+  int n = 0;
+  for (const Abschnitt* a = First_Abschnitt(); a; a = a->next)
+    if (const AbschnittData* d = Get_Abschnitt_Data(a)) n += std::clamp(d->querschnitt.group_count, 0, kMostGroups);
+  return n;
+}
+
 int Compare_Querschnitt(const AbschnittQuerschnitt* a, const AbschnittQuerschnitt* b) {
   if (!a || !b) return a == b ? 0 : 1;
   if (a->kind != b->kind || a->tapered != b->tapered || a->outline_count != b->outline_count ||
@@ -447,6 +455,13 @@ int Compare_Querschnitt(const AbschnittQuerschnitt* a, const AbschnittQuerschnit
       return 1;
     for (int i = 0; i < a->outline_count && i < kMostOutlinePoints; ++i)
       if (Differs(ea[k]->y[i], eb[k]->y[i]) || Differs(ea[k]->z[i], eb[k]->z[i])) return 1;
+    for (int o = 0; o < std::min(a->opening_count, kMostOpenings); ++o) {
+      if (k == 0 && a->opening_points[o] != b->opening_points[o]) return 1;
+      for (int i = 0; i < std::min(a->opening_points[o], kMostOutlinePoints); ++i)
+        if (Differs(ea[k]->opening_y[o][i], eb[k]->opening_y[o][i]) ||
+            Differs(ea[k]->opening_z[o][i], eb[k]->opening_z[o][i]))
+          return 1;
+    }
   }
   for (int g = 0; g < std::min(a->group_count, kMostGroups); ++g) {
     const Bewehrungsgruppe& x = a->groups[g];

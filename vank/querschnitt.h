@@ -10,7 +10,8 @@
 //   Update_Querschnitt_Geometrie    outline, openings and groups from the kind
 //   Set_Rechteck_Querschnitt, Set_Kreis_Querschnitt, Set_Kreisring_Querschnitt
 //   Get_Abschnitt_Querschnittswerte_At, Get_Abschnitt_Flaeche_At
-//   Sum_Bewehrungsgruppen, Get_Linienlaenge_At, Compare_Querschnitt
+//   Sum_Bewehrungsgruppen, Get_Linienlaenge_At, Count_Bewehrungsgruppen_Gesamt,
+//   Compare_Querschnitt
 //   Notify_Bewehrungsgruppen_Changed, Reset_Querschnitt_State
 #pragma once
 
@@ -110,7 +111,11 @@ double Get_Abschnitt_Flaeche_At(const AbschnittData* data, double t);
 double Sum_Bewehrungsgruppen(const AbschnittData* data, double* line_sum, double* point_sum);
 // Total length of a line group's lines at t; 0 for a point group.
 double Get_Linienlaenge_At(const Bewehrungsgruppe* g, double t);
-// 0 when every stored field agrees (doubles to 4 decimals), else 1.
+// The number of reinforcement groups over all sections of the chain that
+// carry design data.
+int Count_Bewehrungsgruppen_Gesamt();
+// 0 when every stored field agrees (doubles to 4 decimals; the openings'
+// points included), else 1.
 int Compare_Querschnitt(const AbschnittQuerschnitt* a, const AbschnittQuerschnitt* b);
 // The editor calls it after changing groups; nothing to do here.
 void Notify_Bewehrungsgruppen_Changed();

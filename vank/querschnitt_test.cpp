@@ -7,6 +7,7 @@
 
 #include "bexacalc/beammember.h"
 #include "platform/vukstate.h"
+#include "vank/testing/sections.h"
 #include "vank/vankbeam.h"
 
 namespace querschnitt_test {
@@ -155,6 +156,14 @@ TEST(Querschnitt, ScaledCopyAndCompare) {
   EXPECT_EQ(Compare_Querschnitt(&a.q(), &b.q()), 0);
   Copy_Querschnitt_Skaliert(&b.q(), &a.q(), 100.0);
   EXPECT_EQ(Compare_Querschnitt(&a.q(), &b.q()), 1);
+  // Two rings that differ only in a point of the opening's end outline.
+  Data r1, r2;
+  Set_Kreisring_Querschnitt(&r1.q(), 0.6, 0.4, 0.6, 0.4);
+  Copy_Querschnitt_Skaliert(&r2.q(), &r1.q(), 1.0);
+  ASSERT_GT(r1.q().opening_count, 0);
+  EXPECT_EQ(Compare_Querschnitt(&r1.q(), &r2.q()), 0);
+  r2.q().end.opening_y[0][1] += 0.001;
+  EXPECT_EQ(Compare_Querschnitt(&r1.q(), &r2.q()), 1) << "the openings count";
   EXPECT_NEAR(b.q().groups[0].y_start[0], 21.0, 1e-9);
   EXPECT_NEAR(b.q().a, 4.0, 1e-12);
   EXPECT_NEAR(b.q().start.equivalent[0], 50.0, 1e-12);
@@ -235,6 +244,15 @@ TEST(MemberSection, TaperedRectangleInterpolates) {
   ASSERT_EQ(Get_Abschnitt_Properties_At(&a.m, 0.5, nullptr, &p), 1);
   EXPECT_NEAR(p.area, 60.0 * 30.0, 1e-9);
   EXPECT_NEAR(p.izz, 30.0 * std::pow(60.0, 3) / 12, 1e-6);
+}
+
+TEST(Querschnitt, GroupsOfTheWholeChain) {
+  vank_testing::Section_Chain chain({2.0, 3.0, 1.0});
+  chain.Data(1).querschnitt.group_count = 3;
+  chain.sections[2]->member = nullptr;  // a section without design data
+  EXPECT_EQ(Count_Bewehrungsgruppen_Gesamt(), 1 + 3);
+  chain.sections[2]->member = chain.members[2].get();
+  EXPECT_EQ(Count_Bewehrungsgruppen_Gesamt(), 1 + 3 + 1);
 }
 
 }  // namespace

@@ -80,10 +80,6 @@ void Ops_Reset(void* record) {
   if (record && record != def) *static_cast<ContourSettings*>(record) = *def;
 }
 
-// The legend's format: a fixed number of significant digits, the sign
-// column kept for positive numbers.
-void Number_Format(int digits, char* text, size_t size) { std::snprintf(text, size, "%% .%dG", digits); }
-
 }  // namespace
 
 PaletteProps::PaletteProps(int count, const int* c, int sub) : colours(c), colourCount(count), subdivisions(sub) {
@@ -268,7 +264,12 @@ void ContourProps::Lay_Out() {
     for (int k = 0; k < n; ++k) levels[k] = firstLevel + step * static_cast<float>(k);
 }
 
-void ContourProps::Rewrite_Format() { Number_Format(formatDigits, formatText, sizeof formatText); }
+// The legend's format fits the values and the levels shown.
+void ContourProps::Rewrite_Format() {
+  const int n = std::clamp(levelCount, 1, kContourMaxLevels);
+  numberFormat(std::min(valueMin, levels[0]), std::max(valueMax, levels[n - 1]), 0, formatWidth, formatDigits,
+               formatDigits, formatText);
+}
 
 void ContourProps::computeLevels() {
   levelCount = std::clamp(levelCount, 1, kContourMaxLevels);

@@ -49,6 +49,7 @@ TEST(ContourProps, LevelsOfAnEmptyColumnAndOfAnEvenLayout) {
   c.computeLevels();
   const float even[] = {1, 3, 5, 7, 9};
   for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(c.levels[k], even[k]);
+  EXPECT_STREQ(c.formatText, "% 7.1f") << "three digits at 10 in a width of 7";
   c.alignment = 1;
   c.computeLevels();
   EXPECT_FLOAT_EQ(c.reference, 5) << "centred reference";
