@@ -96,20 +96,14 @@ void Dialogs_Load_Type(Picture& p, bool transverse, bool spatial, bool torsion, 
   if (inclined) p.Text(6, p.Height() - 6, "geneigt", 11, kBlack);
 }
 
-// The pile's geometry: head, length, inclination, axes (351 x 417).
+// The pile's geometry (351 x 417): the pile at the left with its length,
+// the dialog's fields stand right of it.
 void Dialogs_Pile_Geometry(Picture& p, bool vertical, bool steel) {
   Dialogs_Ground(p, 80);
-  const double lean = vertical ? 0 : 0.22;
-  Dialogs_Pile(p, 150, 60, 380, steel ? 20 : 40, steel, lean);
-  Dialogs_Dim(p, 60, 60, 60, 380, "L");
-  p.Line(150, 60, 150, 395, kShadow);
-  if (!vertical) {
-    p.Line(150, 60, 150 + 320 * lean, 380, kRed);
-    p.Text(158, 130, "Neigung", 11, kRed);
-  }
-  p.Text(175, 64, "Pfahlkopf", 11, kBlack);
-  p.Text(175 + 320 * lean, 378, "Pfahlfuß", 11, kBlack);
-  Dialogs_Dim(p, 150 - (steel ? 10 : 20), 40, 150 + (steel ? 10 : 20), 40, steel ? "Profil" : "D");
+  const double lean = vertical ? 0 : 0.12;
+  Dialogs_Pile(p, 70, 60, 380, steel ? 16 : 34, steel, lean);
+  Dialogs_Dim(p, 22, 60, 22, 380, "L");
+  if (!vertical) p.Line(70, 60, 70, 395, kShadow);
 }
 
 // The head support in one plane: none, a lateral spring or fixity, a
@@ -152,13 +146,11 @@ void Dialogs_Soil(Picture& p, int water, bool fill) {
   p.Text(10, top - 6, "z0", 11, kBlue, Anchor::kLeft, true);
   if (water > 0) {
     p.Line(0, 130, p.Width() - 1, 130, kWater, 2);
-    p.Polygon({300, 122, 312, 122, 306, 130}, kWater);
-    p.Text(318, 128, "GW", 11, kWater, Anchor::kLeft, true);
+    p.Polygon({360, 122, 372, 122, 366, 130}, kWater);
+    p.Text(378, 128, "GW", 11, kWater, Anchor::kLeft, true);
     if (water == 2) {
       p.Line(0, 150, p.Width() - 1, 150, kWater);
-      p.Polygon({300, 142, 312, 142, 306, 150}, kWater);
-      p.Text(318, 154, "GW min", 11, kWater);
-      p.Text(318, 118, "GW max", 11, kWater);
+      p.Polygon({360, 142, 372, 142, 366, 150}, kWater);
     }
   }
 }
@@ -315,14 +307,15 @@ void internal::Add_Dialog_Pictures(std::vector<Picture_Entry>* out) {
   add("sthl\\Typisiert_R_PROFIL.bmp", 351, 284, Dialogs_Typed_Round);
   // Verification options of the pile.
   add("pfh\\betonpfahl_ds.bmp", 198, 201, [](Picture& p) {
-    p.Disc(99, 105, 85, kConcrete);
-    p.Circle(99, 105, 85, kBlack);
+    // Drawn in the upper part: the page's next panel covers the lower one.
+    p.Disc(99, 80, 70, kConcrete);
+    p.Circle(99, 80, 70, kBlack);
     for (int i = 0; i < 12; ++i) {
       const double a = i * M_PI / 6;
-      p.Disc(99 + 70 * std::cos(a), 105 + 70 * std::sin(a), 4, kBlack);
+      p.Disc(99 + 57 * std::cos(a), 80 + 57 * std::sin(a), 3.5, kBlack);
     }
-    Dialogs_Dim(p, 169, 105, 184, 105, "");
-    p.Text(150, 96, "ds", 11, kBlue, Anchor::kLeft, true);
+    Dialogs_Dim(p, 156, 80, 169, 80, "");
+    p.Text(140, 72, "ds", 11, kBlue, Anchor::kLeft, true);
   });
   add("bemsit1054erl.bmp", 331, 101, [](Picture& p) {
     Dialogs_Note(p, K::kVerify,
