@@ -37,7 +37,6 @@ struct Einwsheet_Module {
 Einwsheet_Module g_einwsheet;
 const int kEinwsheetRegistered = Register_State_Reset([] { g_einwsheet.Reset(); });
 
-
 // Tree pictures: a 9 x 9 square per kind, drawn in its palette's third
 // colour with a black edge.
 unsigned char g_einwsheet_pixels[81];

@@ -249,9 +249,9 @@ TEST(EinwirkSheetScriptTest, ToolbarButtonsShowTheirPictograms) {
   std::vector<std::string> faces;
   int right = -1;
   for (int id : order) {
+    // The toolbar's buttons come before the panels' controls.
     size_t i = 0;
-    while (i < g_last.size() && !(g_last[i].id == id && g_last[i].kind == PS_BUTTON && g_last[i].y1 < g_last[0].y1 + 80))
-      ++i;
+    while (i < g_last.size() && !(g_last[i].id == id && g_last[i].kind == PS_BUTTON)) ++i;
     ASSERT_LT(i, g_last.size()) << "button " << id;
     const PS_Control_Info& c = g_last[i];
     EXPECT_EQ(c.x2 - c.x1, 32) << "button " << id;

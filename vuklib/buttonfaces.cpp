@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr int kFaceWidth = 21, kFaceHeight = 16, kFaceBytes = (kFaceWidth + 7) / 8;
-constexpr int kFaceCount = static_cast<int>(Button_Face::kSettings) + 1;
+constexpr int kButtonfacesWidth = 21, kButtonfacesHeight = 16, kButtonfacesBytes = (kButtonfacesWidth + 7) / 8;
+constexpr int kButtonfacesCount = static_cast<int>(Button_Face::kSettings) + 1;
 
 // The pictograms in the order of Button_Face: '#' a set pixel.
-constexpr const char* kFaceArt[kFaceCount][kFaceHeight] = {
+constexpr const char* kButtonfacesArt[kButtonfacesCount][kButtonfacesHeight] = {
     {// kSave
      ".##################..",
      ".#..############..##.",
@@ -371,17 +371,17 @@ constexpr const char* kFaceArt[kFaceCount][kFaceHeight] = {
 
 // The shapes made from the art once.
 struct Buttonfaces_Table {
-  unsigned char bits[kFaceCount][kFaceHeight * kFaceBytes] = {};
-  PS_Raster rasters[kFaceCount];
+  unsigned char bits[kButtonfacesCount][kButtonfacesHeight * kButtonfacesBytes] = {};
+  PS_Raster rasters[kButtonfacesCount];
   Buttonfaces_Table() {
-    for (int f = 0; f < kFaceCount; ++f) {
-      for (int y = 0; y < kFaceHeight; ++y) {
-        const char* row = kFaceArt[f][y];
-        assert(std::strlen(row) == kFaceWidth);
-        for (int x = 0; x < kFaceWidth; ++x)
-          if (row[x] == '#') bits[f][y * kFaceBytes + x / 8] |= static_cast<unsigned char>(0x80u >> (x % 8));
+    for (int f = 0; f < kButtonfacesCount; ++f) {
+      for (int y = 0; y < kButtonfacesHeight; ++y) {
+        const char* row = kButtonfacesArt[f][y];
+        assert(std::strlen(row) == kButtonfacesWidth);
+        for (int x = 0; x < kButtonfacesWidth; ++x)
+          if (row[x] == '#') bits[f][y * kButtonfacesBytes + x / 8] |= static_cast<unsigned char>(0x80u >> (x % 8));
       }
-      rasters[f] = PS_Raster{kFaceWidth, kFaceHeight, kFaceBytes, bits[f], nullptr};
+      rasters[f] = PS_Raster{kButtonfacesWidth, kButtonfacesHeight, kButtonfacesBytes, bits[f], nullptr};
     }
   }
 };
@@ -391,5 +391,5 @@ struct Buttonfaces_Table {
 const PS_Raster* Sheet_Button_Face(Button_Face face) {
   static const Buttonfaces_Table table;
   const int i = static_cast<int>(face);
-  return i >= 0 && i < kFaceCount ? &table.rasters[i] : nullptr;
+  return i >= 0 && i < kButtonfacesCount ? &table.rasters[i] : nullptr;
 }
