@@ -21,6 +21,7 @@
 #include "platform/treeview.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vuklib/buttonfaces.h"
 #include "vuklib/comment.h"
 
 namespace {
@@ -35,11 +36,6 @@ struct Einwsheet_Module {
 };
 Einwsheet_Module g_einwsheet;
 const int kEinwsheetRegistered = Register_State_Reset([] { g_einwsheet.Reset(); });
-
-// The faces of the command buttons: plain 32 x 25 buttons carrying their
-// hover texts (the pictures are the desktop's resources).
-const unsigned char kEinwsheetBlank[4 * 25] = {};
-const PS_Raster kEinwsheetFace = {32, 25, 4, kEinwsheetBlank, nullptr};
 
 // Tree pictures: a 9 x 9 square per kind, drawn in its palette's third
 // colour with a black edge.
@@ -59,27 +55,30 @@ void Einwsheet_Make_Images() {
   }
 }
 
+// The command buttons (32 x 25 with their pictograms) on the band
+// "Einwbuts.bmp".
 struct Einwsheet_Button {
   int dx;
   int id;
   const char* hover;
+  Button_Face face;
 };
 const Einwsheet_Button kEinwsheetButtons[15] = {
-    {11, 1, "speichern und laden"},
-    {47, 2, "eine neue\nEinwirkung\nhinzufügen"},
-    {83, 7, "einen neuen\nLastfallordner\nhinzufügen"},
-    {119, 3, "einen neuen\nLastfall\nhinzufügen"},
-    {155, 4, "eine neue\nImperfektion\nhinzufügen"},
-    {202, 18, "benutzerdefinierte\nAnmerkungen"},
-    {238, 5, "Objekt löschen"},
-    {284, 17, "Darstellungseigenschaften\nder Einwirkungsattribute"},
-    {320, 8, "aktuelle\nLastfalleigenschaften\nim Überblick"},
-    {356, 6, "Objekte neu\ndurchnumerieren"},
-    {392, 14, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten"},
-    {428, 9, "Zustand überprüfen"},
-    {476, 10, "Bearbeitung\nabbrechen"},
-    {512, 11, "Hilfe"},
-    {548, 12, "Bearbeitung\nbeenden"}};
+    {11, 1, "speichern und laden", Button_Face::kSave},
+    {47, 2, "eine neue\nEinwirkung\nhinzufügen", Button_Face::kNewAction},
+    {83, 7, "einen neuen\nLastfallordner\nhinzufügen", Button_Face::kNewFolder},
+    {119, 3, "einen neuen\nLastfall\nhinzufügen", Button_Face::kNewLoadCase},
+    {155, 4, "eine neue\nImperfektion\nhinzufügen", Button_Face::kNewImperfection},
+    {202, 18, "benutzerdefinierte\nAnmerkungen", Button_Face::kComment},
+    {238, 5, "Objekt löschen", Button_Face::kDelete},
+    {284, 17, "Darstellungseigenschaften\nder Einwirkungsattribute", Button_Face::kDisplay},
+    {320, 8, "aktuelle\nLastfalleigenschaften\nim Überblick", Button_Face::kOverview},
+    {356, 6, "Objekte neu\ndurchnumerieren", Button_Face::kRenumber},
+    {392, 14, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", Button_Face::kGroups},
+    {428, 9, "Zustand überprüfen", Button_Face::kCheck},
+    {476, 10, "Bearbeitung\nabbrechen", Button_Face::kCancel},
+    {512, 11, "Hilfe", Button_Face::kHelp},
+    {548, 12, "Bearbeitung\nbeenden", Button_Face::kEnd}};
 
 template <typename T>
 int Einwsheet_Next_Number(const std::vector<T*>& list) {
@@ -435,6 +434,8 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
   Define_Prop_Sheet(full ? 0 : x0, full ? 0 : y0, x2, y2, 1, 1, "Verwaltung der Einwirkungen", tree_controls + 120,
                     full ? -1 : 1);
   const Einwirk_Settings* settings = Einwirk_Settings_State();
+  pxDrawTransparentDIB("Einwbuts.bmp", x0 + 10, y0 + 38, settings->import_hook ? x2 - 10 : x0 + 585, y0 + 70, 0, 0,
+                       192, 192, 192);
   int buttons[19] = {};
   for (const Einwsheet_Button& b : kEinwsheetButtons) {
     int activity = 1;
@@ -443,11 +444,11 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
     if (b.id == 7 && (r.flags & 0x400)) activity = -1;
     if (b.id == 4 && ((r.flags & 0x8) || settings->imperfection_kinds == 0)) activity = -1;
     if (b.id == 17 && st.norms.size() < 2) activity = -1;
-    buttons[b.id] = Add_Single_Button_to_PS(x0 + b.dx, y0 + 38, b.id, activity, 0, &kEinwsheetFace, 0);
+    buttons[b.id] = Add_Single_Button_to_PS(x0 + b.dx, y0 + 38, b.id, activity, 0, Sheet_Button_Face(b.face), 0);
     Set_Comment_to_Button_PS(buttons[b.id], b.hover);
   }
   if (settings->import_hook) {
-    const int h = Add_Single_Button_to_PS(x0 + 585, y0 + 38, 13, 1, 0, &kEinwsheetFace, 0);
+    const int h = Add_Single_Button_to_PS(x0 + 585, y0 + 38, 13, 1, 0, Sheet_Button_Face(Button_Face::kImport), 0);
     Set_Comment_to_Button_PS(h, "Lastfälle importieren");
   }
   Draw_Prop_Sheet_Box(x0 + 333, y0 + 71, x0 + 619, y0 + 520);
@@ -467,6 +468,7 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   if (Count_Managed_Nachweise() > 0) {
+    pxDrawTransparentDIB("infospot.bmp", x0 + 513, y0 + 85, x0 + 532, y0 + 125, 0, 0, 0, 255, 255);
     Draw_Funny_Text_to_PS(x0 + 364, y0 + 135, "Es sind bereits Nachweise definiert!", 4096, 2);
     const char* note[6] = {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche",
                            "Änderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",

@@ -9,6 +9,7 @@
 #include "einwedit/einwset.h"
 #include "einwedit/lastschema.h"
 #include "nachweise/nwverw.h"
+#include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
@@ -45,8 +46,18 @@ Einwirk_Model_Lastfall* Load_Case(int number, Einwirk_Model_Einwirkung* action) 
 
 // The controls of the management sheet before its last wait.
 std::vector<PS_Control_Info> g_last;
+// The screen's pixels under each of those controls, in the same order.
+std::vector<std::string> g_pixels;
 void Snapshot() {
-  if (PS_Sheet_Title(PS_Top_Sheet()) == "Verwaltung der Einwirkungen") g_last = PS_Sheet_Controls(PS_Top_Sheet());
+  if (PS_Sheet_Title(PS_Top_Sheet()) != "Verwaltung der Einwirkungen") return;
+  g_last = PS_Sheet_Controls(PS_Top_Sheet());
+  g_pixels.clear();
+  for (const PS_Control_Info& c : g_last) {
+    std::string p;
+    for (int y = c.y1; y <= c.y2; ++y)
+      for (int x = c.x1; x <= c.x2; ++x) p += std::to_string(Vuk_Screen_Pixel(x, y)) + ",";
+    g_pixels.push_back(p);
+  }
 }
 
 // Activities of the controls with the id, in the order made.
@@ -227,6 +238,31 @@ TEST(EinwirkSheetScriptTest, TheLoadCaseLimitWarnsAndTheSheetStillEnds) {
   Set_Lastfall_Limit(0, "MORA");
   Load_Case(1, Action(1, 1));
   EXPECT_EQ(Run_Sheet("click #12\nexpect message \"Lastfälle auf maximal 0. Es sind aktuell 1 Lastfälle definiert.\"\n"), 1);
+}
+
+// The toolbar: fifteen buttons of 32 x 25 pixels side by side in the
+// order of the commands, none over its neighbour, each showing its own
+// pictogram (blank faces would look alike).
+TEST(EinwirkSheetScriptTest, ToolbarButtonsShowTheirPictograms) {
+  EXPECT_EQ(Run_Sheet("key ESC\n"), 0);
+  const int order[15] = {1, 2, 7, 3, 4, 18, 5, 17, 8, 6, 14, 9, 10, 11, 12};
+  std::vector<std::string> faces;
+  int right = -1;
+  for (int id : order) {
+    // The toolbar's buttons come before the panels' controls.
+    size_t i = 0;
+    while (i < g_last.size() && !(g_last[i].id == id && g_last[i].kind == PS_BUTTON)) ++i;
+    ASSERT_LT(i, g_last.size()) << "button " << id;
+    const PS_Control_Info& c = g_last[i];
+    EXPECT_EQ(c.x2 - c.x1, 32) << "button " << id;
+    EXPECT_EQ(c.y2 - c.y1, 25) << "button " << id;
+    EXPECT_GT(c.x1 - 1, right + 1) << "button " << id << " lies over its left neighbour";
+    right = c.x2;
+    faces.push_back(g_pixels[i]);
+  }
+  for (size_t a = 0; a < faces.size(); ++a)
+    for (size_t b = a + 1; b < faces.size(); ++b)
+      EXPECT_NE(faces[a], faces[b]) << "buttons " << order[a] << " and " << order[b] << " look alike";
 }
 
 }  // namespace einwsheet_test

@@ -31,6 +31,7 @@
 #include "platform/treeview.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vuklib/buttonfaces.h"
 #include "vuklib/comment.h"
 #include "vuklib/viewarea.h"
 
@@ -323,11 +324,12 @@ void Vw_Generierung_Auflisten() {
   Select_Generation_Nachweis();
 }
 
-int Vw_Knopf(int x, int y, int id, int aktiv, const char* text) {
+int Vw_Knopf(int x, int y, int id, int aktiv, const char* text, const PS_Raster* face) {
   // The faces must outlive the sheet: room for every button first.
   Vw_Gesicht& g = g_vw.gesichter.emplace_back();
   g.text = text;
-  g.raster = {32, 25, 4, kVwLeer, g.text.c_str()};
+  g.raster = face ? *face : PS_Raster{32, 25, 4, kVwLeer, nullptr};
+  g.raster.name = g.text.c_str();
   const int h = Add_Single_Button_to_PS(x, y, id, aktiv, 0, &g.raster, 0);
   Set_Comment_to_Button_PS(h, text);
   return h;
@@ -398,25 +400,26 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
     int id, dx;
     const char* text;
     bool aktiv;
+    Button_Face face;
   };
   const Knopf knoepfe[] = {
-      {kVwNeuNachweis, 10, "einen neuen\nNachweis erzeugen", !(flags & 0x2)},
-      {kVwNeuExtr, 47, "eine neue\nExtremierungsvorschrift\nhinzufügen", !(flags & 0x4)},
-      {kVwNeuLkom, 84, "ein neues\nLastkollektiv\nhinzufügen", !(flags & 0x8)},
-      {kVwGenerieren, 121, "Lastkollektive generieren", !(flags & 0x20)},
-      {kVwAnmerkung, 163, "benutzerdefinierte\nAnmerkungen", true},
-      {kVwLoeschen, 200, "aktuelles Objekt\nlöschen", true},
-      {kVwEinstellungen, 242, "allgemeine Nachweiseinstellungen", Get_Xnchw_Flags() != 0},
-      {kVwZustand, 279, "aktuellen\nZustand\nüberprüfen", true},
-      {kVwAbbruch, 321, "Nachweisbearbeitung\nabbrechen", true},
-      {kVwHilfe, 358, "Hilfe", true},
-      {kVwEnde, 395, "Ende Nachweise", true},
+      {kVwNeuNachweis, 10, "einen neuen\nNachweis erzeugen", !(flags & 0x2), Button_Face::kNewVerification},
+      {kVwNeuExtr, 47, "eine neue\nExtremierungsvorschrift\nhinzufügen", !(flags & 0x4), Button_Face::kNewRule},
+      {kVwNeuLkom, 84, "ein neues\nLastkollektiv\nhinzufügen", !(flags & 0x8), Button_Face::kNewCollective},
+      {kVwGenerieren, 121, "Lastkollektive generieren", !(flags & 0x20), Button_Face::kGenerate},
+      {kVwAnmerkung, 163, "benutzerdefinierte\nAnmerkungen", true, Button_Face::kComment},
+      {kVwLoeschen, 200, "aktuelles Objekt\nlöschen", true, Button_Face::kDelete},
+      {kVwEinstellungen, 242, "allgemeine Nachweiseinstellungen", Get_Xnchw_Flags() != 0, Button_Face::kSettings},
+      {kVwZustand, 279, "aktuellen\nZustand\nüberprüfen", true, Button_Face::kCheck},
+      {kVwAbbruch, 321, "Nachweisbearbeitung\nabbrechen", true, Button_Face::kCancel},
+      {kVwHilfe, 358, "Hilfe", true, Button_Face::kHelp},
+      {kVwEnde, 395, "Ende Nachweise", true, Button_Face::kEnd},
   };
   int knopf_anmerkung = 0, knopf_loeschen = 0;
   g_vw.gesichter.clear();
   g_vw.gesichter.reserve(16);
   for (const Knopf& k : knoepfe) {
-    const int h = Vw_Knopf(x + k.dx, y + 38, k.id, k.aktiv ? 1 : -1, k.text);
+    const int h = Vw_Knopf(x + k.dx, y + 38, k.id, k.aktiv ? 1 : -1, k.text, Sheet_Button_Face(k.face));
     if (k.id == kVwAnmerkung) knopf_anmerkung = h;
     if (k.id == kVwLoeschen) knopf_loeschen = h;
   }
@@ -426,7 +429,8 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
     Draw_Funny_Line_to_PS(xs - 8, y + 39, xs - 8, y + 65, 0);
     Draw_Funny_Line_to_PS(xs - 6, y + 39, xs - 6, y + 65, 1);
     for (int i = 0; i < n_zusatz; ++i) {
-      Vw_Knopf(xs + 37 * i, y + 38, kVwZusatz + i, 1, g_vw.zusatz[i].text.c_str());
+      // Their picture lies over a blank face.
+      Vw_Knopf(xs + 37 * i, y + 38, kVwZusatz + i, 1, g_vw.zusatz[i].text.c_str(), nullptr);
       pxDrawTransparentDIB(g_vw.zusatz[i].picture.c_str(), xs + 37 * i + 2, y + 40, xs + 37 * i + 33, y + 65, 0, -1,
                            192, 192, 192);
     }
