@@ -544,8 +544,15 @@ void pxRect(int x1, int y1, int x2, int y2) {
   const int cx2 = std::min(x2, s.view_x2), cy2 = std::min(y2, s.view_y2);
   if (cx1 > cx2 || cy1 > cy2) return;
   const uint32_t rgb = Colour_Rgb(s.colour);
+  // The clip lies inside the screen: each row is one span of pixels.
+  std::vector<uint32_t>& px = Pixels();
   for (int y = cy1; y <= cy2; ++y) {
-    for (int x = cx1; x <= cx2; ++x) Put_Pixel(x, y, rgb);
+    uint32_t* row = px.data() + static_cast<size_t>(y) * s.width;
+    if (s.bop == 3) {
+      for (int x = cx1; x <= cx2; ++x) row[x] = (row[x] ^ rgb) & 0xFFFFFFu;
+    } else {
+      std::fill(row + cx1, row + cx2 + 1, rgb);
+    }
   }
   if (s.bop != 3) Forget_Texts_In_Rect(cx1, cy1, cx2, cy2);
 }
