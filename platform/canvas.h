@@ -221,6 +221,9 @@ std::string Vuk_Snapshot(std::string_view label);
 std::string Vuk_Snapshot_Label(std::string_view label);
 // Number of pxFlsh calls since the reset.
 int Vuk_Flush_Count();
+// A number that grows with every drawing call: two equal readings mean
+// nothing was drawn on the screen in between.
+uint64_t Vuk_Canvas_Serial();
 
 // One drawing call as made: its name, its numeric arguments in order, its
 // text or picture name (code page 850), and the colour code, font and
