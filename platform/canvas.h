@@ -30,6 +30,7 @@
 // Screen: Save_Screen_Rectangle Restore_Screen_Rectangle NPIXEL_X NPIXEL_Y
 // Looking at it: Vuk_Set_Screen_Size Vuk_Screen_Pixel Vuk_Write_Screen_Png
 //          Vuk_Snapshot Vuk_Snapshot_Label Px_Calls Screen_Texts Find_Screen_Text
+//          Vuk_Flush_Count Vuk_Canvas_Serial
 #pragma once
 
 #include <cstdint>
