@@ -3,6 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "bexacalc/clcbexax.h"
 #include "calcrun/clcrun.h"
@@ -23,6 +26,8 @@ struct CalcMsgState {
   InfoText* progress = nullptr;
   InfoText* messages = nullptr;
   std::vector<Calc_Message> collection;
+  // The texts of the collection, so a repeat is found without a scan.
+  std::unordered_set<std::string> texts;
   int state = 0;
   int abort_request = 0;
   int protocol_rows = 1;
@@ -208,8 +213,7 @@ int Add_Calc_Message(int number, int kind, const char* fmt, ...) {
     va_end(args);
   }
   const std::string text(buffer, std::min<size_t>(std::strlen(buffer), kCalcMessageLength));
-  for (const Calc_Message& m : s.collection)
-    if (m.text == text) return 0;
+  if (!s.texts.insert(text).second) return 0;
   s.collection.push_back({number, kind, text});
   if (kind == kCalcMeldung) return Show_Calc_Message(kCalcMessageList, 0, buffer);
   if (kind == kCalcFehler) return Show_Calc_Message(kCalcProgressList | kCalcMessageList, 1, buffer);
@@ -221,6 +225,7 @@ const std::vector<Calc_Message>& Calc_Messages() { return Calcmsg_State().collec
 void Clear_Calc_Message_List() {
   Calcmsg_State().collection.clear();
   Calcmsg_State().collection.shrink_to_fit();
+  Calcmsg_State().texts.clear();
 }
 
 int Calc_Message_State() { return Calcmsg_State().state; }

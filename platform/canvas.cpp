@@ -234,7 +234,11 @@ Canvas_State& State() {
 }
 
 void Canvas_State::Reset() {
+  // The serial keeps growing: a reading from before the reset never
+  // matches one after it.
+  const uint64_t kept = serial + 1;
   *this = Canvas_State{};
+  serial = kept;
   Screen_Size_From_Env(&width, &height);
   NPIXEL_X = width;
   NPIXEL_Y = height;
@@ -244,6 +248,7 @@ void Canvas_State::Reset() {
 
 std::vector<uint32_t>& Pixels() {
   Canvas_State& s = State();
+  ++s.serial;
   if (s.pixels.empty()) {
     s.pixels.assign(static_cast<size_t>(s.width) * s.height, Colour_Rgb(-1));
     // A batch run with snapshots also keeps the screen as it was at the end.
@@ -273,6 +278,7 @@ void Record_More(double value) {
 
 void Record(std::string_view op, std::initializer_list<double> args, std::string_view text) {
   Canvas_State& s = State();
+  ++s.serial;
   // Only tests read the record; a long run outside them keeps none.
   if (!VUK_Test_Mode()) return;
   if (s.calls.size() >= kMaxCalls) {
@@ -529,6 +535,8 @@ void pxFlsh() {
 
 int Vuk_Flush_Count() { return State().flushes; }
 
+uint64_t Vuk_Canvas_Serial() { return State().serial; }
+
 void pxLine(int x1, int y1, int x2, int y2) {
   Canvas_State& s = State();
   Record("pxLine", {double(x1), double(y1), double(x2), double(y2)});
@@ -544,8 +552,15 @@ void pxRect(int x1, int y1, int x2, int y2) {
   const int cx2 = std::min(x2, s.view_x2), cy2 = std::min(y2, s.view_y2);
   if (cx1 > cx2 || cy1 > cy2) return;
   const uint32_t rgb = Colour_Rgb(s.colour);
+  // The clip lies inside the screen: each row is one span of pixels.
+  std::vector<uint32_t>& px = Pixels();
   for (int y = cy1; y <= cy2; ++y) {
-    for (int x = cx1; x <= cx2; ++x) Put_Pixel(x, y, rgb);
+    uint32_t* row = px.data() + static_cast<size_t>(y) * s.width;
+    if (s.bop == 3) {
+      for (int x = cx1; x <= cx2; ++x) row[x] = (row[x] ^ rgb) & 0xFFFFFFu;
+    } else {
+      std::fill(row + cx1, row + cx2 + 1, rgb);
+    }
   }
   if (s.bop != 3) Forget_Texts_In_Rect(cx1, cy1, cx2, cy2);
 }
@@ -787,6 +802,7 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   int cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
   if (Cut_To_Screen(&cx1, &cy1, &cx2, &cy2)) {
     const auto& px = Pixels();
+    saved.pixels.reserve(static_cast<size_t>(cx2 - cx1 + 1) * static_cast<size_t>(cy2 - cy1 + 1));
     for (int y = cy1; y <= cy2; ++y) {
       saved.pixels.insert(saved.pixels.end(), px.begin() + static_cast<long>(y) * s.width + cx1,
                           px.begin() + static_cast<long>(y) * s.width + cx2 + 1);
@@ -823,7 +839,9 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 int Vuk_Screen_Pixel(int x, int y) {
   const Canvas_State& s = State();
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return -1;
-  return static_cast<int>(Pixels()[static_cast<size_t>(y) * s.width + x]);
+  // Looking draws nothing: the serial stays (a screen not drawn on yet is blank).
+  if (s.pixels.empty()) return static_cast<int>(Colour_Rgb(-1));
+  return static_cast<int>(s.pixels[static_cast<size_t>(y) * s.width + x]);
 }
 
 int Vuk_Colour_Rgb(int colour) { return static_cast<int>(Colour_Rgb(colour)); }

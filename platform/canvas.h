@@ -30,6 +30,7 @@
 // Screen: Save_Screen_Rectangle Restore_Screen_Rectangle NPIXEL_X NPIXEL_Y
 // Looking at it: Vuk_Set_Screen_Size Vuk_Screen_Pixel Vuk_Write_Screen_Png
 //          Vuk_Snapshot Vuk_Snapshot_Label Px_Calls Screen_Texts Find_Screen_Text
+//          Vuk_Flush_Count Vuk_Canvas_Serial
 #pragma once
 
 #include <cstdint>
@@ -221,6 +222,9 @@ std::string Vuk_Snapshot(std::string_view label);
 std::string Vuk_Snapshot_Label(std::string_view label);
 // Number of pxFlsh calls since the reset.
 int Vuk_Flush_Count();
+// A number that grows with every drawing call: two equal readings mean
+// nothing was drawn on the screen in between.
+uint64_t Vuk_Canvas_Serial();
 
 // One drawing call as made: its name, its numeric arguments in order, its
 // text or picture name (code page 850), and the colour code, font and

@@ -48,6 +48,8 @@ struct Canvas_State {
   int view_x1 = 0, view_y1 = 0, view_x2 = 0, view_y2 = 0;  // inclusive
   int buffer_mode = 0;
   int flushes = 0;
+  // Grows with every drawing call and every write to the pixels.
+  uint64_t serial = 0;
 
   int font = 4096;
   std::vector<int> font_stack;

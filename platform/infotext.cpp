@@ -24,6 +24,11 @@ struct InfoText {
   int activity = 1;
   bool auto_scroll = false;
   int first = 0;  // first row shown
+  // The screen as the last paint left it: valid while the canvas has not
+  // been drawn on since (its serial then), for this first row and box.
+  bool painted = false;
+  uint64_t painted_serial = 0;
+  int painted_first = 0, painted_x = 0, painted_y = 0, painted_width = 0, painted_height = 0;
 };
 
 namespace {
@@ -48,12 +53,42 @@ const int kInfotextRegistered = Register_State_Reset([] { g_info.Reset(); });
 
 bool Live(InfoText* info) { return info && g_info.lists.count(info) > 0; }
 
-void Draw(InfoText* info) {
-  if (!info->sheet || !PS_Sheet_Alive(info->sheet) || info->activity != 1) return;
-  const int shown = std::max(1, (info->height - 4) / kRowHeight);
+int Rows_Shown(const InfoText* info) { return std::max(1, (info->height - 4) / kRowHeight); }
+
+// The first row shown, as a paint would put it.
+int First_Shown(const InfoText* info) {
   const int n = static_cast<int>(info->rows.size());
-  if (info->auto_scroll) info->first = std::max(0, n - shown);
-  info->first = std::clamp(info->first, 0, std::max(0, n - 1));
+  const int first = info->auto_scroll ? std::max(0, n - Rows_Shown(info)) : info->first;
+  return std::clamp(first, 0, std::max(0, n - 1));
+}
+
+// The i-th row shown, drawn in its colour at its place.
+void Draw_Row_Text(const InfoText* info, int i) {
+  const InfoText::Row& r = info->rows[static_cast<size_t>(info->first + i)];
+  int colour = BLACK_CI, indent = 0;
+  if (r.style >= 0 && r.style < static_cast<int>(info->styles.size())) {
+    const InfoTextStyle& s = info->styles[static_cast<size_t>(r.style)];
+    if (s.word[1] >= 0) colour = s.word[1];
+    indent = std::max(0, s.word[4]);
+  }
+  pxFgc(colour);
+  pxText(info->x + 3 + indent, info->y + 2 + (i + 1) * kRowHeight - 3, r.text.c_str(), -1);
+}
+
+void Remember_Paint(InfoText* info) {
+  info->painted = true;
+  info->painted_serial = Vuk_Canvas_Serial();
+  info->painted_first = info->first;
+  info->painted_x = info->x, info->painted_y = info->y;
+  info->painted_width = info->width, info->painted_height = info->height;
+}
+
+void Draw(InfoText* info) {
+  info->painted = false;
+  if (!info->sheet || !PS_Sheet_Alive(info->sheet) || info->activity != 1) return;
+  const int shown = Rows_Shown(info);
+  const int n = static_cast<int>(info->rows.size());
+  info->first = First_Shown(info);
   int vx1, vy1, vx2, vy2;
   pxQVwp(&vx1, &vy1, &vx2, &vy2);
   const int x2 = info->x + info->width - 1, y2 = info->y + info->height - 1;
@@ -61,20 +96,58 @@ void Draw(InfoText* info) {
   pxFgc(WHITE_CI);
   pxRect(info->x, info->y, x2, y2);
   Pop_RFont(4098);
-  for (int i = 0; i < shown && info->first + i < n; ++i) {
-    const InfoText::Row& r = info->rows[static_cast<size_t>(info->first + i)];
-    int colour = BLACK_CI, indent = 0;
-    if (r.style >= 0 && r.style < static_cast<int>(info->styles.size())) {
-      const InfoTextStyle& s = info->styles[static_cast<size_t>(r.style)];
-      if (s.word[1] >= 0) colour = s.word[1];
-      indent = std::max(0, s.word[4]);
-    }
-    pxFgc(colour);
-    pxText(info->x + 3 + indent, info->y + 2 + (i + 1) * kRowHeight - 3, r.text.c_str(), -1);
-  }
+  for (int i = 0; i < shown && info->first + i < n; ++i) Draw_Row_Text(info, i);
   Push_RFont();
   pxView(vx1, vy1, vx2, vy2);
   pxFlsh();
+  Remember_Paint(info);
+}
+
+// Row `row` was replaced: when the screen is still as the last paint left
+// it, only the band the row's text can ink is painted again, which gives
+// the pixels and the screen's texts a whole paint would give. The band
+// reaches the font's ascent and descent from the base line, plus the pad
+// of a text's coverage and the rounding of the two; every row whose band
+// meets it is drawn again inside it, and the rows after them too, so the
+// screen's texts keep the order of a whole paint.
+void Draw_Replaced_Row(InfoText* info, int row) {
+  const bool same_screen = info->painted && info->painted_serial == Vuk_Canvas_Serial() &&
+                           info->painted_first == First_Shown(info) && info->painted_x == info->x &&
+                           info->painted_y == info->y && info->painted_width == info->width &&
+                           info->painted_height == info->height && PS_Sheet_Alive(info->sheet) &&
+                           info->activity == 1;
+  if (!same_screen) {
+    Draw(info);
+    return;
+  }
+  const int shown = Rows_Shown(info);
+  const int n = static_cast<int>(info->rows.size());
+  const int i = row - info->first;
+  if (i < 0 || i >= shown) {
+    // Not on the screen: a whole paint would give the same screen.
+    pxFlsh();
+    Remember_Paint(info);
+    return;
+  }
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  Pop_RFont(4098);
+  int ax1, ascent, ax2, descent;
+  pxQTxX("X", 1, &ax1, &ascent, &ax2, &descent);
+  const int reach_up = -ascent + 3, reach_down = descent + 3;
+  auto base = [&](int k) { return info->y + 2 + (k + 1) * kRowHeight - 3; };
+  const int x2 = info->x + info->width - 1, y2 = info->y + info->height - 1;
+  const int top = std::max(info->y, base(i) - reach_up), bottom = std::min(y2, base(i) + reach_down);
+  int from = i;
+  while (from > 0 && base(from - 1) + reach_down >= base(i) - reach_up) --from;
+  pxView(info->x, top, x2, bottom);
+  pxFgc(WHITE_CI);
+  pxRect(info->x, top, x2, bottom);
+  for (int k = from; k < shown && info->first + k < n; ++k) Draw_Row_Text(info, k);
+  Push_RFont();
+  pxView(vx1, vy1, vx2, vy2);
+  pxFlsh();
+  Remember_Paint(info);
 }
 
 std::vector<std::string> Infotext_Lines(const char* text) {
@@ -96,11 +169,15 @@ int Changed(InfoText* info) {
   return static_cast<int>(info->rows.size());
 }
 
-int Changed(InfoText* info, const std::string& written) {
+void Trigger_Key_For(const std::string& written) {
   if (g_info.trigger_key >= 0 && written.compare(0, g_info.trigger_text.size(), g_info.trigger_text) == 0) {
     Vuk_Post_Key(g_info.trigger_key);
     g_info.trigger_key = -1;
   }
+}
+
+int Changed(InfoText* info, const std::string& written) {
+  Trigger_Key_For(written);
   return Changed(info);
 }
 
@@ -135,9 +212,14 @@ int addInfoTextRow(InfoText* info, const char* text, int style) {
 
 int setInfoTextRow(InfoText* info, int row, const char* text, int style) {
   if (!Live(info) || !text || row < 0 || row > static_cast<int>(info->rows.size())) return -1;
-  if (row == static_cast<int>(info->rows.size())) info->rows.push_back({text, style});
-  else info->rows[static_cast<size_t>(row)] = {text, style};
-  return Changed(info, text);
+  if (row == static_cast<int>(info->rows.size())) {
+    info->rows.push_back({text, style});
+    return Changed(info, text);
+  }
+  info->rows[static_cast<size_t>(row)] = {text, style};
+  Trigger_Key_For(text);
+  Draw_Replaced_Row(info, row);
+  return static_cast<int>(info->rows.size());
 }
 
 const char* getInfoText(InfoText* info, int row, int* style) {

@@ -73,4 +73,62 @@ TEST(InfoText, AnActiveListDrawsItsRowsInOrderAndFollowsTheLastRow) {
   deleteInfoText(info);
 }
 
+// Replacing a shown row paints only its band; the screen (every pixel of the
+// list, the screen's texts and their order) is then what a whole paint
+// gives. Rows with descenders and accents stand around the replaced ones,
+// which grow, shrink and change colour; a row scrolled out of sight, a
+// list drawn over in between and the last row are replaced as well.
+TEST(InfoText, AReplacedRowLeavesTheScreenAsAWholePaint) {
+  Define_Prop_Sheet(50, 50, 450, 250, 1, 1, "Berechnung", 4, 1);
+  InfoText* info = newEmptyInfoText();
+  const InfoTextStyle styles[] = {{{0, GREEN_CI, 0, 0, 1, 2}}, {{2, -1, 0, 0, 1, 2}}, {{2, RED_CI, 0, 0, 10, 2}}};
+  const int x = 60, y = 80, w = 300, h = 4 + 6 * 14;
+  ASSERT_EQ(activateInfoTextEx(info, x, y, w, h, 10000, 0xd00, styles, 3), 1);
+  beginInfoTextAutoScroll(info);
+  for (const char* r : {"Übergänge (gyp)", "Nachweispunkt 1 von 500", "Äquivalente Pfähle", "jg qy pÄÖÜ",
+                        "Nachweis 1: Lastkollektiv 2", "Bügel gÿ", "Lastfall 7 (ÄÖÜ) gypq", "letzte Zeile"})
+    addInfoTextRow(info, r, 1);
+  auto screen = [&] {
+    std::vector<int> px;
+    for (int yy = y - 2; yy < y + h + 2; ++yy)
+      for (int xx = x - 2; xx < x + w + 2; ++xx) px.push_back(Vuk_Screen_Pixel(xx, yy));
+    return px;
+  };
+  auto texts = [] {
+    std::vector<std::string> out;
+    for (const Screen_Text& t : Screen_Texts())
+      out.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.rgb));
+    return out;
+  };
+  struct Step {
+    int row;
+    const char* text;
+    int style;
+  };
+  const Step steps[] = {{3, "Nachweispunkt 2 von 500", 1}, {3, "Ä", 2},   {3, "jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj", 0},
+                        {2, "", 1},                         {7, "gÄ", 2}, {0, "nicht zu sehen", 1},
+                        {4, "Übergänge (gyp)", 1}};
+  int n = 0, banded = 0;
+  for (const Step& st : steps) {
+    if (++n == 5) {  // drawn over in between: the next replacement paints all
+      pxFgc(BLUE_CI);
+      pxRect(x + 10, y + 10, x + 40, y + 40);
+    }
+    setInfoTextRow(info, st.row, st.text, st.style);
+    for (auto c = Px_Calls().rbegin(); c != Px_Calls().rend(); ++c)
+      if (c->op == "pxRect") {
+        if (c->args[3] - c->args[1] < h - 1) ++banded;
+        break;
+      }
+    const std::vector<int> after = screen();
+    const std::vector<std::string> listed = texts();
+    redrawInfoText(info);
+    EXPECT_EQ(after, screen()) << "row " << st.row << " \"" << st.text << "\"";
+    EXPECT_EQ(listed, texts()) << "row " << st.row << " \"" << st.text << "\"";
+  }
+  EXPECT_EQ(banded, 5) << "all but the row out of sight and the one after the drawing over";
+  Undefine_Prop_Sheet();
+  deleteInfoText(info);
+}
+
 }  // namespace

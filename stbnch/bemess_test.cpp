@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
+#include "platform/vukstate.h"
 #include "stbnch/schnitt.h"
 #include "stbnch/traglast.h"
 #include "stbnch/testing/schicht_fixtures.h"
@@ -328,4 +330,59 @@ TEST(Biegebemessung, InnerRingRaisedForTheOuterLimit) {
   EXPECT_FALSE(q.bemessung_flags & kFlagRinge);
 }
 
-}  // namespace
+// A design asked again with the same record, forces and mode is taken from
+// the ones already made: the result, the record and the design state are
+// byte for byte those of a design made afresh, also with other designs in
+// between and in every mode.
+TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
+  struct Fall {
+    const char* name;
+    double N, M;
+    int modus;
+  };
+  const Fall faelle[] = {{"two layers", 0.0, 200.0, kModusZweilagig},
+                         {"symmetric", -500.0, 150.0, kModusSymmetrisch},
+                         {"ring", -1000.0, 1500.0, kModusRing},
+                         {"two rings", -1000.0, 1500.0, kModusZweiRinge},
+                         {"ring, no bars", -2000.0, 600.0, kModusRing}};
+  auto section = [](int modus) {
+    Schichtenquerschnitt q = Balken();
+    if (modus == kModusRing || modus == kModusZweiRinge) {
+      Set_Kreisring_Schichten(&q, 0.5, 0.0);
+      q.r_bewehrung_aussen = 0.42;
+      q.r_bewehrung_innen = 0.3;
+    }
+    return q;
+  };
+  struct Ausgang {
+    int code;
+    Bemessungsergebnis e;
+    Schichtenquerschnitt q;
+    Bemessungszustand z;
+  };
+  static Schichtenquerschnitt record;  // one record, as a verification point has
+  auto design = [&](const Fall& f) {
+    Ausgang a{};
+    record = section(f.modus);
+    a.code = Calc_Biegebemessung(&record, f.N, f.M, 1.0, f.modus, &a.e);
+    a.q = record;
+    a.z = *Get_Bemessungszustand();
+    return a;
+  };
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  for (const Fall& f : faelle) {
+    Reset_All_State();
+    const Ausgang fresh = design(f);
+    for (const Fall& other : faelle) design(other);
+    const Ausgang again = design(f);
+    EXPECT_EQ(again.code, fresh.code) << f.name;
+    EXPECT_TRUE(same(again.e, fresh.e)) << f.name;
+    EXPECT_TRUE(same(again.q, fresh.q)) << f.name;
+    EXPECT_EQ(again.z.anzahl_bemessungslagen, fresh.z.anzahl_bemessungslagen) << f.name;
+    EXPECT_TRUE(same(again.z.lage, fresh.z.lage)) << f.name;
+    EXPECT_TRUE(same(again.z.q, fresh.z.q)) << f.name;
+  }
+  Reset_All_State();
+}
+
+}  // namespace bemess_test

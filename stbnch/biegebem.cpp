@@ -1,9 +1,12 @@
 // Bending design of a layered section.
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "material/ctools.h"
+#include "platform/vukstate.h"
 #include "stbnch/bemess.h"
 #include "stbnch/bemess_internal.h"
 #include "stbnch/schnitt.h"
@@ -54,8 +57,10 @@ bool Ringe_Gueltig(const Bemessungszustand* zs, const Schichtenquerschnitt* q, i
 
 }  // namespace
 
-int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
-                        double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
+namespace {
+
+int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M,
+                           double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
   Ergebnis_Leeren(ergebnis);
   if (modus != kModusSymmetrisch && modus != kModusRing && modus != kModusZweiRinge)
     return Calc_Biegebemessung_Zweilagig(querschnitt, ergebnis, N, M, gamma_vorgabe);
@@ -183,5 +188,73 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
         Calc_Zugkraft_Lage(n, &q.beton, ergebnis->eps_oben, ergebnis->eps_unten, q.hoehe);
   }
   ergebnis->z_betondruck = Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
+  return code;
+}
+
+// A design made: its inputs and what it gave, the section record and the
+// design state as the design left them included.
+struct Biegebemessung_Gemacht {
+  const Schichtenquerschnitt* fuer;  // the design state remembers the record
+  Schichtenquerschnitt vorher, nachher;
+  double N, M, gamma;
+  int modus, minimalsumme;
+  Bemessungsergebnis ergebnis;
+  Bemessungszustand zustand;
+  int code;
+};
+
+// The last designs made. A design is a function of these inputs alone (the
+// design state's caches are checked or taken anew by every design), and
+// the rows of a point come again in the shear pass, so a few suffice.
+struct Biegebemessung_Gedaechtnis {
+  static constexpr size_t kPlaetze = 32;
+  std::vector<Biegebemessung_Gemacht> gemacht;
+  size_t naechster = 0;
+  void Reset() {
+    gemacht.clear();
+    gemacht.shrink_to_fit();
+    naechster = 0;
+  }
+};
+Biegebemessung_Gedaechtnis g_biegebem_gedaechtnis;
+const int kBiegebemRegistered = Register_State_Reset([] { g_biegebem_gedaechtnis.Reset(); });
+
+// Byte for byte: -0.0 and 0.0 differ, as they may in a design.
+template <typename T>
+bool Biegebem_Gleich(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
+                        double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
+  (void)kBiegebemRegistered;
+  Biegebemessung_Gedaechtnis& g = g_biegebem_gedaechtnis;
+  const int minimalsumme = Get_Bemessungszustand()->minimalsumme_suche;
+  for (const Biegebemessung_Gemacht& d : g.gemacht) {
+    if (Biegebem_Gleich(d.N, N) && Biegebem_Gleich(d.M, M) && Biegebem_Gleich(d.gamma, gamma_vorgabe) &&
+        d.modus == modus && d.minimalsumme == minimalsumme && d.fuer == querschnitt &&
+        Biegebem_Gleich(d.vorher, *querschnitt)) {
+      *querschnitt = d.nachher;
+      *ergebnis = d.ergebnis;
+      *Get_Bemessungszustand() = d.zustand;
+      return d.code;
+    }
+  }
+  const Schichtenquerschnitt vorher = *querschnitt;
+  const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
+  // Kept only once the design is complete.
+  if (g.gemacht.size() < Biegebemessung_Gedaechtnis::kPlaetze) g.gemacht.emplace_back();
+  Biegebemessung_Gemacht& d = g.gemacht[g.naechster];
+  g.naechster = (g.naechster + 1) % Biegebemessung_Gedaechtnis::kPlaetze;
+  d.fuer = querschnitt;
+  d.vorher = vorher;
+  d.N = N, d.M = M, d.gamma = gamma_vorgabe;
+  d.modus = modus, d.minimalsumme = minimalsumme;
+  d.code = code;
+  d.nachher = *querschnitt;
+  d.ergebnis = *ergebnis;
+  d.zustand = *Get_Bemessungszustand();
   return code;
 }

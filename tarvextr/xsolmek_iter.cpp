@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "platform/vukstate.h"
@@ -31,6 +33,12 @@ struct Iter_State {
   // design factor
   double x_min = 0.0, x_max = 0.0, ln_min = 0.0, ln_max = 0.0, gamma = 0.0;
   double ziel_kraefte[4] = {};
+  // The last equilibrium solve: its start, its target and whether the
+  // section answered anywhere it looked (a resultant or tangent not zero).
+  Dehnungsebene gg_start{};
+  double gg_ziel[4] = {};
+  bool gg_antwort = false;
+  int gg_iterationen = 0, gg_status = 0;
   // counters
   int n_res = 0, n_jac = 0;
   bool zaehlen = false;
@@ -110,14 +118,15 @@ void Referiert(const Schnittgroessen& s, double yr, double zr, double* r) {
   r[3] = s.T;
 }
 
-// Target of a free solve: the weighted resultants about the centroid.
-void Ziel_Im_Schwerpunkt(Querschnitt* q, const Schnittgroessen& F) {
-  Querschnittswerte w{};
-  Calc_Querschnittswerte(q, kQwAlle, 1, &w);
+void Gewichte_Aus_Werten(const Querschnittswerte& w, const double F[4]);
+
+// Target of a free solve: the weighted resultants about the centroid. w
+// holds the section values of all groups (level 3).
+void Ziel_Im_Schwerpunkt(const Querschnittswerte& w, const Schnittgroessen& F) {
   g_it.yr = w.ys;
   g_it.zr = w.zs;
   const double f4[4] = {F.N, F.My, F.Mz, F.T};
-  Set_Iterationsgewichte(f4);
+  Gewichte_Aus_Werten(w, f4);
   double r[4];
   Referiert(F, g_it.yr, g_it.zr, r);
   for (int i = 0; i < 4; ++i) g_it.ziel[i] = g_it.w[i] * r[i];
@@ -195,7 +204,10 @@ void Gleichgewicht_Residuen(const double* x, int n, double* f, bool* ok) {
   }
   double r[4];
   Referiert(s, g_it.yr, g_it.zr, r);
-  for (int i = 0; i < n; ++i) f[i] = g_it.w[i] * r[i] - g_it.ziel[i];
+  for (int i = 0; i < n; ++i) {
+    if (r[i] != 0.0) g_it.gg_antwort = true;
+    f[i] = g_it.w[i] * r[i] - g_it.ziel[i];
+  }
 }
 
 void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
@@ -212,7 +224,10 @@ void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, i
       double d[4] = {};
       if (ok) Ableitungen(t, j, d);
       const double dr[4] = {d[0], d[1] - g_it.zr * d[0], d[2] + g_it.yr * d[0], d[3]};
-      for (int i = 0; i < *n; ++i) fjac[i + j * *ld] = ok ? g_it.w[i] * dr[i] : 0.0;
+      for (int i = 0; i < *n; ++i) {
+        if (ok && dr[i] != 0.0) g_it.gg_antwort = true;
+        fjac[i + j * *ld] = ok ? g_it.w[i] * dr[i] : 0.0;
+      }
     }
   }
 }
@@ -484,7 +499,9 @@ bool Bewehrung_Endloesung(Querschnitt* q, const Schnittgroessen* F, const Iterat
   result->grenz.status = 1;
   g_it.q = q;
   g_it.tol2 = par.tol * par.tol;
-  Ziel_Im_Schwerpunkt(q, *F);
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(q, kQwAlle, 3, &w);
+  Ziel_Im_Schwerpunkt(w, *F);
   double x[4], fvec[4];
   X_Aus_Ebene(start, x, 3);
   x[3] = std::log(std::clamp(x_n, std::max(g_it.x_min, 1e-10), std::max(g_it.x_max, 1e-10)));
@@ -523,9 +540,12 @@ int Set_Iterationszaehlung(int an) {
 
 // ---- Weights and start plane ----
 
-void Set_Iterationsgewichte(const double F[4]) {
-  Querschnittswerte w{};
-  Calc_Querschnittswerte(g_it.q, kQwAlle, 3, &w);
+namespace {
+
+// The weights and the elastic start plane from the section values; the
+// first, third and second level of the values agree in what they share, so
+// one evaluation at level 3 serves both.
+void Gewichte_Aus_Werten(const Querschnittswerte& w, const double F[4]) {
   const double a = w.A > 0 ? 1.0 / w.A : 1.0;
   const double i2 = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
   const double b = i2 > 0 ? 1.0 / i2 : 1.0;
@@ -541,10 +561,7 @@ void Set_Iterationsgewichte(const double F[4]) {
   }
 }
 
-void Estimate_Dehnungsebene(const double F[4], Dehnungsebene* result) {
-  if (!result) return;
-  Querschnittswerte w{};
-  Calc_Querschnittswerte(g_it.q, kQwAlle, 2, &w);
+void Schaetzung_Aus_Werten(const Querschnittswerte& w, const double F[4], Dehnungsebene* result) {
   double lo = 0, hi = 0;
   bool any = false;
   for (int i = 0; g_it.q && i < PtrArr_Count(g_it.q->gruppen); ++i) {
@@ -572,6 +589,21 @@ void Estimate_Dehnungsebene(const double F[4], Dehnungsebene* result) {
   *result = p;
 }
 
+}  // namespace
+
+void Set_Iterationsgewichte(const double F[4]) {
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(g_it.q, kQwAlle, 3, &w);
+  Gewichte_Aus_Werten(w, F);
+}
+
+void Estimate_Dehnungsebene(const double F[4], Dehnungsebene* result) {
+  if (!result) return;
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(g_it.q, kQwAlle, 2, &w);
+  Schaetzung_Aus_Werten(w, F, result);
+}
+
 // ---- Strain state ----
 
 int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iterationsparameter* par_in,
@@ -585,9 +617,14 @@ int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iteration
   g_it.faktor = faktor;
   g_it.q = q;
   const double f4[4] = {F->N, F->My, F->Mz, F->T};
-  Ziel_Im_Schwerpunkt(q, *F);
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(q, kQwAlle, 3, &w);
+  Ziel_Im_Schwerpunkt(w, *F);
   Dehnungsebene start = result->ebene;
-  if (!(flags & 1)) Estimate_Dehnungsebene(f4, &start);
+  if (!(flags & 1)) Schaetzung_Aus_Werten(w, f4, &start);
+  g_it.gg_start = start;
+  std::copy(g_it.ziel, g_it.ziel + 4, g_it.gg_ziel);
+  g_it.gg_antwort = false;
   double x[4], fvec[4];
   X_Aus_Ebene(start, x, n);
   int its = 0;
@@ -596,6 +633,8 @@ int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iteration
   result->residual = std::sqrt(Norm2(fvec, n));
   result->iterations = its;
   result->status = code + 1;
+  g_it.gg_iterationen = its;
+  g_it.gg_status = result->status;
   return code == -1 ? 1 : 0;
 }
 
@@ -824,6 +863,44 @@ double Skalierung(Querschnitt* q, const Schnittgroessen* F, double faktor, doubl
   return S / f;
 }
 
+// Passes of the load-factor search.
+constexpr int kXsolmekIterPasses = 100;
+
+// A failed pass without a start plane in which the section answered nowhere
+// (every resultant and tangent it met was zero): its iterate depends on its
+// start plane and its target alone, not on the level.
+struct Stumme_Passe {
+  bool da = false;
+  Dehnungsebene start{};
+  double ziel[4] = {};
+  int iterationen = 0, status = 0;
+};
+
+// After a failed pass without a start plane: true when it and the pass
+// before were silent alike (same start plane, target, iterations and code).
+// Every later pass only divides the level by 4 again, which leaves the
+// elastic start plane and the weighted target unchanged as long as the
+// loads stay normal numbers, so each would fail alike.
+bool Stumm_Wiederholt(Stumme_Passe& stumm, int pass, double f, const Schnittgroessen& Fs) {
+  if (g_it.gg_antwort) {
+    stumm.da = false;
+    return false;
+  }
+  const bool gleich = stumm.da && std::memcmp(&stumm.start, &g_it.gg_start, sizeof stumm.start) == 0 &&
+                      std::memcmp(stumm.ziel, g_it.gg_ziel, sizeof stumm.ziel) == 0 &&
+                      stumm.iterationen == g_it.gg_iterationen && stumm.status == g_it.gg_status;
+  stumm.da = true;
+  stumm.start = g_it.gg_start;
+  std::copy(g_it.gg_ziel, g_it.gg_ziel + 4, stumm.ziel);
+  stumm.iterationen = g_it.gg_iterationen;
+  stumm.status = g_it.gg_status;
+  if (!gleich) return false;
+  const double f_letzt = std::ldexp(f, -2 * (kXsolmekIterPasses - 1 - pass));
+  for (double c : {Fs.N, Fs.My, Fs.Mz, Fs.T})
+    if (c != 0.0 && !(std::fabs(c) * f_letzt > 1e-100)) return false;
+  return true;
+}
+
 }  // namespace
 
 int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor,
@@ -883,7 +960,8 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
   double f_lo = -1, f_hi = -1, u_lo = -1, u_hi = -1, r_lo = 0;
   Dehnungsebene S_lo{}, S_hi{};
   bool nah = false;
-  for (int pass = 0; pass < 100; ++pass) {
+  Stumme_Passe stumm;
+  for (int pass = 0; pass < kXsolmekIterPasses; ++pass) {
     Gleichgewichtsergebnis ge{};
     int sflags = 0;
     if (f_lo > 0 && f_hi > 0) {
@@ -900,7 +978,15 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
     const int gok = Calc_Gleichgewicht(q, &Ff, par, faktor, &ge, sflags);
     summe += ge.iterations;
     if (!gok) {
+      if (sflags == 0 && Stumm_Wiederholt(stumm, pass, f, Fs)) {
+        // The remaining passes would repeat this one: count their iterations.
+        summe += (kXsolmekIterPasses - 1 - pass) * ge.iterations;
+        break;
+      }
       f = f_lo > 0 ? f / 4.0 + 0.75 * f_lo : f / 4.0;
+      // Without any point the level only falls; below the resolution of
+      // the (scaled) load it is numerically zero and nothing is left to find.
+      if (sflags == 0 && f < std::numeric_limits<double>::epsilon()) break;
       continue;
     }
     bool u_ok;

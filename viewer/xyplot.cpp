@@ -1,6 +1,7 @@
 #include "viewer/xyplot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -232,6 +233,16 @@ int countPlottedCurves(Thing* part, const ViewSelectionListRow* row) {
 
 // --- Writing ------------------------------------------------------------------------
 
+namespace {
+
+// v as printf's "%.6g" writes it (the standard defines this conversion as
+// that one), without printf's cost; returns the end. buf holds 32 chars.
+char* Xyplot_Put_G6(char* buf, double v) {
+  return std::to_chars(buf, buf + 32, v, std::chars_format::general, 6).ptr;
+}
+
+}  // namespace
+
 int writeXYCurve(FILE* out, const XYCurve* curve, const XYPlotLineSegment* segments, int count) {
   if (!out || !curve) return 0;
   TableFormat* f = curve->tableFormatName ? findTableFormat(curve->tableFormatName) : nullptr;
@@ -267,7 +278,12 @@ int writeXYCurve(FILE* out, const XYCurve* curve, const XYPlotLineSegment* segme
     double a = segments[i].startPoint ? static_cast<double>(segments[i].startPoint->valueAt(&status, curve->component, 0)) : 0;
     double b = segments[i].endPoint ? static_cast<double>(segments[i].endPoint->valueAt(&status, curve->component, 0)) : 0;
     if (negate) a = -a, b = -b;
-    r = std::fprintf(out, "%.6g %.6g\n", a, b) >= 0;
+    char line[64];
+    char* end = Xyplot_Put_G6(line, a);
+    *end++ = ' ';
+    end = Xyplot_Put_G6(end, b);
+    *end++ = '\n';
+    r = std::fwrite(line, 1, static_cast<size_t>(end - line), out) == static_cast<size_t>(end - line);
   }
   return r;
 }

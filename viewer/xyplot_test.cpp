@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,24 @@ TEST(XYPlot, BlockLayoutAndNegatedValues) {
       "#SHOWXYPLOT", "0 0 0", "0 0.00 0.00 3.00", "2 0 2",  "65 0 0 1",  "0 1 66 2", "0x7 1",
       "0 0 0",       "0x38 1", "-3 -0",           "0 0 0", "0x1000", "3 -1", "-1 -0.5"};
   EXPECT_EQ(lines, expected);
+}
+
+// The curve's values are written as printf's "%.6g" writes them: the
+// rounding ties, exponents, the negative zero and the large and tiny values.
+TEST(XYPlot, CurveValuesAsPrintfWritesThem) {
+  const std::vector<float> values = {123456.5f, -1e-7f, 0.1f, 1234567.0f, -0.0f, 999999.5f, 3.4e38f, 1e-30f};
+  for (size_t i = 0; i + 2 < values.size(); ++i) {
+    Beam beam({values[i], values[i + 1], values[i + 2]});
+    XYCurve g{10, nullptr, 0};
+    XYCurve* graphs[] = {&g};
+    const std::vector<std::string> lines = Lines(Plot(beam.group(), graphs, 1));
+    for (size_t s = 0; s < 2; ++s) {
+      char want[64];
+      std::snprintf(want, sizeof want, "%.6g %.6g", double(values[i + s]), double(values[i + s + 1]));
+      ASSERT_GE(lines.size(), 2u);
+      EXPECT_EQ(lines[lines.size() - 2 + s], want) << i << " " << s;
+    }
+  }
 }
 
 TEST(XYPlot, RangeRules) {
