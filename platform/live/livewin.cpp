@@ -116,6 +116,11 @@ class Live_Window : public Vuk_Event_Source {
     const bool timed = (wait.mask & VUK_MSG_TIMED) != 0;
     int waited = 0;
     for (;;) {
+      // An end request from outside is asked as the close box.
+      if (Vuk_Termination_Pending()) {
+        Vuk_Take_Up_Termination();
+        return true;
+      }
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, 50)) {
         if (Post(e)) return true;
@@ -126,6 +131,8 @@ class Live_Window : public Vuk_Event_Source {
       if (VUK_Test_Mode() && waited >= kTestPatienceMs) return false;
     }
   }
+
+  bool Person_Answers() const override { return true; }
 
   [[noreturn]] void Fail(const std::string& what) override {
     if (VUK_Test_Mode()) throw Vuk_Input_Error(what);
