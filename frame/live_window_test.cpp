@@ -276,7 +276,7 @@ TEST(LiveWindow, ClosingAsksOnScreenAndTheChangedDiameterIsSavedAsAnswered) {
       }
   for (int x = 480; x <= 800; ++x)
     if (s.Pixel(x, top + 5) == kTitle) left = std::min(left, x), right = std::max(right, x);
-  const int centre = (left + right) / 2, box_height = 26 + 3 * 18 + 12 + 44;  // three lines
+  const int centre = (left + right) / 2, box_height = 26 + 3 * 18 + 16 + 44;  // three lines
   const int bottom = top - 3 + box_height - 1;
   ASSERT_TRUE(s.Click(centre + 32, bottom - 34 + 8));
   ASSERT_TRUE(Live_Wait_Until([&] { return box_title() == 0; })) << "\"nein\" did not end the question";

@@ -85,7 +85,7 @@ int Vukmsg_Ask_Person(const Shown_Message_Box& b, bool question, int default_yes
   int width = 220;
   for (const std::string& line : b.lines) width = std::max(width, Vukmsg_Text_Width(line) + 2 * kVukmsgMargin);
   const int rows = std::max<int>(1, static_cast<int>(b.lines.size()));
-  const int height = kVukmsgTitleHeight + rows * kVukmsgLineHeight + 12 + kVukmsgButtonRow;
+  const int height = kVukmsgTitleHeight + rows * kVukmsgLineHeight + 16 + kVukmsgButtonRow;
   width = std::min(width, std::max(220, NPIXEL_X - 8));
   int x1 = b.x >= 0 ? b.x : (NPIXEL_X - width) / 2;
   int y1 = b.y >= 0 ? b.y : (NPIXEL_Y - height) / 2;
@@ -95,7 +95,8 @@ int Vukmsg_Ask_Person(const Shown_Message_Box& b, bool question, int default_yes
   const char* title = !b.title.empty() ? b.title.c_str() : question ? "FRAGE" : "MELDUNG";
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 4, 1);
   for (size_t i = 0; i < b.lines.size(); ++i)
-    Draw_Funny_Text_to_PS(x1 + kVukmsgMargin, y1 + kVukmsgTitleHeight + 4 + static_cast<int>(i) * kVukmsgLineHeight,
+    // The texts stand on their base line.
+    Draw_Funny_Text_to_PS(x1 + kVukmsgMargin, y1 + kVukmsgTitleHeight + 16 + static_cast<int>(i) * kVukmsgLineHeight,
                           b.lines[i].c_str(), 0, 0);
   const int cx = (x1 + x2) / 2, by = y2 - kVukmsgButtonRow + 10;
   if (question) {
