@@ -309,6 +309,12 @@ int Run_Calc_Body() {
     return 0;
   }
   if (Sum_Lengths() <= 0.0 || Count_Loads() == 0) {
+    // Nothing to compute: the user is told what is missing instead of
+    // finding empty lists.
+    if (Sum_Lengths() <= 0.0)
+      Add_Calc_Message(0, kCalcFehler, "Keine Berechnung: das System hat keine Länge (kein Pfahlabschnitt).");
+    else
+      Add_Calc_Message(0, kCalcFehler, "Keine Berechnung: in keinem Lastfall ist eine Last definiert (Belastung).");
     Release_Solver_Results();
     Calc_Nachweise_Step();
     return 0;

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kEinwsheetFirstTreeId = 48;
+constexpr int kEinwsheetCloseBox = 100000;  // above every id of the tree
 
 struct Einwsheet_Module {
   einwsheet_internal::Sheet sheet;
@@ -464,6 +465,9 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
   if (tree) activateTreeView(tree, &d);
   if (m.load_count_hook) Refresh_Lastbild_Counts();
   Set_Windows_Break_Button(kEinwSheetCancel);
+  // The close box ends as "Bearbeitung beenden" does and keeps the work
+  // (the assistant's actions of a new component above all); Esc cancels.
+  Set_Windows_Close_Box_Id(kEinwsheetCloseBox);
   Set_KeyEvent_to_PS(16);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
@@ -501,7 +505,8 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
                          (m.current_imperfection && c[3]);
     Change_Activity_PS(buttons[18], comment ? 1 : -1);
 
-    const int id = Edit_Prop_Sheet();
+    int id = Edit_Prop_Sheet();
+    if (id == kEinwsheetCloseBox) id = kEinwSheetConfirm;
     if (tree && id >= kEinwsheetFirstTreeId && getTreeViewButton(tree, id) >= 0) {
       updateTreeView(tree, dx, dy, id);
       continue;

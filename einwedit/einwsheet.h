@@ -147,8 +147,8 @@ const char* Ordner_Kind_Name(int kind);
 inline constexpr int kEinwSheetWidth = 630;
 inline constexpr int kEinwSheetHeight = 530;
 
-// Runs the sheet (the request may be NULL): 1 after "Bearbeitung\nbeenden",
-// 0 after "Bearbeitung\nabbrechen" or the close box.
+// Runs the sheet (the request may be NULL): 1 after "Bearbeitung\nbeenden"
+// or the close box, 0 after "Bearbeitung\nabbrechen" or Esc.
 int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request);
 int Edit_Einwirkungen_Sheet_Plain();
 // Builds the ten palettes of the tree images once.

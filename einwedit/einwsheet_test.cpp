@@ -200,8 +200,9 @@ TEST(EinwirkSheetScriptTest, AssistantBuildsTheFirstStructure) {
                 "set \"Windlasten\" 2\n"
                 "click #2\n"
                 "sheet \"Verwaltung der Einwirkungen\"\n"
-                "click #12\n"),
-            1);
+                "click \"schließen\"\n"),
+            1)
+      << "the close box ends as \"Bearbeitung beenden\" and keeps the assistant's work";
   testing_files::Stream block(testing_files::Written([](FILE* f) { Write_Einwirk_Block(f); }));
   Free_Einwirk_Model();
   ASSERT_EQ(Read_Einwirk_Block(block.f), 1);

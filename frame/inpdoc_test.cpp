@@ -16,6 +16,9 @@
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
 #include "material/tprofil.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_bettung.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -58,16 +61,26 @@ std::vector<std::string> Box_Lines() {
   return all;
 }
 
-// The program writes the bundled template and the example from its defaults,
-// and reads them back to the same bytes.
+// The program writes the example from its defaults, and the bundled template
+// from them with the pile's section (its length and the closing record), so
+// that a new pile calculates; both read back to the same bytes.
 TEST(InputDocumentTest, TemplateAndExampleAreTheDefaultsAndReadBackIdentically) {
   Started_Program program;
   const std::string defaults = Defaults_Document();
-  EXPECT_EQ(Read_All(Source("frame/mora.inp")), defaults);
   EXPECT_EQ(Read_All(Source("examples/Pfahl1-.INP")), defaults);
   Stream in(defaults);
   ASSERT_EQ(Read_Input_Document(in.f), 0);
   EXPECT_EQ(Defaults_Document(), defaults);
+  New_Abschnitt(New_Abschnitt(nullptr));
+  Set_Pfahl_Abschnitt(First_Abschnitt());
+  Set_Pfahl_Laenge(Current_Pfahl());
+  Update_Abschnitt_Positions();
+  const std::string with_section = Defaults_Document();
+  EXPECT_EQ(Read_All(Source("frame/mora.inp")), with_section);
+  Free_Document_Data();
+  Stream template_in(with_section);
+  ASSERT_EQ(Read_Input_Document(template_in.f), 0);
+  EXPECT_EQ(Defaults_Document(), with_section);
 
   // Rows 10 to 14 of the global data: exchange mode to division.
   const std::vector<std::string> lines = Lines(defaults);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/endrequest.h"
 #include "frame/framestate.h"
 #include "frame/mainsheet.h"
 #include "frame/inpdoc.h"
@@ -174,6 +175,7 @@ int Start_Program(int argc, char** argv) {
   Enable_Mouse_Wheel();
   VUKSetSizeFct(On_Window_Resize);
   VUKSetCloseFct(Confirm_Close_Without_Saving);
+  Vuk_Handle_Termination(Keep_Changes_At_Termination);
   Init_RFont();
   Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   Init_Prop_Sheets();

@@ -1,6 +1,7 @@
 #include "platform/events.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,11 @@ struct Rect {
   int x1, y1, x2, y2;
 };
 
+// Set by the signal handler, taken up on the main thread.
+volatile std::sig_atomic_t g_termination_requested = 0;
+
+void Events_On_Sigterm(int) { g_termination_requested = 1; }
+
 struct Events_State {
   std::deque<Vuk_Event> queue;
   std::deque<int> keys;
@@ -54,6 +60,8 @@ struct Events_State {
   int wheel_on = 0;
   VUK_SIZE_FCT size_fct = nullptr;
   VUK_CLOSE_FCT close_fct = nullptr;
+  bool closing = false;
+  void (*on_unanswered_termination)() = nullptr;
   int min_w = -1, min_h = -1, max_w = -1, max_h = -1;
   std::string frame_title;
   std::string clipboard;
@@ -65,6 +73,7 @@ struct Events_State {
 
   void Reset() {
     *this = Events_State{};
+    g_termination_requested = 0;
     LAST_SHEET_EDIT_KEY = 0;
     MENUE_EXEC_DATA = nullptr;
   }
@@ -132,10 +141,17 @@ void Carry_Out_Resize(const Vuk_Event& e) {
 }
 
 void Carry_Out_Close() {
+  // A second close while the first one is being asked adds nothing.
+  if (g_ev.closing) return;
+  g_ev.closing = true;
+  struct Done {
+    ~Done() { g_ev.closing = false; }
+  } done;
   const int answer = g_ev.close_fct ? g_ev.close_fct() : 0x8000;
   Transcript_Event("close", answer == 0x8000 ? "granted" : "refused");
   if (answer == 0x8000) VUK_Exit(0);
 }
+
 
 void Events_Fill_Message(VUK_MESSAGE* msg, int bits) {
   if (!msg) return;
@@ -372,6 +388,7 @@ void Draw_Menu(const MEN_HEAD_t* menu, const Rect& r, int row_h, int highlight) 
 
 int hitkey() {
   (void)kEventsRegistered;
+  Vuk_Take_Up_Termination();
   if (g_ev.keys.empty()) Take_Front_Keys();
   return g_ev.keys.empty() ? -1 : g_ev.keys.front();
 }
@@ -826,6 +843,44 @@ Vuk_Event_Source* Vuk_Set_Event_Source(Vuk_Event_Source* source) {
 
 Vuk_Event_Source* Vuk_Current_Event_Source() { return g_ev.source; }
 
+Vuk_Event_Source* Vuk_Input_Source() {
+  Find_Batch_Source();
+  return g_ev.source;
+}
+
+bool Vuk_Person_Answers() {
+  const Vuk_Event_Source* source = Vuk_Input_Source();
+  return source && source->Person_Answers();
+}
+
+void Vuk_Handle_Termination(void (*on_unanswered)()) {
+  g_ev.on_unanswered_termination = on_unanswered;
+  // Tests mark requests themselves; the test process keeps its own handling.
+  if (VUK_Test_Mode()) return;
+  struct sigaction action {};
+  action.sa_handler = Events_On_Sigterm;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void Vuk_Request_Termination() { g_termination_requested = 1; }
+
+bool Vuk_Termination_Pending() { return g_termination_requested != 0; }
+
+void Vuk_Take_Up_Termination() {
+  if (!g_termination_requested) return;
+  g_termination_requested = 0;
+  if (Vuk_Person_Answers()) {
+    // The person is asked as for the close box.
+    Transcript_Event("terminate", "request to end: asked as the close box");
+    Vuk_Post_Close();
+    return;
+  }
+  Transcript_Event("terminate", "request to end: nobody can answer");
+  if (g_ev.on_unanswered_termination) g_ev.on_unanswered_termination();
+  VUK_Exit(kVukTerminatedStatus);
+}
+
 void Vuk_Input_Failure(const std::string& text) {
   if (g_ev.source) g_ev.source->Fail(text);
   if (VUK_Test_Mode()) throw Vuk_Input_Error(text);
@@ -836,6 +891,7 @@ void Vuk_Input_Failure(const std::string& text) {
 
 bool Vuk_Next_Event(const Vuk_Wait& wait, Vuk_Event* event, int timed_ms) {
   for (;;) {
+    Vuk_Take_Up_Termination();
     if (g_ev.queue.empty()) {
       if (!Ask_Source(wait)) {
         if (timed_ms > 0) {

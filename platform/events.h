@@ -5,7 +5,7 @@
 // Every input arrives as a low-level event (mouse state, key, resize, close)
 // in one queue. When the program waits and the queue is empty, the current
 // event source is asked for what the user does next: the scripted user
-// (scripted_user.h) in tests and batch runs, later a live window. Nothing
+// (scripted_user.h) in tests and batch runs, or a person at the live window. Nothing
 // else in the program knows which source it is. Polls (hitkey, a mouse read
 // with no button held) never ask the source; waits do. A wait that no source
 // can serve fails (Vuk_Input_Failure): under tests with an exception, in the
@@ -26,7 +26,9 @@
 // Desktop: VUKGetUserString VUKGetClipboardText VUKSetClipboardText
 //        Init_Helpview Append_Helpfile Helpview
 // Event source: Vuk_Event Vuk_Post_Event Vuk_Event_Source Vuk_Set_Event_Source
-//        Vuk_Input_Failure
+//        Vuk_Input_Source Vuk_Person_Answers Vuk_Input_Failure
+// End from outside: Vuk_Handle_Termination Vuk_Request_Termination
+//        Vuk_Termination_Pending Vuk_Take_Up_Termination
 #pragma once
 
 #include <cstdint>
@@ -278,12 +280,39 @@ class Vuk_Event_Source {
   // Called by a wait that cannot go on: reports the failure in the source's
   // own terms. Must not return.
   [[noreturn]] virtual void Fail(const std::string& what) = 0;
+  // True when a person sits at this source (the live window): message boxes
+  // and questions then wait for the person's own click or key instead of
+  // taking a queued answer or their default.
+  virtual bool Person_Answers() const { return false; }
 };
 
 // Makes source the event source (null: none); returns the previous one.
 // The source is not owned.
 Vuk_Event_Source* Vuk_Set_Event_Source(Vuk_Event_Source* source);
 Vuk_Event_Source* Vuk_Current_Event_Source();
+// The source the program would ask now: the current one, or in a batch run
+// the one the environment names (VUK_LIVE, VUK_SCRIPT), started here. Null
+// when nobody gives input.
+Vuk_Event_Source* Vuk_Input_Source();
+// True when a person answers at the input source (Person_Answers).
+bool Vuk_Person_Answers();
+
+// A request to end the process from outside (SIGTERM). The signal handler
+// only marks it; the program takes it up where it next waits or polls for
+// input: with a person at the source it becomes the frame's close request
+// (asked as the close box is); otherwise nobody can answer, and on_unanswered
+// runs (it keeps what must be kept) before the process ends with
+// kVukTerminatedStatus.
+inline constexpr int kVukTerminatedStatus = 143;
+// Installs the SIGTERM handler (not under tests) with the program's hook
+// (null: none).
+void Vuk_Handle_Termination(void (*on_unanswered)());
+// Marks a request as the signal handler does (tests).
+void Vuk_Request_Termination();
+// True while a request is marked and not yet taken up.
+bool Vuk_Termination_Pending();
+// Takes up a marked request now (see above); nothing when none is marked.
+void Vuk_Take_Up_Termination();
 
 // An input failure under tests.
 struct Vuk_Input_Error : std::runtime_error {

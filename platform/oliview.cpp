@@ -15,11 +15,13 @@
 
 #include "platform/canvas.h"
 #include "platform/cp850.h"
+#include "platform/events.h"
 #include "platform/oli/olipdf.h"
 #include "platform/propsheet.h"
 #include "platform/transcript.h"
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
+#include "platform/vukmsg.h"
 #include "platform/vukpath.h"
 #include "platform/vukspawn.h"
 
@@ -170,17 +172,26 @@ std::string Write_Pdf(const std::string& outbox, int serial, const std::string& 
 
 // Runs the command the variable names with the PDF as its only argument,
 // as a companion (no shell; only from EXEC or VUK_SPAWN_DIRS): the print
-// command waits, the viewer runs on.
-void Run_Command(const char* variable, const std::string& pdf) {
+// command waits, the viewer runs on. True when it was started.
+bool Run_Command(const char* variable, const std::string& pdf) {
   const char* command = VUKGetEnv(variable);
-  if (!command) return;
+  if (!command) return false;
   const bool print = std::string_view(variable) == "VUK_PRINT_CMD";
   // The viewer belongs to the live window; headless nobody looks.
   const char* live = VUKGetEnv("VUK_LIVE");
-  if (!print && !(live && std::string_view(live) == "1")) return;
+  if (!print && !(live && std::string_view(live) == "1")) return false;
   const std::string program = command;
   const char* argv[] = {program.c_str(), pdf.c_str(), nullptr};
-  VUKSpawnv(print ? 0 : 1, program.c_str(), argv);
+  return VUKSpawnv(print ? 0 : 1, program.c_str(), argv) >= 0;
+}
+
+// A person who asked to see a list and has no viewer is told where it is.
+void Tell_Where_The_List_Is(const std::string& file) {
+  Init_Message();
+  Set_Message_Title("Druckliste");
+  Fill_Message("Die Druckliste steht in");
+  Fill_Message("%s", file.c_str());
+  Draw_Message();
 }
 
 int Hand_Over(const char* kind, const char* component_id, const char* file_name) {
@@ -206,7 +217,10 @@ int Hand_Over(const char* kind, const char* component_id, const char* file_name)
   }
   Transcript_Event(kind, Vuk_Format("%04d_%s", serial, name.c_str()));
   const std::string pdf = Write_Pdf(outbox, serial, name, list, id);
-  if (!pdf.empty()) Run_Command(std::string(kind) == "PRINT" ? "VUK_PRINT_CMD" : "VUK_VIEW_CMD", pdf);
+  const bool view = std::string_view(kind) == "VIEW";
+  const bool started = !pdf.empty() && Run_Command(view ? "VUK_VIEW_CMD" : "VUK_PRINT_CMD", pdf);
+  if (view && !started && Vuk_Person_Answers())
+    Tell_Where_The_List_Is(!pdf.empty() ? pdf : Vuk_Join_Path(outbox, Vuk_Format("%04d_%s", serial, name.c_str())));
   return 0;
 }
 

@@ -1377,6 +1377,13 @@ void Set_Windows_Break_Button(int id) {
   Redraw(*c);
 }
 
+void Set_Windows_Close_Box_Id(int id) {
+  Sheet* s = Top();
+  if (!s) return;
+  for (int h : s->controls)
+    if (Control* c = Propsheet_Find(h); c && c->kind == PS_CLOSEBOX) c->id = id;
+}
+
 void Set_ClickOutsideEvent_to_PS(int id) {
   if (Sheet* s = Top()) s->outside_id = id;
 }
@@ -1657,7 +1664,10 @@ int Fill_Stringlist_of_PS(int control, int colour, const char* text) {
   Control* c = Propsheet_Find(control);
   if (!c || c->kind != PS_STRINGLIST) return 0;
   c->entries.push_back(List_Entry{colour, Propsheet_Show(text)});
-  if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
+  // The list shows its value as soon as the entry that holds it is filled in,
+  // also before the sheet is activated.
+  const bool shown = c->ivalue && *c->ivalue == static_cast<int>(c->entries.size()) - 1;
+  if (Sheet* s = Find_Sheet(c->sheet); s && (s->active || shown)) Redraw(*c);
   return static_cast<int>(c->entries.size());
 }
 

@@ -20,7 +20,7 @@
 //           Set_NoFrameFlag_to_Next_PropSheet Check_Prop_Sheet_Frames
 // Sheets:   Define_Prop_Sheet Activate_Prop_Sheet Edit_Prop_Sheet
 //           Quick_Check_Prop_Sheet Undefine_Prop_Sheet
-//           Set_Prop_Sheet_ReturnFlag Set_Windows_Break_Button
+//           Set_Prop_Sheet_ReturnFlag Set_Windows_Break_Button Set_Windows_Close_Box_Id
 //           Set_Forced_Next_Event_to_Prop_Sheet Set_KeyEvent_to_PS
 //           Set_ClickOutsideEvent_to_PS Prop_Sheet_Displacement
 //           Inquire_Prop_Sheet_Displacement Set_Prop_Sheet_Edit_Float_Auto_Mode
@@ -166,6 +166,9 @@ void Set_KeyEvent_to_PS(int id);
 // Gives the top sheet a close box in its title row; a click on it, and Esc,
 // end the edit with id.
 void Set_Windows_Break_Button(int id);
+// After Set_Windows_Break_Button: the close box ends the edit with id
+// instead, Esc still with the break button's id.
+void Set_Windows_Close_Box_Id(int id);
 // A press outside the top sheet ends the edit with id (0: ignored).
 void Set_ClickOutsideEvent_to_PS(int id);
 // Binds the caller's displacement variables to the top sheet: they hold how

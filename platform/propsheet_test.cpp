@@ -311,6 +311,21 @@ TEST(PropSheet, SingleStepArrows) {
   EXPECT_EQ(index, 1);
 }
 
+TEST(PropSheet, AListFilledBeforeActivationShowsItsValue) {
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Liste", 4, 1);
+  int index = 1;
+  const int l = Add_Stringlist_to_PS(20, 80, 1, 4, 26, 3, 2, &index);
+  Fill_Stringlist_of_PS(l, BLACK_CI, "Hochbau");
+  Fill_Stringlist_of_PS(l, BLACK_CI, "DIN 1055-100 / Eurocode");
+  Activate_Prop_Sheet();
+  const Screen_Text* shown = Find_Screen_Text("DIN 1055-100");
+  ASSERT_NE(shown, nullptr) << "the list's box stays empty";
+  const PS_Control_Info li = Info(l);
+  EXPECT_TRUE(shown->x >= li.x1 && shown->x <= li.x2) << shown->x;
+  EXPECT_EQ(Find_Screen_Text("Hochbau"), nullptr);
+  Undefine_Prop_Sheet();
+}
+
 TEST(PropSheet, TableRowsAreEditedAndAdded) {
   Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Tabelle", 4, 1);
   const int table = Add_Tabel_to_PS(20, 60, 3, -1);

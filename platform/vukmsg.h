@@ -1,10 +1,13 @@
 // Message boxes of the desktop, as a model. A box is built line by line
 // (Init_Message, Fill_Message, title, symbol) and then drawn, shown or asked.
 // Every box goes to the transcript with its lines; under tests the boxes are
-// also kept for inspection. Questions take their answer from a queue that
-// tests (and later the scripted user) fill; with nothing queued a question
-// takes its default and the transcript says so. Outside tests each box is
-// also printed to standard error, so a user running headless sees it.
+// also kept for inspection. With a person at the live window a box is drawn
+// as a modal sheet with its buttons and waits for the person's click or key
+// (OK; a question ja / nein). Otherwise questions take their answer from a
+// queue that tests and the scripted user fill; with nobody to answer a
+// question takes its default. The transcript says which answered (Benutzer,
+// Skript, Vorgabe). Outside tests each box is also printed to standard
+// error, so a user running headless sees it.
 //
 //   Init_Message / Fill_Message / Set_Message_Title / Set_Message_Symbol
 //   Set_Message_Position / Set_Message_Font
@@ -55,6 +58,7 @@ struct Shown_Message_Box {
   int font = -1;       // the font set, -1 the desktop's
   int answer = -1;                 // questions: 1 yes, 0 no
   bool answer_was_default = false;
+  bool answered_by_person = false;  // at the live window, else from the queue or default
 };
 
 // Queues the answer of the next question (1 yes, 0 no).

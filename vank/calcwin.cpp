@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kEscText = "ESC-Taste >>>> Abbruch der Berechnung";
 constexpr int kPageWidth = 500, kPageHeight = 400;
+constexpr int kStatusWidth = 400, kStatusHeight = 25;  // the status text's box
 
 struct Calcwin_Module {
   Calc_Window_Hooks hooks;
@@ -116,6 +117,13 @@ void Calcwin_Run() {
   Calcwin_Message(1, 0, " ");
   if (h.summary) h.summary();
   if (h.end_autoscroll) h.end_autoscroll();
+  if (!m.values.batch) {
+    // The run has ended: its status text goes.
+    pxFgc(GetVUKColor(-1));
+    pxRect(m.values.status_x - kStatusWidth / 2, m.values.status_y - kStatusHeight / 2,
+           m.values.status_x + kStatusWidth / 2 - 1, m.values.status_y + kStatusHeight / 2);
+    pxFlsh();
+  }
   if (!m.values.batch) Wizard_Select_Page(h.error_rows && h.error_rows() > 0 ? 4 : 3);
   m.values.calc_done = 1;
   m.values.results_valid = r ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -117,11 +118,18 @@ TEST_F(CalcWindowUser, CancelAfterARaiseRestoresAndAsks) {
   EXPECT_TRUE(Seen("released"));
 }
 
+bool g_status_shown_at_wait = true;
+
 TEST_F(CalcWindowUser, ConfirmKeepsTheResults) {
   vank_testing::Section_Chain chain({2.0}, 10e-4);
   Install(20e-4, 0);
   int valid = -1;
+  // The status text "ESC-Taste >>>> Abbruch der Berechnung" goes when the run has ended.
+  g_status_shown_at_wait = true;
+  Set_CallSometimesFunc_to_PS([] { g_status_shown_at_wait = Find_Screen_Text("ESC-Taste") != nullptr; });
   EXPECT_EQ(Run("click \"bestätigen\"\n", &valid), 1);
+  Set_CallSometimesFunc_to_PS(nullptr);
+  EXPECT_FALSE(g_status_shown_at_wait);
   EXPECT_EQ(valid, 1);
   EXPECT_FALSE(Seen("active 2")) << "stayed on \"Protokoll\"";
   EXPECT_GT(chain.Group(0, 0).area, 10e-4);

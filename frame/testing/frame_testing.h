@@ -64,6 +64,7 @@ inline int Run_Program(Started_Program& program, const std::string& script,
   const int written = Write_Input_Document(f);
   std::fclose(f);
   if (written != 0) return -2;
+  Free_All_Abschnitte();  // the reset would drop the chain without freeing it
   Reset_All_State();
   VUK_Set_Test_Mode(true);
   Set_Module_Callbacks(module);

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/canvas.h"
 #include "platform/canvas_internal.h"
 #include "platform/cp850.h"
@@ -50,9 +54,20 @@ int Modifiers(Uint16 mod) {
          ((mod & KMOD_ALT) ? VUK_MOD_ALT : 0);
 }
 
+// SDL's video drivers keep what the libraries they load allocate until the
+// end of the process (and unload those libraries first); that memory is
+// theirs, so the leak check leaves it out.
+struct Sdl_Memory_Scope {
+#if defined(__SANITIZE_ADDRESS__)
+  Sdl_Memory_Scope() { __lsan_disable(); }
+  ~Sdl_Memory_Scope() { __lsan_enable(); }
+#endif
+};
+
 class Live_Window : public Vuk_Event_Source {
  public:
   bool Open() {
+    Sdl_Memory_Scope sdl_memory;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "live window: %s\n", SDL_GetError());
       return false;
@@ -82,6 +97,7 @@ class Live_Window : public Vuk_Event_Source {
   }
 
   void Close() {
+    Sdl_Memory_Scope sdl_memory;
     Desktop_Hooks() = Vuk_Desktop_Hooks{};
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -95,6 +111,7 @@ class Live_Window : public Vuk_Event_Source {
   // Shows the screen as it is now.
   void Present() {
     if (!renderer_) return;
+    Sdl_Memory_Scope sdl_memory;
     auto& pixels = canvas_internal::Pixels();
     const int w = NPIXEL_X, h = NPIXEL_Y;
     if (pixels.size() < size_t(w) * h) return;
@@ -116,8 +133,18 @@ class Live_Window : public Vuk_Event_Source {
     const bool timed = (wait.mask & VUK_MSG_TIMED) != 0;
     int waited = 0;
     for (;;) {
+      // An end request from outside is asked as the close box.
+      if (Vuk_Termination_Pending()) {
+        Vuk_Take_Up_Termination();
+        return true;
+      }
       SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, 50)) {
+      bool got = false;
+      {
+        Sdl_Memory_Scope sdl_memory;
+        got = SDL_WaitEventTimeout(&e, 50) != 0;
+      }
+      if (got) {
         if (Post(e)) return true;
         continue;
       }
@@ -126,6 +153,8 @@ class Live_Window : public Vuk_Event_Source {
       if (VUK_Test_Mode() && waited >= kTestPatienceMs) return false;
     }
   }
+
+  bool Person_Answers() const override { return true; }
 
   [[noreturn]] void Fail(const std::string& what) override {
     if (VUK_Test_Mode()) throw Vuk_Input_Error(what);

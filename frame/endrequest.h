@@ -1,0 +1,13 @@
+// The end of the program asked from outside (SIGTERM) when nobody can
+// answer: a batch run or the scripted user. A person at the live window is
+// asked as for the close box instead (platform/events.h).
+//
+//   Keep_Changes_At_Termination
+#pragma once
+
+// Keeps what the user changed and did not save: the current state is
+// written into the change test's backup ("<id>-pfh.bak"); the input document
+// stays as it was saved. A box (standard error, transcript) tells where the
+// changes are, or that there were none. The process then ends with a
+// non-zero status (events.h).
+void Keep_Changes_At_Termination();

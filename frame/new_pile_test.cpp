@@ -1,0 +1,172 @@
+// A new pile made from an empty component through the program's own path:
+// the template document, the load-structuring assistant of the actions
+// editor, the loads, the geometry and the soil dialog, the calculation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "calcrun/calcmsg.h"
+#include "frame/testing/frame_testing.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "platform/cp850.h"
+
+namespace new_pile_test {
+
+// The script of a person at the main window: each command bar runs when
+// the mouse comes onto it from below; the next move finds the button.
+std::string Bar_Button(int x) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "mouse %d 300 move\nmouse %d 30 move\nmouse %d 25 move\nmouse %d 25 press\nmouse %d 25 release\n", x,
+                x, x, x, x);
+  return text;
+}
+constexpr int kBoden = 58, kGeometrie = 94, kEinwirkungen = 130, kBelastung = 166, kBerechnung = 290, kEnde = 625;
+
+// "Einwirkungen bearbeiten" on a new component: the assistant runs first
+// (one permanent and one variable load case), the editor is ended by its
+// close box, which keeps what the assistant made.
+std::string Actions_By_Assistant() {
+  return Bar_Button(kEinwirkungen) +
+         "sheet \"Assistent zur Laststrukturierung\"\n"
+         "click \"weiter\"\n"
+         "set \"ständige Lasten\" 1\n"
+         "set \"Wohn-, Büroräume\" 1\n"
+         "click \"fertig\"\n"
+         "sheet \"Verwaltung der Einwirkungen\"\n"
+         "click \"schließen\"\n";
+}
+
+// "Ende" without saving.
+std::string End_Without_Saving() { return Bar_Button(kEnde) + "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"; }
+
+// The program's folder as installed: the template document and the
+// verification type definitions (the sample the build puts beside it).
+void Install_Program_Files(const frame_testing::Started_Program& program) {
+  const std::string source = std::getenv("MORA_SOURCE_DIR") ? std::getenv("MORA_SOURCE_DIR") : "..";
+  std::filesystem::copy_file(source + "/frame/mora.inp", program.dir.File("mora.inp"));
+  std::filesystem::copy_file(source + "/nachweise/data/nachweis-sample.def", program.dir.File("MORA.def"));
+}
+
+std::string Read_Cp850_As_Utf8(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return Cp850_To_Utf8(text.str());
+}
+
+// The largest head displacement u_vorh (cm) of the table of the chapter
+// "Pfahlkopfverschiebung im GZ 2": rows "LK u_vorh ratio"; -1 without it.
+double Largest_Head_Displacement_Cm(const std::string& list) {
+  size_t at = list.find("Pfahlkopfverschiebung im GZ 2");
+  if (at == std::string::npos || (at = list.find("#SHOWTABLE", at)) == std::string::npos) return -1.0;
+  const size_t end = list.find("#END_OF_TEXT", at);
+  std::istringstream table(list.substr(at, end - at));
+  std::string line;
+  double largest = -1.0;
+  // The rows of the collectives: a number, then u_vorh with two decimals.
+  while (std::getline(table, line)) {
+    int lk = 0, consumed = 0;
+    if (std::sscanf(line.c_str(), " %d %n", &lk, &consumed) < 1 || line.find('.') == std::string::npos) continue;
+    const char* u_text = line.c_str() + consumed;
+    char* u_end = nullptr;
+    const double u = std::strtod(u_text, &u_end);
+    if (u_end != u_text && line.find('.') > static_cast<size_t>(consumed)) largest = std::max(largest, u);
+  }
+  return largest;
+}
+
+TEST(NewPile, IsMadeFromAnEmptyComponentAndItsHeadDisplacementIsHetenyis) {
+  frame_testing::Started_Program program;
+  // The installation's template (ours, beside the program) as the desktop
+  // gives it; the calculation parameters ask for a given concrete modulus.
+  Install_Program_Files(program);
+  ASSERT_TRUE(Load_Input_Document());
+  Current_PfhParam()->e_modulus_mode = 0;  // "vorgeben"
+  Current_PfhParam()->e_modulus = 26662600.0;
+  std::filesystem::remove(program.dir.File("mora.inp"));
+  ASSERT_FALSE(std::filesystem::exists(program.File("-.INP"))) << "the component is empty";
+
+  const std::string script =
+      Actions_By_Assistant() +
+      // Loads: 800 kN permanent, 200 kN variable on the head, and the
+      // variable horizontal head load Q = 80 kN.
+      Bar_Button(kBelastung) +
+      "sheet \"Belastung\"\n"
+      "set \"Normalkraft 1\" 800\n"
+      "set \"Normalkraft 2\" 200\n"
+      "set \"Querkraft 2\" 80\n"
+      "click \"bestätigen\"\n" +
+      // A long pile: its foot at 25 m below the head.
+      Bar_Button(kGeometrie) +
+      "sheet \"Pfahlgeometrie\"\n"
+      "mouse 633 461 press\nmouse 633 461 release\n"
+      "type \"25\"\nkey ENTER\n"
+      "click \"bestätigen\"\n" +
+      // The soil layer (E_s = 10 MN/m² over 99 m) with its bedding kept
+      // linear: the reduction to the earth resistance is switched off.
+      Bar_Button(kBoden) +
+      "sheet \"Boden\"\n"
+      "tab \"Allgemein\"\n"
+      "tab \"Erdwiderstand\"\n"
+      "mouse 301 402 press\nmouse 301 402 release\n"
+      "click \"bestätigen\"\n" +
+      Bar_Button(kBerechnung) +
+      "sheet \"Berechnung\"\n"
+      "click #200\n" +
+      End_Without_Saving();
+  ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+
+  const PfahlDaten* pile = Current_Pfahl();
+  ASSERT_NEAR(pile->foot[2] - pile->head[2], 25.0, 1e-9);
+  EXPECT_DOUBLE_EQ(pile->shaft_diameter, 0.88);
+  const std::string list = Read_Cp850_As_Utf8(program.File("_pfh.oli"));
+  const double u_cm = Largest_Head_Displacement_Cm(list);
+  ASSERT_GT(u_cm, 0.0) << "no head displacement in the result list";
+
+  // Hetényi, long beam on elastic springs with a free end under the
+  // transverse force H: y0 = 2 H beta / k, beta = (k / (4 E I))^(1/4).
+  // k = E_s = 10 000 kN/m² (the list's k_s = E_s / D times D); E = 26 662.6
+  // N/mm² as the parameters give it; I = pi D^4 / 64 = 0.029437 m^4 for
+  // D = 0.88 m; H = 80 kN (variable, characteristic in GZ 2).
+  // beta = 0.23757 1/m, beta L = 5.9 (long), y0 = 0.380 cm.
+  const double E = 26662600.0, D = 0.88, k = 10000.0, H = 80.0;
+  const double I = M_PI * std::pow(D, 4) / 64.0;
+  const double beta = std::pow(k / (4.0 * E * I), 0.25);
+  const double y0_cm = 2.0 * H * beta / k * 100.0;
+  EXPECT_NEAR(y0_cm, 0.380, 0.001);
+  EXPECT_NEAR(u_cm, y0_cm, 0.03 * y0_cm) << "head displacement " << u_cm << " cm";
+}
+
+// A component whose document lacks the pile's section (as the sample
+// template had): the run has nothing to compute and says why.
+TEST(NewPile, ACalculationWithoutThePilesSectionSaysWhatIsMissing) {
+  frame_testing::Started_Program program;
+  Install_Program_Files(program);
+  ASSERT_TRUE(Load_Input_Document());
+  Free_All_Abschnitte();
+  Set_Pfahl_Abschnitt(nullptr);
+  const std::string script = Actions_By_Assistant() + Bar_Button(kBelastung) +
+                             "sheet \"Belastung\"\n"
+                             "set \"Normalkraft 1\" 800\n"
+                             "click \"bestätigen\"\n" +
+                             Bar_Button(kBerechnung) +
+                             "sheet \"Berechnung\"\n"
+                             "expect text \"Keine Berechnung: das System hat keine Länge (kein Pfahlabschnitt).\"\n"
+                             "click #200\n"
+                             "answer yes\n" +
+                             End_Without_Saving();
+  ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+  bool said = false;
+  for (const Calc_Message& m : Calc_Messages())
+    said = said || (m.kind == kCalcFehler && m.text.find("keine Länge") != std::string::npos);
+  EXPECT_TRUE(said);
+}
+
+}  // namespace new_pile_test
