@@ -907,6 +907,27 @@ class Layout {
     return 10 * p;
   }
 
+  // Drops the points of a polyline that lie within tol of the line through
+  // their neighbours kept: a curve of many short segments drawn with the
+  // points it needs (a straight run keeps its ends).
+  static void Thin(std::vector<double>& p, double tol) {
+    if (p.size() <= 4) return;
+    size_t kept = 2;  // x, y pairs written so far
+    for (size_t i = 2; i + 2 < p.size(); i += 2) {
+      const double ax = p[kept - 2], ay = p[kept - 1], bx = p[i + 2], by = p[i + 3];
+      const double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+      const double off = len > 1e-12 ? std::fabs((p[i] - ax) * dy - (p[i + 1] - ay) * dx) / len
+                                     : std::hypot(p[i] - ax, p[i + 1] - ay);
+      // A point beyond the ends (a turn back) stays too.
+      const double along = (p[i] - ax) * dx + (p[i + 1] - ay) * dy;
+      if (off <= tol && along >= 0 && along <= len * len) continue;
+      p[kept] = p[i], p[kept + 1] = p[i + 1];
+      kept += 2;
+    }
+    p[kept] = p[p.size() - 2], p[kept + 1] = p.back();
+    p.resize(kept + 2);
+  }
+
   // A value of a scale with the decimals its step needs; never "-0".
   static std::string Scale_Text(double v, double step) {
     const int decimals = int(Olipage_Clamp(std::ceil(-std::log10(step) - 1e-9), 0, 6));
@@ -998,7 +1019,7 @@ class Layout {
         const Oli_XY_Segment& seg = p.segments[i];
         const double xa = X(seg.start), xb = X(seg.end);
         if (!pts.empty() && std::fabs(pts[pts.size() - 2] - xa) > 1e-6) {
-          use(pts);
+          if (pts.size() >= 4) use(pts);
           pts.clear();
         }
         if (!std::isfinite(c.values[i][0]) || !std::isfinite(c.values[i][1])) continue;
@@ -1008,13 +1029,15 @@ class Layout {
       }
       if (pts.size() >= 4) use(pts);
     };
+    // A thousandth of a cm is below what any print shows.
+    constexpr double kThin = 0.001;
     const double base = zero ? zero_y : (low >= 0 ? bottom : top);
     if (g.style & 0x4) {
       for (size_t k = 0; k < g.curves.size(); ++k) {
         Pen fill = pen;
         fill.background = kTint[k % std::size(kTint)];
         each_run(g.curves[k], [&](std::vector<double> pts) {
-          if (pts.size() < 4) return;
+          Thin(pts, kThin);
           const double first = pts[0], last_x = pts[pts.size() - 2];
           pts.insert(pts.end(), {last_x, base, first, base});
           Fill_Item(fill, std::move(pts));
@@ -1038,7 +1061,10 @@ class Layout {
       Pen ink = pen;
       ink.rgb = kInk[k % std::size(kInk)];
       ink.width = kPenWidths[2];
-      each_run(g.curves[k], [&](std::vector<double> pts) { Line_Item(ink, std::move(pts)); });
+      each_run(g.curves[k], [&](std::vector<double> pts) {
+        Thin(pts, kThin);
+        Line_Item(ink, std::move(pts));
+      });
     }
     // The graph's extremes, at their points.
     if (g.style & 0x1) {

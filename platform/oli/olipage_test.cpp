@@ -95,11 +95,11 @@ TEST(OliPageTest, DrawingWindowPlacesTheCommands) {
 }
 
 // One x-y diagram of the result views: two segments over the stations 0 to
-// 2, one graph of range 0 .. 4 with its curve 0, 2 | 2, 4, filled to zero
+// 2, one graph of range 0 .. 4 with its curve 0, 3 | 3, 4, filled to zero
 // (style bit 0x4).
 const char kXYList[] =
     "#SHOWXYPLOT\n 0 0 0\n0 0.00 0.00 3.00\n2 0 2\n65 0 0 1\n0 1 66 2\n0x0 1\n"
-    " 0 0 0\n0x3c 1\n0 4\n 0 0 2\n min uZ = 0.00 mm\n max uZ = 4.00 mm\n0x134007f\n0 2\n2 4\n";
+    " 0 0 0\n0x3c 1\n0 4\n 0 0 2\n min uZ = 0.00 mm\n max uZ = 4.00 mm\n0x134007f\n0 3\n3 4\n";
 
 TEST(OliPageTest, XYDiagramDrawsFrameScalesAndTheCurve) {
   const Oli_Pages pages = Pages_Of(kXYList);
@@ -115,7 +115,7 @@ TEST(OliPageTest, XYDiagramDrawsFrameScalesAndTheCurve) {
   for (const Oli_Item* it : Items(pages, Oli_Item::kLine))
     if (it->points.size() > 4) curves.push_back(it);
   ASSERT_EQ(curves.size(), 1u);
-  const std::vector<double> want = {left, bottom, (left + right) / 2, bottom - 1.5, right, top};
+  const std::vector<double> want = {left, bottom, (left + right) / 2, bottom - 2.25, right, top};
   ASSERT_EQ(curves[0]->points.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(curves[0]->points[i], want[i], 1e-9) << i;
   // Its fill down to the zero line (the frame's bottom), the frame's four

@@ -1,7 +1,7 @@
 #include "platform/oli/olireader.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +40,7 @@ std::string Olireader_Trim(std::string_view s) {
 }
 
 // The line without its first blank (text lines are written with one).
-std::string Unblank(const std::string& s) { return !s.empty() && s[0] == ' ' ? s.substr(1) : s; }
+std::string Unblank(std::string_view s) { return std::string(!s.empty() && s[0] == ' ' ? s.substr(1) : s); }
 
 int To_Int(double v) {
   if (!(v > -1e9 && v < 1e9)) return 0;
@@ -49,12 +49,45 @@ int To_Int(double v) {
 
 // Directives start in the first column; text lines start with a blank, so
 // a text may begin with '#'.
-bool Is_Directive(const std::string& line) { return !line.empty() && line[0] == '#'; }
+bool Is_Directive(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
-bool Is_End(const std::string& line) { return line.rfind("#END_OF_TEXT", 0) == 0; }
+bool Is_End(std::string_view line) { return line.rfind("#END_OF_TEXT", 0) == 0; }
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The number a word of [p, end) starts with at p: decimal, or hexadecimal
+// after "0x". Returns the end of the word, or null when the word is no
+// finite number.
+const char* Number_Word(const char* p, const char* end, double* v) {
+  const char* word = p;
+  while (word < end && !Is_Blank(*word)) ++word;
+  std::from_chars_result r{};
+  if (word - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    unsigned long long n = 0;
+    r = std::from_chars(p + 2, word, n, 16);
+    *v = double(n);
+  } else {
+    r = std::from_chars(p + (p < word && *p == '+' && p + 1 < word && p[1] != '-'), word, *v);
+  }
+  if (r.ec != std::errc() || r.ptr != word || !std::isfinite(*v)) return nullptr;
+  return word;
+}
+
+// The numbers of a line; false when a word of it is no number.
+bool Line_Numbers(std::string_view line, std::vector<double>* out) {
+  out->clear();
+  const char *p = line.data(), *end = p + line.size();
+  for (;;) {
+    while (p < end && Is_Blank(*p)) ++p;
+    if (p == end) return true;
+    double v = 0;
+    if (!(p = Number_Word(p, end, &v))) return false;
+    out->push_back(v);
+  }
+}
 
 // True when every word of the text is a number (and there is one).
-bool All_Numbers(const std::string& text) {
+bool All_Numbers(std::string_view text) {
   size_t words = 0;
   for (size_t at = text.find_first_not_of(" \t\r"); at != std::string::npos;
        at = text.find_first_not_of(" \t\r", text.find_first_of(" \t\r", at)))
@@ -74,7 +107,7 @@ class Reader {
   std::vector<Oli_Block> Blocks() {
     std::vector<Oli_Block> out;
     while (at_ < lines_.size()) {
-      const Oli_Line& l = lines_[at_];
+      const Raw_Line& l = lines_[at_];
       const std::string t = Olireader_Trim(l.text);
       if (t.empty()) {
         ++at_;
@@ -106,6 +139,7 @@ class Reader {
     }
     int number = 0;
     size_t pos = 0;
+    lines_.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (pos < bytes.size()) {
       size_t end = bytes.find('\n', pos);
       if (end == std::string_view::npos) end = bytes.size();
@@ -116,7 +150,7 @@ class Reader {
         Warn(number, Vuk_Format("line longer than %zu bytes is cut", kOliMaxLineBytes));
         text = text.substr(0, kOliMaxLineBytes);
       }
-      lines_.push_back(Oli_Line{std::string(text), number, {}});
+      lines_.push_back(Raw_Line{text, number});
       pos = end + 1;
     }
   }
@@ -142,7 +176,7 @@ class Reader {
   // block was cut); then warns "unbalanced" once for the block.
   bool Next(std::string* text, int* number, const char* what, bool* warned) {
     if (!At_End() && !Is_Directive(lines_[at_].text)) {
-      *text = lines_[at_].text;
+      text->assign(lines_[at_].text);
       *number = lines_[at_].line;
       ++at_;
       return true;
@@ -174,7 +208,7 @@ class Reader {
           Warn(line, Vuk_Format("%s without its value line", name.c_str()));
           break;
         }
-        b.values.push_back(lines_[at_++].text);
+        b.values.emplace_back(lines_[at_++].text);
       }
       Check_Values(b);
       if (name == "#INCLUDE" && !b.values.empty()) Include(b);
@@ -242,6 +276,12 @@ class Reader {
   static bool Read_Whole(const std::string& path, std::string* bytes) {
     FILE* f = Vuk_Fopen(path.c_str(), "rb");
     if (!f) return false;
+    // Room for the whole file at once, as far as the limit allows.
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+      const long size = std::ftell(f);
+      if (size > 0) bytes->reserve(std::min<size_t>(size_t(size), kOliMaxFileBytes) + 1);
+      std::rewind(f);
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
@@ -382,7 +422,7 @@ class Reader {
       // Text lines up to the end line.
       bool ended = false;
       while (!At_End()) {
-        const std::string& t = lines_[at_].text;
+        const std::string_view t = lines_[at_].text;
         if (Is_End(t)) {
           ++at_;
           ended = true;
@@ -468,7 +508,7 @@ class Reader {
       }
     }
     while (!At_End()) {
-      const std::string& t = lines_[at_].text;
+      const std::string_view t = lines_[at_].text;
       if (Is_End(t)) {
         ++at_;
         return b;
@@ -499,18 +539,20 @@ class Reader {
   bool Plot_Number(Plot_Reader* r, double* v) {
     while (r->at >= r->numbers.size()) {
       if (r->bad) return false;
-      std::string text;
-      int number = 0;
-      if (!Next(&text, &number, "#SHOWXYPLOT", &r->warned)) return false;
-      if (Olireader_Trim(text).empty()) continue;
-      if (!All_Numbers(text)) {
-        Warn(number, "x-y diagram line is no numbers");
-        r->bad = true;
-        --at_;
+      if (At_End() || Is_Directive(lines_[at_].text)) {
+        std::string text;
+        int number = 0;
+        Next(&text, &number, "#SHOWXYPLOT", &r->warned);
         return false;
       }
-      r->numbers = Oli_Numbers(text, 10000);
+      const Raw_Line& l = lines_[at_];
       r->at = 0;
+      if (!Line_Numbers(l.text, &r->numbers)) {
+        Warn(l.line, "x-y diagram line is no numbers");
+        r->bad = true;
+        return false;
+      }
+      ++at_;
     }
     *v = r->numbers[r->at++];
     return true;
@@ -604,7 +646,8 @@ class Reader {
 
   // A command line, with the bytes a picture command embeds after it.
   Oli_Line Command_Line() {
-    Oli_Line l = lines_[at_++];
+    Oli_Line l{std::string(lines_[at_].text), lines_[at_].line, {}};
+    ++at_;
     const std::vector<double> n = Oli_Numbers(l.text, 3);
     if (n.size() < 3 || n[0] != 75) return l;
     if (!(To_Int(n[1]) & 0x1000)) return l;
@@ -616,7 +659,7 @@ class Reader {
     bool bad = false;
     int first = lines_[at_].line;
     while (!At_End() && !closed) {
-      const std::string& t = lines_[at_].text;
+      const std::string_view t = lines_[at_].text;
       if (Is_Directive(t)) break;
       ++at_;
       int nibble = -1;
@@ -767,7 +810,12 @@ class Reader {
     return b;
   }
 
-  std::vector<Oli_Line> lines_;
+  // The lines of the list, in the bytes the caller holds while reading.
+  struct Raw_Line {
+    std::string_view text;
+    int line = 0;
+  };
+  std::vector<Raw_Line> lines_;
   size_t at_ = 0;
   std::string name_;
   const Oli_Read_Options& options_;
@@ -834,19 +882,12 @@ std::string Outbox_Copy_Of(const std::string& raw, const std::string& including)
 
 std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
   std::vector<double> out;
-  std::string text(s);
-  const char* p = text.c_str();
+  const char *p = s.data(), *end = p + s.size();
   while (out.size() < max) {
-    while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
-    if (!*p) break;
-    char* end = nullptr;
-    errno = 0;
-    double v = (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) ? double(std::strtoul(p, &end, 16))
-                                                              : std::strtod(p, &end);
-    if (end == p || !std::isfinite(v) || (*end && *end != ' ' && *end != '\t' && *end != '\r'))
-      break;
+    while (p < end && Is_Blank(*p)) ++p;
+    double v = 0;
+    if (p == end || !(p = Number_Word(p, end, &v))) break;
     out.push_back(v);
-    p = end;
   }
   return out;
 }
