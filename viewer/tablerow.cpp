@@ -78,7 +78,7 @@ void Append_Formatted(std::string& out, const std::string& conversion, T value) 
 // A negative value below the conversion's last digit prints as zero, not
 // as "-0.00".
 double Unsigned_Zero(const std::string& conversion, double v) {
-  if (!(v < 0)) return v;
+  if (!std::signbit(v)) return v;
   std::string text;
   Append_Formatted(text, conversion, v);
   return Vuk_Is_Negative_Zero(text) ? 0.0 : v;

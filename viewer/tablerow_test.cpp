@@ -96,6 +96,7 @@ TEST_F(TableRowTest, ValuesBelowTheLastDigitPrintAsZero) {
     int status;
     const char* row;
   } cases[] = {{-2.772e-17f, 0, kValueValid, "   0.000|"},
+               {-0.0f, 0, kValueValid, "   0.000|"},
                {-0.0004f, 0, kValueValid, "   0.000|"},
                {-0.0006f, 0, kValueValid, "  -0.001|"},
                {-2.772e-17f, 0, kValueValid | kValueMarked, "\xCE(\xCEu   0.000\xCE)|"},

@@ -155,7 +155,7 @@ def table(name, title, lead_head, lead_units, lead_min, lead_max, lead_width, co
 
 def line_table(name, title, codes, x):
     # Point number and station, then the components.
-    return table("%s0" % name, title, "  Pkt        x", "           [m]", " Min     %8.3f", " Max     %8.3f", 15,
+    return table("%s0" % name, title, "  Pkt         x", "            [m]", " Min   %8.3f", " Max   %8.3f", 15,
                  columns(codes, x), [" %5d %8.3f", "       %8.3f"])
 
 
