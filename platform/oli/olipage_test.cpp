@@ -141,6 +141,25 @@ TEST(OliPageTest, XYDiagramDrawsFrameScalesAndTheCurve) {
   EXPECT_LT(First_Text(pages, "min uZ")->points[1], top);
 }
 
+// "#SETMARGINSCHAR" with mode bit 0x80000 puts a table beside the widest
+// text since "#RESETMAXMARGIN" (the reinforcement table beside the
+// concrete table); without it the left margin is its centimetres.
+TEST(OliPageTest, CharacterMarginsBesideTheWidestText) {
+  const std::string table = "#SHOWTABLE\n0 0 0\n 0 0 -1 -1\n %s\n#END_OF_TEXT\n";
+  const Oli_Pages pages = Pages_Of("#SETMARGINSCHAR\n1 0 0 0 0\n#RESETMAXMARGIN\n#STOREYPOS\n8\n" +
+                                   Vuk_Format(table.c_str(), "Beton C30/37") + "#RESTOREYPOS\n8\n" +
+                                   "#SETMARGINSCHAR\n524289 1.5 7 0 7\n" + Vuk_Format(table.c_str(), "Stahl") +
+                                   "#SETMARGINSCHAR\n1 0.5 0 0 0\n" + Vuk_Format(table.c_str(), "Ende"));
+  EXPECT_TRUE(pages.warnings.empty());
+  const Oli_Item* beton = First_Text(pages, "Beton");
+  const Oli_Item* stahl = First_Text(pages, "Stahl");
+  const Oli_Item* ende = First_Text(pages, "Ende");
+  ASSERT_TRUE(beton && stahl && ende);
+  EXPECT_NEAR(stahl->points[0], beton->box[2] + 1.5, 1e-9);
+  EXPECT_NEAR(stahl->points[1], beton->points[1], 1e-9);
+  EXPECT_NEAR(ende->points[0], kOliLeft + 0.5, 1e-9);
+}
+
 TEST(OliPageTest, DrawingTextsAreAlignedByTheirCode) {
   // One point, the codes of the writers: horizontal start / centre / end,
   // vertical above / centred / hanging; 466 is 210 turned by 90 degrees.
