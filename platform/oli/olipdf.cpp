@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -323,11 +324,13 @@ class Page_Painter {
       Flush();
       pattern_ = pattern, rgb_ = it.rgb, background_ = it.background;
       box_ = Box();
+      polygons_.clear();
       cairo_new_path(cr_);
       run_ = kFills;
     }
     box_.Add(b.x1, b.y1);
     box_.Add(b.x2, b.y2);
+    polygons_.push_back(&it.points);
     cairo_move_to(cr_, it.points[0], it.points[1]);
     for (size_t i = 2; i + 1 < it.points.size(); i += 2) cairo_line_to(cr_, it.points[i], it.points[i + 1]);
     cairo_close_path(cr_);
@@ -346,14 +349,26 @@ class Page_Painter {
       cairo_fill(cr_);
       return;
     }
-    cairo_fill_preserve(cr_);
     if (std::strcmp(h->kind, "dots") == 0) {
+      // Few dots (a thin bar holds a row or none) are drawn as they are,
+      // many by the repeating pattern.
+      std::vector<std::array<double, 2>> few;
+      if (Few_Dots(*h, &few)) {
+        cairo_fill(cr_);
+        if (few.empty()) return;
+        Set_Rgb(cr_, rgb_);
+        for (const auto& d : few) cairo_rectangle(cr_, d[0] - 0.01, d[1] - 0.01, 0.02, 0.02);
+        cairo_fill(cr_);
+        return;
+      }
+      cairo_fill_preserve(cr_);
       cairo_pattern_t*& dots = dots_[{pattern_, rgb_}];
       if (!dots) dots = Dot_Pattern(*h, rgb_);
       cairo_set_source(cr_, dots);
       cairo_fill(cr_);
       return;
     }
+    cairo_fill_preserve(cr_);
     cairo_save(cr_);
     cairo_clip(cr_);
     Set_Rgb(cr_, rgb_);
@@ -362,6 +377,40 @@ class Page_Painter {
     Hatch_Lines(cr_, box_, h->angle, h->spacing);
     if (std::strcmp(h->kind, "cross") == 0) Hatch_Lines(cr_, box_, h->angle + 90, h->spacing);
     cairo_restore(cr_);
+  }
+
+  // The dots of the page's grid (as Dot_Pattern lays them) inside the
+  // run's polygons, when there are at most a few; false for more.
+  bool Few_Dots(const Hatch& h, std::vector<std::array<double, 2>>* dots) const {
+    constexpr double kFew = 200;
+    const double d = h.spacing;
+    const bool shifted = h.angle != 0;
+    const double rows = std::floor(box_.y2 / d) - std::ceil(box_.y1 / d) + 1;
+    const double cols = std::floor(box_.x2 / d) - std::ceil(box_.x1 / d) + 2;
+    if (rows * cols > kFew) return false;
+    for (double j = std::ceil(box_.y1 / d); j * d <= box_.y2; ++j) {
+      const double off = shifted && std::fmod(std::fabs(j), 2.0) == 1.0 ? d / 2 : 0.0;
+      for (double i = std::ceil((box_.x1 - off) / d); i * d + off <= box_.x2; ++i) {
+        const double x = i * d + off, y = j * d;
+        for (const std::vector<double>* p : polygons_)
+          if (Inside(*p, x, y)) {
+            dots->push_back({x, y});
+            break;
+          }
+      }
+    }
+    return true;
+  }
+
+  // Even-odd test of a point against a polygon (x, y pairs).
+  static bool Inside(const std::vector<double>& p, double x, double y) {
+    bool in = false;
+    const size_t n = p.size() / 2;
+    for (size_t i = 0, k = n - 1; i < n; k = i++) {
+      const double xi = p[2 * i], yi = p[2 * i + 1], xk = p[2 * k], yk = p[2 * k + 1];
+      if ((yi > y) != (yk > y) && x < (xk - xi) * (y - yi) / (yk - yi) + xi) in = !in;
+    }
+    return in;
   }
 
   cairo_t* cr_;
@@ -374,6 +423,7 @@ class Page_Painter {
   int pattern_ = 0;
   uint32_t background_ = 0;
   Box box_;
+  std::vector<const std::vector<double>*> polygons_;
   std::map<std::pair<int, uint32_t>, cairo_pattern_t*> dots_;
   // Texts: face, size and the run's characters, glyphs and clusters.
   cairo_font_face_t* face_ = nullptr;
