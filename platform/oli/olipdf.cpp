@@ -354,11 +354,14 @@ class Page_Painter {
       // many by the repeating pattern.
       std::vector<std::array<double, 2>> few;
       if (Few_Dots(*h, &few)) {
-        cairo_fill(cr_);
-        if (few.empty()) return;
+        if (few.empty()) return cairo_fill(cr_);
+        cairo_fill_preserve(cr_);
+        cairo_save(cr_);
+        cairo_clip(cr_);
         Set_Rgb(cr_, rgb_);
         for (const auto& d : few) cairo_rectangle(cr_, d[0] - 0.01, d[1] - 0.01, 0.02, 0.02);
         cairo_fill(cr_);
+        cairo_restore(cr_);
         return;
       }
       cairo_fill_preserve(cr_);
@@ -379,38 +382,30 @@ class Page_Painter {
     cairo_restore(cr_);
   }
 
-  // The dots of the page's grid (as Dot_Pattern lays them) inside the
-  // run's polygons, when there are at most a few; false for more.
+  // The dots of the page's grid (as Dot_Pattern lays them) that reach into
+  // the run's polygons, when there are at most a few; false for more.
   bool Few_Dots(const Hatch& h, std::vector<std::array<double, 2>>* dots) const {
-    constexpr double kFew = 200;
+    constexpr double kFew = 200, kHalf = 0.01;
     const double d = h.spacing;
     const bool shifted = h.angle != 0;
-    const double rows = std::floor(box_.y2 / d) - std::ceil(box_.y1 / d) + 1;
-    const double cols = std::floor(box_.x2 / d) - std::ceil(box_.x1 / d) + 2;
+    const double y1 = box_.y1 - kHalf, y2 = box_.y2 + kHalf, x1 = box_.x1 - kHalf, x2 = box_.x2 + kHalf;
+    const double rows = std::floor(y2 / d) - std::ceil(y1 / d) + 1;
+    const double cols = std::floor(x2 / d) - std::ceil(x1 / d) + 2;
     if (rows * cols > kFew) return false;
-    for (double j = std::ceil(box_.y1 / d); j * d <= box_.y2; ++j) {
+    std::vector<Box> boxes;
+    for (const std::vector<double>* p : polygons_) boxes.push_back(Box_Of(*p));
+    for (double j = std::ceil(y1 / d); j * d <= y2; ++j) {
       const double off = shifted && std::fmod(std::fabs(j), 2.0) == 1.0 ? d / 2 : 0.0;
-      for (double i = std::ceil((box_.x1 - off) / d); i * d + off <= box_.x2; ++i) {
+      for (double i = std::ceil((x1 - off) / d); i * d + off <= x2; ++i) {
         const double x = i * d + off, y = j * d;
-        for (const std::vector<double>* p : polygons_)
-          if (Inside(*p, x, y)) {
+        for (const Box& b : boxes)
+          if (x + kHalf > b.x1 && x - kHalf < b.x2 && y + kHalf > b.y1 && y - kHalf < b.y2) {
             dots->push_back({x, y});
             break;
           }
       }
     }
     return true;
-  }
-
-  // Even-odd test of a point against a polygon (x, y pairs).
-  static bool Inside(const std::vector<double>& p, double x, double y) {
-    bool in = false;
-    const size_t n = p.size() / 2;
-    for (size_t i = 0, k = n - 1; i < n; k = i++) {
-      const double xi = p[2 * i], yi = p[2 * i + 1], xk = p[2 * k], yk = p[2 * k + 1];
-      if ((yi > y) != (yk > y) && x < (xk - xi) * (y - yi) / (yk - yi) + xi) in = !in;
-    }
-    return in;
   }
 
   cairo_t* cr_;
