@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "bexacalc/beambond.h"
@@ -67,6 +69,13 @@ TEST(SystemDescriptionTest, GeneralInformationFollowsTheVerifications) {
   Select_Only({1001});
   std::string text = Description();
   EXPECT_TRUE(Has(text, "KX-VANK Version: ???"));
+  // With the version file the program ships.
+  const char* source = std::getenv("MORA_SOURCE_DIR");
+  std::filesystem::create_directory(exec.path() + "/KX-VANK");
+  ASSERT_TRUE(testing_files::Write_All(exec.path() + "/KX-VANK/VERSION",
+                                       testing_files::Read_All(std::string(source ? source : ".") +
+                                                               "/outlist/data/KX-VANK/VERSION")));
+  EXPECT_TRUE(Has(Description(), " KX-VANK Version: 1.00\n"));
   EXPECT_TRUE(Has(text, "Die Eigengewichtslasten wirken in Richtung der Z-Achse."));
   EXPECT_TRUE(Has(text, "Die Schnittgrößen und Verformungen werden allein nach Theorie I.Ordnung ermittelt."));
   EXPECT_FALSE(Has(text, "Kriterium"));

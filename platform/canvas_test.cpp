@@ -44,27 +44,49 @@ int Inked(int x1, int y1, int x2, int y2) {
 }
 
 TEST(CanvasGlyphTest, TableIsCodePage850ExceptTheSymbolBytes) {
-  // The symbol bytes the program's texts use, as the design lists them.
+  // Every symbol byte the program's texts use, with the sign the screen and
+  // the output lists draw for it.
   struct Symbol {
     unsigned char byte;
     uint32_t cp;
-  } symbols[] = {{0xC0, 0x03B3}, {0xBA, 0x03B1}, {0xBE, 0x03B5}, {0xD2, 0x03C8},
-                 {0xCB, 0x03C1}, {0x89, 0x2030}, {0xCC, 0x03C3}, {0xDA, 0x03C6},
-                 {0x88, 0x21D2}, {0xF3, 0x2264}, {0xF2, 0x2265}, {0xA3, 0x0394}};
+    const char* meaning;
+  } symbols[] = {
+      {0x88, 0x21D2, "arrow of conclusions"}, {0x89, 0x2030, "per mille"},
+      {0x8C, 0x2300, "diameter"},             {0xA3, 0x0394, "Delta, differences"},
+      {0xA5, 0x03D5, "phi, inclinations"},    {0xA8, 0x0049, "I-section"},
+      {0xB0, 0x03B8, "theta"},                {0xB2, 0x03A3, "Sigma, sums"},
+      {0xB6, 0x03C9, "omega, warping"},       {0xB8, 0x03C8, "psi, combination factors"},
+      {0xBA, 0x03B1, "alpha"},                {0xBB, 0x03B2, "beta"},
+      {0xBC, 0x03C7, "chi"},                  {0xBD, 0x03B4, "delta"},
+      {0xBE, 0x03B5, "epsilon, strains"},     {0xC0, 0x03B3, "gamma, partial factors"},
+      {0xC1, 0x03B7, "eta"},                  {0xC5, 0x03BB, "lambda"},
+      {0xC6, 0x03BC, "mu, utilisation"},      {0xC7, 0x03BD, "nu"},
+      {0xCA, 0x03B8, "theta, strut angle"},   {0xCB, 0x03C1, "rho"},
+      {0xCC, 0x03C3, "sigma"},                {0xD0, 0x03C9, "omega"},
+      {0xD2, 0x03C8, "psi"},                  {0xD3, 0x03B6, "zeta, principal axis"},
+      {0xD5, 0x03BA, "kappa"},                {0xD6, 0x03C4, "tau"},
+      {0xDA, 0x03C6, "phi, rotations"},       {0xDF, 0x22C5, "multiplication point"},
+      {0xE0, 0x03B1, "alpha"},                {0xE3, 0x03C0, "pi"},
+      {0xE5, 0x03C3, "sigma, normal stress"}, {0xE7, 0x03C4, "tau, shear stress"},
+      {0xEC, 0x221E, "infinity"},             {0xF2, 0x2265, "greater or equal"},
+      {0xF3, 0x2264, "less or equal"},        {0xF7, 0x2248, "equal within a tolerance"},
+      {0xFA, 0x00B3, "exponent 3"},
+  };
   for (const Symbol& s : symbols) {
-    EXPECT_EQ(Vuk_Glyph_Of_Byte(s.byte), s.cp) << "byte " << int(s.byte);
+    EXPECT_EQ(Vuk_Glyph_Of_Byte(s.byte), s.cp) << "byte " << std::hex << int(s.byte) << ": " << s.meaning;
   }
   int overrides = 0;
   for (int b = 0; b < 256; ++b) {
     const std::string plain = Cp850_To_Utf8(std::string(1, static_cast<char>(b)));
     const std::string shown = Utf8_Of(Vuk_Glyph_Of_Byte(static_cast<unsigned char>(b)));
     if (plain != shown) ++overrides;
-    // German letters and the quote marks must never be replaced.
-    if (std::string("äöüÄÖÜß«»°²").find(static_cast<char>(b)) != std::string::npos) {
+    // German letters, the quote marks and the signs of units must never be
+    // replaced.
+    if (std::string("äöüÄÖÜß«»°²µ§").find(static_cast<char>(b)) != std::string::npos) {
       EXPECT_EQ(shown, plain) << "byte " << b;
     }
   }
-  EXPECT_EQ(overrides, 25) << "symbol bytes in cp850_glyphs.txt";
+  EXPECT_EQ(overrides, int(std::size(symbols))) << "symbol bytes in cp850_glyphs.txt";
 }
 
 TEST(CanvasGlyphTest, NormalFontDrawsEveryShownCharacter) {

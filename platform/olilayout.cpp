@@ -24,13 +24,6 @@ std::string One_Line(const char* text) {
   return s;
 }
 
-// True when the formatted number holds no digit other than 0.
-bool Is_Zero_Text(const std::string& s) {
-  for (char c : s)
-    if (c >= '1' && c <= '9') return false;
-  return true;
-}
-
 }  // namespace
 
 int OLI_setFlags(FILE* file, int flags) {
@@ -135,7 +128,7 @@ char* formatNumber(double value, int flags, int width, int /*fourth*/, int decim
   if (!running && (flags & 0x010)) decimals = 0;
   size_t limit = static_cast<size_t>(room - 1);
   std::string s = Vuk_Format("%.*f", decimals, value);
-  if (s[0] == '-' && Is_Zero_Text(s)) s.erase(0, 1);
+  if (s[0] == '-' && Vuk_Is_Negative_Zero(s)) s.erase(0, 1);
   if (s.size() > limit) s.assign(limit, '*');
   if (!running && s.size() < limit) s.insert(0, limit - s.size(), ' ');
   std::memcpy(buffer, s.c_str(), s.size() + 1);

@@ -253,3 +253,15 @@ int Vuk_Fprintf(FILE* f, const char* fmt, ...) {
   va_end(ap);
   return r;
 }
+
+bool Vuk_Is_Negative_Zero(std::string_view printed) {
+  const size_t minus = printed.find('-');
+  if (minus == std::string_view::npos) return false;
+  bool digit = false;
+  for (char c : printed.substr(minus + 1)) {
+    if (c == 'e' || c == 'E') return false;
+    if (c >= '1' && c <= '9') return false;
+    digit = digit || c == '0';
+  }
+  return digit;
+}

@@ -9,12 +9,14 @@
 //   Vuk_Vsnprintf / Vuk_Snprintf   into a buffer, result as vsnprintf
 //   Vuk_Vfprintf / Vuk_Fprintf     to a stream, result as vfprintf
 //   Vuk_Format                     into a std::string
+//   Vuk_Is_Negative_Zero           "-0.00": a number printed as a signed zero
 #pragma once
 
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // Formats into buf (at most n bytes with the terminator). Returns the length
 // the whole text has, as vsnprintf does; negative on a bad format.
@@ -28,3 +30,8 @@ int Vuk_Fprintf(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 
 // Formats into a new string.
 std::string Vuk_Vformat(const char* fmt, va_list ap);
 std::string Vuk_Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// True when the text of one printed number is a zero with a minus sign
+// ("-0", "-0.00", "  -0.000"): a negative value below the last printed
+// digit, which the lists print as zero. "-1e-17" is no zero.
+bool Vuk_Is_Negative_Zero(std::string_view printed);

@@ -1,11 +1,13 @@
 #include "resview/tableformat.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "classlib/tree.h"
+#include "platform/vukfmt.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
 
@@ -166,6 +168,9 @@ bool Format_Checked(std::string& out, const char* format, const FormatArg* args,
       } else {
         if (a.kind != FormatArg::kDouble) return false;
         n = std::snprintf(buffer, sizeof buffer, spec.c_str(), a.d);
+        // A negative value below the last printed digit prints as zero.
+        if (n > 0 && std::signbit(a.d) && Vuk_Is_Negative_Zero(buffer))
+          n = std::snprintf(buffer, sizeof buffer, spec.c_str(), 0.0);
       }
       if (n == -1) return false;
       if (n >= 0) piece.assign(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));

@@ -136,7 +136,12 @@ TEST_F(TableFormatTest, ConversionsMustFitTheArguments) {
     f->rowFormats[0].text = c.format;
     EXPECT_EQ(f->writeRow(s.f, 0, 1.0, "x"), c.ok) << c.name;
   }
-  EXPECT_EQ(Written(s.f), "     1.00x\n 1.000000% x\n");
+  // A negative value below the last digit prints as zero; %g as it is.
+  f->rowFormats[0].text = " %6.2f %.3g%s";
+  EXPECT_TRUE(f->writeRow(s.f, 0, -1e-17, -1e-17, ""));
+  EXPECT_TRUE(f->writeRow(s.f, 0, -0.006, -0.5, ""));
+  EXPECT_TRUE(f->writeRow(s.f, 0, -0.0, 0.0, ""));
+  EXPECT_EQ(Written(s.f), "     1.00x\n 1.000000% x\n   0.00 -1e-17\n  -0.01 -0.5\n   0.00 0\n");
   // A title format that does not fit leaves the line as it was.
   EXPECT_FALSE(f->formatTitleLine(0, 1, 1.0, 2));
   EXPECT_EQ(f->titleLines[0][1].text, " Objekt");

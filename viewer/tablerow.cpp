@@ -6,6 +6,7 @@
 
 #include "feview/felinecut.h"
 #include "geom/geometric.h"
+#include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "resview/tableformat.h"
 #include "viewer/viewerstate.h"
@@ -72,6 +73,15 @@ void Append_Formatted(std::string& out, const std::string& conversion, T value) 
   out.resize(at + static_cast<size_t>(n) + 1);
   std::snprintf(out.data() + at, static_cast<size_t>(n) + 1, conversion.c_str(), value);
   out.resize(at + static_cast<size_t>(n));
+}
+
+// A negative value below the conversion's last digit prints as zero, not
+// as "-0.00".
+double Unsigned_Zero(const std::string& conversion, double v) {
+  if (!std::signbit(v)) return v;
+  std::string text;
+  Append_Formatted(text, conversion, v);
+  return Vuk_Is_Negative_Zero(text) ? 0.0 : v;
 }
 
 char Placeholder(int status) {
@@ -168,7 +178,7 @@ int writeTableRow(FILE* file, const TableFormat* format, int lineIndex, const in
       if (!piece) continue;
       if (!std::strchr(kDoubleConversions, piece->conversion)) return 0;
       row += before;
-      Append_Formatted(row, piece->text, static_cast<double>(values[v]));
+      Append_Formatted(row, piece->text, Unsigned_Zero(piece->text, values[v]));
       row += piece->literal;
       continue;
     }
@@ -176,7 +186,7 @@ int writeTableRow(FILE* file, const TableFormat* format, int lineIndex, const in
     if (!piece || !before.empty() || !std::strchr(kDoubleConversions, piece->conversion)) return 0;
     if (marked) {
       row += "╬(╬u";
-      Append_Formatted(row, piece->text, static_cast<double>(values[v]));
+      Append_Formatted(row, piece->text, Unsigned_Zero(piece->text, values[v]));
       row += "╬)";
     } else {
       Append_Placeholders(row, Field_Width(piece->text), Placeholder(status));

@@ -87,6 +87,23 @@ TEST_F(TableRowTest, CellsOfMissingAndMarkedValues) {
   for (const Case& c : cases) EXPECT_EQ(Row(c.line, nullptr, 0, &v, 1, &c.status), c.row) << c.name;
 }
 
+// Round-off below a column's last digit prints as 0, never as "-0.000";
+// what the column can show keeps its sign, and %g shows what it is given.
+TEST_F(TableRowTest, ValuesBelowTheLastDigitPrintAsZero) {
+  const struct {
+    float value;
+    int line;
+    int status;
+    const char* row;
+  } cases[] = {{-2.772e-17f, 0, kValueValid, "   0.000|"},
+               {-0.0f, 0, kValueValid, "   0.000|"},
+               {-0.0004f, 0, kValueValid, "   0.000|"},
+               {-0.0006f, 0, kValueValid, "  -0.001|"},
+               {-2.772e-17f, 0, kValueValid | kValueMarked, "\xCE(\xCEu   0.000\xCE)|"},
+               {-2.772e-17f, 3, kValueValid, "    0.000"}};
+  for (const auto& c : cases) EXPECT_EQ(Row(c.line, nullptr, 0, &c.value, 1, &c.status), c.row) << c.value;
+}
+
 TEST_F(TableRowTest, IntegersValuesAndTheirCount) {
   const int number = 65;
   const float values[3] = {1.5f, -2.25f, 7};

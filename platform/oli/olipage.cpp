@@ -166,6 +166,7 @@ class Layout {
       return;
     }
     ++items_;
+    if (item.kind == Oli_Item::kText) widest_ = std::max(widest_, item.box[2]);
     item.block = block_;
     item.drawing = drawing_;
     out_.pages[page_].items.push_back(std::move(item));
@@ -350,6 +351,9 @@ class Layout {
         case Oli_Block::kPicture:
           Top_Picture(b);
           break;
+        case Oli_Block::kXYPlot:
+          XY_Plot(b.plot);
+          break;
       }
       low_ = std::max(low_, y_);
     }
@@ -370,6 +374,10 @@ class Layout {
     }
     if (b.name == "#PUSHMARGINS") {
       if (margin_stack_.size() < kMaxKeptMargins) margin_stack_.push_back({lm_, rm_});
+      return;
+    }
+    if (b.name == "#RESETMAXMARGIN") {
+      widest_ = 0.0;
       return;
     }
     if (b.name == "#POPMARGINS") {
@@ -396,6 +404,16 @@ class Layout {
     } else if (b.name == "#SETMARGINS" && n.size() >= 3) {
       lm_ = Olipage_Clamp(n[1], -kOliLeft, kOliPageWidth);
       rm_ = Olipage_Clamp(n[2], -kOliLeft, kOliPageWidth);
+    } else if (b.name == "#SETMARGINSCHAR") {
+      // Mode, left cm, left characters, right cm, right characters; mode
+      // bit 0x80000 counts the left margin from the widest text since
+      // "#RESETMAXMARGIN". The character counts are not used here.
+      const std::vector<double> m = Oli_Numbers(b.values[0], 5);
+      if (m.size() >= 5) {
+        const double from = (int(Olipage_Clamp(m[0], 0, 1e9)) & 0x80000) ? std::max(0.0, widest_ - kOliLeft) : 0.0;
+        lm_ = Olipage_Clamp(from + m[1], -kOliLeft, kOliPageWidth);
+        rm_ = Olipage_Clamp(m[3], -kOliLeft, kOliPageWidth);
+      }
     } else if (b.name == "#RESERVESPACE" && !n.empty()) {
       Need(Olipage_Clamp(n[0], 0.0, kMaxMove));
     } else if (b.name == "#STOREYPOS" && !n.empty()) {
@@ -676,9 +694,14 @@ class Layout {
   }
 
   void Line_Item(const Pen& pen, double x1, double y1, double x2, double y2) {
+    Line_Item(pen, {x1, y1, x2, y2});
+  }
+
+  // A polyline through the points (x, y pairs).
+  void Line_Item(const Pen& pen, std::vector<double> points) {
     Oli_Item it;
     it.kind = Oli_Item::kLine;
-    it.points = {x1, y1, x2, y2};
+    it.points = std::move(points);
     it.rgb = pen.rgb;
     it.width = pen.width;
     it.dashes = pen.dashes;
@@ -872,6 +895,228 @@ class Layout {
     }
   }
 
+  // --- x-y diagrams ---------------------------------------------------------
+
+  // A step of 1, 2 or 5 times a power of ten that divides span into about
+  // count parts.
+  static double Nice_Step(double span, int count) {
+    const double raw = std::max(span, 1e-300) / count;
+    const double p = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+      if (m * p >= raw) return m * p;
+    return 10 * p;
+  }
+
+  // Drops the points of a polyline that lie within tol of the line through
+  // their neighbours kept: a curve of many short segments drawn with the
+  // points it needs (a straight run keeps its ends).
+  static void Thin(std::vector<double>& p, double tol) {
+    if (p.size() <= 4) return;
+    size_t kept = 2;  // x, y pairs written so far
+    for (size_t i = 2; i + 2 < p.size(); i += 2) {
+      const double ax = p[kept - 2], ay = p[kept - 1], bx = p[i + 2], by = p[i + 3];
+      const double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+      const double off = len > 1e-12 ? std::fabs((p[i] - ax) * dy - (p[i + 1] - ay) * dx) / len
+                                     : std::hypot(p[i] - ax, p[i + 1] - ay);
+      // A point beyond the ends (a turn back) stays too.
+      const double along = (p[i] - ax) * dx + (p[i + 1] - ay) * dy;
+      if (off <= tol && along >= 0 && along <= len * len) continue;
+      p[kept] = p[i], p[kept + 1] = p[i + 1];
+      kept += 2;
+    }
+    p[kept] = p[p.size() - 2], p[kept + 1] = p.back();
+    p.resize(kept + 2);
+  }
+
+  // A value of a scale with the decimals its step needs; never "-0".
+  static std::string Scale_Text(double v, double step) {
+    const int decimals = int(Olipage_Clamp(std::ceil(-std::log10(step) - 1e-9), 0, 6));
+    std::string t = Vuk_Format("%.*f", decimals, v);
+    if (Vuk_Is_Negative_Zero(t)) t.erase(0, 1);
+    return t;
+  }
+
+  // The captions of a graph and of its curves, each group joined into one
+  // line: the graph's first two groups (its name and unit) bold, then the
+  // rest (its notes and the curves' values).
+  void XY_Graph_Captions(const Oli_XY_Graph& g) {
+    std::string name, notes;
+    auto join = [](std::string& line, const std::string& text) {
+      if (text.find_first_not_of(' ') == std::string::npos) return;
+      if (!line.empty()) line += "    ";
+      line += text;
+    };
+    for (int i = 0; i < 2; ++i)
+      for (const std::string& c : g.captions[i]) join(name, c);
+    for (const std::string& c : g.captions[2]) join(notes, c);
+    for (const Oli_XY_Curve& curve : g.curves)
+      for (const auto& group : curve.captions)
+        for (const std::string& c : group) join(notes, c);
+    Oli_Font bold = Oli_Font_Of(3, false);
+    bold.bold = true;
+    if (!name.empty()) Text_Line(Oli_Style_Text(name), bold, Oli_Line_Pitch(3), Left(), Right(), {}, 0.0, true);
+    if (!notes.empty())
+      Text_Line(Oli_Style_Text(notes), Oli_Font_Of(3, false), Oli_Line_Pitch(3), Left(), Right(), {}, 0.0, true);
+  }
+
+  // At least as high as the captions drawn (a caption that wraps adds a
+  // line, which the page break then does not count).
+  static double XY_Captions_Height(const Oli_XY_Graph& g) {
+    const bool name = !g.captions[0].empty() || !g.captions[1].empty();
+    bool notes = !g.captions[2].empty();
+    for (const Oli_XY_Curve& c : g.curves)
+      for (const auto& group : c.captions) notes = notes || !group.empty();
+    return (int(name) + int(notes)) * Oli_Line_Pitch(3);
+  }
+
+  // One graph: a frame with the value scale on its left, the zero line,
+  // ticks at the stations, and its curves (filled to the zero line with
+  // style bit 0x4, the extremes labelled with 0x1); stations below the last
+  // graph.
+  void XY_Graph(const Oli_XY_Plot& p, const Oli_XY_Graph& g, double s0, double s1, double width, double height,
+                bool last) {
+    constexpr double kScale = 1.7;    // cm left of the frame for the value scale
+    constexpr double kStations = 0.45;  // cm below the last graph for the stations
+    constexpr uint32_t kInk[] = {0x1F3C88, 0xB22222, 0x2E7D32, 0x8D6E00, 0x6A1B9A};
+    constexpr uint32_t kTint[] = {0xD6DDF0, 0xF3D4D4, 0xD5EBD6, 0xEDE3C6, 0xE4D4EC};
+    Need(XY_Captions_Height(g) + height + (last ? kStations : 0.0) + 0.2);
+    XY_Graph_Captions(g);
+    y_ += 0.1;
+    const double left = Left() + kScale, right = Left() + width, top = y_, bottom = y_ + height;
+    double low = g.low, high = g.high;
+    if (!(std::isfinite(low) && std::isfinite(high))) low = -1, high = 1;
+    if (high < low) std::swap(low, high);
+    if (high - low < 1e-12 * std::max({1.0, std::fabs(low), std::fabs(high)})) {
+      const double d = std::max(1.0, std::fabs(high)) * 0.1;
+      low -= d, high += d;
+    }
+    Begin_Drawing(Left(), top, width, height);
+    auto X = [&](double s) { return left + (Olipage_Clamp(s, s0, s1) - s0) / (s1 - s0) * (right - left); };
+    auto Y = [&](double v) { return bottom - (Olipage_Clamp(v, low, high) - low) / (high - low) * (bottom - top); };
+    Pen pen;
+    pen.width = kPenWidths[0];
+    Pen grey = pen;
+    grey.rgb = 0x808080;
+    Pen label = pen;
+    label.text_height = 0.16;
+    label.text_font = 3;
+    // Value scale: the range's ends and zero.
+    const double step = Nice_Step(high - low, 4);
+    const double zero_y = Y(0.0);
+    const bool zero = low < 0 && high > 0;
+    for (double v : {low, high}) {
+      Line_Item(pen, left - 0.1, Y(v), left, Y(v));
+      Drawing_Text(label, Scale_Text(v, step / 10), left - 0.15, Y(v), 4, 8, 0.0);
+    }
+    if (zero && zero_y - top > 0.3 && bottom - zero_y > 0.3) {
+      Line_Item(pen, left - 0.1, zero_y, left, zero_y);
+      Drawing_Text(label, "0", left - 0.15, zero_y, 4, 8, 0.0);
+    }
+    // Curves: fills first, so that no fill hides a line.
+    auto each_run = [&](const Oli_XY_Curve& c, auto&& use) {
+      std::vector<double> pts;
+      for (size_t i = 0; i < p.segments.size() && i < c.values.size(); ++i) {
+        const Oli_XY_Segment& seg = p.segments[i];
+        const double xa = X(seg.start), xb = X(seg.end);
+        if (!pts.empty() && std::fabs(pts[pts.size() - 2] - xa) > 1e-6) {
+          if (pts.size() >= 4) use(pts);
+          pts.clear();
+        }
+        if (!std::isfinite(c.values[i][0]) || !std::isfinite(c.values[i][1])) continue;
+        const double ya = Y(c.values[i][0]);
+        if (pts.empty() || std::fabs(pts.back() - ya) > 1e-6) pts.insert(pts.end(), {xa, ya});
+        pts.insert(pts.end(), {xb, Y(c.values[i][1])});
+      }
+      if (pts.size() >= 4) use(pts);
+    };
+    // A thousandth of a cm is below what any print shows.
+    constexpr double kThin = 0.001;
+    const double base = zero ? zero_y : (low >= 0 ? bottom : top);
+    if (g.style & 0x4) {
+      for (size_t k = 0; k < g.curves.size(); ++k) {
+        Pen fill = pen;
+        fill.background = kTint[k % std::size(kTint)];
+        each_run(g.curves[k], [&](std::vector<double> pts) {
+          Thin(pts, kThin);
+          const double first = pts[0], last_x = pts[pts.size() - 2];
+          pts.insert(pts.end(), {last_x, base, first, base});
+          Fill_Item(fill, std::move(pts));
+        });
+      }
+    }
+    // Frame, zero line and the stations' ticks over the fills.
+    Line_Item(pen, left, top, right, top);
+    Line_Item(pen, right, top, right, bottom);
+    Line_Item(pen, right, bottom, left, bottom);
+    Line_Item(pen, left, bottom, left, top);
+    if (zero) Line_Item(grey, left, zero_y, right, zero_y);
+    const double ds = Nice_Step(s1 - s0, 8);
+    const double first_tick = std::ceil(s0 / ds - 1e-9) * ds;
+    for (int i = 0; i < 200 && first_tick + i * ds <= s1 + ds * 1e-9; ++i) {
+      const double s = first_tick + i * ds;
+      Line_Item(pen, X(s), bottom, X(s), bottom - 0.1);
+      if (last) Drawing_Text(label, Scale_Text(s, ds), X(s), bottom + 0.1, 2, 24, 0.0);
+    }
+    for (size_t k = 0; k < g.curves.size(); ++k) {
+      Pen ink = pen;
+      ink.rgb = kInk[k % std::size(kInk)];
+      ink.width = kPenWidths[2];
+      each_run(g.curves[k], [&](std::vector<double> pts) {
+        Thin(pts, kThin);
+        Line_Item(ink, std::move(pts));
+      });
+    }
+    // The graph's extremes, at their points.
+    if (g.style & 0x1) {
+      double vmin = 1e300, vmax = -1e300, smin = 0, smax = 0;
+      for (const Oli_XY_Curve& c : g.curves)
+        for (size_t i = 0; i < p.segments.size() && i < c.values.size(); ++i)
+          for (int e = 0; e < 2; ++e) {
+            const double v = c.values[i][e], s = e ? p.segments[i].end : p.segments[i].start;
+            if (!std::isfinite(v)) continue;
+            if (v < vmin) vmin = v, smin = s;
+            if (v > vmax) vmax = v, smax = s;
+          }
+      const double tiny = (high - low) * 1e-3;
+      for (int e = 0; e < 2; ++e) {
+        const double v = e ? vmax : vmin, s = e ? smax : smin;
+        if (v > 1e299 || v < -1e299 || std::fabs(v) < tiny) continue;
+        const int h = X(s) > (left + right) / 2 ? 4 : 1;
+        Drawing_Text(label, Scale_Text(v, step / 100), X(s) + (h == 1 ? 0.08 : -0.08), Y(v), h, v >= 0 ? 24 : 0,
+                     0.0);
+      }
+    }
+    drawing_ = -1;
+    y_ = bottom + (last ? kStations : 0.15);
+  }
+
+  // An x-y diagram: its captions, then its graphs one below the other over
+  // the stations of its segments, each graph as high as the frame says (3
+  // cm when it says nothing), the diagram as wide as the text.
+  void XY_Plot(const Oli_XY_Plot& p) {
+    Ensure_Page();
+    double s0 = p.first, s1 = p.last;
+    for (const Oli_XY_Segment& seg : p.segments) {
+      s0 = std::min({s0, seg.start, seg.end});
+      s1 = std::max({s1, seg.start, seg.end});
+    }
+    if (!std::isfinite(s0) || !std::isfinite(s1)) s0 = 0, s1 = 1;
+    if (s1 - s0 < 1e-12) s1 = s0 + 1;
+    const double text = Right() - Left();
+    const double width = p.frame[2] > 1.0 ? std::min(p.frame[2], text) : text;
+    const double height = p.frame[3] > 0.5 ? std::min(p.frame[3], 20.0) : 3.0;
+    std::array<std::vector<std::string>, 2> captions;
+    for (int g = 0; g < 3; ++g)
+      for (const std::string& c : p.captions[g]) captions[g == 0 ? 0 : 1].push_back(c);
+    Oli_Graphic heading;
+    heading.captions = captions;
+    const double first = p.graphs.empty() ? 0.0 : XY_Captions_Height(p.graphs[0]) + height;
+    Need(Captions_Height(heading) + first);
+    Drawing_Captions(heading);
+    for (size_t g = 0; g < p.graphs.size(); ++g) XY_Graph(p, p.graphs[g], s0, s1, width, height, g + 1 == p.graphs.size());
+    y_ += kGapDrawing;
+  }
+
   Oli_Pages out_;
   int page_ = -1;
   double y_ = kOliTop;
@@ -889,6 +1134,7 @@ class Layout {
   std::vector<int> groups_;
   int block_ = -1;
   int drawing_ = -1;
+  double widest_ = 0.0;  // right edge of the widest text since "#RESETMAXMARGIN"
   size_t items_ = 0;
   bool full_ = false;
   std::string file_;

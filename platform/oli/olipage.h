@@ -30,6 +30,16 @@
 // of a font number, 8 16 23 52 53 59 60 61 62 change nothing. Fill pattern
 // 0 fills with the second colour (white), 1 to 64 hatch (oli_hatches.txt).
 //
+// X-y diagrams: the graphs one below the other, each with its captions
+// (name and unit bold, then its notes and its curves' values) above a frame
+// as wide as the text (or the frame line's width) and as high as the frame
+// line says (3 cm when it says nothing); left of the frame the value scale
+// (the range's ends and zero), along its bottom ticks at round stations,
+// labelled under the last graph. Curves are polylines in their own colours;
+// style bit 0x4 fills them tinted to the zero line, 0x1 labels the graph's
+// extreme values at their points. A graph with its captions is kept on one
+// page.
+//
 //   Oli_Lay_Out    the pages of a read list
 #pragma once
 
@@ -54,8 +64,8 @@ struct Oli_Item {
   Kind kind = kText;
   int block = 0;    // the block that made it, counted through the includes
   int drawing = -1;  // index into Oli_Pages::drawings, -1 outside drawings
-  // text: the base point; line: both ends; fill: the corners; picture:
-  // left, top, width, height.
+  // text: the base point; line: its points in order (two or more); fill:
+  // the corners; picture: left, top, width, height.
   std::vector<double> points;
   std::string text;   // text: UTF-8; picture: the name shown when unreadable
   std::string bytes;  // picture: the file's bytes (empty: a placeholder)

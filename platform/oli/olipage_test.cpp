@@ -94,6 +94,72 @@ TEST(OliPageTest, DrawingWindowPlacesTheCommands) {
   EXPECT_EQ(fill->rgb, 0xC86432u);  // colour 200 100 50
 }
 
+// One x-y diagram of the result views: two segments over the stations 0 to
+// 2, one graph of range 0 .. 4 with its curve 0, 3 | 3, 4, filled to zero
+// (style bit 0x4).
+const char kXYList[] =
+    "#SHOWXYPLOT\n 0 0 0\n0 0.00 0.00 3.00\n2 0 2\n65 0 0 1\n0 1 66 2\n0x0 1\n"
+    " 0 0 0\n0x3c 1\n0 4\n 0 0 2\n min uZ = 0.00 mm\n max uZ = 4.00 mm\n0x134007f\n0 3\n3 4\n";
+
+TEST(OliPageTest, XYDiagramDrawsFrameScalesAndTheCurve) {
+  const Oli_Pages pages = Pages_Of(kXYList);
+  EXPECT_TRUE(pages.warnings.empty());
+  ASSERT_EQ(pages.drawings.size(), 1u);
+  // The graph is 3 cm high; the value scale takes 1.7 cm left of it, the
+  // frame reaches the right margin.
+  const Oli_Drawing& d = pages.drawings[0];
+  EXPECT_NEAR(d.height, 3.0, 1e-9);
+  const double left = kOliLeft + 1.7, right = kOliLeft + kOliTextWidth, top = d.top, bottom = d.top + 3.0;
+  // The curve: one polyline through the values at the stations.
+  std::vector<const Oli_Item*> curves;
+  for (const Oli_Item* it : Items(pages, Oli_Item::kLine))
+    if (it->points.size() > 4) curves.push_back(it);
+  ASSERT_EQ(curves.size(), 1u);
+  const std::vector<double> want = {left, bottom, (left + right) / 2, bottom - 2.25, right, top};
+  ASSERT_EQ(curves[0]->points.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(curves[0]->points[i], want[i], 1e-9) << i;
+  // Its fill down to the zero line (the frame's bottom), the frame's four
+  // edges and the stations' ticks under it.
+  const std::vector<const Oli_Item*> fills = Items(pages, Oli_Item::kFill);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_NEAR(fills[0]->points.back(), bottom, 1e-9);
+  int edges = 0, ticks = 0;
+  for (const Oli_Item* it : Items(pages, Oli_Item::kLine)) {
+    if (it->points.size() != 4) continue;
+    const bool on_frame = std::fabs(it->points[0] - left) < 1e-9 || std::fabs(it->points[0] - right) < 1e-9;
+    if (std::fabs(it->points[1] - bottom) < 1e-9 && std::fabs(it->points[3] - bottom + 0.1) < 1e-9) ++ticks;
+    else if (on_frame && (it->points[1] == top || it->points[1] == bottom)) ++edges;
+  }
+  EXPECT_EQ(edges, 4);
+  EXPECT_EQ(ticks, 5) << "every 0.5 from 0 to 2";
+  // The scale's ends at the frame's corners, the stations below, the
+  // captions above.
+  for (const char* t : {"4.0", "0.0", "0.5", "2", "min uZ = 0.00 mm", "max uZ = 4.00 mm"})
+    EXPECT_NE(First_Text(pages, t), nullptr) << t;
+  EXPECT_LT(First_Text(pages, "4.0")->points[0], left);
+  EXPECT_GT(First_Text(pages, "0.5")->points[1], bottom);
+  EXPECT_LT(First_Text(pages, "min uZ")->points[1], top);
+}
+
+// "#SETMARGINSCHAR" with mode bit 0x80000 puts a table beside the widest
+// text since "#RESETMAXMARGIN" (the reinforcement table beside the
+// concrete table); without it the left margin is its centimetres.
+TEST(OliPageTest, CharacterMarginsBesideTheWidestText) {
+  const std::string table = "#SHOWTABLE\n0 0 0\n 0 0 -1 -1\n %s\n#END_OF_TEXT\n";
+  const Oli_Pages pages = Pages_Of("#SETMARGINSCHAR\n1 0 0 0 0\n#RESETMAXMARGIN\n#STOREYPOS\n8\n" +
+                                   Vuk_Format(table.c_str(), "Beton C30/37") + "#RESTOREYPOS\n8\n" +
+                                   "#SETMARGINSCHAR\n524289 1.5 7 0 7\n" + Vuk_Format(table.c_str(), "Stahl") +
+                                   "#SETMARGINSCHAR\n1 0.5 0 0 0\n" + Vuk_Format(table.c_str(), "Ende"));
+  EXPECT_TRUE(pages.warnings.empty());
+  const Oli_Item* beton = First_Text(pages, "Beton");
+  const Oli_Item* stahl = First_Text(pages, "Stahl");
+  const Oli_Item* ende = First_Text(pages, "Ende");
+  ASSERT_TRUE(beton && stahl && ende);
+  EXPECT_NEAR(stahl->points[0], beton->box[2] + 1.5, 1e-9);
+  EXPECT_NEAR(stahl->points[1], beton->points[1], 1e-9);
+  EXPECT_NEAR(ende->points[0], kOliLeft + 0.5, 1e-9);
+}
+
 TEST(OliPageTest, DrawingTextsAreAlignedByTheirCode) {
   // One point, the codes of the writers: horizontal start / centre / end,
   // vertical above / centred / hanging; 466 is 210 turned by 90 degrees.

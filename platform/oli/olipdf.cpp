@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <numbers>
 
 #include "platform/canvas_internal.h"
@@ -34,68 +36,78 @@ void Set_Rgb(cairo_t* cr, uint32_t rgb) {
                        (rgb & 0xFF) / 255.0);
 }
 
-void Polygon_Path(cairo_t* cr, const std::vector<double>& p) {
-  cairo_new_path(cr);
-  for (size_t i = 0; i + 1 < p.size(); i += 2) cairo_line_to(cr, p[i], p[i + 1]);
-  cairo_close_path(cr);
+// What is painted of a page: a little beyond the paper, so that a line on
+// its edge keeps its width. Fills and hatches are cut to it: a drawing may
+// hold boxes far outside the page.
+constexpr double kPaintBox[4] = {-0.5, -0.5, kOliPageWidth + 0.5, kOliPageHeight + 0.5};
+
+struct Box {
+  double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+  void Add(double x, double y) {
+    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+  }
+  // The part on the page; false when nothing is.
+  bool Cut_To_Page() {
+    x1 = std::max(x1, kPaintBox[0]), y1 = std::max(y1, kPaintBox[1]);
+    x2 = std::min(x2, kPaintBox[2]), y2 = std::min(y2, kPaintBox[3]);
+    return x1 <= x2 && y1 <= y2;
+  }
+};
+
+Box Box_Of(const std::vector<double>& p) {
+  Box b;
+  for (size_t i = 0; i + 1 < p.size(); i += 2) b.Add(p[i], p[i + 1]);
+  return b;
 }
 
-// Hatch lines over the box (x1, y1)-(x2, y2), clipped by the caller.
-void Hatch_Lines(cairo_t* cr, double x1, double y1, double x2, double y2, double angle, double spacing) {
+// Hatch lines over the box, clipped by the caller. The lines lie on the
+// page's own grid (a multiple of the spacing from its corner), so that the
+// hatches of fills side by side join.
+void Hatch_Lines(cairo_t* cr, const Box& b, double angle, double spacing) {
   const double a = angle * std::numbers::pi / 180.0;
   const double dx = std::cos(a), dy = -std::sin(a);  // along the lines, y down
   const double nx = -dy, ny = dx;                    // across
-  const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-  const double r = std::hypot(x2 - x1, y2 - y1) / 2 + spacing;
-  const int n = int(std::min(r / spacing, 20000.0));
-  for (int i = -n; i <= n; ++i) {
-    const double ox = cx + nx * i * spacing, oy = cy + ny * i * spacing;
-    cairo_move_to(cr, ox - dx * r, oy - dy * r);
-    cairo_line_to(cr, ox + dx * r, oy + dy * r);
+  double lo = 1e300, hi = -1e300, along_lo = 1e300, along_hi = -1e300;
+  for (double x : {b.x1, b.x2})
+    for (double y : {b.y1, b.y2}) {
+      lo = std::min(lo, x * nx + y * ny), hi = std::max(hi, x * nx + y * ny);
+      along_lo = std::min(along_lo, x * dx + y * dy), along_hi = std::max(along_hi, x * dx + y * dy);
+    }
+  const double first = std::ceil(lo / spacing), last = std::floor(hi / spacing);
+  for (double k = first; k <= last && k - first < 20000; ++k) {
+    const double c = k * spacing;
+    cairo_move_to(cr, nx * c + dx * along_lo, ny * c + dy * along_lo);
+    cairo_line_to(cr, nx * c + dx * along_hi, ny * c + dy * along_hi);
   }
   cairo_stroke(cr);
 }
 
-void Fill(cairo_t* cr, const Oli_Item& it) {
-  if (it.points.size() < 6) return;
-  double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-  for (size_t i = 0; i + 1 < it.points.size(); i += 2) {
-    x1 = std::min(x1, it.points[i]), x2 = std::max(x2, it.points[i]);
-    y1 = std::min(y1, it.points[i + 1]), y2 = std::max(y2, it.points[i + 1]);
-  }
-  const Hatch* h = it.pattern >= 1 && it.pattern <= 64 ? &kHatches[it.pattern - 1] : nullptr;
-  Polygon_Path(cr, it.points);
-  if (h && std::strcmp(h->kind, "solid") == 0) {
-    Set_Rgb(cr, it.rgb);
-    cairo_fill(cr);
-    return;
-  }
-  Set_Rgb(cr, it.background);
-  cairo_fill_preserve(cr);
-  if (!h || h->spacing <= 0.01) {
-    cairo_new_path(cr);
-    return;
-  }
-  cairo_save(cr);
-  cairo_clip(cr);
-  Set_Rgb(cr, it.rgb);
-  cairo_set_line_width(cr, 0.006);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  if (std::strcmp(h->kind, "dots") == 0) {
-    const double d = h->spacing;
-    const int cols = int(std::min((x2 - x1) / d + 1, 2000.0));
-    const int rows = int(std::min((y2 - y1) / d + 1, 2000.0));
-    for (int i = 0; i <= cols; ++i)
-      for (int j = 0; j <= rows; ++j) {
-        const double off = (h->angle != 0 && j % 2) ? d / 2 : 0;
-        cairo_rectangle(cr, x1 + i * d + off - 0.01, y1 + j * d - 0.01, 0.02, 0.02);
-      }
-    cairo_fill(cr);
-  } else {
-    Hatch_Lines(cr, x1, y1, x2, y2, h->angle, h->spacing);
-    if (std::strcmp(h->kind, "cross") == 0) Hatch_Lines(cr, x1, y1, x2, y2, h->angle + 90, h->spacing);
-  }
-  cairo_restore(cr);
+// The dot hatch as a repeating pattern on the page's own grid: dots of 0.02
+// cm every spacing, every second row shifted by half a spacing when the
+// hatch has an angle.
+cairo_pattern_t* Dot_Pattern(const Hatch& h, uint32_t rgb) {
+  // The tile is drawn in thousandths of a cm: cairo rounds a tile's size to
+  // whole units.
+  constexpr double kUnits = 1000;
+  const double d = std::max(1.0, std::round(h.spacing * kUnits));
+  const bool shifted = h.angle != 0;
+  cairo_rectangle_t cell = {0, 0, d, shifted ? 2 * d : d};
+  cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &cell);
+  cairo_t* t = cairo_create(tile);
+  Set_Rgb(t, rgb);
+  const double dot = 0.02 * kUnits;
+  cairo_rectangle(t, 0, 0, dot, dot);
+  if (shifted) cairo_rectangle(t, std::round(d / 2), d, dot, dot);
+  cairo_fill(t);
+  cairo_destroy(t);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+  cairo_surface_destroy(tile);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, kUnits, kUnits);
+  cairo_matrix_translate(&m, 0.01, 0.01);  // dots centred on the grid
+  cairo_pattern_set_matrix(pattern, &m);
+  return pattern;
 }
 
 // The picture's pixels as a cairo surface; null when it cannot be decoded.
@@ -186,30 +198,235 @@ void Paint(cairo_t* cr, const Oli_Item& it) {
       cairo_restore(cr);
       return;
     }
-    case Oli_Item::kLine: {
-      if (it.points.size() < 4) return;
-      Set_Rgb(cr, it.rgb);
-      cairo_set_line_width(cr, std::max(it.width, 0.002));
-      if (it.dashes.empty()) {
-        cairo_set_dash(cr, nullptr, 0, 0);
-      } else {
-        std::vector<double> d = it.dashes;
-        if (d.size() % 2) d.insert(d.end(), it.dashes.begin(), it.dashes.end());
-        cairo_set_dash(cr, d.data(), int(d.size()), 0);
-      }
-      cairo_move_to(cr, it.points[0], it.points[1]);
-      cairo_line_to(cr, it.points[2], it.points[3]);
-      cairo_stroke(cr);
-      return;
-    }
+    case Oli_Item::kLine:  // by Page_Painter
     case Oli_Item::kFill:
-      Fill(cr, it);
       return;
     case Oli_Item::kPicture:
       if (it.points.size() >= 4) Picture(cr, it);
       return;
   }
 }
+
+// Paints the items of the pages. Lines of one colour, width and dash that
+// follow each other go into one path with one stroke; fills of one pattern
+// and colours that follow each other into one path, filled once and hatched
+// once; texts of one face, size and colour into one run of glyphs. A dot
+// hatch is made once per pattern and colour.
+class Page_Painter {
+ public:
+  explicit Page_Painter(cairo_t* cr) : cr_(cr) {}
+  ~Page_Painter() {
+    for (auto& [key, pattern] : dots_) cairo_pattern_destroy(pattern);
+  }
+  Page_Painter(const Page_Painter&) = delete;
+  Page_Painter& operator=(const Page_Painter&) = delete;
+
+  // The items of one page in their order.
+  void Page(const std::vector<Oli_Item>& items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Oli_Item& it = items[i];
+      if (it.kind == Oli_Item::kLine) {
+        Line(it);
+      } else if (it.kind == Oli_Item::kFill) {
+        if (!Covered_Later(items, i)) Fill(it);
+      } else if (it.kind == Oli_Item::kText && it.angle == 0) {
+        Text(it);
+      } else {
+        Flush();
+        Paint(cr_, it);
+      }
+    }
+    Flush();
+  }
+
+ private:
+  enum Run { kNone, kLines, kFills, kTexts };
+
+  // Paints the open run.
+  void Flush() {
+    if (run_ == kLines) cairo_stroke(cr_);
+    if (run_ == kFills) Paint_Fills();
+    if (run_ == kTexts) {
+      cairo_show_text_glyphs(cr_, utf8_.data(), int(utf8_.size()), glyphs_.data(), int(glyphs_.size()),
+                             clusters_.data(), int(clusters_.size()), cairo_text_cluster_flags_t(0));
+      utf8_.clear(), glyphs_.clear(), clusters_.clear();
+    }
+    run_ = kNone;
+  }
+
+  // A fill whose polygon a fill close after it paints again, opaque, adds
+  // nothing to the page (the writers draw a bar twice, once per pattern).
+  static bool Covered_Later(const std::vector<Oli_Item>& items, size_t at) {
+    for (size_t j = at + 1; j < items.size() && j <= at + 8; ++j)
+      if (items[j].kind == Oli_Item::kFill) return items[j].points == items[at].points;
+    return false;
+  }
+
+  // Texts of one face, size and colour go out as one run of glyphs, each
+  // glyph with its characters (for searching and copying the text).
+  void Text(const Oli_Item& it) {
+    cairo_font_face_t* face = Oli_Cairo_Face(it.font);
+    if (!face || it.text.empty()) return;
+    if (run_ != kTexts || face != face_ || it.font.size != size_ || it.rgb != rgb_) {
+      Flush();
+      face_ = face, size_ = it.font.size, rgb_ = it.rgb;
+      cairo_set_font_face(cr_, face_);
+      cairo_set_font_size(cr_, size_);
+      Set_Rgb(cr_, rgb_);
+      run_ = kTexts;
+    }
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int glyph_count = 0, cluster_count = 0;
+    cairo_text_cluster_flags_t flags{};
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr_), it.points[0], it.points[1], it.text.data(),
+                                         int(it.text.size()), &glyphs, &glyph_count, &clusters, &cluster_count,
+                                         &flags) == CAIRO_STATUS_SUCCESS) {
+      utf8_ += it.text;
+      glyphs_.insert(glyphs_.end(), glyphs, glyphs + glyph_count);
+      clusters_.insert(clusters_.end(), clusters, clusters + cluster_count);
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+  }
+
+  void Line(const Oli_Item& it) {
+    if (it.points.size() < 4) return;
+    Box b = Box_Of(it.points);
+    if (!b.Cut_To_Page()) return;
+    const double width = std::max(it.width, 0.002);
+    if (run_ != kLines || it.rgb != rgb_ || width != width_ || it.dashes != dashes_) {
+      Flush();
+      rgb_ = it.rgb, width_ = width, dashes_ = it.dashes;
+      Set_Rgb(cr_, rgb_);
+      cairo_set_line_width(cr_, width_);
+      if (dashes_.empty()) {
+        cairo_set_dash(cr_, nullptr, 0, 0);
+      } else {
+        std::vector<double> d = dashes_;
+        if (d.size() % 2) d.insert(d.end(), dashes_.begin(), dashes_.end());
+        cairo_set_dash(cr_, d.data(), int(d.size()), 0);
+      }
+      cairo_new_path(cr_);
+      run_ = kLines;
+    }
+    cairo_move_to(cr_, it.points[0], it.points[1]);
+    for (size_t i = 2; i + 1 < it.points.size(); i += 2) cairo_line_to(cr_, it.points[i], it.points[i + 1]);
+  }
+
+  // Only the part on the page.
+  void Fill(const Oli_Item& it) {
+    if (it.points.size() < 6) return;
+    Box b = Box_Of(it.points);
+    if (!b.Cut_To_Page()) return;
+    const int pattern = it.pattern >= 1 && it.pattern <= 64 ? it.pattern : 0;
+    if (run_ != kFills || pattern != pattern_ || it.rgb != rgb_ || it.background != background_) {
+      Flush();
+      pattern_ = pattern, rgb_ = it.rgb, background_ = it.background;
+      box_ = Box();
+      polygons_.clear();
+      cairo_new_path(cr_);
+      run_ = kFills;
+    }
+    box_.Add(b.x1, b.y1);
+    box_.Add(b.x2, b.y2);
+    polygons_.push_back(&it.points);
+    cairo_move_to(cr_, it.points[0], it.points[1]);
+    for (size_t i = 2; i + 1 < it.points.size(); i += 2) cairo_line_to(cr_, it.points[i], it.points[i + 1]);
+    cairo_close_path(cr_);
+  }
+
+  // The background, then the hatch over it.
+  void Paint_Fills() {
+    const Hatch* h = pattern_ ? &kHatches[pattern_ - 1] : nullptr;
+    if (h && std::strcmp(h->kind, "solid") == 0) {
+      Set_Rgb(cr_, rgb_);
+      cairo_fill(cr_);
+      return;
+    }
+    Set_Rgb(cr_, background_);
+    if (!h || h->spacing <= 0.01) {
+      cairo_fill(cr_);
+      return;
+    }
+    if (std::strcmp(h->kind, "dots") == 0) {
+      // Few dots (a thin bar holds a row or none) are drawn as they are,
+      // many by the repeating pattern.
+      std::vector<std::array<double, 2>> few;
+      if (Few_Dots(*h, &few)) {
+        if (few.empty()) return cairo_fill(cr_);
+        cairo_fill_preserve(cr_);
+        cairo_save(cr_);
+        cairo_clip(cr_);
+        Set_Rgb(cr_, rgb_);
+        for (const auto& d : few) cairo_rectangle(cr_, d[0] - 0.01, d[1] - 0.01, 0.02, 0.02);
+        cairo_fill(cr_);
+        cairo_restore(cr_);
+        return;
+      }
+      cairo_fill_preserve(cr_);
+      cairo_pattern_t*& dots = dots_[{pattern_, rgb_}];
+      if (!dots) dots = Dot_Pattern(*h, rgb_);
+      cairo_set_source(cr_, dots);
+      cairo_fill(cr_);
+      return;
+    }
+    cairo_fill_preserve(cr_);
+    cairo_save(cr_);
+    cairo_clip(cr_);
+    Set_Rgb(cr_, rgb_);
+    cairo_set_line_width(cr_, 0.006);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    Hatch_Lines(cr_, box_, h->angle, h->spacing);
+    if (std::strcmp(h->kind, "cross") == 0) Hatch_Lines(cr_, box_, h->angle + 90, h->spacing);
+    cairo_restore(cr_);
+  }
+
+  // The dots of the page's grid (as Dot_Pattern lays them) that reach into
+  // the run's polygons, when there are at most a few; false for more.
+  bool Few_Dots(const Hatch& h, std::vector<std::array<double, 2>>* dots) const {
+    constexpr double kFew = 200, kHalf = 0.01;
+    const double d = h.spacing;
+    const bool shifted = h.angle != 0;
+    const double y1 = box_.y1 - kHalf, y2 = box_.y2 + kHalf, x1 = box_.x1 - kHalf, x2 = box_.x2 + kHalf;
+    const double rows = std::floor(y2 / d) - std::ceil(y1 / d) + 1;
+    const double cols = std::floor(x2 / d) - std::ceil(x1 / d) + 2;
+    if (rows * cols > kFew) return false;
+    std::vector<Box> boxes;
+    for (const std::vector<double>* p : polygons_) boxes.push_back(Box_Of(*p));
+    for (double j = std::ceil(y1 / d); j * d <= y2; ++j) {
+      const double off = shifted && std::fmod(std::fabs(j), 2.0) == 1.0 ? d / 2 : 0.0;
+      for (double i = std::ceil((x1 - off) / d); i * d + off <= x2; ++i) {
+        const double x = i * d + off, y = j * d;
+        for (const Box& b : boxes)
+          if (x + kHalf > b.x1 && x - kHalf < b.x2 && y + kHalf > b.y1 && y - kHalf < b.y2) {
+            dots->push_back({x, y});
+            break;
+          }
+      }
+    }
+    return true;
+  }
+
+  cairo_t* cr_;
+  Run run_ = kNone;
+  uint32_t rgb_ = 0;
+  // Lines: width and dash; fills: pattern, background and the box they
+  // cover.
+  double width_ = 0;
+  std::vector<double> dashes_;
+  int pattern_ = 0;
+  uint32_t background_ = 0;
+  Box box_;
+  std::vector<const std::vector<double>*> polygons_;
+  std::map<std::pair<int, uint32_t>, cairo_pattern_t*> dots_;
+  // Texts: face, size and the run's characters, glyphs and clusters.
+  cairo_font_face_t* face_ = nullptr;
+  double size_ = 0;
+  std::string utf8_;
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+};
 
 cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
   return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
@@ -226,11 +443,12 @@ cairo_status_t Paint_Pdf(const Oli_Pages& pages, cairo_write_func_t write, void*
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
+  Page_Painter painter(cr);
   for (const Oli_Page& page : pages.pages) {
     cairo_save(cr);
     cairo_scale(cr, kPointsPerCm, kPointsPerCm);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    for (const Oli_Item& it : page.items) Paint(cr, it);
+    painter.Page(page.items);
     cairo_restore(cr);
     cairo_show_page(cr);
   }

@@ -1,6 +1,8 @@
 // Output lists as PDF: the page model painted on cairo's PDF surface, with
 // the bookmarks and contents entries as the PDF outline, and the whole way
-// from a list file to its PDF.
+// from a list file to its PDF. Lines of one colour, width and dash that
+// follow each other are stroked as one path; fills and their hatches are
+// cut to the page, the dot hatch is one repeating pattern.
 //
 //   Oli_Write_Pdf    paints laid-out pages into a PDF file
 //   Oli_List_To_Pdf  reads, lays out and paints a list file

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
+#include "platform/canvas.h"
 #include "platform/cp850.h"
 #include "platform/oli/olitesting.h"
 #include "platform/testing/test_files.h"
@@ -97,6 +99,63 @@ TEST_F(OliPdfTest, SymbolBytesShowAsTheirCharacters) {
   want += " = 2.00";
   Append_Utf8(want, 0x2030);
   EXPECT_NE(text.find(want), std::string::npos) << text;
+}
+
+// Every byte the fonts draw as a symbol (the display table's own choice,
+// pinned by the canvas's table test) reaches the PDF as that symbol, in the
+// paragraphs' and in the tables' font.
+TEST_F(OliPdfTest, EverySymbolByteReachesThePdfAsItsSymbol) {
+  std::string bytes, want;
+  for (int b = 0x80; b < 0x100; ++b) {
+    const uint32_t cp = Vuk_Glyph_Of_Byte(static_cast<unsigned char>(b));
+    std::string shown;
+    Append_Utf8(shown, cp);
+    if (Cp850_To_Utf8(std::string(1, char(b))) == shown || b == 0xCE) continue;
+    bytes += char(b);
+    Append_Utf8(want, cp);
+  }
+  ASSERT_GE(bytes.size(), 30u);
+  ASSERT_TRUE(Write_All(dir.File("S.OLI"), "\n#SHOWPARA\n0x0\n7\n-1\n " + bytes + "\n#END_OF_TEXT\n0x0\n-1\n"
+                                            "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + bytes + "\n#END_OF_TEXT\n"));
+  const std::vector<std::string> lines = Lines(Text(Render(dir.File("S.OLI"))));
+  int found = 0;
+  for (const std::string& l : lines)
+    if (l.find(want) != std::string::npos) ++found;
+  EXPECT_EQ(found, 2) << want << "\n" << Text(Render(dir.File("S.OLI")));
+}
+
+// A diagram of the result views as the user sees it: its page as PNG
+// beside the test program (for looking at), with the curve's extremes and
+// the stations as text.
+TEST_F(OliPdfTest, XYDiagramPageAsPng) {
+  ASSERT_TRUE(Write_All(dir.File("X.OLI"),
+                        "#SHOWXYPLOT\n 0 0 0\n0 0.00 0.00 3.00\n3 0 20\n65 0 0 5\n0 5 0 12\n0 12 66 20\n0x0 2\n"
+                        " 0 1 0\n uX [mm]\n0x603d 2\n-0.5 7\n 0 0 2\n min uX = -0.48 mm\n max uX = 0.00 mm\n"
+                        "0x134007f\n0 -0.48\n-0.48 -0.2\n-0.2 0\n 0 0 2\n min uX = 0.00 mm\n max uX = 6.92 mm\n"
+                        "0x134007f\n6.92 2.5\n2.5 0.4\n0.4 0\n 0 0 0\n0x603c 1\n-1.6 0.1\n 0 0 2\n"
+                        " min phiY = -1.60\n max phiY = 0.07\n0x134007f\n-1.6 -0.4\n-0.4 0.07\n0.07 0\n"));
+  std::vector<Oli_Warning> warnings;
+  const std::string pdf = Render(dir.File("X.OLI"), &warnings);
+  EXPECT_TRUE(warnings.empty());
+  const std::string text = Text(pdf);
+  for (const char* t : {"uX [mm]", "max uX = 6.92 mm", "6.92", "-1.60", "10", "20"})
+    EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+  std::error_code ec;
+  const std::string stem = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string() + "/olipdf_xyplot";
+  Run_Tool({"pdftoppm", "-r", "60", "-png", "-singlefile", pdf, stem});
+  EXPECT_EQ(Read_All(stem + ".png").substr(0, 4), "\x89PNG");
+}
+
+// Fills far beyond the page, with the densest dots and lines, are cut to
+// the page: the PDF stays small.
+TEST_F(OliPdfTest, FillsFarBeyondThePageAreCutToIt) {
+  std::string list = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 10\n";
+  for (int i = 0; i < 40; ++i)
+    list += Vuk_Format(" 20 %d\n 24 %d -10000 10000 %d\n", i % 2 ? 25 : 1, -10000 + 37 * i, 5 + i);
+  ASSERT_TRUE(Write_All(dir.File("F.OLI"), list + " -1\n"));
+  const std::string pdf = Render(dir.File("F.OLI"));
+  EXPECT_NE(Run_Tool({"pdfinfo", pdf}).find("Pages:           1\n"), std::string::npos);
+  EXPECT_LT(Read_All(pdf).size(), 200000u);
 }
 
 TEST_F(OliPdfTest, EveryGoldenListRendersAndPicturesAreDrawn) {

@@ -1,7 +1,7 @@
 #include "platform/oli/olireader.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +29,7 @@ constexpr Directive_Kind kDirectives[] = {
     {"#RESERVESPACE", 1}, {"#SETBOOKMARK", 1}, {"#STOREYPOS", 1},   {"#RESTOREYPOS", 1},
     {"#INCLUDE", 1},    {"#CONTENTS", 1},     {"#LIBMASK", 1},      {"#LIBMACRO", 1},
     {"#UNLIBMACRO", 0}, {"#PUSHMARGINS", 0}, {"#POPMARGINS", 1}, {"#NEWPAGE", 0},
+    {"#SETMARGINSCHAR", 1}, {"#RESETMAXMARGIN", 0},
 };
 
 std::string Olireader_Trim(std::string_view s) {
@@ -39,7 +40,7 @@ std::string Olireader_Trim(std::string_view s) {
 }
 
 // The line without its first blank (text lines are written with one).
-std::string Unblank(const std::string& s) { return !s.empty() && s[0] == ' ' ? s.substr(1) : s; }
+std::string Unblank(std::string_view s) { return std::string(!s.empty() && s[0] == ' ' ? s.substr(1) : s); }
 
 int To_Int(double v) {
   if (!(v > -1e9 && v < 1e9)) return 0;
@@ -48,9 +49,51 @@ int To_Int(double v) {
 
 // Directives start in the first column; text lines start with a blank, so
 // a text may begin with '#'.
-bool Is_Directive(const std::string& line) { return !line.empty() && line[0] == '#'; }
+bool Is_Directive(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
-bool Is_End(const std::string& line) { return line.rfind("#END_OF_TEXT", 0) == 0; }
+bool Is_End(std::string_view line) { return line.rfind("#END_OF_TEXT", 0) == 0; }
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The number a word of [p, end) starts with at p: decimal, or hexadecimal
+// after "0x". Returns the end of the word, or null when the word is no
+// finite number.
+const char* Number_Word(const char* p, const char* end, double* v) {
+  const char* word = p;
+  while (word < end && !Is_Blank(*word)) ++word;
+  std::from_chars_result r{};
+  if (word - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    unsigned long long n = 0;
+    r = std::from_chars(p + 2, word, n, 16);
+    *v = double(n);
+  } else {
+    r = std::from_chars(p + (p < word && *p == '+' && p + 1 < word && p[1] != '-'), word, *v);
+  }
+  if (r.ec != std::errc() || r.ptr != word || !std::isfinite(*v)) return nullptr;
+  return word;
+}
+
+// The numbers of a line; false when a word of it is no number.
+bool Line_Numbers(std::string_view line, std::vector<double>* out) {
+  out->clear();
+  const char *p = line.data(), *end = p + line.size();
+  for (;;) {
+    while (p < end && Is_Blank(*p)) ++p;
+    if (p == end) return true;
+    double v = 0;
+    if (!(p = Number_Word(p, end, &v))) return false;
+    out->push_back(v);
+  }
+}
+
+// True when every word of the text is a number (and there is one).
+bool All_Numbers(std::string_view text) {
+  size_t words = 0;
+  for (size_t at = text.find_first_not_of(" \t\r"); at != std::string::npos;
+       at = text.find_first_not_of(" \t\r", text.find_first_of(" \t\r", at)))
+    ++words;
+  return words > 0 && Oli_Numbers(text, words + 1).size() == words;
+}
 
 class Reader {
  public:
@@ -64,7 +107,7 @@ class Reader {
   std::vector<Oli_Block> Blocks() {
     std::vector<Oli_Block> out;
     while (at_ < lines_.size()) {
-      const Oli_Line& l = lines_[at_];
+      const Raw_Line& l = lines_[at_];
       const std::string t = Olireader_Trim(l.text);
       if (t.empty()) {
         ++at_;
@@ -96,6 +139,7 @@ class Reader {
     }
     int number = 0;
     size_t pos = 0;
+    lines_.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (pos < bytes.size()) {
       size_t end = bytes.find('\n', pos);
       if (end == std::string_view::npos) end = bytes.size();
@@ -106,7 +150,7 @@ class Reader {
         Warn(number, Vuk_Format("line longer than %zu bytes is cut", kOliMaxLineBytes));
         text = text.substr(0, kOliMaxLineBytes);
       }
-      lines_.push_back(Oli_Line{std::string(text), number, {}});
+      lines_.push_back(Raw_Line{text, number});
       pos = end + 1;
     }
   }
@@ -125,13 +169,14 @@ class Reader {
   }
 
   bool At_End() const { return at_ >= lines_.size(); }
+  int Last_Line() const { return at_ > 0 && at_ <= lines_.size() ? lines_[at_ - 1].line : 0; }
   int Line_Number() const { return At_End() ? (lines_.empty() ? 0 : lines_.back().line) : lines_[at_].line; }
 
   // The next line, unless the list ends or a directive starts there (the
   // block was cut); then warns "unbalanced" once for the block.
   bool Next(std::string* text, int* number, const char* what, bool* warned) {
     if (!At_End() && !Is_Directive(lines_[at_].text)) {
-      *text = lines_[at_].text;
+      text->assign(lines_[at_].text);
       *number = lines_[at_].line;
       ++at_;
       return true;
@@ -150,6 +195,7 @@ class Reader {
     if (name == "#SHOWTEXT") return out.push_back(Table(line, true));
     if (name == "#SHOWGRAFIC") return out.push_back(Graphic_Block(line));
     if (name == "#STRIPEGRAFIC") return out.push_back(Stripe(line));
+    if (name == "#SHOWXYPLOT") return out.push_back(XY_Plot(line));
     if (Is_End(name)) return Warn(line, "unbalanced #END_OF_TEXT outside a block");
     for (const Directive_Kind& d : kDirectives) {
       if (name != d.name) continue;
@@ -162,7 +208,7 @@ class Reader {
           Warn(line, Vuk_Format("%s without its value line", name.c_str()));
           break;
         }
-        b.values.push_back(lines_[at_++].text);
+        b.values.emplace_back(lines_[at_++].text);
       }
       Check_Values(b);
       if (name == "#INCLUDE" && !b.values.empty()) Include(b);
@@ -180,6 +226,7 @@ class Reader {
     size_t need = 0;
     if (b.name == "#SETYPOS") need = 2;
     if (b.name == "#SETMARGINS") need = 3;
+    if (b.name == "#SETMARGINSCHAR") need = 5;
     if (b.name == "#RESERVESPACE" || b.name == "#SETBOOKMARK" || b.name == "#SETFLAGS" ||
         b.name == "#SETLAYOUT" || b.name == "#POPMARGINS")
       need = 1;
@@ -229,6 +276,12 @@ class Reader {
   static bool Read_Whole(const std::string& path, std::string* bytes) {
     FILE* f = Vuk_Fopen(path.c_str(), "rb");
     if (!f) return false;
+    // Room for the whole file at once, as far as the limit allows.
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+      const long size = std::ftell(f);
+      if (size > 0) bytes->reserve(std::min<size_t>(size_t(size), kOliMaxFileBytes) + 1);
+      std::rewind(f);
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
@@ -369,7 +422,7 @@ class Reader {
       // Text lines up to the end line.
       bool ended = false;
       while (!At_End()) {
-        const std::string& t = lines_[at_].text;
+        const std::string_view t = lines_[at_].text;
         if (Is_End(t)) {
           ++at_;
           ended = true;
@@ -416,6 +469,7 @@ class Reader {
     Oli_Block b = Start(Oli_Block::kTable, line);
     b.name = what;
     bool warned = false;
+    bool ends = true;
     std::string text;
     int number = 0;
     if (showtext) {
@@ -424,6 +478,13 @@ class Reader {
       if (!Captions(b.captions.data(), what, &warned)) return b;
       if (!Next(&text, &number, what, &warned)) return b;
       b.column_line = Oli_Numbers(text, 16);
+      // The result tables write the heading counts on a line of their own.
+      if (b.column_line.size() == 2 && !At_End() && !Is_Directive(lines_[at_].text) &&
+          All_Numbers(lines_[at_].text)) {
+        const std::vector<double> rest = Oli_Numbers(lines_[at_].text, 14);
+        b.column_line.insert(b.column_line.end(), rest.begin(), rest.end());
+        number = lines_[at_++].line;
+      }
       const std::vector<double>& c = b.column_line;
       if (c.size() < 4) Warn(number, "column line has fewer than four numbers");
       if (c.size() == 4 && c[2] == 0 && c[3] == 0) {
@@ -431,25 +492,23 @@ class Reader {
         b.one_line = true;
         return b;
       }
-      const int k = c.size() >= 5 ? To_Int(c.back()) : 0;
+      const int k = c.size() >= 5 ? To_Int(c[4]) : 0;
       b.text_only = k <= 0;
       if (c.size() >= 5 && c[2] == -1) b.heading_rows = std::max(0, std::min(To_Int(c[0]) + To_Int(c[1]), 8));
-      if (k > 0 && !At_End()) {
-        const std::string next = Olireader_Trim(lines_[at_].text);
-        std::vector<double> bounds = Oli_Numbers(next, kOliMaxBoundaries + 1);
-        if (!bounds.empty() && next.find('.') != std::string::npos &&
-            Oli_Numbers(next, 10000).size() == bounds.size()) {
-          if (bounds.size() > size_t(kOliMaxBoundaries)) {
-            Warn(lines_[at_].line, "too many column boundaries");
-            bounds.resize(kOliMaxBoundaries);
-          }
-          b.boundaries = bounds;
-          ++at_;
+      // Without -1 there the block has no end line: the next directive ends it.
+      ends = c.size() < 5 || c[2] < 0;
+      if (k > 0 && !At_End() && !Is_Directive(lines_[at_].text) && All_Numbers(lines_[at_].text)) {
+        std::vector<double> bounds = Oli_Numbers(lines_[at_].text, kOliMaxBoundaries + 1);
+        if (bounds.size() > size_t(kOliMaxBoundaries)) {
+          Warn(lines_[at_].line, "too many column boundaries");
+          bounds.resize(kOliMaxBoundaries);
         }
+        b.boundaries = bounds;
+        ++at_;
       }
     }
     while (!At_End()) {
-      const std::string& t = lines_[at_].text;
+      const std::string_view t = lines_[at_].text;
       if (Is_End(t)) {
         ++at_;
         return b;
@@ -458,13 +517,137 @@ class Reader {
       b.rows.push_back(Oli_Line{Unblank(lines_[at_].text), lines_[at_].line, {}});
       ++at_;
     }
-    Next(&text, &number, what, &warned);
+    if (ends) {
+      Next(&text, &number, what, &warned);
+    } else {
+      while (!b.rows.empty() && Olireader_Trim(b.rows.back().text).empty()) b.rows.pop_back();
+    }
+    return b;
+  }
+
+  // --- x-y diagrams: numbers read across lines, caption groups by count --
+
+  struct Plot_Reader {
+    std::vector<double> numbers;  // the rest of the current line
+    size_t at = 0;
+    bool warned = false;
+    bool bad = false;
+  };
+
+  // The next number of the diagram; false when the block is cut or a line
+  // holds words that are no numbers.
+  bool Plot_Number(Plot_Reader* r, double* v) {
+    while (r->at >= r->numbers.size()) {
+      if (r->bad) return false;
+      if (At_End() || Is_Directive(lines_[at_].text)) {
+        std::string text;
+        int number = 0;
+        Next(&text, &number, "#SHOWXYPLOT", &r->warned);
+        return false;
+      }
+      const Raw_Line& l = lines_[at_];
+      r->at = 0;
+      if (!Line_Numbers(l.text, &r->numbers)) {
+        Warn(l.line, "x-y diagram line is no numbers");
+        r->bad = true;
+        return false;
+      }
+      ++at_;
+    }
+    *v = r->numbers[r->at++];
+    return true;
+  }
+
+  bool Plot_Count(Plot_Reader* r, int max, const char* what, int* n) {
+    double v = 0;
+    if (!Plot_Number(r, &v)) return false;
+    *n = To_Int(v);
+    if (*n < 0 || *n > max) {
+      if (v > max) Warn(Last_Line(), Vuk_Format("x-y diagram has more than %d %s", max, what));
+      *n = std::max(0, std::min(*n, max));
+    }
+    return true;
+  }
+
+  // A caption group starts on a line of its own.
+  bool Plot_Captions(Plot_Reader* r, std::array<std::vector<std::string>, 3>* groups) {
+    if (r->at < r->numbers.size()) {
+      Warn(Last_Line(), "x-y diagram line holds more numbers than it needs");
+      r->at = r->numbers.size();
+    }
+    return Captions(groups->data(), "#SHOWXYPLOT", &r->warned);
+  }
+
+  bool Plot_Curve(Plot_Reader* r, size_t segments, Oli_XY_Curve* c) {
+    double v = 0;
+    if (!Plot_Captions(r, &c->captions) || !Plot_Number(r, &v)) return false;
+    c->flags = static_cast<unsigned>(To_Int(v));
+    for (size_t i = 0; i < segments; ++i) {
+      std::array<double, 2> pair{};
+      if (!Plot_Number(r, &pair[0]) || !Plot_Number(r, &pair[1])) return false;
+      c->values.push_back(pair);
+    }
+    return true;
+  }
+
+  // Title groups, frame, segments, diagram flags and graph count, then per
+  // graph its captions, style, curve count and range, and per curve its
+  // captions, flags and two values per segment. Ends after the last curve
+  // (or at an end line).
+  Oli_Block XY_Plot(int line) {
+    Oli_Block b = Start(Oli_Block::kXYPlot, line);
+    Oli_XY_Plot& p = b.plot;
+    Plot_Reader r;
+    auto read = [&]() {
+      if (!Plot_Captions(&r, &p.captions)) return;
+      for (double& f : p.frame)
+        if (!Plot_Number(&r, &f)) return;
+      int n = 0;
+      double first = 0, last = 0;
+      // A segment takes a line: more than the list has lines is a lie.
+      if (!Plot_Count(&r, int(std::min<size_t>(lines_.size(), 1u << 24)), "segments", &n) ||
+          !Plot_Number(&r, &first) || !Plot_Number(&r, &last))
+        return;
+      p.first = first, p.last = last;
+      for (int i = 0; i < n; ++i) {
+        double s[4];
+        for (double& x : s)
+          if (!Plot_Number(&r, &x)) return;
+        p.segments.push_back(Oli_XY_Segment{To_Int(s[0]), To_Int(s[2]), s[1], s[3]});
+      }
+      double flags = 0;
+      int graphs = 0;
+      if (!Plot_Number(&r, &flags) || !Plot_Count(&r, kOliMaxXYGraphs, "graphs", &graphs)) return;
+      p.flags = static_cast<unsigned>(To_Int(flags));
+      for (int g = 0; g < graphs; ++g) {
+        Oli_XY_Graph& graph = p.graphs.emplace_back();
+        double style = 0;
+        int curves = 0;
+        if (!Plot_Captions(&r, &graph.captions) || !Plot_Number(&r, &style) ||
+            !Plot_Count(&r, kOliMaxXYCurves, "curves", &curves) || !Plot_Number(&r, &graph.low) ||
+            !Plot_Number(&r, &graph.high))
+          return;
+        graph.style = static_cast<unsigned>(To_Int(style));
+        for (int c = 0; c < curves; ++c)
+          if (!Plot_Curve(&r, p.segments.size(), &graph.curves.emplace_back())) return;
+      }
+      if (r.at < r.numbers.size()) Warn(Last_Line(), "x-y diagram line holds more numbers than it needs");
+      // Some writers close the diagram with an end line.
+      while (!At_End() && Olireader_Trim(lines_[at_].text).empty()) ++at_;
+      if (!At_End() && Is_End(lines_[at_].text)) ++at_;
+    };
+    read();
+    // A diagram that could not be read to its end leaves its lines.
+    if (r.bad || r.warned) {
+      while (!At_End() && !Is_Directive(lines_[at_].text)) ++at_;
+    }
     return b;
   }
 
   // A command line, with the bytes a picture command embeds after it.
   Oli_Line Command_Line() {
-    Oli_Line l = lines_[at_++];
+    Oli_Line l{std::string(lines_[at_].text), lines_[at_].line, {}};
+    ++at_;
     const std::vector<double> n = Oli_Numbers(l.text, 3);
     if (n.size() < 3 || n[0] != 75) return l;
     if (!(To_Int(n[1]) & 0x1000)) return l;
@@ -476,7 +659,7 @@ class Reader {
     bool bad = false;
     int first = lines_[at_].line;
     while (!At_End() && !closed) {
-      const std::string& t = lines_[at_].text;
+      const std::string_view t = lines_[at_].text;
       if (Is_Directive(t)) break;
       ++at_;
       int nibble = -1;
@@ -627,7 +810,12 @@ class Reader {
     return b;
   }
 
-  std::vector<Oli_Line> lines_;
+  // The lines of the list, in the bytes the caller holds while reading.
+  struct Raw_Line {
+    std::string_view text;
+    int line = 0;
+  };
+  std::vector<Raw_Line> lines_;
   size_t at_ = 0;
   std::string name_;
   const Oli_Read_Options& options_;
@@ -653,23 +841,53 @@ std::string Dir_Of(std::string_view path) {
   return std::string(path.substr(0, n > 0 ? n - 1 : 0));
 }
 
+// The serial an outbox copy's name starts with ("0007_..." or "0007-2_...");
+// empty for any other name.
+std::string Outbox_Serial(std::string_view name) {
+  size_t i = 0;
+  while (i < name.size() && i < 9 && name[i] >= '0' && name[i] <= '9') ++i;
+  if (i == 0 || i >= name.size() || (name[i] != '_' && name[i] != '-')) return {};
+  return std::string(name.substr(0, i));
+}
+
+// The outbox copy of an include (see Oli_Resolve_Include): raw is the
+// include line as written.
+std::string Outbox_Copy_Of(const std::string& raw, const std::string& including) {
+  const std::string serial = Outbox_Serial(std::string_view(including).substr(Vuk_Name_Part(including)));
+  if (serial.empty()) return {};
+  std::string name = raw.substr(Vuk_Name_Part(raw));
+  if (name.find_first_of("*?") != std::string::npos) return {};
+  // What a macro in the name stood for is not known here: any text.
+  if (const size_t close = name.rfind('%'); close != std::string::npos && close > 0 &&
+                                            name.rfind('%', close - 1) != std::string::npos) {
+    if (close + 1 == name.size()) return {};
+    name = "?*" + name.substr(close + 1);
+  }
+  if (name.empty()) return {};
+  const std::string dir = Dir_Of(including);
+  std::vector<std::string> copies = Vuk_Find_Files(Vuk_Join_Path(dir, serial + "-*_" + name));
+  // In the order they were numbered: "0007-2_" before "0007-10_".
+  auto number = [&](const std::string& copy) { return std::atoi(copy.c_str() + serial.size() + 1); };
+  std::stable_sort(copies.begin(), copies.end(),
+                   [&](const std::string& a, const std::string& b) { return number(a) < number(b); });
+  for (const std::string& copy : copies) {
+    const size_t under = copy.find('_', serial.size() + 1);
+    if (number(copy) > 0 && under != std::string::npos && copy.find_first_not_of("0123456789", serial.size() + 1) == under)
+      return Vuk_Join_Path(dir, copy);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
   std::vector<double> out;
-  std::string text(s);
-  const char* p = text.c_str();
+  const char *p = s.data(), *end = p + s.size();
   while (out.size() < max) {
-    while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
-    if (!*p) break;
-    char* end = nullptr;
-    errno = 0;
-    double v = (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) ? double(std::strtoul(p, &end, 16))
-                                                              : std::strtod(p, &end);
-    if (end == p || !std::isfinite(v) || (*end && *end != ' ' && *end != '\t' && *end != '\r'))
-      break;
+    while (p < end && Is_Blank(*p)) ++p;
+    double v = 0;
+    if (p == end || !(p = Number_Word(p, end, &v))) break;
     out.push_back(v);
-    p = end;
   }
   return out;
 }
@@ -678,12 +896,15 @@ std::string Oli_Resolve_Include(std::string path, const std::string& component_i
                                 const std::string& including) {
   path = Olireader_Trim(path);
   if (path.empty()) return {};
+  const std::string raw = path;
   Replace_All(path, "%PROJ%", component_id);
   if (const char* exec = VUKGetEnv("EXEC")) Replace_All(path, "%EXEC%", exec);
   if (const char* font = VUKGetEnv("FONT")) Replace_All(path, "%FONT%", font);
   if (Is_Regular_File(path)) return path;
   std::string beside = Vuk_Join_Path(Dir_Of(including), path);
   if (Vuk_Name_Part(path) == 0 && Is_Regular_File(beside)) return beside;
+  const std::string copy = Outbox_Copy_Of(raw, including);
+  if (!copy.empty() && Is_Regular_File(copy)) return copy;
   return {};
 }
 

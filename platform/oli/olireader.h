@@ -5,10 +5,21 @@
 // paragraphs ("#SHOWPARA" with format, separator and closing records),
 // tables and text blocks ("#SHOWTABLE", "#SHOWTEXT"), drawings
 // ("#SHOWGRAFIC" with the graphics writer's head or the paragraph stream's,
-// "#STRIPEGRAFIC" in rows) and pictures (command 75, bytes embedded in hex).
+// "#STRIPEGRAFIC" in rows), x-y diagrams ("#SHOWXYPLOT": curves of values
+// over the stations of a chain of segments) and pictures (command 75, bytes
+// embedded in hex).
 // "#INCLUDE" names another list, read in place ("%PROJ%" the component
 // identifier, "%EXEC%" and "%FONT%" the desktop's directories of those
-// names).
+// names). A list copied into the outbox ("0007_NAME.OLI") finds its
+// includes among the copies beside it ("0007-2_..."), see
+// Oli_Resolve_Include.
+//
+// Table heads: the caption groups, then the column line "h u e -1 k" (h
+// heading lines above the unit line, u 1 with a unit line, e -1 when
+// "#END_OF_TEXT" ends the block, k column boundaries), possibly followed
+// by "l3 l4 l5 l6 l7 c0 c1 l8" (further layout values, closing lines); the
+// result tables write it in two lines, " h u" and the rest. Then the line
+// of k boundaries (in characters) and the heading lines.
 //
 // Lists come from other programs and old components, so the reader trusts
 // nothing: every count it reads (caption lines, boundaries, points, embedded
@@ -70,6 +81,36 @@ struct Oli_Graphic {
   int line = 0;
 };
 
+// An x-y diagram: curves of values along a chain of segments, drawn as
+// graphs one below the other over a common axis of stations.
+struct Oli_XY_Segment {
+  int start_number = 0;  // point numbers (0 or less: none)
+  int end_number = 0;
+  double start = 0.0;  // stations
+  double end = 0.0;
+};
+struct Oli_XY_Curve {
+  std::array<std::vector<std::string>, 3> captions;
+  unsigned flags = 0;
+  std::vector<std::array<double, 2>> values;  // per segment: start, end
+};
+struct Oli_XY_Graph {
+  std::array<std::vector<std::string>, 3> captions;
+  unsigned style = 0;
+  double low = 0.0, high = 0.0;  // the value range
+  std::vector<Oli_XY_Curve> curves;
+};
+struct Oli_XY_Plot {
+  std::array<std::vector<std::string>, 3> captions;
+  // Frame: a code, the width of the caption column, the diagram's width
+  // and one graph's height, in cm (0: the layout's own).
+  std::array<double, 4> frame = {0.0, 0.0, 0.0, 0.0};
+  double first = 0.0, last = 0.0;  // stations of the whole chain
+  std::vector<Oli_XY_Segment> segments;
+  unsigned flags = 0;
+  std::vector<Oli_XY_Graph> graphs;
+};
+
 struct Oli_Block {
   enum Kind {
     kDirective,  // name, values; "#INCLUDE" also holds the list it names
@@ -78,6 +119,7 @@ struct Oli_Block {
     kGraphic,    // graphic
     kStripe,     // graphic (head and its first row), rows
     kPicture,    // a picture command outside a drawing: command
+    kXYPlot,     // plot
   };
   Kind kind = kDirective;
   int line = 0;
@@ -100,6 +142,8 @@ struct Oli_Block {
   std::vector<Oli_Graphic> stripe_rows;  // window[0], window[1]: the row line
 
   Oli_Line command;
+
+  Oli_XY_Plot plot;
 
   std::vector<Oli_Block> included;
 };
@@ -125,6 +169,8 @@ inline constexpr int kOliMaxCaptionLines = 200;
 inline constexpr int kOliMaxBoundaries = 512;
 inline constexpr int kOliMaxTabs = 100;
 inline constexpr size_t kOliMaxEmbeddedBytes = 16u << 20;
+inline constexpr int kOliMaxXYGraphs = 64;
+inline constexpr int kOliMaxXYCurves = 64;
 
 // Reads the list file (program name). A file that cannot be read gives no
 // blocks and one warning.
@@ -136,8 +182,12 @@ Oli_Document Oli_Read_Bytes(std::string_view bytes, const std::string& name,
 
 // The file an include line names, as the viewer finds it: macros expanded,
 // and a bare name that does not exist as given looked up beside the
-// including list. Empty when it is no regular file anywhere (a FIFO, a
-// device or a directory is never included).
+// including list. When the including list is an outbox copy ("0007_..."
+// or "0007-2_...") and the include is not found so, the first copy
+// "0007-k_..." beside it whose name ends as the included file's name does
+// (what "%PROJ%" stood for being unknown) is taken. Empty when it is no
+// regular file anywhere (a FIFO, a device or a directory is never
+// included).
 std::string Oli_Resolve_Include(std::string path, const std::string& component_id,
                                 const std::string& including);
 

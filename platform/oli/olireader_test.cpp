@@ -66,6 +66,14 @@ TEST(OliLintTest, CutAndHostileListsWarnWithTheirLine) {
       {"missing value line", "#SETYPOS\n", {{1, "without its value line"}}},
       {"missing include", "#INCLUDE\nfehlt.oli\n", {{1, "missing include fehlt.oli"}}},
       {"text outside blocks", "Hallo\n", {{1, "text outside a block"}}},
+      {"x-y diagram cut in its values", "#SHOWXYPLOT\n0 0 0\n0 0 0 3\n1 0 1\n65 0 66 1\n0x0 1\n0 0 0\n0x38 1\n0 1\n"
+       "0 0 0\n0x0\n#SETYPOS\n1 1\n", {{12, "unbalanced #SHOWXYPLOT"}}},
+      {"x-y diagram with a word among its numbers", "#SHOWXYPLOT\n0 0 0\n0 0 0 3\n1 0 1\nzwei 0 66 1\n",
+       {{5, "x-y diagram line is no numbers"}}},
+      {"x-y diagram with too many graphs", "#SHOWXYPLOT\n0 0 0\n0 0 0 3\n0 0 0\n0x0 65\n",
+       {{5, "more than 64 graphs"}, {5, "unbalanced #SHOWXYPLOT"}}},
+      {"table head with words", "#SHOWTABLE\n 0 0 0\n 1 0\n -1 0 0 x\n#END_OF_TEXT\n",
+       {{3, "fewer than four numbers"}}},
       {"rows and texts may start with #",
        "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n #1 Zeile\n#END_OF_TEXT\n#SHOWPARA\n0x0\n7\n-1\n #2\n#END_OF_TEXT\n0x0\n-1\n",
        {}},
@@ -133,6 +141,104 @@ TEST(OliReaderTest, TableFormsAndTheirParts) {
   EXPECT_EQ(forms.blocks[2].rows[0].text, "Bemerkung");
 }
 
+// The heads of the result tables: heading counts on a line of their own,
+// then the layout values with the column count third; integer boundaries;
+// without -1 as the first layout value no end line.
+TEST(OliReaderTest, ResultTableHeadsAsTheTableFormatsWriteThem) {
+  struct Case {
+    const char* name;
+    std::string list;
+    std::vector<double> column_line;
+    std::vector<double> boundaries;
+    int heading_rows;
+    size_t rows;
+  };
+  const Case cases[] = {
+      {"two heading lines, boundaries, end line",
+       "#SHOWTABLE\n 1 0 0\n Verformungen\n 2 0\n -1 0 3 1 0 0 0 0 0 2 0\n 15.000000 24.000000 33.000000\n"
+       "  Pkt        x       uX\n           [m]     [mm]\n    65    0.000     6.92\n Min    0.000     0.00\n"
+       " Max   20.000     6.92\n#END_OF_TEXT\n",
+       {2, 0, -1, 0, 3, 1, 0, 0, 0, 0, 0, 2, 0}, {15, 24, 33}, 2, 5},
+      {"boundaries without a point", "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 2\n12 42\n Kopf\n Zeile\n#END_OF_TEXT\n",
+       {1, 0, -1, -1, 2}, {12, 42}, 1, 2},
+      {"the writers' one-line form with layout values appended",
+       "#SHOWTABLE\n 0 0 0\n 2 0 -1 -1 3 0 0 0 0 0 0 0 2\n 6.0 18.5 30.0\n A\n B\n 1\n#END_OF_TEXT\n",
+       {2, 0, -1, -1, 3, 0, 0, 0, 0, 0, 0, 0, 2}, {6, 18.5, 30}, 2, 3},
+      {"no end line: the next directive ends the table",
+       "#SHOWTABLE\n 0 0 0\n 1 0\n 0 0 1 1 0 0 0 0 0 1 0\n 9.0\n Kopf\n 1.5\n\n#SETYPOS\n1 0.1\n",
+       {1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0}, {9}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    const Oli_Document doc = Oli_Read_Bytes(c.list, "T.OLI");
+    EXPECT_EQ(Show(Lint(doc)), "") << c.name;
+    ASSERT_GE(doc.blocks.size(), 1u) << c.name;
+    const Oli_Block& t = doc.blocks[0];
+    EXPECT_EQ(t.column_line, c.column_line) << c.name;
+    EXPECT_EQ(t.boundaries, c.boundaries) << c.name;
+    EXPECT_FALSE(t.text_only) << c.name;
+    EXPECT_EQ(t.heading_rows, c.heading_rows) << c.name;
+    EXPECT_EQ(t.rows.size(), c.rows) << c.name;
+  }
+}
+
+// The x-y diagrams of the three writers: the result views' (graphs of one
+// curve, or groups of two with their range on a line of its own), the
+// temperature profile's (range on the style line, closed by an end line)
+// and the stress-strain line's without segments (count -1).
+TEST(OliReaderTest, XYDiagramsOfEveryWriter) {
+  const std::string list =
+      "#SHOWXYPLOT\n 0 0 0\n0 0.00 0.00 3.00\n2 0 2\n65 0 0 1\n0 1 66 2\n0x0 2\n"
+      " 0 0 0\n0x38 1\n-3 -0\n 0 0 2\n min uX = -3.00 mm\n max uX = 0.00 mm\n0x1000\n3 -1\n-1 -0.5\n"
+      " 0 1 0\n uX [mm]\n0x603d 2\n-0.5 7\n 0 0 0\n0x134007f\n0 -0.5\n-0.5 0\n 0 0 0\n0x134007f\n7 3\n3 0\n"
+      "\n#SHOWXYPLOT\n0 0 0\n0 2.50 16.00 0\n2 0 30.000000\n-1 0.000000 -1 10.000000\n-1 10.000000 -1 20.000000\n"
+      "64 1\n0 1 1\n \xCEHTemperatur\n in \xF8" "C\n58 2 200.000000 800.000000\n0 0 2\n Max: 800.00\xF8" "C\n"
+      " Min: 200.00\xF8" "C\n0\n800.000000 400.000000\n400.000000 200.000000\n0 0 0\n0\n0.000000 0.000000\n"
+      "0.000000 0.000000\n#END_OF_TEXT\n"
+      "#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie C30/37\n0 2.00 10.00 6.00\n-1 1.000000 0.000000\n64 1\n"
+      "0 2 2\n \xCC in MN/m\xCE/2\xCEr\n \xBE in \x89\n min \xCC = 0.0\n max \xCC = 0.0\n61 1 0.000000 0.000000\n"
+      "0 0 0\n0\n#SETYPOS\n1 0.5\n";
+  const Oli_Document doc = Oli_Read_Bytes(list, "X.OLI");
+  EXPECT_EQ(Show(Lint(doc)), "");
+  ASSERT_EQ(doc.blocks.size(), 4u);
+  EXPECT_EQ(doc.blocks[3].name, "#SETYPOS");
+
+  const Oli_XY_Plot& r = doc.blocks[0].plot;
+  EXPECT_EQ(doc.blocks[0].kind, Oli_Block::kXYPlot);
+  EXPECT_EQ(r.frame, (std::array<double, 4>{0, 0, 0, 3}));
+  EXPECT_EQ(r.last, 2);
+  ASSERT_EQ(r.segments.size(), 2u);
+  EXPECT_EQ(r.segments[0].start_number, 65);
+  EXPECT_EQ(r.segments[1].end_number, 66);
+  EXPECT_EQ(r.segments[1].start, 1);
+  ASSERT_EQ(r.graphs.size(), 2u);
+  EXPECT_EQ(r.graphs[0].style, 0x38u);
+  EXPECT_EQ(r.graphs[0].low, -3);
+  ASSERT_EQ(r.graphs[0].curves.size(), 1u);
+  EXPECT_EQ(r.graphs[0].curves[0].captions[2].size(), 2u);
+  EXPECT_EQ(r.graphs[0].curves[0].flags, 0x1000u);
+  EXPECT_EQ(r.graphs[0].curves[0].values, (std::vector<std::array<double, 2>>{{3, -1}, {-1, -0.5}}));
+  EXPECT_EQ(r.graphs[1].captions[1], (std::vector<std::string>{"uX [mm]"}));
+  EXPECT_EQ(r.graphs[1].style, 0x603Du);
+  ASSERT_EQ(r.graphs[1].curves.size(), 2u);
+  EXPECT_EQ(r.graphs[1].high, 7);
+  EXPECT_EQ(r.graphs[1].curves[1].values[1][0], 3);
+
+  const Oli_XY_Plot& t = doc.blocks[1].plot;
+  EXPECT_EQ(t.frame, (std::array<double, 4>{0, 2.5, 16, 0}));
+  ASSERT_EQ(t.graphs.size(), 1u);
+  EXPECT_EQ(t.graphs[0].style, 58u);
+  EXPECT_EQ(t.graphs[0].high, 800);
+  ASSERT_EQ(t.graphs[0].curves.size(), 2u);
+  EXPECT_EQ(t.graphs[0].curves[0].values[1][1], 200);
+
+  const Oli_XY_Plot& s = doc.blocks[2].plot;
+  EXPECT_TRUE(s.segments.empty());
+  EXPECT_EQ(s.captions[1].size(), 1u);
+  ASSERT_EQ(s.graphs.size(), 1u);
+  EXPECT_EQ(s.graphs[0].captions[2].size(), 2u);
+  EXPECT_TRUE(s.graphs[0].curves.at(0).values.empty());
+}
+
 TEST(OliReaderTest, DrawingHeadsOfBothWritersAndTheStripeForm) {
   const Oli_Document doc = Oli_Read_Bytes(
       "#SHOWGRAFIC\n 1 0 0\n Bild\n 0 0 0\n-1\n-1.0 11.0 7.5 -0.5\n 1  0 0 1 1\n -1\n"
@@ -178,6 +284,31 @@ TEST(OliReaderTest, IncludesAreReadInPlaceAndLoopsStop) {
   ASSERT_EQ(doc.warnings.size(), 1u) << Show(doc.warnings);
   EXPECT_NE(doc.warnings[0].text.find("include loop"), std::string::npos);
   EXPECT_EQ(doc.warnings[0].line, 3);
+}
+
+// A list copied into the outbox names its includes as the component wrote
+// them ("%PROJ%_ERG.OLI"); the copies beside it are numbered.
+TEST(OliReaderTest, OutboxCopiesFindTheirNumberedIncludes) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("0003_PosXTMP.OLI"), "#INCLUDE\n%PROJ%_ERG.OLI\n#INCLUDE\n%PROJ%NWLS.OLI\n"
+                                                        "#INCLUDE\n%PROJ%_pfh.oli\n"));
+  ASSERT_TRUE(Write_All(dir.File("0003-1_Pos_ERG.OLI"), "#SETYPOS\n1 1\n"));
+  // A copy of another hand-over with the same name is not taken.
+  ASSERT_TRUE(Write_All(dir.File("0002-2_PosNWLS.OLI"), "#NEWPAGE\n"));
+  ASSERT_TRUE(Write_All(dir.File("0003-2_Pos_pfh.oli"), "#INCLUDE\nNWLP.OLI\n"));
+  ASSERT_TRUE(Write_All(dir.File("0003-3_NWLP.OLI"), "#SETYPOS\n1 2\n"));
+  const Oli_Document doc = Oli_Read_File(dir.File("0003_PosXTMP.OLI"));
+  ASSERT_EQ(doc.blocks.size(), 3u);
+  EXPECT_EQ(doc.blocks[0].included.size(), 1u);
+  EXPECT_TRUE(doc.blocks[1].included.empty());
+  ASSERT_EQ(doc.blocks[2].included.size(), 1u);
+  ASSERT_EQ(doc.blocks[2].included[0].included.size(), 1u);
+  EXPECT_EQ(doc.blocks[2].included[0].included[0].values[0], "1 2");
+  ASSERT_EQ(doc.warnings.size(), 1u) << Show(doc.warnings);
+  EXPECT_EQ(doc.warnings[0].text, "missing include %PROJ%NWLS.OLI");
+  // A list that is no outbox copy does not look for numbered names.
+  ASSERT_TRUE(Write_All(dir.File("PosXTMP.OLI"), "#INCLUDE\n%PROJ%_ERG.OLI\n"));
+  EXPECT_EQ(Oli_Read_File(dir.File("PosXTMP.OLI")).warnings.size(), 1u);
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ cairo_font_face_t* Oli_Cairo_Face(const Oli_Font& f) { return canvas_internal::F
 
 double Oli_Text_Width(std::string_view utf8, const Oli_Font& f) {
   if (utf8.empty()) return 0.0;
+  // Every character of the mono faces is as wide as the next.
+  if (f.mono) {
+    size_t chars = 0;
+    for (unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
+    return chars * f.size * kMonoAdvance;
+  }
   if (cairo_scaled_font_t* font = Measuring_Font(f)) {
     const std::string text(utf8);
     cairo_text_extents_t te;
@@ -84,7 +90,7 @@ double Oli_Text_Width(std::string_view utf8, const Oli_Font& f) {
   }
   size_t chars = 0;
   for (unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
-  return chars * f.size * (f.mono ? kMonoAdvance : 0.55);
+  return chars * f.size * 0.55;
 }
 
 Oli_Styled Oli_Style_Text(std::string_view text) {

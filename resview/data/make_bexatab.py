@@ -52,8 +52,24 @@ BEAM_NAMES = {2000: "ux", 2001: "uy", 2002: "uz", 2003: "phix", 2004: "phiy", 20
               2018: "uX", 2019: "uY", 2020: "uZ", 2021: "phiX", 2022: "phiY", 2023: "phiZ",
               2025: "N", 2026: "VY", 2027: "VZ", 2028: "MX", 2029: "MY", 2030: "MZ",
               2032: "bfx", 2033: "bfy", 2034: "bfz", 2035: "bmx"}
+# The curves of the diagrams by the quantity they show.
+BEAM_CURVE_NAMES = {"gUX": "uX", "gUY": "uY", "gUZ": "uZ", "gVX": "phiX", "gVY": "phiY", "gVZ": "phiZ",
+                    "UX": "ux", "UY": "uy", "UZ": "uz", "VX": "phix", "VY": "phiy", "VZ": "phiz",
+                    "gMX": "MX", "gMY": "MY", "gMZ": "MZ", "gQX": "N", "gQY": "VY", "gQZ": "VZ",
+                    "MX": "Mx", "MY": "My", "MZ": "Mz", "QX": "N", "QY": "Vy", "QZ": "Vz",
+                    "bQX": "bfx", "bQY": "bfy", "bQZ": "bfz", "bMX": "bmx"}
 SUPPORT_NAMES = {1000: "ux", 1001: "uy", 1002: "uz", 1003: "phix", 1004: "phiy", 1005: "phiz",
                  1007: "Fx", 1008: "Fy", 1009: "Fz", 1010: "Mx", 1011: "My", 1012: "Mz"}
+
+
+# Units and decimals by quantity: displacements in mm, rotations in per
+# mille (byte 0x89), forces in kN, moments in kNm, bedding per metre; what
+# the name does not tell (the concrete results) with two decimals.
+PER_MILLE = "\u2030"
+UNITS = [("u", "mm", 2), ("phi", PER_MILLE, 3), ("N", "kN", 2), ("V", "kN", 2), ("F", "kN", 2),
+         ("M", "kNm", 2), ("bf", "kN/m", 2), ("bm", "kNm/m", 2)]
+# Characters a table row may take: the table font sets 125 in the text width.
+ROW_CHARS = 124
 
 
 def column_name(code, x):
@@ -66,28 +82,88 @@ def column_name(code, x):
     if code >= 1000:
         k = code - 1000
         base = SUPPORT_NAMES.get(code if k < 14 else code - 14)
+        if base and x:
+            return base + (",min" if k < 14 else ",max")
         return base or "K%d" % k
     return "z"
 
 
+def unit_of(name):
+    """Unit and decimals of a column by its name."""
+    if name == "z":
+        return "m", 3
+    for prefix, unit, decimals in UNITS:
+        if name.startswith(prefix) and not name.startswith("K"):
+            return unit, decimals
+    return "", 2
+
+
+def columns(codes, x):
+    """(heading, unit, decimals) of every value column."""
+    out = []
+    for c in codes:
+        name = column_name(c, x)
+        unit, decimals = unit_of(name)
+        out.append((name, unit, decimals))
+    return out
+
+
+def layout(lead, cols):
+    """Value columns of width 9 (8 when they do not fit), in as few lines of
+    at most ROW_CHARS characters (after the lead of each line) as hold
+    them, the columns shared out evenly: the lines of a row, each a list of
+    column indices, and the width."""
+    n = len(cols)
+    for count in range(1, n + 1):
+        per = -(-n // count)
+        for width in (9, 8):
+            if lead + width * per <= ROW_CHARS:
+                return [list(range(i, min(i + per, n))) for i in range(0, n, per)], width
+    raise ValueError("a column wider than a row")
+
+
+def joined(lines):
+    """Physical lines of one logical format line, joined by backslashes."""
+    return "\\\n".join(lines)
+
+
+def table(name, title, lead_head, lead_units, lead_min, lead_max, lead_width, cols, row_formats):
+    """A table format: title, heading and unit lines, the Min and Max lines
+    (closing section 1) and the row format lines; the column boundaries in
+    characters."""
+    lines, width = layout(lead_width, cols)
+    blank = " " * lead_width
+
+    def per_line(lead, cell):
+        return [(lead if i == 0 else blank) + "".join(cell(k) for k in line) for i, line in enumerate(lines)]
+    conv = lambda k: " %%%d.%df" % (width - 1, cols[k][2])
+    head = per_line(lead_head, lambda k: "%*s" % (width, cols[k][0][:width - 1]))
+    units = per_line(lead_units, lambda k: "%*s" % (width, ("[%s]" % cols[k][1]) if cols[k][1] else ""))
+    headings = []
+    for i in range(len(lines)):
+        headings += [head[i], units[i]]
+    values = ["".join(conv(k) for k in line) for line in lines]
+    body = [joined([lead + values[0]] + [blank + v for v in values[1:]]) for lead in row_formats]
+    bounds = [lead_width] + [lead_width + width * (k + 1) for k in range(max(len(l) for l in lines))]
+    out = ["#%s" % name, "1 0 0", " " + title, "%d 0" % len(headings)] + headings
+    out += ["0 2", " Min" + SEP + joined([lead_min + values[0]] + [blank + v for v in values[1:]]),
+            " Max" + SEP + joined([lead_max + values[0]] + [blank + v for v in values[1:]])]
+    out += ["%d %s" % (len(bounds), " ".join("%d.0" % b for b in bounds)),
+            "-1 0 1 0 0 0 0 %d 0 0" % len(body)] + body
+    return "\n".join(out) + "\n"
+
+
 def line_table(name, title, codes, x):
-    n = len(codes)
-    head = "  Pkt        x" + "".join("%11s" % column_name(c, x)[:10] for c in codes)
-    values = "".join(" %10.4g" for _ in codes)
-    lines = ["#%s0" % name, "1 0 0", " " + title, "1 0", head, "0 2",
-             " Min" + SEP + " Min     %8.3f" + values, " Max" + SEP + " Max     %8.3f" + values,
-             "0", "-1 0 1 0 0 0 0 2 0 0",
-             " %5d %8.3f" + values, "       %8.3f" + values]
-    return "\n".join(lines) + "\n"
+    # Point number and station, then the components.
+    return table("%s0" % name, title, "  Pkt         x", "            [m]", " Min   %8.3f", " Max   %8.3f", 15,
+                 columns(codes, x), [" %5d %8.3f", "       %8.3f"])
 
 
-def element_table(name, title, codes):
-    head = " Knoten" + "".join("%11s" % column_name(c, False)[:10] for c in codes)
-    values = "".join(" %10.4g" for _ in codes)
-    lines = ["#%s3" % name, "1 0 0", " Lager: " + title, "1 0", head, "0 2",
-             " Min" + SEP + " Min   " + values, " Max" + SEP + " Max   " + values,
-             "0", "-1 0 1 0 0 0 0 1 0 0", " %6d" + values]
-    return "\n".join(lines) + "\n"
+def element_table(name, title, codes, x):
+    # Node number and position, then the components.
+    assert codes[0] == 100
+    return table("%s3" % name, "Lager: " + title, " Knoten        z", "             [m]", " Min    %8.3f",
+                 " Max    %8.3f", 16, columns(codes[1:], x), [" %6d %8.3f"])
 
 
 def diagram(name, title):
@@ -96,8 +172,21 @@ def diagram(name, title):
 
 
 def curve(name, text):
-    return "\n".join(["#" + name, "0 0 2", " " + text + " min" + SEP + " " + text + " min = %.4g",
-                      " " + text + " max" + SEP + " " + text + " max = %.4g", "0 0", "0 0", "0",
+    """A curve's title: its smallest and largest value with the unit."""
+    shown = BEAM_CURVE_NAMES.get(text, text)
+    unit, decimals = unit_of(shown)
+    value = "%%.%df%s" % (decimals, (" " + unit) if unit else "")
+    return "\n".join(["#" + name, "0 0 2", " min " + shown + SEP + " min " + shown + " = " + value,
+                      " max " + shown + SEP + " max " + shown + " = " + value, "0 0", "0 0", "0",
+                      "0 0 1 0 0 0 0 0"]) + "\n"
+
+
+def group(name, text):
+    """The title of a group of curves (the minimum and the maximum of one
+    component): its name and unit, printed as it stands."""
+    shown = BEAM_CURVE_NAMES.get(text, text)
+    unit, _ = unit_of(shown)
+    return "\n".join(["#" + name, "0 1 0", " %s%s" % (shown, (" [%s]" % unit) if unit else ""), "0 0", "0 0", "0",
                       "0 0 1 0 0 0 0 0"]) + "\n"
 
 
@@ -180,15 +269,17 @@ def main():
             name = supports[f][k]
             if name not in seen:
                 seen.add(name)
-                out.append(element_table(name, titles[k], sup_lists[first + k]))
+                out.append(element_table(name, titles[k], sup_lists[first + k], f == 2))
     for m in re.finditer(r'\{"([^"]+)", "[^"]*", "[^"]*", "(XY_BEAM_[A-Za-z]+)", "(XY_BEAM_X[A-Za-z]+)",', src):
         out.append(diagram(m.group(2), m.group(1)))
         out.append(diagram(m.group(3), m.group(1)))
     for m in re.finditer(r'\{"(g?[UVMQb][XYZQM]+|[UVMQ][XYZ])", (\d+), (\d+), (true|false)\}', src):
         out.append(curve("XY_BEAM_FRM_" + m.group(1), m.group(1)))
-        out.append(curve("XY_BEAM_FRM_X" + m.group(1), m.group(1)))
-    with open(os.path.join(HERE, "BEXATAB.DEF"), "w", encoding="cp850", newline="\n") as f:
-        f.write("\n".join(out))
+        out.append(group("XY_BEAM_FRM_X" + m.group(1), m.group(1)))
+    # Code page 850 has no per-mille sign: the fonts draw byte 0x89 as one.
+    text = "\n".join(out).replace(PER_MILLE, "\x00")
+    with open(os.path.join(HERE, "BEXATAB.DEF"), "wb") as f:
+        f.write(text.encode("cp850").replace(b"\x00", b"\x89"))
 
 
 main()
