@@ -316,6 +316,17 @@ bool Edge_End_Row(const LineTableContext& t, LineSegment* edge, int e, LineTable
   return true;
 }
 
+// Appends a collected row; false when the array could not grow.
+bool appendLineTableRow(std::vector<LineTableRow>& rows, const LineTableRow& row) {
+  try {
+    // Grown geometrically: steps of a fixed size copy a long member's rows over and over.
+    rows.push_back(row);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 // Rows of every edge of the group, in walk order; false when the array
 // could not grow (the group is abandoned).
 bool collectEdgeRows(const LineTableContext& t, Geometric* group, std::vector<LineTableRow>& rows) {
@@ -327,14 +338,9 @@ bool collectEdgeRows(const LineTableContext& t, Geometric* group, std::vector<Li
       LineTableRow row;
       bool valid, stop;
       if (!Edge_End_Row(t, edge, e, &row, &valid, &stop)) continue;
-      if (valid) {
-        try {
-          // Grown geometrically: steps of a fixed size copy a long member's rows over and over.
-          rows.push_back(row);
-        } catch (const std::bad_alloc&) {
-          grown = false;
-          return false;
-        }
+      if (valid && !appendLineTableRow(rows, row)) {
+        grown = false;
+        return false;
       }
       if (stop) return false;
     }
@@ -343,13 +349,19 @@ bool collectEdgeRows(const LineTableContext& t, Geometric* group, std::vector<Li
   return grown;
 }
 
+// End e (0 start, 1 end) of a single edge, printed at once; it widens the
+// table's ranges only when printed. kGroupFailed when writing failed.
+int writeLineTableRow(LineTableContext& t, LineSegment* edge, int e) {
+  LineTableRow row;
+  bool valid, stop;
+  if (!Edge_End_Row(t, edge, e, &row, &valid, &stop)) return 0;
+  return Print_Row(t, row, true);
+}
+
 int writeLineTableGroup(LineTableContext& t, Geometric* object) {
   if (auto* edge = As<LineSegment>(object)) {
-    for (int e = 0; e < 2; ++e) {
-      LineTableRow row;
-      bool valid, stop;
-      if (Edge_End_Row(t, edge, e, &row, &valid, &stop) && Print_Row(t, row, true)) return kGroupFailed;
-    }
+    for (int e = 0; e < 2; ++e)
+      if (writeLineTableRow(t, edge, e)) return kGroupFailed;
     return 0;
   }
   if (!object->asGroup()) return 2;
