@@ -253,7 +253,7 @@ int Nutzerschraube(const Schraube_Benutzer& s, int vorgebohrt, int material, dou
 
 }  // namespace
 
-int Get_Mindestabstaende(int art, int vorgebohrt, int passbolzen, int /*douglasie*/,
+int Get_Mindestabstaende(Fastener_Kind art, int vorgebohrt, int passbolzen, int /*douglasie*/,
                          int spaltregel, int material, double rho, double d, double db,
                          double alpha, double beta, double /*t1*/, double /*t2*/, double* a1,
                          double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {

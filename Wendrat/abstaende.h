@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Wendrat/verbindung.h"
+#include "Wendrat/vmart.h"
 
 // Returns the rule set applied, 0 (nothing written) when none applies. EC5
 // mode: 2 nails and screws, 3 staples, 4 bolts and Kerto pins, 5 dowels,
@@ -22,7 +23,7 @@
 // 9, 8, 18, 20, 21 in the same order. db is the bolt diameter of a
 // connector (d for other kinds); beta the staple crown's angle to the grain.
 // Approved screws always take the pre-drilled rules.
-int Get_Mindestabstaende(int art, int vorgebohrt, int passbolzen, int douglasie, int spaltregel,
+int Get_Mindestabstaende(Fastener_Kind art, int vorgebohrt, int passbolzen, int douglasie, int spaltregel,
                          int material, double rho, double d, double db, double alpha, double beta,
                          double t1, double t2, double* a1, double* a2, double* a3t, double* a3c,
                          double* a4t, double* a4c);

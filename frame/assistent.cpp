@@ -34,7 +34,7 @@
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nchwdata.h"
 #include "tarvextr/nwaux.h"
-#include "tarvextr/qimport.h"
+#include "tarvextr/qdescr_text.h"
 #include "tarvextr/qimport_liro.h"
 #include "tarvextr/tarvctx.h"
 #include "vank/assistent.h"
@@ -622,8 +622,7 @@ int Run_Bauteil_Assistent() {
   const Frame_Values& fr = Frame();
   VUKSetMinMaxSize(std::max(fr.min_width, w + 20), std::max(fr.min_height, h + 20), fr.max_width, fr.max_height);
   if (!Begin_Assistent()) return 0;
-  Read_QImport_GRQ_File(-1);
-  Write_Querschnittsdatei();
+  Reload_QImport_Sections();
   Build_Assistent_Lastfalllisten();
 
   if (s.centre_x < 0) {

@@ -10,8 +10,7 @@
 #include "platform/vukmsg.h"
 #include "resview/outkeys.h"
 #include "viewer/resultview.h"
-#include "tarvextr/qimport.h"
-#include "tarvextr/qimport_liro.h"
+#include "tarvextr/qdescr_text.h"
 #include "vank/Stbnw/stbnw2a_brand.h"
 #include "vank/itereinst.h"
 
@@ -114,10 +113,7 @@ int Write_Global_Data(FILE* f) {
   // The output selections beside the document; a failure is shown and the
   // document is still written.
   writeSelectionFiles();
-  // Positions of imported sections are stable only after the purge.
-  Free_Unused_QImport_Sections();
-  Write_QImport_GRQ_File(-1);
-  Write_Querschnittsdatei();
+  Store_QImport_Sections();
   const Global_Data& g = Frame().global;
   const Iteration_Limits& l = g.limits;
   const Division_Settings& d = g.division;
@@ -155,8 +151,7 @@ int Read_Global_Data(FILE* f) {
   g.orientation = 2;
   g.direction[0] = g.direction[1] = 0.0;
   g.direction[2] = 1.0;
-  Read_QImport_GRQ_File(-1);
-  Write_Querschnittsdatei();
+  Reload_QImport_Sections();
   int v = 0;
   if (!f || std::fscanf(f, " %d", &v) != 1) return 1;
   if (v <= 5) {

@@ -244,10 +244,10 @@ void Treecompare_Din18800() {
   g_lkom_gen.n_generated = n;
 }
 
-void Treecompare_Free_Nodes(LKOM_RBTree* tree, LKOM_RBTree_Node* x) {
+void Free_Lkom_Tree_Nodes(LKOM_RBTree* tree, LKOM_RBTree_Node* x) {
   if (x == tree->nil) return;
-  Treecompare_Free_Nodes(tree, x->left);
-  Treecompare_Free_Nodes(tree, x->right);
+  Free_Lkom_Tree_Nodes(tree, x->left);
+  Free_Lkom_Tree_Nodes(tree, x->right);
   delete x;
 }
 
@@ -645,7 +645,7 @@ LKOM_RBTree* Lkom_RBTree_New() {
 
 void Lkom_RBTree_Free(LKOM_RBTree* tree) {
   if (!tree) return;
-  Treecompare_Free_Nodes(tree, tree->root->left);
+  Free_Lkom_Tree_Nodes(tree, tree->root->left);
   delete tree->root;
   delete tree->nil;
   delete tree;

@@ -40,7 +40,7 @@ int Description_Type(int plane, int p, int q) {
 bool Read_Figure(const Lastobjekt* object, Imperf_Figure* f) {
   if (!Read_Oli_Linienlast(object, &f->load) || !Is_Imperfektion_Lastfall(f->load.load_case)) return false;
   int p = 0, q = 0;
-  if (!Decode_Imperfektion_Kind(f->load.kind, &f->plane, &p, &q, &f->absolute)) return false;
+  if (!Imperfektion_Kind_Info(f->load.kind, &f->plane, &p, &q, &f->absolute)) return false;
   f->type = Description_Type(f->plane, p, q);
   f->length = Get_Abschnitt_Global_X(f->load.end_anchor, -f->load.o) -
               Get_Abschnitt_Global_X(f->load.start_anchor, f->load.u);

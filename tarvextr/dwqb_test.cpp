@@ -281,6 +281,26 @@ TEST_F(DwqbTest, EulerCheckReportsAnUnusedNode) {
             "!= 0\n");
 }
 
+TEST_F(DwqbTest, AStepWithoutTurningSenseStopsTheWalk) {
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 10, 0);
+  Add_DWQB_Line_T(7, 1, 2, 1);
+  _Winged_Edge_Structure();
+  DWQB_Line* l = First_DWQB_Line();
+  l->left_face = l->right_face = nullptr;
+  l->left_flags = l->right_flags = 0;
+  testing::internal::CaptureStdout();
+  _Winged_Edge_Outline(l, 0x1);  // the left side, but neither 0x4 nor 0x8
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Fehler in _Next_Winged_Outline_Line: line 7, flags = 0x1\n"
+            "Fehler in _Winged_Edge_Outline: line 7\n");
+  // The side was claimed before the step failed; the face stays unclassified.
+  EXPECT_EQ(l->left_face, l);
+  EXPECT_EQ(l->left_flags, 0x1u);
+  EXPECT_EQ(l->right_face, nullptr);
+}
+
 TEST_F(DwqbTest, RectangleWalkedAgainstOneLine) {
   // Line 3 runs from node 4 to node 3: on the cell it is walked backwards.
   Reset_DWQB();

@@ -57,6 +57,39 @@ bool Shares_Node(const DWQB_Line* a, const DWQB_Line* b) {
          (a->end && (a->end == b->start || a->end == b->end));
 }
 
+// One step of the walk: the line and code that follow (line, code) at the
+// arrival node; false, with its message, when the links are broken.
+bool _Next_Winged_Outline_Line(DWQB_Line* line, uint32_t code, DWQB_Line** next_line, uint32_t* next_code) {
+  const bool left = (code & kSideLeft) != 0;
+  DWQB_Line* next = nullptr;
+  if (left && (code & kTurnCw)) next = line->wings[kWingEndPrev];
+  else if (left && (code & kTurnCcw)) next = line->wings[kWingEndNext];
+  else if (!left && (code & kTurnCw)) next = line->wings[kWingStartNext];
+  else if (!left && (code & kTurnCcw)) next = line->wings[kWingStartPrev];
+  else {
+    std::printf("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->number, code);
+    return false;
+  }
+  const DWQB_Node* arrive = left ? line->end : line->start;
+  const uint32_t high = code & ~0xFu;
+  const bool clockwise = (left && (code & kTurnCw)) || (!left && (code & kTurnCcw));
+  if (!next) {
+    // A dead end turns the walk round onto the other side of the line.
+    *next_line = line;
+    *next_code = high | (left ? kSideRight : kSideLeft) | ((code & kTurnCw) ? kTurnCcw : kTurnCw);
+  } else if (next->end == arrive) {
+    *next_line = next;
+    *next_code = high | kSideRight | (clockwise ? kTurnCcw : kTurnCw);
+  } else if (next->start == arrive) {
+    *next_line = next;
+    *next_code = high | kSideLeft | (clockwise ? kTurnCw : kTurnCcw);
+  } else {
+    std::printf("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->number, code);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void _Winged_Edge_Outline(DWQB_Line* l0, uint32_t c0) {
@@ -101,31 +134,9 @@ void _Winged_Edge_Outline(DWQB_Line* l0, uint32_t c0) {
     area += left ? edges : -edges;
 
     // Next step at the arrival node.
-    DWQB_Line* next_line = nullptr;
-    const DWQB_Node* arrive = left ? line->end : line->start;
-    if (left && (code & kTurnCw)) next_line = line->wings[kWingEndPrev];
-    else if (left && (code & kTurnCcw)) next_line = line->wings[kWingEndNext];
-    else if (!left && (code & kTurnCw)) next_line = line->wings[kWingStartNext];
-    else if (!left && (code & kTurnCcw)) next_line = line->wings[kWingStartPrev];
-    else {
-      std::printf("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->number,
-                  code);
-      std::printf("Fehler in _Winged_Edge_Outline: line %d\n", l0->number);
-      return;
-    }
-    const uint32_t high = code & ~0xFu;
-    const bool clockwise = (left && (code & kTurnCw)) || (!left && (code & kTurnCcw));
+    DWQB_Line* next_line;
     uint32_t next_code;
-    if (!next_line) {
-      next_line = line;
-      next_code = high | (left ? kSideRight : kSideLeft) | ((code & kTurnCw) ? kTurnCcw : kTurnCw);
-    } else if (next_line->end == arrive) {
-      next_code = high | kSideRight | (clockwise ? kTurnCcw : kTurnCw);
-    } else if (next_line->start == arrive) {
-      next_code = high | kSideLeft | (clockwise ? kTurnCw : kTurnCcw);
-    } else {
-      std::printf("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->number,
-                  code);
+    if (!_Next_Winged_Outline_Line(line, code, &next_line, &next_code)) {
       std::printf("Fehler in _Winged_Edge_Outline: line %d\n", l0->number);
       return;
     }

@@ -81,8 +81,9 @@ struct Querschnitt_Werte {
   // Low 4 bits the plate-section class, bits 4..23 the redistribution
   // choice, bit 24 the plastic methods admitted.
   int32_t flags;
-  // The idealisation of the partial internal forces method: yR, zR, yo, zo,
-  // ys, zs, yu, zu, bo, to, hs, ts, bu, tu, alpha_pl,y, alpha_pl,z.
+  // The idealisation of the partial internal forces method (the record
+  // TSV_Idealisierung of tsv_profil.h): yR, zR, yo, zo, ys, zs, yu, zu, bo,
+  // to, hs, ts, bu, tu, alpha_pl,y, alpha_pl,z.
   float zusatz[16];
   // Check options, each two 16-bit words stored as low + 65536·high + 0.1:
   // method, limit ratios, stresses, extras.

@@ -12,6 +12,9 @@
 #include "platform/vukfmt.h"
 #include "tarvextr/profil.h"
 #include "tarvextr/profil_internal.h"
+#include "tarvextr/qimport.h"
+#include "tarvextr/qimport_liro.h"
+#include "tarvextr/qimport_xprt.h"
 
 namespace {
 
@@ -315,4 +318,37 @@ int Get_Flat_Bar_Sides(const Querschnitt_Descriptor* d, double x, double* first,
   if (first) *first = a;
   if (second) *second = b;
   return result;
+}
+
+int Reload_QImport_Sections() {
+  Read_QImport_GRQ_File(-1);
+  Write_Querschnittsdatei();
+  return 1;
+}
+
+int Store_QImport_Sections() {
+  // Positions of imported sections are stable only after the purge.
+  Free_Unused_QImport_Sections();
+  Write_QImport_GRQ_File(-1);
+  Write_Querschnittsdatei();
+  return 1;
+}
+
+int Edit_Descriptor_Import(Querschnitt_Descriptor* desc) {
+  if (!desc || desc->kind != kDescriptorImport) return 0;
+  QImport_Entry* old = desc->import_entry;
+  QImport_Entry* back = Edit_QImport_Section(1, old);
+  if (back == old) {
+    // Edited in place: an equal entry takes its references, ours with them.
+    if (old) desc->import_entry = Merge_QImport_Duplicate(old);
+  } else if (back) {
+    QImport_Entry* kept = Merge_QImport_Duplicate(back);
+    if (kept != old) {
+      desc->import_entry = Add_QImport_Refcount(kept, 1);
+      Add_QImport_Refcount(old, -1);
+    }
+  }
+  Free_Unused_QImport_Sections();
+  Write_Querschnittsdatei();
+  return 1;
 }

@@ -19,6 +19,7 @@
 //   Find_Tube_Profil, Parse_Tube_Name, Clamp_Tube_Positions
 //   Fill_Tube_Diameter_List, Fill_Tube_Thickness_List
 //   Get_Flat_Bar_Sides
+//   Reload_QImport_Sections, Store_QImport_Sections, Edit_Descriptor_Import
 #pragma once
 
 #include <cstdio>
@@ -61,3 +62,17 @@ void Fill_Tube_Thickness_List(int diameter_pos, int sheet, int control);
 // (exchanged when turned) for a table profile confirmed by the table, from
 // the dimensions for a parametric kind 10. 1 then, else 0 with zeros.
 int Get_Flat_Bar_Sides(const Querschnitt_Descriptor* desc, double x, double* first, double* second);
+
+// The imported sections with the cross-section exchange file "LIRO.EIN":
+// read anew from the component's store, or stored after the entries
+// without references were dropped; the exchange file is rewritten from the
+// list either way. 1.
+int Reload_QImport_Sections();
+int Store_QImport_Sections();
+// Hands the imported section of a kind-999 descriptor (or none yet) to the
+// cross-section program and takes what comes back: an entry equal to
+// another one is merged into it, and the descriptor's reference moves to
+// the entry that stays. Then drops the entries without references and
+// rewrites the exchange file. 0 for another kind or null, else 1 (also when
+// nothing came back).
+int Edit_Descriptor_Import(Querschnitt_Descriptor* desc);

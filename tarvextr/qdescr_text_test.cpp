@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "itools/compfile.h"
 #include "platform/propsheet.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/profil.h"
@@ -227,6 +231,98 @@ TEST_F(DescriptorText, FlatBarSides) {
   EXPECT_EQ(first + second, 0.0);
   Set_Descriptor_Profil(&d, 5, 100, "F20/10");
   EXPECT_EQ(Get_Flat_Bar_Sides(&d, 0, &first, &second), 0) << "not in the shipped table";
+}
+
+// A component in a scratch directory; the list of imported sections starts
+// and ends empty.
+struct Imports {
+  ScratchDir dir;
+  Imports() {
+    Free_All_QImport_Entries();
+    Set_Component_Id(dir.File("P1").c_str());
+  }
+  ~Imports() { Free_All_QImport_Entries(); }
+  std::string Exchange() const { return Read_All(dir.File("P1LIRO.EIN")); }
+};
+
+QImport_Entry* Section(int kind, const char* name, int references) {
+  QImport_Entry* e = Add_QImport_Refcount(New_QImport_Entry(), references);
+  e->kind = kind;
+  std::snprintf(e->name, sizeof e->name, "%-24s", name);
+  const std::string text = std::string("\nOBJECT\n") + std::to_string(kind) + " 0 1\n«" + e->name + "»\n";
+  e->text_length = static_cast<int>(text.size()) + 1;
+  e->text = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(e->text, text.c_str(), text.size() + 1);
+  return e;
+}
+
+TEST_F(DescriptorText, StoreDropsUnusedSectionsReloadReadsTheStoreBack) {
+  Imports c;
+  Section(2, "frei", 0);
+  Section(2, "Stuetze", 1);
+  EXPECT_EQ(Store_QImport_Sections(), 1);
+  ASSERT_EQ(Count_QImport_Entries(), 1);
+  std::string exchange = c.Exchange();
+  EXPECT_EQ(exchange.find("frei"), std::string::npos);
+  EXPECT_NE(exchange.find("\n#Q000001\n"), std::string::npos);
+  EXPECT_NE(exchange.find("Stuetze"), std::string::npos);
+
+  Free_All_QImport_Entries();
+  std::filesystem::remove(c.dir.File("P1LIRO.EIN"));
+  EXPECT_EQ(Reload_QImport_Sections(), 1);
+  ASSERT_EQ(Count_QImport_Entries(), 1);
+  EXPECT_STREQ(Get_QImport_Name(Get_QImport_Entry(1)), "Stuetze                 ");
+  EXPECT_EQ(c.Exchange(), exchange) << "the exchange file written again from the store";
+}
+
+// EXEC with a stand-in cross-section program that answers with a canned
+// section.
+struct Importing : Imports {
+  EnvGuard exec{"EXEC", dir.path().c_str()};
+  EnvGuard dirs{"VUK_SPAWN_DIRS", dir.File("KX-LIRO").c_str()};
+  Importing() {
+    std::filesystem::create_directory(dir.File("KX-LIRO"));
+    Write_All(dir.File("canned"), "\nOBJECT\n2 0 1\n«Rohr                    »\nPOLYS 0\n3\n1 0 0 0\n2 1 0 0\n3 0 1 0\n");
+    Answer(true);
+  }
+  // The program writes the canned section into the exchange file, or nothing.
+  void Answer(bool canned) {
+    ASSERT_TRUE(Write_Companion_Script(dir.File("KX-LIRO/L.EXE"),
+                                       canned ? "cp \"" + dir.File("canned") + "\" \"$2\"" : ":"));
+  }
+};
+
+TEST_F(DescriptorText, EditingAnImportKeepsOneReferencePerDescriptor) {
+  Importing c;
+  Querschnitt_Descriptor profile{};
+  Set_Descriptor_Profil(&profile, 5, 100, "IPE300");
+  EXPECT_EQ(Edit_Descriptor_Import(&profile), 0);
+  EXPECT_EQ(Edit_Descriptor_Import(nullptr), 0);
+
+  // Without a section yet: the answer becomes the descriptor's.
+  Querschnitt_Descriptor first{};
+  Set_Descriptor_Import(&first, 5, 100, nullptr);
+  EXPECT_EQ(Edit_Descriptor_Import(&first), 1);
+  ASSERT_NE(first.import_entry, nullptr);
+  EXPECT_STREQ(first.import_entry->name, "Rohr                    ");
+  EXPECT_EQ(first.import_entry->refcount, 1);
+  EXPECT_NE(c.Exchange().find("Rohr"), std::string::npos);
+
+  // A section edited into an equal one is merged: both descriptors hold the
+  // one that stays, the other is dropped.
+  Querschnitt_Descriptor second{};
+  Set_Descriptor_Import(&second, 5, 100, Section(1, "alt", 0));
+  EXPECT_EQ(Count_QImport_Entries(), 2);
+  EXPECT_EQ(Edit_Descriptor_Import(&second), 1);
+  EXPECT_EQ(second.import_entry, first.import_entry);
+  EXPECT_EQ(first.import_entry->refcount, 2);
+  EXPECT_EQ(Count_QImport_Entries(), 1);
+
+  // Nothing comes back: the section stays as it was.
+  c.Answer(false);
+  EXPECT_EQ(Edit_Descriptor_Import(&second), 1);
+  EXPECT_EQ(second.import_entry, first.import_entry);
+  EXPECT_EQ(first.import_entry->refcount, 2);
 }
 
 }  // namespace

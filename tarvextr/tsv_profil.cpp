@@ -12,28 +12,21 @@
 
 namespace {
 
-// The block's named slots.
-enum Tsv_Slot {
-  kTsvSlotYR, kTsvSlotZR, kTsvSlotYo, kTsvSlotZo, kTsvSlotYs, kTsvSlotZs, kTsvSlotYu, kTsvSlotZu,
-  kTsvSlotBo, kTsvSlotTo, kTsvSlotHs, kTsvSlotTs, kTsvSlotBu, kTsvSlotTu, kTsvSlotAlphaY, kTsvSlotAlphaZ
-};
-
 int Tsv_Profile_Class(const Querschnitt_Name* name, char* buf37) {
   std::memcpy(buf37, name->text + 4, 36);
   buf37[36] = 0;
   return Get_Profil_Form(buf37);
 }
 
-// Idealisation of a table profile into z (16 floats); its class, 0 when
-// the profile is not idealised.
-int Tsv_Table(int form, bool turned, int options, const float* v, float* z) {
+// Idealisation of a table profile into z (zeroed by the caller); its
+// class, 0 when the profile is not idealised.
+int Tsv_Table(int form, bool turned, int options, const float* v, TSV_Idealisierung& z) {
   const double h = v[0], b = v[1], s = v[2], t = v[3];
   const bool weak = options & 1;
-  auto set = [&](int i, double x) { z[i] = static_cast<float>(x); };
   switch (form) {
     case 1:
       if (turned && weak) {
-        set(kTsvSlotTu, s), set(kTsvSlotBu, h - t), set(kTsvSlotTs, 2 * t), set(kTsvSlotHs, b);
+        z.tu = s, z.bu = h - t, z.ts = 2 * t, z.hs = b;
         return 2;
       }
       if (options & 2) {
@@ -43,60 +36,60 @@ int Tsv_Table(int form, bool turned, int options, const float* v, float* z) {
           const double Ww = Wy - b * t * (h - t) + (h - 1.5 * t) * (s + 2 * r) * t / 2;
           if (Aw > 0 && Aw < A && Ww > 0 && Ww < Wy) {
             const double hs = 4 * Ww / Aw, Af = 2 * b * t - (s + 2 * r) * t, bo = 4 * Wz / Af;
-            set(kTsvSlotHs, hs), set(kTsvSlotTs, Aw / hs), set(kTsvSlotBo, bo), set(kTsvSlotBu, bo);
-            set(kTsvSlotTo, (Af / 2) / bo), set(kTsvSlotTu, (Af / 2) / bo);
-            set(kTsvSlotZu, (Wy - Ww) / Af), set(kTsvSlotZo, -(Wy - Ww) / Af);
+            z.hs = hs, z.ts = Aw / hs, z.bo = bo, z.bu = bo;
+            z.to = (Af / 2) / bo, z.tu = (Af / 2) / bo;
+            z.zu = (Wy - Ww) / Af, z.zo = -(Wy - Ww) / Af;
             return 3;
           }
         }
       }
-      set(kTsvSlotZu, (h - t) / 2), set(kTsvSlotZo, -(h - t) / 2), set(kTsvSlotTo, t), set(kTsvSlotTu, t), set(kTsvSlotBo, b), set(kTsvSlotBu, b);
-      set(kTsvSlotTs, s), set(kTsvSlotHs, h - t);
+      z.zu = (h - t) / 2, z.zo = -(h - t) / 2, z.to = t, z.tu = t, z.bo = b, z.bu = b;
+      z.ts = s, z.hs = h - t;
       return 3;
     case 2:
       if (turned && weak) return 0;
-      set(kTsvSlotZo, (t - h) / 2), set(kTsvSlotZs, t / 2), set(kTsvSlotTo, t), set(kTsvSlotBo, b), set(kTsvSlotTs, s), set(kTsvSlotHs, h - t);
+      z.zo = (t - h) / 2, z.zs = t / 2, z.to = t, z.bo = b, z.ts = s, z.hs = h - t;
       return 2;
     case 3:
       if (!weak) {
-        set(kTsvSlotZu, (h - t) / 2), set(kTsvSlotZo, -(h - t) / 2), set(kTsvSlotYs, (b - s) / 2), set(kTsvSlotTo, t), set(kTsvSlotTu, t);
-        set(kTsvSlotBo, b), set(kTsvSlotBu, b), set(kTsvSlotTs, s), set(kTsvSlotHs, h - 2 * t);
+        z.zu = (h - t) / 2, z.zo = -(h - t) / 2, z.ys = (b - s) / 2, z.to = t, z.tu = t;
+        z.bo = b, z.bu = b, z.ts = s, z.hs = h - 2 * t;
         return 3;
       }
       if (!turned) return 0;
-      set(kTsvSlotTu, s), set(kTsvSlotBu, h - 2 * t), set(kTsvSlotZu, (b - s) / 2), set(kTsvSlotTs, 2 * t), set(kTsvSlotHs, b);
+      z.tu = s, z.bu = h - 2 * t, z.zu = (b - s) / 2, z.ts = 2 * t, z.hs = b;
       return 2;
     case 4:
       if (!weak) return 0;
       if (!turned) {
-        set(kTsvSlotZu, (h - t) / 2), set(kTsvSlotZo, -(h - t) / 2), set(kTsvSlotTo, t), set(kTsvSlotTu, t), set(kTsvSlotBo, b), set(kTsvSlotBu, b);
-        set(kTsvSlotTs, 2 * s), set(kTsvSlotHs, h - 2 * t);
+        z.zu = (h - t) / 2, z.zo = -(h - t) / 2, z.to = t, z.tu = t, z.bo = b, z.bu = b;
+        z.ts = 2 * s, z.hs = h - 2 * t;
       } else {
-        set(kTsvSlotZu, (b - s) / 2), set(kTsvSlotZo, -(b - s) / 2), set(kTsvSlotTo, s), set(kTsvSlotTu, s), set(kTsvSlotBo, h), set(kTsvSlotBu, h);
-        set(kTsvSlotTs, 2 * t), set(kTsvSlotHs, b - 2 * s);
+        z.zu = (b - s) / 2, z.zo = -(b - s) / 2, z.to = s, z.tu = s, z.bo = h, z.bu = h;
+        z.ts = 2 * t, z.hs = b - 2 * s;
       }
       return 3;
     case 5:
       if (weak) return 0;
-      set(kTsvSlotZu, (h - t) / 2), set(kTsvSlotYs, (b - s) / 2), set(kTsvSlotZs, -t / 2), set(kTsvSlotTu, t), set(kTsvSlotBu, b), set(kTsvSlotTs, s);
-      set(kTsvSlotHs, h - t);
+      z.zu = (h - t) / 2, z.ys = (b - s) / 2, z.zs = -t / 2, z.tu = t, z.bu = b, z.ts = s;
+      z.hs = h - t;
       return 2;
     case 6: {
       if (weak) return 0;
       const double k = (b - s / 2) / 2;
-      set(kTsvSlotYo, k), set(kTsvSlotYu, -k), set(kTsvSlotZu, (h - t) / 2), set(kTsvSlotZo, -(h - t) / 2), set(kTsvSlotTo, t), set(kTsvSlotTu, t);
-      set(kTsvSlotBo, (b + s) / 2), set(kTsvSlotBu, (b + s) / 2), set(kTsvSlotTs, s), set(kTsvSlotHs, h - 2 * t);
+      z.yo = k, z.yu = -k, z.zu = (h - t) / 2, z.zo = -(h - t) / 2, z.to = t, z.tu = t;
+      z.bo = (b + s) / 2, z.bu = (b + s) / 2, z.ts = s, z.hs = h - 2 * t;
       return 3;
     }
     case 7:
-      set(kTsvSlotTs, s), set(kTsvSlotHs, h);
+      z.ts = s, z.hs = h;
       return 1;
     case 11:
-      if (turned) set(kTsvSlotTs, h), set(kTsvSlotHs, b);
-      else set(kTsvSlotTs, b), set(kTsvSlotHs, h);
+      if (turned) z.ts = h, z.hs = b;
+      else z.ts = b, z.hs = h;
       return 15;
     case 12:
-      set(kTsvSlotHs, h), set(kTsvSlotTs, h / 2);
+      z.hs = h, z.ts = h / 2;
       return 14;
     default:
       return 0;
@@ -104,66 +97,65 @@ int Tsv_Table(int form, bool turned, int options, const float* v, float* z) {
 }
 
 // Idealisation of a parametric shape (d1..d8 the stored dimensions).
-int Tsv_Parametric(int code, int options, const float* dd, float* z) {
+int Tsv_Parametric(int code, int options, const float* dd, TSV_Idealisierung& z) {
   const double d1 = dd[0], d2 = dd[1], d3 = dd[2], d4 = dd[3], d5 = dd[4], d6 = dd[5], d7 = dd[6], d8 = dd[7];
   const bool weak = options & 1;
-  auto set = [&](int i, double x) { z[i] = static_cast<float>(x); };
   switch (code) {
     case 1:
-      set(kTsvSlotZu, (d1 - d4) / 2), set(kTsvSlotZo, -(d1 - d4) / 2), set(kTsvSlotTo, d4), set(kTsvSlotTu, d4), set(kTsvSlotBo, d2), set(kTsvSlotBu, d2);
-      set(kTsvSlotTs, d3), set(kTsvSlotHs, d1 - 2 * d4);
+      z.zu = (d1 - d4) / 2, z.zo = -(d1 - d4) / 2, z.to = d4, z.tu = d4, z.bo = d2, z.bu = d2;
+      z.ts = d3, z.hs = d1 - 2 * d4;
       return 3;
     case 2:
-      set(kTsvSlotZo, (d4 - d1) / 2), set(kTsvSlotZs, d4 / 2), set(kTsvSlotTo, d4), set(kTsvSlotBo, d2), set(kTsvSlotTs, d3), set(kTsvSlotHs, d1 - d4);
+      z.zo = (d4 - d1) / 2, z.zs = d4 / 2, z.to = d4, z.bo = d2, z.ts = d3, z.hs = d1 - d4;
       return 2;
     case 3:
-      set(kTsvSlotZu, (d1 - d4) / 2), set(kTsvSlotZo, -(d1 - d4) / 2), set(kTsvSlotYs, (d2 - d3) / 2), set(kTsvSlotTo, d4), set(kTsvSlotTu, d4);
-      set(kTsvSlotBo, d2), set(kTsvSlotBu, d2), set(kTsvSlotTs, d3), set(kTsvSlotHs, d1 - 2 * d4);
+      z.zu = (d1 - d4) / 2, z.zo = -(d1 - d4) / 2, z.ys = (d2 - d3) / 2, z.to = d4, z.tu = d4;
+      z.bo = d2, z.bu = d2, z.ts = d3, z.hs = d1 - 2 * d4;
       return 3;
     case 4:
       if (!weak) return 0;
-      set(kTsvSlotZu, (d1 - d4) / 2), set(kTsvSlotZo, -(d1 - d4) / 2), set(kTsvSlotTo, d4), set(kTsvSlotTu, d4), set(kTsvSlotBo, d2), set(kTsvSlotBu, d2);
-      set(kTsvSlotTs, 2 * d3), set(kTsvSlotHs, d1 - 2 * d4);
+      z.zu = (d1 - d4) / 2, z.zo = -(d1 - d4) / 2, z.to = d4, z.tu = d4, z.bo = d2, z.bu = d2;
+      z.ts = 2 * d3, z.hs = d1 - 2 * d4;
       return 3;
     case 5:
       if (weak) return 0;
-      set(kTsvSlotZu, (d1 - d4) / 2), set(kTsvSlotYs, (d2 - d3) / 2), set(kTsvSlotZs, -d4 / 2), set(kTsvSlotTu, d4), set(kTsvSlotBu, d2);
-      set(kTsvSlotTs, d3), set(kTsvSlotHs, d1 - d4);
+      z.zu = (d1 - d4) / 2, z.ys = (d2 - d3) / 2, z.zs = -d4 / 2, z.tu = d4, z.bu = d2;
+      z.ts = d3, z.hs = d1 - d4;
       return 2;
     case 6: {
       if (weak) return 0;
       const double k = 2 * d2 - d4;
-      set(kTsvSlotYo, k / 4), set(kTsvSlotYu, -k / 4), set(kTsvSlotZu, (d1 - d4) / 2), set(kTsvSlotZo, -(d1 - d4) / 2), set(kTsvSlotTo, d4);
-      set(kTsvSlotTu, d4), set(kTsvSlotBo, k / 2), set(kTsvSlotBu, k / 2), set(kTsvSlotTs, d3), set(kTsvSlotHs, d1 - 2 * d4);
+      z.yo = k / 4, z.yu = -k / 4, z.zu = (d1 - d4) / 2, z.zo = -(d1 - d4) / 2, z.to = d4;
+      z.tu = d4, z.bo = k / 2, z.bu = k / 2, z.ts = d3, z.hs = d1 - 2 * d4;
       return 3;
     }
     case 7:
-      set(kTsvSlotTs, d3), set(kTsvSlotHs, d1);
+      z.ts = d3, z.hs = d1;
       return 1;
     case 8:
     case 9:
       if (!weak) return 0;
-      set(kTsvSlotZu, (d8 - d2) / 2), set(kTsvSlotZo, (d6 - d8) / 2), set(kTsvSlotZs, (d6 - d2) / 2), set(kTsvSlotTu, d2), set(kTsvSlotTo, d6);
-      set(kTsvSlotBu, code == 9 ? 2 * d1 : d1), set(kTsvSlotBo, d5), set(kTsvSlotTs, d7), set(kTsvSlotHs, d8 - d2 - d6);
+      z.zu = (d8 - d2) / 2, z.zo = (d6 - d8) / 2, z.zs = (d6 - d2) / 2, z.tu = d2, z.to = d6;
+      z.bu = code == 9 ? 2 * d1 : d1, z.bo = d5, z.ts = d7, z.hs = d8 - d2 - d6;
       return 3;
     case 10:
       if (!weak) return 0;
-      set(kTsvSlotZu, d8 / 2 - d4), set(kTsvSlotZo, (d6 - d8) / 2), set(kTsvSlotZs, d6 / 2), set(kTsvSlotTu, d2), set(kTsvSlotTo, d6);
-      set(kTsvSlotBu, d5 - 2 * d3 - d7 / 2), set(kTsvSlotBo, d5), set(kTsvSlotTs, d7), set(kTsvSlotHs, d8 - d6);
+      z.zu = d8 / 2 - d4, z.zo = (d6 - d8) / 2, z.zs = d6 / 2, z.tu = d2, z.to = d6;
+      z.bu = d5 - 2 * d3 - d7 / 2, z.bo = d5, z.ts = d7, z.hs = d8 - d6;
       return 3;
     case 11:
-      set(kTsvSlotTs, d2), set(kTsvSlotHs, d1);
+      z.ts = d2, z.hs = d1;
       return 15;
     case 12:
-      set(kTsvSlotHs, d1), set(kTsvSlotTs, (d1 - d3) / 2);
+      z.hs = d1, z.ts = (d1 - d3) / 2;
       return 14;
     case 13:
-      set(kTsvSlotZu, (d1 - d3) / 2), set(kTsvSlotZo, (d2 - d1) / 2), set(kTsvSlotZs, (d2 - d3) / 2), set(kTsvSlotTu, d3), set(kTsvSlotTo, d2);
-      set(kTsvSlotBu, d6), set(kTsvSlotBo, d5), set(kTsvSlotTs, d4), set(kTsvSlotHs, d1 - d3 - d2);
+      z.zu = (d1 - d3) / 2, z.zo = (d2 - d1) / 2, z.zs = (d2 - d3) / 2, z.tu = d3, z.to = d2;
+      z.bu = d6, z.bo = d5, z.ts = d4, z.hs = d1 - d3 - d2;
       return 3;
     case 14:
       if (!weak) return 0;
-      set(kTsvSlotTu, d3), set(kTsvSlotBu, d1 - 2 * d4), set(kTsvSlotTs, 2 * d4), set(kTsvSlotHs, d2);
+      z.tu = d3, z.bu = d1 - 2 * d4, z.ts = 2 * d4, z.hs = d2;
       return 2;
     default:
       return 0;
@@ -180,6 +172,16 @@ double Tsv_Shape_Factor(TSV_Schnittgroessen f, const TSV_Parameter& p, const Que
 
 }  // namespace
 
+TSV_Idealisierung Get_TSV_Idealisierung(const Querschnitt_Werte* werte) {
+  TSV_Idealisierung z;
+  std::memcpy(&z, werte->zusatz, sizeof z);
+  return z;
+}
+
+void Put_TSV_Idealisierung(Querschnitt_Werte* werte, const TSV_Idealisierung& z) {
+  std::memcpy(werte->zusatz, &z, sizeof z);
+}
+
 int Calc_TSV_Profil(const TSV_Schnittgroessen* forces, const TSV_Parameter* parameters, const Querschnitt_Kopf* kopf,
                     const Querschnitt_Werte* werte, const Querschnitt_Name*, TSV_Ergebnis* result) {
   TSV_Querschnitt q;
@@ -189,11 +191,11 @@ int Calc_TSV_Profil(const TSV_Schnittgroessen* forces, const TSV_Parameter* para
   const DWQB_Values& v = DWQB().values;
   q.alpha = v.alpha, q.yS = v.ys, q.zS = v.zs, q.yM = v.yM, q.zM = v.zM;
   if (werte) {
-    const float* z = werte->zusatz;
-    q.yR = z[kTsvSlotYR], q.zR = z[kTsvSlotZR];
-    q.yo = z[kTsvSlotYo], q.zo = z[kTsvSlotZo], q.bo = z[kTsvSlotBo], q.to = z[kTsvSlotTo];
-    q.ys = z[kTsvSlotYs], q.zs = z[kTsvSlotZs], q.hs = z[kTsvSlotHs], q.ts = z[kTsvSlotTs];
-    q.yu = z[kTsvSlotYu], q.zu = z[kTsvSlotZu], q.bu = z[kTsvSlotBu], q.tu = z[kTsvSlotTu];
+    const TSV_Idealisierung z = Get_TSV_Idealisierung(werte);
+    q.yR = z.yR, q.zR = z.zR;
+    q.yo = z.yo, q.zo = z.zo, q.bo = z.bo, q.to = z.to;
+    q.ys = z.ys, q.zs = z.zs, q.hs = z.hs, q.ts = z.ts;
+    q.yu = z.yu, q.zu = z.zu, q.bu = z.bu, q.tu = z.tu;
   }
   return Calc_TSV(forces, parameters, &q, result);
 }
@@ -201,8 +203,8 @@ int Calc_TSV_Profil(const TSV_Schnittgroessen* forces, const TSV_Parameter* para
 int Setup_TSV_Querschnitt(int tag, const Querschnitt_Kopf* kopf, Querschnitt_Werte* werte,
                           const Querschnitt_Name* name, int options) {
   werte->flags = 0;
-  float* z = werte->zusatz;
-  for (int i = 0; i < 16; ++i) z[i] = 0;
+  TSV_Idealisierung z{};
+  Put_TSV_Idealisierung(werte, z);
   if (kopf->shape_code == kShapeImport) return 2;
   int cls = 0;
   if (kopf->profile_index > 0) {
@@ -221,11 +223,9 @@ int Setup_TSV_Querschnitt(int tag, const Querschnitt_Kopf* kopf, Querschnitt_Wer
   } else {
     cls = Tsv_Parametric(kopf->shape_code, options, werte->dim, z);
   }
-  if (cls == 0) {
-    for (int i = 0; i < 16; ++i) z[i] = 0;
-    return 2;
-  }
-  z[kTsvSlotYR] = z[kTsvSlotYs], z[kTsvSlotZR] = z[kTsvSlotZs];
+  if (cls == 0) return 2;
+  z.yR = z.ys, z.zR = z.zs;
+  Put_TSV_Idealisierung(werte, z);
   werte->flags = cls | ((tag * 16) & 0xFFFFF0) | 0x1000000;
   if (Build_DWQB_Querschnitt(kopf, name, werte, 1, nullptr, nullptr) > 0) return 3;
   const DWQB_Values& v = DWQB().values;
@@ -237,8 +237,9 @@ int Setup_TSV_Querschnitt(int tag, const Querschnitt_Kopf* kopf, Querschnitt_Wer
   fz_run.Mz = fy * std::min(std::fabs(v.W2_pos), std::fabs(v.W2_neg));
   const double ay = Tsv_Shape_Factor(fy_run, p, kopf, werte, name);
   const double az = Tsv_Shape_Factor(fz_run, p, kopf, werte, name);
-  z[kTsvSlotAlphaY] = static_cast<float>(ay);
-  z[kTsvSlotAlphaZ] = static_cast<float>(az);
+  z.alpha_pl_y = static_cast<float>(ay);
+  z.alpha_pl_z = static_cast<float>(az);
+  Put_TSV_Idealisierung(werte, z);
   return 3;
 }
 

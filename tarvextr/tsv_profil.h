@@ -5,6 +5,7 @@
 // solid bar or rectangle), stores it in the record and derives the plastic
 // shape factors.
 //
+//   TSV_Idealisierung, Get_/Put_TSV_Idealisierung   the record in the block
 //   Calc_TSV_Profil                       the method on a section record
 //   Setup_TSV_Querschnitt, Calc_TSV_Querschnitt(_Ex)   the idealisation
 //   Is_TSV_Querschnitt, Is_TSV_Querschnitt_Standard     whether it can be idealised
@@ -12,6 +13,25 @@
 
 #include "tarvextr/qdescr.h"
 #include "tarvextr/tsv.h"
+
+// The idealisation kept in the 16 floats of the values' extension block, in
+// this order; lengths in cm. A tube keeps its diameter and wall thickness in
+// hs and ts, a solid rectangle its sides.
+struct TSV_Idealisierung {
+  float yR, zR;  // reference point
+  float yo, zo;  // centre of the upper flange
+  float ys, zs;  // centre of the web
+  float yu, zu;  // centre of the lower flange
+  float bo, to;  // upper flange: width, thickness
+  float hs, ts;  // web: height, thickness
+  float bu, tu;  // lower flange: width, thickness
+  float alpha_pl_y, alpha_pl_z;  // plastic shape factors
+};
+static_assert(sizeof(TSV_Idealisierung) == sizeof(Querschnitt_Werte::zusatz));
+
+// The block of the values read as the record; written back from it.
+TSV_Idealisierung Get_TSV_Idealisierung(const Querschnitt_Werte* werte);
+void Put_TSV_Idealisierung(Querschnitt_Werte* werte, const TSV_Idealisierung& z);
 
 // Calc_TSV on the record's idealisation (class and tag from its flags
 // word) with the angle, centroid and shear centre of the current

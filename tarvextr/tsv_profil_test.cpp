@@ -53,6 +53,13 @@ TEST_F(TsvProfil, ParametricIAndItsShapeFactor) {
   const double Wel = std::min(std::fabs(v.W1_pos), std::fabs(v.W1_neg));
   EXPECT_NEAR(z[14], 670.752 / Wel, 0.01);
   EXPECT_GT(z[15], 1.4) << "flanges bent about their weak axis";
+  // The record reads the block in the order the steel check relies on.
+  const TSV_Idealisierung i = Get_TSV_Idealisierung(&t.werte);
+  EXPECT_EQ(i.zo, z[3]);
+  EXPECT_EQ(i.zu, z[7]);
+  EXPECT_EQ(i.hs, z[10]);
+  EXPECT_EQ(i.alpha_pl_y, z[14]);
+  EXPECT_EQ(i.alpha_pl_z, z[15]);
 }
 
 TEST_F(TsvProfil, TableProfilesAndExclusions) {

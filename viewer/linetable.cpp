@@ -27,7 +27,7 @@ T* As(Geometric* g) {
   return g && g->isKindOf(&T::staticClassDesc) ? static_cast<T*>(g->castdown(&T::staticClassDesc)) : nullptr;
 }
 
-struct LineTable {
+struct LineTableContext {
   FILE* file = nullptr;
   TableFormat* format = nullptr;
   const int32_t* components = nullptr;
@@ -52,7 +52,7 @@ struct LineTable {
 
 // The point of an edge end that the table uses: it has a value source and
 // lies in the region.
-Point* Table_Point(const LineTable& t, Point* end) {
+Point* Table_Point(const LineTableContext& t, Point* end) {
   Point* p = end ? t.source(end) : nullptr;
   if (!p) return nullptr;
   if (t.region) {
@@ -64,7 +64,7 @@ Point* Table_Point(const LineTable& t, Point* end) {
 
 // The n values and statuses of p; the first status with neither 0x1 nor
 // 0x8 answers it (0 when every one is usable).
-int Request(const LineTable& t, const Point* p, float* values, int32_t* statuses) {
+int Request(const LineTableContext& t, const Point* p, float* values, int32_t* statuses) {
   for (int k = 0; k < t.n; ++k) {
     int status = 0;
     values[k] = static_cast<float>(p->valueAt(&status, t.components[k], 0));
@@ -85,7 +85,7 @@ int32_t Point_Number(const Point* p) {
 }
 
 // First pass: the largest absolute value per component.
-void Collect_Edge_Maxima(LineTable& t, Geometric* object, float* largest) {
+void collectEdgeMaxima(LineTableContext& t, Geometric* object, float* largest) {
   float values[kLineTableColumns];
   int32_t statuses[kLineTableColumns];
   Walk_Elements(object, [&](Geometric* element) {
@@ -105,13 +105,13 @@ void Collect_Edge_Maxima(LineTable& t, Geometric* object, float* largest) {
   });
 }
 
-bool Significant(const LineTable& t, const float* values, const int32_t* statuses) {
+bool Significant(const LineTableContext& t, const float* values, const int32_t* statuses) {
   for (int k = 0; k < t.n; ++k)
     if ((statuses[k] & kValueValid) && std::fabs(values[k]) >= t.threshold[k]) return true;
   return false;
 }
 
-bool Repeats(const LineTable& t, float station, const float* values) {
+bool Repeats(const LineTableContext& t, float station, const float* values) {
   if (!(std::fabs(station - t.previousStation) <= 0.001f)) return false;
   for (int k = 0; k < t.n; ++k)
     if (!(std::fabs(values[k] - t.previousValues[k]) <= t.tolerance[k])) return false;
@@ -121,7 +121,7 @@ bool Repeats(const LineTable& t, float station, const float* values) {
 // Prints one row by the printing rule; 0 when it was written or passed
 // over, kGroupFailed when writing failed. widen: the row widens the ranges
 // when printed (rows of a single edge).
-int Print_Row(LineTable& t, const LineTableRow& row, bool widen) {
+int Print_Row(LineTableContext& t, const LineTableRow& row, bool widen) {
   if (!Significant(t, row.values, row.statuses)) return 0;
   const bool repeats = Repeats(t, row.station, row.values);
   if (t.headings && row.member && row.member != t.member) {
@@ -149,7 +149,7 @@ int Print_Row(LineTable& t, const LineTableRow& row, bool widen) {
   return ok ? 0 : kGroupFailed;
 }
 
-bool Any_Valid(const LineTable& t, const LineTableRow& row) {
+bool Any_Valid(const LineTableContext& t, const LineTableRow& row) {
   for (int k = 0; k < t.n; ++k)
     if (row.statuses[k] & kValueValid) return true;
   return false;
@@ -158,7 +158,8 @@ bool Any_Valid(const LineTable& t, const LineTableRow& row) {
 // Douglas-Peucker over the stations of rows a .. b: rows that deviate from
 // the chord by more than the allowance are flagged. The intervals wait on
 // a work list instead of the call stack.
-void Reduce_Rows(const LineTable& t, std::vector<LineTableRow>& rows, int a, int b, const MinMaxArray& stretch) {
+void reduceLineTableRows(const LineTableContext& t, std::vector<LineTableRow>& rows, int a, int b,
+                         const MinMaxArray& stretch) {
   const LineTableOptions& o = *t.options;
   float allowance[kLineTableColumns];
   for (int j = 0; j < t.n; ++j) {
@@ -202,7 +203,8 @@ bool Equal_Within(float a, float b, float tol, bool absolute) {
 }
 
 // The selection of rows a .. b, a stretch between numbered points.
-void Select_Stretch(const LineTable& t, std::vector<LineTableRow>& rows, int a, int b, const MinMaxArray& stretch) {
+void Select_Stretch(const LineTableContext& t, std::vector<LineTableRow>& rows, int a, int b,
+                    const MinMaxArray& stretch) {
   const LineTableOptions& o = *t.options;
   const bool absolute = (o.formatFlags & 0x2) != 0;
   if (o.selectFlags & 0x2) {
@@ -251,7 +253,7 @@ void Select_Stretch(const LineTable& t, std::vector<LineTableRow>& rows, int a, 
             }
           }
         }
-        if (to > from + 1) Reduce_Rows(t, rows, from, to, stretch);
+        if (to > from + 1) reduceLineTableRows(t, rows, from, to, stretch);
       } else if (mode != 2) {
         for (int i = p; i <= j; ++i)
           if (Any_Valid(t, rows[static_cast<size_t>(i)])) rows[static_cast<size_t>(i)].flags |= kRowIntermediate;
@@ -275,7 +277,7 @@ void Select_Stretch(const LineTable& t, std::vector<LineTableRow>& rows, int a, 
   }
 }
 
-void Select_Rows(const LineTable& t, std::vector<LineTableRow>& rows) {
+void Select_Rows(const LineTableContext& t, std::vector<LineTableRow>& rows) {
   const int count = static_cast<int>(rows.size());
   MinMaxArray stretch = MinMaxArray::init(t.m);
   int a = 0;
@@ -295,7 +297,8 @@ void Select_Rows(const LineTable& t, std::vector<LineTableRow>& rows) {
 // The row of end e (0 start, 1 end) of the edge: false when the point has
 // no value source or lies outside the region. *valid: a value is valid;
 // *stop: a status has the bit 0x2.
-bool Edge_End_Row(const LineTable& t, LineSegment* edge, int e, LineTableRow* row, bool* valid, bool* stop) {
+bool Edge_End_Row(const LineTableContext& t, LineSegment* edge, int e, LineTableRow* row, bool* valid,
+                  bool* stop) {
   Point* p = Table_Point(t, e == 0 ? edge->fromPoint() : edge->toPoint());
   if (!p) return false;
   *row = LineTableRow();
@@ -313,9 +316,20 @@ bool Edge_End_Row(const LineTable& t, LineSegment* edge, int e, LineTableRow* ro
   return true;
 }
 
+// Appends a collected row; false when the array could not grow.
+bool appendLineTableRow(std::vector<LineTableRow>& rows, const LineTableRow& row) {
+  try {
+    // Grown geometrically: steps of a fixed size copy a long member's rows over and over.
+    rows.push_back(row);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 // Rows of every edge of the group, in walk order; false when the array
 // could not grow (the group is abandoned).
-bool Collect_Edge_Rows(const LineTable& t, Geometric* group, std::vector<LineTableRow>& rows) {
+bool collectEdgeRows(const LineTableContext& t, Geometric* group, std::vector<LineTableRow>& rows) {
   bool grown = true;
   Walk_Elements(group, [&](Geometric* element) {
     auto* edge = As<LineSegment>(element);
@@ -324,14 +338,9 @@ bool Collect_Edge_Rows(const LineTable& t, Geometric* group, std::vector<LineTab
       LineTableRow row;
       bool valid, stop;
       if (!Edge_End_Row(t, edge, e, &row, &valid, &stop)) continue;
-      if (valid) {
-        try {
-          // Grown geometrically: steps of a fixed size copy a long member's rows over and over.
-          rows.push_back(row);
-        } catch (const std::bad_alloc&) {
-          grown = false;
-          return false;
-        }
+      if (valid && !appendLineTableRow(rows, row)) {
+        grown = false;
+        return false;
       }
       if (stop) return false;
     }
@@ -340,13 +349,19 @@ bool Collect_Edge_Rows(const LineTable& t, Geometric* group, std::vector<LineTab
   return grown;
 }
 
-int Write_Group(LineTable& t, Geometric* object) {
+// End e (0 start, 1 end) of a single edge, printed at once; it widens the
+// table's ranges only when printed. kGroupFailed when writing failed.
+int writeLineTableRow(LineTableContext& t, LineSegment* edge, int e) {
+  LineTableRow row;
+  bool valid, stop;
+  if (!Edge_End_Row(t, edge, e, &row, &valid, &stop)) return 0;
+  return Print_Row(t, row, true);
+}
+
+int writeLineTableGroup(LineTableContext& t, Geometric* object) {
   if (auto* edge = As<LineSegment>(object)) {
-    for (int e = 0; e < 2; ++e) {
-      LineTableRow row;
-      bool valid, stop;
-      if (Edge_End_Row(t, edge, e, &row, &valid, &stop) && Print_Row(t, row, true)) return kGroupFailed;
-    }
+    for (int e = 0; e < 2; ++e)
+      if (writeLineTableRow(t, edge, e)) return kGroupFailed;
     return 0;
   }
   if (!object->asGroup()) return 2;
@@ -361,7 +376,7 @@ int Write_Group(LineTable& t, Geometric* object) {
   } catch (const std::bad_alloc&) {
     return 2;
   }
-  if (!Collect_Edge_Rows(t, object, rows)) return 2;
+  if (!collectEdgeRows(t, object, rows)) return 2;
   for (const LineTableRow& row : rows) {
     t.stations.include(row.station);
     viewer_internal::Widen_Ranges(t.ranges, t.m, row.values, row.statuses, t.n);
@@ -380,7 +395,7 @@ int Write_Line_Table(FILE* file, TableFormat* format, const SelectorList& compon
   if (!file || !format || !components.selectors || components.count < 1 || !object || !valueSource) return 0;
   // A row holds at most this many values.
   if (components.count > kLineTableColumns) return 0;
-  LineTable t;
+  LineTableContext t;
   t.file = file;
   t.format = format;
   t.components = components.selectors;
@@ -410,7 +425,7 @@ int Write_Line_Table(FILE* file, TableFormat* format, const SelectorList& compon
   format->writeTableHead(file, false);
 
   float largest[kLineTableColumns] = {};
-  Collect_Edge_Maxima(t, object, largest);
+  collectEdgeMaxima(t, object, largest);
   for (int k = 0; k < t.n; ++k) {
     t.tolerance[k] = 0.0001f * largest[k];
     t.threshold[k] = options ? options->relativeLimit * 0.01f * largest[k] : 0;
@@ -418,7 +433,7 @@ int Write_Line_Table(FILE* file, TableFormat* format, const SelectorList& compon
   }
   {
     viewer_internal::WaitScope wait;
-    Write_Group(t, object);
+    writeLineTableGroup(t, object);
   }
   if (s == 1) {
     minima[0] = t.stations.empty ? 0 : t.stations.min;

@@ -82,7 +82,8 @@ struct Collection {
   float first = 0, last = 0;
 };
 
-bool Collect(Geometric* object, void* data) {
+// One step of the walk over the view: a line segment joins the buffer.
+bool collectXYSegment(Geometric* object, void* data) {
   auto* segment = dynamic_cast<LineSegment*>(object);
   if (!segment) return true;
   auto* c = static_cast<Collection*>(data);
@@ -315,7 +316,7 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
 
   Collection c;
   c.segments.reserve(kSegmentGrowth);
-  group->forEachRecursive(Collect, &c, true, false);
+  group->forEachRecursive(collectXYSegment, &c, true, false);
   std::fprintf(out, "%d %.6g %.6g\n", static_cast<int>(c.segments.size()), c.first, c.last);
   for (const XYPlotLineSegment& s : c.segments)
     std::fprintf(out, "%d %.6g %d %.6g\n", s.startNumber, s.startStation, s.endNumber, s.endStation);
