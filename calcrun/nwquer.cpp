@@ -132,7 +132,7 @@ void Steel_Values(const Spannungsdehnungslinie& stahl, Sdl_Werte* out) {
 
 int Rc_Kalk_Laws(int point, const Kalk_Kontext*, const Nachweis* verification, int internal_forces,
                  Sdl_Werte* concrete, Sdl_Werte* steel) {
-  const AbschnittData* data = verification ? Stb_Punkt_Abschnitt(point, nullptr, nullptr) : nullptr;
+  const AbschnittData* data = verification ? Find_Nachweispunkt_Abschnitt(point, nullptr, nullptr) : nullptr;
   if (!data || !data->bemop || !concrete || !steel) return 0;
   Stb_Nachweis nw = Rc_Typdaten(Get_Nachweis_Data(verification));
   Stbemop o = *data->bemop;
@@ -171,7 +171,7 @@ struct Brand_Schnitt {
 std::unique_ptr<Brand_Schnitt> Brand_Schnitt_Of(int point, const Nachweis* verification) {
   int section = 0;
   double x = 0.0;
-  AbschnittData* data = verification ? Stb_Punkt_Abschnitt(point, &section, &x) : nullptr;
+  AbschnittData* data = verification ? Find_Nachweispunkt_Abschnitt(point, &section, &x) : nullptr;
   if (!data || !data->bemop) return nullptr;
   auto b = std::make_unique<Brand_Schnitt>();
   b->nw = Rc_Typdaten(Get_Nachweis_Data(verification));
@@ -303,7 +303,7 @@ int Rc_Kalk_Heiss(int point, const Kalk_Kontext*, const Nachweis* verification, 
 // The creep pairs and concrete strengths of the point's design options.
 const Kalk_Optionen* Rc_Kalk_Optionen(int point) {
   static Kalk_Optionen k;
-  const AbschnittData* data = Stb_Punkt_Abschnitt(point, nullptr, nullptr);
+  const AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, nullptr, nullptr);
   if (!data || !data->bemop) return nullptr;
   const Stbemop& o = *data->bemop;
   k = Kalk_Optionen{o.din_kriechen_schwinden, o.din_kriechzahl, o.din_m1perm_m1ed,
