@@ -226,10 +226,7 @@ void Abort_Calc() {
   std::exit(999);
 }
 
-void Release_Solver_Results() {
-  Free_ClcBexax_Extremes();
-  ClcBexa_FreeProblem();
-}
+void Release_Solver_Results() { Free_ClcBexa_All(); }
 
 int Run_Calculation() {
   if (!Prepare_Pile_Calculation()) return 0;
