@@ -5,6 +5,7 @@
 
 #include "bexacalc/clcbexa.h"
 #include "platform/vukstate.h"
+#include "tarvextr/extrmat.h"
 #include "tarvextr/loadcase.h"
 #include "tarvextr/loadnchw.h"
 #include "tarvextr/nwsuper.h"
@@ -19,12 +20,13 @@ struct Envelope_Set {
   double* x = nullptr;
   int points = 0;
   int v = 0;
-  std::vector<double> data;  // actions x points x 2 v²
+  std::vector<double> data;  // blocks x points x 2 v²
 };
 
 struct ExtremState {
   std::vector<Einwirkung*> actions;
-  Envelope_Set sets[3];
+  Envelope_Set sets[3];    // a block per action
+  Envelope_Set totals[3];  // one block: over all actions, or over an extreme set
   Extremierung* work = nullptr;  // one action entry, reused
 };
 ExtremState& State() {
@@ -89,13 +91,108 @@ void Fill_Set(Envelope_Set& set, Result_Getter getter) {
   }
 }
 
-void Give(const Envelope_Set& set, double** x, double** values, int* points, int* actions, int* per_point) {
+constexpr Result_Getter kGetters[3] = {&Get_ClcBexa_Results, &Get_ClcBexa_BoundCond_Results,
+                                       &Get_ClcBexa_SpringCond_Results};
+
+// The envelope layout of one block: per point MAX (v rows of v), then MIN.
+ExtremalMatrix Envelope_View(double* data, int points, int v) {
+  return ExtremalMatrix{data, points, v, 2 * v * v, v * v, 0};
+}
+
+// A zeroed total shaped as the set's results; false for a set without rows.
+bool Zero_Total(int set, Envelope_Set& total, Registry_Source* source) {
+  double* values = nullptr;
+  int rhs = 0;
+  total = Envelope_Set{};
+  kGetters[set](&total.x, &values, &total.points, &rhs, &total.v);
+  const long size = static_cast<long>(total.points) * 2 * total.v * total.v;
+  if (size <= 0 || !values) return false;
+  total.data.assign(static_cast<size_t>(size), 0.0);
+  *source = Registry_Source{values, total.points, total.v};
+  return true;
+}
+
+// Adds (or, into a fresh target, copies) the envelope with the factor pair.
+void Put_Envelope(const ExtremalMatrix& source, const ExtremalMatrix& target, bool first, double c, double d) {
+  if (first)
+    Init_Extremal_from_Extremal(&source, 0, source.components, &target, 0, 0, c, d);
+  else
+    Add_Extremal_to_Extremal(&source, 0, source.components, &target, 0, 0, c, d);
+}
+
+void Give(const Envelope_Set& set, int blocks, double** x, double** values, int* points, int* count,
+          int* per_point) {
   const bool any = !set.data.empty();
   if (x) *x = any ? set.x : nullptr;
   if (values) *values = any ? const_cast<double*>(set.data.data()) : nullptr;
   if (points) *points = any ? set.points : 0;
-  if (actions) *actions = any ? static_cast<int>(State().actions.size()) : 0;
+  if (count) *count = any ? blocks : 0;
   if (per_point) *per_point = any ? 2 * set.v * set.v : 0;
+}
+
+void Give_Actions(int k, double** x, double** values, int* points, int* actions, int* per_point) {
+  Give(State().sets[k], static_cast<int>(State().actions.size()), x, values, points, actions, per_point);
+}
+
+// The total of one set (Calc_ClcBexax_Total).
+void Total_Of_Set(int k, double g1, double g2, double gq, double psi) {
+  ExtremState& s = State();
+  const Envelope_Set& set = s.sets[k];
+  Envelope_Set& total = s.totals[k];
+  Registry_Source rows{};
+  if (set.data.empty() || !Zero_Total(k, total, &rows) || total.points != set.points || total.v != set.v) {
+    total = Envelope_Set{};
+    return;
+  }
+  const long block = static_cast<long>(set.points) * 2 * set.v * set.v;
+  const ExtremalMatrix target = Envelope_View(total.data.data(), set.points, set.v);
+  auto envelope = [&](size_t a) {
+    return Envelope_View(const_cast<double*>(set.data.data()) + a * block, set.points, set.v);
+  };
+  std::vector<size_t> variable, permanent;
+  for (size_t a = 0; a < s.actions.size(); ++a) (s.actions[a]->head.type == 0 ? permanent : variable).push_back(a);
+  bool any = false;
+  if (psi == 1.0) {
+    // Every variable action acts or not, none leads.
+    for (size_t a : variable) {
+      Put_Envelope(envelope(a), target, !any, gq, 0.0);
+      any = true;
+    }
+  } else {
+    // Each variable action leads once; the others accompany with psi.
+    std::vector<double> work(static_cast<size_t>(block));
+    const ExtremalMatrix lead_sum = Envelope_View(work.data(), set.points, set.v);
+    for (size_t lead : variable) {
+      bool first = true;
+      for (size_t a : variable) {
+        Put_Envelope(envelope(a), lead_sum, first, a == lead ? gq : psi * gq, 0.0);
+        first = false;
+      }
+      if (!any)
+        Init_Extremal_from_Extremal(&lead_sum, 0, set.v, &target, 0, 0, 1.0, 1.0);
+      else
+        Merge_Extremal_into_Extremal(&lead_sum, 0, set.v, &target, 0, 0, 1.0, 1.0);
+      any = true;
+    }
+  }
+  if (g1 == g2) {
+    for (size_t a : permanent) {
+      Put_Envelope(envelope(a), target, !any, g1, g1);
+      any = true;
+    }
+    return;
+  }
+  // Each permanent load case with the factor that is unfavourable for each
+  // leading value.
+  int count = 0;
+  void* const* cases = nullptr;
+  Get_ClcBexa_Loadcases(&count, &cases);
+  for (int i = 0; i < count; ++i) {
+    auto* lc = static_cast<Lastfall*>(cases[i]);
+    if (!lc || !lc->action || lc->action->head.type != 0 || Get_ClcBexax_Action_Index(lc->action) < 0) continue;
+    ResultMatrix m{};
+    if (Registry_Rows(lc, &rows, &m)) Add_Lastfall_to_Extremal(&m, 0, set.v, &target, 0, 0, g1, g2);
+  }
 }
 
 }  // namespace
@@ -123,20 +220,18 @@ int Calc_ClcBexax_Extremes() {
     }
     s.actions.push_back(action);
   }
-  Fill_Set(s.sets[0], &Get_ClcBexa_Results);
-  Fill_Set(s.sets[1], &Get_ClcBexa_BoundCond_Results);
-  Fill_Set(s.sets[2], &Get_ClcBexa_SpringCond_Results);
+  for (int k = 0; k < 3; ++k) Fill_Set(s.sets[k], kGetters[k]);
   return 1;
 }
 
 void Get_ClcBexax_Results(double** x, double** values, int* points, int* actions, int* per_point) {
-  Give(State().sets[0], x, values, points, actions, per_point);
+  Give_Actions(0, x, values, points, actions, per_point);
 }
 void Get_ClcBexax_BoundCond_Results(double** x, double** values, int* points, int* actions, int* per_point) {
-  Give(State().sets[1], x, values, points, actions, per_point);
+  Give_Actions(1, x, values, points, actions, per_point);
 }
 void Get_ClcBexax_SpringCond_Results(double** x, double** values, int* points, int* actions, int* per_point) {
-  Give(State().sets[2], x, values, points, actions, per_point);
+  Give_Actions(2, x, values, points, actions, per_point);
 }
 
 int Get_ClcBexax_NumSets() { return static_cast<int>(State().actions.size()); }
@@ -151,4 +246,54 @@ int Get_ClcBexax_Action_Index(const Einwirkung* action) {
   for (size_t i = 0; action && i < a.size(); ++i)
     if (a[i] == action) return static_cast<int>(i);
   return -1;
+}
+
+void Get_ClcBexax_Actions(int* count, Einwirkung* const** actions) {
+  const std::vector<Einwirkung*>& a = State().actions;
+  if (count) *count = static_cast<int>(a.size());
+  if (actions) *actions = a.empty() ? nullptr : a.data();
+}
+
+int Calc_ClcBexax_Total(double g1, double g2, double gq, double psi) {
+  for (int k = 0; k < 3; ++k) Total_Of_Set(k, g1, g2, gq, psi);
+  return 1;
+}
+
+void Get_ClcBexax_Total_Results(double** x, double** values, int* points, int* count, int* per_point) {
+  Give(State().totals[0], 1, x, values, points, count, per_point);
+}
+void Get_ClcBexax_Total_BoundCond_Results(double** x, double** values, int* points, int* count, int* per_point) {
+  Give(State().totals[1], 1, x, values, points, count, per_point);
+}
+void Get_ClcBexax_Total_SpringCond_Results(double** x, double** values, int* points, int* count, int* per_point) {
+  Give(State().totals[2], 1, x, values, points, count, per_point);
+}
+
+void Free_ClcBexax_Total() {
+  for (Envelope_Set& total : State().totals) total = Envelope_Set{};
+}
+
+int Superpose_ClcBexax_Extremierung(Extremierung* set) {
+  if (!set) return 0;
+  bool contributed = false;
+  for (int k = 0; k < 3; ++k) {
+    Envelope_Set& total = State().totals[k];
+    Registry_Source rows{};
+    if (!Zero_Total(k, total, &rows)) continue;
+    Contribution_Context context{};
+    context.lastfall = &Registry_Rows;
+    context.source = &rows;
+    context.target = Envelope_View(total.data.data(), total.points, total.v);
+    const int ok = Superpose_Extremierung(set, &context);
+    contributed = contributed || context.contributed;
+    Release_Context_Targets(&context);
+    if (!ok) return 0;
+  }
+  return contributed ? 1 : -1;
+}
+
+void Free_ClcBexa_All() {
+  Free_ClcBexax_Total();
+  Free_ClcBexax_Extremes();
+  ClcBexa_FreeProblem();
 }

@@ -124,11 +124,11 @@ int Read_Nachweise_With_Hooks(FILE* file) {
 
 void Install_Einw_Library_Hooks(int detail_settings, int purge_flags) {
   Einw_Exchange_Hooks hooks{};
-  hooks.create_einwirkung = Exchange_Create_Einwirkung;
-  hooks.create_ordner = Exchange_Create_Lastfallordner;
-  hooks.create_lastfall = Exchange_Create_Lastfall;
-  hooks.relink_lastobjekt = Link_Load_To_Action;
-  hooks.nachweis_created = Nachweis_Numbers_From_One;
+  hooks.Create_Einwirkung_Hook = Exchange_Create_Einwirkung;
+  hooks.Create_Lastfallordner_Hook = Exchange_Create_Lastfallordner;
+  hooks.Create_Lastfall_Hook = Exchange_Create_Lastfall;
+  hooks.Relink_Lastobjekt_Hook = Link_Load_To_Action;
+  hooks.Nachweis_Created_Hook = Nachweis_Numbers_From_One;
   Set_Einw_Exchange_Hooks(hooks);
   Set_Nachweis_Aux_Rows_Enabled(detail_settings > 0 ? 1 : 0);
   Set_Purge_Flags(purge_flags);

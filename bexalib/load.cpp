@@ -63,7 +63,7 @@ void Free_Empty(Lastfall_Data* r) {
 
 // --- Type slots ----------------------------------------------------------------
 
-void* Action_Create(void* action) {
+void* Create_Einwirkung_Data(void* action) {
   Einwirkung_Data* r = New_Einwirkung_Data();
   r->action = static_cast<Einwirkung*>(action);
   const Einw_Type_Ops* ext = r->extension_ops = g_types.action_ext;
@@ -71,7 +71,7 @@ void* Action_Create(void* action) {
   return r;
 }
 
-void* Action_Read(FILE* file, void* action) {
+void* Read_Einwirkung_Data(FILE* file, void* action) {
   Einwirkung_Data* r = New_Einwirkung_Data();
   r->action = static_cast<Einwirkung*>(action);
   const Einw_Type_Ops* ext = r->extension_ops = g_types.action_ext;
@@ -79,7 +79,7 @@ void* Action_Read(FILE* file, void* action) {
   return r;
 }
 
-void Action_Free(void* data, const Einw_Type_Ops*) {
+void Free_Einwirkung_Data(void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Einwirkung_Data*>(data);
   if (!r) return;
   const Einw_Type_Ops* ext = r->extension_ops;
@@ -88,7 +88,7 @@ void Action_Free(void* data, const Einw_Type_Ops*) {
   Free_Empty(r);
 }
 
-int Action_Write(FILE* file, void* data, const Einw_Type_Ops*) {
+int Write_Einwirkung_Data(FILE* file, void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Einwirkung_Data*>(data);
   if (!file || !r) return 0;
   const Einw_Type_Ops* ext = r->extension_ops;
@@ -96,7 +96,7 @@ int Action_Write(FILE* file, void* data, const Einw_Type_Ops*) {
   return 1;
 }
 
-void* Lastfall_Create(void* load_case) {
+void* Create_Lastfall_Data(void* load_case) {
   Lastfall_Data* r = New_Lastfall_Data();
   r->load_case = static_cast<Lastfall*>(load_case);
   const Einw_Type_Ops* ext = r->extension_ops = g_types.lastfall_ext;
@@ -106,7 +106,7 @@ void* Lastfall_Create(void* load_case) {
 
 // A load case whose extension cannot be read has no data: the chapter fails
 // rather than losing the extension silently.
-void* Lastfall_Read(FILE* file, void* load_case) {
+void* Read_Lastfall_Data(FILE* file, void* load_case) {
   Lastfall_Data* r = New_Lastfall_Data();
   r->load_case = static_cast<Lastfall*>(load_case);
   const Einw_Type_Ops* ext = r->extension_ops = g_types.lastfall_ext;
@@ -120,7 +120,7 @@ void* Lastfall_Read(FILE* file, void* load_case) {
   return r;
 }
 
-void Lastfall_Free(void* data, const Einw_Type_Ops*) {
+void Free_Lastfall_Data(void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Lastfall_Data*>(data);
   if (!r) return;
   const Einw_Type_Ops* ext = r->extension_ops;
@@ -129,7 +129,7 @@ void Lastfall_Free(void* data, const Einw_Type_Ops*) {
   Free_Empty(r);
 }
 
-int Lastfall_Write(FILE* file, void* data, const Einw_Type_Ops*) {
+int Write_Lastfall_Data(FILE* file, void* data, const Einw_Type_Ops*) {
   auto* r = static_cast<Lastfall_Data*>(data);
   if (!file || !r) return 0;
   const Einw_Type_Ops* ext = r->extension_ops;
@@ -137,20 +137,19 @@ int Lastfall_Write(FILE* file, void* data, const Einw_Type_Ops*) {
   return 1;
 }
 
-int Lastfall_Prepare(Lastfall* load_case) { return Build_Section_Lastfaelle(load_case); }
-
 const Einw_Type_Ops kOrdnerType = {0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
-const Einw_Type_Provider kProvider = {
-    [](int) { return &Einwirkung_Type_Ops; },
-    [](int) { return &kOrdnerType; },
-    [](int) { return &Lastfall_Type_Ops; },
-    [](int id) -> const Einw_Type_Ops* {
-      return id == kLoadTypeEinzellast ? &Einzellast_Type_Ops
-             : id == kLoadTypeLinienlast ? &Linienlast_Type_Ops
-                                         : nullptr;
-    },
-};
+// The four getters of the provider: one row for every action, folder and
+// load case; single and line loads by their type number.
+const Einw_Type_Ops* Action_Type_Ops(int) { return &Einwirkung_Type_Ops; }
+const Einw_Type_Ops* Folder_Type_Ops(int) { return &kOrdnerType; }
+const Einw_Type_Ops* Load_Case_Type_Ops(int) { return &Lastfall_Type_Ops; }
+const Einw_Type_Ops* Load_Type_Ops(int kind) {
+  if (kind == kLoadTypeEinzellast) return &Einzellast_Type_Ops;
+  return kind == kLoadTypeLinienlast ? &Linienlast_Type_Ops : nullptr;
+}
+
+const Einw_Type_Provider kProvider = {Action_Type_Ops, Folder_Type_Ops, Load_Case_Type_Ops, Load_Type_Ops};
 
 int Type_Bits(const Lastobjekt* load) { return load && load->ops ? load->ops->type_id : 0; }
 
@@ -160,10 +159,10 @@ int Remove_Every_Einwirkung(Einwirkung*, int*, void*) { return -1; }
 
 }  // namespace
 
-const Einw_Type_Ops Einwirkung_Type_Ops = {0, Action_Create, Action_Free, Action_Read, Action_Write,
-                                           Copy_Lastobjekt_To_Lastfall, nullptr};
-const Einw_Type_Ops Lastfall_Type_Ops = {0, Lastfall_Create, Lastfall_Free, Lastfall_Read, Lastfall_Write,
-                                         nullptr, Lastfall_Prepare};
+const Einw_Type_Ops Einwirkung_Type_Ops = {0, Create_Einwirkung_Data, Free_Einwirkung_Data, Read_Einwirkung_Data,
+                                           Write_Einwirkung_Data, Copy_Lastobjekt_To_Lastfall, nullptr};
+const Einw_Type_Ops Lastfall_Type_Ops = {0, Create_Lastfall_Data, Free_Lastfall_Data, Read_Lastfall_Data,
+                                         Write_Lastfall_Data, nullptr, Build_Section_Lastfaelle};
 
 // --- Records ------------------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 
-int Calc_Define_Line_Loads(const Linienlast* record, void* solver_case) {
+int Feed_Linienlast(const Linienlast* record, void* solver_case) {
   int taken = 0;
   for (int part = 0;; ++part) {
     int code = 0;
@@ -23,7 +23,7 @@ int Calc_Define_Line_Loads(const Linienlast* record, void* solver_case) {
   return taken;
 }
 
-int Calc_Define_Single_Load(const Einzellast* record, void* solver_case, int spatial) {
+int Feed_Einzellast(const Einzellast* record, void* solver_case, int spatial) {
   int code = 0, side = 1;
   double x = 0.0, offset[3], v[kCalcComponents];
   if (!Einzellast_To_Calc_Load(record, &code, &x, &side, offset, v)) return 0;
@@ -48,14 +48,13 @@ int Calc_Define_Single_Load(const Einzellast* record, void* solver_case, int spa
 
 namespace {
 
-int Feed_Line(const Linienlast* record, void* solver_case) { return Calc_Define_Line_Loads(record, solver_case); }
 int Feed_Single(const Einzellast* record, void* solver_case) {
-  return Calc_Define_Single_Load(record, solver_case, 1);
+  return Feed_Einzellast(record, solver_case, 1);
 }
 
 }  // namespace
 
 void Install_Calc_Load_Feeders() {
-  const Calc_Load_Feeders feeders = {Feed_Line, Feed_Single};
+  const Calc_Load_Feeders feeders = {Feed_Linienlast, Feed_Single};
   Set_Calc_Load_Feeders(&feeders);
 }

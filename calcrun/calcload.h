@@ -8,7 +8,7 @@
 // here; all other loads go over as converted, so a single load and a line
 // load of one direction act on the same engine component.
 //
-//   Calc_Define_Line_Loads, Calc_Define_Single_Load, Install_Calc_Load_Feeders
+//   Feed_Linienlast, Feed_Einzellast, Install_Calc_Load_Feeders
 #pragma once
 
 struct Einzellast;
@@ -17,12 +17,12 @@ struct Linienlast;
 // Hands every part of the line load to the engine: code 0 as a trapezoidal
 // load, 1 self weight, 2 temperature, 4 pre-deformation. The number of parts
 // the engine took.
-int Calc_Define_Line_Loads(const Linienlast* record, void* solver_case);
+int Feed_Linienlast(const Linienlast* record, void* solver_case);
 // Hands the single load over by its code: 0 force, 1 support deformation, 4
 // jump. The engine's result (the code for another code, 0 when the load
 // does not convert). With `spatial` 0 the general pictures lose the parts
 // out of the pile's plane.
-int Calc_Define_Single_Load(const Einzellast* record, void* solver_case, int spatial);
+int Feed_Einzellast(const Einzellast* record, void* solver_case, int spatial);
 // Installs both as the feeders of Feed_Lastobjekt_To_Calc (single loads of
 // a spatial calculation).
 void Install_Calc_Load_Feeders();

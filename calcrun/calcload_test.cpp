@@ -49,7 +49,7 @@ TEST(LoadDirections, SingleAndLineLoadsOfOneDirectionActAlike) {
   s->global_x = 4.0;
   s->aux->picture = 1;  // force across in X
   s->aux->load[0] = 10.0;
-  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Calc_Define_Single_Load(s, lc, 1), 1); },
+  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, 1), 1); },
                    [&] {
                      EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), tip, 1e-8);
                      EXPECT_NEAR(Axis_At(0, 4.0, kV, false), 0.0, 1e-12);
@@ -60,7 +60,7 @@ TEST(LoadDirections, SingleAndLineLoadsOfOneDirectionActAlike) {
   l->length = 4.0;
   l->aux->picture = 1;
   l->aux->start[0] = l->aux->end[0] = 2.5;
-  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Calc_Define_Line_Loads(l, lc), 1); },
+  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Linienlast(l, lc), 1); },
                    [&] {
                      EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), uniform, 1e-8)
                          << "the same component as the single load";
@@ -68,7 +68,7 @@ TEST(LoadDirections, SingleAndLineLoadsOfOneDirectionActAlike) {
 
   // The general force of the pile module: its x goes to v.
   s->aux->picture = 20;
-  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Calc_Define_Single_Load(s, lc, 1), 1); },
+  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, 1), 1); },
                    [&] {
                      EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kV, false)), tip, 1e-8);
                      EXPECT_NEAR(Axis_At(0, 4.0, kW, false), 0.0, 1e-12);
@@ -77,7 +77,7 @@ TEST(LoadDirections, SingleAndLineLoadsOfOneDirectionActAlike) {
   // A force along the pile axis (picture 3) reaches component 0 only:
   // u = P L / EA = 40 / (3e7 * 0.09).
   s->aux->picture = 3;
-  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Calc_Define_Single_Load(s, lc, 1), 1); },
+  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, 1), 1); },
                    [&] {
                      EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kU, false)), 40.0 / (3.0e7 * 0.09), 1e-10);
                      EXPECT_NEAR(Axis_At(0, 4.0, kW, false), 0.0, 1e-12);
@@ -98,7 +98,7 @@ TEST(LoadDirections, PlaneCalculationDropsTheOutOfPlaneParts) {
   s->global_x = 2.0;
   s->aux->picture = 20;
   for (int i = 0; i < 6; ++i) s->aux->load[i] = i + 1.0;
-  ASSERT_EQ(Calc_Define_Single_Load(s, &lc, 0), 1);
+  ASSERT_EQ(Feed_Einzellast(s, &lc, 0), 1);
   const auto* load = static_cast<const Grb_Load*>(ClcBexa_NearestInterval(2.0)->loads->load);
   const int* index = Grb_Component_Index();
   const double want[6] = {3, 1, 0, 6, 0, 5};
@@ -107,7 +107,7 @@ TEST(LoadDirections, PlaneCalculationDropsTheOutOfPlaneParts) {
   // A load that does not convert hands nothing over.
   Einzellast* empty = Create_Einzellast_Object();
   empty->aux->picture = 1;
-  EXPECT_EQ(Calc_Define_Single_Load(empty, &lc, 1), 0);
+  EXPECT_EQ(Feed_Einzellast(empty, &lc, 1), 0);
   Free_Einzellast_Payload(empty, nullptr);
 }
 

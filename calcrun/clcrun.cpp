@@ -157,7 +157,7 @@ void Feed_Supports(Abschnitt* a) {
 // Single loads of the pile's general pictures keep their parts out of the
 // pile's plane only in a spatial calculation ("räumlich").
 int Feed_Pile_Single_Load(const Einzellast* record, void* solver_case) {
-  return Calc_Define_Single_Load(record, solver_case, Current_PfhParam()->spatial);
+  return Feed_Einzellast(record, solver_case, Current_PfhParam()->spatial);
 }
 
 // The window's hooks: the lists, the pile's result list (with the run's
@@ -226,10 +226,7 @@ void Abort_Calc() {
   std::exit(999);
 }
 
-void Release_Solver_Results() {
-  Free_ClcBexax_Extremes();
-  ClcBexa_FreeProblem();
-}
+void Release_Solver_Results() { Free_ClcBexa_All(); }
 
 int Run_Calculation() {
   if (!Prepare_Pile_Calculation()) return 0;
@@ -324,7 +321,7 @@ int Run_Calc_Body() {
   if (const Calc_Detail_Hooks* detail = Clcrun_Run().detail; detail && detail->define) detail->define();
   Prepare_All_Lastfaelle();
   Normalize_Linienlasten();
-  const Calc_Load_Feeders feeders = {&Calc_Define_Line_Loads, &Feed_Pile_Single_Load};
+  const Calc_Load_Feeders feeders = {&Feed_Linienlast, &Feed_Pile_Single_Load};
   Set_Calc_Load_Feeders(&feeders);
   For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
   Install_Calc_Load_Feeders();

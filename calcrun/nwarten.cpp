@@ -370,7 +370,7 @@ int Rc_Zustandsflags(NachweisDaten* data, int point, int* flags, double* node_ro
 int Rc_Extremwerte(NachweisDaten* data, int point, int* flags, int n_nw, double* min_block, double* max_block) {
   const Stb_Nachweis nw = Rc_Typdaten(data);
   double x = 0.0;
-  const AbschnittData* section = Stb_Punkt_Abschnitt(point, nullptr, &x);
+  const AbschnittData* section = Find_Nachweispunkt_Abschnitt(point, nullptr, &x);
   const double area = section ? Get_Abschnitt_Flaeche_At(section, x) : 0.0;
   return Finish_Stb_Extremwerte(&nw, point, flags ? static_cast<uint32_t>(*flags) : 0u, n_nw, min_block, max_block,
                                 area);

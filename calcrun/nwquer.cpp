@@ -132,7 +132,7 @@ void Steel_Values(const Spannungsdehnungslinie& stahl, Sdl_Werte* out) {
 
 int Rc_Kalk_Laws(int point, const Kalk_Kontext*, const Nachweis* verification, int internal_forces,
                  Sdl_Werte* concrete, Sdl_Werte* steel) {
-  const AbschnittData* data = verification ? Stb_Punkt_Abschnitt(point, nullptr, nullptr) : nullptr;
+  const AbschnittData* data = verification ? Find_Nachweispunkt_Abschnitt(point, nullptr, nullptr) : nullptr;
   if (!data || !data->bemop || !concrete || !steel) return 0;
   Stb_Nachweis nw = Rc_Typdaten(Get_Nachweis_Data(verification));
   Stbemop o = *data->bemop;
@@ -171,7 +171,7 @@ struct Brand_Schnitt {
 std::unique_ptr<Brand_Schnitt> Brand_Schnitt_Of(int point, const Nachweis* verification) {
   int section = 0;
   double x = 0.0;
-  AbschnittData* data = verification ? Stb_Punkt_Abschnitt(point, &section, &x) : nullptr;
+  AbschnittData* data = verification ? Find_Nachweispunkt_Abschnitt(point, &section, &x) : nullptr;
   if (!data || !data->bemop) return nullptr;
   auto b = std::make_unique<Brand_Schnitt>();
   b->nw = Rc_Typdaten(Get_Nachweis_Data(verification));
@@ -303,7 +303,7 @@ int Rc_Kalk_Heiss(int point, const Kalk_Kontext*, const Nachweis* verification, 
 // The creep pairs and concrete strengths of the point's design options.
 const Kalk_Optionen* Rc_Kalk_Optionen(int point) {
   static Kalk_Optionen k;
-  const AbschnittData* data = Stb_Punkt_Abschnitt(point, nullptr, nullptr);
+  const AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, nullptr, nullptr);
   if (!data || !data->bemop) return nullptr;
   const Stbemop& o = *data->bemop;
   k = Kalk_Optionen{o.din_kriechen_schwinden, o.din_kriechzahl, o.din_m1perm_m1ed,
@@ -373,18 +373,61 @@ bool Pile_Steel_Description(Querschnittsbeschreibung* out) {
   return true;
 }
 
-int Steel_Section_Text(FILE* file, int i, int cls) {
+// The pile's steel section as the steel library describes it.
+int Write_Steel_Querschnitt(FILE* file) {
   Querschnittsbeschreibung d;
-  if (cls != kSectionSteel) return Rc_Section_Text(file, i, cls);
   if (!file || !Pile_Steel_Description(&d)) return 0;
   return Copy_Steel_Text_Lines(file, [&d](FILE* text) { Write_Querschnitt_Text(&d, text, 1, 1, 0); });
 }
 
-int Steel_Parameter_Text(FILE* file, int i, void* context, Nachweis* verification, int a, int b) {
+// The steel calculation parameters of the pile's section.
+int Write_Steel_Parameter(FILE* file) {
   Querschnittsbeschreibung d;
-  if (Objekt_Section_Class(i) != kSectionSteel) return Rc_Parameter_Text(file, i, context, verification, a, b);
   if (!file || !Pile_Steel_Description(&d)) return 0;
   return Copy_Steel_Text_Lines(file, [&d](FILE* text) { Write_Stahlparameter_Text(text, &d.material, 0, 1, ""); });
+}
+
+// The row's section and parameter texts: the steel ones for a steel point,
+// the reinforced-concrete ones otherwise.
+int Steel_Section_Text(FILE* file, int i, int cls) {
+  return cls == kSectionSteel ? Write_Steel_Querschnitt(file) : Rc_Section_Text(file, i, cls);
+}
+
+int Steel_Parameter_Text(FILE* file, int i, void* context, Nachweis* verification, int a, int b) {
+  if (Objekt_Section_Class(i) != kSectionSteel) return Rc_Parameter_Text(file, i, context, verification, a, b);
+  return Write_Steel_Parameter(file);
+}
+
+// With the point's summary flag and check flags n: the table of the
+// governing steel values (the diagonal of the envelope's MAX block, stride
+// a) with their origins; 0 without the flag (nothing written).
+int Write_Steel_Utilisation_Table(FILE* file, int i, int n, const double* hi, int a, ExtrInfo* origins) {
+  int record[2] = {};
+  Objekt_Summary_State(i, record);
+  if (!(record[0] & 0x10000) || !n) return 0;
+  static const char* const kFormats[] = {
+      "Õ╬\\max╬r = %.2f MN/m╬/2╬r", "Õ╬\\min╬r = %.2f MN/m╬/2╬r", "þ = %.2f MN/m╬/2╬r", "Õ╬\\v╬r = %.2f MN/m╬/2╬r",
+      "Õ╬\\el╬r = %.2f MN/m╬/2╬r", "U╬\\Õ,el╬r = %.3f", "U╬\\Õ,pl╬r = %.3f", "grenz(c/t)╬\\o-o╬r = %.3f",
+      "grenz(c/t)╬\\--o╬r = %.3f", "U = %.3f"};
+  static const Extremal_Table_Column kColumns[] = {{5, 1}, {5, 0}, {5, 2}, {5, 3}, {5, 4},
+                                                   {5, 5}, {5, 6}, {5, 7}, {5, 8}, {5, 9}};
+  const int shown[] = {-1, -1, kStp_Shear_Shown, kStp_Comparison_Shown, kStp_Elastic, kStp_Elastic,
+                       kStp_Plastic, kStp_Ct_Checked, kStp_Ct_Checked, -1};
+  const char* formats[10];
+  for (int k = 0; k < 10; ++k) formats[k] = (n & shown[k]) ? kFormats[k] : nullptr;
+  Extremal_Table t{};
+  t.flags = 1 | 2;
+  t.max = hi;
+  t.stride = a;
+  t.origins = origins;
+  t.columns = kColumns;
+  t.formats = formats;
+  t.column_count = 10;
+  t.value_width = 8;
+  t.indent = 3;
+  t.label_texts = Achs_Komponenten_Namen();
+  Write_Extremal_Table(file, i, &t);
+  return 1;
 }
 
 // The point's steel summary from the envelope of its check records
@@ -404,34 +447,7 @@ int Steel_Summary_Text(FILE* file, int i, int cls, int n, Nachweis* verification
   const int a = run.node_count;
   const auto max = [&](int k) { return hi[static_cast<ptrdiff_t>(k) * a]; };
   const Stp_Ergebnis r{lo[0], max(1), max(2), max(3), max(4), max(5), max(6), max(7), max(8), max(9)};
-  int record[2] = {};
-  Objekt_Summary_State(i, record);
-  if ((record[0] & 0x10000) && n) {
-    static const char* const kFormats[] = {
-        "Õ╬\\max╬r = %.2f MN/m╬/2╬r", "Õ╬\\min╬r = %.2f MN/m╬/2╬r", "þ = %.2f MN/m╬/2╬r", "Õ╬\\v╬r = %.2f MN/m╬/2╬r",
-        "Õ╬\\el╬r = %.2f MN/m╬/2╬r", "U╬\\Õ,el╬r = %.3f", "U╬\\Õ,pl╬r = %.3f", "grenz(c/t)╬\\o-o╬r = %.3f",
-        "grenz(c/t)╬\\--o╬r = %.3f", "U = %.3f"};
-    static const Extremal_Table_Column kColumns[] = {{5, 1}, {5, 0}, {5, 2}, {5, 3}, {5, 4},
-                                                     {5, 5}, {5, 6}, {5, 7}, {5, 8}, {5, 9}};
-    const int shown[] = {-1, -1, kStp_Shear_Shown, kStp_Comparison_Shown, kStp_Elastic, kStp_Elastic,
-                         kStp_Plastic, kStp_Ct_Checked, kStp_Ct_Checked, -1};
-    const char* formats[10];
-    for (int k = 0; k < 10; ++k) formats[k] = (n & shown[k]) ? kFormats[k] : nullptr;
-    Extremal_Table t{};
-    t.flags = 1 | 2;
-    t.max = hi;
-    t.stride = a;
-    t.origins = origins;
-    t.columns = kColumns;
-    t.formats = formats;
-    t.column_count = 10;
-    t.value_width = 8;
-    t.indent = 3;
-    t.label_texts = Achs_Komponenten_Namen();
-    Write_Extremal_Table(file, i, &t);
-  } else {
-    Write_Steel_Summary(file, n, &r);
-  }
+  if (!Write_Steel_Utilisation_Table(file, i, n, hi, a, origins)) Write_Steel_Summary(file, n, &r);
   Write_Max_Ausnutzung(file, "   ", r.u);
   return 1;
 }

@@ -29,11 +29,9 @@ bool End_Box(const BeamMember* m, double x, const double* eff_ecc, double* box) 
   return true;
 }
 
-constexpr Abschnitt_Hooks kHooks = {New_Abschnitt_Member,    Init_Abschnitt_Member,
-                                    Update_Abschnitt_Member, Free_Abschnitt_Member,
-                                    Init_Abschnitt_Auflager, Copy_Abschnitt_Member,
-                                    Split_Abschnitt_Member,  Copy_Abschnitt_Auflager,
-                                    Free_Abschnitt_Auflager};
+constexpr Abschnitt_Hooks kHooks = {New_Section_Member,   New_Section_Design,  Update_Section_Extents,
+                                    Free_Section_Member,  Init_Section_Support, Copy_Section_Design,
+                                    Split_Section_Design, Copy_Section_Support, Free_Section_Support};
 
 }  // namespace
 
@@ -44,20 +42,20 @@ void Install_Member_Hooks() {
   Set_Abschnitt_Hooks(&kHooks);
 }
 
-BeamMember* New_Abschnitt_Member(Abschnitt*) {
+BeamMember* New_Section_Member(Abschnitt*) {
   return static_cast<BeamMember*>(Tool_Realloc(nullptr, sizeof(BeamMember), 1));
 }
 
-void Init_Abschnitt_Member(Abschnitt* record) {
+void New_Section_Design(Abschnitt* record) {
   if (!record || !record->member) return;
   Init_BeamMember(record->member, nullptr, record);
   // A member without attachment cannot be filed.
   if (!record->member->attachment)
     Attach_BeamBond(New_BeamBond(record->member, kPileAttachmentKind), record->member);
-  Update_Abschnitt_Member(record);
+  Update_Section_Extents(record);
 }
 
-int Update_Abschnitt_Member(Abschnitt* record) {
+int Update_Section_Extents(Abschnitt* record) {
   if (!record || !record->member) return 0;
   BeamMember* m = record->member;
   int ok = Update_BeamMember(m);
@@ -72,36 +70,36 @@ int Update_Abschnitt_Member(Abschnitt* record) {
   return ok;
 }
 
-void Copy_Abschnitt_Member(const Abschnitt* from, Abschnitt* to) {
+void Copy_Section_Design(const Abschnitt* from, Abschnitt* to) {
   if (!from || !to || !from->member || !to->member) return;
   Copy_BeamMember(to->member, from->member, kCopyMemberAll);
-  Update_Abschnitt_Member(to);
+  Update_Section_Extents(to);
 }
 
-void Split_Abschnitt_Member(Abschnitt* record, Abschnitt* next) {
+void Split_Section_Design(Abschnitt* record, Abschnitt* next) {
   if (!record || !next || !record->member || !next->member) return;
   const double sum = record->length + next->length;
   const double x = sum != 0.0 ? record->length / sum : sum;
   Split_BeamMember(record->member, record->member, next->member, x);
-  Update_Abschnitt_Member(record);
-  Update_Abschnitt_Member(next);
+  Update_Section_Extents(record);
+  Update_Section_Extents(next);
   Free_BondCond(&next->member->support);
   Init_BondCond(&next->member->support, next, 1);
 }
 
-void Free_Abschnitt_Member(Abschnitt* record) {
+void Free_Section_Member(Abschnitt* record) {
   if (!record || !record->member) return;
   Free_BondCond(&record->member->support);
   Free_BeamMember(record->member);
   Tool_Free(&record->member);
 }
 
-void Init_Abschnitt_Auflager(Abschnitt* record) {
+void Init_Section_Support(Abschnitt* record) {
   if (!record || !record->member) return;
   Init_BondCond(&record->member->support, record, 1);
 }
 
-void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to) {
+void Copy_Section_Support(const Abschnitt* from, Abschnitt* to) {
   if (!from || !to || !from->member || !to->member || from == to) return;
   Free_BondCond(&to->member->support);
   Copy_BondCond(&from->member->support, &to->member->support, to);
@@ -109,7 +107,7 @@ void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to) {
   to->member->support.extra = nullptr;
 }
 
-void Free_Abschnitt_Auflager(Abschnitt* record) {
+void Free_Section_Support(Abschnitt* record) {
   if (record && record->member) Free_BondCond(&record->member->support);
 }
 

@@ -5,9 +5,9 @@
 // with the member model's operations table.
 //
 // Start-up:  Install_Member_Hooks (the member part of Setup_Component_Module)
-// Members:   New_Abschnitt_Member, Init_Abschnitt_Member, Update_Abschnitt_Member,
-//            Copy_Abschnitt_Member, Split_Abschnitt_Member, Free_Abschnitt_Member
-// Supports:  Init_Abschnitt_Auflager, Copy_Abschnitt_Auflager, Free_Abschnitt_Auflager
+// Members:   New_Section_Member, New_Section_Design, Update_Section_Extents,
+//            Copy_Section_Design, Split_Section_Design, Free_Section_Member
+// Supports:  Init_Section_Support, Copy_Section_Support, Free_Section_Support
 // Design:    Set_Pile_Design_Options
 #pragma once
 
@@ -21,29 +21,29 @@ struct Stbemop;
 void Install_Member_Hooks();
 
 // A zero-filled member record for a new section; out of memory ends the program.
-BeamMember* New_Abschnitt_Member(Abschnitt* record);
+BeamMember* New_Section_Member(Abschnitt* record);
 // The member's defaults (default table, an empty attachment of kind 1) and
 // its derived values.
-void Init_Abschnitt_Member(Abschnitt* record);
+void New_Section_Design(Abschnitt* record);
 // Recomputes the member's derived values: the update slot, the effective
 // eccentricities and the outline boxes at start and end (m, four values
 // each: y min, y max, z min, z max about the system axis, turned by the
 // member's angle). 1, 0 for a record without member or a failed step.
-int Update_Abschnitt_Member(Abschnitt* record);
+int Update_Section_Extents(Abschnitt* record);
 // Copies every part of from's member into to's and updates it.
-void Copy_Abschnitt_Member(const Abschnitt* from, Abschnitt* to);
+void Copy_Section_Design(const Abschnitt* from, Abschnitt* to);
 // Divides the member between the record and the new record behind it at
 // length / (length + new length) and gives the new point the default support.
-void Split_Abschnitt_Member(Abschnitt* record, Abschnitt* next);
+void Split_Section_Design(Abschnitt* record, Abschnitt* next);
 // Releases support condition, member data, attachment and member block.
-void Free_Abschnitt_Member(Abschnitt* record);
+void Free_Section_Member(Abschnitt* record);
 
 // The default support condition (type 1) with the record as owner.
-void Init_Abschnitt_Auflager(Abschnitt* record);
+void Init_Section_Support(Abschnitt* record);
 // Copies from's support condition into to's, to staying its owner.
-void Copy_Abschnitt_Auflager(const Abschnitt* from, Abschnitt* to);
+void Copy_Section_Support(const Abschnitt* from, Abschnitt* to);
 // Releases the support condition's extra data.
-void Free_Abschnitt_Auflager(Abschnitt* record);
+void Free_Section_Support(Abschnitt* record);
 
 // Sets a section's design options to the pile's fixed choices for both
 // codes (designed; reinforcement arrangement 1 when the pile's switch is 0;

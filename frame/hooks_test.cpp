@@ -67,7 +67,7 @@ TEST(MemberHooks, UpdateSetsThePilesDesignChoices) {
   const int layout = Current_Pfahl()->reinforcement_layout;
   Current_Pfahl()->reinforcement_layout = 1;
   o->bemessen = 0;
-  EXPECT_EQ(Update_Abschnitt_Member(a), 1);
+  EXPECT_EQ(Update_Section_Extents(a), 1);
   Current_Pfahl()->reinforcement_layout = layout;
   EXPECT_EQ(o->bemessen, 1);
   EXPECT_EQ(o->bewehrungsanordnung, 0);
@@ -79,12 +79,12 @@ TEST(MemberHooks, BoxesFollowEccentricityAndAngle) {
   BeamMember* m = a->member;
   m->end_ecc[1] = 5.0;  // the axis 5 cm off the section origin at the end
   m->angle = M_PI / 2;
-  ASSERT_EQ(Update_Abschnitt_Member(a), 1);
+  ASSERT_EQ(Update_Section_Extents(a), 1);
   // Turned by 90 degrees: y = -z, z = y of the section.
   Expect_Box(&m->extents[0], -0.15, 0.15, -0.25, 0.25, "start");
   // Shifted by -5 cm along the section's y before turning: z from -0.30 to 0.20.
   Expect_Box(&m->extents[4], -0.15, 0.15, -0.30, 0.20, "end");
-  EXPECT_EQ(Update_Abschnitt_Member(nullptr), 0);
+  EXPECT_EQ(Update_Section_Extents(nullptr), 0);
 }
 
 TEST(MemberHooks, ChapterRoundTripWithTheMemberModel) {
@@ -115,11 +115,11 @@ TEST(MemberHooks, SplitDividesAtTheLengthRatio) {
   Abschnitt* a = New_Abschnitt(nullptr);
   Abschnitt* b = New_Abschnitt(a);
   a->member->end_ecc[1] = 40.0;
-  Update_Abschnitt_Member(a);
+  Update_Section_Extents(a);
   a->length = 2.5;
   b->length = 7.5;
   b->member->support.type = 0;
-  Split_Abschnitt_Member(a, b);
+  Split_Section_Design(a, b);
   EXPECT_DOUBLE_EQ(a->member->start_ecc[1], 0.0);
   EXPECT_DOUBLE_EQ(a->member->end_ecc[1], 10.0);
   EXPECT_DOUBLE_EQ(b->member->start_ecc[1], 10.0);
@@ -137,18 +137,18 @@ TEST(MemberHooks, CopiesOfSupportsAndMembers) {
   Abschnitt* b = New_Abschnitt(a);
   a->member->support.values[2] = -1.0;
   a->member->support.extra = Mem_Alloc("test", 0, "null", 8);
-  Copy_Abschnitt_Auflager(a, b);
+  Copy_Section_Support(a, b);
   EXPECT_EQ(b->member->support.values[2], -1.0);
   EXPECT_EQ(b->member->support.owner, b);
   EXPECT_EQ(b->member->support.extra, nullptr) << "extra data are not shared";
   a->member->angle = 0.5;
   a->member->data->querschnitt.start.dimension1 = 1.0;
-  Copy_Abschnitt_Member(a, b);
+  Copy_Section_Design(a, b);
   EXPECT_EQ(b->member->angle, 0.5);
   EXPECT_EQ(Get_Abschnitt_Data(b)->querschnitt.start.dimension1, 1.0);
   EXPECT_NE(Get_Abschnitt_Data(b), Get_Abschnitt_Data(a));
   EXPECT_NE(b->member->attachment, a->member->attachment);
-  Free_Abschnitt_Auflager(a);
+  Free_Section_Support(a);
   EXPECT_EQ(a->member->support.extra, nullptr);
 }
 

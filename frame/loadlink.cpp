@@ -56,9 +56,9 @@ void Set_Frame_Self_Weight(int mode, const double direction[3]) {
 void Install_Frame_Load_Link() {
   (void)kLoadlinkRegistered;
   Set_Load_Convention(kPileConvention);
-  const Frame_Link link = {Set_Model_State, Request_Redraw_Part, Update_Edit_Button, Detach_Tree_Item, Edit_Abschnitt_Hook,
-                           Edit_Auflager_Sheet, Edit_Linienlast_Dialog, Edit_Einzellast_Dialog, Global_Options_Sheet,
-                           Get_Frame_Self_Weight, Set_Frame_Self_Weight};
+  const Frame_Link link = {Set_Model_State,      Request_Redraw_Part, Update_Edit_Button,    Detach_Tree_Item,
+                           Edit_Section,         Edit_Support,        Edit_Line_Load,        Edit_Single_Load,
+                           Global_Options_Sheet, Get_Frame_Self_Weight, Set_Frame_Self_Weight};
   Set_Frame_Link(&link);
   Set_Point_Support_Sheet(Edit_Punktlager);
   Set_Display_Scales_Redraw_Hook(Request_Redraw_Part);
@@ -67,7 +67,7 @@ void Install_Frame_Load_Link() {
 int* Model_State_Word() { return &Frame().stale; }
 int* Redraw_Request_Parts() { return &Main_Win().redraw; }
 
-int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
+int Edit_Section(int count, Abschnitt* record) {
   if (!record || !record->member) return 0;
   const std::string title = count < 2 ? Vuk_Format("Abschnitt %d", record->number)
                                       : Vuk_Format("%d Abschnitte vereinheitlichen", count);
@@ -81,7 +81,7 @@ int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
   request.flags = count < 2 ? 7 : 0;
   const int result = Edit_AbschnittData(title.c_str(), record->member, &request);
   if (result > 0) {
-    Update_Abschnitt_Member(record);
+    Update_Section_Extents(record);
     if (count < 2) Apply_Abschnitt_Division(record, request.length, points, request.division_count);
   }
   return result;
@@ -89,7 +89,7 @@ int Edit_Abschnitt_Hook(int count, Abschnitt* record) {
 
 void Set_Point_Support_Sheet(Point_Support_Sheet sheet) { g_loadlink_frame.point_support_sheet = sheet; }
 
-int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
+int Edit_Support(int unify, Abschnitt* record) {
   if (!record || !record->member) return 0;
   const Punktlager_Options options = {record->start_x, unify ? 0 : record->number, kPileSupportSheetFlags};
   std::string title;
@@ -104,7 +104,7 @@ int Edit_Auflager_Sheet(int unify, Abschnitt* record) {
 }
 // Line loads of imperfection load cases, and the command "Imperfektion
 // erzeugen" (mode 2), are imperfection figures with their own sheet.
-int Edit_Linienlast_Dialog(Linienlast* record, int mode) {
+int Edit_Line_Load(Linienlast* record, int mode) {
   if (!record) return 0;
   // The imperfection tool offers the DIN 1045-1 and EN 1992-1-1 methods.
   static const int kMethods[4] = {0, 1, 2, 3};
@@ -113,4 +113,4 @@ int Edit_Linienlast_Dialog(Linienlast* record, int mode) {
   if (Is_Imperfektion_Linienlast(record)) return Imperfektion_Figure_Sheet(record, mode, &context);
   return Edit_Linienlast_Sheet(record, mode);
 }
-int Edit_Einzellast_Dialog(Einzellast* record, int mode) { return Edit_Einzellast_Sheet(record, mode); }
+int Edit_Single_Load(Einzellast* record, int mode) { return Edit_Einzellast_Sheet(record, mode); }

@@ -8,9 +8,9 @@
 // reached through Set_Point_Support_Sheet (tests put their own in its place).
 //
 //   Install_Frame_Load_Link, Model_State_Word, Redraw_Request_Parts,
-//   Edit_Abschnitt_Hook, Edit_Auflager_Sheet,
+//   Edit_Section, Edit_Support,
 //   Punktlager_Options, Set_Point_Support_Sheet,
-//   Edit_Linienlast_Dialog, Edit_Einzellast_Dialog
+//   Edit_Line_Load, Edit_Single_Load
 #pragma once
 
 #include "bexalib/punktlager.h"
@@ -32,7 +32,7 @@ int* Redraw_Request_Parts();
 
 // The section sheet: "Abschnitt %d" for one section, "%d Abschnitte
 // vereinheitlichen" for several. 1 confirmed, -1 delete, else nothing.
-int Edit_Abschnitt_Hook(int count, Abschnitt* record);
+int Edit_Section(int count, Abschnitt* record);
 // The point-support sheet: edits the support in place; 1 confirmed, 0
 // cancelled, -1 delete.
 using Point_Support_Sheet = int (*)(const char* title, BondCond* support, const Punktlager_Options* options);
@@ -44,6 +44,6 @@ void Set_Point_Support_Sheet(Point_Support_Sheet sheet);
 // B", ... by the record's number (past "Z" "AA", "AB", ...), or with the
 // unify flag "%d Auflager vereinheitlichen" with the number of selected
 // supports. The sheet's result; 0 for a record without member.
-int Edit_Auflager_Sheet(int unify, Abschnitt* record);
-int Edit_Linienlast_Dialog(Linienlast* record, int mode);
-int Edit_Einzellast_Dialog(Einzellast* record, int mode);
+int Edit_Support(int unify, Abschnitt* record);
+int Edit_Line_Load(Linienlast* record, int mode);
+int Edit_Single_Load(Einzellast* record, int mode);

@@ -90,8 +90,10 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // 3246.58 = 0.542 cm, R_s = 2810.69 x 0.542 / 1.76 = 865.74 kN:
   // N = -1304.11 + 865.74 = -438.37 kN.
   EXPECT_TRUE(o.Next("\n  20.00  -632.07 ╬u -438.37╬r"));
-  // The design options design for shear too.
+  // The design options design for shear too, with the lever arm of the
+  // bending design (the pile's design verification has option s2 = 0).
   EXPECT_TRUE(o.Next("Extremale Ergebnisse Schubbemessung"));
+  EXPECT_TRUE(o.Next("Der innere Hebelarm z wird aus der Biegebemessung übernommen."));
   // Bored pile, D = 0.88 m: A_c = π/4 x 0.88² = 0.6082 m², within 0.5 to
   // 1.0 m², so A_sl,min = 25.00 cm² (more than 4 bars of 12 mm, 4.52 cm²).
   EXPECT_TRUE(o.Next("Mindestlängsbewehrung \n"));

@@ -40,7 +40,7 @@ void Fill_Plane(int plane, Band_Label* label) {
 
 }  // namespace
 
-void Copy_Abschnitt_Hook(Abschnitt* copy, const Abschnitt* input, int variant) {
+void Section_End_Values(Abschnitt* copy, const Abschnitt* input, int variant) {
   if (!copy || !input || !input->member) return;
   const double* e = input->member->extents;  // start: y min, y max, z min, z max; end the same
   const int plane = Plane_Of_Section(variant);
@@ -56,7 +56,7 @@ void Copy_Abschnitt_Hook(Abschnitt* copy, const Abschnitt* input, int variant) {
   copy->depths[3] = static_cast<float>(e[4 + d + 1]);
 }
 
-int Project_Auflager_Hook(Abschnitt* copy, double values[5], int* flag_word, double* geometry4) {
+int Project_Support(Abschnitt* copy, double values[5], int* flag_word, double* geometry4) {
   if (!copy || !copy->member) return 0;
   BondCond out{};
   if (!Project_BondCond_To_Plane(&copy->member->support, &out, View_Code_Of_Plane(Plane_Of_Section(copy->variant))))
@@ -67,7 +67,7 @@ int Project_Auflager_Hook(Abschnitt* copy, double values[5], int* flag_word, dou
   return 1;
 }
 
-void Fill_Section_Band_Label(int variant, Band_Label* label) {
+void System_View_Label_Row(int variant, Band_Label* label) {
   const int plane = Plane_Of_Section(variant);
   Fill_Plane(plane, label);
   label->flags |= kLabelSection;
@@ -93,9 +93,9 @@ void Install_View_Hooks() {
     h.section_plane[i] = kSectionPlane[i];
     h.load_plane[i] = kLoadPlane[i];
   }
-  h.copy_abschnitt = Copy_Abschnitt_Hook;
-  h.project_auflager = Project_Auflager_Hook;
-  h.fill_section_label = Fill_Section_Band_Label;
+  h.copy_abschnitt = Section_End_Values;
+  h.project_auflager = Project_Support;
+  h.fill_section_label = System_View_Label_Row;
   h.fill_load_label = Fill_System_View_Label;
   h.relayout = &Frame().relayout;
   Set_View_Hooks(&h);

@@ -4,16 +4,16 @@
 // plane), the section depths of a drawing copy from its member's outline
 // boxes, the band captions and the supports projected into a band's plane.
 //
-//   Install_View_Hooks, Copy_Abschnitt_Hook, Project_Auflager_Hook,
-//   Fill_Section_Band_Label, Fill_System_View_Label, Update_View_Pane
+//   Install_View_Hooks, Section_End_Values, Project_Support,
+//   System_View_Label_Row, Fill_System_View_Label, Update_View_Pane
 #pragma once
 
 struct Abschnitt;
 struct Band_Label;
 
-void Copy_Abschnitt_Hook(Abschnitt* copy, const Abschnitt* input, int variant);
-int Project_Auflager_Hook(Abschnitt* copy, double values[5], int* flag_word, double* geometry4);
-void Fill_Section_Band_Label(int variant, Band_Label* label);
+void Section_End_Values(Abschnitt* copy, const Abschnitt* input, int variant);
+int Project_Support(Abschnitt* copy, double values[5], int* flag_word, double* geometry4);
+void System_View_Label_Row(int variant, Band_Label* label);
 void Fill_System_View_Label(int variant, int row, Band_Label* label);
 // Installs the hooks and the load flip mode; at program set-up.
 void Install_View_Hooks();

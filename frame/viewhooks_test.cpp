@@ -59,7 +59,7 @@ TEST(ViewHooks, CopyDepthsComeFromTheMembersOutlineBoxes) {
   } cases[] = {{0, {0.2f, 0.25f, 0.1f, 0.15f}}, {1, {0.3f, 0.3f, 0.4f, 0.35f}}};
   for (const auto& c : cases) {
     Abschnitt copy{};
-    Copy_Abschnitt_Hook(&copy, &input, c.variant);
+    Section_End_Values(&copy, &input, c.variant);
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(copy.depths[i], c.depths[i]) << c.variant << " " << i;
   }
 }

@@ -516,7 +516,9 @@ void Print_Extrem_Schub(FILE* file, int kind, int n) {
   OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1.0));
   Oli_Print_Heading(file, 2, "%s",
                     torsion ? "Extremale Ergebnisse Schub- und Torsionsbemessung" : "Extremale Ergebnisse Schubbemessung");
-  Oli_Print_Table_Line(file, "Der innere Hebelarm wird mit z = 0.9╬/.╬rd ¾ d - 2╬/.╬rdc╬\\v╬r angenommen.");
+  // The pile's design verifications carry option s2 = 0: the shear design
+  // takes z from the bending design, as the design's method text says.
+  Oli_Print_Table_Line(file, "Der innere Hebelarm z wird aus der Biegebemessung übernommen.");
   std::vector<double> vmin, vmax;
   Calc_Resultant_Extremes(kind, n, 8, 9, &vmin, &vmax, nullptr);
   ExtremDiagramm v[2] = {ExtremDiagramm{}, Bewehrungsdiagramm("erf a", "sw", 101)};

@@ -41,18 +41,20 @@ const char* Name_Of(const VUKParam& head) { return head.name ? head.name : ""; }
 // --- Creation through the hooks ---------------------------------------------
 
 Einwirkung* Hook_Einwirkung(int type, int cls, int subclass, int number, int id, const char* name) {
-  if (g_einwxchg.hooks.create_einwirkung) return g_einwxchg.hooks.create_einwirkung(type, cls, subclass, number, id, name);
+  if (g_einwxchg.hooks.Create_Einwirkung_Hook)
+    return g_einwxchg.hooks.Create_Einwirkung_Hook(type, cls, subclass, number, id, name);
   return Create_Einwirkung(type, cls, subclass, number, id, name, 0, nullptr);
 }
 
 Lastfallordner* Hook_Ordner(int type, int subtype, int number, int id, const char* name, Einwirkung* action) {
-  if (g_einwxchg.hooks.create_ordner)
-    return g_einwxchg.hooks.create_ordner(type, subtype, number, id, name, action, nullptr);
+  if (g_einwxchg.hooks.Create_Lastfallordner_Hook)
+    return g_einwxchg.hooks.Create_Lastfallordner_Hook(type, subtype, number, id, name, action, nullptr);
   return Create_Lastfallordner(type, subtype, number, id, name, 0, nullptr, action, nullptr);
 }
 
 Lastfall* Hook_Lastfall(int category, int number, int id, const char* name) {
-  if (g_einwxchg.hooks.create_lastfall) return g_einwxchg.hooks.create_lastfall(category, number, id, name, nullptr, nullptr);
+  if (g_einwxchg.hooks.Create_Lastfall_Hook)
+    return g_einwxchg.hooks.Create_Lastfall_Hook(category, number, id, name, nullptr, nullptr);
   return Create_Lastfall(category, number, id, name, 0, nullptr, nullptr, nullptr);
 }
 
@@ -702,7 +704,7 @@ bool Nwx_Read_Tree(FILE* f, Nachweise* tree, int count, const Nachweise* previou
     }
     Nwx_Keep_Data(previous, v);
     if (auto* data = static_cast<NachweisDaten*>(v->nwdata)) Nwx_Unpack_Params(v->type_id, params, n, data);
-    const int flags = g_einwxchg.hooks.nachweis_created ? g_einwxchg.hooks.nachweis_created(v) : 0;
+    const int flags = g_einwxchg.hooks.Nachweis_Created_Hook ? g_einwxchg.hooks.Nachweis_Created_Hook(v) : 0;
     int collective_id = flags & 1 ? 0 : 1000000;
     Nw_Aux_Table* t = Nw_Aux_Table_Of(v);
     if (t) Reserve_Nw_Aux_Rows(t, h[3] + h[4]);
@@ -837,7 +839,7 @@ void Set_Einw_Exchange_Hooks(const Einw_Exchange_Hooks& hooks) {
 const Einw_Exchange_Hooks& Get_Einw_Exchange_Hooks() { return g_einwxchg.hooks; }
 
 void Call_Relink_Lastobjekt_Hook(Lastobjekt* load) {
-  if (load && g_einwxchg.hooks.relink_lastobjekt) g_einwxchg.hooks.relink_lastobjekt(load);
+  if (load && g_einwxchg.hooks.Relink_Lastobjekt_Hook) g_einwxchg.hooks.Relink_Lastobjekt_Hook(load);
 }
 
 void Set_Purge_Flags(int flags) { g_einwxchg.purge_flags = flags; }

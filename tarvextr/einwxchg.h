@@ -35,15 +35,15 @@ struct VUKParamBlock;
 
 // The host's hooks of the readers; a NULL slot takes the library's default.
 struct Einw_Exchange_Hooks {
-  Einwirkung* (*create_einwirkung)(int type, int action_class, int subclass, int number, int id, const char* name);
-  Lastfallordner* (*create_ordner)(int type, int subtype, int number, int id, const char* name, Einwirkung* action,
-                                   Lastfallordner* parent);
-  Lastfall* (*create_lastfall)(int category, int number, int id, const char* name, Einwirkung* action,
-                               Lastfallordner* folder);
-  Lastfall* (*relink_lastobjekt)(Lastobjekt* load);  // a load whose load case changed its action
+  Einwirkung* (*Create_Einwirkung_Hook)(int type, int action_class, int subclass, int number, int id, const char* name);
+  Lastfallordner* (*Create_Lastfallordner_Hook)(int type, int subtype, int number, int id, const char* name,
+                                                Einwirkung* action, Lastfallordner* parent);
+  Lastfall* (*Create_Lastfall_Hook)(int category, int number, int id, const char* name, Einwirkung* action,
+                                    Lastfallordner* folder);
+  Lastfall* (*Relink_Lastobjekt_Hook)(Lastobjekt* load);  // a load whose load case changed its action
   // Flags of a verification just read; bit 0: its collectives and groups are
   // numbered from 1 instead of 1000001.
-  int (*nachweis_created)(Nachweis* verification);
+  int (*Nachweis_Created_Hook)(Nachweis* verification);
 };
 void Set_Einw_Exchange_Hooks(const Einw_Exchange_Hooks& hooks);
 const Einw_Exchange_Hooks& Get_Einw_Exchange_Hooks();

@@ -337,7 +337,7 @@ TEST(NachweiseExchangeTest, MissingReferenceKeepsThePreviousTreeAndSnowSetsTheOp
 
   Set_Nachweis_Options(27);
   Einw_Exchange_Hooks hooks = {};
-  hooks.nachweis_created = From_One;
+  hooks.Nachweis_Created_Hook = From_One;
   Set_Einw_Exchange_Hooks(hooks);
   Stream good("\nNACHWEISE-2003 1\n5\n 1 31 0 0 1 0 0 0 0 «N»\n 0 0 0\n0\n"
               " 1 1 -1 -1 0 0 -1 -1 -1 -1 0 0 «LK»\n 2 1 1.0 1.0\nTXB0\nSnow: 1\n");

@@ -196,7 +196,7 @@ int Get_Stb_Brand_Eingang(const Stb_Nachweis* nw, int point, int type_word, Stb_
   *in = Stb_Brand_Eingang{};
   in->code = nw->code;
   in->method = nw->settings[1];
-  AbschnittData* data = Stb_Punkt_Abschnitt(point, &in->section, &in->x);
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, &in->section, &in->x);
   if (!data) return 0;
   const AbschnittQuerschnitt& q = data->querschnitt;
   in->b = 100.0 * (q.start.dimension1 + (q.end.dimension1 - q.start.dimension1) * in->x);
@@ -246,7 +246,7 @@ int Calc_Stb_Brandschritt(const Stb_Nachweis* nw, int point, int collective, int
                           double* v, const char* indent) {
   Stb_Brand_Eingang in;
   if (!v || !Get_Stb_Brand_Eingang(nw, point, type_word, &in)) return 0;
-  AbschnittData* data = Stb_Punkt_Abschnitt(point, nullptr, nullptr);
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, nullptr, nullptr);
   const double U = v[10];
   double as = v[7];
   if (design) {

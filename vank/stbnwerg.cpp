@@ -53,7 +53,7 @@ int Stbnwerg_Eintraege(const DesignSection& d) {
 
 void Stbnwerg_Meldung(int point, const char* text, bool* added) {
   int section = 0;
-  AbschnittData* data = Stb_Punkt_Abschnitt(point, &section, nullptr);
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, &section, nullptr);
   Add_Abschnitt_Meldung(data, text, 1);
   if (added) *added = true;
 }
@@ -205,7 +205,7 @@ int Eval_Stb_Zustandsflags(const Stb_Nachweis* nw, int point, uint32_t F, double
   Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
   const Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   int section = 0;
-  AbschnittData* data = Stb_Punkt_Abschnitt(point, &section, nullptr);
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, &section, nullptr);
   // Fire: the reached resistance against the required one.
   if (Stbnwerg_In(code, {71, 72, 81, 82}) && nw->settings[0] > 1) {
     const int reached = static_cast<int>(v.Get(code == 71 || code == 81 ? 26 : 21));

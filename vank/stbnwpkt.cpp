@@ -245,7 +245,7 @@ int Get_Punktzahl() {
   return n > 0 ? n : 0;
 }
 
-AbschnittData* Stb_Punkt_Abschnitt(int k, int* section, double* x) {
+AbschnittData* Find_Nachweispunkt_Abschnitt(int k, int* section, double* x) {
   const Stb_Punkt_Umgebung& u = Stbnwpkt().umgebung;
   double local = 0.0;
   Abschnitt* a = u.section_of_point ? u.section_of_point(k, &local)
@@ -264,7 +264,7 @@ int Prepare_Stb_Punkt(int k, int key, int code) {
   Decode_Nachweistyp(&decoded, &family60, &ec2, &spare, &family90);
   int section = 0;
   double x = 0.0;
-  AbschnittData* data = Stb_Punkt_Abschnitt(k, &section, &x);
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(k, &section, &x);
   if (!data) return 1;
   const Stbnwpkt_Key now{{u.counters[0], u.counters[1]}, section, key};
   if (u.reuse && s.prepare_key_valid && now == s.prepare_key && k > 0 && !data->querschnitt.tapered) return 0;
@@ -363,7 +363,7 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {
   Split_Punkt_Bewehrung(point, vorhanden, 6);
   p.vorhanden = vorhanden;
   p.index = point;
-  Stb_Punkt_Abschnitt(point, &p.section, &p.x);
+  Find_Nachweispunkt_Abschnitt(point, &p.section, &p.x);
   if (s.umgebung.state_header && protocol)
     p.state_header = [](const Stb_Punkt* q, const ResultState* st) {
       // The working copy numbers the library's components 7.. one lower.
@@ -391,7 +391,7 @@ int Calc_Stb_Nachweispunkt(Stb_Nachweis* nw, int point, ResultStateList* list) {
   }
   double x = 0.0;
   int section = 0;
-  AbschnittData* data = Stb_Punkt_Abschnitt(point, &section, &x);
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, &section, &x);
   if (!data) return 1;  // no section point
   const Stbnwpkt_Key key{{u.counters[0], u.counters[1]}, section, number};
   const bool reused =

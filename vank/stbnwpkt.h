@@ -9,7 +9,7 @@
 // The state II kinds go to the nonlinear verification (stbnwz2).
 //
 //   Calc_Stb_Nachweispunkt, Dispatch_Stb_Bemessung, Get_Punktzahl,
-//   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Stb_Punkt_Abschnitt,
+//   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Find_Nachweispunkt_Abschnitt,
 //   Prepare_Stb_Punkt
 //   Stb_Punkt_Umgebung        what the run supplies (points, window, abort)
 //   Begin_Stb_Lauf            the run flags back at the start of a run
@@ -117,7 +117,7 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* verification, int point, ResultStateLis
 int Get_Punktzahl();
 // The member design data of point k with its section number and relative
 // position; null for a point in no section.
-AbschnittData* Stb_Punkt_Abschnitt(int k, int* section, double* x);
+AbschnittData* Find_Nachweispunkt_Abschnitt(int k, int* section, double* x);
 // 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
 int Is_Stb_Nichtlinear(const Stb_Nachweis* verification);
 // The state II verification of the point's states (stbnwz2): 1 when all

@@ -225,7 +225,7 @@ int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int point, ResultStateList* 
   Stb_Ergebnispunkt* rp = Get_Result_Point(point);
   int section_number = 0;
   double sl = 0.0;
-  AbschnittData* data = Stb_Punkt_Abschnitt(point, &section_number, &sl);
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(point, &section_number, &sl);
   Abschnitt* a = rp ? rp->section : nullptr;
   BeamMember* member = a ? a->member : nullptr;
   if (!data || !member) return 1;  // section points only
