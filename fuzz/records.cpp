@@ -35,8 +35,8 @@ Teilsicherheiten_DIN1054_2010 g_din2010;
 Sicherheiten_DIN1054_1976 g_din1976;
 Teilsicherheiten_DIN1054_2005 g_din2005;
 Teilsicherheitsbeiwerte g_factors;
-Betonguete g_concrete;
-Betonstahl g_steel;
+Betonguete_Satz g_concrete;
+Betonstahl_Satz g_steel;
 PfhLastfall* g_load_case = nullptr;
 
 void Drop_Load_Case() { g_load_case = Free_PfhLastfall(g_load_case, &PfhLastfall_Ops); }
@@ -65,9 +65,9 @@ const Record_Kind kKinds[] = {
      [] { return Write_Teilsicherheitsbeiwerte(&g_factors); },
      [] { Init_Teilsicherheitsbeiwerte(0, &g_factors); }},
     {"concrete", 1.0, [] { return Read_Betonguete(&g_concrete); },
-     [] { return Write_Betonguete(&g_concrete); }, [] { g_concrete = Betonguete{}; }},
+     [] { return Write_Betonguete(&g_concrete); }, [] { g_concrete = Betonguete_Satz{}; }},
     {"reinforcing steel", 1.0, [] { return Read_Betonstahl(&g_steel); },
-     [] { return Write_Betonstahl(&g_steel); }, [] { g_steel = Betonstahl{}; }},
+     [] { return Write_Betonstahl(&g_steel); }, [] { g_steel = Betonstahl_Satz{}; }},
     {"import options", 1.0, Read_Import_Optionen, Write_Import_Optionen, [] {}},
     {"import source", 1.0, Read_Import_Quelle, Write_Import_Quelle, [] {}},
     {"pile load case", 1.0,

@@ -148,7 +148,7 @@ void Interpoliere_Eps_c1(double* eps_c1, double* eps_c1u, double fck) {
 }
 
 
-void Init_Betonguete(Betonguete* record, int index, int leichtbeton, double rho) {
+void Init_Betonguete(Betonguete_Satz* record, int index, int leichtbeton, double rho) {
   if (!record) return;
   record->leichtbeton = leichtbeton;
   if (index < 0 || index > 14) {
@@ -183,7 +183,7 @@ void Init_Betonguete(Betonguete* record, int index, int leichtbeton, double rho)
   }
 }
 
-int Init_Betonguete_DIN1045_alt(Betonguete* record, int index) {
+int Init_Betonguete_DIN1045_alt(Betonguete_Satz* record, int index) {
   if (!record) return 0;
   const Old_Concrete& old = kOldConcretes[Clamp(index, 0, 4)];
   std::snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", old.name);
@@ -200,7 +200,7 @@ int Init_Betonguete_DIN1045_alt(Betonguete* record, int index) {
   return 0;
 }
 
-void Init_Betonstahl_BSt500(Betonstahl* record, int index) {
+void Init_Betonstahl(Betonstahl_Satz* record, int index) {
   if (!record || index < 0 || index > 1) return;
   Copy_Name(record->name, sizeof record->name, kNewSteelNames[index]);
   record->fyk = kNewSteelFyk;
@@ -209,7 +209,7 @@ void Init_Betonstahl_BSt500(Betonstahl* record, int index) {
   record->es = kNewSteelEs;
 }
 
-void Init_Betonstahl_Old(Betonstahl* record, int index) {
+void Init_Betonstahl_DIN1045_alt(Betonstahl_Satz* record, int index) {
   if (!record) return;
   const Old_Steel& old = kOldSteels[Clamp(index, 0, 2)];
   std::snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", old.name);
@@ -219,7 +219,7 @@ void Init_Betonstahl_Old(Betonstahl* record, int index) {
   record->es = kOldSteelEs;
 }
 
-int Init_Old_Concrete_Data(Betonguete_Alt_Satz* record, int grade) {
+int Init_Betonguete_Alt(Betonguete_Alt_Satz* record, int grade) {
   grade = Clamp(grade, 0, 4);
   if (!record) return grade + 5;
   const Old_Concrete& old = kOldConcretes[grade];
@@ -235,7 +235,7 @@ int Init_Old_Concrete_Data(Betonguete_Alt_Satz* record, int grade) {
   return grade + 5;
 }
 
-void Init_Old_Steel_Data(Betonstahl_Alt_Satz* record, int steel) {
+void Init_Betonstahl_Alt(Betonstahl_Alt_Satz* record, int steel) {
   if (!record) return;
   const Old_Steel& old = kOldSteels[Clamp(steel, 0, 2)];
   Copy_Name(record->name, sizeof record->name, old.name);
@@ -251,7 +251,7 @@ double Calc_Ecm_DIN1045_1(double fck) {
   return alpha_i * Ec0m(fck);
 }
 
-int Write_Betonguete(const Betonguete* record) {
+int Write_Betonguete(const Betonguete_Satz* record) {
   if (!record) return 1;
   const double reserved = 0.0;
   int err = Write_Structure_Version(1.2);
@@ -271,7 +271,7 @@ int Write_Betonguete(const Betonguete* record) {
   return err ? 1 : 0;
 }
 
-int Read_Betonguete(Betonguete* record) {
+int Read_Betonguete(Betonguete_Satz* record) {
   if (!record) return 1;
   Record_Level level;
   const int opened = Open_Record(record->name, sizeof record->name, 1.2);
@@ -296,7 +296,7 @@ int Read_Betonguete(Betonguete* record) {
   return 0;
 }
 
-int Write_Betonstahl(const Betonstahl* record) {
+int Write_Betonstahl(const Betonstahl_Satz* record) {
   if (!record) return 1;
   const double reserved = 0.0;
   int err = Write_Structure_Version(1.0);
@@ -311,7 +311,7 @@ int Write_Betonstahl(const Betonstahl* record) {
   return err ? 1 : 0;
 }
 
-int Read_Betonstahl(Betonstahl* record) {
+int Read_Betonstahl(Betonstahl_Satz* record) {
   if (!record) return 1;
   Record_Level level;
   const int opened = Open_Record(record->name, sizeof record->name, 1.0);
@@ -329,14 +329,14 @@ int Read_Betonstahl(Betonstahl* record) {
 int Init_Betonguete_Alt_Frei(Betonguete_Alt_Satz* record) {
   std::printf("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s.", "DIN 1045 (7.88)",
               "B25");
-  if (record) Init_Old_Concrete_Data(record, 1);
+  if (record) Init_Betonguete_Alt(record, 1);
   return 1;
 }
 
 int Init_Betonstahl_Alt_Frei(Betonstahl_Alt_Satz* record) {
   std::printf("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s.", "DIN 1045 (7.88)",
               "BSt 500 S");
-  if (record) Init_Old_Steel_Data(record, 2);
+  if (record) Init_Betonstahl_Alt(record, 2);
   return 1;
 }
 

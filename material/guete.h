@@ -8,19 +8,19 @@
 // old DIN 1045 (7.88) grades, their initialisers, the typed-data pair of a
 // user-defined grade and the mean modulus of DIN 1045-1.
 //
-//   Betonguete, Betonstahl                    newer concrete and steel
+//   Betonguete_Satz, Betonstahl_Satz          newer concrete and steel
 //   Betonguete_Alt_Satz, Betonstahl_Alt_Satz  old DIN 1045 (7.88) grades
 //   Init_Betonguete                 a class C12/15 … C100/115 or LC…
 //   Init_Betonguete_DIN1045_alt     an old grade expressed as a newer record
-//   Init_Betonstahl_BSt500          "BSt 500 (A)" / "BSt 500 (B)"
-//   Init_Betonstahl_Old             an old steel expressed as a newer record
-//   Init_Old_Concrete_Data, Init_Old_Steel_Data   the old records
+//   Init_Betonstahl                 "BSt 500 (A)" / "BSt 500 (B)"
+//   Init_Betonstahl_DIN1045_alt     an old steel expressed as a newer record
+//   Init_Betonguete_Alt, Init_Betonstahl_Alt   the old records
 //   Calc_Ecm_DIN1045_1              mean modulus from fck
 //   Read_/Write_Betonguete, Read_/Write_Betonstahl   typed-data pair
 #pragma once
 
 // A concrete grade of the newer codes.
-struct Betonguete {
+struct Betonguete_Satz {
   char name[56] = {};
   double fck = 0.0;
   double alpha = 0.0;   // long-term reduction: 0.85 normal, 0.8 lightweight
@@ -36,7 +36,7 @@ struct Betonguete {
 };
 
 // A reinforcing steel of the newer codes.
-struct Betonstahl {
+struct Betonstahl_Satz {
   char name[56] = {};
   double fyk = 0.0;
   double ftk = 0.0;
@@ -69,19 +69,19 @@ struct Betonstahl_Alt_Satz {
 // Fills the record with class index 0..14 (C12/15 … C100/115, or the
 // lightweight class LC… with the given density when leichtbeton is set).
 // An index above 14 (or below 0) sets only the flag and the density.
-void Init_Betonguete(Betonguete* record, int index, int leichtbeton, double rho);
+void Init_Betonguete(Betonguete_Satz* record, int index, int leichtbeton, double rho);
 // The old grade 0..4 (B15 … B55) as "%s (nicht mehr genormt!)" with its
 // values. Returns 0.
-int Init_Betonguete_DIN1045_alt(Betonguete* record, int index);
+int Init_Betonguete_DIN1045_alt(Betonguete_Satz* record, int index);
 // "BSt 500 (A)" for 0, "BSt 500 (B)" for 1; other values do nothing.
-void Init_Betonstahl_BSt500(Betonstahl* record, int index);
+void Init_Betonstahl(Betonstahl_Satz* record, int index);
 // The old steel 0..2 as "%s (nicht mehr genormt!)" with its values.
-void Init_Betonstahl_Old(Betonstahl* record, int index);
+void Init_Betonstahl_DIN1045_alt(Betonstahl_Satz* record, int index);
 // The old concrete record B15 … B55 (grades above 4 taken as 4); returns
 // the grade + 5.
-int Init_Old_Concrete_Data(Betonguete_Alt_Satz* record, int grade);
+int Init_Betonguete_Alt(Betonguete_Alt_Satz* record, int grade);
 // The old steel record (above 2 taken as 2).
-void Init_Old_Steel_Data(Betonstahl_Alt_Satz* record, int steel);
+void Init_Betonstahl_Alt(Betonstahl_Alt_Satz* record, int steel);
 
 // Mean modulus Ecm of DIN 1045-1 in kN/m² for fck in kN/m².
 double Calc_Ecm_DIN1045_1(double fck);
@@ -118,7 +118,7 @@ double Quotient_Negativ(double a, double b, double c);
 // steel (version 1.0) on the streams of itools/typdata.h. 0 on success, 1 on
 // a read or write error. The readers also take a record written without a
 // structure version.
-int Write_Betonguete(const Betonguete* record);
-int Read_Betonguete(Betonguete* record);
-int Write_Betonstahl(const Betonstahl* record);
-int Read_Betonstahl(Betonstahl* record);
+int Write_Betonguete(const Betonguete_Satz* record);
+int Read_Betonguete(Betonguete_Satz* record);
+int Write_Betonstahl(const Betonstahl_Satz* record);
+int Read_Betonstahl(Betonstahl_Satz* record);

@@ -23,7 +23,7 @@ double Ecm_By_Hand(double fck_mpa) {
 }
 
 TEST(Guete, ConcreteClasses) {
-  Betonguete c;
+  Betonguete_Satz c;
   Init_Betonguete(&c, 4, 0, 1800.0);
   EXPECT_STREQ(c.name, "C30/37");
   EXPECT_DOUBLE_EQ(c.fck, 30000.0);
@@ -55,7 +55,7 @@ TEST(Guete, ConcreteClasses) {
 }
 
 TEST(Guete, OldGradesAndSteels) {
-  Betonguete c;
+  Betonguete_Satz c;
   Init_Betonguete_DIN1045_alt(&c, 1);
   EXPECT_STREQ(c.name, "B25 (nicht mehr genormt!)");
   EXPECT_DOUBLE_EQ(c.fck, 19531.25);
@@ -65,29 +65,29 @@ TEST(Guete, OldGradesAndSteels) {
   EXPECT_DOUBLE_EQ(c.ecm, 30000000.0);
 
   Betonguete_Alt_Satz old;
-  EXPECT_EQ(Init_Old_Concrete_Data(&old, 7), 9) << "grades above 4 are B55";
+  EXPECT_EQ(Init_Betonguete_Alt(&old, 7), 9) << "grades above 4 are B55";
   EXPECT_STREQ(old.name, "B55");
   EXPECT_DOUBLE_EQ(old.beta_r, 30000.0);
 
   Betonstahl_Alt_Satz old_steel;
-  Init_Old_Steel_Data(&old_steel, 5);
+  Init_Betonstahl_Alt(&old_steel, 5);
   EXPECT_STREQ(old_steel.name, "BSt 500 S");
   EXPECT_DOUBLE_EQ(old_steel.es, 210000000.0);
 
-  Betonstahl s;
-  Init_Betonstahl_BSt500(&s, 1);
+  Betonstahl_Satz s;
+  Init_Betonstahl(&s, 1);
   EXPECT_STREQ(s.name, "BSt 500 (B)");
   EXPECT_DOUBLE_EQ(s.ftk, 525000.0);
   EXPECT_DOUBLE_EQ(s.eps_uk, 0.025);
-  Init_Betonstahl_BSt500(&s, 2);
+  Init_Betonstahl(&s, 2);
   EXPECT_STREQ(s.name, "BSt 500 (B)") << "other values do nothing";
-  Init_Betonstahl_Old(&s, 0);
+  Init_Betonstahl_DIN1045_alt(&s, 0);
   EXPECT_STREQ(s.name, "BSt 220/340 (nicht mehr genormt!)");
   EXPECT_DOUBLE_EQ(s.ftk, 340000.0);
   EXPECT_DOUBLE_EQ(s.es, 210000000.0);
 }
 
-bool Same(const Betonguete& a, const Betonguete& b) {
+bool Same(const Betonguete_Satz& a, const Betonguete_Satz& b) {
   return std::strcmp(a.name, b.name) == 0 && a.fck == b.fck && a.alpha == b.alpha &&
          a.eps_c2 == b.eps_c2 && a.eps_cu2 == b.eps_cu2 && a.n_exponent == b.n_exponent &&
          a.leichtbeton == b.leichtbeton && a.rho == b.rho && a.kennung == b.kennung &&
@@ -95,13 +95,13 @@ bool Same(const Betonguete& a, const Betonguete& b) {
 }
 
 TEST(Guete, TypedDataRoundTrip) {
-  Betonguete c;
+  Betonguete_Satz c;
   Init_Betonguete(&c, 3, 1, 1700.0);
   std::strcpy(c.name, "mein Beton");
   c.kennung = 0;
   c.ecm = 12345000.0;  // " %e " keeps six decimals
-  Betonstahl s;
-  Init_Betonstahl_BSt500(&s, 0);
+  Betonstahl_Satz s;
+  Init_Betonstahl(&s, 0);
   const std::string bytes = Written([&](FILE* f) {
     Begin_Write_Data(f, 1.0);
     EXPECT_EQ(Write_Betonguete(&c), 0);
@@ -109,8 +109,8 @@ TEST(Guete, TypedDataRoundTrip) {
   });
   Stream in(bytes);
   ASSERT_EQ(Begin_Read_Data(in.f, 1.0), 0);
-  Betonguete c2;
-  Betonstahl s2;
+  Betonguete_Satz c2;
+  Betonstahl_Satz s2;
   EXPECT_EQ(Read_Betonguete(&c2), 0);
   EXPECT_EQ(Read_Betonstahl(&s2), 0);
   EXPECT_TRUE(Same(c, c2)) << bytes;
@@ -136,7 +136,7 @@ TEST(Guete, ReadsARecordWithoutVersion) {
       "  0  1.800000e+003  0.000000e+000\n"
       " 2.000000 # Strukturversionsnummer\n");
   ASSERT_EQ(Begin_Read_Data(in.f, 2.0), 0);
-  Betonguete c;
+  Betonguete_Satz c;
   EXPECT_EQ(Read_Betonguete(&c), 0);
   EXPECT_STREQ(c.name, "C30/37");
   EXPECT_EQ(c.kennung, 1);

@@ -58,7 +58,7 @@ void End_Block(FILE* file) {
   Vuk_Fprintf(file, "#END_OF_TEXT\n");
 }
 
-void Concrete_Name_Line(FILE* file, const Betonguete& concrete) {
+void Concrete_Name_Line(FILE* file, const Betonguete_Satz& concrete) {
   Vuk_Fprintf(file, " Betonfestigkeitsklasse ╬b%s╬r", concrete.name);
   if (concrete.leichtbeton)
     Vuk_Fprintf(file, " mit %s╬\\c╬r = %.f kg/m╬/3╬r\n", kRho, concrete.rho);
@@ -72,15 +72,15 @@ void Factors_Line(FILE* file, double gamma_c, double gamma_s) {
 }
 
 // The newer steel code 3 or 4 by the naming kind.
-void Init_New_Steel(Betonstahl* steel, int index, int naming_kind) {
+void Init_New_Steel(Betonstahl_Satz* steel, int index, int naming_kind) {
   if (naming_kind == 1)
-    Init_Betonstahl_BSt500(steel, index);
+    Init_Betonstahl(steel, index);
   else
     Steel_Grade_Init_B500(steel, index);
 }
 
 // Reads one steel of the block (kind other than 0).
-int Read_Steel(int* code, Betonstahl* steel, int naming_kind) {
+int Read_Steel(int* code, Betonstahl_Satz* steel, int naming_kind) {
   if (Read_Typed_Field(code, 'i', 0.0, 0.0)) return 1;
   if (*code == kStoredFreeCode) {
     *code = kSteelCodeFree;
@@ -89,13 +89,13 @@ int Read_Steel(int* code, Betonstahl* steel, int naming_kind) {
   double ignored = 0.0;
   if (Read_Typed_Field(&ignored, 'd', 0.0, 0.0)) return 1;
   if (*code < 3)
-    Init_Betonstahl_Old(steel, *code);
+    Init_Betonstahl_DIN1045_alt(steel, *code);
   else if (*code <= 4)
     Init_New_Steel(steel, *code - 3, naming_kind);
   return 0;
 }
 
-int Write_Steel(int code, const Betonstahl& steel, int with_values) {
+int Write_Steel(int code, const Betonstahl_Satz& steel, int with_values) {
   const double zero = 0.0;
   int err = 0;
   if (code == kSteelCodeFree) {
@@ -127,9 +127,9 @@ int Grade_Selection_Init(Grade_Selection* s, int naming_kind) {
     s->concrete_code = 8;
     s->bending_steel_code = s->shear_steel_code = 3;
   }
-  Init_Old_Concrete_Data(&s->old_concrete, s->concrete_code);
-  Init_Old_Steel_Data(&s->old_bending_steel, s->bending_steel_code);
-  Init_Old_Steel_Data(&s->old_shear_steel, s->shear_steel_code);
+  Init_Betonguete_Alt(&s->old_concrete, s->concrete_code);
+  Init_Betonstahl_Alt(&s->old_bending_steel, s->bending_steel_code);
+  Init_Betonstahl_Alt(&s->old_shear_steel, s->shear_steel_code);
   Init_Betonguete(&s->concrete, 3, 0, 2200.0);
   Init_New_Steel(&s->bending_steel, 0, naming_kind);
   Init_New_Steel(&s->shear_steel, 0, naming_kind);
@@ -176,14 +176,14 @@ int Grade_Selection_Read(Grade_Selection* s, int naming_kind) {
         Read_Typed_Field(&s->shear_steel_code, 'i', 0.0, 0.0))
       return 1;
     s->concrete_code = std::clamp(s->concrete_code, 0, 4);
-    Init_Old_Concrete_Data(&s->old_concrete, s->concrete_code);
+    Init_Betonguete_Alt(&s->old_concrete, s->concrete_code);
     Init_Betonguete_DIN1045_alt(&s->concrete, s->concrete_code);
     s->bending_steel_code = std::clamp(s->bending_steel_code, 0, 2);
     s->shear_steel_code = std::clamp(s->shear_steel_code, 0, 2);
-    Init_Old_Steel_Data(&s->old_bending_steel, s->bending_steel_code);
-    Init_Betonstahl_Old(&s->bending_steel, s->bending_steel_code);
-    Init_Old_Steel_Data(&s->old_shear_steel, s->shear_steel_code);
-    Init_Betonstahl_Old(&s->shear_steel, s->shear_steel_code);
+    Init_Betonstahl_Alt(&s->old_bending_steel, s->bending_steel_code);
+    Init_Betonstahl_DIN1045_alt(&s->bending_steel, s->bending_steel_code);
+    Init_Betonstahl_Alt(&s->old_shear_steel, s->shear_steel_code);
+    Init_Betonstahl_DIN1045_alt(&s->shear_steel, s->shear_steel_code);
   }
   std::fill(std::begin(s->cleared), std::end(s->cleared), 0);
   return 0;
@@ -232,9 +232,9 @@ int Steel_Grade_To_Old(int code, const char* component) {
   return 2;
 }
 
-void Steel_Grade_Init_B500(Betonstahl* steel, int index) {
+void Steel_Grade_Init_B500(Betonstahl_Satz* steel, int index) {
   if (!steel || index < 0 || index > 1) return;
-  Init_Betonstahl_BSt500(steel, index);
+  Init_Betonstahl(steel, index);
   std::snprintf(steel->name, sizeof steel->name, "%s", index == 0 ? "B500A" : "B500B");
 }
 
@@ -297,7 +297,7 @@ int Material_Factors_Read(Material_Factors* f) {
   return err ? 1 : 0;
 }
 
-void Concrete_Grade_Table(FILE* file, Betonguete c) {
+void Concrete_Grade_Table(FILE* file, Betonguete_Satz c) {
   if (!file) return;
   Vuk_Fprintf(file, "#SHOWTABLE\n0 1 7\n");
   Vuk_Fprintf(file, " Betonfestigkeitsklasse ╬b%s\n", c.name);
@@ -317,7 +317,7 @@ void Concrete_Grade_Table(FILE* file, Betonguete c) {
   OLI_setYPositionCM(file, 1, -0.8f);
 }
 
-void Steel_Grade_Table(FILE* file, Betonstahl s, int kind) {
+void Steel_Grade_Table(FILE* file, Betonstahl_Satz s, int kind) {
   if (!file) return;
   const char* prefix = kind == 1 ? "(Biegebewehrung) " : kind == 2 ? "(Schubbewehrung) " : "";
   Vuk_Fprintf(file, "#SHOWTABLE\n0 1 4\n");

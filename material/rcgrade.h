@@ -56,9 +56,9 @@ struct Grade_Selection {
   Betonguete_Alt_Satz old_concrete;
   Betonstahl_Alt_Satz old_bending_steel;
   Betonstahl_Alt_Satz old_shear_steel;
-  Betonguete concrete;
-  Betonstahl bending_steel;
-  Betonstahl shear_steel;
+  Betonguete_Satz concrete;
+  Betonstahl_Satz bending_steel;
+  Betonstahl_Satz shear_steel;
   int cleared[5] = {};  // 0 after every initialisation and read; not copied
 };
 
@@ -71,8 +71,8 @@ struct Material_Factors {
 
 // A concrete, a steel and their factors, for the output tables.
 struct Material_Set {
-  Betonguete concrete;
-  Betonstahl steel;
+  Betonguete_Satz concrete;
+  Betonstahl_Satz steel;
   double gamma_c = 0.0;
   double gamma_s = 0.0;
 };
@@ -113,9 +113,9 @@ double Grade_Selection_Block_Value();
 int Concrete_Grade_To_Old(int code, const char* component);
 // The old steel code (0..2 unchanged, any other BSt 500 S), reported alike.
 int Steel_Grade_To_Old(int code, const char* component);
-// Init_Betonstahl_BSt500, then the name "B500A" (0) or "B500B" (1); other
+// Init_Betonstahl, then the name "B500A" (0) or "B500B" (1); other
 // values do nothing.
-void Steel_Grade_Init_B500(Betonstahl* steel, int index);
+void Steel_Grade_Init_B500(Betonstahl_Satz* steel, int index);
 
 // Fills the default set of the kind: 0 all 1.0, 1 DIN 1045-1, other kinds
 // the German national annex (activated for the moment, the active annex
@@ -132,9 +132,9 @@ int Material_Factors_Read(Material_Factors* factors);
 int Material_Factors_Write(const Material_Factors* factors);
 
 // Output-list tables.
-void Concrete_Grade_Table(FILE* file, Betonguete concrete);
+void Concrete_Grade_Table(FILE* file, Betonguete_Satz concrete);
 // kind 1 adds "(Biegebewehrung) ", 2 "(Schubbewehrung) " before the name.
-void Steel_Grade_Table(FILE* file, Betonstahl steel, int kind);
+void Steel_Grade_Table(FILE* file, Betonstahl_Satz steel, int kind);
 // Heading "Materialsicherheitsbeiwerte" at the level and a table of the
 // situations (filter: five ints, a situation shown when its int is not 0;
 // null shows all); values that differ from the default set of the kind at

@@ -100,8 +100,8 @@ TEST(RcGrade, SituationNames) {
   EXPECT_STREQ(Situation_Short_Name(-1), "???");
 }
 
-Betonguete Test_Concrete() {
-  Betonguete c;
+Betonguete_Satz Test_Concrete() {
+  Betonguete_Satz c;
   std::strcpy(c.name, "C25/30");
   c.fck = 25000.0;
   c.alpha = 0.85;
@@ -132,7 +132,7 @@ TEST(RcGrade, ConcreteAndSteelTables) {
   EXPECT_NE(concrete.find("-2.00 \x89\n"), std::string::npos);
   EXPECT_NE(concrete.find("\xBE\xCE\\c2"), std::string::npos);
 
-  Betonstahl s;
+  Betonstahl_Satz s;
   Steel_Grade_Init_B500(&s, 1);
   EXPECT_EQ(Written([&](FILE* f) { Steel_Grade_Table(f, s, 2); }),
             "#SHOWTABLE\n0 1 4\n"

@@ -88,7 +88,7 @@ const char* Nachweis_Steel_Title(int code) {
 }
 
 void Nachweis_Fill_Grade(int index) {
-  Betonguete g{};
+  Betonguete_Satz g{};
   if (index < 5) Init_Betonguete_DIN1045_alt(&g, index);
   else Init_Betonguete(&g, index - 5, 0, 2200.0);
   g_nachweis.e_shown = g_nachweis.current->param.e_modulus * 0.001;
@@ -139,7 +139,7 @@ int Check_Erste_Seite(int) {
   int id = -1;
   Grade_List_Get(s.grades, s.grade_position, &id, nullptr);
   if (id >= 0) w.param.e_modulus_grade = id;
-  Betonguete g{};
+  Betonguete_Satz g{};
   if (w.param.e_modulus_grade < 5) Init_Betonguete_DIN1045_alt(&g, w.param.e_modulus_grade);
   else Init_Betonguete(&g, w.param.e_modulus_grade - 5, 0, 2200.0);
   w.param.e_modulus = w.param.e_modulus_mode == 0 ? s.e_shown * 1000.0 : Calc_Ecm_DIN1045_1(g.fck);

@@ -75,7 +75,7 @@ TEST(GradMap, ConcreteRowsBackToPositions) {
   // 30 N/mm² (EN 1992-1-1 Table 3.1).
   int light = 0;
   EXPECT_EQ(Map_Betonguete_Index(10, 1, &light), 9);
-  Betonguete c30{};
+  Betonguete_Satz c30{};
   Init_Betonguete(&c30, 9 - 5, 0, 2400.0);
   EXPECT_NEAR(c30.fck, 30000.0, 1e-9);  // kN/m²
   // Every position holding a grade maps to it and back onto itself.

@@ -24,19 +24,19 @@
 // error code in element 0) and the main computation's force array. 1 when
 // as_lagen[0] is an error code at the end, else 0 (a check that could not
 // run leaves -3 in as_lagen[0] and returns 0).
-int Calc15_Riss(Calc15_Daten* d, Calc15_Zeilenliste* liste, int a, int anz_lagen,
+int Calc15_Riss(Calc15_Daten* daten, Calc15_Zeilenliste* riss_zeilen, int a, int anz_lagen,
                 double as_lagen[4], double ds_lagen[4], double as_min_lagen[4],
                 double as_breite_lagen[4], double schnittgroessen[10]);
-int Calc15_Ermuedung(Calc15_Daten* d, Calc15_Zeilenliste* liste, int a, int anz_lagen,
+int Calc15_Ermuedung(Calc15_Daten* daten, Calc15_Zeilenliste* ermuedung_zeilen, int a, int anz_lagen,
                      double as_lagen[4], double schnittgroessen[10]);
-int Calc15_Spannung(Calc15_Daten* d, Calc15_Zeilenliste* liste, int a, int anz_lagen,
+int Calc15_Spannung(Calc15_Daten* daten, Calc15_Zeilenliste* spannung_zeilen, int a, int anz_lagen,
                     double as_lagen[4], double schnittgroessen[10]);
-int Calc15_Dichtigkeit(Calc15_Daten* d, Calc15_Zeilenliste* liste, int a, int anz_lagen,
+int Calc15_Dichtigkeit(Calc15_Daten* daten, Calc15_Zeilenliste* dicht_zeilen, int a, int anz_lagen,
                        double as_lagen[4], double schnittgroessen[10]);
 
 // Stresses of (n, m) with the areas as_lagen[basis], [basis + 1] (basis 0
 // or 2): sigma_c_aus[basis / 2] and sigma_s_aus[basis], [basis + 1] in
 // kN/m² (MN/m² × 1000). 1 when the check failed, else 0.
 int Calc15_Spannung_Zeile(double n, double m, int basis, const double as_lagen[4],
-                          Calc15_Daten* d, int a, int anz_lagen, double sigma_c_aus[2],
+                          Calc15_Daten* daten, int a, int anz_lagen, double sigma_c_aus[2],
                           double sigma_s_aus[4]);

@@ -17,7 +17,7 @@ constexpr const char* kRckernEinzug = "  ";
 
 // The section of the point as the design drivers last saw it: the pile has
 // one section, and its list is written after the points were designed.
-int Rckern_Section(FILE* file, int, int) {
+int Print_Stb_Querschnitt(FILE* file, int, int) {
   const Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
   if (!file || m.header.class_word != 3) return 0;
   const DesignSection& d = Design_Section();
@@ -28,7 +28,7 @@ int Rckern_Section(FILE* file, int, int) {
 // The design method of the verification at the section the drivers last
 // saw, with its basic reinforcement (the design section's first four
 // entries) and the section's fire options.
-int Rckern_Parameter(FILE* file, int, const Stb_Nachweis* verification) {
+int Print_Stb_Bemessungsverfahren(FILE* file, int, const Stb_Nachweis* verification) {
   const Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
   if (!file || !verification || m.header.class_word != 3) return 0;
   double v[5] = {};
@@ -52,7 +52,8 @@ int Rckern_All_Summary(FILE* file, int, int bits, const Stb_Nachweis* verificati
   return 1;
 }
 
-const RC_Nachweis_Texts kRckernTexts{&Rckern_Section, &Rckern_Parameter, &Rckern_Summary, &Rckern_All_Summary};
+const RC_Nachweis_Texts kRckernTexts{&Print_Stb_Querschnitt, &Print_Stb_Bemessungsverfahren, &Rckern_Summary,
+                                     &Rckern_All_Summary};
 
 }  // namespace
 

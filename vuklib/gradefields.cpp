@@ -49,7 +49,7 @@ int Symbol_Row(int x, int y, const char* symbol, const char* index, double* valu
 }
 
 // The α row of the selectors: at x - 75, its field at x.
-void Alpha_Row(int x, int y, Betonguete* concrete) {
+void Alpha_Row(int x, int y, Betonguete_Satz* concrete) {
   Symbol_Row(x - kFieldOffset, y, kAlpha, "c", &concrete->alpha, 1.0, 3, nullptr, &g_gf.active);
 }
 
@@ -77,7 +77,7 @@ int List_Field(int x, int y, Grade_List* list, int* index) {
 
 }  // namespace
 
-int Concrete_Parameter_Fields(int area, int x, int y, Betonguete* concrete) {
+int Concrete_Parameter_Fields(int area, int x, int y, Betonguete_Satz* concrete) {
   (void)kGradefieldsRegistered;
   constexpr int kHeight = 183;
   if (!concrete) return kHeight;
@@ -112,7 +112,7 @@ int Concrete_Parameter_Fields(int area, int x, int y, Betonguete* concrete) {
   return kHeight;
 }
 
-int Steel_Parameter_Fields(int area, int x, int y, Betonstahl* steel) {
+int Steel_Parameter_Fields(int area, int x, int y, Betonstahl_Satz* steel) {
   constexpr int kHeight = 107;
   if (!steel) return kHeight;
   View_Area_Add_Bitmap(area, "tools\\bemop_fyk.bmp", x + 220, y, x + 436, y + 141,
@@ -125,23 +125,23 @@ int Steel_Parameter_Fields(int area, int x, int y, Betonstahl* steel) {
 }
 
 int Concrete_Parameter_Page(int area) {
-  Betonguete* record = Free_Concrete_Record();
+  Betonguete_Satz* record = Free_Concrete_Record();
   return record ? Concrete_Parameter_Fields(area, 20, 0, record) : 0;
 }
 
 int Steel_Parameter_Page(int area) {
-  Betonstahl* record = Free_Steel_Record();
+  Betonstahl_Satz* record = Free_Steel_Record();
   return record ? Steel_Parameter_Fields(area, 20, 15, record) : 0;
 }
 
-int Form_Concrete_Grade_Selector(int area, int x, int y, Betonguete* concrete, Grade_List* list,
+int Form_Concrete_Grade_Selector(int area, int x, int y, Betonguete_Satz* concrete, Grade_List* list,
                                  int* index) {
   Form_Set_Text_Colour(BLACK_CI);
   Form_Label_Halo(x, y, "Betongüte", nullptr);
   return Form_Concrete_Selector(area, x + kFieldOffset, y, concrete, list, index);
 }
 
-int Form_Concrete_Selector(int area, int x, int y, Betonguete* concrete, Grade_List* list,
+int Form_Concrete_Selector(int area, int x, int y, Betonguete_Satz* concrete, Grade_List* list,
                            int* index) {
   if (!concrete || !list || !index) return 0;
   if (g_gf.concrete_marker == kLinkId) {
@@ -171,7 +171,7 @@ int Form_Concrete_Selector(int area, int x, int y, Betonguete* concrete, Grade_L
   return 23;
 }
 
-int Form_Steel_Grade_Selector(int area, int x, int y, Betonstahl* steel, Grade_List* list,
+int Form_Steel_Grade_Selector(int area, int x, int y, Betonstahl_Satz* steel, Grade_List* list,
                               int* index) {
   if (!steel || !list || !index) return 0;
   if (g_gf.steel_marker == kLinkId) {

@@ -17,15 +17,15 @@
 //   Form_Steel_Grade_Selector                           the selectors
 #pragma once
 
-struct Betonguete;
-struct Betonstahl;
+struct Betonguete_Satz;
+struct Betonstahl_Satz;
 struct Grade_List;
 
 // The rows of a concrete's parameters from y + 57 to y + 207 with the
 // picture beside them; labels at x, fields at x + 75. Returns 183.
-int Concrete_Parameter_Fields(int area, int x, int y, Betonguete* concrete);
+int Concrete_Parameter_Fields(int area, int x, int y, Betonguete_Satz* concrete);
 // The rows of a steel's parameters from y + 23 to y + 92. Returns 107.
-int Steel_Parameter_Fields(int area, int x, int y, Betonstahl* steel);
+int Steel_Parameter_Fields(int area, int x, int y, Betonstahl_Satz* steel);
 
 // Page painters of the free definition dialogs: the fields of the record
 // being defined; nothing (0) while no definition runs.
@@ -34,16 +34,16 @@ int Steel_Parameter_Page(int area);
 
 // The label "Betongüte" at (x, y) and Form_Concrete_Selector 75 px to its
 // right; returns that selector's height.
-int Form_Concrete_Grade_Selector(int area, int x, int y, Betonguete* concrete, Grade_List* list,
+int Form_Concrete_Grade_Selector(int area, int x, int y, Betonguete_Satz* concrete, Grade_List* list,
                                  int* index);
 // The concrete list at (x, y) and the rows under the chosen entry: the
 // parameters of the free grade (183) or its link (23), the density of a
 // lightweight grade (23, 46 with α), or the α row when the list shows it
 // (23); else 0. A click on the link opens the free definition dialog on the
 // next paint.
-int Form_Concrete_Selector(int area, int x, int y, Betonguete* concrete, Grade_List* list,
+int Form_Concrete_Selector(int area, int x, int y, Betonguete_Satz* concrete, Grade_List* list,
                            int* index);
 // The label "Stahlgüte", the steel list 75 px to its right and, for the
 // free steel, its parameters (107) or the link (23); else 0.
-int Form_Steel_Grade_Selector(int area, int x, int y, Betonstahl* steel, Grade_List* list,
+int Form_Steel_Grade_Selector(int area, int x, int y, Betonstahl_Satz* steel, Grade_List* list,
                               int* index);

@@ -45,11 +45,11 @@ class SelectorTest : public viewarea_testing::SheetTest {
                                     viewarea_testing::kSheetX + 700,
                                     viewarea_testing::kSheetY + 500, 0, 1);
     Init_Betonguete(&concrete, 3, 0, 2200.0);
-    Init_Betonstahl_BSt500(&steel, 0);
+    Init_Betonstahl(&steel, 0);
   }
   int area = -1;
-  Betonguete concrete;
-  Betonstahl steel;
+  Betonguete_Satz concrete;
+  Betonstahl_Satz steel;
 };
 
 TEST_F(SelectorTest, ConcreteSelectorHeights) {
@@ -145,7 +145,7 @@ TEST_F(SelectorTest, ConcreteRowsShowStrainsBehindADash) {
 
 // The rows inside a step dialog, where the fields show display units.
 struct Dialog_Seen {
-  Betonguete* concrete = nullptr;
+  Betonguete_Satz* concrete = nullptr;
   Grade_List* list = nullptr;
   int index = 0;
   std::vector<std::string> numbers;  // of the last paint
@@ -193,7 +193,7 @@ class SelectorDialogTest : public ::testing::Test {
   }
   Wizard_Descriptor d;
   Wizard_Page page;
-  Betonguete concrete;
+  Betonguete_Satz concrete;
 };
 
 TEST_F(SelectorDialogTest, FieldsShowDisplayUnitsAndStoreRecordUnits) {

@@ -40,8 +40,8 @@ struct Free_Definition {
 
 struct Grade_List_State {
   int link_mode = 0;
-  Free_Definition<Betonguete> concrete;
-  Free_Definition<Betonstahl> steel;
+  Free_Definition<Betonguete_Satz> concrete;
+  Free_Definition<Betonstahl_Satz> steel;
   void Reset() { *this = Grade_List_State{}; }
 } g_grades;
 
@@ -200,23 +200,23 @@ void Grade_List_Free(Grade_List* list) {
 void Set_Free_Grade_Link_Mode(int flag) { g_grades.link_mode = flag; }
 int Get_Free_Grade_Link_Mode() { return g_grades.link_mode; }
 
-int Free_Concrete_Definition(Betonguete* record) {
+int Free_Concrete_Definition(Betonguete_Satz* record) {
   if (!record) return 0;
   Set_Up(
       g_grades.concrete, "Betonparameter", [](int area, int) { Concrete_Parameter_Page(area); },
       "Freie Definition des Betons", 220, 440);
   return Run_Free_Definition(
-      g_grades.concrete, record, +[](Betonguete* r) { Init_Betonguete(r, 3, 0, 2200.0); });
+      g_grades.concrete, record, +[](Betonguete_Satz* r) { Init_Betonguete(r, 3, 0, 2200.0); });
 }
 
-int Free_Steel_Definition(Betonstahl* record) {
+int Free_Steel_Definition(Betonstahl_Satz* record) {
   if (!record) return 0;
   Set_Up(
       g_grades.steel, "Stahlparameter", [](int area, int) { Steel_Parameter_Page(area); },
       "Freie Definition des Stahls", 170, 470);
   return Run_Free_Definition(
-      g_grades.steel, record, +[](Betonstahl* r) { Init_Betonstahl_BSt500(r, 0); });
+      g_grades.steel, record, +[](Betonstahl_Satz* r) { Init_Betonstahl(r, 0); });
 }
 
-Betonguete* Free_Concrete_Record() { return g_grades.concrete.editing; }
-Betonstahl* Free_Steel_Record() { return g_grades.steel.editing; }
+Betonguete_Satz* Free_Concrete_Record() { return g_grades.concrete.editing; }
+Betonstahl_Satz* Free_Steel_Record() { return g_grades.steel.editing; }

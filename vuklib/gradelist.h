@@ -15,8 +15,8 @@
 //   Free_Concrete_Record, Free_Steel_Record           record being defined
 #pragma once
 
-struct Betonguete;
-struct Betonstahl;
+struct Betonguete_Satz;
+struct Betonstahl_Satz;
 
 // Entry flags.
 inline constexpr int kGradeOld = 1;
@@ -72,9 +72,9 @@ int Get_Free_Grade_Link_Mode();
 // Fills the record with class C25/30 and lets the user edit it. 1 confirmed
 // (the record keeps the edited values); 0 cancelled, the record as it was
 // before the call.
-int Free_Concrete_Definition(Betonguete* record);
+int Free_Concrete_Definition(Betonguete_Satz* record);
 // The same for a steel, starting from "BSt 500 (A)".
-int Free_Steel_Definition(Betonstahl* record);
+int Free_Steel_Definition(Betonstahl_Satz* record);
 // The record a free definition dialog is editing; null while none runs.
-Betonguete* Free_Concrete_Record();
-Betonstahl* Free_Steel_Record();
+Betonguete_Satz* Free_Concrete_Record();
+Betonstahl_Satz* Free_Steel_Record();

@@ -169,7 +169,7 @@ class FreeDefinitionTest : public ::testing::Test {
 };
 
 TEST_F(FreeDefinitionTest, ConcreteConfirmedKeepsTheEdit) {
-  Betonguete c;
+  Betonguete_Satz c;
   Init_Betonguete(&c, 9, 0, 2200.0);  // C55/67
   const int result =
       Run("sheet \"Freie Definition des Betons\"\n"
@@ -193,13 +193,13 @@ TEST_F(FreeDefinitionTest, ConcreteConfirmedKeepsTheEdit) {
 TEST_F(FreeDefinitionTest, CancelPutsTheRecordBackAsItWas) {
   // A concrete the user defined before: cancelling a new edit must not
   // turn it into C25/30.
-  Betonguete c;
+  Betonguete_Satz c;
   Init_Betonguete(&c, 3, 0, 2200.0);
   std::strcpy(c.name, "mein Beton");
   c.fck = 33000.0;
   c.ecm = 31000000.0;
   c.kennung = 0;
-  const Betonguete before = c;
+  const Betonguete_Satz before = c;
   const int result =
       Run("sheet \"Freie Definition des Betons\"\n"
           "set \"ck\" 40\n"
@@ -208,13 +208,13 @@ TEST_F(FreeDefinitionTest, CancelPutsTheRecordBackAsItWas) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(std::memcmp(&c, &before, sizeof c), 0) << c.name << " " << c.fck;
 
-  Betonstahl s;
+  Betonstahl_Satz s;
   std::strcpy(s.name, "mein Stahl");
   s.fyk = 550000.0;
   s.ftk = 580000.0;
   s.eps_uk = 0.05;
   s.es = 205000000.0;
-  const Betonstahl steel_before = s;
+  const Betonstahl_Satz steel_before = s;
   EXPECT_EQ(Run("sheet \"Freie Definition des Stahls\"\n"
                 "set \"yk\" 600\n"
                 "click \"abbrechen\"\n",
@@ -225,7 +225,7 @@ TEST_F(FreeDefinitionTest, CancelPutsTheRecordBackAsItWas) {
 }
 
 TEST_F(FreeDefinitionTest, SteelConfirmed) {
-  Betonstahl s;
+  Betonstahl_Satz s;
   const int result =
       Run("sheet \"Freie Definition des Stahls\"\n"
           "expect value \"yk\" 500.00\n"
