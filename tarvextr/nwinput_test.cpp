@@ -103,6 +103,29 @@ TEST_F(NwInput, ActionsRoundTripThroughTheSections) {
   Free_Einwirkungen(back);
 }
 
+// A name holding a line break (the document takes one) stays on its line
+// of the run file: the reader of the run file reads every entry back.
+TEST_F(NwInput, NamesWithLineBreaksStayOnTheirLine) {
+  Einwirkungen* c = New_Einwirkungen();
+  Einwirkung* a = Add_New_Einwirkung(c, 0, kKlasseStaendig, 0, 1, 1, "Eigen-\ngewicht\r", 0, nullptr);
+  Add_New_Lastfall(a, 1, 1, 1, "g\tx'y", 0, nullptr, nullptr);
+  const std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_Einwirk_Sections(f, c, nullptr), 1); });
+  EXPECT_EQ(text, "\nEINWIRK\n1 /\n1 0 0 1 'Eigen- gewicht ' /\n\nLOADBOXES\n0 /\n"
+                  "\nLOADCASES\n1 /\n1 0 1 0 'g x`y' 0 /\n");
+  Free_Einwirkungen(c);
+  FILE* f = std::tmpfile();
+  std::fputs(text.c_str(), f);
+  std::rewind(f);
+  Einwirkungen* back = nullptr;
+  ASSERT_EQ(Read_Einwirk_Sections(f, &back), 1);
+  std::fclose(f);
+  ASSERT_EQ(Count_Einwirkungen(back), 1);
+  EXPECT_STREQ(Get_Einwirkung(back, 0)->head.name, "Eigen- gewicht") << "the reader trims the end";
+  ASSERT_NE(Get_Lastfall(Get_Einwirkung(back, 0), 0), nullptr);
+  EXPECT_STREQ(Get_Lastfall(Get_Einwirkung(back, 0), 0)->head.name, "g x`y");
+  Free_Einwirkungen(back);
+}
+
 TEST_F(NwInput, ReaderReportsWhatIsMissing) {
   const struct {
     const char* text;
