@@ -238,20 +238,23 @@ int Vanki_Read(VankiData& v, double version) {
     Vanki_Plain(&h.selectionCode);
     for (int& s : h.switches)
       if (!Vanki_Ri(&s, 2.05, 1)) return 1;
-    // The old selection code stands for the four switches.
-    if (h.selectionCode != 5) {
-      for (int& s : h.switches) s = 1;
-      if (h.selectionCode == 1) h.switches[0] = 0;
-      if (h.selectionCode == 2) h.switches[3] = 0;
-      if (h.selectionCode == 3) h.switches[2] = 0;
-      if (h.selectionCode == 4) h.switches[1] = 0;
-      h.selectionCode = 5;
-    }
     Vanki_Plain(&h.option24);
     double dropped = 0.0;
     if (!Vanki_Rd(&h.option25) || !Vanki_Rd(&h.option26) || !Vanki_Ri(&h.option27, 1.99, 1)) return 1;
     Vanki_Plain(&h.option28, 1.99, 1);
     if (!Vanki_Rd(&dropped, 1.98, 3.0)) return 1;
+  }
+  // The old selection code stands for the four switches; a block without
+  // the timber options keeps its code, which must turn the same way, or the
+  // block would not write again as it was written.
+  VankiNwHolz& h = v.nwHolz;
+  if (h.selectionCode != 5) {
+    for (int& s : h.switches) s = 1;
+    if (h.selectionCode == 1) h.switches[0] = 0;
+    if (h.selectionCode == 2) h.switches[3] = 0;
+    if (h.selectionCode == 3) h.switches[2] = 0;
+    if (h.selectionCode == 4) h.switches[1] = 0;
+    h.selectionCode = 5;
   }
   int dropped[3];
   for (int& d : dropped)
