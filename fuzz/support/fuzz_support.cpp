@@ -81,8 +81,6 @@ FILE* Bytes_Stream(const uint8_t* data, size_t size) {
   return Bytes_Stream(std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
-namespace {
-
 std::string Written(const char* what, const std::function<bool(FILE*)>& write) {
   FILE* f = std::tmpfile();
   if (!f || !write(f)) {
@@ -97,8 +95,6 @@ std::string Written(const char* what, const std::function<bool(FILE*)>& write) {
   std::fclose(f);
   return bytes;
 }
-
-}  // namespace
 
 void Check_Rewrite(const char* what, const std::function<bool(FILE*)>& read,
                    const std::function<bool(FILE*)>& write) {
