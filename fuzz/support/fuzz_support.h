@@ -14,6 +14,7 @@
 //   Check_Rewrite    what was read writes, reads again and writes the same
 //   Check_Input_Rewrite  the input read, then Check_Rewrite when it read
 //   Byte_Cutter      choices, numbers and texts cut from the input
+//   Check_Object_Streams  objects read from a stream write, read and write the same
 #pragma once
 
 #include <cstddef>
@@ -85,5 +86,12 @@ class Byte_Cutter {
   const uint8_t* data_;
   size_t size_;
 };
+
+// Up to four objects read from bytes of an object stream: the first byte
+// chooses the binary (bit 0) or text form and plain or shared (bit 1)
+// reading through a session. What was read is written, read again and must
+// write the same bytes (ends the process otherwise); every object read,
+// with those the identity tables hold, is deleted afterwards.
+void Check_Object_Streams(const uint8_t* data, size_t size);
 
 }  // namespace mora_fuzz
