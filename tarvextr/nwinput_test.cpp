@@ -55,6 +55,13 @@ Einwirkungen* Two_Actions(int subclass = 1, int duration = 2) {
   return c;
 }
 
+// The actions read back from the sections' text; null when they do not read.
+Einwirkungen* Read_Back(const std::string& text) {
+  testing_files::Stream in(text);
+  Einwirkungen* back = nullptr;
+  return Read_Einwirk_Sections(in.f, &back) == 1 ? back : nullptr;
+}
+
 TEST_F(NwInput, EmptyContainerAndTreeGiveTheBareSections) {
   Einwirkungen* c = New_Einwirkungen();
   Nachweise* t = New_Nachweise();
@@ -82,12 +89,8 @@ TEST_F(NwInput, ActionsRoundTripThroughTheSections) {
             "\nLOADCASES\n2 /\n1 0 4 0 'g' 0 /\n2 2 7 1 'w' 2 /\n");
   Free_Einwirkungen(c);
 
-  FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
-  std::rewind(f);
-  Einwirkungen* back = nullptr;
-  ASSERT_EQ(Read_Einwirk_Sections(f, &back), 1);
-  std::fclose(f);
+  Einwirkungen* back = Read_Back(text);
+  ASSERT_NE(back, nullptr);
   ASSERT_EQ(Count_Einwirkungen(back), 2);
   const Einwirkung* a2 = Get_Einwirkung(back, 0);
   EXPECT_EQ(a2->head.name == nullptr || a2->head.name[0] == '\0', true) << "' ' reads back empty";
@@ -113,12 +116,8 @@ TEST_F(NwInput, NamesWithLineBreaksStayOnTheirLine) {
   EXPECT_EQ(text, "\nEINWIRK\n1 /\n1 0 0 1 'Eigen- gewicht ' /\n\nLOADBOXES\n0 /\n"
                   "\nLOADCASES\n1 /\n1 0 1 0 'g x`y' 0 /\n");
   Free_Einwirkungen(c);
-  FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
-  std::rewind(f);
-  Einwirkungen* back = nullptr;
-  ASSERT_EQ(Read_Einwirk_Sections(f, &back), 1);
-  std::fclose(f);
+  Einwirkungen* back = Read_Back(text);
+  ASSERT_NE(back, nullptr);
   ASSERT_EQ(Count_Einwirkungen(back), 1);
   EXPECT_STREQ(Get_Einwirkung(back, 0)->head.name, "Eigen- gewicht") << "the reader trims the end";
   ASSERT_NE(Get_Lastfall(Get_Einwirkung(back, 0), 0), nullptr);
