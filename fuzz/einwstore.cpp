@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int count = 0;
     Einwirk_Store_Index(&count);
     if (count < 1 || count >= kEinwStoreListed) continue;
-    if (!Load_Einwirk_Scheme(count - 1) || Einwstore_Model_Block() != block) {
-      std::fprintf(stderr, "load scheme store: a scheme saved does not load back as it was\n");
+    const std::string again = Load_Einwirk_Scheme(count - 1) ? Einwstore_Model_Block() : std::string();
+    if (again != block) {
+      std::fprintf(stderr, "load scheme store: a scheme saved does not load back as it was:\n%s\nbut:\n%s\n",
+                   block.c_str(), again.c_str());
       std::abort();
     }
     Rename_Einwirk_Scheme(count - 1, "Umbenannt");

@@ -3,7 +3,10 @@
 // each section a layer; 1: the input is an index file naming sub-lists,
 // layer types and their result files. Every layer found loads its values
 // (a count and that many numbers); what loads is parked in the temporary
-// buffer and must load back from there the same.
+// buffer and must load back from there the same. As at the program's start
+// the classes (with the result viewer's error group) are registered and
+// the class-library error handler installed: an error the group reports as
+// fatal ends the program with its message, and here the input.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "classlib/classreg.h"
 #include "classlib/objstream.h"
+#include "classlib/toolerr.h"
 #include "feview/felayer.h"
 #include "fuzz/support/fuzz_support.h"
 
@@ -96,20 +101,25 @@ void Ergebnis_Load_All(FEViewLayerPart* part, std::stringbuf* temp, int depth) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
   if (size == 0) return 0;
+  Register_All_Classes();
+  Install_Program_Tool_Error_Handler();
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string prefix = mora_fuzz::Sandbox_Path("data/");
   std::stringbuf temp;
   FEViewLayerList list(1, "Ergebnisse", "Liste", prefix.c_str(), "ERG", 200, 1, nullptr, nullptr);
-  if (data[0] % 2 == 0) {
-    mora_fuzz::Write_File(prefix + "ALL.ERG", bytes);
-    list.addLayerType(1, "Satz", "ALL.ERG", true);
-  } else {
-    // The index names result files beside it; two are there.
-    mora_fuzz::Write_File(prefix + "LF1.ERG", "ERG 100 \xAE" "1" "\xAF \xAE" "eins" "\xAF\n 2 1.5 2.5\n");
-    mora_fuzz::Write_File(prefix + "LF2.ERG", "ERG 100 \xAE" "2" "\xAF \xAE" "zwei" "\xAF\n 1 -3\n");
-    mora_fuzz::Write_File(prefix + "ERGEB.IDX", bytes);
-    list.scanIndexFiles("*.IDX");
+  try {
+    if (data[0] % 2 == 0) {
+      mora_fuzz::Write_File(prefix + "ALL.ERG", bytes);
+      list.addLayerType(1, "Satz", "ALL.ERG", true);
+    } else {
+      // The index names result files beside it; two are there.
+      mora_fuzz::Write_File(prefix + "LF1.ERG", "ERG 100 \xAE" "1" "\xAF \xAE" "eins" "\xAF\n 2 1.5 2.5\n");
+      mora_fuzz::Write_File(prefix + "LF2.ERG", "ERG 100 \xAE" "2" "\xAF \xAE" "zwei" "\xAF\n 1 -3\n");
+      mora_fuzz::Write_File(prefix + "ERGEB.IDX", bytes);
+      list.scanIndexFiles("*.IDX");
+    }
+    Ergebnis_Load_All(&list, &temp, 0);
+  } catch (const ToolErrorException&) {
   }
-  Ergebnis_Load_All(&list, &temp, 0);
   return 0;
 }
