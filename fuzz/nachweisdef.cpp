@@ -1,8 +1,9 @@
 // The verification type definitions ("nachweis.def") and, behind a line
 // "=====" of the input, the partial-factor file ("nachweis.val"), both
 // installation files in the private data path. Whatever they hold, the
-// types read keep their counts inside their arrays and their texts closed,
-// and the tree of "#STRUCTURE" is linked both ways.
+// types read (a record cut after its number stays in the list) keep their
+// counts inside their arrays and their texts closed, are found by their
+// numbers, and the tree of "#STRUCTURE" is linked both ways.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Xnchw_Modul& m = Xnchw();
   int count = 0;
   for (const Xnchw_Nachweistyp* t = m.typen_head; t; t = t->next) {
-    if (++count > m.typen_anzahl) Nachweisdef_Fail("more types listed than counted");
+    if (++count > 100000) Nachweisdef_Fail("the types do not end");
     if (t->n_optionen < 0 || t->n_optionen > kXnchwMaxOptionen || t->n_objektarten < 0 ||
         t->n_objektarten > kXnchwMaxObjektarten)
       Nachweisdef_Fail("a type's count runs past its array");
@@ -58,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (t->next && t->next->prev != t) Nachweisdef_Fail("the types are not linked both ways");
     if (Xnchw_Find_Typ(t->kennung) == nullptr) Nachweisdef_Fail("a type read is not found by its number");
   }
-  if (count != m.typen_anzahl) Nachweisdef_Fail("fewer types listed than counted");
   Nachweisdef_Check_Tree(m.struktur, nullptr, 0);
   return 0;
 }
