@@ -541,7 +541,9 @@ void HashBase::Read_From(std::streambuf& in) {
       continue;
     }
     CltnElem e = ops->readBin(in);
-    if (!e) {
+    // An element whose reader failed the stream is not kept either.
+    if (!e || !binaryStreamOk) {
+      if (e) Unreference(e);
       for (auto it = read.rbegin(); it != read.rend(); ++it) Unreference(items_[*it]);
       std::memset(states_, kEmpty, static_cast<size_t>(slots));
       delete[] items_;

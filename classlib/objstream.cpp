@@ -175,5 +175,9 @@ Thing* readObjectBin(std::streambuf& in) {
   if (!binaryStreamOk || number == 0) return nullptr;
   const ClassDesc* desc = findClassDescByNumber(number);
   if (!desc || !desc->prototype) return nullptr;
-  return desc->prototype->binReader()(in);
+  // A class that refuses the stream (a tree) may still hand back an object.
+  Thing* object = desc->prototype->binReader()(in);
+  if (binaryStreamOk) return object;
+  delete object;
+  return nullptr;
 }

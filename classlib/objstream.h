@@ -38,7 +38,8 @@ Thing* readObjectText(std::istream& in);
 // The class number (0 for null) while binaryStreamOk, then the fields.
 void writeObjectBin(std::streambuf& out, const Thing* object);
 // Null while binaryStreamOk is false, for number 0 and for an unknown or
-// abstract class; otherwise what the class's reader answers (test the flag).
+// abstract class; otherwise what the class's reader answers, or null (the
+// object deleted) when that reader cleared the flag.
 Thing* readObjectBin(std::streambuf& in);
 
 // --- Binary primitives ------------------------------------------------------------

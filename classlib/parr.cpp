@@ -182,7 +182,8 @@ void PArrBase::Read_From(std::istream& in) {
   std::vector<CltnElem> read;
   for (int32_t i = 0; i < n; ++i) {
     CltnElem e = ops->readText(in);
-    if (!e) {
+    if (!e || in.fail()) {
+      if (e) Unreference(e);
       for (auto it = read.rbegin(); it != read.rend(); ++it) Unreference(*it);
       in.setstate(std::ios::badbit);
       return;
@@ -204,7 +205,9 @@ void PArrBase::Read_From(std::streambuf& in) {
   std::vector<CltnElem> read;
   for (int32_t i = 0; i < n; ++i) {
     CltnElem e = ops->readBin(in);
-    if (!e) {
+    // An element whose reader failed the stream is not kept either.
+    if (!e || !binaryStreamOk) {
+      if (e) Unreference(e);
       for (auto it = read.rbegin(); it != read.rend(); ++it) Unreference(*it);
       binaryStreamOk = false;
       return;

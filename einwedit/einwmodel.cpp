@@ -345,8 +345,9 @@ int Write_Einwirk_Block_Body(FILE* file, int with_header) {
   for (int g = 0; g < kModelGroups; ++g)
     if (m.group_names[g][3] != '\0') Vuk_Fprintf(file, " %d «%s»\n", g, m.group_names[g] + 3);
   Vuk_Fprintf(file, " -1\n");
+  // An empty text is written as none: its block would read back as none.
   auto text = [&](int kind, int index, const char* t) {
-    if (!t) return;
+    if (!t || !*t) return;
     Vuk_Fprintf(file, " %d %d ", kind, index);
     Write_Text_Block(file, t);
   };

@@ -59,7 +59,28 @@ bool Einwstore_Blank(const char* name) {
   return true;
 }
 
+// The header line behind "#": number, version (1 when missing) and the
+// «name» on that line; false for a line that is no header.
+bool Einwstore_Header(const char* line, Einwirk_Store_Entry* e) {
+  int used = 0;
+  if (std::sscanf(line, "%d%n", &e->number, &used) != 1) return false;
+  line += used;
+  if (std::sscanf(line, "%d%n", &e->version, &used) == 1)
+    line += used;
+  else
+    e->version = 1;
+  const char* open = std::strchr(line, '\xAE');
+  const char* close = open ? std::strchr(open + 1, '\xAF') : nullptr;
+  if (!close || close == open + 1) return false;
+  // Names of the index hold 31 characters.
+  const std::string name(open + 1, close);
+  Einwstore_Copy(e->name, sizeof e->name, name.c_str());
+  return true;
+}
+
 // Reads every entry header of the open store: a line beginning with "#".
+// A damaged header line is passed over, so the entries behind it (a scheme
+// saved last) stay in the index.
 void Einwstore_Scan(FILE* f) {
   g_einwstore.index.clear();
   g_einwstore.total = 0;
@@ -67,15 +88,13 @@ void Einwstore_Scan(FILE* f) {
     if (c == '#') {
       Einwirk_Store_Entry e;
       e.offset = std::ftell(f);
-      if (std::fscanf(f, "%d", &e.number) != 1) break;
-      if (std::fscanf(f, "%d", &e.version) != 1) e.version = 1;
-      char name[kQuotedTextSize];
-      if (Read_Quoted_Text(f, name) <= 0) break;
-      // Names of the index hold 31 characters.
-      Einwstore_Copy(e.name, sizeof e.name, name);
-      ++g_einwstore.total;
-      if (static_cast<int>(g_einwstore.index.size()) < kEinwStoreListed) g_einwstore.index.push_back(e);
-      c = 0;
+      std::string line;
+      while ((c = std::fgetc(f)) != EOF && c != '\n')
+        if (line.size() < kQuotedTextSize + 64) line.push_back(static_cast<char>(c));
+      if (Einwstore_Header(line.c_str(), &e)) {
+        ++g_einwstore.total;
+        if (static_cast<int>(g_einwstore.index.size()) < kEinwStoreListed) g_einwstore.index.push_back(e);
+      }
     }
     while (c != '\n' && c != EOF) c = std::fgetc(f);
     if (c == EOF) break;

@@ -82,6 +82,21 @@ TEST_F(StoreTest, SavedEntriesKeepTheirNumbersAndBodiesThroughADeletion) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("Einwirk.de#")));
 }
 
+// A damaged header line (here a lone "#" at the end of the store) is passed
+// over: a scheme saved behind it is listed and loads.
+TEST_F(StoreTest, ADamagedHeaderHidesNoSchemeBehindIt) {
+  Model_Of("erste", 1);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema A"), 1);
+  ASSERT_TRUE(testing_files::Write_All(dir.File("Einwirk.def"), Store() + "\n#\n# kein Kopf\n#3 7 «offen\n"));
+  Model_Of("zweite", 2);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema B"), 1);
+  ASSERT_EQ(Read_Einwirk_Store_Index(), 2);
+  int n = 0;
+  EXPECT_STREQ(Einwirk_Store_Index(&n)[1].name, "Schema B");
+  ASSERT_EQ(Load_Einwirk_Scheme(1), 1);
+  EXPECT_EQ(Action_Name(), "zweite");
+}
+
 TEST_F(StoreTest, FortyEntriesListThirtyThree) {
   Model_Of("a", 1);
   for (int i = 0; i < 40; ++i) ASSERT_EQ(Save_Einwirk_Scheme("x"), 1);

@@ -166,8 +166,8 @@ TEST(BauteilAssistent, WritesAWholeDocumentThatReadsBack) {
 TEST(BauteilAssistent, AFailedWriteKeepsThePreviousDocument) {
   Wizard_Program program;
   Write_All(program.File("-.INP"), "alt\n");
-  // The temporary file beside the document cannot be made.
-  std::filesystem::create_directory(program.File("-.INP.tmp"));
+  // The disk is full: nothing longer than the old document can be written.
+  testing_files::FileSizeLimit full(4);
   EXPECT_EQ(program.Run(Weiter(8) + "click \"fertig !\"\nexpect message \"Schreibfehler !!!\"\n"), 0);
   EXPECT_EQ(Read_All(program.File("-.INP")), "alt\n");
 }

@@ -2,6 +2,7 @@
 
 #include "bexacalc/clcbexa.h"
 #include "bexalib/system0.h"
+#include "frame/inpdoc.h"
 #include "itools/textfile.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "platform/canvas.h"
@@ -43,6 +44,24 @@ int Read_Settings(FILE* f, int v, Oli_Props* p) {
   return 1;
 }
 
+// A number ends at a blank, a line end or the end of the file: "1,5" is no
+// distance of 1.
+bool Detailpt_Number_Ends(FILE* f) {
+  const int c = std::getc(f);
+  if (c == EOF) return true;
+  std::ungetc(c, f);
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A record the block's counts promise is damaged or cut: the tables are
+// emptied (saving must not write half of them back) and the field is kept
+// for the read error's message. 0.
+int Detailpt_Damaged(const char* field) {
+  Free_Detail_Points();
+  Note_Read_Field(field);
+  return 0;
+}
+
 // 1 read, 0 failed; *last the count of the last scan.
 int Read_Block(FILE* f, int* last) {
   Free_Detail_Points();
@@ -56,29 +75,33 @@ int Read_Block(FILE* f, int* last) {
   }
   int n_nodes = 0, n_members = 0;
   *last = std::fscanf(f, "%d%d", &n_nodes, &n_members);
-  if (*last != 2) return std::ferror(f) ? 0 : 1;
-  if (n_nodes < 0 || n_members < 0 || n_nodes > kMaxDetailPoints || n_members > kMaxDetailPoints)
-    return 0;
+  if (*last != 2 || n_nodes < 0 || n_members < 0 || n_nodes > kMaxDetailPoints || n_members > kMaxDetailPoints)
+    return Detailpt_Damaged("Anzahl der Detailpunkte");
   g_points.nodes.resize(n_nodes);
   for (Detail_Node_Point& p : g_points.nodes) {
     p.kind = kScopeStandard;
     p.settings = *Oli_Props_Node_Standard();
-    *last = std::fscanf(f, "%d", &p.node);
-    if (v >= 1 && *last == 1 && (*last = std::fscanf(f, "%d", &p.kind)) == 1)
-      *last = Read_Settings(f, v, &p.settings);
+    if (std::fscanf(f, "%d", &p.node) != 1) return Detailpt_Damaged("Knoten");
+    *last = 1;
+    if (v < 1) continue;
+    if (std::fscanf(f, "%d", &p.kind) != 1) return Detailpt_Damaged("Ausgabeumfang");
+    if (!(*last = Read_Settings(f, v, &p.settings))) return Detailpt_Damaged("Einstellungen");
   }
   g_points.members.resize(n_members);
   for (Detail_Member_Point& p : g_points.members) {
     p.kind = kScopeStandard;
     p.settings = *Oli_Props_Member_Standard();
-    *last = std::fscanf(f, "%d%lf", &p.member, &p.s);
-    if (v >= 1 && *last == 2 && (*last = std::fscanf(f, "%d%d", &p.from_end, &p.kind)) == 2)
-      *last = Read_Settings(f, v, &p.settings);
+    if (std::fscanf(f, "%d", &p.member) != 1) return Detailpt_Damaged("Stab");
+    if (std::fscanf(f, "%lf", &p.s) != 1 || !Detailpt_Number_Ends(f)) return Detailpt_Damaged("Abstand");
+    *last = 2;
+    if (v < 1) continue;
+    if (std::fscanf(f, "%d", &p.from_end) != 1) return Detailpt_Damaged("Bezugsknoten");
+    if (std::fscanf(f, "%d", &p.kind) != 1) return Detailpt_Damaged("Ausgabeumfang");
+    if (!(*last = Read_Settings(f, v, &p.settings))) return Detailpt_Damaged("Einstellungen");
   }
-  if (v >= 1) {
-    Read_Settings(f, v, Oli_Props_Node_Standard());
-    Read_Settings(f, v, Oli_Props_Member_Standard());
-  }
+  if (v >= 1 && (!Read_Settings(f, v, Oli_Props_Node_Standard()) ||
+                 !Read_Settings(f, v, Oli_Props_Member_Standard())))
+    return Detailpt_Damaged("Standardumfang");
   return std::ferror(f) ? 0 : 1;
 }
 

@@ -94,8 +94,9 @@ void Write_Detail_Points_Block(FILE* f);
 int Write_Detail_Points_Chapter_Part(FILE* f);
 // Frees the tables, then reads the block found from the file's start (none:
 // no points). 1, or 0 for a file error, a block newer than version 2
-// (refused with the typed-data message) or a count below 0 or above 10 000.
-// A point whose values a scan missed keeps the standard record there.
+// (refused with the typed-data message), a count below 0 or above 10 000,
+// or a record cut or damaged (a letter in a number): the tables are then
+// empty and the field is noted for the read error (Note_Read_Field).
 int Read_Detail_Points_Block(FILE* f);
 // The same reading; 0 when the keyword is missing or it fails, else the
 // count of the last scan.

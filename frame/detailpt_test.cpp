@@ -102,10 +102,18 @@ TEST(DetailPointsTest, ReadingOlderNewerAndDamagedBlocks) {
   const Row rows[] = {
       // Version 0: kind "standard" and the standard record, s from the start.
       {"version 0", "#SPECIALPOINTS\n1 1\n4\n2 0.5\n", 1, 1, 1, kScopeStandard, 1},
-      // A short scan keeps the standard record from where it stopped.
-      {"short scan", "#SPECIALPOINTS 2\n0 1\n2 0.5 0 2  0 0 0 x\n", 1, 0, 1, kScopeIndividual, 1},
       {"version 1 takes 15-17 from the member standard",
-       "#SPECIALPOINTS 1\n0 1\n2 0.5 0 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0\n", 1, 0, 1, kScopeIndividual, 1},
+       "#SPECIALPOINTS 1\n0 1\n2 0.5 0 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0\n"
+       "1 1 0 1 1 1 0 1 1 2 1 0 1 2 1\n1 1 1 1 1 1 0 1 1 1 1 1 1 1 1\n",
+       1, 0, 1, kScopeIndividual, 1},
+      // Damaged or cut records are refused and leave no points (a save would
+      // write the half that was read).
+      {"letter in the settings", "#SPECIALPOINTS 2\n0 1\n2 0.5 0 2  0 0 0 x\n", 0, 0, 0, 0, 0},
+      {"letter in the distance", "#SPECIALPOINTS 2\n0 1\n2 0.5x 0 2\n", 0, 0, 0, 0, 0},
+      {"decimal comma in the distance", "#SPECIALPOINTS 0\n0 1\n2 0,5\n", 0, 0, 0, 0, 0},
+      {"cut inside a record", "#SPECIALPOINTS 2\n1 1\n4 2 1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n2 0.5 0", 0, 0, 0, 0, 0},
+      {"cut before the standard records", "#SPECIALPOINTS 2\n0 0\n", 0, 0, 0, 0, 0},
+      {"cut before the counts", "#SPECIALPOINTS 2\n", 0, 0, 0, 0, 0},
       {"no block", "1 2 3\n", 1, 0, 0, 0, 0},
       {"version 3 refused", "#SPECIALPOINTS 3\n0 0\n", 0, 0, 0, 0, 0},
       {"negative count", "#SPECIALPOINTS 2\n-1 0\n", 0, 0, 0, 0, 0},

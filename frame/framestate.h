@@ -112,6 +112,7 @@ struct Frame_Values {
   std::string nw_ini_name, nw_def_name, nw_inp_name;
   Global_Data global;
   Calc_Test_Switches tests;
+  std::string read_field;      // the field a chapter reader stopped at
   // Save.
   int copy_writing = 0;
 };

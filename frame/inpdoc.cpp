@@ -84,7 +84,61 @@ int Read_Verification_Source(FILE* f) {
   return 0;
 }
 
+// The rest of the line holds more than blanks (the blanks are read away).
+bool Inpdoc_Line_Holds_More(FILE* f) {
+  int c;
+  while ((c = std::getc(f)) == ' ' || c == '\t') {
+  }
+  if (c == EOF) return false;
+  std::ungetc(c, f);
+  return c != '\n' && c != '\r';
+}
+
+// Every writer ends the document with a line end; a document without one
+// was cut in its last line. A stream that cannot seek is taken as whole.
+bool Inpdoc_Ends_With_Line_End(FILE* f) {
+  if (std::fseek(f, -1, SEEK_END) != 0) return true;
+  return std::getc(f) == '\n';
+}
+
+// Where the reader stopped: "Zeile N" with the field when a reader noted
+// it, or the line the document ends in; empty for a stream without a
+// position. The stream stays where it was.
+std::string Inpdoc_Read_Error_Place(FILE* f) {
+  if (!f) return {};
+  const bool at_end = std::feof(f) != 0;
+  std::clearerr(f);
+  const long at = std::ftell(f);
+  if (at < 0 || std::fseek(f, 0, SEEK_SET) != 0) return {};
+  int newlines = 0, last = '\n';
+  for (long i = 0; i < at; ++i) {
+    const int c = std::getc(f);
+    if (c == EOF) break;
+    if (c == '\n') ++newlines;
+    last = c;
+  }
+  std::fseek(f, at, SEEK_SET);
+  // At the end the last line counts, whether or not a line end closes it.
+  if (at_end) return Vuk_Format("Die Datei endet in Zeile %d", newlines + (last == '\n' ? 0 : 1));
+  const int line = newlines + 1;
+  const std::string& field = Frame().read_field;
+  if (field.empty()) return Vuk_Format("Zeile %d", line);
+  return Vuk_Format("Zeile %d, Feld «%s»", line, field.c_str());
+}
+
+// The chapter's box with the place of the fault on a second line. 101.
+int Show_Read_Error_At(FILE* f, const char* chapter) {
+  Init_Message();
+  Fill_Message("Lesefehler [%s] !!!", chapter);
+  const std::string place = Inpdoc_Read_Error_Place(f);
+  if (!place.empty()) Fill_Message("%s", place.c_str());
+  Draw_Message();
+  return kReadError;
+}
+
 }  // namespace
+
+void Note_Read_Field(const char* field) { Frame().read_field = field ? field : ""; }
 
 int Show_Read_Error(const char* chapter) {
   Init_Message();
@@ -189,10 +243,18 @@ int Read_Settings_Chapter(FILE* f) {
   Frame_Values& fr = Frame();
   int v[3] = {};
   const int n = std::fscanf(f, " %d%d%d", &v[0], &v[1], &v[2]);
-  if (n >= 1) fr.system_pane_width = v[0] < -1 ? -1 : v[0];
+  // Older documents hold two or three numbers; none is a document that
+  // ends before its last chapter.
+  if (n < 1) {
+    Note_Read_Field("Einstellungen");
+    return 1;
+  }
+  fr.system_pane_width = v[0] < -1 ? -1 : v[0];
   if (n >= 2) fr.auto_calc = v[1] ? 1 : 0;
   if (n >= 3 && v[2] >= 0) fr.tree_pane_width = v[2];
   if (n < 3) return 0;
+  // The line of six numbers is followed by the display scales.
+  const bool six = Inpdoc_Line_Holds_More(f);
   int rest[3] = {};
   if (Read_Int_Line(f, rest, 3)) {
     fr.current_result_window = rest[0];
@@ -203,8 +265,9 @@ int Read_Settings_Chapter(FILE* f) {
     fr.system_scroll = 30000;
     fr.result_scroll = 0;
   }
-  Read_Display_Scales(f, Current_Display_Scales());
-  return 0;
+  if (Read_Display_Scales(f, Current_Display_Scales()) || !six) return 0;
+  Note_Read_Field("Skalierungen");
+  return 1;
 }
 
 int Write_Settings_Chapter(FILE* f) {
@@ -216,14 +279,20 @@ int Write_Settings_Chapter(FILE* f) {
 }
 
 int Read_Input_Document(FILE* f) {
-  if (!f || Read_Version_Line(f) != 0) return Show_Read_Error("Versionsnummer");
-  if (Read_Global_Data(f) != 0) return Show_Read_Error("globale Daten");
-  if (!Read_Abschnitte(f)) return Show_Read_Error("Abschnitte");
+  Frame().read_field.clear();
+  if (!f || Read_Version_Line(f) != 0) return Show_Read_Error_At(f, "Versionsnummer");
+  if (Read_Global_Data(f) != 0) return Show_Read_Error_At(f, "globale Daten");
+  if (!Read_Abschnitte(f)) return Show_Read_Error_At(f, "Abschnitte");
   Einwirkungen* actions = Read_Einwirkungen(f);
-  if (!actions) return Show_Read_Error("Einwirkungen");
+  if (!actions) return Show_Read_Error_At(f, "Einwirkungen");
   Take_Einwirkungen(actions);
-  if (Read_Verification_Chapter(f) != 0) return Show_Read_Error("Nachweise");
-  Read_Settings_Chapter(f);
+  if (Read_Verification_Chapter(f) != 0) return Show_Read_Error_At(f, "Nachweise");
+  if (Read_Settings_Chapter(f) != 0) return Show_Read_Error_At(f, "Einstellungen");
+  if (!Inpdoc_Ends_With_Line_End(f)) {
+    std::fseek(f, 0, SEEK_END);
+    std::getc(f);
+    return Show_Read_Error_At(f, "Einstellungen");
+  }
   Set_Pfahl_Abschnitt(First_Abschnitt());
   return 0;
 }

@@ -11,7 +11,7 @@
 //   Read_Version_Line, Write_Version_Line, Read_Verification_Chapter,
 //   Write_Verification_Chapter, Read_Settings_Chapter, Write_Settings_Chapter
 //   Free_Document_Data
-//   Show_Read_Error, Show_Write_Error
+//   Show_Read_Error, Show_Write_Error, Note_Read_Field
 //   Read_Document_Text, Write_Document_Text
 #pragma once
 
@@ -26,7 +26,11 @@ inline constexpr int kWriteError = 102;
 int Load_Input_Document();
 
 // 0, or 101 after "Lesefehler [chapter] !!!" for the first chapter that
-// fails. What was read before stays in memory.
+// fails, with the line (and the field, when the reader noted it) on the
+// box's second line, or the line the document ends in when it ends early.
+// A document that ends before its settings chapter, or without the line end
+// every writer puts last, is cut: "Einstellungen". What was read before
+// stays in memory.
 int Read_Input_Document(FILE* f);
 // 0, or 102 after "Schreibfehler [chapter] !!!" for the first chapter that
 // fails (the settings chapter is written last and its write error shows in
@@ -38,7 +42,10 @@ int Read_Version_Line(FILE* f);
 int Write_Version_Line(FILE* f);
 int Read_Verification_Chapter(FILE* f);
 int Write_Verification_Chapter(FILE* f);
-int Read_Settings_Chapter(FILE* f);  // never fails
+// Fails only for a chapter that is missing, or whose line of six numbers
+// lacks the display scales behind it (older lines of two or three numbers
+// stand alone).
+int Read_Settings_Chapter(FILE* f);
 int Write_Settings_Chapter(FILE* f);
 
 // Frees the section chain, the verification tree and the actions; 0.
@@ -46,6 +53,9 @@ int Free_Document_Data();
 
 // One box "Lesefehler [%s] !!!" ("Lesefehler !!!" for NULL); 101.
 int Show_Read_Error(const char* chapter);
+// A chapter reader notes the field it stopped at (German, e.g. "Abstand")
+// for the read error's message.
+void Note_Read_Field(const char* field);
 // One box "Schreibfehler [%s] !!!" ("Schreibfehler !!!" for NULL); 102.
 int Show_Write_Error(const char* chapter);
 

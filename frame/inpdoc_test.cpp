@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -284,7 +285,7 @@ TEST(InputDocumentTest, NewerGlobalDataIsRefusedAndEndsTheStart) {
   ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
   EXPECT_EQ(Load_Input_Document(), 0);
   const std::vector<std::string> expected = {"Alte Programmversion -> kann Daten nicht lesen!",
-                                             "Lesefehler [globale Daten] !!!", "Lesefehler !!!"};
+                                             "Lesefehler [globale Daten] !!!", "Zeile 2", "Lesefehler !!!"};
   EXPECT_EQ(Box_Lines(), expected);
 }
 
@@ -299,6 +300,61 @@ TEST(InputDocumentTest, WithoutDocumentTheTemplateIsRead) {
   ASSERT_TRUE(Write_All(program.dir.File("mora.inp"), doc));
   EXPECT_EQ(Load_Input_Document(), 1);
   EXPECT_EQ(Frame().document_version, 7);
+}
+
+// A document cut anywhere in its last chapters (the detail points, the
+// settings and the display scales) is a read error, never a document that
+// loads with what was cut away at its defaults.
+TEST(InputDocumentTest, ADocumentCutInItsLastBytesIsARefusedRead) {
+  Started_Program program;
+  const std::string doc = Read_All(Source("examples/Pfahl2-.INP"));
+  const size_t points = doc.find("\n#SPECIALPOINTS");
+  ASSERT_NE(points, std::string::npos);
+  for (size_t cut = points; cut < doc.size(); ++cut) {
+    const size_t shown = Shown_Message_Boxes().size();
+    Stream in(doc.substr(0, cut));
+    EXPECT_EQ(Read_Input_Document(in.f), kReadError) << "cut after " << cut << " of " << doc.size() << " bytes";
+    ASSERT_GT(Shown_Message_Boxes().size(), shown) << cut;
+    const std::vector<std::string>& box = Shown_Message_Boxes()[shown].lines;
+    ASSERT_EQ(box.size(), 2u) << cut;
+    EXPECT_TRUE(box[0] == "Lesefehler [Nachweise] !!!" || box[0] == "Lesefehler [Einstellungen] !!!") << box[0];
+    EXPECT_EQ(box[1].rfind("Die Datei endet in Zeile ", 0), 0u) << cut << ": " << box[1];
+  }
+  Stream whole(doc);
+  EXPECT_EQ(Read_Input_Document(whole.f), 0);
+}
+
+// The box names the line, and the field where the reader knows it.
+TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
+  Started_Program program;
+  const std::string doc = Read_All(Source("examples/Pfahl2-.INP"));
+  struct Case {
+    const char* name;
+    const char* from;  // replaced once; what follows `to` is cut away when `cut`
+    const char* to;
+    bool cut;
+    std::vector<std::string> box;
+  } cases[] = {
+      {"decimal comma in the global data", " 0  3.000000e+001  6.666667e-001", " 0  3.000000e+001  6,666667e-001",
+       false, {"Lesefehler [globale Daten] !!!", "Zeile 10"}},
+      {"letter in a detail point's distance", "#SPECIALPOINTS 2\n0 0\n",
+       "#SPECIALPOINTS 2\n0 1\n    1     0.5O0 0 2    1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n", false,
+       {"Lesefehler [Nachweise] !!!", "Zeile 336, Feld «Abstand»"}},
+      {"settings line without display scales", "\n180 0 0 0 0 0\n", "\n180 0 0 0 0 0\n", true,
+       {"Lesefehler [Einstellungen] !!!", "Die Datei endet in Zeile 338"}},
+  };
+  for (const Case& c : cases) {
+    std::string text = doc;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.name;
+    text.replace(at, std::strlen(c.from), c.to);
+    if (c.cut) text.resize(at + std::strlen(c.to));
+    const size_t shown = Shown_Message_Boxes().size();
+    Stream in(text);
+    EXPECT_EQ(Read_Input_Document(in.f), kReadError) << c.name;
+    ASSERT_GT(Shown_Message_Boxes().size(), shown) << c.name;
+    EXPECT_EQ(Shown_Message_Boxes()[shown].lines, c.box) << c.name;
+  }
 }
 
 TEST(InputDocumentTest, SettingsChapterKeepsWhatItDoesNotHold) {
@@ -324,7 +380,8 @@ TEST(InputDocumentTest, OldDocumentsReadTheirVerificationsFromTheIniFile) {
   doc.replace(0, 3, "0 0");
   ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
   EXPECT_EQ(Load_Input_Document(), 0);
-  const std::vector<std::string> expected = {"Lesefehler [Nachweise] !!!", "Lesefehler !!!"};
+  // The chapter whose ".ini" file is missing begins in line 102.
+  const std::vector<std::string> expected = {"Lesefehler [Nachweise] !!!", "Zeile 102", "Lesefehler !!!"};
   EXPECT_EQ(Box_Lines(), expected);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/oliview.h"
 #include "platform/propsheet.h"
 #include "platform/vukenv.h"
+#include "platform/vukmsg.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
 #include "tarvextr/loadnchw.h"
@@ -51,6 +52,36 @@ void Hand_Over_View_List(int (*writer)(FILE*), bool print) {
   Hand_Over_Output_List(Open_Output_List(-1), kViewList, writer, print);
 }
 
+// After a failed save: the whole current state as the backup ".bak" beside
+// the document, or, where that cannot be written either, as a file in TEMP;
+// a box says where the edits are.
+void Keep_Edits_In_Backup() {
+  std::string kept;
+  if (Write_Document_Backup() == 0) {
+    const char* name = Component_File_Name(".bak");
+    kept = name ? name : "";
+  } else {
+    char name[kMaxFileName + 1];
+    FILE* f = Make_Temp_File_Name(name) ? Vuk_Fopen(name, "w") : nullptr;
+    int result = 1;
+    if (f) {
+      Copy_Writing copy;
+      result = Write_Input_Document(f);
+      result = std::fclose(f) == 0 ? result : 1;
+    }
+    if (result == 0) kept = name;
+  }
+  Init_Message();
+  Fill_Message("Die Eingabedatei wurde nicht gespeichert.");
+  if (kept.empty()) {
+    Fill_Message("Die Eingaben konnten nirgends gesichert werden.");
+  } else {
+    Fill_Message("Die Eingaben stehen in");
+    Fill_Message("%s", kept.c_str());
+  }
+  Draw_Message();
+}
+
 int Save_With_Hooks() {
   (void)kSaveRegistered;
   if (!Before_Save_Hook("-.INP")) return 0;
@@ -62,18 +93,7 @@ int Save_With_Hooks() {
 }  // namespace
 
 int Write_File_Safely(const char* name, int (*writer)(FILE* f, void* data), void* data) {
-  if (!name || !*name || !writer) return 0;
-  const std::string native = Vuk_Native_Path(name);
-  const std::string temp = native + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "w");
-  if (!f) return 0;
-  const int written = writer(f, data) != 0 && !std::ferror(f);
-  const int closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), native.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return 0;
-  }
-  return 1;
+  return Vuk_Write_File(name, writer, data);
 }
 
 int Before_Save_Hook(const char*) {
@@ -106,12 +126,14 @@ int Calculate_Now() {
   return result;
 }
 
-void Save_Input_Document() {
+int Save_Input_Document() {
   Frame_Values& fr = Frame();
   const bool do_list = fr.auto_calc && (fr.stale & kStale_Results);
   if (do_list) Calculate_Now();
-  if (Save_With_Hooks()) Append_History("Eingabedaten gespeichert.");
+  const int saved = Save_With_Hooks();
+  if (saved) Append_History("Eingabedaten gespeichert.");
   if (do_list) Write_Component_Output_List();
+  return saved;
 }
 
 int Write_Document_Copy(FILE* f) {
@@ -181,9 +203,14 @@ int End_Editing_Sheet() {
 }
 
 void End_Program() {
-  const int answer = End_Editing_Sheet();
-  if (answer < 0) return;
-  if (answer == 1) Save_Input_Document();
+  for (;;) {
+    const int answer = End_Editing_Sheet();
+    if (answer < 0) return;
+    if (answer == 0 || Save_Input_Document()) break;
+    // The save failed: the edits go into the backup and the question comes
+    // again. A batch run has nobody to answer it and ends with status 2.
+    Keep_Edits_In_Backup();
+  }
   Exit_Prop_Sheets();
   VUK_Exit(0);
 }

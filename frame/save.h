@@ -29,15 +29,17 @@
 // The save command: recalculates first when automatic calculation is on and
 // the results are stale, then writes the document and appends
 // "Eingabedaten gespeichert." to the history after a successful write; when
-// it recalculated, it then rewrites "-.OLI".
-void Save_Input_Document();
+// it recalculated, it then rewrites "-.OLI". 1 when the document was written.
+int Save_Input_Document();
 // Hooks and writer only; 1 when written and the after-save hook agreed.
 int Save_Input_Document_Only();
 
-// Writes a file through a temporary file beside it (name + ".tmp"), renamed
-// over it only when the writer answered non-zero and every write and the
-// close succeeded; otherwise the temporary file goes and the file stays as
-// it was. 1 when the file now holds the whole new text.
+// Writes a file through a temporary file of a unique name beside it,
+// flushed to the disk and renamed over it only when the writer answered
+// non-zero and every write and the close succeeded (Vuk_Write_File); two
+// programs saving at once leave one whole version. Otherwise the temporary
+// file goes and the file stays as it was. 1 when the file now holds the
+// whole new text.
 int Write_File_Safely(const char* name, int (*writer)(FILE* f, void* data), void* data);
 
 // "-inp.bak", the desktop's copy of the output list (not while a copy is
@@ -61,7 +63,10 @@ int Document_Changed();
 // other way out -1.
 int End_Editing_Sheet();
 // The end command: the end sheet; cancelled, it returns; otherwise saves
-// when asked and ends the process with status 0.
+// when asked and ends the process with status 0. A save that fails keeps
+// the edits in the backup ".bak" (or a file in TEMP), says where, and asks
+// again: nothing is lost by ending, and a batch run that has no answer left
+// ends with status 2.
 void End_Program();
 
 // "speichern unter" of the desktop.

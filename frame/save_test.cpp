@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
@@ -77,21 +82,75 @@ TEST(SaveTest, WritesTheDocumentWithoutVerificationsAndRecordsIt) {
   EXPECT_TRUE(Shown_Message_Boxes().empty());
 }
 
+// A detail point makes the document one line longer than the one saved.
+void Add_Detail_Point() {
+  Detail_Member_Point p;
+  p.member = 1;
+  p.s = 0.5;
+  Detail_Point_Tables().members.push_back(p);
+}
+
 TEST(SaveTest, AFailedWriteKeepsDocumentAndBackupAndRecordsNothing) {
   Saved_Program program;
-  Save_Input_Document();
+  ASSERT_EQ(Save_Input_Document(), 1);
   const std::string before = Read_All(program.File("-.INP"));
   Create_Nachweis_In(Current_Nachweise(), 0, 2, 2, "NW 2", kBemessungDin, nullptr);
-  Frame().system_pane_width = 250;
-  // The temporary file beside the document cannot be made.
-  std::filesystem::create_directory(program.File("-.INP.tmp"));
-  Save_Input_Document();
+  Add_Detail_Point();
+  {
+    // The disk is full past the old document's length.
+    testing_files::FileSizeLimit full(before.size());
+    EXPECT_EQ(Save_Input_Document(), 0);
+  }
   EXPECT_EQ(Read_All(program.File("-.INP")), before);
   EXPECT_EQ(Read_All(program.File("-inp.bak")), before);
-  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
-  EXPECT_EQ(Shown_Message_Boxes()[0].lines.at(0), "Schreibfehler !!!");
+  // The full disk fails the output selection's files as well; the document's
+  // box comes last.
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines, std::vector<std::string>{"Schreibfehler !!!"});
   EXPECT_EQ(Read_All(program.File(".HIS")), "Di 05.03.2024 (14:07) - Eingabedaten gespeichert.\n");
   EXPECT_EQ(Count_Nachweise(Current_Nachweise()), 2);
+  // No temporary file is left beside the document.
+  EXPECT_EQ(testing_files::Entries(program.dir.path()).count(".Bauteil-.INP.XXXXXX"), 0u);
+  for (const std::string& name : testing_files::Entries(program.dir.path()))
+    EXPECT_NE(name.rfind(".Bauteil", 0), 0u) << name;
+}
+
+// Two programs save the same component at once, each its own state, many
+// times: afterwards the document is one of the two versions whole (and so
+// is the backup, when one is left), never a mix of both.
+TEST(SaveTest, TwoProgramsSavingAtOnceLeaveOneWholeVersion) {
+  Saved_Program program;
+  ASSERT_EQ(Save_Input_Document(), 1);
+  const std::string first = Read_All(program.File("-.INP"));
+  Add_Detail_Point();
+  const std::string second = Written([](FILE* f) { Write_Document_Copy(f); });
+  Detail_Point_Tables().members.clear();
+  ASSERT_NE(first, second);
+  constexpr int kSaves = 40;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      if (c == 1) Add_Detail_Point();
+      int saved = 0;
+      for (int i = 0; i < kSaves; ++i) saved += Save_Input_Document_Only();
+      ::_exit(saved == kSaves ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every save of a program was written";
+  }
+  const std::string doc = Read_All(program.File("-.INP"));
+  EXPECT_TRUE(doc == first || doc == second) << doc.size() << " bytes, neither version";
+  if (std::filesystem::exists(program.File("-inp.bak"))) {
+    const std::string bak = Read_All(program.File("-inp.bak"));
+    EXPECT_TRUE(bak == first || bak == second) << bak.size() << " bytes, neither version";
+  }
+  for (const std::string& name : testing_files::Entries(program.dir.path()))
+    EXPECT_NE(name.rfind(".Bauteil", 0), 0u) << "a temporary file is left: " << name;
 }
 
 // The set-up every output-list file of the frame starts with, and the list
@@ -177,6 +236,42 @@ int End_With(const char* script) {
   while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
   Finish_Script();
   return status;
+}
+
+// A save that fails at the end keeps the program open: the edits stand in
+// the backup ".bak", a box says so, and the question comes again.
+TEST(EndTest, AFailedSaveAtTheEndKeepsTheEditsAndAsksAgain) {
+  Saved_Program program;
+  Add_Detail_Point();
+  const std::string edits = Written([](FILE* f) { Write_Input_Document(f); });
+  // Nothing can be renamed over the document.
+  std::filesystem::create_directories(program.File("-.INP") + "/belegt");
+  EXPECT_EQ(End_With("click OK\nsheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1)
+      << "the program goes on after the cancelled second question";
+  EXPECT_TRUE(std::filesystem::is_directory(program.File("-.INP")));
+  EXPECT_EQ(Read_All(program.File(".bak")), edits);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 2u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines.at(0), "Schreibfehler !!!");
+  EXPECT_EQ(Shown_Message_Boxes()[1].lines,
+            (std::vector<std::string>{"Die Eingabedatei wurde nicht gespeichert.", "Die Eingaben stehen in",
+                                      program.File(".bak")}));
+
+  // Where the backup cannot be written either, the edits go into TEMP; the
+  // answer "no" then ends without saving.
+  std::filesystem::remove(program.File(".bak"));
+  std::filesystem::create_directory(program.File(".bak"));
+  EXPECT_EQ(End_With("click OK\nsheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"), 0);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 4u);
+  const std::vector<std::string>& kept = Shown_Message_Boxes()[3].lines;
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[2].rfind(program.dir.path() + "/VUK", 0), 0u) << kept[2];
+  EXPECT_EQ(Read_All(kept[2]), edits);
+
+  // With the way free, asked again, it saves and ends (the document stores
+  // no verifications).
+  std::filesystem::remove_all(program.File("-.INP"));
+  EXPECT_EQ(End_With("click OK\n"), 0);
+  EXPECT_EQ(Read_All(program.File("-.INP")), Written([](FILE* f) { Write_Document_Copy(f); }));
 }
 
 TEST(EndTest, EndSheetSavesOnlyWhenAsked) {

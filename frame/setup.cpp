@@ -186,7 +186,7 @@ int Setup_Program() {
   Init_Result_Windows();
   Set_Result_Colours({Nearest_RGB_Color(30, 255, 30), Nearest_RGB_Color(47, 152, 202), Nearest_RGB_Color(30, 30, 150),
                       Nearest_RGB_Color(250, 30, 30), Nearest_RGB_Color(0, 0, 0)});
-  Set_Save_Component_Hook(Save_Input_Document);
+  Set_Save_Component_Hook([] { Save_Input_Document(); });
   // The sheet of actions: the assistant offers "DIN 1055-100 / Eurocode"
   // only, no imperfection can be created there, the EC2 flag is offered.
   static const int kLastschemaOffers[5] = {1, 0, 0, 0, 0};

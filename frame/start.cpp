@@ -1,9 +1,13 @@
 #include "frame/start.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "frame/endrequest.h"
+#include "frame/complock.h"
 #include "frame/framestate.h"
 #include "frame/mainsheet.h"
 #include "frame/inpdoc.h"
@@ -21,6 +25,42 @@
 namespace {
 
 int g_return_flag = 1;  // handed to the sheets: set, the running sheet returns
+
+// What --help prints after the usage line.
+constexpr const char* kUsageText =
+    "\n"
+    "Bemisst den Pfahl eines Bauteils. Die Bauteilkennung ist der Pfad des\n"
+    "Bauteils ohne \"-.INP\": das Bauteil /pfad/Pfahl1 hat die Eingabedatei\n"
+    "/pfad/Pfahl1-.INP (der Name der Eingabedatei selbst geht auch). Fehlt sie,\n"
+    "beginnt das Bauteil mit der Vorlage mora.inp neben dem Programm.\n"
+    "\n"
+    "Umgebungsvariablen:\n"
+    "  DATA, EXEC, TEMP   die Verzeichnisse des Desktops (alle drei nötig)\n"
+    "  ZAVI               Verzeichnis der Lastschemata, Datensätze und NADs\n"
+    "  VUK_SCRIPT         Skript, das die Eingaben eines Laufs ohne Fenster gibt\n"
+    "  VUK_LIVE=1         ein Fenster für einen Menschen (nur mit -DMORA_LIVE=ON gebaut)\n"
+    "  VUK_TRANSCRIPT     Datei, an die jede Meldung als Zeile angehängt wird\n"
+    "  VUK_OUTBOX         Ordner für jede Liste an Betrachter oder Drucker\n"
+    "                     (sonst \"outbox\" in TEMP)\n"
+    "  VUK_OLI_PDF=0      die Listen ohne PDF daneben\n"
+    "  VUK_PRINT_CMD      Programm (in EXEC), das die PDF zum Drucken bekommt\n"
+    "  VUK_SNAPSHOT_DIR   Ordner für Bilder des Bildschirms\n"
+    "  VUK_SPAWN_DIRS     weitere Ordner, aus denen Begleitprogramme starten\n"
+    "\n"
+    "Ende: 0, 1 (DATA, EXEC oder TEMP fehlt), 2 (Aufruf falsch, oder das\n"
+    "Programm wartet auf eine Eingabe, die niemand mehr gibt), 4 (Eingabedatei\n"
+    "fehlt oder ist nicht lesbar), 6 (das Bauteil ist in einem anderen Programm\n"
+    "offen).\n";
+
+// The document's own name ("X-.INP", any case) names its component X.
+std::string Component_Of_Argument(const std::string& argument) {
+  constexpr std::string_view kDocument = "-.INP";
+  if (argument.size() <= kDocument.size()) return argument;
+  const size_t at = argument.size() - kDocument.size();
+  for (size_t i = 0; i < kDocument.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(argument[at + i])) != kDocument[i]) return argument;
+  return argument.substr(0, at);
+}
 
 // Three integers from the environment variable, or the default.
 void Env_Colour(const char* name, const int def[3], int out[3]) {
@@ -166,12 +206,26 @@ void Check_Environment() {
 }
 
 int Start_Program(int argc, char** argv) {
+  const char* program = argc > 0 && argv[0] ? argv[0] : "mora";
   if (argc < 2) {
-    std::printf("usage: %s Bauteilkennung\n", argv[0]);
+    std::fprintf(stderr, "usage: %s Bauteilkennung\n", program);
+    VUK_Exit(kExitUsage);
+  }
+  const std::string argument = argv[1];
+  if (argument == "--help" || argument == "-h") {
+    std::printf("usage: %s Bauteilkennung\n%s", program, Cp850_To_Utf8(kUsageText).c_str());
     VUK_Exit(0);
   }
+  // No option is known; a name that begins with '-' would make a component
+  // of the current folder.
+  if (argument.empty() || argument[0] == '-') {
+    const std::string what = argument.empty() ? "leere Bauteilkennung" : "unbekannte Option " + argument;
+    std::fprintf(stderr, "%s: %s\nusage: %s Bauteilkennung (mehr mit %s --help)\n", program, what.c_str(),
+                 program, program);
+    VUK_Exit(kExitUsage);
+  }
   // The shell hands UTF-8; the program's texts are code page 850.
-  Set_Component_Id(Utf8_To_Cp850(argv[1]).c_str());
+  Set_Component_Id(Component_Of_Argument(Utf8_To_Cp850(argument)).c_str());
   Enable_Mouse_Wheel();
   VUKSetSizeFct(On_Window_Resize);
   VUKSetCloseFct(Confirm_Close_Without_Saving);
@@ -181,6 +235,12 @@ int Start_Program(int argc, char** argv) {
   Init_Prop_Sheets();
   Set_Menu_Colours();
   Check_Environment();
+  // Before the document is read: a second program would read the state the
+  // first one is about to overwrite.
+  if (Lock_Component() == kLock_Taken) {
+    Show_Component_Locked();
+    VUK_Exit(kExitLocked);
+  }
   if (!Load_Input_Document()) VUK_Exit(kExitDocument);
   const char* title = CurOb_Basicname();
   VUKSetFrameTitle(title ? title : "");

@@ -4,8 +4,14 @@
 // directories with the program set-up, the input document and the frame
 // title. Until the main window is built the start ends there.
 //
-// Ends of the process: usage (status 0), a missing directory (1), a
-// document that is missing or cannot be read (4).
+// The one argument is the component's path without "-.INP"; the document's
+// own name "X-.INP" is taken as its component X. "--help" or "-h" prints the
+// usage with the environment variables and ends with status 0.
+//
+// Ends of the process: no argument or an unknown option (status 2 after
+// the usage on standard error), a missing directory (1), a component that
+// another program has open (6), a document that is missing or cannot be
+// read (4).
 //
 //   Start_Program, Check_Environment, Check_Environment_Quiet,
 //   Set_Menu_Colours, On_Window_Resize, Confirm_Close_Without_Saving
@@ -16,6 +22,10 @@
 // Abort_With_Message.
 inline constexpr int kExitDocument = 4;
 inline constexpr int kExitAbort = 5;
+// Status of a wrong command line, and of a component that another program
+// holds.
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitLocked = 6;
 
 // The start sequence; returns 0 (every end of the program goes through the
 // process end).

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "outlist/brandgraf.h"
 #include "outlist/outlist.h"
 #include "platform/canvas.h"
+#include "platform/cp850.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -52,9 +58,9 @@ int Run_Start(Started_Program& program, std::vector<std::string> args) {
 TEST(StartProgramTest, EndsOfTheStart) {
   Started_Program program(false);
   const std::string component = program.dir.path() + "/Bauteil";
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(Run_Start(program, {"mora"}), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "usage: mora Bauteilkennung\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run_Start(program, {"mora"}), kExitUsage);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "usage: mora Bauteilkennung\n");
   EXPECT_TRUE(Shown_Message_Boxes().empty());
 
   {
@@ -76,6 +82,78 @@ TEST(StartProgramTest, EndsOfTheStart) {
   EXPECT_EQ(Shown_Message_Boxes()[0].lines,
             (std::vector<std::string>{"Die Eingabedatei", program.dir.path() + "\\mora.inp",
                                       "existiert nicht !!!"}));
+}
+
+// The command line: help, options refused, the document's own name taken
+// as its component; nothing is written before the argument is known.
+TEST(StartProgramTest, CommandLine) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* out;  // begins standard output
+    const char* err;  // stands in standard error
+  } cases[] = {
+      {"help", {"mora", "--help"}, 0, "usage: mora Bauteilkennung\n", ""},
+      {"short help", {"mora", "-h"}, 0, "usage: mora Bauteilkennung\n", ""},
+      {"unknown option", {"mora", "--hilfe"}, kExitUsage, "", "mora: unbekannte Option --hilfe\n"},
+      {"option-like name", {"mora", "-Pfahl"}, kExitUsage, "", "unbekannte Option -Pfahl"},
+      {"empty", {"mora", ""}, kExitUsage, "", "leere Bauteilkennung"},
+  };
+  for (const Case& c : cases) {
+    Started_Program program(false);
+    const std::set<std::string> before = testing_files::Entries(program.dir.path());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Start(program, c.args), c.status) << c.name;
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.rfind(c.out, 0), 0u) << c.name << ": " << out;
+    EXPECT_NE(err.find(c.err), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(testing_files::Entries(program.dir.path()), before) << c.name;
+    EXPECT_EQ(std::string(Get_Component_Id()), program.dir.path() + "/Bauteil") << c.name << ": unchanged";
+  }
+  // The help names what the argument is and the environment the program reads.
+  Started_Program program(false);
+  testing::internal::CaptureStdout();
+  Run_Start(program, {"mora", "-h"});
+  const std::string help = testing::internal::GetCapturedStdout();
+  for (const char* part : {"ohne \"-.INP\"", "DATA, EXEC, TEMP", "ZAVI", "VUK_SCRIPT", "VUK_LIVE=1",
+                           "VUK_TRANSCRIPT", "VUK_OUTBOX", "VUK_SNAPSHOT_DIR", "VUK_SPAWN_DIRS", "nötig"})
+    EXPECT_NE(help.find(Cp850_To_Utf8(part)), std::string::npos) << part;
+
+  // "Pfahl2-.INP" (any case) names the component Pfahl2.
+  for (const char* name : {"/Bauteil-.INP", "/Bauteil-.inp"}) {
+    Reset_All_State();
+    VUK_Set_Test_Mode(true);
+    EnvGuard no_temp("TEMP", nullptr);
+    EXPECT_EQ(Run_Start(program, {"mora", program.dir.path() + name}), 1) << name;
+    EXPECT_EQ(std::string(Get_Component_Id()), program.dir.path() + "/Bauteil") << name;
+  }
+}
+
+// A component that another program holds: the box names it and the program
+// ends before it reads the document. A lock whose program ended blocks
+// nothing.
+TEST(StartProgramTest, ALockedComponentEndsTheStart) {
+  Started_Program program;
+  const std::string component = program.dir.path() + "/Bauteil";
+  const int other = ::open(program.File("-.LCK").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  EXPECT_EQ(Run_Start(program, {"mora", component}), kExitLocked);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines,
+            (std::vector<std::string>{"Das Bauteil", component, "wird schon in einem anderen Programm bearbeitet.",
+                                      "Es wird hier nicht geöffnet."}));
+  ::close(other);
+  // The other program has ended: the start reads the document (here: finds
+  // none).
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  EXPECT_EQ(Run_Start(program, {"mora", component}), kExitDocument);
 }
 
 TEST(StartProgramTest, TemplateAloneStartsTheComponent) {

@@ -1,7 +1,8 @@
 // The text-file readers of the tool library (lines, numbers, tokens, quoted
 // and delimited strings, keyword search) and TXB text blocks, applied in an
-// order the input chooses until the stream ends. A text block that reads is
-// written and read again and must come back unchanged.
+// order the input chooses until the stream ends. A whole text block that
+// reads is written and read again and must come back unchanged; no block
+// reads as an empty text.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,12 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 11: Read_Quoted_Text(f, buf); break;
       case 12: Read_Delimited_String(f, buf, 1 + (op >> 4), '{', '}'); break;
       case 13: Read_Delimited_String(f, buf, static_cast<int>(sizeof buf), 0xAE, 0xAF); break;
-      case 14:
-        if (char* text = Read_Text_Block(f)) {
-          if (std::strlen(text) > 0) Block_Round_Trip(text);
+      case 14: {
+        bool whole = false;
+        if (char* text = Read_Text_Block(f, &whole)) {
+          // No block holds an empty text: a cut one reads as none.
+          if (!*text) {
+            std::fprintf(stderr, "a text block read as an empty text\n");
+            std::abort();
+          }
+          if (whole) Block_Round_Trip(text);
           Free_Text(text);
         }
         break;
+      }
     }
   }
   std::fclose(f);

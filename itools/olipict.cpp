@@ -185,7 +185,9 @@ int Read_Picture_Info(FILE* stream, OLI_GRAPHIC_Picture_Info* info) {
   char word[64] = "";
   if (std::fscanf(stream, " %63s", word) != 1 || std::strcmp(word, kInfoKeyword) != 0) return 0;
   char name[sizeof info->name];
-  if (Read_Delimited_String(stream, name, sizeof name, kOpenQuote, kCloseQuote) <= 0) return 0;
+  // A NUL byte would cut the name where the record goes on.
+  const int length = Read_Delimited_String(stream, name, sizeof name, kOpenQuote, kCloseQuote);
+  if (length <= 0 || std::strlen(name) != static_cast<size_t>(length)) return 0;
   std::memcpy(info->name, name, sizeof name);
   if (std::fscanf(stream, " %d%d", &info->width, &info->height) != 2) return 0;
   if (std::fscanf(stream, " %d", &info->resolution) != 1) return 0;

@@ -83,7 +83,13 @@ bool Read_Text_Word(FILE* f, char* target, bool decode) {
   Strip_Hash_Escape(word);
   word[kTypedTextSize - 1] = '\0';
   std::memcpy(target, word, std::strlen(word) + 1);
-  if (decode) Decode_Text_Field(target);
+  if (decode) {
+    // A control byte is read as the blank it would be written as, so a text
+    // reads the same before and after it is written again.
+    for (char* c = target; *c; ++c)
+      if (static_cast<unsigned char>(*c) < ' ') *c = static_cast<char>(kBlankMark);
+    Decode_Text_Field(target);
+  }
   return true;
 }
 

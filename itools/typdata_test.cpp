@@ -169,6 +169,21 @@ TEST(TypedDataRoundTrip, ControlBytesInTextsComeBackAsBlanks) {
   }
 }
 
+// A control byte read inside a word (a file made elsewhere) is taken as the
+// blank the writer would write for it: a text of one such byte reads as the
+// empty text, as it reads again once written.
+TEST(TypedDataRoundTrip, ControlBytesReadAreTakenAsBlanks) {
+  const std::pair<std::string, std::string> cases[] = {
+      {" \x01 ", ""}, {" a\x01" "b ", "a b"}, {" \x1A" "on ", " on"}};
+  for (const auto& [file, text] : cases) {
+    Stream s(" 1.000000\n" + file + " 7 ");
+    ASSERT_EQ(Begin_Read_Data(s.f, 1.0), 0);
+    char got[kTypedTextSize] = {};
+    ASSERT_EQ(Read_Typed_Field(got, 't', 0, 0), 0) << file;
+    EXPECT_EQ(std::string(got), text) << file;
+  }
+}
+
 TEST(TypedDataRoundTrip, CharactersAndNumbers) {
   struct Case {
     const char* name;

@@ -234,7 +234,11 @@ bool Nwblock_Read_Nachweis(FILE* f, int version, std::vector<std::string>* dropp
     for (int i = 0; i < h[5] && step == Nwblock_Step::kGoOn; ++i) step = Nwblock_Read_Gen(f, v, version);
     if (step == Nwblock_Step::kStopList) step = Nwblock_Step::kGoOn;
   }
-  if (step == Nwblock_Step::kGoOn && version >= 5) v->anmerkung = Read_Text_Block(f);
+  if (step == Nwblock_Step::kGoOn && version >= 5) {
+    bool whole = false;
+    v->anmerkung = Read_Text_Block(f, &whole);
+    if (!whole) step = Nwblock_Step::kEnd;
+  }
   if (!v->typ) {
     char line[120];
     std::snprintf(line, sizeof line, "Nachweis %d (Typ %d)", v->nummer, h[1]);

@@ -168,6 +168,25 @@ TEST_F(ActiveNad, ADamagedUserFileKeepsTheDefaults) {
   EXPECT_EQ(Warnings(), 1);
 }
 
+// An annex file cut before its EN 1992 section is no annex: the warning
+// names the file and the missing section, and no value of the cut file is
+// in force (not even those of the EN 1990 section before the cut).
+TEST_F(ActiveNad, AnAnnexFileCutBeforeASectionIsReportedWithIt) {
+  files_.Add_User_Annex(1, "Irland", 17, 1);
+  std::string bytes = testing_files::Read_All(files_.User_File(1));
+  const size_t ec2 = bytes.find("\n#EC2\n");
+  ASSERT_NE(ec2, std::string::npos);
+  files_.Write_User_File(1, bytes.substr(0, ec2 + 1));
+  EXPECT_EQ(Set_Active_NAD("Irland"), 0);
+  EXPECT_EQ(Warnings(), 1);
+  const std::string& warning = Shown_Message_Boxes().back().lines.at(0);
+  EXPECT_NE(warning.find("1.NAD: Abschnitt #EC2 fehlt"), std::string::npos) << warning;
+  EXPECT_STREQ(Get_NAD_Record()->name, "EC-Standard");
+  EXPECT_EQ(Get_NAD_Variant(), 0);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[kEc2Accidental], 1.2);
+}
+
 TEST_F(ActiveNad, TheDocumentBlockKeepsTheSelection) {
   files_.Add_User_Annex(1, "Österreich", 3);
   Set_Active_NAD("Österreich");

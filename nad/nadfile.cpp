@@ -87,7 +87,8 @@ int Write_NAD_File(FILE* f, const NadRecord* r) {
   return Write_EC9_Params(f, &r->ec9);
 }
 
-int Read_NAD_File(FILE* f, NadRecord* r) {
+int Read_NAD_File(FILE* f, NadRecord* r, std::string* missing) {
+  if (missing) missing->clear();
   if (!f || !r) return 0;
   std::rewind(f);
   int version = 0;
@@ -99,6 +100,13 @@ int Read_NAD_File(FILE* f, NadRecord* r) {
   if (std::fscanf(f, "%d", &flag) != 1 || !Read_Header_Name(f, &name) ||
       std::fscanf(f, "%d", &variant) != 1)
     return 0;
+  // Every file written holds all six sections: one that lacks a section was
+  // cut or damaged, and its set would silently keep values never read.
+  for (const char* section : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+    if (Seek_Keyword_Value(section, f, nullptr)) continue;
+    if (missing) *missing = section;
+    return 0;
+  }
   r->flag = flag;
   std::snprintf(r->name, sizeof r->name, "%s", name.substr(0, kNadNameMax).c_str());
   r->variant = variant;
@@ -129,8 +137,10 @@ int Load_NAD(int n, const char* base, NadRecord* r, std::string* why) {
   }
   FILE* f = Vuk_Fopen(name.c_str(), "r");
   if (!f) return fail(Vuk_Format("%s fehlt", name.c_str()));
-  if (!Read_NAD_File(f, r)) {
+  std::string missing;
+  if (!Read_NAD_File(f, r, &missing)) {
     std::fclose(f);
+    if (!missing.empty()) return fail(Vuk_Format("%s: Abschnitt %s fehlt", name.c_str(), missing.c_str()));
     return fail(Vuk_Format("%s ist keine lesbare NAD-Datei", name.c_str()));
   }
   r->user = n > 0 ? 1 : 0;

@@ -25,10 +25,11 @@
 // (negative after a write error).
 int Write_NAD_File(FILE* f, const NadRecord* record);
 // Reads a file: 0 (record untouched) when it does not begin with
-// "NAD/Version" or its header lacks the flag, the «name» or the variant;
-// else the header and every section found, 1. Names longer than the
-// record holds are cut.
-int Read_NAD_File(FILE* f, NadRecord* record);
+// "NAD/Version", its header lacks the flag, the «name» or the variant, or
+// one of the six sections "#EC0" ... "#EC9" is missing (its keyword then
+// in *missing, when given); else the header and every section, 1. Names
+// longer than the record holds are cut.
+int Read_NAD_File(FILE* f, NadRecord* record, std::string* missing = nullptr);
 // Loads user annex n (n > 0) or the built-in annex base (n = 0) into the
 // record without resetting it first; then its EN 1991 values and the
 // variant into every part. 1 loaded, 0 not. why, when given, receives the

@@ -137,10 +137,14 @@ TEST(NadFile, HeadersThatLoadAndHeadersThatFail) {
     int flag;
     const char* annex;
   } cases[] = {
-      {"version not tested, no sections", "NAD/Version 7\n\n 5 \xAEIrland\xAF 0\n", 1, 5, "Irland"},
+      {"version not tested, sections empty",
+       "NAD/Version 7\n\n 5 \xAEIrland\xAF 0\n#EC0\n#EC2\n#EC3\n#EC5\n#EC6\n#EC9\n", 1, 5, "Irland"},
       {"name cut to 27 characters",
-       "NAD/Version 1\n 6 \xAE" "abcdefghijklmnopqrstuvwxyz0123\xAF 0\n", 1, 6,
+       "NAD/Version 1\n 6 \xAE" "abcdefghijklmnopqrstuvwxyz0123\xAF 0\n#EC9\n#EC6\n#EC5\n#EC3\n#EC2\n#EC0\n", 1, 6,
        "abcdefghijklmnopqrstuvwxyz0"},
+      // Every file written holds all six sections: one without is cut.
+      {"no sections", "NAD/Version 7\n\n 5 \xAEIrland\xAF 0\n", 0, -1, ""},
+      {"cut before the last section", "NAD/Version 1\n 5 \xAEIrland\xAF 0\n#EC0\n#EC2\n#EC3\n#EC5\n#EC6\n", 0, -1, ""},
       {"not an annex file", "NAD/Versoin 1\n 5 \xAEIrland\xAF 0\n", 0, -1, ""},
       {"no flag", "NAD/Version 1\n \xAEIrland\xAF 0\n", 0, -1, ""},
       {"no name", "NAD/Version 1\n 5 Irland 0\n", 0, -1, ""},

@@ -89,6 +89,17 @@ std::string Wait_Text(const Vuk_Wait& wait) {
   return text;
 }
 
+// Told when nobody gives input at all: how to run the program.
+#ifdef MORA_LIVE
+constexpr const char* kNoSourceHint =
+    "\nNobody gives input: run the program with a script of the scripted user (VUK_SCRIPT=FILE) "
+    "or with VUK_LIVE=1 in its live window.";
+#else
+constexpr const char* kNoSourceHint =
+    "\nNobody gives input: run the program with a script of the scripted user (VUK_SCRIPT=FILE), "
+    "or build it with -DMORA_LIVE=ON and run it with VUK_LIVE=1 in its live window.";
+#endif
+
 // The batch source: VUK_SCRIPT, looked at once when the program first waits.
 void Find_Batch_Source() {
   if (g_ev.source || g_ev.env_script_tried || VUK_Test_Mode()) return;
@@ -897,12 +908,13 @@ bool Vuk_Next_Event(const Vuk_Wait& wait, Vuk_Event* event, int timed_ms) {
         if (timed_ms > 0) {
           if (++g_ev.idle_polls > kMaxIdlePolls) {
             g_ev.idle_polls = 0;
-            Vuk_Input_Failure(Wait_Text(wait) + " and polls without end; no input is left");
+            Vuk_Input_Failure(Wait_Text(wait) + " and polls without end; no input is left" +
+                              (g_ev.source ? "" : kNoSourceHint));
           }
           VUKSleep(timed_ms);
           return false;
         }
-        Vuk_Input_Failure(Wait_Text(wait) + "; no input is left");
+        Vuk_Input_Failure(Wait_Text(wait) + "; no input is left" + (g_ev.source ? "" : kNoSourceHint));
       }
       continue;
     }

@@ -293,6 +293,7 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
   int err = errno;
   ::close(in);
   if (ok && ::fchmod(out, st.st_mode & 07777) != 0) ok = false, err = errno;
+  if (ok && ::fsync(out) != 0) ok = false, err = errno;
   if (::close(out) != 0 && ok) ok = false, err = errno;
   if (ok) {
     int r = keep_existing ? Rename_No_Replace(tmp, dst) : ::rename(tmp.c_str(), dst.c_str());
@@ -304,6 +305,48 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
     return -1;
   }
   return 0;
+}
+
+int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data) {
+  if (!name || !*name || !writer) return 0;
+  const std::string target = Vuk_Find_Path(name);
+  const size_t slash = target.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  std::string temp = Join_Native(dir, "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX");
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return 0;
+  // mkstemp makes the file private; the document keeps its own permissions.
+  struct stat st;
+  mode_t mode = 0;
+  if (::stat(target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  FILE* f = ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "w") : nullptr;
+  if (!f) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return 0;
+  }
+  bool ok = writer(f, data) != 0 && !std::ferror(f);
+  ok = std::fflush(f) == 0 && ok;
+  ok = ok && ::fsync(::fileno(f)) == 0;
+  ok = std::fclose(f) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return 0;
+  }
+  // The rename itself reaches the disk with the directory.
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return 1;
 }
 
 namespace {

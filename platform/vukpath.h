@@ -27,6 +27,7 @@
 //   Vuk_Rename           renames a file, never over an existing one
 //   Vuk_Replace_File     renames a file over its target atomically
 //   Vuk_Copy_File        copies bytes, replacing the target only when complete
+//   Vuk_Write_File       writes a file anew, replacing it only when complete
 //   Vuk_Find_Files       names of the files a wildcard pattern matches
 //   Vuk_Find_Directories the same for directories
 //   Vuk_Make_Temp_File   creates a new temporary file, returns its name
@@ -84,6 +85,15 @@ int Vuk_Replace_File(const char* from, const char* to);
 // failed copy leaves an existing target as it was. keep_existing refuses to
 // replace an existing target. The target gets the source's permissions.
 int Vuk_Copy_File(const char* from, const char* to, bool keep_existing);
+
+// Writes the named file anew: the writer fills a temporary file of a unique
+// name beside it (mkstemp; several programs may save the same file at once),
+// which is flushed to the disk and renamed over the file only when the
+// writer answered non-zero and every write and the close succeeded; then
+// the file holds one whole version, never a mix. The file keeps its
+// permissions (a new one gets those of a new file). 1 written; 0 with the
+// file as it was and no temporary file left.
+int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data);
 
 // The names (without directory, code page 850) of the regular files in the
 // pattern's directory whose names match its name part, without regard to

@@ -276,7 +276,9 @@ bool Stage_Read(FILE* f, Einw_Stage* s) {
     if (!Stage_Int(f, &kind)) return false;
     if (kind < 0) break;
     if (!Stage_Int(f, &index)) return false;
-    s->texts.push_back({kind, index, Read_Text_Block(f)});
+    bool whole = false;
+    s->texts.push_back({kind, index, Read_Text_Block(f, &whole)});
+    if (!whole) return false;
   }
   return true;
 }
@@ -802,7 +804,11 @@ bool Nwx_Read_Tree(FILE* f, Nachweise* tree, int count, const Nachweise* previou
       // on the tree as far as it is read.
       collective_id += Count_Gruppe_Lastkollektive(group);
     }
-    if (version >= 5) Set_VUKParam_Text(Read_Text_Block(f), &v->head);
+    if (version >= 5) {
+      bool whole = false;
+      Set_VUKParam_Text(Read_Text_Block(f, &whole), &v->head);
+      if (!whole) return false;
+    }
   }
   // The tail is optional; a damaged parameter part keeps the defaults.
   int snow = 0;
@@ -923,8 +929,9 @@ int Write_Einwirkungen_2003(FILE* file) {
   int folder_index = 0, case_index = 0, imperf_index = 0;
   for (int i = 0; i < Count_Einwirkungen(c); ++i) {
     const Einwirkung* a = Get_Einwirkung(c, i);
+    // An empty text is written as none: its block would read back as none.
     auto text = [&](int kind, int index, const VUKParam& head) {
-      if (!head.text) return;
+      if (!head.text || !*head.text) return;
       Vuk_Fprintf(file, " %d %d ", kind, index);
       Write_Text_Block(file, head.text);
     };

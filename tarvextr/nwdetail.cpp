@@ -286,8 +286,9 @@ int Read_Controlpoints(FILE* f, const char* key, int point_set, const Detail_Rec
       char* end = nullptr;
       const float position = std::strtof(word.c_str(), &end);
       if (end == word.c_str() || *end) return 0;
-      r.text = Read_Text_Block(f);
-      if (!Word_Int(f, &w, 10)) {
+      bool whole = false;
+      r.text = Read_Text_Block(f, &whole);
+      if (!whole || !Word_Int(f, &w, 10)) {
         Free_Text(r.text);
         return 0;
       }

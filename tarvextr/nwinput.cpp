@@ -31,12 +31,17 @@ namespace {
 constexpr int kNameMax = 100;
 
 // "'name'", a blank for no name; at most 100 characters, an apostrophe
-// (which would end the name early) as a grave accent.
+// (which would end the name early) as a grave accent and a line break or
+// other control character (the reader would run on into the next line) as
+// a blank.
 bool Put_Name(FILE* f, const VUKParam& head) {
   char name[kNameMax + 1];
   const char* src = head.name ? head.name : "";
   size_t n = 0;
-  for (; src[n] && n < kNameMax; ++n) name[n] = src[n] == '\'' ? '`' : src[n];
+  for (; src[n] && n < kNameMax; ++n) {
+    const auto c = static_cast<unsigned char>(src[n]);
+    name[n] = c == '\'' ? '`' : c < 0x20 ? ' ' : src[n];
+  }
   name[n] = '\0';
   if (n == 0) std::strcpy(name, " ");
   return std::fprintf(f, "'%s'", name) >= 0;

@@ -55,6 +55,13 @@ Einwirkungen* Two_Actions(int subclass = 1, int duration = 2) {
   return c;
 }
 
+// The actions read back from the sections' text; null when they do not read.
+Einwirkungen* Read_Back(const std::string& text) {
+  testing_files::Stream in(text);
+  Einwirkungen* back = nullptr;
+  return Read_Einwirk_Sections(in.f, &back) == 1 ? back : nullptr;
+}
+
 TEST_F(NwInput, EmptyContainerAndTreeGiveTheBareSections) {
   Einwirkungen* c = New_Einwirkungen();
   Nachweise* t = New_Nachweise();
@@ -82,12 +89,8 @@ TEST_F(NwInput, ActionsRoundTripThroughTheSections) {
             "\nLOADCASES\n2 /\n1 0 4 0 'g' 0 /\n2 2 7 1 'w' 2 /\n");
   Free_Einwirkungen(c);
 
-  FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
-  std::rewind(f);
-  Einwirkungen* back = nullptr;
-  ASSERT_EQ(Read_Einwirk_Sections(f, &back), 1);
-  std::fclose(f);
+  Einwirkungen* back = Read_Back(text);
+  ASSERT_NE(back, nullptr);
   ASSERT_EQ(Count_Einwirkungen(back), 2);
   const Einwirkung* a2 = Get_Einwirkung(back, 0);
   EXPECT_EQ(a2->head.name == nullptr || a2->head.name[0] == '\0', true) << "' ' reads back empty";
@@ -100,6 +103,25 @@ TEST_F(NwInput, ActionsRoundTripThroughTheSections) {
   EXPECT_EQ(Get_Lastfall(a2, 0)->head.type, 1) << "group 0 reads back as category 1";
   EXPECT_EQ(Get_Lastfall(b2, 0)->head.type, 31);
   EXPECT_EQ(Get_Lastfall(b2, 0)->folder, Get_Lastfallordner(b2, 1));
+  Free_Einwirkungen(back);
+}
+
+// A name holding a line break (the document takes one) stays on its line
+// of the run file: the reader of the run file reads every entry back.
+TEST_F(NwInput, NamesWithLineBreaksStayOnTheirLine) {
+  Einwirkungen* c = New_Einwirkungen();
+  Einwirkung* a = Add_New_Einwirkung(c, 0, kKlasseStaendig, 0, 1, 1, "Eigen-\ngewicht\r", 0, nullptr);
+  Add_New_Lastfall(a, 1, 1, 1, "g\tx'y", 0, nullptr, nullptr);
+  const std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_Einwirk_Sections(f, c, nullptr), 1); });
+  EXPECT_EQ(text, "\nEINWIRK\n1 /\n1 0 0 1 'Eigen- gewicht ' /\n\nLOADBOXES\n0 /\n"
+                  "\nLOADCASES\n1 /\n1 0 1 0 'g x`y' 0 /\n");
+  Free_Einwirkungen(c);
+  Einwirkungen* back = Read_Back(text);
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(Count_Einwirkungen(back), 1);
+  EXPECT_STREQ(Get_Einwirkung(back, 0)->head.name, "Eigen- gewicht") << "the reader trims the end";
+  ASSERT_NE(Get_Lastfall(Get_Einwirkung(back, 0), 0), nullptr);
+  EXPECT_STREQ(Get_Lastfall(Get_Einwirkung(back, 0), 0)->head.name, "g x`y");
   Free_Einwirkungen(back);
 }
 

@@ -1,6 +1,7 @@
 #include "tarvextr/nwpoints.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -184,6 +185,12 @@ bool Read_Table(Reader& r, Table& t, int count, int capacity, int k, bool texts)
   for (; ok && read < count; ++read) {
     const auto i = static_cast<size_t>(read);
     ok = r.Int(&t.stored[i]);
+    // The sign marks the row; the lowest number has no positive partner. The
+    // rows read so far stay, so the refused one must not.
+    if (ok && t.stored[i] == INT32_MIN) {
+      t.stored[i] = 0;
+      ok = false;
+    }
     if (!ok) break;
     const int32_t n = t.stored[i] < 0 ? -t.stored[i] : t.stored[i];
     const bool differs = pairs.empty() || read == 0 ||
@@ -272,7 +279,7 @@ int Load_Detail_Points_From_Source(const XtrPointSource* source) {
   for (int i = 0; ok && i < t.count; ++i) {
     XtrPoint p{0, row.data()};
     std::fill(row.begin(), row.end(), 0.0);
-    ok = source->point && source->point(source->user, i, &p);
+    ok = source->point && source->point(source->user, i, &p) && p.member != INT32_MIN;
     if (!ok) break;
     t.stored[static_cast<size_t>(i)] = p.member;
     const int32_t n = p.member < 0 ? -p.member : p.member;

@@ -183,8 +183,10 @@ int Read_Querschnitt_Descriptor(FILE* f, Querschnitt_Descriptor* d) {
   for (double* block : {d->extra, d->start, d->end})
     for (int i = 0; i < 10; ++i)
       if (std::fscanf(f, " %lf", &block[i]) != 1) return 0;
+  // A NUL byte would cut the name (one that leads it would leave it empty).
   char name[kQuotedNameSize];
-  if (Read_Quoted_Name(f, name) <= 0) return 0;
+  const int length = Read_Quoted_Name(f, name);
+  if (length <= 0 || std::strlen(name) != static_cast<size_t>(length)) return 0;
   Copy_String_Fixed(name, d->name, sizeof d->name, 0);
   int position = 0;
   if (std::fscanf(f, " %d", &position) != 1) return 0;

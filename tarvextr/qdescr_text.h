@@ -35,7 +35,8 @@ inline constexpr int kSeriesPosDatabase = 0x10000;
 int Write_Querschnitt_Descriptor(FILE* file, const Querschnitt_Descriptor* desc);
 // Reads the text form into desc (the import entry with one reference more).
 // 0 at the first value that cannot be read (desc then filled so far), for
-// an empty name, and for kind 999 with a position naming no entry; else 1.
+// an empty name or one holding a NUL byte, and for kind 999 with a position
+// naming no entry; else 1.
 int Read_Querschnitt_Descriptor(FILE* file, Querschnitt_Descriptor* desc);
 // Re-expresses the descriptor in the new kind: 999 changes only the kind; a
 // table profile becomes the profile of its series position in the series

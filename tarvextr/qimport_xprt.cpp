@@ -106,8 +106,9 @@ void Read_QImport_XPRT_File(QImport_Entry* entry) {
   if (!f) return;
   int kind = 0, previous = 0, number = 0;
   char name[kQuotedNameSize];
+  // Kind 0 is the empty entry's: an object of that kind is no section.
   if (!Find_Keyword_Line(f, "OBJECT", 1) || std::fscanf(f, "%d%d%d", &kind, &previous, &number) != 3 ||
-      Read_Quoted_Name(f, name) != kQImportNameLength || std::fseek(f, 0, SEEK_END) != 0) {
+      kind <= 0 || Read_Quoted_Name(f, name) != kQImportNameLength || std::fseek(f, 0, SEEK_END) != 0) {
     std::fclose(f);
     return;
   }

@@ -26,7 +26,7 @@ void Set_QImport_Caller_Tag(const char* tag);
 std::string QImport_Exchange_Name();
 
 // Replaces the entry's content (kind, name, text) by the exchange file. A
-// missing file, or one without an OBJECT line with three numbers and a
+// missing file, or one without an OBJECT line with three numbers (the kind above 0) and a
 // 24-character name, leaves the entry empty (kind 0, no name, no text).
 void Read_QImport_XPRT_File(QImport_Entry* entry);
 

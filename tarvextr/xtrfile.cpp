@@ -349,6 +349,9 @@ int Open_Xtr_Block_File_Ext(const char* suffix, const XtrOpenOptions* o, XtrBloc
   ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
   for (int i = 0; ok && i < 6; ++i) ok = Get_I32(f, &h[i]);
   ok = ok && h[0] >= 0 && h[1] >= 0 && h[2] >= 0 && h[3] >= 0 && h[4] >= static_cast<int64_t>(h[2]) * h[3];
+  // Rows without values take no room in the file, so nothing would bound
+  // their count: a header that declares such rows is refused.
+  ok = ok && (h[3] > 0 || h[2] == 0);
   // The counts must fit the file before anything is allocated for them.
   const int64_t block_bytes = static_cast<int64_t>(h[2]) * h[3] * 8;
   ok = ok && 24 + 4 * static_cast<int64_t>(h[0]) <= size &&

@@ -156,8 +156,9 @@ struct XtrOpenOptions {
 };
 
 // 1 opened, also 1 when the file does not exist (the state untouched); 0
-// on a short header or index, a negative count, R*V above word 4 or counts
-// the file cannot hold (state cleared, nothing allocated).
+// on a short header or index, a negative count, R*V above word 4, rows
+// without values (V 0 with R above 0) or counts the file cannot hold (state
+// cleared, nothing allocated).
 int Open_Xtr_Block_File(const char* suffix, XtrBlockFile* file);
 int Open_Xtr_Block_File_Ext(const char* suffix, const XtrOpenOptions* options, XtrBlockFile* file);
 // Selects `count` block rows from `first` with `values` values each and

@@ -133,8 +133,11 @@ int Read_Answer(FILE* f) {
   if (!Seek_Keyword_Value("OBJECT", f, &ignored)) return 1;
   int first = 0;
   if (std::fscanf(f, "%d%d%d", &first, &g_liro.values[0], &g_liro.values[1]) != 3) return 1;
+  // A name closes on its own line; one that runs on would swallow the lines
+  // after it.
   char name[kQuotedNameSize] = {};
   Read_Quoted_Name(f, name);
+  if (std::strpbrk(name, "\r\n")) return 1;
   Copy_String_Fixed(name, g_liro.name, kLiroNameChars + 1, 0);
   int m = 0;
   if (!Seek_Keyword_Value("POLYS", f, &m)) return 1;

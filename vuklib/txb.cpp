@@ -44,14 +44,20 @@ int Write_Text_Block(FILE* f, const char* text) {
   return failed ? -1 : result;
 }
 
-char* Read_Text_Block(FILE* f) {
+char* Read_Text_Block(FILE* f, bool* whole) {
+  bool whole_unused = false;
+  if (!whole) whole = &whole_unused;
+  *whole = false;
   if (!f) return nullptr;
   int c;
   while ((c = getc(f)) == '\n' || c == ' ' || c == '\r') {  // CR: CR LF line ends
   }
   if (c != 'T' || getc(f) != 'X' || getc(f) != 'B') return nullptr;
   long long remaining = 0;
-  if (std::fscanf(f, "%lld", &remaining) != 1 || remaining <= 0) return nullptr;
+  if (std::fscanf(f, "%lld", &remaining) != 1 || remaining < 0) return nullptr;
+  *whole = true;
+  if (remaining == 0) return nullptr;
+  *whole = false;
 
   // Grows with the chunks actually read, so a damaged length line cannot
   // claim more memory than the file holds.
@@ -63,10 +69,15 @@ char* Read_Text_Block(FILE* f) {
     std::replace(chunk, chunk + n, kLineBreakMark, '\n');
     // Never more than the length line declares.
     text.append(chunk, static_cast<size_t>(std::min<long long>(n, remaining)));
-    if (n >= remaining) break;
+    if (n >= remaining) {
+      // A NUL byte in a chunk would end the text early.
+      *whole = text.find('\0') == std::string::npos;
+      break;
+    }
     remaining -= n;
   }
-  return Copy_To_New_Text(text);
+  // Nothing read is no text, not an empty one (which no block holds).
+  return text.empty() ? nullptr : Copy_To_New_Text(text);
 }
 
 char* New_Text_Buffer(const char* text, int n) {

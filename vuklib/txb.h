@@ -26,9 +26,11 @@ int Write_Text_Block(FILE* f, const char* text);
 // Reads the block at the current position (blank lines and blanks before it
 // are skipped) into a new text that Free_Text releases. NULL for a bad head
 // (the position is then after the character that did not fit) or a length of
-// 0 or less. A truncated block gives the characters read; no more than the
-// length line says are ever stored.
-char* Read_Text_Block(FILE* f);
+// 0 or less. A truncated block gives the characters read (NULL when none);
+// no more than the length line says are ever stored. *whole (when given) tells whether the
+// block was sound: a head of length 0, or chunks holding the whole length
+// without a NUL byte; a reader with a failure path refuses the others.
+char* Read_Text_Block(FILE* f, bool* whole = nullptr);
 // A zero-filled buffer of n + 1 bytes with the first n characters of text,
 // or a single newline when text is NULL; NULL for n below 0 or when memory
 // runs out.

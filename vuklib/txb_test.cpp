@@ -88,7 +88,7 @@ TEST(TextBlock, ReadHeads) {
       {"no number", "TXB\n" + kOpen + "a" + kClose, "<null>", kOpen + "a" + kClose},
       {"negative length", "TXB-2\n", "<null>", "\n"},
       {"empty file", "", "<null>", ""},
-      {"no chunk", "TXB5\nx", "", ""},
+      {"no chunk", "TXB5\nx", "<null>", ""},
       {"CR LF line ends", "\r\nTXB3\r\n" + kOpen + "abc" + kClose + "\r\nx", "abc", "\r\nx"},
   };
   for (const auto& c : cases) {
@@ -118,6 +118,31 @@ TEST(TextBlock, ChunksDisagreeingWithTheLength) {
     std::string rest;
     EXPECT_EQ(Read_From(c.input, &rest), c.text) << c.name;
     EXPECT_EQ(rest, c.rest) << c.name;
+  }
+}
+
+// A reader with a failure path learns whether the block was whole.
+TEST(TextBlock, WholeTellsACutOrDamagedBlock) {
+  struct Case {
+    const char* name;
+    std::string input;
+    bool whole;
+  } cases[] = {
+      {"a text", "TXB3\n" + kOpen + "abc" + kClose + "\n", true},
+      {"no text", "TXB0\n", true},
+      {"chunk longer than declared", "TXB2\n" + kOpen + "abc" + kClose + "\n", true},
+      {"bad head", "TXA3\n", false},
+      {"negative length", "TXB-1\n", false},
+      {"no chunk", "TXB5\nx", false},
+      {"truncated", "TXB10\n" + kOpen + "abc" + kClose + "\n", false},
+      {"end of file inside a chunk", "TXB10\n" + kOpen + "abc", false},
+      {"a NUL byte in a chunk", "TXB3\n" + kOpen + std::string("a\0c", 3) + kClose + "\n", false},
+  };
+  for (const Case& c : cases) {
+    Stream s(c.input);
+    bool whole = !c.whole;
+    Free_Text(Read_Text_Block(s.f, &whole));
+    EXPECT_EQ(whole, c.whole) << c.name;
   }
 }
 

@@ -56,6 +56,19 @@ bool Vanki_Rd(double* v, double since = 0.0, double def = 0.0) { return Read_Typ
 void Vanki_Plain(int* v, double since = 0.0, int def = 0) {
   *v = Get_Read_Version() >= since - 1e-9 ? Read_Plain_Int_Field() : def;
 }
+// The old selection code stands for the four switches: unless it is 5 (the
+// switches hold), all four become 1 and the code clears one of them; then
+// the code is 5.
+void Vanki_Resolve_Selection(VankiNwHolz* h) {
+  if (h->selectionCode == 5) return;
+  for (int& s : h->switches) s = 1;
+  if (h->selectionCode == 1) h->switches[0] = 0;
+  if (h->selectionCode == 2) h->switches[3] = 0;
+  if (h->selectionCode == 3) h->switches[2] = 0;
+  if (h->selectionCode == 4) h->switches[1] = 0;
+  h->selectionCode = 5;
+}
+
 bool Vanki_Rt(char* field, int size, double since) {
   char text[kTypedTextSize];
   if (Read_Text_Field(text, since, "")) return false;
@@ -139,7 +152,10 @@ int Vanki_Write(const VankiData& v) {
   const char* text = v.foundationText;
   if (Vanki_Write_Field(kVankiNwBetonFields[13], v.nwBeton[13]) || Write_Counted_String(&text)) return 1;
   End_Write_Line();
-  const VankiNwHolz& h = v.nwHolz;
+  // Written as the switches the old selection code stands for: a record
+  // that no block filled (a block without data) writes what reads back.
+  VankiNwHolz h = v.nwHolz;
+  Vanki_Resolve_Selection(&h);
   if (Write_Record_Comment("VANKI_NW_HOLZ") || Vanki_Wi(h.serviceClass) || Vanki_Wi(h.option2) || Vanki_Wi(h.creep))
     return 1;
   End_Write_Line();
@@ -238,21 +254,15 @@ int Vanki_Read(VankiData& v, double version) {
     Vanki_Plain(&h.selectionCode);
     for (int& s : h.switches)
       if (!Vanki_Ri(&s, 2.05, 1)) return 1;
-    // The old selection code stands for the four switches.
-    if (h.selectionCode != 5) {
-      for (int& s : h.switches) s = 1;
-      if (h.selectionCode == 1) h.switches[0] = 0;
-      if (h.selectionCode == 2) h.switches[3] = 0;
-      if (h.selectionCode == 3) h.switches[2] = 0;
-      if (h.selectionCode == 4) h.switches[1] = 0;
-      h.selectionCode = 5;
-    }
     Vanki_Plain(&h.option24);
     double dropped = 0.0;
     if (!Vanki_Rd(&h.option25) || !Vanki_Rd(&h.option26) || !Vanki_Ri(&h.option27, 1.99, 1)) return 1;
     Vanki_Plain(&h.option28, 1.99, 1);
     if (!Vanki_Rd(&dropped, 1.98, 3.0)) return 1;
   }
+  // A block without the timber options keeps the record's code, which must
+  // turn the same way, or the block would not write again as it was written.
+  Vanki_Resolve_Selection(&v.nwHolz);
   int dropped[3];
   for (int& d : dropped)
     if (!Vanki_Ri(&d)) return 1;

@@ -109,9 +109,11 @@ int Write_VUKExportObject(FILE* file, const VUKExportObject* object) {
   const int kind = object->ops ? object->ops->kind : 0;
   if (std::fputc('\n', file) == EOF) return 0;
   if (!Write_VUKParam(file, &object->param)) return 0;
-  if (std::fprintf(file, "%d\n", kind | (object->comment ? kCommentBit : 0)) < 0) return 0;
+  // An empty comment is written as none: its block would read back as none.
+  const bool comment = object->comment && *object->comment;
+  if (std::fprintf(file, "%d\n", kind | (comment ? kCommentBit : 0)) < 0) return 0;
   if (!Write_VUKParamBlock(file, &object->block)) return 0;
-  if (object->comment &&
+  if (comment &&
       (Write_Text_Block(file, object->comment) < 0 || std::fputs("#VXP_OBJECT_EOC\n", file) == EOF))
     return 0;
   if (object->ops) {
@@ -214,7 +216,12 @@ VUKExportObject* Read_VUKExportObject(FILE* file) {
     return nullptr;
   }
   if (comment) {
-    object->comment = Read_Text_Block(file);
+    bool whole = false;
+    object->comment = Read_Text_Block(file, &whole);
+    if (!whole) {
+      Free_VUKExportObject(object);
+      return nullptr;
+    }
     Find_Keyword_Line(file, kObjectEoc, 0);
   }
   if (kind == 1) {

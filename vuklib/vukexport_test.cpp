@@ -31,7 +31,8 @@ TEST(VUKExport, ObjectsInTheirTextForm) {
     std::string bytes;
   } cases[] = {
       {"no data, no comment", 0, nullptr, 0, "\n0x4 7 «K» 5 0\n0\n2 1 0\n 1 -2\n 2.500000e+000\n"},
-      {"an empty comment", 0, "", 0, "\n0x4 7 «K» 5 0\n268435456\n2 1 0\n 1 -2\n 2.500000e+000\nTXB0\n#VXP_OBJECT_EOC\n"},
+      // Written as none: a block of length 0 reads back as no comment.
+      {"an empty comment", 0, "", 0, "\n0x4 7 «K» 5 0\n0\n2 1 0\n 1 -2\n 2.500000e+000\n"},
       {"a comment", 0, "ab", 0,
        "\n0x4 7 «K» 5 0\n268435456\n2 1 0\n 1 -2\n 2.500000e+000\nTXB2\n«ab»\n#VXP_OBJECT_EOC\n"},
       {"default data", 1, nullptr, 0, "\n0x4 7 «K» 5 0\n1\n2 1 0\n 1 -2\n 2.500000e+000\n0\n\n#VXP_OBJECT_EOD\n"},

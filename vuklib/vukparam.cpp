@@ -112,8 +112,10 @@ int Write_VUKParam(FILE* file, const VUKParam* head) {
   if (!file || !head) return 0;
   bool ok = Vuk_Fprintf(file, "0x%x %d ", static_cast<unsigned>(head->type), head->number) >= 0;
   ok = ok && Write_Quoted_Safe(file, head->name);
-  ok = ok && Vuk_Fprintf(file, " %d %d\n", head->id, head->text ? 1 : 0) >= 0;
-  if (ok && head->text) {
+  // An empty text is written as none: its block would read back as none.
+  const bool text = head->text && *head->text;
+  ok = ok && Vuk_Fprintf(file, " %d %d\n", head->id, text ? 1 : 0) >= 0;
+  if (ok && text) {
     ok = Write_Text_Block(file, head->text) >= 0;
     ok = ok && Vuk_Fprintf(file, "%s\n", kEndOfComment) >= 0;
   }
@@ -150,7 +152,9 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
   if (Read_Line(file, rest, sizeof rest) > 0) std::sscanf(rest, "%i %i", &id, &flags);
   if (!Set_VUKParam(type, number, id, name, head)) return 0;
   if (flags & 1) {
-    head->text = Read_Text_Block(file);
+    bool whole = false;
+    head->text = Read_Text_Block(file, &whole);
+    if (!whole) return 0;
     Find_Keyword_Line(file, kEndOfComment, 0);
   }
   return 1;

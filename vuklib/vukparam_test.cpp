@@ -56,6 +56,19 @@ TEST(VUKParam, WriteAndReadBack) {
   }
 }
 
+// An empty text is written as none (its block would read back as none), and
+// a text block cut short fails the header instead of losing the text.
+TEST(VUKParam, EmptyAndCutTexts) {
+  Head w;
+  ASSERT_EQ(Set_VUKParam(1, 1, 1, "T", &w.h), 1);
+  Set_VUKParam_Text(New_Text_Buffer("", 0), &w.h);
+  const std::string bytes = Written([&](FILE* f) { EXPECT_EQ(Write_VUKParam(f, &w.h), 1); });
+  EXPECT_EQ(bytes, "0x1 1 «T» 1 0\n");
+  Stream cut("0x1 1 «T» 1 1\nTXB12\n«erste»\n#EOC\n");
+  Head r;
+  EXPECT_EQ(Read_VUKParam(cut.f, &r.h), 0);
+}
+
 TEST(VUKParam, ReaderTolerance) {
   const std::string long_name(250, 'x');
   struct Case {

@@ -4,9 +4,16 @@
 // the component "Bauteil" in it, and the start values and program set-up.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +87,64 @@ inline int Run_Program(Started_Program& program, const std::string& script,
   }
   Finish_Script();
   return status;
+}
+
+// What a run of the program itself gave: its status (-1 when it did not end
+// by itself), standard output and standard error.
+struct Program_Run {
+  int status = -1;
+  std::string out, err;
+};
+
+// The program `mora` built beside the test executable.
+inline std::string Program_Binary() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mora").string();
+}
+
+// Runs the program with the arguments in the folder, with the environment
+// of the test and the settings `env` ("NAME=value"; "NAME" alone unsets
+// it); files it writes grow
+// to `file_limit` bytes at most (0: no limit). Standard output and error
+// go through files in the folder, removed afterwards.
+inline Program_Run Run_Program_Binary(const std::vector<std::string>& args, const std::string& folder,
+                                      const std::vector<std::string>& env, unsigned long file_limit = 0) {
+  Program_Run run;
+  const std::string out = folder + "/.run-out", err = folder + "/.run-err";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only what a child may do between fork and exec.
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0) ::_exit(126);
+    for (const std::string& setting : env) {
+      if (setting.find('=') == std::string::npos)
+        ::unsetenv(setting.c_str());
+      else
+        ::putenv(const_cast<char*>(setting.c_str()));
+    }
+    if (file_limit) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit r{};
+      ::getrlimit(RLIMIT_FSIZE, &r);
+      r.rlim_cur = file_limit;
+      ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    std::vector<char*> argv;
+    std::string binary = Program_Binary();
+    argv.push_back(binary.data());
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int wstatus = 0;
+  if (pid > 0 && ::waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+  run.out = testing_files::Read_All(out);
+  run.err = testing_files::Read_All(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
 }
 
 // A head load as the pile's load dialog enters it: the axial force (along Z,

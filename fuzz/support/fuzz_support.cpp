@@ -4,9 +4,15 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
+#include <sstream>
+#include <set>
 #include <filesystem>
 #include <system_error>
 
+#include "classlib/idtables.h"
+#include "classlib/objstream.h"
+#include "classlib/sessions.h"
 #include "platform/vukstate.h"
 
 namespace mora_fuzz {
@@ -81,8 +87,6 @@ FILE* Bytes_Stream(const uint8_t* data, size_t size) {
   return Bytes_Stream(std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
-namespace {
-
 std::string Written(const char* what, const std::function<bool(FILE*)>& write) {
   FILE* f = std::tmpfile();
   if (!f || !write(f)) {
@@ -97,8 +101,6 @@ std::string Written(const char* what, const std::function<bool(FILE*)>& write) {
   std::fclose(f);
   return bytes;
 }
-
-}  // namespace
 
 void Check_Rewrite(const char* what, const std::function<bool(FILE*)>& read,
                    const std::function<bool(FILE*)>& write) {
@@ -179,6 +181,95 @@ std::string Byte_Cutter::Rest() {
   data_ += size_;
   size_ = 0;
   return out;
+}
+
+namespace {
+
+constexpr int kMaxObjects = 4;
+
+struct Form {
+  bool binary;
+  bool shared;
+};
+
+std::vector<Thing*> Objects_Read(const Form& form, const std::string& bytes) {
+  std::vector<Thing*> objects;
+  ObjectReadSession session;
+  Session_Activation<ObjectReadSession> active(activeReadSession, form.shared ? &session : nullptr);
+  if (form.binary) {
+    binaryStreamOk = true;
+    std::stringbuf in(bytes);
+    while (objects.size() < kMaxObjects && binaryStreamOk) {
+      Thing* t = readSharedBin(in);
+      if (!t) break;
+      objects.push_back(t);
+    }
+  } else {
+    std::istringstream in(bytes);
+    while (objects.size() < kMaxObjects && in.good()) {
+      Thing* t = readSharedText(in);
+      if (!t) break;
+      objects.push_back(t);
+    }
+  }
+  return objects;
+}
+
+std::string Objects_Write(const Form& form, const std::vector<Thing*>& objects) {
+  ObjectWriteSession session;
+  Session_Activation<ObjectWriteSession> active(activeWriteSession, form.shared ? &session : nullptr);
+  if (form.binary) {
+    binaryStreamOk = true;
+    std::stringbuf out;
+    for (Thing* t : objects) writeSharedBin(out, t);
+    if (!binaryStreamOk) {
+      std::fprintf(stderr, "object streams: what was read cannot be written\n");
+      std::abort();
+    }
+    return out.str();
+  }
+  std::ostringstream out;
+  for (Thing* t : objects) writeSharedText(out, t);
+  return out.str();
+}
+
+// The object and, for the object-identity tables (whose pairs never own
+// their objects), every object they hold.
+void Objects_Collect(Thing* t, std::set<Thing*>& all) {
+  if (!t || !all.insert(t).second) return;
+  const ClassDesc* c = t->classDesc();
+  if (c != &ObjIDThingHash::staticClassDesc && c != &ThingObjIDHash::staticClassDesc) return;
+  static_cast<HashBase*>(t)->forEach(
+      [](CltnElem e, void* all) {
+        Objects_Collect(static_cast<ObjIDThingPair*>(e)->object, *static_cast<std::set<Thing*>*>(all));
+        return true;
+      },
+      &all);
+}
+
+void Objects_Delete(const std::vector<Thing*>& objects) {
+  // A shared object appears once per reference to it.
+  std::set<Thing*> all;
+  for (Thing* t : objects) Objects_Collect(t, all);
+  for (Thing* t : all) delete t;
+}
+
+}  // namespace
+
+void Check_Object_Streams(const uint8_t* data, size_t size) {
+  if (size == 0) return;
+  const Form form{(data[0] & 1) != 0, (data[0] & 2) != 0};
+  const std::vector<Thing*> first = Objects_Read(form, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+  const std::string written = Objects_Write(form, first);
+  const std::vector<Thing*> again = Objects_Read(form, written);
+  const std::string rewritten = Objects_Write(form, again);
+  if (again.size() != first.size() || rewritten != written) {
+    std::fprintf(stderr, "object streams: %zu objects read, %zu read back; written:\n%s\nrewritten:\n%s\n",
+                 first.size(), again.size(), written.c_str(), rewritten.c_str());
+    std::abort();
+  }
+  Objects_Delete(first);
+  Objects_Delete(again);
 }
 
 }  // namespace mora_fuzz

@@ -10,9 +10,11 @@
 //   Input_Scope      set up before an input, state reset and sandbox emptied after
 //   Sandbox_Path     a file name in the sandbox
 //   Bytes_Stream     the input as a read-only stream
+//   Written          what a writer puts into a fresh stream
 //   Check_Rewrite    what was read writes, reads again and writes the same
 //   Check_Input_Rewrite  the input read, then Check_Rewrite when it read
 //   Byte_Cutter      choices, numbers and texts cut from the input
+//   Check_Object_Streams  objects read from a stream write, read and write the same
 #pragma once
 
 #include <cstddef>
@@ -41,6 +43,10 @@ std::string Sandbox_Path(std::string_view name);
 // with fclose. Never NULL.
 FILE* Bytes_Stream(const uint8_t* data, size_t size);
 FILE* Bytes_Stream(std::string_view bytes);
+
+// What write puts into a fresh stream; ends the process naming what when the
+// writer fails.
+std::string Written(const char* what, const std::function<bool(FILE*)>& write);
 
 // For a reader and its writer (each true on success), after the reader took
 // the input: the writing must succeed, read again and give the same bytes
@@ -80,5 +86,12 @@ class Byte_Cutter {
   const uint8_t* data_;
   size_t size_;
 };
+
+// Up to four objects read from bytes of an object stream: the first byte
+// chooses the binary (bit 0) or text form and plain or shared (bit 1)
+// reading through a session. What was read is written, read again and must
+// write the same bytes (ends the process otherwise); every object read,
+// with those the identity tables hold, is deleted afterwards.
+void Check_Object_Streams(const uint8_t* data, size_t size);
 
 }  // namespace mora_fuzz

@@ -97,4 +97,19 @@ class EnvGuard {
   std::optional<std::string> old_;
 };
 
+// While the object lives, no file this process (or a child it starts)
+// writes grows past `bytes` (RLIMIT_FSIZE): the write fails as on a full
+// disk (the signal it would raise is ignored). Puts both back afterwards.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long old_soft_;
+  void (*old_handler_)(int);
+};
+
 }  // namespace testing_files
