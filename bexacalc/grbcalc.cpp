@@ -1169,7 +1169,7 @@ void Keep_Freed_Memory() {
 #if defined(__GLIBC__)
   static const bool done = [] {
     constexpr int kKeep = 32 << 20;  // the largest mmap threshold glibc takes
-    mallopt(M_TRIM_THRESHOLD, kKeep);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, kKeep);
     return true;
   }();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,22 @@ struct Saved_Rect {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // ordered, cut to the screen
   std::vector<uint32_t> pixels;        // row by row
   std::vector<Screen_Text> texts;      // the texts it held
+};
+
+// A picture decoded to pixels: 0xRRGGBB, top row first.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgb;
+};
+
+// A picture file as last decoded, with the inode, size and time of the file
+// it came from, so that a file written anew is read again.
+struct Cached_Picture {
+  unsigned long long inode = 0;
+  long long size = -1;
+  long long mtime_ns = -1;
+  Picture picture;
 };
 
 struct Canvas_State {
@@ -63,6 +80,8 @@ struct Canvas_State {
   std::vector<Px_Call> calls;
   std::vector<Screen_Text> texts;
   int snapshots = 0;
+  // Decoded picture files by path: a button strip is drawn many times.
+  std::map<std::string, Cached_Picture> pictures;
 
   void Reset();
 };
@@ -126,12 +145,6 @@ enum Face_File { kSans, kSansBold, kSansMono, kSansCondensed, kSansMonoBold, kFa
 // null when the file cannot be loaded.
 cairo_font_face_t* Font_Face(Face_File file);
 
-// A picture decoded to pixels: 0xRRGGBB, top row first.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> rgb;
-};
 // Decodes the bytes of an uncompressed BMP (1, 4, 8, 24 or 32 bits per
 // pixel); false for anything else.
 bool Decode_Bmp(const unsigned char* data, size_t size, Picture* pic);

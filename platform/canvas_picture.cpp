@@ -1,6 +1,7 @@
 // Pictures on the screen (uncompressed BMP files, as the desktop's picture
 // calls take them) and the screen written out as PNG.
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,30 +77,44 @@ bool Decode_Bmp(const unsigned char* data, size_t size, Picture* pic) {
 
 namespace {
 
-// Reads a BMP file; false when it cannot be read or decoded.
-bool Read_Bmp(const std::string& path, Picture* pic) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  std::vector<unsigned char> data;
-  unsigned char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    data.insert(data.end(), buf, buf + n);
-    if (data.size() > (64u << 20)) break;
+// The picture of a BMP file, decoded once and kept while the file keeps
+// its inode, size and time; null when it cannot be read or decoded.
+const Picture* Read_Bmp(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  const long long mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  auto& cache = State().pictures;
+  auto it = cache.find(path);
+  if (it != cache.end() && it->second.inode == st.st_ino && it->second.size == st.st_size &&
+      it->second.mtime_ns == mtime_ns) {
+    return &it->second.picture;
   }
+  if (st.st_size > (64 << 20)) return nullptr;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  std::vector<unsigned char> data(static_cast<size_t>(st.st_size));
+  const size_t n = std::fread(data.data(), 1, data.size(), f);
   std::fclose(f);
-  return Decode_Bmp(data.data(), data.size(), pic);
+  data.resize(n);
+  Picture pic;
+  if (!Decode_Bmp(data.data(), data.size(), &pic)) return nullptr;
+  Cached_Picture& slot = cache[path];
+  slot.inode = st.st_ino;
+  slot.size = st.st_size;
+  slot.mtime_ns = mtime_ns;
+  slot.picture = std::move(pic);
+  return &slot.picture;
 }
 
 // The file of a picture name: as named, else in the desktop's DATA
 // directory.
-bool Load_Picture(const char* name, Picture* pic) {
-  if (!name || !*name) return false;
-  if (Read_Bmp(Vuk_Find_Path(name), pic)) return true;
+const Picture* Load_Picture(const char* name) {
+  if (!name || !*name) return nullptr;
+  if (const Picture* pic = Read_Bmp(Vuk_Find_Path(name))) return pic;
   const char* data_dir = VUKGetEnv("DATA");
-  if (!data_dir) return false;
+  if (!data_dir) return nullptr;
   const std::string joined = Vuk_Join_Path(data_dir, name);
-  return Read_Bmp(Vuk_Find_Path(joined), pic);
+  return Read_Bmp(Vuk_Find_Path(joined));
 }
 
 // A grey frame with its diagonals where a picture could not be read.
@@ -117,13 +132,14 @@ void Draw_Picture(const char* name, int sx1, int sy1, int sx2, int sy2, bool who
                   int x2, int y2, int red, int green, int blue) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  Picture pic;
-  if (!Load_Picture(name, &pic)) {
+  const Picture* found = Load_Picture(name);
+  if (!found) {
     // Said in the transcript, so that a batch run shows a missing data file.
     Transcript_Event("picture", std::string("PICTURE MISSING ") + (name ? name : ""));
     Draw_Missing(x1, y1, x2, y2);
     return;
   }
+  const Picture& pic = *found;
   if (whole) {
     sx1 = 0;
     sy1 = 0;

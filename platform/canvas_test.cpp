@@ -523,6 +523,22 @@ TEST(CanvasPictureTest, BmpDrawnStretchedWithTransparentColour) {
   pxDrawPartialTransparentDIB(name.c_str(), 1, 0, 1, 0, 20, 20, 21, 21, 201, -1, -1, -1, -1);
   EXPECT_EQ(Region(20, 20, 21, 21), std::vector<int>(4, 0xC0C0C0)) << "no transparent colour";
   EXPECT_FALSE(Transcript_Contains("PICTURE MISSING"));
+  // The file written anew as a single blue pixel: the next drawing reads it
+  // again instead of the picture kept from before.
+  bmp.resize(2);
+  le32(54 + 4);
+  le32(0);
+  le32(54);
+  le32(40);
+  le32(1);
+  le32(1);
+  le16(1);
+  le16(24);
+  for (int i = 0; i < 6; ++i) le32(0);
+  bmp += std::string("\xFF\x00\x00\x00", 4);
+  ASSERT_TRUE(Write_All(name, bmp));
+  pxDrawTransparentDIB(name.c_str(), 10, 10, 13, 13, 201, -1, 192, 192, 192);
+  EXPECT_EQ(Region(10, 10, 13, 13), std::vector<int>(16, 0x0000FF)) << "the file as it is now";
   pxDrawTransparentDIB("fehlt.bmp", 30, 30, 40, 40, 201, -1, 192, 192, 192);
   EXPECT_EQ(Vuk_Screen_Pixel(35, 35), 0x808080) << "missing picture: framed cross";
   EXPECT_TRUE(Transcript_Contains("picture: PICTURE MISSING fehlt.bmp"));

@@ -51,11 +51,11 @@ struct Bemessungszustand {
   Bemessungslage lage[kMaxBemessungslagen];
   double anteil_innenring;
   Bemessungsergebnis vergleich;
-  // The ring layout: built for this record with these radii and this
-  // inner-ring share and mode; null when the design layers hold another
-  // layout.
+  // The ring layout: built for this record with these radii, this centroid
+  // and this inner-ring share and mode; null when the design layers hold
+  // another layout.
   const Schichtenquerschnitt* ringe_fuer;
-  double ringe_r_aussen, ringe_r_innen, ringe_anteil;
+  double ringe_r_aussen, ringe_r_innen, ringe_z_schwerpunkt, ringe_anteil;
   int ringe_modus;
   // Caches of the two-layer case, valid while the working copy's
   // bemessung_flags carry bit 1 (mirrored section) and bit 2 (the input of

@@ -172,6 +172,12 @@ TEST(Biegebemessung, RingLayoutBelongsToItsRecord) {
   a.r_bewehrung_aussen = 0.30;
   ASSERT_EQ(Calc_Biegebemessung(&a, 0.0, 300.0, 1.0, kModusRing, &e), 0);
   EXPECT_NEAR(Get_Bemessungszustand()->lage[8].z, a.z_schwerpunkt + 0.30, 1e-12);
+  // So is one around a moved centroid: the bars keep their distance from it
+  // (bar 8 of 32 lies at sin(π/2), right below the centroid).
+  a.z_schwerpunkt += 0.1;
+  ASSERT_EQ(Calc_Biegebemessung(&a, 0.0, 300.0, 1.0, kModusRing, &e), 0);
+  EXPECT_NEAR(Get_Bemessungszustand()->lage[8].z, a.z_schwerpunkt + 0.30, 1e-12);
+  EXPECT_NEAR(a.z_bewehrung_unten, a.z_schwerpunkt + 0.30, 1e-12);
 }
 
 TEST(Biegebemessung, MinimumReinforcement) {

@@ -1,5 +1,6 @@
 // Bending design of a layered section.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <numbers>
@@ -43,6 +44,7 @@ void Ringe_Aufbauen(Bemessungszustand* zs, Schichtenquerschnitt* q, int modus, d
   zs->ringe_fuer = q;
   zs->ringe_r_aussen = q->r_bewehrung_aussen;
   zs->ringe_r_innen = q->r_bewehrung_innen;
+  zs->ringe_z_schwerpunkt = q->z_schwerpunkt;
   zs->ringe_anteil = anteil;
   zs->ringe_modus = modus;
 }
@@ -52,7 +54,7 @@ bool Ringe_Gueltig(const Bemessungszustand* zs, const Schichtenquerschnitt* q, i
                    double anteil) {
   return (q->bemessung_flags & kFlagRinge) && zs->ringe_fuer == q &&
          zs->ringe_r_aussen == q->r_bewehrung_aussen && zs->ringe_r_innen == q->r_bewehrung_innen &&
-         zs->ringe_anteil == anteil && zs->ringe_modus == modus;
+         zs->ringe_z_schwerpunkt == q->z_schwerpunkt && zs->ringe_anteil == anteil && zs->ringe_modus == modus;
 }
 
 }  // namespace
@@ -194,26 +196,37 @@ int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M
 // A design made: its inputs and what it gave, the section record and the
 // design state as the design left them included.
 struct Biegebemessung_Gemacht {
-  const Schichtenquerschnitt* fuer;  // the design state remembers the record
   Schichtenquerschnitt vorher, nachher;
-  double N, M, gamma;
-  int modus, minimalsumme;
   Bemessungsergebnis ergebnis;
   Bemessungszustand zustand;
   int code;
 };
 
+// What a design is looked up by, kept apart from the designs so that a
+// search reads a few cache lines instead of one per design.
+struct Biegebemessung_Schluessel {
+  const Schichtenquerschnitt* fuer;
+  double N, M, gamma;
+  int modus, minimalsumme;
+  uint64_t benutzt;  // when last made or taken
+};
+
 // The last designs made. A design is a function of these inputs alone (the
 // design state's caches are checked or taken anew by every design), and
-// the rows of a point come again in the shear pass, so a few suffice.
+// the rows of a point come again in the shear pass: enough places for all
+// rows of a point (a few hundred with many generated collectives), the one
+// used longest ago given up first.
 struct Biegebemessung_Gedaechtnis {
-  static constexpr size_t kPlaetze = 32;
+  static constexpr size_t kPlaetze = 256;
+  std::vector<Biegebemessung_Schluessel> schluessel;
   std::vector<Biegebemessung_Gemacht> gemacht;
-  size_t naechster = 0;
+  uint64_t uhr = 0;
   void Reset() {
+    schluessel.clear();
+    schluessel.shrink_to_fit();
     gemacht.clear();
     gemacht.shrink_to_fit();
-    naechster = 0;
+    uhr = 0;
   }
 };
 Biegebemessung_Gedaechtnis g_biegebem_gedaechtnis;
@@ -232,10 +245,13 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   (void)kBiegebemRegistered;
   Biegebemessung_Gedaechtnis& g = g_biegebem_gedaechtnis;
   const int minimalsumme = Get_Bemessungszustand()->minimalsumme_suche;
-  for (const Biegebemessung_Gemacht& d : g.gemacht) {
-    if (Biegebem_Gleich(d.N, N) && Biegebem_Gleich(d.M, M) && Biegebem_Gleich(d.gamma, gamma_vorgabe) &&
-        d.modus == modus && d.minimalsumme == minimalsumme && d.fuer == querschnitt &&
-        Biegebem_Gleich(d.vorher, *querschnitt)) {
+  for (size_t i = 0; i < g.schluessel.size(); ++i) {
+    Biegebemessung_Schluessel& k = g.schluessel[i];
+    if (Biegebem_Gleich(k.N, N) && Biegebem_Gleich(k.M, M) && Biegebem_Gleich(k.gamma, gamma_vorgabe) &&
+        k.modus == modus && k.minimalsumme == minimalsumme && k.fuer == querschnitt &&
+        Biegebem_Gleich(g.gemacht[i].vorher, *querschnitt)) {
+      const Biegebemessung_Gemacht& d = g.gemacht[i];
+      k.benutzt = ++g.uhr;
       *querschnitt = d.nachher;
       *ergebnis = d.ergebnis;
       *Get_Bemessungszustand() = d.zustand;
@@ -244,14 +260,25 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   }
   const Schichtenquerschnitt vorher = *querschnitt;
   const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
-  // Kept only once the design is complete.
-  if (g.gemacht.size() < Biegebemessung_Gedaechtnis::kPlaetze) g.gemacht.emplace_back();
-  Biegebemessung_Gemacht& d = g.gemacht[g.naechster];
-  g.naechster = (g.naechster + 1) % Biegebemessung_Gedaechtnis::kPlaetze;
-  d.fuer = querschnitt;
+  // Kept only once the design is complete, in a free place or the one
+  // used longest ago.
+  size_t platz = 0;
+  if (g.schluessel.size() < Biegebemessung_Gedaechtnis::kPlaetze) {
+    // The places are reserved at once: a moved design would be copied whole.
+    if (g.gemacht.capacity() < Biegebemessung_Gedaechtnis::kPlaetze) {
+      g.gemacht.reserve(Biegebemessung_Gedaechtnis::kPlaetze);
+      g.schluessel.reserve(Biegebemessung_Gedaechtnis::kPlaetze);
+    }
+    platz = g.schluessel.size();
+    g.schluessel.emplace_back();
+    g.gemacht.emplace_back();
+  } else {
+    for (size_t i = 1; i < g.schluessel.size(); ++i)
+      if (g.schluessel[i].benutzt < g.schluessel[platz].benutzt) platz = i;
+  }
+  g.schluessel[platz] = {querschnitt, N, M, gamma_vorgabe, modus, minimalsumme, ++g.uhr};
+  Biegebemessung_Gemacht& d = g.gemacht[platz];
   d.vorher = vorher;
-  d.N = N, d.M = M, d.gamma = gamma_vorgabe;
-  d.modus = modus, d.minimalsumme = minimalsumme;
   d.code = code;
   d.nachher = *querschnitt;
   d.ergebnis = *ergebnis;
