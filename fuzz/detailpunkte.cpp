@@ -1,6 +1,7 @@
 // The block "#SPECIALPOINTS" of the chapter "Nachweise": the detail points
 // and the two standard output scopes. What reads is written, read again and
-// written again: both writings must be the same bytes.
+// written again: both writings must be the same bytes; cut short, the block
+// is refused.
 #include <cstdint>
 #include <cstdio>
 
@@ -16,6 +17,7 @@ bool Write(FILE* f) { return Write_Detail_Points_Chapter_Part(f) == 1; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;
-  mora_fuzz::Check_Input_Rewrite("Detailnachweispunkte", data, size, Read, Write);
+  if (mora_fuzz::Check_Input_Rewrite("Detailnachweispunkte", data, size, Read, Write))
+    mora_fuzz::Check_Cuts_Refused("Detailnachweispunkte", data, size, Read, Write);
   return 0;
 }
