@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Cut before its last section, the file lacks a section.
   const std::string whole = mora_fuzz::Written("NAD-Datei", Write);
   const size_t last = whole.rfind("\n#");
-  if (last != std::string::npos) mora_fuzz::Check_Cuts_Refused("NAD-Datei", data, size, Read, Write, last + 1);
+  if (last != std::string::npos) mora_fuzz::Check_Cuts_Refused("NAD-Datei", data, size, Read, Write, 0, last + 1);
   return 0;
 }

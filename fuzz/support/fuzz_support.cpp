@@ -131,12 +131,12 @@ bool Check_Input_Rewrite(const char* what, const uint8_t* data, size_t size,
 
 void Check_Cuts_Refused(const char* what, const uint8_t* data, size_t size,
                         const std::function<bool(FILE*)>& read,
-                        const std::function<bool(FILE*)>& write, size_t limit) {
+                        const std::function<bool(FILE*)>& write, size_t from, size_t limit) {
   const std::string whole = Written(what, write);
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  // The starts of the words before limit: a cut there drops at least one.
+  // The starts of the words in [from, limit): a cut there drops at least one.
   std::vector<size_t> starts;
-  for (size_t i = 0; i < std::min(limit, whole.size()); ++i)
+  for (size_t i = from; i < std::min(limit, whole.size()); ++i)
     if (!blank(whole[i]) && (i == 0 || blank(whole[i - 1]))) starts.push_back(i);
   if (starts.empty()) return;
   uint32_t hash = 2166136261u;

@@ -62,13 +62,13 @@ bool Check_Input_Rewrite(const char* what, const uint8_t* data, size_t size,
                          const std::function<bool(FILE*)>& write);
 
 // For a reader that can tell a cut input, after a read that succeeded: what
-// was read, written and cut before a whole word ahead of byte `limit` (the
-// last word, and one the input's bytes choose) must be refused. A cut inside
-// a word may read as another value and is not tried. Ends the process
-// naming what otherwise.
+// was read, written and cut before a whole word that starts in bytes
+// [from, limit) of the writing (the last such word, and one the input's bytes
+// choose) must be refused. A cut inside a word may read as another value and
+// is not tried. Ends the process naming what otherwise.
 void Check_Cuts_Refused(const char* what, const uint8_t* data, size_t size,
                         const std::function<bool(FILE*)>& read,
-                        const std::function<bool(FILE*)>& write, size_t limit = SIZE_MAX);
+                        const std::function<bool(FILE*)>& write, size_t from = 0, size_t limit = SIZE_MAX);
 
 // Writes bytes to the file, replacing it; false on failure.
 bool Write_File(const std::string& path, std::string_view bytes);
