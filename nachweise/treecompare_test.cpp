@@ -13,6 +13,7 @@
 #include "nachweise/nwtab.h"
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/xnchw.h"
+#include "platform/events.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
@@ -423,6 +424,40 @@ TEST_F(TreeCompareTest, CollectivesOfARuleAreWrittenByItsPosition) {
   std::fclose(f);
   const std::string text = testing_files::Read_All(path);
   EXPECT_EQ(text.rfind(" 2 /\n    1 0 2 'Lastkollektiv Auto #1         ' /\n", 0), 0u) << text;
+}
+
+// Esc ends the management's own generation with the collectives found so
+// far; a calculation's collectives are all written and the key stays for
+// the calculation, which asks whether to stop.
+TEST_F(TreeCompareTest, EscEndsTheSheetsGenerationButNotTheCollectivesOfACalculation) {
+  Xnchw_Nachweis* v = Nachweis(41);
+  Init_Tab_Einwirkungen(2);
+  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
+  Init_Tab_Ordner(0);
+  Init_Tab_Lastfaelle(2);
+  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
+  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
+  Init_Tab_Imperfektionen(0);
+  Finish_Tab_Ordner();
+  Load_Generierungsvorschrift(nullptr);
+  Xnchw_Generierungsvorschrift* g = Create_Standard_Generierungsvorschrift(v);
+  ASSERT_NE(g, nullptr);
+  ++v->n_generierungen;
+  Vuk_Post_Key(VUK_KEY_ESC);
+  EXPECT_EQ(Expand_Generierungsvorschrift(g), 0) << "ended before the first collective";
+  EXPECT_EQ(Lkom_Generierung().abgebrochen, 1);
+  EXPECT_EQ(hitkey(), -1) << "the generation took the key";
+  testing_files::ScratchDir dir;
+  const std::string path = dir.File("g.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  Vuk_Post_Key(VUK_KEY_ESC);
+  EXPECT_EQ(Write_Gruppe_Lastkollektive_File(0, 0, f), 2) << "all collectives, Esc or not";
+  std::fclose(f);
+  EXPECT_EQ(hitkey(), VUK_KEY_ESC) << "left for the calculation";
+  EXPECT_EQ(getkey(), VUK_KEY_ESC);
+  EXPECT_EQ(Lkom_Generierung().fuer_berechnung, 0) << "put back after the writer";
 }
 
 }  // namespace treecompare_test
