@@ -23,8 +23,6 @@ constexpr int kTimedWaitMs = 100;
 // Under tests a wait gives up after this long without input instead of
 // waiting for a person.
 constexpr int kTestPatienceMs = 2000;
-// hitkey asks the window for typed keys at most this often.
-constexpr Uint64 kKeyPollMs = 30;
 
 // SDL keys with a key code of the layer (0x100 + the PC scan code).
 struct Key_Map {
@@ -156,21 +154,6 @@ class Live_Window : public Vuk_Event_Source {
     }
   }
 
-  // Only the keyboard's events are taken; moves and clicks stay in SDL's
-  // queue for the next wait, so a key is never queued behind a mouse event
-  // that hitkey would not look past. At most every kKeyPollMs, since a
-  // calculation may poll millions of times.
-  void Poll_Keys() override {
-    const Uint64 now = SDL_GetTicks64();
-    if (polled_ && now - last_poll_ < kKeyPollMs) return;
-    polled_ = true;
-    last_poll_ = now;
-    Sdl_Memory_Scope sdl_memory;
-    SDL_PumpEvents();
-    SDL_Event e;
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) == 1) Post(e);
-  }
-
   bool Person_Answers() const override { return true; }
 
   [[noreturn]] void Fail(const std::string& what) override {
@@ -263,8 +246,6 @@ class Live_Window : public Vuk_Event_Source {
   SDL_Texture* texture_ = nullptr;
   int texture_w_ = 0, texture_h_ = 0;
   int left_ = 0, right_ = 0;
-  bool polled_ = false;
-  Uint64 last_poll_ = 0;
 };
 
 Live_Window g_window;
