@@ -3,8 +3,14 @@
 // PDF) and ends. The program runs as a child process of the build tree's
 // frame/mora; its CPU seconds (user + sys) and its peak memory are the
 // counters. The goals: under 1 s CPU, under 300 MB.
+// The same run on variants of the example's document, written from it:
+// more additive load cases of the variable action (each acts or not, so
+// the collectives grow as 2^n; the goal for 8: under 10 s CPU) and the
+// pile 40 m long instead of 20 m.
 //
-//   BM_WholeRunExample   one run per iteration; counters cpu_s, max_rss_mb
+//   BM_WholeRunExample        one run per iteration; counters cpu_s, max_rss_mb
+//   BM_WholeRunAdditive/n     n additive load cases (6, 8); the same counters
+//   BM_WholeRunPile40         the 40 m pile; the same counters
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -14,6 +20,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,6 +54,58 @@ bool Wholerun_Lay_Out(const fs::path& src, const fs::path& build, const fs::path
   fs::create_directories(dir / "zavi", ec);
   fs::create_directories(dir / "out", ec);
   return !ec;
+}
+
+// The example's document, read whole; "" when it cannot be read.
+std::string Wholerun_Document(const fs::path& src) {
+  std::ifstream in(src / "examples/Pfahl2-.INP", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Replaces the first `from` in text by `to`; false when there is none.
+bool Wholerun_Replace(std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  return true;
+}
+
+// The example's variable action Q with n load cases instead of its one:
+// copies of load case 2 numbered 2 .. n + 1 (a load-case record is seven
+// lines). "" when the document does not hold the action as expected.
+std::string Wholerun_Additive(const std::string& doc, int n) {
+  const std::string count_line = "0x1 2 «Q» 2 0\n0 2 1 1 0\n0\n";
+  const std::string head = count_line + "1\n";
+  const size_t at = doc.find(head);
+  if (at == std::string::npos) return "";
+  const size_t from = at + head.size();
+  size_t to = from;
+  for (int line = 0; line < 7 && to != std::string::npos; ++line) {
+    to = doc.find('\n', to);
+    if (to != std::string::npos) ++to;
+  }
+  if (to == std::string::npos) return "";
+  const std::string record = doc.substr(from, to - from);
+  const std::string first = "0x1 2 «LF 2» 2 0";
+  if (record.rfind(first, 0) != 0) return "";
+  std::string out = doc.substr(0, at) + count_line + std::to_string(n) + "\n" + record;
+  for (int k = 3; k <= n + 1; ++k) {
+    std::string copy = record;
+    const std::string number = std::to_string(k);
+    copy.replace(0, first.size(), "0x1 " + number + " «LF " + number + "» " + number + " 0");
+    out += copy;
+  }
+  return out + doc.substr(to);
+}
+
+// The example's pile (and its one section) 40 m long; "" when the document
+// does not hold the lengths as expected.
+std::string Wholerun_Pile40(std::string doc) {
+  if (!Wholerun_Replace(doc, "2.000000e+001  2.500000e+001  7.850000e+001",
+                        "4.000000e+001  2.500000e+001  7.850000e+001") ||
+      !Wholerun_Replace(doc, "\n20.000000\n", "\n40.000000\n"))
+    return "";
+  return doc;
 }
 
 struct Wholerun_Result {
@@ -89,7 +149,9 @@ Wholerun_Result Wholerun_Once(const fs::path& src, const fs::path& build, const 
   return r;
 }
 
-void BM_WholeRunExample(benchmark::State& state) {
+// Runs the program per iteration on the example laid out afresh, its
+// document replaced by `document` unless that is empty.
+void Wholerun_Measure(benchmark::State& state, const std::string& document) {
   const fs::path src = MORA_SOURCE_DIR_PATH, build = MORA_BINARY_DIR_PATH;
   if (!fs::exists(build / "frame/mora")) {
     state.SkipWithError("frame/mora is not built");
@@ -102,7 +164,12 @@ void BM_WholeRunExample(benchmark::State& state) {
     char pattern[] = "/tmp/mora-wholerun-XXXXXX";
     const char* made = mkdtemp(pattern);
     const fs::path dir = made ? made : "";
-    const bool laid = made && Wholerun_Lay_Out(src, build, dir);
+    bool laid = made && Wholerun_Lay_Out(src, build, dir);
+    if (laid && !document.empty()) {
+      std::ofstream out(dir / "Pfahl2-.INP", std::ios::binary | std::ios::trunc);
+      out << document;
+      laid = static_cast<bool>(out);
+    }
     state.ResumeTiming();
     const Wholerun_Result r = laid ? Wholerun_Once(src, build, dir) : Wholerun_Result{};
     state.PauseTiming();
@@ -110,7 +177,7 @@ void BM_WholeRunExample(benchmark::State& state) {
     if (made) fs::remove_all(dir, ec);
     state.ResumeTiming();
     if (!r.ok) {
-      state.SkipWithError("the program did not end cleanly on the example");
+      state.SkipWithError("the program did not end cleanly on the document");
       return;
     }
     cpu += r.cpu_s;
@@ -120,6 +187,29 @@ void BM_WholeRunExample(benchmark::State& state) {
   if (runs > 0) state.counters["cpu_s"] = cpu / runs;
   state.counters["max_rss_mb"] = rss;
 }
+
+void BM_WholeRunExample(benchmark::State& state) { Wholerun_Measure(state, ""); }
 BENCHMARK(BM_WholeRunExample)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WholeRunAdditive(benchmark::State& state) {
+  const std::string doc =
+      Wholerun_Additive(Wholerun_Document(MORA_SOURCE_DIR_PATH), static_cast<int>(state.range(0)));
+  if (doc.empty()) {
+    state.SkipWithError("the example's variable action is not as expected");
+    return;
+  }
+  Wholerun_Measure(state, doc);
+}
+BENCHMARK(BM_WholeRunAdditive)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WholeRunPile40(benchmark::State& state) {
+  const std::string doc = Wholerun_Pile40(Wholerun_Document(MORA_SOURCE_DIR_PATH));
+  if (doc.empty()) {
+    state.SkipWithError("the example's pile length is not as expected");
+    return;
+  }
+  Wholerun_Measure(state, doc);
+}
+BENCHMARK(BM_WholeRunPile40)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

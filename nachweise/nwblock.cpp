@@ -583,6 +583,13 @@ int Write_Lkom_Record(FILE* f, const Xnchw_Nachweis*, const Xnchw_Lastkollektiv*
 
 int Write_Genvor_Lkoms(const Xnchw_Nachweis* v, const Xnchw_Generierungsvorschrift* g, FILE* f) {
   if (!v || !g || !f || !Xnchw().head) return 0;
+  // What is written here is a calculation's input: a part of the
+  // collectives would be taken for all of them.
+  struct For_Calculation {
+    int saved = Lkom_Generierung().fuer_berechnung;
+    For_Calculation() { Lkom_Generierung().fuer_berechnung = 1; }
+    ~For_Calculation() { Lkom_Generierung().fuer_berechnung = saved; }
+  } for_calculation;
   const int n = Expand_Generierungsvorschrift(g);
   const Xnchw_Nachweis* generated = Lkom_Auto_Nachweis();
   int written = 0;

@@ -198,6 +198,7 @@ int Treecompare_Limit() {
 }
 
 bool Treecompare_Esc() {
+  if (g_lkom_gen.fuer_berechnung) return false;
   if (hitkey() < 0) return false;
   if (getkey() != 27) return false;
   g_lkom_gen.abgebrochen = 1;

@@ -56,6 +56,9 @@ struct Lkom_Gen {
   int listenmodus = 0;  // duplicates by list comparison
   int tree_aktiv = 0;   // the management shows its tree
   int abgebrochen = 0;  // the last generation was ended by Esc
+  // The collectives go to a calculation, which must have all of them: Esc
+  // does not end the generation but stays for the calculation to ask about.
+  int fuer_berechnung = 0;
   int status_x = 0, status_y = 0;
   int balken = -1;  // the progress bar's slot
   // Per alternative group: member count and chosen member (1-based).

@@ -13,6 +13,7 @@
 #include "nachweise/nwtab.h"
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/xnchw.h"
+#include "platform/events.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
@@ -69,6 +70,24 @@ void Charakteristisch(double inf) {
   f.faktor_basis = 1;
   for (Lkom_Faktorzeile& r : f.einwirkungen) r = {r.nummer, 1, "", 1.0, 1.0, 1.5, inf};
   for (Lkom_Faktorzeile& r : f.imperfektionen) r = {r.nummer, 1, "", 1.0, 1.0, 1.0, 1.0};
+}
+
+// A permanent action G and a variable action Q with one load case each,
+// and the standard rule of v over them (the variable action may lead).
+Xnchw_Generierungsvorschrift* Standardregel_G_Q(Xnchw_Nachweis* v) {
+  Init_Tab_Einwirkungen(2);
+  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
+  Init_Tab_Ordner(0);
+  Init_Tab_Lastfaelle(2);
+  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
+  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
+  Init_Tab_Imperfektionen(0);
+  Finish_Tab_Ordner();
+  Load_Generierungsvorschrift(nullptr);
+  Xnchw_Generierungsvorschrift* g = Create_Standard_Generierungsvorschrift(v);
+  if (g) ++v->n_generierungen;
+  return g;
 }
 
 class TreeCompareTest : public ::testing::Test {
@@ -360,19 +379,8 @@ TEST_F(TreeCompareTest, UserFactorsAreWrittenActionsFirstAndReadBackEqual) {
 // The run section expands a stored standard rule into its collectives.
 TEST_F(TreeCompareTest, TheRunSectionWritesTheCollectivesOfAStandardRule) {
   Xnchw_Nachweis* v = Nachweis(41);
-  Init_Tab_Einwirkungen(2);
-  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
-  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
-  Init_Tab_Ordner(0);
-  Init_Tab_Lastfaelle(2);
-  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
-  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
-  Init_Tab_Imperfektionen(0);
-  Finish_Tab_Ordner();
-  Load_Generierungsvorschrift(nullptr);  // the variable action may lead
-  Xnchw_Generierungsvorschrift* g = Create_Standard_Generierungsvorschrift(v);
+  Xnchw_Generierungsvorschrift* g = Standardregel_G_Q(v);
   ASSERT_NE(g, nullptr);
-  ++v->n_generierungen;
   EXPECT_EQ(g->regel, 1);
   EXPECT_EQ(std::string(g->name), "Standardgenerierungsvorschrift");
   testing_files::ScratchDir dir;
@@ -399,18 +407,7 @@ TEST_F(TreeCompareTest, TheRunSectionWritesTheCollectivesOfAStandardRule) {
 // management's generation answers when no writer stands in for it.
 TEST_F(TreeCompareTest, CollectivesOfARuleAreWrittenByItsPosition) {
   Xnchw_Nachweis* v = Nachweis(41);
-  Init_Tab_Einwirkungen(2);
-  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
-  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
-  Init_Tab_Ordner(0);
-  Init_Tab_Lastfaelle(2);
-  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
-  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
-  Init_Tab_Imperfektionen(0);
-  Finish_Tab_Ordner();
-  Load_Generierungsvorschrift(nullptr);
-  ASSERT_NE(Create_Standard_Generierungsvorschrift(v), nullptr);
-  ++v->n_generierungen;
+  ASSERT_NE(Standardregel_G_Q(v), nullptr);
   testing_files::ScratchDir dir;
   const std::string path = dir.File("g.txt");
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -423,6 +420,29 @@ TEST_F(TreeCompareTest, CollectivesOfARuleAreWrittenByItsPosition) {
   std::fclose(f);
   const std::string text = testing_files::Read_All(path);
   EXPECT_EQ(text.rfind(" 2 /\n    1 0 2 'Lastkollektiv Auto #1         ' /\n", 0), 0u) << text;
+}
+
+// Esc ends the management's own generation with the collectives found so
+// far; a calculation's collectives are all written and the key stays for
+// the calculation, which asks whether to stop.
+TEST_F(TreeCompareTest, EscEndsTheSheetsGenerationButNotTheCollectivesOfACalculation) {
+  Xnchw_Nachweis* v = Nachweis(41);
+  Xnchw_Generierungsvorschrift* g = Standardregel_G_Q(v);
+  ASSERT_NE(g, nullptr);
+  Vuk_Post_Key(VUK_KEY_ESC);
+  EXPECT_EQ(Expand_Generierungsvorschrift(g), 0) << "ended before the first collective";
+  EXPECT_EQ(Lkom_Generierung().abgebrochen, 1);
+  EXPECT_EQ(hitkey(), -1) << "the generation took the key";
+  testing_files::ScratchDir dir;
+  const std::string path = dir.File("g.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  Vuk_Post_Key(VUK_KEY_ESC);
+  EXPECT_EQ(Write_Gruppe_Lastkollektive_File(0, 0, f), 2) << "all collectives, Esc or not";
+  std::fclose(f);
+  EXPECT_EQ(hitkey(), VUK_KEY_ESC) << "left for the calculation";
+  EXPECT_EQ(getkey(), VUK_KEY_ESC);
+  EXPECT_EQ(Lkom_Generierung().fuer_berechnung, 0) << "put back after the writer";
 }
 
 }  // namespace treecompare_test
