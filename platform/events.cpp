@@ -401,6 +401,10 @@ int hitkey() {
   (void)kEventsRegistered;
   Vuk_Take_Up_Termination();
   if (g_ev.keys.empty()) Take_Front_Keys();
+  if (g_ev.keys.empty() && g_ev.queue.empty() && g_ev.source) {
+    g_ev.source->Poll_Keys();
+    Take_Front_Keys();
+  }
   return g_ev.keys.empty() ? -1 : g_ev.keys.front();
 }
 

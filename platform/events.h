@@ -7,7 +7,9 @@
 // event source is asked for what the user does next: the scripted user
 // (scripted_user.h) in tests and batch runs, or a person at the live window. Nothing
 // else in the program knows which source it is. Polls (hitkey, a mouse read
-// with no button held) never ask the source; waits do. A wait that no source
+// with no button held) never wait for the source; waits do. hitkey with an
+// empty queue lets the source hand over the keys already typed (Poll_Keys),
+// so that ESC reaches a running calculation in the live window. A wait that no source
 // can serve fails (Vuk_Input_Failure): under tests with an exception, in the
 // program with a message and a non-zero exit status.
 //
@@ -65,7 +67,8 @@ constexpr int VUK_MOD_SHIFT = 1;
 constexpr int VUK_MOD_CTRL = 2;
 constexpr int VUK_MOD_ALT = 4;
 
-// The next key typed, without taking it; -1 when none is waiting. Never waits.
+// The next key typed, without taking it; -1 when none is waiting. Never
+// waits; with nothing queued it asks the source for keys already typed.
 int hitkey();
 // Takes the next key; waits for one when none is waiting.
 int getkey();
@@ -277,6 +280,10 @@ class Vuk_Event_Source {
   // user does nothing more; the wait then fails (or, for a timed wait, times
   // out).
   virtual bool Supply_Input(const Vuk_Wait& wait) = 0;
+  // Queues, without waiting, the keys typed since the last call: hitkey
+  // asks so while the program works (a running calculation polls for ESC).
+  // Nothing by default.
+  virtual void Poll_Keys() {}
   // Called by a wait that cannot go on: reports the failure in the source's
   // own terms. Must not return.
   [[noreturn]] virtual void Fail(const std::string& what) = 0;

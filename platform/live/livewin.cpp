@@ -23,6 +23,8 @@ constexpr int kTimedWaitMs = 100;
 // Under tests a wait gives up after this long without input instead of
 // waiting for a person.
 constexpr int kTestPatienceMs = 2000;
+// hitkey asks the window for typed keys at most this often.
+constexpr Uint64 kKeyPollMs = 30;
 
 // SDL keys with a key code of the layer (0x100 + the PC scan code).
 struct Key_Map {
@@ -154,6 +156,39 @@ class Live_Window : public Vuk_Event_Source {
     }
   }
 
+  // A running calculation asks for ESC only. It is taken out of SDL's queue
+  // when nothing but mouse moves and window notices stand before it, so no
+  // click, typed text or other key is overtaken; everything else stays for
+  // the next wait in its order. At most every kKeyPollMs, since a
+  // calculation may poll millions of times.
+  void Poll_Keys() override {
+    const Uint64 now = SDL_GetTicks64();
+    if (polled_ && now - last_poll_ < kKeyPollMs) return;
+    polled_ = true;
+    last_poll_ = now;
+    Sdl_Memory_Scope sdl_memory;
+    SDL_PumpEvents();
+    SDL_Event queued[256];
+    const int n = SDL_PeepEvents(queued, 256, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    int esc = -1;
+    for (int i = 0; i < n && esc < 0; ++i) {
+      const Uint32 type = queued[i].type;
+      if (type == SDL_KEYDOWN && queued[i].key.keysym.sym == SDLK_ESCAPE) esc = i;
+      else if (type != SDL_MOUSEMOTION && type != SDL_WINDOWEVENT) break;
+    }
+    if (esc < 0) return;
+    // SDL removes only from the front: take the events up to the ESC and
+    // put those before it back in front of the rest, in their order.
+    SDL_Event front[256];
+    const int taken = SDL_PeepEvents(front, esc + 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (taken != esc + 1) return;
+    SDL_Event rest[256];
+    const int left = SDL_PeepEvents(rest, 256, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (esc > 0) SDL_PeepEvents(front, esc, SDL_ADDEVENT, 0, 0);
+    if (left > 0) SDL_PeepEvents(rest, left, SDL_ADDEVENT, 0, 0);
+    Post(front[esc]);
+  }
+
   bool Person_Answers() const override { return true; }
 
   [[noreturn]] void Fail(const std::string& what) override {
@@ -246,6 +281,8 @@ class Live_Window : public Vuk_Event_Source {
   SDL_Texture* texture_ = nullptr;
   int texture_w_ = 0, texture_h_ = 0;
   int left_ = 0, right_ = 0;
+  bool polled_ = false;
+  Uint64 last_poll_ = 0;
 };
 
 Live_Window g_window;

@@ -80,4 +80,48 @@ TEST_F(LiveWindowTest, AResizeCallsTheSizeCallbackAndTypedTextArrivesAsKeys) {
   VUKSetSizeFct(nullptr);
 }
 
+// While the program works (a calculation) nobody waits: hitkey alone must
+// bring a typed ESC over, even behind a mouse move, and leave the move for
+// the next wait.
+TEST_F(LiveWindowTest, HitkeyTakesATypedKeyWhileTheProgramWorks) {
+  EXPECT_EQ(hitkey(), -1) << "nothing typed";
+  Push_Mouse(SDL_MOUSEMOTION, 30, 40);
+  SDL_Event esc{};
+  esc.type = SDL_KEYDOWN;
+  esc.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&esc), 1);
+  int key = -1;
+  // The window is asked at most every few hundredths of a second.
+  for (int i = 0; i < 200 && key < 0; ++i) {
+    key = hitkey();
+    if (key < 0) SDL_Delay(5);
+  }
+  EXPECT_EQ(key, VUK_KEY_ESC);
+  EXPECT_EQ(getkey(), VUK_KEY_ESC);
+  EXPECT_EQ(Vuk_Queued_Events(), 0) << "the move is still the window's";
+  VUK_MESSAGE msg;
+  InitVUKMessage(&msg);
+  EXPECT_EQ(GetVUKMessage(VUK_MSG_TIMED | VUK_MSG_MOVE, &msg), VUK_MSG_MOVE);
+  EXPECT_EQ(M_XPOS, 30);
+}
+
+// A click before the ESC is the person's earlier act: the ESC does not
+// overtake it (nor typed text, which must land where the click put it).
+TEST_F(LiveWindowTest, HitkeyLeavesAnEscBehindAClickInItsPlace) {
+  Push_Mouse(SDL_MOUSEBUTTONDOWN, 30, 40);
+  SDL_Event esc{};
+  esc.type = SDL_KEYDOWN;
+  esc.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&esc), 1);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(hitkey(), -1);
+    SDL_Delay(5);
+  }
+  SDL_Event queued[4];
+  ASSERT_EQ(SDL_PeepEvents(queued, 4, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP), 1);
+  EXPECT_EQ(queued[0].type, static_cast<Uint32>(SDL_MOUSEBUTTONDOWN));
+  ASSERT_EQ(SDL_PeepEvents(queued, 4, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 }  // namespace
