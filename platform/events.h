@@ -8,7 +8,7 @@
 // (scripted_user.h) in tests and batch runs, or a person at the live window. Nothing
 // else in the program knows which source it is. Polls (hitkey, a mouse read
 // with no button held) never wait for the source; waits do. hitkey with an
-// empty queue lets the source hand over the keys already typed (Poll_Keys),
+// empty queue lets the source hand over an ESC already typed (Poll_Keys),
 // so that ESC reaches a running calculation in the live window. A wait that no source
 // can serve fails (Vuk_Input_Failure): under tests with an exception, in the
 // program with a message and a non-zero exit status.
@@ -280,9 +280,9 @@ class Vuk_Event_Source {
   // user does nothing more; the wait then fails (or, for a timed wait, times
   // out).
   virtual bool Supply_Input(const Vuk_Wait& wait) = 0;
-  // Queues, without waiting, the keys typed since the last call: hitkey
-  // asks so while the program works (a running calculation polls for ESC).
-  // Nothing by default.
+  // Queues, without waiting, a typed ESC that no earlier act of the user
+  // stands before: hitkey asks so while the program works (a running
+  // calculation polls for ESC). Nothing by default.
   virtual void Poll_Keys() {}
   // Called by a wait that cannot go on: reports the failure in the source's
   // own terms. Must not return.
