@@ -13,8 +13,8 @@
 #include "stbnch/calc_21_gebrauch.h"
 #include "stbnch/riss.h"
 #include "stbnch/riss_internal.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 

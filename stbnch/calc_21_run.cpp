@@ -15,7 +15,7 @@
 #include "platform/vukmsg.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 
