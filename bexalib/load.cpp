@@ -375,9 +375,14 @@ void Release_Einwirkung_Pick_Areas(int relayout) {
 
 // --- Calculation ---------------------------------------------------------------------------------
 
+int Prepare_Lastfall_For_Calc(Lastfall* load_case) {
+  Prepare_Lastfall(load_case);
+  return 1;
+}
+
 void Prepare_All_Lastfaelle() {
   For_Each_Lastfall(
-      Current_Einwirkungen(), [](Lastfall* load_case, int*, void*) { return Prepare_Lastfall(load_case), 1; },
+      Current_Einwirkungen(), [](Lastfall* load_case, int*, void*) { return Prepare_Lastfall_For_Calc(load_case); },
       nullptr);
 }
 

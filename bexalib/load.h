@@ -22,7 +22,7 @@
 //             Edit_Einwirkung_Record_Redraw, Edit_Lastfall_Record,
 //             Delete_Einwirkung_Record, Delete_Lastfall_Record,
 //             Clear_Einwirkungen, Release_Einwirkung_Pick_Areas
-// Calculation: Prepare_All_Lastfaelle, Normalize_Linienlast,
+// Calculation: Prepare_Lastfall_For_Calc, Prepare_All_Lastfaelle, Normalize_Linienlast,
 //             Normalize_Linienlasten, Calc_Load_Feeders, Set_Calc_Load_Feeders,
 //             Calc_Feed_Filter, Feed_Lastobjekt_To_Calc
 // Tags:       Lastfall_Tag, Draw_Lastfall_Tag, Lastfall_Tag_Box
@@ -121,6 +121,10 @@ void Release_Einwirkung_Pick_Areas(int relayout);
 
 // --- Calculation -----------------------------------------------------------------------
 
+// Prepares one load case for a calculation (its nested action dropped, a
+// load case to be divided built again section by section); always 1, so an
+// iteration over the load cases goes on.
+int Prepare_Lastfall_For_Calc(Lastfall* load_case);
 // Prepares every load case of the current actions (nested actions rebuilt).
 void Prepare_All_Lastfaelle();
 // A trapezoid (form 4) whose rise and fall overlap meets them in the middle;

@@ -123,8 +123,9 @@ TEST_F(LoadTypes, TrapezoidPiecesAreLinearLoadsOfTheirOwn) {
 TEST_F(LoadTypes, OneRecordChainGivesNoSectionLoadCases) {
   chain_.Build({5.0});
   Line(0.0, 5.0, 1, 1.0, 1.0);
-  ASSERT_EQ(Prepare_Lastfall(load_case_), 1);
+  ASSERT_EQ(Prepare_Lastfall_For_Calc(load_case_), 1);
   EXPECT_EQ(Count_Lastfaelle_Of_Einwirkung(load_case_->nested), 0);
+  EXPECT_EQ(Prepare_Lastfall_For_Calc(nullptr), 1) << "the iteration over the load cases goes on";
 }
 
 TEST_F(LoadTypes, SingleLoadGoesToTheLoadCaseOfItsSection) {

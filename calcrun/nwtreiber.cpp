@@ -583,6 +583,8 @@ void Collect_Pairs(const Seite& s, int points) {
 }
 
 int Calc_Seite(Seite& s) {
+  Setup_Seite(&s);
+  Nwtreiber_State().seite = &s;
   Nwtreiber_Guard guard;
   Set_Point_Value_Count(s.values_per_point);
   FILE* f = Open_Component_File(s.xtr, "rb");
@@ -660,10 +662,9 @@ int Calc_Seite(Seite& s) {
   return ok;
 }
 
-int Run_Seite(Seite& s, int run_flags) {
-  Setup_Seite(&s);
+// Writes the side's exchange file of points for a run with these flags.
+void Write_Seite(Seite& s, int run_flags) {
   Nwtreiber_State().run_flags = run_flags;
-  Nwtreiber_State().seite = &s;
   Nwtreiber_State().result_slot = 0;
   const int points = s.kind == 2 ? Get_ClcBexa_NumBoundCondPoints() : Get_ClcBexa_NumPoints();
   Collect_Pairs(s, points);
@@ -676,7 +677,6 @@ int Run_Seite(Seite& s, int run_flags) {
   const XtrPointSource source{members,  points,   s.values_per_point, static_cast<int>(Nwtreiber_State().pairs.size()),
                               &Point_Of, &Pair_Of, &s};
   Write_Xtr_Points(s.xtr, &source);  // a failed write shows when it is read
-  return Calc_Seite(s);
 }
 
 }  // namespace
@@ -795,9 +795,16 @@ void Turn_Achs_Werte(double* v, int n, int envelope) {
   }
 }
 
-int Run_Lastfall_Nachweise(int run_flags) { return Run_Seite(Lager_Seite(), run_flags); }
+int Calc_Lastfall_Nachweise() { return Calc_Seite(Lager_Seite()); }
+int Calc_Objekt_Nachweise() { return Calc_Seite(Achs_Seite()); }
+
+int Run_Lastfall_Nachweise(int run_flags) {
+  Write_Seite(Lager_Seite(), run_flags);
+  return Calc_Lastfall_Nachweise();
+}
 
 int Run_Objekt_Nachweise(int run_flags) {
   Install_Nachweisart_Tabelle();
-  return Run_Seite(Achs_Seite(), run_flags);
+  Write_Seite(Achs_Seite(), run_flags);
+  return Calc_Objekt_Nachweise();
 }

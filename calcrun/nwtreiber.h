@@ -10,8 +10,10 @@
 // a load collective of the kinds with results per collective from its row
 // of the collective node (k, 3); k = 1 axis, 2 supports.
 //
-//   Run_Lastfall_Nachweise   the support run
-//   Run_Objekt_Nachweise     the axis run
+//   Run_Lastfall_Nachweise   the support run: its points written, then
+//   Calc_Lastfall_Nachweise  the library run over them
+//   Run_Objekt_Nachweise     the axis run, likewise with
+//   Calc_Objekt_Nachweise
 //   Nachweis_Run_Flags       the flags of the library run under way
 //   Nachweis_Run_Filter      whether a verification takes part (the library's filter)
 //   Set_Achs_Detailpunkte    the detail points of the axis run
@@ -26,6 +28,10 @@ struct Node_Ops;
 // Nachweisinformationen !!!") or a verification failed.
 int Run_Lastfall_Nachweise(int run_flags);
 int Run_Objekt_Nachweise(int run_flags);
+// The library run over the points that the run before wrote into the
+// side's exchange file; the same results.
+int Calc_Lastfall_Nachweise();
+int Calc_Objekt_Nachweise();
 
 // Bits: 0x1 linear pass, 0x2 verification step, 0x10000 a library run has
 // already taken place in this calculation (the lists are appended to and

@@ -152,7 +152,16 @@ Vec3 BEXA3DBeamVertex::vectorValueAt(int* status, int, int) const { return No_Ve
 
 template <typename Base, int Set>
 long double BEXA3DNodeT<Base, Set>::valueAt(int* status, int selector, int) const {
-  return Current_Value(Set, resultIndex, status, selector);
+  int got = statusNoValue;
+  const long double v = Current_Value(Set, resultIndex, &got, selector);
+  // A result set without positions: the node's own place on the axis.
+  if (selector == kBexa3DPositionSelector && got != statusOk) {
+    got = statusOk;
+    if (status) *status = got;
+    return this->position().x;
+  }
+  if (status) *status = got;
+  return v;
 }
 
 template <typename Base, int Set>

@@ -32,6 +32,10 @@
 using Bexa3DValueFn = long double (*)(int set, int index, int* status, int selector);
 using Bexa3DSelectorListFn = const SelectorList* (*)(int id);
 
+// The selector of a point's position on the axis; a node whose result set
+// has none answers with its own.
+inline constexpr int kBexa3DPositionSelector = 100;
+
 // Status 8 and 0.
 long double noValue(int set, int index, int* status, int selector);
 

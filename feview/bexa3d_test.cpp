@@ -178,6 +178,28 @@ TEST(BeamView, ValuesAskTheCurrentViewsFunction) {
   deleteBexa3DView(view);
 }
 
+long double No_Position(int, int, int* status, int selector) {
+  *status = selector == kBexa3DPositionSelector ? 8 : 1;
+  return 7;
+}
+
+// A support's position column: the set's position where it has one, else
+// the node's own place on the axis (the foot node at 20 m), never a gap.
+TEST(BeamView, NodePositionFromTheSetOrTheNode) {
+  BEXA3DConstraintNode foot(66, Vec3{20, 0, 0}, 0);
+  Bexa3DViewProvider p = Fixture();
+  BEXA3DView* view = buildBexa3DView(&p);
+  ASSERT_NE(view, nullptr);
+  int status = 0;
+  EXPECT_EQ(foot.value(&status, kBexa3DPositionSelector, 0), 100) << "the set's own";
+  EXPECT_EQ(status, 1);
+  view->valueFunction = No_Position;
+  EXPECT_EQ(foot.value(&status, kBexa3DPositionSelector, 0), 20);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(foot.value(&status, 1007, 0), 7) << "other components as the set has them";
+  deleteBexa3DView(view);
+}
+
 TEST(BeamView, FailedBuildLeavesNothingCurrent) {
   Bexa3DViewProvider p = Fixture();
   g_axis[5].section = -1;

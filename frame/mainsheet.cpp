@@ -39,7 +39,7 @@ void Set_Result_List_Activity() {
   if (w.result_list < 0) return;
   Show_Ergebnisfenster_List();
   Change_Activity_PS(w.result_list,
-                     Frame().result_pane_shown && Results_Valid() && Count_Ergebnisfenster() > 0 ? 1 : 0);
+                     Frame().result_pane_shown && Results_Valid() && Count_Ergebnisfenster() > 0 ? 1 : -1);
 }
 
 void Rebuild_System() {
@@ -108,7 +108,7 @@ void Build_Main_Sheet() {
     w.selected_state = 1;
     w.selected_request = 1;
   }
-  if (!fr.result_pane_shown && w.result_list >= 0) Change_Activity_PS(w.result_list, 0);
+  if (!fr.result_pane_shown && w.result_list >= 0) Change_Activity_PS(w.result_list, -1);
   Activate_Prop_Sheet();
   Draw_Divider(0);
   Normalize_Linienlasten();

@@ -373,7 +373,7 @@ void Drag_Divider() {
     Clear_Groove(x0 + pos, r.top, r.bottom);
     fr.result_pane_shown = 0;
     r.left = r.right + 1;
-    if (g_win.result_list >= 0) Change_Activity_PS(g_win.result_list, 0);
+    if (g_win.result_list >= 0) Change_Activity_PS(g_win.result_list, -1);
   }
   s.right = r.left - 7;
   System_Pane_Hidden(!fr.system_pane_shown);
@@ -390,7 +390,7 @@ void Drag_Divider() {
   if (g_win.result_area >= 0) Refresh_Scrollable_Area_PS(g_win.result_area);
   if (g_win.result_list >= 0)
     Change_Activity_PS(g_win.result_list,
-                       fr.result_pane_shown && Mainwin_Results_Valid() && Count_Ergebnisfenster() > 0 ? 1 : 0);
+                       fr.result_pane_shown && Mainwin_Results_Valid() && Count_Ergebnisfenster() > 0 ? 1 : -1);
   if (fr.system_pane_shown || fr.result_pane_shown) Draw_Divider(0);
   g_win.redraw |= kRedrawSystemBit | kRedrawResultBit | kRedrawExtentsBit | kRedrawTreeBit;
 }

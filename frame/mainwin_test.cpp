@@ -130,7 +130,7 @@ TEST(MainSheet, StaleResultsResizeAndClose) {
   EXPECT_EQ(Main_Win().status_text[1], "") << "no result window's name while stale";
   PS_Control_Info list;
   ASSERT_TRUE(PS_Control(Main_Win().result_list, &list));
-  EXPECT_EQ(list.activity, 0) << "the result-window list is inactive while stale";
+  EXPECT_EQ(list.activity, -1) << "the result-window list is shown inactive while stale";
   const Screen_Text* text = Find_Screen_Text("neue Berechnung erforderlich");
   ASSERT_NE(text, nullptr);
   const Pane_Rect& r = Main_Win().result;

@@ -204,6 +204,29 @@ TEST(Pfahl2Liste, TheExampleScriptCalculatesThroughTheMainWindow) {
   EXPECT_TRUE(fazit.Next("╬/o╬r Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
 }
 
+// examples/berechnen.script, the script the README gives for a pile of
+// one's own: it calculates, prints and ends saving, so the document on
+// disk is rewritten and reads back.
+TEST(Pfahl2Liste, TheOwnPileScriptCalculatesPrintsAndSaves) {
+  Started_Program program;
+  const std::string document = Example();
+  ASSERT_TRUE(Write_All(program.File("-.INP"), document));
+  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  EXPECT_EQ(frame_testing::Run_Program(program, Source_File("examples/berechnen.script")), 0);
+  EXPECT_NE(Read_All(program.File("_pfh.oli")).find("Zusammenfassung"), std::string::npos);
+  bool printed = false;
+  for (const auto& e : std::filesystem::directory_iterator(program.dir.path() + "/outbox"))
+    printed |= e.path().filename().string().ends_with("XTMP.OLI");
+  EXPECT_TRUE(printed);
+  const std::string saved = Read_All(program.File("-.INP"));
+  EXPECT_NE(saved, document) << "ended saving";
+  Free_All_Abschnitte();
+  Started_Program again;
+  ASSERT_TRUE(Write_All(again.File("-.INP"), saved));
+  Set_Component_Id((again.dir.path() + "/Bauteil").c_str());
+  EXPECT_EQ(Load_Input_Document(), 1);
+}
+
 // Without the verification types nothing can be generated: no chapter
 // reports, and the summary says that nothing was verified instead of
 // claiming success. The list's head carries the version text of the

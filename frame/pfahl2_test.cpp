@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -487,10 +489,11 @@ TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
 // the foot only; its collectives come from the rule groups.
 struct Listed_Run {
   std::string list;
+  std::string result_file;  // the 3D result file of the output list, when asked for
   double head_u_mm = 0.0;  // of the GZ 2 collective at x = 0
   double peak_m = 0.0, peak_x = 0.0;  // largest moment of GZ 1B (kNm) and where (m)
 };
-Listed_Run Run_Listed(bool spatial) {
+Listed_Run Run_Listed(bool spatial, bool with_result_file = false) {
   std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
   EXPECT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
@@ -505,6 +508,20 @@ Listed_Run Run_Listed(bool spatial) {
   Listed_Run r;
   EXPECT_NE(Run_Calculation(), 0);
   r.list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  if (with_result_file) {
+    // The frame's calculation command marks its results current; the
+    // table formats lie beside the program.
+    Frame().stale &= ~kStale_Results;
+    std::filesystem::copy_file(Source("resview/data/BEXATAB.DEF"), program.dir.File("BEXATAB.DEF"));
+    const std::string list_file = program.dir.File("Pfahl2XTMP.OLI");
+    FILE* f = std::fopen(list_file.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    if (f) {
+      Write_Output_List(f);
+      std::fclose(f);
+    }
+    r.result_file = Read_All(program.dir.File("Pfahl2_ERG.OLI"));
+  }
   const ResultNode* node = Find_Node(1, 3);
   if (node)
     for (int row = 0; row < node->rows; ++row) {
@@ -597,6 +614,88 @@ TEST(Pfahl2, HeadDisplacementAndPeakMomentByHetenyi) {
   EXPECT_NEAR(r.head_u_mm, 2.0 * 100.0 * lambda / k * 1000.0, 0.01 * 4.833);
   EXPECT_NEAR(r.peak_m, 150.0 / lambda * std::exp(-M_PI / 4) * std::sin(M_PI / 4), 0.01 * 200.2);
   EXPECT_NEAR(r.peak_x, M_PI / (4.0 * lambda), 0.25) << "points every 0.25 m";
+}
+
+// The head row (x = 0) of every table of a title in a result file: its
+// column heads against its values, one map per table.
+std::vector<std::map<std::string, double>> Head_Rows(const std::string& file, const std::string& title) {
+  std::vector<std::map<std::string, double>> rows;
+  for (size_t at = file.find(" " + title + "\n"); at != std::string::npos; at = file.find(" " + title + "\n", at + 1)) {
+    const size_t head = file.find("\n  Pkt ", at);
+    if (head == std::string::npos) break;
+    const size_t units = file.find('\n', head + 1), first = file.find('\n', units + 1);
+    const size_t end = file.find('\n', first + 1);
+    std::istringstream names(file.substr(head + 1, units - head - 1));
+    std::istringstream values(file.substr(first + 1, end - first - 1));
+    std::string name, skip;
+    names >> skip >> skip;  // "Pkt", "x"
+    double number = 0, x = -1;
+    values >> number >> x;
+    if (x != 0.0) continue;
+    std::map<std::string, double> row;
+    double v = 0;
+    while (names >> name && values >> v) row[name] = v;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The smallest value of the head rows in a column named name or name,min.
+double Least_At_Head(const std::vector<std::map<std::string, double>>& rows, const std::string& name) {
+  double least = 1e100;
+  for (const auto& row : rows)
+    for (const std::string& n : {name, name + ",min"})
+      if (auto it = row.find(n); it != row.end()) least = std::min(least, it->second);
+  return least;
+}
+
+// The section-force tables of the result file name their columns by what
+// they hold. At the head of the example's pile, by hand: GZ 1B's axial force
+// N = -(1.35·1000 + 1.50·200) = -1650 kN, its shear -1.50·100 = -150 kN (the
+// load pushes in X); the vertical pile's axis is the global Z, so in the
+// table along the axis the axial force is FZ and the shear FX, in the
+// principal-axes table N and Vx.
+TEST(Pfahl2, SectionForceTablesNameTheirColumnsByWhatTheyHold) {
+  const Listed_Run r = Run_Listed(false, true);
+  ASSERT_FALSE(r.result_file.empty());
+  const auto global = Head_Rows(r.result_file, "Schnittgrößen der Trägerachse");
+  const auto principal = Head_Rows(r.result_file, "Schnittgrößen im Hauptachsensystem");
+  ASSERT_FALSE(global.empty()) << r.result_file.substr(0, 2000);
+  ASSERT_FALSE(principal.empty());
+  EXPECT_NEAR(Least_At_Head(global, "FZ"), -1650.0, 0.01);
+  EXPECT_NEAR(Least_At_Head(global, "FX"), -150.0, 0.01);
+  EXPECT_NEAR(Least_At_Head(principal, "N"), -1650.0, 0.01);
+  EXPECT_NEAR(Least_At_Head(principal, "Vx"), -150.0, 0.01);
+  // Shear in X bends about Y: both tables' moment about Y carries GZ 1B's
+  // peak (Hetényi, above: 200.2 kNm at 3.25 m), the other moments none.
+  const double mmax = r.peak_m;
+  ASSERT_GT(mmax, 150.0);
+  const auto largest = [&](const std::string& title, const std::string& name) {
+    double m = 0;
+    const std::string& text = r.result_file;
+    for (size_t at = text.find(" " + title + "\n"); at != std::string::npos; at = text.find(" " + title + "\n", at + 1)) {
+      const size_t head = text.find("\n  Pkt ", at), table_end = text.find("#END_OF_TEXT", at);
+      std::istringstream names(text.substr(head + 1, text.find('\n', head + 1) - head - 1));
+      std::vector<std::string> cols;
+      for (std::string n; names >> n;) cols.push_back(n);
+      std::istringstream rows(text.substr(head + 1, table_end - head - 1));
+      for (std::string line; std::getline(rows, line);) {
+        std::istringstream cells(line);
+        std::vector<double> v;
+        for (double d; cells >> d;) v.push_back(d);
+        // Rows with a point number hold Pkt, x, values; the others x, values.
+        const size_t shift = v.size() + 1 == cols.size() ? 1 : 0;
+        for (size_t k = 2; k < cols.size(); ++k)
+          if ((cols[k] == name || cols[k] == name + ",max" || cols[k] == name + ",min") && k - shift < v.size())
+            m = std::max(m, std::fabs(v[k - shift]));
+      }
+    }
+    return m;
+  };
+  EXPECT_NEAR(largest("Schnittgrößen der Trägerachse", "MY"), mmax, 0.01);
+  EXPECT_NEAR(largest("Schnittgrößen im Hauptachsensystem", "My"), mmax, 0.01);
+  EXPECT_EQ(largest("Schnittgrößen der Trägerachse", "MX"), 0.0);
+  EXPECT_EQ(largest("Schnittgrößen im Hauptachsensystem", "Mx"), 0.0);
 }
 
 // The pile's concrete modulus by its two switches, "Innere Standsicherheit"

@@ -1,7 +1,8 @@
 // The component's input document as the program reads it at start: every
 // chapter through its owner, with the program set up as at start. What
 // reads is written, read again and written again: both writings must be the
-// same bytes. A document that asks the user something is not read on.
+// same bytes; cut short, it is refused. A document that asks the user
+// something is not read on.
 #include <cstdint>
 #include <cstdio>
 
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // in the sandbox.
   Set_Component_Id(mora_fuzz::Sandbox_Path("B1").c_str());
   Setup_Program();
-  mora_fuzz::Check_Input_Rewrite("Eingabedatei", data, size, Read, Write);
+  if (mora_fuzz::Check_Input_Rewrite("Eingabedatei", data, size, Read, Write))
+    mora_fuzz::Check_Cuts_Refused("Eingabedatei", data, size, Read, Write);
   Free_Document_Data();
   return 0;
 }

@@ -1,8 +1,10 @@
 // A national-annex file: header and the sections of every parameter set.
 // What reads is written; once written (values rounded as the sections store
-// them), writing what is read again gives the same bytes.
+// them), writing what is read again gives the same bytes; cut before its
+// last section, it is refused.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "fuzz/support/fuzz_support.h"
 #include "nad/nadfile.h"
@@ -33,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::rewind(once);
   const bool read_once = Read(once);
   std::fclose(once);
-  if (read_once) mora_fuzz::Check_Rewrite("NAD-Datei", Read, Write);
+  if (!read_once) return 0;
+  mora_fuzz::Check_Rewrite("NAD-Datei", Read, Write);
+  // Cut before its last section, the file lacks a section.
+  const std::string whole = mora_fuzz::Written("NAD-Datei", Write);
+  const size_t last = whole.rfind("\n#");
+  if (last != std::string::npos) mora_fuzz::Check_Cuts_Refused("NAD-Datei", data, size, Read, Write, 0, last + 1);
   return 0;
 }

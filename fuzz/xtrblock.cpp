@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // without any holds no values to read.
   if (Open_Xtr_Block_File_Ext("LK.xtr", &options, &file) && file.header[0] > 0) {
     const int rows = file.header[2];
-    // Every block row, with one value more than a row holds.
-    Read_Xtr_Window(file.header[3] + 1, 0, rows, &file,
+    // Every block row, with one value more than a row holds. The file's size
+    // bounds a row's values only where blocks have rows: without any, the
+    // window is asked for one value, as a caller asks for what it needs.
+    Read_Xtr_Window(rows > 0 ? file.header[3] + 1 : 1, 0, rows, &file,
                     [](int, int, const double* v, void*) {
                       g_sink = v[0];
                       return 1;

@@ -132,6 +132,14 @@ TEST_F(NwSheetTest, WithoutActionsOrLoadCasesTheSheetEndsAtOnce) {
     EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 0);
     EXPECT_EQ(Shown_Message_Boxes().back().lines,
               (std::vector<std::string>{"Es sind aktuell", "(noch) keine", was, "definiert!"}));
+    // Behind it the panel's hint with its picture.
+    bool spot = false, text = false;
+    for (const Px_Call& c : Px_Calls()) {
+      spot = spot || (c.op == "pxDrawTransparentDIB" && c.text == "infospot.bmp");
+      text = text || c.text == "zunächst Einwirkungen und Lastfälle komplett";
+    }
+    EXPECT_TRUE(spot) << was;
+    EXPECT_TRUE(text) << was;
     EXPECT_EQ(PS_Sheet_Count(), 0);
   }
 }

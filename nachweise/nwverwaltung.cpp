@@ -453,6 +453,14 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
   int id = kVwAbbruch;
   const Xnchw_Tabellen& tabs = Xnchw_Tabs();
   if (tabs.n_einwirkungen == 0 || tabs.n_lastfaelle == 0) {
+    // The hint stands in the panel behind the message (a panel shown later
+    // would cover it).
+    pxDrawTransparentDIB("infospot.bmp", x + 345, y + 135, x + 364, y + 175, 0, 0, 0, 255, 255);
+    const char* const hint[8] = {"Da den einzelnen Nachweisen Extremierungen", "und Lastkollektive zugeordnet werden müssen,",
+                                 "die auf bestehende Einwirkungen und Lastfälle", "Bezug nehmen, ist es unbedingt sinnvoll,",
+                                 "zunächst Einwirkungen und Lastfälle komplett", "zu beschreiben.",
+                                 "Weitere Informationen zu diesem Themenbereich:", "siehe Online-Hilfe"};
+    for (int i = 0; i < 8; ++i) Draw_Funny_Text_to_PS(x + 372, y + 135 + 15 * i + (i >= 6 ? 10 : 0), hint[i], 4096, 2);
     Vw_Box("Es sind aktuell", "(noch) keine", tabs.n_einwirkungen == 0 ? "Einwirkungen" : "Lastfälle", "definiert!");
   } else {
     if (flags & 0x40) Xnchw_Settings().schnee_hoehe = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "geotech/bodenfarbe.h"
 #include "itools/drawing.h"
@@ -449,13 +451,33 @@ namespace {
 
 void Farbe(int r, int g, int b) { pxFgc(Nearest_RGB_Color(r, g, b)); }
 
-// A text 7 pixels right of x and 14 below z (model), in font 4096.
-void Bandtext(double x, double z, const char* text) {
+// A band's name and the colour it is filled with.
+struct Band_Label {
+  double x, z;
+  std::string text;
+  int fill;
+};
+
+// A text 7 pixels right of x and 14 below z (model), in font 4096: dark
+// grey on a light band, white on a dark one, so that it reads on either.
+void Bandtext(const Band_Label& label) {
+  double x = label.x, z = label.z;
   Transform_To_Drawing(&x, &z);
-  Farbe(100, 100, 100);
+  int r = 0, g = 0, b = 0;
+  pxQCR(label.fill, &r, &g, &b);
+  if (0.299 * r + 0.587 * g + 0.114 * b < 128)
+    Farbe(255, 255, 255);
+  else
+    Farbe(60, 60, 60);
   Pop_RFont(4096);
-  pxText(Drawing_Pixel(x) + 7, Drawing_Pixel(z) + 14, text, -1);
+  pxText(Drawing_Pixel(x) + 7, Drawing_Pixel(z) + 14, label.text.c_str(), -1);
   Push_RFont();
+}
+
+int Current_Colour() {
+  int colour = 0;
+  pxQFgc(&colour);
+  return colour;
 }
 
 // A dimension line between two model points, ticks at both ends and the
@@ -494,13 +516,15 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
   Fill_Model_Rectangle(X0, Z0, right, Z1);
   Set_Drawing_Line_Width(1);
   const bool fill = soil->Aufschuettung && soil->Aufschuettung_Hoehe > 0;
+  // The bands' names go on last, over the pile.
+  std::vector<Band_Label> labels;
   if (fill) {
     const double top = soil->z0 - soil->Aufschuettung_Hoehe;
     Farbe(240, 240, 240);
+    labels.push_back({X0, top, "Aufschüttung", Current_Colour()});
     Fill_Model_Rectangle(X0, top, right, soil->z0);
     Farbe(50, 50, 50);
     Draw_Model_Line(X0, top, right, top);
-    Bandtext(X0, top, "Aufschüttung");
   }
   double z = soil->z0;
   for (int i = 0; i < soil->Anzahl && z <= Z1; ++i) {
@@ -513,13 +537,13 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
       Farbe(230, 210, 180);
     else
       pxFgc(q->colours[std::min(i, q->colour_count - 1)]);
+    labels.push_back({X0, z, layer.Bezeichnung, Current_Colour()});
     Fill_Model_Rectangle(X0, z, right, bottom);
     if (i == 0 && !fill)
       Farbe(50, 50, 50);
     else
       Farbe(150, 150, 150);
     Draw_Model_Line(X0, z, right, z);
-    Bandtext(X0, z, layer.Bezeichnung);
     z += layer.Schichtdicke;
   }
   if (soil->Grundwasser_Tiefe < Z1) {
@@ -574,4 +598,5 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
     Masslinie(xv, zu, xv, zl);
     Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s);
   }
+  for (const Band_Label& label : labels) Bandtext(label);
 }

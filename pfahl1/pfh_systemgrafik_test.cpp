@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
@@ -100,6 +102,35 @@ TEST_F(PfhSystemgrafik, SystemPane) {
   bool blue = false;
   for (const Px_Call& c : Px_Calls_Named("pxFill")) blue = blue || Vuk_Colour_Rgb(c.colour) == 0x60A0C0;
   EXPECT_TRUE(blue);
+}
+
+// The layers' names stand over the pile, white on a dark band and dark grey
+// on a light one.
+TEST_F(PfhSystemgrafik, LayerNamesReadOnTheirBands) {
+  BodenProfil& soil = *Current_Pfahl_Boden();
+  ASSERT_GE(soil.Anzahl, 1);
+  std::snprintf(soil.Schichten[0].Bezeichnung, sizeof soil.Schichten[0].Bezeichnung, "Sand-Tongemisch");
+  PfhParam& q = *Current_PfhParam();
+  q.layer_display_mode = 1;
+  const struct {
+    const char* name;
+    int r, g, b;
+    uint32_t text;
+  } cases[] = {{"dark red band", 144, 0, 0, 0xFFFFFF}, {"light sand band", 230, 210, 180, 0x3C3C3C}};
+  for (const auto& c : cases) {
+    q.colours[0] = Nearest_RGB_Color(c.r, c.g, c.b);
+    Clear_Px_Calls();
+    Draw_Pfahl_System(0, 0, 400, 600);
+    const std::vector<Px_Call> calls = Px_Calls();
+    size_t pile = 0, label = 0;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].op == "pxFill" && Vuk_Colour_Rgb(calls[i].colour) == 0xC6C6C6) pile = i;
+      if (calls[i].op == "pxText" && calls[i].text == "Sand-Tongemisch") label = i;
+    }
+    ASSERT_GT(label, 0u) << c.name;
+    EXPECT_GT(label, pile) << c.name << ": over the pile";
+    EXPECT_EQ(Vuk_Colour_Rgb(calls[label].colour), c.text) << c.name;
+  }
 }
 
 }  // namespace pfh_systemgrafik_test

@@ -174,8 +174,13 @@ void internal::Add_Button_Pictures(std::vector<Picture_Entry>* out) {
   });
   // Image buttons: frames inactive, normal, hover, pressed side by side.
   add("Glory3.bmp", 144, 108, kWhite, [](Picture& p) { Buttons_Frames(p, 36, 36, {K::kCancel, K::kHelp, K::kOk}); });
-  add("SniGrImportButton.bmp", 204, 72, kWhite,
-      [](Picture& p) { Buttons_Frames(p, 51, 36, {K::kImport, K::kDelete}); });
+  // Three strips the forms address by their row offset: importing from a
+  // component (0), deleting the collectives (36) and importing a file (76).
+  add("SniGrImportButton.bmp", 204, 112, kWhite, [](Picture& p) {
+    Buttons_Frames(p, 51, 36, {K::kImport, K::kDelete});
+    const Cell_Look looks[4] = {Cell_Look::kInactive, Cell_Look::kNormal, Cell_Look::kHover, Cell_Look::kPressed};
+    for (int f = 0; f < 4; ++f) Button_Cell(p, 51 * f, 76, 51, 36, K::kCollectives, looks[f]);
+  });
   add("deskbuts.bmp", 152, 288, kWhite, [](Picture& p) {
     Buttons_Frames(p, 38, 50, {K::kFolder, K::kSave, K::kPrinter, K::kHelp, K::kOk});
     // The file-search button of the forms at y = 250.

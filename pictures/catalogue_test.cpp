@@ -156,4 +156,25 @@ TEST(PicturesCatalogueTest, EveryNamedPictureIsThere) {
   for (const std::string& m : missing) ADD_FAILURE() << "no picture " << m;
 }
 
+// The image buttons of the forms cut four frames of W x H side by side
+// from their picture at a row offset: every strip they address lies inside
+// it (the file import's strip at 76 was cut off below the picture).
+TEST(PicturesCatalogueTest, ImageButtonStripsLieInsideTheirPictures) {
+  const struct {
+    const char* use;
+    const char* name;
+    int w, h, row;
+  } strips[] = {{"import from a component", "SniGrImportButton.bmp", 51, 33, 0},
+                {"delete the collectives", "SniGrImportButton.bmp", 51, 36, 36},
+                {"import from a file", "SniGrImportButton.bmp", 51, 36, 76}};
+  for (const auto& s : strips) {
+    const Picture_Entry* found = nullptr;
+    for (const Picture_Entry& e : Picture_Catalogue())
+      if (std::string(e.name) == s.name) found = &e;
+    ASSERT_NE(found, nullptr) << s.use;
+    EXPECT_GE(found->width, 4 * s.w) << s.use;
+    EXPECT_GE(found->height, s.row + s.h) << s.use;
+  }
+}
+
 }  // namespace catalogue_test

@@ -72,7 +72,28 @@ void Draw_Row_Text(const InfoText* info, int i) {
     indent = std::max(0, s.word[4]);
   }
   pxFgc(colour);
-  pxText(info->x + 3 + indent, info->y + 2 + (i + 1) * kRowHeight - 3, r.text.c_str(), -1);
+  // Rows laid out in columns with blanks (two or more in a row) keep them in
+  // the proportional font: a part after such a gap starts at its character
+  // column, in cells of the font's character width, or a cell after the
+  // part before when that reaches further.
+  const std::string& t = r.text;
+  const int x0 = info->x + 3 + indent, y = info->y + 2 + (i + 1) * kRowHeight - 3;
+  const int cell = std::max(1, Vuk_Rfont_Width());
+  int x = x0;
+  size_t at = 0;
+  while (at < t.size()) {
+    const size_t gap = t.find("  ", at);
+    const size_t end = gap == std::string::npos ? t.size() : gap;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (end > at) {
+      pxText(x, y, t.c_str() + at, static_cast<int>(end - at));
+      pxQTxX(t.c_str() + at, static_cast<int>(end - at), &x1, &y1, &x2, &y2);
+    }
+    const size_t next = gap == std::string::npos ? std::string::npos : t.find_first_not_of(' ', gap);
+    if (next == std::string::npos) break;
+    x = std::max(x0 + static_cast<int>(next) * cell, end > at ? x + x2 + cell : x);
+    at = next;
+  }
 }
 
 void Remember_Paint(InfoText* info) {

@@ -45,6 +45,30 @@ TEST(InfoText, ReplacingTheLastRowKeepsTheCount) {
   EXPECT_EQ(nInfoTextRows(info), 0) << "a deleted list is unknown";
 }
 
+// The calculation window's summary pads its labels with blanks to a column:
+// in the proportional font the values still stand one under the other.
+TEST(InfoText, ColumnsPaddedWithBlanksStayAligned) {
+  Define_Prop_Sheet(50, 50, 650, 250, 1, 1, "Berechnung", 4, 1);
+  InfoText* info = newEmptyInfoText();
+  const InfoTextStyle styles[] = {{{0, -1, 0, 0, 1, 2}}};
+  ASSERT_EQ(activateInfoTextEx(info, 60, 80, 500, 4 + 3 * 14, 10000, 0xd00, styles, 1), 1);
+  addInfoTextRow(info, "    Axiale Tragfähigkeit       u =  0.55  ******....", 0);
+  addInfoTextRow(info, "    Erdwiderlager              u =  0.62  ******....", 0);
+  addInfoTextRow(info, "    Pfahlkopfverschiebung      u =  0.24  **........", 0);
+  std::vector<int> values;
+  for (const Screen_Text& t : Screen_Texts())
+    if (t.text.rfind("u =", 0) == 0) values.push_back(t.x);
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_EQ(values[0], values[1]);
+  EXPECT_EQ(values[1], values[2]);
+  const Screen_Text* label = Find_Screen_Text("Axiale Tragfähigkeit");
+  ASSERT_NE(label, nullptr);
+  EXPECT_GT(values[0], label->right) << "the value right of the longest label";
+  deactivateInfoText(info);
+  Undefine_Prop_Sheet();
+  deleteInfoText(info);
+}
+
 TEST(InfoText, AnActiveListDrawsItsRowsInOrderAndFollowsTheLastRow) {
   Define_Prop_Sheet(50, 50, 450, 250, 1, 1, "Berechnung", 4, 1);
   InfoText* info = newEmptyInfoText();

@@ -11,7 +11,7 @@ constexpr int kBemOliSlots = 10;
 
 struct BemOliState {
   int slots[kBemOliSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  Bem_Oli_Stream stream;
+  BemOliStream stream;
   char name[262] = "";
 };
 
@@ -43,7 +43,7 @@ int Bemoli_Slot(int verification, int claim) {
 
 }  // namespace
 
-Bem_Oli_Stream& Get_Bem_Oli_Stream() { return Bemoli_State().stream; }
+BemOliStream& Get_Bem_Oli_Stream() { return Bemoli_State().stream; }
 
 const char* Get_Bem_Oli_Name(int verification, int claim) {
   const int slot = Bemoli_Slot(verification, claim);
@@ -55,7 +55,7 @@ const char* Get_Bem_Oli_Name(int verification, int claim) {
 }
 
 long Open_Bem_Oli(int verification, const char* title) {
-  Bem_Oli_Stream& st = Bemoli_State().stream;
+  BemOliStream& st = Bemoli_State().stream;
   if (st.file) Close_Bem_Oli();
   st.governing[0] = st.governing[1] = 0.0;
   const int slot = Bemoli_Slot(verification, 1);
@@ -78,7 +78,7 @@ long Open_Bem_Oli(int verification, const char* title) {
 }
 
 void Close_Bem_Oli() {
-  Bem_Oli_Stream& st = Bemoli_State().stream;
+  BemOliStream& st = Bemoli_State().stream;
   if (st.file) {
     std::fputs("#END_OF_TEXT\n", st.file);
     std::fclose(st.file);

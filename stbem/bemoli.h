@@ -4,7 +4,7 @@
 // verification includes it later. One file is open at a time; the design
 // writers write their table rows into it.
 //
-//   Bem_Oli_Stream, Get_Bem_Oli_Stream
+//   BemOliStream, Get_Bem_Oli_Stream
 //   Get_Bem_Oli_Name, Open_Bem_Oli, Close_Bem_Oli, Delete_Bem_Olis
 #pragma once
 
@@ -12,12 +12,12 @@
 
 // The open file with where its table body begins and the governing pair the
 // writers keep.
-struct Bem_Oli_Stream {
+struct BemOliStream {
   FILE* file = nullptr;
   long table_start = 0;
   double governing[2] = {0.0, 0.0};
 };
-Bem_Oli_Stream& Get_Bem_Oli_Stream();
+BemOliStream& Get_Bem_Oli_Stream();
 
 // The component path of the verification's file (in a buffer kept until
 // the next call); with claim a free slot is taken when the number has none.

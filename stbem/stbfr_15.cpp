@@ -420,7 +420,7 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
     std::fputs("\n", out);
     std::string title = std::string(k.verbund ? "Schub- und Verbundbemessung" : "Schubbemessung") +
                         Stbfr15_Richtung(k.member_kind, k.pass) + ":";
-    Stb_Titel(out, title.c_str());
+    Print_Protokoll_Titel(out, title.c_str());
   }
   const std::vector<int>& index = *k.index;
   if (bending_failed) {
@@ -748,7 +748,7 @@ void Stbfr15_Gebrauch_Text_Seiten(const Stbfr15_Gebrauch& g, const ResultState& 
   (void)rc;
   if (crack) {
     if (d.riss_mindestbew < 2) {
-      Stb_Titel(out, "Mindestbewehrung:");
+      Print_Protokoll_Titel(out, "Mindestbewehrung:");
       if (d.riss_as_min[0] < -0.1 || d.riss_as_min[1] < -0.1)
         std::fprintf(out, "%smin A╬\\sro╬r, min A╬\\sru╬r nicht ermittelbar !\n", ind);
       else
@@ -757,7 +757,7 @@ void Stbfr15_Gebrauch_Text_Seiten(const Stbfr15_Gebrauch& g, const ResultState& 
     }
     if (d.riss_begrenzung && !failed) {
       const char* pre = increased ? "infolge A╬\\sr╬r:  " : "";
-      Stb_Titel(out, "Maximale Stahlspannungen:");
+      Print_Protokoll_Titel(out, "Maximale Stahlspannungen:");
       std::fprintf(out, "%s%s%s╬\\ro╬r = %.2f MN/m╬/2╬r,  %s╬\\ru╬r = %.2f MN/m╬/2╬r\n", ind, pre, "╠",
                    d.riss_sigma_s[1], "╠", d.riss_sigma_s[0]);
       double lim[2], given[2];
@@ -765,13 +765,13 @@ void Stbfr15_Gebrauch_Text_Seiten(const Stbfr15_Gebrauch& g, const ResultState& 
         given[f] = Stbfr15_Code(g, f == 0 ? 62 : 60);
         lim[f] = d.riss_sigma_s[f] > 0.001 ? d.riss_ds_grenz[f] : given[f];
       }
-      Stb_Titel(out, "Grenzdurchmesser:");
+      Print_Protokoll_Titel(out, "Grenzdurchmesser:");
       std::fprintf(out, "%s%slim d╬\\sro╬r = %.1f mm %s %.0f mm,  lim d╬\\sru╬r = %.1f mm %s %.0f mm\n", ind, "", lim[1],
                    Oli_Compare_Text_Ge(static_cast<float>(lim[1]), static_cast<float>(given[1])), given[1], lim[0],
                    Oli_Compare_Text_Ge(static_cast<float>(lim[0]), static_cast<float>(given[0])), given[0]);
     }
   } else {
-    Stb_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen:");
+    Print_Protokoll_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen:");
     std::fprintf(out,
                  "%saus Eingangsbew.:    %s╬\\s0o╬r = %.2f MN/m╬/2╬r,  %s╬\\s0u╬r = %.2f MN/m╬/2╬r,  %s╬\\c0╬r = %.2f "
                  "MN/m╬/2╬r\n",
@@ -789,16 +789,16 @@ void Stbfr15_Gebrauch_Text_Seiten(const Stbfr15_Gebrauch& g, const ResultState& 
     }
   }
   if (failed) {
-    Stb_Titel(out, "Fehler !");
+    Print_Protokoll_Titel(out, "Fehler !");
     return;
   }
   const char* tag = crack ? "r" : "";
   if (increased) {
-    Stb_Titel(out, "Bewehrungszuwachs:");
+    Print_Protokoll_Titel(out, "Bewehrungszuwachs:");
     std::fprintf(out, "%s%sA╬\\s%so╬r = %.2f cm╬/2╬r,  %sA╬\\s%su╬r = %.2f cm╬/2╬r\n", ind, "ú", tag,
                  std::max(inc[1], 0.0), "ú", tag, std::max(inc[0], 0.0));
   }
-  Stb_Titel(out, "Bewehrung:");
+  Print_Protokoll_Titel(out, "Bewehrung:");
   std::fprintf(out, "%sA╬\\s%so╬r = %.2f cm╬/2╬r,  A╬\\s%su╬r = %.2f cm╬/2╬r", ind, tag,
                g.test[1] + std::max(inc[1], 0.0), tag, g.test[0] + std::max(inc[0], 0.0));
   if (r[4] > g.rho_max - 0.001) std::fprintf(out, ",  ã = %.2lf%% > max ã", r[4]);
@@ -813,9 +813,9 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
   const char* ind = g.ind;
   const bool ring = g.Ri > 0.001;
   const double* r = st.result;
-  Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Gebrauchsfähigkeitsnachweis:"
-                                                   : "Gebrauchsfähigkeitsnachweis:");
-  Stb_Titel(out, "Eingangsbewehrung:");
+  Print_Protokoll_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Gebrauchsfähigkeitsnachweis:"
+                                                              : "Gebrauchsfähigkeitsnachweis:");
+  Print_Protokoll_Titel(out, "Eingangsbewehrung:");
   if (!g.kreis) {
     std::fprintf(out, "%sA╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r", ind, g.test[1], g.test[0]);
   } else {
@@ -834,7 +834,7 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
   }
   if (crack) {
     if (d.riss_mindestbew < 2) {
-      Stb_Titel(out, "Mindestbewehrung:");
+      Print_Protokoll_Titel(out, "Mindestbewehrung:");
       if (d.riss_as_min[0] < -0.1)
         std::fprintf(out, "%smin A╬\\sra╬r nicht ermittelbar !\n", ind);
       else
@@ -842,16 +842,16 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
     }
     if (d.riss_begrenzung && !failed) {
       const char* pre = increased ? "infolge A╬\\sr╬r:  " : "";
-      Stb_Titel(out, "Maximale Stahlspannungen:");
+      Print_Protokoll_Titel(out, "Maximale Stahlspannungen:");
       std::fprintf(out, "%s%s%s╬\\ra╬r = %.2f MN/m╬/2╬r\n", ind, pre, "╠", d.riss_sigma_s[0]);
       const double given = Stbfr15_Code(g, 60);
       const double lim = d.riss_sigma_s[0] > 0.001 ? d.riss_ds_grenz[0] : given;
-      Stb_Titel(out, "Grenzdurchmesser:");
+      Print_Protokoll_Titel(out, "Grenzdurchmesser:");
       std::fprintf(out, "%s%slim d╬\\sra╬r = %.1f mm %s %.0f mm\n", ind, "", lim,
                    Oli_Compare_Text_Ge(static_cast<float>(lim), static_cast<float>(given)), given);
     }
   } else {
-    Stb_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen:");
+    Print_Protokoll_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen:");
     std::fprintf(out, "%saus Eingangsbew.:    %s╬\\s0a╬r = %.2f MN/m╬/2╬r,  %s╬\\c0╬r = %.2f MN/m╬/2╬r\n", ind, "╠",
                  d.spann_sigma_s0_max[0] * 0.001, "╠", d.spann_sigma_c0[0] * 0.001);
     if (!failed && increased) {
@@ -871,19 +871,19 @@ void Stbfr15_Gebrauch_Text(const Stbfr15_Gebrauch& g, const ResultState& st, int
     }
   }
   if (failed) {
-    Stb_Titel(out, "Fehler !");
+    Print_Protokoll_Titel(out, "Fehler !");
     return;
   }
   const char* tag = crack ? "r" : "";
   if (increased) {
-    Stb_Titel(out, "Bewehrungszuwachs:");
+    Print_Protokoll_Titel(out, "Bewehrungszuwachs:");
     if (ring)
       std::fprintf(out, "%s%sA╬\\s%sa╬r = %.2f cm╬/2╬r,  %sA╬\\s%si╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0], "ú",
                    tag, inc[1]);
     else
       std::fprintf(out, "%s%sA╬\\s%sa╬r = %.2f cm╬/2╬r\n", ind, "ú", tag, inc[0]);
   }
-  Stb_Titel(out, "Bewehrung:");
+  Print_Protokoll_Titel(out, "Bewehrung:");
   std::fprintf(out, "%sA╬\\s%sa╬r = %.2f cm╬/2╬r", ind, tag, g.test[0] + std::max(inc[0], 0.0));
   if (ring) std::fprintf(out, ",  A╬\\s%si╬r = %.2f cm╬/2╬r", tag, g.test[1] + std::max(inc[1], 0.0));
   if (r[4] > g.rho_max - 0.001) std::fprintf(out, ",  ã = %.2lf%% > max ã", r[4]);
@@ -1047,14 +1047,15 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
   const bool ring = g.Ri > 0.001;
   // DIN 1045 (7.88) checks the fatigue of working loads: a serviceability check.
   if (g.alt) {
-    Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Gebrauchsfähigkeitsnachweis:"
-                                                     : "Gebrauchsfähigkeitsnachweis:");
+    Print_Protokoll_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Gebrauchsfähigkeitsnachweis:"
+                                                                : "Gebrauchsfähigkeitsnachweis:");
   } else {
-    Stb_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Tragfähigkeitsnachweis:" : "Tragfähigkeitsnachweis:");
+    Print_Protokoll_Titel(out, Stbfr15_Einachsig(g.member_kind) ? "Einachsiger Tragfähigkeitsnachweis:"
+                                                                : "Tragfähigkeitsnachweis:");
     std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
                  g.gamma_c_fat, "└", g.gamma_s_fat);
   }
-  Stb_Titel(out, "Eingangsbewehrung:");
+  Print_Protokoll_Titel(out, "Eingangsbewehrung:");
   if (!g.kreis) {
     std::fprintf(out, "%sA╬\\s0o╬r = %.2f cm╬/2╬r,  A╬\\s0u╬r = %.2f cm╬/2╬r", ind, g.test[1], g.test[0]);
   } else {
@@ -1067,10 +1068,10 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
   if (g.Stahl()) {
     const double limit = Stbfr15_Code(g, 56) / g.gamma_s_fat;
     if (!g.alt) {
-      Stb_Titel(out, "Ermüdungsnachweis für Stahl:");
+      Print_Protokoll_Titel(out, "Ermüdungsnachweis für Stahl:");
       std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
     }
-    Stb_Titel(out, "Maximale Stahlspannungsdifferenz:");
+    Print_Protokoll_Titel(out, "Maximale Stahlspannungsdifferenz:");
     // The layers in their order: outer and inner, or the upper and the lower face.
     const char* layer[2] = {"a", "i"};
     int lagen = ring ? 2 : 1, lage[2] = {0, 1};
@@ -1085,7 +1086,7 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
     std::fputs("\n", out);
     const bool increased = e.inc[0] > 0.001 || ((ring || !g.kreis) && e.inc[1] > 0.001);
     if (failed) {
-      Stb_Titel(out, "Fehler !");
+      Print_Protokoll_Titel(out, "Fehler !");
     } else if (increased) {
       std::fprintf(out, "%saus erf. Bewehrung:  ", ind);
       for (int i = 0; i < lagen; ++i) {
@@ -1101,7 +1102,7 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
                        Oli_Compare_Text(static_cast<float>(range), static_cast<float>(limit)), limit);
       }
       std::fputs("\n", out);
-      Stb_Titel(out, "Bewehrungszuwachs:");
+      Print_Protokoll_Titel(out, "Bewehrungszuwachs:");
       if (!g.kreis) {
         std::fprintf(out, "%s%sA╬\\sso╬r = %.2f cm╬/2╬r,  %sA╬\\ssu╬r = %.2f cm╬/2╬r", ind, "ú",
                      std::max(e.inc[1], 0.0), "ú", std::max(e.inc[0], 0.0));
@@ -1110,7 +1111,7 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
         if (ring) std::fprintf(out, ",  %sA╬\\ssi╬r = %.2f cm╬/2╬r", "ú", std::max(e.inc[1], 0.0));
       }
       std::fputs("\n", out);
-      Stb_Titel(out, "Bewehrung:");
+      Print_Protokoll_Titel(out, "Bewehrung:");
       const double total[2] = {g.test[0] + std::max(e.inc[0], 0.0),
                                ring || !g.kreis ? g.test[1] + std::max(e.inc[1], 0.0) : 0.0};
       if (!g.kreis)
@@ -1126,10 +1127,10 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
   }
   if (g.shear_fatigue) {
     const double limit = Stbfr15_Code(g, 210) / g.gamma_s_fat;
-    Stb_Titel(out, "Ermüdungsnachweis für die Querkraftbewehrung:");
+    Print_Protokoll_Titel(out, "Ermüdungsnachweis für die Querkraftbewehrung:");
     std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\sv,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
     if (g.asw_basic > 0.01) {
-      Stb_Titel(out, "Maximale Spannungsdifferenz in MN/m╬/2╬r:");
+      Print_Protokoll_Titel(out, "Maximale Spannungsdifferenz in MN/m╬/2╬r:");
       std::fprintf(out, "%saus %s:  ", ind, e.asw > g.asw_basic ? "erf. Bewehrung" : "Eingangsbew.");
       const Stbfr15_Klammer o = Stbfr15_Spannung(e.sw_max * 1000.0), u = Stbfr15_Spannung(e.sw_min * 1000.0);
       const double range = o.v - u.v;
@@ -1139,18 +1140,18 @@ void Stbfr15_Ermuedung_Text(const Stbfr15_Gebrauch& g, const Stbfr15_Ermuedungsl
       std::fprintf(out, "%sEingangsbewehrung nicht vorhanden\n", ind);
     }
     if (e.asw < -0.1) {
-      Stb_Titel(out, "Fehler !");
+      Print_Protokoll_Titel(out, "Fehler !");
     } else if (e.asw > g.asw_basic + 0.001) {
-      Stb_Titel(out, "Bewehrungszuwachs in cm╬/2╬r/m:");
+      Print_Protokoll_Titel(out, "Bewehrungszuwachs in cm╬/2╬r/m:");
       std::fprintf(out, "%s%sa╬\\sQ╬r = %.2f\n", ind, "ú", e.asw - g.asw_basic);
     }
-    Stb_Titel(out, "Bewehrung in cm╬/2╬r/m:");
+    Print_Protokoll_Titel(out, "Bewehrung in cm╬/2╬r/m:");
     std::fprintf(out, "%sa╬\\sQ╬r = %.2f\n", ind, e.asw);
   }
   if (g.Beton()) {
-    Stb_Titel(out, "Ermüdungsnachweis für Beton:");
+    Print_Protokoll_Titel(out, "Ermüdungsnachweis für Beton:");
     std::fprintf(out, "%sMaterialgrenzwert: f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", ind, d.f_cd_fat);
-    Stb_Titel(out, "Obere bzw. untere Betondruckspannung:");
+    Print_Protokoll_Titel(out, "Obere bzw. untere Betondruckspannung:");
     if (std::fabs(e.cd_max - e.cd_min) > 0.001) {
       std::fprintf(out, "%s%s╬\\cd,min%s╬r = %.2f N/mm╬/2╬r,  %s╬\\cd,max%s╬r = %.2f N/mm╬/2╬r", ind, "╠", ",equ",
                    e.cd_min, "╠", ",equ", e.cd_max);
@@ -1357,7 +1358,7 @@ void Stbfr15_Brandzustand(const Stbfr15_Brand& b, ResultState& st, const Calc15_
     ok = false;
     r[30] = -1.0, r[32] = r[13];
   }
-  Bem_Oli_Stream& list = Get_Bem_Oli_Stream();
+  BemOliStream& list = Get_Bem_Oli_Stream();
   if (!list.file) return;
   const double last_class = list.governing[0], last_u = list.governing[1];
   const bool write = ok ? (last_class >= 0.0 && r[32] > last_u) : (last_class >= 0.0 || r[32] > last_u);
@@ -2353,7 +2354,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     if (out) {
       std::fputs("\n", out);
       const std::string title = std::string("Biegebemessung") + Stbfr15_Richtung(h->member_kind, pass) + ":";
-      Stb_Titel(out, title.c_str());
+      Print_Protokoll_Titel(out, title.c_str());
     }
     const Stbfr15_Biegetext text{&m,         h->member_kind, fire ? 0 : sit, fire, tables, d.bem_modus == 4,
                                  Ri > 0.001, rho_max,        d.mindestbew,   out,  ind,    kreis,

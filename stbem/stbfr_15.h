@@ -28,7 +28,7 @@
 //   Calc_Bemessung_Einachsig  the driver
 //   Reset_Stbfr15             run-wide flags back (a new run, tests)
 //   Stb_Kraft, Stb_Abbruch, kStbSituation, Stb_Situation_Of, Stb_Gebrauch_Bits,
-//   Stb_Titel, Stb_Annex_Holen, Stb_Annex_Fehlt
+//   Print_Protokoll_Titel, Stb_Annex_Holen, Stb_Annex_Fehlt
 //                             shared by both drivers
 #pragma once
 
@@ -91,8 +91,9 @@ inline void Stb_Gebrauch_Bits(uint32_t& bits, bool crack, bool first, bool secon
   if (second) bits |= 0x400u;
 }
 
-// A title of the point's protocol: bold, at the protocol's own indent.
-inline void Stb_Titel(FILE* stream, const char* text) {
+// A title in the point's protocol: bold, at the protocol's own indent;
+// nothing when the point's block is not written (no stream).
+inline void Print_Protokoll_Titel(FILE* stream, const char* text) {
   if (stream) std::fprintf(stream, "  ╬b%s╬r\n", text);
 }
 

@@ -203,7 +203,7 @@ void Stbfr21_Brandtabelle(const Stbfr21_Lauf& k, ResultState& st, const Calc21_E
   } else {
     r[30] = -1.1, r[32] = r[13];
   }
-  Bem_Oli_Stream& list = Get_Bem_Oli_Stream();
+  BemOliStream& list = Get_Bem_Oli_Stream();
   if (!list.file) return;
   const double gov_class = list.governing[0], gov_u = list.governing[1];
   const bool write = ok ? (gov_class > -0.1 && r[32] > gov_u) : (gov_class > -0.1 || r[13] > gov_u);
@@ -252,7 +252,7 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
   }
   if (out) {
     std::fputs("\n", out);
-    Stb_Titel(out, "Biegebemessung:");
+    Print_Protokoll_Titel(out, "Biegebemessung:");
   }
   bool failed = false;
   int handled = 0;
@@ -689,7 +689,7 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
   const char* ind = k.ind;
   if (out) {
     std::fputs("\n", out);
-    Stb_Titel(out, "Schubbemessung:");
+    Print_Protokoll_Titel(out, "Schubbemessung:");
   }
   if (k.biegung_fehler) {
     if (out) std::fprintf(out, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", ind);
@@ -946,8 +946,8 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       }
     }
     if (out) {
-      Stb_Titel(out, "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
-      Stb_Titel(out, "Eingangsbewehrung in cm╬/2╬r╬b:");
+      Print_Protokoll_Titel(out, "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
+      Print_Protokoll_Titel(out, "Eingangsbewehrung in cm╬/2╬r╬b:");
       std::fputs(ind, out);
       Stbfr21_Gruppenzeile(k, "s0", g.test, n4, false);
       if (g.designed) std::fputs(" (aus Kontrollbemessung !)", out);
@@ -957,7 +957,7 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
       const char* tag = crack ? (increased ? "r" : "0") : "╠";
       if (crack) {
         if (method_min) {
-          Stb_Titel(out, "Mindestbewehrung (Zwang) in cm╬/2╬r/m:");
+          Print_Protokoll_Titel(out, "Mindestbewehrung (Zwang) in cm╬/2╬r/m:");
           bool neg = false;
           for (int q = 0; q < n4; ++q) neg = neg || asr[q] < 0.0;
           if (neg) {
@@ -970,13 +970,13 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
         }
         if (stress_check && !run_failed) {
           const char* pre = increased ? "infolge A╬\\s" : "";
-          Stb_Titel(out, "Maximale Stahlspannungen in MN/m╬/2╬r:");
+          Print_Protokoll_Titel(out, "Maximale Stahlspannungen in MN/m╬/2╬r:");
           std::fprintf(out, "%s%s%s%s", ind, pre, increased ? tag : "",
                        increased ? "╬r:  " : "");
           for (int q = 0; q < n4; ++q)
             std::fprintf(out, "%s%s╬\\r%d╬r = %.2f", q ? ",  " : "", "╠", q + 1, d.gruppen_ergebnis2[q][0]);
           std::fputs("\n", out);
-          Stb_Titel(out, "Grenzdurchmesser in mm:");
+          Print_Protokoll_Titel(out, "Grenzdurchmesser in mm:");
           std::fprintf(out, "%s%s%s%s", ind, pre, increased ? tag : "",
                        increased ? "╬r:  " : "");
           for (int q = 0; q < n4; ++q) {
@@ -988,7 +988,7 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
           std::fputs("\n", out);
         }
       } else {
-        Stb_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen in MN/m╬/2╬r:");
+        Print_Protokoll_Titel(out, "Maximale Stahlzugspannungen, minimale Betondruckspannungen in MN/m╬/2╬r:");
         std::fprintf(out, "%saus Eingangsbew.:  ", ind);
         for (int q = 0; q < n4; ++q)
           std::fprintf(out, "%s%s╬\\s0%d╬r = %.2f", q ? ",  " : "", "╠", q + 1,
@@ -1013,15 +1013,15 @@ int Stbfr21_Gebrauchspass(Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g) {
         }
       }
       if (run_failed) {
-        Stb_Titel(out, "Fehler !");
+        Print_Protokoll_Titel(out, "Fehler !");
       } else if (increased) {
-        Stb_Titel(out, crack ? "Bewehrungszuwachs:" : "Bewehrungszuwachs in cm╬/2╬r:");
+        Print_Protokoll_Titel(out, crack ? "Bewehrungszuwachs:" : "Bewehrungszuwachs in cm╬/2╬r:");
         std::fputs(ind, out);
         for (int q = 0; q < n4; ++q)
           std::fprintf(out, "%s%sA╬\\s%s%d╬r = %.2f%s", q ? ",  " : "", "ú", tag, q + 1, std::max(inc[q], 0.0),
                        crack ? " cm╬/2╬r" : "");
         std::fputs("\n", out);
-        Stb_Titel(out, "Bewehrung in cm╬/2╬r:");
+        Print_Protokoll_Titel(out, "Bewehrung in cm╬/2╬r:");
         std::fputs(ind, out);
         double sum = 0.0;
         for (int q = 0; q < n4; ++q) {
@@ -1083,11 +1083,12 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
   FILE* out = k.out;
   const char* ind = k.ind;
   const int n4 = std::min(k.n_gruppen, 4);
-  Stb_Titel(out, k.neu ? "Zweiachsiger Tragfähigkeitsnachweis:" : "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
+  Print_Protokoll_Titel(out, k.neu ? "Zweiachsiger Tragfähigkeitsnachweis:"
+                                   : "Zweiachsiger Gebrauchsfähigkeitsnachweis:");
   if (k.neu)
     std::fprintf(out, "%sMaterialsicherheitsbeiwerte:  %s╬\\c,fat╬r = %.2f,  %s╬\\s,fat╬r = %.2f\n", ind, "└",
                  d.ermuedung_gamma_c, "└", d.ermuedung_gamma_s);
-  Stb_Titel(out, "Eingangsbewehrung in cm╬/2╬r╬b:");
+  Print_Protokoll_Titel(out, "Eingangsbewehrung in cm╬/2╬r╬b:");
   std::fputs(ind, out);
   std::vector<double> input(static_cast<size_t>(std::max(k.n_gruppen, 0)));
   for (int q = 0; q < k.n_gruppen; ++q) input[static_cast<size_t>(q)] = q < 4 ? g.test[q] : d.gruppen[q].as_min;
@@ -1099,26 +1100,26 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
     double limit = k.neu ? d.schwingbreite_stahl : d.schwingbreite_alt;
     if (k.neu) {
       if (d.ermuedung_gamma_s > 0.001) limit /= d.ermuedung_gamma_s;
-      Stb_Titel(out, "Ermüdungsnachweis für die Längsbewehrung:");
+      Print_Protokoll_Titel(out, "Ermüdungsnachweis für die Längsbewehrung:");
       std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\s,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
     }
-    Stb_Titel(out, "Maximale Stahlspannungsdifferenz in MN/m╬/2╬r:");
+    Print_Protokoll_Titel(out, "Maximale Stahlspannungsdifferenz in MN/m╬/2╬r:");
     std::fprintf(out, "%saus Eingangsbew.:  ", ind);
     Stbfr21_Differenzen(k, "0", kC21G2ErmMaxErst, kC21G2ErmMinErst, 0.0, "                   ");
     bool increased = false;
     for (int q = 0; q < n4; ++q) increased = increased || d.gruppen_ergebnis[q][4] > 0.001;
     if (fehler) {
-      Stb_Titel(out, "Fehler !");
+      Print_Protokoll_Titel(out, "Fehler !");
     } else if (increased) {
       std::fprintf(out, "%saus erf. Bewehrung:  ", ind);
       Stbfr21_Differenzen(k, "", kC21G2ErmMax, kC21G2ErmMin, limit, "                     ");
-      Stb_Titel(out, "Bewehrungszuwachs in cm╬/2╬r:");
+      Print_Protokoll_Titel(out, "Bewehrungszuwachs in cm╬/2╬r:");
       std::fputs(ind, out);
       for (int q = 0; q < n4; ++q)
         std::fprintf(out, "%s%sA╬\\s%s%d╬r = %.2f", q ? ",  " : "", "ú", "╠", q + 1,
                      std::max(d.gruppen_ergebnis[q][4], 0.0));
       std::fputs("\n", out);
-      Stb_Titel(out, "Bewehrung in cm╬/2╬r:");
+      Print_Protokoll_Titel(out, "Bewehrung in cm╬/2╬r:");
       std::fputs(ind, out);
       double sum = 0.0;
       for (int q = 0; q < n4; ++q) {
@@ -1134,13 +1135,13 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
   if (buegel) {
     double limit = d.schwingbreite_querkraft;
     if (d.ermuedung_gamma_s > 0.001) limit /= d.ermuedung_gamma_s;
-    Stb_Titel(out, "Ermüdungsnachweis für die Querkraftbewehrung:");
+    Print_Protokoll_Titel(out, "Ermüdungsnachweis für die Querkraftbewehrung:");
     std::fprintf(out, "%sMaterialgrenzwert:  %s%s╬\\sv,fat╬r = %.2lf MN/m╬/2╬r\n", ind, "ú", "╠", limit);
     // The pair with the larger range governs, the first on equality.
     const double* p = buegel->paare;
     if (p[2] - p[3] > p[0] - p[1]) p += 2;
     if (k.asb0 > 0.01) {
-      Stb_Titel(out, "Maximale Spannungsdifferenz in MN/m╬/2╬r:");
+      Print_Protokoll_Titel(out, "Maximale Spannungsdifferenz in MN/m╬/2╬r:");
       std::fprintf(out, "%saus %s:  %s%s╬\\v╬r = ", ind, buegel->erf > k.asb0 ? "erf. Bewehrung" : "Eingangsbew.", "ú",
                    "╠");
       Stbfr21_Klammer(out, p[0]);
@@ -1152,20 +1153,20 @@ void Stbfr21_Ermuedungstexte(const Stbfr21_Lauf& k, const Stbfr21_Gebrauch& g, b
       std::fprintf(out, "%sEingangsbewehrung nicht vorhanden\n", ind);
     }
     if (buegel->erf < -0.1) {
-      Stb_Titel(out, "Fehler !");
+      Print_Protokoll_Titel(out, "Fehler !");
     } else {
       if (buegel->erf > k.asb0) {
-        Stb_Titel(out, "Bewehrungszuwachs in cm╬/2╬r/m:");
+        Print_Protokoll_Titel(out, "Bewehrungszuwachs in cm╬/2╬r/m:");
         std::fprintf(out, "%s%sa╬\\sQ╬r = %.2f\n", ind, "ú", buegel->erf - k.asb0);
       }
-      Stb_Titel(out, "Bewehrung in cm╬/2╬r/m:");
+      Print_Protokoll_Titel(out, "Bewehrung in cm╬/2╬r/m:");
       std::fprintf(out, "%sa╬\\sQ╬r = %.2f\n", ind, buegel->erf);
     }
   }
   if (k.neu && k.s[2]) {
-    Stb_Titel(out, "Ermüdungsnachweis für Beton:");
+    Print_Protokoll_Titel(out, "Ermüdungsnachweis für Beton:");
     std::fprintf(out, "%sMaterialgrenzwert: f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", ind, d.ergebnis[kC21ErgErmFcd]);
-    Stb_Titel(out, "Obere bzw. untere Betonspannung:");
+    Print_Protokoll_Titel(out, "Obere bzw. untere Betonspannung:");
     const double unten = -d.ergebnis[kC21ErgErmSigmaA] * 0.001, oben = -d.ergebnis[kC21ErgErmSigmaB] * 0.001;
     if (std::fabs(oben - unten) > 0.001) {
       std::fprintf(out, "%s%s╬\\cd,min%s╬r = %.2f N/mm╬/2╬r,  %s╬\\cd,max%s╬r = %.2f N/mm╬/2╬r", ind, "╠", ",equ",

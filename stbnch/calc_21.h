@@ -358,18 +358,20 @@ Querschnitt* Calc21_Build_Querschnitt(Calc21_Daten* d, Querschnittsgruppe** tabe
 // designed values or an end marker in flaechen[0] out) until the steel and
 // concrete stresses of every combination keep the record's limits. lasten:
 // the combinations of the check modes 2 and 3 (mode 1 takes the record's).
-// eingabe (6) and z are the caller's analysis records. 0 done (also with the
-// check off or without combinations); 1 ended with a marker; 4 the strain
-// state failed; 6 the design analysis failed.
+// input (6 values) and result are the caller's analysis records. 0 done
+// (also with the check off or without combinations); 1 ended with a marker;
+// 4 the strain state failed; 6 the design analysis failed.
 int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_weitere, int hat_letzte,
-                              Querschnittsgruppe* const* tabelle, double* flaechen, double* eingabe,
-                              Querschnitt_Zustand* z);
+                              Querschnittsgruppe* const* tabelle, double* flaechen, double* input,
+                              Querschnitt_Zustand* result);
 // Steel and concrete stresses of one combination with the given areas: the
-// smallest concrete stress and the largest stress per group [kN/m²] (0 when
-// the status is not 0). The record is left as it was.
+// smallest concrete stress into concrete_out and the largest stress per
+// group into steel_out [kN/m²] (0 when the status is not 0). The record is
+// left as it was.
 int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen, Calc21_Daten* d,
                                int n_weitere, int hat_letzte, Querschnittsgruppe* const* tabelle,
-                               double* eingabe, Querschnitt_Zustand* z, double* beton, double* stahl);
+                               double* input, Querschnitt_Zustand* result, double* concrete_out,
+                               double* steel_out);
 // Shear and torsion design of every designed combination with shear
 // forces or torsion (kind 0, shear switch on) on the web rectangle, per
 // direction; results and status bits into the combinations, the governing

@@ -263,9 +263,9 @@ int Calc21Spannung_Linear(const Calc21_Gebrauch& g, Querschnittsgruppe** gruppen
 }  // namespace
 
 int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, int n_weitere, int hat_letzte,
-                              Querschnittsgruppe* const* tabelle, double* flaechen, double* eingabe,
-                              Querschnitt_Zustand* z) {
-  if (!d || !tabelle || !flaechen || !eingabe || !z) return 0;
+                              Querschnittsgruppe* const* tabelle, double* flaechen, double* input,
+                              Querschnitt_Zustand* result) {
+  if (!d || !tabelle || !flaechen || !input || !result) return 0;
   const int modus = d->spannung;
   if (modus < 1 || modus > 3) return 0;
   const Calc21_Lastfall* lf = modus == 1 ? d->lastfaelle : lasten ? lasten->lastfaelle : nullptr;
@@ -274,7 +274,7 @@ int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, i
   Querschnitt* q = Get_Querschnitt_Berechnung();
   if (!q) return 0;
 
-  auto g = Calc21_Gebrauch_Neu(d, q, tabelle, n_weitere, hat_letzte, flaechen, eingabe, z);
+  auto g = Calc21_Gebrauch_Neu(d, q, tabelle, n_weitere, hat_letzte, flaechen, input, result);
   const double Ac = d->a_brutto;
   for (int k = 0; k < g->n; ++k) {
     for (int s = kC21G2SmaxErst; s <= kC21G2Smin; ++s) d->gruppen_ergebnis2[k][s] = 0.0;
@@ -329,11 +329,11 @@ int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, i
       p.ausgewertet = true;
       for (int b = 0; b < n_beton; ++b)
         for (int j = b_erster[b]; j < b_erster[b] + b_anzahl[b] && j < kZustandPunkte; ++j)
-          if (z->spannungen[j] < p.cmin) p.cmin = z->spannungen[j], p.cindex = i;
+          if (result->spannungen[j] < p.cmin) p.cmin = result->spannungen[j], p.cindex = i;
       for (int k = 0; k < g->n; ++k)
         for (int j = s_erster[k]; j < s_erster[k] + s_anzahl[k] && j < kZustandPunkte; ++j) {
-          if (z->spannungen[j] > p.smax[k]) p.smax[k] = z->spannungen[j], p.index[k] = i;
-          p.smin[k] = std::min(p.smin[k], z->spannungen[j]);
+          if (result->spannungen[j] > p.smax[k]) p.smax[k] = result->spannungen[j], p.index[k] = i;
+          p.smin[k] = std::min(p.smin[k], result->spannungen[j]);
         }
     }
     if (ende || !p.ausgewertet) break;
@@ -421,7 +421,8 @@ int Calc21_Spannungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, i
 
 int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen, Calc21_Daten* d,
                                int n_weitere, int hat_letzte, Querschnittsgruppe* const* tabelle,
-                               double* eingabe, Querschnitt_Zustand* z, double* beton, double* stahl) {
+                               double* input, Querschnitt_Zustand* result, double* concrete_out,
+                               double* steel_out) {
   if (!d || !flaechen) return 0;
   // What the evaluation touches, kept and put back.
   const int32_t modus = d->spannung;
@@ -438,10 +439,10 @@ int Calc21_Spannungen_Lastfall(double N, double My, double Mz, double* flaechen,
   double arbeit[kC21Gruppen];
   const int n = std::clamp<int>(d->n_gruppen, 0, kC21Gruppen);
   std::copy(flaechen, flaechen + n, arbeit);
-  const int status = Calc21_Spannungsbemessung(d, &liste, n_weitere, hat_letzte, tabelle, arbeit, eingabe, z);
-  if (beton) *beton = status == 0 ? d->ergebnis[kC21ErgBetonSpannung] : 0.0;
+  const int status = Calc21_Spannungsbemessung(d, &liste, n_weitere, hat_letzte, tabelle, arbeit, input, result);
+  if (concrete_out) *concrete_out = status == 0 ? d->ergebnis[kC21ErgBetonSpannung] : 0.0;
   for (int k = 0; k < n; ++k) {
-    if (stahl) stahl[k] = status == 0 ? d->gruppen_ergebnis2[k][kC21G2Smax] : 0.0;
+    if (steel_out) steel_out[k] = status == 0 ? d->gruppen_ergebnis2[k][kC21G2Smax] : 0.0;
     if (status == 0) flaechen[k] = arbeit[k];
   }
   d->spannung = modus;

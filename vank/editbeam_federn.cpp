@@ -81,7 +81,8 @@ int Linienfeder_Row(int mode, int area, int x, int y, void* record) {
   return 0;
 }
 
-std::string Fmt(double v, int decimals) {
+// A number of the info text with the given decimals.
+std::string Format_Number_Text(double v, int decimals) {
   char b[64];
   std::snprintf(b, sizeof b, "%.*f", decimals, v);
   return b;
@@ -197,18 +198,19 @@ void Add_Verschiebung_Info(InfoText* info, const char* suffix, const int* kinds,
     const char* dir = k == 0 ? "y" : "z";
     if (offsets[k] == 0.0)
       std::snprintf(row, sizeof row, "%s-Richtung:  %s  %s  %s%s = %s cm", dir, name, "\210", "\243", dir,
-                    Fmt(shifts[k], 2).c_str());
+                    Format_Number_Text(shifts[k], 2).c_str());
     else
-      std::snprintf(row, sizeof row, "%s-Richtung:  %s %c %s cm  %s  %s%s = %s cm", dir, name, offsets[k] < 0 ? '-' : '+',
-                    Fmt(std::fabs(offsets[k]), 2).c_str(), "\210", "\243", dir, Fmt(shifts[k], 2).c_str());
+      std::snprintf(row, sizeof row, "%s-Richtung:  %s %c %s cm  %s  %s%s = %s cm", dir, name,
+                    offsets[k] < 0 ? '-' : '+', Format_Number_Text(std::fabs(offsets[k]), 2).c_str(), "\210", "\243",
+                    dir, Format_Number_Text(shifts[k], 2).c_str());
     addInfoTextRow(info, row, 0);
   }
   if (angle != 0.0) {
     const double x = std::sin(angle) * shifts[0] + std::cos(angle) * shifts[1];
     const double y = std::cos(angle) * shifts[0] - std::sin(angle) * shifts[1];
     std::snprintf(row, sizeof row, "XY-Richtung:  %s = %s °  %s  %sX = %s cm, %sY = %s cm", "\332",
-                  Fmt(angle * 180.0 / std::numbers::pi, 2).c_str(), "\210", "\243", Fmt(x, 2).c_str(), "\243",
-                  Fmt(y, 2).c_str());
+                  Format_Number_Text(angle * 180.0 / std::numbers::pi, 2).c_str(), "\210", "\243",
+                  Format_Number_Text(x, 2).c_str(), "\243", Format_Number_Text(y, 2).c_str());
     addInfoTextRow(info, row, 0);
   }
 }
@@ -219,24 +221,29 @@ void Add_Querschnittswerte_Info(InfoText* info, const MemberProps* p) {
   addInfoTextRow(info, "Abmessungen", 0);
   std::snprintf(row, sizeof row,
                 "y\316\\min\316r = %s cm,  y\316\\max\316r = %s cm,  z\316\\min\316r = %s cm,  z\316\\max\316r = %s cm",
-                Fmt(p->y_min, 2).c_str(), Fmt(p->y_max, 2).c_str(), Fmt(p->z_min, 2).c_str(), Fmt(p->z_max, 2).c_str());
+                Format_Number_Text(p->y_min, 2).c_str(), Format_Number_Text(p->y_max, 2).c_str(),
+                Format_Number_Text(p->z_min, 2).c_str(), Format_Number_Text(p->z_max, 2).c_str());
   addInfoTextRow(info, row, 0);
   std::snprintf(row, sizeof row, "A = %s cm\316/2\316r,  b\316\\y\316r = %s cm,  b\316\\z\316r = %s cm",
-                Fmt(p->area, 2).c_str(), Fmt(p->y_max - p->y_min, 2).c_str(), Fmt(p->z_max - p->z_min, 2).c_str());
+                Format_Number_Text(p->area, 2).c_str(), Format_Number_Text(p->y_max - p->y_min, 2).c_str(),
+                Format_Number_Text(p->z_max - p->z_min, 2).c_str());
   addInfoTextRow(info, row, 0);
   addInfoTextRow(info, "Schwerpunkt und Trägheitsmomente", 0);
   const double alpha = p->alpha * 180.0 / std::numbers::pi;
-  std::snprintf(row, sizeof row, "y\316\\S\316r = %s cm,  z\316\\S\316r = %s cm,  %s = %s °", Fmt(p->ys, 2).c_str(),
-                Fmt(p->zs, 2).c_str(), "\272", Fmt(alpha, 2).c_str());
+  std::snprintf(row, sizeof row, "y\316\\S\316r = %s cm,  z\316\\S\316r = %s cm,  %s = %s °",
+                Format_Number_Text(p->ys, 2).c_str(), Format_Number_Text(p->zs, 2).c_str(), "\272",
+                Format_Number_Text(alpha, 2).c_str());
   addInfoTextRow(info, row, 0);
   if (std::fabs(alpha) >= 1e-6) {
-    std::snprintf(row, sizeof row,
-                  "I\316\\yy\316r = %s cm\316/4\316r,  I\316\\zz\316r = %s cm\316/4\316r,  I\316\\yz\316r = %s cm\316/4\316r",
-                  Fmt(p->iyy, 2).c_str(), Fmt(p->izz, 2).c_str(), Fmt(p->iyz, 2).c_str());
+    std::snprintf(
+        row, sizeof row,
+        "I\316\\yy\316r = %s cm\316/4\316r,  I\316\\zz\316r = %s cm\316/4\316r,  I\316\\yz\316r = %s cm\316/4\316r",
+        Format_Number_Text(p->iyy, 2).c_str(), Format_Number_Text(p->izz, 2).c_str(),
+        Format_Number_Text(p->iyz, 2).c_str());
     addInfoTextRow(info, row, 0);
   }
   std::snprintf(row, sizeof row, "I\316\\%s\316r = %s cm\316/4\316r,  I\316\\%s\316r = %s cm\316/4\316r", "\301",
-                Fmt(p->i1, 2).c_str(), "\323", Fmt(p->i2, 2).c_str());
+                Format_Number_Text(p->i1, 2).c_str(), "\323", Format_Number_Text(p->i2, 2).c_str());
   addInfoTextRow(info, row, 0);
 }
 
@@ -248,17 +255,18 @@ void Fill_Abschnitt_Info(InfoText* info, const BeamMember* m, const AbschnittEdi
     std::snprintf(row, sizeof row, "\316bABSCHNITT %d\316r", request->number);
     addInfoTextRow(info, row, 0);
     std::snprintf(row, sizeof row, "x\316\\u\316r = %s m,  x\316\\o\316r = %s m,  l = %s m",
-                  Fmt(request->start, 3).c_str(), Fmt(request->start + h, 3).c_str(), Fmt(h, 3).c_str());
+                  Format_Number_Text(request->start, 3).c_str(), Format_Number_Text(request->start + h, 3).c_str(),
+                  Format_Number_Text(h, 3).c_str());
     addInfoTextRow(info, row, 0);
     if (ea != 0.0 || ee != 0.0) {
-      std::snprintf(row, sizeof row, ",  %sx\316\\a\316r = %s cm,  %sx\316\\e\316r = %s cm", "\243", Fmt(ea, 2).c_str(),
-                    "\243", Fmt(ee, 2).c_str());
+      std::snprintf(row, sizeof row, ",  %sx\316\\a\316r = %s cm,  %sx\316\\e\316r = %s cm", "\243",
+                    Format_Number_Text(ea, 2).c_str(), "\243", Format_Number_Text(ee, 2).c_str());
       appendInfoText(info, row);
     }
   } else if (ea != 0.0 || ee != 0.0) {
     addInfoTextRow(info, "\316bEXZENTRIZITÄT IN X-RICHTUNG\316r", 0);
-    std::snprintf(row, sizeof row, "%sx\316\\a\316r = %s cm,  %sx\316\\e\316r = %s cm", "\243", Fmt(ea, 2).c_str(),
-                  "\243", Fmt(ee, 2).c_str());
+    std::snprintf(row, sizeof row, "%sx\316\\a\316r = %s cm,  %sx\316\\e\316r = %s cm", "\243",
+                  Format_Number_Text(ea, 2).c_str(), "\243", Format_Number_Text(ee, 2).c_str());
     addInfoTextRow(info, row, 0);
   }
   const int ka[2] = {m->start_kinds[0], m->start_kinds[1]}, ke[2] = {m->end_kinds[0], m->end_kinds[1]};
@@ -274,7 +282,10 @@ void Fill_Abschnitt_Info(InfoText* info, const BeamMember* m, const AbschnittEdi
     const AbschnittQuerschnitt& q = m->data->querschnitt;
     addInfoTextRow(info, "\316bQUERSCHNITT", 0);
     static const char* const kArten[4] = {"Rechteck", "Kreis", "Kreisring", "KX-Liro"};
-    const int kind = q.kind == kQuerschnittRechteck ? 0 : q.kind == kQuerschnittKreis ? 1 : q.kind == kQuerschnittKreisring ? 2 : 3;
+    const int kind = q.kind == kQuerschnittRechteck    ? 0
+                     : q.kind == kQuerschnittKreis     ? 1
+                     : q.kind == kQuerschnittKreisring ? 2
+                                                       : 3;
     addInfoTextRow(info, kArten[kind], 0);
     addInfoTextRow(info, q.tapered ? "\316bQUERSCHNITTSWERTE (unteres Abschnittsende)" : "\316bQUERSCHNITTSWERTE", 0);
     MemberProps p{};
@@ -287,8 +298,8 @@ void Fill_Abschnitt_Info(InfoText* info, const BeamMember* m, const AbschnittEdi
     for (int k = 0; k < std::clamp(q.group_count, 0, kMostGroups); ++k) {
       const Bewehrungsgruppe& g = q.groups[k];
       const int n = g.kind == 1 ? static_cast<int>(std::lround(g.count / 2.0)) : g.count;
-      std::snprintf(row, sizeof row, "%s, %d %s, A\316\\s,gew\316r = %.2f cm²", g.name, n, g.kind == 1 ? "Linien" : "Punkte",
-                    g.selected_area * 1e4);
+      std::snprintf(row, sizeof row, "%s, %d %s, A\316\\s,gew\316r = %.2f cm²", g.name, n,
+                    g.kind == 1 ? "Linien" : "Punkte", g.selected_area * 1e4);
       addInfoTextRow(info, row, 0);
     }
   }

@@ -296,7 +296,7 @@ int Calc_Stb_Brandschritt(const Stb_Nachweis* nw, int point, int collective, int
       if (s.message) s.message(0, 1, text);
     }
   }
-  Bem_Oli_Stream& st = Get_Bem_Oli_Stream();
+  BemOliStream& st = Get_Bem_Oli_Stream();
   if (st.file) {
     const double last_class = st.governing[0], last_ratio = st.governing[1];
     const bool missed = v[21] < -0.1, was_missed = !(last_class > -0.1);

@@ -257,6 +257,14 @@ AbschnittData* Find_Nachweispunkt_Abschnitt(int k, int* section, double* x) {
   return data;
 }
 
+int Prepare_Nachweisquerschnitt(int k, VerificationOutline* outline, VerificationReinforcement* reinforcement,
+                                int verification, int kind) {
+  int section = 0;
+  double x = 0.0;
+  AbschnittData* data = Find_Nachweispunkt_Abschnitt(k, &section, &x);
+  return data ? Prepare_Nachweisquerschnitt_Direkt(data, x, section, outline, reinforcement, verification, kind) : 1;
+}
+
 int Prepare_Stb_Punkt(int k, int key, int code) {
   Stbnwpkt_State& s = Stbnwpkt();
   const Stb_Punkt_Umgebung& u = s.umgebung;
@@ -399,7 +407,7 @@ int Calc_Stb_Nachweispunkt(Stb_Nachweis* nw, int point, ResultStateList* list) {
   if (!reused) {
     s.key = key;
     s.key_valid = true;
-    if (Prepare_Nachweisquerschnitt_Direkt(data, x, section, &s.outline, &s.reinforcement, number, kind)) {
+    if (Prepare_Nachweisquerschnitt(point, &s.outline, &s.reinforcement, number, kind)) {
       s.key_valid = false;  // nothing built to reuse
       return 1;
     }

@@ -10,7 +10,7 @@
 //
 //   Calc_Stb_Nachweispunkt, Dispatch_Stb_Bemessung, Get_Punktzahl,
 //   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Find_Nachweispunkt_Abschnitt,
-//   Prepare_Stb_Punkt
+//   Prepare_Nachweisquerschnitt, Prepare_Stb_Punkt
 //   Stb_Punkt_Umgebung        what the run supplies (points, window, abort)
 //   Begin_Stb_Lauf            the run flags back at the start of a run
 //   Stb_Punkt_Modul_State     section kind of the texts, line factor,
@@ -25,6 +25,8 @@
 
 struct Abschnitt;
 struct AbschnittData;
+struct VerificationOutline;
+struct VerificationReinforcement;
 
 // What the calculation run supplies to the driver.
 struct Stb_Punkt_Umgebung {
@@ -118,6 +120,11 @@ int Get_Punktzahl();
 // The member design data of point k with its section number and relative
 // position; null for a point in no section.
 AbschnittData* Find_Nachweispunkt_Abschnitt(int k, int* section, double* x);
+// The verification section of point k: its member data looked up, then
+// checked, converted and scaled as Prepare_Nachweisquerschnitt_Direkt does;
+// 0 when built, 1 for a point in no section or a refused kind.
+int Prepare_Nachweisquerschnitt(int k, VerificationOutline* outline, VerificationReinforcement* reinforcement,
+                                int verification, int kind);
 // 1 for the state II kinds 7, 8, 37, 38, 47, 48, 67, 68, 72, 82.
 int Is_Stb_Nichtlinear(const Stb_Nachweis* verification);
 // The state II verification of the point's states (stbnwz2): 1 when all

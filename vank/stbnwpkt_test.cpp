@@ -366,6 +366,26 @@ TEST(Nachweispunkt, SkippedPointsAndEmptyLists) {
   EXPECT_EQ(Log::Warnings().back(), "Nachweis 3, Abschnitt 4, x = 0.000: Fehler beim Nachweis im Zustand 2.");
 }
 
+// The point's section is looked up by the point: point 5 lies in no
+// section, an unknown kind is refused with its warning, and the pile's
+// circle D 0.60 m comes out as a circle of outer diameter 0.60 m.
+TEST(Nachweispunkt, VerificationSectionOfAPoint) {
+  Pile pile;
+  VerificationOutline o{};
+  VerificationReinforcement r{};
+  Reset_VerificationOutline(&o);
+  Reset_VerificationReinforcement(&r);
+  EXPECT_EQ(Prepare_Nachweisquerschnitt(5, &o, &r, 3, 1), 1);
+  EXPECT_EQ(o.kind, kNwRechteck) << "left untouched";
+  EXPECT_TRUE(Log::Warnings().empty());
+  EXPECT_EQ(Prepare_Nachweisquerschnitt(2, &o, &r, 3, 99), 1);
+  ASSERT_EQ(Log::Warnings().size(), 1u);
+  EXPECT_EQ(Log::Warnings()[0], "Nachweis 3: ungültiger Nachweistyp 99.");
+  ASSERT_EQ(Prepare_Nachweisquerschnitt(2, &o, &r, 3, 1), 0);
+  EXPECT_EQ(o.kind, kNwKreis);
+  EXPECT_DOUBLE_EQ(o.side2, 0.6);
+}
+
 TEST(Nachweispunkt, SetUpReusedForTheNextPointOfTheSection) {
   struct Case {
     int reuse;

@@ -70,11 +70,15 @@ char* Read_Text_Block(FILE* f, bool* whole) {
     // Never more than the length line declares.
     text.append(chunk, static_cast<size_t>(std::min<long long>(n, remaining)));
     if (n >= remaining) {
-      // A NUL byte in a chunk would end the text early.
-      *whole = text.find('\0') == std::string::npos;
+      *whole = true;
       break;
     }
     remaining -= n;
+  }
+  // A NUL byte in a chunk ends the text early: the block is not whole.
+  if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+    text.resize(nul);
+    *whole = false;
   }
   // Nothing read is no text, not an empty one (which no block holds).
   return text.empty() ? nullptr : Copy_To_New_Text(text);

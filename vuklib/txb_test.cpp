@@ -144,6 +144,10 @@ TEST(TextBlock, WholeTellsACutOrDamagedBlock) {
     Free_Text(Read_Text_Block(s.f, &whole));
     EXPECT_EQ(whole, c.whole) << c.name;
   }
+  // The text ends at a NUL byte; one that leads the chunk leaves no text, not
+  // an empty one.
+  EXPECT_EQ(Read_From("TXB3\n" + kOpen + std::string("a\0c", 3) + kClose + "\n"), "a");
+  EXPECT_EQ(Read_From("TXB2\n" + kOpen + std::string("\0b", 2) + kClose + "\n"), "<null>");
 }
 
 // Cut and damaged blocks give NULL or a text no longer than declared, never

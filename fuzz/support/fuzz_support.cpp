@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <sstream>
@@ -126,6 +127,30 @@ bool Check_Input_Rewrite(const char* what, const uint8_t* data, size_t size,
   std::fclose(in);
   if (read_input) Check_Rewrite(what, read, write);
   return read_input;
+}
+
+void Check_Cuts_Refused(const char* what, const uint8_t* data, size_t size,
+                        const std::function<bool(FILE*)>& read,
+                        const std::function<bool(FILE*)>& write, size_t from, size_t limit) {
+  const std::string whole = Written(what, write);
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  // The starts of the words in [from, limit): a cut there drops at least one.
+  std::vector<size_t> starts;
+  for (size_t i = from; i < std::min(limit, whole.size()); ++i)
+    if (!blank(whole[i]) && (i == 0 || blank(whole[i - 1]))) starts.push_back(i);
+  if (starts.empty()) return;
+  uint32_t hash = 2166136261u;
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  for (const size_t cut : {starts.back(), starts[hash % starts.size()]}) {
+    FILE* f = Bytes_Stream(std::string_view(whole).substr(0, cut));
+    const bool read_cut = read(f);
+    std::fclose(f);
+    if (read_cut) {
+      std::fprintf(stderr, "%s: cut after %zu of %zu bytes, it still reads:\n%s\n", what, cut, whole.size(),
+                   whole.substr(0, cut).c_str());
+      std::abort();
+    }
+  }
 }
 
 bool Write_File(const std::string& path, std::string_view bytes) {

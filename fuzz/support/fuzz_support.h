@@ -13,6 +13,7 @@
 //   Written          what a writer puts into a fresh stream
 //   Check_Rewrite    what was read writes, reads again and writes the same
 //   Check_Input_Rewrite  the input read, then Check_Rewrite when it read
+//   Check_Cuts_Refused  what was read, written and cut short does not read
 //   Byte_Cutter      choices, numbers and texts cut from the input
 //   Check_Object_Streams  objects read from a stream write, read and write the same
 #pragma once
@@ -59,6 +60,15 @@ void Check_Rewrite(const char* what, const std::function<bool(FILE*)>& read,
 bool Check_Input_Rewrite(const char* what, const uint8_t* data, size_t size,
                          const std::function<bool(FILE*)>& read,
                          const std::function<bool(FILE*)>& write);
+
+// For a reader that can tell a cut input, after a read that succeeded: what
+// was read, written and cut before a whole word that starts in bytes
+// [from, limit) of the writing (the last such word, and one the input's bytes
+// choose) must be refused. A cut inside a word may read as another value and
+// is not tried. Ends the process naming what otherwise.
+void Check_Cuts_Refused(const char* what, const uint8_t* data, size_t size,
+                        const std::function<bool(FILE*)>& read,
+                        const std::function<bool(FILE*)>& write, size_t from = 0, size_t limit = SIZE_MAX);
 
 // Writes bytes to the file, replacing it; false on failure.
 bool Write_File(const std::string& path, std::string_view bytes);

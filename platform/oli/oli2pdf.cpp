@@ -7,8 +7,10 @@
 //                              none, 1 for some, 2 when IN cannot be read
 //
 // Includes are read as the viewer reads them; "%EXEC%" and "%FONT%" come
-// from the variables EXEC and FONT.
+// from the variables EXEC and FONT, FONT by default the symbol folder of the
+// build this tool belongs to (its data/font).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
   const bool lint = !args.empty() && args[0] == "--lint";
   if (lint) args.erase(args.begin());
   if (args.empty() || args.size() > (lint ? 1u : 2u)) return Usage();
+  // The symbols of a list printed by the program of the same build.
+  if (!std::getenv("FONT")) setenv("FONT", MORA_BUILD_FONT_DIR, 0);
   const std::string in = Vuk_Program_Name(args[0]);
   if (!Vuk_File_Exists(in.c_str())) {
     std::fprintf(stderr, "oli2pdf: cannot read %s\n", args[0].c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
@@ -74,6 +75,25 @@ bool Picture_Size(const std::string& b, int* w, int* h) {
     return false;
   }
   return *w > 0 && *h > 0 && *w <= 65536 && *h <= 65536;
+}
+
+// Pixels per cm a PNG (its pHYs chunk in metres) or BMP (its pixels per
+// metre) asks to be shown at; 96 dpi when it does not say.
+double Picture_Pixels_Per_Cm(const std::string& b) {
+  auto u = [&](size_t i) { return static_cast<unsigned char>(b[i]); };
+  auto be32 = [&](size_t i) { return double(uint32_t(u(i) << 24 | u(i + 1) << 16 | u(i + 2) << 8 | u(i + 3))); };
+  double per_metre = 0;
+  if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+    for (size_t at = 8; at + 12 <= b.size() && per_metre == 0;) {
+      const double length = be32(at);
+      if (b.compare(at + 4, 4, "IDAT") == 0 || length > double(b.size())) break;
+      if (b.compare(at + 4, 4, "pHYs") == 0 && at + 17 <= b.size() && u(at + 16) == 1) per_metre = be32(at + 8);
+      at += 12 + size_t(length);
+    }
+  } else if (b.size() >= 42 && b[0] == 'B' && b[1] == 'M') {
+    per_metre = double(u(38) | u(39) << 8 | u(40) << 16 | uint32_t(u(41)) << 24);
+  }
+  return per_metre >= 100 && per_metre <= 1e6 ? per_metre / 100.0 : 96.0 / 2.54;
 }
 
 bool Read_Picture(const std::string& name, std::string* bytes) {
@@ -599,8 +619,17 @@ class Layout {
       const int n = i == 0 ? 4 : 3;
       Oli_Font font = Oli_Font_Of(n, false);
       if (i == 0) font.bold = true;
-      for (const std::string& c : g.captions[i])
-        Text_Line(Oli_Style_Text(c), font, Oli_Line_Pitch(n), Left(), Right(), {}, 0.0, false);
+      for (const std::string& c : g.captions[i]) {
+        // A caption wider than the text narrows its font (to 60 % at the
+        // least) and wraps what still does not fit: it keeps to the margin.
+        const Oli_Styled styled = Oli_Style_Text(c);
+        Oli_Font fitted = font;
+        double w = 0;
+        for (const Oli_Run& r : styled.runs) w += r.tab ? 0 : Oli_Text_Width(r.utf8, Run_Font(font, r));
+        const double room = Right() - Left();
+        if (w > room && room > 0) fitted.size *= std::max(0.6, room / w);
+        Text_Line(styled, fitted, Oli_Line_Pitch(n), Left(), Right(), {}, 0.0, true);
+      }
     }
   }
 
@@ -847,11 +876,20 @@ class Layout {
         case 27:
           if (need(2)) {
             const double x = f.X(n[1]), y = f.Y(n[2]);
-            const double w = Olipage_Clamp(f.left + width - x, 0.5, 4.0), h = Olipage_Clamp(f.top + height - y, 0.5, 4.0);
             const std::string named = After_Numbers(l.text, 3);
             std::string path = Oli_Resolve_Include(named, "", file_);
             std::string bytes;
             if (path.empty() || !Read_Picture(path, &bytes)) bytes.clear();
+            // A symbol shows at the size it asks for, narrowed to the room
+            // right of it; an unreadable one as a box of the room left.
+            const double room = std::max(f.left + width - x, 0.5);
+            double w = Olipage_Clamp(room, 0.5, 4.0), h = Olipage_Clamp(f.top + height - y, 0.5, 4.0);
+            int pw = 0, ph = 0;
+            if (Picture_Size(bytes, &pw, &ph)) {
+              const double per_cm = Picture_Pixels_Per_Cm(bytes);
+              w = pw / per_cm, h = ph / per_cm;
+              if (w > room) h *= room / w, w = room;
+            }
             Picture(x, y, w, h, named, std::move(bytes));
           }
           break;

@@ -265,6 +265,54 @@ TEST(OliPageTest, LongLinesWrapAtTheRightMarginWithinTheirParagraph) {
   EXPECT_NEAR(texts[1]->points[1] - texts[0]->points[1], 0.38, 1e-9);
 }
 
+// A stripe drawing's captions as long as the example's keep to the right
+// margin; an underlined word ("╬_") is ruled.
+TEST(OliPageTest, StripeCaptionsKeepToTheMarginAndUnderlinesAreRuled) {
+  std::string line = " Auf der linken Seite sind die Beziehungen der Einwirkungen, Lastfallordner und Lastfaelle "
+                     "zueinander in einer Baumstruktur dargestellt. Auf der";
+  const Oli_Pages pages =
+      Pages_Of("#STRIPEGRAFIC\n0 0 2\n" + line + "\n" + line + "\n0 0 0\n-2\n0 2000 0 85\n 1 0 15 2000 15\n0\n-1\n");
+  const auto texts = Items(pages, Oli_Item::kText);
+  ASSERT_GE(texts.size(), 2u);
+  for (const Oli_Item* t : texts) EXPECT_LE(t->box[2], kOliLeft + kOliTextWidth + 1e-6) << t->text;
+
+  const Oli_Pages marked = Pages_Of(Para("konnte \xCE_nicht\xCEr erfolgreich"));
+  const Oli_Item* word = First_Text(marked, "nicht");
+  ASSERT_NE(word, nullptr);
+  EXPECT_TRUE(word->underline);
+  EXPECT_FALSE(First_Text(marked, "erfolgreich")->underline);
+}
+
+// A symbol (command 27) shows at the size its file asks for (pixels per
+// metre of a BMP), narrowed to the room right of it: the example's 760 x 168
+// section strip at 3780 /m is 20.1 x 4.44 cm, in a 19 cm window from
+// 0.1 cm 18.9 x 4.18 cm; a 24 pixel tree symbol 0.635 cm.
+TEST(OliPageTest, SymbolsShowAtTheirOwnSize) {
+  ScratchDir dir;
+  const auto bmp = [](int w, int h) {
+    std::string b = "BM";
+    auto le32 = [&](uint32_t v) {
+      for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF);
+    };
+    const uint32_t row = uint32_t((3 * w + 3) / 4 * 4);
+    le32(54 + row * h), le32(0), le32(54), le32(40), le32(w), le32(h);
+    b += std::string("\x01\x00\x18\x00", 4);
+    le32(0), le32(row * h), le32(3780), le32(3780), le32(0), le32(0);
+    b += std::string(row * h, '\xFF');
+    return b;
+  };
+  ASSERT_TRUE(Write_All(dir.File("STRIP.OCM"), bmp(760, 168)));
+  ASSERT_TRUE(Write_All(dir.File("ICON.OCM"), bmp(24, 24)));
+  const Oli_Pages pages = Pages_Of("#SHOWGRAFIC\n1 0 0\n Verzeichnis der Abschnitte\n0 0 0\n-1\n0 19.0 4.2 0\n27 0.1 0.1 " +
+                                   dir.File("STRIP.OCM") + "\n27 5 2 " + dir.File("ICON.OCM") + "\n -1\n");
+  const auto pictures = Items(pages, Oli_Item::kPicture);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_NEAR(pictures[0]->points[2], 18.9, 1e-6);
+  EXPECT_NEAR(pictures[0]->points[3], 18.9 * 168 / 760, 1e-6);
+  EXPECT_NEAR(pictures[1]->points[2], 0.635, 1e-3);
+  EXPECT_NEAR(pictures[1]->points[3], 0.635, 1e-3);
+}
+
 TEST(OliPageTest, KeptMarginsComeBackInTheirOrder) {
   // Kept 1/0, then 2/0 kept; the first pop gives 2 cm, the second 1 cm,
   // a third finds nothing kept and leaves them.

@@ -138,6 +138,7 @@ Oli_Styled Oli_Style_Text(std::string_view text) {
         style.script = -1;
         break;
       case 'u':
+      case '_':
         style.underline = true;
         break;
       case 't': {
@@ -160,7 +161,7 @@ Oli_Styled Oli_Style_Text(std::string_view text) {
         }
         break;
       }
-      default:  // the heading marker, _ and s show nothing
+      default:  // the heading marker and s show nothing
         break;
     }
   }

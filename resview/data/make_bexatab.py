@@ -47,16 +47,20 @@ HEAD = """#FEViewNode3DInfo
  %s %s an %s %s von (%.3f, %.3f) nach (%.3f, %.3f), L = %.3f
 """.replace("{s}", SEP)
 
+# The section forces carry the symbols of the result components: along the
+# pile axis N and the torsion T, shears and moments by the horizontal axis
+# they act in or about (Vx, My); in the global system the pile axis is Z, so
+# the axial force is FZ, the head shear FX and its moment MY.
 BEAM_NAMES = {2000: "ux", 2001: "uy", 2002: "uz", 2003: "phix", 2004: "phiy", 2005: "phiz",
-              2007: "N", 2008: "Vy", 2009: "Vz", 2010: "Mx", 2011: "My", 2012: "Mz",
+              2007: "N", 2008: "Vx", 2009: "Vy", 2010: "T", 2011: "Mx", 2012: "My",
               2018: "uX", 2019: "uY", 2020: "uZ", 2021: "phiX", 2022: "phiY", 2023: "phiZ",
-              2025: "N", 2026: "VY", 2027: "VZ", 2028: "MX", 2029: "MY", 2030: "MZ",
+              2025: "FX", 2026: "FY", 2027: "FZ", 2028: "MX", 2029: "MY", 2030: "MZ",
               2032: "bfx", 2033: "bfy", 2034: "bfz", 2035: "bmx"}
 # The curves of the diagrams by the quantity they show.
 BEAM_CURVE_NAMES = {"gUX": "uX", "gUY": "uY", "gUZ": "uZ", "gVX": "phiX", "gVY": "phiY", "gVZ": "phiZ",
                     "UX": "ux", "UY": "uy", "UZ": "uz", "VX": "phix", "VY": "phiy", "VZ": "phiz",
-                    "gMX": "MX", "gMY": "MY", "gMZ": "MZ", "gQX": "N", "gQY": "VY", "gQZ": "VZ",
-                    "MX": "Mx", "MY": "My", "MZ": "Mz", "QX": "N", "QY": "Vy", "QZ": "Vz",
+                    "gMX": "MX", "gMY": "MY", "gMZ": "MZ", "gQX": "FX", "gQY": "FY", "gQZ": "FZ",
+                    "MX": "T", "MY": "Mx", "MZ": "My", "QX": "N", "QY": "Vx", "QZ": "Vy",
                     "bQX": "bfx", "bQY": "bfy", "bQZ": "bfz", "bMX": "bmx"}
 SUPPORT_NAMES = {1000: "ux", 1001: "uy", 1002: "uz", 1003: "phix", 1004: "phiy", 1005: "phiz",
                  1007: "Fx", 1008: "Fy", 1009: "Fz", 1010: "Mx", 1011: "My", 1012: "Mz"}
@@ -67,7 +71,7 @@ SUPPORT_NAMES = {1000: "ux", 1001: "uy", 1002: "uz", 1003: "phix", 1004: "phiy",
 # the name does not tell (the concrete results) with two decimals.
 PER_MILLE = "\u2030"
 UNITS = [("u", "mm", 2), ("phi", PER_MILLE, 3), ("N", "kN", 2), ("V", "kN", 2), ("F", "kN", 2),
-         ("M", "kNm", 2), ("bf", "kN/m", 2), ("bm", "kNm/m", 2)]
+         ("M", "kNm", 2), ("T", "kNm", 2), ("bf", "kN/m", 2), ("bm", "kNm/m", 2)]
 # Characters a table row may take: the table font sets 125 in the text width.
 ROW_CHARS = 124
 

@@ -33,7 +33,7 @@ constexpr int kNameMax = 100;
 // "'name'", a blank for no name; at most 100 characters, an apostrophe
 // (which would end the name early) as a grave accent and a line break or
 // other control character (the reader would run on into the next line) as
-// a blank.
+// a blank, without the blanks at its end (which the reader drops).
 bool Put_Name(FILE* f, const VUKParam& head) {
   char name[kNameMax + 1];
   const char* src = head.name ? head.name : "";
@@ -42,6 +42,8 @@ bool Put_Name(FILE* f, const VUKParam& head) {
     const auto c = static_cast<unsigned char>(src[n]);
     name[n] = c == '\'' ? '`' : c < 0x20 ? ' ' : src[n];
   }
+  // The reader drops blanks at the end: they are not written.
+  while (n > 0 && name[n - 1] == ' ') --n;
   name[n] = '\0';
   if (n == 0) std::strcpy(name, " ");
   return std::fprintf(f, "'%s'", name) >= 0;

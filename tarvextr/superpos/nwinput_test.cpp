@@ -113,13 +113,13 @@ TEST_F(NwInput, NamesWithLineBreaksStayOnTheirLine) {
   Einwirkung* a = Add_New_Einwirkung(c, 0, kKlasseStaendig, 0, 1, 1, "Eigen-\ngewicht\r", 0, nullptr);
   Add_New_Lastfall(a, 1, 1, 1, "g\tx'y", 0, nullptr, nullptr);
   const std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_Einwirk_Sections(f, c, nullptr), 1); });
-  EXPECT_EQ(text, "\nEINWIRK\n1 /\n1 0 0 1 'Eigen- gewicht ' /\n\nLOADBOXES\n0 /\n"
+  EXPECT_EQ(text, "\nEINWIRK\n1 /\n1 0 0 1 'Eigen- gewicht' /\n\nLOADBOXES\n0 /\n"
                   "\nLOADCASES\n1 /\n1 0 1 0 'g x`y' 0 /\n");
   Free_Einwirkungen(c);
   Einwirkungen* back = Read_Back(text);
   ASSERT_NE(back, nullptr);
   ASSERT_EQ(Count_Einwirkungen(back), 1);
-  EXPECT_STREQ(Get_Einwirkung(back, 0)->head.name, "Eigen- gewicht") << "the reader trims the end";
+  EXPECT_STREQ(Get_Einwirkung(back, 0)->head.name, "Eigen- gewicht");
   ASSERT_NE(Get_Lastfall(Get_Einwirkung(back, 0), 0), nullptr);
   EXPECT_STREQ(Get_Lastfall(Get_Einwirkung(back, 0), 0)->head.name, "g x`y");
   Free_Einwirkungen(back);
