@@ -8,8 +8,8 @@
 #include "itools/ombu.h"
 #include "itools/textfile.h"
 #include "platform/canvas.h"
-#include "tarvextr/alguete.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/profiles/alguete.h"
+#include "tarvextr/profiles/stguete.h"
 #include "vuklib/viewarea_items.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/profiles/stguete.h"
 
 namespace holzgueten_test {
 

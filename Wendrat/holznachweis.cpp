@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "Wendrat/holzklasse.h"
-#include "tarvextr/apphooks.h"
-#include "tarvextr/nwdp.h"
-#include "tarvextr/nwsect.h"
-#include "tarvextr/stdquer.h"
+#include "tarvextr/actions/apphooks.h"
+#include "tarvextr/results/nwdp.h"
+#include "tarvextr/results/nwsect.h"
+#include "tarvextr/section/stdquer.h"
 #include "platform/vukstate.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Wendrat/holzspannung.h"
 #include "Wendrat/testing/holz_abschnitt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/apphooks.h"
+#include "tarvextr/actions/apphooks.h"
 
 namespace holznachweis_test {
 

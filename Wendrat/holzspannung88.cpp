@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Wendrat/holzspannung.h"
-#include "tarvextr/stdquer.h"
+#include "tarvextr/section/stdquer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Wendrat/holzklasse.h"
 #include "Wendrat/holzspannung.h"
-#include "tarvextr/stdquer.h"
+#include "tarvextr/section/stdquer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Wendrat/verbindung_intern.h"
-#include "tarvextr/alguete.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/profiles/alguete.h"
+#include "tarvextr/profiles/stguete.h"
 
 namespace vm_intern {
 

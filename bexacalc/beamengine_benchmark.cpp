@@ -36,7 +36,7 @@
 #include "bexacalc/grbspring.h"
 #include "bexacalc/grbstiff.h"
 #include "bexacalc/testing/grb_bedded_pile.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/testing/nw_testing.h"
 
 #ifdef MORA_HAVE_LAPACK

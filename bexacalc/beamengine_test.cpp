@@ -31,8 +31,8 @@
 #include "bexacalc/grbinit.h"
 #include "bexacalc/testing/grb_bedded_pile.h"
 #include "bexacalc/testing/grb_test_model.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/testing/nw_testing.h"
 
 namespace beamengine_test {

@@ -21,8 +21,8 @@
 #include "bexacalc/grbspring.h"
 #include "bexacalc/grbstiff.h"
 #include "bexacalc/testing/grb_bedded_pile.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
 
 #ifdef MORA_HAVE_LAPACK
 extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab,

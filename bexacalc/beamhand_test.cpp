@@ -16,8 +16,8 @@
 #include "bexacalc/clcbexax.h"
 #include "bexacalc/grbinit.h"
 #include "bexacalc/testing/grb_test_model.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/testing/nw_testing.h"
 
 namespace beamhand_test {

@@ -18,8 +18,8 @@
 #include "bexacalc/grbspring.h"
 #include "bexacalc/grbstiff.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace {
 

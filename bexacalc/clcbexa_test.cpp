@@ -10,8 +10,8 @@
 #include "bexacalc/clcbexa_texts.h"
 #include "bexacalc/clcbexax.h"
 #include "bexacalc/grbcallback.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/testing/nw_testing.h"
 
 namespace clcbexa_test {

@@ -10,8 +10,8 @@
 #include "itools/olipict.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/extrinfo.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/extrinfo.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace {
 

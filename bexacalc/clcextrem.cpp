@@ -5,10 +5,10 @@
 
 #include "bexacalc/clcbexa.h"
 #include "platform/vukstate.h"
-#include "tarvextr/extrmat.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nwsuper.h"
+#include "tarvextr/actions/extrmat.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/superpos/nwsuper.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "bexacalc/grbinit.h"
 #include "bexacalc/testing/grb_test_model.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace clcextrem_test {
 

@@ -7,7 +7,7 @@
 
 #include "bexacalc/beamhand.h"
 #include "bexacalc/testing/grb_test_model.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace grbiter_test {
 

@@ -14,8 +14,8 @@
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
 #include "bexalib/testing/test_chain.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace activies_test {
 

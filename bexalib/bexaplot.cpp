@@ -16,7 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/pxrot.h"
 #include "platform/vukstate.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/results/resnode.h"
 
 namespace bexaplot_test {
 

@@ -9,9 +9,9 @@
 #include "bexalib/testing/test_chain.h"
 #include "itools/olinotat.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace colimp_test {
 

@@ -4,13 +4,13 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "calcrun/nwlauf.h"
-#include "tarvextr/einwedit.h"
-#include "tarvextr/einwxchg.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/loadnchw_text.h"
-#include "tarvextr/nwaux.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/exchange/einwxchg.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/loadnchw_text.h"
+#include "tarvextr/exchange/nwaux.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/scripted_user.h"
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace lloadsheet_test {
 

@@ -16,10 +16,10 @@
 #include "platform/pxrot.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadcase_prep.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_prep.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

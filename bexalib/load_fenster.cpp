@@ -9,9 +9,9 @@
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadlabel.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadlabel.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace load_fenster_test {
 

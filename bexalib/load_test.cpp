@@ -13,10 +13,10 @@
 #include "einwedit/einwmodel.h"
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadcase_prep.h"
-#include "tarvextr/loadcase_text.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_prep.h"
+#include "tarvextr/actions/loadcase_text.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace load_test {
 

@@ -2,10 +2,10 @@
 
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
-#include "tarvextr/einwedit.h"
-#include "tarvextr/einwlist.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/exchange/einwlist.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace load_sheet {
 

@@ -12,7 +12,7 @@ struct Lastfall;
 namespace load_sheet {
 
 // The assignment lists of a sheet, filtered by the list flags of
-// tarvextr/einwlist.h. Positions are list positions (what the user sees).
+// tarvextr/exchange/einwlist.h. Positions are list positions (what the user sees).
 struct Load_Case_Lists {
   int flags = 0;
   int action_list = -1;  // control handles

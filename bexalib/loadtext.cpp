@@ -5,7 +5,7 @@
 #include "bexalib/loadutil.h"
 #include "platform/olilayout.h"
 #include "platform/vukfmt.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bexalib/loadutil.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace loadtext_test {
 

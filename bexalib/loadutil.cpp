@@ -10,7 +10,7 @@
 #include "itools/ombu.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and line loads (load type 2, Linienlast: distributed loads, line moments,
 // self weight, temperature, pre-deformations and pre-rotations over a range
 // of the axis). They are the payloads of the load objects of the actions
-// container (tarvextr/loadcase.h). A load's values sit in its auxiliary
+// container (tarvextr/actions/loadcase.h). A load's values sit in its auxiliary
 // record; its picture number says what the load is.
 //
 // The library works in the pile convention (Load_Convention 2): Z is the pile

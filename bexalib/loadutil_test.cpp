@@ -10,8 +10,8 @@
 #include "bexalib/sload.h"
 #include "bexalib/testing/test_chain.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadcase_text.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_text.h"
 
 namespace loadutil_test {
 

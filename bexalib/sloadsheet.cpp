@@ -11,8 +11,8 @@
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/einwlist.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/exchange/einwlist.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace sloadsheet_impl {
 

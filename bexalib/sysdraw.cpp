@@ -25,8 +25,8 @@
 #include "platform/propsheet.h"
 #include "platform/pxrot.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vuklib/ptrarr.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "bexalib/nsearch.h"
 #include "bexalib/testing/test_view.h"
 #include "platform/canvas.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace sysdraw_test {
 

@@ -19,8 +19,8 @@
 #include "bexalib/system0.h"
 #include "itools/ombu.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vuklib/ptrarr.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace {
 

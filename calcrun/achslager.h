@@ -23,7 +23,7 @@
 //   Action_Support_Node                          the nodes the result pane reads
 #pragma once
 
-#include "tarvextr/xtrfile.h"
+#include "tarvextr/results/xtrfile.h"
 
 struct Lastkollektiv;
 

@@ -12,8 +12,8 @@
 #include "bexalib/loadutil.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace calcload_test {
 

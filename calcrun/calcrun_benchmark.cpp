@@ -41,11 +41,11 @@
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/vukstate.h"
 #include "vank/bewiter.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/nwinput.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/superpos/nwinput.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

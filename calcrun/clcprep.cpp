@@ -9,7 +9,7 @@
 #include "nad/nadec3.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/nchwdata.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/nchwdata.h"
 
 namespace clcprep_test {
 

@@ -16,7 +16,7 @@
 #include "material/tprofil.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/results/resnode.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
 #include "platform/testing/test_files.h"

@@ -10,8 +10,8 @@
 #include "nad/nadec2.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/nwsect.h"
-#include "tarvextr/nwtables.h"
+#include "tarvextr/results/nwsect.h"
+#include "tarvextr/superpos/nwtables.h"
 
 namespace {
 

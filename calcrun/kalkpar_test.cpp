@@ -10,7 +10,7 @@
 #include "calcrun/nwstab.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/extrinfo.h"
+#include "tarvextr/actions/extrinfo.h"
 
 namespace kalkpar_test {
 

@@ -17,8 +17,8 @@
 #include "pfahl1/pfahl.h"
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
 

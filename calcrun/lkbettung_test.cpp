@@ -9,11 +9,11 @@
 #include "calcrun/calcmsg.h"
 #include "itools/olimsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "pfahl1/pfh_kollektiv.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "stbem/stbfr_15.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
 

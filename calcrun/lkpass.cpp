@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace {
 

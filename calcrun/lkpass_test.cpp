@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace lkpass_test {
 

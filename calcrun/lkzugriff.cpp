@@ -10,8 +10,8 @@
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 

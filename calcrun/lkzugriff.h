@@ -7,7 +7,7 @@
 //   Lk_Lagerwerte, Lk_Exzentrizitaeten, Lk_Kollektiv_Matrix
 #pragma once
 
-#include "tarvextr/extrmat.h"
+#include "tarvextr/actions/extrmat.h"
 
 struct Pfh_Exzentrizitaet;
 

@@ -18,7 +18,7 @@
 //   Timber_Extremal_Check
 #pragma once
 
-#include "tarvextr/nwcalc.h"
+#include "tarvextr/superpos/nwcalc.h"
 #include "stbem/stbfr_15.h"
 
 struct NachweisDaten;

@@ -7,11 +7,11 @@
 #include "itools/compfile.h"
 #include "itools/rounding.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nwinput.h"
-#include "tarvextr/pvw.h"
-#include "tarvextr/resnode.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/superpos/nwinput.h"
+#include "tarvextr/results/pvw.h"
+#include "tarvextr/results/resnode.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vank/bewiter.h"
 
 namespace {

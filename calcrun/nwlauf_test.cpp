@@ -8,10 +8,10 @@
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/nwinput.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/superpos/nwinput.h"
+#include "tarvextr/results/resnode.h"
 #include "vank/bewiter.h"
 
 namespace nwlauf_test {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "calcrun/clcprep.h"
-#include "tarvextr/extrmat.h"
+#include "tarvextr/actions/extrmat.h"
 
 namespace {
 

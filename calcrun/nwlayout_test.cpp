@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tarvextr/extrmat.h"
+#include "tarvextr/actions/extrmat.h"
 
 namespace nwlayout_test {
 

@@ -8,13 +8,13 @@
 
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/extrinfo.h"
-#include "tarvextr/extrmat.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nwdp.h"
-#include "tarvextr/nwextab.h"
-#include "tarvextr/nwpoints.h"
-#include "tarvextr/nwresult.h"
+#include "tarvextr/actions/extrinfo.h"
+#include "tarvextr/actions/extrmat.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/nwdp.h"
+#include "tarvextr/superpos/nwextab.h"
+#include "tarvextr/results/nwpoints.h"
+#include "tarvextr/superpos/nwresult.h"
 
 namespace {
 

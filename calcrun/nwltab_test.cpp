@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/vukstate.h"
-#include "tarvextr/extrmat.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nwresult.h"
+#include "tarvextr/actions/extrmat.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/superpos/nwresult.h"
 
 namespace nwltab_test {
 

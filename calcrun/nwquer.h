@@ -16,7 +16,7 @@
 
 #include <cstdio>
 
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/qdescr.h"
 
 struct ExtrInfo;
 struct Nachweis;

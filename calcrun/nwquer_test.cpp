@@ -15,10 +15,10 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/extrinfo.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/stnachw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/extrinfo.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/steelcheck/stnachw.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vuklib/ptrarr.h"
 
 namespace nwquer_test {

@@ -9,8 +9,8 @@
 #include "Wendrat/holznachweis.h"
 #include "Wendrat/testing/holz_abschnitt.h"
 #include "pfahl1/pfahl.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "platform/vukstate.h"
 
 namespace nwstab_test {

@@ -9,8 +9,8 @@
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/nwresult.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/superpos/nwresult.h"
+#include "tarvextr/results/resnode.h"
 
 namespace nwtreiber_test {
 

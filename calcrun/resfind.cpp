@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "itools/rounding.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 

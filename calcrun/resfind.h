@@ -9,7 +9,7 @@
 //   Empty_Text_Hook, Find_Proposal_Result_Node
 #pragma once
 
-#include "tarvextr/extrmat.h"
+#include "tarvextr/actions/extrmat.h"
 
 struct Lastkollektiv;
 struct ResultNode;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace resfind_test {
 

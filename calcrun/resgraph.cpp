@@ -6,7 +6,7 @@
 #include "calcrun/nwstab.h"
 #include "platform/vukstate.h"
 #include "resview/resprint.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "calcrun/nwstab.h"
 #include "platform/vukstate.h"
 #include "resview/resprint.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace resgraph_test {
 

@@ -8,8 +8,8 @@
 #include "itools/compfile.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

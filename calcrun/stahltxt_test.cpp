@@ -9,8 +9,8 @@
 #include "calcrun/calcmsg.h"
 #include "itools/compfile.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace stahltxt_test {
 

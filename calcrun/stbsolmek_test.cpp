@@ -11,7 +11,7 @@
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
+#include "tarvextr/section/xsolmek.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/vankbeam.h"
 #include "vank/testing/state2_point.h"

@@ -6,9 +6,13 @@
 // classDescList keeps its order. The program calls it at start, the test main
 // before the first test. Each function runs once; later calls do nothing.
 //
-//   Register_Classlib_Classes   the class library's 14 classes
-//   Register_All_Classes        every folder's classes
+//   Register_Classlib_Classes        the class library's 14 classes
+//   Register_All_Classes             every folder's classes
+//   Acquire_Class_Library_For_Unit   one unit's hold on the class library
+//   Register_Prototypes              classes registered with their prototypes
 #pragma once
+
+#include "classlib/thing.h"
 
 // Acquires the class library for each of its units (the first acquisition
 // registers facility 2, "TOOLERR: ") and registers Thing, RefDesc, the five
@@ -23,3 +27,20 @@ void Register_Classlib_Classes();
 // its own classes, for executables without such a folder. The test main
 // reaches it by a weak reference.
 void Register_All_Classes();
+
+// Acquires the class library for one unit for the whole run; it is given
+// back at exit.
+void Acquire_Class_Library_For_Unit();
+
+// Registers each class, in order, with a prototype of its own that is made
+// on the first call and kept for the run. An abstract class is registered
+// with registerClass and no prototype.
+template <class Class>
+void Register_Prototype() {
+  static Class prototype;
+  registerClass(Class::staticClassDesc, &prototype);
+}
+template <class... Classes>
+void Register_Prototypes() {
+  (Register_Prototype<Classes>(), ...);
+}

@@ -22,11 +22,6 @@ namespace {
 
 const int kRegistered = Register_State_Reset([] { feviewGlobals.Reset(); });
 
-void Acquire_For_Unit() {
-  acquireClassLibrary();
-  std::atexit(releaseClassLibrary);
-}
-
 }  // namespace
 
 void Register_Feview_Classes() {
@@ -36,109 +31,47 @@ void Register_Feview_Classes() {
   done = true;
 
   // Parts, positions and lines.
-  Acquire_For_Unit();
-  static FEViewPart part_prototype;
-  static FEViewPosition position_prototype;
-  static FEViewLine line_prototype;
-  registerClass(FEViewPart::staticClassDesc, &part_prototype);
-  registerClass(FEViewPosition::staticClassDesc, &position_prototype);
-  registerClass(FEViewLine::staticClassDesc, &line_prototype);
+  Acquire_Class_Library_For_Unit();
+  Register_Prototypes<FEViewPart, FEViewPosition, FEViewLine>();
 
   // Edges.
-  Acquire_For_Unit();
-  static FEViewEdge edge_prototype;
-  static FEViewAreaEdge area_edge_prototype;
-  static FEViewLineEdge line_edge_prototype;
-  registerClass(FEViewEdge::staticClassDesc, &edge_prototype);
-  registerClass(FEViewAreaEdge::staticClassDesc, &area_edge_prototype);
-  registerClass(FEViewLineEdge::staticClassDesc, &line_edge_prototype);
+  Acquire_Class_Library_For_Unit();
+  Register_Prototypes<FEViewEdge, FEViewAreaEdge, FEViewLineEdge>();
 
   // Vertices and elements, 3D.
-  Acquire_For_Unit();
-  static FEViewVertex3D vertex3d_prototype;
-  static FEViewVertexNode3D vertex_node3d_prototype;
-  static FEViewAreaVertex3D area_vertex3d_prototype;
-  static FEViewNode3D node3d_prototype;
-  static FEViewLineVertex3D line_vertex3d_prototype;
-  static FEViewTri3D tri3d_prototype;
-  static FEViewQuad3D quad3d_prototype;
-  static FEViewAreaTri3D area_tri3d_prototype;
-  static FEViewAreaQuad3D area_quad3d_prototype;
-  registerClass(FEViewVertex3D::staticClassDesc, &vertex3d_prototype);
-  registerClass(FEViewVertexNode3D::staticClassDesc, &vertex_node3d_prototype);
-  registerClass(FEViewAreaVertex3D::staticClassDesc, &area_vertex3d_prototype);
-  registerClass(FEViewNode3D::staticClassDesc, &node3d_prototype);
-  registerClass(FEViewLineVertex3D::staticClassDesc, &line_vertex3d_prototype);
-  registerClass(FEViewTri3D::staticClassDesc, &tri3d_prototype);
-  registerClass(FEViewQuad3D::staticClassDesc, &quad3d_prototype);
-  registerClass(FEViewAreaTri3D::staticClassDesc, &area_tri3d_prototype);
-  registerClass(FEViewAreaQuad3D::staticClassDesc, &area_quad3d_prototype);
+  Acquire_Class_Library_For_Unit();
+  Register_Prototypes<FEViewVertex3D, FEViewVertexNode3D, FEViewAreaVertex3D, FEViewNode3D,
+                      FEViewLineVertex3D, FEViewTri3D, FEViewQuad3D, FEViewAreaTri3D,
+                      FEViewAreaQuad3D>();
 
   // Vertices and elements, 2D.
-  Acquire_For_Unit();
-  static FEViewVertex2D vertex2d_prototype;
-  static FEViewVertexNode2D vertex_node2d_prototype;
-  static FEViewAreaVertex2D area_vertex2d_prototype;
-  static FEViewNode2D node2d_prototype;
-  static FEViewLineVertex2D line_vertex2d_prototype;
-  static FEViewTri2D tri2d_prototype;
-  static FEViewQuad2D quad2d_prototype;
-  registerClass(FEViewVertex2D::staticClassDesc, &vertex2d_prototype);
-  registerClass(FEViewVertexNode2D::staticClassDesc, &vertex_node2d_prototype);
-  registerClass(FEViewAreaVertex2D::staticClassDesc, &area_vertex2d_prototype);
-  registerClass(FEViewNode2D::staticClassDesc, &node2d_prototype);
-  registerClass(FEViewLineVertex2D::staticClassDesc, &line_vertex2d_prototype);
-  registerClass(FEViewTri2D::staticClassDesc, &tri2d_prototype);
-  registerClass(FEViewQuad2D::staticClassDesc, &quad2d_prototype);
+  Acquire_Class_Library_For_Unit();
+  Register_Prototypes<FEViewVertex2D, FEViewVertexNode2D, FEViewAreaVertex2D, FEViewNode2D,
+                      FEViewLineVertex2D, FEViewTri2D, FEViewQuad2D>();
 
   // World: the viewer's error group first, then the prototype, which takes
   // the desktop's component names.
-  Acquire_For_Unit();
+  Acquire_Class_Library_For_Unit();
   acquirePvwErrorGroup();
   std::atexit(releasePvwErrorGroup);
   zovezIrozStream() = stdout;
-  static FEViewWorld world_prototype;
-  registerClass(FEViewWorld::staticClassDesc, &world_prototype);
+  Register_Prototypes<FEViewWorld>();
 
   // Layers.
-  Acquire_For_Unit();
-  static FEViewLayer layer_prototype;
-  static FEViewLayerType layer_type_prototype;
-  static FEViewLayerList layer_list_prototype;
-  registerClass(FEViewLayer::staticClassDesc, &layer_prototype);
+  Acquire_Class_Library_For_Unit();
+  Register_Prototypes<FEViewLayer>();
   registerClass(FEViewLayerPart::staticClassDesc, nullptr);
-  registerClass(FEViewLayerType::staticClassDesc, &layer_type_prototype);
-  registerClass(FEViewLayerList::staticClassDesc, &layer_list_prototype);
+  Register_Prototypes<FEViewLayerType, FEViewLayerList>();
 
   // Line cuts.
-  Acquire_For_Unit();
-  static FEViewLineCut cut_prototype;
-  static FEViewPlaneLineCut plane_cut_prototype;
-  static FEViewLineCutAreaSegment segment_prototype;
-  registerClass(FEViewLineCut::staticClassDesc, &cut_prototype);
-  registerClass(FEViewPlaneLineCut::staticClassDesc, &plane_cut_prototype);
-  registerClass(FEViewLineCutAreaSegment::staticClassDesc, &segment_prototype);
+  Acquire_Class_Library_For_Unit();
+  Register_Prototypes<FEViewLineCut, FEViewPlaneLineCut, FEViewLineCutAreaSegment>();
 
   // The beam engine's view.
-  Acquire_For_Unit();
-  static BEXA3DView view_prototype;
-  static BEXA3DBeam beam_prototype;
-  static BEXA3DBeamEdge beam_edge_prototype;
-  static BEXA3DBeamVertex beam_vertex_prototype;
-  static BEXA3DNode node_prototype;
-  static BEXA3DConstraintNode constraint_prototype;
-  static BEXA3DBeamGroup beam_group_prototype;
-  static BEXA3DBeamFreeGroup beam_free_group_prototype;
-  static BEXA3DSpringNode spring_prototype;
-  registerClass(BEXA3DView::staticClassDesc, &view_prototype);
-  registerClass(BEXA3DBeam::staticClassDesc, &beam_prototype);
-  registerClass(BEXA3DBeamEdge::staticClassDesc, &beam_edge_prototype);
-  registerClass(BEXA3DBeamVertex::staticClassDesc, &beam_vertex_prototype);
-  registerClass(BEXA3DNode::staticClassDesc, &node_prototype);
-  registerClass(BEXA3DConstraintNode::staticClassDesc, &constraint_prototype);
-  registerClass(BEXA3DBeamGroup::staticClassDesc, &beam_group_prototype);
-  registerClass(BEXA3DBeamFreeGroup::staticClassDesc, &beam_free_group_prototype);
-  registerClass(BEXA3DSpringNode::staticClassDesc, &spring_prototype);
+  Acquire_Class_Library_For_Unit();
+  Register_Prototypes<BEXA3DView, BEXA3DBeam, BEXA3DBeamEdge, BEXA3DBeamVertex, BEXA3DNode,
+                      BEXA3DConstraintNode, BEXA3DBeamGroup, BEXA3DBeamFreeGroup,
+                      BEXA3DSpringNode>();
 }
 
 void Register_All_Classes() {

@@ -10,7 +10,7 @@
 #include "platform/vukmsg.h"
 #include "resview/outkeys.h"
 #include "viewer/resultview.h"
-#include "tarvextr/qdescr_text.h"
+#include "tarvextr/profiles/qdescr_text.h"
 #include "vank/Stbnw/stbnw2a_brand.h"
 #include "vank/itereinst.h"
 

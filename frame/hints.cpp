@@ -14,9 +14,9 @@
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "vank/vankbeam.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vuklib/hintspage.h"
 #include "vuklib/msgwindow.h"
 

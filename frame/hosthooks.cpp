@@ -9,9 +9,9 @@
 #include "itools/message.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/nwaux.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/exchange/nwaux.h"
 #include "vank/bewiter.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "frame/start.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "vank/bewiter.h"
 
 namespace hosthooks_test {

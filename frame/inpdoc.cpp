@@ -17,12 +17,12 @@
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/vukpath.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadcase_text.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nwaux.h"
-#include "tarvextr/nwchapter.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_text.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/exchange/nwaux.h"
+#include "tarvextr/exchange/nwchapter.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/nwaux.h"
-#include "tarvextr/qimport.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/exchange/nwaux.h"
+#include "tarvextr/profiles/qimport.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace inpdoc_test {
 

@@ -14,8 +14,8 @@
 #include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
 #include "platform/scripted_user.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace loadlink_test {
 

@@ -16,8 +16,8 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase_prep.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase_prep.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/propsheet.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vank/objsheets.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/vukmsg.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace objsheet_test {
 

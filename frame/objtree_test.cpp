@@ -11,9 +11,9 @@
 #include "platform/canvas.h"
 #include "frame/testing/frame_testing.h"
 #include "frame/hosthooks.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace objtree_test {
 

@@ -23,8 +23,8 @@
 #include "pfahl1/pfh_abschnitt.h"
 #include "platform/infotext.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/nwcalc.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/superpos/nwcalc.h"
+#include "tarvextr/results/resnode.h"
 
 namespace pfahl2_liste_test {
 

@@ -38,7 +38,7 @@
 #include "pfahl1/pfh_generierung.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "outlist/outlist.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "resview/resprint.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
@@ -47,12 +47,12 @@
 #include "platform/vukmsg.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nwcalc.h"
-#include "tarvextr/resnode.h"
-#include "tarvextr/tarvctx.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/superpos/nwcalc.h"
+#include "tarvextr/results/resnode.h"
+#include "tarvextr/actions/tarvctx.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace pfahl2_test {
 

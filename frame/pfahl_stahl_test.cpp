@@ -17,8 +17,8 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vank/vankbeam.h"
 
 namespace pfahl_stahl_test {

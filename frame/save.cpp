@@ -17,8 +17,8 @@
 #include "platform/vukmsg.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vuklib/globalmem.h"
 #include "vuklib/history.h"
 

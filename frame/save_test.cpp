@@ -24,8 +24,8 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "platform/vukmsg.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vuklib/history.h"
 
 namespace save_test {

@@ -31,8 +31,8 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
-#include "tarvextr/dwqb.h"
-#include "tarvextr/nwwalk.h"
+#include "tarvextr/thinwall/dwqb.h"
+#include "tarvextr/actions/nwwalk.h"
 
 namespace start_test {
 

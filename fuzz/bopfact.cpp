@@ -8,7 +8,7 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "itools/compfile.h"
-#include "tarvextr/bopfact.h"
+#include "tarvextr/actions/bopfact.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

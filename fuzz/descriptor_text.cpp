@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/qdescr.h"
-#include "tarvextr/qdescr_text.h"
+#include "tarvextr/profiles/qdescr.h"
+#include "tarvextr/profiles/qdescr_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/nwdetail.h"
-#include "tarvextr/nwpoints.h"
+#include "tarvextr/results/nwdetail.h"
+#include "tarvextr/results/nwpoints.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/einwxchg.h"
+#include "tarvextr/exchange/einwxchg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

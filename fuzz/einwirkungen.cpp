@@ -7,8 +7,8 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "bexalib/load.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadcase_text.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadcase_text.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/vxpfile.h"
+#include "tarvextr/results/vxpfile.h"
 #include "vuklib/vukexport_values.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/lkgruppe.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/lkgruppe.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/einwxchg.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/exchange/einwxchg.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nwinput.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/superpos/nwinput.h"
 
 namespace {
 

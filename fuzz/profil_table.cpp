@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/profil.h"
-#include "tarvextr/profildb.h"
+#include "tarvextr/profiles/profil.h"
+#include "tarvextr/profiles/profildb.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "itools/compfile.h"
-#include "tarvextr/qimport.h"
-#include "tarvextr/qimport_liro.h"
+#include "tarvextr/profiles/qimport.h"
+#include "tarvextr/profiles/qimport_liro.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

@@ -9,10 +9,10 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "itools/compfile.h"
-#include "tarvextr/qimport.h"
-#include "tarvextr/qimport_print.h"
-#include "tarvextr/qimport_text.h"
-#include "tarvextr/qimport_xprt.h"
+#include "tarvextr/profiles/qimport.h"
+#include "tarvextr/profiles/qimport_print.h"
+#include "tarvextr/profiles/qimport_text.h"
+#include "tarvextr/profiles/qimport_xprt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

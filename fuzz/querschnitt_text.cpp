@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_text.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Input_Scope scope;

@@ -6,7 +6,7 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "itools/compfile.h"
-#include "tarvextr/xtrfile.h"
+#include "tarvextr/results/xtrfile.h"
 
 namespace {
 volatile double g_sink;  // every value handed out is touched

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "fuzz/support/fuzz_support.h"
-#include "tarvextr/nwpoints.h"
+#include "tarvextr/results/nwpoints.h"
 
 namespace {
 volatile float g_sink;  // every value handed out is touched

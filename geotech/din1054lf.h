@@ -21,7 +21,7 @@
 
 #include "geotech/din1054.h"
 #include "geotech/din1054_2005.h"
-#include "tarvextr/lfbeiw.h"
+#include "tarvextr/actions/lfbeiw.h"
 
 // The four factors of the request with the DIN 1054:2010 record; each
 // output may be NULL. 1 when the kind and design situation are answered,

@@ -328,6 +328,28 @@ struct Erddruck_Leser {
   }
 };
 
+// Reads a counted list: each entry starts from its defaults, its fields
+// are read by felder (a failed field ends only its entry), and an entry read
+// whole goes to the host's hook of the group. 1 when the count cannot be
+// read.
+template <class T, class Felder>
+int Erddruck_R_Liste(T** liste, int* anzahl, const Erddruck_Hooks* hooks,
+                     Erddruck_Hook_Gruppe Erddruck_Hooks::*gruppe,
+                     void (*init)(T*, const Erddruck_Hooks*), Felder felder) {
+  int n = 0;
+  if (Erddruck_R_Count(&n)) return 1;
+  *liste = Erddruck_Alloc<T>(n);
+  *anzahl = n;
+  for (int i = 0; i < n; ++i) {
+    T& x = (*liste)[i];
+    init(&x, hooks);
+    Erddruck_Leser e;
+    felder(e, x);
+    if (!e.failed && hooks && (hooks->*gruppe).Nach_Lesen) (hooks->*gruppe).Nach_Lesen(&x);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Read_Erddruck_Problem(FILE* file, Erddruck_Problem* p, Erddruck_Wand* w, const Erddruck_Hooks* hooks) {
@@ -338,15 +360,7 @@ int Read_Erddruck_Problem(FILE* file, Erddruck_Problem* p, Erddruck_Wand* w, con
   Erddruck_Problem_Hook(p);
   Erddruck_Leser r;
   r.I(&p->Norm, 1.27, 0.0);
-  int n = 0;
-  if (r.failed || Erddruck_R_Count(&n)) return 1;
-  p->Lasten = Erddruck_Alloc<Erddruck_Last>(n);
-  p->Anzahl_Lasten = n;
-  for (int i = 0; i < n; ++i) {
-    Erddruck_Last& l = p->Lasten[i];
-    Init_Erddruck_Last(&l, hooks);
-    // A failed field ends only its entry.
-    Erddruck_Leser e;
+  auto last = [](Erddruck_Leser& e, Erddruck_Last& l) {
     e.D(&l.Abstand_Anfang, 0, 0);
     e.D(&l.Abstand_Ende, 0, 0);
     e.D(&l.Breite_Lastflaeche, 0, 0);
@@ -364,32 +378,24 @@ int Read_Erddruck_Problem(FILE* file, Erddruck_Problem* p, Erddruck_Wand* w, con
     e.D(&l.Faktor_oben, 1.22, 0);
     e.D(&l.Faktor_unten, 1.22, 0);
     e.I(&l.Index, 1.12, -1);
-    if (!e.failed && hooks && hooks->Last.Nach_Lesen) hooks->Last.Nach_Lesen(&l);
-  }
+  };
+  if (r.failed || Erddruck_R_Liste(&p->Lasten, &p->Anzahl_Lasten, hooks, &Erddruck_Hooks::Last,
+                                   Init_Erddruck_Last, last))
+    return 1;
   r.I(&p->Mit_Vorbelastung, 1.23, 0);
   r.D(&p->Vorbelastung_Hoehe, 1.23, 0);
   r.D(&p->Vorbelastung_Wichte, 1.23, 19.0);
-  if (r.failed || Erddruck_R_Count(&n)) return 1;
-  p->Gelaende = Erddruck_Alloc<Erddruck_Gelaende>(n);
-  p->Anzahl_Gelaende = n;
-  for (int i = 0; i < n; ++i) {
-    Erddruck_Gelaende& g = p->Gelaende[i];
-    Init_Erddruck_Gelaende(&g, hooks);
-    Erddruck_Leser e;
+  auto gelaende = [](Erddruck_Leser& e, Erddruck_Gelaende& g) {
     e.D(&g.Vorlauf, 0, 0);
     e.D(&g.Boeschung_Laenge, 0, 0);
     e.D(&g.Boeschung_Hoehe, 0, 0);
     e.D(&g.Projektionswinkel, 0, 0);
     e.D(&g.Wichte_Gelaende, 0, 0);
-    if (!e.failed && hooks && hooks->Gelaende.Nach_Lesen) hooks->Gelaende.Nach_Lesen(&g);
-  }
-  if (Erddruck_R_Count(&n)) return 1;
-  p->Schichten = Erddruck_Alloc<Erddruck_Schicht>(n);
-  p->Anzahl_Schichten = n;
-  for (int i = 0; i < n; ++i) {
-    Erddruck_Schicht& s = p->Schichten[i];
-    Init_Erddruck_Schicht(&s, hooks);
-    Erddruck_Leser e;
+  };
+  if (r.failed || Erddruck_R_Liste(&p->Gelaende, &p->Anzahl_Gelaende, hooks, &Erddruck_Hooks::Gelaende,
+                                   Init_Erddruck_Gelaende, gelaende))
+    return 1;
+  auto schicht = [](Erddruck_Leser& e, Erddruck_Schicht& s) {
     e.D(&s.Dicke, 0, 0);
     e.D(&s.Reibungswinkel, 0, 0);
     e.D(&s.Wichte, 0, 0);
@@ -406,8 +412,10 @@ int Read_Erddruck_Problem(FILE* file, Erddruck_Problem* p, Erddruck_Wand* w, con
     e.D(&s.K_vorgegeben_Ruhe, 1.19, -1);
     e.D(&s.Kc_vorgegeben, 0, 0);
     e.I(&s.Unterteilungen, 1.17, 1);
-    if (!e.failed && hooks && hooks->Schicht.Nach_Lesen) hooks->Schicht.Nach_Lesen(&s);
-  }
+  };
+  if (Erddruck_R_Liste(&p->Schichten, &p->Anzahl_Schichten, hooks, &Erddruck_Hooks::Schicht,
+                       Init_Erddruck_Schicht, schicht))
+    return 1;
   r.D(&p->Oberkante, 0, 0);
   r.D(&p->Wandneigung_Kopf, 0, 0);
   r.D(&p->Grundwasser, 0, 0);

@@ -551,31 +551,71 @@ bool Near_Any(const std::vector<double>& zs, double z, double limit) {
   return false;
 }
 
-}  // namespace
+// One distribution being drawn: its arguments, the constants derived from
+// them, and what each segment hands on to the next one and to the labels
+// drawn after the last.
+struct Verlauf_Zeichnung {
+  int n;
+  const Erddruck_Ordinate* list;
+  double f;
+  int sign_symbols;
+  double no_value;
+  int art, second_outline, side;
+  double x0, a, w, ht, u, v;
+  const Erddruck_Bild_Optionen* o;
 
-void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruck_Ordinate* list,
-                           double f, int decimals, int hatch1, int hatch2, int sign_symbols,
-                           double no_value, int art, int second_outline, int side, double x0,
-                           double a, double w, double ht, double u, double v,
-                           const Erddruck_Bild_Optionen* o) {
-  if (n < 1 || !list || !(Round_Value(f, 3) > 0)) return;
-  const double d = side == 0 ? -1.0 : 1.0;
-  char fmt[16];
-  std::snprintf(fmt, sizeof fmt, "%%.%df", decimals);
-  const double off = v / 15;
-  const double xe = x0 + (a + w) * d;
-  const int hcode = side == 0 ? 3 : 1;
-  const int r = o->Richtung == 2 ? 0 : 2;
-  const int r2 = 2 - r;
-  auto X = [&](double p) { return x0 + d * p; };
-  auto xs = [&](double p) { return side == 1 ? std::min(x0, X(p)) : std::max(x0, X(p)); };
-  auto label = [&](double y, int vcode, double p) {
+  double d = 0, off = 0, xe = 0;
+  char fmt[16] = {};
+  int hcode = 0, r = 0, r2 = 0;
+  int P1 = 0, P2 = 0, N1 = 0, N2 = 0, hatchA = 0, hatchB = 0;
+  bool chain_labels = false;
+
+  std::vector<Region> regions = std::vector<Region>(1);
+  std::vector<Bend> bends;
+  std::vector<double> labelled, boundaries;
+  double P = 0;
+  bool have_prev = false;
+  Drawn prev{};
+  double last_bend_z = 1e100;
+  bool any_drawn = false;
+
+  double X(double p) const { return x0 + d * p; }
+  double xs(double p) const { return side == 1 ? std::min(x0, X(p)) : std::max(x0, X(p)); }
+  void label(double y, int vcode, double p) const {
     OliPlot_Printf_Aligned(xe, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, p / f);
-  };
-  auto line_to_strip = [&](double z, double p) { OliPlot_Line(xs(p), z, xe, z); };
+  }
+  void line_to_strip(double z, double p) const { OliPlot_Line(xs(p), z, xe, z); }
 
+  void Set_Constants(int decimals);
+  void Set_Colours_And_Hatches(const Erddruck_Ausgabe* diagram, int hatch1, int hatch2);
+  bool Window_Segment(const Erddruck_Ordinate& seg, Drawn* c, bool* valued) const;
+  void Draw_Arrow_Column(const Drawn& c) const;
+  void Track_Regions(int i, const Drawn& c);
+  void Draw_Polygons(const Erddruck_Ordinate& seg, const Drawn& c) const;
+  void Draw_Top_Line_And_Arrows(const Drawn& c) const;
+  void Label_Segment_Ends(const Drawn& c) const;
+  void Label_Chain(int i, const Drawn& c);
+  void Record_Bend(int i, const Drawn& c);
+  void Connect_Previous(const Drawn& c) const;
+  void Draw_Bottom_Line() const;
+  void Label_Peaks_And_Signs();
+  void Draw_Sign_Circle(const Region& g, double start) const;
+  void Label_Bends(std::vector<double>& labels) const;
+};
+
+void Verlauf_Zeichnung::Set_Constants(int decimals) {
+  d = side == 0 ? -1.0 : 1.0;
+  std::snprintf(fmt, sizeof fmt, "%%.%df", decimals);
+  off = v / 15;
+  xe = x0 + (a + w) * d;
+  hcode = side == 0 ? 3 : 1;
+  r = o->Richtung == 2 ? 0 : 2;
+  r2 = 2 - r;
+}
+
+void Verlauf_Zeichnung::Set_Colours_And_Hatches(const Erddruck_Ausgabe* diagram, int hatch1,
+                                                int hatch2) {
   const int brown1 = Nearest_RGB_Color(200, 80, 40), brown2 = Nearest_RGB_Color(166, 117, 68);
-  int P1, P2, N1, N2;
   if (art == 1 || art == 2 || art == 6 || art == 7) {
     P1 = P2 = brown1;
     N1 = N2 = brown2;
@@ -593,226 +633,239 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
     if (diagram->Farbe_Negativ >= 0) N1 = diagram->Farbe_Negativ;
     if (diagram->Farbe_Negativ_2 >= 0) N2 = diagram->Farbe_Negativ_2;
   }
-  const int hatchA = hatch1 >= 0 ? hatch1 : art == 2 ? 12 : (art == 0 || art > 7) ? 19 : 32;
-  const int hatchB = hatch2 >= 0 ? hatch2 : (art == 3 || art == 5) ? 29 : 11;
-  const bool chain_labels = art == 0 || art == 3 || art == 5;
+  hatchA = hatch1 >= 0 ? hatch1 : art == 2 ? 12 : (art == 0 || art > 7) ? 19 : 32;
+  hatchB = hatch2 >= 0 ? hatch2 : (art == 3 || art == 5) ? 29 : 11;
+  chain_labels = art == 0 || art == 3 || art == 5;
+}
 
-  std::vector<Region> regions(1);
-  std::vector<Bend> bends;
-  std::vector<double> labelled, boundaries;
-  double P = 0;
-  bool have_prev = false;
-  Drawn prev{};
-  double last_bend_z = 1e100;
-  bool any_drawn = false;
-
-  for (int i = 0; i < n; ++i) {
-    const Erddruck_Ordinate& seg = list[i];
-    if (seg.z_unten < o->z_Oben || seg.z_oben > o->z_Unten) continue;
-    Drawn c{};
-    c.zt = std::max(seg.z_oben, o->z_Oben);
-    c.zb = std::min(seg.z_unten, o->z_Unten);
-    const double h = c.zb - c.zt;
-    double rt, rb;
-    Drawn_Pair(seg, art, &rt, &rb);
-    if (rt == no_value || rb == no_value) {
-      const int m = std::max(1, static_cast<int>(std::lround(3 * h / v)));
-      for (int k = 0; k < m; ++k) Draw_Erddruck_Pfeil(side, x0, c.zt + k * h / m, u, v);
-      Draw_Erddruck_Pfeil(side, x0, c.zb, u, v);
-      continue;
-    }
-    double st = rt, sb = rb;
-    if (second_outline || art == 5) {
-      st = seg.ev_oben;
-      sb = seg.ev_unten;
-    }
-    // Only an end the window moved is interpolated: a segment of zero
-    // thickness (a jump) keeps both of its values.
-    const bool top_moved = c.zt != seg.z_oben, bottom_moved = c.zb != seg.z_unten;
-    c.t1 = (top_moved ? Interpolate(seg.z_oben, seg.z_unten, rt, rb, c.zt) : rt) * f;
-    c.b1 = (bottom_moved ? Interpolate(seg.z_oben, seg.z_unten, rt, rb, c.zb) : rb) * f;
-    c.t2 = (top_moved ? Interpolate(seg.z_oben, seg.z_unten, st, sb, c.zt) : st) * f;
-    c.b2 = (bottom_moved ? Interpolate(seg.z_oben, seg.z_unten, st, sb, c.zb) : sb) * f;
-
-    // Sign regions of the first pair along the drawn depth.
-    Region& cur = regions.back();
-    if ((c.t1 >= 0) == (c.b1 >= 0)) {
-      cur.length += h;
-      const bool pos = c.t1 >= 0;
-      if (pos ? c.t1 > cur.peak : c.t1 < cur.peak) cur.peak = c.t1, cur.pos = P;
-      if (pos ? c.b1 > cur.peak : c.b1 < cur.peak) cur.peak = c.b1, cur.pos = P + h;
-    } else {
-      const double cross = -h * c.t1 / (c.b1 - c.t1);
-      if (i == 0) cur.peak = c.t1, cur.pos = P;
-      cur.length += cross;
-      regions.push_back(Region{h - cross, c.b1, P + h});
-    }
-    P += h;
-
-    // Polygons between the axis and the two pairs.
-    OliPlot_Begin_Group();
-    const double lo_t = std::min(c.t1, c.t2), lo_b = std::min(c.b1, c.b2);
-    const double hi_t = std::max(c.t1, c.t2), hi_b = std::max(c.b1, c.b2);
-    double px[4], py[4];
-    int np = 0;
-    auto part = [&](double vt, double vb, bool negative) -> bool {
-      const double rt4 = Round_Value(vt, 4), rb4 = Round_Value(vb, 4);
-      const bool top_in = negative ? rt4 < 0 : rt4 > 0;
-      const bool bottom_in = negative ? rb4 < 0 : rb4 > 0;
-      if (!top_in && !bottom_in) return false;
-      const double zc = vt == vb ? c.zt : c.zt + h * vt / (vt - vb);
-      if (top_in && bottom_in) {
-        np = 4;
-        px[0] = X(vt), py[0] = c.zt, px[1] = X(vb), py[1] = c.zb;
-        px[2] = x0, py[2] = c.zb, px[3] = x0, py[3] = c.zt;
-      } else if (top_in) {
-        np = 3;
-        px[0] = X(vt), py[0] = c.zt, px[1] = x0, py[1] = zc, px[2] = x0, py[2] = c.zt;
-      } else {
-        np = 3;
-        px[0] = x0, py[0] = zc, px[1] = X(vb), py[1] = c.zb, px[2] = x0, py[2] = c.zb;
-      }
-      return true;
-    };
-    auto fill = [&](int hatch, int colour, int line_colour) {
-      OliPlot_Set_Hatch(hatch);
-      OliPlot_Set_Colour(colour);
-      OliPlot_Fill_Polygon(np, px, py);
-      OliPlot_Set_Colour(line_colour);
-      OliPlot_Line(px[0], py[0], px[1], py[1]);
-    };
-    bool drawn_polygon = false;
-    if (part(lo_t, lo_b, true)) fill(hatchA, N1, N1), drawn_polygon = true;
-    if (part(hi_t, hi_b, true)) fill(hatchB, N2, N1), drawn_polygon = true;
-    if (part(hi_t, hi_b, false)) fill(hatchA, P1, P1), drawn_polygon = true;
-    if (part(lo_t, lo_b, false)) fill(hatchB, P2, P1), drawn_polygon = true;
-    if (seg.Mindesterddruck && drawn_polygon) {
-      OliPlot_Set_Colour(BLACK_CI);
-      Command(7, 3);
-      double cx = 0, cy = 0;
-      Polygon_Centroid(np, px, py, &cx, &cy);
-      OliPlot_Label_Centred(cx, cy, g_erddruckbild_state.Marker);
-      g_erddruckbild_state.Mindestdruck = 1;
-    }
-    OliPlot_End_Group();
-
-    // Line to the label strip at the top, arrow tips for the kind.
-    if (!any_drawn || !chain_labels) line_to_strip(c.zt, c.t1);
-    if ((art == 1 || art == 4 || art == 6 || art == 7) && c.t1 > 0.1 * u * d && h > 0.1 * v) {
-      OliPlot_Line(x0, c.zt, x0 + 0.1 * u * d, c.zt + 0.05 * v);
-      OliPlot_Line(x0, c.zt, x0 + 0.1 * u * d, c.zt - 0.05 * v);
-    }
-    if (art == 2 && h > 0.2 * v) {
-      const double sh = c.b1 >= 0 ? -0.1 * u * d : 0.1 * u * d;
-      const double ya = c.zt + 0.05 * v, yb = c.zb - 0.05 * v;
-      OliPlot_Line(x0 + sh, ya, x0 + sh, yb);
-      if (c.b1 < 0) {
-        OliPlot_Line(x0 + sh / 2, ya + 0.15 * v, x0 + sh, ya);
-        OliPlot_Line(x0 + 1.5 * sh, ya + 0.15 * v, x0 + sh, ya);
-      } else {
-        OliPlot_Line(x0 + sh / 2, yb - 0.15 * v, x0 + sh, yb);
-        OliPlot_Line(x0 + 1.5 * sh, yb - 0.15 * v, x0 + sh, yb);
-      }
-    }
-
-    if (!chain_labels) {
-      // Every segment labels its own ends where its height leaves room.
-      if (h > 2 * off + ht) {
-        if (c.t1 > c.b1 || h > 2 * off + 2 * ht) label(c.zt + off, 0, c.t1);
-        if (c.b1 > c.t1 || h > 2 * off + 2 * ht) label(c.zb - off, 2, c.b1);
-      }
-    } else {
-      if (i == 0) {
-        label(c.zt + off, r, c.t1);
-        labelled.push_back(c.zt);
-        if (n == 1) label(c.zb - off, r2, c.b1), labelled.push_back(c.zb);
-      } else if (have_prev) {
-        const double jump = std::fabs(c.t1 - prev.b1);
-        const bool continuous = Round_Value(jump, 2) == 0 || a == 0 || jump / std::fabs(a) <= 0.05;
-        if (!continuous) {
-          label(prev.zb - off, 2, prev.b1);
-          line_to_strip(c.zt, c.t1);
-          label(c.zt + off, 0, c.t1);
-          labelled.push_back(c.zt);
-          boundaries.push_back(c.zt);
-        } else if (Round_Value(h, 2) == 0 && a != 0 && std::fabs(c.b1 - c.t1) > 0.05 * std::fabs(a)) {
-          // Without an extent on the drawn side (all values of the other
-          // sign) no boundary counts as a jump, thin or not.
-          label(c.zt - off / 2 - ht, 2, c.t1);
-          line_to_strip(c.zt, c.t1);
-          label(c.zt + off / 2 + ht, 0, c.b1);
-          labelled.push_back(c.zt);
-          boundaries.push_back(c.zt);
-        } else {
-          // Bend candidate: the nearest ends above and below at other depths.
-          double z_above = 0, e_above = 0, z_below = 0, e_below = 0;
-          bool above = false, below = false;
-          for (int k = i - 1; k >= 0 && !above; --k) {
-            if (Round_Value(list[k].z_unten - c.zt, 2) != 0 && list[k].z_unten < c.zt)
-              above = true, z_above = list[k].z_unten, e_above = list[k].eh_unten * f;
-            else if (Round_Value(list[k].z_oben - c.zt, 2) != 0 && list[k].z_oben < c.zt)
-              above = true, z_above = list[k].z_oben, e_above = list[k].eh_oben * f;
-          }
-          for (int k = i; k < n && !below; ++k) {
-            if (k > i && Round_Value(list[k].z_oben - c.zt, 2) != 0 && list[k].z_oben > c.zt)
-              below = true, z_below = list[k].z_oben, e_below = list[k].eh_oben * f;
-            else if (Round_Value(list[k].z_unten - c.zt, 2) != 0 && list[k].z_unten > c.zt)
-              below = true, z_below = list[k].z_unten, e_below = list[k].eh_unten * f;
-          }
-          if (above && below && std::fabs(c.t1) > 0.1 * std::fabs(a / f) &&
-              Round_Value(last_bend_z - c.zt, 2) != 0) {
-            const double s1 = (c.t1 - e_above) / ((c.zt - z_above) * u / v);
-            const double s2 = (e_below - c.t1) / ((z_below - c.zt) * u / v);
-            if (s2 < s1) {
-              bends.push_back(Bend{std::fabs(s2 - s1), c.zt, c.t1});
-              last_bend_z = c.zt;
-            }
-          }
-        }
-      }
-      if (i == n - 1 && i > 0) label(c.zb - off, r2, c.b1), labelled.push_back(c.zb);
-    }
-
-    // Connecting lines to the previous drawn segment.
-    if (have_prev) {
-      const double t4 = Round_Value(c.t1, 4), p4 = Round_Value(prev.b1, 4);
-      if (t4 <= 0 && p4 < 0) {
-        OliPlot_Set_Colour(N1);
-        OliPlot_Line(X(c.t1), c.zt, X(prev.b1), prev.zb);
-      } else if (t4 > 0 && p4 > 0) {
-        OliPlot_Set_Colour(P1);
-        OliPlot_Line(X(c.t1), c.zt, X(prev.b1), prev.zb);
-      } else {
-        const double zc = c.t1 == prev.b1 ? c.zt
-                                           : c.zt + (prev.zb - c.zt) * c.t1 / (c.t1 - prev.b1);
-        OliPlot_Set_Colour(t4 <= 0 ? N1 : P1);
-        OliPlot_Line(X(c.t1), c.zt, x0, zc);
-        OliPlot_Set_Colour(t4 <= 0 ? P1 : N1);
-        OliPlot_Line(x0, zc, X(prev.b1), prev.zb);
-      }
-      const double s4 = Round_Value(c.t2, 4), q4 = Round_Value(prev.b2, 4);
-      if (s4 >= 0 && q4 >= 0) {
-        OliPlot_Set_Colour(P1);
-        OliPlot_Line(X(c.t2), c.zt, X(prev.b2), prev.zb);
-      } else if (s4 <= 0 && q4 <= 0) {
-        OliPlot_Set_Colour(N1);
-        OliPlot_Line(X(c.t2), c.zt, X(prev.b2), prev.zb);
-      }
-      OliPlot_Set_Colour(BLACK_CI);
-    }
-    prev = c;
-    have_prev = true;
-    any_drawn = true;
+// The segment cut to the window with its two pairs at the drawn ends; false
+// when it lies outside. A segment without a value gets only its depths.
+bool Verlauf_Zeichnung::Window_Segment(const Erddruck_Ordinate& seg, Drawn* c, bool* valued) const {
+  if (seg.z_unten < o->z_Oben || seg.z_oben > o->z_Unten) return false;
+  c->zt = std::max(seg.z_oben, o->z_Oben);
+  c->zb = std::min(seg.z_unten, o->z_Unten);
+  double rt, rb;
+  Drawn_Pair(seg, art, &rt, &rb);
+  *valued = !(rt == no_value || rb == no_value);
+  if (!*valued) return true;
+  double st = rt, sb = rb;
+  if (second_outline || art == 5) {
+    st = seg.ev_oben;
+    sb = seg.ev_unten;
   }
-  if (!have_prev) return;
+  // Only an end the window moved is interpolated: a segment of zero
+  // thickness (a jump) keeps both of its values.
+  const bool top_moved = c->zt != seg.z_oben, bottom_moved = c->zb != seg.z_unten;
+  c->t1 = (top_moved ? Interpolate(seg.z_oben, seg.z_unten, rt, rb, c->zt) : rt) * f;
+  c->b1 = (bottom_moved ? Interpolate(seg.z_oben, seg.z_unten, rt, rb, c->zb) : rb) * f;
+  c->t2 = (top_moved ? Interpolate(seg.z_oben, seg.z_unten, st, sb, c->zt) : st) * f;
+  c->b2 = (bottom_moved ? Interpolate(seg.z_oben, seg.z_unten, st, sb, c->zb) : sb) * f;
+  return true;
+}
 
+void Verlauf_Zeichnung::Draw_Arrow_Column(const Drawn& c) const {
+  const double h = c.zb - c.zt;
+  const int m = std::max(1, static_cast<int>(std::lround(3 * h / v)));
+  for (int k = 0; k < m; ++k) Draw_Erddruck_Pfeil(side, x0, c.zt + k * h / m, u, v);
+  Draw_Erddruck_Pfeil(side, x0, c.zb, u, v);
+}
+
+// Sign regions of the first pair along the drawn depth.
+void Verlauf_Zeichnung::Track_Regions(int i, const Drawn& c) {
+  const double h = c.zb - c.zt;
+  Region& cur = regions.back();
+  if ((c.t1 >= 0) == (c.b1 >= 0)) {
+    cur.length += h;
+    const bool pos = c.t1 >= 0;
+    if (pos ? c.t1 > cur.peak : c.t1 < cur.peak) cur.peak = c.t1, cur.pos = P;
+    if (pos ? c.b1 > cur.peak : c.b1 < cur.peak) cur.peak = c.b1, cur.pos = P + h;
+  } else {
+    const double cross = -h * c.t1 / (c.b1 - c.t1);
+    if (i == 0) cur.peak = c.t1, cur.pos = P;
+    cur.length += cross;
+    regions.push_back(Region{h - cross, c.b1, P + h});
+  }
+  P += h;
+}
+
+// Polygons between the axis and the two pairs.
+void Verlauf_Zeichnung::Draw_Polygons(const Erddruck_Ordinate& seg, const Drawn& c) const {
+  const double h = c.zb - c.zt;
+  OliPlot_Begin_Group();
+  const double lo_t = std::min(c.t1, c.t2), lo_b = std::min(c.b1, c.b2);
+  const double hi_t = std::max(c.t1, c.t2), hi_b = std::max(c.b1, c.b2);
+  double px[4], py[4];
+  int np = 0;
+  auto part = [&](double vt, double vb, bool negative) -> bool {
+    const double rt4 = Round_Value(vt, 4), rb4 = Round_Value(vb, 4);
+    const bool top_in = negative ? rt4 < 0 : rt4 > 0;
+    const bool bottom_in = negative ? rb4 < 0 : rb4 > 0;
+    if (!top_in && !bottom_in) return false;
+    const double zc = vt == vb ? c.zt : c.zt + h * vt / (vt - vb);
+    if (top_in && bottom_in) {
+      np = 4;
+      px[0] = X(vt), py[0] = c.zt, px[1] = X(vb), py[1] = c.zb;
+      px[2] = x0, py[2] = c.zb, px[3] = x0, py[3] = c.zt;
+    } else if (top_in) {
+      np = 3;
+      px[0] = X(vt), py[0] = c.zt, px[1] = x0, py[1] = zc, px[2] = x0, py[2] = c.zt;
+    } else {
+      np = 3;
+      px[0] = x0, py[0] = zc, px[1] = X(vb), py[1] = c.zb, px[2] = x0, py[2] = c.zb;
+    }
+    return true;
+  };
+  auto fill = [&](int hatch, int colour, int line_colour) {
+    OliPlot_Set_Hatch(hatch);
+    OliPlot_Set_Colour(colour);
+    OliPlot_Fill_Polygon(np, px, py);
+    OliPlot_Set_Colour(line_colour);
+    OliPlot_Line(px[0], py[0], px[1], py[1]);
+  };
+  bool drawn_polygon = false;
+  if (part(lo_t, lo_b, true)) fill(hatchA, N1, N1), drawn_polygon = true;
+  if (part(hi_t, hi_b, true)) fill(hatchB, N2, N1), drawn_polygon = true;
+  if (part(hi_t, hi_b, false)) fill(hatchA, P1, P1), drawn_polygon = true;
+  if (part(lo_t, lo_b, false)) fill(hatchB, P2, P1), drawn_polygon = true;
+  if (seg.Mindesterddruck && drawn_polygon) {
+    OliPlot_Set_Colour(BLACK_CI);
+    Command(7, 3);
+    double cx = 0, cy = 0;
+    Polygon_Centroid(np, px, py, &cx, &cy);
+    OliPlot_Label_Centred(cx, cy, g_erddruckbild_state.Marker);
+    g_erddruckbild_state.Mindestdruck = 1;
+  }
+  OliPlot_End_Group();
+}
+
+// Line to the label strip at the top, arrow tips for the kind.
+void Verlauf_Zeichnung::Draw_Top_Line_And_Arrows(const Drawn& c) const {
+  const double h = c.zb - c.zt;
+  if (!any_drawn || !chain_labels) line_to_strip(c.zt, c.t1);
+  if ((art == 1 || art == 4 || art == 6 || art == 7) && c.t1 > 0.1 * u * d && h > 0.1 * v) {
+    OliPlot_Line(x0, c.zt, x0 + 0.1 * u * d, c.zt + 0.05 * v);
+    OliPlot_Line(x0, c.zt, x0 + 0.1 * u * d, c.zt - 0.05 * v);
+  }
+  if (art == 2 && h > 0.2 * v) {
+    const double sh = c.b1 >= 0 ? -0.1 * u * d : 0.1 * u * d;
+    const double ya = c.zt + 0.05 * v, yb = c.zb - 0.05 * v;
+    OliPlot_Line(x0 + sh, ya, x0 + sh, yb);
+    if (c.b1 < 0) {
+      OliPlot_Line(x0 + sh / 2, ya + 0.15 * v, x0 + sh, ya);
+      OliPlot_Line(x0 + 1.5 * sh, ya + 0.15 * v, x0 + sh, ya);
+    } else {
+      OliPlot_Line(x0 + sh / 2, yb - 0.15 * v, x0 + sh, yb);
+      OliPlot_Line(x0 + 1.5 * sh, yb - 0.15 * v, x0 + sh, yb);
+    }
+  }
+}
+
+// Every segment labels its own ends where its height leaves room.
+void Verlauf_Zeichnung::Label_Segment_Ends(const Drawn& c) const {
+  const double h = c.zb - c.zt;
+  if (h > 2 * off + ht) {
+    if (c.t1 > c.b1 || h > 2 * off + 2 * ht) label(c.zt + off, 0, c.t1);
+    if (c.b1 > c.t1 || h > 2 * off + 2 * ht) label(c.zb - off, 2, c.b1);
+  }
+}
+
+// The labels of a chained distribution: the first top, the last bottom and
+// both sides of every jump; a continuous boundary may be a bend.
+void Verlauf_Zeichnung::Label_Chain(int i, const Drawn& c) {
+  const double h = c.zb - c.zt;
+  if (i == 0) {
+    label(c.zt + off, r, c.t1);
+    labelled.push_back(c.zt);
+    if (n == 1) label(c.zb - off, r2, c.b1), labelled.push_back(c.zb);
+  } else if (have_prev) {
+    const double jump = std::fabs(c.t1 - prev.b1);
+    const bool continuous = Round_Value(jump, 2) == 0 || a == 0 || jump / std::fabs(a) <= 0.05;
+    if (!continuous) {
+      label(prev.zb - off, 2, prev.b1);
+      line_to_strip(c.zt, c.t1);
+      label(c.zt + off, 0, c.t1);
+      labelled.push_back(c.zt);
+      boundaries.push_back(c.zt);
+    } else if (Round_Value(h, 2) == 0 && a != 0 && std::fabs(c.b1 - c.t1) > 0.05 * std::fabs(a)) {
+      // Without an extent on the drawn side (all values of the other
+      // sign) no boundary counts as a jump, thin or not.
+      label(c.zt - off / 2 - ht, 2, c.t1);
+      line_to_strip(c.zt, c.t1);
+      label(c.zt + off / 2 + ht, 0, c.b1);
+      labelled.push_back(c.zt);
+      boundaries.push_back(c.zt);
+    } else {
+      Record_Bend(i, c);
+    }
+  }
+  if (i == n - 1 && i > 0) label(c.zb - off, r2, c.b1), labelled.push_back(c.zb);
+}
+
+// Bend candidate: the nearest ends above and below at other depths.
+void Verlauf_Zeichnung::Record_Bend(int i, const Drawn& c) {
+  double z_above = 0, e_above = 0, z_below = 0, e_below = 0;
+  bool above = false, below = false;
+  for (int k = i - 1; k >= 0 && !above; --k) {
+    if (Round_Value(list[k].z_unten - c.zt, 2) != 0 && list[k].z_unten < c.zt)
+      above = true, z_above = list[k].z_unten, e_above = list[k].eh_unten * f;
+    else if (Round_Value(list[k].z_oben - c.zt, 2) != 0 && list[k].z_oben < c.zt)
+      above = true, z_above = list[k].z_oben, e_above = list[k].eh_oben * f;
+  }
+  for (int k = i; k < n && !below; ++k) {
+    if (k > i && Round_Value(list[k].z_oben - c.zt, 2) != 0 && list[k].z_oben > c.zt)
+      below = true, z_below = list[k].z_oben, e_below = list[k].eh_oben * f;
+    else if (Round_Value(list[k].z_unten - c.zt, 2) != 0 && list[k].z_unten > c.zt)
+      below = true, z_below = list[k].z_unten, e_below = list[k].eh_unten * f;
+  }
+  if (above && below && std::fabs(c.t1) > 0.1 * std::fabs(a / f) &&
+      Round_Value(last_bend_z - c.zt, 2) != 0) {
+    const double s1 = (c.t1 - e_above) / ((c.zt - z_above) * u / v);
+    const double s2 = (e_below - c.t1) / ((z_below - c.zt) * u / v);
+    if (s2 < s1) {
+      bends.push_back(Bend{std::fabs(s2 - s1), c.zt, c.t1});
+      last_bend_z = c.zt;
+    }
+  }
+}
+
+// Connecting lines to the previous drawn segment.
+void Verlauf_Zeichnung::Connect_Previous(const Drawn& c) const {
+  const double t4 = Round_Value(c.t1, 4), p4 = Round_Value(prev.b1, 4);
+  if (t4 <= 0 && p4 < 0) {
+    OliPlot_Set_Colour(N1);
+    OliPlot_Line(X(c.t1), c.zt, X(prev.b1), prev.zb);
+  } else if (t4 > 0 && p4 > 0) {
+    OliPlot_Set_Colour(P1);
+    OliPlot_Line(X(c.t1), c.zt, X(prev.b1), prev.zb);
+  } else {
+    const double zc = c.t1 == prev.b1 ? c.zt
+                                       : c.zt + (prev.zb - c.zt) * c.t1 / (c.t1 - prev.b1);
+    OliPlot_Set_Colour(t4 <= 0 ? N1 : P1);
+    OliPlot_Line(X(c.t1), c.zt, x0, zc);
+    OliPlot_Set_Colour(t4 <= 0 ? P1 : N1);
+    OliPlot_Line(x0, zc, X(prev.b1), prev.zb);
+  }
+  const double s4 = Round_Value(c.t2, 4), q4 = Round_Value(prev.b2, 4);
+  if (s4 >= 0 && q4 >= 0) {
+    OliPlot_Set_Colour(P1);
+    OliPlot_Line(X(c.t2), c.zt, X(prev.b2), prev.zb);
+  } else if (s4 <= 0 && q4 <= 0) {
+    OliPlot_Set_Colour(N1);
+    OliPlot_Line(X(c.t2), c.zt, X(prev.b2), prev.zb);
+  }
+  OliPlot_Set_Colour(BLACK_CI);
+}
+
+void Verlauf_Zeichnung::Draw_Bottom_Line() const {
   line_to_strip(prev.zb, prev.b1);
   if ((art == 1 || art == 7) && prev.b1 > 0.1 * u * d) {
     OliPlot_Line(x0, prev.zb, x0 + 0.1 * u * d, prev.zb + 0.05 * v);
     OliPlot_Line(x0, prev.zb, x0 + 0.1 * u * d, prev.zb - 0.05 * v);
   }
-  if (!chain_labels) return;
+}
 
+// Per region its peak label and its sign circle, then the strongest bends.
+void Verlauf_Zeichnung::Label_Peaks_And_Signs() {
   std::vector<double> labels = {list[0].z_oben, list[n - 1].z_unten};
   labels.insert(labels.end(), boundaries.begin(), boundaries.end());
   double start = list[0].z_oben;
@@ -828,56 +881,96 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
       const double dy = (o->Richtung == 2) == at_top ? off : -off;
       label(zp + dy, at_top ? 0 : 2, g.peak);
     }
-    if (sign_symbols) {
-      if (sign_symbols != 2) OliPlot_Colour_Cmd_61(), OliPlot_Colour_Cmd_59();
-      const double zm = start + g.length / 2;
-      double q = 0;
-      for (int k = 0; k < n; ++k) {
-        double t1, b1;
-        Drawn_Pair(list[k], art, &t1, &b1);
-        if (t1 == no_value || b1 == no_value) continue;
-        if (list[k].z_oben <= zm && zm < list[k].z_unten)
-          q += Interpolate(list[k].z_oben, list[k].z_unten, t1, b1, zm);
-      }
-      q *= f;
-      if (side == 0) q = -q;
-      const double rc = u * ht / v;
-      if (std::fabs(q) > rc) {
-        OliPlot_Begin_Group();
-        OliPlot_Set_Hatch(0);
-        // Round on paper although the two scales differ: the radius is r_c
-        // in value units across and r_c·v/u in depth units down.
-        double cx[33], cy[33];
-        for (int k = 0; k <= 32; ++k) {
-          cx[k] = x0 + q / 2 + rc * std::cos(k * 360.0 / 32 * kGrad);
-          cy[k] = zm + rc * v / u * std::sin(k * 360.0 / 32 * kGrad);
-        }
-        OliPlot_Filled_Round_Circle(x0 + q / 2, zm, 2 * rc);
-        OliPlot_Polyline(-33, cx, cy);
-        OliPlot_Text_Aligned(x0 + q / 2, zm, g.peak > 0 ? "+" : "-");
-        OliPlot_End_Group();
-      }
-      if (sign_symbols != 2) OliPlot_Colour_Cmd_60();
-    }
+    if (sign_symbols) Draw_Sign_Circle(g, start);
     start += g.length;
   }
+  Label_Bends(labels);
+}
 
-  const int m = static_cast<int>(std::lround(0.33 * bends.size()));
-  if (m > 0) {
-    std::vector<double> changes;
-    for (const Bend& b : bends) changes.push_back(b.change);
-    std::vector<int> order(bends.size());
-    Sort_Index_By_Values(static_cast<int>(bends.size()), changes.data(), order.data(), 0);
-    int done = 0;
-    for (int k : order) {
-      if (done >= std::min(m, 3) || bends[k].change < 0.5) break;
-      const double zk = bends[k].z;
-      if (zk < labels.front() + 2 * ht + 2 * off) continue;
-      if (Near_Any(labels, zk, 2 * off + ht)) continue;
-      label(zk - off, r2, bends[k].value);
-      line_to_strip(zk, bends[k].value);
-      labels.push_back(zk);
-      ++done;
-    }
+void Verlauf_Zeichnung::Draw_Sign_Circle(const Region& g, double start) const {
+  if (sign_symbols != 2) OliPlot_Colour_Cmd_61(), OliPlot_Colour_Cmd_59();
+  const double zm = start + g.length / 2;
+  double q = 0;
+  for (int k = 0; k < n; ++k) {
+    double t1, b1;
+    Drawn_Pair(list[k], art, &t1, &b1);
+    if (t1 == no_value || b1 == no_value) continue;
+    if (list[k].z_oben <= zm && zm < list[k].z_unten)
+      q += Interpolate(list[k].z_oben, list[k].z_unten, t1, b1, zm);
   }
+  q *= f;
+  if (side == 0) q = -q;
+  const double rc = u * ht / v;
+  if (std::fabs(q) > rc) {
+    OliPlot_Begin_Group();
+    OliPlot_Set_Hatch(0);
+    // Round on paper although the two scales differ: the radius is r_c
+    // in value units across and r_c·v/u in depth units down.
+    double cx[33], cy[33];
+    for (int k = 0; k <= 32; ++k) {
+      cx[k] = x0 + q / 2 + rc * std::cos(k * 360.0 / 32 * kGrad);
+      cy[k] = zm + rc * v / u * std::sin(k * 360.0 / 32 * kGrad);
+    }
+    OliPlot_Filled_Round_Circle(x0 + q / 2, zm, 2 * rc);
+    OliPlot_Polyline(-33, cx, cy);
+    OliPlot_Text_Aligned(x0 + q / 2, zm, g.peak > 0 ? "+" : "-");
+    OliPlot_End_Group();
+  }
+  if (sign_symbols != 2) OliPlot_Colour_Cmd_60();
+}
+
+void Verlauf_Zeichnung::Label_Bends(std::vector<double>& labels) const {
+  const int m = static_cast<int>(std::lround(0.33 * bends.size()));
+  if (m <= 0) return;
+  std::vector<double> changes;
+  for (const Bend& b : bends) changes.push_back(b.change);
+  std::vector<int> order(bends.size());
+  Sort_Index_By_Values(static_cast<int>(bends.size()), changes.data(), order.data(), 0);
+  int done = 0;
+  for (int k : order) {
+    if (done >= std::min(m, 3) || bends[k].change < 0.5) break;
+    const double zk = bends[k].z;
+    if (zk < labels.front() + 2 * ht + 2 * off) continue;
+    if (Near_Any(labels, zk, 2 * off + ht)) continue;
+    label(zk - off, r2, bends[k].value);
+    line_to_strip(zk, bends[k].value);
+    labels.push_back(zk);
+    ++done;
+  }
+}
+
+}  // namespace
+
+void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruck_Ordinate* list,
+                           double f, int decimals, int hatch1, int hatch2, int sign_symbols,
+                           double no_value, int art, int second_outline, int side, double x0,
+                           double a, double w, double ht, double u, double v,
+                           const Erddruck_Bild_Optionen* o) {
+  if (n < 1 || !list || !(Round_Value(f, 3) > 0)) return;
+  Verlauf_Zeichnung z{n, list, f, sign_symbols, no_value, art, second_outline, side, x0, a, w, ht, u, v, o};
+  z.Set_Constants(decimals);
+  z.Set_Colours_And_Hatches(diagram, hatch1, hatch2);
+  for (int i = 0; i < n; ++i) {
+    Drawn c{};
+    bool valued = false;
+    if (!z.Window_Segment(list[i], &c, &valued)) continue;
+    if (!valued) {
+      z.Draw_Arrow_Column(c);
+      continue;
+    }
+    z.Track_Regions(i, c);
+    z.Draw_Polygons(list[i], c);
+    z.Draw_Top_Line_And_Arrows(c);
+    if (!z.chain_labels)
+      z.Label_Segment_Ends(c);
+    else
+      z.Label_Chain(i, c);
+    if (z.have_prev) z.Connect_Previous(c);
+    z.prev = c;
+    z.have_prev = true;
+    z.any_drawn = true;
+  }
+  if (!z.have_prev) return;
+  z.Draw_Bottom_Line();
+  if (z.chain_labels) z.Label_Peaks_And_Signs();
 }

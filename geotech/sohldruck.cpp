@@ -14,10 +14,10 @@
 #include "itools/olitab.h"
 #include "material/polysect.h"
 #include "platform/olilayout.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_integral.h"
-#include "tarvextr/xsolmek_iter.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_integral.h"
+#include "tarvextr/section/xsolmek_iter.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 

@@ -359,35 +359,43 @@ void Gensheet_Lkoms_Loeschen(Xnchw_Nachweis* v) {
   v->n_lastkollektive = 0;
 }
 
-}  // namespace
-
-void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
-  Xnchw_Modul& m = Xnchw();
-  Gensheet_State& s = g_nwgensheet;
+// One opening of the sheet: the verification and rule it edits and the
+// values its controls are bound to.
+struct Gensheet_Lauf {
+  Xnchw_Generierungsvorschrift* rule = nullptr;
   Xnchw_Nachweis* v = nullptr;
-  if (rule) {
-    v = rule->nachweis;
-  } else {
-    Xnchw_Nachweis* erster = nullptr;
-    for (Xnchw_Nachweis* w = m.head; w && !erster; w = w->next)
-      if (Gensheet_Erlaubt(w)) erster = w;
-    if (!erster) {
-      Gensheet_Box({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
-                    "Lastkollektiv zugeordnet werden kann."});
-      return;
-    }
-    v = m.akt_nachweis                ? m.akt_nachweis
-        : m.akt_extremierung         ? m.akt_extremierung->nachweis
-        : m.akt_lastkollektiv        ? m.akt_lastkollektiv->nachweis
-                                     : m.head;
-    if (!Gensheet_Erlaubt(v)) v = erster;
-  }
-  if (!v) return;
-  int nachweis = Xnchw_Index_Of_Nachweis(v);
-  const Xnchw_Nachweistyp* typ = v->typ;
-  Xnchw_Tabellen& t = Xnchw_Tabs();
-  Lkom_Gen& gen = Lkom_Generierung();
+  const Xnchw_Nachweistyp* typ = nullptr;
+  int nachweis = 0;
+  int regel = 0, klasse = 0, kombityp = 0;
+  int sw[5] = {};
+  Gensheet_Blatt b;
+  int faktor_escape = 0;
+};
 
+// The verification the sheet starts with; null (after telling the user)
+// when none may take load collectives in the current calculation mode.
+Xnchw_Nachweis* Gensheet_Nachweis_Waehlen(Xnchw_Generierungsvorschrift* rule) {
+  if (rule) return rule->nachweis;
+  Xnchw_Modul& m = Xnchw();
+  Xnchw_Nachweis* erster = nullptr;
+  for (Xnchw_Nachweis* w = m.head; w && !erster; w = w->next)
+    if (Gensheet_Erlaubt(w)) erster = w;
+  if (!erster) {
+    Gensheet_Box({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+                  "Lastkollektiv zugeordnet werden kann."});
+    return nullptr;
+  }
+  Xnchw_Nachweis* v = m.akt_nachweis                ? m.akt_nachweis
+                      : m.akt_extremierung         ? m.akt_extremierung->nachweis
+                      : m.akt_lastkollektiv        ? m.akt_lastkollektiv->nachweis
+                                                   : m.head;
+  if (!Gensheet_Erlaubt(v)) v = erster;
+  return v;
+}
+
+// The sheet with its heading, register tabs and buttons.
+void Gensheet_Blatt_Anlegen(Gensheet_Lauf& l) {
+  Gensheet_State& s = g_nwgensheet;
   if (s.cx < 0) {
     s.cx = NPIXEL_X / 2;
     s.cy = NPIXEL_Y / 2;
@@ -395,10 +403,10 @@ void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
   int x1 = s.cx - 258, y1 = s.cy - 202, x2 = s.cx + 258, y2 = s.cy + 201;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Generierung von Lastkollektiven", 12, 1);
-  Gensheet_Blatt b;
+  Gensheet_Blatt& b = l.b;
   b.x = x1;
   b.y = y1;
-  b.regel = rule != nullptr;
+  b.regel = l.rule != nullptr;
   const int x = x1, y = y1;
   const char* kopf = "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive";
   Draw_Funny_Text_to_PS(x + 14, y + 44, kopf, 0, 0);
@@ -416,8 +424,13 @@ void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
   b.hilfe = Add_Help_to_PS(x + 240, y + 372, "LKOM_GENERATION");
   b.ok = Add_Single_Button_to_PS(x + 470, y + 372, kGsOk, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(kGsAbbruch);
+}
 
-  // The windows and the action list.
+// The windows, the action list with its preset choices laid out in one
+// column, and the switches' initial values.
+void Gensheet_Auswahl_Vorbereiten(Gensheet_Lauf& l) {
+  Xnchw_Tabellen& t = Xnchw_Tabs();
+  const int x = l.b.x, y = l.b.y;
   Alloc_Lkom_Fenster();
   for (int i = 0; i < t.n_einwirkungen; ++i) t.einwirkungen[i].auswahl = t.einwirkungen[i].art == 2 || t.einwirkungen[i].art == 4;
   Xnchw_Auswahl_Bereich& a = Xnchw_Auswahl();
@@ -432,31 +445,45 @@ void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
   a.by2 = y + 350;
   Auswahl_Spaltenbreite();
 
-  int sw[5];
+  int* sw = l.sw;
   Get_Lkom_Defaults(&sw[0], &sw[1], &sw[2], &sw[3], &sw[4]);
-  for (int& w : sw) w = w ? 1 : 0;
-  if (!rule && typ && (typ->kennung == 121 || typ->kennung == 125)) sw[3] = 0;
+  for (int i = 0; i < 5; ++i) sw[i] = sw[i] ? 1 : 0;
+  if (!l.rule && l.typ && (l.typ->kennung == 121 || l.typ->kennung == 125)) sw[3] = 0;
   if (t.n_imperfektionen == 0) sw[0] = 1;
-  int regel = 0, klasse = 0, kombityp = 0;
+  l.regel = l.klasse = l.kombityp = 0;
+}
 
-  // Page 1.
+// Page 1: the lists of verifications, rules, classes and combination types,
+// the switches and the action list.
+void Gensheet_Seite1_Anlegen(Gensheet_Lauf& l) {
+  Xnchw_Tabellen& t = Xnchw_Tabs();
+  Xnchw_Auswahl_Bereich& a = Xnchw_Auswahl();
+  Gensheet_Blatt& b = l.b;
+  const int x = b.x, y = b.y;
   b.l_nachweise = Add_Stringlist_to_PS(x + 20, y + 97, 0, kGsNachweise, 26, 10, std::max(1, Xnchw_Count_Nachweise()),
-                                       &nachweis);
-  for (const Xnchw_Nachweis* w = m.head; w; w = w->next)
+                                       &l.nachweis);
+  for (const Xnchw_Nachweis* w = Xnchw().head; w; w = w->next)
     Fill_Stringlist_of_PS(b.l_nachweise, Gensheet_Erlaubt(w) ? BLACK_CI : RED_CI, w->name);
-  b.l_regel = Add_Stringlist_to_PS(x + 20, y + 142, 0, kGsRegel, 16, 4, 4, &regel);
-  b.l_klasse = Add_Stringlist_to_PS(x + 150, y + 142, 0, kGsKlasse, 20, 2, 2, &klasse);
-  b.l_kombi = Add_Stringlist_to_PS(x + 20, y + 187, 0, 0, 22, 4, 4, &kombityp);
-  Gensheet_Listen_Fuellen(b, typ, &regel, &klasse);
-  Gensheet_Kombi_Fuellen(b, typ, regel, klasse, &kombityp);
-  for (int i = 0; i < 5; ++i) b.box[i] = Add_Logical_Button_to_PS(x + 20, y + 222 + 28 * i, 0, 1, &sw[i], kGsBoxText[i][0]);
+  b.l_regel = Add_Stringlist_to_PS(x + 20, y + 142, 0, kGsRegel, 16, 4, 4, &l.regel);
+  b.l_klasse = Add_Stringlist_to_PS(x + 150, y + 142, 0, kGsKlasse, 20, 2, 2, &l.klasse);
+  b.l_kombi = Add_Stringlist_to_PS(x + 20, y + 187, 0, 0, 22, 4, 4, &l.kombityp);
+  Gensheet_Listen_Fuellen(b, l.typ, &l.regel, &l.klasse);
+  Gensheet_Kombi_Fuellen(b, l.typ, l.regel, l.klasse, &l.kombityp);
+  for (int i = 0; i < 5; ++i) b.box[i] = Add_Logical_Button_to_PS(x + 20, y + 222 + 28 * i, 0, 1, &l.sw[i], kGsBoxText[i][0]);
   b.auswahl_escape = Add_Escape_Area_to_PS(a.bx1, a.by1, a.bx2, a.by2, 1, kGsAuswahl);
   b.auswahl_area = Add_Scrollable_Area_to_PS(a.bx1, a.by1, a.bx2, a.by2, 300, 16 * t.n_einwirkungen + 30, 16, 16,
                                              Draw_Auswahl_Callback, nullptr, 0);
   Add_VSlider_to_Scrollable_Area(b.auswahl_area, 0, 0, 1, 0);
   a.control = b.auswahl_area;
   Connect_Menue_to_Property_Sheet(Auswahl_Menue());
-  // Pages 2 and 3: the windows by id (0x15.. the roles, 0x1f.. the groupings).
+}
+
+// Pages 2 and 3: the windows by id (0x15.. the roles, 0x1f.. the groupings)
+// and the strip of the grouping pairs.
+void Gensheet_Fenster_Anlegen(Gensheet_Lauf& l) {
+  Xnchw_Tabellen& t = Xnchw_Tabs();
+  Gensheet_Blatt& b = l.b;
+  const int x = b.x, y = b.y;
   const int fenster_ids[6] = {kLkomFensterEinzeln, kLkomFensterPaarLinks, kLkomFensterPaarRechts,
                               kLkomFensterBeide, kLkomFensterUnguenstig, kLkomFensterGuenstig};
   const int ereignis[6] = {301, 302, 303, 201, 202, 203};
@@ -473,192 +500,217 @@ void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
   b.streifen = Add_Scrollable_Area_to_PS(x + 185, y + 328, x + 490, y + 334, 500 * 8 + 305, 6, 500, 6,
                                          Draw_Gruppierung_Strip, nullptr, 0);
   Add_HSlider_to_Scrollable_Area(b.streifen, 0, 0, 0, 0);
+}
 
-  // With a rule: its choices, windows and factors.
+// With a rule: its choices, windows and factors; without, the standard
+// factors of the first design situation.
+void Gensheet_Regel_Laden(Gensheet_Lauf& l) {
   Lkom_Faktoren& f = Lkom_Faktor_Tabellen();
+  Xnchw_Generierungsvorschrift* rule = l.rule;
   if (rule) {
-    regel = std::clamp(rule->regel, 0, 3);
-    klasse = std::clamp(rule->klasse, 0, 1);
-    Gensheet_Kombi_Fuellen(b, typ, regel, klasse, &kombityp);
-    kombityp = rule->kombityp;
-    sw[0] = rule->auch_ohne_imperfektion;
-    sw[1] = rule->mehrere_imperfektionen;
-    sw[2] = rule->imperfektion_plusminus;
-    sw[3] = rule->fuehrend_unguenstig;
-    sw[4] = rule->hauptkombinationen;
+    l.regel = std::clamp(rule->regel, 0, 3);
+    l.klasse = std::clamp(rule->klasse, 0, 1);
+    Gensheet_Kombi_Fuellen(l.b, l.typ, l.regel, l.klasse, &l.kombityp);
+    l.kombityp = rule->kombityp;
+    l.sw[0] = rule->auch_ohne_imperfektion;
+    l.sw[1] = rule->mehrere_imperfektionen;
+    l.sw[2] = rule->imperfektion_plusminus;
+    l.sw[3] = rule->fuehrend_unguenstig;
+    l.sw[4] = rule->hauptkombinationen;
     Load_Generierungsvorschrift(rule);
     Load_Vorschrift_Faktoren(rule);
   } else {
     f.faktor_definition = 1;
     f.bemessungssituation = 0;
   }
-  const int faktor_escape = Add_Escape_Area_to_PS(x + 14, y + 80, x + 502, y + 360, 0, kGsFaktoren);
+}
+
+// The factor page's view area, inactive until its page shows; the sheet
+// becomes active.
+void Gensheet_Faktor_Bereich_Anlegen(Gensheet_Lauf& l) {
+  Gensheet_State& s = g_nwgensheet;
+  const int x = l.b.x, y = l.b.y;
+  l.faktor_escape = Add_Escape_Area_to_PS(x + 14, y + 80, x + 502, y + 360, 0, kGsFaktoren);
   s.faktor_bereich = Add_Scrollable_View_Area(x + 14, y + 80, x + 502, y + 360, 0, 1);
   Activate_Prop_Sheet();
   View_Area_Set_Activity(s.faktor_bereich, 0);
+}
 
-  auto einstellungen = [&]() {
-    Lkom_Gen_Einstellungen& e = gen.einst;
-    e.gen_nachweis = nachweis;
-    e.gen_regel = regel;
-    e.gen_klasse = klasse;
-    e.gen_kombityp = kombityp;
-    e.auch_ohne_imperfektion = sw[0];
-    e.mehrere_imperfektionen = sw[1];
-    e.imperfektion_plusminus = sw[2];
-    e.fuehrend_unguenstig = sw[3];
-    e.hauptkombinationen = sw[4];
-  };
-  auto seite_zeigen = [&](int seite) {
-    b.seite = seite;
-    const bool p1 = seite == 1, p2 = seite == 2, p3 = seite == 3, p4 = seite == 4;
-    const Xnchw_Nachweis* w = Gensheet_Nachweis_At(nachweis);
-    const Xnchw_Nachweistyp* wt = w ? w->typ : nullptr;
-    const bool din_ec = regel <= 1;
-    Change_Activity_PS(b.l_nachweise, p1 ? (b.regel ? -1 : 1) : 0);
-    Change_Activity_PS(b.l_regel, p1 ? 1 : 0);
-    Change_Activity_PS(b.l_klasse, p1 ? (din_ec ? 1 : -1) : 0);
-    Change_Activity_PS(b.l_kombi, p1 ? (regel == 0 || (regel == 1 && klasse == 1) ? 1 : -1) : 0);
-    Change_Activity_PS(b.box[0], p1 ? (t.n_imperfektionen >= 1 ? 1 : -1) : 0);
-    Change_Activity_PS(b.box[1], p1 ? (t.n_imperfektionen >= 2 ? 1 : -1) : 0);
-    Change_Activity_PS(b.box[2], p1 ? (t.n_imperfektionen >= 1 ? 1 : -1) : 0);
-    Change_Activity_PS(b.box[3], p1 ? (din_ec ? 1 : -1) : 0);
-    Change_Activity_PS(b.box[4], p1 ? (regel == 2 ? 1 : -1) : 0);
-    const bool liste = p1 && regel != 3;
-    Change_Activity_PS(b.auswahl_escape, liste ? 1 : 0);
-    Change_Activity_PS(b.auswahl_area, liste ? 1 : 0);
-    for (int i = 0; i < 3; ++i) {
-      Change_Activity_PS(b.fenster_escape[i], p2 ? 1 : 0);
-      Change_Activity_PS(b.fenster_area[i], p2 ? 1 : 0);
-      Change_Activity_PS(b.fenster_escape[3 + i], p3 ? 1 : 0);
-      Change_Activity_PS(b.fenster_area[3 + i], p3 ? 1 : 0);
-    }
-    Change_Activity_PS(b.streifen, p2 ? 1 : 0);
-    Change_Activity_PS(faktor_escape, p4 ? 1 : 0);
-    View_Area_Set_Activity(s.faktor_bereich, p4 ? 1 : 0);
-    if (p1) {
-      Draw_Funny_Text_to_PS(x + 20, y + 90, "für den Nachweis", 0, 0);
-      Draw_Funny_Text_to_PS(x + 20, y + 135, "Überl.-Regel", 0, 0);
-      Draw_Funny_Text_to_PS(x + 150, y + 135, "Nachweistyp", 0, 0);
-      Draw_Funny_Text_to_PS(x + 20, y + 180, "Kombi-typ", 0, 0);
-      for (int i = 0; i < 5; ++i)
-        if (kGsBoxText[i][1]) Draw_Funny_Text_to_PS(x + 40, y + 243 + 28 * i, kGsBoxText[i][1], 0, 0);
-      if (regel != 3) {
-        Draw_Funny_Area_to_PS(4, a.bx1 - 2, y + 90, a.bx2 + 2, a.by2 + 2, 0);
-        Draw_Funny_Text_to_PS(x + 296, y + 104, regel == 2 ? "Nebenkombinationen für die nachf." : "folgende Einwirkungen können", 0, 0);
-        Draw_Funny_Text_to_PS(x + 296, y + 117, regel == 2 ? "ausgew. Einwirkungen generieren" : "führend werden:", 0, 0);
-      }
-    } else if (p2) {
-      Draw_Funny_Text_to_PS(x + 20, y + 94, "unabhängig, einzeln", 0, 0);
-      Draw_Funny_Text_to_PS(x + 185, y + 94, "treten gleichwirkend nur gemeinsam auf", 0, 0);
-      Draw_Funny_Text_to_PS(x + 20, y + 360, "Drag and Drop", 0, 0);
-      for (int pr = 0; pr < 8; ++pr) {
-        char paar[24];
-        std::snprintf(paar, sizeof paar, "%d-%d", pr + 1, pr + 2);
-        Draw_Funny_Text_to_PS(x + 190 + 37 * pr, y + 350, paar, 0, 0);
-      }
-    } else if (p3) {
-      Build_Wirkung_Fenster();
-      for (int i = 3; i < 6; ++i) Change_Activity_PS(b.fenster_area[i], 1);
-      Draw_Funny_Text_to_PS(x + 20, y + 360, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)", 0, 0);
-      Draw_Funny_Text_to_PS(x + 20, y + 94, "günstig und ungünstig", 0, 0);
-      Draw_Funny_Text_to_PS(x + 185, y + 94, "... immer ungünstig", 0, 0);
-      Draw_Funny_Text_to_PS(x + 350, y + 94, "... immer günstig", 0, 0);
-    } else if (p4) {
-      einstellungen();
-      gen.rechenart = wt ? wt->rechenart : 1;
-      if (f.faktor_definition == 1) Set_Standard_Faktoren();
-      Build_Faktor_View();
-    }
-    (void)wt;
-  };
-  seite_zeigen(1);
-  Set_Selected_Register_Member(b.reg, kGsTabAllgemein);
+// The sheet's choices into the generation settings.
+void Gensheet_Einstellungen(const Gensheet_Lauf& l) {
+  Lkom_Gen_Einstellungen& e = Lkom_Generierung().einst;
+  e.gen_nachweis = l.nachweis;
+  e.gen_regel = l.regel;
+  e.gen_klasse = l.klasse;
+  e.gen_kombityp = l.kombityp;
+  e.auch_ohne_imperfektion = l.sw[0];
+  e.mehrere_imperfektionen = l.sw[1];
+  e.imperfektion_plusminus = l.sw[2];
+  e.fuehrend_unguenstig = l.sw[3];
+  e.hauptkombinationen = l.sw[4];
+}
 
-  int ergebnis = 0, loeschen = 0;
-  bool hatte_lkoms = false;
-  int id;
-  for (;;) {
-    id = Edit_Prop_Sheet();
-    if (id == kGsAbbruch || id <= 0) break;
-    const Xnchw_Nachweis* w = Gensheet_Nachweis_At(nachweis);
-    const Xnchw_Nachweistyp* wt = w ? w->typ : nullptr;
-    if (id == kGsTabAllgemein) seite_zeigen(1);
-    else if (id == kGsTabGruppen) seite_zeigen(2);
-    else if (id == kGsTabWirkung) seite_zeigen(3);
-    else if (id == kGsTabFaktoren) seite_zeigen(4);
-    else if (id == kGsNachweise) {
-      if (!Gensheet_Erlaubt(w)) {
-        Gensheet_Box({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
-                      "kein Lastkollektiv zugeordnet werden!"});
-        nachweis = Xnchw_Index_Of_Nachweis(v);
-        Change_Activity_PS(b.l_nachweise, 1);
-      } else {
-        v = Gensheet_Nachweis_At(nachweis);
-        typ = v->typ;
-        Gensheet_Listen_Fuellen(b, typ, &regel, &klasse);
-        Gensheet_Kombi_Fuellen(b, typ, regel, klasse, &kombityp);
-        seite_zeigen(1);
-      }
-    } else if (id == kGsRegel || id == kGsKlasse) {
-      const bool erlaubt = id == kGsRegel ? wt && ((wt->regeln >> regel) & 1) : wt && ((wt->klassen >> klasse) & 1);
-      if (!erlaubt) {
-        Meldung_Nicht_Erlaubt(wt);
-        if (id == kGsRegel)
-          regel = Gensheet_Regel_Std(wt);
-        else
-          klasse = wt && wt->klasse_std == 2 ? 1 : 0;
-      }
-      Gensheet_Kombi_Fuellen(b, wt, regel, klasse, &kombityp);
-      seite_zeigen(1);
-    } else if (id == kGsAuswahl) {
-      Rubber_Auswahl(a.bx1, a.by1, a.bx2, a.by2);
-    } else if (id >= 201 && id <= 203) {
-      Drag_Lkom_Fenster_Item(id - 180);
-    } else if (id >= 301 && id <= 303) {
-      Drag_Lkom_Fenster_Item(id - 270);
-    } else if (id == kGsFaktoren) {
-      const int definition = f.faktor_definition, situation = f.bemessungssituation;
-      View_Area_Edit(s.faktor_bereich);
-      if (definition == 2 && f.faktor_definition == 1) {
-        Init_Message();
-        Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
-        if (Answer_is_Yes(1)) {
-          f.bemessungssituation = 0;
-          Set_Standard_Faktoren();
-        } else {
-          f.faktor_definition = 2;
-        }
-      } else if (situation != f.bemessungssituation) {
-        Set_Standard_Faktoren();
-      }
-      Build_Faktor_View();
-    } else if (id == kGsOk) {
-      einstellungen();
-      hatte_lkoms = w && w->lkom_head;
-      if (f.faktor_definition == 1) Set_Standard_Faktoren();
-      Build_Wirkung_Fenster();
-      gen.status_x = x + 20;
-      gen.status_y = y + 385;
-      for (int h : {b.ok, b.abbruch, b.hilfe}) Change_Activity_PS(h, -1);
-      Generate_Lkoms_Keep_Auswahl();
-      for (int h : {b.ok, b.abbruch, b.hilfe}) Change_Activity_PS(h, 1);
-      gen.status_x = gen.status_y = 0;
-      ergebnis = Edit_Lkom_Uebernahme(N_Generated_Lkoms(), b.regel, !(Xnchw_Panel().request_flags & 0x800),
-                                      hatte_lkoms, &loeschen);
-      if (ergebnis) break;
-    }
+// Shows page 1 to 4: every control's activity for the page and the page's
+// texts; the factor page takes the settings and builds its view.
+void Gensheet_Seite_Zeigen(Gensheet_Lauf& l, int seite) {
+  Gensheet_Blatt& b = l.b;
+  Xnchw_Tabellen& t = Xnchw_Tabs();
+  Xnchw_Auswahl_Bereich& a = Xnchw_Auswahl();
+  const int x = b.x, y = b.y, regel = l.regel, klasse = l.klasse;
+  b.seite = seite;
+  const bool p1 = seite == 1, p2 = seite == 2, p3 = seite == 3, p4 = seite == 4;
+  const Xnchw_Nachweis* w = Gensheet_Nachweis_At(l.nachweis);
+  const Xnchw_Nachweistyp* wt = w ? w->typ : nullptr;
+  const bool din_ec = regel <= 1;
+  Change_Activity_PS(b.l_nachweise, p1 ? (b.regel ? -1 : 1) : 0);
+  Change_Activity_PS(b.l_regel, p1 ? 1 : 0);
+  Change_Activity_PS(b.l_klasse, p1 ? (din_ec ? 1 : -1) : 0);
+  Change_Activity_PS(b.l_kombi, p1 ? (regel == 0 || (regel == 1 && klasse == 1) ? 1 : -1) : 0);
+  Change_Activity_PS(b.box[0], p1 ? (t.n_imperfektionen >= 1 ? 1 : -1) : 0);
+  Change_Activity_PS(b.box[1], p1 ? (t.n_imperfektionen >= 2 ? 1 : -1) : 0);
+  Change_Activity_PS(b.box[2], p1 ? (t.n_imperfektionen >= 1 ? 1 : -1) : 0);
+  Change_Activity_PS(b.box[3], p1 ? (din_ec ? 1 : -1) : 0);
+  Change_Activity_PS(b.box[4], p1 ? (regel == 2 ? 1 : -1) : 0);
+  const bool liste = p1 && regel != 3;
+  Change_Activity_PS(b.auswahl_escape, liste ? 1 : 0);
+  Change_Activity_PS(b.auswahl_area, liste ? 1 : 0);
+  for (int i = 0; i < 3; ++i) {
+    Change_Activity_PS(b.fenster_escape[i], p2 ? 1 : 0);
+    Change_Activity_PS(b.fenster_area[i], p2 ? 1 : 0);
+    Change_Activity_PS(b.fenster_escape[3 + i], p3 ? 1 : 0);
+    Change_Activity_PS(b.fenster_area[3 + i], p3 ? 1 : 0);
   }
+  Change_Activity_PS(b.streifen, p2 ? 1 : 0);
+  Change_Activity_PS(l.faktor_escape, p4 ? 1 : 0);
+  View_Area_Set_Activity(g_nwgensheet.faktor_bereich, p4 ? 1 : 0);
+  if (p1) {
+    Draw_Funny_Text_to_PS(x + 20, y + 90, "für den Nachweis", 0, 0);
+    Draw_Funny_Text_to_PS(x + 20, y + 135, "Überl.-Regel", 0, 0);
+    Draw_Funny_Text_to_PS(x + 150, y + 135, "Nachweistyp", 0, 0);
+    Draw_Funny_Text_to_PS(x + 20, y + 180, "Kombi-typ", 0, 0);
+    for (int i = 0; i < 5; ++i)
+      if (kGsBoxText[i][1]) Draw_Funny_Text_to_PS(x + 40, y + 243 + 28 * i, kGsBoxText[i][1], 0, 0);
+    if (regel != 3) {
+      Draw_Funny_Area_to_PS(4, a.bx1 - 2, y + 90, a.bx2 + 2, a.by2 + 2, 0);
+      Draw_Funny_Text_to_PS(x + 296, y + 104, regel == 2 ? "Nebenkombinationen für die nachf." : "folgende Einwirkungen können", 0, 0);
+      Draw_Funny_Text_to_PS(x + 296, y + 117, regel == 2 ? "ausgew. Einwirkungen generieren" : "führend werden:", 0, 0);
+    }
+  } else if (p2) {
+    Draw_Funny_Text_to_PS(x + 20, y + 94, "unabhängig, einzeln", 0, 0);
+    Draw_Funny_Text_to_PS(x + 185, y + 94, "treten gleichwirkend nur gemeinsam auf", 0, 0);
+    Draw_Funny_Text_to_PS(x + 20, y + 360, "Drag and Drop", 0, 0);
+    for (int pr = 0; pr < 8; ++pr) {
+      char paar[24];
+      std::snprintf(paar, sizeof paar, "%d-%d", pr + 1, pr + 2);
+      Draw_Funny_Text_to_PS(x + 190 + 37 * pr, y + 350, paar, 0, 0);
+    }
+  } else if (p3) {
+    Build_Wirkung_Fenster();
+    for (int i = 3; i < 6; ++i) Change_Activity_PS(b.fenster_area[i], 1);
+    Draw_Funny_Text_to_PS(x + 20, y + 360, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)", 0, 0);
+    Draw_Funny_Text_to_PS(x + 20, y + 94, "günstig und ungünstig", 0, 0);
+    Draw_Funny_Text_to_PS(x + 185, y + 94, "... immer ungünstig", 0, 0);
+    Draw_Funny_Text_to_PS(x + 350, y + 94, "... immer günstig", 0, 0);
+  } else if (p4) {
+    Gensheet_Einstellungen(l);
+    Lkom_Generierung().rechenart = wt ? wt->rechenart : 1;
+    if (Lkom_Faktor_Tabellen().faktor_definition == 1) Set_Standard_Faktoren();
+    Build_Faktor_View();
+  }
+}
+
+// Event 101: a verification that may not take collectives is refused, any
+// other one refills the lists for its definition.
+void Gensheet_Nachweis_Gewaehlt(Gensheet_Lauf& l, const Xnchw_Nachweis* w) {
+  if (!Gensheet_Erlaubt(w)) {
+    Gensheet_Box({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                  "kein Lastkollektiv zugeordnet werden!"});
+    l.nachweis = Xnchw_Index_Of_Nachweis(l.v);
+    Change_Activity_PS(l.b.l_nachweise, 1);
+  } else {
+    l.v = Gensheet_Nachweis_At(l.nachweis);
+    l.typ = l.v->typ;
+    Gensheet_Listen_Fuellen(l.b, l.typ, &l.regel, &l.klasse);
+    Gensheet_Kombi_Fuellen(l.b, l.typ, l.regel, l.klasse, &l.kombityp);
+    Gensheet_Seite_Zeigen(l, 1);
+  }
+}
+
+// Events 102 and 103: a red item goes back to the definition's default; the
+// combination types follow.
+void Gensheet_Regel_Klasse_Gewaehlt(Gensheet_Lauf& l, int id, const Xnchw_Nachweistyp* wt) {
+  const bool erlaubt = id == kGsRegel ? wt && ((wt->regeln >> l.regel) & 1) : wt && ((wt->klassen >> l.klasse) & 1);
+  if (!erlaubt) {
+    Meldung_Nicht_Erlaubt(wt);
+    if (id == kGsRegel)
+      l.regel = Gensheet_Regel_Std(wt);
+    else
+      l.klasse = wt && wt->klasse_std == 2 ? 1 : 0;
+  }
+  Gensheet_Kombi_Fuellen(l.b, wt, l.regel, l.klasse, &l.kombityp);
+  Gensheet_Seite_Zeigen(l, 1);
+}
+
+// Event 401: the factor view edits; going back to the standard factors is
+// asked, a changed design situation recomputes them.
+void Gensheet_Faktoren_Bearbeiten() {
+  Lkom_Faktoren& f = Lkom_Faktor_Tabellen();
+  const int definition = f.faktor_definition, situation = f.bemessungssituation;
+  View_Area_Edit(g_nwgensheet.faktor_bereich);
+  if (definition == 2 && f.faktor_definition == 1) {
+    Init_Message();
+    Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
+    if (Answer_is_Yes(1)) {
+      f.bemessungssituation = 0;
+      Set_Standard_Faktoren();
+    } else {
+      f.faktor_definition = 2;
+    }
+  } else if (situation != f.bemessungssituation) {
+    Set_Standard_Faktoren();
+  }
+  Build_Faktor_View();
+}
+
+// OK: runs the generation with the buttons inactive and asks how to take
+// its collectives; 1 generate now, 2 store the rule, 0 back to the sheet.
+int Gensheet_Generieren(Gensheet_Lauf& l, const Xnchw_Nachweis* w, int* loeschen) {
+  Lkom_Gen& gen = Lkom_Generierung();
+  const Gensheet_Blatt& b = l.b;
+  Gensheet_Einstellungen(l);
+  const bool hatte_lkoms = w && w->lkom_head;
+  if (Lkom_Faktor_Tabellen().faktor_definition == 1) Set_Standard_Faktoren();
+  Build_Wirkung_Fenster();
+  gen.status_x = b.x + 20;
+  gen.status_y = b.y + 385;
+  for (int h : {b.ok, b.abbruch, b.hilfe}) Change_Activity_PS(h, -1);
+  Generate_Lkoms_Keep_Auswahl();
+  for (int h : {b.ok, b.abbruch, b.hilfe}) Change_Activity_PS(h, 1);
+  gen.status_x = gen.status_y = 0;
+  return Edit_Lkom_Uebernahme(N_Generated_Lkoms(), b.regel, !(Xnchw_Panel().request_flags & 0x800),
+                              hatte_lkoms, loeschen);
+}
+
+// The sheet's centre kept for the next opening; the view area and the
+// sheet go.
+void Gensheet_Blatt_Schliessen() {
+  Gensheet_State& s = g_nwgensheet;
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
   s.cx += dx;
   s.cy += dy;
   View_Area_Delete(s.faktor_bereich);
   s.faktor_bereich = -1;
-  a.control = 0;
+  Xnchw_Auswahl().control = 0;
   Undefine_Prop_Sheet();
+}
 
-  Xnchw_Nachweis* ziel = Gensheet_Nachweis_At(nachweis);
+// The generated collectives into the verification (ergebnis 1) or the
+// settings stored as a rule (2); the tree rebuilt on the verification.
+void Gensheet_Ergebnis_Uebernehmen(Gensheet_Lauf& l, int ergebnis, int loeschen) {
+  Xnchw_Modul& m = Xnchw();
+  Xnchw_Generierungsvorschrift* rule = l.rule;
+  Xnchw_Nachweis* ziel = Gensheet_Nachweis_At(l.nachweis);
   Xnchw_Generierungsvorschrift* gespeichert = nullptr;
   if (ergebnis == 1 && ziel) {
     Xnchw_Nachweis* erzeugt = Lkom_Auto_Nachweis();
@@ -693,6 +745,7 @@ void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
   } else if (Xnchw().head) {
     Select_Generation_Nachweis();
   }
+  l.rule = rule;
   Free_Lkom_Fenster();
   if (ergebnis == 0 || !ziel) return;
   Xnchw_Tree_Clear(1);
@@ -701,4 +754,53 @@ void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
   m.sel_generierung = gespeichert ? gespeichert->nummer : -1;
   Xnchw_Tree_Build(0);
   Xnchw_Tree_Redraw();
+}
+
+}  // namespace
+
+void Edit_Lkom_Generation(Xnchw_Generierungsvorschrift* rule) {
+  Gensheet_Lauf l;
+  l.rule = rule;
+  l.v = Gensheet_Nachweis_Waehlen(rule);
+  if (!l.v) return;
+  l.nachweis = Xnchw_Index_Of_Nachweis(l.v);
+  l.typ = l.v->typ;
+
+  Gensheet_Blatt_Anlegen(l);
+  Gensheet_Auswahl_Vorbereiten(l);
+  Gensheet_Seite1_Anlegen(l);
+  Gensheet_Fenster_Anlegen(l);
+  Gensheet_Regel_Laden(l);
+  Gensheet_Faktor_Bereich_Anlegen(l);
+  Gensheet_Seite_Zeigen(l, 1);
+  Set_Selected_Register_Member(l.b.reg, kGsTabAllgemein);
+
+  int ergebnis = 0, loeschen = 0;
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == kGsAbbruch || id <= 0) break;
+    const Xnchw_Nachweis* w = Gensheet_Nachweis_At(l.nachweis);
+    const Xnchw_Nachweistyp* wt = w ? w->typ : nullptr;
+    if (id == kGsTabAllgemein) Gensheet_Seite_Zeigen(l, 1);
+    else if (id == kGsTabGruppen) Gensheet_Seite_Zeigen(l, 2);
+    else if (id == kGsTabWirkung) Gensheet_Seite_Zeigen(l, 3);
+    else if (id == kGsTabFaktoren) Gensheet_Seite_Zeigen(l, 4);
+    else if (id == kGsNachweise) Gensheet_Nachweis_Gewaehlt(l, w);
+    else if (id == kGsRegel || id == kGsKlasse) Gensheet_Regel_Klasse_Gewaehlt(l, id, wt);
+    else if (id == kGsAuswahl) {
+      const Xnchw_Auswahl_Bereich& a = Xnchw_Auswahl();
+      Rubber_Auswahl(a.bx1, a.by1, a.bx2, a.by2);
+    } else if (id >= 201 && id <= 203) {
+      Drag_Lkom_Fenster_Item(id - 180);
+    } else if (id >= 301 && id <= 303) {
+      Drag_Lkom_Fenster_Item(id - 270);
+    } else if (id == kGsFaktoren) {
+      Gensheet_Faktoren_Bearbeiten();
+    } else if (id == kGsOk) {
+      ergebnis = Gensheet_Generieren(l, w, &loeschen);
+      if (ergebnis) break;
+    }
+  }
+  Gensheet_Blatt_Schliessen();
+  Gensheet_Ergebnis_Uebernehmen(l, ergebnis, loeschen);
 }

@@ -7,7 +7,7 @@
 #include "einwedit/einwset.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
-#include "tarvextr/einwgraf.h"
+#include "tarvextr/exchange/einwgraf.h"
 
 namespace {
 

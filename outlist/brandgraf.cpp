@@ -1,6 +1,6 @@
 #include "outlist/brandgraf.h"
 
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "vank/Stbnw/stbnw2a_brand.h"
 
 int Print_Fire_Graphics(FILE* file, void* verification) {

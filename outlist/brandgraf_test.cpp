@@ -9,7 +9,7 @@
 #include "material/tprofil.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/Stbnw/stbnw2a_brand.h"
 #include "vank/stbnwpkt.h"

@@ -14,8 +14,8 @@
 #include "outlist/olisel.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

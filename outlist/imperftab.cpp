@@ -10,8 +10,8 @@
 #include "outlist/lasttab.h"
 #include "outlist/olisel.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
 #include "resview/outkeys.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace {
 

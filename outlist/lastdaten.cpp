@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "bexalib/loadutil.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "outlist/olisel.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

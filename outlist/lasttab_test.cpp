@@ -13,8 +13,8 @@
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace lasttab_test {
 

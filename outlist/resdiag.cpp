@@ -8,7 +8,7 @@
 #include "calcrun/achslager.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "bexalib/bexaplot.h"
 #include "outlist/resdesc.h"
 #include "outlist/resrec.h"
-#include "tarvextr/extrmat.h"
+#include "tarvextr/actions/extrmat.h"
 
 struct ResultNode;
 

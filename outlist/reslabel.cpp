@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 #include "vuklib/vukparam.h"
 
 namespace {

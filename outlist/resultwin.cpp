@@ -26,10 +26,10 @@
 #include "platform/oliview.h"
 #include "platform/vukstate.h"
 #include "resview/outkeys.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadlabel.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadlabel.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 

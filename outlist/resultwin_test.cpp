@@ -20,14 +20,14 @@
 #include "bexacalc/beammember.h"
 #include "bexalib/system0.h"
 #include "pfahl1/pfh_lfstr.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "platform/canvas.h"
 #include "platform/xyplot.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/resnode.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace resultwin_test {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "tarvextr/dwqb.h"
-#include "tarvextr/dwqb_builder.h"
+#include "tarvextr/thinwall/dwqb.h"
+#include "tarvextr/profiles/dwqb_builder.h"
 
 namespace {
 

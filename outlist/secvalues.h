@@ -9,7 +9,7 @@
 #pragma once
 
 #include "bexacalc/beammember.h"
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/qdescr.h"
 
 // The record that stands in for a section that cannot be built: 20 x 40
 // outline, area 100, principal moments 2000 and 1000, I_t 2.2, I_w 100000.

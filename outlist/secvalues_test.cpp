@@ -6,7 +6,7 @@
 
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfhquer.h"
-#include "tarvextr/dwqb.h"
+#include "tarvextr/thinwall/dwqb.h"
 
 namespace secvalues_test {
 

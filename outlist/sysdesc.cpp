@@ -21,12 +21,12 @@
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
 #include "stbem/nachweistyp.h"
-#include "tarvextr/einwedit.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "vank/vankbeam.h"
-#include "tarvextr/tarvctx.h"
-#include "tarvextr/xtrfile.h"
+#include "tarvextr/actions/tarvctx.h"
+#include "tarvextr/results/xtrfile.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace sysdesc_test {
 

@@ -13,9 +13,9 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_liste.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 
 namespace {
 

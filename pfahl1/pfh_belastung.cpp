@@ -16,8 +16,8 @@
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/pfh_nachweise.h"
 #include "platform/olilayout.h"
-#include "tarvextr/einwsync.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/exchange/einwsync.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

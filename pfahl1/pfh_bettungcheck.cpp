@@ -16,7 +16,7 @@
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/pfhquer.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "pfahl1/pfh_erdwiderstand.h"
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace pfh_bettungcheck_test {
 

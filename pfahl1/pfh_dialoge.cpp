@@ -4,7 +4,7 @@
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
 #include "platform/vukstate.h"
-#include "tarvextr/profman.h"
+#include "tarvextr/profiles/profman.h"
 #include "vank/querschnitt.h"
 #include "vank/vankbeam.h"
 

@@ -10,7 +10,7 @@
 #include "pfahl1/pfh_erdwiderstand.h"
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/pfhquer.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace {
 

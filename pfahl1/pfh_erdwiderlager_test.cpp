@@ -8,7 +8,7 @@
 #include "pfahl1/pfh_erdwiderstand.h"
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/testing/pfh_axial_testing.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace pfh_erdwiderlager_test {
 

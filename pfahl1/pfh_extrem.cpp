@@ -23,7 +23,7 @@
 #include "pfahl1/pfh_nachweise.h"
 #include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfh_oli_internal.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace {
 

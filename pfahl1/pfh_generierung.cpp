@@ -7,8 +7,8 @@
 #include "pfahl1/pfh_nachweise.h"
 #include "pfahl1/pfh_negmantel.h"
 #include "pfahl1/pfh_nwclc.h"
-#include "tarvextr/einwedit.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace pfh_generierung_test {
 

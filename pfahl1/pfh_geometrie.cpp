@@ -19,7 +19,7 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/qdescr.h"
 #include "vuklib/form.h"
 #include "vuklib/formdraw.h"
 #include "vuklib/formfields.h"

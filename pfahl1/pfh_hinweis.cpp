@@ -15,8 +15,8 @@
 #include "pfahl1/pfh_hinweis_hooks.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfh_tabellen.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/pfh_wsl.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
-#include "tarvextr/loadnchw.h"
+#include "tarvextr/actions/loadnchw.h"
 
 namespace pfh_kollektiv_test {
 

@@ -11,8 +11,8 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace pfh_lastdialog_test {
 

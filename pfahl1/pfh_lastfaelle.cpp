@@ -21,7 +21,7 @@
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 #include "platform/vukstate.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

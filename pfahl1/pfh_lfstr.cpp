@@ -9,7 +9,7 @@
 #include "pfahl1/pfahl.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 
 #include <cstdio>
 
-#include "tarvextr/einwirk.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/lfbeiw.h"
+#include "tarvextr/actions/einwirk.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/lfbeiw.h"
 
 inline constexpr double kPfhLastfallVersion = 1.3;
 

@@ -9,7 +9,7 @@
 #include "itools/typdata.h"
 #include "pfahl1/pfahl.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace pfh_lfstr_test {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "pfahl1/pfh_ergebnisliste.h"
-#include "tarvextr/extrmat.h"
+#include "tarvextr/actions/extrmat.h"
 
 struct Lastkollektiv;
 

@@ -23,9 +23,9 @@
 #include "pfahl1/pfh_extrem.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "vank/bewiter.h"
 
 namespace pfh_liste_test {

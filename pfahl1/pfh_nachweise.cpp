@@ -18,12 +18,12 @@
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/vukstate.h"
 #include "stbem/nachweistyp.h"
-#include "tarvextr/bopfact.h"
-#include "tarvextr/lfbeiw.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/nwaux.h"
-#include "tarvextr/nwinput.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/bopfact.h"
+#include "tarvextr/actions/lfbeiw.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/exchange/nwaux.h"
+#include "tarvextr/superpos/nwinput.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "vank/nwoptionen.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tarvextr/lkgruppe.h"
+#include "tarvextr/actions/lkgruppe.h"
 
 struct Kopflast_Record;
 struct Kopflast_Zeile;

@@ -10,8 +10,8 @@
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/nchwdata.h"
-#include "tarvextr/nwaux.h"
+#include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/exchange/nwaux.h"
 #include "vank/nwoptionen.h"
 
 namespace pfh_nachweise_test {

@@ -11,7 +11,7 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace pfh_nachweisoptionen_test {
 

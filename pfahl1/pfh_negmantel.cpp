@@ -14,9 +14,9 @@
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 #include "platform/vukfmt.h"
-#include "tarvextr/einwirk.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/einwirk.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/testing/pfh_axial_testing.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/einwirk.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/einwirk.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace pfh_negmantel_test {
 

@@ -19,8 +19,8 @@
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
-#include "tarvextr/dwqb.h"
-#include "tarvextr/dwqb_builder.h"
+#include "tarvextr/thinwall/dwqb.h"
+#include "tarvextr/profiles/dwqb_builder.h"
 #include "vank/bewiter.h"
 #include "vank/vankbeam.h"
 

@@ -12,7 +12,7 @@
 #include "pfahl1/pfh_negmantel.h"
 #include "pfahl1/testing/pfh_axial_testing.h"
 #include "platform/testing/test_files.h"
-#include "tarvextr/einwirk.h"
+#include "tarvextr/actions/einwirk.h"
 
 namespace pfh_wsl_test {
 

@@ -10,8 +10,8 @@
 #include "itools/olinotat.h"
 #include "itools/rounding.h"
 #include "platform/vukstate.h"
-#include "tarvextr/dwqb.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/thinwall/dwqb.h"
+#include "tarvextr/profiles/stguete.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <cstdio>
 
 #include "pfahl1/pfahl.h"
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/qdescr.h"
 
 // Shape kinds of a pile's steel section.
 inline constexpr int kPfhProfilI = 0;

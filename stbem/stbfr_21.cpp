@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "itools/compfile.h"
@@ -1352,28 +1354,406 @@ void Reset_Stbfr21() {
   m.nad.reset();
 }
 
+namespace {
+
+// What the biaxial driver decodes of the verification and the point beside
+// the pass record: the fire flag, grades and options, and the materials
+// set afresh before every run.
+struct Stbfr21_Treiber {
+  const SectionHeader* h = nullptr;
+  const Stb_Pfahlblock* pile = nullptr;
+  bool fire = false;
+  int grade_kind = 0, grade = 0;
+  int ec2_option = 0, shear_a = 1, shear_b = 0, sls_option = 0, shear_fatigue = 0;
+  double last_gamma = 1.0;
+  Calc21_Modul* engine = nullptr;
+  std::function<void()> materials{};
+};
+
+// The materials with the serviceability factors of the annex (1.0 without).
+void Stbfr21_Gebrauchsfaktoren(Stbmat& m, bool annex) {
+  m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
+  m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+}
+
+// 15.–16. Section and groups; a value when the driver ends with it.
+std::optional<int> Stbfr21_Querschnitt(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
+  Calc21_Daten& d = *k.d;
+  const SectionHeader* h = t.h;
+  const Stb_Pfahlblock* pile = t.pile;
+  const float* row = k.row;
+  const bool polygon = k.polygon;
+  const double arrangement = row[24];
+  d.form = polygon ? kC21Polygon : h->shape - 1;
+  d.querschnitt = nullptr;
+  d.layout = kC21EckenGetrennt;
+  if (h->shape == 1 && pile) d.layout = pile->line_layout == 2 ? kC21Linien : kC21EckenGetrennt;
+  switch (h->shape) {
+    case 1: d.h = row[1], d.bw = row[0]; break;
+    case 2: d.h = row[1], d.hf_o = row[3], d.bw = row[2], d.b_o = row[0]; break;
+    case 3:
+      d.h = row[0] + row[2] + row[4], d.hf_o = row[0], d.hf_u = row[4], d.bw = row[3], d.b_o = row[1],
+      d.b_u = row[5];
+      break;
+    default:
+      d.h = pile->openings, d.hf_o = pile->bar_groups, d.hf_u = pile->line_groups, d.bw = 0.0;
+      d.querschnitt = pile->solmek ? *pile->solmek : nullptr;
+      break;
+  }
+  d.d_o = row[41], d.d_u = row[42], d.d_r = row[43], d.d_l = row[44];
+  double A = 1.0;
+  switch (h->shape) {
+    case 1: A = d.bw * d.h * 1e-4; break;
+    case 2: A = (d.bw * (d.h - d.hf_o) + d.hf_o * d.b_o) * 1e-4; break;
+    case 3: A = (d.hf_o * d.b_o + d.hf_u * d.b_u + d.bw * (d.h - d.hf_o - d.hf_u)) * 1e-4; break;
+    default: break;
+  }
+  d.a_brutto = A;
+  // A general section's ratio is of its gross area, not of the engine's 1.
+  k.A = polygon ? k.point->ac : A;
+  if (polygon) {
+    d.schub_b = pile->shear_b, d.schub_h = pile->shear_h;
+    for (int i = 0; i < 4; ++i) d.schub_d[i] = pile->shear_a[i];
+    if (pile->n_groups > kStbfr21Gruppen)
+      return Stbfr21_Fehler(k, 2, " Abbruch: Bewehrungsgruppen überprüfen !\n");
+    k.n_gruppen = pile->n_groups;
+  } else {
+    k.n_gruppen = 4;
+    if (d.h < 0.001 || arrangement > 3.0f || d.bw < 0.001)
+      return Stbfr21_Fehler(k, 2, " Abbruch: Querschnittsabmessungen überprüfen !\n");
+    if (d.d_o < 0.001 || d.d_u < 0.001 || d.d_r < 0.001 || d.d_l < 0.001)
+      return Stbfr21_Fehler(k, 2, " Abbruch: Achsabstände überprüfen !\n");
+    const double b_extent = h->shape == 1 ? d.bw : std::max({d.bw, d.b_o, d.b_u});
+    // In the row's float precision: a sum exactly h − 0.001 is still inside.
+    auto beyond = [](double a, double b, double extent) {
+      return static_cast<float>(a) + static_cast<float>(b) > static_cast<float>(extent) - 0.001f;
+    };
+    if (beyond(d.d_o, d.d_u, d.h) || beyond(d.d_r, d.d_l, b_extent))
+      return Stbfr21_Fehler(k, 2, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
+  }
+  d.n_gruppen = k.n_gruppen;
+  d.verteilung = static_cast<int>(arrangement);
+  if (k.A <= 0.0) return Stbfr21_Fehler(k, 2, " Abbruch: Querschnittsabmessungen überprüfen !\n");
+  return std::nullopt;
+}
+
+// 17.–18. Input reinforcement, into the open states.
+void Stbfr21_Eingangsbewehrung(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
+  const Stb_Punkt* point = k.point;
+  const float* row = k.row;
+  ResultStateList* list = k.list;
+  double* as = k.as_in;
+  if (k.kind != 1 && point->vorhanden) {
+    for (int g = 0; g < 4; ++g) as[g] = point->vorhanden[g];
+    k.asb0 = point->vorhanden[5];
+  } else {
+    as[0] = row[47], as[1] = row[48], as[2] = row[46], as[3] = row[45];
+    k.asb0 = t.pile ? t.pile->asb0 : row[180];
+  }
+  if (k.n_gruppen < 4)
+    for (int g = std::max(k.n_gruppen, 0); g < 4; ++g) as[g] = 0.0;
+  for (int i = 0; i < list->count; ++i) {
+    ResultState& st = list->states[i];
+    if (!Stbfr21_Offen(k, st)) continue;
+    double* r = st.result;
+    for (int g = 0; g < 4; ++g) r[g] = r[9 + g] = as[g];
+    r[4] = Stbfr21_Quote(k, r);
+    if (k.kind == 1) r[15] = 0.0;
+  }
+}
+
+// 19.–21. Limits of the reinforcement; 22. the groups' input records.
+void Stbfr21_Grenzen_Gruppen(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
+  Calc21_Daten& d = *k.d;
+  Stbmat& m = d.mat;
+  const float* row = k.row;
+  const int kind = k.kind, member = k.member, norm = k.norm;
+  const int* s = k.s;
+  const double* as = k.as_in;
+  const Stb_Pfahlblock* pile = t.pile;
+  k.f = (kind == 2 && k.neu && s[3] == 0) ? 0.0 : 1.0;
+  d.bem_treiber = 0;
+  d.min_als_quote = d.max_als_quote = 1;
+  if (k.neu) {
+    const double c38 = Get_Bemessungswert(row, norm, 38);
+    k.unbewehrt = c38 < -0.1;
+    const int t38 = static_cast<int>(c38);
+    d.min_wert = 0.0;
+    d.bauteil = member == 6 ? 2 : 0;
+    if (kind == 1 && s[1] && t38 >= 1) {
+      d.min_wert = c38;
+      if (member != 6) d.bauteil = (t38 - 1 == 1 || t38 - 1 == 2) ? t38 - 1 : 0;
+    }
+    d.max_wert = row[105] > 0.1f ? row[105] : 8.0;
+    d.mat_wert = member == 2 ? Calc_xd_Grenze(&m, 0.0) : 0.0;
+    d.mindestexzentrizitaet = (k.ec2 || k.f90) ? (t.ec2_option != 0) : 0;
+  } else {
+    d.min_wert = (kind == 1 && static_cast<int>(row[32]) == 2) ? 0.8 : 0.0;
+    d.max_wert = row[105] > 0.1f ? row[105] : (t.grade != 0 ? 9.0 : 5.0);
+    d.bauteil = 0;
+  }
+  k.rho_max = d.max_wert;
+  for (int g = 0; g < k.n_gruppen; ++g) {
+    Calc21_Gruppe& gr = d.gruppen[g];
+    if (k.polygon) {
+      gr.rang = pile->group_kind[g];
+      gr.as_max = pile->group_max[g];
+      gr.as_stab_start = pile->group_factor[g];
+    } else {
+      gr.rang = 1;
+      gr.as_max = d.max_wert * d.a_brutto * 100.0;
+      gr.as_stab_start = 1.0;
+    }
+    gr.as_min = g < 4 ? as[g] : 0.0;
+  }
+  d.as_schub_vorhanden = k.asb0;
+}
+
+// 23. Shear settings.
+void Stbfr21_Schubeinstellungen(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
+  Calc21_Daten& d = *k.d;
+  const float* row = k.row;
+  const int norm = k.norm;
+  const bool neu = k.neu;
+  const int* s = k.s;
+  if (k.kind == 1 && !t.fire && s[0] && Get_Bemessungswert(row, norm, 20) != 0.0) k.schub = s[0];
+  d.schub = 0;
+  d.schub_verfahren = neu ? Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 37)), t.grade_kind)
+                          : static_cast<int>(row[27]);
+  // The old standard's shear method: beam (0) or slab (1), the slab with
+  // staggered span reinforcement by its own rule.
+  if (neu) {
+    d.schub_int[0] = t.shear_b;
+  } else {
+    const int m17 = static_cast<int>(row[17]);
+    d.schub_int[0] = std::max(0, (m17 != 1 && row[28] != 0.0f) ? m17 : m17 - 1);
+  }
+  d.schub_theta = 0.0;
+  d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
+  d.schub_option_a = neu ? t.shear_a : 1;
+  k.schub_ermuedung = t.shear_fatigue;
+}
+
+// 24.–25. The cold design's utilisation check, the fire tables or the hot
+// design; a value when the driver ends with it.
+std::optional<int> Stbfr21_Brandeinstellungen(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
+  Calc21_Daten& d = *k.d;
+  const Stb_Pfahlblock* pile = t.pile;
+  const int* s = k.s;
+  const bool fire = t.fire;
+  // The cold design of the pile checks its utilisation when the pile's fire
+  // check is on; otherwise no fire check.
+  d.brand_nachweis = (k.neu && k.kind == 1 && k.member == 6 && pile && !fire) ? pile->fire_check : 0;
+  d.brand_verfahren = 0;
+  d.brand_ausnutzung = d.brand_lastfaktor = d.brand_zul_lastniveau = d.brand_tabellenwert = 0.0;
+  d.brand_klasse = d.brand_tabelle = 0;
+  // The fire tables: class and length of the page, the table by the code
+  // and s0.
+  if (fire && s[0] >= 2) {
+    d.brand_nachweis = 1;
+    d.brand_verfahren = 1;
+    d.brand_lastfaktor = 1.0;
+    d.brand_klasse = pile->fire_int[19];
+    d.brand_tabellenwert = pile->fire_real[18];
+    d.brand_tabelle = (k.ec2 || k.f90) ? (s[0] == 2 ? 521 : 57) : 31;
+  }
+  // The hot design: the section reduced by its temperature profile (or by
+  // the given temperatures and face reductions), the page's fire options.
+  k.heiss = fire && s[0] < 2;
+  if (k.heiss) {
+    const int* oi = pile->fire_int;
+    const double* od = pile->fire_real;
+    d.brand_profil = 1;
+    d.brand_schalter = oi[1];
+    d.brand_methode = oi[2] ? -1 : s[1];
+    d.brand_seiten = oi[5];
+    d.brand_zeit = oi[4];
+    d.brand_int5 = oi[7];
+    d.brand_schichten = oi[8];
+    d.brand_int6 = oi[13];
+    d.brand_korn = od[20];
+    d.brand_anteil = 0.7;
+    d.brand_wert2 = od[6];
+    d.brand_umgebung = od[10];
+    d.brand_zone1 = d.brand_zone2 = od[12];
+    d.brand_isotherme = od[17];
+    for (int g = 0; g < k.n_gruppen; ++g) d.gruppen[g].temperatur = od[11];
+  }
+  if (fire && k.unbewehrt)
+    return Stbfr21_Fehler(k, 2, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
+  k.brand = fire;
+  return std::nullopt;
+}
+
+// 26. Unreinforced; 27. the four further load lists. A value when the
+// driver ends with it.
+std::optional<int> Stbfr21_Unbewehrt_Lastlisten(Stbfr21_Lauf& k) {
+  Calc21_Daten& d = *k.d;
+  const double* as = k.as_in;
+  d.art = 0;
+  if (k.unbewehrt) {
+    if (as[0] > 0.001 || as[1] > 0.001 || as[2] > 0.001 || as[3] > 0.001)
+      return Stbfr21_Fehler(k, 2, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+    for (int g = 0; g < k.n_gruppen; ++g) d.gruppen[g].as_max = 0.0;
+    d.schub_int[0] = 0;
+    d.min_wert = 0.0;
+  }
+  const int n[4] = {1, 2, 2, 1};
+  const int count[4] = {1, 2, 1, 1};
+  Calc21_Lastliste* l[4] = {&d.liste_riss, &d.liste_ermuedung, &d.liste_spannung, &d.liste_frei};
+  for (int i = 0; i < 4; ++i) {
+    if (Calc21_Alloc_Lastfaelle(&l[i]->lastfaelle, n[i]) > 0)
+      return Stbfr21_Fehler(k, 6, " Abbruch: Speicherfehler bei den Lasten !\n");
+    l[i]->n = count[i];
+    for (int j = 0; j < n[i]; ++j) l[i]->lastfaelle[j].w[0] = 1.0;
+  }
+  return std::nullopt;
+}
+
+// The partial factors of a pass into the materials: 1.0 for the old
+// standard, the serviceability factors of the annex for the checks and the
+// hot design, else those of the pass's situation. False when the material
+// values fail.
+bool Stbfr21_Passfaktoren(const Stbfr21_Lauf& k, const Stbfr21_Treiber& t, int pass) {
+  Calc21_Daten& d = *k.d;
+  Stbmat& m = d.mat;
+  const float* row = k.row;
+  const int norm = k.norm;
+  t.materials();
+  if (!k.neu) {
+    m.gamma_c = m.gamma_s = 1.0;
+  } else if (k.kind != 1 || k.heiss) {
+    const bool annex = (k.ec2 || k.f90) && m.nad_ec2;
+    Stbfr21_Gebrauchsfaktoren(m, annex);
+  } else {
+    const int slot = pass == 0 ? 2 : pass == 1 ? 4 : 8;
+    double gc = k.nw->factors[slot], gs = k.nw->factors[slot + 1];
+    Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);
+    if (k.unbewehrt && !(k.ec2 || k.f90)) gc = Calc_Gamma_c_Hochfest(pass, Get_Bemessungswert(row, norm, 86), gc);
+    m.gamma_c = gc, m.gamma_s = gs;
+  }
+  return !(Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1));
+}
+
+// 33. The loads of a pass, with the states they come from; states with
+// nothing to design are done at once.
+void Stbfr21_Passlasten(Stbfr21_Lauf& k, const Stbfr21_Treiber& t, int pass) {
+  Calc21_Daten& d = *k.d;
+  ResultStateList* list = k.list;
+  const int kind = k.kind;
+  const bool fire = t.fire;
+  k.index.clear();
+  for (int i = 0; i < list->count; ++i) {
+    ResultState& st = list->states[i];
+    if (!Stbfr21_Offen(k, st)) continue;
+    if (k.neu && kind == 1 && !fire && Stb_Situation_Of(st) != pass) continue;
+    const double* f = st.forces;
+    double L[6] = {Stb_Kraft(k.f * f[0]), Stb_Kraft(f[1]),       Stb_Kraft(f[2]),
+                   Stb_Kraft(f[3]),       Stb_Kraft(k.f * f[4]), Stb_Kraft(k.f * f[5])};
+    const bool bending = L[0] != 0.0 || L[4] != 0.0 || L[5] != 0.0;
+    // The fire tables rate every state.
+    if (kind == 1 && !fire && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
+      Set_Stb_Erledigt(&st, 1, 0, 0);
+      continue;
+    }
+    if (k.heiss && !bending) {
+      Set_Stb_Erledigt(&st, 1, 0, 0);
+      continue;
+    }
+    if (kind == 4 && !bending) {
+      Set_Stb_Erledigt(&st, 4, 0, 0);
+      continue;
+    }
+    if (k.schub) {
+      if (L[1] == 0.0) L[1] = 0.002;
+      if (L[2] == 0.0) L[2] = 0.002;
+    }
+    Calc21_Lastfall& l = d.lastfaelle[k.index.size()];
+    l = Calc21_Lastfall{};
+    l.w[0] = k.last_faktor;
+    l.w[1] = L[0], l.w[2] = L[4], l.w[3] = L[5];
+    l.w[8] = t.last_gamma;
+    // The engine pairs its first shear force with My (over the depth).
+    l.w[9] = L[2], l.w[10] = L[1], l.w[11] = L[3];
+    k.index.push_back(i);
+  }
+  k.n_lasten = static_cast<int>(k.index.size());
+  d.n_lastfaelle = k.n_lasten;
+  d.momentenbezug = k.n_lasten > 0;
+}
+
+// The materials of the serviceability evaluation: γ 1.0, or the annex's
+// serviceability factors under the Eurocodes.
+void Stbfr21_Auswertungsfaktoren(const Stbfr21_Lauf& k, Stbmat& m) {
+  m.gamma_c = m.gamma_s = 1.0;
+  if (k.neu && (k.ec2 || k.f90) && m.nad_ec2) {
+    if (m.nad_ec2->gamma_c_sls > 0.001) m.gamma_c = m.nad_ec2->gamma_c_sls;
+    if (m.nad_ec2->gamma_s_sls > 0.001) m.gamma_s = m.nad_ec2->gamma_s_sls;
+  }
+}
+
+// 38. Evaluation of the serviceability kinds, with the reinforcement the
+// control design found (from_design) or the input.
+int Stbfr21_Auswertung(Stbfr21_Lauf& k, const Stbfr21_Treiber& t, Stbfr21_Gebrauch& g, bool from_design,
+                       int design_rc) {
+  Calc21_Daten& d = *k.d;
+  Stbmat& m = d.mat;
+  const int kind = k.kind;
+  const double* as = k.as_in;
+  t.materials();
+  m.sdl_typ = t.sls_option;
+  Stbfr21_Auswertungsfaktoren(k, m);
+  Calc_Stbmat_Werte(&m, 0);
+  t.engine->variante = 2;
+  if (from_design) {
+    if (design_rc == 1) {
+      if (kind == 2) return Stbfr21_Fehler(k, 4, " Abbruch: Fehler beim Rissnachweis !\n");
+      if (kind == 3) return Stbfr21_Fehler(k, 5, " Abbruch: Fehler beim Ermüdungsnachweis !\n");
+      return Stbfr21_Fehler(k, 3, " Abbruch: Fehler beim Spannungsnachweis !\n");
+    }
+    for (int q = 0; q < std::min(k.n_gruppen, 4); ++q) {
+      double v = as[q];
+      for (size_t j = 0; j < k.index.size(); ++j) {
+        const Calc21_Ergebnis& e = d.ergebnisse[j];
+        if (e.status & 0xDA) continue;
+        if (e.as[q] > v) v = e.as[q] + 0.002;
+      }
+      g.test[q] = v;
+      if (v > as[q] + 0.001) g.designed = true;
+    }
+    g.designed = true;
+  }
+  for (double& x : g.test)
+    if (x > 0.0 && x < 0.002) x = 0.002;
+  d.as_schub_vorhanden = k.asb0;
+  const int result = kind == 3 ? Stbfr21_Ermuedungspass(k, g) : Stbfr21_Gebrauchspass(k, g);
+  return Stbfr21_Ende(k, result);
+}
+
+}  // namespace
+
 int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultStateList* list, FILE* protocol) {
   (void)kStbfr21Registered;
   if (!nw || !point || !list) return 0;
+  Stbfr21_Treiber t;
   // 1.–2. Kind, norm and the load factors.
   int kind = nw->code, f60 = 0, ec2 = 0, spare = 0, f90 = 0;
   const int neu = Decode_Nachweistyp(&kind, &f60, &ec2, &spare, &f90);
-  int grade_kind = 0;
-  const int norm = Get_Nachweistyp_Norm(nw->code, &grade_kind);
+  const int norm = Get_Nachweistyp_Norm(nw->code, &t.grade_kind);
   if (kind == 9) kind = 1;
   // The fire design is a design with the fire flag; fire buckling and the
   // state II kinds are not this driver's.
-  const bool fire = kind == 11;
+  const bool fire = t.fire = kind == 11;
   if (fire) kind = 1;
   if (kind == 17 || kind == 7 || kind == 8) return 0;
   if (kind < 1 || kind > 4) return 0;
-  double last_faktor = 1.0, last_gamma = 1.0;
+  double last_faktor = 1.0;
   if (!neu) {
     last_faktor = nw->factors[0];
-    last_gamma = nw->factors[1] >= 0.001 ? nw->factors[1] : 1.75;
+    t.last_gamma = nw->factors[1] >= 0.001 ? nw->factors[1] : 1.75;
   }
   // 3.–5. The point.
-  const SectionHeader* h = point->header;
+  const SectionHeader* h = t.h = point->header;
   const float* row = point->row;
   if (!h || !row || point->row_length < kBemessungswerteZeile) return 0;
   const int member = h->member_kind;
@@ -1387,7 +1767,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   if (kind == 3 && static_cast<int>(Get_Bemessungswert(row, norm, 22)) == 0) return 0;
   if (kind == 4 && static_cast<int>(Get_Bemessungswert(row, norm, 23)) == 0) return 0;
   const bool polygon = h->shape == 5;
-  const Stb_Pfahlblock* pile = member == 6 ? point->pile : nullptr;
+  const Stb_Pfahlblock* pile = t.pile = member == 6 ? point->pile : nullptr;
   if (polygon && !pile) return 0;
   // 6. Fire: the pile's section with its fire design on.
   if (fire && !(member == 6 && pile && pile->fire_int[1])) return 0;
@@ -1410,7 +1790,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
       mod.meldung_gezeigt = 1;
     }
   }
-  int ec2_option = 0, shear_a = 1, shear_b = 0, sls_option = 0, shear_fatigue = 0, choice = -1;
+  int choice = -1;
   int edition = Get_Norm_Edition_Flag();
   if (neu) {
     switch (kind) {
@@ -1418,23 +1798,23 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
         if (fire) {
           choice = 0;  // the fire design's edition: 1 (0 for DIN-Fb 102)
         } else if (member == 2) {
-          shear_a = s[5] == 0, shear_b = s[4], choice = s[6];
+          t.shear_a = s[5] == 0, t.shear_b = s[4], choice = s[6];
         } else {
-          ec2_option = s[5], shear_a = s[4] == 0, shear_b = s[3], choice = s[5];
+          t.ec2_option = s[5], t.shear_a = s[4] == 0, t.shear_b = s[3], choice = s[5];
         }
         break;
-      case 2: sls_option = s[4], choice = s[5]; break;
+      case 2: t.sls_option = s[4], choice = s[5]; break;
       case 3:
-        sls_option = s[3];
+        t.sls_option = s[3];
         if (member == 4) {
-          shear_fatigue = (ec2 || f90) ? s[4] : s[5];
+          t.shear_fatigue = (ec2 || f90) ? s[4] : s[5];
           choice = s[4];
         } else {
-          shear_fatigue = s[4];
+          t.shear_fatigue = s[4];
           choice = s[5];
         }
         break;
-      default: sls_option = s[3]; break;
+      default: t.sls_option = s[3]; break;
     }
     if (choice < 0)
       edition = 0;  // the stress check
@@ -1448,20 +1828,21 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
 
   // 10.–12. The record.
   Set_Stb_Ergebnis_Layout(1);
-  Calc21_Modul* engine = Get_Calc21_Modul();
+  Calc21_Modul* engine = t.engine = Get_Calc21_Modul();
   engine->variante = 2;
   engine->exz_druck = 0.3;
   engine->exz_verhaeltnis = 0.2;
   engine->gebrauchsfaktor = 1.0;  // the loads carry their factor themselves
   int leicht = 0, grade = 0, steel = 0;
   if (neu) {
-    grade = Map_Betonguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 35)), grade_kind, &leicht);
+    grade = Map_Betonguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 35)), t.grade_kind, &leicht);
     if (grade == kBetonFrei) leicht = Get_Bemessungswert(row, norm, 55) < 2200.0;
-    steel = Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 36)), grade_kind);
+    steel = Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 36)), t.grade_kind);
   } else {
     grade = static_cast<int>(row[25]);
     steel = static_cast<int>(row[26]);
   }
+  t.grade = grade;
   if (!mod.daten) {
     mod.daten = new Calc21_Daten{};
     Calc21_Init(mod.daten);
@@ -1498,7 +1879,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   }
 
   // 14. Materials, set again before every run (the engine's check works on them).
-  auto materials = [&]() {
+  t.materials = [&m, neu, f60, spare, ec2, f90, edition, grade, leicht, steel, row, norm]() {
     Reset_Stbmat(&m);
     m.neue_norm = neu, m.din_fb_102 = f60, m.oenorm = spare, m.ec2 = ec2, m.ec2_bruecke = f90;
     Set_Norm_Edition_Flag(edition);
@@ -1524,7 +1905,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
                          Get_Bemessungswert(row, norm, 94), Get_Bemessungswert(row, norm, 94), 0.0);
     m.situation = neu ? 2 : 0;
   };
-  materials();
+  t.materials();
 
   Stbfr21_Lauf k;
   k.nw = nw, k.point = point, k.list = list, k.d = &d, k.abbruch = protocol, k.out = point->protocol;
@@ -1532,274 +1913,33 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   k.row = row, k.kind = kind, k.member = member, k.norm = norm, k.neu = neu, k.f60 = f60, k.ec2 = ec2, k.f90 = f90;
   k.s = s, k.polygon = polygon, k.last_faktor = last_faktor;
 
-  // 15.–16. Section and groups.
-  const double arrangement = row[24];
-  d.form = polygon ? kC21Polygon : h->shape - 1;
-  d.querschnitt = nullptr;
-  d.layout = kC21EckenGetrennt;
-  if (h->shape == 1 && pile) d.layout = pile->line_layout == 2 ? kC21Linien : kC21EckenGetrennt;
-  switch (h->shape) {
-    case 1: d.h = row[1], d.bw = row[0]; break;
-    case 2: d.h = row[1], d.hf_o = row[3], d.bw = row[2], d.b_o = row[0]; break;
-    case 3:
-      d.h = row[0] + row[2] + row[4], d.hf_o = row[0], d.hf_u = row[4], d.bw = row[3], d.b_o = row[1],
-      d.b_u = row[5];
-      break;
-    default:
-      d.h = pile->openings, d.hf_o = pile->bar_groups, d.hf_u = pile->line_groups, d.bw = 0.0;
-      d.querschnitt = pile->solmek ? *pile->solmek : nullptr;
-      break;
-  }
-  d.d_o = row[41], d.d_u = row[42], d.d_r = row[43], d.d_l = row[44];
-  double A = 1.0;
-  switch (h->shape) {
-    case 1: A = d.bw * d.h * 1e-4; break;
-    case 2: A = (d.bw * (d.h - d.hf_o) + d.hf_o * d.b_o) * 1e-4; break;
-    case 3: A = (d.hf_o * d.b_o + d.hf_u * d.b_u + d.bw * (d.h - d.hf_o - d.hf_u)) * 1e-4; break;
-    default: break;
-  }
-  d.a_brutto = A;
-  // A general section's ratio is of its gross area, not of the engine's 1.
-  k.A = polygon ? point->ac : A;
-  if (polygon) {
-    d.schub_b = pile->shear_b, d.schub_h = pile->shear_h;
-    for (int i = 0; i < 4; ++i) d.schub_d[i] = pile->shear_a[i];
-    if (pile->n_groups > kStbfr21Gruppen)
-      return Stbfr21_Fehler(k, 2, " Abbruch: Bewehrungsgruppen überprüfen !\n");
-    k.n_gruppen = pile->n_groups;
-  } else {
-    k.n_gruppen = 4;
-    if (d.h < 0.001 || arrangement > 3.0f || d.bw < 0.001)
-      return Stbfr21_Fehler(k, 2, " Abbruch: Querschnittsabmessungen überprüfen !\n");
-    if (d.d_o < 0.001 || d.d_u < 0.001 || d.d_r < 0.001 || d.d_l < 0.001)
-      return Stbfr21_Fehler(k, 2, " Abbruch: Achsabstände überprüfen !\n");
-    const double b_extent = h->shape == 1 ? d.bw : std::max({d.bw, d.b_o, d.b_u});
-    // In the row's float precision: a sum exactly h − 0.001 is still inside.
-    auto beyond = [](double a, double b, double extent) {
-      return static_cast<float>(a) + static_cast<float>(b) > static_cast<float>(extent) - 0.001f;
-    };
-    if (beyond(d.d_o, d.d_u, d.h) || beyond(d.d_r, d.d_l, b_extent))
-      return Stbfr21_Fehler(k, 2, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
-  }
-  d.n_gruppen = k.n_gruppen;
-  d.verteilung = static_cast<int>(arrangement);
-  if (k.A <= 0.0) return Stbfr21_Fehler(k, 2, " Abbruch: Querschnittsabmessungen überprüfen !\n");
-
-  // 17.–18. Input reinforcement.
-  double* as = k.as_in;
-  if (kind != 1 && point->vorhanden) {
-    for (int g = 0; g < 4; ++g) as[g] = point->vorhanden[g];
-    k.asb0 = point->vorhanden[5];
-  } else {
-    as[0] = row[47], as[1] = row[48], as[2] = row[46], as[3] = row[45];
-    k.asb0 = pile ? pile->asb0 : row[180];
-  }
-  if (k.n_gruppen < 4)
-    for (int g = std::max(k.n_gruppen, 0); g < 4; ++g) as[g] = 0.0;
-  for (int i = 0; i < list->count; ++i) {
-    ResultState& st = list->states[i];
-    if (!Stbfr21_Offen(k, st)) continue;
-    double* r = st.result;
-    for (int g = 0; g < 4; ++g) r[g] = r[9 + g] = as[g];
-    r[4] = Stbfr21_Quote(k, r);
-    if (kind == 1) r[15] = 0.0;
-  }
-
-  // 19.–21. Design flag, limits.
+  if (const std::optional<int> ende = Stbfr21_Querschnitt(k, t)) return *ende;
+  Stbfr21_Eingangsbewehrung(k, t);
+  // 19. The design flag: the checks design first when their option asks.
   bool design = true;
   if (kind == 2) design = s[1] != 0;
   if (kind == 3) design = s[0] != 0;
   if (kind == 4) design = s[2] != 0;
-  k.f = (kind == 2 && neu && s[3] == 0) ? 0.0 : 1.0;
-  d.bem_treiber = 0;
-  d.min_als_quote = d.max_als_quote = 1;
-  if (neu) {
-    const double c38 = Get_Bemessungswert(row, norm, 38);
-    k.unbewehrt = c38 < -0.1;
-    const int t38 = static_cast<int>(c38);
-    d.min_wert = 0.0;
-    d.bauteil = member == 6 ? 2 : 0;
-    if (kind == 1 && s[1] && t38 >= 1) {
-      d.min_wert = c38;
-      if (member != 6) d.bauteil = (t38 - 1 == 1 || t38 - 1 == 2) ? t38 - 1 : 0;
-    }
-    d.max_wert = row[105] > 0.1f ? row[105] : 8.0;
-    d.mat_wert = member == 2 ? Calc_xd_Grenze(&m, 0.0) : 0.0;
-    d.mindestexzentrizitaet = (ec2 || f90) ? (ec2_option != 0) : 0;
-  } else {
-    d.min_wert = (kind == 1 && static_cast<int>(row[32]) == 2) ? 0.8 : 0.0;
-    d.max_wert = row[105] > 0.1f ? row[105] : (grade != 0 ? 9.0 : 5.0);
-    d.bauteil = 0;
-  }
-  k.rho_max = d.max_wert;
-
-  // 22. Group input records.
-  for (int g = 0; g < k.n_gruppen; ++g) {
-    Calc21_Gruppe& gr = d.gruppen[g];
-    if (polygon) {
-      gr.rang = pile->group_kind[g];
-      gr.as_max = pile->group_max[g];
-      gr.as_stab_start = pile->group_factor[g];
-    } else {
-      gr.rang = 1;
-      gr.as_max = d.max_wert * A * 100.0;
-      gr.as_stab_start = 1.0;
-    }
-    gr.as_min = g < 4 ? as[g] : 0.0;
-  }
-  d.as_schub_vorhanden = k.asb0;
-
-  // 23. Shear settings.
-  if (kind == 1 && !fire && s[0] && Get_Bemessungswert(row, norm, 20) != 0.0) k.schub = s[0];
-  d.schub = 0;
-  d.schub_verfahren = neu ? Map_Stahlguete_Index(static_cast<int>(Get_Bemessungswert(row, norm, 37)), grade_kind)
-                          : static_cast<int>(row[27]);
-  // The old standard's shear method: beam (0) or slab (1), the slab with
-  // staggered span reinforcement by its own rule.
-  if (neu) {
-    d.schub_int[0] = shear_b;
-  } else {
-    const int m17 = static_cast<int>(row[17]);
-    d.schub_int[0] = std::max(0, (m17 != 1 && row[28] != 0.0f) ? m17 : m17 - 1);
-  }
-  d.schub_theta = 0.0;
-  d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
-  d.schub_option_a = neu ? shear_a : 1;
-  (void)sls_option;
-  k.schub_ermuedung = shear_fatigue;
-
-  // 24. The cold design of the pile checks its utilisation when the pile's
-  // fire check is on; otherwise no fire check.
-  d.brand_nachweis = (neu && kind == 1 && member == 6 && pile && !fire) ? pile->fire_check : 0;
-  d.brand_verfahren = 0;
-  d.brand_ausnutzung = d.brand_lastfaktor = d.brand_zul_lastniveau = d.brand_tabellenwert = 0.0;
-  d.brand_klasse = d.brand_tabelle = 0;
-  // 25. The fire tables: class and length of the page, the table by the
-  // code and s0.
-  if (fire && s[0] >= 2) {
-    d.brand_nachweis = 1;
-    d.brand_verfahren = 1;
-    d.brand_lastfaktor = 1.0;
-    d.brand_klasse = pile->fire_int[19];
-    d.brand_tabellenwert = pile->fire_real[18];
-    d.brand_tabelle = (ec2 || f90) ? (s[0] == 2 ? 521 : 57) : 31;
-  }
-  // The hot design: the section reduced by its temperature profile (or by
-  // the given temperatures and face reductions), the page's fire options.
-  k.heiss = fire && s[0] < 2;
-  if (k.heiss) {
-    const int* oi = pile->fire_int;
-    const double* od = pile->fire_real;
-    d.brand_profil = 1;
-    d.brand_schalter = oi[1];
-    d.brand_methode = oi[2] ? -1 : s[1];
-    d.brand_seiten = oi[5];
-    d.brand_zeit = oi[4];
-    d.brand_int5 = oi[7];
-    d.brand_schichten = oi[8];
-    d.brand_int6 = oi[13];
-    d.brand_korn = od[20];
-    d.brand_anteil = 0.7;
-    d.brand_wert2 = od[6];
-    d.brand_umgebung = od[10];
-    d.brand_zone1 = d.brand_zone2 = od[12];
-    d.brand_isotherme = od[17];
-    for (int g = 0; g < k.n_gruppen; ++g) d.gruppen[g].temperatur = od[11];
-  }
-  if (fire && k.unbewehrt)
-    return Stbfr21_Fehler(k, 2, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
-  k.brand = fire;
-
-  // 26. Unreinforced.
-  d.art = 0;
-  if (k.unbewehrt) {
-    if (as[0] > 0.001 || as[1] > 0.001 || as[2] > 0.001 || as[3] > 0.001)
-      return Stbfr21_Fehler(k, 2, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
-    for (int g = 0; g < k.n_gruppen; ++g) d.gruppen[g].as_max = 0.0;
-    d.schub_int[0] = 0;
-    d.min_wert = 0.0;
-  }
-
-  // 27. The four further load lists.
-  {
-    const int n[4] = {1, 2, 2, 1};
-    const int count[4] = {1, 2, 1, 1};
-    Calc21_Lastliste* l[4] = {&d.liste_riss, &d.liste_ermuedung, &d.liste_spannung, &d.liste_frei};
-    for (int i = 0; i < 4; ++i) {
-      if (Calc21_Alloc_Lastfaelle(&l[i]->lastfaelle, n[i]) > 0)
-        return Stbfr21_Fehler(k, 6, " Abbruch: Speicherfehler bei den Lasten !\n");
-      l[i]->n = count[i];
-      for (int j = 0; j < n[i]; ++j) l[i]->lastfaelle[j].w[0] = 1.0;
-    }
-  }
+  Stbfr21_Grenzen_Gruppen(k, t);
+  Stbfr21_Schubeinstellungen(k, t);
+  if (const std::optional<int> ende = Stbfr21_Brandeinstellungen(k, t)) return *ende;
+  if (const std::optional<int> ende = Stbfr21_Unbewehrt_Lastlisten(k)) return *ende;
 
   // 28.–37. Design situation passes.
   const int passes = (neu && kind == 1 && !fire) ? 3 : 1;
   int r = 0;
+  const double* as = k.as_in;
   Stbfr21_Gebrauch g{{as[0], as[1], as[2], as[3]}, false};
   bool evaluate = kind != 1;  // the serviceability kinds evaluate after the passes
   bool from_design = false;
   int design_rc = 0;
   for (int pass = 0; pass < passes; ++pass) {
     k.pass = pass;
-    materials();
-    if (!neu) {
-      m.gamma_c = m.gamma_s = 1.0;
-    } else if (kind != 1 || k.heiss) {
-      const bool annex = (ec2 || f90) && m.nad_ec2;
-      m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
-      m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
-    } else {
-      const int slot = pass == 0 ? 2 : pass == 1 ? 4 : 8;
-      double gc = nw->factors[slot], gs = nw->factors[slot + 1];
-      Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);
-      if (k.unbewehrt && !(ec2 || f90)) gc = Calc_Gamma_c_Hochfest(pass, Get_Bemessungswert(row, norm, 86), gc);
-      m.gamma_c = gc, m.gamma_s = gs;
-    }
-    if (Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1))
-      return Stbfr21_Fehler(k, 2, " Abbruch: Fehler bei den Materialdaten !\n");
+    if (!Stbfr21_Passfaktoren(k, t, pass)) return Stbfr21_Fehler(k, 2, " Abbruch: Fehler bei den Materialdaten !\n");
     if (Calc21_Alloc_Lastfaelle(&d.lastfaelle, list->count) > 0 ||
         Calc21_Alloc_Ergebnisse(&d.ergebnisse, list->count) > 0)
       return Stbfr21_Fehler(k, 6, " Abbruch: Speicherfehler bei den Lasten oder Ergebnisdaten !\n");
-    // 33. Loads.
-    k.index.clear();
-    for (int i = 0; i < list->count; ++i) {
-      ResultState& st = list->states[i];
-      if (!Stbfr21_Offen(k, st)) continue;
-      if (neu && kind == 1 && !fire && Stb_Situation_Of(st) != pass) continue;
-      const double* f = st.forces;
-      double L[6] = {Stb_Kraft(k.f * f[0]), Stb_Kraft(f[1]),       Stb_Kraft(f[2]),
-                     Stb_Kraft(f[3]),       Stb_Kraft(k.f * f[4]), Stb_Kraft(k.f * f[5])};
-      const bool bending = L[0] != 0.0 || L[4] != 0.0 || L[5] != 0.0;
-      // The fire tables rate every state.
-      if (kind == 1 && !fire && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
-        Set_Stb_Erledigt(&st, 1, 0, 0);
-        continue;
-      }
-      if (k.heiss && !bending) {
-        Set_Stb_Erledigt(&st, 1, 0, 0);
-        continue;
-      }
-      if (kind == 4 && !bending) {
-        Set_Stb_Erledigt(&st, 4, 0, 0);
-        continue;
-      }
-      if (k.schub) {
-        if (L[1] == 0.0) L[1] = 0.002;
-        if (L[2] == 0.0) L[2] = 0.002;
-      }
-      Calc21_Lastfall& l = d.lastfaelle[k.index.size()];
-      l = Calc21_Lastfall{};
-      l.w[0] = last_faktor;
-      l.w[1] = L[0], l.w[2] = L[4], l.w[3] = L[5];
-      l.w[8] = last_gamma;
-      // The engine pairs its first shear force with My (over the depth).
-      l.w[9] = L[2], l.w[10] = L[1], l.w[11] = L[3];
-      k.index.push_back(i);
-    }
-    k.n_lasten = static_cast<int>(k.index.size());
-    d.n_lastfaelle = k.n_lasten;
-    d.momentenbezug = k.n_lasten > 0;
+    Stbfr21_Passlasten(k, t, pass);
     if (k.n_lasten == 0) {
       if (neu && kind == 1 && !fire && pass < 2) continue;
       return Stbfr21_Ende(k, r);
@@ -1816,12 +1956,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
       const int rc = Calc21_Nachweis(&d, protocol, nullptr);
       if (rc < 0) return Stbfr21_Ende(k, rc);
       if (rc == 0 && d.ergebnis[kC21ErgSicherheit] >= 1.0) break;  // holds with its input
-      materials();
-      m.gamma_c = m.gamma_s = 1.0;
-      if (neu && (ec2 || f90) && m.nad_ec2) {
-        if (m.nad_ec2->gamma_c_sls > 0.001) m.gamma_c = m.nad_ec2->gamma_c_sls;
-        if (m.nad_ec2->gamma_s_sls > 0.001) m.gamma_s = m.nad_ec2->gamma_s_sls;
-      }
+      t.materials();
+      Stbfr21_Auswertungsfaktoren(k, m);
       Calc_Stbmat_Werte(&m, 0);
       for (int q = 0; q < k.n_gruppen; ++q) d.gruppen[q].as_min = q < 4 ? as[q] : 0.0;
       d.n_lastfaelle = k.n_lasten;
@@ -1846,38 +1982,5 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     if (k.schub && Stbfr21_Schubpass(k)) r = 1;
   }
   if (!evaluate) return Stbfr21_Ende(k, r);
-
-  // 38. Evaluation of the serviceability kinds.
-  materials();
-  m.sdl_typ = sls_option;
-  m.gamma_c = m.gamma_s = 1.0;
-  if (neu && (ec2 || f90) && m.nad_ec2) {
-    if (m.nad_ec2->gamma_c_sls > 0.001) m.gamma_c = m.nad_ec2->gamma_c_sls;
-    if (m.nad_ec2->gamma_s_sls > 0.001) m.gamma_s = m.nad_ec2->gamma_s_sls;
-  }
-  Calc_Stbmat_Werte(&m, 0);
-  engine->variante = 2;
-  if (from_design) {
-    if (design_rc == 1) {
-      if (kind == 2) return Stbfr21_Fehler(k, 4, " Abbruch: Fehler beim Rissnachweis !\n");
-      if (kind == 3) return Stbfr21_Fehler(k, 5, " Abbruch: Fehler beim Ermüdungsnachweis !\n");
-      return Stbfr21_Fehler(k, 3, " Abbruch: Fehler beim Spannungsnachweis !\n");
-    }
-    for (int q = 0; q < std::min(k.n_gruppen, 4); ++q) {
-      double v = as[q];
-      for (size_t j = 0; j < k.index.size(); ++j) {
-        const Calc21_Ergebnis& e = d.ergebnisse[j];
-        if (e.status & 0xDA) continue;
-        if (e.as[q] > v) v = e.as[q] + 0.002;
-      }
-      g.test[q] = v;
-      if (v > as[q] + 0.001) g.designed = true;
-    }
-    g.designed = true;
-  }
-  for (double& t : g.test)
-    if (t > 0.0 && t < 0.002) t = 0.002;
-  d.as_schub_vorhanden = k.asb0;
-  const int result = kind == 3 ? Stbfr21_Ermuedungspass(k, g) : Stbfr21_Gebrauchspass(k, g);
-  return Stbfr21_Ende(k, result);
+  return Stbfr21_Auswertung(k, t, g, from_design, design_rc);
 }

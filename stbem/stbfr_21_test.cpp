@@ -26,7 +26,7 @@
 #include "stbem/testing/states.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
+#include "tarvextr/section/xsolmek.h"
 
 namespace stbfr_21_test {
 

@@ -7,8 +7,8 @@
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
 #include "stbnch/qwerte.h"
-#include "tarvextr/xsolmek_bereich.h"
-#include "tarvextr/xsolmek_integral.h"
+#include "tarvextr/section/xsolmek_bereich.h"
+#include "tarvextr/section/xsolmek_integral.h"
 
 namespace {
 

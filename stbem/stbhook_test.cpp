@@ -12,7 +12,7 @@
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
+#include "tarvextr/section/xsolmek.h"
 
 namespace stbhook_test {
 

@@ -16,8 +16,8 @@
 #include "stbnch/calc_15.h"
 #include "stbnch/geduld.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "stbnch/calc_15.h"
-#include "tarvextr/xsolmek_bau.h"
+#include "tarvextr/section/xsolmek_bau.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
+#include "tarvextr/section/xsolmek.h"
 
 namespace {
 

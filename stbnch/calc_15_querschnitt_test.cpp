@@ -6,7 +6,7 @@
 #include "material/stbmat.h"
 #include "stbnch/calc_15.h"
 #include "stbnch/testing/calc15_fixtures.h"
-#include "tarvextr/xsolmek.h"
+#include "tarvextr/section/xsolmek.h"
 
 namespace calc_15_querschnitt_test {
 

@@ -25,8 +25,8 @@
 #include <cstdio>
 
 #include "material/stbmat.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 inline constexpr int kC21Gruppen = 64;
 // Entries of the group table handed to the main computation.

@@ -14,10 +14,10 @@
 #include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/calc_21_gebrauch.h"
-#include "tarvextr/xsolmek_bau.h"
+#include "tarvextr/section/xsolmek_bau.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 

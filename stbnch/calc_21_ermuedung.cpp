@@ -12,9 +12,9 @@
 #include "stbnch/calc_21.h"
 #include "stbnch/calc_21_gebrauch.h"
 #include "stbnch/querkraft.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_integral.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_integral.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/vukmsg.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 
@@ -115,23 +115,31 @@ bool Calc21Run_Grenzen(Calc21_Daten* d) {
   return n > 0;
 }
 
-}  // namespace
-
-int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
-  const Calc21Run_Protokoll text{protokoll};
-  Calc21_Modul* mod = Get_Calc21_Modul();
-  Stbmat& m = d->mat;
+// One check of the input: the record, its material and what the steps hand
+// on (the norm switches, the groups' fixed areas, whether anything failed).
+struct Calc21Run_Pruefung {
+  Calc21_Daten* d;
+  Calc21Run_Protokoll text;
+  Calc21_Modul* mod;
   bool fehler = false;
-  auto ende = [&](bool f) {
-    if (f) {
-      while (d->n_lastfaelle > 0 && d->lastfaelle && Calc21Run_Leer(d->lastfaelle[d->n_lastfaelle - 1]))
-        --d->n_lastfaelle;
-      return 1;
-    }
-    return 0;
-  };
+  bool neu = false, oen = false, eurocode = false;
+  int n_gr = 0;
+  bool bemessung = false, gebrauch = false, lagen = false;
+  double fest[kC21Gruppen] = {};
+};
 
-  // 1. Results.
+// The end of the check: a failed input loses its empty trailing load cases.
+int Calc21Run_Ende(Calc21_Daten* d, bool fehler) {
+  if (fehler) {
+    while (d->n_lastfaelle > 0 && d->lastfaelle && Calc21Run_Leer(d->lastfaelle[d->n_lastfaelle - 1]))
+      --d->n_lastfaelle;
+    return 1;
+  }
+  return 0;
+}
+
+// 1. Results.
+void Calc21Run_Ergebnisse_Leeren(Calc21_Daten* d) {
   std::memset(d->ergebnis, 0, sizeof d->ergebnis);
   std::memset(d->gruppen_ergebnis, 0, sizeof d->gruppen_ergebnis);
   std::memset(d->gruppen_ergebnis2, 0, sizeof d->gruppen_ergebnis2);
@@ -139,18 +147,19 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
   if (d->ergebnisse)
     for (int i = 0; i < d->n_lastfaelle; ++i) Calc21_Init_Ergebnis(&d->ergebnisse[i]);
   Calc21_Free_Ergebnisfelder(d);
+}
 
-  // 2.–4. Materials and groups.
-  auto material_fehler = [&]() {
-    text(" Fehler bei der Materialzuordnung !\n");
-    return ende(true);
-  };
-  if (m.n_bewehrung < 1 || !m.bewehrung || m.n_beton < 1 || !m.beton) return material_fehler();
-  const bool neu = m.neue_norm != 0;
-  const bool oen = m.oenorm != 0;
-  const bool eurocode = m.ec2 || m.ec2_bruecke;
-  if (!neu && d->layout > kC21EckenGetrennt) d->layout = kC21EckenGetrennt;
-  if (!Calc21Run_Grenzen(d)) return material_fehler();
+// 2.–4. Materials and groups: one reinforcement entry per group; false when
+// the material cannot be assigned.
+bool Calc21Run_Material(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  Stbmat& m = d->mat;
+  if (m.n_bewehrung < 1 || !m.bewehrung || m.n_beton < 1 || !m.beton) return false;
+  c.neu = m.neue_norm != 0;
+  c.oen = m.oenorm != 0;
+  c.eurocode = m.ec2 || m.ec2_bruecke;
+  if (!c.neu && d->layout > kC21EckenGetrennt) d->layout = kC21EckenGetrennt;
+  if (!Calc21Run_Grenzen(d)) return false;
   if (d->form != kC21Polygon && d->layout == kC21Ecken) d->d_l = d->d_r;
   const int n_bew = d->g_rest - d->g_stab;
   if (m.n_bewehrung == n_bew) {
@@ -162,38 +171,46 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
       Mem_Free(kCalc21RunQuelle, __LINE__, "null", m.bewehrung);
       m.bewehrung = nullptr;
       m.n_bewehrung = 0;
-      return material_fehler();
+      return false;
     }
     for (int i = 0; i < n_bew; ++i) neu_feld[i] = m.bewehrung[0];
     Mem_Free(kCalc21RunQuelle, __LINE__, "null", m.bewehrung);
     m.bewehrung = neu_feld;
     m.n_bewehrung = n_bew;
   }
+  return true;
+}
 
-  // 5.–6. Serviceability switches.
+// 5.–6. Serviceability switches.
+void Calc21Run_Gebrauch_Schalter(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
   if (d->art == 4 && !d->riss && !d->ermuedung && !d->spannung) {
-    text(" Kein Nachweis im Gebrauchszustand definiert !\n");
-    fehler = true;
+    c.text(" Kein Nachweis im Gebrauchszustand definiert !\n");
+    c.fehler = true;
   }
   if (d->art == 0 || d->art == 4) {
-    if (oen) {
+    if (c.oen) {
       if (d->ermuedung) {
-        text(" Önorm B 4700: Ermüdungsnachweis nicht implentiert !\n");
+        c.text(" Önorm B 4700: Ermüdungsnachweis nicht implentiert !\n");
         d->ermuedung = 0;
       }
       if (d->spannung) {
-        text(" Önorm B 4700: Spannungsnachweis nicht erforderlich !\n");
+        c.text(" Önorm B 4700: Spannungsnachweis nicht erforderlich !\n");
         d->spannung = 0;
       }
-    } else if (!neu && d->spannung) {
-      text(" DIN 1045: Spannungsnachweis nicht erforderlich !\n");
+    } else if (!c.neu && d->spannung) {
+      c.text(" DIN 1045: Spannungsnachweis nicht erforderlich !\n");
       d->spannung = 0;
     }
   }
+}
 
-  // 7.–8. Material values, creep and shrinkage.
+// 7.–8. Material values, gross area, creep and shrinkage.
+void Calc21Run_Materialwerte(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  Stbmat& m = d->mat;
   const int norm = m.ec2 ? 4 : m.ec2_bruecke ? 21 : 1;
-  if (neu) {
+  if (c.neu) {
     // Given factors (situation 2) already hold the high-strength division.
     if (m.situation != 2)
       Get_Teilsicherheitsbeiwerte(norm, m.beton[0].fck, m.situation, &m.gamma_c, &m.gamma_s, m.nad_ec2);
@@ -206,16 +223,22 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
     d->a_brutto = ((d->h - d->hf_o - d->hf_u) * d->bw + d->hf_o * d->b_o + d->hf_u * d->b_u) * 1e-4;
   else d->a_brutto = 1.0;
   if (m.beton[0].kriechen || m.beton[0].schwinden) Calc21Run_Kriechen(d, &m.beton[0], norm);
+}
 
-  // 9. The shear design's copy of the dimensions.
+// 9. The shear design's copy of the dimensions.
+void Calc21Run_Schubmasse(Calc21_Daten* d) {
   if (d->form != kC21Polygon) {
     d->schub_b = d->bw, d->schub_h = d->h;
     d->schub_d[0] = d->d_o, d->schub_d[1] = d->d_u, d->schub_d[2] = d->d_r, d->schub_d[3] = d->d_l;
   }
+}
 
-  // 10.–12. Groups, plain concrete, fixed reinforcement.
-  const int n_gr = std::clamp<int>(d->n_gruppen, 0, kC21Gruppen);
-  const bool bemessung = d->art == 0, gebrauch = d->art == 0 || d->art == 4;
+// 10.–12. Groups: active ranks, plain concrete, fixed reinforcement.
+void Calc21Run_Gruppen(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  const int n_gr = c.n_gr = std::clamp<int>(d->n_gruppen, 0, kC21Gruppen);
+  const bool bemessung = c.bemessung = d->art == 0;
+  const bool gebrauch = c.gebrauch = d->art == 0 || d->art == 4;
   for (int k = 0; k < n_gr; ++k) {
     Calc21_Gruppe& g = d->gruppen[k];
     g.rang_aktiv = g.rang;
@@ -228,123 +251,137 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
       rang |= d->gruppen[k].rang > 0 || d->gruppen[k].as_min >= 0.001;
       max |= d->gruppen[k].as_max > 0.001;
     }
-    mod->unbewehrt = !(rang && max);
+    c.mod->unbewehrt = !(rang && max);
   } else if (d->art == 1) {
     bool da = false;
     for (int k = 0; k < n_gr; ++k) da |= d->gruppen[k].as_min > 0.001;
-    mod->unbewehrt = !da;
+    c.mod->unbewehrt = !da;
   }
-  double fest[kC21Gruppen] = {};
   for (int k = 0; k < n_gr; ++k) {
     Calc21_Gruppe& g = d->gruppen[k];
-    if (gebrauch) fest[k] = g.as_max <= g.as_min + 0.001 ? g.as_min : 0.0;
-    else fest[k] = g.as_min;
+    if (gebrauch) c.fest[k] = g.as_max <= g.as_min + 0.001 ? g.as_min : 0.0;
+    else c.fest[k] = g.as_min;
     g.as_stab = 1.0;
     if (d->form == kC21Polygon && bemessung && g.as_stab_start >= 0.0) g.as_stab = g.as_stab_start;
-    if (!gebrauch) g.as_querschnitt = fest[k] * 1e-4;
+    if (!gebrauch) g.as_querschnitt = c.fest[k] * 1e-4;
   }
+}
 
-  // 13.–17. Plain concrete, ratios, distribution, minimum reinforcement.
-  if (d->art == 1 && mod->unbewehrt && !Calc21Run_Unbewehrt(d, text)) fehler = true;
+// The four combinations of the minimum reinforcement from the cracking
+// moments, appended to the load cases.
+void Calc21Run_Mindest_Lastfaelle(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  const int n = d->n_lastfaelle;
+  Calc21_Lastfall* lf = nullptr;
+  Calc21_Ergebnis* er = nullptr;
+  if (Calc21_Alloc_Lastfaelle(&lf, n + 4) == -1 && Calc21_Alloc_Ergebnisse(&er, n + 4) == -1) {
+    if (d->lastfaelle && n > 0) std::memcpy(lf, d->lastfaelle, sizeof(Calc21_Lastfall) * n);
+    if (d->ergebnisse && n > 0) std::memcpy(er, d->ergebnisse, sizeof(Calc21_Ergebnis) * n);
+    for (int i = n; i < n + 4; ++i) lf[i].w[0] = 1.0;
+    Calc21_Free_Lastfaelle(&d->lastfaelle);
+    Calc21_Free_Ergebnisse(&d->ergebnisse);
+    d->lastfaelle = lf, d->ergebnisse = er;
+    d->n_lastfaelle = n + 4;
+  } else {
+    Calc21_Free_Lastfaelle(&lf);
+    Calc21_Free_Ergebnisse(&er);
+    c.text(" Speicherfehler\n");
+    d->min_wert = 0.0;
+  }
+}
+
+// 13.–17. Plain concrete, ratios, distribution, minimum reinforcement.
+void Calc21Run_Quoten(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  Stbmat& m = d->mat;
+  if (d->art == 1 && c.mod->unbewehrt && !Calc21Run_Unbewehrt(d, c.text)) c.fehler = true;
   d->max_quote = d->max_als_quote ? d->max_wert : d->max_wert * 1e-4 / d->a_brutto * 100.0;
   d->max_quote = std::min(d->max_quote, 100.0);
-  if (bemessung) {
-    if (d->form == kC21Rechteck) {
-      if (d->verteilung > 3) d->verteilung = 1;
-    } else if (d->form == kC21T || d->form == kC21I) {
-      if (d->verteilung > 1) d->verteilung = 1;
-    } else if (d->form == kC21Polygon) {
-      d->verteilung = -1;
-    } else {
-      d->verteilung = 0;
-    }
-    if (!mod->unbewehrt) {
-      if (!neu) {
-        d->min_quote = d->min_als_quote ? d->min_wert : d->min_wert * 1e-4 / d->a_brutto * 100.0;
-      } else if (d->min_wert <= 0.1) {
-        d->min_quote = 0.0;
-      } else {
-        d->min_quote = 1.0;
-        const long option = std::lround(d->min_wert);
-        const bool ohne_nad = eurocode && !(m.nad_ec2 && m.nad_ec2->variant != 0);
-        if ((option == 1 || option == 2) && !oen && !ohne_nad) {
-          // Four combinations for the minimum reinforcement from the
-          // cracking moments.
-          const int n = d->n_lastfaelle;
-          Calc21_Lastfall* lf = nullptr;
-          Calc21_Ergebnis* er = nullptr;
-          if (Calc21_Alloc_Lastfaelle(&lf, n + 4) == -1 && Calc21_Alloc_Ergebnisse(&er, n + 4) == -1) {
-            if (d->lastfaelle && n > 0) std::memcpy(lf, d->lastfaelle, sizeof(Calc21_Lastfall) * n);
-            if (d->ergebnisse && n > 0) std::memcpy(er, d->ergebnisse, sizeof(Calc21_Ergebnis) * n);
-            for (int i = n; i < n + 4; ++i) lf[i].w[0] = 1.0;
-            Calc21_Free_Lastfaelle(&d->lastfaelle);
-            Calc21_Free_Ergebnisse(&d->ergebnisse);
-            d->lastfaelle = lf, d->ergebnisse = er;
-            d->n_lastfaelle = n + 4;
-          } else {
-            Calc21_Free_Lastfaelle(&lf);
-            Calc21_Free_Ergebnisse(&er);
-            text(" Speicherfehler\n");
-            d->min_wert = 0.0;
-          }
-        }
-      }
-      d->min_quote = std::min(d->min_quote, d->max_quote);
-    } else if (!Calc21Run_Unbewehrt(d, text)) {
-      fehler = true;
-    }
+  if (!c.bemessung) return;
+  if (d->form == kC21Rechteck) {
+    if (d->verteilung > 3) d->verteilung = 1;
+  } else if (d->form == kC21T || d->form == kC21I) {
+    if (d->verteilung > 1) d->verteilung = 1;
+  } else if (d->form == kC21Polygon) {
+    d->verteilung = -1;
+  } else {
+    d->verteilung = 0;
   }
+  if (!c.mod->unbewehrt) {
+    if (!c.neu) {
+      d->min_quote = d->min_als_quote ? d->min_wert : d->min_wert * 1e-4 / d->a_brutto * 100.0;
+    } else if (d->min_wert <= 0.1) {
+      d->min_quote = 0.0;
+    } else {
+      d->min_quote = 1.0;
+      const long option = std::lround(d->min_wert);
+      const bool ohne_nad = c.eurocode && !(m.nad_ec2 && m.nad_ec2->variant != 0);
+      if ((option == 1 || option == 2) && !c.oen && !ohne_nad) Calc21Run_Mindest_Lastfaelle(c);
+    }
+    d->min_quote = std::min(d->min_quote, d->max_quote);
+  } else if (!Calc21Run_Unbewehrt(d, c.text)) {
+    c.fehler = true;
+  }
+}
 
-  // 18.–19. The areas of the section.
-  const bool lagen = d->form == kC21Rechteck && d->layout == kC21Einzelstaebe;
-  for (int k = 0; k < n_gr; ++k) {
+// 18.–19. The areas of the section.
+void Calc21Run_Flaechen(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  c.lagen = d->form == kC21Rechteck && d->layout == kC21Einzelstaebe;
+  for (int k = 0; k < c.n_gr; ++k) {
     Calc21_Gruppe& g = d->gruppen[k];
-    if (lagen) {
+    if (c.lagen) {
       bool stab = false;
       for (int i = 0; i < std::min<int>(d->n_einzelstaebe, kC21Gruppen); ++i)
         stab |= d->einzelstaebe[i].lage == k + 1 && d->einzelstaebe[i].as > 0.1;
-      if (!stab) fest[k] = 0.0, g.rang_aktiv = 0;
+      if (!stab) c.fest[k] = 0.0, g.rang_aktiv = 0;
     }
-    if (!gebrauch) continue;
-    if (fest[k] + 0.001 > g.as_max) {
+    if (!c.gebrauch) continue;
+    if (c.fest[k] + 0.001 > g.as_max) {
       g.rang_aktiv = 0;
-      g.as_querschnitt = fest[k] >= 0.001 ? g.as_max * 1e-4 : 0.0;
-    } else if (g.rang_aktiv == 0 && fest[k] < 0.001) {
+      g.as_querschnitt = c.fest[k] >= 0.001 ? g.as_max * 1e-4 : 0.0;
+    } else if (g.rang_aktiv == 0 && c.fest[k] < 0.001) {
       g.as_querschnitt = 0.0;
     } else {
       g.as_querschnitt = -0.0001;
     }
   }
+}
 
-  // 20.–23. Fire.
+// 20.–23. Fire, and what glass-fibre bars do not allow.
+void Calc21Run_Brand(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  Stbmat& m = d->mat;
+  const bool neu = c.neu, bemessung = c.bemessung;
+  const int n_gr = c.n_gr;
   if (!neu) d->brand_nachweis = d->brand_profil = 0;
   if (d->form == kC21Polygon && d->riss) {
-    text(" polygonaler Querschnitt: Rissnachweis kann nicht geführt werden !\n");
+    c.text(" polygonaler Querschnitt: Rissnachweis kann nicht geführt werden !\n");
     d->riss = 0;
-    fehler = true;
+    c.fehler = true;
   }
   const bool gfk = m.bewehrung[0].art == kStahlGFK;
   if (neu && bemessung && gfk) {
     for (int k = 0; k < n_gr; ++k) d->gruppen[k].ds = std::clamp(d->gruppen[k].ds, 8.0, 32.0);
     if (d->riss) {
       if (d->riss_mindest < 2 && (d->riss_verfahren == 1 || d->riss_verfahren == 4)) {
-        text(" Rissnachweis - ComBAR GFK: Bestimmung der Mindestbewehrung nach 7.3.2 nicht zulässig  ê  deaktiviert !\n");
+        c.text(" Rissnachweis - ComBAR GFK: Bestimmung der Mindestbewehrung nach 7.3.2 nicht zulässig  ê  deaktiviert !\n");
         PrintMessage("%s", "Rissnachweis - ComBAR GFK: Bestimmung der Mindestbewehrung nach 7.3.2 nicht zulässig.\nWird deaktiviert !");
         d->riss_mindest = 2;
       }
       if (d->riss_rechnerisch && d->riss_verfahren == 1) {
-        text(" Rissnachweis - ComBAR GFK: Begrenzung der Rissbreite nach 7.3.3 nicht zulässig  ê  geändert !\n");
+        c.text(" Rissnachweis - ComBAR GFK: Begrenzung der Rissbreite nach 7.3.3 nicht zulässig  ê  geändert !\n");
         PrintMessage("%s", "Rissnachweis - ComBAR GFK: Begrenzung der Rissbreite nach 7.3.3 nicht zulässig.\nWird geändert !");
         d->riss_verfahren = 4;
       }
     }
     if (d->ermuedung) {
-      text(" Ermüdungsnachweis - ComBAR GFK nicht zulässig  ê  deaktiviert !\n");
+      c.text(" Ermüdungsnachweis - ComBAR GFK nicht zulässig  ê  deaktiviert !\n");
       PrintMessage("%s", "Ermüdungsnachweis - ComBAR GFK nicht zulässig.\nWird deaktiviert !");
       d->ermuedung = 0;
     }
     if (d->brand_nachweis || d->brand_profil) {
-      text(" Brandschutzsnachweis - ComBAR GFK nicht implementiert  ê  deaktiviert !\n");
+      c.text(" Brandschutzsnachweis - ComBAR GFK nicht implementiert  ê  deaktiviert !\n");
       PrintMessage("%s", "Brandschutzsnachweis - ComBAR GFK nicht zulässig.\nWird deaktiviert !");
       d->brand_nachweis = d->brand_profil = 0;
     }
@@ -372,7 +409,7 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
     if (!d->brand_schalter) d->brand_profil = 0;
   }
   if (d->brand_verfahren == 1 || d->brand_verfahren == 3) {
-    if (oen || m.ec2_bruecke || m.din_fb_102) {
+    if (c.oen || m.ec2_bruecke || m.din_fb_102) {
       d->brand_verfahren = 0;
     } else {
       if (d->brand_lastfaktor < 0.001) d->brand_lastfaktor = 0.7;
@@ -382,72 +419,80 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
       else if (d->brand_zul_lastniveau < 0.001) d->brand_zul_lastniveau = regel;
     }
   }
+}
 
-  // 24. Shear.
-  if (d->schub) {
-    d->verbund = 0;
-    std::fill(std::begin(d->schub_wert4), std::end(d->schub_wert4), 0.0);
-    if (neu) {
-      if (oen && d->liste_spannung.n < 1) {
-        if (Calc21_Alloc_Lastfaelle(&d->liste_spannung.lastfaelle, 1) == -1) d->liste_spannung.n = 1;
-        else d->schub = 0;
-      }
-      int& c = d->schub_verfahren;
-      if (c == 6) c = 3;
-      else if (c > 13) c = 13;
-      if (!oen && (c == 11 || c == 12)) c = 13;
-      if (c == 13 && m.bewehrung[0].art == kStahlGittertraeger) c = 3;
-    } else if (d->schub_verfahren > 2 && d->schub_verfahren != 13) {
-      d->schub_verfahren = 2;
+// 24. Shear.
+void Calc21Run_Schub(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  if (!d->schub) return;
+  d->verbund = 0;
+  std::fill(std::begin(d->schub_wert4), std::end(d->schub_wert4), 0.0);
+  if (c.neu) {
+    if (c.oen && d->liste_spannung.n < 1) {
+      if (Calc21_Alloc_Lastfaelle(&d->liste_spannung.lastfaelle, 1) == -1) d->liste_spannung.n = 1;
+      else d->schub = 0;
     }
+    int& v = d->schub_verfahren;
+    if (v == 6) v = 3;
+    else if (v > 13) v = 13;
+    if (!c.oen && (v == 11 || v == 12)) v = 13;
+    if (v == 13 && d->mat.bewehrung[0].art == kStahlGittertraeger) v = 3;
+  } else if (d->schub_verfahren > 2 && d->schub_verfahren != 13) {
+    d->schub_verfahren = 2;
   }
+}
 
-  // 25. Crack check.
-  if (d->riss) {
-    if (d->riss_verfahren == 0 && d->riss_dehnung <= 0.0) {
-      text(" Rissnachweis: zul. Dehnung ?\n");
-      fehler = true;
-    }
-    bool ds = true;
-    for (int k = 0; k < n_gr; ++k) ds &= d->gruppen[k].ds > 0.0;
-    if (!ds) {
-      text(" Rissnachweis: Grenzdurchmesser ?\n");
-      fehler = true;
-    }
-    if (!neu) {
-      const int kl = d->riss_klasse;
-      d->riss_wk = kl <= 0 ? 0.4 : kl <= 3 ? 0.25 : kl == 4 ? 0.2 : 0.15;
-    } else if (d->riss_wk <= 0.0) {
-      text(" Rissnachweis: Rissbreite ?\n");
-      fehler = true;
-    }
-    if (lagen || d->form == kC21Polygon) d->riss_mindest = 2;
+// 25. Crack check.
+void Calc21Run_Riss(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  if (!d->riss) return;
+  if (d->riss_verfahren == 0 && d->riss_dehnung <= 0.0) {
+    c.text(" Rissnachweis: zul. Dehnung ?\n");
+    c.fehler = true;
   }
+  bool ds = true;
+  for (int k = 0; k < c.n_gr; ++k) ds &= d->gruppen[k].ds > 0.0;
+  if (!ds) {
+    c.text(" Rissnachweis: Grenzdurchmesser ?\n");
+    c.fehler = true;
+  }
+  if (!c.neu) {
+    const int kl = d->riss_klasse;
+    d->riss_wk = kl <= 0 ? 0.4 : kl <= 3 ? 0.25 : kl == 4 ? 0.2 : 0.15;
+  } else if (d->riss_wk <= 0.0) {
+    c.text(" Rissnachweis: Rissbreite ?\n");
+    c.fehler = true;
+  }
+  if (c.lagen || d->form == kC21Polygon) d->riss_mindest = 2;
+}
 
-  // 26. Fatigue and stresses.
+// 26. Fatigue and stresses.
+void Calc21Run_Ermuedung_Spannung(Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  const Stbmat& m = d->mat;
   if (d->ermuedung) {
     if (d->n_lastfaelle < 2) {
-      text(" Schwingnachweis: Anzahl Lastfälle \xF2 2 !\n");
-      fehler = true;
+      c.text(" Schwingnachweis: Anzahl Lastfälle \xF2 2 !\n");
+      c.fehler = true;
     }
-    if (!neu) {
+    if (!c.neu) {
       d->schwingbreite = d->schwingbreite_alt;
       if (d->schwingbreite <= 0.0) {
-        text(" Schwingnachweis: Schwingbreite ?\n");
-        fehler = true;
+        c.text(" Schwingnachweis: Schwingbreite ?\n");
+        c.fehler = true;
       }
       if (d->ermuedung_gamma_s <= 0.0) d->ermuedung_gamma_s = 1.0;
     } else {
       d->schwingbreite = d->ermuedung_variante ? d->schwingbreite_stahl2 : d->schwingbreite_stahl;
       if (d->schwingbreite <= 0.0) {
-        text(" Schwingnachweis: Schwingbreite ?\n");
-        fehler = true;
+        c.text(" Schwingnachweis: Schwingbreite ?\n");
+        c.fehler = true;
       }
       if (d->ermuedung_schub) {
         d->schwingbreite_querkraft = d->ermuedung_variante ? d->schwingbreite_schub2 : d->schwingbreite_schub;
         if (d->schwingbreite_querkraft <= 0.0) {
-          text(" Ermüdungsnachweis: Schwingbreite für Querkraft ?\n");
-          fehler = true;
+          c.text(" Ermüdungsnachweis: Schwingbreite für Querkraft ?\n");
+          c.fehler = true;
         }
       }
       if (d->ermuedung_gamma_s <= 0.0) d->ermuedung_gamma_s = d->ermuedung_variante ? 1.0 : m.gamma_s;
@@ -455,7 +500,7 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
     }
   }
   if (d->spannung) {
-    if (!neu || !(d->spannung_stahl || d->spannung_beton))
+    if (!c.neu || !(d->spannung_stahl || d->spannung_beton))
       d->spannung_stahl_absolut = d->spannung_beton_absolut = 0;
     const double fck = m.beton[0].fck, fyk = m.bewehrung[0].fyd * m.gamma_s;
     if (d->spannung_beton_absolut) d->spannung_faktor_beton = fck > 0 ? d->spannung_grenze_beton / fck : 0.0;
@@ -463,16 +508,41 @@ int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
     if (d->spannung_stahl_absolut) d->spannung_faktor_stahl = fyk > 0 ? d->spannung_grenze_stahl / fyk : 0.0;
     else d->spannung_grenze_stahl = d->spannung_faktor_stahl * fyk;
   }
+}
 
-  // 27. Bars per layer.
-  if (lagen)
-    for (int k = 0; k < kC21Gruppen; ++k) {
-      int n = 0;
-      for (int i = 0; i < std::min<int>(d->n_einzelstaebe, kC21Gruppen); ++i)
-        n += d->einzelstaebe[i].lage == k + 1 && d->einzelstaebe[i].as > 0.1;
-      d->stabzahl[k][0] = n;
-    }
-  return ende(fehler);
+// 27. Bars per layer.
+void Calc21Run_Stabzahl(const Calc21Run_Pruefung& c) {
+  Calc21_Daten* d = c.d;
+  if (!c.lagen) return;
+  for (int k = 0; k < kC21Gruppen; ++k) {
+    int n = 0;
+    for (int i = 0; i < std::min<int>(d->n_einzelstaebe, kC21Gruppen); ++i)
+      n += d->einzelstaebe[i].lage == k + 1 && d->einzelstaebe[i].as > 0.1;
+    d->stabzahl[k][0] = n;
+  }
+}
+
+}  // namespace
+
+int Calc21_Pruefe_Eingabe(Calc21_Daten* d, FILE* protokoll) {
+  Calc21Run_Pruefung c{d, Calc21Run_Protokoll{protokoll}, Get_Calc21_Modul()};
+  Calc21Run_Ergebnisse_Leeren(d);
+  if (!Calc21Run_Material(c)) {
+    c.text(" Fehler bei der Materialzuordnung !\n");
+    return Calc21Run_Ende(d, true);
+  }
+  Calc21Run_Gebrauch_Schalter(c);
+  Calc21Run_Materialwerte(c);
+  Calc21Run_Schubmasse(d);
+  Calc21Run_Gruppen(c);
+  Calc21Run_Quoten(c);
+  Calc21Run_Flaechen(c);
+  Calc21Run_Brand(c);
+  Calc21Run_Schub(c);
+  Calc21Run_Riss(c);
+  Calc21Run_Ermuedung_Spannung(c);
+  Calc21Run_Stabzahl(c);
+  return Calc21Run_Ende(d, c.fehler);
 }
 
 namespace {

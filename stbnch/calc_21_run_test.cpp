@@ -14,8 +14,8 @@
 #include "platform/vukmsg.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace calc_21_run_test {
 

@@ -9,8 +9,8 @@
 #include "material/ctools.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/calc_21_gebrauch.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace {
 

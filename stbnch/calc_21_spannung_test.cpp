@@ -11,8 +11,8 @@
 #include "stbnch/calc_21.h"
 #include "stbnch/stblinien.h"
 #include "stbnch/testing/calc21_fixtures.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace calc_21_spannung_test {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace calc_21_test {
 

@@ -11,7 +11,7 @@
 #include "platform/vukstate.h"
 #include "stbnch/schnitt.h"
 #include "stbnch/traglast.h"
-#include "tarvextr/gleichsys.h"
+#include "tarvextr/section/gleichsys.h"
 
 namespace {
 

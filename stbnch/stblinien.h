@@ -24,8 +24,8 @@
 #pragma once
 
 #include "material/stbmat.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 // First user grade of the laws: concrete 20, steel 11 (5 and 6 are user
 // steels too).

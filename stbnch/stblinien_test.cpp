@@ -8,7 +8,7 @@
 #include "material/stbmat.h"
 #include "stbnch/calc_15.h"
 #include "stbnch/testing/calc15_fixtures.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace stblinien_test {
 

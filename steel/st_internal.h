@@ -2,7 +2,7 @@
 // reset for tests. Not for other folders.
 #pragma once
 
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/qdescr.h"
 
 namespace steel_internal {
 

@@ -13,7 +13,7 @@
 #include "steel/stmaterial.h"
 #include "steel/sttext.h"
 #include "steel/stwerte.h"
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/qdescr.h"
 
 namespace steel_internal {
 

@@ -12,8 +12,8 @@
 #include "steel/stglue.h"
 #include "steel/stmaterial.h"
 #include "steel/stwerte.h"
-#include "tarvextr/dwqb.h"
-#include "tarvextr/qimport_liro.h"
+#include "tarvextr/thinwall/dwqb.h"
+#include "tarvextr/profiles/qimport_liro.h"
 
 namespace stcheck_test {
 

@@ -10,10 +10,10 @@
 #include "steel/stglue.h"
 #include "steel/stklasse.h"
 #include "steel/sttext.h"
-#include "tarvextr/stguete.h"
-#include "tarvextr/stnachw.h"
-#include "tarvextr/tsv.h"
-#include "tarvextr/tsv_profil.h"
+#include "tarvextr/profiles/stguete.h"
+#include "tarvextr/steelcheck/stnachw.h"
+#include "tarvextr/steelcheck/tsv.h"
+#include "tarvextr/steelcheck/tsv_profil.h"
 
 namespace {
 

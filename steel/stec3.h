@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "steel/stbeschr.h"
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/qdescr.h"
 
 // Result codes of the description check.
 inline constexpr int kEc3Geschlossen = 256;     // checked by closed formulas

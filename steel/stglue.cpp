@@ -6,11 +6,11 @@
 #include "steel/st_internal.h"
 #include "steel/stmaterial.h"
 #include "steel/sttext.h"
-#include "tarvextr/dwqb.h"
-#include "tarvextr/dwqb_builder.h"
-#include "tarvextr/profil.h"
-#include "tarvextr/qimport_liro.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/thinwall/dwqb.h"
+#include "tarvextr/profiles/dwqb_builder.h"
+#include "tarvextr/profiles/profil.h"
+#include "tarvextr/profiles/qimport_liro.h"
+#include "tarvextr/profiles/stguete.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "steel/stbeschr.h"
-#include "tarvextr/profildb.h"
-#include "tarvextr/qdescr.h"
+#include "tarvextr/profiles/profildb.h"
+#include "tarvextr/profiles/qdescr.h"
 
 struct Profil_Verweis {
   char name[40];                 // blank-padded to 39

@@ -9,8 +9,8 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "steel/sttext.h"
-#include "tarvextr/alguete.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/profiles/alguete.h"
+#include "tarvextr/profiles/stguete.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "nad/nadec3.h"
 #include "platform/vukmsg.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/profiles/stguete.h"
 
 namespace stmaterial_test {
 

@@ -6,7 +6,7 @@
 #include "itools/olipara.h"
 #include "platform/vukstate.h"
 #include "steel/sttext.h"
-#include "tarvextr/dwqb.h"
+#include "tarvextr/thinwall/dwqb.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "itools/olipara.h"
 #include "steel/st_internal.h"
 #include "steel/stmaterial.h"
-#include "tarvextr/alguete.h"
-#include "tarvextr/stguete.h"
+#include "tarvextr/profiles/alguete.h"
+#include "tarvextr/profiles/stguete.h"
 
 namespace {
 

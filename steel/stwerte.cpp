@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tarvextr/dwqb_plastic.h"
+#include "tarvextr/thinwall/dwqb_plastic.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <cstdio>
 
 #include "steel/stbeschr.h"
-#include "tarvextr/dwqb.h"
+#include "tarvextr/thinwall/dwqb.h"
 
 inline constexpr int kSteifenMax = 30;
 inline constexpr int kOeffnungenMax = 21;  // fields before stiffener 0..20 and after the last

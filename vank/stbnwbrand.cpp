@@ -17,7 +17,7 @@
 #include "stbem/gradmap.h"
 #include "stbem/nachweistyp.h"
 #include "stbem/stbfr_15.h"
-#include "tarvextr/xsolmek_integral.h"
+#include "tarvextr/section/xsolmek_integral.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/itereinst.h"
 #include "vank/querschnitt.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calcrun/stbsolmek.h"
-#include "tarvextr/xsolmek.h"
+#include "tarvextr/section/xsolmek.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwz2.h"
 #include "vank/testing/state2_point.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Wendrat/holznachweis.h"
-#include "tarvextr/apphooks.h"
+#include "tarvextr/actions/apphooks.h"
 
 namespace holz_testing {
 

@@ -15,7 +15,7 @@
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbcallback.h"
 #include "bexacalc/grbinit.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace grb_test {
 

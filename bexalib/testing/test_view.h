@@ -13,8 +13,8 @@
 #include "bexalib/viewsys.h"
 #include "platform/canvas.h"
 #include "platform/pxrot.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace test_view {
 

@@ -15,8 +15,8 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 
 extern const MemberOps Vank_MemberOps;
 

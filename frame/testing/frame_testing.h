@@ -29,7 +29,7 @@
 #include "platform/scripted_user.h"
 #include "platform/vukenv.h"
 #include "platform/vukstate.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace frame_testing {
 

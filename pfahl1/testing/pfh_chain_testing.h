@@ -11,7 +11,7 @@
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/testing/pfh_axial_testing.h"
-#include "tarvextr/tarvctx.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace pfh_testing {
 

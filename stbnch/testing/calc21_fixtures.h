@@ -8,8 +8,8 @@
 
 #include "material/stbmat.h"
 #include "stbnch/calc_21.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_zustand.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_zustand.h"
 
 namespace stbnch_testing {
 

@@ -4,7 +4,7 @@
 // box at the origin.
 #pragma once
 
-#include "tarvextr/dwqb.h"
+#include "tarvextr/thinwall/dwqb.h"
 
 namespace dwqb_testing {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "tarvextr/einwirk.h"
-#include "tarvextr/loadcase.h"
+#include "tarvextr/actions/einwirk.h"
+#include "tarvextr/actions/loadcase.h"
 
 namespace einw_testing {
 

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tarvextr/loadnchw.h"
-#include "tarvextr/nchwdata.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 
 namespace nw_testing {
 

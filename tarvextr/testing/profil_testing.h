@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/test_files.h"
-#include "tarvextr/profil_gen.h"
+#include "tarvextr/profiles/profil_gen.h"
 
 namespace profil_testing {
 

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "tarvextr/xsolmek.h"
+#include "tarvextr/section/xsolmek.h"
 
 namespace solmek_testing {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "tarvextr/extrmat.h"
-#include "tarvextr/nwsuper.h"
+#include "tarvextr/actions/extrmat.h"
+#include "tarvextr/superpos/nwsuper.h"
 
 namespace super_testing {
 

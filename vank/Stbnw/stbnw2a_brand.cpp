@@ -20,8 +20,8 @@
 #include "platform/vukstate.h"
 #include "stbem/nachweistyp.h"
 #include "stbnch/stblinien.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_bau.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_bau.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwpkt.h"
 

@@ -12,8 +12,8 @@
 #include "material/tprofil.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
-#include "tarvextr/xsolmek.h"
-#include "tarvextr/xsolmek_integral.h"
+#include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_integral.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/stbnwpkt.h"
 

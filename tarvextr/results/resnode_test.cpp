@@ -1,0 +1,114 @@
+#include "tarvextr/results/resnode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/vukstate.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+
+namespace resnode_test {
+
+class ResultNodes : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_All_State(); }
+  void TearDown() override { Reset_All_State(); }
+};
+
+TEST_F(ResultNodes, LayoutViewsAndWalk) {
+  // 3 rows, 6 components, 2 layers, 1 int column, 9 extra rows.
+  ResultNode* n = Create_Result_Node(1, 102, 6, 1, 9, 2, 3);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->row_stride, 12);
+  EXPECT_EQ(n->row_numbers[0], 1);
+  EXPECT_EQ(n->row_numbers[2], 3);
+  for (int i = 0; i < 3 * 12; ++i) ASSERT_EQ(n->row_values[i], 0.0);
+  for (int i = 0; i < 9 * 6; ++i) ASSERT_EQ(n->extra_values[i], 0.0);
+  ResultMatrix cell{};
+  ASSERT_EQ(Get_Result_Node_Cell(n, 2, 5, &cell), 1);
+  EXPECT_EQ(cell.data, n->row_values + 2 * 12 + 5 * 2);
+  EXPECT_EQ(cell.columns, 2);
+  EXPECT_EQ(Get_Result_Node_Cell(n, 3, 0, &cell), 0);
+  EXPECT_EQ(cell.data, nullptr);
+  n->flags[(1 * 6 + 2) * 1] = 4;
+  n->flags[(1 * 6 + 5) * 1] = 1;
+  Or_Result_Node_Flags(n);
+  EXPECT_EQ(n->combined_flags[1], 5);
+  ResultNode* m = Create_Result_Node(2, 5, 1, 0, 0, 1, 4);
+  EXPECT_EQ(m->serial, n->serial + 1);
+  EXPECT_EQ(Count_Result_Node_Points(), 7);
+  EXPECT_EQ(For_Each_Result_Node([](ResultNode*, void*) { return -1; }, nullptr), 1);
+  EXPECT_EQ(Count_Result_Nodes(), 0);
+}
+
+TEST_F(ResultNodes, CanonicalTypes) {
+  const int cases[][2] = {{308, 7}, {312, 11}, {360, 60}, {415, 15}, {523, 21}, {102, 2}};
+  for (const auto& c : cases) EXPECT_EQ(Canonical_Result_Type(c[0]), c[1]) << c[0];
+}
+
+TEST_F(ResultNodes, WindowSplitsNumbersAndSelectsFromTheStart) {
+  ResultNode* n = Create_Result_Node(1, 2, 5, 0, 0, 3, 2);
+  n->row_numbers[0] = 2 * 100000 + 17;
+  n->row_numbers[1] = 5;
+  Result_Node_Window w{};
+  ASSERT_EQ(Open_Result_Node_Window(n, &w), 1);
+  EXPECT_EQ(w.numbers[0], 17);
+  EXPECT_EQ(w.high_numbers[0], 2);
+  EXPECT_EQ(w.numbers[1], 5);
+  EXPECT_EQ(w.high_numbers[1], 0);
+  ASSERT_EQ(Select_Result_Node_Window(2, 2, 3, &w), 1);
+  ASSERT_EQ(Select_Result_Node_Window(2, 2, 3, &w), 1);
+  EXPECT_EQ(w.data, n->row_values + 2 * 3) << "component 2, not 4";
+  EXPECT_EQ(Select_Result_Node_Window(2, 3, 3, &w), 0) << "beyond the components";
+  EXPECT_EQ(w.data, n->row_values);
+  Close_Result_Node_Window(&w);
+}
+
+TEST_F(ResultNodes, Labels) {
+  Nachweis* v = Create_Nachweis(0, 3, 3, "Biegung", 0, nullptr);
+  Extremierung* e = Create_Extremierung_In(v, 2, 2, 2, "Grund");
+  char text[100];
+  ASSERT_EQ(Format_Result_Node_Label(text, sizeof text, 0x33, 208, e), 1);
+  EXPECT_STREQ(text, "Nachweis 3: Biegung: Extremierung 2: Grund");
+  ASSERT_EQ(Format_Result_Node_Short_Label(text, sizeof text, 208, e), 1);
+  EXPECT_STREQ(text, "NW3/EX2");
+  ASSERT_EQ(Format_Result_Node_Label(text, 12, 0x33, 208, e), 1);
+  EXPECT_STREQ(text, "Nachweis 3:") << "cut to size - 1";
+  Einwirkungen* c = New_Einwirkungen();
+  Einwirkung* a = Add_New_Einwirkung(c, 1, kKlasseVeraenderlich, 1, 4, 4, "Wind", 0, nullptr);
+  Lastfall* lc = Add_New_Lastfall(a, 1, 7, 7, "links", 0, nullptr, nullptr);
+  ASSERT_EQ(Format_Result_Node_Label(text, sizeof text, 0x30, 702, lc), 1);
+  EXPECT_STREQ(text, "Einwirkung 4: Lastfall 7: links");
+  ASSERT_EQ(Format_Result_Node_Short_Label(text, sizeof text, 702, lc), 1);
+  EXPECT_STREQ(text, "E4/L7");
+  ASSERT_EQ(Format_Result_Node_Label(text, sizeof text, 0x20, 5, nullptr), 1);
+  EXPECT_STREQ(text, "Zusammenfassung aller Nachweise");
+  EXPECT_EQ(Format_Result_Node_Short_Label(text, sizeof text, 399, lc), 0) << "type 99 has none";
+  Free_Einwirkungen(c);
+  Free_Nachweis(v);
+}
+
+TEST_F(ResultNodes, PrivateListsSpliceAndExtract) {
+  ResultNode* a = Create_Result_Node(1, 1, 0, 0, 0, 0, 0);
+  ResultNode* b = Create_Result_Node(1, 2, 0, 0, 0, 0, 0);
+  ResultNode* c = Create_Result_Node(1, 3, 0, 0, 0, 0, 0);
+  Result_Node_List odd = Extract_Result_Nodes(First_Result_Node(),
+                                              [](ResultNode* n, void*) { return n->number % 2; }, nullptr);
+  EXPECT_EQ(odd.first, a);
+  EXPECT_EQ(odd.last, c);
+  EXPECT_EQ(First_Result_Node(), b);
+  Result_Node_List global{};
+  Save_Result_Node_List(&global);
+  EXPECT_EQ(Count_Result_Nodes(), 0) << "set aside";
+  ASSERT_EQ(Splice_Result_Node_List_Before(&global, &odd, b), 1);
+  EXPECT_EQ(odd.first, nullptr);
+  EXPECT_EQ(global.first, a);
+  EXPECT_EQ(a->next, c);
+  EXPECT_EQ(c->next, b);
+  EXPECT_EQ(global.last, b);
+  Restore_Result_Node_List(&global);
+  EXPECT_EQ(Count_Result_Nodes(), 3);
+}
+
+}  // namespace

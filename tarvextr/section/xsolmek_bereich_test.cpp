@@ -1,0 +1,204 @@
+#include "tarvextr/section/xsolmek_bereich.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "tarvextr/testing/solmek_fixtures.h"
+#include "tarvextr/section/xsolmek_huelle.h"
+
+namespace xsolmek_bereich_test {
+
+using namespace solmek_testing;
+constexpr double kPi = std::numbers::pi;
+
+// R with the predefined "B25" and "BSt 500 S" (εcu −3.5, εc2 −2, εsu 5).
+Querschnitt* Section_B25() {
+  Querschnitt* q = New_Querschnitt(1, 0);
+  Spannungsdehnungslinie* b = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie("B25"));
+  Spannungsdehnungslinie* s = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie("BSt 500 S"));
+  Add_Spannungsdehnungslinie(q, b);
+  Add_Spannungsdehnungslinie(q, s);
+  Add_Rechteck_R(q, b);
+  Add_Stab(q, s, 0.0, 0.05, 0.001);
+  Add_Stab(q, s, 0.0, 0.45, 0.001);
+  return q;
+}
+
+TEST(SolmekHuelle, RectangleWithBars) {
+  // Seen along z (angle π/2): corners and bars bound −3.5 from below, the
+  // pivot at 3/7 of the depth bounds −2; the bars bound +5 from above.
+  Querschnitt* q = Section_B25();
+  Set_Querschnitt_Bezugssystem(q, 0, 0, kPi / 2, 0);
+  Update_Querschnitt(q, nullptr);
+  ASSERT_EQ(Convex_Hull(q), 1);
+  const Huellen_Cache* h = q->huelle;
+  ASSERT_EQ(h->n_druck, 3);
+  EXPECT_NEAR(h->druck[1].x, 0.5 * 3.0 / 7.0, 1e-12);
+  EXPECT_EQ(h->druck[1].grenze, -2.0);
+  EXPECT_EQ(h->druck[0].grenze, -3.5);
+  ASSERT_EQ(h->n_zug, 2);
+  EXPECT_EQ(h->zug[0].grenze, 5.0);
+  EXPECT_TRUE(q->flags & kQsHuelle);
+
+  struct Case {
+    double d, f, e;
+  } cases[] = {
+      {0, -2.0, 0.0},            // flat at εc2
+      {-3, -2.0, 0.0},           // below 0 as 0
+      {16, -3.5, 8.5 / 0.45},    // −3.5 at the top, 5 at the lower bar
+      {33, 5.0, 0.0},            // flat at εsu
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    const Huellen_Anfrage a{0.0, c.d};
+    Dehnungsebene p{};
+    ASSERT_EQ(Get_Huellen_Tangente(q, &a, &p), 1);
+    EXPECT_NEAR(p.eps, c.f, 1e-9);
+    EXPECT_NEAR(p.kappa, c.e, 1e-9);
+  }
+  // Rebuilding at the same angle keeps the block.
+  const Huellen_Cache* before = q->huelle;
+  Convex_Hull(q);
+  EXPECT_EQ(q->huelle, before);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekHuelle, AgreesWithTheDomainTable) {
+  // The hull method and the strain table give the same ultimate planes where
+  // both are defined by the same fibres (p 0, 16, 33).
+  Querschnitt* q = Section_B25();
+  for (double p : {0.0, 16.0, 33.0}) {
+    SCOPED_TRACE(p);
+    const Grenzdehnungsebene g{kPi / 2, p};
+    Schnittgroessen a{}, b{};
+    Set_Querschnitt_Huellenverfahren(q, 0);
+    Calc_Grenzdehnungsebene_Schnittgroessen(q, &g, 1.0, &a);
+    Set_Querschnitt_Huellenverfahren(q, 1);
+    Calc_Grenzdehnungsebene_Schnittgroessen(q, &g, 1.0, &b);
+    EXPECT_NEAR(a.N, b.N, 1e-6);
+    EXPECT_NEAR(a.My, b.My, 1e-6);
+  }
+  EXPECT_EQ(q->bezug.alpha, 0.0);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekHuelle, DegenerateSections) {
+  // Concrete only: no tension chain; planes beyond 16 find no vertex (f = 0)
+  // and the diagonal takes the flat start slope, so planes up to 16 stay flat.
+  Querschnitt* q = Make_Section_R(false);
+  Set_Querschnitt_Huellenverfahren(q, 1);
+  Update_Querschnitt(q, nullptr);
+  ASSERT_EQ(Convex_Hull(q), 1);
+  EXPECT_EQ(q->huelle->n_zug, 0);
+  EXPECT_EQ(q->huelle->s_diag, 0.0);
+  Dehnungsebene p{};
+  const Huellen_Anfrage mitte{0.0, 8.0}, oben{0.0, 20.0};
+  Get_Huellen_Tangente(q, &mitte, &p);
+  EXPECT_EQ(p.eps, -2.0);
+  EXPECT_EQ(p.kappa, 0.0);
+  Get_Huellen_Tangente(q, &oben, &p);
+  EXPECT_EQ(p.eps, 0.0);
+  Delete_Querschnitt(q);
+
+  // Circles only: no points at all.
+  q = Make_Pile_Section();
+  Delete_Querschnittsgruppe(Remove_Querschnittsgruppe(q, 1));  // the caller owns it
+  Update_Querschnitt(q, nullptr);
+  ASSERT_EQ(Convex_Hull(q), 1);
+  EXPECT_EQ(q->huelle->n_druck, 0);
+  EXPECT_EQ(q->huelle->n_zug, 0);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekHuelle, PreStrainBeyondTheTensileBound) {
+  // A concrete pre-strain of −10 ‰ moves its bounds above the steel's +5:
+  // the construction says so on the console and goes on.
+  Querschnitt* q = Section_B25();
+  q->flags |= kQsOptVordehnung;
+  double w[10];
+  Copy_Gruppe_Linienwerte(w, Get_Querschnittsgruppe(q, 0));
+  w[kEpsV] = -10.0;
+  Set_Spannungsdehnungslinie_Werte(q, Get_Spannungsdehnungslinie(q, 0), w);
+  Update_Querschnitt(q, nullptr);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Convex_Hull(q), 1);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Convex_Hull: Druck > Zug !!!\n"), std::string::npos);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekPunkte, NeutralAxisAndExtent) {
+  struct Case {
+    const char* name;
+    Dehnungsebene p;
+    double winkel, y, z;
+  } cases[] = {
+      {"zero line at y = 0.5", {0, -1, 2, 0}, kPi / 2, 0.5, 0.0},
+      {"steep negative angle", {-2, 0, 1, 0}, -2 + 5 * kPi / 2, 0.0, 0.0},
+      {"no curvature", {0, 5, 0, 0}, kPi / 2, 1e10, 0.0},
+      {"no strain at all", {kPi / 2, 0, 0, 0}, kPi, 0.0, 1e10},
+  };
+  Querschnitt* q = New_Querschnitt(1, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nulllinie n{};
+    ASSERT_EQ(Calc_Nulllinie(q, &c.p, &n), 1);
+    EXPECT_NEAR(n.winkel, c.winkel, 1e-12);
+    EXPECT_NEAR(n.y, c.y, 1e-6);
+    EXPECT_NEAR(n.z, c.z, 1e-6);
+  }
+  Querschnitt_Ausdehnung a{9, 9, 9, 9};
+  Get_Querschnitt_Ausdehnung(q, &a, 0);
+  EXPECT_EQ(a.y_min, 9.0);  // no nodes: unchanged
+  Add_Querschnittsknoten(q, New_Querschnittsknoten(1, 0.3, -0.2));
+  Get_Querschnitt_Ausdehnung(q, &a, 0);
+  EXPECT_EQ(a.y_min, a.y_max);
+  EXPECT_EQ(a.z_min, -0.2);
+  Delete_Querschnitt(q);
+  double s = 1;
+  EXPECT_EQ(Calc_Linie_Spannung(Find_Spannungsdehnungslinie("C30/37"), 0.5, &s), 1);
+  EXPECT_EQ(s, 0.0);
+}
+
+TEST(SolmekPunkte, ReferenceSystemTransformsAreConsistent) {
+  // Resultants of a section in a moved and turned reference system equal the
+  // transformed resultants of the base system for the transformed plane.
+  Querschnitt* q = Make_Section_R();
+  const Dehnungsebene p{0.7, -1.0, 4.0, 0.0};
+  Schnittgroessen base{};
+  Calc_Querschnitt_Schnittgroessen(q, &p, 1.0, &base);
+  const Bezugssystem s{0.05, 0.2, 0.4};
+  Dehnungsebene ps{};
+  Transform_Dehnungsebene_Polar_Record(&p, &s, &ps, 0);
+  Set_Querschnitt_Bezugssystem_Record(q, &s, 0);
+  Schnittgroessen moved{};
+  Calc_Querschnitt_Schnittgroessen(q, &ps, 1.0, &moved);
+  Schnittgroessen expect{};
+  Transform_Schnittgroessen_Record(&base, &s, &expect, 0);
+  EXPECT_NEAR(moved.N, expect.N, 1e-6);
+  EXPECT_NEAR(moved.My, expect.My, 1e-6);
+  EXPECT_NEAR(moved.Mz, expect.Mz, 1e-6);
+  Schnittgroessen back{};
+  Untransform_Schnittgroessen_Record(&expect, &s, &back, 0);
+  EXPECT_NEAR(back.My, base.My, 1e-9);
+  EXPECT_NEAR(back.Mz, base.Mz, 1e-9);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekPunkte, ConcreteOnlyRanges) {
+  // Without steel the steel entries copy the concrete ones and p > 6 uses the
+  // highest concrete fibre: p 16 is −3.5 at the top and 0 … εsu = −2 (the
+  // concrete pair) at the bottom.
+  Querschnitt* q = Make_Section_R(false);
+  Dehnungsbereich b{};
+  const Dehnungsebene p{kPi / 2, 0, 1, 0};
+  Calc_Querschnitt_Dehnungsbereich(q, &p, &b);
+  EXPECT_EQ(b.stahl_min, b.beton_min);
+  EXPECT_EQ(b.stahl_max, b.beton_max);
+  EXPECT_NEAR(b.beton_max, 0.5, 1e-12);
+  Delete_Querschnitt(q);
+}
+
+}  // namespace

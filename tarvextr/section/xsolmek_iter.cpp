@@ -1,0 +1,1181 @@
+#include "tarvextr/section/xsolmek_iter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+
+#include "platform/vukstate.h"
+#include "tarvextr/section/gleichsys.h"
+#include "tarvextr/section/xsolmek_internal.h"
+
+using solmek_internal::Linien_Typ;
+
+namespace {
+
+constexpr double kXsolmekIterPi = std::numbers::pi;
+constexpr double kXsolmekIterZweiPi = 2.0 * std::numbers::pi;
+constexpr Iterationsparameter kXsolmekIterDefault{1e-4, 100};
+
+struct Iter_State {
+  Querschnitt* q = nullptr;
+  double ziel[4] = {};  // target: forces, weighted or referred per solve
+  bool hat_ziel = false;
+  double yr = 0.0, zr = 0.0;
+  double w[4] = {1.0, 1.0, 1.0, 1.0};
+  double tol2 = 1e-8;
+  double faktor = 1.0;
+  double d[4] = {}, e1[4] = {}, e2[4] = {}, e3[4] = {};
+  bool basis = false;
+  double u_ziel = 1.0;
+  int n = 3;
+  // design factor
+  double x_min = 0.0, x_max = 0.0, ln_min = 0.0, ln_max = 0.0, gamma = 0.0;
+  double ziel_kraefte[4] = {};
+  // The last equilibrium solve: its start, its target and whether the
+  // section answered anywhere it looked (a resultant or tangent not zero).
+  Dehnungsebene gg_start{};
+  double gg_ziel[4] = {};
+  bool gg_antwort = false;
+  int gg_iterationen = 0, gg_status = 0;
+  // counters
+  int n_res = 0, n_jac = 0;
+  bool zaehlen = false;
+  void Reset() { *this = Iter_State{}; }
+};
+Iter_State g_it;
+const int kXsolmekIterRegistered = Register_State_Reset([] { g_it.Reset(); });
+
+void Count_Res() {
+  if (g_it.zaehlen) ++g_it.n_res;
+}
+void Count_Jac() {
+  if (g_it.zaehlen) ++g_it.n_jac;
+}
+
+// Guard of the module's target utilisation.
+class U_Ziel_Guard {
+ public:
+  explicit U_Ziel_Guard(double u) : alt_(g_it.u_ziel) { g_it.u_ziel = u; }
+  ~U_Ziel_Guard() { g_it.u_ziel = alt_; }
+
+ private:
+  double alt_;
+};
+
+// Ends a solve: section and target cleared whatever way the solve leaves.
+struct Solve_Guard {
+  ~Solve_Guard() {
+    g_it.q = nullptr;
+    g_it.hat_ziel = false;
+  }
+};
+
+const Iterationsparameter& Par(const Iterationsparameter* p) { return p ? *p : kXsolmekIterDefault; }
+
+Dehnungsebene Ebene_Aus_X(const double* x, int n) {
+  Dehnungsebene p{0.0, -x[0], std::sqrt(x[1] * x[1] + x[2] * x[2]), n > 3 ? x[3] : 0.0};
+  if (p.kappa > 0.0) p.theta = std::atan2(x[2], x[1]);
+  return p;
+}
+
+double Normiert(double th) {
+  th = std::fmod(th, kXsolmekIterZweiPi);
+  return th < 0.0 ? th + kXsolmekIterZweiPi : th;
+}
+
+Dehnungsebene Ergebnis_Ebene(const double* x, int n) {
+  Dehnungsebene p = Ebene_Aus_X(x, n);
+  p.theta = Normiert(p.theta);
+  return p;
+}
+
+void X_Aus_Ebene(const Dehnungsebene& p, double* x, int n) {
+  x[0] = -p.eps;
+  x[1] = p.kappa * std::cos(p.theta);
+  x[2] = p.kappa * std::sin(p.theta);
+  if (n > 3) x[3] = p.psi;
+}
+
+double Norm2(const double* v, int n) {
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) s += v[i] * v[i];
+  return s;
+}
+
+double Dot(const double* a, const double* b, int n) {
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) s += a[i] * b[i];
+  return s;
+}
+
+// Resultants with the moments about (yr, zr).
+void Referiert(const Schnittgroessen& s, double yr, double zr, double* r) {
+  r[0] = s.N;
+  r[1] = s.My - zr * s.N;
+  r[2] = s.Mz + yr * s.N;
+  r[3] = s.T;
+}
+
+void Gewichte_Aus_Werten(const Querschnittswerte& w, const double F[4]);
+
+// Target of a free solve: the weighted resultants about the centroid. w
+// holds the section values of all groups (level 3).
+void Ziel_Im_Schwerpunkt(const Querschnittswerte& w, const Schnittgroessen& F) {
+  g_it.yr = w.ys;
+  g_it.zr = w.zs;
+  const double f4[4] = {F.N, F.My, F.Mz, F.T};
+  Gewichte_Aus_Werten(w, f4);
+  double r[4];
+  Referiert(F, g_it.yr, g_it.zr, r);
+  for (int i = 0; i < 4; ++i) g_it.ziel[i] = g_it.w[i] * r[i];
+  g_it.hat_ziel = true;
+}
+
+// Target of a solve along a force direction: the resultants about (yr, zr).
+void Ziel_Um_Punkt(Querschnitt* q, const Schnittgroessen& F, const Iterationsparameter& par,
+                   double faktor, double yr, double zr) {
+  g_it.tol2 = par.tol * par.tol;
+  g_it.faktor = faktor;
+  g_it.q = q;
+  g_it.yr = yr;
+  g_it.zr = zr;
+  Referiert(F, yr, zr, g_it.ziel);
+  g_it.hat_ziel = true;
+}
+
+// Derivatives of (N, My, Mz, T) with respect to x_j from the tangent block.
+void Ableitungen(const Schnittgroessen_Tangente& t, int j, double* d) {
+  const double* k = t.k;
+  double c[4];
+  for (int i = 0; i < 4; ++i) {
+    const double col[4] = {-k[4 * i + 0], -k[4 * i + 2], k[4 * i + 1], k[4 * i + 3]};
+    c[i] = col[j];
+  }
+  d[0] = c[0];
+  d[1] = c[2];
+  d[2] = -c[1];
+  d[3] = -c[3];
+}
+
+double Lambda(const double* F, const Schnittgroessen& R, int n) {
+  const double r[4] = {R.N, R.My, R.Mz, R.T};
+  const double ff = Dot(F, F, n), fr = Dot(F, r, n);
+  if (std::fabs(fr) >= 1e10 * ff) return 1e10;
+  return fr / ff;
+}
+
+double Ausnutzung_Von(Querschnitt* q, const Dehnungsebene& p, bool* ok) {
+  Ausnutzung a{};
+  *ok = Calc_Querschnitt_Ausnutzung(q, &p, &a) != 0;
+  return a.wert;
+}
+
+double Stahldehnung(Querschnitt* q, const Dehnungsebene& p) {
+  Dehnungsbereich b{};
+  Calc_Querschnitt_Dehnungsbereich(q, &p, &b);
+  return b.stahl_max;
+}
+
+void Curvature_Mix(const Dehnungsebene& a, const Dehnungsebene& b, double t, Dehnungsebene* out) {
+  const double ky = (1 - t) * a.kappa * std::cos(a.theta) + t * b.kappa * std::cos(b.theta);
+  const double kz = (1 - t) * a.kappa * std::sin(a.theta) + t * b.kappa * std::sin(b.theta);
+  out->eps = (1 - t) * a.eps + t * b.eps;
+  out->psi = (1 - t) * a.psi + t * b.psi;
+  out->kappa = std::sqrt(ky * ky + kz * kz);
+  out->theta = out->kappa > 0.0 ? std::atan2(kz, ky) : 0.0;
+}
+
+Dehnungsebene Skaliert(const Dehnungsebene& p, double s) {
+  return Dehnungsebene{p.theta, p.eps * s, p.kappa * s, p.psi * s};
+}
+
+// ---- Equilibrium callbacks ----
+
+void Gleichgewicht_Residuen(const double* x, int n, double* f, bool* ok) {
+  Count_Res();
+  const Dehnungsebene p = Ebene_Aus_X(x, n);
+  Schnittgroessen s{};
+  *ok = Calc_Querschnitt_Schnittgroessen(g_it.q, &p, g_it.faktor, &s) != 0;
+  if (!*ok) {
+    for (int i = 0; i < n; ++i) f[i] = 0.0;
+    return;
+  }
+  double r[4];
+  Referiert(s, g_it.yr, g_it.zr, r);
+  for (int i = 0; i < n; ++i) {
+    if (r[i] != 0.0) g_it.gg_antwort = true;
+    f[i] = g_it.w[i] * r[i] - g_it.ziel[i];
+  }
+}
+
+void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  if (*iflag == 1) {
+    bool ok;
+    Gleichgewicht_Residuen(x, *n, fvec, &ok);
+    if (ok && Norm2(fvec, *n) <= g_it.tol2) *iflag = -1;
+  } else if (*iflag == 2) {
+    Count_Jac();
+    const Dehnungsebene p = Ebene_Aus_X(x, *n);
+    Schnittgroessen_Tangente t{};
+    const bool ok = Calc_Querschnitt_Tangente(g_it.q, &p, g_it.faktor, &t) != 0;
+    for (int j = 0; j < *n; ++j) {
+      double d[4] = {};
+      if (ok) Ableitungen(t, j, d);
+      const double dr[4] = {d[0], d[1] - g_it.zr * d[0], d[2] + g_it.yr * d[0], d[3]};
+      for (int i = 0; i < *n; ++i) {
+        if (ok && dr[i] != 0.0) g_it.gg_antwort = true;
+        fjac[i + j * *ld] = ok ? g_it.w[i] * dr[i] : 0.0;
+      }
+    }
+  }
+}
+
+// Runs the solver on n unknowns; returns the termination code.
+int Solve(Gleichungssystem_Fcn fcn, int n, double* x, double* fvec, double tol, int max_iter,
+          int* iterationen) {
+  double fjac[16], wa[64];
+  int nn = n, ld = n, maxit = max_iter, info = 0, lwa = Gleichungssystem_Arbeitslaenge(n);
+  double xtol = tol * 0.001;
+  Solve_Gleichungssystem(fcn, &nn, x, fvec, fjac, &ld, &xtol, &maxit, &info, wa, &lwa, iterationen);
+  return info;
+}
+
+// ---- Direction basis ----
+
+void Build_Richtungsbasis(const double* F) {
+  double d[4];
+  const double len = std::sqrt(Norm2(F, 4));
+  if (len > 0.0) {
+    for (int i = 0; i < 4; ++i) d[i] = F[i] / len;
+  } else {
+    d[0] = 1.0, d[1] = d[2] = d[3] = 0.0;
+  }
+  double w[4];
+  for (int i = 0; i < 4; ++i) w[i] = 1.0 - d[i] * d[i];
+  int weg = 2;
+  if (std::fabs(w[3]) <= std::fabs(w[weg])) weg = 3;
+  if (std::fabs(w[1]) < std::fabs(w[weg])) weg = 1;
+  if (std::fabs(w[0]) < std::fabs(w[weg])) weg = 0;
+  double b[3][4];
+  int m = 0;
+  auto orthonormal = [&](double* v) {
+    const double pd = Dot(v, d, 4);
+    for (int i = 0; i < 4; ++i) v[i] -= pd * d[i];
+    for (int k = 0; k < m; ++k) {
+      const double pk = Dot(v, b[k], 4);
+      for (int i = 0; i < 4; ++i) v[i] -= pk * b[k][i];
+    }
+    const double l = std::sqrt(Norm2(v, 4));
+    if (l < 1e-12) return false;
+    for (int i = 0; i < 4; ++i) v[i] /= l;
+    return true;
+  };
+  for (int a = 0; a < 4 && m < 3; ++a) {
+    if (a == weg) continue;
+    double v[4] = {};
+    v[a] = 1.0;
+    if (!orthonormal(v)) {
+      // A vanishing vector: take the first coordinate axis that still helps.
+      bool found = false;
+      for (int c = 0; c < 4 && !found; ++c) {
+        double u[4] = {};
+        u[c] = 1.0;
+        if (orthonormal(u)) {
+          std::copy(u, u + 4, v);
+          found = true;
+        }
+      }
+    }
+    std::copy(v, v + 4, b[m++]);
+  }
+  std::copy(d, d + 4, g_it.d);
+  std::copy(b[0], b[0] + 4, g_it.e3);
+  std::copy(b[1], b[1] + 4, g_it.e2);
+  std::copy(b[2], b[2] + 4, g_it.e1);
+  g_it.basis = true;
+}
+
+// ---- Ultimate plane along a direction: callbacks ----
+
+// Residuals of the free-plane solve; false when the integration failed.
+bool Richtung_Residuen(const double* x, int n, double* f) {
+  Count_Res();
+  if (!g_it.basis) Build_Richtungsbasis(g_it.ziel);
+  const Dehnungsebene p = Ebene_Aus_X(x, n);
+  bool u_ok;
+  double u = Ausnutzung_Von(g_it.q, p, &u_ok);
+  if (!u_ok) u = g_it.u_ziel;
+  Schnittgroessen s{};
+  if (!Calc_Querschnitt_Schnittgroessen(g_it.q, &p, g_it.faktor, &s)) {
+    for (int i = 0; i < n; ++i) f[i] = 0.0;
+    return false;
+  }
+  double r[4];
+  Referiert(s, g_it.yr, g_it.zr, r);
+  const int m = n == 3 ? 3 : 4;
+  const double len = std::sqrt(Norm2(r, m));
+  double rh[4] = {0, 0, 0, 0};
+  if (len > 0.0) {
+    for (int i = 0; i < m; ++i) rh[i] = r[i] / len;
+  } else {
+    rh[0] = p.eps >= 0.0 ? 1.0 : -1.0;
+  }
+  f[0] = Dot(g_it.e3, rh, m);
+  f[1] = Dot(g_it.e2, rh, m);
+  if (n == 3) {
+    f[2] = g_it.u_ziel - u;
+  } else {
+    f[2] = Dot(g_it.e1, rh, m);
+    f[3] = g_it.u_ziel - u;
+  }
+  return true;
+}
+
+void Fcn_Grenzzustand_Richtung(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  const int nn = *n;
+  if (*iflag == 1) {
+    if (Richtung_Residuen(x, nn, fvec) && Norm2(fvec, nn) <= g_it.tol2) *iflag = -1;
+    return;
+  }
+  if (*iflag != 2) return;
+  Count_Jac();
+  const Dehnungsebene p = Ebene_Aus_X(x, nn);
+  Schnittgroessen_Tangente t{};
+  const bool ok = Calc_Querschnitt_Tangente(g_it.q, &p, g_it.faktor, &t) != 0;
+  for (int i = 0; i < nn * nn; ++i) fjac[i % nn + (i / nn) * *ld] = 0.0;
+  if (!ok) return;
+  const int m = nn == 3 ? 3 : 4;
+  double r[4];
+  Referiert(Schnittgroessen{t.N, t.My, t.Mz, t.T}, g_it.yr, g_it.zr, r);
+  const double len = std::sqrt(Norm2(r, m));
+  double rh[4] = {0, 0, 0, 0};
+  if (len > 0.0) {
+    for (int i = 0; i < m; ++i) rh[i] = r[i] / len;
+  }
+  const double* basis[3] = {g_it.e3, g_it.e2, g_it.e1};
+  const int n_proj = nn - 1;
+  for (int j = 0; j < nn; ++j) {
+    double d[4];
+    Ableitungen(t, j, d);
+    const double dr[4] = {d[0], d[1] - g_it.zr * d[0], d[2] + g_it.yr * d[0], d[3]};
+    const double rd = Dot(rh, dr, m);
+    for (int i = 0; i < n_proj; ++i) {
+      const double e_r = Dot(basis[i], rh, m), e_d = Dot(basis[i], dr, m);
+      fjac[i + j * *ld] = len > 0.0 ? (e_d - e_r * rd) / len : 0.0;
+    }
+    // The utilisation row by central differences.
+    double xp[4], xm[4];
+    std::copy(x, x + nn, xp);
+    std::copy(x, x + nn, xm);
+    xp[j] += 0.001;
+    xm[j] -= 0.001;
+    bool a, b;
+    const double up = Ausnutzung_Von(g_it.q, Ebene_Aus_X(xp, nn), &a);
+    const double um = Ausnutzung_Von(g_it.q, Ebene_Aus_X(xm, nn), &b);
+    fjac[n_proj + j * *ld] = -(a ? up : g_it.u_ziel) * 500.0 + (b ? um : g_it.u_ziel) * 500.0;
+  }
+}
+
+// ---- Solve over the ultimate planes ----
+
+bool Winkel_Residuen(double p, double theta, double* f) {
+  Count_Res();
+  const Grenzdehnungsebene g{theta, p};
+  Schnittgroessen s{};
+  if (!Calc_Grenzdehnungsebene_Schnittgroessen(g_it.q, &g, g_it.faktor, &s)) {
+    f[0] = f[1] = 0.0;
+    return false;
+  }
+  double r[4];
+  Referiert(s, g_it.yr, g_it.zr, r);
+  const double len = std::sqrt(Norm2(r, 3));
+  double rh[3] = {p >= 16.0 ? 1.0 : -1.0, 0.0, 0.0};
+  if (len > 0.0) {
+    for (int i = 0; i < 3; ++i) rh[i] = r[i] / len;
+  }
+  f[0] = Dot(g_it.e3, rh, 3);
+  f[1] = Dot(g_it.e2, rh, 3);
+  return true;
+}
+
+void Fcn_Grenzdehnung_Richtung(int*, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  if (*iflag == 1) {
+    if (Winkel_Residuen(x[0], x[1], fvec) && Norm2(fvec, 2) <= g_it.tol2) *iflag = -1;
+  } else if (*iflag == 2) {
+    Count_Jac();
+    double f0[2], fa[2], fb[2];
+    fjac[0] = fjac[1] = fjac[*ld] = fjac[*ld + 1] = 0.0;
+    if (!Winkel_Residuen(x[0], x[1], f0) || !Winkel_Residuen(x[0] - 0.001, x[1], fa)) return;
+    fjac[0] = (f0[0] - fa[0]) * 1000.0;
+    fjac[1] = (f0[1] - fa[1]) * 1000.0;
+    if (!Winkel_Residuen(x[0], x[1] + 0.001, fa) || !Winkel_Residuen(x[0], x[1] - 0.001, fb)) return;
+    fjac[*ld] = (fa[0] - fb[0]) * 500.0;
+    fjac[*ld + 1] = (fa[1] - fb[1]) * 500.0;
+  } else if (*iflag == 3) {
+    // Keep the step inside an ellipse: p by L, θ by 0.35 rad.
+    const double p = x[0];
+    double L = p <= 3.0 ? std::fabs(p) / 2.0 : (p < 30.0 ? 2.0 : std::fabs(33.0 - p) / 2.0);
+    L = std::clamp(L, 0.5, 2.0);
+    const double s = (fvec[0] / L) * (fvec[0] / L) + (fvec[1] / 0.35) * (fvec[1] / 0.35);
+    if (s > 1.0) {
+      const double r = std::sqrt(s);
+      fvec[0] /= r;
+      fvec[1] /= r;
+    }
+  }
+}
+
+// ---- Design factor: final solve ----
+
+double Gamma_Von(const Dehnungsebene& p) {
+  return g_it.gamma > 0.0 ? g_it.gamma : Sicherheitsbeiwert_DIN1045(Stahldehnung(g_it.q, p));
+}
+
+bool Bewehrung_Residuen(const double* x, double xd, double* f) {
+  Count_Res();
+  const Dehnungsebene p = Ebene_Aus_X(x, 3);
+  const double ge = Gamma_Von(p);
+  bool ok;
+  double u = Ausnutzung_Von(g_it.q, p, &ok);
+  if (!ok) u = 1.0;
+  Schnittgroessen s{};
+  if (!Calc_Querschnitt_Schnittgroessen(g_it.q, &p, xd, &s)) {
+    for (int i = 0; i < 4; ++i) f[i] = 0.0;
+    return false;
+  }
+  double r[4];
+  Referiert(s, g_it.yr, g_it.zr, r);
+  for (int i = 0; i < 3; ++i) f[i] = g_it.w[i] * r[i] - ge * g_it.ziel[i];
+  f[3] = 1.0 - u;
+  return true;
+}
+
+double Faktor_Aus_T(double t) { return std::exp(std::clamp(t, g_it.ln_min, g_it.ln_max)); }
+
+void Fcn_Bewehrungsfaktor(int*, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  const double xd = Faktor_Aus_T(x[3]);
+  if (*iflag == 1) {
+    if (Bewehrung_Residuen(x, xd, fvec) && Norm2(fvec, 4) <= g_it.tol2) *iflag = -1;
+    return;
+  }
+  if (*iflag != 2) return;
+  Count_Jac();
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) fjac[i + j * *ld] = 0.0;
+  }
+  const Dehnungsebene p = Ebene_Aus_X(x, 3);
+  Schnittgroessen_Tangente t{};
+  if (!Calc_Querschnitt_Tangente(g_it.q, &p, xd, &t)) return;
+  for (int j = 0; j < 3; ++j) {
+    double d[4];
+    Ableitungen(t, j, d);
+    const double dr[3] = {d[0], d[1] - g_it.zr * d[0], d[2] + g_it.yr * d[0]};
+    for (int i = 0; i < 3; ++i) fjac[i + j * *ld] = g_it.w[i] * dr[i];
+    double xp[3], xm[3];
+    std::copy(x, x + 3, xp);
+    std::copy(x, x + 3, xm);
+    xp[j] += 0.001;
+    xm[j] -= 0.001;
+    bool a, b;
+    const double up = Ausnutzung_Von(g_it.q, Ebene_Aus_X(xp, 3), &a);
+    const double um = Ausnutzung_Von(g_it.q, Ebene_Aus_X(xm, 3), &b);
+    fjac[3 + j * *ld] = ((b ? um : 1.0) - (a ? up : 1.0)) * 500.0;
+  }
+  // Column of t = ln x by a forward difference with the factor raised by 10 %.
+  double f1[4], f2[4];
+  if (Bewehrung_Residuen(x, xd, f1) && Bewehrung_Residuen(x, 1.1 * xd, f2)) {
+    for (int i = 0; i < 3; ++i) fjac[i + 3 * *ld] = (f2[i] - f1[i]) / std::log(1.1);
+  }
+}
+
+// Step 3 of the design loop (final solve); true when it converged.
+bool Bewehrung_Endloesung(Querschnitt* q, const Schnittgroessen* F, const Iterationsparameter& par,
+                          const Dehnungsebene& start, double x_n, Bewehrungsergebnis* result,
+                          int* summe) {
+  Solve_Guard guard;
+  result->factor = x_n;
+  result->grenz.status = 1;
+  g_it.q = q;
+  g_it.tol2 = par.tol * par.tol;
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(q, kQwAlle, 3, &w);
+  Ziel_Im_Schwerpunkt(w, *F);
+  double x[4], fvec[4];
+  X_Aus_Ebene(start, x, 3);
+  x[3] = std::log(std::clamp(x_n, std::max(g_it.x_min, 1e-10), std::max(g_it.x_max, 1e-10)));
+  int its = 0;
+  const int code = Solve(Fcn_Bewehrungsfaktor, 4, x, fvec, par.tol, par.max_iter, &its);
+  *summe += its;
+  result->factor = Faktor_Aus_T(x[3]);
+  result->grenz.ebene = Ergebnis_Ebene(x, 3);
+  result->grenz.status = code + 1;
+  Calc_Querschnitt_Schnittgroessen(q, &result->grenz.ebene, result->factor, &result->grenz.R);
+  const double F3[3] = {F->N, F->My, F->Mz};
+  const double ff = Dot(F3, F3, 3);
+  result->grenz.lambda =
+      ff > 0 ? (F3[0] * result->grenz.R.N + F3[1] * result->grenz.R.My + F3[2] * result->grenz.R.Mz) / ff
+             : 0.0;
+  result->grenz.residual = std::sqrt(Norm2(fvec, 4));
+  result->grenz.iterations = *summe;
+  result->outcome = 0;
+  return code == -1;
+}
+
+}  // namespace
+
+// ---- Counters ----
+
+void Reset_Iterationszaehler() { g_it.n_res = g_it.n_jac = 0; }
+void Get_Iterationszaehler(int* residuen, int* jacobi) {
+  if (residuen) *residuen = g_it.n_res;
+  if (jacobi) *jacobi = g_it.n_jac;
+}
+int Set_Iterationszaehlung(int an) {
+  const int alt = g_it.zaehlen ? 1 : 0;
+  g_it.zaehlen = an != 0;
+  return alt;
+}
+
+// ---- Weights and start plane ----
+
+namespace {
+
+// The weights and the elastic start plane from the section values; the
+// first, third and second level of the values agree in what they share, so
+// one evaluation at level 3 serves both.
+void Gewichte_Aus_Werten(const Querschnittswerte& w, const double F[4]) {
+  const double a = w.A > 0 ? 1.0 / w.A : 1.0;
+  const double i2 = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
+  const double b = i2 > 0 ? 1.0 / i2 : 1.0;
+  const double c = w.Ie > 0 ? 1.0 / w.Ie : 1.0;
+  const double my = F[1] - w.zs * F[0], mz = F[2] + w.ys * F[0];
+  const double s = c * F[3] * F[3] + b * (my * my + mz * mz) + a * F[0] * F[0];
+  if (s > 0.0) {
+    g_it.w[0] = std::sqrt(a / s);
+    g_it.w[1] = g_it.w[2] = std::sqrt(b / s);
+    g_it.w[3] = std::sqrt(c / s);
+  } else {
+    g_it.w[0] = g_it.w[1] = g_it.w[2] = g_it.w[3] = 1.0;
+  }
+}
+
+void Schaetzung_Aus_Werten(const Querschnittswerte& w, const double F[4], Dehnungsebene* result) {
+  double lo = 0, hi = 0;
+  bool any = false;
+  for (int i = 0; g_it.q && i < PtrArr_Count(g_it.q->gruppen); ++i) {
+    auto* g = static_cast<const Querschnittsgruppe*>(g_it.q->gruppen->items[i]);
+    if (!g || !g->linie) continue;
+    const int typ = Linien_Typ(g->linie);
+    if (typ != 1 && typ != 2) continue;
+    const double e = g->linie->vordehnung.eps;
+    lo = any ? std::min(lo, e) : e;
+    hi = any ? std::max(hi, e) : e;
+    any = true;
+  }
+  const double ec = -0.0001 - (lo + hi) / 2.0;
+  const double my = F[1] - w.zs * F[0], mz = F[2] + w.ys * F[0];
+  const double c = std::cos(w.phi), s = std::sin(w.phi);
+  const double k1 = (my * c + mz * s) / (w.I1 > 0 ? w.I1 : 1.0);
+  const double k2 = (mz * c - my * s) / (w.I2 > 0 ? w.I2 : 1.0);
+  Dehnungsebene p{0.0, ec, 0.0, 0.0};
+  if (k1 != 0.0 || k2 != 0.0) {
+    p.theta = std::atan2(k2, k1) + w.phi;
+    const double r = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2) / (w.A > 0 ? w.A : 1.0);
+    p.kappa = r < 0.0001 ? 1.0 : 0.01 / std::sqrt(r);
+  }
+  p.eps = ec - p.kappa * (w.ys * std::cos(p.theta) + w.zs * std::sin(p.theta));
+  *result = p;
+}
+
+}  // namespace
+
+void Set_Iterationsgewichte(const double F[4]) {
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(g_it.q, kQwAlle, 3, &w);
+  Gewichte_Aus_Werten(w, F);
+}
+
+void Estimate_Dehnungsebene(const double F[4], Dehnungsebene* result) {
+  if (!result) return;
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(g_it.q, kQwAlle, 2, &w);
+  Schaetzung_Aus_Werten(w, F, result);
+}
+
+// ---- Strain state ----
+
+int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iterationsparameter* par_in,
+                       double faktor, Gleichgewichtsergebnis* result, int flags) {
+  if (!q || !F || !result) return 0;
+  Solve_Guard guard;
+  Update_Querschnitt(q, nullptr);
+  const int n = Check_Querschnitt_Dehnungsfelder(q) ? 4 : 3;
+  const Iterationsparameter& par = Par(par_in);
+  g_it.tol2 = par.tol * par.tol;
+  g_it.faktor = faktor;
+  g_it.q = q;
+  const double f4[4] = {F->N, F->My, F->Mz, F->T};
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(q, kQwAlle, 3, &w);
+  Ziel_Im_Schwerpunkt(w, *F);
+  Dehnungsebene start = result->ebene;
+  if (!(flags & 1)) Schaetzung_Aus_Werten(w, f4, &start);
+  g_it.gg_start = start;
+  std::copy(g_it.ziel, g_it.ziel + 4, g_it.gg_ziel);
+  g_it.gg_antwort = false;
+  double x[4], fvec[4];
+  X_Aus_Ebene(start, x, n);
+  int its = 0;
+  const int code = Solve(Fcn_Gleichgewicht, n, x, fvec, par.tol, par.max_iter, &its);
+  result->ebene = Ergebnis_Ebene(x, n);
+  result->residual = std::sqrt(Norm2(fvec, n));
+  result->iterations = its;
+  result->status = code + 1;
+  g_it.gg_iterationen = its;
+  g_it.gg_status = result->status;
+  return code == -1 ? 1 : 0;
+}
+
+int Calc_Dehnungszustand_Iterativ(Querschnitt* q, const Schnittgroessen* F, double faktor,
+                                  const Iterationsparameter* par, Gleichgewichtsergebnis* result,
+                                  int flags) {
+  if (!result) return 0;
+  result->status = 1;
+  if (!q || !F) return 0;
+  if (Calc_Gleichgewicht(q, F, par, faktor, result, flags)) return 1;
+  if (flags & 2) return 0;
+  int summe = result->iterations;
+  Grenzlastergebnis g{};
+  const int ok = Calc_Grenzlastfaktor(q, F, faktor, par, &g, 0, 1.0);
+  summe += g.iterations;
+  if (!ok || g.lambda == 0.0) {
+    result->iterations = summe;
+    return 0;
+  }
+  int last = 0;
+  for (double c : {8.0, 4.0, 2.0, 1.0}) {
+    const double s = 1.0 / (g.lambda * c);
+    result->ebene = Dehnungsebene{g.ebene.theta, g.ebene.eps * s, g.ebene.kappa * s, g.ebene.psi * s};
+    result->status = 1;
+    Set_Vordehnungsskalierung(s);
+    last = Calc_Gleichgewicht(q, F, par, faktor, result, 1);
+    Set_Vordehnungsskalierung(1.0);
+    summe += result->iterations;
+    if (last) break;
+  }
+  result->iterations = summe;
+  return last;
+}
+
+int Calc_Dehnungszustand_Fein(Querschnitt* q, const double kraefte[4], Dehnungsebene* ebene) {
+  if (!kraefte || !ebene) return 0;
+  const Schnittgroessen F{kraefte[0], kraefte[1], kraefte[2], kraefte[3]};
+  const Iterationsparameter par{1e-6, 100};
+  Gleichgewichtsergebnis r{};
+  if (!Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &par, &r, 0)) return 0;
+  *ebene = r.ebene;
+  return 1;
+}
+
+// ---- Ultimate plane along a direction ----
+
+int Find_Grenzdehnung_Startwert(Querschnitt* q, const Schnittgroessen* F, Grenzdehnungsebene* out,
+                                double faktor, double yr, double zr) {
+  if (!q || !F || !out) return 0;
+  const double N = F->N, myr = F->My - zr * F->N, mzr = F->Mz + yr * F->N;
+  const double mr = std::hypot(myr, mzr);
+  double p0 = 16.0;
+  if (N != 0.0 || mr != 0.0) {
+    const double alpha = std::atan2(N, mr) * 30.0 / kXsolmekIterPi;
+    p0 = 16.0 + alpha;
+    if (alpha > 4.0) p0 = 20.0;
+    if (alpha < -15.0) p0 = 1.0;
+  }
+  // Two probes give the map from the curvature components to the moments.
+  auto probe = [&](double th, double* col, bool cosinus) {
+    const Grenzdehnungsebene g{th, p0};
+    Dehnungsebene e{};
+    Schnittgroessen s{};
+    const double c = cosinus ? std::cos(th) : std::sin(th);
+    if (!Calc_Grenzdehnungsebene(q, &g, &e) ||
+        !Calc_Querschnitt_Schnittgroessen(q, &e, faktor, &s) || e.kappa * c == 0.0) {
+      return false;
+    }
+    col[0] = (s.My - zr * s.N) / (e.kappa * c);
+    col[1] = (s.Mz + yr * s.N) / (e.kappa * c);
+    return true;
+  };
+  double a[2] = {1.0, 0.0}, b[2] = {0.0, 1.0};
+  if (!probe(mzr < 0.0 ? 0.0 : kXsolmekIterPi, a, true)) a[0] = 1.0, a[1] = 0.0;
+  if (!probe(myr < 0.0 ? -kXsolmekIterPi / 2 : kXsolmekIterPi / 2, b, false)) b[0] = 0.0, b[1] = 1.0;
+  const double det = a[0] * b[1] - b[0] * a[1];
+  double th0 = 0.0;
+  if (det != 0.0) {
+    const double ky = (myr * b[1] - b[0] * mzr) / det;
+    const double kz = (a[0] * mzr - a[1] * myr) / det;
+    th0 = std::atan2(kz, ky);
+  } else if (mr != 0.0) {
+    th0 = std::atan2(mzr, myr) + kXsolmekIterPi / 2;
+  }
+  auto cosinus = [&](double p) {
+    const Grenzdehnungsebene g{th0, p};
+    Schnittgroessen s{};
+    if (!Calc_Grenzdehnungsebene_Schnittgroessen(q, &g, faktor, &s)) return -2.0;
+    const double r[3] = {s.N, s.My, s.Mz}, f[3] = {F->N, F->My, F->Mz};
+    const double l = std::sqrt(Norm2(r, 3) * Norm2(f, 3));
+    return l > 0.0 ? Dot(r, f, 3) / l : -2.0;
+  };
+  double best = cosinus(p0), p = p0;
+  if (best < 0.5) {
+    const double step = N > 0.0 ? 0.5 : -0.5;
+    const double up = p0 + step, down = p0 - step;
+    const double cu = up >= 0.0 && up <= 33.0 ? cosinus(up) : -3.0;
+    const double cd = down >= 0.0 && down <= 33.0 ? cosinus(down) : -3.0;
+    double dir = 0.0, c = best;
+    if (cu >= cd && cu > best) dir = step, c = cu;
+    if (cd > cu && cd > best) dir = -step, c = cd;
+    if (dir != 0.0) {
+      p = p0 + dir;
+      best = c;
+      for (;;) {
+        const double next = p + dir;
+        if (next < 0.0 || next > 33.0) break;
+        const double cn = cosinus(next);
+        if (!(cn > best)) break;
+        p = next;
+        best = cn;
+      }
+    }
+  }
+  *out = Grenzdehnungsebene{th0, p};
+  return 1;
+}
+
+int Calc_Grenzzustand_Richtung(Querschnitt* q, const Schnittgroessen* F,
+                               const Iterationsparameter* par_in, double faktor, double yr,
+                               double zr, Grenzlastergebnis* result, int flags, double u_ziel) {
+  if (!q || !F || !result) return 0;
+  result->status = 1;
+  Update_Querschnitt(q, nullptr);
+  const int n = Check_Querschnitt_Dehnungsfelder(q) ? 4 : 3;
+  const Iterationsparameter& par = Par(par_in);
+  U_Ziel_Guard u_guard(u_ziel);
+  Dehnungsebene start = result->ebene;
+  if (!(flags & 1)) {
+    // The ψ adjustment of the start is left out: any start near the direction
+    // of F serves the solve.
+    start = Dehnungsebene{};
+    Grenzdehnungsebene g{};
+    Find_Grenzdehnung_Startwert(q, F, &g, faktor, yr, zr);
+    Calc_Grenzdehnungsebene(q, &g, &start);
+    start.psi = 0.0;
+  }
+  Solve_Guard guard;
+  Ziel_Um_Punkt(q, *F, par, faktor, yr, zr);
+  g_it.basis = false;
+  double x[4], fvec[4];
+  X_Aus_Ebene(start, x, n);
+  int its = 0;
+  const int code = Solve(Fcn_Grenzzustand_Richtung, n, x, fvec, par.tol, par.max_iter, &its);
+  result->ebene = Ergebnis_Ebene(x, n);
+  result->status = code + 1;
+  Calc_Querschnitt_Schnittgroessen(q, &result->ebene, faktor, &result->R);
+  const double f4[4] = {F->N, F->My, F->Mz, F->T};
+  result->lambda = Lambda(f4, result->R, 4);
+  result->residual = std::sqrt(Norm2(fvec, n));
+  result->iterations = its;
+  result->utilisation = g_it.u_ziel;
+  return code == -1 ? 1 : 0;
+}
+
+int Calc_Grenzdehnung_Richtung(Querschnitt* q, const Schnittgroessen* F,
+                               const Iterationsparameter* par_in, double faktor, double yr,
+                               double zr, Grenzdehnungsergebnis* result, int flags) {
+  if (!q || !F || !result) return 0;
+  result->status = 1;
+  const Iterationsparameter& par = Par(par_in);
+  Grenzdehnungsebene start{result->theta, result->p};
+  if (!(flags & 1)) Find_Grenzdehnung_Startwert(q, F, &start, faktor, yr, zr);
+  Solve_Guard guard;
+  Ziel_Um_Punkt(q, *F, par, faktor, yr, zr);
+  Build_Richtungsbasis(g_it.ziel);
+  double x[2] = {start.p, start.theta}, fvec[2];
+  int its = 0;
+  const int code = Solve(Fcn_Grenzdehnung_Richtung, 2, x, fvec, par.tol, par.max_iter, &its);
+  result->p = x[0];
+  result->theta = Normiert(x[1]);
+  const Grenzdehnungsebene g{result->theta, result->p};
+  Calc_Grenzdehnungsebene_Schnittgroessen(q, &g, faktor, &result->R);
+  const double f3[4] = {F->N, F->My, F->Mz, 0.0};
+  result->lambda = Lambda(f3, Schnittgroessen{result->R.N, result->R.My, result->R.Mz, 0.0}, 3);
+  result->residual = std::sqrt(Norm2(fvec, 2));
+  result->iterations = its;
+  result->status = code + 1;
+  return code == -1 ? 1 : 0;
+}
+
+// ---- Safety factor ----
+
+namespace {
+
+// Scaling steps of the safety search: the reference point (yr, zr) and k.
+double Skalierung(Querschnitt* q, const Schnittgroessen* F, double faktor, double* yr, double* zr) {
+  const double N = F->N, T = F->T;
+  double Ns = std::fabs(N), Ts = std::fabs(T);
+  double y = 0.0, z = 0.0;
+  Schnittgroessen R0{};
+  const Grenzdehnungsebene g0{0.0, N > 0.0 ? 33.0 : 0.0};
+  if (Calc_Grenzdehnungsebene_Schnittgroessen(q, &g0, faktor, &R0)) {
+    if (std::fabs(R0.N) > 1e-6 * std::hypot(R0.My, R0.Mz)) {
+      y = -R0.Mz / R0.N;
+      z = R0.My / R0.N;
+    }
+    Ns = std::max(Ns, std::fabs(R0.N));
+    Ts = std::max(Ts, std::fabs(R0.T));
+  }
+  if (Check_Querschnitt_Dehnungsfelder(q)) {
+    Dehnungsebene p{0.0, 0.0, 0.0, T < 0.0 ? 10.0 : -10.0};
+    Ausnutzung a{};
+    if (Calc_Querschnitt_Ausnutzung(q, &p, &a) && a.wert > 0.0) p.psi /= a.wert;
+    Schnittgroessen s{};
+    Calc_Querschnitt_Schnittgroessen(q, &p, faktor, &s);
+    Ts = std::max(Ts, std::fabs(s.T));
+  }
+  const double myr = F->My - z * N, mzr = F->Mz + y * N;
+  double Mys = std::fabs(myr), Mzs = std::fabs(mzr);
+  Schnittgroessen s{};
+  const Grenzdehnungsebene gy{myr < 0.0 ? -kXsolmekIterPi / 2 : kXsolmekIterPi / 2, 12.0};
+  if (Calc_Grenzdehnungsebene_Schnittgroessen(q, &gy, faktor, &s)) {
+    Mys = std::max(Mys, std::fabs(s.My - z * s.N));
+  }
+  const Grenzdehnungsebene gz{mzr < 0.0 ? 0.0 : kXsolmekIterPi, 12.0};
+  if (Calc_Grenzdehnungsebene_Schnittgroessen(q, &gz, faktor, &s)) {
+    Mzs = std::max(Mzs, std::fabs(s.Mz + y * s.N));
+  }
+  *yr = y;
+  *zr = z;
+  const double S = 0.001 * std::sqrt(Ns * Ns + Mys * Mys + Mzs * Mzs + Ts * Ts);
+  const double f = std::sqrt(N * N + F->My * F->My + F->Mz * F->Mz + T * T);
+  if (S <= f) return 1.0;
+  if (f * 1e6 <= S) return 1e6;
+  return S / f;
+}
+
+// Passes of the load-factor search.
+constexpr int kXsolmekIterPasses = 100;
+
+// A failed pass without a start plane in which the section answered nowhere
+// (every resultant and tangent it met was zero): its iterate depends on its
+// start plane and its target alone, not on the level.
+struct Stumme_Passe {
+  bool da = false;
+  Dehnungsebene start{};
+  double ziel[4] = {};
+  int iterationen = 0, status = 0;
+};
+
+// After a failed pass without a start plane: true when it and the pass
+// before were silent alike (same start plane, target, iterations and code).
+// Every later pass only divides the level by 4 again, which leaves the
+// elastic start plane and the weighted target unchanged as long as the
+// loads stay normal numbers, so each would fail alike.
+bool Stumm_Wiederholt(Stumme_Passe& stumm, int pass, double f, const Schnittgroessen& Fs) {
+  if (g_it.gg_antwort) {
+    stumm.da = false;
+    return false;
+  }
+  const bool gleich = stumm.da && std::memcmp(&stumm.start, &g_it.gg_start, sizeof stumm.start) == 0 &&
+                      std::memcmp(stumm.ziel, g_it.gg_ziel, sizeof stumm.ziel) == 0 &&
+                      stumm.iterationen == g_it.gg_iterationen && stumm.status == g_it.gg_status;
+  stumm.da = true;
+  stumm.start = g_it.gg_start;
+  std::copy(g_it.gg_ziel, g_it.gg_ziel + 4, stumm.ziel);
+  stumm.iterationen = g_it.gg_iterationen;
+  stumm.status = g_it.gg_status;
+  if (!gleich) return false;
+  const double f_letzt = std::ldexp(f, -2 * (kXsolmekIterPasses - 1 - pass));
+  for (double c : {Fs.N, Fs.My, Fs.Mz, Fs.T})
+    if (c != 0.0 && !(std::fabs(c) * f_letzt > 1e-100)) return false;
+  return true;
+}
+
+}  // namespace
+
+int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor,
+                         const Iterationsparameter* par, Grenzlastergebnis* result, int flags,
+                         double u_ziel) {
+  if (!q || !F || !result) return 0;
+  result->lambda = -1.0;
+  double yr = 0.0, zr = 0.0;
+  const double k = Skalierung(q, F, faktor, &yr, &zr);
+  const Schnittgroessen Fs{k * F->N, k * F->My, k * F->Mz, k * F->T};
+  int summe = 0;
+  int ok = 0;
+  auto fertig = [&](int r) {
+    result->iterations = summe;
+    result->lambda *= k;
+    return r;
+  };
+
+  // Direct solve on the free plane.
+  ok = Calc_Grenzzustand_Richtung(q, &Fs, par, faktor, yr, zr, result, flags, u_ziel);
+  summe += result->iterations;
+  if (ok && result->lambda >= 0.0) return fertig(1);
+  double f = 1.0, r_lim = 0.1;
+  if (!ok && result->lambda > 0.0 && result->residual < 0.1) {
+    f = result->lambda / 2.0;
+    r_lim = result->residual;
+  }
+
+  // Over the ultimate planes.
+  if (!(flags & 6)) {
+    U_Ziel_Guard u_guard(u_ziel);
+    Grenzdehnungsergebnis gd{};
+    const int gok = Calc_Grenzdehnung_Richtung(q, &Fs, par, faktor, yr, zr, &gd, flags & ~1);
+    summe += gd.iterations;
+    if (gok && gd.lambda >= 0.0) {
+      const Grenzdehnungsebene g{gd.theta, gd.p};
+      Dehnungsebene S{};
+      Calc_Grenzdehnungsebene(q, &g, &S);
+      bool u_ok;
+      const double u = Ausnutzung_Von(q, S, &u_ok);
+      if (u_ok && std::fabs(u - 1.0) <= 0.001) {
+        result->ebene = S;
+        result->R = gd.R;
+        result->residual = gd.residual;
+        result->lambda = gd.lambda;
+        result->status = 0;
+        result->utilisation = u;
+        return fertig(1);
+      }
+    } else if (!gok && gd.lambda > 0.0 && gd.residual < r_lim) {
+      f = gd.lambda / 2.0;
+    }
+  }
+
+  if (flags & 2) return fertig(0);
+  // Load-factor search with one equilibrium solve per level.
+  double f_lo = -1, f_hi = -1, u_lo = -1, u_hi = -1, r_lo = 0;
+  Dehnungsebene S_lo{}, S_hi{};
+  bool nah = false;
+  Stumme_Passe stumm;
+  for (int pass = 0; pass < kXsolmekIterPasses; ++pass) {
+    Gleichgewichtsergebnis ge{};
+    int sflags = 0;
+    if (f_lo > 0 && f_hi > 0) {
+      Curvature_Mix(S_lo, S_hi, (f - f_lo) / (f_hi - f_lo), &ge.ebene);
+      sflags = 1;
+    } else if (f_lo > 0) {
+      ge.ebene = Skaliert(S_lo, f / f_lo);
+      sflags = 1;
+    } else if (f_hi > 0) {
+      ge.ebene = Skaliert(S_hi, f / f_hi);
+      sflags = 1;
+    }
+    const Schnittgroessen Ff{f * Fs.N, f * Fs.My, f * Fs.Mz, f * Fs.T};
+    const int gok = Calc_Gleichgewicht(q, &Ff, par, faktor, &ge, sflags);
+    summe += ge.iterations;
+    if (!gok) {
+      if (sflags == 0 && Stumm_Wiederholt(stumm, pass, f, Fs)) {
+        // The remaining passes would repeat this one: count their iterations.
+        summe += (kXsolmekIterPasses - 1 - pass) * ge.iterations;
+        break;
+      }
+      f = f_lo > 0 ? f / 4.0 + 0.75 * f_lo : f / 4.0;
+      // Without any point the level only falls; below the resolution of
+      // the (scaled) load it is numerically zero and nothing is left to find.
+      if (sflags == 0 && f < std::numeric_limits<double>::epsilon()) break;
+      continue;
+    }
+    bool u_ok;
+    const double u = Ausnutzung_Von(q, ge.ebene, &u_ok);
+    if (u_ok) {
+      if (std::fabs(u_ziel - u) <= 3.0 * u_ziel) nah = true;
+      if (u <= u_ziel) {
+        f_lo = f, S_lo = ge.ebene, u_lo = u, r_lo = ge.residual;
+      } else {
+        f_hi = f, S_hi = ge.ebene, u_hi = u;
+      }
+    }
+    if (nah) {
+      result->ebene = ge.ebene;
+      const int dok = Calc_Grenzzustand_Richtung(q, &Fs, par, faktor, yr, zr, result, flags | 1, u_ziel);
+      summe += result->iterations;
+      if (dok && result->lambda >= 0.0) return fertig(1);
+    }
+    if (!u_ok) continue;
+    if (f_hi < 0) {
+      if (f_lo < 0 || u_lo <= 0.0) {
+        f = 2.0 * f;
+      } else {
+        const double neu = f_lo * u_ziel / u_lo;
+        f = neu > f ? neu : 1.25 * f;
+      }
+    } else if (f_lo < 0) {
+      const double neu = f_hi * u_ziel / u_hi;
+      f = neu < f ? neu : 0.75 * f;
+    } else {
+      if (f_hi - f_lo < 0.01 * f_lo || u_ziel - u_lo < 0.01 * u_ziel) break;
+      f = f_lo + (u_ziel - u_lo) / (u_hi - u_lo) * (f_hi - f_lo);
+    }
+  }
+  if (f_lo < 0) return fertig(0);
+  result->ebene = S_lo;
+  Calc_Querschnitt_Schnittgroessen(q, &S_lo, faktor, &result->R);
+  const double f4[4] = {Fs.N, Fs.My, Fs.Mz, Fs.T};
+  const double r4[4] = {result->R.N, result->R.My, result->R.Mz, result->R.T};
+  const double ff = Dot(f4, f4, 4);
+  result->lambda = ff > 0 ? Dot(f4, r4, 4) / ff : 0.0;
+  result->status = 0;
+  result->residual = r_lo;
+  result->utilisation = u_lo;
+  return fertig(1);
+}
+
+int Calc_Sicherheit(Querschnitt* q, const Schnittgroessen* F, double faktor,
+                    const Iterationsparameter* par, Grenzlastergebnis* result, int flags) {
+  return Calc_Grenzlastfaktor(q, F, faktor, par, result, flags, 1.0);
+}
+
+int Calc_Grenzdehnung_Skaliert(Querschnitt* q, const Schnittgroessen* F, double faktor,
+                               const Iterationsparameter* par, Grenzdehnungsergebnis* result,
+                               int flags) {
+  if (!q || !F || !result) return 0;
+  double yr = 0.0, zr = 0.0;
+  const double k = Skalierung(q, F, faktor, &yr, &zr);
+  const Schnittgroessen Fs{k * F->N, k * F->My, k * F->Mz, k * F->T};
+  const int ok = Calc_Grenzdehnung_Richtung(q, &Fs, par, faktor, yr, zr, result, flags);
+  result->lambda *= k;
+  return ok;
+}
+
+double Sicherheitsbeiwert_DIN1045(double es) {
+  const double b = es * 0.11666666666666665;
+  if (b > 0.35) return 1.75;
+  if (b < 0.0) return 2.1;
+  return 2.1 - b;
+}
+
+int Calc_Sicherheitsbeiwert_DIN1045(Querschnitt* q, const Dehnungsebene* ebene, double gamma,
+                                    double* gamma_out, Dehnungsbereich* bereich) {
+  if (!q || !ebene) {
+    if (gamma_out) *gamma_out = gamma;
+    return 0;
+  }
+  Dehnungsbereich b{};
+  if (gamma <= 0.0 || bereich) Calc_Querschnitt_Dehnungsbereich(q, ebene, &b);
+  if (bereich) *bereich = b;
+  if (gamma_out) *gamma_out = gamma > 0.0 ? gamma : Sicherheitsbeiwert_DIN1045(b.stahl_max);
+  return 1;
+}
+
+// ---- Design factor ----
+
+int Calc_Bewehrungsfaktor(Querschnitt* q, const Schnittgroessen* F, const Bewehrungsgrenzen* gr,
+                          const Iterationsparameter* par_in, Bewehrungsergebnis* result) {
+  if (!result) return 0;
+  result->grenz.status = 1;
+  if (!q || !F || !gr) return 0;
+  const Iterationsparameter& par = Par(par_in);
+  const double x_min = std::max(gr->x_min, 0.0);
+  const double x_max = std::max(gr->x_max, x_min);
+  g_it.x_min = x_min;
+  g_it.x_max = x_max;
+  g_it.ln_min = std::log(std::max(x_min, 1e-10));
+  g_it.ln_max = std::log(std::max(x_max, 1e-10));
+  g_it.gamma = gr->gamma;
+  int summe = 0;
+  auto ende = [&](int outcome, double factor) {
+    result->outcome = outcome;
+    result->factor = factor;
+    result->grenz.iterations = summe;
+    return result->grenz.status == 0 ? 1 : 0;
+  };
+  auto gamma_von = [&](const Dehnungsebene& p) {
+    return gr->gamma > 0.0 ? gr->gamma : Sicherheitsbeiwert_DIN1045(Stahldehnung(q, p));
+  };
+  auto sicherheit = [&](double x, Grenzlastergebnis* g, bool mit_start) {
+    int ok = 0;
+    if (mit_start) {
+      ok = Calc_Grenzlastfaktor(q, F, x, par_in, g, 1, 1.0);
+      summe += g->iterations;
+    }
+    if (!ok) {
+      ok = Calc_Grenzlastfaktor(q, F, x, par_in, g, 0, 1.0);
+      summe += g->iterations;
+    }
+    return ok;
+  };
+
+  if (!Calc_Grenzlastfaktor(q, F, x_max, par_in, &result->grenz, 0, 1.0)) {
+    summe += result->grenz.iterations;
+    return ende(kBewehrungFehler, x_max);
+  }
+  summe += result->grenz.iterations;
+  const double q0 = result->grenz.lambda / gamma_von(result->grenz.ebene);
+  if (q0 < 0.999) return ende(2, x_max);
+  if (q0 <= 1.001) return ende(0, x_max);
+
+  // Safeguarded regula falsi on g(x) = λ(x)/γ − 1, starting from zero
+  // reinforcement taken as zero safety.
+  double x_c = x_max, g_c = q0 - 1.0, x_l = 0.0, g_l = -1.0, g_p = -1.0, L = 3.0;
+  Grenzlastergebnis P_c = result->grenz, P_l = P_c;
+  double bottom = 0.0, top = x_max;
+  for (int pass = 0; pass < 200; ++pass) {
+    const double tol = 0.001 * (bottom + 1.0);
+    if (top - bottom <= tol) break;
+    if (top <= x_min + tol) {
+      Grenzlastergebnis& P = x_l == top ? P_l : P_c;
+      result->grenz = P;
+      if (top < x_min - tol) {
+        Grenzlastergebnis g = P;
+        if (sicherheit(x_min, &g, true)) {
+          result->grenz = g;
+          return ende(1, x_min);
+        }
+        return ende(1, top);
+      }
+      return ende(1, top);
+    }
+    const double t = g_c / (g_c - g_l);
+    const double x_n = t * x_l + (1.0 - t) * x_c;
+    Dehnungsebene start{};
+    Curvature_Mix(P_c.ebene, P_l.ebene, t, &start);
+    start.psi = 0.0;
+    if (std::fabs(g_c - g_p) < L) {
+      Bewehrungsergebnis fin{};
+      fin.grenz = result->grenz;
+      if (Bewehrung_Endloesung(q, F, par, start, x_n, &fin, &summe)) {
+        *result = fin;
+        return ende(0, fin.factor);
+      }
+    } else {
+      L /= 2.0;
+    }
+    Grenzlastergebnis P_n{};
+    P_n.ebene = start;
+    if (!sicherheit(x_n, &P_n, true)) {
+      result->grenz = P_n;
+      return ende(kBewehrungFehler, x_n);
+    }
+    const double g_n = P_n.lambda / gamma_von(P_n.ebene) - 1.0;
+    if (std::fabs(g_n) <= 0.001) {
+      result->grenz = P_n;
+      return ende(0, x_n);
+    }
+    if ((g_n < 0.0) != (g_c < 0.0)) {
+      x_l = x_c, P_l = P_c, g_l = g_c;
+      g_p = g_c;
+    } else {
+      const double r = g_n / g_c;
+      g_l = r < 1.0 ? g_l * (1.0 - r) : g_l / 2.0;
+    }
+    x_c = x_n, g_c = g_n, P_c = P_n;
+    top = std::max(x_c, x_l);
+    bottom = std::min(x_c, x_l);
+  }
+  result->grenz = x_c < x_l ? P_l : P_c;
+  return ende(0, std::max(x_c, x_l));
+}

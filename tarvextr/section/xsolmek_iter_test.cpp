@@ -1,0 +1,261 @@
+#include "tarvextr/section/xsolmek_iter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "tarvextr/testing/solmek_fixtures.h"
+
+namespace xsolmek_iter_test {
+
+using namespace solmek_testing;
+constexpr double kPi = std::numbers::pi;
+
+// The rectangle 0.30 × 0.50 centred at the origin with σ = 30000·ε (E 30000
+// MN/m² in kN/m² per per mille), σ linear up to ±100 ‰.
+Querschnitt* Elastic_Section() {
+  Querschnitt* q = New_Querschnitt(1, 0);
+  const double w[10] = {3e6, 3e6, -100, 100, 100, 0, 1, 0, 0, 0};
+  Spannungsdehnungslinie* l = Add_Linie(q, 1, 2, w);
+  Add_Polygon(q, l, {-0.15, 0.15, 0.15, -0.15}, {-0.25, -0.25, 0.25, 0.25});
+  return q;
+}
+
+TEST(SolmekDehnungszustand, ElasticClosedForm) {
+  // ε = N/EA, κy = −Mz/EIz, κz = My/EIy with EA = 4500, EIy = 93.75, EIz = 33.75.
+  struct Case {
+    const char* name;
+    Schnittgroessen F;
+    double eps, kappa, theta;
+  } cases[] = {
+      {"N and My", {-1000, 100, 0, 0}, -0.222222, 1.066667, kPi / 2},
+      {"N, My and Mz", {-1000, 100, 50, 0}, -0.222222, 1.825531, 2.517570},
+      {"pure N", {500, 0, 0, 0}, 0.111111, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Querschnitt* q = Elastic_Section();
+    const Iterationsparameter par{1e-6, 100};
+    Gleichgewichtsergebnis r{};
+    ASSERT_EQ(Calc_Dehnungszustand_Iterativ(q, &c.F, 1.0, &par, &r, 0), 1);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NEAR(r.ebene.eps, c.eps, 1e-6);
+    EXPECT_NEAR(r.ebene.kappa, c.kappa, 1e-6);
+    if (c.kappa > 0) {
+      EXPECT_NEAR(r.ebene.theta, c.theta, 1e-6);
+    }
+    Delete_Querschnitt(q);
+  }
+}
+
+TEST(SolmekDehnungszustand, ResultantsMatchTheForces) {
+  // Metamorphic: the plane found for R under N and My gives back N and My.
+  Querschnitt* q = Make_Section_R();
+  const Schnittgroessen F{-800, 60, 10, 0};
+  const Iterationsparameter par{1e-6, 100};
+  Gleichgewichtsergebnis r{};
+  ASSERT_EQ(Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &par, &r, 0), 1);
+  Schnittgroessen s{};
+  Calc_Querschnitt_Schnittgroessen(q, &r.ebene, 1.0, &s);
+  EXPECT_NEAR(s.N, F.N, 0.01);
+  EXPECT_NEAR(s.My, F.My, 0.01);
+  EXPECT_NEAR(s.Mz, F.Mz, 0.01);
+  EXPECT_GE(r.ebene.theta, 0.0);
+  EXPECT_LT(r.ebene.theta, 2 * kPi);
+  // A start given in the record is used as it is (flags bit 0).
+  Gleichgewichtsergebnis s2 = r;
+  ASSERT_EQ(Calc_Gleichgewicht(q, &F, &par, 1.0, &s2, 1), 1);
+  EXPECT_LE(s2.iterations, 2);
+  // Far beyond the capacity no strain state exists.
+  const Schnittgroessen zu_viel{-10000, 0, 0, 0};
+  EXPECT_EQ(Calc_Dehnungszustand_Iterativ(q, &zu_viel, 1.0, &par, &r, 0), 0);
+  EXPECT_NE(r.status, 0);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekGrenzzustand, RectangleByHand) {
+  Querschnitt* q = Make_Section_R();
+  // p 0: uniform −2 ‰: −17000·0.15 − 2·0.001·400000 = −3350.
+  // p 33: uniform 25 ‰: the two bars at fyd: 2·0.001·434782.6 = 869.57.
+  Schnittgroessen s{};
+  const Grenzdehnungsebene p0{0, 0}, p33{0, 33}, p_unter{0, -1};
+  ASSERT_EQ(Calc_Grenzdehnungsebene_Schnittgroessen(q, &p0, 1.0, &s), 1);
+  EXPECT_NEAR(s.N, -3350.0, 1e-6);
+  Calc_Grenzdehnungsebene_Schnittgroessen(q, &p33, 1.0, &s);
+  EXPECT_NEAR(s.N, 869.5652, 1e-3);
+  Calc_Grenzdehnungsebene_Schnittgroessen(q, &p_unter, 1.0, &s);
+  EXPECT_NEAR(s.N, -3350.0, 1e-6);  // p below 0 behaves as 0
+
+  // −3.5 at the top, fyd/E = 2.173913 at the lower bar: κ = 5.673913/0.45,
+  // concrete 17/21·b·x·fcd at 99/238·x, the bars ±fyd·As.
+  const double in[3] = {kPi / 2, -3.5, 2.173913};
+  Dehnungsebene e{};
+  ASSERT_EQ(Calc_Dehnungsebene_Randdehnungen(q, in, 0, &e), 1);
+  EXPECT_NEAR(e.eps, -3.5, 1e-9);
+  EXPECT_NEAR(e.kappa, 12.6087, 1e-4);
+  Calc_Querschnitt_Schnittgroessen(q, &e, 1.0, &s);
+  const double x = 3.5 / e.kappa, C = 17.0 / 21 * 0.3 * x * 17000;
+  EXPECT_NEAR(s.N, -C, 1e-6);
+  EXPECT_NEAR(s.N, -1146.03, 0.01);
+  EXPECT_NEAR(s.My, -C * 99.0 / 238 * x + 434.7826 * 0.4, 1e-3);
+  EXPECT_NEAR(s.My, 41.58, 0.01);
+  EXPECT_NEAR(s.My - 0.25 * s.N, 328.09, 0.01);
+  // Equal strains: κ = 0, ε = s1.
+  const double gleich[3] = {0.3, -1.0, -1.0};
+  Calc_Dehnungsebene_Randdehnungen(q, gleich, 0, &e);
+  EXPECT_NEAR(e.kappa, 0.0, 1e-12);
+  EXPECT_NEAR(e.eps, -1.0, 1e-12);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekGrenzzustand, UtilisationAndPartialResultants) {
+  Querschnitt* q = Make_Section_R();
+  Ausnutzung a{};
+  // Uniform −2: the concrete sits on its limit line (η = 1), the steel at 2/25.
+  const Dehnungsebene p{0, -2, 0, 0};
+  Calc_Querschnitt_Ausnutzung(q, &p, &a);
+  EXPECT_NEAR(a.wert, 1.0, 1e-12);
+  // −3.5 at the top, 0 at the bottom: on the limit (η = e_lo/εcu = 1).
+  const Dehnungsebene p2{kPi / 2, -3.5, 7.0, 0};
+  Calc_Querschnitt_Ausnutzung(q, &p2, &a);
+  EXPECT_NEAR(a.wert, 1.0, 1e-12);
+  const Dehnungsebene p3{0, -1.0, 0, 0};
+  Calc_Querschnitt_Ausnutzung(q, &p3, &a);
+  EXPECT_LT(a.wert, 1.0);
+  // −3.5 to +20 ‰ over the depth: the concrete edge governs (3.5/3.5).
+  const double in[3] = {kPi / 2, -3.5, 20.0};
+  Dehnungsebene e{};
+  Calc_Dehnungsebene_Randdehnungen(q, in, 0, &e);
+  Calc_Querschnitt_Ausnutzung(q, &e, &a);
+  EXPECT_NEAR(a.wert, 1.0, 1e-9);
+
+  // Entirely compressed: no tension part, its point (0, 0).
+  Teilresultierende t{};
+  ASSERT_EQ(Calc_Querschnitt_Teilresultierende(q, &p, 1.0, &t), 1);
+  EXPECT_EQ(t.Nz, 0.0);
+  EXPECT_EQ(t.yz, 0.0);
+  EXPECT_EQ(t.zz, 0.0);
+  EXPECT_NEAR(t.Nd, -3350.0, 1e-6);
+  // The laws are back in full afterwards.
+  Schnittgroessen s{};
+  const Dehnungsebene zug{0, 10, 0, 0};
+  Calc_Querschnitt_Schnittgroessen(q, &zug, 1.0, &s);
+  EXPECT_NEAR(s.N, 2 * 0.001 * 434782.6, 0.01);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekSicherheit, RectangleInBending) {
+  // My = 100 about the top edge: x from 4128.57x² + 265.22x − 35 = 0
+  // (concrete 17/21·0.3·x·17000, upper bar elastic, lower bar at fyd);
+  // x = 0.06540, lower bar 20.58 ‰, resisting moment 180.07: λ = 1.8007.
+  Querschnitt* q = Make_Section_R();
+  const Schnittgroessen F{0, 100, 0, 0};
+  const Iterationsparameter par{1e-6, 100};
+  Grenzlastergebnis r{};
+  ASSERT_EQ(Calc_Sicherheit(q, &F, 1.0, &par, &r, 0), 1);
+  EXPECT_NEAR(r.lambda, 1.8007, 2e-4);
+  EXPECT_NEAR(r.ebene.theta, kPi / 2, 1e-6);
+  const double x = (-265.22 + std::sqrt(265.22 * 265.22 + 4 * 4128.57 * 35)) / (2 * 4128.57);
+  EXPECT_NEAR(-r.ebene.eps / r.ebene.kappa, x, 1e-4);
+  Dehnungsbereich b{};
+  Calc_Querschnitt_Dehnungsbereich(q, &r.ebene, &b);
+  EXPECT_NEAR(b.stahl_max, 20.58, 0.01);
+  EXPECT_NEAR(b.beton_min, -3.5, 1e-4);
+  // Scaling the load scales λ inversely.
+  const Schnittgroessen F2{0, 50, 0, 0};
+  Grenzlastergebnis r2{};
+  ASSERT_EQ(Calc_Sicherheit(q, &F2, 1.0, &par, &r2, 0), 1);
+  EXPECT_NEAR(r2.lambda, 2 * r.lambda, 1e-3);
+  // The DIN 1045 rule on that plane: steel above 3 ‰ gives 1.75.
+  double g = 0;
+  Calc_Sicherheitsbeiwert_DIN1045(q, &r.ebene, 0.0, &g, nullptr);
+  EXPECT_EQ(g, 1.75);
+  Calc_Sicherheitsbeiwert_DIN1045(q, &r.ebene, 1.5, &g, nullptr);
+  EXPECT_EQ(g, 1.5);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekSicherheit, PileInBending) {
+  // Circle R 0.40, 12 bars of 3.1416 cm² on r 0.33, My = 100: λ = 5.0264
+  // (x 0.1605, steel 12.42 ‰), computed by hand with the 5-point rule.
+  Querschnitt* q = Make_Pile_Section();
+  const Schnittgroessen F{0, 100, 0, 0};
+  const Iterationsparameter par{1e-6, 100};
+  Grenzlastergebnis r{};
+  ASSERT_EQ(Calc_Sicherheit(q, &F, 1.0, &par, &r, 0), 1);
+  EXPECT_NEAR(r.lambda, 5.0264, 5.0264 * 1e-4);
+  EXPECT_NEAR(0.40 - r.ebene.eps / r.ebene.kappa, 0.1605, 2e-4);
+  Dehnungsbereich b{};
+  Calc_Querschnitt_Dehnungsbereich(q, &r.ebene, &b);
+  EXPECT_NEAR(b.stahl_max, 12.42, 0.01);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekSicherheit, CompressionAndTension) {
+  // Centric compression (moments are about the top edge, the centroid lies
+  // 0.25 below it): λ = 3350 / 1000 exactly (uniform −2 ‰).
+  Querschnitt* q = Make_Section_R();
+  const Iterationsparameter par{1e-6, 100};
+  Grenzlastergebnis r{};
+  const Schnittgroessen druck{-1000, -250, 0, 0};
+  // The law is flat at −2 ‰, so a slightly tilted plane meets the residual
+  // test as well: 3e-4 relative.
+  ASSERT_EQ(Calc_Sicherheit(q, &druck, 1.0, &par, &r, 0), 1);
+  EXPECT_NEAR(r.lambda, 3.35, 3.35 * 3e-4);
+  // A tiny load is scaled up before the solves; λ stays right.
+  const Schnittgroessen klein{-0.001, -0.00025, 0, 0};
+  ASSERT_EQ(Calc_Sicherheit(q, &klein, 1.0, &par, &r, 0), 1);
+  EXPECT_NEAR(r.lambda, 3.35e6, 3.35e6 * 3e-4);
+  // Centric tension on the bars only: 869.57 / 100.
+  const Schnittgroessen zug{100, 25, 0, 0};
+  ASSERT_EQ(Calc_Sicherheit(q, &zug, 1.0, &par, &r, 0), 1);
+  EXPECT_NEAR(r.lambda, 8.6957, 1e-3);
+  // N at the top edge: the ultimate plane has −3.5 there and λ follows from
+  // the concrete block alone: x = 3.5/κ, 17/21·b·x·fcd = 1000·λ with the bars
+  // and the moment about the top in balance.
+  const Schnittgroessen rand{-1000, 0, 0, 0};
+  ASSERT_EQ(Calc_Sicherheit(q, &rand, 1.0, &par, &r, 0), 1);
+  Schnittgroessen s{};
+  Calc_Querschnitt_Schnittgroessen(q, &r.ebene, 1.0, &s);
+  EXPECT_NEAR(s.My, 0.0, 1e-3);
+  EXPECT_NEAR(s.N, -1000 * r.lambda, 1e-3);
+  Ausnutzung a{};
+  Calc_Querschnitt_Ausnutzung(q, &r.ebene, &a);
+  EXPECT_NEAR(a.wert, 1.0, 1e-6);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekBemessung, DesignFactorMeetsTheRequiredSafety) {
+  // R with its bars marked for design scaling: the factor found gives the
+  // required safety 1.5 for My = 100.
+  Querschnitt* q = Make_Section_R();
+  for (int i = 1; i <= 2; ++i) {
+    const Auswertungsart a{1, 0, 1.0};
+    Set_Gruppe_Auswertungsart(nullptr, Get_Querschnittsgruppe(q, i), &a);
+  }
+  const Schnittgroessen F{0, 100, 0, 0};
+  const Iterationsparameter par{1e-6, 100};
+  const Bewehrungsgrenzen gr{0.0, 10.0, 0.0, 1.5};
+  Bewehrungsergebnis r{};
+  ASSERT_EQ(Calc_Bewehrungsfaktor(q, &F, &gr, &par, &r), 1);
+  EXPECT_EQ(r.outcome, 0);
+  Grenzlastergebnis s{};
+  ASSERT_EQ(Calc_Sicherheit(q, &F, r.factor, &par, &s, 0), 1);
+  EXPECT_NEAR(s.lambda, 1.5, 0.005);
+  EXPECT_LT(r.factor, 1.0);  // 180 kNm at factor 1: less steel will do
+
+  // Even the upper bound is too weak: outcome 2 at x_max.
+  const Bewehrungsgrenzen schwach{0.0, 0.5, 0.0, 5.0};
+  Calc_Bewehrungsfaktor(q, &F, &schwach, &par, &r);
+  EXPECT_EQ(r.outcome, 2);
+  EXPECT_EQ(r.factor, 0.5);
+  // x_min = x_max with a surplus: the lower bound governs.
+  const Bewehrungsgrenzen fest{2.0, 2.0, 0.0, 1.0};
+  Calc_Bewehrungsfaktor(q, &F, &fest, &par, &r);
+  EXPECT_EQ(r.outcome, 1);
+  EXPECT_EQ(r.factor, 2.0);
+  Delete_Querschnitt(q);
+}
+
+}  // namespace

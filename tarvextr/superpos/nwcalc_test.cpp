@@ -1,0 +1,377 @@
+#include "tarvextr/superpos/nwcalc.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "itools/compfile.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/superpos/nwerror.h"
+#include "tarvextr/superpos/nwnode.h"
+#include "tarvextr/testing/einw_testing.h"
+#include "tarvextr/testing/nw_testing.h"
+
+namespace nwcalc_test {
+
+using testing_files::ScratchDir;
+
+// A verification kind over load-case values held by number, and a tree of
+// verifications of that kind. Exit_Nachweis keeps what each verification
+// produced; the phase operations note their calls.
+struct Kind_Fixture {
+  einw_testing::Container c;
+  Nw_Provider_Guard guard{nw_testing::Test_Provider()};
+  int n_pnt = 1;
+  int n_lf = 1;
+  std::map<int, std::vector<double>> by_number;
+  Value_Source source{};
+  Node_Ops nodes{};
+  Nachweis_Ops ops{};
+  Nachweis_Kind kind{};
+  Nachweise* tree = New_Nachweise();
+  std::vector<std::string> calls;
+  struct Kept {
+    int holds = 0;
+    std::vector<double> envelope;
+    std::vector<std::string> labels;  // MAX then MIN slots, point by point
+    std::vector<std::string> terms;   // the same without extreme-set headers
+  };
+  std::vector<Kept> kept;
+
+  Kind_Fixture() {
+    source.Lastfall_Values = Values;
+    source.Lastfall_Row_Values = Row_Values;
+    source.user = this;
+    ops.user = this;
+    ops.Init_Nachweis = [](NachweisDaten*, Nachweis*, void* u, int) { return Note(u, "Init_Nachweis"); };
+    ops.Init_Extremierung = [](NachweisDaten*, Nachweis*, Extremierung*, void* u, int) {
+      return Note(u, "Init_Extremierung");
+    };
+    ops.Exit_Extremierung = [](NachweisDaten*, Nachweis*, Extremierung*, Nw_Result*, void* u, int) {
+      return Note(u, "Exit_Extremierung");
+    };
+    ops.Init_Lastkollektiv = [](NachweisDaten*, Nachweis*, Lastkollektiv*, void* u, int) {
+      return Note(u, "Init_Lastkollektiv");
+    };
+    ops.Exit_Lastkollektiv = [](NachweisDaten*, Nachweis*, Lastkollektiv*, Nw_Result*, void* u, int) {
+      return Note(u, "Exit_Lastkollektiv");
+    };
+    ops.Init_LastkollektivGruppe = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*, void* u, int) {
+      return Note(u, "Init_LastkollektivGruppe");
+    };
+    ops.Exit_LastkollektivGruppe = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*, Nw_Result*, void* u, int) {
+      return Note(u, "Exit_LastkollektivGruppe");
+    };
+    ops.Exit_Nachweis = [](NachweisDaten*, Nachweis*, Nw_Result* r, void* u, int) {
+      auto* f = static_cast<Kind_Fixture*>(u);
+      Kept k;
+      if (r) {
+        k.holds = r->holds_values;
+        const ExtremalMatrix e = Nw_Result_Envelope(r);
+        for (int i = 0; i < e.rows; ++i) {
+          const double* p = Get_Extremal_Min_Rows(&e, i);
+          k.envelope.insert(k.envelope.end(), p, p + 2 * r->n_lf * r->n_lf);
+          for (int j = 0; j < r->n_lf && r->origins; ++j) {
+            for (int which : {1, 0}) {
+              const ExtrSlot* slot = Get_ExtrInfo_Slot(r->origins, i, j, which);
+              char text[400];
+              Format_ExtrInfo_Label_Text(text, sizeof text, slot, 0, nullptr);
+              k.labels.push_back(text);
+              Format_ExtrInfo_Label_Text(text, sizeof text, slot, kLabel_No_Extremierung, nullptr);
+              k.terms.push_back(text);
+            }
+          }
+        }
+      }
+      f->kept.push_back(k);
+      return Note(u, "Exit_Nachweis");
+    };
+  }
+  ~Kind_Fixture() { Free_Nachweise(tree); }
+  Kind_Fixture(const Kind_Fixture&) = delete;
+  Kind_Fixture& operator=(const Kind_Fixture&) = delete;
+
+  static int Note(void* u, const char* what) {
+    static_cast<Kind_Fixture*>(u)->calls.push_back(what);
+    return 1;
+  }
+  static int Values(int number, int, void* u, ResultMatrix* out) {
+    auto* f = static_cast<Kind_Fixture*>(u);
+    auto it = f->by_number.find(number);
+    if (it == f->by_number.end()) return 0;
+    *out = ResultMatrix{it->second.data(), f->n_pnt, f->n_lf, f->n_lf};
+    return 1;
+  }
+  static int Row_Values(int number, int, int row, void* u, ResultMatrix* out) {
+    auto* f = static_cast<Kind_Fixture*>(u);
+    auto it = f->by_number.find(number);
+    if (it == f->by_number.end()) return 0;
+    *out = ResultMatrix{it->second.data() + row * f->n_lf, 1, f->n_lf, f->n_lf};
+    return 1;
+  }
+
+  void Shape(int points, int components) {
+    n_pnt = points;
+    n_lf = components;
+    source.n_lf = components;
+    kind.n_pnt = points;
+    kind.source = &source;
+    kind.ops = &ops;
+  }
+  Nachweis* Verification(int number) {
+    NachweisDaten* data = New_NachweisDaten(1, 0, 0, nullptr);
+    data->param = &kind;
+    return Create_Nachweis_In(tree, 0, number, number, nullptr, 0, data);
+  }
+  Lastfall* Case(Einwirkung* action, int number, std::vector<double> values) {
+    if (!values.empty()) by_number[number] = std::move(values);
+    return c.Case(action, 1, number);
+  }
+};
+
+std::string Error_List() { return testing_files::Read_All(Component_File_Name("TARVNWER.TMP")); }
+
+TEST(NachweisCalc, StepsAndPhases) {
+  Kind_Fixture f;
+  f.Shape(1, 1);
+  Einwirkung* g = f.c.Action(0, kKlasseStaendig, 1);
+  Einwirkung* q = f.c.Action(1, kKlasseVeraenderlich, 2);
+  Lastfall* lf1 = f.Case(g, 1, {10.0});
+  Lastfall* lf2 = f.Case(q, 2, {4.0});
+  Nachweis* v = f.Verification(1);
+  Extremierung* set = Create_Extremierung_In(v, kLastkollektiv_Lastfall, 1, 1, nullptr);
+  Add_Extremierung_Entry(set, 2, lf1, 1.35, 1.0, 1.0, 1.0);
+  Add_Extremierung_Entry(set, 2, lf2, 1.5, 0.0, 0.7, 1.0);
+  Lastkollektiv* lk = Create_Lastkollektiv_In(v, kLastkollektiv_Lastfall, 1, 1, nullptr);
+  Add_Lastkollektiv_Entry(lk, 2, lf1, 1.35, 0.7);
+  LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 2);
+  Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, 0), 2, lf1, 1.0, 1.0);
+  Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, 1), 2, lf2, 1.5, 1.0);
+
+  // A second verification of nothing: it succeeds without a result block.
+  f.Verification(2);
+  Set_Nachweis_Origin_Switch(1);
+  ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1);
+  ASSERT_EQ(f.kept.size(), 2u);
+  // Set: 1.35*10 + 1.5*4 = 19.5 and 10; collective 0.945*10; group 10 and
+  // 6: the verification's envelope runs from 6 to 19.5.
+  EXPECT_EQ(f.kept[0].holds, 1);
+  ASSERT_EQ(f.kept[0].envelope.size(), 2u);
+  EXPECT_DOUBLE_EQ(f.kept[0].envelope[1], 19.5);
+  EXPECT_DOUBLE_EQ(f.kept[0].envelope[0], 6.0);
+  EXPECT_EQ(f.kept[0].labels, (std::vector<std::string>{"Ex1:1.35*Lf1+1.5*Lf2", "1.5*Lf2"}));
+  EXPECT_EQ(f.kept[1].holds, 0);
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"Init_Nachweis", "Init_Extremierung", "Exit_Extremierung",
+                                                "Init_Lastkollektiv", "Exit_Lastkollektiv", "Init_LastkollektivGruppe",
+                                                "Exit_LastkollektivGruppe", "Exit_Nachweis", "Init_Nachweis",
+                                                "Exit_Nachweis"}));
+}
+
+TEST(NachweisCalc, FailuresAreLoggedOncePerLevel) {
+  ScratchDir dir;
+  Set_Component_Id((dir.path() + "/K1").c_str());
+  Kind_Fixture f;
+  f.Shape(1, 1);
+  Einwirkung* g = f.c.Action(0, kKlasseStaendig, 1);
+  Lastfall* without_values = f.Case(g, 1, {});
+  Lastfall* lf2 = f.Case(g, 2, {3.0});
+
+  // Disabled at start: nothing is written.
+  Nachweis* empty = f.Verification(1);
+  Add_Extremierung_Entry(Create_Extremierung_In(empty, 2, 1, 1, nullptr), 2, without_values, 1, 1, 1, 1);
+  Add_Lastkollektiv_Entry(Create_Lastkollektiv_In(empty, 2, 1, 1, nullptr), 2, without_values, 1, 1);
+  Nachweis* later = f.Verification(2);
+  Add_Lastkollektiv_Entry(Create_Lastkollektiv_In(later, 2, 1, 1, nullptr), 2, lf2, 1, 1);
+  // A group whose collectives add nothing succeeds, empty.
+  Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(nw_testing::Add_Group(later, 1, 1), 0), 2, without_values, 1, 1);
+  EXPECT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 0);
+  EXPECT_EQ(Nachweis_Errors_Usable(), 0);
+  EXPECT_EQ(Error_List(), "");
+
+  // Enabled: a collective that adds nothing fails its verification, which
+  // stops the calculation; the extreme set that added nothing did not fail.
+  Discard_Nachweis_Errors();
+  f.calls.clear();
+  EXPECT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 0);
+  EXPECT_EQ(Close_Nachweis_Errors(), 1);
+  EXPECT_EQ(Error_List(),
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " Calc_Lastkollektiv_Nachweis_Result: Nachweis 1, Lastkollektiv 1\n"
+            " _Calc_Nachweis_Result_0: Nachweis 1\n"
+            " Calc_Nachweis_Result: Nachweis 1\n"
+            "#END_OF_TEXT\n");
+  EXPECT_EQ(std::count(f.calls.begin(), f.calls.end(), "Init_Nachweis"), 1);
+
+  // A filter that skips the first lets the second pass.
+  Discard_Nachweis_Errors();
+  EXPECT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, [](Nachweis* v, void*) { return v->head.number == 2 ? 1 : 0; },
+                                 nullptr),
+            1);
+  EXPECT_EQ(Close_Nachweis_Errors(), 0);
+
+  // Group steps check their arguments.
+  Discard_Nachweis_Errors();
+  EXPECT_EQ(Calc_LastkollektivGruppe_Nachweis_Result(nullptr, nullptr, nullptr, -1), 0);
+  EXPECT_EQ(Calc_LastkollektivGruppe_Nachweis_Result(later, nullptr, nullptr, -1), 0);
+  Close_Nachweis_Errors();
+  EXPECT_EQ(Error_List(),
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " Calc_LastkollektivGruppe_Nachweis_Result: nachw == NULL\n"
+            " Calc_LastkollektivGruppe_Nachweis_Result: Nachweis 2: lgrp == NULL\n"
+            "#END_OF_TEXT\n");
+}
+
+TEST(NachweisCalc, OversizedGroupIsRefusedBeforeAllocating) {
+  ScratchDir dir;
+  Set_Component_Id((dir.path() + "/K1").c_str());
+  Kind_Fixture f;
+  f.Shape(2000, 14);
+  Nachweis* v = f.Verification(1);
+  LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 10000);
+  Discard_Nachweis_Errors();
+  // (2 * 14^2 + 10000 * 14) doubles per point at 2000 points.
+  EXPECT_EQ(Create_LastkollektivGruppe_Result(group, -1), nullptr);
+  Close_Nachweis_Errors();
+  EXPECT_EQ(Error_List(),
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+            " Create_LastkollektivGruppe_Result: Nachweis 1, LastkollektivGruppe 1: VUKMalloc: n_pnt = 2000, "
+            "n = 280784000\n"
+            " Create_LastkollektivGruppe_Result: n_lk = 10000, n_lf = 14, n_nw = 0\n"
+            "#END_OF_TEXT\n");
+}
+
+TEST(NachweisCalc, StoreIntoTheGroupResult) {
+  Kind_Fixture f;
+  f.Shape(2, 1);
+  f.nodes.n_nw = 1;
+  f.kind.node_ops = &f.nodes;
+  // Point 1 belongs to member 0, which is not selected.
+  const int map[2] = {-1, 0};
+  f.kind.member_map = map;
+  f.kind.member_count = 1;
+  Nachweis* v = f.Verification(1);
+  Nw_Result* group = Create_NachweisGruppe_Result(2, 1);
+  static std::vector<int> merges;
+  merges.clear();
+  const Store_Node_Fn store = [](int merge, NachweisDaten*, int point, const double* node, double* row, ExtrInfo*,
+                                 ExtrInfo*) {
+    merges.push_back(merge);
+    row[0] += node[0];
+    return point == 0 ? 4 : 8;
+  };
+  for (int round = 0; round < 2; ++round) {
+    Nw_Result* r = Create_Nachweis_Result(v, -1);
+    ASSERT_NE(r, nullptr);
+    r->holds_values = 1;
+    r->flags[0] = 1;
+    r->flags[1] = 2;
+    const ExtremalMatrix ne = Nw_Result_Node_Envelope(r);
+    Get_Extremal_Min_Rows(&ne, 0)[0] = 1.0;
+    Get_Extremal_Max_Rows(&ne, 0)[0] = 2.0;
+    ASSERT_EQ(Store_Nachweis_in_Gruppe_Result(Get_Nachweis_Data(v), v, r, group, store), 1);
+    Free_Nachweis_Result(r);
+  }
+  // Two rows (MIN, MAX) of point 0 per store; the very first call merges 0.
+  EXPECT_EQ(merges, (std::vector<int>{0, 1, 1, 1}));
+  EXPECT_EQ(group->data[0], 6.0);
+  EXPECT_EQ(group->flags[0], 5);
+  EXPECT_EQ(group->flags[1], 2);
+  EXPECT_EQ(group->holds_values, 1);
+  Free_NachweisGruppe_Result(group);
+}
+
+TEST(NachweisCalc, NodeDataPathGivesTheGenericEnvelopes) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    std::vector<Kind_Fixture::Kept> kept[2];
+    for (int path = 0; path < 2; ++path) {
+      Kind_Fixture f;
+      f.Shape(3, 2);
+      f.kind.node_ops = &f.nodes;
+      // The node-data path with a Node_Data that adds nothing.
+      if (path == 1) f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout*) { return 0; };
+      std::mt19937 rng(seed);
+      const auto value = [&rng] { return static_cast<double>(static_cast<int>(rng() % 2001) - 1000) / 100.0; };
+      const auto values = [&] {
+        std::vector<double> v;
+        for (int i = 0; i < 6; ++i) v.push_back(value());
+        return v;
+      };
+      Einwirkung* g = f.c.Action(0, kKlasseStaendig, 1);
+      Einwirkung* q1 = f.c.Action(1, kKlasseVeraenderlich, 2);
+      Einwirkung* q2 = f.c.Action(1, kKlasseVeraenderlich, 3);
+      std::vector<Lastfall*> lf;
+      Einwirkung* owners[] = {g, g, q1, q1, q2};
+      for (int i = 0; i < 5; ++i) lf.push_back(f.Case(owners[i], i + 1, values()));
+      Set_Nachweis_Origin_Switch(1);
+      Nachweis* v = f.Verification(1);
+      Extremierung* set = Create_Extremierung_In(v, kLastkollektiv_Einwirkung, 1, 1, nullptr);
+      Add_Extremierung_Entry(set, 1, g, 1.35, 1.0, 1.0, 1.0);
+      Add_Extremierung_Entry(set, 1, q1, 1.5, 0.0, 0.7, 1.0);
+      Add_Extremierung_Entry(set, 1, q2, 1.5, 0.0, 0.6, 1.0);
+      Extremierung* with_subsets = Create_Extremierung_In(v, kLastkollektiv_Lastfall, 2, 2, nullptr);
+      for (int s = 0; s < 2; ++s) {
+        Extremierung* sub = Create_Extremierung(kLastkollektiv_Lastfall, s + 1, s + 1, nullptr);
+        Add_Extremierung_Entry(sub, 2, lf[0], 1.35, 1.0, 1.0, 1.0);
+        Add_Extremierung_Entry(sub, 2, lf[static_cast<size_t>(2 + s)], 1.5, 0.0, 1.0, 1.0);
+        Add_Unterextremierung(with_subsets, sub);
+      }
+      Lastkollektiv* lk = Create_Lastkollektiv_In(v, kLastkollektiv_Lastfall, 1, 1, nullptr);
+      Add_Lastkollektiv_Entry(lk, 2, lf[1], 1.35, 1.0);
+      Add_Lastkollektiv_Entry(lk, 2, lf[4], 1.5, 0.7);
+      LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 3);
+      for (int k = 0; k < 3; ++k) {
+        Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, k), 2, lf[static_cast<size_t>(k)], 1.0, 1.0);
+        Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, k), 2, lf[4], 1.5, 0.5 * k);
+      }
+      ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1) << seed << " path " << path;
+      kept[path] = f.kept;
+    }
+    ASSERT_EQ(kept[0].size(), 1u);
+    ASSERT_EQ(kept[1].size(), 1u);
+    EXPECT_EQ(kept[1][0].envelope, kept[0][0].envelope) << seed;
+    // The path names the sets, not their sub-sets: the terms agree.
+    EXPECT_EQ(kept[1][0].terms, kept[0][0].terms) << seed;
+  }
+}
+
+}  // namespace
+
+namespace nwcalc_test {
+
+// The node data see each row's own object: a drivers' state header names
+// the collective of a generated row and the group's set of its extreme
+// rows (a group is neither).
+std::vector<const void*> g_owners;
+
+TEST(NachweisCalc, NodeDataRowsBelongToTheirObjects) {
+  Kind_Fixture f;
+  f.Shape(1, 1);
+  f.kind.node_ops = &f.nodes;
+  f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
+    g_owners.clear();
+    for (const Layout_Row& r : l->rows) g_owners.push_back(r.owner);
+    return 0;
+  };
+  Einwirkung* g = f.c.Action(0, kKlasseStaendig, 1);
+  Lastfall* lf = f.Case(g, 1, {2.0});
+  Nachweis* v = f.Verification(1);
+  Extremierung* set = Create_Extremierung_In(v, kLastkollektiv_Einwirkung, 1, 1, nullptr);
+  Add_Extremierung_Entry(set, 1, g, 1.35, 1.0, 1.0, 1.0);
+  Lastkollektiv* lk = Create_Lastkollektiv_In(v, kLastkollektiv_Lastfall, 1, 1, nullptr);
+  Add_Lastkollektiv_Entry(lk, 2, lf, 1.35, 1.0);
+  LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 2);
+  for (int k = 0; k < 2; ++k) Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, k), 2, lf, 1.0 + k, 1.0);
+  g_owners.clear();
+  ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1);
+  // Set: MIN and MAX of its one component; the collective; the group's
+  // MIN, MAX and its two generated collectives.
+  const std::vector<const void*> expected{set, set, lk, group->set, group->set, Get_Gruppe_Lastkollektiv(group, 0),
+                                          Get_Gruppe_Lastkollektiv(group, 1)};
+  EXPECT_EQ(g_owners, expected);
+}
+
+}  // namespace nwcalc_test
