@@ -79,9 +79,31 @@ bool Einwmodel_End_Of_List(FILE* file) {
   return Einwmodel_Int(file, &v) && v == -1;
 }
 
+// A «name» closes on its own line: one whose » is missing ends at the line
+// break, which stays unread. Read on, it would swallow the lines after it,
+// and written back its line break would start a line of its own (in the
+// store of load schemes a "#" there reads as an entry of its own). -1 when
+// no « follows.
+int Einwmodel_Quoted(FILE* file, char* text) {
+  text[0] = '\0';
+  if (Skip_Blanks(file) != 0xAE) return -1;
+  int n = 0;
+  for (int i = 0; i < kQuotedTextSize; ++i) {
+    const int c = std::getc(file);
+    if (c == EOF || c == 0xAF) break;
+    if (c == '\n' || c == '\r') {
+      std::ungetc(c, file);
+      break;
+    }
+    if (i < kQuotedTextSize - 1) text[n++] = static_cast<char>(c);
+  }
+  text[n] = '\0';
+  return n;
+}
+
 void Einwmodel_Name(FILE* file, char* target, int room) {
   char text[kQuotedTextSize];
-  if (Read_Quoted_Text(file, text) < 0) text[0] = '\0';
+  Einwmodel_Quoted(file, text);
   Einwmodel_Pad(target, room, text);
 }
 
@@ -285,7 +307,7 @@ int Read_Einwirk_Block_Version(FILE* file, int v) {
     int index = -1;
     if (!Einwmodel_Int(file, &index) || index < 0) break;
     char text[kQuotedTextSize];
-    if (Read_Quoted_Text(file, text) < 0) break;
+    if (Einwmodel_Quoted(file, text) < 0) break;
     // Indexes past J and names past 41 characters have no room: ignored, cut.
     if (index >= kModelGroups) continue;
     std::strncpy(m.group_names[index] + 3, text, kModelGroupNameSize - 4);

@@ -119,7 +119,7 @@ int Model_Position(const Einwirk_Model_Ordner* folder);
 // Frees the model and fills it from an EINWIRK-2003 (or EINWIRK-2001)
 // block; 0 when there is none. A version above 7 is read as 7 after a
 // warning. A list that does not end with " -1" ends reading; what was read
-// stays.
+// stays. A «name» without its » ends at its line.
 int Read_Einwirk_Block(FILE* file);
 // The warning box of a block written by a younger version.
 void Warn_Einwirk_Block_Version();

@@ -97,6 +97,33 @@ TEST_F(StoreTest, ADamagedHeaderHidesNoSchemeBehindIt) {
   EXPECT_EQ(Action_Name(), "zweite");
 }
 
+// An entry cut short inside an unclosed «name»: the name ends at its line.
+// Read on, it took the next entry's header line along, and a copy saved
+// from it split into an entry of its own that loaded as nothing.
+TEST_F(StoreTest, AnUnclosedNameEndsAtItsLine) {
+  Model_Of("erste", 1);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema A"), 1);
+  Model_Of("zweite", 2);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema B"), 1);
+  const std::string store = Store();
+  const size_t cut = store.find("«erste") + std::string("«erste").size();
+  const size_t next = store.find("\n#1 7 «Schema B»");
+  ASSERT_LT(cut, next);
+  ASSERT_TRUE(testing_files::Write_All(dir.File("Einwirk.def"), store.substr(0, cut) + store.substr(next)));
+  ASSERT_EQ(Read_Einwirk_Store_Index(), 2);
+  ASSERT_EQ(Load_Einwirk_Scheme(0), 1);
+  EXPECT_EQ(Action_Name(), "erste");
+  ASSERT_EQ(Save_Einwirk_Scheme("Kopie"), 1);
+  ASSERT_EQ(Read_Einwirk_Store_Index(), 3) << Store();
+  int n = 0;
+  EXPECT_STREQ(Einwirk_Store_Index(&n)[2].name, "Kopie");
+  ASSERT_EQ(Load_Einwirk_Scheme(2), 1);
+  EXPECT_EQ(Action_Name(), "erste");
+  ASSERT_EQ(Load_Einwirk_Scheme(1), 1);
+  EXPECT_EQ(Action_Name(), "zweite");
+  EXPECT_EQ(Get_Einwirk_Model()->load_cases.size(), 2u);
+}
+
 TEST_F(StoreTest, FortyEntriesListThirtyThree) {
   Model_Of("a", 1);
   for (int i = 0; i < 40; ++i) ASSERT_EQ(Save_Einwirk_Scheme("x"), 1);
