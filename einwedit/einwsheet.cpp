@@ -62,24 +62,24 @@ struct Einwsheet_Button {
   int dx;
   int id;
   const char* hover;
-  Button_Face face;
+  Sheet_Pictogram face;
 };
 const Einwsheet_Button kEinwsheetButtons[15] = {
-    {11, 1, "speichern und laden", Button_Face::kSave},
-    {47, 2, "eine neue\nEinwirkung\nhinzufügen", Button_Face::kNewAction},
-    {83, 7, "einen neuen\nLastfallordner\nhinzufügen", Button_Face::kNewFolder},
-    {119, 3, "einen neuen\nLastfall\nhinzufügen", Button_Face::kNewLoadCase},
-    {155, 4, "eine neue\nImperfektion\nhinzufügen", Button_Face::kNewImperfection},
-    {202, 18, "benutzerdefinierte\nAnmerkungen", Button_Face::kComment},
-    {238, 5, "Objekt löschen", Button_Face::kDelete},
-    {284, 17, "Darstellungseigenschaften\nder Einwirkungsattribute", Button_Face::kDisplay},
-    {320, 8, "aktuelle\nLastfalleigenschaften\nim Überblick", Button_Face::kOverview},
-    {356, 6, "Objekte neu\ndurchnumerieren", Button_Face::kRenumber},
-    {392, 14, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", Button_Face::kGroups},
-    {428, 9, "Zustand überprüfen", Button_Face::kCheck},
-    {476, 10, "Bearbeitung\nabbrechen", Button_Face::kCancel},
-    {512, 11, "Hilfe", Button_Face::kHelp},
-    {548, 12, "Bearbeitung\nbeenden", Button_Face::kEnd}};
+    {11, 1, "speichern und laden", Sheet_Pictogram::kSave},
+    {47, 2, "eine neue\nEinwirkung\nhinzufügen", Sheet_Pictogram::kNewAction},
+    {83, 7, "einen neuen\nLastfallordner\nhinzufügen", Sheet_Pictogram::kNewFolder},
+    {119, 3, "einen neuen\nLastfall\nhinzufügen", Sheet_Pictogram::kNewLoadCase},
+    {155, 4, "eine neue\nImperfektion\nhinzufügen", Sheet_Pictogram::kNewImperfection},
+    {202, 18, "benutzerdefinierte\nAnmerkungen", Sheet_Pictogram::kComment},
+    {238, 5, "Objekt löschen", Sheet_Pictogram::kDelete},
+    {284, 17, "Darstellungseigenschaften\nder Einwirkungsattribute", Sheet_Pictogram::kDisplay},
+    {320, 8, "aktuelle\nLastfalleigenschaften\nim Überblick", Sheet_Pictogram::kOverview},
+    {356, 6, "Objekte neu\ndurchnumerieren", Sheet_Pictogram::kRenumber},
+    {392, 14, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", Sheet_Pictogram::kGroups},
+    {428, 9, "Zustand überprüfen", Sheet_Pictogram::kCheck},
+    {476, 10, "Bearbeitung\nabbrechen", Sheet_Pictogram::kCancel},
+    {512, 11, "Hilfe", Sheet_Pictogram::kHelp},
+    {548, 12, "Bearbeitung\nbeenden", Sheet_Pictogram::kEnd}};
 
 template <typename T>
 int Einwsheet_Next_Number(const std::vector<T*>& list) {
@@ -449,7 +449,7 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
     Set_Comment_to_Button_PS(buttons[b.id], b.hover);
   }
   if (settings->import_hook) {
-    const int h = Add_Single_Button_to_PS(x0 + 585, y0 + 38, 13, 1, 0, Sheet_Button_Face(Button_Face::kImport), 0);
+    const int h = Add_Single_Button_to_PS(x0 + 585, y0 + 38, 13, 1, 0, Sheet_Button_Face(Sheet_Pictogram::kImport), 0);
     Set_Comment_to_Button_PS(h, "Lastfälle importieren");
   }
   Draw_Prop_Sheet_Box(x0 + 333, y0 + 71, x0 + 619, y0 + 520);

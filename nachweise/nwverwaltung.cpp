@@ -400,20 +400,20 @@ int Edit_Nachweise_Verwaltung(Xnchw_Args* request) {
     int id, dx;
     const char* text;
     bool aktiv;
-    Button_Face face;
+    Sheet_Pictogram face;
   };
   const Knopf knoepfe[] = {
-      {kVwNeuNachweis, 10, "einen neuen\nNachweis erzeugen", !(flags & 0x2), Button_Face::kNewVerification},
-      {kVwNeuExtr, 47, "eine neue\nExtremierungsvorschrift\nhinzufügen", !(flags & 0x4), Button_Face::kNewRule},
-      {kVwNeuLkom, 84, "ein neues\nLastkollektiv\nhinzufügen", !(flags & 0x8), Button_Face::kNewCollective},
-      {kVwGenerieren, 121, "Lastkollektive generieren", !(flags & 0x20), Button_Face::kGenerate},
-      {kVwAnmerkung, 163, "benutzerdefinierte\nAnmerkungen", true, Button_Face::kComment},
-      {kVwLoeschen, 200, "aktuelles Objekt\nlöschen", true, Button_Face::kDelete},
-      {kVwEinstellungen, 242, "allgemeine Nachweiseinstellungen", Get_Xnchw_Flags() != 0, Button_Face::kSettings},
-      {kVwZustand, 279, "aktuellen\nZustand\nüberprüfen", true, Button_Face::kCheck},
-      {kVwAbbruch, 321, "Nachweisbearbeitung\nabbrechen", true, Button_Face::kCancel},
-      {kVwHilfe, 358, "Hilfe", true, Button_Face::kHelp},
-      {kVwEnde, 395, "Ende Nachweise", true, Button_Face::kEnd},
+      {kVwNeuNachweis, 10, "einen neuen\nNachweis erzeugen", !(flags & 0x2), Sheet_Pictogram::kNewVerification},
+      {kVwNeuExtr, 47, "eine neue\nExtremierungsvorschrift\nhinzufügen", !(flags & 0x4), Sheet_Pictogram::kNewRule},
+      {kVwNeuLkom, 84, "ein neues\nLastkollektiv\nhinzufügen", !(flags & 0x8), Sheet_Pictogram::kNewCollective},
+      {kVwGenerieren, 121, "Lastkollektive generieren", !(flags & 0x20), Sheet_Pictogram::kGenerate},
+      {kVwAnmerkung, 163, "benutzerdefinierte\nAnmerkungen", true, Sheet_Pictogram::kComment},
+      {kVwLoeschen, 200, "aktuelles Objekt\nlöschen", true, Sheet_Pictogram::kDelete},
+      {kVwEinstellungen, 242, "allgemeine Nachweiseinstellungen", Get_Xnchw_Flags() != 0, Sheet_Pictogram::kSettings},
+      {kVwZustand, 279, "aktuellen\nZustand\nüberprüfen", true, Sheet_Pictogram::kCheck},
+      {kVwAbbruch, 321, "Nachweisbearbeitung\nabbrechen", true, Sheet_Pictogram::kCancel},
+      {kVwHilfe, 358, "Hilfe", true, Sheet_Pictogram::kHelp},
+      {kVwEnde, 395, "Ende Nachweise", true, Sheet_Pictogram::kEnd},
   };
   int knopf_anmerkung = 0, knopf_loeschen = 0;
   g_vw.gesichter.clear();

@@ -6,9 +6,9 @@
 namespace {
 
 constexpr int kButtonfacesWidth = 21, kButtonfacesHeight = 16, kButtonfacesBytes = (kButtonfacesWidth + 7) / 8;
-constexpr int kButtonfacesCount = static_cast<int>(Button_Face::kSettings) + 1;
+constexpr int kButtonfacesCount = static_cast<int>(Sheet_Pictogram::kSettings) + 1;
 
-// The pictograms in the order of Button_Face: '#' a set pixel.
+// The pictograms in the order of Sheet_Pictogram: '#' a set pixel.
 constexpr const char* kButtonfacesArt[kButtonfacesCount][kButtonfacesHeight] = {
     {// kSave
      ".##################..",
@@ -388,7 +388,7 @@ struct Buttonfaces_Table {
 
 }  // namespace
 
-const PS_Raster* Sheet_Button_Face(Button_Face face) {
+const PS_Raster* Sheet_Button_Face(Sheet_Pictogram face) {
   static const Buttonfaces_Table table;
   const int i = static_cast<int>(face);
   return i >= 0 && i < kButtonfacesCount ? &table.rasters[i] : nullptr;

@@ -3,13 +3,13 @@
 // carrying one is 32 x 25 pixels. The sheet draws a shape in the button's
 // text colour, pale while the button is inactive.
 //
-//   Button_Face          the pictograms
+//   Sheet_Pictogram      the pictograms
 //   Sheet_Button_Face    the shape of one (lives as long as the program)
 #pragma once
 
 #include "platform/propsheet.h"
 
-enum class Button_Face {
+enum class Sheet_Pictogram {
   kSave, kNewAction, kNewFolder, kNewLoadCase, kNewImperfection, kComment, kDelete, kDisplay,
   kOverview, kRenumber, kGroups, kCheck, kCancel, kHelp, kEnd, kImport, kNewVerification,
   kNewRule, kNewCollective, kGenerate, kSettings
@@ -17,4 +17,4 @@ enum class Button_Face {
 
 // The face's shape, without a name (the sheets find their buttons by the
 // hover text).
-const PS_Raster* Sheet_Button_Face(Button_Face face);
+const PS_Raster* Sheet_Button_Face(Sheet_Pictogram face);

@@ -11,8 +11,8 @@ namespace buttonfaces_test {
 // commands share one.
 TEST(ButtonFacesTest, EveryFaceIsItsOwnPictogram) {
   std::set<std::string> seen;
-  for (int f = 0; f <= static_cast<int>(Button_Face::kSettings); ++f) {
-    const PS_Raster* r = Sheet_Button_Face(static_cast<Button_Face>(f));
+  for (int f = 0; f <= static_cast<int>(Sheet_Pictogram::kSettings); ++f) {
+    const PS_Raster* r = Sheet_Button_Face(static_cast<Sheet_Pictogram>(f));
     ASSERT_NE(r, nullptr) << "face " << f;
     EXPECT_EQ(r->width, 21) << "face " << f;
     EXPECT_EQ(r->height, 16) << "face " << f;
@@ -20,7 +20,7 @@ TEST(ButtonFacesTest, EveryFaceIsItsOwnPictogram) {
     EXPECT_NE(bits.find_first_not_of('\0'), std::string::npos) << "face " << f << " is blank";
     EXPECT_TRUE(seen.insert(bits).second) << "face " << f << " repeats another";
   }
-  EXPECT_EQ(Sheet_Button_Face(static_cast<Button_Face>(-1)), nullptr);
+  EXPECT_EQ(Sheet_Button_Face(static_cast<Sheet_Pictogram>(-1)), nullptr);
 }
 
 }  // namespace buttonfaces_test

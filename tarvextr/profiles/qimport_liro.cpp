@@ -30,7 +30,7 @@ const int kQimportLiroRegistered = Register_State_Reset([] { g_liro = Liro_State
 
 // The next line of the block; "" when the text has no more (the values then
 // stay 0).
-const char* Line() {
+const char* Qimport_Liro_Line() {
   const char* line = Next_QImport_Line();
   return line ? line : "";
 }
@@ -87,7 +87,7 @@ void Write_Thin_Walled(FILE* f, const QImport_Entry* e, int modeller) {
   double w[10] = {};
   int read = 0;
   if (Find_QImport_Block(e, "FEMVALUES", nullptr))
-    read = std::sscanf(Line(), "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5],
+    read = std::sscanf(Qimport_Liro_Line(), "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5],
                        &w[6], &w[7], &w[8], &w[9]);
   if (read == 11 && c >= 10)
     std::fprintf(f, " %d %f %f %f %f %f %f %f %f /\n", 44, w[0], w[1], w[4], w[5], w[6], w[7], w[8], w[9]);

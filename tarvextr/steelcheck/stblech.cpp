@@ -14,7 +14,7 @@ constexpr double kNoStrength = 1e10;
 
 // Face values: σx, σy, τxy, the principal stresses, the largest in-plane
 // shear and the principal direction.
-void Face(double sx, double sy, double txy, double* out) {
+void Stblech_Face(double sx, double sy, double txy, double* out) {
   out[0] = sx, out[1] = sy, out[2] = txy;
   const double centre = 0.5 * (sx + sy);
   const double d = sx - sy;
@@ -62,8 +62,8 @@ int Calc_Blech_Spannungen(const Blech_Daten* plate, const Blech_Schnittgroessen*
   const double tx = c * f->q_x, ty = c * f->q_y;
   double* lower = out + kBlechUnten;
   double* upper = out + kBlechOben;
-  Face(sx - wx, sy - wy, sxy - wxy, lower);
-  Face(sx + wx, sy + wy, sxy + wxy, upper);
+  Stblech_Face(sx - wx, sy - wy, sxy - wxy, lower);
+  Stblech_Face(sx + wx, sy + wy, sxy + wxy, upper);
   out[kBlechTauXz] = tx;
   out[kBlechTauYz] = ty;
 
