@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -168,25 +169,28 @@ class Live_Window : public Vuk_Event_Source {
     last_poll_ = now;
     Sdl_Memory_Scope sdl_memory;
     SDL_PumpEvents();
-    SDL_Event queued[256];
-    const int n = SDL_PeepEvents(queued, 256, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const int n = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (n <= 0) return;
+    std::vector<SDL_Event> queued(static_cast<size_t>(n));
+    const int seen = SDL_PeepEvents(queued.data(), n, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     int esc = -1;
-    for (int i = 0; i < n && esc < 0; ++i) {
+    for (int i = 0; i < seen && esc < 0; ++i) {
       const Uint32 type = queued[i].type;
       if (type == SDL_KEYDOWN && queued[i].key.keysym.sym == SDLK_ESCAPE) esc = i;
       else if (type != SDL_MOUSEMOTION && type != SDL_WINDOWEVENT) break;
     }
     if (esc < 0) return;
-    // SDL removes only from the front: take the events up to the ESC and
-    // put those before it back in front of the rest, in their order.
-    SDL_Event front[256];
-    const int taken = SDL_PeepEvents(front, esc + 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (taken != esc + 1) return;
-    SDL_Event rest[256];
-    const int left = SDL_PeepEvents(rest, 256, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (esc > 0) SDL_PeepEvents(front, esc, SDL_ADDEVENT, 0, 0);
-    if (left > 0) SDL_PeepEvents(rest, left, SDL_ADDEVENT, 0, 0);
-    Post(front[esc]);
+    // SDL removes only from the front: take the whole queue and put it back
+    // without the ESC, in its order.
+    const int taken = SDL_PeepEvents(queued.data(), seen, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (taken <= esc) {
+      if (taken > 0) SDL_PeepEvents(queued.data(), taken, SDL_ADDEVENT, 0, 0);
+      return;
+    }
+    const SDL_Event key = queued[esc];
+    queued.erase(queued.begin() + esc);
+    if (taken > 1) SDL_PeepEvents(queued.data(), taken - 1, SDL_ADDEVENT, 0, 0);
+    Post(key);
   }
 
   bool Person_Answers() const override { return true; }

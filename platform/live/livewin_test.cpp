@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/testing/test_files.h"
@@ -103,6 +105,32 @@ TEST_F(LiveWindowTest, HitkeyTakesATypedKeyWhileTheProgramWorks) {
   InitVUKMessage(&msg);
   EXPECT_EQ(GetVUKMessage(VUK_MSG_TIMED | VUK_MSG_MOVE, &msg), VUK_MSG_MOVE);
   EXPECT_EQ(M_XPOS, 30);
+}
+
+// A mouse moved for long while the program works: the ESC behind a few
+// hundred moves is found, and the moves stay in their order.
+TEST_F(LiveWindowTest, HitkeyFindsAnEscBehindManyMoves) {
+  for (int i = 0; i < 300; ++i) Push_Mouse(SDL_MOUSEMOTION, i, 7);
+  SDL_Event esc{};
+  esc.type = SDL_KEYDOWN;
+  esc.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&esc), 1);
+  int key = -1;
+  for (int i = 0; i < 200 && key < 0; ++i) {
+    key = hitkey();
+    if (key < 0) SDL_Delay(5);
+  }
+  EXPECT_EQ(key, VUK_KEY_ESC);
+  std::vector<SDL_Event> left(400);
+  const int n = SDL_PeepEvents(left.data(), 400, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  int moves = 0;
+  bool in_order = true;
+  for (int i = 0; i < n; ++i)
+    if (left[i].type == SDL_MOUSEMOTION) in_order &= left[i].motion.x == moves++;
+  EXPECT_EQ(moves, 300);
+  EXPECT_TRUE(in_order);
+  EXPECT_EQ(getkey(), VUK_KEY_ESC);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 // A click before the ESC is the person's earlier act: the ESC does not
