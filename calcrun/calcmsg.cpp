@@ -39,6 +39,7 @@ struct CalcMsgState {
   std::string lk_name;
   int element_row = -1;
   int point_row = -1;
+  int gen_row = -1;
   int analysis_options = 0xa0001;
 };
 CalcMsgState& Calcmsg_State() {
@@ -115,11 +116,13 @@ __attribute__((format(printf, 3, 0))) int Print_Row(int flags, int style, const 
 
 int Last_Row(InfoText* list) { return nInfoTextRows(list) - 1; }
 
-// Writes a progress row over its own earlier row while that is the last.
-int Progress_Row(int& marker, int style, const char* text) {
+// Writes a progress row over its own earlier row while that is the last;
+// without read_keys only the row, no abort.
+int Progress_Row(int& marker, int style, const char* text, bool read_keys = true) {
   CalcMsgState& s = Calcmsg_State();
   const bool own_last = marker >= 0 && marker == Last_Row(s.progress);
-  const int result = Write_Row(kCalcProgressList | (own_last ? kCalcReplaceLast : 0), style, text);
+  const int result = read_keys ? Write_Row(kCalcProgressList | (own_last ? kCalcReplaceLast : 0), style, text)
+                               : Put_Row(s.progress, text, style, own_last);
   marker = Last_Row(s.progress);
   return result;
 }
@@ -382,6 +385,13 @@ int Remove_Nachweispunkt_Row(int i, int count) {
   if (s.point_row >= 0 && s.point_row == rows - 1) truncateInfoTextRows(s.progress, rows - 1);
   s.point_row = -1;
   return count - 1;
+}
+
+int Show_Lkom_Gen_Count(int millions, int n) {
+  char text[120];
+  std::snprintf(text, sizeof text, "%d Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
+                millions, n);
+  return Progress_Row(Calcmsg_State().gen_row, 1, text, false);
 }
 
 void Set_Calc_Analysis_Options(int word) { Calcmsg_State().analysis_options = word; }

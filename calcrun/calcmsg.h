@@ -18,7 +18,8 @@
 //                 Request_Calc_Abort
 // Progress rows:  Show_Lk_Count, Show_Lk_Row, Show_Lk_Step, Forget_Lk_Row,
 //                 Remove_Lk_Row, Show_Nachweis_Row, Show_Nachweis_Lk_Row,
-//                 Show_Nachweispunkt_Row, Remove_Nachweispunkt_Row
+//                 Show_Nachweispunkt_Row, Remove_Nachweispunkt_Row,
+//                 Show_Lkom_Gen_Count
 #pragma once
 
 #include <cstdio>
@@ -119,6 +120,11 @@ int Show_Nachweis_Lk_Row(int verification, int collective, const char* name);
 int Show_Nachweispunkt_Row(int i, int count);
 // At the last point removes the row (when it is last); before it count - 1.
 int Remove_Nachweispunkt_Row(int i, int count);
+// The count of a load-collective generation that runs long (millions of
+// cases, n collectives so far), over its own row while that is the last.
+// Reads no key: an ESC waits for the next row after the generation, whose
+// question may end the run (the generation itself must end whole).
+int Show_Lkom_Gen_Count(int millions, int n);
 
 // The analysis message of a load collective (by its number; 0 none) whose
 // LK2INFO entry holds an error code: "Stoffgesetz musste stabilisiert

@@ -1,12 +1,15 @@
 #include "nachweise/treecompare.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "nachweise/nwgenvor.h"
 #include "nachweise/nwtab.h"
+#include "nachweise/nwtree.h"
 #include "nachweise/xnchw.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -182,10 +185,31 @@ bool Treecompare_Secondary_Ok(int action_a) {
   return Treecompare_Grouping_Ok(action_a);
 }
 
+double Treecompare_Clock() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Tells the count when its period has passed; at the end only when told
+// before, so a short generation stays silent.
+void Treecompare_Tell(int n, bool end) {
+  Lkom_Gen& g = g_lkom_gen;
+  if (!g.zaehler) return;
+  if (end) {
+    if (g.gezaehlt) g.zaehler(g.millionen, n);
+    return;
+  }
+  const double now = Treecompare_Clock();
+  if (now - g.gezaehlt_um < g.zaehler_takt) return;
+  g.gezaehlt_um = now;
+  g.gezaehlt = 1;
+  g.zaehler(g.millionen, n);
+}
+
 // Builds and judges the collective of the case; false ends the generation.
 bool Treecompare_Accept(int pass, int* n) {
   if (!Create_Auto_Lkom(*n + 1, pass)) return false;
   if (Accept_Auto_Lkom()) ++*n;
+  Treecompare_Tell(*n, false);
   int suche = 0;
   Get_Lkom_Limits(nullptr, &suche, nullptr, nullptr);
   return *n <= suche;
@@ -195,6 +219,36 @@ int Treecompare_Limit() {
   int suche = 0;
   Get_Lkom_Limits(nullptr, &suche, nullptr, nullptr);
   return suche;
+}
+
+// Bar and count show only in the management, whose sheet is there to
+// hold them.
+bool Treecompare_Shown() { return Xnchw_Tree().aktiv != 0; }
+
+// Overdraws the count line in the background; it is no longer on the
+// screen afterwards.
+void Treecompare_Erase_Status() {
+  Lkom_Gen& g = g_lkom_gen;
+  if (!g.status_text[0]) return;
+  Pop_RFont(4096);
+  pxFgc(GetVUKColor(-1));
+  pxText(g.status_x, g.status_y, g.status_text, -1);
+  Push_RFont();
+  g.status_text[0] = '\0';
+}
+
+// The count line at the sheet's status place, in place of the last one.
+void Treecompare_Show_Status(int millions, int n) {
+  Lkom_Gen& g = g_lkom_gen;
+  if (!Treecompare_Shown() || g.status_x < 1) return;
+  Treecompare_Erase_Status();
+  std::snprintf(g.status_text, sizeof g.status_text,
+                "%d Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]", millions, n);
+  Pop_RFont(4096);
+  pxFgc(BLACK_CI);
+  pxText(g.status_x, g.status_y, g.status_text, -1);
+  Push_RFont();
+  pxFlsh();
 }
 
 bool Treecompare_Esc() {
@@ -421,11 +475,14 @@ void Generate_Lkoms_Fuehrend() {
     do {
       if (++cases % 1000000 == 0) {
         ++millions;
+        g_lkom_gen.millionen = millions;
+        Treecompare_Show_Status(millions, n);
         if (millions > 2000000000) {
           stop = true;
           break;
         }
       }
+      if ((cases & 0xffff) == 0) Treecompare_Tell(n, false);
       if (Treecompare_Esc()) {
         stop = true;
         break;
@@ -440,6 +497,7 @@ void Generate_Lkoms_Fuehrend() {
     } while (Lkom_Next_Fall(0));
     if (n > Treecompare_Limit()) stop = true;
   }
+  Treecompare_Erase_Status();
   g_lkom_gen.n_generated = n;
 }
 
@@ -453,16 +511,21 @@ void Do_Generate_Lkoms() {
   if (!g.baum) g.listenmodus = 1;
   Xnchw_Tabellen& t = Xnchw_Tabs();
   if (t.n_imperfektionen == 0) g.einst.auch_ohne_imperfektion = 1;
+  g.millionen = 0;
+  g.gezaehlt = 0;
+  g.gezaehlt_um = Treecompare_Clock();
   int& bar = g.balken;
   bar = -1;
-  if (g.tree_aktiv)
-    bar = g.status_x < 1 ? Open_Progress_Bar(220, 236, 200, 1) : Open_Progress_Bar(g.status_x, g.status_y, 477, 0);
+  if (Treecompare_Shown())
+    bar = g.status_x < 1 ? Open_Progress_Bar(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1)
+                         : Open_Progress_Bar(g.status_x, g.status_y, 477, 0);
   if (g.einst.gen_regel == 2)
     Treecompare_Din18800();
   else if (g.einst.gen_regel == 3)
     Treecompare_Charakteristisch();
   else
     Generate_Lkoms_Fuehrend();
+  Treecompare_Tell(g.n_generated, true);
   g.einst.auch_ohne_imperfektion = ohne;
   for (int a = 0; a < t.n_einwirkungen; ++a) t.einwirkungen[a].auswahl = 1;
   if (bar >= 0) Close_Progress_Bar(bar);
@@ -616,7 +679,7 @@ int Accept_Auto_Lkom() {
     }
     progress = compared;
   }
-  if (g.tree_aktiv && g.balken >= 0 && limit > 0) Set_Progress_Bar(g.balken, progress / limit);
+  if (Treecompare_Shown() && g.balken >= 0 && limit > 0) Set_Progress_Bar(g.balken, progress / limit);
   return 1;
 }
 

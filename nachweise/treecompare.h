@@ -54,13 +54,22 @@ struct Lkom_Gen {
   int rechenart = 1;  // of the verification generated for
   int n_generated = 0;  // N_GENERATED_LKOMS_EXIST
   int listenmodus = 0;  // duplicates by list comparison
-  int tree_aktiv = 0;   // the management shows its tree
   int abgebrochen = 0;  // the last generation was ended by Esc
   // The collectives go to a calculation, which must have all of them: Esc
   // does not end the generation but stays for the calculation to ask about.
   int fuer_berechnung = 0;
-  int status_x = 0, status_y = 0;
+  // Told the count of a generation that takes long (millions of cases, n
+  // collectives): when it has run zaehler_takt seconds since the start or
+  // the last telling, and once more at its end when it was told before. A
+  // calculation shows it in its window; it must not read the keyboard.
+  void (*zaehler)(int millionen, int n) = nullptr;
+  double zaehler_takt = 0.1;
+  double gezaehlt_um = 0.0;  // when last told (or the start)
+  int gezaehlt = 0;          // told during this generation
+  int millionen = 0;         // cases examined in the running generation
+  int status_x = 0, status_y = 0;  // the sheet's place for bar and count; x 0: none
   int balken = -1;  // the progress bar's slot
+  char status_text[100] = {};  // the count line on the screen, "" when none
   // Per alternative group: member count and chosen member (1-based).
   int n_glieder[kLkomMaxAlternativen + 1] = {};
   int gewaehlt[kLkomMaxAlternativen + 1] = {};

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "calcrun/calcmsg.h"
+#include "calcrun/clcrun.h"
 #include "itools/compfile.h"
 #include "itools/textfile.h"
 #include "nachweise/nwmanage.h"
+#include "nachweise/treecompare.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -445,6 +448,16 @@ namespace {
 
 constexpr const char* kScratch = "LGRP.TMP";
 
+// During a calculation a generation that runs long shows its count in the
+// calculation window.
+struct Lkgruppe_Count_Rows {
+  void (*saved)(int, int) = Lkom_Generierung().zaehler;
+  Lkgruppe_Count_Rows() {
+    if (Calc_Run_Active()) Lkom_Generierung().zaehler = [](int millions, int n) { Show_Lkom_Gen_Count(millions, n); };
+  }
+  ~Lkgruppe_Count_Rows() { Lkom_Generierung().zaehler = saved; }
+};
+
 // Lets the management write the group's collectives into the scratch file
 // and reads them back into the record.
 bool Generate_One(LastkollektivGruppe* group, Lk_Generierungsregel* r, int v_index, int g_index) {
@@ -453,7 +466,11 @@ bool Generate_One(LastkollektivGruppe* group, Lk_Generierungsregel* r, int v_ind
   r->generated = 0;
   FILE* f = Open_Component_File(kScratch, "w");
   if (!f) return false;
-  const int n = Write_Gruppe_Lastkollektive_File(v_index, g_index, f);
+  int n = 0;
+  {
+    const Lkgruppe_Count_Rows rows;
+    n = Write_Gruppe_Lastkollektive_File(v_index, g_index, f);
+  }
   std::fclose(f);
   if (n > 0) {
     f = Open_Component_File(kScratch, "r");
