@@ -154,6 +154,26 @@ TEST(CalcMessages, EscapeAndYesAbortTheRunAfterTheAbortRow) {
   EXPECT_NO_THROW(Show_Calc_Message(kCalcMessageList, 0, "e")) << "the request is used up";
 }
 
+// The count of a long generation keeps to its own row and reads no key: an
+// ESC typed meanwhile is asked about at the next row after the generation.
+TEST(CalcMessages, TheGenerationsCountKeepsItsRowAndLeavesEscForTheNextRow) {
+  Lists l;
+  Set_Calc_Run_Active(1);
+  Show_Nachweis_Row(1, "Biegung");
+  Vuk_Post_Key(VUK_KEY_ESC);
+  Show_Lkom_Gen_Count(0, 250);
+  Show_Lkom_Gen_Count(1, 5001);
+  EXPECT_EQ(Lists::Rows(1), (std::vector<std::string>{
+                                "Nachweis 1: Biegung",
+                                "1 Millionen Fälle untersucht / 5001 Kollektive gefunden / abbrechen mit [Esc]"}));
+  EXPECT_TRUE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(hitkey(), VUK_KEY_ESC) << "left for the calculation";
+  Queue_Message_Answer(1);
+  EXPECT_THROW(Print_Calc_Progress("weiter"), Calc_Abort);
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines[0], "Soll die Berechnung abgebrochen werden ?");
+}
+
 TEST(CalcMessages, AnalysisMessageOfACollective) {
   Lists l;
   Init_LK2INFO(2);

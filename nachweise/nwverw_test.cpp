@@ -16,6 +16,7 @@
 #include "nachweise/nwpanel.h"
 #include "nachweise/nwtree.h"
 #include "nachweise/nwverwaltung.h"
+#include "nachweise/treecompare.h"
 #include "platform/vukmsg.h"
 #include "platform/treeview.h"
 #include "platform/vukstate.h"
@@ -236,6 +237,46 @@ TEST_F(NwSheetTest, TheGenerationStateCheckAndOverviewSheetsOpenFromTheSheet) {
   EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
   Finish_Script();
   EXPECT_EQ(v->n_lastkollektive, 1);
+}
+
+// A generation started from the management's sheet shows its bar, 477
+// pixels wide, in the generation sheet (20 right of its edge, 385 below its
+// top) and fills it as the collectives come; 2^12 cases pass the search
+// limit of 3000.
+TEST_F(NwSheetTest, TheGenerationStartedInTheSheetShowsItsBarThere) {
+  Begin_Nw_Einwirkungen(1);
+  Add_Nw_Einwirkung(1, nullptr, "Verkehr", 2, 0, 0, 2, 1);
+  Begin_Nw_Ordner(0);
+  Begin_Nw_Lastfaelle(12);
+  for (int i = 0; i < 12; ++i) Add_Nw_Lastfall(i + 1, nullptr, "q", 0, 0);
+  Begin_Nw_Imperfektionen(0);
+  End_Nw_Einwirk_Tables();
+  Nachweis(3);
+  Nw_Editor_Request request = Default_Nw_Request();
+  request.ids[0] = 3;
+  Start_Script("click #5\nsheet \"Generierung von Lastkollektiven\"\nclick #2\n"
+               "sheet \"Übernahmemodus\"\nexpect text \"über 3000 Lastkollektive.\"\nclick \"abbrechen\"\n"
+               "sheet \"Generierung von Lastkollektiven\"\nclick \"abbrechen\"\n"
+               "sheet \"Verwaltung der Nachweise\"\nclick #11\n",
+               "generation");
+  Clear_Px_Calls();
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
+  Finish_Script();
+  const Lkom_Gen& gen = Lkom_Generierung();
+  EXPECT_EQ(gen.status_x, 0) << "the place is the sheet's only while it generates";
+  // The empty bar, 8 pixels high; the filling ends in a black line, last
+  // at the full width (past the limit).
+  std::vector<std::vector<double>> leer, ende;
+  for (const Px_Call& c : Px_Calls_Named("pxRect"))
+    if (c.args.size() == 4 && c.args[3] - c.args[1] == 7) leer.push_back(c.args);
+  ASSERT_EQ(leer.size(), 1u);
+  const double x = leer[0][0], y = leer[0][1];
+  EXPECT_EQ(leer[0][2] - x, 477);
+  for (const Px_Call& c : Px_Calls_Named("pxLine"))
+    if (c.args.size() == 4 && c.args[0] == c.args[2] && c.args[1] == y && c.args[3] == y + 7) ende.push_back(c.args);
+  ASSERT_GE(ende.size(), 2u) << "filled step by step";
+  EXPECT_EQ(ende.back()[0], x + 477);
+  EXPECT_EQ(Xnchw_Tree().aktiv, 0) << "the sheet is closed";
 }
 
 TEST_F(NwSheetTest, AtMostFourExtraButtonsCallTheirActions) {

@@ -11,8 +11,10 @@
 #include "nachweise/nwgenvor.h"
 #include "nachweise/nwmanage.h"
 #include "nachweise/nwtab.h"
+#include "nachweise/nwtree.h"
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/xnchw.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
@@ -443,6 +445,101 @@ TEST_F(TreeCompareTest, EscEndsTheSheetsGenerationButNotTheCollectivesOfACalcula
   EXPECT_EQ(hitkey(), VUK_KEY_ESC) << "left for the calculation";
   EXPECT_EQ(getkey(), VUK_KEY_ESC);
   EXPECT_EQ(Lkom_Generierung().fuer_berechnung, 0) << "put back after the writer";
+}
+
+// 20 load cases of Q in one grouping: 2^20 = 1 048 576 cases, of which
+// only the last, "all unfavourable", gives a collective (Eurocode, Q leads
+// and has no favourable part).
+void Zwanzig_Gleichwirkend() {
+  Lastfaelle(20);
+  Load_Generierungsvorschrift(nullptr);
+  Lkom_Generierung().einst.gen_regel = 1;
+  Build_Faktor_Tabellen();
+  Set_Standard_Faktoren();
+  for (int i = 0; i < 20; ++i) Lkom_Generierung().gruppierung[0].glieder.push_back({2, i});
+}
+
+// The count calls of a generation: (millions, n) each.
+std::vector<std::pair<int, int>> g_gezaehlt;
+void Zaehlen(int millionen, int n) { g_gezaehlt.emplace_back(millionen, n); }
+
+std::vector<Px_Call> Texte(const std::string& text) {
+  std::vector<Px_Call> out;
+  for (const Px_Call& c : Px_Calls_Named("pxText"))
+    if (c.text == text) out.push_back(c);
+  return out;
+}
+
+// Bars are the empty bar's fill, 8 pixels high: (x, y, width) of each.
+std::vector<std::vector<int>> Balken() {
+  std::vector<std::vector<int>> out;
+  for (const Px_Call& c : Px_Calls_Named("pxRect"))
+    if (c.args.size() == 4 && c.args[3] - c.args[1] == 7 && c.colour != BLACK_CI)
+      out.push_back({static_cast<int>(c.args[0]), static_cast<int>(c.args[1]),
+                     static_cast<int>(c.args[2] - c.args[0])});
+  return out;
+}
+
+// While the management shows its tree the generation draws its bar where
+// the sheet asked (centred and framed without a place) and, per million
+// cases, the count line there, which it takes away at the end; without
+// the tree neither shows.
+TEST_F(TreeCompareTest, TheManagementsTreeShowsTheBarAndTheMillionCountLine) {
+  Nachweis(41);
+  Zwanzig_Gleichwirkend();
+  const std::string zeile = "1 Millionen Fälle untersucht / 0 Kollektive gefunden / abbrechen mit [Esc]";
+  struct Fall {
+    const char* name;
+    int baum, x, y;
+    std::vector<std::vector<int>> balken;
+    size_t zeilen;
+  };
+  const Fall faelle[] = {
+      {"management, sheet's place", 1, 60, 400, {{60, 400, 477}}, 2},
+      {"management, no place", 1, 0, 0, {{NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200}}, 0},
+      {"no management", 0, 60, 400, {}, 0},
+  };
+  for (const Fall& f : faelle) {
+    Xnchw_Tree().aktiv = f.baum;
+    Lkom_Generierung().status_x = f.x;
+    Lkom_Generierung().status_y = f.y;
+    Clear_Px_Calls();
+    Do_Generate_Lkoms();
+    EXPECT_EQ(N_Generated_Lkoms(), 1) << f.name;
+    std::vector<std::vector<int>> balken = Balken();
+    if (!balken.empty()) balken.resize(1);
+    EXPECT_EQ(balken, f.balken) << f.name;
+    const std::vector<Px_Call> texte = Texte(zeile);
+    ASSERT_EQ(texte.size(), f.zeilen) << f.name;
+    if (f.zeilen == 2) {
+      EXPECT_EQ(texte[0].args, (std::vector<double>{60, 400, -1})) << f.name;
+      EXPECT_EQ(texte[0].colour, BLACK_CI) << f.name;
+      EXPECT_EQ(texte[1].colour, GetVUKColor(-1)) << "overdrawn at the end";
+    }
+  }
+  Xnchw_Tree().aktiv = 0;
+}
+
+// A generation tells its count only once it has run its period, then
+// once more at its end; a short one tells nothing.
+TEST_F(TreeCompareTest, ALongGenerationTellsItsCountAndItsEnd) {
+  Nachweis(41);
+  Zwanzig_Gleichwirkend();
+  Lkom_Generierung().zaehler = Zaehlen;
+  Lkom_Generierung().zaehler_takt = 0.0;
+  g_gezaehlt.clear();
+  Do_Generate_Lkoms();
+  ASSERT_EQ(g_gezaehlt.size(), 16u + 1 + 1) << "each 65 536 cases, the collective, the end";
+  EXPECT_EQ(g_gezaehlt.front(), std::make_pair(0, 0));
+  EXPECT_EQ(g_gezaehlt[15], std::make_pair(1, 0)) << "the last case, before its collective";
+  EXPECT_EQ(g_gezaehlt.back(), std::make_pair(1, 1)) << "the total";
+  for (size_t i = 1; i < g_gezaehlt.size(); ++i) EXPECT_LE(g_gezaehlt[i - 1], g_gezaehlt[i]) << i;
+
+  Lkom_Generierung().zaehler_takt = 1e9;
+  g_gezaehlt.clear();
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms(), 1);
+  EXPECT_TRUE(g_gezaehlt.empty()) << "not even its end";
 }
 
 }  // namespace treecompare_test
