@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "calcrun/calcmsg.h"
+#include "calcrun/clcrun.h"
 #include "itools/compfile.h"
 #include "nachweise/nwmanage.h"
+#include "nachweise/treecompare.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/testing/einw_testing.h"
@@ -184,6 +188,52 @@ TEST(Gruppen, GenerationRoundTrip) {
   Set_Saved_Nachweise(tree);
   Gruppe_Remove_References(g, a.lf1);
   EXPECT_EQ(Count_Gruppe_Lastkollektive(g), 0);
+  Set_Current_Einwirkungen(previous);
+}
+
+// The stand-in as a long generation: it tells its count, when someone
+// listens, before it writes.
+int g_zuhoerer = 0;
+int Writer_Der_Zaehlt(int v, int g, FILE* f) {
+  if (void (*zaehler)(int, int) = Lkom_Generierung().zaehler) {
+    ++g_zuhoerer;
+    zaehler(0, 2);
+  }
+  return Writer(v, g, f);
+}
+
+// During a calculation a group's generation shows its count in the
+// calculation window's progress list; outside one nobody listens.
+TEST(Gruppen, DuringACalculationTheGenerationsCountIsShown) {
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/K1").c_str());
+  Actions a;
+  Einwirkungen* previous = Set_Current_Einwirkungen(a.c.c);
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, nullptr, 0, nullptr);
+  LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe_In(v, 1, 1, 10, "standard", nullptr);
+  Set_Gruppe_Lastkollektive_Writer(Writer_Der_Zaehlt);
+  New_Calc_Texts();
+  g_zuhoerer = 0;
+
+  Set_Calc_Run_Active(1);
+  EXPECT_EQ(Count_Gruppe_Lastkollektive(g), 2);
+  Set_Calc_Run_Active(0);
+  EXPECT_EQ(g_zuhoerer, 1);
+  ASSERT_EQ(Count_Calc_Rows(1), 1);
+  EXPECT_STREQ(getInfoText(Calc_Text(1), 0, nullptr),
+               "0 Millionen Fälle untersucht / 2 Kollektive gefunden / abbrechen mit [Esc]");
+  EXPECT_EQ(Lkom_Generierung().zaehler, nullptr) << "put back";
+
+  Gruppe_Remove_References(g, a.lf1);
+  EXPECT_EQ(Count_Gruppe_Lastkollektive(g), 2);
+  EXPECT_EQ(g_zuhoerer, 1) << "no calculation";
+
+  Delete_Calc_Texts();
+  Set_Gruppe_Lastkollektive_Writer(nullptr);
+  Set_Current_Nachweise(nullptr);
+  Free_Nachweise(tree);
   Set_Current_Einwirkungen(previous);
 }
 
