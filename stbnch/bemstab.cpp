@@ -1,5 +1,7 @@
 // Equal-area bar design on the ultimate strain boundary.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "material/ctools.h"
 #include "stbnch/bemess.h"
@@ -39,6 +41,11 @@ Bewertung Bewerten(const Schritt_Daten& p, double eps_d, double eps_z) {
                                         b.eps_unten, &ss, &ssz, &sa, &b.N_c, &b.M_c, &M_R, &b.A);
   b.r_M = M_R - b.gamma * p.M;
   return b;
+}
+
+// Bit for bit: a plane with −0.0 is evaluated apart from one with 0.0.
+bool Bemstab_Gleich(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
 void Ergebnis_Schreiben(const Schichtenquerschnitt* q, int n, const Bewertung& b, double A,
@@ -138,9 +145,19 @@ int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, do
         const bool n_wechsel = (vor.r_N < 0.0) != (jetzt.r_N < 0.0);
         if ((m_wechsel && (klein_vor || klein_jetzt)) || (n_wechsel && !klein_vor && !klein_jetzt)) {
           p.eps_d = vor_d, p.eps_z = vor_z;
+          // The bracket's ends are planes already evaluated: the step's end
+          // is the current plane, its start the previous one whenever a step
+          // of 0 leaves that plane as it is.
+          double d0 = vor_d, z0 = vor_z;
+          Step_Dehnungsebene(&d0, &z0, p.z_d, p.z_s, p.z_z, p.z_c, eps_lim, c.eps_c2, c.eps_cu,
+                             0.0);
+          const double f0 = Bemstab_Gleich(d0, vor_d) && Bemstab_Gleich(z0, vor_z)
+                                ? vor.r_M
+                                : Residuum_Bemessung_Schritt(0.0, &p);
           int status = 0;
-          const double t = Brent_Nullstelle(0.0, schritt, Residuum_Bemessung_Schritt, 1000, 1e-20,
-                                            0.1 * tol_M, &p, &status);
+          const double t = Brent_Nullstelle_Werte(0.0, f0, schritt, jetzt.r_M,
+                                                  Residuum_Bemessung_Schritt, 1000, 1e-20,
+                                                  0.1 * tol_M, &p, &status);
           if (status > 0) {
             double d = vor_d, zz = vor_z;
             Step_Dehnungsebene(&d, &zz, p.z_d, p.z_s, p.z_z, p.z_c, eps_lim, c.eps_c2, c.eps_cu, t);

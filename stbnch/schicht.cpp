@@ -28,7 +28,11 @@ void Set_Rechteck_Schicht(Schichtenquerschnitt* q, int i, double zo, double zu, 
 // hardening line (not cut at eps_su).
 double Stahl_Ast(double fy, double k, double eps_su, double es, double eps) {
   const double s = es * eps;
-  if (Round_Value(std::fabs(s) - fy, 2) <= 0.0) return s;
+  // Rounded to 2 decimals, excesses below 0.004 give 0 and above 0.006 at
+  // least 0.01: only the band between needs the rounding.
+  const double ueber = std::fabs(s) - fy;
+  if (ueber < 0.004) return s;
+  if (!(ueber > 0.006) && Round_Value(ueber, 2) <= 0.0) return s;
   const double eps_y = fy / es;
   const double su = std::fabs(eps_su);
   if (su == eps_y) return k * fy == fy ? fy : 1e100;
@@ -191,7 +195,10 @@ double Calc_Schwerpunkt_Schichten(const Schichtenquerschnitt* q) {
 }
 
 double Sigma_Parabel(double f, double n, double eta) {
-  const double p = 1.0 - eta > 0.0 ? Power_Positive(1.0 - eta, n) : 0.0;
+  // Power_Positive of a positive base, with its square inline: this runs
+  // at every Gauss point of every curved strip.
+  const double x = 1.0 - eta;
+  const double p = x > 0.0 ? (n == 2.0 ? x * x : std::pow(x, n)) : 0.0;
   return f * (1.0 - p);
 }
 

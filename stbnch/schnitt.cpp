@@ -14,6 +14,11 @@ constexpr double kG5x[5] = {0.5 - 0.4530899229693319963, 0.5 - 0.269234655052841
 constexpr double kG5w[5] = {0.1184634425280945438, 0.2393143352496832340, 0.2844444444444444444,
                             0.2393143352496832340, 0.1184634425280945438};
 
+// std::fmin and std::fmax as the library computes them (the signed zeros
+// and a NaN included), without a call per layer.
+double Schnitt_Min(double a, double b) { return b != b ? a : (a < b ? a : b); }
+double Schnitt_Max(double a, double b) { return b != b ? a : (a > b ? a : b); }
+
 // Uniform stress s over [zo, zu] of a layer of width achse + steigung·z.
 void Add_Konstant(double s, double achse, double steigung, double zo, double zu, double* N,
                   double* S) {
@@ -74,7 +79,7 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
     };
     if (kappa > 0.0) {
       if (zug && zu > z0 && zo < d_ctu) {
-        const double lo = std::fmax(z0, zo), hi = std::fmin(zu, d_ctu);
+        const double lo = Schnitt_Max(z0, zo), hi = Schnitt_Min(zu, d_ctu);
         if (hi <= d_ct1) {
           kurve_zug(lo, hi);
         } else if (lo < d_ct1) {
@@ -85,7 +90,7 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
         }
       }
       if (zo < z0) {
-        const double hi = std::fmin(zu, z0);
+        const double hi = Schnitt_Min(zu, z0);
         if (zo >= d_c2) {
           kurve_druck(zo, hi);
         } else if (d_c2 < hi) {
@@ -97,7 +102,7 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
       }
     } else {
       if (zug && zu > d_ctu && zo < z0) {
-        const double lo = std::fmax(d_ctu, zo), hi = std::fmin(zu, z0);
+        const double lo = Schnitt_Max(d_ctu, zo), hi = Schnitt_Min(zu, z0);
         if (lo < d_ct1 && d_ct1 < hi) {
           Add_Konstant(L->fct, b0, b1, lo, d_ct1, N, S);
           kurve_zug(d_ct1, hi);
@@ -108,9 +113,9 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
         }
       }
       if (zu > z0) {
-        const double lo = std::fmax(z0, zo);
+        const double lo = Schnitt_Max(z0, zo);
         if (lo < d_c2) {
-          kurve_druck(lo, std::fmin(zu, d_c2));
+          kurve_druck(lo, Schnitt_Min(zu, d_c2));
           if (zu > d_c2) Add_Konstant(-L->fc, b0, b1, d_c2, zu, N, S);
         } else {
           Add_Konstant(-L->fc, b0, b1, lo, zu, N, S);

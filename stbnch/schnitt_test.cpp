@@ -34,6 +34,55 @@ TEST(Schnittkraefte, ParabolaRectangleByHand) {
   EXPECT_NEAR(M, 0.0, 1e-9);
 }
 
+// N and first moment about z = 0 of the concrete by 50 000 midpoint strips per layer
+// of the law itself: an integration independent of the pieces and rules.
+void Schnitt_Test_Streifen(const Schichtenquerschnitt& q, double eps_oben, double eps_unten,
+                           double* N, double* S) {
+  *N = *S = 0.0;
+  const int m = 50000;
+  for (int i = 0; i < q.anzahl_schichten; ++i) {
+    const double dz = (q.z_unten[i] - q.z_oben[i]) / m;
+    for (int k = 0; k < m; ++k) {
+      const double z = q.z_oben[i] + (k + 0.5) * dz;
+      const double eps = eps_oben + (eps_unten - eps_oben) * z / q.hoehe;
+      const double b = q.breite_achse[i] + q.breite_steigung[i] * z;
+      const double dF = Get_Betonspannung(&q.beton, eps) * b * dz;
+      *N += dF;
+      *S += dF * z;
+    }
+  }
+}
+
+TEST(Schnittkraefte, CurvedPiecesOnWideningLayersAgainstFineStrips) {
+  // The circle's trapezoidal layers (width varying with z) under planes that
+  // put the parabola, the plateau and the tension curve on them, both ways
+  // round; the midpoint rule's error is far below the tolerance.
+  struct Fall {
+    const char* name;
+    double eps_oben, eps_unten;
+    bool zug;
+  };
+  const Fall faelle[] = {
+      {"compression on top", -0.0035, 0.002, false},
+      {"compression below", 0.001, -0.003, false},
+      {"all compressed, parabola to plateau", -0.001, -0.0025, false},
+      {"small curvature on the parabola", -0.0012, -0.0009, false},
+      {"tension curve on top", 0.0002, -0.0035, true},
+      {"tension curve below", -0.002, 0.00012, true},
+  };
+  for (const Fall& f : faelle) {
+    Schichtenquerschnitt q = Platte();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    if (f.zug) q.beton.fct = 2000.0, q.beton.eps_ct1 = 0.0001, q.beton.eps_ctu = 0.00015;
+    double N = 0.0, S = 0.0, N_ref, S_ref;
+    Integrate_Betonkraefte(&q.beton, q.anzahl_schichten, q.z_oben, q.z_unten, q.breite_steigung,
+                           q.breite_achse, f.eps_oben, f.eps_unten, 0.0, q.hoehe, &N, &S);
+    Schnitt_Test_Streifen(q, f.eps_oben, f.eps_unten, &N_ref, &S_ref);
+    EXPECT_NEAR(N, N_ref, 1e-6 * std::fabs(N_ref)) << f.name;
+    EXPECT_NEAR(S, S_ref, 1e-6 * std::fabs(S_ref)) << f.name;
+  }
+}
+
 TEST(Schnittkraefte, LinearLawAgainstSectionValues) {
   // n = 1 makes the law linear up to εc2: σ = E·ε with E = fc/0.002, so
   // N = E·ε(centroid)·A and M = E·κ·I.

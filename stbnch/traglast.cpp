@@ -1,6 +1,11 @@
 #include "stbnch/traglast.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "material/ctools.h"
 #include "material/polysect.h"
@@ -45,6 +50,78 @@ const int kTraglastRegistered = Register_State_Reset([] { g_suche.Reset(); });
 
 bool Klein(double x) { return -1e-5 < x && x < 1e-5; }
 
+// Section forces without bars by plane, kept while the section stays the
+// same: the searches of the concrete's own capacity walk the same planes
+// for every action on a section and differ only in where they stop. A
+// direct-mapped table; a place taken by another plane is computed again.
+struct Traglast_Ebenen {
+  static constexpr size_t kPlaetze = size_t{1} << 14;
+  struct Platz {
+    uint64_t eps_oben, eps_unten;
+    double N, M;
+    uint32_t generation;
+  };
+  Schichtenquerschnitt q{};
+  // The section of the running search; the table serves no other.
+  const Schichtenquerschnitt* aktiv = nullptr;
+  uint32_t generation = 0;  // of the section in q; 0: none
+  std::vector<Platz> plaetze;
+  void Reset() {
+    q = Schichtenquerschnitt{};
+    aktiv = nullptr;
+    generation = 0;
+    plaetze.clear();
+    plaetze.shrink_to_fit();
+  }
+};
+Traglast_Ebenen g_traglast_ebenen;
+const int kTraglastEbenenRegistered = Register_State_Reset([] { g_traglast_ebenen.Reset(); });
+
+// Serves q from the table while a search without bars runs on it.
+class Traglast_Ebenen_Fuer {
+ public:
+  explicit Traglast_Ebenen_Fuer(const Schichtenquerschnitt* q) : vorher_(g_traglast_ebenen.aktiv) {
+    (void)kTraglastEbenenRegistered;
+    Traglast_Ebenen& g = g_traglast_ebenen;
+    if (g.plaetze.empty()) g.plaetze.assign(Traglast_Ebenen::kPlaetze, {});
+    if (g.generation == 0 || std::memcmp(&g.q, q, sizeof *q) != 0) {
+      g.q = *q;
+      if (++g.generation == 0) {
+        g.plaetze.assign(Traglast_Ebenen::kPlaetze, {});
+        g.generation = 1;
+      }
+    }
+    g.aktiv = q;
+  }
+  ~Traglast_Ebenen_Fuer() { g_traglast_ebenen.aktiv = vorher_; }
+  Traglast_Ebenen_Fuer(const Traglast_Ebenen_Fuer&) = delete;
+  Traglast_Ebenen_Fuer& operator=(const Traglast_Ebenen_Fuer&) = delete;
+
+ private:
+  const Schichtenquerschnitt* vorher_;
+};
+
+// Calc_Schnittkraefte, from the table for a section without bars.
+void Traglast_Schnittkraefte(const Schichtenquerschnitt* q, const double A[], const double z[],
+                             int n, double eps_oben, double eps_unten, int alle_stab, double* N,
+                             double* M) {
+  Traglast_Ebenen& g = g_traglast_ebenen;
+  if (n != 0 || g.aktiv != q) {
+    Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, N, M);
+    return;
+  }
+  const uint64_t o = std::bit_cast<uint64_t>(eps_oben), u = std::bit_cast<uint64_t>(eps_unten);
+  uint64_t h = o * 0x9E3779B97F4A7C15ull ^ (u + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 31;
+  Traglast_Ebenen::Platz& p = g.plaetze[h & (Traglast_Ebenen::kPlaetze - 1)];
+  if (p.generation == g.generation && p.eps_oben == o && p.eps_unten == u) {
+    *N = p.N, *M = p.M;
+    return;
+  }
+  Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, N, M);
+  p = {o, u, *N, *M, g.generation};
+}
+
 // Walk geometry of one side (1: bottom in tension).
 struct Seite {
   double z_d, z_z, z_s, z_c, eps_lim;
@@ -86,7 +163,7 @@ double Calc_Kraftwinkel(const Schichtenquerschnitt* q, const double A[], const d
   Suche& s = g_suche;
   const double a_alt = s.erster_aufruf != 0.0 ? 0.0 : s.winkel_vorher;
   double nr, mr;
-  Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, &nr, &mr);
+  Traglast_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, &nr, &mr);
   const double dot = N * nr + M * mr, cross = N * mr - M * nr;
   const double winkel = std::atan2(cross, dot);
   s.winkel_vorher = winkel;
@@ -133,7 +210,7 @@ double Kraftwinkel_Nach_Schritt(double t, void* parameter) {
   Step_Dehnungsebene(&eps_d, &eps_z, p.z_d, p.z_s, p.z_z, p.z_c, p.eps_lim, p.eps_c2, p.eps_cu, t);
   double eo, eu, nr, mr;
   Zu_Kanten(p.seite, eps_d, eps_z, &eo, &eu);
-  Calc_Schnittkraefte(p.q, p.A, p.z, p.n, eo, eu, p.alle_stab, &nr, &mr);
+  Traglast_Schnittkraefte(p.q, p.A, p.z, p.n, eo, eu, p.alle_stab, &nr, &mr);
   return std::atan2(p.N * mr - p.M * nr, p.N * nr + p.M * mr);
 }
 
@@ -146,6 +223,8 @@ int Calc_Traglastfaktor(const Schichtenquerschnitt* q, const double A[], const d
     return 0;
   }
   if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return Fehlschlag(1, faktor, eps_oben, eps_unten);
+  std::optional<Traglast_Ebenen_Fuer> ebenen;
+  if (n == 0) ebenen.emplace(q);
   double summe = 0.0;
   for (int j = 0; j < n; ++j) summe += A[j];
   const bool ohne_flaeche = Round_Value(std::fabs(summe), 7) == 0.0;
@@ -227,8 +306,8 @@ int Calc_Traglastfaktor(const Schichtenquerschnitt* q, const double A[], const d
                            b.eps_cu, t);
         Zu_Kanten(seite_i, ed, ez, &s.kandidat_eps_oben[i], &s.kandidat_eps_unten[i]);
         double nr, mr;
-        Calc_Schnittkraefte(q, A, z, n, s.kandidat_eps_oben[i], s.kandidat_eps_unten[i], alle_stab,
-                            &nr, &mr);
+        Traglast_Schnittkraefte(q, A, z, n, s.kandidat_eps_oben[i], s.kandidat_eps_unten[i],
+                                alle_stab, &nr, &mr);
         s.kandidat_faktor[i] = (N * nr + M * mr) * inv;
         s.kandidat_winkel[i] = std::atan2(N * mr - M * nr, N * nr + M * mr);
         if (Klein(s.kandidat_faktor[i])) s.kandidat_winkel[i] = 1e100;
@@ -315,7 +394,7 @@ int Calc_Traglastfaktor_Sonderfall(const Schichtenquerschnitt* q, const double A
     for (int k = 0; k < max_schritte; ++k) {
       Zu_Kanten(seite, eps_d, eps_z, &eo, &eu);
       double nr, mr;
-      Calc_Schnittkraefte(q, A, z, n, eo, eu, alle_stab, &nr, &mr);
+      Traglast_Schnittkraefte(q, A, z, n, eo, eu, alle_stab, &nr, &mr);
       double rest;
       bool taugt;
       if (biegung) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/vukstate.h"
 #include "stbnch/schnitt.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
@@ -54,6 +55,48 @@ TEST(Traglastfaktor, PureBendingByHand) {
   q.stahl_lage.eps_su = q.stahl_unten.eps_su = 0.025;
   ASSERT_EQ(Calc_Traglastfaktor_Ohne_Stabliste(&q, 0.0, 50.0, 0, &f, &eo, &eu), 0);
   EXPECT_NEAR(f, 1.4532, 1e-4);
+}
+
+TEST(Traglastfaktor, SearchesWithoutBarsRepeatedAndOnAChangedSection) {
+  // The searches without bars keep the section forces of their planes for
+  // the next search on the same section: a repeated search gives what a
+  // fresh process gives, and a section changed in place (same address) is
+  // computed anew. Rows: the general walk, bending alone, axial force alone.
+  struct Fall {
+    const char* name;
+    double N, M;
+  };
+  const Fall faelle[] = {
+      {"N and M", -300.0, 40.0}, {"M alone", 0.0, 50.0}, {"N alone", -800.0, 0.0}};
+  struct Ergebnis {
+    int r;
+    double f, eo, eu;
+  };
+  for (const Fall& c : faelle) {
+    Schichtenquerschnitt q = Platte();
+    q.anzahl_lagen = 1, q.as_lage[0] = 0.001, q.z_lage[0] = 0.16;
+    q.stahl_lage.eps_su = q.stahl_unten.eps_su = 0.025;
+    auto rechnen = [&] {
+      Ergebnis e;
+      e.r = Calc_Traglastfaktor_Ohne_Stabliste(&q, c.N, c.M, 0, &e.f, &e.eo, &e.eu);
+      return e;
+    };
+    auto gleich = [&](const Ergebnis& a, const Ergebnis& b, const char* was) {
+      EXPECT_EQ(a.r, b.r) << c.name << ", " << was;
+      EXPECT_EQ(a.f, b.f) << c.name << ", " << was;
+      EXPECT_EQ(a.eo, b.eo) << c.name << ", " << was;
+      EXPECT_EQ(a.eu, b.eu) << c.name << ", " << was;
+    };
+    Reset_All_State();
+    const Ergebnis frisch = rechnen();
+    ASSERT_EQ(frisch.r, 0) << c.name;
+    gleich(rechnen(), frisch, "repeated");
+    q.beton.fc = 25000.0;
+    const Ergebnis geaendert = rechnen();
+    EXPECT_NE(geaendert.f, frisch.f) << c.name;
+    Reset_All_State();
+    gleich(geaendert, rechnen(), "changed in place");
+  }
 }
 
 TEST(Traglastfaktor, PlainSlabHasNoBendingCapacity) {
