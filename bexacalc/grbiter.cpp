@@ -301,6 +301,8 @@ int End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* en
 
 }  // namespace
 
+bool Grb_End_Forces_Sums_Only() { return Grb_Fixed_Paths() && Grb_Convergence_Trivial(); }
+
 int Grb_Element_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
                            int stride) {
   if (!start || !end) return 0;

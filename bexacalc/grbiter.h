@@ -46,6 +46,11 @@ bool Grb_Convergence_Trivial();
 // Slot 13: adds the end forces of `count` load cases into the result vectors.
 int Grb_Add_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
                        int count2, int stride);
+// Whether slot 13 does nothing in the run at hand but add its sums (a
+// linear run, where it reads the node values and changes no state), so
+// that the solver may pass over an element whose sums nothing reads.
+// False while the tests ask for the general paths.
+bool Grb_End_Forces_Sums_Only();
 // The end forces (minus point loads, at the member axis) of load case k added
 // to start[k + i * stride] and end[k + i * stride]; 1, 0 without states.
 int Grb_Element_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
