@@ -574,8 +574,8 @@ void Build_Plane2(Model& model, std::vector<Lastfall>& cases) {
 
 // The pile as the pile program hands it over: axial, both planes of
 // bending and St Venant torsion (n = 6), 12 m. The upper 8 m a plain
-// section bedded along all three axes (its element matrices couple the
-// components of a plane alone), the lower 4 m turned by its member angle
+// section bedded along and about all three axes (its element matrices
+// couple the components of a plane alone), the lower 4 m turned by its member angle
 // and bedded off its axis (full matrices); a spring support at 5 m, held at
 // the foot. Every load case a head load of all six components; the second
 // a line load, the third a temperature, the last a support displacement.
@@ -583,7 +583,8 @@ void Build_Pile6(Model& model, std::vector<Lastfall>& cases, int count) {
   cases.resize(count);
   BeamMember* a = model.Member(40.0, 40.0, &kTorsionOps);
   Bond_Point_Group s{}, e{};
-  for (const auto& [type, start, end] : {std::tuple{1, 5000.0, 8000.0}, {2, 20000.0, 30000.0}, {3, 25000.0, 15000.0}}) {
+  for (const auto& [type, start, end] : {std::tuple{1, 5000.0, 8000.0}, {2, 20000.0, 30000.0}, {3, 25000.0, 15000.0},
+                                         {4, 300.0, 200.0}, {5, 400.0, 600.0}, {6, 700.0, 500.0}}) {
     s.value = start;
     e.value = end;
     Add_BeamBond_Bettung(a, type, &s, &e, nullptr);

@@ -262,6 +262,35 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
     if (f_out)
       for (int i = 0; i < N2; ++i) Store(f_out[i] + k, f[i]);
     if (!o) continue;
+    if constexpr (!P::kFull) {
+      // The pile's layout: components and positions 0..5 alike, no
+      // warping; the entries below as the general ones form them.
+      for (int end = 0; end < 2; ++end) {
+        const Pair* ue = u + end * N;
+        const Pair* fe = f + end * N;
+        const Pair* qe = q[end];
+        const double sign = end ? 1.0 : -1.0;
+        double* const* oe = o + end * kGrbEndStateValues;
+        Pair g2[6];
+        Store(oe[0] + k, ue[0]);
+        Store(oe[1] + k, ue[1]);
+        Store(oe[5] + k, L * ue[5]);
+        Store(oe[2] + k, ue[2]);
+        Store(oe[4] + k, minus_L * ue[4]);
+        Store(oe[3] + k, ue[3]);
+        for (int c = 0; c < 6; ++c) {
+          g2[c] = sign * fe[c];
+          Store(oe[7 + c] + k, g2[c]);
+        }
+        Store(oe[21] + k, -qe[0] * L);
+        Store(oe[22] + k, -qe[1] * L);
+        Store(oe[26] + k, -(g2[1] + qe[5]) * L);
+        Store(oe[23] + k, -qe[2] * L);
+        Store(oe[25] + k, (g2[2] - qe[4]) * L);
+        Store(oe[24] + k, -qe[3] * L);
+      }
+      continue;
+    }
     for (int end = 0; end < 2; ++end) {
       const Pair* ue = u + end * N;
       const Pair* fe = f + end * N;
