@@ -666,8 +666,9 @@ TEST(EngineResults, ModelsAsFiled) {
 }
 
 // The engine has fixed-size loops for the common dimensions (plane
-// bending: 2n = 4) beside its general ones; both must give the same values
-// to the bit (the pile within 1e-12, see `close`). Every model is built and solved anew for each, so that
+// bending: 2n = 4; the pile's six components, which read only the entries
+// their element matrices couple) beside its general ones; both must give
+// the same values to the bit (the pile within 1e-12, see `close`). Every model is built and solved anew for each, so that
 // nothing one kept serves the other: all load cases, a collective by first-
 // and second-order theory, and the bedding adaptation's re-solve after the
 // bedding changed.

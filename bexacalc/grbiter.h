@@ -13,6 +13,8 @@
 //   Grb_Set_Iteration_Mode (26), Grb_Begin_Iteration (22),
 //   Grb_Prepare_Iteration (24), Grb_Check_Convergence (25)
 //   Grb_Add_End_Forces (13), Grb_Element_End_Forces, Grb_Copy_End_States (15)
+//   Grb_End_Forces_Sums_Only whether slot 13 may be passed over where nothing
+//                            reads its sums
 //   Grb_Mark_State           marks load terms present, clearing them first
 //   Grb_Interpolate_State    engine state inside an element from its ends
 //   Grb_Local_Results        local results at a point from the field values
