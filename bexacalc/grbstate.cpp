@@ -239,6 +239,13 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
     m0.Set(t.m0, N, true);
     m1.Set(t.m1, N, true);
   }
+  // The pile's layout as constants: components and positions 0..5 alike,
+  // no warping.
+  constexpr bool kPile = !P::kFull;
+  const int flags = kPile ? kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant : t.flags;
+  const int pu = kPile ? 0 : t.pu, pv = kPile ? 1 : t.pv, pw = kPile ? 2 : t.pw;
+  const int pt = kPile ? 3 : t.pt, py = kPile ? 4 : t.py, pz = kPile ? 5 : t.pz;
+  const int carried_count = kPile ? 6 : t.carried_count;
   const double* rows[N2];
   for (int j = 0; j < N2; ++j) rows[j] = in.u[j];
   for (int k = 0; k < count; k += 2) {
@@ -262,35 +269,6 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
     if (f_out)
       for (int i = 0; i < N2; ++i) Store(f_out[i] + k, f[i]);
     if (!o) continue;
-    if constexpr (!P::kFull) {
-      // The pile's layout: components and positions 0..5 alike, no
-      // warping; the entries below as the general ones form them.
-      for (int end = 0; end < 2; ++end) {
-        const Pair* ue = u + end * N;
-        const Pair* fe = f + end * N;
-        const Pair* qe = q[end];
-        const double sign = end ? 1.0 : -1.0;
-        double* const* oe = o + end * kGrbEndStateValues;
-        Pair g2[6];
-        Store(oe[0] + k, ue[0]);
-        Store(oe[1] + k, ue[1]);
-        Store(oe[5] + k, L * ue[5]);
-        Store(oe[2] + k, ue[2]);
-        Store(oe[4] + k, minus_L * ue[4]);
-        Store(oe[3] + k, ue[3]);
-        for (int c = 0; c < 6; ++c) {
-          g2[c] = sign * fe[c];
-          Store(oe[7 + c] + k, g2[c]);
-        }
-        Store(oe[21] + k, -qe[0] * L);
-        Store(oe[22] + k, -qe[1] * L);
-        Store(oe[26] + k, -(g2[1] + qe[5]) * L);
-        Store(oe[23] + k, -qe[2] * L);
-        Store(oe[25] + k, (g2[2] - qe[4]) * L);
-        Store(oe[24] + k, -qe[3] * L);
-      }
-      continue;
-    }
     for (int end = 0; end < 2; ++end) {
       const Pair* ue = u + end * N;
       const Pair* fe = f + end * N;
@@ -299,34 +277,35 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
       double* const* oe = o + end * kGrbEndStateValues;
       Pair g2[7];
       // Group 1: displacements, rotations as slopes per unit of the element.
-      if (t.flags & kGrbAxial) Store(oe[0] + k, ue[t.pu]);
-      if (t.flags & kGrbPlane2) {
-        Store(oe[1] + k, ue[t.pv]);
-        Store(oe[5] + k, L * ue[t.pz]);
+      if (flags & kGrbAxial) Store(oe[0] + k, ue[pu]);
+      if (flags & kGrbPlane2) {
+        Store(oe[1] + k, ue[pv]);
+        Store(oe[5] + k, L * ue[pz]);
       }
-      if (t.flags & kGrbPlane1) {
-        Store(oe[2] + k, ue[t.pw]);
-        Store(oe[4] + k, minus_L * ue[t.py]);
+      if (flags & kGrbPlane1) {
+        Store(oe[2] + k, ue[pw]);
+        Store(oe[4] + k, minus_L * ue[py]);
       }
-      if (t.flags & (kGrbStVenant | kGrbWarping)) Store(oe[3] + k, ue[t.pt]);
-      if (t.flags & kGrbWarping) Store(oe[6] + k, minus_L * ue[t.pq]);
+      if (flags & (kGrbStVenant | kGrbWarping)) Store(oe[3] + k, ue[pt]);
+      if (flags & kGrbWarping) Store(oe[6] + k, minus_L * ue[t.pq]);
       // Group 2: section forces.
-      for (int i = 0; i < t.carried_count; ++i) {
-        g2[t.carried[i]] = sign * fe[t.position[i]];
-        Store(oe[7 + t.carried[i]] + k, g2[t.carried[i]]);
+      for (int i = 0; i < carried_count; ++i) {
+        const int c = kPile ? i : t.carried[i];
+        g2[c] = sign * fe[kPile ? i : t.position[i]];
+        Store(oe[7 + c] + k, g2[c]);
       }
       // Group 4: slopes of the section forces (linear theory, no strains).
-      if (t.flags & kGrbAxial) Store(oe[21] + k, -qe[t.pu] * L);
-      if (t.flags & kGrbPlane2) {
-        Store(oe[22] + k, -qe[t.pv] * L);
-        Store(oe[26] + k, -(g2[1] + qe[t.pz]) * L);
+      if (flags & kGrbAxial) Store(oe[21] + k, -qe[pu] * L);
+      if (flags & kGrbPlane2) {
+        Store(oe[22] + k, -qe[pv] * L);
+        Store(oe[26] + k, -(g2[1] + qe[pz]) * L);
       }
-      if (t.flags & kGrbPlane1) {
-        Store(oe[23] + k, -qe[t.pw] * L);
-        Store(oe[25] + k, (g2[2] - qe[t.py]) * L);
+      if (flags & kGrbPlane1) {
+        Store(oe[23] + k, -qe[pw] * L);
+        Store(oe[25] + k, (g2[2] - qe[py]) * L);
       }
-      if (t.flags & (kGrbStVenant | kGrbWarping)) Store(oe[24] + k, -qe[t.pt] * L);
-      if (t.flags & kGrbWarping) {
+      if (flags & (kGrbStVenant | kGrbWarping)) Store(oe[24] + k, -qe[pt] * L);
+      if (flags & kGrbWarping) {
         const double T = t.G * t.it[end];
         Store(oe[27] + k, (g2[3] - qe[t.pq] + T * ue[t.pq]) * L);
       }
