@@ -575,10 +575,11 @@ void Build_Plane2(Model& model, std::vector<Lastfall>& cases) {
 // The pile as the pile program hands it over: axial, both planes of
 // bending and St Venant torsion (n = 6), 12 m. The upper 8 m a plain
 // section bedded along and about all three axes (its element matrices
-// couple the components of a plane alone), the lower 4 m turned by its member angle
-// and bedded off its axis (full matrices); a spring support at 5 m, held at
-// the foot. Every load case a head load of all six components; the second
-// a line load, the third a temperature, the last a support displacement.
+// couple the components of a plane alone), the lower 4 m turned by its
+// member angle and bedded off its axis (full matrices); a spring support
+// at 5 m, held at the foot. Every load case a head load of all six
+// components; the second a line load, the third a temperature, the last a
+// support displacement.
 void Build_Pile6(Model& model, std::vector<Lastfall>& cases, int count) {
   cases.resize(count);
   BeamMember* a = model.Member(40.0, 40.0, &kTorsionOps);
@@ -668,7 +669,7 @@ TEST(EngineResults, ModelsAsFiled) {
 // The engine has fixed-size loops for the common dimensions (plane
 // bending: 2n = 4; the pile's six components, which read only the entries
 // their element matrices couple) beside its general ones; both must give
-// the same values to the bit (the pile within 1e-12, see `close`). Every model is built and solved anew for each, so that
+// the same values to the bit (the plane pile within 1e-12, see `close`). Every model is built and solved anew for each, so that
 // nothing one kept serves the other: all load cases, a collective by first-
 // and second-order theory, and the bedding adaptation's re-solve after the
 // bedding changed.

@@ -193,8 +193,9 @@ struct Full_Pattern {
 // stiffness and beddings couple only the components of one group (u; v
 // with phi_z; w with phi_y; phi_x) at either end, which leaves 40 of the
 // 144 entries of a 12 x 12 matrix and 10 of the 36 of a 6 x 6 one. An
-// entry left out is zero, and a zero product added to a sum started at 0.0
-// leaves it the same to the bit, so the sums come out as the full ones.
+// entry left out is zero, and a zero product (of a finite value) added to a
+// sum started at 0.0 leaves it the same to the bit, so the sums come out as
+// the full ones.
 struct Pile_Pattern {
   static constexpr bool kFull = false;
   static constexpr int kGroup[6] = {0, 1, 2, 3, 2, 1};
