@@ -22,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bexacalc/beamhand.h"
@@ -571,6 +572,56 @@ void Build_Plane2(Model& model, std::vector<Lastfall>& cases) {
   Grb_Define_Stuev(&cases[2], 6.0, d.data(), nullptr);
 }
 
+// The pile as the pile program hands it over: axial, both planes of
+// bending and St Venant torsion (n = 6), 12 m. The upper 8 m a plain
+// section bedded along and about all three axes (its element matrices
+// couple the components of a plane alone), the lower 4 m turned by its
+// member angle and bedded off its axis (full matrices); a spring support
+// at 5 m, held at the foot. Every load case a head load of all six
+// components; the second a line load, the third a temperature, the last a
+// support displacement.
+void Build_Pile6(Model& model, std::vector<Lastfall>& cases, int count) {
+  cases.resize(count);
+  BeamMember* a = model.Member(40.0, 40.0, &kTorsionOps);
+  Bond_Point_Group s{}, e{};
+  for (const auto& [type, start, end] : {std::tuple{1, 5000.0, 8000.0}, {2, 20000.0, 30000.0}, {3, 25000.0, 15000.0},
+                                         {4, 300.0, 200.0}, {5, 400.0, 600.0}, {6, 700.0, 500.0}}) {
+    s.value = start;
+    e.value = end;
+    Add_BeamBond_Bettung(a, type, &s, &e, nullptr);
+  }
+  BeamMember* b = model.Member(30.0, 50.0, &kTorsionOps);
+  b->angle = 0.4;
+  Update_BeamMember_Eccentricities(b);
+  Bond_Point_Group g{};
+  g.value = 20000.0;
+  g.y = 10.0;
+  Add_BeamBond_Bettung(b, 3, &g, &g, nullptr);
+  Grb_Define_Section(0.0, 8.0, a);
+  Grb_Define_Section(8.0, 12.0, b);
+  model.Support_At(5.0, {{kV, 40000.0}});
+  model.Support_At(12.0, {{kU, kRigid}, {kV, kRigid}, {kW, kRigid}, {kPhiX, kRigid}});
+  Grb_Define_Section_Springs(0.0, 8.0, a);
+  Grb_Define_Section_Springs(8.0, 12.0, b);
+  for (int l = 0; l < count; ++l) {
+    std::vector<double> v = {500.0 + l, 20.0 + 0.1 * l, 10.0 + 0.05 * l, 2.0 - 0.1 * l, 30.0 - 0.02 * l,
+                             -5.0 + 0.3 * l, 0, 0, 0, 0, 0};
+    Grb_Define_Einzellast(&cases[l], 0.0, 1, v.data(), nullptr);
+  }
+  if (count > 1) {
+    std::vector<double> q = {0, 4.0, 6.0, 0.5, 0, 0, 0, 0, 0, 0, 0};
+    Grb_Define_Streckenlast(&cases[1], 2.0, 10.0, q.data(), nullptr, q.data(), nullptr);
+  }
+  if (count > 2) {
+    const auto t = Components(kPhiY, 30.0);
+    Grb_Define_Temperatur(&cases[2], 0.0, 8.0, t.data(), t.data());
+  }
+  const auto d = Components(kW, 2.0);
+  Grb_Define_Stuev(&cases[count - 1], 12.0, d.data(), nullptr);
+}
+
+constexpr int kPile6 = kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant;
+
 const Model_Case kModels[] = {
     {"frame", kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbWarping | kGrbTorsionCoupling, 21, 8.0, Build_Frame, 1.0},
     {"frame_keep_predeformation", kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbWarping | kGrbKeepPredeformation, 0,
@@ -616,8 +667,9 @@ TEST(EngineResults, ModelsAsFiled) {
 }
 
 // The engine has fixed-size loops for the common dimensions (plane
-// bending: 2n = 4) beside its general ones; both must give the same values
-// to the bit (the pile within 1e-12, see `close`). Every model is built and solved anew for each, so that
+// bending: 2n = 4; the pile's six components, which read only the entries
+// their element matrices couple) beside its general ones; both must give
+// the same values to the bit (the plane pile within 1e-12, see `close`). Every model is built and solved anew for each, so that
 // nothing one kept serves the other: all load cases, a collective by first-
 // and second-order theory, and the bedding adaptation's re-solve after the
 // bedding changed.
@@ -732,6 +784,22 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     close(fixed, general, pile_per);
   }
   for (const Model_Case& mc : kModels) {
+    SCOPED_TRACE(mc.name);
+    same(model_run(mc, false), model_run(mc, true));
+  }
+  // The pile of six components: seven load cases (side by side in pairs,
+  // the last alone), two (one pair, read in place) and one; result points
+  // at the pieces' ends and at their middles too; with room for 18 host
+  // values every point carries all five blocks of n (the spring forces
+  // last), without it the first two.
+  const Model_Case six_components[] = {
+      {"pile6_seven", kPile6, 0, 12.0, [](Model& m, std::vector<Lastfall>& c) { Build_Pile6(m, c, 7); }, 0.5},
+      {"pile6_seven_middles", kPile6, 18, 12.0, [](Model& m, std::vector<Lastfall>& c) { Build_Pile6(m, c, 7); },
+       0.25},
+      {"pile6_two", kPile6, 18, 12.0, [](Model& m, std::vector<Lastfall>& c) { Build_Pile6(m, c, 2); }, 0.5},
+      {"pile6_one", kPile6, 18, 12.0, [](Model& m, std::vector<Lastfall>& c) { Build_Pile6(m, c, 1); }, 0.25},
+  };
+  for (const Model_Case& mc : six_components) {
     SCOPED_TRACE(mc.name);
     same(model_run(mc, false), model_run(mc, true));
   }

@@ -206,10 +206,13 @@ void BM_PileLapackSolve(benchmark::State& state) {
 }
 BENCHMARK(BM_PileLapackSolve)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Both on the same system in one run, with their ratio.
+// Both on the same system in one run, with their ratio; beside it the
+// engine's first solve of the checked pile against its warm ones.
 void BM_PileEngineOverLapack(benchmark::State& state) {
   Pile pile(kLoadcases);
+  const auto t_first = std::chrono::steady_clock::now();
   ClcBexa_Solve(0.2);
+  const double first = Seconds_Since(t_first);
   const Band band = Gather_Band();
   std::vector<double> x;
   int info = 0;
@@ -224,6 +227,8 @@ void BM_PileEngineOverLapack(benchmark::State& state) {
   state.counters["engine_ms"] = 1000.0 * engine / runs;
   state.counters["lapack_ms"] = 1000.0 * lapack / runs;
   state.counters["ratio"] = lapack > 0.0 ? engine / lapack : 0.0;
+  state.counters["first_ms"] = 1000.0 * first;
+  state.counters["first_over_warm"] = engine > 0.0 ? first / (engine / runs) : 0.0;
 }
 BENCHMARK(BM_PileEngineOverLapack)->Unit(benchmark::kMillisecond);
 

@@ -2026,9 +2026,14 @@ bool Compute_Results(void* combination) {
     }
     if (!forces_done) std::fill(eq.forces, eq.forces + eq.supports * row, 0.0);
     if (st.cb.add_end_forces && !forces_done) {
+      // The library's end forces of a linear run are sums alone: an element
+      // between two nodes without support would add them to the spare rows.
+      const bool sums_only = st.cb.add_end_forces == Grb_Add_End_Forces && Grb_End_Forces_Sums_Only();
       int r = 0;
-      for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r)
+      for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
+        if (sums_only && eq.support_row[r] < 0 && eq.support_row[r + 1] < 0) continue;
         st.cb.add_end_forces(&iv->data, m, forces_of(r, 0), forces_of(r + 1, 1), m, 1);
+      }
     }
     if (st.cb.copy_end_states) {
       auto copy = [&](ClcBexa_Interval* iv, int r, int k) {

@@ -301,6 +301,8 @@ int End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* en
 
 }  // namespace
 
+bool Grb_End_Forces_Sums_Only() { return Grb_Fixed_Paths() && Grb_Convergence_Trivial(); }
+
 int Grb_Element_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
                            int stride) {
   if (!start || !end) return 0;
@@ -591,8 +593,11 @@ void One_Point(const Point_Frame& pf, const double* nodal, Grb_Iteration_State* 
 
 // Matrix<K> is Pair_Matrix<K> or, for a single pair of load cases,
 // Pair_View<K>.
-template <int N, template <int> class Matrix>
+// P: the entries of the bedding matrices read (grbstate_internal::Full_Pattern
+// or, where they fit it, Pile_Pattern).
+template <int N, template <int> class Matrix, class P = grbstate_internal::Full_Pattern>
 void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results, long ls) {
+  using grbstate_internal::Pattern_Product;
   constexpr int N2 = 2 * N;
   const Grb_Layout* l = pf.l;
   const Grb_Element* e = pf.e;
@@ -610,15 +615,31 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
   int count = 0;
   // A single pair reads the weights where they are.
   const bool direct = b <= 2;
+  // The pile's terms come as four functions each, the missing ones a row of
+  // zeros with weight 0 (a zero product added to a sum leaves it the same
+  // to the bit), and one term per slot, the last that writes it: loops of a
+  // fixed length.
+  constexpr bool kPadded = !P::kFull;
+  int term_of[kGrbFieldValues];
+  if (kPadded) std::fill_n(term_of, kGrbFieldValues, -1);
   for (int i = 0; i < pf.weights->count && !direct; ++i) {
     const Point_Weights::Term& from = pf.weights->terms[i];
     if (from.slot >= kGrbFieldDeriv && !(warping && from.slot == kGrbFieldDeriv + 3)) continue;
-    Term& to = terms[count++];
+    int at = count;
+    if (kPadded) {
+      if (term_of[from.slot] < 0) term_of[from.slot] = count++;
+      at = term_of[from.slot];
+    } else {
+      ++count;
+    }
+    Term& to = terms[at];
     to.slot = from.slot;
-    to.functions = from.functions;
-    for (int j = 0; j < from.functions; ++j) {
-      to.row[j] = es.rows + static_cast<long>(es.row_of[from.source[j]]) * es.stride + k0;
-      to.w[j] = Pair{from.w[j], from.w[j]};
+    to.functions = kPadded ? 4 : from.functions;
+    for (int j = 0; j < to.functions; ++j) {
+      const bool taken = j < from.functions;
+      const int row = taken ? es.row_of[from.source[j]] : es.zero_row;
+      to.row[j] = es.rows + static_cast<long>(row) * es.stride + k0;
+      to.w[j] = taken ? Pair{from.w[j], from.w[j]} : Pair{0.0, 0.0};
     }
   }
   int comp[N];
@@ -653,7 +674,8 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
     for (int i = 0; i < count; ++i) {
       const Term& term = terms[i];
       Pair v = zero;
-      for (int j = 0; j < term.functions; ++j) v += Load(term.row[j] + k) * term.w[j];
+      const int functions = kPadded ? 4 : term.functions;
+      for (int j = 0; j < functions; ++j) v += Load(term.row[j] + k) * term.w[j];
       c[term.slot] = v;
     }
     if (direct)
@@ -689,8 +711,8 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
     if (springs) {
       Pair Dp[N];
       for (int i = 0; i < N; ++i) Dp[i] = scaled ? D[i] * scale : D[i];
-      Pair_Product<N>(m0, Dp, sp1);
-      Pair_Product<N>(m1, Dp, sp2);
+      Pattern_Product<P, N>(m0, Dp, sp1);
+      Pattern_Product<P, N>(m1, Dp, sp2);
     } else {
       for (int i = 0; i < N; ++i) sp1[i] = sp2[i] = zero;
     }
@@ -737,9 +759,21 @@ void Block_Point(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, in
   }
 }
 
+// Whether the point's bedding fits the pile's pattern (its layout being
+// the pile's).
+bool Pile_Point(const Point_Frame& pf) {
+  using grbstate_internal::Fits_Pile_Pattern;
+  if (pf.l->n != 6 || !Grb_Fixed_Paths() || !grbstate_internal::Pile_Layout(pf.l)) return false;
+  return !pf.springs || (Fits_Pile_Pattern(pf.e->springs->m[0], 6) && Fits_Pile_Pattern(pf.e->springs->m[1], 6));
+}
+
 template <template <int> class Matrix>
 void Block_Point_Of(const Point_Frame& pf, const Grb_End_State_Rows& es, int k0, int b, double* results,
                     long ls) {
+  if (Pile_Point(pf)) {
+    Block_Point<6, Matrix, grbstate_internal::Pile_Pattern>(pf, es, k0, b, results, ls);
+    return;
+  }
   switch (pf.l->n) {
     case 1: Block_Point<1, Matrix>(pf, es, k0, b, results, ls); break;
     case 2: Block_Point<2, Matrix>(pf, es, k0, b, results, ls); break;

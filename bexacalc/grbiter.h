@@ -13,6 +13,8 @@
 //   Grb_Set_Iteration_Mode (26), Grb_Begin_Iteration (22),
 //   Grb_Prepare_Iteration (24), Grb_Check_Convergence (25)
 //   Grb_Add_End_Forces (13), Grb_Element_End_Forces, Grb_Copy_End_States (15)
+//   Grb_End_Forces_Sums_Only whether slot 13 may be passed over where nothing
+//                            reads its sums
 //   Grb_Mark_State           marks load terms present, clearing them first
 //   Grb_Interpolate_State    engine state inside an element from its ends
 //   Grb_Local_Results        local results at a point from the field values
@@ -46,6 +48,11 @@ bool Grb_Convergence_Trivial();
 // Slot 13: adds the end forces of `count` load cases into the result vectors.
 int Grb_Add_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
                        int count2, int stride);
+// Whether slot 13 does nothing in the run at hand but add its sums (a
+// linear run, where it reads the node values and changes no state), so
+// that the solver may pass over an element whose sums nothing reads.
+// False while the tests ask for the general paths.
+bool Grb_End_Forces_Sums_Only();
 // The end forces (minus point loads, at the member axis) of load case k added
 // to start[k + i * stride] and end[k + i * stride]; 1, 0 without states.
 int Grb_Element_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,

@@ -221,9 +221,12 @@ using grbstate_internal::Store;
 // carried are written). Rows hold an even number of columns.
 // Matrix<K> is Pair_Matrix<K> or, for a single pair of load cases,
 // Pair_View<K>.
-template <int N, template <int> class Matrix>
+// P: the entries of the matrices read (grbstate_internal::Full_Pattern or,
+// for an element that fits it, Pile_Pattern).
+template <int N, template <int> class Matrix, class P = grbstate_internal::Full_Pattern>
 void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, double* const* f_out,
                   double* const* o) {
+  using grbstate_internal::Pattern_Product;
   constexpr int N2 = 2 * N;
   const double L = t.L;
   const double minus_L = -L;
@@ -236,6 +239,13 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
     m0.Set(t.m0, N, true);
     m1.Set(t.m1, N, true);
   }
+  // The pile's layout as constants: components and positions 0..5 alike,
+  // no warping.
+  constexpr bool kPile = !P::kFull;
+  const int flags = kPile ? kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant : t.flags;
+  const int pu = kPile ? 0 : t.pu, pv = kPile ? 1 : t.pv, pw = kPile ? 2 : t.pw;
+  const int pt = kPile ? 3 : t.pt, py = kPile ? 4 : t.py, pz = kPile ? 5 : t.pz;
+  const int carried_count = kPile ? 6 : t.carried_count;
   const double* rows[N2];
   for (int j = 0; j < N2; ++j) rows[j] = in.u[j];
   for (int k = 0; k < count; k += 2) {
@@ -246,14 +256,14 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
       for (int j = 0; j < N2; ++j) u[j] = Load(rows[j] + k);
     else
       for (int j = 0; j < N2; ++j) u[j] = Pair{rows[j][k], 0.0};
-    Pair_Product<N2>(K, u, f);
+    Pattern_Product<P, N2>(K, u, f);
     for (int i = 0; i < N; ++i) q[0][i] = q[1][i] = Pair{0.0, 0.0};
     if (springs) {
-      Pair_Product<N2>(ks, u, w);
+      Pattern_Product<P, N2>(ks, u, w);
       for (int i = 0; i < N2; ++i) f[i] += w[i];
-      Pair_Product<N>(m0, u, w);
+      Pattern_Product<P, N>(m0, u, w);
       for (int i = 0; i < N; ++i) q[0][i] -= w[i];
-      Pair_Product<N>(m1, u + N, w);
+      Pattern_Product<P, N>(m1, u + N, w);
       for (int i = 0; i < N; ++i) q[1][i] -= w[i];
     }
     if (f_out)
@@ -267,34 +277,35 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
       double* const* oe = o + end * kGrbEndStateValues;
       Pair g2[7];
       // Group 1: displacements, rotations as slopes per unit of the element.
-      if (t.flags & kGrbAxial) Store(oe[0] + k, ue[t.pu]);
-      if (t.flags & kGrbPlane2) {
-        Store(oe[1] + k, ue[t.pv]);
-        Store(oe[5] + k, L * ue[t.pz]);
+      if (flags & kGrbAxial) Store(oe[0] + k, ue[pu]);
+      if (flags & kGrbPlane2) {
+        Store(oe[1] + k, ue[pv]);
+        Store(oe[5] + k, L * ue[pz]);
       }
-      if (t.flags & kGrbPlane1) {
-        Store(oe[2] + k, ue[t.pw]);
-        Store(oe[4] + k, minus_L * ue[t.py]);
+      if (flags & kGrbPlane1) {
+        Store(oe[2] + k, ue[pw]);
+        Store(oe[4] + k, minus_L * ue[py]);
       }
-      if (t.flags & (kGrbStVenant | kGrbWarping)) Store(oe[3] + k, ue[t.pt]);
-      if (t.flags & kGrbWarping) Store(oe[6] + k, minus_L * ue[t.pq]);
+      if (flags & (kGrbStVenant | kGrbWarping)) Store(oe[3] + k, ue[pt]);
+      if (flags & kGrbWarping) Store(oe[6] + k, minus_L * ue[t.pq]);
       // Group 2: section forces.
-      for (int i = 0; i < t.carried_count; ++i) {
-        g2[t.carried[i]] = sign * fe[t.position[i]];
-        Store(oe[7 + t.carried[i]] + k, g2[t.carried[i]]);
+      for (int i = 0; i < carried_count; ++i) {
+        const int c = kPile ? i : t.carried[i];
+        g2[c] = sign * fe[kPile ? i : t.position[i]];
+        Store(oe[7 + c] + k, g2[c]);
       }
       // Group 4: slopes of the section forces (linear theory, no strains).
-      if (t.flags & kGrbAxial) Store(oe[21] + k, -qe[t.pu] * L);
-      if (t.flags & kGrbPlane2) {
-        Store(oe[22] + k, -qe[t.pv] * L);
-        Store(oe[26] + k, -(g2[1] + qe[t.pz]) * L);
+      if (flags & kGrbAxial) Store(oe[21] + k, -qe[pu] * L);
+      if (flags & kGrbPlane2) {
+        Store(oe[22] + k, -qe[pv] * L);
+        Store(oe[26] + k, -(g2[1] + qe[pz]) * L);
       }
-      if (t.flags & kGrbPlane1) {
-        Store(oe[23] + k, -qe[t.pw] * L);
-        Store(oe[25] + k, (g2[2] - qe[t.py]) * L);
+      if (flags & kGrbPlane1) {
+        Store(oe[23] + k, -qe[pw] * L);
+        Store(oe[25] + k, (g2[2] - qe[py]) * L);
       }
-      if (t.flags & (kGrbStVenant | kGrbWarping)) Store(oe[24] + k, -qe[t.pt] * L);
-      if (t.flags & kGrbWarping) {
+      if (flags & (kGrbStVenant | kGrbWarping)) Store(oe[24] + k, -qe[pt] * L);
+      if (flags & kGrbWarping) {
         const double T = t.G * t.it[end];
         Store(oe[27] + k, (g2[3] - qe[t.pq] + T * ue[t.pq]) * L);
       }
@@ -302,9 +313,22 @@ void Block_Derive(const Element_Terms& t, const Block_Rows& in, int count, doubl
   }
 }
 
+// Whether the element's matrices fit the pile's pattern (its layout being
+// the pile's).
+bool Pile_Terms(const Element_Terms& t) {
+  using grbstate_internal::Fits_Pile_Pattern;
+  if (t.n != 6 || !Grb_Fixed_Paths() || !grbstate_internal::Pile_Layout(Grb_Get_Layout())) return false;
+  if (!Fits_Pile_Pattern(t.K, 12)) return false;
+  return !t.ks || (Fits_Pile_Pattern(t.ks, 12) && Fits_Pile_Pattern(t.m0, 6) && Fits_Pile_Pattern(t.m1, 6));
+}
+
 template <template <int> class Matrix>
 void Block_Derive_Of(const Element_Terms& t, const Block_Rows& in, int count, double* const* f_out,
                      double* const* o) {
+  if (Pile_Terms(t)) {
+    Block_Derive<6, Matrix, grbstate_internal::Pile_Pattern>(t, in, count, f_out, o);
+    return;
+  }
   switch (t.n) {
     case 1: Block_Derive<1, Matrix>(t, in, count, f_out, o); break;
     case 2: Block_Derive<2, Matrix>(t, in, count, f_out, o); break;
@@ -431,6 +455,21 @@ Grb_Iteration_State* Grb_Element_State(Grb_Element* e, int k) {
 }
 
 namespace grbstate_internal {
+bool Pile_Layout(const Grb_Layout* l) {
+  constexpr int kGroups = kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant | kGrbWarping;
+  if (!l || l->n != 6 || (l->flags & kGroups) != (kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant)) return false;
+  for (int p = 0; p < 6; ++p)
+    if (l->position[p] != p) return false;
+  return true;
+}
+
+bool Fits_Pile_Pattern(const double* a, int n) {
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      if (!Pile_Pattern::Take(i, j) && a[i * n + j] != 0.0) return false;
+  return true;
+}
+
 int Record_Count(const Grb_Element* e) { return e && e->records ? e->records->live : 0; }
 int Record_Case(const Grb_Element* e, int i) { return e->records->list[i]->load_case; }
 Grb_Iteration_State* Record_At(const Grb_Element* e, int i) { return &e->records->list[i]->s; }
@@ -597,6 +636,7 @@ const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Gr
   if (sc.rows_generation != generation || sc.rows_columns != columns || sc.rows_block != sc.rows) {
     out.rows = sc.rows;
     out.stride = columns;
+    out.zero_row = zero_row;
     for (int& r : out.row_of) r = zero_row;
     int next = 0;
     for (int end = 0; end < 2; ++end)

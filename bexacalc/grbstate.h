@@ -27,6 +27,8 @@
 //   Grb_For_Each_Record      the load cases that have records
 #pragma once
 
+#include <utility>
+
 #include "bexacalc/grbelem.h"
 
 struct ClcBexa_Interval_Data;
@@ -95,6 +97,7 @@ struct Grb_End_State_Rows {
   const double* rows;
   int stride;          // doubles between two rows
   int row_of[2 * kGrbEndStateValues];
+  int zero_row;        // the row of zeros
 };
 const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Grb_Element* element);
 
@@ -167,6 +170,60 @@ inline void Pair_Product(const Pair_View<N>& a, const Pair* x, Pair* y) {
     }
     y[i] = acc;
   }
+}
+
+// The entry (i, j) of a matrix in both lanes.
+template <int N>
+inline Pair Entry(const Pair_Matrix<N>& a, int i, int j) {
+  return a.m[i * N + j];
+}
+template <int N>
+inline Pair Entry(const Pair_View<N>& a, int i, int j) {
+  const double v = a.At(i, j);
+  return Pair{v, v};
+}
+
+// Which entries of an element's matrices a derivation reads. Every entry.
+struct Full_Pattern {
+  static constexpr bool kFull = true;
+  static constexpr bool Take(int, int) { return true; }
+};
+// The pile's layout: axial, both planes of bending and St. Venant torsion,
+// six components in the order u, v, w, phi_x, phi_y, phi_z. Its element
+// stiffness and beddings couple only the components of one group (u; v
+// with phi_z; w with phi_y; phi_x) at either end, which leaves 40 of the
+// 144 entries of a 12 x 12 matrix and 10 of the 36 of a 6 x 6 one. An
+// entry left out is zero, and a zero product (of a finite value) added to a
+// sum started at 0.0 leaves it the same to the bit, so the sums come out as
+// the full ones.
+struct Pile_Pattern {
+  static constexpr bool kFull = false;
+  static constexpr int kGroup[6] = {0, 1, 2, 3, 2, 1};
+  static constexpr bool Take(int i, int j) { return kGroup[i % 6] == kGroup[j % 6]; }
+};
+// Whether the run's layout is the pile's (positions in component order).
+bool Pile_Layout(const Grb_Layout* l);
+// Whether the N x N matrix a (row stride N, either way round) is zero
+// outside the pile's pattern.
+bool Fits_Pile_Pattern(const double* a, int n);
+
+// y = M x as Pair_Product, taking the entries of pattern P alone.
+template <class P, int N, int X, int I, class M, int... J>
+inline Pair Pattern_Row(const M& a, const Pair* x, std::integer_sequence<int, J...>) {
+  Pair acc = {0.0, 0.0};
+  ((P::Take(I, J) ? (void)(acc += Entry<N>(a, I, J) * x[J % X]) : (void)0), ...);
+  return acc;
+}
+template <class P, int N, int X, class M, int... I>
+inline void Pattern_Rows(const M& a, const Pair* x, Pair* y, std::integer_sequence<int, I...>) {
+  ((y[I] = Pattern_Row<P, N, X, I>(a, x, std::make_integer_sequence<int, N>())), ...);
+}
+template <class P, int N, int X = N, class M>
+inline void Pattern_Product(const M& a, const Pair* x, Pair* y) {
+  if constexpr (P::kFull)
+    Pair_Product<N, X>(a, x, y);
+  else
+    Pattern_Rows<P, N, X>(a, x, y, std::make_integer_sequence<int, N>());
 }
 }  // namespace grbstate_internal
 
