@@ -11,6 +11,7 @@
 #include "tarvextr/superpos/nwsuper.h"
 
 using nwcalc_internal::Fold_Node;
+using nwcalc_internal::Generated_Phases;
 using nwcalc_internal::Mark_Slots;
 using nwcalc_internal::Number;
 using nwcalc_internal::Phases;
@@ -183,13 +184,6 @@ void Take_Extreme_Row(const Layout_Row& row, int n_lf, int n_nw, Nw_Result* r, i
   const ExtrOrigin named{kOrigin_Tree, 1.0f, 1.0f, &tree, -1};
   Fold_Node(r, p, node_row, &named);
   r->flags[p] |= bits;
-}
-
-// Whether the generated collectives of a group with these flags get their
-// own phases (bit 28 and a phase operation of the kind).
-bool Wants_Per_Collective(const Phases& ph, int group_flags) {
-  return (group_flags & 0x10000000) && ph.ops &&
-         (ph.ops->Init_LastkollektivGruppenLastkollektiv || ph.ops->Exit_LastkollektivGruppenLastkollektiv);
 }
 
 }  // namespace
@@ -379,7 +373,7 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
       // phases; otherwise each is folded into the envelopes as it is read
       // (with hundreds of collectives the rows were most of the run's memory).
       const int group_flags = Get_Gruppe_Flags(g);
-      const bool keep_rows = !(group_flags & 1) || Wants_Per_Collective(ph, group_flags);
+      const bool keep_rows = !(group_flags & 1) || Generated_Phases(ph, group_flags);
       Nw_Result* r = keep_rows ? Create_LastkollektivGruppe_Result(g, index) : Create_LastkollektivGruppe_Envelope(g, index);
       if (!r) {
         Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
@@ -421,7 +415,7 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
       }
       int ok = read ? 1 : 0;
       // Per-collective phases of the generated collectives.
-      const bool per_collective = generated && Wants_Per_Collective(ph, r->group_flags);
+      const bool per_collective = generated && Generated_Phases(ph, r->group_flags);
       for (int c = 0; read && per_collective && c < n_gen; ++c) {
         Lastkollektiv* k = Get_Gruppe_Lastkollektiv(g, c);
         if (ph.ops->Init_LastkollektivGruppenLastkollektiv &&
