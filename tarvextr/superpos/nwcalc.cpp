@@ -261,6 +261,24 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* v, Lastkollektiv* lk, Nw_Result
 
 namespace {
 
+// The node values of generated collective k at point i from its row,
+// folded into the group's node envelope when they count; the node and check
+// bits.
+int Generated_Node_At(const Phases& ph, const Node_Ops* nodes, Nw_Result* r, int i, const double* row,
+                      double* node_row, Lastkollektiv* k, const ExtrOrigin* named) {
+  int bits = nodes->Lastkollektiv_Node(ph.data, i, row, node_row, k, nullptr);
+  if (bits) {
+    Fold_Node(r, i, node_row, named);
+    r->flags[i] |= bits;
+  }
+  if (nodes->Check_Row) {
+    const int checked = nodes->Check_Row(ph.data, i, &r->flags[i], node_row);
+    r->flags[i] |= checked;
+    bits |= checked;
+  }
+  return bits;
+}
+
 // The node values of the group's generated collectives (group flag bit 0).
 int Generated_Nodes(const Phases& ph, const Node_Ops* nodes, Nachweis* v, LastkollektivGruppe* g, Nw_Result* r,
                     int index) {
@@ -292,16 +310,7 @@ int Generated_Nodes(const Phases& ph, const Node_Ops* nodes, Nachweis* v, Lastko
       if (!Point_Passes_Filter(ph.data, i)) continue;
       const double* row = Point_Data(r, i, r->rows + c * r->n_lf);
       double* node_row = Point_Data(r, i, r->node_rows + c * r->n_nw);
-      int bits = nodes->Lastkollektiv_Node(ph.data, i, row, node_row, k, nullptr);
-      if (bits) {
-        Fold_Node(r, i, node_row, &named);
-        r->flags[i] |= bits;
-      }
-      if (nodes->Check_Row) {
-        const int checked = nodes->Check_Row(ph.data, i, &r->flags[i], node_row);
-        r->flags[i] |= checked;
-        bits |= checked;
-      }
+      const int bits = Generated_Node_At(ph, nodes, r, i, row, node_row, k, &named);
       if (lk_result) {
         std::copy_n(node_row, r->n_nw, Point_Data(lk_result, i, lk_result->node_rows));
         lk_result->flags[i] |= bits;
@@ -338,16 +347,7 @@ int Fold_Generated(int c, const ResultMatrix* rows, void* user) {
     if (!Point_Passes_Filter(f->ph->data, i)) continue;
     const double* row = rows && rows->data && i < rows->rows ? Get_Result_Row(rows, i) : f->zero_row.data();
     std::fill(f->node_row.begin(), f->node_row.end(), 0.0);
-    double* node_row = f->node_row.data();
-    int bits = f->nodes->Lastkollektiv_Node(f->ph->data, i, row, node_row, k, nullptr);
-    if (bits) {
-      Fold_Node(r, i, node_row, &named);
-      r->flags[i] |= bits;
-    }
-    if (f->nodes->Check_Row) {
-      const int checked = f->nodes->Check_Row(f->ph->data, i, &r->flags[i], node_row);
-      r->flags[i] |= checked;
-    }
+    Generated_Node_At(*f->ph, f->nodes, r, i, row, f->node_row.data(), k, &named);
   }
   return 1;
 }
