@@ -374,7 +374,8 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
       // (with hundreds of collectives the rows were most of the run's memory).
       const int group_flags = Get_Gruppe_Flags(g);
       const bool keep_rows = !(group_flags & 1) || Generated_Phases(ph, group_flags);
-      Nw_Result* r = keep_rows ? Create_LastkollektivGruppe_Result(g, index) : Create_LastkollektivGruppe_Envelope(g, index);
+      Nw_Result* r =
+          keep_rows ? Create_LastkollektivGruppe_Result(g, index) : Create_LastkollektivGruppe_Envelope(g, index);
       if (!r) {
         Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
         if (ph.ops && ph.ops->Exit_LastkollektivGruppe) ph.ops->Exit_LastkollektivGruppe(ph.data, v, g, nullptr, ph.user, index);
