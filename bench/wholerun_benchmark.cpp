@@ -6,10 +6,13 @@
 // The same run on variants of the example's document, written from it:
 // more additive load cases of the variable action (each acts or not, so
 // the collectives grow as 2^n; the goal for 8: under 10 s CPU) and the
-// pile 40 m long instead of 20 m.
+// pile 40 m long instead of 20 m; and the variable action with many load
+// cases of one alternative group (one of them acts at a time, so the
+// collectives grow as n; the goal for 200: under 15 s CPU).
 //
 //   BM_WholeRunExample        one run per iteration; counters cpu_s, max_rss_mb
 //   BM_WholeRunAdditive/n     n additive load cases (6, 8); the same counters
+//   BM_WholeRunAlternative/n  n load cases of alternative group A (200); the same
 //   BM_WholeRunPile40         the 40 m pile; the same counters
 #include <benchmark/benchmark.h>
 
@@ -72,8 +75,10 @@ bool Wholerun_Replace(std::string& text, const std::string& from, const std::str
 
 // The example's variable action Q with n load cases instead of its one:
 // copies of load case 2 numbered 2 .. n + 1 (a load-case record is seven
-// lines). "" when the document does not hold the action as expected.
-std::string Wholerun_Additive(const std::string& doc, int n) {
+// lines), of the kind `kind` (the header's first word, read as hex: 0x1
+// additive, 0x1e = 30 alternative group A). "" when the document does not
+// hold the action as expected.
+std::string Wholerun_Load_Cases(const std::string& doc, int n, const std::string& kind) {
   const std::string count_line = "0x1 2 «Q» 2 0\n0 2 1 1 0\n0\n";
   const std::string head = count_line + "1\n";
   const size_t at = doc.find(head);
@@ -88,11 +93,11 @@ std::string Wholerun_Additive(const std::string& doc, int n) {
   const std::string record = doc.substr(from, to - from);
   const std::string first = "0x1 2 «LF 2» 2 0";
   if (record.rfind(first, 0) != 0) return "";
-  std::string out = doc.substr(0, at) + count_line + std::to_string(n) + "\n" + record;
-  for (int k = 3; k <= n + 1; ++k) {
+  std::string out = doc.substr(0, at) + count_line + std::to_string(n) + "\n";
+  for (int k = 2; k <= n + 1; ++k) {
     std::string copy = record;
     const std::string number = std::to_string(k);
-    copy.replace(0, first.size(), "0x1 " + number + " «LF " + number + "» " + number + " 0");
+    copy.replace(0, first.size(), kind + " " + number + " «LF " + number + "» " + number + " 0");
     out += copy;
   }
   return out + doc.substr(to);
@@ -191,16 +196,22 @@ void Wholerun_Measure(benchmark::State& state, const std::string& document) {
 void BM_WholeRunExample(benchmark::State& state) { Wholerun_Measure(state, ""); }
 BENCHMARK(BM_WholeRunExample)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_WholeRunAdditive(benchmark::State& state) {
+// The run on the example with n load cases of the given kind in Q.
+void Wholerun_Load_Case_Variant(benchmark::State& state, const std::string& kind) {
   const std::string doc =
-      Wholerun_Additive(Wholerun_Document(MORA_SOURCE_DIR_PATH), static_cast<int>(state.range(0)));
+      Wholerun_Load_Cases(Wholerun_Document(MORA_SOURCE_DIR_PATH), static_cast<int>(state.range(0)), kind);
   if (doc.empty()) {
     state.SkipWithError("the example's variable action is not as expected");
     return;
   }
   Wholerun_Measure(state, doc);
 }
+
+void BM_WholeRunAdditive(benchmark::State& state) { Wholerun_Load_Case_Variant(state, "0x1"); }
 BENCHMARK(BM_WholeRunAdditive)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WholeRunAlternative(benchmark::State& state) { Wholerun_Load_Case_Variant(state, "0x1e"); }
+BENCHMARK(BM_WholeRunAlternative)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_WholeRunPile40(benchmark::State& state) {
   const std::string doc = Wholerun_Pile40(Wholerun_Document(MORA_SOURCE_DIR_PATH));

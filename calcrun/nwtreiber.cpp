@@ -495,6 +495,11 @@ void Setup_Seite(Seite* s) {
   s->ops.Exit_Extremierung = &Ops_Exit_Extremierung;
   s->ops.Exit_ExtremierungTotal = &Ops_Exit_ExtremierungTotal;
   s->ops.Exit_LastkollektivGruppe = &Ops_Exit_Gruppe;
+  // The viewer files have nothing per generated collective; without these
+  // phases a group folds each of its collectives into its envelopes as it is
+  // read, instead of keeping every collective's rows at every point.
+  s->ops.Init_LastkollektivGruppenLastkollektiv = nullptr;
+  s->ops.Exit_LastkollektivGruppenLastkollektiv = nullptr;
   s->ops.Exit_Nachweis = &Ops_Exit_Nachweis;
   for (Nachweis_Kind* k : {&s->lk_kind, &s->lf_kind}) {
     *k = Nachweis_Kind{};

@@ -1,6 +1,7 @@
 #include "tarvextr/superpos/nwcalc.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
@@ -12,6 +13,7 @@
 using nwcalc_internal::Number;
 using nwcalc_internal::Phases;
 using nwcalc_internal::Fold_Node;
+using nwcalc_internal::Generated_Phases;
 using nwcalc_internal::Point_Data;
 using nwcalc_internal::Mark_Slots;
 
@@ -259,12 +261,28 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* v, Lastkollektiv* lk, Nw_Result
 
 namespace {
 
+// The node values of generated collective k at point i from its row,
+// folded into the group's node envelope when they count; the node and check
+// bits.
+int Generated_Node_At(const Phases& ph, const Node_Ops* nodes, Nw_Result* r, int i, const double* row,
+                      double* node_row, Lastkollektiv* k, const ExtrOrigin* named) {
+  int bits = nodes->Lastkollektiv_Node(ph.data, i, row, node_row, k, nullptr);
+  if (bits) {
+    Fold_Node(r, i, node_row, named);
+    r->flags[i] |= bits;
+  }
+  if (nodes->Check_Row) {
+    const int checked = nodes->Check_Row(ph.data, i, &r->flags[i], node_row);
+    r->flags[i] |= checked;
+    bits |= checked;
+  }
+  return bits;
+}
+
 // The node values of the group's generated collectives (group flag bit 0).
 int Generated_Nodes(const Phases& ph, const Node_Ops* nodes, Nachweis* v, LastkollektivGruppe* g, Nw_Result* r,
                     int index) {
-  const bool per_collective = (r->group_flags & 0x10000000) && ph.ops &&
-                              (ph.ops->Init_LastkollektivGruppenLastkollektiv ||
-                               ph.ops->Exit_LastkollektivGruppenLastkollektiv);
+  const bool per_collective = Generated_Phases(ph, r->group_flags);
   const bool with_exit = per_collective && ph.ops->Exit_LastkollektivGruppenLastkollektiv;
   Nw_Result* lk_result = nullptr;
   int ok = 1;
@@ -292,16 +310,7 @@ int Generated_Nodes(const Phases& ph, const Node_Ops* nodes, Nachweis* v, Lastko
       if (!Point_Passes_Filter(ph.data, i)) continue;
       const double* row = Point_Data(r, i, r->rows + c * r->n_lf);
       double* node_row = Point_Data(r, i, r->node_rows + c * r->n_nw);
-      int bits = nodes->Lastkollektiv_Node(ph.data, i, row, node_row, k, nullptr);
-      if (bits) {
-        Fold_Node(r, i, node_row, &named);
-        r->flags[i] |= bits;
-      }
-      if (nodes->Check_Row) {
-        const int checked = nodes->Check_Row(ph.data, i, &r->flags[i], node_row);
-        r->flags[i] |= checked;
-        bits |= checked;
-      }
+      const int bits = Generated_Node_At(ph, nodes, r, i, row, node_row, k, &named);
       if (lk_result) {
         std::copy_n(node_row, r->n_nw, Point_Data(lk_result, i, lk_result->node_rows));
         lk_result->flags[i] |= bits;
@@ -315,6 +324,32 @@ int Generated_Nodes(const Phases& ph, const Node_Ops* nodes, Nachweis* v, Lastko
   }
   Free_Lastkollektiv_Result(lk_result);
   return ok;
+}
+
+// Generated_Nodes for one collective while the group is superposed, for a
+// group whose rows are not kept: the same node values, folded alike.
+struct Generated_Fold {
+  const Phases* ph;
+  const Node_Ops* nodes;
+  LastkollektivGruppe* g;
+  Nw_Result* r;
+  std::vector<double> zero_row, node_row;
+};
+
+int Fold_Generated(int c, const ResultMatrix* rows, void* user) {
+  auto* f = static_cast<Generated_Fold*>(user);
+  if (!f->nodes || !f->nodes->Lastkollektiv_Node) return 1;
+  Nw_Result* r = f->r;
+  Lastkollektiv* k = Get_Gruppe_Lastkollektiv(f->g, c);
+  const ExtrTreeOrigin tree{nullptr, c, -1, k, nullptr, f->g, nullptr};
+  const ExtrOrigin named{kOrigin_Tree | kOrigin_Tree_Entries | kOrigin_Tree_No_Lk, 1.0f, 1.0f, &tree, -1};
+  for (int i = 0; i < r->n_pnt; ++i) {
+    if (!Point_Passes_Filter(f->ph->data, i)) continue;
+    const double* row = rows && rows->data && i < rows->rows ? Get_Result_Row(rows, i) : f->zero_row.data();
+    std::fill(f->node_row.begin(), f->node_row.end(), 0.0);
+    Generated_Node_At(*f->ph, f->nodes, r, i, row, f->node_row.data(), k, &named);
+  }
+  return 1;
 }
 
 }  // namespace
@@ -356,12 +391,20 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g
     exit(nullptr);
     return 0;
   }
-  Nw_Result* r = Create_LastkollektivGruppe_Result(g, index);
+  // Without per-collective phases the generated collectives' node values
+  // are folded as each collective is superposed, and the group keeps no rows
+  // (with hundreds of collectives they were most of the run's memory).
+  const Node_Ops* group_nodes = ph.Nodes(index);
+  const int group_flags = Get_Gruppe_Flags(g);
+  const bool fold = (group_flags & 1) && !Generated_Phases(ph, group_flags);
+  Nw_Result* r = fold ? Create_LastkollektivGruppe_Envelope(g, index) : Create_LastkollektivGruppe_Result(g, index);
   if (!r) {
     Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
     exit(nullptr);
     return 0;
   }
+  Generated_Fold folding{&ph, group_nodes, g, r, std::vector<double>(static_cast<size_t>(std::max(r->n_lf, 1)), 0.0),
+                         std::vector<double>(static_cast<size_t>(std::max(r->n_nw, 1)), 0.0)};
   const bool whole = source->Lastkollektiv_Values != nullptr;
   Gruppe_Context ctx{0,
                      r->group_flags,
@@ -373,13 +416,17 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g
                      Nw_Result_Envelope(r),
                      r->origins,
                      nullptr,
-                     nullptr};
+                     nullptr,
+                     fold ? &Fold_Generated : nullptr,
+                     &folding};
   int ok = 1;
   if (!Superpose_LastkollektivGruppe(g, &ctx)) {
     Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d", nv, ng);
     ok = 0;
   } else if (const Node_Ops* nodes = ph.Nodes(index)) {
-    if ((r->group_flags & 1) && nodes->Lastkollektiv_Node) {
+    if (fold) {
+      // Folded during the walk.
+    } else if ((r->group_flags & 1) && nodes->Lastkollektiv_Node) {
       if (!Generated_Nodes(ph, nodes, v, g, r, index)) ok = 0;
     } else if (!(r->group_flags & 1) && nodes->Extremierung_Node) {
       Extreme_State_Nodes(ph, nodes, r, g->set);

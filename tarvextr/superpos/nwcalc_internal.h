@@ -29,6 +29,13 @@ struct Phases {
   const Node_Ops* Nodes(int index) const { return kind && index < 0 ? kind->node_ops : nullptr; }
 };
 
+// Whether the generated collectives of a group with these flags get their
+// own phases (bit 28 and a phase operation of the kind).
+inline bool Generated_Phases(const Phases& ph, int group_flags) {
+  return (group_flags & 0x10000000) && ph.ops &&
+         (ph.ops->Init_LastkollektivGruppenLastkollektiv || ph.ops->Exit_LastkollektivGruppenLastkollektiv);
+}
+
 // The number of a record of the tree (its header's); 0 for NULL.
 inline int Number(const void* record) { return record ? static_cast<const VUKParam*>(record)->number : 0; }
 

@@ -375,3 +375,97 @@ TEST(NachweisCalc, NodeDataRowsBelongToTheirObjects) {
 }
 
 }  // namespace nwcalc_test
+
+namespace nwcalc_test {
+
+// The node values of a generated collective: the sum and the product of
+// its two components; bit 1 when the sum is positive.
+int Node_Of_Row(const double* row, double* node) {
+  node[0] = row[0] + row[1];
+  node[1] = row[0] * row[1];
+  return node[0] > 0.0 ? 1 : 0;
+}
+
+struct Group_Seen {
+  int holds = 0;
+  std::vector<double> envelope, node_envelope;
+  std::vector<int> flags;
+};
+Group_Seen g_group_seen;
+
+// A group's envelopes and flags come out the same whether per-collective
+// phases make it keep every generated collective's rows or it folds each
+// collective as it is read: on the superposition path and on the node-data
+// path alike.
+TEST(NachweisCalc, GroupFoldedWithoutRowsGivesTheSameEnvelopes) {
+  for (const bool node_path : {false, true}) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      Group_Seen seen[2];
+      for (int keep = 0; keep < 2; ++keep) {
+        Kind_Fixture f;
+        f.Shape(3, 2);
+        f.nodes.n_nw = 2;
+        f.kind.node_ops = &f.nodes;
+        f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* node, Lastkollektiv*,
+                                        const ExtrSlot*) { return Node_Of_Row(row, node); };
+        if (node_path)
+          f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
+            for (Layout_Row& r : l->rows)
+              if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = Node_Of_Row(r.values, r.node);
+            return 0;
+          };
+        // Per-collective phases (the test group has flag bit 28) keep the rows.
+        if (keep)
+          f.ops.Exit_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
+                                                            Lastkollektiv*, Nw_Result*, void*, int) { return 1; };
+        f.ops.Exit_LastkollektivGruppe = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*, Nw_Result* r, void*,
+                                            int) {
+          g_group_seen = Group_Seen{};
+          if (!r) return 1;
+          g_group_seen.holds = r->holds_values;
+          const ExtremalMatrix e = Nw_Result_Envelope(r);
+          const ExtremalMatrix n = Nw_Result_Node_Envelope(r);
+          for (int i = 0; i < r->n_pnt; ++i) {
+            const double* p = Get_Extremal_Min_Rows(&e, i);
+            g_group_seen.envelope.insert(g_group_seen.envelope.end(), p, p + 2 * r->n_lf * r->n_lf);
+            const double* q = Get_Extremal_Min_Rows(&n, i);
+            g_group_seen.node_envelope.insert(g_group_seen.node_envelope.end(), q, q + 2 * r->n_nw * r->n_nw);
+            g_group_seen.flags.push_back(r->flags[i]);
+          }
+          return 1;
+        };
+        std::mt19937 rng(seed);
+        const auto values = [&rng] {
+          std::vector<double> v;
+          for (int i = 0; i < 6; ++i) v.push_back(static_cast<double>(static_cast<int>(rng() % 2001) - 1000) / 100.0);
+          return v;
+        };
+        Einwirkung* g = f.c.Action(0, kKlasseStaendig, 1);
+        Einwirkung* q = f.c.Action(1, kKlasseVeraenderlich, 2);
+        std::vector<Lastfall*> lf;
+        for (int i = 0; i < 4; ++i) lf.push_back(f.Case(i == 0 ? g : q, i + 1, values()));
+        Nachweis* v = f.Verification(1);
+        LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 5);
+        // Collective 3 stays empty: it contributes nothing.
+        for (int k = 0; k < 5; ++k) {
+          if (k == 3) continue;
+          Lastkollektiv* c = Get_Gruppe_Lastkollektiv(group, k);
+          Add_Lastkollektiv_Entry(c, 2, lf[0], 1.35, 1.0);
+          Add_Lastkollektiv_Entry(c, 2, lf[static_cast<size_t>(1 + k % 3)], 1.5, 0.3 * k);
+        }
+        ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1) << seed;
+        seen[keep] = g_group_seen;
+        ASSERT_EQ(f.kept.size(), 1u);
+      }
+      const std::string row = (node_path ? "node path, seed " : "superposition, seed ") + std::to_string(seed);
+      EXPECT_EQ(seen[0].holds, 1) << row;
+      EXPECT_EQ(seen[0].holds, seen[1].holds) << row;
+      EXPECT_EQ(seen[0].envelope, seen[1].envelope) << row;
+      EXPECT_EQ(seen[0].node_envelope, seen[1].node_envelope) << row;
+      EXPECT_EQ(seen[0].flags, seen[1].flags) << row;
+      EXPECT_NE(seen[0].node_envelope, std::vector<double>(seen[0].node_envelope.size(), 0.0)) << row;
+    }
+  }
+}
+
+}  // namespace nwcalc_test

@@ -11,6 +11,7 @@
 #include "tarvextr/superpos/nwsuper.h"
 
 using nwcalc_internal::Fold_Node;
+using nwcalc_internal::Generated_Phases;
 using nwcalc_internal::Mark_Slots;
 using nwcalc_internal::Number;
 using nwcalc_internal::Phases;
@@ -368,14 +369,20 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
         Log_Nachweis_Error("Init_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", nv, ng);
         return 0;
       }
-      Nw_Result* r = Create_LastkollektivGruppe_Result(g, index);
+      // The generated collectives' rows are kept only for the per-collective
+      // phases; otherwise each is folded into the envelopes as it is read
+      // (with hundreds of collectives the rows were most of the run's memory).
+      const int group_flags = Get_Gruppe_Flags(g);
+      const bool keep_rows = !(group_flags & 1) || Generated_Phases(ph, group_flags);
+      Nw_Result* r =
+          keep_rows ? Create_LastkollektivGruppe_Result(g, index) : Create_LastkollektivGruppe_Envelope(g, index);
       if (!r) {
         Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
         if (ph.ops && ph.ops->Exit_LastkollektivGruppe) ph.ops->Exit_LastkollektivGruppe(ph.data, v, g, nullptr, ph.user, index);
         return 0;
       }
       const bool generated = (r->group_flags & 1) != 0;
-      const int n_gen = std::min(b.generated, r->n_lk);
+      const int n_gen = std::min(b.generated, keep_rows ? r->n_lk : Count_Gruppe_Lastkollektive(g));
       const bool read = For_Each_Record(f, &layout, refs, r->n_pnt, [&](int p) {
         if (!Any_Used(&layout, b)) return;
         // The envelope as the walk left it.
@@ -389,9 +396,13 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
         }
         for (int c = 0; generated && c < n_gen; ++c) {
           const Layout_Row& row = layout.rows[static_cast<size_t>(b.first_row + 2 * n_lf + c)];
-          std::copy_n(row.values, n_lf, Point_Data(r, p, r->rows + c * n_lf));
-          double* node_row = Point_Data(r, p, r->node_rows + c * n_nw);
-          std::copy_n(row.node, n_nw, node_row);
+          const double* node_row = row.node;
+          if (keep_rows) {
+            std::copy_n(row.values, n_lf, Point_Data(r, p, r->rows + c * n_lf));
+            double* kept = Point_Data(r, p, r->node_rows + c * n_nw);
+            std::copy_n(row.node, n_nw, kept);
+            node_row = kept;
+          }
           if (row.pair[1]) {
             Fold_Node(r, p, node_row, nullptr);
             r->flags[p] |= row.pair[1];
@@ -405,9 +416,7 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
       }
       int ok = read ? 1 : 0;
       // Per-collective phases of the generated collectives.
-      const bool per_collective = generated && (r->group_flags & 0x10000000) && ph.ops &&
-                                  (ph.ops->Init_LastkollektivGruppenLastkollektiv ||
-                                   ph.ops->Exit_LastkollektivGruppenLastkollektiv);
+      const bool per_collective = generated && Generated_Phases(ph, r->group_flags);
       for (int c = 0; read && per_collective && c < n_gen; ++c) {
         Lastkollektiv* k = Get_Gruppe_Lastkollektiv(g, c);
         if (ph.ops->Init_LastkollektivGruppenLastkollektiv &&

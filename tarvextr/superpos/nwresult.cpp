@@ -227,7 +227,11 @@ Nw_Result* Create_Nachweis_Result(Nachweis* verification, int index) {
   return Shape_Of(verification, index, &s) ? Make(kResult_Nachweis, s.n_pnt, s.n_lf, s.n_nw, 0) : nullptr;
 }
 
-Nw_Result* Create_LastkollektivGruppe_Result(LastkollektivGruppe* group, int index) {
+namespace {
+
+// The group block, sized and refused as a whole; with `rows` false the
+// generated collectives' rows are left out (n_lk 0).
+Nw_Result* Nwresult_Gruppe(LastkollektivGruppe* group, int index, bool rows) {
   if (!group) return nullptr;
   Shape s;
   if (!Shape_Of(group->verification, index, &s)) return nullptr;
@@ -241,7 +245,7 @@ Nw_Result* Create_LastkollektivGruppe_Result(LastkollektivGruppe* group, int ind
     Log_Nachweis_Error("Create_LastkollektivGruppe_Result: Nachweis %d, LastkollektivGruppe %d: VUKMalloc: n_pnt = %d, n = %.0f",
                        v, group->head.number, s.n_pnt, doubles * s.n_pnt);
   } else {
-    r = Make(kResult_Gruppe, s.n_pnt, s.n_lf, s.n_nw, n_lk);
+    r = Make(kResult_Gruppe, s.n_pnt, s.n_lf, s.n_nw, rows ? n_lk : 0);
     if (!r)
       Log_Nachweis_Error("Create_LastkollektivGruppe_Result: Nachweis %d, LastkollektivGruppe %d: VUKMalloc: n_pnt = %d, n = %d",
                          v, group->head.number, s.n_pnt, static_cast<int>(doubles * s.n_pnt));
@@ -252,6 +256,16 @@ Nw_Result* Create_LastkollektivGruppe_Result(LastkollektivGruppe* group, int ind
   }
   r->group_flags = flags;
   return r;
+}
+
+}  // namespace
+
+Nw_Result* Create_LastkollektivGruppe_Result(LastkollektivGruppe* group, int index) {
+  return Nwresult_Gruppe(group, index, true);
+}
+
+Nw_Result* Create_LastkollektivGruppe_Envelope(LastkollektivGruppe* group, int index) {
+  return Nwresult_Gruppe(group, index, false);
 }
 
 Nw_Result* Create_NachweisGruppe_Result(int points, int values_per_point) {

@@ -18,7 +18,7 @@
 //   Nw_Result, Nw_Result_Rows, Nw_Result_Envelope, Nw_Result_Node_Rows,
 //   Nw_Result_Node_Envelope
 //   Create_/Free_ Lastkollektiv_, Extremierung_, Nachweis_,
-//   LastkollektivGruppe_, NachweisGruppe_ Result
+//   LastkollektivGruppe_, NachweisGruppe_ Result, Create_LastkollektivGruppe_Envelope
 //   Add_Lastkollektiv_/Add_Extremierung_/Add_LastkollektivGruppe_ to_Nachweis_Result,
 //   Merge_Nachweis_Result, Store_Nachweis_in_Gruppe_Result, Apply_Node_Post,
 //   Add_Nachweis_Origin, Is_Accidental_/Is_Earthquake_Lastkollektiv,
@@ -80,6 +80,10 @@ Nw_Result* Create_Nachweis_Result(Nachweis* verification, int index);
 // Sized first: a block over 2147483640 bytes is refused with its messages in
 // the error list, without allocating.
 Nw_Result* Create_LastkollektivGruppe_Result(LastkollektivGruppe* group, int index);
+// The same block without the generated collectives' rows (n_lk 0), for a
+// caller that folds each collective into the envelopes as it reads it;
+// refused as the whole block would be.
+Nw_Result* Create_LastkollektivGruppe_Envelope(LastkollektivGruppe* group, int index);
 Nw_Result* Create_NachweisGruppe_Result(int points, int values_per_point);
 // Each accepts NULL.
 void Free_Lastkollektiv_Result(Nw_Result* result);

@@ -530,12 +530,17 @@ int Superpose_LastkollektivGruppe(LastkollektivGruppe* group, Gruppe_Context* t)
     Lastkollektiv_Context* c;
     ~Free_Scratch() { std::free(c->owned); }
   } free_scratch{&lk};
+  const bool each = (t->flags & 1) && t->each;
   for (int i = 0; i < count; ++i) {
     Lastkollektiv* collective = Get_Gruppe_Lastkollektiv(group, i);
-    if (!collective) continue;
-    if (!Superpose_Lastkollektiv(collective, &lk)) return 0;
-    if (!lk.contributed) continue;
-    if (t->flags & 1) {
+    if (collective && !Superpose_Lastkollektiv(collective, &lk)) return 0;
+    if (!collective || !lk.contributed) {
+      if (each && !t->each(i, nullptr, t->each_user)) return 0;
+      continue;
+    }
+    if (each) {
+      if (!t->each(i, &lk.target, t->each_user)) return 0;
+    } else if (t->flags & 1) {
       if (!t->rows.data) {
         const int columns = n_lf * count;
         double* data = Zeroed(static_cast<long long>(r) * columns);

@@ -81,6 +81,11 @@ struct Gruppe_Context {
   ExtrInfo* origins;
   double* owned;
   double* owned_rows;
+  // With flags bit 0 and `each` set, the rows are not kept: `each` gets every
+  // collective in order with its rows (NULL for one that is missing or
+  // contributes nothing) while the walk goes on; 0 from it stops the walk.
+  int (*each)(int index, const ResultMatrix* rows, void* user) = nullptr;
+  void* each_user = nullptr;
 };
 
 // Frees what the walks allocated for the context's targets and clears those
