@@ -2,7 +2,9 @@
 // folder includes this.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "itools/ombu.h"
 #include "tarvextr/section/xsolmek.h"
@@ -22,6 +24,41 @@ inline void Turn_Querschnitt(Querschnitt* q, double winkel) {
   Set_Querschnitt_Bezugssystem(q, q->bezug.y0, q->bezug.z0, q->bezug.alpha + winkel, 0);
   Update_Querschnitt(q, nullptr);
 }
+
+// Brings the section's cached data up to date except its nodes' y', z'.
+int Update_Querschnitt_Daten(Querschnitt* q);
+
+// Where the nodes lie in the section's current reference system: their
+// stored y', z' when they were transformed into it, else computed here from
+// the input coordinates exactly as Transform_Querschnittsknoten computes
+// them. An integration in a turned system then needs no pass over all nodes
+// and none back afterwards.
+struct Knoten_Lage {
+  bool gerechnet = false;
+  double y0 = 0.0, z0 = 0.0, c = 1.0, s = 0.0;
+
+  explicit Knoten_Lage(const Querschnitt* q = nullptr) {
+    if (!q || ((q->flags & kQsKoordinaten) &&
+               std::memcmp(&q->bezug, &q->bezug_transformiert, sizeof(Bezugssystem)) == 0)) {
+      return;
+    }
+    gerechnet = true;
+    c = std::cos(q->bezug.alpha);
+    s = std::sin(q->bezug.alpha);
+    y0 = q->bezug.y0;
+    z0 = q->bezug.z0;
+  }
+  void Punkt(const Querschnittsknoten* k, double* y, double* z) const {
+    if (!gerechnet) {
+      *y = k->yt;
+      *z = k->zt;
+      return;
+    }
+    const double dy = k->y - y0, dz = k->z - z0;
+    *y = dy * c + dz * s;
+    *z = dz * c - dy * s;
+  }
+};
 
 // Law kind: 1 one-sided, 2 two-sided, other values as stored.
 inline int Linien_Typ(const Spannungsdehnungslinie* l) { return static_cast<int>(l->typ & 0x7fff); }
