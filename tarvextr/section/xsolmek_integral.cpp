@@ -132,7 +132,7 @@ void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kapp
     const double y = y1 + kG3x[i] * dy;
     const double h = z1 + kG3x[i] * (z2 - z1);
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(&s, eps + kappa * y, &et);
+    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
   }
 }
@@ -157,7 +157,7 @@ void Kreis_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa
     const double m0 = 2.0 * R * sn;
     const double m2 = zc * zc * m0 + 2.0 / 3.0 * R * R * R * sn * sn * sn;
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(&s, eps + kappa * y, &et);
+    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, kG5w[i] * dp * R * sn, y, m0, zc * m0, m2);
   }
 }
@@ -175,7 +175,7 @@ void Linie_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa
     const double y = y1 + kG3x[i] * (y2 - y1);
     const double z = z1 + kG3x[i] * (z2 - z1);
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(&s, eps + kappa * y, &et);
+    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, kG3w[i] * len, y, 1.0, z, z * z);
   }
 }
@@ -469,7 +469,7 @@ int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p
     const Linienabschnitt* s = Abschnitt_Punkt(l, p->eps + p->kappa * y);
     if (!s || s->form == -1) continue;
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(s, p->eps + p->kappa * y, &et);
+    const double sig = solmek_internal::Spannung(s, p->eps + p->kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, b->flaeche, y, 1.0, z, z * z);
   }
   m.To_Record(f, rec, flags, feld);
