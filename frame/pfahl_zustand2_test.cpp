@@ -19,6 +19,7 @@
 #include "frame/hosthooks.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
+#include "frame/testing/state2_pile.h"
 #include "nachweise/nwmanage.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lfstr.h"
@@ -35,43 +36,9 @@
 
 namespace pfahl_zustand2_test {
 
+using frame_testing::Calculate_Pile_Document;
 using frame_testing::Started_Program;
-
-using frame_testing::Head_Load;
-
-// Every verification's rule group gives the collective 1.35 G + 1.50 Q.
-int Generated(int, int group, FILE* f) {
-  if (group != 0) return 0;
-  std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
-  return 1;
-}
-
-// The example's bored pile (D 0.88 m, 20 m in sand) with a larger head
-// force across it and the buckling check on, written as a document.
-std::string Document(double h = 300.0) {
-  Started_Program program;
-  PfahlDaten& p = *Current_Pfahl();
-  p.pile_kind = kBohrpfahl;
-  p.foot[2] = 20.0;
-  p.shaft_diameter = 0.88;
-  p.bedding_from_soil = 1;
-  p.transverse_loading = 1;
-  PfhParam& param = *Current_PfhParam();
-  param.din1054_edition = 2;
-  param.e_modulus = 3.0e7;
-  param.bedding_adaptation = 0;
-  param.buckling_check = 1;
-  Abschnitt* pile = New_Abschnitt(nullptr);
-  pile->length = 20.0;
-  New_Abschnitt(pile);
-  Update_Abschnitt_Positions();
-  Get_Abschnitt_Data(pile)->querschnitt.a = 0.05;
-  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
-  Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
-  Head_Load(g, 1, "LF 1", 1000.0, 0.0);
-  Head_Load(q, 2, "LF 2", 200.0, h);
-  return testing_files::Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
-}
+using frame_testing::State2_Pile_Document;
 
 struct Buckling_Run {
   double head_mm = -1.0;  // head deflection of the buckling collective
@@ -89,13 +56,8 @@ Buckling_Run Calculate(const std::string& doc, int analysis, const std::function
   Reset_All_State();
   Started_Program program;
   Buckling_Run r;
-  EXPECT_TRUE(testing_files::Write_All(program.dir.File("Pfahl2-.INP"), doc));
-  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
-  EXPECT_EQ(Load_Input_Document(), 1);
-  Set_Gruppe_Lastkollektive_Writer(&Generated);
-  Set_Global_Analysis_Option(analysis);
-  if (set_up) set_up();
-  r.ok = Run_Calculation();
+  r.ok = Calculate_Pile_Document(program, doc, analysis, set_up);
+  EXPECT_NE(r.ok, -1) << "the document written and loaded";
   r.consulted = Zustand2_Key_Serial();
   if (InfoText* list = Calc_Text(2))
     for (int i = 0; i < nInfoTextRows(list); ++i) {
@@ -128,7 +90,8 @@ Buckling_Run Calculate(const std::string& doc, int analysis, const std::function
 // converge: no status flags, more than one and fewer than the 50 iterations
 // of the engine's settings.
 TEST(PfahlZustand2, BucklingCollectiveIteratesWithTheCrackedSection) {
-  const std::string doc = Document();
+  const std::string doc = State2_Pile_Document();
+  ASSERT_FALSE(doc.empty());
   const Buckling_Run cracked = Calculate(doc, 3);
   const Buckling_Run uncracked = Calculate(doc, 1);
   Reset_All_State();
@@ -155,7 +118,8 @@ TEST(PfahlZustand2, BucklingCollectiveIteratesWithTheCrackedSection) {
 // (The sections' strain state is not sought here, which keeps the 30 solves
 // cheap.)
 TEST(PfahlZustand2, AStepTheFactorCannotChangeIsNotSolvedAgain) {
-  const std::string doc = Document(150.0);
+  const std::string doc = State2_Pile_Document(150.0);
+  ASSERT_FALSE(doc.empty());
   auto run = [&](bool repeat) {
     return Calculate(doc, 3, [repeat] {
       Set_Lk_Zustand2_Repeat(repeat);

@@ -518,7 +518,8 @@ int Transform_Querschnittsknoten(Querschnitt* q) {
   if (!q) return 0;
   const double c = std::cos(q->bezug.alpha), s = std::sin(q->bezug.alpha);
   const double y0 = q->bezug.y0, z0 = q->bezug.z0;
-  for (int i = 0; i < PtrArr_Count(q->knoten); ++i) {
+  const int n = PtrArr_Count(q->knoten);
+  for (int i = 0; i < n; ++i) {
     auto* k = static_cast<Querschnittsknoten*>(q->knoten->items[i]);
     if (!k) continue;
     const double dy = k->y - y0, dz = k->z - z0;
@@ -562,6 +563,12 @@ int Update_Querschnitt(Querschnitt* q, const uint32_t* mask) {
   if (!(q->flags & kQsKoordinaten) || !Same_System(q->bezug, q->bezug_transformiert)) {
     ok &= Transform_Querschnittsknoten(q);
   }
+  return solmek_internal::Update_Querschnitt_Daten(q) & ok;
+}
+
+int solmek_internal::Update_Querschnitt_Daten(Querschnitt* q) {
+  if (!q) return 0;
+  int ok = 1;
   if (!(q->flags & kQsGrenzdehnungen)) ok &= Calc_Querschnitt_Grenzdehnungen(q);
   if (!(q->flags & kQsLinien)) {
     q->flags &= ~kQsHuelle;

@@ -7,6 +7,7 @@
 #include "tarvextr/section/xsolmek_huelle.h"
 #include "tarvextr/section/xsolmek_internal.h"
 
+using solmek_internal::Knoten_Lage;
 using solmek_internal::Linien_Typ;
 
 namespace {
@@ -18,17 +19,24 @@ void Restore(Querschnitt* q, const Bezugssystem& s) {
   Update_Querschnitt(q, nullptr);
 }
 
+int Gruppe_Ausdehnung(const Querschnittsgruppe* g, double* min, double* max, const Knoten_Lage& lage);
+
 // The strains of every concrete-like or steel-like group at both ends of its
 // extent along the plane's direction: fn(type, e_lo, y_lo, e_hi, y_hi).
 template <typename Fn>
 void Gruppen_Dehnungen(Querschnitt* q, const Dehnungsebene& p, Fn&& fn) {
   const Bezugssystem saved = q->bezug;
+  // Turned to the plane's direction; the nodes stay where they are.
   if (p.theta != 0.0) {
     Set_Querschnitt_Bezugssystem(q, saved.y0, saved.z0, saved.alpha + p.theta, 0);
+    solmek_internal::Update_Querschnitt_Daten(q);
+  } else {
+    Update_Querschnitt(q, nullptr);
   }
-  Update_Querschnitt(q, nullptr);
+  const Knoten_Lage lage(q);
   const double skala = Get_Vordehnungsskalierung();
-  for (int i = 0; i < PtrArr_Count(q->gruppen); ++i) {
+  const int gruppen = PtrArr_Count(q->gruppen);
+  for (int i = 0; i < gruppen; ++i) {
     auto* g = static_cast<const Querschnittsgruppe*>(q->gruppen->items[i]);
     if (!g || !g->linie) continue;
     const int typ = Linien_Typ(g->linie);
@@ -60,7 +68,7 @@ void Gruppen_Dehnungen(Querschnitt* q, const Dehnungsebene& p, Fn&& fn) {
       kappa = summe.kappa;
     }
     double lo, hi;
-    if (Get_Gruppe_Ausdehnung(g, &lo, &hi)) {
+    if (Gruppe_Ausdehnung(g, &lo, &hi, extra ? Knoten_Lage(q) : lage)) {
       double e1 = eps + kappa * lo, e2 = eps + kappa * hi;
       if (e2 < e1) {
         std::swap(e1, e2);
@@ -160,24 +168,33 @@ Bezugssystem System(double y0, double z0, double w, int invert) {
 
 }  // namespace
 
-int Get_Gruppe_Ausdehnung(const Querschnittsgruppe* g, double* min, double* max) {
+namespace {
+
+// The group's extent along y' with the nodes where lage finds them.
+int Gruppe_Ausdehnung(const Querschnittsgruppe* g, double* min, double* max, const Knoten_Lage& lage) {
   if (!g || !min || !max) return 0;
   double lo = kBig, hi = -kBig;
   auto take = [&](const Querschnittsknoten* k) {
     if (!k) return;
-    lo = std::min(lo, k->yt);
-    hi = std::max(hi, k->yt);
+    double y, z;
+    lage.Punkt(k, &y, &z);
+    lo = std::min(lo, y);
+    hi = std::max(hi, y);
   };
   switch (g->art) {
-    case kKreisgruppe:
+    case kKreisgruppe: {
       if (!g->mitte || g->radius < 0.0) return 0;
-      lo = g->mitte->yt - g->radius;
-      hi = g->mitte->yt + g->radius;
+      double y, z;
+      lage.Punkt(g->mitte, &y, &z);
+      lo = y - g->radius;
+      hi = y + g->radius;
       break;
+    }
     case kPunktgruppe:
     case kFlaechengruppe:
-    case kLiniengruppe:
-      for (int i = 0; i < PtrArr_Count(g->elemente); ++i) {
+    case kLiniengruppe: {
+      const int n = PtrArr_Count(g->elemente);
+      for (int i = 0; i < n; ++i) {
         const void* e = g->elemente->items[i];
         if (!e) continue;
         if (g->art == kPunktgruppe) {
@@ -191,12 +208,19 @@ int Get_Gruppe_Ausdehnung(const Querschnittsgruppe* g, double* min, double* max)
       }
       if (lo > hi) return 0;
       break;
+    }
     default:
       return 0;
   }
   *min = lo;
   *max = hi;
   return 1;
+}
+
+}  // namespace
+
+int Get_Gruppe_Ausdehnung(const Querschnittsgruppe* g, double* min, double* max) {
+  return Gruppe_Ausdehnung(g, min, max, Knoten_Lage());
 }
 
 int Calc_Querschnitt_Dehnungsbereich(Querschnitt* q, const Dehnungsebene* p, Dehnungsbereich* out) {

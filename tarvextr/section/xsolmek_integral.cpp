@@ -7,6 +7,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/section/xsolmek_internal.h"
 
+using solmek_internal::Knoten_Lage;
 using solmek_internal::Linien_Typ;
 
 namespace {
@@ -131,7 +132,7 @@ void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kapp
     const double y = y1 + kG3x[i] * dy;
     const double h = z1 + kG3x[i] * (z2 - z1);
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(&s, eps + kappa * y, &et);
+    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
   }
 }
@@ -156,7 +157,7 @@ void Kreis_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa
     const double m0 = 2.0 * R * sn;
     const double m2 = zc * zc * m0 + 2.0 / 3.0 * R * R * R * sn * sn * sn;
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(&s, eps + kappa * y, &et);
+    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, kG5w[i] * dp * R * sn, y, m0, zc * m0, m2);
   }
 }
@@ -174,23 +175,40 @@ void Linie_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa
     const double y = y1 + kG3x[i] * (y2 - y1);
     const double z = z1 + kG3x[i] * (z2 - z1);
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(&s, eps + kappa * y, &et);
+    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, kG3w[i] * len, y, 1.0, z, z * z);
   }
 }
 
+// The kernels and the group integral with the nodes where lage finds them.
+int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                         const PtrArr* punkte, double f, Schnittgroessen_Tangente* rec, int flags,
+                         const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage);
+int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                            const PtrArr* kanten, double f, Schnittgroessen_Tangente* rec,
+                            int flags, const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage);
+int Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                         const Querschnittsknoten* mitte, double radius, double f,
+                         Schnittgroessen_Tangente* rec, int flags, const Knoten_Lage& lage);
+int Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                          const PtrArr* linien, double f, Schnittgroessen_Tangente* rec, int flags,
+                          const Knoten_Lage& lage);
+int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
+                           const Dehnungsebene* ebene, const Querschnittsgruppe* g, double faktor,
+                           Schnittgroessen_Tangente* rec, int flags, const Knoten_Lage& lage);
+
 int Run_Kernel(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                const Querschnittsgruppe* g, double f, Schnittgroessen_Tangente* rec, int flags,
-               const Gruppen_Dehnungsfeld* feld) {
+               const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage = Knoten_Lage()) {
   switch (g->art) {
     case kPunktgruppe:
-      return Calc_Punktgruppe_Integral(l, p, g->elemente, f, rec, flags, feld);
+      return Punktgruppe_Integral(l, p, g->elemente, f, rec, flags, feld, lage);
     case kFlaechengruppe:
-      return Calc_Flaechengruppe_Integral(l, p, g->elemente, f, rec, flags, feld);
+      return Flaechengruppe_Integral(l, p, g->elemente, f, rec, flags, feld, lage);
     case kKreisgruppe:
-      return Calc_Kreisgruppe_Integral(l, p, g->mitte, g->radius, f, rec, flags);
+      return Kreisgruppe_Integral(l, p, g->mitte, g->radius, f, rec, flags, lage);
     case kLiniengruppe:
-      return Calc_Liniengruppe_Integral(l, p, g->elemente, f, rec, flags);
+      return Liniengruppe_Integral(l, p, g->elemente, f, rec, flags, lage);
     default:
       return 0;
   }
@@ -241,21 +259,29 @@ int Section_Driver(Querschnitt* q, const Dehnungsebene* ebene, double F, int fla
   if (!q || !ebene) return 0;
   const Bezugssystem saved = q->bezug;
   const double th = ebene->theta;
-  if (th != 0.0) Set_Querschnitt_Bezugssystem(q, saved.y0, saved.z0, saved.alpha + th, 0);
-  Update_Querschnitt(q, nullptr);
+  // The plane's direction turns the section; its nodes are not moved there
+  // (and back), the kernels find them in the turned system.
+  if (th != 0.0) {
+    Set_Querschnitt_Bezugssystem(q, saved.y0, saved.z0, saved.alpha + th, 0);
+    solmek_internal::Update_Querschnitt_Daten(q);
+  } else {
+    Update_Querschnitt(q, nullptr);
+  }
+  const Knoten_Lage lage(q);
   int ok = 1;
   const Dehnungsebene p{0.0, ebene->eps, ebene->kappa, ebene->psi};
-  for (int i = 0; i < PtrArr_Count(q->gruppen); ++i) {
+  const int gruppen = PtrArr_Count(q->gruppen);
+  for (int i = 0; i < gruppen; ++i) {
     auto* g = static_cast<const Querschnittsgruppe*>(q->gruppen->items[i]);
     if (!g || !g->linie) continue;
     const Spannungsdehnungslinie* l = g->linie;
     double faktor = 1.0;
     if (Linien_Typ(l) == 2 && g->auswertung.optionen != 0) faktor = F;
     faktor *= g->auswertung.faktor;
-    if (faktor != 0.0 && !Calc_Gruppe_Schnittgroessen(q, l, &p, g, faktor, acc, flags)) ok = 0;
+    if (faktor != 0.0 && !Gruppe_Schnittgroessen(q, l, &p, g, faktor, acc, flags, lage)) ok = 0;
     if (l->bezug && l->bezug != l && l->bezugswert != 0.0) {
       Schnittgroessen_Tangente r{};
-      if (!Calc_Gruppe_Schnittgroessen(q, l->bezug, &p, g, faktor * l->bezugswert, &r, flags)) {
+      if (!Gruppe_Schnittgroessen(q, l->bezug, &p, g, faktor * l->bezugswert, &r, flags, lage)) {
         ok = 0;
       }
       Add_Into(acc, r);
@@ -426,37 +452,44 @@ int Add_Schnittgroessen_Tangente(const Schnittgroessen_Tangente* a,
 
 // ---- Kernels ----
 
-int Calc_Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
-                              const PtrArr* punkte, double f, Schnittgroessen_Tangente* rec,
-                              int flags, const Gruppen_Dehnungsfeld* feld) {
+namespace {
+
+int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                         const PtrArr* punkte, double f, Schnittgroessen_Tangente* rec, int flags,
+                         const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage) {
   if (!l || !p || !rec) return 1;
   Momente m;
   m.tangente = flags & kIntegralTangente;
-  for (int i = 0; i < PtrArr_Count(punkte); ++i) {
+  const int n = PtrArr_Count(punkte);
+  for (int i = 0; i < n; ++i) {
     auto* b = static_cast<const Punktgruppe_Eintrag*>(punkte->items[i]);
     if (!b || !b->knoten) continue;
-    const double y = b->knoten->yt, z = b->knoten->zt;
+    double y, z;
+    lage.Punkt(b->knoten, &y, &z);
     const Linienabschnitt* s = Abschnitt_Punkt(l, p->eps + p->kappa * y);
     if (!s || s->form == -1) continue;
     double et = 0.0;
-    const double sig = Linienabschnitt_Spannung(s, p->eps + p->kappa * y, &et);
+    const double sig = solmek_internal::Spannung(s, p->eps + p->kappa * y, m.tangente ? &et : nullptr);
     m.Add(sig, et, b->flaeche, y, 1.0, z, z * z);
   }
   m.To_Record(f, rec, flags, feld);
   return 1;
 }
 
-int Calc_Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
-                                 const PtrArr* kanten, double f, Schnittgroessen_Tangente* rec,
-                                 int flags, const Gruppen_Dehnungsfeld* feld) {
+int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                            const PtrArr* kanten, double f, Schnittgroessen_Tangente* rec,
+                            int flags, const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage) {
   if (!l || !p || !rec) return 1;
   Momente m;
   m.tangente = flags & kIntegralTangente;
   const double eps = p->eps, kappa = p->kappa;
-  for (int i = 0; i < PtrArr_Count(kanten); ++i) {
+  const int n = PtrArr_Count(kanten);
+  for (int i = 0; i < n; ++i) {
     auto* e = static_cast<const Querschnittskante*>(kanten->items[i]);
     if (!e || !e->anf || !e->end) continue;
-    double ya = e->anf->yt, za = e->anf->zt, yb = e->end->yt, zb = e->end->zt;
+    double ya, za, yb, zb;
+    lage.Punkt(e->anf, &ya, &za);
+    lage.Punkt(e->end, &yb, &zb);
     if (ya == yb) continue;
     double w = 1.0;
     if (yb < ya) {
@@ -473,9 +506,9 @@ int Calc_Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungs
   return 1;
 }
 
-int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
-                              const Querschnittsknoten* mitte, double radius, double f,
-                              Schnittgroessen_Tangente* rec, int flags) {
+int Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                         const Querschnittsknoten* mitte, double radius, double f,
+                         Schnittgroessen_Tangente* rec, int flags, const Knoten_Lage& lage) {
   if (!l || !p || !rec || !mitte || radius == 0.0) return 1;
   if (radius < 0.0) {
     radius = -radius;
@@ -483,7 +516,9 @@ int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebe
   }
   Momente m;
   m.tangente = flags & kIntegralTangente;
-  const double eps = p->eps, kappa = p->kappa, yc = mitte->yt, zc = mitte->zt, R = radius;
+  double yc, zc;
+  lage.Punkt(mitte, &yc, &zc);
+  const double eps = p->eps, kappa = p->kappa, R = radius;
   const double e_end = eps + kappa * (yc + R);
   double pa = 0.0;
   for (int k = 0; k < l->anzahl; ++k) {
@@ -503,16 +538,18 @@ int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebe
   return 1;
 }
 
-int Calc_Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
-                               const PtrArr* linien, double f, Schnittgroessen_Tangente* rec,
-                               int flags) {
+int Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                          const PtrArr* linien, double f, Schnittgroessen_Tangente* rec, int flags,
+                          const Knoten_Lage& lage) {
   if (!l || !p || !rec) return 1;
   const double eps = p->eps, kappa = p->kappa;
-  for (int i = 0; i < PtrArr_Count(linien); ++i) {
+  const int n = PtrArr_Count(linien);
+  for (int i = 0; i < n; ++i) {
     auto* t = static_cast<const Liniengruppe_Eintrag*>(linien->items[i]);
     if (!t || !t->kante || !t->kante->anf || !t->kante->end) continue;
-    double ya = t->kante->anf->yt, za = t->kante->anf->zt;
-    double yb = t->kante->end->yt, zb = t->kante->end->zt;
+    double ya, za, yb, zb;
+    lage.Punkt(t->kante->anf, &ya, &za);
+    lage.Punkt(t->kante->end, &yb, &zb);
     if (yb < ya) {
       std::swap(ya, yb);
       std::swap(za, zb);
@@ -528,11 +565,39 @@ int Calc_Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungseb
   return 1;
 }
 
+}  // namespace
+
+int Calc_Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                              const PtrArr* punkte, double f, Schnittgroessen_Tangente* rec,
+                              int flags, const Gruppen_Dehnungsfeld* feld) {
+  return Punktgruppe_Integral(l, p, punkte, f, rec, flags, feld, Knoten_Lage());
+}
+
+int Calc_Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                                 const PtrArr* kanten, double f, Schnittgroessen_Tangente* rec,
+                                 int flags, const Gruppen_Dehnungsfeld* feld) {
+  return Flaechengruppe_Integral(l, p, kanten, f, rec, flags, feld, Knoten_Lage());
+}
+
+int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                              const Querschnittsknoten* mitte, double radius, double f,
+                              Schnittgroessen_Tangente* rec, int flags) {
+  return Kreisgruppe_Integral(l, p, mitte, radius, f, rec, flags, Knoten_Lage());
+}
+
+int Calc_Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+                               const PtrArr* linien, double f, Schnittgroessen_Tangente* rec,
+                               int flags) {
+  return Liniengruppe_Integral(l, p, linien, f, rec, flags, Knoten_Lage());
+}
+
 // ---- One group ----
 
-int Calc_Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
-                                const Dehnungsebene* ebene, const Querschnittsgruppe* g,
-                                double faktor, Schnittgroessen_Tangente* rec, int flags) {
+namespace {
+
+int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
+                           const Dehnungsebene* ebene, const Querschnittsgruppe* g, double faktor,
+                           Schnittgroessen_Tangente* rec, int flags, const Knoten_Lage& lage) {
   if (faktor == 0.0) return 1;
   if (!q || !l || !g || !rec) return 0;
   const Dehnungsebene ein = ebene ? *ebene : Dehnungsebene{};
@@ -573,7 +638,8 @@ int Calc_Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
   }
   slot.theta = slot.psi = 0.0;
   Schnittgroessen_Tangente r{};
-  const int ok = Run_Kernel(l, &slot, g, faktor, &r, flags, mit_feld ? &feld : nullptr);
+  const int ok = Run_Kernel(l, &slot, g, faktor, &r, flags, mit_feld ? &feld : nullptr,
+                            gedreht ? Knoten_Lage(q) : lage);
   if (mit_feld) {
     const double c0 = feld.c0, cy = feld.cy, cz = feld.cz;
     r.T = c0 * r.N + cz * r.My - cy * r.Mz;
@@ -592,6 +658,14 @@ int Calc_Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
   }
   Add_Into(rec, r);
   return ok;
+}
+
+}  // namespace
+
+int Calc_Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
+                                const Dehnungsebene* ebene, const Querschnittsgruppe* g,
+                                double faktor, Schnittgroessen_Tangente* rec, int flags) {
+  return Gruppe_Schnittgroessen(q, l, ebene, g, faktor, rec, flags, Knoten_Lage());
 }
 
 int Calc_Gruppe_Spannung(const Querschnittsgruppe* g, const Dehnungsebene* ebene, double y,
@@ -664,12 +738,13 @@ int Calc_Querschnittswerte(Querschnitt* q, int mask, int level, Querschnittswert
     ok &= Run_Kernel(&u.linear, &schief, g, f, &r, kIntegralKraefte, nullptr);
     Izz -= r.Mz, Iyz += r.My;
     {
+      // Turned by a quarter, the nodes left where they are.
       const Bezugssystem saved = q->bezug;
-      solmek_internal::Turn_Querschnitt(q, kXsolmekIntegralPi / 2.0);
+      Set_Querschnitt_Bezugssystem(q, saved.y0, saved.z0, saved.alpha + kXsolmekIntegralPi / 2.0, 0);
       r = Schnittgroessen_Tangente{};
-      ok &= Run_Kernel(&u.linear, &schief, g, f, &r, kIntegralKraefte, nullptr);
+      ok &= Run_Kernel(&u.linear, &schief, g, f, &r, kIntegralKraefte, nullptr, Knoten_Lage(q));
       Iyy -= r.Mz;
-      Restore_System(q, saved);
+      Set_Querschnitt_Bezugssystem_Record(q, &saved, 0);
     }
     if (level == 2 || !Check_Gruppe_Dehnungsfeld(&g->feld)) continue;
     if (g->art != kPunktgruppe && g->art != kFlaechengruppe) continue;

@@ -711,57 +711,5 @@ double* Copy_Gruppe_Linienwerte(double out[10], const Querschnittsgruppe* g) {
 // ---- Segment shapes ----
 
 double Linienabschnitt_Spannung(const Linienabschnitt* s, double e, double* tangente) {
-  double g = 0.0, dg = 0.0;
-  const double t = (e - s->d0) * s->d6;
-  const double n = s->d7;
-  switch (s->form) {
-    case -1:
-      if (tangente) *tangente = 0.0;
-      return 0.0;
-    case 0:
-      break;
-    case 1:
-      g = t, dg = 1.0;
-      break;
-    case 2:
-      g = (2.0 - t) * t, dg = 2.0 * (1.0 - t);
-      break;
-    case 4:
-      if (t < 1.0) {
-        const double d = 1.0 + (n - 2.0) * t;
-        g = (n - t) * t / d;
-        dg = (n - (t * (n - 2.0) + 2.0) * t) / (d * d);
-      } else {
-        g = 1.0;
-      }
-      break;
-    case 5:
-      if (t < 1.0) {
-        const double t3 = t * t * t, d = t3 + 2.0;
-        g = 3.0 * t / d;
-        dg = 6.0 * (1.0 - t3) / (d * d);
-      } else {
-        g = 1.0;
-      }
-      break;
-    case 6:
-      if (t < 1.0) {
-        const double r = std::sqrt(1.0 - t * t);
-        g = 1.0 - r;
-        dg = t / r;
-      } else {
-        g = 1.0;
-      }
-      break;
-    default:  // 3 and anything else: power law
-      if (t < 1.0) {
-        g = 1.0 - std::pow(1.0 - t, n);
-        dg = n * std::pow(1.0 - t, n - 1.0);
-      } else {
-        g = 1.0;
-      }
-      break;
-  }
-  if (tangente) *tangente = s->d5 * s->d6 * dg;
-  return s->d4 + s->d5 * g;
+  return solmek_internal::Spannung(s, e, tangente);
 }
