@@ -582,6 +582,7 @@ class Reader {
     double v = 0;
     if (!Plot_Captions(r, &c->captions) || !Plot_Number(r, &v)) return false;
     c->flags = static_cast<unsigned>(To_Int(v));
+    c->values.reserve(segments);
     for (size_t i = 0; i < segments; ++i) {
       std::array<double, 2> pair{};
       if (!Plot_Number(r, &pair[0]) || !Plot_Number(r, &pair[1])) return false;
@@ -702,6 +703,8 @@ class Reader {
       }
       if (t == "-1" || t == "0") {
         ++at_;
+        // Drawings hold the most lines of a list: no room kept for more.
+        g->commands.shrink_to_fit();
         return true;
       }
       if (Is_Directive(lines_[at_].text)) {
@@ -730,6 +733,7 @@ class Reader {
       }
       g->commands.push_back(Command_Line());
     }
+    g->commands.shrink_to_fit();
     if (!rows) {
       std::string text;
       int number = 0;
