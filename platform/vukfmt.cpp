@@ -1,6 +1,5 @@
 #include "platform/vukfmt.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <cwchar>
@@ -264,13 +263,15 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
 
 char* Vuk_Put_Double(char* buf, double v, char conv, int precision) {
   const int p = precision < 0 ? 6 : precision;
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(conv)));
+  const bool upper = conv == 'F' || conv == 'E' || conv == 'G';
+  const char lower = upper ? static_cast<char>(conv - 'A' + 'a') : conv;
   const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
                                  : lower == 'e' ? std::chars_format::scientific
                                                 : std::chars_format::general;
   char* end = std::to_chars(buf, buf + (lower == 'f' ? kVukDoubleRoom : 32) + p, v, form, p).ptr;
-  if (conv != lower)
-    for (char* c = buf; c < end; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  if (upper)
+    for (char* c = buf; c < end; ++c)
+      if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
   return end;
 }
 

@@ -863,12 +863,14 @@ class Layout {
           break;
         case 18:
           if (need(1)) {
-            const std::vector<double> all = Oli_Numbers(l.text, 2 + 2 * 100000);
+            // n holds them all when the line has fewer than it reads.
+            const std::vector<double> all = n.size() < 16 ? n : Oli_Numbers(l.text, 2 + 2 * 100000);
             const size_t count = size_t(Olipage_Clamp(n[1], 0, 100000));
             if (all.size() < 2 + 2 * count || n[1] > 100000)
               Warn(file_, l.line, Vuk_Format("polygon of %zu points holds fewer", count));
             const size_t use = std::min(count, (all.size() - 2) / 2);
             std::vector<double> pts;
+            pts.reserve(2 * use);
             for (size_t i = 0; i < use; ++i) {
               pts.push_back(f.X(all[2 + 2 * i]));
               pts.push_back(f.Y(all[3 + 2 * i]));

@@ -646,9 +646,12 @@ class Reader {
   }
 
   // A command line, with the bytes a picture command embeds after it.
-  Oli_Line Command_Line() {
+  // picture: the line may be a picture command 75 (false when its command
+  // is known to be another).
+  Oli_Line Command_Line(bool picture = true) {
     Oli_Line l{std::string(lines_[at_].text), lines_[at_].line, {}};
     ++at_;
+    if (!picture) return l;
     const std::vector<double> n = Oli_Numbers(l.text, 3);
     if (n.size() < 3 || n[0] != 75) return l;
     if (!(To_Int(n[1]) & 0x1000)) return l;
@@ -731,7 +734,7 @@ class Reader {
         ++at_;
         continue;
       }
-      g->commands.push_back(Command_Line());
+      g->commands.push_back(Command_Line(cmd == 75));
     }
     g->commands.shrink_to_fit();
     if (!rows) {
