@@ -2,6 +2,8 @@
 // every text of the program relies on.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "platform/cp1252.h"
@@ -79,6 +81,49 @@ TEST(Format, ExponentHasThreeDigits) {
       {"nan", Vuk_Format("%e", __builtin_nan("")), "nan"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+// The C library's text with its exponent widened to three digits (for
+// formats without a width: the library pads before the widening).
+std::string Library_Text(const char* fmt, ...) {
+  char buf[1024];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  std::string s = buf;
+  const size_t e = s.find_first_of("eE");
+  if (e != std::string::npos && e + 4 <= s.size() && (s[e + 1] == '+' || s[e + 1] == '-') &&
+      (e + 4 == s.size() || s[e + 4] == ' '))
+    s.insert(e + 2, "0");
+  return s;
+}
+
+// The codes formatted without the C library give the library's bytes.
+TEST(Format, NumbersAndTextsAsTheCLibraryPrintsThem) {
+  const double inf = __builtin_inf(), nan = __builtin_nan("");
+  const double doubles[] = {0.0,   -0.0,      1.5,    -2.25,    0.125, 1e-7,  123456.789, -9.995,
+                            2.5,   0.5,       1.005,  1e20,     1e300, -1e-300, inf,      -inf,
+                            nan,   -nan,      1e123,  -2.5e-150, 0.0001, 100000.0, 0.25,  99999.95,
+                            0.000123456};
+  const char* formats[] = {"%f",   "%.0f",    "%.3f",    "%12.4f", "%-12.4f|", "%+.2f", "% .2f",  "%012.3f",
+                           "%+012.3f", "%lf", "%.10f",  "%F",     "%.1f",     "%- 9.2f|", "%.80f", "%e",
+                           "%.3e", "%g",      "%.0g",    "%.10g",  "%G",       "%E",    "%+g",   "%.3g"};
+  for (const char* fmt : formats)
+    for (double v : doubles) EXPECT_EQ(Vuk_Format(fmt, v), Library_Text(fmt, v)) << fmt << " of " << v;
+  for (const char* fmt : {"%d", "%5d", "%-5d|", "%+d", "% d", "%05d", "%i", "%+05i", "%.3d"})
+    for (int v : {0, 7, -7, 2147483647, -2147483647 - 1})
+      EXPECT_EQ(Vuk_Format(fmt, v), Library_Text(fmt, v)) << fmt << " of " << v;
+  for (const char* fmt : {"%ld", "%12ld", "%lu"})
+    for (long v : {0L, -5L, 9000000000L}) EXPECT_EQ(Vuk_Format(fmt, v), Library_Text(fmt, v)) << fmt << " of " << v;
+  for (const char* fmt : {"%u", "%4u", "%+u"})
+    for (unsigned v : {0u, 42u, 4294967295u})
+      EXPECT_EQ(Vuk_Format(fmt, v), Library_Text(fmt, v)) << fmt << " of " << v;
+  for (const char* fmt : {"%s", "%8s|", "%-8s|", "%.2s|", "%6.3s|"})
+    for (const char* v : {"", "ab", "Pfahlfu\xe1", "(null)"})
+      EXPECT_EQ(Vuk_Format(fmt, v), Library_Text(fmt, v)) << fmt << " of " << v;
+  // Widths of %e and %g count the widened exponent.
+  EXPECT_EQ(Vuk_Format("%10g|%-10G|%012.3e", 1e-5, 2.5e20, -1.5), "    1e-005|2.5E+020  |-01.500e+000");
 }
 
 TEST(Format, BufferIsCutAndTerminated) {

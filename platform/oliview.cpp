@@ -69,28 +69,42 @@ bool Oliview_Is_Regular_File(const std::string& name) {
   return std::filesystem::is_regular_file(Vuk_Find_Path(name), ec);
 }
 
-// The names the list includes, in the order they appear.
+// The names the list includes, in the order they appear. Lists run to
+// megabytes: they are read in blocks, and only a line that starts with '#'
+// (or the one after "#INCLUDE") is looked at closer.
 std::vector<std::string> Include_Lines(const std::string& list) {
   std::vector<std::string> out;
   FILE* f = Vuk_Fopen(list.c_str(), "rb");
   if (!f) return out;
-  std::string line;
   bool next_is_path = false;
-  for (int c = 0; c != EOF;) {
-    c = std::fgetc(f);
-    if (c != '\n' && c != EOF) {
-      line += static_cast<char>(c);
-      continue;
-    }
-    std::string t = Trim_Line(line);
+  auto line_done = [&](std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || (!next_is_path && line[first] != '#')) return;
+    std::string t = Trim_Line(std::string(line));
     if (next_is_path && !t.empty()) {
-      out.push_back(t);
+      out.push_back(std::move(t));
       next_is_path = false;
     } else if (t == "#INCLUDE") {
       next_is_path = true;
     }
-    line.clear();
+  };
+  std::vector<char> block(1 << 16);
+  std::string carry;  // a line cut by the end of a block
+  size_t n;
+  while ((n = std::fread(block.data(), 1, block.size(), f)) > 0) {
+    std::string_view rest(block.data(), n);
+    for (size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+      if (carry.empty()) {
+        line_done(rest.substr(0, end));
+      } else {
+        carry.append(rest.data(), end);
+        line_done(carry);
+        carry.clear();
+      }
+    }
+    carry.append(rest);
   }
+  line_done(carry);
   std::fclose(f);
   return out;
 }

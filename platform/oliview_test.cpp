@@ -77,6 +77,22 @@ TEST_F(OliViewTest, OnlyRegularFilesAreIncluded) {
   EXPECT_EQ(Quick_OLI_View("", work.File("rohr.oli").c_str()), -1) << "a FIFO is no list either";
 }
 
+TEST_F(OliViewTest, IncludesAreFoundAnywhereInALongList) {
+  // The list is read in blocks of 64 KiB: an "#INCLUDE" line and a path cut
+  // by a block's end are still found, and a line that only holds the word
+  // inside a text is not.
+  std::string list(65536 - 5, 'x');
+  list += "\n  #INCLUDE \r\n\n   \nteil1.oli\n";  // the word cut at the block's end
+  list.append(131072 - list.size() - 3, 'y');
+  list += "\n#INCLUDE\nteil2.oli";  // cut again
+  list += "\n kein #INCLUDE\nteil3.oli\n#INCLUDE\nteil4.oli";  // the last line without its end
+  ASSERT_TRUE(Write_All(work.File("L.OLI"), list));
+  for (const char* name : {"teil1.oli", "teil2.oli", "teil3.oli", "teil4.oli"}) ASSERT_TRUE(Write_All(work.File(name), "teil\n"));
+  EnvGuard no_pdf("VUK_OLI_PDF", "0");
+  ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
+  EXPECT_EQ(Entries(box.path()), (std::set<std::string>{"0001_L.OLI", "0001-1_teil1.oli", "0001-2_teil2.oli", "0001-3_teil4.oli"}));
+}
+
 TEST_F(OliViewTest, AMissingListIsNotHandedOver) {
   EXPECT_EQ(Quick_OLI_View("", work.File("fehlt.oli").c_str()), -1);
   EXPECT_EQ(Quick_OLI_Print("", nullptr), -1);

@@ -1,5 +1,6 @@
 #include "platform/vukfmt.h"
 
+#include <charconv>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -50,10 +51,13 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
       continue;
     }
     // flags
-    bool left = false, zero = false;
+    bool left = false, zero = false, plus = false, space = false, alternate = false;
     while (*p && std::strchr("-+ #0", *p)) {
       if (*p == '-') left = true;
       if (*p == '0') zero = true;
+      if (*p == '+') plus = true;
+      if (*p == ' ') space = true;
+      if (*p == '#') alternate = true;
       ++p;
     }
     int width = -1;
@@ -109,6 +113,61 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
     std::memcpy(spec, s.c_str(), s.size() + 1);
 
     std::string piece;
+    // The common codes of the lists' numbers and texts without the C
+    // library's cost: the same text, the sign flags and the padding added
+    // here. Anything rarer takes the library's way below.
+    if (!alternate && (length.empty() || length == "l")) {
+      char digits[kVukDoubleRoom + kVukDoublePrecision];
+      char* end = nullptr;
+      bool text = false;
+      switch (conv) {
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G': {
+          const double v = va_arg(ap, double);
+          if (prec <= kVukDoublePrecision) {
+            end = Vuk_Put_Double(digits, v, conv, prec);
+          } else {
+            piece.resize(kVukDoubleRoom + static_cast<size_t>(prec));
+            piece.resize(static_cast<size_t>(Vuk_Put_Double(piece.data(), v, conv, prec) - piece.data()));
+            text = true;
+          }
+          break;
+        }
+        case 'd':
+        case 'i':
+          if (prec < 0)
+            end = length.empty() ? std::to_chars(digits, digits + sizeof digits, va_arg(ap, int)).ptr
+                                 : std::to_chars(digits, digits + sizeof digits, va_arg(ap, long)).ptr;
+          break;
+        case 'u':
+          if (prec < 0)
+            end = length.empty() ? std::to_chars(digits, digits + sizeof digits, va_arg(ap, unsigned)).ptr
+                                 : std::to_chars(digits, digits + sizeof digits, va_arg(ap, unsigned long)).ptr;
+          break;
+        case 's':
+          if (length.empty() && !zero) {
+            const char* str = va_arg(ap, const char*);
+            if (!str) str = "(null)";
+            piece.assign(str, prec >= 0 ? strnlen(str, static_cast<size_t>(prec)) : std::strlen(str));
+            text = true;
+          }
+          break;
+        default:
+          break;
+      }
+      if (end || text) {
+        if (end) piece.assign(digits, end);
+        if (conv != 's' && conv != 'u' && piece[0] != '-' && (plus || space)) piece.insert(piece.begin(), plus ? '+' : ' ');
+        if (conv == 'e' || conv == 'E' || conv == 'g' || conv == 'G') Widen_Exponent(piece);
+        Pad(piece, width, left, zero && conv != 's');
+        out += piece;
+        continue;
+      }
+    }
     auto emit = [&](auto value) {
       int n = std::snprintf(small, sizeof small, spec, value);
       if (n < 0) return;
@@ -201,6 +260,20 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
 }
 
 }  // namespace
+
+char* Vuk_Put_Double(char* buf, double v, char conv, int precision) {
+  const int p = precision < 0 ? 6 : precision;
+  const bool upper = conv == 'F' || conv == 'E' || conv == 'G';
+  const char lower = upper ? static_cast<char>(conv - 'A' + 'a') : conv;
+  const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
+                                 : lower == 'e' ? std::chars_format::scientific
+                                                : std::chars_format::general;
+  char* end = std::to_chars(buf, buf + (lower == 'f' ? kVukDoubleRoom : 32) + p, v, form, p).ptr;
+  if (upper)
+    for (char* c = buf; c < end; ++c)
+      if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+  return end;
+}
 
 std::string Vuk_Vformat(const char* fmt, va_list ap) {
   std::string out;

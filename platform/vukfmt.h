@@ -4,11 +4,14 @@
 // wrote on its original platform, whose runtime prints exponents with at
 // least three digits ("1.500000e+000"). These functions take the usual
 // format codes and do exactly that for %e, %E, %g and %G; everything else is
-// the C library's own formatting.
+// the C library's own formatting. The codes of numbers (%d, %i, %u, %f,
+// %e, %g, also with l) and of texts (%s) are formatted here, without the
+// library's cost, to the same bytes.
 //
 //   Vuk_Vsnprintf / Vuk_Snprintf   into a buffer, result as vsnprintf
 //   Vuk_Vfprintf / Vuk_Fprintf     to a stream, result as vfprintf
 //   Vuk_Format                     into a std::string
+//   Vuk_Put_Double                 one number as "%.*f", "%.*e" or "%.*g"
 //   Vuk_Is_Negative_Zero           "-0.00": a number printed as a signed zero
 #pragma once
 
@@ -30,6 +33,17 @@ int Vuk_Fprintf(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 
 // Formats into a new string.
 std::string Vuk_Vformat(const char* fmt, va_list ap);
 std::string Vuk_Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Room Vuk_Put_Double needs beyond the precision, and the precision up to
+// which kVukDoubleRoom + kVukDoublePrecision bytes always do.
+inline constexpr size_t kVukDoubleRoom = 330;
+inline constexpr int kVukDoublePrecision = 70;
+
+// Writes v at buf as printf's "%.*<conv>" with the precision (default 6 when
+// negative) does, conv one of f F e E g G, exponents with the C library's
+// two digits at least; no terminator. buf holds 32 bytes more than the
+// precision for e and g, kVukDoubleRoom more for f. Returns the end.
+char* Vuk_Put_Double(char* buf, double v, char conv, int precision);
 
 // True when the text of one printed number is a zero with a minus sign
 // ("-0", "-0.00", "  -0.000"): a negative value below the last printed

@@ -1,7 +1,6 @@
 #include "viewer/xyplot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "geom/geogroup.h"
 #include "geom/point.h"
 #include "geom/segment.h"
+#include "platform/vukfmt.h"
 #include "resview/tableformat.h"
 #include "viewer/selectlist.h"
 #include "viewer/tablerow.h"
@@ -234,16 +234,6 @@ int countPlottedCurves(Thing* part, const ViewSelectionListRow* row) {
 
 // --- Writing ------------------------------------------------------------------------
 
-namespace {
-
-// v as printf's "%.6g" writes it (the standard defines this conversion as
-// that one), without printf's cost; returns the end. buf holds 32 chars.
-char* Xyplot_Put_G6(char* buf, double v) {
-  return std::to_chars(buf, buf + 32, v, std::chars_format::general, 6).ptr;
-}
-
-}  // namespace
-
 int writeXYCurve(FILE* out, const XYCurve* curve, const XYPlotLineSegment* segments, int count) {
   if (!out || !curve) return 0;
   TableFormat* f = curve->tableFormatName ? findTableFormat(curve->tableFormatName) : nullptr;
@@ -279,10 +269,10 @@ int writeXYCurve(FILE* out, const XYCurve* curve, const XYPlotLineSegment* segme
     double a = segments[i].startPoint ? static_cast<double>(segments[i].startPoint->valueAt(&status, curve->component, 0)) : 0;
     double b = segments[i].endPoint ? static_cast<double>(segments[i].endPoint->valueAt(&status, curve->component, 0)) : 0;
     if (negate) a = -a, b = -b;
-    char line[64];
-    char* end = Xyplot_Put_G6(line, a);
+    char line[96];  // two numbers of "%.6g", 38 bytes each at most
+    char* end = Vuk_Put_Double(line, a, 'g', 6);
     *end++ = ' ';
-    end = Xyplot_Put_G6(end, b);
+    end = Vuk_Put_Double(end, b, 'g', 6);
     *end++ = '\n';
     r = std::fwrite(line, 1, static_cast<size_t>(end - line), out) == static_cast<size_t>(end - line);
   }

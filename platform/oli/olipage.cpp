@@ -143,14 +143,25 @@ struct Pen {
 
 class Layout {
  public:
+  explicit Layout(const std::function<void(int, Oli_Page&)>* done = nullptr) : done_(done) {}
+
   Oli_Pages Run(const Oli_Document& doc) {
     Blocks(doc.blocks);
     if (out_.pages.empty()) out_.pages.emplace_back();
+    Hand_Over(int(out_.pages.size()) - 1);
     return std::move(out_);
   }
 
  private:
   // --- pages --------------------------------------------------------------
+
+  // Items only ever go to the last page: the one before is finished when
+  // the next begins.
+  void Hand_Over(int page) {
+    if (!done_ || page < 0) return;
+    (*done_)(page, out_.pages[page]);
+    std::vector<Oli_Item>().swap(out_.pages[page].items);
+  }
 
   void New_Page() {
     if (int(out_.pages.size()) >= kOliMaxPages) {
@@ -160,6 +171,7 @@ class Layout {
       low_ = kOliTop;
       return;
     }
+    Hand_Over(page_);
     out_.pages.emplace_back();
     page_ = int(out_.pages.size()) - 1;
     y_ = kOliTop;
@@ -851,12 +863,14 @@ class Layout {
           break;
         case 18:
           if (need(1)) {
-            const std::vector<double> all = Oli_Numbers(l.text, 2 + 2 * 100000);
+            // n holds them all when the line has fewer than it reads.
+            const std::vector<double> all = n.size() < 16 ? n : Oli_Numbers(l.text, 2 + 2 * 100000);
             const size_t count = size_t(Olipage_Clamp(n[1], 0, 100000));
             if (all.size() < 2 + 2 * count || n[1] > 100000)
               Warn(file_, l.line, Vuk_Format("polygon of %zu points holds fewer", count));
             const size_t use = std::min(count, (all.size() - 2) / 2);
             std::vector<double> pts;
+            pts.reserve(2 * use);
             for (size_t i = 0; i < use; ++i) {
               pts.push_back(f.X(all[2 + 2 * i]));
               pts.push_back(f.Y(all[3 + 2 * i]));
@@ -1155,6 +1169,7 @@ class Layout {
     y_ += kGapDrawing;
   }
 
+  const std::function<void(int, Oli_Page&)>* done_;
   Oli_Pages out_;
   int page_ = -1;
   double y_ = kOliTop;
@@ -1183,5 +1198,10 @@ class Layout {
 
 Oli_Pages Oli_Lay_Out(const Oli_Document& document) {
   Layout layout;
+  return layout.Run(document);
+}
+
+Oli_Pages Oli_Lay_Out(const Oli_Document& document, const std::function<void(int, Oli_Page&)>& done) {
+  Layout layout(&done);
   return layout.Run(document);
 }

@@ -40,11 +40,12 @@
 // extreme values at their points. A graph with its captions is kept on one
 // page.
 //
-//   Oli_Lay_Out    the pages of a read list
+//   Oli_Lay_Out    the pages of a read list (or handed over one by one)
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,3 +107,7 @@ struct Oli_Pages {
 // Lays out the blocks (includes in place). There is always at least one
 // page.
 Oli_Pages Oli_Lay_Out(const Oli_Document& document);
+// The same, handing each page to done (its number from 0, its items) as
+// soon as the layout has left it; the pages of the result are left without
+// items. Only one page's items are held at a time.
+Oli_Pages Oli_Lay_Out(const Oli_Document& document, const std::function<void(int, Oli_Page&)>& done);

@@ -221,6 +221,35 @@ TEST(OliPageTest, NewPagesComeFromMovesReservesAndFullPages) {
   EXPECT_TRUE(Oli_Read_Bytes("#NEWPAGE\n" + Para("eins"), "N.OLI").warnings.empty());
 }
 
+// Pages handed over one by one are the pages of the whole layout, in
+// their order, each once; the result keeps the outline and page count.
+TEST(OliPageTest, PagesHandedOverOneByOneAreTheWholeLayoutsPages) {
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += Para(Vuk_Format("Zeile %d", i));
+  std::vector<std::string> lists = {many, "#NEWPAGE\n" + Para("eins") + "#NEWPAGE\n#SETBOOKMARK\n0 zwei\n" + Para("zwei"), ""};
+  for (const char* name : kGoldenLists) lists.push_back(Read_All(Golden(name)));
+  for (const std::string& list : lists) {
+    const Oli_Document doc = Oli_Read_Bytes(list, "L.OLI");
+    const Oli_Pages whole = Oli_Lay_Out(doc);
+    std::vector<Oli_Page> handed;
+    const Oli_Pages rest = Oli_Lay_Out(doc, [&](int page, Oli_Page& p) {
+      EXPECT_EQ(page, int(handed.size()));
+      handed.push_back(p);
+    });
+    ASSERT_EQ(handed.size(), whole.pages.size()) << list.substr(0, 60);
+    EXPECT_EQ(rest.pages.size(), whole.pages.size());
+    EXPECT_EQ(rest.outline.size(), whole.outline.size());
+    for (size_t p = 0; p < handed.size(); ++p) {
+      EXPECT_TRUE(rest.pages[p].items.empty());
+      ASSERT_EQ(handed[p].items.size(), whole.pages[p].items.size()) << "page " << p;
+      for (size_t i = 0; i < handed[p].items.size(); ++i) {
+        EXPECT_EQ(handed[p].items[i].points, whole.pages[p].items[i].points) << "page " << p << " item " << i;
+        EXPECT_EQ(handed[p].items[i].text, whole.pages[p].items[i].text) << "page " << p << " item " << i;
+      }
+    }
+  }
+}
+
 TEST(OliPageTest, NoTwoTextLinesOfDifferentBlocksOverlap) {
   for (const char* name : kGoldenLists) {
     const Oli_Pages pages = Pages_Of_File(Golden(name));

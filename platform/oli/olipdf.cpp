@@ -293,6 +293,7 @@ class Page_Painter {
   void Line(const Oli_Item& it) {
     if (it.points.size() < 4) return;
     Box b = Box_Of(it.points);
+    const bool no_length = b.x1 == b.x2 && b.y1 == b.y2;
     if (!b.Cut_To_Page()) return;
     const double width = std::max(it.width, 0.002);
     if (run_ != kLines || it.rgb != rgb_ || width != width_ || it.dashes != dashes_) {
@@ -310,6 +311,9 @@ class Page_Painter {
       cairo_new_path(cr_);
       run_ = kLines;
     }
+    // A line of no length paints nothing with butt caps (the writers draw
+    // many); it still ends the run before it, as its own stroke would.
+    if (no_length) return;
     cairo_move_to(cr_, it.points[0], it.points[1]);
     for (size_t i = 2; i + 1 < it.points.size(); i += 2) cairo_line_to(cr_, it.points[i], it.points[i + 1]);
   }
@@ -318,6 +322,7 @@ class Page_Painter {
   void Fill(const Oli_Item& it) {
     if (it.points.size() < 6) return;
     Box b = Box_Of(it.points);
+    const bool no_inside = b.x1 == b.x2 || b.y1 == b.y2;
     if (!b.Cut_To_Page()) return;
     const int pattern = it.pattern >= 1 && it.pattern <= 64 ? it.pattern : 0;
     if (run_ != kFills || pattern != pattern_ || it.rgb != rgb_ || it.background != background_) {
@@ -328,6 +333,8 @@ class Page_Painter {
       cairo_new_path(cr_);
       run_ = kFills;
     }
+    // A polygon without width or height has no inside to paint.
+    if (no_inside) return;
     box_.Add(b.x1, b.y1);
     box_.Add(b.x2, b.y2);
     polygons_.push_back(&it.points);
@@ -338,6 +345,7 @@ class Page_Painter {
 
   // The background, then the hatch over it.
   void Paint_Fills() {
+    if (polygons_.empty()) return cairo_new_path(cr_);
     const Hatch* h = pattern_ ? &kHatches[pattern_ - 1] : nullptr;
     if (h && std::strcmp(h->kind, "solid") == 0) {
       Set_Rgb(cr_, rgb_);
@@ -433,43 +441,68 @@ cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned 
                                                                                : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// An A4 PDF on cairo's writer, painted page by page, the outline last.
+class Pdf_Out {
+ public:
+  Pdf_Out(cairo_write_func_t write, void* closure)
+      : surface_(cairo_pdf_surface_create_for_stream(write, closure, kOliPageWidth * kPointsPerCm,
+                                                     kOliPageHeight * kPointsPerCm)),
+        cr_(cairo_create(surface_)),
+        painter_(cr_) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
+  }
+  ~Pdf_Out() {
+    if (cr_) cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+  }
+  Pdf_Out(const Pdf_Out&) = delete;
+  Pdf_Out& operator=(const Pdf_Out&) = delete;
+
+  void Page(const std::vector<Oli_Item>& items) {
+    cairo_save(cr_);
+    cairo_scale(cr_, kPointsPerCm, kPointsPerCm);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    painter_.Page(items);
+    cairo_restore(cr_);
+    cairo_show_page(cr_);
+  }
+
+  // Adds the outline and ends the file; returns cairo's status.
+  cairo_status_t Finish(const std::vector<Oli_Outline_Entry>& outline) {
+    std::vector<int> ids;
+    for (const Oli_Outline_Entry& e : outline) {
+      const int parent =
+          e.parent >= 0 && size_t(e.parent) < ids.size() ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
+      const std::string link = Vuk_Format("page=%d pos=[0 %.2f]", e.page + 1, e.y * kPointsPerCm);
+      ids.push_back(cairo_pdf_surface_add_outline(surface_, parent, e.title.c_str(), link.c_str(),
+                                                  CAIRO_PDF_OUTLINE_FLAG_OPEN));
+    }
+    cairo_destroy(cr_);
+    cr_ = nullptr;
+    cairo_surface_finish(surface_);
+    return cairo_surface_status(surface_);
+  }
+
+ private:
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  Page_Painter painter_;
+};
+
 // Paints the pages as an A4 PDF to cairo's writer; returns cairo's status.
 cairo_status_t Paint_Pdf(const Oli_Pages& pages, cairo_write_func_t write, void* closure) {
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      write, closure, kOliPageWidth * kPointsPerCm, kOliPageHeight * kPointsPerCm);
-  cairo_t* cr = cairo_create(surface);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
-  Page_Painter painter(cr);
-  for (const Oli_Page& page : pages.pages) {
-    cairo_save(cr);
-    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    painter.Page(page.items);
-    cairo_restore(cr);
-    cairo_show_page(cr);
-  }
-  std::vector<int> ids;
-  for (const Oli_Outline_Entry& e : pages.outline) {
-    const int parent =
-        e.parent >= 0 && size_t(e.parent) < ids.size() ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-    const std::string link = Vuk_Format("page=%d pos=[0 %.2f]", e.page + 1, e.y * kPointsPerCm);
-    ids.push_back(cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), link.c_str(),
-                                                CAIRO_PDF_OUTLINE_FLAG_OPEN));
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  return status;
+  Pdf_Out out(write, closure);
+  for (const Oli_Page& page : pages.pages) out.Page(page.items);
+  return out.Finish(pages.outline);
 }
 
-}  // namespace
-
-bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string* error) {
+// Writes the PDF paint makes to path: beside it first, renamed into place.
+template <typename Paint>
+bool Olipdf_Write_File(const std::string& path, std::string* error, Paint paint) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
@@ -477,7 +510,7 @@ bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string*
   const std::string temp = path + ".part";
   FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return fail("cannot write " + temp);
-  const cairo_status_t status = Paint_Pdf(pages, Write_To_File, f);
+  const cairo_status_t status = paint(f);
   const bool closed = std::fclose(f) == 0;
   if (status != CAIRO_STATUS_SUCCESS || !closed) {
     std::remove(temp.c_str());
@@ -490,18 +523,29 @@ bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string*
   return true;
 }
 
+}  // namespace
+
+bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string* error) {
+  return Olipdf_Write_File(path, error, [&](FILE* f) { return Paint_Pdf(pages, Write_To_File, f); });
+}
+
+// Each page is painted as soon as it is laid out and its items dropped:
+// a long list never holds all its pages at once.
 bool Oli_List_To_Pdf(const std::string& list, const std::string& pdf_path,
                      const std::string& component_id, std::vector<Oli_Warning>* warnings,
                      std::string* error) {
   Oli_Read_Options options;
   options.component_id = component_id;
   const Oli_Document doc = Oli_Read_File(list, options);
-  Oli_Pages pages = Oli_Lay_Out(doc);
-  if (warnings) {
-    warnings->insert(warnings->end(), doc.warnings.begin(), doc.warnings.end());
-    warnings->insert(warnings->end(), pages.warnings.begin(), pages.warnings.end());
-  }
-  return Oli_Write_Pdf(pages, Vuk_Find_Path(pdf_path), error);
+  return Olipdf_Write_File(Vuk_Find_Path(pdf_path), error, [&](FILE* f) {
+    Pdf_Out out(Write_To_File, f);
+    const Oli_Pages pages = Oli_Lay_Out(doc, [&](int, Oli_Page& page) { out.Page(page.items); });
+    if (warnings) {
+      warnings->insert(warnings->end(), doc.warnings.begin(), doc.warnings.end());
+      warnings->insert(warnings->end(), pages.warnings.begin(), pages.warnings.end());
+    }
+    return out.Finish(pages.outline);
+  });
 }
 
 void Oli_Fuzz_Input(const uint8_t* data, size_t size) {

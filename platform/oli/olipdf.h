@@ -23,7 +23,8 @@
 bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string* error);
 
 // Reads the list file (program name) with its includes, lays it out and
-// writes the PDF to pdf_path (program name). The reader's and the layout's
+// writes the PDF to pdf_path (program name), each page painted as soon as
+// it is laid out. The reader's and the layout's
 // warnings go to *warnings (may be null). Returns true when the PDF was
 // written.
 bool Oli_List_To_Pdf(const std::string& list, const std::string& pdf_path,

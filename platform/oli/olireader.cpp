@@ -582,6 +582,7 @@ class Reader {
     double v = 0;
     if (!Plot_Captions(r, &c->captions) || !Plot_Number(r, &v)) return false;
     c->flags = static_cast<unsigned>(To_Int(v));
+    c->values.reserve(segments);
     for (size_t i = 0; i < segments; ++i) {
       std::array<double, 2> pair{};
       if (!Plot_Number(r, &pair[0]) || !Plot_Number(r, &pair[1])) return false;
@@ -645,9 +646,12 @@ class Reader {
   }
 
   // A command line, with the bytes a picture command embeds after it.
-  Oli_Line Command_Line() {
+  // picture: the line may be a picture command 75 (false when its command
+  // is known to be another).
+  Oli_Line Command_Line(bool picture = true) {
     Oli_Line l{std::string(lines_[at_].text), lines_[at_].line, {}};
     ++at_;
+    if (!picture) return l;
     const std::vector<double> n = Oli_Numbers(l.text, 3);
     if (n.size() < 3 || n[0] != 75) return l;
     if (!(To_Int(n[1]) & 0x1000)) return l;
@@ -702,6 +706,8 @@ class Reader {
       }
       if (t == "-1" || t == "0") {
         ++at_;
+        // Drawings hold the most lines of a list: no room kept for more.
+        g->commands.shrink_to_fit();
         return true;
       }
       if (Is_Directive(lines_[at_].text)) {
@@ -728,8 +734,9 @@ class Reader {
         ++at_;
         continue;
       }
-      g->commands.push_back(Command_Line());
+      g->commands.push_back(Command_Line(cmd == 75));
     }
+    g->commands.shrink_to_fit();
     if (!rows) {
       std::string text;
       int number = 0;
