@@ -200,7 +200,11 @@ void Total_Of_Set(int k, double g1, double g2, double gq, double psi) {
 void Free_ClcBexax_Extremes() {
   ExtremState& s = State();
   s.actions.clear();
-  for (Envelope_Set& set : s.sets) set = Envelope_Set{};
+  Free_ClcBexax_Extreme_Values();
+}
+
+void Free_ClcBexax_Extreme_Values() {
+  for (Envelope_Set& set : State().sets) set = Envelope_Set{};
 }
 
 int Calc_ClcBexax_Extremes() {

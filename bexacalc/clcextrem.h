@@ -13,7 +13,7 @@
 // combination factors, or the envelope of any extreme set against the
 // solver's load-case rows (the pile reads neither).
 //
-//   Calc_ClcBexax_Extremes, Free_ClcBexax_Extremes
+//   Calc_ClcBexax_Extremes, Free_ClcBexax_Extremes, Free_ClcBexax_Extreme_Values
 //   Get_ClcBexax_Results, Get_ClcBexax_BoundCond_Results, Get_ClcBexax_SpringCond_Results
 //   Get_ClcBexax_NumSets, Get_ClcBexax_Loadcase, Get_ClcBexax_Action_Index, Get_ClcBexax_Actions
 //   Calc_ClcBexax_Total, Superpose_ClcBexax_Extremierung, Free_ClcBexax_Total
@@ -28,6 +28,9 @@ struct Extremierung;
 int Calc_ClcBexax_Extremes();
 // Frees them; the action count becomes 0.
 void Free_ClcBexax_Extremes();
+// Frees the envelopes' values only, once their readers hold what they need;
+// the action table stays. The getters then give nulls and zeros.
+void Free_ClcBexax_Extreme_Values();
 // x of the points, the envelopes (actions after one another), the point
 // count, the number of actions and the values per point (2 v²).
 void Get_ClcBexax_Results(double** x, double** values, int* points, int* actions, int* per_point);

@@ -361,6 +361,9 @@ int Calc_Lastfall_Results() {
   Calc_ClcBexax_Extremes();
   Store_Achs_Results();
   Store_Lager_Results();
+  // The envelope nodes hold their copy; the engine's per-action blocks
+  // (2 v² values per point and action) would otherwise stay for the run.
+  Free_ClcBexax_Extreme_Values();
   if (Is_Lineare_Berechnung()) {
     Run_Nachweis_Library(Calc_Run_Flags() | 0x20001);
     Set_Calc_Run_Flags(Calc_Run_Flags() | 0x10000);
