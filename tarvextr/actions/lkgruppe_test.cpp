@@ -158,17 +158,33 @@ int Writer(int v, int g, FILE* f) {
   return 2;
 }
 
-TEST(Gruppen, GenerationRoundTrip) {
+// A component in a scratch folder with the actions above current, a
+// verification tree with one verification and its generated group "standard",
+// written by `writer`. Each test puts back what it changed.
+struct Generated_Group {
   testing_files::ScratchDir dir;
-  Set_Component_Id((dir.path() + "/K1").c_str());
   Actions a;
-  Einwirkungen* previous = Set_Current_Einwirkungen(a.c.c);
-  Nachweise* tree = New_Nachweise();
-  Set_Current_Nachweise(tree);
-  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, nullptr, 0, nullptr);
-  LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe_In(v, 1, 1, 10, "standard", nullptr);
-  LastkollektivGruppe* other = Create_Generated_LastkollektivGruppe_In(v, 1, 2, 20, "außergew.", nullptr);
-  Set_Gruppe_Lastkollektive_Writer(Writer);
+  Einwirkungen* previous = nullptr;
+  Nachweise* tree = nullptr;
+  Nachweis* v = nullptr;
+  LastkollektivGruppe* g = nullptr;
+  explicit Generated_Group(int (*writer)(int, int, FILE*)) {
+    Set_Component_Id((dir.path() + "/K1").c_str());
+    previous = Set_Current_Einwirkungen(a.c.c);
+    tree = New_Nachweise();
+    Set_Current_Nachweise(tree);
+    v = Create_Nachweis_In(tree, 0, 1, 1, nullptr, 0, nullptr);
+    g = Create_Generated_LastkollektivGruppe_In(v, 1, 1, 10, "standard", nullptr);
+    Set_Gruppe_Lastkollektive_Writer(writer);
+  }
+};
+
+TEST(Gruppen, GenerationRoundTrip) {
+  Generated_Group f(Writer);
+  Actions& a = f.a;
+  Nachweise* tree = f.tree;
+  LastkollektivGruppe* g = f.g;
+  LastkollektivGruppe* other = Create_Generated_LastkollektivGruppe_In(f.v, 1, 2, 20, "außergew.", nullptr);
 
   // The first count generates this group and the other ungenerated one.
   EXPECT_EQ(Count_Gruppe_Lastkollektive(g), 2);
@@ -188,7 +204,7 @@ TEST(Gruppen, GenerationRoundTrip) {
   Set_Saved_Nachweise(tree);
   Gruppe_Remove_References(g, a.lf1);
   EXPECT_EQ(Count_Gruppe_Lastkollektive(g), 0);
-  Set_Current_Einwirkungen(previous);
+  Set_Current_Einwirkungen(f.previous);
 }
 
 // The stand-in as a long generation: it tells its count, when someone
@@ -205,15 +221,9 @@ int Writer_Der_Zaehlt(int v, int g, FILE* f) {
 // During a calculation a group's generation shows its count in the
 // calculation window's progress list; outside one nobody listens.
 TEST(Gruppen, DuringACalculationTheGenerationsCountIsShown) {
-  testing_files::ScratchDir dir;
-  Set_Component_Id((dir.path() + "/K1").c_str());
-  Actions a;
-  Einwirkungen* previous = Set_Current_Einwirkungen(a.c.c);
-  Nachweise* tree = New_Nachweise();
-  Set_Current_Nachweise(tree);
-  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, nullptr, 0, nullptr);
-  LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe_In(v, 1, 1, 10, "standard", nullptr);
-  Set_Gruppe_Lastkollektive_Writer(Writer_Der_Zaehlt);
+  Generated_Group f(Writer_Der_Zaehlt);
+  Actions& a = f.a;
+  LastkollektivGruppe* g = f.g;
   New_Calc_Texts();
   g_zuhoerer = 0;
 
@@ -233,8 +243,8 @@ TEST(Gruppen, DuringACalculationTheGenerationsCountIsShown) {
   Delete_Calc_Texts();
   Set_Gruppe_Lastkollektive_Writer(nullptr);
   Set_Current_Nachweise(nullptr);
-  Free_Nachweise(tree);
-  Set_Current_Einwirkungen(previous);
+  Free_Nachweise(f.tree);
+  Set_Current_Einwirkungen(f.previous);
 }
 
 }  // namespace
