@@ -468,4 +468,101 @@ TEST(NachweisCalc, GroupFoldedWithoutRowsGivesTheSameEnvelopes) {
   }
 }
 
+// One origin entry as a comparable row: kind, factors and object.
+struct Entry_Seen {
+  uint32_t flags;
+  float factor, second;
+  const void* object;
+  bool operator==(const Entry_Seen&) const = default;
+};
+
+std::vector<std::vector<Entry_Seen>> Entries_Of(const ExtrInfo* info) {
+  std::vector<std::vector<Entry_Seen>> out;
+  if (!info) return out;
+  for (int s = 0; s < info->points * info->per_point; ++s) {
+    const ExtrSlot& slot = info->slots[s];
+    std::vector<Entry_Seen> list;
+    for (int n = 0, i = slot.first; n < slot.count; ++n, i = info->pool[i].next)
+      list.push_back({info->pool[i].flags, info->pool[i].factor, info->pool[i].second, info->pool[i].object});
+    out.push_back(list);
+  }
+  return out;
+}
+
+// A group block filled with values, flags and origins that depend only on
+// their place; node envelopes of points with a 0 flags word hold values
+// and origins too, as a group's post phase may leave them.
+Nw_Result* Filled_Group(LastkollektivGruppe* group, bool rows, const Lastfall* lf) {
+  Nw_Result* r = rows ? Create_LastkollektivGruppe_Result(group, -1) : Create_LastkollektivGruppe_Envelope(group, -1);
+  if (!r) return nullptr;
+  for (long long k = 0; k < static_cast<long long>(r->stride) * r->n_pnt; ++k)
+    r->data[k] = static_cast<double>(k * 7 % 13) - 6.25;
+  const int flags[] = {0, 1, 0, 5};
+  for (int i = 0; i < r->n_pnt; ++i) r->flags[i] = flags[i % 4];
+  for (ExtrInfo* info : {r->origins, r->node_origins}) {
+    for (int s = 0; info && s < info->points * info->per_point; ++s) {
+      const ExtrOrigin e{kOrigin_Lastfall, 1.0f + 0.5f * static_cast<float>(s), 0.7f, lf, -1};
+      Set_ExtrInfo_Origin(&e, &info->slots[s]);
+      if (s % 3 == 0) Add_ExtrInfo_Origin(&e, &info->slots[s]);
+    }
+  }
+  r->holds_values = 1;
+  return r;
+}
+
+// A group block taken over as the verification's first result equals the
+// group added into an empty result, field by field: the node envelope of a
+// point with a 0 flags word comes out zero and without origins. A block
+// with the collectives' rows is added and stays the caller's.
+TEST(NachweisCalc, GroupTakenAsResultEqualsTheAddedOne) {
+  Kind_Fixture f;
+  f.Shape(6, 2);
+  f.nodes.n_nw = 3;
+  f.kind.node_ops = &f.nodes;
+  const int switch_before = Get_Nachweis_Origin_Switch();
+  Set_Nachweis_Origin_Switch(1);
+  const Lastfall* lf = f.Case(f.c.Action(0, kKlasseStaendig, 1), 1, {});
+  Nachweis* v = f.Verification(1);
+  LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 3);
+  for (const bool rows : {false, true}) {
+    SCOPED_TRACE(rows ? "with rows" : "without rows");
+    Nw_Result* added_from = Filled_Group(group, rows, lf);
+    Nw_Result* taken_from = Filled_Group(group, rows, lf);
+    Nw_Result* added = Create_Nachweis_Result(v, -1);
+    ASSERT_TRUE(added_from && taken_from && added);
+    ASSERT_EQ(Add_LastkollektivGruppe_to_Nachweis_Result(added_from, added), 1);
+    Nw_Result* const block = taken_from;
+    Nw_Result* taken = Take_LastkollektivGruppe_as_Nachweis_Result(v, -1, &taken_from);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken == block, !rows);
+    EXPECT_EQ(taken_from == nullptr, !rows);
+
+    const auto fields = [](const Nw_Result* r) {
+      return std::vector<int>{r->kind,         r->n_pnt, r->n_lf,     r->n_nw,     r->n_lk,     r->holds_values,
+                              r->group_flags,  r->stride, r->rows,    r->envelope, r->node_rows, r->node_envelope};
+    };
+    EXPECT_EQ(fields(taken), fields(added));
+    const size_t n = static_cast<size_t>(added->stride) * static_cast<size_t>(added->n_pnt);
+    EXPECT_EQ(std::vector<double>(taken->data, taken->data + n), std::vector<double>(added->data, added->data + n));
+    EXPECT_EQ(std::vector<int>(taken->flags, taken->flags + taken->n_pnt),
+              std::vector<int>(added->flags, added->flags + added->n_pnt));
+    EXPECT_EQ(Entries_Of(taken->origins), Entries_Of(added->origins));
+    EXPECT_EQ(Entries_Of(taken->node_origins), Entries_Of(added->node_origins));
+    // Not vacuous: the add left point 0's node envelope empty and point 1's
+    // filled.
+    const ExtremalMatrix ne = Nw_Result_Node_Envelope(added);
+    EXPECT_EQ(Get_Extremal_Min_Rows(&ne, 0)[0], 0.0);
+    EXPECT_NE(Get_Extremal_Min_Rows(&ne, 1)[0], 0.0);
+    EXPECT_EQ(Get_ExtrInfo_Slot(added->node_origins, 0, 0, 1)->count, 0);
+    EXPECT_GT(Get_ExtrInfo_Slot(added->node_origins, 1, 0, 1)->count, 0);
+    EXPECT_GT(Get_ExtrInfo_Slot(added->origins, 0, 0, 1)->count, 0);
+
+    Free_LastkollektivGruppe_Result(added_from);
+    Free_LastkollektivGruppe_Result(taken_from);
+    Free_Nachweis_Result(added);
+    Free_Nachweis_Result(taken);
+  }
+  Set_Nachweis_Origin_Switch(switch_before);
+}
+
 }  // namespace nwcalc_test

@@ -303,8 +303,19 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
   }
   if (std::fflush(f) != 0) return 0;
 
-  if (!*result && !(*result = Create_Nachweis_Result(v, index))) return 0;
-  Nw_Result* target = *result;
+  // A group as the first block becomes the result as it is added: no empty
+  // result of the same size alongside it. The result exists on every way out
+  // from here, as callers expect.
+  const bool deferred = !*result && !layout.blocks.empty() && layout.blocks[0].kind == kBlockGroup;
+  if (!deferred && !*result && !(*result = Create_Nachweis_Result(v, index))) return 0;
+  struct Made {
+    Nw_Result** result;
+    Nachweis* v;
+    int index;
+    ~Made() {
+      if (!*result) *result = Create_Nachweis_Result(v, index);
+    }
+  } made{result, v, index};
   const int n_lf = layout.n_lf;
   const int n_nw = layout.n_nw;
   for (size_t bi = 0; bi < layout.blocks.size(); ++bi) {
@@ -331,7 +342,7 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
       }
       if (read) {
         Mark_Slots(r->origins, set, nullptr);
-        Add_Extremierung_to_Nachweis_Result(r, target);
+        Add_Extremierung_to_Nachweis_Result(r, *result);
       }
       Free_Extremierung_Result(r);
       if (!ok) return 0;
@@ -359,7 +370,7 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
         Log_Nachweis_Error("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", nv, Number(lk));
         ok = 0;
       }
-      if (read) Add_Lastkollektiv_to_Nachweis_Result(r, target);
+      if (read) Add_Lastkollektiv_to_Nachweis_Result(r, *result);
       Free_Lastkollektiv_Result(r);
       if (!ok) return 0;
     } else {
@@ -447,10 +458,14 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
       }
       if (read && r->holds_values) {
         if (!generated) Mark_Slots(r->origins, nullptr, g);
-        Add_LastkollektivGruppe_to_Nachweis_Result(r, target);
+        if (*result)
+          Add_LastkollektivGruppe_to_Nachweis_Result(r, *result);
+        else
+          *result = Take_LastkollektivGruppe_as_Nachweis_Result(v, index, &r);
       }
       Free_LastkollektivGruppe_Result(r);
       if (!ok) return 0;
+      if (!*result && !(*result = Create_Nachweis_Result(v, index))) return 0;
     }
   }
   return 1;

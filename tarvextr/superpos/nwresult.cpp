@@ -307,6 +307,41 @@ int Add_Extremierung_to_Nachweis_Result(const Nw_Result* s, Nw_Result* t) { retu
 int Add_LastkollektivGruppe_to_Nachweis_Result(const Nw_Result* s, Nw_Result* t) { return Add_Envelope_Block(s, t); }
 int Merge_Nachweis_Result(const Nw_Result* s, Nw_Result* t) { return Add_Envelope_Block(s, t); }
 
+Nw_Result* Take_LastkollektivGruppe_as_Nachweis_Result(Nachweis* verification, int index, Nw_Result** group) {
+  if (!group || !*group) return nullptr;
+  Nw_Result* r = *group;
+  Shape s;
+  const bool origins = Nwresult_Run().origins != 0;
+  const bool take = r->kind == kResult_Gruppe && r->n_lk == 0 && r->holds_values &&
+                    Shape_Of(verification, index, &s) && s.n_pnt == r->n_pnt && s.n_lf == r->n_lf &&
+                    s.n_nw == r->n_nw && (r->origins != nullptr) == origins &&
+                    (r->node_origins != nullptr) == origins;
+  if (!take) {
+    Nw_Result* t = Create_Nachweis_Result(verification, index);
+    if (t) Add_LastkollektivGruppe_to_Nachweis_Result(r, t);
+    return t;
+  }
+  // Without collective rows the group's layout is the verification's. Adding
+  // into an empty result copies the envelope with its origins as they are,
+  // and the node envelope with its origins only where the flags word is set:
+  // elsewhere the result keeps zeros and empty slots.
+  const int n_nw = r->n_nw;
+  for (int i = 0; i < r->n_pnt && n_nw > 0; ++i) {
+    if (r->flags[i]) continue;
+    std::fill_n(r->data + static_cast<long long>(i) * r->stride + r->node_envelope, 2 * n_nw * n_nw, 0.0);
+    for (int k = 0; k < n_nw && r->node_origins; ++k) {
+      Clear_ExtrInfo_Slot(Get_ExtrInfo_Slot(r->node_origins, i, k, 1));
+      Clear_ExtrInfo_Slot(Get_ExtrInfo_Slot(r->node_origins, i, k, 0));
+    }
+  }
+  r->kind = kResult_Nachweis;
+  r->rows = -1;
+  r->node_rows = -1;
+  r->group_flags = 0;
+  *group = nullptr;
+  return r;
+}
+
 // --- Storing into the group result ------------------------------------------
 
 int Store_Nachweis_in_Gruppe_Result(NachweisDaten* data, Nachweis* verification, const Nw_Result* result,

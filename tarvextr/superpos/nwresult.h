@@ -20,7 +20,8 @@
 //   Create_/Free_ Lastkollektiv_, Extremierung_, Nachweis_,
 //   LastkollektivGruppe_, NachweisGruppe_ Result, Create_LastkollektivGruppe_Envelope
 //   Add_Lastkollektiv_/Add_Extremierung_/Add_LastkollektivGruppe_ to_Nachweis_Result,
-//   Merge_Nachweis_Result, Store_Nachweis_in_Gruppe_Result, Apply_Node_Post,
+//   Merge_Nachweis_Result, Take_LastkollektivGruppe_as_Nachweis_Result,
+//   Store_Nachweis_in_Gruppe_Result, Apply_Node_Post,
 //   Add_Nachweis_Origin, Is_Accidental_/Is_Earthquake_Lastkollektiv,
 //   Point_Passes_Filter, Set_/Get_Nachweis_Origin_Switch
 #pragma once
@@ -101,6 +102,13 @@ int Add_Lastkollektiv_to_Nachweis_Result(const Nw_Result* source, Nw_Result* tar
 int Add_Extremierung_to_Nachweis_Result(const Nw_Result* source, Nw_Result* target);
 int Add_LastkollektivGruppe_to_Nachweis_Result(const Nw_Result* source, Nw_Result* target);
 int Merge_Nachweis_Result(const Nw_Result* source, Nw_Result* target);
+// A new verification result with the group's block added, as the first
+// contribution: a block without the collectives' rows, of the
+// verification's shape and origin switch, becomes that result itself (*group
+// NULL afterwards, no second block of the same size); any other block is
+// added into a new result and stays the caller's. NULL for a NULL argument
+// or when memory runs out.
+Nw_Result* Take_LastkollektivGruppe_as_Nachweis_Result(Nachweis* verification, int index, Nw_Result** group);
 
 // Kind operations on node rows (see nwcalc.h).
 using Store_Node_Fn = int (*)(int merge, NachweisDaten* data, int point, const double* node_row, double* group_row,
