@@ -10,6 +10,7 @@
 #include "bexacalc/clcbexax.h"
 #include "calcrun/clcrun.h"
 #include "itools/compfile.h"
+#include "nachweise/treecompare.h"
 #include "platform/events.h"
 #include "platform/canvas.h"
 #include "platform/infotext.h"
@@ -389,8 +390,7 @@ int Remove_Nachweispunkt_Row(int i, int count) {
 
 int Show_Lkom_Gen_Count(int millions, int n) {
   char text[120];
-  std::snprintf(text, sizeof text, "%d Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
-                millions, n);
+  Lkom_Gen_Status_Text(text, sizeof text, millions, n);
   return Progress_Row(Calcmsg_State().gen_row, 1, text, false);
 }
 

@@ -242,8 +242,7 @@ void Treecompare_Show_Status(int millions, int n) {
   Lkom_Gen& g = g_lkom_gen;
   if (!Treecompare_Shown() || g.status_x < 1) return;
   Treecompare_Erase_Status();
-  std::snprintf(g.status_text, sizeof g.status_text,
-                "%d Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]", millions, n);
+  Lkom_Gen_Status_Text(g.status_text, sizeof g.status_text, millions, n);
   Pop_RFont(4096);
   pxFgc(BLACK_CI);
   pxText(g.status_x, g.status_y, g.status_text, -1);
@@ -369,6 +368,11 @@ bool Treecompare_Insert_Help(LKOM_RBTree* tree, LKOM_RBTree_Node* z) {
 
 Lkom_Gen& Lkom_Generierung() { return g_lkom_gen; }
 int N_Generated_Lkoms() { return g_lkom_gen.n_generated; }
+
+void Lkom_Gen_Status_Text(char* out, size_t size, int millions, int n) {
+  std::snprintf(out, size, "%d Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
+                millions, n);
+}
 
 void Set_Lkom_Defaults(int ohne, int mehrere, int plusminus, int fuehrend, int haupt) {
   int* d = g_lkom_gen.defaults;

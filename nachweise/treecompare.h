@@ -17,6 +17,7 @@
 //   LKOM_RBTree, Lkom_RBTree_New, Lkom_RBTree_Free  the distinct keys
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "nachweise/nwfenster.h"
@@ -82,6 +83,9 @@ struct Lkom_Gen {
 Lkom_Gen& Lkom_Generierung();
 // Read access to the generated count.
 int N_Generated_Lkoms();
+// The count line of a running generation (millions of cases examined, n
+// collectives found), as the sheet and the calculation window show it.
+void Lkom_Gen_Status_Text(char* out, size_t size, int millions, int n);
 
 // The five default switches (auch_ohne_imperfektion, mehrere_imperfektionen,
 // imperfektion_plusminus, fuehrend_unguenstig, hauptkombinationen).
