@@ -264,14 +264,17 @@ void Set_Kollektiv_Table(Tabelle* t, bool achse) {
   if (rhs < 1) t->values = nullptr;
 }
 
-// A node of one empty row per state, the points described.
-ResultNode* Create_Point_Node(int kind, int number, const XtrPointSource& points, int components, int states) {
+// A node of one empty row per state, the points described; by layers: the
+// layers that stay +0 in every state take no storage.
+ResultNode* Create_Point_Node(int kind, int number, const XtrPointSource& points, int components, int states,
+                              bool by_layers) {
   Free_Node(kind, number);
   Tabelle empty;
   empty.points = points.point_count;
   empty.row.assign(static_cast<size_t>(components < 0 ? 0 : components), 0.0);
   const XtrBlockSource blocks = Source(&empty, states < 0 ? 0 : states);
-  return Create_Result_Node_From_Sources(kind, number, &points, &blocks);
+  return by_layers ? Create_Result_Node_From_Sources_By_Layers(kind, number, &points, &blocks)
+                   : Create_Result_Node_From_Sources(kind, number, &points, &blocks);
 }
 
 }  // namespace
@@ -289,12 +292,16 @@ int Store_Lager_Results() {
   return Store_Huelle(2, points, false);
 }
 
+// The axis node holds every collective's 42 values at every axis point (by
+// far the run's largest table); the values that have no source in the
+// engine stay 0 and are not stored.
 ResultNode* Create_Achs_Point_Node(int number, int, int components, int states) {
-  return Achslager_State().achs_node = Create_Point_Node(1, number, Achs_Points(), components, states);
+  return Achslager_State().achs_node = Create_Point_Node(1, number, Achs_Points(), components, states, true);
 }
 
+// The support node is read through its row values.
 ResultNode* Create_Lager_Point_Node(int number, int, int components, int states) {
-  return Achslager_State().lager_node = Create_Point_Node(2, number, Lager_Points(), components, states);
+  return Achslager_State().lager_node = Create_Point_Node(2, number, Lager_Points(), components, states, false);
 }
 
 ResultNode* Achs_Lk_Node() { return Achslager_State().achs_node; }

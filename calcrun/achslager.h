@@ -40,7 +40,9 @@ int Store_Lager_Results();
 
 // The collectives' node of the axis points (kind 1) and of the support
 // points (kind 2) with that number, one empty row per collective; kept as
-// the run's collective nodes. Null when storage fails.
+// the run's collective nodes. Null when storage fails. The axis node is
+// stored by layers: its rows and cells are read through
+// Get_Result_Node_Row / _Cell.
 ResultNode* Create_Achs_Point_Node(int number, int values_per_state, int components, int states);
 ResultNode* Create_Lager_Point_Node(int number, int values_per_state, int components, int states);
 ResultNode* Achs_Lk_Node();

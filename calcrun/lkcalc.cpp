@@ -140,10 +140,10 @@ void Set_Lk_Imperfektion(Lastkollektiv* c) {
   if (s.imperfektion_next < s.imperfektion.size()) {
     const ResultNode* node = Achs_Lk_Node();
     const int row = Index_Of_Lk_Result(s.imperfektion[s.imperfektion_next++]);
-    if (node && row >= 0 && row < node->rows && node->components > 0) {
-      const double* v = node->row_values + static_cast<long>(row) * node->row_stride;
-      c1 = v[1];
-      c2 = v[2];
+    ResultMatrix head{};
+    if (Get_Result_Node_Cell(node, row, 0, &head) && head.data && head.columns > 2) {
+      c1 = head.data[1];
+      c2 = head.data[2];
       weight = 1.0;
     }
     if (s.imperfektion_next >= s.imperfektion.size()) {
@@ -225,12 +225,12 @@ int Hook_Store(Lastkollektiv* c, void* context) {
 
 int Hook_Points(const Lastkollektiv* c, Pfh_Lk_Punkte* out) {
   const ResultNode* node = Achs_Lk_Node();
-  const int row = Index_Of_Lk_Result(c);
-  if (!node || row < 0 || row >= node->rows) return 0;
-  out->count = node->components;
+  ResultMatrix values{};
+  if (!Get_Result_Node_Row(node, Index_Of_Lk_Result(c), &values)) return 0;
+  out->count = values.rows;
   out->x = node->extra_values;  // the first extra row: x of each point
-  out->values = node->row_values + static_cast<long>(row) * node->row_stride;
-  out->stride = node->layer_stride;
+  out->values = values.data;
+  out->stride = values.stride;
   return 1;
 }
 

@@ -69,13 +69,13 @@ const Pfh_Exzentrizitaet* Lk_Exzentrizitaeten(int* count) {
 int Lk_Kollektiv_Matrix(int key, int kind, int i, ResultMatrix* matrix, double** extra_rows, int* extra_count) {
   if (Find_Lk_Result_Node_Matrix(key, kind, i, matrix, extra_rows, extra_count)) return 1;
   const ResultNode* node = kind == 1 ? Achs_Lk_Node() : kind == 2 ? Lager_Lk_Node() : nullptr;
-  if (!node || !node->row_values || !node->row_objects) return 0;
+  if (!node || !node->row_objects) return 0;
   int seen = 0;
   for (int r = 0; r < node->rows; ++r) {
     if (Lkzugriff_Kind(node->row_objects[r]) != key || seen++ != i) continue;
-    if (matrix)
-      *matrix = ResultMatrix{node->row_values + static_cast<long>(r) * node->row_stride, node->components,
-                             node->layers, node->layer_stride};
+    ResultMatrix row{};
+    if (!Get_Result_Node_Row(node, r, &row) || !row.data) return 0;
+    if (matrix) *matrix = row;
     if (extra_rows && extra_count) {
       *extra_rows = node->extra_values;
       *extra_count = node->extra_rows;

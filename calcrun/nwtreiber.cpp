@@ -112,15 +112,15 @@ int Lastfall_Werte(int number, int, void* user, ResultMatrix* out) {
 // The collective's row in the collective node: its place among the
 // collectives with results per collective, which the verifications read
 // back keep in the program's order.
-int Lastkollektiv_Werte(int, int id, void* user, ResultMatrix* out) {
-  const auto* s = static_cast<const Seite*>(user);
-  const ResultNode* node = Nwtreiber_Find_Node(s->kind, 3);
+int Nwtreiber_Lk_Zeile(int id) {
   Lastkollektiv probe;
   probe.head.id = id;
-  const int r = Index_Of_Lastkollektiv_Global(Current_Nachweise(), &Is_Lk_Nachweistyp, &probe);
-  if (!node || !node->row_values || r < 0 || r >= node->rows) return 0;
-  *out = Node_Row(node, r);
-  return 1;
+  return Index_Of_Lastkollektiv_Global(Current_Nachweise(), &Is_Lk_Nachweistyp, &probe);
+}
+
+int Lastkollektiv_Werte(int, int id, void* user, ResultMatrix* out) {
+  const auto* s = static_cast<const Seite*>(user);
+  return Get_Result_Node_Row(Nwtreiber_Find_Node(s->kind, 3), Nwtreiber_Lk_Zeile(id), out) && out->data ? 1 : 0;
 }
 
 // One point of them, for the kinds computed point by point (their own
@@ -132,11 +132,12 @@ int Lastfall_Zeilen_Werte(int number, int id, int row, void* user, ResultMatrix*
   return 1;
 }
 
-int Lastkollektiv_Zeilen_Werte(int number, int id, int row, void* user, ResultMatrix* out) {
-  ResultMatrix all{};
-  if (!Lastkollektiv_Werte(number, id, user, &all) || row < 0 || row >= all.rows) return 0;
-  *out = ResultMatrix{all.data + static_cast<long>(row) * all.stride, 1, all.columns, all.stride};
-  return 1;
+// The cell alone: the axis node is stored by layers, and a point's values
+// are gathered from them without the collective's other points.
+int Lastkollektiv_Zeilen_Werte(int, int id, int row, void* user, ResultMatrix* out) {
+  const auto* s = static_cast<const Seite*>(user);
+  const ResultNode* node = Nwtreiber_Find_Node(s->kind, 3);
+  return Get_Result_Node_Cell(node, Nwtreiber_Lk_Zeile(id), row, out) && out->data ? 1 : 0;
 }
 
 // --- Result nodes ---------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "tarvextr/results/resnode.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,10 @@ void Unlink(Result_Node_List& list, ResultNode* node) {
 }
 
 void Destroy(ResultNode* node) {
+  if (node->layer_values)
+    for (int l = 0; l < node->layers; ++l) std::free(node->layer_values[l]);
+  std::free(node->layer_values);
+  std::free(node->view);
   std::free(node->storage);
   delete node;
 }
@@ -73,8 +78,13 @@ int Walk(Result_Node_List& list, ResultNode* start, Result_Node_Fn fn, void* use
 
 }  // namespace
 
-ResultNode* Create_Result_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers,
-                               int rows) {
+namespace {
+
+// A node with its row values in the one block of storage, or stored by
+// layers: the layer pointers and the view beside it, the layers themselves
+// made on their first value other than +0.
+ResultNode* Resnode_Make_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers, int rows,
+                      bool by_layers) {
   (void)kResnodeReset;
   const int64_t k = Count_Or_Zero(components), c = Count_Or_Zero(int_columns), e = Count_Or_Zero(extra_rows),
                 l = Count_Or_Zero(layers), r = Count_Or_Zero(rows);
@@ -84,12 +94,18 @@ ResultNode* Create_Result_Node(int kind, int number, int components, int int_col
   if (bytes > INT32_MAX) return nullptr;
   auto* node = new (std::nothrow) ResultNode{};
   if (!node) return nullptr;
-  if (bytes > 0) {
-    node->storage = std::calloc(static_cast<size_t>(bytes), 1);
-    if (!node->storage) {
-      delete node;
-      return nullptr;
-    }
+  const int64_t held = by_layers ? bytes - r * k * l * 8 : bytes;
+  if (held > 0) node->storage = std::calloc(static_cast<size_t>(held), 1);
+  if (by_layers && l > 0) {
+    node->layer_values = static_cast<double**>(std::calloc(static_cast<size_t>(l), sizeof(double*)));
+    node->view = static_cast<double*>(std::calloc(static_cast<size_t>(k * l > 0 ? k * l : 1), sizeof(double)));
+  }
+  if ((held > 0 && !node->storage) || (by_layers && l > 0 && (!node->layer_values || !node->view))) {
+    std::free(node->layer_values);
+    std::free(node->view);
+    std::free(node->storage);
+    delete node;
+    return nullptr;
   }
   auto* at = static_cast<char*>(node->storage);
   const auto take = [&at](int64_t size) {
@@ -98,7 +114,7 @@ ResultNode* Create_Result_Node(int kind, int number, int components, int int_col
     return p;
   };
   node->extra_values = reinterpret_cast<double*>(take(e * k * 8));
-  node->row_values = reinterpret_cast<double*>(take(r * k * l * 8));
+  node->row_values = by_layers ? nullptr : reinterpret_cast<double*>(take(r * k * l * 8));
   node->row_objects = reinterpret_cast<void**>(take(r * static_cast<int64_t>(sizeof(void*))));
   node->flags = reinterpret_cast<int32_t*>(take(r * k * c * 4));
   node->row_numbers = reinterpret_cast<int32_t*>(take(r * 4));
@@ -123,6 +139,43 @@ ResultNode* Create_Result_Node(int kind, int number, int components, int int_col
     list.first = node;
   list.last = node;
   return node;
+}
+
+}  // namespace
+
+ResultNode* Create_Result_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers,
+                               int rows) {
+  return Resnode_Make_Node(kind, number, components, int_columns, extra_rows, layers, rows, false);
+}
+
+ResultNode* Create_Result_Node_By_Layers(int kind, int number, int components, int int_columns, int extra_rows,
+                                         int layers, int rows) {
+  return Resnode_Make_Node(kind, number, components, int_columns, extra_rows, layers, rows, true);
+}
+
+int Set_Result_Node_Values(ResultNode* node, int row, int component, const double* values, int count) {
+  if (!node || row < 0 || row >= node->rows || component < 0 || component >= node->components) return 0;
+  const int n = count < 0 ? 0 : count > node->layers ? node->layers : count;
+  if (n > 0 && !values) return 0;
+  const int64_t cell = static_cast<int64_t>(row) * node->components + component;
+  if (node->row_values) {
+    std::memcpy(node->row_values + static_cast<int64_t>(row) * node->row_stride +
+                    static_cast<int64_t>(component) * node->layer_stride,
+                values, static_cast<size_t>(n) * sizeof(double));
+    return 1;
+  }
+  for (int l = 0; l < n; ++l) {
+    double*& layer = node->layer_values[l];
+    // -0 is kept: a layer read back gives every bit that was written.
+    if (!layer) {
+      if (values[l] == 0.0 && !std::signbit(values[l])) continue;
+      layer = static_cast<double*>(
+          std::calloc(static_cast<size_t>(node->rows) * static_cast<size_t>(node->components), sizeof(double)));
+      if (!layer) return 0;
+    }
+    layer[cell] = values[l];
+  }
+  return 1;
 }
 
 int Free_Result_Node(ResultNode* node) {
@@ -166,12 +219,31 @@ int Or_Result_Node_Flags(ResultNode* node) {
   return 1;
 }
 
+namespace {
+
+// Components [first, first + count) of a row of a node stored by layers
+// into its view, laid out as row_values would hold them.
+double* Resnode_Gather(const ResultNode* node, int row, int first, int count) {
+  const int64_t base = static_cast<int64_t>(row) * node->components + first;
+  const int layers = node->layers;
+  for (int l = 0; l < layers; ++l) {
+    const double* layer = node->layer_values[l];
+    double* to = node->view + l;
+    for (int j = 0; j < count; ++j) to[static_cast<int64_t>(j) * layers] = layer ? layer[base + j] : 0.0;
+  }
+  return node->view;
+}
+
+}  // namespace
+
 int Get_Result_Node_Row(const ResultNode* node, int row, ResultMatrix* out) {
   if (!out) return 0;
   *out = {};
   if (!node || row < 0 || row >= node->rows) return 0;
-  *out = {node->row_values + static_cast<int64_t>(row) * node->row_stride, node->components, node->layers,
-          node->layer_stride};
+  const double* data = node->row_values ? node->row_values + static_cast<int64_t>(row) * node->row_stride
+                       : node->view   ? Resnode_Gather(node, row, 0, node->components)
+                                      : nullptr;
+  *out = {const_cast<double*>(data), node->components, node->layers, node->layer_stride};
   return 1;
 }
 
@@ -179,9 +251,11 @@ int Get_Result_Node_Cell(const ResultNode* node, int row, int component, ResultM
   if (!out) return 0;
   *out = {};
   if (!node || row < 0 || row >= node->rows || component < 0 || component >= node->components) return 0;
-  *out = {node->row_values + static_cast<int64_t>(row) * node->row_stride +
-              static_cast<int64_t>(component) * node->layer_stride,
-          1, node->layers, node->layer_stride};
+  const double* data = node->row_values ? node->row_values + static_cast<int64_t>(row) * node->row_stride +
+                                              static_cast<int64_t>(component) * node->layer_stride
+                       : node->view   ? Resnode_Gather(node, row, component, 1)
+                                      : nullptr;
+  *out = {const_cast<double*>(data), 1, node->layers, node->layer_stride};
   return 1;
 }
 
@@ -371,6 +445,7 @@ int Open_Result_Node_Window(ResultNode* node, Result_Node_Window* w) {
   if (!w) return 0;
   Close_Result_Node_Window(w);
   if (!node) return 1;
+  if (!node->row_values && node->layer_values) return 0;
   if (node->row_stride < node->components * node->layer_stride) return 0;
   const int rows = node->rows;
   if (rows > 0) {

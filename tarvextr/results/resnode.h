@@ -8,10 +8,15 @@
 // generated collectives of a group, 60 action.
 //
 // Value (row r, component k, layer l) lies at
-// row_values[r * row_stride + k * layer_stride + l].
+// row_values[r * row_stride + k * layer_stride + l]. A node stored by layers
+// (a table of many rows whose layers are often zero throughout, such as the
+// axis values of every load collective) has no row_values: each layer is
+// one array of rows x components, made the first time a value other than
+// +0 is written into it; its rows and cells are read through views.
 //
 //   ResultNode, Result_Node_Window, Result_Node_List
-//   Create_/Free_Result_Node, Free_All_Result_Nodes, Count_Result_Nodes,
+//   Create_/Free_Result_Node, Create_Result_Node_By_Layers,
+//   Set_Result_Node_Values, Free_All_Result_Nodes, Count_Result_Nodes,
 //   Count_Result_Node_Points, First_Result_Node, For_Each_Result_Node(_From),
 //   Or_Result_Node_Flags, Get_Result_Node_Row/_Cell(_Extremal),
 //   Canonical_Result_Type, Format_Result_Node_Label(_Short),
@@ -40,6 +45,11 @@ struct ResultNode {
   int32_t layer_stride, row_stride;
   ResultNode* prev;
   ResultNode* next;
+  // Stored by layers (row_values NULL): per layer its rows x components
+  // values or NULL while every value of it is +0, and the values of the
+  // last row or cell viewed.
+  double** layer_values;
+  double* view;
 };
 
 // The view of a node that the application drivers hand to the library.
@@ -64,7 +74,15 @@ struct Result_Node_List {
 // counts are taken as 0.
 ResultNode* Create_Result_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers,
                                int rows);
+// The same node stored by layers (row_values NULL, every value +0 until
+// written); refused as the node of Create_Result_Node would be.
+ResultNode* Create_Result_Node_By_Layers(int kind, int number, int components, int int_columns, int extra_rows,
+                                         int layers, int rows);
 int Free_Result_Node(ResultNode* node);
+// Writes values[0 .. count) into the first layers of (row, component), count
+// capped at the node's layers; 1, or 0 for an index out of range or when a
+// layer's storage fails (the layers before it written).
+int Set_Result_Node_Values(ResultNode* node, int row, int component, const double* values, int count);
 void Free_All_Result_Nodes();
 int Count_Result_Nodes();
 int Count_Result_Node_Points();
@@ -76,7 +94,9 @@ int For_Each_Result_Node(Result_Node_Fn fn, void* user);
 int For_Each_Result_Node_From(ResultNode* start, Result_Node_Fn fn, void* user);
 int Or_Result_Node_Flags(ResultNode* node);
 
-// Views of a row or one cell; out of range: zeroed view, 0.
+// Views of a row or one cell; out of range: zeroed view, 0. On a node
+// stored by layers the view holds a copy of the values, valid until the
+// next view of that node.
 int Get_Result_Node_Row(const ResultNode* node, int row, ResultMatrix* out);
 int Get_Result_Node_Cell(const ResultNode* node, int row, int component, ResultMatrix* out);
 // For nodes whose layers hold the MIN values followed by the MAX values.
@@ -91,6 +111,7 @@ int Canonical_Result_Type(int number);
 int Format_Result_Node_Label(char* buffer, int size, int flags, int number, const void* object);
 int Format_Result_Node_Short_Label(char* buffer, int size, int number, const void* object);
 
+// 0 for a node stored by layers (it has no row values to hand out).
 int Open_Result_Node_Window(ResultNode* node, Result_Node_Window* window);
 int Select_Result_Node_Window(int used_layers, int first_component, int count, Result_Node_Window* window);
 void Close_Result_Node_Window(Result_Node_Window* window);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/vukstate.h"
@@ -40,6 +42,77 @@ TEST_F(ResultNodes, LayoutViewsAndWalk) {
   EXPECT_EQ(Count_Result_Node_Points(), 7);
   EXPECT_EQ(For_Each_Result_Node([](ResultNode*, void*) { return -1; }, nullptr), 1);
   EXPECT_EQ(Count_Result_Nodes(), 0);
+}
+
+// The same writes into a node stored by layers and an ordinary one: every
+// row and cell view holds the same bits (a -0 and a value overwritten by 0
+// among them); a layer that only ever got +0 takes no storage.
+TEST_F(ResultNodes, NodeByLayersReadsBackAsTheOrdinaryNode) {
+  // 3 rows, 4 components, 5 layers; 2 extra rows.
+  ResultNode* plain = Create_Result_Node(1, 3, 4, 0, 2, 5, 3);
+  ResultNode* layered = Create_Result_Node_By_Layers(1, 3, 4, 0, 2, 5, 3);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(layered, nullptr);
+  EXPECT_EQ(layered->row_values, nullptr);
+  EXPECT_EQ(layered->layer_stride, plain->layer_stride);
+  EXPECT_EQ(layered->row_stride, plain->row_stride);
+  struct Write {
+    const char* name;
+    int row, component;
+    double values[5];
+    int count;
+  };
+  const Write writes[] = {
+      {"layers 0 and 2 stored", 0, 1, {1.5, 0.0, -2.25, 0.0, 0.0}, 5},
+      {"-0 stores layer 3", 2, 3, {0.0, 0.0, 0.0, -0.0, 0.0}, 5},
+      {"a later value in a stored layer", 1, 2, {7.0, 0.0, 0.0, 0.0, 0.0}, 5},
+      {"overwritten by 0", 1, 2, {0.0, 0.0, 3.0, 0.0, 0.0}, 5},
+      {"count below the layers", 2, 0, {4.0, 5.0, 6.0, 9.0, 9.0}, 1},
+      {"last component, last row", 2, 3, {-1e300, 0.0, 1e-300, 0.0, 0.0}, 3},
+  };
+  for (const Write& w : writes) {
+    EXPECT_EQ(Set_Result_Node_Values(plain, w.row, w.component, w.values, w.count), 1) << w.name;
+    EXPECT_EQ(Set_Result_Node_Values(layered, w.row, w.component, w.values, w.count), 1) << w.name;
+  }
+  const auto same_bits = [](const ResultMatrix& a, const ResultMatrix& b, const std::string& where) {
+    ASSERT_EQ(a.rows, b.rows) << where;
+    ASSERT_EQ(a.columns, b.columns) << where;
+    ASSERT_EQ(a.stride, b.stride) << where;
+    for (int k = 0; k < a.rows; ++k)
+      for (int l = 0; l < a.columns; ++l) {
+        const double x = a.data[k * a.stride + l], y = b.data[k * b.stride + l];
+        EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << where << " component " << k << " layer " << l << ": " << x
+                                                    << " against " << y;
+      }
+  };
+  for (int r = 0; r < 3; ++r) {
+    ResultMatrix a{}, b{};
+    ASSERT_EQ(Get_Result_Node_Row(plain, r, &a), 1);
+    ASSERT_EQ(Get_Result_Node_Row(layered, r, &b), 1);
+    same_bits(a, b, "row " + std::to_string(r));
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_EQ(Get_Result_Node_Cell(plain, r, k, &a), 1);
+      ASSERT_EQ(Get_Result_Node_Cell(layered, r, k, &b), 1);
+      same_bits(a, b, "row " + std::to_string(r) + " cell " + std::to_string(k));
+    }
+  }
+  ResultMatrix b{};
+  ASSERT_EQ(Get_Result_Node_Cell(layered, 2, 3, &b), 1);
+  EXPECT_TRUE(std::signbit(b.data[3])) << "-0 kept";
+  EXPECT_EQ(b.data[0], -1e300);
+  for (int l : {0, 2, 3}) EXPECT_NE(layered->layer_values[l], nullptr) << "layer " << l;
+  for (int l : {1, 4}) EXPECT_EQ(layered->layer_values[l], nullptr) << "layer " << l << " only got +0";
+
+  const double one[1] = {1.0};
+  for (ResultNode* n : {plain, layered}) {
+    EXPECT_EQ(Set_Result_Node_Values(n, 3, 0, one, 1), 0) << "row out of range";
+    EXPECT_EQ(Set_Result_Node_Values(n, 0, 4, one, 1), 0) << "component out of range";
+    EXPECT_EQ(Get_Result_Node_Row(n, 3, &b), 0);
+    EXPECT_EQ(b.data, nullptr);
+  }
+  Result_Node_Window w{};
+  EXPECT_EQ(Open_Result_Node_Window(layered, &w), 0) << "no row values to hand out";
+  EXPECT_EQ(Free_Result_Node(layered), 1);
 }
 
 TEST_F(ResultNodes, CanonicalTypes) {

@@ -256,21 +256,19 @@ bool Copy_Block_Into_Row(ResultNode* node, int row, const XtrBlockSource* s, int
   const int n = node->layers < s->values ? node->layers : s->values;
   for (int j = 0; j < node->components; ++j) {
     const double* values = s->row ? s->row(s->user, block, j) : nullptr;
-    if (!values) return false;
-    std::memcpy(node->row_values + static_cast<int64_t>(row) * node->row_stride +
-                    static_cast<int64_t>(j) * node->layer_stride,
-                values, static_cast<size_t>(n) * sizeof(double));
+    if (!values || !Set_Result_Node_Values(node, row, j, values, n)) return false;
   }
   return true;
 }
 
-}  // namespace
+using Xtrfile_Node_Maker = ResultNode* (*)(int kind, int number, int components, int int_columns, int extra_rows,
+                                            int layers, int rows);
 
-ResultNode* Create_Result_Node_From_Sources(int kind, int number, const XtrPointSource* points,
-                                            const XtrBlockSource* blocks) {
+ResultNode* Xtrfile_Node_From_Sources(Xtrfile_Node_Maker make, int kind, int number, const XtrPointSource* points,
+                                      const XtrBlockSource* blocks) {
   if (!points || !Valid(blocks) || points->values_per_point < 0) return nullptr;
   const int k = points->values_per_point;
-  ResultNode* node = Create_Result_Node(kind, number, blocks->rows, 0, k, blocks->values, blocks->block_count);
+  ResultNode* node = make(kind, number, blocks->rows, 0, k, blocks->values, blocks->block_count);
   if (!node) return nullptr;
   std::vector<double> values(static_cast<size_t>(k) + 1);
   for (int i = 0; i < node->components; ++i) {
@@ -284,6 +282,18 @@ ResultNode* Create_Result_Node_From_Sources(int kind, int number, const XtrPoint
     node->row_objects[b] = blocks->object ? blocks->object(blocks->user, b) : nullptr;
   }
   return node;
+}
+
+}  // namespace
+
+ResultNode* Create_Result_Node_From_Sources(int kind, int number, const XtrPointSource* points,
+                                            const XtrBlockSource* blocks) {
+  return Xtrfile_Node_From_Sources(&Create_Result_Node, kind, number, points, blocks);
+}
+
+ResultNode* Create_Result_Node_From_Sources_By_Layers(int kind, int number, const XtrPointSource* points,
+                                                      const XtrBlockSource* blocks) {
+  return Xtrfile_Node_From_Sources(&Create_Result_Node_By_Layers, kind, number, points, blocks);
 }
 
 ResultNode* Create_Result_Node_With_Rows(int kind, int number, const XtrPointSource* points,

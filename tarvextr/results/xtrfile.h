@@ -9,7 +9,7 @@
 //   Write_Xtr_Blocks, Create_Xtr_Block_File, Write_Xtr_Block, Close_Xtr_File
 //   Count_All_Lastkollektive, Index_Of_Lastkollektiv_Global
 //   Write_Lastkollektiv_Block_Files, Write_Lastkollektiv_Text_Blocks
-//   Create_Result_Node_From_Sources, Create_Result_Node_With_Rows,
+//   Create_Result_Node_From_Sources(_By_Layers), Create_Result_Node_With_Rows,
 //   Set_Result_Node_Slot                 result nodes from the same sources
 //   XtrBlockFile, XtrOpenOptions, Open_Xtr_Block_File(_Ext),
 //   Alloc_/Read_/Free_/Reset_Xtr_Window, Close_Xtr_Block_File   the reader
@@ -124,6 +124,10 @@ int Write_Lastkollektiv_Text_Blocks(FILE* file, const Nachweise* tree);
 // from the block source; NULL for a NULL source or failed storage.
 ResultNode* Create_Result_Node_From_Sources(int kind, int number, const XtrPointSource* points,
                                             const XtrBlockSource* blocks);
+// The same node stored by layers (Create_Result_Node_By_Layers), its rows
+// all +0 until filled.
+ResultNode* Create_Result_Node_From_Sources_By_Layers(int kind, int number, const XtrPointSource* points,
+                                                      const XtrBlockSource* blocks);
 // The same with every row filled from the row getter; a NULL row frees the
 // node and gives NULL.
 ResultNode* Create_Result_Node_With_Rows(int kind, int number, const XtrPointSource* points,

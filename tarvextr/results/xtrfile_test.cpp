@@ -276,6 +276,35 @@ TEST_F(XtrFiles, ResultNodesFromSources) {
   EXPECT_EQ(Create_Result_Node_From_Sources(2, 1011, nullptr, &s), nullptr);
 }
 
+// A node stored by layers, filled slot by slot as the collective pass fills
+// it, reads back as the node filled whole; a missing row fails the slot.
+TEST_F(XtrFiles, NodeByLayersFilledSlotBySlot) {
+  Blocks data;
+  data.rows[1][0][1] = 0.0;  // layer 1 keeps a value in the other blocks
+  XtrBlockSource s = data.Source();
+  XtrPointSource points{1, 2, 1, 0, [](void*, int i, XtrPoint* p) { return (p->values[0] = 2.0 * i), 1; }, nullptr,
+                        nullptr};
+  ResultNode* whole = Create_Result_Node_With_Rows(1, 3, &points, &s);
+  ResultNode* slots = Create_Result_Node_From_Sources_By_Layers(1, 3, &points, &s);
+  ASSERT_NE(whole, nullptr);
+  ASSERT_NE(slots, nullptr);
+  EXPECT_EQ(slots->row_values, nullptr);
+  EXPECT_EQ(slots->extra_values[1], 2.0) << "x of point 1";
+  EXPECT_EQ(slots->row_objects[2], &data.rows[2]);
+  for (int b = 2; b >= 0; --b) EXPECT_EQ(Set_Result_Node_Slot(slots, b, 40 + b, &data.rows[b], &s, b), 1) << b;
+  for (int b = 0; b < 3; ++b) {
+    ResultMatrix row{};
+    ASSERT_EQ(Get_Result_Node_Row(slots, b, &row), 1);
+    for (int r = 0; r < 2; ++r)
+      for (int v = 0; v < 3; ++v)
+        EXPECT_EQ(row.data[r * row.stride + v], whole->row_values[b * whole->row_stride + r * whole->layer_stride + v])
+            << "block " << b << " row " << r << " value " << v;
+    EXPECT_EQ(slots->row_numbers[b], 40 + b);
+  }
+  data.null_block = 1;
+  EXPECT_EQ(Set_Result_Node_Slot(slots, 1, 1, nullptr, &s, 1), 0);
+}
+
 TEST_F(XtrFiles, CollectiveBlockFilesAndTextBlocksFollowTheGlobalOrder) {
   Nw_Provider_Guard provider{nw_testing::Test_Provider()};
   Nachweise* tree = New_Nachweise();
