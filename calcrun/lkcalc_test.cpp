@@ -35,8 +35,11 @@ const ResultNode* Node(int kind, int number) {
   return nullptr;
 }
 
+// Through the cell view: the axis collective node is stored by layers.
 double At(const ResultNode* n, int row, int point, int value) {
-  return n->row_values[static_cast<long>(row) * n->row_stride + static_cast<long>(point) * n->layer_stride + value];
+  ResultMatrix cell{};
+  if (!Get_Result_Node_Cell(n, row, point, &cell) || !cell.data || value >= cell.columns) return NAN;
+  return cell.data[value];
 }
 
 // The pile of the run tests under a head load (x across, z along its axis),

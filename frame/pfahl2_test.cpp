@@ -135,7 +135,9 @@ Head Collective_Head(int kind) {
   for (int r = 0; r < node->rows; ++r) {
     const auto* c = static_cast<const Lastkollektiv*>(node->row_objects[r]);
     if (!c || !c->verification || c->verification->type_id != kind) continue;
-    const double* v = node->row_values + static_cast<long>(r) * node->row_stride;
+    ResultMatrix head{};
+    if (!Get_Result_Node_Cell(node, r, 0, &head) || !head.data) return h;
+    const double* v = head.data;
     h.found = true;
     h.n = v[27];
     h.q = std::hypot(v[25], v[26]);
@@ -528,9 +530,10 @@ Listed_Run Run_Listed(bool spatial, bool with_result_file = false) {
       const auto* c = static_cast<const Lastkollektiv*>(node->row_objects[row]);
       const int kind = c && c->verification ? c->verification->type_id : 0;
       if (kind != 472 && kind != 452) continue;
+      ResultMatrix values{};
+      if (!Get_Result_Node_Row(node, row, &values) || !values.data) continue;
       for (int p = 0; p < node->components; ++p) {
-        const double* v = node->row_values + static_cast<long>(row) * node->row_stride +
-                          static_cast<long>(p) * node->layer_stride;
+        const double* v = values.data + static_cast<long>(p) * values.stride;
         if (kind == 472 && node->extra_values[p] == 0.0) r.head_u_mm = std::hypot(v[1], v[2]);
         if (kind == 452 && std::hypot(v[11], v[12]) > r.peak_m)
           r.peak_m = std::hypot(v[11], v[12]), r.peak_x = node->extra_values[p];

@@ -70,12 +70,11 @@ Buckling_Run Calculate(const std::string& doc, int analysis, const std::function
     for (int row = 0; row < n->rows; ++row) {
       const auto* c = static_cast<const Lastkollektiv*>(n->row_objects[row]);
       if (!c || !c->verification || c->verification->type_id != 37) continue;
-      for (int p = 0; p < n->components; ++p)
-        if (n->extra_values[p] == 0.0) {
-          const double* v =
-              n->row_values + static_cast<long>(row) * n->row_stride + static_cast<long>(p) * n->layer_stride;
-          r.head_mm = std::hypot(v[1], v[2]);
-        }
+      for (int p = 0; p < n->components; ++p) {
+        ResultMatrix cell{};
+        if (n->extra_values[p] == 0.0 && Get_Result_Node_Cell(n, row, p, &cell) && cell.data)
+          r.head_mm = std::hypot(cell.data[1], cell.data[2]);
+      }
     }
   }
   for (const LK2INFO& e : Bewiter_State().entries)
