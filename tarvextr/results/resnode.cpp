@@ -76,15 +76,11 @@ int Walk(Result_Node_List& list, ResultNode* start, Result_Node_Fn fn, void* use
   return result < 0 ? -result : result;
 }
 
-}  // namespace
-
-namespace {
-
 // A node with its row values in the one block of storage, or stored by
 // layers: the layer pointers and the view beside it, the layers themselves
 // made on their first value other than +0.
-ResultNode* Resnode_Make_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers, int rows,
-                      bool by_layers) {
+ResultNode* Resnode_Make_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers,
+                              int rows, bool by_layers) {
   (void)kResnodeReset;
   const int64_t k = Count_Or_Zero(components), c = Count_Or_Zero(int_columns), e = Count_Or_Zero(extra_rows),
                 l = Count_Or_Zero(layers), r = Count_Or_Zero(rows);
@@ -240,9 +236,11 @@ int Get_Result_Node_Row(const ResultNode* node, int row, ResultMatrix* out) {
   if (!out) return 0;
   *out = {};
   if (!node || row < 0 || row >= node->rows) return 0;
-  const double* data = node->row_values ? node->row_values + static_cast<int64_t>(row) * node->row_stride
-                       : node->view   ? Resnode_Gather(node, row, 0, node->components)
-                                      : nullptr;
+  const double* data = nullptr;
+  if (node->row_values)
+    data = node->row_values + static_cast<int64_t>(row) * node->row_stride;
+  else if (node->view)
+    data = Resnode_Gather(node, row, 0, node->components);
   *out = {const_cast<double*>(data), node->components, node->layers, node->layer_stride};
   return 1;
 }
@@ -251,10 +249,12 @@ int Get_Result_Node_Cell(const ResultNode* node, int row, int component, ResultM
   if (!out) return 0;
   *out = {};
   if (!node || row < 0 || row >= node->rows || component < 0 || component >= node->components) return 0;
-  const double* data = node->row_values ? node->row_values + static_cast<int64_t>(row) * node->row_stride +
-                                              static_cast<int64_t>(component) * node->layer_stride
-                       : node->view   ? Resnode_Gather(node, row, component, 1)
-                                      : nullptr;
+  const double* data = nullptr;
+  if (node->row_values)
+    data = node->row_values + static_cast<int64_t>(row) * node->row_stride +
+           static_cast<int64_t>(component) * node->layer_stride;
+  else if (node->view)
+    data = Resnode_Gather(node, row, component, 1);
   *out = {const_cast<double*>(data), 1, node->layers, node->layer_stride};
   return 1;
 }
