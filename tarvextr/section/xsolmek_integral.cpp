@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "platform/vukstate.h"
@@ -94,6 +95,21 @@ const Linienabschnitt* Abschnitt_Punkt(const Spannungsdehnungslinie* l, double e
   return nullptr;
 }
 
+// Strains from which on the law gives no stress: not below the upper bound of
+// any segment up to the last one that is not empty (−∞ when all are). A
+// chord that starts there meets only empty segments in Walk_Chord.
+double Ende_Spannung(const Spannungsdehnungslinie* l) {
+  int letzter = -1;
+  for (int k = 0; k < l->anzahl; ++k) {
+    if (l->abschnitte[k].form != -1) letzter = k;
+  }
+  double ende = -std::numeric_limits<double>::infinity();
+  for (int k = 0; k <= letzter; ++k) {
+    if (ende < l->abschnitte[k].d1) ende = l->abschnitte[k].d1;
+  }
+  return ende;
+}
+
 // Cuts the chord from (ya, za) to (yb, zb), ya ≤ yb, where the strain passes
 // the segments' upper bounds and hands each piece to fn.
 template <typename Fn>
@@ -116,7 +132,7 @@ void Walk_Chord(const Spannungsdehnungslinie* l, double eps, double kappa, doubl
   }
 }
 
-void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
+inline void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
                    double z1, double y2, double z2, double w) {
   const double dy = y2 - y1;
   if (!(dy > 0.0) || s.form == -1) return;
@@ -483,13 +499,23 @@ int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene
   Momente m;
   m.tangente = flags & kIntegralTangente;
   const double eps = p->eps, kappa = p->kappa;
+  const double ende = Ende_Spannung(l);
+  // The edges of a polygon follow each other: an edge's start is mostly the
+  // node the edge before ended at.
+  const Querschnittsknoten* vorher = nullptr;
+  double yv = 0.0, zv = 0.0;
   const int n = PtrArr_Count(kanten);
   for (int i = 0; i < n; ++i) {
     auto* e = static_cast<const Querschnittskante*>(kanten->items[i]);
     if (!e || !e->anf || !e->end) continue;
     double ya, za, yb, zb;
-    lage.Punkt(e->anf, &ya, &za);
+    if (e->anf == vorher) {
+      ya = yv, za = zv;
+    } else {
+      lage.Punkt(e->anf, &ya, &za);
+    }
     lage.Punkt(e->end, &yb, &zb);
+    vorher = e->end, yv = yb, zv = zb;
     if (ya == yb) continue;
     double w = 1.0;
     if (yb < ya) {
@@ -497,6 +523,8 @@ int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene
       std::swap(za, zb);
       w = -1.0;
     }
+    // Wholly where the law gives no stress (a cracked part of the concrete).
+    if (!(eps + kappa * ya < ende)) continue;
     Walk_Chord(l, eps, kappa, ya, za, yb, zb,
                [&](const Linienabschnitt& s, double y1, double z1, double y2, double z2) {
                  Trapez_Stueck(m, s, eps, kappa, y1, z1, y2, z2, w);
