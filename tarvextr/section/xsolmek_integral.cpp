@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kXsolmekIntegralPi = std::numbers::pi;
 constexpr double kZweiPi = 2.0 * std::numbers::pi;
+// Internal flag of the group integral: add the block K to the caller's record
+// even when it was not integrated (the drivers' own records need not).
+constexpr int kIntegralBlockAddieren = 0x100;
 
 struct Integral_State {
   int optionen = 0;
@@ -230,9 +233,9 @@ int Run_Kernel(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
   }
 }
 
-// Turns the resultants and the rows and columns 1-2 of K back by th.
-void Drehe_Zurueck(Schnittgroessen_Tangente* r, double th, bool tangente) {
-  const double c = std::cos(th), s = std::sin(th);
+// Turns the resultants and the rows and columns 1-2 of K back by the angle
+// whose cosine and sine are c and s.
+void Drehe_Zurueck(Schnittgroessen_Tangente* r, double c, double s, bool tangente) {
   const double my = r->My, mz = r->Mz;
   r->My = c * my - s * mz;
   r->Mz = c * mz + s * my;
@@ -250,8 +253,15 @@ void Drehe_Zurueck(Schnittgroessen_Tangente* r, double th, bool tangente) {
   }
 }
 
-void Add_Into(Schnittgroessen_Tangente* acc, const Schnittgroessen_Tangente& r) {
+// Turns back by th.
+void Drehe_Zurueck(Schnittgroessen_Tangente* r, double th, bool tangente) {
+  Drehe_Zurueck(r, std::cos(th), std::sin(th), tangente);
+}
+
+// The block K only when it was integrated: without it, it stays zero.
+void Add_Into(Schnittgroessen_Tangente* acc, const Schnittgroessen_Tangente& r, bool tangente = true) {
   acc->N += r.N, acc->My += r.My, acc->Mz += r.Mz, acc->T += r.T;
+  if (!tangente) return;
   for (int i = 0; i < 16; ++i) acc->k[i] += r.k[i];
 }
 
@@ -300,11 +310,17 @@ int Section_Driver(Querschnitt* q, const Dehnungsebene* ebene, double F, int fla
       if (!Gruppe_Schnittgroessen(q, l->bezug, &p, g, faktor * l->bezugswert, &r, flags, lage)) {
         ok = 0;
       }
-      Add_Into(acc, r);
+      Add_Into(acc, r, flags & kIntegralTangente);
     }
   }
   if (th != 0.0) {
-    Drehe_Zurueck(acc, th, flags & kIntegralTangente);
+    // On a section in its own axes the nodes were turned by th itself: the
+    // same cosine and sine.
+    if (lage.gerechnet && lage.winkel == th) {
+      Drehe_Zurueck(acc, lage.c, lage.s, flags & kIntegralTangente);
+    } else {
+      Drehe_Zurueck(acc, th, flags & kIntegralTangente);
+    }
     Set_Querschnitt_Bezugssystem_Record(q, &saved, 0);
   }
   if (g_int.faktoren_gesetzt) {
@@ -684,7 +700,7 @@ int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
     Drehe_Zurueck(&r, th, flags & kIntegralTangente);
     Restore_System(q, saved);
   }
-  Add_Into(rec, r);
+  Add_Into(rec, r, flags & (kIntegralTangente | kIntegralBlockAddieren));
   return ok;
 }
 
@@ -693,7 +709,8 @@ int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
 int Calc_Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
                                 const Dehnungsebene* ebene, const Querschnittsgruppe* g,
                                 double faktor, Schnittgroessen_Tangente* rec, int flags) {
-  return Gruppe_Schnittgroessen(q, l, ebene, g, faktor, rec, flags, Knoten_Lage());
+  // The caller's record gets the (zero) block added as well.
+  return Gruppe_Schnittgroessen(q, l, ebene, g, faktor, rec, flags | kIntegralBlockAddieren, Knoten_Lage());
 }
 
 int Calc_Gruppe_Spannung(const Querschnittsgruppe* g, const Dehnungsebene* ebene, double y,

@@ -36,6 +36,7 @@ int Update_Querschnitt_Daten(Querschnitt* q);
 struct Knoten_Lage {
   bool gerechnet = false;
   double y0 = 0.0, z0 = 0.0, c = 1.0, s = 0.0;
+  double winkel = 0.0;  // whose cosine and sine c and s are
 
   explicit Knoten_Lage(const Querschnitt* q = nullptr) {
     if (!q || ((q->flags & kQsKoordinaten) &&
@@ -43,8 +44,9 @@ struct Knoten_Lage {
       return;
     }
     gerechnet = true;
-    c = std::cos(q->bezug.alpha);
-    s = std::sin(q->bezug.alpha);
+    winkel = q->bezug.alpha;
+    c = std::cos(winkel);
+    s = std::sin(winkel);
     y0 = q->bezug.y0;
     z0 = q->bezug.z0;
   }
