@@ -135,6 +135,20 @@ void Walk_Chord(const Spannungsdehnungslinie* l, double eps, double kappa, doubl
   }
 }
 
+// Three Gauss points across the trapezoid under the chord, the segment's
+// shape chosen by the caller.
+template <int kForm>
+void Trapez_Gauss(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
+                  double z1, double z2, double dy, double w) {
+  for (int i = 0; i < 3; ++i) {
+    const double y = y1 + kG3x[i] * dy;
+    const double h = z1 + kG3x[i] * (z2 - z1);
+    double et = 0.0;
+    const double sig = solmek_internal::Spannung<kForm>(&s, eps + kappa * y, m.tangente ? &et : nullptr);
+    m.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
+  }
+}
+
 inline void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
                    double z1, double y2, double z2, double w) {
   const double dy = y2 - y1;
@@ -147,12 +161,19 @@ inline void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, doub
     m.s2 += sig * dy / 6.0 * (z1 * z1 + z1 * z2 + z2 * z2);
     return;
   }
-  for (int i = 0; i < 3; ++i) {
-    const double y = y1 + kG3x[i] * dy;
-    const double h = z1 + kG3x[i] * (z2 - z1);
-    double et = 0.0;
-    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
-    m.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
+  switch (s.form) {
+    case 1:
+      return Trapez_Gauss<1>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 2:
+      return Trapez_Gauss<2>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 4:
+      return Trapez_Gauss<4>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 5:
+      return Trapez_Gauss<5>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 6:
+      return Trapez_Gauss<6>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    default:  // the power law
+      return Trapez_Gauss<3>(m, s, eps, kappa, y1, z1, z2, dy, w);
   }
 }
 
@@ -533,14 +554,16 @@ int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene
     lage.Punkt(e->end, &yb, &zb);
     vorher = e->end, yv = yb, zv = zb;
     if (ya == yb) continue;
+    // Wholly where the law gives no stress (a cracked part of the concrete):
+    // the strain where the chord starts, before any branch on its direction.
+    const double y_anfang = yb < ya ? yb : ya;
+    if (!(eps + kappa * y_anfang < ende)) continue;
     double w = 1.0;
     if (yb < ya) {
       std::swap(ya, yb);
       std::swap(za, zb);
       w = -1.0;
     }
-    // Wholly where the law gives no stress (a cracked part of the concrete).
-    if (!(eps + kappa * ya < ende)) continue;
     Walk_Chord(l, eps, kappa, ya, za, yb, zb,
                [&](const Linienabschnitt& s, double y1, double z1, double y2, double z2) {
                  Trapez_Stueck(m, s, eps, kappa, y1, z1, y2, z2, w);

@@ -64,12 +64,16 @@ struct Knoten_Lage {
 
 // Stress of a law segment at strain e and, when asked for, its tangent:
 // the body of Linienabschnitt_Spannung, inline for the integration kernels,
-// which ask for the tangent only when they build the tangent block.
+// which ask for the tangent only when they build the tangent block. A kernel
+// that evaluates one segment at several points names its shape as kForm, so
+// that the shape is chosen once instead of at every point (-2: the
+// segment's own).
+template <int kForm = -2>
 inline double Spannung(const Linienabschnitt* s, double e, double* tangente) {
   double g = 0.0, dg = 0.0;
   const double t = (e - s->d0) * s->d6;
   const double n = s->d7;
-  switch (s->form) {
+  switch (kForm == -2 ? s->form : kForm) {
     case -1:
       if (tangente) *tangente = 0.0;
       return 0.0;
