@@ -1,7 +1,9 @@
 #include "tarvextr/section/xsolmek_integral.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -140,13 +142,16 @@ void Walk_Chord(const Spannungsdehnungslinie* l, double eps, double kappa, doubl
 template <int kForm>
 void Trapez_Gauss(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
                   double z1, double z2, double dy, double w) {
+  // The sums in registers over the three points, not in the caller's record.
+  Momente lokal = m;
   for (int i = 0; i < 3; ++i) {
     const double y = y1 + kG3x[i] * dy;
     const double h = z1 + kG3x[i] * (z2 - z1);
     double et = 0.0;
-    const double sig = solmek_internal::Spannung<kForm>(&s, eps + kappa * y, m.tangente ? &et : nullptr);
-    m.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
+    const double sig = solmek_internal::Spannung<kForm>(&s, eps + kappa * y, lokal.tangente ? &et : nullptr);
+    lokal.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
   }
+  m = lokal;
 }
 
 inline void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
@@ -279,6 +284,13 @@ void Drehe_Zurueck(Schnittgroessen_Tangente* r, double th, bool tangente) {
   Drehe_Zurueck(r, std::cos(th), std::sin(th), tangente);
 }
 
+// Clears the resultants, and the block K when it is integrated or added:
+// otherwise nobody reads it.
+void Leeren(Schnittgroessen_Tangente* r, bool block) {
+  r->N = r->My = r->Mz = r->T = 0.0;
+  if (block) std::fill(std::begin(r->k), std::end(r->k), 0.0);
+}
+
 // The block K only when it was integrated: without it, it stays zero.
 void Add_Into(Schnittgroessen_Tangente* acc, const Schnittgroessen_Tangente& r, bool tangente = true) {
   acc->N += r.N, acc->My += r.My, acc->Mz += r.Mz, acc->T += r.T;
@@ -302,7 +314,7 @@ void Restore_System(Querschnitt* q, const Bezugssystem& s) {
 
 int Section_Driver(Querschnitt* q, const Dehnungsebene* ebene, double F, int flags,
                    Schnittgroessen_Tangente* acc) {
-  *acc = Schnittgroessen_Tangente{};
+  Leeren(acc, flags & kIntegralTangente);
   if (!q || !ebene) return 0;
   const Bezugssystem saved = q->bezug;
   const double th = ebene->theta;
@@ -513,16 +525,20 @@ int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p
   if (!l || !p || !rec) return 1;
   Momente m;
   m.tangente = flags & kIntegralTangente;
+  // Copies the loop keeps in registers instead of reading them per bar.
+  const Knoten_Lage ort = lage;
+  const double eps = p->eps, kappa = p->kappa;
   const int n = PtrArr_Count(punkte);
   for (int i = 0; i < n; ++i) {
     auto* b = static_cast<const Punktgruppe_Eintrag*>(punkte->items[i]);
     if (!b || !b->knoten) continue;
     double y, z;
-    lage.Punkt(b->knoten, &y, &z);
-    const Linienabschnitt* s = Abschnitt_Punkt(l, p->eps + p->kappa * y);
+    ort.Punkt(b->knoten, &y, &z);
+    const double e = eps + kappa * y;
+    const Linienabschnitt* s = Abschnitt_Punkt(l, e);
     if (!s || s->form == -1) continue;
     double et = 0.0;
-    const double sig = solmek_internal::Spannung(s, p->eps + p->kappa * y, m.tangente ? &et : nullptr);
+    const double sig = solmek_internal::Spannung(s, e, m.tangente ? &et : nullptr);
     m.Add(sig, et, b->flaeche, y, 1.0, z, z * z);
   }
   m.To_Record(f, rec, flags, feld);
@@ -537,6 +553,7 @@ int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene
   m.tangente = flags & kIntegralTangente;
   const double eps = p->eps, kappa = p->kappa;
   const double ende = Ende_Spannung(l);
+  const Knoten_Lage ort = lage;
   // The edges of a polygon follow each other: an edge's start is mostly the
   // node the edge before ended at.
   const Querschnittsknoten* vorher = nullptr;
@@ -549,9 +566,9 @@ int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene
     if (e->anf == vorher) {
       ya = yv, za = zv;
     } else {
-      lage.Punkt(e->anf, &ya, &za);
+      ort.Punkt(e->anf, &ya, &za);
     }
-    lage.Punkt(e->end, &yb, &zb);
+    ort.Punkt(e->end, &yb, &zb);
     vorher = e->end, yv = yb, zv = zb;
     if (ya == yb) continue;
     // Wholly where the law gives no stress (a cracked part of the concrete):
@@ -704,7 +721,8 @@ int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
     }
   }
   slot.theta = slot.psi = 0.0;
-  Schnittgroessen_Tangente r{};
+  Schnittgroessen_Tangente r;
+  Leeren(&r, flags & (kIntegralTangente | kIntegralBlockAddieren));
   const int ok = Run_Kernel(l, &slot, g, faktor, &r, flags, mit_feld ? &feld : nullptr,
                             gedreht ? Knoten_Lage(q) : lage);
   if (mit_feld) {
