@@ -1,7 +1,10 @@
 #include "tarvextr/section/xsolmek_integral.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <numbers>
 
 #include "platform/vukstate.h"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr double kXsolmekIntegralPi = std::numbers::pi;
 constexpr double kZweiPi = 2.0 * std::numbers::pi;
+// Internal flag of the group integral: add the block K to the caller's record
+// even when it was not integrated (the drivers' own records need not).
+constexpr int kIntegralBlockAddieren = 0x100;
 
 struct Integral_State {
   int optionen = 0;
@@ -94,6 +100,21 @@ const Linienabschnitt* Abschnitt_Punkt(const Spannungsdehnungslinie* l, double e
   return nullptr;
 }
 
+// Strains from which on the law gives no stress: not below the upper bound of
+// any segment up to the last one that is not empty (−∞ when all are). A
+// chord that starts there meets only empty segments in Walk_Chord.
+double Ende_Spannung(const Spannungsdehnungslinie* l) {
+  int letzter = -1;
+  for (int k = 0; k < l->anzahl; ++k) {
+    if (l->abschnitte[k].form != -1) letzter = k;
+  }
+  double ende = -std::numeric_limits<double>::infinity();
+  for (int k = 0; k <= letzter; ++k) {
+    if (ende < l->abschnitte[k].d1) ende = l->abschnitte[k].d1;
+  }
+  return ende;
+}
+
 // Cuts the chord from (ya, za) to (yb, zb), ya ≤ yb, where the strain passes
 // the segments' upper bounds and hands each piece to fn.
 template <typename Fn>
@@ -116,7 +137,24 @@ void Walk_Chord(const Spannungsdehnungslinie* l, double eps, double kappa, doubl
   }
 }
 
-void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
+// Three Gauss points across the trapezoid under the chord, the segment's
+// shape chosen by the caller.
+template <int kForm>
+void Trapez_Gauss(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
+                  double z1, double z2, double dy, double w) {
+  // The sums in registers over the three points, not in the caller's record.
+  Momente lokal = m;
+  for (int i = 0; i < 3; ++i) {
+    const double y = y1 + kG3x[i] * dy;
+    const double h = z1 + kG3x[i] * (z2 - z1);
+    double et = 0.0;
+    const double sig = solmek_internal::Spannung<kForm>(&s, eps + kappa * y, lokal.tangente ? &et : nullptr);
+    lokal.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
+  }
+  m = lokal;
+}
+
+inline void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa, double y1,
                    double z1, double y2, double z2, double w) {
   const double dy = y2 - y1;
   if (!(dy > 0.0) || s.form == -1) return;
@@ -128,12 +166,19 @@ void Trapez_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kapp
     m.s2 += sig * dy / 6.0 * (z1 * z1 + z1 * z2 + z2 * z2);
     return;
   }
-  for (int i = 0; i < 3; ++i) {
-    const double y = y1 + kG3x[i] * dy;
-    const double h = z1 + kG3x[i] * (z2 - z1);
-    double et = 0.0;
-    const double sig = solmek_internal::Spannung(&s, eps + kappa * y, m.tangente ? &et : nullptr);
-    m.Add(sig, et, -w * kG3w[i] * dy, y, h, h * h / 2.0, h * h * h / 3.0);
+  switch (s.form) {
+    case 1:
+      return Trapez_Gauss<1>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 2:
+      return Trapez_Gauss<2>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 4:
+      return Trapez_Gauss<4>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 5:
+      return Trapez_Gauss<5>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    case 6:
+      return Trapez_Gauss<6>(m, s, eps, kappa, y1, z1, z2, dy, w);
+    default:  // the power law
+      return Trapez_Gauss<3>(m, s, eps, kappa, y1, z1, z2, dy, w);
   }
 }
 
@@ -214,9 +259,9 @@ int Run_Kernel(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
   }
 }
 
-// Turns the resultants and the rows and columns 1-2 of K back by th.
-void Drehe_Zurueck(Schnittgroessen_Tangente* r, double th, bool tangente) {
-  const double c = std::cos(th), s = std::sin(th);
+// Turns the resultants and the rows and columns 1-2 of K back by the angle
+// whose cosine and sine are c and s.
+void Drehe_Zurueck(Schnittgroessen_Tangente* r, double c, double s, bool tangente) {
   const double my = r->My, mz = r->Mz;
   r->My = c * my - s * mz;
   r->Mz = c * mz + s * my;
@@ -234,8 +279,22 @@ void Drehe_Zurueck(Schnittgroessen_Tangente* r, double th, bool tangente) {
   }
 }
 
-void Add_Into(Schnittgroessen_Tangente* acc, const Schnittgroessen_Tangente& r) {
+// Turns back by th.
+void Drehe_Zurueck(Schnittgroessen_Tangente* r, double th, bool tangente) {
+  Drehe_Zurueck(r, std::cos(th), std::sin(th), tangente);
+}
+
+// Clears the resultants, and the block K when it is integrated or added:
+// otherwise nobody reads it.
+void Leeren(Schnittgroessen_Tangente* r, bool block) {
+  r->N = r->My = r->Mz = r->T = 0.0;
+  if (block) std::fill(std::begin(r->k), std::end(r->k), 0.0);
+}
+
+// The block K only when it was integrated: without it, it stays zero.
+void Add_Into(Schnittgroessen_Tangente* acc, const Schnittgroessen_Tangente& r, bool tangente = true) {
   acc->N += r.N, acc->My += r.My, acc->Mz += r.Mz, acc->T += r.T;
+  if (!tangente) return;
   for (int i = 0; i < 16; ++i) acc->k[i] += r.k[i];
 }
 
@@ -255,7 +314,7 @@ void Restore_System(Querschnitt* q, const Bezugssystem& s) {
 
 int Section_Driver(Querschnitt* q, const Dehnungsebene* ebene, double F, int flags,
                    Schnittgroessen_Tangente* acc) {
-  *acc = Schnittgroessen_Tangente{};
+  Leeren(acc, flags & kIntegralTangente);
   if (!q || !ebene) return 0;
   const Bezugssystem saved = q->bezug;
   const double th = ebene->theta;
@@ -284,11 +343,17 @@ int Section_Driver(Querschnitt* q, const Dehnungsebene* ebene, double F, int fla
       if (!Gruppe_Schnittgroessen(q, l->bezug, &p, g, faktor * l->bezugswert, &r, flags, lage)) {
         ok = 0;
       }
-      Add_Into(acc, r);
+      Add_Into(acc, r, flags & kIntegralTangente);
     }
   }
   if (th != 0.0) {
-    Drehe_Zurueck(acc, th, flags & kIntegralTangente);
+    // On a section in its own axes the nodes were turned by th itself: the
+    // same cosine and sine.
+    if (lage.gerechnet && lage.winkel == th) {
+      Drehe_Zurueck(acc, lage.c, lage.s, flags & kIntegralTangente);
+    } else {
+      Drehe_Zurueck(acc, th, flags & kIntegralTangente);
+    }
     Set_Querschnitt_Bezugssystem_Record(q, &saved, 0);
   }
   if (g_int.faktoren_gesetzt) {
@@ -460,16 +525,20 @@ int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p
   if (!l || !p || !rec) return 1;
   Momente m;
   m.tangente = flags & kIntegralTangente;
+  // Copies the loop keeps in registers instead of reading them per bar.
+  const Knoten_Lage ort = lage;
+  const double eps = p->eps, kappa = p->kappa;
   const int n = PtrArr_Count(punkte);
   for (int i = 0; i < n; ++i) {
     auto* b = static_cast<const Punktgruppe_Eintrag*>(punkte->items[i]);
     if (!b || !b->knoten) continue;
     double y, z;
-    lage.Punkt(b->knoten, &y, &z);
-    const Linienabschnitt* s = Abschnitt_Punkt(l, p->eps + p->kappa * y);
+    ort.Punkt(b->knoten, &y, &z);
+    const double e = eps + kappa * y;
+    const Linienabschnitt* s = Abschnitt_Punkt(l, e);
     if (!s || s->form == -1) continue;
     double et = 0.0;
-    const double sig = solmek_internal::Spannung(s, p->eps + p->kappa * y, m.tangente ? &et : nullptr);
+    const double sig = solmek_internal::Spannung(s, e, m.tangente ? &et : nullptr);
     m.Add(sig, et, b->flaeche, y, 1.0, z, z * z);
   }
   m.To_Record(f, rec, flags, feld);
@@ -483,14 +552,29 @@ int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene
   Momente m;
   m.tangente = flags & kIntegralTangente;
   const double eps = p->eps, kappa = p->kappa;
+  const double ende = Ende_Spannung(l);
+  const Knoten_Lage ort = lage;
+  // The edges of a polygon follow each other: an edge's start is mostly the
+  // node the edge before ended at.
+  const Querschnittsknoten* vorher = nullptr;
+  double yv = 0.0, zv = 0.0;
   const int n = PtrArr_Count(kanten);
   for (int i = 0; i < n; ++i) {
     auto* e = static_cast<const Querschnittskante*>(kanten->items[i]);
     if (!e || !e->anf || !e->end) continue;
     double ya, za, yb, zb;
-    lage.Punkt(e->anf, &ya, &za);
-    lage.Punkt(e->end, &yb, &zb);
+    if (e->anf == vorher) {
+      ya = yv, za = zv;
+    } else {
+      ort.Punkt(e->anf, &ya, &za);
+    }
+    ort.Punkt(e->end, &yb, &zb);
+    vorher = e->end, yv = yb, zv = zb;
     if (ya == yb) continue;
+    // Wholly where the law gives no stress (a cracked part of the concrete):
+    // the strain where the chord starts, before any branch on its direction.
+    const double y_anfang = yb < ya ? yb : ya;
+    if (!(eps + kappa * y_anfang < ende)) continue;
     double w = 1.0;
     if (yb < ya) {
       std::swap(ya, yb);
@@ -637,7 +721,8 @@ int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
     }
   }
   slot.theta = slot.psi = 0.0;
-  Schnittgroessen_Tangente r{};
+  Schnittgroessen_Tangente r;
+  Leeren(&r, flags & (kIntegralTangente | kIntegralBlockAddieren));
   const int ok = Run_Kernel(l, &slot, g, faktor, &r, flags, mit_feld ? &feld : nullptr,
                             gedreht ? Knoten_Lage(q) : lage);
   if (mit_feld) {
@@ -656,7 +741,7 @@ int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
     Drehe_Zurueck(&r, th, flags & kIntegralTangente);
     Restore_System(q, saved);
   }
-  Add_Into(rec, r);
+  Add_Into(rec, r, flags & (kIntegralTangente | kIntegralBlockAddieren));
   return ok;
 }
 
@@ -665,7 +750,8 @@ int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
 int Calc_Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
                                 const Dehnungsebene* ebene, const Querschnittsgruppe* g,
                                 double faktor, Schnittgroessen_Tangente* rec, int flags) {
-  return Gruppe_Schnittgroessen(q, l, ebene, g, faktor, rec, flags, Knoten_Lage());
+  // The caller's record gets the (zero) block added as well.
+  return Gruppe_Schnittgroessen(q, l, ebene, g, faktor, rec, flags | kIntegralBlockAddieren, Knoten_Lage());
 }
 
 int Calc_Gruppe_Spannung(const Querschnittsgruppe* g, const Dehnungsebene* ebene, double y,

@@ -36,6 +36,7 @@ int Update_Querschnitt_Daten(Querschnitt* q);
 struct Knoten_Lage {
   bool gerechnet = false;
   double y0 = 0.0, z0 = 0.0, c = 1.0, s = 0.0;
+  double winkel = 0.0;  // whose cosine and sine c and s are
 
   explicit Knoten_Lage(const Querschnitt* q = nullptr) {
     if (!q || ((q->flags & kQsKoordinaten) &&
@@ -43,8 +44,9 @@ struct Knoten_Lage {
       return;
     }
     gerechnet = true;
-    c = std::cos(q->bezug.alpha);
-    s = std::sin(q->bezug.alpha);
+    winkel = q->bezug.alpha;
+    c = std::cos(winkel);
+    s = std::sin(winkel);
     y0 = q->bezug.y0;
     z0 = q->bezug.z0;
   }
@@ -62,12 +64,16 @@ struct Knoten_Lage {
 
 // Stress of a law segment at strain e and, when asked for, its tangent:
 // the body of Linienabschnitt_Spannung, inline for the integration kernels,
-// which ask for the tangent only when they build the tangent block.
+// which ask for the tangent only when they build the tangent block. A kernel
+// that evaluates one segment at several points names its shape as kForm, so
+// that the shape is chosen once instead of at every point (-2: the
+// segment's own).
+template <int kForm = -2>
 inline double Spannung(const Linienabschnitt* s, double e, double* tangente) {
   double g = 0.0, dg = 0.0;
   const double t = (e - s->d0) * s->d6;
   const double n = s->d7;
-  switch (s->form) {
+  switch (kForm == -2 ? s->form : kForm) {
     case -1:
       if (tangente) *tangente = 0.0;
       return 0.0;
