@@ -18,6 +18,24 @@ constexpr double kXsolmekIterPi = std::numbers::pi;
 constexpr double kXsolmekIterZweiPi = 2.0 * std::numbers::pi;
 constexpr Iterationsparameter kXsolmekIterDefault{1e-4, 100};
 
+// An equilibrium solve from the elastic start that failed, kept while the
+// safety search of the same strain-state search runs: with the scale 1 the
+// search's first level solves exactly this again. Its record and the module
+// state it left behind.
+struct Gescheiterte_Loesung {
+  bool da = false;
+  const Querschnitt* q = nullptr;
+  Schnittgroessen F{};
+  double faktor = 0.0;
+  Iterationsparameter par{};
+  Gleichgewichtsergebnis r{};
+  double tol2 = 0.0, yr = 0.0, zr = 0.0, w[4] = {}, ziel[4] = {};
+  Dehnungsebene gg_start{};
+  double gg_ziel[4] = {};
+  bool gg_antwort = false;
+  int gg_iterationen = 0, gg_status = 0;
+};
+
 struct Iter_State {
   Querschnitt* q = nullptr;
   double ziel[4] = {};  // target: forces, weighted or referred per solve
@@ -39,6 +57,7 @@ struct Iter_State {
   double gg_ziel[4] = {};
   bool gg_antwort = false;
   int gg_iterationen = 0, gg_status = 0;
+  Gescheiterte_Loesung gescheitert;
   // counters
   int n_res = 0, n_jac = 0;
   bool zaehlen = false;
@@ -73,6 +92,54 @@ struct Solve_Guard {
 };
 
 const Iterationsparameter& Par(const Iterationsparameter* p) { return p ? *p : kXsolmekIterDefault; }
+
+// Keeps the failed solve for (q, F, faktor, par) that has just ended. Not
+// while the counters run: they must see every evaluation.
+void Merke_Gescheitert(const Querschnitt* q, const Schnittgroessen& F, double faktor,
+                       const Iterationsparameter& par, const Gleichgewichtsergebnis& r) {
+  Gescheiterte_Loesung& g = g_it.gescheitert;
+  g.da = !g_it.zaehlen;
+  g.q = q;
+  g.F = F;
+  g.faktor = faktor;
+  g.par = par;
+  g.r = r;
+  g.tol2 = g_it.tol2;
+  g.yr = g_it.yr;
+  g.zr = g_it.zr;
+  std::copy(g_it.w, g_it.w + 4, g.w);
+  std::copy(g_it.ziel, g_it.ziel + 4, g.ziel);
+  g.gg_start = g_it.gg_start;
+  std::copy(g_it.gg_ziel, g_it.gg_ziel + 4, g.gg_ziel);
+  g.gg_antwort = g_it.gg_antwort;
+  g.gg_iterationen = g_it.gg_iterationen;
+  g.gg_status = g_it.gg_status;
+}
+
+// The kept solve when (q, F, faktor, par) are its inputs to the bit: its
+// record into r and the module state as the solve left it; false otherwise.
+bool Wiederhole_Gescheitert(const Querschnitt* q, const Schnittgroessen& F, double faktor,
+                            const Iterationsparameter& par, Gleichgewichtsergebnis* r) {
+  const Gescheiterte_Loesung& g = g_it.gescheitert;
+  if (!g.da || g.q != q || std::memcmp(&g.F, &F, sizeof F) != 0 ||
+      std::memcmp(&g.faktor, &faktor, sizeof faktor) != 0 ||
+      std::memcmp(&g.par.tol, &par.tol, sizeof par.tol) != 0 || g.par.max_iter != par.max_iter) {
+    return false;
+  }
+  *r = g.r;
+  g_it.tol2 = g.tol2;
+  g_it.faktor = faktor;
+  g_it.yr = g.yr;
+  g_it.zr = g.zr;
+  std::copy(g.w, g.w + 4, g_it.w);
+  std::copy(g.ziel, g.ziel + 4, g_it.ziel);
+  g_it.gg_start = g.gg_start;
+  std::copy(g.gg_ziel, g.gg_ziel + 4, g_it.gg_ziel);
+  g_it.gg_antwort = g.gg_antwort;
+  g_it.gg_iterationen = g.gg_iterationen;
+  g_it.gg_status = g.gg_status;
+  return true;
+}
 
 Dehnungsebene Ebene_Aus_X(const double* x, int n) {
   Dehnungsebene p{0.0, -x[0], std::sqrt(x[1] * x[1] + x[2] * x[2]), n > 3 ? x[3] : 0.0};
@@ -648,7 +715,15 @@ int Calc_Dehnungszustand_Iterativ(Querschnitt* q, const Schnittgroessen* F, doub
   if (flags & 2) return 0;
   int summe = result->iterations;
   Grenzlastergebnis g{};
-  const int ok = Calc_Grenzlastfaktor(q, F, faktor, par, &g, 0, 1.0);
+  int ok = 0;
+  {
+    // The search's first level may be this very solve.
+    struct Vergessen {
+      ~Vergessen() { g_it.gescheitert.da = false; }
+    } vergessen;
+    if (!(flags & 1)) Merke_Gescheitert(q, *F, faktor, Par(par), *result);
+    ok = Calc_Grenzlastfaktor(q, F, faktor, par, &g, 0, 1.0);
+  }
   summe += g.iterations;
   if (!ok || g.lambda == 0.0) {
     result->iterations = summe;
@@ -975,7 +1050,9 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
       sflags = 1;
     }
     const Schnittgroessen Ff{f * Fs.N, f * Fs.My, f * Fs.Mz, f * Fs.T};
-    const int gok = Calc_Gleichgewicht(q, &Ff, par, faktor, &ge, sflags);
+    const int gok = sflags == 0 && Wiederhole_Gescheitert(q, Ff, faktor, Par(par), &ge)
+                        ? 0
+                        : Calc_Gleichgewicht(q, &Ff, par, faktor, &ge, sflags);
     summe += ge.iterations;
     if (!gok) {
       if (sflags == 0 && Stumm_Wiederholt(stumm, pass, f, Fs)) {

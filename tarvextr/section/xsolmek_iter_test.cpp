@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "tarvextr/testing/solmek_fixtures.h"
@@ -72,6 +73,58 @@ TEST(SolmekDehnungszustand, ResultantsMatchTheForces) {
   EXPECT_EQ(Calc_Dehnungszustand_Iterativ(q, &zu_viel, 1.0, &par, &r, 0), 0);
   EXPECT_NE(r.status, 0);
   Delete_Querschnitt(q);
+}
+
+// The strain-state search's record and return value, all fields to the bit.
+struct Dehnungszustand_Lauf {
+  int ok = 0;
+  Gleichgewichtsergebnis r{};
+  bool operator==(const Dehnungszustand_Lauf& o) const {
+    return ok == o.ok && std::memcmp(&r.ebene, &o.r.ebene, sizeof r.ebene) == 0 &&
+           std::memcmp(&r.residual, &o.r.residual, sizeof r.residual) == 0 &&
+           r.iterations == o.r.iterations && r.status == o.r.status;
+  }
+};
+
+Dehnungszustand_Lauf Dehnungszustand(const Schnittgroessen& F, bool zaehlen) {
+  Querschnitt* q = Make_Section_R();
+  const Iterationsparameter par{1e-5, 200};
+  const int alt = Set_Iterationszaehlung(zaehlen ? 1 : 0);
+  Dehnungszustand_Lauf l;
+  l.ok = Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &par, &l.r, 0);
+  Set_Iterationszaehlung(alt);
+  Delete_Querschnitt(q);
+  return l;
+}
+
+TEST(SolmekDehnungszustand, TheSearchsFirstLevelTakesTheFailedSolve) {
+  // When the equilibrium solve fails, the safety search that follows runs
+  // that very solve again at its first level (scale 1, no start plane); it
+  // takes the failed solve's outcome instead. With the counters on it runs
+  // every solve: both ways give the same record to the bit. Tension on R
+  // is beyond the two bars' 869.57 kN, so the search goes down the levels;
+  // the other rows fail or succeed before the levels.
+  struct Case {
+    const char* name;
+    Schnittgroessen F;
+    int ok;
+  } cases[] = {
+      {"tension beyond the bars", {2000, 0, 0, 0}, 0},
+      {"tension and My", {500, 500, 0, 0}, 0},
+      {"tension, My and Mz", {500, 100, 300, 0}, 0},
+      {"tension and Mz", {2000, 0, 300, 0}, 0},
+      {"compression and Mz", {-1000, 0, 300, 0}, 0},
+      {"centric compression", {-1000, 0, 0, 0}, 1},
+      {"tension the bars carry", {500, 100, 0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Dehnungszustand_Lauf voll = Dehnungszustand(c.F, true);
+    const Dehnungszustand_Lauf kurz = Dehnungszustand(c.F, false);
+    EXPECT_EQ(voll.ok, c.ok);
+    EXPECT_TRUE(kurz == voll) << "iterations " << kurz.r.iterations << " / " << voll.r.iterations
+                              << ", residual " << kurz.r.residual << " / " << voll.r.residual;
+  }
 }
 
 TEST(SolmekGrenzzustand, RectangleByHand) {
