@@ -36,6 +36,21 @@ struct Gescheiterte_Loesung {
   int gg_iterationen = 0, gg_status = 0;
 };
 
+// The resultants and the tangent at the start plane of the first
+// equilibrium solve of a load-factor search, kept while the search runs (its
+// section, design factor and pre-strain scale stay): every level without a
+// known point starts from that plane again.
+struct Startwerte {
+  bool an = false;
+  Dehnungsebene start{};  // start plane of the running solve
+  bool s_da = false, s_ok = false;
+  Dehnungsebene s_ebene{};
+  Schnittgroessen s{};
+  bool t_da = false, t_ok = false;
+  Dehnungsebene t_ebene{};
+  Schnittgroessen_Tangente t{};
+};
+
 struct Iter_State {
   Querschnitt* q = nullptr;
   double ziel[4] = {};  // target: forces, weighted or referred per solve
@@ -58,6 +73,7 @@ struct Iter_State {
   bool gg_antwort = false;
   int gg_iterationen = 0, gg_status = 0;
   Gescheiterte_Loesung gescheitert;
+  Startwerte startwerte;
   // counters
   int n_res = 0, n_jac = 0;
   bool zaehlen = false;
@@ -260,11 +276,56 @@ Dehnungsebene Skaliert(const Dehnungsebene& p, double s) {
 
 // ---- Equilibrium callbacks ----
 
+bool Gleiche_Ebene(const Dehnungsebene& a, const Dehnungsebene& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The section's resultants at p, from the search's start values when kept.
+bool Gleichgewicht_Schnittgroessen(const Dehnungsebene& p, Schnittgroessen* s) {
+  Startwerte& sw = g_it.startwerte;
+  if (sw.an && sw.s_da && Gleiche_Ebene(p, sw.s_ebene)) {
+    *s = sw.s;
+    return sw.s_ok;
+  }
+  const bool ok = Calc_Querschnitt_Schnittgroessen(g_it.q, &p, g_it.faktor, s) != 0;
+  if (sw.an && !sw.s_da && Gleiche_Ebene(p, sw.start)) {
+    sw.s_da = true, sw.s_ok = ok, sw.s_ebene = p, sw.s = *s;
+  }
+  return ok;
+}
+
+// The section's tangent at p, likewise.
+bool Gleichgewicht_Tangente(const Dehnungsebene& p, Schnittgroessen_Tangente* t) {
+  Startwerte& sw = g_it.startwerte;
+  if (sw.an && sw.t_da && Gleiche_Ebene(p, sw.t_ebene)) {
+    *t = sw.t;
+    return sw.t_ok;
+  }
+  const bool ok = Calc_Querschnitt_Tangente(g_it.q, &p, g_it.faktor, t) != 0;
+  if (sw.an && !sw.t_da && Gleiche_Ebene(p, sw.start)) {
+    sw.t_da = true, sw.t_ok = ok, sw.t_ebene = p, sw.t = *t;
+  }
+  return ok;
+}
+
+// Keeps the start values for the running load-factor search.
+class Startwerte_Guard {
+ public:
+  Startwerte_Guard() : alt_(g_it.startwerte) {
+    g_it.startwerte = Startwerte{};
+    g_it.startwerte.an = !g_it.zaehlen;
+  }
+  ~Startwerte_Guard() { g_it.startwerte = alt_; }
+
+ private:
+  Startwerte alt_;
+};
+
 void Gleichgewicht_Residuen(const double* x, int n, double* f, bool* ok) {
   Count_Res();
   const Dehnungsebene p = Ebene_Aus_X(x, n);
   Schnittgroessen s{};
-  *ok = Calc_Querschnitt_Schnittgroessen(g_it.q, &p, g_it.faktor, &s) != 0;
+  *ok = Gleichgewicht_Schnittgroessen(p, &s);
   if (!*ok) {
     for (int i = 0; i < n; ++i) f[i] = 0.0;
     return;
@@ -286,7 +347,7 @@ void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, i
     Count_Jac();
     const Dehnungsebene p = Ebene_Aus_X(x, *n);
     Schnittgroessen_Tangente t{};
-    const bool ok = Calc_Querschnitt_Tangente(g_it.q, &p, g_it.faktor, &t) != 0;
+    const bool ok = Gleichgewicht_Tangente(p, &t);
     for (int j = 0; j < *n; ++j) {
       double d[4] = {};
       if (ok) Ableitungen(t, j, d);
@@ -694,6 +755,7 @@ int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iteration
   g_it.gg_antwort = false;
   double x[4], fvec[4];
   X_Aus_Ebene(start, x, n);
+  g_it.startwerte.start = Ebene_Aus_X(x, n);
   int its = 0;
   const int code = Solve(Fcn_Gleichgewicht, n, x, fvec, par.tol, par.max_iter, &its);
   result->ebene = Ergebnis_Ebene(x, n);
@@ -1036,6 +1098,7 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
   Dehnungsebene S_lo{}, S_hi{};
   bool nah = false;
   Stumme_Passe stumm;
+  Startwerte_Guard startwerte;
   for (int pass = 0; pass < kXsolmekIterPasses; ++pass) {
     Gleichgewichtsergebnis ge{};
     int sflags = 0;

@@ -75,39 +75,49 @@ TEST(SolmekDehnungszustand, ResultantsMatchTheForces) {
   Delete_Querschnitt(q);
 }
 
-// The strain-state search's record and return value, all fields to the bit.
-struct Dehnungszustand_Lauf {
-  int ok = 0;
-  Gleichgewichtsergebnis r{};
-  bool operator==(const Dehnungszustand_Lauf& o) const {
-    return ok == o.ok && std::memcmp(&r.ebene, &o.r.ebene, sizeof r.ebene) == 0 &&
-           std::memcmp(&r.residual, &o.r.residual, sizeof r.residual) == 0 &&
-           r.iterations == o.r.iterations && r.status == o.r.status;
-  }
+// The records of the strain-state search and of the safety search on R and
+// their return values, every field to the bit.
+struct Suchlauf {
+  int ok_dehnung = 0, ok_sicherheit = 0;
+  Gleichgewichtsergebnis dehnung{};
+  Grenzlastergebnis sicherheit{};
 };
 
-Dehnungszustand_Lauf Dehnungszustand(const Schnittgroessen& F, bool zaehlen) {
+bool Gleich(const Suchlauf& a, const Suchlauf& b) {
+  const Gleichgewichtsergebnis &d = a.dehnung, &e = b.dehnung;
+  const Grenzlastergebnis &s = a.sicherheit, &t = b.sicherheit;
+  auto bits = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  return a.ok_dehnung == b.ok_dehnung && a.ok_sicherheit == b.ok_sicherheit && bits(d.ebene, e.ebene) &&
+         bits(d.residual, e.residual) && d.iterations == e.iterations && d.status == e.status &&
+         bits(s.ebene, t.ebene) && bits(s.R, t.R) && bits(s.residual, t.residual) &&
+         s.iterations == t.iterations && bits(s.lambda, t.lambda) && bits(s.utilisation, t.utilisation) &&
+         s.status == t.status;
+}
+
+Suchlauf Suchen(const Schnittgroessen& F, bool zaehlen) {
   Querschnitt* q = Make_Section_R();
   const Iterationsparameter par{1e-5, 200};
   const int alt = Set_Iterationszaehlung(zaehlen ? 1 : 0);
-  Dehnungszustand_Lauf l;
-  l.ok = Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &par, &l.r, 0);
+  Suchlauf l;
+  l.ok_dehnung = Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &par, &l.dehnung, 0);
+  l.ok_sicherheit = Calc_Sicherheit(q, &F, 1.0, &par, &l.sicherheit, 0);
   Set_Iterationszaehlung(alt);
   Delete_Querschnitt(q);
   return l;
 }
 
-TEST(SolmekDehnungszustand, TheSearchsFirstLevelTakesTheFailedSolve) {
-  // When the equilibrium solve fails, the safety search that follows runs
-  // that very solve again at its first level (scale 1, no start plane); it
-  // takes the failed solve's outcome instead. With the counters on it runs
-  // every solve: both ways give the same record to the bit. Tension on R
-  // is beyond the two bars' 869.57 kN, so the search goes down the levels;
-  // the other rows fail or succeed before the levels.
+TEST(SolmekDehnungszustand, SearchesTakingSolvesAndPlanesMadeBeforeFindTheSame) {
+  // Taken instead of made again: the equilibrium solve that has just failed,
+  // which the safety search after it would run again at its first level
+  // (scale 1, no start plane); the resultants and tangent at the start plane
+  // that every level without a known point starts from. With the counters on
+  // everything is made anew: both ways give the same records to the bit.
+  // Tension on R is beyond the two bars' 869.57 kN, so those searches go
+  // down the levels; the last rows succeed before the levels.
   struct Case {
     const char* name;
     Schnittgroessen F;
-    int ok;
+    int ok_dehnung;
   } cases[] = {
       {"tension beyond the bars", {2000, 0, 0, 0}, 0},
       {"tension and My", {500, 500, 0, 0}, 0},
@@ -119,11 +129,12 @@ TEST(SolmekDehnungszustand, TheSearchsFirstLevelTakesTheFailedSolve) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Dehnungszustand_Lauf voll = Dehnungszustand(c.F, true);
-    const Dehnungszustand_Lauf kurz = Dehnungszustand(c.F, false);
-    EXPECT_EQ(voll.ok, c.ok);
-    EXPECT_TRUE(kurz == voll) << "iterations " << kurz.r.iterations << " / " << voll.r.iterations
-                              << ", residual " << kurz.r.residual << " / " << voll.r.residual;
+    const Suchlauf voll = Suchen(c.F, true);
+    const Suchlauf kurz = Suchen(c.F, false);
+    EXPECT_EQ(voll.ok_dehnung, c.ok_dehnung);
+    EXPECT_TRUE(Gleich(kurz, voll)) << "iterations " << kurz.dehnung.iterations << " / " << voll.dehnung.iterations
+                                    << ", " << kurz.sicherheit.iterations << " / " << voll.sicherheit.iterations
+                                    << "; lambda " << kurz.sicherheit.lambda << " / " << voll.sicherheit.lambda;
   }
 }
 
