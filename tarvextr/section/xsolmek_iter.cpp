@@ -36,6 +36,14 @@ struct Gescheiterte_Loesung {
   int gg_iterationen = 0, gg_status = 0;
 };
 
+// A section evaluation (resultants or tangent) kept with its plane.
+template <class Wert>
+struct Gemerkte_Auswertung {
+  bool da = false, ok = false;
+  Dehnungsebene ebene{};
+  Wert wert{};
+};
+
 // The resultants and the tangent at the start plane of the first
 // equilibrium solve of a load-factor search, kept while the search runs (its
 // section, design factor and pre-strain scale stay): every level without a
@@ -43,12 +51,8 @@ struct Gescheiterte_Loesung {
 struct Startwerte {
   bool an = false;
   Dehnungsebene start{};  // start plane of the running solve
-  bool s_da = false, s_ok = false;
-  Dehnungsebene s_ebene{};
-  Schnittgroessen s{};
-  bool t_da = false, t_ok = false;
-  Dehnungsebene t_ebene{};
-  Schnittgroessen_Tangente t{};
+  Gemerkte_Auswertung<Schnittgroessen> s;
+  Gemerkte_Auswertung<Schnittgroessen_Tangente> t;
 };
 
 struct Iter_State {
@@ -109,6 +113,22 @@ struct Solve_Guard {
 
 const Iterationsparameter& Par(const Iterationsparameter* p) { return p ? *p : kXsolmekIterDefault; }
 
+// The module state an equilibrium solve leaves behind besides its record,
+// from the module to a kept solve or back (both have these members).
+template <class Ziel, class Quelle>
+void Gleichgewicht_Spur(Ziel& z, const Quelle& q) {
+  z.tol2 = q.tol2;
+  z.yr = q.yr;
+  z.zr = q.zr;
+  std::copy(q.w, q.w + 4, z.w);
+  std::copy(q.ziel, q.ziel + 4, z.ziel);
+  z.gg_start = q.gg_start;
+  std::copy(q.gg_ziel, q.gg_ziel + 4, z.gg_ziel);
+  z.gg_antwort = q.gg_antwort;
+  z.gg_iterationen = q.gg_iterationen;
+  z.gg_status = q.gg_status;
+}
+
 // Keeps the failed solve for (q, F, faktor, par) that has just ended. Not
 // while the counters run: they must see every evaluation.
 void Merke_Gescheitert(const Querschnitt* q, const Schnittgroessen& F, double faktor,
@@ -120,16 +140,7 @@ void Merke_Gescheitert(const Querschnitt* q, const Schnittgroessen& F, double fa
   g.faktor = faktor;
   g.par = par;
   g.r = r;
-  g.tol2 = g_it.tol2;
-  g.yr = g_it.yr;
-  g.zr = g_it.zr;
-  std::copy(g_it.w, g_it.w + 4, g.w);
-  std::copy(g_it.ziel, g_it.ziel + 4, g.ziel);
-  g.gg_start = g_it.gg_start;
-  std::copy(g_it.gg_ziel, g_it.gg_ziel + 4, g.gg_ziel);
-  g.gg_antwort = g_it.gg_antwort;
-  g.gg_iterationen = g_it.gg_iterationen;
-  g.gg_status = g_it.gg_status;
+  Gleichgewicht_Spur(g, g_it);
 }
 
 // The kept solve when (q, F, faktor, par) are its inputs to the bit: its
@@ -143,17 +154,8 @@ bool Wiederhole_Gescheitert(const Querschnitt* q, const Schnittgroessen& F, doub
     return false;
   }
   *r = g.r;
-  g_it.tol2 = g.tol2;
   g_it.faktor = faktor;
-  g_it.yr = g.yr;
-  g_it.zr = g.zr;
-  std::copy(g.w, g.w + 4, g_it.w);
-  std::copy(g.ziel, g.ziel + 4, g_it.ziel);
-  g_it.gg_start = g.gg_start;
-  std::copy(g.gg_ziel, g.gg_ziel + 4, g_it.gg_ziel);
-  g_it.gg_antwort = g.gg_antwort;
-  g_it.gg_iterationen = g.gg_iterationen;
-  g_it.gg_status = g.gg_status;
+  Gleichgewicht_Spur(g_it, g);
   return true;
 }
 
@@ -280,31 +282,18 @@ bool Gleiche_Ebene(const Dehnungsebene& a, const Dehnungsebene& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// The section's resultants at p, from the search's start values when kept.
-bool Gleichgewicht_Schnittgroessen(const Dehnungsebene& p, Schnittgroessen* s) {
-  Startwerte& sw = g_it.startwerte;
-  if (sw.an && sw.s_da && Gleiche_Ebene(p, sw.s_ebene)) {
-    *s = sw.s;
-    return sw.s_ok;
+// The section evaluated at p by calc (resultants or tangent), from the
+// search's start values when kept there.
+template <class Wert>
+bool Am_Startwert(Gemerkte_Auswertung<Wert>& m, const Dehnungsebene& p, Wert* out,
+                  int (*calc)(Querschnitt*, const Dehnungsebene*, double, Wert*)) {
+  const Startwerte& sw = g_it.startwerte;
+  if (sw.an && m.da && Gleiche_Ebene(p, m.ebene)) {
+    *out = m.wert;
+    return m.ok;
   }
-  const bool ok = Calc_Querschnitt_Schnittgroessen(g_it.q, &p, g_it.faktor, s) != 0;
-  if (sw.an && !sw.s_da && Gleiche_Ebene(p, sw.start)) {
-    sw.s_da = true, sw.s_ok = ok, sw.s_ebene = p, sw.s = *s;
-  }
-  return ok;
-}
-
-// The section's tangent at p, likewise.
-bool Gleichgewicht_Tangente(const Dehnungsebene& p, Schnittgroessen_Tangente* t) {
-  Startwerte& sw = g_it.startwerte;
-  if (sw.an && sw.t_da && Gleiche_Ebene(p, sw.t_ebene)) {
-    *t = sw.t;
-    return sw.t_ok;
-  }
-  const bool ok = Calc_Querschnitt_Tangente(g_it.q, &p, g_it.faktor, t) != 0;
-  if (sw.an && !sw.t_da && Gleiche_Ebene(p, sw.start)) {
-    sw.t_da = true, sw.t_ok = ok, sw.t_ebene = p, sw.t = *t;
-  }
+  const bool ok = calc(g_it.q, &p, g_it.faktor, out) != 0;
+  if (sw.an && !m.da && Gleiche_Ebene(p, sw.start)) m = Gemerkte_Auswertung<Wert>{true, ok, p, *out};
   return ok;
 }
 
@@ -325,7 +314,7 @@ void Gleichgewicht_Residuen(const double* x, int n, double* f, bool* ok) {
   Count_Res();
   const Dehnungsebene p = Ebene_Aus_X(x, n);
   Schnittgroessen s{};
-  *ok = Gleichgewicht_Schnittgroessen(p, &s);
+  *ok = Am_Startwert(g_it.startwerte.s, p, &s, Calc_Querschnitt_Schnittgroessen);
   if (!*ok) {
     for (int i = 0; i < n; ++i) f[i] = 0.0;
     return;
@@ -347,7 +336,7 @@ void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, i
     Count_Jac();
     const Dehnungsebene p = Ebene_Aus_X(x, *n);
     Schnittgroessen_Tangente t{};
-    const bool ok = Gleichgewicht_Tangente(p, &t);
+    const bool ok = Am_Startwert(g_it.startwerte.t, p, &t, Calc_Querschnitt_Tangente);
     for (int j = 0; j < *n; ++j) {
       double d[4] = {};
       if (ok) Ableitungen(t, j, d);
