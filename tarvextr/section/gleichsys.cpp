@@ -21,6 +21,26 @@ struct Auswertung {
   int (*schritt)(void* ctx, int n, double* x, double* p);  // null: none
 };
 
+}  // namespace
+
+// When every component is zero or lies strictly between the helpers' bounds
+// for tiny and huge components, enorm sums the squares in order and takes
+// the root, exactly as here.
+double Vektor_Norm(int n, const double* x) {
+  constexpr double rdwarf = 1.82691291192569e-153, rgiant = 1.34078079299426e+153;
+  const double agiant = rgiant / n;
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double a = std::fabs(x[i]);
+    if (a == 0.0) continue;
+    if (!(a > rdwarf && a < agiant)) return enorm(n, x);
+    s += a * a;
+  }
+  return std::sqrt(s);
+}
+
+namespace {
+
 // The published hybrj/hybrd loop with mode 2 (diag given), factor 100, no
 // printing; only the limit counts iterations (see the header).
 int Hybrid(const Auswertung& a, int n, double* x, double* fvec, double* fjac, int ldfjac,
@@ -35,7 +55,7 @@ int Hybrid(const Auswertung& a, int n, double* x, double* fvec, double* fjac, in
   *iterationen = 0;
   iflag = a.residuen(a.ctx, n, x, fvec);
   if (iflag < 0) return iflag;
-  double fnorm = enorm(n, fvec);
+  double fnorm = Vektor_Norm(n, fvec);
   int iter = 1, ncsuc = 0, ncfail = 0, nslow1 = 0, nslow2 = 0;
   int zaehler = 1;
   *iterationen = zaehler;
@@ -47,7 +67,7 @@ int Hybrid(const Auswertung& a, int n, double* x, double* fvec, double* fjac, in
     qrfac(n, n, fjac, ldfjac, 0, iwa, 1, wa1, wa2, wa3);
     if (iter == 1) {
       for (int j = 0; j < n; ++j) wa3[j] = diag[j] * x[j];
-      xnorm = enorm(n, wa3);
+      xnorm = Vektor_Norm(n, wa3);
       delta = factor * xnorm;
       if (delta == 0.0) delta = factor;
     }
@@ -84,7 +104,7 @@ int Hybrid(const Auswertung& a, int n, double* x, double* fvec, double* fjac, in
         wa2[j] = x[j] + wa1[j];
         wa3[j] = diag[j] * wa1[j];
       }
-      const double pnorm = enorm(n, wa3);
+      const double pnorm = Vektor_Norm(n, wa3);
       if (iter == 1) delta = std::min(delta, pnorm);
       iflag = a.residuen(a.ctx, n, wa2, wa4);
       if (iflag < 0) {
@@ -95,7 +115,7 @@ int Hybrid(const Auswertung& a, int n, double* x, double* fvec, double* fjac, in
         }
         return iflag;
       }
-      const double fnorm1 = enorm(n, wa4);
+      const double fnorm1 = Vektor_Norm(n, wa4);
       double actred = -1.0;
       if (fnorm1 < fnorm) {
         const double d = fnorm1 / fnorm;
@@ -110,7 +130,7 @@ int Hybrid(const Auswertung& a, int n, double* x, double* fvec, double* fjac, in
         }
         wa3[i] = qtf[i] + sum;
       }
-      const double temp = enorm(n, wa3);
+      const double temp = Vektor_Norm(n, wa3);
       double prered = 0.0;
       if (temp < fnorm) {
         const double d = temp / fnorm;
@@ -133,7 +153,7 @@ int Hybrid(const Auswertung& a, int n, double* x, double* fvec, double* fjac, in
           wa2[j] = diag[j] * x[j];
           fvec[j] = wa4[j];
         }
-        xnorm = enorm(n, wa2);
+        xnorm = Vektor_Norm(n, wa2);
         fnorm = fnorm1;
         ++iter;
       }

@@ -18,6 +18,8 @@
 //   Solve_Gleichungssystem              with the caller's Jacobian
 //   Solve_Gleichungssystem_Differenzen  with forward-difference Jacobians
 //
+//   Vektor_Norm                         the helpers' enorm, quicker
+//
 // info: 0 improper input, 1 converged (relative step ≤ tol), 2 iteration
 // limit, 3 tol too small, 4 no good progress (the published 4 and 5),
 // negative: stopped by the callback with that iflag.
@@ -36,6 +38,11 @@ inline constexpr int Gleichungssystem_Arbeitslaenge(int n) { return n * (n + 13)
 inline constexpr int Gleichungssystem_Arbeitslaenge_Differenzen(int n) {
   return n * (3 * n + 13) / 2;
 }
+
+// The Euclidean norm of x[0..n) to the bit as the helpers' enorm computes
+// it (scaled sums for huge and tiny components), without the call for
+// ordinary vectors.
+double Vektor_Norm(int n, const double* x);
 
 // x: start in, solution out; fvec: residuals there; fjac: the orthogonal
 // factor of the final Jacobian. *maxit below 1 becomes 200 (written back).

@@ -113,6 +113,47 @@ TEST(Gleichungssystem, SameAsPublishedMethod) {
   }
 }
 
+TEST(Gleichungssystem, NormIsTheHelpersToTheBit) {
+  // The helpers' enorm is the reference; its bounds for the scaled sums are
+  // about 1.8e-153 and 1.3e153 / n. Rows on both sides of each bound, mixed
+  // and special values, and random vectors over the whole exponent range.
+  const double rd = 1.82691291192569e-153, rg = 1.34078079299426e+153;
+  struct Case {
+    const char* name;
+    std::vector<double> x;
+  } cases[] = {
+      {"ordinary", {3.0, -4.0, 12.0}},
+      {"zeros", {0.0, -0.0, 0.0}},
+      {"a zero among ordinary", {0.0, 1e-3, -7e5, 2.5}},
+      {"at the tiny bound", {rd, 1.0, -2.0}},
+      {"just above the tiny bound", {std::nextafter(rd, 1.0), 1.0}},
+      {"tiny only", {1e-160, -3e-170, 1e-155}},
+      {"tiny and ordinary", {1e-160, 2.0, 3.0}},
+      {"at the huge bound", {rg / 3, 1.0, 1.0}},
+      {"just below the huge bound", {std::nextafter(rg / 3, 0.0), 1.0, 1.0}},
+      {"huge and tiny", {1e155, 1e-160, 2.0}},
+      {"denormal", {4e-320, 1.0}},
+      {"infinite", {INFINITY, 1.0}},
+      {"empty", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int n = static_cast<int>(c.x.size());
+    EXPECT_EQ(Vektor_Norm(n, c.x.data()), enorm(n, c.x.data()));
+  }
+  unsigned long long z = 88172645463325252ull;  // xorshift
+  for (int k = 0; k < 20000; ++k) {
+    const int n = 1 + k % 4;
+    double x[4];
+    for (int i = 0; i < n; ++i) {
+      z ^= z << 13, z ^= z >> 7, z ^= z << 17;
+      const double m = static_cast<double>(z % 1000003) / 1000003.0 - 0.5;
+      x[i] = (z >> 40) % 7 == 0 ? 0.0 : std::ldexp(m, static_cast<int>((z >> 20) % 1100) - 550);
+    }
+    ASSERT_EQ(Vektor_Norm(n, x), enorm(n, x)) << "vector " << k;
+  }
+}
+
 TEST(Gleichungssystem, ImproperInputAndDefaults) {
   g_problem = &kProblems[0];
   struct Case {

@@ -18,6 +18,43 @@ constexpr double kXsolmekIterPi = std::numbers::pi;
 constexpr double kXsolmekIterZweiPi = 2.0 * std::numbers::pi;
 constexpr Iterationsparameter kXsolmekIterDefault{1e-4, 100};
 
+// An equilibrium solve from the elastic start that failed, kept while the
+// safety search of the same strain-state search runs: with the scale 1 the
+// search's first level solves exactly this again. Its record and the module
+// state it left behind.
+struct Gescheiterte_Loesung {
+  bool da = false;
+  const Querschnitt* q = nullptr;
+  Schnittgroessen F{};
+  double faktor = 0.0;
+  Iterationsparameter par{};
+  Gleichgewichtsergebnis r{};
+  double tol2 = 0.0, yr = 0.0, zr = 0.0, w[4] = {}, ziel[4] = {};
+  Dehnungsebene gg_start{};
+  double gg_ziel[4] = {};
+  bool gg_antwort = false;
+  int gg_iterationen = 0, gg_status = 0;
+};
+
+// A section evaluation (resultants or tangent) kept with its plane.
+template <class Wert>
+struct Gemerkte_Auswertung {
+  bool da = false, ok = false;
+  Dehnungsebene ebene{};
+  Wert wert{};
+};
+
+// The resultants and the tangent at the start plane of the first
+// equilibrium solve of a load-factor search, kept while the search runs (its
+// section, design factor and pre-strain scale stay): every level without a
+// known point starts from that plane again.
+struct Startwerte {
+  bool an = false;
+  Dehnungsebene start{};  // start plane of the running solve
+  Gemerkte_Auswertung<Schnittgroessen> s;
+  Gemerkte_Auswertung<Schnittgroessen_Tangente> t;
+};
+
 struct Iter_State {
   Querschnitt* q = nullptr;
   double ziel[4] = {};  // target: forces, weighted or referred per solve
@@ -39,6 +76,8 @@ struct Iter_State {
   double gg_ziel[4] = {};
   bool gg_antwort = false;
   int gg_iterationen = 0, gg_status = 0;
+  Gescheiterte_Loesung gescheitert;
+  Startwerte startwerte;
   // counters
   int n_res = 0, n_jac = 0;
   bool zaehlen = false;
@@ -73,6 +112,52 @@ struct Solve_Guard {
 };
 
 const Iterationsparameter& Par(const Iterationsparameter* p) { return p ? *p : kXsolmekIterDefault; }
+
+// The module state an equilibrium solve leaves behind besides its record,
+// from the module to a kept solve or back (both have these members).
+template <class Ziel, class Quelle>
+void Gleichgewicht_Spur(Ziel& z, const Quelle& q) {
+  z.tol2 = q.tol2;
+  z.yr = q.yr;
+  z.zr = q.zr;
+  std::copy(q.w, q.w + 4, z.w);
+  std::copy(q.ziel, q.ziel + 4, z.ziel);
+  z.gg_start = q.gg_start;
+  std::copy(q.gg_ziel, q.gg_ziel + 4, z.gg_ziel);
+  z.gg_antwort = q.gg_antwort;
+  z.gg_iterationen = q.gg_iterationen;
+  z.gg_status = q.gg_status;
+}
+
+// Keeps the failed solve for (q, F, faktor, par) that has just ended. Not
+// while the counters run: they must see every evaluation.
+void Merke_Gescheitert(const Querschnitt* q, const Schnittgroessen& F, double faktor,
+                       const Iterationsparameter& par, const Gleichgewichtsergebnis& r) {
+  Gescheiterte_Loesung& g = g_it.gescheitert;
+  g.da = !g_it.zaehlen;
+  g.q = q;
+  g.F = F;
+  g.faktor = faktor;
+  g.par = par;
+  g.r = r;
+  Gleichgewicht_Spur(g, g_it);
+}
+
+// The kept solve when (q, F, faktor, par) are its inputs to the bit: its
+// record into r and the module state as the solve left it; false otherwise.
+bool Wiederhole_Gescheitert(const Querschnitt* q, const Schnittgroessen& F, double faktor,
+                            const Iterationsparameter& par, Gleichgewichtsergebnis* r) {
+  const Gescheiterte_Loesung& g = g_it.gescheitert;
+  if (!g.da || g.q != q || std::memcmp(&g.F, &F, sizeof F) != 0 ||
+      std::memcmp(&g.faktor, &faktor, sizeof faktor) != 0 ||
+      std::memcmp(&g.par.tol, &par.tol, sizeof par.tol) != 0 || g.par.max_iter != par.max_iter) {
+    return false;
+  }
+  *r = g.r;
+  g_it.faktor = faktor;
+  Gleichgewicht_Spur(g_it, g);
+  return true;
+}
 
 Dehnungsebene Ebene_Aus_X(const double* x, int n) {
   Dehnungsebene p{0.0, -x[0], std::sqrt(x[1] * x[1] + x[2] * x[2]), n > 3 ? x[3] : 0.0};
@@ -193,11 +278,43 @@ Dehnungsebene Skaliert(const Dehnungsebene& p, double s) {
 
 // ---- Equilibrium callbacks ----
 
+bool Gleiche_Ebene(const Dehnungsebene& a, const Dehnungsebene& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The section evaluated at p by calc (resultants or tangent), from the
+// search's start values when kept there.
+template <class Wert>
+bool Am_Startwert(Gemerkte_Auswertung<Wert>& m, const Dehnungsebene& p, Wert* out,
+                  int (*calc)(Querschnitt*, const Dehnungsebene*, double, Wert*)) {
+  const Startwerte& sw = g_it.startwerte;
+  if (sw.an && m.da && Gleiche_Ebene(p, m.ebene)) {
+    *out = m.wert;
+    return m.ok;
+  }
+  const bool ok = calc(g_it.q, &p, g_it.faktor, out) != 0;
+  if (sw.an && !m.da && Gleiche_Ebene(p, sw.start)) m = Gemerkte_Auswertung<Wert>{true, ok, p, *out};
+  return ok;
+}
+
+// Keeps the start values for the running load-factor search.
+class Startwerte_Guard {
+ public:
+  Startwerte_Guard() : alt_(g_it.startwerte) {
+    g_it.startwerte = Startwerte{};
+    g_it.startwerte.an = !g_it.zaehlen;
+  }
+  ~Startwerte_Guard() { g_it.startwerte = alt_; }
+
+ private:
+  Startwerte alt_;
+};
+
 void Gleichgewicht_Residuen(const double* x, int n, double* f, bool* ok) {
   Count_Res();
   const Dehnungsebene p = Ebene_Aus_X(x, n);
   Schnittgroessen s{};
-  *ok = Calc_Querschnitt_Schnittgroessen(g_it.q, &p, g_it.faktor, &s) != 0;
+  *ok = Am_Startwert(g_it.startwerte.s, p, &s, Calc_Querschnitt_Schnittgroessen);
   if (!*ok) {
     for (int i = 0; i < n; ++i) f[i] = 0.0;
     return;
@@ -219,7 +336,7 @@ void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, i
     Count_Jac();
     const Dehnungsebene p = Ebene_Aus_X(x, *n);
     Schnittgroessen_Tangente t{};
-    const bool ok = Calc_Querschnitt_Tangente(g_it.q, &p, g_it.faktor, &t) != 0;
+    const bool ok = Am_Startwert(g_it.startwerte.t, p, &t, Calc_Querschnitt_Tangente);
     for (int j = 0; j < *n; ++j) {
       double d[4] = {};
       if (ok) Ableitungen(t, j, d);
@@ -627,6 +744,7 @@ int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iteration
   g_it.gg_antwort = false;
   double x[4], fvec[4];
   X_Aus_Ebene(start, x, n);
+  g_it.startwerte.start = Ebene_Aus_X(x, n);
   int its = 0;
   const int code = Solve(Fcn_Gleichgewicht, n, x, fvec, par.tol, par.max_iter, &its);
   result->ebene = Ergebnis_Ebene(x, n);
@@ -648,7 +766,15 @@ int Calc_Dehnungszustand_Iterativ(Querschnitt* q, const Schnittgroessen* F, doub
   if (flags & 2) return 0;
   int summe = result->iterations;
   Grenzlastergebnis g{};
-  const int ok = Calc_Grenzlastfaktor(q, F, faktor, par, &g, 0, 1.0);
+  int ok = 0;
+  {
+    // The search's first level may be this very solve.
+    struct Vergessen {
+      ~Vergessen() { g_it.gescheitert.da = false; }
+    } vergessen;
+    if (!(flags & 1)) Merke_Gescheitert(q, *F, faktor, Par(par), *result);
+    ok = Calc_Grenzlastfaktor(q, F, faktor, par, &g, 0, 1.0);
+  }
   summe += g.iterations;
   if (!ok || g.lambda == 0.0) {
     result->iterations = summe;
@@ -961,6 +1087,7 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
   Dehnungsebene S_lo{}, S_hi{};
   bool nah = false;
   Stumme_Passe stumm;
+  Startwerte_Guard startwerte;
   for (int pass = 0; pass < kXsolmekIterPasses; ++pass) {
     Gleichgewichtsergebnis ge{};
     int sflags = 0;
@@ -975,7 +1102,9 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
       sflags = 1;
     }
     const Schnittgroessen Ff{f * Fs.N, f * Fs.My, f * Fs.Mz, f * Fs.T};
-    const int gok = Calc_Gleichgewicht(q, &Ff, par, faktor, &ge, sflags);
+    const int gok = sflags == 0 && Wiederhole_Gescheitert(q, Ff, faktor, Par(par), &ge)
+                        ? 0
+                        : Calc_Gleichgewicht(q, &Ff, par, faktor, &ge, sflags);
     summe += ge.iterations;
     if (!gok) {
       if (sflags == 0 && Stumm_Wiederholt(stumm, pass, f, Fs)) {

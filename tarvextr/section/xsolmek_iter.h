@@ -139,6 +139,9 @@ int Calc_Bewehrungsfaktor(Querschnitt* q, const Schnittgroessen* F, const Bewehr
 
 // ---- Evaluation counters ----
 
+// While the counters are on, the searches run every solve and evaluate
+// every plane that they would otherwise take from an identical one made
+// before.
 void Reset_Iterationszaehler();
 // Residual count, then Jacobian count.
 void Get_Iterationszaehler(int* residuen, int* jacobi);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "tarvextr/testing/solmek_fixtures.h"
@@ -72,6 +73,69 @@ TEST(SolmekDehnungszustand, ResultantsMatchTheForces) {
   EXPECT_EQ(Calc_Dehnungszustand_Iterativ(q, &zu_viel, 1.0, &par, &r, 0), 0);
   EXPECT_NE(r.status, 0);
   Delete_Querschnitt(q);
+}
+
+// The records of the strain-state search and of the safety search on R and
+// their return values, every field to the bit.
+struct Suchlauf {
+  int ok_dehnung = 0, ok_sicherheit = 0;
+  Gleichgewichtsergebnis dehnung{};
+  Grenzlastergebnis sicherheit{};
+};
+
+bool Gleich(const Suchlauf& a, const Suchlauf& b) {
+  const Gleichgewichtsergebnis &d = a.dehnung, &e = b.dehnung;
+  const Grenzlastergebnis &s = a.sicherheit, &t = b.sicherheit;
+  auto bits = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  return a.ok_dehnung == b.ok_dehnung && a.ok_sicherheit == b.ok_sicherheit && bits(d.ebene, e.ebene) &&
+         bits(d.residual, e.residual) && d.iterations == e.iterations && d.status == e.status &&
+         bits(s.ebene, t.ebene) && bits(s.R, t.R) && bits(s.residual, t.residual) &&
+         s.iterations == t.iterations && bits(s.lambda, t.lambda) && bits(s.utilisation, t.utilisation) &&
+         s.status == t.status;
+}
+
+Suchlauf Suchen(const Schnittgroessen& F, bool zaehlen) {
+  Querschnitt* q = Make_Section_R();
+  const Iterationsparameter par{1e-5, 200};
+  const int alt = Set_Iterationszaehlung(zaehlen ? 1 : 0);
+  Suchlauf l;
+  l.ok_dehnung = Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &par, &l.dehnung, 0);
+  l.ok_sicherheit = Calc_Sicherheit(q, &F, 1.0, &par, &l.sicherheit, 0);
+  Set_Iterationszaehlung(alt);
+  Delete_Querschnitt(q);
+  return l;
+}
+
+TEST(SolmekDehnungszustand, SearchesTakingSolvesAndPlanesMadeBeforeFindTheSame) {
+  // Taken instead of made again: the equilibrium solve that has just failed,
+  // which the safety search after it would run again at its first level
+  // (scale 1, no start plane); the resultants and tangent at the start plane
+  // that every level without a known point starts from. With the counters on
+  // everything is made anew: both ways give the same records to the bit.
+  // Tension on R is beyond the two bars' 869.57 kN, so those searches go
+  // down the levels; the last rows succeed before the levels.
+  struct Case {
+    const char* name;
+    Schnittgroessen F;
+    int ok_dehnung;
+  } cases[] = {
+      {"tension beyond the bars", {2000, 0, 0, 0}, 0},
+      {"tension and My", {500, 500, 0, 0}, 0},
+      {"tension, My and Mz", {500, 100, 300, 0}, 0},
+      {"tension and Mz", {2000, 0, 300, 0}, 0},
+      {"compression and Mz", {-1000, 0, 300, 0}, 0},
+      {"centric compression", {-1000, 0, 0, 0}, 1},
+      {"tension the bars carry", {500, 100, 0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Suchlauf voll = Suchen(c.F, true);
+    const Suchlauf kurz = Suchen(c.F, false);
+    EXPECT_EQ(voll.ok_dehnung, c.ok_dehnung);
+    EXPECT_TRUE(Gleich(kurz, voll)) << "iterations " << kurz.dehnung.iterations << " / " << voll.dehnung.iterations
+                                    << ", " << kurz.sicherheit.iterations << " / " << voll.sicherheit.iterations
+                                    << "; lambda " << kurz.sicherheit.lambda << " / " << voll.sicherheit.lambda;
+  }
 }
 
 TEST(SolmekGrenzzustand, RectangleByHand) {
