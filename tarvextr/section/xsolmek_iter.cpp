@@ -992,6 +992,75 @@ double Skalierung(Querschnitt* q, const Schnittgroessen* F, double faktor, doubl
 // Passes of the load-factor search.
 constexpr int kXsolmekIterPasses = 100;
 
+// True when the law gives no tension: no stress above strain 0 and none
+// above zero below it (each segment sampled, its bounds included).
+bool Nur_Druck(const Spannungsdehnungslinie* l) {
+  double unten = -std::numeric_limits<double>::infinity();
+  for (int k = 0; k < l->anzahl; ++k) {
+    const Linienabschnitt& s = l->abschnitte[k];
+    const double oben = s.d1;
+    if (s.form != -1) {
+      if (!(oben <= 0.0)) return false;
+      // The segment that reaches to -inf is sampled down to ten times its
+      // bound and one more unit.
+      const double von = std::isfinite(unten) ? unten : 10.0 * oben - 1.0;
+      for (int i = 0; i <= 16; ++i) {
+        const double e = von + (oben - von) * (i / 16.0);
+        if (!(solmek_internal::Spannung(&s, e, nullptr) <= 0.0)) return false;
+      }
+      if (!std::isfinite(unten) && !(solmek_internal::Spannung(&s, -1e6, nullptr) <= 0.0)) return false;
+    }
+    unten = oben;
+  }
+  return true;
+}
+
+// The largest distance from (ys, zs) of the places where the group can have
+// stress, or -1 when it has none (zero bar areas and thicknesses); -2 when
+// the group is of a kind that could subtract stress (a hole, a negative
+// area).
+double Gruppe_Reichweite(const Querschnittsgruppe* g, const solmek_internal::Knoten_Lage& lage, double ys,
+                         double zs) {
+  double r = -1.0;
+  auto weit = [&](const Querschnittsknoten* k, double zu) {
+    if (!k) return;
+    double y, z;
+    lage.Punkt(k, &y, &z);
+    r = std::max(r, std::hypot(y - ys, z - zs) + zu);
+  };
+  const int n = PtrArr_Count(g->elemente);
+  switch (g->art) {
+    case kPunktgruppe:
+      for (int i = 0; i < n; ++i) {
+        auto* b = static_cast<const Punktgruppe_Eintrag*>(g->elemente->items[i]);
+        if (!b) continue;
+        if (b->flaeche < 0.0 || std::isnan(b->flaeche)) return -2.0;
+        if (b->flaeche > 0.0) weit(b->knoten, 0.0);
+      }
+      return r;
+    case kLiniengruppe:
+      for (int i = 0; i < n; ++i) {
+        auto* e = static_cast<const Liniengruppe_Eintrag*>(g->elemente->items[i]);
+        if (!e || !e->kante) continue;
+        if (e->dicke < 0.0 || std::isnan(e->dicke)) return -2.0;
+        if (e->dicke > 0.0) weit(e->kante->anf, 0.0), weit(e->kante->end, 0.0);
+      }
+      return r;
+    case kFlaechengruppe:
+      for (int i = 0; i < n; ++i) {
+        auto* e = static_cast<const Querschnittskante*>(g->elemente->items[i]);
+        if (e) weit(e->anf, 0.0), weit(e->end, 0.0);
+      }
+      return r;
+    case kKreisgruppe:
+      if (!(g->radius > 0.0)) return -2.0;
+      weit(g->mitte, g->radius);
+      return r;
+    default:
+      return -2.0;
+  }
+}
+
 // A failed pass without a start plane in which the section answered nowhere
 // (every resultant and tangent it met was zero): its iterate depends on its
 // start plane and its target alone, not on the level.
@@ -1028,6 +1097,63 @@ bool Stumm_Wiederholt(Stumme_Passe& stumm, int pass, double f, const Schnittgroe
 }
 
 }  // namespace
+
+// No equilibrium solve of the load-factor search can converge at
+// any level: the section gives compression only (every law without tension,
+// one area or circle group at most, nothing that subtracts), so its
+// resultants about the centroid satisfy |M| <= rho |N| with N <= 0; and the
+// weighted target lies farther than ten times the tolerance from that cone.
+// The weights scale with 1/f, so this distance is the same at every level f.
+bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, double faktor,
+                                const Iterationsparameter& par) {
+  if (g_it.zaehlen || Get_Querschnitt_Materialfaktoren(nullptr) || Check_Querschnitt_Dehnungsfelder(q)) {
+    return false;
+  }
+  Querschnittswerte w{};
+  if (!Calc_Querschnittswerte(q, kQwAlle, 3, &w) || !(w.A > 0.0)) return false;
+  const solmek_internal::Knoten_Lage lage(q);
+  double rho = 0.0;
+  int flaechen = 0;
+  for (int i = 0; i < PtrArr_Count(q->gruppen); ++i) {
+    auto* g = static_cast<const Querschnittsgruppe*>(q->gruppen->items[i]);
+    if (!g || !g->linie) continue;
+    const Spannungsdehnungslinie* l = g->linie;
+    double fk = Linien_Typ(l) == 2 && g->auswertung.optionen != 0 ? faktor : 1.0;
+    fk *= g->auswertung.faktor;
+    if (fk == 0.0) continue;
+    const double r = Gruppe_Reichweite(g, lage, w.ys, w.zs);
+    if (r == -1.0) continue;
+    if (r < 0.0 || !(fk > 0.0) || !Nur_Druck(l)) return false;
+    if (l->bezug && l->bezug != l && l->bezugswert != 0.0 &&
+        (!(fk * l->bezugswert > 0.0) || !Nur_Druck(l->bezug))) {
+      return false;
+    }
+    if (g->art == kFlaechengruppe || g->art == kKreisgruppe) ++flaechen;
+    rho = std::max(rho, r);
+  }
+  if (flaechen > 1 || !std::isfinite(rho)) return false;
+  // The weights the level's solve gives its target (the module's own are
+  // left as they are).
+  double gewichte[4];
+  std::copy(g_it.w, g_it.w + 4, gewichte);
+  const double f4[4] = {Fs.N, Fs.My, Fs.Mz, Fs.T};
+  Gewichte_Aus_Werten(w, f4);
+  const double wn = g_it.w[0], wm = g_it.w[1];
+  std::copy(gewichte, gewichte + 4, g_it.w);
+  double r[4];
+  Referiert(Fs, w.ys, w.zs, r);
+  // In the plane of N and |M|, weighted: the cone is the wedge between the
+  // rays (-1, 0) and (-1, c).
+  const double u = wn * r[0], v = wm * std::hypot(r[1], r[2]);
+  const double c = rho * wm / wn;
+  if (!std::isfinite(u) || !std::isfinite(v) || !std::isfinite(c)) return false;
+  if (u <= 0.0 && v <= -c * u) return false;
+  const double n = std::hypot(1.0, c);
+  const double dy = -1.0 / n, dz = c / n;
+  const double t = u * dy + v * dz;
+  const double d = t > 0.0 ? std::hypot(u - t * dy, v - t * dz) : std::hypot(u, v);
+  return d > 10.0 * par.tol;
+}
 
 int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor,
                          const Iterationsparameter* par, Grenzlastergebnis* result, int flags,
@@ -1082,6 +1208,9 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
   }
 
   if (flags & 2) return fertig(0);
+  // A section that gives compression only cannot balance forces outside its
+  // cone at any level: every pass would fail.
+  if (Gleichgewicht_Unerreichbar(q, Fs, faktor, Par(par))) return fertig(0);
   // Load-factor search with one equilibrium solve per level.
   double f_lo = -1, f_hi = -1, u_lo = -1, u_hi = -1, r_lo = 0;
   Dehnungsebene S_lo{}, S_hi{};

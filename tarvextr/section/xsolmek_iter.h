@@ -22,6 +22,7 @@
 //   Calc_Gleichgewicht, Calc_Dehnungszustand_Iterativ, Calc_Dehnungszustand_Fein,
 //   Set_Iterationsgewichte, Estimate_Dehnungsebene
 //   Calc_Grenzzustand_Richtung, Calc_Grenzdehnung_Richtung, Find_Grenzdehnung_Startwert
+//   Gleichgewicht_Unerreichbar,
 //   Calc_Grenzlastfaktor, Calc_Sicherheit, Calc_Grenzdehnung_Skaliert,
 //   Calc_Sicherheitsbeiwert_DIN1045
 //   Calc_Bewehrungsfaktor
@@ -113,6 +114,12 @@ int Find_Grenzdehnung_Startwert(Querschnitt* q, const Schnittgroessen* F, Grenzd
                                 double faktor, double yr, double zr);
 
 // ---- Safety factor ----
+
+// True when no level of the load-factor search for Fs can balance: the
+// section gives compression only and Fs lies outside the cone of its
+// resultants by more than the tolerance (false while the counters run).
+bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, double faktor,
+                                const Iterationsparameter& par);
 
 // flags: bit 0 start the direct solve from result->ebene; bit 1 no load-factor
 // search; bit 1 or 2 no limit-plane attempt. 1 when λ was found.

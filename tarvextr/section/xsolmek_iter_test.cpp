@@ -94,8 +94,8 @@ bool Gleich(const Suchlauf& a, const Suchlauf& b) {
          s.status == t.status;
 }
 
-Suchlauf Suchen(const Schnittgroessen& F, bool zaehlen) {
-  Querschnitt* q = Make_Section_R();
+Suchlauf Suchen(const Schnittgroessen& F, bool zaehlen, bool with_bars = true) {
+  Querschnitt* q = Make_Section_R(with_bars);
   const Iterationsparameter par{1e-5, 200};
   const int alt = Set_Iterationszaehlung(zaehlen ? 1 : 0);
   Suchlauf l;
@@ -136,6 +136,77 @@ TEST(SolmekDehnungszustand, SearchesTakingSolvesAndPlanesMadeBeforeFindTheSame) 
                                     << ", " << kurz.sicherheit.iterations << " / " << voll.sicherheit.iterations
                                     << "; lambda " << kurz.sicherheit.lambda << " / " << voll.sicherheit.lambda;
   }
+}
+
+TEST(SolmekDehnungszustand, PlainConcreteEndsTheLevelsWhenNoLevelCanBalance) {
+  // R without bars gives compression only: its resultant about the centroid
+  // (0, 0.25) has N <= 0 and an eccentricity of at most the corner distance
+  // hypot(0.15, 0.25) = 0.29 m. Forces outside that cone cannot be balanced
+  // at any level of the load-factor search, which then ends at once: the
+  // records are those of the search that runs every level (the counters
+  // on), only with fewer iterations. Forces inside the cone are searched as
+  // before, to the bit.
+  struct Case {
+    const char* name;
+    Schnittgroessen F;
+    bool aussen;
+  } cases[] = {
+      {"tension", {100, 0, 0, 0}, true},
+      {"compression 0.5 m off in y", {-1000, -250, 500, 0}, true},
+      {"compression 0.4 m off in z", {-1000, -650, 0, 0}, true},
+      {"compression in the core", {-1000, -260, 5, 0}, false},
+      {"centric compression beyond the capacity", {-5000, -1250, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Suchlauf voll = Suchen(c.F, true, false);
+    const Suchlauf kurz = Suchen(c.F, false, false);
+    if (!c.aussen) {
+      EXPECT_TRUE(Gleich(kurz, voll));
+      continue;
+    }
+    EXPECT_EQ(voll.ok_dehnung, 0);
+    EXPECT_EQ(voll.ok_sicherheit, 0);
+    EXPECT_LT(kurz.sicherheit.iterations, voll.sicherheit.iterations);
+    Suchlauf gleich_gezaehlt = kurz;
+    gleich_gezaehlt.dehnung.iterations = voll.dehnung.iterations;
+    gleich_gezaehlt.sicherheit.iterations = voll.sicherheit.iterations;
+    EXPECT_TRUE(Gleich(gleich_gezaehlt, voll)) << "lambda " << kurz.sicherheit.lambda << " / " << voll.sicherheit.lambda;
+  }
+}
+
+TEST(SolmekDehnungszustand, NoLevelBalancesOutsideTheCompressionCone) {
+  // R without bars: centroid (0, 0.25), corner distance hypot(0.15, 0.25) =
+  // 0.2915 m; My about the origin, so N = -1000 at z = 0.25 gives My = -250.
+  // With the two bars, or with a law that takes tension, any force can be
+  // balanced at some level.
+  struct Case {
+    const char* name;
+    Schnittgroessen F;
+    bool bars, unerreichbar;
+  } cases[] = {
+      {"tension", {100, 0, 0, 0}, false, true},
+      {"compression 0.31 m off in z", {-1000, -560, 0, 0}, false, true},
+      {"compression 0.28 m off in z", {-1000, -530, 0, 0}, false, false},
+      {"compression 0.5 m off in y", {-1000, -250, 500, 0}, false, true},
+      {"compression 0.2 m off in y and z", {-1000, -450, 200, 0}, false, false},
+      {"centric compression", {-5000, -1250, 0, 0}, false, false},
+      {"no force", {0, 0, 0, 0}, false, false},
+      {"tension with the bars", {100, 0, 0, 0}, true, false},
+      {"compression 0.5 m off with the bars", {-1000, -250, 500, 0}, true, false},
+  };
+  const Iterationsparameter par{1e-5, 200};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Querschnitt* q = Make_Section_R(c.bars);
+    EXPECT_EQ(Gleichgewicht_Unerreichbar(q, c.F, 1.0, par), c.unerreichbar);
+    Delete_Querschnitt(q);
+  }
+  // A law with tension (linear both ways) on the same rectangle.
+  Querschnitt* q = New_Querschnitt(1, 0);
+  Add_Rechteck_R(q, Add_Linie(q, 1, 2, kLinear));
+  EXPECT_FALSE(Gleichgewicht_Unerreichbar(q, Schnittgroessen{100, 0, 0, 0}, 1.0, par));
+  Delete_Querschnitt(q);
 }
 
 TEST(SolmekGrenzzustand, RectangleByHand) {
