@@ -79,7 +79,9 @@ PARTS = [231, 233, 234, 402, 404, 405]
 SUPPORT_CODES = list(range(401, 406))
 MAIN_CODES = [c for _, codes in MAIN for c in codes]
 CONCRETE_CODES = [c for title, codes in CONCRETE if not title.startswith(("Beton Ermuedung", "Ermüdung")) for c in codes]
-PRINT_OFF = {kind: set(LOCAL_AXES + PARTS) for kind, _ in [(2, 0), (6, 0), (7, 0), (11, 0), (15, 0), (21, 0)]}
+# The load cases' and actions' sets (kinds 2 and 6) are not printed by the
+# result lists; they keep every item.
+PRINT_OFF = {kind: set(LOCAL_AXES + PARTS) for kind in (7, 11, 15, 21)}
 PRINT_OFF[7] |= set(SUPPORT_CODES)
 PRINT_OFF[15] |= set(MAIN_CODES + CONCRETE_CODES)
 
