@@ -561,6 +561,63 @@ TEST_F(PfhListe, BeddingUtilisationOfTheEarthResistance) {
   Reset_Erdwiderstand();
 }
 
+TEST_F(PfhListe, BeddingUtilisationAtALayerBoundary) {
+  // Two sands (φ 35° down to 6 m, then φ 20°): at 6 m the earth resistance
+  // jumps. The upper bedding ends and the lower one starts there; each
+  // stress is measured against its own layer, so 1.5 times the weaker
+  // layer's resistance fails although it stays below the stronger one's.
+  // By hand: μ = 1.5·e_weak/e_weak = 1.50 for the point of the weaker layer,
+  // 0.5 for the other; the larger governs. A single point at the boundary
+  // is measured against the weaker resistance.
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_bedding_extremes = 1;
+  BodenProfil& soil = *Current_Pfahl_Boden();
+  BodenSchicht* layers = nullptr;
+  New_BodenSchichten(2, &layers);
+  layers[0] = layers[1] = soil.Schichten[0];
+  layers[0].Schichtdicke = 6.0, layers[0].Reibungswinkel = 35.0;
+  layers[1].Schichtdicke = 34.0, layers[1].Reibungswinkel = 20.0;
+  Free_BodenProfil_Schichten(&soil);
+  soil.Schichten = layers;
+  soil.Anzahl = 2;
+  Set_Pfahl_Laenge(Current_Pfahl());
+  ASSERT_EQ(Fill_Erddruck_System(Current_PfhParam(), &soil), 0);
+  Calc_Erdwiderstand_Verlauf(&soil, Current_Pfahl());
+  double above = 0, below = 0;
+  Get_Erdwiderstand_Bei(6.0, 0.0, &above, &below);
+  const double weak = std::min(above, below), strong = std::max(above, below);
+  ASSERT_GT(weak, 0.0);
+  ASSERT_GT(strong, 1.5 * weak) << "the resistance jumps at the boundary";
+  const bool lower_weak = below < above;
+  struct Case {
+    const char* name;
+    std::vector<double> x;    // the points along the pile
+    double q_upper, q_lower;  // bedding stress of the points 1 and 2
+  };
+  const Case cases[] = {
+      // Point 1 ends the upper layer's bedding at 6 m, point 2 starts the lower one's.
+      {"two points at the boundary", {0.0, 6.0, 6.0}, (lower_weak ? 0.5 : 1.5) * (lower_weak ? strong : weak),
+       (lower_weak ? 1.5 : 0.5) * (lower_weak ? weak : strong)},
+      {"one point at the boundary", {0.0, 6.0, 12.0}, 1.5 * weak, 0.0},
+  };
+  const std::vector<double> kept = g_node.x;
+  for (const Case& c : cases) {
+    g_node.x = c.x;
+    for (int p = 0; p < 3; ++p) g_node.At(p, 33) = g_node.At(p, 75) = 0.0;
+    g_node.At(1, 33) = g_node.At(1, 75) = c.q_upper;
+    g_node.At(2, 33) = g_node.At(2, 75) = c.q_lower;
+    for (int l : {1, 3}) Oli_Open_Message_List(l);
+    Reset_Pfh_Ausnutzung();
+    const std::string out = Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); });
+    EXPECT_TRUE(Has(out, "╬b1.50")) << c.name << "\n" << out;
+    EXPECT_TRUE(Has(out, "der charakt. Erdwiderstand ist überschritten")) << c.name;
+    EXPECT_EQ(Oli_Message_Count(1), 1) << c.name;
+  }
+  g_node.x = kept;
+  Reset_Erdwiderstand();
+}
+
 // The design bedding moduli are held in kN/m³ and tabulated in MN/m³:
 // k_s = E_s / D = 10000 / 0.88 = 11363.64 kN/m³ shows as 11.36.
 TEST_F(PfhListe, BeddingModuliInMNPerCubicMetre) {
