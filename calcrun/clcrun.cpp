@@ -210,6 +210,7 @@ int Calc_Progress_Callback(int step, int load_cases) {
 void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks) {
   Clcrun_Run().detail = hooks;
   Set_Achs_Detailpunkte(hooks ? hooks->positions : nullptr);
+  Set_Nachweis_Scope_Writer(hooks ? hooks->scope_blocks : nullptr);
 }
 
 void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks) { Clcrun_Run().frame = hooks; }

@@ -225,7 +225,8 @@ void Install_Rc_Umgebung() {
   Install_Zustand2_Dienste();
   Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   u.point_count = &Run_Point_Count;
-  u.section_of_point = nullptr;  // the solver's result points
+  // The axis points as the run registered them.
+  u.section_of_point = [](int k, double* local) { return Find_Abschnitt_At_Detailpoint(k, local, nullptr); };
   u.progress = [](int point, int count) { Show_Nachweispunkt_Row(point, count); };
   u.point_done = [](int point, int count) { Remove_Nachweispunkt_Row(point, count); };
   u.show = [](const char* text) { Show_Calc_Message(3, 1, text); };

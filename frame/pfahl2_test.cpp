@@ -368,6 +368,13 @@ int Stale_Steel_Section(const Nachweis*, Stp_Daten* d) {
   return 1;
 }
 
+// A detail point 5 m below the head whose output scope lists everything
+// (the pile's own point leaves the section and the load cases out).
+void Add_Listed_Detail_Point() {
+  Add_Member_Detail_Point(1, 0, 5.0);
+  Detail_Point_Tables().members.back().kind = kScopeMaximal;
+}
+
 // A detail point 5 m below the head gets its list in the axis run: its
 // name, the load cases and the rows of the verifications' combinations.
 TEST(Pfahl2, DetailPointListedInTheAxisRun) {
@@ -375,7 +382,7 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   Started_Program program;
   ASSERT_TRUE(Load_Pfahl2(program, doc));
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
-  Add_Member_Detail_Point(1, 0, 5.0);
+  Add_Listed_Detail_Point();
   // A steel list an earlier run wrote: this run has no steel verification,
   // so the result list must not include it.
   Get_Stp_Quelle().build = &Stale_Steel_Section;
@@ -445,6 +452,48 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   }
 }
 
+// The output scope of a detail point selects what its list holds: the
+// maximal scope everything, a scope with every switch off only the point's
+// name and its verification headings' frames, the pile's own point (the
+// scope the pile gives its point: no section description, no load-case
+// table) the combination rows without the tables before them.
+TEST(Pfahl2, ThreeScopesOfADetailPointGiveThreeLists) {
+  struct Scope {
+    const char* name;
+    int kind;  // kScopeMaximal, or kScopeIndividual with `settings`
+    bool all_off;
+    bool description, load_cases, combinations;
+  };
+  const Scope scopes[] = {
+      {"maximal", kScopeMaximal, false, true, true, true},
+      {"every switch off", kScopeIndividual, true, false, false, false},
+      {"the pile's point", kScopeIndividual, false, false, false, true},
+  };
+  std::vector<std::string> lists;
+  for (const Scope& c : scopes) {
+    Reset_All_State();  // no point of the run before in the document
+    std::string doc = Fresh_Pfahl2_Document();
+    Started_Program program;
+    ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
+    Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+    Add_Member_Detail_Point(1, 0, 5.0);
+    Detail_Member_Point& point = Detail_Point_Tables().members.back();
+    point.kind = c.kind;
+    if (c.all_off) point.settings = Oli_Props{};
+    ASSERT_NE(Run_Calculation(), 0) << c.name;
+    const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+    EXPECT_NE(list.find("Detailnachweispunkt bei z = 5.00 m"), std::string::npos) << c.name;
+    EXPECT_EQ(list.find(" Querschnittsbeschreibung\n") != std::string::npos, c.description) << c.name;
+    EXPECT_EQ(list.find(" Lastfallergebnisse\n") != std::string::npos, c.load_cases) << c.name;
+    EXPECT_EQ(list.find("max N ") != std::string::npos, c.combinations) << c.name;
+    lists.push_back(list);
+  }
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_NE(lists[0], lists[1]);
+  EXPECT_NE(lists[0], lists[2]);
+  EXPECT_NE(lists[1], lists[2]);
+}
+
 // A design driver's node operations for GZ 1B in place of a real one: one
 // node value per point, the collective's N, flagged at every point.
 int Node_N(NachweisDaten*, int, const double* row, double* node_row, Lastkollektiv*, const ExtrSlot*) {
@@ -462,7 +511,7 @@ TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
   Started_Program program;
   ASSERT_TRUE(Load_Pfahl2(program, doc));
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
-  Add_Member_Detail_Point(1, 0, 5.0);
+  Add_Listed_Detail_Point();
   Node_Ops ops{};
   ops.n_nw = 1;
   ops.Lastkollektiv_Node = &Node_N;
