@@ -52,6 +52,7 @@
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/superpos/nwcalc.h"
 #include "tarvextr/results/resnode.h"
+#include "vank/querschnitt.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/actions/tarvctx.h"
 
@@ -91,8 +92,14 @@ std::string Pfahl2_Document(double n1 = 1000.0, double n2 = 200.0, double h2 = 1
   pile->length = 20.0;
   New_Abschnitt(pile);
   Update_Abschnitt_Positions();
-  Get_Abschnitt_Data(pile)->querschnitt.a = 0.05;  // "Stahlrandabstand" 5 cm
-  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  // "Stahlrandabstand" 5 cm, entered as the section editor does: the
+  // reinforcement's positions follow it.
+  AbschnittQuerschnitt& section = Get_Abschnitt_Data(pile)->querschnitt;
+  section.a = 0.05;
+  Update_Querschnitt_Geometrie(&section);
+  // Subclass 1, as the program keeps a permanent action once it has
+  // written the actions for the calculation.
+  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 1, 1, 1, "G", 0, nullptr);
   Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
   Head_Load(g, 1, "LF 1", n1, 0.0);
   Head_Load(q, 2, "LF 2", n2, h2);
