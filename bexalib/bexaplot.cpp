@@ -1,6 +1,8 @@
 #include "bexalib/bexaplot.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "bexalib/scales.h"
 #include "bexalib/sysdraw.h"
 #include "bexalib/system0.h"
+#include "bexalib/viewsys.h"
 #include "itools/ombu.h"
 #include "platform/canvas.h"
 #include "platform/pxrot.h"
@@ -34,6 +37,19 @@ struct Boundary_State {
 };
 Boundary_State g_bounds;
 const int kBoundsRegistered = Register_State_Reset([] { g_bounds.Reset(); });
+
+// Where the system pane drew the beam's axis beside the result pane.
+struct Axis_Placement {
+  int start_y = 0, end_y = 0;
+  bool placed = false;
+  void Reset() { *this = Axis_Placement{}; }
+};
+Axis_Placement g_axis;
+const int kAxisRegistered = Register_State_Reset([] { g_axis.Reset(); });
+
+constexpr int kBexaplotCaptionFont = 4098;
+constexpr int kValueFont = 2;
+constexpr int kCaptionLine = 12;  // pixels per caption line under a plot along the axis
 
 // Curves resolved to pointer (with offset) and stride.
 struct Curve_Set {
@@ -150,10 +166,119 @@ void Set_Range(XYPlotSimple* r, const Curve_Set& c, int points, double lower, do
   r->upper = static_cast<float>(hi);
 }
 
+// Restores the rotation, the colour and the font a plot changes.
+struct Plot_Drawing_Guard {
+  Px_Rotation rotation{};
+  int colour = 0;
+  Plot_Drawing_Guard() {
+    pxQRotation(&rotation);
+    pxQFgc(&colour);
+  }
+  ~Plot_Drawing_Guard() {
+    pxSetRotation(&rotation);
+    pxFgc(colour);
+  }
+};
+
+// The largest or smallest value of the curves with its point.
+struct Extreme {
+  double value = 0.0;
+  int point = -1;
+};
+
+void Find_Extremes(const Curve_Set& c, int points, double factor, Extreme* lo, Extreme* hi) {
+  for (int k = 0; k < c.count; ++k)
+    for (int i = 0; i < points; ++i) {
+      const double v = factor * c.p[k][static_cast<long>(i) * c.stride[k]];
+      if (lo->point < 0 || v < lo->value) *lo = {v, i};
+      if (hi->point < 0 || v > hi->value) *hi = {v, i};
+    }
+}
+
+// An extreme value written at its depth: a line from the zero line to the
+// curve and the number above it, on the side of the plot the value lies
+// on (below the line where it would leave the rectangle at the top).
+void Label_Extreme(double value, int y, int zero_x, int value_x, int left, int right, int y0, int background,
+                   int* last_y) {
+  pxFgc(BLACK_CI);
+  pxLine(zero_x, y, value_x, y);
+  int text_y = y - 2;
+  bool below = text_y - 12 < y0;
+  // Two labels at about the same depth would cover each other.
+  if (*last_y != INT32_MIN && std::abs(text_y - *last_y) < 12) below = !below;
+  const int decimals = std::fabs(value) < 10.0 ? 2 : 1;
+  const int x = value >= 0.0 ? right : left;
+  const int code = value >= 0.0 ? (below ? 204 : 228) : (below ? 201 : 225);
+  if (below) text_y = y + 2;
+  Draw_Aligned_Float(x, text_y, value, 864, kValueFont, 1, decimals, background, BLACK_CI, code);
+  *last_y = text_y;
+}
+
+// The plot running down its screen rectangle: the beam's axis at the heights
+// where the system pane drew it, the values across (positive to the right),
+// the extreme values written at their depths and the captions under the
+// plot. The record goes to the desktop's plot through a quarter turn of the
+// rectangle (drawing x down the screen, drawing up to the right).
+int Screen_Plot_Along_Axis(int x0, int y0, int x1, int y1, int flags, const char* title, const char* caption,
+                           const Curve_Set& c, int key, int points, const double* x, double factor, double lower,
+                           double upper) {
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  Plot_Drawing_Guard guard;
+  pxSetRotation(nullptr);
+  const int captions = (title ? 1 : 0) + (caption ? 1 : 0);
+  const int room = captions * kCaptionLine + 6;
+  const int top = std::clamp(g_axis.start_y, y0 + 4, std::max(y0 + 4, y1 - room - 8));
+  const int bottom = std::clamp(g_axis.end_y, top + 8, std::max(top + 8, y1 - room));
+  const int left = x0 + 6, right = x1 - 6;
+  const int centre = (x0 + x1) / 2;
+  int line_y = bottom + 4;
+  if (title) Draw_Rotated_Text(centre, line_y, title, kBexaplotCaptionFont, BLACK_CI, 202);
+  if (title) line_y += kCaptionLine;
+  if (caption) Draw_Rotated_Text(centre, line_y, caption, kBexaplotCaptionFont, BLACK_CI, 202);
+
+  Update_Section_Boundary_Numbers(key, points, x);
+  XYPlotSimple r;
+  // Drawing x = screen y - y0 + x0, drawing y = y0 + x1 - screen x.
+  Fill_Record(&r, top - y0 + x0, y0 + x1 - right, bottom - y0 + x0, y0 + x1 - left, flags | 0x1000000, c, points, x,
+              factor);
+  Set_Range(&r, c, points, lower, upper);
+  const Px_Rotation turn = {0x100, x0, y0, x1, y1};
+  pxSetRotation(&turn);
+  const int result = drawXYPlotSimpleFrame(&r);
+  pxSetRotation(nullptr);
+
+  Extreme lo, hi;
+  Find_Extremes(c, points, factor, &lo, &hi);
+  const double span = static_cast<double>(r.upper) - r.lower;
+  auto value_x = [&](double v) {
+    return span > 0.0 ? left + static_cast<int>(std::lround((v - r.lower) / span * (right - left))) : centre;
+  };
+  auto depth_y = [&](int i) {
+    return r.length > 0.0f ? top + static_cast<int>(std::lround(x[i] / r.length * (bottom - top))) : top;
+  };
+  const int background = Get_View_Pane().background >= 0 ? Get_View_Pane().background : WHITE_CI;
+  Pop_RFont(kValueFont);
+  int last_y = INT32_MIN;
+  // A value that would be written as zero (two decimals) carries no number.
+  constexpr double noise = 0.005;
+  if (hi.point >= 0 && hi.value > noise)
+    Label_Extreme(hi.value, depth_y(hi.point), value_x(0.0), value_x(hi.value), left, right, y0, background,
+                  &last_y);
+  if (lo.point >= 0 && lo.value < -noise)
+    Label_Extreme(lo.value, depth_y(lo.point), value_x(0.0), value_x(lo.value), left, right, y0, background,
+                  &last_y);
+  Push_RFont();
+  return result;
+}
+
 int Screen_Plot(int x0, int y0, int x1, int y1, int flags, const char* title, const char* unit, const Curve_Set& c,
                 int key, int points, const double* x, double factor, double lower, double upper) {
   char caption[kPlotCaptionChars];
   if (unit) std::snprintf(caption, sizeof caption, "in %s", unit);
+  if (g_axis.placed)
+    return Screen_Plot_Along_Axis(x0, y0, x1, y1, flags, title, unit ? caption : nullptr, c, key, points, x, factor,
+                                  lower, upper);
   Draw_Window_Captions(x0, y0, x1, y1, title, unit ? caption : nullptr);
   pxInvRotateRect(&x0, &y0, &x1, &y1);
   Update_Section_Boundary_Numbers(key, points, x);
@@ -183,6 +308,19 @@ int List_Header(FILE* target, int flags, int key, int points, const double* x, i
 }  // namespace
 
 // ---------------------------------------------------------------- curves
+
+void Set_Result_Axis_Pixels(int start_y, int end_y) {
+  (void)kAxisRegistered;
+  g_axis.start_y = std::min(start_y, end_y);
+  g_axis.end_y = std::max(start_y, end_y);
+  g_axis.placed = start_y != end_y;
+}
+
+int Get_Result_Axis_Pixels(int* start_y, int* end_y) {
+  if (start_y) *start_y = g_axis.start_y;
+  if (end_y) *end_y = g_axis.end_y;
+  return g_axis.placed ? 1 : 0;
+}
 
 int Get_XYPlot_Segment_Values(int row, int i, XYPlotSimple* r, double* first, double* second) {
   double a = 0.0, b = 0.0;

@@ -7,13 +7,18 @@
 // five entries), from one layer of a result node, or from the current
 // result window's table of the beam engine. The value range always holds
 // zero with at least 0.1 on either side and is widened by the caller's
-// bounds; the plot's ticks mark the section boundaries.
+// bounds; the plot's ticks mark the section boundaries. Once the system
+// pane has placed the beam's axis on the screen (a pile drawn down the
+// pane), a screen plot runs down its rectangle beside it: the axis at the
+// same heights, the values across, the largest and the smallest value
+// written at their depths and the captions under the plot.
 //
 // Bars: values at single positions (support reactions and the like) as
 // vertical bars on a zero line, each labelled with its value. The provider
 // fills a ResultBarDiagram, lays it out (height, zero line, scale) and
 // draws it with the same scale.
 //
+//   Set_Result_Axis_Pixels, Get_Result_Axis_Pixels
 //   XYPlotSimple (platform), Get_XYPlot_Segment_Values,
 //   Update_Section_Boundary_Numbers, Section_Boundary_Number
 //   Draw_Result_Node_Curves, Calc_Result_Node_Range
@@ -38,6 +43,13 @@ inline constexpr int kPlotMarginRight = 30;
 inline constexpr int kPlotCaptionChars = 50;
 
 // ---------------------------------------------------------------- curves
+
+// The screen heights of the start and the end of the beam's axis as the
+// system pane drew it; equal heights take the placement back (the plots
+// then follow the rotation of the view).
+void Set_Result_Axis_Pixels(int start_y, int end_y);
+// The placement: 1 with the two heights (start above end), 0 without one.
+int Get_Result_Axis_Pixels(int* start_y, int* end_y);
 
 int Get_XYPlot_Segment_Values(int row, int segment, XYPlotSimple* record, double* first, double* second);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,6 +66,71 @@ TEST(ResultCurves, CaptionCarriesTheUnitCutToItsBuffer) {
   const Screen_Text* t = Find_Screen_Text("in uuu");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->text, "in " + std::string(46, 'u'));
+}
+
+// A line drawn on the screen between the two points (either way round),
+// within a pixel.
+bool Drawn_Line(int x1, int y1, int x2, int y2) {
+  auto near = [](double a, int b) { return std::abs(a - b) <= 1.0; };
+  for (const Px_Call& c : Px_Calls_Named("pxLine")) {
+    const std::vector<double>& a = c.args;
+    if (near(a[0], x1) && near(a[1], y1) && near(a[2], x2) && near(a[3], y2)) return true;
+    if (near(a[0], x2) && near(a[1], y2) && near(a[2], x1) && near(a[3], y1)) return true;
+  }
+  return false;
+}
+
+// With the axis placed where the system pane drew the pile (head at y 100,
+// foot at y 400), a plot runs down its strip at those heights. The strip
+// x 500..590 plots across x 506..584 (78 px); N = 0, -2, 1, 3 at 0, 1, 2,
+// 3 m of a 3 m axis spans -2..3, so v lies at x = 506 + 78 (v + 2) / 5:
+// 0 at 537.2, -2 at 506, 1 at 552.8, 3 at 584; the points lie 100 px apart.
+TEST(ResultCurves, AlongAPlacedAxisThePlotRunsDownItsStrip) {
+  test_chain::Chain chain;
+  chain.Build({3.0, 0.0});
+  Set_Result_Axis_Pixels(100, 400);
+  const double x[4] = {0.0, 1.0, 2.0, 3.0};
+  const double n[4] = {0.0, -2.0, 1.0, 3.0};
+  const double* values[1] = {n};
+  Clear_Px_Calls();
+  Draw_Result_Curves_Ex(500, 50, 590, 600, 0, "extr N", "kN", 1, 4, x, values, nullptr, nullptr, 1.0, 0.0, 0.0);
+  EXPECT_TRUE(Drawn_Line(537, 100, 537, 400)) << "the zero line from head to foot";
+  const struct {
+    const char* name;
+    int x1, y1, x2, y2;
+  } segments[] = {{"0 to 1 m", 537, 100, 506, 200}, {"1 to 2 m", 506, 200, 553, 300}, {"2 to 3 m", 553, 300, 584, 400}};
+  for (const auto& g : segments) EXPECT_TRUE(Drawn_Line(g.x1, g.y1, g.x2, g.y2)) << g.name;
+  // The extremes at their depths: a line from the zero line to the curve
+  // and the value above it, on the value's side.
+  EXPECT_TRUE(Drawn_Line(537, 400, 584, 400)) << "to the largest value";
+  EXPECT_TRUE(Drawn_Line(537, 200, 506, 200)) << "to the smallest value";
+  const Screen_Text* largest = Find_Screen_Text("3.0");
+  ASSERT_NE(largest, nullptr);
+  EXPECT_LE(largest->right, 585);
+  EXPECT_LE(largest->bottom, 400);
+  EXPECT_GE(largest->bottom, 385);
+  const Screen_Text* smallest = Find_Screen_Text("-2.0");
+  ASSERT_NE(smallest, nullptr);
+  EXPECT_GE(smallest->left, 505);
+  EXPECT_LE(smallest->bottom, 200);
+  EXPECT_GE(smallest->bottom, 185);
+  // The captions under the plot, inside the strip.
+  for (const char* caption : {"extr N", "in kN"}) {
+    const Screen_Text* t = Find_Screen_Text(caption);
+    ASSERT_NE(t, nullptr) << caption;
+    EXPECT_GT(t->top, 400) << caption;
+    EXPECT_GE(t->left, 500) << caption;
+    EXPECT_LE(t->right, 590) << caption;
+  }
+  // A quantity that is zero all along carries no number.
+  const double zero[4] = {0.0, 0.0, 1e-12, 0.0};
+  const double* zeros[1] = {zero};
+  Clear_Px_Calls();
+  Draw_Result_Curves_Ex(600, 50, 690, 600, 0, "extr M", "kNm", 1, 4, x, zeros, nullptr, nullptr, 1.0, 0.0, 0.0);
+  for (const Screen_Text& t : Screen_Texts())
+    if (t.left >= 600 && t.right <= 690) EXPECT_TRUE(t.text == "extr M" || t.text == "in kNm") << t.text;
+  Set_Result_Axis_Pixels(0, 0);
+  EXPECT_EQ(Get_Result_Axis_Pixels(nullptr, nullptr), 0);
 }
 
 TEST(ResultCurves, SectionBoundaryNumbersAndTheirCache) {

@@ -443,15 +443,37 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Prob
     Command(4, 1);
     char fmt[32];
     std::snprintf(fmt, sizeof fmt, "%%.%df %%s", o.Stellen);
+    std::vector<double> levels{o.z_Oben, o.z_Unten};
     Depth_Label(o, o.z_Oben, w, fmt);
-    if (Round_Value(problem->Oberkante - o.z_Oben, 5) >= 0) Depth_Label(o, problem->Oberkante, w, fmt);
+    if (Round_Value(problem->Oberkante - o.z_Oben, 5) >= 0) {
+      Depth_Label(o, problem->Oberkante, w, fmt);
+      levels.push_back(problem->Oberkante);
+    }
     double z = problem->Oberkante;
     for (int k = 0; k < problem->Anzahl_Schichten; ++k) {
       z += problem->Schichten[k].Dicke;
-      if (Round_Value(z - o.z_Oben, 5) > 0 && Round_Value(o.z_Unten - z, 5) > 0)
+      if (Round_Value(z - o.z_Oben, 5) > 0 && Round_Value(o.z_Unten - z, 5) > 0) {
         Depth_Label(o, z, w, fmt);
+        levels.push_back(z);
+      }
     }
     Depth_Label(o, o.z_Unten, w, fmt);
+    // Levels at a round step between, so that the depth can be read off
+    // along the whole height; none closer than 0.8 cm to a level written.
+    const double span = std::fabs(o.z_Unten - o.z_Oben);
+    if (span > 0 && t > 0) {
+      const double raw = span / 4, power = std::pow(10.0, std::floor(std::log10(raw)));
+      double step = 10 * power;
+      for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * power >= raw) {
+          step = m * power;
+          break;
+        }
+      const double lo = std::min(o.z_Oben, o.z_Unten), hi = std::max(o.z_Oben, o.z_Unten);
+      for (double q = std::ceil(lo / step) * step; q < hi; q += step)
+        if (std::none_of(levels.begin(), levels.end(), [&](double l) { return std::fabs(q - l) < 0.8 * v; }))
+          Depth_Label(o, q, w, fmt);
+    }
     const int art = d[0].Art;
     if ((art == 1 || art == 2 || art == 4) && problem->Grundwasser >= o.z_Oben &&
         problem->Grundwasser <= o.z_Unten) {

@@ -226,6 +226,43 @@ TEST_F(PfhListe, FailureOfTheRunReachesTheSummary) {
   EXPECT_TRUE(Pfh_Liste_Fehlermeldungen().empty());
 }
 
+// The earth support fails in the design's chapter (kind 31) and in the
+// external ultimate state's (kind 452): the summary names it once, the
+// verdict carries both chapters; a message of the run belongs to none.
+const Pfh_Erdwiderlager* Failing_Earth_Support(int* count) {
+  // B_h,d / E_ph,d = 150/100 = 1.5 in both sets.
+  static const Pfh_Erdwiderlager records[] = {{31, 1, 1, 5.0, 100.0, 150.0}, {452, 1, 1, 5.0, 100.0, 150.0}};
+  *count = 2;
+  return records;
+}
+
+TEST_F(PfhListe, EachFailureOnceWithTheChaptersThatReportedIt) {
+  Access_Guard access;
+  Pfh_Ergebnis_Zugriff a = Get_Pfh_Ergebnis_Zugriff();
+  a.erdwiderlager = &Failing_Earth_Support;
+  Set_Pfh_Ergebnis_Zugriff(a);
+  Current_Pfahl()->transverse_loading = 1;
+  Current_PfhParam()->earth_support_check = 1;
+  One_Collective({0, 5, 6, 7});
+  Pfh_Liste_Neuer_Lauf();
+  Oli_Add_Message(1, "Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich");
+  Pfh_Write_Ergebnisliste();
+  const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+  const std::string failure = "Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten";
+  size_t at = 0;
+  int printed = 0;
+  while ((at = list.find(failure, at + 1)) != std::string::npos) ++printed;
+  // Once beside each of the two tables and once in the summary.
+  EXPECT_EQ(printed, 3) << list;
+  const std::vector<Pfh_Fehlschlag>& f = Pfh_Liste_Fehlschlaege();
+  ASSERT_GE(f.size(), 2u);
+  EXPECT_EQ(f[0].text, "Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich");
+  EXPECT_TRUE(f[0].kinds.empty()) << "no chapter reported it";
+  EXPECT_EQ(f[1].text, failure);
+  EXPECT_EQ(f[1].kinds, (std::vector<int>{31, 452}));
+  EXPECT_EQ(std::count(Pfh_Liste_Fehlermeldungen().begin(), Pfh_Liste_Fehlermeldungen().end(), failure), 1);
+}
+
 TEST_F(PfhListe, NoSetsNoDesignChapters) {
   ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
   const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bexalib/bexaplot.h"
 #include "geotech/bodenfarbe.h"
 #include "itools/drawing.h"
 #include "itools/geo2d.h"
@@ -508,6 +509,9 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
   const double s = std::min((y1 - y0) / (zbottom - ztop), (x1 - x0) / (xmax - xmin));
   if (s <= 0) return;
   Set_Drawing_Transform((xmin + xmax) / 2 - (x0 + x1) / 2.0 / s, ztop - y0 / s, 0, s, s);
+  // The result plots beside the pile run along it at the same heights.
+  Set_Result_Axis_Pixels(static_cast<int>(std::lround(y0 + (r.z[0] - ztop) * s)),
+                         static_cast<int>(std::lround(y0 + (r.z[1] - ztop) * s)));
   double X0 = x0, Z0 = y0, X1 = x1, Z1 = y1;
   Transform_From_Drawing(&X0, &Z0);
   Transform_From_Drawing(&X1, &Z1);

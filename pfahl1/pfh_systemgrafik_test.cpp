@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bexalib/bexaplot.h"
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_extrem.h"
@@ -93,6 +94,12 @@ TEST_F(PfhSystemgrafik, SystemPane) {
   // axis in the pane's middle (x 200); the head at y 99.6.
   Draw_Pfahl_System(0, 0, 400, 600);
   EXPECT_EQ(Vuk_Screen_Pixel(200, 300), 0xC6C6C6) << "the pile";
+  // The result plots beside it put the head at y 99.6 and the foot 12 m
+  // below at 99.6 + 12 · 33.19 = 497.8.
+  int head = 0, foot = 0;
+  ASSERT_EQ(Get_Result_Axis_Pixels(&head, &foot), 1);
+  EXPECT_EQ(head, 100);
+  EXPECT_EQ(foot, 498);
   EXPECT_EQ(Vuk_Screen_Pixel(20, 50), 0xECFFFF) << "above the soil";
   EXPECT_EQ(Vuk_Screen_Pixel(60, 300), Vuk_Colour_Rgb(Current_PfhParam()->colours[0])) << "the layer";
   // A steel profile is filled blue.

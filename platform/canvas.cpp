@@ -255,7 +255,7 @@ std::vector<uint32_t>& Pixels() {
     static bool at_exit = false;
     if (!at_exit && !VUK_Test_Mode() && std::getenv("VUK_SNAPSHOT_DIR")) {
       at_exit = true;
-      std::atexit([] { Vuk_Snapshot("end"); });
+      std::atexit([] { Vuk_End_Snapshot(); });
     }
   }
   return s.pixels;

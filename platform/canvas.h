@@ -29,7 +29,7 @@
 // Pictures: pxDrawTransparentDIB pxDrawPartialTransparentDIB (BMP files)
 // Screen: Save_Screen_Rectangle Restore_Screen_Rectangle NPIXEL_X NPIXEL_Y
 // Looking at it: Vuk_Set_Screen_Size Vuk_Screen_Pixel Vuk_Write_Screen_Png
-//          Vuk_Snapshot Vuk_Snapshot_Label Px_Calls Screen_Texts Find_Screen_Text
+//          Vuk_Snapshot Vuk_Keep_Screen_Seen Vuk_End_Snapshot Vuk_Snapshot_Label Px_Calls Screen_Texts Find_Screen_Text
 //          Vuk_Flush_Count Vuk_Canvas_Serial
 #pragma once
 
@@ -214,8 +214,17 @@ int Vuk_Write_Screen_Png(const char* path);
 // When VUK_SNAPSHOT_DIR is set: writes the screen there as
 // "NNNN-label.png" (numbered from 0001), notes it in the transcript and
 // returns the file's path; else returns "" and writes nothing. Outside
-// tests the screen at the end of the process is written as "NNNN-end.png".
+// tests the last screen the user saw is written at the end of the process
+// as "NNNN-end.png" (Vuk_End_Snapshot).
 std::string Vuk_Snapshot(std::string_view label);
+// Keeps the screen as it stands (when it changed since last kept): the
+// program waits for input, so this is what the user sees. The event loop
+// calls it before each wait.
+void Vuk_Keep_Screen_Seen();
+// Vuk_Snapshot("end") of the screen kept last by Vuk_Keep_Screen_Seen (of
+// the screen as it stands when none was kept): the windows a program closes
+// on its way out are no picture of what the user saw.
+std::string Vuk_End_Snapshot();
 // The file name a label gives a snapshot, without folder or ".png":
 // letters, digits, "-" and "_" kept, every other byte "_", at most 60
 // characters, "screen" for none; so a label never leaves its folder.

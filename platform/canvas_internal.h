@@ -80,6 +80,11 @@ struct Canvas_State {
   std::vector<Px_Call> calls;
   std::vector<Screen_Text> texts;
   int snapshots = 0;
+  // The screen as it stood the last time the program waited for input, for
+  // the picture at the end of the process.
+  std::vector<uint32_t> seen;
+  int seen_width = 0, seen_height = 0;
+  uint64_t seen_serial = 0;
   // Decoded picture files by path: a button strip is drawn many times.
   std::map<std::string, Cached_Picture> pictures;
 

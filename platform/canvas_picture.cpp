@@ -193,17 +193,51 @@ void pxDrawPartialTransparentDIB(const char* name, int sx1, int sy1, int sx2, in
   Draw_Picture(name, sx1, sy1, sx2, sy2, false, x1, y1, x2, y2, red, green, blue);
 }
 
-int Vuk_Write_Screen_Png(const char* path) {
-  if (!path || !*path) return 0;
-  const Canvas_State& s = State();
-  auto& px = Pixels();
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px.data()),
-                                          CAIRO_FORMAT_RGB24, s.width, s.height, s.width * 4);
+namespace {
+
+int Write_Png(std::vector<uint32_t>& px, int width, int height, const char* path) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px.data()),
+                                                                 CAIRO_FORMAT_RGB24, width, height, width * 4);
   const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
                   cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok ? 1 : 0;
+}
+
+std::string Next_Snapshot_Path(std::string_view label) {
+  const char* dir = std::getenv("VUK_SNAPSHOT_DIR");
+  if (!dir || !*dir) return "";
+  char number[16];
+  std::snprintf(number, sizeof number, "%04d-", ++State().snapshots);
+  return std::string(dir) + "/" + number + Vuk_Snapshot_Label(label) + ".png";
+}
+
+}  // namespace
+
+int Vuk_Write_Screen_Png(const char* path) {
+  if (!path || !*path) return 0;
+  const Canvas_State& s = State();
+  auto& px = Pixels();
+  return Write_Png(px, s.width, s.height, path);
+}
+
+void Vuk_Keep_Screen_Seen() {
+  Canvas_State& s = State();
+  // Nothing drawn yet, or nothing drawn since the screen was last kept.
+  if (s.pixels.empty() || s.serial == s.seen_serial) return;
+  s.seen = s.pixels;
+  s.seen_width = s.width;
+  s.seen_height = s.height;
+  s.seen_serial = s.serial;
+}
+
+std::string Vuk_End_Snapshot() {
+  Canvas_State& s = State();
+  if (s.seen.empty()) return Vuk_Snapshot("end");
+  const std::string path = Next_Snapshot_Path("end");
+  if (path.empty() || !Write_Png(s.seen, s.seen_width, s.seen_height, path.c_str())) return "";
+  Transcript_Event("snapshot", Vuk_Program_Name(path));
+  return path;
 }
 
 std::string Vuk_Snapshot_Label(std::string_view label) {
@@ -218,13 +252,8 @@ std::string Vuk_Snapshot_Label(std::string_view label) {
 }
 
 std::string Vuk_Snapshot(std::string_view label) {
-  const char* dir = std::getenv("VUK_SNAPSHOT_DIR");
-  if (!dir || !*dir) return "";
-  Canvas_State& s = State();
-  char number[16];
-  std::snprintf(number, sizeof number, "%04d-", ++s.snapshots);
-  const std::string path = std::string(dir) + "/" + number + Vuk_Snapshot_Label(label) + ".png";
-  if (!Vuk_Write_Screen_Png(path.c_str())) return "";
+  const std::string path = Next_Snapshot_Path(label);
+  if (path.empty() || !Vuk_Write_Screen_Png(path.c_str())) return "";
   Transcript_Event("snapshot", Vuk_Program_Name(path));
   return path;
 }

@@ -591,6 +591,25 @@ TEST(CanvasPngTest, ScreenAndSnapshotsAsPng) {
   EXPECT_TRUE(Transcript_Contains("0001-Haupt_Fenster.png"));
 }
 
+// The picture at the end of a run is the screen the user last saw while the
+// program waited, not what the program's way out left on it.
+TEST(CanvasTest, TheEndSnapshotShowsTheScreenLastSeen) {
+  ScratchDir dir;
+  EnvGuard env("VUK_SNAPSHOT_DIR", dir.path().c_str());
+  pxFgc(RED_CI);
+  pxRect(0, 0, 10, 10);
+  Vuk_Keep_Screen_Seen();
+  const std::string seen = Vuk_Snapshot("seen");
+  // The program closes its windows on the way out.
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  const std::string now = Vuk_Snapshot("now");
+  const std::string end = Vuk_End_Snapshot();
+  EXPECT_EQ(end, dir.File("0003-end.png"));
+  EXPECT_EQ(Read_All(end), Read_All(seen));
+  EXPECT_NE(Read_All(end), Read_All(now));
+}
+
 TEST(CanvasMouseTest, QueuedStatesThenReleased) {
   Queue_Mouse_Event(10, 20, 1, 0);
   Queue_Mouse_Event(15, 25, 0, 1);

@@ -908,6 +908,9 @@ bool Vuk_Next_Event(const Vuk_Wait& wait, Vuk_Event* event, int timed_ms) {
   for (;;) {
     Vuk_Take_Up_Termination();
     if (g_ev.queue.empty()) {
+      // What the user sees now, for the picture at the end (tests draw
+      // and wait too often to keep every screen).
+      if (!VUK_Test_Mode()) Vuk_Keep_Screen_Seen();
       if (!Ask_Source(wait)) {
         if (timed_ms > 0) {
           if (++g_ev.idle_polls > kMaxIdlePolls) {

@@ -460,4 +460,51 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
   Reset_All_State();
 }
 
+// A ring record whose layer depth the caller moves while bit 4 stays set:
+// the design keeps the layout, and with it the moved depth, only while the
+// layout is still the record's; once another record was designed the layout
+// is built again and the depth put back. A design kept from before must not
+// answer for the other case.
+TEST(Biegebemessung, MovedLayerDepthFollowsTheLayoutNotAKeptDesign) {
+  Reset_All_State();
+  auto ring = [] {
+    Schichtenquerschnitt q = Balken();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    q.r_bewehrung_aussen = 0.42;
+    return q;
+  };
+  static Schichtenquerschnitt a, b;  // records live as long as a point does
+  a = ring();
+  b = ring();
+  const double N = -1000.0, M = 1500.0;
+  Bemessungsergebnis gebaut{}, behalten{}, e{};
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &gebaut), 0);
+  const double z_unten = a.z_bewehrung_unten;
+  ASSERT_EQ(z_unten, a.z_schwerpunkt + 0.42);
+  // The layout is a's: the moved depth stays and the bottom layer's strain is
+  // read there (strain linear over the section's depth).
+  a.z_bewehrung_unten = z_unten - 0.05;
+  const Schichtenquerschnitt verschoben = a;
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &behalten), 0);
+  EXPECT_EQ(a.z_bewehrung_unten, z_unten - 0.05);
+  EXPECT_NEAR(behalten.eps_lage_unten,
+              behalten.eps_oben + (behalten.eps_unten - behalten.eps_oben) * (z_unten - 0.05) / a.hoehe, 1e-12);
+  EXPECT_NE(behalten.eps_lage_unten, gebaut.eps_lage_unten);
+
+  // Another record in between: the same moved record is laid out anew, so
+  // it gets the first design back, depth and all.
+  ASSERT_EQ(Calc_Biegebemessung(&b, N, M, 1.0, kModusRing, &e), 0);
+  a = verschoben;
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &e), 0);
+  EXPECT_EQ(a.z_bewehrung_unten, z_unten);
+  EXPECT_EQ(std::memcmp(&e, &gebaut, sizeof e), 0);
+
+  // And with the layout a's again, the moved depth is kept once more.
+  a = verschoben;
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &e), 0);
+  EXPECT_EQ(a.z_bewehrung_unten, z_unten - 0.05);
+  EXPECT_EQ(std::memcmp(&e, &behalten, sizeof e), 0);
+  Reset_All_State();
+}
+
 }  // namespace bemess_test

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/vukstate.h"
 #include "tarvextr/section/gleichsys.h"
@@ -1061,6 +1063,100 @@ double Gruppe_Reichweite(const Querschnittsgruppe* g, const solmek_internal::Kno
   }
 }
 
+// Whether the three-point rule of the area kernel integrates the segment's
+// stress exactly over the strains it covers, from `unten` to its bound: a
+// polynomial of at most second degree there (the kernel weights it with at
+// most cubics, which the rule takes exactly up to fifth degree), or the
+// plateau that the shaped segments give from t = 1 on.
+bool Abschnitt_Exakt(const Linienabschnitt& s, double unten) {
+  if (!(unten < s.d1)) return true;  // covers nothing
+  if (s.form == -1 || s.form == 0 || s.form == 1 || s.form == 2) return true;
+  const double ta = (unten - s.d0) * s.d6, tb = (s.d1 - s.d0) * s.d6;
+  if (ta >= 1.0 && tb >= 1.0) return true;
+  if (!(ta <= 1.0 && tb <= 1.0)) return false;  // the bend at t = 1 inside
+  const double n = s.d7;
+  if (s.form == 4) return n == 2.0;
+  if (s.form == 5 || s.form == 6) return false;
+  return n == 0.0 || n == 1.0 || n == 2.0;  // the power law
+}
+
+// Whether the area kernel integrates the law exactly over every strain: a
+// chord meets each segment from the largest bound before it (strains below
+// the first one fall into it).
+bool Linie_Exakt(const Spannungsdehnungslinie* l) {
+  double unten = -std::numeric_limits<double>::infinity();
+  for (int k = 0; k < l->anzahl; ++k) {
+    if (!Abschnitt_Exakt(l->abschnitte[k], unten)) return false;
+    unten = std::max(unten, l->abschnitte[k].d1);
+  }
+  return true;
+}
+
+// Whether the edges of an area group count every place of the plane once,
+// more often or not at all, never negatively, whatever the system they are
+// integrated in: they close up (every point starts as many edges as end
+// there), and across each strip between the abscissae of the points and of
+// the edges' crossings, the edges above a place add up to no less than 0
+// (an edge to smaller y counts +1, one to larger y -1).
+bool Flaeche_Nicht_Negativ(const Querschnittsgruppe* g, const solmek_internal::Knoten_Lage& lage) {
+  struct Strecke {
+    double ya, za, yb, zb;
+  };
+  std::vector<Strecke> s;
+  std::vector<std::pair<double, double>> anf, end;
+  for (int i = 0; i < PtrArr_Count(g->elemente); ++i) {
+    auto* e = static_cast<const Querschnittskante*>(g->elemente->items[i]);
+    if (!e || !e->anf || !e->end) continue;
+    Strecke k;
+    lage.Punkt(e->anf, &k.ya, &k.za);
+    lage.Punkt(e->end, &k.yb, &k.zb);
+    if (!std::isfinite(k.ya) || !std::isfinite(k.za) || !std::isfinite(k.yb) || !std::isfinite(k.zb)) {
+      return false;
+    }
+    s.push_back(k);
+    anf.emplace_back(k.ya, k.za);
+    end.emplace_back(k.yb, k.zb);
+  }
+  std::sort(anf.begin(), anf.end());
+  std::sort(end.begin(), end.end());
+  if (anf != end) return false;
+  auto h = [](const Strecke& k, double y) { return k.za + (k.zb - k.za) * (y - k.ya) / (k.yb - k.ya); };
+  std::vector<double> ys;
+  for (const Strecke& k : s) ys.push_back(k.ya), ys.push_back(k.yb);
+  for (size_t i = 0; i < s.size(); ++i) {
+    for (size_t j = i + 1; j < s.size(); ++j) {
+      const Strecke &a = s[i], &b = s[j];
+      if (a.ya == a.yb || b.ya == b.yb) continue;
+      const double lo = std::max(std::min(a.ya, a.yb), std::min(b.ya, b.yb));
+      const double hi = std::min(std::max(a.ya, a.yb), std::max(b.ya, b.yb));
+      if (!(lo < hi)) continue;
+      const double d_lo = h(a, lo) - h(b, lo), d_hi = h(a, hi) - h(b, hi);
+      if ((d_lo < 0.0 && d_hi > 0.0) || (d_lo > 0.0 && d_hi < 0.0)) {
+        ys.push_back(lo + (hi - lo) * (d_lo / (d_lo - d_hi)));
+      }
+    }
+  }
+  std::sort(ys.begin(), ys.end());
+  std::vector<std::pair<double, int>> quer;
+  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+    const double ym = ys[i] + (ys[i + 1] - ys[i]) / 2.0;
+    if (!(ys[i] < ym && ym < ys[i + 1])) continue;
+    quer.clear();
+    for (const Strecke& k : s) {
+      if (std::min(k.ya, k.yb) < ym && ym < std::max(k.ya, k.yb)) quer.emplace_back(h(k, ym), k.yb < k.ya ? 1 : -1);
+    }
+    std::sort(quer.begin(), quer.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    int summe = 0;
+    for (size_t k = 0; k < quer.size(); ++k) {
+      summe += quer[k].second;
+      // Edges on one line count together.
+      if (k + 1 < quer.size() && quer[k + 1].first == quer[k].first) continue;
+      if (summe < 0) return false;
+    }
+  }
+  return true;
+}
+
 // A failed pass without a start plane in which the section answered nowhere
 // (every resultant and tangent it met was zero): its iterate depends on its
 // start plane and its target alone, not on the level.
@@ -1104,6 +1200,13 @@ bool Stumm_Wiederholt(Stumme_Passe& stumm, int pass, double f, const Schnittgroe
 // resultants about the centroid satisfy |M| <= rho |N| with N <= 0; and the
 // weighted target lies farther than ten times the tolerance from that cone.
 // The weights scale with 1/f, so this distance is the same at every level f.
+// The cone holds for the resultants as the kernels integrate them: bars,
+// walls and circles sum stresses at points of the section with positive
+// weights; an area group sums trapezoids hung from the system's axis, which
+// cancel to the region only where the rule integrates the law exactly, so
+// its laws must be ones it integrates exactly (far from the axis the
+// trapezoids' errors would not cancel) and its edges must bound a region
+// counted nowhere negatively.
 bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, double faktor,
                                 const Iterationsparameter& par) {
   if (g_it.zaehlen || Get_Querschnitt_Materialfaktoren(nullptr) || Check_Querschnitt_Dehnungsfelder(q)) {
@@ -1152,7 +1255,17 @@ bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, doubl
   const double dy = -1.0 / n, dz = c / n;
   const double t = u * dy + v * dz;
   const double d = t > 0.0 ? std::hypot(u - t * dy, v - t * dz) : std::hypot(u, v);
-  return d > 10.0 * par.tol;
+  if (!(d > 10.0 * par.tol)) return false;
+  for (int i = 0; i < PtrArr_Count(q->gruppen); ++i) {
+    auto* g = static_cast<const Querschnittsgruppe*>(q->gruppen->items[i]);
+    if (!g || !g->linie || g->art != kFlaechengruppe) continue;
+    const Spannungsdehnungslinie* l = g->linie;
+    const bool mit_bezug = l->bezug && l->bezug != l && l->bezugswert != 0.0;
+    if (!Linie_Exakt(l) || (mit_bezug && !Linie_Exakt(l->bezug)) || !Flaeche_Nicht_Negativ(g, lage)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor,
