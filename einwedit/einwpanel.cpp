@@ -179,9 +179,13 @@ namespace einwsheet_internal {
 
 void Panel_Text(int x, int y, const char* text, int colour) {
   if (!Einwpanel_Running()) return;
-  (void)colour;
-  Draw_Funny_Text_to_PS(g_einwpanel.px + x, g_einwpanel.y0 + y, text, 4096, 2);
+  if (colour)
+    Draw_Funny_Colored_Text_to_PS(g_einwpanel.px + x, g_einwpanel.y0 + y, text, 4096, 2, colour);
+  else
+    Draw_Funny_Text_to_PS(g_einwpanel.px + x, g_einwpanel.y0 + y, text, 4096, 2);
 }
+
+int Panel_Grey() { return Nearest_RGB_Color(140, 140, 140); }
 
 void Panel_Line(int y) {
   if (!Einwpanel_Running()) return;
@@ -476,10 +480,11 @@ void Show_Einwirkung_Panel(Einwirk_Model_Einwirkung* a) {
         Einwpanel_Activity(p.a_kled_info, 1);
       }
       if (norm == 0) {
-        Panel_Text(301, 270, "Nutzlast:");
-        Panel_Text(301, 315, "Verkehrslast:");
+        const int colour = cls == 2 ? 0 : Panel_Grey();
+        Panel_Text(301, 270, "Nutzlast:", colour);
+        Panel_Text(301, 315, "Verkehrslast:", colour);
       } else if (norm == 1) {
-        Panel_Text(301, 270, "Nutzlast");
+        Panel_Text(301, 270, "Nutzlast", cls == 1 || cls == 6 ? Panel_Grey() : 0);
       }
       if (norm >= 1 && norm <= 4) {
         Panel_Text(431, 204, "nicht gekennzeichnete");
@@ -878,17 +883,19 @@ void Show_Imperfektion_Panel(Einwirk_Model_Imperfektion* imp) {
     Panel_Line(132);
     Panel_Text(272, 92, "Imperfektion   (Nummer und Bezeichnung)");
     Panel_Text(272, 156, "Imperfektionstyp");
-    Panel_Text(276, 199, "Knickform zur Berücksichtigung");
-    Panel_Text(276, 213, "des Kriechens im Stahlbetonbau");
-    Panel_Text(276, 243, "ausgewählte Eigenform  . . . . . . .");
-    Panel_Text(276, 267, "zusätzliche Ausmitte für");
-    Panel_Text(276, 280, "Knickfigur in m  . . . . . . . . . . . . . .");
-    Panel_Text(276, 303, "Kriechzahl für Dauerlast . . . . . . .");
-    Panel_Text(423, 337, "Lastfall");
-    Panel_Text(485, 337, "Faktor");
-    Panel_Text(276, 385, "Lastkollektiv, das");
-    Panel_Text(276, 399, "die kriecherzeugende");
-    Panel_Text(276, 413, "Dauerlast repräsentiert");
+    // The eigenform's values only count for kind 2: greyed otherwise.
+    const int colour = imp->kind == 2 ? 0 : Panel_Grey();
+    Panel_Text(276, 199, "Knickform zur Berücksichtigung", colour);
+    Panel_Text(276, 213, "des Kriechens im Stahlbetonbau", colour);
+    Panel_Text(276, 243, "ausgewählte Eigenform  . . . . . . .", colour);
+    Panel_Text(276, 267, "zusätzliche Ausmitte für", colour);
+    Panel_Text(276, 280, "Knickfigur in m  . . . . . . . . . . . . . .", colour);
+    Panel_Text(276, 303, "Kriechzahl für Dauerlast . . . . . . .", colour);
+    Panel_Text(423, 337, "Lastfall", colour);
+    Panel_Text(485, 337, "Faktor", colour);
+    Panel_Text(276, 385, "Lastkollektiv, das", colour);
+    Panel_Text(276, 399, "die kriecherzeugende", colour);
+    Panel_Text(276, 413, "Dauerlast repräsentiert", colour);
   }
   Einwpanel_Model().current_imperfection = imp;
   Set_Selection(-1, -1, imp->id);
