@@ -724,6 +724,7 @@ void Show_Ordner_Panel(Einwirk_Model_Ordner* f) {
       Panel_Text(337, 456, Einwpanel_Trim(f->parent->name).c_str());
     } else {
       Panel_Text(468, 435, "additiv");
+      Panel_Text(469, 435, "additiv");  // bold
     }
   }
   m.current_folder = f;
@@ -800,6 +801,7 @@ void Show_Lastfall_Panel(Einwirk_Model_Lastfall* lc) {
     int group = keine ? (norm == 5 ? 0 : -1) : lc->folder ? 0 : norm == 5 ? 0 : lc->kind == 2 ? 1 : -1;
     for (int h : p.l_group) Einwpanel_Activity(h, group);
     Panel_Text(272, 92, "Lastfall   (Nummer und Bezeichnung)");
+    Panel_Text(273, 92, "Lastfall");  // the object's word bold
     Panel_Line(241);
     Panel_Line(132);
     Panel_Text(272, 156, "gehört zur Einwirkung");
@@ -882,6 +884,7 @@ void Show_Imperfektion_Panel(Einwirk_Model_Imperfektion* imp) {
     Panel_Line(174);
     Panel_Line(132);
     Panel_Text(272, 92, "Imperfektion   (Nummer und Bezeichnung)");
+    Panel_Text(273, 92, "Imperfektion");  // the object's word bold
     Panel_Text(272, 156, "Imperfektionstyp");
     // The eigenform's values only count for kind 2: greyed otherwise.
     const int colour = imp->kind == 2 ? 0 : Panel_Grey();
@@ -1128,13 +1131,14 @@ void Alt_Group_Names_Sheet() {
   }
   Fill_Text_Column_of_Tabel(table, letters, lp.data(), 10);
   Fill_Text_Column_of_Tabel(table, names, np.data(), 10);
-  Add_Single_Button_to_PS(x1 + 10, y1 + 209, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  const int cancel = Add_Single_Button_to_PS(x1 + 10, y1 + 209, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(x1 + 182, y1 + 210, "XEINW_ALTGROUPTEXT");
   Add_Single_Button_to_PS(x1 + 352, y1 + 209, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(2);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   Activate_Prop_Sheet();
+  Move_Mouse_Cursor_to_Button_of_PS(cancel);  // the pointer starts on "cancel"
   int id = 0;
   do id = Edit_Prop_Sheet();
   while (id != 1 && id != 2 && id != 0);

@@ -181,6 +181,13 @@ void Texts_Seen() {
     const Screen_Text* seen = Find_Screen_Text(t);
     g_text_rgb.push_back(seen ? seen->rgb : -1);
   }
+  // Last: whether the heading's word stands once more, alone, one pixel
+  // right of the heading.
+  const Screen_Text* heading = Find_Screen_Text("Imperfektion   (Nummer");
+  int bold = 0;
+  for (const Screen_Text& t : Find_Screen_Texts("Imperfektion"))
+    if (heading && t.text == "Imperfektion" && t.x == heading->x + 1 && t.y == heading->y) bold = 1;
+  g_text_rgb.push_back(bold);
 }
 
 // The values of an imperfection's eigenform count for kind 2 only: under
@@ -204,7 +211,9 @@ TEST(EinwirkSheetScriptTest, ImperfectionLabelsAreGreyUnlessTheKindIsTheEigenfor
     Finish_Script();
     Set_CallSometimesFunc_to_PS(nullptr);
     Exit_Prop_Sheets();
-    ASSERT_EQ(g_text_rgb.size(), std::size(kImperfectionTexts));
+    ASSERT_EQ(g_text_rgb.size(), std::size(kImperfectionTexts) + 1);
+    EXPECT_EQ(g_text_rgb.back(), 1) << "the heading's word drawn again one pixel to the right (bold)";
+    g_text_rgb.pop_back();
     for (size_t i = 0; i < g_text_rgb.size(); ++i) {
       ASSERT_NE(g_text_rgb[i], -1) << kImperfectionTexts[i];
       const bool greyed = kind != 2 && i + 1 < g_text_rgb.size();
