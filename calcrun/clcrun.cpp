@@ -186,6 +186,8 @@ void After_Run() {
   access.lagerwerte = &Lk_Lagerwerte;
   Set_Pfh_Ergebnis_Zugriff(access);
   Pfh_Write_Ergebnisliste();
+  // The window's error list names each check the list reports as failed.
+  Show_Failed_Checks(Pfh_Liste_Fehlermeldungen());
 }
 void Failed() { Delete_Calc_Texts(); }
 int Calc_Protocol_Row(int lists, int colour, const char* text) { return Show_Calc_Message(lists, colour, text); }

@@ -231,6 +231,9 @@ void Install_Rc_Umgebung() {
   u.point_done = [](int point, int count) { Remove_Nachweispunkt_Row(point, count); };
   u.show = [](const char* text) { Show_Calc_Message(3, 1, text); };
   u.fatal = [] { Abort_Calc(); };
+  // The pile's checks design its reinforcement (its list reports the steel
+  // required over the base reinforcement): a design is no failed check.
+  u.designs_reinforcement = 1;
   // The governing point's section and position for the warning on
   // compression reinforcement.
   u.lastfall_result = [](int k, double* value) {

@@ -11,6 +11,7 @@
 #include "frame/framestate.h"
 #include "frame/mainsheet.h"
 #include "frame/inpdoc.h"
+#include "frame/save.h"
 #include "frame/setup.h"
 #include "itools/compfile.h"
 #include "platform/canvas.h"
@@ -50,7 +51,7 @@ constexpr const char* kUsageText =
     "Ende: 0, 1 (DATA, EXEC oder TEMP fehlt), 2 (Aufruf falsch, oder das\n"
     "Programm wartet auf eine Eingabe, die niemand mehr gibt), 4 (Eingabedatei\n"
     "fehlt oder ist nicht lesbar), 6 (das Bauteil ist in einem anderen Programm\n"
-    "offen).\n";
+    "offen), 7 (eine Liste, ihre PDF oder ein Teil davon wurde nicht geschrieben).\n";
 
 // The document's own name ("X-.INP", any case) names its component X.
 std::string Component_Of_Argument(const std::string& argument) {
@@ -241,7 +242,10 @@ int Start_Program(int argc, char** argv) {
     Show_Component_Locked();
     VUK_Exit(kExitLocked);
   }
+  Remove_Stale_Temp_Files();
   if (!Load_Input_Document()) VUK_Exit(kExitDocument);
+  // Before the main window writes its working copy.
+  if (!Offer_Kept_Edits()) VUK_Exit(kExitDocument);
   const char* title = CurOb_Basicname();
   VUKSetFrameTitle(title ? title : "");
   Run_Main_Loop();

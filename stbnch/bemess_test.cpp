@@ -152,6 +152,75 @@ TEST(Biegebemessung, RingsByHand) {
   EXPECT_NEAR(e.as_gesamt, 0.0, 1e-9);
 }
 
+// The bored pile's ring as the design driver sets it up: D 0.88 m (the
+// centroid at its middle), C20/25 to DIN 1045-1 (fcd = 0.85·20/1.5 =
+// 11.333 MPa), 32 bars of BSt 500 (fyd = 500/1.15 MPa, k 1.05, εsu 25 ‰) on
+// r 0.39 m.
+Schichtenquerschnitt Pfahlring() {
+  Schichtenquerschnitt q = Balken();
+  Set_Kreisring_Schichten(&q, 0.44, 0.0);
+  q.z_schwerpunkt = 0.44;
+  q.beton.fc = 0.85 * 20000.0 / 1.5;
+  q.r_bewehrung_aussen = 0.39;
+  q.r_bewehrung_innen = 0.0;
+  q.bemessung_parameter = 100.0;
+  for (Stahllinie* s : {&q.stahl_oben, &q.stahl_unten, &q.stahl_stab, &q.stahl_lage}) {
+    s->fy = s->fy_d = 500000.0 / 1.15;
+    s->k = s->k_d = 1.05;
+    s->eps_grenz = s->fy / s->es;
+  }
+  return q;
+}
+
+TEST(Biegebemessung, RingWhoseDesignPlaneLiesInANarrowBand) {
+  // Two design rows of a pile (kN, kNm). The design plane is −3.5 ‰ /
+  // +3.50 ‰: there the 32 bars' stresses cancel in N (Σσ = 0), so the
+  // concrete carries N alone and the bars add only a couple. The planes at
+  // which equal bars balance N (area n_rest/Σσ > 0) form a band a few 1e-6
+  // of the bottom strain wide, between the zero of Σσ and that of N − N_c;
+  // for exactly these forces it lay between two planes of every walk, while
+  // 0.1 % more or less found it.
+  // By hand at −3.5 ‰ / +3.5 ‰ (neutral axis at the centre): the half
+  // circle under the parabola-rectangle law, summed in 40000 strips, gives
+  // N_c = −2624.7 kN (≈ N) and M_c = 592.84 kNm about the centre; the bars
+  // at y = 0.39·sin(kπ/16), strained 3.5 ‰·y/0.44 (elastic below y =
+  // 0.2733, beyond fyd·(1 + 0.05·(ε − εyd)/(εsu − εyd))), give
+  // Σσ·y = 3 155 313 kN/m; As = 32·(M − M_c)/Σσy = 32·(1359.23 −
+  // 592.84)/3155313 = 77.72 cm². The second row: 32·(931.96 −
+  // 592.84)/3155313 = 34.39 cm².
+  struct Fall {
+    const char* name;
+    double N, M, As_cm2;
+  };
+  const Fall faelle[] = {
+      {"z 3.95", -2623.5452838110764, 1359.231102202313, 77.72},
+      {"z 6.35", -2623.8397576898265, 931.95590152203988, 34.39},
+  };
+  for (const Fall& f : faelle) {
+    double vorher = 0.0;
+    // Smaller and larger forces of the same direction: each is designed,
+    // and the area grows with the forces.
+    for (double s : {0.99, 0.999, 1.0, 1.001, 1.01}) {
+      Reset_All_State();
+      Schichtenquerschnitt q = Pfahlring();
+      Bemessungsergebnis e{};
+      ASSERT_EQ(Calc_Biegebemessung(&q, s * f.N, s * f.M, 1.0, kModusRing, &e), 0)
+          << f.name << " × " << s;
+      EXPECT_GT(e.as_gesamt, vorher) << f.name << " × " << s;
+      vorher = e.as_gesamt;
+      const Bemessungszustand* z = Get_Bemessungszustand();
+      std::vector<double> A(32, e.as_gesamt / 32.0), zz(32);
+      for (int k = 0; k < 32; ++k) zz[k] = z->lage[k].z;
+      EXPECT_NEAR(Faktor(z->q, A, zz, s * f.N, s * f.M, 1), 1.0, 0.005) << f.name << " × " << s;
+      if (s == 1.0) {
+        EXPECT_NEAR(e.as_gesamt * 1e4, f.As_cm2, 0.1) << f.name;
+        EXPECT_NEAR(e.eps_oben, -0.0035, 1e-9) << f.name;
+        EXPECT_NEAR(e.eps_unten, 0.0035, 5e-6) << f.name;
+      }
+    }
+  }
+}
+
 TEST(Biegebemessung, RingLayoutBelongsToItsRecord) {
   // Bit 4 set on a record whose layout the state no longer holds (another
   // record was designed in between): the layout is built again.

@@ -148,6 +148,13 @@ int Run_Button(Image_Bar_Button& b, const Rect& r, VUK_MESSAGE* msg, bool* click
   Saved_Rect popup_saved;  // one per bar level, so that nested popups keep their parents
   bool popup_open = false, pressed = false, hint_done = false;
   int result = 0;
+  // The message that found the button may be the press itself: a click that
+  // comes before any move or tick on the button (the mouse just arrived)
+  // is this button's click, not lost while the loop waits for the next one.
+  if (M_LEFT && !b.popup) {
+    *clicked = true;
+    return b.value;
+  }
   for (;;) {
     const int nx = M_XPOS, ny = M_YPOS;
     if (popup_open) {

@@ -163,6 +163,24 @@ TEST_F(ImageBarTest, AClickReturnsTheValueAndAnInactiveButtonIgnoresIt) {
   }
 }
 
+// The mouse arrives on a button and is pressed before any move or tick
+// found the button there: the press is the click.
+TEST_F(ImageBarTest, APressThatFindsTheButtonIsItsClick) {
+  const struct Case {
+    const char* name;
+    int x;
+    int result;
+  } cases[] = {{"first", 110, 11}, {"negative command", 150, -2}, {"inactive", 190, 0}};
+  for (const Case& c : cases) {
+    Vuk_Mouse_State() = Vuk_Mouse{};
+    Vuk_Mouse_State().x = 105;
+    Vuk_Mouse_State().y = 60;
+    // Pressed where the mouse came to; the hand then leaves the bar.
+    Steps steps({At(c.x, 60, 1), At(c.x, 60, 0), At(300, 60)});
+    EXPECT_EQ(Run_Image_Button_Bar(&bar), c.result) << c.name;
+  }
+}
+
 TEST_F(ImageBarTest, HintBoxAfterARestStaysOnTheScreen) {
   const struct Case {
     const char* name;

@@ -55,13 +55,13 @@ BEAM_NAMES = {2000: "ux", 2001: "uy", 2002: "uz", 2003: "phix", 2004: "phiy", 20
               2007: "N", 2008: "Vx", 2009: "Vy", 2010: "T", 2011: "Mx", 2012: "My",
               2018: "uX", 2019: "uY", 2020: "uZ", 2021: "phiX", 2022: "phiY", 2023: "phiZ",
               2025: "FX", 2026: "FY", 2027: "FZ", 2028: "MX", 2029: "MY", 2030: "MZ",
-              2032: "bfx", 2033: "bfy", 2034: "bfz", 2035: "bmx"}
+              2032: "bfx", 2033: "σby", 2034: "σbz", 2035: "bmx"}
 # The curves of the diagrams by the quantity they show.
 BEAM_CURVE_NAMES = {"gUX": "uX", "gUY": "uY", "gUZ": "uZ", "gVX": "phiX", "gVY": "phiY", "gVZ": "phiZ",
                     "UX": "ux", "UY": "uy", "UZ": "uz", "VX": "phix", "VY": "phiy", "VZ": "phiz",
                     "gMX": "MX", "gMY": "MY", "gMZ": "MZ", "gQX": "FX", "gQY": "FY", "gQZ": "FZ",
                     "MX": "T", "MY": "Mx", "MZ": "My", "QX": "N", "QY": "Vx", "QZ": "Vy",
-                    "bQX": "bfx", "bQY": "bfy", "bQZ": "bfz", "bMX": "bmx"}
+                    "bQX": "bfx", "bQY": "σby", "bQZ": "σbz", "bMX": "bmx"}
 SUPPORT_NAMES = {1000: "ux", 1001: "uy", 1002: "uz", 1003: "phix", 1004: "phiy", 1005: "phiz",
                  1007: "Fx", 1008: "Fy", 1009: "Fz", 1010: "Mx", 1011: "My", 1012: "Mz"}
 
@@ -123,11 +123,14 @@ def concrete_value(code, kind, collective):
 
 
 # Units and decimals by quantity: displacements in mm, rotations in per
-# mille (byte 0x89), forces in kN, moments in kNm, bedding per metre; what
-# the name does not tell (the concrete results) with two decimals.
+# mille (byte 0x89), forces in kN, moments in kNm, the axial bedding per
+# metre; the bedding across the axis is a stress (the run divides it by the
+# pile's width), in kN/m²; what the name does not tell (the concrete
+# results) with two decimals.
 PER_MILLE = "\u2030"
 UNITS = [("u", "mm", 2), ("phi", PER_MILLE, 3), ("N", "kN", 2), ("V", "kN", 2), ("F", "kN", 2),
-         ("M", "kNm", 2), ("T", "kNm", 2), ("bf", "kN/m", 2), ("bm", "kNm/m", 2)]
+         ("M", "kNm", 2), ("T", "kNm", 2), ("bf", "kN/m", 2), ("σb", "kN/m²", 2),
+         ("bm", "kNm/m", 2)]
 # Code page 850 has no Greek letters nor a per-mille sign: the list's fonts
 # draw these bytes as them.
 SYMBOL_BYTES = {PER_MILLE: 0x89, "Δ": 0xA3, "ε": 0xBE, "η": 0xC1, "θ": 0xCA, "κ": 0xD5, "ζ": 0xD3, "σ": 0xE5,

@@ -70,7 +70,8 @@ KINDS = [(2, MAIN + SUPPORTS), (6, MAIN + SUPPORTS), (7, MAIN + CONCRETE + SUPPO
 # - tables that hold a part of a printed table's columns (displacements
 #   without rotations, forces or moments alone; support displacements,
 #   forces or moments alone);
-# - a verification's set ("Nachweis n", kind 7) prints the results along the
+# - a verification's set ("Nachweis n": kind 21, the collectives of the
+#   verification, or kind 7, its extremes) prints the results along the
 #   pile; its summary ("Zusammenfassung Nachweis n", kind 15) prints what is
 #   its own: the supports and the fatigue page. Without the summary's
 #   supports the verification's would be the same tables twice.
@@ -83,6 +84,7 @@ CONCRETE_CODES = [c for title, codes in CONCRETE if not title.startswith(("Beton
 # result lists; they keep every item.
 PRINT_OFF = {kind: set(LOCAL_AXES + PARTS) for kind in (7, 11, 15, 21)}
 PRINT_OFF[7] |= set(SUPPORT_CODES)
+PRINT_OFF[21] |= set(SUPPORT_CODES)
 PRINT_OFF[15] |= set(MAIN_CODES + CONCRETE_CODES)
 
 
