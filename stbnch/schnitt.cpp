@@ -1,13 +1,7 @@
 #include "stbnch/schnitt.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <limits>
-#include <vector>
 
-#include "platform/vukstate.h"
 #include "stbnch/bemerg.h"
 
 namespace {
@@ -148,155 +142,6 @@ struct Betonebene {
   }
 };
 
-// The layers' width moments about the middle zm of their depth, summed
-// from the top: w[4 i + k] = the sum over the layers before i of the
-// integral of (z − zm)^k (b0 + b1 z) dz, k = 0 … 3. For layers that follow
-// each other downwards without overlap.
-struct Schicht_Summen {
-  std::vector<double> zo, zu, b1, b0;
-  std::vector<double> w;
-  double zm = 0.0;
-  bool folgen = false;  // the layers follow each other downwards
-  uint64_t benutzt = 0;
-
-  bool Fuer(int n, const double* o, const double* u, const double* s, const double* a) const {
-    const size_t b = static_cast<size_t>(n) * sizeof(double);
-    return zo.size() == static_cast<size_t>(n) && std::memcmp(zo.data(), o, b) == 0 &&
-           std::memcmp(zu.data(), u, b) == 0 && std::memcmp(b1.data(), s, b) == 0 &&
-           std::memcmp(b0.data(), a, b) == 0;
-  }
-
-  void Aufbauen(int n, const double* o, const double* u, const double* s, const double* a) {
-    zo.assign(o, o + n), zu.assign(u, u + n), b1.assign(s, s + n), b0.assign(a, a + n);
-    folgen = n > 0;
-    for (int i = 0; i < n && folgen; ++i)
-      folgen = o[i] <= u[i] && (i == 0 || u[i - 1] <= o[i]) && std::isfinite(o[i]) && std::isfinite(u[i]);
-    w.assign(4 * static_cast<size_t>(n + 1), 0.0);
-    if (!folgen) return;
-    zm = (o[0] + u[n - 1]) / 2.0;
-    for (int i = 0; i < n; ++i) {
-      // The width over t = z − zm is c + b1 t.
-      const double c = a[i] + s[i] * zm, ta = o[i] - zm, tb = u[i] - zm;
-      double pa = ta, pb = tb;  // t^(k+1)
-      double m[6];
-      for (int k = 0; k < 6; ++k) {
-        m[k] = (pb - pa) / (k + 1);
-        pa *= ta, pb *= tb;
-      }
-      for (int k = 0; k < 4; ++k) w[4 * (i + 1) + k] = w[4 * i + k] + c * m[k] + s[i] * m[k + 1];
-    }
-  }
-};
-
-// The sums of the last sections integrated (a design works on one or two),
-// the one used longest ago given up first.
-struct Schicht_Summen_Gedaechtnis {
-  static constexpr size_t kPlaetze = 4;
-  Schicht_Summen platz[kPlaetze];
-  uint64_t uhr = 0;
-  void Reset() {
-    for (Schicht_Summen& p : platz) p = Schicht_Summen{};
-    uhr = 0;
-  }
-};
-Schicht_Summen_Gedaechtnis g_schicht_summen;
-const int kSchichtSummenRegistered = Register_State_Reset([] { g_schicht_summen.Reset(); });
-
-const Schicht_Summen& Summen_Fuer(int n, const double* o, const double* u, const double* s,
-                                  const double* a) {
-  (void)kSchichtSummenRegistered;
-  Schicht_Summen_Gedaechtnis& g = g_schicht_summen;
-  Schicht_Summen* alt = &g.platz[0];
-  for (Schicht_Summen& p : g.platz) {
-    if (p.Fuer(n, o, u, s, a)) {
-      p.benutzt = ++g.uhr;
-      return p;
-    }
-    if (p.benutzt < alt->benutzt) alt = &p;
-  }
-  alt->Aufbauen(n, o, u, s, a);
-  alt->benutzt = ++g.uhr;
-  return *alt;
-}
-
-// The parabola law over layers that follow each other: the layers wholly
-// inside one stretch of the plane (plateau, curve or no stress) add up from
-// the moment sums, each stretch's stress being a polynomial of the depth of
-// at most second degree; the few layers that a break of the law cuts are
-// integrated one by one. False when the plane's breaks do not follow the
-// law's order (then nothing is added).
-bool Parabel_Ueber_Summen(const Betonebene& e, const Schicht_Summen& m, double* N, double* S) {
-  const Betonlinie* L = e.L;
-  // The stretches from the top: their lower ends, stress kind (0 none,
-  // 1 constant c, 2 curve with f and eps_ref) and values.
-  struct Strecke {
-    double bis;
-    int art;
-    double c, ref;
-  };
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  Strecke st[5];
-  int n = 0;
-  if (e.kappa > 0.0) {
-    if (!(e.d_c2 <= e.z0)) return false;
-    st[n++] = {e.d_c2, 1, -L->fc, 0.0};
-    st[n++] = {e.z0, 2, L->fc, e.c2};
-    if (e.zug) {
-      if (!(e.z0 <= e.d_ct1 && e.d_ct1 <= e.d_ctu)) return false;
-      st[n++] = {e.d_ct1, 2, -L->fct, e.ct1};
-      st[n++] = {e.d_ctu, 1, L->fct, 0.0};
-    }
-    st[n++] = {kInf, 0, 0.0, 0.0};
-  } else {
-    if (!(e.z0 <= e.d_c2)) return false;
-    if (e.zug) {
-      if (!(e.d_ctu <= e.d_ct1 && e.d_ct1 <= e.z0)) return false;
-      st[n++] = {e.d_ctu, 0, 0.0, 0.0};
-      st[n++] = {e.d_ct1, 1, L->fct, 0.0};
-      st[n++] = {e.z0, 2, -L->fct, e.ct1};
-    } else {
-      st[n++] = {e.z0, 0, 0.0, 0.0};
-    }
-    st[n++] = {e.d_c2, 2, L->fc, e.c2};
-    st[n++] = {kInf, 1, -L->fc, 0.0};
-  }
-  for (int j = 0; j < n; ++j)
-    if ((j + 1 < n && !std::isfinite(st[j].bis)) || (st[j].art == 2 && !(st[j].ref != 0.0))) return false;
-  const int anzahl = static_cast<int>(m.zo.size());
-  const double* zo = m.zo.data();
-  const double* zu = m.zu.data();
-  double von = -kInf;
-  int geschnitten_bis = -1;  // the last layer integrated one by one
-  for (int j = 0; j < n; ++j) {
-    const Strecke& t = st[j];
-    // Layers wholly inside [von, bis]: from the first with zo >= von to the
-    // last with zu <= bis.
-    const int i0 = static_cast<int>(std::lower_bound(zo, zo + anzahl, von) - zo);
-    const int i1 = static_cast<int>(std::upper_bound(zu, zu + anzahl, t.bis) - zu);
-    if (i0 < i1 && t.art != 0) {
-      const double* a = &m.w[4 * static_cast<size_t>(i0)];
-      const double* b = &m.w[4 * static_cast<size_t>(i1)];
-      const double W0 = b[0] - a[0], W1 = b[1] - a[1], W2 = b[2] - a[2], W3 = b[3] - a[3];
-      double c0 = t.c, c1 = 0.0, c2 = 0.0;
-      if (t.art == 2) {
-        // sigma = -f (2 eta - eta²), eta = p + q (z - zm) >= 0 on the curve.
-        const double p = (e.e0 + e.kappa * m.zm) / t.ref, q = e.kappa / t.ref;
-        c0 = -t.c * p * (2.0 - p), c1 = -2.0 * t.c * q * (1.0 - p), c2 = t.c * q * q;
-      }
-      const double dN = c0 * W0 + c1 * W1 + c2 * W2;
-      *N += dN;
-      *S += m.zm * dN + c0 * W1 + c1 * W2 + c2 * W3;
-    }
-    // The layer the stretch's lower end cuts.
-    if (j + 1 < n && i1 < anzahl && zo[i1] < t.bis && i1 != geschnitten_bis) {
-      e.Schicht(zo[i1], zu[i1], m.b0[i1], m.b1[i1], N, S);
-      geschnitten_bis = i1;
-    }
-    von = t.bis;
-  }
-  return true;
-}
-
 }  // namespace
 
 void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben[],
@@ -310,11 +155,6 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
     return;
   }
   const Betonebene e(L, eps1, z1, kappa);
-  // Many layers on the parabola: by the moment sums.
-  if (L->art != 1 && L->n == 2.0 && anzahl >= 16) {
-    const Schicht_Summen& m = Summen_Fuer(anzahl, z_oben, z_unten, steigung, achse);
-    if (m.folgen && Parabel_Ueber_Summen(e, m, N, S)) return;
-  }
   for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], N, S);
 }
 

@@ -1,8 +1,7 @@
 // Section forces of a layered section under a linear strain distribution:
 // the concrete layers cut at the law's break points (plateaus and the
-// parabola in closed form, other curves by Gauss-Legendre; many layers on the
-// parabola added up from their width moments), the section's own
-// reinforcement layers and a caller's list of bars. N in kN (tension positive); M in kNm about
+// parabola in closed form, other curves by Gauss-Legendre), the section's
+// own reinforcement layers and a caller's list of bars. N in kN (tension positive); M in kNm about
 // z_schwerpunkt, positive when the fibres below it are in tension.
 //
 //   Integrate_Betonkraefte, Calc_Betonkraefte   concrete N and first moment

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <vector>
 
 #include "stbnch/bemerg.h"
@@ -117,32 +116,6 @@ TEST(Schnittkraefte, ParabolaPieceAgainstGaussRule) {
     }
     EXPECT_NEAR(N, N_ref, 1e-12 * std::fabs(N_ref)) << c.name;
     EXPECT_NEAR(S, S_ref, 1e-12 * std::fabs(S_ref)) << c.name;
-  }
-}
-
-TEST(Schnittkraefte, ManyLayersAddUpAsLayerByLayer) {
-  // The circle's 64 layers at once against the same layers handed over one
-  // at a time, on random planes of either slope that put the plateau, the
-  // curve, the neutral axis and the tension curve anywhere on the section,
-  // with and without concrete tension.
-  std::mt19937 zufall(106);
-  std::uniform_real_distribution<double> dehnung(-0.004, 0.004);
-  for (const bool zug : {false, true}) {
-    Schichtenquerschnitt q = Platte();
-    Set_Kreisring_Schichten(&q, 0.5, 0.0);
-    if (zug) q.beton.fct = 2000.0, q.beton.eps_ct1 = 0.0001, q.beton.eps_ctu = 0.00015;
-    const double skala = 17500.0 * std::numbers::pi * 0.25;  // fc times the area
-    for (int i = 0; i < 300; ++i) {
-      const double eo = dehnung(zufall), eu = i % 50 == 0 ? eo : dehnung(zufall);
-      double N = 0.0, S = 0.0, N_ref = 0.0, S_ref = 0.0;
-      Integrate_Betonkraefte(&q.beton, q.anzahl_schichten, q.z_oben, q.z_unten, q.breite_steigung,
-                             q.breite_achse, eo, eu, 0.0, q.hoehe, &N, &S);
-      for (int k = 0; k < q.anzahl_schichten; ++k)
-        Integrate_Betonkraefte(&q.beton, 1, &q.z_oben[k], &q.z_unten[k], &q.breite_steigung[k],
-                               &q.breite_achse[k], eo, eu, 0.0, q.hoehe, &N_ref, &S_ref);
-      ASSERT_NEAR(N, N_ref, 1e-11 * skala) << "tension " << zug << ", plane " << eo << " / " << eu;
-      ASSERT_NEAR(S, S_ref, 1e-11 * skala) << "tension " << zug << ", plane " << eo << " / " << eu;
-    }
   }
 }
 
