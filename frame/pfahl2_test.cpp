@@ -764,11 +764,21 @@ TEST(Pfahl2, HeadDisplacementAndPeakMomentByHetenyi) {
   EXPECT_NEAR(r.peak_x, M_PI / (4.0 * lambda), 0.25) << "points every 0.25 m";
 }
 
+// Where a table of a title begins in a result file at or after from: its
+// title line, alone or followed by the axes its values are given in.
+size_t Find_Title(const std::string& file, const std::string& title, size_t from) {
+  for (size_t at = file.find(" " + title, from); at != std::string::npos; at = file.find(" " + title, at + 1)) {
+    const size_t after = at + 1 + title.size();
+    if (after < file.size() && (file[after] == '\n' || file.compare(after, 2, " (") == 0)) return at;
+  }
+  return std::string::npos;
+}
+
 // The head row (x = 0) of every table of a title in a result file: its
 // column heads against its values, one map per table.
 std::vector<std::map<std::string, double>> Head_Rows(const std::string& file, const std::string& title) {
   std::vector<std::map<std::string, double>> rows;
-  for (size_t at = file.find(" " + title + "\n"); at != std::string::npos; at = file.find(" " + title + "\n", at + 1)) {
+  for (size_t at = Find_Title(file, title, 0); at != std::string::npos; at = Find_Title(file, title, at + 1)) {
     const size_t head = file.find("\n  Pkt ", at);
     if (head == std::string::npos) break;
     const size_t units = file.find('\n', head + 1), first = file.find('\n', units + 1);
@@ -801,27 +811,25 @@ double Least_At_Head(const std::vector<std::map<std::string, double>>& rows, con
 // they hold. At the head of the example's pile, by hand: GZ 1B's axial force
 // N = -(1.35·1000 + 1.50·200) = -1650 kN, its shear -1.50·100 = -150 kN (the
 // load pushes in X); the vertical pile's axis is the global Z, so in the
-// table along the axis the axial force is FZ and the shear FX, in the
-// principal-axes table N and Vx.
+// table along the axis the axial force is FZ and the shear FX. The
+// principal-axes table repeats them in the member's axes and is shown on
+// screen only: the printed list gives each result once.
 TEST(Pfahl2, SectionForceTablesNameTheirColumnsByWhatTheyHold) {
   const Listed_Run r = Run_Listed(false, true);
   ASSERT_FALSE(r.result_file.empty());
   const auto global = Head_Rows(r.result_file, "Schnittgrößen der Trägerachse");
-  const auto principal = Head_Rows(r.result_file, "Schnittgrößen im Hauptachsensystem");
   ASSERT_FALSE(global.empty()) << r.result_file.substr(0, 2000);
-  ASSERT_FALSE(principal.empty());
+  EXPECT_EQ(Find_Title(r.result_file, "Schnittgrößen im Hauptachsensystem", 0), std::string::npos);
   EXPECT_NEAR(Least_At_Head(global, "FZ"), -1650.0, 0.01);
   EXPECT_NEAR(Least_At_Head(global, "FX"), -150.0, 0.01);
-  EXPECT_NEAR(Least_At_Head(principal, "N"), -1650.0, 0.01);
-  EXPECT_NEAR(Least_At_Head(principal, "Vx"), -150.0, 0.01);
-  // Shear in X bends about Y: both tables' moment about Y carries GZ 1B's
-  // peak (Hetényi, above: 200.2 kNm at 3.25 m), the other moments none.
+  // Shear in X bends about Y: the moment about Y carries GZ 1B's peak
+  // (Hetényi, above: 200.2 kNm at 3.25 m), the other moments none.
   const double mmax = r.peak_m;
   ASSERT_GT(mmax, 150.0);
   const auto largest = [&](const std::string& title, const std::string& name) {
     double m = 0;
     const std::string& text = r.result_file;
-    for (size_t at = text.find(" " + title + "\n"); at != std::string::npos; at = text.find(" " + title + "\n", at + 1)) {
+    for (size_t at = Find_Title(text, title, 0); at != std::string::npos; at = Find_Title(text, title, at + 1)) {
       const size_t head = text.find("\n  Pkt ", at), table_end = text.find("#END_OF_TEXT", at);
       std::istringstream names(text.substr(head + 1, text.find('\n', head + 1) - head - 1));
       std::vector<std::string> cols;
@@ -841,9 +849,7 @@ TEST(Pfahl2, SectionForceTablesNameTheirColumnsByWhatTheyHold) {
     return m;
   };
   EXPECT_NEAR(largest("Schnittgrößen der Trägerachse", "MY"), mmax, 0.01);
-  EXPECT_NEAR(largest("Schnittgrößen im Hauptachsensystem", "My"), mmax, 0.01);
   EXPECT_EQ(largest("Schnittgrößen der Trägerachse", "MX"), 0.0);
-  EXPECT_EQ(largest("Schnittgrößen im Hauptachsensystem", "Mx"), 0.0);
 }
 
 // The pile's concrete modulus by its two switches, "Innere Standsicherheit"
