@@ -461,17 +461,24 @@ struct Band_Label {
 
 // A text 7 pixels right of x and 14 below z (model), in font 4096: dark
 // grey on a light band, white on a dark one, so that it reads on either.
+// It stands on a patch of its band's colour: the pile drawn under it would
+// cut through the letters.
 void Bandtext(const Band_Label& label) {
   double x = label.x, z = label.z;
   Transform_To_Drawing(&x, &z);
   int r = 0, g = 0, b = 0;
   pxQCR(label.fill, &r, &g, &b);
+  Pop_RFont(4096);
+  const int tx = Drawing_Pixel(x) + 7, ty = Drawing_Pixel(z) + 14;
+  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+  pxQTxX(label.text.c_str(), -1, &bx1, &by1, &bx2, &by2);
+  pxFgc(label.fill);
+  pxRect(tx - 2, ty - (by2 - by1) + 1, tx + (bx2 - bx1) + 2, ty + 3);
   if (0.299 * r + 0.587 * g + 0.114 * b < 128)
     Farbe(255, 255, 255);
   else
     Farbe(60, 60, 60);
-  Pop_RFont(4096);
-  pxText(Drawing_Pixel(x) + 7, Drawing_Pixel(z) + 14, label.text.c_str(), -1);
+  pxText(tx, ty, label.text.c_str(), -1);
   Push_RFont();
 }
 
@@ -482,8 +489,9 @@ int Current_Colour() {
 }
 
 // A dimension line between two model points, ticks at both ends and the
-// length in the middle.
-void Masslinie(double xa, double za, double xb, double zb) {
+// length in the middle, right of the line; left of it where the pane's
+// right edge (pixel) would cut the number.
+void Masslinie(double xa, double za, double xb, double zb, int right_edge) {
   Farbe(0, 0, 0);
   Draw_Model_Line(xa, za, xb, zb);
   const double t = 4 / Get_Drawing_Scale_X();
@@ -492,7 +500,12 @@ void Masslinie(double xa, double za, double xb, double zb) {
   double xm = (xa + xb) / 2, zm = (za + zb) / 2;
   Transform_To_Drawing(&xm, &zm);
   const std::string text = Vuk_Format("%.2f", std::hypot(xb - xa, zb - za));
-  pxText(Drawing_Pixel(xm) + 3, Drawing_Pixel(zm) - 3, text.c_str(), -1);
+  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+  pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
+  const int width = bx2 - bx1;
+  int tx = Drawing_Pixel(xm) + 3;
+  if (tx + width > right_edge - 2) tx = Drawing_Pixel(xm) - 3 - width;
+  pxText(tx, Drawing_Pixel(zm) - 3, text.c_str(), -1);
 }
 
 }  // namespace
@@ -593,14 +606,14 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
   }
   if (q->display_option == 3) {
     if (alpha >= kPfhSystemgrafikPi / 2)
-      Masslinie(mx[0], mz[0], mx[1], mz[1]);
+      Masslinie(mx[0], mz[0], mx[1], mz[1], x1);
     else
-      Masslinie(mx[1], mz[1], mx[0], mz[0]);
+      Masslinie(mx[1], mz[1], mx[0], mz[0], x1);
   } else {
     const double zu = std::min(r.z[0], r.z[1]), zl = std::max(r.z[0], r.z[1]);
     const double xv = r.x[1] > r.x[0] ? r.x[0] - 40 / s : r.x[0] + 40 / s;
-    Masslinie(xv, zu, xv, zl);
-    Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s);
+    Masslinie(xv, zu, xv, zl, x1);
+    Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s, x1);
   }
   for (const Band_Label& label : labels) Bandtext(label);
 }
