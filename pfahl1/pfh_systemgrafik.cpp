@@ -461,24 +461,17 @@ struct Band_Label {
 
 // A text 7 pixels right of x and 14 below z (model), in font 4096: dark
 // grey on a light band, white on a dark one, so that it reads on either.
-// It stands on a patch of its band's colour: the pile drawn under it would
-// cut through the letters.
 void Bandtext(const Band_Label& label) {
   double x = label.x, z = label.z;
   Transform_To_Drawing(&x, &z);
   int r = 0, g = 0, b = 0;
   pxQCR(label.fill, &r, &g, &b);
-  Pop_RFont(4096);
-  const int tx = Drawing_Pixel(x) + 7, ty = Drawing_Pixel(z) + 14;
-  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
-  pxQTxX(label.text.c_str(), -1, &bx1, &by1, &bx2, &by2);
-  pxFgc(label.fill);
-  pxRect(tx - 2, ty - (by2 - by1) + 1, tx + (bx2 - bx1) + 2, ty + 3);
   if (0.299 * r + 0.587 * g + 0.114 * b < 128)
     Farbe(255, 255, 255);
   else
     Farbe(60, 60, 60);
-  pxText(tx, ty, label.text.c_str(), -1);
+  Pop_RFont(4096);
+  pxText(Drawing_Pixel(x) + 7, Drawing_Pixel(z) + 14, label.text.c_str(), -1);
   Push_RFont();
 }
 
@@ -488,9 +481,11 @@ int Current_Colour() {
   return colour;
 }
 
+constexpr int kSmallFont = 2;
+
 // A dimension line between two model points, ticks at both ends and the
-// length in the middle, right of the line; left of it where the pane's
-// right edge (pixel) would cut the number.
+// length in the middle, right of the line; where the pane's right edge
+// (pixel) would cut the number, smaller and left of the line.
 void Masslinie(double xa, double za, double xb, double zb, int right_edge) {
   Farbe(0, 0, 0);
   Draw_Model_Line(xa, za, xb, zb);
@@ -503,9 +498,15 @@ void Masslinie(double xa, double za, double xb, double zb, int right_edge) {
   int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
   pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
   const int width = bx2 - bx1;
-  int tx = Drawing_Pixel(xm) + 3;
-  if (tx + width > right_edge - 2) tx = Drawing_Pixel(xm) - 3 - width;
-  pxText(tx, Drawing_Pixel(zm) - 3, text.c_str(), -1);
+  const int tx = Drawing_Pixel(xm) + 3;
+  if (tx + width <= right_edge - 2) {
+    pxText(tx, Drawing_Pixel(zm) - 3, text.c_str(), -1);
+    return;
+  }
+  Pop_RFont(kSmallFont);
+  pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
+  pxText(Drawing_Pixel(xm) - 3 - (bx2 - bx1), Drawing_Pixel(zm) - 3, text.c_str(), -1);
+  Push_RFont();
 }
 
 }  // namespace

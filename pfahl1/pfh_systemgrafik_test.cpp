@@ -112,29 +112,12 @@ TEST_F(PfhSystemgrafik, SystemPane) {
 }
 
 // In a narrow pane the pile's length stands left of its dimension line, not
-// cut by the pane's edge; the layer's name stands on a patch of its band
-// over the pile.
-TEST_F(PfhSystemgrafik, NarrowPaneKeepsTheLengthAndTheLayerNameReadable) {
-  Clear_Px_Calls();
+// cut by the pane's edge.
+TEST_F(PfhSystemgrafik, NarrowPaneKeepsTheLengthInside) {
   Draw_Pfahl_System(0, 0, 150, 600);
   const Screen_Text* length = Find_Screen_Text("12.00");
   ASSERT_NE(length, nullptr);
   EXPECT_LE(length->right, 150);
-  const std::vector<Px_Call> calls = Px_Calls();
-  size_t label = 0;
-  for (size_t i = 0; i < calls.size(); ++i)
-    if (calls[i].op == "pxText" && calls[i].text == Current_Pfahl_Boden()->Schichten[0].Bezeichnung) label = i;
-  ASSERT_GT(label, 0u);
-  // The rectangle drawn last before the name spans its first letter.
-  size_t patch = label;
-  while (patch > 0 && calls[patch].op != "pxRect") --patch;
-  ASSERT_EQ(calls[patch].op, "pxRect");
-  EXPECT_LE(label - patch, 4u) << "a patch right before the name";
-  const double text_x = calls[label].args[0], text_y = calls[label].args[1];
-  EXPECT_LT(calls[patch].args[0], text_x);
-  EXPECT_GT(calls[patch].args[2], text_x + 20);
-  EXPECT_LT(calls[patch].args[1], text_y);
-  EXPECT_GT(calls[patch].args[3], text_y);
 }
 
 // The layers' names stand over the pile, white on a dark band and dark grey
