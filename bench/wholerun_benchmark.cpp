@@ -5,15 +5,21 @@
 // counters. The goals: under 1 s CPU, under 300 MB.
 // The same run on variants of the example's document, written from it:
 // more additive load cases of the variable action (each acts or not, so
-// the collectives grow as 2^n; the goal for 8: under 10 s CPU) and the
-// pile 40 m long instead of 20 m; and the variable action with many load
-// cases of one alternative group (one of them acts at a time, so the
-// collectives grow as n; the goal for 200: under 15 s CPU).
+// the collectives grow as 2^n) and the pile 40 m long instead of 20 m; and
+// the variable action with many load cases of one alternative group (one
+// of them acts at a time, so the collectives grow as n). The load cases are
+// either identical copies of the example's one, which the design answers
+// from what it kept, or differ as a user's would: load case k (2 .. n + 1)
+// has the example's loads times 1 - 0.001·(k - 2) when additive, and times
+// 1 + 0.001·(k - 2) for even k, 1 - 0.001·(k - 2) for odd k when alternative.
 //
-//   BM_WholeRunExample        one run per iteration; counters cpu_s, max_rss_mb
-//   BM_WholeRunAdditive/n     n additive load cases (6, 8); the same counters
-//   BM_WholeRunAlternative/n  n load cases of alternative group A (200); the same
-//   BM_WholeRunPile40         the 40 m pile; the same counters
+//   BM_WholeRunExample                 one run per iteration; counters cpu_s, max_rss_mb
+//   BM_WholeRunAdditiveCopies/n        n identical additive load cases (6, 8)
+//   BM_WholeRunAdditiveDiffering/n     n differing additive load cases (6, 8)
+//   BM_WholeRunAlternativeCopies/n     n identical load cases of alternative group A (200)
+//   BM_WholeRunAlternativeDiffering/n  n differing load cases of alternative group A (200)
+//   BM_WholeRunPile40                  the 40 m pile
+// All with the same counters.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -21,6 +27,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,12 +80,34 @@ bool Wholerun_Replace(std::string& text, const std::string& from, const std::str
   return true;
 }
 
+// The load line of a load-case record (its sixth line: " %.6e" values
+// two blanks apart, exponents of three digits) with every value times f;
+// "" when it holds no value.
+std::string Wholerun_Scaled_Loads(const std::string& line, double f) {
+  std::string out;
+  const char* p = line.c_str();
+  for (;;) {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p) break;
+    p = end;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6e", v * f + 0.0);
+    std::string t = text;
+    const size_t e = t.find('e');
+    if (e != std::string::npos && t.size() - e == 4) t = t.substr(0, e + 2) + "0" + t.substr(e + 2);
+    out += (out.empty() ? " " : "  ") + t;
+  }
+  return out.empty() ? "" : out + " \n";
+}
+
 // The example's variable action Q with n load cases instead of its one:
-// copies of load case 2 numbered 2 .. n + 1 (a load-case record is seven
-// lines), of the kind `kind` (the header's first word, read as hex: 0x1
-// additive, 0x1e = 30 alternative group A). "" when the document does not
-// hold the action as expected.
-std::string Wholerun_Load_Cases(const std::string& doc, int n, const std::string& kind) {
+// load case 2 numbered 2 .. n + 1 (a load-case record is seven lines), its
+// loads times faktor(k), of the kind `kind` (the header's first word, read
+// as hex: 0x1 additive, 0x1e = 30 alternative group A). "" when the
+// document does not hold the action as expected.
+std::string Wholerun_Load_Cases(const std::string& doc, int n, const std::string& kind,
+                                double (*faktor)(int k)) {
   const std::string count_line = "0x1 2 «Q» 2 0\n0 2 1 1 0\n0\n";
   const std::string head = count_line + "1\n";
   const size_t at = doc.find(head);
@@ -93,15 +122,26 @@ std::string Wholerun_Load_Cases(const std::string& doc, int n, const std::string
   const std::string record = doc.substr(from, to - from);
   const std::string first = "0x1 2 «LF 2» 2 0";
   if (record.rfind(first, 0) != 0) return "";
+  // Where the load line lies in the record.
+  size_t loads = 0;
+  for (int line = 0; line < 5; ++line) loads = record.find('\n', loads) + 1;
+  const size_t loads_end = record.find('\n', loads) + 1;
   std::string out = doc.substr(0, at) + count_line + std::to_string(n) + "\n";
   for (int k = 2; k <= n + 1; ++k) {
     std::string copy = record;
+    const std::string scaled = Wholerun_Scaled_Loads(record.substr(loads, loads_end - loads), faktor(k));
+    if (scaled.empty()) return "";
+    copy.replace(loads, loads_end - loads, scaled);
     const std::string number = std::to_string(k);
     copy.replace(0, first.size(), kind + " " + number + " «LF " + number + "» " + number + " 0");
     out += copy;
   }
   return out + doc.substr(to);
 }
+
+double Wholerun_Same(int) { return 1.0; }
+double Wholerun_Additive_Factor(int k) { return 1.0 - 0.001 * (k - 2); }
+double Wholerun_Alternative_Factor(int k) { return k % 2 == 0 ? 1.0 + 0.001 * (k - 2) : 1.0 - 0.001 * (k - 2); }
 
 // The example's pile (and its one section) 40 m long; "" when the document
 // does not hold the lengths as expected.
@@ -119,8 +159,23 @@ struct Wholerun_Result {
   double max_rss_mb = 0.0;
 };
 
-// Runs the program once on the example laid out in dir.
-Wholerun_Result Wholerun_Once(const fs::path& src, const fs::path& build, const fs::path& dir) {
+// The example's script with a no queued after the calculation is
+// confirmed: a question the design raises then (whether to set up a detail
+// point and calculate again) keeps the one calculation, so the run still
+// measures one calculation and its list. "" when the script is not as
+// expected.
+std::string Wholerun_Script_Answering(const fs::path& src) {
+  std::ifstream in(src / "examples/mora.script", std::ios::binary);
+  std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string confirm = "click #200\n";
+  if (!Wholerun_Replace(script, confirm, confirm + "answer no\n")) return "";
+  return script;
+}
+
+// Runs the program once on the example laid out in dir, with the script
+// `script` (a path) or the example's own.
+Wholerun_Result Wholerun_Once(const fs::path& src, const fs::path& build, const fs::path& dir,
+                              const fs::path& script) {
   Wholerun_Result r;
   const std::string exec = (build / "frame").string();
   const std::string program = exec + "/mora";
@@ -131,7 +186,7 @@ Wholerun_Result Wholerun_Once(const fs::path& src, const fs::path& build, const 
       "ZAVI=" + (dir / "zavi").string(),
       "VUK_TRANSCRIPT=" + (dir / "transcript.txt").string(),
       "VUK_OUTBOX=" + (dir / "out").string(),
-      "VUK_SCRIPT=" + (src / "examples/mora.script").string(),
+      "VUK_SCRIPT=" + (script.empty() ? src / "examples/mora.script" : script).string(),
       "PATH=/usr/bin:/bin",
   };
   const std::string document = (dir / "Pfahl2").string();
@@ -155,8 +210,9 @@ Wholerun_Result Wholerun_Once(const fs::path& src, const fs::path& build, const 
 }
 
 // Runs the program per iteration on the example laid out afresh, its
-// document replaced by `document` unless that is empty.
-void Wholerun_Measure(benchmark::State& state, const std::string& document) {
+// document replaced by `document` unless that is empty, and its script by
+// `script` unless that is empty.
+void Wholerun_Measure(benchmark::State& state, const std::string& document, const std::string& script = "") {
   const fs::path src = MORA_SOURCE_DIR_PATH, build = MORA_BINARY_DIR_PATH;
   if (!fs::exists(build / "frame/mora")) {
     state.SkipWithError("frame/mora is not built");
@@ -175,8 +231,15 @@ void Wholerun_Measure(benchmark::State& state, const std::string& document) {
       out << document;
       laid = static_cast<bool>(out);
     }
+    fs::path script_path;
+    if (laid && !script.empty()) {
+      script_path = dir / "bench.script";
+      std::ofstream out(script_path, std::ios::binary | std::ios::trunc);
+      out << script;
+      laid = static_cast<bool>(out);
+    }
     state.ResumeTiming();
-    const Wholerun_Result r = laid ? Wholerun_Once(src, build, dir) : Wholerun_Result{};
+    const Wholerun_Result r = laid ? Wholerun_Once(src, build, dir, script_path) : Wholerun_Result{};
     state.PauseTiming();
     std::error_code ec;
     if (made) fs::remove_all(dir, ec);
@@ -196,22 +259,45 @@ void Wholerun_Measure(benchmark::State& state, const std::string& document) {
 void BM_WholeRunExample(benchmark::State& state) { Wholerun_Measure(state, ""); }
 BENCHMARK(BM_WholeRunExample)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The run on the example with n load cases of the given kind in Q.
-void Wholerun_Load_Case_Variant(benchmark::State& state, const std::string& kind) {
-  const std::string doc =
-      Wholerun_Load_Cases(Wholerun_Document(MORA_SOURCE_DIR_PATH), static_cast<int>(state.range(0)), kind);
+// The run on the example with n load cases of the given kind in Q; the
+// differing ones answer a design question after the calculation.
+void Wholerun_Load_Case_Variant(benchmark::State& state, const std::string& kind, double (*faktor)(int)) {
+  const std::string doc = Wholerun_Load_Cases(Wholerun_Document(MORA_SOURCE_DIR_PATH),
+                                              static_cast<int>(state.range(0)), kind, faktor);
   if (doc.empty()) {
     state.SkipWithError("the example's variable action is not as expected");
     return;
   }
-  Wholerun_Measure(state, doc);
+  std::string script;
+  if (faktor != Wholerun_Same) {
+    script = Wholerun_Script_Answering(MORA_SOURCE_DIR_PATH);
+    if (script.empty()) {
+      state.SkipWithError("the example's script is not as expected");
+      return;
+    }
+  }
+  Wholerun_Measure(state, doc, script);
 }
 
-void BM_WholeRunAdditive(benchmark::State& state) { Wholerun_Load_Case_Variant(state, "0x1"); }
-BENCHMARK(BM_WholeRunAdditive)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_WholeRunAdditiveCopies(benchmark::State& state) {
+  Wholerun_Load_Case_Variant(state, "0x1", Wholerun_Same);
+}
+BENCHMARK(BM_WholeRunAdditiveCopies)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_WholeRunAlternative(benchmark::State& state) { Wholerun_Load_Case_Variant(state, "0x1e"); }
-BENCHMARK(BM_WholeRunAlternative)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_WholeRunAdditiveDiffering(benchmark::State& state) {
+  Wholerun_Load_Case_Variant(state, "0x1", Wholerun_Additive_Factor);
+}
+BENCHMARK(BM_WholeRunAdditiveDiffering)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WholeRunAlternativeCopies(benchmark::State& state) {
+  Wholerun_Load_Case_Variant(state, "0x1e", Wholerun_Same);
+}
+BENCHMARK(BM_WholeRunAlternativeCopies)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WholeRunAlternativeDiffering(benchmark::State& state) {
+  Wholerun_Load_Case_Variant(state, "0x1e", Wholerun_Alternative_Factor);
+}
+BENCHMARK(BM_WholeRunAlternativeDiffering)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_WholeRunPile40(benchmark::State& state) {
   const std::string doc = Wholerun_Pile40(Wholerun_Document(MORA_SOURCE_DIR_PATH));

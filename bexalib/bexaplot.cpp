@@ -47,7 +47,7 @@ struct Axis_Placement {
 Axis_Placement g_axis;
 const int kAxisRegistered = Register_State_Reset([] { g_axis.Reset(); });
 
-constexpr int kCaptionFont = 4098;
+constexpr int kBexaplotCaptionFont = 4098;
 constexpr int kValueFont = 2;
 constexpr int kCaptionLine = 12;  // pixels per caption line under a plot along the axis
 
@@ -233,9 +233,9 @@ int Screen_Plot_Along_Axis(int x0, int y0, int x1, int y1, int flags, const char
   const int left = x0 + 6, right = x1 - 6;
   const int centre = (x0 + x1) / 2;
   int line_y = bottom + 4;
-  if (title) Draw_Rotated_Text(centre, line_y, title, kCaptionFont, BLACK_CI, 202);
+  if (title) Draw_Rotated_Text(centre, line_y, title, kBexaplotCaptionFont, BLACK_CI, 202);
   if (title) line_y += kCaptionLine;
-  if (caption) Draw_Rotated_Text(centre, line_y, caption, kCaptionFont, BLACK_CI, 202);
+  if (caption) Draw_Rotated_Text(centre, line_y, caption, kBexaplotCaptionFont, BLACK_CI, 202);
 
   Update_Section_Boundary_Numbers(key, points, x);
   XYPlotSimple r;

@@ -38,14 +38,17 @@ const Satz kStbemopNormEc2 = {&S::ec2_betonguete, &S::ec2_stahlguete_laengs, &S:
                    &S::ec2_es_quer, true};
 
 // Table grades take the values of the grade tables; a free grade (or a
-// position without a grade) keeps what the engineer entered.
-void Material_Werte(Stbemop* r, const Satz& z, int variant, Stbmat* tmp) {
+// position without a grade) keeps what the engineer entered. The bridge
+// applications (bridge) compute with the bridge code of the set.
+void Material_Werte(Stbemop* r, const Satz& z, int variant, int bridge, Stbmat* tmp) {
   Reset_Stbmat(tmp);
   int leicht = 0;
   const int beton = Map_Betonguete_Index(r->*z.betonguete, variant, &leicht);
   const int stahl = Map_Stahlguete_Index(r->*z.stahlguete_laengs, variant);
   tmp->neue_norm = 1;
   tmp->ec2 = z.ec2 ? 1 : 0;
+  tmp->din_fb_102 = z.ec2 ? 0 : bridge;
+  tmp->ec2_bruecke = z.ec2 ? bridge : 0;
   tmp->gamma_c = tmp->gamma_s = 1.0;
   Stbmat_Beton& b = tmp->beton[0];
   b.guete = beton;
@@ -199,8 +202,8 @@ int Set_Stbemop_Normwerte(Stbemop* r) {
 
   Stbmat tmp{};
   if (New_Stbmat(&tmp, 1, 2) == 0) {
-    Material_Werte(r, kStbemopNormDin, variant, &tmp);
-    Material_Werte(r, kStbemopNormEc2, variant, &tmp);
+    Material_Werte(r, kStbemopNormDin, variant, s ? 1 : 0, &tmp);
+    Material_Werte(r, kStbemopNormEc2, variant, s ? 1 : 0, &tmp);
   }
   Free_Stbmat(&tmp);
   return 0;

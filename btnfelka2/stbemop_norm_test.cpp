@@ -109,6 +109,29 @@ TEST_F(NormAdjustment, BridgeApplications) {
   }
 }
 
+// A density below 2001 kg/m³ makes a table grade lightweight, except under
+// the bridge codes of the applications 114 and 115, which know no
+// lightweight concrete: there C30/37 keeps its normal-weight Ecm (DIN
+// 1045-1 table 9: 9500 fcm^(1/3) (0.8 + fcm/440), fcm 38), elsewhere it
+// is reduced by (ρ/2200)².
+TEST_F(NormAdjustment, BridgeApplicationsComputeNormalWeightConcrete) {
+  const double ecm = 9500.0 * std::cbrt(38.0) * (0.8 + 38.0 / 440.0);
+  struct Case {
+    int application;
+    double ecm;
+  };
+  for (const Case& c : {Case{114, ecm}, Case{115, ecm}, Case{104, ecm * (1800.0 / 2200.0) * (1800.0 / 2200.0)}}) {
+    AppGuard app(c.application);
+    Record r;
+    r->din_betonguete = r->ec2_betonguete = 10;  // C30/37 in list variants 1 and 4
+    r->din_rohdichte = r->ec2_rohdichte = 1800.0;
+    Set_Stbemop_Normwerte(r.r);
+    EXPECT_NEAR(r->din_ecm, c.ecm, 1.0) << c.application;
+    EXPECT_NEAR(r->ec2_ecm, c.application == 104 ? r->ec2_ecm : 22000.0 * std::pow(3.8, 0.3), 1.0)
+        << c.application;
+  }
+}
+
 TEST_F(NormAdjustment, RestraintCoefficientAndCover) {
   Record r;
   r->din_k_zt = 0.65;

@@ -27,17 +27,14 @@ int Feed_Einzellast(const Einzellast* record, void* solver_case, int spatial) {
   int code = 0, side = 1;
   double x = 0.0, offset[3], v[kCalcComponents];
   if (!Einzellast_To_Calc_Load(record, &code, &x, &side, offset, v)) return 0;
-  const int picture = Map_Einzellast_Picture(record->aux->picture);
-  if (picture >= 20 && picture <= 22) {
-    // (X, Y, Z, MX, MY, MZ) of the pile into the engine's (u, v, w, phi x, y, z).
-    const double old[6] = {v[0], v[1], v[2], v[3], v[4], v[5]};
-    v[0] = old[2];
-    v[1] = old[0];
-    v[2] = spatial ? old[1] : 0.0;
-    v[3] = old[5];
-    v[4] = spatial ? old[3] : 0.0;
-    v[5] = old[4];
-  }
+  // (X, Y, Z, MX, MY, MZ) of the pile into the engine's (u, v, w, phi x, y, z).
+  const double old[6] = {v[0], v[1], v[2], v[3], v[4], v[5]};
+  v[0] = old[2];
+  v[1] = old[0];
+  v[2] = spatial ? old[1] : 0.0;
+  v[3] = old[5];
+  v[4] = spatial ? old[3] : 0.0;
+  v[5] = old[4];
   switch (code) {
     case kCalcLoadForce: return Grb_Define_Einzellast(solver_case, x, side, v, offset);
     case kCalcLoadStuev: return Grb_Define_Stuev(solver_case, x, v, offset);

@@ -3,10 +3,10 @@
 // engine's load definition of its code under the solver's object of its
 // load case.
 //
-// Single loads of the general pictures 20..22 come in the pile module's
-// order (X, Y, Z, then the moments) and are turned into the engine's axes
-// here; all other loads go over as converted, so a single load and a line
-// load of one direction act on the same engine component.
+// A single load converts into the pile's axes (X, Y, Z, then the moments),
+// whatever its picture, and is turned into the engine's axes here (u along
+// the pile); line loads go over as converted, so a single load and a line
+// load of one picture reach different engine components.
 //
 //   Feed_Linienlast, Feed_Einzellast, Install_Calc_Load_Feeders
 #pragma once
@@ -20,8 +20,8 @@ struct Linienlast;
 int Feed_Linienlast(const Linienlast* record, void* solver_case);
 // Hands the single load over by its code: 0 force, 1 support deformation, 4
 // jump. The engine's result (the code for another code, 0 when the load
-// does not convert). With `spatial` 0 the general pictures lose the parts
-// out of the pile's plane.
+// does not convert). With `spatial` 0 the load loses its parts out of the
+// pile's plane (the force in Y, the moment about X).
 int Feed_Einzellast(const Einzellast* record, void* solver_case, int spatial);
 // Installs both as the feeders of Feed_Lastobjekt_To_Calc (single loads of
 // a spatial calculation).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/beamhand.h"
@@ -39,21 +40,50 @@ void Solve_Cantilever(Fn load, Check check) {
   check();
 }
 
-TEST(LoadDirections, SingleAndLineLoadsOfOneDirectionActAlike) {
+// A single load of any picture converts into the pile's axes (X, Y, then Z
+// along the pile) and is turned into the engine's (u along the pile, v for
+// X, w for Y); a line load goes over as converted.
+TEST(LoadDirections, EverySingleLoadIsTurnedIntoTheEnginesAxes) {
   // Tip load P = 10 kN: |w| = P L^3 / (3 EI) = 640 / 60750 = 10.535 mm.
   const double tip = 10.0 * 64.0 / (3.0 * kEI);
+  // Along the axis: u = P L / EA = 40 / (3e7 * 0.09).
+  const double axial = 40.0 / (3.0e7 * 0.09);
   // Uniform q = 2.5 kN/m: |w| = q L^4 / (8 EI) = 640 / 162000 = 3.951 mm.
   const double uniform = 2.5 * 256.0 / (8.0 * kEI);
+  const double c30 = std::cos(std::numbers::pi / 6.0), s30 = 0.5;
 
-  Einzellast* s = Create_Einzellast_Object();
-  s->global_x = 4.0;
-  s->aux->picture = 1;  // force across in X
-  s->aux->load[0] = 10.0;
-  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, 1), 1); },
-                   [&] {
-                     EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), tip, 1e-8);
-                     EXPECT_NEAR(Axis_At(0, 4.0, kV, false), 0.0, 1e-12);
-                   });
+  struct Case {
+    const char* name;
+    int picture;
+    double angle;  // degrees
+    int spatial;
+    double u, v, w;  // expected magnitudes at the tip
+  };
+  const Case cases[] = {
+      // Picture 1 is the force along the pile (Z).
+      {"picture 1 along the pile", 1, 0.0, 1, axial, 0.0, 0.0},
+      // Inclined by 30°: Z = 10 cos 30° along the pile, Y = 10 sin 30° across.
+      {"picture 1 inclined, spatial", 1, 30.0, 1, c30 * axial, 0.0, s30 * tip},
+      {"picture 1 inclined, plane", 1, 30.0, 0, c30 * axial, 0.0, 0.0},
+      // Picture 3 is the force in X.
+      {"picture 3 across in X", 3, 0.0, 1, 0.0, tip, 0.0},
+      // The pile module's general force, X = 10.
+      {"picture 20 X", 20, 0.0, 1, 0.0, tip, 0.0},
+  };
+  for (const Case& c : cases) {
+    Einzellast* s = Create_Einzellast_Object();
+    s->global_x = 4.0;
+    s->aux->picture = c.picture;
+    s->aux->geometry[4] = c.angle;
+    s->aux->load[0] = 10.0;
+    Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, c.spatial), 1) << c.name; },
+                     [&] {
+                       EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kU, false)), c.u, 1e-10) << c.name;
+                       EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kV, false)), c.v, 1e-8) << c.name;
+                       EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), c.w, 1e-8) << c.name;
+                     });
+    Free_Einzellast_Payload(s, nullptr);
+  }
 
   Linienlast* l = Create_Linienlast_Object();
   l->start_x = 0.0;
@@ -62,29 +92,9 @@ TEST(LoadDirections, SingleAndLineLoadsOfOneDirectionActAlike) {
   l->aux->start[0] = l->aux->end[0] = 2.5;
   Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Linienlast(l, lc), 1); },
                    [&] {
-                     EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), uniform, 1e-8)
-                         << "the same component as the single load";
+                     EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), uniform, 1e-8) << "not turned";
+                     EXPECT_NEAR(Axis_At(0, 4.0, kU, false), 0.0, 1e-12);
                    });
-
-  // The general force of the pile module: its x goes to v.
-  s->aux->picture = 20;
-  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, 1), 1); },
-                   [&] {
-                     EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kV, false)), tip, 1e-8);
-                     EXPECT_NEAR(Axis_At(0, 4.0, kW, false), 0.0, 1e-12);
-                   });
-
-  // A force along the pile axis (picture 3) reaches component 0 only:
-  // u = P L / EA = 40 / (3e7 * 0.09).
-  s->aux->picture = 3;
-  Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, 1), 1); },
-                   [&] {
-                     EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kU, false)), 40.0 / (3.0e7 * 0.09), 1e-10);
-                     EXPECT_NEAR(Axis_At(0, 4.0, kW, false), 0.0, 1e-12);
-                     EXPECT_NEAR(Axis_At(0, 4.0, kV, false), 0.0, 1e-12);
-                   });
-
-  Free_Einzellast_Payload(s, nullptr);
   Free_Linienlast_Payload(l, nullptr);
 }
 

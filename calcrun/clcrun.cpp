@@ -186,6 +186,8 @@ void After_Run() {
   access.lagerwerte = &Lk_Lagerwerte;
   Set_Pfh_Ergebnis_Zugriff(access);
   Pfh_Write_Ergebnisliste();
+  // The window's error list names each check the list reports as failed.
+  Show_Failed_Checks(Pfh_Liste_Fehlermeldungen());
 }
 void Failed() { Delete_Calc_Texts(); }
 int Calc_Protocol_Row(int lists, int colour, const char* text) { return Show_Calc_Message(lists, colour, text); }
@@ -210,6 +212,7 @@ int Calc_Progress_Callback(int step, int load_cases) {
 void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks) {
   Clcrun_Run().detail = hooks;
   Set_Achs_Detailpunkte(hooks ? hooks->positions : nullptr);
+  Set_Nachweis_Scope_Writer(hooks ? hooks->scope_blocks : nullptr);
 }
 
 void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks) { Clcrun_Run().frame = hooks; }

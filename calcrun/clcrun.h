@@ -16,6 +16,8 @@
 //   Calc_Progress_Callback  the engine's step callback of the run
 #pragma once
 
+#include <cstdio>
+
 // The calculate command: 0 when the pre-check refused (no window) or the
 // run failed; non-zero when the results are there.
 int Run_Calculation();
@@ -55,10 +57,12 @@ void Set_Calc_Run_Step(Calc_Run_Step step);
 
 // The detail verification points of the output scope, which the frame
 // keeps: handed to the engine as extra result points before the loads, and
-// their global x for the lists of the axis run. Null: none.
+// their global x for the lists of the axis run, and the writer of their
+// output scopes at the end of the verification input file. Null: none.
 struct Calc_Detail_Hooks {
   int (*define)();
   int (*positions)(double* x, int capacity);
+  int (*scope_blocks)(FILE* file) = nullptr;
 };
 void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks);
 

@@ -10,12 +10,16 @@
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbinit.h"
+#include "bexalib/respoint.h"
 #include "calcrun/calcmsg.h"
+#include "calcrun/lkcalc.h"
+#include "calcrun/nwtreiber.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
 #include "material/tprofil.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
+#include "tarvextr/results/nwpoints.h"
 #include "tarvextr/results/resnode.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
@@ -80,6 +84,59 @@ TEST_F(PileRun, SolvesThePileOnItsBedding) {
   EXPECT_NEAR(std::fabs(head), 2.0 * 100.0 * lambda / k, 0.02 * 2.0 * 100.0 * lambda / k);
   EXPECT_EQ(Calc_Run_Active(), 0);
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr) << "the clean-up ran";
+}
+
+// What the axis points' registration gives while the engine holds the
+// load cases: per point its section, relative position and x, and for the
+// first point beyond them nothing.
+struct Detail_Seen {
+  int points = 0;
+  int kept_after_run = 0;  // a set the library run left behind
+  std::vector<double> x, engine_x, relative, engine_relative;
+  std::vector<int> number;
+  double beyond = 0.0;
+};
+Detail_Seen g_seen;
+
+int Register_And_Look() {
+  const int ok = Calc_Lastfall_Results();
+  g_seen = Detail_Seen{};
+  g_seen.points = Get_ClcBexa_NumPoints();
+  g_seen.kept_after_run = Find_Abschnitt_At_Detailpoint(0, nullptr, nullptr) != nullptr;
+  if (!Register_Achs_Detailpoints()) return 0;
+  for (int i = 0; i < g_seen.points; ++i) {
+    double x = 0.0, local = 0.0, rel = -1.0;
+    Find_Abschnitt_At_ResultPoint(i, &x, &local, nullptr);
+    g_seen.engine_x.push_back(x);
+    g_seen.engine_relative.push_back(local);
+    Find_Abschnitt_At_Detailpoint(i, &rel, nullptr);
+    g_seen.relative.push_back(rel);
+    g_seen.x.push_back(Get_Detailpoint_X(i));
+    g_seen.number.push_back(Get_Detailpoint_Abschnittsnummer(i));
+  }
+  g_seen.beyond = Get_Detailpoint_X(g_seen.points);
+  Free_Detail_Sets();
+  return ok;
+}
+
+// Every axis point of the engine is detail point of set 1 under its own
+// index, at its section (the pile's, number 1) and position; the set lives
+// only as long as the library's run over the axis points.
+TEST_F(PileRun, AxisPointsAreTheRunsDetailPoints) {
+  Set_Calc_Run_Step(&Register_And_Look);
+  ASSERT_EQ(Run_Calculation(), 1);
+  Set_Calc_Run_Step(nullptr);
+  ASSERT_GT(g_seen.points, 10);
+  EXPECT_EQ(g_seen.kept_after_run, 0);
+  for (int i = 0; i < g_seen.points; ++i) {
+    const auto at = static_cast<size_t>(i);
+    EXPECT_NEAR(g_seen.x[at], g_seen.engine_x[at], 1e-5) << i;
+    EXPECT_NEAR(g_seen.relative[at], g_seen.engine_relative[at], 1e-6) << i;
+    EXPECT_EQ(g_seen.number[at], 1) << i;
+  }
+  EXPECT_NEAR(g_seen.x.front(), 0.0, 1e-9);
+  EXPECT_NEAR(g_seen.x.back(), 20.0, 1e-5);
+  EXPECT_EQ(g_seen.beyond, -1.0);
 }
 
 TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {

@@ -225,11 +225,15 @@ void Install_Rc_Umgebung() {
   Install_Zustand2_Dienste();
   Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
   u.point_count = &Run_Point_Count;
-  u.section_of_point = nullptr;  // the solver's result points
+  // The axis points as the run registered them.
+  u.section_of_point = [](int k, double* local) { return Find_Abschnitt_At_Detailpoint(k, local, nullptr); };
   u.progress = [](int point, int count) { Show_Nachweispunkt_Row(point, count); };
   u.point_done = [](int point, int count) { Remove_Nachweispunkt_Row(point, count); };
   u.show = [](const char* text) { Show_Calc_Message(3, 1, text); };
   u.fatal = [] { Abort_Calc(); };
+  // The pile's checks design its reinforcement (its list reports the steel
+  // required over the base reinforcement): a design is no failed check.
+  u.designs_reinforcement = 1;
   // The governing point's section and position for the warning on
   // compression reinforcement.
   u.lastfall_result = [](int k, double* value) {

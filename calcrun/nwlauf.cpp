@@ -20,6 +20,7 @@ struct NwLaufState {
   int einwirkungen_gelesen = 0;
   int run_flags = 0;
   const Nachweis_Slot_Tabelle* slots = nullptr;
+  int (*scope_writer)(FILE* file) = nullptr;
 };
 
 NwLaufState& State() {
@@ -57,6 +58,8 @@ int Read_Nwin_Einwirkungen() {
 int Nwin_Einwirkungen_Gelesen() { return State().einwirkungen_gelesen; }
 
 void Clear_Nwin_Einwirkungen_Gelesen() { State().einwirkungen_gelesen = 0; }
+
+void Set_Nachweis_Scope_Writer(int (*writer)(FILE* file)) { State().scope_writer = writer; }
 
 void Set_Nachweis_Slot_Tabelle(const Nachweis_Slot_Tabelle* table) { State().slots = table; }
 
@@ -96,7 +99,7 @@ struct Nwin_Guard {
 }  // namespace
 
 int Run_Nachweis_Library(int flags) {
-  if (!Write_Nachweis_Eingabe("NWIN.TMP", nullptr, nullptr)) return For_Each_Result_Node(&Relink_Result_Node, nullptr);
+  if (!Write_Nachweis_Eingabe("NWIN.TMP", nullptr, State().scope_writer)) return For_Each_Result_Node(&Relink_Result_Node, nullptr);
   {
     Nwin_Guard guard;
     Set_Nachweis_Run_Flags(flags);

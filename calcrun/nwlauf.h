@@ -8,8 +8,10 @@
 //   Nachweis_Slot_Tabelle, Set_Nachweis_Slot_Tabelle, Get_Nachweis_Slot_Value
 //   Calc_Run_Flags, Set_Calc_Run_Flags
 //   Calc_Nachweise_Step, Run_Nachweis_Library, Relink_Result_Node
-//   Nachweis_Numbers_From_One
+//   Nachweis_Numbers_From_One, Set_Nachweis_Scope_Writer
 #pragma once
+
+#include <cstdio>
 
 struct Nachweis;
 struct ResultNode;
@@ -29,8 +31,14 @@ void Set_Calc_Run_Flags(int flags);
 // with the debug output, a note in the progress list. 1.
 int Calc_Nachweise_Step();
 
+// The writer of the detail points' output scopes (the blocks
+// "SPECIALPOINTS", "4DETAILPOINTS" and "2DETAILPOINTS") that ends the
+// verification input file: 1 unless the file is in error. Null: none.
+void Set_Nachweis_Scope_Writer(int (*writer)(FILE* file));
+
 // One run of the verification library: writes "NWIN.TMP" (setting the
-// program's actions and verifications aside), reads the actions back, runs
+// program's actions and verifications aside; the detail points' scopes
+// last), reads the actions back, runs
 // the axis points and then the support points, puts the program's actions
 // and verifications back and removes the file; then links the result nodes
 // made to the program's tree. The result of the linking (1); 0 when the

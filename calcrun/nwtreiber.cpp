@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bexacalc/clcbexa.h"
+#include "bexalib/respoint.h"
 #include "bexalib/system0.h"
 #include "calcrun/achslager.h"
 #include "calcrun/calcmsg.h"
@@ -30,6 +31,7 @@
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/superpos/nwcalc.h"
+#include "tarvextr/results/nwdetail.h"
 #include "tarvextr/results/nwdp.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/results/nwpoints.h"
@@ -539,6 +541,7 @@ struct Nwtreiber_Guard {
     Reset_App_Hooks();
     Get_App_Hooks().Point_Values_NW = nullptr;  // the reset keeps it
     Set_NW_List_File(nullptr);
+    Clear_Detail_Records();
     Free_Detail_Point_Tables();
     if (tree) {
       if (Current_Nachweise() == tree) Set_Current_Nachweise(nullptr);
@@ -588,6 +591,29 @@ void Collect_Pairs(const Seite& s, int points) {
   }
 }
 
+Detail_Record Scope_Record(const Nwl_Auswahl& a) {
+  Detail_Record r{};
+  r.index = -1;
+  for (int n = 0; n < 18; ++n) r.options[n] = a.s[n];
+  return r;
+}
+
+// The block of the side: the support run's nodes and points ("4DETAILPOINTS",
+// three coordinates a point), the axis run's points ("2DETAILPOINTS", x).
+void Read_Scope_Block(FILE* in, const Seite& s) {
+  const Detail_Record fallback = Scope_Record(s.kind == 2 ? Lager_Default_Auswahl() : Achs_Default_Auswahl());
+  std::rewind(in);
+  Read_Detailpoints_Split(in, s.kind == 2 ? "4DETAILPOINTS" : "2DETAILPOINTS", s.kind == 2 ? 3 : 1, &fallback,
+                          nullptr, 0, &fallback);
+}
+
+// The output selection of a listed point: its scope's 18 switches.
+int Scope_Selection(int i, Nwl_Auswahl* out) {
+  const Detail_Record* r = Get_Detailpoint_Record(i);
+  for (int n = 0; n < 18; ++n) out->s[n] = r->options[n];
+  return 1;
+}
+
 int Calc_Seite(Seite& s) {
   Setup_Seite(&s);
   Nwtreiber_State().seite = &s;
@@ -604,6 +630,9 @@ int Calc_Seite(Seite& s) {
   FILE* in = Open_Component_File("NWIN.TMP", "r");
   const int read = in && Read_Nachweise_Section(in, Current_Einwirkungen(), &guard.tree, &Kind_Getter, nullptr,
                                                 nullptr, 0, 1);
+  // The output scopes of the listed points; a point without one prints as
+  // the side's default. A damaged block keeps what it read.
+  if (read) Read_Scope_Block(in, s);
   if (in) std::fclose(in);
   if (!read) {
     Add_Calc_Message(0, kCalcFehler, kNwtreiberLeseFehler);
@@ -627,6 +656,7 @@ int Calc_Seite(Seite& s) {
     run.point = &Lager_Punkt;
     run.lastfall_count = &Lastfall_Anzahl<2>;
     run.lastfall = &Lastfall_Zeile<2, kLagerWerte>;
+    run.selection = &Scope_Selection;
     h.Point_Values_NW = nullptr;
   } else {
     h.Begin_Gruppe_Result = &Restore_Group_Result;
@@ -640,6 +670,7 @@ int Calc_Seite(Seite& s) {
     run.point = &Achs_Punkt;
     run.lastfall_count = &Lastfall_Anzahl<1>;
     run.lastfall = &Lastfall_Zeile<1, kAchsWerte>;
+    run.selection = &Scope_Selection;
     // The sections of the points and the steel check on them; the steel
     // check reads the component's section exchange file, when there is one.
     Install_Objekt_Section_Provider();
@@ -812,5 +843,53 @@ int Run_Lastfall_Nachweise(int run_flags) {
 int Run_Objekt_Nachweise(int run_flags) {
   Install_Nachweisart_Tabelle();
   Write_Seite(Achs_Seite(), run_flags);
+  // The design kernels find a point's section through the registered set;
+  // it goes with the run.
+  struct Set_Guard {
+    ~Set_Guard() { Free_Detail_Sets(); }
+  } sets;
+  Register_Achs_Detailpoints();  // without room the kernels find no section
   return Calc_Objekt_Nachweise();
+}
+
+int Register_Achs_Detailpoints() {
+  const Detail_Set_Template set{kAchsDetailSet, 1, nullptr, nullptr, 0};
+  if (!Define_Detail_Sets(1, &set)) return 0;
+  // A section's point maps a relative position onto itself.
+  const float origin = 0.0F, unit = 1.0F;
+  for (int a = 0; a < Count_Abschnitt_Records(); ++a)
+    if (!Set_Set_Point(kAchsDetailSet, a, a, &origin, &unit, nullptr)) return 0;
+  for (int i = 0; i < Get_ClcBexa_NumPoints(); ++i) {
+    double local = 0.0;
+    int index = -1;
+    if (!Find_Abschnitt_At_ResultPoint(i, nullptr, &local, &index)) continue;
+    const float relative = static_cast<float>(local);
+    if (!Add_Detailpoint(kAchsDetailSet, index, i, &relative, nullptr)) return 0;
+  }
+  return 1;
+}
+
+Abschnitt* Find_Abschnitt_At_Detailpoint(int n, double* relative, double* x) {
+  int element = -1;
+  float stored = 0.0F;
+  if (!Get_Detailpoint(kAchsDetailSet, n, &element, &stored, nullptr)) return nullptr;
+  Abschnitt* a = Get_Abschnitt_By_Index(element);
+  if (!a) return nullptr;
+  if (relative) *relative = stored;
+  if (x) *x = a->start_x + stored * a->length;
+  return a;
+}
+
+double Get_Detailpoint_X(int n) {
+  double x = 0.0;
+  return Find_Abschnitt_At_Detailpoint(n, nullptr, &x) ? x : -1.0;
+}
+
+int Get_Detailpoint_Abschnittsnummer(int n) {
+  const Abschnitt* a = Find_Abschnitt_At_Detailpoint(n, nullptr, nullptr);
+  return a ? a->number : -1;
+}
+
+AbschnittData* Get_Detailpoint_AbschnittData(int n) {
+  return Get_Abschnitt_Data(Find_Abschnitt_At_Detailpoint(n, nullptr, nullptr));
 }

@@ -17,11 +17,16 @@
 //   Nachweis_Run_Flags       the flags of the library run under way
 //   Nachweis_Run_Filter      whether a verification takes part (the library's filter)
 //   Set_Achs_Detailpunkte    the detail points of the axis run
+//   Register_Achs_Detailpoints, Find_Abschnitt_At_Detailpoint,
+//   Get_Detailpoint_X, Get_Detailpoint_Abschnittsnummer,
+//   Get_Detailpoint_AbschnittData   the axis points as detail-point set 1
 //   Set_Nachweisart_Node_Ops the node operations of a kind in the axis run
 #pragma once
 
 struct Nachweis;
 struct Node_Ops;
+struct Abschnitt;
+struct AbschnittData;
 
 // Both return 1 when the library ran over the points, 0 when the points or
 // verifications could not be read ("Fehler beim Lesen der
@@ -50,6 +55,20 @@ int Nachweis_Run_Filter(Nachweis* verification);
 // no point.
 using Achs_Detailpunkte_Fn = int (*)(double* x, int capacity);
 void Set_Achs_Detailpunkte(Achs_Detailpunkte_Fn fn);
+
+// The axis run registers every axis point n as detail point n of set 1 of
+// the verification library (its section and relative position there), for
+// the lifetime of the run; 0 when the library has no room.
+inline constexpr int kAchsDetailSet = 1;
+int Register_Achs_Detailpoints();
+// Axis point n's section, its relative position and x; null (the outputs
+// untouched) when the set has no such point or its section is gone.
+Abschnitt* Find_Abschnitt_At_Detailpoint(int n, double* relative, double* x);
+// The point's x, -1.0 without the point.
+double Get_Detailpoint_X(int n);
+// The number of the point's section, -1 without; its design data or null.
+int Get_Detailpoint_Abschnittsnummer(int n);
+AbschnittData* Get_Detailpoint_AbschnittData(int n);
 
 // The node operations a verification kind computes its design values with
 // at the axis points (its design driver binds them); null unbinds. A kind

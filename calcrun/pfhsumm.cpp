@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <algorithm>
 #include <string>
 
 #include "calcrun/calcmsg.h"
@@ -97,4 +98,22 @@ void Show_Pfahl_Summary() {
   Show_Utilisation_Value("Pfahlkopfverschiebung      ã = %5.2f", a.kopfverschiebung);
   Show_Utilisation_Value("Pfahlkopfsetzung           ã = %5.2f", a.kopfsetzung);
   Show_Utilisation_Value("Pfahlkopfverdrehung        ã = %5.2f", a.kopfverdrehung);
+}
+
+void Show_Failed_Checks(const std::vector<std::string>& failures) {
+  std::vector<std::string> shown;
+  for (const std::string& failure : failures) {
+    // The window shows no format codes (0xCE and the letter after it).
+    std::string row;
+    for (size_t i = 0; i < failure.size(); ++i) {
+      if (static_cast<unsigned char>(failure[i]) == 0xCE) {
+        ++i;
+        continue;
+      }
+      row += failure[i];
+    }
+    if (std::find(shown.begin(), shown.end(), row) != shown.end()) continue;
+    shown.push_back(row);
+    Show_Calc_Message(kCalcMessageList, 1, row.c_str());  // kind 1: the red row of an error
+  }
 }

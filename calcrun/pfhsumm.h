@@ -5,7 +5,11 @@
 //   Show_Pfahl_Summary, Show_Summary_Line, Show_Utilisation_Line
 //   Show_Summary_Text, Show_Summary_Value           a plain line, a set value
 //   Show_Utilisation_If_Set, Show_Utilisation_Value   a set utilisation
+//   Show_Failed_Checks                              the failed checks as errors
 #pragma once
+
+#include <string>
+#include <vector>
 
 // Writes the summary of Pfh_Ausnutzung into the progress list.
 void Show_Pfahl_Summary();
@@ -26,3 +30,7 @@ void Show_Summary_Value(const char* format, double x);
 // not negative at 2 decimals (-1 stands for not determined).
 void Show_Utilisation_If_Set(const char* format, double u, double allowance);
 void Show_Utilisation_Value(const char* format, double u);
+// Each failed check of the pile's result list once into the window's
+// message list ("Fehler und Warnungen") as an error row, without the list's
+// format codes; no rows when every check held.
+void Show_Failed_Checks(const std::vector<std::string>& failures);

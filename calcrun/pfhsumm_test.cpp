@@ -96,4 +96,25 @@ TEST(PfahlSummary, InternalStabilityOnlyEndsWithTheEarthSupport) {
                        "    Erdwiderlager              ã =  0.20  **........"}));
 }
 
+// Every failed check of the pile's list is one red row of the window's
+// message list ("Fehler und Warnungen"), without format codes and once;
+// the progress list gets nothing; no failure, no row.
+TEST(PfahlSummary, FailedChecksInTheMessageList) {
+  Window w;
+  Show_Failed_Checks({});
+  EXPECT_EQ(Count_Calc_Rows(2), 0);
+  Show_Failed_Checks({"Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten",
+                      "╬bZulässige Pfahlkopfverschiebung╬r wird nicht eingehalten",
+                      "Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten"});
+  ASSERT_EQ(Count_Calc_Rows(2), 2);
+  EXPECT_EQ(Count_Calc_Rows(1), 0);
+  const char* rows[] = {"Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten",
+                        "Zulässige Pfahlkopfverschiebung wird nicht eingehalten"};
+  for (int r = 0; r < 2; ++r) {
+    int style = -1;
+    EXPECT_EQ(std::string(getInfoText(Calc_Text(2), r, &style)), rows[r]) << r;
+    EXPECT_EQ(style, 2) << r;
+  }
+}
+
 }  // namespace

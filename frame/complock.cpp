@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,15 +15,96 @@
 
 namespace {
 
+// A file removed or replaced between its open and its lock is opened again,
+// a few times: someone removing it over and over gets kLock_None.
+constexpr int kLockTries = 8;
+
 struct Lock_State {
-  int fd = -1;
+  int fd = -1;          // the lock file
+  std::string path;     // its Linux path
+  int document = -1;    // the document as it lies, or -1 (none yet)
+  int written = -1;     // the document being written by a save
   void Reset() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
+    for (int* p : {&fd, &document, &written}) {
+      if (*p >= 0) ::close(*p);
+      *p = -1;
+    }
+    path.clear();
   }
 };
 Lock_State g_lock;
 const int kComplockRegistered = Register_State_Reset([] { g_lock.Reset(); });
+
+void Close(int fd) {
+  if (fd >= 0) ::close(fd);
+}
+
+// True when fd is the file that the path names now.
+bool Still_Named(int fd, const std::string& path) {
+  struct stat open_file, named;
+  return ::fstat(fd, &open_file) == 0 && ::stat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+         open_file.st_ino == named.st_ino;
+}
+
+// flock without waiting, again after a signal: 0, or the errno.
+int Try_Flock(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
+}
+
+// The lock file: kLock_Held with *out its descriptor, or kLock_Taken/None.
+int Lock_File(const std::string& path, int* out) {
+  for (int i = 0; i < kLockTries; ++i) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A lock file someone else made may be read-only for us: a read lock
+    // descriptor takes an exclusive flock all the same.
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return kLock_None;
+    const int error = Try_Flock(fd);
+    if (error != 0) {
+      ::close(fd);
+      return error == EWOULDBLOCK ? kLock_Taken : kLock_None;
+    }
+    // Removed while it was opened (by hand, or by the end of the holder):
+    // a lock on a file without a name keeps nobody out.
+    if (Still_Named(fd, path)) {
+      *out = fd;
+      return kLock_Held;
+    }
+    ::close(fd);
+  }
+  return kLock_None;
+}
+
+// The document: kLock_Held with *out its descriptor (-1 when there is no
+// document to lock, or it is no regular file: the reader refuses that), or
+// kLock_Taken.
+int Lock_Document(const std::string& path, int* out) {
+  *out = -1;
+  for (int i = 0; i < kLockTries; ++i) {
+    // Without waiting for a writer of a FIFO.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return kLock_Held;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return kLock_Held;
+    }
+    const int error = Try_Flock(fd);
+    if (error != 0) {
+      ::close(fd);
+      return error == EWOULDBLOCK ? kLock_Taken : kLock_Held;
+    }
+    // A save of the holder renamed a new document into place meanwhile.
+    if (Still_Named(fd, path)) {
+      *out = fd;
+      return kLock_Held;
+    }
+    ::close(fd);
+  }
+  return kLock_Held;
+}
 
 }  // namespace
 
@@ -32,24 +114,29 @@ int Lock_Component() {
   const char* name = Component_File_Name("-.LCK");
   if (!name) return kLock_None;
   const std::string path = Vuk_Find_Path(name);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  // A lock file someone else made may be read-only for us: a read lock
-  // descriptor takes an exclusive flock all the same.
-  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return kLock_None;
-  int r;
-  while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-  }
-  if (r != 0) {
-    const bool taken = errno == EWOULDBLOCK;
-    ::close(fd);
-    return taken ? kLock_Taken : kLock_None;
-  }
+  int fd = -1;
+  const int result = Lock_File(path, &fd);
+  if (result != kLock_Held) return result;
   g_lock.fd = fd;
+  g_lock.path = path;
+  const char* document = Component_File_Name("-.INP");
+  if (document && Lock_Document(Vuk_Find_Path(document), &g_lock.document) == kLock_Taken) {
+    // The holder's lock file was removed by hand: the one made here goes too.
+    Remove_Component_Lock();
+    return kLock_Taken;
+  }
+  VUK_At_Exit(Remove_Component_Lock);
   return kLock_Held;
 }
 
 void Unlock_Component() { g_lock.Reset(); }
+
+void Remove_Component_Lock() {
+  // Removed while locked: a program that opened it meanwhile finds it
+  // without a name after its lock and takes a new one.
+  if (g_lock.fd >= 0 && Still_Named(g_lock.fd, g_lock.path)) ::unlink(g_lock.path.c_str());
+  g_lock.Reset();
+}
 
 void Show_Component_Locked() {
   Init_Message();
@@ -58,4 +145,44 @@ void Show_Component_Locked() {
   Fill_Message("wird schon in einem anderen Programm bearbeitet.");
   Fill_Message("Es wird hier nicht geöffnet.");
   Draw_Message();
+}
+
+void Lock_Document_Written(FILE* f) {
+  if (g_lock.fd < 0 || !f) return;
+  Close(g_lock.written);
+  g_lock.written = -1;
+  // An own descriptor: the lock stays when the writer closes the file.
+  const int fd = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return;
+  if (Try_Flock(fd) != 0) {
+    ::close(fd);
+    return;
+  }
+  g_lock.written = fd;
+}
+
+void Keep_Document_Lock(bool written) {
+  if (written && g_lock.written >= 0) {
+    Close(g_lock.document);
+    g_lock.document = g_lock.written;
+  } else {
+    Close(g_lock.written);
+  }
+  g_lock.written = -1;
+}
+
+int Remove_Stale_Temp_Files() {
+  if (g_lock.fd < 0) return 0;
+  const std::string id = Get_Component_Id();
+  const size_t name_at = Vuk_Name_Part(id);
+  const std::string dir = name_at > 0 ? id.substr(0, name_at) : std::string();
+  int removed = 0;
+  // The files this program writes beside the document through a temporary
+  // file of that name (Vuk_Write_File, Vuk_Copy_File, the change test).
+  for (const char* suffix : {"-.INP", ".bak", "-inp.bak", "-pfh.bak", "-pfh.cmp", "-pfh.clcbak"}) {
+    const std::string hidden = "." + id.substr(name_at) + suffix + ".";
+    for (const std::string& name : Vuk_Find_Files(dir + hidden + "??????"))
+      if (Vuk_Remove((dir + name).c_str()) == 0) ++removed;
+  }
+  return removed;
 }

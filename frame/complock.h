@@ -1,26 +1,55 @@
 // The lock of the component a program edits. Two programs on one component
 // would each save their own state over the other's (the second save wins
 // without a word), so the program holds an advisory lock (flock) on the file
-// identifier + "-.LCK" beside the document from its start until the process
-// ends. A second program finds the component locked and ends with a box
-// naming it before it reads the document. The system drops the lock of a
-// process that ended in any way, so a lock file left behind blocks nobody.
+// identifier + "-.LCK" beside the document, and on the document itself, from
+// its start until the process ends. A second program finds the component
+// locked and ends with a box naming it before it reads the document. The
+// system drops the locks of a process that ended in any way, so a lock file
+// left behind blocks nobody.
 //
-//   Lock_Component, Unlock_Component, Show_Component_Locked
+// Lock files get deleted by hand: after taking a lock the program checks that
+// the file it locked is still the one under that name (else it locks the new
+// one), and the lock on the document holds even while the lock file is gone.
+// A save renames a new document into place; the lock moves to the new file
+// with it (Lock_Document_Written, Keep_Document_Lock). At an orderly end the
+// lock file is removed while it is still locked.
+//
+//   Lock_Component, Unlock_Component, Remove_Component_Lock,
+//   Show_Component_Locked, Lock_Document_Written, Keep_Document_Lock,
+//   Remove_Stale_Temp_Files
 #pragma once
+
+#include <cstdio>
 
 inline constexpr int kLock_Held = 1;    // this program holds the lock
 inline constexpr int kLock_Taken = 0;   // another program holds it
 inline constexpr int kLock_None = -1;   // no lock file can be made (read-only folder)
 
 // Takes the lock of the current component (Set_Component_Id) without
-// waiting. kLock_Held, kLock_Taken, or kLock_None when the lock file can be
-// neither created nor opened (a folder the program cannot write holds no
-// document it could save either) or its file system has no locks. Taking it
-// again while held is kLock_Held.
+// waiting: the lock file, then the document when it exists. kLock_Held,
+// kLock_Taken when another program holds either, or kLock_None when the lock
+// file can be neither created nor opened (a folder the program cannot write
+// holds no document it could save either) or its file system has no locks.
+// Taking it again while held is kLock_Held. Held, the lock file is removed
+// at the process end (VUK_At_Exit).
 int Lock_Component();
 // Gives the lock up (the file stays).
 void Unlock_Component();
+// Removes the lock file when it is still the one this program locked, then
+// gives the lock up. Nothing when the lock is not held.
+void Remove_Component_Lock();
 // The box "Das Bauteil" / identifier / "wird schon in einem anderen
 // Programm bearbeitet." / "Es wird hier nicht geöffnet.".
 void Show_Component_Locked();
+// Called by the writer of the document with the new file still open beside
+// it: locks that file, so that the lock is already on it when it is renamed
+// over the document. Nothing while the component is not locked.
+void Lock_Document_Written(FILE* f);
+// After the save: written, the lock taken by Lock_Document_Written replaces
+// the one on the old document; not written, it is dropped.
+void Keep_Document_Lock(bool written);
+// With the lock held: removes the hidden temporary files that a save of the
+// component's files left beside them when its process was killed
+// (".<name><suffix>.XXXXXX" for the document, its copies and backups); no
+// other program writes them while the lock is held. The count removed.
+int Remove_Stale_Temp_Files();

@@ -6,8 +6,9 @@
 #pragma once
 
 // Keeps what the user changed and did not save: the current state is
-// written into the change test's backup ("<id>-pfh.bak"); the input document
-// stays as it was saved. A box (standard error, transcript) tells where the
+// written as the kept edits "<id>.bak" (or into TEMP, Keep_Unsaved_Edits),
+// which the next start offers (Offer_Kept_Edits); the input document stays
+// as it was saved. A box (standard error, transcript) tells where the
 // changes are, or that there were none. The process then ends with a
 // non-zero status (events.h).
 void Keep_Changes_At_Termination();

@@ -1,6 +1,7 @@
 // The end asked from outside with nobody to answer: the unsaved change
-// goes into the change test's backup, the document stays as saved, and the
-// process ends non-zero.
+// goes into the kept edits ".bak" (not the working copy "-pfh.bak", which
+// the next start writes anew), the document stays as saved, and the process
+// ends non-zero.
 #include "frame/endrequest.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,10 @@ TEST(EndRequest, NobodyToAnswerKeepsTheChangeInTheBackupAndEndsNonZero) {
   const Shown_Message_Box& box = Shown_Message_Boxes().back();
   ASSERT_GE(box.lines.size(), 2u);
   EXPECT_EQ(box.lines[1], "Die ungesicherten Änderungen stehen in");
-  EXPECT_NE(box.lines[2].find("Bauteil-pfh.bak"), std::string::npos) << box.lines[2];
+  EXPECT_EQ(box.lines[2], program.File(".bak"));
 
   EXPECT_EQ(testing_files::Read_All(document), testing_files::Read_All(saved)) << "the document stays as saved";
-  EXPECT_DOUBLE_EQ(Diameter_In(program, program.File("-pfh.bak")), 0.95) << "the change is in the backup";
+  EXPECT_DOUBLE_EQ(Diameter_In(program, program.File(".bak")), 0.95) << "the change is kept";
 }
 
 }  // namespace endrequest_test

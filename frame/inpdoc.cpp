@@ -1,5 +1,6 @@
 #include "frame/inpdoc.h"
 
+#include <cerrno>
 #include <string>
 
 #include "bexalib/editors.h"
@@ -26,6 +27,9 @@
 #include "tarvextr/actions/tarvctx.h"
 
 namespace {
+
+// The data version this program writes and the newest it reads.
+constexpr int kDocumentDataVersion = 1;
 
 int Data_Version_To_Write() {
   const Frame_Values& fr = Frame();
@@ -172,8 +176,10 @@ int Load_Input_Document() {
     PrintMessage("Die Eingabedatei\n%s\nexistiert nicht !!!", name.c_str());
     return 0;
   }
-  FILE* f = Vuk_Fopen(name.c_str(), "r");
+  // A FIFO or a device in its place would block the start.
+  FILE* f = Vuk_Open_Regular(name.c_str(), "r");
   if (!f) {
+    PrintMessage("Die Eingabedatei\n%s\nist nicht lesbar (%s) !!!", name.c_str(), Vuk_Error_Text(errno).c_str());
     Show_Read_Error(nullptr);
     return 0;
   }
@@ -192,6 +198,12 @@ int Read_Version_Line(FILE* f) {
   if (std::fscanf(f, " %d", &version) != 1) return 1;
   int data_version = 0;
   if (!Read_Int_Line(f, &data_version, 1)) return 1;
+  // Written by a newer program: its chapters may hold what this one cannot
+  // read, and a save would stamp them with this program's version.
+  if (data_version > kDocumentDataVersion) {
+    PrintMessage("Alte Programmversion -> kann Daten nicht lesen!");
+    return 1;
+  }
   fr.document_version = version;
   fr.data_version_read = data_version;
   return 0;

@@ -1,6 +1,7 @@
 #include "frame/inpdoc.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <sstream>
@@ -306,6 +307,40 @@ TEST(InputDocumentTest, NewerGlobalDataIsRefusedAndEndsTheStart) {
   EXPECT_EQ(Box_Lines(), expected);
 }
 
+// A document of a newer data version than this program writes (1) is
+// refused: read as current and saved, it would carry the newer program's
+// chapters with this one's version.
+TEST(InputDocumentTest, ANewerDataVersionIsRefused) {
+  Started_Program program;
+  std::string doc = Defaults_Document();
+  const size_t line_end = doc.find('\n');
+  ASSERT_EQ(doc.substr(0, line_end), "0 1");
+  for (const char* version : {"0 2", "0 99"}) {
+    const size_t shown = Box_Lines().size();
+    ASSERT_TRUE(Write_All(program.File("-.INP"), version + doc.substr(line_end)));
+    EXPECT_EQ(Load_Input_Document(), 0) << version;
+    const std::vector<std::string> all = Box_Lines();
+    const std::vector<std::string> lines(all.begin() + static_cast<long>(shown), all.end());
+    ASSERT_GE(lines.size(), 3u) << version;
+    EXPECT_EQ(lines[0], "Alte Programmversion -> kann Daten nicht lesen!") << version;
+    EXPECT_EQ(lines[1], "Lesefehler [Versionsnummer] !!!") << version;
+    EXPECT_EQ(lines.back(), "Lesefehler !!!") << version;
+  }
+  ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
+  EXPECT_EQ(Load_Input_Document(), 1) << "its own version";
+}
+
+// A FIFO in place of the document would block the start until a writer
+// came; it is refused at once with its name.
+TEST(InputDocumentTest, WhatIsNoRegularFileIsRefused) {
+  Started_Program program;
+  ASSERT_EQ(::mkfifo(program.File("-.INP").c_str(), 0644), 0);
+  EXPECT_EQ(Load_Input_Document(), 0);
+  const std::vector<std::string> expected = {"Die Eingabedatei", program.File("-.INP"),
+                                             "ist nicht lesbar (keine gewöhnliche Datei) !!!", "Lesefehler !!!"};
+  EXPECT_EQ(Box_Lines(), expected);
+}
+
 TEST(InputDocumentTest, WithoutDocumentTheTemplateIsRead) {
   Started_Program program;
   EXPECT_EQ(Load_Input_Document(), 0);
@@ -410,12 +445,15 @@ TEST(InputDocumentTest, StoredFlagsWithoutTheChapterBitKeepTheDataVersionRead) {
   const size_t at = doc.find("\n27\n");
   ASSERT_NE(at, std::string::npos);
   doc.replace(at, 4, "\n26\n");
-  doc.replace(0, 3, "0 5");
+  // An older data version than the program's 1 (a newer one is refused),
+  // read from the document itself: the program's flags without bit 2.
+  doc.replace(0, 3, "0 0");
+  Frame().nw_flags &= ~kNwFlag_Ini;
   Stream in(doc);
   ASSERT_EQ(Read_Input_Document(in.f), 0);
   EXPECT_EQ(Frame().nw_flags, 26);
   const std::string again = Defaults_Document();
-  EXPECT_EQ(again.substr(0, 4), "0 5\n");
+  EXPECT_EQ(again.substr(0, 4), "0 0\n");
   // Without bit 1 the chapter is no longer written.
   EXPECT_EQ(again.find("#SPECIALPOINTS"), std::string::npos);
 }

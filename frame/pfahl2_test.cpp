@@ -36,6 +36,7 @@
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/pfh_generierung.h"
+#include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "outlist/outlist.h"
 #include "tarvextr/actions/nchwdata.h"
@@ -51,6 +52,7 @@
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/superpos/nwcalc.h"
 #include "tarvextr/results/resnode.h"
+#include "vank/querschnitt.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/actions/tarvctx.h"
 
@@ -68,8 +70,9 @@ std::string Source(const std::string& name) {
 
 using frame_testing::Head_Load;
 
-// The example as the program writes it from its input.
-std::string Pfahl2_Document() {
+// The example as the program writes it from its input (other head loads:
+// the axial forces of LF 1 and LF 2 and LF 2's horizontal force).
+std::string Pfahl2_Document(double n1 = 1000.0, double n2 = 200.0, double h2 = 100.0) {
   PfahlDaten& p = *Current_Pfahl();
   p.pile_kind = kBohrpfahl;
   p.head[0] = p.head[1] = p.head[2] = 0.0;
@@ -89,20 +92,26 @@ std::string Pfahl2_Document() {
   pile->length = 20.0;
   New_Abschnitt(pile);
   Update_Abschnitt_Positions();
-  Get_Abschnitt_Data(pile)->querschnitt.a = 0.05;  // "Stahlrandabstand" 5 cm
-  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  // "Stahlrandabstand" 5 cm, entered as the section editor does: the
+  // reinforcement's positions follow it.
+  AbschnittQuerschnitt& section = Get_Abschnitt_Data(pile)->querschnitt;
+  section.a = 0.05;
+  Update_Querschnitt_Geometrie(&section);
+  // Subclass 1, as the program keeps a permanent action once it has
+  // written the actions for the calculation.
+  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 1, 1, 1, "G", 0, nullptr);
   Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
-  Head_Load(g, 1, "LF 1", 1000.0, 0.0);
-  Head_Load(q, 2, "LF 2", 200.0, 100.0);
+  Head_Load(g, 1, "LF 1", n1, 0.0);
+  Head_Load(q, 2, "LF 2", n2, h2);
   return Written([](FILE* f) { EXPECT_EQ(Write_Input_Document(f), 0); });
 }
 
 // The example written by a program of its own, every state reset after it.
-std::string Fresh_Pfahl2_Document() {
+std::string Fresh_Pfahl2_Document(double n1 = 1000.0, double n2 = 200.0, double h2 = 100.0) {
   std::string doc;
   {
     Started_Program program;
-    doc = Pfahl2_Document();
+    doc = Pfahl2_Document(n1, n2, h2);
   }
   Reset_All_State();
   return doc;
@@ -198,15 +207,19 @@ int Generated_Collectives(int verification, int group, FILE* f) {
 }
 
 // No row of the message list in red (style 2).
-bool No_Error_Row() {
+// The red rows of the calculation window's error list.
+std::vector<std::string> Error_Rows() {
+  std::vector<std::string> rows;
   InfoText* list = Calc_Text(2);
   for (int r = 0; r < nInfoTextRows(list); ++r) {
     int style = -1;
-    getInfoText(list, r, &style);
-    if (style == 2) return false;
+    const char* text = getInfoText(list, r, &style);
+    if (style == 2) rows.emplace_back(text ? text : "");
   }
-  return true;
+  return rows;
 }
+
+
 
 TEST(Pfahl2, CalculatedFromItsDocument) {
   std::string doc = Fresh_Pfahl2_Document();
@@ -220,7 +233,8 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
 
   ASSERT_NE(Run_Calculation(), 0);
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2_BOP.EIN")).rfind("V2\n", 0), 0u) << "the factor file";
-  EXPECT_TRUE(No_Error_Row());
+  // No red row but the checks that the pile's list names as failed.
+  EXPECT_EQ(Error_Rows(), Pfh_Liste_Fehlermeldungen());
   // Values per point: axis 42, its envelope 39 MAX and 39 MIN; supports 14
   // and 28; one row per load case (LF 1, LF 2 and the generated skin
   // friction "qs,k"), one per action (G, Q) of the envelopes.
@@ -327,6 +341,88 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
 
 // ESC and "yes" at the first verification's row: the run ends without
 // results and leaves none of its files, the program's actions in place.
+size_t Count_Of(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// One verdict in every place, for the example, the example with LF 2's
+// horizontal force raised to 400 kN and a tension pile (LF 1 and LF 2
+// pull), each with its reinforcement designed: each check the pile's list
+// names as failed is named once in that list's summary, once in the
+// component's conclusion, in the row of its verification there and once in
+// the calculation window's error list; designed reinforcement is never
+// called insufficient; a run without failure says so in both conclusions.
+// The same, with the design (the first verification) given the collective
+// of GZ 1B too, so that the pile's reinforcement is designed.
+int Generated_Collectives_With_Design(int verification, int group, FILE* f) {
+  return Generated_Collectives(verification == 0 ? 1 : verification, group, f);
+}
+
+TEST(Pfahl2, OneVerdictInEveryPlace) {
+  struct Case {
+    const char* name;
+    double n1, n2, h2;
+  } cases[] = {
+      {"example", 1000.0, 200.0, 100.0},
+      {"H = 400 kN", 1000.0, 200.0, 400.0},
+      {"tension pile", -1000.0, -200.0, 100.0},
+  };
+  for (const Case& c : cases) {
+    const std::string doc = Fresh_Pfahl2_Document(c.n1, c.n2, c.h2);
+    Started_Program program;
+    ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
+    Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives_With_Design);
+    ASSERT_NE(Run_Calculation(), 0) << c.name;
+    const std::string pile = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+    ASSERT_NE(pile.find("Extremale Ergebnisse Biegebemessung"), std::string::npos) << c.name << ": designed";
+    Frame().stale &= ~kStale_Results;
+    std::filesystem::copy_file(Source("resview/data/BEXATAB.DEF"), program.dir.File("BEXATAB.DEF"));
+    FILE* f = std::fopen(program.dir.File("Pfahl2XTMP.OLI").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    Write_Output_List(f);
+    std::fclose(f);
+    const std::string list = Read_All(program.dir.File("Pfahl2XTMP.OLI"));
+    const size_t table = list.find("Abschnittsweise Zusammenstellung"), fazit = list.find("\n Fazit\n");
+    const size_t summary = pile.find("Zusammenfassung\n");
+    ASSERT_NE(table, std::string::npos) << c.name;
+    ASSERT_NE(fazit, std::string::npos) << c.name;
+    ASSERT_NE(summary, std::string::npos) << c.name;
+    const std::string rows = list.substr(table, fazit - table), conclusion = list.substr(fazit);
+    EXPECT_EQ(list.find("reicht nicht aus"), std::string::npos) << c.name << ": the design is its result";
+    // The pile's shear design applies the minimum stirrups, and its list
+    // says so.
+    const size_t options = pile.find("Nachweisparameter");
+    ASSERT_NE(options, std::string::npos) << c.name;
+    EXPECT_NE(pile.find(" mit Schubmindestbewehrung", options), std::string::npos) << c.name;
+    EXPECT_EQ(pile.find("ohne Schubmindestbewehrung"), std::string::npos) << c.name;
+    const std::vector<std::string>& failed = Pfh_Liste_Fehlermeldungen();
+    // In sand the bedding below the head exceeds the characteristic earth
+    // resistance in each of them (see the example's README).
+    EXPECT_GE(failed.size(), 1u) << c.name;
+    const std::vector<std::string> errors = Error_Rows();
+    for (const std::string& text : failed) {
+      EXPECT_EQ(Count_Of(pile.substr(summary), "╬/o╬r " + text), 1u) << c.name << ": " << text;
+      EXPECT_EQ(Count_Of(conclusion, "╬/o╬r " + text + "\n"), 1u) << c.name << ": " << text;
+      EXPECT_NE(rows.find(text.substr(0, 30)), std::string::npos) << c.name << ": " << text;
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), text), 1) << c.name << ": " << text;
+    }
+    EXPECT_EQ(errors.size(), failed.size()) << c.name;
+    // A row that is not ok says why.
+    for (size_t at = rows.find("╬bnein"); at != std::string::npos; at = rows.find("╬bnein", at + 1)) {
+      std::string rest = rows.substr(at + 6, rows.find('\n', at) - at - 6);
+      rest.erase(0, rest.find_first_not_of(' '));
+      EXPECT_FALSE(rest.empty() || rest[0] == '\n') << c.name << ": " << rows.substr(at, 80);
+    }
+    const bool none = failed.empty();
+    EXPECT_EQ(pile.find("Alle Nachweise konnten erfolgreich durchgeführt werden.") != std::string::npos, none)
+        << c.name;
+    EXPECT_EQ(conclusion.find("Alle Nachweise konnten an allen Abschnitten erfolgreich") != std::string::npos, none)
+        << c.name;
+  }
+}
+
 TEST(Pfahl2, AbortInTheVerificationStepLeavesNoRunFiles) {
   std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
@@ -368,6 +464,13 @@ int Stale_Steel_Section(const Nachweis*, Stp_Daten* d) {
   return 1;
 }
 
+// A detail point 5 m below the head whose output scope lists everything
+// (the pile's own point leaves the section and the load cases out).
+void Add_Listed_Detail_Point() {
+  Add_Member_Detail_Point(1, 0, 5.0);
+  Detail_Point_Tables().members.back().kind = kScopeMaximal;
+}
+
 // A detail point 5 m below the head gets its list in the axis run: its
 // name, the load cases and the rows of the verifications' combinations.
 TEST(Pfahl2, DetailPointListedInTheAxisRun) {
@@ -375,7 +478,7 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   Started_Program program;
   ASSERT_TRUE(Load_Pfahl2(program, doc));
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
-  Add_Member_Detail_Point(1, 0, 5.0);
+  Add_Listed_Detail_Point();
   // A steel list an earlier run wrote: this run has no steel verification,
   // so the result list must not include it.
   Get_Stp_Quelle().build = &Stale_Steel_Section;
@@ -445,6 +548,48 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   }
 }
 
+// The output scope of a detail point selects what its list holds: the
+// maximal scope everything, a scope with every switch off only the point's
+// name and its verification headings' frames, the pile's own point (the
+// scope the pile gives its point: no section description, no load-case
+// table) the combination rows without the tables before them.
+TEST(Pfahl2, ThreeScopesOfADetailPointGiveThreeLists) {
+  struct Scope {
+    const char* name;
+    int kind;  // kScopeMaximal, or kScopeIndividual with `settings`
+    bool all_off;
+    bool description, load_cases, combinations;
+  };
+  const Scope scopes[] = {
+      {"maximal", kScopeMaximal, false, true, true, true},
+      {"every switch off", kScopeIndividual, true, false, false, false},
+      {"the pile's point", kScopeIndividual, false, false, false, true},
+  };
+  std::vector<std::string> lists;
+  for (const Scope& c : scopes) {
+    Reset_All_State();  // no point of the run before in the document
+    std::string doc = Fresh_Pfahl2_Document();
+    Started_Program program;
+    ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
+    Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+    Add_Member_Detail_Point(1, 0, 5.0);
+    Detail_Member_Point& point = Detail_Point_Tables().members.back();
+    point.kind = c.kind;
+    if (c.all_off) point.settings = Oli_Props{};
+    ASSERT_NE(Run_Calculation(), 0) << c.name;
+    const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+    EXPECT_NE(list.find("Detailnachweispunkt bei z = 5.00 m"), std::string::npos) << c.name;
+    EXPECT_EQ(list.find(" Querschnittsbeschreibung\n") != std::string::npos, c.description) << c.name;
+    EXPECT_EQ(list.find(" Lastfallergebnisse\n") != std::string::npos, c.load_cases) << c.name;
+    EXPECT_EQ(list.find("max N ") != std::string::npos, c.combinations) << c.name;
+    lists.push_back(list);
+  }
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_NE(lists[0], lists[1]);
+  EXPECT_NE(lists[0], lists[2]);
+  EXPECT_NE(lists[1], lists[2]);
+}
+
 // A design driver's node operations for GZ 1B in place of a real one: one
 // node value per point, the collective's N, flagged at every point.
 int Node_N(NachweisDaten*, int, const double* row, double* node_row, Lastkollektiv*, const ExtrSlot*) {
@@ -462,7 +607,7 @@ TEST(Pfahl2, SummariesOfTheDetailPointForAKindWithNodeOperations) {
   Started_Program program;
   ASSERT_TRUE(Load_Pfahl2(program, doc));
   Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
-  Add_Member_Detail_Point(1, 0, 5.0);
+  Add_Listed_Detail_Point();
   Node_Ops ops{};
   ops.n_nw = 1;
   ops.Lastkollektiv_Node = &Node_N;

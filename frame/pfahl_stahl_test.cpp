@@ -58,7 +58,9 @@ std::string Steel_Pile_Document() {
   pile->length = 15.0;
   New_Abschnitt(pile);
   Update_Abschnitt_Positions();
-  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
+  // Subclass 1, as the program keeps a permanent action once it has
+  // written the actions for the calculation.
+  Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 1, 1, 1, "G", 0, nullptr);
   Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
   Axial_Head_Load(g, 1, "LF 1", 500.0);
   Axial_Head_Load(q, 2, "LF 2", 100.0);

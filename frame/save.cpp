@@ -1,9 +1,14 @@
 #include "frame/save.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "calcrun/clcrun.h"
+#include "frame/complock.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "itools/compfile.h"
@@ -42,9 +47,17 @@ struct Copy_Writing {
   ~Copy_Writing() { Frame().copy_writing = old; }
 };
 
-int Write_Input_Document_To(FILE* f, void*) { return Write_Input_Document(f) == 0; }
+// The component's lock goes with the new file when it is renamed in place.
+int Write_Input_Document_To(FILE* f, void*) {
+  Lock_Document_Written(f);
+  return Write_Input_Document(f) == 0;
+}
 
-int Write_Document_Safely() { return Write_File_Safely(Frame().document_name.c_str(), Write_Input_Document_To, nullptr); }
+int Write_Document_Safely() {
+  const int written = Write_File_Safely(Frame().document_name.c_str(), Write_Input_Document_To, nullptr);
+  Keep_Document_Lock(written != 0);
+  return written;
+}
 
 // Writes "VIEW.OLI" with the writer, hands it to the viewer or the printer
 // and removes it; a file that cannot be opened is handed to nobody.
@@ -52,25 +65,14 @@ void Hand_Over_View_List(int (*writer)(FILE*), bool print) {
   Hand_Over_Output_List(Open_Output_List(-1), kViewList, writer, print);
 }
 
-// After a failed save: the whole current state as the backup ".bak" beside
-// the document, or, where that cannot be written either, as a file in TEMP;
-// a box says where the edits are.
+int Write_Document_Backup_To(FILE* f, void*) {
+  Copy_Writing copy;
+  return Write_Input_Document(f) == 0;
+}
+
+// After a failed save: a box says where the edits are.
 void Keep_Edits_In_Backup() {
-  std::string kept;
-  if (Write_Document_Backup() == 0) {
-    const char* name = Component_File_Name(".bak");
-    kept = name ? name : "";
-  } else {
-    char name[kMaxFileName + 1];
-    FILE* f = Make_Temp_File_Name(name) ? Vuk_Fopen(name, "w") : nullptr;
-    int result = 1;
-    if (f) {
-      Copy_Writing copy;
-      result = Write_Input_Document(f);
-      result = std::fclose(f) == 0 ? result : 1;
-    }
-    if (result == 0) kept = name;
-  }
+  const std::string kept = Keep_Unsaved_Edits();
   Init_Message();
   Fill_Message("Die Eingabedatei wurde nicht gespeichert.");
   if (kept.empty()) {
@@ -80,6 +82,32 @@ void Keep_Edits_In_Backup() {
     Fill_Message("%s", kept.c_str());
   }
   Draw_Message();
+}
+
+// Writes the list into the open file f (null: it could not be opened) and
+// closes it; true when every byte went in. Otherwise a box names the file
+// and the reason, and the end's status says output was lost.
+bool Close_Written_List(FILE* f, int (*writer)(FILE*), const std::string& name) {
+  int error = errno;
+  bool written = f != nullptr;
+  if (f) {
+    errno = 0;
+    writer(f);
+    written = !std::ferror(f);
+    error = errno;
+    if (std::fclose(f) != 0) {
+      written = false;
+      error = errno;
+    }
+  }
+  if (written) return true;
+  Vuk_Mark_Output_Lost();
+  Init_Message();
+  Set_Message_Title("Druckliste");
+  Fill_Message("Die Druckliste wurde nicht geschrieben:");
+  Fill_Message("%s: %s", name.c_str(), Vuk_Error_Text(error ? error : EIO).c_str());
+  Draw_Message();
+  return false;
 }
 
 int Save_With_Hooks() {
@@ -145,15 +173,83 @@ int Write_Document_Copy(FILE* f) {
 }
 
 int Write_Document_Backup() {
-  FILE* f = Open_Component_File(".bak", "w");
-  if (!f) return 1;
-  int result;
-  {
-    Copy_Writing copy;
-    result = Write_Input_Document(f);
+  const char* name = Component_File_Name(".bak");
+  if (!name) return 1;
+  // Written as the document is: a backup cut short must never stand there.
+  const std::string backup = name;
+  return Write_File_Safely(backup.c_str(), Write_Document_Backup_To, nullptr) ? 0 : 1;
+}
+
+std::string Keep_Unsaved_Edits() {
+  if (Write_Document_Backup() == 0) {
+    const char* name = Component_File_Name(".bak");
+    return name ? name : "";
   }
-  std::fclose(f);
-  return result;
+  char name[kMaxFileName + 1];
+  if (!Make_Temp_File_Name(name)) return {};
+  if (Write_File_Safely(name, Write_Document_Backup_To, nullptr)) return name;
+  Vuk_Remove(name);
+  return {};
+}
+
+namespace {
+
+bool Newer(const timespec& a, const timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// The kept edits are not taken: they move to a name of their own (the time
+// they were kept), so that the next kept edits cannot overwrite them.
+std::string Set_Kept_Edits_Aside(const std::string& kept, time_t when) {
+  char stamp[32];
+  struct tm local;
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", localtime_r(&when, &local));
+  const std::string aside = kept.substr(0, kept.size() - 4) + "-" + stamp + ".bak";
+  return Vuk_Rename(kept.c_str(), aside.c_str()) == 0 ? aside : kept;
+}
+
+}  // namespace
+
+int Offer_Kept_Edits() {
+  const char* name = Component_File_Name(".bak");
+  if (!name) return 1;
+  const std::string kept = name;
+  const std::string& document = Frame().document_name;
+  struct stat kept_st, document_st;
+  if (::stat(Vuk_Find_Path(kept).c_str(), &kept_st) != 0 || !S_ISREG(kept_st.st_mode)) return 1;
+  if (::stat(Vuk_Find_Path(document).c_str(), &document_st) == 0 &&
+      (!Newer(kept_st.st_mtim, document_st.st_mtim) || !Files_Differ(kept.c_str(), document.c_str())))
+    return 1;
+  char when[32];
+  struct tm local;
+  std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", localtime_r(&kept_st.st_mtime, &local));
+  Init_Message();
+  Set_Message_Title("Ungesicherte Änderungen");
+  Fill_Message("Ungesicherte Änderungen vom %s,", when);
+  Fill_Message("jünger als das Eingabedokument, stehen in");
+  Fill_Message("%s", kept.c_str());
+  Fill_Message("Sollen sie übernommen werden?");
+  if (!Answer_is_Yes(0)) {
+    const std::string aside = Set_Kept_Edits_Aside(kept, kept_st.st_mtime);
+    Init_Message();
+    Fill_Message("Es gilt das Eingabedokument. Die Änderungen bleiben in");
+    Fill_Message("%s", aside.c_str());
+    Draw_Message();
+    return 1;
+  }
+  FILE* f = Vuk_Open_Regular(kept.c_str(), "r");
+  const int failed = f ? Read_Input_Document(f) : 1;
+  if (f) std::fclose(f);
+  if (!failed) {
+    Frame().module_data_changed = 1;
+    return 1;
+  }
+  Init_Message();
+  Fill_Message("Die Änderungen in");
+  Fill_Message("%s", kept.c_str());
+  Fill_Message("sind nicht lesbar; es gilt das Eingabedokument.");
+  Draw_Message();
+  return Load_Input_Document();
 }
 
 void Remove_Document_Backup() { Remove_Component_File(".bak"); }
@@ -227,32 +323,25 @@ FILE* Open_Output_List(int mode) {
 }
 
 int Write_Output_List_File(int mode) {
-  FILE* f = Open_Output_List(mode);
-  if (!f) return 0;
-  Write_Output_List(f);
-  std::fclose(f);
+  const char* name = Component_File_Name(mode < 0 ? kViewList : "-.OLI");
+  Close_Written_List(Open_Output_List(mode), Write_Output_List, name ? name : "-.OLI");
   return 0;
 }
 
 int Write_Component_Output_List() { return Write_Output_List_File(1); }
 
 int Write_View_Output_List() {
-  FILE* f = Open_Output_List(-1);
-  if (!f) return 0;
-  Write_Output_List_View(f);
-  std::fclose(f);
+  const char* name = Component_File_Name(kViewList);
+  Close_Written_List(Open_Output_List(-1), Write_Output_List_View, name ? name : kViewList);
   return 0;
 }
 
 void Hand_Over_Output_List(FILE* f, const char* suffix, int (*writer)(FILE*), bool print) {
-  if (f) {
-    writer(f);
-    const bool written = std::fclose(f) == 0;
-    const char* name = Component_File_Name(suffix);
-    if (written && name) {
-      if (print) Quick_OLI_Print(Get_Component_Id(), name);
-      else Quick_OLI_View(Get_Component_Id(), name);
-    }
+  const char* component_name = Component_File_Name(suffix);
+  const std::string name = component_name ? component_name : suffix;
+  if (Close_Written_List(f, writer, name)) {
+    if (print) Quick_OLI_Print(Get_Component_Id(), name.c_str());
+    else Quick_OLI_View(Get_Component_Id(), name.c_str());
   }
   Remove_Component_File(suffix);
 }

@@ -17,7 +17,7 @@
 //   Save_Input_Document, Save_Input_Document_Only, Write_File_Safely
 //   Before_Save_Hook, After_Save_Hook
 //   Write_Document_Copy, Write_Document_Backup, Remove_Document_Backup,
-//   Document_Changed
+//   Document_Changed, Keep_Unsaved_Edits, Offer_Kept_Edits
 //   End_Editing_Sheet, End_Program, Calculate_Now, Save_As, Show_Global_Help
 //   Open_Output_List, Write_Output_List_File, Write_Component_Output_List,
 //   Write_View_Output_List, Hand_Over_Output_List, View_Output_List, Print_Output_List,
@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // The save command: recalculates first when automatic calculation is on and
 // the results are stale, then writes the document and appends
@@ -51,8 +52,20 @@ int After_Save_Hook(const char* suffix, int written);
 // Writes the document into the stream as a copy (without the desktop's
 // summary list); the writer's result (0 success).
 int Write_Document_Copy(FILE* f);
-// The document as ".bak"; the writer's result, 1 when it cannot be opened.
+// The document as ".bak", written as the document is (Write_File_Safely):
+// a failure leaves the old ".bak". 0 written, else 1.
 int Write_Document_Backup();
+// After a failed save or an end from outside: the whole current state as
+// ".bak" beside the document, or where that cannot be written, as a new
+// file in TEMP. The name of the file that holds it; empty when nothing could
+// be written.
+std::string Keep_Unsaved_Edits();
+// At the start, after the document was read: edits kept in ".bak" that are
+// younger than the document and differ from it are offered in a question
+// (default no). Yes reads them in place of the document (the document on
+// disk stays until a save); no moves them to "<id>-YYYYMMDD-HHMMSS.bak" and
+// says so. 0 only when neither they nor the document could be read.
+int Offer_Kept_Edits();
 void Remove_Document_Backup();
 // 1 when the current document differs from ".bak" (or ".bak" is missing or
 // cannot be compared), 0 when the same. Leaves ".cmp" in place.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "outlist/outlist.h"
+#include "pfahl1/pfahl.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/oliview.h"
@@ -22,6 +24,7 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukpath.h"
 #include "platform/vukstate.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/actions/loadnchw.h"
@@ -272,6 +275,163 @@ TEST(EndTest, AFailedSaveAtTheEndKeepsTheEditsAndAsksAgain) {
   std::filesystem::remove_all(program.File("-.INP"));
   EXPECT_EQ(End_With("click OK\n"), 0);
   EXPECT_EQ(Read_All(program.File("-.INP")), Written([](FILE* f) { Write_Document_Copy(f); }));
+}
+
+// The names in the folder that begin with prefix.
+std::vector<std::string> Entries_Beginning(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& name : testing_files::Entries(dir))
+    if (name.rfind(prefix, 0) == 0) out.push_back(name);
+  return out;
+}
+
+bool Has_Line(const std::string& line) {
+  for (const Shown_Message_Box& box : Shown_Message_Boxes())
+    for (const std::string& l : box.lines)
+      if (l == line) return true;
+  return false;
+}
+
+// A full disk at the end: the backup named as holding the edits is whole or
+// not there, never cut short. With the folder full the edits go whole into
+// TEMP; with nothing writable the box says so and the question comes again.
+TEST(EndTest, AFullDiskAtTheEndNeverLeavesABackupCutShort) {
+  Saved_Program program;
+  Add_Detail_Point();
+  const std::string edits = Written([](FILE* f) { Write_Input_Document(f); });
+  ASSERT_GT(edits.size(), 2000u);
+  ASSERT_TRUE(Write_All(program.File(".bak"), "frühere Sicherung\n"));
+  testing_files::ScratchDir temp;
+  testing_files::EnvGuard temp_env("TEMP", temp.path().c_str());
+  // Every file of the component takes 1000 bytes, then the disk is full.
+  Vuk_Set_File_Fault({program.File(""), 1000});
+  EXPECT_EQ(End_With("click OK\nsheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1);
+  EXPECT_EQ(Read_All(program.File(".bak")), "frühere Sicherung\n") << "the old backup stays whole";
+  EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
+  const std::vector<std::string>& kept = Shown_Message_Boxes().back().lines;
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[1], "Die Eingaben stehen in");
+  EXPECT_EQ(kept[2].rfind(temp.path() + "/VUK", 0), 0u) << kept[2];
+  EXPECT_EQ(Read_All(kept[2]), edits);
+  EXPECT_EQ(Entries_Beginning(program.dir.path(), ".Bauteil"), std::vector<std::string>{}) << "no temporary file left";
+
+  // Nothing can be written anywhere: said so, and asked again.
+  Vuk_Set_File_Fault({"/", 0});
+  EXPECT_EQ(End_With("click OK\nsheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1);
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Die Eingabedatei wurde nicht gespeichert.",
+                                      "Die Eingaben konnten nirgends gesichert werden."}));
+  EXPECT_EQ(Read_All(program.File(".bak")), "frühere Sicherung\n");
+  EXPECT_EQ(Entries_Beginning(temp.path(), "VUK").size(), 1u) << "only the first kept copy";
+  Vuk_Set_File_Fault({});
+}
+
+// A print into a full outbox: each file that did not arrive is named with
+// its reason, and the end's status says output was lost.
+TEST(EndTest, AListThatDoesNotArriveIsNamedAndTheEndSaysSo) {
+  struct Case {
+    const char* name;
+    const char* part;  // of the path that fails
+    const char* lost;  // ends the line naming it
+  } cases[] = {{"the list itself", "0001_BauteilVIEW.OLI", "0001_BauteilVIEW.OLI: kein Platz mehr auf dem Datenträger"},
+               {"its PDF", ".pdf", "0001_BauteilVIEW.pdf: kein Platz mehr auf dem Datenträger"}};
+  for (const Case& c : cases) {
+    Saved_Program program;
+    testing_files::ScratchDir box;
+    testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+    Vuk_Set_File_Fault({c.part, 0});
+    Print_Output_List_Now();
+    Vuk_Set_File_Fault({});
+    ASSERT_FALSE(Shown_Message_Boxes().empty()) << c.name;
+    const std::vector<std::string>& lines = Shown_Message_Boxes().back().lines;
+    ASSERT_EQ(lines.size(), 3u) << c.name;
+    EXPECT_EQ(lines[0], "Die Druckliste wurde nicht vollständig gedruckt.") << c.name;
+    EXPECT_EQ(lines[2], box.path() + "/" + c.lost) << c.name;
+    EXPECT_TRUE(Vuk_Output_Lost()) << c.name;
+    EXPECT_EQ(End_With("click OK\n"), kVukOutputLostStatus) << c.name;
+    Free_Nachweise(Set_Current_Nachweise(nullptr));  // the calculation's tree
+  }
+  // The list could not be written beside the document: nothing is handed over.
+  Saved_Program program;
+  testing_files::ScratchDir box;
+  testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+  Vuk_Set_File_Fault({"VIEW.OLI", 0});
+  View_Output_List();
+  Vuk_Set_File_Fault({});
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                      program.File("VIEW.OLI") + ": kein Platz mehr auf dem Datenträger"}));
+  EXPECT_EQ(testing_files::Entries(box.path()).size(), 0u);
+  EXPECT_EQ(End_With("click OK\n"), kVukOutputLostStatus);
+}
+
+// Edits kept by a signal or a failed save (".bak") younger than the
+// document are offered at the next start; the window's working copy never
+// writes over them.
+TEST(KeptEditsTest, AStartOffersEditsYoungerThanTheDocument) {
+  Started_Program program;
+  const double saved = Current_Pfahl()->shaft_diameter;
+  const std::string document = Written([](FILE* f) { Write_Input_Document(f); });
+  Current_Pfahl()->shaft_diameter = saved + 0.15;
+  const std::string kept = Written([](FILE* f) { Write_Input_Document(f); });
+  Current_Pfahl()->shaft_diameter = saved;
+  const auto Place = [&](const std::string& name, const std::string& bytes, int age_s) {
+    ASSERT_TRUE(Write_All(name, bytes));
+    std::filesystem::last_write_time(name, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age_s));
+  };
+  const auto Asked = [] {
+    for (const Shown_Message_Box& box : Shown_Message_Boxes())
+      if (box.kind == "question" && box.title == "Ungesicherte Änderungen") return true;
+    return false;
+  };
+  Place(program.File("-.INP"), document, 120);
+  Place(program.File(".bak"), kept, 60);
+
+  // Yes: the edits are the program's data; the document stays until a save.
+  ASSERT_EQ(frame_testing::Run_Program(program, "answer yes\nclose\nanswer yes\n"), 0);
+  EXPECT_TRUE(Asked());
+  EXPECT_TRUE(Has_Line(program.File(".bak")));
+  EXPECT_DOUBLE_EQ(Current_Pfahl()->shaft_diameter, saved + 0.15);
+  EXPECT_EQ(Read_All(program.File("-.INP")), document);
+  EXPECT_EQ(Read_All(program.File(".bak")), kept) << "the working copy wrote elsewhere";
+
+  // No: the document holds, the edits move aside and stay.
+  ASSERT_EQ(frame_testing::Run_Program(program, "answer no\nclose\nanswer yes\n"), 0);
+  EXPECT_TRUE(Asked());
+  EXPECT_DOUBLE_EQ(Current_Pfahl()->shaft_diameter, saved);
+  EXPECT_FALSE(std::filesystem::exists(program.File(".bak")));
+  const std::vector<std::string> aside = Entries_Beginning(program.dir.path(), "Bauteil-2");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].size(), std::string("Bauteil-20240305-140700.bak").size()) << aside[0];
+  EXPECT_EQ(Read_All(program.dir.File(aside[0])), kept);
+  EXPECT_TRUE(Has_Line(program.dir.File(aside[0])));
+
+  // Older than the document, or the same bytes: nothing is asked.
+  for (const auto& [bytes, age] : {std::pair{kept, 180}, std::pair{document, 60}}) {
+    Place(program.File(".bak"), bytes, age);
+    ASSERT_EQ(frame_testing::Run_Program(program, "close\nanswer yes\n"), 0);
+    EXPECT_FALSE(Asked()) << age;
+    EXPECT_TRUE(std::filesystem::exists(program.File(".bak")));
+  }
+}
+
+// The bundled examples opened and saved at "Ende" without an edit are the
+// same bytes: what the program makes of a document on its way (the
+// reinforcement's positions after reading, a permanent action's subclass)
+// stands in them already, so the change test finds nothing unsaved.
+TEST(EndTest, AnUntouchedExampleSavesByteIdentical) {
+  const std::string at_end =
+      "mouse 625 300 move\nmouse 625 30 move\nmouse 625 25 move\nmouse 625 25 press\nmouse 625 25 release\n"
+      "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  for (const char* example : {"examples/Pfahl2-.INP", "examples/Stahl1-.INP"}) {
+    Started_Program program;
+    const std::string bytes = testing_files::Source_File(example);
+    ASSERT_FALSE(bytes.empty()) << example;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), bytes));
+    ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0) << example;
+    EXPECT_TRUE(std::filesystem::exists(program.File(".HIS"))) << example << ": saved";
+    EXPECT_EQ(Read_All(program.File("-.INP")), bytes) << example;
+  }
 }
 
 TEST(EndTest, EndSheetSavesOnlyWhenAsked) {

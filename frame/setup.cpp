@@ -158,7 +158,8 @@ int Setup_Program() {
   Set_Pfh_Detailpunkt_Hooks(&kDetailpunkte);
   Pfh_Dialog_Hooks().free_detail_points = Free_Detail_Points;
   Pfh_Dialog_Hooks().fill_pattern_overview = Show_Fuellmuster_Uebersicht;
-  static constexpr Calc_Detail_Hooks kRunDetail = {Define_Detail_Result_Points, Detail_Result_Point_Positions};
+  static constexpr Calc_Detail_Hooks kRunDetail = {Define_Detail_Result_Points, Detail_Result_Point_Positions,
+                                                   Write_Detail_Points_Run_File_Part};
   Set_Calc_Detail_Hooks(&kRunDetail);
   // The calculation window and the reinforcement iteration read the
   // frame's stale results and its detail points on sections.

@@ -12,6 +12,7 @@
 #include "frame/framestate.h"
 #include "frame/mainsheet.h"
 #include "frame/inpdoc.h"
+#include "frame/save.h"
 #include "frame/setup.h"
 #include "itools/compfile.h"
 #include "platform/canvas.h"
@@ -56,7 +57,7 @@ constexpr const char* kUsageText =
     "Bauteils fehlt, niemand gibt Eingaben, oder das Programm wartet auf eine\n"
     "Eingabe, die niemand mehr gibt), 4 (Eingabedatei\n"
     "fehlt oder ist nicht lesbar), 6 (das Bauteil ist in einem anderen Programm\n"
-    "offen).\n";
+    "offen), 7 (eine Liste, ihre PDF oder ein Teil davon wurde nicht geschrieben).\n";
 
 // The folder of the component's files when it does not exist (empty when
 // it does, or when the component lies in the current folder).
@@ -266,7 +267,10 @@ int Start_Program(int argc, char** argv) {
     Show_Component_Locked();
     VUK_Exit(kExitLocked);
   }
+  Remove_Stale_Temp_Files();
   if (!Load_Input_Document()) VUK_Exit(kExitDocument);
+  // Before the main window writes its working copy.
+  if (!Offer_Kept_Edits()) VUK_Exit(kExitDocument);
   const char* title = CurOb_Basicname();
   VUKSetFrameTitle(title ? title : "");
   Run_Main_Loop();

@@ -443,15 +443,37 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Prob
     Command(4, 1);
     char fmt[32];
     std::snprintf(fmt, sizeof fmt, "%%.%df %%s", o.Stellen);
+    std::vector<double> levels{o.z_Oben, o.z_Unten};
     Depth_Label(o, o.z_Oben, w, fmt);
-    if (Round_Value(problem->Oberkante - o.z_Oben, 5) >= 0) Depth_Label(o, problem->Oberkante, w, fmt);
+    if (Round_Value(problem->Oberkante - o.z_Oben, 5) >= 0) {
+      Depth_Label(o, problem->Oberkante, w, fmt);
+      levels.push_back(problem->Oberkante);
+    }
     double z = problem->Oberkante;
     for (int k = 0; k < problem->Anzahl_Schichten; ++k) {
       z += problem->Schichten[k].Dicke;
-      if (Round_Value(z - o.z_Oben, 5) > 0 && Round_Value(o.z_Unten - z, 5) > 0)
+      if (Round_Value(z - o.z_Oben, 5) > 0 && Round_Value(o.z_Unten - z, 5) > 0) {
         Depth_Label(o, z, w, fmt);
+        levels.push_back(z);
+      }
     }
     Depth_Label(o, o.z_Unten, w, fmt);
+    // Levels at a round step between, so that the depth can be read off
+    // along the whole height; none closer than 0.8 cm to a level written.
+    const double span = std::fabs(o.z_Unten - o.z_Oben);
+    if (span > 0 && t > 0) {
+      const double raw = span / 4, power = std::pow(10.0, std::floor(std::log10(raw)));
+      double step = 10 * power;
+      for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * power >= raw) {
+          step = m * power;
+          break;
+        }
+      const double lo = std::min(o.z_Oben, o.z_Unten), hi = std::max(o.z_Oben, o.z_Unten);
+      for (double q = std::ceil(lo / step) * step; q < hi; q += step)
+        if (std::none_of(levels.begin(), levels.end(), [&](double l) { return std::fabs(q - l) < 0.8 * v; }))
+          Depth_Label(o, q, w, fmt);
+    }
     const int art = d[0].Art;
     if ((art == 1 || art == 2 || art == 4) && problem->Grundwasser >= o.z_Oben &&
         problem->Grundwasser <= o.z_Unten) {
@@ -581,8 +603,11 @@ struct Verlauf_Zeichnung {
 
   double X(double p) const { return x0 + d * p; }
   double xs(double p) const { return side == 1 ? std::min(x0, X(p)) : std::max(x0, X(p)); }
+  // A value stands in the strip beside the diagram, from the diagram's edge
+  // outwards: a value wider than the strip reaches beyond the strip's outer
+  // end rather than into the diagram's edge.
   void label(double y, int vcode, double p) const {
-    OliPlot_Printf_Aligned(xe, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, p / f);
+    OliPlot_Printf_Aligned(x0 + (a + 0.05 * u) * d, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, p / f);
   }
   void line_to_strip(double z, double p) const { OliPlot_Line(xs(p), z, xe, z); }
 
@@ -608,7 +633,7 @@ void Verlauf_Zeichnung::Set_Constants(int decimals) {
   std::snprintf(fmt, sizeof fmt, "%%.%df", decimals);
   off = v / 15;
   xe = x0 + (a + w) * d;
-  hcode = side == 0 ? 3 : 1;
+  hcode = side == 0 ? 1 : 3;
   r = o->Richtung == 2 ? 0 : 2;
   r2 = 2 - r;
 }

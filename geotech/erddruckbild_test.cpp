@@ -251,4 +251,21 @@ TEST(ErddruckBild, DepthScaleWithLayersAndGroundWater) {
   Free_Erddruck_Problem(&sys);
 }
 
+// A pile in one layer: between its head and foot the depth scale has the
+// levels of a round step (20 m / 4 = 5 m), none on top of another.
+TEST(ErddruckBild, DepthScaleHasLevelsBetweenHeadAndFoot) {
+  Reset_Erddruck_Bild_State();
+  Erddruck_Problem sys{};
+  Init_Erddruck_Problem(&sys, 0, 0, 1, nullptr);
+  sys.Oberkante = 0.0;
+  sys.Schichten[0].Dicke = 30.0;
+  sys.Grundwasser = 100.0;
+  Diagram d({{0, 20, 0, 30}}, {});
+  const std::string out = Draw(Options(0, 20), &sys, {d.d});
+  for (const char* level : {"«5.00 m»", "«10.00 m»", "«15.00 m»", "«20.00 m»"}) EXPECT_EQ(Count(out, level), 1) << level;
+  EXPECT_EQ(Count(out, "«0.00 m»"), 2) << "head and soil top";
+  EXPECT_EQ(Count(out, "«2.50 m»") + Count(out, "«17.50 m»"), 0);
+  Free_Erddruck_Problem(&sys);
+}
+
 }  // namespace

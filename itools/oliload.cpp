@@ -119,6 +119,10 @@ void OliPlot_Force_Arrow_Text(double x, double y, double angle, double l1, doubl
   OliPlot_Set_Text_Angle(0.0);
   int vertical, horizontal;
   Label_Codes(angle, &vertical, &horizontal);
+  // The alignment holds on the page: where y runs down the page, the label
+  // behind an arrow along y stands on the other side of its point, off the
+  // arrow's shaft.
+  if (Plot().y_orientation == 2 && vertical != 4) vertical = 2 - vertical;
   OliPlot_Printf_Aligned(a.x[5], a.y[5], vertical, horizontal, "%s", Oliload_Or_Empty(text));
 }
 

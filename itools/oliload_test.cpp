@@ -100,6 +100,26 @@ TEST(OliLoadTest, TailLabelStandsAwayFromTheArrow) {
   }
 }
 
+// Where y runs down the page (a window from a larger to a smaller y), an
+// arrow along y has its tail on the other side on the page: the label stands
+// or hangs the other way, so that it does not lie across the shaft; labels
+// beside arrows across y keep their alignment.
+TEST(OliLoadTest, TailLabelStaysOffTheShaftWhereYRunsDown) {
+  const struct {
+    double angle;
+    int code;
+  } cases[] = {{kPi / 2, 202}, {1.5 * kPi, 226}, {0, 212}, {kPi, 209}};
+  for (const auto& c : cases) {
+    const std::string cmds = Commands(Written([&](FILE* f) {
+      OliPlot_Begin_Plain(f, -500, 500, 500, -500, 1, 1);
+      OliPlot_Force_Arrow_Text(0, 0, c.angle, 2, 0.5, 0.5, 0, 0.3, "F");
+    }));
+    const std::vector<Text> texts = Texts(cmds);
+    ASSERT_EQ(texts.size(), 1u) << c.angle;
+    EXPECT_EQ(texts[0].code, c.code) << c.angle;
+  }
+}
+
 TEST(OliLoadTest, MomentArrowEndsInAHeadAlongTheArc) {
   double angle = 0;
   const std::string cmds = Commands(Written([&](FILE* f) {

@@ -592,6 +592,8 @@ int Calc_Temperaturfeld(Temperaturfeld_Aufgabe* task) {
     L.start.swap(L.schaetz);
     L.Start_Eigenschaften();
     t += dt;
+    // The field belongs to the fire duration: the loop ends at the first
+    // time at or beyond it (a step that lands on it is the last one).
   } while (t < a.branddauer - 0.001);
 
   box.box->text("Temperaturprofil fertig");

@@ -187,6 +187,28 @@ TEST_F(ActiveNad, AnAnnexFileCutBeforeASectionIsReportedWithIt) {
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[kEc2Accidental], 1.2);
 }
 
+// A field of the German annex that does not read as its number: the
+// warning of an annex that cannot be loaded names file, section and line,
+// and the recommended values hold (αcc 1.0, γc accidental 1.2), never a
+// half-read set.
+TEST_F(ActiveNad, ADamagedFieldOfTheGermanAnnexLeavesTheRecommendedValuesWithAWarning) {
+  std::string bytes = testing_files::Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
+  const size_t alpha = bytes.find("\n 0.850000 0.700000 0.700000\n");
+  ASSERT_NE(alpha, std::string::npos);
+  bytes[alpha + 5] = 'a';  // " 0.8a0000": line 176 of the file
+  testing_files::ScratchDir data;
+  std::filesystem::create_directory(data.File("NAD"));
+  testing_files::Write_All(data.File("NAD/Deutschland.NAD"), bytes);
+  testing_files::EnvGuard env("DATA", data.path().c_str());
+  EXPECT_EQ(Set_Active_NAD("Deutschland"), 0);
+  EXPECT_EQ(Warnings(), 1);
+  const std::string& warning = Shown_Message_Boxes().back().lines.at(0);
+  EXPECT_NE(warning.find("Deutschland.NAD, Abschnitt #EC2, Zeile 176"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("es gelten die EC-Standardparameter"), std::string::npos) << warning;
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[kEc2Accidental], 1.2);
+}
+
 TEST_F(ActiveNad, TheDocumentBlockKeepsTheSelection) {
   files_.Add_User_Annex(1, "Österreich", 3);
   Set_Active_NAD("Österreich");

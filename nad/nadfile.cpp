@@ -1,8 +1,11 @@
 #include "nad/nadfile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "nad/nadactive.h"
 #include "itools/textfile.h"
@@ -50,6 +53,35 @@ bool Read_Header_Name(FILE* f, std::string* name) {
 }
 
 std::string User_File(const char* zavi, int n) { return Vuk_Format("%s\\NADS\\%d.NAD", zavi, n); }
+
+constexpr const char* kAtLine = ", Zeile ";
+
+// After a section's reader: 0 when only blanks follow up to the next
+// section's keyword line (or the end), else the line (from 1) of the first
+// thing the reader left, a field that did not read as its number.
+int Line_Left_Unread(FILE* f) {
+  const long at = std::ftell(f);
+  if (at < 0) return 0;
+  bool line_start = at == 0;
+  if (at > 0 && std::fseek(f, at - 1, SEEK_SET) == 0) line_start = std::fgetc(f) == '\n';
+  long where = -1;
+  for (long pos = at;; ++pos) {
+    const int c = std::fgetc(f);
+    if (c == EOF || (line_start && c == '#')) break;
+    line_start = c == '\n';
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+      where = pos;
+      break;
+    }
+  }
+  std::clearerr(f);
+  if (where < 0) return 0;
+  std::rewind(f);
+  int line = 1;
+  for (long pos = 0; pos < where; ++pos)
+    if (std::fgetc(f) == '\n') ++line;
+  return line;
+}
 
 }  // namespace
 
@@ -107,15 +139,35 @@ int Read_NAD_File(FILE* f, NadRecord* r, std::string* missing) {
     if (missing) *missing = section;
     return 0;
   }
+  // Read into copies: a section that does not read must not leave half its
+  // values in the record (a damaged factor designs unsafely).
+  EC0_Params ec0 = r->ec0;
+  EC2_Params ec2 = r->ec2;
+  EC3_Params ec3 = r->ec3;
+  EC5_Params ec5 = r->ec5;
+  EC6_Params ec6 = r->ec6;
+  EC9_Params ec9 = r->ec9;
+  const std::pair<const char*, std::function<void()>> sections[] = {
+      {"#EC0", [&] { Read_EC0_Params(f, &ec0, 1); }}, {"#EC2", [&] { Read_EC2_Params(f, &ec2); }},
+      {"#EC3", [&] { Read_EC3_Params(f, &ec3, 1); }}, {"#EC5", [&] { Read_EC5_Params(f, &ec5, 1); }},
+      {"#EC6", [&] { Read_EC6_Params(f, &ec6); }},    {"#EC9", [&] { Read_EC9_Params(f, &ec9); }}};
+  for (const auto& [section, reader] : sections) {
+    if (!Seek_Keyword_Value(section, f, nullptr)) continue;
+    reader();
+    if (const int line = Line_Left_Unread(f)) {
+      if (missing) *missing = Vuk_Format("%s%s%d", section, kAtLine, line);
+      return 0;
+    }
+  }
   r->flag = flag;
   std::snprintf(r->name, sizeof r->name, "%s", name.substr(0, kNadNameMax).c_str());
   r->variant = variant;
-  if (Seek_Keyword_Value("#EC0", f, nullptr)) Read_EC0_Params(f, &r->ec0, 1);
-  if (Seek_Keyword_Value("#EC2", f, nullptr)) Read_EC2_Params(f, &r->ec2);
-  if (Seek_Keyword_Value("#EC3", f, nullptr)) Read_EC3_Params(f, &r->ec3, 1);
-  if (Seek_Keyword_Value("#EC5", f, nullptr)) Read_EC5_Params(f, &r->ec5, 1);
-  if (Seek_Keyword_Value("#EC6", f, nullptr)) Read_EC6_Params(f, &r->ec6);
-  if (Seek_Keyword_Value("#EC9", f, nullptr)) Read_EC9_Params(f, &r->ec9);
+  r->ec0 = ec0;
+  r->ec2 = ec2;
+  r->ec3 = ec3;
+  r->ec5 = ec5;
+  r->ec6 = ec6;
+  r->ec9 = ec9;
   return 1;
 }
 
@@ -135,11 +187,16 @@ int Load_NAD(int n, const char* base, NadRecord* r, std::string* why) {
     if (!data) return fail("DATA ist nicht gesetzt");
     name = Vuk_Format("%s\\NAD\\%s.NAD", data, base ? base : "");
   }
-  FILE* f = Vuk_Fopen(name.c_str(), "r");
-  if (!f) return fail(Vuk_Format("%s fehlt", name.c_str()));
+  // A FIFO or a device in its place would block the start.
+  FILE* f = Vuk_Open_Regular(name.c_str(), "r");
+  if (!f) {
+    if (errno == ENOENT) return fail(Vuk_Format("%s fehlt", name.c_str()));
+    return fail(Vuk_Format("%s ist nicht lesbar: %s", name.c_str(), Vuk_Error_Text(errno).c_str()));
+  }
   std::string missing;
   if (!Read_NAD_File(f, r, &missing)) {
     std::fclose(f);
+    if (missing.find(kAtLine) != std::string::npos) return fail(Vuk_Format("Lesefehler in %s, Abschnitt %s", name.c_str(), missing.c_str()));
     if (!missing.empty()) return fail(Vuk_Format("%s: Abschnitt %s fehlt", name.c_str(), missing.c_str()));
     return fail(Vuk_Format("%s ist keine lesbare NAD-Datei", name.c_str()));
   }

@@ -1,6 +1,9 @@
 #include "nad/nadfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -183,6 +186,74 @@ TEST(NadFile, LoadSetsTheUserFlagAndHandsTheVariantOn) {
   std::string why;
   EXPECT_EQ(Load_NAD(2, nullptr, &r, &why), 0);
   EXPECT_NE(why.find("2.NAD"), std::string::npos) << why;
+}
+
+// One letter inside a section of the German annex: the field does not read
+// as its number. Read as far as it went, the file would design with the
+// recommended αcc 1.0 and γc 1.2 in place of DIN EN 1992-1-1/NA's 0.85 and
+// 1.3 without a word; instead it is a read error naming file, section and
+// line, and the record keeps what it held. The whole files read.
+TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
+  const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
+  ASSERT_FALSE(shipped.empty());
+  struct Case {
+    const char* name;
+    const char* section;
+    int line_after;  // the damaged line, counted from the keyword line
+  } cases[] = {{"EN 1990, first line", "#EC0", 1},     {"EN 1992, first line", "#EC2", 1},
+               {"EN 1992, alpha_cc", "#EC2", 13},            {"EN 1992, last line", "#EC2", 30},
+               {"EN 1993, after its title", "#EC3", 2}, {"EN 1995", "#EC5", 3},
+               {"EN 1996", "#EC6", 1},                  {"EN 1999, the last section", "#EC9", 2}};
+  for (const Case& c : cases) {
+    size_t at = shipped.find(std::string("\n") + c.section + "\n");
+    ASSERT_NE(at, std::string::npos) << c.name;
+    for (int i = 0; i <= c.line_after; ++i) at = shipped.find('\n', at) + 1;
+    // The last character of the line's first word becomes a letter.
+    const size_t word = shipped.find_first_not_of(' ', at);
+    const size_t end = shipped.find_first_of(" \n", word);
+    ASSERT_LT(word, end) << c.name;
+    std::string damaged = shipped;
+    damaged[end - 1] = 'a';
+    const int line = 1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<long>(at), '\n'));
+
+    testing_files::ScratchDir data;
+    std::filesystem::create_directory(data.File("NAD"));
+    ASSERT_TRUE(Write_All(data.File("NAD/Deutschland.NAD"), damaged));
+    testing_files::EnvGuard env("DATA", data.path().c_str());
+    NadRecord r;
+    Init_NAD_Record_Sets(&r);
+    std::string why;
+    EXPECT_EQ(Load_NAD(0, "Deutschland", &r, &why), 0) << c.name;
+    const std::string place = std::string("Deutschland.NAD, Abschnitt ") + c.section + ", Zeile " + std::to_string(line);
+    EXPECT_EQ(why.rfind("Lesefehler in ", 0), 0u) << c.name << ": " << why;
+    EXPECT_NE(why.find(place), std::string::npos) << c.name << ": " << why << " (expected " << place << ")";
+    EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, 1.0) << c.name << ": the record keeps what it held";
+    EXPECT_EQ(r.flag, -1) << c.name;
+  }
+  nad_testing::Nad_Files files;
+  for (const char* base : {"Deutschland", "Standard"}) {
+    NadRecord r;
+    Init_NAD_Record_Sets(&r);
+    std::string why;
+    EXPECT_EQ(Load_NAD(0, base, &r, &why), 1) << base << ": " << why;
+    EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, std::string(base) == "Deutschland" ? 0.85 : 1.0) << base;
+  }
+}
+
+// What is no regular file is not waited on (a FIFO would block the start)
+// and is not reported as missing.
+TEST(NadFile, AnAnnexThatIsNoRegularFileIsRefusedAtOnce) {
+  testing_files::ScratchDir data;
+  std::filesystem::create_directories(data.File("NAD/Standard.NAD"));
+  ASSERT_EQ(::mkfifo(data.File("NAD/Deutschland.NAD").c_str(), 0644), 0);
+  testing_files::EnvGuard env("DATA", data.path().c_str());
+  for (const char* base : {"Deutschland", "Standard"}) {
+    NadRecord r;
+    std::string why;
+    EXPECT_EQ(Load_NAD(0, base, &r, &why), 0) << base;
+    EXPECT_NE(why.find(std::string(base) + ".NAD ist nicht lesbar: keine gewöhnliche Datei"), std::string::npos)
+        << base << ": " << why;
+  }
 }
 
 // Saving writes beside the old file: a write that cannot be made keeps it.

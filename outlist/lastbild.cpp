@@ -86,7 +86,7 @@ void Node_Symbols(FILE* file, const Lastbild_Frame& f, double y, double s) {
         }
       }
     }
-    node_y -= r->length;
+    node_y += r->length;
   }
 }
 
@@ -117,8 +117,13 @@ void Draw_Lastbild_System(FILE* file, Lastbild_Frame* frame) {
   f.top = 5.0;
   if (f.mode == kLastbildMeasure || !file) return;
 
-  const double below = Punktlast_Near_End() ? 0.5 + g_lastbild.k : 0.5;
-  const double x0 = -1.0 / s, x1 = (w - 1.0) / s, y0 = total + 0.5 / s, y1 = -below / s;
+  // World y is the depth below the head (the head at the top of the
+  // picture, as in the system sketch): the window runs from below the foot
+  // (y0) up to above the head (y1), with room there for the arrow and value
+  // of a load on the head. A load near the foot points into the picture and
+  // needs none.
+  const double above = 0.5 + g_lastbild.k;
+  const double x0 = -1.0 / s, x1 = (w - 1.0) / s, y0 = total + 0.5 / s, y1 = -above / s;
   std::fprintf(file, "#LIBMASK\n%%FONT%%\\LagerMask.oli\n");
   OliPlot_Begin_Uniform(file, x0, y0, x1, y1, s, 0.0, nullptr);
   OliPlot_Set_Colour_Output(1);
@@ -140,7 +145,7 @@ void Draw_Lastbild_System(FILE* file, Lastbild_Frame* frame) {
     if (f.view_b) OliPlot_Arrow_Labelled(xa + xb, 0.0, "X", "Z", 0.5, 0.0);
     OliPlot_Set_Colour(Get_Result_Colours().black);
   }
-  Node_Symbols(file, f, total, s);
+  Node_Symbols(file, f, 0.0, s);
 }
 
 double Lastbild_Arrow_Factor() { return g_lastbild.k; }
@@ -233,7 +238,7 @@ void Draw_Punktlast_Teil(const Oli_Punktlast& p) {
   std::fprintf(file, " 13 %lf\n", 0.2);
   std::fprintf(file, " 8 %d\n", 6);
   const double k = g_lastbild.k;
-  const double y = f.top / s - Get_Abschnitt_Global_X(p.anchor, p.u);
+  const double y = Get_Abschnitt_Global_X(p.anchor, p.u);
   const double a = 0.8 * k / s, hl = 0.3 * 0.8 * k / s, hw = 0.75 * hl;
   const Result_Colours& colours = Get_Result_Colours();
   char text[32];
@@ -275,8 +280,9 @@ void Draw_Punktlast_Teil(const Oli_Punktlast& p) {
   }
   OliPlot_Set_Colour(colours.black);
   const double xd = !show_a ? 0.0 : !show_b ? 2.0 / s : (f.column_a + f.column_b) / (2.0 * s);
-  OliPlot_Dimension(xd, f.top / s, xd, y, 0.08);
-  OliPlot_Dimension(xd, y, xd, f.bottom / s, 0.08);
+  // From the head (depth 0) to the load and on to the foot.
+  OliPlot_Dimension(xd, 0.0, xd, y, 0.08);
+  OliPlot_Dimension(xd, y, xd, f.top / s, 0.08);
   Lastbild_Frame close;
   close.mode = kLastbildClose;
   Draw_Lastbild_System(file, &close);

@@ -65,11 +65,13 @@ TEST(SystemSketchTest, SupportsAsMacrosAndSpringsAsMasks) {
   double* foot = Last_Abschnitt()->member->support.values;
   foot[4] = 500.0;  // rotational spring in view B
   const std::string text = Written([](FILE* f) { Write_Systemskizze(f, 0, -1.0); });
-  // The head at 4 m = 5 cm: v, h, 0 in view A at u = 1.01, v only in view B.
-  EXPECT_TRUE(Has(text, "34 1.010000 5.000000 vh0\n"));
-  EXPECT_TRUE(Has(text, "34 3.500000 5.000000 v00\n"));
-  EXPECT_TRUE(Has(text, "35 3.500000 0.000000 0.400000 0.000000 M-Feder\n"));
-  EXPECT_FALSE(Has(text, "34 3.500000 0.000000"));
+  // The world's y is the depth, so the head (depth 0) is at the top of the
+  // window that runs from below the foot up: v, h, 0 in view A at
+  // u = 1.01, v only in view B; the foot at 4 m = 5 cm.
+  EXPECT_TRUE(Has(text, "34 1.010000 0.000000 vh0\n"));
+  EXPECT_TRUE(Has(text, "34 3.500000 0.000000 v00\n"));
+  EXPECT_TRUE(Has(text, "35 3.500000 5.000000 0.400000 0.000000 M-Feder\n"));
+  EXPECT_FALSE(Has(text, "34 3.500000 5.000000"));
   // The foot is free in view A: a dashed line.
   EXPECT_EQ(Count(text, " 38 2 0.1 0.1 0\n"), 1);
 }

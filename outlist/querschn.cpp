@@ -10,8 +10,14 @@
 #include "itools/ioliwrt.h"
 #include "itools/olitab.h"
 #include "outlist/olisel.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfhqdraw.h"
+#include "pfahl1/pfhquer.h"
 #include "platform/olilayout.h"
 #include "resview/outkeys.h"
+#include "tarvextr/profiles/dwqb_builder.h"
+#include "tarvextr/thinwall/dwqb.h"
 #include "vank/qsoli.h"
 #include "vank/vankbeam.h"
 
@@ -75,6 +81,27 @@ const char* Layout_Text(int layout) {
     case 9: return "freies Bewehrungsbild ";
     default: return "unbekannt";
   }
+}
+
+// The steel profile of a steel pile's section: the calculation takes the
+// profile's values, not the concrete section the record keeps beside it;
+// null for any other section.
+const PfhStahlProfil* Steel_Profile(const AbschnittData* d) {
+  const PfahlDaten* pile = Current_Pfahl();
+  if (!pile || !pile->steel_profile || !d || d != Get_Pfahl_Abschnitt_Data()) return nullptr;
+  return &pile->steel_section;
+}
+
+// The profile as the calculation uses it: its description, then area,
+// second moments and elastic section moduli of the thin-walled section.
+void Write_Steel_Profile(FILE* file, const PfhStahlProfil* s) {
+  Print_Pfahl_Querschnitt_Text(file, s);
+  if (!Build_DWQB_From_Descriptor(Get_Pfahl_Querschnittswerte(s), 0.0, nullptr, 0)) return;
+  const DWQB_Values& v = DWQB().values;
+  const double w1 = std::min(std::fabs(v.W1_pos), std::fabs(v.W1_neg));
+  const double w2 = std::min(std::fabs(v.W2_pos), std::fabs(v.W2_neg));
+  Oli_Print_Text(file, "A = %.2f cm²,  I╬\\y╬r = %.0f cm╬/4╬r,  I╬\\z╬r = %.0f cm╬/4╬r", v.A, v.I1, v.I2);
+  Oli_Print_Text(file, "W╬\\y╬r = %.1f cm³,  W╬\\z╬r = %.1f cm³", w1, w2);
 }
 
 // Width b_y and depth b_z of one end.
@@ -317,6 +344,13 @@ void Write_Overview(FILE* file, int n) {
     const AbschnittData* d = Get_Abschnitt_Data(a);
     if (!d) continue;
     const AbschnittQuerschnitt& q = d->querschnitt;
+    if (const PfhStahlProfil* steel = Steel_Profile(d)) {
+      type.Set(i, "Stahlprofil");
+      taper.Set(i, "nein");
+      Get_Pfahl_Querschnitt_Abmessungen(steel, &bya[i], &bza[i]);
+      layout.Set(i, "---");
+      continue;
+    }
     type.Set(i, Type_Text(q.kind));
     taper.Set(i, q.tapered ? "ja" : "nein");
     if (q.tapered) ++tapered;
@@ -354,6 +388,16 @@ void Write_Chapter(FILE* file, int n, double scale) {
     ++k;
     const AbschnittData* d = Get_Abschnitt_Data(a);
     if (!d) continue;
+    if (const PfhStahlProfil* steel = Steel_Profile(d)) {
+      const double l = Oli_Get_Left_Margin();
+      Oli_Reserve_Lines(file, 5.0);
+      Oli_Print_Text(file, "ABSCHNITT %d:", k);
+      Oli_Set_Left_Margin(file, l + 2.5);
+      Write_Steel_Profile(file, steel);
+      Oli_Set_Left_Margin(file, l);
+      Oli_Advance_Lines(file, 0.5);
+      continue;
+    }
     const AbschnittQuerschnitt& q = d->querschnitt;
     Groups g(20);
     Fill_Groups(q, g);
@@ -400,6 +444,14 @@ void Write_Chapter(FILE* file, int n, double scale) {
 void Write_Summary(FILE* file, const Abschnitt* section, double scale) {
   const bool drawings = isSelectedForOutput(0, kSelQuerschnittGrafik);
   const AbschnittData* d = section->next ? Get_Abschnitt_Data(section) : nullptr;
+  if (const PfhStahlProfil* steel = Steel_Profile(d)) {
+    const double l = Oli_Get_Left_Margin();
+    Oli_Set_Left_Margin(file, l + 3.25);
+    Write_Steel_Profile(file, steel);
+    Oli_Set_Left_Margin(file, l);
+    Oli_Advance_Lines(file, 0.3);
+    return;
+  }
   if (d) {
     const AbschnittQuerschnitt& q = d->querschnitt;
     Groups g(15);

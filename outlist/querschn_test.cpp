@@ -9,10 +9,16 @@
 #include "outlist/zusammen.h"
 #include "itools/compfile.h"
 #include "itools/olimsg.h"
+#include "itools/ombu.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_erdwiderlager.h"
 #include "pfahl1/pfh_liste.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace querschn_test {
 
@@ -116,6 +122,34 @@ TEST(CrossSectionTest, LongTextsAreCutToTheirCells) {
   EXPECT_TRUE(Has(text, "  Eine sehr lange Gru "));
 }
 
+// A steel pile's section is the profile the calculation takes, not the
+// concrete circle its record keeps: a welded tube 406.4 x 10 mm of S235,
+// by hand A = π/4·(40.64² − 38.64²) = 124.53 cm², I = π/64·(40.64⁴ −
+// 38.64⁴) = 24476 cm⁴, W = I/20.32 = 1204.5 cm³ (about both axes).
+TEST(CrossSectionTest, ASteelPileIsDescribedByItsProfile) {
+  vank_chain::Chain c;
+  c.Build({15.0, 0.0});
+  resview_testing::Load_Shipped_Output_Selection();
+  Init_Pfahl_Startwerte();
+  PfahlDaten& pile = *Current_Pfahl();
+  pile.steel_profile = 1;
+  pile.steel_section.shape_kind = 6;
+  pile.steel_section.typed = 0;
+  pile.steel_section.grade_code = 5;  // S235
+  pile.steel_section.dimensions[0] = 406.4;
+  pile.steel_section.dimensions[5] = pile.steel_section.dimensions[6] = 10.0;
+  Set_Pfahl_Abschnitt(Get_Abschnitt_By_Index(0));
+  const std::string text = Chapter();
+  EXPECT_TRUE(Has(text, "   1  Stahlprofil  nein       40.64   40.64  ---")) << text;
+  for (const char* line : {"Typisiertes R-Profil", "Durchmesser 406 mm", "Blechdicke  10 mm",
+                           "A = 124.53 cm╬/2╬r,  I╬\\y╬r = 24476 cm╬/4╬r,  I╬\\z╬r = 24476 cm╬/4╬r",
+                           "W╬\\y╬r = 1204.5 cm³,  W╬\\z╬r = 1204.5 cm³"})
+    EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+  for (const char* concrete : {"Kreis", "Umfangsbewehrung", "#SHOWGRAFIC"}) EXPECT_FALSE(Has(text, concrete)) << concrete;
+  Set_Pfahl_Abschnitt(nullptr);
+  Init_Pfahl_Startwerte();
+}
+
 // ---------------------------------------------------------------- summary
 
 void Result(AbschnittData* d, int slot, int number, const char* name, int performed, int ok, int remarks) {
@@ -205,6 +239,58 @@ TEST(SectionSummaryTest, APileCheckThatFailedIsNoSuccess) {
   // A new run has no verdict of its own yet; the sections' rows decide.
   Pfh_Liste_Neuer_Lauf();
   EXPECT_TRUE(Has(Summary(), "\316bAlle Nachweise konnten an allen Abschnitten erfolgreich geführt werden."));
+}
+
+// A pile check that failed in the chapter of a verification makes that
+// verification's row fail, the failure its remark (broken between words to
+// fit the cell); the other row stays a success, and the conclusion names
+// the failure once.
+const Pfh_Erdwiderlager* Failing_Earth_Support(int* count) {
+  static const Pfh_Erdwiderlager records[] = {{31, 1, 1, 5.0, 100.0, 150.0}};
+  *count = 1;
+  return records;
+}
+
+TEST(SectionSummaryTest, TheRowOfAVerificationWhosePileCheckFailed) {
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl").c_str());
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  resview_testing::Load_Shipped_Output_Selection();
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  Create_Nachweis_In(tree, 0, 1, 1, "Bemessung", 31, nullptr);
+  Create_Nachweis_In(tree, 0, 2, 2, "Setzungen SLS", 472, nullptr);
+  Result(c.Data(0), 0, 1, "Bemessung", 1, 1, 0);
+  Result(c.Data(0), 1, 2, "Setzungen SLS", 1, 1, 0);
+  Init_Pfahl_Startwerte();
+  Current_Pfahl()->transverse_loading = 1;
+  Current_PfhParam()->earth_support_check = 1;
+  Current_PfhParam()->din1054_edition = 2;
+  Current_PfhParam()->concrete_code = 1;
+  Kopflast_Record* design = Bemessungslasten_Tabelle(0);
+  design->count = 1;
+  design->rows = static_cast<Kopflast_Zeile*>(Tool_Alloc_Cleared(sizeof(Kopflast_Zeile)));
+  Pfh_Ergebnis_Zugriff access;
+  access.erdwiderlager = &Failing_Earth_Support;
+  Set_Pfh_Ergebnis_Zugriff(access);
+  Pfh_Liste_Neuer_Lauf();
+  Pfh_Write_Ergebnisliste();
+  const std::string text = Summary();
+  const size_t one = text.find(" 1  Bemessung"), two = text.find(" 2  Setzungen SLS");
+  ASSERT_NE(one, std::string::npos) << text;
+  ASSERT_NE(two, std::string::npos) << text;
+  EXPECT_TRUE(Has(text.substr(one, two - one), "\316bnein    Nachweis gegen Versagen des Erdwiderlagers  ")) << text;
+  EXPECT_TRUE(Has(text.substr(one, two - one), "nicht eingehalten")) << text;
+  EXPECT_TRUE(Has(text.substr(two, text.find('\n', two) - two), "ja      ja")) << text;
+  EXPECT_TRUE(Has(text, "\316b\316_Nicht\316r\316b alle Nachweise konnten erfolgreich geführt werden!"));
+  EXPECT_EQ(Count(text, "\316/o\316r Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten\n"), 1) << text;
+  Set_Pfh_Ergebnis_Zugriff(Pfh_Ergebnis_Zugriff{});
+  Free_Bemessungslasten_Tabellen();
+  Init_Pfahl_Startwerte();
+  Pfh_Liste_Neuer_Lauf();
+  Set_Current_Nachweise(nullptr);
+  Free_Nachweise(tree);
 }
 
 }  // namespace querschn_test

@@ -138,6 +138,10 @@ void Write_Systemskizze(FILE* file, int compact, double height) {
   g_skizze.width = w;
   g_skizze.height = h;
   g_skizze.scale = s;
+  // World y is the depth below the head: the window runs from the bottom
+  // (y0, below the foot) up to the top (y1, above the head), as the marks
+  // and arrows of a window with y downwards draw it, so the head is at the
+  // top of the sketch as in every other picture of the pile.
   const double x0 = -a / s, x1 = x0 + w / s, y0 = total + m / s, y1 = -m / s;
 
   bool torsion = false;
@@ -159,10 +163,10 @@ void Write_Systemskizze(FILE* file, int compact, double height) {
 
   // Bands and outlines, from the top.
   const Result_Colours& colours = Get_Result_Colours();
-  double y_top = total;
+  double y_top = 0.0;
   Band previous;
   for (const Abschnitt* r = head; r && r->next; r = r->next) {
-    const double y_bot = y_top - r->length;
+    const double y_bot = y_top + r->length;
     const Band b = Band_Of(r);
     if (!b.empty) {
       OliPlot_Set_Colour(colours.outline_fill);
@@ -198,7 +202,7 @@ void Write_Systemskizze(FILE* file, int compact, double height) {
   OliPlot_Line(xa, 0.0, xa, total);
   OliPlot_Set_Colour(Pack_Rgb(0, 98, 0));
   if (compact)
-    OliPlot_Arrow_Labelled(xa, total, "Y", "Z", 0.8, kSkizzePi);
+    OliPlot_Arrow_Labelled(xa, 0.0, "Y", "Z", 0.8, kSkizzePi);
   else
     OliPlot_Arrow_Labelled(xa, 0.0, "Z", "Y", 0.8, kSkizzePi / 2.0);
   OliPlot_Set_Colour(colours.black);
@@ -206,13 +210,13 @@ void Write_Systemskizze(FILE* file, int compact, double height) {
   OliPlot_Line(xb, 0.0, xb, total);
   OliPlot_Set_Colour(Pack_Rgb(0, 98, 0));
   if (compact)
-    OliPlot_Arrow_Labelled(xb, total, "X", "Z", 0.8, -kSkizzePi / 2.0);
+    OliPlot_Arrow_Labelled(xb, 0.0, "X", "Z", 0.8, -kSkizzePi / 2.0);
   else
     OliPlot_Arrow_Labelled(xb, 0.0, "X", "Z", 0.8, 0.0);
   OliPlot_Set_Colour(colours.black);
 
-  // Nodes, from the top.
-  double y = total;
+  // Nodes, from the top (the global axes start at the head).
+  double y = 0.0;
   char letter = 'A';
   int index = 0;
   for (const Abschnitt* r = head; r; r = r->next, ++letter, ++index) {
@@ -232,21 +236,21 @@ void Write_Systemskizze(FILE* file, int compact, double height) {
     std::fprintf(file, " 38 %d %s %d\n", 0, " ", 0);
     std::fprintf(file, " 4 %d\n", 1);
     char depth[32];
-    std::snprintf(depth, sizeof depth, "%.2f", std::min(total - y, 999.0));
+    std::snprintf(depth, sizeof depth, "%.2f", std::min(y, 999.0));
     OliPlot_Arrow(xl, y, depth, 0, 0.9);
     OliPlot_Line(xl - 0.5 * g, y, xl + 2.0 * g, y);
     if (!compact) {
       if (r->next) {
         char number[8];
         std::snprintf(number, sizeof number, "%d", std::min(index + 1, 99));
-        OliPlot_Boxed_Label_Pen2((xa + xb) / 2.0, y - r->length / 2.0, 0.25, s, number);
+        OliPlot_Boxed_Label_Pen2((xa + xb) / 2.0, y + r->length / 2.0, 0.25, s, number);
       }
       OliPlot_Set_Text_Angle(0.0);
       const char text[2] = {letter, '\0'};
       OliPlot_Text_Bubble(xr - 3.0 * g, y, 0.25, s, text);
     }
     const double old_y = y;
-    y -= r->next ? r->length : 0.0;
+    y += r->next ? r->length : 0.0;
     OliPlot_Dimension(xr, y, xr, old_y, 0.12);
   }
   // The macro library is given back after the drawing is closed.

@@ -79,8 +79,11 @@ struct Places {
 
 // One figure from y1 to y2 with ordinates o1, o2; the direction of drawing
 // follows the view's side.
+// The places are depths (the head at the top of the picture): the figure
+// is drawn from its other end, so that it stands on the side and its arrows
+// point the way they do on the page.
 void Strecke_Figure(int mode, double x, double y1, double y2, double o1, double o2, double hl, double hw) {
-  Draw_Streckenlast_Figur(mode, x, y1, x, y2, o1, o2, hl, hw);
+  Draw_Streckenlast_Figur(mode, x, y2, x, y1, o2, o1, hl, hw);
 }
 
 // Draws the figures and labels of one view. side +1: the load stands to the
@@ -132,7 +135,9 @@ void Draw_View(Shape shape, const View& v, double x, double h, const Places& p, 
   auto label = [&](double y, int vertical, double value, double ordinate) {
     const double extra = (view_a ? !right : right) ? ordinate : 0.0;
     const double lx = shape == Shape::kAlong ? x + sign * (hl + hw) : x + sign * (hl + extra);
-    OliPlot_Printf_Aligned(lx, y, vertical, horizontal, "%.1lf", std::fabs(value));
+    // The start is the upper end on the page: its label stands above it,
+    // the end's hangs below.
+    OliPlot_Printf_Aligned(lx, y, vertical == 4 ? 4 : 2 - vertical, horizontal, "%.1lf", std::fabs(value));
   };
   const double middle = (p.ys + p.ye) / 2.0;
   switch (shape) {
@@ -249,10 +254,10 @@ int Draw_Streckenlast_Bild(Lastobjekt* object, int*, void*) {
   const double s = f.scale;
   if (s <= 0.0) return 1;
   if (file) std::fprintf(file, " 38 %d %s %d\n 4 %d\n 13 %lf\n 8 %d\n", 0, " ", 0, 2, 0.2, 6);
-  const double top = f.top / s;
-  const Places p = {top - Get_Abschnitt_Global_X(l.start_anchor, 0.0), top - Get_Abschnitt_Global_X(l.end_anchor, 0.0),
-                    top - Get_Abschnitt_Global_X(l.start_anchor, l.u),
-                    top - Get_Abschnitt_Global_X(l.end_anchor, -l.o)};
+  // Depths below the head; the foot at f.top / s.
+  const double foot = f.top / s;
+  const Places p = {Get_Abschnitt_Global_X(l.start_anchor, 0.0), Get_Abschnitt_Global_X(l.end_anchor, 0.0),
+                    Get_Abschnitt_Global_X(l.start_anchor, l.u), Get_Abschnitt_Global_X(l.end_anchor, -l.o)};
   const double k = Lastbild_Arrow_Factor();
   const double base = 0.8 * k / s, hl = 0.2 * base, hw = 0.75 * hl;
   const Shape shape = Shape_Of(l.kind);
@@ -271,10 +276,10 @@ int Draw_Streckenlast_Bild(Lastobjekt* object, int*, void*) {
     OliPlot_Set_Colour(colours.black);
   }
   const double xd = !f.view_a ? 0.0 : !f.view_b ? 2.0 / s : (f.column_a + f.column_b) / (2.0 * s);
-  OliPlot_Dimension(xd, top, xd, p.ya, 0.08);
+  OliPlot_Dimension(xd, 0.0, xd, p.ya, 0.08);
   OliPlot_Dimension(xd, p.ya, xd, p.ys, 0.08);
   OliPlot_Dimension(xd, p.ys, xd, p.ye, 0.08);
-  OliPlot_Dimension(xd, p.ye, xd, f.bottom / s, 0.08);
+  OliPlot_Dimension(xd, p.ye, xd, foot, 0.08);
   Lastbild_Frame close;
   close.mode = kLastbildClose;
   Draw_Lastbild_System(file, &close);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "bexacalc/beambond.h"
 #include "bexacalc/beammember.h"
@@ -255,16 +256,49 @@ void Write_Punktfedern(FILE* file, bool sections_graphic) {
   if (open) std::fprintf(file, "#END_OF_TEXT\n");
 }
 
+// One printed line spring: the items of a section that continue one another
+// with the same type, constant, offsets and turn (the bedding of a soil
+// layer comes as one item per element), from the first's start to the last's
+// end.
+struct Line_Spring_Run {
+  int type;
+  Bond_Point_Group start, end;
+};
+
+bool Same_Offsets(const Bond_Point_Group& a, const Bond_Point_Group& b) {
+  return a.kind_y == b.kind_y && a.kind_z == b.kind_z && a.y == b.y && a.z == b.z;
+}
+
+std::vector<Line_Spring_Run> Line_Spring_Runs(const BeamMember* m) {
+  std::vector<Line_Spring_Run> runs;
+  const int count = Get_BeamBond_Bettung_Count(m);
+  for (int i = 0; i < count; ++i) {
+    const Bettung_Item* b = Get_BeamBond_Bettung(m, i);
+    if (!b) continue;
+    // The end is kept as its distance from the section's end.
+    const double from = b->start.position;
+    bool joined = false;
+    for (auto r = runs.rbegin(); r != runs.rend() && !joined; ++r) {
+      const bool continues = std::fabs(1.0 - r->end.position - from) <= 1e-9;
+      if (r->type == b->type && continues && r->start.value == b->start.value && r->start.angle == b->start.angle &&
+          Same_Offsets(r->start, r->end) && Same_Offsets(r->end, b->start) && Same_Offsets(b->start, b->end)) {
+        r->end = b->end;
+        joined = true;
+      }
+    }
+    if (!joined) runs.push_back({b->type, b->start, b->end});
+  }
+  return runs;
+}
+
 void Write_Linienfedern(FILE* file) {
   bool open = false;
   int number = 1;
   for (const Abschnitt* a = First_Abschnitt(); a; a = a->next, ++number) {
     const BeamMember* m = a->member;
     if (!m) continue;
-    const int count = Get_BeamBond_Bettung_Count(m);
-    for (int i = 0; i < count; ++i) {
-      const Bettung_Item* b = Get_BeamBond_Bettung(m, i);
-      if (!b) continue;
+    for (const Line_Spring_Run& run : Line_Spring_Runs(m)) {
+      const Line_Spring_Run* b = &run;
       if (!open) {
         if (Is_Output_Selected(file, kSelLagerErlaeuterung))
           std::fprintf(file, "#SHOWGRAFIC\n1 0 0\n Linienfedern innerhalb von Abschnitten\n0 0 0\n-1\n"

@@ -162,6 +162,39 @@ TEST(SystemDescriptionTest, SpringTablesNameThePositionInTheSection) {
   EXPECT_FALSE(Has(text, "vgl. Skizze")) << "no sections graphic";
 }
 
+// The bedding of a layer comes as one item per element: items of one type,
+// constant and offsets that continue one another print as one spring; a
+// change of the constant starts a new one.
+TEST(SystemDescriptionTest, LineSpringsThatContinueOneAnotherPrintAsOne) {
+  vank_chain::Chain chain;
+  chain.Build({2.0, 4.0, 0.0});
+  BeamMember* m = First_Abschnitt()->next->member;
+  // y and z springs on the quarters of the 4 m section, interleaved as the
+  // bedding makes them; the z spring's constant changes at 2 m.
+  const struct {
+    int type;
+    double from, to, value;
+  } items[] = {{2, 0.0, 0.25, 10000.0}, {3, 0.0, 0.25, 10000.0}, {2, 0.25, 0.5, 10000.0}, {3, 0.25, 0.5, 10000.0},
+               {2, 0.5, 1.0, 10000.0},  {3, 0.5, 1.0, 20000.0}};
+  for (const auto& it : items) {
+    Bond_Point_Group s{}, e{};
+    s.value = e.value = it.value;
+    s.position = it.from;
+    e.position = 1.0 - it.to;
+    ASSERT_EQ(Add_BeamBond_Bettung(m, it.type, &s, &e, nullptr), 1);
+  }
+  Select_Only({1006});
+  const std::string text = Description();
+  EXPECT_EQ(Count(text, "am Anfang:"), 3) << text;
+  EXPECT_TRUE(Has(text, "     2         y-Feder       am Anfang:    0.00  (N) +  0.00  (N) +  0.00     0.00\n"
+                        "               10000 kN/m\316/2\316r     am Ende:    4.00  (N) +  0.00  (N) +  0.00\n"))
+      << text;
+  EXPECT_TRUE(Has(text, "     2         z-Feder       am Anfang:    0.00  (N) +  0.00  (N) +  0.00     0.00\n"
+                        "               10000 kN/m\316/2\316r     am Ende:    2.00  (N) +  0.00  (N) +  0.00\n"));
+  EXPECT_TRUE(Has(text, "     2         z-Feder       am Anfang:    2.00  (N) +  0.00  (N) +  0.00     0.00\n"
+                        "               20000 kN/m\316/2\316r     am Ende:    4.00  (N) +  0.00  (N) +  0.00\n"));
+}
+
 TEST(SystemDescriptionTest, AnnexChapterOnlyWithEurocodesAndBothKeys) {
   struct Row {
     int standard;

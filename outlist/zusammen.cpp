@@ -12,6 +12,8 @@
 #include "outlist/querschn.h"
 #include "pfahl1/pfh_liste.h"
 #include "platform/olilayout.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "vank/vankbeam.h"
 
 namespace {
@@ -42,6 +44,50 @@ struct Conclusion {
 
 bool Has_Results(const AbschnittData* data) { return data && data->message_count >= 1 && data->messages; }
 
+// The kind code of the verification of the number (its parameter data's,
+// else the tree's); 0 when the tree has none of that number.
+int Nachweis_Kind(int number) {
+  const Nachweise* tree = Current_Nachweise();
+  for (int i = 0; i < Count_Nachweise(tree); ++i) {
+    const Nachweis* v = Get_Nachweis(tree, i);
+    if (!v || v->head.number != number) continue;
+    const int kind = Get_Nachweis_Data_Kind(v);
+    return kind ? kind : v->type_id;
+  }
+  return 0;
+}
+
+// A remark in lines that fit the remark cell, broken between words.
+std::vector<std::string> Remark_Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > kRemarkCell - 1) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The pile's own checks of the verification (earth support, axial
+// capacity, head displacement, ...) that its result list reports as failed.
+std::vector<std::string> Pile_Failures(int number) {
+  std::vector<std::string> out;
+  const int kind = Nachweis_Kind(number);
+  if (kind == 0) return out;
+  for (const Pfh_Fehlschlag& f : Pfh_Liste_Fehlschlaege())
+    if (std::find(f.kinds.begin(), f.kinds.end(), kind) != f.kinds.end()) out.push_back(f.text);
+  return out;
+}
+
 void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
   const int n = data->message_count;
   std::vector<int> order(n);
@@ -54,8 +100,16 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
   for (int k = 0; k < n; ++k) {
     const Punktmeldungen& p = data->messages[order[k]];
     if (p.title[0] == '\0') continue;
+    // A verification whose pile checks failed is no success, whatever its
+    // section says; the failures are its remarks after the section's own.
+    std::vector<std::string> remarks;
+    for (int r = 0; r < p.count && p.messages; ++r) remarks.emplace_back(p.messages[r]);
+    const std::vector<std::string> failures = p.shown ? Pile_Failures(p.key1) : std::vector<std::string>{};
+    for (const std::string& f : failures)
+      for (const std::string& line : Remark_Lines(f)) remarks.push_back(line);
+    const bool valid = p.valid && failures.empty();
     if (!p.shown) c.all_performed = false;
-    else if (!p.valid) c.all_successful = false;
+    else if (!valid) c.all_successful = false;
     char number[16];
     std::snprintf(number, sizeof number, "%2d", p.key1);
     nr_width = std::max(nr_width, static_cast<int>(std::strlen(number)) + 1);
@@ -64,15 +118,15 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
     nr.Add(number);
     name.Add(title.c_str());
     done.Add(p.shown ? "  ja" : " \316bnein");
-    ok.Add(p.shown ? (p.valid ? " ja" : "\316bnein") : "  ---");
-    remark.Add(p.count > 0 && p.messages ? p.messages[0] : "");
+    ok.Add(p.shown ? (valid ? " ja" : "\316bnein") : "  ---");
+    remark.Add(remarks.empty() ? "" : remarks[0].c_str());
     ++rows;
-    for (int r = 1; r < std::min(p.count, kRemarkRows); ++r) {
+    for (size_t r = 1; r < std::min(remarks.size(), static_cast<size_t>(kRemarkRows)); ++r) {
       nr.Add("");
       name.Add("");
       done.Add("");
       ok.Add("");
-      remark.Add(p.messages[r]);
+      remark.Add(remarks[r].c_str());
       ++rows;
     }
   }

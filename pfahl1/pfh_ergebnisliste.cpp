@@ -73,7 +73,8 @@ void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter
         Oli_Print_Text(file, "- bei 0.5 m² ¾ A╬\\c╬r ¾ 1.0 m²:  A╬\\sl,min╬r = %.2f cm²", a * 1e4);
       } else {
         a = 0.0025 * ac;
-        Oli_Print_Text(file, "- bei 1.0 m² ‗ A╬\\c╬r:  A╬\\sl,min╬r = 0.25%%%%╬/.╬rA╬\\c╬r = %.2f cm²",
+        // The band as it applies: the section is at least 1.0 m².
+        Oli_Print_Text(file, "- bei A╬\\c╬r ‗ 1.0 m²:  A╬\\sl,min╬r = 0.25%%%%╬/.╬rA╬\\c╬r = %.2f cm²",
                        a * 1e4);
       }
       minimum = std::max(a, Write_Staebe(file, 4));
@@ -165,6 +166,9 @@ void Print_Erdwiderlager(FILE* file, int kind, int count, const Pfh_Erdwiderlage
     largest = std::max(largest, q);
   }
   const bool any = !ratio.empty();
+  // Two significant digits of a round-off (a pile without bedding reaction
+  // gives 1e-23) would print as a ratio: it is 0.
+  if (any && std::fabs(largest) < 5e-4) largest = 0.0;
   if (any) {
     Get_Pfh_Ausgabestand().max_mu_Erdwiderlager = std::max(Get_Pfh_Ausgabestand().max_mu_Erdwiderlager, largest);
     Pfh_Ausnutzung().erdwiderlager = Get_Pfh_Ausgabestand().max_mu_Erdwiderlager;

@@ -39,7 +39,7 @@ TEST(PfhMindestbewehrung, BoredPileBands) {
       {"D 0.79", 0.79, "A╬\\c╬r = 0.49 m╬/2╬r.",
        "- bei A╬\\c╬r ¾ 0.5 m╬/2╬r:   A╬\\sl,min╬r = 0.5%%╬/.╬rA╬\\c╬r = 24.51 cm╬/2╬r", 24.51},
       {"D 1.13", 1.13, "A╬\\c╬r = 1.00 m╬/2╬r.",
-       "- bei 1.0 m╬/2╬r ‗ A╬\\c╬r:  A╬\\sl,min╬r = 0.25%%╬/.╬rA╬\\c╬r = 25.07 cm╬/2╬r", 25.07},
+       "- bei A╬\\c╬r ‗ 1.0 m╬/2╬r:  A╬\\sl,min╬r = 0.25%%╬/.╬rA╬\\c╬r = 25.07 cm╬/2╬r", 25.07},
   };
   for (const Case& c : cases) {
     Pile pile;
@@ -136,8 +136,10 @@ TEST(PfhErdwiderlager, VerdictAndLargestUtilisation) {
   Current_Pfahl()->foot[2] = 20.0;
   // B_h,d / E_ph,d: 85.7/100 = 0.857, 123.4/100 = 1.234; a record of another
   // kind (0.5) is not this chapter's.
+  // A tension pile's collective (kind 435) bears nothing on the soil: its
+  // ratio is a round-off, 9.2e-23, and reads as 0.
   const Pfh_Erdwiderlager both[] = {{452, 1, 1, 5.0, 100.0, 85.7}, {452, 2, 2, 6.0, 100.0, 123.4},
-                                    {436, 3, 3, 6.0, 100.0, 50.0}};
+                                    {436, 3, 3, 6.0, 100.0, 50.0}, {435, 4, 4, 6.0, 100.0, 9.2e-21}};
   struct Case {
     const char* name;
     int count;
@@ -152,6 +154,8 @@ TEST(PfhErdwiderlager, VerdictAndLargestUtilisation) {
       {"fails", 3, 452, "ã╬\\max╬r = ╬b1.2 > 1.0  ╬bê Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten",
        1.234, true},
       {"no record of the kind", 2, 472, nullptr, -1, false},
+      {"round-off", 4, 435, "ã╬\\max╬r = 0 < 1.0  ╬bê Nachweis gegen Versagen des Erdwiderlagers eingehalten", 0.0,
+       false},
   };
   for (const Case& c : cases) {
     Reset_Pfh_Ausgabestand(0, 1);

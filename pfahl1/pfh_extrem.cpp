@@ -716,7 +716,12 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
   for (int p = 0; p < n; ++p) {
     double above = 0, below = 0;
     Get_Erdwiderstand_Bei(z[p], angle[p], &above, &below);
-    eph[p] = std::max(above, below);
+    // A layer boundary's level comes twice, as the end of the upper bedding
+    // and as the start of the lower one: each is measured against its own
+    // layer. A boundary met by one point only takes the smaller resistance.
+    const bool starts = p > 0 && Round_Value(z[p] - z[p - 1], 3) == 0;
+    const bool ends = p + 1 < n && Round_Value(z[p + 1] - z[p], 3) == 0;
+    eph[p] = starts && !ends ? below : ends && !starts ? above : std::min(above, below);
     if (Round_Value(eph[p], 3) != 0)
       mu[p] = smax[p] / eph[p];
     else

@@ -57,6 +57,12 @@ struct Liste_State {
   // failures it named.
   bool failed = false;
   std::vector<std::string> failures;
+  std::vector<Pfh_Fehlschlag> by_chapter;
+  // The kind of the chapter being written (0: none) and the kind of every
+  // failure the list holds, in its order.
+  int chapter = 0;
+  std::vector<int> failure_kinds;
+  size_t folded = 0;  // the first failures of the list, already in by_chapter
 };
 Liste_State g_liste;
 const int kPfhListeRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
@@ -69,6 +75,33 @@ constexpr int kBiegung = 0, kRiss = 1, kSpannung = 2, kKnick = 3, kTragf = 4, kG
 
 const Kopflast_Record* Satz(int index) { return Bemessungslasten_Tabelle(index); }
 int Anzahl(int index) { return Satz(index) ? Satz(index)->count : 0; }
+
+// Failures reported so far belong to the chapter that was being written;
+// those that follow to the chapter of the kind (0: none).
+void Kapitel(int kind) {
+  while (static_cast<int>(g_liste.failure_kinds.size()) < Oli_Message_Count(kFehler))
+    g_liste.failure_kinds.push_back(g_liste.chapter);
+  g_liste.chapter = kind;
+}
+
+// The failures once each, in their first order, with their chapters; the
+// error list holds each once for the summary.
+void Fehler_Einmal() {
+  Kapitel(0);
+  std::vector<Pfh_Fehlschlag>& out = g_liste.by_chapter;
+  for (int i = static_cast<int>(g_liste.folded); i < Oli_Message_Count(kFehler); ++i) {
+    const std::string text = Oli_Get_Message(kFehler, i);
+    const int kind = g_liste.failure_kinds[static_cast<size_t>(i)];
+    auto same = std::find_if(out.begin(), out.end(), [&](const Pfh_Fehlschlag& f) { return f.text == text; });
+    if (same == out.end()) same = out.insert(out.end(), Pfh_Fehlschlag{text, {}});
+    if (kind != 0 && std::find(same->kinds.begin(), same->kinds.end(), kind) == same->kinds.end())
+      same->kinds.push_back(kind);
+  }
+  Oli_Open_Message_List(kFehler);
+  for (const Pfh_Fehlschlag& f : out) Oli_Add_Message(kFehler, "%s", f.text.c_str());
+  g_liste.folded = out.size();
+  g_liste.failure_kinds.assign(out.size(), 0);
+}
 
 void Massgebend(int kind, const char* text) {
   Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
@@ -275,12 +308,17 @@ std::vector<std::array<double, 13>> Liste_Fusswerte(int kind) {
 }
 
 // The design options of the kind under "Nachweisparameter", the pile's
-// section kind (circle 4, square 3) set in the record first.
+// section kind (circle 4, square 3) set in the record first. The record's
+// slab-strip word ("ohne Schubmindestbewehrung") is no choice of a pile:
+// its shear design applies the minimum stirrups whatever the word says, so
+// the table shows them as applied.
 void Optionen_Tabelle(FILE* file, const PfahlDaten* p, int kind) {
   Stbemop* bemop = Get_Pfahl_Bemop();
   if (!bemop) return;
   bemop->querschnittsart = p->section_shape == 1 ? 3 : 4;
-  Write_Bemessungsoptionen_Tabelle(file, 0, bemop, kind);
+  Stbemop shown = *bemop;
+  shown.din_schubbewehrung_mindest = shown.ec2_schubbewehrung_mindest = 0;
+  Write_Bemessungsoptionen_Tabelle(file, 0, &shown, kind);
   Oli_Advance_Lines(file, -1);
 }
 
@@ -302,6 +340,7 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
   const int n = Anzahl(kBiegung);
   if (n <= 0) return;
   const int kind = q->concrete_code == 1 ? 31 : q->concrete_code == 4 ? 41 : -1;
+  Kapitel(kind);
   Massgebend(kind, "Innere Standsicherheit");
   Oli_Print_Heading(file, 1, Anzahl(kKnick) > 0 ? "Stahlbetonbemessung - Nachweis der Tragfähigkeit nach Th.I.O"
                                                 : "Stahlbetonbemessung - Nachweis der Tragfähigkeit");
@@ -337,6 +376,7 @@ void Knicksicherheit(FILE* file, const PfahlDaten* p, const PfhParam* q) {
   if (n <= 0) return;
   Oli_Print_Heading(file, 1, "Knicksicherheit - Nachweis der Tragfähigkeit nach Th.II.O im Zustand 2");
   const int kind = q->concrete_code == 1 ? 37 : q->concrete_code == 4 ? 47 : -1;
+  Kapitel(kind);
   Print_Anfangsbewehrung(file, kind);
   Oli_Print_Heading(file, 2, "Berücksichtigung von baulichen Imperfektionen");
   if (p->imperfection_mode == 0) Oli_Print_Text(file, "Keine Ansatz von Impferfektionen");
@@ -377,6 +417,7 @@ void Gebrauchstauglichkeit(FILE* file, const PfhParam* q) {
     const int n = Anzahl(t.set);
     if (n <= 0) continue;
     const int kind = q->concrete_code == 1 ? t.kind_1045 : q->concrete_code == 4 ? t.kind_ec2 : -1;
+    Kapitel(kind);
     Oli_Print_Heading(file, 2, "%s", t.name);
     Print_Anfangsbewehrung(file, kind);
     Oli_Print_Heading(file, 3, "Nachweisparameter %s", Satz(t.set)->name);
@@ -395,6 +436,7 @@ int Aeussere_Tragfaehigkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) 
   if (Anzahl(kGz1b) <= 0) return 0;
   const int e = q->din1054_edition;
   Massgebend(e == 1 ? 435 : e == 2 ? 452 : 405, "äußere Standsicherheit");
+  Kapitel(e == 1 ? 435 : e == 2 ? 452 : 405);
   Oli_Print_Heading(file, 1, "%s",
                     e == 1   ? "Äußere Standsicherheit - Nachweis der Tragfähigkeit (GZ 1)"
                     : e == 0 ? "Nachweis der äußeren Standsicherheit"
@@ -429,6 +471,7 @@ int Aeussere_Gebrauchstauglichkeit(FILE* file, const PfahlDaten* p, const PfhPar
   if (Anzahl(kGz2) <= 0) return 0;
   const int e = q->din1054_edition;
   Massgebend(e == 1 ? 436 : e == 2 ? 472 : 406, "äußere Standsicherheit");
+  Kapitel(e == 1 ? 436 : e == 2 ? 472 : 406);
   if (e == 1) Oli_Print_Heading(file, 1, "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (GZ 2)");
   if (e == 2) Oli_Print_Heading(file, 1, "Äußere Standsicherheit - Nachweis der Gebrauchstauglichkeit (SLS)");
   Lastkollektive(file, 2, e >= 1 ? "k" : "", kGz2, -1);
@@ -509,10 +552,12 @@ const Pfh_Ergebnis_Zugriff& Get_Pfh_Ergebnis_Zugriff() { return g_liste.access; 
 int& Pfh_Ergebnis_Status() { return g_liste.status; }
 bool Pfh_Liste_Fehlgeschlagen() { return g_liste.failed; }
 const std::vector<std::string>& Pfh_Liste_Fehlermeldungen() { return g_liste.failures; }
+const std::vector<Pfh_Fehlschlag>& Pfh_Liste_Fehlschlaege() { return g_liste.by_chapter; }
 void Pfh_Liste_Neuer_Lauf() {
   g_liste.status = 0;
   g_liste.failed = false;
   g_liste.failures.clear();
+  g_liste.by_chapter.clear();
   Reset_Pfh_Extrem_Lauf();
   for (int list : {kAnmerkungen, kFehler, kProzess, kPfhListeZusammenfassung}) Oli_Open_Message_List(list);
 }
@@ -528,12 +573,17 @@ int Pfh_Write_Ergebnisliste() {
     // Nothing reports the pile's checks: no list may call them successful.
     g_liste.failed = true;
     g_liste.failures.clear();
+    g_liste.by_chapter.clear();
     return 1;
   }
   int& status = g_liste.status;
   status = 0;
   g_liste.failed = false;
   g_liste.failures.clear();
+  g_liste.by_chapter.clear();
+  g_liste.failure_kinds.clear();
+  g_liste.folded = 0;
+  g_liste.chapter = 0;
   OliPlot_Set_Colour_Output(1);
   Oli_Switches().references = Oli_Switches().notation = Oli_Switches().table_line = q->print_explanations;
   // Lists the run opened keep what its steps reported.
@@ -546,7 +596,8 @@ int Pfh_Write_Ergebnisliste() {
   auto finish = [&]() {
     // What the list reports as failed (a printed list's lines stay readable
     // until it is opened again); an abort adds its process errors.
-    for (int i = 0; i < Oli_Message_Count(kFehler); ++i) g_liste.failures.emplace_back(Oli_Get_Message(kFehler, i));
+    Fehler_Einmal();
+    for (const Pfh_Fehlschlag& f : g_liste.by_chapter) g_liste.failures.push_back(f.text);
     for (int i = 0; status >= 1 && i < Oli_Message_Count(kProzess); ++i)
       g_liste.failures.emplace_back(Oli_Get_Message(kProzess, i));
     g_liste.failed = status >= 1 || !g_liste.failures.empty();
@@ -578,10 +629,12 @@ int Pfh_Write_Ergebnisliste() {
   Knicksicherheit(file, p, q);
   Gebrauchstauglichkeit(file, q);
   // 8. Minimum reinforcement and the governing reinforcement lines.
+  Kapitel(0);
   Pfh_Write_Mindestbewehrung(file, p, Anzahl(kBiegung) > 0);
   // 9. The steel section.
   if (Anzahl(kTragf) > 0) {
     Massgebend(q->steel_code == 1 ? 212 : 12, "Innere Standsicherheit");
+    Kapitel(q->steel_code == 1 ? 212 : 12);
     Oli_Print_Heading(file, 1, "Innere Standsicherheit - Nachweis der Tragfähigkeit");
     if (g_liste.access.include_stp) g_liste.access.include_stp(file);
     Lastkollektive(file, 2, "d", kTragf, -1);
@@ -599,11 +652,14 @@ int Pfh_Write_Ergebnisliste() {
   status = Aeussere_Gebrauchstauglichkeit(file, p, q);
   if (status > 0) return finish();
   // 12. Support reactions.
+  Kapitel(0);
   Pfh_Write_Auflagerreaktionen(file, 1);
   // A list in which no verification chapter reported has verified nothing:
   // its summary must not say that everything was verified.
   if (Get_Pfh_Ausgabestand().Massg_Nachweisart == -1) Oli_Add_Message(kFehler, "Es wurde kein Nachweis geführt");
-  // 13. Summary, 14. remarks and literature.
+  // 13. Summary, 14. remarks and literature: a failure two chapters
+  // reported is named once.
+  Fehler_Einmal();
   Zusammenfassung(file, q);
   if (Oli_Message_Count(kAnmerkungen) > 0) {
     Oli_Print_Text(file, "╬bAnmerkungen:");

@@ -14,6 +14,7 @@
 //   Pfh_Ergebnis_Zugriff, Set_/Get_ Pfh_Ergebnis_Zugriff   the run's searches
 //   Pfh_Liste_Neuer_Lauf, Pfh_Ergebnis_Status                the list's status
 //   Pfh_Liste_Fehlgeschlagen, Pfh_Liste_Fehlermeldungen      its verdict
+//   Pfh_Liste_Fehlschlaege                                   each failure once, by chapter
 //   Pfh_Write_Ergebnisliste                                  writes the list
 #pragma once
 
@@ -67,6 +68,14 @@ int& Pfh_Ergebnis_Status();
 // them (an abort's process errors after them).
 bool Pfh_Liste_Fehlgeschlagen();
 const std::vector<std::string>& Pfh_Liste_Fehlermeldungen();
+// A failed check of the last list, named once, with the verification kind
+// codes of the chapters that reported it (31, 452, ...); no code when no
+// verification's chapter did (a message of the run, the list's own).
+struct Pfh_Fehlschlag {
+  std::string text;
+  std::vector<int> kinds;
+};
+const std::vector<Pfh_Fehlschlag>& Pfh_Liste_Fehlschlaege();
 
 // Writes the result list of the current pile; returns the status (1 when
 // the file cannot be opened: "Fehler beim öffnen des Ergebnisfiles!" is

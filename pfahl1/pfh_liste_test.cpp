@@ -226,6 +226,43 @@ TEST_F(PfhListe, FailureOfTheRunReachesTheSummary) {
   EXPECT_TRUE(Pfh_Liste_Fehlermeldungen().empty());
 }
 
+// The earth support fails in the design's chapter (kind 31) and in the
+// external ultimate state's (kind 452): the summary names it once, the
+// verdict carries both chapters; a message of the run belongs to none.
+const Pfh_Erdwiderlager* Failing_Earth_Support(int* count) {
+  // B_h,d / E_ph,d = 150/100 = 1.5 in both sets.
+  static const Pfh_Erdwiderlager records[] = {{31, 1, 1, 5.0, 100.0, 150.0}, {452, 1, 1, 5.0, 100.0, 150.0}};
+  *count = 2;
+  return records;
+}
+
+TEST_F(PfhListe, EachFailureOnceWithTheChaptersThatReportedIt) {
+  Access_Guard access;
+  Pfh_Ergebnis_Zugriff a = Get_Pfh_Ergebnis_Zugriff();
+  a.erdwiderlager = &Failing_Earth_Support;
+  Set_Pfh_Ergebnis_Zugriff(a);
+  Current_Pfahl()->transverse_loading = 1;
+  Current_PfhParam()->earth_support_check = 1;
+  One_Collective({0, 5, 6, 7});
+  Pfh_Liste_Neuer_Lauf();
+  Oli_Add_Message(1, "Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich");
+  Pfh_Write_Ergebnisliste();
+  const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+  const std::string failure = "Nachweis gegen Versagen des Erdwiderlagers nicht eingehalten";
+  size_t at = 0;
+  int printed = 0;
+  while ((at = list.find(failure, at + 1)) != std::string::npos) ++printed;
+  // Once beside each of the two tables and once in the summary.
+  EXPECT_EQ(printed, 3) << list;
+  const std::vector<Pfh_Fehlschlag>& f = Pfh_Liste_Fehlschlaege();
+  ASSERT_GE(f.size(), 2u);
+  EXPECT_EQ(f[0].text, "Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich");
+  EXPECT_TRUE(f[0].kinds.empty()) << "no chapter reported it";
+  EXPECT_EQ(f[1].text, failure);
+  EXPECT_EQ(f[1].kinds, (std::vector<int>{31, 452}));
+  EXPECT_EQ(std::count(Pfh_Liste_Fehlermeldungen().begin(), Pfh_Liste_Fehlermeldungen().end(), failure), 1);
+}
+
 TEST_F(PfhListe, NoSetsNoDesignChapters) {
   ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
   const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
@@ -521,6 +558,63 @@ TEST_F(PfhListe, BeddingUtilisationOfTheEarthResistance) {
   // No bedding stress anywhere: not even the heading.
   for (int p = 0; p < 3; ++p) g_node.At(p, 33) = g_node.At(p, 75) = 0.0;
   EXPECT_EQ(Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); }), "");
+  Reset_Erdwiderstand();
+}
+
+TEST_F(PfhListe, BeddingUtilisationAtALayerBoundary) {
+  // Two sands (φ 35° down to 6 m, then φ 20°): at 6 m the earth resistance
+  // jumps. The upper bedding ends and the lower one starts there; each
+  // stress is measured against its own layer, so 1.5 times the weaker
+  // layer's resistance fails although it stays below the stronger one's.
+  // By hand: μ = 1.5·e_weak/e_weak = 1.50 for the point of the weaker layer,
+  // 0.5 for the other; the larger governs. A single point at the boundary
+  // is measured against the weaker resistance.
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_bedding_extremes = 1;
+  BodenProfil& soil = *Current_Pfahl_Boden();
+  BodenSchicht* layers = nullptr;
+  New_BodenSchichten(2, &layers);
+  layers[0] = layers[1] = soil.Schichten[0];
+  layers[0].Schichtdicke = 6.0, layers[0].Reibungswinkel = 35.0;
+  layers[1].Schichtdicke = 34.0, layers[1].Reibungswinkel = 20.0;
+  Free_BodenProfil_Schichten(&soil);
+  soil.Schichten = layers;
+  soil.Anzahl = 2;
+  Set_Pfahl_Laenge(Current_Pfahl());
+  ASSERT_EQ(Fill_Erddruck_System(Current_PfhParam(), &soil), 0);
+  Calc_Erdwiderstand_Verlauf(&soil, Current_Pfahl());
+  double above = 0, below = 0;
+  Get_Erdwiderstand_Bei(6.0, 0.0, &above, &below);
+  const double weak = std::min(above, below), strong = std::max(above, below);
+  ASSERT_GT(weak, 0.0);
+  ASSERT_GT(strong, 1.5 * weak) << "the resistance jumps at the boundary";
+  const bool lower_weak = below < above;
+  struct Case {
+    const char* name;
+    std::vector<double> x;    // the points along the pile
+    double q_upper, q_lower;  // bedding stress of the points 1 and 2
+  };
+  const Case cases[] = {
+      // Point 1 ends the upper layer's bedding at 6 m, point 2 starts the lower one's.
+      {"two points at the boundary", {0.0, 6.0, 6.0}, (lower_weak ? 0.5 : 1.5) * (lower_weak ? strong : weak),
+       (lower_weak ? 1.5 : 0.5) * (lower_weak ? weak : strong)},
+      {"one point at the boundary", {0.0, 6.0, 12.0}, 1.5 * weak, 0.0},
+  };
+  const std::vector<double> kept = g_node.x;
+  for (const Case& c : cases) {
+    g_node.x = c.x;
+    for (int p = 0; p < 3; ++p) g_node.At(p, 33) = g_node.At(p, 75) = 0.0;
+    g_node.At(1, 33) = g_node.At(1, 75) = c.q_upper;
+    g_node.At(2, 33) = g_node.At(2, 75) = c.q_lower;
+    for (int l : {1, 3}) Oli_Open_Message_List(l);
+    Reset_Pfh_Ausnutzung();
+    const std::string out = Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); });
+    EXPECT_TRUE(Has(out, "╬b1.50")) << c.name << "\n" << out;
+    EXPECT_TRUE(Has(out, "der charakt. Erdwiderstand ist überschritten")) << c.name;
+    EXPECT_EQ(Oli_Message_Count(1), 1) << c.name;
+  }
+  g_node.x = kept;
   Reset_Erdwiderstand();
 }
 

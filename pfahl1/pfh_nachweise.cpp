@@ -21,6 +21,7 @@
 #include "tarvextr/actions/bopfact.h"
 #include "tarvextr/actions/lfbeiw.h"
 #include "tarvextr/actions/nchwdata.h"
+#include "tarvextr/actions/nwwalk.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -510,19 +511,36 @@ std::string Number_Text(double v) {
 }  // namespace
 
 void Fill_Pfahl_Kopflasten() {
-  Nachweise* tree = Current_Nachweise();
-  const int n = Count_Lastfaelle(Current_Einwirkungen());
-  for (int i = 0; i < Count_Nachweise(tree); ++i) {
-    Nachweis* v = Get_Nachweis(tree, i);
+  // The head loads come from the collectives the groups generate.
+  struct Lauf {
     Kopflast_Walk w;
-    Begin_Nachweis(v, &w, n);
-    for (int g = 0; g < Count_LastkollektivGruppen(v); ++g) {
-      LastkollektivGruppe* group = Get_LastkollektivGruppe(v, g);
-      for (int k = 0; k < Count_Gruppe_Lastkollektive(group); ++k)
-        Group_Collective(group, Get_Gruppe_Lastkollektiv(group, k), &w, n);
-    }
-    End_Nachweis(&w, n);
-  }
+    const LastkollektivGruppe* group = nullptr;
+    int n = 0;
+  } lauf;
+  lauf.n = Count_Lastfaelle(Current_Einwirkungen());
+  Nw_Visitor visitor{};
+  visitor.user = &lauf;
+  visitor.begin_nachweis = [](Nachweise*, Nachweis* v, void* user) {
+    auto* l = static_cast<Lauf*>(user);
+    l->w = Kopflast_Walk{};
+    Begin_Nachweis(v, &l->w, l->n);
+    return 1;
+  };
+  visitor.begin_gruppe = [](Nachweise*, Nachweis*, LastkollektivGruppe* g, void* user) {
+    static_cast<Lauf*>(user)->group = g;
+    return 1;
+  };
+  visitor.gruppe_lastkollektiv = [](Nachweise*, Nachweis*, Lastkollektiv* lk, void* user) {
+    auto* l = static_cast<Lauf*>(user);
+    Group_Collective(l->group, lk, &l->w, l->n);
+    return 1;
+  };
+  visitor.end_nachweis = [](Nachweise*, Nachweis*, void* user) {
+    auto* l = static_cast<Lauf*>(user);
+    End_Nachweis(&l->w, l->n);
+    return 1;
+  };
+  Walk_Nachweise(Current_Nachweise(), &visitor, nullptr, nullptr);
 }
 
 std::string Kopflast_Faktorisierung(const Kopflast_Zeile* row) {

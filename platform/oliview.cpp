@@ -24,6 +24,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukpath.h"
 #include "platform/vukspawn.h"
+#include "platform/vukstate.h"
 
 namespace {
 
@@ -159,14 +160,17 @@ int Place_First(const std::string& outbox, const std::string& name, Put put) {
 // unless VUK_OLI_PDF is 0. The renderer's warnings go to the transcript.
 // Returns the PDF's name, empty when none was written.
 std::string Write_Pdf(const std::string& outbox, int serial, const std::string& name,
-                      const std::string& list, const std::string& id) {
+                      const std::string& list, const std::string& id, std::vector<std::string>* lost) {
   if (const char* on = VUKGetEnv("VUK_OLI_PDF"); on && std::string_view(on) == "0") return {};
   std::string stem = name;
   if (size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem.resize(dot);
   const std::string target = Vuk_Join_Path(outbox, Vuk_Format("%04d_%s.pdf", serial, stem.c_str()));
   char temp[1024];
   FILE* f = Vuk_Open_Temp_File(outbox.c_str(), ".pdf", "wb", temp, sizeof temp);
-  if (!f) return {};
+  if (!f) {
+    lost->push_back(target + ": " + Vuk_Error_Text(errno));
+    return {};
+  }
   std::fclose(f);
   std::vector<Oli_Warning> warnings;
   std::string error;
@@ -178,6 +182,9 @@ std::string Write_Pdf(const std::string& outbox, int serial, const std::string& 
   // Never over a file already in the outbox.
   if (!ok || Vuk_Rename(temp, target.c_str()) != 0) {
     if (!ok) Transcript_Event("OLI", error);
+    // The reason stands behind the last colon of the renderer's text.
+    const size_t colon = error.rfind(": ");
+    lost->push_back(target + ": " + (ok ? Vuk_Error_Text(errno) : colon == std::string::npos ? error : error.substr(colon + 2)));
     Vuk_Remove(temp);
     return {};
   }
@@ -210,10 +217,29 @@ void Tell_Where_The_List_Is(bool view, const std::string& file) {
   Draw_Message();
 }
 
+// Every file of a hand-over that could not be written, with its reason:
+// the user learns that the list did not arrive whole, and the end's status
+// says so.
+void Tell_What_Was_Lost(const char* kind, const std::vector<std::string>& lost) {
+  if (lost.empty()) return;
+  Vuk_Mark_Output_Lost();
+  Init_Message();
+  Set_Message_Title("Druckliste");
+  Fill_Message(std::string_view(kind) == "PRINT" ? "Die Druckliste wurde nicht vollständig gedruckt."
+                                                : "Die Druckliste wurde nicht vollständig übergeben.");
+  Fill_Message("Nicht geschrieben:");
+  for (const std::string& line : lost) Fill_Message("%s", line.c_str());
+  Draw_Message();
+}
+
 int Hand_Over(const char* kind, const char* component_id, const char* file_name) {
   if (!file_name || !Oliview_Is_Regular_File(file_name)) return -1;
   const std::string outbox = Vuk_Outbox_Dir();
-  if (outbox.empty()) return -1;
+  std::vector<std::string> lost;
+  if (outbox.empty()) {
+    Tell_What_Was_Lost(kind, {Vuk_Format("%s: %s", file_name, "kein Ausgabeordner")});
+    return -1;
+  }
   const std::string list = file_name;
   const std::string id = component_id ? component_id : "";
   std::vector<std::string> includes;
@@ -221,18 +247,26 @@ int Hand_Over(const char* kind, const char* component_id, const char* file_name)
   Collect_Includes(list, id, 0, seen, includes);
 
   const std::string name = Name_Of(list);
+  std::string tried;
   int serial = Place_First(outbox, name, [&](const std::string& target) {
-    return Vuk_Copy_File(list.c_str(), Vuk_Join_Path(outbox, target).c_str(), true) == 0;
+    tried = Vuk_Join_Path(outbox, target);
+    return Vuk_Copy_File(list.c_str(), tried.c_str(), true) == 0;
   });
-  if (serial < 0) return -1;
+  if (serial < 0) {
+    Tell_What_Was_Lost(kind, {tried + ": " + Vuk_Error_Text(errno)});
+    return -1;
+  }
   // An include that cannot be copied is left out, as the viewer shows a
-  // list whose include is missing without it.
+  // list whose include is missing without it; the user is told.
   for (size_t k = 0; k < includes.size(); ++k) {
-    std::string target = Vuk_Format("%04d-%zu_%s", serial, k + 1, Name_Of(includes[k]).c_str());
-    Vuk_Copy_File(includes[k].c_str(), Vuk_Join_Path(outbox, target).c_str(), true);
+    std::string target = Vuk_Join_Path(outbox, Vuk_Format("%04d-%zu_%s", serial, k + 1, Name_Of(includes[k]).c_str()));
+    if (!Oliview_Is_Regular_File(includes[k])) continue;
+    if (Vuk_Copy_File(includes[k].c_str(), target.c_str(), true) != 0)
+      lost.push_back(target + ": " + Vuk_Error_Text(errno));
   }
   Transcript_Event(kind, Vuk_Format("%04d_%s", serial, name.c_str()));
-  const std::string pdf = Write_Pdf(outbox, serial, name, list, id);
+  const std::string pdf = Write_Pdf(outbox, serial, name, list, id, &lost);
+  Tell_What_Was_Lost(kind, lost);
   const bool view = std::string_view(kind) == "VIEW";
   const bool started = !pdf.empty() && Run_Command(view ? "VUK_VIEW_CMD" : "VUK_PRINT_CMD", pdf);
   if (!started && Vuk_Person_Answers())

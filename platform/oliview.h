@@ -48,7 +48,10 @@
 
 // Shows the output list named file_name (program name) for the component
 // component_id. Returns 0 when the list was handed over, -1 when it cannot
-// be read or the outbox cannot take it (nothing is recorded then).
+// be read or the outbox cannot take it (nothing is recorded then). A file
+// of the hand-over that cannot be written into the outbox (the list, an
+// include, the PDF) is named with its reason in a box, and the process's
+// end status says output was lost (Vuk_Mark_Output_Lost).
 int Quick_OLI_View(const char* component_id, const char* file_name);
 // The same for the print manager.
 int Quick_OLI_Print(const char* component_id, const char* file_name);

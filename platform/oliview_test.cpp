@@ -18,6 +18,8 @@
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
+#include "platform/vukpath.h"
+#include "platform/vukstate.h"
 
 namespace oliview_test {
 
@@ -92,6 +94,23 @@ TEST_F(OliViewTest, IncludesAreFoundAnywhereInALongList) {
   EnvGuard no_pdf("VUK_OLI_PDF", "0");
   ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
   EXPECT_EQ(Entries(box.path()), (std::set<std::string>{"0001_L.OLI", "0001-1_teil1.oli", "0001-2_teil2.oli", "0001-3_teil4.oli"}));
+}
+
+// An include the outbox cannot take (a full disk) is named with its reason;
+// the list arrived without it, and the end's status says output was lost.
+TEST_F(OliViewTest, AFileTheOutboxCannotTakeIsNamedWithItsReason) {
+  const std::string id = work.File("POS1");
+  ASSERT_TRUE(Write_All(work.File("VIEW.OLI"), "#INCLUDE\n%PROJ%_pfh.oli\n"));
+  ASSERT_TRUE(Write_All(id + "_pfh.oli", "pfahl\n"));
+  Vuk_Set_File_Fault({"0001-1_", 0});
+  EXPECT_EQ(Quick_OLI_View(id.c_str(), work.File("VIEW.OLI").c_str()), 0);
+  Vuk_Set_File_Fault({});
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Die Druckliste wurde nicht vollständig übergeben.", "Nicht geschrieben:",
+                                      box.File("0001-1_POS1_pfh.oli") + ": kein Platz mehr auf dem Datenträger"}));
+  EXPECT_EQ(Entries(box.path()), (std::set<std::string>{"0001_VIEW.OLI", "0001_VIEW.pdf"}));
+  EXPECT_TRUE(Vuk_Output_Lost());
 }
 
 TEST_F(OliViewTest, AMissingListIsNotHandedOver) {

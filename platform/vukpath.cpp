@@ -10,8 +10,66 @@
 #include <cstring>
 
 #include "platform/cp850.h"
+#include "platform/vukstate.h"
 
 namespace {
+
+struct Fault_State {
+  Vuk_File_Fault fault;
+  void Reset() { fault = Vuk_File_Fault{}; }
+};
+Fault_State g_fault;
+const int kVukpathRegistered = Register_State_Reset([] { g_fault.Reset(); });
+
+bool Fault_On(const std::string& native) {
+  (void)kVukpathRegistered;
+  return !g_fault.fault.part.empty() && native.find(g_fault.fault.part) != std::string::npos;
+}
+
+// A rename onto a file the fault names fails.
+int Checked_Rename(const std::string& from, const std::string& to) {
+  if (g_fault.fault.rename && Fault_On(to)) {
+    errno = g_fault.fault.error;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+}
+
+// The stream of a file under a fault: its descriptor and the bytes left.
+struct Faulty_File {
+  int fd;
+  long left;
+  int error;
+};
+
+ssize_t Faulty_Read(void* c, char* buf, size_t size) { return ::read(static_cast<Faulty_File*>(c)->fd, buf, size); }
+
+ssize_t Faulty_Write(void* c, const char* buf, size_t size) {
+  auto* s = static_cast<Faulty_File*>(c);
+  size_t n = size;
+  if (static_cast<long>(n) > s->left) n = static_cast<size_t>(s->left > 0 ? s->left : 0);
+  if (n == 0 && size > 0) {
+    errno = s->error;
+    return -1;
+  }
+  const ssize_t w = ::write(s->fd, buf, n);
+  if (w > 0) s->left -= w;
+  return w;
+}
+
+int Faulty_Seek(void* c, off64_t* offset, int whence) {
+  const off_t r = ::lseek(static_cast<Faulty_File*>(c)->fd, *offset, whence);
+  if (r < 0) return -1;
+  *offset = r;
+  return 0;
+}
+
+int Faulty_Close(void* c) {
+  auto* s = static_cast<Faulty_File*>(c);
+  const int r = ::close(s->fd);
+  delete s;
+  return r;
+}
 
 bool Entry_Exists(const std::string& native) {
   struct stat st;
@@ -116,6 +174,10 @@ std::string Native_Mode(const char* mode) {
 // Renames without replacing an existing target. Falls back to a test before
 // the rename where the file system cannot refuse by itself.
 int Rename_No_Replace(const std::string& from, const std::string& to) {
+  if (g_fault.fault.rename && Fault_On(to)) {
+    errno = g_fault.fault.error;
+    return -1;
+  }
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
   if (Entry_Exists(to)) {
@@ -138,9 +200,11 @@ bool Write_Fully(int fd, const char* data, size_t n) {
   return true;
 }
 
-// Copies every byte of in to out; false on a read or write error.
-bool Copy_Bytes(int in, int out) {
+// Copies every byte of in to out; false on a read or write error. A fault
+// on the target lets only its bytes through.
+bool Copy_Bytes(int in, int out, bool fault) {
   char buf[65536];
+  long left = fault ? g_fault.fault.bytes : -1;
   for (;;) {
     ssize_t r = ::read(in, buf, sizeof buf);
     if (r < 0) {
@@ -148,6 +212,12 @@ bool Copy_Bytes(int in, int out) {
       return false;
     }
     if (r == 0) return true;
+    if (left >= 0 && r > left) {
+      Write_Fully(out, buf, static_cast<size_t>(left));
+      errno = g_fault.fault.error;
+      return false;
+    }
+    if (left >= 0) left -= r;
     if (!Write_Fully(out, buf, static_cast<size_t>(r))) return false;
   }
 }
@@ -222,7 +292,9 @@ FILE* Vuk_Fopen(const char* name, const char* mode) {
     errno = EINVAL;
     return nullptr;
   }
-  return std::fopen(Vuk_Find_Path(name).c_str(), m.c_str());
+  const std::string native = Vuk_Find_Path(name);
+  FILE* f = std::fopen(native.c_str(), m.c_str());
+  return m[0] == 'r' && m.find('+') == std::string::npos ? f : Vuk_Fault_Stream(f, native);
 }
 
 int Vuk_File_Exists(const char* name) {
@@ -255,7 +327,7 @@ int Vuk_Replace_File(const char* from, const char* to) {
     errno = EINVAL;
     return -1;
   }
-  return ::rename(Vuk_Find_Path(from).c_str(), Vuk_Find_Path(to).c_str());
+  return Checked_Rename(Vuk_Find_Path(from), Vuk_Find_Path(to));
 }
 
 int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
@@ -289,14 +361,14 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
     errno = err;
     return -1;
   }
-  bool ok = Copy_Bytes(in, out);
+  bool ok = Copy_Bytes(in, out, Fault_On(dst));
   int err = errno;
   ::close(in);
   if (ok && ::fchmod(out, st.st_mode & 07777) != 0) ok = false, err = errno;
   if (ok && ::fsync(out) != 0) ok = false, err = errno;
   if (::close(out) != 0 && ok) ok = false, err = errno;
   if (ok) {
-    int r = keep_existing ? Rename_No_Replace(tmp, dst) : ::rename(tmp.c_str(), dst.c_str());
+    int r = keep_existing ? Rename_No_Replace(tmp, dst) : Checked_Rename(tmp, dst);
     if (r != 0) ok = false, err = errno;
   }
   if (!ok) {
@@ -325,17 +397,23 @@ int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* d
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  FILE* f = ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "w") : nullptr;
+  // The stream writes through its own descriptor, so that fsync reaches
+  // the file under a test's fault stream too.
+  const int sync_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  FILE* f = sync_fd >= 0 && ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "w") : nullptr;
   if (!f) {
     ::close(fd);
+    if (sync_fd >= 0) ::close(sync_fd);
     ::unlink(temp.c_str());
     return 0;
   }
-  bool ok = writer(f, data) != 0 && !std::ferror(f);
-  ok = std::fflush(f) == 0 && ok;
-  ok = ok && ::fsync(::fileno(f)) == 0;
-  ok = std::fclose(f) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  f = Vuk_Fault_Stream(f, target);
+  bool ok = f && writer(f, data) != 0 && !std::ferror(f);
+  ok = f && std::fflush(f) == 0 && ok;
+  ok = ok && ::fsync(sync_fd) == 0;
+  ok = (!f || std::fclose(f) == 0) && ok;
+  ::close(sync_fd);
+  ok = ok && Checked_Rename(temp, target) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return 0;
@@ -421,6 +499,80 @@ FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, 
     errno = err;
     return nullptr;
   }
+  if (m[0] != 'r' || m.find('+') != std::string::npos) f = Vuk_Fault_Stream(f, native);
+  if (!f) {
+    ::unlink(native.c_str());
+    return nullptr;
+  }
   std::memcpy(name_out, name.c_str(), name.size() + 1);
   return f;
+}
+
+FILE* Vuk_Open_Regular(const char* name, const char* mode) {
+  if (!name || !mode || mode[0] != 'r') {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const std::string native = Vuk_Find_Path(name);
+  // Opened without waiting for the writer of a FIFO, then tested.
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = ENODEV;
+    return nullptr;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  FILE* f = ::fdopen(fd, "r");
+  if (!f) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return f;
+}
+
+std::string Vuk_Error_Text(int error) {
+  switch (error) {
+    case ENOENT:
+      return "nicht vorhanden";
+    case EACCES:
+    case EPERM:
+      return "keine Berechtigung";
+    case ENOSPC:
+      return "kein Platz mehr auf dem Datenträger";
+    case EDQUOT:
+      return "Speicherkontingent erschöpft";
+    case EROFS:
+      return "Datenträger nur lesbar";
+    case EIO:
+      return "Ein-/Ausgabefehler";
+    case ENODEV:
+    case EISDIR:
+      return "keine gewöhnliche Datei";
+    case ENAMETOOLONG:
+      return "Name zu lang";
+    case EEXIST:
+      return "Datei schon vorhanden";
+    default:
+      return "Fehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
+  }
+}
+
+void Vuk_Set_File_Fault(const Vuk_File_Fault& fault) { g_fault.fault = fault; }
+
+FILE* Vuk_Fault_Stream(FILE* f, const std::string& native) {
+  if (!f || !Fault_On(native)) return f;
+  const int fd = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 0);
+  std::fclose(f);
+  if (fd < 0) return nullptr;
+  auto* s = new Faulty_File{fd, g_fault.fault.bytes, g_fault.fault.error};
+  FILE* out = ::fopencookie(s, "r+", {Faulty_Read, Faulty_Write, Faulty_Seek, Faulty_Close});
+  if (!out) {
+    ::close(fd);
+    delete s;
+  }
+  return out;
 }

@@ -32,6 +32,9 @@
 //   Vuk_Find_Directories the same for directories
 //   Vuk_Make_Temp_File   creates a new temporary file, returns its name
 //   Vuk_Open_Temp_File   creates and opens a new temporary file
+//   Vuk_Open_Regular     opens a file for reading, refusing what is no file
+//   Vuk_Error_Text       the reason of a failed file operation, in German
+//   Vuk_Set_File_Fault, Vuk_Fault_Stream   faults of a full disk for tests
 #pragma once
 
 #include <cstddef>
@@ -116,3 +119,30 @@ char* Vuk_Make_Temp_File(const char* dir, const char* prefix, char* name_out, si
 // must start with r, w or a); NULL on failure with nothing left behind.
 FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, char* name_out,
                          size_t size);
+
+// Opens the named file for reading (mode starting with 'r') only when it is
+// a regular file: a FIFO or a device would block the reader or never end.
+// NULL with errno set otherwise (ENODEV for what is no regular file).
+FILE* Vuk_Open_Regular(const char* name, const char* mode);
+
+// The reason of a failed file operation (an errno) as the user reads it.
+std::string Vuk_Error_Text(int error);
+
+// --- Faults for tests -------------------------------------------------------
+
+// Makes the file layer fail as a full or broken disk does, for the files
+// whose Linux path contains `part` (an empty part: no fault): writes fail
+// with `error` once `bytes` bytes went in, and with `rename` set a rename
+// onto such a file fails too. Reached by every write through this layer
+// (Vuk_Fopen, Vuk_Write_File, Vuk_Copy_File, the temporary files) and by the
+// streams handed to Vuk_Fault_Stream. Reset_All_State ends the fault.
+struct Vuk_File_Fault {
+  std::string part;
+  long bytes = 0;
+  int error = 28;  // ENOSPC
+  bool rename = false;
+};
+void Vuk_Set_File_Fault(const Vuk_File_Fault& fault);
+// f itself, or, while a fault is set for the Linux path, a stream that
+// writes into f's file and fails as the fault says (f is taken over).
+FILE* Vuk_Fault_Stream(FILE* f, const std::string& native);

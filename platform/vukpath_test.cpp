@@ -187,6 +187,70 @@ TEST(VukPathTest, CopyKeepsEveryByteAndTheTargetOnFailure) {
   EXPECT_EQ(Read_All(dir.File("src")), bytes);
 }
 
+int Write_Text(FILE* f, void* text) { return std::fputs(static_cast<const char*>(text), f) >= 0; }
+
+// The faults of a full disk reach every way this layer writes: the write
+// fails with its reason, the old file stays whole and no temporary file is
+// left. Files the fault does not name are written as ever.
+TEST(VukPathTest, AFullDiskFailsEveryWriteWithoutCuttingAFile) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("doc"), "old document"));
+  ASSERT_TRUE(Write_All(dir.File("src"), std::string(5000, 'x')));
+  char text[] = "a new text longer than the ten bytes the disk takes";
+  Vuk_Set_File_Fault({"/doc", 10});
+  EXPECT_EQ(Vuk_Write_File(dir.File("doc").c_str(), Write_Text, text), 0);
+  EXPECT_EQ(Vuk_Copy_File(dir.File("src").c_str(), dir.File("doc").c_str(), false), -1);
+  EXPECT_EQ(errno, ENOSPC);
+  FILE* f = Vuk_Fopen(dir.File("doc2").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(text, f);
+  EXPECT_NE(std::fclose(f), 0) << "the close reports the lost bytes";
+  EXPECT_EQ(Read_All(dir.File("doc2")), std::string(text, 10));
+  char temp[1024];
+  f = Vuk_Open_Temp_File(dir.path().c_str(), "doc", "w", temp, sizeof temp);
+  ASSERT_NE(f, nullptr);
+  std::fputs(text, f);
+  EXPECT_NE(std::fclose(f), 0);
+  Vuk_Remove(temp);
+  EXPECT_EQ(Read_All(dir.File("doc")), "old document");
+  EXPECT_EQ(Vuk_Write_File(dir.File("other").c_str(), Write_Text, text), 1) << "not named by the fault";
+
+  // A rename onto the file fails; the old one stays.
+  Vuk_Set_File_Fault({"/doc", 1 << 20, EIO, true});
+  EXPECT_EQ(Vuk_Write_File(dir.File("doc").c_str(), Write_Text, text), 0);
+  ASSERT_TRUE(Write_All(dir.File("new"), "new"));
+  EXPECT_EQ(Vuk_Replace_File(dir.File("new").c_str(), dir.File("doc").c_str()), -1);
+  EXPECT_EQ(errno, EIO);
+  EXPECT_EQ(Read_All(dir.File("doc")), "old document");
+
+  Vuk_Set_File_Fault({});
+  EXPECT_EQ(Vuk_Write_File(dir.File("doc").c_str(), Write_Text, text), 1);
+  EXPECT_EQ(Read_All(dir.File("doc")), text);
+  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"doc", "doc2", "new", "other", "src"}));
+}
+
+// What is no regular file is refused for reading at once (a FIFO would
+// block until a writer came).
+TEST(VukPathTest, OpenRegularRefusesWhatIsNoFile) {
+  ScratchDir dir;
+  ASSERT_TRUE(Write_All(dir.File("file"), "text\n"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir.File("dir"));
+  FILE* f = Vuk_Open_Regular(dir.File("FILE").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char line[16] = {};
+  EXPECT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "text\n");
+  std::fclose(f);
+  for (const char* name : {"fifo", "dir"}) {
+    EXPECT_EQ(Vuk_Open_Regular(dir.File(name).c_str(), "r"), nullptr) << name;
+    EXPECT_EQ(errno, ENODEV) << name;
+  }
+  EXPECT_EQ(Vuk_Open_Regular(dir.File("missing").c_str(), "r"), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(Vuk_Error_Text(ENODEV), "keine gewöhnliche Datei");
+}
+
 TEST(VukPathTest, RenameNeverReplacesAnExistingFile) {
   ScratchDir dir;
   ASSERT_TRUE(Write_All(dir.File("a"), "A"));

@@ -25,6 +25,10 @@ struct ClockState {
   int64_t virtual_ms = 0;
 } g_clock;
 
+struct ExitState {
+  bool output_lost = false;
+} g_exit;
+
 }  // namespace
 
 int Register_State_Reset(void (*fn)()) {
@@ -34,6 +38,7 @@ int Register_State_Reset(void (*fn)()) {
 
 void Reset_All_State() {
   g_clock.virtual_ms = 0;
+  g_exit = ExitState{};
   Exit_Functions().clear();
   for (auto fn : Reset_Functions()) fn();
 }
@@ -60,8 +65,12 @@ void VUK_Run_At_Exit() {
   }
 }
 
+void Vuk_Mark_Output_Lost() { g_exit.output_lost = true; }
+bool Vuk_Output_Lost() { return g_exit.output_lost; }
+
 void VUK_Exit(int status) {
   VUK_Run_At_Exit();
+  if (status == 0 && g_exit.output_lost) status = kVukOutputLostStatus;
   Transcript_Event("exit", std::to_string(status));
   Transcript_Flush();
   if (g_clock.test_mode) throw VukProcessExit(status);

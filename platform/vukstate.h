@@ -10,6 +10,7 @@
 //   VUK_Set_Test_Mode      switches the test mode (exit throws, clock virtual)
 //   VUK_Exit               ends the process (throws VukProcessExit in tests)
 //   VUK_At_Exit, VUK_Run_At_Exit   closers that run when the process ends
+//   Vuk_Mark_Output_Lost, Vuk_Output_Lost   output that never arrived
 //   VUKSleep/Wait_Seconds  wait; under tests they only advance the clock
 //   VUK_Clock_Ms           milliseconds since an arbitrary start
 #pragma once
@@ -35,10 +36,19 @@ struct VukProcessExit : std::runtime_error {
   int status;
 };
 
+// Status of an end that would have been 0 after output was lost.
+inline constexpr int kVukOutputLostStatus = 7;
+
 // Ends the process where the program would call exit: flushes the transcript
-// and standard streams, then exits with status. Under tests it throws
-// VukProcessExit(status) instead.
+// and standard streams, then exits with status (kVukOutputLostStatus for 0
+// once output was lost). Under tests it throws VukProcessExit(status)
+// instead.
 [[noreturn]] void VUK_Exit(int status);
+
+// Marks that a list, its PDF or another file meant for the user could not
+// be written (after the box that said so); the end's status tells it.
+void Vuk_Mark_Output_Lost();
+bool Vuk_Output_Lost();
 
 // Registers a closer (once per function) that VUK_Exit runs, last
 // registered first; tests trigger them with VUK_Run_At_Exit, which also

@@ -226,4 +226,18 @@ TEST(TableFormatFile, ShippedFileHoldsTheViewFormats) {
   EXPECT_TRUE(findTableFormat("XY_CUT_DESC")->writeRow(s.f, 3, "a", "b", "c", "d", 0.0, 0.0, 1.0, 1.0, 1.4));
 }
 
+// The run divides the bedding across the pile's axis by the pile's width:
+// a stress σ (the fonts' byte 0xE5, "Õ" in code page 850) in kN/m², 106.09
+// kN/m² on the example's 0.88 m being 93.36 kN/m; the axial bedding stays
+// a force per length. Table heads and curve titles name the unit of the
+// numbers.
+TEST(TableFormatFile, BeddingAcrossThePileIsAStress) {
+  const char* src = std::getenv("MORA_SOURCE_DIR");
+  const std::string def = testing_files::Read_All(std::string(src ? src : "..") + "/resview/data/BEXATAB.DEF");
+  for (const char* part : {"      bfx      Õby      Õbz      bmx\n            [m]   [kN/m]  [kN/m²]  [kN/m²]  [kNm/m]",
+                           " min Õby = %.2f kN/m²", " Õbz [kN/m²]"})
+    EXPECT_NE(def.find(part), std::string::npos) << part;
+  for (const char* gone : {"bfy", "bfz"}) EXPECT_EQ(def.find(gone), std::string::npos) << gone;
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 // per design situation, with the results written into every state and the
 // result lines of the point into the protocol stream.
 //
-// So far the driver serves the pile's own section (member kind 6, a circle
+// The driver serves the pile's own section (member kind 6, a circle
 // or ring), and rectangles, T and I sections of the other members (bending
 // about either axis of a beam, shear), under the bending design of the new codes (DIN 1045-1, EN 1992
 // with the active annex): the design per situation, the input

@@ -152,6 +152,75 @@ TEST(Biegebemessung, RingsByHand) {
   EXPECT_NEAR(e.as_gesamt, 0.0, 1e-9);
 }
 
+// The bored pile's ring as the design driver sets it up: D 0.88 m (the
+// centroid at its middle), C20/25 to DIN 1045-1 (fcd = 0.85·20/1.5 =
+// 11.333 MPa), 32 bars of BSt 500 (fyd = 500/1.15 MPa, k 1.05, εsu 25 ‰) on
+// r 0.39 m.
+Schichtenquerschnitt Pfahlring() {
+  Schichtenquerschnitt q = Balken();
+  Set_Kreisring_Schichten(&q, 0.44, 0.0);
+  q.z_schwerpunkt = 0.44;
+  q.beton.fc = 0.85 * 20000.0 / 1.5;
+  q.r_bewehrung_aussen = 0.39;
+  q.r_bewehrung_innen = 0.0;
+  q.bemessung_parameter = 100.0;
+  for (Stahllinie* s : {&q.stahl_oben, &q.stahl_unten, &q.stahl_stab, &q.stahl_lage}) {
+    s->fy = s->fy_d = 500000.0 / 1.15;
+    s->k = s->k_d = 1.05;
+    s->eps_grenz = s->fy / s->es;
+  }
+  return q;
+}
+
+TEST(Biegebemessung, RingWhoseDesignPlaneLiesInANarrowBand) {
+  // Two design rows of a pile (kN, kNm). The design plane is −3.5 ‰ /
+  // +3.50 ‰: there the 32 bars' stresses cancel in N (Σσ = 0), so the
+  // concrete carries N alone and the bars add only a couple. The planes at
+  // which equal bars balance N (area n_rest/Σσ > 0) form a band a few 1e-6
+  // of the bottom strain wide, between the zero of Σσ and that of N − N_c;
+  // for exactly these forces it lay between two planes of every walk, while
+  // 0.1 % more or less found it.
+  // By hand at −3.5 ‰ / +3.5 ‰ (neutral axis at the centre): the half
+  // circle under the parabola-rectangle law, summed in 40000 strips, gives
+  // N_c = −2624.7 kN (≈ N) and M_c = 592.84 kNm about the centre; the bars
+  // at y = 0.39·sin(kπ/16), strained 3.5 ‰·y/0.44 (elastic below y =
+  // 0.2733, beyond fyd·(1 + 0.05·(ε − εyd)/(εsu − εyd))), give
+  // Σσ·y = 3 155 313 kN/m; As = 32·(M − M_c)/Σσy = 32·(1359.23 −
+  // 592.84)/3155313 = 77.72 cm². The second row: 32·(931.96 −
+  // 592.84)/3155313 = 34.39 cm².
+  struct Fall {
+    const char* name;
+    double N, M, As_cm2;
+  };
+  const Fall faelle[] = {
+      {"z 3.95", -2623.5452838110764, 1359.231102202313, 77.72},
+      {"z 6.35", -2623.8397576898265, 931.95590152203988, 34.39},
+  };
+  for (const Fall& f : faelle) {
+    double vorher = 0.0;
+    // Smaller and larger forces of the same direction: each is designed,
+    // and the area grows with the forces.
+    for (double s : {0.99, 0.999, 1.0, 1.001, 1.01}) {
+      Reset_All_State();
+      Schichtenquerschnitt q = Pfahlring();
+      Bemessungsergebnis e{};
+      ASSERT_EQ(Calc_Biegebemessung(&q, s * f.N, s * f.M, 1.0, kModusRing, &e), 0)
+          << f.name << " × " << s;
+      EXPECT_GT(e.as_gesamt, vorher) << f.name << " × " << s;
+      vorher = e.as_gesamt;
+      const Bemessungszustand* z = Get_Bemessungszustand();
+      std::vector<double> A(32, e.as_gesamt / 32.0), zz(32);
+      for (int k = 0; k < 32; ++k) zz[k] = z->lage[k].z;
+      EXPECT_NEAR(Faktor(z->q, A, zz, s * f.N, s * f.M, 1), 1.0, 0.005) << f.name << " × " << s;
+      if (s == 1.0) {
+        EXPECT_NEAR(e.as_gesamt * 1e4, f.As_cm2, 0.1) << f.name;
+        EXPECT_NEAR(e.eps_oben, -0.0035, 1e-9) << f.name;
+        EXPECT_NEAR(e.eps_unten, 0.0035, 5e-6) << f.name;
+      }
+    }
+  }
+}
+
 TEST(Biegebemessung, RingLayoutBelongsToItsRecord) {
   // Bit 4 set on a record whose layout the state no longer holds (another
   // record was designed in between): the layout is built again.
@@ -388,6 +457,53 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
     EXPECT_TRUE(same(again.z.lage, fresh.z.lage)) << f.name;
     EXPECT_TRUE(same(again.z.q, fresh.z.q)) << f.name;
   }
+  Reset_All_State();
+}
+
+// A ring record whose layer depth the caller moves while bit 4 stays set:
+// the design keeps the layout, and with it the moved depth, only while the
+// layout is still the record's; once another record was designed the layout
+// is built again and the depth put back. A design kept from before must not
+// answer for the other case.
+TEST(Biegebemessung, MovedLayerDepthFollowsTheLayoutNotAKeptDesign) {
+  Reset_All_State();
+  auto ring = [] {
+    Schichtenquerschnitt q = Balken();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    q.r_bewehrung_aussen = 0.42;
+    return q;
+  };
+  static Schichtenquerschnitt a, b;  // records live as long as a point does
+  a = ring();
+  b = ring();
+  const double N = -1000.0, M = 1500.0;
+  Bemessungsergebnis gebaut{}, behalten{}, e{};
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &gebaut), 0);
+  const double z_unten = a.z_bewehrung_unten;
+  ASSERT_EQ(z_unten, a.z_schwerpunkt + 0.42);
+  // The layout is a's: the moved depth stays and the bottom layer's strain is
+  // read there (strain linear over the section's depth).
+  a.z_bewehrung_unten = z_unten - 0.05;
+  const Schichtenquerschnitt verschoben = a;
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &behalten), 0);
+  EXPECT_EQ(a.z_bewehrung_unten, z_unten - 0.05);
+  EXPECT_NEAR(behalten.eps_lage_unten,
+              behalten.eps_oben + (behalten.eps_unten - behalten.eps_oben) * (z_unten - 0.05) / a.hoehe, 1e-12);
+  EXPECT_NE(behalten.eps_lage_unten, gebaut.eps_lage_unten);
+
+  // Another record in between: the same moved record is laid out anew, so
+  // it gets the first design back, depth and all.
+  ASSERT_EQ(Calc_Biegebemessung(&b, N, M, 1.0, kModusRing, &e), 0);
+  a = verschoben;
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &e), 0);
+  EXPECT_EQ(a.z_bewehrung_unten, z_unten);
+  EXPECT_EQ(std::memcmp(&e, &gebaut, sizeof e), 0);
+
+  // And with the layout a's again, the moved depth is kept once more.
+  a = verschoben;
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &e), 0);
+  EXPECT_EQ(a.z_bewehrung_unten, z_unten - 0.05);
+  EXPECT_EQ(std::memcmp(&e, &behalten, sizeof e), 0);
   Reset_All_State();
 }
 

@@ -26,6 +26,7 @@ struct Schritt_Daten {
 
 struct Bewertung {
   double gamma, r_N, r_M, A, N_c, M_c, eps_oben, eps_unten;
+  double summe_sigma, summe_sigma_z;  // of the layers' stresses (and their lever)
 };
 
 Bewertung Bewerten(const Schritt_Daten& p, double eps_d, double eps_z) {
@@ -36,11 +37,76 @@ Bewertung Bewerten(const Schritt_Daten& p, double eps_d, double eps_z) {
   b.gamma = std::fabs(p.gamma_vorgabe) < 1e-5
                 ? Gamma_Variabel(Dehnung_Auf_Linie(p.z_d, eps_d, p.z_z, eps_z, p.z_s))
                 : p.gamma_vorgabe;
-  double ss, ssz, sa, M_R;
+  double sa, M_R;
   b.r_N = Calc_Stabflaeche_Fuer_Dehnung(q, p.stahl, p.z, p.n, b.gamma * p.N, b.eps_oben,
-                                        b.eps_unten, &ss, &ssz, &sa, &b.N_c, &b.M_c, &M_R, &b.A);
+                                        b.eps_unten, &b.summe_sigma, &b.summe_sigma_z, &sa, &b.N_c,
+                                        &b.M_c, &M_R, &b.A);
   b.r_M = M_R - b.gamma * p.M;
   return b;
+}
+
+// What the band search of a bracket looks for (see Band_Suchen).
+enum class Band_Wert { kNRest, kSummeSigma, kMomentMalSumme };
+
+struct Band_Daten {
+  const Schritt_Daten* p;
+  Band_Wert wert;
+};
+
+// The axial force the layers have to carry, the sum of their stresses, and
+// the moment residual of the unclipped area times that sum: all three run
+// on without a jump where the clipped area leaps from 0 into the band.
+double Band_Residuum(double t, void* parameter) {
+  const Band_Daten& d = *static_cast<const Band_Daten*>(parameter);
+  const Schritt_Daten& p = *d.p;
+  const Betonlinie& c = p.q->beton;
+  double eps_d = p.eps_d, eps_z = p.eps_z;
+  Step_Dehnungsebene(&eps_d, &eps_z, p.z_d, p.z_s, p.z_z, p.z_c, p.q->stahl_stab.eps_su, c.eps_c2,
+                     c.eps_cu, t);
+  const Bewertung b = Bewerten(p, eps_d, eps_z);
+  const double n_rest = b.r_N + b.A * b.summe_sigma;  // N the layers carry, whatever A is
+  switch (d.wert) {
+    case Band_Wert::kNRest: return n_rest;
+    case Band_Wert::kSummeSigma: return b.summe_sigma;
+    case Band_Wert::kMomentMalSumme: break;
+  }
+  // r_M with the area n_rest / Σσ, multiplied by Σσ.
+  return (b.r_M - b.A * b.summe_sigma_z) * b.summe_sigma + n_rest * b.summe_sigma_z;
+}
+
+// A step over which r_N changes sign holds the planes at which the layers
+// balance N (area n_rest / Σσ > 0) between the zero of n_rest and the zero
+// of Σσ, and a band that narrow can lie wholly between two planes of any
+// walk. The design plane within it is the zero of the moment residual times
+// Σσ, which has no pole there. p holds the step's start plane, a and b the
+// planes at 0 and weite. True with the design plane in *ergebnis.
+bool Band_Suchen(const Schritt_Daten& p, const Bewertung& a, const Bewertung& b, double weite,
+                 double tol_N, double tol_M, Bewertung* ergebnis) {
+  if ((a.summe_sigma < 0.0) == (b.summe_sigma < 0.0)) return false;
+  Band_Daten d{&p, Band_Wert::kNRest};
+  auto nullstelle = [&](double von, double f_von, double bis, double f_bis, double* t) {
+    int status = 0;
+    *t = Brent_Nullstelle_Werte(von, f_von, bis, f_bis, Band_Residuum, 1000, 1e-20, 0.0, &d,
+                                &status);
+    return status > 0 || status == -1;
+  };
+  double t_n, t_s;
+  if (!nullstelle(0.0, a.r_N + a.A * a.summe_sigma, weite, b.r_N + b.A * b.summe_sigma, &t_n))
+    return false;
+  d.wert = Band_Wert::kSummeSigma;
+  if (!nullstelle(0.0, a.summe_sigma, weite, b.summe_sigma, &t_s)) return false;
+  d.wert = Band_Wert::kMomentMalSumme;
+  const double h_n = Band_Residuum(t_n, &d), h_s = Band_Residuum(t_s, &d);
+  double t;
+  if (h_n == 0.0) t = t_n;
+  else if (h_s == 0.0 || (h_n < 0.0) == (h_s < 0.0) || !nullstelle(t_n, h_n, t_s, h_s, &t))
+    return false;
+  const Betonlinie& c = p.q->beton;
+  double eps_d = p.eps_d, eps_z = p.eps_z;
+  Step_Dehnungsebene(&eps_d, &eps_z, p.z_d, p.z_s, p.z_z, p.z_c, p.q->stahl_stab.eps_su, c.eps_c2,
+                     c.eps_cu, t);
+  *ergebnis = Bewerten(p, eps_d, eps_z);
+  return std::fabs(ergebnis->r_N) < tol_N && std::fabs(ergebnis->r_M) < tol_M;
 }
 
 // Bit for bit: a plane with −0.0 is evaluated apart from one with 0.0.
@@ -127,6 +193,14 @@ int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, do
         Ergebnis_Schreiben(q, n, vor, vor.A, vor.gamma, ergebnis);
         return 0;
       }
+      // The last plane whose axial force the layers could not balance, and
+      // the steps walked since: where both the layers' and the concrete's
+      // share of N change sign within a step, the planes at which the layers
+      // balance N form a narrow band, and a plane that falls into it must
+      // not hide the change of r_N across the band.
+      Bewertung n_vor = vor;
+      double n_d = eps_d, n_z = eps_z, n_weg = 0.0;
+      bool n_hat = std::fabs(vor.r_N) >= 1e-5;
       bool ende = false;
       while (!ende && ebenen <= 5000) {
         const double vor_d = eps_d, vor_z = eps_z;
@@ -143,23 +217,37 @@ int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, do
         const bool klein_vor = std::fabs(vor.r_N) < 1e-5, klein_jetzt = std::fabs(jetzt.r_N) < 1e-5;
         const bool m_wechsel = (vor.r_M < 0.0) != (jetzt.r_M < 0.0);
         const bool n_wechsel = (vor.r_N < 0.0) != (jetzt.r_N < 0.0);
-        if ((m_wechsel && (klein_vor || klein_jetzt)) || (n_wechsel && !klein_vor && !klein_jetzt)) {
-          p.eps_d = vor_d, p.eps_z = vor_z;
+        // r_N changed sign across planes inside the band: the bracket
+        // reaches back to the last plane before the band.
+        const bool ueber_band =
+            klein_vor && !klein_jetzt && n_hat && (n_vor.r_N < 0.0) != (jetzt.r_N < 0.0);
+        if ((m_wechsel && (klein_vor || klein_jetzt)) || (n_wechsel && !klein_vor && !klein_jetzt) ||
+            ueber_band) {
+          const double a_d = ueber_band ? n_d : vor_d, a_z = ueber_band ? n_z : vor_z;
+          const double weite = ueber_band ? n_weg + schritt : schritt;
+          const Bewertung& a = ueber_band ? n_vor : vor;
+          p.eps_d = a_d, p.eps_z = a_z;
           // The bracket's ends are planes already evaluated: the step's end
           // is the current plane, its start the previous one whenever a step
           // of 0 leaves that plane as it is.
-          double d0 = vor_d, z0 = vor_z;
+          double d0 = a_d, z0 = a_z;
           Step_Dehnungsebene(&d0, &z0, p.z_d, p.z_s, p.z_z, p.z_c, eps_lim, c.eps_c2, c.eps_cu,
                              0.0);
-          const double f0 = Bemstab_Gleich(d0, vor_d) && Bemstab_Gleich(z0, vor_z)
-                                ? vor.r_M
+          const double f0 = Bemstab_Gleich(d0, a_d) && Bemstab_Gleich(z0, a_z)
+                                ? a.r_M
                                 : Residuum_Bemessung_Schritt(0.0, &p);
           int status = 0;
-          const double t = Brent_Nullstelle_Werte(0.0, f0, schritt, jetzt.r_M,
+          const double t = Brent_Nullstelle_Werte(0.0, f0, weite, jetzt.r_M,
                                                   Residuum_Bemessung_Schritt, 1000, 1e-20,
                                                   0.1 * tol_M, &p, &status);
+          Bewertung band;
+          const bool n_klammer = ueber_band || (n_wechsel && !klein_vor && !klein_jetzt);
+          if (n_klammer && status <= 0 && Band_Suchen(p, a, jetzt, weite, tol_N, tol_M, &band)) {
+            Ergebnis_Schreiben(q, n, band, band.A, band.gamma, ergebnis);
+            return 0;
+          }
           if (status > 0) {
-            double d = vor_d, zz = vor_z;
+            double d = a_d, zz = a_z;
             Step_Dehnungsebene(&d, &zz, p.z_d, p.z_s, p.z_z, p.z_c, eps_lim, c.eps_c2, c.eps_cu, t);
             const Bewertung b = Bewerten(p, d, zz);
             ++ebenen;
@@ -169,7 +257,12 @@ int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, do
             }
           }
           hat_klammer = true;
-          klammer_d = vor_d, klammer_z = vor_z, klammer_schritt = schritt;
+          klammer_d = a_d, klammer_z = a_z, klammer_schritt = weite;
+        }
+        if (klein_jetzt) {
+          n_weg += schritt;
+        } else {
+          n_vor = jetzt, n_d = eps_d, n_z = eps_z, n_weg = 0.0, n_hat = true;
         }
         // Small areas, when the concrete nearly carries the action alone.
         const double gN = jetzt.gamma * N, gM = jetzt.gamma * M;

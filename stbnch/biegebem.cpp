@@ -57,6 +57,19 @@ bool Ringe_Gueltig(const Bemessungszustand* zs, const Schichtenquerschnitt* q, i
          zs->ringe_z_schwerpunkt == q->z_schwerpunkt && zs->ringe_anteil == anteil && zs->ringe_modus == modus;
 }
 
+// Whether a design keeps the layout of an earlier call over depths that the
+// record itself does not carry (the caller moved them with bit 4 set): then
+// its outcome depends on the layout held in the state, not on the record
+// alone. A layout built anew writes the depths it keeps, so when the record
+// carries those the two ways give the same design.
+bool Ringe_Fremde_Tiefen(const Bemessungszustand* zs, const Schichtenquerschnitt* q, int modus) {
+  if (modus != kModusRing && modus != kModusZweiRinge) return false;
+  if (!Ringe_Gueltig(zs, q, modus, q->anteil_innenring)) return false;
+  return !(q->r_bewehrung_aussen >= q->r_bewehrung_innen &&
+           q->z_bewehrung_oben == q->z_schwerpunkt - q->r_bewehrung_aussen &&
+           q->z_bewehrung_unten == q->z_schwerpunkt + q->r_bewehrung_aussen);
+}
+
 }  // namespace
 
 namespace {
@@ -208,11 +221,13 @@ struct Biegebemessung_Schluessel {
   const Schichtenquerschnitt* fuer;
   double N, M, gamma;
   int modus, minimalsumme;
+  bool fremde_tiefen;  // see Ringe_Fremde_Tiefen
   uint64_t benutzt;  // when last made or taken
 };
 
 // The last designs made. A design is a function of these inputs alone (the
-// design state's caches are checked or taken anew by every design), and
+// design state's caches are checked or taken anew by every design; of the
+// ring layout it keeps, only whether it keeps moved depths), and
 // the rows of a point come again in the shear pass: enough places for all
 // rows of a point (a few hundred with many generated collectives), the one
 // used longest ago given up first.
@@ -245,11 +260,12 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   (void)kBiegebemRegistered;
   Biegebemessung_Gedaechtnis& g = g_biegebem_gedaechtnis;
   const int minimalsumme = Get_Bemessungszustand()->minimalsumme_suche;
+  const bool fremde_tiefen = Ringe_Fremde_Tiefen(Get_Bemessungszustand(), querschnitt, modus);
   for (size_t i = 0; i < g.schluessel.size(); ++i) {
     Biegebemessung_Schluessel& k = g.schluessel[i];
     if (Biegebem_Gleich(k.N, N) && Biegebem_Gleich(k.M, M) && Biegebem_Gleich(k.gamma, gamma_vorgabe) &&
         k.modus == modus && k.minimalsumme == minimalsumme && k.fuer == querschnitt &&
-        Biegebem_Gleich(g.gemacht[i].vorher, *querschnitt)) {
+        k.fremde_tiefen == fremde_tiefen && Biegebem_Gleich(g.gemacht[i].vorher, *querschnitt)) {
       const Biegebemessung_Gemacht& d = g.gemacht[i];
       k.benutzt = ++g.uhr;
       *querschnitt = d.nachher;
@@ -276,7 +292,7 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
     for (size_t i = 1; i < g.schluessel.size(); ++i)
       if (g.schluessel[i].benutzt < g.schluessel[platz].benutzt) platz = i;
   }
-  g.schluessel[platz] = {querschnitt, N, M, gamma_vorgabe, modus, minimalsumme, ++g.uhr};
+  g.schluessel[platz] = {querschnitt, N, M, gamma_vorgabe, modus, minimalsumme, fremde_tiefen, ++g.uhr};
   Biegebemessung_Gemacht& d = g.gemacht[platz];
   d.vorher = vorher;
   d.code = code;

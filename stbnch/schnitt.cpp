@@ -1,7 +1,13 @@
 #include "stbnch/schnitt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
+#include "platform/vukstate.h"
 #include "stbnch/bemerg.h"
 
 namespace {
@@ -38,6 +44,22 @@ bool Schnitt_Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
 void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, double b1, double za,
                                    double zb, double e0, double kappa, double f, double eps_ref,
                                    double n) {
+  if (art != 1 && n == 2.0) {
+    // The parabola: the stress is quadratic over the piece, which lies on one
+    // side of the neutral axis, so the rule is exact; its closed form about
+    // the piece's middle (no cancellation over deep sections) costs less.
+    const double zm = (za + zb) / 2.0, hw = (zb - za) / 2.0;
+    const double gm = (e0 + kappa * zm) / eps_ref;
+    const double P = std::fabs(gm), Q = (gm < 0.0 ? -kappa : kappa) / eps_ref;
+    // sigma(zm + t) = d0 + d1 t + d2 t², width W0 + b1 t.
+    const double d0 = -f * P * (2.0 - P), d1 = -2.0 * f * Q * (1.0 - P), d2 = f * Q * Q;
+    const double W0 = b0 + b1 * zm;
+    const double I0 = 2.0 * hw, I2 = I0 * hw * hw / 3.0, I4 = I2 * hw * hw * 0.6;
+    const double dN = d0 * W0 * I0 + (d1 * b1 + d2 * W0) * I2;
+    *N += dN;
+    *S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+    return;
+  }
   const bool fuenf = art == 1 || n > 2.5 || std::fabs(b1) > 0.1 * b0;
   const double* x = fuenf ? kG5x : kG3x;
   const double* w = fuenf ? kG5w : kG3w;
@@ -52,25 +74,26 @@ void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, dou
   }
 }
 
-void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben[],
-                            const double z_unten[], const double steigung[], const double achse[],
-                            double eps1, double eps2, double z1, double z2, double* N,
-                            double* S) {
-  const double kappa = (eps2 - eps1) * 1000.0 / (z2 - z1);
-  if (kappa == 0.0) {
-    const double s = Get_Betonspannung(L, eps1);
-    for (int i = 0; i < anzahl; ++i) Add_Konstant(s, achse[i], steigung[i], z_oben[i], z_unten[i], N, S);
-    return;
+namespace {
+
+// The plane's depths where the law breaks and the layer integration of
+// one layer, cut at them.
+struct Betonebene {
+  const Betonlinie* L;
+  double kappa, z0, e0, d_c2, d_ct1, d_ctu, c2, ct1;
+  bool zug;
+
+  Betonebene(const Betonlinie* l, double eps1, double z1, double k) : L(l), kappa(k) {
+    const double e1 = eps1 * 1000.0;
+    auto tiefe = [&](double eps) { return z1 + (eps * 1000.0 - e1) / kappa; };
+    z0 = z1 - e1 / kappa;
+    e0 = -kappa * z0;
+    d_c2 = tiefe(L->eps_c2), d_ct1 = tiefe(L->eps_ct1), d_ctu = tiefe(L->eps_ctu);
+    zug = L->eps_ctu * 1000.0 > 1e-5;
+    c2 = L->eps_c2 * 1000.0, ct1 = L->eps_ct1 * 1000.0;
   }
-  const double e1 = eps1 * 1000.0;
-  auto tiefe = [&](double eps) { return z1 + (eps * 1000.0 - e1) / kappa; };
-  const double z0 = z1 - e1 / kappa;
-  const double e0 = -kappa * z0;
-  const double d_c2 = tiefe(L->eps_c2), d_ct1 = tiefe(L->eps_ct1), d_ctu = tiefe(L->eps_ctu);
-  const bool zug = L->eps_ctu * 1000.0 > 1e-5;
-  const double c2 = L->eps_c2 * 1000.0, ct1 = L->eps_ct1 * 1000.0;
-  for (int i = 0; i < anzahl; ++i) {
-    const double zo = z_oben[i], zu = z_unten[i], b0 = achse[i], b1 = steigung[i];
+
+  void Schicht(double zo, double zu, double b0, double b1, double* N, double* S) const {
     auto kurve_druck = [&](double a, double b) {
       if (b > a) Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, L->fc, c2, L->n);
     };
@@ -123,6 +146,176 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
       }
     }
   }
+};
+
+// The layers' width moments about the middle zm of their depth, summed
+// from the top: w[4 i + k] = the sum over the layers before i of the
+// integral of (z − zm)^k (b0 + b1 z) dz, k = 0 … 3. For layers that follow
+// each other downwards without overlap.
+struct Schicht_Summen {
+  std::vector<double> zo, zu, b1, b0;
+  std::vector<double> w;
+  double zm = 0.0;
+  bool folgen = false;  // the layers follow each other downwards
+  uint64_t benutzt = 0;
+
+  bool Fuer(int n, const double* o, const double* u, const double* s, const double* a) const {
+    const size_t b = static_cast<size_t>(n) * sizeof(double);
+    return zo.size() == static_cast<size_t>(n) && std::memcmp(zo.data(), o, b) == 0 &&
+           std::memcmp(zu.data(), u, b) == 0 && std::memcmp(b1.data(), s, b) == 0 &&
+           std::memcmp(b0.data(), a, b) == 0;
+  }
+
+  void Aufbauen(int n, const double* o, const double* u, const double* s, const double* a) {
+    zo.assign(o, o + n), zu.assign(u, u + n), b1.assign(s, s + n), b0.assign(a, a + n);
+    folgen = n > 0;
+    for (int i = 0; i < n && folgen; ++i)
+      folgen = o[i] <= u[i] && (i == 0 || u[i - 1] <= o[i]) && std::isfinite(o[i]) && std::isfinite(u[i]);
+    w.assign(4 * static_cast<size_t>(n + 1), 0.0);
+    if (!folgen) return;
+    zm = (o[0] + u[n - 1]) / 2.0;
+    for (int i = 0; i < n; ++i) {
+      // The width over t = z − zm is c + b1 t.
+      const double c = a[i] + s[i] * zm, ta = o[i] - zm, tb = u[i] - zm;
+      double pa = ta, pb = tb;  // t^(k+1)
+      double m[6];
+      for (int k = 0; k < 6; ++k) {
+        m[k] = (pb - pa) / (k + 1);
+        pa *= ta, pb *= tb;
+      }
+      for (int k = 0; k < 4; ++k) w[4 * (i + 1) + k] = w[4 * i + k] + c * m[k] + s[i] * m[k + 1];
+    }
+  }
+};
+
+// The sums of the last sections integrated (a design works on one or two),
+// the one used longest ago given up first.
+struct Schicht_Summen_Gedaechtnis {
+  static constexpr size_t kPlaetze = 4;
+  Schicht_Summen platz[kPlaetze];
+  uint64_t uhr = 0;
+  void Reset() {
+    for (Schicht_Summen& p : platz) p = Schicht_Summen{};
+    uhr = 0;
+  }
+};
+Schicht_Summen_Gedaechtnis g_schicht_summen;
+const int kSchichtSummenRegistered = Register_State_Reset([] { g_schicht_summen.Reset(); });
+
+const Schicht_Summen& Summen_Fuer(int n, const double* o, const double* u, const double* s,
+                                  const double* a) {
+  (void)kSchichtSummenRegistered;
+  Schicht_Summen_Gedaechtnis& g = g_schicht_summen;
+  Schicht_Summen* alt = &g.platz[0];
+  for (Schicht_Summen& p : g.platz) {
+    if (p.Fuer(n, o, u, s, a)) {
+      p.benutzt = ++g.uhr;
+      return p;
+    }
+    if (p.benutzt < alt->benutzt) alt = &p;
+  }
+  alt->Aufbauen(n, o, u, s, a);
+  alt->benutzt = ++g.uhr;
+  return *alt;
+}
+
+// The parabola law over layers that follow each other: the layers wholly
+// inside one stretch of the plane (plateau, curve or no stress) add up from
+// the moment sums, each stretch's stress being a polynomial of the depth of
+// at most second degree; the few layers that a break of the law cuts are
+// integrated one by one. False when the plane's breaks do not follow the
+// law's order (then nothing is added).
+bool Parabel_Ueber_Summen(const Betonebene& e, const Schicht_Summen& m, double* N, double* S) {
+  const Betonlinie* L = e.L;
+  // The stretches from the top: their lower ends, stress kind (0 none,
+  // 1 constant c, 2 curve with f and eps_ref) and values.
+  struct Strecke {
+    double bis;
+    int art;
+    double c, ref;
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  Strecke st[5];
+  int n = 0;
+  if (e.kappa > 0.0) {
+    if (!(e.d_c2 <= e.z0)) return false;
+    st[n++] = {e.d_c2, 1, -L->fc, 0.0};
+    st[n++] = {e.z0, 2, L->fc, e.c2};
+    if (e.zug) {
+      if (!(e.z0 <= e.d_ct1 && e.d_ct1 <= e.d_ctu)) return false;
+      st[n++] = {e.d_ct1, 2, -L->fct, e.ct1};
+      st[n++] = {e.d_ctu, 1, L->fct, 0.0};
+    }
+    st[n++] = {kInf, 0, 0.0, 0.0};
+  } else {
+    if (!(e.z0 <= e.d_c2)) return false;
+    if (e.zug) {
+      if (!(e.d_ctu <= e.d_ct1 && e.d_ct1 <= e.z0)) return false;
+      st[n++] = {e.d_ctu, 0, 0.0, 0.0};
+      st[n++] = {e.d_ct1, 1, L->fct, 0.0};
+      st[n++] = {e.z0, 2, -L->fct, e.ct1};
+    } else {
+      st[n++] = {e.z0, 0, 0.0, 0.0};
+    }
+    st[n++] = {e.d_c2, 2, L->fc, e.c2};
+    st[n++] = {kInf, 1, -L->fc, 0.0};
+  }
+  for (int j = 0; j < n; ++j)
+    if ((j + 1 < n && !std::isfinite(st[j].bis)) || (st[j].art == 2 && !(st[j].ref != 0.0))) return false;
+  const int anzahl = static_cast<int>(m.zo.size());
+  const double* zo = m.zo.data();
+  const double* zu = m.zu.data();
+  double von = -kInf;
+  int geschnitten_bis = -1;  // the last layer integrated one by one
+  for (int j = 0; j < n; ++j) {
+    const Strecke& t = st[j];
+    // Layers wholly inside [von, bis]: from the first with zo >= von to the
+    // last with zu <= bis.
+    const int i0 = static_cast<int>(std::lower_bound(zo, zo + anzahl, von) - zo);
+    const int i1 = static_cast<int>(std::upper_bound(zu, zu + anzahl, t.bis) - zu);
+    if (i0 < i1 && t.art != 0) {
+      const double* a = &m.w[4 * static_cast<size_t>(i0)];
+      const double* b = &m.w[4 * static_cast<size_t>(i1)];
+      const double W0 = b[0] - a[0], W1 = b[1] - a[1], W2 = b[2] - a[2], W3 = b[3] - a[3];
+      double c0 = t.c, c1 = 0.0, c2 = 0.0;
+      if (t.art == 2) {
+        // sigma = -f (2 eta - eta²), eta = p + q (z - zm) >= 0 on the curve.
+        const double p = (e.e0 + e.kappa * m.zm) / t.ref, q = e.kappa / t.ref;
+        c0 = -t.c * p * (2.0 - p), c1 = -2.0 * t.c * q * (1.0 - p), c2 = t.c * q * q;
+      }
+      const double dN = c0 * W0 + c1 * W1 + c2 * W2;
+      *N += dN;
+      *S += m.zm * dN + c0 * W1 + c1 * W2 + c2 * W3;
+    }
+    // The layer the stretch's lower end cuts.
+    if (j + 1 < n && i1 < anzahl && zo[i1] < t.bis && i1 != geschnitten_bis) {
+      e.Schicht(zo[i1], zu[i1], m.b0[i1], m.b1[i1], N, S);
+      geschnitten_bis = i1;
+    }
+    von = t.bis;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben[],
+                            const double z_unten[], const double steigung[], const double achse[],
+                            double eps1, double eps2, double z1, double z2, double* N,
+                            double* S) {
+  const double kappa = (eps2 - eps1) * 1000.0 / (z2 - z1);
+  if (kappa == 0.0) {
+    const double s = Get_Betonspannung(L, eps1);
+    for (int i = 0; i < anzahl; ++i) Add_Konstant(s, achse[i], steigung[i], z_oben[i], z_unten[i], N, S);
+    return;
+  }
+  const Betonebene e(L, eps1, z1, kappa);
+  // Many layers on the parabola: by the moment sums.
+  if (L->art != 1 && L->n == 2.0 && anzahl >= 16) {
+    const Schicht_Summen& m = Summen_Fuer(anzahl, z_oben, z_unten, steigung, achse);
+    if (m.folgen && Parabel_Ueber_Summen(e, m, N, S)) return;
+  }
+  for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], N, S);
 }
 
 void Calc_Betonkraefte(const Betonlinie* beton, int anzahl, const double z_oben[],

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "stbnch/bemerg.h"
@@ -80,6 +81,68 @@ TEST(Schnittkraefte, CurvedPiecesOnWideningLayersAgainstFineStrips) {
     Schnitt_Test_Streifen(q, f.eps_oben, f.eps_unten, &N_ref, &S_ref);
     EXPECT_NEAR(N, N_ref, 1e-6 * std::fabs(N_ref)) << f.name;
     EXPECT_NEAR(S, S_ref, 1e-6 * std::fabs(S_ref)) << f.name;
+  }
+}
+
+TEST(Schnittkraefte, ParabolaPieceAgainstGaussRule) {
+  // On the parabola (n = 2) the stress is quadratic in z, so the 5-point
+  // Gauss rule written out here integrates stress × width (× z) exactly:
+  // thin and thick pieces, widening and narrowing, deep below the top,
+  // both signs of the curvature, the tension branch (f < 0).
+  struct Fall {
+    const char* name;
+    double b0, b1, za, zb, e0, kappa, f, eps_ref;
+  };
+  const Fall faelle[] = {
+      {"thin layer, widening", 0.3, 2.0, 0.10, 0.115, -2.0, 10.0, 17000.0, -2.0},
+      {"whole curve, narrowing", 1.0, -1.5, 0.3, 0.4, -8.0, 20.0, 17000.0, -2.0},
+      {"deep below the top", 0.5, 0.01, 9.80, 9.95, -100.0, 10.0, 17000.0, -2.0},
+      {"curvature upwards", 0.4, 0.3, 0.05, 0.30, -0.2, -6.0, 17000.0, -2.0},
+      {"tension branch", 0.3, 0.5, 0.30, 0.32, -1.5, 5.0, -2000.0, 0.1},
+  };
+  const double x[5] = {0.5 - 0.4530899229693319963, 0.5 - 0.2692346550528415455, 0.5,
+                       0.5 + 0.2692346550528415455, 0.5 + 0.4530899229693319963};
+  const double w[5] = {0.1184634425280945438, 0.2393143352496832340, 0.2844444444444444444,
+                       0.2393143352496832340, 0.1184634425280945438};
+  for (const Fall& c : faelle) {
+    double N = 0.0, S = 0.0, N_ref = 0.0, S_ref = 0.0;
+    Integrate_Betonstreifen_Gauss(0, &N, &S, c.b0, c.b1, c.za, c.zb, c.e0, c.kappa, c.f, c.eps_ref, 2.0);
+    for (int i = 0; i < 5; ++i) {
+      const double z = c.za + (c.zb - c.za) * x[i];
+      const double eta = std::fabs((c.e0 + c.kappa * z) / c.eps_ref);
+      ASSERT_LE(eta, 1.0) << c.name;  // the piece lies on the curve
+      const double dF = -c.f * (2.0 * eta - eta * eta) * (c.b0 + c.b1 * z) * (c.zb - c.za) * w[i];
+      N_ref += dF;
+      S_ref += dF * z;
+    }
+    EXPECT_NEAR(N, N_ref, 1e-12 * std::fabs(N_ref)) << c.name;
+    EXPECT_NEAR(S, S_ref, 1e-12 * std::fabs(S_ref)) << c.name;
+  }
+}
+
+TEST(Schnittkraefte, ManyLayersAddUpAsLayerByLayer) {
+  // The circle's 64 layers at once against the same layers handed over one
+  // at a time, on random planes of either slope that put the plateau, the
+  // curve, the neutral axis and the tension curve anywhere on the section,
+  // with and without concrete tension.
+  std::mt19937 zufall(106);
+  std::uniform_real_distribution<double> dehnung(-0.004, 0.004);
+  for (const bool zug : {false, true}) {
+    Schichtenquerschnitt q = Platte();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    if (zug) q.beton.fct = 2000.0, q.beton.eps_ct1 = 0.0001, q.beton.eps_ctu = 0.00015;
+    const double skala = 17500.0 * std::numbers::pi * 0.25;  // fc times the area
+    for (int i = 0; i < 300; ++i) {
+      const double eo = dehnung(zufall), eu = i % 50 == 0 ? eo : dehnung(zufall);
+      double N = 0.0, S = 0.0, N_ref = 0.0, S_ref = 0.0;
+      Integrate_Betonkraefte(&q.beton, q.anzahl_schichten, q.z_oben, q.z_unten, q.breite_steigung,
+                             q.breite_achse, eo, eu, 0.0, q.hoehe, &N, &S);
+      for (int k = 0; k < q.anzahl_schichten; ++k)
+        Integrate_Betonkraefte(&q.beton, 1, &q.z_oben[k], &q.z_unten[k], &q.breite_steigung[k],
+                               &q.breite_achse[k], eo, eu, 0.0, q.hoehe, &N_ref, &S_ref);
+      ASSERT_NEAR(N, N_ref, 1e-11 * skala) << "tension " << zug << ", plane " << eo << " / " << eu;
+      ASSERT_NEAR(S, S_ref, 1e-11 * skala) << "tension " << zug << ", plane " << eo << " / " << eu;
+    }
   }
 }
 

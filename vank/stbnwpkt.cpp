@@ -494,7 +494,8 @@ int Calc_Stb_Nachweispunkt(Stb_Nachweis* nw, int point, ResultStateList* list) {
         q.strengthened_corners && q.group_count > 1)
       Stbnwpkt_Setzen(st.result, n, 1, 10000.0 * q.groups[1].second_area);
     s.modul.needs_more = 1;
-    if (Round_Value(value(4), 2) != 0.0) Add_Abschnitt_Meldung(data, "Bewehrung reicht nicht aus", 1);
+    if (!u.designs_reinforcement && Round_Value(value(4), 2) != 0.0)
+      Add_Abschnitt_Meldung(data, "Bewehrung reicht nicht aus", 1);
     if (Round_Value(value(0) + 0.1, 2) < 0.0) {
       Add_Abschnitt_Meldung(data, "Allgemeiner Fehler", 1);
       std::snprintf(text, sizeof text, "Nachweis %d, Abschnitt %d: %s", number, section, "\xCE" "bAllgemeiner Fehler");

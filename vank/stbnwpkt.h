@@ -60,6 +60,11 @@ struct Stb_Punkt_Umgebung {
   // collective (component -1) or the extreme set's row of the component
   // (side 1 max, 0 min) with the state's origin.
   void (*state_header)(int k, int component, int side, const void* origin) = nullptr;
+  // The program designs the reinforcement (a pile reports the steel its
+  // checks require over its base reinforcement): steel beyond the given
+  // reinforcement is then the design's result, not a failed check. Off: the
+  // given reinforcement is verified and what it lacks fails the section.
+  int designs_reinforcement = 0;
 };
 Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State();
 

@@ -163,6 +163,33 @@ TEST(Nachweispunkt, PileInTensionDesignedThroughTheDispatcher) {
   EXPECT_EQ(Stb_Punkt_Modul_State().line_factor, 0.0) << "for one call only";
 }
 
+// What the tension above lacks against the given reinforcement (none) fails
+// the section where the given reinforcement is verified; where the program
+// designs the reinforcement (the pile) it is the result and the section
+// passes. The designed steel is booked alike.
+TEST(Nachweispunkt, DesignedReinforcementIsNoFailure) {
+  struct Case {
+    const char* name;
+    int designs;
+    const char* message;
+    int valid;
+  } cases[] = {
+      {"given reinforcement verified", 0, "╬bBewehrung reicht nicht aus", 0},
+      {"reinforcement designed", 1, "", 1},
+  };
+  for (const Case& c : cases) {
+    Pile pile;
+    Stb_Punkt_Umgebung_State().designs_reinforcement = c.designs;
+    States s;
+    s.Add(-1, 1000.0);
+    ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1) << c.name;
+    EXPECT_NEAR(s.values[0][4], 21.90, 0.006) << c.name << ": missing over the given";
+    EXPECT_NEAR(pile.data.zustand.as1b_erf, 21.90e-4, 0.006e-4) << c.name;
+    EXPECT_EQ(pile.Message(), c.message) << c.name;
+    EXPECT_EQ(pile.data.messages[1].valid, c.valid) << c.name;
+  }
+}
+
 // A point that the verification list shows gets the design's lines in its
 // block (indented); the others write nothing.
 FILE*& Listed_Block() {

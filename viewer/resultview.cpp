@@ -11,6 +11,7 @@
 #include "feview/festate.h"
 #include "geom/point.h"
 #include "resview/outkeys.h"
+#include "resview/tableformat.h"
 #include "viewer/contour.h"
 #include "viewer/selectlist.h"
 #include "viewer/tableprops.h"
@@ -256,8 +257,9 @@ void Add_Beam_Diagram(Glue& g, ViewSelectionList* list, int family, int index, b
     XYCurve* group = New_Curve(d, std::string("XY_BEAM_FRM_X") + c.name, -1, c.marked ? kXCurveMarked : kXCurveFlags,
                                c.groupKey);
     auto subs = std::make_unique<XYCurve*[]>(2);
-    subs[0] = New_Curve(d, plain, c.component, kBeamCurveFlags, c.groupKey);
-    subs[1] = New_Curve(d, plain, c.component + kXPartnerOffset, kBeamCurveFlags, c.groupKey);
+    // The minima's curve names its smallest value, the maxima's its largest.
+    subs[0] = New_Curve(d, plain, c.component, kBeamCurveFlags & ~kXYTitleMax, c.groupKey);
+    subs[1] = New_Curve(d, plain, c.component + kXPartnerOffset, kBeamCurveFlags & ~kXYTitleMin, c.groupKey);
     group->curves = subs.get();
     group->curveCount = 2;
     d->subLists.push_back(std::move(subs));
@@ -573,7 +575,37 @@ void Write_Contents(FILE* file) {
   if (g_printing.contentsWritten) return;
   g_printing.contentsWritten = true;
   const ResultPrintRecord* set = currentResultSet();
-  if (set && set->name) std::fprintf(file, "\n#CONTENTS\n %s\n\n", set->name);
+  if (!set || !set->name) return;
+  std::fprintf(file, "\n#CONTENTS\n %s\n\n", set->name);
+  // The contents line only marks the place: the page itself names the set.
+  std::fprintf(file, "#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n#END_OF_TEXT\n", set->name);
+}
+
+// The name of a graph's quantity: a group's title without its unit, else
+// the symbol of its curve's first title line (" min uX = %.2f mm").
+std::string Quantity_Name(const XYCurve* graph) {
+  const TableFormat* f = graph->tableFormatName ? findTableFormat(graph->tableFormatName) : nullptr;
+  std::string name;
+  if (f && (graph->flags & kXYGroup) && !f->titleLines[1].empty()) {
+    name = f->titleLines[1][0].text;
+    name = name.substr(0, name.find(" ["));
+  } else if (f && !f->titleLines[2].empty()) {
+    name = f->titleLines[2][0].hasFormat ? f->titleLines[2][0].format : f->titleLines[2][0].text;
+    name = name.substr(0, name.find(" ="));
+    const size_t min = name.find("min ");
+    if (min != std::string::npos) name.erase(0, min + 4);
+  }
+  const size_t first = name.find_first_not_of(' ');
+  return first == std::string::npos ? std::string("?") : name.substr(first);
+}
+
+// The diagram's title as printed above it, empty without one.
+std::string Diagram_Title(const XYDiagram* d) {
+  const TableFormat* f = d->tableFormatName ? findTableFormat(d->tableFormatName) : nullptr;
+  if (!f || f->titleLines[0].empty()) return {};
+  const std::string& t = f->titleLines[0][0].text;
+  const size_t first = t.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : t.substr(first);
 }
 
 void Make_Table(int index) {
@@ -728,7 +760,11 @@ int printDiagramRow(FILE* file, const ViewSelectionListRow* row, const std::vect
   Glue& g = The_Glue();
   if (!g.plotProps) g.plotProps = std::make_unique<XYPlotProps>("", 1, 0);
   d->owner = g.plotProps.get();
+  // A quantity that is zero along the whole pile gets no graph of its own,
+  // only its name in one line below the diagram.
+  const Geometric* provider = dynamic_cast<const Geometric*>(view);
   std::vector<XYCurve*> kept;
+  std::string zero;
   for (int i = 0; i < d->graphCount && static_cast<int>(kept.size()) < kMaxFilteredCurves; ++i) {
     XYCurve* c = d->graphs[i];
     if (!c) continue;
@@ -736,18 +772,31 @@ int printDiagramRow(FILE* file, const ViewSelectionListRow* row, const std::vect
       const int key = i < static_cast<int>(keys->size()) ? (*keys)[static_cast<size_t>(i)] : 0;
       if (key <= 0 || !isSelectedForOutput(0, key)) continue;
     }
+    if (curveIsZero(provider, c)) {
+      zero += (zero.empty() ? "" : ", ") + Quantity_Name(c);
+      continue;
+    }
     kept.push_back(c);
   }
-  if (kept.empty()) return 1;
+  if (kept.empty() && zero.empty()) return 1;
   Write_Contents(file);
-  XYCurve** graphs = d->graphs;
-  const int count = d->graphCount;
-  d->graphs = kept.data();
-  d->graphCount = static_cast<int>(kept.size());
-  const XYPlotFrame frame{0, 0.0f, 0.0f, 3.0f};
-  const int r = writeXYPlot(file, view, row, &frame);
-  d->graphs = graphs;
-  d->graphCount = count;
+  int r = 1;
+  if (!kept.empty()) {
+    XYCurve** graphs = d->graphs;
+    const int count = d->graphCount;
+    d->graphs = kept.data();
+    d->graphCount = static_cast<int>(kept.size());
+    const XYPlotFrame frame{0, 0.0f, 0.0f, 3.0f};
+    r = writeXYPlot(file, view, row, &frame);
+    d->graphs = graphs;
+    d->graphCount = count;
+  }
+  if (!zero.empty()) {
+    // Without a diagram the line names what it belongs to.
+    const std::string title = kept.empty() ? Diagram_Title(d) : std::string();
+    std::fprintf(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n %s%s des ganzen Pfahls null: %s\n#END_OF_TEXT\n",
+                 title.c_str(), title.empty() ? "Entlang" : ": entlang", zero.c_str());
+  }
   return r;
 }
 

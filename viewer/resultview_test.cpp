@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "resview/testing/outsel_testing.h"
 #include "viewer/selectlist.h"
 #include "viewer/tableprops.h"
+#include "viewer/xyplot.h"
 #include "viewer/testing/viewer_testing.h"
 
 namespace resultview_test {
@@ -226,10 +228,12 @@ class PrintingTest : public testing::Test {
 
 TEST_F(PrintingTest, PagesOfALoadCaseWithTheSelection) {
   const std::string all = Pages();
-  EXPECT_EQ(all.rfind("\n#CONTENTS\n Lastfall 1\n\n#SHOWXYPLOT\n", 0), 0u) << all.substr(0, 200);
+  EXPECT_EQ(all.rfind("\n#CONTENTS\n Lastfall 1\n\n#SHOWTABLE\n1 0 0\n Lastfall 1\n0 0 -1 -1\n#END_OF_TEXT\n#SHOWXYPLOT\n", 0),
+            0u)
+      << all.substr(0, 200);
   EXPECT_EQ(Count(all, "#CONTENTS"), 1);
   EXPECT_EQ(Count(all, "#SHOWXYPLOT"), 5) << "the five beam diagrams";
-  EXPECT_EQ(Count(all, "#SHOWTABLE"), 1) << "only the deformation table has a format here";
+  EXPECT_EQ(Count(all, "#SHOWTABLE"), 2) << "the set's heading and the deformation table (the only format here)";
   // The table's first row: point 65 at x 0 with components 18 .. 23
   // (2018 to 2023 of the set), the last at x 2 with 38 .. 43.
   EXPECT_NE(all.find(" 65   0.00  18.00  19.00  20.00  21.00  22.00  23.00\n"), std::string::npos) << all;
@@ -240,7 +244,7 @@ TEST_F(PrintingTest, PagesOfALoadCaseWithTheSelection) {
   setSelectedForOutput(0, 2230, 0);
   const std::string fewer = Pages();
   EXPECT_EQ(Count(fewer, "#SHOWXYPLOT"), 4);
-  EXPECT_EQ(Count(fewer, "#SHOWTABLE"), 0);
+  EXPECT_EQ(Count(fewer, "#SHOWTABLE"), 1) << "the heading";
 
   // A diagram row whose keys are all deselected writes nothing at all.
   const auto page = resultPageRows(2, 0)[0];
@@ -257,6 +261,50 @@ TEST_F(PrintingTest, PagesOfALoadCaseWithTheSelection) {
   EXPECT_EQ(printResultPages(none.f, nullptr), 0);
 }
 
+// The first diagram of a load case (uX, uY, uZ, phiX, phiY, phiZ: set
+// components 18 to 23) with its title and its curves' names.
+bool Register_Deformation_Diagram() {
+  std::string defs = "#XY_BEAM_gDeform\n1 1 0\n Deformationen\n Deformationen\x03\x03 Deformationen %s %s\n0 0\n0 0\n0\n"
+                     "0 0 1 0 0 0 0 0\n";
+  const char* curves[6][2] = {{"gUX", "uX"}, {"gUY", "uY"}, {"gUZ", "uZ"}, {"gVX", "phiX"}, {"gVY", "phiY"}, {"gVZ", "phiZ"}};
+  for (const auto& c : curves)
+    defs += std::string("#XY_BEAM_FRM_") + c[0] + "\n0 0 2\n min " + c[1] + "\x03\x03 min " + c[1] + " = %.2f\n max " +
+            c[1] + "\x03\x03 max " + c[1] + " = %.2f\n0 0\n0 0\n0\n0 0 1 0 0 0 0 0\n";
+  return viewer_testing::Register_Formats(defs);
+}
+
+TEST_F(PrintingTest, QuantitiesZeroAlongThePileGetALineInsteadOfAGraph) {
+  ASSERT_TRUE(Register_Deformation_Diagram());
+  const auto page = resultPageRows(2, 0)[0];
+  auto print = [&] {
+    Stream out;
+    setCurrentResultSet(&set_);
+    EXPECT_EQ(printDiagramRow(out.f, page[0].row, &page[0].keys, feviewGlobals.currentBexa3DBeamGroup), 1);
+    setCurrentResultSet(nullptr);
+    return out.Bytes();
+  };
+  // uY, phiX and phiZ zero at every point: three graphs and one line.
+  for (int e = 0; e < 3; ++e)
+    for (int k : {19, 21, 23}) values_[static_cast<size_t>(42 * e + k)] = 0.0;
+  const std::string some = print();
+  EXPECT_EQ(Count(some, "#SHOWXYPLOT"), 1);
+  EXPECT_NE(some.find("\n0x0 3\n"), std::string::npos) << "three graphs:\n" << some;
+  EXPECT_EQ(some.find("min uY"), std::string::npos);
+  EXPECT_NE(some.find(" Entlang des ganzen Pfahls null: uY, phiX, phiZ\n"), std::string::npos) << some;
+  // A value of 0.01 is no zero; with all six zero the diagram is left out and
+  // the line names it.
+  values_[42 + 19] = 0.01;
+  EXPECT_EQ(Count(print(), "#SHOWXYPLOT"), 1);
+  EXPECT_NE(print().find("null: phiX, phiZ\n"), std::string::npos);
+  for (int e = 0; e < 3; ++e)
+    for (int k = 18; k <= 23; ++k) values_[static_cast<size_t>(42 * e + k)] = 0.0;
+  const std::string none = print();
+  EXPECT_EQ(Count(none, "#SHOWXYPLOT"), 0);
+  EXPECT_NE(none.find(" Deformationen: entlang des ganzen Pfahls null: uX, uY, uZ, phiX, phiY, phiZ\n"),
+            std::string::npos)
+      << none;
+}
+
 TEST_F(PrintingTest, ResultViewOfTheResultListsReachesThePages) {
   // The result list's node at one point: its values as block 0.
   Result_View v;
@@ -271,7 +319,7 @@ TEST_F(PrintingTest, ResultViewOfTheResultListsReachesThePages) {
   Stream out;
   EXPECT_EQ(Print_Result_View(out.f, &v), 1);
   EXPECT_EQ(out.Bytes().rfind("\n#CONTENTS\n Lastfall 2\n", 0), 0u);
-  EXPECT_EQ(Count(out.Bytes(), "#SHOWTABLE"), 1);
+  EXPECT_EQ(Count(out.Bytes(), "#SHOWTABLE"), 2);
   // A component hidden by the selection has no values: component 18 is
   // written as placeholders.
   selection[18] = 0;
@@ -309,6 +357,47 @@ TEST(ResultPages, ShippedFormatsCoverEveryTableRow) {
   // Family 2: 11 beam, 6 support rows; 11: 11 + 19 concrete, 6; X: 12 + 26
   // concrete, 6; the total reinforcement: 5.
   EXPECT_EQ(rows, 17 + 36 + 44 + 5);
+}
+
+// Every column of the shipped tables has a name of its value (no stand-in
+// "K<number>"), and every diagram has its title format and every graph of
+// the beam diagrams the format of its title.
+TEST(ResultPages, ShippedFormatsNameEveryColumnAndDiagram) {
+  const char* source = std::getenv("MORA_SOURCE_DIR");
+  const std::string path = std::string(source ? source : ".") + "/resview/data/BEXATAB.DEF";
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(TableFormat::addTableFormatFromFILE(path.c_str()), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  auto unnamed = [](const std::string& heading) {
+    for (size_t at = heading.find(" K"); at != std::string::npos; at = heading.find(" K", at + 1))
+      if (at + 2 < heading.size() && std::isdigit(static_cast<unsigned char>(heading[at + 2]))) return true;
+    return false;
+  };
+  for (int n = 1; n <= 11; ++n) {
+    ViewSelectionList* list = resultViewList(n);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->used; ++i) {
+      const ViewSelectionListRow* row = list->row(i);
+      if (row->id != -1) {
+        const auto* data = static_cast<const TableRowData*>(row->data);
+        const TableFormat* f = findNumberedTableFormat(data->formatName, data->first == 0 ? 0 : 3);
+        ASSERT_NE(f, nullptr) << data->formatName;
+        for (const auto& section : f->headingLines)
+          for (const TableFormatLine& line : section) EXPECT_FALSE(unnamed(line.text)) << data->formatName << line.text;
+        continue;
+      }
+      const auto* d = static_cast<const XYDiagram*>(row->data);
+      const TableFormat* title = findTableFormat(d->tableFormatName);
+      ASSERT_NE(title, nullptr) << d->tableFormatName;
+      EXPECT_EQ(title->printedTitleLineCount(0), 1) << d->tableFormatName << ": its title is printed";
+      if (std::string(d->tableFormatName).find("Beton") != std::string::npos) continue;
+      for (int g = 0; g < d->graphCount; ++g) {
+        EXPECT_NE(findTableFormat(d->graphs[g]->tableFormatName), nullptr) << d->graphs[g]->tableFormatName;
+        for (int c = 0; c < d->graphs[g]->curveCount && d->graphs[g]->curves; ++c)
+          EXPECT_NE(findTableFormat(d->graphs[g]->curves[c]->tableFormatName), nullptr);
+      }
+    }
+  }
 }
 
 }  // namespace resultview_test

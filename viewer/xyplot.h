@@ -4,8 +4,8 @@
 // block with its title lines, abscissae, range rules and values.
 //
 //   XYCurve, XYDiagram, XYPlotFrame, XYPlotLineSegment, XYPlotProps,
-//   countPlottedCurves, curveHasValues, writeXYPlot, writeXYPlotDefault,
-//   writeXYCurve
+//   countPlottedCurves, curveHasValues, curveIsZero, writeXYPlot,
+//   writeXYPlotDefault, writeXYCurve
 #pragma once
 
 #include <cstdint>
@@ -109,6 +109,9 @@ int countPlottedCurves(Thing* part, const ViewSelectionListRow* row);
 int countProvidedCurves(const Geometric* provider, const XYDiagram* diagram);
 // 1 when the graph (or a curve of the group) has values, else 0.
 int curveHasValues(const Geometric* provider, const XYCurve* graph);
+// 1 when the graph has values and every one of them (of every curve of a
+// group) is zero, else 0.
+int curveIsZero(const Geometric* provider, const XYCurve* graph);
 
 // One "#SHOWXYPLOT" block of the row's diagram over the view's line
 // segments. 0 for a null stream or view; otherwise 1, also when nothing

@@ -10,6 +10,7 @@
 #include "itools/ombu.h"
 #include "itools/textfile.h"
 #include "platform/vukfmt.h"
+#include "platform/vukmsg.h"
 #include "vuklib/txb.h"
 
 namespace {
@@ -122,17 +123,20 @@ int Write_VUKParam(FILE* file, const VUKParam* head) {
   return ok && !std::ferror(file) ? 1 : 0;
 }
 
+// The name between « and » with at most limit characters kept; its whole
+// length, -1 when no « stands there.
 int Read_Quoted_Limited(FILE* file, char* buf, int limit) {
   if (!file || !buf || limit < 0) return -1;
   buf[0] = '\0';
   if (Skip_Blanks(file) != kOpen) return -1;
-  int n = 0;
+  int n = 0, length = 0;
   int c;
   while ((c = std::getc(file)) != EOF && c != kClose) {
     if (n < limit) buf[n++] = static_cast<char>(c);
+    ++length;
   }
   buf[n] = '\0';
-  return n;
+  return length;
 }
 
 int Read_VUKParam(FILE* file, VUKParam* head) {
@@ -145,7 +149,11 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
   if (std::fscanf(file, " %i%d", &type, &number) != 2) return 0;
   // Any other character than « stands for an empty name.
   char name[kVUKParamNameMax + 1];
-  if (Read_Quoted_Limited(file, name, kVUKParamNameMax) < 0) name[0] = '\0';
+  const int length = Read_Quoted_Limited(file, name, kVUKParamNameMax);
+  if (length < 0) name[0] = '\0';
+  // The next save writes the name as it is kept: the user learns it now.
+  if (length > kVUKParamNameMax)
+    PrintMessage("Der Name\n«%.40s...»\nhat %d Zeichen; gelesen werden die ersten %d.", name, length, kVUKParamNameMax);
   char rest[kVUKParamNameMax + 1];
   int id = 0;
   int flags = 0;

@@ -53,8 +53,9 @@ int Set_VUKParam_Text(char* text, VUKParam* head);
 int Write_VUKParam(FILE* file, const VUKParam* head);
 // Frees what the header held and reads a header line: type ("%i": decimal,
 // 0x hexadecimal or octal with a leading 0), number, the name (at most
-// kVUKParamNameMax characters kept, the rest up to » skipped; any character
-// other than « is consumed and leaves the name empty), then id and text flag
+// kVUKParamNameMax characters kept, the rest up to » skipped after a box
+// that says so; any character other than « is consumed and leaves the name
+// empty), then id and text flag
 // ("%i") from the rest of the line (0 when missing). With the text flag the
 // text block becomes the text (none for length 0) and the file is advanced
 // past the next line that begins with "#EOC". 0 when type and number cannot

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
 #include "vuklib/txb.h"
 
 namespace vukparam_test {
@@ -103,6 +104,11 @@ TEST(VUKParam, ReaderTolerance) {
     EXPECT_EQ(std::string(r.h.name), c.head_name) << c.name;
     EXPECT_EQ(s.Rest(), c.rest) << c.name;
   }
+  // The name cut is said, once, with its length.
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines,
+            (std::vector<std::string>{"Der Name", "«" + std::string(40, 'x') + "...»",
+                                      "hat 250 Zeichen; gelesen werden die ersten 199."}));
 }
 
 TEST(VUKParam, ClosingGuillemetInANameSurvivesTheRoundTrip) {

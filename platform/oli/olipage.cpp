@@ -178,8 +178,17 @@ class Layout {
     low_ = kOliTop;
   }
 
+  // A break asked for ("#SETYPOS 4", "#NEWPAGE") starts its page only when
+  // something comes after it: a list that ends with one has no blank page.
   void Ensure_Page() {
-    if (page_ < 0) New_Page();
+    if (page_ < 0 || break_pending_) {
+      break_pending_ = false;
+      New_Page();
+    }
+  }
+
+  void Break_Page() {
+    if (page_ >= 0 && (!out_.pages[page_].items.empty() || y_ > kOliTop + 1e-9)) break_pending_ = true;
   }
 
   // Starts a new page when h does not fit below y (and the page is not
@@ -400,8 +409,7 @@ class Layout {
     }
     if (b.name == "#NEWPAGE") {
       // Like "#SETYPOS 4": a fresh page does not break again.
-      Ensure_Page();
-      if (!out_.pages[page_].items.empty() || y_ > kOliTop + 1e-9) New_Page();
+      Break_Page();
       return;
     }
     if (b.name == "#PUSHMARGINS") {
@@ -422,14 +430,14 @@ class Layout {
     }
     if (b.values.empty()) return;
     const std::vector<double> n = Oli_Numbers(b.values[0], 3);
-    if (b.name == "#SETYPOS" && n.size() >= 2) {
+    if (b.name == "#SETYPOS" && n.size() >= 2 && n[0] == 4 && n[1] == 0) {
+      Break_Page();
+    } else if (b.name == "#SETYPOS" && n.size() >= 2) {
       Ensure_Page();
       if (n[0] == 4 && n[1] != 0) {
         // After a picture with a table beside it: below the lower of the
         // two columns (a restored position may sit above it), then the move.
         y_ = std::max(kOliTop, std::max(low_, y_) + Olipage_Clamp(n[1], -kMaxMove, kMaxMove));
-      } else if (n[0] == 4) {
-        if (!out_.pages[page_].items.empty() || y_ > kOliTop + 1e-9) New_Page();
       } else if (n[0] == 1) {
         y_ = std::max(kOliTop, y_ + Olipage_Clamp(n[1], -kMaxMove, kMaxMove));
       }
@@ -1023,8 +1031,8 @@ class Layout {
 
   // One graph: a frame with the value scale on its left, the zero line,
   // ticks at the stations, and its curves (filled to the zero line with
-  // style bit 0x4, the extremes labelled with 0x1); stations below the last
-  // graph.
+  // style bit 0x4), the extremes labelled; stations with "x [m]" below the
+  // last graph.
   void XY_Graph(const Oli_XY_Plot& p, const Oli_XY_Graph& g, double s0, double s1, double width, double height,
                 bool last) {
     constexpr double kScale = 1.7;    // cm left of the frame for the value scale
@@ -1052,13 +1060,28 @@ class Layout {
     Pen label = pen;
     label.text_height = 0.16;
     label.text_font = 3;
-    // Value scale: the range's ends and zero.
+    // The graph's extremes, each labelled at its point: every graph the same,
+    // so that no peak goes without its value.
+    double vmin = 1e300, vmax = -1e300, smin = 0, smax = 0;
+    for (const Oli_XY_Curve& c : g.curves)
+      for (size_t i = 0; i < p.segments.size() && i < c.values.size(); ++i)
+        for (int e = 0; e < 2; ++e) {
+          const double v = c.values[i][e], s = e ? p.segments[i].end : p.segments[i].start;
+          if (!std::isfinite(v)) continue;
+          if (v < vmin) vmin = v, smin = s;
+          if (v > vmax) vmax = v, smax = s;
+        }
+    const double tiny = (high - low) * 1e-3;
+    auto labelled = [&](double v) { return v <= 1e299 && v >= -1e299 && std::fabs(v) >= tiny; };
+    // Value scale: the range's ends and zero; an end that a labelled extreme
+    // already gives is not written twice.
     const double step = Nice_Step(high - low, 4);
     const double zero_y = Y(0.0);
     const bool zero = low < 0 && high > 0;
     for (double v : {low, high}) {
       Line_Item(pen, left - 0.1, Y(v), left, Y(v));
-      Drawing_Text(label, Scale_Text(v, step / 10), left - 0.15, Y(v), 4, 8, 0.0);
+      const bool given = (labelled(vmin) && std::fabs(v - vmin) <= tiny) || (labelled(vmax) && std::fabs(v - vmax) <= tiny);
+      if (!given) Drawing_Text(label, Scale_Text(v, step / 10), left - 0.15, Y(v), 4, 8, 0.0);
     }
     if (zero && zero_y - top > 0.3 && bottom - zero_y > 0.3) {
       Line_Item(pen, left - 0.1, zero_y, left, zero_y);
@@ -1109,6 +1132,8 @@ class Layout {
       Line_Item(pen, X(s), bottom, X(s), bottom - 0.1);
       if (last) Drawing_Text(label, Scale_Text(s, ds), X(s), bottom + 0.1, 2, 24, 0.0);
     }
+    // The stations are the places along the member.
+    if (last) Drawing_Text(label, "x [m]", left - 0.15, bottom + 0.1, 4, 24, 0.0);
     for (size_t k = 0; k < g.curves.size(); ++k) {
       Pen ink = pen;
       ink.rgb = kInk[k % std::size(kInk)];
@@ -1118,25 +1143,11 @@ class Layout {
         Line_Item(ink, std::move(pts));
       });
     }
-    // The graph's extremes, at their points.
-    if (g.style & 0x1) {
-      double vmin = 1e300, vmax = -1e300, smin = 0, smax = 0;
-      for (const Oli_XY_Curve& c : g.curves)
-        for (size_t i = 0; i < p.segments.size() && i < c.values.size(); ++i)
-          for (int e = 0; e < 2; ++e) {
-            const double v = c.values[i][e], s = e ? p.segments[i].end : p.segments[i].start;
-            if (!std::isfinite(v)) continue;
-            if (v < vmin) vmin = v, smin = s;
-            if (v > vmax) vmax = v, smax = s;
-          }
-      const double tiny = (high - low) * 1e-3;
-      for (int e = 0; e < 2; ++e) {
-        const double v = e ? vmax : vmin, s = e ? smax : smin;
-        if (v > 1e299 || v < -1e299 || std::fabs(v) < tiny) continue;
-        const int h = X(s) > (left + right) / 2 ? 4 : 1;
-        Drawing_Text(label, Scale_Text(v, step / 100), X(s) + (h == 1 ? 0.08 : -0.08), Y(v), h, v >= 0 ? 24 : 0,
-                     0.0);
-      }
+    for (int e = 0; e < 2; ++e) {
+      const double v = e ? vmax : vmin, s = e ? smax : smin;
+      if (!labelled(v)) continue;
+      const int h = X(s) > (left + right) / 2 ? 4 : 1;
+      Drawing_Text(label, Scale_Text(v, step / 100), X(s) + (h == 1 ? 0.08 : -0.08), Y(v), h, v >= 0 ? 24 : 0, 0.0);
     }
     drawing_ = -1;
     y_ = bottom + (last ? kStations : 0.15);
@@ -1172,6 +1183,7 @@ class Layout {
   const std::function<void(int, Oli_Page&)>* done_;
   Oli_Pages out_;
   int page_ = -1;
+  bool break_pending_ = false;
   double y_ = kOliTop;
   // Lowest position reached on this page, whatever was restored since.
   double low_ = kOliTop;

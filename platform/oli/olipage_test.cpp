@@ -132,12 +132,23 @@ TEST(OliPageTest, XYDiagramDrawsFrameScalesAndTheCurve) {
   }
   EXPECT_EQ(edges, 4);
   EXPECT_EQ(ticks, 5) << "every 0.5 from 0 to 2";
-  // The scale's ends at the frame's corners, the stations below, the
-  // captions above.
-  for (const char* t : {"4.0", "0.0", "0.5", "2", "min uZ = 0.00 mm", "max uZ = 4.00 mm"})
+  // The scale's lower end at the frame's corner; the upper end is the
+  // curve's largest value, labelled at its point (the right end) and not
+  // again on the scale; the stations below with their title, the captions
+  // above.
+  for (const char* t : {"0.0", "0.5", "2", "x [m]", "min uZ = 0.00 mm", "max uZ = 4.00 mm"})
     EXPECT_NE(First_Text(pages, t), nullptr) << t;
-  EXPECT_LT(First_Text(pages, "4.0")->points[0], left);
+  EXPECT_LT(First_Text(pages, "0.0")->points[0], left);
+  int fours = 0;
+  for (const Oli_Item* t : Items(pages, Oli_Item::kText)) {
+    if (t->text.rfind("4.0", 0) != 0) continue;
+    ++fours;
+    EXPECT_EQ(t->text, "4.00");
+    EXPECT_GT(t->points[0], (left + right) / 2) << "at the peak";
+  }
+  EXPECT_EQ(fours, 1) << "the peak's value once";
   EXPECT_GT(First_Text(pages, "0.5")->points[1], bottom);
+  EXPECT_LT(First_Text(pages, "x [m]")->points[0], left);
   EXPECT_LT(First_Text(pages, "min uZ")->points[1], top);
 }
 
@@ -219,6 +230,15 @@ TEST(OliPageTest, NewPagesComeFromMovesReservesAndFullPages) {
   ASSERT_NE(First_Text(newpage, "zwei", &page), nullptr);
   EXPECT_EQ(page, 1);
   EXPECT_TRUE(Oli_Read_Bytes("#NEWPAGE\n" + Para("eins"), "N.OLI").warnings.empty());
+
+  // A break with nothing after it (an output list ends with one) leaves no
+  // blank page; what follows a break, even a margin set first, is on the new page.
+  EXPECT_EQ(Pages_Of(Para("eins") + "#SETYPOS\n4 0\n#SETMARGINS\n1 0 0\n#SETFLAGS\n 960\n").pages.size(), 1u);
+  EXPECT_EQ(Pages_Of(Para("eins") + "#NEWPAGE\n").pages.size(), 1u);
+  const Oli_Pages after_margins = Pages_Of(Para("eins") + "#SETYPOS\n4 0\n#SETMARGINS\n1 0 0\n" + Para("zwei"));
+  EXPECT_EQ(after_margins.pages.size(), 2u);
+  ASSERT_NE(First_Text(after_margins, "zwei", &page), nullptr);
+  EXPECT_EQ(page, 1);
 }
 
 // Pages handed over one by one are the pages of the whole layout, in

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -436,9 +437,18 @@ class Page_Painter {
   std::vector<cairo_text_cluster_t> clusters_;
 };
 
+// cairo's writer into a file; the reason of the first failed write is kept,
+// since cairo goes on and the reason would be lost by the time it ends.
+struct Pdf_File {
+  FILE* f;
+  int error = 0;
+};
+
 cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                               : CAIRO_STATUS_WRITE_ERROR;
+  auto* out = static_cast<Pdf_File*>(closure);
+  if (std::fwrite(data, 1, length, out->f) == length) return CAIRO_STATUS_SUCCESS;
+  if (!out->error) out->error = errno;
+  return CAIRO_STATUS_WRITE_ERROR;
 }
 
 // An A4 PDF on cairo's writer, painted page by page, the outline last.
@@ -508,17 +518,21 @@ bool Olipdf_Write_File(const std::string& path, std::string* error, Paint paint)
     return false;
   };
   const std::string temp = path + ".part";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return fail("cannot write " + temp);
-  const cairo_status_t status = paint(f);
+  FILE* f = Vuk_Fault_Stream(std::fopen(temp.c_str(), "wb"), path);
+  if (!f) return fail("cannot write " + temp + ": " + Vuk_Error_Text(errno));
+  Pdf_File out{f};
+  const cairo_status_t status = paint(&out);
   const bool closed = std::fclose(f) == 0;
   if (status != CAIRO_STATUS_SUCCESS || !closed) {
+    const int err = closed || out.error ? out.error : errno;
     std::remove(temp.c_str());
+    if (!closed || status == CAIRO_STATUS_WRITE_ERROR) return fail("cannot write " + temp + ": " + Vuk_Error_Text(err));
     return fail(std::string("PDF not written: ") + cairo_status_to_string(status));
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
     std::remove(temp.c_str());
-    return fail("cannot rename " + temp);
+    return fail("cannot rename " + temp + ": " + Vuk_Error_Text(err));
   }
   return true;
 }
@@ -526,7 +540,7 @@ bool Olipdf_Write_File(const std::string& path, std::string* error, Paint paint)
 }  // namespace
 
 bool Oli_Write_Pdf(const Oli_Pages& pages, const std::string& path, std::string* error) {
-  return Olipdf_Write_File(path, error, [&](FILE* f) { return Paint_Pdf(pages, Write_To_File, f); });
+  return Olipdf_Write_File(path, error, [&](Pdf_File* f) { return Paint_Pdf(pages, Write_To_File, f); });
 }
 
 // Each page is painted as soon as it is laid out and its items dropped:
@@ -537,7 +551,7 @@ bool Oli_List_To_Pdf(const std::string& list, const std::string& pdf_path,
   Oli_Read_Options options;
   options.component_id = component_id;
   const Oli_Document doc = Oli_Read_File(list, options);
-  return Olipdf_Write_File(Vuk_Find_Path(pdf_path), error, [&](FILE* f) {
+  return Olipdf_Write_File(Vuk_Find_Path(pdf_path), error, [&](Pdf_File* f) {
     Pdf_Out out(Write_To_File, f);
     const Oli_Pages pages = Oli_Lay_Out(doc, [&](int, Oli_Page& page) { out.Page(page.items); });
     if (warnings) {

@@ -2,7 +2,8 @@
 """Writes the output control, the print and screen structure files and the
 default selection files of application number 0 into this directory (code
 page 850). Every item key that the output-list chapters and the result pages
-ask for is listed and switched on by default."""
+ask for is listed. The screen shows every item; the printed list shows each
+result once (see PRINT_OFF)."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,6 +62,32 @@ KINDS = [(2, MAIN + SUPPORTS), (6, MAIN + SUPPORTS), (7, MAIN + CONCRETE + SUPPO
          (21, MAIN + CONCRETE + SUPPORTS), (5, KIND5)]
 
 
+# What the printed list leaves out by default, so that it shows each result
+# once and in one set of axes:
+# - the shear centre's displacements and the principal-axis forces repeat
+#   the beam axis's in the member's local axes (the beam axis's are printed,
+#   in the global axes X, Y, Z, as the system description gives them);
+# - tables that hold a part of a printed table's columns (displacements
+#   without rotations, forces or moments alone; support displacements,
+#   forces or moments alone);
+# - a verification's set ("Nachweis n": kind 21, the collectives of the
+#   verification, or kind 7, its extremes) prints the results along the
+#   pile; its summary ("Zusammenfassung Nachweis n", kind 15) prints what is
+#   its own: the supports and the fatigue page. Without the summary's
+#   supports the verification's would be the same tables twice.
+LOCAL_AXES = list(range(721, 727)) + [210, 211, 728, 729, 730, 732, 733, 734, 212, 213, 214]
+PARTS = [231, 233, 234, 402, 404, 405]
+SUPPORT_CODES = list(range(401, 406))
+MAIN_CODES = [c for _, codes in MAIN for c in codes]
+CONCRETE_CODES = [c for title, codes in CONCRETE if not title.startswith(("Beton Ermuedung", "Ermüdung")) for c in codes]
+# The load cases' and actions' sets (kinds 2 and 6) are not printed by the
+# result lists; they keep every item.
+PRINT_OFF = {kind: set(LOCAL_AXES + PARTS) for kind in (7, 11, 15, 21)}
+PRINT_OFF[7] |= set(SUPPORT_CODES)
+PRINT_OFF[21] |= set(SUPPORT_CODES)
+PRINT_OFF[15] |= set(MAIN_CODES + CONCRETE_CODES)
+
+
 def groups():
     out = [(1, "System", "Systembeschreibung", SYSTEM), (2, "Zusammenfassung", "Zusammenfassung", SUMMARY)]
     taken = {k for k, _ in SYSTEM + SUMMARY}
@@ -93,11 +120,14 @@ def structure(title):
     return "\n".join(lines) + "\n"
 
 
-def selection():
+def selection(printed):
+    """Every item on (code 6) but, in the printed list, those of PRINT_OFF
+    (code 4: row on, item off)."""
     lines = ["1 -1"]
     for key, name, text, items in groups():
         for item_key, _ in items:
-            lines += ["0 %d 1 %d 0x6 0" % (key, item_key), "0", "#"]
+            off = printed and item_key % 1000 in PRINT_OFF.get(item_key // 1000, ())
+            lines += ["0 %d 1 %d 0x%x 0" % (key, item_key, 4 if off else 6), "0", "#"]
     return "\n".join(lines) + "\n-1\n"
 
 
@@ -109,5 +139,5 @@ def write(name, text):
 write("OBJS%04d.PSL" % APP, q("Ausgabesteuerung") + " " + q("Pfahl") + "\n0\n0\n" + q("OBJ.PSL") + "\n0\n")
 write("L000%04d.PSL" % APP, structure("Druckausgabe"))
 write("X000%04d.PSL" % APP, structure("Bildschirmausgabe"))
-write("S000%04d.PSL" % APP, selection())
-write("Y000%04d.PSL" % APP, selection())
+write("S000%04d.PSL" % APP, selection(True))
+write("Y000%04d.PSL" % APP, selection(False))

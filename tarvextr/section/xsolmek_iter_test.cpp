@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "tarvextr/testing/solmek_fixtures.h"
 
@@ -391,6 +395,147 @@ TEST(SolmekBemessung, DesignFactorMeetsTheRequiredSafety) {
   EXPECT_EQ(r.outcome, 1);
   EXPECT_EQ(r.factor, 2.0);
   Delete_Querschnitt(q);
+}
+
+// Sections whose cone the load-factor search relies on, far from the origin
+// of their system as well: the L of legs 0.6 × 0.2 and 0.2 × 0.6 (area 0.24,
+// centroid (0.2, 0.3) from its corner, farthest corner (0, 0.8) at
+// hypot(0.2, 0.5) = 0.5385 m), counterclockwise or clockwise, and the circle
+// of radius 0.4; concrete laws the area rule integrates exactly (the
+// parabola of C30/37, the rational family with n = 2) and laws it does not
+// (n = 1.2 as for high-strength concrete, the rational families with n =
+// 1.2 and the third-degree one).
+struct Kegelprobe {
+  const char* name;
+  uint32_t typ;
+  double n;
+  bool kreis, im_uhrzeigersinn;
+  double abstand;  // of the corner / the centre from the origin, along (0.6, 0.8)
+  bool exakt;      // the cone holds for the integrated resultants
+};
+
+Querschnitt* Kegel_Querschnitt(const Kegelprobe& p) {
+  Querschnitt* q = New_Querschnitt(1, 0);
+  double w[10];
+  std::copy(kBetonR, kBetonR + 10, w);
+  w[6] = p.n;
+  Spannungsdehnungslinie* l = Add_Linie(q, 1, p.typ, w);
+  const double y0 = 0.6 * p.abstand, z0 = 0.8 * p.abstand;
+  if (p.kreis) {
+    Querschnittsknoten* m = New_Querschnittsknoten(1, y0, z0);
+    Add_Querschnittsknoten(q, m);
+    Add_Querschnittsgruppe(q, New_Kreisgruppe(1, l, m, 0.4));
+    return q;
+  }
+  std::vector<double> y = {0, 0.6, 0.6, 0.2, 0.2, 0}, z = {0, 0, 0.2, 0.2, 0.8, 0.8};
+  for (double& v : y) v += y0;
+  for (double& v : z) v += z0;
+  if (p.im_uhrzeigersinn) {
+    std::reverse(y.begin(), y.end());
+    std::reverse(z.begin(), z.end());
+    // A bar of the same law at the centroid outweighs the negative area, so
+    // the section's area is positive.
+    Add_Stab(q, l, y0 + 0.2, z0 + 0.3, 0.5);
+  }
+  Add_Polygon(q, l, y, z);
+  return q;
+}
+
+// The cone test of the load-factor search answers only where the cone holds
+// for the resultants as they are integrated: on random planes, every
+// section it accepts gives N <= 0 and |M| about the centroid at most the
+// reach times |N|; it accepts the L with the laws the area rule integrates
+// exactly, at any distance, and the circle with any law. Far from the
+// origin the area rule's trapezoids do not cancel for the other laws, and a
+// clockwise L counts its area negatively: there it does not answer.
+TEST(SolmekDehnungszustand, CompressionConeHoldsWhereTheSearchEndsOnIt) {
+  const Kegelprobe proben[] = {
+      {"L, parabola, at the origin", 1, 2.0, false, false, 0.0, true},
+      {"L, parabola, 5 m off", 1, 2.0, false, false, 5.0, true},
+      {"L, parabola, 20 m off", 1, 2.0, false, false, 20.0, true},
+      {"L, rational family n = 2, 20 m off", 0x01000001, 2.0, false, false, 20.0, true},
+      {"L, power law n = 1.2, 5 m off", 1, 1.2, false, false, 5.0, false},
+      {"L, power law n = 1.2, at the origin", 1, 1.2, false, false, 0.0, false},
+      {"L, rational family n = 1.2, 20 m off", 0x01000001, 1.2, false, false, 20.0, false},
+      {"L, third-degree family, 10 m off", 0x02000001, 2.0, false, false, 10.0, false},
+      {"L clockwise with a bar, parabola", 1, 2.0, false, true, 0.0, false},
+      {"circle, power law n = 1.2, 20 m off", 1, 1.2, true, false, 20.0, true},
+  };
+  const Iterationsparameter par{1e-5, 200};
+  std::mt19937 zufall(106);
+  std::uniform_real_distribution<double> winkel(0.0, 2.0 * kPi), dehnung(-3.5, 1.0), kruemmung(0.0, 12.0);
+  for (const Kegelprobe& p : proben) {
+    SCOPED_TRACE(p.name);
+    Querschnitt* q = Kegel_Querschnitt(p);
+    const double d = p.abstand;
+    const double ys = 0.6 * d + (p.kreis ? 0.0 : 0.2), zs = 0.8 * d + (p.kreis ? 0.0 : 0.3);
+    const double rho = p.kreis ? 0.4 : std::hypot(0.2, 0.5);
+    EXPECT_EQ(Gleichgewicht_Unerreichbar(q, Schnittgroessen{100, 0, 0, 0}, 1.0, par), p.exakt);
+    if (!p.exakt) {
+      Delete_Querschnitt(q);
+      continue;
+    }
+    for (int i = 0; i < 400; ++i) {
+      // The strain at the centroid and the curvature drawn; ε at the origin
+      // follows (ε + κ·(y cos θ + z sin θ)).
+      const double th = winkel(zufall), k = kruemmung(zufall), ec = dehnung(zufall);
+      const Dehnungsebene e{th, ec - k * (ys * std::cos(th) + zs * std::sin(th)), k, 0.0};
+      Schnittgroessen r{};
+      ASSERT_EQ(Calc_Querschnitt_Schnittgroessen(q, &e, 1.0, &r), 1);
+      const double M = std::hypot(r.My - zs * r.N, r.Mz + ys * r.N);
+      const double spiel = 1e-9 * 17000.0 * 0.5;
+      ASSERT_LE(r.N, spiel) << "plane " << i;
+      ASSERT_LE(M, rho * -r.N + spiel * (1.0 + d)) << "plane " << i << ", N " << r.N;
+    }
+    Delete_Querschnitt(q);
+  }
+}
+
+// The probe that showed the gap: the L 20 m off with the rational family
+// and n = 1.2 integrates, on some planes, to resultants outside the cone of
+// the exact integrals. Where the full load-factor search finds a factor for
+// them, the search with its shortcuts finds the same, to the bit.
+TEST(SolmekDehnungszustand, ResultantsOutsideTheExactConeAreStillSearched) {
+  const Kegelprobe p{"L, rational family n = 1.2, 20 m off", 0x01000001, 1.2, false, false, 20.0, false};
+  const double ys = 12.0 + 0.2, zs = 16.0 + 0.3, rho = std::hypot(0.2, 0.5);
+  const Iterationsparameter par{1e-5, 200};
+  auto suchen = [&](const Schnittgroessen& F, bool zaehlen) {
+    Querschnitt* s = Kegel_Querschnitt(p);
+    const int alt = Set_Iterationszaehlung(zaehlen ? 1 : 0);
+    Suchlauf l;
+    l.ok_sicherheit = Calc_Sicherheit(s, &F, 1.0, &par, &l.sicherheit, 0);
+    Set_Iterationszaehlung(alt);
+    EXPECT_FALSE(Gleichgewicht_Unerreichbar(s, F, 1.0, par));
+    Delete_Querschnitt(s);
+    return l;
+  };
+  Querschnitt* q = Kegel_Querschnitt(p);
+  std::mt19937 zufall(7);
+  std::uniform_real_distribution<double> winkel(0.0, 2.0 * kPi), exponent(-3.0, 2.0), rand(-3.5, 0.0);
+  const double ecken[6][2] = {{0, 0}, {0.6, 0}, {0.6, 0.2}, {0.2, 0.2}, {0.2, 0.8}, {0, 0.8}};
+  int aussen = 0, gefunden = 0;
+  for (int i = 0; i < 20000 && gefunden < 3; ++i) {
+    // The strain at the most compressed corner between -3.5 per mille and
+    // 0, the curvature from 0.001 to 100 per mille per metre.
+    const double th = winkel(zufall), k = std::pow(10.0, exponent(zufall)), e_rand = rand(zufall);
+    double tief = 1e300;
+    for (const auto& c : ecken) tief = std::min(tief, (12.0 + c[0]) * std::cos(th) + (16.0 + c[1]) * std::sin(th));
+    const Dehnungsebene e{th, e_rand - k * tief, k, 0.0};
+    Schnittgroessen F{};
+    Calc_Querschnitt_Schnittgroessen(q, &e, 1.0, &F);
+    // Clearly outside: beyond 1.05 times the reach.
+    if (!(F.N < 0.0 && std::hypot(F.My - zs * F.N, F.Mz + ys * F.N) > 1.05 * rho * -F.N)) continue;
+    ++aussen;
+    const Suchlauf voll = suchen(F, true);
+    if (voll.ok_sicherheit != 1) continue;
+    ++gefunden;
+    SCOPED_TRACE(i);
+    EXPECT_GE(voll.sicherheit.lambda, 1.0 - 1e-3);
+    const Suchlauf kurz = suchen(F, false);
+    EXPECT_TRUE(Gleich(kurz, voll)) << "lambda " << kurz.sicherheit.lambda << " / " << voll.sicherheit.lambda;
+  }
+  Delete_Querschnitt(q);
+  if (gefunden == 0) GTEST_SKIP() << aussen << " planes outside the cone, none found by the full search";
 }
 
 }  // namespace
