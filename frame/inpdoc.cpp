@@ -12,6 +12,7 @@
 #include "frame/hosthooks.h"
 #include "frame/oliprops.h"
 #include "itools/compfile.h"
+#include "itools/typdata.h"
 #include "itools/textfile.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "platform/vukenv.h"
@@ -293,7 +294,12 @@ int Write_Settings_Chapter(FILE* f) {
 int Read_Input_Document(FILE* f) {
   Frame().read_field.clear();
   if (!f || Read_Version_Line(f) != 0) return Show_Read_Error_At(f, "Versionsnummer");
-  if (Read_Global_Data(f) != 0) return Show_Read_Error_At(f, "globale Daten");
+  if (Read_Global_Data(f) != 0) {
+    // The chapter holds the blocks of several owners: the box names the one
+    // the fault lies in ("# PFAHL").
+    const std::string block = Read_Failure_Record();
+    return Show_Read_Error_At(f, block.empty() ? "globale Daten" : ("globale Daten, " + block).c_str());
+  }
   if (!Read_Abschnitte(f)) return Show_Read_Error_At(f, "Abschnitte");
   Einwirkungen* actions = Read_Einwirkungen(f);
   if (!actions) return Show_Read_Error_At(f, "Einwirkungen");

@@ -30,6 +30,7 @@
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/profiles/qimport.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "vank/tsbeiw.h"
 
 namespace inpdoc_test {
 
@@ -63,9 +64,24 @@ std::vector<std::string> Box_Lines() {
   return all;
 }
 
+// A new pile starts on the current codes the program offers, as the general
+// settings and the axial resistance dialog would set them: EN 1992-1-1 with
+// its partial factors, DIN EN 1997-1 with DIN 1054:2010, the empirical
+// values of EA-Pfähle 2012, and a shaft without foot enlargement.
+void Choose_Current_Codes() {
+  PfhParam* q = Current_PfhParam();
+  q->concrete_code = 4;
+  Init_Teilsicherheitsbeiwerte(4, &q->rc_factors);
+  q->din1054_edition = 2;
+  PfahlDaten* p = Current_Pfahl();
+  p->resistance_options[1] = 2;
+  p->enlarged_base = 0;
+}
+
 // The program writes the example from its defaults, and the bundled template
-// from them with the pile's section (its length and the closing record), so
-// that a new pile calculates; both read back to the same bytes.
+// from them with the pile's section (its length and the closing record) and
+// the current codes, so that a new pile calculates; both read back to the
+// same bytes.
 TEST(InputDocumentTest, TemplateAndExampleAreTheDefaultsAndReadBackIdentically) {
   Started_Program program;
   const std::string defaults = Defaults_Document();
@@ -77,6 +93,7 @@ TEST(InputDocumentTest, TemplateAndExampleAreTheDefaultsAndReadBackIdentically) 
   Set_Pfahl_Abschnitt(First_Abschnitt());
   Set_Pfahl_Laenge(Current_Pfahl());
   Update_Abschnitt_Positions();
+  Choose_Current_Codes();
   const std::string with_section = Defaults_Document();
   EXPECT_EQ(Read_All(Source("frame/mora.inp")), with_section);
   Free_Document_Data();
@@ -371,7 +388,9 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
     std::vector<std::string> box;
   } cases[] = {
       {"decimal comma in the global data", " 0  3.000000e+001  6.666667e-001", " 0  3.000000e+001  6,666667e-001",
-       false, {"Lesefehler [globale Daten] !!!", "Zeile 10"}},
+       false, {"Lesefehler [globale Daten, PFH_PARAM] !!!", "Zeile 10"}},
+      {"decimal comma in the pile's diameter", " 0  8.800000e-001  0  0", " 0  8,800000e-001  0  0", false,
+       {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 57"}},
       {"letter in a detail point's distance", "#SPECIALPOINTS 2\n0 0\n",
        "#SPECIALPOINTS 2\n0 1\n    1     0.5O0 0 2    1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n", false,
        {"Lesefehler [Nachweise] !!!", "Zeile 336, Feld «Abstand»"}},

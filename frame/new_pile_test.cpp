@@ -15,6 +15,7 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "platform/cp850.h"
+#include "platform/vukmsg.h"
 
 namespace new_pile_test {
 
@@ -62,9 +63,10 @@ std::string Read_Cp850_As_Utf8(const std::string& file) {
 }
 
 // The largest head displacement u_vorh (cm) of the table of the chapter
-// "Pfahlkopfverschiebung im GZ 2": rows "LK u_vorh ratio"; -1 without it.
+// "Pfahlkopfverschiebung (SLS)" (DIN 1054:2010): rows "LK u_vorh ratio"; -1
+// without it.
 double Largest_Head_Displacement_Cm(const std::string& list) {
-  size_t at = list.find("Pfahlkopfverschiebung im GZ 2");
+  size_t at = list.find("Pfahlkopfverschiebung (SLS)");
   if (at == std::string::npos || (at = list.find("#SHOWTABLE", at)) == std::string::npos) return -1.0;
   const size_t end = list.find("#END_OF_TEXT", at);
   std::istringstream table(list.substr(at, end - at));
@@ -122,6 +124,18 @@ TEST(NewPile, IsMadeFromAnEmptyComponentAndItsHeadDisplacementIsHetenyis) {
       "click #200\n" +
       End_Without_Saving();
   ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+  // The template's codes are the current ones: DIN EN 1997-1 with DIN
+  // 1054:2010, EN 1992-1-1, EA-Pfähle 2012, no foot enlargement; the
+  // calculation asks nothing about them.
+  const PfhParam* param = Current_PfhParam();
+  EXPECT_EQ(param->din1054_edition, 2);
+  EXPECT_EQ(param->concrete_code, 4);
+  EXPECT_EQ(Current_Pfahl()->resistance_options[1], 2);
+  EXPECT_EQ(Current_Pfahl()->enlarged_base, 0);
+  for (const Shown_Message_Box& box : Shown_Message_Boxes())
+    for (const std::string& line : box.lines)
+      EXPECT_TRUE(line.find("Auflage") == std::string::npos && line.find("Stand der Technik") == std::string::npos)
+          << "a hint about the template's codes: " << line;
 
   const PfahlDaten* pile = Current_Pfahl();
   ASSERT_NEAR(pile->foot[2] - pile->head[2], 25.0, 1e-9);

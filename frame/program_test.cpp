@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,14 +139,35 @@ TEST(ProgramTest, ASecondProgramOnALockedComponentSaysSoAndEnds) {
 }
 
 // Without a script and a live window nobody gives input: the message says
-// how to run the program.
-TEST(ProgramTest, WithoutInputTheMessageSaysHowToRunIt) {
+// in German what is missing, and the start ends before anything of the
+// component is made.
+TEST(ProgramTest, WithoutInputTheMessageSaysWhatIsMissing) {
   Desktop desktop;
+  const std::set<std::string> before = testing_files::Entries(desktop.dir.path());
   const Program_Run run = desktop.Run(nullptr);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("no input is left"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("VUK_SCRIPT=FILE"), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, kExitUsage);
+  EXPECT_NE(run.err.find("niemand gibt Eingaben: es fehlt VUK_SCRIPT=DATEI"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("VUK_LIVE=1"), std::string::npos) << run.err;
+  std::set<std::string> after = testing_files::Entries(desktop.dir.path());
+  for (const char* run_file : {"transcript.txt", ".run-out", ".run-err"}) after.erase(run_file);
+  EXPECT_EQ(after, before) << "files left behind";
+  EXPECT_EQ(Read_All(desktop.Document()), desktop.document);
+}
+
+// A component in a folder that does not exist: the start names the folder
+// and ends without making it.
+TEST(ProgramTest, AMissingFolderOfTheComponentIsNamed) {
+  Desktop desktop;
+  const std::string folder = desktop.dir.File("fehlt");
+  const Program_Run run =
+      Run_Program_Binary({folder + "/Pfahl2"}, desktop.dir.path(),
+                         {"DATA=" + desktop.dir.path(),
+                          "EXEC=" + std::filesystem::path(frame_testing::Program_Binary()).parent_path().string(),
+                          "TEMP=" + desktop.dir.File("temp"), "ZAVI=" + desktop.dir.File("zavi"),
+                          "VUK_SCRIPT=" + desktop.dir.File("none.script"), "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(run.status, kExitUsage);
+  EXPECT_NE(run.err.find("der Ordner " + folder + " des Bauteils existiert nicht"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace program_test

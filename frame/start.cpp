@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -38,20 +39,34 @@ constexpr const char* kUsageText =
     "Umgebungsvariablen:\n"
     "  DATA, EXEC, TEMP   die Verzeichnisse des Desktops (alle drei nötig)\n"
     "  ZAVI               Verzeichnis der Lastschemata, Datensätze und NADs\n"
+    "  FONT               Ordner der Symbole der Ausgabeliste, den %FONT% nennt\n"
     "  VUK_SCRIPT         Skript, das die Eingaben eines Laufs ohne Fenster gibt\n"
     "  VUK_LIVE=1         ein Fenster für einen Menschen (nur mit -DMORA_LIVE=ON gebaut)\n"
     "  VUK_TRANSCRIPT     Datei, an die jede Meldung als Zeile angehängt wird\n"
     "  VUK_OUTBOX         Ordner für jede Liste an Betrachter oder Drucker\n"
     "                     (sonst \"outbox\" in TEMP)\n"
     "  VUK_OLI_PDF=0      die Listen ohne PDF daneben\n"
+    "  VUK_VIEW_CMD       Programm (in EXEC), das die PDF zum Ansehen bekommt\n"
+    "                     (sonst nennt das Fenster die PDF in einer Meldung)\n"
     "  VUK_PRINT_CMD      Programm (in EXEC), das die PDF zum Drucken bekommt\n"
     "  VUK_SNAPSHOT_DIR   Ordner für Bilder des Bildschirms\n"
+    "  VUK_SCREEN         Größe des Bildschirms, BxH (sonst 1280x1024)\n"
     "  VUK_SPAWN_DIRS     weitere Ordner, aus denen Begleitprogramme starten\n"
     "\n"
-    "Ende: 0, 1 (DATA, EXEC oder TEMP fehlt), 2 (Aufruf falsch, oder das\n"
-    "Programm wartet auf eine Eingabe, die niemand mehr gibt), 4 (Eingabedatei\n"
+    "Ende: 0, 1 (DATA, EXEC oder TEMP fehlt), 2 (Aufruf falsch, der Ordner des\n"
+    "Bauteils fehlt, niemand gibt Eingaben, oder das Programm wartet auf eine\n"
+    "Eingabe, die niemand mehr gibt), 4 (Eingabedatei\n"
     "fehlt oder ist nicht lesbar), 6 (das Bauteil ist in einem anderen Programm\n"
     "offen), 7 (eine Liste, ihre PDF oder ein Teil davon wurde nicht geschrieben).\n";
+
+// The folder of the component's files when it does not exist (empty when
+// it does, or when the component lies in the current folder).
+std::string Missing_Component_Folder(const std::string& argument) {
+  const std::filesystem::path folder = std::filesystem::path(argument).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return "";
+  return folder.string();
+}
 
 // The document's own name ("X-.INP", any case) names its component X.
 std::string Component_Of_Argument(const std::string& argument) {
@@ -225,6 +240,11 @@ int Start_Program(int argc, char** argv) {
                  program, program);
     VUK_Exit(kExitUsage);
   }
+  // Nothing of the component can be written where its folder is missing.
+  if (const std::string folder = Missing_Component_Folder(argument); !folder.empty()) {
+    std::fprintf(stderr, "%s: der Ordner %s des Bauteils existiert nicht\n", program, folder.c_str());
+    VUK_Exit(kExitUsage);
+  }
   // The shell hands UTF-8; the program's texts are code page 850.
   Set_Component_Id(Component_Of_Argument(Utf8_To_Cp850(argument)).c_str());
   Enable_Mouse_Wheel();
@@ -236,6 +256,11 @@ int Start_Program(int argc, char** argv) {
   Init_Prop_Sheets();
   Set_Menu_Colours();
   Check_Environment();
+  // Nobody to give input: said before anything of the component is made.
+  if (!VUK_Test_Mode() && !Vuk_Input_Source()) {
+    std::fprintf(stderr, "%s: %s\n", program, Vuk_No_Input_Source_Text().c_str());
+    VUK_Exit(kExitUsage);
+  }
   // Before the document is read: a second program would read the state the
   // first one is about to overwrite.
   if (Lock_Component() == kLock_Taken) {

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,31 @@ TEST(StartProgramTest, EndsOfTheStart) {
                                       "existiert nicht !!!"}));
 }
 
+// The names in the first column of the README's table "| variable | what it
+// does |" that lists the program's own variables (the first such table).
+std::vector<std::string> Readme_Program_Variables() {
+  const char* dir = std::getenv("MORA_SOURCE_DIR");
+  std::ifstream readme(std::string(dir ? dir : "..") + "/README.md");
+  std::vector<std::string> names;
+  bool in_table = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| variable |", 0) == 0) {
+      in_table = true;
+      continue;
+    }
+    if (!in_table) continue;
+    if (line.rfind("|", 0) != 0) break;
+    const std::string first = line.substr(1, line.find('|', 1) - 1);
+    for (size_t at = first.find('`'); at != std::string::npos; at = first.find('`', at + 1)) {
+      const size_t end = first.find('`', at + 1);
+      if (end == std::string::npos) break;
+      names.push_back(first.substr(at + 1, end - at - 1));
+      at = end;
+    }
+  }
+  return names;
+}
+
 // The command line: help, options refused, the document's own name taken
 // as its component; nothing is written before the argument is known.
 TEST(StartProgramTest, CommandLine) {
@@ -118,9 +144,12 @@ TEST(StartProgramTest, CommandLine) {
   testing::internal::CaptureStdout();
   Run_Start(program, {"mora", "-h"});
   const std::string help = testing::internal::GetCapturedStdout();
-  for (const char* part : {"ohne \"-.INP\"", "DATA, EXEC, TEMP", "ZAVI", "VUK_SCRIPT", "VUK_LIVE=1",
-                           "VUK_TRANSCRIPT", "VUK_OUTBOX", "VUK_SNAPSHOT_DIR", "VUK_SPAWN_DIRS", "nötig"})
+  for (const char* part : {"ohne \"-.INP\"", "DATA, EXEC, TEMP", "VUK_LIVE=1", "nötig"})
     EXPECT_NE(help.find(Cp850_To_Utf8(part)), std::string::npos) << part;
+  // Every variable of the README's table of the program's variables.
+  const std::vector<std::string> variables = Readme_Program_Variables();
+  EXPECT_GE(variables.size(), 15u) << "the README's table was not found";
+  for (const std::string& name : variables) EXPECT_NE(help.find(name), std::string::npos) << name;
 
   // "Pfahl2-.INP" (any case) names the component Pfahl2.
   for (const char* name : {"/Bauteil-.INP", "/Bauteil-.inp"}) {

@@ -32,6 +32,11 @@ struct TypedDataState {
   FILE* read_file = nullptr;
   int level = 0;
   double versions[kMaxReadLevels] = {};
+  // The record name of the comment line before each level's version ("#
+  // PFAHL"), empty where none stands.
+  std::string names[kMaxReadLevels];
+  // The record the last failed read lay in, since Begin_Read_Data.
+  std::string failed_record;
   void Reset() { *this = TypedDataState{}; }
 } g_typdata;
 
@@ -152,12 +157,39 @@ int Write_Word(FILE* f, const char* word) {
 // Reads the version of a data block or structure into the current level.
 // 0, 1 when no number could be read, -1 for the no-data mark when allowed,
 // 2 after the message when the version is newer than the program's.
+// Skip_Data_Comments that keeps the text of the last comment line skipped.
+std::string Skip_Comments_Keeping_Last(FILE* f) {
+  std::string last;
+  int c;
+  while ((c = getc(f)) != EOF) {
+    if (Is_Word_Space(c)) continue;
+    if (c != '#') {
+      ungetc(c, f);
+      break;
+    }
+    last.clear();
+    while ((c = getc(f)) != EOF && c != '\n')
+      if (c != '\r') last += static_cast<char>(c);
+  }
+  // The version lines' own comments name no record.
+  const size_t start = last.find_first_not_of(' ');
+  const size_t end = last.find_last_not_of(' ');
+  last = start == std::string::npos ? "" : last.substr(start, end - start + 1);
+  if (last == "Datenversionsnummer" || last == "Strukturversionsnummer") last.clear();
+  return last;
+}
+
+int Note_Read_Failure();
+
 int Read_Version(double newest, bool allow_no_data) {
   FILE* f = g_typdata.read_file;
   if (!f) return 1;
-  Skip_Data_Comments(f);
+  if (g_typdata.level >= 0 && g_typdata.level < kMaxReadLevels)
+    g_typdata.names[g_typdata.level] = Skip_Comments_Keeping_Last(f);
+  else
+    Skip_Data_Comments(f);
   double version = 0.0;
-  if (std::fscanf(f, "%lf", &version) != 1) return 1;
+  if (std::fscanf(f, "%lf", &version) != 1) return Note_Read_Failure();
   g_typdata.versions[g_typdata.level] = version;
   if (allow_no_data && version == -1.0) return -1;
   if (version > newest) {
@@ -170,6 +202,15 @@ int Read_Version(double newest, bool allow_no_data) {
 int Current_Level() {
   int level = g_typdata.level;
   return level < 0 ? 0 : (level >= kMaxReadLevels ? kMaxReadLevels - 1 : level);
+}
+
+// A read failed: the innermost open record with a name is kept for the
+// reader's message. 1, the failure result.
+int Note_Read_Failure() {
+  g_typdata.failed_record.clear();
+  for (int level = Current_Level(); level >= 0 && g_typdata.failed_record.empty(); --level)
+    g_typdata.failed_record = g_typdata.names[level];
+  return 1;
 }
 
 }  // namespace
@@ -277,6 +318,8 @@ FILE* Get_Write_File() { return g_typdata.write_file; }
 int Begin_Read_Data(FILE* f, double newest) {
   g_typdata.read_file = f;
   g_typdata.level = 0;
+  for (std::string& name : g_typdata.names) name.clear();
+  g_typdata.failed_record.clear();
   g_typdata.versions[0] = 0.0;
   return Read_Version(newest, true);
 }
@@ -288,8 +331,13 @@ int Begin_Read_Structure(double newest) {
 }
 
 void End_Read_Structure() {
-  if (g_typdata.level > 0) --g_typdata.level;
+  if (g_typdata.level > 0) {
+    if (g_typdata.level < kMaxReadLevels) g_typdata.names[g_typdata.level].clear();
+    --g_typdata.level;
+  }
 }
+
+std::string Read_Failure_Record() { return g_typdata.failed_record; }
 
 double Get_Read_Version() { return g_typdata.versions[Current_Level()]; }
 
@@ -307,7 +355,7 @@ int Read_Typed_Field(void* target, char type, double since, double def) {
     return 0;
   }
   if (!f) return 1;
-  return Read_Present_Field(f, target, type) ? 0 : 1;
+  return Read_Present_Field(f, target, type) ? 0 : Note_Read_Failure();
 }
 
 int Skip_Typed_Field(char type, double since) {
@@ -340,7 +388,7 @@ int Read_Text_Field(char* target, double since, const char* def) {
     return 0;
   }
   if (!f) return 1;
-  return Read_Text_Word(f, target, true) ? 0 : 1;
+  return Read_Text_Word(f, target, true) ? 0 : Note_Read_Failure();
 }
 
 int Read_Counted_String(char** text, double since, const char* def) {
@@ -357,7 +405,7 @@ int Read_Counted_String(char** text, double since, const char* def) {
     return 0;
   }
   int length = 0;
-  if (!f || !Read_Int(f, &length) || length < 0) return 1;
+  if (!f || !Read_Int(f, &length) || length < 0) return Note_Read_Failure();
   if (length == 0) return 0;
   getc(f);
   // Collected first, so a damaged length cannot claim more memory than the
@@ -372,7 +420,7 @@ int Read_Counted_String(char** text, double since, const char* def) {
   }
   *text = static_cast<char*>(Tool_Realloc(nullptr, static_cast<long>(chars.size() + 1), 0));
   std::memcpy(*text, chars.c_str(), chars.size() + 1);
-  return chars.size() == static_cast<size_t>(length) ? 0 : 1;
+  return chars.size() == static_cast<size_t>(length) ? 0 : Note_Read_Failure();
 }
 
 void Skip_Data_Comments(FILE* f) {

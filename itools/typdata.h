@@ -23,7 +23,7 @@
 //   End_Write_Structure, Write_Counted_String, Encode_Text_Field,
 //   Get_Write_File
 // Reader (on the stream given to Begin_Read_Data, nested up to 20 levels):
-//   Begin_Read_Data, Begin_Read_Structure, End_Read_Structure,
+//   Begin_Read_Data, Begin_Read_Structure, End_Read_Structure, Read_Failure_Record,
 //   Get_Read_Version, Set_Read_Version, Read_Typed_Field, Skip_Typed_Field,
 //   Skip_Current_Field, Read_Int_Field, Read_Plain_Int_Field,
 //   Read_Text_Field, Read_Counted_String, Skip_Data_Comments,
@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Room that the target of an 's' or 't' field must have: 255 characters and
 // the terminator. Longer stored words are cut to 255 characters.
@@ -81,6 +82,11 @@ int Begin_Read_Data(FILE* f, double newest);
 int Begin_Read_Structure(double newest);
 // Lowers the level by one.
 void End_Read_Structure();
+// The record the last failed read since Begin_Read_Data lay in: the
+// innermost open record named by the comment line before its version ("#
+// PFAHL" gives "PFAHL"); empty without a failure or a named record. It stays
+// after the reader closed its structures, for the reader's message.
+std::string Read_Failure_Record();
 // The version of the current level; Set_Read_Version replaces it.
 double Get_Read_Version();
 void Set_Read_Version(double version);

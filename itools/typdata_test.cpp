@@ -296,6 +296,28 @@ TEST(TypedDataVersions, NewerStructureIsRefusedButStillPaired) {
   EXPECT_DOUBLE_EQ(Get_Read_Version(), 1.5);
 }
 
+// A failed read names the record it lay in by the comment line before the
+// record's version; a nested structure without one lies in its parent; the
+// name stays after the reader closed its structures.
+TEST(TypedDataVersions, AFailedReadNamesItsRecord) {
+  Stream s(" 2.000000  # Datenversionsnummer\n# PFAHL\n 1.000000 # Strukturversionsnummer\n 1\n"
+           " 1.000000 # Strukturversionsnummer\n x\n");
+  ASSERT_EQ(Begin_Read_Data(s.f, 2.0), 0);
+  ASSERT_EQ(Begin_Read_Structure(2.0), 0);
+  int value = 0;
+  ASSERT_EQ(Read_Typed_Field(&value, 'i', 0.0, 0.0), 0);
+  ASSERT_EQ(Begin_Read_Structure(2.0), 0);
+  EXPECT_EQ(Read_Failure_Record(), "") << "nothing failed yet";
+  EXPECT_EQ(Read_Typed_Field(&value, 'i', 0.0, 0.0), 1);
+  End_Read_Structure();
+  End_Read_Structure();
+  EXPECT_EQ(Read_Failure_Record(), "PFAHL");
+  // The next data start afresh.
+  Stream next(" 1.000000\n");
+  ASSERT_EQ(Begin_Read_Data(next.f, 2.0), 0);
+  EXPECT_EQ(Read_Failure_Record(), "");
+}
+
 TEST(TypedDataVersions, AbsentFieldsTakeDefaultsAndConsumeNothing) {
   // Structure 1.2; every field below exists since 1.3 except the final 7.
   Stream s(" 1.000000  # Datenversionsnummer\n 1.200000 # Strukturversionsnummer\n 7 \n");

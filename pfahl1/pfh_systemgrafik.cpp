@@ -486,9 +486,12 @@ int Current_Colour() {
   return colour;
 }
 
+constexpr int kSmallFont = 2;
+
 // A dimension line between two model points, ticks at both ends and the
-// length in the middle.
-void Masslinie(double xa, double za, double xb, double zb) {
+// length in the middle, right of the line; where the pane's right edge
+// (pixel) would cut the number, smaller and left of the line.
+void Masslinie(double xa, double za, double xb, double zb, int right_edge) {
   Farbe(0, 0, 0);
   Draw_Model_Line(xa, za, xb, zb);
   const double t = 4 / Get_Drawing_Scale_X();
@@ -497,7 +500,18 @@ void Masslinie(double xa, double za, double xb, double zb) {
   double xm = (xa + xb) / 2, zm = (za + zb) / 2;
   Transform_To_Drawing(&xm, &zm);
   const std::string text = Vuk_Format("%.2f", std::hypot(xb - xa, zb - za));
-  pxText(Drawing_Pixel(xm) + 3, Drawing_Pixel(zm) - 3, text.c_str(), -1);
+  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+  pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
+  const int width = bx2 - bx1;
+  const int tx = Drawing_Pixel(xm) + 3;
+  if (tx + width <= right_edge - 2) {
+    pxText(tx, Drawing_Pixel(zm) - 3, text.c_str(), -1);
+    return;
+  }
+  Pop_RFont(kSmallFont);
+  pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
+  pxText(Drawing_Pixel(xm) - 3 - (bx2 - bx1), Drawing_Pixel(zm) - 3, text.c_str(), -1);
+  Push_RFont();
 }
 
 }  // namespace
@@ -598,14 +612,14 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
   }
   if (q->display_option == 3) {
     if (alpha >= kPfhSystemgrafikPi / 2)
-      Masslinie(mx[0], mz[0], mx[1], mz[1]);
+      Masslinie(mx[0], mz[0], mx[1], mz[1], x1);
     else
-      Masslinie(mx[1], mz[1], mx[0], mz[0]);
+      Masslinie(mx[1], mz[1], mx[0], mz[0], x1);
   } else {
     const double zu = std::min(r.z[0], r.z[1]), zl = std::max(r.z[0], r.z[1]);
     const double xv = r.x[1] > r.x[0] ? r.x[0] - 40 / s : r.x[0] + 40 / s;
-    Masslinie(xv, zu, xv, zl);
-    Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s);
+    Masslinie(xv, zu, xv, zl, x1);
+    Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s, x1);
   }
   for (const Band_Label& label : labels) Bandtext(label);
 }

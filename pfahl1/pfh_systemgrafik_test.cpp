@@ -125,6 +125,15 @@ TEST_F(PfhSystemgrafik, SystemPane) {
   EXPECT_TRUE(blue);
 }
 
+// In a narrow pane the pile's length stands left of its dimension line, not
+// cut by the pane's edge.
+TEST_F(PfhSystemgrafik, NarrowPaneKeepsTheLengthInside) {
+  Draw_Pfahl_System(0, 0, 150, 600);
+  const Screen_Text* length = Find_Screen_Text("12.00");
+  ASSERT_NE(length, nullptr);
+  EXPECT_LE(length->right, 150);
+}
+
 // The layers' names stand over the pile, white on a dark band and dark grey
 // on a light one.
 TEST_F(PfhSystemgrafik, LayerNamesReadOnTheirBands) {

@@ -89,16 +89,17 @@ std::string Wait_Text(const Vuk_Wait& wait) {
   return text;
 }
 
-// Told when nobody gives input at all: how to run the program.
+// Told when nobody gives input at all: what is missing (code page 850).
 #ifdef MORA_LIVE
-constexpr const char* kNoSourceHint =
-    "\nNobody gives input: run the program with a script of the scripted user (VUK_SCRIPT=FILE) "
-    "or with VUK_LIVE=1 in its live window.";
+constexpr const char* kNoSourceText =
+    "niemand gibt Eingaben: es fehlt VUK_SCRIPT=DATEI (ein Skript, das die Eingaben gibt) "
+    "oder VUK_LIVE=1 (das Fenster für einen Menschen)";
 #else
-constexpr const char* kNoSourceHint =
-    "\nNobody gives input: run the program with a script of the scripted user (VUK_SCRIPT=FILE), "
-    "or build it with -DMORA_LIVE=ON and run it with VUK_LIVE=1 in its live window.";
+constexpr const char* kNoSourceText =
+    "niemand gibt Eingaben: es fehlt VUK_SCRIPT=DATEI (ein Skript, das die Eingaben gibt); das Fenster "
+    "für einen Menschen (VUK_LIVE=1) hat nur ein mit -DMORA_LIVE=ON gebautes Programm";
 #endif
+const std::string kNoSourceHint = "\n" + Cp850_To_Utf8(kNoSourceText);
 
 // The batch source: VUK_SCRIPT, looked at once when the program first waits.
 void Find_Batch_Source() {
@@ -858,6 +859,8 @@ Vuk_Event_Source* Vuk_Set_Event_Source(Vuk_Event_Source* source) {
 
 Vuk_Event_Source* Vuk_Current_Event_Source() { return g_ev.source; }
 
+std::string Vuk_No_Input_Source_Text() { return Cp850_To_Utf8(kNoSourceText); }
+
 Vuk_Event_Source* Vuk_Input_Source() {
   Find_Batch_Source();
   return g_ev.source;
@@ -916,12 +919,12 @@ bool Vuk_Next_Event(const Vuk_Wait& wait, Vuk_Event* event, int timed_ms) {
           if (++g_ev.idle_polls > kMaxIdlePolls) {
             g_ev.idle_polls = 0;
             Vuk_Input_Failure(Wait_Text(wait) + " and polls without end; no input is left" +
-                              (g_ev.source ? "" : kNoSourceHint));
+                              (g_ev.source ? std::string() : kNoSourceHint));
           }
           VUKSleep(timed_ms);
           return false;
         }
-        Vuk_Input_Failure(Wait_Text(wait) + "; no input is left" + (g_ev.source ? "" : kNoSourceHint));
+        Vuk_Input_Failure(Wait_Text(wait) + "; no input is left" + (g_ev.source ? std::string() : kNoSourceHint));
       }
       continue;
     }

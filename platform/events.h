@@ -28,7 +28,7 @@
 // Desktop: VUKGetUserString VUKGetClipboardText VUKSetClipboardText
 //        Init_Helpview Append_Helpfile Helpview
 // Event source: Vuk_Event Vuk_Post_Event Vuk_Event_Source Vuk_Set_Event_Source
-//        Vuk_Input_Source Vuk_Person_Answers Vuk_Input_Failure
+//        Vuk_Input_Source Vuk_Person_Answers Vuk_No_Input_Source_Text Vuk_Input_Failure
 // End from outside: Vuk_Handle_Termination Vuk_Request_Termination
 //        Vuk_Termination_Pending Vuk_Take_Up_Termination
 #pragma once
@@ -303,6 +303,9 @@ Vuk_Event_Source* Vuk_Current_Event_Source();
 Vuk_Event_Source* Vuk_Input_Source();
 // True when a person answers at the input source (Person_Answers).
 bool Vuk_Person_Answers();
+// What is missing when nobody gives input (no script, no live window), in
+// German for the user, as UTF-8.
+std::string Vuk_No_Input_Source_Text();
 
 // A request to end the process from outside (SIGTERM). The signal handler
 // only marks it; the program takes it up where it next waits or polls for

@@ -206,11 +206,13 @@ bool Run_Command(const char* variable, const std::string& pdf) {
   return VUKSpawnv(print ? 0 : 1, program.c_str(), argv) >= 0;
 }
 
-// A person who asked to see a list and has no viewer is told where it is.
-void Tell_Where_The_List_Is(const std::string& file) {
+// A person who asked to see or print a list and has no program for it is
+// told where the list is.
+void Tell_Where_The_List_Is(bool view, const std::string& file) {
   Init_Message();
   Set_Message_Title("Druckliste");
-  Fill_Message("Die Druckliste steht in");
+  if (!view) Fill_Message("Kein Drucker eingerichtet (VUK_PRINT_CMD): die Druckliste");
+  Fill_Message(view ? "Die Druckliste steht in" : "steht statt dessen in");
   Fill_Message("%s", file.c_str());
   Draw_Message();
 }
@@ -267,8 +269,9 @@ int Hand_Over(const char* kind, const char* component_id, const char* file_name)
   Tell_What_Was_Lost(kind, lost);
   const bool view = std::string_view(kind) == "VIEW";
   const bool started = !pdf.empty() && Run_Command(view ? "VUK_VIEW_CMD" : "VUK_PRINT_CMD", pdf);
-  if (view && !started && Vuk_Person_Answers())
-    Tell_Where_The_List_Is(!pdf.empty() ? pdf : Vuk_Join_Path(outbox, Vuk_Format("%04d_%s", serial, name.c_str())));
+  if (!started && Vuk_Person_Answers())
+    Tell_Where_The_List_Is(view, !pdf.empty() ? pdf
+                                              : Vuk_Join_Path(outbox, Vuk_Format("%04d_%s", serial, name.c_str())));
   return 0;
 }
 

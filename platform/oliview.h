@@ -27,7 +27,9 @@
 // The PDF goes on to the command VUK_PRINT_CMD names (a print, waited for),
 // or with the live window (VUK_LIVE=1) to VUK_VIEW_CMD (a viewer, not
 // waited for), as its only argument; they are started as companions
-// (vukspawn.h: no shell, only from EXEC or VUK_SPAWN_DIRS).
+// (vukspawn.h: no shell, only from EXEC or VUK_SPAWN_DIRS). A person at the
+// window (Vuk_Person_Answers) whose list no program took is told in a box
+// where the list (its PDF) went.
 //
 //   Quick_OLI_View / Quick_OLI_Print   hands a list to the viewer / printer
 //   readOLITableFromFILE printOLITable deleteOLITable   a table block

@@ -160,6 +160,57 @@ TEST(OliViewCommandTest, PrintHandsThePdfPathAsTheOnlyArgumentWithoutAShell) {
   EXPECT_EQ(Read_All(work.File("args.txt")), "1\n" + box + "/0002_L.pdf\n");
 }
 
+// A person at the window who presses OK on whatever box shows.
+class Person_Pressing_Ok : public Vuk_Event_Source {
+ public:
+  int boxes = 0;
+  bool Supply_Input(const Vuk_Wait&) override {
+    for (const PS_Control_Info& c : PS_Sheet_Controls(PS_Top_Sheet())) {
+      if (c.label != "OK") continue;
+      ++boxes;
+      Vuk_Post_Mouse(c.click_x, c.click_y, 0, 0);
+      Vuk_Post_Mouse(c.click_x, c.click_y, 1, 0);
+      Vuk_Post_Mouse(c.click_x, c.click_y, 0, 0);
+      return true;
+    }
+    return false;
+  }
+  [[noreturn]] void Fail(const std::string& what) override { throw Vuk_Input_Error(what); }
+  bool Person_Answers() const override { return true; }
+};
+
+// Without a viewer or a printer a person is told where the list went; a
+// printer that takes the list needs no box.
+TEST_F(OliViewTest, APersonIsToldWhereAListWentThatNoProgramTook) {
+  Init_Prop_Sheets();
+  Person_Pressing_Ok person;
+  Vuk_Set_Event_Source(&person);
+  struct Reset_Source {
+    ~Reset_Source() { Vuk_Set_Event_Source(nullptr); }
+  } reset;
+  EnvGuard no_view("VUK_VIEW_CMD", nullptr);
+  EnvGuard no_print("VUK_PRINT_CMD", nullptr);
+  ASSERT_TRUE(Write_All(work.File("L.OLI"), "\n#SHOWPARA\n0x0\n7\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n"));
+
+  ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
+  ASSERT_EQ(Quick_OLI_Print("", work.File("L.OLI").c_str()), 0);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 2u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines, (std::vector<std::string>{"Die Druckliste steht in",
+                                                                      box.File("0001_L.pdf")}));
+  EXPECT_EQ(Shown_Message_Boxes()[1].lines,
+            (std::vector<std::string>{"Kein Drucker eingerichtet (VUK_PRINT_CMD): die Druckliste",
+                                      "steht statt dessen in", box.File("0002_L.pdf")}));
+  EXPECT_EQ(person.boxes, 2);
+
+  const std::string stand_in = work.File("print.sh");
+  ASSERT_TRUE(Write_All(stand_in, "#!/bin/sh\nexit 0\n"));
+  ASSERT_EQ(chmod(stand_in.c_str(), 0700), 0);
+  EnvGuard dirs("VUK_SPAWN_DIRS", work.path().c_str());
+  EnvGuard print("VUK_PRINT_CMD", stand_in.c_str());
+  ASSERT_EQ(Quick_OLI_Print("", work.File("L.OLI").c_str()), 0);
+  EXPECT_EQ(Shown_Message_Boxes().size(), 2u);
+}
+
 TEST(OliViewOutboxTest, DefaultsToOutboxInTemp) {
   ScratchDir temp;
   EnvGuard no_box("VUK_OUTBOX", nullptr);

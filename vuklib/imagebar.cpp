@@ -253,8 +253,13 @@ int Run_Image_Button_Bar(Image_Bar* bar) {
   int result = 0;
   bool clicked = false;
   Image_Bar_Button* last = nullptr;
+  // A press may be what brought the bar here (the sheet took it on the bar's
+  // area): the mouse is looked at as it stands before the first wait, so the
+  // press is the click of the button under it.
+  bool look_now = M_LEFT != 0;
   while (Mouse_In_Bar(*bar)) {
-    GetVUKMessage(kBarMask, &msg);
+    if (!look_now) GetVUKMessage(kBarMask, &msg);
+    look_now = false;
     if (!Mouse_In_Bar(*bar)) break;
     Image_Bar_Button* found = nullptr;
     Rect r;

@@ -179,6 +179,16 @@ TEST_F(ImageBarTest, APressThatFindsTheButtonIsItsClick) {
     Steps steps({At(c.x, 60, 1), At(c.x, 60, 0), At(300, 60)});
     EXPECT_EQ(Run_Image_Button_Bar(&bar), c.result) << c.name;
   }
+  // The sheet took the press that brought the bar here: the bar starts with
+  // the button held down under the mouse.
+  for (const Case& c : cases) {
+    Vuk_Mouse_State() = Vuk_Mouse{};
+    Vuk_Mouse_State().x = c.x;
+    Vuk_Mouse_State().y = 60;
+    Vuk_Mouse_State().left = 1;
+    Steps steps({At(c.x, 60, 0), At(300, 60)});
+    EXPECT_EQ(Run_Image_Button_Bar(&bar), c.result) << c.name << ", pressed before the bar ran";
+  }
 }
 
 TEST_F(ImageBarTest, HintBoxAfterARestStaysOnTheScreen) {
