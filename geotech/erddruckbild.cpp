@@ -603,8 +603,11 @@ struct Verlauf_Zeichnung {
 
   double X(double p) const { return x0 + d * p; }
   double xs(double p) const { return side == 1 ? std::min(x0, X(p)) : std::max(x0, X(p)); }
+  // A value stands in the strip beside the diagram, from the diagram's edge
+  // outwards: a value wider than the strip reaches beyond the strip's outer
+  // end rather than into the diagram's edge.
   void label(double y, int vcode, double p) const {
-    OliPlot_Printf_Aligned(xe, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, p / f);
+    OliPlot_Printf_Aligned(x0 + (a + 0.05 * u) * d, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, p / f);
   }
   void line_to_strip(double z, double p) const { OliPlot_Line(xs(p), z, xe, z); }
 
@@ -630,7 +633,7 @@ void Verlauf_Zeichnung::Set_Constants(int decimals) {
   std::snprintf(fmt, sizeof fmt, "%%.%df", decimals);
   off = v / 15;
   xe = x0 + (a + w) * d;
-  hcode = side == 0 ? 3 : 1;
+  hcode = side == 0 ? 1 : 3;
   r = o->Richtung == 2 ? 0 : 2;
   r2 = 2 - r;
 }

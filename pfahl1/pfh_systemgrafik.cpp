@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bexalib/bexaplot.h"
@@ -214,11 +215,10 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
     OliPlot_Fill_Polygon(4, xs, zs);
     OliPlot_Line(xmin, z1, xmax, z1);
   };
-  auto name = [&](double z, const char* text) {
-    Befehl(f, " 8 %d\n", 6);
-    Vuk_Fprintf(f, " 13 %lf\n", 0.2);
-    OliPlot_Printf_Aligned(xmin + 0.075 * cm, z + 0.075 * cm, 3, 0, "%s", text);
-  };
+  // The bands' names are written after the pile, over it: a name longer
+  // than the room beside the pile stays readable.
+  std::vector<std::pair<double, std::string>> names;
+  auto name = [&](double z, const char* text) { names.emplace_back(z, text ? text : ""); };
   // Fill.
   if (soil->Aufschuettung && soil->Aufschuettung_Hoehe > 0) {
     const double top = soil->z0 - soil->Aufschuettung_Hoehe;
@@ -293,6 +293,11 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
   OliPlot_Polyline(7, cx, cz);
   OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
   Befehl(f, " 4 %d\n", 1);
+  for (const auto& [z_name, text] : names) {
+    Befehl(f, " 8 %d\n", 6);
+    Vuk_Fprintf(f, " 13 %lf\n", 0.2);
+    OliPlot_Printf_Aligned(xmin + 0.075 * cm, z_name + 0.075 * cm, 3, 0, "%s", text.c_str());
+  }
   // Levels of head and foot.
   Hoehenmarke(left, r.z[0], cm);
   Hoehenmarke(left, r.z[1], cm);

@@ -89,6 +89,20 @@ TEST_F(PfhSystemgrafik, SlimPileWidenedToFiveCentimetres) {
   EXPECT_EQ(out.substr(out.size() - 4), " -1\n");
 }
 
+// In the printed view as on the screen the layer's name is written after the
+// pile's outline, over it, not hidden under the pile.
+TEST_F(PfhSystemgrafik, PrintedLayerNameStandsOverThePile) {
+  BodenProfil& soil = *Current_Pfahl_Boden();
+  ASSERT_GE(soil.Anzahl, 1);
+  std::snprintf(soil.Schichten[0].Bezeichnung, sizeof soil.Schichten[0].Bezeichnung, "Sand-Tongemisch");
+  const std::string out = Written([](FILE* f) { Print_Pfahl_Ansicht(f, 0, 0, 12.0, Project_Pfahl(90.0), 8, 1); });
+  const size_t label = out.find("\256Sand-Tongemisch\257");
+  const size_t pile = out.find(" 18 6 ");  // the pile's outline, filled: six points
+  ASSERT_NE(label, std::string::npos) << out;
+  ASSERT_NE(pile, std::string::npos) << out;
+  EXPECT_GT(label, pile);
+}
+
 TEST_F(PfhSystemgrafik, SystemPane) {
   // Range x ±3 m, z -3 .. 15.08 m: 33.19 px per m from the pane's top, the
   // axis in the pane's middle (x 200); the head at y 99.6.
