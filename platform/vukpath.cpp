@@ -44,16 +44,18 @@ struct Faulty_File {
 
 ssize_t Faulty_Read(void* c, char* buf, size_t size) { return ::read(static_cast<Faulty_File*>(c)->fd, buf, size); }
 
+// Fewer bytes than asked, 0 at the fault: the stream takes it as an error.
 ssize_t Faulty_Write(void* c, const char* buf, size_t size) {
   auto* s = static_cast<Faulty_File*>(c);
   size_t n = size;
   if (static_cast<long>(n) > s->left) n = static_cast<size_t>(s->left > 0 ? s->left : 0);
   if (n == 0 && size > 0) {
     errno = s->error;
-    return -1;
+    return 0;
   }
   const ssize_t w = ::write(s->fd, buf, n);
-  if (w > 0) s->left -= w;
+  if (w <= 0) return 0;
+  s->left -= w;
   return w;
 }
 
