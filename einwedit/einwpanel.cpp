@@ -179,9 +179,13 @@ namespace einwsheet_internal {
 
 void Panel_Text(int x, int y, const char* text, int colour) {
   if (!Einwpanel_Running()) return;
-  (void)colour;
-  Draw_Funny_Text_to_PS(g_einwpanel.px + x, g_einwpanel.y0 + y, text, 4096, 2);
+  if (colour)
+    Draw_Funny_Colored_Text_to_PS(g_einwpanel.px + x, g_einwpanel.y0 + y, text, 4096, 2, colour);
+  else
+    Draw_Funny_Text_to_PS(g_einwpanel.px + x, g_einwpanel.y0 + y, text, 4096, 2);
 }
+
+int Panel_Grey() { return Nearest_RGB_Color(140, 140, 140); }
 
 void Panel_Line(int y) {
   if (!Einwpanel_Running()) return;
@@ -476,10 +480,11 @@ void Show_Einwirkung_Panel(Einwirk_Model_Einwirkung* a) {
         Einwpanel_Activity(p.a_kled_info, 1);
       }
       if (norm == 0) {
-        Panel_Text(301, 270, "Nutzlast:");
-        Panel_Text(301, 315, "Verkehrslast:");
+        const int colour = cls == 2 ? 0 : Panel_Grey();
+        Panel_Text(301, 270, "Nutzlast:", colour);
+        Panel_Text(301, 315, "Verkehrslast:", colour);
       } else if (norm == 1) {
-        Panel_Text(301, 270, "Nutzlast");
+        Panel_Text(301, 270, "Nutzlast", cls == 1 || cls == 6 ? Panel_Grey() : 0);
       }
       if (norm >= 1 && norm <= 4) {
         Panel_Text(431, 204, "nicht gekennzeichnete");
@@ -719,6 +724,7 @@ void Show_Ordner_Panel(Einwirk_Model_Ordner* f) {
       Panel_Text(337, 456, Einwpanel_Trim(f->parent->name).c_str());
     } else {
       Panel_Text(468, 435, "additiv");
+      Panel_Text(469, 435, "additiv");  // bold
     }
   }
   m.current_folder = f;
@@ -795,6 +801,7 @@ void Show_Lastfall_Panel(Einwirk_Model_Lastfall* lc) {
     int group = keine ? (norm == 5 ? 0 : -1) : lc->folder ? 0 : norm == 5 ? 0 : lc->kind == 2 ? 1 : -1;
     for (int h : p.l_group) Einwpanel_Activity(h, group);
     Panel_Text(272, 92, "Lastfall   (Nummer und Bezeichnung)");
+    Panel_Text(273, 92, "Lastfall");  // the object's word bold
     Panel_Line(241);
     Panel_Line(132);
     Panel_Text(272, 156, "gehört zur Einwirkung");
@@ -877,18 +884,21 @@ void Show_Imperfektion_Panel(Einwirk_Model_Imperfektion* imp) {
     Panel_Line(174);
     Panel_Line(132);
     Panel_Text(272, 92, "Imperfektion   (Nummer und Bezeichnung)");
+    Panel_Text(273, 92, "Imperfektion");  // the object's word bold
     Panel_Text(272, 156, "Imperfektionstyp");
-    Panel_Text(276, 199, "Knickform zur Berücksichtigung");
-    Panel_Text(276, 213, "des Kriechens im Stahlbetonbau");
-    Panel_Text(276, 243, "ausgewählte Eigenform  . . . . . . .");
-    Panel_Text(276, 267, "zusätzliche Ausmitte für");
-    Panel_Text(276, 280, "Knickfigur in m  . . . . . . . . . . . . . .");
-    Panel_Text(276, 303, "Kriechzahl für Dauerlast . . . . . . .");
-    Panel_Text(423, 337, "Lastfall");
-    Panel_Text(485, 337, "Faktor");
-    Panel_Text(276, 385, "Lastkollektiv, das");
-    Panel_Text(276, 399, "die kriecherzeugende");
-    Panel_Text(276, 413, "Dauerlast repräsentiert");
+    // The eigenform's values only count for kind 2: greyed otherwise.
+    const int colour = imp->kind == 2 ? 0 : Panel_Grey();
+    Panel_Text(276, 199, "Knickform zur Berücksichtigung", colour);
+    Panel_Text(276, 213, "des Kriechens im Stahlbetonbau", colour);
+    Panel_Text(276, 243, "ausgewählte Eigenform  . . . . . . .", colour);
+    Panel_Text(276, 267, "zusätzliche Ausmitte für", colour);
+    Panel_Text(276, 280, "Knickfigur in m  . . . . . . . . . . . . . .", colour);
+    Panel_Text(276, 303, "Kriechzahl für Dauerlast . . . . . . .", colour);
+    Panel_Text(423, 337, "Lastfall", colour);
+    Panel_Text(485, 337, "Faktor", colour);
+    Panel_Text(276, 385, "Lastkollektiv, das", colour);
+    Panel_Text(276, 399, "die kriecherzeugende", colour);
+    Panel_Text(276, 413, "Dauerlast repräsentiert", colour);
   }
   Einwpanel_Model().current_imperfection = imp;
   Set_Selection(-1, -1, imp->id);
@@ -1121,13 +1131,14 @@ void Alt_Group_Names_Sheet() {
   }
   Fill_Text_Column_of_Tabel(table, letters, lp.data(), 10);
   Fill_Text_Column_of_Tabel(table, names, np.data(), 10);
-  Add_Single_Button_to_PS(x1 + 10, y1 + 209, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  const int cancel = Add_Single_Button_to_PS(x1 + 10, y1 + 209, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(x1 + 182, y1 + 210, "XEINW_ALTGROUPTEXT");
   Add_Single_Button_to_PS(x1 + 352, y1 + 209, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(2);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   Activate_Prop_Sheet();
+  Move_Mouse_Cursor_to_Button_of_PS(cancel);  // the pointer starts on "cancel"
   int id = 0;
   do id = Edit_Prop_Sheet();
   while (id != 1 && id != 2 && id != 0);

@@ -188,8 +188,11 @@ int Panel_Name_Field(int kind);
 // Dispatch of the panels' field ids.
 void Einwirkung_Panel_Event(int id);
 void Other_Panel_Event(int id);
-// Texts drawn on the sheet at panel coordinates (x from the panel origin).
+// Texts drawn on the sheet at panel coordinates (x from the panel origin),
+// in the sheet's text colour or (colour not 0) in that colour code.
 void Panel_Text(int x, int y, const char* text, int colour = 0);
+// The grey of the panel texts that do not apply to the object shown.
+int Panel_Grey();
 void Panel_Line(int y);
 void Clear_Panel_Area();
 

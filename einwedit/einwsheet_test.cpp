@@ -170,6 +170,58 @@ TEST(EinwirkSheetScriptTest, ActionPanelUnderTheDisplayNorms) {
   EXPECT_EQ(Activities(22), (std::vector<int>{-1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1}));
 }
 
+// The colour (as 0xRRGGBB) of the panel texts the sheet shows before its
+// first wait; -1 for a text not on the screen.
+std::vector<int> g_text_rgb;
+const char* const kImperfectionTexts[] = {"Knickform zur", "Eigenform  .", "Kriechzahl f", "Dauerlast rep",
+                                          "Imperfektionstyp"};
+void Texts_Seen() {
+  if (!g_text_rgb.empty()) return;
+  for (const char* t : kImperfectionTexts) {
+    const Screen_Text* seen = Find_Screen_Text(t);
+    g_text_rgb.push_back(seen ? seen->rgb : -1);
+  }
+  // Last: whether the heading's word stands once more, alone, one pixel
+  // right of the heading.
+  const Screen_Text* heading = Find_Screen_Text("Imperfektion   (Nummer");
+  int bold = 0;
+  for (const Screen_Text& t : Find_Screen_Texts("Imperfektion"))
+    if (heading && t.text == "Imperfektion" && t.x == heading->x + 1 && t.y == heading->y) bold = 1;
+  g_text_rgb.push_back(bold);
+}
+
+// The values of an imperfection's eigenform count for kind 2 only: under
+// any other kind their labels are grey (140, 140, 140); the type's heading
+// stays in the sheet's colour.
+TEST(EinwirkSheetScriptTest, ImperfectionLabelsAreGreyUnlessTheKindIsTheEigenform) {
+  Load_Case(1, Action(1, 1));
+  Einwirk_Model_Imperfektion* imp = New_Model_Imperfektion();
+  imp->number = imp->id = 1;
+  Model()->max_imperfection_index = 1;
+  Einwirk_Editor_Request request = Default_Einwirk_Request();
+  request.ids[2] = 1;
+  const int grey = 0x8C8C8C;
+  for (const int kind : {1, 2}) {
+    imp->kind = kind;
+    g_text_rgb.clear();
+    Init_Prop_Sheets();
+    Set_CallSometimesFunc_to_PS(Texts_Seen);
+    Start_Script("key ESC\n");
+    Edit_Einwirkungen_Sheet(&request);
+    Finish_Script();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    Exit_Prop_Sheets();
+    ASSERT_EQ(g_text_rgb.size(), std::size(kImperfectionTexts) + 1);
+    EXPECT_EQ(g_text_rgb.back(), 1) << "the heading's word drawn again one pixel to the right (bold)";
+    g_text_rgb.pop_back();
+    for (size_t i = 0; i < g_text_rgb.size(); ++i) {
+      ASSERT_NE(g_text_rgb[i], -1) << kImperfectionTexts[i];
+      const bool greyed = kind != 2 && i + 1 < g_text_rgb.size();
+      EXPECT_EQ(g_text_rgb[i] == grey, greyed) << kImperfectionTexts[i] << " kind " << kind;
+    }
+  }
+}
+
 TEST(EinwirkSheetScriptTest, SubclassSetsTheAutomaticLoadDurationAndNamesLoseApostrophes) {
   Set_KLED_Option(1);
   Einwirk_Model_Einwirkung* a = Action(1, 1, 2, 11);

@@ -192,13 +192,14 @@ void Show_List(int index, int mode) {
   }
 }
 
-int Ask_List(int default_yes) {
+int Ask_List(int default_yes, bool default_stands = false) {
   if (!g_msg.on || g_msg.channel == 1) return 0;
   MessageList* l = Open_List(g_msg.current);
   if (!l) return 0;
   Init_Message();
   for (int i = 0; i < l->count; ++i) Fill_Message("%s", Shown_Text(l->Text(i)).c_str());
   Set_Message_Symbol(0, 1, 0, 0);
+  if (default_stands) Set_Message_Default_Stands();
   return Answer_is_Yes(default_yes);
 }
 
@@ -352,6 +353,8 @@ void Show_Message_List_At(int index, int mode) { Show_List(index, mode); }
 int Ask_Message_List() { return Ask_List(1); }
 
 int Ask_Message_List_No() { return Ask_List(0); }
+
+int Offer_Message_List() { return Ask_List(1, true); }
 
 void Write_Message_List_OLI(FILE* oli) {
   Oli_Open_Message_List(kOliList);

@@ -18,7 +18,8 @@
 //   Tool_Message, Tool_Message_On_Channel, Collect_Message
 //   Show_/Print_ Error, Warning, Hint _Message   "FEHLER", "WARNUNG", "HINWEIS"
 //   Open_, Select_, Close_Message_List; title, symbol, counts, texts
-//   Show_Message_List(_At), Ask_Message_List(_No), Write_Message_List_OLI
+//   Show_Message_List(_At), Ask_Message_List(_No), Offer_Message_List,
+//   Write_Message_List_OLI
 //   Set_Message_Window_Hooks                    where channel 4 goes
 #pragma once
 
@@ -86,6 +87,9 @@ void Show_Message_List_At(int index, int mode);
 // is not open or the channel is 1.
 int Ask_Message_List();
 int Ask_Message_List_No();
+// Asks like Ask_Message_List (default yes) an offer the program makes on its
+// own: a script that has no answer for it lets the default stand.
+int Offer_Message_List();
 // Writes the current list as a framed box into the output list (through
 // output-list message list 4), each text in bold without its caret codes.
 void Write_Message_List_OLI(FILE* oli);

@@ -346,7 +346,7 @@ void Offer_Detail_Point() {
     Collect_Message("  ");
     Collect_Message("Hinweis: Der vorhandene Detailnachweispunkt wird dabei gelöscht!");
   }
-  if (Ask_Message_List()) {
+  if (Offer_Message_List()) {
     Set_Detailpunkt(z);  // replaces the point the pile had
     s.repeat = 1;
   }

@@ -10,6 +10,8 @@
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfhquer.h"
+#include "platform/scripted_user.h"
+#include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "vank/bewiter.h"
@@ -204,6 +206,20 @@ TEST(PileCheck, DetailPointOfferedWhereTheDesignFailed) {
   Offer_Detail_Point();
   EXPECT_EQ(Pfh_Repeat_Calc(), 0);
   EXPECT_EQ(Shown_Message_Boxes().size(), boxes);
+}
+
+TEST(PileCheck, DetailPointOfferInAScriptWithoutAnAnswer) {
+  // A batch run whose script does not answer the offer goes on with its
+  // default (yes) instead of stopping, and the transcript says so.
+  Program program;
+  ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+  Pfh_Design_Error_X() = 4.0;
+  Start_Script("key ESC\n");
+  Offer_Detail_Point();
+  Stop_Script();
+  EXPECT_EQ(Pfh_Repeat_Calc(), 1);
+  EXPECT_EQ(Current_PfhParam()->detail_count, 1);
+  EXPECT_TRUE(Transcript_Contains("wiederholt werden ? -> ja (Vorgabe, keine Antwort)"));
 }
 
 TEST(PileHints, RockEmbedment) {

@@ -42,7 +42,8 @@
 //           Add_Colored_Mask_to_Symbollist_of_PS
 // Tabs:     Add_Register_to_PS Add_Member_to_Register Set_Selected_Register_Member
 // Activity: Change_Activity_PS ActivState_of_Button_PS
-// Drawing:  Draw_Funny_Text_to_PS Draw_Funny_Line_to_PS Draw_Funny_Area_to_PS
+// Drawing:  Draw_Funny_Text_to_PS Draw_Funny_Colored_Text_to_PS
+//           Draw_Funny_Line_to_PS Draw_Funny_Area_to_PS
 //           Clear_Area_of_PS
 //           Draw_Prop_Sheet_Box
 // Areas:    Add_Scrollable_Area_to_PS Add_VSlider/HSlider_to_Scrollable_Area
@@ -298,6 +299,9 @@ int ActivState_of_Button_PS(int control);
 // the sheet font 4096), style 1 engraved (light copy one pixel lower
 // right), otherwise plain in the sheet's text colour.
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style);
+// The same in a colour of its own (a colour code), kept with the text when
+// the sheet draws it again.
+void Draw_Funny_Colored_Text_to_PS(int x, int y, const char* text, int font, int style, int colour);
 // Clears the rectangle of the top sheet: the sheet's texts based inside it
 // go, the background is filled in and the shown controls inside are drawn
 // again (a panel that changes its content).

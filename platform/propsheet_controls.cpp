@@ -397,7 +397,11 @@ int ActivState_of_Button_PS(int control) {
 // --- Drawing on the sheet ---------------------------------------------------
 
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style) {
-  Funny_Text t{x, y, Propsheet_Show(text), font, style};
+  Draw_Funny_Colored_Text_to_PS(x, y, text, font, style, kPropsheetText);
+}
+
+void Draw_Funny_Colored_Text_to_PS(int x, int y, const char* text, int font, int style, int colour) {
+  Funny_Text t{x, y, Propsheet_Show(text), font, style, colour};
   if (Sheet* s = Top()) s->texts.push_back(t);
   Draw_Guard guard;
   Draw_Funny(t);

@@ -363,7 +363,7 @@ void Draw_Title(const Sheet& s) {
 void Draw_Funny(const Funny_Text& t) {
   const int font = t.font ? t.font : kFont;
   if (t.style == 1) Text_At(t.x + 1, t.y + 1, t.text, kLight, font);
-  Text_At(t.x, t.y, t.text, kPropsheetText, font);
+  Text_At(t.x, t.y, t.text, t.colour, font);
 }
 
 void Draw_Sheet_Frame(const Sheet& s) {

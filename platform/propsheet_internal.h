@@ -115,6 +115,7 @@ struct Funny_Text {
   int x, y;
   std::string text;
   int font, style;
+  int colour = kPropsheetText;
 };
 
 struct Sheet {

@@ -312,6 +312,8 @@ class Script_Source : public Vuk_Event_Source {
     } else {
       current_ = nullptr;
     }
+    // A question whose default may stand takes it; the transcript says so.
+    if (Asked_Question_Default_Stands()) return false;
     std::string q;
     for (const std::string& l : Asked_Question_Lines()) q += (q.empty() ? "" : " | ") + l;
     Report("a question was asked that the script does not answer: " + Utf8(q));
@@ -347,7 +349,7 @@ class Script_Source : public Vuk_Event_Source {
     for (; boxes_seen_ < boxes.size(); ++boxes_seen_) {
       const Shown_Message_Box& b = boxes[boxes_seen_];
       if (b.kind != "question") continue;
-      if (b.answer_was_default) {
+      if (b.answer_was_default && !b.default_stands) {
         std::string q;
         for (const std::string& l : b.lines) q += (q.empty() ? "" : " | ") + l;
         Report("a question was asked that the script does not answer: " + Utf8(q));

@@ -235,6 +235,32 @@ TEST(ScriptedUser, AQuestionBeforeAnySheetTakesTheNextLine) {
   Stop_Script();
 }
 
+TEST(ScriptedUser, AnOfferMayGoByOnItsDefault) {
+  // An offer the program makes on its own takes its default when the script
+  // has no answer for it, and the transcript says so; an answer line still
+  // answers it.
+  struct Case {
+    const char* name;
+    const char* script;
+    int answer;
+    const char* transcript;
+  };
+  const Case cases[] = {
+      {"no answer line", "key ESC\n", 1, "Wiederholen? -> ja (Vorgabe, keine Antwort)"},
+      {"answered", "answer no\n", 0, "Wiederholen? -> nein (Skript)"},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    Start_Script(c.script);
+    Init_Message();
+    Fill_Message("Wiederholen?");
+    Set_Message_Default_Stands();
+    EXPECT_EQ(Answer_is_Yes(1), c.answer) << c.name;
+    EXPECT_TRUE(Transcript_Contains(c.transcript)) << c.name;
+    Stop_Script();
+  }
+}
+
 TEST(ScriptedUser, EditingVerbs) {
   const Run_Result r = Run_Script(
       "set \"Länge\" 4,75\n"

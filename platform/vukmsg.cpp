@@ -184,6 +184,8 @@ void Set_Message_Position(int x, int y) {
 
 void Set_Message_Font(int font) { g_box.building.font = font; }
 
+void Set_Message_Default_Stands() { g_box.building.default_stands = true; }
+
 int Draw_Message() {
   Shown_Message_Box b = g_box.building;
   b.kind = "box";
@@ -220,7 +222,7 @@ int Answer_is_Yes(int default_yes) {
     return answer;
   }
   // A scripted user answers here or fails the run: a script must not let a
-  // question go by on its default.
+  // question go by on its default, unless the question allows it.
   if (g_box.answers.empty()) {
     if (Vuk_Event_Source* source = Vuk_Input_Source()) {
       Vuk_Wait wait;
@@ -272,3 +274,5 @@ bool Message_Is_Shown() { return g_box.on_screen; }
 std::vector<std::string> Asked_Question_Lines() {
   return g_box.asking ? g_box.building.lines : std::vector<std::string>{};
 }
+
+bool Asked_Question_Default_Stands() { return g_box.asking && g_box.building.default_stands; }

@@ -15,6 +15,7 @@
 //   Show_Message     shows the box and returns at once (stays until Quit)
 //   Quit_Message     takes a shown box away
 //   Answer_is_Yes    asks the built box as a yes/no question
+//   Set_Message_Default_Stands  a question a script may leave to its default
 //   PrintMessage     a box with one printf-style text
 #pragma once
 
@@ -43,6 +44,11 @@ void Quit_Message();
 // Asks the box as a question; default_yes non-zero makes yes the default.
 // Returns 1 for yes, 0 for no.
 int Answer_is_Yes(int default_yes);
+// Marks the box being built as a question whose default may stand: a script
+// that has no answer for it lets it take its default (the transcript says
+// so) instead of failing. Offers the program makes on its own, such as the
+// repetition of a calculation, are asked so.
+void Set_Message_Default_Stands();
 // Shows a box with one text (printf-style; "\n" breaks lines) and waits.
 void PrintMessage(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
@@ -58,6 +64,7 @@ struct Shown_Message_Box {
   int font = -1;       // the font set, -1 the desktop's
   int answer = -1;                 // questions: 1 yes, 0 no
   bool answer_was_default = false;
+  bool default_stands = false;      // Set_Message_Default_Stands
   bool answered_by_person = false;  // at the live window, else from the queue or default
 };
 
@@ -68,5 +75,8 @@ const std::vector<Shown_Message_Box>& Shown_Message_Boxes();
 // The lines of the question being asked while Answer_is_Yes waits for its
 // answer; empty otherwise.
 std::vector<std::string> Asked_Question_Lines();
+// True while Answer_is_Yes waits for the answer of a question whose default
+// may stand (Set_Message_Default_Stands).
+bool Asked_Question_Default_Stands();
 // True while a box of Show_Message stays on screen.
 bool Message_Is_Shown();

@@ -7,7 +7,12 @@
 
 namespace {
 
-bool Gleich8(double a, double b) { return Round_Value(std::fabs(a - b), 8) == 0.0; }
+// Round_Value(d, 8) == 0.0 for d >= 0, decided from the extended-precision
+// sum alone: its floor is 0 exactly when the sum lies below 1 (the steps
+// ask this several times each, the floor is the costly part).
+bool Null_Auf_8(double d) { return static_cast<long double>(d) * 1e8L + 0.5L < 1.0L; }
+
+bool Gleich8(double a, double b) { return Null_Auf_8(std::fabs(a - b)); }
 
 // From domain A or B into domain C: rotation about (z_c, eps_c2).
 void In_Bereich_C(double* eps_d, double* eps_z, double z_d, double z_z, double z_c,
@@ -32,7 +37,7 @@ int Step_Dehnungsebene(double* eps_d, double* eps_z, double z_d, double z_s, dou
     }
     if (*eps_d >= eps_cu) return 0;
     double u = *eps_d - eps_cu;
-    if (Round_Value(std::fabs(u - d_z), 8) == 0.0) u *= 1.01;
+    if (Null_Auf_8(std::fabs(u - d_z))) u *= 1.01;
     *eps_z += u;
     *eps_d = eps_cu;
     if (*eps_z >= 0.0) return 0;

@@ -1,7 +1,8 @@
 // Section forces of a layered section under a linear strain distribution:
-// the concrete layers cut at the law's break points (plateaus in closed form,
-// curves by Gauss-Legendre), the section's own reinforcement layers and a
-// caller's list of bars. N in kN (tension positive); M in kNm about
+// the concrete layers cut at the law's break points (plateaus and the
+// parabola in closed form, other curves by Gauss-Legendre; many layers on the
+// parabola added up from their width moments), the section's own
+// reinforcement layers and a caller's list of bars. N in kN (tension positive); M in kNm about
 // z_schwerpunkt, positive when the fibres below it are in tension.
 //
 //   Integrate_Betonkraefte, Calc_Betonkraefte   concrete N and first moment
@@ -28,7 +29,9 @@ void Calc_Betonkraefte(const Betonlinie* beton, int anzahl_schichten, const doub
                        const double breite_achse[], double eps1, double eps2, double z1,
                        double z2, double* N, double* S);
 // Adds the integral of curve(−f, n, |(e0 + kappa z)/eps_ref|)·(b0 + b1 z)
-// over za..zb to N and its first moment to S (strains in per mille).
+// over za..zb to N and its first moment to S (strains in per mille); the
+// piece lies on one side of the neutral axis. The parabola (n = 2) in closed
+// form, which the 3- and 5-point rules match up to rounding.
 void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, double b1, double za,
                                    double zb, double e0, double kappa, double f, double eps_ref,
                                    double n);
