@@ -1,7 +1,11 @@
 #include "calcrun/clcprep.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "calcrun/calcmsg.h"
 #include "itools/compfile.h"
 #include "nachweise/nwstate.h"
 #include "nad/nadactive.h"
@@ -29,6 +33,24 @@ bool In(int kind, std::initializer_list<int> kinds) {
   return false;
 }
 
+// The next word of the file (at most 64 bytes kept); false at its end.
+bool Next_Word(FILE* f, std::string* word) {
+  word->clear();
+  int c = std::getc(f);
+  while (c != EOF && std::isspace(c)) c = std::getc(f);
+  for (; c != EOF && !std::isspace(c); c = std::getc(f))
+    if (word->size() <= 64) word->push_back(static_cast<char>(c));
+  return !word->empty();
+}
+
+// The word read whole as a number.
+bool Whole_Number(const std::string& word, double* value) {
+  if (word.size() > 64 || word.find('\0') != std::string::npos) return false;
+  char* end = nullptr;
+  *value = std::strtod(word.c_str(), &end);
+  return end != word.c_str() && *end == '\0';
+}
+
 }  // namespace
 
 void Reset_Calc_Prep() { Clcprep_State() = PrepState{}; }
@@ -48,8 +70,19 @@ void Read_Bop_Faktoren() {
   if (!f) return;
   char word[11];
   if (std::fscanf(f, "%10s", word) == 1) {
-    double v;
-    for (int i = 0; i < 8 && std::fscanf(f, "%lf", &v) == 1; ++i) Clcprep_State().bop[i] = v;
+    // Each factor is a whole word: "1.1x5" is a damaged value, not 1.1, and
+    // a partial factor outside 1.0 to 3.0 would design unsafely. The first
+    // such word stops the reading, with a warning; the rest keep theirs.
+    std::string text;
+    for (int i = 0; i < 8 && Next_Word(f, &text); ++i) {
+      double v = 0.0;
+      if (!Whole_Number(text, &v) || !(v >= 1.0 && v <= 3.0)) {
+        Add_Calc_Message(0, kCalcWarnung, "_BOP.EIN: Materialbeiwert %d ungültig, es gilt %.2f.", i + 1,
+                         Clcprep_State().bop[i]);
+        break;
+      }
+      Clcprep_State().bop[i] = v;
+    }
   }
   std::fclose(f);
 }

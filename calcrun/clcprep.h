@@ -17,7 +17,8 @@ struct NachweisDaten;
 // Writes the settings' factor file (a box when it cannot be written), then
 // reads the component's "_BOP.EIN":
 // a first word of at most 10 characters, then up to 8 numbers, stopping at
-// the first that does not read. A missing file keeps the factors (the
+// the first word that is not wholly a number in 1.0 to 3.0 (a calculation
+// warning names it; that factor and the rest stay). A missing file keeps the factors (the
 // built-in 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15 before any file).
 void Read_Bop_Faktoren();
 const double* Bop_Faktoren();

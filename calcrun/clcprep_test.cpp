@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calcrun/calcmsg.h"
 #include "itools/compfile.h"
 #include "nachweise/nwmodel.h"
 #include "nachweise/xnchw.h"
@@ -75,6 +76,33 @@ TEST_F(RunFactors, OneFileNameOnBothSides) {
   Read_Bop_Faktoren();
   EXPECT_EQ(Of(31)[2], 1.4);
   EXPECT_EQ(Write_Failures(), 0);
+}
+
+TEST_F(RunFactors, ADamagedFactorStopsTheReadingWithAWarning) {
+  Set_Xnchw_Flags(0x2b);  // the user's file is not written over
+  const struct {
+    const char* file;
+    std::vector<double> factors;  // f1 ... f8 afterwards
+    bool warned;
+  } cases[] = {
+      {"V2 1.40 1.1x5 1.20\n", {1.4, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}, true},
+      {"V2 1.40 0.50\n", {1.4, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}, true},
+      {"V2 nan\n", {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}, true},
+      {"V2 3.0 1.0 3.5\n", {3.0, 1.0, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}, true},
+      {"V2\n 1.6 1.2\n1.4 1.1 1.7 1.3 1.8 1.25 9\n", {1.6, 1.2, 1.4, 1.1, 1.7, 1.3, 1.8, 1.25}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Reset_Calc_Prep();
+    Clear_Calc_Message_List();
+    FILE* f = Open_Component_File("_BOP.EIN", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(c.file, f);
+    std::fclose(f);
+    Read_Bop_Faktoren();
+    EXPECT_EQ(std::vector<double>(Bop_Faktoren(), Bop_Faktoren() + 8), c.factors);
+    EXPECT_EQ(!Calc_Messages().empty(), c.warned);
+  }
 }
 
 TEST_F(RunFactors, AFactorFileThatCannotBeWrittenIsReported) {

@@ -181,6 +181,9 @@ bool Geometric::isValid(int) const { return true; }
 
 namespace {
 
+// The smallest magnitude a float rounds up to inf (FLT_MAX plus half a step).
+constexpr double kFloatRoundsToInf = 0x1.ffffffp127;
+
 float Tiny_To_Zero(double v) { return std::fabs(v) < 1e-20 ? 0.0f : static_cast<float>(v); }
 
 // One line of at most 199 characters, then the values parsed from the left.
@@ -239,6 +242,12 @@ bool Geometric::readFloats(std::istream& in, float* values, int count) {
   for (int i = 0; i < count; ++i) {
     double d = 0;
     if (!(in >> d)) return false;
+    // Beyond float range it would be stored as inf, which reads back as no
+    // number at all: refused as the damaged value it is.
+    if (!(std::fabs(d) < kFloatRoundsToInf)) {
+      in.setstate(std::ios::failbit);
+      return false;
+    }
     values[i] = Tiny_To_Zero(d);
   }
   return true;

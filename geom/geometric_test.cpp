@@ -187,6 +187,13 @@ TEST(GeometricText, NumberArrays) {
   EXPECT_FALSE(Geometric::readFloats(short_text, g, 2));
   EXPECT_EQ(g[0], 4);
   EXPECT_EQ(g[1], 9) << "values not read stay";
+  // FLT_MAX = 3.40282347e38; up to half a step above it still rounds to it,
+  // 1e39 would be inf and is refused.
+  std::istringstream huge("3.4028235e38 -1e39 5");
+  float u[3] = {9, 9, 9};
+  EXPECT_FALSE(Geometric::readFloats(huge, u, 3));
+  EXPECT_FLOAT_EQ(u[0], 3.40282347e38f);
+  EXPECT_EQ(u[1], 9);
   std::istringstream line("1 2 x 4\n7\n");
   float h[4];
   EXPECT_TRUE(Geometric::readFloatLine(line, h, 4));

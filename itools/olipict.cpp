@@ -227,11 +227,22 @@ void Oli_Show_Table_File(const char* path, const char* title) {
 void Oli_Show_Text_File(const char* path, const char* title) {
   FILE* source = path ? Vuk_Fopen(path, "rb") : nullptr;
   bool shown = source && Show_As_Table(title, [&](FILE* out) {
-    char piece[kPieceMax + 1];
+    // Pieces as fgets would cut them, but read byte by byte: a NUL byte in
+    // the file would otherwise end the piece unseen (shown as a blank).
+    std::string piece;
     bool line_open = false;
-    while (std::fgets(piece, sizeof piece, source)) {
-      if (std::fprintf(out, " %s", piece) < 0) return false;
-      line_open = piece[std::strlen(piece) - 1] != '\n';
+    for (int c = std::getc(source); c != EOF; c = std::getc(source)) {
+      piece += c == '\0' ? ' ' : static_cast<char>(c);
+      if (c != '\n' && piece.size() < static_cast<size_t>(kPieceMax)) continue;
+      if (std::fputc(' ', out) == EOF || std::fwrite(piece.data(), 1, piece.size(), out) != piece.size())
+        return false;
+      line_open = c != '\n';
+      piece.clear();
+    }
+    if (!piece.empty()) {
+      if (std::fputc(' ', out) == EOF || std::fwrite(piece.data(), 1, piece.size(), out) != piece.size())
+        return false;
+      line_open = true;
     }
     // A last line without its line feed would swallow the end directive.
     if (line_open && std::fputc('\n', out) == EOF) return false;

@@ -182,6 +182,16 @@ TEST_F(OliShowTest, TextsAndTextFilesBecomeOneColumnTables) {
   EXPECT_TRUE(Shown_Message_Boxes().empty());
 }
 
+TEST_F(OliShowTest, TextFilePiecesKeepEveryByte) {
+  // A NUL byte first in a line shows as a blank and does not end the line;
+  // a line of 250 characters goes as pieces of 199 and 51, each after a blank.
+  ASSERT_TRUE(Write_All(work.File("roh.txt"), std::string("\0ab\n", 4) + std::string(250, 'x') + "\n"));
+  Oli_Show_Text_File(work.File("roh.txt").c_str(), "Roh");
+  EXPECT_EQ(Read_All(box.File("0001_TABLE.OLI")), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  ab\n " + std::string(199, 'x') +
+                                                     " " + std::string(51, 'x') + "\n#END_OF_TEXT\n");
+  EXPECT_TRUE(Shown_Message_Boxes().empty());
+}
+
 TEST_F(OliShowTest, FailuresAreShownAndLeaveNothing) {
   ASSERT_TRUE(Write_All(work.File("kein.oli"), "#SHOWPARA\n"));
   Oli_Show_Table_File(work.File("kein.oli").c_str(), "Tabelle 1");

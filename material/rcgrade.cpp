@@ -86,6 +86,9 @@ int Read_Steel(int* code, Betonstahl_Satz* steel, int naming_kind) {
     *code = kSteelCodeFree;
     return Read_Betonstahl(steel);
   }
+  // A user grade is stored as 999 with its record; a bare 5 or an unknown
+  // code has no values and would be written back as something else.
+  if (*code < 0 || *code >= kSteelCodeFree) return 1;
   double ignored = 0.0;
   if (Read_Typed_Field(&ignored, 'd', 0.0, 0.0)) return 1;
   if (*code < 3)
@@ -158,6 +161,10 @@ int Grade_Selection_Read(Grade_Selection* s, int naming_kind) {
     if (s->concrete_code == kStoredFreeCode) {
       s->concrete_code = kConcreteCodeFree;
       if (Read_Betonguete(&s->concrete)) return 1;
+    } else if (s->concrete_code < 0 || s->concrete_code >= kConcreteCodeFree) {
+      // Only 999 carries a user grade's record; a bare 20 or an unknown code
+      // would design with values nobody stored.
+      return 1;
     } else {
       int lightweight = 0;
       double density = 0.0, ignored = 0.0;

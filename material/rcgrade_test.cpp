@@ -293,6 +293,34 @@ TEST(RcGrade, SelectionBlockRoundTrip) {
   EXPECT_STREQ(r.bending_steel.name, "BSt 500 (A)") << "naming kind 1";
 }
 
+TEST(RcGrade, SelectionReadRefusesCodesWithoutTheirValues) {
+  // A user grade is stored as 999 with its record; its own code (20 or 5)
+  // or an unknown one carries no values and is a read error.
+  const struct {
+    const char* block;
+    const char* what;
+  } cases[] = {
+      {" 1.0  20  0  2200.0  0.0\n 3  0.0\n 3  0.0\n", "concrete code 20"},
+      {" 1.0  21  0  2200.0  0.0\n 3  0.0\n 3  0.0\n", "concrete code 21"},
+      {" 1.0  -1  0  2200.0  0.0\n 3  0.0\n 3  0.0\n", "concrete code -1"},
+      {" 1.0  8  0  2200.0  0.0\n 5  0.0\n 3  0.0\n", "steel code 5"},
+      {" 1.0  8  0  2200.0  0.0\n 3  0.0\n 6  0.0\n", "steel code 6"},
+  };
+  for (const auto& c : cases) {
+    Stream in(std::string(" 1.000000  # Datenversionsnummer\n") + c.block);
+    ASSERT_EQ(Begin_Read_Data(in.f, 1.0), 0);
+    Grade_Selection s;
+    Grade_Selection_Init(&s, 1);
+    EXPECT_EQ(Grade_Selection_Read(&s, 1), 1) << c.what;
+  }
+  // The codes at the ends of the table still read.
+  Stream in(" 1.000000  # Datenversionsnummer\n 1.0  19  0  2200.0  0.0\n 0  0.0\n 4  0.0\n");
+  ASSERT_EQ(Begin_Read_Data(in.f, 1.0), 0);
+  Grade_Selection s;
+  ASSERT_EQ(Grade_Selection_Read(&s, 1), 0);
+  EXPECT_STREQ(s.concrete.name, "C100/115");
+}
+
 TEST(RcGrade, SelectionReadOfOldGradesOnly) {
   // Codes only, as kind 0 writes them; newer codes are limited silently.
   Stream in(" 1.000000  # Datenversionsnummer\n 1.000000e+000  9\n 4\n 1\n");

@@ -1,5 +1,6 @@
 #include "material/tprofil.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -296,11 +297,12 @@ int Write_Temperaturprofil_Bloecke(FILE* f) {
 
 int Read_Temperaturprofil_Bloecke(FILE* f) {
   if (!f) return 1;
-  int anzahl = 0;
-  if (std::fscanf(f, "%d", &anzahl) != 1) return 0;
+  // As long: a count beyond int is a damaged one, not some other count.
+  long anzahl = 0;
+  if (std::fscanf(f, "%ld", &anzahl) != 1 || anzahl > INT_MAX || anzahl < INT_MIN) return 0;
   if (anzahl <= 0) return 1;
   int result = 0;
-  for (int i = 0; i < anzahl; ++i) {
+  for (long i = 0; i < anzahl; ++i) {
     char word[64];
     // The width bounds the word; longer words are read on as further words.
     if (std::fscanf(f, "%63s", word) != 1) break;

@@ -197,6 +197,9 @@ TEST(Temperaturprofil, ReaderRefusesDamagedBlocks) {
       {"long name word", " 1\n#" + std::string(500, 'T') + "\n 0 30.0", 0, 0},
       {"no count", "#TEMP_0\n", 0, 0},
       {"count 0", " 0\n", 1, 0},
+      {"count beyond int",
+       " 4294967297" + head.substr(2) + " 1 2 0 2.5 2.5 0.5\n 1 0 1 0 0 20 -1 1 -1 -1\n 2 0 1 2.5 0 30 0 -1 -1 -1\n", 0,
+       0},
   };
   for (const Case& c : cases) {
     Clear_Temperaturprofil_Speicher();

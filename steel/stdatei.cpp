@@ -163,7 +163,10 @@ int Read_Querschnittsbeschreibung(FILE* f, Querschnittsbeschreibung* d) {
     } else if (d->kind == 1) {
       char name[40];
       std::memcpy(name, d->name, sizeof name);
-      Set_Querschnitt_Profil(d, name);
+      // A name no family knows would leave a cleared record; it stays as it
+      // was stored, as a newer record of that name does.
+      const Querschnittsbeschreibung stored = *d;
+      if (Set_Querschnitt_Profil(d, name) != 0) *d = stored;
     }
   }
   if (version >= 3 && !Read_Double(f, &d->r2)) return 1;

@@ -1,6 +1,7 @@
 #include "tarvextr/profiles/dwqb_builder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -357,7 +358,9 @@ void Build_Values_Section(const Builder_Key& k, int mode, const double* placemen
   v.y_min = y0, v.y_max = y1, v.z_min = z0, v.z_max = z1;
 }
 
-// Reads "count" numbers of one line; the number read.
+// Reads "count" numbers of one line; the number read. A number must end at
+// a blank or the line's end and be finite: "1x5" or "nan" is a damaged
+// value and ends the reading there.
 int Builder_Read_Numbers(FILE* f, double* out, int count) {
   char line[512];
   if (!std::fgets(line, sizeof line, f)) return 0;
@@ -366,12 +369,15 @@ int Builder_Read_Numbers(FILE* f, double* out, int count) {
   while (n < count) {
     char* end = nullptr;
     const double x = std::strtod(p, &end);
-    if (end == p) break;
+    if (end == p || !std::isfinite(x) || (*end && !std::isspace(static_cast<unsigned char>(*end)))) break;
     out[n++] = x;
     p = end;
   }
   return n;
 }
+
+// A count or code of the block: a whole number in int's range.
+bool Builder_Whole(double x) { return x == std::floor(x) && x >= -2147483648.0 && x <= 2147483647.0; }
 
 // The imported section of the key's tag from the cross-section input file;
 // 0, or 99 when it cannot be read.
@@ -395,10 +401,11 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
     std::memset(r.name, 0, sizeof r.name);
     std::memcpy(r.name, q1 + 1, std::min<size_t>(static_cast<size_t>(q2 - q1 - 1), 27));
   }
+  if (!Builder_Whole(head[0])) return 99;
   r.kind = static_cast<int32_t>(head[0]);
   r.ref_a = r.ref_b = 0;
   double cnt = 0;
-  if (Builder_Read_Numbers(in, &cnt, 1) != 1) return 99;
+  if (Builder_Read_Numbers(in, &cnt, 1) != 1 || !Builder_Whole(cnt)) return 99;
   const int n = static_cast<int>(cnt);
   if (n > kDwqbMaxArray) {
     Builder_Message(msg, kBuilderTooManyNodes);
@@ -407,8 +414,8 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
   if (n < 0) return 99;
   double node[kDwqbMaxArray][3];
   for (int i = 0; i < n; ++i)
-    if (Builder_Read_Numbers(in, node[i], 3) != 3) return 99;
-  if (Builder_Read_Numbers(in, &cnt, 1) != 1) return 99;
+    if (Builder_Read_Numbers(in, node[i], 3) != 3 || !Builder_Whole(node[i][0])) return 99;
+  if (Builder_Read_Numbers(in, &cnt, 1) != 1 || !Builder_Whole(cnt)) return 99;
   const int m = static_cast<int>(cnt);
   if (m > kDwqbMaxArray) {
     Builder_Message(msg, kBuilderTooManyLines);
@@ -419,7 +426,7 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
   DWQB_Line_Properties props[kDwqbMaxArray] = {};
   int types[kDwqbMaxArray] = {};
   for (int j = 0; j < m; ++j) {
-    if (Builder_Read_Numbers(in, edge[j], 4) != 4) return 99;
+    if (Builder_Read_Numbers(in, edge[j], 4) != 4 || !Builder_Whole(edge[j][0])) return 99;
     bool a = false, b = false;
     for (int i = 0; i < n; ++i) {
       a = a || node[i][0] == edge[j][1];
@@ -429,11 +436,11 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
     props[j].t_start = props[j].t_end = edge[j][3];
   }
   if (extended) {
-    if (Builder_Read_Numbers(in, &cnt, 1) != 1) return 99;
+    if (Builder_Read_Numbers(in, &cnt, 1) != 1 || !Builder_Whole(cnt)) return 99;
     const int kx = std::min(static_cast<int>(cnt), m);
     for (int j = 0; j < kx; ++j) {
       double x[13] = {};
-      if (Builder_Read_Numbers(in, x, 13) != 13) return 99;
+      if (Builder_Read_Numbers(in, x, 13) != 13 || !Builder_Whole(x[0])) return 99;
       types[j] = static_cast<int>(x[0]);
       props[j].t_start = x[4], props[j].t_end = x[5], props[j].outline_param = x[6];
       for (int s = 0; s < 6; ++s) props[j].shape[s] = x[7 + s];
@@ -441,7 +448,7 @@ int Build_Imported(FILE* in, const Builder_Key& k, FILE* msg) {
     double w[9] = {};
     const int nw = Builder_Read_Numbers(in, w, 9);
     if (nw >= 1) {
-      const uint32_t flags = static_cast<uint32_t>(w[0]);
+      const uint32_t flags = Builder_Whole(w[0]) ? static_cast<uint32_t>(static_cast<int32_t>(w[0])) : 0u;
       DWQB_Values& v = r.values;
       if ((flags & 0x4) && nw >= 2) v.It = w[1], r.options |= kDwqbGivenIt;
       if ((flags & 0x8) && nw >= 3) v.Iw = w[2], r.options |= kDwqbGivenIw;

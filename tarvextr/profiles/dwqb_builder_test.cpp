@@ -196,6 +196,27 @@ TEST_F(BuilderTest, ImportedSection) {
   std::fclose(in);
 }
 
+TEST_F(BuilderTest, ImportedSectionWithADamagedValueIsRefused) {
+  // Each block is the plate above with one value damaged; none may build.
+  const char* blocks[] = {
+      "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 1x 0\n3 20 0\n2\n1 1 2 1\n2 2 3 1\n",
+      "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 10 0x\n3 20 0\n2\n1 1 2 1\n2 2 3 1\n",
+      "#Q000001\n0 0\n'Blech'\n2.5\n1 0 0\n2 10 0\n3 20 0\n2\n1 1 2 1\n2 2 3 1\n",
+      "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 nan 0\n3 20 0\n2\n1 1 2 1\n2 2 3 1\n",
+      "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 10 0\n3 20 0\n1e300\n1 1 2 1\n2 2 3 1\n",
+  };
+  for (const char* block : blocks) {
+    Reset_All_State();
+    FILE* in = std::tmpfile();
+    ASSERT_NE(in, nullptr);
+    std::fputs(block, in);
+    Trio t(kShapeImport, 0, 0, 0, 0);
+    std::memcpy(t.name.text, "    #Q000001", 12);
+    EXPECT_EQ(Build_DWQB_Querschnitt(&t.kopf, &t.name, &t.werte, 1, in, nullptr), 99) << block;
+    std::fclose(in);
+  }
+}
+
 // ---- Stresses ----
 
 TEST_F(BuilderTest, ModeTransformations) {

@@ -1,5 +1,6 @@
 #include "tarvextr/section/xsolmek_text.h"
 
+#include <climits>
 #include <cstring>
 
 #include "platform/vukfmt.h"
@@ -38,9 +39,11 @@ int Write_List(FILE* f, const PtrArr* list, int (*write)(FILE*, const T*)) {
 int Read_Elementkopf(FILE* f, const SOLMEK_Elementtyp* typ, SOLMEK_Elementkopf* kopf) {
   if (!f || !typ || !kopf) return 0;
   char tag[17];
-  int nummer = 0, intern = 0;
-  if (std::fscanf(f, " %16s %d %d", tag, &nummer, &intern) != 3) return 0;
+  // As long: a number beyond int is refused, not cut to another one.
+  long nummer = 0, intern = 0;
+  if (std::fscanf(f, " %16s %ld %ld", tag, &nummer, &intern) != 3) return 0;
   if (std::strlen(tag) > 15 || std::strcmp(tag, typ->tag) != 0) return 0;
+  if (nummer < INT_MIN || nummer > INT_MAX || intern < INT_MIN || intern > INT_MAX) return 0;
   kopf->typ = typ;
   kopf->nummer = nummer;
   kopf->intern = intern;
@@ -178,12 +181,14 @@ Querschnittskante* Read_Querschnittskante(FILE* f, Querschnitt* q) {
 Spannungsdehnungslinie* Read_Spannungsdehnungslinie(FILE* f, Querschnitt* q) {
   SOLMEK_Elementkopf h{};
   if (!Read_Elementkopf(f, &kSolmekLinie, &h)) return nullptr;
-  int gelesen = 0, ende = -1;
+  int gelesen = 0, anfang = -1, schluss = -1, ende = -1;
   char name[257];
-  if (std::fscanf(f, " %i \xAE%256[^\xAF]\xAF%n", &gelesen, name, &ende) != 2 || ende < 0 ||
-      std::strlen(name) > 255) {
+  if (std::fscanf(f, " %i \xAE%n%256[^\xAF]%n\xAF%n", &gelesen, &anfang, name, &schluss, &ende) != 2 ||
+      ende < 0 || std::strlen(name) > 255) {
     return nullptr;
   }
+  // A NUL byte inside the name would cut it short without a word.
+  if (std::strlen(name) != static_cast<size_t>(schluss - anfang)) return nullptr;
   const uint32_t typ = static_cast<uint32_t>(gelesen);
   double werte[10];
   if (typ & kLinieVordefiniert) {

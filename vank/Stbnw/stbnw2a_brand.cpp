@@ -2,6 +2,7 @@
 #include "vank/Stbnw/stbnw2a_brand.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -472,8 +473,9 @@ void Remove_HOT_Datei() { Remove_Component_File(kHotDatei); }
 int Read_HOT_Zahl() {
   FILE* f = Open_Component_File(kHotDatei, "r");
   if (!f) return 0;
-  int n = 0;
-  if (std::fscanf(f, "%d", &n) != 1) n = 0;
+  // As long: a count beyond int is no count, not some other number.
+  long n = 0;
+  if (std::fscanf(f, "%ld", &n) != 1 || n < INT_MIN || n > INT_MAX) n = 0;
   std::fclose(f);
-  return n;
+  return static_cast<int>(n);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "btnfelka2/stbemop.h"
@@ -151,6 +152,15 @@ TEST(HOT_Datei, StoreRoundTripEmptyStoreAndDamagedFile) {
   EXPECT_EQ(Read_HOT_Datei(), 0);
   EXPECT_EQ(Component_File_Exists("_HOT.EIN"), 0);
   EXPECT_EQ(Read_HOT_Zahl(), 0);
+  // The count is the file's first integer; one beyond int is none.
+  for (const auto& [text, count] : {std::pair<const char*, int>{" 4294967297\n", 0}, {" 2147483647\n", 2147483647},
+                                    {" -3\n", -3}, {"x 1\n", 0}}) {
+    FILE* head = Open_Component_File("_HOT.EIN", "w");
+    ASSERT_NE(head, nullptr);
+    std::fputs(text, head);
+    std::fclose(head);
+    EXPECT_EQ(Read_HOT_Zahl(), count) << text;
+  }
 }
 
 TEST(Heisse_Linien, ConcreteAndSteelAtGivenTemperatures) {
