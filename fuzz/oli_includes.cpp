@@ -23,7 +23,8 @@ std::string Trim(std::string_view line) {
   const size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   const size_t last = line.find_last_not_of(" \t\r\n");
-  return last < first ? std::string() : std::string(line.substr(first, last - first + 1));
+  return last == std::string_view::npos || last < first ? std::string()
+                                                          : std::string(line.substr(first, last - first + 1));
 }
 
 // The plain names the list's include lines give, as its scanner reads them.

@@ -359,8 +359,8 @@ void Build_Values_Section(const Builder_Key& k, int mode, const double* placemen
 }
 
 // Reads "count" numbers of one line; the number read. A number must end at
-// a blank or the line's end and be finite: "1x5" or "nan" is a damaged
-// value and ends the reading there.
+// a blank or the line's end and fit a float (the section keeps floats):
+// "1x5", "nan" or "2e40" is a damaged value and ends the reading there.
 int Builder_Read_Numbers(FILE* f, double* out, int count) {
   char line[512];
   if (!std::fgets(line, sizeof line, f)) return 0;
@@ -369,7 +369,7 @@ int Builder_Read_Numbers(FILE* f, double* out, int count) {
   while (n < count) {
     char* end = nullptr;
     const double x = std::strtod(p, &end);
-    if (end == p || !std::isfinite(x) || (*end && !std::isspace(static_cast<unsigned char>(*end)))) break;
+    if (end == p || !(std::fabs(x) < 0x1.ffffffp127) || (*end && !std::isspace(static_cast<unsigned char>(*end)))) break;
     out[n++] = x;
     p = end;
   }

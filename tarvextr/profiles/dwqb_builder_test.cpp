@@ -203,6 +203,7 @@ TEST_F(BuilderTest, ImportedSectionWithADamagedValueIsRefused) {
       "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 10 0x\n3 20 0\n2\n1 1 2 1\n2 2 3 1\n",
       "#Q000001\n0 0\n'Blech'\n2.5\n1 0 0\n2 10 0\n3 20 0\n2\n1 1 2 1\n2 2 3 1\n",
       "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 nan 0\n3 20 0\n2\n1 1 2 1\n2 2 3 1\n",
+      "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 10 0\n3 20e40 0\n2\n1 1 2 1\n2 2 3 1\n",
       "#Q000001\n0 0\n'Blech'\n3\n1 0 0\n2 10 0\n3 20 0\n1e300\n1 1 2 1\n2 2 3 1\n",
   };
   for (const char* block : blocks) {
