@@ -782,6 +782,8 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     const Results fixed = pile_run(false, p.plane, p.points_per_piece);
     const Results general = pile_run(true, p.plane, p.points_per_piece);
     close(fixed, general, pile_per);
+    // The solve of all load cases sums as the general paths do: to the bit.
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(fixed[i] == general[i]) << "result set " << i;
   }
   for (const Model_Case& mc : kModels) {
     SCOPED_TRACE(mc.name);

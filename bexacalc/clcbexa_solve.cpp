@@ -170,6 +170,16 @@ void Add_Load_Vectors(int l, int from = 0) {
     if (r >= from) Add_Load_Vector(&iv->data, r, l);
 }
 
+// Slot 9 (the library's) into every column, element by element; an element
+// that no load case loads is passed over without a call.
+void Add_Load_Vectors_By_Element(int m) {
+  int r = 0;
+  for (ClcBexa_Interval* iv = g_state.first; iv; iv = iv->next, ++r) {
+    if (Grb_Element_Without_Loads(&iv->data)) continue;
+    for (int l = 0; l < m; ++l) Add_Load_Vector(&iv->data, r, l);
+  }
+}
+
 // The load items of the axis in order of their index (registry 0..499,
 // special 500..502), in axis order within an index: items[first[i]] up to
 // items[first[i + 1]].
@@ -568,6 +578,13 @@ void Solve_All_Loadcases() {
   }
 
   const Items_By_Index by_column(m);
+  // The library's slots 5 and 9 touch only the load case's own state (the
+  // items of index l go to column l alone): all columns may be loaded first
+  // and the load vectors then taken element by element, which passes over
+  // the elements without loads. Each right-hand side still sums its
+  // elements in axis order.
+  const bool loads_by_element = st.cb.element_load_vector == Grb_Element_Load_Vector &&
+                                (!st.cb.apply_load || st.cb.apply_load == Grb_Apply_Load) && Grb_Fixed_Paths();
 
   ClcBexa_Status last = Default_Status();
   int it = 0;
@@ -575,9 +592,14 @@ void Solve_All_Loadcases() {
     Begin_Pass(it, m);
     if (eq.block) {
       Assemble();
-      for (int l = 0; l < m; ++l) {
-        by_column.Apply(l, l, 1.0);
-        Add_Load_Vectors(l);
+      if (loads_by_element) {
+        for (int l = 0; l < m; ++l) by_column.Apply(l, l, 1.0);
+        Add_Load_Vectors_By_Element(m);
+      } else {
+        for (int l = 0; l < m; ++l) {
+          by_column.Apply(l, l, 1.0);
+          Add_Load_Vectors(l);
+        }
       }
       last = Solve_Band();
       After_Solve();
