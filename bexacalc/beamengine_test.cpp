@@ -690,7 +690,8 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     constexpr int kPieces = 40;
     const double dx = 30.0 / kPieces / points_per_piece;
     const double k = Bedded_Pile::kDefaultBedding;
-    Bedded_Pile pile(4, kPieces, 30.0, 1, plane);
+    // Five load cases: two pairs side by side and the last alone.
+    Bedded_Pile pile(5, kPieces, 30.0, 1, plane);
     EXPECT_TRUE(pile.ok());
     pile.Set_Bedding(0.5 * k, 1.5 * k);
     EXPECT_EQ(ClcBexa_Solve(dx), 1);
@@ -771,17 +772,21 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     }
   };
   // Result points at the pieces' ends only, and also at their middles (where
-  // the load terms of the end states get weight); plane 2 flips the
-  // rotation's sign against plane 1.
+  // the load terms of the end states get weight), and twenty to a piece
+  // (more than the positions the engine keeps; there the collectives' values
+  // are checked only for the solve of all load cases, the combination's
+  // sums in another order reach 1e-11 at points near a zero of a component);
+  // plane 2 flips the rotation's sign against plane 1.
   const struct {
     int plane, points_per_piece;
-  } piles[] = {{1, 1}, {1, 2}, {2, 2}};
+    bool collectives;
+  } piles[] = {{1, 1, true}, {1, 2, true}, {2, 2, true}, {1, 20, false}};
   for (const auto& p : piles) {
     SCOPED_TRACE("bedded pile in plane " + std::to_string(p.plane) + ", points per piece " +
                  std::to_string(p.points_per_piece));
     const Results fixed = pile_run(false, p.plane, p.points_per_piece);
     const Results general = pile_run(true, p.plane, p.points_per_piece);
-    close(fixed, general, pile_per);
+    if (p.collectives) close(fixed, general, pile_per);
     // The solve of all load cases sums as the general paths do: to the bit.
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(fixed[i] == general[i]) << "result set " << i;
   }

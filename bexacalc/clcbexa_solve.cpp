@@ -370,6 +370,15 @@ bool Results_One_Plane() {
          st.cb.results_at == Grb_Results_At && st.cb.add_end_forces == Grb_Add_End_Forces && Grb_Fixed_Paths();
 }
 
+// True when the results take many load cases of plane bending element by
+// element through the library's own slot.
+bool Results_Many_Plane() {
+  const Solver_State& st = g_state;
+  const Equations& eq = st.eq;
+  return st.axis.count > 0 && st.axis.values && eq.m > 1 && st.n == 2 && eq.block &&
+         st.cb.results_at == Grb_Results_At && Grb_Fixed_Paths();
+}
+
 bool Compute_Results(void* combination) {
   Solver_State& st = g_state;
   Equations& eq = st.eq;
@@ -464,6 +473,24 @@ bool Compute_Results(void* combination) {
           st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
                            static_cast<int>(vpr));
         forces_done = forces_wanted;
+      } else if (Results_Many_Plane()) {
+        // Every load case of plane bending element by element; an element
+        // the library cannot take so goes through the slot point by point.
+        const Grb_Results_One_Pass pass = Grb_Results_One_Begin();
+        int k = 0;
+        for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next) {
+          int points = 0;
+          while (k + points < axis.count && axis.intervals[k + points] == &iv->data) ++points;
+          if (!Grb_Element_Results_Plane(pass, &iv->data, m, axis.x + k, points,
+                                         axis.values + static_cast<long>(k) * axis.per_point, axis.per_point, vpr))
+            for (int j = k; j < k + points; ++j)
+              st.cb.results_at(axis.intervals[j], axis.x[j], axis.values + static_cast<long>(j) * axis.per_point, m,
+                               1, static_cast<int>(vpr));
+          k += points;
+        }
+        for (; k < axis.count; ++k)
+          st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
+                           static_cast<int>(vpr));
       } else if (st.cb.results_at) {
         for (int k = 0; k < axis.count; ++k)
           st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
