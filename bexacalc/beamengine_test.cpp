@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -664,6 +665,67 @@ TEST(EngineResults, ModelsAsFiled) {
     ASSERT_EQ(Solve_ClcBexa_Loadcase(&linear.lk), 1);
     File_Solve(golden, std::string(mc.name) + "_updated_springs", per);
   }
+}
+
+// A solve writes or clears every axis value, whatever its block held
+// before (a solve of all load cases reuses its block without clearing it):
+// with the block filled with NaN between two solves of the same model, the
+// second solve gives the first one's values to the bit. Plane bending goes
+// element by element (rows written whole, or with room for host values
+// left over: eight host values leave two per point), the six-component
+// pile (24 host values leave six) and the frame point by point through the
+// library's slot; each for all load cases and for a collective.
+TEST(EngineResults, SolveOverwritesWhateverTheValuesHeld) {
+  auto scribble = [] {
+    double* values = nullptr;
+    int count = 0, rhs = 0, per = 0;
+    Get_ClcBexa_Results(nullptr, &values, &count, &rhs, &per);
+    ASSERT_NE(values, nullptr);
+    std::fill(values, values + static_cast<size_t>(count) * per * rhs, std::nan(""));
+  };
+  auto same_bits = [](const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(double) * a.size()) == 0;
+  };
+  auto check = [&](const char* what, const std::function<void()>& solve) {
+    solve();
+    const std::vector<double> first = Axis_Values();
+    ASSERT_FALSE(first.empty()) << what;
+    scribble();
+    solve();
+    EXPECT_TRUE(same_bits(first, Axis_Values())) << what;
+  };
+  const struct {
+    int host_values, points_per_piece;
+  } piles[] = {{0, 1}, {6, 1}, {8, 1}, {0, 2}, {8, 2}};
+  for (const auto& p : piles) {
+    SCOPED_TRACE("plane pile, host values " + std::to_string(p.host_values) + ", points per piece " +
+                 std::to_string(p.points_per_piece));
+    ClcBexa_Set_Host_Axis_Values(p.host_values);
+    Bedded_Pile pile(5, 40, 30.0);
+    ASSERT_TRUE(pile.ok());
+    const double dx = 30.0 / 40 / p.points_per_piece;
+    check("all load cases", [&] { EXPECT_EQ(ClcBexa_Solve(dx), 1); });
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+    Collective lk({{pile.Case(1), 1.35}, {pile.Case(3), 1.5}});
+    check("collective", [&] { EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1); });
+  }
+  const Model_Case models[] = {
+      kModels[0],
+      {"pile6", kPile6, 24, 12.0, [](Model& m, std::vector<Lastfall>& c) { Build_Pile6(m, c, 7); }, 0.5},
+  };
+  for (const Model_Case& mc : models) {
+    SCOPED_TRACE(mc.name);
+    ClcBexa_Set_Host_Axis_Values(mc.host_values);
+    std::vector<Lastfall> cases;
+    Model model(mc.flags, mc.length);
+    mc.build(model, cases);
+    ASSERT_EQ(Check_System_and_Loadcases(0), 1);
+    check("all load cases", [&] { EXPECT_EQ(ClcBexa_Solve(mc.dx), 1); });
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(mc.dx), 1);
+    Collective lk({{&cases[0], 1.35}, {&cases[1], 0.9}});
+    check("collective", [&] { EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1); });
+  }
+  ClcBexa_Set_Host_Axis_Values(0);
 }
 
 // The engine has fixed-size loops for the common dimensions (plane

@@ -1292,6 +1292,13 @@ void Results_Plane_Group(const Grb_Element* e, const Plane_Terms& pt, const Noda
 
 }  // namespace
 
+bool Grb_Results_Whole_Rows(const Grb_Results_One_Pass& pass, int per_point) {
+  if (!pass.plan) return false;
+  const int written = 2 * pass.blocks;
+  if (pass.extra_count == 0) return written == per_point;
+  return pass.extra_at == written && written + pass.extra_count == per_point;
+}
+
 int Grb_Element_Results_Plane(const Grb_Results_One_Pass& pass, ClcBexa_Interval_Data* data, int count,
                               const double* x, int points, double* results, int per_point, long case_stride) {
   if (!pass.plan || !data || count < 1) return 0;

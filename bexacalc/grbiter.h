@@ -108,6 +108,10 @@ struct Grb_Results_One_Pass {
 Grb_Results_One_Pass Grb_Results_One_Begin();
 int Grb_Element_Results_One(const Grb_Results_One_Pass& pass, ClcBexa_Interval_Data* data, double* force_start,
                             double* force_end, const double* x, int points, double* results, int per_point);
+// Whether Grb_Element_Results_One and Grb_Element_Results_Plane write every
+// value of a point's row of `per_point` values (else the caller clears the
+// rows first).
+bool Grb_Results_Whole_Rows(const Grb_Results_One_Pass& pass, int per_point);
 // The results of Grb_Axis_Results for all `count` load cases of a linear
 // solve of plane bending at the element's `points` axis positions x (case c
 // of point p at results[c * case_stride + p * per_point]), element by
