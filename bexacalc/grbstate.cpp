@@ -82,6 +82,14 @@ Grb_Iteration_State* New_Record(Grb_Element* e, int k) {
     r->list = list;
     r->allocated = allocated;
   }
+  // The map of the layout's load cases comes with its first record: an
+  // element that no load case loads needs none in a linear solve.
+  if (r->cases < e->state_count) {
+    Grb_Free(r->record_of);
+    r->record_of = static_cast<int*>(Grb_Calloc(static_cast<size_t>(e->state_count), sizeof(int)));
+    if (!r->record_of) Grb_Abort_No_Memory();
+    r->cases = e->state_count;
+  }
   Grb_State_Record*& rec = r->list[r->live];
   if (!rec || rec->capacity < r->doubles) {
     Grb_Free(rec);
@@ -405,12 +413,6 @@ void Grb_Layout_States(Grb_Element* e, int c, int run_flags) {
     e->records = &e->own_records;
   }
   Grb_State_Records* r = e->records;
-  if (r->cases < c) {
-    Grb_Free(r->record_of);
-    r->record_of = static_cast<int*>(Grb_Calloc(static_cast<size_t>(c), sizeof(int)));
-    if (!r->record_of) Grb_Abort_No_Memory();
-    r->cases = c;
-  }
   r->live = 0;
   r->doubles = Record_Doubles(n, run_flags);
   r->run_flags = run_flags;
