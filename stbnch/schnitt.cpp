@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/vukstate.h"
 #include "stbnch/bemerg.h"
+#include "stbnch/ebenen_tabelle.h"
 
 namespace {
 
@@ -202,6 +204,80 @@ int Calc_Schnittkraefte(const Schichtenquerschnitt* q, const double A[], const d
   return 1;
 }
 
+namespace {
+
+// The plane sums of Calc_Stabflaeche_Fuer_Dehnung that do not depend on the
+// target force, for the section, laws and depths of the running walk.
+struct Stabflaeche_Summen_Werte {
+  double n_l, m_l, summe_sigma, summe_sigma_z, summe_abs, N_beton, s_c;
+};
+struct Stabflaeche_Ebenen {
+  ebenen_internal::Ebenen_Tabelle<Stabflaeche_Summen_Werte> tabelle;
+  // The arguments of the running walk; the table serves no others.
+  const Schichtenquerschnitt* aktiv_q = nullptr;
+  const Stahllinie* aktiv_stahl = nullptr;
+  const double* aktiv_z = nullptr;
+  int aktiv_n = -1;
+  void Reset() {
+    tabelle.Reset();
+    aktiv_q = nullptr, aktiv_stahl = nullptr, aktiv_z = nullptr, aktiv_n = -1;
+  }
+};
+Stabflaeche_Ebenen g_stabflaeche_ebenen;
+const int kStabflaecheEbenenRegistered = Register_State_Reset([] { g_stabflaeche_ebenen.Reset(); });
+
+}  // namespace
+
+Stabflaeche_Ebenen_Fuer::Stabflaeche_Ebenen_Fuer(const Schichtenquerschnitt* q,
+                                                 const Stahllinie stahl[], const double z[], int n)
+    : q_(g_stabflaeche_ebenen.aktiv_q),
+      stahl_(g_stabflaeche_ebenen.aktiv_stahl),
+      z_(g_stabflaeche_ebenen.aktiv_z),
+      n_(g_stabflaeche_ebenen.aktiv_n),
+      generation_(g_stabflaeche_ebenen.tabelle.Aktiv()) {
+  (void)kStabflaecheEbenenRegistered;
+  Stabflaeche_Ebenen& g = g_stabflaeche_ebenen;
+  if (n < 0 || n > kMaxStaebe) return;
+  const size_t m = static_cast<size_t>(n);
+  g.tabelle.Waehlen({{q, sizeof *q}, {&n, sizeof n}, {stahl, m * sizeof *stahl}, {z, m * sizeof *z}});
+  g.aktiv_q = q, g.aktiv_stahl = stahl, g.aktiv_z = z, g.aktiv_n = n;
+}
+
+Stabflaeche_Ebenen_Fuer::~Stabflaeche_Ebenen_Fuer() {
+  Stabflaeche_Ebenen& g = g_stabflaeche_ebenen;
+  // The outer walk's section, unless a walk within gave it up.
+  g.tabelle.Bedienen(generation_);
+  g.aktiv_q = q_, g.aktiv_stahl = stahl_, g.aktiv_z = z_, g.aktiv_n = n_;
+}
+
+namespace {
+
+// The sums of a plane that do not depend on the target force.
+Stabflaeche_Summen_Werte Stabflaeche_Summen(const Schichtenquerschnitt* q,
+                                              const Stahllinie stahl[], const double z[], int n,
+                                              double eps_oben, double eps_unten) {
+  const double h = q->hoehe, zs = q->z_schwerpunkt;
+  Stabflaeche_Summen_Werte s{};
+  for (int i = 0; i < q->anzahl_lagen; ++i) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, q->z_lage[i]);
+    const double F = q->as_lage[i] * Get_Stahlspannung(&q->stahl_lage, &q->beton, e);
+    s.n_l += F;
+    s.m_l += F * (q->z_lage[i] - zs);
+  }
+  for (int j = 0; j < n; ++j) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, z[j]);
+    const double sj = Get_Stahlspannung(&stahl[j], &q->beton, e);
+    s.summe_sigma += sj;
+    s.summe_sigma_z += sj * (z[j] - zs);
+    s.summe_abs += std::fabs(sj) * std::fabs(z[j] - zs);
+  }
+  Calc_Betonkraefte(&q->beton, q->anzahl_schichten, q->z_oben, q->z_unten, q->breite_steigung,
+                    q->breite_achse, eps_oben, eps_unten, 0.0, h, &s.N_beton, &s.s_c);
+  return s;
+}
+
+}  // namespace
+
 double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahllinie stahl[],
                                      const double z[], int n, double N_soll, double eps_oben,
                                      double eps_unten, double* summe_sigma,
@@ -209,25 +285,22 @@ double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahll
                                      double* M_beton, double* M, double* A_stab) {
   *summe_sigma = *summe_sigma_z = *summe_abs = *N_beton = *M_beton = *M = *A_stab = 0.0;
   if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return 0.0;
-  const double h = q->hoehe, zs = q->z_schwerpunkt;
-  double n_l = 0.0, m_l = 0.0;
-  for (int i = 0; i < q->anzahl_lagen; ++i) {
-    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, q->z_lage[i]);
-    const double F = q->as_lage[i] * Get_Stahlspannung(&q->stahl_lage, &q->beton, e);
-    n_l += F;
-    m_l += F * (q->z_lage[i] - zs);
+  const double zs = q->z_schwerpunkt;
+  Stabflaeche_Ebenen& g = g_stabflaeche_ebenen;
+  Stabflaeche_Summen_Werte s;
+  if (g.aktiv_q == q && g.aktiv_stahl == stahl && g.aktiv_z == z && g.aktiv_n == n &&
+      g.tabelle.Aktiv() != 0) {
+    auto& platz = g.tabelle.Ort(eps_oben, eps_unten);
+    if (!g.tabelle.Gefunden(platz, eps_oben, eps_unten))
+      g.tabelle.Merken(platz, eps_oben, eps_unten, Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten));
+    s = platz.werte;
+  } else {
+    s = Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten);
   }
+  const double n_l = s.n_l, m_l = s.m_l, s_c = s.s_c;
+  *summe_sigma = s.summe_sigma, *summe_sigma_z = s.summe_sigma_z, *summe_abs = s.summe_abs;
+  *N_beton = s.N_beton;
   const double n_rest = N_soll - n_l;
-  for (int j = 0; j < n; ++j) {
-    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, z[j]);
-    const double s = Get_Stahlspannung(&stahl[j], &q->beton, e);
-    *summe_sigma += s;
-    *summe_sigma_z += s * (z[j] - zs);
-    *summe_abs += std::fabs(s) * std::fabs(z[j] - zs);
-  }
-  double s_c = 0.0;
-  Calc_Betonkraefte(&q->beton, q->anzahl_schichten, q->z_oben, q->z_unten, q->breite_steigung,
-                    q->breite_achse, eps_oben, eps_unten, 0.0, h, N_beton, &s_c);
   if (*summe_sigma != 0.0) {
     *A_stab = (n_rest - *N_beton) / *summe_sigma;
     if (*A_stab < 0.0) *A_stab = 0.0;
