@@ -416,6 +416,7 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
     int modus;
   };
   const Fall faelle[] = {{"two layers", 0.0, 200.0, kModusZweilagig},
+                         {"two layers, compression, negative moment", -800.0, -120.0, kModusZweilagig},
                          {"symmetric", -500.0, 150.0, kModusSymmetrisch},
                          {"ring", -1000.0, 1500.0, kModusRing},
                          {"two rings", -1000.0, 1500.0, kModusZweiRinge},
@@ -445,9 +446,12 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
     return a;
   };
   auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  int gespiegelt = 0, druckzone = 0;
   for (const Fall& f : faelle) {
     Reset_All_State();
     const Ausgang fresh = design(f);
+    gespiegelt += (fresh.z.q.bemessung_flags & kFlagGespiegelt) != 0;
+    druckzone += (fresh.z.q.bemessung_flags & kFlagDruckzone) != 0;
     for (const Fall& other : faelle) design(other);
     const Ausgang again = design(f);
     EXPECT_EQ(again.code, fresh.code) << f.name;
@@ -456,7 +460,18 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
     EXPECT_EQ(again.z.anzahl_bemessungslagen, fresh.z.anzahl_bemessungslagen) << f.name;
     EXPECT_TRUE(same(again.z.lage, fresh.z.lage)) << f.name;
     EXPECT_TRUE(same(again.z.q, fresh.z.q)) << f.name;
+    // The two-layer caches, where the working copy says they hold.
+    if (fresh.z.q.bemessung_flags & kFlagGespiegelt)
+      EXPECT_TRUE(same(again.z.gespiegelt, fresh.z.gespiegelt)) << f.name;
+    if (fresh.z.q.bemessung_flags & kFlagDruckzone) {
+      EXPECT_TRUE(same(again.z.dz_querschnitt, fresh.z.dz_querschnitt)) << f.name;
+      EXPECT_TRUE(same(again.z.dz_oben, fresh.z.dz_oben)) << f.name;
+      EXPECT_TRUE(same(again.z.dz_unten, fresh.z.dz_unten)) << f.name;
+      EXPECT_TRUE(same(again.z.dz_grenzen, fresh.z.dz_grenzen)) << f.name;
+    }
   }
+  EXPECT_GT(gespiegelt, 0) << "no case leaves the mirrored copy";
+  EXPECT_GT(druckzone, 0) << "no case leaves the compression-zone input";
   Reset_All_State();
 }
 

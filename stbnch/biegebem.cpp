@@ -74,6 +74,12 @@ bool Ringe_Fremde_Tiefen(const Bemessungszustand* zs, const Schichtenquerschnitt
 
 namespace {
 
+// Byte for byte: -0.0 and 0.0 differ, as they may in a design.
+template <typename T>
+bool Biegebem_Gleich(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M,
                            double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
   Ergebnis_Leeren(ergebnis);
@@ -177,8 +183,14 @@ int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M
   const Schichtenquerschnitt& q = zs->q;
   n = zs->anzahl_bemessungslagen;
   const bool ring = modus != kModusSymmetrisch;
+  // The lever of the design plane, taken again at the end unless the
+  // minimum reinforcement moved the plane.
+  bool hebel_da = false;
+  double hebel = 0.0, hebel_oben = 0.0, hebel_unten = 0.0;
   if (code < 1) {
-    const double hebel = Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
+    hebel_oben = ergebnis->eps_oben, hebel_unten = ergebnis->eps_unten;
+    hebel = Hebel_Betondruck(&q, hebel_oben, hebel_unten);
+    hebel_da = true;
     if (Round_Value(hebel, 5) > 0.0 && Round_Value(q.mindestbewehrung_prozent, 6) > 0.0 &&
         (std::fabs(N) >= 1e-5 || std::fabs(M) >= 1e-5)) {
       double A[kMaxBemessungslagen], z[kMaxBemessungslagen];
@@ -202,7 +214,10 @@ int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M
     ergebnis->z_zugkraft =
         Calc_Zugkraft_Lage(n, &q.beton, ergebnis->eps_oben, ergebnis->eps_unten, q.hoehe);
   }
-  ergebnis->z_betondruck = Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
+  ergebnis->z_betondruck = hebel_da && Biegebem_Gleich(hebel_oben, ergebnis->eps_oben) &&
+                                   Biegebem_Gleich(hebel_unten, ergebnis->eps_unten)
+                               ? hebel
+                               : Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
   return code;
 }
 
@@ -247,10 +262,31 @@ struct Biegebemessung_Gedaechtnis {
 Biegebemessung_Gedaechtnis g_biegebem_gedaechtnis;
 const int kBiegebemRegistered = Register_State_Reset([] { g_biegebem_gedaechtnis.Reset(); });
 
-// Byte for byte: -0.0 and 0.0 differ, as they may in a design.
-template <typename T>
-bool Biegebem_Gleich(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+// The design state as a design leaves it, without the two-layer caches
+// whose bits the working copy does not carry: those hold nothing any step
+// reads until a design builds them again (the working copy of every design
+// starts without the bits).
+void Zustand_Kopieren(Bemessungszustand* ziel, const Bemessungszustand& quelle) {
+  static_assert(sizeof(Bemessungszustand) == 21224, "a field added to the state is copied here too");
+  ziel->q = quelle.q;
+  ziel->anzahl_bemessungslagen = quelle.anzahl_bemessungslagen;
+  std::memcpy(ziel->lage, quelle.lage, sizeof quelle.lage);
+  ziel->anteil_innenring = quelle.anteil_innenring;
+  ziel->vergleich = quelle.vergleich;
+  ziel->ringe_fuer = quelle.ringe_fuer;
+  ziel->ringe_r_aussen = quelle.ringe_r_aussen;
+  ziel->ringe_r_innen = quelle.ringe_r_innen;
+  ziel->ringe_z_schwerpunkt = quelle.ringe_z_schwerpunkt;
+  ziel->ringe_anteil = quelle.ringe_anteil;
+  ziel->ringe_modus = quelle.ringe_modus;
+  if (quelle.q.bemessung_flags & kFlagGespiegelt) ziel->gespiegelt = quelle.gespiegelt;
+  if (quelle.q.bemessung_flags & kFlagDruckzone) {
+    ziel->dz_querschnitt = quelle.dz_querschnitt;
+    ziel->dz_oben = quelle.dz_oben;
+    ziel->dz_unten = quelle.dz_unten;
+    ziel->dz_grenzen = quelle.dz_grenzen;
+  }
+  ziel->minimalsumme_suche = quelle.minimalsumme_suche;
 }
 
 }  // namespace
@@ -270,14 +306,12 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
       k.benutzt = ++g.uhr;
       *querschnitt = d.nachher;
       *ergebnis = d.ergebnis;
-      *Get_Bemessungszustand() = d.zustand;
+      Zustand_Kopieren(Get_Bemessungszustand(), d.zustand);
       return d.code;
     }
   }
-  const Schichtenquerschnitt vorher = *querschnitt;
-  const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
-  // Kept only once the design is complete, in a free place or the one
-  // used longest ago.
+  // Kept in a free place or the one used longest ago; the design calls no
+  // other, and the place answers no look-up until the design is complete.
   size_t platz = 0;
   if (g.schluessel.size() < Biegebemessung_Gedaechtnis::kPlaetze) {
     // The places are reserved at once: a moved design would be copied whole.
@@ -292,12 +326,14 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
     for (size_t i = 1; i < g.schluessel.size(); ++i)
       if (g.schluessel[i].benutzt < g.schluessel[platz].benutzt) platz = i;
   }
-  g.schluessel[platz] = {querschnitt, N, M, gamma_vorgabe, modus, minimalsumme, fremde_tiefen, ++g.uhr};
+  g.schluessel[platz].fuer = nullptr;
   Biegebemessung_Gemacht& d = g.gemacht[platz];
-  d.vorher = vorher;
+  d.vorher = *querschnitt;
+  const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
+  g.schluessel[platz] = {querschnitt, N, M, gamma_vorgabe, modus, minimalsumme, fremde_tiefen, ++g.uhr};
   d.code = code;
   d.nachher = *querschnitt;
   d.ergebnis = *ergebnis;
-  d.zustand = *Get_Bemessungszustand();
+  Zustand_Kopieren(&d.zustand, *Get_Bemessungszustand());
   return code;
 }
