@@ -475,6 +475,40 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
   Reset_All_State();
 }
 
+// The rows of a point come again in the same order, more of them than a few
+// hundred: a second pass gives every design byte for byte as the first, and
+// as a fresh process does, also once the oldest designs have been given up.
+TEST(Biegebemessung, ManyRowsPassedTwiceEqualFreshDesigns) {
+  Reset_All_State();
+  static Schichtenquerschnitt record;  // one record, as a verification point has
+  const Schichtenquerschnitt start = Balken();
+  struct Ausgang {
+    int code;
+    Bemessungsergebnis e;
+    Schichtenquerschnitt q;
+  };
+  auto design = [&](int row) {
+    Ausgang a{};
+    record = start;
+    a.code = Calc_Biegebemessung(&record, -200.0 - 0.5 * row, 120.0 + 0.25 * row, 1.0, kModusZweilagig, &a.e);
+    a.q = record;
+    return a;
+  };
+  auto same = [](const Ausgang& x, const Ausgang& y) {
+    return x.code == y.code && std::memcmp(&x.e, &y.e, sizeof x.e) == 0 &&
+           std::memcmp(&x.q, &y.q, sizeof x.q) == 0;
+  };
+  const int rows = 1500;
+  std::vector<Ausgang> erste;
+  for (int r = 0; r < rows; ++r) erste.push_back(design(r));
+  for (int r = 0; r < rows; ++r) EXPECT_TRUE(same(design(r), erste[static_cast<size_t>(r)])) << "row " << r;
+  for (int r = 0; r < rows; r += 149) {
+    Reset_All_State();
+    EXPECT_TRUE(same(design(r), erste[static_cast<size_t>(r)])) << "fresh, row " << r;
+  }
+  Reset_All_State();
+}
+
 // A ring record whose layer depth the caller moves while bit 4 stays set:
 // the design keeps the layout, and with it the moved depth, only while the
 // layout is still the record's; once another record was designed the layout

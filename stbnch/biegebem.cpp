@@ -1,9 +1,12 @@
 // Bending design of a layered section.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "material/ctools.h"
@@ -221,72 +224,192 @@ int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M
   return code;
 }
 
+// A record or working copy as kept designs hold it, shared by those that
+// hold the same bytes: the rows of a point share their record.
+using Schnitt_Bild = std::shared_ptr<const Schichtenquerschnitt>;
+
+// The design state as a design leaves it, but for its working copy (a
+// Schnitt_Bild) and the two-layer caches.
+struct Zustand_Rest {
+  int anzahl_bemessungslagen;
+  Bemessungslage lage[kMaxBemessungslagen];
+  double anteil_innenring;
+  Bemessungsergebnis vergleich;
+  const Schichtenquerschnitt* ringe_fuer;
+  double ringe_r_aussen, ringe_r_innen, ringe_z_schwerpunkt, ringe_anteil;
+  int ringe_modus;
+  int minimalsumme_suche;
+};
+
+// The two-layer caches, kept only where the working copy marks one as
+// built: the others hold nothing any step reads until a design builds them
+// again (the working copy of every design starts without the bits).
+struct Zweilagig_Puffer {
+  Schichtenquerschnitt gespiegelt;
+  Druckzonenquerschnitt dz_querschnitt;
+  Lagengruppe dz_oben, dz_unten;
+  Grenzdehnungen dz_grenzen;
+};
+
 // A design made: its inputs and what it gave, the section record and the
 // design state as the design left them included.
 struct Biegebemessung_Gemacht {
-  Schichtenquerschnitt vorher, nachher;
+  Schnitt_Bild vorher, nachher, arbeitskopie;
   Bemessungsergebnis ergebnis;
-  Bemessungszustand zustand;
+  Zustand_Rest rest;
+  std::unique_ptr<Zweilagig_Puffer> zweilagig;
   int code;
 };
 
-// What a design is looked up by, kept apart from the designs so that a
-// search reads a few cache lines instead of one per design.
+// What a design is looked up by besides the record's bytes.
 struct Biegebemessung_Schluessel {
   const Schichtenquerschnitt* fuer;
   double N, M, gamma;
   int modus, minimalsumme;
   bool fremde_tiefen;  // see Ringe_Fremde_Tiefen
-  uint64_t benutzt;  // when last made or taken
 };
 
 // The last designs made. A design is a function of these inputs alone (the
 // design state's caches are checked or taken anew by every design; of the
-// ring layout it keeps, only whether it keeps moved depths), and
-// the rows of a point come again in the shear pass: enough places for all
-// rows of a point (a few hundred with many generated collectives), the one
-// used longest ago given up first.
+// ring layout it keeps, only whether it keeps moved depths), and the rows
+// of a point come again in the shear passes, in the same order: enough
+// places for all rows of a point (several hundred with many generated
+// collectives; a point with more rows than places finds none of them
+// again), found by a hash of the key, the one used longest ago given up
+// first.
 struct Biegebemessung_Gedaechtnis {
-  static constexpr size_t kPlaetze = 256;
+  static constexpr uint32_t kPlaetze = 1024;
+  static constexpr uint32_t kKeiner = ~0u;
+  static constexpr size_t kBilder = 8;
   std::vector<Biegebemessung_Schluessel> schluessel;
   std::vector<Biegebemessung_Gemacht> gemacht;
-  uint64_t uhr = 0;
+  std::vector<uint64_t> hash;
+  std::unordered_multimap<uint64_t, uint32_t> index;
+  // The places from the one used last to the one used longest ago.
+  std::vector<uint32_t> vor, nach;
+  uint32_t zuletzt = kKeiner, zuerst = kKeiner;
+  // The records pictured last, the latest first.
+  std::vector<Schnitt_Bild> bilder;
   void Reset() {
-    schluessel.clear();
-    schluessel.shrink_to_fit();
-    gemacht.clear();
-    gemacht.shrink_to_fit();
-    uhr = 0;
+    std::vector<Biegebemessung_Schluessel>().swap(schluessel);
+    std::vector<Biegebemessung_Gemacht>().swap(gemacht);
+    std::vector<uint64_t>().swap(hash);
+    std::unordered_multimap<uint64_t, uint32_t>().swap(index);
+    std::vector<uint32_t>().swap(vor);
+    std::vector<uint32_t>().swap(nach);
+    zuletzt = zuerst = kKeiner;
+    std::vector<Schnitt_Bild>().swap(bilder);
   }
 };
 Biegebemessung_Gedaechtnis g_biegebem_gedaechtnis;
 const int kBiegebemRegistered = Register_State_Reset([] { g_biegebem_gedaechtnis.Reset(); });
 
-// The design state as a design leaves it, without the two-layer caches
-// whose bits the working copy does not carry: those hold nothing any step
-// reads until a design builds them again (the working copy of every design
-// starts without the bits).
-void Zustand_Kopieren(Bemessungszustand* ziel, const Bemessungszustand& quelle) {
-  static_assert(sizeof(Bemessungszustand) == 21224, "a field added to the state is copied here too");
-  ziel->q = quelle.q;
-  ziel->anzahl_bemessungslagen = quelle.anzahl_bemessungslagen;
-  std::memcpy(ziel->lage, quelle.lage, sizeof quelle.lage);
-  ziel->anteil_innenring = quelle.anteil_innenring;
-  ziel->vergleich = quelle.vergleich;
-  ziel->ringe_fuer = quelle.ringe_fuer;
-  ziel->ringe_r_aussen = quelle.ringe_r_aussen;
-  ziel->ringe_r_innen = quelle.ringe_r_innen;
-  ziel->ringe_z_schwerpunkt = quelle.ringe_z_schwerpunkt;
-  ziel->ringe_anteil = quelle.ringe_anteil;
-  ziel->ringe_modus = quelle.ringe_modus;
-  if (quelle.q.bemessung_flags & kFlagGespiegelt) ziel->gespiegelt = quelle.gespiegelt;
-  if (quelle.q.bemessung_flags & kFlagDruckzone) {
-    ziel->dz_querschnitt = quelle.dz_querschnitt;
-    ziel->dz_oben = quelle.dz_oben;
-    ziel->dz_unten = quelle.dz_unten;
-    ziel->dz_grenzen = quelle.dz_grenzen;
+
+// The picture of q: one of the last made when it holds the same bytes.
+Schnitt_Bild Bild_Von(Biegebemessung_Gedaechtnis& g, const Schichtenquerschnitt& q) {
+  for (size_t i = 0; i < g.bilder.size(); ++i)
+    if (Biegebem_Gleich(*g.bilder[i], q)) {
+      Schnitt_Bild b = g.bilder[i];
+      for (size_t j = i; j > 0; --j) g.bilder[j] = g.bilder[j - 1];
+      g.bilder[0] = b;
+      return b;
+    }
+  Schnitt_Bild b = std::make_shared<const Schichtenquerschnitt>(q);
+  if (g.bilder.size() < Biegebemessung_Gedaechtnis::kBilder) g.bilder.emplace_back();
+  for (size_t j = g.bilder.size() - 1; j > 0; --j) g.bilder[j] = g.bilder[j - 1];
+  g.bilder[0] = b;
+  return b;
+}
+
+uint64_t Schluessel_Hash(const Biegebemessung_Schluessel& k) {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto mischen = [&](uint64_t x) {
+    h ^= x + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+    h *= 0xC2B2AE3D27D4EB4Full;
+  };
+  mischen(std::bit_cast<uint64_t>(k.N));
+  mischen(std::bit_cast<uint64_t>(k.M));
+  mischen(std::bit_cast<uint64_t>(k.gamma));
+  mischen(static_cast<uint64_t>(static_cast<uint32_t>(k.modus)) << 32 |
+          static_cast<uint32_t>(k.minimalsumme));
+  mischen(reinterpret_cast<uintptr_t>(k.fuer) ^ (k.fremde_tiefen ? 1u : 0u));
+  return h ^ (h >> 29);
+}
+
+bool Schluessel_Gleich(const Biegebemessung_Schluessel& a, const Biegebemessung_Schluessel& b) {
+  return Biegebem_Gleich(a.N, b.N) && Biegebem_Gleich(a.M, b.M) && Biegebem_Gleich(a.gamma, b.gamma) &&
+         a.modus == b.modus && a.minimalsumme == b.minimalsumme && a.fuer == b.fuer &&
+         a.fremde_tiefen == b.fremde_tiefen;
+}
+
+// The place to the front of the order of use.
+void Nach_Vorn(Biegebemessung_Gedaechtnis& g, uint32_t i) {
+  constexpr uint32_t kKeiner = Biegebemessung_Gedaechtnis::kKeiner;
+  if (g.zuletzt == i) return;
+  if (g.vor[i] != kKeiner || g.nach[i] != kKeiner || g.zuerst == i) {  // in the order: take it out
+    if (g.vor[i] != kKeiner) g.nach[g.vor[i]] = g.nach[i];
+    if (g.nach[i] != kKeiner) g.vor[g.nach[i]] = g.vor[i];
+    if (g.zuerst == i) g.zuerst = g.vor[i];
   }
-  ziel->minimalsumme_suche = quelle.minimalsumme_suche;
+  g.vor[i] = kKeiner;
+  g.nach[i] = g.zuletzt;
+  if (g.zuletzt != kKeiner) g.vor[g.zuletzt] = i;
+  g.zuletzt = i;
+  if (g.zuerst == kKeiner) g.zuerst = i;
+}
+
+void Zustand_Geben(Bemessungszustand* z, const Biegebemessung_Gemacht& d) {
+  static_assert(sizeof(Bemessungszustand) == 21224, "a field added to the state is kept here too");
+  const Zustand_Rest& r = d.rest;
+  z->q = *d.arbeitskopie;
+  z->anzahl_bemessungslagen = r.anzahl_bemessungslagen;
+  std::memcpy(z->lage, r.lage, sizeof r.lage);
+  z->anteil_innenring = r.anteil_innenring;
+  z->vergleich = r.vergleich;
+  z->ringe_fuer = r.ringe_fuer;
+  z->ringe_r_aussen = r.ringe_r_aussen;
+  z->ringe_r_innen = r.ringe_r_innen;
+  z->ringe_z_schwerpunkt = r.ringe_z_schwerpunkt;
+  z->ringe_anteil = r.ringe_anteil;
+  z->ringe_modus = r.ringe_modus;
+  z->minimalsumme_suche = r.minimalsumme_suche;
+  if (!d.zweilagig) return;
+  if (z->q.bemessung_flags & kFlagGespiegelt) z->gespiegelt = d.zweilagig->gespiegelt;
+  if (z->q.bemessung_flags & kFlagDruckzone) {
+    z->dz_querschnitt = d.zweilagig->dz_querschnitt;
+    z->dz_oben = d.zweilagig->dz_oben;
+    z->dz_unten = d.zweilagig->dz_unten;
+    z->dz_grenzen = d.zweilagig->dz_grenzen;
+  }
+}
+
+void Zustand_Nehmen(Biegebemessung_Gedaechtnis& g, const Bemessungszustand& z,
+                    Biegebemessung_Gemacht* d) {
+  Zustand_Rest& r = d->rest;
+  d->arbeitskopie = Biegebem_Gleich(*d->nachher, z.q) ? d->nachher : Bild_Von(g, z.q);
+  r.anzahl_bemessungslagen = z.anzahl_bemessungslagen;
+  std::memcpy(r.lage, z.lage, sizeof r.lage);
+  r.anteil_innenring = z.anteil_innenring;
+  r.vergleich = z.vergleich;
+  r.ringe_fuer = z.ringe_fuer;
+  r.ringe_r_aussen = z.ringe_r_aussen;
+  r.ringe_r_innen = z.ringe_r_innen;
+  r.ringe_z_schwerpunkt = z.ringe_z_schwerpunkt;
+  r.ringe_anteil = z.ringe_anteil;
+  r.ringe_modus = z.ringe_modus;
+  r.minimalsumme_suche = z.minimalsumme_suche;
+  if (!(z.q.bemessung_flags & (kFlagGespiegelt | kFlagDruckzone))) {
+    d->zweilagig.reset();
+    return;
+  }
+  if (!d->zweilagig) d->zweilagig = std::make_unique<Zweilagig_Puffer>();
+  if (z.q.bemessung_flags & kFlagGespiegelt) d->zweilagig->gespiegelt = z.gespiegelt;
+  if (z.q.bemessung_flags & kFlagDruckzone) {
+    d->zweilagig->dz_querschnitt = z.dz_querschnitt;
+    d->zweilagig->dz_oben = z.dz_oben;
+    d->zweilagig->dz_unten = z.dz_unten;
+    d->zweilagig->dz_grenzen = z.dz_grenzen;
+  }
 }
 
 }  // namespace
@@ -294,46 +417,65 @@ void Zustand_Kopieren(Bemessungszustand* ziel, const Bemessungszustand& quelle) 
 int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
                         double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
   (void)kBiegebemRegistered;
-  Biegebemessung_Gedaechtnis& g = g_biegebem_gedaechtnis;
-  const int minimalsumme = Get_Bemessungszustand()->minimalsumme_suche;
-  const bool fremde_tiefen = Ringe_Fremde_Tiefen(Get_Bemessungszustand(), querschnitt, modus);
-  for (size_t i = 0; i < g.schluessel.size(); ++i) {
-    Biegebemessung_Schluessel& k = g.schluessel[i];
-    if (Biegebem_Gleich(k.N, N) && Biegebem_Gleich(k.M, M) && Biegebem_Gleich(k.gamma, gamma_vorgabe) &&
-        k.modus == modus && k.minimalsumme == minimalsumme && k.fuer == querschnitt &&
-        k.fremde_tiefen == fremde_tiefen && Biegebem_Gleich(g.gemacht[i].vorher, *querschnitt)) {
-      const Biegebemessung_Gemacht& d = g.gemacht[i];
-      k.benutzt = ++g.uhr;
-      *querschnitt = d.nachher;
-      *ergebnis = d.ergebnis;
-      Zustand_Kopieren(Get_Bemessungszustand(), d.zustand);
-      return d.code;
-    }
+  using G = Biegebemessung_Gedaechtnis;
+  G& g = g_biegebem_gedaechtnis;
+  const Biegebemessung_Schluessel schluessel{querschnitt,
+                                             N,
+                                             M,
+                                             gamma_vorgabe,
+                                             modus,
+                                             Get_Bemessungszustand()->minimalsumme_suche,
+                                             Ringe_Fremde_Tiefen(Get_Bemessungszustand(), querschnitt, modus)};
+  const uint64_t h = Schluessel_Hash(schluessel);
+  const Schnitt_Bild bild = Bild_Von(g, *querschnitt);
+  for (auto [it, ende] = g.index.equal_range(h); it != ende; ++it) {
+    const uint32_t i = it->second;
+    const Biegebemessung_Gemacht& d = g.gemacht[i];
+    if (!Schluessel_Gleich(g.schluessel[i], schluessel) ||
+        (d.vorher != bild && !Biegebem_Gleich(*d.vorher, *querschnitt)))
+      continue;
+    Nach_Vorn(g, i);
+    if (d.nachher != bild) *querschnitt = *d.nachher;
+    *ergebnis = d.ergebnis;
+    Zustand_Geben(Get_Bemessungszustand(), d);
+    return d.code;
   }
   // Kept in a free place or the one used longest ago; the design calls no
   // other, and the place answers no look-up until the design is complete.
-  size_t platz = 0;
-  if (g.schluessel.size() < Biegebemessung_Gedaechtnis::kPlaetze) {
+  uint32_t platz;
+  if (g.schluessel.size() < G::kPlaetze) {
     // The places are reserved at once: a moved design would be copied whole.
-    if (g.gemacht.capacity() < Biegebemessung_Gedaechtnis::kPlaetze) {
-      g.gemacht.reserve(Biegebemessung_Gedaechtnis::kPlaetze);
-      g.schluessel.reserve(Biegebemessung_Gedaechtnis::kPlaetze);
+    if (g.gemacht.capacity() < G::kPlaetze) {
+      g.gemacht.reserve(G::kPlaetze);
+      g.schluessel.reserve(G::kPlaetze);
+      g.hash.reserve(G::kPlaetze);
+      g.vor.reserve(G::kPlaetze);
+      g.nach.reserve(G::kPlaetze);
     }
-    platz = g.schluessel.size();
+    platz = static_cast<uint32_t>(g.schluessel.size());
     g.schluessel.emplace_back();
     g.gemacht.emplace_back();
+    g.hash.push_back(0);
+    g.vor.push_back(G::kKeiner);
+    g.nach.push_back(G::kKeiner);
   } else {
-    for (size_t i = 1; i < g.schluessel.size(); ++i)
-      if (g.schluessel[i].benutzt < g.schluessel[platz].benutzt) platz = i;
+    platz = g.zuerst;
+    for (auto [it, ende] = g.index.equal_range(g.hash[platz]); it != ende; ++it)
+      if (it->second == platz) {
+        g.index.erase(it);
+        break;
+      }
   }
-  g.schluessel[platz].fuer = nullptr;
   Biegebemessung_Gemacht& d = g.gemacht[platz];
-  d.vorher = *querschnitt;
+  d.vorher = bild;
   const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
-  g.schluessel[platz] = {querschnitt, N, M, gamma_vorgabe, modus, minimalsumme, fremde_tiefen, ++g.uhr};
   d.code = code;
-  d.nachher = *querschnitt;
+  d.nachher = Biegebem_Gleich(*querschnitt, *bild) ? bild : Bild_Von(g, *querschnitt);
   d.ergebnis = *ergebnis;
-  Zustand_Kopieren(&d.zustand, *Get_Bemessungszustand());
+  Zustand_Nehmen(g, *Get_Bemessungszustand(), &d);
+  g.schluessel[platz] = schluessel;
+  g.hash[platz] = h;
+  g.index.emplace(h, platz);
+  Nach_Vorn(g, platz);
   return code;
 }
