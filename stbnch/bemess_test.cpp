@@ -458,7 +458,9 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
     EXPECT_TRUE(same(again.e, fresh.e)) << f.name;
     EXPECT_TRUE(same(again.q, fresh.q)) << f.name;
     EXPECT_EQ(again.z.anzahl_bemessungslagen, fresh.z.anzahl_bemessungslagen) << f.name;
-    EXPECT_TRUE(same(again.z.lage, fresh.z.lage)) << f.name;
+    // The design layers in use (a design writes none beyond their number).
+    EXPECT_EQ(std::memcmp(again.z.lage, fresh.z.lage, fresh.z.anzahl_bemessungslagen * sizeof fresh.z.lage[0]), 0)
+        << f.name;
     EXPECT_TRUE(same(again.z.q, fresh.z.q)) << f.name;
     // The two-layer caches, where the working copy says they hold.
     if (fresh.z.q.bemessung_flags & kFlagGespiegelt)
@@ -498,7 +500,7 @@ TEST(Biegebemessung, ManyRowsPassedTwiceEqualFreshDesigns) {
     return x.code == y.code && std::memcmp(&x.e, &y.e, sizeof x.e) == 0 &&
            std::memcmp(&x.q, &y.q, sizeof x.q) == 0;
   };
-  const int rows = 1500;
+  const int rows = 1700;
   std::vector<Ausgang> erste;
   for (int r = 0; r < rows; ++r) erste.push_back(design(r));
   for (int r = 0; r < rows; ++r) EXPECT_TRUE(same(design(r), erste[static_cast<size_t>(r)])) << "row " << r;

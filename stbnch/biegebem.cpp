@@ -229,22 +229,24 @@ int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M
 using Schnitt_Bild = std::shared_ptr<const Schichtenquerschnitt>;
 
 // The design state as a design leaves it, but for its working copy (a
-// Schnitt_Bild) and the two-layer caches.
+// Schnitt_Bild), its design layers and the two-layer caches.
 struct Zustand_Rest {
   int anzahl_bemessungslagen;
-  Bemessungslage lage[kMaxBemessungslagen];
   double anteil_innenring;
-  Bemessungsergebnis vergleich;
   const Schichtenquerschnitt* ringe_fuer;
   double ringe_r_aussen, ringe_r_innen, ringe_z_schwerpunkt, ringe_anteil;
   int ringe_modus;
   int minimalsumme_suche;
 };
 
-// The two-layer caches, kept only where the working copy marks one as
-// built: the others hold nothing any step reads until a design builds them
-// again (the working copy of every design starts without the bits).
+// What the two-layer design leaves besides: its comparison without the
+// existing bars, and the caches the working copy marks as built. The others
+// hold nothing any step reads until a design builds them again (the working
+// copy of every design starts without the bits), and no other mode writes
+// them.
 struct Zweilagig_Puffer {
+  bool mit_vergleich;
+  Bemessungsergebnis vergleich;
   Schichtenquerschnitt gespiegelt;
   Druckzonenquerschnitt dz_querschnitt;
   Lagengruppe dz_oben, dz_unten;
@@ -257,7 +259,10 @@ struct Biegebemessung_Gemacht {
   Schnitt_Bild vorher, nachher, arbeitskopie;
   Bemessungsergebnis ergebnis;
   Zustand_Rest rest;
+  // The design layers in use: a design writes none beyond their number.
+  std::vector<Bemessungslage> lage;
   std::unique_ptr<Zweilagig_Puffer> zweilagig;
+  int modus;
   int code;
 };
 
@@ -274,11 +279,11 @@ struct Biegebemessung_Schluessel {
 // ring layout it keeps, only whether it keeps moved depths), and the rows
 // of a point come again in the shear passes, in the same order: enough
 // places for all rows of a point (several hundred with many generated
-// collectives; a point with more rows than places finds none of them
-// again), found by a hash of the key, the one used longest ago given up
-// first.
+// collectives, each with its record's other limit strain; a point with more
+// rows than places finds none of them again), found by a hash of the key,
+// the one used longest ago given up first.
 struct Biegebemessung_Gedaechtnis {
-  static constexpr uint32_t kPlaetze = 1024;
+  static constexpr uint32_t kPlaetze = 1536;
   static constexpr uint32_t kKeiner = ~0u;
   static constexpr size_t kBilder = 8;
   std::vector<Biegebemessung_Schluessel> schluessel;
@@ -358,14 +363,17 @@ void Nach_Vorn(Biegebemessung_Gedaechtnis& g, uint32_t i) {
   if (g.zuerst == kKeiner) g.zuerst = i;
 }
 
+bool Zweilagig_Modus(int modus) {
+  return modus != kModusSymmetrisch && modus != kModusRing && modus != kModusZweiRinge;
+}
+
 void Zustand_Geben(Bemessungszustand* z, const Biegebemessung_Gemacht& d) {
   static_assert(sizeof(Bemessungszustand) == 21224, "a field added to the state is kept here too");
   const Zustand_Rest& r = d.rest;
   z->q = *d.arbeitskopie;
   z->anzahl_bemessungslagen = r.anzahl_bemessungslagen;
-  std::memcpy(z->lage, r.lage, sizeof r.lage);
+  if (!d.lage.empty()) std::memcpy(z->lage, d.lage.data(), d.lage.size() * sizeof d.lage[0]);
   z->anteil_innenring = r.anteil_innenring;
-  z->vergleich = r.vergleich;
   z->ringe_fuer = r.ringe_fuer;
   z->ringe_r_aussen = r.ringe_r_aussen;
   z->ringe_r_innen = r.ringe_r_innen;
@@ -374,12 +382,14 @@ void Zustand_Geben(Bemessungszustand* z, const Biegebemessung_Gemacht& d) {
   z->ringe_modus = r.ringe_modus;
   z->minimalsumme_suche = r.minimalsumme_suche;
   if (!d.zweilagig) return;
-  if (z->q.bemessung_flags & kFlagGespiegelt) z->gespiegelt = d.zweilagig->gespiegelt;
+  const Zweilagig_Puffer& p = *d.zweilagig;
+  if (p.mit_vergleich) z->vergleich = p.vergleich;
+  if (z->q.bemessung_flags & kFlagGespiegelt) z->gespiegelt = p.gespiegelt;
   if (z->q.bemessung_flags & kFlagDruckzone) {
-    z->dz_querschnitt = d.zweilagig->dz_querschnitt;
-    z->dz_oben = d.zweilagig->dz_oben;
-    z->dz_unten = d.zweilagig->dz_unten;
-    z->dz_grenzen = d.zweilagig->dz_grenzen;
+    z->dz_querschnitt = p.dz_querschnitt;
+    z->dz_oben = p.dz_oben;
+    z->dz_unten = p.dz_unten;
+    z->dz_grenzen = p.dz_grenzen;
   }
 }
 
@@ -388,9 +398,11 @@ void Zustand_Nehmen(Biegebemessung_Gedaechtnis& g, const Bemessungszustand& z,
   Zustand_Rest& r = d->rest;
   d->arbeitskopie = Biegebem_Gleich(*d->nachher, z.q) ? d->nachher : Bild_Von(g, z.q);
   r.anzahl_bemessungslagen = z.anzahl_bemessungslagen;
-  std::memcpy(r.lage, z.lage, sizeof r.lage);
+  const int n = z.anzahl_bemessungslagen < 0 ? 0
+                : z.anzahl_bemessungslagen > kMaxBemessungslagen ? kMaxBemessungslagen
+                                                                 : z.anzahl_bemessungslagen;
+  d->lage.assign(z.lage, z.lage + n);
   r.anteil_innenring = z.anteil_innenring;
-  r.vergleich = z.vergleich;
   r.ringe_fuer = z.ringe_fuer;
   r.ringe_r_aussen = z.ringe_r_aussen;
   r.ringe_r_innen = z.ringe_r_innen;
@@ -398,17 +410,21 @@ void Zustand_Nehmen(Biegebemessung_Gedaechtnis& g, const Bemessungszustand& z,
   r.ringe_anteil = z.ringe_anteil;
   r.ringe_modus = z.ringe_modus;
   r.minimalsumme_suche = z.minimalsumme_suche;
-  if (!(z.q.bemessung_flags & (kFlagGespiegelt | kFlagDruckzone))) {
+  const bool zweilagig = Zweilagig_Modus(d->modus);
+  if (!zweilagig && !(z.q.bemessung_flags & (kFlagGespiegelt | kFlagDruckzone))) {
     d->zweilagig.reset();
     return;
   }
   if (!d->zweilagig) d->zweilagig = std::make_unique<Zweilagig_Puffer>();
-  if (z.q.bemessung_flags & kFlagGespiegelt) d->zweilagig->gespiegelt = z.gespiegelt;
+  Zweilagig_Puffer& p = *d->zweilagig;
+  p.mit_vergleich = zweilagig;
+  if (zweilagig) p.vergleich = z.vergleich;
+  if (z.q.bemessung_flags & kFlagGespiegelt) p.gespiegelt = z.gespiegelt;
   if (z.q.bemessung_flags & kFlagDruckzone) {
-    d->zweilagig->dz_querschnitt = z.dz_querschnitt;
-    d->zweilagig->dz_oben = z.dz_oben;
-    d->zweilagig->dz_unten = z.dz_unten;
-    d->zweilagig->dz_grenzen = z.dz_grenzen;
+    p.dz_querschnitt = z.dz_querschnitt;
+    p.dz_oben = z.dz_oben;
+    p.dz_unten = z.dz_unten;
+    p.dz_grenzen = z.dz_grenzen;
   }
 }
 
@@ -472,6 +488,7 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   d.code = code;
   d.nachher = Biegebem_Gleich(*querschnitt, *bild) ? bild : Bild_Von(g, *querschnitt);
   d.ergebnis = *ergebnis;
+  d.modus = modus;
   Zustand_Nehmen(g, *Get_Bemessungszustand(), &d);
   g.schluessel[platz] = schluessel;
   g.hash[platz] = h;
