@@ -227,11 +227,6 @@ TEST(LiveWindow, ClosingAsksOnScreenAndTheChangedDiameterIsSavedAsAnswered) {
 #if !MORA_LIVE_TEST
   GTEST_SKIP() << "the live window is not built (CMake option MORA_LIVE is off)";
 #else
-  // The bar at present can lose a click that comes at once after the mouse
-  // arrives on it, which this test's first step does; until that is found
-  // it runs only on request.
-  if (!std::getenv("MORA_LIVE_CLICK_TEST"))
-    GTEST_SKIP() << "a bar click right after the mouse arrives can be lost; set MORA_LIVE_CLICK_TEST=1 to run";
   const std::string xvfb = Live_Find_On_Path("Xvfb"), xdotool = Live_Find_On_Path("xdotool");
   if (xvfb.empty() || xdotool.empty())
     GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/install-deps installs both)";

@@ -719,9 +719,12 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
     // A layer boundary's level comes twice, as the end of the upper bedding
     // and as the start of the lower one: each is measured against its own
     // layer. A boundary met by one point only takes the smaller resistance.
+    // The foot's bedding ends there: it is measured against the resistance
+    // above it (none lies below the pile).
     const bool starts = p > 0 && Round_Value(z[p] - z[p - 1], 3) == 0;
     const bool ends = p + 1 < n && Round_Value(z[p + 1] - z[p], 3) == 0;
-    eph[p] = starts && !ends ? below : ends && !starts ? above : std::min(above, below);
+    const bool foot = p + 1 == n && !starts;
+    eph[p] = starts && !ends ? below : (ends && !starts) || foot ? above : std::min(above, below);
     if (Round_Value(eph[p], 3) != 0)
       mu[p] = smax[p] / eph[p];
     else

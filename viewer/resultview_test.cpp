@@ -303,6 +303,16 @@ TEST_F(PrintingTest, QuantitiesZeroAlongThePileGetALineInsteadOfAGraph) {
   EXPECT_NE(none.find(" Deformationen: entlang des ganzen Pfahls null: uX, uY, uZ, phiX, phiY, phiZ\n"),
             std::string::npos)
       << none;
+
+  // The deformation table holds the same six quantities: one line instead
+  // of its rows of zeros. One value left makes it a table again.
+  const std::string pages = Pages();
+  EXPECT_EQ(pages.find(" 65   0.00   0.00"), std::string::npos) << pages;
+  EXPECT_NE(pages.find(" Verformungen der Trägerachse: entlang des ganzen Pfahls null\n"), std::string::npos) << pages;
+  values_[42 + 20] = -0.01;
+  const std::string table = Pages();
+  EXPECT_NE(table.find(" 65   0.00   0.00   0.00   0.00   0.00   0.00   0.00\n"), std::string::npos) << table;
+  EXPECT_EQ(table.find("entlang des ganzen Pfahls null\n"), std::string::npos);
 }
 
 TEST_F(PrintingTest, ResultViewOfTheResultListsReachesThePages) {

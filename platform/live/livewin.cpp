@@ -71,6 +71,11 @@ class Live_Window : public Vuk_Event_Source {
  public:
   bool Open() {
     Sdl_Memory_Scope sdl_memory;
+    // SDL drops a press it takes up within moments of the window getting
+    // the focus (the desktop's focus click); here every click is the user's
+    // command. Events wait in SDL's queue while the program draws, so a
+    // press right after the mouse arrived would otherwise be lost.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "live window: %s\n", SDL_GetError());
       return false;
