@@ -13,7 +13,11 @@
 // solve adds at its peak to what the checked model holds, against the
 // memory of the results.
 //
-//   BM_EngineSolve/<cases>/<pieces>   first and warm solve against (a), (b);
+//   BM_EngineSolve/<cases>/<pieces>/<spacing>   first and warm solve
+//                                     against (a), (b); spacing 0: results
+//                                     every piece length, 1: one result point
+//                                     per piece asked as ClcBexa_Solve(1000.0)
+//                                     (a spacing longer than any piece);
 //                                     5 000 load cases are beyond the
 //                                     registry and reported as skipped
 //   BM_EngineGrowth                   10x the load cases, 2x the pieces
@@ -283,11 +287,15 @@ double Reference_Difference(const Reference& ref) {
 
 double Dx(int pieces) { return kLength / pieces; }
 
+// A result spacing longer than any piece: one result point per piece.
+constexpr double kOnePointPerPiece = 1000.0;
+
 // Per iteration: a new pile is checked, then solved cold and warm, and the
 // yardsticks run on its system.
 void BM_EngineSolve(benchmark::State& state) {
   const int cases = static_cast<int>(state.range(0));
   const int pieces = static_cast<int>(state.range(1));
+  const double dx = state.range(2) ? kOnePointPerPiece : Dx(pieces);
   std::vector<double> first, warm, a, b, peak, model, results, difference;
   if (cases > kClcBexa_Max_Loadcases) {
     // The solver's registry is a fixed capacity, refused beyond it.
@@ -304,12 +312,12 @@ void BM_EngineSolve(benchmark::State& state) {
     // its peak to what the checked model holds.
     const double held = static_cast<double>(Grb_Memory_Held());
     Grb_Reset_Memory_Peak();
-    first.push_back(Time([&] { ClcBexa_Solve(Dx(pieces)); }));
+    first.push_back(Time([&] { ClcBexa_Solve(dx); }));
     peak.push_back(static_cast<double>(Grb_Memory_Peak()) - held);
     model.push_back(held);
     results.push_back(Result_Bytes());
     std::vector<double> w;
-    for (int r = 0; r < 3; ++r) w.push_back(Time([&] { ClcBexa_Solve(Dx(pieces)); }));
+    for (int r = 0; r < 3; ++r) w.push_back(Time([&] { ClcBexa_Solve(dx); }));
     warm.push_back(Median(w));
 #ifdef MORA_HAVE_LAPACK
     Reference ref = Gather(cases);
@@ -341,11 +349,12 @@ void BM_EngineSolve(benchmark::State& state) {
 #endif
 }
 BENCHMARK(BM_EngineSolve)
-    ->Args({5, 300})
-    ->Args({50, 300})
-    ->Args({500, 300})
-    ->Args({500, 600})
-    ->Args({5000, 300})
+    ->Args({5, 300, 0})
+    ->Args({50, 300, 0})
+    ->Args({500, 300, 0})
+    ->Args({500, 300, 1})
+    ->Args({500, 600, 0})
+    ->Args({5000, 300, 0})
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -666,6 +667,67 @@ TEST(EngineResults, ModelsAsFiled) {
   }
 }
 
+// A solve writes or clears every axis value, whatever its block held
+// before (a solve of all load cases reuses its block without clearing it):
+// with the block filled with NaN between two solves of the same model, the
+// second solve gives the first one's values to the bit. Plane bending goes
+// element by element (rows written whole, or with room for host values
+// left over: eight host values leave two per point), the six-component
+// pile (24 host values leave six) and the frame point by point through the
+// library's slot; each for all load cases and for a collective.
+TEST(EngineResults, SolveOverwritesWhateverTheValuesHeld) {
+  auto scribble = [] {
+    double* values = nullptr;
+    int count = 0, rhs = 0, per = 0;
+    Get_ClcBexa_Results(nullptr, &values, &count, &rhs, &per);
+    ASSERT_NE(values, nullptr);
+    std::fill(values, values + static_cast<size_t>(count) * per * rhs, std::nan(""));
+  };
+  auto same_bits = [](const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(double) * a.size()) == 0;
+  };
+  auto check = [&](const char* what, const std::function<void()>& solve) {
+    solve();
+    const std::vector<double> first = Axis_Values();
+    ASSERT_FALSE(first.empty()) << what;
+    scribble();
+    solve();
+    EXPECT_TRUE(same_bits(first, Axis_Values())) << what;
+  };
+  const struct {
+    int host_values, points_per_piece;
+  } piles[] = {{0, 1}, {6, 1}, {8, 1}, {0, 2}, {8, 2}};
+  for (const auto& p : piles) {
+    SCOPED_TRACE("plane pile, host values " + std::to_string(p.host_values) + ", points per piece " +
+                 std::to_string(p.points_per_piece));
+    ClcBexa_Set_Host_Axis_Values(p.host_values);
+    Bedded_Pile pile(5, 40, 30.0);
+    ASSERT_TRUE(pile.ok());
+    const double dx = 30.0 / 40 / p.points_per_piece;
+    check("all load cases", [&] { EXPECT_EQ(ClcBexa_Solve(dx), 1); });
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(dx), 1);
+    Collective lk({{pile.Case(1), 1.35}, {pile.Case(3), 1.5}});
+    check("collective", [&] { EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1); });
+  }
+  const Model_Case models[] = {
+      kModels[0],
+      {"pile6", kPile6, 24, 12.0, [](Model& m, std::vector<Lastfall>& c) { Build_Pile6(m, c, 7); }, 0.5},
+  };
+  for (const Model_Case& mc : models) {
+    SCOPED_TRACE(mc.name);
+    ClcBexa_Set_Host_Axis_Values(mc.host_values);
+    std::vector<Lastfall> cases;
+    Model model(mc.flags, mc.length);
+    mc.build(model, cases);
+    ASSERT_EQ(Check_System_and_Loadcases(0), 1);
+    check("all load cases", [&] { EXPECT_EQ(ClcBexa_Solve(mc.dx), 1); });
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(mc.dx), 1);
+    Collective lk({{&cases[0], 1.35}, {&cases[1], 0.9}});
+    check("collective", [&] { EXPECT_EQ(Solve_ClcBexa_Loadcase(&lk.lk), 1); });
+  }
+  ClcBexa_Set_Host_Axis_Values(0);
+}
+
 // The engine has fixed-size loops for the common dimensions (plane
 // bending: 2n = 4; the pile's six components, which read only the entries
 // their element matrices couple) beside its general ones; both must give
@@ -690,7 +752,8 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     constexpr int kPieces = 40;
     const double dx = 30.0 / kPieces / points_per_piece;
     const double k = Bedded_Pile::kDefaultBedding;
-    Bedded_Pile pile(4, kPieces, 30.0, 1, plane);
+    // Five load cases: two pairs side by side and the last alone.
+    Bedded_Pile pile(5, kPieces, 30.0, 1, plane);
     EXPECT_TRUE(pile.ok());
     pile.Set_Bedding(0.5 * k, 1.5 * k);
     EXPECT_EQ(ClcBexa_Solve(dx), 1);
@@ -771,17 +834,23 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     }
   };
   // Result points at the pieces' ends only, and also at their middles (where
-  // the load terms of the end states get weight); plane 2 flips the
-  // rotation's sign against plane 1.
+  // the load terms of the end states get weight), and twenty to a piece
+  // (more than the positions the engine keeps; there the collectives' values
+  // are checked only for the solve of all load cases, the combination's
+  // sums in another order reach 1e-11 at points near a zero of a component);
+  // plane 2 flips the rotation's sign against plane 1.
   const struct {
     int plane, points_per_piece;
-  } piles[] = {{1, 1}, {1, 2}, {2, 2}};
+    bool collectives;
+  } piles[] = {{1, 1, true}, {1, 2, true}, {2, 2, true}, {1, 20, false}};
   for (const auto& p : piles) {
     SCOPED_TRACE("bedded pile in plane " + std::to_string(p.plane) + ", points per piece " +
                  std::to_string(p.points_per_piece));
     const Results fixed = pile_run(false, p.plane, p.points_per_piece);
     const Results general = pile_run(true, p.plane, p.points_per_piece);
-    close(fixed, general, pile_per);
+    if (p.collectives) close(fixed, general, pile_per);
+    // The solve of all load cases sums as the general paths do: to the bit.
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(fixed[i] == general[i]) << "result set " << i;
   }
   for (const Model_Case& mc : kModels) {
     SCOPED_TRACE(mc.name);

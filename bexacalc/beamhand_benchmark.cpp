@@ -206,13 +206,27 @@ void BM_PileLapackSolve(benchmark::State& state) {
 }
 BENCHMARK(BM_PileLapackSolve)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first solve of a checked pile, the median over a few piles (one
+// sample on a shared machine says little).
+double First_Solve_Seconds() {
+  constexpr int kPiles = 5;
+  std::vector<double> first;
+  for (int i = 0; i < kPiles; ++i) {
+    Pile pile(kLoadcases);
+    const auto t0 = std::chrono::steady_clock::now();
+    ClcBexa_Solve(0.2);
+    first.push_back(Seconds_Since(t0));
+  }
+  std::sort(first.begin(), first.end());
+  return first[kPiles / 2];
+}
+
 // Both on the same system in one run, with their ratio; beside it the
-// engine's first solve of the checked pile against its warm ones.
+// engine's first solve of a checked pile against its warm ones.
 void BM_PileEngineOverLapack(benchmark::State& state) {
+  const double first = First_Solve_Seconds();
   Pile pile(kLoadcases);
-  const auto t_first = std::chrono::steady_clock::now();
   ClcBexa_Solve(0.2);
-  const double first = Seconds_Since(t_first);
   const Band band = Gather_Band();
   std::vector<double> x;
   int info = 0;

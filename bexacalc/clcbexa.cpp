@@ -66,6 +66,14 @@ void* Reuse_Soft(void* kept, size_t kept_size, size_t size) {
   return Alloc_Soft(size);
 }
 
+// The same without clearing, for a block its user writes or clears in full.
+void* Reuse_Uncleared(void* kept, size_t kept_size, size_t size) {
+  if (kept && kept_size == size && size <= g_state.soft_alloc_limit) return kept;
+  Grb_Free(kept);
+  if (size > g_state.soft_alloc_limit) return nullptr;
+  return Grb_Alloc(size ? size : 1);
+}
+
 void Print_Line(const char* text) { std::puts(text); }
 
 int Grid(double x) {

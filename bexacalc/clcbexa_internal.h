@@ -5,7 +5,7 @@
 //   Solver_State, g_state    the process-wide solver state (settings, grid,
 //                            problem, registry, equations, result sets)
 //   kMarker                  the point-spring marker in a support slot
-//   Alloc_Or_Abort, Alloc_Soft, Reuse_Soft   zeroed blocks
+//   Alloc_Or_Abort, Alloc_Soft, Reuse_Soft   zeroed blocks; Reuse_Uncleared
 //   Grid, End_Record, Is_End, Insert_Point, Call_Init_Element   the axis
 //   Registry_Find, Remove_Loads_Of           the load-case registry
 //   Make_Equations, Zero_Equations, Zero_Right_Hand_Sides, Assemble, Solve_Band
@@ -151,6 +151,10 @@ void* Alloc_Soft(size_t size);
 // cases needs tens of megabytes; mapping them anew for every solve costs
 // more in page faults than the zeroing.
 void* Reuse_Soft(void* kept, size_t kept_size, size_t size);
+// The same without clearing, for a block its user writes or clears in full:
+// a solve's axis values are written point by point, and clearing them
+// beforehand would pass over tens of megabytes once more.
+void* Reuse_Uncleared(void* kept, size_t kept_size, size_t size);
 
 // A line of the solver's messages on standard output.
 void Print_Line(const char* text);

@@ -170,6 +170,16 @@ void Add_Load_Vectors(int l, int from = 0) {
     if (r >= from) Add_Load_Vector(&iv->data, r, l);
 }
 
+// Slot 9 (the library's) into every column, element by element; an element
+// that no load case loads is passed over without a call.
+void Add_Load_Vectors_By_Element(int m) {
+  int r = 0;
+  for (ClcBexa_Interval* iv = g_state.first; iv; iv = iv->next, ++r) {
+    if (Grb_Element_Without_Loads(&iv->data)) continue;
+    for (int l = 0; l < m; ++l) Add_Load_Vector(&iv->data, r, l);
+  }
+}
+
 // The load items of the axis in order of their index (registry 0..499,
 // special 500..502), in axis order within an index: items[first[i]] up to
 // items[first[i + 1]].
@@ -244,8 +254,9 @@ void After_Solve() {
 }
 
 // Places the axis result points and makes the three result memories; false
-// when the axis memory cannot be had.
-bool Make_Results(int m, double dx) {
+// when the axis memory cannot be had. Without `clear` the axis values hold
+// what they held (a solve's results write or clear every one of them).
+bool Make_Results(int m, double dx, bool clear) {
   Solver_State& st = g_state;
   // The axis values are kept for Reuse_Soft; freed when not taken.
   void* kept = st.axis.values;
@@ -272,9 +283,10 @@ bool Make_Results(int m, double dx) {
     axis.x = static_cast<double*>(Alloc_Soft(sizeof(double) * count));
     axis.intervals = static_cast<ClcBexa_Interval_Data**>(Alloc_Soft(sizeof(void*) * count));
     if (values) {
-      axis.values = static_cast<double*>(Reuse_Soft(kept, kept_bytes, sizeof(double) * values));
+      axis.values = static_cast<double*>(clear ? Reuse_Soft(kept, kept_bytes, sizeof(double) * values)
+                                               : Reuse_Uncleared(kept, kept_bytes, sizeof(double) * values));
       axis.values_size = axis.values ? values : 0;
-      axis.zeroed = true;
+      axis.zeroed = clear;
       kept = nullptr;
     }
     Grb_Free(kept);
@@ -360,6 +372,15 @@ bool Results_One_Plane() {
          st.cb.results_at == Grb_Results_At && st.cb.add_end_forces == Grb_Add_End_Forces && Grb_Fixed_Paths();
 }
 
+// True when the results take many load cases of plane bending element by
+// element through the library's own slot.
+bool Results_Many_Plane() {
+  const Solver_State& st = g_state;
+  const Equations& eq = st.eq;
+  return st.axis.count > 0 && st.axis.values && eq.m > 1 && st.n == 2 && eq.block &&
+         st.cb.results_at == Grb_Results_At && Grb_Fixed_Paths();
+}
+
 bool Compute_Results(void* combination) {
   Solver_State& st = g_state;
   Equations& eq = st.eq;
@@ -417,8 +438,23 @@ bool Compute_Results(void* combination) {
       ok = false;
     } else {
       const long vpr = axis.Per_Rhs();
-      if (!axis.zeroed) std::fill(axis.values, axis.values + vpr * m, 0.0);
+      // Values not zero yet are cleared point by point right before the
+      // points are written, while their lines are at hand, and not at all
+      // where the library's element-by-element results write whole rows; a
+      // slot of another library gets them cleared at once.
+      const bool stale = !axis.zeroed;
       axis.zeroed = false;
+      auto clear_points = [&](int first, int points) {
+        if (!stale || points <= 0) return;
+        for (int l = 0; l < m; ++l)
+          std::fill_n(axis.values + l * vpr + static_cast<long>(first) * axis.per_point,
+                      static_cast<long>(points) * axis.per_point, 0.0);
+      };
+      auto slot_at = [&](int j) {
+        clear_points(j, 1);
+        st.cb.results_at(axis.intervals[j], axis.x[j], axis.values + static_cast<long>(j) * axis.per_point, m, 1,
+                         static_cast<int>(vpr));
+      };
       if (Results_One_Plane()) {
         // One load case of plane bending: each element's end forces and the
         // results at its points from one derivation; an element the library
@@ -429,6 +465,7 @@ bool Compute_Results(void* combination) {
         const bool supports = sup.count > 0 && sup.values && eq.block;
         rows_met = points_met = supports ? 0 : -1;
         const Grb_Results_One_Pass pass = Grb_Results_One_Begin();
+        const bool whole = Grb_Results_Whole_Rows(pass, axis.per_point);
         ClcBexa_Interval* iv = st.first;
         for (; iv && !Is_End(iv); iv = iv->next, ++r) {
           if (supports) meet(iv, r);
@@ -441,23 +478,40 @@ bool Compute_Results(void* combination) {
             const double* at = eq.solution + static_cast<long>(eq.beam[r]) * 2;
             Grb_Element_After_Solve(&iv->data, 1, at, at + 2, 1, 1);
           }
+          if (!whole) clear_points(k, points);
           if (!Grb_Element_Results_One(pass, &iv->data, fs, fe, axis.x + k, points, out, axis.per_point)) {
-            for (int j = k; j < k + points; ++j)
-              st.cb.results_at(axis.intervals[j], axis.x[j], axis.values + static_cast<long>(j) * axis.per_point, m,
-                               1, static_cast<int>(vpr));
+            for (int j = k; j < k + points; ++j) slot_at(j);
             if (forces_wanted) st.cb.add_end_forces(&iv->data, m, fs, fe, m, 1);
           }
           k += points;
         }
         if (iv && supports) meet(iv, r);
-        for (; k < axis.count; ++k)
-          st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
-                           static_cast<int>(vpr));
+        for (; k < axis.count; ++k) slot_at(k);
         forces_done = forces_wanted;
-      } else if (st.cb.results_at) {
-        for (int k = 0; k < axis.count; ++k)
-          st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m, 1,
-                           static_cast<int>(vpr));
+      } else if (Results_Many_Plane()) {
+        // Every load case of plane bending element by element; an element
+        // the library cannot take so goes through the slot point by point.
+        const Grb_Results_One_Pass pass = Grb_Results_One_Begin();
+        const bool whole = Grb_Results_Whole_Rows(pass, axis.per_point);
+        int k = 0;
+        for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next) {
+          int points = 0;
+          while (k + points < axis.count && axis.intervals[k + points] == &iv->data) ++points;
+          if (!whole) clear_points(k, points);
+          if (!Grb_Element_Results_Plane(pass, &iv->data, m, axis.x + k, points,
+                                         axis.values + static_cast<long>(k) * axis.per_point, axis.per_point, vpr))
+            for (int j = k; j < k + points; ++j) slot_at(j);
+          k += points;
+        }
+        for (; k < axis.count; ++k) slot_at(k);
+      } else if (st.cb.results_at == Grb_Results_At) {
+        for (int k = 0; k < axis.count; ++k) slot_at(k);
+      } else {
+        if (stale) std::fill(axis.values, axis.values + vpr * m, 0.0);
+        if (st.cb.results_at)
+          for (int k = 0; k < axis.count; ++k)
+            st.cb.results_at(axis.intervals[k], axis.x[k], axis.values + static_cast<long>(k) * axis.per_point, m,
+                             1, static_cast<int>(vpr));
       }
     }
   }
@@ -543,11 +597,12 @@ bool Compute_Results(void* combination) {
   return ok;
 }
 
-// Equation and result memory; false when either fails.
-bool Prepare(int m, double dx) {
+// Equation and result memory; false when either fails. Axis values left
+// uncleared (`clear` false) only for a solve that fills them.
+bool Prepare(int m, double dx, bool clear = true) {
   if (!g_state.first) return false;
   if (!Make_Equations(m)) return false;
-  return Make_Results(m, dx);
+  return Make_Results(m, dx, clear);
 }
 
 void Solve_All_Loadcases() {
@@ -568,6 +623,13 @@ void Solve_All_Loadcases() {
   }
 
   const Items_By_Index by_column(m);
+  // The library's slots 5 and 9 touch only the load case's own state (the
+  // items of index l go to column l alone): all columns may be loaded first
+  // and the load vectors then taken element by element, which passes over
+  // the elements without loads. Each right-hand side still sums its
+  // elements in axis order.
+  const bool loads_by_element = st.cb.element_load_vector == Grb_Element_Load_Vector &&
+                                (!st.cb.apply_load || st.cb.apply_load == Grb_Apply_Load) && Grb_Fixed_Paths();
 
   ClcBexa_Status last = Default_Status();
   int it = 0;
@@ -575,9 +637,14 @@ void Solve_All_Loadcases() {
     Begin_Pass(it, m);
     if (eq.block) {
       Assemble();
-      for (int l = 0; l < m; ++l) {
-        by_column.Apply(l, l, 1.0);
-        Add_Load_Vectors(l);
+      if (loads_by_element) {
+        for (int l = 0; l < m; ++l) by_column.Apply(l, l, 1.0);
+        Add_Load_Vectors_By_Element(m);
+      } else {
+        for (int l = 0; l < m; ++l) {
+          by_column.Apply(l, l, 1.0);
+          Add_Load_Vectors(l);
+        }
       }
       last = Solve_Band();
       After_Solve();
@@ -613,7 +680,8 @@ class Current_Guard {
 
 int ClcBexa_Solve(double dx) {
   ClcBexa_Protocol(8, 1, dx, g_state.registry_count);
-  if (!Prepare(g_state.registry_count, dx)) return 0;
+  // Solve_All_Loadcases ends in Compute_Results whatever happens.
+  if (!Prepare(g_state.registry_count, dx, false)) return 0;
   Solve_All_Loadcases();
   ClcBexa_Protocol(8, 3);
   return 1;

@@ -1123,3 +1123,206 @@ int Grb_Element_Results_One(const Grb_Results_One_Pass& pass, ClcBexa_Interval_D
   }
   return 1;
 }
+
+namespace {
+
+// What every load case at a result point of plane bending shares: its
+// position and a copy of its plan (the kept plans may be replaced while the
+// points are taken).
+struct Plane_Point {
+  double t, s;
+  Point_Plan plan;
+};
+
+// An element's matrices with each entry in both lanes, read as
+// Block_Derive and Block_Point read them.
+struct Plane_Terms {
+  static constexpr int N = 2;
+  static constexpr int N2 = 2 * N;
+  grbstate_internal::Pair K[N2][N2] = {}, ks[N2][N2] = {}, m0[N][N] = {}, m1[N][N] = {};
+  bool springs = false;
+  double L = 0.0;
+
+  explicit Plane_Terms(const Grb_Element* e) : springs(Grb_Bedding_Sums(e) != nullptr), L(e->element_length) {
+    using grbstate_internal::Pair;
+    for (int i = 0; i < N2; ++i)
+      for (int j = 0; j < N2; ++j) {
+        const double a = e->stiffness[i * N2 + j];
+        K[i][j] = Pair{a, a};
+      }
+    if (!springs) return;
+    for (int i = 0; i < N2; ++i)
+      for (int j = 0; j < N2; ++j) {
+        const double a = e->springs->k[j * N2 + i];
+        ks[i][j] = Pair{a, a};
+      }
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) {
+        const double a = e->springs->m[0][j * N + i], b = e->springs->m[1][j * N + i];
+        m0[i][j] = Pair{a, a};
+        m1[i][j] = Pair{b, b};
+      }
+  }
+};
+
+// Every load case of the element at `group` points: the derivation of
+// Block_Derive two load cases at a time (an odd last one alone, as the
+// solver's rows hold exactly `count` columns), kept in registers for the
+// arithmetic of Block_Point at each point.
+void Results_Plane_Group(const Grb_Element* e, const Plane_Terms& pt, const Nodal_Plan& np,
+                         const Grb_Results_One_Pass& pass, int count, const Plane_Point* at, int group,
+                         double* results, int per_point, long case_stride, double Liv) {
+  constexpr int N = Plane_Terms::N;
+  constexpr int N2 = Plane_Terms::N2;
+  using grbstate_internal::Pair;
+  const double L = pt.L;
+  const double minus_L = -L;
+  const bool springs = pt.springs;
+  const int blocks = pass.blocks;
+  const int extra_at = pass.extra_at;
+  const int extra_count = pass.extra_count;
+  const int* comp = pass.component;
+  const double inv = L != 0.0 ? 1.0 / L : 0.0;
+  const bool scaled = Liv > 0.0;
+  const double scale = scaled ? L / Liv : 1.0;
+  const Pair zero = {0.0, 0.0};
+  const double* rows[N2];
+  for (int j = 0; j < N2; ++j) rows[j] = e->node_rows[j];
+
+  for (int k = 0; k < count; k += 2) {
+    Pair u[N2];
+    if (k + 1 < count)
+      for (int j = 0; j < N2; ++j) u[j] = grbstate_internal::Load(rows[j] + k);
+    else
+      for (int j = 0; j < N2; ++j) u[j] = Pair{rows[j][k], 0.0};
+    Pair f[N2], q[2][N];
+    for (int i = 0; i < N2; ++i) {
+      Pair acc = zero;
+      for (int j = 0; j < N2; ++j) acc += pt.K[i][j] * u[j];
+      f[i] = acc;
+    }
+    for (int i = 0; i < N; ++i) q[0][i] = q[1][i] = zero;
+    if (springs) {
+      for (int i = 0; i < N2; ++i) {
+        Pair acc = zero;
+        for (int j = 0; j < N2; ++j) acc += pt.ks[i][j] * u[j];
+        f[i] += acc;
+      }
+      for (int i = 0; i < N; ++i) {
+        Pair a0 = zero, a1 = zero;
+        for (int j = 0; j < N; ++j) {
+          a0 += pt.m0[i][j] * u[j];
+          a1 += pt.m1[i][j] * u[N + j];
+        }
+        q[0][i] -= a0;
+        q[1][i] -= a1;
+      }
+    }
+    // The entries of the end section states that the points read.
+    Pair nodal[kNodalZero + 1];
+    for (int end = 0; end < 2; ++end) {
+      const Pair* ue = u + end * N;
+      const Pair* fe = f + end * N;
+      const Pair* qe = q[end];
+      const double sign = end ? 1.0 : -1.0;
+      Pair* oe = nodal + end * kNodalPerEnd;
+      oe[0] = ue[np.pa];
+      oe[2] = sign * fe[np.pa];
+      oe[3] = sign * fe[np.pb];
+      oe[4] = -qe[np.pa] * L;
+      if (np.plane == 1) {
+        oe[1] = minus_L * ue[np.pb];
+        oe[5] = (oe[2] - qe[np.pb]) * L;
+      } else {
+        oe[1] = L * ue[np.pb];
+        oe[5] = -(oe[2] + qe[np.pb]) * L;
+      }
+    }
+    nodal[kNodalZero] = zero;
+
+    const int lanes = std::min(2, count - k);
+    for (int p = 0; p < group; ++p) {
+      const Point_Plan& plan = at[p].plan;
+      const double t = at[p].t, s = at[p].s;
+      Pair c[4];
+      for (int slot = 0; slot < 4; ++slot) {
+        Pair v = zero;
+        for (int j = 0; j < 4; ++j) v += nodal[plan.source[j][slot]] * Pair{plan.w[j][slot], plan.w[j][slot]};
+        c[slot] = v;
+      }
+      Pair D[N], F[N];
+      for (int i = 0; i < N; ++i) {
+        F[i] = c[2 * i + 1];
+        const Pair cd = c[2 * i];
+        D[i] = comp[i] == 4 || comp[i] == 6 ? -cd * inv : comp[i] == 5 ? cd * inv : cd;
+      }
+      Pair sp1[N], sp2[N];
+      if (springs) {
+        Pair Dp[N];
+        for (int i = 0; i < N; ++i) Dp[i] = scaled ? D[i] * scale : D[i];
+        for (int i = 0; i < N; ++i) {
+          Pair a0 = zero, a1 = zero;
+          for (int j = 0; j < N; ++j) {
+            a0 += pt.m0[i][j] * Dp[j];
+            a1 += pt.m1[i][j] * Dp[j];
+          }
+          sp1[i] = a0;
+          sp2[i] = a1;
+        }
+      } else {
+        for (int i = 0; i < N; ++i) sp1[i] = sp2[i] = zero;
+      }
+      Pair v[5][N];
+      for (int i = 0; i < N; ++i) {
+        v[0][i] = s * D[i] + t * D[i];
+        v[1][i] = s * F[i] + t * F[i];
+        v[2][i] = D[i];
+        v[3][i] = F[i];
+        v[4][i] = s * sp1[i] + t * sp2[i];
+      }
+      for (int lane = 0; lane < lanes; ++lane) {
+        double* out = results + (k + lane) * case_stride + static_cast<long>(p) * per_point;
+        for (int b = 0; b < blocks; ++b)
+          for (int i = 0; i < N; ++i) out[b * N + i] = v[b][i][lane];
+        for (int j = 0; j < extra_count; ++j) out[extra_at + j] = 0.0;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool Grb_Results_Whole_Rows(const Grb_Results_One_Pass& pass, int per_point) {
+  if (!pass.plan) return false;
+  const int written = 2 * pass.blocks;
+  if (pass.extra_count == 0) return written == per_point;
+  return pass.extra_at == written && written + pass.extra_count == per_point;
+}
+
+int Grb_Element_Results_Plane(const Grb_Results_One_Pass& pass, ClcBexa_Interval_Data* data, int count,
+                              const double* x, int points, double* results, int per_point, long case_stride) {
+  if (!pass.plan || !data || count < 1) return 0;
+  Grb_Element* e = Grb_Setup_Element(data);
+  if (!e || !e->records || !e->compact || e->state_count != count || grbstate_internal::Record_Count(e) != 0 ||
+      (e->flags & (kGrbElemTransform | kGrbElemAxisTransform)) || !Grb_Node_Values_Current(e))
+    return 0;
+  if (points <= 0) return 1;
+  const Nodal_Plan& np = *static_cast<const Nodal_Plan*>(pass.plan);
+  const Plane_Terms pt(e);
+  // The points in groups of a few, each group with every load case.
+  constexpr int kFewPoints = 16;
+  Plane_Point at[kFewPoints];
+  const double Liv = data->xe - data->xa;
+  for (int p0 = 0; p0 < points; p0 += kFewPoints) {
+    const int group = std::min(kFewPoints, points - p0);
+    for (int p = 0; p < group; ++p) {
+      const double t = std::clamp(Liv > 0.0 ? (x[p0 + p] - data->xa) / Liv : 0.0, 0.0, 1.0);
+      at[p].t = t;
+      at[p].s = 1 - t;
+      at[p].plan = Point_Plan_At(np, pass.generation, t);
+    }
+    Results_Plane_Group(e, pt, np, pass, count, at, group, results + static_cast<long>(p0) * per_point, per_point,
+                        case_stride, Liv);
+  }
+  return 1;
+}

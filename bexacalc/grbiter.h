@@ -19,6 +19,8 @@
 //   Grb_Interpolate_State    engine state inside an element from its ends
 //   Grb_Local_Results        local results at a point from the field values
 //   Grb_Axis_Results         results at an axis position for every load case
+//   Grb_Results_One_Begin, Grb_Element_Results_One, Grb_Element_Results_Plane
+//                            the same for plane bending, element by element
 #pragma once
 
 #include "bexacalc/grbelem.h"
@@ -106,3 +108,16 @@ struct Grb_Results_One_Pass {
 Grb_Results_One_Pass Grb_Results_One_Begin();
 int Grb_Element_Results_One(const Grb_Results_One_Pass& pass, ClcBexa_Interval_Data* data, double* force_start,
                             double* force_end, const double* x, int points, double* results, int per_point);
+// Whether Grb_Element_Results_One and Grb_Element_Results_Plane write every
+// value of a point's row of `per_point` values (else the caller clears the
+// rows first).
+bool Grb_Results_Whole_Rows(const Grb_Results_One_Pass& pass, int per_point);
+// The results of Grb_Axis_Results for all `count` load cases of a linear
+// solve of plane bending at the element's `points` axis positions x (case c
+// of point p at results[c * case_stride + p * per_point]), element by
+// element and two load cases at a time, the derivation of the end states
+// kept in registers; the same values to the bit. 0, with nothing written,
+// when the element needs the general routines (as Grb_Element_Results_One,
+// or a load case with a load of its own on the element).
+int Grb_Element_Results_Plane(const Grb_Results_One_Pass& pass, ClcBexa_Interval_Data* data, int count,
+                              const double* x, int points, double* results, int per_point, long case_stride);

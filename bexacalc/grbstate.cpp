@@ -82,6 +82,14 @@ Grb_Iteration_State* New_Record(Grb_Element* e, int k) {
     r->list = list;
     r->allocated = allocated;
   }
+  // The map of the layout's load cases comes with its first record: an
+  // element that no load case loads needs none in a linear solve.
+  if (r->cases < e->state_count) {
+    Grb_Free(r->record_of);
+    r->record_of = static_cast<int*>(Grb_Calloc(static_cast<size_t>(e->state_count), sizeof(int)));
+    if (!r->record_of) Grb_Abort_No_Memory();
+    r->cases = e->state_count;
+  }
   Grb_State_Record*& rec = r->list[r->live];
   if (!rec || rec->capacity < r->doubles) {
     Grb_Free(rec);
@@ -374,6 +382,13 @@ void Block_Turn_Back_Any(int n2, const double* T, double* const* rows, int count
   }
 }
 
+// Whether every load case of the element's states has a record: the
+// derivation from its record then gives every column, and the block
+// derivation of the load cases without one has nothing to do.
+bool Every_Case_Recorded(const Grb_Element* e) {
+  return e->state_count > 0 && grbstate_internal::Record_Count(e) >= e->state_count;
+}
+
 // Whether the element's node rows belong to the solve at hand.
 bool Node_Rows_Valid(const Grb_Element* e) { return e->node_solve != 0 && e->node_solve == g_scratch.solve; }
 
@@ -405,12 +420,6 @@ void Grb_Layout_States(Grb_Element* e, int c, int run_flags) {
     e->records = &e->own_records;
   }
   Grb_State_Records* r = e->records;
-  if (r->cases < c) {
-    Grb_Free(r->record_of);
-    r->record_of = static_cast<int*>(Grb_Calloc(static_cast<size_t>(c), sizeof(int)));
-    if (!r->record_of) Grb_Abort_No_Memory();
-    r->cases = c;
-  }
   r->live = 0;
   r->doubles = Record_Doubles(n, run_flags);
   r->run_flags = run_flags;
@@ -598,8 +607,13 @@ double* Grb_Derive_Forces(ClcBexa_Interval_Data* data, Grb_Element* e, int count
   std::fill(zeros, zeros + columns, 0.0);
   double* f[kGrbMax2N];
   for (int i = 0; i < n2; ++i) f[i] = rows + static_cast<long>(i) * columns;
-  if (count == e->state_count && columns == 2 && e->pair_serial == e->serial && e->pair_serial != 0 &&
-      e->pair_solve == g_solve_epoch) {
+  if (Every_Case_Recorded(e)) {
+    // Each load case's record derives its column below; the column past an
+    // odd count (columns are even) gets zeros, as from the block derivation.
+    if (count < columns)
+      for (int i = 0; i < n2; ++i) f[i][count] = 0.0;
+  } else if (count == e->state_count && columns == 2 && e->pair_serial == e->serial && e->pair_serial != 0 &&
+             e->pair_solve == g_solve_epoch) {
     // Derived already with the end section states of these node values.
     for (int i = 0; i < n2; ++i) {
       f[i][0] = e->pair_forces[2 * i];
@@ -656,7 +670,13 @@ const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Gr
     sc.rows_block = sc.rows;
   }
   double* const* o = sc.o;
-  if (columns == 2) {
+  if (Every_Case_Recorded(e)) {
+    // Each load case's record derives its column below (a collective whose
+    // loads reach every element); the column past an odd count gets zeros.
+    if (count < columns)
+      for (int i = 0; i < 2 * kGrbEndStateValues; ++i)
+        if (o[i]) o[i][count] = 0.0;
+  } else if (columns == 2) {
     // One pair of load cases: the end forces come along for the end forces
     // pass.
     double* f[kGrbMax2N];

@@ -14,6 +14,7 @@
 #include "pfahl1/pfh_bettungcheck.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_kollektiv.h"
+#include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfahl.h"
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
@@ -139,6 +140,7 @@ int Adapt_Lk_Bettung(Lastkollektiv* collective, const char* verification, int ki
                      number);
     Oli_Add_Message(1, "Anpassung der Bettung in Nachweis '%s', LK %d nicht möglich",
                     verification ? verification : "", number);
+    Pfh_Liste_Lauf_Fehler_Art(kind);
     Restore_Bettung();
   }
   return outcome;

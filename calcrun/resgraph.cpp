@@ -135,10 +135,15 @@ int Evaluate_Result_Graph_Selection(const std::vector<Result_Graph_Group>& group
   return any ? 1 : 0;
 }
 
+// The supports' node of the same level (number) and object: the load cases'
+// and collectives' nodes hold rows of the same numbers, whose values are no
+// reaction of the set.
 int Match_Support_Node(ResultNode* node, void* user) {
   Result_View* view = static_cast<Result_View*>(user);
-  if (!node || node->kind != 2 || view->point < 0 || view->point >= node->rows) return 1;
+  if (!node || node->kind != 2 || node->number != view->number || view->point < 0 || view->point >= node->rows)
+    return 1;
   if (!node->row_numbers || node->row_numbers[view->point] != view->id) return 1;
+  if (view->object && (!node->row_objects || node->row_objects[view->point] != view->object)) return 1;
   view->support_kind = 2;
   view->support_row = node->row_values + static_cast<ptrdiff_t>(view->point) * node->row_stride;
   view->support_components = node->layers;

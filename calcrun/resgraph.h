@@ -52,6 +52,7 @@ int Print_Result_Pages(FILE* file);
 // (the node's points with their values), then the fire graphics of its
 // first object for a fire verification. 1.
 int Print_Result_Node(ResultNode* node, void* context);
-// For a kind-2 node holding the view's point with the view's id: fills the
-// view's support part and answers 0 (stop); 1 otherwise.
+// For the kind-2 node of the view's number holding the view's point with
+// the view's id and object: fills the view's support part and answers 0
+// (stop); 1 otherwise.
 int Match_Support_Node(ResultNode* node, void* view);

@@ -133,4 +133,43 @@ TEST(ResultGraphics, FireGraphicsOfAFireVerificationNode) {
   EXPECT_EQ(Printed_Result_Views().size(), 3u);
 }
 
+// The support tables of a printed set read the supports' node of the same
+// number and object. The load cases' node has a row of the same id (LF 1 for
+// verification 1), and a second verification of the kind has a node of the
+// same number: neither is the set's, both lie before it in the walk.
+std::vector<double> g_support;
+int Capture_Support(FILE*, const ResultPrintRecord* set) {
+  const ResultBlock& b = set->blocks[1];
+  g_support.assign(b.values, b.values + (b.values ? b.codeCount : 0));
+  return 1;
+}
+
+TEST(ResultGraphics, SupportValuesOfTheSetItself) {
+  Reset_All_State();
+  Set_Global_Option_Word_Source(&Option_Word_1);
+  setResultPagePrinter(&Capture_Support);
+  const ResultNode* beam = Node(31 * 100 + 15, 113, 5);
+  Nachweis* other = Create_Nachweis(0, 4, 4, "Biegung", 31, nullptr);
+  // One support point: 14 values of a load case, MIN then MAX of an envelope.
+  const auto support = [](int number, int values, void* object, double fz) {
+    ResultNode* node = Create_Result_Node(2, number, 1, 1, 0, values, 1);
+    node->row_objects[0] = object;
+    for (int k = 0; k < values; ++k) node->row_values[k] = k == 9 ? fz : k == 23 ? fz + 100.0 : 0.0;
+  };
+  support(2, 14, other, -1304.11);
+  support(31 * 100 + 15, 28, other, 1.0);
+  support(31 * 100 + 15, 28, beam->row_objects[0], 438.37);
+  FILE* f = std::tmpfile();
+  Print_Result_Graphics(f);
+  std::fclose(f);
+  setResultPagePrinter(nullptr);
+  ASSERT_EQ(Printed_Result_Views().size(), 1u);
+  EXPECT_EQ(Printed_Result_Views()[0].support_kind, 2);
+  Reset_All_State();  // the nodes go before the verification they name
+  Free_Nachweis(other);
+  ASSERT_EQ(g_support.size(), 28u);
+  EXPECT_EQ(g_support[9], 438.37);
+  EXPECT_EQ(g_support[23], 538.37);
+}
+
 }  // namespace

@@ -12,8 +12,10 @@
 
 #include "calcrun/calcmsg.h"
 #include "frame/testing/frame_testing.h"
+#include "frame/testing/one_verdict.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_liste.h"
 #include "platform/cp850.h"
 #include "platform/vukmsg.h"
 
@@ -28,7 +30,8 @@ std::string Bar_Button(int x) {
                 x, x, x, x);
   return text;
 }
-constexpr int kBoden = 58, kGeometrie = 94, kEinwirkungen = 130, kBelastung = 166, kBerechnung = 290, kEnde = 625;
+constexpr int kBoden = 58, kGeometrie = 94, kEinwirkungen = 130, kBelastung = 166, kBerechnung = 290, kDruckmanager = 555,
+              kEnde = 625;
 
 // "Einwirkungen bearbeiten" on a new component: the assistant runs first
 // (one permanent and one variable load case), the editor is ended by its
@@ -181,6 +184,43 @@ TEST(NewPile, ACalculationWithoutThePilesSectionSaysWhatIsMissing) {
   for (const Calc_Message& m : Calc_Messages())
     said = said || (m.kind == kCalcFehler && m.text.find("keine Länge") != std::string::npos);
   EXPECT_TRUE(said);
+}
+
+// A new pile whose bending needs steel beyond the minimum (the horizontal
+// head load of the variable case raised to 400 kN, hardly any axial load):
+// the designed pile is no failed one, and its verdict is one in the pile's
+// list, the component's summary and conclusion of the printed list and the
+// calculation window. The template's sand near the head yields: the
+// earth-resistance checks fail.
+TEST(NewPile, DesignedReinforcementAndOneVerdictInEveryPlace) {
+  frame_testing::Started_Program program;
+  Install_Program_Files(program);
+  ASSERT_TRUE(Load_Input_Document());
+  std::filesystem::remove(program.dir.File("mora.inp"));
+  const std::string script = Actions_By_Assistant() + Bar_Button(kBelastung) +
+                             "sheet \"Belastung\"\n"
+                             "set \"Normalkraft 1\" 300\n"
+                             "set \"Normalkraft 2\" 100\n"
+                             "set \"Querkraft 2\" 400\n"
+                             "click \"bestätigen\"\n" +
+                             Bar_Button(kBerechnung) +
+                             "sheet \"Berechnung\"\n"
+                             "click #200\n" +
+                             Bar_Button(kDruckmanager) + End_Without_Saving();
+  ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+  const std::string pile = testing_files::Read_All(program.File("_pfh.oli"));
+  // Bending needs more than the minimum of 25 cm² (A_c = π/4 x 0.88² =
+  // 0.61 m², between 0.5 and 1.0 m²).
+  const size_t governing = pile.find("Die maximal statische erforderliche Bewehrung (aus Biegebemessung ) beträgt:");
+  ASSERT_NE(governing, std::string::npos);
+  double asl = 0.0;
+  ASSERT_EQ(std::sscanf(pile.c_str() + pile.find("A╬\\sl╬r = ", governing), "A╬\\sl╬r = %lf", &asl), 1);
+  EXPECT_GT(asl, 25.0);
+  std::string list;
+  for (const auto& e : std::filesystem::directory_iterator(program.dir.path() + "/outbox"))
+    if (e.path().filename().string().ends_with("XTMP.OLI")) list = testing_files::Read_All(e.path().string());
+  EXPECT_FALSE(Pfh_Liste_Fehlermeldungen().empty());
+  frame_testing::Expect_One_Verdict("new pile", pile, list);
 }
 
 }  // namespace new_pile_test

@@ -2,10 +2,15 @@
 // D 0.88 m, 20 m in sand, DIN 1054:2010), written by the calculation run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
+#include "outlist/outlist.h"
 #include "outlist/resultwin.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "platform/infotext.h"
@@ -202,6 +208,96 @@ TEST(Pfahl2Liste, TheExampleScriptCalculatesThroughTheMainWindow) {
   EXPECT_TRUE(fazit.Next("Fazit"));
   EXPECT_TRUE(fazit.Next("alle Nachweise konnten erfolgreich geführt werden!"));
   EXPECT_TRUE(fazit.Next("╬/o╬r Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"));
+}
+
+// The foot's values of every verification set in a printed result list,
+// by the verification's number: its support reactions Fz (the table whose
+// columns hold "Fz,min") and the axial force FZ at the foot from the axis
+// table (columns "FZ,min"). A value row is read from its right end, as a
+// row without a point number has one word less.
+struct Foot_Values {
+  bool support = false, axis = false;
+  double fz_min = 0.0, fz_max = 0.0, n_min = 0.0, n_max = 0.0;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::map<int, Foot_Values> Foot_Of_Verification_Sets(const std::string& list) {
+  std::map<int, Foot_Values> feet;
+  const std::regex set_title(R"(Nachweis (\d+):)");
+  size_t at = list.find("#CONTENTS\n");
+  while (at != std::string::npos) {
+    const size_t next = list.find("#CONTENTS\n", at + 1);
+    const std::string block = list.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    at = next;
+    std::smatch m;
+    const std::string title = block.substr(10, block.find('\n', 10) - 10);
+    if (!std::regex_search(title, m, set_title)) continue;
+    Foot_Values& foot = feet[std::stoi(m[1])];
+    std::istringstream lines(block);
+    std::vector<std::string> head;
+    bool support = false;
+    for (std::string line; std::getline(lines, line);) {
+      const std::vector<std::string> w = Words(line);
+      if (line.rfind("#END_OF_TEXT", 0) == 0) head.clear();
+      for (const char* name : {"Fz,min", "FZ,min"})
+        if (std::find(w.begin(), w.end(), name) != w.end()) head = w, support = name[1] == 'z';
+      if (head.size() < 3 || w.size() < 2 || w.size() > head.size() || w[0] == "Min" || w[0] == "Max") continue;
+      const size_t shift = head.size() - w.size();
+      if (shift > 1 || w[1 - shift] != "20.000") continue;
+      const auto value = [&](const char* name) -> double {
+        const size_t c = static_cast<size_t>(std::find(head.begin(), head.end(), name) - head.begin());
+        if (c >= head.size() || c < shift) return NAN;
+        // A value the set lacks prints as "-----".
+        char* end = nullptr;
+        const double v = std::strtod(w[c - shift].c_str(), &end);
+        return *end ? NAN : v;
+      };
+      if (support) {
+        foot.support = true, foot.fz_min = value("Fz,min"), foot.fz_max = value("Fz,max");
+      } else {
+        foot.axis = true, foot.n_min = value("FZ,min"), foot.n_max = value("FZ,max");
+      }
+    }
+  }
+  return feet;
+}
+
+// Each verification set's foot reactions are its own collectives': Fz runs
+// over the negated axial force at the foot (the support pushes back on a
+// pile in compression). "Bemessung" (1) and GEO-2 (2) hold 1.35 G + 1.5 Q
+// and G alone, -632.07 ... -438.37 kN at the foot (see the pile's list
+// above), SLS (3) G + Q, -465.22 kN; no set takes LF 1's characteristic
+// reaction (-1304.11 kN), a load case's and no collective's.
+TEST(Pfahl2Liste, FootReactionsOfEveryVerificationSetAreItsAxialForce) {
+  Started_Program program;
+  ASSERT_TRUE(Load_Example(program));
+  ASSERT_NE(Run_Calculation(), 0);
+  Frame().stale &= ~kStale_Results;
+  ASSERT_TRUE(Write_All(program.dir.File("BEXATAB.DEF"), Source_File("resview/data/BEXATAB.DEF")));
+  FILE* f = std::fopen(program.dir.File("Pfahl2XTMP.OLI").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  Write_Output_List(f);
+  std::fclose(f);
+  const std::map<int, Foot_Values> feet = Foot_Of_Verification_Sets(Read_All(program.dir.File("Pfahl2_ERG.OLI")));
+  const struct {
+    int verification;
+    double n_min, n_max;
+  } expected[] = {{1, -632.07, -438.37}, {2, -632.07, -438.37}, {3, -465.22, -438.37}};
+  ASSERT_EQ(feet.size(), std::size(expected));
+  for (const auto& e : expected) {
+    const Foot_Values& foot = feet.at(e.verification);
+    ASSERT_TRUE(foot.support && foot.axis) << e.verification;
+    EXPECT_DOUBLE_EQ(foot.n_min, e.n_min) << e.verification;
+    EXPECT_DOUBLE_EQ(foot.n_max, e.n_max) << e.verification;
+    EXPECT_DOUBLE_EQ(foot.fz_min, -foot.n_max) << e.verification;
+    EXPECT_DOUBLE_EQ(foot.fz_max, -foot.n_min) << e.verification;
+  }
 }
 
 // examples/berechnen.script, the script the README gives for a pile of

@@ -28,6 +28,7 @@
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
+#include "frame/testing/one_verdict.h"
 #include "geotech/boden.h"
 #include "itools/compfile.h"
 #include "nachweise/nwmanage.h"
@@ -58,6 +59,7 @@
 
 namespace pfahl2_test {
 
+using frame_testing::Error_Rows;
 using frame_testing::Started_Program;
 using testing_files::Read_All;
 using testing_files::Write_All;
@@ -206,21 +208,6 @@ int Generated_Collectives(int verification, int group, FILE* f) {
   return verification == 1 || verification == 2 ? 1 : 0;
 }
 
-// No row of the message list in red (style 2).
-// The red rows of the calculation window's error list.
-std::vector<std::string> Error_Rows() {
-  std::vector<std::string> rows;
-  InfoText* list = Calc_Text(2);
-  for (int r = 0; r < nInfoTextRows(list); ++r) {
-    int style = -1;
-    const char* text = getInfoText(list, r, &style);
-    if (style == 2) rows.emplace_back(text ? text : "");
-  }
-  return rows;
-}
-
-
-
 TEST(Pfahl2, CalculatedFromItsDocument) {
   std::string doc = Fresh_Pfahl2_Document();
   EXPECT_EQ(Read_All(Source("examples/Pfahl2-.INP")), doc) << "the example is what the program writes";
@@ -339,23 +326,10 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   EXPECT_EQ(Pvw_Files(program.dir.path()), result_trees) << "the result trees under the same names again";
 }
 
-// ESC and "yes" at the first verification's row: the run ends without
-// results and leaves none of its files, the program's actions in place.
-size_t Count_Of(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
-
-// One verdict in every place, for the example, the example with LF 2's
-// horizontal force raised to 400 kN and a tension pile (LF 1 and LF 2
-// pull), each with its reinforcement designed: each check the pile's list
-// names as failed is named once in that list's summary, once in the
-// component's conclusion, in the row of its verification there and once in
-// the calculation window's error list; designed reinforcement is never
-// called insufficient; a run without failure says so in both conclusions.
-// The same, with the design (the first verification) given the collective
-// of GZ 1B too, so that the pile's reinforcement is designed.
+// One verdict in every place (Expect_One_Verdict), for the example, the
+// example with LF 2's horizontal force raised to 400 kN and a tension pile
+// (LF 1 and LF 2 pull), each with its reinforcement designed: the design
+// (the first verification) is given the collective of GZ 1B too.
 int Generated_Collectives_With_Design(int verification, int group, FILE* f) {
   return Generated_Collectives(verification == 0 ? 1 : verification, group, f);
 }
@@ -384,45 +358,21 @@ TEST(Pfahl2, OneVerdictInEveryPlace) {
     Write_Output_List(f);
     std::fclose(f);
     const std::string list = Read_All(program.dir.File("Pfahl2XTMP.OLI"));
-    const size_t table = list.find("Abschnittsweise Zusammenstellung"), fazit = list.find("\n Fazit\n");
-    const size_t summary = pile.find("Zusammenfassung\n");
-    ASSERT_NE(table, std::string::npos) << c.name;
-    ASSERT_NE(fazit, std::string::npos) << c.name;
-    ASSERT_NE(summary, std::string::npos) << c.name;
-    const std::string rows = list.substr(table, fazit - table), conclusion = list.substr(fazit);
-    EXPECT_EQ(list.find("reicht nicht aus"), std::string::npos) << c.name << ": the design is its result";
     // The pile's shear design applies the minimum stirrups, and its list
     // says so.
     const size_t options = pile.find("Nachweisparameter");
     ASSERT_NE(options, std::string::npos) << c.name;
     EXPECT_NE(pile.find(" mit Schubmindestbewehrung", options), std::string::npos) << c.name;
     EXPECT_EQ(pile.find("ohne Schubmindestbewehrung"), std::string::npos) << c.name;
-    const std::vector<std::string>& failed = Pfh_Liste_Fehlermeldungen();
     // In sand the bedding below the head exceeds the characteristic earth
     // resistance in each of them (see the example's README).
-    EXPECT_GE(failed.size(), 1u) << c.name;
-    const std::vector<std::string> errors = Error_Rows();
-    for (const std::string& text : failed) {
-      EXPECT_EQ(Count_Of(pile.substr(summary), "╬/o╬r " + text), 1u) << c.name << ": " << text;
-      EXPECT_EQ(Count_Of(conclusion, "╬/o╬r " + text + "\n"), 1u) << c.name << ": " << text;
-      EXPECT_NE(rows.find(text.substr(0, 30)), std::string::npos) << c.name << ": " << text;
-      EXPECT_EQ(std::count(errors.begin(), errors.end(), text), 1) << c.name << ": " << text;
-    }
-    EXPECT_EQ(errors.size(), failed.size()) << c.name;
-    // A row that is not ok says why.
-    for (size_t at = rows.find("╬bnein"); at != std::string::npos; at = rows.find("╬bnein", at + 1)) {
-      std::string rest = rows.substr(at + 6, rows.find('\n', at) - at - 6);
-      rest.erase(0, rest.find_first_not_of(' '));
-      EXPECT_FALSE(rest.empty() || rest[0] == '\n') << c.name << ": " << rows.substr(at, 80);
-    }
-    const bool none = failed.empty();
-    EXPECT_EQ(pile.find("Alle Nachweise konnten erfolgreich durchgeführt werden.") != std::string::npos, none)
-        << c.name;
-    EXPECT_EQ(conclusion.find("Alle Nachweise konnten an allen Abschnitten erfolgreich") != std::string::npos, none)
-        << c.name;
+    EXPECT_GE(Pfh_Liste_Fehlermeldungen().size(), 1u) << c.name;
+    frame_testing::Expect_One_Verdict(c.name, pile, list);
   }
 }
 
+// ESC and "yes" at the first verification's row: the run ends without
+// results and leaves none of its files, the program's actions in place.
 TEST(Pfahl2, AbortInTheVerificationStepLeavesNoRunFiles) {
   std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;

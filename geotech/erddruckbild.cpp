@@ -903,8 +903,17 @@ void Verlauf_Zeichnung::Label_Peaks_And_Signs() {
       line_to_strip(zp, g.peak);
       labels.push_back(zp);
       const bool at_top = g.pos == 0;
-      const double dy = (o->Richtung == 2) == at_top ? off : -off;
-      label(zp + dy, at_top ? 0 : 2, g.peak);
+      const double top = list[0].z_oben;
+      if (!at_top && o->Richtung == 2 && zp - off - ht < top) {
+        // A peak just below the top: standing on it, its value would reach
+        // into the diagram's symbol above the top. It hangs below the peak,
+        // and below the top's own value.
+        const bool top_labelled = Near_Any(labelled, top, 1e-9);
+        label(std::max(zp + off, top_labelled ? top + 2 * off + ht : top), 0, g.peak);
+      } else {
+        const double dy = (o->Richtung == 2) == at_top ? off : -off;
+        label(zp + dy, at_top ? 0 : 2, g.peak);
+      }
     }
     if (sign_symbols) Draw_Sign_Circle(g, start);
     start += g.length;

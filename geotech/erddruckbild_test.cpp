@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -200,6 +201,44 @@ TEST(ErddruckBild, LabelsOfChainedSegments) {
     for (const char* l : c.labels) EXPECT_NE(out.find(l), std::string::npos) << c.name << " " << l;
     for (const char* l : c.absent) EXPECT_EQ(out.find(l), std::string::npos) << c.name << " " << l;
   }
+}
+
+// The y of the text command that writes text; -1e9 when there is none.
+double Text_Y(const std::string& out, const std::string& text) {
+  const size_t at = out.find(text);
+  if (at == std::string::npos) return -1e9;
+  const size_t line = out.rfind('\n', at) + 1;
+  double x = 0, y = 0;
+  int code = 0;
+  if (std::sscanf(out.c_str() + line, " %d %lf %lf", &code, &x, &y) != 3) return -1e9;
+  return y;
+}
+
+// A peak just below the top (a utilisation that peaks 5 cm below the head):
+// standing on it, its value would stand above the top beside the diagram's
+// symbol. It hangs below the peak and below the top's value instead; a peak
+// further down still stands on its level.
+TEST(ErddruckBild, APeakJustBelowTheTopKeepsClearOfTheSymbol) {
+  Reset_Erddruck_Bild_State();
+  Diagram d({{0, 0.05, 99.9, 123.5}, {0.05, 10, 123.5, 0.01}, {10, 20, 0.01, 0.5}}, {});
+  d.d.Art = 3;
+  std::snprintf(d.d.Symbol_1, sizeof d.d.Symbol_1, "%s", "MU");
+  const Erddruck_Bild_Optionen o = Options(0, 20);
+  const std::string out = Draw(o, nullptr, {d.d});
+  const double symbol = Text_Y(out, "«MU»"), top = Text_Y(out, "«99.9»"), peak = Text_Y(out, "«123.5»");
+  ASSERT_GT(peak, -1e9) << out;
+  EXPECT_LT(symbol, 0.0) << "the symbol stands above the top";
+  EXPECT_GT(top, 0.0) << "the top's value hangs below the top";
+  EXPECT_GT(peak, top) << "the peak's value below the top's:\n" << out;
+
+  Reset_Erddruck_Bild_State();
+  Diagram lower({{0, 5, 0.0, 123.5}, {5, 20, 123.5, 0.5}}, {});
+  lower.d.Art = 3;
+  const std::string below = Draw(o, nullptr, {lower.d});
+  const double at = Text_Y(below, "«123.5»");
+  ASSERT_GT(at, -1e9) << below;
+  EXPECT_LT(at, Text_Y(below, "«0.5»")) << below;
+  EXPECT_GT(at, 0.5) << "a peak lower down keeps its place:\n" << below;
 }
 
 TEST(ErddruckBild, NoValueMinimumPressureAndZeroFactor) {

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "nad/nadprofile.h"
 #include "nad/testing/nad_testing.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
 namespace nadoli_test {
 
+using testing_files::EnvGuard;
+using testing_files::ScratchDir;
 using testing_files::Stream;
 
 std::string Contents(FILE* f) {
@@ -75,6 +79,46 @@ TEST_F(NadOli, GermanLoadFactorsAndConcreteParameters) {
   EXPECT_NE(ec2.find("└╬\\c╬r = 1.30   └╬\\s╬r = 1.00         außergewöhnliche"), std::string::npos);
   EXPECT_NE(ec2.find("Ó╬\\cc╬r = 0.85 "), std::string::npos);
   Write_NAD_EC2_Oli(nullptr);  // nothing, no crash
+}
+
+// The program's own application definition, as shipped beside it, under a
+// desktop that reports no application number: the annex chapters of a pile
+// keep the building load factors and the concrete rules a pile is checked by,
+// and leave out the bridges (road, footbridge and railway tables), fire and
+// lightweight concrete.
+TEST_F(NadOli, TheProgramsProfileLeavesOutWhatAPileDoesNotUse) {
+  const std::string definition = testing_files::Source_File("frame/APP1.DEF");
+  ASSERT_FALSE(definition.empty()) << "frame/APP1.DEF";
+  ScratchDir exec;
+  std::filesystem::create_directories(exec.File("KX-MORA"));
+  ASSERT_TRUE(testing_files::Write_All(exec.File("KX-MORA/APP1.DEF"), definition));
+  EnvGuard exec_env("EXEC", exec.path().c_str());
+  EnvGuard number("VUK_CUROB_APPNUMBER", "0");
+  EnvGuard program("VUK_CUROB_PROGRAMNAME", "Mora");
+  Read_Application_Profiles();
+  ASSERT_EQ(NAD_Show_All_Rules(), 0) << "the program's profile is selected";
+
+  Stream a;
+  EXPECT_EQ(Write_NAD_Lastfaktoren_Oli(a.f), 0) << "only the building chapter";
+  const std::string lf = Contents(a.f);
+  EXPECT_NE(lf.find(" Lastfaktoren (Hochbau) des nationalen Anhangs\n"), std::string::npos);
+  EXPECT_NE(lf.find(" ständige Lasten                    1.35  1.00\n"), std::string::npos);
+  for (const char* gone : {"Brückenbau", "Straßenbrücken", "Fußgängerbrücken", "Eisenbahnbrücken", "Gleis"})
+    EXPECT_EQ(lf.find(gone), std::string::npos) << gone;
+
+  Stream b;
+  Write_NAD_EC2_Oli(b.f);
+  const std::string ec2 = Contents(b.f);
+  // Kept: partial factors, α_cc, shear and its minimum reinforcement, column
+  // minimum reinforcement, crack spacing.
+  for (const char* kept : {" 2.4.2.4(1) ", " 3.1.6(1)P ", " 6.2.2(1) ", " 6.2.3(2) ", " 9.2.2(5) ", " 9.5.2(2) ",
+                           " 7.3.4(3) ", " 6.3.2(4) "})
+    EXPECT_NE(ec2.find(kept), std::string::npos) << kept;
+  // Left out: bridges, fire, lightweight and plain concrete, slabs and walls,
+  // joints, redistribution, cover.
+  for (const char* gone : {"Betonbrücken", "Brandfall", " 11.3.5(1) ", " 12.3.1(1) ", " 9.6.2(1) ", " 6.2.5(1) ",
+                           " 5.5(4) ", " 4.4.1.2(5) ", " 7.4.2(2) "})
+    EXPECT_EQ(ec2.find(gone), std::string::npos) << gone;
 }
 
 }  // namespace nadoli_test

@@ -122,10 +122,21 @@ void Read_Folder(const std::string& exec, const char* folder) {
   DOSFindClose(&find);
 }
 
-// The first entry of the current object's application, or -1.
+// The first entry of the current object's application, or -1. A desktop
+// that reports no application (0) leaves the program its own profile: the
+// entry named as the program, shipped in the program's folder.
 int Matching_Entry() {
   const int number = CurOb_Application_Number();
-  if (number == 0) return -1;
+  if (number == 0) {
+    const char* program = CurOb_Programname();
+    if (!program || !*program) return -1;
+    std::string name = program;
+    for (char& c : name) c = Upper_850(c);
+    for (size_t i = 0; i < g_nadprofile.table.size(); ++i) {
+      if (g_nadprofile.table[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
   for (size_t i = 0; i < g_nadprofile.table.size(); ++i) {
     if (g_nadprofile.table[i].application == number) return static_cast<int>(i);
   }

@@ -2,7 +2,9 @@
 // and output lists show. The desktop's application definition files
 // (EXEC\<folder>\APP<n>.DEF) give per Eurocode part a string of rule
 // switches ("#NADS"); the profile of the running application is selected
-// once, and the user may show all rules or pick another profile.
+// once, and the user may show all rules or pick another profile. A desktop
+// that reports no application number (0) gets the profile named as the
+// program (CurOb_Programname), which the program ships in its own folder.
 //
 //   Read_Application_Profiles   fills the table once, selects the profile
 //   Get_Display_Application     the selected application number (0: none)

@@ -7,6 +7,7 @@
 
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 
 namespace nadprofile_test {
 
@@ -93,6 +94,30 @@ TEST_F(Profiles, NoProfileShowsEveryRule) {
   EXPECT_EQ(NAD_Part_Mask(), 623);
   EXPECT_EQ(Use_Rule_Strings(), 1);
   EXPECT_EQ(Is_Rule_Shown(0, 5), 1);
+}
+
+// A desktop that reports no application (0) selects the profile named as the
+// program; a number the desktop reports goes first, and a program without a
+// profile of its name shows every rule.
+TEST_F(Profiles, WithoutANumberTheProgramsOwnProfile) {
+  Add("KX-MORA", "APP12.DEF", "#NAME \xAE" "Mora\xAF\n#NADS -1\n10\n");
+  Add("A", "APP3.DEF", "#NAME \xAE" "Pfahl\xAF\n#NADS 4\n");
+  struct Row {
+    const char* name;
+    const char* program;
+    int number, application, show_all, bridges_shown;
+  };
+  const Row rows[] = {{"no number, own profile", "mora", 0, 12, 0, 0},
+                      {"a number the desktop reports", "mora", 3, 3, 0, 1},
+                      {"no profile of the program's name", "andere", 0, 0, 1, 1}};
+  for (const Row& r : rows) {
+    Reset_All_State();
+    EnvGuard program("VUK_CUROB_PROGRAMNAME", r.program);
+    Run_As(r.number);
+    EXPECT_EQ(Get_Display_Application(), r.application) << r.name;
+    EXPECT_EQ(NAD_Show_All_Rules(), r.show_all) << r.name;
+    EXPECT_EQ(Is_Rule_Shown(0, 1), r.bridges_shown) << r.name;
+  }
 }
 
 // EXEC without folders: nothing is filled, a later call reads the table.

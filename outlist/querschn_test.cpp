@@ -293,4 +293,43 @@ TEST(SectionSummaryTest, TheRowOfAVerificationWhosePileCheckFailed) {
   Free_Nachweise(tree);
 }
 
+// A failure the run reports for the collectives of a verification kind (a
+// bedding that could not be adapted) fails that verification's row and is
+// named there whole, after the section's own remarks (five at most).
+TEST(SectionSummaryTest, ARunsFailureOfAVerificationKindIsNamedWholeInItsRow) {
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl").c_str());
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  resview_testing::Load_Shipped_Output_Selection();
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  Create_Nachweis_In(tree, 0, 1, 1, "Bemessung", 31, nullptr);
+  Create_Nachweis_In(tree, 0, 2, 2, "Setzungen SLS", 472, nullptr);
+  Result(c.Data(0), 0, 1, "Bemessung", 1, 1, 7);
+  Result(c.Data(0), 1, 2, "Setzungen SLS", 1, 1, 0);
+  Pfh_Liste_Neuer_Lauf();
+  for (int lk : {3, 4}) {
+    Oli_Add_Message(1, "Anpassung der Bettung in Nachweis 'Bemessung', LK %d nicht möglich", lk);
+    Pfh_Liste_Lauf_Fehler_Art(31);
+  }
+  Pfh_Write_Ergebnisliste();
+  const std::string text = Summary();
+  const size_t one = text.find(" 1  Bemessung"), two = text.find(" 2  Setzungen SLS");
+  ASSERT_NE(one, std::string::npos) << text;
+  ASSERT_NE(two, std::string::npos) << text;
+  const std::string row = text.substr(one, two - one);
+  EXPECT_TRUE(Has(row, "\316bnein")) << row;
+  EXPECT_TRUE(Has(row, "Anmerkung 5")) << row;
+  EXPECT_FALSE(Has(row, "Anmerkung 6")) << row;
+  // Each broken between words to fit the cell.
+  EXPECT_EQ(Count(row, "Anpassung der Bettung in Nachweis"), 2) << row;
+  for (const char* part : {"'Bemessung', LK 3 nicht möglich", "'Bemessung', LK 4 nicht möglich"})
+    EXPECT_TRUE(Has(row, part)) << part << "\n" << row;
+  EXPECT_TRUE(Has(text.substr(two, text.find('\n', two) - two), "ja      ja")) << text;
+  Pfh_Liste_Neuer_Lauf();
+  Set_Current_Nachweise(nullptr);
+  Free_Nachweise(tree);
+}
+
 }  // namespace querschn_test

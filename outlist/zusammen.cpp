@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRemarkRows = 5;  // a record's own row and four further remarks
+constexpr int kRemarkRows = 5;  // of a section's own remarks: the record's row and four more
 constexpr int kNrCell = 5;
 constexpr int kNameCell = 38;
 constexpr int kDoneCell = 8;
@@ -102,8 +102,10 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
     if (p.title[0] == '\0') continue;
     // A verification whose pile checks failed is no success, whatever its
     // section says; the failures are its remarks after the section's own.
+    // The section's own remark lines, five at most; the pile's failures
+    // whole, however many: a failure cut short would name no check.
     std::vector<std::string> remarks;
-    for (int r = 0; r < p.count && p.messages; ++r) remarks.emplace_back(p.messages[r]);
+    for (int r = 0; r < p.count && p.messages && r < kRemarkRows; ++r) remarks.emplace_back(p.messages[r]);
     const std::vector<std::string> failures = p.shown ? Pile_Failures(p.key1) : std::vector<std::string>{};
     for (const std::string& f : failures)
       for (const std::string& line : Remark_Lines(f)) remarks.push_back(line);
@@ -121,7 +123,7 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
     ok.Add(p.shown ? (valid ? " ja" : "\316bnein") : "  ---");
     remark.Add(remarks.empty() ? "" : remarks[0].c_str());
     ++rows;
-    for (size_t r = 1; r < std::min(remarks.size(), static_cast<size_t>(kRemarkRows)); ++r) {
+    for (size_t r = 1; r < remarks.size(); ++r) {
       nr.Add("");
       name.Add("");
       done.Add("");

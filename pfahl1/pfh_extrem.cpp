@@ -245,6 +245,11 @@ int Draw_Extreme_Diagrams(FILE* file, int kind, int n, ExtremDiagramm* d, double
     o.z_Unten = pile->foot[2];
     o.Hoehe = Pfh_Grafikhoehe();
     o.Breite = width - o.Rand_Links - o.Rand_Rechts;
+    // The diagrams side by side hold quantities of different units (N in kN
+    // beside the steel in cm², the utilisation beside the stress): each gets
+    // the same width on its own scale, not a share of one common scale that
+    // squeezed a small quantity into its frame's edge.
+    o.Gleicher_Umfang = 1;
     if (o.Breite <= 0) o.Hoehe = std::clamp(o.Hoehe, 4.0, 7.5);
     if (n > 4) o.Kompakt = 0;
     Fill_Erddruck_System(q, Current_Pfahl_Boden());
@@ -719,9 +724,12 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
     // A layer boundary's level comes twice, as the end of the upper bedding
     // and as the start of the lower one: each is measured against its own
     // layer. A boundary met by one point only takes the smaller resistance.
+    // The foot's bedding ends there: it is measured against the resistance
+    // above it (none lies below the pile).
     const bool starts = p > 0 && Round_Value(z[p] - z[p - 1], 3) == 0;
     const bool ends = p + 1 < n && Round_Value(z[p + 1] - z[p], 3) == 0;
-    eph[p] = starts && !ends ? below : ends && !starts ? above : std::min(above, below);
+    const bool foot = p + 1 == n && !starts;
+    eph[p] = starts && !ends ? below : (ends && !starts) || foot ? above : std::min(above, below);
     if (Round_Value(eph[p], 3) != 0)
       mu[p] = smax[p] / eph[p];
     else

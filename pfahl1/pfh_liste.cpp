@@ -63,6 +63,9 @@ struct Liste_State {
   int chapter = 0;
   std::vector<int> failure_kinds;
   size_t folded = 0;  // the first failures of the list, already in by_chapter
+  // Failures the run reported for collectives of a verification kind, kept
+  // by their text: the list is rewritten, its chapters do not know them.
+  std::vector<Pfh_Fehlschlag> run_failures;
 };
 Liste_State g_liste;
 const int kPfhListeRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
@@ -94,8 +97,11 @@ void Fehler_Einmal() {
     const int kind = g_liste.failure_kinds[static_cast<size_t>(i)];
     auto same = std::find_if(out.begin(), out.end(), [&](const Pfh_Fehlschlag& f) { return f.text == text; });
     if (same == out.end()) same = out.insert(out.end(), Pfh_Fehlschlag{text, {}});
-    if (kind != 0 && std::find(same->kinds.begin(), same->kinds.end(), kind) == same->kinds.end())
-      same->kinds.push_back(kind);
+    std::vector<int> kinds{kind};
+    for (const Pfh_Fehlschlag& run : g_liste.run_failures)
+      if (run.text == text) kinds.insert(kinds.end(), run.kinds.begin(), run.kinds.end());
+    for (const int k : kinds)
+      if (k != 0 && std::find(same->kinds.begin(), same->kinds.end(), k) == same->kinds.end()) same->kinds.push_back(k);
   }
   Oli_Open_Message_List(kFehler);
   for (const Pfh_Fehlschlag& f : out) Oli_Add_Message(kFehler, "%s", f.text.c_str());
@@ -553,11 +559,22 @@ int& Pfh_Ergebnis_Status() { return g_liste.status; }
 bool Pfh_Liste_Fehlgeschlagen() { return g_liste.failed; }
 const std::vector<std::string>& Pfh_Liste_Fehlermeldungen() { return g_liste.failures; }
 const std::vector<Pfh_Fehlschlag>& Pfh_Liste_Fehlschlaege() { return g_liste.by_chapter; }
+void Pfh_Liste_Lauf_Fehler_Art(int kind) {
+  const int n = Oli_Message_Count(kFehler);
+  if (kind == 0 || n <= 0) return;
+  const char* last = Oli_Get_Message(kFehler, n - 1);
+  const std::string text = last ? last : "";
+  std::vector<Pfh_Fehlschlag>& runs = g_liste.run_failures;
+  auto same = std::find_if(runs.begin(), runs.end(), [&](const Pfh_Fehlschlag& f) { return f.text == text; });
+  if (same == runs.end()) same = runs.insert(runs.end(), Pfh_Fehlschlag{text, {}});
+  if (std::find(same->kinds.begin(), same->kinds.end(), kind) == same->kinds.end()) same->kinds.push_back(kind);
+}
 void Pfh_Liste_Neuer_Lauf() {
   g_liste.status = 0;
   g_liste.failed = false;
   g_liste.failures.clear();
   g_liste.by_chapter.clear();
+  g_liste.run_failures.clear();
   Reset_Pfh_Extrem_Lauf();
   for (int list : {kAnmerkungen, kFehler, kProzess, kPfhListeZusammenfassung}) Oli_Open_Message_List(list);
 }

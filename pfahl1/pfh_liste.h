@@ -15,6 +15,7 @@
 //   Pfh_Liste_Neuer_Lauf, Pfh_Ergebnis_Status                the list's status
 //   Pfh_Liste_Fehlgeschlagen, Pfh_Liste_Fehlermeldungen      its verdict
 //   Pfh_Liste_Fehlschlaege                                   each failure once, by chapter
+//   Pfh_Liste_Lauf_Fehler_Art                                the kind of a run's failure
 //   Pfh_Write_Ergebnisliste                                  writes the list
 #pragma once
 
@@ -76,6 +77,10 @@ struct Pfh_Fehlschlag {
   std::vector<int> kinds;
 };
 const std::vector<Pfh_Fehlschlag>& Pfh_Liste_Fehlschlaege();
+// The failure the run has just added to the list's error list (its last
+// message) belongs to a collective of a verification of the kind: the list
+// reports it with that kind, as a chapter of the kind would.
+void Pfh_Liste_Lauf_Fehler_Art(int kind);
 
 // Writes the result list of the current pile; returns the status (1 when
 // the file cannot be opened: "Fehler beim öffnen des Ergebnisfiles!" is

@@ -43,9 +43,11 @@
 int OLI_setFlags(FILE* file, int flags);
 // Sets the page layout word (the frame uses 0x1013 on every list it opens).
 int OLI_setLayout(FILE* file, int layout);
-// Moves the y position: mode 1 relative by cm, mode 4 to a new page.
+// Moves the y position: mode 1 relative by cm, mode 4 to a new page (below
+// the lower column when the margins set a column beside, mode bit 0x10000).
 int OLI_setYPositionCM(FILE* file, int mode, float cm);
-// Sets the left and right margins in cm (mode 1 the text margins).
+// Sets the left and right margins in cm (mode 1 the text margins; bit
+// 0x10000 a column beside what stands to its left).
 int OLI_setMarginsCM(FILE* file, int mode, float left_cm, float right_cm);
 // Margins given as cm plus a number of characters of the list font on each
 // side; mode 1 the text margins, bit 0x80000 from the current position (a

@@ -154,6 +154,7 @@ int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, do
     stahl[k] = q->stahl_stab;
     z[k] = zs->lage[k].z;
   }
+  const Stabflaeche_Ebenen_Fuer ebenen(q, stahl, z, n);
   int seite = M >= 0.0 ? 1 : 0;
   const double e = N != 0.0 ? M / N + q->z_schwerpunkt : 1e100;
   const bool innen = 0.0 < e && e < h;

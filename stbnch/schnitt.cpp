@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/vukstate.h"
 #include "stbnch/bemerg.h"
+#include "stbnch/ebenen_tabelle.h"
 
 namespace {
 
@@ -27,6 +29,23 @@ void Add_Konstant(double s, double achse, double steigung, double zo, double zu,
   *S += s * (achse * (zu * zu - zo * zo) / 2.0 + steigung * (zu * zu * zu - zo * zo * zo) / 3.0);
 }
 
+// The parabola (n = 2) over a piece on one side of the neutral axis: the
+// stress is quadratic there, so the Gauss rule is exact; its closed form
+// about the piece's middle (no cancellation over deep sections) costs less.
+inline void Parabel_Stueck(double* N, double* S, double b0, double b1, double za, double zb,
+                           double e0, double kappa, double f, double eps_ref) {
+  const double zm = (za + zb) / 2.0, hw = (zb - za) / 2.0;
+  const double gm = (e0 + kappa * zm) / eps_ref;
+  const double P = std::fabs(gm), Q = (gm < 0.0 ? -kappa : kappa) / eps_ref;
+  // sigma(zm + t) = d0 + d1 t + d2 t², width W0 + b1 t.
+  const double d0 = -f * P * (2.0 - P), d1 = -2.0 * f * Q * (1.0 - P), d2 = f * Q * Q;
+  const double W0 = b0 + b1 * zm;
+  const double I0 = 2.0 * hw, I2 = I0 * hw * hw / 3.0, I4 = I2 * hw * hw * 0.6;
+  const double dN = d0 * W0 * I0 + (d1 * b1 + d2 * W0) * I2;
+  *N += dN;
+  *S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+}
+
 }  // namespace
 
 bool Schnitt_Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
@@ -39,19 +58,7 @@ void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, dou
                                    double zb, double e0, double kappa, double f, double eps_ref,
                                    double n) {
   if (art != 1 && n == 2.0) {
-    // The parabola: the stress is quadratic over the piece, which lies on one
-    // side of the neutral axis, so the rule is exact; its closed form about
-    // the piece's middle (no cancellation over deep sections) costs less.
-    const double zm = (za + zb) / 2.0, hw = (zb - za) / 2.0;
-    const double gm = (e0 + kappa * zm) / eps_ref;
-    const double P = std::fabs(gm), Q = (gm < 0.0 ? -kappa : kappa) / eps_ref;
-    // sigma(zm + t) = d0 + d1 t + d2 t², width W0 + b1 t.
-    const double d0 = -f * P * (2.0 - P), d1 = -2.0 * f * Q * (1.0 - P), d2 = f * Q * Q;
-    const double W0 = b0 + b1 * zm;
-    const double I0 = 2.0 * hw, I2 = I0 * hw * hw / 3.0, I4 = I2 * hw * hw * 0.6;
-    const double dN = d0 * W0 * I0 + (d1 * b1 + d2 * W0) * I2;
-    *N += dN;
-    *S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+    Parabel_Stueck(N, S, b0, b1, za, zb, e0, kappa, f, eps_ref);
     return;
   }
   const bool fuenf = art == 1 || n > 2.5 || std::fabs(b1) > 0.1 * b0;
@@ -75,9 +82,10 @@ namespace {
 struct Betonebene {
   const Betonlinie* L;
   double kappa, z0, e0, d_c2, d_ct1, d_ctu, c2, ct1;
-  bool zug;
+  bool zug, parabel;
 
-  Betonebene(const Betonlinie* l, double eps1, double z1, double k) : L(l), kappa(k) {
+  Betonebene(const Betonlinie* l, double eps1, double z1, double k)
+      : L(l), kappa(k), parabel(l->art != 1 && l->n == 2.0) {
     const double e1 = eps1 * 1000.0;
     auto tiefe = [&](double eps) { return z1 + (eps * 1000.0 - e1) / kappa; };
     z0 = z1 - e1 / kappa;
@@ -88,12 +96,13 @@ struct Betonebene {
   }
 
   void Schicht(double zo, double zu, double b0, double b1, double* N, double* S) const {
-    auto kurve_druck = [&](double a, double b) {
-      if (b > a) Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, L->fc, c2, L->n);
+    auto kurve = [&](double a, double b, double f, double eps_ref) {
+      if (!(b > a)) return;
+      if (parabel) Parabel_Stueck(N, S, b0, b1, a, b, e0, kappa, f, eps_ref);
+      else Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, f, eps_ref, L->n);
     };
-    auto kurve_zug = [&](double a, double b) {
-      if (b > a) Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, -L->fct, ct1, L->n);
-    };
+    auto kurve_druck = [&](double a, double b) { kurve(a, b, L->fc, c2); };
+    auto kurve_zug = [&](double a, double b) { kurve(a, b, -L->fct, ct1); };
     if (kappa > 0.0) {
       if (zug && zu > z0 && zo < d_ctu) {
         const double lo = Schnitt_Max(z0, zo), hi = Schnitt_Min(zu, d_ctu);
@@ -155,7 +164,10 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
     return;
   }
   const Betonebene e(L, eps1, z1, kappa);
-  for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], N, S);
+  // Summed in locals, in the same order, so that they stay in registers.
+  double n = *N, s = *S;
+  for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], &n, &s);
+  *N = n, *S = s;
 }
 
 void Calc_Betonkraefte(const Betonlinie* beton, int anzahl, const double z_oben[],
@@ -202,6 +214,80 @@ int Calc_Schnittkraefte(const Schichtenquerschnitt* q, const double A[], const d
   return 1;
 }
 
+namespace {
+
+// The plane sums of Calc_Stabflaeche_Fuer_Dehnung that do not depend on the
+// target force, for the section, laws and depths of the running walk.
+struct Stabflaeche_Summen_Werte {
+  double n_l, m_l, summe_sigma, summe_sigma_z, summe_abs, N_beton, s_c;
+};
+struct Stabflaeche_Ebenen {
+  ebenen_internal::Ebenen_Tabelle<Stabflaeche_Summen_Werte> tabelle;
+  // The arguments of the running walk; the table serves no others.
+  const Schichtenquerschnitt* aktiv_q = nullptr;
+  const Stahllinie* aktiv_stahl = nullptr;
+  const double* aktiv_z = nullptr;
+  int aktiv_n = -1;
+  void Reset() {
+    tabelle.Reset();
+    aktiv_q = nullptr, aktiv_stahl = nullptr, aktiv_z = nullptr, aktiv_n = -1;
+  }
+};
+Stabflaeche_Ebenen g_stabflaeche_ebenen;
+const int kStabflaecheEbenenRegistered = Register_State_Reset([] { g_stabflaeche_ebenen.Reset(); });
+
+}  // namespace
+
+Stabflaeche_Ebenen_Fuer::Stabflaeche_Ebenen_Fuer(const Schichtenquerschnitt* q,
+                                                 const Stahllinie stahl[], const double z[], int n)
+    : q_(g_stabflaeche_ebenen.aktiv_q),
+      stahl_(g_stabflaeche_ebenen.aktiv_stahl),
+      z_(g_stabflaeche_ebenen.aktiv_z),
+      n_(g_stabflaeche_ebenen.aktiv_n),
+      generation_(g_stabflaeche_ebenen.tabelle.Aktiv()) {
+  (void)kStabflaecheEbenenRegistered;
+  Stabflaeche_Ebenen& g = g_stabflaeche_ebenen;
+  if (n < 0 || n > kMaxStaebe) return;
+  const size_t m = static_cast<size_t>(n);
+  g.tabelle.Waehlen({{q, sizeof *q}, {&n, sizeof n}, {stahl, m * sizeof *stahl}, {z, m * sizeof *z}});
+  g.aktiv_q = q, g.aktiv_stahl = stahl, g.aktiv_z = z, g.aktiv_n = n;
+}
+
+Stabflaeche_Ebenen_Fuer::~Stabflaeche_Ebenen_Fuer() {
+  Stabflaeche_Ebenen& g = g_stabflaeche_ebenen;
+  // The outer walk's section, unless a walk within gave it up.
+  g.tabelle.Bedienen(generation_);
+  g.aktiv_q = q_, g.aktiv_stahl = stahl_, g.aktiv_z = z_, g.aktiv_n = n_;
+}
+
+namespace {
+
+// The sums of a plane that do not depend on the target force.
+Stabflaeche_Summen_Werte Stabflaeche_Summen(const Schichtenquerschnitt* q,
+                                              const Stahllinie stahl[], const double z[], int n,
+                                              double eps_oben, double eps_unten) {
+  const double h = q->hoehe, zs = q->z_schwerpunkt;
+  Stabflaeche_Summen_Werte s{};
+  for (int i = 0; i < q->anzahl_lagen; ++i) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, q->z_lage[i]);
+    const double F = q->as_lage[i] * Get_Stahlspannung(&q->stahl_lage, &q->beton, e);
+    s.n_l += F;
+    s.m_l += F * (q->z_lage[i] - zs);
+  }
+  for (int j = 0; j < n; ++j) {
+    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, z[j]);
+    const double sj = Get_Stahlspannung(&stahl[j], &q->beton, e);
+    s.summe_sigma += sj;
+    s.summe_sigma_z += sj * (z[j] - zs);
+    s.summe_abs += std::fabs(sj) * std::fabs(z[j] - zs);
+  }
+  Calc_Betonkraefte(&q->beton, q->anzahl_schichten, q->z_oben, q->z_unten, q->breite_steigung,
+                    q->breite_achse, eps_oben, eps_unten, 0.0, h, &s.N_beton, &s.s_c);
+  return s;
+}
+
+}  // namespace
+
 double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahllinie stahl[],
                                      const double z[], int n, double N_soll, double eps_oben,
                                      double eps_unten, double* summe_sigma,
@@ -209,25 +295,22 @@ double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahll
                                      double* M_beton, double* M, double* A_stab) {
   *summe_sigma = *summe_sigma_z = *summe_abs = *N_beton = *M_beton = *M = *A_stab = 0.0;
   if (!Schnitt_Innerhalb_Kapazitaet(q, n)) return 0.0;
-  const double h = q->hoehe, zs = q->z_schwerpunkt;
-  double n_l = 0.0, m_l = 0.0;
-  for (int i = 0; i < q->anzahl_lagen; ++i) {
-    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, q->z_lage[i]);
-    const double F = q->as_lage[i] * Get_Stahlspannung(&q->stahl_lage, &q->beton, e);
-    n_l += F;
-    m_l += F * (q->z_lage[i] - zs);
+  const double zs = q->z_schwerpunkt;
+  Stabflaeche_Ebenen& g = g_stabflaeche_ebenen;
+  Stabflaeche_Summen_Werte s;
+  if (g.aktiv_q == q && g.aktiv_stahl == stahl && g.aktiv_z == z && g.aktiv_n == n &&
+      g.tabelle.Aktiv() != 0) {
+    auto& platz = g.tabelle.Ort(eps_oben, eps_unten);
+    if (!g.tabelle.Gefunden(platz, eps_oben, eps_unten))
+      g.tabelle.Merken(platz, eps_oben, eps_unten, Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten));
+    s = platz.werte;
+  } else {
+    s = Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten);
   }
+  const double n_l = s.n_l, m_l = s.m_l, s_c = s.s_c;
+  *summe_sigma = s.summe_sigma, *summe_sigma_z = s.summe_sigma_z, *summe_abs = s.summe_abs;
+  *N_beton = s.N_beton;
   const double n_rest = N_soll - n_l;
-  for (int j = 0; j < n; ++j) {
-    const double e = Dehnung_Auf_Linie(0.0, eps_oben, h, eps_unten, z[j]);
-    const double s = Get_Stahlspannung(&stahl[j], &q->beton, e);
-    *summe_sigma += s;
-    *summe_sigma_z += s * (z[j] - zs);
-    *summe_abs += std::fabs(s) * std::fabs(z[j] - zs);
-  }
-  double s_c = 0.0;
-  Calc_Betonkraefte(&q->beton, q->anzahl_schichten, q->z_oben, q->z_unten, q->breite_steigung,
-                    q->breite_achse, eps_oben, eps_unten, 0.0, h, N_beton, &s_c);
   if (*summe_sigma != 0.0) {
     *A_stab = (n_rest - *N_beton) / *summe_sigma;
     if (*A_stab < 0.0) *A_stab = 0.0;

@@ -8,6 +8,7 @@
 //   Integrate_Betonstreifen_Gauss               one curved piece
 //   Calc_Schnittkraefte                         N and M of a strain plane
 //   Calc_Stabflaeche_Fuer_Dehnung               one bar area for a target N
+//   Stabflaeche_Ebenen_Fuer                     its sums by plane, kept over a walk
 //   Calc_Zugkraft_Lage                          depth of the tensile bar forces
 //   Stahllinie_Fuer_Stab                        the law a bar of a list gets
 #pragma once
@@ -60,6 +61,27 @@ double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahll
                                      double eps_unten, double* summe_sigma,
                                      double* summe_sigma_z, double* summe_abs, double* N_beton,
                                      double* M_beton, double* M, double* A_stab);
+
+// While one lives, Calc_Stabflaeche_Fuer_Dehnung on exactly these q, stahl,
+// z and n takes the sums of a plane met before on a byte-equal section with
+// the same laws and depths (here or in one of the last walks) from a table
+// instead of integrating again: a design walks the same planes for every
+// action on a section. The caller keeps the four unchanged while it lives.
+class Stabflaeche_Ebenen_Fuer {
+ public:
+  Stabflaeche_Ebenen_Fuer(const Schichtenquerschnitt* q, const Stahllinie stahl[], const double z[],
+                          int n);
+  ~Stabflaeche_Ebenen_Fuer();
+  Stabflaeche_Ebenen_Fuer(const Stabflaeche_Ebenen_Fuer&) = delete;
+  Stabflaeche_Ebenen_Fuer& operator=(const Stabflaeche_Ebenen_Fuer&) = delete;
+
+ private:
+  const Schichtenquerschnitt* q_;
+  const Stahllinie* stahl_;
+  const double* z_;
+  int n_;
+  unsigned generation_;
+};
 
 // Depth of the resultant of the tensile forces of the first n design layers
 // of the design state, less the circle enlargement of its section; -1

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
+#include "platform/vukstate.h"
 #include "stbnch/bemerg.h"
 #include "stbnch/testing/schicht_fixtures.h"
 
@@ -203,6 +205,103 @@ TEST(Schnittkraefte, BarAreaForStrain) {
                                        &mb, &m, &a);
   EXPECT_EQ(a, 0.0);
   EXPECT_NEAR(rest, 100.0 - nb, 1e-9);
+}
+
+// The sums of a plane kept over a walk answer only for the section, laws
+// and depths they were made on: whatever changed between two walks (a layer,
+// the concrete, a bar's law or depth, the number of bars) is integrated
+// afresh, and a walk within a walk on another section leaves the outer one
+// with its own sums. Every result is byte for byte that of no table.
+TEST(Schnittkraefte, BarAreaSumsKeptByPlaneAnswerOnlyTheirSection) {
+  struct Ausgang {
+    double rest, ss, ssz, sa, nb, mb, m, a;
+  };
+  const double N_soll = -3045.0;
+  const double ebenen[][2] = {{-0.0035, 0.002}, {-0.001, -0.0025}, {0.0002, -0.0035}, {-0.001, -0.001}};
+  auto rechnen = [&](const Schichtenquerschnitt& q, const Stahllinie* laws, const double* z, int n,
+                     const double* e) {
+    Ausgang r{};
+    r.rest = Calc_Stabflaeche_Fuer_Dehnung(&q, laws, z, n, N_soll, e[0], e[1], &r.ss, &r.ssz, &r.sa,
+                                           &r.nb, &r.mb, &r.m, &r.a);
+    return r;
+  };
+  auto gleich = [](const Ausgang& x, const Ausgang& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  auto kreis = [] {
+    Schichtenquerschnitt q = Platte();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    q.anzahl_lagen = 1, q.as_lage[0] = 0.001, q.z_lage[0] = 0.9;
+    return q;
+  };
+  struct Fall {
+    const char* name;
+    void (*aendern)(Schichtenquerschnitt& q, Stahllinie* laws, double* z, int* n);
+  };
+  const Fall faelle[] = {
+      {"layer width", [](Schichtenquerschnitt& q, Stahllinie*, double*, int*) { q.breite_achse[20] *= 1.5; }},
+      {"concrete strength", [](Schichtenquerschnitt& q, Stahllinie*, double*, int*) { q.beton.fc *= 1.2; }},
+      {"own layer area", [](Schichtenquerschnitt& q, Stahllinie*, double*, int*) { q.as_lage[0] *= 2.0; }},
+      {"bar law", [](Schichtenquerschnitt&, Stahllinie* laws, double*, int*) { laws[1].fy = laws[1].fy_d = 300000.0; }},
+      {"bar depth", [](Schichtenquerschnitt&, Stahllinie*, double* z, int*) { z[0] = 0.3; }},
+      {"one bar less", [](Schichtenquerschnitt&, Stahllinie*, double*, int* n) { *n = 2; }},
+  };
+  for (const Fall& f : faelle) {
+    Reset_All_State();
+    Schichtenquerschnitt q = kreis();
+    Stahllinie laws[3] = {q.stahl_stab, q.stahl_stab, q.stahl_stab};
+    double z[3] = {0.1, 0.5, 0.9};
+    int n = 3;
+    std::vector<Ausgang> vorher;
+    for (const auto& e : ebenen) vorher.push_back(rechnen(q, laws, z, n, e));
+    {
+      const Stabflaeche_Ebenen_Fuer walk(&q, laws, z, n);
+      for (size_t i = 0; i < vorher.size(); ++i) {
+        EXPECT_TRUE(gleich(rechnen(q, laws, z, n, ebenen[i]), vorher[i])) << f.name << ", plane " << i;
+        EXPECT_TRUE(gleich(rechnen(q, laws, z, n, ebenen[i]), vorher[i])) << f.name << ", plane " << i;
+      }
+    }
+    f.aendern(q, laws, z, &n);
+    std::vector<Ausgang> frei;
+    bool anders = false;
+    for (size_t i = 0; i < vorher.size(); ++i) {
+      frei.push_back(rechnen(q, laws, z, n, ebenen[i]));
+      anders = anders || !gleich(frei[i], vorher[i]);
+    }
+    ASSERT_TRUE(anders) << f.name << ": the change must show on some plane";
+    {
+      const Stabflaeche_Ebenen_Fuer walk(&q, laws, z, n);
+      for (size_t i = 0; i < frei.size(); ++i)
+        EXPECT_TRUE(gleich(rechnen(q, laws, z, n, ebenen[i]), frei[i])) << f.name << ", plane " << i;
+      // A walk on another section within this one.
+      {
+        Schichtenquerschnitt p = Platte();
+        const double zp[1] = {0.1};
+        const Stabflaeche_Ebenen_Fuer inner(&p, laws, zp, 1);
+        rechnen(p, laws, zp, 1, ebenen[0]);
+      }
+      for (size_t i = 0; i < frei.size(); ++i)
+        EXPECT_TRUE(gleich(rechnen(q, laws, z, n, ebenen[i]), frei[i])) << f.name << ", after inner, plane " << i;
+    }
+  }
+  // Ten sections in turn, more than the table keeps, then back again: each
+  // gets its own sums, kept or integrated afresh.
+  Reset_All_State();
+  std::vector<Schichtenquerschnitt> schnitte;
+  for (int k = 0; k < 10; ++k) {
+    schnitte.push_back(kreis());
+    schnitte.back().beton.fc = 17000.0 + 500.0 * k;
+  }
+  Schichtenquerschnitt q0 = kreis();
+  const Stahllinie laws[2] = {q0.stahl_stab, q0.stahl_stab};
+  const double z[2] = {0.1, 0.9};
+  for (int runde = 0; runde < 2; ++runde)
+    for (int k = 0; k < 10; ++k) {
+      const Schichtenquerschnitt& q = schnitte[static_cast<size_t>(runde == 0 ? k : 9 - k)];
+      const Ausgang frei = rechnen(q, laws, z, 2, ebenen[0]);
+      const Stabflaeche_Ebenen_Fuer walk(&q, laws, z, 2);
+      EXPECT_TRUE(gleich(rechnen(q, laws, z, 2, ebenen[0]), frei)) << "round " << runde << ", section " << k;
+      EXPECT_TRUE(gleich(rechnen(q, laws, z, 2, ebenen[0]), frei)) << "round " << runde << ", section " << k;
+    }
+  Reset_All_State();
 }
 
 TEST(Schnittkraefte, TensileResultantDepth) {

@@ -1,17 +1,14 @@
 #include "stbnch/traglast.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <optional>
-#include <vector>
 
 #include "material/ctools.h"
 #include "material/polysect.h"
 #include "platform/vukstate.h"
 #include "stbnch/brent.h"
 #include "stbnch/dehnebene.h"
+#include "stbnch/ebenen_tabelle.h"
 #include "stbnch/schnitt.h"
 
 namespace {
@@ -50,28 +47,20 @@ const int kTraglastRegistered = Register_State_Reset([] { g_suche.Reset(); });
 
 bool Klein(double x) { return -1e-5 < x && x < 1e-5; }
 
-// Section forces without bars by plane, kept while the section stays the
-// same: the searches of the concrete's own capacity walk the same planes
-// for every action on a section and differ only in where they stop. A
-// direct-mapped table; a place taken by another plane is computed again.
+// Section forces without bars by plane, for the few sections the searches
+// alternate between: the searches of the concrete's own capacity walk the
+// same planes for every action on a section and differ only in where they
+// stop.
+struct Traglast_Kraefte {
+  double N, M;
+};
 struct Traglast_Ebenen {
-  static constexpr size_t kPlaetze = size_t{1} << 14;
-  struct Platz {
-    uint64_t eps_oben, eps_unten;
-    double N, M;
-    uint32_t generation;
-  };
-  Schichtenquerschnitt q{};
+  ebenen_internal::Ebenen_Tabelle<Traglast_Kraefte> tabelle;
   // The section of the running search; the table serves no other.
   const Schichtenquerschnitt* aktiv = nullptr;
-  uint32_t generation = 0;  // of the section in q; 0: none
-  std::vector<Platz> plaetze;
   void Reset() {
-    q = Schichtenquerschnitt{};
+    tabelle.Reset();
     aktiv = nullptr;
-    generation = 0;
-    plaetze.clear();
-    plaetze.shrink_to_fit();
   }
 };
 Traglast_Ebenen g_traglast_ebenen;
@@ -80,25 +69,23 @@ const int kTraglastEbenenRegistered = Register_State_Reset([] { g_traglast_ebene
 // Serves q from the table while a search without bars runs on it.
 class Traglast_Ebenen_Fuer {
  public:
-  explicit Traglast_Ebenen_Fuer(const Schichtenquerschnitt* q) : vorher_(g_traglast_ebenen.aktiv) {
+  explicit Traglast_Ebenen_Fuer(const Schichtenquerschnitt* q)
+      : vorher_(g_traglast_ebenen.aktiv), generation_(g_traglast_ebenen.tabelle.Aktiv()) {
     (void)kTraglastEbenenRegistered;
-    Traglast_Ebenen& g = g_traglast_ebenen;
-    if (g.plaetze.empty()) g.plaetze.assign(Traglast_Ebenen::kPlaetze, {});
-    if (g.generation == 0 || std::memcmp(&g.q, q, sizeof *q) != 0) {
-      g.q = *q;
-      if (++g.generation == 0) {
-        g.plaetze.assign(Traglast_Ebenen::kPlaetze, {});
-        g.generation = 1;
-      }
-    }
-    g.aktiv = q;
+    g_traglast_ebenen.tabelle.Waehlen({{q, sizeof *q}});
+    g_traglast_ebenen.aktiv = q;
   }
-  ~Traglast_Ebenen_Fuer() { g_traglast_ebenen.aktiv = vorher_; }
+  ~Traglast_Ebenen_Fuer() {
+    // The outer search's section, unless a search within gave it up.
+    g_traglast_ebenen.tabelle.Bedienen(generation_);
+    g_traglast_ebenen.aktiv = vorher_;
+  }
   Traglast_Ebenen_Fuer(const Traglast_Ebenen_Fuer&) = delete;
   Traglast_Ebenen_Fuer& operator=(const Traglast_Ebenen_Fuer&) = delete;
 
  private:
   const Schichtenquerschnitt* vorher_;
+  unsigned generation_;
 };
 
 // Calc_Schnittkraefte, from the table for a section without bars.
@@ -106,20 +93,17 @@ void Traglast_Schnittkraefte(const Schichtenquerschnitt* q, const double A[], co
                              int n, double eps_oben, double eps_unten, int alle_stab, double* N,
                              double* M) {
   Traglast_Ebenen& g = g_traglast_ebenen;
-  if (n != 0 || g.aktiv != q) {
+  if (n != 0 || g.aktiv != q || g.tabelle.Aktiv() == 0) {
     Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, N, M);
     return;
   }
-  const uint64_t o = std::bit_cast<uint64_t>(eps_oben), u = std::bit_cast<uint64_t>(eps_unten);
-  uint64_t h = o * 0x9E3779B97F4A7C15ull ^ (u + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 31;
-  Traglast_Ebenen::Platz& p = g.plaetze[h & (Traglast_Ebenen::kPlaetze - 1)];
-  if (p.generation == g.generation && p.eps_oben == o && p.eps_unten == u) {
-    *N = p.N, *M = p.M;
-    return;
+  auto& p = g.tabelle.Ort(eps_oben, eps_unten);
+  if (!g.tabelle.Gefunden(p, eps_oben, eps_unten)) {
+    Traglast_Kraefte k;
+    Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, &k.N, &k.M);
+    g.tabelle.Merken(p, eps_oben, eps_unten, k);
   }
-  Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, N, M);
-  p = {o, u, *N, *M, g.generation};
+  *N = p.werte.N, *M = p.werte.M;
 }
 
 // Walk geometry of one side (1: bottom in tension).

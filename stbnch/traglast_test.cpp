@@ -59,9 +59,9 @@ TEST(Traglastfaktor, PureBendingByHand) {
 
 TEST(Traglastfaktor, SearchesWithoutBarsRepeatedAndOnAChangedSection) {
   // The searches without bars keep the section forces of their planes for
-  // the next search on the same section: a repeated search gives what a
+  // the next searches on the same sections: a repeated search gives what a
   // fresh process gives, and a section changed in place (same address) is
-  // computed anew. Rows: the general walk, bending alone, axial force alone.
+  // computed anew, also when it changes back. Rows: the general walk, bending alone, axial force alone.
   struct Fall {
     const char* name;
     double N, M;
@@ -91,9 +91,15 @@ TEST(Traglastfaktor, SearchesWithoutBarsRepeatedAndOnAChangedSection) {
     const Ergebnis frisch = rechnen();
     ASSERT_EQ(frisch.r, 0) << c.name;
     gleich(rechnen(), frisch, "repeated");
+    const double fc = q.beton.fc;
     q.beton.fc = 25000.0;
     const Ergebnis geaendert = rechnen();
     EXPECT_NE(geaendert.f, frisch.f) << c.name;
+    // Back and forth between the two: each keeps its own planes.
+    q.beton.fc = fc;
+    gleich(rechnen(), frisch, "back to the first section");
+    q.beton.fc = 25000.0;
+    gleich(rechnen(), geaendert, "the second section again");
     Reset_All_State();
     gleich(geaendert, rechnen(), "changed in place");
   }

@@ -800,6 +800,36 @@ int printDiagramRow(FILE* file, const ViewSelectionListRow* row, const std::vect
   return r;
 }
 
+// The row's table has values and all of them are zero along the whole pile
+// (each quantity the part holds); false when in doubt.
+bool Table_Is_Zero(const Geometric* part, const ViewSelectionListRow* row) {
+  const auto* data = row ? static_cast<const TableRowData*>(row->data) : nullptr;
+  if (!part || !data) return false;
+  const Glue& g = The_Glue();
+  const auto it = g.components.find(data->column);
+  if (it == g.components.end()) return false;
+  bool any = false;
+  for (int32_t code : it->second) {
+    XYCurve c;
+    c.component = code;
+    if (!curveHasValues(part, &c)) continue;
+    if (!curveIsZero(part, &c)) return false;
+    any = true;
+  }
+  return any;
+}
+
+// The heading the table would print, else the row's title.
+std::string Table_Title(const ViewSelectionListRow* row) {
+  const auto* data = static_cast<const TableRowData*>(row->data);
+  const TableFormat* f = data && data->formatName ? findNumberedTableFormat(data->formatName, 0) : nullptr;
+  std::string t = f && !f->titleLines[0].empty() ? f->titleLines[0][0].text : std::string(row->title ? row->title : "");
+  const size_t first = t.find_first_not_of(' ');
+  t = first == std::string::npos ? std::string() : t.substr(first);
+  while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+  return t;
+}
+
 int printResultPages(FILE* file, const ResultPrintRecord* set) {
   if (!file || !set) return 0;
   g_printing = Printing{};
@@ -825,9 +855,15 @@ int printResultPages(FILE* file, const ResultPrintRecord* set) {
           if (r.hasAlternatives && alternative > 0 && r.alternatives[alternative - 1])
             shown = r.alternatives[alternative - 1];
           Write_Contents(file);
-          t->update(part, nullptr);
-          t->writeTable(file, shown);
-          t->update(&g.emptyView, nullptr);
+          if (r.kind == 1 && Table_Is_Zero(dynamic_cast<const Geometric*>(part), shown)) {
+            // As for diagrams: one line instead of a table of zeros.
+            std::fprintf(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n %s: entlang des ganzen Pfahls null\n#END_OF_TEXT\n",
+                         Table_Title(shown).c_str());
+          } else {
+            t->update(part, nullptr);
+            t->writeTable(file, shown);
+            t->update(&g.emptyView, nullptr);
+          }
         }
       }
       if (std::ferror(file)) {

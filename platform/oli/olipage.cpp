@@ -430,7 +430,12 @@ class Layout {
     }
     if (b.values.empty()) return;
     const std::vector<double> n = Oli_Numbers(b.values[0], 3);
-    if (b.name == "#SETYPOS" && n.size() >= 2 && n[0] == 4 && n[1] == 0) {
+    if (b.name == "#SETYPOS" && n.size() >= 2 && n[0] == 4 && n[1] == 0 && beside_) {
+      // The end of a column set beside another: below the lower of the two,
+      // on the same page.
+      Ensure_Page();
+      y_ = std::max(low_, y_);
+    } else if (b.name == "#SETYPOS" && n.size() >= 2 && n[0] == 4 && n[1] == 0) {
       Break_Page();
     } else if (b.name == "#SETYPOS" && n.size() >= 2) {
       Ensure_Page();
@@ -442,6 +447,7 @@ class Layout {
         y_ = std::max(kOliTop, y_ + Olipage_Clamp(n[1], -kMaxMove, kMaxMove));
       }
     } else if (b.name == "#SETMARGINS" && n.size() >= 3) {
+      beside_ = (int(Olipage_Clamp(n[0], 0, 1e9)) & kMarginsBeside) != 0;
       lm_ = Olipage_Clamp(n[1], -kOliLeft, kOliPageWidth);
       rm_ = Olipage_Clamp(n[2], -kOliLeft, kOliPageWidth);
     } else if (b.name == "#SETMARGINSCHAR") {
@@ -450,6 +456,7 @@ class Layout {
       // "#RESETMAXMARGIN". The character counts are not used here.
       const std::vector<double> m = Oli_Numbers(b.values[0], 5);
       if (m.size() >= 5) {
+        beside_ = false;
         const double from = (int(Olipage_Clamp(m[0], 0, 1e9)) & 0x80000) ? std::max(0.0, widest_ - kOliLeft) : 0.0;
         lm_ = Olipage_Clamp(from + m[1], -kOliLeft, kOliPageWidth);
         rm_ = Olipage_Clamp(m[3], -kOliLeft, kOliPageWidth);
@@ -1188,6 +1195,10 @@ class Layout {
   // Lowest position reached on this page, whatever was restored since.
   double low_ = kOliTop;
   double lm_ = 0, rm_ = 0;
+  // Margins set with bit 0x10000: a column beside what was written to its
+  // left from a restored position ("#SETYPOS 4 0" then ends the columns).
+  static constexpr int kMarginsBeside = 0x10000;
+  bool beside_ = false;
   static constexpr size_t kMaxKeptMargins = 32;
   std::vector<std::array<double, 2>> margin_stack_;
   // Stored positions: page (-1 none) and y.

@@ -424,6 +424,28 @@ TEST(OliPageTest, ModeFourMovesBelowTheLowerColumn) {
   const Oli_Pages broken = Pages_Of(picture_and_text + "#SETYPOS\n4 0\n" + Para("darunter"));
   ASSERT_NE(First_Text(broken, "darunter", &below_page), nullptr);
   EXPECT_EQ(below_page, 1);
+
+  // Two tables side by side (the annex chapters' load-factor pairs): the
+  // right one in margins of a column beside (mode 65537); a move of mode 4
+  // by 0 then ends the columns below the longer one, on the same page, and
+  // the next pair follows there. Once the margins are plain again it breaks.
+  const std::string left = Para("links 1") + Para("links 2") + Para("links 3");
+  const std::string pair = "#STOREYPOS\n4\n" + left + "#RESTOREYPOS\n4\n#SETMARGINS\n65537 9.5 0\n" +
+                           Para("rechts") + "#SETYPOS\n4 0\n#SETMARGINS\n1 0 0\n";
+  const Oli_Pages columns = Pages_Of(pair + Para("darunter") + "#SETYPOS\n4 0\n" + Para("neu"));
+  int right_page = -1, new_page = -1;
+  const Oli_Item* right = First_Text(columns, "rechts", &right_page);
+  const Oli_Item* third = First_Text(columns, "links 3", nullptr);
+  const Oli_Item* under = First_Text(columns, "darunter", &below_page);
+  ASSERT_NE(right, nullptr);
+  ASSERT_NE(third, nullptr);
+  ASSERT_NE(under, nullptr);
+  ASSERT_NE(First_Text(columns, "neu", &new_page), nullptr);
+  EXPECT_EQ(right_page, 0);
+  EXPECT_EQ(below_page, 0);
+  EXPECT_LT(right->box[1], third->box[1]) << "beside the left column";
+  EXPECT_GE(under->box[1], third->box[3] - 1e-9) << "below the longer column";
+  EXPECT_EQ(new_page, 1) << "plain margins: a new page";
 }
 
 TEST(OliPageTest, BookmarksAndContentsMakeTheOutline) {
