@@ -339,8 +339,10 @@ int Assemble(bool loads) {
   } else {
     std::fill(eq.band, eq.band + static_cast<long>(eq.N) * eq.w, 0.0);
     if (st.cb.element_stiffness) {
+      // The library's slot clears the matrix itself.
+      const bool clears = st.cb.element_stiffness == Grb_Element_Stiffness;
       for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
-        std::fill(big, big + n2 * n2, 0.0);
+        if (!clears) std::fill(big, big + n2 * n2, 0.0);
         if (st.cb.element_stiffness(&iv->data, big)) Add_Element_Matrix(eq.beam[r], big);
       }
     }
@@ -354,13 +356,15 @@ int Assemble(bool loads) {
 
   // Springs of the elements not taken together above.
   if ((st.cb.distributed_spring_stiffness || st.cb.point_spring_stiffness) && !all_together) {
+    // The library's slot clears the matrix itself.
+    const bool clears = st.cb.distributed_spring_stiffness == Grb_Distributed_Spring_Stiffness;
     r = 0;
     for (ClcBexa_Interval* iv = st.first; iv && !Is_End(iv); iv = iv->next, ++r) {
       if (fused && eq.kept[r].together) continue;
       for (ClcBexa_Spring_Item* s = iv->springs; s; s = s->next) {
         if (s->type == 1 || s->type > 5) {
           if (!st.cb.distributed_spring_stiffness) continue;
-          std::fill(big, big + n2 * n2, 0.0);
+          if (!clears) std::fill(big, big + n2 * n2, 0.0);
           if (st.cb.distributed_spring_stiffness(s, big)) Add_Element_Matrix(eq.beam[r], big);
           continue;
         }

@@ -1027,12 +1027,15 @@ void Integrate(const Grb_Integration* g, Grb_Point_Callback callback, void* cont
   std::memset(work.vector_flags, 0, sizeof work.vector_flags);
   const int orders = std::min(g->orders, kGrbOrders);
   const int items = std::min(g->item_count, kGrbMaxItems);
+  // A vector integration reads no matrix: its matrices are not cleared (the
+  // element load vectors of every collective come this way).
+  const bool matrices = mode != Integrate_Mode::kVector;
   for (int i = 0; i < g->points; ++i) {
     for (double& x : work.field) x = 0.0;
     for (int m = 0; m < kGrbOrders; ++m) {
       for (int o = 0; o < kGrbOrders; ++o) {
         work.matrix_flags[m][o] = 0;
-        if (m >= orders || o >= orders) continue;
+        if (!matrices || m >= orders || o >= orders) continue;
         // Whole rows of kGrbMaxItems: fixed lengths the compiler writes in place.
         for (int f = 0; f < items; ++f) {
           double* row = work.matrix[m][o] + f * kGrbMaxItems;

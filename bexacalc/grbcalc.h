@@ -338,7 +338,8 @@ inline constexpr int kGrbDiagonal = 0x1000;
 // (field values interpolated when nodal values were given) and the order
 // count. Vector and matrix integration: returns the number of orders it
 // filled (0 or less: nothing; matrix: bit 0x1000 only equal orders), the two
-// count pointers are null. Matrix-and-vector integration: stores the matrix
+// count pointers are null; a vector integration's matrices are not cleared
+// (a vector callback leaves them alone). Matrix-and-vector integration: stores the matrix
 // order count (with bit 0x1000) and the vector order count and returns 0
 // when nothing was filled.
 using Grb_Point_Callback = int (*)(int point, double xi, void* context, Grb_Point_Work* work,

@@ -608,9 +608,10 @@ double* Grb_Derive_Forces(ClcBexa_Interval_Data* data, Grb_Element* e, int count
   double* f[kGrbMax2N];
   for (int i = 0; i < n2; ++i) f[i] = rows + static_cast<long>(i) * columns;
   if (Every_Case_Recorded(e)) {
-    // Each load case's record derives its column below; the odd column
-    // left over gets zeros, as it would from the block derivation.
-    for (int i = 0; i < n2; ++i) std::fill(f[i] + count, f[i] + columns, 0.0);
+    // Each load case's record derives its column below; the column past an
+    // odd count (columns are even) gets zeros, as from the block derivation.
+    if (count < columns)
+      for (int i = 0; i < n2; ++i) f[i][count] = 0.0;
   } else if (count == e->state_count && columns == 2 && e->pair_serial == e->serial && e->pair_serial != 0 &&
              e->pair_solve == g_solve_epoch) {
     // Derived already with the end section states of these node values.
@@ -671,9 +672,10 @@ const Grb_End_State_Rows* Grb_Derived_End_States(ClcBexa_Interval_Data* data, Gr
   double* const* o = sc.o;
   if (Every_Case_Recorded(e)) {
     // Each load case's record derives its column below (a collective whose
-    // loads reach every element): the odd column left over gets zeros.
-    for (int i = 0; i < 2 * kGrbEndStateValues; ++i)
-      if (o[i]) std::fill(o[i] + count, o[i] + columns, 0.0);
+    // loads reach every element); the column past an odd count gets zeros.
+    if (count < columns)
+      for (int i = 0; i < 2 * kGrbEndStateValues; ++i)
+        if (o[i]) o[i][count] = 0.0;
   } else if (columns == 2) {
     // One pair of load cases: the end forces come along for the end forces
     // pass.

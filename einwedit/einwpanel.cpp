@@ -18,6 +18,7 @@
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vuklib/buttonfaces.h"
 
 using einwsheet_internal::State;
 
@@ -186,6 +187,27 @@ void Panel_Text(int x, int y, const char* text, int colour) {
 }
 
 int Panel_Grey() { return Nearest_RGB_Color(140, 140, 140); }
+
+void Panel_Button_Picture(int x, int y, const PS_Raster* face) {
+  if (!Einwpanel_Running()) return;
+  Draw_Button_Picture_to_PS(g_einwpanel.px + x, g_einwpanel.y0 + y, face);
+}
+
+void Panel_Arrow(int x1, int y1, int x2, int y2) {
+  if (!Einwpanel_Running()) return;
+  const int ax = g_einwpanel.px + x1, ay = g_einwpanel.y0 + y1;
+  const int bx = g_einwpanel.px + x2, by = g_einwpanel.y0 + y2;
+  // The head at (x2, y2): two strokes of 5 pixels back along the shaft.
+  const int dx = bx > ax ? -1 : (bx < ax ? 1 : 0), dy = by > ay ? -1 : (by < ay ? 1 : 0);
+  int colour = 0;
+  pxQFgc(&colour);
+  pxFgc(BLACK_CI);
+  pxLine(ax, ay, bx, by);
+  pxLine(bx, by, bx + 5 * dx + 4 * dy, by + 5 * dy + 4 * dx);
+  pxLine(bx, by, bx + 5 * dx - 4 * dy, by + 5 * dy - 4 * dx);
+  pxFgc(colour);
+  pxFlsh();
+}
 
 void Panel_Line(int y) {
   if (!Einwpanel_Running()) return;
@@ -928,11 +950,18 @@ void Show_Empty_Panel() {
   Panel_Text(325, 145, "Klicken Sie auf den nebenstehend");
   Panel_Text(325, 160, "dargestellten Button, um eine");
   Panel_Text(325, 175, "neue Einwirkung zu erzeugen.");
+  // The new-action button's picture centred at (305, 145), an arrow from it
+  // up towards the button row.
+  const PS_Raster* face = Sheet_Button_Face(Sheet_Pictogram::kNewAction);
+  const int top = 145 - (face->height + 10) / 2;
+  Panel_Button_Picture(305 - (face->width + 12) / 2, top, face);
+  Panel_Arrow(305, top - 4, 305, 95);
   if (!Einwpanel_Model().actions.empty()) {
     Panel_Text(325, 220, "Klicken Sie im Baumfenster auf");
     Panel_Text(325, 235, "eine der bereits eingerichteten");
     Panel_Text(325, 250, "Einwirkungen, um ihre Eigenschaften");
     Panel_Text(325, 265, "zu bearbeiten.");
+    Panel_Arrow(315, 217, 270, 217);
   }
   Set_Selection(-1, -1, -1);
   State().delete_lock = 1;

@@ -485,6 +485,9 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
   if (m.actions.empty()) {
     Run_Laststruktur_Assistent();
     Update_Category_Labels(0);
+    // Relabelled, the hidden radios wiped their places on the panel; the
+    // assistant may have made actions the panel then talks about.
+    Show_Panel_Of_Item(tree && getTreeViewSelection(tree) ? getTreeViewItem(getTreeViewSelection(tree)) : nullptr);
   }
   Apply_KLED_Defaults();
 

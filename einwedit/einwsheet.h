@@ -34,6 +34,8 @@
 #include "einwedit/einwmodel.h"
 #include "vuklib/viewarea_items.h"
 
+struct PS_Raster;
+
 struct TreeView;
 struct TreeViewItem;
 
@@ -194,6 +196,11 @@ void Panel_Text(int x, int y, const char* text, int colour = 0);
 // The grey of the panel texts that do not apply to the object shown.
 int Panel_Grey();
 void Panel_Line(int y);
+// At panel coordinates: the picture of a button with the face, its top left
+// corner at (x, y); a black arrow from (x1, y1) to its head at (x2, y2)
+// (horizontal or vertical).
+void Panel_Button_Picture(int x, int y, const PS_Raster* face);
+void Panel_Arrow(int x1, int y1, int x2, int y2);
 void Clear_Panel_Area();
 
 }  // namespace einwsheet_internal

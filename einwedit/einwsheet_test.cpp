@@ -14,6 +14,7 @@
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 
 namespace einwsheet_test {
 
@@ -48,6 +49,10 @@ Einwirk_Model_Lastfall* Load_Case(int number, Einwirk_Model_Einwirkung* action) 
 std::vector<PS_Control_Info> g_last;
 // The screen's pixels under each of those controls, in the same order.
 std::vector<std::string> g_pixels;
+// The whole screen before the last wait, row by row, and the left end of
+// the empty panel's first line then (-1 when not shown).
+std::vector<int> g_screen;
+int g_hint_left = -1;
 void Snapshot() {
   if (PS_Sheet_Title(PS_Top_Sheet()) != "Verwaltung der Einwirkungen") return;
   g_last = PS_Sheet_Controls(PS_Top_Sheet());
@@ -58,6 +63,19 @@ void Snapshot() {
       for (int x = c.x1; x <= c.x2; ++x) p += std::to_string(Vuk_Screen_Pixel(x, y)) + ",";
     g_pixels.push_back(p);
   }
+  const Screen_Text* hint = Find_Screen_Text("Klicken Sie auf den nebenstehend");
+  g_hint_left = hint ? hint->left : -1;
+  g_screen.assign(static_cast<size_t>(NPIXEL_X) * NPIXEL_Y, 0);
+  for (int y = 0; y < NPIXEL_Y; ++y)
+    for (int x = 0; x < NPIXEL_X; ++x) g_screen[static_cast<size_t>(y) * NPIXEL_X + x] = Vuk_Screen_Pixel(x, y);
+}
+
+// The screen's pixels of the rectangle, as Snapshot keeps them per control.
+std::string Kept_Pixels(int x1, int y1, int x2, int y2) {
+  std::string p;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) p += std::to_string(g_screen[static_cast<size_t>(y) * NPIXEL_X + x]) + ",";
+  return p;
 }
 
 // Activities of the controls with the id, in the order made.
@@ -316,6 +334,39 @@ TEST(EinwirkSheetScriptTest, ToolbarButtonsShowTheirPictograms) {
   for (size_t a = 0; a < faces.size(); ++a)
     for (size_t b = a + 1; b < faces.size(); ++b)
       EXPECT_NE(faces[a], faces[b]) << "buttons " << order[a] << " and " << order[b] << " look alike";
+}
+
+// With no object selected the panel shows, left of its text "Klicken Sie
+// auf den nebenstehend / dargestellten Button", the new-action button as it
+// stands in the button row, with an arrow up towards that row; once there
+// are actions, also an arrow left to the tree.
+TEST(EinwirkSheetScriptTest, TheEmptyPanelShowsTheButtonItTalksAbout) {
+  struct Case {
+    const char* name;
+    bool with_action;
+  };
+  for (const Case c : {Case{"no action", false}, Case{"one action", true}}) {
+    SCOPED_TRACE(c.name);
+    Reset_All_State();
+    if (c.with_action) Action(1, 1);
+    ASSERT_EQ(Run_Sheet("key ESC\n"), 0);
+    size_t i = 0;
+    while (i < g_last.size() && !(g_last[i].id == 2 && g_last[i].kind == PS_BUTTON)) ++i;
+    ASSERT_LT(i, g_last.size());
+    const PS_Control_Info& button = g_last[i];
+    // The sheet's corner from the button's place (x0 + 47, y0 + 38); the
+    // panel's x origin lies 72 right of it.
+    const int x0 = button.x1 - 47, y0 = button.y1 - 38, px = x0 + 72;
+    ASSERT_GE(g_hint_left, 0) << "the empty panel does not show";
+    // Centred at (305, 145) of the panel, ending left of the text.
+    const int w = button.x2 - button.x1, h = button.y2 - button.y1;
+    const int left = px + 305 - (w + 1) / 2, top = y0 + 145 - (h + 1) / 2;
+    EXPECT_LT(left + w, g_hint_left);
+    EXPECT_TRUE(Kept_Pixels(left, top, left + w, top + h) == g_pixels[i]) << "not the new-action button's picture";
+    auto black = [&](int x, int y) { return g_screen[static_cast<size_t>(y) * NPIXEL_X + x] == 0; };
+    EXPECT_TRUE(black(px + 305, top - 10) && black(px + 305, y0 + 100)) << "no arrow up to the button row";
+    EXPECT_EQ(black(px + 290, y0 + 217) && black(px + 275, y0 + 217), c.with_action) << "the arrow to the tree";
+  }
 }
 
 }  // namespace einwsheet_test

@@ -213,6 +213,7 @@ class Live_Session {
   bool Running() { return program_ > 0 && ::waitpid(program_, nullptr, WNOHANG) == 0; }
 
   void Set_Xdotool(const std::string& path) { xdotool_ = path; }
+  std::string Window_Id() const { return std::to_string(window_); }
 
  private:
   pid_t server_ = -1, program_ = -1;
@@ -223,32 +224,48 @@ class Live_Session {
 
 #endif  // MORA_LIVE_TEST
 
-TEST(LiveWindow, ClosingAsksOnScreenAndTheChangedDiameterIsSavedAsAnswered) {
+#if MORA_LIVE_TEST
+// Colours of the screen (the canvas palette): pane background, sheet title
+// bar.
+constexpr int kPane = 0xFFFBF0, kTitle = 0x0A246A;
+
+// The example opened in the live window on its own virtual X server.
+class LiveWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string xvfb = Live_Find_On_Path("Xvfb"), xdotool = Live_Find_On_Path("xdotool");
+    if (xvfb.empty() || xdotool.empty())
+      GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/install-deps installs both)";
+    const char* source = std::getenv("MORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::filesystem::copy_file(std::string(source) + "/examples/Pfahl2-.INP", program.File("-.INP"));
+    s.Set_Xdotool(xdotool);
+    std::string why;
+    if (!s.Start_Server(xvfb, &why)) GTEST_SKIP() << why;
+    ASSERT_TRUE(
+        s.Start_Program(program.dir.path() + "/Bauteil", {"VUK_TRANSCRIPT=" + program.File(".transcript")}));
+    ASSERT_TRUE(s.Find_Window()) << "the live window did not open";
+    ASSERT_TRUE(Live_Wait_Until([&] { return s.Pixel(700, 300) == kPane; })) << "the main window is not drawn";
+  }
+
+  // The dialog "Pfahlgeometrie" stands in the middle of the window.
+  bool Geometry_Dialog_Open() { return s.Count(400, 236, 800, 248, kTitle) > 1000; }
+
+  frame_testing::Started_Program program{false};
+  Live_Session s;
+};
+#else
+class LiveWindow : public testing::Test {};
+#endif
+
+TEST_F(LiveWindow, ClosingAsksOnScreenAndTheChangedDiameterIsSavedAsAnswered) {
 #if !MORA_LIVE_TEST
   GTEST_SKIP() << "the live window is not built (CMake option MORA_LIVE is off)";
 #else
-  const std::string xvfb = Live_Find_On_Path("Xvfb"), xdotool = Live_Find_On_Path("xdotool");
-  if (xvfb.empty() || xdotool.empty())
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/install-deps installs both)";
-  frame_testing::Started_Program program(false);
-  const char* source = std::getenv("MORA_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
-  std::filesystem::copy_file(std::string(source) + "/examples/Pfahl2-.INP", program.File("-.INP"));
-  Live_Session s;
-  s.Set_Xdotool(xdotool);
-  std::string why;
-  if (!s.Start_Server(xvfb, &why)) GTEST_SKIP() << why;
-  ASSERT_TRUE(s.Start_Program(program.dir.path() + "/Bauteil", {"VUK_TRANSCRIPT=" + program.File(".transcript")}));
-  ASSERT_TRUE(s.Find_Window()) << "the live window did not open";
-  // Colours of the screen (the canvas palette): pane background, sheet
-  // title bar.
-  constexpr int kPane = 0xFFFBF0, kTitle = 0x0A246A;
-  ASSERT_TRUE(Live_Wait_Until([&] { return s.Pixel(700, 300) == kPane; })) << "the main window is not drawn";
-
   // "Pfahlgeometrie" from the input bar (the bar runs when the mouse comes
   // onto it from below), the diameter 0.88 -> 0.95, "bestätigen".
   ASSERT_TRUE(s.Move(94, 300) && s.Move(94, 30) && s.Move(94, 25) && s.Click(94, 25));
-  auto dialog_open = [&] { return s.Count(400, 236, 800, 248, kTitle) > 1000; };
+  auto dialog_open = [&] { return Geometry_Dialog_Open(); };
   ASSERT_TRUE(Live_Wait_Until(dialog_open)) << "the dialog \"Pfahlgeometrie\" did not open";
   ASSERT_TRUE(s.Click(781, 371));
   ASSERT_TRUE(s.Xdotool({"type", "0.95"}) && s.Xdotool({"key", "Return"}));
@@ -299,6 +316,39 @@ TEST(LiveWindow, ClosingAsksOnScreenAndTheChangedDiameterIsSavedAsAnswered) {
   Check_Environment();
   ASSERT_TRUE(Load_Input_Document());
   EXPECT_DOUBLE_EQ(Current_Pfahl()->shaft_diameter, 0.95);
+#endif
+}
+
+// A click on a bar button that comes at once with the mouse (one xdotool
+// run: the mouse jumps onto the button from below and clicks) does what the
+// button says every time, the first time while the window has only just
+// appeared. Cancelled dialogs change nothing: "Datenzustand sichern" stays
+// off, so clicking it does not save.
+TEST_F(LiveWindow, ABarClickRightAfterTheMouseArrivesOpensItsDialogEveryTime) {
+#if !MORA_LIVE_TEST
+  GTEST_SKIP() << "the live window is not built (CMake option MORA_LIVE is off)";
+#else
+  const std::string window = s.Window_Id();
+  auto move_and_click = [&](int x) {
+    return s.Xdotool({"mousemove", "--window", window, std::to_string(x), "300", "mousemove", "--window", window,
+                      std::to_string(x), "25", "click", "1"});
+  };
+  for (int round = 1; round <= 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(move_and_click(94));
+    ASSERT_TRUE(Live_Wait_Until([&] { return Geometry_Dialog_Open(); })) << "the click on the bar was lost";
+    // "abbrechen" (the cross at the dialog's bottom left).
+    ASSERT_TRUE(s.Click(359, 775));
+    ASSERT_TRUE(Live_Wait_Until([&] { return !Geometry_Dialog_Open(); })) << "the dialog did not close";
+  }
+  const std::string document = program.File("-.INP");
+  const auto saved = std::filesystem::last_write_time(document);
+  ASSERT_TRUE(move_and_click(238));
+  // Input is taken in order: once the next dialog is open, the click on
+  // "Datenzustand sichern" was taken.
+  ASSERT_TRUE(move_and_click(94));
+  ASSERT_TRUE(Live_Wait_Until([&] { return Geometry_Dialog_Open(); }));
+  EXPECT_EQ(std::filesystem::last_write_time(document), saved) << "the document was saved without an edit";
 #endif
 }
 

@@ -245,6 +245,11 @@ int Draw_Extreme_Diagrams(FILE* file, int kind, int n, ExtremDiagramm* d, double
     o.z_Unten = pile->foot[2];
     o.Hoehe = Pfh_Grafikhoehe();
     o.Breite = width - o.Rand_Links - o.Rand_Rechts;
+    // The diagrams side by side hold quantities of different units (N in kN
+    // beside the steel in cm², the utilisation beside the stress): each gets
+    // the same width on its own scale, not a share of one common scale that
+    // squeezed a small quantity into its frame's edge.
+    o.Gleicher_Umfang = 1;
     if (o.Breite <= 0) o.Hoehe = std::clamp(o.Hoehe, 4.0, 7.5);
     if (n > 4) o.Kompakt = 0;
     Fill_Erddruck_System(q, Current_Pfahl_Boden());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -663,6 +664,36 @@ TEST_F(PfhListe, BeddingModuliInMNPerCubicMetre) {
   EXPECT_TRUE(Has(out, "MN/m·")) << out;
   EXPECT_TRUE(Has(out, "  11.36  22.73 ")) << out;
   EXPECT_FALSE(Has(out, "11363.64")) << out;
+}
+
+// The diagrams side by side are of different quantities: each is drawn on
+// its own scale to the same width (moduli up to 22.7 MN/m³ beside stresses
+// up to 20 kN/m² and displacements up to 0.5 mm, each 0 at the foot), so
+// their symbols stand at equal steps across the picture.
+TEST_F(PfhListe, ExtremeDiagramsSideBySideGetEqualWidths) {
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_bedding_extremes = 1;
+  Current_PfhParam()->print_extreme_graphics = 1;
+  for (int p = 0; p < 3; ++p) {
+    g_node.At(p, 39) = 10000.0 / 0.88;
+    g_node.At(p, 81) = 2 * 10000.0 / 0.88;
+    g_node.At(p, 33) = g_node.At(p, 75) = 20.0;
+    g_node.At(p, 1) = g_node.At(p, 43) = 0.5;
+  }
+  for (int c : {39, 81, 33, 75, 1, 43}) g_node.At(2, c) = 0.0;
+  const std::string out = Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 0, nullptr); });
+  std::vector<double> xs;
+  for (const char* symbol : {"«cal k»", "«extr ╠»", "«extr u»"}) {
+    const size_t at = out.find(symbol);
+    ASSERT_NE(at, std::string::npos) << symbol << "\n" << out;
+    const size_t line = out.rfind('\n', at) + 1;
+    int code = 0;
+    double x = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + line, " %d %lf", &code, &x), 2) << symbol;
+    xs.push_back(x);
+  }
+  EXPECT_NEAR(xs[2] - xs[1], xs[1] - xs[0], 1e-6 * std::fabs(xs[2] - xs[0])) << xs[0] << " " << xs[1] << " " << xs[2];
 }
 
 // Support values: load case 1, an imperfection, and two collectives of the

@@ -1,6 +1,7 @@
 #include "pfahl1/pfh_systemgrafik.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -457,18 +458,43 @@ namespace {
 
 void Farbe(int r, int g, int b) { pxFgc(Nearest_RGB_Color(r, g, b)); }
 
-// A band's name and the colour it is filled with.
+// A band's name, the colour it is filled with and its bottom (model).
 struct Band_Label {
   double x, z;
   std::string text;
   int fill;
+  double bottom;
 };
+
+// A rectangle of screen pixels.
+struct Pixel_Box {
+  int x1, y1, x2, y2;
+  bool Meets(const Pixel_Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+// The pixel box around model points.
+Pixel_Box Model_Box(const double* x, const double* z, int n) {
+  Pixel_Box b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int i = 0; i < n; ++i) {
+    double px = x[i], pz = z[i];
+    Transform_To_Drawing(&px, &pz);
+    b.x1 = std::min(b.x1, Drawing_Pixel(px));
+    b.x2 = std::max(b.x2, Drawing_Pixel(px));
+    b.y1 = std::min(b.y1, Drawing_Pixel(pz));
+    b.y2 = std::max(b.y2, Drawing_Pixel(pz));
+  }
+  return b;
+}
 
 // A text 7 pixels right of x and 14 below z (model), in font 4096: dark
 // grey on a light band, white on a dark one, so that it reads on either.
-void Bandtext(const Band_Label& label) {
-  double x = label.x, z = label.z;
+// Where the pile or a dimension (keep_clear) would stand in the name, it
+// moves right of them or below the pile's foot, inside its band and the
+// pane (right edge in pixels); with no such place it stays where it was.
+void Bandtext(const Band_Label& label, const std::vector<Pixel_Box>& keep_clear, int right_edge) {
+  double x = label.x, z = label.z, bottom_x = label.x, bottom = label.bottom;
   Transform_To_Drawing(&x, &z);
+  Transform_To_Drawing(&bottom_x, &bottom);
   int r = 0, g = 0, b = 0;
   pxQCR(label.fill, &r, &g, &b);
   if (0.299 * r + 0.587 * g + 0.114 * b < 128)
@@ -476,7 +502,36 @@ void Bandtext(const Band_Label& label) {
   else
     Farbe(60, 60, 60);
   Pop_RFont(4096);
-  pxText(Drawing_Pixel(x) + 7, Drawing_Pixel(z) + 14, label.text.c_str(), -1);
+  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+  pxQTxX(label.text.c_str(), -1, &bx1, &by1, &bx2, &by2);
+  const int width = bx2 - bx1, height = by2 - by1;
+  auto box_at = [&](int tx, int ty) { return Pixel_Box{tx - 1, ty - height, tx + width + 1, ty + 3}; };
+  auto clear = [&](const Pixel_Box& t) {
+    if (t.x2 > right_edge - 2 || t.y2 > Drawing_Pixel(bottom)) return false;
+    for (const Pixel_Box& k : keep_clear)
+      if (t.Meets(k)) return false;
+    return true;
+  };
+  const int left = Drawing_Pixel(x) + 7, top = Drawing_Pixel(z) + 14;
+  int tx = left, ty = top;
+  if (!clear(box_at(left, top))) {
+    // Right of whatever stands in the name's rows.
+    int beyond = left;
+    for (const Pixel_Box& k : keep_clear)
+      if (box_at(left, top).y1 <= k.y2 && k.y1 <= box_at(left, top).y2) beyond = std::max(beyond, k.x2 + 7);
+    // Below the pile's foot (the first box is the pile) and the ends of
+    // the dimensions beside it.
+    int floor = keep_clear.empty() ? top - height - 4 : keep_clear.front().y2;
+    for (const Pixel_Box& k : keep_clear)
+      if (k.y1 <= keep_clear.front().y2 && k.x1 <= left + width + 1 && left - 1 <= k.x2)
+        floor = std::max(floor, k.y2);
+    const int below = floor + height + 4;
+    if (clear(box_at(beyond, top)))
+      tx = beyond;
+    else if (clear(box_at(left, below)))
+      ty = below;
+  }
+  pxText(tx, ty, label.text.c_str(), -1);
   Push_RFont();
 }
 
@@ -490,8 +545,9 @@ constexpr int kSmallFont = 2;
 
 // A dimension line between two model points, ticks at both ends and the
 // length in the middle, right of the line; where the pane's right edge
-// (pixel) would cut the number, smaller and left of the line.
-void Masslinie(double xa, double za, double xb, double zb, int right_edge) {
+// (pixel) would cut the number, smaller and left of the line. Returns the
+// pixels it took.
+Pixel_Box Masslinie(double xa, double za, double xb, double zb, int right_edge) {
   Farbe(0, 0, 0);
   Draw_Model_Line(xa, za, xb, zb);
   const double t = 4 / Get_Drawing_Scale_X();
@@ -503,15 +559,21 @@ void Masslinie(double xa, double za, double xb, double zb, int right_edge) {
   int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
   pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
   const int width = bx2 - bx1;
-  const int tx = Drawing_Pixel(xm) + 3;
+  const double ends_x[2] = {xa, xb}, ends_z[2] = {za, zb};
+  Pixel_Box taken = Model_Box(ends_x, ends_z, 2);
+  taken = {taken.x1 - 5, taken.y1 - 5, taken.x2 + 5, taken.y2 + 5};
+  const int tx = Drawing_Pixel(xm) + 3, ty = Drawing_Pixel(zm) - 3;
   if (tx + width <= right_edge - 2) {
-    pxText(tx, Drawing_Pixel(zm) - 3, text.c_str(), -1);
-    return;
+    pxText(tx, ty, text.c_str(), -1);
+    return {std::min(taken.x1, tx), std::min(taken.y1, ty - (by2 - by1)), std::max(taken.x2, tx + width),
+            std::max(taken.y2, ty + 3)};
   }
   Pop_RFont(kSmallFont);
   pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
-  pxText(Drawing_Pixel(xm) - 3 - (bx2 - bx1), Drawing_Pixel(zm) - 3, text.c_str(), -1);
+  const int sx = Drawing_Pixel(xm) - 3 - (bx2 - bx1);
+  pxText(sx, ty, text.c_str(), -1);
   Push_RFont();
+  return {std::min(taken.x1, sx), std::min(taken.y1, ty - (by2 - by1)), taken.x2, std::max(taken.y2, ty + 3)};
 }
 
 }  // namespace
@@ -544,7 +606,7 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
   if (fill) {
     const double top = soil->z0 - soil->Aufschuettung_Hoehe;
     Farbe(240, 240, 240);
-    labels.push_back({X0, top, "Aufschüttung", Current_Colour()});
+    labels.push_back({X0, top, "Aufschüttung", Current_Colour(), soil->z0});
     Fill_Model_Rectangle(X0, top, right, soil->z0);
     Farbe(50, 50, 50);
     Draw_Model_Line(X0, top, right, top);
@@ -560,7 +622,7 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
       Farbe(230, 210, 180);
     else
       pxFgc(q->colours[std::min(i, q->colour_count - 1)]);
-    labels.push_back({X0, z, layer.Bezeichnung, Current_Colour()});
+    labels.push_back({X0, z, layer.Bezeichnung, Current_Colour(), bottom});
     Fill_Model_Rectangle(X0, z, right, bottom);
     if (i == 0 && !fill)
       Farbe(50, 50, 50);
@@ -610,16 +672,23 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
     Farbe(0, 0, 0);
     Draw_Model_Polyline(4, hx, hz);
   }
+  // What the bands' names keep clear of: the pile first, then its dimensions.
+  std::vector<Pixel_Box> keep_clear{Model_Box(ox, oz, 6)};
+  if (p->casing) {
+    const Pixel_Box c = Model_Box(hx, hz, 4);
+    Pixel_Box& pile = keep_clear.front();
+    pile = {std::min(pile.x1, c.x1), std::min(pile.y1, c.y1), std::max(pile.x2, c.x2), std::max(pile.y2, c.y2)};
+  }
   if (q->display_option == 3) {
     if (alpha >= kPfhSystemgrafikPi / 2)
-      Masslinie(mx[0], mz[0], mx[1], mz[1], x1);
+      keep_clear.push_back(Masslinie(mx[0], mz[0], mx[1], mz[1], x1));
     else
-      Masslinie(mx[1], mz[1], mx[0], mz[0], x1);
+      keep_clear.push_back(Masslinie(mx[1], mz[1], mx[0], mz[0], x1));
   } else {
     const double zu = std::min(r.z[0], r.z[1]), zl = std::max(r.z[0], r.z[1]);
     const double xv = r.x[1] > r.x[0] ? r.x[0] - 40 / s : r.x[0] + 40 / s;
-    Masslinie(xv, zu, xv, zl, x1);
-    Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s, x1);
+    keep_clear.push_back(Masslinie(xv, zu, xv, zl, x1));
+    keep_clear.push_back(Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s, x1));
   }
-  for (const Band_Label& label : labels) Bandtext(label);
+  for (const Band_Label& label : labels) Bandtext(label, keep_clear, x1);
 }

@@ -126,12 +126,29 @@ TEST_F(PfhSystemgrafik, SystemPane) {
 }
 
 // In a narrow pane the pile's length stands left of its dimension line, not
-// cut by the pane's edge.
-TEST_F(PfhSystemgrafik, NarrowPaneKeepsTheLengthInside) {
+// cut by the pane's edge; a layer's name too long for the room left of the
+// pile stands clear of the pile and its dimensions.
+TEST_F(PfhSystemgrafik, NarrowPaneKeepsTheLengthInsideAndTheLayerNameClearOfThePile) {
+  BodenProfil& soil = *Current_Pfahl_Boden();
+  ASSERT_GE(soil.Anzahl, 1);
+  std::snprintf(soil.Schichten[0].Bezeichnung, sizeof soil.Schichten[0].Bezeichnung, "Sand-Tongemisch");
+  soil.Anzahl = 1;
   Draw_Pfahl_System(0, 0, 150, 600);
   const Screen_Text* length = Find_Screen_Text("12.00");
   ASSERT_NE(length, nullptr);
   EXPECT_LE(length->right, 150);
+  // Range x ±3 m, z -3 .. 15.08 m: min(600 / 18.08, 150 / 6) = 25 px per m;
+  // the pile 0.88 m wide about x 75 (64 to 86), from the head at y 75 to
+  // the foot at y 375.
+  const Screen_Text* name = Find_Screen_Text("Sand-Tongemisch");
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(name->right < 64 || name->left > 86 || name->top > 375 || name->bottom < 75)
+      << "the name (" << name->left << ", " << name->top << ") - (" << name->right << ", " << name->bottom
+      << ") lies on the pile";
+  EXPECT_LE(name->right, 150);
+  EXPECT_GE(name->left, 0);
+  // The foot's horizontal dimension runs 40 pixels below it, at y 415.
+  EXPECT_TRUE(name->bottom < 410 || name->top > 420) << "on the foot's dimension";
 }
 
 // The layers' names stand over the pile, white on a dark band and dark grey

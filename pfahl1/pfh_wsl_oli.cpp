@@ -312,18 +312,33 @@ void Bericht_Mantel_Abgetastet(const Bericht& b, double s_g, const Linie& shaft,
 namespace {
 
 // A line of the diagram: pen, line type, the segments (R, s), and the
-// dashed vertical line with the resistance label at its last point.
-void Diagramm_Linie(FILE* file, const Linie& line, int pen, const char* dashes, double h) {
+// dashed vertical line up to where the resistance of its last point is
+// labelled (added to labels).
+void Diagramm_Linie(FILE* file, const Linie& line, int pen, const char* dashes, double h, std::vector<double>* labels) {
   const int n = line.Count();
   if (n == 0) return;
   Vuk_Fprintf(file, " 4 %d\n", pen);
   Vuk_Fprintf(file, " 38 %d %s %d\n", 2, dashes, 0);
   for (int k = 0; k + 1 < n; ++k) OliPlot_Line(line.r[k], line.s[k], line.r[k + 1], line.s[k + 1]);
   Vuk_Fprintf(file, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
-  OliPlot_Set_Text_Angle(-std::numbers::pi / 2.0);
   const double r = line.r.back(), s = line.s.back();
   OliPlot_Line(r, -h, r, s);
-  OliPlot_Printf_Aligned(r, -1.5 * h, 2, 4, "%.3f", r * 0.001);
+  labels->push_back(r);
+}
+
+// The resistances above the diagram, turned upright, in MN. Two that lie
+// closer than a text's height (base and shaft resistance often do) would be
+// printed over each other: the larger one moves right until it is clear.
+void Widerstands_Marken(std::vector<double> labels, double w, double h) {
+  std::sort(labels.begin(), labels.end());
+  OliPlot_Set_Text_Angle(-std::numbers::pi / 2.0);
+  double last = -1e300;
+  for (double r : labels) {
+    const double at = std::max(r, last + 1.3 * w);
+    OliPlot_Printf_Aligned(at, -1.5 * h, 2, 4, "%.3f", r * 0.001);
+    last = at;
+  }
+  OliPlot_Set_Text_Angle(0.0);
 }
 
 // The diagram of the lines; returns whether the tables go beside it.
@@ -369,15 +384,16 @@ bool Diagramm(const Bericht& b, const Linien& lines, const int* marks, double sa
       OliPlot_Line(0.0, c.s[k], c.r[k], c.s[k]);
       OliPlot_Printf_Aligned(-1.5 * w, c.s[k], 4, 1, "%.2f", c.s[k] * 100.0);
     }
+    std::vector<double> labels;
     if (n > 0) {
       Vuk_Fprintf(file, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
-      OliPlot_Set_Text_Angle(-std::numbers::pi / 2.0);
       OliPlot_Line(c.r[n - 1], -h, c.r[n - 1], c.s[n - 1]);
-      OliPlot_Printf_Aligned(c.r[n - 1], -1.5 * h, 2, 4, "%.3f", c.r[n - 1] * 0.001);
+      labels.push_back(c.r[n - 1]);
     }
-    if (b.tension) Diagramm_Linie(file, lines.tension, 3, "0.1 0.1", h);
-    Diagramm_Linie(file, lines.base, 1, "0.1 0.1", h);
-    Diagramm_Linie(file, lines.shaft, 1, "0.1 0.1", h);
+    if (b.tension) Diagramm_Linie(file, lines.tension, 3, "0.1 0.1", h, &labels);
+    Diagramm_Linie(file, lines.base, 1, "0.1 0.1", h, &labels);
+    Diagramm_Linie(file, lines.shaft, 1, "0.1 0.1", h, &labels);
+    Widerstands_Marken(labels, w, h);
     OliPlot_XY_Diagram_End();
   }
   if (param->page_width - param->rs_width > 4.9) {

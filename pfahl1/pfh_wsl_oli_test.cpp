@@ -1,7 +1,12 @@
 // The report of the axial resistance (written by Calc_Axialer_Widerstand).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "itools/olimsg.h"
 #include "itools/olinotat.h"
@@ -74,6 +79,40 @@ TEST(PfhWslBericht, DiagramAndTables) {
   pile.param.print_rs_line = 0;
   global = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
   EXPECT_EQ(global.find("#SHOWGRAFIC"), std::string::npos);
+}
+
+// The x of each resistance label above the diagram (a turned text of the
+// form d.ddd), in the order written.
+std::vector<double> Label_Xs(const std::string& out) {
+  std::vector<double> xs;
+  std::istringstream lines(out.substr(out.find("#SHOWGRAFIC")));
+  for (std::string line; std::getline(lines, line);) {
+    double x = 0, y = 0;
+    int code = 0;
+    char text[32] = {};
+    if (std::sscanf(line.c_str(), " 10 %lf %lf %*f %*f %d \xAE%31[0-9.]\xAF", &x, &y, &code, text) == 4 &&
+        std::strlen(text) > 4 && text[1] == '.')
+      xs.push_back(x);
+  }
+  return xs;
+}
+
+// A pile 7.14 m long in that sand: base and shaft resistance nearly equal
+// (2356 and 2355 kN, q_b 3000 kN/m² on 0.785 m², q_s 105 kN/m² on 22.4 m²).
+// Their labels stand apart, the larger one moved right by about a text's
+// height, so that neither is printed over the other.
+TEST(PfhWslBericht, CloseResistancesAreLabelledApart) {
+  Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
+  Pfahl pile(1.0, 0.0, 7.14);
+  const std::string out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  std::vector<double> xs = Label_Xs(out);
+  ASSERT_EQ(xs.size(), 3u) << "total, base and shaft:\n" << out;
+  std::sort(xs.begin(), xs.end());
+  // About a text's height (0.2 cm) of the 10 cm wide diagram, whose axis
+  // runs to 1.05 times the largest value.
+  const double text = 0.2 / pile.param.rs_width * 1.05 * xs.back();
+  EXPECT_GT(xs[1] - xs[0], text) << xs[0] << " " << xs[1];
+  EXPECT_GT(xs[2] - xs[1], text) << xs[1] << " " << xs[2];
 }
 
 TEST(PfhWslBericht, InterpolationTextAndFactorAboveOne) {

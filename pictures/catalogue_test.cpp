@@ -177,4 +177,26 @@ TEST(PicturesCatalogueTest, ImageButtonStripsLieInsideTheirPictures) {
   }
 }
 
+// The load dialog's sketches name each head load by the symbol of the
+// table column that edits it: "Normalkraft" N, "Querkraft" Q and "Moment" M
+// in the plane; Qx, Qy, Mx, My in space; T "Moment um Z-Achse".
+TEST(PicturesCatalogueTest, LoadSketchesUseTheSymbolsOfTheLoadTable) {
+  const struct {
+    const char* name;
+    std::set<std::string> labels;
+  } cases[] = {{"pfh\\lasttyp_d2v_senkrecht.bmp", {"N"}},
+               {"pfh\\lasttyp_d2_senkrecht.bmp", {"N", "Q", "M"}},
+               {"pfh\\lasttyp_d3_senkrecht.bmp", {"N", "Qx", "Qy", "Mx", "My"}},
+               {"pfh\\lasttyp_d3_senkrecht_torsion.bmp", {"N", "Qx", "Qy", "Mx", "My", "T"}}};
+  for (const auto& c : cases) {
+    const auto& all = Picture_Catalogue();
+    const auto e =
+        std::find_if(all.begin(), all.end(), [&](const Picture_Entry& x) { return x.name == std::string(c.name); });
+    ASSERT_NE(e, all.end()) << c.name;
+    pictures::Picture p(e->width, e->height, e->ground);
+    e->draw(p);
+    EXPECT_EQ(std::set<std::string>(p.Texts().begin(), p.Texts().end()), c.labels) << c.name;
+  }
+}
+
 }  // namespace catalogue_test

@@ -69,7 +69,8 @@ void Dialogs_Pile_Kind(Picture& p, const std::string& name, int kind) {
   p.Text(64, 188, name, 11, kBlack, Anchor::kCentre, true);
 }
 
-// Load types: the pile head with the forces the kind of calculation takes.
+// Load types: the pile head with the forces the kind of calculation takes,
+// each named by the symbol of the load table's column that edits it.
 void Dialogs_Load_Type(Picture& p, bool transverse, bool spatial, bool torsion, bool inclined) {
   const double x = p.Width() / 2.0, head = 62;
   Dialogs_Ground(p, 95);
@@ -78,19 +79,19 @@ void Dialogs_Load_Type(Picture& p, bool transverse, bool spatial, bool torsion, 
   p.Text(x + 6, 22, "N", 12, kRed, Anchor::kLeft, true);
   if (transverse) {
     p.Arrow(x - 75, head + 6, x - 16, head + 6, kRed, 2);
-    p.Text(x - 72, head, spatial ? "Hx" : "H", 12, kRed, Anchor::kLeft, true);
+    p.Text(x - 72, head, spatial ? "Qx" : "Q", 12, kRed, Anchor::kLeft, true);
     p.Circle(x + 34, head + 4, 11, kRed, 2);
     p.Arrow(x + 34, head - 7, x + 28, head - 7, kRed, 2);
     p.Text(x + 48, head + 6, spatial ? "My" : "M", 12, kRed, Anchor::kLeft, true);
     if (spatial) {
       p.Arrow(x - 60, head + 30, x - 16, head + 16, kBlue, 2);
-      p.Text(x - 74, head + 40, "Hy", 12, kBlue, Anchor::kLeft, true);
+      p.Text(x - 74, head + 40, "Qy", 12, kBlue, Anchor::kLeft, true);
       p.Circle(x + 34, head + 22, 8, kBlue, 2);
       p.Text(x + 48, head + 30, "Mx", 12, kBlue, Anchor::kLeft, true);
     }
     if (torsion) {
       p.Circle(x, head - 20, 9, kGreen, 2);
-      p.Text(x + 14, head - 16, "Mt", 12, kGreen, Anchor::kLeft, true);
+      p.Text(x + 14, head - 16, "T", 12, kGreen, Anchor::kLeft, true);
     }
   }
   if (inclined) p.Text(6, p.Height() - 6, "geneigt", 11, kBlack);

@@ -59,6 +59,7 @@ void Picture_Put32(std::string& s, uint32_t v) {
 struct Picture::Impl {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
+  std::vector<std::string> texts;
 };
 
 Picture::Picture(int width, int height, uint32_t ground)
@@ -154,6 +155,7 @@ double Picture::Text(double x, double y, const std::string& text, double size, u
                      Anchor anchor, bool bold) {
   cairo_font_face_t* face = Picture_Face(bold);
   if (!face || text.empty()) return 0;
+  impl_->texts.push_back(text);
   cairo_t* cr = impl_->cr;
   cairo_set_font_face(cr, face);
   cairo_set_font_size(cr, size);
@@ -169,6 +171,8 @@ double Picture::Text(double x, double y, const std::string& text, double size, u
   cairo_new_path(cr);
   return e.x_advance;
 }
+
+const std::vector<std::string>& Picture::Texts() const { return impl_->texts; }
 
 void Picture::Text_Box(int x1, int y1, int x2, int y2, const std::string& text, double size,
                        uint32_t colour, bool bold) {

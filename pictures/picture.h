@@ -8,7 +8,8 @@
 //   Picture                        a canvas of w x h pixels on a ground colour
 //   Line Frame Fill Circle Disc    strokes and areas
 //   Polygon Arrow Hatch            filled outline, arrow with head, hatching
-//   Text                           a text in DejaVu Sans, placed by an anchor
+//   Text, Texts                    a text in DejaVu Sans, placed by an anchor;
+//                                  the texts drawn so far
 //   Grey_Out                       a rectangle made pale (inactive buttons)
 //   Pixel Bmp_Bytes Save_Bmp       reading back and writing out
 #pragma once
@@ -65,6 +66,8 @@ class Picture {
   // baseline. Returns the text's width in pixels.
   double Text(double x, double y, const std::string& text, double size, uint32_t colour,
               Anchor anchor = Anchor::kLeft, bool bold = false);
+  // The texts Text drew, in order (code page 850).
+  const std::vector<std::string>& Texts() const;
   // Lines separated by '\n', centred in the box, each at most the box's
   // width (the size shrinks until they fit).
   void Text_Box(int x1, int y1, int x2, int y2, const std::string& text, double size,

@@ -314,6 +314,10 @@ void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int style);
 void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
 // An empty box in the sheet look.
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+// The picture of a button carrying the face, as Add_Single_Button_to_PS
+// draws it with its top left corner at (x, y); only drawn, it takes no
+// input (a help text showing the button it talks about).
+void Draw_Button_Picture_to_PS(int x, int y, const PS_Raster* face);
 
 // --- Scrollable areas -------------------------------------------------------
 

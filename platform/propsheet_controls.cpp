@@ -465,6 +465,20 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
   pxFlsh();
 }
 
+void Draw_Button_Picture_to_PS(int x, int y, const PS_Raster* face) {
+  // A button of no sheet: drawn as the sheet draws its buttons, never kept
+  // as a control.
+  Control picture;
+  picture.kind = PS_BUTTON;
+  picture.face = face;
+  picture.x1 = x;
+  picture.y1 = y;
+  picture.x2 = x + (face ? face->width : 16) + 11;
+  picture.y2 = y + (face ? face->height : 12) + 9;
+  Draw_Control(picture);
+  pxFlsh();
+}
+
 // --- Scrollable areas -------------------------------------------------------
 
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int extent_w, int extent_h,

@@ -416,6 +416,7 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
     int modus;
   };
   const Fall faelle[] = {{"two layers", 0.0, 200.0, kModusZweilagig},
+                         {"two layers, compression, negative moment", -800.0, -120.0, kModusZweilagig},
                          {"symmetric", -500.0, 150.0, kModusSymmetrisch},
                          {"ring", -1000.0, 1500.0, kModusRing},
                          {"two rings", -1000.0, 1500.0, kModusZweiRinge},
@@ -445,17 +446,67 @@ TEST(Biegebemessung, RepeatedDesignEqualsAFreshOne) {
     return a;
   };
   auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  int gespiegelt = 0, druckzone = 0;
   for (const Fall& f : faelle) {
     Reset_All_State();
     const Ausgang fresh = design(f);
+    gespiegelt += (fresh.z.q.bemessung_flags & kFlagGespiegelt) != 0;
+    druckzone += (fresh.z.q.bemessung_flags & kFlagDruckzone) != 0;
     for (const Fall& other : faelle) design(other);
     const Ausgang again = design(f);
     EXPECT_EQ(again.code, fresh.code) << f.name;
     EXPECT_TRUE(same(again.e, fresh.e)) << f.name;
     EXPECT_TRUE(same(again.q, fresh.q)) << f.name;
     EXPECT_EQ(again.z.anzahl_bemessungslagen, fresh.z.anzahl_bemessungslagen) << f.name;
-    EXPECT_TRUE(same(again.z.lage, fresh.z.lage)) << f.name;
+    // The design layers in use (a design writes none beyond their number).
+    EXPECT_EQ(std::memcmp(again.z.lage, fresh.z.lage, fresh.z.anzahl_bemessungslagen * sizeof fresh.z.lage[0]), 0)
+        << f.name;
     EXPECT_TRUE(same(again.z.q, fresh.z.q)) << f.name;
+    // The two-layer caches, where the working copy says they hold.
+    if (fresh.z.q.bemessung_flags & kFlagGespiegelt)
+      EXPECT_TRUE(same(again.z.gespiegelt, fresh.z.gespiegelt)) << f.name;
+    if (fresh.z.q.bemessung_flags & kFlagDruckzone) {
+      EXPECT_TRUE(same(again.z.dz_querschnitt, fresh.z.dz_querschnitt)) << f.name;
+      EXPECT_TRUE(same(again.z.dz_oben, fresh.z.dz_oben)) << f.name;
+      EXPECT_TRUE(same(again.z.dz_unten, fresh.z.dz_unten)) << f.name;
+      EXPECT_TRUE(same(again.z.dz_grenzen, fresh.z.dz_grenzen)) << f.name;
+    }
+  }
+  EXPECT_GT(gespiegelt, 0) << "no case leaves the mirrored copy";
+  EXPECT_GT(druckzone, 0) << "no case leaves the compression-zone input";
+  Reset_All_State();
+}
+
+// The rows of a point come again in the same order, more of them than a few
+// hundred: a second pass gives every design byte for byte as the first, and
+// as a fresh process does, also once the oldest designs have been given up.
+TEST(Biegebemessung, ManyRowsPassedTwiceEqualFreshDesigns) {
+  Reset_All_State();
+  static Schichtenquerschnitt record;  // one record, as a verification point has
+  const Schichtenquerschnitt start = Balken();
+  struct Ausgang {
+    int code;
+    Bemessungsergebnis e;
+    Schichtenquerschnitt q;
+  };
+  auto design = [&](int row) {
+    Ausgang a{};
+    record = start;
+    a.code = Calc_Biegebemessung(&record, -200.0 - 0.5 * row, 120.0 + 0.25 * row, 1.0, kModusZweilagig, &a.e);
+    a.q = record;
+    return a;
+  };
+  auto same = [](const Ausgang& x, const Ausgang& y) {
+    return x.code == y.code && std::memcmp(&x.e, &y.e, sizeof x.e) == 0 &&
+           std::memcmp(&x.q, &y.q, sizeof x.q) == 0;
+  };
+  const int rows = 1700;
+  std::vector<Ausgang> erste;
+  for (int r = 0; r < rows; ++r) erste.push_back(design(r));
+  for (int r = 0; r < rows; ++r) EXPECT_TRUE(same(design(r), erste[static_cast<size_t>(r)])) << "row " << r;
+  for (int r = 0; r < rows; r += 149) {
+    Reset_All_State();
+    EXPECT_TRUE(same(design(r), erste[static_cast<size_t>(r)])) << "fresh, row " << r;
   }
   Reset_All_State();
 }

@@ -1,9 +1,12 @@
 // Bending design of a layered section.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "material/ctools.h"
@@ -73,6 +76,12 @@ bool Ringe_Fremde_Tiefen(const Bemessungszustand* zs, const Schichtenquerschnitt
 }  // namespace
 
 namespace {
+
+// Byte for byte: -0.0 and 0.0 differ, as they may in a design.
+template <typename T>
+bool Biegebem_Gleich(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M,
                            double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
@@ -177,8 +186,14 @@ int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M
   const Schichtenquerschnitt& q = zs->q;
   n = zs->anzahl_bemessungslagen;
   const bool ring = modus != kModusSymmetrisch;
+  // The lever of the design plane, taken again at the end unless the
+  // minimum reinforcement moved the plane.
+  bool hebel_da = false;
+  double hebel = 0.0, hebel_oben = 0.0, hebel_unten = 0.0;
   if (code < 1) {
-    const double hebel = Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
+    hebel_oben = ergebnis->eps_oben, hebel_unten = ergebnis->eps_unten;
+    hebel = Hebel_Betondruck(&q, hebel_oben, hebel_unten);
+    hebel_da = true;
     if (Round_Value(hebel, 5) > 0.0 && Round_Value(q.mindestbewehrung_prozent, 6) > 0.0 &&
         (std::fabs(N) >= 1e-5 || std::fabs(M) >= 1e-5)) {
       double A[kMaxBemessungslagen], z[kMaxBemessungslagen];
@@ -202,55 +217,215 @@ int Biegebemessung_Rechnen(Schichtenquerschnitt* querschnitt, double N, double M
     ergebnis->z_zugkraft =
         Calc_Zugkraft_Lage(n, &q.beton, ergebnis->eps_oben, ergebnis->eps_unten, q.hoehe);
   }
-  ergebnis->z_betondruck = Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
+  ergebnis->z_betondruck = hebel_da && Biegebem_Gleich(hebel_oben, ergebnis->eps_oben) &&
+                                   Biegebem_Gleich(hebel_unten, ergebnis->eps_unten)
+                               ? hebel
+                               : Hebel_Betondruck(&q, ergebnis->eps_oben, ergebnis->eps_unten);
   return code;
 }
+
+// A record or working copy as kept designs hold it, shared by those that
+// hold the same bytes: the rows of a point share their record.
+using Schnitt_Bild = std::shared_ptr<const Schichtenquerschnitt>;
+
+// The design state as a design leaves it, but for its working copy (a
+// Schnitt_Bild), its design layers and the two-layer caches.
+struct Zustand_Rest {
+  int anzahl_bemessungslagen;
+  double anteil_innenring;
+  const Schichtenquerschnitt* ringe_fuer;
+  double ringe_r_aussen, ringe_r_innen, ringe_z_schwerpunkt, ringe_anteil;
+  int ringe_modus;
+  int minimalsumme_suche;
+};
+
+// What the two-layer design leaves besides: its comparison without the
+// existing bars, and the caches the working copy marks as built. The others
+// hold nothing any step reads until a design builds them again (the working
+// copy of every design starts without the bits), and no other mode writes
+// them.
+struct Zweilagig_Puffer {
+  bool mit_vergleich;
+  Bemessungsergebnis vergleich;
+  Schichtenquerschnitt gespiegelt;
+  Druckzonenquerschnitt dz_querschnitt;
+  Lagengruppe dz_oben, dz_unten;
+  Grenzdehnungen dz_grenzen;
+};
 
 // A design made: its inputs and what it gave, the section record and the
 // design state as the design left them included.
 struct Biegebemessung_Gemacht {
-  Schichtenquerschnitt vorher, nachher;
+  Schnitt_Bild vorher, nachher, arbeitskopie;
   Bemessungsergebnis ergebnis;
-  Bemessungszustand zustand;
+  Zustand_Rest rest;
+  // The design layers in use: a design writes none beyond their number.
+  std::vector<Bemessungslage> lage;
+  std::unique_ptr<Zweilagig_Puffer> zweilagig;
+  int modus;
   int code;
 };
 
-// What a design is looked up by, kept apart from the designs so that a
-// search reads a few cache lines instead of one per design.
+// What a design is looked up by besides the record's bytes.
 struct Biegebemessung_Schluessel {
   const Schichtenquerschnitt* fuer;
   double N, M, gamma;
   int modus, minimalsumme;
   bool fremde_tiefen;  // see Ringe_Fremde_Tiefen
-  uint64_t benutzt;  // when last made or taken
 };
 
 // The last designs made. A design is a function of these inputs alone (the
 // design state's caches are checked or taken anew by every design; of the
-// ring layout it keeps, only whether it keeps moved depths), and
-// the rows of a point come again in the shear pass: enough places for all
-// rows of a point (a few hundred with many generated collectives), the one
-// used longest ago given up first.
+// ring layout it keeps, only whether it keeps moved depths), and the rows
+// of a point come again in the shear passes, in the same order: enough
+// places for all rows of a point (several hundred with many generated
+// collectives, each with its record's other limit strain; a point with more
+// rows than places finds none of them again), found by a hash of the key,
+// the one used longest ago given up first.
 struct Biegebemessung_Gedaechtnis {
-  static constexpr size_t kPlaetze = 256;
+  static constexpr uint32_t kPlaetze = 1536;
+  static constexpr uint32_t kKeiner = ~0u;
+  static constexpr size_t kBilder = 8;
   std::vector<Biegebemessung_Schluessel> schluessel;
   std::vector<Biegebemessung_Gemacht> gemacht;
-  uint64_t uhr = 0;
+  std::vector<uint64_t> hash;
+  std::unordered_multimap<uint64_t, uint32_t> index;
+  // The places from the one used last to the one used longest ago.
+  std::vector<uint32_t> vor, nach;
+  uint32_t zuletzt = kKeiner, zuerst = kKeiner;
+  // The records pictured last, the latest first.
+  std::vector<Schnitt_Bild> bilder;
   void Reset() {
-    schluessel.clear();
-    schluessel.shrink_to_fit();
-    gemacht.clear();
-    gemacht.shrink_to_fit();
-    uhr = 0;
+    std::vector<Biegebemessung_Schluessel>().swap(schluessel);
+    std::vector<Biegebemessung_Gemacht>().swap(gemacht);
+    std::vector<uint64_t>().swap(hash);
+    std::unordered_multimap<uint64_t, uint32_t>().swap(index);
+    std::vector<uint32_t>().swap(vor);
+    std::vector<uint32_t>().swap(nach);
+    zuletzt = zuerst = kKeiner;
+    std::vector<Schnitt_Bild>().swap(bilder);
   }
 };
 Biegebemessung_Gedaechtnis g_biegebem_gedaechtnis;
 const int kBiegebemRegistered = Register_State_Reset([] { g_biegebem_gedaechtnis.Reset(); });
 
-// Byte for byte: -0.0 and 0.0 differ, as they may in a design.
-template <typename T>
-bool Biegebem_Gleich(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+
+// The picture of q: one of the last made when it holds the same bytes.
+Schnitt_Bild Bild_Von(Biegebemessung_Gedaechtnis& g, const Schichtenquerschnitt& q) {
+  for (size_t i = 0; i < g.bilder.size(); ++i)
+    if (Biegebem_Gleich(*g.bilder[i], q)) {
+      Schnitt_Bild b = g.bilder[i];
+      for (size_t j = i; j > 0; --j) g.bilder[j] = g.bilder[j - 1];
+      g.bilder[0] = b;
+      return b;
+    }
+  Schnitt_Bild b = std::make_shared<const Schichtenquerschnitt>(q);
+  if (g.bilder.size() < Biegebemessung_Gedaechtnis::kBilder) g.bilder.emplace_back();
+  for (size_t j = g.bilder.size() - 1; j > 0; --j) g.bilder[j] = g.bilder[j - 1];
+  g.bilder[0] = b;
+  return b;
+}
+
+uint64_t Schluessel_Hash(const Biegebemessung_Schluessel& k) {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto mischen = [&](uint64_t x) {
+    h ^= x + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+    h *= 0xC2B2AE3D27D4EB4Full;
+  };
+  mischen(std::bit_cast<uint64_t>(k.N));
+  mischen(std::bit_cast<uint64_t>(k.M));
+  mischen(std::bit_cast<uint64_t>(k.gamma));
+  mischen(static_cast<uint64_t>(static_cast<uint32_t>(k.modus)) << 32 |
+          static_cast<uint32_t>(k.minimalsumme));
+  mischen(reinterpret_cast<uintptr_t>(k.fuer) ^ (k.fremde_tiefen ? 1u : 0u));
+  return h ^ (h >> 29);
+}
+
+bool Schluessel_Gleich(const Biegebemessung_Schluessel& a, const Biegebemessung_Schluessel& b) {
+  return Biegebem_Gleich(a.N, b.N) && Biegebem_Gleich(a.M, b.M) && Biegebem_Gleich(a.gamma, b.gamma) &&
+         a.modus == b.modus && a.minimalsumme == b.minimalsumme && a.fuer == b.fuer &&
+         a.fremde_tiefen == b.fremde_tiefen;
+}
+
+// The place to the front of the order of use.
+void Nach_Vorn(Biegebemessung_Gedaechtnis& g, uint32_t i) {
+  constexpr uint32_t kKeiner = Biegebemessung_Gedaechtnis::kKeiner;
+  if (g.zuletzt == i) return;
+  if (g.vor[i] != kKeiner || g.nach[i] != kKeiner || g.zuerst == i) {  // in the order: take it out
+    if (g.vor[i] != kKeiner) g.nach[g.vor[i]] = g.nach[i];
+    if (g.nach[i] != kKeiner) g.vor[g.nach[i]] = g.vor[i];
+    if (g.zuerst == i) g.zuerst = g.vor[i];
+  }
+  g.vor[i] = kKeiner;
+  g.nach[i] = g.zuletzt;
+  if (g.zuletzt != kKeiner) g.vor[g.zuletzt] = i;
+  g.zuletzt = i;
+  if (g.zuerst == kKeiner) g.zuerst = i;
+}
+
+bool Zweilagig_Modus(int modus) {
+  return modus != kModusSymmetrisch && modus != kModusRing && modus != kModusZweiRinge;
+}
+
+void Zustand_Geben(Bemessungszustand* z, const Biegebemessung_Gemacht& d) {
+  static_assert(sizeof(Bemessungszustand) == 21224, "a field added to the state is kept here too");
+  const Zustand_Rest& r = d.rest;
+  z->q = *d.arbeitskopie;
+  z->anzahl_bemessungslagen = r.anzahl_bemessungslagen;
+  if (!d.lage.empty()) std::memcpy(z->lage, d.lage.data(), d.lage.size() * sizeof d.lage[0]);
+  z->anteil_innenring = r.anteil_innenring;
+  z->ringe_fuer = r.ringe_fuer;
+  z->ringe_r_aussen = r.ringe_r_aussen;
+  z->ringe_r_innen = r.ringe_r_innen;
+  z->ringe_z_schwerpunkt = r.ringe_z_schwerpunkt;
+  z->ringe_anteil = r.ringe_anteil;
+  z->ringe_modus = r.ringe_modus;
+  z->minimalsumme_suche = r.minimalsumme_suche;
+  if (!d.zweilagig) return;
+  const Zweilagig_Puffer& p = *d.zweilagig;
+  if (p.mit_vergleich) z->vergleich = p.vergleich;
+  if (z->q.bemessung_flags & kFlagGespiegelt) z->gespiegelt = p.gespiegelt;
+  if (z->q.bemessung_flags & kFlagDruckzone) {
+    z->dz_querschnitt = p.dz_querschnitt;
+    z->dz_oben = p.dz_oben;
+    z->dz_unten = p.dz_unten;
+    z->dz_grenzen = p.dz_grenzen;
+  }
+}
+
+void Zustand_Nehmen(Biegebemessung_Gedaechtnis& g, const Bemessungszustand& z,
+                    Biegebemessung_Gemacht* d) {
+  Zustand_Rest& r = d->rest;
+  d->arbeitskopie = Biegebem_Gleich(*d->nachher, z.q) ? d->nachher : Bild_Von(g, z.q);
+  r.anzahl_bemessungslagen = z.anzahl_bemessungslagen;
+  const int n = z.anzahl_bemessungslagen < 0 ? 0
+                : z.anzahl_bemessungslagen > kMaxBemessungslagen ? kMaxBemessungslagen
+                                                                 : z.anzahl_bemessungslagen;
+  d->lage.assign(z.lage, z.lage + n);
+  r.anteil_innenring = z.anteil_innenring;
+  r.ringe_fuer = z.ringe_fuer;
+  r.ringe_r_aussen = z.ringe_r_aussen;
+  r.ringe_r_innen = z.ringe_r_innen;
+  r.ringe_z_schwerpunkt = z.ringe_z_schwerpunkt;
+  r.ringe_anteil = z.ringe_anteil;
+  r.ringe_modus = z.ringe_modus;
+  r.minimalsumme_suche = z.minimalsumme_suche;
+  const bool zweilagig = Zweilagig_Modus(d->modus);
+  if (!zweilagig && !(z.q.bemessung_flags & (kFlagGespiegelt | kFlagDruckzone))) {
+    d->zweilagig.reset();
+    return;
+  }
+  if (!d->zweilagig) d->zweilagig = std::make_unique<Zweilagig_Puffer>();
+  Zweilagig_Puffer& p = *d->zweilagig;
+  p.mit_vergleich = zweilagig;
+  if (zweilagig) p.vergleich = z.vergleich;
+  if (z.q.bemessung_flags & kFlagGespiegelt) p.gespiegelt = z.gespiegelt;
+  if (z.q.bemessung_flags & kFlagDruckzone) {
+    p.dz_querschnitt = z.dz_querschnitt;
+    p.dz_oben = z.dz_oben;
+    p.dz_unten = z.dz_unten;
+    p.dz_grenzen = z.dz_grenzen;
+  }
 }
 
 }  // namespace
@@ -258,46 +433,66 @@ bool Biegebem_Gleich(const T& a, const T& b) {
 int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
                         double gamma_vorgabe, int modus, Bemessungsergebnis* ergebnis) {
   (void)kBiegebemRegistered;
-  Biegebemessung_Gedaechtnis& g = g_biegebem_gedaechtnis;
-  const int minimalsumme = Get_Bemessungszustand()->minimalsumme_suche;
-  const bool fremde_tiefen = Ringe_Fremde_Tiefen(Get_Bemessungszustand(), querschnitt, modus);
-  for (size_t i = 0; i < g.schluessel.size(); ++i) {
-    Biegebemessung_Schluessel& k = g.schluessel[i];
-    if (Biegebem_Gleich(k.N, N) && Biegebem_Gleich(k.M, M) && Biegebem_Gleich(k.gamma, gamma_vorgabe) &&
-        k.modus == modus && k.minimalsumme == minimalsumme && k.fuer == querschnitt &&
-        k.fremde_tiefen == fremde_tiefen && Biegebem_Gleich(g.gemacht[i].vorher, *querschnitt)) {
-      const Biegebemessung_Gemacht& d = g.gemacht[i];
-      k.benutzt = ++g.uhr;
-      *querschnitt = d.nachher;
-      *ergebnis = d.ergebnis;
-      *Get_Bemessungszustand() = d.zustand;
-      return d.code;
-    }
+  using G = Biegebemessung_Gedaechtnis;
+  G& g = g_biegebem_gedaechtnis;
+  const Biegebemessung_Schluessel schluessel{querschnitt,
+                                             N,
+                                             M,
+                                             gamma_vorgabe,
+                                             modus,
+                                             Get_Bemessungszustand()->minimalsumme_suche,
+                                             Ringe_Fremde_Tiefen(Get_Bemessungszustand(), querschnitt, modus)};
+  const uint64_t h = Schluessel_Hash(schluessel);
+  const Schnitt_Bild bild = Bild_Von(g, *querschnitt);
+  for (auto [it, ende] = g.index.equal_range(h); it != ende; ++it) {
+    const uint32_t i = it->second;
+    const Biegebemessung_Gemacht& d = g.gemacht[i];
+    if (!Schluessel_Gleich(g.schluessel[i], schluessel) ||
+        (d.vorher != bild && !Biegebem_Gleich(*d.vorher, *querschnitt)))
+      continue;
+    Nach_Vorn(g, i);
+    if (d.nachher != bild) *querschnitt = *d.nachher;
+    *ergebnis = d.ergebnis;
+    Zustand_Geben(Get_Bemessungszustand(), d);
+    return d.code;
   }
-  const Schichtenquerschnitt vorher = *querschnitt;
-  const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
-  // Kept only once the design is complete, in a free place or the one
-  // used longest ago.
-  size_t platz = 0;
-  if (g.schluessel.size() < Biegebemessung_Gedaechtnis::kPlaetze) {
+  // Kept in a free place or the one used longest ago; the design calls no
+  // other, and the place answers no look-up until the design is complete.
+  uint32_t platz;
+  if (g.schluessel.size() < G::kPlaetze) {
     // The places are reserved at once: a moved design would be copied whole.
-    if (g.gemacht.capacity() < Biegebemessung_Gedaechtnis::kPlaetze) {
-      g.gemacht.reserve(Biegebemessung_Gedaechtnis::kPlaetze);
-      g.schluessel.reserve(Biegebemessung_Gedaechtnis::kPlaetze);
+    if (g.gemacht.capacity() < G::kPlaetze) {
+      g.gemacht.reserve(G::kPlaetze);
+      g.schluessel.reserve(G::kPlaetze);
+      g.hash.reserve(G::kPlaetze);
+      g.vor.reserve(G::kPlaetze);
+      g.nach.reserve(G::kPlaetze);
     }
-    platz = g.schluessel.size();
+    platz = static_cast<uint32_t>(g.schluessel.size());
     g.schluessel.emplace_back();
     g.gemacht.emplace_back();
+    g.hash.push_back(0);
+    g.vor.push_back(G::kKeiner);
+    g.nach.push_back(G::kKeiner);
   } else {
-    for (size_t i = 1; i < g.schluessel.size(); ++i)
-      if (g.schluessel[i].benutzt < g.schluessel[platz].benutzt) platz = i;
+    platz = g.zuerst;
+    for (auto [it, ende] = g.index.equal_range(g.hash[platz]); it != ende; ++it)
+      if (it->second == platz) {
+        g.index.erase(it);
+        break;
+      }
   }
-  g.schluessel[platz] = {querschnitt, N, M, gamma_vorgabe, modus, minimalsumme, fremde_tiefen, ++g.uhr};
   Biegebemessung_Gemacht& d = g.gemacht[platz];
-  d.vorher = vorher;
+  d.vorher = bild;
+  const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
   d.code = code;
-  d.nachher = *querschnitt;
+  d.nachher = Biegebem_Gleich(*querschnitt, *bild) ? bild : Bild_Von(g, *querschnitt);
   d.ergebnis = *ergebnis;
-  d.zustand = *Get_Bemessungszustand();
+  d.modus = modus;
+  Zustand_Nehmen(g, *Get_Bemessungszustand(), &d);
+  g.schluessel[platz] = schluessel;
+  g.hash[platz] = h;
+  g.index.emplace(h, platz);
+  Nach_Vorn(g, platz);
   return code;
 }

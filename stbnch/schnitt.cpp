@@ -29,6 +29,23 @@ void Add_Konstant(double s, double achse, double steigung, double zo, double zu,
   *S += s * (achse * (zu * zu - zo * zo) / 2.0 + steigung * (zu * zu * zu - zo * zo * zo) / 3.0);
 }
 
+// The parabola (n = 2) over a piece on one side of the neutral axis: the
+// stress is quadratic there, so the Gauss rule is exact; its closed form
+// about the piece's middle (no cancellation over deep sections) costs less.
+inline void Parabel_Stueck(double* N, double* S, double b0, double b1, double za, double zb,
+                           double e0, double kappa, double f, double eps_ref) {
+  const double zm = (za + zb) / 2.0, hw = (zb - za) / 2.0;
+  const double gm = (e0 + kappa * zm) / eps_ref;
+  const double P = std::fabs(gm), Q = (gm < 0.0 ? -kappa : kappa) / eps_ref;
+  // sigma(zm + t) = d0 + d1 t + d2 t², width W0 + b1 t.
+  const double d0 = -f * P * (2.0 - P), d1 = -2.0 * f * Q * (1.0 - P), d2 = f * Q * Q;
+  const double W0 = b0 + b1 * zm;
+  const double I0 = 2.0 * hw, I2 = I0 * hw * hw / 3.0, I4 = I2 * hw * hw * 0.6;
+  const double dN = d0 * W0 * I0 + (d1 * b1 + d2 * W0) * I2;
+  *N += dN;
+  *S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+}
+
 }  // namespace
 
 bool Schnitt_Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
@@ -41,19 +58,7 @@ void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, dou
                                    double zb, double e0, double kappa, double f, double eps_ref,
                                    double n) {
   if (art != 1 && n == 2.0) {
-    // The parabola: the stress is quadratic over the piece, which lies on one
-    // side of the neutral axis, so the rule is exact; its closed form about
-    // the piece's middle (no cancellation over deep sections) costs less.
-    const double zm = (za + zb) / 2.0, hw = (zb - za) / 2.0;
-    const double gm = (e0 + kappa * zm) / eps_ref;
-    const double P = std::fabs(gm), Q = (gm < 0.0 ? -kappa : kappa) / eps_ref;
-    // sigma(zm + t) = d0 + d1 t + d2 t², width W0 + b1 t.
-    const double d0 = -f * P * (2.0 - P), d1 = -2.0 * f * Q * (1.0 - P), d2 = f * Q * Q;
-    const double W0 = b0 + b1 * zm;
-    const double I0 = 2.0 * hw, I2 = I0 * hw * hw / 3.0, I4 = I2 * hw * hw * 0.6;
-    const double dN = d0 * W0 * I0 + (d1 * b1 + d2 * W0) * I2;
-    *N += dN;
-    *S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+    Parabel_Stueck(N, S, b0, b1, za, zb, e0, kappa, f, eps_ref);
     return;
   }
   const bool fuenf = art == 1 || n > 2.5 || std::fabs(b1) > 0.1 * b0;
@@ -77,9 +82,10 @@ namespace {
 struct Betonebene {
   const Betonlinie* L;
   double kappa, z0, e0, d_c2, d_ct1, d_ctu, c2, ct1;
-  bool zug;
+  bool zug, parabel;
 
-  Betonebene(const Betonlinie* l, double eps1, double z1, double k) : L(l), kappa(k) {
+  Betonebene(const Betonlinie* l, double eps1, double z1, double k)
+      : L(l), kappa(k), parabel(l->art != 1 && l->n == 2.0) {
     const double e1 = eps1 * 1000.0;
     auto tiefe = [&](double eps) { return z1 + (eps * 1000.0 - e1) / kappa; };
     z0 = z1 - e1 / kappa;
@@ -90,12 +96,13 @@ struct Betonebene {
   }
 
   void Schicht(double zo, double zu, double b0, double b1, double* N, double* S) const {
-    auto kurve_druck = [&](double a, double b) {
-      if (b > a) Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, L->fc, c2, L->n);
+    auto kurve = [&](double a, double b, double f, double eps_ref) {
+      if (!(b > a)) return;
+      if (parabel) Parabel_Stueck(N, S, b0, b1, a, b, e0, kappa, f, eps_ref);
+      else Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, f, eps_ref, L->n);
     };
-    auto kurve_zug = [&](double a, double b) {
-      if (b > a) Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, -L->fct, ct1, L->n);
-    };
+    auto kurve_druck = [&](double a, double b) { kurve(a, b, L->fc, c2); };
+    auto kurve_zug = [&](double a, double b) { kurve(a, b, -L->fct, ct1); };
     if (kappa > 0.0) {
       if (zug && zu > z0 && zo < d_ctu) {
         const double lo = Schnitt_Max(z0, zo), hi = Schnitt_Min(zu, d_ctu);
@@ -157,7 +164,10 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
     return;
   }
   const Betonebene e(L, eps1, z1, kappa);
-  for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], N, S);
+  // Summed in locals, in the same order, so that they stay in registers.
+  double n = *N, s = *S;
+  for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], &n, &s);
+  *N = n, *S = s;
 }
 
 void Calc_Betonkraefte(const Betonlinie* beton, int anzahl, const double z_oben[],

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -400,6 +401,19 @@ TEST(ResultPages, ShippedFormatsNameEveryColumnAndDiagram) {
       const TableFormat* title = findTableFormat(d->tableFormatName);
       ASSERT_NE(title, nullptr) << d->tableFormatName;
       EXPECT_EQ(title->printedTitleLineCount(0), 1) << d->tableFormatName << ": its title is printed";
+      // A graph's title line takes its value through one conversion; a
+      // unit's "%" written single made the line no format, and the graph
+      // went without its title.
+      for (int g = 0; g < d->graphCount; ++g) {
+        const TableFormat* f = d->graphs[g]->tableFormatName ? findTableFormat(d->graphs[g]->tableFormatName) : nullptr;
+        if (!f) continue;
+        for (const TableFormatLine& line : f->titleLines[2]) {
+          if (!line.hasFormat) continue;
+          std::string rest = line.format;
+          for (size_t at = rest.find("%%"); at != std::string::npos; at = rest.find("%%")) rest.erase(at, 2);
+          EXPECT_EQ(std::count(rest.begin(), rest.end(), '%'), 1) << d->graphs[g]->tableFormatName << ": " << line.format;
+        }
+      }
       if (std::string(d->tableFormatName).find("Beton") != std::string::npos) continue;
       for (int g = 0; g < d->graphCount; ++g) {
         EXPECT_NE(findTableFormat(d->graphs[g]->tableFormatName), nullptr) << d->graphs[g]->tableFormatName;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "classlib/thing.h"
@@ -300,6 +301,29 @@ int writeXYPlotDefault(FILE* stream, Thing* view, const ViewSelectionListRow* ro
   return writeXYPlot(stream, view, row, nullptr);
 }
 
+namespace {
+
+// The unit a curve's title gives its value (what follows the conversion in
+// its first title line, e.g. " cm²" or " %%"); empty when the title says none.
+std::string Title_Unit(const XYCurve* c) {
+  const TableFormat* f = c && c->tableFormatName ? findTableFormat(c->tableFormatName) : nullptr;
+  if (!f || f->titleLines[2].empty() || !f->titleLines[2][0].hasFormat) return {};
+  const std::string& line = f->titleLines[2][0].format;
+  const size_t at = line.find("%.");
+  if (at == std::string::npos) return {};
+  const size_t conversion = line.find_first_of("fge", at);
+  return conversion == std::string::npos ? std::string() : line.substr(conversion + 1);
+}
+
+// Two curves of one group share a scale only when their titles do not give
+// them different units (a ratio in % is not drawn on the scale of an area).
+bool Same_Unit(const XYCurve* a, const XYCurve* b) {
+  const std::string ua = Title_Unit(a), ub = Title_Unit(b);
+  return ua.empty() || ub.empty() || ua == ub;
+}
+
+}  // namespace
+
 int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, const XYPlotFrame* frame) {
   Geometric* view = dynamic_cast<Geometric*>(viewThing);
   g_xyView = view;
@@ -380,7 +404,7 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
     ranges[i] = r;
     if ((g->flags & (kXYShareUnion | kXYShareSpan)) && i > 0) {
       for (int k = 0; k < i; ++k)
-        if (d->graphs[k] && d->graphs[k]->groupKey == g->groupKey) {
+        if (d->graphs[k] && d->graphs[k]->groupKey == g->groupKey && Same_Unit(d->graphs[k], g)) {
           partner[i] = k;
           break;
         }

@@ -127,6 +127,26 @@ TEST(XYPlot, GraphsOfOneKeyShareTheirRangeAndStyleBits) {
   EXPECT_EQ(Range_Line(block, 0), "0 14");
   EXPECT_EQ(Range_Line(block, 1), "0 14");
 
+  // Titles that give different units (an area in cm², a ratio in %): each
+  // keeps its own range; the same unit shares as before.
+  ASSERT_TRUE(viewer_testing::Register_Formats(
+      "#XY_AREA\n0 0 2\n min A\x03\x03 min A = %.2f cm²\n max A\x03\x03 max A = %.2f cm²\n0 0\n0 0\n0\n"
+      "0 0 1 0 0 0 0 0\n"
+      "#XY_AREA2\n0 0 2\n min B\x03\x03 min B = %.2f cm²\n max B\x03\x03 max B = %.2f cm²\n0 0\n0 0\n0\n"
+      "0 0 1 0 0 0 0 0\n"
+      "#XY_RATIO\n0 0 2\n min r\x03\x03 min r = %.2f %%\n max r\x03\x03 max r = %.2f %%\n0 0\n0 0\n0\n"
+      "0 0 1 0 0 0 0 0\n"));
+  a.flags = b.flags = kXYShareSpan;
+  a.tableFormatName = "XY_AREA";
+  b.tableFormatName = "XY_RATIO";
+  block = Plot(beam.group(), graphs, 2);
+  EXPECT_EQ(Range_Line(block, 0), "0 1") << block;
+  EXPECT_EQ(Range_Line(block, 1), "10 14");
+  b.tableFormatName = "XY_AREA2";
+  block = Plot(beam.group(), graphs, 2);
+  EXPECT_EQ(Range_Line(block, 0), "-1.5 2.5") << block;
+  a.tableFormatName = b.tableFormatName = nullptr;
+
   XYCurve styled{10, nullptr, 0x20 | 0x40 | 0x10000};
   XYCurve* one[] = {&styled};
   EXPECT_NE(Plot(beam.group(), one, 1).find("\n0x6039 1\n"), std::string::npos);

@@ -262,7 +262,8 @@ def diagram(name, title):
 
 def value_curve(name, symbol, unit):
     """A concrete curve's title: its smallest and largest value."""
-    value = "%.2f" + ((" " + unit) if unit else "")
+    # The line is a printf format: a unit's "%" is written doubled.
+    value = "%.2f" + ((" " + unit.replace("%", "%%")) if unit else "")
     return "\n".join(["#" + name, "0 0 2", " min " + symbol + SEP + " min " + symbol + " = " + value,
                       " max " + symbol + SEP + " max " + symbol + " = " + value, "0 0", "0 0", "0",
                       "0 0 1 0 0 0 0 0"]) + "\n"
@@ -272,7 +273,7 @@ def curve(name, text):
     """A curve's title: its smallest and largest value with the unit."""
     shown = BEAM_CURVE_NAMES.get(text, text)
     unit, decimals = unit_of(shown)
-    value = "%%.%df%s" % (decimals, (" " + unit) if unit else "")
+    value = "%%.%df%s" % (decimals, (" " + unit.replace("%", "%%")) if unit else "")
     return "\n".join(["#" + name, "0 0 2", " min " + shown + SEP + " min " + shown + " = " + value,
                       " max " + shown + SEP + " max " + shown + " = " + value, "0 0", "0 0", "0",
                       "0 0 1 0 0 0 0 0"]) + "\n"
