@@ -352,9 +352,9 @@ int Fold_Generated(int c, const ResultMatrix* rows, void* user) {
   return 1;
 }
 
-}  // namespace
-
-int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, int index) {
+// The group into the target, or, with `taken` and no target, its block made
+// the verification's result (*taken, NULL when the group adds nothing).
+int Group_Into(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, Nw_Result** taken, int index) {
   if (!v) {
     Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: nachw == NULL");
     return 0;
@@ -438,12 +438,21 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g
   // A group that yields nothing holds no values and adds nothing.
   r->holds_values = ctx.contributed ? 1 : 0;
   if (!exit(r)) ok = 0;
-  if (target && r->holds_values) {
+  if ((target || taken) && r->holds_values) {
     if (!(r->group_flags & 1)) Mark_Slots(r->origins, nullptr, g);
-    Add_LastkollektivGruppe_to_Nachweis_Result(r, target);
+    if (target)
+      Add_LastkollektivGruppe_to_Nachweis_Result(r, target);
+    else
+      *taken = Take_LastkollektivGruppe_as_Nachweis_Result(v, index, &r);
   }
   Free_LastkollektivGruppe_Result(r);
   return ok;
+}
+
+}  // namespace
+
+int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, int index) {
+  return Group_Into(v, g, target, nullptr, index);
 }
 
 // --- Verifications ----------------------------------------------------------
@@ -487,7 +496,11 @@ int _Calc_Nachweis_Result_0(Nachweis* v, Nw_Result* group_result, int index) {
     }
     for (int i = 0; i < Count_LastkollektivGruppen(v); ++i) {
       LastkollektivGruppe* g = Get_LastkollektivGruppe(v, i);
-      if (!need() || !Calc_LastkollektivGruppe_Nachweis_Result(v, g, result, index)) {
+      // A group as the first contribution becomes the result: no empty block
+      // of the same size beside it.
+      const bool ok_group = result ? Group_Into(v, g, result, nullptr, index) != 0
+                                   : Group_Into(v, g, nullptr, &result, index) != 0;
+      if (!need() || !ok_group) {
         Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d, LastkollektivGruppe %d", nv,
                            Number(g));
         ok = 0;

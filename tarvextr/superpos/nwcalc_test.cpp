@@ -456,6 +456,10 @@ TEST(NachweisCalc, GroupFoldedWithoutRowsGivesTheSameEnvelopes) {
         ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1) << seed;
         seen[keep] = g_group_seen;
         ASSERT_EQ(f.kept.size(), 1u);
+        // The group is the verification's only contribution: its result is
+        // the group's envelope, whether taken over or added into.
+        EXPECT_EQ(f.kept[0].holds, 1) << seed;
+        EXPECT_EQ(f.kept[0].envelope, g_group_seen.envelope) << seed;
       }
       const std::string row = (node_path ? "node path, seed " : "superposition, seed ") + std::to_string(seed);
       EXPECT_EQ(seen[0].holds, 1) << row;
