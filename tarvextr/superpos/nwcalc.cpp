@@ -352,9 +352,9 @@ int Fold_Generated(int c, const ResultMatrix* rows, void* user) {
   return 1;
 }
 
-}  // namespace
-
-int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, int index) {
+// The group into the target, or, with `taken` and no target, its block made
+// the verification's result (*taken, NULL when the group adds nothing).
+int Group_Into(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, Nw_Result** taken, int index) {
   if (!v) {
     Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: nachw == NULL");
     return 0;
@@ -424,10 +424,13 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g
     Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d", nv, ng);
     ok = 0;
   } else if (const Node_Ops* nodes = ph.Nodes(index)) {
-    if (fold) {
-      // Folded during the walk.
-    } else if ((r->group_flags & 1) && nodes->Lastkollektiv_Node) {
-      if (!Generated_Nodes(ph, nodes, v, g, r, index)) ok = 0;
+    if ((r->group_flags & 1) && nodes->Lastkollektiv_Node) {
+      // Folded during the walk, or now from the kept rows (whose rows had
+      // their check one by one); then the envelope's tied extremes are
+      // settled by the kind's point check as in every other envelope.
+      if (!fold && !Generated_Nodes(ph, nodes, v, g, r, index)) ok = 0;
+      const ExtremalMatrix ne = Nw_Result_Node_Envelope(r);
+      Apply_Node_Post(ph.data, r->flags, &ne, nullptr, nodes->Check_Point);
     } else if (!(r->group_flags & 1) && nodes->Extremierung_Node) {
       Extreme_State_Nodes(ph, nodes, r, g->set);
       const ExtremalMatrix ne = Nw_Result_Node_Envelope(r);
@@ -438,12 +441,21 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g
   // A group that yields nothing holds no values and adds nothing.
   r->holds_values = ctx.contributed ? 1 : 0;
   if (!exit(r)) ok = 0;
-  if (target && r->holds_values) {
+  if ((target || taken) && r->holds_values) {
     if (!(r->group_flags & 1)) Mark_Slots(r->origins, nullptr, g);
-    Add_LastkollektivGruppe_to_Nachweis_Result(r, target);
+    if (target)
+      Add_LastkollektivGruppe_to_Nachweis_Result(r, target);
+    else
+      *taken = Take_LastkollektivGruppe_as_Nachweis_Result(v, index, &r);
   }
   Free_LastkollektivGruppe_Result(r);
   return ok;
+}
+
+}  // namespace
+
+int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, int index) {
+  return Group_Into(v, g, target, nullptr, index);
 }
 
 // --- Verifications ----------------------------------------------------------
@@ -487,7 +499,11 @@ int _Calc_Nachweis_Result_0(Nachweis* v, Nw_Result* group_result, int index) {
     }
     for (int i = 0; i < Count_LastkollektivGruppen(v); ++i) {
       LastkollektivGruppe* g = Get_LastkollektivGruppe(v, i);
-      if (!need() || !Calc_LastkollektivGruppe_Nachweis_Result(v, g, result, index)) {
+      // A group as the first contribution becomes the result: no empty block
+      // of the same size beside it.
+      const bool ok_group = result ? Group_Into(v, g, result, nullptr, index) != 0
+                                   : Group_Into(v, g, nullptr, &result, index) != 0;
+      if (!need() || !ok_group) {
         Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d, LastkollektivGruppe %d", nv,
                            Number(g));
         ok = 0;
