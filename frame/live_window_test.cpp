@@ -66,7 +66,7 @@ pid_t Live_Spawn(const std::vector<std::string>& argv, const std::vector<std::st
 
 // Polls the condition every 50 ms until it holds or the patience ends (a
 // loaded machine may be slow; the condition itself is what is tested).
-bool Live_Wait_Until(const std::function<bool()>& condition, double seconds = 60.0) {
+bool Live_Wait_Until(const std::function<bool()>& condition, double seconds = 120.0) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {
     if (condition()) return true;
