@@ -209,6 +209,15 @@ void Panel_Arrow(int x1, int y1, int x2, int y2) {
   pxFlsh();
 }
 
+void Panel_Tree_Picture(int x, int y, int kind) {
+  if (!Einwpanel_Running()) return;
+  int colour = 0;
+  pxQFgc(&colour);
+  Draw_TreeViewImage(Tree_Picture(kind), g_einwpanel.px + x, g_einwpanel.y0 + y, BLACK_CI);
+  pxFgc(colour);
+  pxFlsh();
+}
+
 void Panel_Line(int y) {
   if (!Einwpanel_Running()) return;
   Draw_Funny_Line_to_PS(g_einwpanel.px + 274, g_einwpanel.y0 + y, g_einwpanel.px + 537, g_einwpanel.y0 + y, 1);
@@ -743,6 +752,7 @@ void Show_Ordner_Panel(Einwirk_Model_Ordner* f) {
     Panel_Text(272, 435, "seiner Elemente und ist vom Typ");
     if (f->parent) {
       Panel_Text(272, 456, "siehe");
+      Panel_Tree_Picture(321, 451, 5);
       Panel_Text(337, 456, Einwpanel_Trim(f->parent->name).c_str());
     } else {
       Panel_Text(468, 435, "additiv");
@@ -840,6 +850,7 @@ void Show_Lastfall_Panel(Einwirk_Model_Lastfall* lc) {
       }
     } else {
       Panel_Text(277, 268, "Lastfalltyp siehe Ordner");
+      Panel_Tree_Picture(292, 285, 5);
       Panel_Text(307, 290, Einwpanel_Trim(lc->folder->name).c_str());
     }
   }
@@ -934,6 +945,8 @@ void Show_Unassigned_Panel() {
   Panel_Text(310, 145, "Dieser Ordner enthält Lastfälle");
   Panel_Text(310, 160, "ohne Einwirkungszuordnung. Diese");
   Panel_Text(310, 175, "werden von den Nachweisen ignoriert.");
+  // The node's own picture in the tree: the "Ordner" the text talks about.
+  Panel_Tree_Picture(290, 145, 8);
   Panel_Text(310, 220, "Klicken Sie auf das Mülleimersymbol,");
   Panel_Text(310, 235, "um den Ordner mit all seinen Last-");
   Panel_Text(310, 250, "fällen zu löschen. Bedenken Sie, dass");

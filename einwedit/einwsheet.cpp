@@ -356,6 +356,12 @@ void Show_Panel_Of_Item(TreeViewItem* item) {
   }
 }
 
+const TreeViewImage* Tree_Picture(int kind) {
+  Init_Tree_Palettes();
+  Einwsheet_Make_Images();
+  return kind >= 0 && kind < 10 ? &g_einwsheet_images[kind] : nullptr;
+}
+
 }  // namespace einwsheet_internal
 
 void Init_Tree_Palettes() {

@@ -37,6 +37,7 @@
 struct PS_Raster;
 
 struct TreeView;
+struct TreeViewImage;
 struct TreeViewItem;
 
 // --- Records ----------------------------------------------------------------
@@ -201,6 +202,12 @@ void Panel_Line(int y);
 // (horizontal or vertical).
 void Panel_Button_Picture(int x, int y, const PS_Raster* face);
 void Panel_Arrow(int x1, int y1, int x2, int y2);
+// The tree's picture of the kind (the kinds of Rebuild_And_Show; 5 a
+// folder, 8 the node of the load cases without action) centred at panel
+// coordinates (x, y), as the tree draws it in its rows.
+void Panel_Tree_Picture(int x, int y, int kind);
+// That picture itself; null for a kind the tree has none for.
+const TreeViewImage* Tree_Picture(int kind);
 void Clear_Panel_Area();
 
 }  // namespace einwsheet_internal

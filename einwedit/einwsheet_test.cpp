@@ -13,6 +13,7 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "platform/treeview.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
@@ -53,6 +54,9 @@ std::vector<std::string> g_pixels;
 // the empty panel's first line then (-1 when not shown).
 std::vector<int> g_screen;
 int g_hint_left = -1;
+// The tree's rows and the texts shown then.
+std::vector<TreeView_Row> g_rows;
+std::vector<Screen_Text> g_texts;
 void Snapshot() {
   if (PS_Sheet_Title(PS_Top_Sheet()) != "Verwaltung der Einwirkungen") return;
   g_last = PS_Sheet_Controls(PS_Top_Sheet());
@@ -65,6 +69,8 @@ void Snapshot() {
   }
   const Screen_Text* hint = Find_Screen_Text("Klicken Sie auf den nebenstehend");
   g_hint_left = hint ? hint->left : -1;
+  g_rows = TreeView_Rows();
+  g_texts = Screen_Texts();
   g_screen.assign(static_cast<size_t>(NPIXEL_X) * NPIXEL_Y, 0);
   for (int y = 0; y < NPIXEL_Y; ++y)
     for (int x = 0; x < NPIXEL_X; ++x) g_screen[static_cast<size_t>(y) * NPIXEL_X + x] = Vuk_Screen_Pixel(x, y);
@@ -366,6 +372,85 @@ TEST(EinwirkSheetScriptTest, TheEmptyPanelShowsTheButtonItTalksAbout) {
     auto black = [&](int x, int y) { return g_screen[static_cast<size_t>(y) * NPIXEL_X + x] == 0; };
     EXPECT_TRUE(black(px + 305, top - 10) && black(px + 305, y0 + 100)) << "no arrow up to the button row";
     EXPECT_EQ(black(px + 290, y0 + 217) && black(px + 275, y0 + 217), c.with_action) << "the arrow to the tree";
+  }
+}
+
+// Where a panel's text refers to a folder ("siehe", "Lastfalltyp siehe
+// Ordner", "Dieser Ordner enthält Lastfälle"), it shows the picture the tree
+// shows in that folder's row, centred at the place given, between the text
+// before it and the name after it; without a folder to refer to, the place
+// stays empty.
+TEST(EinwirkSheetScriptTest, PanelsShowTheFolderPictureOfTheTree) {
+  struct Case {
+    const char* selected;  // the tree row clicked
+    int cx, cy;            // the picture's centre on the panel
+    const char* tree_row;  // the row whose picture it is; null: none shown
+    const char* before;    // the text left of it, null for none
+    const char* after;     // the text right of it
+    int line;              // the panel line (y) of the texts
+  };
+  const Case cases[] = {
+      {"Unterordner", 321, 451, "Unterordner", "siehe", "Oberordner", 456},
+      {"Oberordner", 321, 451, nullptr, nullptr, nullptr, 0},
+      {"1: im Unterordner", 292, 285, "Unterordner", nullptr, "Unterordner", 290},
+      {"2: frei", 292, 285, nullptr, nullptr, nullptr, 0},
+      {"Lastfälle ohne Nachweis", 290, 145, "Lastfälle ohne Nachweis", nullptr, "Dieser Ordner enthält", 145},
+  };
+  auto name = [](char* field, size_t size, const char* text) {
+    std::memset(field, ' ', size - 1);
+    std::memcpy(field, text, std::strlen(text));
+    field[size - 1] = 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selected);
+    Reset_All_State();
+    Einwirk_Model_Einwirkung* a = Action(1, 1);
+    Einwirk_Model_Ordner* top = New_Model_Ordner();
+    top->action = a;
+    name(top->name, sizeof top->name, "Oberordner");
+    Einwirk_Model_Ordner* sub = New_Model_Ordner();
+    sub->action = a;
+    sub->parent = top;
+    name(sub->name, sizeof sub->name, "Unterordner");
+    Einwirk_Model_Lastfall* in = Load_Case(1, a);
+    in->folder = sub;
+    name(in->name, sizeof in->name, "im Unterordner");
+    name(Load_Case(2, a)->name, kModelNameSize, "frei");
+    name(Load_Case(3, nullptr)->name, kModelNameSize, "ohne");
+    ASSERT_EQ(Run_Sheet("tree select \"" + std::string(c.selected) + "\"\nkey ESC\n"), 0);
+    size_t i = 0;
+    while (i < g_last.size() && !(g_last[i].id == 2 && g_last[i].kind == PS_BUTTON)) ++i;
+    ASSERT_LT(i, g_last.size());
+    // The panel's origin from the new-action button at (x0 + 47, y0 + 38).
+    const int px = g_last[i].x1 - 47 + 72, y0 = g_last[i].y1 - 38;
+    const int x = px + c.cx, y = y0 + c.cy;
+    // The tree draws its 9 x 9 pictures centred 10 left of the row's text.
+    const std::string shown = Kept_Pixels(x - 4, y - 4, x + 4, y + 4);
+    if (!c.tree_row) {
+      std::string blank;
+      for (int k = 0; k < 81; ++k) blank += std::to_string(g_screen[static_cast<size_t>(y) * NPIXEL_X + x]) + ",";
+      EXPECT_EQ(shown, blank) << "a picture where there is no folder";
+      continue;
+    }
+    const TreeView_Row* row = nullptr;
+    for (const TreeView_Row& r : g_rows)
+      if (r.text == c.tree_row) row = &r;
+    ASSERT_NE(row, nullptr);
+    const int tx = row->text_x - 10, ty = row->centre_y;
+    EXPECT_EQ(shown, Kept_Pixels(tx - 4, ty - 4, tx + 4, ty + 4)) << "not the tree's picture of " << c.tree_row;
+    auto on_panel = [&](const char* text) {
+      for (const Screen_Text& t : g_texts)
+        if (t.text.find(text) != std::string::npos && t.left >= px + 263 && t.y == y0 + c.line) return t;
+      ADD_FAILURE() << "\"" << text << "\" not on the panel";
+      return Screen_Text{};
+    };
+    if (c.before) {
+      EXPECT_LT(on_panel(c.before).right, x - 4);
+    }
+    const Screen_Text after = on_panel(c.after);
+    EXPECT_GT(after.left, x + 4);
+    EXPECT_LE(after.top, y + 4);
+    EXPECT_GE(after.bottom, y - 4) << "not on the line of the name";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "frame/mainsheet.h"
 #include "frame/start.h"
 #include "frame/testing/frame_testing.h"
+#include "pfahl1/pfahl.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
@@ -168,6 +169,27 @@ TEST(MainSheet, SystemPaneShowsThePileInItsSoil) {
   ASSERT_EQ(Count_Ergebnisfenster(), 2);
   EXPECT_STREQ(Ergebnisfenster_Short_Text(0), "Axial GZ 1B");
   EXPECT_STREQ(Ergebnisfenster_Short_Text(1), "Axial GZ 2");
+}
+
+// Before a calculation the check tables carry the names of the limit states
+// of the DIN 1054 edition the document chose.
+TEST(MainSheet, CheckTablesAreNamedByTheDocumentsEditionBeforeACalculation) {
+  const struct {
+    const char* name;
+    int edition;
+    const char* ultimate;
+    const char* serviceability;
+  } cases[] = {{"DIN 1054:2005", 1, "Axial GZ 1B", "Axial GZ 2"}, {"DIN 1054:2010", 2, "Axial GEO-2", "Axial SLS"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started_Program program;
+    Current_PfhParam()->din1054_edition = c.edition;
+    ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+    ASSERT_EQ(Current_PfhParam()->din1054_edition, c.edition);
+    ASSERT_EQ(Count_Ergebnisfenster(), 2);
+    EXPECT_STREQ(Ergebnisfenster_Short_Text(0), c.ultimate);
+    EXPECT_STREQ(Ergebnisfenster_Short_Text(1), c.serviceability);
+  }
 }
 
 // A module whose input menu answers the id the test queued.

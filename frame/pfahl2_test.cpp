@@ -590,13 +590,14 @@ struct Listed_Run {
   double head_u_mm = 0.0;  // of the GZ 2 collective at x = 0
   double peak_m = 0.0, peak_x = 0.0;  // largest moment of GZ 1B (kNm) and where (m)
 };
-Listed_Run Run_Listed(bool spatial, bool with_result_file = false) {
+Listed_Run Run_Listed(bool spatial, bool with_result_file = false,
+                      Gruppe_Lastkollektive_Writer collectives = &Generated_Collectives) {
   std::string doc = Fresh_Pfahl2_Document();
   Started_Program program;
   EXPECT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), doc));
   Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
   EXPECT_EQ(Load_Input_Document(), 1);
-  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+  Set_Gruppe_Lastkollektive_Writer(collectives);
   Current_Pfahl()->foot_fixed = 1;  // "Nachweis der Gleitsicherheit"
   Current_Pfahl()->eccentricity_mode = spatial ? 1 : 0;
   Current_PfhParam()->spatial = spatial ? 1 : 0;
@@ -800,6 +801,27 @@ TEST(Pfahl2, SectionForceTablesNameTheirColumnsByWhatTheyHold) {
   };
   EXPECT_NEAR(largest("Schnittgrößen der Trägerachse", "MY"), mmax, 0.01);
   EXPECT_EQ(largest("Schnittgrößen der Trägerachse", "MX"), 0.0);
+}
+
+// The design's group with two collectives, G alone first, then G + Q. At
+// the head both need the same minimum stirrups (no moment there: the whole
+// width counts), and the shear-design table of the result file shows the
+// shear those stirrups were designed for, LF 2's head force as G + Q
+// carries it: 1.50 x 100 = 150.00 kN, not the 0 kN of G alone that the
+// group's envelope keeps first.
+int Design_Collectives_G_First(int verification, int group, FILE* f) {
+  if (verification != 0 || group != 0) return Generated_Collectives(verification, group, f);
+  std::fputs(" 2 /\n1 0 1 'G' /\n1 1.0 1.0 /\n2 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
+  return 1;
+}
+
+TEST(Pfahl2, ShearDesignTableShowsTheShearOfTheGoverningStirrups) {
+  const Listed_Run r = Run_Listed(false, true, &Design_Collectives_G_First);
+  const auto head = Head_Rows(r.result_file, "Schub");
+  ASSERT_EQ(head.size(), 1u) << r.result_file.substr(0, 2000);
+  ASSERT_EQ(head[0].count("VEd"), 1u);
+  EXPECT_NEAR(head[0].at("VEd"), 150.0, 0.005);
+  EXPECT_NEAR(head[0].at("asw"), 6.22, 0.005);
 }
 
 // The pile's concrete modulus by its two switches, "Innere Standsicherheit"

@@ -15,6 +15,7 @@
 #include "frame/save.h"
 #include "frame/setup.h"
 #include "itools/compfile.h"
+#include "outlist/resultwin.h"
 #include "platform/canvas.h"
 #include "platform/cp850.h"
 #include "platform/events.h"
@@ -271,6 +272,9 @@ int Start_Program(int argc, char** argv) {
   if (!Load_Input_Document()) VUK_Exit(kExitDocument);
   // Before the main window writes its working copy.
   if (!Offer_Kept_Edits()) VUK_Exit(kExitDocument);
+  // The result sets were named at set-up, before the document said which
+  // edition of DIN 1054 the pile is checked to.
+  Init_Result_Windows();
   const char* title = CurOb_Basicname();
   VUKSetFrameTitle(title ? title : "");
   Run_Main_Loop();

@@ -206,6 +206,11 @@ int Draw_Extreme_Diagrams(FILE* file, int kind, int n, ExtremDiagramm* d, double
   for (int i = 0; i < n; ++i) {
     const Extrem_Werte w = Build_Extreme_Diagram(&d[i], k.m.data, k.m.rows, k.m.columns, k.m.stride);
     if (w.upper.empty()) continue;
+    // A quantity that is zero along the whole pile (no steel needed) would
+    // be an empty frame; its table column says so.
+    const auto zero = [](double v) { return std::fabs(v) <= 1e-9; };
+    if (std::all_of(w.upper.begin(), w.upper.end(), zero) && std::all_of(w.lower.begin(), w.lower.end(), zero))
+      continue;
     if (w.marked && marked) *marked = 1;
     const int segments = std::max(k.m.rows - 1, 0);
     const bool several = !w.lower.empty();

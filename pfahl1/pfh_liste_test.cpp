@@ -694,6 +694,14 @@ TEST_F(PfhListe, ExtremeDiagramsSideBySideGetEqualWidths) {
     xs.push_back(x);
   }
   EXPECT_NEAR(xs[2] - xs[1], xs[1] - xs[0], 1e-6 * std::fabs(xs[2] - xs[0])) << xs[0] << " " << xs[1] << " " << xs[2];
+
+  // Displacements zero along the whole pile: no empty frame for them; the
+  // other two are drawn, and the table keeps its column of zeros.
+  for (int p = 0; p < 3; ++p) g_node.At(p, 1) = g_node.At(p, 43) = 0.0;
+  const std::string still = Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 0, nullptr); });
+  EXPECT_EQ(still.find("«extr u»"), std::string::npos) << still;
+  EXPECT_NE(still.find("«extr ╠»"), std::string::npos);
+  EXPECT_NE(still.find("«cal k»"), std::string::npos);
 }
 
 // Support values: load case 1, an imperfection, and two collectives of the

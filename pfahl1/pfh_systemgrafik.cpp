@@ -541,13 +541,55 @@ int Current_Colour() {
   return colour;
 }
 
-constexpr int kSmallFont = 2;
+// The normal font made smaller (4098), for a length that would not fit.
+constexpr int kSmallFont = 0x1002;
+
+// A closed outline of model points.
+struct Model_Outline {
+  const double* x;
+  const double* z;
+  int n;
+};
+
+// Whether the box meets one of the outlines: the outline's extent across
+// the box's rows overlaps it (an inclined pile's bounding box would cover
+// the dimension line running beside it).
+bool Meets_Outlines(const Pixel_Box& b, const std::vector<Model_Outline>& outlines) {
+  for (const Model_Outline& o : outlines) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (int i = 0; i < o.n; ++i) {
+      double ax = o.x[i], ay = o.z[i], bx = o.x[(i + 1) % o.n], by = o.z[(i + 1) % o.n];
+      Transform_To_Drawing(&ax, &ay);
+      Transform_To_Drawing(&bx, &by);
+      // The part of the edge inside the rows.
+      double t0 = 0, t1 = 1;
+      if (ay == by) {
+        if (ay < b.y1 || ay > b.y2) continue;
+      } else {
+        double ta = (b.y1 - ay) / (by - ay), tb = (b.y2 - ay) / (by - ay);
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(0.0, ta);
+        t1 = std::min(1.0, tb);
+        if (t0 > t1) continue;
+      }
+      for (const double t : {t0, t1}) {
+        lo = std::min(lo, ax + t * (bx - ax));
+        hi = std::max(hi, ax + t * (bx - ax));
+      }
+    }
+    if (lo <= hi && lo <= b.x2 && b.x1 <= hi) return true;
+  }
+  return false;
+}
 
 // A dimension line between two model points, ticks at both ends and the
-// length in the middle, right of the line; where the pane's right edge
-// (pixel) would cut the number, smaller and left of the line. Returns the
-// pixels it took.
-Pixel_Box Masslinie(double xa, double za, double xb, double zb, int right_edge) {
+// length in the middle: right of the line; where the pane's edges (pixels)
+// would cut it, smaller right of it, else smaller left of it; each place
+// only where the number stays clear of the pile's outlines. With no such
+// place the first inside the pane, else smaller left of the line. Returns
+// the pixels it took.
+Pixel_Box Masslinie(double xa, double za, double xb, double zb, int left_edge, int right_edge,
+                    const std::vector<Model_Outline>& pile) {
   Farbe(0, 0, 0);
   Draw_Model_Line(xa, za, xb, zb);
   const double t = 4 / Get_Drawing_Scale_X();
@@ -556,24 +598,37 @@ Pixel_Box Masslinie(double xa, double za, double xb, double zb, int right_edge) 
   double xm = (xa + xb) / 2, zm = (za + zb) / 2;
   Transform_To_Drawing(&xm, &zm);
   const std::string text = Vuk_Format("%.2f", std::hypot(xb - xa, zb - za));
-  int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
-  pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
-  const int width = bx2 - bx1;
   const double ends_x[2] = {xa, xb}, ends_z[2] = {za, zb};
   Pixel_Box taken = Model_Box(ends_x, ends_z, 2);
   taken = {taken.x1 - 5, taken.y1 - 5, taken.x2 + 5, taken.y2 + 5};
-  const int tx = Drawing_Pixel(xm) + 3, ty = Drawing_Pixel(zm) - 3;
-  if (tx + width <= right_edge - 2) {
-    pxText(tx, ty, text.c_str(), -1);
-    return {std::min(taken.x1, tx), std::min(taken.y1, ty - (by2 - by1)), std::max(taken.x2, tx + width),
-            std::max(taken.y2, ty + 3)};
+  const int ty = Drawing_Pixel(zm) - 3;
+  struct Place {
+    bool small, right;
+  };
+  const Place places[3] = {{false, true}, {true, true}, {true, false}};
+  auto box_of = [&](const Place& place) {
+    if (place.small) Pop_RFont(kSmallFont);
+    int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
+    if (place.small) Push_RFont();
+    const int width = bx2 - bx1;
+    const int tx = place.right ? Drawing_Pixel(xm) + 3 : Drawing_Pixel(xm) - 3 - width;
+    return Pixel_Box{tx, ty - (by2 - by1), tx + width, ty + 3};
+  };
+  auto inside = [&](const Pixel_Box& b) { return b.x1 >= left_edge + 2 && b.x2 <= right_edge - 2; };
+  int chosen = -1, first_inside = -1;
+  for (int i = 0; i < 3 && chosen < 0; ++i) {
+    const Pixel_Box b = box_of(places[i]);
+    if (!inside(b)) continue;
+    if (first_inside < 0) first_inside = i;
+    if (!Meets_Outlines({b.x1 - 1, b.y1, b.x2 + 1, b.y2}, pile)) chosen = i;
   }
-  Pop_RFont(kSmallFont);
-  pxQTxX(text.c_str(), -1, &bx1, &by1, &bx2, &by2);
-  const int sx = Drawing_Pixel(xm) - 3 - (bx2 - bx1);
-  pxText(sx, ty, text.c_str(), -1);
-  Push_RFont();
-  return {std::min(taken.x1, sx), std::min(taken.y1, ty - (by2 - by1)), taken.x2, std::max(taken.y2, ty + 3)};
+  if (chosen < 0) chosen = first_inside >= 0 ? first_inside : 2;
+  const Pixel_Box b = box_of(places[chosen]);
+  if (places[chosen].small) Pop_RFont(kSmallFont);
+  pxText(b.x1, ty, text.c_str(), -1);
+  if (places[chosen].small) Push_RFont();
+  return {std::min(taken.x1, b.x1), std::min(taken.y1, b.y1), std::max(taken.x2, b.x2), std::max(taken.y2, b.y2)};
 }
 
 }  // namespace
@@ -679,16 +734,18 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
     Pixel_Box& pile = keep_clear.front();
     pile = {std::min(pile.x1, c.x1), std::min(pile.y1, c.y1), std::max(pile.x2, c.x2), std::max(pile.y2, c.y2)};
   }
+  std::vector<Model_Outline> outlines{{ox, oz, 6}};
+  if (p->casing) outlines.push_back({hx, hz, 4});
   if (q->display_option == 3) {
     if (alpha >= kPfhSystemgrafikPi / 2)
-      keep_clear.push_back(Masslinie(mx[0], mz[0], mx[1], mz[1], x1));
+      keep_clear.push_back(Masslinie(mx[0], mz[0], mx[1], mz[1], x0, x1, outlines));
     else
-      keep_clear.push_back(Masslinie(mx[1], mz[1], mx[0], mz[0], x1));
+      keep_clear.push_back(Masslinie(mx[1], mz[1], mx[0], mz[0], x0, x1, outlines));
   } else {
     const double zu = std::min(r.z[0], r.z[1]), zl = std::max(r.z[0], r.z[1]);
     const double xv = r.x[1] > r.x[0] ? r.x[0] - 40 / s : r.x[0] + 40 / s;
-    keep_clear.push_back(Masslinie(xv, zu, xv, zl, x1));
-    keep_clear.push_back(Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s, x1));
+    keep_clear.push_back(Masslinie(xv, zu, xv, zl, x0, x1, outlines));
+    keep_clear.push_back(Masslinie(r.x[0], r.z[1] + 40 / s, r.x[1], r.z[1] + 40 / s, x0, x1, outlines));
   }
   for (const Band_Label& label : labels) Bandtext(label, keep_clear, x1);
 }

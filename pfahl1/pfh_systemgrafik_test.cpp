@@ -180,4 +180,32 @@ TEST_F(PfhSystemgrafik, LayerNamesReadOnTheirBands) {
   }
 }
 
+// The main window's default system pane (180 wide less its strip gaps of
+// 6: x 12 to 180) with the example's 20 m pile: the length beside its
+// dimension line stays inside the pane and off the pile.
+TEST_F(PfhSystemgrafik, DefaultPaneKeepsTheLengthOffThePile) {
+  // Range x ±5 m (a quarter of the length), z -5 .. 20 + max(4, 5.2 D);
+  // 168 / 10 = 16.8 px per m governs (the height allows 905 / 29.6 = 30.6).
+  // The axis at x 96, the head at y 45 + 5 · 16.8 = 129, the foot at 465;
+  // the line 40 px right of the shaft, the pile's right edge at
+  // 96 + 16.8 D / 2.
+  struct Case {
+    double diameter;
+    double right_edge;
+  };
+  for (const Case c : {Case{0.88, 103.4}, Case{1.2, 106.1}, Case{1.5, 108.6}}) {
+    SCOPED_TRACE(c.diameter);
+    Current_Pfahl()->foot[2] = 20.0;
+    Current_Pfahl()->shaft_diameter = c.diameter;
+    Draw_Pfahl_System(12, 45, 180, 950);
+    EXPECT_EQ(Vuk_Screen_Pixel(static_cast<int>(c.right_edge) - 1, 300), 0xC6C6C6) << "the pile";
+    const Screen_Text* length = Find_Screen_Text("20.00");
+    ASSERT_NE(length, nullptr);
+    EXPECT_GT(length->left, c.right_edge + 1) << "on the pile";
+    EXPECT_LE(length->right, 180);
+    EXPECT_GT(length->top, 129);
+    EXPECT_LT(length->bottom, 465) << "beside the pile, not above or below it";
+  }
+}
+
 }  // namespace pfh_systemgrafik_test

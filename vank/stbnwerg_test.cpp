@@ -215,6 +215,41 @@ TEST(Zusammenfassung, RatioRowsOfTheBlocks) {
   EXPECT_EQ(maxs[3 * n + 3], 7.0);
 }
 
+// The row of the largest (smallest) stirrups a_sb (value 17) shows the shear
+// they were designed for: of the rows whose stirrups equal its own within
+// 0.001 cm²/m, the largest (smallest) design shear V_Ed (value 20) with its
+// V_Rd,ct and V_Rd,max (21, 22); the torsion stirrups (19) likewise with
+// T_Ed and T_Rd,max (24, 25). The example's head: G alone keeps the row of
+// the minimum stirrups 6.225 with V_Ed = 0.002 kN, G + Q needs the same and
+// carries 1.5 x 100 = 150 kN; 0.003 less are other stirrups.
+TEST(Zusammenfassung, GoverningStirrupsShowTheShearTheyWereDesignedFor) {
+  Point p;
+  const int n = 28;
+  const struct {
+    double stirrups_of_largest_shear, shown, v_rd_ct;
+  } cases[] = {{6.2245, 150.0, 416.15}, {6.222, 0.002, 370.31}};
+  for (const auto& c : cases) {
+    std::vector<double> mins(n * n, 0.0), maxs(n * n, 0.0);
+    const auto row = [n](std::vector<double>& b, int r, double asw, double v, double v_rd_ct) {
+      b[r * n + 17] = asw, b[r * n + 20] = v, b[r * n + 21] = v_rd_ct, b[r * n + 22] = 1163.21;
+    };
+    row(maxs, 17, 6.225, 0.002, 370.31);
+    row(maxs, 20, c.stirrups_of_largest_shear, 150.0, 416.15);
+    maxs[19 * n + 19] = 1.0, maxs[19 * n + 24] = 5.0, maxs[19 * n + 25] = 50.0;
+    maxs[24 * n + 19] = 1.0005, maxs[24 * n + 24] = 12.0, maxs[24 * n + 25] = 60.0;
+    row(mins, 17, 5.73, 31.1, 330.0);
+    row(mins, 11, 5.7305, 20.0, 320.0);
+    Finish_Stb_Extremwerte(&p.nw, 0, 0x3u, n, mins.data(), maxs.data(), 0.0);
+    EXPECT_EQ(maxs[17 * n + 17], 6.225);
+    EXPECT_EQ(maxs[17 * n + 20], c.shown);
+    EXPECT_EQ(maxs[17 * n + 21], c.v_rd_ct);
+    EXPECT_EQ(maxs[19 * n + 24], 12.0);
+    EXPECT_EQ(maxs[19 * n + 25], 60.0);
+    EXPECT_EQ(mins[17 * n + 20], 20.0);
+    EXPECT_EQ(mins[17 * n + 21], 320.0);
+  }
+}
+
 TEST(Zusammenfassung, PointTexts) {
   Point p;
   static Stb_Nachweis* nw = &p.nw;

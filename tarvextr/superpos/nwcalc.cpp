@@ -424,10 +424,13 @@ int Group_Into(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, Nw_Result
     Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d", nv, ng);
     ok = 0;
   } else if (const Node_Ops* nodes = ph.Nodes(index)) {
-    if (fold) {
-      // Folded during the walk.
-    } else if ((r->group_flags & 1) && nodes->Lastkollektiv_Node) {
-      if (!Generated_Nodes(ph, nodes, v, g, r, index)) ok = 0;
+    if ((r->group_flags & 1) && nodes->Lastkollektiv_Node) {
+      // Folded during the walk, or now from the kept rows (whose rows had
+      // their check one by one); then the envelope's tied extremes are
+      // settled by the kind's point check as in every other envelope.
+      if (!fold && !Generated_Nodes(ph, nodes, v, g, r, index)) ok = 0;
+      const ExtremalMatrix ne = Nw_Result_Node_Envelope(r);
+      Apply_Node_Post(ph.data, r->flags, &ne, nullptr, nodes->Check_Point);
     } else if (!(r->group_flags & 1) && nodes->Extremierung_Node) {
       Extreme_State_Nodes(ph, nodes, r, g->set);
       const ExtremalMatrix ne = Nw_Result_Node_Envelope(r);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <string>
@@ -567,6 +568,84 @@ TEST(NachweisCalc, GroupTakenAsResultEqualsTheAddedOne) {
     Free_Nachweis_Result(taken);
   }
   Set_Nachweis_Origin_Switch(switch_before);
+}
+
+}  // namespace nwcalc_test
+
+namespace nwcalc_test {
+
+// Node values of a collective as a design would give them: value 0 the
+// stirrups (the same minimum for every collective), value 1 the shear, the
+// collective's component 1.
+int Stirrups_And_Shear(const double* row, double* node) {
+  node[0] = 6.22;
+  node[1] = std::fabs(row[1]);
+  return 1;
+}
+
+struct Tie_Seen {
+  double shear_of_stirrups = -1.0;  // MAX row 0, value 1
+  int row_checks = -1;
+};
+Tie_Seen g_tie_seen;
+int g_row_checks = 0;
+
+// A generated group's node envelope is settled by the kind's point check
+// like every other envelope, once its collectives are all in; the rows are
+// not checked again. Two collectives need the same stirrups: G alone (no
+// shear) comes first and keeps the row of the largest stirrups, G + Q
+// carries 1.5 x 100 = 150 kN; the kind's check (here: the stirrups' row
+// takes the largest shear among equal stirrups) makes the group show 150
+// on the superposition path, folded or with kept rows, and on the node path.
+TEST(NachweisCalc, GeneratedGroupEnvelopeTakesTheKindsPointCheck) {
+  struct Way {
+    const char* name;
+    bool node_path, keep;
+    int row_checks;
+  } ways[] = {{"folded", false, false, 2}, {"kept rows", false, true, 2}, {"node path", true, false, 0}};
+  for (const Way& way : ways) {
+    Kind_Fixture f;
+    f.Shape(1, 2);
+    f.nodes.n_nw = 2;
+    f.kind.node_ops = &f.nodes;
+    f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* node, Lastkollektiv*,
+                                    const ExtrSlot*) { return Stirrups_And_Shear(row, node); };
+    if (way.node_path)
+      f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
+        for (Layout_Row& r : l->rows)
+          if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = Stirrups_And_Shear(r.values, r.node);
+        return 0;
+      };
+    if (way.keep)
+      f.ops.Exit_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
+                                                        Lastkollektiv*, Nw_Result*, void*, int) { return 1; };
+    g_row_checks = 0;
+    f.nodes.Check_Row = [](NachweisDaten*, int, int*, double*) {
+      ++g_row_checks;
+      return 0;
+    };
+    f.nodes.Check_Point = [](NachweisDaten*, int, int*, int n, double*, double* mx) {
+      for (int r = 0; r < n; ++r)
+        if (mx[r * n] == mx[0] && mx[r * n + 1] > mx[1]) mx[1] = mx[r * n + 1];
+      return 0;
+    };
+    f.ops.Exit_LastkollektivGruppe = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*, Nw_Result* r, void*, int) {
+      const ExtremalMatrix n = Nw_Result_Node_Envelope(r);
+      g_tie_seen = {Get_Extremal_Max_Rows(&n, 0)[1], g_row_checks};
+      return 1;
+    };
+    g_tie_seen = Tie_Seen{};
+    Lastfall* g = f.Case(f.c.Action(0, kKlasseStaendig, 1), 1, {1000.0, 0.0});
+    Lastfall* q = f.Case(f.c.Action(1, kKlasseVeraenderlich, 2), 2, {200.0, 100.0});
+    Nachweis* v = f.Verification(1);
+    LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 2);
+    Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, 0), 2, g, 1.0, 1.0);
+    Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, 1), 2, g, 1.35, 1.0);
+    Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, 1), 2, q, 1.5, 1.0);
+    ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1) << way.name;
+    EXPECT_DOUBLE_EQ(g_tie_seen.shear_of_stirrups, 150.0) << way.name;
+    EXPECT_EQ(g_tie_seen.row_checks, way.row_checks) << way.name;
+  }
 }
 
 }  // namespace nwcalc_test

@@ -421,9 +421,12 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
         }
         r->holds_values = 1;
       });
-      if (!generated) {
+      {
+        // The envelope over generated collectives settles its tied extremes
+        // by the kind's point check as every other envelope does; their rows
+        // are not checked again.
         const ExtremalMatrix ne = Nw_Result_Node_Envelope(r);
-        Apply_Node_Post(ph.data, r->flags, &ne, nodes->Check_Row, nodes->Check_Point);
+        Apply_Node_Post(ph.data, r->flags, &ne, generated ? nullptr : nodes->Check_Row, nodes->Check_Point);
       }
       int ok = read ? 1 : 0;
       // Per-collective phases of the generated collectives.
