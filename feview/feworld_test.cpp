@@ -61,6 +61,10 @@ TEST(World, BadRowsAreReportedAndFailTheStream) {
       {"counted with trailing", "3 1 2 3\n3 1 2 3\n", 4, 1,
        "Fehler beim Lesen: getValues(..., 2, 3, 0, 0x4): Knoten 0\n"},
       {"one run short", "1 2", 0, 0, "Fehler beim Lesen: getValues(..., 2, 3, 0, 0x0): Knoten -1\n"},
+      // A trailing value beyond float range would be kept as inf, which
+      // does not read back once written.
+      {"trailing beyond float", "1 2 3\n1 2 7e77\n", 0, 1,
+       "Fehler beim Lesen: getValues(..., 2, 3, 0, 0x0): Knoten 1\n"},
   };
   for (const Case& c : cases) {
     FEViewWorld world;

@@ -203,6 +203,11 @@ bool Read_Line_Values(std::istream& in, T* values, int count, const char* format
       for (; i < count; ++i) values[i] = 0;
       break;
     }
+    if (!convert.Holds(v)) {
+      for (i = 0; i < count; ++i) values[i] = 0;
+      in.setstate(std::ios::failbit);
+      return false;
+    }
     values[i] = convert(v);
     p += used;
   }
@@ -211,10 +216,14 @@ bool Read_Line_Values(std::istream& in, T* values, int count, const char* format
 
 struct Float_From_Double {
   using Scanned = double;
+  // sscanf also takes "inf", "nan" and magnitudes a float cannot hold; none
+  // of them would read back once written.
+  bool Holds(double v) const { return std::fabs(v) < kFloatRoundsToInf; }
   float operator()(double v) const { return Tiny_To_Zero(v); }
 };
 struct Int_From_Int {
   using Scanned = int;
+  bool Holds(int) const { return true; }
   int operator()(int v) const { return v; }
 };
 

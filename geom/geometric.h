@@ -168,7 +168,8 @@ class Geometric : public Thing {
   static bool readInts(std::istream& in, int* values, int count);
   // One line of at most 199 characters parsed from the left; a token that
   // does not parse zeroes itself and the rest (true all the same). A line
-  // that cannot be read zeroes all values: false.
+  // that cannot be read, or a float value that is not finite or beyond
+  // float range, zeroes all values: false.
   static bool readFloatLine(std::istream& in, float* values, int count);
   static bool readIntLine(std::istream& in, int* values, int count);
   // perLine values a line (<= 0: all on one), blank-separated, every line

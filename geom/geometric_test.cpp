@@ -205,6 +205,15 @@ TEST(GeometricText, NumberArrays) {
   EXPECT_TRUE(Geometric::readIntLine(line, n, 2));
   EXPECT_EQ(n[0], 7);
   EXPECT_EQ(n[1], 0);
+  // As above, a value a float cannot hold is damaged, not a number to keep
+  // as inf; so are the texts sscanf reads as inf and NaN.
+  for (const char* damaged : {"1 4e38\n", "2 -1e39\n", "inf 1\n", "1 nan\n"}) {
+    std::istringstream beyond(damaged);
+    float b[2] = {9, 9};
+    EXPECT_FALSE(Geometric::readFloatLine(beyond, b, 2)) << damaged;
+    EXPECT_EQ(b[0], 0) << damaged;
+    EXPECT_EQ(b[1], 0) << damaged;
+  }
   std::istringstream long_line(std::string(250, '1') + "\n");
   float k[1] = {5};
   EXPECT_FALSE(Geometric::readFloatLine(long_line, k, 1));

@@ -1,9 +1,10 @@
 // Pictures on the screen (uncompressed BMP files, as the desktop's picture
 // calls take them) and the screen written out as PNG.
-#include <cairo.h>
+#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -195,13 +196,40 @@ void pxDrawPartialTransparentDIB(const char* name, int sx1, int sy1, int sx2, in
 
 namespace {
 
-int Write_Png(std::vector<uint32_t>& px, int width, int height, const char* path) {
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px.data()),
-                                                                 CAIRO_FORMAT_RGB24, width, height, width * 4);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
-                  cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok ? 1 : 0;
+// The pixels (0x00RRGGBB) as an 8-bit RGB PNG. A run writes several screens;
+// the fastest compression without row filters keeps each a few milliseconds
+// instead of the tenth of a second of the default. 1, or 0 when the file
+// cannot be written.
+int Write_Png(const std::vector<uint32_t>& px, int width, int height, const char* path) {
+  if (width <= 0 || height <= 0 || px.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) return 0;
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return 0;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+  bool ok = png && info;
+  if (ok && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* p = px.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+      for (int x = 0; x < width; ++x) {
+        row[3 * static_cast<size_t>(x)] = static_cast<unsigned char>(p[x] >> 16);
+        row[3 * static_cast<size_t>(x) + 1] = static_cast<unsigned char>(p[x] >> 8);
+        row[3 * static_cast<size_t>(x) + 2] = static_cast<unsigned char>(p[x]);
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+  } else {
+    ok = false;
+  }
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0 && ok ? 1 : 0;
 }
 
 std::string Next_Snapshot_Path(std::string_view label) {

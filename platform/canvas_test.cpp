@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <cairo.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -589,6 +591,39 @@ TEST(CanvasPngTest, ScreenAndSnapshotsAsPng) {
   EXPECT_EQ(Read_All(first).substr(0, 4), "\x89PNG");
   EXPECT_EQ(Vuk_Snapshot("b"), dir.File("0002-b.png"));
   EXPECT_TRUE(Transcript_Contains("0001-Haupt_Fenster.png"));
+}
+
+// The written picture holds the screen's pixels as they are, every colour
+// channel of every pixel (read back by cairo, a reader of its own).
+TEST(CanvasPngTest, ThePictureReadsBackAsTheScreen) {
+  ScratchDir dir;
+  Vuk_Set_Screen_Size(37, 23);
+  const int colours[] = {RED_CI, GREEN_CI, BLUE_CI, YELLOW_CI, WHITE_CI, DGREY_CI};
+  for (int i = 0; i < 6; ++i) {
+    pxFgc(colours[i]);
+    pxRect(i * 5, i * 3, i * 5 + 7, i * 3 + 4);
+    pxLine(0, 22 - i, 36, i);
+  }
+  const std::string path = dir.File("screen.png");
+  ASSERT_EQ(Vuk_Write_Screen_Png(path.c_str()), 1);
+  cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(read), 37);
+  EXPECT_EQ(cairo_image_surface_get_height(read), 23);
+  EXPECT_EQ(cairo_image_surface_get_format(read), CAIRO_FORMAT_RGB24) << "no alpha channel";
+  cairo_surface_flush(read);
+  const unsigned char* data = cairo_image_surface_get_data(read);
+  const int stride = cairo_image_surface_get_stride(read);
+  int differing = 0;
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 37; ++x) {
+      const uint32_t got = *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x) & 0xFFFFFF;
+      if (static_cast<int>(got) != Vuk_Screen_Pixel(x, y) && differing++ < 3)
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " instead of "
+                      << Vuk_Screen_Pixel(x, y);
+    }
+  EXPECT_EQ(differing, 0);
+  cairo_surface_destroy(read);
 }
 
 // The picture at the end of a run is the screen the user last saw while the
