@@ -96,22 +96,6 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
       return;
     }
     ++p;
-    // Rebuild the specification without '*' so snprintf gets plain numbers.
-    std::string s(start, static_cast<size_t>(len_start - start));
-    if (width_star || prec_star) {
-      std::string flags;
-      for (const char* f = start + 1; *f && std::strchr("-+ #0", *f); ++f) flags += *f;
-      // A negative width from the arguments left-justifies.
-      if (left && flags.find('-') == std::string::npos) flags += '-';
-      s = "%" + flags;
-      if (width >= 0) s += std::to_string(width);
-      if (prec >= 0) s += "." + std::to_string(prec);
-    }
-    s += length;
-    s += conv;
-    if (s.size() >= sizeof spec) s.resize(sizeof spec - 1);
-    std::memcpy(spec, s.c_str(), s.size() + 1);
-
     std::string piece;
     // The common codes of the lists' numbers and texts without the C
     // library's cost: the same text, the sign flags and the padding added
@@ -168,6 +152,23 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
         continue;
       }
     }
+    // The library's way: the specification rebuilt without '*' so snprintf
+    // gets plain numbers.
+    std::string s(start, static_cast<size_t>(len_start - start));
+    if (width_star || prec_star) {
+      std::string flags;
+      for (const char* f = start + 1; *f && std::strchr("-+ #0", *f); ++f) flags += *f;
+      // A negative width from the arguments left-justifies.
+      if (left && flags.find('-') == std::string::npos) flags += '-';
+      s = "%" + flags;
+      if (width >= 0) s += std::to_string(width);
+      if (prec >= 0) s += "." + std::to_string(prec);
+    }
+    s += length;
+    s += conv;
+    if (s.size() >= sizeof spec) s.resize(sizeof spec - 1);
+    std::memcpy(spec, s.c_str(), s.size() + 1);
+
     auto emit = [&](auto value) {
       int n = std::snprintf(small, sizeof small, spec, value);
       if (n < 0) return;
