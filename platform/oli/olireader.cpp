@@ -889,6 +889,9 @@ std::string Outbox_Copy_Of(const std::string& raw, const std::string& including)
 
 std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
   std::vector<double> out;
+  // One allocation for the short lines most are, instead of a growth step
+  // per doubling.
+  out.reserve(std::min<size_t>(max, 16));
   const char *p = s.data(), *end = p + s.size();
   while (out.size() < max) {
     while (p < end && Is_Blank(*p)) ++p;
