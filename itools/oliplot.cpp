@@ -1,6 +1,7 @@
 #include "itools/oliplot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -38,6 +39,25 @@ int Plot_Printf(const char* fmt, ...) {
   return result;
 }
 
+Plot_Line& Plot_Line::Int(int v) {
+  char digits[16];
+  line_ += ' ';
+  line_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+  return *this;
+}
+
+Plot_Line& Plot_Line::Fixed(double v) {
+  char digits[kVukDoubleRoom + 8];
+  line_ += ' ';
+  line_.append(digits, Vuk_Put_Double(digits, v, 'f', -1));
+  return *this;
+}
+
+void Plot_Line::Write() {
+  if (FILE* stream = Plot().stream) std::fwrite(line_.data(), 1, line_.size(), stream);
+  line_.clear();
+}
+
 void Widen_Bounds(double x, double y) {
   Plot_State& p = Plot();
   p.min_x = std::min(p.min_x, x);
@@ -53,7 +73,8 @@ void Turn_Points(double* xs, double* ys, int n, double angle) {
 }
 
 void Write_Line_Turned(double x1, double y1, double x2, double y2) {
-  Plot_Printf(" 1  %lf %lf %lf %lf\n", Page_X(x1), Page_Y(y1), Page_X(x2), Page_Y(y2));
+  Plot_Line line;
+  line.Text(" 1 ").Fixed(Page_X(x1)).Fixed(Page_Y(y1)).Fixed(Page_X(x2)).Fixed(Page_Y(y2)).Text("\n").Write();
   Vz_Line(x1, y1, x2, y2);
 }
 
@@ -212,9 +233,10 @@ void OliPlot_Write_Polygon(int n, const double* xs, const double* ys) {
   std::vector<double> ty(ys, ys + n);
   for (int i = 0; i < n; ++i) Widen_Bounds(tx[i], ty[i]);
   Turn_Points(tx.data(), ty.data(), n, Plot().rotation);
-  Plot_Printf(" 18 %d", n);
-  for (int i = 0; i < n; ++i) Plot_Printf(" %lf %lf", Page_X(tx[i]), Page_Y(ty[i]));
-  Plot_Printf(" \n");
+  Plot_Line line;
+  line.Text(" 18").Int(n);
+  for (int i = 0; i < n; ++i) line.Fixed(Page_X(tx[i])).Fixed(Page_Y(ty[i]));
+  line.Text(" \n").Write();
   if (Vz_Open() && Vz().area_attribute >= 0) {
     for (double& y : ty) y = Vz_Y(y);
     Vz_Printf("-area / 0 %d\n %d", Vz().area_attribute, n);

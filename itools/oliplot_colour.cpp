@@ -17,7 +17,8 @@ void Write_Colour(int command, const int* rgb, double percent) {
   if (!Colours().output) return;
   int r = rgb[0], g = rgb[1], b = rgb[2];
   Adjust_Rgb_Lightness(&r, &g, &b, percent);
-  Plot_Printf("%d %d %d %d\n", command, r, g, b);
+  Plot_Line line;
+  line.Text(command == 50 ? "50" : "51").Int(r).Int(g).Int(b).Text("\n").Write();
 }
 
 void Store(int* rgb, int r, int g, int b) {

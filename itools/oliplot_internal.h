@@ -4,6 +4,8 @@
 //
 //   oliplot_internal::Drawing                 the drawing state (reset with all state)
 //   oliplot_internal::Plot_Printf             one command line on the drawing's stream
+//   oliplot_internal::Plot_Line               the same for the many lines of curves:
+//                                              integers and "%lf" numbers, one write
 //   oliplot_internal::Widen_Bounds            the bounding box
 //   oliplot_internal::Turn, Turn_Points       drawing points by the rotation
 //   oliplot_internal::Page_X, Page_Y          turned values to page values
@@ -15,6 +17,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace oliplot_internal {
 
@@ -80,6 +83,23 @@ inline Vz_State& Vz() { return Drawing().vz; }
 // printf onto the drawing's stream (through Vuk formatting); 0 and nothing
 // written without a stream.
 int Plot_Printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// A command line built without the format parser (the drawings write tens
+// of thousands): Int and Fixed append " %d" and " %lf" as Plot_Printf
+// writes them; Write puts the line on the stream and empties it.
+class Plot_Line {
+ public:
+  Plot_Line& Text(const char* text) {
+    line_ += text;
+    return *this;
+  }
+  Plot_Line& Int(int v);
+  Plot_Line& Fixed(double v);
+  void Write();
+
+ private:
+  std::string line_;
+};
 
 // Bounding box widened by the point (drawing coordinates).
 void Widen_Bounds(double x, double y);

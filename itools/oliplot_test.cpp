@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -80,6 +81,29 @@ TEST(OliPlotTest, LinesAndRectanglesArePageCoordinates) {
     OliPlot_Line(0, 0, 1, 0);
   });
   EXPECT_EQ(Commands(turned), " 1  0.000000 0.000000 0.000000 -1.000000\n");
+}
+
+// Lines, polygons and colours go out without the format parser: the same
+// bytes as the C library's printf of their formats, also for the values
+// whose digits are easy to get wrong.
+TEST(OliPlotTest, CurveCommandsWriteAsPrintf) {
+  // (Zeros are left out: turning the points may change their sign.)
+  const double values[] = {-1e-9, 2.4999995e-6, -3.0000005, 0.1234565, 1234567.891234567, -9.5e15, 1e300};
+  for (const double v : values) {
+    double xs[3] = {v, -v, 7.25};
+    double ys[3] = {1.5, v, -v};
+    const std::string out = Written([&](FILE* f) {
+      OliPlot_Begin_Plain(f, 0, 0, 10, 5, 1, 1);
+      OliPlot_Set_Colour_Output(1);
+      OliPlot_Line(v, -v, 0.5, v);
+      OliPlot_Write_Polygon(3, xs, ys);
+      OliPlot_Set_Colour(Pack_Rgb(255, 0, 17));
+    });
+    char expected[3000];
+    std::snprintf(expected, sizeof expected, " 1  %lf %lf %lf %lf\n 18 3 %lf %lf %lf %lf %lf %lf \n50 255 0 17\n", v,
+                  -v, 0.5, v, v, 1.5, -v, v, 7.25, -v);
+    EXPECT_EQ(Commands(out), expected) << v;
+  }
 }
 
 TEST(OliPlotTest, FilledRectangleCornersOrderedByPageAxes) {
