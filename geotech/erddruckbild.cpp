@@ -744,7 +744,7 @@ void Verlauf_Zeichnung::Draw_Polygons(const Erddruck_Ordinate& seg, const Drawn&
     OliPlot_Set_Hatch(hatch);
     OliPlot_Set_Colour(colour);
     OliPlot_Fill_Polygon(np, px, py);
-    OliPlot_Set_Colour(line_colour);
+    if (line_colour != colour) OliPlot_Set_Colour(line_colour);
     OliPlot_Line(px[0], py[0], px[1], py[1]);
   };
   bool drawn_polygon = false;
@@ -855,27 +855,36 @@ void Verlauf_Zeichnung::Record_Bend(int i, const Drawn& c) {
 
 // Connecting lines to the previous drawn segment.
 void Verlauf_Zeichnung::Connect_Previous(const Drawn& c) const {
+  // The colour is set only when it changes: the diagrams draw a few lines
+  // per station, and every setting is a line of the list.
+  int colour = 0;
+  bool colour_set = false;
+  auto set = [&](int wanted) {
+    if (colour_set && wanted == colour) return;
+    OliPlot_Set_Colour(colour = wanted);
+    colour_set = true;
+  };
   const double t4 = Round_Value(c.t1, 4), p4 = Round_Value(prev.b1, 4);
   if (t4 <= 0 && p4 < 0) {
-    OliPlot_Set_Colour(N1);
+    set(N1);
     OliPlot_Line(X(c.t1), c.zt, X(prev.b1), prev.zb);
   } else if (t4 > 0 && p4 > 0) {
-    OliPlot_Set_Colour(P1);
+    set(P1);
     OliPlot_Line(X(c.t1), c.zt, X(prev.b1), prev.zb);
   } else {
     const double zc = c.t1 == prev.b1 ? c.zt
                                        : c.zt + (prev.zb - c.zt) * c.t1 / (c.t1 - prev.b1);
-    OliPlot_Set_Colour(t4 <= 0 ? N1 : P1);
+    set(t4 <= 0 ? N1 : P1);
     OliPlot_Line(X(c.t1), c.zt, x0, zc);
-    OliPlot_Set_Colour(t4 <= 0 ? P1 : N1);
+    set(t4 <= 0 ? P1 : N1);
     OliPlot_Line(x0, zc, X(prev.b1), prev.zb);
   }
   const double s4 = Round_Value(c.t2, 4), q4 = Round_Value(prev.b2, 4);
   if (s4 >= 0 && q4 >= 0) {
-    OliPlot_Set_Colour(P1);
+    set(P1);
     OliPlot_Line(X(c.t2), c.zt, X(prev.b2), prev.zb);
   } else if (s4 <= 0 && q4 <= 0) {
-    OliPlot_Set_Colour(N1);
+    set(N1);
     OliPlot_Line(X(c.t2), c.zt, X(prev.b2), prev.zb);
   }
   OliPlot_Set_Colour(BLACK_CI);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "itools/olinotat.h"
+#include "itools/oliplot_colour.h"
 #include "platform/testing/test_files.h"
 
 namespace erddruckbild_test {
@@ -164,6 +167,57 @@ TEST(ErddruckBild, SignChangeDrawsTwoTrianglesAndARegionEach) {
   EXPECT_NE(out.find("«-10.0»"), std::string::npos);
   EXPECT_NE(out.find("«20.0»"), std::string::npos);
   EXPECT_EQ(out.find("Mindesterddruck"), std::string::npos);
+}
+
+// The lines of the list with the colour in force at each (groups " 30" and
+// " 31" save and restore it, as the list's reader does).
+std::vector<std::pair<std::string, std::string>> Lines_With_Colour(const std::string& out) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  std::string colour;
+  std::vector<std::string> saved;
+  size_t at = 0;
+  while (at < out.size()) {
+    const size_t end = std::min(out.find('\n', at), out.size());
+    const std::string line = out.substr(at, end - at);
+    at = end + 1;
+    if (line == " 30") saved.push_back(colour);
+    if (line == " 31" && !saved.empty()) colour = saved.back(), saved.pop_back();
+    if (line.rfind("50 ", 0) == 0) colour = line;
+    lines.emplace_back(line, colour);
+  }
+  return lines;
+}
+
+TEST(ErddruckBild, EdgesOfFilledPartsInTheLineColourOfTheirSign) {
+  Reset_Erddruck_Bild_State();
+  // As above with a second outline: per sign a triangle in the sign's
+  // colour, then one in its second colour; the edge drawn after each is in
+  // the sign's colour, which is set again only after the second.
+  Diagram d({{0, 3, -10, 20}}, {});
+  d.d.Vorzeichen_Symbole = 1;
+  d.d.Mit_Zweitem_Verlauf = 1;
+  d.d.Verlauf_1[0].ev_oben = -5;
+  d.d.Verlauf_1[0].ev_unten = 10;
+  OliPlot_Set_Colour_Output(1);
+  const auto lines = Lines_With_Colour(Draw(Options(0, 3), nullptr, {d.d}));
+  std::vector<std::string> fills, edges;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].first.rfind(" 18 3 ", 0) != 0) continue;
+    fills.push_back(lines[i].second);
+    size_t k = i + 1;
+    while (k < lines.size() && lines[k].first.rfind("50 ", 0) == 0) ++k;
+    ASSERT_LT(k, lines.size());
+    ASSERT_EQ(lines[k].first.rfind(" 1 ", 0), 0u) << lines[k].first;
+    edges.push_back(lines[k].second);
+  }
+  ASSERT_EQ(fills.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(fills[i].empty()) << i;
+    EXPECT_EQ(edges[i], fills[i / 2 * 2]) << i;
+  }
+  EXPECT_NE(fills[0], fills[1]);
+  EXPECT_NE(fills[0], fills[2]);
+  EXPECT_NE(fills[2], fills[3]);
 }
 
 TEST(ErddruckBild, LabelsOfChainedSegments) {
