@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/oli/olipage.h"
 #include "platform/oli/olitesting.h"
 #include "platform/testing/test_files.h"
@@ -86,6 +93,42 @@ TEST(OliLintTest, CutAndHostileListsWarnWithTheirLine) {
       EXPECT_NE(got[i].text.find(c.warnings[i].second), std::string::npos) << c.name << ": " << Show(got);
     }
   }
+}
+
+// A line's numbers read as the C++ library reads each word, the sign of a
+// zero included; the words that are no number end them.
+TEST(OliReaderTest, NumbersReadAsTheLibraryReadsThem) {
+  auto library = [](std::string_view word, double* v) {
+    const std::from_chars_result r = std::from_chars(word.data(), word.data() + word.size(), *v);
+    return r.ec == std::errc() && r.ptr == word.data() + word.size();
+  };
+  std::vector<std::string> words = {"0",         "-0.000000",        "007.50",          "3.666667", "-0.176000",
+                                    "0.1",       "999999999999999",  "1234567890123456", "0.000000000000001",
+                                    "1.000000000000005", "123456.123456789", "-12345678901234.5"};
+  // Random "%lf" values over many magnitudes.
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 2000; ++i) {
+    const double v = std::ldexp(double(random() >> 11) / double(1ull << 53), int(random() % 60) - 20);
+    char text[64];
+    std::snprintf(text, sizeof text, i % 2 ? "%lf" : "-%.9f", v);
+    words.push_back(text);
+  }
+  for (const std::string& w : words) {
+    double expected = 0;
+    ASSERT_TRUE(library(w, &expected)) << w;
+    const std::vector<double> n = Oli_Numbers(" " + w + " 1");
+    ASSERT_EQ(n.size(), 2u) << w;
+    EXPECT_EQ(n[0], expected) << w;
+    EXPECT_EQ(std::signbit(n[0]), std::signbit(expected)) << w;
+  }
+  struct Case {
+    const char* line;
+    std::vector<double> numbers;
+  };
+  const Case cases[] = {{"5. 2", {5, 2}},   {".5 2", {0.5, 2}},     {"+5 2", {5, 2}},  {"1e3 2", {1000, 2}},
+                        {"0x1F 2", {31, 2}}, {"1.2.3 2", {}},       {"- 2", {}},       {"2-1 2", {}},
+                        {"7 x 2", {7}},    {"-.5 1", {-0.5, 1}}, {"1e999 2", {}}};
+  for (const Case& c : cases) EXPECT_EQ(Oli_Numbers(c.line), c.numbers) << c.line;
 }
 
 TEST(OliReaderTest, ParagraphRecordsGiveFontTabsIndentsAndSpaces) {
