@@ -954,6 +954,33 @@ const Point_Plan& Point_Plan_At(const Nodal_Plan& np, int generation, double t) 
   return c.plan;
 }
 
+// The entries of the end section states that the points read, for one load
+// case (V double) or two in the lanes of a Pair: u, f the end displacements
+// and end forces, q the bedding terms of each end.
+template <typename V>
+void Fill_Nodal(const Nodal_Plan& np, double L, const V* u, const V* f, const V (*q)[2], V* nodal) {
+  constexpr int N = 2;
+  for (int end = 0; end < 2; ++end) {
+    const V* ue = u + end * N;
+    const V* fe = f + end * N;
+    const V* qe = q[end];
+    const double sign = end ? 1.0 : -1.0;
+    V* oe = nodal + end * kNodalPerEnd;
+    oe[0] = ue[np.pa];
+    oe[2] = sign * fe[np.pa];
+    oe[3] = sign * fe[np.pb];
+    oe[4] = -qe[np.pa] * L;
+    if (np.plane == 1) {
+      oe[1] = -L * ue[np.pb];
+      oe[5] = (oe[2] - qe[np.pb]) * L;
+    } else {
+      oe[1] = L * ue[np.pb];
+      oe[5] = -(oe[2] + qe[np.pb]) * L;
+    }
+  }
+  nodal[kNodalZero] = V{};
+}
+
 }  // namespace
 
 Grb_Results_One_Pass Grb_Results_One_Begin() {
@@ -1042,25 +1069,7 @@ int Grb_Element_Results_One(const Grb_Results_One_Pass& pass, ClcBexa_Interval_D
 
   // The entries of the end section states that the points read.
   double nodal[kNodalZero + 1];
-  for (int end = 0; end < 2; ++end) {
-    const double* ue = u + end * N;
-    const double* fe = f + end * N;
-    const double* qe = q[end];
-    const double sign = end ? 1.0 : -1.0;
-    double* oe = nodal + end * kNodalPerEnd;
-    oe[0] = ue[np.pa];
-    oe[2] = sign * fe[np.pa];
-    oe[3] = sign * fe[np.pb];
-    oe[4] = -qe[np.pa] * L;
-    if (np.plane == 1) {
-      oe[1] = -L * ue[np.pb];
-      oe[5] = (oe[2] - qe[np.pb]) * L;
-    } else {
-      oe[1] = L * ue[np.pb];
-      oe[5] = -(oe[2] + qe[np.pb]) * L;
-    }
-  }
-  nodal[kNodalZero] = 0.0;
+  Fill_Nodal(np, L, u, f, q, nodal);
 
   // The points (Block_Point for one load case).
   const int blocks = pass.blocks;
@@ -1176,7 +1185,6 @@ void Results_Plane_Group(const Grb_Element* e, const Plane_Terms& pt, const Noda
   constexpr int N2 = Plane_Terms::N2;
   using grbstate_internal::Pair;
   const double L = pt.L;
-  const double minus_L = -L;
   const bool springs = pt.springs;
   const int blocks = pass.blocks;
   const int extra_at = pass.extra_at;
@@ -1220,25 +1228,7 @@ void Results_Plane_Group(const Grb_Element* e, const Plane_Terms& pt, const Noda
     }
     // The entries of the end section states that the points read.
     Pair nodal[kNodalZero + 1];
-    for (int end = 0; end < 2; ++end) {
-      const Pair* ue = u + end * N;
-      const Pair* fe = f + end * N;
-      const Pair* qe = q[end];
-      const double sign = end ? 1.0 : -1.0;
-      Pair* oe = nodal + end * kNodalPerEnd;
-      oe[0] = ue[np.pa];
-      oe[2] = sign * fe[np.pa];
-      oe[3] = sign * fe[np.pb];
-      oe[4] = -qe[np.pa] * L;
-      if (np.plane == 1) {
-        oe[1] = minus_L * ue[np.pb];
-        oe[5] = (oe[2] - qe[np.pb]) * L;
-      } else {
-        oe[1] = L * ue[np.pb];
-        oe[5] = -(oe[2] + qe[np.pb]) * L;
-      }
-    }
-    nodal[kNodalZero] = zero;
+    Fill_Nodal(np, L, u, f, q, nodal);
 
     const int lanes = std::min(2, count - k);
     for (int p = 0; p < group; ++p) {

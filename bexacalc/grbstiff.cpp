@@ -2,12 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "bexacalc/beammember.h"
 #include "bexacalc/clcbexa.h"
+#include "bexacalc/grbinit.h"
 #include "bexacalc/grbiter.h"
+#include "platform/vukstate.h"
 
 namespace {
+
+// The linear stiffnesses last integrated for elements whose section does
+// not vary, each with what its integral reads: the length, the moduli, the
+// layout (by its generation) and the section values as the points see them.
+// A pile's pieces are alike but for the last bits of their lengths, which
+// take a few values only; so a first solve integrates a few of them and the
+// others take a kept matrix.
+constexpr int kGrbstiffKey = 4 + 26;
+constexpr int kGrbstiffKept = 16;
+struct Linear_Stiffness_Memo {
+  struct Entry {
+    double key[kGrbstiffKey];
+    double k[kGrbMax2N * kGrbMax2N];
+  };
+  Entry entries[kGrbstiffKept] = {};
+  int count = 0;  // entries in use
+  int next = 0;   // the entry replaced next once all are in use
+  void Reset() { *this = Linear_Stiffness_Memo{}; }
+};
+Linear_Stiffness_Memo g_linear_memo;
+const int kGrbstiffRegistered = Register_State_Reset([] { g_linear_memo.Reset(); });
 
 int Grbstiff_Pos(int c) {
   const Grb_Layout* l = Grb_Get_Layout();
@@ -134,6 +158,39 @@ bool Point_At(const Grb_Section_Context* c, double xi, const Grb_Point_Work* w, 
   return true;
 }
 
+// The linear stiffness of an element whose section does not vary (kl,
+// 2n x 2n, slope-scaled): the memo's when its key matches, bit for bit the
+// same as integrating, which is what happens otherwise.
+void Linear_Stiffness_Of(Grb_Element* e, Grb_Section_Context* c, double* kl) {
+  (void)kGrbstiffRegistered;
+  Linear_Stiffness_Memo& memo = g_linear_memo;
+  const int n2 = 2 * Grb_Dimension();
+  double key[kGrbstiffKey];
+  key[0] = e->element_length;
+  key[1] = e->E;
+  key[2] = e->G;
+  key[3] = Grb_Layout_Generation();
+  Grb_Section_Values sv = e->start;
+  if (e->flags & kGrbElemInclination) Grb_Turn_Section_Values(e, &sv);
+  static_assert(sizeof sv == 26 * sizeof(double));
+  std::memcpy(key + 4, &sv, sizeof sv);
+  for (int i = 0; i < memo.count; ++i)
+    if (std::memcmp(key, memo.entries[i].key, sizeof key) == 0) {
+      Copy_Doubles(memo.entries[i].k, kl, n2 * n2);
+      return;
+    }
+  Grb_Slope_Scale_Matrix(e, Grb_Section_Stiffness, c, nullptr, kl);
+  Linear_Stiffness_Memo::Entry* slot;
+  if (memo.count < kGrbstiffKept) {
+    slot = &memo.entries[memo.count++];
+  } else {
+    slot = &memo.entries[memo.next];
+    memo.next = (memo.next + 1) % kGrbstiffKept;
+  }
+  std::memcpy(slot->key, key, sizeof key);
+  Copy_Doubles(kl, slot->k, n2 * n2);
+}
+
 }  // namespace
 
 int Grb_Section_Stiffness(int, double xi, void* context, Grb_Point_Work* work, int, int*, int*) {
@@ -247,6 +304,8 @@ int Grb_Element_Stiffness(ClcBexa_Interval_Data* data, double* k) {
   } else if (!second && e->stiffness_linear) {
     // Linear theory: the integral depends on the set-up alone.
     Copy_Doubles(e->stiffness, kl, n2 * n2);
+  } else if (!second && !e->varies) {
+    Linear_Stiffness_Of(e, &c, kl);
   } else {
     Grb_Slope_Scale_Matrix(e, Grb_Section_Stiffness, &c, nodal, kl);
   }

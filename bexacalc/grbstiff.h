@@ -7,6 +7,9 @@
 // geometric stiffness from the current internal forces; and the physically
 // nonlinear mode, in which the member's calc slot gives the section's
 // stiffness and resultants at every integration point from its strains.
+// In linear theory an element whose section does not vary takes the kept
+// integral of an element alike (the same length, moduli, layout and
+// section values to the bit) instead of integrating its own.
 //
 //   Grb_Element_Stiffness            slot 8
 //   Grb_Section_Stiffness            integration callback, linear and second order
