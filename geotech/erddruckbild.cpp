@@ -16,7 +16,7 @@
 #include "itools/oliplot_text.h"
 #include "itools/rounding.h"
 #include "material/polysect.h"
-#include "platform/canvas.h"
+#include "platform/vukfmt.h"
 #include "itools/ombu.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
@@ -398,7 +398,7 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Prob
       if (Has_2(di)) x -= e.b2;
       if (Has_1(di)) x += w + e.a1;
     }
-    OliPlot_Set_Colour(BLACK_CI);
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
     if (Has_1(di)) {
       const double xl = x - e.a1 - w;
       Command(7, 4);
@@ -426,7 +426,7 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Prob
     Draw_Erddruck_Verlauf(&di, di.Anzahl_2, di.Verlauf_2, l.f2[i], di.Stellen_2, di.Schraffur_1,
                           di.Schraffur_2, di.Vorzeichen_Symbole, di.Kein_Wert, di.Art,
                           di.Mit_Zweitem_Verlauf, 1, x, e.a2, w, ht, u, v, &o);
-    OliPlot_Set_Colour(BLACK_CI);
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
     Command(4, 3);
     OliPlot_Line(x, o.z_Oben, x, o.z_Unten);
     if (o.Kompakt == 0) {
@@ -439,7 +439,7 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Prob
   }
 
   if (problem) {
-    OliPlot_Set_Colour(BLACK_CI);
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
     Command(4, 1);
     char fmt[32];
     std::snprintf(fmt, sizeof fmt, "%%.%df %%s", o.Stellen);
@@ -483,7 +483,7 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Prob
     }
   }
   if (g_erddruckbild_state.Mindestdruck) {
-    OliPlot_Set_Colour(BLACK_CI);
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
     Command(7, 3);
     OliPlot_Printf_Boxed(0, o.z_Unten + 0.3 * v, kSteht, 3, "%s - Mindesterddruck maßgebend",
                          g_erddruckbild_state.Marker);
@@ -607,7 +607,13 @@ struct Verlauf_Zeichnung {
   // outwards: a value wider than the strip reaches beyond the strip's outer
   // end rather than into the diagram's edge.
   void label(double y, int vcode, double p) const {
-    OliPlot_Printf_Aligned(x0 + (a + 0.05 * u) * d, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, p / f);
+    // A negative value below the last printed digit is labelled 0, as the
+    // tables print it, not "-0.0".
+    double v = p / f;
+    char text[64];
+    std::snprintf(text, sizeof text, fmt, v);
+    if (Vuk_Is_Negative_Zero(text)) v = 0.0;
+    OliPlot_Printf_Aligned(x0 + (a + 0.05 * u) * d, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, v);
   }
   void line_to_strip(double z, double p) const { OliPlot_Line(xs(p), z, xe, z); }
 
@@ -640,17 +646,19 @@ void Verlauf_Zeichnung::Set_Constants(int decimals) {
 
 void Verlauf_Zeichnung::Set_Colours_And_Hatches(const Erddruck_Ausgabe* diagram, int hatch1,
                                                 int hatch2) {
-  const int brown1 = Nearest_RGB_Color(200, 80, 40), brown2 = Nearest_RGB_Color(166, 117, 68);
+  // The list's colour commands take packed red, green and blue, not an index
+  // of the screen's palette (which printed these colours nearly black).
+  const int brown1 = Pack_Rgb(200, 80, 40), brown2 = Pack_Rgb(166, 117, 68);
   if (art == 1 || art == 2 || art == 6 || art == 7) {
     P1 = P2 = brown1;
     N1 = N2 = brown2;
   } else if (sign_symbols == 0) {
-    P1 = P2 = N1 = N2 = BLACK_CI;
+    P1 = P2 = N1 = N2 = Pack_Rgb(0, 0, 0);
   } else {
-    P1 = Nearest_RGB_Color(0, 0, 255);
-    P2 = Nearest_RGB_Color(100, 100, 255);
-    N1 = Nearest_RGB_Color(255, 0, 0);
-    N2 = Nearest_RGB_Color(255, 100, 100);
+    P1 = Pack_Rgb(0, 0, 255);
+    P2 = Pack_Rgb(100, 100, 255);
+    N1 = Pack_Rgb(255, 0, 0);
+    N2 = Pack_Rgb(255, 100, 100);
   }
   if (diagram) {
     if (diagram->Farbe_Positiv >= 0) P1 = diagram->Farbe_Positiv;
@@ -753,7 +761,7 @@ void Verlauf_Zeichnung::Draw_Polygons(const Erddruck_Ordinate& seg, const Drawn&
   if (part(hi_t, hi_b, false)) fill(hatchA, P1, P1), drawn_polygon = true;
   if (part(lo_t, lo_b, false)) fill(hatchB, P2, P1), drawn_polygon = true;
   if (seg.Mindesterddruck && drawn_polygon) {
-    OliPlot_Set_Colour(BLACK_CI);
+    OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
     Command(7, 3);
     double cx = 0, cy = 0;
     Polygon_Centroid(np, px, py, &cx, &cy);
@@ -887,7 +895,7 @@ void Verlauf_Zeichnung::Connect_Previous(const Drawn& c) const {
     set(N1);
     OliPlot_Line(X(c.t2), c.zt, X(prev.b2), prev.zb);
   }
-  OliPlot_Set_Colour(BLACK_CI);
+  OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
 }
 
 void Verlauf_Zeichnung::Draw_Bottom_Line() const {

@@ -218,6 +218,12 @@ TEST(ErddruckBild, EdgesOfFilledPartsInTheLineColourOfTheirSign) {
   EXPECT_NE(fills[0], fills[1]);
   EXPECT_NE(fills[0], fills[2]);
   EXPECT_NE(fills[2], fills[3]);
+  // Negative parts red and light red, positive ones blue and light blue, as
+  // red, green and blue in the colour command.
+  EXPECT_EQ(fills[0], "50 255 0 0");
+  EXPECT_EQ(fills[1], "50 255 100 100");
+  EXPECT_EQ(fills[2], "50 0 0 255");
+  EXPECT_EQ(fills[3], "50 100 100 255");
 }
 
 TEST(ErddruckBild, LabelsOfChainedSegments) {
@@ -244,6 +250,8 @@ TEST(ErddruckBild, LabelsOfChainedSegments) {
       // "extr N" diagram).
       {"negative", {{0, 2, -10, -20}, {2, 2, -20, -20.2}, {2, 3, -20.2, -24.2}}, 0, {"«-10.0»", "«-24.2»"},
        {"«-20.0»", "«-20.2»"}},
+      // A value below the last printed digit: 0, not "-0.0".
+      {"negative zero", {{0, 2, -0.01, 20}, {2, 3, 20, 30}}, 0, {"«0.0»", "«30.0»"}, {"«-0.0»"}},
       // Kind 1: every segment labels its ends where it has room.
       {"kind 1", {{0, 2, 0, 20}, {2, 3, 20, 30}}, 1, {"«0.0»", "«20.0»", "«30.0»"}, {}},
   };
