@@ -251,18 +251,26 @@ const Pfh_Erdwiderlager* Failing_Earth_Support(int* count) {
   return records;
 }
 
-TEST(SectionSummaryTest, TheRowOfAVerificationWhosePileCheckFailed) {
-  testing_files::ScratchDir dir;
-  Set_Component_Id((dir.path() + "/Pfahl").c_str());
-  vank_chain::Chain c;
-  c.Build({2.0, 0.0});
+// The current tree of two verifications on the chain's section, design
+// (31, with the given count of the section's own remarks) and settlements
+// (472), each performed and passed by the section.
+Nachweise* Design_And_Settlements(vank_chain::Chain& c, int design_remarks) {
   resview_testing::Load_Shipped_Output_Selection();
   Nachweise* tree = New_Nachweise();
   Set_Current_Nachweise(tree);
   Create_Nachweis_In(tree, 0, 1, 1, "Bemessung", 31, nullptr);
   Create_Nachweis_In(tree, 0, 2, 2, "Setzungen SLS", 472, nullptr);
-  Result(c.Data(0), 0, 1, "Bemessung", 1, 1, 0);
+  Result(c.Data(0), 0, 1, "Bemessung", 1, 1, design_remarks);
   Result(c.Data(0), 1, 2, "Setzungen SLS", 1, 1, 0);
+  return tree;
+}
+
+TEST(SectionSummaryTest, TheRowOfAVerificationWhosePileCheckFailed) {
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl").c_str());
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  Nachweise* tree = Design_And_Settlements(c, 0);
   Init_Pfahl_Startwerte();
   Current_Pfahl()->transverse_loading = 1;
   Current_PfhParam()->earth_support_check = 1;
@@ -301,13 +309,7 @@ TEST(SectionSummaryTest, ARunsFailureOfAVerificationKindIsNamedWholeInItsRow) {
   Set_Component_Id((dir.path() + "/Pfahl").c_str());
   vank_chain::Chain c;
   c.Build({2.0, 0.0});
-  resview_testing::Load_Shipped_Output_Selection();
-  Nachweise* tree = New_Nachweise();
-  Set_Current_Nachweise(tree);
-  Create_Nachweis_In(tree, 0, 1, 1, "Bemessung", 31, nullptr);
-  Create_Nachweis_In(tree, 0, 2, 2, "Setzungen SLS", 472, nullptr);
-  Result(c.Data(0), 0, 1, "Bemessung", 1, 1, 7);
-  Result(c.Data(0), 1, 2, "Setzungen SLS", 1, 1, 0);
+  Nachweise* tree = Design_And_Settlements(c, 7);
   Pfh_Liste_Neuer_Lauf();
   for (int lk : {3, 4}) {
     Oli_Add_Message(1, "Anpassung der Bettung in Nachweis 'Bemessung', LK %d nicht möglich", lk);
