@@ -12,6 +12,34 @@
 
 using namespace propsheet_internal;
 
+namespace {
+
+// The rectangle between two corners given in either order.
+void Span(Control* c, int x1, int y1, int x2, int y2) {
+  c->x1 = std::min(x1, x2);
+  c->y1 = std::min(y1, y2);
+  c->x2 = std::max(x1, x2);
+  c->y2 = std::max(y1, y2);
+}
+
+// A button showing a picture (a 16 x 12 blank without one) inside its frame.
+void Place_Face(Control* c, int x, int y, const PS_Raster* face) {
+  c->x1 = x;
+  c->y1 = y;
+  c->x2 = x + (face ? face->width : 16) + 11;
+  c->y2 = y + (face ? face->height : 12) + 9;
+}
+
+// A check or radio box of 14 pixels with its text beside it.
+void Place_Box_With_Text(Control* c, int x, int y) {
+  c->x1 = x;
+  c->y1 = y;
+  c->x2 = x + 14 + (c->text.empty() ? 0 : Propsheet_Text_Width(c->text) + 6);
+  c->y2 = y + 14;
+}
+
+}  // namespace
+
 // --- Buttons ----------------------------------------------------------------
 
 int Add_Single_Button_to_PS(int x, int y, int id, int activity, int style, const char* text,
@@ -37,10 +65,7 @@ int Add_Single_Button_to_PS(int x, int y, int id, int activity, int style, const
   Control* c = New_Control(PS_BUTTON, id, activity);
   if (!c) return -1;
   c->face = face;
-  c->x1 = x;
-  c->y1 = y;
-  c->x2 = x + (face ? face->width : 16) + 11;
-  c->y2 = y + (face ? face->height : 12) + 9;
+  Place_Face(c, x, y, face);
   Redraw(*c);
   return c->handle;
 }
@@ -50,10 +75,7 @@ int Add_Logical_Button_to_PS(int x, int y, int id, int activity, int* value, con
   if (!c) return -1;
   c->ivalue = value;
   c->text = Propsheet_Show(text);
-  c->x1 = x;
-  c->y1 = y;
-  c->x2 = x + 14 + (c->text.empty() ? 0 : Propsheet_Text_Width(c->text) + 6);
-  c->y2 = y + 14;
+  Place_Box_With_Text(c, x, y);
   Redraw(*c);
   return c->handle;
 }
@@ -65,10 +87,7 @@ int Add_Logical_Button_to_PS(int x, int y, int id, int activity, int* value, con
   c->ivalue = value;
   c->face = on;
   c->face_off = off;
-  c->x1 = x;
-  c->y1 = y;
-  c->x2 = x + (on ? on->width : 16) + 11;
-  c->y2 = y + (on ? on->height : 12) + 9;
+  Place_Face(c, x, y, on);
   Redraw(*c);
   return c->handle;
 }
@@ -80,10 +99,7 @@ int Add_Alternativ_Button_to_PS(int x, int y, int id, int activity, int* value, 
   c->ivalue = value;
   c->own_value = own_value;
   c->text = Propsheet_Show(text);
-  c->x1 = x;
-  c->y1 = y;
-  c->x2 = x + 14 + (c->text.empty() ? 0 : Propsheet_Text_Width(c->text) + 6);
-  c->y2 = y + 14;
+  Place_Box_With_Text(c, x, y);
   Redraw(*c);
   return c->handle;
 }
@@ -95,10 +111,7 @@ int Add_Alternativ_Button_to_PS(int x, int y, int id, int activity, int* value, 
   c->ivalue = value;
   c->own_value = own_value;
   c->face = face;
-  c->x1 = x;
-  c->y1 = y;
-  c->x2 = x + (face ? face->width : 16) + 11;
-  c->y2 = y + (face ? face->height : 12) + 9;
+  Place_Face(c, x, y, face);
   Redraw(*c);
   return c->handle;
 }
@@ -126,10 +139,7 @@ int Add_Help_to_PS(int x, int y, const char* help_key) {
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int activity, int id) {
   Control* c = New_Control(PS_ESCAPE, id, activity);
   if (!c) return -1;
-  c->x1 = std::min(x1, x2);
-  c->y1 = std::min(y1, y2);
-  c->x2 = std::max(x1, x2);
-  c->y2 = std::max(y1, y2);
+  Span(c, x1, y1, x2, y2);
   return c->handle;
 }
 
@@ -146,10 +156,7 @@ void Set_Escape_Area_to_MouseMoveEvent(int control) {
 void Resize_Escape_Area_of_PS(int control, int x1, int y1, int x2, int y2) {
   Control* c = Propsheet_Find(control);
   if (!c) return;
-  c->x1 = std::min(x1, x2);
-  c->y1 = std::min(y1, y2);
-  c->x2 = std::max(x1, x2);
-  c->y2 = std::max(y1, y2);
+  Span(c, x1, y1, x2, y2);
 }
 
 void Set_Comment_to_Button_PS(int control, const char* comment) {
@@ -339,10 +346,7 @@ void Add_SingleStep_to_Stringlist(int control) {
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom) {
   Control* c = New_Control(PS_REGISTER, 0, 1);
   if (!c) return -1;
-  c->x1 = std::min(x1, x2);
-  c->y1 = std::min(y1, y2);
-  c->x2 = std::max(x1, x2);
-  c->y2 = std::max(y1, y2);
+  Span(c, x1, y1, x2, y2);
   c->tab_bottom = std::clamp(tab_bottom, c->y1, c->y2);
   Redraw(*c);
   return c->handle;
@@ -351,7 +355,7 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom) {
 int Add_Member_to_Register(int reg, int id, int x1, int x2) {
   Control* r = Propsheet_Find(reg);
   if (!r || r->kind != PS_REGISTER) return -1;
-  const int rx1 = r->x1, ry1 = r->y1, tab = r->tab_bottom;
+  const int ry1 = r->y1, tab = r->tab_bottom;
   if (r->selected == 0) r->selected = id;
   Control* c = New_Control(PS_MEMBER, id, 1);
   if (!c) return -1;
@@ -360,7 +364,6 @@ int Add_Member_to_Register(int reg, int id, int x1, int x2) {
   c->x2 = std::max(x1, x2);
   c->y1 = ry1;
   c->y2 = tab;
-  (void)rx1;
   Redraw(*c);
   return c->handle;
 }
@@ -486,10 +489,7 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int extent_w, int 
                               int frame) {
   Control* c = New_Control(PS_AREA, 0, 1);
   if (!c) return -1;
-  c->x1 = std::min(x1, x2);
-  c->y1 = std::min(y1, y2);
-  c->x2 = std::max(x1, x2);
-  c->y2 = std::max(y1, y2);
+  Span(c, x1, y1, x2, y2);
   c->extent_w = std::max(0, extent_w);
   c->extent_h = std::max(0, extent_h);
   c->step_x = step_x > 0 ? step_x : 10;

@@ -152,7 +152,7 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
         continue;
       }
     }
-    // The library's way: the specification rebuilt without '*' so snprintf
+    // The library's way: the conversion rebuilt without '*' so snprintf
     // gets plain numbers.
     std::string s(start, static_cast<size_t>(len_start - start));
     if (width_star || prec_star) {
