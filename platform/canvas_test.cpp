@@ -645,6 +645,23 @@ TEST(CanvasTest, TheEndSnapshotShowsTheScreenLastSeen) {
   EXPECT_NE(Read_All(end), Read_All(now));
 }
 
+// A run without snapshots keeps no copy of the screen: should snapshots be
+// asked for later, the end shows the screen as it stands.
+TEST(CanvasTest, NoScreenIsKeptWithoutSnapshots) {
+  ScratchDir dir;
+  pxFgc(RED_CI);
+  pxRect(0, 0, 10, 10);
+  {
+    EnvGuard none("VUK_SNAPSHOT_DIR", nullptr);
+    Vuk_Keep_Screen_Seen();
+  }
+  EnvGuard env("VUK_SNAPSHOT_DIR", dir.path().c_str());
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  const std::string now = Vuk_Snapshot("now");
+  EXPECT_EQ(Read_All(Vuk_End_Snapshot()), Read_All(now));
+}
+
 TEST(CanvasMouseTest, QueuedStatesThenReleased) {
   Queue_Mouse_Event(10, 20, 1, 0);
   Queue_Mouse_Event(15, 25, 0, 1);
