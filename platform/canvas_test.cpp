@@ -481,6 +481,25 @@ TEST(CanvasSaveTest, RestoreBringsBackPixelsAndTexts) {
   EXPECT_EQ(Inked(40, 30, 120, 60), 81 * 31);
 }
 
+// An area of one colour comes back as that colour, and one whose only
+// other pixel sits in its first or last corner comes back with it.
+TEST(CanvasSaveTest, RestoreBringsBackAreasOfOneColourAndNearlyOne) {
+  for (const int odd_x : {-1, 40, 120}) {
+    pxFgc(RED_CI);
+    pxRect(30, 20, 130, 70);
+    if (odd_x >= 0) {
+      pxFgc(BLUE_CI);
+      pxRect(odd_x, odd_x == 40 ? 30 : 60, odd_x, odd_x == 40 ? 30 : 60);
+    }
+    const std::vector<int> before = Region(40, 30, 120, 60);
+    Save_Screen_Rectangle(40, 30, 120, 60);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 200, 100);
+    Restore_Screen_Rectangle(40, 30, 120, 60);
+    EXPECT_EQ(Region(40, 30, 120, 60), before) << odd_x;
+  }
+}
+
 TEST(CanvasSaveTest, MovedPixelsTakeTheirTextsAlong) {
   Pop_RFont(4096);
   pxFgc(BLACK_CI);
