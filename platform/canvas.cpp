@@ -802,10 +802,20 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   int cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
   if (Cut_To_Screen(&cx1, &cy1, &cx2, &cy2)) {
     const auto& px = Pixels();
-    saved.pixels.reserve(static_cast<size_t>(cx2 - cx1 + 1) * static_cast<size_t>(cy2 - cy1 + 1));
-    for (int y = cy1; y <= cy2; ++y) {
-      saved.pixels.insert(saved.pixels.end(), px.begin() + static_cast<long>(y) * s.width + cx1,
-                          px.begin() + static_cast<long>(y) * s.width + cx2 + 1);
+    // An area of one colour (the empty screen under the main window) is
+    // kept as that colour, not as megabytes of the same pixel.
+    saved.colour = px[static_cast<size_t>(cy1) * s.width + cx1];
+    bool one_colour = true;
+    for (int y = cy1; y <= cy2 && one_colour; ++y) {
+      const uint32_t* row = &px[static_cast<size_t>(y) * s.width];
+      for (int x = cx1; x <= cx2; ++x) one_colour &= row[x] == saved.colour;
+    }
+    if (!one_colour) {
+      saved.pixels.reserve(static_cast<size_t>(cx2 - cx1 + 1) * static_cast<size_t>(cy2 - cy1 + 1));
+      for (int y = cy1; y <= cy2; ++y) {
+        saved.pixels.insert(saved.pixels.end(), px.begin() + static_cast<long>(y) * s.width + cx1,
+                            px.begin() + static_cast<long>(y) * s.width + cx2 + 1);
+      }
     }
     for (const Screen_Text& t : s.texts) {
       if (Covered_Fraction(t, cx1, cy1, cx2, cy2) >= 0.5) saved.texts.push_back(t);
@@ -827,8 +837,11 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     auto& px = Pixels();
     const int w = cx2 - cx1 + 1;
     for (int y = cy1; y <= cy2; ++y) {
-      std::memcpy(&px[static_cast<size_t>(y) * s.width + cx1],
-                  &saved.pixels[static_cast<size_t>(y - cy1) * w], sizeof(uint32_t) * w);
+      uint32_t* row = &px[static_cast<size_t>(y) * s.width + cx1];
+      if (saved.pixels.empty())
+        std::fill(row, row + w, saved.colour);
+      else
+        std::memcpy(row, &saved.pixels[static_cast<size_t>(y - cy1) * w], sizeof(uint32_t) * w);
     }
     Forget_Texts_In_Rect(cx1, cy1, cx2, cy2);
     for (Screen_Text& t : saved.texts) s.texts.push_back(std::move(t));
