@@ -220,21 +220,32 @@ bool XYPlotProps::filterElement(Geometric* element) const {
 
 int curveHasValues(const Geometric* provider, const XYCurve* graph) { return Has_Values(provider, graph) ? 1 : 0; }
 
-int curveIsZero(const Geometric* provider, const XYCurve* graph) {
+int curveZeroState(const Geometric* provider, const XYCurve* graph) {
   // Far below the last decimal any table or caption prints.
   constexpr float kZero = 1e-6f;
-  if (!Has_Values(provider, graph)) return 0;
-  auto zero = [&](const XYCurve* c) {
+  if (!provider || !graph) return -1;
+  // Each curve's range once: a range walks every point of the view.
+  bool values = false;
+  auto nonzero = [&](const XYCurve* c) {
     int status = 0;
     const MinMax m = View_Range(provider, c->component, &status);
-    return status != 1 || (std::fabs(m.min) <= kZero && std::fabs(m.max) <= kZero);
+    if (status != 1) return false;
+    values = true;
+    return std::fabs(m.min) > kZero || std::fabs(m.max) > kZero;
   };
-  if (!(graph->flags & kXYGroup)) return zero(graph) ? 1 : 0;
-  for (int k = 0; k < graph->curveCount; ++k) {
-    const XYCurve* c = graph->curves ? graph->curves[k] : nullptr;
-    if (c && !zero(c)) return 0;
+  if (!(graph->flags & kXYGroup)) {
+    if (nonzero(graph)) return 0;
+  } else {
+    for (int k = 0; k < graph->curveCount; ++k) {
+      const XYCurve* c = graph->curves ? graph->curves[k] : nullptr;
+      if (c && nonzero(c)) return 0;
+    }
   }
-  return 1;
+  return values ? 1 : -1;
+}
+
+int curveIsZero(const Geometric* provider, const XYCurve* graph) {
+  return curveZeroState(provider, graph) == 1 ? 1 : 0;
 }
 
 int countProvidedCurves(const Geometric* provider, const XYDiagram* d) {
