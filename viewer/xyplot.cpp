@@ -1,6 +1,7 @@
 #include "viewer/xyplot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -360,8 +361,19 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
   c.segments.reserve(kSegmentGrowth);
   group->forEachRecursive(collectXYSegment, &c, true, false);
   std::fprintf(out, "%d %.6g %.6g\n", static_cast<int>(c.segments.size()), c.first, c.last);
-  for (const XYPlotLineSegment& s : c.segments)
-    std::fprintf(out, "%d %.6g %d %.6g\n", s.startNumber, s.startStation, s.endNumber, s.endStation);
+  for (const XYPlotLineSegment& s : c.segments) {
+    // "%d %.6g %d %.6g" without the format parser (a line per segment).
+    char line[112];
+    char* end = std::to_chars(line, line + 12, s.startNumber).ptr;
+    *end++ = ' ';
+    end = Vuk_Put_Double(end, s.startStation, 'g', 6);
+    *end++ = ' ';
+    end = std::to_chars(end, end + 12, s.endNumber).ptr;
+    *end++ = ' ';
+    end = Vuk_Put_Double(end, s.endStation, 'g', 6);
+    *end++ = '\n';
+    std::fwrite(line, 1, static_cast<size_t>(end - line), out);
+  }
 
   if (!d || !d->graphs || d->graphCount <= 0) {
     std::fputs("0 0\n", out);
