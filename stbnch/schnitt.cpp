@@ -22,28 +22,61 @@ double Schnitt_Min(double a, double b) { return b != b ? a : (a < b ? a : b); }
 double Schnitt_Max(double a, double b) { return b != b ? a : (a > b ? a : b); }
 
 // Uniform stress s over [zo, zu] of a layer of width achse + steigung·z.
-void Add_Konstant(double s, double achse, double steigung, double zo, double zu, double* N,
-                  double* S) {
+inline void Add_Konstant(double s, double achse, double steigung, double zo, double zu, double& N,
+                         double& S) {
   if (zu <= zo) return;
-  *N += s * (achse * (zu - zo) + steigung * (zu * zu - zo * zo) / 2.0);
-  *S += s * (achse * (zu * zu - zo * zo) / 2.0 + steigung * (zu * zu * zu - zo * zo * zo) / 3.0);
+  N += s * (achse * (zu - zo) + steigung * (zu * zu - zo * zo) / 2.0);
+  S += s * (achse * (zu * zu - zo * zo) / 2.0 + steigung * (zu * zu * zu - zo * zo * zo) / 3.0);
 }
+
+// What the parabola's pieces of one plane share: the slope of the relative
+// strain and the coefficients built from it, for either sign of the strain
+// (the same products, taken once per plane).
+struct Parabel_Ebene {
+  double e0, kappa, eps_ref, minus_f;
+  double Q[2], d1_faktor[2], d2[2];  // [0] for gm ≥ 0 (and NaN), [1] for gm < 0
+
+  Parabel_Ebene() = default;
+  Parabel_Ebene(double e0_, double kappa_, double f, double eps_ref_)
+      : e0(e0_), kappa(kappa_), eps_ref(eps_ref_), minus_f(-f) {
+    Q[0] = kappa / eps_ref, Q[1] = -kappa / eps_ref;
+    for (int i = 0; i < 2; ++i) d1_faktor[i] = -2.0 * f * Q[i], d2[i] = f * Q[i] * Q[i];
+  }
+};
 
 // The parabola (n = 2) over a piece on one side of the neutral axis: the
 // stress is quadratic there, so the Gauss rule is exact; its closed form
 // about the piece's middle (no cancellation over deep sections) costs less.
-inline void Parabel_Stueck(double* N, double* S, double b0, double b1, double za, double zb,
-                           double e0, double kappa, double f, double eps_ref) {
+inline void Parabel_Stueck(double& N, double& S, const Parabel_Ebene& k, double b0, double b1,
+                           double za, double zb) {
   const double zm = (za + zb) / 2.0, hw = (zb - za) / 2.0;
-  const double gm = (e0 + kappa * zm) / eps_ref;
-  const double P = std::fabs(gm), Q = (gm < 0.0 ? -kappa : kappa) / eps_ref;
+  const double gm = (k.e0 + k.kappa * zm) / k.eps_ref;
+  const double P = std::fabs(gm);
+  const int v = gm < 0.0 ? 1 : 0;
   // sigma(zm + t) = d0 + d1 t + d2 t², width W0 + b1 t.
-  const double d0 = -f * P * (2.0 - P), d1 = -2.0 * f * Q * (1.0 - P), d2 = f * Q * Q;
+  const double d0 = k.minus_f * P * (2.0 - P), d1 = k.d1_faktor[v] * (1.0 - P), d2 = k.d2[v];
   const double W0 = b0 + b1 * zm;
   const double I0 = 2.0 * hw, I2 = I0 * hw * hw / 3.0, I4 = I2 * hw * hw * 0.6;
   const double dN = d0 * W0 * I0 + (d1 * b1 + d2 * W0) * I2;
-  *N += dN;
-  *S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+  N += dN;
+  S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+}
+
+// A curved piece by Gauss-Legendre (see Integrate_Betonstreifen_Gauss).
+inline void Gauss_Stueck(int art, double& N, double& S, double b0, double b1, double za, double zb,
+                         double e0, double kappa, double f, double eps_ref, double n) {
+  const bool fuenf = art == 1 || n > 2.5 || std::fabs(b1) > 0.1 * b0;
+  const double* x = fuenf ? kG5x : kG3x;
+  const double* w = fuenf ? kG5w : kG3w;
+  const int m = fuenf ? 5 : 3;
+  for (int i = 0; i < m; ++i) {
+    const double zi = za + (zb - za) * x[i];
+    const double eta = std::fabs((e0 + kappa * zi) / eps_ref);
+    const double s = art == 1 ? Sigma_Nichtlinear(-f, n, eta) : Sigma_Parabel(-f, n, eta);
+    const double dF = s * (zb - za) * w[i] * (b0 + b1 * zi);
+    N += dF;
+    S += dF * zi;
+  }
 }
 
 }  // namespace
@@ -57,32 +90,24 @@ bool Schnitt_Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
 void Integrate_Betonstreifen_Gauss(int art, double* N, double* S, double b0, double b1, double za,
                                    double zb, double e0, double kappa, double f, double eps_ref,
                                    double n) {
-  if (art != 1 && n == 2.0) {
-    Parabel_Stueck(N, S, b0, b1, za, zb, e0, kappa, f, eps_ref);
-    return;
-  }
-  const bool fuenf = art == 1 || n > 2.5 || std::fabs(b1) > 0.1 * b0;
-  const double* x = fuenf ? kG5x : kG3x;
-  const double* w = fuenf ? kG5w : kG3w;
-  const int m = fuenf ? 5 : 3;
-  for (int i = 0; i < m; ++i) {
-    const double zi = za + (zb - za) * x[i];
-    const double eta = std::fabs((e0 + kappa * zi) / eps_ref);
-    const double s = art == 1 ? Sigma_Nichtlinear(-f, n, eta) : Sigma_Parabel(-f, n, eta);
-    const double dF = s * (zb - za) * w[i] * (b0 + b1 * zi);
-    *N += dF;
-    *S += dF * zi;
-  }
+  double n_sum = *N, s_sum = *S;
+  if (art != 1 && n == 2.0)
+    Parabel_Stueck(n_sum, s_sum, Parabel_Ebene(e0, kappa, f, eps_ref), b0, b1, za, zb);
+  else
+    Gauss_Stueck(art, n_sum, s_sum, b0, b1, za, zb, e0, kappa, f, eps_ref, n);
+  *N = n_sum, *S = s_sum;
 }
 
 namespace {
 
 // The plane's depths where the law breaks and the layer integration of
-// one layer, cut at them.
+// one layer, cut at them. The sums are passed by reference to locals of the
+// caller, which then stay in registers over the layers.
 struct Betonebene {
   const Betonlinie* L;
   double kappa, z0, e0, d_c2, d_ct1, d_ctu, c2, ct1;
   bool zug, parabel;
+  Parabel_Ebene druck, zugkurve;
 
   Betonebene(const Betonlinie* l, double eps1, double z1, double k)
       : L(l), kappa(k), parabel(l->art != 1 && l->n == 2.0) {
@@ -93,16 +118,23 @@ struct Betonebene {
     d_c2 = tiefe(L->eps_c2), d_ct1 = tiefe(L->eps_ct1), d_ctu = tiefe(L->eps_ctu);
     zug = L->eps_ctu * 1000.0 > 1e-5;
     c2 = L->eps_c2 * 1000.0, ct1 = L->eps_ct1 * 1000.0;
+    if (parabel) {
+      druck = Parabel_Ebene(e0, kappa, L->fc, c2);
+      if (zug) zugkurve = Parabel_Ebene(e0, kappa, -L->fct, ct1);
+    }
   }
 
-  void Schicht(double zo, double zu, double b0, double b1, double* N, double* S) const {
-    auto kurve = [&](double a, double b, double f, double eps_ref) {
+  void Schicht(double zo, double zu, double b0, double b1, double& N, double& S) const {
+    auto kurve_druck = [&](double a, double b) {
       if (!(b > a)) return;
-      if (parabel) Parabel_Stueck(N, S, b0, b1, a, b, e0, kappa, f, eps_ref);
-      else Integrate_Betonstreifen_Gauss(L->art, N, S, b0, b1, a, b, e0, kappa, f, eps_ref, L->n);
+      if (parabel) Parabel_Stueck(N, S, druck, b0, b1, a, b);
+      else Gauss_Stueck(L->art, N, S, b0, b1, a, b, e0, kappa, L->fc, c2, L->n);
     };
-    auto kurve_druck = [&](double a, double b) { kurve(a, b, L->fc, c2); };
-    auto kurve_zug = [&](double a, double b) { kurve(a, b, -L->fct, ct1); };
+    auto kurve_zug = [&](double a, double b) {
+      if (!(b > a)) return;
+      if (parabel) Parabel_Stueck(N, S, zugkurve, b0, b1, a, b);
+      else Gauss_Stueck(L->art, N, S, b0, b1, a, b, e0, kappa, -L->fct, ct1, L->n);
+    };
     if (kappa > 0.0) {
       if (zug && zu > z0 && zo < d_ctu) {
         const double lo = Schnitt_Max(z0, zo), hi = Schnitt_Min(zu, d_ctu);
@@ -158,15 +190,14 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
                             double eps1, double eps2, double z1, double z2, double* N,
                             double* S) {
   const double kappa = (eps2 - eps1) * 1000.0 / (z2 - z1);
-  if (kappa == 0.0) {
-    const double s = Get_Betonspannung(L, eps1);
-    for (int i = 0; i < anzahl; ++i) Add_Konstant(s, achse[i], steigung[i], z_oben[i], z_unten[i], N, S);
-    return;
-  }
-  const Betonebene e(L, eps1, z1, kappa);
-  // Summed in locals, in the same order, so that they stay in registers.
   double n = *N, s = *S;
-  for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], &n, &s);
+  if (kappa == 0.0) {
+    const double sigma = Get_Betonspannung(L, eps1);
+    for (int i = 0; i < anzahl; ++i) Add_Konstant(sigma, achse[i], steigung[i], z_oben[i], z_unten[i], n, s);
+  } else {
+    const Betonebene e(L, eps1, z1, kappa);
+    for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], n, s);
+  }
   *N = n, *S = s;
 }
 
@@ -300,10 +331,12 @@ double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahll
   Stabflaeche_Summen_Werte s;
   if (g.aktiv_q == q && g.aktiv_stahl == stahl && g.aktiv_z == z && g.aktiv_n == n &&
       g.tabelle.Aktiv() != 0) {
-    auto& platz = g.tabelle.Ort(eps_oben, eps_unten);
-    if (!g.tabelle.Gefunden(platz, eps_oben, eps_unten))
-      g.tabelle.Merken(platz, eps_oben, eps_unten, Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten));
-    s = platz.werte;
+    if (const Stabflaeche_Summen_Werte* w = g.tabelle.Finden(eps_oben, eps_unten)) {
+      s = *w;
+    } else {
+      s = Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten);
+      g.tabelle.Merken(eps_oben, eps_unten, s);
+    }
   } else {
     s = Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten);
   }
