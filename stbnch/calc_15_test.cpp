@@ -13,6 +13,7 @@
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
 #include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 #include "stbnch/qwerte.h"
 #include "stbnch/testing/calc15_fixtures.h"
 
@@ -473,6 +474,49 @@ TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
   EXPECT_NEAR(m.Zeile(1).M, 12500 * m.d->stbmat.beton[0].fctm * 1e-3, 1e-9);
   EXPECT_NEAR(m.Zeile(2).M, -12500 * m.d->stbmat.beton[0].fctm * 1e-3, 1e-9);
   EXPECT_NEAR(m.d->stbmat.beton[0].fctm, 2.9, 0.01);
+}
+
+namespace {
+// A design run of one of four sections with shear, its rows' results and
+// the record's totals as bytes.
+std::string Lauf_Bytes(int fall) {
+  Engine e;
+  e.Zeilen(3);
+  e.d->schub = 1, e.d->schub_art = 2;
+  if (fall >= 2) {
+    // Circle r 40 (ring: inner radius 20, two rings designed), bars 7 cm in.
+    e.d->typ = kC15Kreis, e.d->h = 40, e.d->b = 0, e.d->d_u = 7, e.d->d_o = 7;
+    e.d->hf_o = fall == 3 ? 20 : 0;
+    e.d->bem_modus = fall == 3 ? 3 : 0;
+    e.d->Ac = std::numbers::pi * (0.16 - (fall == 3 ? 0.04 : 0.0));
+  } else {
+    e.d->bem_modus = fall == 1 ? 3 : 0;  // the rectangle symmetric
+  }
+  const double N[3] = {-900, 300, -50}, M[3] = {150, 60, -220}, V[3] = {120, 40, 90};
+  for (int i = 0; i < 3; ++i) e.Zeile(i).N = N[i], e.Zeile(i).M = M[i], e.Zeile(i).V = V[i];
+  if (e.Run() != 0) return "failed: " + e.protokoll;
+  std::string b(reinterpret_cast<const char*>(e.d->zeilenergebnisse),
+                sizeof(Calc15_Zeilenergebnis) * static_cast<size_t>(e.d->bemessung.anz_zeilen));
+  b.append(reinterpret_cast<const char*>(e.d->as_bem), sizeof e.d->as_bem);
+  b.append(reinterpret_cast<const char*>(&e.d->asw_erf), sizeof e.d->asw_erf);
+  return b;
+}
+}  // namespace
+
+// Each run builds its section anew, the designs kept from runs before of
+// other sections (the same circle with other rows or another inner ring
+// among them) change none of its results: the same bytes as in a fresh
+// process, whatever ran before and in whichever order.
+TEST(Calc15Berechnung, RunsDoNotDependOnTheRunsBefore) {
+  constexpr int kFaelle = 4;
+  std::string frisch[kFaelle];
+  for (int f = 0; f < kFaelle; ++f) {
+    Reset_All_State();
+    frisch[f] = Lauf_Bytes(f);
+    ASSERT_EQ(frisch[f].rfind("failed", 0), std::string::npos) << f << ": " << frisch[f];
+  }
+  Reset_All_State();
+  for (int f : {3, 2, 3, 0, 1, 2, 0, 3, 1}) EXPECT_TRUE(Lauf_Bytes(f) == frisch[f]) << f;
 }
 
 TEST(Calc15Berechnung, SlabStripByHand) {
