@@ -455,8 +455,9 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
 
   // Minimum rows are designed with the characteristic steel strength.
   const bool charakteristisch = k.neu && mindestzeile && d->typ != kC15Scheibe;
-  const Stahllinie oben = k.q->stahl_oben, unten = k.q->stahl_unten, stab = k.q->stahl_stab;
+  Stahllinie oben, unten, stab;
   if (charakteristisch) {
+    oben = k.q->stahl_oben, unten = k.q->stahl_unten, stab = k.q->stahl_stab;
     for (Stahllinie* s : {&k.q->stahl_oben, &k.q->stahl_unten, &k.q->stahl_stab}) {
       s->fy = s->fy_d = m.gamma_s * s->fy_d;
       s->k = s->k_d = 1.0;

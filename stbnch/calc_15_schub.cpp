@@ -50,7 +50,10 @@ void Schub_Ergebnis_Uebernehmen(Calc15_Zeilenergebnis& z, const Nachweis_Eingabe
       e.ausnutzung_vt[2], e.asw_t[0], e.asw_t[1], e.asw_t[2],      e.asl_t[0],   e.asl_t[1],
       e.asl_t[2],   e.v_rd_ct[1], e.v_rd_ct[2], e.rho_l[1],        e.rho_l[2],   e.v_edi,
       e.v_rdi_c,    e.v_rdi_max};
-  for (int v = 1; v <= 43; ++v) Schub_Wert(z, v) = werte[v - 1];
+  // Values 1 to 18, 19 (a_d) and 20 to 43 lie in three blocks.
+  std::copy(werte, werte + 18, z.schub_a);
+  z.a_d = werte[18];
+  std::copy(werte + 19, werte + 43, z.schub_b);
   z.schub_int[0] = e.bereich[0], z.schub_int[1] = e.bereich[1], z.schub_int[2] = e.bereich[2];
   z.schub_int[3] = e.bereich_fuge;
   z.z_fuge = e.z_fuge;
@@ -231,9 +234,11 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
     if (!Calc15_Spannung_Zeile(zeile.N, zeile.M, l, lagen, d, k.zeilen_je_gruppe, k.lagen, sc, ss))
       e.sigma_buegel = (zeile.M < 0 ? ss[l + 1] : ss[l]) * 0.001;
   }
-  const Nachweis_Eingabe eingabe = e;
+  const bool unbewehrt = mod->unbewehrt && k.neu;
+  Nachweis_Eingabe eingabe;
+  if (unbewehrt) eingabe = e;
   int status = Calc_Querkraftbemessung(d->stbmat.neue_norm, &e);
-  if (mod->unbewehrt && k.neu) status |= Schub_Unbewehrt(eingabe, e);
+  if (unbewehrt) status |= Schub_Unbewehrt(eingabe, e);
   Schub_Ergebnis_Uebernehmen(z, e, breite);
   Schub_Wert(z, 27) = Calc_VRds_Bewehrung(&e, d->asw_ist, 0);
   // Value 14: how far the shear force may grow before the struts fail.
