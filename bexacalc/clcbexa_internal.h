@@ -8,8 +8,8 @@
 //   Alloc_Or_Abort, Alloc_Soft, Reuse_Soft   zeroed blocks; Reuse_Uncleared
 //   Grid, End_Record, Is_End, Insert_Point, Call_Init_Element   the axis
 //   Registry_Find, Remove_Loads_Of           the load-case registry
-//   Make_Equations, Zero_Equations, Zero_Right_Hand_Sides, Assemble, Solve_Band
-//                            the banded system (clcbexa_band.cpp)
+//   Make_Equations, Equation_Memo, Zero_Equations, Zero_Right_Hand_Sides,
+//   Assemble, Solve_Band     the banded system (clcbexa_band.cpp)
 #pragma once
 
 #include <cstddef>
@@ -85,8 +85,8 @@ struct Equations {
   // instead of forming them again (own block, made when first needed): the
   // band and first references of the general assembly after the element
   // and spring matrices, with the counts they were formed under; the band
-  // and references the last elimination started from, its factored band,
-  // its multipliers and its status.
+  // and references the last elimination started from and, once a solve
+  // started from them again, its factored band, multipliers and status.
   double* memo = nullptr;
   bool memo_failed = false;      // the block could not be had
   bool stiffness_kept = false;
@@ -95,8 +95,9 @@ struct Equations {
   unsigned stiffness_springs = 0;
   int stiffness_layout = 0;
   double stiffness_tolerance = 0.0;
-  bool factors_kept = false;
-  double factors_tolerance = 0.0;
+  bool start_kept = false;
+  double start_tolerance = 0.0;
+  bool factors_kept = false;     // the factors of the kept start
   ClcBexa_Status factors_status{};
   int supports = 0;
   long doubles = 0;           // doubles of the band, the references and the right-hand sides

@@ -219,6 +219,15 @@ int Index_Of_Lastkollektiv_Global(const Nachweise* tree, Nw_Type_Filter filter, 
   return found ? index : -1;
 }
 
+std::vector<int> Lastkollektiv_Ids_Global(const Nachweise* tree, Nw_Type_Filter filter) {
+  std::vector<int> ids;
+  Walk_Collectives(tree, filter, [&ids](const Lastkollektiv* k) {
+    ids.push_back(k->head.id);
+    return true;
+  });
+  return ids;
+}
+
 int Write_Lastkollektiv_Block_Files(const char* const* suffixes, const XtrBlockSet* set, const Nachweise* tree,
                                     Nw_Type_Filter filter) {
   if (!set || set->count < 0 || set->count > 10) return 0;
