@@ -85,6 +85,34 @@ TEST(Schnittkraefte, CurvedPiecesOnWideningLayersAgainstFineStrips) {
   }
 }
 
+TEST(Schnittkraefte, LayersChangedInPlaceBetweenPlanes) {
+  // The same arrays integrated again after the caller changed them: the
+  // forces follow the new layers. Doubling every width doubles every term
+  // exactly; the circle turned into a ring (same count of layers) is
+  // checked against fine strips.
+  Schichtenquerschnitt q = Platte();
+  Set_Kreisring_Schichten(&q, 0.5, 0.0);
+  const double eo = -0.0035, eu = 0.004;  // plateau, parabola and the tension side
+  auto kraefte = [&](double* N, double* S) {
+    *N = *S = 0.0;
+    Integrate_Betonkraefte(&q.beton, q.anzahl_schichten, q.z_oben, q.z_unten, q.breite_steigung,
+                           q.breite_achse, eo, eu, 0.0, q.hoehe, N, S);
+  };
+  double N1, S1, N2, S2;
+  kraefte(&N1, &S1);
+  for (int i = 0; i < q.anzahl_schichten; ++i) q.breite_achse[i] *= 2.0, q.breite_steigung[i] *= 2.0;
+  kraefte(&N2, &S2);
+  EXPECT_EQ(N2, 2.0 * N1);
+  EXPECT_EQ(S2, 2.0 * S1);
+
+  Set_Kreisring_Schichten(&q, 0.5, 0.3);
+  double N_ref, S_ref;
+  kraefte(&N2, &S2);
+  Schnitt_Test_Streifen(q, eo, eu, &N_ref, &S_ref);
+  EXPECT_NEAR(N2, N_ref, 1e-6 * std::fabs(N_ref));
+  EXPECT_NEAR(S2, S_ref, 1e-6 * std::fabs(S_ref));
+}
+
 TEST(Schnittkraefte, ParabolaPieceAgainstGaussRule) {
   // On the parabola (n = 2) the stress is quadratic in z, so the 5-point
   // Gauss rule written out here integrates stress × width (× z) exactly:
