@@ -415,6 +415,7 @@ Stabflaeche_Ebenen_Fuer::Stabflaeche_Ebenen_Fuer(const Schichtenquerschnitt* q,
   const size_t m = static_cast<size_t>(n);
   g.tabelle.Waehlen({{q, sizeof *q}, {&n, sizeof n}, {stahl, m * sizeof *stahl}, {z, m * sizeof *z}});
   g.aktiv_q = q, g.aktiv_stahl = stahl, g.aktiv_z = z, g.aktiv_n = n;
+  kennung_ = g.tabelle.Kennung();
 }
 
 Stabflaeche_Ebenen_Fuer::~Stabflaeche_Ebenen_Fuer() {
