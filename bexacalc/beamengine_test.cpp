@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -873,6 +874,103 @@ TEST(EngineResults, FixedSizePathsEqualGeneralOnes) {
     same(model_run(mc, false), model_run(mc, true));
   }
   grb_internal::Set_General_Paths(false);
+}
+
+// One engine solves collectives in turn and keeps what the next solve of
+// the same matrices may take; each result must be what a fresh engine gives
+// that collective, to the bit: two collectives of other loads in turn, and
+// collectives after a bedding changed between solves (the fresh engine
+// changes it at the same step, after its solve of all load cases). The pile
+// of six components, by first- and second-order theory, the frame (seven
+// components, end transforms) and the plane bedded pile.
+TEST(EngineResults, CollectivesInTurnEqualFreshSolves) {
+  using Results = std::vector<std::vector<double>>;
+  // A model with its load cases, all of them solved, ready for collectives.
+  struct Built {
+    std::vector<Lastfall> cases;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<Bedded_Pile> pile;
+    std::vector<Lastfall*> lc;
+  };
+  struct Engine_Case {
+    const char* name;
+    int parameter;  // iteration parameter: 0 first-order, 1 second-order theory
+    std::function<void(Built&)> build;
+    double dx;
+  };
+  auto model = [](const Model_Case& mc) {
+    return [mc](Built& b) {
+      ClcBexa_Set_Host_Axis_Values(mc.host_values);
+      b.model = std::make_unique<Model>(mc.flags, mc.length);
+      mc.build(*b.model, b.cases);
+      for (Lastfall& c : b.cases) b.lc.push_back(&c);
+      EXPECT_EQ(Check_System_and_Loadcases(0), 1);
+    };
+  };
+  const Model_Case pile6{"pile6", kPile6, 18, 12.0, [](Model& m, std::vector<Lastfall>& c) { Build_Pile6(m, c, 7); },
+                         0.5};
+  const Engine_Case engines[] = {
+      {"pile6 first order", 0, model(pile6), 0.5},
+      {"pile6 second order", 1, model(pile6), 0.5},
+      {"frame", 0, model(kModels[0]), 1.0},
+      {"plane bedded pile", 0,
+       [](Built& b) {
+         ClcBexa_Set_Host_Axis_Values(0);
+         b.pile = std::make_unique<Bedded_Pile>(5, 40, 30.0, 4);
+         EXPECT_TRUE(b.pile->ok());
+         for (int l = 0; l < 5; ++l) b.lc.push_back(b.pile->Case(l));
+       },
+       0.75},
+  };
+  // The first bedding met along the axis, lowered at its start.
+  auto change_bedding = [] {
+    for (ClcBexa_Interval* iv = ClcBexa_First_Interval(); iv; iv = iv->next) {
+      auto* m = static_cast<BeamMember*>(iv->data.member);
+      if (!m || Get_BeamBond_Bettung_Count(m) == 0) continue;
+      Get_BeamBond_Bettung(m, 0)->start.value *= 0.7;
+      ClcBexa_UpdateSprings();
+      return;
+    }
+    ADD_FAILURE() << "no bedding";
+  };
+  // Builds the engine and runs the steps: 'x' and 'y' solve a collective,
+  // 'c' changes the bedding; the results of every solve.
+  auto run = [&](const Engine_Case& ec, const std::string& steps) {
+    std::vector<Results> out;
+    Built b;
+    ec.build(b);
+    EXPECT_EQ(ClcBexa_Solve(ec.dx), 1);
+    EXPECT_EQ(ClcBexa_Prepare_Combinations(ec.dx), 1);
+    ClcBexa_Set_Default_Iteration_Parameter(ec.parameter);
+    Lastfall* last = b.lc.back();
+    Collective x({{b.lc[0], 1.35}, {b.lc[1], 1.5}});
+    Collective y({{b.lc[1], 0.9}, {last, 1.35}});
+    for (char step : steps) {
+      if (step == 'c') {
+        change_bedding();
+        continue;
+      }
+      EXPECT_EQ(Solve_ClcBexa_Loadcase(step == 'x' ? &x.lk : &y.lk), 1) << step;
+      out.push_back({Axis_Values(), Support_Values(), Status_Values()});
+    }
+    ClcBexa_Set_Default_Iteration_Parameter(3);
+    return out;
+  };
+  auto same_bits = [](const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(double) * a.size()) == 0;
+  };
+  for (const Engine_Case& ec : engines) {
+    SCOPED_TRACE(ec.name);
+    const std::vector<Results> in_turn = run(ec, "xyxcyx");
+    const Results fresh[] = {run(ec, "x")[0], run(ec, "y")[0], run(ec, "x")[0], run(ec, "cy")[0], run(ec, "cx")[0]};
+    ASSERT_EQ(in_turn.size(), std::size(fresh));
+    for (size_t i = 0; i < in_turn.size(); ++i)
+      for (size_t k = 0; k < fresh[i].size(); ++k) {
+        ASSERT_FALSE(fresh[i][k].empty()) << "solve " << i << ", result set " << k;
+        EXPECT_TRUE(same_bits(in_turn[i][k], fresh[i][k])) << "solve " << i << ", result set " << k;
+      }
+  }
+  ClcBexa_Set_Host_Axis_Values(0);
 }
 
 }  // namespace

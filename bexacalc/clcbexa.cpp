@@ -118,6 +118,7 @@ ClcBexa_Load_Item* New_Load_Item() {
 }
 
 ClcBexa_Spring_Item* New_Spring_Item() {
+  ++g_state.spring_lists;
   return static_cast<ClcBexa_Spring_Item*>(Alloc_Or_Abort(sizeof(ClcBexa_Spring_Item)));
 }
 
@@ -232,6 +233,7 @@ ClcBexa_Interval* Insert_Point(double x, bool* split) {
       }
       slink = &item->next;
     } else if (item->type == 3 || item->type == 5) {
+      ++g_state.spring_lists;
       *slink = item->next;
       item->next = nullptr;
       item->interval = &e->data;
@@ -256,6 +258,7 @@ void Free_Interval_Contents(ClcBexa_Interval* iv) {
     Grb_Free(item);
   }
   while (ClcBexa_Spring_Item* item = iv->springs) {
+    ++g_state.spring_lists;
     iv->springs = item->next;
     if (g_state.cb.release_spring) g_state.cb.release_spring(item);
     Grb_Free(item);

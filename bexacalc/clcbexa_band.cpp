@@ -41,9 +41,11 @@ bool Has_Spring_Type(const ClcBexa_Interval* iv, int type) {
 bool Make_Equations(int m) {
   Solver_State& st = g_state;
   Equations& eq = st.eq;
-  // The old block is kept for Reuse_Soft.
+  // The old block is kept for Reuse_Soft; what the memo kept belongs to the
+  // old layout.
   void* kept = eq.block;
   const size_t kept_bytes = eq.bytes;
+  Grb_Free(eq.memo);
   eq = Equations{};
   const int n = st.n;
   const int records = Count_Records();
@@ -107,6 +109,16 @@ bool Make_Equations(int m) {
   eq.chain = n == 2 && N == 2L * records;
   for (int i = 0; i + 1 < records && eq.chain; ++i) eq.chain = beam[i] == i;
   return true;
+}
+
+double* Equation_Memo() {
+  Equations& eq = g_state.eq;
+  if (eq.memo || eq.memo_failed || !eq.block) return eq.memo;
+  const size_t doubles = 4 * static_cast<size_t>(eq.N) * eq.w + 3 * static_cast<size_t>(eq.N);
+  const size_t bytes = sizeof(double) * doubles;
+  eq.memo = bytes <= g_state.soft_alloc_limit ? static_cast<double*>(Grb_Alloc(bytes)) : nullptr;
+  eq.memo_failed = eq.memo == nullptr;
+  return eq.memo;
 }
 
 void Zero_Equations() {
@@ -240,6 +252,56 @@ void Band_From_Kept(int elements) {
   }
 }
 
+// Whether every element's matrices stand as slots 8 and 20 last gave them
+// (grbspring.h), each spring entry a bedding.
+bool All_Matrices_Stand() {
+  for (ClcBexa_Interval* iv = g_state.first; iv && !Is_End(iv); iv = iv->next)
+    if (!Grb_Element_Matrices_Stand(&iv->data, iv->springs)) return false;
+  return true;
+}
+
+// Whether the kept band after the element and spring matrices is the one
+// the slots would sum now: kept with nothing set up, formed, added or
+// removed since, and every element's matrices standing.
+bool Stiffness_Kept_Stands() {
+  const Equations& eq = g_state.eq;
+  return eq.stiffness_kept && eq.memo && eq.stiffness_setups == Grb_Setup_Count() &&
+         eq.stiffness_formations == Grb_Formation_Count() && eq.stiffness_layout == Grb_Layout_Generation() &&
+         eq.stiffness_springs == g_state.spring_lists && All_Matrices_Stand();
+}
+
+// Keeps the band and first references after the element and spring
+// matrices when every element's matrices stand (so that standing later
+// means unchanged).
+void Keep_Stiffness() {
+  Equations& eq = g_state.eq;
+  eq.stiffness_kept = false;
+  double* kept = Equation_Memo();
+  if (!kept || !All_Matrices_Stand()) return;
+  const long band = static_cast<long>(eq.N) * eq.w;
+  std::copy(eq.band, eq.band + band, kept);
+  std::copy(eq.ref1, eq.ref1 + eq.N, kept + band);
+  eq.stiffness_tolerance = eq.pivot_tolerance;
+  eq.stiffness_setups = Grb_Setup_Count();
+  eq.stiffness_formations = Grb_Formation_Count();
+  eq.stiffness_layout = Grb_Layout_Generation();
+  eq.stiffness_springs = g_state.spring_lists;
+  eq.stiffness_kept = true;
+}
+
+// The kept band and first references, with what the slots leave besides
+// their matrices.
+void Restore_Stiffness() {
+  Equations& eq = g_state.eq;
+  const double* kept = eq.Memo_Stiffness();
+  const long band = static_cast<long>(eq.N) * eq.w;
+  std::copy(kept, kept + band, eq.band);
+  std::copy(kept + band, kept + band + eq.N, eq.ref1);
+  eq.pivot_tolerance = eq.stiffness_tolerance;
+  for (ClcBexa_Interval* iv = g_state.first; iv && !Is_End(iv); iv = iv->next)
+    Grb_Element_Matrices_Again(&iv->data, iv->springs);
+}
+
 // The library's slot 9 of element r (plane, one right-hand side) inside the
 // fused assembly; an unloaded element is passed over without a call.
 inline void Add_Own_Load_Vector(ClcBexa_Interval_Data* data, long r) {
@@ -277,6 +339,13 @@ int Assemble(bool loads) {
                      eq.kept_formations == Grb_Formation_Count() && eq.kept_layout == Grb_Layout_Generation();
   eq.kept_valid = false;
   bool all_together = fused;
+  // The general assembly of one right-hand side through the library's slots
+  // keeps its band after the element and spring matrices; a later solve
+  // whose matrices all stand takes that band as it is.
+  const bool kept_stiffness = !fused && eq.m == 1 && Grb_Fixed_Paths() &&
+                              st.cb.element_stiffness == Grb_Element_Stiffness &&
+                              st.cb.distributed_spring_stiffness == Grb_Distributed_Spring_Stiffness;
+  const bool restored = kept_stiffness && Stiffness_Kept_Stands();
   // The supports met on the element walk, so that adding their matrices
   // need not walk the axis again (a pile has one or two); -1 when more.
   constexpr int kFewSupports = 8;
@@ -336,6 +405,8 @@ int Assemble(bool loads) {
     }
     if (iv) meet_support(iv, r);
     Band_From_Kept(r);
+  } else if (restored) {
+    Restore_Stiffness();
   } else {
     std::fill(eq.band, eq.band + static_cast<long>(eq.N) * eq.w, 0.0);
     if (st.cb.element_stiffness) {
@@ -347,15 +418,17 @@ int Assemble(bool loads) {
       }
     }
   }
-  double largest = 0.0;
-  for (long i = 0; i < eq.N; ++i) {
-    eq.ref1[i] = std::fabs(fused ? eq.ref1[i] : eq.K(i, i));
-    largest = std::max(largest, eq.ref1[i]);
+  if (!restored) {
+    double largest = 0.0;
+    for (long i = 0; i < eq.N; ++i) {
+      eq.ref1[i] = std::fabs(fused ? eq.ref1[i] : eq.K(i, i));
+      largest = std::max(largest, eq.ref1[i]);
+    }
+    eq.pivot_tolerance = 1e-9 * largest;
   }
-  eq.pivot_tolerance = 1e-9 * largest;
 
   // Springs of the elements not taken together above.
-  if ((st.cb.distributed_spring_stiffness || st.cb.point_spring_stiffness) && !all_together) {
+  if ((st.cb.distributed_spring_stiffness || st.cb.point_spring_stiffness) && !all_together && !restored) {
     // The library's slot clears the matrix itself.
     const bool clears = st.cb.distributed_spring_stiffness == Grb_Distributed_Spring_Stiffness;
     r = 0;
@@ -380,6 +453,7 @@ int Assemble(bool loads) {
       }
     }
   }
+  if (kept_stiffness && !restored) Keep_Stiffness();
 
   if (st.cb.node_matrix) {
     r = 0;
@@ -466,16 +540,21 @@ inline void Divide_Row(double* y, double d, long m) {
 // Row i of the elimination for one right-hand side and a band of W, with
 // `count` = min(W, N - i) known to the compiler for the full rows: the
 // steps of the general loop below, in its order.
+// The multipliers f go to `kept` (row i at kept + i W, zero where none is
+// applied) when it is given.
 template <int W, bool Full>
-inline void Eliminate_One(const Equations& eq, long i, long count, double o) {
+inline void Eliminate_One(const Equations& eq, long i, long count, double o, double* kept) {
   const int c = Full ? W : static_cast<int>(count);
   const double* ref2 = eq.ref2 + i;
   const double* ki = eq.band + i * W;
   const double ri = eq.solution[i];
+  double* fi = kept ? kept + i * W : nullptr;
   for (int j = 1; j < c; ++j) {
+    if (fi) fi[j] = 0.0;
     if (ref2[j] == 0.0) continue;
     const double f = ki[j] / o;
     if (f == 0.0) continue;
+    if (fi) fi[j] = f;
     double* kj = eq.band + (i + j) * W;
     for (int k = j; k < c; ++k)
       if (ref2[k] != 0.0) kj[k - j] -= f * ki[k];
@@ -483,11 +562,25 @@ inline void Eliminate_One(const Equations& eq, long i, long count, double o) {
   }
 }
 
+// The right-hand side's part of Eliminate_One from its kept multipliers:
+// the same subtractions in the same order.
 template <int W, bool Full>
-inline void Back_One(const Equations& eq, long i, long count) {
+inline void Eliminate_Kept_One(const Equations& eq, long i, long count, const double* kept) {
+  const int c = Full ? W : static_cast<int>(count);
+  const double* fi = kept + i * W;
+  const double ri = eq.solution[i];
+  for (int j = 1; j < c; ++j) {
+    const double f = fi[j];
+    if (f == 0.0) continue;
+    eq.solution[i + j] -= f * ri;
+  }
+}
+
+template <int W, bool Full>
+inline void Back_One(const Equations& eq, const double* band, long i, long count) {
   const int c = Full ? W : static_cast<int>(count);
   double* ri = eq.solution + i;
-  const double* ki = eq.band + i * W;
+  const double* ki = band + i * W;
   for (int j = 1; j < c; ++j) {
     const double kij = ki[j];
     if (kij == 0.0) continue;
@@ -531,15 +624,75 @@ struct Pivot_Watch {
   }
 };
 
+// The back substitution of one right-hand side on a factored band.
+template <int W>
+void Back_Substitute_One(const Equations& eq, const double* band) {
+  const long N = eq.N;
+  for (long i = N - 1; i >= 0; --i) {
+    const double d = band[i * W];
+    if (d == 0.0) {
+      eq.solution[i] = 0.0;
+      continue;
+    }
+    if (i + W <= N)
+      Back_One<W, true>(eq, band, i, W);
+    else
+      Back_One<W, false>(eq, band, i, N - i);
+    eq.solution[i] /= d;
+  }
+}
+
+// Whether the band and both references are those kept from the last
+// elimination, to the bit.
+bool Start_Stands(Equations& eq) {
+  if (!eq.start_kept || !eq.memo) return false;
+  const long band = static_cast<long>(eq.N) * eq.w;
+  const double* start = eq.Memo_Start();
+  return std::memcmp(&eq.pivot_tolerance, &eq.start_tolerance, sizeof(double)) == 0 &&
+         std::memcmp(eq.band, start, sizeof(double) * band) == 0 &&
+         std::memcmp(eq.ref1, start + band, sizeof(double) * eq.N) == 0 &&
+         std::memcmp(eq.ref2, start + band + eq.N, sizeof(double) * eq.N) == 0;
+}
+
 // Solve_Band for one right-hand side and a band of W: the same operations
-// in the same order, so the same values to the bit.
+// in the same order, so the same values to the bit. The elimination of the
+// band depends on the band and the references alone: a solve of the band
+// the last one started from (the next collective's, as a rule) keeps its
+// factors and multipliers, and the solves after it eliminate their
+// right-hand sides only. A band that changes from solve to solve (the
+// bedding adaptation's) costs a copy of it and no more.
 template <int W>
 ClcBexa_Status Solve_Band_One(Equations& eq) {
-  ClcBexa_Status status = Default_Status();
   const long N = eq.N;
+  const bool repeated = Start_Stands(eq);
+  if (repeated && eq.factors_kept) {
+    const double* multipliers = eq.Memo_Multipliers();
+    for (long i = 0; i < N; ++i) {
+      if (i + W <= N)
+        Eliminate_Kept_One<W, true>(eq, i, W, multipliers);
+      else
+        Eliminate_Kept_One<W, false>(eq, i, N - i, multipliers);
+    }
+    Back_Substitute_One<W>(eq, eq.Memo_Factors());
+    return eq.factors_status;
+  }
+  eq.factors_kept = false;
+  double* memo = Equation_Memo();
+  const long band = N * W;
+  eq.start_kept = memo != nullptr;
+  if (memo && !repeated) {
+    double* start = eq.Memo_Start();
+    std::copy(eq.band, eq.band + band, start);
+    std::copy(eq.ref1, eq.ref1 + N, start + band);
+    std::copy(eq.ref2, eq.ref2 + N, start + band + N);
+    eq.start_tolerance = eq.pivot_tolerance;
+  }
+  double* multipliers = memo && repeated ? eq.Memo_Multipliers() : nullptr;
+  ClcBexa_Status status = Default_Status();
   Pivot_Watch watch;
   auto zero_row = [&](long i) {
     for (int k = 0; k < W; ++k) eq.band[i * W + k] = 0.0;
+    if (multipliers) std::fill(multipliers + i * W, multipliers + i * W + W, 0.0);
   };
   for (long i = 0; i < N; ++i) {
     if (eq.ref2[i] == 0.0) {
@@ -552,23 +705,17 @@ ClcBexa_Status Solve_Band_One(Equations& eq) {
       continue;
     }
     if (i + W <= N)
-      Eliminate_One<W, true>(eq, i, W, o);
+      Eliminate_One<W, true>(eq, i, W, o, multipliers);
     else
-      Eliminate_One<W, false>(eq, i, N - i, o);
+      Eliminate_One<W, false>(eq, i, N - i, o, multipliers);
   }
-  for (long i = N - 1; i >= 0; --i) {
-    const double d = eq.band[i * W];
-    if (d == 0.0) {
-      eq.solution[i] = 0.0;
-      continue;
-    }
-    if (i + W <= N)
-      Back_One<W, true>(eq, i, W);
-    else
-      Back_One<W, false>(eq, i, N - i);
-    eq.solution[i] /= d;
-  }
+  Back_Substitute_One<W>(eq, eq.band);
   watch.Finish(status);
+  if (multipliers) {
+    std::copy(eq.band, eq.band + band, eq.Memo_Factors());
+    eq.factors_status = status;
+    eq.factors_kept = true;
+  }
   return status;
 }
 

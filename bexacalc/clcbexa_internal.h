@@ -81,6 +81,24 @@ struct Equations {
   unsigned kept_formations = 0;
   int kept_layout = 0;
   bool chain = false;            // element r on nodes r and r + 1, n = 2
+  // One right-hand side: what the next solve of the same matrices takes
+  // instead of forming them again (own block, made when first needed): the
+  // band and first references of the general assembly after the element
+  // and spring matrices, with the counts they were formed under; the band
+  // and references the last elimination started from and, once a solve
+  // started from them again, its factored band, multipliers and status.
+  double* memo = nullptr;
+  bool memo_failed = false;      // the block could not be had
+  bool stiffness_kept = false;
+  unsigned stiffness_setups = 0;
+  unsigned stiffness_formations = 0;
+  unsigned stiffness_springs = 0;
+  int stiffness_layout = 0;
+  double stiffness_tolerance = 0.0;
+  bool start_kept = false;
+  double start_tolerance = 0.0;
+  bool factors_kept = false;     // the factors of the kept start
+  ClcBexa_Status factors_status{};
   int supports = 0;
   long doubles = 0;           // doubles of the band, the references and the right-hand sides
   size_t bytes = 0;           // size of the block
@@ -93,9 +111,15 @@ struct Equations {
 
   void Free() {
     Grb_Free(block);
+    Grb_Free(memo);
     *this = Equations{};
   }
   double& K(long i, long j) { return band[i * w + (j - i)]; }
+  // The memo's parts (N w + N, N w + 2 N, N w, N w doubles); null without it.
+  double* Memo_Stiffness() { return memo; }
+  double* Memo_Start() { return memo ? memo + static_cast<long>(N) * w + N : nullptr; }
+  double* Memo_Factors() { return memo ? Memo_Start() + static_cast<long>(N) * w + 2L * N : nullptr; }
+  double* Memo_Multipliers() { return memo ? Memo_Factors() + static_cast<long>(N) * w : nullptr; }
 };
 
 struct Solver_State {
@@ -114,6 +138,9 @@ struct Solver_State {
   int grid_tolerance = 1;
   int generation = 0;
   Special_Loadcase specials[3] = {{500}, {501}, {502}};
+  // Changes whenever a spring entry is added to, moved along or removed
+  // from the axis.
+  unsigned spring_lists = 0;
 
   // The problem.
   int n = 0;
@@ -199,6 +226,9 @@ void Remove_Loads_Of(int index);
 // Equation memory for m right-hand sides; false (with the message) when the
 // block cannot be had.
 bool Make_Equations(int m);
+// The equations' memo block, made when first asked; null when it cannot be
+// had (the solve then forms everything).
+double* Equation_Memo();
 // Clears the band and the right-hand sides (unless still zero).
 void Zero_Equations();
 // The right-hand sides only: the assembly writes the band and the pivot

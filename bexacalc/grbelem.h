@@ -108,8 +108,9 @@ struct Grb_Spring_Block {
 // whose beddings stay as they were keeps its sums without clearing and
 // adding them again.
 inline constexpr int kGrbSumsOwed = 1;
-// The sums are what the element's plane beddings added, taken together
-// from zero, at the element's last assembly.
+// The sums are what the element's beddings added, taken together from
+// zero, at the element's last assembly (the plane one, or one that took the
+// band as it was kept).
 inline constexpr int kGrbSumsWhole = 2;
 
 // A zeroed block for dimension n (not counted: its owner frees it with

@@ -833,6 +833,18 @@ int Grb_Point_Spring_Matrix(int, double t, void* context, Grb_Point_Work* work, 
   return orders;
 }
 
+namespace {
+// The bedding's part of the element's sums that the results read, as
+// slot 20 adds it.
+void Add_Bedding_Sums(Grb_Element* e, const Grb_Spring* w, int n) {
+  if (Grb_Spring_Block* sums = Grb_Spring_Sums_To_Add(e->springs)) {
+    Add_Doubles(w->element_stiffness, sums->k, 4 * n * n);
+    Add_Doubles(w->start_matrix, sums->m[0], n * n);
+    Add_Doubles(w->end_matrix, sums->m[1], n * n);
+  }
+}
+}  // namespace
+
 int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
   const int n2 = 2 * Grb_Dimension();
   if (k) Clear_Doubles(k, n2 * n2);
@@ -851,12 +863,7 @@ int Grb_Distributed_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k) {
     Integrate_Spring(e, w, w->element_stiffness, combination);
     w->integrated = combination ? 2 : 1;
   }
-  const int n = n2 / 2;
-  if (Grb_Spring_Block* sums = Grb_Spring_Sums_To_Add(e->springs)) {
-    Add_Doubles(w->element_stiffness, sums->k, n2 * n2);
-    Add_Doubles(w->start_matrix, sums->m[0], n * n);
-    Add_Doubles(w->end_matrix, sums->m[1], n * n);
-  }
+  Add_Bedding_Sums(e, w, n2 / 2);
   Copy_Doubles(w->element_stiffness, k, n2 * n2);
   if (Grb_Run_Values().flags & kGrbRunSecondOrder) {
     Grb_Iteration_State* s = Grb_Element_State(e, 0);
@@ -1036,4 +1043,36 @@ int Grb_Element_Bedding_Stiffness(ClcBexa_Interval_Data* data, ClcBexa_Spring_It
   }
   if (e->springs) Plane_Spring_Sums(springs, e->springs);
   return 1;
+}
+
+bool Grb_Element_Matrices_Stand(const ClcBexa_Interval_Data* data, const ClcBexa_Spring_Item* springs) {
+  if (!data || !data->member) return false;
+  if (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) return false;
+  const Grb_Element* e = Grb_Element_Of(data);
+  if (!e || e->state != 1 || !e->stiffness_linear) return false;
+  const bool combination = Get_ClcBexa_Current_Loadcase() != nullptr;
+  for (const ClcBexa_Spring_Item* s = springs; s; s = s->next) {
+    if (!(s->type == 1 || s->type > 5) || s->interval != data) return false;
+    const Grb_Spring* w = Grbspring_Work_Of(s);
+    // Slot 20 would prepare or integrate these anew.
+    if (!w || w->state != 1 || w->integrated == 0 || (!combination && w->integrated != 1)) return false;
+  }
+  return true;
+}
+
+void Grb_Element_Matrices_Again(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs) {
+  Grb_Element* e = Grb_Element_Of(data);
+  if (!e) return;
+  const int n = Grb_Dimension();
+  Clear_Doubles(e->internal, 2 * n);
+  Grb_Spring_Block* sums = e->springs;
+  // Sums this call took whole from these standing beddings last time stand
+  // (a slot 20 of its own clears the mark).
+  if (sums && springs && sums->sums == (kGrbSumsOwed | kGrbSumsWhole)) {
+    sums->sums = kGrbSumsWhole;
+    return;
+  }
+  const bool from_zero = sums && springs && (sums->sums & kGrbSumsOwed);
+  for (ClcBexa_Spring_Item* s = springs; s; s = s->next) Add_Bedding_Sums(e, Grbspring_Work_Of(s), n);
+  if (from_zero) sums->sums = kGrbSumsWhole;
 }

@@ -13,6 +13,8 @@
 //   Grb_Release_Spring (19), Grb_Distributed_Spring_Stiffness (20),
 //   Grb_Point_Spring_Stiffness (21)
 //   Grb_Setup_Spring         the transformed stiffness of the work copy
+//   Grb_Element_Matrices_Stand, Grb_Element_Matrices_Again   an assembly's
+//                            element and bedding matrices taken as they stand
 //   Grb_Point_Spring_Matrix  point routine of the bedding integration
 //   Grb_Bedding_Summary      bedding stiffness about the shear centre
 #pragma once
@@ -53,6 +55,19 @@ int Grb_Element_Bedding_Stiffness(ClcBexa_Interval_Data* data, ClcBexa_Spring_It
 // the call above is needed. The caller vouches that the list and the
 // element's set-up are those of that call.
 int Grb_Element_Bedding_Kept(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs);
+// Whether slot 8 for the interval and slot 20 for each of `springs` would
+// give the matrices they gave at their last call without forming anything:
+// a linear run, the element set up with its linear stiffness, every entry a
+// bedding of this interval, prepared, its integral kept. Changes nothing.
+// The caller vouches that no element was set up and no matrix formed since
+// that call (Grb_Setup_Count, Grb_Formation_Count) and that the list is the
+// same.
+bool Grb_Element_Matrices_Stand(const ClcBexa_Interval_Data* data, const ClcBexa_Spring_Item* springs);
+// For such an interval, what those calls leave besides their matrices: the
+// element's internal forces cleared, the beddings' sums for the results
+// (kept as they stand when this call took them whole last time; the caller
+// vouches that the beddings stood since).
+void Grb_Element_Matrices_Again(ClcBexa_Interval_Data* data, ClcBexa_Spring_Item* springs);
 // Slot 21: the n x n stiffness of a point or coupling spring; 1, or 0 with k
 // zeroed when something is missing.
 int Grb_Point_Spring_Stiffness(ClcBexa_Spring_Item* item, double* k);

@@ -78,7 +78,9 @@ void Write_Line_Turned(double x1, double y1, double x2, double y2) {
   Vz_Line(x1, y1, x2, y2);
 }
 
-void Write_Fill_Pattern(int pattern) { Plot_Printf(" 20  %d\n", Plot().fill ? pattern : 0); }
+void Write_Fill_Pattern(int pattern) {
+  Plot_Line().Text(" 20 ").Int(Plot().fill ? pattern : 0).Text("\n").Write();
+}
 
 void Solid_Line_Type() { Plot_Printf(" 38 %d %s %d\n", 0, " ", 0); }
 
@@ -276,8 +278,8 @@ void OliPlot_Arc(double xc, double yc, double d, double start_deg, double sweep_
 
 void OliPlot_Begin_Group() {
   Plot_State& p = Plot();
-  Plot_Printf(" 30\n");
-  if (Drawing().colour.output) Plot_Printf(" 52\n");
+  // Written as they are: the diagrams open and close thousands of groups.
+  Plot_Line().Text(Drawing().colour.output ? " 30\n 52\n" : " 30\n").Write();
   if (Vz_Open()) {
     p.saved_pen = Vz().pen;
     p.saved_area = Vz().area_attribute;
@@ -290,8 +292,7 @@ void OliPlot_Begin_Group() {
 
 void OliPlot_End_Group() {
   Plot_State& p = Plot();
-  Plot_Printf(" 31\n");
-  if (Drawing().colour.output) Plot_Printf(" 53\n");
+  Plot_Line().Text(Drawing().colour.output ? " 31\n 53\n" : " 31\n").Write();
   if (Vz_Open()) {
     Vz().pen = p.saved_pen;
     Vz().area_attribute = p.saved_area;

@@ -1,7 +1,10 @@
 #include "pfahl1/pfh_bettung.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "bexacalc/beambond.h"
@@ -26,9 +29,22 @@
 
 namespace {
 
+struct Moduli {
+  double x, y;
+};
+
+// The moduli summed over the working copy, by the bits of the position, one
+// map per side; they hold while the copy, the pile's widths and its
+// section's length stay as they were when they were summed.
+struct ModuliCache {
+  std::unordered_map<uint64_t, Moduli> side[2];
+  uint64_t b_x = 0, b_y = 0, L = 0;
+};
+
 struct BeddingState {
   std::vector<Bettung_Item> copy;
   Pfh_Detailpunkt_Hooks detail_hooks{};
+  ModuliCache moduli;
 };
 BeddingState g_bedding;
 const int kPfhBettungRegistered = Register_State_Reset([] { g_bedding = BeddingState{}; });
@@ -242,6 +258,42 @@ void Copy_Item_Without_Extra(Bettung_Item* destination, const Bettung_Item* sour
   destination->extra = nullptr;
 }
 
+void Forget_Moduli() {
+  g_bedding.moduli.side[0].clear();
+  g_bedding.moduli.side[1].clear();
+}
+
+// What the moduli read of an item.
+bool Same_Spring(const Bettung_Item& a, const Bettung_Item& b) {
+  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+  return a.type == b.type && same(a.start.position, b.start.position) && same(a.start.value, b.start.value) &&
+         same(a.end.position, b.end.position) && same(a.end.value, b.end.value);
+}
+
+Moduli Sum_Moduli(double t, int below, double b_x, double b_y, double L) {
+  double sum_x = 0.0, sum_y = 0.0;
+  for (const Bettung_Item& item : g_bedding.copy) {
+    const double a = L * item.start.position;
+    const double e = L * (1.0 - item.end.position);
+    // Every case below wants t within half a millimetre of [a, e]; the
+    // rounded comparisons cost more than this test over hundreds of items.
+    if (t < std::min(a, e) - 0.01 || t > std::max(a, e) + 0.01) continue;
+    double k;
+    if ((Round_Value(t - a, 3) == 0.0 && below) || (t == 0.0 && a == 0.0))
+      k = item.start.value;
+    else if (Round_Value(t - a, 3) > 0.0 && Round_Value(e - t, 3) > 0.0)
+      k = e == a ? (item.start.value == item.end.value ? item.start.value : (t < 0.0 ? -1e100 : 1e100))
+                 : item.start.value + (item.end.value - item.start.value) * (t - a) / (e - a);
+    else if (Round_Value(t - e, 3) == 0.0 && !below)
+      k = item.end.value;
+    else
+      continue;
+    if (item.type == 2 && b_y > 0.0) sum_x += k / b_y;
+    if (item.type == 3 && b_x > 0.0) sum_y += k / b_x;
+  }
+  return {sum_x, sum_y};
+}
+
 void Replace_Condition(BondCond* target, const BondCond* source) {
   void* owner = target->owner;
   Free_BondCond(target);
@@ -388,13 +440,21 @@ void Save_Bettung() {
   const int n = Get_BeamBond_Bettung_Count(member);
   g_bedding.copy.assign(n, Bettung_Item{});
   for (int i = 0; i < n; ++i) Copy_Item_Without_Extra(&g_bedding.copy[i], Get_BeamBond_Bettung(member, i));
+  Forget_Moduli();
   ClcBexa_UpdateSprings();
 }
 
 void Restore_Bettung() {
   const BeamMember* member = Pile_Member();
   const int n = std::min<int>(g_bedding.copy.size(), Get_BeamBond_Bettung_Count(member));
-  for (int i = 0; i < n; ++i) Copy_Item_Without_Extra(&g_bedding.copy[i], Get_BeamBond_Bettung(member, i));
+  bool changed = false;
+  for (int i = 0; i < n; ++i) {
+    const Bettung_Item* source = Get_BeamBond_Bettung(member, i);
+    Bettung_Item& item = g_bedding.copy[i];
+    if (!changed && !(source && Same_Spring(item, *source))) changed = true;
+    Copy_Item_Without_Extra(&item, source);
+  }
+  if (changed) Forget_Moduli();
   ClcBexa_UpdateSprings();
 }
 
@@ -402,35 +462,36 @@ int Get_Bettung_Kopie_Count() { return static_cast<int>(g_bedding.copy.size()); 
 
 Bettung_Item* Get_Bettung_Kopie(int i) {
   if (i < 0 || i >= Get_Bettung_Kopie_Count()) return nullptr;
+  // The item may be written through the pointer.
+  Forget_Moduli();
   return &g_bedding.copy[i];
 }
 
 void Get_Bettungsmodul_At(double t, int below, double* ks_x, double* ks_y) {
-  double sum_x = 0.0, sum_y = 0.0;
   const PfahlDaten* pile = Current_Pfahl();
   const double b_x = Get_Pfahl_Breite(pile, 'x'), b_y = Get_Pfahl_Breite(pile, 'y');
   const double L = Section_Length();
-  for (const Bettung_Item& item : g_bedding.copy) {
-    const double a = L * item.start.position;
-    const double e = L * (1.0 - item.end.position);
-    // Every case below wants t within half a millimetre of [a, e]; the
-    // rounded comparisons cost more than this test over hundreds of items.
-    if (t < std::min(a, e) - 0.01 || t > std::max(a, e) + 0.01) continue;
-    double k;
-    if ((Round_Value(t - a, 3) == 0.0 && below) || (t == 0.0 && a == 0.0))
-      k = item.start.value;
-    else if (Round_Value(t - a, 3) > 0.0 && Round_Value(e - t, 3) > 0.0)
-      k = e == a ? (item.start.value == item.end.value ? item.start.value : (t < 0.0 ? -1e100 : 1e100))
-                 : item.start.value + (item.end.value - item.start.value) * (t - a) / (e - a);
-    else if (Round_Value(t - e, 3) == 0.0 && !below)
-      k = item.end.value;
-    else
-      continue;
-    if (item.type == 2 && b_y > 0.0) sum_x += k / b_y;
-    if (item.type == 3 && b_x > 0.0) sum_y += k / b_x;
+  // The run asks the same levels for every collective; the copy rarely
+  // changes between them.
+  ModuliCache& cache = g_bedding.moduli;
+  const uint64_t bits_x = std::bit_cast<uint64_t>(b_x), bits_y = std::bit_cast<uint64_t>(b_y),
+                 bits_L = std::bit_cast<uint64_t>(L);
+  if (cache.b_x != bits_x || cache.b_y != bits_y || cache.L != bits_L) {
+    Forget_Moduli();
+    cache.b_x = bits_x;
+    cache.b_y = bits_y;
+    cache.L = bits_L;
   }
-  if (ks_x) *ks_x = sum_x;
-  if (ks_y) *ks_y = sum_y;
+  auto& known = cache.side[below ? 1 : 0];
+  const uint64_t key = std::bit_cast<uint64_t>(t);
+  auto found = known.find(key);
+  if (found == known.end()) {
+    // Bounded for a caller that walks ever new positions.
+    if (known.size() >= 65536) known.clear();
+    found = known.emplace(key, Sum_Moduli(t, below, b_x, b_y, L)).first;
+  }
+  if (ks_x) *ks_x = found->second.x;
+  if (ks_y) *ks_y = found->second.y;
 }
 
 void Set_Pfh_Detailpunkt_Hooks(const Pfh_Detailpunkt_Hooks* hooks) {

@@ -60,7 +60,8 @@ void Save_Bettung();
 // refreshes the engine's springs.
 void Restore_Bettung();
 int Get_Bettung_Kopie_Count();
-// Item i of the working copy; null outside.
+// Item i of the working copy; null outside. The moduli below are summed
+// again after this call: write through the pointer before asking them.
 Bettung_Item* Get_Bettung_Kopie(int i);
 
 // Bedding moduli (kN/m³) at position t summed over the working copy; at a

@@ -322,6 +322,54 @@ TEST(PfahlBettungTest, RestoreBringsBackTheAttachmentsValues) {
   EXPECT_DOUBLE_EQ(Get_Bettung_Kopie(99)->end.value, 20000.0);
 }
 
+TEST(PfahlBettungTest, ModuliFollowEveryChangeOfTheBeddingAndThePile) {
+  // One layer E_s 20000 under a D 1.0 pile: 20000 kN/m³ at 5.1 m in both
+  // directions; item 25 (against x) and item 75 (against y) span 5.0..5.2 m.
+  PileChain c(1.0, kOrigin, kFoot10);
+  c.pile.d.bedding_from_soil = 1;
+  c.pile.param.din1054_edition = 2;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 20000.0, 20000.0);
+  c.Build(soil);
+  for (int i : {25, 75}) {
+    const Bettung_Item* b = Get_Bettung_Kopie(i);
+    ASSERT_EQ(b->type, i == 25 ? 2 : 3);
+    ASSERT_NEAR(Item_Start(b, 10.0), 5.0, 1e-9);
+    ASSERT_NEAR(Item_End(b, 10.0), 5.2, 1e-9);
+  }
+  const auto ks = [](double t) {
+    std::pair<double, double> k{};
+    Get_Bettungsmodul_At(t, 0, &k.first, &k.second);
+    return k;
+  };
+  using K = std::pair<double, double>;
+  EXPECT_EQ(ks(5.1), K(20000.0, 20000.0));
+  // Raised in the working copy at its start only: halfway between 30000
+  // and 20000 at 5.1 m.
+  Get_Bettung_Kopie(25)->start.value = 30000.0;
+  EXPECT_NEAR(ks(5.1).first, 25000.0, 1e-6);
+  EXPECT_EQ(ks(5.1).second, 20000.0);
+  // Copied back from the attachment, as every collective begins.
+  Restore_Bettung();
+  EXPECT_EQ(ks(5.1), K(20000.0, 20000.0));
+  // The attachment itself changed, then restored or saved.
+  Bettung_Item* own = Get_BeamBond_Bettung(c.member(), 75);
+  own->start.value = own->end.value = 8000.0;
+  Restore_Bettung();
+  EXPECT_EQ(ks(5.1), K(20000.0, 8000.0));
+  own->start.value = own->end.value = 4000.0;
+  Save_Bettung();
+  EXPECT_EQ(ks(5.1), K(20000.0, 4000.0));
+  // A wider shaft spreads the same springs: k_s = spring / D.
+  c.pile.d.shaft_diameter = 2.0;
+  c.Make_Current();
+  EXPECT_EQ(ks(5.1), K(10000.0, 2000.0));
+  // A longer section moves the items: at 2 x 5.1 m lie the same items.
+  Get_Pfahl_Abschnitt()->length = 20.0;
+  EXPECT_EQ(ks(10.2), K(10000.0, 2000.0));
+  EXPECT_EQ(ks(5.1), K(10000.0, 10000.0));
+}
+
 }  // namespace
 
 namespace pfh_bettung_test {

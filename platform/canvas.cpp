@@ -301,6 +301,22 @@ void Put_Pixel(int x, int y, uint32_t rgb) {
   p = s.bop == 3 ? (p ^ rgb) & 0xFFFFFFu : rgb;
 }
 
+namespace {
+
+// p mixed with rgb by alpha 1..254, channel by channel.
+uint32_t Mix(uint32_t p, uint32_t rgb, int alpha) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int d = static_cast<int>((p >> shift) & 0xFF);
+    const int c = static_cast<int>((rgb >> shift) & 0xFF);
+    const int v = (d * (255 - alpha) + c * alpha + 127) / 255;
+    out |= static_cast<uint32_t>(v) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
 void Blend_Pixel(int x, int y, uint32_t rgb, int alpha) {
   if (alpha <= 0) return;
   Canvas_State& s = State();
@@ -310,19 +326,16 @@ void Blend_Pixel(int x, int y, uint32_t rgb, int alpha) {
   }
   if (!In_View(s, x, y)) return;
   uint32_t& p = Pixels()[static_cast<size_t>(y) * s.width + x];
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int d = static_cast<int>((p >> shift) & 0xFF);
-    const int c = static_cast<int>((rgb >> shift) & 0xFF);
-    const int v = (d * (255 - alpha) + c * alpha + 127) / 255;
-    out |= static_cast<uint32_t>(v) << shift;
-  }
-  p = out;
+  p = Mix(p, rgb, alpha);
 }
 
+// As Blend_Pixel and Put_Pixel do pixel by pixel, with the screen fetched
+// once (texts paint hundreds of thousands of pixels).
 void Paint_Coverage(const Coverage& c, uint32_t rgb, bool blend, bool pattern) {
   const Canvas_State& s = State();
   const bool use_pattern = pattern && s.fill_pattern_on;
+  const bool xor_mode = s.bop == 3;
+  uint32_t* screen = nullptr;
   for (int row = 0; row < c.h; ++row) {
     for (int col = 0; col < c.w; ++col) {
       const int a = c.alpha[static_cast<size_t>(row) * c.w + col];
@@ -332,11 +345,14 @@ void Paint_Coverage(const Coverage& c, uint32_t rgb, bool blend, bool pattern) {
         const unsigned bits = s.fill_rows[((y % 16) + 16) % 16];
         if (!((bits >> (15 - ((x % 16) + 16) % 16)) & 1u)) continue;
       }
-      if (blend) {
-        Blend_Pixel(x, y, rgb, a);
-      } else if (a >= 128) {
-        Put_Pixel(x, y, rgb);
-      }
+      const bool mixed = blend && !xor_mode && a < 255;
+      if ((!mixed && a < 128) || !In_View(s, x, y)) continue;
+      if (!screen) screen = Pixels().data();
+      uint32_t& p = screen[static_cast<size_t>(y) * s.width + x];
+      if (mixed)
+        p = Mix(p, rgb, a);
+      else
+        p = xor_mode ? (p ^ rgb) & 0xFFFFFFu : rgb;
     }
   }
 }
@@ -802,10 +818,20 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   int cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
   if (Cut_To_Screen(&cx1, &cy1, &cx2, &cy2)) {
     const auto& px = Pixels();
-    saved.pixels.reserve(static_cast<size_t>(cx2 - cx1 + 1) * static_cast<size_t>(cy2 - cy1 + 1));
-    for (int y = cy1; y <= cy2; ++y) {
-      saved.pixels.insert(saved.pixels.end(), px.begin() + static_cast<long>(y) * s.width + cx1,
-                          px.begin() + static_cast<long>(y) * s.width + cx2 + 1);
+    // An area of one colour (the empty screen under the main window) is
+    // kept as that colour, not as megabytes of the same pixel.
+    saved.colour = px[static_cast<size_t>(cy1) * s.width + cx1];
+    bool one_colour = true;
+    for (int y = cy1; y <= cy2 && one_colour; ++y) {
+      const uint32_t* row = &px[static_cast<size_t>(y) * s.width];
+      for (int x = cx1; x <= cx2; ++x) one_colour &= row[x] == saved.colour;
+    }
+    if (!one_colour) {
+      saved.pixels.reserve(static_cast<size_t>(cx2 - cx1 + 1) * static_cast<size_t>(cy2 - cy1 + 1));
+      for (int y = cy1; y <= cy2; ++y) {
+        saved.pixels.insert(saved.pixels.end(), px.begin() + static_cast<long>(y) * s.width + cx1,
+                            px.begin() + static_cast<long>(y) * s.width + cx2 + 1);
+      }
     }
     for (const Screen_Text& t : s.texts) {
       if (Covered_Fraction(t, cx1, cy1, cx2, cy2) >= 0.5) saved.texts.push_back(t);
@@ -827,8 +853,11 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     auto& px = Pixels();
     const int w = cx2 - cx1 + 1;
     for (int y = cy1; y <= cy2; ++y) {
-      std::memcpy(&px[static_cast<size_t>(y) * s.width + cx1],
-                  &saved.pixels[static_cast<size_t>(y - cy1) * w], sizeof(uint32_t) * w);
+      uint32_t* row = &px[static_cast<size_t>(y) * s.width + cx1];
+      if (saved.pixels.empty())
+        std::fill(row, row + w, saved.colour);
+      else
+        std::memcpy(row, &saved.pixels[static_cast<size_t>(y - cy1) * w], sizeof(uint32_t) * w);
     }
     Forget_Texts_In_Rect(cx1, cy1, cx2, cy2);
     for (Screen_Text& t : saved.texts) s.texts.push_back(std::move(t));

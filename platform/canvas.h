@@ -217,9 +217,9 @@ int Vuk_Write_Screen_Png(const char* path);
 // tests the last screen the user saw is written at the end of the process
 // as "NNNN-end.png" (Vuk_End_Snapshot).
 std::string Vuk_Snapshot(std::string_view label);
-// Keeps the screen as it stands (when it changed since last kept): the
-// program waits for input, so this is what the user sees. The event loop
-// calls it before each wait.
+// Keeps the screen as it stands (when it changed since last kept, and only
+// in a run with snapshots): the program waits for input, so this is what
+// the user sees. The event loop calls it before each wait.
 void Vuk_Keep_Screen_Seen();
 // Vuk_Snapshot("end") of the screen kept last by Vuk_Keep_Screen_Seen (of
 // the screen as it stands when none was kept): the windows a program closes

@@ -27,7 +27,8 @@ inline constexpr size_t kMaxTexts = 20000;
 
 struct Saved_Rect {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // ordered, cut to the screen
-  std::vector<uint32_t> pixels;        // row by row
+  std::vector<uint32_t> pixels;        // row by row; none when all are colour
+  uint32_t colour = 0;
   std::vector<Screen_Text> texts;      // the texts it held
 };
 

@@ -251,6 +251,10 @@ int Vuk_Write_Screen_Png(const char* path) {
 
 void Vuk_Keep_Screen_Seen() {
   Canvas_State& s = State();
+  // Only a run with snapshots writes the picture at the end; any other
+  // would copy the whole screen before each wait for nothing.
+  const char* dir = std::getenv("VUK_SNAPSHOT_DIR");
+  if (!dir || !*dir) return;
   // Nothing drawn yet, or nothing drawn since the screen was last kept.
   if (s.pixels.empty() || s.serial == s.seen_serial) return;
   s.seen = s.pixels;

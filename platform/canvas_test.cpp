@@ -481,6 +481,25 @@ TEST(CanvasSaveTest, RestoreBringsBackPixelsAndTexts) {
   EXPECT_EQ(Inked(40, 30, 120, 60), 81 * 31);
 }
 
+// An area of one colour comes back as that colour, and one whose only
+// other pixel sits in its first or last corner comes back with it.
+TEST(CanvasSaveTest, RestoreBringsBackAreasOfOneColourAndNearlyOne) {
+  for (const int odd_x : {-1, 40, 120}) {
+    pxFgc(RED_CI);
+    pxRect(30, 20, 130, 70);
+    if (odd_x >= 0) {
+      pxFgc(BLUE_CI);
+      pxRect(odd_x, odd_x == 40 ? 30 : 60, odd_x, odd_x == 40 ? 30 : 60);
+    }
+    const std::vector<int> before = Region(40, 30, 120, 60);
+    Save_Screen_Rectangle(40, 30, 120, 60);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 200, 100);
+    Restore_Screen_Rectangle(40, 30, 120, 60);
+    EXPECT_EQ(Region(40, 30, 120, 60), before) << odd_x;
+  }
+}
+
 TEST(CanvasSaveTest, MovedPixelsTakeTheirTextsAlong) {
   Pop_RFont(4096);
   pxFgc(BLACK_CI);
@@ -643,6 +662,23 @@ TEST(CanvasTest, TheEndSnapshotShowsTheScreenLastSeen) {
   EXPECT_EQ(end, dir.File("0003-end.png"));
   EXPECT_EQ(Read_All(end), Read_All(seen));
   EXPECT_NE(Read_All(end), Read_All(now));
+}
+
+// A run without snapshots keeps no copy of the screen: should snapshots be
+// asked for later, the end shows the screen as it stands.
+TEST(CanvasTest, NoScreenIsKeptWithoutSnapshots) {
+  ScratchDir dir;
+  pxFgc(RED_CI);
+  pxRect(0, 0, 10, 10);
+  {
+    EnvGuard none("VUK_SNAPSHOT_DIR", nullptr);
+    Vuk_Keep_Screen_Seen();
+  }
+  EnvGuard env("VUK_SNAPSHOT_DIR", dir.path().c_str());
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  const std::string now = Vuk_Snapshot("now");
+  EXPECT_EQ(Read_All(Vuk_End_Snapshot()), Read_All(now));
 }
 
 TEST(CanvasMouseTest, QueuedStatesThenReleased) {

@@ -2,9 +2,12 @@
 // every text of the program relies on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/cp850.h"
@@ -124,6 +127,32 @@ TEST(Format, NumbersAndTextsAsTheCLibraryPrintsThem) {
       EXPECT_EQ(Vuk_Format(fmt, v), Library_Text(fmt, v)) << fmt << " of " << v;
   // Widths of %e and %g count the widened exponent.
   EXPECT_EQ(Vuk_Format("%10g|%-10G|%012.3e", 1e-5, 2.5e20, -1.5), "    1e-005|2.5E+020  |-01.500e+000");
+}
+
+// Fixed-point numbers of up to nine decimals, which the lists write by the
+// hundred thousand, as the C library prints them: exact halves (0.125 to two
+// decimals is a tie, printed to the even digit), values just either side of
+// a last digit, negatives that print as zero, the largest and smallest
+// magnitudes, and numbers spread over every binary exponent from 2^-40 to
+// 2^40.
+TEST(Format, FixedDecimalsAsTheCLibraryRoundsThem) {
+  std::vector<double> values = {0.0,    -0.0,      0.5,        1.5,         2.5,          -0.5,   0.125,
+                                0.375,  -0.625,    1.0 / 1024, 3.0 / 2048,  1e-9,         -1e-9,  -4e-7,
+                                5e-7,   0.9999995, 99999.9999995,           8589934591.9999995,   8589934592.0,
+                                -8589934591.5,     1e-300,     4.9e-324,    -4.9e-324,    123456.789,
+                                -9.995, 1.005,     0.045,      2.675,       1e9 + 0.5};
+  for (int k = 1; k < 4096; k += 7) values.push_back(k / 4096.0), values.push_back(-k / 256.0);
+  std::mt19937_64 random(20261216);
+  for (int i = 0; i < 4000; ++i) {
+    const double m = 1.0 + double(random() >> 11) / 9007199254740992.0;
+    values.push_back(std::ldexp(i % 2 ? -m : m, int(random() % 81) - 40));
+  }
+  for (double v : values)
+    for (int p = 0; p <= 9; ++p) {
+      char want[400], got[kVukDoubleRoom + 16];
+      std::snprintf(want, sizeof want, "%.*f", p, v);
+      ASSERT_EQ(std::string(got, Vuk_Put_Double(got, v, 'f', p)), want) << p << " decimals of " << v;
+    }
 }
 
 TEST(Format, BufferIsCutAndTerminated) {

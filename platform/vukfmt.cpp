@@ -1,6 +1,7 @@
 #include "platform/vukfmt.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -260,10 +261,48 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
   }
 }
 
+// "%.*f" of v below 2^33 in size with a precision up to 9 (the numbers of
+// the lists and drawings), from v's exact binary value: v * 10^p rounded
+// to the nearest whole number, a tie to the even one, as the library
+// rounds. Null for any other v; the general conversion takes those.
+char* Put_Short_Fixed(char* buf, double v, int p) {
+  static constexpr uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
+                                        100000, 1000000, 10000000, 100000000, 1000000000};
+  if (p < 0 || p > 9) return nullptr;
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased >= 1023 + 33) return nullptr;  // 2^33 and beyond, inf, nan
+  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074;  // |v| = mantissa / 2^shift
+  if (biased != 0) mantissa |= uint64_t{1} << 52, shift = 1075 - biased;
+  // Below 2^83: 2^53 * 10^9.
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPow10[p];
+  uint64_t q = 0;
+  if (shift < 128) {
+    q = static_cast<uint64_t>(scaled >> shift);
+    const unsigned __int128 one = 1;
+    const unsigned __int128 rest = scaled & ((one << shift) - 1), half = one << (shift - 1);
+    if (rest > half || (rest == half && (q & 1))) ++q;
+  }
+  char* out = buf;
+  if (bits >> 63) *out++ = '-';
+  out = std::to_chars(out, out + 24, q / kPow10[p]).ptr;
+  if (p > 0) {
+    *out++ = '.';
+    uint64_t fraction = q % kPow10[p];
+    for (int k = p - 1; k >= 0; --k, fraction /= 10) out[k] = static_cast<char>('0' + fraction % 10);
+    out += p;
+  }
+  return out;
+}
+
 }  // namespace
 
 char* Vuk_Put_Double(char* buf, double v, char conv, int precision) {
   const int p = precision < 0 ? 6 : precision;
+  if (conv == 'f' || conv == 'F')
+    if (char* end = Put_Short_Fixed(buf, v, p)) return end;
   const bool upper = conv == 'F' || conv == 'E' || conv == 'G';
   const char lower = upper ? static_cast<char>(conv - 'A' + 'a') : conv;
   const std::chars_format form = lower == 'f'   ? std::chars_format::fixed

@@ -812,8 +812,9 @@ bool Table_Is_Zero(const Geometric* part, const ViewSelectionListRow* row) {
   for (int32_t code : it->second) {
     XYCurve c;
     c.component = code;
-    if (!curveHasValues(part, &c)) continue;
-    if (!curveIsZero(part, &c)) return false;
+    const int state = curveZeroState(part, &c);
+    if (state < 0) continue;
+    if (state == 0) return false;
     any = true;
   }
   return any;

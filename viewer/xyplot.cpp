@@ -1,6 +1,7 @@
 #include "viewer/xyplot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -220,21 +221,32 @@ bool XYPlotProps::filterElement(Geometric* element) const {
 
 int curveHasValues(const Geometric* provider, const XYCurve* graph) { return Has_Values(provider, graph) ? 1 : 0; }
 
-int curveIsZero(const Geometric* provider, const XYCurve* graph) {
+int curveZeroState(const Geometric* provider, const XYCurve* graph) {
   // Far below the last decimal any table or caption prints.
   constexpr float kZero = 1e-6f;
-  if (!Has_Values(provider, graph)) return 0;
-  auto zero = [&](const XYCurve* c) {
+  if (!provider || !graph) return -1;
+  // Each curve's range once: a range walks every point of the view.
+  bool values = false;
+  auto nonzero = [&](const XYCurve* c) {
     int status = 0;
     const MinMax m = View_Range(provider, c->component, &status);
-    return status != 1 || (std::fabs(m.min) <= kZero && std::fabs(m.max) <= kZero);
+    if (status != 1) return false;
+    values = true;
+    return std::fabs(m.min) > kZero || std::fabs(m.max) > kZero;
   };
-  if (!(graph->flags & kXYGroup)) return zero(graph) ? 1 : 0;
-  for (int k = 0; k < graph->curveCount; ++k) {
-    const XYCurve* c = graph->curves ? graph->curves[k] : nullptr;
-    if (c && !zero(c)) return 0;
+  if (!(graph->flags & kXYGroup)) {
+    if (nonzero(graph)) return 0;
+  } else {
+    for (int k = 0; k < graph->curveCount; ++k) {
+      const XYCurve* c = graph->curves ? graph->curves[k] : nullptr;
+      if (c && nonzero(c)) return 0;
+    }
   }
-  return 1;
+  return values ? 1 : -1;
+}
+
+int curveIsZero(const Geometric* provider, const XYCurve* graph) {
+  return curveZeroState(provider, graph) == 1 ? 1 : 0;
 }
 
 int countProvidedCurves(const Geometric* provider, const XYDiagram* d) {
@@ -349,8 +361,19 @@ int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, co
   c.segments.reserve(kSegmentGrowth);
   group->forEachRecursive(collectXYSegment, &c, true, false);
   std::fprintf(out, "%d %.6g %.6g\n", static_cast<int>(c.segments.size()), c.first, c.last);
-  for (const XYPlotLineSegment& s : c.segments)
-    std::fprintf(out, "%d %.6g %d %.6g\n", s.startNumber, s.startStation, s.endNumber, s.endStation);
+  for (const XYPlotLineSegment& s : c.segments) {
+    // "%d %.6g %d %.6g" without the format parser (a line per segment).
+    char line[112];
+    char* end = std::to_chars(line, line + 12, s.startNumber).ptr;
+    *end++ = ' ';
+    end = Vuk_Put_Double(end, s.startStation, 'g', 6);
+    *end++ = ' ';
+    end = std::to_chars(end, end + 12, s.endNumber).ptr;
+    *end++ = ' ';
+    end = Vuk_Put_Double(end, s.endStation, 'g', 6);
+    *end++ = '\n';
+    std::fwrite(line, 1, static_cast<size_t>(end - line), out);
+  }
 
   if (!d || !d->graphs || d->graphCount <= 0) {
     std::fputs("0 0\n", out);

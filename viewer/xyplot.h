@@ -4,7 +4,7 @@
 // block with its title lines, abscissae, range rules and values.
 //
 //   XYCurve, XYDiagram, XYPlotFrame, XYPlotLineSegment, XYPlotProps,
-//   countPlottedCurves, curveHasValues, curveIsZero, writeXYPlot,
+//   countPlottedCurves, curveHasValues, curveIsZero, curveZeroState, writeXYPlot,
 //   writeXYPlotDefault, writeXYCurve
 #pragma once
 
@@ -112,6 +112,9 @@ int curveHasValues(const Geometric* provider, const XYCurve* graph);
 // 1 when the graph has values and every one of them (of every curve of a
 // group) is zero, else 0.
 int curveIsZero(const Geometric* provider, const XYCurve* graph);
+// Both at once: -1 when the graph has no values, 1 when it has and all are
+// zero, 0 when one is not.
+int curveZeroState(const Geometric* provider, const XYCurve* graph);
 
 // One "#SHOWXYPLOT" block of the row's diagram over the view's line
 // segments. 0 for a null stream or view; otherwise 1, also when nothing

@@ -178,6 +178,34 @@ TEST(XYPlot, NothingWithoutValuesAndGroupsCountOnce) {
   EXPECT_NE(block.find("\n0x7 1\n0 0 0\n0x38 2\n0 3\n"), std::string::npos) << block;
 }
 
+// Zero along the whole view: values, all of them zero (a group's every
+// curve, those without values left aside).
+TEST(XYPlot, ZeroStateOfGraphsAndGroups) {
+  XYCurve values{10}, none{950};
+  XYCurve* both[] = {&none, &values};
+  XYCurve* empty[] = {&none, nullptr};
+  XYCurve group{0, nullptr, kXYGroup, 0, 0, both, 2}, emptyGroup{0, nullptr, kXYGroup, 0, 0, empty, 2};
+  struct Case {
+    const char* name;
+    std::vector<float> values;
+    XYCurve* graph;
+    int state;
+  };
+  const Case cases[] = {
+      {"zeros", {0, 0, 0}, &values, 1},          {"one value not zero", {0, 0.01f, 0}, &values, 0},
+      {"no values", {0, 0, 0}, &none, -1},       {"group of zeros", {0, 0, 0}, &group, 1},
+      {"group, one not zero", {0, 0, -2}, &group, 0}, {"group without values", {1, 2, 3}, &emptyGroup, -1},
+  };
+  for (const Case& c : cases) {
+    Beam beam(c.values);
+    const auto* view = dynamic_cast<const Geometric*>(beam.group());
+    EXPECT_EQ(curveZeroState(view, c.graph), c.state) << c.name;
+    EXPECT_EQ(curveIsZero(view, c.graph), c.state == 1 ? 1 : 0) << c.name;
+    EXPECT_EQ(curveHasValues(view, c.graph), c.state >= 0 ? 1 : 0) << c.name;
+  }
+  EXPECT_EQ(curveZeroState(nullptr, &values), -1);
+}
+
 TEST(XYPlotProps, BindingsAndStaleFlag) {
   XYPlotProps p("", 1, 0);
   p.recompute(false);

@@ -33,12 +33,14 @@ constexpr Directive_Kind kDirectives[] = {
     {"#SETMARGINSCHAR", 1}, {"#RESETMAXMARGIN", 0},
 };
 
-std::string Olireader_Trim(std::string_view s) {
+std::string_view Trimmed(std::string_view s) {
   size_t a = 0, b = s.size();
   while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
   while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
-  return std::string(s.substr(a, b - a));
+  return s.substr(a, b - a);
 }
+
+std::string Olireader_Trim(std::string_view s) { return std::string(Trimmed(s)); }
 
 // The line without its first blank (text lines are written with one).
 std::string Unblank(std::string_view s) { return std::string(!s.empty() && s[0] == ' ' ? s.substr(1) : s); }
@@ -731,7 +733,9 @@ class Reader {
   // Commands up to the end line ("-1" or "0"); true when it was found.
   bool Commands(Oli_Graphic* g, const char* what, bool* warned, bool rows) {
     while (!At_End()) {
-      const std::string t = Olireader_Trim(lines_[at_].text);
+      // Seen in place: a drawing's tens of thousands of lines are copied
+      // once, into their commands.
+      const std::string_view t = Trimmed(lines_[at_].text);
       if (t.empty()) {
         ++at_;
         continue;
@@ -743,7 +747,7 @@ class Reader {
         return true;
       }
       if (Is_Directive(lines_[at_].text)) {
-        const std::string name = t.substr(0, t.find_first_of(" \t"));
+        const std::string_view name = t.substr(0, t.find_first_of(" \t"));
         // The symbol libraries may be named inside a drawing.
         if (name == "#LIBMASK" || name == "#LIBMACRO") {
           at_ += At_End() ? 0 : 1;
@@ -756,13 +760,14 @@ class Reader {
         }
         break;
       }
-      const std::vector<double> n = Oli_Numbers(t, 1);
-      const int cmd = n.empty() ? -1 : To_Int(n[0]);
+      double first = 0;
+      const bool number = Number_Word(t.data(), t.data() + t.size(), &first) != nullptr;
+      const int cmd = number ? To_Int(first) : -1;
       bool known = false;
       for (int k : kCommands) known = known || k == cmd;
-      if (!known || n[0] != cmd) {
-        Warn(lines_[at_].line, n.empty() ? "drawing line is no command"
-                                         : Vuk_Format("unknown graphic command %g", n[0]));
+      if (!known || first != cmd) {
+        Warn(lines_[at_].line, !number ? "drawing line is no command"
+                                       : Vuk_Format("unknown graphic command %g", first));
         ++at_;
         continue;
       }
