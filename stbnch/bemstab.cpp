@@ -259,13 +259,17 @@ int Stabflaeche_Suchen(const Schichtenquerschnitt* q, const Stahllinie stahl[], 
         }
         // Small areas, when the concrete nearly carries the action alone.
         const double gN = jetzt.gamma * N, gM = jetzt.gamma * M;
-        const double w1 = std::atan2(gM, gN), w2 = std::atan2(jetzt.M_c, jetzt.N_c);
-        double winkel = std::fabs(w1 - w2);
-        if (winkel > M_PI) winkel = 2.0 * M_PI - winkel;
+        // The angle between action and concrete forces last: most planes
+        // fail the plain comparisons.
+        auto winkel_klein = [&] {
+          const double w1 = std::atan2(gM, gN), w2 = std::atan2(jetzt.M_c, jetzt.N_c);
+          double winkel = std::fabs(w1 - w2);
+          if (winkel > M_PI) winkel = 2.0 * M_PI - winkel;
+          return winkel < 15.0 * M_PI / 180.0;
+        };
         const bool bedingung = innen && gN < 1e-5 && jetzt.N_c < 1e-5 &&
                                std::fabs(0.95 * gN) <= std::fabs(jetzt.N_c) &&
-                               std::fabs(0.95 * gM) <= std::fabs(jetzt.M_c) &&
-                               winkel < 15.0 * M_PI / 180.0;
+                               std::fabs(0.95 * gM) <= std::fabs(jetzt.M_c) && winkel_klein();
         if (!bedingung) {
           suche_gescheitert = false;
         } else if (!suche_gescheitert) {
