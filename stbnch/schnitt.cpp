@@ -1,5 +1,6 @@
 #include "stbnch/schnitt.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -148,6 +149,9 @@ struct Schichten_Vorrat {
     double z_oben[kMaxSchichten], z_unten[kMaxSchichten], steigung[kMaxSchichten],
         achse[kMaxSchichten];
     Schicht_Konstanten k[kMaxSchichten];
+    // z_oben, z_unten not decreasing (no NaN): the layers a plane reaches
+    // lie in one run.
+    bool oben_steigend, unten_steigend;
   };
   Eintrag eintrag[kEintraege];
   int naechster = 0;
@@ -160,7 +164,7 @@ Schichten_Vorrat g_schichten_vorrat;
 const int kSchichtenVorratRegistered = Register_State_Reset([] { g_schichten_vorrat.Reset(); });
 
 // The values of these layers (null for more than kMaxSchichten).
-const Schicht_Konstanten* Konstanten_Fuer(int anzahl, const double z_oben[], const double z_unten[],
+const Schichten_Vorrat::Eintrag* Konstanten_Fuer(int anzahl, const double z_oben[], const double z_unten[],
                                           const double steigung[], const double achse[]) {
   (void)kSchichtenVorratRegistered;
   if (anzahl < 1 || anzahl > kMaxSchichten) return nullptr;
@@ -170,7 +174,7 @@ const Schicht_Konstanten* Konstanten_Fuer(int anzahl, const double z_oben[], con
     if (e.anzahl == anzahl && std::memcmp(e.z_oben, z_oben, bytes) == 0 &&
         std::memcmp(e.z_unten, z_unten, bytes) == 0 && std::memcmp(e.steigung, steigung, bytes) == 0 &&
         std::memcmp(e.achse, achse, bytes) == 0)
-      return e.k;
+      return &e;
   Schichten_Vorrat::Eintrag& e = v.eintrag[v.naechster];
   v.naechster = (v.naechster + 1) % Schichten_Vorrat::kEintraege;
   e.anzahl = anzahl;
@@ -179,7 +183,12 @@ const Schicht_Konstanten* Konstanten_Fuer(int anzahl, const double z_oben[], con
   std::memcpy(e.steigung, steigung, bytes);
   std::memcpy(e.achse, achse, bytes);
   for (int i = 0; i < anzahl; ++i) e.k[i] = Konstanten_Der_Schicht(z_oben[i], z_unten[i], achse[i], steigung[i]);
-  return e.k;
+  e.oben_steigend = e.unten_steigend = z_oben[0] == z_oben[0] && z_unten[0] == z_unten[0];
+  for (int i = 1; i < anzahl; ++i) {
+    e.oben_steigend = e.oben_steigend && z_oben[i] >= z_oben[i - 1];
+    e.unten_steigend = e.unten_steigend && z_unten[i] >= z_unten[i - 1];
+  }
+  return &e;
 }
 
 }  // namespace
@@ -293,17 +302,17 @@ struct Betonebene {
 // The layers of a plane, one loop per case of the law and the plane, with
 // the sums in registers.
 template <bool Parabel, bool Zug, bool Oben>
-void Schichten(const Betonebene& e, int anzahl, const double z_oben[], const double z_unten[],
+void Schichten(const Betonebene& e, int von, int bis, const double z_oben[], const double z_unten[],
                const double steigung[], const double achse[], const Schicht_Konstanten* k,
                double& N, double& S) {
   double n = N, s = S;
-  for (int i = 0; i < anzahl; ++i)
+  for (int i = von; i < bis; ++i)
     e.Schicht<Parabel, Zug, Oben>(z_oben[i], z_unten[i], achse[i], steigung[i], k ? k + i : nullptr,
                                   n, s);
   N = n, S = s;
 }
 
-using Schichten_Schleife = void (*)(const Betonebene&, int, const double[], const double[],
+using Schichten_Schleife = void (*)(const Betonebene&, int, int, const double[], const double[],
                                     const double[], const double[], const Schicht_Konstanten*,
                                     double&, double&);
 // By parabel, zug and kappa > 0.
@@ -323,13 +332,24 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
   double n = *N, s = *S;
   if (kappa == 0.0) {
     const double sigma = Get_Betonspannung(L, eps1);
-    const Schicht_Konstanten* k = Konstanten_Fuer(anzahl, z_oben, z_unten, steigung, achse);
+    const Schichten_Vorrat::Eintrag* v = Konstanten_Fuer(anzahl, z_oben, z_unten, steigung, achse);
     for (int i = 0; i < anzahl; ++i)
-      Konstant_Stueck(sigma, k ? k + i : nullptr, achse[i], steigung[i], z_oben[i], z_unten[i], n, s);
+      Konstant_Stueck(sigma, v ? v->k + i : nullptr, achse[i], steigung[i], z_oben[i], z_unten[i], n, s);
   } else {
     const Betonebene e(L, eps1, z1, kappa);
-    const Schicht_Konstanten* k = Konstanten_Fuer(anzahl, z_oben, z_unten, steigung, achse);
-    kSchichten[e.parabel][e.zug][kappa > 0.0](e, anzahl, z_oben, z_unten, steigung, achse, k, n, s);
+    const Schichten_Vorrat::Eintrag* v = Konstanten_Fuer(anzahl, z_oben, z_unten, steigung, achse);
+    const bool oben = kappa > 0.0;
+    // Without tension a plane reaches the layers above z0 (oben) or below
+    // it, which for ordered layers are one run: the others add nothing.
+    int von = 0, bis = anzahl;
+    if (v && !e.zug) {
+      if (oben && v->oben_steigend)
+        bis = static_cast<int>(std::lower_bound(z_oben, z_oben + anzahl, e.z0) - z_oben);
+      else if (!oben && v->unten_steigend)
+        von = static_cast<int>(std::upper_bound(z_unten, z_unten + anzahl, e.z0) - z_unten);
+    }
+    kSchichten[e.parabel][e.zug][oben](e, von, bis, z_oben, z_unten, steigung, achse,
+                                       v ? v->k : nullptr, n, s);
   }
   *N = n, *S = s;
 }
