@@ -346,6 +346,53 @@ TEST(Biegebemessung, StepsCalledDirectly) {
   EXPECT_EQ(e.gamma, 1e100);
 }
 
+// Equal-area bars designed again on the same working copy, after one on
+// other depths and after a fresh start: the same result byte for byte, the
+// fields the design does not write left as the caller had them.
+TEST(Biegebemessung, EqualAreasAgainOnTheSameOrOtherDepths) {
+  Reset_All_State();
+  const Schichtenquerschnitt q = Balken();
+  const double N = -500.0, M = 150.0;
+  struct Tiefen {
+    const char* name;
+    double oben, unten;
+  };
+  const Tiefen tiefen[] = {{"the record's layers", 0.05, 0.45}, {"the bottom layer higher", 0.05, 0.40}};
+  auto design = [&](const Tiefen& t, int* code) {
+    Bemessungszustand* z = Get_Bemessungszustand();
+    z->q = q;
+    z->q.anzahl_lagen = 0;
+    z->anzahl_bemessungslagen = 2;
+    z->lage[0] = {q.stahl_stab, t.oben, 0.0};
+    z->lage[1] = {q.stahl_stab, t.unten, 0.0};
+    Bemessungsergebnis e;
+    std::memset(&e, 0x5A, sizeof e);  // fields the design leaves alone keep this
+    *code = Calc_Bemessung_Stabflaeche(2, &e, N, M, 1.0);
+    return e;
+  };
+  int fresh_code[2];
+  Bemessungsergebnis fresh[2];
+  for (int i = 0; i < 2; ++i) {
+    Reset_All_State();
+    fresh[i] = design(tiefen[i], &fresh_code[i]);
+    EXPECT_EQ(fresh_code[i], 0) << tiefen[i].name;
+    EXPECT_NEAR(Faktor(q, {fresh[i].as_oben, fresh[i].as_unten}, {tiefen[i].oben, tiefen[i].unten}, N,
+                       M, 1),
+                1.0, 0.01)
+        << tiefen[i].name;
+  }
+  EXPECT_NE(fresh[0].as_gesamt, fresh[1].as_gesamt);
+  Reset_All_State();
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 2; ++i) {
+      int code;
+      const Bemessungsergebnis e = design(tiefen[i], &code);
+      EXPECT_EQ(code, fresh_code[i]) << tiefen[i].name << ", pass " << pass;
+      EXPECT_EQ(std::memcmp(&e, &fresh[i], sizeof e), 0) << tiefen[i].name << ", pass " << pass;
+    }
+  Reset_All_State();
+}
+
 TEST(Biegebemessung, ExistingBars) {
   // 5 cm² already at the bottom: the design with them needs less than the
   // 11.51 cm² without, so it is taken and reports the bar; the bars and the
