@@ -924,18 +924,23 @@ std::string Outbox_Copy_Of(const std::string& raw, const std::string& including)
 
 }  // namespace
 
-std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
-  std::vector<double> out;
+void Oli_Numbers_Into(std::string_view s, size_t max, std::vector<double>* out) {
+  out->clear();
   // One allocation for the short lines most are, instead of a growth step
   // per doubling.
-  out.reserve(std::min<size_t>(max, 16));
+  out->reserve(std::min<size_t>(max, 16));
   const char *p = s.data(), *end = p + s.size();
-  while (out.size() < max) {
+  while (out->size() < max) {
     while (p < end && Is_Blank(*p)) ++p;
     double v = 0;
     if (p == end || !(p = Number_Word(p, end, &v))) break;
-    out.push_back(v);
+    out->push_back(v);
   }
+}
+
+std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
+  std::vector<double> out;
+  Oli_Numbers_Into(s, max, &out);
   return out;
 }
 
