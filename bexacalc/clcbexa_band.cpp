@@ -642,13 +642,13 @@ void Back_Substitute_One(const Equations& eq, const double* band) {
   }
 }
 
-// Whether the band and both references are those the kept elimination
-// started from, to the bit.
-bool Factors_Stand(Equations& eq) {
-  if (!eq.factors_kept || !eq.memo) return false;
+// Whether the band and both references are those kept from the last
+// elimination, to the bit.
+bool Start_Stands(Equations& eq) {
+  if (!eq.start_kept || !eq.memo) return false;
   const long band = static_cast<long>(eq.N) * eq.w;
   const double* start = eq.Memo_Start();
-  return std::memcmp(&eq.pivot_tolerance, &eq.factors_tolerance, sizeof(double)) == 0 &&
+  return std::memcmp(&eq.pivot_tolerance, &eq.start_tolerance, sizeof(double)) == 0 &&
          std::memcmp(eq.band, start, sizeof(double) * band) == 0 &&
          std::memcmp(eq.ref1, start + band, sizeof(double) * eq.N) == 0 &&
          std::memcmp(eq.ref2, start + band + eq.N, sizeof(double) * eq.N) == 0;
@@ -656,13 +656,16 @@ bool Factors_Stand(Equations& eq) {
 
 // Solve_Band for one right-hand side and a band of W: the same operations
 // in the same order, so the same values to the bit. The elimination of the
-// band depends on the band and the references alone: a solve of the same
-// band (the next collective's, as a rule) takes the kept factors and
-// multipliers and eliminates its right-hand side only.
+// band depends on the band and the references alone: a solve of the band
+// the last one started from (the next collective's, as a rule) keeps its
+// factors and multipliers, and the solves after it eliminate their
+// right-hand sides only. A band that changes from solve to solve (the
+// bedding adaptation's) costs a copy of it and no more.
 template <int W>
 ClcBexa_Status Solve_Band_One(Equations& eq) {
   const long N = eq.N;
-  if (Factors_Stand(eq)) {
+  const bool repeated = Start_Stands(eq);
+  if (repeated && eq.factors_kept) {
     const double* multipliers = eq.Memo_Multipliers();
     for (long i = 0; i < N; ++i) {
       if (i + W <= N)
@@ -676,13 +679,15 @@ ClcBexa_Status Solve_Band_One(Equations& eq) {
   eq.factors_kept = false;
   double* memo = Equation_Memo();
   const long band = N * W;
-  if (memo) {
+  eq.start_kept = memo != nullptr;
+  if (memo && !repeated) {
     double* start = eq.Memo_Start();
     std::copy(eq.band, eq.band + band, start);
     std::copy(eq.ref1, eq.ref1 + N, start + band);
     std::copy(eq.ref2, eq.ref2 + N, start + band + N);
+    eq.start_tolerance = eq.pivot_tolerance;
   }
-  double* multipliers = memo ? eq.Memo_Multipliers() : nullptr;
+  double* multipliers = memo && repeated ? eq.Memo_Multipliers() : nullptr;
   ClcBexa_Status status = Default_Status();
   Pivot_Watch watch;
   auto zero_row = [&](long i) {
@@ -706,9 +711,8 @@ ClcBexa_Status Solve_Band_One(Equations& eq) {
   }
   Back_Substitute_One<W>(eq, eq.band);
   watch.Finish(status);
-  if (memo) {
+  if (multipliers) {
     std::copy(eq.band, eq.band + band, eq.Memo_Factors());
-    eq.factors_tolerance = eq.pivot_tolerance;
     eq.factors_status = status;
     eq.factors_kept = true;
   }

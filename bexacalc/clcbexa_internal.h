@@ -85,8 +85,8 @@ struct Equations {
   // instead of forming them again (own block, made when first needed): the
   // band and first references of the general assembly after the element
   // and spring matrices, with the counts they were formed under; the band
-  // and references the last elimination started from, its factored band,
-  // its multipliers and its status.
+  // and references the last elimination started from and, once a solve
+  // started from them again, its factored band, multipliers and status.
   double* memo = nullptr;
   bool memo_failed = false;      // the block could not be had
   bool stiffness_kept = false;
@@ -95,8 +95,9 @@ struct Equations {
   unsigned stiffness_springs = 0;
   int stiffness_layout = 0;
   double stiffness_tolerance = 0.0;
-  bool factors_kept = false;
-  double factors_tolerance = 0.0;
+  bool start_kept = false;
+  double start_tolerance = 0.0;
+  bool factors_kept = false;     // the factors of the kept start
   ClcBexa_Status factors_status{};
   int supports = 0;
   long doubles = 0;           // doubles of the band, the references and the right-hand sides

@@ -1,6 +1,7 @@
 #include "bexacalc/grbload.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -225,7 +226,10 @@ int Grb_Load_Term_Force(const double* values, const double* e, double* out, doub
                         double factor, double* m, int stride, int mode) {
   const Grb_Layout* l = Layout();
   const int n = l->n;
-  double v11[11], p11[11] = {}, k11[121] = {};
+  // The companion matrix only when one is asked for (a linear run's
+  // distributed loads, twice per element and collective, ask none).
+  double v11[11], p11[11] = {}, k11[121];
+  if (m) std::fill_n(k11, 121, 0.0);
   Spread(values, factor, v11);
   const double zero[3] = {0.0, 0.0, 0.0};
   if (!e) e = zero;
@@ -460,6 +464,133 @@ void Grb_Predeformation_Vector(Grb_Iteration_State* s, double* out, double lengt
   if (s && (s->flags & kGrbStatePredef)) Grb_Refresh_Deformed(s, length);
 }
 
+namespace {
+
+// The terms of Grb_Point_Load_Displaced's values for a load on the axis in
+// the integration of a vector (Grb_Integrate_Vector): per derivative order k
+// and field item, in the order the integration adds them, the load
+// component the callback puts there (negated where it puts the negated one)
+// and the item's shape table. They depend on the layout alone. `usable` is
+// false where two puts meet in one place (the later one would win) or an
+// item does not fit the work area.
+struct Axis_Load_Term {
+  int order, pos;
+  bool negate;
+  int functions;
+  int dofs[4];
+  const double* values;  // shape table of the order, by point
+  int columns;
+};
+struct Axis_Load_Terms {
+  int generation = -1;
+  const Grb_Integration* g = nullptr;
+  bool usable = false;
+  int count = 0;
+  Axis_Load_Term terms[2 * kGrbMaxItems];
+};
+
+const Axis_Load_Terms& Axis_Load_Terms_For(const Grb_Integration* g) {
+  static Axis_Load_Terms cache;
+  const int generation = Grb_Layout_Generation();
+  if (cache.generation == generation && cache.g == g) return cache;
+  cache = Axis_Load_Terms{};
+  cache.generation = generation;
+  cache.g = g;
+  const Grb_Layout* l = Layout();
+  // The callback's puts: (order, item) <- component, negated or not.
+  struct Put {
+    int order, item, component;
+    bool negate;
+  };
+  Put puts[8];
+  int count = 0;
+  auto put = [&](int order, int item, int c, bool negate) { puts[count++] = {order, item, c, negate}; };
+  if (l->flags & kGrbPlane1) {
+    put(0, l->item_plane1, 2, false);
+    put(1, l->item_plane1, 4, true);
+  }
+  if (l->flags & kGrbPlane2) {
+    put(0, l->item_plane2, 1, false);
+    put(1, l->item_plane2, 5, false);
+  }
+  if (l->flags & kGrbWarping) {
+    put(0, l->item_torsion, 3, false);
+    put(1, l->item_torsion, 6, true);
+  } else if (l->flags & kGrbStVenant) {
+    put(0, l->item_torsion, 3, false);
+  }
+  if (l->flags & kGrbAxial) put(0, l->item_axial, 0, false);
+  for (int a = 0; a < count; ++a) {
+    if (puts[a].item >= kGrbMaxItems) return cache;
+    for (int b = a + 1; b < count; ++b)
+      if (puts[a].item >= 0 && puts[a].order == puts[b].order && puts[a].item == puts[b].item) return cache;
+  }
+  const int orders = std::min(g->orders, 2);
+  for (int k = 0; k < orders; ++k)
+    for (int fi = 0; fi < g->item_count; ++fi) {
+      const Put* found = nullptr;
+      for (int a = 0; a < count; ++a)
+        if (puts[a].order == k && puts[a].item == fi) found = &puts[a];
+      const Grb_Field_Item& f = g->items[fi];
+      if (!found || !f.table[k]) continue;
+      if (f.functions > 4) return cache;
+      Axis_Load_Term& t = cache.terms[cache.count++];
+      t.order = k;
+      t.pos = Pos(found->component);
+      t.negate = found->negate;
+      t.functions = f.functions;
+      for (int j = 0; j < f.functions; ++j) t.dofs[j] = f.dofs[j];
+      t.values = f.table[k]->values;
+      t.columns = f.table[k]->columns;
+    }
+  cache.usable = true;
+  return cache;
+}
+
+// Grb_Slope_Scale_Vector of Grb_Point_Load_Displaced for a load on the axis
+// (no displaced point) into w (2n): the callback's values and the
+// integration's sums worked out directly, each term in its order (a value
+// the callback does not put, or puts as zero, adds nothing), so that the
+// vector is the same to the bit, without the work area, the callback and
+// its look-ups (this runs for every loaded element of every collective).
+// False, with nothing written, where the terms cannot be listed.
+bool Axis_Load_Vector(const Grb_Element* e, const double* qs, const double* qe, double* w) {
+  const Grb_Integration* g = Grb_Get_Integration();
+  if (!g || !qs || !qe) return false;
+  const Axis_Load_Terms& lt = Axis_Load_Terms_For(g);
+  if (!lt.usable) return false;
+  // L^(1 - k) for the orders k = 0, 1 the callback fills.
+  const double length = e->element_length;
+  const double power[2] = {length, 1.0};
+  Clear_Doubles(w, g->dimension);
+  for (int i = 0; i < g->points; ++i) {
+    const double t = g->xi[i];
+    const double factor[2] = {g->weights[i] * power[0], g->weights[i] * power[1]};
+    for (int c = 0; c < lt.count; ++c) {
+      const Axis_Load_Term& term = lt.terms[c];
+      if (term.pos < 0) continue;
+      // Interpolate_Vector's value at t.
+      double d = (1.0 - t) * qs[term.pos] + t * qe[term.pos];
+      if (term.negate) d = -d;
+      if (d == 0.0) continue;
+      const double fd = factor[term.order] * d;
+      const double* rf = term.values + i * term.columns;
+      if (term.functions == 4) {
+        w[term.dofs[0]] += fd * rf[0];
+        w[term.dofs[1]] += fd * rf[1];
+        w[term.dofs[2]] += fd * rf[2];
+        w[term.dofs[3]] += fd * rf[3];
+      } else {
+        for (int j = 0; j < term.functions; ++j) w[term.dofs[j]] += fd * rf[j];
+      }
+    }
+  }
+  Grb_Slope_Scale_Apply_Vector(length, w);
+  return true;
+}
+
+}  // namespace
+
 int Grb_Element_Load_Vector(ClcBexa_Interval_Data* data, int a, double* out) {
   const int n = Grb_Dimension();
   if (out) Clear_Doubles(out, 2 * n);
@@ -477,9 +608,11 @@ int Grb_Element_Load_Vector(ClcBexa_Interval_Data* data, int a, double* out) {
     double w[kGrbMax2N];
     if (s->flags & kGrbStatePredef) Grb_Deform_State_Loads(s, e->element_length);
     if (s->flags & kGrbStateDist) {
-      Grb_Load_Source src{e->element_length, s->v[kGrbDistStart], s->v[kGrbDistEnd], nullptr,
-                          nullptr};
-      Grb_Slope_Scale_Vector(e, Grb_Point_Load_Displaced, &src, nullptr, w);
+      if (!Grb_Fixed_Paths() || !Axis_Load_Vector(e, s->v[kGrbDistStart], s->v[kGrbDistEnd], w)) {
+        Grb_Load_Source src{e->element_length, s->v[kGrbDistStart], s->v[kGrbDistEnd], nullptr,
+                            nullptr};
+        Grb_Slope_Scale_Vector(e, Grb_Point_Load_Displaced, &src, nullptr, w);
+      }
       Add_Doubles(w, s->r, n2);
     }
     if (s->flags & kGrbStateTemp) {

@@ -1,7 +1,9 @@
 #include "calcrun/lkcalc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -309,12 +311,23 @@ int Transform_Lastfall_Results() {
   int q[7], t[3];
   for (int k = 0; k < 7; ++k) q[k] = offset(k, 3);
   for (int k = 0; k < 3; ++k) t[k] = offset(k, 5);
+  // A point at the same place of the same member as the one before it (the
+  // two sides of a jump) takes that point's section values.
+  const BeamMember* last_member = nullptr;
+  uint64_t last_local = 0;
+  bool last_ok = false;
+  MemberProps props{};
   for (int p = 0; p < count; ++p) {
     double local = 0.0;
     const auto* member = static_cast<const BeamMember*>(Get_ClcBexa_Point_Info(p, nullptr, &local));
     if (!member) return 0;
-    MemberProps props{};
-    if (!Get_BeamMember_Properties_At(member, local, nullptr, &props)) continue;
+    if (member != last_member || std::bit_cast<uint64_t>(local) != last_local) {
+      props = MemberProps{};
+      last_ok = Get_BeamMember_Properties_At(member, local, nullptr, &props) != 0;
+      last_member = member;
+      last_local = std::bit_cast<uint64_t>(local);
+    }
+    if (!last_ok) continue;
     // Reference origin R, shear centre S, centroid T (cm).
     const double sy = (props.ym - props.y0) * 0.01, sz = (props.zm - props.z0) * 0.01;
     const double ty = (props.ys - props.y0) * 0.01, tz = (props.zs - props.z0) * 0.01;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "bexacalc/clcbexa.h"
@@ -77,6 +78,11 @@ struct NwtreiberState {
   std::map<int, Node_Ops*> node_ops;  // by kind code, the axis run's
   int result_slot = 0;  // the sections' message slot of the verification under way
   Nachweis_Error_Handler design_error = nullptr;
+  // The collective node's row by collective id (an id's first place), for
+  // the tree read for the run: the run does not change it, and the index
+  // goes before the tree does.
+  const Nachweise* lk_tree = nullptr;
+  std::unordered_map<int, int> lk_rows;
 };
 
 NwtreiberState& Nwtreiber_State() {
@@ -115,9 +121,28 @@ int Lastfall_Werte(int number, int, void* user, ResultMatrix* out) {
 // collectives with results per collective, which the verifications read
 // back keep in the program's order.
 int Nwtreiber_Lk_Zeile(int id) {
+  const NwtreiberState& s = Nwtreiber_State();
+  if (s.lk_tree && s.lk_tree == Current_Nachweise()) {
+    const auto at = s.lk_rows.find(id);
+    return at == s.lk_rows.end() ? -1 : at->second;
+  }
   Lastkollektiv probe;
   probe.head.id = id;
   return Index_Of_Lastkollektiv_Global(Current_Nachweise(), &Is_Lk_Nachweistyp, &probe);
+}
+
+void Index_Lk_Zeilen(const Nachweise* tree) {
+  NwtreiberState& s = Nwtreiber_State();
+  s.lk_rows.clear();
+  const std::vector<int> ids = Lastkollektiv_Ids_Global(tree, &Is_Lk_Nachweistyp);
+  for (size_t i = 0; i < ids.size(); ++i) s.lk_rows.emplace(ids[i], static_cast<int>(i));
+  s.lk_tree = tree;
+}
+
+void Drop_Lk_Zeilen() {
+  NwtreiberState& s = Nwtreiber_State();
+  s.lk_tree = nullptr;
+  s.lk_rows.clear();
 }
 
 int Lastkollektiv_Werte(int, int id, void* user, ResultMatrix* out) {
@@ -543,6 +568,7 @@ struct Nwtreiber_Guard {
     Set_NW_List_File(nullptr);
     Clear_Detail_Records();
     Free_Detail_Point_Tables();
+    Drop_Lk_Zeilen();
     if (tree) {
       if (Current_Nachweise() == tree) Set_Current_Nachweise(nullptr);
       Free_Nachweis_Param_Data(tree);
@@ -639,6 +665,7 @@ int Calc_Seite(Seite& s) {
     return 0;
   }
   Set_Current_Nachweise(guard.tree);
+  Index_Lk_Zeilen(guard.tree);
 
   Reset_App_Hooks();
   App_Hooks& h = Get_App_Hooks();

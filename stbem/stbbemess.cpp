@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "material/ctools.h"
@@ -44,34 +45,48 @@ bool Stbbemess_Schub(const ResultState& s, int member_kind) {
 
 // Within each origin group of S, states with the same value in the key
 // slot share the companions of the state with the largest compared value;
-// a key not determinable spreads to the whole group.
-void Stbbemess_Angleichen(ResultStateList* list, const std::vector<int>& S, int key, int compared,
+// a key not determinable spreads to the whole group. The groups are given
+// apart (each in the order of S): sharing never crosses them, so each is
+// settled on its own.
+void Stbbemess_Angleichen(ResultStateList* list, const std::vector<std::vector<int>>& groups, int key, int compared,
                           const int* companions, int n_companions) {
-  for (int ri : S) {
-    const ResultState& r = list->states[ri];
-    double R = r.result[key], u = r.result[compared];
-    double c[3] = {};
-    for (int j = 0; j < n_companions; ++j) c[j] = r.result[companions[j]];
-    bool spread = R < -kStbEps;
-    for (int si : S) {
-      const ResultState& s = list->states[si];
-      if (s.origin != r.origin) continue;
-      if (std::fabs(s.result[key] - R) < kStbEps && s.result[compared] > u) {
-        u = s.result[compared];
-        for (int j = 0; j < n_companions; ++j) c[j] = s.result[companions[j]];
-        spread = true;
+  for (const std::vector<int>& S : groups)
+    for (int ri : S) {
+      const ResultState& r = list->states[ri];
+      double R = r.result[key], u = r.result[compared];
+      double c[3] = {};
+      for (int j = 0; j < n_companions; ++j) c[j] = r.result[companions[j]];
+      bool spread = R < -kStbEps;
+      for (int si : S) {
+        const ResultState& s = list->states[si];
+        if (std::fabs(s.result[key] - R) < kStbEps && s.result[compared] > u) {
+          u = s.result[compared];
+          for (int j = 0; j < n_companions; ++j) c[j] = s.result[companions[j]];
+          spread = true;
+        }
+      }
+      if (!spread) continue;
+      for (int si : S) {
+        ResultState& s = list->states[si];
+        if (!(R < -kStbEps) && !(std::fabs(s.result[key] - R) < kStbEps)) continue;
+        s.result[key] = R;
+        s.result[compared] = u;
+        for (int j = 0; j < n_companions; ++j) s.result[companions[j]] = c[j];
       }
     }
-    if (!spread) continue;
-    for (int si : S) {
-      ResultState& s = list->states[si];
-      if (s.origin != r.origin) continue;
-      if (!(R < -kStbEps) && !(std::fabs(s.result[key] - R) < kStbEps)) continue;
-      s.result[key] = R;
-      s.result[compared] = u;
-      for (int j = 0; j < n_companions; ++j) s.result[companions[j]] = c[j];
-    }
+}
+
+// The states of S by origin, each group in the order of S (a point holds
+// hundreds of states, most of them alone in their group).
+std::vector<std::vector<int>> Stbbemess_Gruppen(const ResultStateList* list, const std::vector<int>& S) {
+  std::vector<std::vector<int>> groups;
+  std::unordered_map<const void*, size_t> at;
+  for (int i : S) {
+    const auto [it, added] = at.emplace(list->states[i].origin, groups.size());
+    if (added) groups.emplace_back();
+    groups[it->second].push_back(i);
   }
+  return groups;
 }
 
 }  // namespace
@@ -191,9 +206,10 @@ int Finish_Stb_Bemessung(const Stb_Nachweis* nw, const Stb_Punkt* point, ResultS
   std::vector<int> S;
   for (int i = 0; i < list->count; ++i)
     if (Stbbemess_Schub(list->states[i], member)) S.push_back(i);
+  const std::vector<std::vector<int>> groups = Stbbemess_Gruppen(list, S);
   if (!layout1) {
     const int companions[2] = {13, 15};
-    Stbbemess_Angleichen(list, S, 11, 14, companions, 2);
+    Stbbemess_Angleichen(list, groups, 11, 14, companions, 2);
     return 1;
   }
   // Strut capacity.
@@ -213,8 +229,8 @@ int Finish_Stb_Bemessung(const Stb_Nachweis* nw, const Stb_Punkt* point, ResultS
     if (U >= 1.0) return 1;
   }
   const int shear[2] = {19, 20}, torsion[1] = {14};
-  Stbbemess_Angleichen(list, S, 16, 29, shear, 2);
-  Stbbemess_Angleichen(list, S, 17, 31, torsion, 1);
+  Stbbemess_Angleichen(list, groups, 16, 29, shear, 2);
+  Stbbemess_Angleichen(list, groups, 17, 31, torsion, 1);
   return 1;
 }
 

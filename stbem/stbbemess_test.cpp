@@ -159,6 +159,30 @@ TEST_F(Nachbehandlung, ShearValuesAreSharedWithinAnOriginGroup) {
     EXPECT_EQ(p.results[i][20], 950.0) << i;
   }
   EXPECT_EQ(p.results[2][29], 50.0);
+  // Origins interleaved, every state with the same stirrups: each origin's
+  // states take their own largest shear force. A torsion reinforcement not
+  // determinable (-1) spreads with its state's torsion force over its own
+  // origin only (the 7.0 beside it goes); the other origin shares its 9.0.
+  Punkt m;
+  m.Add(0, state(2.5, 100.0, 80.0, 900.0, 0.3), 0x3);
+  m.Add(1, state(2.5, 400.0, 81.0, 901.0, 0.3), 0x3);
+  m.Add(0, state(2.5, 200.0, 82.0, 902.0, 0.3), 0x3);
+  m.Add(1, state(2.5, 150.0, 83.0, 903.0, 0.3), 0x3);
+  m.Add(2, state(2.5, 10.0, 84.0, 904.0, 0.3), 0x3);
+  m.results[0][17] = -1.0, m.results[0][31] = 5.0, m.results[2][31] = 7.0;
+  m.results[1][31] = 9.0, m.results[3][31] = 1.0;
+  ASSERT_EQ(m.Finish(0.2), 1);
+  const double v[5] = {200.0, 400.0, 200.0, 400.0, 10.0};
+  const double vrdct[5] = {82.0, 81.0, 82.0, 81.0, 84.0};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(m.results[i][29], v[i]) << i;
+    EXPECT_EQ(m.results[i][19], vrdct[i]) << i;
+  }
+  const double t[5] = {5.0, 9.0, 5.0, 9.0, 0.0}, at[5] = {-1.0, 0.0, -1.0, 0.0, 0.0};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(m.results[i][31], t[i]) << i;
+    EXPECT_EQ(m.results[i][17], at[i]) << i;
+  }
   // A shear force above V_Rd,max: utilisation, strut angle and zone of
   // every state not determinable.
   Punkt q;

@@ -5,7 +5,8 @@
 // for other folders.
 //
 //   Ebenen_Tabelle::Waehlen   makes a section (given by its bytes) the one served
-//   Ebenen_Tabelle::Platz     the place of a plane of the section served
+//   Ebenen_Tabelle::Finden    the values kept for a plane of the section served
+//   Ebenen_Tabelle::Merken    keeps them
 #pragma once
 
 #include <bit>
@@ -39,7 +40,7 @@ class Ebenen_Tabelle {
   // that differs anywhere is another section); one of the last kSchnitte
   // keeps the values found for it. Returns its generation, never 0.
   unsigned Waehlen(std::initializer_list<Teil> teile) {
-    if (plaetze_.empty()) plaetze_.assign(kPlaetze, Platz{});
+    if (plaetze_.empty()) Leeren();
     size_t groesse = 0;
     for (const Teil& t : teile) groesse += t.groesse;
     Bekannt* frei = nullptr;
@@ -51,7 +52,7 @@ class Ebenen_Tabelle {
       if (!frei || b.generation == 0 || (frei->generation != 0 && b.benutzt < frei->benutzt)) frei = &b;
     }
     if (zaehler_ == ~0u) {  // every generation given: start again empty
-      plaetze_.assign(kPlaetze, Platz{});
+      Leeren();
       for (Bekannt& b : bekannt_) b.generation = 0;
       zaehler_ = 0;
     }
@@ -76,22 +77,28 @@ class Ebenen_Tabelle {
       if (b.generation == generation) aktiv_ = generation;
   }
 
-  // The place of the plane; it holds the plane's values when Gefunden.
-  Platz& Ort(double eps_oben, double eps_unten) {
+  // The values kept for the plane of the section served; null when none.
+  // Most planes of a root search are met once: their look-up is decided by
+  // the mark alone, without reading the place (far in memory).
+  const Werte* Finden(double eps_oben, double eps_unten) const {
+    if (aktiv_ == 0 || plaetze_.empty()) return nullptr;
     const uint64_t o = std::bit_cast<uint64_t>(eps_oben), u = std::bit_cast<uint64_t>(eps_unten);
-    uint64_t h = o * 0x9E3779B97F4A7C15ull ^ (u + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 31;
-    return plaetze_[h & (kPlaetze - 1)];
+    const uint64_t h = Streuwert(o, u);
+    const size_t i = h & (kPlaetze - 1);
+    if (marken_[i] != Marke(h, aktiv_)) return nullptr;
+    const Platz& p = plaetze_[i];
+    if (p.generation != aktiv_ || p.eps_oben != o || p.eps_unten != u) return nullptr;
+    return &p.werte;
   }
-  bool Gefunden(const Platz& p, double eps_oben, double eps_unten) const {
-    return aktiv_ != 0 && p.generation == aktiv_ && p.eps_oben == std::bit_cast<uint64_t>(eps_oben) &&
-           p.eps_unten == std::bit_cast<uint64_t>(eps_unten);
-  }
-  void Merken(Platz& p, double eps_oben, double eps_unten, const Werte& w) {
-    p.eps_oben = std::bit_cast<uint64_t>(eps_oben);
-    p.eps_unten = std::bit_cast<uint64_t>(eps_unten);
-    p.generation = aktiv_;
-    p.werte = w;
+  // Keeps the plane's values for the section served (none served: nothing).
+  void Merken(double eps_oben, double eps_unten, const Werte& w) {
+    if (aktiv_ == 0 || plaetze_.empty()) return;
+    const uint64_t o = std::bit_cast<uint64_t>(eps_oben), u = std::bit_cast<uint64_t>(eps_unten);
+    const uint64_t h = Streuwert(o, u);
+    const size_t i = h & (kPlaetze - 1);
+    Platz& p = plaetze_[i];
+    p.eps_oben = o, p.eps_unten = u, p.generation = aktiv_, p.werte = w;
+    marken_[i] = Marke(h, aktiv_);
   }
 
   void Reset() {
@@ -103,12 +110,28 @@ class Ebenen_Tabelle {
     }
     plaetze_.clear();
     plaetze_.shrink_to_fit();
+    marken_.clear();
+    marken_.shrink_to_fit();
     zaehler_ = 0;
     aktiv_ = 0;
     uhr_ = 0;
   }
 
  private:
+  // A place holds its plane under the mark of the plane and generation, or
+  // generation 0 (then it holds nothing, whatever its mark).
+  static uint64_t Streuwert(uint64_t o, uint64_t u) {
+    uint64_t h = o * 0x9E3779B97F4A7C15ull ^ (u + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return h ^ (h >> 31);
+  }
+  static uint32_t Marke(uint64_t h, unsigned generation) {
+    return static_cast<uint32_t>(h >> 32) ^ (generation * 0x9E3779B9u);
+  }
+  void Leeren() {
+    plaetze_.assign(kPlaetze, Platz{});
+    marken_.assign(kPlaetze, 0);
+  }
+
   struct Bekannt {
     std::vector<unsigned char> bytes;
     unsigned generation = 0;  // 0: the place is free
@@ -126,6 +149,7 @@ class Ebenen_Tabelle {
 
   Bekannt bekannt_[kSchnitte];
   std::vector<Platz> plaetze_;
+  std::vector<uint32_t> marken_;  // beside the places, small enough to stay in the cache
   unsigned zaehler_ = 0;
   unsigned aktiv_ = 0;
   uint64_t uhr_ = 0;

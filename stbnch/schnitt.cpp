@@ -331,10 +331,12 @@ double Calc_Stabflaeche_Fuer_Dehnung(const Schichtenquerschnitt* q, const Stahll
   Stabflaeche_Summen_Werte s;
   if (g.aktiv_q == q && g.aktiv_stahl == stahl && g.aktiv_z == z && g.aktiv_n == n &&
       g.tabelle.Aktiv() != 0) {
-    auto& platz = g.tabelle.Ort(eps_oben, eps_unten);
-    if (!g.tabelle.Gefunden(platz, eps_oben, eps_unten))
-      g.tabelle.Merken(platz, eps_oben, eps_unten, Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten));
-    s = platz.werte;
+    if (const Stabflaeche_Summen_Werte* w = g.tabelle.Finden(eps_oben, eps_unten)) {
+      s = *w;
+    } else {
+      s = Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten);
+      g.tabelle.Merken(eps_oben, eps_unten, s);
+    }
   } else {
     s = Stabflaeche_Summen(q, stahl, z, n, eps_oben, eps_unten);
   }

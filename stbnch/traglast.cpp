@@ -97,13 +97,14 @@ void Traglast_Schnittkraefte(const Schichtenquerschnitt* q, const double A[], co
     Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, N, M);
     return;
   }
-  auto& p = g.tabelle.Ort(eps_oben, eps_unten);
-  if (!g.tabelle.Gefunden(p, eps_oben, eps_unten)) {
-    Traglast_Kraefte k;
-    Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, &k.N, &k.M);
-    g.tabelle.Merken(p, eps_oben, eps_unten, k);
+  if (const Traglast_Kraefte* k = g.tabelle.Finden(eps_oben, eps_unten)) {
+    *N = k->N, *M = k->M;
+    return;
   }
-  *N = p.werte.N, *M = p.werte.M;
+  Traglast_Kraefte k;
+  Calc_Schnittkraefte(q, A, z, n, eps_oben, eps_unten, alle_stab, &k.N, &k.M);
+  g.tabelle.Merken(eps_oben, eps_unten, k);
+  *N = k.N, *M = k.M;
 }
 
 // Walk geometry of one side (1: bottom in tension).

@@ -1,11 +1,14 @@
 #include "tarvextr/results/resnode.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
@@ -46,9 +49,10 @@ void Unlink(Result_Node_List& list, ResultNode* node) {
 }
 
 void Destroy(ResultNode* node) {
-  if (node->layer_values)
-    for (int l = 0; l < node->layers; ++l) std::free(node->layer_values[l]);
-  std::free(node->layer_values);
+  if (node->layered_rows)
+    for (int r = 0; r < node->rows; ++r) std::free(node->layered_rows[r].values);
+  std::free(node->layered_rows);
+  std::free(node->layer_order);
   std::free(node->view);
   std::free(node->storage);
   delete node;
@@ -77,8 +81,8 @@ int Walk(Result_Node_List& list, ResultNode* start, Result_Node_Fn fn, void* use
 }
 
 // A node with its row values in the one block of storage, or stored by
-// layers: the layer pointers and the view beside it, the layers themselves
-// made on their first value other than +0.
+// layers: the rows, their layer places and the view beside it, a row's
+// values made on its first value other than +0.
 ResultNode* Resnode_Make_Node(int kind, int number, int components, int int_columns, int extra_rows, int layers,
                               int rows, bool by_layers) {
   (void)kResnodeReset;
@@ -92,12 +96,17 @@ ResultNode* Resnode_Make_Node(int kind, int number, int components, int int_colu
   if (!node) return nullptr;
   const int64_t held = by_layers ? bytes - r * k * l * 8 : bytes;
   if (held > 0) node->storage = std::calloc(static_cast<size_t>(held), 1);
-  if (by_layers && l > 0) {
-    node->layer_values = static_cast<double**>(std::calloc(static_cast<size_t>(l), sizeof(double*)));
+  const bool layered = by_layers && l > 0;
+  if (layered) {
+    node->layered_rows = static_cast<ResultNodeRow*>(std::calloc(static_cast<size_t>(r > 0 ? r : 1), sizeof(ResultNodeRow)));
+    node->layer_order = static_cast<int32_t*>(std::malloc(static_cast<size_t>(r * l > 0 ? r * l : 1) * sizeof(int32_t)));
     node->view = static_cast<double*>(std::calloc(static_cast<size_t>(k * l > 0 ? k * l : 1), sizeof(double)));
+    if (node->layer_order)
+      for (int64_t i = 0; i < r * l; ++i) node->layer_order[i] = static_cast<int32_t>(i % l);
   }
-  if ((held > 0 && !node->storage) || (by_layers && l > 0 && (!node->layer_values || !node->view))) {
-    std::free(node->layer_values);
+  if ((held > 0 && !node->storage) || (layered && (!node->layered_rows || !node->layer_order || !node->view))) {
+    std::free(node->layered_rows);
+    std::free(node->layer_order);
     std::free(node->view);
     std::free(node->storage);
     delete node;
@@ -149,29 +158,144 @@ ResultNode* Create_Result_Node_By_Layers(int kind, int number, int components, i
   return Resnode_Make_Node(kind, number, components, int_columns, extra_rows, layers, rows, true);
 }
 
+namespace {
+
+// -0 is kept: a row read back gives every bit that was written.
+bool Plus_Zero(double v) { return v == 0.0 && !std::signbit(v); }
+
+int32_t* Order_Of(const ResultNode* node, int row) { return node->layer_order + static_cast<int64_t>(row) * node->layers; }
+
+// Keeps the marked layers in the row as well (+0 in every component); with
+// `filled` the caller writes every kept value of every component afterwards.
+bool Resnode_Widen_Row(ResultNode* node, int row, const std::vector<char>& add, bool filled) {
+  const int layers = node->layers;
+  ResultNodeRow& r = node->layered_rows[row];
+  int32_t* order = Order_Of(node, row);
+  std::vector<int32_t> old_place(static_cast<size_t>(layers), -1);
+  for (int s = 0; s < r.stored; ++s) old_place[static_cast<size_t>(order[s])] = s;
+  std::vector<int32_t> next;
+  next.reserve(static_cast<size_t>(layers));
+  for (int l = 0; l < layers; ++l)
+    if (old_place[static_cast<size_t>(l)] >= 0 || add[static_cast<size_t>(l)]) next.push_back(l);
+  const auto n = static_cast<int32_t>(next.size());
+  for (int l = 0; l < layers; ++l)
+    if (old_place[static_cast<size_t>(l)] < 0 && !add[static_cast<size_t>(l)]) next.push_back(l);
+  const int64_t size = static_cast<int64_t>(node->components) * n;
+  auto* values = static_cast<double*>(std::malloc(static_cast<size_t>(size > 0 ? size : 1) * sizeof(double)));
+  if (!values) return false;
+  if (!filled || r.values)
+    for (int64_t c = 0; c < node->components; ++c) {
+      double* to = values + c * n;
+      const double* from = r.values ? r.values + c * r.stored : nullptr;
+      for (int s = 0; s < n; ++s) {
+        const int32_t old = old_place[static_cast<size_t>(next[static_cast<size_t>(s)])];
+        to[s] = old >= 0 ? from[old] : 0.0;
+      }
+    }
+  std::free(r.values);
+  r.values = values;
+  r.stored = n;
+  std::copy(next.begin(), next.end(), order);
+  return true;
+}
+
+// Components [0, components) of a row of a node stored by layers, n values
+// each at values + k * stride; the row widened first by every layer that
+// gets a value other than +0.
+int Resnode_Set_Layered(ResultNode* node, int row, const double* values, int components, int64_t stride, int n) {
+  const int layers = node->layers;
+  // The layers with a value other than +0 (any bit set) in some component.
+  std::vector<char> set(static_cast<size_t>(n), 0);
+  for (int c = 0; c < components; ++c) {
+    const double* v = values + c * stride;
+    for (int l = 0; l < n; ++l) set[static_cast<size_t>(l)] |= static_cast<char>(std::bit_cast<uint64_t>(v[l]) != 0);
+  }
+  {
+    const ResultNodeRow& r = node->layered_rows[row];
+    const int32_t* order = Order_Of(node, row);
+    std::vector<char> add;
+    for (int s = r.stored; s < layers; ++s)
+      if (order[s] < n && set[static_cast<size_t>(order[s])]) {
+        if (add.empty()) add.assign(static_cast<size_t>(layers), 0);
+        add[static_cast<size_t>(order[s])] = 1;
+      }
+    // Every kept layer below n of every component is written below.
+    const bool filled = components == node->components && n == layers;
+    if (!add.empty() && !Resnode_Widen_Row(node, row, add, filled)) return 0;
+  }
+  const ResultNodeRow& r = node->layered_rows[row];
+  if (!r.values) return 1;  // nothing but +0 in a row that keeps nothing
+  const int32_t* order = Order_Of(node, row);
+  // The kept layers below n lead the row's places (ascending).
+  int m = 0;
+  while (m < r.stored && order[m] < n) ++m;
+  const bool own_places = m == 0 || order[m - 1] == m - 1;
+  for (int c = 0; c < components; ++c) {
+    const double* v = values + c * stride;
+    double* to = r.values + static_cast<int64_t>(c) * r.stored;
+    if (own_places) {
+      std::memcpy(to, v, static_cast<size_t>(m) * sizeof(double));
+      continue;
+    }
+    for (int s = 0; s < m; ++s) to[s] = v[order[s]];
+  }
+  return 1;
+}
+
+}  // namespace
+
 int Set_Result_Node_Values(ResultNode* node, int row, int component, const double* values, int count) {
   if (!node || row < 0 || row >= node->rows || component < 0 || component >= node->components) return 0;
   const int n = count < 0 ? 0 : count > node->layers ? node->layers : count;
   if (n > 0 && !values) return 0;
-  const int64_t cell = static_cast<int64_t>(row) * node->components + component;
   if (node->row_values) {
     std::memcpy(node->row_values + static_cast<int64_t>(row) * node->row_stride +
                     static_cast<int64_t>(component) * node->layer_stride,
                 values, static_cast<size_t>(n) * sizeof(double));
     return 1;
   }
-  for (int l = 0; l < n; ++l) {
-    double*& layer = node->layer_values[l];
-    // -0 is kept: a layer read back gives every bit that was written.
-    if (!layer) {
-      if (values[l] == 0.0 && !std::signbit(values[l])) continue;
-      layer = static_cast<double*>(
-          std::calloc(static_cast<size_t>(node->rows) * static_cast<size_t>(node->components), sizeof(double)));
-      if (!layer) return 0;
+  if (n == 0 || !node->layered_rows) return 1;
+  // One component of the row: the others keep their values.
+  const int32_t* order = Order_Of(node, row);
+  std::vector<char> add;
+  for (int s = node->layered_rows[row].stored; s < node->layers; ++s) {
+    const int32_t l = order[s];
+    if (l < n && !Plus_Zero(values[l])) {
+      if (add.empty()) add.assign(static_cast<size_t>(node->layers), 0);
+      add[static_cast<size_t>(l)] = 1;
     }
-    layer[cell] = values[l];
   }
+  if (!add.empty() && !Resnode_Widen_Row(node, row, add, false)) return 0;
+  const ResultNodeRow& r = node->layered_rows[row];
+  double* to = r.values ? r.values + static_cast<int64_t>(component) * r.stored : nullptr;
+  for (int s = 0; s < r.stored && order[s] < n; ++s) to[s] = values[order[s]];
   return 1;
+}
+
+int Set_Result_Node_Row_Values(ResultNode* node, int row, const double* values, int components, int stride,
+                               int count) {
+  if (!node || row < 0 || row >= node->rows || components < 0 || components > node->components) return 0;
+  const int n = count < 0 ? 0 : count > node->layers ? node->layers : count;
+  if (n > 0 && components > 0 && (!values || stride < n)) return 0;
+  if (node->row_values) {
+    for (int c = 0; c < components; ++c)
+      std::memcpy(node->row_values + static_cast<int64_t>(row) * node->row_stride +
+                      static_cast<int64_t>(c) * node->layer_stride,
+                  values + static_cast<int64_t>(c) * stride, static_cast<size_t>(n) * sizeof(double));
+    return 1;
+  }
+  if (n == 0 || components == 0 || !node->layered_rows) return 1;
+  return Resnode_Set_Layered(node, row, values, components, stride, n);
+}
+
+int64_t Count_Result_Node_Stored_Values(const ResultNode* node) {
+  if (!node) return 0;
+  if (node->row_values) return static_cast<int64_t>(node->rows) * node->row_stride;
+  int64_t n = 0;
+  if (node->layered_rows)
+    for (int r = 0; r < node->rows; ++r)
+      if (node->layered_rows[r].values) n += static_cast<int64_t>(node->components) * node->layered_rows[r].stored;
+  return n;
 }
 
 int Free_Result_Node(ResultNode* node) {
@@ -220,14 +344,24 @@ namespace {
 // Components [first, first + count) of a row of a node stored by layers
 // into its view, laid out as row_values would hold them.
 double* Resnode_Gather(const ResultNode* node, int row, int first, int count) {
-  const int64_t base = static_cast<int64_t>(row) * node->components + first;
   const int layers = node->layers;
-  for (int l = 0; l < layers; ++l) {
-    const double* layer = node->layer_values[l];
-    double* to = node->view + l;
-    for (int j = 0; j < count; ++j) to[static_cast<int64_t>(j) * layers] = layer ? layer[base + j] : 0.0;
+  const ResultNodeRow& r = node->layered_rows[row];
+  const int32_t* order = Order_Of(node, row);
+  double* view = node->view;
+  const int64_t size = static_cast<int64_t>(count) * layers;
+  if (!r.values) {
+    std::fill(view, view + size, 0.0);
+  } else if (r.stored == layers) {  // every layer in its own place
+    std::memcpy(view, r.values + static_cast<int64_t>(first) * layers, static_cast<size_t>(size) * sizeof(double));
+  } else {
+    for (int j = 0; j < count; ++j) {
+      const double* from = r.values + static_cast<int64_t>(first + j) * r.stored;
+      double* to = view + static_cast<int64_t>(j) * layers;
+      for (int s = 0; s < r.stored; ++s) to[order[s]] = from[s];
+      for (int s = r.stored; s < layers; ++s) to[order[s]] = 0.0;
+    }
   }
-  return node->view;
+  return view;
 }
 
 }  // namespace
@@ -445,7 +579,7 @@ int Open_Result_Node_Window(ResultNode* node, Result_Node_Window* w) {
   if (!w) return 0;
   Close_Result_Node_Window(w);
   if (!node) return 1;
-  if (!node->row_values && node->layer_values) return 0;
+  if (!node->row_values && node->layered_rows) return 0;
   if (node->row_stride < node->components * node->layer_stride) return 0;
   const int rows = node->rows;
   if (rows > 0) {

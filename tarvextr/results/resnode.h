@@ -10,13 +10,14 @@
 // Value (row r, component k, layer l) lies at
 // row_values[r * row_stride + k * layer_stride + l]. A node stored by layers
 // (a table of many rows whose layers are often zero throughout, such as the
-// axis values of every load collective) has no row_values: each layer is
-// one array of rows x components, made the first time a value other than
-// +0 is written into it; its rows and cells are read through views.
+// axis values of every load collective) has no row_values: a row keeps only
+// the layers that got a value other than +0 in it, packed per component; its
+// rows and cells are read through views.
 //
 //   ResultNode, Result_Node_Window, Result_Node_List
 //   Create_/Free_Result_Node, Create_Result_Node_By_Layers,
-//   Set_Result_Node_Values, Free_All_Result_Nodes, Count_Result_Nodes,
+//   Set_Result_Node_Values, Set_Result_Node_Row_Values, Count_Result_Node_Stored_Values,
+//   Free_All_Result_Nodes, Count_Result_Nodes,
 //   Count_Result_Node_Points, First_Result_Node, For_Each_Result_Node(_From),
 //   Or_Result_Node_Flags, Get_Result_Node_Row/_Cell(_Extremal),
 //   Canonical_Result_Type, Format_Result_Node_Label(_Short),
@@ -28,6 +29,12 @@
 #include <cstdint>
 
 #include "tarvextr/actions/extrmat.h"
+
+// A row of a node stored by layers.
+struct ResultNodeRow {
+  double* values;   // components x stored, owned; NULL while every value of the row is +0
+  int32_t stored;   // layers kept in the row
+};
 
 struct ResultNode {
   int32_t serial;  // 1 + the nodes created before it
@@ -45,10 +52,11 @@ struct ResultNode {
   int32_t layer_stride, row_stride;
   ResultNode* prev;
   ResultNode* next;
-  // Stored by layers (row_values NULL): per layer its rows x components
-  // values or NULL while every value of it is +0, and the values of the
-  // last row or cell viewed.
-  double** layer_values;
+  // Stored by layers (row_values NULL): the rows, per row its kept layers
+  // ascending followed by the others (+0 throughout the row), and the
+  // values of the last row or cell viewed.
+  ResultNodeRow* layered_rows;
+  int32_t* layer_order;  // rows x layers
   double* view;
 };
 
@@ -80,9 +88,16 @@ ResultNode* Create_Result_Node_By_Layers(int kind, int number, int components, i
                                          int layers, int rows);
 int Free_Result_Node(ResultNode* node);
 // Writes values[0 .. count) into the first layers of (row, component), count
-// capped at the node's layers; 1, or 0 for an index out of range or when a
-// layer's storage fails (the layers before it written).
+// capped at the node's layers; 1, or 0 for an index out of range or when
+// storage fails (nothing written then).
 int Set_Result_Node_Values(ResultNode* node, int row, int component, const double* values, int count);
+// The same for components 0 .. components - 1 of the row at once, component
+// k's values at values + k * stride.
+int Set_Result_Node_Row_Values(ResultNode* node, int row, const double* values, int components, int stride,
+                               int count);
+// The doubles that hold row values (a node stored by layers: only those of
+// the layers kept per row).
+int64_t Count_Result_Node_Stored_Values(const ResultNode* node);
 void Free_All_Result_Nodes();
 int Count_Result_Nodes();
 int Count_Result_Node_Points();

@@ -100,8 +100,10 @@ TEST_F(ResultNodes, NodeByLayersReadsBackAsTheOrdinaryNode) {
   ASSERT_EQ(Get_Result_Node_Cell(layered, 2, 3, &b), 1);
   EXPECT_TRUE(std::signbit(b.data[3])) << "-0 kept";
   EXPECT_EQ(b.data[0], -1e300);
-  for (int l : {0, 2, 3}) EXPECT_NE(layered->layer_values[l], nullptr) << "layer " << l;
-  for (int l : {1, 4}) EXPECT_EQ(layered->layer_values[l], nullptr) << "layer " << l << " only got +0";
+  // Rows 0 and 1 keep layers 0 and 2, row 2 layers 0, 2 and 3 (its -0);
+  // layers 1 and 4 only ever got +0.
+  EXPECT_EQ(Count_Result_Node_Stored_Values(layered), 4 * (2 + 2 + 3));
+  EXPECT_EQ(Count_Result_Node_Stored_Values(plain), 3 * 4 * 5);
 
   const double one[1] = {1.0};
   for (ResultNode* n : {plain, layered}) {
@@ -113,6 +115,54 @@ TEST_F(ResultNodes, NodeByLayersReadsBackAsTheOrdinaryNode) {
   Result_Node_Window w{};
   EXPECT_EQ(Open_Result_Node_Window(layered, &w), 0) << "no row values to hand out";
   EXPECT_EQ(Free_Result_Node(layered), 1);
+}
+
+// Whole rows written at once read back as the same values written cell by
+// cell, in a node stored by layers as in an ordinary one: a row rewritten
+// with fewer layers keeps the rest, a new value other than +0 in a kept
+// row widens it, a partial row leaves the other components alone.
+TEST_F(ResultNodes, RowWritesReadBackAsCellWrites) {
+  // 3 rows, 3 components, 4 layers.
+  ResultNode* nodes[3] = {Create_Result_Node(1, 3, 3, 0, 0, 4, 3), Create_Result_Node_By_Layers(1, 3, 3, 0, 0, 4, 3),
+                          Create_Result_Node_By_Layers(1, 3, 3, 0, 0, 4, 3)};
+  for (ResultNode* n : nodes) ASSERT_NE(n, nullptr);
+  struct Write {
+    int row, components, count;
+    double values[3][4];
+  };
+  const Write writes[] = {
+      {0, 3, 4, {{1.0, 0.0, 2.0, 0.0}, {3.0, 0.0, 0.0, 0.0}, {0.0, 0.0, -4.0, 0.0}}},
+      {0, 3, 2, {{0.0, 5.0, 9.0, 9.0}, {6.0, -0.0, 9.0, 9.0}, {0.0, 0.0, 9.0, 9.0}}},
+      {1, 2, 4, {{0.0, 0.0, 0.0, 7.0}, {0.0, 0.0, 0.0, 0.0}, {9.0, 9.0, 9.0, 9.0}}},
+      {1, 3, 1, {{8.0, 9.0, 9.0, 9.0}, {0.0, 9.0, 9.0, 9.0}, {0.0, 9.0, 9.0, 9.0}}},
+      {2, 3, 4, {{0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}}},
+  };
+  for (const Write& w : writes) {
+    for (int i : {0, 1})
+      EXPECT_EQ(Set_Result_Node_Row_Values(nodes[i], w.row, &w.values[0][0], w.components, 4, w.count), 1);
+    for (int c = 0; c < w.components; ++c) EXPECT_EQ(Set_Result_Node_Values(nodes[2], w.row, c, w.values[c], w.count), 1);
+  }
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      ResultMatrix cell[3]{};
+      for (int i = 0; i < 3; ++i) ASSERT_EQ(Get_Result_Node_Cell(nodes[i], r, c, &cell[i]), 1);
+      for (int i : {1, 2})
+        EXPECT_EQ(std::memcmp(cell[0].data, cell[i].data, 4 * sizeof(double)), 0) << "node " << i << " row " << r
+                                                                                   << " component " << c;
+    }
+  ResultMatrix cell{};
+  ASSERT_EQ(Get_Result_Node_Cell(nodes[1], 0, 1, &cell), 1);
+  EXPECT_EQ(cell.data[0], 6.0);
+  EXPECT_TRUE(std::signbit(cell.data[1])) << "-0 widens the row";
+  ASSERT_EQ(Get_Result_Node_Cell(nodes[1], 0, 2, &cell), 1);
+  EXPECT_EQ(cell.data[2], -4.0) << "beyond the count: kept";
+  ASSERT_EQ(Get_Result_Node_Cell(nodes[1], 1, 2, &cell), 1);
+  for (int l = 0; l < 4; ++l) EXPECT_EQ(cell.data[l], 0.0) << "never written";
+  // Row 0 keeps layers 0 to 2, row 1 layers 0 and 3, row 2 nothing.
+  for (int i : {1, 2}) EXPECT_EQ(Count_Result_Node_Stored_Values(nodes[i]), 3 * (3 + 2)) << i;
+  EXPECT_EQ(Set_Result_Node_Row_Values(nodes[1], 3, &writes[0].values[0][0], 3, 4, 4), 0) << "row out of range";
+  EXPECT_EQ(Set_Result_Node_Row_Values(nodes[1], 0, &writes[0].values[0][0], 4, 4, 4), 0) << "too many components";
+  EXPECT_EQ(Set_Result_Node_Row_Values(nodes[1], 0, &writes[0].values[0][0], 3, 2, 4), 0) << "stride below the count";
 }
 
 TEST_F(ResultNodes, CanonicalTypes) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "itools/compfile.h"
@@ -218,6 +221,15 @@ int Index_Of_Lastkollektiv_Global(const Nachweise* tree, Nw_Type_Filter filter, 
   return found ? index : -1;
 }
 
+std::vector<int> Lastkollektiv_Ids_Global(const Nachweise* tree, Nw_Type_Filter filter) {
+  std::vector<int> ids;
+  Walk_Collectives(tree, filter, [&ids](const Lastkollektiv* k) {
+    ids.push_back(k->head.id);
+    return true;
+  });
+  return ids;
+}
+
 int Write_Lastkollektiv_Block_Files(const char* const* suffixes, const XtrBlockSet* set, const Nachweise* tree,
                                     Nw_Type_Filter filter) {
   if (!set || set->count < 0 || set->count > 10) return 0;
@@ -254,11 +266,23 @@ namespace {
 
 bool Copy_Block_Into_Row(ResultNode* node, int row, const XtrBlockSource* s, int block) {
   const int n = node->layers < s->values ? node->layers : s->values;
-  for (int j = 0; j < node->components; ++j) {
-    const double* values = s->row ? s->row(s->user, block, j) : nullptr;
-    if (!values || !Set_Result_Node_Values(node, row, j, values, n)) return false;
+  if (node->row_values || n <= 0) {
+    for (int j = 0; j < node->components; ++j) {
+      const double* values = s->row ? s->row(s->user, block, j) : nullptr;
+      if (!values || !Set_Result_Node_Values(node, row, j, values, n)) return false;
+    }
+    return true;
   }
-  return true;
+  // Stored by layers: the row written at once, so that it is laid out once.
+  std::unique_ptr<double[]> values(new (std::nothrow) double[static_cast<size_t>(node->components) * n]);
+  if (!values) return false;
+  int got = 0;
+  for (; got < node->components; ++got) {
+    const double* v = s->row ? s->row(s->user, block, got) : nullptr;
+    if (!v) break;
+    std::copy(v, v + n, values.get() + static_cast<std::ptrdiff_t>(got) * n);
+  }
+  return Set_Result_Node_Row_Values(node, row, values.get(), got, n, n) && got == node->components;
 }
 
 using Xtrfile_Node_Maker = ResultNode* (*)(int kind, int number, int components, int int_columns, int extra_rows,

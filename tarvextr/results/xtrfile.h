@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "tarvextr/results/resnode.h"
 
@@ -98,6 +99,9 @@ using Nw_Type_Filter = int (*)(int type_id);
 int Count_All_Lastkollektive(const Nachweise* tree, Nw_Type_Filter filter);
 // Position in the global order by id; -1 when absent.
 int Index_Of_Lastkollektiv_Global(const Nachweise* tree, Nw_Type_Filter filter, const Lastkollektiv* collective);
+// The ids in the global order, up to a failed lookup (the positions
+// Index_Of_Lastkollektiv_Global finds: an id's first place).
+std::vector<int> Lastkollektiv_Ids_Global(const Nachweise* tree, Nw_Type_Filter filter);
 
 // A set of block sources written one block per load collective, after the
 // callback has prepared the collective's rows.

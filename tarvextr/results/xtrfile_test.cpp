@@ -136,7 +136,9 @@ TEST_F(XtrFiles, GlobalOrderOfCollectivesSkipsInactiveVerifications) {
   EXPECT_EQ(Count_All_Lastkollektive(tree, nullptr), 4);
   EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, k), 3) << "direct and generated of the first active one";
   EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, Get_Lastkollektiv(off, 0)), -1);
+  EXPECT_EQ(Lastkollektiv_Ids_Global(tree, nullptr), (std::vector<int>{601, 1, 2, 701}));
   EXPECT_EQ(Count_All_Lastkollektive(nullptr, nullptr), 0);
+  EXPECT_TRUE(Lastkollektiv_Ids_Global(nullptr, nullptr).empty());
   Free_Nachweise(tree);
 }
 
