@@ -605,4 +605,43 @@ TEST(Biegebemessung, MovedLayerDepthFollowsTheLayoutNotAKeptDesign) {
   Reset_All_State();
 }
 
+// Records made anew for each run lie at other addresses with the same
+// bytes: a design kept for one answers its twin, and leaves the ring layout
+// as the twin's own, as a design of the twin itself does: the twin's moved
+// depth is then kept, as in a fresh process.
+TEST(Biegebemessung, AKeptDesignLeavesTheLayoutAsTheTwinRecordsOwn) {
+  auto ring = [] {
+    Schichtenquerschnitt q = Balken();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    q.r_bewehrung_aussen = 0.42;
+    return q;
+  };
+  const double N = -1000.0, M = 1500.0;
+  static Schichtenquerschnitt a, b, c;
+  // Fresh: c designed, its depth moved, designed again.
+  Reset_All_State();
+  c = ring();
+  Bemessungsergebnis frisch{}, e{};
+  ASSERT_EQ(Calc_Biegebemessung(&c, N, M, 1.0, kModusRing, &e), 0);
+  const double z_unten = c.z_bewehrung_unten;
+  c.z_bewehrung_unten = z_unten - 0.05;
+  ASSERT_EQ(Calc_Biegebemessung(&c, N, M, 1.0, kModusRing, &frisch), 0);
+  ASSERT_EQ(c.z_bewehrung_unten, z_unten - 0.05);
+
+  // The same with b after its twin a.
+  Reset_All_State();
+  a = ring();
+  b = ring();
+  Bemessungsergebnis ea{}, eb{}, behalten{};
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &ea), 0);
+  ASSERT_EQ(Calc_Biegebemessung(&b, N, M, 1.0, kModusRing, &eb), 0);
+  EXPECT_EQ(std::memcmp(&ea, &eb, sizeof ea), 0);
+  EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+  b.z_bewehrung_unten = z_unten - 0.05;
+  ASSERT_EQ(Calc_Biegebemessung(&b, N, M, 1.0, kModusRing, &behalten), 0);
+  EXPECT_EQ(b.z_bewehrung_unten, z_unten - 0.05);
+  EXPECT_EQ(std::memcmp(&behalten, &frisch, sizeof behalten), 0);
+  Reset_All_State();
+}
+
 }  // namespace bemess_test

@@ -256,6 +256,9 @@ struct Zweilagig_Puffer {
 // design state as the design left them included.
 struct Biegebemessung_Gemacht {
   Schnitt_Bild vorher, nachher, arbeitskopie;
+  // The address of the record designed, only compared: a ring layout the
+  // design left as that record's becomes the record's that takes it.
+  const Schichtenquerschnitt* fuer;
   Bemessungsergebnis ergebnis;
   Zustand_Rest rest;
   // The design layers in use: a design writes none beyond their number.
@@ -265,9 +268,10 @@ struct Biegebemessung_Gemacht {
   int code;
 };
 
-// What a design is looked up by besides the record's bytes.
+// What a design is looked up by besides the record's bytes: not the
+// record's address, so that a record made anew for each run (at whatever
+// address the heap gives) finds the designs of its twin.
 struct Biegebemessung_Schluessel {
-  const Schichtenquerschnitt* fuer;
   double N, M, gamma;
   int modus, minimalsumme;
   bool fremde_tiefen;  // see Ringe_Fremde_Tiefen
@@ -340,13 +344,13 @@ uint64_t Schluessel_Hash(const Biegebemessung_Schluessel& k) {
   mischen(std::bit_cast<uint64_t>(k.gamma));
   mischen(static_cast<uint64_t>(static_cast<uint32_t>(k.modus)) << 32 |
           static_cast<uint32_t>(k.minimalsumme));
-  mischen(reinterpret_cast<uintptr_t>(k.fuer) ^ (k.fremde_tiefen ? 1u : 0u));
+  mischen(k.fremde_tiefen ? 1u : 0u);
   return h ^ (h >> 29);
 }
 
 bool Schluessel_Gleich(const Biegebemessung_Schluessel& a, const Biegebemessung_Schluessel& b) {
   return Biegebem_Gleich(a.N, b.N) && Biegebem_Gleich(a.M, b.M) && Biegebem_Gleich(a.gamma, b.gamma) &&
-         a.modus == b.modus && a.minimalsumme == b.minimalsumme && a.fuer == b.fuer &&
+         a.modus == b.modus && a.minimalsumme == b.minimalsumme &&
          a.fremde_tiefen == b.fremde_tiefen;
 }
 
@@ -475,8 +479,7 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   (void)kBiegebemRegistered;
   using G = Biegebemessung_Gedaechtnis;
   G& g = g_biegebem_gedaechtnis;
-  const Biegebemessung_Schluessel schluessel{querschnitt,
-                                             N,
+  const Biegebemessung_Schluessel schluessel{N,
                                              M,
                                              gamma_vorgabe,
                                              modus,
@@ -495,7 +498,11 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
     Nach_Vorn(g, i);
     if (d.nachher != bild) *querschnitt = *d.nachher;
     *ergebnis = d.ergebnis;
-    Zustand_Geben(Get_Bemessungszustand(), d);
+    Bemessungszustand* zs = Get_Bemessungszustand();
+    Zustand_Geben(zs, d);
+    // A ring design leaves the layout as its own record's, as it would this one's.
+    if (!Zweilagig_Modus(d.modus) && d.modus != kModusSymmetrisch && zs->ringe_fuer == d.fuer)
+      zs->ringe_fuer = querschnitt;
     return d.code;
   }
   // Kept in a free place or the one used longest ago; the design calls no
@@ -522,6 +529,7 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   }
   Biegebemessung_Gemacht& d = g.gemacht[platz];
   d.vorher = bild;
+  d.fuer = querschnitt;
   const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
   d.code = code;
   d.nachher = Biegebem_Gleich(*querschnitt, *bild) ? bild : Bild_Von(g, *querschnitt);
