@@ -33,16 +33,22 @@ void Set_Es(Boden& soil, double e_top, double e_bottom) {
 double Item_Start(const Bettung_Item* b, double L) { return L * b->start.position; }
 double Item_End(const Bettung_Item* b, double L) { return L * (1.0 - b->end.position); }
 
-TEST(PfahlBettungTest, StiffnessModulusOfOneLayerInPiecesOfTwentyCentimetres) {
-  // Bored pile D 1.0 from 0 to 10 m in a layer 0..20 m with E_s 20000:
-  // k_s = E_s / D = 20000 kN/m³, spring = k_s·b = 20000 kN/m²; the step is
-  // min(0.1·10, 0.2) = 0.2 m, so 10 m become 50 items per direction.
-  PileChain c(1.0, kOrigin, kFoot10);
+// The bored pile D 1.0 from 0 to 10 m bedded in one layer 0..20 m with
+// E_s 20000.
+void Build_In_One_Layer(PileChain& c) {
   c.pile.d.bedding_from_soil = 1;
   c.pile.param.din1054_edition = 2;
   Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
   Set_Es(soil, 20000.0, 20000.0);
   c.Build(soil);
+}
+
+TEST(PfahlBettungTest, StiffnessModulusOfOneLayerInPiecesOfTwentyCentimetres) {
+  // Bored pile D 1.0 from 0 to 10 m in a layer 0..20 m with E_s 20000:
+  // k_s = E_s / D = 20000 kN/m³, spring = k_s·b = 20000 kN/m²; the step is
+  // min(0.1·10, 0.2) = 0.2 m, so 10 m become 50 items per direction.
+  PileChain c(1.0, kOrigin, kFoot10);
+  Build_In_One_Layer(c);
   ASSERT_EQ(Get_BeamBond_Bettung_Count(c.member()), 100);
   EXPECT_EQ(Get_Bettung_Kopie_Count(), 100);
   int per_direction[4] = {};
@@ -326,11 +332,7 @@ TEST(PfahlBettungTest, ModuliFollowEveryChangeOfTheBeddingAndThePile) {
   // One layer E_s 20000 under a D 1.0 pile: 20000 kN/m³ at 5.1 m in both
   // directions; item 25 (against x) and item 75 (against y) span 5.0..5.2 m.
   PileChain c(1.0, kOrigin, kFoot10);
-  c.pile.d.bedding_from_soil = 1;
-  c.pile.param.din1054_edition = 2;
-  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
-  Set_Es(soil, 20000.0, 20000.0);
-  c.Build(soil);
+  Build_In_One_Layer(c);
   for (int i : {25, 75}) {
     const Bettung_Item* b = Get_Bettung_Kopie(i);
     ASSERT_EQ(b->type, i == 25 ? 2 : 3);

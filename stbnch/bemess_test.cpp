@@ -346,6 +346,53 @@ TEST(Biegebemessung, StepsCalledDirectly) {
   EXPECT_EQ(e.gamma, 1e100);
 }
 
+// Equal-area bars designed again on the same working copy, after one on
+// other depths and after a fresh start: the same result byte for byte, the
+// fields the design does not write left as the caller had them.
+TEST(Biegebemessung, EqualAreasAgainOnTheSameOrOtherDepths) {
+  Reset_All_State();
+  const Schichtenquerschnitt q = Balken();
+  const double N = -500.0, M = 150.0;
+  struct Tiefen {
+    const char* name;
+    double oben, unten;
+  };
+  const Tiefen tiefen[] = {{"the record's layers", 0.05, 0.45}, {"the bottom layer higher", 0.05, 0.40}};
+  auto design = [&](const Tiefen& t, int* code) {
+    Bemessungszustand* z = Get_Bemessungszustand();
+    z->q = q;
+    z->q.anzahl_lagen = 0;
+    z->anzahl_bemessungslagen = 2;
+    z->lage[0] = {q.stahl_stab, t.oben, 0.0};
+    z->lage[1] = {q.stahl_stab, t.unten, 0.0};
+    Bemessungsergebnis e;
+    std::memset(&e, 0x5A, sizeof e);  // fields the design leaves alone keep this
+    *code = Calc_Bemessung_Stabflaeche(2, &e, N, M, 1.0);
+    return e;
+  };
+  int fresh_code[2];
+  Bemessungsergebnis fresh[2];
+  for (int i = 0; i < 2; ++i) {
+    Reset_All_State();
+    fresh[i] = design(tiefen[i], &fresh_code[i]);
+    EXPECT_EQ(fresh_code[i], 0) << tiefen[i].name;
+    EXPECT_NEAR(Faktor(q, {fresh[i].as_oben, fresh[i].as_unten}, {tiefen[i].oben, tiefen[i].unten}, N,
+                       M, 1),
+                1.0, 0.01)
+        << tiefen[i].name;
+  }
+  EXPECT_NE(fresh[0].as_gesamt, fresh[1].as_gesamt);
+  Reset_All_State();
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 2; ++i) {
+      int code;
+      const Bemessungsergebnis e = design(tiefen[i], &code);
+      EXPECT_EQ(code, fresh_code[i]) << tiefen[i].name << ", pass " << pass;
+      EXPECT_EQ(std::memcmp(&e, &fresh[i], sizeof e), 0) << tiefen[i].name << ", pass " << pass;
+    }
+  Reset_All_State();
+}
+
 TEST(Biegebemessung, ExistingBars) {
   // 5 cm² already at the bottom: the design with them needs less than the
   // 11.51 cm² without, so it is taken and reports the bar; the bars and the
@@ -555,6 +602,45 @@ TEST(Biegebemessung, MovedLayerDepthFollowsTheLayoutNotAKeptDesign) {
   ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &e), 0);
   EXPECT_EQ(a.z_bewehrung_unten, z_unten - 0.05);
   EXPECT_EQ(std::memcmp(&e, &behalten, sizeof e), 0);
+  Reset_All_State();
+}
+
+// Records made anew for each run lie at other addresses with the same
+// bytes: a design kept for one answers its twin, and leaves the ring layout
+// as the twin's own, as a design of the twin itself does: the twin's moved
+// depth is then kept, as in a fresh process.
+TEST(Biegebemessung, AKeptDesignLeavesTheLayoutAsTheTwinRecordsOwn) {
+  auto ring = [] {
+    Schichtenquerschnitt q = Balken();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    q.r_bewehrung_aussen = 0.42;
+    return q;
+  };
+  const double N = -1000.0, M = 1500.0;
+  static Schichtenquerschnitt a, b, c;
+  // Fresh: c designed, its depth moved, designed again.
+  Reset_All_State();
+  c = ring();
+  Bemessungsergebnis frisch{}, e{};
+  ASSERT_EQ(Calc_Biegebemessung(&c, N, M, 1.0, kModusRing, &e), 0);
+  const double z_unten = c.z_bewehrung_unten;
+  c.z_bewehrung_unten = z_unten - 0.05;
+  ASSERT_EQ(Calc_Biegebemessung(&c, N, M, 1.0, kModusRing, &frisch), 0);
+  ASSERT_EQ(c.z_bewehrung_unten, z_unten - 0.05);
+
+  // The same with b after its twin a.
+  Reset_All_State();
+  a = ring();
+  b = ring();
+  Bemessungsergebnis ea{}, eb{}, behalten{};
+  ASSERT_EQ(Calc_Biegebemessung(&a, N, M, 1.0, kModusRing, &ea), 0);
+  ASSERT_EQ(Calc_Biegebemessung(&b, N, M, 1.0, kModusRing, &eb), 0);
+  EXPECT_EQ(std::memcmp(&ea, &eb, sizeof ea), 0);
+  EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+  b.z_bewehrung_unten = z_unten - 0.05;
+  ASSERT_EQ(Calc_Biegebemessung(&b, N, M, 1.0, kModusRing, &behalten), 0);
+  EXPECT_EQ(b.z_bewehrung_unten, z_unten - 0.05);
+  EXPECT_EQ(std::memcmp(&behalten, &frisch, sizeof behalten), 0);
   Reset_All_State();
 }
 

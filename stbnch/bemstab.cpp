@@ -2,8 +2,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "material/ctools.h"
+#include "platform/vukstate.h"
 #include "stbnch/bemess.h"
 #include "stbnch/bemess_internal.h"
 #include "stbnch/brent.h"
@@ -134,27 +136,17 @@ double Residuum_Bemessung_Schritt(double t, void* parameter) {
   return Bewerten(p, eps_d, eps_z).r_M;
 }
 
-int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, double M,
-                               double gamma_vorgabe) {
-  Bemessungszustand* zs = Get_Bemessungszustand();
-  const Schichtenquerschnitt* q = &zs->q;
-  if (n < 1 || n > kMaxBemessungslagen || q->anzahl_schichten > kMaxSchichten ||
-      q->anzahl_lagen > kMaxLagen) {
-    Set_Bemessungsergebnis_Fehler(ergebnis);
-    return 1;
-  }
+namespace {
+
+// The search of Calc_Bemessung_Stabflaeche on the design state's working
+// copy q with the n laws and depths.
+int Stabflaeche_Suchen(const Schichtenquerschnitt* q, const Stahllinie stahl[], const double z[],
+                       int n, Bemessungsergebnis* ergebnis, double N, double M,
+                       double gamma_vorgabe) {
   const Betonlinie& c = q->beton;
   const double h = q->hoehe;
   const double tol_N = std::fmax(0.003, std::fmin(0.005 * h, 0.001 * N));
   const double tol_M = std::fmax(0.003, std::fmin(0.024999999999999998 * h * h, 0.001 * M));
-  Stahllinie stahl[kMaxBemessungslagen];
-  double z[kMaxBemessungslagen];
-  for (int k = 0; k < n; ++k) {
-    zs->lage[k].stahl = q->stahl_stab;
-    stahl[k] = q->stahl_stab;
-    z[k] = zs->lage[k].z;
-  }
-  const Stabflaeche_Ebenen_Fuer ebenen(q, stahl, z, n);
   int seite = M >= 0.0 ? 1 : 0;
   const double e = N != 0.0 ? M / N + q->z_schwerpunkt : 1e100;
   const bool innen = 0.0 < e && e < h;
@@ -267,13 +259,17 @@ int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, do
         }
         // Small areas, when the concrete nearly carries the action alone.
         const double gN = jetzt.gamma * N, gM = jetzt.gamma * M;
-        const double w1 = std::atan2(gM, gN), w2 = std::atan2(jetzt.M_c, jetzt.N_c);
-        double winkel = std::fabs(w1 - w2);
-        if (winkel > M_PI) winkel = 2.0 * M_PI - winkel;
+        // The angle between action and concrete forces last: most planes
+        // fail the plain comparisons.
+        auto winkel_klein = [&] {
+          const double w1 = std::atan2(gM, gN), w2 = std::atan2(jetzt.M_c, jetzt.N_c);
+          double winkel = std::fabs(w1 - w2);
+          if (winkel > M_PI) winkel = 2.0 * M_PI - winkel;
+          return winkel < 15.0 * M_PI / 180.0;
+        };
         const bool bedingung = innen && gN < 1e-5 && jetzt.N_c < 1e-5 &&
                                std::fabs(0.95 * gN) <= std::fabs(jetzt.N_c) &&
-                               std::fabs(0.95 * gM) <= std::fabs(jetzt.M_c) &&
-                               winkel < 15.0 * M_PI / 180.0;
+                               std::fabs(0.95 * gM) <= std::fabs(jetzt.M_c) && winkel_klein();
         if (!bedingung) {
           suche_gescheitert = false;
         } else if (!suche_gescheitert) {
@@ -316,4 +312,81 @@ int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, do
     Ergebnis_Schreiben(q, n, letzte, letzte.A, letzte.gamma, ergebnis);
     return 1;
   }
+}
+
+// The designs made last, by the number of the working copy with its laws
+// and depths (Stabflaeche_Ebenen_Fuer::Kennung) and the action: a point's
+// rows design the same action on byte-equal working copies of records that
+// differ elsewhere (their own bars). A design writes the same fields of the
+// result on every way out; those are kept.
+struct Stabflaeche_Gemerkt {
+  uint64_t kennung = 0, N = 0, M = 0, gamma_vorgabe = 0;  // kennung 0: the place is free
+  int code = 0;
+  double eps_oben, eps_unten, eps_lage_oben, eps_lage_unten, z_zugkraft, as_oben, as_unten,
+      as_gesamt, gamma;
+};
+struct Stabflaeche_Gedaechtnis {
+  static constexpr size_t kPlaetze = 4096;
+  std::vector<Stabflaeche_Gemerkt> plaetze;
+  void Reset() { std::vector<Stabflaeche_Gemerkt>().swap(plaetze); }
+};
+Stabflaeche_Gedaechtnis g_stabflaeche_gedaechtnis;
+const int kStabflaecheRegistered = Register_State_Reset([] { g_stabflaeche_gedaechtnis.Reset(); });
+
+Stabflaeche_Gemerkt& Platz_Fuer(uint64_t kennung, uint64_t N, uint64_t M, uint64_t gamma) {
+  Stabflaeche_Gedaechtnis& g = g_stabflaeche_gedaechtnis;
+  if (g.plaetze.empty()) g.plaetze.resize(Stabflaeche_Gedaechtnis::kPlaetze);
+  uint64_t h = kennung * 0x9E3779B97F4A7C15ull;
+  for (uint64_t x : {N, M, gamma}) h = (h ^ x) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return g.plaetze[h & (Stabflaeche_Gedaechtnis::kPlaetze - 1)];
+}
+
+}  // namespace
+
+int Calc_Bemessung_Stabflaeche(int n, Bemessungsergebnis* ergebnis, double N, double M,
+                               double gamma_vorgabe) {
+  (void)kStabflaecheRegistered;
+  Bemessungszustand* zs = Get_Bemessungszustand();
+  const Schichtenquerschnitt* q = &zs->q;
+  if (n < 1 || n > kMaxBemessungslagen || q->anzahl_schichten > kMaxSchichten ||
+      q->anzahl_lagen > kMaxLagen) {
+    Set_Bemessungsergebnis_Fehler(ergebnis);
+    return 1;
+  }
+  Stahllinie stahl[kMaxBemessungslagen];
+  double z[kMaxBemessungslagen];
+  for (int k = 0; k < n; ++k) {
+    zs->lage[k].stahl = q->stahl_stab;
+    stahl[k] = q->stahl_stab;
+    z[k] = zs->lage[k].z;
+  }
+  const Stabflaeche_Ebenen_Fuer ebenen(q, stahl, z, n);
+  const uint64_t kennung = ebenen.Kennung();
+  const uint64_t n_bits = std::bit_cast<uint64_t>(N), m_bits = std::bit_cast<uint64_t>(M),
+                 g_bits = std::bit_cast<uint64_t>(gamma_vorgabe);
+  if (kennung == 0) return Stabflaeche_Suchen(q, stahl, z, n, ergebnis, N, M, gamma_vorgabe);
+  Stabflaeche_Gemerkt& platz = Platz_Fuer(kennung, n_bits, m_bits, g_bits);
+  if (platz.kennung == kennung && platz.N == n_bits && platz.M == m_bits &&
+      platz.gamma_vorgabe == g_bits) {
+    const Stabflaeche_Gemerkt& w = platz;
+    Bemessungsergebnis& e = *ergebnis;
+    e.eps_oben = w.eps_oben, e.eps_unten = w.eps_unten;
+    e.eps_lage_oben = w.eps_lage_oben, e.eps_lage_unten = w.eps_lage_unten;
+    e.z_zugkraft = w.z_zugkraft;
+    e.as_oben = w.as_oben, e.as_unten = w.as_unten, e.as_gesamt = w.as_gesamt;
+    e.gamma = w.gamma;
+    return w.code;
+  }
+  const int code = Stabflaeche_Suchen(q, stahl, z, n, ergebnis, N, M, gamma_vorgabe);
+  const Bemessungsergebnis& e = *ergebnis;
+  Stabflaeche_Gemerkt& w = Platz_Fuer(kennung, n_bits, m_bits, g_bits);
+  w.kennung = kennung, w.N = n_bits, w.M = m_bits, w.gamma_vorgabe = g_bits;
+  w.code = code;
+  w.eps_oben = e.eps_oben, w.eps_unten = e.eps_unten;
+  w.eps_lage_oben = e.eps_lage_oben, w.eps_lage_unten = e.eps_lage_unten;
+  w.z_zugkraft = e.z_zugkraft;
+  w.as_oben = e.as_oben, w.as_unten = e.as_unten, w.as_gesamt = e.as_gesamt;
+  w.gamma = e.gamma;
+  return code;
 }

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <memory>
 #include <numbers>
-#include <unordered_map>
 #include <vector>
 
 #include "material/ctools.h"
@@ -257,6 +256,9 @@ struct Zweilagig_Puffer {
 // design state as the design left them included.
 struct Biegebemessung_Gemacht {
   Schnitt_Bild vorher, nachher, arbeitskopie;
+  // The address of the record designed, only compared: a ring layout the
+  // design left as that record's becomes the record's that takes it.
+  const Schichtenquerschnitt* fuer;
   Bemessungsergebnis ergebnis;
   Zustand_Rest rest;
   // The design layers in use: a design writes none beyond their number.
@@ -266,9 +268,10 @@ struct Biegebemessung_Gemacht {
   int code;
 };
 
-// What a design is looked up by besides the record's bytes.
+// What a design is looked up by besides the record's bytes: not the
+// record's address, so that a record made anew for each run (at whatever
+// address the heap gives) finds the designs of its twin.
 struct Biegebemessung_Schluessel {
-  const Schichtenquerschnitt* fuer;
   double N, M, gamma;
   int modus, minimalsumme;
   bool fremde_tiefen;  // see Ringe_Fremde_Tiefen
@@ -289,7 +292,11 @@ struct Biegebemessung_Gedaechtnis {
   std::vector<Biegebemessung_Schluessel> schluessel;
   std::vector<Biegebemessung_Gemacht> gemacht;
   std::vector<uint64_t> hash;
-  std::unordered_multimap<uint64_t, uint32_t> index;
+  // The places by hash: open addressing over kIndex slots, each 0 (free)
+  // or the place + 1 under 16 bits of its hash; a look-up walks from the
+  // slot of the hash to the next free one.
+  static constexpr uint32_t kIndex = 4096;
+  std::vector<uint32_t> index;
   // The places from the one used last to the one used longest ago.
   std::vector<uint32_t> vor, nach;
   uint32_t zuletzt = kKeiner, zuerst = kKeiner;
@@ -299,7 +306,7 @@ struct Biegebemessung_Gedaechtnis {
     std::vector<Biegebemessung_Schluessel>().swap(schluessel);
     std::vector<Biegebemessung_Gemacht>().swap(gemacht);
     std::vector<uint64_t>().swap(hash);
-    std::unordered_multimap<uint64_t, uint32_t>().swap(index);
+    std::vector<uint32_t>().swap(index);
     std::vector<uint32_t>().swap(vor);
     std::vector<uint32_t>().swap(nach);
     zuletzt = zuerst = kKeiner;
@@ -337,14 +344,51 @@ uint64_t Schluessel_Hash(const Biegebemessung_Schluessel& k) {
   mischen(std::bit_cast<uint64_t>(k.gamma));
   mischen(static_cast<uint64_t>(static_cast<uint32_t>(k.modus)) << 32 |
           static_cast<uint32_t>(k.minimalsumme));
-  mischen(reinterpret_cast<uintptr_t>(k.fuer) ^ (k.fremde_tiefen ? 1u : 0u));
+  mischen(k.fremde_tiefen ? 1u : 0u);
   return h ^ (h >> 29);
 }
 
 bool Schluessel_Gleich(const Biegebemessung_Schluessel& a, const Biegebemessung_Schluessel& b) {
   return Biegebem_Gleich(a.N, b.N) && Biegebem_Gleich(a.M, b.M) && Biegebem_Gleich(a.gamma, b.gamma) &&
-         a.modus == b.modus && a.minimalsumme == b.minimalsumme && a.fuer == b.fuer &&
+         a.modus == b.modus && a.minimalsumme == b.minimalsumme &&
          a.fremde_tiefen == b.fremde_tiefen;
+}
+
+uint32_t Index_Heim(uint64_t h) {
+  return static_cast<uint32_t>(h) & (Biegebemessung_Gedaechtnis::kIndex - 1);
+}
+uint32_t Index_Eintrag(uint64_t h, uint32_t platz) {
+  return static_cast<uint32_t>(h >> 48) << 16 | (platz + 1);
+}
+// Whether the slot's entry may be a place of hash h (the place's key decides).
+bool Index_Passt(uint32_t eintrag, uint64_t h) { return eintrag >> 16 == static_cast<uint32_t>(h >> 48); }
+uint32_t Index_Platz(uint32_t eintrag) { return (eintrag & 0xFFFFu) - 1; }
+
+void Index_Einfuegen(Biegebemessung_Gedaechtnis& g, uint64_t h, uint32_t platz) {
+  constexpr uint32_t maske = Biegebemessung_Gedaechtnis::kIndex - 1;
+  uint32_t i = Index_Heim(h);
+  while (g.index[i] != 0) i = (i + 1) & maske;
+  g.index[i] = Index_Eintrag(h, platz);
+}
+
+// Takes the place (kept under hash h) out, moving the entries after it
+// back so that every entry stays reachable from its home slot.
+void Index_Entfernen(Biegebemessung_Gedaechtnis& g, uint64_t h, uint32_t platz) {
+  constexpr uint32_t maske = Biegebemessung_Gedaechtnis::kIndex - 1;
+  const uint32_t gesucht = Index_Eintrag(h, platz);
+  uint32_t loch = Index_Heim(h);
+  while (g.index[loch] != gesucht) {
+    if (g.index[loch] == 0) return;
+    loch = (loch + 1) & maske;
+  }
+  for (uint32_t k = (loch + 1) & maske; g.index[k] != 0; k = (k + 1) & maske) {
+    const uint32_t heim = Index_Heim(g.hash[Index_Platz(g.index[k])]);
+    if (((k - heim) & maske) >= ((k - loch) & maske)) {
+      g.index[loch] = g.index[k];
+      loch = k;
+    }
+  }
+  g.index[loch] = 0;
 }
 
 // The place to the front of the order of use.
@@ -435,8 +479,7 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   (void)kBiegebemRegistered;
   using G = Biegebemessung_Gedaechtnis;
   G& g = g_biegebem_gedaechtnis;
-  const Biegebemessung_Schluessel schluessel{querschnitt,
-                                             N,
+  const Biegebemessung_Schluessel schluessel{N,
                                              M,
                                              gamma_vorgabe,
                                              modus,
@@ -444,8 +487,10 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
                                              Ringe_Fremde_Tiefen(Get_Bemessungszustand(), querschnitt, modus)};
   const uint64_t h = Schluessel_Hash(schluessel);
   const Schnitt_Bild bild = Bild_Von(g, *querschnitt);
-  for (auto [it, ende] = g.index.equal_range(h); it != ende; ++it) {
-    const uint32_t i = it->second;
+  if (g.index.empty()) g.index.assign(G::kIndex, 0);
+  for (uint32_t k = Index_Heim(h); g.index[k] != 0; k = (k + 1) & (G::kIndex - 1)) {
+    if (!Index_Passt(g.index[k], h)) continue;
+    const uint32_t i = Index_Platz(g.index[k]);
     const Biegebemessung_Gemacht& d = g.gemacht[i];
     if (!Schluessel_Gleich(g.schluessel[i], schluessel) ||
         (d.vorher != bild && !Biegebem_Gleich(*d.vorher, *querschnitt)))
@@ -453,7 +498,11 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
     Nach_Vorn(g, i);
     if (d.nachher != bild) *querschnitt = *d.nachher;
     *ergebnis = d.ergebnis;
-    Zustand_Geben(Get_Bemessungszustand(), d);
+    Bemessungszustand* zs = Get_Bemessungszustand();
+    Zustand_Geben(zs, d);
+    // A ring design leaves the layout as its own record's, as it would this one's.
+    if (!Zweilagig_Modus(d.modus) && d.modus != kModusSymmetrisch && zs->ringe_fuer == d.fuer)
+      zs->ringe_fuer = querschnitt;
     return d.code;
   }
   // Kept in a free place or the one used longest ago; the design calls no
@@ -476,14 +525,11 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
     g.nach.push_back(G::kKeiner);
   } else {
     platz = g.zuerst;
-    for (auto [it, ende] = g.index.equal_range(g.hash[platz]); it != ende; ++it)
-      if (it->second == platz) {
-        g.index.erase(it);
-        break;
-      }
+    Index_Entfernen(g, g.hash[platz], platz);
   }
   Biegebemessung_Gemacht& d = g.gemacht[platz];
   d.vorher = bild;
+  d.fuer = querschnitt;
   const int code = Biegebemessung_Rechnen(querschnitt, N, M, gamma_vorgabe, modus, ergebnis);
   d.code = code;
   d.nachher = Biegebem_Gleich(*querschnitt, *bild) ? bild : Bild_Von(g, *querschnitt);
@@ -492,7 +538,7 @@ int Calc_Biegebemessung(Schichtenquerschnitt* querschnitt, double N, double M,
   Zustand_Nehmen(g, *Get_Bemessungszustand(), &d);
   g.schluessel[platz] = schluessel;
   g.hash[platz] = h;
-  g.index.emplace(h, platz);
+  Index_Einfuegen(g, h, platz);
   Nach_Vorn(g, platz);
   return code;
 }

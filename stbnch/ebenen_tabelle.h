@@ -52,6 +52,7 @@ class Ebenen_Tabelle {
       if (!frei || b.generation == 0 || (frei->generation != 0 && b.benutzt < frei->benutzt)) frei = &b;
     }
     if (zaehler_ == ~0u) {  // every generation given: start again empty
+      ++runde_;
       Leeren();
       for (Bekannt& b : bekannt_) b.generation = 0;
       zaehler_ = 0;
@@ -70,6 +71,9 @@ class Ebenen_Tabelle {
   // The generation served (0: none); Bedienen puts back one taken earlier,
   // or none when its section has since been given up.
   unsigned Aktiv() const { return aktiv_; }
+  // The section served, as a number no other section's bytes ever get in
+  // this process (0: none).
+  uint64_t Kennung() const { return aktiv_ == 0 ? 0 : runde_ << 32 | aktiv_; }
   void Bedienen(unsigned generation) {
     aktiv_ = 0;
     if (generation == 0) return;
@@ -115,6 +119,7 @@ class Ebenen_Tabelle {
     zaehler_ = 0;
     aktiv_ = 0;
     uhr_ = 0;
+    ++runde_;  // the generations are given again
   }
 
  private:
@@ -152,6 +157,7 @@ class Ebenen_Tabelle {
   std::vector<uint32_t> marken_;  // beside the places, small enough to stay in the cache
   unsigned zaehler_ = 0;
   unsigned aktiv_ = 0;
+  uint64_t runde_ = 0;  // counts the times the generations start again
   uint64_t uhr_ = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "stbnch/schnitt.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/vukstate.h"
 #include "stbnch/bemerg.h"
@@ -79,6 +83,114 @@ inline void Gauss_Stueck(int art, double& N, double& S, double b0, double b1, do
   }
 }
 
+// A layer's own values for a piece that is the whole layer: the products
+// that Add_Konstant and Parabel_Stueck take of its bounds and width alone,
+// the same expressions taken once per section.
+struct Schicht_Konstanten {
+  uint64_t zo, zu;  // the bounds' bits
+  bool leer;        // zu <= zo
+  double flaeche, moment;
+  double zm, W0, I0, I2, I4;
+};
+
+Schicht_Konstanten Konstanten_Der_Schicht(double zo, double zu, double achse, double steigung) {
+  Schicht_Konstanten k;
+  k.zo = std::bit_cast<uint64_t>(zo), k.zu = std::bit_cast<uint64_t>(zu);
+  k.leer = zu <= zo;
+  k.flaeche = achse * (zu - zo) + steigung * (zu * zu - zo * zo) / 2.0;
+  k.moment = achse * (zu * zu - zo * zo) / 2.0 + steigung * (zu * zu * zu - zo * zo * zo) / 3.0;
+  k.zm = (zo + zu) / 2.0;
+  const double hw = (zu - zo) / 2.0;
+  k.W0 = achse + steigung * k.zm;
+  k.I0 = 2.0 * hw, k.I2 = k.I0 * hw * hw / 3.0, k.I4 = k.I2 * hw * hw * 0.6;
+  return k;
+}
+
+bool Ganze_Schicht(const Schicht_Konstanten* k, double a, double b) {
+  return k && std::bit_cast<uint64_t>(a) == k->zo && std::bit_cast<uint64_t>(b) == k->zu;
+}
+
+// Add_Konstant and Parabel_Stueck, from the layer's values when the piece
+// is the whole layer (k null: none kept).
+inline void Konstant_Stueck(double s, const Schicht_Konstanten* k, double achse, double steigung,
+                            double zo, double zu, double& N, double& S) {
+  if (!Ganze_Schicht(k, zo, zu)) {
+    Add_Konstant(s, achse, steigung, zo, zu, N, S);
+    return;
+  }
+  if (k->leer) return;
+  N += s * k->flaeche;
+  S += s * k->moment;
+}
+
+inline void Parabel_Teil(double& N, double& S, const Parabel_Ebene& e, const Schicht_Konstanten* k,
+                         double b0, double b1, double za, double zb) {
+  if (!Ganze_Schicht(k, za, zb)) {
+    Parabel_Stueck(N, S, e, b0, b1, za, zb);
+    return;
+  }
+  const double zm = k->zm;
+  const double gm = (e.e0 + e.kappa * zm) / e.eps_ref;
+  const double P = std::fabs(gm);
+  const int v = gm < 0.0 ? 1 : 0;
+  const double d0 = e.minus_f * P * (2.0 - P), d1 = e.d1_faktor[v] * (1.0 - P), d2 = e.d2[v];
+  const double W0 = k->W0, I0 = k->I0, I2 = k->I2, I4 = k->I4;
+  const double dN = d0 * W0 * I0 + (d1 * b1 + d2 * W0) * I2;
+  N += dN;
+  S += zm * dN + (d0 * b1 + d1 * W0) * I2 + d2 * b1 * I4;
+}
+
+// The layer values of the last sections integrated, found by the bytes of
+// their layers: a design integrates the same layers plane after plane.
+struct Schichten_Vorrat {
+  static constexpr int kEintraege = 2;
+  struct Eintrag {
+    int anzahl = -1;
+    double z_oben[kMaxSchichten], z_unten[kMaxSchichten], steigung[kMaxSchichten],
+        achse[kMaxSchichten];
+    Schicht_Konstanten k[kMaxSchichten];
+    // z_oben, z_unten not decreasing (no NaN): the layers a plane reaches
+    // lie in one run.
+    bool oben_steigend, unten_steigend;
+  };
+  Eintrag eintrag[kEintraege];
+  int naechster = 0;
+  void Reset() {
+    for (Eintrag& e : eintrag) e.anzahl = -1;
+    naechster = 0;
+  }
+};
+Schichten_Vorrat g_schichten_vorrat;
+const int kSchichtenVorratRegistered = Register_State_Reset([] { g_schichten_vorrat.Reset(); });
+
+// The values of these layers (null for more than kMaxSchichten).
+const Schichten_Vorrat::Eintrag* Konstanten_Fuer(int anzahl, const double z_oben[], const double z_unten[],
+                                          const double steigung[], const double achse[]) {
+  (void)kSchichtenVorratRegistered;
+  if (anzahl < 1 || anzahl > kMaxSchichten) return nullptr;
+  Schichten_Vorrat& v = g_schichten_vorrat;
+  const size_t bytes = static_cast<size_t>(anzahl) * sizeof(double);
+  for (const Schichten_Vorrat::Eintrag& e : v.eintrag)
+    if (e.anzahl == anzahl && std::memcmp(e.z_oben, z_oben, bytes) == 0 &&
+        std::memcmp(e.z_unten, z_unten, bytes) == 0 && std::memcmp(e.steigung, steigung, bytes) == 0 &&
+        std::memcmp(e.achse, achse, bytes) == 0)
+      return &e;
+  Schichten_Vorrat::Eintrag& e = v.eintrag[v.naechster];
+  v.naechster = (v.naechster + 1) % Schichten_Vorrat::kEintraege;
+  e.anzahl = anzahl;
+  std::memcpy(e.z_oben, z_oben, bytes);
+  std::memcpy(e.z_unten, z_unten, bytes);
+  std::memcpy(e.steigung, steigung, bytes);
+  std::memcpy(e.achse, achse, bytes);
+  for (int i = 0; i < anzahl; ++i) e.k[i] = Konstanten_Der_Schicht(z_oben[i], z_unten[i], achse[i], steigung[i]);
+  e.oben_steigend = e.unten_steigend = z_oben[0] == z_oben[0] && z_unten[0] == z_unten[0];
+  for (int i = 1; i < anzahl; ++i) {
+    e.oben_steigend = e.oben_steigend && z_oben[i] >= z_oben[i - 1];
+    e.unten_steigend = e.unten_steigend && z_unten[i] >= z_unten[i - 1];
+  }
+  return &e;
+}
+
 }  // namespace
 
 bool Schnitt_Innerhalb_Kapazitaet(const Schichtenquerschnitt* q, int n) {
@@ -124,27 +236,31 @@ struct Betonebene {
     }
   }
 
-  void Schicht(double zo, double zu, double b0, double b1, double& N, double& S) const {
+  // Parabel: parabel (no calls in the loop over the layers); Zug: zug;
+  // Oben: kappa > 0.
+  template <bool Parabel, bool Zug, bool Oben>
+  void Schicht(double zo, double zu, double b0, double b1, const Schicht_Konstanten* k, double& N,
+               double& S) const {
     auto kurve_druck = [&](double a, double b) {
       if (!(b > a)) return;
-      if (parabel) Parabel_Stueck(N, S, druck, b0, b1, a, b);
+      if constexpr (Parabel) Parabel_Teil(N, S, druck, k, b0, b1, a, b);
       else Gauss_Stueck(L->art, N, S, b0, b1, a, b, e0, kappa, L->fc, c2, L->n);
     };
     auto kurve_zug = [&](double a, double b) {
       if (!(b > a)) return;
-      if (parabel) Parabel_Stueck(N, S, zugkurve, b0, b1, a, b);
+      if constexpr (Parabel) Parabel_Teil(N, S, zugkurve, k, b0, b1, a, b);
       else Gauss_Stueck(L->art, N, S, b0, b1, a, b, e0, kappa, -L->fct, ct1, L->n);
     };
-    if (kappa > 0.0) {
-      if (zug && zu > z0 && zo < d_ctu) {
+    if constexpr (Oben) {
+      if (Zug && zu > z0 && zo < d_ctu) {
         const double lo = Schnitt_Max(z0, zo), hi = Schnitt_Min(zu, d_ctu);
         if (hi <= d_ct1) {
           kurve_zug(lo, hi);
         } else if (lo < d_ct1) {
           kurve_zug(lo, d_ct1);
-          Add_Konstant(L->fct, b0, b1, d_ct1, hi, N, S);
+          Konstant_Stueck(L->fct, k, b0, b1, d_ct1, hi, N, S);
         } else {
-          Add_Konstant(L->fct, b0, b1, lo, hi, N, S);
+          Konstant_Stueck(L->fct, k, b0, b1, lo, hi, N, S);
         }
       }
       if (zo < z0) {
@@ -152,36 +268,59 @@ struct Betonebene {
         if (zo >= d_c2) {
           kurve_druck(zo, hi);
         } else if (d_c2 < hi) {
-          Add_Konstant(-L->fc, b0, b1, zo, d_c2, N, S);
+          Konstant_Stueck(-L->fc, k, b0, b1, zo, d_c2, N, S);
           kurve_druck(d_c2, hi);
         } else {
-          Add_Konstant(-L->fc, b0, b1, zo, hi, N, S);
+          Konstant_Stueck(-L->fc, k, b0, b1, zo, hi, N, S);
         }
       }
     } else {
-      if (zug && zu > d_ctu && zo < z0) {
+      if (Zug && zu > d_ctu && zo < z0) {
         const double lo = Schnitt_Max(d_ctu, zo), hi = Schnitt_Min(zu, z0);
         if (lo < d_ct1 && d_ct1 < hi) {
-          Add_Konstant(L->fct, b0, b1, lo, d_ct1, N, S);
+          Konstant_Stueck(L->fct, k, b0, b1, lo, d_ct1, N, S);
           kurve_zug(d_ct1, hi);
         } else if (lo >= d_ct1) {
           kurve_zug(lo, hi);
         } else {
-          Add_Konstant(L->fct, b0, b1, lo, hi, N, S);
+          Konstant_Stueck(L->fct, k, b0, b1, lo, hi, N, S);
         }
       }
       if (zu > z0) {
         const double lo = Schnitt_Max(z0, zo);
         if (lo < d_c2) {
           kurve_druck(lo, Schnitt_Min(zu, d_c2));
-          if (zu > d_c2) Add_Konstant(-L->fc, b0, b1, d_c2, zu, N, S);
+          if (zu > d_c2) Konstant_Stueck(-L->fc, k, b0, b1, d_c2, zu, N, S);
         } else {
-          Add_Konstant(-L->fc, b0, b1, lo, zu, N, S);
+          Konstant_Stueck(-L->fc, k, b0, b1, lo, zu, N, S);
         }
       }
     }
   }
 };
+
+// The layers of a plane, one loop per case of the law and the plane, with
+// the sums in registers.
+template <bool Parabel, bool Zug, bool Oben>
+void Schichten(const Betonebene& e, int von, int bis, const double z_oben[], const double z_unten[],
+               const double steigung[], const double achse[], const Schicht_Konstanten* k,
+               double& N, double& S) {
+  double n = N, s = S;
+  for (int i = von; i < bis; ++i)
+    e.Schicht<Parabel, Zug, Oben>(z_oben[i], z_unten[i], achse[i], steigung[i], k ? k + i : nullptr,
+                                  n, s);
+  N = n, S = s;
+}
+
+using Schichten_Schleife = void (*)(const Betonebene&, int, int, const double[], const double[],
+                                    const double[], const double[], const Schicht_Konstanten*,
+                                    double&, double&);
+// By parabel, zug and kappa > 0.
+constexpr Schichten_Schleife kSchichten[2][2][2] = {
+    {{Schichten<false, false, false>, Schichten<false, false, true>},
+     {Schichten<false, true, false>, Schichten<false, true, true>}},
+    {{Schichten<true, false, false>, Schichten<true, false, true>},
+     {Schichten<true, true, false>, Schichten<true, true, true>}}};
 
 }  // namespace
 
@@ -193,10 +332,24 @@ void Integrate_Betonkraefte(const Betonlinie* L, int anzahl, const double z_oben
   double n = *N, s = *S;
   if (kappa == 0.0) {
     const double sigma = Get_Betonspannung(L, eps1);
-    for (int i = 0; i < anzahl; ++i) Add_Konstant(sigma, achse[i], steigung[i], z_oben[i], z_unten[i], n, s);
+    const Schichten_Vorrat::Eintrag* v = Konstanten_Fuer(anzahl, z_oben, z_unten, steigung, achse);
+    for (int i = 0; i < anzahl; ++i)
+      Konstant_Stueck(sigma, v ? v->k + i : nullptr, achse[i], steigung[i], z_oben[i], z_unten[i], n, s);
   } else {
     const Betonebene e(L, eps1, z1, kappa);
-    for (int i = 0; i < anzahl; ++i) e.Schicht(z_oben[i], z_unten[i], achse[i], steigung[i], n, s);
+    const Schichten_Vorrat::Eintrag* v = Konstanten_Fuer(anzahl, z_oben, z_unten, steigung, achse);
+    const bool oben = kappa > 0.0;
+    // Without tension a plane reaches the layers above z0 (oben) or below
+    // it, which for ordered layers are one run: the others add nothing.
+    int von = 0, bis = anzahl;
+    if (v && !e.zug) {
+      if (oben && v->oben_steigend)
+        bis = static_cast<int>(std::lower_bound(z_oben, z_oben + anzahl, e.z0) - z_oben);
+      else if (!oben && v->unten_steigend)
+        von = static_cast<int>(std::upper_bound(z_unten, z_unten + anzahl, e.z0) - z_unten);
+    }
+    kSchichten[e.parabel][e.zug][oben](e, von, bis, z_oben, z_unten, steigung, achse,
+                                       v ? v->k : nullptr, n, s);
   }
   *N = n, *S = s;
 }
@@ -282,6 +435,7 @@ Stabflaeche_Ebenen_Fuer::Stabflaeche_Ebenen_Fuer(const Schichtenquerschnitt* q,
   const size_t m = static_cast<size_t>(n);
   g.tabelle.Waehlen({{q, sizeof *q}, {&n, sizeof n}, {stahl, m * sizeof *stahl}, {z, m * sizeof *z}});
   g.aktiv_q = q, g.aktiv_stahl = stahl, g.aktiv_z = z, g.aktiv_n = n;
+  kennung_ = g.tabelle.Kennung();
 }
 
 Stabflaeche_Ebenen_Fuer::~Stabflaeche_Ebenen_Fuer() {

@@ -13,6 +13,8 @@
 //   Stahllinie_Fuer_Stab                        the law a bar of a list gets
 #pragma once
 
+#include <cstdint>
+
 #include "stbnch/schicht.h"
 
 inline constexpr int kMaxStaebe = 64;
@@ -72,6 +74,9 @@ class Stabflaeche_Ebenen_Fuer {
   Stabflaeche_Ebenen_Fuer(const Schichtenquerschnitt* q, const Stahllinie stahl[], const double z[],
                           int n);
   ~Stabflaeche_Ebenen_Fuer();
+  // A number for the bytes of q, stahl, z and n that no other bytes get in
+  // this process; 0 for n beyond the capacity.
+  uint64_t Kennung() const { return kennung_; }
   Stabflaeche_Ebenen_Fuer(const Stabflaeche_Ebenen_Fuer&) = delete;
   Stabflaeche_Ebenen_Fuer& operator=(const Stabflaeche_Ebenen_Fuer&) = delete;
 
@@ -81,6 +86,7 @@ class Stabflaeche_Ebenen_Fuer {
   const double* z_;
   int n_;
   unsigned generation_;
+  uint64_t kennung_ = 0;
 };
 
 // Depth of the resultant of the tensile forces of the first n design layers

@@ -85,6 +85,60 @@ TEST(Schnittkraefte, CurvedPiecesOnWideningLayersAgainstFineStrips) {
   }
 }
 
+TEST(Schnittkraefte, LayersChangedInPlaceBetweenPlanes) {
+  // The same arrays integrated again after the caller changed them: the
+  // forces follow the new layers. Doubling every width doubles every term
+  // exactly; the circle turned into a ring (same count of layers) is
+  // checked against fine strips.
+  Schichtenquerschnitt q = Platte();
+  Set_Kreisring_Schichten(&q, 0.5, 0.0);
+  const double eo = -0.0035, eu = 0.004;  // plateau, parabola and the tension side
+  auto kraefte = [&](double* N, double* S) {
+    *N = *S = 0.0;
+    Integrate_Betonkraefte(&q.beton, q.anzahl_schichten, q.z_oben, q.z_unten, q.breite_steigung,
+                           q.breite_achse, eo, eu, 0.0, q.hoehe, N, S);
+  };
+  double N1, S1, N2, S2;
+  kraefte(&N1, &S1);
+  for (int i = 0; i < q.anzahl_schichten; ++i) q.breite_achse[i] *= 2.0, q.breite_steigung[i] *= 2.0;
+  kraefte(&N2, &S2);
+  EXPECT_EQ(N2, 2.0 * N1);
+  EXPECT_EQ(S2, 2.0 * S1);
+
+  Set_Kreisring_Schichten(&q, 0.5, 0.3);
+  double N_ref, S_ref;
+  kraefte(&N2, &S2);
+  Schnitt_Test_Streifen(q, eo, eu, &N_ref, &S_ref);
+  EXPECT_NEAR(N2, N_ref, 1e-6 * std::fabs(N_ref));
+  EXPECT_NEAR(S2, S_ref, 1e-6 * std::fabs(S_ref));
+}
+
+TEST(Schnittkraefte, LayersInAnyOrder) {
+  // The circle's layers listed bottom to top, and with one pair swapped:
+  // every layer the plane reaches counts, wherever it stands in the list.
+  const double ebenen[][2] = {{-0.0035, 0.004}, {0.004, -0.0035}, {-0.0035, -0.0005}};
+  for (int art = 0; art < 2; ++art) {
+    Schichtenquerschnitt q = Platte();
+    Set_Kreisring_Schichten(&q, 0.5, 0.0);
+    const Schichtenquerschnitt geordnet = q;
+    const int n = q.anzahl_schichten;
+    for (int i = 0; i < n; ++i) {
+      const int j = art == 0 ? n - 1 - i : (i == 3 ? 40 : i == 40 ? 3 : i);
+      q.z_oben[i] = geordnet.z_oben[j], q.z_unten[i] = geordnet.z_unten[j];
+      q.breite_oben[i] = geordnet.breite_oben[j], q.breite_unten[i] = geordnet.breite_unten[j];
+      q.breite_steigung[i] = geordnet.breite_steigung[j], q.breite_achse[i] = geordnet.breite_achse[j];
+    }
+    for (const auto& e : ebenen) {
+      double N = 0.0, S = 0.0, N_ref, S_ref;
+      Integrate_Betonkraefte(&q.beton, n, q.z_oben, q.z_unten, q.breite_steigung, q.breite_achse,
+                             e[0], e[1], 0.0, q.hoehe, &N, &S);
+      Schnitt_Test_Streifen(q, e[0], e[1], &N_ref, &S_ref);
+      EXPECT_NEAR(N, N_ref, 1e-6 * std::fabs(N_ref)) << art << ": " << e[0] << " " << e[1];
+      EXPECT_NEAR(S, S_ref, 1e-6 * std::fabs(S_ref)) << art << ": " << e[0] << " " << e[1];
+    }
+  }
+}
+
 TEST(Schnittkraefte, ParabolaPieceAgainstGaussRule) {
   // On the parabola (n = 2) the stress is quadratic in z, so the 5-point
   // Gauss rule written out here integrates stress × width (× z) exactly:
