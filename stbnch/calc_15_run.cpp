@@ -14,7 +14,6 @@
 #include "nad/nadec2.h"
 #include "nad/normflag.h"
 #include "platform/vukmsg.h"
-#include "platform/vukstate.h"
 #include "stbnch/calc_15.h"
 #include "stbnch/schicht.h"
 
@@ -729,36 +728,12 @@ void Run_Start(Run_Lauf& l) {
   }
 }
 
-// The section record of the runs. The bending design knows a record it
-// designed before by its place as well as by its bytes, so every run builds
-// its record at the same place: a shear pass finds the designs of its
-// bending pass again whatever the heap did in between.
-struct Run_Analyse {
-  Schichtenquerschnitt* q = nullptr;
-  void Reset() {
-    Mem_Free(kRunQuelle, __LINE__, "null", q);
-    q = nullptr;
-  }
-};
-Run_Analyse g_run_analyse;
-const int kRunAnalyseRegistriert = Register_State_Reset([] { g_run_analyse.Reset(); });
-
-// The record cleared as a fresh allocation would be; null when out of memory.
-Schichtenquerschnitt* Run_Analyse_Record() {
-  (void)kRunAnalyseRegistriert;
-  Run_Analyse& a = g_run_analyse;
-  if (!a.q)
-    a.q = static_cast<Schichtenquerschnitt*>(Mem_Calloc(kRunQuelle, __LINE__, "null", 1, sizeof(Schichtenquerschnitt)));
-  else
-    std::memset(static_cast<void*>(a.q), 0, sizeof(Schichtenquerschnitt));
-  return a.q;
-}
-
 // Step 13: the section analysis record and the main computation, its
 // result mapped to protocol lines: 0 ran, 1 failed, -1 the user aborted.
 int Run_Berechnen(Run_Lauf& l) {
   Calc15_Daten* d = l.d;
-  Schichtenquerschnitt* analyse = Run_Analyse_Record();
+  auto* analyse = static_cast<Schichtenquerschnitt*>(
+      Mem_Calloc(kRunQuelle, __LINE__, "null", 1, sizeof(Schichtenquerschnitt)));
   int gebaut = 0;
   if (analyse) {
     Init_Schichtenquerschnitt(analyse);
@@ -767,11 +742,13 @@ int Run_Berechnen(Run_Lauf& l) {
                                                    d->b_u, d->d_o, d->d_u, d->h / 2.0, &l.m);
   }
   if (!gebaut) {
+    Mem_Free(kRunQuelle, __LINE__, "null", analyse);
     l.text(" Fehler beim Querschnitterstellen !\n");
     l.text(" !!! Programmabbruch !!!\n");
     return 1;
   }
   const int e = Calc15_Hauptberechnung(d, 0, &analyse, l.R, l.L);
+  Mem_Free(kRunQuelle, __LINE__, "null", analyse);
   static const char* const kFehler[] = {
       nullptr,
       " Allgemeiner Fehler !\n",
