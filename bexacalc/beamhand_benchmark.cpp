@@ -3,7 +3,7 @@
 // node: 1206 equations, band 12), 500 load cases solved at once with their
 // results stored; beside it the same banded system solved by LAPACK's banded
 // Cholesky (dpbsv), and their ratio; then 200 load collectives solved one by
-// one by second-order theory.
+// one by first- and by second-order theory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -248,12 +248,12 @@ BENCHMARK(BM_PileEngineOverLapack)->Unit(benchmark::kMillisecond);
 
 #endif  // MORA_HAVE_LAPACK
 
-// 200 load collectives of three load cases each, every one solved by
-// second-order theory (iterating to convergence) in the one-right-hand-side
-// system.
-void BM_PileSecondOrderCollectives(benchmark::State& state) {
+// 200 load collectives of three load cases each, solved one by one in the
+// one-right-hand-side system by the theory of the iteration parameter
+// (0 first order, 1 second order, iterating to convergence).
+void Pile_Collectives(benchmark::State& state, int parameter) {
   Pile pile(20);
-  ClcBexa_Set_Default_Iteration_Parameter(1);
+  ClcBexa_Set_Default_Iteration_Parameter(parameter);
   if (!pile.ok() || !ClcBexa_Prepare_Combinations(0.2)) state.SkipWithError("pile not prepared");
   std::vector<Lastkollektiv*> collectives;
   for (int c = 0; c < kCollectives; ++c) {
@@ -276,6 +276,13 @@ void BM_PileSecondOrderCollectives(benchmark::State& state) {
   for (Lastkollektiv* lk : collectives) Free_Lastkollektiv(lk);
   ClcBexa_Set_Default_Iteration_Parameter(3);
 }
+
+// First-order theory, as most collectives of the pile program: the band is
+// the same for all of them, each collective has loads of its own.
+void BM_PileFirstOrderCollectives(benchmark::State& state) { Pile_Collectives(state, 0); }
+BENCHMARK(BM_PileFirstOrderCollectives)->Unit(benchmark::kMillisecond);
+
+void BM_PileSecondOrderCollectives(benchmark::State& state) { Pile_Collectives(state, 1); }
 BENCHMARK(BM_PileSecondOrderCollectives)->Unit(benchmark::kMillisecond);
 
 }  // namespace

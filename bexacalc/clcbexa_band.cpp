@@ -10,6 +10,7 @@
 #include "bexacalc/clcbexa_texts.h"
 #include "bexacalc/grbcalc.h"
 #include "bexacalc/grbcallback.h"
+#include "bexacalc/grbinit.h"
 #include "bexacalc/grbiter.h"
 #include "bexacalc/grbload.h"
 #include "bexacalc/grbspring.h"
@@ -660,7 +661,8 @@ bool Start_Stands(Equations& eq) {
 // the last one started from (the next collective's, as a rule) keeps its
 // factors and multipliers, and the solves after it eliminate their
 // right-hand sides only. A band that changes from solve to solve (the
-// bedding adaptation's) costs a copy of it and no more.
+// bedding adaptation's) costs a copy of it and no more; an iterating run's
+// passes keep nothing.
 template <int W>
 ClcBexa_Status Solve_Band_One(Equations& eq) {
   const long N = eq.N;
@@ -677,7 +679,10 @@ ClcBexa_Status Solve_Band_One(Equations& eq) {
     return eq.factors_status;
   }
   eq.factors_kept = false;
-  double* memo = Equation_Memo();
+  // An iterating run (second-order theory, physically nonlinear) forms a
+  // band of its own for every pass: nothing is kept.
+  const bool iterating = (Grb_Run_Values().flags & (kGrbRunSecondOrder | kGrbRunNonlinear)) != 0;
+  double* memo = iterating ? nullptr : Equation_Memo();
   const long band = N * W;
   eq.start_kept = memo != nullptr;
   if (memo && !repeated) {

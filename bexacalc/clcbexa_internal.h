@@ -8,8 +8,8 @@
 //   Alloc_Or_Abort, Alloc_Soft, Reuse_Soft   zeroed blocks; Reuse_Uncleared
 //   Grid, End_Record, Is_End, Insert_Point, Call_Init_Element   the axis
 //   Registry_Find, Remove_Loads_Of           the load-case registry
-//   Make_Equations, Zero_Equations, Zero_Right_Hand_Sides, Assemble, Solve_Band
-//                            the banded system (clcbexa_band.cpp)
+//   Make_Equations, Equation_Memo, Zero_Equations, Zero_Right_Hand_Sides,
+//   Assemble, Solve_Band     the banded system (clcbexa_band.cpp)
 #pragma once
 
 #include <cstddef>

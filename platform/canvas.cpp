@@ -337,8 +337,16 @@ void Paint_Coverage(const Coverage& c, uint32_t rgb, bool blend, bool pattern) {
   const bool xor_mode = s.bop == 3;
   uint32_t* screen = nullptr;
   for (int row = 0; row < c.h; ++row) {
+    const uint8_t* line = c.alpha.data() + static_cast<size_t>(row) * c.w;
     for (int col = 0; col < c.w; ++col) {
-      const int a = c.alpha[static_cast<size_t>(row) * c.w + col];
+      // Most of a text's box is not covered: eight such pixels at a time.
+      uint64_t eight = 1;
+      if (col + 8 <= c.w) std::memcpy(&eight, line + col, sizeof eight);
+      if (eight == 0) {
+        col += 7;
+        continue;
+      }
+      const int a = line[col];
       if (a == 0) continue;
       const int x = c.x0 + col, y = c.y0 + row;
       if (use_pattern) {

@@ -155,6 +155,30 @@ TEST(Format, FixedDecimalsAsTheCLibraryRoundsThem) {
     }
 }
 
+// Numbers of up to ten significant digits as the C library prints them:
+// either side of each power of ten and of its rounding point, exact halves,
+// and numbers spread over every binary exponent from 2^-20 to 2^40.
+TEST(Format, SignificantDigitsAsTheCLibraryRoundsThem) {
+  std::vector<double> values = {0.0, -0.0, 0.5, 2.5, -0.125, 1.0 / 1024, 0.1, 0.3, 1e-5, 4.9e-324, 1e300};
+  for (int e = -6; e <= 11; ++e) {
+    const double ten = std::pow(10.0, e);
+    for (double f : {1.0, 0.9999995, 0.99999995, 0.999999995, 0.9999999995, 1.0000005, 0.99999949999})
+      values.push_back(ten * f), values.push_back(std::nextafter(ten * f, 0.0)), values.push_back(-ten * f);
+  }
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 3000; ++i) {
+    const double m = 1.0 + double(random() >> 11) / 9007199254740992.0;
+    values.push_back(std::ldexp(i % 2 ? -m : m, int(random() % 61) - 20));
+    values.push_back(float(values.back()));
+  }
+  for (double v : values)
+    for (int p = 0; p <= 11; ++p) {
+      char want[400], got[64];
+      std::snprintf(want, sizeof want, "%.*g", p, v);
+      ASSERT_EQ(std::string(got, Vuk_Put_Double(got, v, 'g', p)), want) << p << " digits of " << v;
+    }
+}
+
 TEST(Format, BufferIsCutAndTerminated) {
   char buf[8];
   int n = Vuk_Snprintf(buf, sizeof buf, "%e", 1.5);

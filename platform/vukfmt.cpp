@@ -1,6 +1,7 @@
 #include "platform/vukfmt.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -261,32 +262,35 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
   }
 }
 
-// "%.*f" of v below 2^33 in size with a precision up to 9 (the numbers of
-// the lists and drawings), from v's exact binary value: v * 10^p rounded
-// to the nearest whole number, a tie to the even one, as the library
-// rounds. Null for any other v; the general conversion takes those.
-char* Put_Short_Fixed(char* buf, double v, int p) {
-  static constexpr uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
-                                        100000, 1000000, 10000000, 100000000, 1000000000};
-  if (p < 0 || p > 9) return nullptr;
+constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// |v| * 10^p rounded to the nearest whole number, a tie to the even one, as
+// the library rounds, from v's exact binary value; for v below 2^33 in size
+// and p up to 9 (false for any other).
+bool Scaled_Rounded(double v, int p, uint64_t* q) {
+  if (p < 0 || p > 9) return false;
   uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased >= 1023 + 33) return nullptr;  // 2^33 and beyond, inf, nan
+  if (biased >= 1023 + 33) return false;  // 2^33 and beyond, inf, nan
   uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
   int shift = 1074;  // |v| = mantissa / 2^shift
   if (biased != 0) mantissa |= uint64_t{1} << 52, shift = 1075 - biased;
   // Below 2^83: 2^53 * 10^9.
   const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPow10[p];
-  uint64_t q = 0;
+  *q = 0;
   if (shift < 128) {
-    q = static_cast<uint64_t>(scaled >> shift);
+    *q = static_cast<uint64_t>(scaled >> shift);
     const unsigned __int128 one = 1;
     const unsigned __int128 rest = scaled & ((one << shift) - 1), half = one << (shift - 1);
-    if (rest > half || (rest == half && (q & 1))) ++q;
+    if (rest > half || (rest == half && (*q & 1))) ++*q;
   }
-  char* out = buf;
-  if (bits >> 63) *out++ = '-';
+  return true;
+}
+
+// q / 10^p with p decimals, after a minus sign for a negative v.
+char* Put_Scaled(char* out, double v, uint64_t q, int p) {
+  if (std::signbit(v)) *out++ = '-';
   out = std::to_chars(out, out + 24, q / kPow10[p]).ptr;
   if (p > 0) {
     *out++ = '.';
@@ -297,12 +301,51 @@ char* Put_Short_Fixed(char* buf, double v, int p) {
   return out;
 }
 
+// "%.*f" of v below 2^33 in size with a precision up to 9 (the numbers of
+// the lists and drawings) without the library's general conversion. Null
+// for any other v.
+char* Put_Short_Fixed(char* buf, double v, int p) {
+  uint64_t q;
+  return Scaled_Rounded(v, p, &q) ? Put_Scaled(buf, v, q, p) : nullptr;
+}
+
+// "%.*g" of v from 10^-4 to below 10^precision in size, in the fixed form
+// the rule picks for it: precision - 1 - x decimals for v's decimal
+// exponent x once rounded, trailing zeros and a bare point dropped. Null
+// for any other v (zero, the exponent form, more than 9 decimals).
+char* Put_Short_General(char* buf, double v, int precision) {
+  // Each power of ten below one is held a little above its value, so that
+  // the comparisons with them are exact.
+  static constexpr double kTens[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
+                                     1e4,  1e5,  1e6,  1e7,  1e8, 1e9, 1e10};
+  const int p = precision == 0 ? 1 : precision;
+  const double a = std::fabs(v);
+  if (p > 9 || !(a >= kTens[0]) || !(a < kTens[p + 4])) return nullptr;
+  int x = -4;
+  while (a >= kTens[x + 5]) ++x;
+  int decimals = p - 1 - x;
+  uint64_t q;
+  if (!Scaled_Rounded(v, decimals, &q)) return nullptr;
+  // Rounded up to the next power of ten: its exponent is one more.
+  if (q >= kPow10[p]) {
+    if (++x >= p || !Scaled_Rounded(v, --decimals, &q)) return nullptr;
+  }
+  char* end = Put_Scaled(buf, v, q, decimals);
+  if (decimals > 0) {
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+  }
+  return end;
+}
+
 }  // namespace
 
 char* Vuk_Put_Double(char* buf, double v, char conv, int precision) {
   const int p = precision < 0 ? 6 : precision;
   if (conv == 'f' || conv == 'F')
     if (char* end = Put_Short_Fixed(buf, v, p)) return end;
+  if (conv == 'g' || conv == 'G')
+    if (char* end = Put_Short_General(buf, v, p)) return end;
   const bool upper = conv == 'F' || conv == 'E' || conv == 'G';
   const char lower = upper ? static_cast<char>(conv - 'A' + 'a') : conv;
   const std::chars_format form = lower == 'f'   ? std::chars_format::fixed

@@ -53,7 +53,7 @@ bool TableProps::Choose_Row(const ViewSelectionListRow*& row, const TableRowData
   return data != nullptr;
 }
 
-int TableProps::countShown(const ViewSelectionListRow* row, Thing* part) {
+int TableProps::countShown(const ViewSelectionListRow* row, Thing* part, int enough) {
   const TableRowData* data = nullptr;
   if (!Choose_Row(row, data, part == nullptr)) return 0;
   const SelectorList* components = Column_Components(part ? part : viewPart, data);
@@ -63,7 +63,7 @@ int TableProps::countShown(const ViewSelectionListRow* row, Thing* part) {
   for (int k = 0; k < components->count; ++k) {
     int status = 0;
     over->valueRange(&status, components->selectors[k], 0);
-    if (status == 1) ++shown;
+    if (status == 1 && ++shown >= enough) break;
   }
   return shown;
 }
@@ -121,7 +121,8 @@ int TableProps::writeTable(FILE* file, const ViewSelectionListRow* row) {
   if (!file || !Choose_Row(row, data, true)) return 0;
   const SelectorList* components = Column_Components(viewPart, data);
   if (!components) return 0;
-  if (countShown(row, activePart) < 1) return 1;
+  // One component with values is enough: each walks every point of the part.
+  if (countShown(row, activePart, 1) < 1) return 1;
   auto* group = castdownChecked<GeoGroup>(activePart);
   if (!group || !data->formatName) return 0;
   TableFormat* format = Row_Format(data, mode, printOptions);
@@ -139,7 +140,7 @@ OLITable* TableProps::makeOliTable(const ViewSelectionListRow* row) {
     if (!Choose_Row(row, data, true)) return;
     const SelectorList* components = Column_Components(viewPart, data);
     if (!components) return;
-    if (countShown(row, activePart) < 1) {
+    if (countShown(row, activePart, 1) < 1) {
       std::rewind(file);
       table = readOLITableFromFILE(file);
       return;

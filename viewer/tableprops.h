@@ -17,6 +17,7 @@
 //     showTable; shownOliTable, tableShowHook
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -145,7 +146,9 @@ class TableProps {
   int editProperties();
 
   // --- Writing (tableout.cpp) -----------------------------------------------------
-  int countShown(const ViewSelectionListRow* row, Thing* part);
+  // The components of the row's column with values on part; counting
+  // stops once enough are found.
+  int countShown(const ViewSelectionListRow* row, Thing* part, int enough = INT_MAX);
   int writeTable(FILE* file, const ViewSelectionListRow* row);
   OLITable* makeOliTable(const ViewSelectionListRow* row);
   int showTable(const OLITableHooks* hooks, const ViewSelectionListRow* row);

@@ -815,9 +815,12 @@ class Layout {
     Pen pen;
     std::vector<Pen> saved;
     bool deep_warned = false;
+    // One list of numbers for all lines of the drawing, not one per line.
+    std::vector<double> numbers;
     for (const Oli_Line& l : commands) {
       line_ = l.line;
-      const std::vector<double> n = Oli_Numbers(l.text, 16);
+      Oli_Numbers_Into(l.text, 16, &numbers);
+      const std::vector<double>& n = numbers;
       if (n.empty()) continue;
       const int cmd = int(n[0]);
       auto need = [&](size_t count) {

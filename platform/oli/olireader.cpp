@@ -60,41 +60,36 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // The number a word of [p, end) starts with at p: decimal, or hexadecimal
 // after "0x". Returns the end of the word, or null when the word is no
-// finite number.
-// A plain decimal as the writers' "%lf" makes ("-3.666667"): at most 15
-// digits over a power of ten, both held exactly, so that one division gives
-// the correctly rounded value, the same as the library's reading. False for
-// any other form (exponents, signs, lone points, more digits).
-bool Plain_Decimal(const char* p, const char* end, double* v) {
+// finite number. A plain decimal as the writers' "%lf" makes ("-3.666667")
+// is read in the same pass that finds the word's end: at most 15 digits
+// over a power of ten, both held exactly, so that one division gives the
+// correctly rounded value, the same as the library's reading. Any other
+// form (exponents, signs, lone points, more digits) goes to the library's
+// reader.
+const char* Number_Word(const char* p, const char* end, double* v) {
   static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const bool negative = p < end && *p == '-';
-  p += negative;
+  const char* q = p + negative;
   uint64_t m = 0;
-  int digits = 0, places = 0;
-  bool point = false, before = false, after = false;
-  for (; p < end; ++p) {
-    if (*p >= '0' && *p <= '9') {
-      if (++digits > 15) return false;
-      m = m * 10 + uint64_t(*p - '0');
-      (point ? after : before) = true;
-      places += point;
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
+  const char* digits = q;
+  while (q < end && static_cast<unsigned char>(*q - '0') < 10) m = m * 10 + uint64_t(*q++ - '0');
+  const long before = q - digits;
+  long places = 0;
+  bool point = false;
+  if (q < end && *q == '.') {
+    point = true;
+    const char* fraction = ++q;
+    while (q < end && static_cast<unsigned char>(*q - '0') < 10) m = m * 10 + uint64_t(*q++ - '0');
+    places = q - fraction;
   }
-  if (!before || (point && !after)) return false;
-  const double q = double(m) / kTens[places];
-  *v = negative ? -q : q;
-  return true;
-}
-
-const char* Number_Word(const char* p, const char* end, double* v) {
+  if ((q == end || Is_Blank(*q)) && before > 0 && (!point || places > 0) && before + places <= 15) {
+    const double d = double(m) / kTens[places];
+    *v = negative ? -d : d;
+    return q;
+  }
   const char* word = p;
   while (word < end && !Is_Blank(*word)) ++word;
-  if (Plain_Decimal(p, word, v)) return word;
   std::from_chars_result r{};
   if (word - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     unsigned long long n = 0;
@@ -924,18 +919,23 @@ std::string Outbox_Copy_Of(const std::string& raw, const std::string& including)
 
 }  // namespace
 
-std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
-  std::vector<double> out;
+void Oli_Numbers_Into(std::string_view s, size_t max, std::vector<double>* out) {
+  out->clear();
   // One allocation for the short lines most are, instead of a growth step
   // per doubling.
-  out.reserve(std::min<size_t>(max, 16));
+  out->reserve(std::min<size_t>(max, 16));
   const char *p = s.data(), *end = p + s.size();
-  while (out.size() < max) {
+  while (out->size() < max) {
     while (p < end && Is_Blank(*p)) ++p;
     double v = 0;
     if (p == end || !(p = Number_Word(p, end, &v))) break;
-    out.push_back(v);
+    out->push_back(v);
   }
+}
+
+std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
+  std::vector<double> out;
+  Oli_Numbers_Into(s, max, &out);
   return out;
 }
 

@@ -31,7 +31,7 @@
 //   Oli_Read_File     reads a list file with its includes
 //   Oli_Read_Bytes    reads list bytes with their includes
 //   Oli_Resolve_Include   the file an include line names
-//   Oli_Numbers           the numbers a line starts with
+//   Oli_Numbers, Oli_Numbers_Into   the numbers a line starts with
 //   Oli_Format_Warning    one warning as "name:line: text"
 #pragma once
 
@@ -194,6 +194,8 @@ std::string Oli_Resolve_Include(std::string path, const std::string& component_i
 // The numbers a text starts with (decimal, or hexadecimal after "0x"), at
 // most max; stops at the first word that is no number or not finite.
 std::vector<double> Oli_Numbers(std::string_view text, size_t max = 64);
+// The same into out, whose room is kept for the next text.
+void Oli_Numbers_Into(std::string_view text, size_t max, std::vector<double>* out);
 
 // "name:line: text" (UTF-8, for a terminal).
 std::string Oli_Format_Warning(const Oli_Warning& warning);

@@ -54,6 +54,7 @@ void Destroy(ResultNode* node) {
   std::free(node->layered_rows);
   std::free(node->layer_order);
   std::free(node->view);
+  std::free(node->row_buffer);
   std::free(node->storage);
   delete node;
 }
@@ -286,6 +287,15 @@ int Set_Result_Node_Row_Values(ResultNode* node, int row, const double* values, 
   }
   if (n == 0 || components == 0 || !node->layered_rows) return 1;
   return Resnode_Set_Layered(node, row, values, components, stride, n);
+}
+
+double* Result_Node_Row_Buffer(ResultNode* node) {
+  if (!node) return nullptr;
+  if (!node->row_buffer) {
+    const int64_t size = static_cast<int64_t>(node->components) * node->layers;
+    node->row_buffer = static_cast<double*>(std::malloc(static_cast<size_t>(size > 0 ? size : 1) * sizeof(double)));
+  }
+  return node->row_buffer;
 }
 
 int64_t Count_Result_Node_Stored_Values(const ResultNode* node) {

@@ -16,7 +16,8 @@
 //
 //   ResultNode, Result_Node_Window, Result_Node_List
 //   Create_/Free_Result_Node, Create_Result_Node_By_Layers,
-//   Set_Result_Node_Values, Set_Result_Node_Row_Values, Count_Result_Node_Stored_Values,
+//   Set_Result_Node_Values, Set_Result_Node_Row_Values, Result_Node_Row_Buffer,
+//   Count_Result_Node_Stored_Values,
 //   Free_All_Result_Nodes, Count_Result_Nodes,
 //   Count_Result_Node_Points, First_Result_Node, For_Each_Result_Node(_From),
 //   Or_Result_Node_Flags, Get_Result_Node_Row/_Cell(_Extremal),
@@ -58,6 +59,7 @@ struct ResultNode {
   ResultNodeRow* layered_rows;
   int32_t* layer_order;  // rows x layers
   double* view;
+  double* row_buffer;    // components x layers, made on first use
 };
 
 // The view of a node that the application drivers hand to the library.
@@ -95,6 +97,9 @@ int Set_Result_Node_Values(ResultNode* node, int row, int component, const doubl
 // k's values at values + k * stride.
 int Set_Result_Node_Row_Values(ResultNode* node, int row, const double* values, int components, int stride,
                                int count);
+// Room for components x layers values that the node keeps for its writer
+// (a row gathered before it is written at once); NULL when storage fails.
+double* Result_Node_Row_Buffer(ResultNode* node);
 // The doubles that hold row values (a node stored by layers: only those of
 // the layers kept per row).
 int64_t Count_Result_Node_Stored_Values(const ResultNode* node);

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <vector>
 
 #include "itools/compfile.h"
@@ -274,15 +272,15 @@ bool Copy_Block_Into_Row(ResultNode* node, int row, const XtrBlockSource* s, int
     return true;
   }
   // Stored by layers: the row written at once, so that it is laid out once.
-  std::unique_ptr<double[]> values(new (std::nothrow) double[static_cast<size_t>(node->components) * n]);
+  double* values = Result_Node_Row_Buffer(node);
   if (!values) return false;
   int got = 0;
   for (; got < node->components; ++got) {
     const double* v = s->row ? s->row(s->user, block, got) : nullptr;
     if (!v) break;
-    std::copy(v, v + n, values.get() + static_cast<std::ptrdiff_t>(got) * n);
+    std::copy(v, v + n, values + static_cast<std::ptrdiff_t>(got) * n);
   }
-  return Set_Result_Node_Row_Values(node, row, values.get(), got, n, n) && got == node->components;
+  return Set_Result_Node_Row_Values(node, row, values, got, n, n) && got == node->components;
 }
 
 using Xtrfile_Node_Maker = ResultNode* (*)(int kind, int number, int components, int int_columns, int extra_rows,
