@@ -24,21 +24,6 @@ void Set_Rechteck_Schicht(Schichtenquerschnitt* q, int i, double zo, double zu, 
   q->breite_steigung[i] = 0.0;
 }
 
-// One branch of the steel law at the strain magnitude eps: elastic, then the
-// hardening line (not cut at eps_su).
-double Stahl_Ast(double fy, double k, double eps_su, double es, double eps) {
-  const double s = es * eps;
-  // Rounded to 2 decimals, excesses below 0.004 give 0 and above 0.006 at
-  // least 0.01: only the band between needs the rounding.
-  const double ueber = std::fabs(s) - fy;
-  if (ueber < 0.004) return s;
-  if (!(ueber > 0.006) && Round_Value(ueber, 2) <= 0.0) return s;
-  const double eps_y = fy / es;
-  const double su = std::fabs(eps_su);
-  if (su == eps_y) return k * fy == fy ? fy : 1e100;
-  return fy + (k - 1.0) * fy / (su - eps_y) * (std::fabs(eps) - eps_y);
-}
-
 void Set_Stahl_Aus_Eintrag(Stahllinie* s, const Stbmat_Bewehrung& e, int netto) {
   *s = Stahllinie{};
   s->fy = s->fy_d = e.fyd * 1000.0;
@@ -221,19 +206,4 @@ double Get_Betonspannung(const Betonlinie* L, double eps) {
     return nl ? Sigma_Nichtlinear(L->fct, L->n, eta) : Sigma_Parabel(L->fct, L->n, eta);
   }
   return L->fct;
-}
-
-double Get_Stahlspannung(const Stahllinie* S, const Betonlinie* L, double eps) {
-  double s = eps > 0.0 ? Stahl_Ast(S->fy, S->k, S->eps_su, S->es, eps)
-                       : -Stahl_Ast(S->fy_d, S->k_d, S->eps_su_d, S->es_d, -eps);
-  if (L && S->netto) s -= Get_Betonspannung(L, eps);
-  return s;
-}
-
-double Dehnung_Auf_Linie(double z1, double e1, double z2, double e2, double z) {
-  if (z1 == z2) {
-    if (e1 == e2) return e1;
-    return z >= 0.0 ? 1e100 : -1e100;
-  }
-  return e1 + (e2 - e1) * (z - z1) / (z2 - z1);
 }

@@ -16,6 +16,10 @@
 //   Sigma_Parabel, Sigma_Nichtlinear                  the two curve shapes
 #pragma once
 
+#include <cmath>
+
+#include "itools/rounding.h"
+
 struct Stbmat;
 
 inline constexpr int kMaxSchichten = 64;
@@ -106,7 +110,7 @@ double Get_Betonspannung(const Betonlinie* beton, double eps);
 // Steel stress at eps; with a concrete law and netto set, net of the concrete
 // stress there. A degenerate law (eps_su equal to the yield strain, k ≠ 1)
 // gives ±1e100 beyond yield.
-double Get_Stahlspannung(const Stahllinie* stahl, const Betonlinie* beton, double eps);
+inline double Get_Stahlspannung(const Stahllinie* stahl, const Betonlinie* beton, double eps);
 
 // f·(1 − (1 − eta)^n), f for eta ≥ 1.
 double Sigma_Parabel(double f, double n, double eta);
@@ -115,4 +119,40 @@ double Sigma_Nichtlinear(double f, double k, double eta);
 
 // Strain at depth z on the line through (z1, e1) and (z2, e2); for z1 = z2
 // the common strain when e1 = e2, else 1e100 for z ≥ 0 and -1e100 below.
-double Dehnung_Auf_Linie(double z1, double e1, double z2, double e2, double z);
+inline double Dehnung_Auf_Linie(double z1, double e1, double z2, double e2, double z);
+
+// Defined here: the design walks call these for every bar of every plane.
+namespace schicht_internal {
+
+// One branch of the steel law at the strain magnitude eps: elastic, then the
+// hardening line (not cut at eps_su).
+inline double Stahl_Ast(double fy, double k, double eps_su, double es, double eps) {
+  const double s = es * eps;
+  // Rounded to 2 decimals, excesses below 0.004 give 0 and above 0.006 at
+  // least 0.01: only the band between needs the rounding.
+  const double ueber = std::fabs(s) - fy;
+  if (ueber < 0.004) return s;
+  if (!(ueber > 0.006) && Round_Value(ueber, 2) <= 0.0) return s;
+  const double eps_y = fy / es;
+  const double su = std::fabs(eps_su);
+  if (su == eps_y) return k * fy == fy ? fy : 1e100;
+  return fy + (k - 1.0) * fy / (su - eps_y) * (std::fabs(eps) - eps_y);
+}
+
+}  // namespace schicht_internal
+
+inline double Get_Stahlspannung(const Stahllinie* S, const Betonlinie* L, double eps) {
+  using schicht_internal::Stahl_Ast;
+  double s = eps > 0.0 ? Stahl_Ast(S->fy, S->k, S->eps_su, S->es, eps)
+                       : -Stahl_Ast(S->fy_d, S->k_d, S->eps_su_d, S->es_d, -eps);
+  if (L && S->netto) s -= Get_Betonspannung(L, eps);
+  return s;
+}
+
+inline double Dehnung_Auf_Linie(double z1, double e1, double z2, double e2, double z) {
+  if (z1 == z2) {
+    if (e1 == e2) return e1;
+    return z >= 0.0 ? 1e100 : -1e100;
+  }
+  return e1 + (e2 - e1) * (z - z1) / (z2 - z1);
+}
