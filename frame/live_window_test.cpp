@@ -245,7 +245,8 @@ class LiveWindow : public testing::Test {
     ASSERT_TRUE(
         s.Start_Program(program.dir.path() + "/Bauteil", {"VUK_TRANSCRIPT=" + program.File(".transcript")}));
     ASSERT_TRUE(s.Find_Window()) << "the live window did not open";
-    ASSERT_TRUE(Live_Wait_Until([&] { return s.Pixel(700, 300) == kPane; })) << "the main window is not drawn";
+    ASSERT_TRUE(Live_Wait_Until([&] { return s.Pixel(700, 300) == kPane; }))
+        << "the main window is not drawn: pixel (700, 300) is " << std::hex << s.Pixel(700, 300);
   }
 
   // The dialog "Pfahlgeometrie" stands in the middle of the window.
