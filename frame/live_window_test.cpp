@@ -246,7 +246,17 @@ class LiveWindow : public testing::Test {
         s.Start_Program(program.dir.path() + "/Bauteil", {"VUK_TRANSCRIPT=" + program.File(".transcript")}));
     ASSERT_TRUE(s.Find_Window()) << "the live window did not open";
     ASSERT_TRUE(Live_Wait_Until([&] { return s.Pixel(700, 300) == kPane; }))
-        << "the main window is not drawn: pixel (700, 300) is " << std::hex << s.Pixel(700, 300);
+        << "the main window is not drawn: pixel (700, 300) is " << std::hex << s.Pixel(700, 300)
+        << " (-1: the window is gone); the program's transcript:\n"
+        << Transcript();
+  }
+
+  // What the program has done so far, for a failure's message.
+  std::string Transcript() {
+    std::ifstream in(program.File(".transcript"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 
   // The dialog "Pfahlgeometrie" stands in the middle of the window.
