@@ -515,13 +515,19 @@ TEST_F(PfhListe, InitialReinforcementSource) {
   }
 }
 
+// The pile's length and the earth resistance along it, from its soil.
+bool Earth_Resistance_Along_The_Pile() {
+  Set_Pfahl_Laenge(Current_Pfahl());
+  if (Fill_Erddruck_System(Current_PfhParam(), Current_Pfahl_Boden()) != 0) return false;
+  Calc_Erdwiderstand_Verlauf(Current_Pfahl_Boden(), Current_Pfahl());
+  return true;
+}
+
 TEST_F(PfhListe, BeddingUtilisationOfTheEarthResistance) {
   Access_Guard access;
   Current_PfhParam()->spatial = 0;
   Current_PfhParam()->print_bedding_extremes = 1;
-  Set_Pfahl_Laenge(Current_Pfahl());
-  ASSERT_EQ(Fill_Erddruck_System(Current_PfhParam(), Current_Pfahl_Boden()), 0);
-  Calc_Erdwiderstand_Verlauf(Current_Pfahl_Boden(), Current_Pfahl());
+  ASSERT_TRUE(Earth_Resistance_Along_The_Pile());
   auto e_ph = [](double z) {
     double above = 0, below = 0;
     Get_Erdwiderstand_Bei(z, 0.0, &above, &below);
@@ -626,9 +632,7 @@ TEST_F(PfhListe, BeddingUtilisationAtTheFoot) {
   Access_Guard access;
   Current_PfhParam()->spatial = 0;
   Current_PfhParam()->print_bedding_extremes = 1;
-  Set_Pfahl_Laenge(Current_Pfahl());
-  ASSERT_EQ(Fill_Erddruck_System(Current_PfhParam(), Current_Pfahl_Boden()), 0);
-  Calc_Erdwiderstand_Verlauf(Current_Pfahl_Boden(), Current_Pfahl());
+  ASSERT_TRUE(Earth_Resistance_Along_The_Pile());
   const double length = Current_Pfahl()->foot[2] - Current_Pfahl()->head[2];
   double above = 0, below = 0;
   Get_Erdwiderstand_Bei(length, 0.0, &above, &below);
