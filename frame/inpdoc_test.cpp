@@ -67,10 +67,13 @@ std::vector<std::string> Box_Lines() {
 // A new pile starts on the current codes the program offers, as the general
 // settings and the axial resistance dialog would set them: EN 1992-1-1 with
 // its partial factors, DIN EN 1997-1 with DIN 1054:2010, the empirical
-// values of EA-Pfähle 2012, and a shaft without foot enlargement.
+// values of EA-Pfähle 2012, a shaft without foot enlargement, and the
+// passive earth resistance of DIN 4085 on curved slip surfaces from
+// φ' = 30° on for the bedding.
 void Choose_Current_Codes() {
   PfhParam* q = Current_PfhParam();
   q->concrete_code = 4;
+  q->earth_pressure_basis = 2;
   Init_Teilsicherheitsbeiwerte(4, &q->rc_factors);
   q->din1054_edition = 2;
   PfahlDaten* p = Current_Pfahl();

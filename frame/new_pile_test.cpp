@@ -161,6 +161,41 @@ TEST(NewPile, IsMadeFromAnEmptyComponentAndItsHeadDisplacementIsHetenyis) {
   EXPECT_NEAR(u_cm, y0_cm, 0.03 * y0_cm) << "head displacement " << u_cm << " cm";
 }
 
+// An ordinary new pile as the template gives it, under N_G = 800, N_Q = 200
+// and H_Q = 100 kN: its bedding is held to the passive earth resistance of
+// DIN 4085, not to the pressure at rest (K_0 = 1 - sin 32.5° = 0.463, which
+// let the head swing out to 3.7 cm), and the head stays within the 2 cm
+// the template allows.
+TEST(NewPile, TheTemplatesPileKeepsItsHeadWithinTwoCentimetres) {
+  frame_testing::Started_Program program;
+  Install_Program_Files(program);
+  ASSERT_TRUE(Load_Input_Document());
+  std::filesystem::remove(program.dir.File("mora.inp"));
+  const std::string script = Actions_By_Assistant() + Bar_Button(kBelastung) +
+                             "sheet \"Belastung\"\n"
+                             "set \"Normalkraft 1\" 800\n"
+                             "set \"Normalkraft 2\" 200\n"
+                             "set \"Querkraft 2\" 100\n"
+                             "click \"bestätigen\"\n" +
+                             Bar_Button(kBerechnung) +
+                             "sheet \"Berechnung\"\n"
+                             "click #200\n" +
+                             End_Without_Saving();
+  ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+  EXPECT_DOUBLE_EQ(Current_Pfahl()->permissible_head_displacement, 0.02);
+  const std::string list = Read_Cp850_As_Utf8(program.File("_pfh.oli"));
+  EXPECT_NE(testing_files::Read_All(program.File("_pfh.oli")).find("für gekrümmte Gleitflächen nach ["),
+            std::string::npos);
+  // Hetényi's elastic head displacement is the least it can be (the
+  // bedding is only ever reduced): 2 H β / k with H = 100 kN, k = 10 000
+  // kN/m², β = 0.23757 1/m (as in the test above) gives 0.475 cm.
+  const double u_cm = Largest_Head_Displacement_Cm(list);
+  EXPECT_GE(u_cm, 0.47);
+  EXPECT_LE(u_cm, 2.0);
+  for (const std::string& failure : Pfh_Liste_Fehlermeldungen())
+    EXPECT_EQ(failure.find("Pfahlkopfverschiebung"), std::string::npos) << failure;
+}
+
 // A component whose document lacks the pile's section (as the sample
 // template had): the run has nothing to compute and says why.
 TEST(NewPile, ACalculationWithoutThePilesSectionSaysWhatIsMissing) {

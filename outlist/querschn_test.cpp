@@ -11,6 +11,7 @@
 #include "itools/olimsg.h"
 #include "itools/ombu.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_erdwiderlager.h"
 #include "pfahl1/pfh_liste.h"
@@ -297,6 +298,32 @@ TEST(SectionSummaryTest, TheRowOfAVerificationWhosePileCheckFailed) {
   Free_Bemessungslasten_Tabellen();
   Init_Pfahl_Startwerte();
   Pfh_Liste_Neuer_Lauf();
+  Set_Current_Nachweise(nullptr);
+  Free_Nachweise(tree);
+}
+
+// A pile has no chosen bars: the design's row names the steel the pile's
+// list requires (the example's: the minimum of DIN EN 1536 for 0.5 m² ≤
+// A_c ≤ 1.0 m², 25 cm², and a_sw = 6.22 cm²/m), the settlements' row not;
+// before the pile's design nothing is named.
+TEST(SectionSummaryTest, TheDesignsRowNamesTheRequiredReinforcement) {
+  vank_chain::Chain c;
+  c.Build({2.0, 0.0});
+  Nachweise* tree = Design_And_Settlements(c, 0);
+  Reset_Pfh_Ausnutzung();
+  std::string text = Summary();
+  EXPECT_FALSE(Has(text, "erf A")) << text;
+  Pfh_Ausnutzung().erf_asl = 25.0;
+  Pfh_Ausnutzung().erf_asw = 6.2249;
+  text = Summary();
+  const size_t one = text.find(" 1  Bemessung"), two = text.find(" 2  Setzungen SLS");
+  ASSERT_NE(one, std::string::npos) << text;
+  ASSERT_NE(two, std::string::npos) << text;
+  const std::string row = text.substr(one, two - one);
+  EXPECT_TRUE(Has(row, "erf A╬\\sl╬r = 25.00 cm²")) << row;
+  EXPECT_TRUE(Has(row, "erf a╬\\sw╬r = 6.22 cm²/m")) << row;
+  EXPECT_FALSE(Has(text.substr(two), "erf ")) << text;
+  Reset_Pfh_Ausnutzung();
   Set_Current_Nachweise(nullptr);
   Free_Nachweise(tree);
 }

@@ -464,7 +464,9 @@ void Write_Nachweise_Und_Anhaenge(FILE* file) {
     std::fprintf(file, "#CONTENTS\n Nationale Anhänge zu den Eurocodes\n\n");
     Oli_Advance_Lines(file, 1.0);
     Write_NAD_Lastfaktoren_Oli(file);
-    Write_NAD_EC2_Oli(file);
+    // The EC 2 parameters only where a verification uses them: a pile to
+    // DIN 1045-1 or DIN 18800 is superposed by the Eurocodes all the same.
+    if (First_Rc_Nachweis(true)) Write_NAD_EC2_Oli(file);
   }
 }
 

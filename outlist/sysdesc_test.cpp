@@ -212,6 +212,33 @@ TEST(SystemDescriptionTest, AnnexChapterOnlyWithEurocodesAndBothKeys) {
   Set_Oli_Global_Settings_Source(nullptr);
 }
 
+// Under the Eurocodes' superposition the load factors of the annex are
+// always printed, its EC 2 parameters only beside an EC 2 verification: a
+// pile to DIN 1045-1 (31) or a steel pile (211) has none to print.
+TEST(SystemDescriptionTest, AnnexConcreteParametersOnlyWithAnEc2Verification) {
+  nw_testing::Definitionen defs(nw_testing::Kleine_Definitionen());
+  testing_files::Write_All(defs.dir().File("MORA.def"), nw_testing::Kleine_Definitionen());
+  Set_Component_Id(defs.dir().File("P1").c_str());
+  Set_Oli_Global_Settings_Source([](Oli_Global_Settings* g) { g->design_standard = 4; });
+  struct Row {
+    int kind;
+    bool ec2_parameters;
+  };
+  for (const Row r : {Row{31, false}, Row{211, false}, Row{41, true}, Row{47, true}}) {
+    Nachweise* tree = New_Nachweise();
+    Create_Nachweis_In(tree, 0, 1, 1, "Pfahl", r.kind, nullptr);
+    Set_Current_Nachweise(tree);
+    Select_Only({1009, 1010});
+    const std::string text = Description();
+    EXPECT_TRUE(Has(text, "Lastfaktoren (Hochbau) des nationalen Anhangs")) << r.kind;
+    EXPECT_EQ(Has(text, "Ausgewählte Bemessungsparameter des nationalen Anhangs"), r.ec2_parameters) << r.kind;
+    Free_Nachweise(Set_Current_Nachweise(nullptr));
+  }
+  Select_Only({});
+  Set_Oli_Global_Settings_Source(nullptr);
+  Set_Component_Id("");
+}
+
 // Application 104 (two-sided members): the member table lists the
 // rectangular sections; the first active concrete verification is of the
 // EC 2 family, so only the EC 2 material tables follow; one options table

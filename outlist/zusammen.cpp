@@ -10,8 +10,10 @@
 #include "itools/olitab.h"
 #include "outlist/olisel.h"
 #include "outlist/querschn.h"
+#include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_liste.h"
 #include "platform/olilayout.h"
+#include "platform/vukfmt.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "vank/vankbeam.h"
@@ -88,6 +90,18 @@ std::vector<std::string> Pile_Failures(int number) {
   return out;
 }
 
+// The reinforcement the pile's design requires, named beside the design's
+// row: the program designs a pile's steel, so its section has none chosen.
+std::vector<std::string> Required_Reinforcement(int number) {
+  const int kind = Nachweis_Kind(number);
+  std::vector<std::string> out;
+  if (kind != 31 && kind != 41) return out;
+  const PfhAusnutzung& u = Pfh_Ausnutzung();
+  if (u.erf_asl >= 0) out.push_back(Vuk_Format("erf A╬\\sl╬r = %.2f cm²", u.erf_asl));
+  if (u.erf_asl >= 0 && u.erf_asw >= 0) out.push_back(Vuk_Format("erf a╬\\sw╬r = %.2f cm²/m", u.erf_asw));
+  return out;
+}
+
 void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
   const int n = data->message_count;
   std::vector<int> order(n);
@@ -109,6 +123,8 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
     const std::vector<std::string> failures = p.shown ? Pile_Failures(p.key1) : std::vector<std::string>{};
     for (const std::string& f : failures)
       for (const std::string& line : Remark_Lines(f)) remarks.push_back(line);
+    if (p.shown)
+      for (const std::string& line : Required_Reinforcement(p.key1)) remarks.push_back(line);
     const bool valid = p.valid && failures.empty();
     if (!p.shown) c.all_performed = false;
     else if (!valid) c.all_successful = false;

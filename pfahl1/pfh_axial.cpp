@@ -156,15 +156,18 @@ std::string Value_Text(const Check& c, const char* index, double mu_min, double 
 
 // The ultimate limit state; the smallest safety ratio (1e100 without rows).
 double Ultimate(const Check& c, const Copies& k, const Kopflast_Record* design) {
+  // A silent check writes nothing, not even a count in the numbering: a
+  // heading counted without a file leaves a gap in the list's numbers.
   FILE* f = c.report ? c.file : nullptr;
   const char* X = c.suffix.c_str();
   if (c.edition == 0) {
-    Oli_Print_Heading(f, c.level, "Pfahlwiderstand und vorhandene Sicherheit im Bruchzustand");
+    if (f) Oli_Print_Heading(f, c.level, "Pfahlwiderstand und vorhandene Sicherheit im Bruchzustand");
     Oli_Print_Table_Line(f, "zul Q = Q╬\\g╬r/%s  mit  Q╬\\g╬r = Q╬\\r╬r(%s) + Q╬\\s╬r(s╬\\g╬r)  bzw  Q╬\\g,zug╬r = "
                             "Q╬\\r╬r(s╬\\rg,zug╬r)", kGlobal, "s╬\\rg╬r");
   } else {
-    Oli_Print_Heading(f, c.level, c.edition == 1 ? "Nachweis der axialen Tragfähigkeit im GZ 1B"
-                                                 : "Nachweis der axialen Tragfähigkeit im Grenzzustand GEO-2");
+    if (f)
+      Oli_Print_Heading(f, c.level, c.edition == 1 ? "Nachweis der axialen Tragfähigkeit im GZ 1B"
+                                                   : "Nachweis der axialen Tragfähigkeit im Grenzzustand GEO-2");
     Oli_Print_Table_Line(f, "%s = R╬\\%s,d╬r/E╬\\%s,d╬r  ", kAusnutzung, X, X);
     std::string r = Vuk_Format("R╬\\%s,d╬r = R╬\\%s,k╬r/%s╬\\P╬r mit  R╬\\%s,k╬r = R╬\\b,k╬r(s╬\\g╬r) + R╬\\s,k╬r(%s)", X,
                                X, kTeil, X, "s╬\\sg╬r");
@@ -272,9 +275,9 @@ double Serviceability(const Check& c, const Copies& k, const Kopflast_Record* ch
   FILE* f = c.report ? c.file : nullptr;
   const char* X = c.suffix.c_str();
   if (c.edition == 0) {
-    Oli_Print_Heading(f, c.level, "%s", name.c_str());
+    if (f) Oli_Print_Heading(f, c.level, "%s", name.c_str());
   } else {
-    Oli_Print_Heading(f, c.level, c.edition == 1 ? "%s im GZ 2" : "%s (SLS)", name.c_str());
+    if (f) Oli_Print_Heading(f, c.level, c.edition == 1 ? "%s im GZ 2" : "%s (SLS)", name.c_str());
     Oli_Print_Table_Line(f, "%s = R╬\\%s,d╬r/E╬\\%s,d╬r", kAusnutzung, X, X);
     std::string e = Vuk_Format("E╬\\%s,d╬r = E╬\\G,k╬r + E╬\\Q,k╬r + E╬\\n,k╬r", X);
     if (c.tension) e += Vuk_Format(" bzw. E╬\\%s,d,zug╬r = E╬\\G,k╬r + E╬\\Q,k╬r", X);
@@ -392,13 +395,13 @@ double Serviceability(const Check& c, const Copies& k, const Kopflast_Record* ch
 void Driven_Table_Check(const Check& c) {
   FILE* f = c.report ? c.file : nullptr;
   if (c.edition == 0) {
-    Oli_Print_Heading(f, c.level, "Axialer Pfahlwiderstand aus Erfahrungswerten");
+    if (f) Oli_Print_Heading(f, c.level, "Axialer Pfahlwiderstand aus Erfahrungswerten");
   } else if (c.edition == 1) {
-    Oli_Print_Heading(f, c.level, "Axialer Pfahlwiderstand aus Erfahrungswerten im GZ 2");
+    if (f) Oli_Print_Heading(f, c.level, "Axialer Pfahlwiderstand aus Erfahrungswerten im GZ 2");
     Oli_Print_Table_Line(f, "Ermittlung nach [%d], Anhang C, Tabelle C.4",
                          Oli_Add_Reference("DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005"));
   } else {
-    Oli_Print_Heading(f, c.level, "Axialer Pfahlwiderstand aus Erfahrungswerten im Grenzzustand SLS");
+    if (f) Oli_Print_Heading(f, c.level, "Axialer Pfahlwiderstand aus Erfahrungswerten im Grenzzustand SLS");
     // Kept as the program has it: the caption's source was never filled in.
     Oli_Print_Table_Line(f, "Ermittlung nach ???");
   }

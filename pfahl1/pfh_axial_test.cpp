@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "itools/compfile.h"
+#include "itools/oliheads.h"
 #include "itools/olimsg.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
@@ -151,6 +152,22 @@ TEST_F(AxialFixture, CaseEServiceabilityAndSilentMode) {
   EXPECT_EQ(Pfh_Ausnutzung().axial, -1.0);
   EXPECT_EQ(Pfh_Ausnutzung().kopfsetzung, -1.0);
   EXPECT_FALSE(std::filesystem::exists(dir / "PFAHL_screen_tab.oli"));
+}
+
+// The check that runs silently writes no heading and counts none: the
+// list's next heading follows on without a gap. Each mode writes one level-2
+// heading (x.1), the silent run none.
+TEST_F(AxialFixture, OnlyTheReportedCheckCountsItsHeading) {
+  struct Row {
+    int mode;
+    int headings;
+  };
+  for (const Row r : {Row{1, 1}, Row{2, 1}, Row{-1, 0}}) {
+    Oli_Init_Headings(3, 1, 0);
+    double uls = 0, sls = 0;
+    Run(r.mode, &uls, &sls);
+    EXPECT_EQ(Oli_Get_Heading_Counter(2), r.headings) << "mode " << r.mode;
+  }
 }
 
 TEST_F(AxialFixture, DrivenPileWithDinValuesInCohesiveSoil) {

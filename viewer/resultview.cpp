@@ -761,9 +761,11 @@ int printDiagramRow(FILE* file, const ViewSelectionListRow* row, const std::vect
   if (!g.plotProps) g.plotProps = std::make_unique<XYPlotProps>("", 1, 0);
   d->owner = g.plotProps.get();
   // A quantity that is zero along the whole pile gets no graph of its own,
-  // only its name in one line below the diagram.
+  // only its name in one line below the diagram; so does one equal to a
+  // quantity drawn before it, named in a line with that one.
   const Geometric* provider = dynamic_cast<const Geometric*>(view);
   std::vector<XYCurve*> kept;
+  std::vector<std::string> same;
   std::string zero;
   for (int i = 0; i < d->graphCount && static_cast<int>(kept.size()) < kMaxFilteredCurves; ++i) {
     XYCurve* c = d->graphs[i];
@@ -776,7 +778,14 @@ int printDiagramRow(FILE* file, const ViewSelectionListRow* row, const std::vect
       zero += (zero.empty() ? "" : ", ") + Quantity_Name(c);
       continue;
     }
+    size_t j = 0;
+    while (j < kept.size() && !curvesEqual(provider, kept[j], c)) ++j;
+    if (j < kept.size()) {
+      same[j] += (same[j].empty() ? "" : ", ") + Quantity_Name(c);
+      continue;
+    }
     kept.push_back(c);
+    same.emplace_back();
   }
   if (kept.empty() && zero.empty()) return 1;
   Write_Contents(file);
@@ -791,6 +800,10 @@ int printDiagramRow(FILE* file, const ViewSelectionListRow* row, const std::vect
     d->graphs = graphs;
     d->graphCount = count;
   }
+  for (size_t j = 0; j < kept.size(); ++j)
+    if (!same[j].empty())
+      std::fprintf(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Entlang des ganzen Pfahls gleich %s: %s\n#END_OF_TEXT\n",
+                   Quantity_Name(kept[j]).c_str(), same[j].c_str());
   if (!zero.empty()) {
     // Without a diagram the line names what it belongs to.
     const std::string title = kept.empty() ? Diagram_Title(d) : std::string();

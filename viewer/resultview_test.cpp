@@ -316,6 +316,31 @@ TEST_F(PrintingTest, QuantitiesZeroAlongThePileGetALineInsteadOfAGraph) {
   EXPECT_EQ(table.find("entlang des ganzen Pfahls null\n"), std::string::npos);
 }
 
+// Quantities equal at every point to one drawn before them (uZ and phiY the
+// same as uX) get no graph of their own: one line names them with it. A
+// value that differs at one point makes a graph again.
+TEST_F(PrintingTest, QuantitiesEqualAlongThePileAreDrawnOnce) {
+  ASSERT_TRUE(Register_Deformation_Diagram());
+  const auto page = resultPageRows(2, 0)[0];
+  auto print = [&] {
+    Stream out;
+    setCurrentResultSet(&set_);
+    EXPECT_EQ(printDiagramRow(out.f, page[0].row, &page[0].keys, feviewGlobals.currentBexa3DBeamGroup), 1);
+    setCurrentResultSet(nullptr);
+    return out.Bytes();
+  };
+  for (int e = 0; e < 3; ++e)
+    for (int k : {20, 22}) values_[static_cast<size_t>(42 * e + k)] = values_[static_cast<size_t>(42 * e + 18)];
+  const std::string once = print();
+  EXPECT_NE(once.find("\n0x0 4\n"), std::string::npos) << "four graphs:\n" << once;
+  EXPECT_EQ(once.find("min uZ"), std::string::npos) << once;
+  EXPECT_NE(once.find(" Entlang des ganzen Pfahls gleich uX: uZ, phiY\n"), std::string::npos) << once;
+  values_[42 + 22] += 0.01;
+  const std::string apart = print();
+  EXPECT_NE(apart.find("\n0x0 5\n"), std::string::npos) << apart;
+  EXPECT_NE(apart.find(" Entlang des ganzen Pfahls gleich uX: uZ\n"), std::string::npos) << apart;
+}
+
 TEST_F(PrintingTest, ResultViewOfTheResultListsReachesThePages) {
   // The result list's node at one point: its values as block 0.
   Result_View v;

@@ -336,6 +336,31 @@ bool Same_Unit(const XYCurve* a, const XYCurve* b) {
 
 }  // namespace
 
+int curvesEqual(const Geometric* provider, const XYCurve* a, const XYCurve* b) {
+  constexpr uint32_t kScaleRules = kXYAbsolute | kXYAbsoluteNegated | kXYWithZero | kXYSymmetric | kXYLowerLimit |
+                                   kXYUpperLimit;
+  if (!provider || !a || !b || ((a->flags | b->flags) & kXYGroup)) return 0;
+  if (((a->flags ^ b->flags) & kScaleRules) || !Same_Unit(a, b)) return 0;
+  GeoGroup* group = const_cast<Geometric*>(provider)->asGroup();
+  if (!group) return 0;
+  Collection c;
+  group->forEachRecursive(collectXYSegment, &c, true, false);
+  bool any = false;
+  for (const XYPlotLineSegment& s : c.segments)
+    for (Point* p : {s.startPoint, s.endPoint}) {
+      if (!p) continue;
+      int sa = 0, sb = 0;
+      const double va = static_cast<double>(p->valueAt(&sa, a->component, 0));
+      const double vb = static_cast<double>(p->valueAt(&sb, b->component, 0));
+      if (sa != sb) return 0;
+      if (sa != 1) continue;
+      // Far below the last decimal any caption prints.
+      if (std::fabs(va - vb) > 1e-6 * std::max(1.0, std::fabs(va))) return 0;
+      any = true;
+    }
+  return any ? 1 : 0;
+}
+
 int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, const XYPlotFrame* frame) {
   Geometric* view = dynamic_cast<Geometric*>(viewThing);
   g_xyView = view;

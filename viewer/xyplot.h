@@ -115,6 +115,9 @@ int curveIsZero(const Geometric* provider, const XYCurve* graph);
 // Both at once: -1 when the graph has no values, 1 when it has and all are
 // zero, 0 when one is not.
 int curveZeroState(const Geometric* provider, const XYCurve* graph);
+// 1 when two single curves of one unit and scale rules have values at the
+// same points of the view's line segments and those agree, else 0.
+int curvesEqual(const Geometric* provider, const XYCurve* a, const XYCurve* b);
 
 // One "#SHOWXYPLOT" block of the row's diagram over the view's line
 // segments. 0 for a null stream or view; otherwise 1, also when nothing
