@@ -268,6 +268,72 @@ void Line_Outline(const DWQB_Node* node, DWQB_Line* L, int eL, int fL, DWQB_Line
   }
 }
 
+// The line whose face meets l's face at one end, in angular order at that
+// node (weld-seam lines skipped): false when there is none; em < 0 when the
+// line found does not touch the node.
+bool Face_Neighbour(const DWQB_Line* l, int end, int face, DWQB_Line** m_out, int* em, int* fm) {
+  const DWQB_Node* node = end == 0 ? l->start : l->end;
+  // The right face at the end and the left face at the start look to the
+  // next line (counter-clockwise), the other two to the previous one.
+  const bool next = (face == 0) == (end == 1);
+  const int wing = end == 0 ? (next ? kWingStartNext : kWingStartPrev) : (next ? kWingEndNext : kWingEndPrev);
+  DWQB_Line* m = l->wings[wing];
+  for (int guard = 0; m && m != l && m->type == 1 && guard < kDwqbMaxArray; ++guard) {
+    const int e = End_At(m, node);
+    if (e < 0) break;
+    m = m->wings[e == 0 ? (next ? kWingStartNext : kWingStartPrev) : (next ? kWingEndNext : kWingEndPrev)];
+  }
+  if (!m || m == l || m->type == 1) return false;
+  *m_out = m;
+  *em = End_At(m, node);
+  *fm = next ? (*em == 0 ? 0 : 1) : (*em == 0 ? 1 : 0);
+  return true;
+}
+
+// The corner point of a line's face at one end (the corner piece's end away
+// from the node).
+void Corner_Point(const DWQB_Line* l, int end, int face, double* y, double* z) {
+  const Corner_Slots sl = Slots_Of(end, face);
+  const DWQB_Outline_Segment& s = l->segments[sl.corner];
+  *y = sl.toward_node ? s.y1 : s.y2;
+  *z = sl.toward_node ? s.z1 : s.z2;
+}
+
+// Seen from the node, the corner of the face on the right of the way into
+// the wall and then the other one must turn left (or lie straight across).
+// Where they turn right, both faces met their neighbours behind the node (a
+// thick wall meeting thin ones that run back) and the outline would cover
+// the empty wedges beside them. The wall then ends square (or on its end
+// cut) at the node and the neighbours' faces end on that end line, so that
+// the outlines still tile the junction.
+void Check_Corner_Sides(DWQB_Line* l, int end) {
+  if (!Is_Set(l, end, 0) || !Is_Set(l, end, 1)) return;
+  const DWQB_Node* node = end == 0 ? l->start : l->end;
+  // At the start the right face lies right of the way into the wall, at the
+  // end left of it.
+  const int first = end == 0 ? 0 : 1;
+  double ay, az, by, bz;
+  Corner_Point(l, end, first, &ay, &az);
+  Corner_Point(l, end, 1 - first, &by, &bz);
+  const double dy = ay - node->y, dz = az - node->z;
+  if (dy * (bz - node->z) - dz * (by - node->y) >= -1e-7) return;
+  const DWQB_Line_Geometry& g = l->outline;
+  const double cut = l->shape[end == 0 ? 0 : 1];
+  const bool has_cut = std::fabs(cut) > 1e-6;
+  const double tangent = end == 0 ? g.direction + g.half_angle : g.direction - g.half_angle;
+  const double rot = has_cut ? tangent + cut : tangent + std::numbers::pi / 2;
+  for (int face = 0; face < 2; ++face) {
+    double xi = end == 0 ? -1.0 : 1.0;
+    if (has_cut && !_Calc_Line_Node_Rot_Outline(node, l, rot, Eta_Of(face), &xi)) xi = end == 0 ? -1.0 : 1.0;
+    Fill_Corner(l, end, face, xi, nullptr, 0, 0);
+    DWQB_Line* m;
+    int em, fm;
+    if (!Face_Neighbour(l, end, face, &m, &em, &fm) || em < 0) continue;
+    double xm = em == 0 ? -1.0 : 1.0;
+    if (_Calc_Line_Node_Rot_Outline(node, m, rot, Eta_Of(fm), &xm)) Fill_Corner(m, em, fm, xm, nullptr, 0, 0);
+  }
+}
+
 }  // namespace
 
 int Solve_Outline_Intersection(double* xa, double* xb, double eta_a, double eta_b,
@@ -314,30 +380,22 @@ void _Set_Line_Outlines() {
       const int end = cr[0], face = cr[1];
       if (Is_Set(l, end, face)) continue;
       const DWQB_Node* node = end == 0 ? l->start : l->end;
-      // The right face at the end and the left face at the start look to the
-      // next line (counter-clockwise), the other two to the previous one.
-      const bool next = (face == 0) == (end == 1);
-      const int wing = end == 0 ? (next ? kWingStartNext : kWingStartPrev)
-                                : (next ? kWingEndNext : kWingEndPrev);
-      DWQB_Line* m = l->wings[wing];
-      for (int guard = 0; m && m != l && m->type == 1 && guard < kDwqbMaxArray; ++guard) {
-        const int e = End_At(m, node);
-        if (e < 0) break;
-        m = m->wings[e == 0 ? (next ? kWingStartNext : kWingStartPrev)
-                            : (next ? kWingEndNext : kWingEndPrev)];
-      }
-      if (!m || m == l || m->type == 1) {
+      DWQB_Line* m;
+      int em, fm;
+      if (!Face_Neighbour(l, end, face, &m, &em, &fm)) {
         Node_Outline(node, l, end, face);
         continue;
       }
-      const int em = End_At(m, node);
       if (em < 0) {
         std::printf("Fehler in _Set_Line_Outlines: line %d\n", l->number);
         continue;
       }
-      const int fm = next ? (em == 0 ? 0 : 1) : (em == 0 ? 1 : 0);
       Line_Outline(node, l, end, face, m, em, fm);
     }
+  }
+  for (DWQB_Line* l = Dwqb_Ctx().line_head; l; l = l->next) {
+    if (l->type == 1 || !l->start || !l->end || l->start == l->end) continue;
+    for (int end = 0; end < 2; ++end) Check_Corner_Sides(l, end);
   }
   for (DWQB_Line* l = Dwqb_Ctx().line_head; l; l = l->next) {
     if (l->type == 1) continue;

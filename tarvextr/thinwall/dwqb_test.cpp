@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 #include <numbers>
 #include <string>
 
@@ -813,6 +814,74 @@ TEST_F(DwqbTest, UnequalFilletRadiiAreAveraged) {
   EXPECT_NEAR(DWQB().values.A, 45 * 10 + 35 * 10, 1e-9);
   EXPECT_NEAR(DWQB().values.y_min, -5, 1e-9);
   EXPECT_NEAR(DWQB().values.z_min, -5, 1e-9);
+}
+
+// Walls from node 1 at the origin: wall k of thickness t[k] to the point at
+// angle deg[k] (degrees) and length len[k]; reversed: each wall runs towards
+// the origin instead.
+struct Star_Wall {
+  double deg, len, t;
+};
+void Build_Star(const std::vector<Star_Wall>& walls, bool reversed) {
+  Reset_DWQB();
+  Add_DWQB_Node(1, 0, 0);
+  int k = 1;
+  for (const Star_Wall& w : walls) {
+    ++k;
+    Add_DWQB_Node(k, w.len * std::cos(w.deg * kPi / 180), w.len * std::sin(w.deg * kPi / 180));
+    if (reversed)
+      Add_DWQB_Line_T(k - 1, k, 1, w.t);
+    else
+      Add_DWQB_Line_T(k - 1, 1, k, w.t);
+  }
+}
+
+TEST_F(DwqbTest, JunctionOutlinesTileTheWalls) {
+  // The outlines' area is that of the walls' union, by hand, t 2, lengths 10:
+  //  straight, two walls in line: 20·2 = 40;
+  //  L: the legs 11·2 and 9·2 (the outer corner square mitred in) = 40;
+  //  T: the flange 20·2 and the stem below it (10 − 1)·2 = 58;
+  //  Y, three walls 120° apart: each wall 10·2 less the two triangles
+  //  (0, 0), (1/tan 60°, ±1), (0, ±1) of the mitre, 60 − 3/tan 60° = 60 − √3;
+  //  cross, four walls 90° apart: each 20 − 2·½·1·1, in all 76;
+  //  arrow tail: a stem 100 × 20 meeting arms 100 × 2 that run back at 170°
+  //  and 190°. The arms' outer faces cross the stem's end line at
+  //  z = ±1/cos 10°, their inner faces meet on the axis at y = −1/sin 10°;
+  //  each arm in its own axes is the strip 100 × 2 less the triangles
+  //  (0, 0), (0, 1), (tan 10°, 1) (inside the stem) and (0, 0), (0, −1),
+  //  (cot 10°, −1) (inside the other arm): A = 2000 + 2·(200 − ½·tan 10° −
+  //  ½·cot 10°) = 2394.1524. The stem's faces meet the arms' only behind its
+  //  end (at y = −50.95); mitred there, it covered the empty wedges beside
+  //  the arms as well (2851.95).
+  const double d10 = 10 * kPi / 180;
+  struct Case {
+    const char* name;
+    std::vector<Star_Wall> walls;
+    double A;
+  };
+  const Case cases[] = {
+      {"straight", {{0, 10, 2}, {180, 10, 2}}, 40},
+      {"L", {{0, 10, 2}, {90, 10, 2}}, 40},
+      {"T", {{0, 10, 2}, {180, 10, 2}, {270, 10, 2}}, 58},
+      {"Y", {{90, 10, 2}, {210, 10, 2}, {330, 10, 2}}, 60 - std::sqrt(3.0)},
+      {"cross", {{0, 10, 2}, {90, 10, 2}, {180, 10, 2}, {270, 10, 2}}, 76},
+      {"arrow tail", {{0, 100, 20}, {170, 100, 2}, {190, 100, 2}},
+       2000 + 2 * (200 - 0.5 * std::tan(d10) - 0.5 / std::tan(d10))},
+  };
+  for (const Case& c : cases) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (reversed ? ", walls towards the node" : ""));
+      Build_Star(c.walls, reversed);
+      testing::internal::CaptureStdout();
+      ASSERT_EQ(Chaos(), 0);
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+      EXPECT_NEAR(DWQB().values.A, c.A, 1e-9);
+    }
+  }
+  // The closed tube of ClosedSquareTube: 21² − 19².
+  Build_Box(20, 20, 1);
+  ASSERT_EQ(Chaos(), 0);
+  EXPECT_NEAR(DWQB().values.A, 21 * 21 - 19 * 19, 1e-9);
 }
 
 // ---- Arcs, several parts ----
