@@ -347,14 +347,31 @@ int Achs_Xtr_Point(int i, XtrPoint* out) {
   return 1;
 }
 
-int Lager_Xtr_Point(int i, XtrPoint* out) {
-  double x = 0.0, local = 0.0;
-  void* member = Get_ClcBexa_BoundCond_Point_Info(i, &x, &local);
+namespace {
+
+// The section start (a node of the chain) support point i lies at, if any.
+Abschnitt* Lager_Start(int i, double* x, int* s) {
+  double local = 0.0;
+  void* member = Get_ClcBexa_BoundCond_Point_Info(i, x, &local);
+  Abschnitt* a = Section_Of_Member(member, s);
+  if (a && local <= kStartTolerance) return a;
+  if (a && local >= 1.0 - kStartTolerance && a->next) return a->next;
+  return nullptr;
+}
+
+}  // namespace
+
+int Lager_Point_Node(int i) {
+  double x = 0.0;
   int s = 0;
-  Abschnitt* a = Section_Of_Member(member, &s);
-  Abschnitt* start = nullptr;
-  if (a && local <= kStartTolerance) start = a;
-  if (a && local >= 1.0 - kStartTolerance && a->next) start = a->next;
+  const Abschnitt* start = Lager_Start(i, &x, &s);
+  return start ? start->number : 0;
+}
+
+int Lager_Xtr_Point(int i, XtrPoint* out) {
+  double x = 0.0;
+  int s = 0;
+  Abschnitt* start = Lager_Start(i, &x, &s);
   double* v = out->values;
   if (v) {
     for (int k = 0; k < 9; ++k) v[k] = 0.0;

@@ -63,6 +63,8 @@ int Achs_Xtr_Point(int i, XtrPoint* out);
 // Support point i: id -s at the start of section s, else -(i + 100 s) - 1;
 // x, 0, 0 and the six support values of a section start (0 elsewhere).
 int Lager_Xtr_Point(int i, XtrPoint* out);
+// The number of the chain node support point i lies at; 0 between nodes.
+int Lager_Point_Node(int i);
 
 // Forgets the nodes (they belong to the result list) and the collective.
 void Reset_Achs_Lager();

@@ -57,17 +57,19 @@ TEST(LoadDirections, EverySingleLoadIsTurnedIntoTheEnginesAxes) {
     int picture;
     double angle;  // degrees
     int spatial;
-    double u, v, w;  // expected magnitudes at the tip
+    double u, v, w;  // expected at the tip, signed
   };
+  // A tip displacement has the sign of the load component in its direction
+  // (the load's work ½·P·δ is positive); no component couples to another.
   const Case cases[] = {
-      // Picture 1 is the force along the pile (Z).
+      // Picture 1 is the force along the pile (Z = +f·cos α, Y = +f·sin α).
       {"picture 1 along the pile", 1, 0.0, 1, axial, 0.0, 0.0},
       // Inclined by 30°: Z = 10 cos 30° along the pile, Y = 10 sin 30° across.
       {"picture 1 inclined, spatial", 1, 30.0, 1, c30 * axial, 0.0, s30 * tip},
       {"picture 1 inclined, plane", 1, 30.0, 0, c30 * axial, 0.0, 0.0},
-      // Picture 3 is the force in X.
-      {"picture 3 across in X", 3, 0.0, 1, 0.0, tip, 0.0},
-      // The pile module's general force, X = 10.
+      // Picture 3 is the force in X, converted as X = −f.
+      {"picture 3 across in X", 3, 0.0, 1, 0.0, -tip, 0.0},
+      // The pile module's general force, X = +10.
       {"picture 20 X", 20, 0.0, 1, 0.0, tip, 0.0},
   };
   for (const Case& c : cases) {
@@ -78,9 +80,9 @@ TEST(LoadDirections, EverySingleLoadIsTurnedIntoTheEnginesAxes) {
     s->aux->load[0] = 10.0;
     Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Einzellast(s, lc, c.spatial), 1) << c.name; },
                      [&] {
-                       EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kU, false)), c.u, 1e-10) << c.name;
-                       EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kV, false)), c.v, 1e-8) << c.name;
-                       EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), c.w, 1e-8) << c.name;
+                       EXPECT_NEAR(Axis_At(0, 4.0, kU, false), c.u, 1e-10) << c.name;
+                       EXPECT_NEAR(Axis_At(0, 4.0, kV, false), c.v, 1e-8) << c.name;
+                       EXPECT_NEAR(Axis_At(0, 4.0, kW, false), c.w, 1e-8) << c.name;
                      });
     Free_Einzellast_Payload(s, nullptr);
   }
@@ -92,7 +94,8 @@ TEST(LoadDirections, EverySingleLoadIsTurnedIntoTheEnginesAxes) {
   l->aux->start[0] = l->aux->end[0] = 2.5;
   Solve_Cantilever([&](Lastfall* lc) { ASSERT_EQ(Feed_Linienlast(l, lc), 1); },
                    [&] {
-                     EXPECT_NEAR(std::fabs(Axis_At(0, 4.0, kW, false)), uniform, 1e-8) << "not turned";
+                     // Converted as component 2 = +q: the engine's w.
+                     EXPECT_NEAR(Axis_At(0, 4.0, kW, false), uniform, 1e-8) << "not turned";
                      EXPECT_NEAR(Axis_At(0, 4.0, kU, false), 0.0, 1e-12);
                    });
   Free_Linienlast_Payload(l, nullptr);

@@ -399,13 +399,15 @@ int Steel_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table
 int Steel_Kollektiv_Check(NachweisDaten* data, int point, const double* row, double* out, Lastkollektiv* collective,
                           const ExtrSlot*) {
   const int accidental = collective && (collective->head.type & kNachweisartAussergewoehnlich) ? 1 : 0;
+  Print_Lastkollektiv_Header(point, collective);
   return Steel_Check(data, point, accidental, row, out);
 }
 
-int Steel_Kombination_Check(NachweisDaten* data, int point, int component, int, const double* row, double* out,
-                            Extremierung* set, const ExtrSlot*) {
+int Steel_Kombination_Check(NachweisDaten* data, int point, int component, int state, const double* row,
+                            double* out, Extremierung* set, const ExtrSlot*) {
   if (component < 7 || component > 15) return 0;
   const int accidental = set && (set->head.type & kNachweisartAussergewoehnlich) ? 1 : 0;
+  Print_Extremierung_Header(point, component, state, set);
   return Steel_Check(data, point, accidental, row, out);
 }
 

@@ -1,5 +1,6 @@
 #include "calcrun/nwtreiber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "calcrun/nwstab.h"
 #include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
+#include "itools/textfile.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
@@ -83,6 +85,8 @@ struct NwtreiberState {
   // goes before the tree does.
   const Nachweise* lk_tree = nullptr;
   std::unordered_map<int, int> lk_rows;
+  // The support run: the scopes of the node points by node number.
+  std::map<int, Nwl_Auswahl> knoten_umfang;
 };
 
 NwtreiberState& Nwtreiber_State() {
@@ -567,6 +571,7 @@ struct Nwtreiber_Guard {
     Get_App_Hooks().Point_Values_NW = nullptr;  // the reset keeps it
     Set_NW_List_File(nullptr);
     Clear_Detail_Records();
+    Nwtreiber_State().knoten_umfang.clear();
     Free_Detail_Point_Tables();
     Drop_Lk_Zeilen();
     if (tree) {
@@ -624,17 +629,51 @@ Detail_Record Scope_Record(const Nwl_Auswahl& a) {
   return r;
 }
 
+// The node list that opens "4DETAILPOINTS": a count, then per node its
+// number, a value count (at most 18) and the values. The support run's
+// points know their node, not the run's node table, so the scopes are kept
+// by number. Stops at the first line that does not scan.
+void Read_Knoten_Umfang(FILE* in) {
+  std::map<int, Nwl_Auswahl>& scopes = Nwtreiber_State().knoten_umfang;
+  scopes.clear();
+  std::rewind(in);
+  int count = 0;
+  if (!Find_Keyword_Line(in, "4DETAILPOINTS", 1) || std::fscanf(in, " %d", &count) != 1) return;
+  Skip_Line(in);
+  for (int k = 0; k < count; ++k) {
+    int node = 0, values = 0;
+    if (std::fscanf(in, " %d %d", &node, &values) != 2) return;
+    Nwl_Auswahl a = Lager_Default_Auswahl();
+    for (int n = 0; n < std::min(values, 18); ++n)
+      if (std::fscanf(in, " %i", &a.s[n]) != 1) return;
+    Skip_Line(in);
+    scopes[node] = a;
+  }
+}
+
 // The block of the side: the support run's nodes and points ("4DETAILPOINTS",
 // three coordinates a point), the axis run's points ("2DETAILPOINTS", x).
 void Read_Scope_Block(FILE* in, const Seite& s) {
   const Detail_Record fallback = Scope_Record(s.kind == 2 ? Lager_Default_Auswahl() : Achs_Default_Auswahl());
+  if (s.kind == 2) Read_Knoten_Umfang(in);
   std::rewind(in);
   Read_Detailpoints_Split(in, s.kind == 2 ? "4DETAILPOINTS" : "2DETAILPOINTS", s.kind == 2 ? 3 : 1, &fallback,
                           nullptr, 0, &fallback);
 }
 
-// The output selection of a listed point: its scope's 18 switches.
+// The output selection of a listed point: its scope's 18 switches; a
+// support point at a node point takes that node's scope.
 int Scope_Selection(int i, Nwl_Auswahl* out) {
+  const Seite* side = Nwtreiber_State().seite;
+  if (side && side->kind == 2) {
+    const std::map<int, Nwl_Auswahl>& scopes = Nwtreiber_State().knoten_umfang;
+    const int node = Lager_Point_Node(i + Window_Point_Offset());
+    const auto found = node > 0 ? scopes.find(node) : scopes.end();
+    if (found != scopes.end()) {
+      *out = found->second;
+      return 1;
+    }
+  }
   const Detail_Record* r = Get_Detailpoint_Record(i);
   for (int n = 0; n < 18; ++n) out->s[n] = r->options[n];
   return 1;

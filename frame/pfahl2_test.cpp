@@ -540,6 +540,53 @@ TEST(Pfahl2, ThreeScopesOfADetailPointGiveThreeLists) {
   EXPECT_NE(lists[1], lists[2]);
 }
 
+// A node point's output scope selects the support list of its node: at the
+// foot (the pile's only support point) every switch off leaves out the
+// load cases' reactions and the combination tables that the support
+// default lists, the maximal scope keeps them and adds the origin labels
+// (the column "Faktorisierung").
+TEST(Pfahl2, NodePointScopeSelectsTheSupportList) {
+  struct Scope {
+    const char* name;
+    int kind;  // -1 no node point
+    bool all_off;
+    bool load_cases, origins;
+  };
+  const Scope scopes[] = {
+      {"no node point", -1, false, true, false},
+      {"every switch off", kScopeIndividual, true, false, false},
+      {"maximal", kScopeMaximal, false, true, true},
+  };
+  std::vector<std::string> lists;
+  for (const Scope& c : scopes) {
+    Reset_All_State();
+    std::string doc = Fresh_Pfahl2_Document();
+    Started_Program program;
+    ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
+    Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+    if (c.kind >= 0) {
+      const Abschnitt* foot = First_Abschnitt();
+      while (foot && foot->next) foot = foot->next;
+      ASSERT_NE(foot, nullptr);
+      Detail_Node_Point point;
+      point.node = foot->number;
+      point.kind = c.kind;
+      if (c.all_off) point.settings = Oli_Props{};
+      Detail_Point_Tables().nodes.push_back(point);
+    }
+    ASSERT_NE(Run_Calculation(), 0) << c.name;
+    const std::string list = Read_All(program.dir.File("Pfahl2NWLP.OLI"));
+    EXPECT_NE(list.find("Auflager A bei x = 20.00 m"), std::string::npos) << c.name;
+    EXPECT_EQ(list.find(" Lastfallergebnisse\n") != std::string::npos, c.load_cases) << c.name;
+    EXPECT_EQ(list.find(" -1304.11 ") != std::string::npos, c.load_cases) << c.name;
+    EXPECT_EQ(list.find("   Faktorisierung\n") != std::string::npos, c.origins) << c.name;
+    lists.push_back(list);
+  }
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_NE(lists[0], lists[1]);
+  EXPECT_NE(lists[0], lists[2]);
+}
+
 // A design driver's node operations for GZ 1B in place of a real one: one
 // node value per point, the collective's N, flagged at every point.
 int Node_N(NachweisDaten*, int, const double* row, double* node_row, Lastkollektiv*, const ExtrSlot*) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calcrun/clcrun.h"
+#include "frame/detailpt.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
@@ -128,6 +129,39 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   // A rerun writes the same bytes.
   ASSERT_NE(Run_Calculation(), 0);
   EXPECT_EQ(Read_All(program.dir.File("Stahl1_pfh.oli")), list);
+}
+
+// A detail point 5 m below the head of the steel pile, listing everything:
+// the steel check's protocol heads the lines of each collective, and the
+// summary of all verifications names the collective of the kept
+// utilisation.
+TEST(PfahlStahl, DetailPointListsTheCollectivesOfTheSteelCheck) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Steel_Pile_Document();
+  }
+  Reset_All_State();
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Stahl1-.INP"), doc));
+  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  Set_Component_Id((program.dir.path() + "/Stahl1").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Add_Member_Detail_Point(1, 0, 5.0);
+  Detail_Point_Tables().members.back().kind = kScopeMaximal;
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Stahl1NWLS.OLI"));
+  // G+Q of the generated group, collective 1 the first: each check's lines
+  // under the collective's heading.
+  In_Order o{list};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(o.Next("  ╬bLastkollektiv " + std::to_string(k) +
+                       ", Lastkollektivgruppe 1:╬r standard\n   Schnittgrößen:  N = "))
+        << k;
+  }
+  // The largest utilisation is collective 4's N = -625.60 kN: σ = 625.60 /
+  // 156.45 cm² = 39.99 MN/m², U = 39.99 / 218.2 = 0.183 (218.2 = 240/1.1).
+  EXPECT_NE(list.find("   Lastkombination Ausnutzung: Lk4:\n   Max. Ausnutzung:  U = 0.183"), std::string::npos);
 }
 
 }  // namespace pfahl_stahl_test

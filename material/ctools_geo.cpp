@@ -1040,7 +1040,10 @@ int Offset_Polyline(double* x, double* y, int n, double d) {
 }
 
 int Offset_Polygon_Points(int n, double* x, double* y, double d) {
-  if (n < 1 || n > kMostOffsetPoints) return 1;
+  // More points than the work copy holds are left as they are, which is no
+  // fault of the outline.
+  if (n > kMostOffsetPoints) return 0;
+  if (n < 1) return 1;
   double area = 0.0;
   for (int i = 0; i < n; ++i) area += x[i] * y[(i + 1) % n] - x[(i + 1) % n] * y[i];
   area /= 2.0;

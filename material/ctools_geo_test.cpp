@@ -783,15 +783,16 @@ TEST(CtoolsGeoOffset, OffsetPolygonPointsRefusesUnchanged) {
   struct Case {
     const char* name;
     std::vector<double> x, y;
+    int result;
   };
   const Case cases[] = {
-      {"51 points are more than it can hold", x, y},
-      {"collinear points have no area", {0, 1, 2}, {0, 1, 2}},
-      {"no points", {}, {}},
+      {"51 points are more than it can hold: passed over, no fault", x, y, 0},
+      {"collinear points have no area", {0, 1, 2}, {0, 1, 2}, 1},
+      {"no points", {}, {}, 1},
   };
   for (const auto& c : cases) {
     std::vector<double> cx = c.x, cy = c.y;
-    EXPECT_EQ(Offset_Polygon_Points(static_cast<int>(cx.size()), cx.data(), cy.data(), 0.1), 1)
+    EXPECT_EQ(Offset_Polygon_Points(static_cast<int>(cx.size()), cx.data(), cy.data(), 0.1), c.result)
         << c.name;
     EXPECT_EQ(cx, c.x) << c.name;
     EXPECT_EQ(cy, c.y) << c.name;

@@ -67,7 +67,8 @@ void Set_German_Values(EC2_Params* s) {
   s->dc_dur_add = 0;
   s->alpha_cc = 0.85;
   s->alpha_ct = 1;
-  s->alpha_cc_pl = 0.7;  // NA 12.3.1(1)
+  // NA 12.3.1(1); 0.85 and 1 would be less safe than the annex.
+  s->alpha_cc_pl = 0.7;
   s->alpha_ct_pl = 0.7;
   s->alpha_lcc = 0.75;
   s->alpha_lct = 1;
@@ -85,16 +86,17 @@ void Set_German_Values(EC2_Params* s) {
   s->redis_k6 = 0.85;
   s->param_v12 = 0.8;
   s->c_rdc = 0.15;
-  // NA 6.2.2(1): κ1 = 0.0525 for d ≤ 600 mm, 0.0375 for d > 800 mm; one
-  // coefficient serves every depth, so the smaller (safe) one.
-  s->v_min_coef = 0.0375;
+  // NA 6.2.2(1): κ1 depends on the depth (0.0525 up to 600 mm, 0.0375 above
+  // 800 mm); the shear design applies that rule itself under the German
+  // rules, so the set holds no coefficient.
+  s->v_min_coef = 0;
   s->k1_shear = 0.12;
   // NA 6.2.2(6) and 6.3.2(4): fixed factors (ν2 for high strengths is the
   // shear design's), so their mode is 1.
   s->nu_v = 0.675;
   s->nu_t = 0.525;
   s->c_lrdc = 0.15;
-  s->v_lmin_coef = 0.0375;  // NA 11.6.1(1): κ1 as for normal concrete
+  s->v_lmin_coef = 0;  // NA 11.6.1(1): as for normal concrete
   s->k_l1 = 0.12;
   s->nu_l_v = 0.75;
   s->nu_l_t = 0.75;

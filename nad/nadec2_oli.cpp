@@ -31,8 +31,12 @@ void Ec2oli_Part_Head(FILE* f, int norm) {
   Ec2oli_Column_Head(f);
 }
 
-void Ec2oli_V_Min(FILE* f, int mode, double x) {
-  if (mode == 2)
+// Under the German rules the shear design takes κ1 of v_min by the depth
+// (NA 6.2.2(1)), not from the set.
+void Ec2oli_V_Min(FILE* f, int variant, int mode, double x) {
+  if (mode == 2 && variant != 0)
+    std::fputs("              Ã╬\\min╬r s. NA-DE                 \n", f);
+  else if (mode == 2)
     std::fprintf(f, "              Ã╬\\min╬r = %6.4lf/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n", x);
   else
     std::fprintf(f, "              Ã╬\\min╬r = %-5.3lf                  \n", x);
@@ -117,7 +121,7 @@ void Ec2oli_Bridge_Table(FILE* f, const EC2_Params* s) {
   if (Ec2oli_Flag(10)) {
     std::fprintf(f, " 6.2.2(101)   C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                  s->c_rdc_br);
-    Ec2oli_V_Min(f, s->mode_v_min_br, s->v_min_coef_br);
+    Ec2oli_V_Min(f, s->variant, s->mode_v_min_br, s->v_min_coef_br);
     std::fprintf(f, "              k╬\\1╬r = %-5.2lf                    \n", s->k1_shear_br);
     Ec2oli_Cot(f, s->cot_min_br, s->cot_max_br);
     std::fprintf(f,
@@ -224,7 +228,7 @@ void Ec2oli_Rows_From_Shear(FILE* f, const EC2_Params* s) {
   if (Ec2oli_Flag(10) && buildings) {
     std::fprintf(f, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                  s->c_rdc);
-    Ec2oli_V_Min(f, s->mode_v_min, s->v_min_coef);
+    Ec2oli_V_Min(f, s->variant, s->mode_v_min, s->v_min_coef);
     std::fprintf(f, "              k╬\\1╬r = %-5.2lf                    \n", s->k1_shear);
   }
   if (Ec2oli_Flag(10)) {
@@ -347,7 +351,9 @@ void Ec2oli_Rows_Of_Chapters_11_And_12(FILE* f, const EC2_Params* s) {
   if (Ec2oli_Flag(14)) {
     std::fprintf(f, " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / └╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                  s->c_lrdc);
-    if (s->mode_v_lmin == 2)
+    if (s->mode_v_lmin == 2 && s->variant != 0)
+      std::fputs("              Ã╬\\l,min╬r s. NA-DE               ", f);
+    else if (s->mode_v_lmin == 2)
       std::fprintf(f, "              Ã╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  ", s->v_lmin_coef);
     else
       std::fprintf(f, "              Ã╬\\l,min╬r = %-5.3lf                ", s->v_lmin_coef);

@@ -121,6 +121,32 @@ TEST_F(Ec2Chapter, ModesAndTheGermanVariant) {
   EXPECT_NE(text.find(" 12.6.3(2)    k╬\\p╬r s. NA-DE "), std::string::npos);
 }
 
+// Under the German rules the shear design takes v_min's κ1 by the depth
+// (0.0525 up to d = 600 mm, 0.0375 from 800 mm), so the rows of v_min name
+// the annex instead of a coefficient the design does not apply; a constant
+// v_min (mode 1) is applied and printed under any rules.
+TEST_F(Ec2Chapter, VMinUnderTheGermanRulesNamesTheAnnex) {
+  EC2_Params* set = Get_NAD_EC2();
+  set->variant = 1;
+  std::string text = Chapter();
+  EXPECT_NE(text.find("              Ã╬\\min╬r s. NA-DE                 \n              k╬\\1╬r"),
+            std::string::npos)
+      << "buildings";
+  EXPECT_NE(text.find(" 6.2.2(101)   C╬\\Rd,c╬r =  0.18 / └╬\\c╬r            Beiwerte zur Ermittlung des "
+                      "Querkraftwiderstandes\n              Ã╬\\min╬r s. NA-DE "),
+            std::string::npos)
+      << "bridges";
+  EXPECT_NE(text.find("              Ã╬\\l,min╬r s. NA-DE                            \n"), std::string::npos)
+      << "lightweight";
+  EXPECT_EQ(text.find("Ã╬\\min╬r = "), std::string::npos);
+  set->mode_v_min = set->mode_v_min_br = set->mode_v_lmin = 1;
+  text = Chapter();
+  EXPECT_NE(text.find("Ã╬\\min╬r = 0.052                  \n"), std::string::npos);
+  EXPECT_NE(text.find("Ã╬\\l,min╬r = 0.042                "), std::string::npos);
+  EXPECT_EQ(text.find("Ã╬\\min╬r s. NA-DE"), std::string::npos);
+  EXPECT_EQ(text.find("Ã╬\\l,min╬r s. NA-DE"), std::string::npos);
+}
+
 // Application 114 (bridges) without rule strings: no building forms, the
 // bridge factors in 2.4.2.4(1), the EN 1992-2 table.
 TEST_F(Ec2Chapter, BridgeApplicationWithoutRuleStrings) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "nad/nadactive.h"
@@ -52,13 +51,11 @@ TEST(NadEc2, FactorsOfTheActiveAnnex) {
 // as fixed values (mode 1), NA 6.2.3(3) ν1 = 0.75·ν2 (the constant 0.75, ν2
 // is the shear design's), NA 6.2.3(2) 1.0 ≤ cot θ for vertical stirrups,
 // NA 12.3.1(1) αcc,pl = αct,pl = 0.70: fcd,pl of C30/37 = 0.70·30/1.5 =
-// 14.0 N/mm². NA 6.2.2(1) v_min = (κ1/γc)·√(k³·fck) with κ1 = 0.0375 (the
-// value for d > 800 mm serves all depths; 0.0525 for d ≤ 600 mm would be
-// unsafe for deep sections), also for lightweight concrete (NA 11.6.1(1))
-// and bridges:
-// C30/37, d = 1000 mm: k = 1 + √(200/1000) = 1.4472, v_min = 0.025 ·
-// 1.4472^1.5 · √30 = 0.2384 N/mm². The recommended values stay (EN: 0.6·(1
-// − fck/250), cot θ ≥ 1, αcc,pl = αct,pl = 0.8).
+// 14.0 N/mm². NA 6.2.2(1) v_min = (κ1/γc)·√(k³·fck) with κ1 by the depth
+// is the shear design's own rule under the German rules, so the set holds
+// no coefficient (0, mode 2), neither for lightweight concrete (NA
+// 11.6.1(1)) nor for bridges. The recommended values stay (EN: 0.6·(1 −
+// fck/250), cot θ ≥ 1, αcc,pl = αct,pl = 0.8).
 TEST(NadEc2, GermanAnnexShearAndPlainConcrete) {
   nad_testing::Nad_Files files;
   Set_Norm_Edition_Flag(0);
@@ -79,12 +76,9 @@ TEST(NadEc2, GermanAnnexShearAndPlainConcrete) {
     EXPECT_DOUBLE_EQ(s->alpha_ct_pl, 0.70) << name;
     EXPECT_NEAR(s->alpha_cc_pl * 30 / s->gamma_c[kEc2Persistent], 14.0, 1e-12) << name;
     EXPECT_EQ(s->mode_v_min, 2) << name;
-    EXPECT_DOUBLE_EQ(s->v_min_coef, 0.0375) << name;
-    EXPECT_DOUBLE_EQ(s->v_lmin_coef, 0.0375) << name;
-    EXPECT_DOUBLE_EQ(s->v_min_coef_br, 0.0375) << name << ": bridges";
-    const double k = 1 + std::sqrt(200.0 / 1000.0);
-    EXPECT_NEAR(s->v_min_coef / s->gamma_c[kEc2Persistent] * std::pow(k, 1.5) * std::sqrt(30.0), 0.2384, 5e-5)
-        << name;
+    EXPECT_EQ(s->v_min_coef, 0.0) << name;
+    EXPECT_EQ(s->v_lmin_coef, 0.0) << name;
+    EXPECT_EQ(s->v_min_coef_br, 0.0) << name << ": bridges";
   }
   EXPECT_NE(shipped->variant, 0) << "the annex's German rules";
   const EC2_Params rec = Recommended();

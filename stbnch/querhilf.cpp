@@ -101,7 +101,10 @@ double Calc_VRd_ct(const Stbmat* material, int vmin_ansetzen, double d, double b
   double v = c_r * k * std::cbrt(100 * rho * bt.fck);
   if (vmin_ansetzen) {
     double v_min;
-    if (en) {
+    if (en && p->variant != 0 && art != 1) {
+      // The German rules: κ1 by the depth, as the shear design takes it.
+      v_min = querkraft_internal::Kappa1_Vmin(d) / gc * k * std::sqrt(k * bt.fck);
+    } else if (en) {
       v_min = art == 1 ? koeff : k * koeff / gc * std::sqrt(k * bt.fck);
     } else if (ausgabe != 0) {
       v_min = std::pow(k, 1.5) * std::sqrt(bt.fck) * 0.0525 / gc;

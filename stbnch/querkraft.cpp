@@ -429,7 +429,8 @@ double Vrd_ct_Gerissen(Schub& s, double rho) {
       v_min = querkraft_internal::Kappa1_Vmin(s.d_mm) / s.gamma_c * std::sqrt(k * k * k * s.fck);
     } else if (s.din) {
       v_min = std::pow(k, 1.5) * std::sqrt(s.fck) * 0.0525 / s.gamma_c;
-    } else if (!s.din_na) {
+    } else if (!s.din_na || s.vmin_art == 1) {
+      // A constant v_min is applied as given (and printed) under any rules.
       v_min = s.vmin_art == 1 ? s.vmin_koeff : s.vmin_koeff / s.gamma_c * k * std::sqrt(k * s.fck);
     } else {
       v_min = querkraft_internal::Kappa1_Vmin(s.d_mm) / s.gamma_c * k * std::sqrt(k * s.fck);

@@ -213,6 +213,37 @@ TEST(Querkraft, VminOfDin10451ByDepth) {
   EXPECT_TRUE(status & 0x10000);
 }
 
+// EN 1992-1-1 under the shipped German annex: v_min's κ1 by the depth (NA
+// 6.2.2(1)) in the shear design and in V_Rd,ct alike, as the annex chapter
+// says ("s. NA-DE"). d 700, no bars: κ1 = 0.0525 − 0.000075·100 = 0.045,
+// k = 1 + √(200/700) = 1.53452, v_min = 0.045/1.5·k^1.5·√30 = 0.31235 N/mm²,
+// V_Rd,ct = 0.31235·300·700 = 65.59 kN. A constant v_min (mode 1) is
+// applied as given under the German rules too: 0.5·300·550 = 82.50 kN
+// (κ1 0.0525 at d 550 gave 64.20).
+TEST(Querkraft, GermanAnnexVminAsPrinted) {
+  nad_testing::Nad_Files files;
+  Set_Active_NAD("Deutschland");
+  Material mat;
+  mat.m.ec2 = 1;
+  *mat.m.nad_ec2 = *Get_NAD_EC2();
+  ASSERT_NE(mat.m.nad_ec2->variant, 0);
+  int flags = 0;
+  EXPECT_NEAR(Calc_VRd_ct(&mat.m, 1, 700, 300, 0, 0, 1, &flags), 65.59, 0.005);
+  EXPECT_EQ(flags, 0x10000);
+  Nachweis_Eingabe e = Rechteck(&mat.m);
+  e.d = 70, e.h = 75, e.asl = 0, e.vmin_ansetzen = 1;
+  EXPECT_TRUE(Calc_Querkraftbemessung(1, &e) & 0x10000);
+  EXPECT_NEAR(e.v_rd_ct[0], 65.59, 0.005);
+
+  mat.m.nad_ec2->mode_v_min = 1;
+  mat.m.nad_ec2->v_min_coef = 0.5;
+  Nachweis_Eingabe c = Rechteck(&mat.m);
+  c.asl = 0, c.vmin_ansetzen = 1;
+  Calc_Querkraftbemessung(1, &c);
+  EXPECT_NEAR(c.v_rd_ct[0], 82.50, 1e-9);
+  EXPECT_NEAR(Calc_VRd_ct(&mat.m, 1, 550, 300, 0, 0, 1, &flags), 82.50, 1e-9);
+}
+
 TEST(Querkraft, MinimumRatioAndUnusableStirrupSteels) {
   EC2_Params deutsch;
   Init_EC2_Params_By_Norm(1, &deutsch);

@@ -164,8 +164,10 @@ int Read_Querschnittsbeschreibung(FILE* f, Querschnittsbeschreibung* d) {
       char name[40];
       std::memcpy(name, d->name, sizeof name);
       // A name no family knows would leave a cleared record; it stays as it
-      // was stored, as a newer record of that name does.
-      const Querschnittsbeschreibung stored = *d;
+      // was stored, as a newer record of that name does, with its shape in
+      // today's numbering.
+      Querschnittsbeschreibung stored = *d;
+      if (stored.shape > 1) ++stored.shape;
       if (Set_Querschnitt_Profil(d, name) != 0) *d = stored;
     }
   }

@@ -70,19 +70,21 @@ TEST(StahlDatei, VersionsAndOldShapes) {
   ASSERT_EQ(Read_From(v1, [&](FILE* f) { return Read_Querschnittsbeschreibung(f, &d); }), 0);
   EXPECT_EQ(d.shape, 5u);
   // A rolled profile of version 1 whose name no family knows keeps what was
-  // stored (a newer record of that name is read so), and writes and reads
-  // back as the same record.
+  // stored (a newer record of that name is read so), its shape 5 of the old
+  // numbering being today's 6, and writes and reads back as the same record.
   const std::string unknown =
       " 1\n 1 5 300 7.1 150 10.7 150 10.7 1 15 0 0\n XYZ\n"
       " 2\n 0 0 0 0 0.8 210000 0.3 80769 0.000012 235 360 215 360 215 360\n ~~~~~\n";
   ASSERT_EQ(Read_From(unknown, [&](FILE* f) { return Read_Querschnittsbeschreibung(f, &d); }), 0);
   EXPECT_EQ(d.kind, 1);
+  EXPECT_EQ(d.shape, 6u);
   EXPECT_EQ(d.h, 300);
   EXPECT_EQ(d.r, 15);
   EXPECT_EQ(d.material.fy_40, 235);
   const std::string once = testing_files::Written([&](FILE* f) { Write_Querschnittsbeschreibung(f, &d); });
   Querschnittsbeschreibung e;
   ASSERT_EQ(Read_From(once, [&](FILE* f) { return Read_Querschnittsbeschreibung(f, &e); }), 0);
+  EXPECT_EQ(e.shape, 6u);
   EXPECT_EQ(testing_files::Written([&](FILE* f) { Write_Querschnittsbeschreibung(f, &e); }), once);
   // A material of version 0 with fy 355 and fu 490 and a list index above 25.
   Stahlparameter m;

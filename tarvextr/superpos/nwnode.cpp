@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/superpos/nwcalc.h"
@@ -394,6 +395,11 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
       }
       const bool generated = (r->group_flags & 1) != 0;
       const int n_gen = std::min(b.generated, keep_rows ? r->n_lk : Count_Gruppe_Lastkollektive(g));
+      // A generated collective names the node values it decides, as a
+      // collective of its own does.
+      std::vector<Lastkollektiv*> generated_lk;
+      for (int c = 0; generated && r->node_origins && c < n_gen; ++c)
+        generated_lk.push_back(Get_Gruppe_Lastkollektiv(g, c));
       const bool read = For_Each_Record(f, &layout, refs, r->n_pnt, [&](int p) {
         if (!Any_Used(&layout, b)) return;
         // The envelope as the walk left it.
@@ -415,7 +421,12 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
             node_row = kept;
           }
           if (row.pair[1]) {
-            Fold_Node(r, p, node_row, nullptr);
+            if (generated_lk.empty()) {
+              Fold_Node(r, p, node_row, nullptr);
+            } else {
+              const ExtrOrigin named{kOrigin_Lk_Header, 1.0f, 1.0f, generated_lk[static_cast<size_t>(c)], -1};
+              Fold_Node(r, p, node_row, &named);
+            }
             r->flags[p] |= row.pair[1];
           }
         }
