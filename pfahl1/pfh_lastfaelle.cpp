@@ -1,7 +1,6 @@
 #include "pfahl1/pfh_lastfaelle.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "bexalib/imperf.h"
@@ -96,11 +95,12 @@ bool Add_Head_Load(Lastfall* load_case, const double values[6]) {
   return Add_Einzellast_From_Desc(&desc, load_case) != nullptr;
 }
 
-// A line load copied into the load case from a scratch record.
+// A line load copied into the load case from a scratch record; a and b are
+// the distances from the points of the sections first and last.
 void Add_Line_Load(Lastfall* load_case, int mark, int first, int last, double a, double b, double offset,
                    double length, int picture, const double start[12], const double end[12]) {
   Linienlast* r = Create_Linienlast_Object();
-  r->kind = mark;
+  r->kind = (mark << 8) | kFormPartial;
   r->start = first;
   r->end = last;
   r->a = a;
@@ -216,7 +216,7 @@ void Create_Eigengewicht() {
       Container(),
       [](Lastobjekt* load, int*, void*) {
         if (!load->ops || load->ops->type_id != kLoadTypeLinienlast || !load->data) return 1;
-        return static_cast<const Linienlast*>(load->data)->kind == kGeneriertEigengewicht ? -1 : 1;
+        return Pfh_Generator_Mark(static_cast<const Linienlast*>(load->data)->kind) == kGeneriertEigengewicht ? -1 : 1;
       },
       nullptr, 15);
   Lastfall* lf = nullptr;
@@ -290,8 +290,8 @@ void Create_Mantelreibung_Lastfall(const PfahlDaten* pile, const BodenProfil* so
     if (Round_Value(b - a, 2) <= 0.0) continue;
     const double q = Get_Mantelreibung_Schicht(pile, soil, u, nullptr, nullptr) * perimeter;
     double start[12] = {q * L_e / R_s}, end[12] = {q * L_e / R_s};
-    Add_Line_Load(lf, kGeneriertMantelreibung, static_cast<int>(std::floor(a / L)),
-                  static_cast<int>(std::floor(b / L)), a, b, a, b - a, 41, start, end);
+    // Placed on the pile's one section: a below its head, L - b above its foot.
+    Add_Line_Load(lf, kGeneriertMantelreibung, 0, 1, a, L - b, a, b - a, 41, start, end);
   }
 }
 

@@ -35,10 +35,13 @@ struct Einwirkung;
 struct Lastfall;
 struct PfahlDaten;
 
-// Generator marks of the generated line loads (their form word).
+// Generator marks of the generated line loads. A mark sits above the form
+// byte of the load's kind word: the form is the partial one, so a load lies
+// from a after its start point to b before its end point, whatever the mark.
 inline constexpr int kGeneriertImperfektion = 0;
 inline constexpr int kGeneriertEigengewicht = 1;
 inline constexpr int kGeneriertMantelreibung = 3;
+inline constexpr int Pfh_Generator_Mark(int kind) { return kind >> 8; }
 
 // The references of the generated load cases (null when not made).
 struct Pfh_Generiert {

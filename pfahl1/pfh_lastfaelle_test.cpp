@@ -80,7 +80,7 @@ TEST_F(PfhGenerated, CaseEHeadLoadsSelfWeightAndEccentricity) {
   // Self weight: a line load over the whole section in the permanent case.
   const Linienlast* g = Line_Load(lf1, 1);
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(g->kind, kGeneriertEigengewicht);
+  EXPECT_EQ(Pfh_Generator_Mark(g->kind), kGeneriertEigengewicht);
   EXPECT_EQ(g->aux->picture, 42);
   EXPECT_EQ(g->aux->start[0], 25.0);
   EXPECT_EQ(g->aux->end[0], 25.0);
@@ -213,11 +213,41 @@ TEST_F(PfhGenerated, SkinFrictionScaledToTheBeddedLength) {
   const Lastfall* qs = Get_Pfh_Generiert()->mantelreibung;
   ASSERT_EQ(Count_Lastobjekte(qs), 1);
   const Linienlast* l = Line_Load(qs);
-  EXPECT_EQ(l->kind, kGeneriertMantelreibung);
+  EXPECT_EQ(Pfh_Generator_Mark(l->kind), kGeneriertMantelreibung);
   EXPECT_EQ(l->aux->picture, 41);
   EXPECT_DOUBLE_EQ(l->start_x, 0.0);
   EXPECT_DOUBLE_EQ(l->length, 10.0);
   EXPECT_NEAR(l->aux->start[0] * l->length, 10.0, 1e-9);
+}
+
+TEST_F(PfhGenerated, SkinFrictionOfEachLayerOverItsOwnDepth) {
+  // Bored pile in sand, q_c 15 MN/m² from 0 to 4 m and 7.5 below: q_s 105
+  // and 55 kN/m² (EA-Pfähle, bored piles in non-cohesive soil), so R_s =
+  // U·(105·4 + 55·6) and each layer's value q_s·U·L_e/R_s is 105·10/750 =
+  // 1.4 over 0..4 m and 55·10/750 = 0.7333 over 4..10 m. The placement
+  // stays when the system is brought up to date, as every preparation of
+  // the calculation does.
+  Case_E_Loads();
+  c.pile.d.skin_reaction = 1;
+  c.Make_Current();
+  pfh_testing::Boden soil({{kNichtBindig, 4.0, 15000.0}, {kNichtBindig, 30.0, 7500.0}});
+  ASSERT_EQ(Calc_Axialer_Widerstand(nullptr, -1, Current_PfhParam(), Current_Pfahl(), &soil.p), 0);
+  Create_Mantelreibung_Lastfall(Current_Pfahl(), &soil.p);
+  Update_Pfahl_System(0);
+  const Lastfall* qs = Get_Pfh_Generiert()->mantelreibung;
+  ASSERT_EQ(Count_Lastobjekte(qs), 2);
+  const struct {
+    double start, length, q;
+  } layers[] = {{0.0, 4.0, 1050.0 / 750.0}, {4.0, 6.0, 550.0 / 750.0}};
+  for (int i = 0; i < 2; ++i) {
+    const Linienlast* l = Line_Load(qs, i);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(Pfh_Generator_Mark(l->kind), kGeneriertMantelreibung);
+    EXPECT_NEAR(l->start_x, layers[i].start, 1e-9) << i;
+    EXPECT_NEAR(l->length, layers[i].length, 1e-9) << i;
+    EXPECT_NEAR(l->aux->start[0], layers[i].q, 1e-6) << i;
+    EXPECT_NEAR(l->aux->end[0], layers[i].q, 1e-6) << i;
+  }
 }
 
 TEST_F(PfhGenerated, ImperfectionActionWithItsTwoFigures) {
@@ -240,7 +270,7 @@ TEST_F(PfhGenerated, ImperfectionActionWithItsTwoFigures) {
   for (const Lastfall* lf : {gen->imperfektion_x, gen->imperfektion_y}) {
     const Linienlast* l = Line_Load(lf);
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->kind, kGeneriertImperfektion);
+    EXPECT_EQ(Pfh_Generator_Mark(l->kind), kGeneriertImperfektion);
     EXPECT_EQ(l->aux->start[0], wa);
     EXPECT_EQ(l->aux->start[3], phia);
     EXPECT_EQ(l->aux->end[0], we);
