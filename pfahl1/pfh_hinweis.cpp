@@ -40,12 +40,12 @@ void Show_Hint(int flag, FILE* file, const char* title, std::initializer_list<co
   if (file) {
     Oli_Advance_Lines(file, copy.before);
     Oli_Reserve_Lines(file, static_cast<double>(lines.size()) + copy.reserve);
-    std::fputs("╬bHinweis:╬r\n", file);
+    Oli_Print_Text(file, "╬bHinweis:╬r");
     Oli_Advance_Lines(file, 0.2);
     Write_Message_List_OLI(file);
     if (copy.verdict) {
       Oli_Advance_Lines(file, -0.5);
-      std::fprintf(file, "%s\n", copy.verdict);
+      Oli_Print_Text(file, "%s", copy.verdict);
       Oli_Advance_Lines(file, 0.3);
     }
   }
