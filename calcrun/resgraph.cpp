@@ -146,7 +146,9 @@ int Match_Support_Node(ResultNode* node, void* user) {
   if (view->object && (!node->row_objects || node->row_objects[view->point] != view->object)) return 1;
   view->support_kind = 2;
   view->support_row = node->row_values + static_cast<ptrdiff_t>(view->point) * node->row_stride;
+  view->support_points = node->components;
   view->support_components = node->layers;
+  view->support_stride = node->layer_stride;
   return 0;
 }
 

@@ -123,6 +123,7 @@ void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter
         Oli_Advance_Lines(file, 0.5);
         Oli_Print_Text(file, "╬bê Die Mindestbewehrung ist maßgebend.");
         g_stand.erf_Asl = min_cm2;
+        g_stand.erf_rho_l = min_cm2 * 100 / (ac * 1e4);
         std::snprintf(g_stand.Asl_Herkunft, sizeof g_stand.Asl_Herkunft, "Mindestbewehrung");
       } else {
         Oli_Print_Text(file, "   erf A╬\\sl╬r = %s%.2f %c %.2f cm²", "", g_stand.erf_Asl, c, min_cm2);

@@ -82,8 +82,8 @@ int Print_Result_View(FILE* file, const Result_View* view) {
     support.flagStride = 0;
     support.values = view->support_row;
     support.codeCount = view->support_components;
-    support.elementCount = 1;
-    support.valueStride = view->support_components;
+    support.elementCount = view->support_points;
+    support.valueStride = view->support_stride;
   }
   return g_printer(file, &set);
 }

@@ -63,16 +63,19 @@ struct Result_View {
   int components = 0;           // values per point
   int stride = 0;               // from one point's values to the next
   const int* selection = nullptr;  // per component: 0 hidden, else the display mask (-1 all)
-  // The matching support node's part (kind 2), when there is one.
+  // The matching support node's part (kind 2), when there is one: its
+  // supports, their values and the step from one support's to the next.
   int support_kind = 0;
   const double* support_row = nullptr;
+  int support_points = 0;
   int support_components = 0;
+  int support_stride = 0;
 };
 
 // Prints the view's pages into file through the installed printer: node
 // number as code, title as name, the values as block 0 with the selection
-// as code masks, the support part as block 1. The printer's answer (1
-// without one); 0 without a file or view.
+// as code masks, the support part as block 1 with one element per support.
+// The printer's answer (1 without one); 0 without a file or view.
 int Print_Result_View(FILE* file, const Result_View* view);
 
 struct Printed_Result_View {
