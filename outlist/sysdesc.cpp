@@ -94,7 +94,7 @@ void Write_Allgemein(FILE* file) {
   Oli_Advance_Lines(file, 0.5);
   Oli_Print_Text(file, "Die Ausdehnung der Längsachse der Stütze orientiert sich an der globalen Z-Achse.");
   Oli_Print_Text(file, "Der globale Ursprung befindet sich am Stützenkopf, die globale Z-Achse zeigt nach unten.");
-  Oli_Print_Text(file, "Die lokale Stabachse x verläuft von unten nach oben entgegen der globalen Z-Achse.");
+  Oli_Print_Text(file, "Die lokale Stabachse x verläuft vom Stützenkopf (x = 0) nach unten in Richtung der globalen Z-Achse.");
   const char* s = "Die Eigengewichtslasten wirken in Richtung";
   switch (g.weight_direction) {
     case 0: Oli_Print_Text(file, "%s der X-Achse.", s); break;

@@ -76,6 +76,11 @@ TEST(SystemDescriptionTest, GeneralInformationFollowsTheVerifications) {
                                        testing_files::Read_All(std::string(source ? source : ".") +
                                                                "/outlist/data/KX-VANK/VERSION")));
   EXPECT_TRUE(Has(Description(), " KX-VANK Version: 1.00\n"));
+  // The beam runs from the head down: x = 0 is the head, as in the sections
+  // table ("von xu 0.00") and every result table.
+  EXPECT_TRUE(Has(text, "Die lokale Stabachse x verläuft vom Stützenkopf (x = 0) nach unten in Richtung der "
+                        "globalen Z-Achse."));
+  EXPECT_FALSE(Has(text, "von unten nach oben"));
   EXPECT_TRUE(Has(text, "Die Eigengewichtslasten wirken in Richtung der Z-Achse."));
   EXPECT_TRUE(Has(text, "Die Schnittgrößen und Verformungen werden allein nach Theorie I.Ordnung ermittelt."));
   EXPECT_FALSE(Has(text, "Kriterium"));

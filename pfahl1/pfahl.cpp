@@ -395,7 +395,10 @@ void Init_Pfahl_Startwerte() {
   Free_Bemessungslasten_Tabellen();
   Reset_Bemessungslasten_Tabellen();
   g_pfahl_state.situation = {1, 0, 2};
-  for (int i = 0; i < 22; ++i) soil->Spaltenschalter[i] = 1;
+  // The layer tables show and read back the moduli down to E_m,u and the
+  // passive side's δ_p and K_pgh.
+  for (int i : {0, 1, 3, 27, 31}) soil->Spaltenschalter[i] = 1;
+  for (int i = 6; i <= 22; ++i) soil->Spaltenschalter[i] = 1;
   Set_Norm_Edition_Flag(0);
 }
 

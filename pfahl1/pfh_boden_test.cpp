@@ -157,4 +157,22 @@ TEST_F(BodenDialogTest, FreeBeddingCourseNeedsARowAndSeparatesEqualDepths) {
   EXPECT_DOUBLE_EQ(Pile().bedding_values[1], 30000.0) << "MN/m³ stored as kN/m³";
 }
 
+// "E-Modul und Bettung" with E_s entered (the first choice): the page
+// derives E_m = E_s / κ for the top and the bottom of the layer and keeps
+// both. By hand with κ = 2: E_s,o = 20, E_s,u = 30 MN/m² give E_m,o = 10
+// and E_m,u = 15 MN/m², stored as 10 000 and 15 000 kN/m².
+TEST_F(BodenDialogTest, ModulusPageKeepsEveryDerivedModulus) {
+  BodenSchicht& layer = Soil().Schichten[0];
+  layer.Kappa = 2.0;
+  layer.Es_Oben = 20000.0;
+  layer.Es_Unten = 30000.0;
+  layer.Em_Oben = layer.Em_Unten = 10000.0;
+  EXPECT_EQ(Run("tab \"E-Modul und Bettung\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Soil().Schichten[0].Es_Unten, 30000.0);
+  EXPECT_DOUBLE_EQ(Soil().Schichten[0].Em_Oben, 10000.0);
+  EXPECT_DOUBLE_EQ(Soil().Schichten[0].Em_Unten, 15000.0);
+}
+
 }  // namespace pfh_boden_test

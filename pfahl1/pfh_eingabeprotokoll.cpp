@@ -24,6 +24,7 @@
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_extrem.h"
+#include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/pfh_oli_internal.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfhquer.h"
@@ -427,7 +428,14 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   // 8., 9. Supports and soil.
   Pfh_Eingabeprotokoll_Lager_Tabelle(file, p, q);
   const Boden_Protokoll_Daten daten = Boden_Daten(p, q);
-  Print_Boden_Protokoll(file, 1, soil, &daten);
+  // The layers as entered: a run's copy has its last layer made 1000 m
+  // thick, or one appended, for the settlement below the foot.
+  BodenProfil entered = *soil;
+  if (const BodenProfil* own = Pfh_Snapshot_Boden()) {
+    entered.Anzahl = own->Anzahl;
+    entered.Schichten = own->Schichten;
+  }
+  Print_Boden_Protokoll(file, 1, &entered, &daten);
   // 10. Bedding, 11. loads.
   Bettungsansatz(file, p, q, soil);
   Write_Belastung_Protokoll(file, 1);

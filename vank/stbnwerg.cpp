@@ -331,24 +331,34 @@ int Finish_Stb_Extremwerte(const Stb_Nachweis* nw, int, uint32_t F, int n, doubl
     }
   }
   if ((F & 0x2) && code > 30 && n >= 28) {
-    for (int which = 0; which < 2; ++which) {
-      double* b = blocks[which];
-      const bool largest = which == 1;
-      auto better = [&](double a, double c) { return largest ? a > c : a < c; };
-      // Rows with the governing stirrups take the extreme companion values.
-      auto spread = [&](int target, int key, int value, std::initializer_list<int> companions) {
-        const double k = b[target * n + key];
-        int best = -1;
-        for (int r = 11; r <= 27; ++r)
-          if (std::fabs(b[r * n + key] - k) < 0.001 && (best < 0 || better(b[r * n + value], b[best * n + value])))
-            best = r;
-        if (best < 0 || best == target) return;
-        b[target * n + value] = b[best * n + value];
-        for (int c : companions) b[target * n + c] = b[best * n + c];
-      };
-      spread(17, 17, 20, {21, 22});
-      spread(19, 19, 24, {25});
-    }
+    // The largest stirrups (torsion stirrups) show the force of largest
+    // magnitude of the set, from the state in which it is extreme, with that
+    // state's resistances, whichever state needs the stirrups: a state of the
+    // minimum stirrups without force would show a shear the set does not
+    // have. The smallest show the smallest force among the states with the
+    // same stirrups.
+    const auto spread_largest = [&](int target, int value, std::initializer_list<int> companions) {
+      const double* high = maxima + value * n;
+      const double* low = minima + value * n;
+      const double* best = std::fabs(low[value]) > std::fabs(high[value]) ? low : high;
+      double* row = maxima + target * n;
+      row[value] = best[value];
+      for (int c : companions) row[c] = best[c];
+    };
+    const auto spread_smallest = [&](int target, int key, int value, std::initializer_list<int> companions) {
+      double* b = minima;
+      const double k = b[target * n + key];
+      int best = -1;
+      for (int r = 11; r <= 27; ++r)
+        if (std::fabs(b[r * n + key] - k) < 0.001 && (best < 0 || b[r * n + value] < b[best * n + value])) best = r;
+      if (best < 0 || best == target) return;
+      b[target * n + value] = b[best * n + value];
+      for (int c : companions) b[target * n + c] = b[best * n + c];
+    };
+    spread_smallest(17, 17, 20, {21, 22});
+    spread_smallest(19, 19, 24, {25});
+    spread_largest(17, 20, {21, 22});
+    spread_largest(19, 24, {25});
   }
   return 0;
 }

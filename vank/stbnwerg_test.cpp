@@ -215,19 +215,22 @@ TEST(Zusammenfassung, RatioRowsOfTheBlocks) {
   EXPECT_EQ(maxs[3 * n + 3], 7.0);
 }
 
-// The row of the largest (smallest) stirrups a_sb (value 17) shows the shear
-// they were designed for: of the rows whose stirrups equal its own within
-// 0.001 cm²/m, the largest (smallest) design shear V_Ed (value 20) with its
-// V_Rd,ct and V_Rd,max (21, 22); the torsion stirrups (19) likewise with
-// T_Ed and T_Rd,max (24, 25). The example's head: G alone keeps the row of
-// the minimum stirrups 6.225 with V_Ed = 0.002 kN, G + Q needs the same and
-// carries 1.5 x 100 = 150 kN; 0.003 less are other stirrups.
+// The row of the largest stirrups a_sb (value 17) shows the shear of the
+// set: the largest design shear V_Ed (value 20) of any state with its
+// V_Rd,ct and V_Rd,max (21, 22), whether that state needs the same stirrups
+// or, under the minimum stirrups, 0.003 cm²/m less (a row of 0 kN beside
+// them would show a shear the set does not have); the torsion stirrups (19)
+// likewise with T_Ed and T_Rd,max (24, 25). The row of the smallest
+// stirrups takes the smallest shear of the rows whose stirrups equal its own
+// within 0.001 cm²/m. The example's head: G alone keeps the row of the
+// minimum stirrups 6.225 with V_Ed = 0.002 kN, G + Q carries 1.5 x 100 =
+// 150 kN.
 TEST(Zusammenfassung, GoverningStirrupsShowTheShearTheyWereDesignedFor) {
   Point p;
   const int n = 28;
   const struct {
     double stirrups_of_largest_shear, shown, v_rd_ct;
-  } cases[] = {{6.2245, 150.0, 416.15}, {6.222, 0.002, 370.31}};
+  } cases[] = {{6.2245, 150.0, 416.15}, {6.222, 150.0, 416.15}};
   for (const auto& c : cases) {
     std::vector<double> mins(n * n, 0.0), maxs(n * n, 0.0);
     const auto row = [n](std::vector<double>& b, int r, double asw, double v, double v_rd_ct) {
