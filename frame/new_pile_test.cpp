@@ -47,6 +47,16 @@ std::string Actions_By_Assistant() {
          "click \"schließen\"\n";
 }
 
+// The actions by the assistant, their head loads by "Belastung" (permanent
+// and variable axial force, variable transverse force, kN), then the
+// calculation, confirmed.
+std::string Loaded_And_Calculated(int n_permanent, int n_variable, int h_variable) {
+  return Actions_By_Assistant() + Bar_Button(kBelastung) + "sheet \"Belastung\"\n" +
+         "set \"Normalkraft 1\" " + std::to_string(n_permanent) + "\n" + "set \"Normalkraft 2\" " +
+         std::to_string(n_variable) + "\n" + "set \"Querkraft 2\" " + std::to_string(h_variable) + "\n" +
+         "click \"bestätigen\"\n" + Bar_Button(kBerechnung) + "sheet \"Berechnung\"\nclick #200\n";
+}
+
 // "Ende" without saving.
 std::string End_Without_Saving() { return Bar_Button(kEnde) + "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"; }
 
@@ -171,16 +181,7 @@ TEST(NewPile, TheTemplatesPileKeepsItsHeadWithinTwoCentimetres) {
   Install_Program_Files(program);
   ASSERT_TRUE(Load_Input_Document());
   std::filesystem::remove(program.dir.File("mora.inp"));
-  const std::string script = Actions_By_Assistant() + Bar_Button(kBelastung) +
-                             "sheet \"Belastung\"\n"
-                             "set \"Normalkraft 1\" 800\n"
-                             "set \"Normalkraft 2\" 200\n"
-                             "set \"Querkraft 2\" 100\n"
-                             "click \"bestätigen\"\n" +
-                             Bar_Button(kBerechnung) +
-                             "sheet \"Berechnung\"\n"
-                             "click #200\n" +
-                             End_Without_Saving();
+  const std::string script = Loaded_And_Calculated(800, 200, 100) + End_Without_Saving();
   ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
   EXPECT_DOUBLE_EQ(Current_Pfahl()->permissible_head_displacement, 0.02);
   const std::string list = Read_Cp850_As_Utf8(program.File("_pfh.oli"));
@@ -232,16 +233,8 @@ TEST(NewPile, DesignedReinforcementAndOneVerdictInEveryPlace) {
   Install_Program_Files(program);
   ASSERT_TRUE(Load_Input_Document());
   std::filesystem::remove(program.dir.File("mora.inp"));
-  const std::string script = Actions_By_Assistant() + Bar_Button(kBelastung) +
-                             "sheet \"Belastung\"\n"
-                             "set \"Normalkraft 1\" 300\n"
-                             "set \"Normalkraft 2\" 100\n"
-                             "set \"Querkraft 2\" 400\n"
-                             "click \"bestätigen\"\n" +
-                             Bar_Button(kBerechnung) +
-                             "sheet \"Berechnung\"\n"
-                             "click #200\n" +
-                             Bar_Button(kDruckmanager) + End_Without_Saving();
+  const std::string script =
+      Loaded_And_Calculated(300, 100, 400) + Bar_Button(kDruckmanager) + End_Without_Saving();
   ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
   const std::string pile = testing_files::Read_All(program.File("_pfh.oli"));
   // Bending needs more than the minimum of 25 cm² (A_c = π/4 x 0.88² =

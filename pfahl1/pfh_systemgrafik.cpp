@@ -30,6 +30,12 @@
 
 namespace {
 
+// Only a bored pile has an enlarged foot: the switch a driven or steel
+// pile's document may still carry from another type draws nothing.
+bool Enlarged_Base(const PfahlDaten* p) {
+  return p->enlarged_base && p->pile_kind == kBohrpfahl && !p->steel_profile;
+}
+
 constexpr double kPfhSystemgrafikPi = 3.14159265358979323846;
 constexpr double kDeg = kPfhSystemgrafikPi / 180;
 constexpr double kMaxBreite = 17, kMaxHoehe = 23;
@@ -149,7 +155,7 @@ Pfh_Projektion Project_Pfahl(double theta) {
     r.z[i] = q[2];
   }
   r.w = s * Get_Pfahl_Breite(p, 'x') + c * Get_Pfahl_Breite(p, 'y');
-  r.wf = p->enlarged_base ? p->base_diameter : r.w;
+  r.wf = Enlarged_Base(p) ? p->base_diameter : r.w;
   return r;
 }
 
@@ -326,7 +332,7 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
   if (kind == 2) {
     OliPlot_Dimension(dx[0], dz[0], dx[1], dz[1], 0.1);
     OliPlot_Dimension(dx[1], dz[1], dx[2], dz[2], 0.1);
-    if (p->enlarged_base) {
+    if (Enlarged_Base(p)) {
       OliPlot_Dimension(dx[0] + side * e / 2, dz[0], dx[2] + side * e / 2, dz[2], 0.1);
       OliPlot_Dimension(ox[3], oz[3] + e, ox[2], oz[2] + e, 0.1);
     }
@@ -335,7 +341,7 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
     const double xs = r.x[1] > r.x[0] ? r.x[0] - (r.wf / 2 + e) : r.x[0] + (r.wf / 2 + e);
     OliPlot_Dimension(xs, zl, xs, zu, 0.1);
     OliPlot_Dimension(std::max(r.x[0], r.x[1]), r.z[1] + e, std::min(r.x[0], r.x[1]), r.z[1] + e, 0.1);
-    if (p->enlarged_base) OliPlot_Dimension(ox[3], oz[3] + e, ox[2], oz[2] + e, 0.1);
+    if (Enlarged_Base(p)) OliPlot_Dimension(ox[3], oz[3] + e, ox[2], oz[2] + e, 0.1);
   }
   // Sleeve.
   if (sleeve) {

@@ -89,6 +89,26 @@ TEST_F(PfhSystemgrafik, SlimPileWidenedToFiveCentimetres) {
   EXPECT_EQ(out.substr(out.size() - 4), " -1\n");
 }
 
+// The foot is drawn 1.4 m wide only for a bored pile with its enlargement;
+// a driven concrete or steel pile whose document still carries the switch
+// keeps its shaft width of 0.88 m down to the foot.
+TEST_F(PfhSystemgrafik, OnlyABoredPileIsDrawnWithAnEnlargedFoot) {
+  struct Case {
+    int kind, steel, enlarged;
+    double foot;
+  };
+  PfahlDaten& p = *Current_Pfahl();
+  p.base_diameter = 1.4;
+  for (const Case c : {Case{kBohrpfahl, 0, 1, 1.4}, Case{kBohrpfahl, 0, 0, 0.88}, Case{kRammpfahl, 1, 1, 0.88},
+                       Case{kRammpfahl, 0, 1, 0.88}}) {
+    p.pile_kind = c.kind;
+    p.steel_profile = c.steel;
+    p.enlarged_base = c.enlarged;
+    const Pfh_Projektion r = Project_Pfahl(90.0);
+    EXPECT_NEAR(r.wf, c.steel ? r.w : c.foot, 1e-9) << c.kind << " " << c.steel << " " << c.enlarged;
+  }
+}
+
 // In the printed view as on the screen the layer's name is written after the
 // pile's outline, over it, not hidden under the pile.
 TEST_F(PfhSystemgrafik, PrintedLayerNameStandsOverThePile) {

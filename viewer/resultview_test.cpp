@@ -318,7 +318,8 @@ TEST_F(PrintingTest, QuantitiesZeroAlongThePileGetALineInsteadOfAGraph) {
 
 // Quantities equal at every point to one drawn before them (uZ and phiY the
 // same as uX) get no graph of their own: one line names them with it. A
-// value that differs at one point makes a graph again.
+// value that differs at one point by 0.1 (of a largest value of 38) makes a
+// graph again; by 0.001, far below a line's width, it does not.
 TEST_F(PrintingTest, QuantitiesEqualAlongThePileAreDrawnOnce) {
   ASSERT_TRUE(Register_Deformation_Diagram());
   const auto page = resultPageRows(2, 0)[0];
@@ -335,10 +336,12 @@ TEST_F(PrintingTest, QuantitiesEqualAlongThePileAreDrawnOnce) {
   EXPECT_NE(once.find("\n0x0 4\n"), std::string::npos) << "four graphs:\n" << once;
   EXPECT_EQ(once.find("min uZ"), std::string::npos) << once;
   EXPECT_NE(once.find(" Entlang des ganzen Pfahls gleich uX: uZ, phiY\n"), std::string::npos) << once;
-  values_[42 + 22] += 0.01;
+  values_[42 + 22] += 0.1;
   const std::string apart = print();
   EXPECT_NE(apart.find("\n0x0 5\n"), std::string::npos) << apart;
   EXPECT_NE(apart.find(" Entlang des ganzen Pfahls gleich uX: uZ\n"), std::string::npos) << apart;
+  values_[42 + 22] -= 0.099;
+  EXPECT_NE(print().find(" Entlang des ganzen Pfahls gleich uX: uZ, phiY\n"), std::string::npos);
 }
 
 TEST_F(PrintingTest, ResultViewOfTheResultListsReachesThePages) {

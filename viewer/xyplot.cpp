@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/thing.h"
@@ -345,7 +346,8 @@ int curvesEqual(const Geometric* provider, const XYCurve* a, const XYCurve* b) {
   if (!group) return 0;
   Collection c;
   group->forEachRecursive(collectXYSegment, &c, true, false);
-  bool any = false;
+  std::vector<std::pair<double, double>> values;
+  double largest = 0.0;
   for (const XYPlotLineSegment& s : c.segments)
     for (Point* p : {s.startPoint, s.endPoint}) {
       if (!p) continue;
@@ -354,11 +356,15 @@ int curvesEqual(const Geometric* provider, const XYCurve* a, const XYCurve* b) {
       const double vb = static_cast<double>(p->valueAt(&sb, b->component, 0));
       if (sa != sb) return 0;
       if (sa != 1) continue;
-      // Far below the last decimal any caption prints.
-      if (std::fabs(va - vb) > 1e-6 * std::max(1.0, std::fabs(va))) return 0;
-      any = true;
+      values.emplace_back(va, vb);
+      largest = std::max({largest, std::fabs(va), std::fabs(vb)});
     }
-  return any ? 1 : 0;
+  if (values.empty() || largest == 0.0) return 0;
+  // Equal as drawn and printed: a ten-thousandth of the scale is far below
+  // a line's width and the captions' last decimal.
+  for (const auto& [va, vb] : values)
+    if (std::fabs(va - vb) > 1e-4 * largest) return 0;
+  return 1;
 }
 
 int writeXYPlot(FILE* out, Thing* viewThing, const ViewSelectionListRow* row, const XYPlotFrame* frame) {

@@ -116,7 +116,8 @@ int curveIsZero(const Geometric* provider, const XYCurve* graph);
 // zero, 0 when one is not.
 int curveZeroState(const Geometric* provider, const XYCurve* graph);
 // 1 when two single curves of one unit and scale rules have values at the
-// same points of the view's line segments and those agree, else 0.
+// same points of the view's line segments and those agree to a ten-thousandth
+// of the larger one's scale, else 0.
 int curvesEqual(const Geometric* provider, const XYCurve* a, const XYCurve* b);
 
 // One "#SHOWXYPLOT" block of the row's diagram over the view's line
