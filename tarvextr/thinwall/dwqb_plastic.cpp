@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
-#include <vector>
 
 #include "tarvextr/thinwall/dwqb.h"
 #include "tarvextr/thinwall/dwqb_internal.h"
 #include "tarvextr/thinwall/dwqb_steps.h"
+#include "tarvextr/thinwall/dwqb_solmek.h"
+#include "tarvextr/profiles/stguete.h"
+#include "tarvextr/section/xsolmek_bereich.h"
+#include "tarvextr/section/xsolmek_iter.h"
 
 namespace {
 
@@ -134,58 +136,118 @@ int Sort_DWQB_Line_Elements(DWQB_Line_Element_List* list) {
 namespace {
 
 constexpr double kDwqbPlasticPi = 3.141592653589793;
+// Grade of the capacities' law (S235 of the DIN table) and its partial factor.
+constexpr int kPlasticGrade = 5;
+constexpr double kPlasticGammaM = 1.1;
+// The modulus of the rigid-plastic law in multiples of the grade's.
+constexpr double kPlasticStiff = 1000;
 
-struct OutlinePolygons {
-  std::vector<std::vector<std::pair<double, double>>> polys;
-  std::vector<std::pair<double, double>>* current = nullptr;
+// The law of the capacities: f_yd = f_y of the grade at the thickest wall
+// over γ_M, rigid–perfectly plastic up to 150 ‰ (the grade's modulus and a
+// hardening ramp would leave an elastic core and a rising branch that make
+// the capacities fall short of W_pl·f_yd). {f_yd, E (kN/cm²), ultimate
+// strain, hardening ratio, 0}.
+void Plastic_Material(double material[5]) {
+  material[0] = Get_Stahlguete_Fy(kPlasticGrade, 10 * DWQB().values.t_max) / kPlasticGammaM / 10;
+  material[1] = Get_Stahlguete_E_G(kPlasticGrade, nullptr) / 10 * kPlasticStiff;
+  material[2] = 150;
+  material[3] = 0;
+  material[4] = 0;
+}
+
+// Puts the section's evaluation setting, the law factors and the analysis
+// options back as they were.
+class Limit_Settings {
+ public:
+  explicit Limit_Settings(Querschnitt* q) : q_(q), options_(Get_Querschnitt_Rechenoptionen()) {
+    Get_Querschnitt_Auswertungsart(q, &keep_);
+    had_factors_ = Get_Querschnitt_Materialfaktoren(factors_) != nullptr;
+  }
+  ~Limit_Settings() {
+    Set_Querschnitt_Rechenoptionen(options_);
+    Set_Querschnitt_Auswertungsart(q_, &keep_);
+    Set_Querschnitt_Materialfaktoren(had_factors_ ? factors_ : nullptr);
+  }
+  // The solve: warping strain fields off, the given law factors.
+  void Solve(const double factors[4]) {
+    Auswertungsart a = keep_;
+    a.optionen &= ~0x2000;
+    Set_Querschnitt_Auswertungsart(q_, &a);
+    Set_Querschnitt_Materialfaktoren(factors);
+    Set_Querschnitt_Rechenoptionen(options_ & ~kDehnungsfeldAktiv);
+  }
+  // The resultants: the whole law, the strain fields on.
+  void Integrate() {
+    Auswertungsart a = keep_;
+    a.optionen |= 0x2000;
+    Set_Querschnitt_Auswertungsart(q_, &a);
+    Set_Querschnitt_Materialfaktoren(nullptr);
+    Set_Querschnitt_Rechenoptionen(options_ | kDehnungsfeldAktiv);
+  }
+
+ private:
+  Querschnitt* q_;
+  int options_;
+  Auswertungsart keep_{};
+  double factors_[4] = {1, 1, 1, 1};
+  bool had_factors_ = false;
 };
 
-int Plastic_Chord(double y1, double z1, double y2, double z2, double, double, void* context) {
-  auto* k = static_cast<OutlinePolygons*>(context);
-  auto& p = *k->current;
-  auto same = [](const std::pair<double, double>& a, double y, double z) {
-    return std::fabs(a.first - y) < 1e-9 && std::fabs(a.second - z) < 1e-9;
-  };
-  if (p.empty() || !same(p.back(), y1, z1)) p.emplace_back(y1, z1);
-  if (!same(p.back(), y2, z2)) p.emplace_back(y2, z2);
+// The limit state of the section (reference system already set) for the
+// reference moment about the y′ axis; the third law factor weighs the
+// moment about z′ (0: the neutral axis stays parallel to y′, 1: it turns
+// so that no moment about z′ arises). res gets the factor of the reference
+// moment ×1e6, the neutral axis (its point on the reference line and its
+// angle, model axes, cm), N·1e6/s, M·1e8/s (MN, MNm, s in N/mm²) and the
+// plane's ε (‰) and κ (‰/m). 1 when the state was found.
+int Calc_Plastic_Limit_State(Querschnitt* q, double M_ref, double factor3, const Dehnungsebene* start, int mode,
+                             double s, double res[11]) {
+  Limit_Settings settings(q);
+  const double factors[4] = {1, 1, factor3, 0};
+  settings.Solve(factors);
+  const Iterationsparameter par{1e-6, 100};
+  const Schnittgroessen F{0, M_ref, 0, 0};
+  Grenzlastergebnis r{};
+  if (start) r.ebene = *start;
+  if (!Calc_Grenzlastfaktor(q, &F, 1.0, &par, &r, mode, 1.0)) return 0;
+  res[3] = r.lambda * 1e6;
+  Nulllinie nl{};
+  Calc_Nulllinie(q, &r.ebene, &nl);
+  // From the turned reference system to the model's axes (cm).
+  const double y0 = res[0], z0 = res[1], a = res[2], ca = std::cos(a), sa = std::sin(a);
+  const double fy = y0 + 100 * (nl.y * ca - nl.z * sa), fz = z0 + 100 * (nl.y * sa + nl.z * ca);
+  const double g = r.ebene.theta + a, gc = std::cos(g), gs = std::sin(g);
+  if (std::fabs(gc) > std::fabs(gs))
+    res[4] = fy - (z0 - fz) * gs / gc, res[5] = z0;
+  else
+    res[4] = y0, res[5] = fz - (y0 - fy) * gc / gs;
+  double w = nl.winkel + a;
+  while (w > kDwqbPlasticPi / 2) w -= kDwqbPlasticPi;
+  while (w <= -kDwqbPlasticPi / 2) w += kDwqbPlasticPi;
+  res[6] = w;
+  settings.Integrate();
+  Schnittgroessen R{};
+  Calc_Querschnitt_Schnittgroessen(q, &r.ebene, 1.0, &R);
+  res[7] = R.N * 1e-3 * 1e6 / s;
+  res[8] = R.My * 1e-3 * 1e8 / s;
+  res[9] = r.ebene.eps;
+  res[10] = r.ebene.kappa;
   return 1;
 }
 
-// Area and ∫v dA of the polygon's part with v ≥ c, v = −s·y + co·z
-// (signed by the polygon's orientation): the clipped polygon's shoelace
-// sums, accumulated edge by edge without storing it.
-void Clipped_Moments(const std::vector<std::pair<double, double>>& poly, double s, double co, double c, double* A,
-                     double* S) {
-  double area = 0, sy = 0, sz = 0;
-  bool have_first = false, have_last = false;
-  double fy = 0, fz = 0, ly = 0, lz = 0;
-  auto emit = [&](double y, double z) {
-    if (!have_first) {
-      fy = y, fz = z, have_first = true;
-    } else {
-      const double cr = ly * z - y * lz;
-      area += cr, sy += (ly + y) * cr, sz += (lz + z) * cr;
-    }
-    ly = y, lz = z, have_last = true;
-  };
-  const size_t n = poly.size();
-  for (size_t i = 0; i < n; ++i) {
-    const auto& a = poly[i];
-    const auto& b = poly[(i + 1) % n];
-    const double va = -s * a.first + co * a.second - c, vb = -s * b.first + co * b.second - c;
-    if (va >= 0) emit(a.first, a.second);
-    if ((va >= 0) != (vb >= 0)) {
-      const double f = va / (va - vb);
-      emit(a.first + f * (b.first - a.first), a.second + f * (b.second - a.second));
-    }
-  }
-  if (have_first && have_last) {
-    const double cr = ly * fz - fy * lz;
-    area += cr, sy += (ly + fy) * cr, sz += (lz + fz) * cr;
-  }
-  area /= 2, sy /= 6, sz /= 6;
-  *A = area;
-  *S = -s * sy + co * sz;
+// The pair of limit states about the axis at angle a through (y, z) (cm):
+// the neutral axis held parallel to the axis, then free. 1 when the first
+// was found.
+int Calc_Plastic_Limit_Pair(Querschnitt* q, double y, double z, double a, double M_ref, double s, double res0[11],
+                            double res1[11]) {
+  const Bezugssystem saved = q->bezug;
+  Set_Querschnitt_Bezugssystem(q, y * 0.01, z * 0.01, a, 0);
+  for (double* res : {res0, res1}) res[0] = y, res[1] = z, res[2] = a;
+  const Dehnungsebene start{kDwqbPlasticPi / 2, 0, 0.01, 0};
+  const int ok = Calc_Plastic_Limit_State(q, M_ref, 0, &start, 1, s, res0);
+  Calc_Plastic_Limit_State(q, M_ref, 1, nullptr, 0, s, res1);
+  Set_Querschnitt_Bezugssystem_Record(q, &saved, 0);
+  return ok;
 }
 
 }  // namespace
@@ -194,87 +256,25 @@ int Calc_DWQB_Plastic_Capacities(double block[88]) {
   for (int i = 0; i < 88; ++i) block[i] = 0.0;
   block[3] = -1.0;
   if (!(dwqb_extended || (DWQB().options & kDwqbWinged))) return 0;
-  OutlinePolygons k;
-  for (DWQB_Line* l = First_DWQB_Line(); l; l = l->next) {
-    k.polys.emplace_back();
-    k.current = &k.polys.back();
-    for (const DWQB_Outline_Segment& seg : l->segments) {
-      if (!(seg.flags & kSegSet) || (seg.flags & kSegNotSet)) continue;
-      For_Each_Segment_Chord(&seg, -1, Plastic_Chord, &k);
-    }
-    if (k.current->size() < 3) k.polys.pop_back();
-  }
-  if (k.polys.empty()) return 0;
-  // Orientation of each polygon: its whole signed area.
-  std::vector<double> sign;
-  double total = 0;
-  for (const auto& p : k.polys) {
-    double a, s;
-    Clipped_Moments(p, 0, 1, -1e30, &a, &s);
-    sign.push_back(a < 0 ? -1.0 : 1.0);
-    total += std::fabs(a);
-  }
-  if (total <= 0) return 0;
+  double material[5];
+  Plastic_Material(material);
+  Querschnitt* q = Build_DWQB_Solmek_Section(material);
+  if (!q) return 0;
+  // The reference strength s = (a − b)·c + d: a = f_y of the grade, b = 0,
+  // c = 1/γ_M, d = 0, the law's f_yd in N/mm². The reference moment is
+  // f_yd·1 m³ (kNm, the law in kN/m²), so that its factor at the limit
+  // state is the plastic modulus in m³.
+  const double s = material[0] * 10;
+  const double M_ref = s * 1000;
   const DWQB_Values& v = DWQB().values;
   const double angles[4] = {0.0, kDwqbPlasticPi / 2, v.alpha, v.alpha + kDwqbPlasticPi / 2};
+  int ok = 1;
   for (int r = 0; r < 4; ++r) {
-    const double th = angles[r], s = std::sin(th), co = std::cos(th);
-    double W = 0, c = 0;
-    if (r >= 2 && std::fabs(std::sin(2 * th)) < 1e-12) {
-      // Principal axes along y and z: the same two results.
-      const double* same = block + 11 * (std::fabs(s) < 0.5 ? 0 : 1);
-      W = same[3], c = std::fabs(s) < 0.5 ? same[5] / co : -same[4] / s;
-    } else {
-      auto above = [&](double cc, double* A, double* S) {
-        *A = *S = 0;
-        for (size_t i = 0; i < k.polys.size(); ++i) {
-          double a, m;
-          Clipped_Moments(k.polys[i], s, co, cc, &a, &m);
-          *A += sign[i] * a, *S += sign[i] * m;
-        }
-      };
-      double lo = 1e30, hi = -1e30;
-      for (const auto& p : k.polys)
-        for (const auto& q : p) {
-          const double x = -s * q.first + co * q.second;
-          lo = std::min(lo, x), hi = std::max(hi, x);
-        }
-      double Aall, Sall;
-      above(lo - 1.0, &Aall, &Sall);
-      // Equal areas: the area above falls monotonically from Aall to 0;
-      // regula falsi (Illinois) on it.
-      double flo = Aall / 2, fhi = -Aall / 2;
-      int side = 0;
-      c = (lo + hi) / 2;
-      for (int it = 0; it < 100 && hi - lo > 1e-12 * (1 + std::fabs(hi) + std::fabs(lo)); ++it) {
-        c = (lo * fhi - hi * flo) / (fhi - flo);
-        if (!(c > lo && c < hi)) c = (lo + hi) / 2;
-        double A, S;
-        above(c, &A, &S);
-        const double f = A - Aall / 2;
-        if (std::fabs(f) <= 1e-13 * Aall) break;
-        if (f > 0) {
-          lo = c, flo = f;
-          if (side == 1) fhi /= 2;
-          side = 1;
-        } else {
-          hi = c, fhi = f;
-          if (side == -1) flo /= 2;
-          side = -1;
-        }
-      }
-      double Aa, Sa;
-      above(c, &Aa, &Sa);
-      const double Ab = Aall - Aa, Sb = Sall - Sa;
-      W = (Sa - c * Aa) - (Sb - c * Ab);
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-      double* res = block + 11 * (r + 4 * pass);
-      res[0] = v.ys, res[1] = v.zs, res[2] = th, res[3] = W;
-      res[4] = -s * c, res[5] = co * c, res[6] = th;
-    }
+    const int found = Calc_Plastic_Limit_Pair(q, v.ys, v.zs, angles[r], M_ref, s, block + 11 * r, block + 11 * (r + 4));
+    // The moduli about the reference axes are what the steel library takes.
+    if (r < 2 && !found) ok = 0;
   }
-  return 1;
+  return ok;
 }
 
 void* Get_DWQB_External_Handle(double key) {

@@ -37,12 +37,21 @@ int Sort_DWQB_Line_Elements(DWQB_Line_Element_List* list);
 // Frees the elements' pieces and the list.
 void Free_DWQB_Line_Elements(DWQB_Line_Element_List* list);
 
-// Plastic capacities of the analysed section for the steel library: eight
-// results of 11 doubles (reference y, z, axis angle, plastic modulus in cm³,
-// a point of the plastic neutral axis y, z, its angle, four zeros) for the
-// axis angles 0, π/2, φ and φ + π/2 about the centroid, each twice. The
-// moduli are integrated over the walls' real outlines (winged-edge analysis
-// only). 1, or 0 with the block cleared and −1 in its fourth value.
+// Plastic capacities of the analysed section for the steel library, by limit
+// analyses of its general section (one group per wall over its real
+// outline; winged-edge analysis only) with the law of S235 at the thickest
+// wall, f_y/1.1, strains up to 150 ‰. Eight results of 11 doubles for the
+// axis angles 0, π/2, φ and φ + π/2 about the centroid: the first four with
+// the neutral axis held parallel to the axis, the last four with it free
+// (no moment about the other axis). Each: reference y, z, axis angle, the
+// factor of the reference moment f_yd·1 m³ at the limit state ×1e6 (the
+// plastic modulus in cm³), the neutral axis' point on the line through the
+// reference point parallel to y (or z when the axis is nearer to y) and
+// its angle, N·1e6/f_yd and M·1e8/f_yd (MN, MNm, f_yd in N/mm²) of the
+// limit state with the whole law, its plane's ε (‰) and κ (‰/m); a result
+// whose state was not found stays 0. 1, or 0 when the section cannot be
+// built or a limit state about y or z is not found (the block cleared with
+// −1 in its fourth value when the analysis is off).
 int Calc_DWQB_Plastic_Capacities(double block[88]);
 
 // The outside provider's model for the key (extended analysis only): made
