@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -498,6 +499,22 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   }
 }
 
+// The example calculated afresh (no point of a run before in the
+// document) with the points `add` gives it: the list of that name.
+std::string List_Of_Run(const std::function<void()>& add, const char* name) {
+  Reset_All_State();
+  std::string doc = Fresh_Pfahl2_Document();
+  Started_Program program;
+  if (!Load_Pfahl2(program, doc)) {
+    ADD_FAILURE() << "not loaded";
+    return "";
+  }
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
+  add();
+  if (Run_Calculation() == 0) ADD_FAILURE() << "not calculated";
+  return Read_All(program.dir.File(name));
+}
+
 // The output scope of a detail point selects what its list holds: the
 // maximal scope everything, a scope with every switch off only the point's
 // name and its verification headings' frames, the pile's own point (the
@@ -517,17 +534,14 @@ TEST(Pfahl2, ThreeScopesOfADetailPointGiveThreeLists) {
   };
   std::vector<std::string> lists;
   for (const Scope& c : scopes) {
-    Reset_All_State();  // no point of the run before in the document
-    std::string doc = Fresh_Pfahl2_Document();
-    Started_Program program;
-    ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
-    Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
-    Add_Member_Detail_Point(1, 0, 5.0);
-    Detail_Member_Point& point = Detail_Point_Tables().members.back();
-    point.kind = c.kind;
-    if (c.all_off) point.settings = Oli_Props{};
-    ASSERT_NE(Run_Calculation(), 0) << c.name;
-    const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+    const std::string list = List_Of_Run(
+        [&] {
+          Add_Member_Detail_Point(1, 0, 5.0);
+          Detail_Member_Point& point = Detail_Point_Tables().members.back();
+          point.kind = c.kind;
+          if (c.all_off) point.settings = Oli_Props{};
+        },
+        "Pfahl2NWLS.OLI");
     EXPECT_NE(list.find("Detailnachweispunkt bei z = 5.00 m"), std::string::npos) << c.name;
     EXPECT_EQ(list.find(" Querschnittsbeschreibung\n") != std::string::npos, c.description) << c.name;
     EXPECT_EQ(list.find(" Lastfallergebnisse\n") != std::string::npos, c.load_cases) << c.name;
@@ -559,23 +573,19 @@ TEST(Pfahl2, NodePointScopeSelectsTheSupportList) {
   };
   std::vector<std::string> lists;
   for (const Scope& c : scopes) {
-    Reset_All_State();
-    std::string doc = Fresh_Pfahl2_Document();
-    Started_Program program;
-    ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
-    Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives);
-    if (c.kind >= 0) {
-      const Abschnitt* foot = First_Abschnitt();
-      while (foot && foot->next) foot = foot->next;
-      ASSERT_NE(foot, nullptr);
-      Detail_Node_Point point;
-      point.node = foot->number;
-      point.kind = c.kind;
-      if (c.all_off) point.settings = Oli_Props{};
-      Detail_Point_Tables().nodes.push_back(point);
-    }
-    ASSERT_NE(Run_Calculation(), 0) << c.name;
-    const std::string list = Read_All(program.dir.File("Pfahl2NWLP.OLI"));
+    const std::string list = List_Of_Run(
+        [&] {
+          if (c.kind < 0) return;
+          const Abschnitt* foot = First_Abschnitt();
+          while (foot && foot->next) foot = foot->next;
+          ASSERT_NE(foot, nullptr);
+          Detail_Node_Point point;
+          point.node = foot->number;
+          point.kind = c.kind;
+          if (c.all_off) point.settings = Oli_Props{};
+          Detail_Point_Tables().nodes.push_back(point);
+        },
+        "Pfahl2NWLP.OLI");
     EXPECT_NE(list.find("Auflager A bei x = 20.00 m"), std::string::npos) << c.name;
     EXPECT_EQ(list.find(" Lastfallergebnisse\n") != std::string::npos, c.load_cases) << c.name;
     EXPECT_EQ(list.find(" -1304.11 ") != std::string::npos, c.load_cases) << c.name;
