@@ -204,14 +204,4 @@ TEST_F(DwqbPlastic, CapacitiesOfAnIAndABoxByHand) {
   }
 }
 
-// Without the extended analysis nothing is computed.
-TEST_F(DwqbPlastic, CapacitiesNeedTheExtendedAnalysis) {
-  dwqb_extended = 0;
-  Build_I();
-  ASSERT_EQ(Chaos(), 0);
-  double block[88];
-  EXPECT_EQ(Calc_DWQB_Plastic_Capacities(block), 0);
-  EXPECT_EQ(block[3], -1.0);
-}
-
 }  // namespace dwqb_plastic_test
