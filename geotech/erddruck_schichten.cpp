@@ -212,8 +212,9 @@ void Calc_Ersatzbreiten(double z, double phi, double* b_g, double* b_c) {
       g = b + 0.6 * z * t;
       c = b + 0.3 * z * (1.0 + 1.5 * t);
     } else {
-      g = 0.55 * (1.0 + 2.0 * t * std::sqrt(b * z));
-      c = 1.1 * (1.0 + 0.75 * t * std::sqrt(z * b));
+      // Both grow with the root of b·z and meet the wide branch at b = 0.3 z.
+      g = 0.55 * (1.0 + 2.0 * t) * std::sqrt(b * z);
+      c = 1.1 * (1.0 + 0.75 * t) * std::sqrt(z * b);
     }
   } else {
     if (0.3 * z <= b) {

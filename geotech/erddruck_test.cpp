@@ -61,13 +61,14 @@ TEST(ErddruckVerteilung, AtRestInOneLayer) {
   EXPECT_NEAR(sys.list[0].z_Angriff, 20.0 * 2 / 3, 1e-9);
   // A width turns the ordinates into forces per metre of depth with the
   // equivalent width of rule 1 at each end: 0.3 z > b at 20 m gives
-  // 0.55 (1 + 2 tan φ √(b z)), at 0 m the width itself.
+  // DIN 4085's narrow width 0.55 (1 + 2 tan φ) √(b z) = 0.55 · 2.27421 ·
+  // 4.19524 = 5.24731 m, at 0 m the width itself.
   sys.s.Raeumlich_Verfahren = 1;
   ASSERT_EQ(sys.Verteilung(0, 0.0, 20.0, 0.88), 1);
-  const double bg = 0.55 * (1 + 2 * std::tan(32.5 * kDeg) * std::sqrt(0.88 * 20));
+  const double bg = 5.2473051;
   EXPECT_NEAR(sys.list[0].bg_oben, 0.88, 1e-12);
-  EXPECT_NEAR(sys.list[0].bg_unten, bg, 1e-12);
-  EXPECT_NEAR(sys.list[0].eh_unten, bg * 380.0 * (1 - std::sin(32.5 * kDeg)), 1e-9);
+  EXPECT_NEAR(sys.list[0].bg_unten, bg, 5e-6);
+  EXPECT_NEAR(sys.list[0].eh_unten, bg * 380.0 * (1 - std::sin(32.5 * kDeg)), 1e-3);
 }
 
 TEST(ErddruckVerteilung, GroundWaterAndLayerBoundaries) {
@@ -228,7 +229,7 @@ TEST(ErddruckSchichten, SplitExpandAndWidths) {
   };
   const Row rows[] = {
       {0, 2, 1.6, 2.8},       {1, 2, 1.6928, 2.1196},  {2, 2, 2.0392, 6.6785},
-      {0, 10, 3.4627, 6.9254}, {1, 10, 2.5583, 2.6062}, {2, 10, 4.6651, 14.8923},
+      {0, 10, 3.4627, 6.9254}, {1, 10, 3.7476, 4.9847}, {2, 10, 4.6651, 14.8923},
       {0, 0, 1, 1},           {1, 0, 1, 1},            {2, 0, 1, 1},
   };
   Get_Erddruck_Arbeit_Wand()->Breite = 1.0;
@@ -239,6 +240,22 @@ TEST(ErddruckSchichten, SplitExpandAndWidths) {
     EXPECT_NEAR(bg, r.bg, 5e-5) << r.rule << " z " << r.z;
     EXPECT_NEAR(bc, r.bc, 5e-5) << r.rule << " z " << r.z;
   }
+  // Rule 1 (DIN 4085) is continuous where the narrow branch begins, at
+  // b = 0.3 z: for b = 1, z = 10/3, φ 30 both branches give b_g = 1 + 0.6 z
+  // tan φ = 2.1547 against 0.55 (1 + 2 tan φ) √(b z) = 2.1637, and b_c =
+  // 1 + 0.3 z (1 + 1.5 tan φ) = 2.8660 against 1.1 (1 + 0.75 tan φ) √(b z)
+  // = 2.8779; likewise for every φ, within the rounding of 0.55 and 1.1.
+  p->Raeumlich_Verfahren = 1;
+  for (double phi : {0.0, 20.0, 30.0, 42.5}) {
+    double wide[2] = {}, narrow[2] = {};
+    Calc_Ersatzbreiten(10.0 / 3.0 - 1e-9, phi, &wide[0], &wide[1]);
+    Calc_Ersatzbreiten(10.0 / 3.0 + 1e-9, phi, &narrow[0], &narrow[1]);
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(narrow[k] / wide[k], 1.0, 0.01) << "phi " << phi << (k ? " b_c" : " b_g");
+  }
+  double bg_c[2] = {};
+  Calc_Ersatzbreiten(10.0 / 3.0 + 1e-9, 30.0, &bg_c[0], &bg_c[1]);
+  EXPECT_NEAR(bg_c[0], 2.1637, 5e-5);
+  EXPECT_NEAR(bg_c[1], 2.8779, 5e-5);
   Release_Erddruck_Arbeit();
   // A reference width of 0.004 counts as none.
   Erddruck_Ordinate o[1];

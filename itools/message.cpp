@@ -192,14 +192,16 @@ void Show_List(int index, int mode) {
   }
 }
 
-int Ask_List(int default_yes, bool default_stands = false) {
+// unanswered: the answer when nobody gives one (-1: the default, and a
+// script must give one).
+int Ask_List(int default_yes, int unanswered = -1) {
   if (!g_msg.on || g_msg.channel == 1) return 0;
   MessageList* l = Open_List(g_msg.current);
   if (!l) return 0;
   Init_Message();
   for (int i = 0; i < l->count; ++i) Fill_Message("%s", Shown_Text(l->Text(i)).c_str());
   Set_Message_Symbol(0, 1, 0, 0);
-  if (default_stands) Set_Message_Default_Stands();
+  if (unanswered >= 0) Set_Message_Unanswered(unanswered);
   return Answer_is_Yes(default_yes);
 }
 
@@ -354,7 +356,7 @@ int Ask_Message_List() { return Ask_List(1); }
 
 int Ask_Message_List_No() { return Ask_List(0); }
 
-int Offer_Message_List() { return Ask_List(1, true); }
+int Offer_Message_List() { return Ask_List(1, 0); }
 
 void Write_Message_List_OLI(FILE* oli) {
   Oli_Open_Message_List(kOliList);

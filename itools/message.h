@@ -88,7 +88,8 @@ void Show_Message_List_At(int index, int mode);
 int Ask_Message_List();
 int Ask_Message_List_No();
 // Asks like Ask_Message_List (default yes) an offer the program makes on its
-// own: a script that has no answer for it lets the default stand.
+// own: nobody answering it (no person, no answer in the script) declines it,
+// so a run nobody attends changes nothing on its own.
 int Offer_Message_List();
 // Writes the current list as a framed box into the output list (through
 // output-list message list 4), each text in bold without its caret codes.

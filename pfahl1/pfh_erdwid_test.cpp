@@ -58,14 +58,14 @@ TEST(Erdwiderstand, AtRestAlongThePileInEveryDirection) {
   }
   // Over 0..20 m and the diameter, for θ = 0 (cos θ · E2) and θ = π/2
   // (sin θ · E1) alike: the ordinate at 20 m times the equivalent width of
-  // the narrow pressure area there (0.3 z > b: 0.55 (1 + 2 tan φ √(b z)) =
-  // 3.48993 m), a triangle over the one layer: E = 20/2 · 19 · 20 · K_0 · 3.48993.
+  // the narrow pressure area there (DIN 4085, 0.3 z > b: 0.55 (1 + 2 tan φ)
+  // √(b z) = 0.55 · 2.27421 · 4.19524 = 5.24731 m), a triangle over the one
+  // layer: E = 20/2 · 19 · 20 · K_0 · 5.24731.
   const double k0 = 1 - std::sin(32.5 * kPi / 180);
-  const double width = 0.55 * (1 + 2 * std::tan(32.5 * kPi / 180) * std::sqrt(0.88 * 20));
-  EXPECT_NEAR(width, 3.48993, 5e-6);
+  const double width = 5.2473051;
   const double expected = 20.0 / 2 * 19.0 * 20.0 * k0 * width;
-  EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, 0.0, &p.pile), expected, 1e-9);
-  EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, kPi / 2, &p.pile), expected, 1e-9);
+  EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, 0.0, &p.pile), expected, 1e-3);
+  EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, kPi / 2, &p.pile), expected, 1e-3);
 }
 
 TEST(Erdwiderstand, ModesAndCohesion) {

@@ -208,18 +208,22 @@ TEST(PileCheck, DetailPointOfferedWhereTheDesignFailed) {
   EXPECT_EQ(Shown_Message_Boxes().size(), boxes);
 }
 
-TEST(PileCheck, DetailPointOfferInAScriptWithoutAnAnswer) {
-  // A batch run whose script does not answer the offer goes on with its
-  // default (yes) instead of stopping, and the transcript says so.
-  Program program;
-  ASSERT_EQ(Prepare_Pile_Calculation(), 1);
-  Pfh_Design_Error_X() = 4.0;
-  Start_Script("key ESC\n");
-  Offer_Detail_Point();
-  Stop_Script();
-  EXPECT_EQ(Pfh_Repeat_Calc(), 1);
-  EXPECT_EQ(Current_PfhParam()->detail_count, 1);
-  EXPECT_TRUE(Transcript_Contains("wiederholt werden ? -> ja (Vorgabe, keine Antwort)"));
+TEST(PileCheck, DetailPointOfferNobodyAnswers) {
+  // A run nobody answers (a script without an answer line, or no script and
+  // no person at all) declines the offer: no detail point is set, the run is
+  // not repeated and ends with its list; the transcript says nobody
+  // answered.
+  for (const char* script : {"key ESC\n", static_cast<const char*>(nullptr)}) {
+    Program program;
+    ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+    Pfh_Design_Error_X() = 4.0;
+    if (script) Start_Script(script);
+    Offer_Detail_Point();
+    if (script) Stop_Script();
+    EXPECT_EQ(Pfh_Repeat_Calc(), 0) << (script ? "script" : "nobody");
+    EXPECT_EQ(Current_PfhParam()->detail_count, 0) << (script ? "script" : "nobody");
+    EXPECT_TRUE(Transcript_Contains("wiederholt werden ? -> nein (keine Antwort)")) << (script ? "script" : "nobody");
+  }
 }
 
 TEST(PileHints, RockEmbedment) {

@@ -239,22 +239,28 @@ TEST(ScriptedUser, AnOfferMayGoByOnItsDefault) {
   // An offer the program makes on its own takes its default when the script
   // has no answer for it, and the transcript says so; an answer line still
   // answers it.
+  // An offer that names the answer nobody gives takes that one instead of
+  // its default.
   struct Case {
     const char* name;
     const char* script;
+    int unanswered;  // -1: the default stands
     int answer;
     const char* transcript;
   };
   const Case cases[] = {
-      {"no answer line", "key ESC\n", 1, "Wiederholen? -> ja (Vorgabe, keine Antwort)"},
-      {"answered", "answer no\n", 0, "Wiederholen? -> nein (Skript)"},
+      {"no answer line", "key ESC\n", -1, 1, "Wiederholen? -> ja (Vorgabe, keine Antwort)"},
+      {"answered", "answer no\n", -1, 0, "Wiederholen? -> nein (Skript)"},
+      {"no answer line, nobody's answer no", "key ESC\n", 0, 0, "Wiederholen? -> nein (keine Antwort)"},
+      {"answered yes, nobody's answer no", "answer yes\n", 0, 1, "Wiederholen? -> ja (Skript)"},
   };
   for (const Case& c : cases) {
     Reset_All_State();
     Start_Script(c.script);
     Init_Message();
     Fill_Message("Wiederholen?");
-    Set_Message_Default_Stands();
+    if (c.unanswered < 0) Set_Message_Default_Stands();
+    else Set_Message_Unanswered(c.unanswered);
     EXPECT_EQ(Answer_is_Yes(1), c.answer) << c.name;
     EXPECT_TRUE(Transcript_Contains(c.transcript)) << c.name;
     Stop_Script();

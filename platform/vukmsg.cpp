@@ -51,7 +51,7 @@ void Vukmsg_Record(Shown_Message_Box b) {
   std::string text = Joined_Lines(b);
   if (b.kind == "question") {
     text += b.answer ? " -> ja" : " -> nein";
-    if (b.answer_was_default) text += " (Vorgabe, keine Antwort)";
+    if (b.answer_was_default) text += b.unanswered >= 0 ? " (keine Antwort)" : " (Vorgabe, keine Antwort)";
     else if (b.answered_by_person) text += " (Benutzer)";
     else text += " (Skript)";
   }
@@ -186,6 +186,11 @@ void Set_Message_Font(int font) { g_box.building.font = font; }
 
 void Set_Message_Default_Stands() { g_box.building.default_stands = true; }
 
+void Set_Message_Unanswered(int yes) {
+  g_box.building.default_stands = true;
+  g_box.building.unanswered = yes ? 1 : 0;
+}
+
 int Draw_Message() {
   Shown_Message_Box b = g_box.building;
   b.kind = "box";
@@ -238,7 +243,7 @@ int Answer_is_Yes(int default_yes) {
     b.answer = g_box.answers.front() ? 1 : 0;
     g_box.answers.pop_front();
   } else {
-    b.answer = default_yes ? 1 : 0;
+    b.answer = b.unanswered >= 0 ? b.unanswered : default_yes ? 1 : 0;
     b.answer_was_default = true;
   }
   int answer = b.answer;

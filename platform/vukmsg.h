@@ -16,6 +16,7 @@
 //   Quit_Message     takes a shown box away
 //   Answer_is_Yes    asks the built box as a yes/no question
 //   Set_Message_Default_Stands  a question a script may leave to its default
+//   Set_Message_Unanswered      a question nobody answers takes a given answer
 //   PrintMessage     a box with one printf-style text
 #pragma once
 
@@ -49,6 +50,11 @@ int Answer_is_Yes(int default_yes);
 // so) instead of failing. Offers the program makes on its own, such as the
 // repetition of a calculation, are asked so.
 void Set_Message_Default_Stands();
+// Marks the box being built as a question that may go unanswered, like
+// Set_Message_Default_Stands, but with nobody to answer it (no person, no
+// queued answer, none in the script) it takes the given answer (1 yes, 0
+// no) instead of its default; a person still sees the default button.
+void Set_Message_Unanswered(int yes);
 // Shows a box with one text (printf-style; "\n" breaks lines) and waits.
 void PrintMessage(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
@@ -65,6 +71,7 @@ struct Shown_Message_Box {
   int answer = -1;                 // questions: 1 yes, 0 no
   bool answer_was_default = false;
   bool default_stands = false;      // Set_Message_Default_Stands
+  int unanswered = -1;              // Set_Message_Unanswered: the answer nobody gives, -1 the default
   bool answered_by_person = false;  // at the live window, else from the queue or default
 };
 

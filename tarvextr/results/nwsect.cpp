@@ -234,6 +234,19 @@ int Point_Extremes(const Side& s, int point, NachweisDaten* data, Nachweis* v, N
               Get_Extremal_Max_Rows(&node_env, point), r->node_origins);
 }
 
+// Whether the point's block in the protocol file holds any text so far;
+// the file stays positioned at its end for further writing.
+bool Protocol_Block_Has_Text(FILE* protocol, int number, int second) {
+  std::fflush(protocol);
+  FILE* scratch = std::tmpfile();
+  if (!scratch) return true;
+  Copy_Block(protocol, scratch, number, second, kNwdpDetailPoint);
+  const bool has_text = std::ftell(scratch) > 0;
+  std::fclose(scratch);
+  std::fseek(protocol, 0, SEEK_END);
+  return has_text;
+}
+
 int Point_Result(const Side& s, int point, NachweisDaten* data, Nachweis* v, Nw_Result* r, int a, int b) {
   if (!s.block_file() || !Point_In_Window(point) || !data || !v || !Member_Selected(data, point)) return 0;
   const int number = s.point_number(point);
@@ -243,7 +256,9 @@ int Point_Result(const Side& s, int point, NachweisDaten* data, Nachweis* v, Nw_
     s.begin(protocol, number, s.Second(), kNwdpDetailPoint);
     Point_Extremes(s, point, data, v, r, a, b);
     if (s.end_of_text) {
-      std::fputs("#END_OF_TEXT\n", protocol);
+      // A block nothing was written into opened no table to end (the
+      // application writes no summary for some kinds).
+      if (Protocol_Block_Has_Text(protocol, number, s.Second())) std::fputs("#END_OF_TEXT\n", protocol);
       OLI_setFlags(protocol, 0);
     }
     St().target[s.index] = nullptr;

@@ -70,12 +70,13 @@ TEST(NachweisSections, ResultListOfDetailPoints) {
   };
   h.Point_Filter_NW = [](int point) { return point == 1 ? 0 : 0xFFFF; };
   ASSERT_EQ(f.d.Run(), 1);
-  const std::string end = "#END_OF_TEXT\n#SETFLAGS\n 0\n\n";
+  const std::string flags_reset = "#SETFLAGS\n 0\n\n", end = "#END_OF_TEXT\n" + flags_reset;
   EXPECT_EQ(f.d.File("NWLB.OLI"),
-            // NW 1: title, section, end of block; the filter stops its protocol lines.
+            // NW 1: title, section, end of block; the filter stops its
+            // protocol lines, so its empty protocol ends no block.
             "\n#CONTENTS\n Detailnachweispunkt 1:  Stab 2 bei s = 3.00 m\n\n"
             "Abschnitt 1\n#END_OF_TEXT\n" +
-                end +
+                flags_reset +
                 // NW 2: member not selected, only the title.
                 "\n#CONTENTS\n Detailnachweispunkt 2:  Stab 4 bei s = 0.50 m\n\n"
                 // NW 3: the protocol lines follow its result.
