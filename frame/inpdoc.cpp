@@ -14,7 +14,9 @@
 #include "itools/compfile.h"
 #include "itools/typdata.h"
 #include "itools/textfile.h"
+#include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_bettung.h"
 #include "platform/vukenv.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
@@ -189,6 +191,10 @@ int Load_Input_Document() {
     Show_Read_Error(nullptr);
     return 0;
   }
+  // The pile's head and foot are its length; a document edited by hand may
+  // still hold the section's old one.
+  Set_Pfahl_Laenge(Current_Pfahl());
+  Update_Abschnitt_Positions();
   return 1;
 }
 

@@ -872,6 +872,48 @@ int Design_Collectives_G_First(int verification, int group, FILE* f) {
   return 1;
 }
 
+// Every row of the table whose title starts at `at`: its values under their
+// column heads, "x" the abscissa (the closing Min and Max rows are left
+// out). A row with a point number holds it first.
+std::vector<std::map<std::string, double>> Table_Rows(const std::string& file, size_t at) {
+  std::vector<std::map<std::string, double>> rows;
+  const size_t head = file.find("\n  Pkt ", at), end = file.find("#END_OF_TEXT", at);
+  if (head == std::string::npos || end < head) return rows;
+  std::istringstream names(file.substr(head + 1, file.find('\n', head + 1) - head - 1));
+  std::vector<std::string> cols;
+  for (std::string n; names >> n;) cols.push_back(n);  // "Pkt", "x", ...
+  const size_t first = file.find('\n', file.find('\n', head + 1) + 1) + 1;
+  std::istringstream lines(file.substr(first, end - first));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(" Min", 0) == 0 || line.rfind(" Max", 0) == 0) continue;
+    std::istringstream cells(line);
+    std::vector<double> v;
+    for (double d; cells >> d;) v.push_back(d);
+    const size_t shift = line.find_first_not_of(' ') < 6 ? 1 : 0;
+    std::map<std::string, double> row;
+    for (size_t k = 1; k < cols.size() && k - 1 + shift < v.size(); ++k) row[cols[k]] = v[k - 1 + shift];
+    if (row.count("x")) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The result file of the example, or of the document given, calculated
+// with the collectives given and listed.
+std::string Result_File(const std::string& doc, Gruppe_Lastkollektive_Writer collectives) {
+  Started_Program program;
+  EXPECT_TRUE(Load_Pfahl2(program, doc));
+  Set_Gruppe_Lastkollektive_Writer(collectives);
+  EXPECT_NE(Run_Calculation(), 0);
+  Frame().stale &= ~kStale_Results;
+  std::filesystem::copy_file(Source("resview/data/BEXATAB.DEF"), program.dir.File("BEXATAB.DEF"));
+  FILE* f = std::fopen(program.dir.File("Pfahl2XTMP.OLI").c_str(), "wb");
+  EXPECT_NE(f, nullptr);
+  if (!f) return {};
+  Write_Output_List(f);
+  std::fclose(f);
+  return Read_All(program.dir.File("Pfahl2_ERG.OLI"));
+}
+
 TEST(Pfahl2, ShearDesignTableShowsTheShearOfTheGoverningStirrups) {
   const Listed_Run r = Run_Listed(false, true, &Design_Collectives_G_First);
   const auto head = Head_Rows(r.result_file, "Schub");
@@ -879,6 +921,100 @@ TEST(Pfahl2, ShearDesignTableShowsTheShearOfTheGoverningStirrups) {
   ASSERT_EQ(head[0].count("VEd"), 1u);
   EXPECT_NEAR(head[0].at("VEd"), 150.0, 0.005);
   EXPECT_NEAR(head[0].at("asw"), 6.22, 0.005);
+}
+
+// Down the pile the minimum stirrups of G alone, which carries no shear,
+// govern by a hair (G + Q needs up to 0.008 cm²/m less); beside them stands
+// the shear of the set, G + Q's, as the section forces of the set give it:
+// where both tables have a row, |V_Ed| is the larger |FX|; between the head
+// and π/(4λ) = 3.25 m (Hetényi, above) the shear falls steadily from 150 kN
+// to 0, so a row of the shear table lies between the FX rows around it
+// (not at 0 kN as G's row would have it).
+TEST(Pfahl2, ShearTableShowsTheShearOfTheSetBesideTheMinimumStirrups) {
+  const std::string result = Result_File(Fresh_Pfahl2_Document(), &Design_Collectives_G_First);
+  const size_t schub = Find_Title(result, "Schub", 0);
+  size_t forces = std::string::npos;
+  for (size_t at = Find_Title(result, "Schnittgrößen der Trägerachse", 0); at < schub;
+       at = Find_Title(result, "Schnittgrößen der Trägerachse", at + 1))
+    forces = at;
+  ASSERT_NE(forces, std::string::npos) << result.substr(0, 3000);
+  const auto shear = Table_Rows(result, schub), fx = Table_Rows(result, forces);
+  const auto magnitude = [](const std::map<std::string, double>& f) {
+    return std::max(std::fabs(f.at("FX,min")), std::fabs(f.at("FX,max")));
+  };
+  int inside = 0;
+  for (const auto& v : shear) {
+    const double x = v.at("x"), ved = std::fabs(v.at("VEd"));
+    const std::map<std::string, double>* before = nullptr;
+    const std::map<std::string, double>* after = nullptr;
+    for (const auto& f : fx) {
+      if (f.at("x") <= x + 0.0005) before = &f;
+      if (!after && f.at("x") >= x - 0.0005) after = &f;
+    }
+    ASSERT_TRUE(before && after) << "x = " << x;
+    if (std::fabs(before->at("x") - x) < 0.0005) EXPECT_NEAR(ved, magnitude(*before), 0.011) << "x = " << x;
+    if (x <= 0.0 || x >= 3.0) continue;
+    EXPECT_GE(ved, std::min(magnitude(*before), magnitude(*after)) - 0.011) << "x = " << x;
+    EXPECT_LE(ved, std::max(magnitude(*before), magnitude(*after)) + 0.011) << "x = " << x;
+    ++inside;
+  }
+  EXPECT_GE(inside, 2) << result.substr(schub, 3000);
+}
+
+// The design's group as the pile's verification management makes it: G
+// alone and G + Q, each with the generated skin friction (load case 3,
+// "qs,k", whose factor the run takes from the settlement under the head
+// load).
+int Design_Collectives_With_Skin_Friction(int verification, int group, FILE* f) {
+  if (verification != 0 || group != 0) return Generated_Collectives(verification, group, f);
+  std::fputs(" 2 /\n1 0 2 'G' /\n1 1.0 1.0 /\n3 1.0 1.0 /\n"
+             "2 0 3 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n3 1.0 1.0 /\n",
+             f);
+  return 1;
+}
+
+// A length changed by hand where docs/input-document.md tells: only the foot's
+// z, the 7th number of line 50, from 20 to 10 m. The first calculation
+// designs the 10 m pile. By hand (EA-Pfähle 2012, lower values at q_c = 10
+// MN/m²: q_s,k = 71.67, q_b,k(0.02 D) = 716.67 kN/m²): R_s,k = 71.67 · 10 ·
+// π · 0.88 = 1981.30 kN, s_sg = 0.5 · 1.9813 + 0.5 = 1.4906 cm, R_b(1.76 cm)
+// = 716.67 · π/4 · 0.88² = 435.89 kN; below both settlements the line rises
+// by 1981.30 / 1.4906 + 435.89 / 1.76 = 1576.8 kN/cm. The pile weighs 25 ·
+// 0.60821 · 10 = 152.05 kN. G alone: N = 1000 kN settles 0.6342 cm, the
+// shaft carries 842.93 kN, the foot N = -(1000 + 152.05 - 842.93) =
+// -309.12 kN; G + Q: 1650 kN, 1.0464 cm, 1390.84 kN, the foot -(1650 +
+// 1.35 · 152.05 - 1390.84) = -464.43 kN. All in compression with at most
+// 200 kNm: no longitudinal steel is required (erf Asl = 0 along the pile).
+TEST(Pfahl2, LengthEditedOnlyInThePileRecordIsCalculated) {
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(Fresh_Pfahl2_Document());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  ASSERT_GT(lines.size(), 102u);
+  ASSERT_EQ(lines[46], "# PFAHL");
+  std::string& pile = lines[49];
+  const size_t foot = pile.find("2.000000e+001");
+  ASSERT_NE(foot, std::string::npos) << pile;
+  pile.replace(foot, 13, "1.000000e+001");
+  ASSERT_EQ(lines[101], "20.000000") << "the section's length stays as it was";
+  std::string doc;
+  for (const std::string& line : lines) doc += line + "\n";
+
+  {
+    Started_Program program;
+    ASSERT_TRUE(Load_Pfahl2(program, doc));
+    EXPECT_DOUBLE_EQ(Get_Pfahl_Abschnitt()->length, 10.0) << "the section follows when read";
+  }
+  Reset_All_State();
+  const std::string result = Result_File(doc, &Design_Collectives_With_Skin_Friction);
+  const auto rows = Table_Rows(result, Find_Title(result, "Schnittgrößen der Trägerachse", 0));
+  ASSERT_FALSE(rows.empty()) << result.substr(0, 3000);
+  EXPECT_NEAR(rows.front().at("FZ,min"), -1650.0, 0.005);
+  EXPECT_DOUBLE_EQ(rows.back().at("x"), 10.0);
+  EXPECT_NEAR(rows.back().at("FZ,min"), -464.43, 0.01);
+  EXPECT_NEAR(rows.back().at("FZ,max"), -309.12, 0.01);
+  EXPECT_NE(result.find("Beton Bemessung Standard: entlang des ganzen Pfahls null: Asl,"), std::string::npos);
 }
 
 // The pile's concrete modulus by its two switches, "Innere Standsicherheit"

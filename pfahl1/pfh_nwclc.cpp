@@ -293,6 +293,8 @@ int Prepare_Pile_Calculation() {
   Copy_BodenProfil(&s.soil, &soil);
   s.snapshots = true;
   Consistent_Pile(pile, param);
+  // The generated loads take the section's length: the pile as calculated.
+  Set_Pfahl_Laenge(&pile);
   Extend_Soil(soil, param, pile);
   Setup_Iteration(pile, param);
   Pfh_Hinweis_Auflage(&param, &pile);

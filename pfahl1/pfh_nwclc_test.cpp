@@ -8,9 +8,11 @@
 #include <utility>
 
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_eingabeprotokoll.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -98,6 +100,28 @@ TEST(PileCheck, SoilBelowTheFoot) {
     EXPECT_EQ(Current_Pfahl_Boden()->Anzahl, 1) << r.name;
     EXPECT_EQ(Current_Pfahl_Boden()->Schichten[0].Schichtdicke, r.thickness) << r.name;
   }
+}
+
+// The list a run writes prints the soil as entered. One layer of 99 m whose
+// E_s is constant but whose E_m is not (10 and 20 MN/m², as a document may
+// hold them): the run's copy makes it 1000 m thick for the settlement below
+// the foot, and because E_m varies the table gives its thickness, which
+// must be the user's 99.00 m.
+TEST(PileCheck, ListShowsTheSoilAsEntered) {
+  Program program;
+  Current_PfhParam()->layer_constant = 0;
+  BodenSchicht& layer = Current_Pfahl_Boden()->Schichten[0];
+  layer.Schichtdicke = 99.0;
+  layer.Es_Oben = layer.Es_Unten = layer.Em_Oben = 10000.0;
+  layer.Em_Unten = 20000.0;
+  ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+  ASSERT_EQ(Current_Pfahl_Boden()->Schichten[0].Schichtdicke, 1000.0) << "the run's copy";
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  Offer_Detail_Point();
+  const size_t table = list.find("Scherbeiwerte");
+  ASSERT_NE(table, std::string::npos) << list;
+  EXPECT_NE(list.find(" 99.00 ", table), std::string::npos) << list.substr(table, 1500);
+  EXPECT_EQ(list.find("1000.00"), std::string::npos);
 }
 
 TEST(PileCheck, ImperfectionAndIteration) {
