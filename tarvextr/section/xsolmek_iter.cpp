@@ -994,12 +994,14 @@ bool Flaeche_Nicht_Negativ(const Querschnittsgruppe* g, const solmek_internal::K
 // Whether the edges of an area group run once counterclockwise around a
 // convex region that holds the system's origin inside (the point the area
 // kernel hangs its trapezoids from, and turns the plane's direction about).
-// Then, whatever the plane's direction, every trapezoid lies on the side of
-// the axis that counts it positively, so the rule sums stresses at points
-// of the region with positive weights, except beside the axis on the two
-// edges it leaves the region through, where only the rule's error on those
-// pieces could carry the sums out of the cone (random planes find them
-// inside, for laws the rule does not take exactly as well).
+// Then, whatever the plane's direction, the upper edges lie above the axis
+// and the lower ones below it wherever the axis crosses the region, so the
+// rule sums stresses over chords of the region with positive weights; only
+// the parts of the outline beyond the two points where the axis leaves the
+// region (small for a region round about the origin) carry weights of the
+// other sign, and there only the rule's error could carry the sums out of
+// the cone (random planes find them inside, for laws the rule does not take
+// exactly as well).
 bool Konvex_Um_Ursprung(const Querschnittsgruppe* g, const solmek_internal::Knoten_Lage& lage) {
   const int n = PtrArr_Count(g->elemente);
   if (n < 3) return false;

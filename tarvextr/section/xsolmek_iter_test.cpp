@@ -550,9 +550,9 @@ TEST(SolmekDehnungszustand, ResultantsOutsideTheExactConeAreStillSearched) {
 // 0.4414 about its centroid, the rational family with n = 3.15 of its
 // nonlinear concrete), a triangle (inradius 0.2 about the centroid) with the
 // power law n = 1.2 moved 0.15 m off, still around the origin, and a
-// square 0.5 wide. Every trapezoid then lies on the side of the axis that
-// counts it positively except at the two edges the axis leaves the region
-// through, and the resultants stay in the cone: the search may end on it.
+// square 0.5 wide. The trapezoids then count the region's chords
+// positively except beyond the two points where the axis leaves the region,
+// and the resultants stay in the cone: the search may end on it.
 // Not around the origin (the 32-gon 0.5 m off, beyond its radius), not
 // convex (an L around the origin) or turning clockwise, it does not answer.
 TEST(SolmekDehnungszustand, ConvexSectionsAroundTheOriginKeepTheirConeForAnyLaw) {
