@@ -1,8 +1,9 @@
 // The whole program on the bundled example, as tools/run-example runs it:
 // the scripted user calculates the pile, prints the output list (and its
 // PDF) and ends. The program runs as a child process of the build tree's
-// frame/mora; its CPU seconds (user + sys) and its peak memory are the
-// counters. The goals: under 1 s CPU, under 300 MB.
+// frame/mora; its CPU seconds (user + sys, and each apart: the system's
+// share follows the host's page faults, not the program) and its peak
+// memory are the counters. The goals: under 1 s CPU, under 300 MB.
 // The same run on variants of the example's document, written from it:
 // more additive load cases of the variable action (each acts or not, so
 // the collectives grow as 2^n) and the pile 40 m long instead of 20 m; and
@@ -13,7 +14,7 @@
 // has the example's loads times 1 - 0.001·(k - 2) when additive, and times
 // 1 + 0.001·(k - 2) for even k, 1 - 0.001·(k - 2) for odd k when alternative.
 //
-//   BM_WholeRunExample                 one run per iteration; counters cpu_s, max_rss_mb
+//   BM_WholeRunExample                 one run per iteration; counters cpu_s, user_s, sys_s, max_rss_mb
 //   BM_WholeRunAdditiveCopies/n        n identical additive load cases (6, 8)
 //   BM_WholeRunAdditiveDiffering/n     n differing additive load cases (6, 8)
 //   BM_WholeRunAlternativeCopies/n     n identical load cases of alternative group A (200)
@@ -156,6 +157,7 @@ std::string Wholerun_Pile40(std::string doc) {
 struct Wholerun_Result {
   bool ok = false;
   double cpu_s = 0.0;
+  double user_s = 0.0, sys_s = 0.0;
   double max_rss_mb = 0.0;
 };
 
@@ -204,7 +206,9 @@ Wholerun_Result Wholerun_Once(const fs::path& src, const fs::path& build, const 
   rusage use{};
   if (wait4(pid, &status, 0, &use) != pid) return r;
   r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  r.cpu_s = use.ru_utime.tv_sec + use.ru_utime.tv_usec * 1e-6 + use.ru_stime.tv_sec + use.ru_stime.tv_usec * 1e-6;
+  r.user_s = use.ru_utime.tv_sec + use.ru_utime.tv_usec * 1e-6;
+  r.sys_s = use.ru_stime.tv_sec + use.ru_stime.tv_usec * 1e-6;
+  r.cpu_s = r.user_s + r.sys_s;
   r.max_rss_mb = use.ru_maxrss / 1024.0;
   return r;
 }
@@ -218,7 +222,7 @@ void Wholerun_Measure(benchmark::State& state, const std::string& document, cons
     state.SkipWithError("frame/mora is not built");
     return;
   }
-  double cpu = 0.0, rss = 0.0;
+  double cpu = 0.0, user = 0.0, sys = 0.0, rss = 0.0;
   int runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -249,10 +253,16 @@ void Wholerun_Measure(benchmark::State& state, const std::string& document, cons
       return;
     }
     cpu += r.cpu_s;
+    user += r.user_s;
+    sys += r.sys_s;
     rss = std::max(rss, r.max_rss_mb);
     ++runs;
   }
-  if (runs > 0) state.counters["cpu_s"] = cpu / runs;
+  if (runs > 0) {
+    state.counters["cpu_s"] = cpu / runs;
+    state.counters["user_s"] = user / runs;
+    state.counters["sys_s"] = sys / runs;
+  }
   state.counters["max_rss_mb"] = rss;
 }
 

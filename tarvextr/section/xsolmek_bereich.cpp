@@ -194,6 +194,9 @@ int Gruppe_Ausdehnung(const Querschnittsgruppe* g, double* min, double* max, con
     case kFlaechengruppe:
     case kLiniengruppe: {
       const int n = PtrArr_Count(g->elemente);
+      // The edges of a polygon follow each other: an edge's start is mostly
+      // the node the edge before ended at, taken already.
+      const Querschnittsknoten* vorher = nullptr;
       for (int i = 0; i < n; ++i) {
         const void* e = g->elemente->items[i];
         if (!e) continue;
@@ -203,7 +206,10 @@ int Gruppe_Ausdehnung(const Querschnittsgruppe* g, double* min, double* max, con
           const Querschnittskante* k = g->art == kFlaechengruppe
                                            ? static_cast<const Querschnittskante*>(e)
                                            : static_cast<const Liniengruppe_Eintrag*>(e)->kante;
-          if (k) take(k->anf), take(k->end);
+          if (!k) continue;
+          if (k->anf != vorher) take(k->anf);
+          take(k->end);
+          vorher = k->end;
         }
       }
       if (lo > hi) return 0;

@@ -991,6 +991,44 @@ bool Flaeche_Nicht_Negativ(const Querschnittsgruppe* g, const solmek_internal::K
   return true;
 }
 
+// Whether the edges of an area group run once counterclockwise around a
+// convex region that holds the system's origin inside (the point the area
+// kernel hangs its trapezoids from, and turns the plane's direction about).
+// Then, whatever the plane's direction, the upper edges lie above the axis
+// and the lower ones below it wherever the axis crosses the region, so the
+// rule sums stresses over chords of the region with positive weights; only
+// the parts of the outline beyond the two points where the axis leaves the
+// region (small for a region round about the origin) carry weights of the
+// other sign, and there only the rule's error could carry the sums out of
+// the cone (random planes find them inside, for laws the rule does not take
+// exactly as well).
+bool Konvex_Um_Ursprung(const Querschnittsgruppe* g, const solmek_internal::Knoten_Lage& lage) {
+  const int n = PtrArr_Count(g->elemente);
+  if (n < 3) return false;
+  double ya0 = 0.0, za0 = 0.0, yv = 0.0, zv = 0.0, dy0 = 0.0, dz0 = 0.0, dyv = 0.0, dzv = 0.0;
+  int ueber_achse = 0;
+  for (int i = 0; i < n; ++i) {
+    auto* e = static_cast<const Querschnittskante*>(g->elemente->items[i]);
+    if (!e || !e->anf || !e->end) return false;
+    double ya, za, yb, zb;
+    lage.Punkt(e->anf, &ya, &za);
+    lage.Punkt(e->end, &yb, &zb);
+    const double dy = yb - ya, dz = zb - za;
+    // The origin strictly left of every edge (so no edge is empty either).
+    if (!(dy * -za - dz * -ya > 0.0)) return false;
+    if (za <= 0.0 && zb > 0.0) ++ueber_achse;
+    if (i == 0) {
+      ya0 = ya, za0 = za, dy0 = dy, dz0 = dz;
+    } else if (ya != yv || za != zv || !(dyv * dz - dzv * dy >= 0.0)) {
+      return false;  // not one chain, edge after edge, turning left
+    }
+    yv = yb, zv = zb, dyv = dy, dzv = dz;
+  }
+  // Closed, and once around the origin: with the origin left of every edge
+  // the chain crosses the axis upwards as often as it winds around it.
+  return yv == ya0 && zv == za0 && dyv * dz0 - dzv * dy0 >= 0.0 && ueber_achse == 1;
+}
+
 // A failed pass without a start plane in which the section answered nowhere
 // (every resultant and tangent it met was zero): its iterate depends on its
 // start plane and its target alone, not on the level.
@@ -1039,8 +1077,9 @@ bool Stumm_Wiederholt(Stumme_Passe& stumm, int pass, double f, const Schnittgroe
 // weights; an area group sums trapezoids hung from the system's axis, which
 // cancel to the region only where the rule integrates the law exactly, so
 // its laws must be ones it integrates exactly (far from the axis the
-// trapezoids' errors would not cancel) and its edges must bound a region
-// counted nowhere negatively.
+// trapezoids' errors would not cancel) or its region convex around the
+// system's origin, and its edges must bound a region counted nowhere
+// negatively.
 bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, double faktor,
                                 const Iterationsparameter& par) {
   if (g_it.zaehlen || Get_Querschnitt_Materialfaktoren(nullptr) || Check_Querschnitt_Dehnungsfelder(q)) {
@@ -1095,9 +1134,8 @@ bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, doubl
     if (!g || !g->linie || g->art != kFlaechengruppe) continue;
     const Spannungsdehnungslinie* l = g->linie;
     const bool mit_bezug = l->bezug && l->bezug != l && l->bezugswert != 0.0;
-    if (!Linie_Exakt(l) || (mit_bezug && !Linie_Exakt(l->bezug)) || !Flaeche_Nicht_Negativ(g, lage)) {
-      return false;
-    }
+    if (!Flaeche_Nicht_Negativ(g, lage)) return false;
+    if ((!Linie_Exakt(l) || (mit_bezug && !Linie_Exakt(l->bezug))) && !Konvex_Um_Ursprung(g, lage)) return false;
   }
   return true;
 }

@@ -441,6 +441,25 @@ Querschnitt* Kegel_Querschnitt(const Kegelprobe& p) {
   return q;
 }
 
+// On 400 random planes the section's resultants lie in the cone of the
+// centroid (ys, zs) and the reach rho: N <= 0 and |M| <= rho·|N|, both up to
+// rounding (d: the section's distance from the origin).
+void Im_Kegel(Querschnitt* q, double ys, double zs, double rho, double d, std::mt19937& zufall) {
+  std::uniform_real_distribution<double> winkel(0.0, 2.0 * kPi), dehnung(-3.5, 1.0), kruemmung(0.0, 12.0);
+  for (int i = 0; i < 400; ++i) {
+    // The strain at the centroid and the curvature drawn; ε at the origin
+    // follows (ε + κ·(y cos θ + z sin θ)).
+    const double th = winkel(zufall), k = kruemmung(zufall), ec = dehnung(zufall);
+    const Dehnungsebene e{th, ec - k * (ys * std::cos(th) + zs * std::sin(th)), k, 0.0};
+    Schnittgroessen r{};
+    ASSERT_EQ(Calc_Querschnitt_Schnittgroessen(q, &e, 1.0, &r), 1);
+    const double M = std::hypot(r.My - zs * r.N, r.Mz + ys * r.N);
+    const double spiel = 1e-9 * 17000.0 * 0.5;
+    ASSERT_LE(r.N, spiel) << "plane " << i;
+    ASSERT_LE(M, rho * -r.N + spiel * (1.0 + d)) << "plane " << i << ", N " << r.N;
+  }
+}
+
 // The cone test of the load-factor search answers only where the cone holds
 // for the resultants as they are integrated: on random planes, every
 // section it accepts gives N <= 0 and |M| about the centroid at most the
@@ -463,7 +482,6 @@ TEST(SolmekDehnungszustand, CompressionConeHoldsWhereTheSearchEndsOnIt) {
   };
   const Iterationsparameter par{1e-5, 200};
   std::mt19937 zufall(106);
-  std::uniform_real_distribution<double> winkel(0.0, 2.0 * kPi), dehnung(-3.5, 1.0), kruemmung(0.0, 12.0);
   for (const Kegelprobe& p : proben) {
     SCOPED_TRACE(p.name);
     Querschnitt* q = Kegel_Querschnitt(p);
@@ -475,18 +493,7 @@ TEST(SolmekDehnungszustand, CompressionConeHoldsWhereTheSearchEndsOnIt) {
       Delete_Querschnitt(q);
       continue;
     }
-    for (int i = 0; i < 400; ++i) {
-      // The strain at the centroid and the curvature drawn; ε at the origin
-      // follows (ε + κ·(y cos θ + z sin θ)).
-      const double th = winkel(zufall), k = kruemmung(zufall), ec = dehnung(zufall);
-      const Dehnungsebene e{th, ec - k * (ys * std::cos(th) + zs * std::sin(th)), k, 0.0};
-      Schnittgroessen r{};
-      ASSERT_EQ(Calc_Querschnitt_Schnittgroessen(q, &e, 1.0, &r), 1);
-      const double M = std::hypot(r.My - zs * r.N, r.Mz + ys * r.N);
-      const double spiel = 1e-9 * 17000.0 * 0.5;
-      ASSERT_LE(r.N, spiel) << "plane " << i;
-      ASSERT_LE(M, rho * -r.N + spiel * (1.0 + d)) << "plane " << i << ", N " << r.N;
-    }
+    Im_Kegel(q, ys, zs, rho, d, zufall);
     Delete_Querschnitt(q);
   }
 }
@@ -536,6 +543,70 @@ TEST(SolmekDehnungszustand, ResultantsOutsideTheExactConeAreStillSearched) {
   }
   Delete_Querschnitt(q);
   if (gefunden == 0) GTEST_SKIP() << aussen << " planes outside the cone, none found by the full search";
+}
+
+// Convex sections around the origin of their system with laws the area rule
+// does not integrate exactly: the pile's cracked circle (a 32-gon of radius
+// 0.4414 about its centroid, the rational family with n = 3.15 of its
+// nonlinear concrete), a triangle (inradius 0.2 about the centroid) with the
+// power law n = 1.2 moved 0.15 m off, still around the origin, and a
+// square 0.5 wide. The trapezoids then count the region's chords
+// positively except beyond the two points where the axis leaves the region,
+// and the resultants stay in the cone: the search may end on it.
+// Not around the origin (the 32-gon 0.5 m off, beyond its radius), not
+// convex (an L around the origin) or turning clockwise, it does not answer.
+TEST(SolmekDehnungszustand, ConvexSectionsAroundTheOriginKeepTheirConeForAnyLaw) {
+  struct Vieleck {
+    const char* name;
+    uint32_t typ;
+    double n;
+    std::vector<double> y, z;
+    double ys, zs, rho;
+    bool stab;   // a bar of the law at the centroid
+    bool kegel;  // the test may end the search
+  };
+  auto regelmaessig = [](int ecken, double r, double y0, double phi0, bool links) {
+    std::vector<double> y, z;
+    for (int i = 0; i < ecken; ++i) {
+      const double phi = phi0 + (links ? 1.0 : -1.0) * 2.0 * kPi * i / ecken;
+      y.push_back(y0 + r * std::cos(phi));
+      z.push_back(r * std::sin(phi));
+    }
+    return std::pair{y, z};
+  };
+  const double r32 = 0.44141771541930169;
+  const auto kreis = regelmaessig(32, r32, 0.0, 0.0, true);
+  const auto kreis_ab = regelmaessig(32, r32, 0.5, 0.0, true);
+  const auto kreis_rechts = regelmaessig(32, r32, 0.0, 0.0, false);
+  const auto dreieck = regelmaessig(3, 0.4, 0.15, 0.3, true);
+  const Vieleck proben[] = {
+      {"32-gon, rational family n = 3.15", 0x01000001, 3.1506, kreis.first, kreis.second, 0.0, 0.0, r32, false, true},
+      {"triangle 0.15 m off, power law n = 1.2", 1, 1.2, dreieck.first, dreieck.second, 0.15, 0.0, 0.4, false, true},
+      {"square, third-degree family", 0x02000001, 2.0, {-0.25, 0.25, 0.25, -0.25}, {-0.25, -0.25, 0.25, 0.25},
+       0.0, 0.0, std::hypot(0.25, 0.25), false, true},
+      {"32-gon 0.5 m off", 0x01000001, 3.1506, kreis_ab.first, kreis_ab.second, 0.5, 0.0, r32, false, false},
+      {"32-gon clockwise with a bar", 0x01000001, 3.1506, kreis_rechts.first, kreis_rechts.second, 0.0, 0.0, r32,
+       true, false},
+      // Legs 0.6 × 0.2 and 0.2 × 0.6 with the origin in the corner square.
+      {"L around the origin", 1, 1.2, {-0.1, 0.5, 0.5, 0.1, 0.1, -0.1}, {-0.1, -0.1, 0.1, 0.1, 0.5, 0.5}, 0.12,
+       0.12, std::hypot(0.22, 0.38), false, false},
+  };
+  const Iterationsparameter par{1e-5, 200};
+  std::mt19937 zufall(116);
+  for (const Vieleck& p : proben) {
+    SCOPED_TRACE(p.name);
+    Querschnitt* q = New_Querschnitt(1, 0);
+    double w[10];
+    std::copy(kBetonR, kBetonR + 10, w);
+    w[6] = p.n;
+    Spannungsdehnungslinie* l = Add_Linie(q, 1, p.typ, w);
+    // A bar at the centroid keeps the clockwise section's area positive.
+    if (p.stab) Add_Stab(q, l, p.ys, p.zs, 1.0);
+    Add_Polygon(q, l, p.y, p.z);
+    EXPECT_EQ(Gleichgewicht_Unerreichbar(q, Schnittgroessen{100, 0, 0, 0}, 1.0, par), p.kegel);
+    if (p.kegel) Im_Kegel(q, p.ys, p.zs, p.rho, 0.0, zufall);
+    Delete_Querschnitt(q);
+  }
 }
 
 }  // namespace
