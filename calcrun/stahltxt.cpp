@@ -7,6 +7,7 @@
 #include "calcrun/calcmsg.h"
 #include "itools/compfile.h"
 #include "platform/vukfmt.h"
+#include "platform/vukpath.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -151,7 +152,7 @@ int Create_Stp_Oli() {
   const char* name = Component_File_Name("_stp.oli");
   if (!name) return 0;
   const std::string path = name;
-  FILE* f = std::fopen(path.c_str(), "w");
+  FILE* f = Vuk_Fopen(path.c_str(), "w");
   if (!f) return 0;
   const int ok = Write_Stp_Oli(f);
   const bool failed = std::fclose(f) != 0;

@@ -105,8 +105,12 @@ class Result_File_Guard {
  public:
   Result_File_Guard(FILE* file, const char* suffix) : file_(file), suffix_(suffix) {}
   ~Result_File_Guard() {
+    if (keep_) {
+      Close_Component_List(file_, suffix_);
+      return;
+    }
     std::fclose(file_);
-    if (!keep_) Remove_Component_File(suffix_);
+    Remove_Component_File(suffix_);
   }
   Result_File_Guard(const Result_File_Guard&) = delete;
   Result_File_Guard& operator=(const Result_File_Guard&) = delete;

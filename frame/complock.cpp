@@ -56,10 +56,13 @@ int Try_Flock(int fd) {
 // The lock file: kLock_Held with *out its descriptor, or kLock_Taken/None.
 int Lock_File(const std::string& path, int* out) {
   for (int i = 0; i < kLockTries; ++i) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     // A lock file someone else made may be read-only for us: a read lock
     // descriptor takes an exclusive flock all the same.
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ELOOP) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // A link under the lock file's name is never followed (it would create
+    // or lock a file elsewhere); it goes, and a lock file of our own is made.
+    if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0) continue;
     if (fd < 0) return kLock_None;
     const int error = Try_Flock(fd);
     if (error != 0) {
@@ -131,6 +134,23 @@ int Lock_Component() {
 
 void Unlock_Component() { g_lock.Reset(); }
 
+bool Document_Appeared() {
+  if (g_lock.fd < 0 || g_lock.document >= 0) return false;
+  const char* document = Component_File_Name("-.INP");
+  struct stat st;
+  return document && ::lstat(Vuk_Find_Path(document).c_str(), &st) == 0;
+}
+
+void Show_Document_Appeared() {
+  const char* document = Component_File_Name("-.INP");
+  Init_Message();
+  Fill_Message("Das Eingabedokument");
+  Fill_Message("%s", document ? document : Get_Component_Id());
+  Fill_Message("wurde nach dem Start von einem anderen Programm angelegt.");
+  Fill_Message("Es wird nicht überschrieben.");
+  Draw_Message();
+}
+
 void Remove_Component_Lock() {
   // Removed while locked: a program that opened it meanwhile finds it
   // without a name after its lock and takes a new one.
@@ -179,10 +199,13 @@ int Remove_Stale_Temp_Files() {
   int removed = 0;
   // The files this program writes beside the document through a temporary
   // file of that name (Vuk_Write_File, Vuk_Copy_File, the change test).
+  // The name is taken literally: "*" or "?" in it are no wildcards.
   for (const char* suffix : {"-.INP", ".bak", "-inp.bak", "-pfh.bak", "-pfh.cmp", "-pfh.clcbak"}) {
     const std::string hidden = "." + id.substr(name_at) + suffix + ".";
-    for (const std::string& name : Vuk_Find_Files(dir + hidden + "??????"))
-      if (Vuk_Remove((dir + name).c_str()) == 0) ++removed;
+    for (const std::string& name : Vuk_Find_Files(dir + ".*" + suffix + ".??????"))
+      if (name.size() == hidden.size() + 6 && Vuk_Same_Name(name.substr(0, hidden.size()), hidden) &&
+          Vuk_Remove((dir + name).c_str()) == 0)
+        ++removed;
   }
   return removed;
 }

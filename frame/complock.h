@@ -11,10 +11,14 @@
 // the file it locked is still the one under that name (else it locks the new
 // one), and the lock on the document holds even while the lock file is gone.
 // A save renames a new document into place; the lock moves to the new file
-// with it (Lock_Document_Written, Keep_Document_Lock). At an orderly end the
+// with it (Lock_Document_Written, Keep_Document_Lock). A new component has no
+// document to lock yet: a save refuses to replace a document that another
+// program made after the lock file was removed (Document_Appeared). A link
+// under the lock file's name is removed, never followed. At an orderly end the
 // lock file is removed while it is still locked.
 //
-//   Lock_Component, Unlock_Component, Remove_Component_Lock,
+//   Lock_Component, Unlock_Component, Document_Appeared, Show_Document_Appeared,
+//   Remove_Component_Lock,
 //   Show_Component_Locked, Lock_Document_Written, Keep_Document_Lock,
 //   Remove_Stale_Temp_Files
 #pragma once
@@ -35,6 +39,13 @@ inline constexpr int kLock_None = -1;   // no lock file can be made (read-only f
 int Lock_Component();
 // Gives the lock up (the file stays).
 void Unlock_Component();
+// True when the program holds the lock without a document to lock (a new
+// component) and a document stands there now: another program made it after
+// its lock file was removed, and a save would replace it unseen.
+bool Document_Appeared();
+// The box "Das Eingabedokument" / its name / "wurde nach dem Start von einem
+// anderen Programm angelegt." / "Es wird nicht überschrieben.".
+void Show_Document_Appeared();
 // Removes the lock file when it is still the one this program locked, then
 // gives the lock up. Nothing when the lock is not held.
 void Remove_Component_Lock();

@@ -152,4 +152,57 @@ TEST(ComponentLock, StaleTemporaryFilesOfTheComponentGoAtTheStart) {
   EXPECT_EQ(testing_files::Entries(c.dir.path()), left);
 }
 
+// A component whose name holds "*" or "?" removes its own stale files only:
+// the name is no pattern.
+TEST(ComponentLock, StaleFilesOfANameWithWildcardsAreTakenLiterally) {
+  for (const char* id : {"P*", "Pf?hl"}) {
+    testing_files::ScratchDir dir;
+    Set_Component_Id((dir.path() + "/" + id).c_str());
+    const std::string own = std::string(".") + id + "-.INP.a1B2c3";
+    const std::set<std::string> others = {".Pfahl-.INP.abcdef", ".Pfahl.bak.XyZ123", ".P-.INP.000000"};
+    ASSERT_TRUE(testing_files::Write_All(dir.File(own), "x"));
+    for (const std::string& name : others) ASSERT_TRUE(testing_files::Write_All(dir.File(name), "x"));
+    ASSERT_EQ(Lock_Component(), kLock_Held) << id;
+    EXPECT_EQ(Remove_Stale_Temp_Files(), 1) << id;
+    std::set<std::string> left = others;
+    left.insert(std::string(id) + "-.LCK");
+    EXPECT_EQ(testing_files::Entries(dir.path()), left) << id;
+    Remove_Component_Lock();
+  }
+}
+
+// A link under the lock file's name (planted, or dangling) is not followed:
+// it goes, and the lock is taken on a file of the component's own.
+TEST(ComponentLock, ALinkAsLockFileIsNeverFollowed) {
+  Component c;
+  testing_files::ScratchDir outside;
+  const std::string target = outside.File("ziel");
+  std::filesystem::create_symlink(target, c.Lock_File());
+  ASSERT_EQ(Lock_Component(), kLock_Held);
+  EXPECT_FALSE(std::filesystem::exists(target)) << "the dangling link's target was created";
+  EXPECT_FALSE(std::filesystem::is_symlink(c.Lock_File()));
+  EXPECT_EQ(Second_Program_Lock(), kLock_Taken);
+}
+
+// A new component (no document at the start) whose lock file is removed: a
+// document that another program made meanwhile is not replaced unseen; one
+// this program saved itself is its own.
+TEST(ComponentLock, ANewComponentSeesADocumentMadeByAnother) {
+  Component c;
+  ASSERT_EQ(Lock_Component(), kLock_Held);
+  EXPECT_FALSE(Document_Appeared());
+  ASSERT_EQ(::unlink(c.Lock_File().c_str()), 0);
+  ASSERT_TRUE(testing_files::Write_All(c.Document(), "0 1\nfremd\n"));
+  EXPECT_TRUE(Document_Appeared());
+  Remove_Component_Lock();
+
+  Component own;
+  ASSERT_EQ(Lock_Component(), kLock_Held);
+  char text[] = "0 1\neigen\n";
+  const int written = Vuk_Write_File(own.Document().c_str(), Write_Text, text);
+  Keep_Document_Lock(written != 0);
+  ASSERT_EQ(written, 1);
+  EXPECT_FALSE(Document_Appeared()) << "saved by this program";
+}
+
 }  // namespace complock_test

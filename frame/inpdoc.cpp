@@ -1,6 +1,7 @@
 #include "frame/inpdoc.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "bexalib/editors.h"
@@ -200,18 +201,37 @@ int Load_Input_Document() {
 
 int Read_Version_Line(FILE* f) {
   Frame_Values& fr = Frame();
+  // A fault of the line is its own: the read error names line 1.
+  const long start = std::ftell(f);
+  const auto fail = [&] {
+    if (start >= 0) std::fseek(f, start, SEEK_SET);
+    return 1;
+  };
   int version = 0;
-  if (std::fscanf(f, " %d", &version) != 1) return 1;
-  int data_version = 0;
-  if (!Read_Int_Line(f, &data_version, 1)) return 1;
+  if (std::fscanf(f, " %d", &version) != 1) return fail();
+  // The data version, whole ("1x" is none), or nothing (0).
+  std::string rest;
+  for (int c; (c = std::getc(f)) != EOF && c != '\n';)
+    if (rest.size() < 64) rest += static_cast<char>(c);
+  const size_t digits = rest.find_first_not_of(" \t\r");
+  long data_version = 0;
+  if (digits != std::string::npos) {
+    char* end = nullptr;
+    errno = 0;
+    data_version = std::strtol(rest.c_str() + digits, &end, 10);
+    if (end == rest.c_str() + digits || errno != 0 ||
+        rest.find_first_not_of(" \t\r", static_cast<size_t>(end - rest.c_str())) != std::string::npos)
+      return fail();
+  }
+  if (data_version < 0) return fail();
   // Written by a newer program: its chapters may hold what this one cannot
   // read, and a save would stamp them with this program's version.
   if (data_version > kDocumentDataVersion) {
     PrintMessage("Alte Programmversion -> kann Daten nicht lesen!");
-    return 1;
+    return fail();
   }
   fr.document_version = version;
-  fr.data_version_read = data_version;
+  fr.data_version_read = static_cast<int>(data_version);
   return 0;
 }
 

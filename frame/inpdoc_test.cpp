@@ -329,6 +329,18 @@ TEST(InputDocumentTest, ANewerDataVersionIsRefused) {
     EXPECT_EQ(lines[1], "Lesefehler [Versionsnummer] !!!") << version;
     EXPECT_EQ(lines.back(), "Lesefehler !!!") << version;
   }
+  // A data version that is no whole number, or negative, is a read error
+  // of line 1 as well.
+  for (const char* version : {"0 1x", "0 -1", "x 1", "0 99"}) {
+    const size_t shown = Box_Lines().size();
+    ASSERT_TRUE(Write_All(program.File("-.INP"), version + doc.substr(line_end)));
+    EXPECT_EQ(Load_Input_Document(), 0) << version;
+    const std::vector<std::string> all = Box_Lines();
+    const std::vector<std::string> lines(all.begin() + static_cast<long>(shown), all.end());
+    ASSERT_GE(lines.size(), 3u) << version;
+    EXPECT_EQ(lines[lines.size() - 3], "Lesefehler [Versionsnummer] !!!") << version;
+    EXPECT_EQ(lines[lines.size() - 2], "Zeile 1") << version;
+  }
   ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
   EXPECT_EQ(Load_Input_Document(), 1) << "its own version";
 }

@@ -5,12 +5,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/start.h"
@@ -54,21 +57,28 @@ struct Desktop {
   std::string Document() const { return dir.File("Pfahl2-.INP"); }
   std::string Transcript() const { return Read_All(dir.File("transcript.txt")); }
 
-  // The program on the component, with the script (none: no VUK_SCRIPT).
-  Program_Run Run(const char* script, unsigned long file_limit = 0) {
+  // The program on the component, with the script (none: no VUK_SCRIPT),
+  // started in the folder `where` (default: the desktop's); a script path
+  // given as `script_file` is taken as it is.
+  Program_Run Run(const char* script, unsigned long file_limit = 0, const std::string& where = "",
+                  const std::string& script_file = "", const std::string& component = "") {
     std::vector<std::string> env = {
         "DATA=" + dir.path(), "EXEC=" + std::filesystem::path(frame_testing::Program_Binary()).parent_path().string(),
         "TEMP=" + dir.File("temp"), "ZAVI=" + dir.File("zavi"), "VUK_TRANSCRIPT=" + dir.File("transcript.txt"),
         "VUK_OUTBOX=" + dir.File("outbox"), "VUK_SNAPSHOT_DIR=" + dir.File("shots"), "VUK_OLI_PDF=0",
         // The process ends through exit() with the program's objects alive.
         "ASAN_OPTIONS=detect_leaks=0"};
-    if (script) {
-      EXPECT_TRUE(Write_All(dir.File("run.script"), script));
-      env.push_back("VUK_SCRIPT=" + dir.File("run.script"));
+    if (!script_file.empty()) {
+      env.push_back("VUK_SCRIPT=" + script_file);
+    } else if (script) {
+      const std::string file = (where.empty() ? dir.path() : where) + "/run.script";
+      EXPECT_TRUE(Write_All(file, script));
+      env.push_back("VUK_SCRIPT=" + file);
     } else {
       env.push_back("VUK_SCRIPT");
     }
-    return Run_Program_Binary({Component()}, dir.path(), env, file_limit);
+    return Run_Program_Binary({component.empty() ? Component() : component}, where.empty() ? dir.path() : where,
+                              env, file_limit);
   }
 };
 
@@ -168,6 +178,111 @@ TEST(ProgramTest, AMissingFolderOfTheComponentIsNamed) {
   EXPECT_EQ(run.status, kExitUsage);
   EXPECT_NE(run.err.find("der Ordner " + folder + " des Bauteils existiert nicht"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// True once a program holds an flock on the file (the system's lock table),
+// without touching the lock itself.
+bool Flock_Held(const std::string& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return false;
+  std::istringstream locks(Read_All("/proc/locks"));
+  const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+  for (std::string line; std::getline(locks, line);)
+    if (line.find("FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+  return false;
+}
+
+// A new pile whose lock file is removed while its program runs: a second
+// program takes the component, makes the document and saves it; the first
+// program's save then does not replace that document, it says so and keeps
+// its own edits beside it.
+TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
+  Desktop desktop;
+  std::filesystem::remove(desktop.Document());
+  // The first program's first snapshot is a FIFO: it waits there, holding
+  // the lock, until the test reads it.
+  std::filesystem::create_directory(desktop.dir.File("shots"));
+  const std::string fifo = desktop.dir.File("shots/0001-halt.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string first_dir = desktop.dir.File("first"), second_dir = desktop.dir.File("second");
+  std::filesystem::create_directory(first_dir);
+  std::filesystem::create_directory(second_dir);
+  const std::string first_script = "snapshot \"halt\"\n" + std::string(kEndAndSave);
+  Program_Run first;
+  std::thread running([&] { first = desktop.Run(first_script.c_str(), 0, first_dir); });
+  const std::string lock = desktop.dir.File("Pfahl2-.LCK");
+  bool held = false;
+  for (int i = 0; i < 6000 && !held; ++i) {
+    held = Flock_Held(lock);
+    if (!held) ::usleep(10000);
+  }
+  EXPECT_TRUE(held) << "the first program took no lock";
+  EXPECT_FALSE(std::filesystem::exists(desktop.Document()));
+  std::filesystem::remove(lock);
+
+  const Program_Run second = desktop.Run(kEndAndSave, 0, second_dir);
+  EXPECT_EQ(second.status, 0) << second.err;
+  const std::string saved = Read_All(desktop.Document());
+  EXPECT_FALSE(saved.empty()) << "the second program saved";
+
+  // The first program goes on and ends with its save.
+  const int shot = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+  char buffer[4096];
+  while (shot >= 0 && ::read(shot, buffer, sizeof buffer) > 0) {
+  }
+  if (shot >= 0) ::close(shot);
+  running.join();
+  EXPECT_EQ(first.status, 2) << "the save was refused: " << first.err;
+  EXPECT_EQ(Read_All(desktop.Document()), saved);
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm angelegt.")) << transcript;
+  EXPECT_TRUE(std::filesystem::exists(desktop.dir.File("Pfahl2.bak"))) << "the first program's edits are kept";
+}
+
+// A name with a character code page 850 lacks (an en dash) is refused at the
+// start with the name and the reason: it would become another component.
+TEST(ProgramTest, ANameOutsideTheCodePageIsRefusedAtTheStart) {
+  Desktop desktop;
+  const std::set<std::string> before = testing_files::Entries(desktop.dir.path());
+  const std::string name = desktop.dir.File("Pfahl\xE2\x80\x93" "2");  // UTF-8 of U+2013
+  const Program_Run run = desktop.Run(kEndAndSave, 0, "", "", name);
+  EXPECT_EQ(run.status, kExitUsage) << run.err;
+  EXPECT_NE(run.err.find("die Bauteilkennung " + name + " " +
+                         Cp850_To_Utf8("enthält Zeichen außerhalb der Codepage 850")),
+            std::string::npos)
+      << run.err;
+  std::set<std::string> after = testing_files::Entries(desktop.dir.path());
+  for (const char* run_file : {"transcript.txt", "run.script"}) after.erase(run_file);
+  EXPECT_EQ(after, before) << "nothing of a component was made";
+  EXPECT_EQ(Read_All(desktop.Document()), desktop.document);
+}
+
+// Links planted in the component folder under the names of its files (a
+// shared folder): a calculation, a print and a save write none of their
+// targets, and a dangling link as lock file creates nothing.
+TEST(ProgramTest, LinksInTheComponentFolderAreNotFollowedForWriting) {
+  Desktop desktop;
+  testing_files::ScratchDir outside;
+  std::vector<std::string> targets;
+  for (const char* suffix : {"_VUK.OLI", ".HIS", "_pfh.oli", "_ERG.OLI", "-.OLI", ".cmp", "VIEW.OLI",
+                             "_screen_tab.oli", "_stp.oli"}) {
+    const std::string target = outside.File(std::string("ziel") + suffix);
+    ASSERT_TRUE(Write_All(target, "fremd\n"));
+    std::filesystem::create_symlink(target, desktop.dir.File(std::string("Pfahl2") + suffix));
+    targets.push_back(target);
+  }
+  const std::string lock_target = outside.File("sperre");
+  std::filesystem::create_symlink(lock_target, desktop.dir.File("Pfahl2-.LCK"));
+  const std::string script =
+      "mouse 290 300 move\nmouse 290 30 move\nmouse 290 25 move\nmouse 290 25 press\nmouse 290 25 release\n"
+      "sheet \"Berechnung\"\nclick #200\n"
+      "mouse 555 300 move\nmouse 555 30 move\nmouse 555 25 move\nmouse 555 25 press\nmouse 555 25 release\n" +
+      std::string(kEndAndSave);
+  const Program_Run run = desktop.Run(script.c_str());
+  EXPECT_NE(run.status, -1) << run.err;
+  for (const std::string& target : targets) EXPECT_EQ(Read_All(target), "fremd\n") << target;
+  EXPECT_FALSE(std::filesystem::exists(lock_target)) << "the dangling lock link was followed";
+  EXPECT_EQ(testing_files::Entries(outside.path()).size(), targets.size());
 }
 
 }  // namespace program_test

@@ -88,30 +88,20 @@ void Keep_Edits_In_Backup() {
 // closes it; true when every byte went in. Otherwise a box names the file
 // and the reason, and the end's status says output was lost.
 bool Close_Written_List(FILE* f, int (*writer)(FILE*), const std::string& name) {
-  int error = errno;
-  bool written = f != nullptr;
+  const int open_error = errno;
   if (f) {
     errno = 0;
     writer(f);
-    written = !std::ferror(f);
-    error = errno;
-    if (std::fclose(f) != 0) {
-      written = false;
-      error = errno;
-    }
   }
-  if (written) return true;
-  Vuk_Mark_Output_Lost();
-  Init_Message();
-  Set_Message_Title("Druckliste");
-  Fill_Message("Die Druckliste wurde nicht geschrieben:");
-  Fill_Message("%s: %s", name.c_str(), Vuk_Error_Text(error ? error : EIO).c_str());
-  Draw_Message();
-  return false;
+  return Close_Written_File(f, name, open_error);
 }
 
 int Save_With_Hooks() {
   (void)kSaveRegistered;
+  if (Document_Appeared()) {
+    Show_Document_Appeared();
+    return 0;
+  }
   if (!Before_Save_Hook("-.INP")) return 0;
   int ok = Write_Document_Safely();
   if (!ok) Show_Write_Error(nullptr);
@@ -150,7 +140,8 @@ int Calculate_Now() {
   Frame_Values& fr = Frame();
   // The system rebuild joins here with the main window.
   const int result = Run_Calculation();
-  if (result) fr.stale &= ~kStale_Results;
+  // A result list cut short is written again by the next calculation.
+  if (result && Cut_Component_Lists().empty()) fr.stale &= ~kStale_Results;
   return result;
 }
 
@@ -194,6 +185,8 @@ std::string Keep_Unsaved_Edits() {
 
 namespace {
 
+constexpr int kMaxKeptSameSecond = 99;
+
 bool Newer(const timespec& a, const timespec& b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
@@ -204,8 +197,15 @@ std::string Set_Kept_Edits_Aside(const std::string& kept, time_t when) {
   char stamp[32];
   struct tm local;
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", localtime_r(&when, &local));
-  const std::string aside = kept.substr(0, kept.size() - 4) + "-" + stamp + ".bak";
-  return Vuk_Rename(kept.c_str(), aside.c_str()) == 0 ? aside : kept;
+  // Edits kept twice within a second get a counter: the rename never
+  // replaces the earlier ones.
+  const std::string base = kept.substr(0, kept.size() - 4) + "-" + stamp;
+  for (int n = 1; n <= kMaxKeptSameSecond; ++n) {
+    const std::string aside = base + (n > 1 ? "-" + std::to_string(n) : "") + ".bak";
+    if (Vuk_Rename(kept.c_str(), aside.c_str()) == 0) return aside;
+    if (errno != EEXIST) break;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -339,7 +339,8 @@ int Write_View_Output_List() {
 void Hand_Over_Output_List(FILE* f, const char* suffix, int (*writer)(FILE*), bool print) {
   const char* component_name = Component_File_Name(suffix);
   const std::string name = component_name ? component_name : suffix;
-  if (Close_Written_List(f, writer, name)) {
+  // A list including one cut short would be printed as if whole.
+  if (Close_Written_List(f, writer, name) && Cut_Component_Lists().empty()) {
     if (print) Quick_OLI_Print(Get_Component_Id(), name.c_str());
     else Quick_OLI_View(Get_Component_Id(), name.c_str());
   }

@@ -63,7 +63,8 @@ std::string Keep_Unsaved_Edits();
 // At the start, after the document was read: edits kept in ".bak" that are
 // younger than the document and differ from it are offered in a question
 // (default no). Yes reads them in place of the document (the document on
-// disk stays until a save); no moves them to "<id>-YYYYMMDD-HHMMSS.bak" and
+// disk stays until a save); no moves them to "<id>-YYYYMMDD-HHMMSS.bak"
+// (with "-2", "-3", ... before ".bak" for edits kept in the same second) and
 // says so. 0 only when neither they nor the document could be read.
 int Offer_Kept_Edits();
 void Remove_Document_Backup();

@@ -415,6 +415,78 @@ TEST(KeptEditsTest, AStartOffersEditsYoungerThanTheDocument) {
   }
 }
 
+// A calculation whose pile list is cut by a full disk, printed: a box names
+// the file and the reason, nothing goes to the printer, the cut file does not
+// stay, and the end's status says output was lost.
+TEST(EndTest, APileListCutShortIsNamedAndNotPrinted) {
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
+  testing_files::ScratchDir box;
+  testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+  // The program as frame_testing::Run_Program starts it, with the fault set
+  // after the reset of the start: the disk takes 10 000 bytes of the list.
+  FILE* t = std::fopen(program.dir.File("mora.inp").c_str(), "w");
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(Write_Input_Document(t), 0);
+  std::fclose(t);
+  Free_All_Abschnitte();
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  Set_Module_Callbacks(nullptr);
+  Vuk_Set_File_Fault({"Bauteil_pfh.oli", 10000});
+  Start_Script(
+      "mouse 290 300 move\nmouse 290 30 move\nmouse 290 25 move\nmouse 290 25 press\nmouse 290 25 release\n"
+      "sheet \"Berechnung\"\nclick #200\n"
+      "mouse 555 300 move\nmouse 555 30 move\nmouse 555 25 move\nmouse 555 25 press\nmouse 555 25 release\n"
+      "mouse 625 300 move\nmouse 625 30 move\nmouse 625 25 move\nmouse 625 25 press\nmouse 625 25 release\n"
+      "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n");
+  std::string component = program.dir.path() + "/Bauteil", name = "mora";
+  char* argv[] = {name.data(), component.data()};
+  int status = -1;
+  try {
+    Start_Program(2, argv);
+  } catch (const VukProcessExit& e) {
+    status = e.status;
+  }
+  Finish_Script();
+  Vuk_Set_File_Fault({});
+  EXPECT_EQ(status, kVukOutputLostStatus);
+  bool named = false;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    named = named || b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                                         program.File("_pfh.oli") + ": kein Platz mehr auf dem Datenträger"};
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(std::filesystem::exists(program.File("_pfh.oli"))) << "no cut list stays: " << Read_All(program.File("_pfh.oli")).size();
+  EXPECT_EQ(testing_files::Entries(box.path()).size(), 0u) << "nothing printed";
+}
+
+// Edits kept twice within the same second and set aside twice: the second
+// gets a counter in its name, and neither overwrites the other.
+TEST(KeptEditsTest, EditsKeptInTheSameSecondAreSetAsideSideBySide) {
+  Started_Program program;
+  const std::string document = Written([](FILE* f) { Write_Input_Document(f); });
+  const auto when = std::filesystem::file_time_type::clock::now();
+  ASSERT_TRUE(Write_All(program.File("-.INP"), document));
+  std::filesystem::last_write_time(program.File("-.INP"), when - std::chrono::seconds(120));
+  std::vector<std::string> kept;
+  for (int i = 0; i < 2; ++i) {
+    // Two different kept states: the document with blank lines after it.
+    const std::string edits = document + (i == 0 ? "\n" : "\n\n");
+    ASSERT_TRUE(Write_All(program.File(".bak"), edits));
+    std::filesystem::last_write_time(program.File(".bak"), when);
+    ASSERT_EQ(frame_testing::Run_Program(program, "answer no\nclose\nanswer yes\n"), 0) << i;
+    EXPECT_FALSE(std::filesystem::exists(program.File(".bak"))) << i << ": set aside";
+    kept.push_back(edits);
+  }
+  const std::vector<std::string> aside = Entries_Beginning(program.dir.path(), "Bauteil-2");
+  ASSERT_EQ(aside.size(), 2u);
+  const std::string first = aside[0].size() < aside[1].size() ? aside[0] : aside[1];
+  const std::string second = aside[0].size() < aside[1].size() ? aside[1] : aside[0];
+  EXPECT_EQ(second, first.substr(0, first.size() - 4) + "-2.bak");
+  EXPECT_EQ(Read_All(program.dir.File(first)), kept[0]);
+  EXPECT_EQ(Read_All(program.dir.File(second)), kept[1]);
+}
+
 // The bundled examples opened and saved at "Ende" without an edit are the
 // same bytes: what the program makes of a document on its way (the
 // reinforcement's positions after reading, a permanent action's subclass)

@@ -241,6 +241,15 @@ int Start_Program(int argc, char** argv) {
                  program, program);
     VUK_Exit(kExitUsage);
   }
+  // Every name the program makes is code page 850: a character outside it
+  // would become '?', another component beside the one meant.
+  if (Cp850_To_Utf8(Utf8_To_Cp850(argument)) != argument) {
+    std::fprintf(stderr, "%s: die Bauteilkennung %s %s\n", program, argument.c_str(),
+                 Cp850_To_Utf8("enthält Zeichen außerhalb der Codepage 850, "
+                               "die das Programm in Dateinamen nicht schreiben kann")
+                     .c_str());
+    VUK_Exit(kExitUsage);
+  }
   // Nothing of the component can be written where its folder is missing.
   if (const std::string folder = Missing_Component_Folder(argument); !folder.empty()) {
     std::fprintf(stderr, "%s: der Ordner %s des Bauteils existiert nicht\n", program, folder.c_str());

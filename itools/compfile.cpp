@@ -1,6 +1,7 @@
 #include "itools/compfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/vukenv.h"
+#include "platform/vukmsg.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
 
@@ -31,6 +33,7 @@ struct CompFileState {
   bool change_test_on = true;
   Backup_Writer writer = nullptr;
   std::string bak, calc_bak, cmp, document, calc_file;
+  std::vector<std::string> cut_lists;
 
   void Reset() {
     // A test may leave temporary files open; they are ours to close.
@@ -191,6 +194,46 @@ int Copy_Component_Text_File(const char* target_suffix, const char* source_suffi
   if (!Join_Name(target_suffix, to) || !Join_Name(source_suffix, from)) return 1;
   return Copy_Text_File(to.c_str(), from.c_str());
 }
+
+bool Close_Written_File(FILE* f, const std::string& name, int open_error) {
+  int error = open_error;
+  bool written = f != nullptr;
+  if (f) {
+    // The stream's reason, taken before the close may set another.
+    error = errno;
+    written = !std::ferror(f);
+    if (std::fclose(f) != 0) {
+      written = false;
+      error = errno;
+    }
+  }
+  if (written) return true;
+  Vuk_Mark_Output_Lost();
+  Init_Message();
+  Set_Message_Title("Druckliste");
+  Fill_Message("Die Druckliste wurde nicht geschrieben:");
+  Fill_Message("%s: %s", name.c_str(), Vuk_Error_Text(error ? error : EIO).c_str());
+  Draw_Message();
+  return false;
+}
+
+bool Close_Component_List(FILE* f, const char* suffix) {
+  const int open_error = errno;
+  std::string name;
+  if (!suffix || !Join_Name(suffix, name)) {
+    if (f) std::fclose(f);
+    return false;
+  }
+  std::vector<std::string>& cut = g_cf.cut_lists;
+  std::erase(cut, suffix);
+  if (Close_Written_File(f, name, open_error)) return true;
+  // A list cut short never stands as if whole where a list includes it.
+  Vuk_Remove(name.c_str());
+  cut.push_back(suffix);
+  return false;
+}
+
+const std::vector<std::string>& Cut_Component_Lists() { return g_cf.cut_lists; }
 
 // --- Temporary files --------------------------------------------------------
 

@@ -15,6 +15,7 @@
 //   Open_Component_File, Component_File_Exists, Remove_Component_File,
 //   Rename_Component_File, Copy_Component_File, Remove_Component_Files,
 //   Copy_Component_Text_File                           component files
+//   Close_Written_File, Close_Component_List, Cut_Component_Lists  lists written
 //   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File,
 //   Temp_File_Name                                      temporary files
 //   Set_Backup_Names, Set_Backup_Names_Suffix, Change_Test_Off,
@@ -29,6 +30,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Longest name of a file built here, in characters.
 inline constexpr int kMaxFileName = 260;
@@ -78,6 +81,18 @@ int Remove_Component_Files(const char* pattern);
 // a file cannot be opened, read or written (an existing target then stays as
 // it was).
 int Copy_Component_Text_File(const char* target_suffix, const char* source_suffix);
+
+// Closes a list file the program wrote (f null: it could not be opened, and
+// open_error says why); true when every byte went in. Otherwise a box
+// "Die Druckliste wurde nicht geschrieben:" / "<name>: <reason>" says so and
+// the end's status says output was lost (Vuk_Mark_Output_Lost).
+bool Close_Written_File(FILE* f, const std::string& name, int open_error);
+// The same for the component's list file under the suffix, which a list
+// handed over includes: cut, it is removed and stays in Cut_Component_Lists
+// until it is written whole again.
+bool Close_Component_List(FILE* f, const char* suffix);
+// The suffixes of the component's lists last cut short.
+const std::vector<std::string>& Cut_Component_Lists();
 
 // --- Temporary files --------------------------------------------------------
 

@@ -8,9 +8,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/testing/test_files.h"
 #include "platform/vukenv.h"
+#include "platform/vukmsg.h"
+#include "platform/vukpath.h"
+#include "platform/vukstate.h"
 
 namespace compfile_test {
 
@@ -131,6 +135,32 @@ TEST_F(ComponentTest, RemoveByPatternCountsTheRemovedFiles) {
 
   Set_Component_Id(Backslashed(File("Bauteil")).c_str());
   EXPECT_EQ(Remove_Component_Files(".xtr"), 1) << "backslash identifier, other case";
+}
+
+// A list cut by a full disk: a box names the file and the reason, the end's
+// status says output was lost, and the cut file goes until it is written
+// whole again.
+TEST_F(ComponentTest, AListCutShortIsNamedRemovedAndRemembered) {
+  Vuk_Set_File_Fault({"Bauteil_pfh.oli", 100});
+  FILE* f = Open_Component_File("_pfh.oli", "w");
+  ASSERT_NE(f, nullptr);
+  for (int i = 0; i < 100; ++i) std::fputs("Zeile der Liste\n", f);
+  EXPECT_FALSE(Close_Component_List(f, "_pfh.oli"));
+  Vuk_Set_File_Fault({});
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                      File("Bauteil_pfh.oli") + ": kein Platz mehr auf dem Datenträger"}));
+  EXPECT_TRUE(Vuk_Output_Lost());
+  EXPECT_FALSE(std::filesystem::exists(File("Bauteil_pfh.oli")));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"_pfh.oli"});
+
+  f = Open_Component_File("_pfh.oli", "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("ganz\n", f);
+  EXPECT_TRUE(Close_Component_List(f, "_pfh.oli"));
+  EXPECT_TRUE(Cut_Component_Lists().empty());
+  EXPECT_EQ(Read_All(File("Bauteil_pfh.oli")), "ganz\n");
 }
 
 TEST_F(ComponentTest, RenameAndCopy) {

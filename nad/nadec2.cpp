@@ -342,8 +342,27 @@ int Compare_EC2_Params(const EC2_Params* a, const EC2_Params* b) {
   return 0;
 }
 
+bool Is_EC2_Alpha(const EC2_Params* s, const double* d) {
+  for (const double* a : {&s->alpha_cc, &s->alpha_ct, &s->alpha_cc_pl, &s->alpha_ct_pl, &s->alpha_lcc,
+                          &s->alpha_lct, &s->alpha_cc_br, &s->alpha_ct_br})
+    if (d == a) return true;
+  return false;
+}
+
 int Check_EC2_Params(EC2_Params* s, int repair) {
   if (!s) return 0;
+  int bad = 0;
+  EC2_Params recommended;
+  Init_EC2_Params(&recommended);
+  double* values = &s->c_min_dur[0];
+  for (int i = 0; i < kParameterCount; ++i) {
+    double& v = values[i];
+    const double low = Is_EC2_Alpha(s, &v) ? kEc2Alpha_Min : 0.0;
+    const double high = Is_EC2_Alpha(s, &v) ? 1.0 : kEc2Parameter_Max;
+    if (std::isfinite(v) && v >= low && v <= high) continue;
+    ++bad;
+    if (repair) v = Parameters(&recommended)[i];
+  }
   if (s->variant != 0) {
     s->k_fi_col = 1.0;
     s->k_fi_beam = 1.0;
@@ -353,7 +372,6 @@ int Check_EC2_Params(EC2_Params* s, int repair) {
                         &s->mode_v_min,       &s->mode_v_min_br, &s->mode_nu_v,
                         &s->mode_v_lmin,      &s->mode_nu_l,     &s->mode_nu1_br,
                         &s->mode_nu1,         &s->mode_nu1_l,    &s->mode_rho_w_min};
-  int bad = 0;
   for (int* m : modes) bad += Check_Code(m, 1, 2, 2, repair);
   bad += Check_Code(&s->steel_class_fi, 0, 2, 0, repair);
   bad += Check_Code(&s->option_v7, 0, 3, 1, repair);

@@ -150,6 +150,15 @@ struct EC2_Params {
   int option_v7 = 0;  // 0, 1 or 2
 };
 
+// The range of the parameters: none is negative, none is above the largest
+// cover or factor an annex gives (200) by far, and the reduction factors α
+// of the strengths (αcc, αct, their plain, lightweight and bridge values)
+// lie in (0, 1].
+inline constexpr double kEc2Parameter_Max = 1000.0;
+inline constexpr double kEc2Alpha_Min = 1e-9;
+// True when d is one of the set's reduction factors α.
+bool Is_EC2_Alpha(const EC2_Params* set, const double* d);
+
 // Sets every field to the recommended value (variant 0, version 1).
 void Init_EC2_Params(EC2_Params* set);
 // The defaults of a design standard: norm 4 (EN 1992-1-1) and 21 (EN 1992-2)
@@ -169,8 +178,9 @@ void Copy_EC2_Params(EC2_Params* to, const EC2_Params* from);
 // or a failed read) counts as equal to any; else variant and codes exactly,
 // the parameters within 0.0001. Names are not compared. NULL: 1.
 int Compare_EC2_Params(const EC2_Params* a, const EC2_Params* b);
-// Counts the mode and class codes out of range; with repair not 0 resets
-// them. Under a variant other than 0 the fire factors k_fi_col and
+// Counts the mode and class codes and the parameters out of range (not
+// finite, or outside the range above); with repair not 0 resets them (a
+// parameter to its recommended value). Under a variant other than 0 the fire factors k_fi_col and
 // k_fi_beam become 1 in any case. 0 for NULL.
 int Check_EC2_Params(EC2_Params* set, int repair);
 
@@ -178,6 +188,6 @@ int Check_EC2_Params(EC2_Params* set, int repair);
 void Write_EC2_Params(FILE* f, const EC2_Params* set);
 // Sets the recommended values with version 0, then reads a block of any
 // version; what an older block lacks gets the defaults of its variant. A
-// value that cannot be read ends the read with version 0: callers see the
-// failure in the version.
+// value that cannot be read, is not finite or lies outside its range ends
+// the read with version 0: callers see the failure in the version.
 void Read_EC2_Params(FILE* f, EC2_Params* set);

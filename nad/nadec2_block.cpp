@@ -1,5 +1,6 @@
 // The "#EC2" block: a head every version has (it dates from before the block
 // was versioned), the version, then the parts in the order they were added.
+#include <cmath>
 #include <cstdio>
 
 #include "nad/nadec2.h"
@@ -33,6 +34,10 @@ void Set_German_Bridge_Values(EC2_Params* s) {
 // there). *version receives the version read.
 bool Read_Block(FILE* f, EC2_Params* s, int* version) {
   Nad_Scan in(f);
+  in.low = 0;
+  in.high = kEc2Parameter_Max;
+  // The reduction factors α of the strengths; a real elsewhere.
+  const auto D = [&](double* d) { return Is_EC2_Alpha(s, d) ? in.D(d, kEc2Alpha_Min, 1.0) : in.D(d); };
   // Head (74 values); the fourth value of its fourth line is held back as
   // a word, since blocks of version 12 hold a placeholder there.
   in.I(&s->mode_redis_k2);
@@ -49,7 +54,7 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
                     &s->redis_k1, &s->redis_k2, &s->redis_k3, &s->redis_k4, &s->redis_k5,
                     &s->redis_k6, &s->nu_t, &s->c_rdc, &s->v_min_coef, &s->k1_shear, &s->nu_v,
                     &s->c_lrdc, &s->v_lmin_coef, &s->k_l1, &s->nu_l_v, &s->cot_min, &s->cot_max})
-    in.D(d);
+    D(d);
   char held_back[64] = {};
   in.Word(held_back);
   for (double* d : {&s->nu1, &s->alpha_cw, &s->k_flange, &s->k1_fat, &s->k3_crack, &s->k4_crack})
@@ -63,7 +68,11 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
   int v = 0;
   if (!in.I(&v)) return false;
   *version = v;
-  if (v != 12 && std::sscanf(held_back, "%lf", &s->param_v0) != 1) return false;
+  if (v != 12) {
+    double v0;
+    if (std::sscanf(held_back, "%lf", &v0) != 1 || !std::isfinite(v0) || v0 < in.low || v0 > in.high) return false;
+    s->param_v0 = v0;
+  }
 
   char skipped[64];
   if (v >= 1) {
@@ -87,9 +96,9 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
   }
   if (v >= 4) in.D(s->k_span, 5);
   if (v >= 5) {
-    in.D(&s->alpha_cc);
-    in.D(&s->alpha_cc_pl);
-    in.D(&s->alpha_ct_pl);
+    D(&s->alpha_cc);
+    D(&s->alpha_cc_pl);
+    D(&s->alpha_ct_pl);
   }
   if (v >= 6) in.D(&s->k_p);
   if (!in.ok) return false;
@@ -121,8 +130,8 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
     in.I(&s->option_v7);
     in.I(&s->variant);
     in.D(s->joint_nu, 4);
-    in.D(&s->alpha_lcc);
-    in.D(&s->alpha_lct);
+    D(&s->alpha_lcc);
+    D(&s->alpha_lct);
   }
   if (v >= 8) {
     in.I(&s->hsc_class_fi);
@@ -145,7 +154,7 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
     for (double* d : {&s->alpha_cc_br, &s->alpha_ct_br, &s->c_rdc_br, &s->v_min_coef_br,
                       &s->k1_shear_br, &s->cot_min_br, &s->cot_max_br, &s->alpha_cw_br,
                       &s->nu1_br, &s->k1_fat_br, &s->as_min_col_br, &s->as_min_col_low_br})
-      in.D(d);
+      D(d);
     in.I(&s->mode_as_min_col_br);
     in.I(&s->mode_v_min_br);
     in.I(&s->mode_nu1_br);

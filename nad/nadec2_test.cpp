@@ -178,6 +178,24 @@ TEST(NadEc2, CheckCountsAndRepairsCodes) {
   EXPECT_DOUBLE_EQ(s.k_fi_beam, 1.0);
 }
 
+// Parameters no annex can give count as codes out of range do; repaired,
+// they take the recommended values (EN 1992-1-1: αcc 1.0, γc 1.5).
+TEST(NadEc2, CheckCountsAndRepairsImpossibleParameters) {
+  EC2_Params s = Recommended();
+  s.alpha_cc = 5.0;
+  s.gamma_c[0] = std::nan("");
+  s.c_min_dur[1] = -1.0;
+  s.as_min_beam = HUGE_VAL;
+  EXPECT_EQ(Check_EC2_Params(&s, 0), 4);
+  EXPECT_EQ(Check_EC2_Params(&s, 1), 4);
+  EXPECT_EQ(Check_EC2_Params(&s, 0), 0);
+  const EC2_Params r = Recommended();
+  EXPECT_DOUBLE_EQ(s.alpha_cc, 1.0);
+  EXPECT_DOUBLE_EQ(s.gamma_c[0], 1.5);
+  EXPECT_DOUBLE_EQ(s.c_min_dur[1], r.c_min_dur[1]);
+  EXPECT_DOUBLE_EQ(s.as_min_beam, r.as_min_beam);
+}
+
 // --- The block -----------------------------------------------------------
 
 // A block of the given version: the head and the lines up to that version

@@ -240,6 +240,42 @@ TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
   }
 }
 
+// A field that reads as a number no annex can give (not finite, negative,
+// far beyond any cover or factor, αcc above 1) is the same read error as one
+// that does not read: αcc = 5 would design a section with five times the
+// concrete's strength.
+TEST(NadFile, AnImpossibleValueIsAReadErrorWithSectionAndLine) {
+  const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
+  ASSERT_FALSE(shipped.empty());
+  struct Case {
+    const char* word;  // in place of the line's first word
+    int line_after;    // the line, counted from the keyword line "#EC2"
+  } cases[] = {{"nan", 2}, {"inf", 3}, {"-0.5", 2}, {"1e300", 3}, {"5.0", 13}, {"1.000001", 13}, {"0", 13}};
+  for (const Case& c : cases) {
+    size_t at = shipped.find("\n#EC2\n");
+    ASSERT_NE(at, std::string::npos);
+    for (int i = 0; i <= c.line_after; ++i) at = shipped.find('\n', at) + 1;
+    const size_t word = shipped.find_first_not_of(' ', at);
+    const size_t end = shipped.find_first_of(" \n", word);
+    ASSERT_LT(word, end) << c.word;
+    std::string damaged = shipped;
+    damaged.replace(word, end - word, c.word);
+    const int line = 1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<long>(at), '\n'));
+
+    testing_files::ScratchDir data;
+    std::filesystem::create_directory(data.File("NAD"));
+    ASSERT_TRUE(Write_All(data.File("NAD/Deutschland.NAD"), damaged));
+    testing_files::EnvGuard env("DATA", data.path().c_str());
+    NadRecord r;
+    Init_NAD_Record_Sets(&r);
+    std::string why;
+    EXPECT_EQ(Load_NAD(0, "Deutschland", &r, &why), 0) << c.word;
+    const std::string place = "Deutschland.NAD, Abschnitt #EC2, Zeile " + std::to_string(line);
+    EXPECT_NE(why.find(place), std::string::npos) << c.word << ": " << why << " (expected " << place << ")";
+    EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, 1.0) << c.word << ": the record keeps what it held";
+  }
+}
+
 // What is no regular file is not waited on (a FIFO would block the start)
 // and is not reported as missing.
 TEST(NadFile, AnAnnexThatIsNoRegularFileIsRefusedAtOnce) {

@@ -2,9 +2,11 @@
 // block reads its values as white-space separated words, so line breaks do
 // not matter, and the first value that cannot be read ends the block. A
 // Nad_Scan latches that failure: once a read failed, every later read fails
-// too and stores nothing, which keeps each reader a plain list of reads.
+// too and stores nothing, which keeps each reader a plain list of reads. A
+// number that is not finite (nan, inf) never reads.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 
 namespace nad_internal {
@@ -15,12 +17,23 @@ struct Nad_Scan {
 
   explicit Nad_Scan(FILE* file) : f(file) {}
 
+  // The range every real of the block must lie in.
+  double low = -HUGE_VAL, high = HUGE_VAL;
+
   // Reads one real into *x; false (nothing stored) after a failure.
-  bool D(double* x) {
+  bool D(double* x) { return D(x, low, high); }
+  // Reads one real within [lo, hi] into *x. A word that reads as a number
+  // that is not finite or lies outside fails as a word that does not read:
+  // the stream is put back before it, where the read error names its line.
+  bool D(double* x, double lo, double hi) {
     double v;
+    const long at = ok ? std::ftell(f) : -1;
     if (ok && std::fscanf(f, "%lf", &v) == 1) {
-      *x = v;
-      return true;
+      if (std::isfinite(v) && v >= lo && v <= hi) {
+        *x = v;
+        return true;
+      }
+      if (at >= 0) std::fseek(f, at, SEEK_SET);
     }
     ok = false;
     return false;

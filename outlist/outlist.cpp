@@ -1,5 +1,7 @@
 #include "outlist/outlist.h"
 
+#include <cerrno>
+
 #include "calcrun/res3d.h"
 #include "feview/bexa3dfile.h"
 #include "itools/compfile.h"
@@ -115,7 +117,8 @@ int Write_Desktop_Output_List() {
     if (Copy_Component_File("NWLS.OLI", "3VUK.OLI", 0)) Write_Include(file, "3VUK.OLI");
   }
   End_List(file);
-  std::fclose(file);
+  const char* name = Component_File_Name("_VUK.OLI");
+  if (!Close_Written_File(file, name ? name : "_VUK.OLI", errno)) Remove_Component_File("_VUK.OLI");
   return 0;
 }
 

@@ -25,6 +25,7 @@
 #include "pfahl1/pfhquer.h"
 #include "platform/oliview.h"
 #include "platform/vukfmt.h"
+#include "platform/vukpath.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -98,11 +99,11 @@ double Pile_Weight(const PfahlDaten& pile) {
 
 void Screen_Table(Oli_Table_Builder& table, OLITable** kept) {
   const std::string name = std::string(Get_Component_Id()) + "_screen_tab.oli";
-  FILE* side = std::fopen(name.c_str(), "w");
+  FILE* side = Vuk_Fopen(name.c_str(), "w");
   if (!side) return;
   table.Print(side, 4);
   std::fclose(side);
-  side = std::fopen(name.c_str(), "r");
+  side = Vuk_Fopen(name.c_str(), "r");
   if (!side) return;
   deleteOLITable(*kept);
   *kept = readOLITableFromFILE(side);
@@ -112,11 +113,11 @@ void Screen_Table(Oli_Table_Builder& table, OLITable** kept) {
 // One text line written to the side file and read back as a screen table.
 void Screen_Text(const char* suffix, const char* text, OLITable** kept) {
   const std::string name = std::string(Get_Component_Id()) + suffix;
-  FILE* side = std::fopen(name.c_str(), "w");
+  FILE* side = Vuk_Fopen(name.c_str(), "w");
   if (!side) return;
   Oli_Print_Text(side, "%s", text);
   std::fclose(side);
-  side = std::fopen(name.c_str(), "r");
+  side = Vuk_Fopen(name.c_str(), "r");
   if (!side) return;
   deleteOLITable(*kept);
   *kept = readOLITableFromFILE(side);

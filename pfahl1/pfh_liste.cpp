@@ -620,7 +620,7 @@ int Pfh_Write_Ergebnisliste() {
     g_liste.failed = status >= 1 || !g_liste.failures.empty();
     if (status >= 1) status = Abbruch(file, status);
     else Oli_Close_Bookmarks(file);
-    std::fclose(file);
+    Close_Component_List(file, "_pfh.oli");
     return status;
   };
 

@@ -18,6 +18,7 @@
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 #include "platform/oliview.h"
+#include "platform/vukpath.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -55,11 +56,11 @@ double Check_Utilisation(double r_min) { return Round_Value(r_min, 2) <= 0.0 ? 9
 // result window in place of the check's previous one.
 void Pfh_Torsion_Screen_Table(Oli_Table_Builder& table, int allocated, OLITable** kept) {
   const std::string name = std::string(Get_Component_Id()) + "_screen_tab.oli";
-  FILE* side = std::fopen(name.c_str(), "w");
+  FILE* side = Vuk_Fopen(name.c_str(), "w");
   if (!side) return;
   table.Print(side, 4, nullptr, 0, nullptr, allocated);
   std::fclose(side);
-  side = std::fopen(name.c_str(), "r");
+  side = Vuk_Fopen(name.c_str(), "r");
   if (!side) return;
   deleteOLITable(*kept);
   *kept = readOLITableFromFILE(side);

@@ -56,6 +56,8 @@ ssize_t Faulty_Write(void* c, const char* buf, size_t size) {
   const ssize_t w = ::write(s->fd, buf, n);
   if (w <= 0) return 0;
   s->left -= w;
+  // The stream takes a short write as the error; its reason is the fault's.
+  if (static_cast<size_t>(w) < size) errno = s->error;
   return w;
 }
 
@@ -171,6 +173,26 @@ std::string Native_Mode(const char* mode) {
   for (const char* p = mode; *p; ++p)
     if (*p != 't') m += *p;
   return m + "e";
+}
+
+// Opens a file to be written without following a symbolic link under its
+// name: in a shared folder a planted link would have the program truncate or
+// extend the file it points to. m is a mode of Native_Mode.
+FILE* Open_Written(const std::string& native, std::string m) {
+  const bool both = m.find('+') != std::string::npos;
+  int flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | (both ? O_RDWR : m[0] == 'r' ? O_RDONLY : O_WRONLY);
+  if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;
+  if (m[0] == 'a') flags |= O_CREAT | O_APPEND;
+  const int fd = ::open(native.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  m.pop_back();  // the descriptor is already close-on-exec
+  FILE* f = ::fdopen(fd, m.c_str());
+  if (!f) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return f;
 }
 
 // Renames without replacing an existing target. Falls back to a test before
@@ -295,8 +317,8 @@ FILE* Vuk_Fopen(const char* name, const char* mode) {
     return nullptr;
   }
   const std::string native = Vuk_Find_Path(name);
-  FILE* f = std::fopen(native.c_str(), m.c_str());
-  return m[0] == 'r' && m.find('+') == std::string::npos ? f : Vuk_Fault_Stream(f, native);
+  if (m[0] == 'r' && m.find('+') == std::string::npos) return std::fopen(native.c_str(), m.c_str());
+  return Vuk_Fault_Stream(Open_Written(native, m), native);
 }
 
 int Vuk_File_Exists(const char* name) {
@@ -464,6 +486,10 @@ std::vector<std::string> Find_Entries(std::string_view pattern, bool (*want)(mod
 
 }  // namespace
 
+bool Vuk_Same_Name(std::string_view a, std::string_view b) {
+  return Fold_Name(Vuk_Native_Path(a)) == Fold_Name(Vuk_Native_Path(b));
+}
+
 std::vector<std::string> Vuk_Find_Files(std::string_view pattern) {
   return Find_Entries(pattern, [](mode_t m) { return S_ISREG(m); });
 }
@@ -558,6 +584,8 @@ std::string Vuk_Error_Text(int error) {
       return "Name zu lang";
     case EEXIST:
       return "Datei schon vorhanden";
+    case ELOOP:
+      return "symbolischer Link";
     default:
       return "Fehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
   }

@@ -30,6 +30,7 @@
 //   Vuk_Write_File       writes a file anew, replacing it only when complete
 //   Vuk_Find_Files       names of the files a wildcard pattern matches
 //   Vuk_Find_Directories the same for directories
+//   Vuk_Same_Name        1 when two names differ only in case
 //   Vuk_Make_Temp_File   creates a new temporary file, returns its name
 //   Vuk_Open_Temp_File   creates and opens a new temporary file
 //   Vuk_Open_Regular     opens a file for reading, refusing what is no file
@@ -66,6 +67,8 @@ size_t Vuk_Name_Part(std::string_view name);
 // Opens the named file with an fopen mode ("r", "w", "a", optionally "+",
 // "b" or "t"; "t" is dropped). NULL for a NULL name or mode, a mode not
 // starting with r, w or a, or a file that cannot be opened (errno set).
+// A mode that writes never follows a symbolic link in the last part of the
+// name (ELOOP).
 FILE* Vuk_Fopen(const char* name, const char* mode);
 
 // 1 when the named file or directory exists, else 0 (also for NULL).
@@ -105,6 +108,9 @@ int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* d
 // desktop. Sorted by byte order; empty when nothing matches or the directory
 // cannot be read.
 std::vector<std::string> Vuk_Find_Files(std::string_view pattern);
+// True when the two names (code page 850) are the same but for case, as the
+// lookup of a name takes them.
+bool Vuk_Same_Name(std::string_view a, std::string_view b);
 // The same for the directories in the pattern's directory ("." and ".."
 // never).
 std::vector<std::string> Vuk_Find_Directories(std::string_view pattern);

@@ -231,6 +231,39 @@ TEST(VukPathTest, AFullDiskFailsEveryWriteWithoutCuttingAFile) {
 
 // What is no regular file is refused for reading at once (a FIFO would
 // block until a writer came).
+// A file opened to be written never follows a symbolic link under its name
+// (a link planted in a shared folder would have its target truncated or
+// extended); reading follows links as always.
+TEST(VukPathTest, WritingNeverFollowsALink) {
+  ScratchDir dir, outside;
+  const std::string target = outside.File("ziel");
+  ASSERT_TRUE(Write_All(target, "fremd\n"));
+  std::filesystem::create_symlink(target, dir.File("liste.oli"));
+  std::filesystem::create_symlink(outside.File("neu"), dir.File("haengt.oli"));
+  for (const char* mode : {"w", "a", "r+", "wb", "a+"}) {
+    for (const char* name : {"liste.oli", "haengt.oli"}) {
+      errno = 0;
+      FILE* f = Vuk_Fopen(dir.File(name).c_str(), mode);
+      EXPECT_EQ(f, nullptr) << mode << " " << name;
+      EXPECT_EQ(errno, ELOOP) << mode << " " << name;
+      if (f) std::fclose(f);
+    }
+  }
+  EXPECT_EQ(Read_All(target), "fremd\n");
+  EXPECT_FALSE(std::filesystem::exists(outside.File("neu")));
+  FILE* f = Vuk_Fopen(dir.File("liste.oli").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  // A plain file is written, appended and read back as before.
+  for (const char* mode : {"w", "a"}) {
+    FILE* w = Vuk_Fopen(dir.File("eigen.oli").c_str(), mode);
+    ASSERT_NE(w, nullptr) << mode;
+    std::fputs("x", w);
+    std::fclose(w);
+  }
+  EXPECT_EQ(Read_All(dir.File("eigen.oli")), "xx");
+}
+
 TEST(VukPathTest, OpenRegularRefusesWhatIsNoFile) {
   ScratchDir dir;
   ASSERT_TRUE(Write_All(dir.File("file"), "text\n"));

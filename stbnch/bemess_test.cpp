@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <vector>
 
+#include "platform/events.h"
 #include "platform/vukstate.h"
 #include "stbnch/schnitt.h"
 #include "stbnch/traglast.h"
@@ -390,6 +392,36 @@ TEST(Biegebemessung, EqualAreasAgainOnTheSameOrOtherDepths) {
       EXPECT_EQ(code, fresh_code[i]) << tiefen[i].name << ", pass " << pass;
       EXPECT_EQ(std::memcmp(&e, &fresh[i], sizeof e), 0) << tiefen[i].name << ", pass " << pass;
     }
+  Reset_All_State();
+}
+
+// An end asked from outside (SIGTERM) while nobody can answer is taken
+// within the design's walks over strain planes, not after them: the process
+// ends with its status instead of walking on.
+TEST(Biegebemessung, AnEndAskedFromOutsideIsTakenWithinTheWalks) {
+  const Schichtenquerschnitt q = Balken();
+  const auto ends = [](const char* name, const std::function<void()>& run) {
+    Reset_All_State();
+    Vuk_Request_Termination();
+    try {
+      run();
+      ADD_FAILURE() << name << ": the walk went on";
+    } catch (const VukProcessExit& e) {
+      EXPECT_EQ(e.status, kVukTerminatedStatus) << name;
+    }
+    EXPECT_FALSE(Vuk_Termination_Pending()) << name;
+  };
+  ends("design of the bars", [&] {
+    Bemessungszustand* z = Get_Bemessungszustand();
+    z->q = q;
+    z->q.anzahl_lagen = 0;
+    z->anzahl_bemessungslagen = 2;
+    z->lage[0] = {q.stahl_stab, 0.05, 0.0};
+    z->lage[1] = {q.stahl_stab, 0.45, 0.0};
+    Bemessungsergebnis e{};
+    Calc_Bemessung_Stabflaeche(2, &e, -500.0, 150.0, 1.0);
+  });
+  ends("load factor", [&] { Faktor(q, {0.001, 0.001}, {0.05, 0.45}, -500.0, 150.0, 1); });
   Reset_All_State();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "material/ctools.h"
+#include "platform/events.h"
 #include "platform/vukstate.h"
 #include "stbnch/bemess.h"
 #include "stbnch/bemess_internal.h"
@@ -196,6 +197,8 @@ int Stabflaeche_Suchen(const Schichtenquerschnitt* q, const Stahllinie stahl[], 
       bool n_hat = std::fabs(vor.r_N) >= 1e-5;
       bool ende = false;
       while (!ende && ebenen <= 5000) {
+        // A walk may be long: an end asked from outside is taken here.
+        Vuk_Take_Up_Termination();
         const double vor_d = eps_d, vor_z = eps_z;
         const int r = Step_Dehnungsebene(&eps_d, &eps_z, p.z_d, p.z_s, p.z_z, p.z_c, eps_lim,
                                          c.eps_c2, c.eps_cu, schritt);

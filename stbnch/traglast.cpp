@@ -5,6 +5,7 @@
 
 #include "material/ctools.h"
 #include "material/polysect.h"
+#include "platform/events.h"
 #include "platform/vukstate.h"
 #include "stbnch/brent.h"
 #include "stbnch/dehnebene.h"
@@ -262,6 +263,8 @@ int Calc_Traglastfaktor(const Schichtenquerschnitt* q, const double A[], const d
     // A walk from pure tension to uniform compression takes few steps; the
     // bound only guards a stepper that does not move.
     for (int k = 0; k < 1000000; ++k) {
+      // An end asked from outside is taken within the walk.
+      Vuk_Take_Up_Termination();
       const int r = Step_Dehnungsebene(&eps_d, &eps_z, g.z_d, g.z_s, g.z_z, g.z_c, g.eps_lim,
                                        b.eps_c2, b.eps_cu, schritt);
       Zu_Kanten(seite, eps_d, eps_z, &eo, &eu);
@@ -377,6 +380,7 @@ int Calc_Traglastfaktor_Sonderfall(const Schichtenquerschnitt* q, const double A
     bool erster = true, abgelehnt = false, gefunden = false;
     double lambda = 0.0, eo = 0.0, eu = 0.0;
     for (int k = 0; k < max_schritte; ++k) {
+      Vuk_Take_Up_Termination();
       Zu_Kanten(seite, eps_d, eps_z, &eo, &eu);
       double nr, mr;
       Traglast_Schnittkraefte(q, A, z, n, eo, eu, alle_stab, &nr, &mr);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "einwedit/einwset.h"
 #include "itools/compfile.h"
@@ -117,7 +119,17 @@ TEST(EinwirkExchangeTest, AFailedReadLeavesTheContainerAsItWas) {
       {"list without end", "\nEINWIRK-2003 7\n 1 1 0 0 0 0 0 0\n 1 1 1 1 0 0 0 2 «a»\n"},
       {"no block", "EINWIRK-2001\n"},
   };
-  for (const Row& r : rows) {
+  std::vector<Row> all(std::begin(rows), std::end(rows));
+  // Ids the block's counts cannot hold: the block would not read back.
+  for (const auto& [name, line] : {std::pair{"action id above a million", " 5 2 2 8 0 3 1 2 "},
+                                   std::pair{"load case id above a million", " 2 2 2 2 1 2 «Wind links»"}}) {
+    std::string block = good;
+    const size_t at = block.find(line);
+    ASSERT_NE(at, std::string::npos) << name << ": " << good;
+    block.replace(at, 2, " 1000001");
+    all.push_back({name, block});
+  }
+  for (const Row& r : all) {
     Stream in(r.block);
     EXPECT_EQ(Read_Einwirkungen_2003(in.f), 0) << r.name;
     EXPECT_EQ(Written([](FILE* f) { Write_Einwirkungen_2003(f); }), good) << r.name;
