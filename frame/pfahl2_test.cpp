@@ -897,11 +897,13 @@ std::vector<std::map<std::string, double>> Table_Rows(const std::string& file, s
   return rows;
 }
 
-// The result file of the example, or of the document given, calculated
-// with the collectives given and listed.
-std::string Result_File(const std::string& doc, Gruppe_Lastkollektive_Writer collectives) {
+// The result file of the document given, calculated with the collectives
+// given (after an edit of the loaded data, when given) and listed.
+std::string Result_File(const std::string& doc, Gruppe_Lastkollektive_Writer collectives,
+                        void (*edit)() = nullptr) {
   Started_Program program;
   EXPECT_TRUE(Load_Pfahl2(program, doc));
+  if (edit) edit();
   Set_Gruppe_Lastkollektive_Writer(collectives);
   EXPECT_NE(Run_Calculation(), 0);
   Frame().stale &= ~kStale_Results;
@@ -985,10 +987,13 @@ int Design_Collectives_With_Skin_Friction(int verification, int group, FILE* f) 
 // -309.12 kN; G + Q: 1650 kN, 1.0464 cm, 1390.84 kN, the foot -(1650 +
 // 1.35 · 152.05 - 1390.84) = -464.43 kN. All in compression with at most
 // 200 kNm: no longitudinal steel is required (erf Asl = 0 along the pile).
+// A pile whose foot changed after loading (as a run's automatic length gives
+// the entered pile back) is calculated alike.
 TEST(Pfahl2, LengthEditedOnlyInThePileRecordIsCalculated) {
+  const std::string example = Fresh_Pfahl2_Document();
   std::vector<std::string> lines;
   {
-    std::istringstream in(Fresh_Pfahl2_Document());
+    std::istringstream in(example);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
   }
   ASSERT_GT(lines.size(), 102u);
@@ -998,23 +1003,35 @@ TEST(Pfahl2, LengthEditedOnlyInThePileRecordIsCalculated) {
   ASSERT_NE(foot, std::string::npos) << pile;
   pile.replace(foot, 13, "1.000000e+001");
   ASSERT_EQ(lines[101], "20.000000") << "the section's length stays as it was";
-  std::string doc;
-  for (const std::string& line : lines) doc += line + "\n";
+  std::string edited;
+  for (const std::string& line : lines) edited += line + "\n";
 
   {
     Started_Program program;
-    ASSERT_TRUE(Load_Pfahl2(program, doc));
+    ASSERT_TRUE(Load_Pfahl2(program, edited));
     EXPECT_DOUBLE_EQ(Get_Pfahl_Abschnitt()->length, 10.0) << "the section follows when read";
   }
   Reset_All_State();
-  const std::string result = Result_File(doc, &Design_Collectives_With_Skin_Friction);
-  const auto rows = Table_Rows(result, Find_Title(result, "Schnittgrößen der Trägerachse", 0));
-  ASSERT_FALSE(rows.empty()) << result.substr(0, 3000);
-  EXPECT_NEAR(rows.front().at("FZ,min"), -1650.0, 0.005);
-  EXPECT_DOUBLE_EQ(rows.back().at("x"), 10.0);
-  EXPECT_NEAR(rows.back().at("FZ,min"), -464.43, 0.01);
-  EXPECT_NEAR(rows.back().at("FZ,max"), -309.12, 0.01);
-  EXPECT_NE(result.find("Beton Bemessung Standard: entlang des ganzen Pfahls null: Asl,"), std::string::npos);
+  const struct {
+    const char* name;
+    const std::string& doc;
+    void (*edit)();
+  } cases[] = {
+      {"line 50 edited", edited, nullptr},
+      {"foot changed after loading", example, [] { Current_Pfahl()->foot[2] = 10.0; }},
+  };
+  for (const auto& c : cases) {
+    const std::string result = Result_File(c.doc, &Design_Collectives_With_Skin_Friction, c.edit);
+    Reset_All_State();
+    const auto rows = Table_Rows(result, Find_Title(result, "Schnittgrößen der Trägerachse", 0));
+    ASSERT_FALSE(rows.empty()) << c.name << result.substr(0, 3000);
+    EXPECT_NEAR(rows.front().at("FZ,min"), -1650.0, 0.005) << c.name;
+    EXPECT_DOUBLE_EQ(rows.back().at("x"), 10.0) << c.name;
+    EXPECT_NEAR(rows.back().at("FZ,min"), -464.43, 0.01) << c.name;
+    EXPECT_NEAR(rows.back().at("FZ,max"), -309.12, 0.01) << c.name;
+    EXPECT_NE(result.find("Beton Bemessung Standard: entlang des ganzen Pfahls null: Asl,"), std::string::npos)
+        << c.name;
+  }
 }
 
 // The pile's concrete modulus by its two switches, "Innere Standsicherheit"
