@@ -1134,8 +1134,11 @@ bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, doubl
     if (!g || !g->linie || g->art != kFlaechengruppe) continue;
     const Spannungsdehnungslinie* l = g->linie;
     const bool mit_bezug = l->bezug && l->bezug != l && l->bezugswert != 0.0;
-    if (!Flaeche_Nicht_Negativ(g, lage)) return false;
-    if ((!Linie_Exakt(l) || (mit_bezug && !Linie_Exakt(l->bezug))) && !Konvex_Um_Ursprung(g, lage)) return false;
+    // A convex region around the origin counts every place once.
+    if (Konvex_Um_Ursprung(g, lage)) continue;
+    if (!Linie_Exakt(l) || (mit_bezug && !Linie_Exakt(l->bezug)) || !Flaeche_Nicht_Negativ(g, lage)) {
+      return false;
+    }
   }
   return true;
 }
