@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "bexalib/imperf.h"
 #include "bexalib/lload.h"
@@ -20,7 +22,10 @@
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/lkgruppe.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "tarvextr/results/resnode.h"
 
 namespace {
 
@@ -32,12 +37,31 @@ constexpr const char kMantelreibung[] = "qs,k";
 constexpr const char kImperfX[] = "Imperfektion X-Richtung";
 constexpr const char kImperfY[] = "Imperfektion Y-Richtung";
 
+// Generated records taken out of the actions stay alive while the last
+// run's result rows or verification sets name them: the collectives keep
+// their entries and the result rows their labels until the next run.
+struct Parked {
+  std::vector<Lastfall*> cases;
+  std::vector<Einwirkung*> actions;
+};
+
 struct GeneratedState {
   Pfh_Generiert refs{};
   int eigengewicht_nummer = -1;
+  Parked parked;
 };
 GeneratedState g_gen;
-const int kPfhLastfaelleRegistered = Register_State_Reset([] { g_gen = GeneratedState{}; });
+
+void Free_Parked(Parked& p) {
+  for (Lastfall* lf : p.cases) Free_Lastfall(lf);
+  for (Einwirkung* a : p.actions) Free_Einwirkung(a);
+  p = Parked{};
+}
+
+const int kPfhLastfaelleRegistered = Register_State_Reset([] {
+  Free_Parked(g_gen.parked);
+  g_gen = GeneratedState{};
+});
 
 Einwirkungen* Container() { return Current_Einwirkungen(); }
 
@@ -50,25 +74,96 @@ bool Named(const Lastfall* load_case, const char* name) {
   return load_case && std::strcmp(load_case->head.name ? load_case->head.name : "", name) == 0;
 }
 
-// Removes the load cases with one of the names (up to two) and forgets
-// references to them.
+using Records = std::vector<const void*>;
+
+bool Any_Of(const Records& records, const void* p) {
+  return p && std::find(records.begin(), records.end(), p) != records.end();
+}
+
+bool Set_Names(const Extremierung* set, const Records& records) {
+  for (int i = 0; i < Count_Extremierung_Entries(set); ++i)
+    if (Any_Of(records, Get_Extremierung_Entry(set, i)->target)) return true;
+  for (int i = 0; i < Count_Unterextremierungen(set); ++i)
+    if (Set_Names(Get_Unterextremierung(set, i), records)) return true;
+  return false;
+}
+
+bool Collective_Names(const Lastkollektiv* collective, const Records& records) {
+  for (int i = 0; i < Count_Lastkollektiv_Entries(collective); ++i)
+    if (Any_Of(records, Get_Lastkollektiv_Entry(collective, i)->target)) return true;
+  return false;
+}
+
+// Whether an entry of the verification tree (the groups' collectives made
+// so far included) or a result row names one of the records.
+bool Still_Named(const Records& records) {
+  const Nachweise* tree = Current_Nachweise();
+  for (int v = 0; v < Count_Nachweise(tree); ++v) {
+    const Nachweis* verification = Get_Nachweis(tree, v);
+    for (int i = 0; i < Count_Extremierungen(verification); ++i)
+      if (Set_Names(Get_Extremierung(verification, i), records)) return true;
+    for (int i = 0; i < Count_Lastkollektive(verification); ++i)
+      if (Collective_Names(Get_Lastkollektiv(verification, i), records)) return true;
+    for (int g = 0; g < Count_LastkollektivGruppen(verification); ++g) {
+      LastkollektivGruppe* group = Get_LastkollektivGruppe(verification, g);
+      if (Set_Names(group->set, records)) return true;
+      for (int i = 0; i < Count_Gruppe_Lastkollektive_Present(group); ++i)
+        if (Collective_Names(Get_Gruppe_Lastkollektiv(group, i), records)) return true;
+    }
+  }
+  for (const ResultNode* node = First_Result_Node(); node; node = node->next)
+    for (int r = 0; node->row_objects && r < node->rows; ++r)
+      if (Any_Of(records, node->row_objects[r])) return true;
+  return false;
+}
+
+// Frees the parked records nothing names any more.
+void Release_Parked() {
+  Parked& p = g_gen.parked;
+  std::erase_if(p.cases, [](Lastfall* lf) {
+    if (Still_Named({lf})) return false;
+    Free_Lastfall(lf);
+    return true;
+  });
+  std::erase_if(p.actions, [](Einwirkung* a) {
+    Records records{a};
+    for (int i = 0; i < Count_Lastfaelle_Of_Einwirkung(a); ++i) records.push_back(Get_Lastfall(a, i));
+    if (Still_Named(records)) return false;
+    Free_Einwirkung(a);
+    return true;
+  });
+}
+
+void Forget_Reference(const Lastfall* lf) {
+  Pfh_Generiert& r = g_gen.refs;
+  for (Lastfall** ref :
+       {&r.exzentr_x, &r.exzentr_y, &r.enk1, &r.enk2, &r.mantelreibung, &r.imperfektion_x, &r.imperfektion_y})
+    if (*ref == lf) *ref = nullptr;
+}
+
+// Takes the load cases with one of the names (up to two) out of the actions
+// and forgets references to them.
 void Remove_Named(const char* a, const char* b) {
   struct Names {
     const char* a;
     const char* b;
-  } names{a, b};
+    std::vector<std::pair<Einwirkung*, Lastfall*>> found;
+  } names{a, b, {}};
   For_Each_Lastfall(
       Container(),
-      [](Lastfall* lf, int*, void* user) {
-        const Names* n = static_cast<const Names*>(user);
-        if (!Named(lf, n->a) && !(n->b && Named(lf, n->b))) return 1;
-        Pfh_Generiert& r = g_gen.refs;
-        for (Lastfall** ref : {&r.exzentr_x, &r.exzentr_y, &r.enk1, &r.enk2, &r.mantelreibung,
-                               &r.imperfektion_x, &r.imperfektion_y})
-          if (*ref == lf) *ref = nullptr;
-        return -1;
+      [](Lastfall* lf, int* at, void* user) {
+        Names* n = static_cast<Names*>(user);
+        if (Named(lf, n->a) || (n->b && Named(lf, n->b)))
+          n->found.emplace_back(Get_Einwirkung(Container(), at[0]), lf);
+        return 1;
       },
       &names);
+  for (auto [action, lf] : names.found) {
+    Forget_Reference(lf);
+    Remove_Lastfall_At(action, Index_Of_Lastfall(action, lf));
+    g_gen.parked.cases.push_back(lf);
+  }
+  Release_Parked();
 }
 
 // A new load case of category 1 appended to the action; null when it cannot
@@ -361,16 +456,22 @@ void Remove_Mantelreibung_Lastfall() { Remove_Named(kMantelreibung, nullptr); }
 void Remove_Exzentrizitaet_Lastfaelle() { Remove_Named(kExzentrX, kExzentrY); }
 
 void Remove_Imperfektion_Aktion() {
+  std::vector<Einwirkung*> found;
   For_Each_Einwirkung(
       Container(),
-      [](Einwirkung* a, int*, void*) {
-        if (!(a->flags & kEinwirkungFlagImperfektion)) return 1;
-        Pfh_Generiert& r = g_gen.refs;
-        if (r.imperfektion_x && r.imperfektion_x->action == a) r.imperfektion_x = nullptr;
-        if (r.imperfektion_y && r.imperfektion_y->action == a) r.imperfektion_y = nullptr;
-        return -1;
+      [](Einwirkung* a, int*, void* user) {
+        if (a->flags & kEinwirkungFlagImperfektion) static_cast<std::vector<Einwirkung*>*>(user)->push_back(a);
+        return 1;
       },
-      nullptr);
+      &found);
+  for (Einwirkung* a : found) {
+    Pfh_Generiert& r = g_gen.refs;
+    if (r.imperfektion_x && r.imperfektion_x->action == a) r.imperfektion_x = nullptr;
+    if (r.imperfektion_y && r.imperfektion_y->action == a) r.imperfektion_y = nullptr;
+    Remove_Einwirkung_At(Container(), Index_Of_Einwirkung(Container(), a));
+    g_gen.parked.actions.push_back(a);
+  }
+  Release_Parked();
 }
 
 double Get_Pfahl_Exzentrizitaet(const PfahlDaten* pile) {

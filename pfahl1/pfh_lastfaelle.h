@@ -83,10 +83,13 @@ int Create_Exzentrizitaet_Lastfaelle();
 // The action "Imperfektionen" with its two load cases; their count (0 with
 // the buckling check off).
 int Create_Imperfektion_Lastfaelle();
+// Take the generated load cases by name, and every action flagged as the
+// imperfection action, out of the actions. The records are freed once
+// neither the verification tree nor a result row names them any more (the
+// run's collectives and result rows outlive the clean-up after the run).
 void Remove_Enk_Lastfaelle();
 void Remove_Mantelreibung_Lastfall();
 void Remove_Exzentrizitaet_Lastfaelle();
-// Removes every action flagged as the imperfection action.
 void Remove_Imperfektion_Aktion();
 
 // Eccentricity of the head load (m): the given one in mode 2, else by pile
