@@ -439,7 +439,7 @@ int Edit_Schichtzeile(int area, int x, int y, Schichtzeile* r) {
       case 16: Bodentab_Field(area, X, cy, i, &r->qsk_bruch, 1, &editable); break;
       case 17: Bodentab_Field(area, X, cy, i, &r->qsk_grenz, 1, &editable); break;
       case 18:
-        if (coupling) Form_Radio_Button(X - 13 - 20, cy, "", 1, &r->modul_eingabe, nullptr);
+        if (coupling) Form_Radio_Button(X - 13, cy, "", 1, &r->modul_eingabe, nullptr);
         Bodentab_Limited(X, cy, i, &r->es_top, 2, 0.0, 9999.0, "Der Steifemodul", &r->es_active);
         break;
       case 19: Bodentab_Limited(X, cy, i, &r->es_bottom, 2, 0.0, 9999.0, "Der Steifemodul", &r->es_active); break;
@@ -448,7 +448,7 @@ int Edit_Schichtzeile(int area, int x, int y, Schichtzeile* r) {
                          "Das Verhältnis von Steife- zu Zusammendrückungsmodul (Kappa)", &editable);
         break;
       case 21:
-        if (coupling) Form_Radio_Button(X - 13 - 20, cy, "", 2, &r->modul_eingabe, nullptr);
+        if (coupling) Form_Radio_Button(X - 13, cy, "", 2, &r->modul_eingabe, nullptr);
         Bodentab_Limited(X, cy, i, &r->em_top, 2, 0.0, 9999.0, "Der Zusammendrückungsmodul", &r->em_active);
         break;
       case 22:

@@ -156,6 +156,32 @@ TEST_F(BodentabTest, ModuliFollowTheEnteredOnesThroughKappa) {
   EXPECT_EQ(r->es_active, 0);
 }
 
+// The modulus choices stand in the 13 pixels left of the Es and Em fields
+// (the circle is drawn from the control's x over 11 pixels): neither covers
+// a field of the row, as the Em choice once covered κ.
+TEST_F(BodentabTest, ModulusChoicesCoverNoField) {
+  Layers({1.0});
+  Fill_BodenProfil_Table(slot, 0, &profile);
+  Prepare_Schichttabelle(area, slot, &profile, nullptr);
+  Edit_Rows();
+  constexpr int kX = 30;  // the row's x in Edit_Rows
+  int radios = 0;
+  for (const View_Area_Item* item = View_Area_Record(area)->first_item; item; item = item->next) {
+    if (item->kind != kVaRadio) continue;
+    ++radios;
+    const int left = item->x1 - 20, right = item->x1 - 9;
+    for (int i = 3; i < 33; ++i) {
+      int x = 0, width = 0;
+      Schichttabelle_Spalte(i, &x, &width);
+      const int field_left = kX + 45 + x, field_right = field_left + width;
+      EXPECT_TRUE(right <= field_left || left >= field_right)
+          << "choice at " << left << ".." << right << " over column " << i << " at " << field_left << ".."
+          << field_right;
+    }
+  }
+  EXPECT_EQ(radios, 2);
+}
+
 TEST_F(BodentabTest, SoilTypeDecidesWhichStrengthsAreEditable) {
   Layers({1.0});
   profile.Schichten[0].Bodentyp = kBindig;

@@ -429,6 +429,16 @@ int Draw_Erddruck_Bild(FILE* file, Erddruck_Bild_Optionen o, const Erddruck_Prob
     OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
     Command(4, 3);
     OliPlot_Line(x, o.z_Oben, x, o.z_Unten);
+    // Values of the other sign lie beyond the axis: the frame closes
+    // around them too, at their extent.
+    const double beyond[2] = {Has_1(di) ? -e.b1 : 0.0, Has_2(di) ? e.b2 : 0.0};
+    if (beyond[0] != 0 || beyond[1] != 0) Command(4, 1);
+    for (double edge : beyond) {
+      if (edge == 0) continue;
+      OliPlot_Line(x, o.z_Oben, x + edge, o.z_Oben);
+      OliPlot_Line(x + edge, o.z_Oben, x + edge, o.z_Unten);
+      OliPlot_Line(x, o.z_Unten, x + edge, o.z_Unten);
+    }
     if (o.Kompakt == 0) {
       x += o.Abstand * u;
     } else {
@@ -595,6 +605,8 @@ struct Verlauf_Zeichnung {
   std::vector<Region> regions = std::vector<Region>(1);
   std::vector<Bend> bends;
   std::vector<double> labelled, boundaries;
+  // Depth spans of the values written so far, so that no two overprint.
+  mutable std::vector<std::pair<double, double>> written;
   double P = 0;
   bool have_prev = false;
   Drawn prev{};
@@ -614,6 +626,17 @@ struct Verlauf_Zeichnung {
     std::snprintf(text, sizeof text, fmt, v);
     if (Vuk_Is_Negative_Zero(text)) v = 0.0;
     OliPlot_Printf_Aligned(x0 + (a + 0.05 * u) * d, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, v);
+    written.push_back(Span(y, vcode));
+  }
+  // The depths a value at y covers: it hangs below y or stands on it.
+  std::pair<double, double> Span(double y, int vcode) const {
+    const bool below = (vcode == 0) == (o->Richtung == 2);
+    return below ? std::make_pair(y, y + ht) : std::make_pair(y - ht, y);
+  }
+  bool Free(double y, int vcode) const {
+    const auto [lo, hi] = Span(y, vcode);
+    return std::none_of(written.begin(), written.end(),
+                        [&](const auto& w) { return lo < w.second - 1e-9 && w.first < hi - 1e-9; });
   }
   void line_to_strip(double z, double p) const { OliPlot_Line(xs(p), z, xe, z); }
 
@@ -929,7 +952,22 @@ void Verlauf_Zeichnung::Label_Peaks_And_Signs() {
         label(std::max(zp + off, top_labelled ? top + 2 * off + ht : top), 0, g.peak);
       } else {
         const double dy = (o->Richtung == 2) == at_top ? off : -off;
-        label(zp + dy, at_top ? 0 : 2, g.peak);
+        const int vcode = at_top ? 0 : 2;
+        // A peak near a value already written (the foot's, a jump's) takes
+        // the other side of its level while that stays inside the frame,
+        // else it stands clear above the value in its way.
+        const auto [lo, hi] = Span(zp - dy, 2 - vcode);
+        if (Free(zp + dy, vcode)) {
+          label(zp + dy, vcode, g.peak);
+        } else if (Free(zp - dy, 2 - vcode) && lo >= list[0].z_oben && hi <= list[n - 1].z_unten) {
+          label(zp - dy, 2 - vcode, g.peak);
+        } else if (o->Richtung == 2) {
+          double y = zp;
+          while (!Free(y - off, 2))
+            for (const auto& w : written)
+              if (y - off - ht < w.second - 1e-9 && w.first < y - off - 1e-9) y = w.first;
+          label(y - off, 2, g.peak);
+        }
       }
     }
     if (sign_symbols) Draw_Sign_Circle(g, start);
@@ -982,7 +1020,7 @@ void Verlauf_Zeichnung::Label_Bends(std::vector<double>& labels) const {
     if (done >= std::min(m, 3) || bends[k].change < 0.5) break;
     const double zk = bends[k].z;
     if (zk < labels.front() + 2 * ht + 2 * off) continue;
-    if (Near_Any(labels, zk, 2 * off + ht)) continue;
+    if (Near_Any(labels, zk, 2 * off + ht) || !Free(zk - off, r2)) continue;
     label(zk - off, r2, bends[k].value);
     line_to_strip(zk, bends[k].value);
     labels.push_back(zk);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -301,6 +302,92 @@ TEST(ErddruckBild, APeakJustBelowTheTopKeepsClearOfTheSymbol) {
   ASSERT_GT(at, -1e9) << below;
   EXPECT_LT(at, Text_Y(below, "«0.5»")) << below;
   EXPECT_GT(at, 0.5) << "a peak lower down keeps its place:\n" << below;
+}
+
+// The numbers of the record's line (" 1 x1 y1 x2 y2") or polygon (" 18 n x y ...")
+// commands as points; other commands give none.
+std::vector<std::pair<double, double>> Drawn_Points(const std::string& line) {
+  std::vector<std::pair<double, double>> points;
+  int code = 0, used = 0;
+  if (std::sscanf(line.c_str(), " %d%n", &code, &used) != 1 || (code != 1 && code != 18)) return points;
+  const char* at = line.c_str() + used;
+  int n = 2;
+  if (code == 18 && (std::sscanf(at, " %d%n", &n, &used) != 1 || (at += used, false))) return points;
+  for (int k = 0; k < n; ++k) {
+    double x = 0, y = 0;
+    if (std::sscanf(at, " %lf %lf%n", &x, &y, &used) != 2) break;
+    at += used;
+    points.emplace_back(x, y);
+  }
+  return points;
+}
+
+// A pile's extreme bedding stress: positive at the head, negative further
+// down, with its negative peak -12.3 at 19.8 m just above the foot's -11.2
+// (0.2 m are 0.04 cm at 4.3 cm for 20 m). The negative part lies beyond the
+// axis: the frame (top and bottom line, and the full-height vertical lines)
+// holds every line and polygon drawn, and no two values overprint.
+TEST(ErddruckBild, BothSignsStayInsideTheFrameAndValuesKeepApart) {
+  Reset_Erddruck_Bild_State();
+  const std::vector<Seg> upper = {{0, 8, 82.4, 0}, {8, 19.8, 0, -12.3}, {19.8, 20, -12.3, -11.2}};
+  Diagram d(upper, {});
+  d.d.Art = 5;
+  d.d.Mit_Zweitem_Verlauf = 1;
+  d.d.Vorzeichen_Symbole = 1;
+  for (int i = 0; i < d.d.Anzahl_1; ++i) {
+    d.d.Verlauf_1[i].ev_oben = d.d.Verlauf_1[i].eh_oben / 2;
+    d.d.Verlauf_1[i].ev_unten = d.d.Verlauf_1[i].eh_unten / 2;
+  }
+  std::snprintf(d.d.Symbol_1, sizeof d.d.Symbol_1, "%s", "extr s");
+  const std::string out = Draw(Options(0, 20), nullptr, {d.d});
+
+  std::vector<std::vector<std::pair<double, double>>> shapes;
+  double top = 1e9, bottom = -1e9;
+  for (size_t at = 0; at < out.size();) {
+    const size_t end = std::min(out.find('\n', at), out.size());
+    auto points = Drawn_Points(out.substr(at, end - at));
+    at = end + 1;
+    for (const auto& p : points) top = std::min(top, p.second), bottom = std::max(bottom, p.second);
+    if (!points.empty()) shapes.push_back(points);
+  }
+  ASSERT_FALSE(shapes.empty()) << out;
+  double left = 1e9, right = -1e9;
+  for (const auto& s : shapes) {
+    if (s.size() != 2) continue;
+    // Top and bottom line, and the vertical lines over the full height.
+    if (s[0].second == top && s[1].second == top) left = std::min({left, s[0].first, s[1].first});
+    if (s[0].first == s[1].first && std::fabs(s[0].second - s[1].second) >= bottom - top - 1e-6)
+      right = std::max(right, s[0].first);
+  }
+  for (const auto& s : shapes)
+    for (const auto& p : s) {
+      EXPECT_GE(p.first, left - 1e-6) << out;
+      EXPECT_LE(p.first, right + 1e-6) << "a point beyond the frame:\n" << out;
+    }
+
+  // The values (" 10 x y x y code «text»"): code 228 hangs below y, the
+  // others stand on it; each is 0.2 cm high.
+  struct Value {
+    std::string text;
+    double top, bottom;
+  };
+  std::vector<Value> values;
+  for (size_t at = 0; at < out.size();) {
+    const size_t end = std::min(out.find('\n', at), out.size());
+    const std::string line = out.substr(at, end - at);
+    at = end + 1;
+    double x = 0, y = 0;
+    int code = 0, used = 0;
+    if (std::sscanf(line.c_str(), " 10 %lf %lf %*f %*f %d %n", &x, &y, &code, &used) < 3 || used == 0) continue;
+    const std::string text = line.substr(used);
+    if (text.find_first_of("0123456789") == std::string::npos) continue;
+    values.push_back(code == 228 ? Value{text, y, y + 0.2} : Value{text, y - 0.2, y});
+  }
+  ASSERT_EQ(values.size(), 3u) << "82.4, -12.3 and -11.2:\n" << out;
+  for (size_t i = 0; i < values.size(); ++i)
+    for (size_t j = i + 1; j < values.size(); ++j)
+      EXPECT_TRUE(values[i].bottom <= values[j].top + 1e-6 || values[j].bottom <= values[i].top + 1e-6)
+          << values[i].text << " over " << values[j].text << ":\n" << out;
 }
 
 TEST(ErddruckBild, NoValueMinimumPressureAndZeroFactor) {

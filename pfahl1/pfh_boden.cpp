@@ -567,16 +567,18 @@ void Paint_Erdwiderstand(int area, int) {
   Form_Label(480, 20, "Erddruckbeiwert ermitteln", &s.earth_active);
   Form_Label(480, 36, "(Modus für automatische Ermittlung)", &s.earth_active);
   Form_Radio_Button(490, 56, "für Erdruhedruck", 0, &q.earth_pressure_basis, &s.earth_active);
-  x = 490 + Form_Radio_Button(490, 74, "für gekrümmte Gleitflächen", 2, &q.earth_pressure_basis, &s.earth_active);
-  x += Form_Label(x, 74, "ab ┌ ‗", &s.earth_active);
-  x += Form_Number_Field_Limited(x, 74, &q.min_friction_angle, 1.0, 2, 0, 0.0, 99.0,
+  Form_Radio_Button(490, 74, "für gekrümmte Gleitflächen", 2, &q.earth_pressure_basis, &s.earth_active);
+  // The smallest friction angle goes on a line of its own: beside the
+  // choice it reached past the page's right edge.
+  x = 510 + Form_Label(510, 92, "ab ┌ ‗", &s.earth_active);
+  x += Form_Number_Field_Limited(x, 92, &q.min_friction_angle, 1.0, 2, 0, 0.0, 99.0,
                                  "Der Mindestreibungswinkel für gekrümmte Gleitflächen", &s.curved_active);
-  Form_Label(x, 74, "°", &s.earth_active);
-  Form_Radio_Button(490, 92, "für ebene Gleitflächen", 1, &q.earth_pressure_basis, &s.earth_active);
-  Form_Label(480, 120, "Wandreibungswinkel", &s.wall_active);
-  Form_Label(480, 136, "(Faktor für automatische Ermittlung)", &s.wall_active);
-  x = 490 + Form_Symbol_Index(490, 156, "¢", "p =", &s.wall_active);
-  Form_List_Field(x, 156, s.friction_texts[0], nullptr, sizeof s.friction_texts[0], 4, &s.friction_index,
+  Form_Label(x, 92, "°", &s.earth_active);
+  Form_Radio_Button(490, 110, "für ebene Gleitflächen", 1, &q.earth_pressure_basis, &s.earth_active);
+  Form_Label(480, 138, "Wandreibungswinkel", &s.wall_active);
+  Form_Label(480, 154, "(Faktor für automatische Ermittlung)", &s.wall_active);
+  x = 490 + Form_Symbol_Index(490, 174, "¢", "p =", &s.wall_active);
+  Form_List_Field(x, 174, s.friction_texts[0], nullptr, sizeof s.friction_texts[0], 4, &s.friction_index,
                   &s.wall_active);
   if (on) {
     Boden_Table(area, 3);

@@ -132,6 +132,18 @@ TEST_F(BodenDialogTest, WallFrictionIsOneOfFourFactors) {
   EXPECT_DOUBLE_EQ(Param().wall_friction_ratio, 1.0 / 3.0);
 }
 
+// The smallest friction angle for curved slip surfaces stood beside its
+// choice, past the page's right edge, where no one could click it.
+TEST_F(BodenDialogTest, TheSmallestFrictionAngleCanBeReachedOnThePage) {
+  Param().earth_support_check = 1;
+  Param().earth_pressure_basis = 2;
+  EXPECT_EQ(Run("tab \"Erdwiderstand\"\n"
+                "set \"ab ┌ ‗\" 25\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_DOUBLE_EQ(Param().min_friction_angle, 25.0);
+}
+
 TEST_F(BodenDialogTest, FreeBeddingCourseNeedsARowAndSeparatesEqualDepths) {
   EXPECT_EQ(Run("tab \"E-Modul und Bettung\"\n"
                 "click \"direkt vorgeben\"\n"

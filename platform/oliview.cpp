@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -395,6 +396,17 @@ std::vector<std::string> Screen_Lines(const OLITable& t) {
 
 constexpr int kLineHeight = 14;
 
+// Width in pixels of n characters of the current (monospaced) font. The
+// characters advance by a fraction of a pixel more than the rounded cell,
+// which over a wide table adds up to a whole character.
+double Text_Advance(size_t n) {
+  if (n == 0) return 0.0;
+  const std::string zeros(n, '0');
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  pxQTxX(zeros.c_str(), static_cast<int>(n), &x1, &y1, &x2, &y2);
+  return x2 - x1;
+}
+
 // Draws the lines from `first` into the rectangle in the monospaced font,
 // with the column boundaries.
 void Draw_Lines(const OLITable& t, int x1, int y1, int x2, int y2, int first, int shift_x) {
@@ -404,7 +416,6 @@ void Draw_Lines(const OLITable& t, int x1, int y1, int x2, int y2, int first, in
   pxFgc(WHITE_CI);
   pxRect(x1, y1, x2, y2);
   Pop_RFont(4099);
-  const int cell = (RFONT_WIDTH + RFONT_SPACE);
   const std::vector<std::string> lines = Screen_Lines(t);
   pxFgc(BLACK_CI);
   int y = y1 + 2;
@@ -413,8 +424,11 @@ void Draw_Lines(const OLITable& t, int x1, int y1, int x2, int y2, int first, in
     y += kLineHeight;
   }
   pxFgc(DGREY_CI);
+  // A boundary is the column's blank lead; the screen drops each line's
+  // first blank, so the line runs through the middle of character b - 1.
   for (double b : t.boundaries) {
-    const int x = x1 + 3 - shift_x + static_cast<int>(b * cell) - cell / 2;
+    const size_t k = b >= 1 ? static_cast<size_t>(b) - 1 : 0;
+    const int x = x1 + 3 - shift_x + static_cast<int>(std::lround((Text_Advance(k) + Text_Advance(k + 1)) / 2));
     if (x > x1 && x < x2) pxLine(x, y1, x, y2);
   }
   Push_RFont();
@@ -534,7 +548,7 @@ int getOLITableInfo(const OLITable* table, const int* /*layout*/, OLITableInfo* 
   size_t widest = 0;
   for (const std::string& l : Screen_Lines(*table)) widest = std::max(widest, l.size());
   Pop_RFont(4099);
-  info->width = static_cast<int>(widest) * (RFONT_WIDTH + RFONT_SPACE) + 6;
+  info->width = static_cast<int>(std::ceil(Text_Advance(widest))) + 6;
   Push_RFont();
   info->height = (info->caption_lines + info->heading_lines + info->body_lines) * kLineHeight + 4;
   return 1;

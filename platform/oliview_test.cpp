@@ -315,6 +315,42 @@ TEST_F(OliViewTest, ActivatedTableIsDrawnIntoItsRectangle) {
   deleteOLITable(table);
 }
 
+// The column lines run through the blank that leads each column, never
+// through a digit: over the pile's resistance table the rounded character
+// cell fell a pixel a column behind the text, and the lines cut "3728.2│6".
+TEST_F(OliViewTest, ColumnLinesCutNoCharacter) {
+  Stream in(
+      "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 5\n 4.000000 13.000000 19.000000 28.000000 37.000000\n"
+      "   LK   RULS,k    gt   RULS,d   EULS,d       mu\n"
+      "           kN     -       kN       kN        -\n"
+      "   1  5219.57  1.40  3728.26  1304.11    0.35\n"
+      "   4  5219.57  1.40  3728.26  2060.54    0.55\n#END_OF_TEXT\n");
+  OLITable* table = readOLITableFromFILE(in.f);
+  ASSERT_NE(table, nullptr);
+  const int layout[13] = {512, 10, 10, 600, 200, 255, 105, 0, 0, 1, 0, 0, 0};
+  Clear_Px_Calls();
+  ASSERT_EQ(activateOLITable(table, layout), 1);
+  deactivateOLITable(table);
+  const Screen_Text* row = Find_Screen_Text("1304.11");
+  ASSERT_NE(row, nullptr);
+  const std::string& text = row->text;
+  // The row's box is the text's true width: its characters' advance.
+  const double cell = static_cast<double>(row->right - row->left) / static_cast<double>(text.size());
+  int lines = 0;
+  for (const Px_Call& c : Px_Calls_Named("pxLine")) {
+    if (c.args.size() < 4 || c.args[0] != c.args[2]) continue;
+    ++lines;
+    const int k = static_cast<int>((c.args[0] - row->x) / cell);
+    ASSERT_TRUE(k >= 0 && k < static_cast<int>(text.size())) << c.args[0];
+    EXPECT_EQ(text[static_cast<size_t>(k)], ' ') << "a line at x " << c.args[0] << " through \"" << text << "\"";
+  }
+  EXPECT_EQ(lines, 5);
+  OLITableInfo info;
+  ASSERT_EQ(getOLITableInfo(table, layout, &info), 1);
+  EXPECT_GE(info.width, row->right - row->left) << "the table's width holds its widest line";
+  deleteOLITable(table);
+}
+
 int g_menu_chosen = 0;
 void Choose_End() { g_menu_chosen = 1; }
 MEN_HEAD_t* Table_Menu() {
