@@ -318,28 +318,19 @@ TEST(InputDocumentTest, ANewerDataVersionIsRefused) {
   std::string doc = Defaults_Document();
   const size_t line_end = doc.find('\n');
   ASSERT_EQ(doc.substr(0, line_end), "0 1");
-  for (const char* version : {"0 2", "0 99"}) {
+  // Newer, no whole number or negative: a read error of line 1.
+  for (const char* version : {"0 2", "0 99", "0 1x", "0 -1", "x 1"}) {
+    const bool newer = version[2] == '2' || version[2] == '9';
     const size_t shown = Box_Lines().size();
     ASSERT_TRUE(Write_All(program.File("-.INP"), version + doc.substr(line_end)));
     EXPECT_EQ(Load_Input_Document(), 0) << version;
     const std::vector<std::string> all = Box_Lines();
     const std::vector<std::string> lines(all.begin() + static_cast<long>(shown), all.end());
-    ASSERT_GE(lines.size(), 3u) << version;
-    EXPECT_EQ(lines[0], "Alte Programmversion -> kann Daten nicht lesen!") << version;
-    EXPECT_EQ(lines[1], "Lesefehler [Versionsnummer] !!!") << version;
-    EXPECT_EQ(lines.back(), "Lesefehler !!!") << version;
-  }
-  // A data version that is no whole number, or negative, is a read error
-  // of line 1 as well.
-  for (const char* version : {"0 1x", "0 -1", "x 1", "0 99"}) {
-    const size_t shown = Box_Lines().size();
-    ASSERT_TRUE(Write_All(program.File("-.INP"), version + doc.substr(line_end)));
-    EXPECT_EQ(Load_Input_Document(), 0) << version;
-    const std::vector<std::string> all = Box_Lines();
-    const std::vector<std::string> lines(all.begin() + static_cast<long>(shown), all.end());
-    ASSERT_GE(lines.size(), 3u) << version;
+    ASSERT_EQ(lines.size(), newer ? 4u : 3u) << version;
+    if (newer) EXPECT_EQ(lines[0], "Alte Programmversion -> kann Daten nicht lesen!") << version;
     EXPECT_EQ(lines[lines.size() - 3], "Lesefehler [Versionsnummer] !!!") << version;
     EXPECT_EQ(lines[lines.size() - 2], "Zeile 1") << version;
+    EXPECT_EQ(lines.back(), "Lesefehler !!!") << version;
   }
   ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
   EXPECT_EQ(Load_Input_Document(), 1) << "its own version";

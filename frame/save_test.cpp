@@ -423,32 +423,15 @@ TEST(EndTest, APileListCutShortIsNamedAndNotPrinted) {
   ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
   testing_files::ScratchDir box;
   testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
-  // The program as frame_testing::Run_Program starts it, with the fault set
-  // after the reset of the start: the disk takes 10 000 bytes of the list.
-  FILE* t = std::fopen(program.dir.File("mora.inp").c_str(), "w");
-  ASSERT_NE(t, nullptr);
-  ASSERT_EQ(Write_Input_Document(t), 0);
-  std::fclose(t);
-  Free_All_Abschnitte();
-  Reset_All_State();
-  VUK_Set_Test_Mode(true);
-  Set_Module_Callbacks(nullptr);
-  Vuk_Set_File_Fault({"Bauteil_pfh.oli", 10000});
-  Start_Script(
+  // The disk takes 10 000 bytes of the list.
+  const int status = frame_testing::Run_Program(
+      program,
       "mouse 290 300 move\nmouse 290 30 move\nmouse 290 25 move\nmouse 290 25 press\nmouse 290 25 release\n"
       "sheet \"Berechnung\"\nclick #200\n"
       "mouse 555 300 move\nmouse 555 30 move\nmouse 555 25 move\nmouse 555 25 press\nmouse 555 25 release\n"
       "mouse 625 300 move\nmouse 625 30 move\nmouse 625 25 move\nmouse 625 25 press\nmouse 625 25 release\n"
-      "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n");
-  std::string component = program.dir.path() + "/Bauteil", name = "mora";
-  char* argv[] = {name.data(), component.data()};
-  int status = -1;
-  try {
-    Start_Program(2, argv);
-  } catch (const VukProcessExit& e) {
-    status = e.status;
-  }
-  Finish_Script();
+      "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n",
+      nullptr, [] { Vuk_Set_File_Fault({"Bauteil_pfh.oli", 10000}); });
   Vuk_Set_File_Fault({});
   EXPECT_EQ(status, kVukOutputLostStatus);
   bool named = false;

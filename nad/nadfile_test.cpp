@@ -196,14 +196,22 @@ TEST(NadFile, LoadSetsTheUserFlagAndHandsTheVariantOn) {
 TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
   const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
   ASSERT_FALSE(shipped.empty());
+  // A word that reads as a number no annex can give (not finite, negative,
+  // far beyond any cover or factor, an α above 1 or 0) is the same read
+  // error: αcc = 5 would design with five times the concrete's strength.
   struct Case {
     const char* name;
     const char* section;
-    int line_after;  // the damaged line, counted from the keyword line
+    int line_after;            // the damaged line, counted from the keyword line
+    const char* word = nullptr;  // in place of its first word; null: a letter in it
   } cases[] = {{"EN 1990, first line", "#EC0", 1},     {"EN 1992, first line", "#EC2", 1},
                {"EN 1992, alpha_cc", "#EC2", 13},            {"EN 1992, last line", "#EC2", 30},
                {"EN 1993, after its title", "#EC3", 2}, {"EN 1995", "#EC5", 3},
-               {"EN 1996", "#EC6", 1},                  {"EN 1999, the last section", "#EC9", 2}};
+               {"EN 1996", "#EC6", 1},                  {"EN 1999, the last section", "#EC9", 2},
+               {"nan", "#EC2", 2, "nan"},               {"inf", "#EC2", 3, "inf"},
+               {"negative", "#EC2", 2, "-0.5"},         {"1e300", "#EC2", 3, "1e300"},
+               {"alpha_cc 5", "#EC2", 13, "5.0"},       {"alpha_cc above 1", "#EC2", 13, "1.000001"},
+               {"alpha_cc 0", "#EC2", 13, "0"}};
   for (const Case& c : cases) {
     size_t at = shipped.find(std::string("\n") + c.section + "\n");
     ASSERT_NE(at, std::string::npos) << c.name;
@@ -213,7 +221,8 @@ TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
     const size_t end = shipped.find_first_of(" \n", word);
     ASSERT_LT(word, end) << c.name;
     std::string damaged = shipped;
-    damaged[end - 1] = 'a';
+    if (c.word) damaged.replace(word, end - word, c.word);
+    else damaged[end - 1] = 'a';
     const int line = 1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<long>(at), '\n'));
 
     testing_files::ScratchDir data;
@@ -237,42 +246,6 @@ TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
     std::string why;
     EXPECT_EQ(Load_NAD(0, base, &r, &why), 1) << base << ": " << why;
     EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, std::string(base) == "Deutschland" ? 0.85 : 1.0) << base;
-  }
-}
-
-// A field that reads as a number no annex can give (not finite, negative,
-// far beyond any cover or factor, αcc above 1) is the same read error as one
-// that does not read: αcc = 5 would design a section with five times the
-// concrete's strength.
-TEST(NadFile, AnImpossibleValueIsAReadErrorWithSectionAndLine) {
-  const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
-  ASSERT_FALSE(shipped.empty());
-  struct Case {
-    const char* word;  // in place of the line's first word
-    int line_after;    // the line, counted from the keyword line "#EC2"
-  } cases[] = {{"nan", 2}, {"inf", 3}, {"-0.5", 2}, {"1e300", 3}, {"5.0", 13}, {"1.000001", 13}, {"0", 13}};
-  for (const Case& c : cases) {
-    size_t at = shipped.find("\n#EC2\n");
-    ASSERT_NE(at, std::string::npos);
-    for (int i = 0; i <= c.line_after; ++i) at = shipped.find('\n', at) + 1;
-    const size_t word = shipped.find_first_not_of(' ', at);
-    const size_t end = shipped.find_first_of(" \n", word);
-    ASSERT_LT(word, end) << c.word;
-    std::string damaged = shipped;
-    damaged.replace(word, end - word, c.word);
-    const int line = 1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<long>(at), '\n'));
-
-    testing_files::ScratchDir data;
-    std::filesystem::create_directory(data.File("NAD"));
-    ASSERT_TRUE(Write_All(data.File("NAD/Deutschland.NAD"), damaged));
-    testing_files::EnvGuard env("DATA", data.path().c_str());
-    NadRecord r;
-    Init_NAD_Record_Sets(&r);
-    std::string why;
-    EXPECT_EQ(Load_NAD(0, "Deutschland", &r, &why), 0) << c.word;
-    const std::string place = "Deutschland.NAD, Abschnitt #EC2, Zeile " + std::to_string(line);
-    EXPECT_NE(why.find(place), std::string::npos) << c.word << ": " << why << " (expected " << place << ")";
-    EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, 1.0) << c.word << ": the record keeps what it held";
   }
 }
 

@@ -36,9 +36,10 @@ namespace frame_testing {
 // The program started on the component's document (the template, written
 // beside it from the defaults, when there is none) with the module's
 // callbacks (null: the pile module's), run by the script until it ends;
-// the status of the end, -2 when the template cannot be written.
+// the status of the end, -2 when the template cannot be written. after_reset
+// runs after the start's reset of all state (a file fault of the run).
 inline int Run_Program(Started_Program& program, const std::string& script,
-                       const Module_Callback_Table* module = nullptr) {
+                       const Module_Callback_Table* module = nullptr, void (*after_reset)() = nullptr) {
   FILE* f = std::fopen(program.dir.File("mora.inp").c_str(), "w");
   if (!f) return -2;
   const int written = Write_Input_Document(f);
@@ -48,6 +49,7 @@ inline int Run_Program(Started_Program& program, const std::string& script,
   Reset_All_State();
   VUK_Set_Test_Mode(true);
   Set_Module_Callbacks(module);
+  if (after_reset) after_reset();
   Start_Script(script);
   std::string component = program.dir.path() + "/Bauteil";
   std::string name = "mora";
