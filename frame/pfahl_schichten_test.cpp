@@ -126,13 +126,8 @@ void Print_And_Lint(Started_Program& program, const std::string& name) {
     ++lists;
     const Oli_Document doc = Oli_Read_File(e.path().string(), options);
     const Oli_Pages pages = Oli_Lay_Out(doc);
-    // The verification library's support list closes each point's
-    // combination table twice; the reader skips the second end line. That
-    // writer is mended apart.
-    const bool support_list = e.path().filename().string().find("NWLP") != std::string::npos;
     for (const auto* warnings : {&doc.warnings, &pages.warnings})
-      for (const Oli_Warning& w : *warnings)
-        if (!support_list || w.text != "unbalanced #END_OF_TEXT outside a block") ADD_FAILURE() << Oli_Format_Warning(w);
+      for (const Oli_Warning& w : *warnings) ADD_FAILURE() << e.path().filename() << ": " << Oli_Format_Warning(w);
   }
   EXPECT_GE(lists, 3) << "the pile's list, the result list and the output list";
 }
