@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "itools/screen.h"
 #include "nad/nadrecord.h"
 #include "nad/testing/nad_testing.h"
+#include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
@@ -119,6 +122,27 @@ TEST_F(ActiveNad, AMissingAnnexShowsTheWarningSheet) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
   EXPECT_EQ(Get_NAD_Variant(), 1);
   EXPECT_EQ(Warnings(), 0);
+}
+
+// A long name is cut with "..." so that it ends inside its yellow frame,
+// which runs 220 pixels right of where the sheet's texts start.
+TEST_F(ActiveNad, ALongMissingNameStaysInsideItsFrame) {
+  const std::string name = "Atlantis mit einem sehr langen Namen, der nicht in den Rahmen passt";
+  Clear_Px_Calls();
+  EXPECT_EQ(Select(name.c_str(), "sheet \"Warnung\"\nexpect text \"Atlantis mit\"\nclick OK\n"), 0);
+  const auto texts = Px_Calls_Named("pxText");
+  const auto shown = std::find_if(texts.begin(), texts.end(),
+                                  [](const Px_Call& c) { return c.text.rfind("Atlantis mit", 0) == 0; });
+  ASSERT_NE(shown, texts.end());
+  EXPECT_EQ(shown->text.substr(shown->text.size() - 3), "...") << shown->text;
+  const int x = static_cast<int>(shown->args[0]), y = static_cast<int>(shown->args[1]);
+  int frames = 0;
+  for (const Px_Call& frame : Px_Calls_Named("pxRect")) {
+    if (frame.args[0] != x - 4 || frame.args[1] > y || frame.args[3] < y) continue;
+    ++frames;
+    EXPECT_LE(x + Text_Width_In_Font(shown->text.c_str(), 4096), frame.args[2]) << shown->text;
+  }
+  EXPECT_EQ(frames, 1) << "the name's yellow frame";
 }
 
 TEST_F(ActiveNad, TheWarningSheetOffersTheSelection) {

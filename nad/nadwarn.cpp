@@ -1,5 +1,8 @@
 #include "nad/nadwarn.h"
 
+#include <string>
+
+#include "itools/screen.h"
 #include "nad/nadselect.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
@@ -32,6 +35,17 @@ void Yellow_Frame(int x1, int y1, int x2, int y2) {
   pxFgc(colour);
 }
 
+// The sheet's texts are in the sheet font.
+constexpr int kSheetFont = 4096;
+
+// The name as it fits in its yellow frame: cut with "..." where it is wider.
+std::string Fitted_Name(const char* name, int width) {
+  std::string text = name ? name : "";
+  if (Text_Width_In_Font(text.c_str(), kSheetFont) <= width) return text;
+  while (!text.empty() && Text_Width_In_Font((text + "...").c_str(), kSheetFont) > width) text.pop_back();
+  return text + "...";
+}
+
 }  // namespace
 
 int Show_NAD_Warning_Sheet(const char* requested, const char* active) {
@@ -52,11 +66,14 @@ int Show_NAD_Warning_Sheet(const char* requested, const char* active) {
   Yellow_Frame(ax + 10, ay + 27, ax + 230, ay + 42);
   Yellow_Frame(ax + 10, ay + 102, ax + 230, ay + 117);
   Draw_Funny_Text_to_PS(ax + 10, ay + 20, "Das mit dem Programm verknüpfte NAD", 0, 0);
-  Draw_Funny_Text_to_PS(ax + 14, ay + 38, requested ? requested : "", 0, 0);
+  // A name is written from 4 pixels inside its frame and ends 2 pixels
+  // before the frame's right edge.
+  const int name_width = 230 - 14 - 2;
+  Draw_Funny_Text_to_PS(ax + 14, ay + 38, Fitted_Name(requested, name_width).c_str(), 0, 0);
   Draw_Funny_Text_to_PS(ax + 10, ay + 56, "kann nicht gefunden werden.", 0, 0);
   Draw_Funny_Text_to_PS(ax + 10, ay + 79, "Um die Stabilität des Programms zu", 0, 0);
   Draw_Funny_Text_to_PS(ax + 10, ay + 95, "gewährleisten, wird auf das NAD", 0, 0);
-  Draw_Funny_Text_to_PS(ax + 14, ay + 113, active ? active : "", 0, 0);
+  Draw_Funny_Text_to_PS(ax + 14, ay + 113, Fitted_Name(active, name_width).c_str(), 0, 0);
   Draw_Funny_Text_to_PS(ax + 10, ay + 131, "umgeschaltet. Wenn Sie dies", 0, 0);
   Draw_Funny_Text_to_PS(ax + 10, ay + 147, "nicht wünschen, wählen Sie", 0, 0);
   Draw_Funny_Text_to_PS(ax + 10, ay + 163, "bitte ein anderes NAD aus.", 0, 0);

@@ -221,6 +221,15 @@ class PrintingTest : public testing::Test {
     EXPECT_EQ(printResultPages(out.f, &set_), 1);
     return out.Bytes();
   }
+  // The first diagram row of the load case's page, printed for the set.
+  std::string First_Diagram_Row() {
+    const auto page = resultPageRows(2, 0)[0];
+    Stream out;
+    setCurrentResultSet(&set_);
+    EXPECT_EQ(printDiagramRow(out.f, page[0].row, &page[0].keys, feviewGlobals.currentBexa3DBeamGroup), 1);
+    setCurrentResultSet(nullptr);
+    return out.Bytes();
+  }
   BEXA3DView* view_ = nullptr;
   std::vector<double> values_;
   uint32_t all_ = 0xFFFFFFFF;
@@ -276,14 +285,7 @@ bool Register_Deformation_Diagram() {
 
 TEST_F(PrintingTest, QuantitiesZeroAlongThePileGetALineInsteadOfAGraph) {
   ASSERT_TRUE(Register_Deformation_Diagram());
-  const auto page = resultPageRows(2, 0)[0];
-  auto print = [&] {
-    Stream out;
-    setCurrentResultSet(&set_);
-    EXPECT_EQ(printDiagramRow(out.f, page[0].row, &page[0].keys, feviewGlobals.currentBexa3DBeamGroup), 1);
-    setCurrentResultSet(nullptr);
-    return out.Bytes();
-  };
+  auto print = [&] { return First_Diagram_Row(); };
   // uY, phiX and phiZ zero at every point: three graphs and one line.
   for (int e = 0; e < 3; ++e)
     for (int k : {19, 21, 23}) values_[static_cast<size_t>(42 * e + k)] = 0.0;
@@ -322,14 +324,7 @@ TEST_F(PrintingTest, QuantitiesZeroAlongThePileGetALineInsteadOfAGraph) {
 // graph again; by 0.001, far below a line's width, it does not.
 TEST_F(PrintingTest, QuantitiesEqualAlongThePileAreDrawnOnce) {
   ASSERT_TRUE(Register_Deformation_Diagram());
-  const auto page = resultPageRows(2, 0)[0];
-  auto print = [&] {
-    Stream out;
-    setCurrentResultSet(&set_);
-    EXPECT_EQ(printDiagramRow(out.f, page[0].row, &page[0].keys, feviewGlobals.currentBexa3DBeamGroup), 1);
-    setCurrentResultSet(nullptr);
-    return out.Bytes();
-  };
+  auto print = [&] { return First_Diagram_Row(); };
   for (int e = 0; e < 3; ++e)
     for (int k : {20, 22}) values_[static_cast<size_t>(42 * e + k)] = values_[static_cast<size_t>(42 * e + 18)];
   const std::string once = print();
