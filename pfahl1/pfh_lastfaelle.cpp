@@ -36,6 +36,7 @@ constexpr const char kEnk2[] = "G,Enk2___";
 constexpr const char kMantelreibung[] = "qs,k";
 constexpr const char kImperfX[] = "Imperfektion X-Richtung";
 constexpr const char kImperfY[] = "Imperfektion Y-Richtung";
+constexpr int kEigengewichtBild = 42;  // the load picture of the generated self weight
 
 // Generated records taken out of the actions stay alive while the last
 // run's result rows or verification sets name them: the collectives keep
@@ -311,7 +312,12 @@ void Create_Eigengewicht() {
       Container(),
       [](Lastobjekt* load, int*, void*) {
         if (!load->ops || load->ops->type_id != kLoadTypeLinienlast || !load->data) return 1;
-        return Pfh_Generator_Mark(static_cast<const Linienlast*>(load->data)->kind) == kGeneriertEigengewicht ? -1 : 1;
+        // Earlier versions stored the generated self weight with its mark
+        // as the whole kind word; such a document must not count it twice.
+        // Its picture tells it from a line load the engineer entered.
+        const Linienlast* line = static_cast<const Linienlast*>(load->data);
+        const bool earlier = line->kind == kGeneriertEigengewicht && line->aux && line->aux->picture == kEigengewichtBild;
+        return Pfh_Generator_Mark(line->kind) == kGeneriertEigengewicht || earlier ? -1 : 1;
       },
       nullptr, 15);
   Lastfall* lf = nullptr;
@@ -320,7 +326,8 @@ void Create_Eigengewicht() {
   const double gamma = Current_Pfahl()->specific_weight;
   if (Round_Value(gamma, 2) <= 0.0) return;
   double start[12] = {gamma}, end[12] = {gamma};
-  Add_Line_Load(lf, kGeneriertEigengewicht, 0, 1, 0.0, 0.0, 0.0, Pfh_Lastfaelle_Section_Length(), 42, start, end);
+  Add_Line_Load(lf, kGeneriertEigengewicht, 0, 1, 0.0, 0.0, 0.0, Pfh_Lastfaelle_Section_Length(), kEigengewichtBild,
+                start, end);
   g_gen.eigengewicht_nummer = lf->head.number;
 }
 

@@ -114,6 +114,25 @@ TEST_F(PfhGenerated, CaseEHeadLoadsSelfWeightAndEccentricity) {
   EXPECT_EQ(Count_Lastfaelle(Current_Einwirkungen()), 2);
 }
 
+// Documents saved by earlier versions after a calculation hold the
+// generated self weight with its mark as the whole kind word (1): it is
+// replaced like today's, so the pile's weight is counted once.
+TEST_F(PfhGenerated, SelfWeightOfAnEarlierVersionIsReplacedNotAdded) {
+  Case_E_Loads();
+  Remove_Lastobjekte();
+  Create_Kopflasten();
+  Create_Eigengewicht();
+  Linienlast* stored = const_cast<Linienlast*>(Line_Load(lf1, 1));
+  ASSERT_NE(stored, nullptr);
+  stored->kind = kGeneriertEigengewicht;
+  Create_Eigengewicht();
+  int line_loads = 0;
+  for (int i = 0; Get_Lastobjekt(lf1, i); ++i) line_loads += Line_Load(lf1, i) != nullptr;
+  EXPECT_EQ(line_loads, 1);
+  ASSERT_NE(Line_Load(lf1, 1), nullptr);
+  EXPECT_EQ(Pfh_Generator_Mark(Line_Load(lf1, 1)->kind), kGeneriertEigengewicht);
+}
+
 TEST_F(PfhGenerated, WithoutPermanentActionOneIsCreatedAndTheEngineerToldOnce) {
   const double lc[6] = {0.0, 0.0, 300.0, 0.0, 0.0, 0.0};
   Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 1, "q", lc);
