@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -941,6 +942,9 @@ std::vector<double> Oli_Numbers(std::string_view s, size_t max) {
 
 std::string Oli_Resolve_Include(std::string path, const std::string& component_id,
                                 const std::string& including) {
+  // A file is opened by its name up to the first NUL; what follows would
+  // make one include look like another file.
+  path.resize(std::strlen(path.c_str()));
   path = Olireader_Trim(path);
   if (path.empty()) return {};
   const std::string raw = path;
