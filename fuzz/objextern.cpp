@@ -1,7 +1,7 @@
 // An object that an object stream names in another file ("::file::name::"):
 // the input is that file; the object behind its line "#Objekt" is read
 // through a read session. What reads is written, read again and must write
-// the same bytes.
+// the same bytes (a hash table's elements in any order).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mora_fuzz::Write_File(file, "#Objekt\n" + first);
   Thing* again = Objextern_Read(file);
   const std::string second = again ? Objextern_Text(again) : std::string();
+  const bool same = again && mora_fuzz::Same_Up_To_Hash_Order(first, second, {again});
   delete again;
-  if (second != first) {
+  if (!same) {
     std::fprintf(stderr, "external object: written and read again, it writes:\n%s\nnot:\n%s\n", second.c_str(),
                  first.c_str());
     std::abort();

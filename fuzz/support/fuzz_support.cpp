@@ -7,10 +7,12 @@
 #include <cstring>
 #include <vector>
 #include <sstream>
+#include <string>
 #include <set>
 #include <filesystem>
 #include <system_error>
 
+#include "classlib/hashbase.h"
 #include "classlib/idtables.h"
 #include "classlib/objstream.h"
 #include "classlib/sessions.h"
@@ -279,7 +281,24 @@ void Objects_Delete(const std::vector<Thing*>& objects) {
   for (Thing* t : all) delete t;
 }
 
+std::vector<std::string> Sorted_Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 }  // namespace
+
+bool Same_Up_To_Hash_Order(const std::string& a, const std::string& b, const std::vector<const Thing*>& objects) {
+  if (a == b) return true;
+  std::set<Thing*> all;
+  for (const Thing* t : objects) Objects_Collect(const_cast<Thing*>(t), all);
+  const bool hash = std::any_of(all.begin(), all.end(),
+                                [](const Thing* t) { return t->isKindOf(&HashBase::staticClassDesc); });
+  return hash && Sorted_Lines(a) == Sorted_Lines(b);
+}
 
 void Check_Object_Streams(const uint8_t* data, size_t size) {
   if (size == 0) return;
@@ -288,7 +307,10 @@ void Check_Object_Streams(const uint8_t* data, size_t size) {
   const std::string written = Objects_Write(form, first);
   const std::vector<Thing*> again = Objects_Read(form, written);
   const std::string rewritten = Objects_Write(form, again);
-  if (again.size() != first.size() || rewritten != written) {
+  // The binary form keeps a hash table's slots; the text form only its elements.
+  const bool same = form.binary ? rewritten == written
+                                : Same_Up_To_Hash_Order(written, rewritten, {again.begin(), again.end()});
+  if (again.size() != first.size() || !same) {
     std::fprintf(stderr, "object streams: %zu objects read, %zu read back; written:\n%s\nrewritten:\n%s\n",
                  first.size(), again.size(), written.c_str(), rewritten.c_str());
     std::abort();

@@ -16,6 +16,7 @@
 //   Check_Cuts_Refused  what was read, written and cut short does not read
 //   Byte_Cutter      choices, numbers and texts cut from the input
 //   Check_Object_Streams  objects read from a stream write, read and write the same
+//   Same_Up_To_Hash_Order  two texts of an object that the text form of a hash table may order apart
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class Thing;
 
 namespace mora_fuzz {
 
@@ -100,8 +104,15 @@ class Byte_Cutter {
 // Up to four objects read from bytes of an object stream: the first byte
 // chooses the binary (bit 0) or text form and plain or shared (bit 1)
 // reading through a session. What was read is written, read again and must
-// write the same bytes (ends the process otherwise); every object read,
+// write the same bytes, in the text form up to a hash table's order (ends the
+// process otherwise); every object read,
 // with those the identity tables hold, is deleted afterwards.
 void Check_Object_Streams(const uint8_t* data, size_t size);
+
+// Whether two text forms of the same objects agree: byte for byte, or, when
+// one of the objects is a hash table, line for line in any order. A hash
+// table's text form lists its elements in slot order, and the slots a read
+// fills depend on the order the elements arrive in.
+bool Same_Up_To_Hash_Order(const std::string& a, const std::string& b, const std::vector<const Thing*>& objects);
 
 }  // namespace mora_fuzz
