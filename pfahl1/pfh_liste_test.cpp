@@ -568,6 +568,42 @@ TEST_F(PfhListe, BeddingUtilisationOfTheEarthResistance) {
   Reset_Erdwiderstand();
 }
 
+// "extremale Bettungsreaktionen und Verschiebungen" off prints nothing of the
+// chapter, but the earth resistance is checked all the same: μ = 1.03 still
+// fails and 1.02 still passes into the summary, as with the switch on.
+TEST_F(PfhListe, BeddingUtilisationCheckedWithItsListSwitchOff) {
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_bedding_extremes = 0;
+  ASSERT_TRUE(Earth_Resistance_Along_The_Pile());
+  double above = 0, below = 0;
+  Get_Erdwiderstand_Bei(6.0, 0.0, &above, &below);
+  const double e_ph = std::max(above, below);
+  ASSERT_GT(e_ph, 0.0);
+  struct Case {
+    const char* name;
+    double ratio;
+    int failures, summary_lines;
+  };
+  const Case cases[] = {{"1.02 passes", 1.02, 0, 1}, {"1.03 fails", 1.03, 1, 0}};
+  for (const Case& c : cases) {
+    g_node.At(1, 33) = g_node.At(1, 75) = c.ratio * e_ph;
+    for (int l : {1, 3}) Oli_Open_Message_List(l);
+    Reset_Pfh_Ausnutzung();
+    EXPECT_EQ(Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); }), "") << c.name;
+    EXPECT_EQ(Oli_Message_Count(1), c.failures) << c.name;
+    EXPECT_EQ(Oli_Message_Count(3), c.summary_lines) << c.name;
+    EXPECT_NEAR(Pfh_Ausnutzung().erdwiderstand, c.ratio, 1e-9) << c.name;
+    // The reactions and displacements (modes 0 and 1) hold no check.
+    for (int l : {1, 3}) Oli_Open_Message_List(l);
+    for (int mode : {0, 1})
+      EXPECT_EQ(Written([mode](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, mode, nullptr); }), "")
+          << c.name << " mode " << mode;
+    EXPECT_EQ(Oli_Message_Count(1) + Oli_Message_Count(3), 0) << c.name;
+  }
+  Reset_Erdwiderstand();
+}
+
 TEST_F(PfhListe, BeddingUtilisationAtALayerBoundary) {
   // Two sands (φ 35° down to 6 m, then φ 20°): at 6 m the earth resistance
   // jumps. The upper bedding ends and the lower one starts there; each
