@@ -208,6 +208,39 @@ TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
   EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Mindestbewehrung");
 }
 
+// Only a square shaft with "Eckbewehrung" has its bars on the corners; a
+// round shaft's lie on its perimeter, whatever layout the record holds.
+TEST_F(PfhListe, LongitudinalReinforcementLayoutSentence) {
+  Access_Guard access;
+  One_Collective({0});
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kRammpfahl;
+  Current_PfhParam()->external_stability = 0;
+  p.negative_skin_friction = 0;
+  const std::string corners = "Die Bewehrung ist gleichmäßig auf die Ecken verteilt.";
+  const std::string perimeter = "Es wird eine gleichmäßg auf den Umfang verteile Bewehrung angenommen.";
+  struct Case {
+    const char* name;
+    int shape, layout;
+    const std::string& sentence;
+  };
+  const Case cases[] = {{"round, Umlaufbewehrung", 0, 0, perimeter},
+                        {"round, Eckbewehrung", 0, 1, perimeter},
+                        {"square, Umlaufbewehrung", 1, 0, perimeter},
+                        {"square, Eckbewehrung", 1, 1, corners}};
+  for (const Case& c : cases) {
+    p.section_shape = c.shape;
+    p.reinforcement_layout = c.layout;
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0) << c.name;
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    const size_t chapter = list.find("Längsbewehrung");
+    ASSERT_NE(chapter, std::string::npos) << c.name;
+    EXPECT_NE(list.find(c.sentence, chapter), std::string::npos) << c.name;
+    const std::string& other = c.sentence == corners ? perimeter : corners;
+    EXPECT_EQ(list.find(other), std::string::npos) << c.name;
+  }
+}
+
 TEST_F(PfhListe, FailureOfTheRunReachesTheSummary) {
   Pfh_Liste_Neuer_Lauf();
   Oli_Add_Message(1, "Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich");
