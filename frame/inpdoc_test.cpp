@@ -397,6 +397,9 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
        false, {"Lesefehler [globale Daten, PFH_PARAM] !!!", "Zeile 10"}},
       {"decimal comma in the pile's diameter", " 0  8.800000e-001  0  0", " 0  8,800000e-001  0  0", false,
        {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 57"}},
+      // The dialog offers a bored pile no square shaft.
+      {"square shaft of a bored pile", " 0  8.800000e-001  0  0", " 1  8.800000e-001  0  0", false,
+       {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 57"}},
       {"letter in a detail point's distance", "#SPECIALPOINTS 2\n0 0\n",
        "#SPECIALPOINTS 2\n0 1\n    1     0.5O0 0 2    1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n", false,
        {"Lesefehler [Nachweise] !!!", "Zeile 336, Feld «Abstand»"}},

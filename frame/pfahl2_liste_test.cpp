@@ -26,7 +26,9 @@
 #include "itools/compfile.h"
 #include "outlist/outlist.h"
 #include "outlist/resultwin.h"
+#include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_liste.h"
 #include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/superpos/nwcalc.h"
@@ -163,6 +165,44 @@ TEST(Pfahl2Liste, WrittenAfterTheRunWithItsChaptersInOrder) {
   // A rerun writes the same bytes.
   ASSERT_NE(Run_Calculation(), 0);
   EXPECT_EQ(Read_All(program.dir.File("Pfahl2_pfh.oli")), list);
+}
+
+// The list switches of "allgemeine Einstellungen" choose what the pile's
+// list prints, never what is checked: with each one off in turn the example
+// keeps its verdict, the bedding beyond the earth resistance below the head
+// (μ = 123.47 at 5 cm, above), and claims no success.
+TEST(Pfahl2Liste, EachListSwitchOffKeepsTheVerdict) {
+  struct Switch {
+    const char* name;
+    int PfhParam::*field;
+  };
+  const Switch switches[] = {
+      {"Parameter der nationalen Anwendungsdokumente", &PfhParam::print_nad_parameters},
+      {"wenn nicht NA-Deutschland", &PfhParam::print_nad_if_foreign},
+      {"Systemgrafik", &PfhParam::print_system_graphic},
+      {"Füllmuster", &PfhParam::print_fill_patterns},
+      {"Abschnittsnummerierung", &PfhParam::print_section_numbers},
+      {"Faktorisierung der Lastkollektive", &PfhParam::print_collective_factors},
+      {"Bemessungslasten", &PfhParam::print_design_loads},
+      {"extremale Ergebnisse grafisch", &PfhParam::print_extreme_graphics},
+      {"extremale Ergebnisse tabellarische", &PfhParam::print_extreme_tables},
+      {"extremale Bettungsreaktionen und Verschiebungen", &PfhParam::print_bedding_extremes},
+      {"Widerstandssetzungsline", &PfhParam::print_rs_line},
+      {"Erläuterungen, Kommentare und Literaturverzeichnis", &PfhParam::print_explanations},
+      {"Zusammenfassung", &PfhParam::print_summary},
+  };
+  const std::vector<std::string> failures = {"Die charakt. Bettungsreaktion überschreitet den charakt. Erdwiderstand"};
+  for (const Switch& s : switches) {
+    Started_Program program;
+    ASSERT_TRUE(Load_Example(program)) << s.name;
+    ASSERT_EQ(Current_PfhParam()->*s.field, 1) << s.name << ": on in the example";
+    Current_PfhParam()->*s.field = 0;
+    ASSERT_NE(Run_Calculation(), 0) << s.name;
+    EXPECT_TRUE(Pfh_Liste_Fehlgeschlagen()) << s.name;
+    EXPECT_EQ(Pfh_Liste_Fehlermeldungen(), failures) << s.name;
+    const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+    EXPECT_EQ(list.find("Alle Nachweise konnten erfolgreich"), std::string::npos) << s.name;
+  }
 }
 
 // The shear extremes follow the bending extremes only when the design

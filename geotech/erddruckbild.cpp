@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "itools/geo2d.h"
@@ -605,8 +607,10 @@ struct Verlauf_Zeichnung {
   std::vector<Region> regions = std::vector<Region>(1);
   std::vector<Bend> bends;
   std::vector<double> labelled, boundaries;
-  // Depth spans of the values written so far, so that no two overprint.
+  // Depth spans of the values written so far, so that no two overprint,
+  // and their texts.
   mutable std::vector<std::pair<double, double>> written;
+  mutable std::vector<std::string> written_texts;
   double P = 0;
   bool have_prev = false;
   Drawn prev{};
@@ -619,14 +623,31 @@ struct Verlauf_Zeichnung {
   // outwards: a value wider than the strip reaches beyond the strip's outer
   // end rather than into the diagram's edge.
   void label(double y, int vcode, double p) const {
-    // A negative value below the last printed digit is labelled 0, as the
-    // tables print it, not "-0.0".
-    double v = p / f;
-    char text[64];
-    std::snprintf(text, sizeof text, fmt, v);
-    if (Vuk_Is_Negative_Zero(text)) v = 0.0;
+    const double v = Shown(p);
     OliPlot_Printf_Aligned(x0 + (a + 0.05 * u) * d, y, vcode == 0 ? kHaengt : kSteht, hcode, fmt, v);
     written.push_back(Span(y, vcode));
+    written_texts.push_back(Text(p));
+  }
+  // A negative value below the last printed digit is labelled 0, as the
+  // tables print it, not "-0.0".
+  double Shown(double p) const {
+    char text[64];
+    std::snprintf(text, sizeof text, fmt, p / f);
+    return Vuk_Is_Negative_Zero(text) ? 0.0 : p / f;
+  }
+  std::string Text(double p) const {
+    char text[64];
+    std::snprintf(text, sizeof text, fmt, Shown(p));
+    return text;
+  }
+  // A value that reads the same is written within a text's height and its
+  // gap of the level z.
+  bool Repeated(double z, double p) const {
+    const std::string text = Text(p);
+    for (size_t k = 0; k < written.size(); ++k)
+      if (written_texts[k] == text && z > written[k].first - off - ht && z < written[k].second + off + ht)
+        return true;
+    return false;
   }
   // The depths a value at y covers: it hangs below y or stands on it.
   std::pair<double, double> Span(double y, int vcode) const {
@@ -939,6 +960,9 @@ void Verlauf_Zeichnung::Label_Peaks_And_Signs() {
     bool near = false;
     for (double q : labelled)
       if (Round_Value(zp - q, 1) == 0) near = true;
+    // A peak beside a value that reads the same (a region of nothing just
+    // above the foot, "0.0" over the foot's "0.0") tells nothing more.
+    if (!near && Repeated(zp, g.peak)) near = true;
     if (!near) {
       line_to_strip(zp, g.peak);
       labels.push_back(zp);

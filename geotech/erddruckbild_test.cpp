@@ -390,6 +390,25 @@ TEST(ErddruckBild, BothSignsStayInsideTheFrameAndValuesKeepApart) {
           << values[i].text << " over " << values[j].text << ":\n" << out;
 }
 
+// A fixed head's shear force: -150 at the head, a positive peak 10.0 at
+// 10 m and a region of nothing just above the foot (-0.02 at 19.5 m, 0 at
+// the foot), which prints as 0.0 like the foot's own value beside it. The
+// foot is labelled once; the region's peak with its line is not repeated.
+TEST(ErddruckBild, APeakBesideTheSameValueIsNotRepeated) {
+  Reset_Erddruck_Bild_State();
+  Diagram d({{0, 8, -150, 0}, {8, 10, 0, 10}, {10, 18, 10, 0}, {18, 19.5, 0, -0.02}, {19.5, 20, -0.02, 0}}, {});
+  d.d.Art = 5;
+  d.d.Mit_Zweitem_Verlauf = 1;
+  for (int i = 0; i < d.d.Anzahl_1; ++i) {
+    d.d.Verlauf_1[i].ev_oben = d.d.Verlauf_1[i].eh_oben;
+    d.d.Verlauf_1[i].ev_unten = d.d.Verlauf_1[i].eh_unten;
+  }
+  const std::string out = Draw(Options(0, 20), nullptr, {d.d});
+  EXPECT_EQ(Count(out, "«-150.0»"), 1) << out;
+  EXPECT_EQ(Count(out, "«10.0»"), 1) << out;
+  EXPECT_EQ(Count(out, "«0.0»"), 1) << "the foot's value, once:\n" << out;
+}
+
 TEST(ErddruckBild, NoValueMinimumPressureAndZeroFactor) {
   Reset_Erddruck_Bild_State();
   // No value from 0 to 2 m: the depth scale is (5 - 0.7) / 3 cm per m, so the

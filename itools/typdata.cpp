@@ -339,6 +339,8 @@ void End_Read_Structure() {
 
 std::string Read_Failure_Record() { return g_typdata.failed_record; }
 
+int Refuse_Read_Value() { return Note_Read_Failure(); }
+
 double Get_Read_Version() { return g_typdata.versions[Current_Level()]; }
 
 void Set_Read_Version(double version) {

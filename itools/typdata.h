@@ -24,6 +24,7 @@
 //   Get_Write_File
 // Reader (on the stream given to Begin_Read_Data, nested up to 20 levels):
 //   Begin_Read_Data, Begin_Read_Structure, End_Read_Structure, Read_Failure_Record,
+//   Refuse_Read_Value,
 //   Get_Read_Version, Set_Read_Version, Read_Typed_Field, Skip_Typed_Field,
 //   Skip_Current_Field, Read_Int_Field, Read_Plain_Int_Field,
 //   Read_Text_Field, Read_Counted_String, Skip_Data_Comments,
@@ -87,6 +88,9 @@ void End_Read_Structure();
 // PFAHL" gives "PFAHL"); empty without a failure or a named record. It stays
 // after the reader closed its structures, for the reader's message.
 std::string Read_Failure_Record();
+// A reader refuses a value it has read (one the data may not hold): the
+// record is kept for the message as for a failed read. Returns 1.
+int Refuse_Read_Value();
 // The version of the current level; Set_Read_Version replaces it.
 double Get_Read_Version();
 void Set_Read_Version(double version);

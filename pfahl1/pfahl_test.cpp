@@ -435,6 +435,48 @@ TEST_F(PfahlChapter, OldVersionsReadWithDefaults) {
   }
 }
 
+// A bored pile is read as its dialog sets it: vertical, also where data
+// older than 1.8 leave the inclination to its default 1. A square shaft,
+// which the dialog does not offer a bored pile, is refused. A driven pile
+// keeps both.
+TEST_F(PfahlChapter, ABoredPileIsReadAsItsDialogSetsIt) {
+  struct Case {
+    const char* name;
+    int kind, shape, inclined;
+    double head_x;
+    int result, read_inclined;
+    double read_head_x;
+  };
+  const Case cases[] = {
+      {"inclined bored pile", kBohrpfahl, 0, 1, 0.5, 0, 0, 0.0},
+      {"inclined driven pile", kRammpfahl, 0, 1, 0.5, 0, 1, 0.5},
+      {"square driven pile", kRammpfahl, 1, 0, 0.0, 0, 0, 0.0},
+      {"square bored pile", kBohrpfahl, 1, 0, 0.0, 1, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    Init_Pfahl_Startwerte();
+    PfahlDaten& p = *Current_Pfahl();
+    p.pile_kind = c.kind;
+    p.section_shape = c.shape;
+    p.inclined = c.inclined;
+    p.head[0] = c.head_x;
+    const std::string bytes = Write_Chapter();
+    Init_Pfahl_Startwerte();
+    ASSERT_EQ(Read_Chapter(bytes), c.result) << c.name;
+    if (c.result != 0) {
+      EXPECT_EQ(Read_Failure_Record(), "PFAHL") << c.name;
+      continue;
+    }
+    EXPECT_EQ(p.inclined, c.read_inclined) << c.name;
+    EXPECT_EQ(p.head[0], c.read_head_x) << c.name;
+    EXPECT_EQ(p.section_shape, c.shape) << c.name;
+  }
+  Init_Pfahl_Startwerte();
+  ASSERT_EQ(Read_Chapter(Read_All(Testdata("pfahl_v1_2.txt"))), 0);
+  ASSERT_EQ(Current_Pfahl()->pile_kind, kBohrpfahl);
+  EXPECT_EQ(Current_Pfahl()->inclined, 0) << "a bored pile of version 1.2";
+}
+
 TEST(PfahlRecords, CopyGivesOwnArraysAndCutsNames) {
   PfahlDaten a{}, b{};
   Init_Pfahl(1, &a);

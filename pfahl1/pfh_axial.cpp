@@ -145,13 +145,12 @@ bool Driven_Pull_Verdict(const Check& c, FILE* f) {
   return true;
 }
 
-// The value text of a verdict: the utilisation ("max" or "min" as index)
-// under partial factors, the smallest ratio under global ones; bold when the
-// check fails.
-std::string Value_Text(const Check& c, const char* index, double mu_min, double util, bool ok) {
+// The value text of a verdict: the largest utilisation under partial
+// factors, the smallest ratio under global ones; bold when the check fails.
+std::string Value_Text(const Check& c, double mu_min, double util, bool ok) {
   const char* bold = ok ? "" : "╬b";
   if (c.edition > 0)
-    return Vuk_Format("%s╬\\%s╬r = %s%.2f %c 1.0", kAusnutzung, index, bold, util, Oli_Compare_Sign(util, 1.0, 2));
+    return Vuk_Format("%s╬\\max╬r = %s%.2f %c 1.0", kAusnutzung, bold, util, Oli_Compare_Sign(util, 1.0, 2));
   return Vuk_Format("(zul Q/vorh Q)╬\\min╬r = %s%.2f %c 1.0", bold, mu_min, Oli_Compare_Sign(mu_min, 1.0, 2));
 }
 
@@ -169,7 +168,8 @@ double Ultimate(const Check& c, const Copies& k, const Kopflast_Record* design) 
     if (f)
       Oli_Print_Heading(f, c.level, c.edition == 1 ? "Nachweis der axialen Tragfähigkeit im GZ 1B"
                                                    : "Nachweis der axialen Tragfähigkeit im Grenzzustand GEO-2");
-    Oli_Print_Table_Line(f, "%s = R╬\\%s,d╬r/E╬\\%s,d╬r  ", kAusnutzung, X, X);
+    // The table's μ is the utilisation E/R, the verdict its largest value.
+    Oli_Print_Table_Line(f, "%s = E╬\\%s,d╬r/R╬\\%s,d╬r  ", kAusnutzung, X, X);
     std::string r = Vuk_Format("R╬\\%s,d╬r = R╬\\%s,k╬r/%s╬\\P╬r mit  R╬\\%s,k╬r = R╬\\b,k╬r(s╬\\g╬r) + R╬\\s,k╬r(%s)", X,
                                X, kTeil, X, "s╬\\sg╬r");
     if (c.tension) r += Vuk_Format(" bzw.  R╬\\%s,k,zug╬r = R╬\\s,k╬r(%s╬\\,zug╬r)", X, "s╬\\sg╬r");
@@ -247,7 +247,7 @@ double Ultimate(const Check& c, const Copies& k, const Kopflast_Record* design) 
   const double util = Utilisation(mu_min);
   if (!Driven_Pull_Verdict(c, f)) {
     const bool ok = Round_Value(mu_min - 1.0, 2) >= 0.0;
-    const std::string value = Value_Text(c, "max", mu_min, util, ok);
+    const std::string value = Value_Text(c, mu_min, util, ok);
     if (ok) {
       Oli_Print_Text(f, "%s  ╬b%s %s", value.c_str(), kMarke,
                      c.edition > 0 ? "Axialer Pfahlwiderstand ausreichend" : "Sicherheit für axiale Belastung ausreichend");
@@ -279,7 +279,7 @@ double Serviceability(const Check& c, const Copies& k, const Kopflast_Record* ch
     if (f) Oli_Print_Heading(f, c.level, "%s", name.c_str());
   } else {
     if (f) Oli_Print_Heading(f, c.level, c.edition == 1 ? "%s im GZ 2" : "%s (SLS)", name.c_str());
-    Oli_Print_Table_Line(f, "%s = R╬\\%s,d╬r/E╬\\%s,d╬r", kAusnutzung, X, X);
+    Oli_Print_Table_Line(f, "%s = E╬\\%s,d╬r/R╬\\%s,d╬r", kAusnutzung, X, X);
     std::string e = Vuk_Format("E╬\\%s,d╬r = E╬\\G,k╬r + E╬\\Q,k╬r + E╬\\n,k╬r", X);
     if (c.tension) e += Vuk_Format(" bzw. E╬\\%s,d,zug╬r = E╬\\G,k╬r + E╬\\Q,k╬r", X);
     Oli_Print_Table_Line(f, "%s", e.c_str());
@@ -363,7 +363,7 @@ double Serviceability(const Check& c, const Copies& k, const Kopflast_Record* ch
   const double util = Utilisation(mu_min);
   if (!Driven_Pull_Verdict(c, f)) {
     const bool ok = Round_Value(mu_min - 1.0, 2) >= 0.0;
-    const std::string value = Value_Text(c, "min", mu_min, util, ok);
+    const std::string value = Value_Text(c, mu_min, util, ok);
     if (ok) {
       Oli_Print_Text(f, "%s  ╬b%s Zulässige %s wird eingehalten", value.c_str(), kMarke, name.c_str());
       if (f) {

@@ -96,6 +96,8 @@ TEST_F(AxialFixture, CaseEUltimateLimitState) {
   EXPECT_TRUE(Has(text, "4039.19"));
   EXPECT_TRUE(Has(text, "1795.07"));
   EXPECT_TRUE(Has(text, "ã╬\\max╬r = 0.44 < 1.0  ╬bê Axialer Pfahlwiderstand ausreichend"));
+  // The formula is that of the utilisation shown, E over R.
+  EXPECT_TRUE(Has(text, "ã = E╬\\ULS,d╬r/R╬\\ULS,d╬r")) << text;
   EXPECT_NEAR(uls, 1795.07 / 4039.19, 1e-3);
   EXPECT_NEAR(Pfh_Ausnutzung().axial, uls, 1e-12) << "the calculation window's summary reads it";
   EXPECT_EQ(Pfh_Ausnutzung().kopfsetzung, -1.0);  // written only in mode 2
@@ -135,7 +137,8 @@ TEST_F(AxialFixture, CaseEServiceabilityAndSilentMode) {
                         "3069.48 kN = 3894.15 kN"))
       << text;
   EXPECT_TRUE(Has(text, "1296.35"));
-  EXPECT_TRUE(Has(text, "Zulässige Pfahlkopfsetzung wird eingehalten"));
+  EXPECT_TRUE(Has(text, "ã╬\\max╬r = 0.33 < 1.0  ╬bê Zulässige Pfahlkopfsetzung wird eingehalten")) << text;
+  EXPECT_TRUE(Has(text, "ã = E╬\\SLS,d╬r/R╬\\SLS,d╬r")) << text;
   EXPECT_FALSE(Has(text, "GEO-2"));
   EXPECT_NEAR(sls, 1296.35 / 3894.15, 1e-3);
   EXPECT_NEAR(Pfh_Ausnutzung().kopfsetzung, sls, 1e-12);

@@ -50,7 +50,9 @@ void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter
   const int mode = pile->min_reinforcement;
   if (chapter && mode != 0) {
     Oli_Print_Heading(file, 1, "Mindestlängsbewehrung ");
-    const double d = pile->shaft_diameter;
+    // The nominal section of the pile's shaft diameter: a square driven
+    // pile's is 1.13 a, not its side.
+    const double d = Get_Pfahl_Schaftdurchmesser(nullptr, 0, pile);
     const double ac = kPi / 4 * d * d;
     Oli_Print_Text(file, "Der Nennquerschnitt des Pfahls beträgt A╬\\c╬r = %.2f m².", ac);
     Oli_Advance_Lines(file, 0.5);

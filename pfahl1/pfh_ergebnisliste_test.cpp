@@ -87,20 +87,46 @@ TEST(PfhMindestbewehrung, OtherModesAndPiles) {
     // erf ρ_l = 70 / 6082 · 100 = 1.151 %.
     EXPECT_NEAR(Get_Pfh_Ausgabestand().erf_rho_l, 1.151, 0.0005);
   }
-  // A driven square precast pile: five bars (5.65 cm²) beside 0.5 % of 0.25 m² (12.50 cm²).
+  // A driven pile's nominal section is the circle of its shaft diameter: D
+  // of a round shaft, 1.13·a of a square one (the D_eq of its resistance).
+  // 0.5 % of it governs against no base reinforcement:
+  //   round D = 0.88:  π/4·0.88² = 0.6082 m², 30.41 cm², four bars
+  //   square a = 0.88: π/4·(1.13·0.88)² = π/4·0.9944² = 0.7766 m², 38.83 cm², five bars
+  //   square a = 0.5642, precast: π/4·0.6375² = 0.3192 m², 15.96 cm², five bars (5.65 cm²)
   {
-    Pile pile;
-    pile.p.pile_kind = kRammpfahl;
-    pile.p.pile_subtype = 2;
-    pile.p.section_shape = 1;
-    pile.p.min_reinforcement = 1;
-    pile.p.shaft_diameter = 0.5642;  // π/4·0.5642² = 0.2500 m²
-    Reset_Pfh_Ausgabestand(0.0, 0.25);
-    Oli_Open_Message_List(3);
-    const std::string out = Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); });
-    EXPECT_TRUE(Has(out, "Abschnitt A 7.8.8.2")) << out;
-    EXPECT_TRUE(Has(out, "- Einzulegen sind mindestens 5 î 12 = 5.65 cm╬/2╬r")) << out;
-    EXPECT_NEAR(Get_Pfh_Ausgabestand().erf_Asl, 12.50, 0.005);
+    struct Case {
+      const char* name;
+      int subtype, shape;
+      double a;
+      const char* section;
+      const char* paragraph;
+      int bars;
+      double minimum;
+    };
+    const Case cases[] = {
+        {"round", 4, 0, 0.88, "A╬\\c╬r = 0.61 m╬/2╬r.", "Abschnitt A 7.8.2.9", 4, 30.41},
+        {"square", 4, 1, 0.88, "A╬\\c╬r = 0.78 m╬/2╬r.", "Abschnitt A 7.8.2.9", 5, 38.83},
+        {"square precast", 2, 1, 0.5642, "A╬\\c╬r = 0.32 m╬/2╬r.", "Abschnitt A 7.8.8.2", 5, 15.96},
+    };
+    for (const Case& c : cases) {
+      Pile pile;
+      pile.p.pile_kind = kRammpfahl;
+      pile.p.pile_subtype = c.subtype;
+      pile.p.section_shape = c.shape;
+      pile.p.min_reinforcement = 1;
+      pile.p.shaft_diameter = c.a;
+      Reset_Pfh_Ausgabestand(0.0, 0.25);
+      Oli_Open_Message_List(3);
+      const std::string out = Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); });
+      EXPECT_TRUE(Has(out, std::string("Der Nennquerschnitt des Pfahls beträgt ") + c.section)) << c.name << "\n" << out;
+      EXPECT_TRUE(Has(out, c.paragraph)) << c.name;
+      char line[160];
+      std::snprintf(line, sizeof line, "A╬\\sl,min╬r = 0.5%%%%╬/.╬rA╬\\c╬r = %.2f cm╬/2╬r", c.minimum);
+      EXPECT_TRUE(Has(out, line)) << c.name << "\n" << out;
+      EXPECT_TRUE(Has(out, std::string("- Einzulegen sind mindestens ") + std::to_string(c.bars) + " î 12"))
+          << c.name;
+      EXPECT_NEAR(Get_Pfh_Ausgabestand().erf_Asl, c.minimum, 0.005) << c.name;
+    }
   }
   // A steel profile gets neither the chapter nor the governing lines.
   {

@@ -694,7 +694,13 @@ void Print_Extrem_Schub(FILE* file, int kind, int n) {
 
 void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, int mode, const char* suffix) {
   const PfhParam* q = Current_PfhParam();
-  if (!q->print_bedding_extremes || (mode == 2 && q->din1054_edition == 0)) return;
+  if (mode == 2 && q->din1054_edition == 0) return;
+  // The list switch chooses what is printed: the check of the earth
+  // resistance is made and filed whatever it says.
+  if (!q->print_bedding_extremes) {
+    if (mode != 2) return;
+    file = nullptr;
+  }
   const Knoten k = Envelope(kind);
   if (!k.found) return;
   bool any = false;
@@ -706,16 +712,6 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
   const PfahlDaten* pile = Current_Pfahl();
   const bool reactions = mode != 1, displacements = mode != 2;
   const bool shaded = spatial && (pile->shadow_x || pile->shadow_y);
-  OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1.0));
-  const char* s = suffix ? suffix : "";
-  if (mode == 1) {
-    Oli_Print_Heading(file, level, "Extremale Verschiebungen %s", s);
-  } else if (mode == 2) {
-    Oli_Print_Heading(file, level, "Ausnutzung des charakteristischen Erdwiderstandes");
-    Oli_Print_Table_Line(file, "%s = ╠╬\\b╬r/e╬\\ph,k╬r", "ã");
-  } else {
-    Oli_Print_Heading(file, level, "Extremale Bettungsreaktionen und Verschiebungen %s", s);
-  }
   std::vector<double> smin, smax, angle, umin, umax;
   Calc_Resultant_Extremes(kind, count, 33, 34, &smin, &smax, &angle);
   Calc_Resultant_Extremes(kind, count, 1, 2, &umin, &umax, nullptr);
@@ -741,113 +737,126 @@ void Pfh_Write_Bettungsreaktionen(FILE* file, int level, int kind, int count, in
       mu[p] = Round_Value(smax[p], 3) != 0 ? 99.9 : 0.0;
     U = std::max(U, mu[p]);
   }
-  // Diagrams.
-  std::vector<ExtremDiagramm> d;
-  if (reactions) {
-    ExtremDiagramm ks;
-    ks.factor = 0.001;
-    if (shaded) {
-      Oli_Print_Table_Line(file, "cal k╬\\s,u╬r - Rechenwert des Bettungsmoduls in Richtung der resultierenden Verformung");
-      ks.symbol = "cal k";
-      ks.subscript = "s,u";
-      ks.component[0] = 41;
-      ks.component[1] = 83;
+  // Without a file nothing is printed, not even a heading that counts.
+  if (file) {
+    OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1.0));
+    const char* s = suffix ? suffix : "";
+    if (mode == 1) {
+      Oli_Print_Heading(file, level, "Extremale Verschiebungen %s", s);
+    } else if (mode == 2) {
+      Oli_Print_Heading(file, level, "Ausnutzung des charakteristischen Erdwiderstandes");
+      Oli_Print_Table_Line(file, "%s = ╠╬\\b╬r/e╬\\ph,k╬r", "ã");
     } else {
-      ks.symbol = "cal k";
-      ks.subscript = "s";
-      ks.component[0] = 39;
-      ks.component[1] = 81;
+      Oli_Print_Heading(file, level, "Extremale Bettungsreaktionen und Verschiebungen %s", s);
     }
-    d.push_back(ks);
-    ExtremDiagramm sb;
-    sb.symbol = "extr ╠";
-    if (spatial) {
-      sb.extra[0] = smin.data();
-      sb.extra[1] = smax.data();
-    } else {
-      sb.component[0] = 33;
-      sb.component[1] = 75;
-    }
-    d.push_back(sb);
-  }
-  if (mode == 2) {
-    ExtremDiagramm m;
-    m.symbol = "ã";
-    m.extra[0] = mu.data();
-    d.push_back(m);
-  }
-  if (displacements) {
-    ExtremDiagramm u;
-    u.symbol = "extr u";
-    if (spatial) {
-      u.extra[0] = umin.data();
-      u.extra[1] = umax.data();
-    } else {
-      u.component[0] = 1;
-      u.component[1] = 43;
-    }
-    d.push_back(u);
-  }
-  int marked = 0;
-  Draw_Extreme_Diagrams(file, kind, static_cast<int>(d.size()), d.data(),
-                        d.size() == 1 ? 7.5 : Oli_Get_Page_Width(), &marked);
-  // Tables.
-  auto pair = [](std::vector<Pfh_Extrem_Spalte>& cols, const char* group, const char* unit, int width, int cmin,
-                 int cmax, const std::vector<double>& vmin, const std::vector<double>& vmax) {
-    cols.push_back({group, "Min", unit, width, 2, cmin, -1, vmin});
-    cols.push_back({"=", "Max", unit, width, 2, cmax, 1, vmax});
-  };
-  // The bedding moduli are held in kN/m³ and shown in MN/m³.
-  auto moduli = [](std::vector<Pfh_Extrem_Spalte>& cols, const char* group, int cmin, int cmax) {
-    cols.push_back({group, "Min", "MN/m·", 6, 2, cmin, -1, {}, 0.001});
-    cols.push_back({"=", "Max", "MN/m·", 6, 2, cmax, 1, {}, 0.001});
-  };
-  auto mode2 = [&](std::vector<Pfh_Extrem_Spalte>& cols) {
-    if (mode != 2) return;
-    cols.push_back({"e╬\\ph,k╬r", "-", "kN/m²", 7, 2, -1, 1, eph});
-    cols.push_back({"ã", "-", "-", 4, 2, -1, 1, mu});
-  };
-  auto first = [&]() { return std::vector<Pfh_Extrem_Spalte>{{" ", "z", "m", 5, 2, -1, 0, z}}; };
-  std::vector<Pfh_Extrem_Spalte> cols = first();
-  if (!spatial) {
+    // Diagrams.
+    std::vector<ExtremDiagramm> d;
     if (reactions) {
-      moduli(cols, "cal k╬\\s╬r", 39, 81);
-      pair(cols, "╠╬\\b╬r", "kN/m²", 7, 33, 75, {}, {});
-    }
-    mode2(cols);
-    if (displacements) pair(cols, "u", "mm", 6, 1, 43, {}, {});
-  } else if (!shaded) {
-    if (reactions) {
-      moduli(cols, "cal k╬\\s╬r", 39, 81);
-      if (pile->steel_profile) {
-        pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
-        pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
+      ExtremDiagramm ks;
+      ks.factor = 0.001;
+      if (shaded) {
+        Oli_Print_Table_Line(file, "cal k╬\\s,u╬r - Rechenwert des Bettungsmoduls in Richtung der resultierenden Verformung");
+        ks.symbol = "cal k";
+        ks.subscript = "s,u";
+        ks.component[0] = 41;
+        ks.component[1] = 83;
       } else {
-        pair(cols, "╠╬\\b,res╬r", "kN/m²", 7, -1, -1, smin, smax);
+        ks.symbol = "cal k";
+        ks.subscript = "s";
+        ks.component[0] = 39;
+        ks.component[1] = 81;
       }
+      d.push_back(ks);
+      ExtremDiagramm sb;
+      sb.symbol = "extr ╠";
+      if (spatial) {
+        sb.extra[0] = smin.data();
+        sb.extra[1] = smax.data();
+      } else {
+        sb.component[0] = 33;
+        sb.component[1] = 75;
+      }
+      d.push_back(sb);
     }
-    mode2(cols);
+    if (mode == 2) {
+      ExtremDiagramm m;
+      m.symbol = "ã";
+      m.extra[0] = mu.data();
+      d.push_back(m);
+    }
     if (displacements) {
-      pair(cols, "u╬\\x╬r", "mm", 6, 1, 43, {}, {});
-      pair(cols, "u╬\\y╬r", "mm", 6, 2, 44, {}, {});
-      cols.push_back({"u╬\\res╬r", "Max", "mm", 6, 2, -1, 1, umax});
+      ExtremDiagramm u;
+      u.symbol = "extr u";
+      if (spatial) {
+        u.extra[0] = umin.data();
+        u.extra[1] = umax.data();
+      } else {
+        u.component[0] = 1;
+        u.component[1] = 43;
+      }
+      d.push_back(u);
     }
-  } else {
-    if (reactions) {
-      moduli(cols, "cal k╬\\s,x╬r", 39, 81);
-      pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
+    int marked = 0;
+    Draw_Extreme_Diagrams(file, kind, static_cast<int>(d.size()), d.data(),
+                          d.size() == 1 ? 7.5 : Oli_Get_Page_Width(), &marked);
+    // Tables.
+    auto pair = [](std::vector<Pfh_Extrem_Spalte>& cols, const char* group, const char* unit, int width, int cmin,
+                   int cmax, const std::vector<double>& vmin, const std::vector<double>& vmax) {
+      cols.push_back({group, "Min", unit, width, 2, cmin, -1, vmin});
+      cols.push_back({"=", "Max", unit, width, 2, cmax, 1, vmax});
+    };
+    // The bedding moduli are held in kN/m³ and shown in MN/m³.
+    auto moduli = [](std::vector<Pfh_Extrem_Spalte>& cols, const char* group, int cmin, int cmax) {
+      cols.push_back({group, "Min", "MN/m·", 6, 2, cmin, -1, {}, 0.001});
+      cols.push_back({"=", "Max", "MN/m·", 6, 2, cmax, 1, {}, 0.001});
+    };
+    auto mode2 = [&](std::vector<Pfh_Extrem_Spalte>& cols) {
+      if (mode != 2) return;
+      cols.push_back({"e╬\\ph,k╬r", "-", "kN/m²", 7, 2, -1, 1, eph});
+      cols.push_back({"ã", "-", "-", 4, 2, -1, 1, mu});
+    };
+    auto first = [&]() { return std::vector<Pfh_Extrem_Spalte>{{" ", "z", "m", 5, 2, -1, 0, z}}; };
+    std::vector<Pfh_Extrem_Spalte> cols = first();
+    if (!spatial) {
+      if (reactions) {
+        moduli(cols, "cal k╬\\s╬r", 39, 81);
+        pair(cols, "╠╬\\b╬r", "kN/m²", 7, 33, 75, {}, {});
+      }
+      mode2(cols);
+      if (displacements) pair(cols, "u", "mm", 6, 1, 43, {}, {});
+    } else if (!shaded) {
+      if (reactions) {
+        moduli(cols, "cal k╬\\s╬r", 39, 81);
+        if (pile->steel_profile) {
+          pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
+          pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
+        } else {
+          pair(cols, "╠╬\\b,res╬r", "kN/m²", 7, -1, -1, smin, smax);
+        }
+      }
+      mode2(cols);
+      if (displacements) {
+        pair(cols, "u╬\\x╬r", "mm", 6, 1, 43, {}, {});
+        pair(cols, "u╬\\y╬r", "mm", 6, 2, 44, {}, {});
+        cols.push_back({"u╬\\res╬r", "Max", "mm", 6, 2, -1, 1, umax});
+      }
+    } else {
+      if (reactions) {
+        moduli(cols, "cal k╬\\s,x╬r", 39, 81);
+        pair(cols, "╠╬\\b,x╬r", "kN/m²", 7, 33, 75, {}, {});
+      }
+      mode2(cols);
+      if (displacements) pair(cols, "u╬\\x╬r", "mm", 6, 1, 43, {}, {});
+      Print_Extreme_Table(file, kind, cols);
+      cols = first();
+      if (reactions) {
+        moduli(cols, "cal k╬\\s,y╬r", 40, 82);
+        pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
+      }
+      if (displacements) pair(cols, "u╬\\y╬r", "mm", 6, 2, 44, {}, {});
     }
-    mode2(cols);
-    if (displacements) pair(cols, "u╬\\x╬r", "mm", 6, 1, 43, {}, {});
     Print_Extreme_Table(file, kind, cols);
-    cols = first();
-    if (reactions) {
-      moduli(cols, "cal k╬\\s,y╬r", 40, 82);
-      pair(cols, "╠╬\\b,y╬r", "kN/m²", 7, 34, 76, {}, {});
-    }
-    if (displacements) pair(cols, "u╬\\y╬r", "mm", 6, 2, 44, {}, {});
   }
-  Print_Extreme_Table(file, kind, cols);
   if (mode == 2) {
     const double s2 = Round_Value(U - 1.024, 2);
     const char c = Oli_Compare_Sign_Tol(U, 1.0, 2, U >= 1.001 ? 0.024 : 0.0);

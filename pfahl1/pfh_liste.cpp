@@ -352,7 +352,9 @@ void Stahlbetonbemessung(FILE* file, const PfahlDaten* p, const PfhParam* q, con
                                                 : "Stahlbetonbemessung - Nachweis der Tragfähigkeit");
   Oli_Print_Heading(file, 2, "Längsbewehrung");
   Oli_Advance_Lines(file, 0.3);
-  if (p->reinforcement_layout == 0)
+  // Only a square shaft has its bars on the corners ("Eckbewehrung", 1); a
+  // circle's lie on its perimeter whatever the record holds.
+  if (p->section_shape == 1 && p->reinforcement_layout == 1)
     Oli_Print_Text(file, "Die Bewehrung ist gleichmäßig auf die Ecken verteilt.");
   else
     Oli_Print_Text(file, "Es wird eine gleichmäßg auf den Umfang verteile Bewehrung angenommen.");

@@ -208,6 +208,39 @@ TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
   EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, "Mindestbewehrung");
 }
 
+// Only a square shaft with "Eckbewehrung" has its bars on the corners; a
+// round shaft's lie on its perimeter, whatever layout the record holds.
+TEST_F(PfhListe, LongitudinalReinforcementLayoutSentence) {
+  Access_Guard access;
+  One_Collective({0});
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kRammpfahl;
+  Current_PfhParam()->external_stability = 0;
+  p.negative_skin_friction = 0;
+  const std::string corners = "Die Bewehrung ist gleichmäßig auf die Ecken verteilt.";
+  const std::string perimeter = "Es wird eine gleichmäßg auf den Umfang verteile Bewehrung angenommen.";
+  struct Case {
+    const char* name;
+    int shape, layout;
+    const std::string& sentence;
+  };
+  const Case cases[] = {{"round, Umlaufbewehrung", 0, 0, perimeter},
+                        {"round, Eckbewehrung", 0, 1, perimeter},
+                        {"square, Umlaufbewehrung", 1, 0, perimeter},
+                        {"square, Eckbewehrung", 1, 1, corners}};
+  for (const Case& c : cases) {
+    p.section_shape = c.shape;
+    p.reinforcement_layout = c.layout;
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0) << c.name;
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    const size_t chapter = list.find("Längsbewehrung");
+    ASSERT_NE(chapter, std::string::npos) << c.name;
+    EXPECT_NE(list.find(c.sentence, chapter), std::string::npos) << c.name;
+    const std::string& other = c.sentence == corners ? perimeter : corners;
+    EXPECT_EQ(list.find(other), std::string::npos) << c.name;
+  }
+}
+
 TEST_F(PfhListe, FailureOfTheRunReachesTheSummary) {
   Pfh_Liste_Neuer_Lauf();
   Oli_Add_Message(1, "Anpassung der Bettung in Nachweis 'GZ 1B', LK 2 nicht möglich");
@@ -565,6 +598,42 @@ TEST_F(PfhListe, BeddingUtilisationOfTheEarthResistance) {
   // No bedding stress anywhere: not even the heading.
   for (int p = 0; p < 3; ++p) g_node.At(p, 33) = g_node.At(p, 75) = 0.0;
   EXPECT_EQ(Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); }), "");
+  Reset_Erdwiderstand();
+}
+
+// "extremale Bettungsreaktionen und Verschiebungen" off prints nothing of the
+// chapter, but the earth resistance is checked all the same: μ = 1.03 still
+// fails and 1.02 still passes into the summary, as with the switch on.
+TEST_F(PfhListe, BeddingUtilisationCheckedWithItsListSwitchOff) {
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_bedding_extremes = 0;
+  ASSERT_TRUE(Earth_Resistance_Along_The_Pile());
+  double above = 0, below = 0;
+  Get_Erdwiderstand_Bei(6.0, 0.0, &above, &below);
+  const double e_ph = std::max(above, below);
+  ASSERT_GT(e_ph, 0.0);
+  struct Case {
+    const char* name;
+    double ratio;
+    int failures, summary_lines;
+  };
+  const Case cases[] = {{"1.02 passes", 1.02, 0, 1}, {"1.03 fails", 1.03, 1, 0}};
+  for (const Case& c : cases) {
+    g_node.At(1, 33) = g_node.At(1, 75) = c.ratio * e_ph;
+    for (int l : {1, 3}) Oli_Open_Message_List(l);
+    Reset_Pfh_Ausnutzung();
+    EXPECT_EQ(Written([](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, 2, nullptr); }), "") << c.name;
+    EXPECT_EQ(Oli_Message_Count(1), c.failures) << c.name;
+    EXPECT_EQ(Oli_Message_Count(3), c.summary_lines) << c.name;
+    EXPECT_NEAR(Pfh_Ausnutzung().erdwiderstand, c.ratio, 1e-9) << c.name;
+    // The reactions and displacements (modes 0 and 1) hold no check.
+    for (int l : {1, 3}) Oli_Open_Message_List(l);
+    for (int mode : {0, 1})
+      EXPECT_EQ(Written([mode](FILE* f) { Pfh_Write_Bettungsreaktionen(f, 2, 31, 1, mode, nullptr); }), "")
+          << c.name << " mode " << mode;
+    EXPECT_EQ(Oli_Message_Count(1) + Oli_Message_Count(3), 0) << c.name;
+  }
   Reset_Erdwiderstand();
 }
 

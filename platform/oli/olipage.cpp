@@ -19,6 +19,8 @@ constexpr double kGapTableLine = 0.85;
 constexpr double kGapTitle = 0.9;
 constexpr double kGapTable = 0.6;
 constexpr double kGapDrawing = 0.7;
+// The data rows a table's heading keeps with it on its page.
+constexpr int kOlipageRowsWithHeading = 2;
 
 constexpr double kMaxDrawingSide = 100.0;  // cm
 constexpr double kMaxMove = 100.0;         // cm of one vertical move
@@ -572,15 +574,24 @@ class Layout {
 
   void Table(const Oli_Block& b) {
     Ensure_Page();
+    const bool showtext = b.name == "#SHOWTEXT";
+    const int n = b.text_only ? 7 : 3;
+    const Oli_Font font = Oli_Font_Of(n, true);
+    const double pitch = Oli_Line_Pitch(n);
+    // The heading lines (and the captions over them) stay with the first
+    // rows they head: alone at the foot of a page they would head nothing.
+    const int heading = std::min<int>(b.heading_rows, int(b.rows.size()));
+    if (!b.one_line && heading > 0 && heading < int(b.rows.size())) {
+      double captions = 0;
+      for (int g = 0; g < 3; ++g) captions += double(b.captions[g].size()) * Oli_Line_Pitch(g == 0 ? 5 : 3);
+      const int first_rows = std::min<int>(kOlipageRowsWithHeading, int(b.rows.size()) - heading);
+      Need(captions + (heading + first_rows) * pitch);
+    }
     Captions(b.captions);
     if (b.one_line) {
       y_ += b.captions[0].empty() ? kGapTableLine : kGapTitle;
       return;
     }
-    const bool showtext = b.name == "#SHOWTEXT";
-    const int n = b.text_only ? 7 : 3;
-    const Oli_Font font = Oli_Font_Of(n, true);
-    const double pitch = Oli_Line_Pitch(n);
     const double cell = Oli_Text_Width("0", font);
     std::vector<Oli_Styled> rows;
     double width = 0;
@@ -591,7 +602,6 @@ class Layout {
       width = std::max(width, w);
     }
     if (!b.boundaries.empty()) width = std::max(width, Olipage_Clamp(b.boundaries.back(), 0, 1000) * cell);
-    const int heading = std::min<int>(b.heading_rows, int(rows.size()));
     auto row = [&](size_t i) {
       const Oli_Styled& s = rows[i];
       line_ = b.rows[i].line;

@@ -18,7 +18,8 @@
 //                         pictures 0.3)
 //   "#SHOWTEXT" block     none
 // Lines wrap at the right margin unless placed beyond it; tables break
-// between rows and repeat their heading lines; a drawing that does not fit
+// between rows and repeat their heading lines, which start a page rather
+// than end one without two rows under them; a drawing that does not fit
 // moves to the next page whole; "#RESERVESPACE" breaks the page when less
 // is left.
 //

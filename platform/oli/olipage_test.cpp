@@ -394,6 +394,34 @@ TEST(OliPageTest, TablesBreakBetweenRowsAndRepeatTheirHeading) {
   EXPECT_EQ(second[3]->text.rfind(Vuk_Format("%d ", row_on_first + 1), 0), 0u) << second[3]->text;
 }
 
+// A table's three heading lines (0.286 cm each) would fit above the page's
+// foot, its rows not: the heading goes to the next page with its rows
+// instead of standing alone. With room for the heading and two rows
+// (5 x 0.286 = 1.43 cm) the table starts where it is.
+TEST(OliPageTest, ATableHeadingStaysWithItsFirstRows) {
+  struct Case {
+    const char* name;
+    double left;  // cm left above the page's foot
+    int page;
+  };
+  const Case cases[] = {{"room for the heading only", 1.1, 1}, {"room for two rows under it", 1.5, 0}};
+  for (const Case& c : cases) {
+    std::string list = Vuk_Format("#SETYPOS\n1 %f\n", kOliBottom - kOliTop - c.left);
+    list += "#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 1\n 5.000000\n  Nr  Wert\n Kopf2\n    m\n";
+    for (int i = 1; i <= 2; ++i) list += Vuk_Format("  %3d  %4.1f\n", i, i * 0.5);
+    list += "#END_OF_TEXT\n";
+    const Oli_Pages pages = Pages_Of(list);
+    int heading = -1, first_row = -1;
+    ASSERT_NE(First_Text(pages, "Nr  Wert", &heading), nullptr) << c.name;
+    ASSERT_NE(First_Text(pages, "1   0.5", &first_row), nullptr) << c.name;
+    EXPECT_EQ(heading, c.page) << c.name;
+    EXPECT_EQ(first_row, c.page) << c.name;
+    int headings = 0;
+    for (const Oli_Item* t : Items(pages, Oli_Item::kText)) headings += t->text == "Nr  Wert";
+    EXPECT_EQ(headings, 1) << c.name << ": the heading is not repeated";
+  }
+}
+
 TEST(OliPageTest, ADrawingThatDoesNotFitMovesWhole) {
   const Oli_Pages pages =
       Pages_Of("#SETYPOS\n1 22\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 10 5\n -1\n");
