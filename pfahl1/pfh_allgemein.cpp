@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "geotech/din1054page.h"
 #include "itools/numwords.h"
@@ -753,10 +754,11 @@ int Edit_Allgemeine_Einstellungen() {
   Copy_Pfahl(&s.pile_backup, &pile);
   std::copy(Pfh_Hinweis_Flags(), Pfh_Hinweis_Flags() + kPfhHinweise, s.hints_backup);
   s.previous_concrete_code = param.concrete_code;
+  const std::string before = Pfahl_Eingabe_Stand();
 
   const int result = Wizard_Dialog(&s.descriptor, kAllgemeinPages, s.pages);
   if (result == 1) {
-    Pfahl_Diskretisieren(&pile, Current_Pfahl_Boden());
+    if (Pfahl_Eingabe_Geaendert(before)) Pfahl_Diskretisieren(&pile, Current_Pfahl_Boden());
     // The empirical tables give a Franki pile no base resistance: its
     // resistances must be given.
     if (pile.pile_kind == kRammpfahl && pile.pile_subtype == 4 && pile.resistance_mode == 0)

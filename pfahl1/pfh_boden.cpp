@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "geotech/bodentab.h"
@@ -675,10 +677,11 @@ int Edit_Bodenkennwerte() {
   s.pages[2].state = Use_Axial_Widerstand(&param, &pile) ? 1 : -2;
   s.pages[4].state = pile.transverse_loading ? 1 : -2;
   s.pages[4].table_width = Get_Schichttabelle_Breite(s.columns[3]) ;
+  const std::string before = Pfahl_Eingabe_Stand();
 
   const int result = Wizard_Dialog(&s.descriptor, kBodenPages, s.pages);
   if (result == 1) {
-    Pfahl_Diskretisieren(&pile, &soil);
+    if (Pfahl_Eingabe_Geaendert(before)) Pfahl_Diskretisieren(&pile, &soil);
     Pfh_Hinweis_Bettungsmodul(&param, &pile);
     Pfh_Hinweis_Tabellenwerte(&pile);
     Pfh_Hinweis_Mantelreibung(&pile);

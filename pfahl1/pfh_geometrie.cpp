@@ -483,6 +483,7 @@ int Edit_Pfahlgeometrie() {
   if (!s.backup_held) Init_Pfahl(pile.number, &s.backup);
   s.backup_held = true;
   Copy_Pfahl(&s.backup, &pile);
+  const std::string before = Pfahl_Eingabe_Stand();
   const int n = (pile.pile_kind != kMikropfahl && pile.steel_profile != 1) ? 3 : 2;
   const int result = Wizard_Dialog(&s.descriptor, n, s.pages);
   if (!result) {
@@ -491,12 +492,16 @@ int Edit_Pfahlgeometrie() {
   }
   const PfhParam* param = Current_PfhParam();
   const BodenProfil* soil = Current_Pfahl_Boden();
-  Set_Pfahl_Laenge(&pile);
-  Pfahl_Update_Querschnitt(&pile);
-  Pfahl_Diskretisieren(&pile, soil);
-  Set_Pfahl_Lager(&pile);
-  Set_Systemrichtung(&pile);
-  Update_Pfahl_System(1);
+  // The beam follows the pile only after a change: a rebuild rewrites the
+  // section, the bedding and the supports in the document.
+  if (Pfahl_Eingabe_Geaendert(before)) {
+    Set_Pfahl_Laenge(&pile);
+    Pfahl_Update_Querschnitt(&pile);
+    Pfahl_Diskretisieren(&pile, soil);
+    Set_Pfahl_Lager(&pile);
+    Set_Systemrichtung(&pile);
+    Update_Pfahl_System(1);
+  }
   Pfh_Hinweis_Rammpfahl(nullptr, param, soil, &pile);
   Pfh_Hinweis_Einbindung(nullptr, param, soil, &pile);
   Pfh_Hinweis_Stahlpfahl(nullptr, param, soil, &pile);
