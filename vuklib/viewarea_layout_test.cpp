@@ -12,20 +12,10 @@
 
 namespace viewarea_layout_test {
 
-using viewarea_testing::SheetTest;
-
 constexpr int kNormal = 0x1000;
 
 // An area 400 pixels wide without sliders.
-class ViewAreaLayout : public SheetTest {
- protected:
-  void SetUp() override {
-    SheetTest::SetUp();
-    slot = Add_Scrollable_View_Area(150, 120, 550, 420, 0, 0);
-    ASSERT_GE(slot, 0);
-  }
-  int slot = -1;
-};
+using ViewAreaLayout = viewarea_testing::AreaTest;
 
 TEST_F(ViewAreaLayout, TextsAndControlsOverEachOtherOrPastTheEdgeAreFaults) {
   double number = 0.0;
