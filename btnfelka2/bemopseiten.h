@@ -93,6 +93,8 @@ struct Bemop_Seitenwerte {
   double materialdaten_rohdichte = 0;
   double plattenbreite_ende = 0;
   int32_t plattenbreite_veraenderlich = 0;
+  // Field by field: a dialog keeps its record when the pages are as loaded.
+  bool operator==(const Bemop_Seitenwerte&) const = default;
 };
 
 // The working copy (zero at start).

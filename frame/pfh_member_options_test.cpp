@@ -2,6 +2,7 @@
 // model's data: what it edits of the member reaches the input document.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/testing/pfh_dialog_testing.h"
 #include "platform/testing/test_files.h"
+#include "vank/itereinst.h"
 #include "vank/vankbeam.h"
 
 namespace pfh_member_options_test {
@@ -68,6 +70,88 @@ TEST_F(MemberOptionsTest, MemberValuesSurviveTheDocument) {
   Set_Pfahl_Abschnitt(&second.a);
   EXPECT_EQ(Run("tab \"Nachweise\"\ntab \"Allgemein\"\nexpect value \"s0\" 12.5\nclick \"abbrechen\"\n"), 0);
   Set_Pfahl_Abschnitt(nullptr);
+}
+
+// A member of the member model's data as the pile's section, with its
+// block as the input document holds it.
+struct Member_Section {
+  BeamMember m{};
+  Abschnitt a{};
+  Member_Section() {
+    Init_BeamMember(&m, &Vank_MemberOps, nullptr);
+    a.member = &m;
+    Set_Pfahl_Abschnitt(&a);
+  }
+  ~Member_Section() {
+    Set_Pfahl_Abschnitt(nullptr);
+    Free_BeamMember(&m);
+  }
+  std::string Block() const {
+    return testing_files::Written([&](FILE* f) { EXPECT_EQ(Write_AbschnittData(f, &m), 1); });
+  }
+};
+
+// Confirmed without a change, the dialog leaves the member (its basic
+// reinforcement not marked as entered, the bars, the design options a
+// round pile's pages do not show) and a stored modulus as they were, even
+// when the pages were looked at.
+TEST_F(MemberOptionsTest, AConfirmWithoutAChangeKeepsMemberModulusAndOptions) {
+  Param().internal_stability = 1;
+  Pile().transverse_loading = 1;
+  Param().e_modulus = 3.0e7;  // not the grade's 2.666e7
+  const char* const scripts[] = {
+      "click \"bestätigen\"\n",
+      "tab \"Nachweise\"\ntab \"Nachweis\"\ntab \"Bemessungssituation\"\ntab \"Allgemein\"\nclick \"bestätigen\"\n",
+  };
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    Member_Section section;
+    const std::string before = section.Block();
+    const double rho = Current_Iteration_Settings()->rho_max;
+    EXPECT_EQ(Run(script), 1);
+    EXPECT_EQ(section.Block(), before);
+    EXPECT_EQ(Param().e_modulus, 3.0e7);
+    EXPECT_EQ(Current_Iteration_Settings()->rho_max, rho);
+  }
+}
+
+// What the user changes goes on: a new edge distance moves the bars, a new
+// grade or choice gives the modulus of the grade. Ecm by DIN 1045-1 (Tab. 9
+// rounds it): 9500 (fck + 8)^(1/3) · (0.8 + (fck + 8) / 440) N/mm², for
+// C25/30 30471.58 · 0.875 = 26662.63, for C30/37 31938.77 · 0.88636 =
+// 28309.36.
+TEST_F(MemberOptionsTest, AChangeReachesMemberAndModulus) {
+  Pile().transverse_loading = 1;
+  struct Case {
+    const char* name;
+    int internal_stability, e_mode;
+    const char* script;
+    double e;  // kN/m²
+    double a;  // m
+  };
+  const Case cases[] = {
+      {"a new edge distance", 1, 1, "set \"Stahlrandabstand\" 6\n", 3.0e7, 0.06},
+      {"a grade with the cross-section checks off", 0, 1, "select \"Betongüte\" \"C30/37\"\n", 28309.36e3, 0.04},
+      {"the grade's modulus instead of the given one", 1, 0, "click \"Entsprechend Betongüte für Nachweise\"\n",
+       26662.63e3, 0.04},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Param().internal_stability = c.internal_stability;
+    Param().e_modulus_mode = c.e_mode;
+    Param().e_modulus_grade = 8;  // C25/30
+    Param().e_modulus = 3.0e7;
+    Member_Section section;
+    ASSERT_DOUBLE_EQ(section.m.data->querschnitt.a, 0.04);
+    EXPECT_EQ(Run(c.script + std::string("click \"bestätigen\"\n")), 1);
+    EXPECT_NEAR(Param().e_modulus, c.e, 10.0);
+    const AbschnittQuerschnitt& q = section.m.data->querschnitt;
+    EXPECT_DOUBLE_EQ(q.a, c.a);
+    // The member's 0.5 x 0.3 m rectangle has its bars in the corners, a from
+    // the edges.
+    EXPECT_NEAR(q.groups[0].y_start[0], 0.25 - c.a, 1e-12);
+    EXPECT_NEAR(std::fabs(q.groups[0].z_start[0]), 0.15 - c.a, 1e-12);
+  }
 }
 
 // A concrete pile on EC 2: the crack width set on the design options page

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
 #include "platform/canvas.h"
+#include "platform/cp850.h"
 #include "platform/events.h"
 #include "platform/oliview.h"
 #include "platform/transcript.h"
@@ -26,6 +29,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukpath.h"
 #include "platform/vukstate.h"
+#include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -486,6 +490,89 @@ TEST(EndTest, AnUntouchedExampleSavesByteIdentical) {
     ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0) << example;
     EXPECT_TRUE(std::filesystem::exists(program.File(".HIS"))) << example << ": saved";
     EXPECT_EQ(Read_All(program.File("-.INP")), bytes) << example;
+  }
+}
+
+// A button of the main window's input bar: the bar runs when the mouse
+// comes onto it from below; the next move finds the button.
+std::string Input_Bar(int x) {
+  return Vuk_Format("mouse %d 300 move\nmouse %d 30 move\nmouse %d 25 move\nmouse %d 25 press\nmouse %d 25 release\n",
+                    x, x, x, x, x);
+}
+
+// The first line in which two documents differ, with its number; "" when
+// they are the same.
+std::string First_Difference(const std::string& a, const std::string& b) {
+  std::istringstream sa(a), sb(b);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool more_a = static_cast<bool>(std::getline(sa, la)), more_b = static_cast<bool>(std::getline(sb, lb));
+    if (!more_a && !more_b) return "";
+    if (more_a != more_b || la != lb)
+      return Vuk_Format("line %d: \"%s\" became \"%s\"", line, Cp850_To_Utf8(la.substr(0, 80)).c_str(),
+                        Cp850_To_Utf8(lb.substr(0, 80)).c_str());
+  }
+}
+
+// Every dialog of the pile's input bar confirmed without a change leaves
+// the document as saved without it: what a dialog derives (the beam's
+// bedding and section, the E-modulus, the design options) follows its
+// sources, not each confirm. On the example and on a new pile from the
+// template, whose input bar offers the load dialogs only with load cases.
+// A change still reaches the document with what is derived from it.
+TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
+  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  constexpr const char* kExample = "examples/Pfahl2-.INP";
+  constexpr const char* kNewPile = "";
+  struct Case {
+    const char* name;
+    const char* document;
+    int x;  // of the dialog's button
+    const char* sheet;
+    const char* edit;
+    const char* confirm;
+    const char* changed;  // a line of the changed document; null: unchanged
+  };
+  const Case cases[] = {
+      {"allgemeine Einstellungen", kExample, 22, "Allgemeine Einstellungen", "", "bestätigen", nullptr},
+      {"Boden", kExample, 58, "Boden", "", "bestätigen", nullptr},
+      {"Pfahlgeometrie", kExample, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
+      {"Einwirkungen bearbeiten", kExample, 130, "Verwaltung der Einwirkungen", "", "Bearbeitung beenden", nullptr},
+      {"Belastung", kExample, 166, "Belastung", "", "bestätigen", nullptr},
+      {"Nachweiseparameter", kExample, 202, "Nachweisoptionen", "", "bestätigen", nullptr},
+      {"allgemeine Einstellungen of a new pile", kNewPile, 22, "Allgemeine Einstellungen", "", "bestätigen", nullptr},
+      {"Boden of a new pile", kNewPile, 58, "Boden", "", "bestätigen", nullptr},
+      {"Pfahlgeometrie of a new pile", kNewPile, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
+      {"Nachweiseparameter of a new pile", kNewPile, 202, "Nachweisoptionen", "", "bestätigen", nullptr},
+      // 12 m bedded in pieces of min(0.1 L, 0.2 m) = 0.2 m against x and y:
+      // 2 x 60 items.
+      {"Pfahlgeometrie, 12 m long", kExample, 94, "Pfahlgeometrie", "set \"l\" 12\n", "bestätigen", "1 0 120"},
+      {"Nachweiseparameter, the edge distance 6 cm", kExample, 202, "Nachweisoptionen",
+       "set \"Stahlrandabstand\" 6\n", "bestätigen", " 6.000000e-002  2.000000e-002 "},
+  };
+  // The documents as saved without a dialog.
+  std::map<std::string, std::string> saved;
+  for (const char* document : {kExample, kNewPile}) {
+    Started_Program program;
+    if (*document) ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File(document)));
+    ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0) << document;
+    saved[document] = Read_All(program.File("-.INP"));
+    ASSERT_FALSE(saved[document].empty());
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started_Program program;
+    if (*c.document) ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File(c.document)));
+    const std::string script = Input_Bar(c.x) + "sheet \"" + c.sheet + "\"\n" + c.edit + "click \"" + c.confirm +
+                               "\"\n" + at_end;
+    ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+    const std::string document = Read_All(program.File("-.INP"));
+    if (!c.changed) {
+      EXPECT_EQ(First_Difference(saved[c.document], document), "");
+    } else {
+      EXPECT_NE(document.find(std::string("\n") + c.changed + "\n"), std::string::npos)
+          << First_Difference(saved[c.document], document);
+    }
   }
 }
 

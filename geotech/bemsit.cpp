@@ -83,16 +83,21 @@ void Bemsit_Kopf(int area) {
   Form_Set_Font(4096);
   Form_Set_Text_Colour(label);
   const char* title = "Bemessungssituation für den Nachw. der äußeren Standsicherheit";
-  const int c = Form_Label(20, 20, title, nullptr) + 35;
+  // 20 px behind the title, so that the notes of the choices by hand end
+  // within a 660 px page.
+  const int c = Form_Label(20, 20, title, nullptr) + 20;
   View_Area_Add_Bitmap(area, "bemsit1054erl.bmp", 30, 35, 30 + 330, 35 + 100, WHITE_CI);
   Form_Choice(c, 20, "Automatisch", &s.automatic, nullptr);
   if (s.automatic) {
+    // A line each, 16 px apart: in one line 10 px below the heading the
+    // remark lay over it and reached past a 660 px page.
     Form_Label(c, 43, "Standardbemessungssituation", nullptr);
     Form_Set_Font(4096 | kVaBold);
-    Form_Label(c, 53, "(aller ständigen und veränderlichen Lastfälle)", nullptr);
+    Form_Label(c, 59, "(aller ständigen und", nullptr);
+    Form_Label(c, 75, "veränderlichen Lastfälle)", nullptr);
     Form_Set_Font(4096);
-    Form_Radio_Button(c, 69, Bemsit_Name(0, s.edition), 0, &s.auto_choice, nullptr);
-    Form_Radio_Button(c, 85, Bemsit_Name(1, s.edition), 1, &s.auto_choice, nullptr);
+    Form_Radio_Button(c, 91, Bemsit_Name(0, s.edition), 0, &s.auto_choice, nullptr);
+    Form_Radio_Button(c, 107, Bemsit_Name(1, s.edition), 1, &s.auto_choice, nullptr);
   } else {
     Form_Label(c, 43, "Voreinstellung für neue Lastfälle:", nullptr);
     static constexpr const char* kNotesOld[3] = {"(ständig und vorüberg.)", "(vorübergehend im Bauz.)",

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "geotech/din1054page.h"
 #include "itools/numwords.h"
@@ -466,14 +467,15 @@ void Paint_Hinweise(int area, int) {
   }
   int n = 0;
   for (int i = 0; i < kPfhHinweise; ++i) n += flags[i] == 0;
+  // Two lines: the number in words may be long ("einundzwanzig").
   int x = 20;
   Form_Set_Text_Colour(BLACK_CI);
-  x += Form_Label(x, 50, "Von insgesamt", nullptr);
+  x += Form_Label(x, 32, "Von insgesamt", nullptr);
   char total[16];
   std::snprintf(total, sizeof total, "%s", Number_To_Word(kPfhHinweise));
-  x += Form_Label(x, 50, total, nullptr);
-  x += Form_Label(x, 50, "möglichen Programmhinweisen", nullptr);
-  x += Form_Label(x, 50, n < 2 ? "ist" : "sind", nullptr);
+  x += Form_Label(x, 32, total, nullptr);
+  Form_Label(x, 32, "möglichen Programmhinweisen", nullptr);
+  x = 20 + Form_Label(20, 50, n < 2 ? "ist" : "sind", nullptr);
   Form_Set_Text_Colour(Allgemein_Rgb(0, 95, 0));
   x += Form_Label(x, 50, Number_To_Word(n), nullptr);
   Form_Set_Text_Colour(BLACK_CI);
@@ -490,10 +492,11 @@ void Paint_Hinweise(int area, int) {
   Form_Set_Background(Allgemein_Rgb(240, 240, 240));
   Form_Filled_Rectangle(20, 120, 440, 215);
   Form_Framed_Label(30, 140, "Programmhinweise", nullptr);
-  const char* lines[] = {"Programmhinweise machen den Anwender darauf aufmerksam, dass die",
-                         "aktuellen Einstellungen entweder den Anwendungsvoraussetzungen nicht",
-                         "entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen",
-                         "führen."};
+  // Broken to the box's width.
+  const char* lines[] = {"Programmhinweise machen den Anwender darauf aufmerksam,",
+                         "dass die aktuellen Einstellungen entweder den",
+                         "Anwendungsvoraussetzungen nicht entsprechen oder zu",
+                         "ungültigen bzw. außergewöhnlichen Ergebnissen führen."};
   int y = 160;
   for (const char* l : lines) {
     Form_Label(30, y, l, nullptr);
@@ -711,7 +714,9 @@ void Allgemein_Init_Pages() {
   Wizard_Init_Pages(6, s.pages);
   std::snprintf(s.descriptor.title, sizeof s.descriptor.title, "%s", "Allgemeine Einstellungen");
   std::snprintf(s.descriptor.help_key, sizeof s.descriptor.help_key, "%s", "ALLGEMEINE_EINSTELLUNGEN");
-  s.descriptor.width = 450;
+  // 20 px wider than the pages were laid out for: the print sizes' "cm" and
+  // "% von H" end left of the slider.
+  s.descriptor.width = 470;
   s.descriptor.height = 545;
   const char* names[kAllgemeinPages] = {"Pfahltyp", "Bemessung", "Systemdarst.", "Hinweise",
                                         "Druckliste"};
@@ -753,10 +758,11 @@ int Edit_Allgemeine_Einstellungen() {
   Copy_Pfahl(&s.pile_backup, &pile);
   std::copy(Pfh_Hinweis_Flags(), Pfh_Hinweis_Flags() + kPfhHinweise, s.hints_backup);
   s.previous_concrete_code = param.concrete_code;
+  const std::string before = Pfahl_Eingabe_Stand();
 
   const int result = Wizard_Dialog(&s.descriptor, kAllgemeinPages, s.pages);
   if (result == 1) {
-    Pfahl_Diskretisieren(&pile, Current_Pfahl_Boden());
+    if (Pfahl_Eingabe_Geaendert(before)) Pfahl_Diskretisieren(&pile, Current_Pfahl_Boden());
     // The empirical tables give a Franki pile no base resistance: its
     // resistances must be given.
     if (pile.pile_kind == kRammpfahl && pile.pile_subtype == 4 && pile.resistance_mode == 0)

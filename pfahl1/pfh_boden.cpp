@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "geotech/bodentab.h"
@@ -241,11 +243,12 @@ void Open_Axial(int slot) {
   s.table_index = f == 0.0 ? 0 : f == 0.5 ? 1 : f == 1.0 ? 2 : 3;
 }
 
-void Boden_Model_Factors(int y) {
+// The model factors' block with its heading at (x, y).
+void Boden_Model_Factors(int x, int y) {
   Boden_State& s = g_boden;
   PfahlDaten& p = *Current_Pfahl();
-  Boden_Heading(20, y, "Modellfaktoren");
-  Form_List_Field(150, y, s.model_texts[0], nullptr, sizeof s.model_texts[0], 2, &p.model_factors, nullptr);
+  Boden_Heading(x, y, "Modellfaktoren");
+  Form_List_Field(x + 110, y, s.model_texts[0], nullptr, sizeof s.model_texts[0], 2, &p.model_factors, nullptr);
   double* eta[2] = {&p.eta_b, &p.eta_s};
   if (!p.model_factors) {
     // Shown, not edited: a steel pile's factors per EA-Pfähle, else 1.0.
@@ -260,10 +263,19 @@ void Boden_Model_Factors(int y) {
   const char* index[2] = {"b =", "s ="};
   for (int i = 0; i < 2; ++i) {
     const int ry = y + 22 + 20 * i;
-    Form_Label(40, ry, rows[i], nullptr);
-    int x = 200 + Form_Symbol_Index(200, ry, "┴", index[i], nullptr);
-    Form_Number_Field_Limited(x, ry, eta[i], 1.0, 4, 2, 0.0, 1.0, "Modellfaktor", &s.eta_active);
+    Form_Label(x + 20, ry, rows[i], nullptr);
+    const int fx = x + 150 + Form_Symbol_Index(x + 150, ry, "┴", index[i], nullptr);
+    Form_Number_Field_Limited(fx, ry, eta[i], 1.0, 4, 2, 0.0, 1.0, "Modellfaktor", &s.eta_active);
   }
+}
+
+// A formula of symbols with indices: captions and indices alternating.
+int Boden_Formula(int x, int y, std::initializer_list<const char*> parts, int* active) {
+  const int x0 = x;
+  const char* const* p = parts.begin();
+  for (size_t i = 0; i < parts.size(); i += 2)
+    x += Form_Symbol_Index(x, y, p[i], i + 1 < parts.size() ? p[i + 1] : "", active);
+  return x - x0;
 }
 
 void Paint_Axial(int area, int) {
@@ -288,6 +300,9 @@ void Paint_Axial(int area, int) {
     return;
   }
   Wizard_Set_Page_Table_Shown(2, 1);
+  // Above the table, right of the source: below the table's head it lay
+  // under the layers' rows.
+  Boden_Model_Factors(460, 20);
   if (p.resistance_mode == 0) {
     cols[10] = cols[11] = cols[12] = 1;
     Set_Schichtparameter_Index(13, "bk");
@@ -297,29 +312,29 @@ void Paint_Axial(int area, int) {
     s.table_active = p.resistance_options[1] != 0 ? 1 : 0;
     Form_Label(380, 140, "Massgebende Werte aus Tabellenwerk", &s.table_active);
     const char* choices[4] = {"untere", "mittlere", "obere", "interpoliern"};
-    const char* formulas[4] = {"q╬\\cal╬r = q╬\\min", "q╬\\cal╬r = (q╬\\min╬r + q╬\\max╬r) / 2",
-                               "q╬\\cal╬r = q╬\\max", "q╬\\cal╬r = q╬\\min╬r + f (q╬\\max╬r - q╬\\min╬r)"};
-    for (int i = 0; i < 4; ++i) {
-      Form_Radio_Button(390, 160 + 18 * i, choices[i], i, &s.table_index, &s.table_active);
-      Form_Label(500, 160 + 18 * i, formulas[i], &s.table_active);
-    }
+    for (int i = 0; i < 4; ++i) Form_Radio_Button(390, 160 + 18 * i, choices[i], i, &s.table_index, &s.table_active);
+    Boden_Formula(500, 160, {"q", "cal", "= q", "min"}, &s.table_active);
+    Boden_Formula(500, 178, {"q", "cal", "= (q", "min", "+ q", "max", ") / 2"}, &s.table_active);
+    Boden_Formula(500, 196, {"q", "cal", "= q", "max"}, &s.table_active);
+    Boden_Formula(500, 214, {"q", "cal", "= q", "min", "+ f (q", "max", "- q", "min", ")"}, &s.table_active);
     s.interpolation_active = s.table_active && s.table_index == 3 ? 1 : 0;
     if (s.table_index == 3) {
       int x = 390 + Form_Label(390, 234, "Interpolationsfaktor", &s.interpolation_active);
       Form_Number_Field_Limited(x, 234, &p.interpolation_factor, 1.0, 4, 2, 0.0, 1.0, "Interpolationsfaktor",
                                 &s.interpolation_active);
     }
-    Draw_Schichttabelle_Legende(30, 145);
     int x = 30 + Form_Label(30, 105, "Abminderungsfaktor für Zugpfähle:", nullptr);
     Form_Number_Field_Limited(x, 105, &p.tension_reduction, 1.0, 4, 2, 0.0, 1.0,
                               "Abminderungsfaktor für Zugpfähle", nullptr);
-    Boden_Model_Factors(125 + 120);
+    // The legend names this page's columns, which the table prepares.
+    Boden_Table(area, 1);
+    Draw_Schichttabelle_Legende(30, 145);
+    return;
   } else {
     cols[10] = p.negative_skin_friction ? 1 : 0;
-    Boden_Heading(380, 100, "Spitzenwiderstandswerte liegen vor für");
-    Form_Radio_Button(390, 120, "bezogene Setzungen s/D = 0.035 und 0.10", 0, &p.base_values_mode, nullptr);
-    Form_Radio_Button(390, 138, "bezogene Setzungen s/D = 0.02/0.03 und 0.10", 1, &p.base_values_mode, nullptr);
-    Boden_Model_Factors(110);
+    Boden_Heading(380, 90, "Spitzenwiderstandswerte liegen vor für");
+    Form_Radio_Button(390, 110, "bezogene Setzungen s/D = 0.035 und 0.10", 0, &p.base_values_mode, nullptr);
+    Form_Radio_Button(390, 128, "bezogene Setzungen s/D = 0.02/0.03 und 0.10", 1, &p.base_values_mode, nullptr);
     struct Choice {
       int on[5];
       const char* index[3];
@@ -342,12 +357,13 @@ void Paint_Axial(int area, int) {
     const Choice& c = kChoices[std::clamp(p.base_values_mode, 0, 2)];
     for (int i = 0; i < 5; ++i) cols[13 + i] = c.on[i];
     for (int i = 0; i < 3; ++i) Set_Schichtparameter_Index(13 + i, c.index[i]);
-    int y = 180;
+    // Up to five lines between the choices and the table's head.
+    int y = 131;
     const int colour = Form_Get_Text_Colour();
     Form_Set_Text_Colour(Nearest_RGB_Color(128, 128, 128));
     for (const char* l : c.legend)
-      if (l) Form_Label(30, y += 16, l, nullptr);
-    if (p.negative_skin_friction) Form_Label(30, y += 16, "Scherfestigkeit des undränierten Bodens", nullptr);
+      if (l) Form_Label(30, y += 14, l, nullptr);
+    if (p.negative_skin_friction) Form_Label(30, y += 14, "Scherfestigkeit des undränierten Bodens", nullptr);
     Form_Set_Text_Colour(colour);
   }
   Boden_Table(area, 1);
@@ -675,10 +691,11 @@ int Edit_Bodenkennwerte() {
   s.pages[2].state = Use_Axial_Widerstand(&param, &pile) ? 1 : -2;
   s.pages[4].state = pile.transverse_loading ? 1 : -2;
   s.pages[4].table_width = Get_Schichttabelle_Breite(s.columns[3]) ;
+  const std::string before = Pfahl_Eingabe_Stand();
 
   const int result = Wizard_Dialog(&s.descriptor, kBodenPages, s.pages);
   if (result == 1) {
-    Pfahl_Diskretisieren(&pile, &soil);
+    if (Pfahl_Eingabe_Geaendert(before)) Pfahl_Diskretisieren(&pile, &soil);
     Pfh_Hinweis_Bettungsmodul(&param, &pile);
     Pfh_Hinweis_Tabellenwerte(&pile);
     Pfh_Hinweis_Mantelreibung(&pile);

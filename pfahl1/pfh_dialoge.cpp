@@ -1,5 +1,9 @@
 #include "pfahl1/pfh_dialoge.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "itools/typdata.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
@@ -28,6 +32,24 @@ void Pfahl_Diskretisieren(const PfahlDaten* pile, const BodenProfil* soil) {
   if (!pile || !soil) return;
   Set_Pfahl_Laenge(pile);
   Build_Pfahl_Bettung(pile, soil);
+}
+
+std::string Pfahl_Eingabe_Stand() {
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* stream = open_memstream(&buffer, &size);
+  if (!stream) return {};
+  const int failed = Write_Pfahl_Globaldaten(stream);
+  std::fclose(stream);
+  Begin_Write_Data(nullptr, 0.0);  // no writer is left with the closed stream
+  std::string text = failed ? std::string() : std::string(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+bool Pfahl_Eingabe_Geaendert(const std::string& before) {
+  const std::string now = Pfahl_Eingabe_Stand();
+  return before.empty() || now.empty() || now != before;
 }
 
 void Pfahl_Update_Querschnitt(const PfahlDaten* pile) {

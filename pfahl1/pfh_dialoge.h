@@ -8,6 +8,7 @@
 //   PfhVariante, New_PfhVariante, Free_PfhVariante   a pile variant of the options dialog
 //   Pfahlbelastung_Seitenhoehe, _Seitenbreite         the load dialog's page size
 //   Pfahl_Diskretisieren, Pfahl_Update_Querschnitt   the pile's beam after an edit
+//   Pfahl_Eingabe_Stand, Pfahl_Eingabe_Geaendert     the pile's input as the document holds it
 //   Call_Profilmanager                               a rolled profile picked by the user
 //   Pfh_Dialog_Hook_Set, Pfh_Dialog_Hooks            what the frame lends the dialogs
 #pragma once
@@ -63,6 +64,15 @@ int Pfahlbelastung_Seitenbreite(const PfahlDaten* pile, int spatial);
 // The pile's beam section gets the length head-foot and its bedding springs
 // from the soil (nothing without a section).
 void Pfahl_Diskretisieren(const PfahlDaten* pile, const BodenProfil* soil);
+
+// The pile's part of the chapter "globale Daten" (parameters, pile, soil) as
+// the document would hold it now; "" when it cannot be written. A dialog
+// compares it before and after, so that a confirm without a change leaves
+// the derived beam (length, section, bedding, supports) as it was.
+std::string Pfahl_Eingabe_Stand();
+// Whether the input now differs from `before`, a Pfahl_Eingabe_Stand; true
+// when either could not be written.
+bool Pfahl_Eingabe_Geaendert(const std::string& before);
 
 // A concrete pile's shaft goes to its beam section: shape (square or
 // circle), the shaft dimension and the reinforcement layout (perimeter, or

@@ -170,7 +170,8 @@ void Geometrie_Steel(int area, PfahlDaten& p, int y) {
     q.typed = 0;
     q.shape_kind = kKinds[s.section_choice];
   }
-  y += 40;
+  // Below the choice of the profile types and its frame.
+  y += 52;
   if (s.section_choice == 0) {
     Form_Text_Input_Limited(370, y, s.profile_name, 36, 16, 1);
     Form_Label(370, y + 20, "(normiert)", nullptr);
@@ -183,8 +184,9 @@ void Geometrie_Steel(int area, PfahlDaten& p, int y) {
   View_Area_Add_Bitmap(area, "sthl\\profil_edit.bmp", 350, y + 28, 366, y + 44, WHITE_CI);
   y += 60;
   if (vertical) {
+    // The drawing's axis reaches about 10 px below its box.
     Add_Querschnitt_Item(area, &q, 440, y, 100, 100, 1);
-    y += 105;
+    y += 115;
   }
   if (vertical && q.shape_kind != 6) {
     Form_Label(370, y, "Orientierung", nullptr);
@@ -193,19 +195,24 @@ void Geometrie_Steel(int area, PfahlDaten& p, int y) {
     y += 56;
   }
   if (Is_Hohlprofil_Kind(q.shape_kind)) {
+    // The choices below their label: beside it they ran into each other
+    // and past the page's edge.
     Form_Label(370, y, "Pfahlfuß", nullptr);
-    Form_Radio_Button(440, y, "offen", 0, &q.closed_foot, nullptr);
-    Form_Radio_Button(490, y, "geschlossen", 1, &q.closed_foot, nullptr);
-    y += 22;
+    Form_Radio_Button(370, y + 18, "offen", 0, &q.closed_foot, nullptr);
+    Form_Radio_Button(450, y + 18, "geschlossen", 1, &q.closed_foot, nullptr);
+    y += 40;
   }
   Form_Label(370, y, "Stahlgüte", nullptr);
   Form_List_Field(440, y, s.grade_texts[0], nullptr, sizeof s.grade_texts[0], kGeometrieGrades,
                   &s.grade_index, nullptr);
   y += 22;
+  // The weight on a line of its own: beside its label the unit was cut at
+  // the page's edge.
   Form_Label(370, y, "Eigengewicht", nullptr);
-  const int w = Geometrie_Field(450, y, "└", "", &p.specific_weight_steel, 6, 2, "Wichte des Pfahls",
+  y += 20;
+  const int w = Geometrie_Field(390, y, "└", "", &p.specific_weight_steel, 6, 2, "Wichte des Pfahls",
                                 BLACK_CI);
-  Form_Label(450 + w + 3, y, "kN/m·", nullptr);
+  Form_Label(390 + w + 3, y, "kN/m·", nullptr);
 }
 
 void Paint_Schaft(int area, int) {
@@ -266,16 +273,18 @@ void Paint_Schaft(int area, int) {
     if (q.spatial) Geometrie_Field(x, y, "m", "Y", &s.m_y, 5, 2, "Pfahlneigung in Y-Richtung", BLACK_CI);
     y += 30;
   }
+  // The length on the caption's line, as the other values: behind the
+  // check box it ran into the shaft's choices.
   const int length_colour = p.auto_length ? Nearest_RGB_Color(0, 120, 0) : BLACK_CI;
   Form_Label(120, y, "Pfahllänge", nullptr);
+  Geometrie_Field(220, y, "l", "", &s.length, 6, 2, "Pfahllänge", length_colour);
+  View_Area_Set_Item_Callback(area, Geometrie_Length_Changed);
   y += 20;
   int x = 120 + Form_Choice(120, y, "automatisch", &p.auto_length, nullptr);
   const int font = Form_Get_Font();
   if (p.auto_length) Form_Set_Font(font | kVaBold);
-  x += Form_Label(x, y, "anpassen", nullptr) + 8;
+  Form_Label(x, y, "anpassen", nullptr);
   Form_Set_Font(font);
-  Geometrie_Field(x, y, "l", "", &s.length, 6, 2, "Pfahllänge", length_colour);
-  View_Area_Set_Item_Callback(area, Geometrie_Length_Changed);
   y += 30;
   if (vertical) {
     Form_Label(120, y, "Pfahlfuß", nullptr);
@@ -422,14 +431,16 @@ void Paint_Fusshalterung(int area, int) {
   if (p.foot_fixed) Form_Set_Font(font | kVaBold);
   Form_Label(30, 43, "(gilt nicht für Zugbelastung!)", nullptr);
   Form_Set_Font(font);
+  // Broken to the box's width.
+  const char* lines[] = {"Zur Sicherstellung der Annahme eines horizontal unverschieblichen",
+                         "Pfahlfußes wird die Ausnutzung des Gleitwiderstandes im Grenzzustand",
+                         "der Tragfähigkeit ermittelt. Der Erdwiderstand darf dabei nicht",
+                         "angesetzt werden, dieser wird bereits für den Nachweis des",
+                         "Erdwiderlagers berücksichtigt. Unter Zugbelastung wird kein Nachweis",
+                         "geführt, da dann keine horizontale Lagerung angenommen wird."};
   Form_Set_Background(Nearest_RGB_Color(240, 240, 240));
-  Form_Filled_Rectangle(10, 60, 550, 160);
+  Form_Filled_Rectangle(10, 60, 550, 190);
   Form_Framed_Label(20, 80, "Nachweis der Gleitsicherheit", nullptr);
-  const char* lines[] = {
-      "Zur Sicherstellung der Annahme eines horizontal unverschieblichen Pfahlfußes wird die Ausnutzung",
-      "des Gleitwiderstandes im Grenzzustand der Tragfähigkeit ermittelt. Der Erdwiderstand darf dabei nicht",
-      "angesetzt werden, dieser wird bereits für den Nachweis des Erdwiderlagers berücksichtigt. Unter",
-      "Zugbelastung wird kein Nachweis geführt, da dann keine horizontale Lagerung angenommen wird."};
   int y = 100;
   for (const char* l : lines) {
     Form_Label(20, y, l, nullptr);
@@ -437,10 +448,10 @@ void Paint_Fusshalterung(int area, int) {
   }
   Form_Set_Background(WHITE_CI);
   s.foot_active = p.foot_fixed ? 1 : 0;
-  Form_Label(10, 190, "Annahme zur Ermittlung des Sohlreibungswinkels unter dem Pfahlfuß", &s.foot_active);
+  Form_Label(10, 220, "Annahme zur Ermittlung des Sohlreibungswinkels unter dem Pfahlfuß", &s.foot_active);
   const char* options[3] = {"Sohlfläche glatt", "Sohlfläche rau", "Sohlreibungswinkel vorgeben"};
   for (int i = 0; i < 3; ++i) {
-    const int oy = 215 + 20 * i;
+    const int oy = 245 + 20 * i;
     Form_Radio_Button(20, oy, options[i], i, &p.base_friction_mode, &s.foot_active);
     if (p.base_friction_mode != i) continue;
     int x = 240 + Form_Symbol_Index(240, oy, "¢", i == 2 ? "s,k =" : "s,k", &s.foot_active);
@@ -483,6 +494,7 @@ int Edit_Pfahlgeometrie() {
   if (!s.backup_held) Init_Pfahl(pile.number, &s.backup);
   s.backup_held = true;
   Copy_Pfahl(&s.backup, &pile);
+  const std::string before = Pfahl_Eingabe_Stand();
   const int n = (pile.pile_kind != kMikropfahl && pile.steel_profile != 1) ? 3 : 2;
   const int result = Wizard_Dialog(&s.descriptor, n, s.pages);
   if (!result) {
@@ -491,12 +503,16 @@ int Edit_Pfahlgeometrie() {
   }
   const PfhParam* param = Current_PfhParam();
   const BodenProfil* soil = Current_Pfahl_Boden();
-  Set_Pfahl_Laenge(&pile);
-  Pfahl_Update_Querschnitt(&pile);
-  Pfahl_Diskretisieren(&pile, soil);
-  Set_Pfahl_Lager(&pile);
-  Set_Systemrichtung(&pile);
-  Update_Pfahl_System(1);
+  // The beam follows the pile only after a change: a rebuild rewrites the
+  // section, the bedding and the supports in the document.
+  if (Pfahl_Eingabe_Geaendert(before)) {
+    Set_Pfahl_Laenge(&pile);
+    Pfahl_Update_Querschnitt(&pile);
+    Pfahl_Diskretisieren(&pile, soil);
+    Set_Pfahl_Lager(&pile);
+    Set_Systemrichtung(&pile);
+    Update_Pfahl_System(1);
+  }
   Pfh_Hinweis_Rammpfahl(nullptr, param, soil, &pile);
   Pfh_Hinweis_Einbindung(nullptr, param, soil, &pile);
   Pfh_Hinweis_Stahlpfahl(nullptr, param, soil, &pile);

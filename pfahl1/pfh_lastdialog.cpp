@@ -88,7 +88,9 @@ std::vector<Last_Column> Last_Columns() {
 }
 
 constexpr int kLastColumnWidth = 76;  // a 7-character field and its gap
-constexpr int kLastFirstColumn = 220;
+// Behind the label's frame: 25 characters of 8 px (a field's frame stands
+// 7 px off its text on both sides).
+constexpr int kLastFirstColumn = 228;
 
 int Row_Kopflast(int mode, int, int x, int y, void* record) {
   if (mode != kTableRowDraw) return 0;

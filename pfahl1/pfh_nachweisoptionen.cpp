@@ -59,6 +59,14 @@ struct Nachweis_State {
   int grade_position = 0;
   double e_shown = 0.0;  // N/mm²
   int section_code = 4;
+  // What the first page showed when it opened: a confirm writes back only
+  // what differs from it, so that an unchanged dialog leaves the document.
+  struct Opened {
+    double as0 = 0.0, ds = 0.0, rho = 0.0, e_shown = 0.0;
+    int grade_position = 0, e_mode = 0;
+    Bemop_Seitenwerte pages{};
+    bool pages_built = false;  // the options page applied its rules once
+  } opened;
   Bemessungssituationen situations;
   std::vector<Lastfall*> situation_rows;  // the load case of each row
   int inner_active = 1, buckling_active = 1, min_active = 1, e_active = 1;
@@ -121,32 +129,50 @@ void Open_Erste_Seite(int) {
     Set_Stbemop_Normwerte(w.bemop);
     Load_Bemop_Seiten(w.bemop, s.section_code);
   }
+  s.opened = {w.as0, w.ds, w.rho, s.e_shown, s.grade_position, w.param.e_modulus_mode, Bemop_Seiten()};
 }
 
 int Check_Erste_Seite(int) {
   Nachweis_State& s = g_nachweis;
   PfhVariante& w = *s.current;
+  const Nachweis_State::Opened& o = s.opened;
   if (s.single) {
+    // Shown values go back only when edited: the basic reinforcement written
+    // back counts as entered, and a new edge distance rebuilds the bars.
     if (AbschnittData* data = Get_Pfahl_Abschnitt_Data()) {
       Bewehrungsgruppe& g = data->querschnitt.groups[0];
-      g.selected_area = w.as0 * 0.0001;
-      g.direct_entry = 1;
-      data->querschnitt.a = w.ds * 0.01;
-      Update_Querschnitt_Geometrie(&data->querschnitt);
+      if (w.as0 != o.as0) {
+        g.selected_area = w.as0 * 0.0001;
+        g.direct_entry = 1;
+      }
+      if (w.ds != o.ds) {
+        data->querschnitt.a = w.ds * 0.01;
+        Update_Querschnitt_Geometrie(&data->querschnitt);
+      }
     }
-    Current_Iteration_Settings()->rho_max = w.rho * 0.01;
+    if (w.rho != o.rho) Current_Iteration_Settings()->rho_max = w.rho * 0.01;
   }
-  int id = -1;
-  Grade_List_Get(s.grades, s.grade_position, &id, nullptr);
-  if (id >= 0) w.param.e_modulus_grade = id;
-  Betonguete_Satz g{};
-  if (w.param.e_modulus_grade < 5) Init_Betonguete_DIN1045_alt(&g, w.param.e_modulus_grade);
-  else Init_Betonguete(&g, w.param.e_modulus_grade - 5, 0, 2200.0);
-  w.param.e_modulus = w.param.e_modulus_mode == 0 ? s.e_shown * 1000.0 : Calc_Ecm_DIN1045_1(g.fck);
-  if (w.param.concrete_code == 1) Align_Bemop_Seiten(1, 4);
-  if (w.param.concrete_code == 4) Align_Bemop_Seiten(4, 1);
+  // The modulus follows its sources (choice, grade, given value) when one of
+  // them changed; a stored modulus is kept otherwise.
+  const bool grade_chosen = s.grade_position != o.grade_position;
+  if (grade_chosen) {
+    int id = -1;
+    Grade_List_Get(s.grades, s.grade_position, &id, nullptr);
+    if (id >= 0) w.param.e_modulus_grade = id;
+  }
+  if (w.param.e_modulus_mode != o.e_mode || grade_chosen || (w.param.e_modulus_mode == 0 && s.e_shown != o.e_shown)) {
+    Betonguete_Satz g{};
+    if (w.param.e_modulus_grade < 5) Init_Betonguete_DIN1045_alt(&g, w.param.e_modulus_grade);
+    else Init_Betonguete(&g, w.param.e_modulus_grade - 5, 0, 2200.0);
+    w.param.e_modulus = w.param.e_modulus_mode == 0 ? s.e_shown * 1000.0 : Calc_Ecm_DIN1045_1(g.fck);
+  }
+  // The option pages store into the record only when edited: a store drops
+  // what the pages do not show for the section's kind.
+  const bool pages_edited = !Nachweis_Steel() && !(Bemop_Seiten() == o.pages);
+  if (pages_edited && w.param.concrete_code == 1) Align_Bemop_Seiten(1, 4);
+  if (pages_edited && w.param.concrete_code == 4) Align_Bemop_Seiten(4, 1);
   if ((s.single ? Current_PfhParam() : &w.param)->internal_stability && !Nachweis_Steel()) {
-    Store_Bemop_Seiten(w.bemop, s.section_code);
+    if (pages_edited) Store_Bemop_Seiten(w.bemop, s.section_code);
     const Bemop_Seitenwerte& b = Bemop_Seiten();
     const bool crack = w.param.concrete_code == 4 ? b.ec2_rissnachweis : w.param.concrete_code == 0 ? b.d88_rissnachweis
                                                                                                     : b.din_rissnachweis;
@@ -157,7 +183,7 @@ int Check_Erste_Seite(int) {
     Copy_PfhParam(Current_PfhParam(), &w.param);
     Copy_Pfahl(Current_Pfahl(), &w.pile);
     AbschnittData* data = Get_Pfahl_Abschnitt_Data();
-    if (data && data->bemop) Copy_Stbemop(w.bemop, data->bemop, 0);
+    if (pages_edited && data && data->bemop) Copy_Stbemop(w.bemop, data->bemop, 0);
   }
   return 0;
 }
@@ -179,18 +205,21 @@ void Paint_Stahlbeton(int area, int) {
     Form_Label(15, y, "Längsbewehrung", nullptr);
     Form_Set_Background(WHITE_CI);
     View_Area_Add_Bitmap(area, "pfh\\betonpfahl_ds.bmp", 660 - 197 - 10, 20, 660 - 10, 220, WHITE_CI);
+    // named: the field's name for a script, when its index is not enough
     auto row = [&](int ry, const char* label, const char* symbol, const char* index, double* v, int chars,
-                   int decimals, const char* unit) {
+                   int decimals, const char* unit, const char* named) {
       Form_Set_Text_Colour(caption);
       Form_Label(20, ry, label, nullptr);
       Form_Set_Text_Colour(BLACK_CI);
       int x = 220 + Form_Symbol_Index(220, ry, symbol, index, nullptr);
       x += Form_Number_Field_1(x + 3, ry, v, chars, decimals, nullptr);
+      if (named) View_Area_Set_Label(area, named);
       Form_Label(x + 6, ry, unit, nullptr);
     };
-    row(y += 24, "Grundbewehrung", "A", "s0 =", &w.as0, 6, 2, "cm²");
-    row(y += 20, "Stahlrandabstand", "d", "s =", &w.ds, 5, 1, "cm");
-    row(y += 20, "Maximaler Bewehrungsgrad", "╦", "l =", &w.rho, 5, 1, "%");
+    row(y += 24, "Grundbewehrung", "A", "s0 =", &w.as0, 6, 2, "cm²", nullptr);
+    // The increase of the buckling iteration has the index s as well.
+    row(y += 20, "Stahlrandabstand", "d", "s =", &w.ds, 5, 1, "cm", "Stahlrandabstand");
+    row(y += 20, "Maximaler Bewehrungsgrad", "╦", "l =", &w.rho, 5, 1, "%", nullptr);
     if (Is_Stahlbetonpfahl(&p)) {
       Form_Set_Text_Colour(caption);
       Form_Label(20, y += 26, "Mindestlängesbewehrung", nullptr);
@@ -271,7 +300,14 @@ void Paint_Stahlbeton(int area, int) {
 // --- Page "Nachweise": the design options of the concrete standard ------------------
 
 void Paint_Bemessungsoptionen(int area, int) {
-  Draw_Bemop_Seite(area, g_nachweis.current->param.concrete_code, g_nachweis.section_code);
+  Nachweis_State& s = g_nachweis;
+  Draw_Bemop_Seite(area, s.current->param.concrete_code, s.section_code);
+  // What the page's rules set at its first build (before the user can edit
+  // it) is no edit of the user's.
+  if (!s.opened.pages_built) {
+    s.opened.pages = Bemop_Seiten();
+    s.opened.pages_built = true;
+  }
 }
 
 // --- Steel page ------------------------------------------------------------------

@@ -14,17 +14,7 @@
 
 namespace viewarea_locators_test {
 
-using viewarea_testing::SheetTest;
-
-class ViewAreaLabels : public SheetTest {
- protected:
-  void SetUp() override {
-    SheetTest::SetUp();
-    slot = Add_Scrollable_View_Area(150, 120, 550, 420, 0, 0);
-    ASSERT_GE(slot, 0);
-  }
-  int slot = -1;
-};
+using ViewAreaLabels = viewarea_testing::AreaTest;
 
 TEST_F(ViewAreaLabels, ControlsAreFoundByTheirOwnTextOrTheTextBesideThem) {
   double number = 0.0;

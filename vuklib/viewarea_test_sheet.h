@@ -26,4 +26,15 @@ class SheetTest : public ::testing::Test {
   }
 };
 
+// The sheet with one area of 400 x 300 pixels without sliders in `slot`.
+class AreaTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    slot = Add_Scrollable_View_Area(150, 120, 550, 420, 0, 0);
+    ASSERT_GE(slot, 0);
+  }
+  int slot = -1;
+};
+
 }  // namespace viewarea_testing

@@ -4,14 +4,42 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "pfahl1/pfahl.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
+#include "vuklib/viewarea.h"
+#include "vuklib/viewarea_layout.h"
+#include "vuklib/wizard.h"
 
 namespace pfh_testing {
+
+// The event source while a dialog runs under a script: before each input
+// the script gives, the page shown (every active view area) is checked for
+// texts and controls drawn over each other or past the sheet's edge; the
+// faults are kept with the page's number.
+class Layout_Watch : public Vuk_Event_Source {
+ public:
+  explicit Layout_Watch(Vuk_Event_Source* script) : script_(script) {}
+  bool Supply_Input(const Vuk_Wait& wait) override {
+    for (int slot = 0; slot < kViewAreaSlots; ++slot) {
+      const View_Area* area = View_Area_Record(slot);
+      if (!area || area->active != 1) continue;
+      for (const std::string& fault : View_Area_Layout_Faults(slot))
+        faults.insert("page " + std::to_string(Wizard_Current_Page() + 1) + ": " + fault);
+    }
+    return script_->Supply_Input(wait);
+  }
+  void Poll_Keys() override { script_->Poll_Keys(); }
+  [[noreturn]] void Fail(const std::string& what) override { script_->Fail(what); }
+  std::set<std::string> faults;
+
+ private:
+  Vuk_Event_Source* script_;
+};
 
 class PfhDialogTest : public ::testing::Test {
  protected:
@@ -38,6 +66,26 @@ class PfhDialogTest : public ::testing::Test {
     while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
     Finish_Script();
     return result;
+  }
+  // Run_Dialog with the layout of every page shown checked; the faults.
+  template <class Edit>
+  static std::set<std::string> Layout_Faults(const std::string& sheet, const char* tag, Edit edit,
+                                             const std::string& script) {
+    Start_Script("sheet \"" + sheet + "\"\n" + script, tag);
+    Layout_Watch watch(Vuk_Current_Event_Source());
+    // The script is the source again however the dialog ends.
+    struct Put_Back {
+      Layout_Watch* watch;
+      Vuk_Event_Source* script;
+      ~Put_Back() {
+        if (Vuk_Current_Event_Source() == watch) Vuk_Set_Event_Source(script);
+      }
+    } put_back{&watch, Vuk_Set_Event_Source(&watch)};
+    edit();
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Vuk_Set_Event_Source(put_back.script);
+    Finish_Script();
+    return watch.faults;
   }
   static PfahlDaten& Pile() { return *Current_Pfahl(); }
   static PfhParam& Param() { return *Current_PfhParam(); }
