@@ -20,6 +20,7 @@
 #include "frame/testing/frame_testing.h"
 #include "platform/cp850.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 
 namespace program_test {
 
@@ -237,6 +238,36 @@ TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
   const std::string transcript = desktop.Transcript();
   EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm angelegt.")) << transcript;
   EXPECT_TRUE(std::filesystem::exists(desktop.dir.File("Pfahl2.bak"))) << "the first program's edits are kept";
+}
+
+// A command of the main window's bars: the bar runs when the mouse comes
+// onto it from below; the next move finds the button at x.
+std::string Bar_Button(int x) {
+  const std::string at = std::to_string(x);
+  return "mouse " + at + " 300 move\nmouse " + at + " 30 move\nmouse " + at + " 25 move\nmouse " + at +
+         " 25 press\nmouse " + at + " 25 release\n";
+}
+constexpr int kBerechnung = 290, kDruckmanager = 555;
+
+// The files of the process are held to 4 MB: every list of the example is
+// smaller, the scratch file of its verifications (25 MB) cannot grow. The
+// calculation then fails with a box naming TEMP and the reason (its window
+// asks before it is left without results); no list of the run stays,
+// nothing is printed (the button waits for results), and the end's status
+// says output was lost.
+TEST(ProgramTest, AScratchFileThatCannotGrowFailsTheRun) {
+  Desktop desktop;
+  const std::string failed_run = "sheet \"Berechnung\"\nclick #200\nanswer yes\n";
+  const std::string script = Bar_Button(kBerechnung) + failed_run + Bar_Button(kDruckmanager) + kEndAndSave;
+  const Program_Run run = desktop.Run(script.c_str(), 4ul << 20);
+  EXPECT_EQ(run.status, kVukOutputLostStatus) << run.err;
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "Eine Hilfsdatei wurde nicht geschrieben:")) << transcript;
+  EXPECT_TRUE(Has(transcript, (desktop.dir.File("temp") + ": Datei zu groß").c_str())) << transcript;
+  for (const char* list : {"Pfahl2_pfh.oli", "Pfahl2_ERG.OLI", "Pfahl2NWLS.OLI"})
+    EXPECT_FALSE(std::filesystem::exists(desktop.dir.File(list))) << list;
+  const std::string outbox = desktop.dir.File("outbox");
+  EXPECT_TRUE(!std::filesystem::exists(outbox) || testing_files::Entries(outbox).empty()) << "nothing printed";
 }
 
 // A name with a character code page 850 lacks (an en dash) is refused at the

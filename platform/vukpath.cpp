@@ -175,6 +175,18 @@ std::string Native_Mode(const char* mode) {
   return m + "e";
 }
 
+// The stream of the descriptor, which it takes over; null with the
+// descriptor closed and errno kept when there is none.
+FILE* Vukpath_Stream_Of(int fd, const char* mode) {
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return f;
+}
+
 // Opens a file to be written without following a symbolic link under its
 // name: in a shared folder a planted link would have the program truncate or
 // extend the file it points to. m is a mode of Native_Mode.
@@ -186,13 +198,7 @@ FILE* Open_Written(const std::string& native, std::string m) {
   const int fd = ::open(native.c_str(), flags, 0666);
   if (fd < 0) return nullptr;
   m.pop_back();  // the descriptor is already close-on-exec
-  FILE* f = ::fdopen(fd, m.c_str());
-  if (!f) {
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-  }
-  return f;
+  return Vukpath_Stream_Of(fd, m.c_str());
 }
 
 // Renames without replacing an existing target. Falls back to a test before
@@ -536,6 +542,24 @@ FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, 
   return f;
 }
 
+FILE* Vuk_Open_Unnamed_File(const char* dir) {
+  if (!dir || !*dir) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const std::string native = Vuk_Find_Path(dir);
+  int fd = ::open(native.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    // A file system without unnamed files: a new file, its name removed at once.
+    std::string name = Join_Native(native, ".scratch.XXXXXX");
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+  }
+  if (fd < 0) return nullptr;
+  FILE* f = Vukpath_Stream_Of(fd, "w+");
+  return f ? Vuk_Fault_Stream(f, Join_Native(native, "")) : nullptr;
+}
+
 FILE* Vuk_Open_Regular(const char* name, const char* mode) {
   if (!name || !mode || mode[0] != 'r') {
     errno = EINVAL;
@@ -553,13 +577,7 @@ FILE* Vuk_Open_Regular(const char* name, const char* mode) {
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  FILE* f = ::fdopen(fd, "r");
-  if (!f) {
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-  }
-  return f;
+  return Vukpath_Stream_Of(fd, "r");
 }
 
 std::string Vuk_Error_Text(int error) {
@@ -573,6 +591,8 @@ std::string Vuk_Error_Text(int error) {
       return "kein Platz mehr auf dem Datenträger";
     case EDQUOT:
       return "Speicherkontingent erschöpft";
+    case EFBIG:
+      return "Datei zu groß";
     case EROFS:
       return "Datenträger nur lesbar";
     case EIO:

@@ -33,6 +33,7 @@
 //   Vuk_Same_Name        1 when two names differ only in case
 //   Vuk_Make_Temp_File   creates a new temporary file, returns its name
 //   Vuk_Open_Temp_File   creates and opens a new temporary file
+//   Vuk_Open_Unnamed_File  opens a new file without a name in a directory
 //   Vuk_Open_Regular     opens a file for reading, refusing what is no file
 //   Vuk_Error_Text       the reason of a failed file operation, in German
 //   Vuk_Set_File_Fault, Vuk_Fault_Stream   faults of a full disk for tests
@@ -126,6 +127,13 @@ char* Vuk_Make_Temp_File(const char* dir, const char* prefix, char* name_out, si
 FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, char* name_out,
                          size_t size);
 
+// A new file without a name in the directory dir, opened for writing and
+// reading ("w+"): nobody else can open it, and it goes however the process
+// ends (O_TMPFILE; where the file system lacks it, a file whose name is
+// removed at once). NULL for a NULL or empty dir or when it cannot be made
+// (errno set). A fault (below) sees it as dir followed by "/".
+FILE* Vuk_Open_Unnamed_File(const char* dir);
+
 // Opens the named file for reading (mode starting with 'r') only when it is
 // a regular file: a FIFO or a device would block the reader or never end.
 // NULL with errno set otherwise (ENODEV for what is no regular file).
@@ -140,8 +148,9 @@ std::string Vuk_Error_Text(int error);
 // whose Linux path contains `part` (an empty part: no fault): writes fail
 // with `error` once `bytes` bytes went in, and with `rename` set a rename
 // onto such a file fails too. Reached by every write through this layer
-// (Vuk_Fopen, Vuk_Write_File, Vuk_Copy_File, the temporary files) and by the
-// streams handed to Vuk_Fault_Stream. Reset_All_State ends the fault.
+// (Vuk_Fopen, Vuk_Write_File, Vuk_Copy_File, the temporary and unnamed
+// files) and by the streams handed to Vuk_Fault_Stream. Reset_All_State
+// ends the fault.
 struct Vuk_File_Fault {
   std::string part;
   long bytes = 0;

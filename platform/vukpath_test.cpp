@@ -229,6 +229,35 @@ TEST(VukPathTest, AFullDiskFailsEveryWriteWithoutCuttingAFile) {
   EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"doc", "doc2", "new", "other", "src"}));
 }
 
+// An unnamed file shows no entry in its directory, reads back what was
+// written, and meets a fault on the directory's files.
+TEST(VukPathTest, AnUnnamedFileLeavesNoEntry) {
+  ScratchDir dir;
+  FILE* f = Vuk_Open_Unnamed_File(dir.path().c_str());
+  ASSERT_NE(f, nullptr);
+  EXPECT_GE(std::fputs("zeile\n", f), 0);
+  EXPECT_EQ(std::fflush(f), 0);
+  EXPECT_TRUE(Entries(dir.path()).empty());
+  std::rewind(f);
+  char line[16] = {};
+  EXPECT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "zeile\n");
+  std::fclose(f);
+
+  Vuk_Set_File_Fault({dir.path() + "/", 3});
+  f = Vuk_Open_Unnamed_File(dir.path().c_str());
+  ASSERT_NE(f, nullptr);
+  std::fputs("zeile\n", f);
+  EXPECT_NE(std::fflush(f), 0);
+  EXPECT_EQ(errno, ENOSPC);
+  std::fclose(f);
+  Vuk_Set_File_Fault({});
+
+  EXPECT_EQ(Vuk_Open_Unnamed_File(""), nullptr);
+  EXPECT_EQ(Vuk_Open_Unnamed_File(dir.File("fehlt").c_str()), nullptr);
+  EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
 // What is no regular file is refused for reading at once (a FIFO would
 // block until a writer came).
 // A file opened to be written never follows a symbolic link under its name
