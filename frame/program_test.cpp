@@ -63,6 +63,13 @@ struct Desktop {
   // given as `script_file` is taken as it is.
   Program_Run Run(const char* script, unsigned long file_limit = 0, const std::string& where = "",
                   const std::string& script_file = "", const std::string& component = "") {
+    return frame_testing::Finish_Program_Binary(Start(script, file_limit, where, script_file, component));
+  }
+  // The same without waiting for its end; `more_env` adds settings or
+  // overrides the desktop's.
+  frame_testing::Started_Binary Start(const char* script, unsigned long file_limit = 0, const std::string& where = "",
+                                      const std::string& script_file = "", const std::string& component = "",
+                                      const std::vector<std::string>& more_env = {}) {
     std::vector<std::string> env = {
         "DATA=" + dir.path(), "EXEC=" + std::filesystem::path(frame_testing::Program_Binary()).parent_path().string(),
         "TEMP=" + dir.File("temp"), "ZAVI=" + dir.File("zavi"), "VUK_TRANSCRIPT=" + dir.File("transcript.txt"),
@@ -78,8 +85,9 @@ struct Desktop {
     } else {
       env.push_back("VUK_SCRIPT");
     }
-    return Run_Program_Binary({component.empty() ? Component() : component}, where.empty() ? dir.path() : where,
-                              env, file_limit);
+    env.insert(env.end(), more_env.begin(), more_env.end());
+    return frame_testing::Start_Program_Binary({component.empty() ? Component() : component},
+                                               where.empty() ? dir.path() : where, env, file_limit);
   }
 };
 
@@ -193,6 +201,25 @@ bool Flock_Held(const std::string& file) {
   return false;
 }
 
+// Waits until a program holds the lock file; false when none came.
+bool Wait_For_Lock(const std::string& lock) {
+  for (int i = 0; i < 6000; ++i) {
+    if (Flock_Held(lock)) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
+// Reads the FIFO that a program's snapshot writes into until the program
+// closed it: returns once the program came to that snapshot and went past.
+void Pass_Snapshot(const std::string& fifo) {
+  const int shot = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+  char buffer[4096];
+  while (shot >= 0 && ::read(shot, buffer, sizeof buffer) > 0) {
+  }
+  if (shot >= 0) ::close(shot);
+}
+
 // A new pile whose lock file is removed while its program runs: a second
 // program takes the component, makes the document and saves it; the first
 // program's save then does not replace that document, it says so and keeps
@@ -212,12 +239,7 @@ TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
   Program_Run first;
   std::thread running([&] { first = desktop.Run(first_script.c_str(), 0, first_dir); });
   const std::string lock = desktop.dir.File("Pfahl2-.LCK");
-  bool held = false;
-  for (int i = 0; i < 6000 && !held; ++i) {
-    held = Flock_Held(lock);
-    if (!held) ::usleep(10000);
-  }
-  EXPECT_TRUE(held) << "the first program took no lock";
+  EXPECT_TRUE(Wait_For_Lock(lock)) << "the first program took no lock";
   EXPECT_FALSE(std::filesystem::exists(desktop.Document()));
   std::filesystem::remove(lock);
 
@@ -227,11 +249,7 @@ TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
   EXPECT_FALSE(saved.empty()) << "the second program saved";
 
   // The first program goes on and ends with its save.
-  const int shot = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
-  char buffer[4096];
-  while (shot >= 0 && ::read(shot, buffer, sizeof buffer) > 0) {
-  }
-  if (shot >= 0) ::close(shot);
+  Pass_Snapshot(fifo);
   running.join();
   EXPECT_EQ(first.status, 2) << "the save was refused: " << first.err;
   EXPECT_EQ(Read_All(desktop.Document()), saved);
@@ -247,7 +265,57 @@ std::string Bar_Button(int x) {
   return "mouse " + at + " 300 move\nmouse " + at + " 30 move\nmouse " + at + " 25 move\nmouse " + at +
          " 25 press\nmouse " + at + " 25 release\n";
 }
-constexpr int kBerechnung = 290, kDruckmanager = 555;
+constexpr int kGeometrie = 94, kBerechnung = 290, kDruckmanager = 555;
+
+// A new pile whose lock file is removed: two programs, each with its own
+// foot of the pile, end saving at the same moment. Exactly one save wins;
+// the other program says so, keeps its edit in "Pfahl2.bak" and ends with
+// status 2. Repeated: the moment of each rename varies from round to round.
+TEST(ProgramTest, TwoNewPilesSavedAtOnceLoseNoSave) {
+  constexpr int kRounds = 5;
+  const char* feet[2] = {"12.5", "13.5"};
+  const char* written[2] = {"1.250000e+001", "1.350000e+001"};
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    Desktop desktop;
+    std::filesystem::remove(desktop.Document());
+    std::string dirs[2], shots[2];
+    frame_testing::Started_Binary started[2];
+    for (int p = 0; p < 2; ++p) {
+      dirs[p] = desktop.dir.File(p == 0 ? "first" : "second");
+      shots[p] = dirs[p] + "/shots";
+      std::filesystem::create_directories(shots[p]);
+      // Each program waits at its snapshots until the test reads them.
+      for (const char* shot : {"/0001-halt.png", "/0002-los.png"})
+        ASSERT_EQ(::mkfifo((shots[p] + shot).c_str(), 0600), 0);
+      const std::string script = Bar_Button(kGeometrie) + "sheet \"Pfahlgeometrie\"\nset \"Fuß\" " + feet[p] +
+                                 "\nclick \"bestätigen\"\nsnapshot \"halt\"\nsnapshot \"los\"\n" + kEndAndSave;
+      started[p] = desktop.Start(Cp850_To_Utf8(script).c_str(), 0, dirs[p], "", "",
+                                 {"VUK_SNAPSHOT_DIR=" + shots[p], "VUK_TRANSCRIPT=" + dirs[p] + "/transcript.txt"});
+      if (p == 0) {
+        EXPECT_TRUE(Wait_For_Lock(desktop.dir.File("Pfahl2-.LCK"))) << "the first program took no lock";
+        std::filesystem::remove(desktop.dir.File("Pfahl2-.LCK"));
+      }
+    }
+    // Both edited their pile; then both go on from their second snapshot at
+    // once, to "Ende" with saving.
+    for (const std::string& s : shots) Pass_Snapshot(s + "/0001-halt.png");
+    std::thread going[2];
+    for (int p = 0; p < 2; ++p) going[p] = std::thread(Pass_Snapshot, shots[p] + "/0002-los.png");
+    for (std::thread& t : going) t.join();
+    Program_Run run[2];
+    for (int p = 0; p < 2; ++p) run[p] = frame_testing::Finish_Program_Binary(started[p]);
+
+    const int winner = run[0].status == 0 ? 0 : 1, loser = 1 - winner;
+    EXPECT_EQ(run[winner].status, 0) << run[winner].err;
+    EXPECT_EQ(run[loser].status, 2) << "the second save was refused: " << run[loser].err;
+    EXPECT_NE(Read_All(desktop.Document()).find(written[winner]), std::string::npos) << "the saved pile";
+    EXPECT_NE(Read_All(desktop.dir.File("Pfahl2.bak")).find(written[loser]), std::string::npos)
+        << "the refused program's edit is kept";
+    const std::string transcript = Read_All(dirs[loser] + "/transcript.txt");
+    EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm angelegt.")) << transcript;
+  }
+}
 
 // The files of the process are held to 4 MB: every list of the example is
 // smaller, the scratch file of its verifications (25 MB) cannot grow. The

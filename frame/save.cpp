@@ -53,9 +53,12 @@ int Write_Input_Document_To(FILE* f, void*) {
   return Write_Input_Document(f) == 0;
 }
 
+// 1 written, 0 failed, kVukWriteRefused when another program's document
+// stands there (Expected_Document).
 int Write_Document_Safely() {
-  const int written = Write_File_Safely(Frame().document_name.c_str(), Write_Input_Document_To, nullptr);
-  Keep_Document_Lock(written != 0);
+  const int written =
+      Vuk_Write_File_Expecting(Frame().document_name.c_str(), Write_Input_Document_To, nullptr, Expected_Document());
+  Keep_Document_Lock(written == 1);
   return written;
 }
 
@@ -103,8 +106,14 @@ int Save_With_Hooks() {
     return 0;
   }
   if (!Before_Save_Hook("-.INP")) return 0;
-  int ok = Write_Document_Safely();
-  if (!ok) Show_Write_Error(nullptr);
+  // Another program may save the same document between the test above and
+  // the rename: the rename itself refuses it then.
+  const int written = Write_Document_Safely();
+  if (written == kVukWriteRefused)
+    Show_Document_Appeared();
+  else if (written != 1)
+    Show_Write_Error(nullptr);
+  const int ok = written == 1;
   return After_Save_Hook("-.INP", ok) && ok;
 }
 

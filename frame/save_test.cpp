@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/complock.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
@@ -116,6 +117,30 @@ TEST(SaveTest, AFailedWriteKeepsDocumentAndBackupAndRecordsNothing) {
   EXPECT_EQ(testing_files::Entries(program.dir.path()).count(".Bauteil-.INP.XXXXXX"), 0u);
   for (const std::string& name : testing_files::Entries(program.dir.path()))
     EXPECT_NE(name.rfind(".Bauteil", 0), 0u) << name;
+}
+
+// A save replaces only the document this program read or saved: one put in
+// its place meanwhile (restored from a backup, or saved by a second program
+// after the lock file was removed) stays, and a box says so. A document
+// removed is written anew, and is then the program's own.
+TEST(SaveTest, ASaveReplacesOnlyTheDocumentItReadOrSaved) {
+  Saved_Program program;
+  ASSERT_EQ(Lock_Component(), kLock_Held);
+  ASSERT_EQ(Save_Input_Document(), 1);
+  const std::string other = "0 1\nfremd\n";
+  ASSERT_TRUE(Write_All(program.File("-.fremd"), other));
+  std::filesystem::rename(program.File("-.fremd"), program.File("-.INP"));
+  EXPECT_EQ(Save_Input_Document(), 0);
+  EXPECT_EQ(Read_All(program.File("-.INP")), other);
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Das Eingabedokument", program.File("-.INP"),
+                                      "wurde nach dem Start von einem anderen Programm ersetzt.",
+                                      "Es wird nicht überschrieben."}));
+  std::filesystem::remove(program.File("-.INP"));
+  EXPECT_EQ(Save_Input_Document(), 1) << "removed: written anew";
+  EXPECT_EQ(Save_Input_Document(), 1) << "then its own";
+  EXPECT_NE(Read_All(program.File("-.INP")), other);
 }
 
 // Two programs save the same component at once, each its own state, many

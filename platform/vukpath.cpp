@@ -409,7 +409,37 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
   return 0;
 }
 
-int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data) {
+Vuk_File_Id Vuk_File_Id_Of(int fd) {
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino};
+}
+
+namespace {
+
+// Renames the written file into place as `expected` allows (null: over
+// whatever stands there): 1 placed, 0 failed (errno set), or
+// kVukWriteRefused for a file under the name that the writer did not expect.
+int Place_Written(const std::string& temp, const std::string& target, const Vuk_File_Id* expected) {
+  if (!expected) return Checked_Rename(temp, target) == 0 ? 1 : 0;
+  struct stat st;
+  if (::lstat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return 0;
+    // Nothing there: a file that appears before the rename is never replaced.
+    if (Rename_No_Replace(temp, target) == 0) return 1;
+    return errno == EEXIST ? kVukWriteRefused : 0;
+  }
+  if (!expected->exists || st.st_dev != expected->dev || st.st_ino != expected->ino) {
+    errno = EEXIST;
+    return kVukWriteRefused;
+  }
+  return Checked_Rename(temp, target) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int Vuk_Write_File_Expecting(const char* name, int (*writer)(FILE* f, void* data), void* data,
+                             Vuk_File_Id* expected) {
   if (!name || !*name || !writer) return 0;
   const std::string target = Vuk_Find_Path(name);
   const size_t slash = target.rfind('/');
@@ -442,12 +472,16 @@ int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* d
   ok = f && std::fflush(f) == 0 && ok;
   ok = ok && ::fsync(sync_fd) == 0;
   ok = (!f || std::fclose(f) == 0) && ok;
+  const Vuk_File_Id written = Vuk_File_Id_Of(sync_fd);
   ::close(sync_fd);
-  ok = ok && Checked_Rename(temp, target) == 0;
-  if (!ok) {
+  const int placed = ok ? Place_Written(temp, target, expected) : 0;
+  if (placed != 1) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    return 0;
+    errno = error;
+    return placed;
   }
+  if (expected) *expected = written;
   // The rename itself reaches the disk with the directory.
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
@@ -455,6 +489,10 @@ int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* d
     ::close(dfd);
   }
   return 1;
+}
+
+int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data) {
+  return Vuk_Write_File_Expecting(name, writer, data, nullptr);
 }
 
 namespace {

@@ -28,6 +28,8 @@
 //   Vuk_Replace_File     renames a file over its target atomically
 //   Vuk_Copy_File        copies bytes, replacing the target only when complete
 //   Vuk_Write_File       writes a file anew, replacing it only when complete
+//   Vuk_Write_File_Expecting   the same, replacing only the file expected there
+//   Vuk_File_Id_Of       an open file's device and inode
 //   Vuk_Find_Files       names of the files a wildcard pattern matches
 //   Vuk_Find_Directories the same for directories
 //   Vuk_Same_Name        1 when two names differ only in case
@@ -101,6 +103,25 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing);
 // permissions (a new one gets those of a new file). 1 written; 0 with the
 // file as it was and no temporary file left.
 int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data);
+
+// A file by its device and inode, as a writer last saw it under a name; or
+// no file there.
+struct Vuk_File_Id {
+  bool exists = false;
+  unsigned long long dev = 0, ino = 0;
+};
+// The open file's; no file when it cannot be asked.
+Vuk_File_Id Vuk_File_Id_Of(int fd);
+inline constexpr int kVukWriteRefused = -1;
+// As Vuk_Write_File for a file that another program may write too: the new
+// file replaces only the one `expected` names. Where no file stands under
+// the name, the rename never replaces one that appears meanwhile; another
+// file than the expected one is never replaced. 1 written, and *expected
+// names the new file; kVukWriteRefused (errno EEXIST) with the other file
+// kept and no temporary file left; 0 when the write failed. A null expected
+// replaces whatever stands there, as Vuk_Write_File.
+int Vuk_Write_File_Expecting(const char* name, int (*writer)(FILE* f, void* data), void* data,
+                             Vuk_File_Id* expected);
 
 // The names (without directory, code page 850) of the regular files in the
 // pattern's directory whose names match its name part, without regard to
