@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -19,6 +22,7 @@
 #include "frame/start.h"
 #include "frame/testing/frame_testing.h"
 #include "platform/cp850.h"
+#include "platform/events.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 
@@ -95,16 +99,21 @@ bool Has(const std::string& text, const char* cp850) {
   return text.find(Cp850_To_Utf8(cp850)) != std::string::npos;
 }
 
+// The example with the older settings line of three numbers: the program
+// writes it longer, so its state differs from the document from the start.
+std::string Example_With_Older_Settings() {
+  std::string doc = Desktop::Example();
+  const size_t settings = doc.rfind("\n180 0 0 0 0 0\n");
+  EXPECT_NE(settings, std::string::npos);
+  if (settings == std::string::npos) return doc;
+  doc.resize(settings + 1);
+  return doc + "180 0 0\n";
+}
+
 // A save that fails at "Ende" in a batch run: the document stays as it was,
 // the program says so and ends with a status that is not 0.
 TEST(ProgramTest, AFailedSaveAtTheEndOfABatchRunIsNoSuccess) {
-  // The program writes this document longer: its settings line is the older
-  // one of three numbers.
-  std::string doc = Desktop::Example();
-  const size_t settings = doc.rfind("\n180 0 0 0 0 0\n");
-  ASSERT_NE(settings, std::string::npos);
-  doc.resize(settings + 1);
-  doc += "180 0 0\n";
+  const std::string doc = Example_With_Older_Settings();
   Desktop desktop(doc);
   // The disk fills behind the old document's length.
   const Program_Run run = desktop.Run(kEndAndSave, doc.size() + 16);
@@ -315,6 +324,65 @@ TEST(ProgramTest, TwoNewPilesSavedAtOnceLoseNoSave) {
     const std::string transcript = Read_All(dirs[loser] + "/transcript.txt");
     EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm angelegt.")) << transcript;
   }
+}
+
+// Ends the started program from outside (SIGTERM) while it writes the
+// snapshot into the FIFO; it takes the request up where it next waits (after
+// the action that follows the snapshot in its script).
+Program_Run Terminate_At_Snapshot(const frame_testing::Started_Binary& started, const std::string& fifo) {
+  const int shot = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // One page: the snapshot (40 KB) cannot go in before the test reads, so
+  // the program is still writing it when the signal comes.
+  EXPECT_GT(::fcntl(shot, F_SETPIPE_SZ, 4096), 0);
+  pollfd ready{shot, POLLIN, 0};
+  EXPECT_EQ(::poll(&ready, 1, -1), 1) << "the program came to the snapshot";
+  ::kill(started.pid, SIGTERM);
+  ::fcntl(shot, F_SETFL, ::fcntl(shot, F_GETFL) & ~O_NONBLOCK);
+  char buffer[4096];
+  while (shot >= 0 && ::read(shot, buffer, sizeof buffer) > 0) {
+  }
+  if (shot >= 0) ::close(shot);
+  return frame_testing::Finish_Program_Binary(started);
+}
+
+// An end from outside keeps the unsaved edits in "Pfahl2.bak"; then the
+// document is restored from a backup, newer than the kept edits. The next
+// start offers them all the same and says that they are older; declined,
+// they go aside under their date, where the edits kept at the next end from
+// outside do not overwrite them.
+TEST(ProgramTest, EditsKeptAtAnEndFromOutsideAreOfferedUnderANewerDocument) {
+  const std::string doc = Example_With_Older_Settings();
+  Desktop desktop(doc);
+  std::filesystem::create_directory(desktop.dir.File("shots"));
+  const std::string fifo = desktop.dir.File("shots/0001-halt.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const char* halt = "snapshot \"halt\"\nmouse 640 900 move\n";
+  const Program_Run first = Terminate_At_Snapshot(desktop.Start(halt), fifo);
+  EXPECT_EQ(first.status, kVukTerminatedStatus) << first.err;
+  const std::string kept_file = desktop.dir.File("Pfahl2.bak");
+  const std::string kept = Read_All(kept_file);
+  ASSERT_NE(kept.find(" 0  8.800000e-001 "), std::string::npos) << "the edits are kept";
+
+  // The backup has another diameter; restored, it is newer than the edits.
+  std::string restored = doc;
+  const size_t diameter = restored.find(" 0  8.800000e-001 ");
+  ASSERT_NE(diameter, std::string::npos);
+  restored.replace(diameter, 18, " 0  9.000000e-001 ");
+  ASSERT_TRUE(Write_All(desktop.Document(), restored));
+  std::filesystem::last_write_time(desktop.Document(),
+                                   std::filesystem::last_write_time(kept_file) + std::chrono::minutes(1));
+
+  const Program_Run second = Terminate_At_Snapshot(desktop.Start(("answer no\n" + std::string(halt)).c_str()), fifo);
+  EXPECT_EQ(second.status, kVukTerminatedStatus) << second.err;
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "älter als das Eingabedokument vom")) << transcript;
+  std::vector<std::string> aside;
+  for (const std::string& name : testing_files::Entries(desktop.dir.path()))
+    if (name.rfind("Pfahl2-2", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".bak")
+      aside.push_back(name);
+  ASSERT_EQ(aside.size(), 1u) << "the declined edits set aside under their date";
+  EXPECT_EQ(Read_All(desktop.dir.File(aside[0])), kept);
+  EXPECT_NE(Read_All(kept_file).find(" 0  9.000000e-001 "), std::string::npos) << "the second end's edits";
 }
 
 // The files of the process are held to 4 MB: every list of the example is
