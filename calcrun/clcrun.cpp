@@ -98,6 +98,14 @@ void Remove_Exchange_Files() {
   for (const char* suffix : kExchangeFiles) Remove_Component_File(suffix);
 }
 
+// A scratch file that failed leaves the run's results incomplete: the run
+// ends as an aborted one, its lists removed (the file's box said why).
+void Abort_On_Scratch_Failure() {
+  if (!Scratch_Failure()) return;
+  Add_Calc_Message(0, kCalcFehler, "Berechnung abgebrochen: eine Hilfsdatei wurde nicht geschrieben.");
+  Abort_Calc();
+}
+
 // The engine's support callback: the support condition's stiffness in the
 // engine's components.
 int Support_Stiffness_Callback(ClcBexa_Interval_Data* data, double* values, double* matrix) {
@@ -278,6 +286,7 @@ int Start_Calc_Run(int, int) {
 
 int Run_Calc_Guarded() {
   Begin_Calc_Messages();
+  Clear_Scratch_Failure();
   ClcBexa_Set_Tolerance_Length(0.002 * Sum_Lengths());
   int result = 0;
   {
@@ -330,6 +339,8 @@ int Run_Calc_Body() {
   Install_Calc_Load_Feeders();
   Install_Lk_Lauf_Hooks();
   const int result = Clcrun_Run().step();
+  Abort_On_Scratch_Failure();
   Calc_Nachweise_Step();
+  Abort_On_Scratch_Failure();
   return result;
 }

@@ -13,6 +13,7 @@
 #include "calcrun/nwtreiber.h"
 #include "calcrun/stbsolmek.h"
 #include "calcrun/stahltxt.h"
+#include "itools/compfile.h"
 #include "itools/olipara.h"
 #include "material/brandprofil.h"
 #include "pfahl1/pfhqdraw.h"
@@ -350,16 +351,18 @@ int Rc_All_Summary_Text(FILE* file, int i, int cls, int bits, Nachweis*, ExtrInf
 // paragraph records dropped.
 template <class Write>
 int Copy_Steel_Text_Lines(FILE* file, Write write) {
-  FILE* text = std::tmpfile();
+  FILE* text = Open_Scratch_File();
   if (!text) return 0;
   write(text);
   Oli_Para_End(text);
-  std::rewind(text);
+  // Back to the start keeping a write error for the close (rewind would
+  // clear it).
+  std::fflush(text);
+  std::fseek(text, 0, SEEK_SET);
   char line[1024];
   while (std::fgets(line, sizeof line, text))
     if (line[0] == ' ') std::fputs(line, file);
-  std::fclose(text);
-  return 1;
+  return Close_Scratch_File(text) ? 1 : 0;
 }
 
 // The pile's steel section as the steel library describes it; false for a

@@ -24,12 +24,16 @@ struct Lock_State {
   std::string path;     // its Linux path
   int document = -1;    // the document as it lies, or -1 (none yet)
   int written = -1;     // the document being written by a save
+  // What stands under the document's name as this program read or saved it
+  // last (nothing for a new component): a save replaces only that.
+  Vuk_File_Id expected;
   void Reset() {
     for (int* p : {&fd, &document, &written}) {
       if (*p >= 0) ::close(*p);
       *p = -1;
     }
     path.clear();
+    expected = Vuk_File_Id{};
   }
 };
 Lock_State g_lock;
@@ -128,6 +132,7 @@ int Lock_Component() {
     Remove_Component_Lock();
     return kLock_Taken;
   }
+  g_lock.expected = Vuk_File_Id_Of(g_lock.document);
   VUK_At_Exit(Remove_Component_Lock);
   return kLock_Held;
 }
@@ -135,18 +140,25 @@ int Lock_Component() {
 void Unlock_Component() { g_lock.Reset(); }
 
 bool Document_Appeared() {
-  if (g_lock.fd < 0 || g_lock.document >= 0) return false;
+  if (g_lock.fd < 0) return false;
   const char* document = Component_File_Name("-.INP");
   struct stat st;
-  return document && ::lstat(Vuk_Find_Path(document).c_str(), &st) == 0;
+  if (!document || ::lstat(Vuk_Find_Path(document).c_str(), &st) != 0) return false;
+  const Vuk_File_Id& e = g_lock.expected;
+  return !e.exists || st.st_dev != e.dev || st.st_ino != e.ino;
 }
+
+Vuk_File_Id* Expected_Document() { return g_lock.fd >= 0 ? &g_lock.expected : nullptr; }
 
 void Show_Document_Appeared() {
   const char* document = Component_File_Name("-.INP");
   Init_Message();
   Fill_Message("Das Eingabedokument");
   Fill_Message("%s", document ? document : Get_Component_Id());
-  Fill_Message("wurde nach dem Start von einem anderen Programm angelegt.");
+  if (g_lock.expected.exists)
+    Fill_Message("wurde nach dem Start von einem anderen Programm ersetzt.");
+  else
+    Fill_Message("wurde nach dem Start von einem anderen Programm angelegt.");
   Fill_Message("Es wird nicht überschrieben.");
   Draw_Message();
 }
@@ -185,6 +197,7 @@ void Keep_Document_Lock(bool written) {
   if (written && g_lock.written >= 0) {
     Close(g_lock.document);
     g_lock.document = g_lock.written;
+    g_lock.expected = Vuk_File_Id_Of(g_lock.document);
   } else {
     Close(g_lock.written);
   }

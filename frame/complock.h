@@ -11,19 +11,23 @@
 // the file it locked is still the one under that name (else it locks the new
 // one), and the lock on the document holds even while the lock file is gone.
 // A save renames a new document into place; the lock moves to the new file
-// with it (Lock_Document_Written, Keep_Document_Lock). A new component has no
-// document to lock yet: a save refuses to replace a document that another
-// program made after the lock file was removed (Document_Appeared). A link
+// with it (Lock_Document_Written, Keep_Document_Lock). A save replaces only
+// the document this program read or saved last (Expected_Document): a new
+// component has no document to lock yet, and a save never replaces one that
+// another program made after the lock file was removed; nor one put in the
+// document's place after the start (Document_Appeared). A link
 // under the lock file's name is removed, never followed. At an orderly end the
 // lock file is removed while it is still locked.
 //
 //   Lock_Component, Unlock_Component, Document_Appeared, Show_Document_Appeared,
-//   Remove_Component_Lock,
+//   Expected_Document, Remove_Component_Lock,
 //   Show_Component_Locked, Lock_Document_Written, Keep_Document_Lock,
 //   Remove_Stale_Temp_Files
 #pragma once
 
 #include <cstdio>
+
+#include "platform/vukpath.h"
 
 inline constexpr int kLock_Held = 1;    // this program holds the lock
 inline constexpr int kLock_Taken = 0;   // another program holds it
@@ -39,12 +43,19 @@ inline constexpr int kLock_None = -1;   // no lock file can be made (read-only f
 int Lock_Component();
 // Gives the lock up (the file stays).
 void Unlock_Component();
-// True when the program holds the lock without a document to lock (a new
-// component) and a document stands there now: another program made it after
-// its lock file was removed, and a save would replace it unseen.
+// True when the program holds the lock and a document stands under the
+// document's name that it neither read nor saved: another program made it
+// after the lock file was removed (a new component), or put it in the place
+// of the one read; a save would replace it unseen. A document removed is no
+// such one: a save writes it anew.
 bool Document_Appeared();
+// What a save of the document may replace (Vuk_Write_File_Expecting): the
+// document as read or saved last, or nothing for a new component. Null
+// while the component is not locked: then nothing is checked.
+Vuk_File_Id* Expected_Document();
 // The box "Das Eingabedokument" / its name / "wurde nach dem Start von einem
-// anderen Programm angelegt." / "Es wird nicht überschrieben.".
+// anderen Programm angelegt." (a new component; "ersetzt." when one was
+// read or saved) / "Es wird nicht überschrieben.".
 void Show_Document_Appeared();
 // Removes the lock file when it is still the one this program locked, then
 // gives the lock up. Nothing when the lock is not held.
@@ -57,7 +68,8 @@ void Show_Component_Locked();
 // over the document. Nothing while the component is not locked.
 void Lock_Document_Written(FILE* f);
 // After the save: written, the lock taken by Lock_Document_Written replaces
-// the one on the old document; not written, it is dropped.
+// the one on the old document, and that file is the one a save expects from
+// then on; not written, it is dropped.
 void Keep_Document_Lock(bool written);
 // With the lock held: removes the hidden temporary files that a save of the
 // component's files left beside them when its process was killed

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -19,7 +22,9 @@
 #include "frame/start.h"
 #include "frame/testing/frame_testing.h"
 #include "platform/cp850.h"
+#include "platform/events.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 
 namespace program_test {
 
@@ -62,6 +67,13 @@ struct Desktop {
   // given as `script_file` is taken as it is.
   Program_Run Run(const char* script, unsigned long file_limit = 0, const std::string& where = "",
                   const std::string& script_file = "", const std::string& component = "") {
+    return frame_testing::Finish_Program_Binary(Start(script, file_limit, where, script_file, component));
+  }
+  // The same without waiting for its end; `more_env` adds settings or
+  // overrides the desktop's.
+  frame_testing::Started_Binary Start(const char* script, unsigned long file_limit = 0, const std::string& where = "",
+                                      const std::string& script_file = "", const std::string& component = "",
+                                      const std::vector<std::string>& more_env = {}) {
     std::vector<std::string> env = {
         "DATA=" + dir.path(), "EXEC=" + std::filesystem::path(frame_testing::Program_Binary()).parent_path().string(),
         "TEMP=" + dir.File("temp"), "ZAVI=" + dir.File("zavi"), "VUK_TRANSCRIPT=" + dir.File("transcript.txt"),
@@ -77,8 +89,9 @@ struct Desktop {
     } else {
       env.push_back("VUK_SCRIPT");
     }
-    return Run_Program_Binary({component.empty() ? Component() : component}, where.empty() ? dir.path() : where,
-                              env, file_limit);
+    env.insert(env.end(), more_env.begin(), more_env.end());
+    return frame_testing::Start_Program_Binary({component.empty() ? Component() : component},
+                                               where.empty() ? dir.path() : where, env, file_limit);
   }
 };
 
@@ -86,16 +99,21 @@ bool Has(const std::string& text, const char* cp850) {
   return text.find(Cp850_To_Utf8(cp850)) != std::string::npos;
 }
 
+// The example with the older settings line of three numbers: the program
+// writes it longer, so its state differs from the document from the start.
+std::string Example_With_Older_Settings() {
+  std::string doc = Desktop::Example();
+  const size_t settings = doc.rfind("\n180 0 0 0 0 0\n");
+  EXPECT_NE(settings, std::string::npos);
+  if (settings == std::string::npos) return doc;
+  doc.resize(settings + 1);
+  return doc + "180 0 0\n";
+}
+
 // A save that fails at "Ende" in a batch run: the document stays as it was,
 // the program says so and ends with a status that is not 0.
 TEST(ProgramTest, AFailedSaveAtTheEndOfABatchRunIsNoSuccess) {
-  // The program writes this document longer: its settings line is the older
-  // one of three numbers.
-  std::string doc = Desktop::Example();
-  const size_t settings = doc.rfind("\n180 0 0 0 0 0\n");
-  ASSERT_NE(settings, std::string::npos);
-  doc.resize(settings + 1);
-  doc += "180 0 0\n";
+  const std::string doc = Example_With_Older_Settings();
   Desktop desktop(doc);
   // The disk fills behind the old document's length.
   const Program_Run run = desktop.Run(kEndAndSave, doc.size() + 16);
@@ -192,6 +210,25 @@ bool Flock_Held(const std::string& file) {
   return false;
 }
 
+// Waits until a program holds the lock file; false when none came.
+bool Wait_For_Lock(const std::string& lock) {
+  for (int i = 0; i < 6000; ++i) {
+    if (Flock_Held(lock)) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
+// Reads the FIFO that a program's snapshot writes into until the program
+// closed it: returns once the program came to that snapshot and went past.
+void Pass_Snapshot(const std::string& fifo) {
+  const int shot = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+  char buffer[4096];
+  while (shot >= 0 && ::read(shot, buffer, sizeof buffer) > 0) {
+  }
+  if (shot >= 0) ::close(shot);
+}
+
 // A new pile whose lock file is removed while its program runs: a second
 // program takes the component, makes the document and saves it; the first
 // program's save then does not replace that document, it says so and keeps
@@ -211,12 +248,7 @@ TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
   Program_Run first;
   std::thread running([&] { first = desktop.Run(first_script.c_str(), 0, first_dir); });
   const std::string lock = desktop.dir.File("Pfahl2-.LCK");
-  bool held = false;
-  for (int i = 0; i < 6000 && !held; ++i) {
-    held = Flock_Held(lock);
-    if (!held) ::usleep(10000);
-  }
-  EXPECT_TRUE(held) << "the first program took no lock";
+  EXPECT_TRUE(Wait_For_Lock(lock)) << "the first program took no lock";
   EXPECT_FALSE(std::filesystem::exists(desktop.Document()));
   std::filesystem::remove(lock);
 
@@ -226,17 +258,152 @@ TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
   EXPECT_FALSE(saved.empty()) << "the second program saved";
 
   // The first program goes on and ends with its save.
-  const int shot = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
-  char buffer[4096];
-  while (shot >= 0 && ::read(shot, buffer, sizeof buffer) > 0) {
-  }
-  if (shot >= 0) ::close(shot);
+  Pass_Snapshot(fifo);
   running.join();
   EXPECT_EQ(first.status, 2) << "the save was refused: " << first.err;
   EXPECT_EQ(Read_All(desktop.Document()), saved);
   const std::string transcript = desktop.Transcript();
   EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm angelegt.")) << transcript;
   EXPECT_TRUE(std::filesystem::exists(desktop.dir.File("Pfahl2.bak"))) << "the first program's edits are kept";
+}
+
+// A command of the main window's bars: the bar runs when the mouse comes
+// onto it from below; the next move finds the button at x.
+std::string Bar_Button(int x) {
+  const std::string at = std::to_string(x);
+  return "mouse " + at + " 300 move\nmouse " + at + " 30 move\nmouse " + at + " 25 move\nmouse " + at +
+         " 25 press\nmouse " + at + " 25 release\n";
+}
+constexpr int kGeometrie = 94, kBerechnung = 290, kDruckmanager = 555;
+
+// A new pile whose lock file is removed: two programs, each with its own
+// foot of the pile, end saving at the same moment. Exactly one save wins;
+// the other program says so, keeps its edit in "Pfahl2.bak" and ends with
+// status 2. Repeated: the moment of each rename varies from round to round.
+TEST(ProgramTest, TwoNewPilesSavedAtOnceLoseNoSave) {
+  constexpr int kRounds = 5;
+  const char* feet[2] = {"12.5", "13.5"};
+  const char* written[2] = {"1.250000e+001", "1.350000e+001"};
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    Desktop desktop;
+    std::filesystem::remove(desktop.Document());
+    std::string dirs[2], shots[2];
+    frame_testing::Started_Binary started[2];
+    for (int p = 0; p < 2; ++p) {
+      dirs[p] = desktop.dir.File(p == 0 ? "first" : "second");
+      shots[p] = dirs[p] + "/shots";
+      std::filesystem::create_directories(shots[p]);
+      // Each program waits at its snapshots until the test reads them.
+      for (const char* shot : {"/0001-halt.png", "/0002-los.png"})
+        ASSERT_EQ(::mkfifo((shots[p] + shot).c_str(), 0600), 0);
+      const std::string script = Bar_Button(kGeometrie) + "sheet \"Pfahlgeometrie\"\nset \"Fuß\" " + feet[p] +
+                                 "\nclick \"bestätigen\"\nsnapshot \"halt\"\nsnapshot \"los\"\n" + kEndAndSave;
+      started[p] = desktop.Start(Cp850_To_Utf8(script).c_str(), 0, dirs[p], "", "",
+                                 {"VUK_SNAPSHOT_DIR=" + shots[p], "VUK_TRANSCRIPT=" + dirs[p] + "/transcript.txt"});
+      if (p == 0) {
+        EXPECT_TRUE(Wait_For_Lock(desktop.dir.File("Pfahl2-.LCK"))) << "the first program took no lock";
+        std::filesystem::remove(desktop.dir.File("Pfahl2-.LCK"));
+      }
+    }
+    // Both edited their pile; then both go on from their second snapshot at
+    // once, to "Ende" with saving.
+    for (const std::string& s : shots) Pass_Snapshot(s + "/0001-halt.png");
+    std::thread going[2];
+    for (int p = 0; p < 2; ++p) going[p] = std::thread(Pass_Snapshot, shots[p] + "/0002-los.png");
+    for (std::thread& t : going) t.join();
+    Program_Run run[2];
+    for (int p = 0; p < 2; ++p) run[p] = frame_testing::Finish_Program_Binary(started[p]);
+
+    const int winner = run[0].status == 0 ? 0 : 1, loser = 1 - winner;
+    EXPECT_EQ(run[winner].status, 0) << run[winner].err;
+    EXPECT_EQ(run[loser].status, 2) << "the second save was refused: " << run[loser].err;
+    EXPECT_NE(Read_All(desktop.Document()).find(written[winner]), std::string::npos) << "the saved pile";
+    EXPECT_NE(Read_All(desktop.dir.File("Pfahl2.bak")).find(written[loser]), std::string::npos)
+        << "the refused program's edit is kept";
+    const std::string transcript = Read_All(dirs[loser] + "/transcript.txt");
+    EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm angelegt.")) << transcript;
+  }
+}
+
+// Ends the started program from outside (SIGTERM) while it writes the
+// snapshot into the FIFO; it takes the request up where it next waits (after
+// the action that follows the snapshot in its script).
+Program_Run Terminate_At_Snapshot(const frame_testing::Started_Binary& started, const std::string& fifo) {
+  const int shot = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // One page: the snapshot (40 KB) cannot go in before the test reads, so
+  // the program is still writing it when the signal comes.
+  EXPECT_GT(::fcntl(shot, F_SETPIPE_SZ, 4096), 0);
+  pollfd ready{shot, POLLIN, 0};
+  EXPECT_EQ(::poll(&ready, 1, -1), 1) << "the program came to the snapshot";
+  ::kill(started.pid, SIGTERM);
+  ::fcntl(shot, F_SETFL, ::fcntl(shot, F_GETFL) & ~O_NONBLOCK);
+  char buffer[4096];
+  while (shot >= 0 && ::read(shot, buffer, sizeof buffer) > 0) {
+  }
+  if (shot >= 0) ::close(shot);
+  return frame_testing::Finish_Program_Binary(started);
+}
+
+// An end from outside keeps the unsaved edits in "Pfahl2.bak"; then the
+// document is restored from a backup, newer than the kept edits. The next
+// start offers them all the same and says that they are older; declined,
+// they go aside under their date, where the edits kept at the next end from
+// outside do not overwrite them.
+TEST(ProgramTest, EditsKeptAtAnEndFromOutsideAreOfferedUnderANewerDocument) {
+  const std::string doc = Example_With_Older_Settings();
+  Desktop desktop(doc);
+  std::filesystem::create_directory(desktop.dir.File("shots"));
+  const std::string fifo = desktop.dir.File("shots/0001-halt.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const char* halt = "snapshot \"halt\"\nmouse 640 900 move\n";
+  const Program_Run first = Terminate_At_Snapshot(desktop.Start(halt), fifo);
+  EXPECT_EQ(first.status, kVukTerminatedStatus) << first.err;
+  const std::string kept_file = desktop.dir.File("Pfahl2.bak");
+  const std::string kept = Read_All(kept_file);
+  ASSERT_NE(kept.find(" 0  8.800000e-001 "), std::string::npos) << "the edits are kept";
+
+  // The backup has another diameter; restored, it is newer than the edits.
+  std::string restored = doc;
+  const size_t diameter = restored.find(" 0  8.800000e-001 ");
+  ASSERT_NE(diameter, std::string::npos);
+  restored.replace(diameter, 18, " 0  9.000000e-001 ");
+  ASSERT_TRUE(Write_All(desktop.Document(), restored));
+  std::filesystem::last_write_time(desktop.Document(),
+                                   std::filesystem::last_write_time(kept_file) + std::chrono::minutes(1));
+
+  const Program_Run second = Terminate_At_Snapshot(desktop.Start(("answer no\n" + std::string(halt)).c_str()), fifo);
+  EXPECT_EQ(second.status, kVukTerminatedStatus) << second.err;
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "älter als das Eingabedokument vom")) << transcript;
+  std::vector<std::string> aside;
+  for (const std::string& name : testing_files::Entries(desktop.dir.path()))
+    if (name.rfind("Pfahl2-2", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".bak")
+      aside.push_back(name);
+  ASSERT_EQ(aside.size(), 1u) << "the declined edits set aside under their date";
+  EXPECT_EQ(Read_All(desktop.dir.File(aside[0])), kept);
+  EXPECT_NE(Read_All(kept_file).find(" 0  9.000000e-001 "), std::string::npos) << "the second end's edits";
+}
+
+// The files of the process are held to 4 MB: every list of the example is
+// smaller, the scratch file of its verifications (25 MB) cannot grow. The
+// calculation then fails with a box naming TEMP and the reason (its window
+// asks before it is left without results); no list of the run stays,
+// nothing is printed (the button waits for results), and the end's status
+// says output was lost.
+TEST(ProgramTest, AScratchFileThatCannotGrowFailsTheRun) {
+  Desktop desktop;
+  const std::string failed_run = "sheet \"Berechnung\"\nclick #200\nanswer yes\n";
+  const std::string script = Bar_Button(kBerechnung) + failed_run + Bar_Button(kDruckmanager) + kEndAndSave;
+  const Program_Run run = desktop.Run(script.c_str(), 4ul << 20);
+  EXPECT_EQ(run.status, kVukOutputLostStatus) << run.err;
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "Eine Hilfsdatei wurde nicht geschrieben:")) << transcript;
+  EXPECT_TRUE(Has(transcript, (desktop.dir.File("temp") + ": Datei zu groß").c_str())) << transcript;
+  for (const char* list : {"Pfahl2_pfh.oli", "Pfahl2_ERG.OLI", "Pfahl2NWLS.OLI"})
+    EXPECT_FALSE(std::filesystem::exists(desktop.dir.File(list))) << list;
+  const std::string outbox = desktop.dir.File("outbox");
+  EXPECT_TRUE(!std::filesystem::exists(outbox) || testing_files::Entries(outbox).empty()) << "nothing printed";
 }
 
 // A name with a character code page 850 lacks (an en dash) is refused at the

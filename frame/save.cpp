@@ -53,9 +53,12 @@ int Write_Input_Document_To(FILE* f, void*) {
   return Write_Input_Document(f) == 0;
 }
 
+// 1 written, 0 failed, kVukWriteRefused when another program's document
+// stands there (Expected_Document).
 int Write_Document_Safely() {
-  const int written = Write_File_Safely(Frame().document_name.c_str(), Write_Input_Document_To, nullptr);
-  Keep_Document_Lock(written != 0);
+  const int written =
+      Vuk_Write_File_Expecting(Frame().document_name.c_str(), Write_Input_Document_To, nullptr, Expected_Document());
+  Keep_Document_Lock(written == 1);
   return written;
 }
 
@@ -103,8 +106,14 @@ int Save_With_Hooks() {
     return 0;
   }
   if (!Before_Save_Hook("-.INP")) return 0;
-  int ok = Write_Document_Safely();
-  if (!ok) Show_Write_Error(nullptr);
+  // Another program may save the same document between the test above and
+  // the rename: the rename itself refuses it then.
+  const int written = Write_Document_Safely();
+  if (written == kVukWriteRefused)
+    Show_Document_Appeared();
+  else if (written != 1)
+    Show_Write_Error(nullptr);
+  const int ok = written == 1;
   return After_Save_Hook("-.INP", ok) && ok;
 }
 
@@ -217,16 +226,24 @@ int Offer_Kept_Edits() {
   const std::string& document = Frame().document_name;
   struct stat kept_st, document_st;
   if (::stat(Vuk_Find_Path(kept).c_str(), &kept_st) != 0 || !S_ISREG(kept_st.st_mode)) return 1;
-  if (::stat(Vuk_Find_Path(document).c_str(), &document_st) == 0 &&
-      (!Newer(kept_st.st_mtim, document_st.st_mtim) || !Files_Differ(kept.c_str(), document.c_str())))
-    return 1;
+  // A document newer than the kept edits need not hold them (copied back,
+  // restored from a backup): only the same bytes leave nothing to offer.
+  const bool document_there = ::stat(Vuk_Find_Path(document).c_str(), &document_st) == 0;
+  if (document_there && !Files_Differ(kept.c_str(), document.c_str())) return 1;
   char when[32];
   struct tm local;
   std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", localtime_r(&kept_st.st_mtime, &local));
   Init_Message();
   Set_Message_Title("Ungesicherte Änderungen");
   Fill_Message("Ungesicherte Änderungen vom %s,", when);
-  Fill_Message("jünger als das Eingabedokument, stehen in");
+  if (!document_there || Newer(kept_st.st_mtim, document_st.st_mtim)) {
+    Fill_Message("jünger als das Eingabedokument, stehen in");
+  } else if (Newer(document_st.st_mtim, kept_st.st_mtim)) {
+    std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", localtime_r(&document_st.st_mtime, &local));
+    Fill_Message("älter als das Eingabedokument vom %s, stehen in", when);
+  } else {
+    Fill_Message("so alt wie das Eingabedokument, stehen in");
+  }
   Fill_Message("%s", kept.c_str());
   Fill_Message("Sollen sie übernommen werden?");
   if (!Answer_is_Yes(0)) {

@@ -60,10 +60,12 @@ int Write_Document_Backup();
 // file in TEMP. The name of the file that holds it; empty when nothing could
 // be written.
 std::string Keep_Unsaved_Edits();
-// At the start, after the document was read: edits kept in ".bak" that are
-// younger than the document and differ from it are offered in a question
-// (default no). Yes reads them in place of the document (the document on
-// disk stays until a save); no moves them to "<id>-YYYYMMDD-HHMMSS.bak"
+// At the start, after the document was read: edits kept in ".bak" that
+// differ from the document are offered in a question (default no), which
+// says whether they are younger or older than the document: a newer
+// document need not hold them (copied back, restored from a backup). Yes
+// reads them in place of the document (the document on disk stays until a
+// save); no moves them to "<id>-YYYYMMDD-HHMMSS.bak"
 // (with "-2", "-3", ... before ".bak" for edits kept in the same second) and
 // says so. 0 only when neither they nor the document could be read.
 int Offer_Kept_Edits();

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "frame/complock.h"
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
@@ -120,6 +123,30 @@ TEST(SaveTest, AFailedWriteKeepsDocumentAndBackupAndRecordsNothing) {
   EXPECT_EQ(testing_files::Entries(program.dir.path()).count(".Bauteil-.INP.XXXXXX"), 0u);
   for (const std::string& name : testing_files::Entries(program.dir.path()))
     EXPECT_NE(name.rfind(".Bauteil", 0), 0u) << name;
+}
+
+// A save replaces only the document this program read or saved: one put in
+// its place meanwhile (restored from a backup, or saved by a second program
+// after the lock file was removed) stays, and a box says so. A document
+// removed is written anew, and is then the program's own.
+TEST(SaveTest, ASaveReplacesOnlyTheDocumentItReadOrSaved) {
+  Saved_Program program;
+  ASSERT_EQ(Lock_Component(), kLock_Held);
+  ASSERT_EQ(Save_Input_Document(), 1);
+  const std::string other = "0 1\nfremd\n";
+  ASSERT_TRUE(Write_All(program.File("-.fremd"), other));
+  std::filesystem::rename(program.File("-.fremd"), program.File("-.INP"));
+  EXPECT_EQ(Save_Input_Document(), 0);
+  EXPECT_EQ(Read_All(program.File("-.INP")), other);
+  ASSERT_FALSE(Shown_Message_Boxes().empty());
+  EXPECT_EQ(Shown_Message_Boxes().back().lines,
+            (std::vector<std::string>{"Das Eingabedokument", program.File("-.INP"),
+                                      "wurde nach dem Start von einem anderen Programm ersetzt.",
+                                      "Es wird nicht überschrieben."}));
+  std::filesystem::remove(program.File("-.INP"));
+  EXPECT_EQ(Save_Input_Document(), 1) << "removed: written anew";
+  EXPECT_EQ(Save_Input_Document(), 1) << "then its own";
+  EXPECT_NE(Read_All(program.File("-.INP")), other);
 }
 
 // Two programs save the same component at once, each its own state, many
@@ -410,12 +437,54 @@ TEST(KeptEditsTest, AStartOffersEditsYoungerThanTheDocument) {
   EXPECT_EQ(Read_All(program.dir.File(aside[0])), kept);
   EXPECT_TRUE(Has_Line(program.dir.File(aside[0])));
 
-  // Older than the document, or the same bytes: nothing is asked.
-  for (const auto& [bytes, age] : {std::pair{kept, 180}, std::pair{document, 60}}) {
-    Place(program.File(".bak"), bytes, age);
-    ASSERT_EQ(frame_testing::Run_Program(program, "close\nanswer yes\n"), 0);
-    EXPECT_FALSE(Asked()) << age;
-    EXPECT_TRUE(std::filesystem::exists(program.File(".bak")));
+  // The same bytes as the document: nothing is asked.
+  Place(program.File(".bak"), document, 60);
+  ASSERT_EQ(frame_testing::Run_Program(program, "close\nanswer yes\n"), 0);
+  EXPECT_FALSE(Asked());
+  EXPECT_TRUE(std::filesystem::exists(program.File(".bak")));
+}
+
+// Kept edits are offered whatever the times: a document newer than them
+// need not hold them (copied back, restored from a backup). The question
+// says which is newer.
+TEST(KeptEditsTest, TheQuestionSaysWhetherTheEditsAreYoungerOrOlder) {
+  struct Case {
+    const char* name;
+    int kept_age, document_age;  // seconds before now
+    const char* line;            // the question's second line; %s the document's time
+  } cases[] = {
+      {"younger", 60, 120, "jünger als das Eingabedokument, stehen in"},
+      {"older", 180, 60, "älter als das Eingabedokument vom %s, stehen in"},
+      {"as old", 60, 60, "so alt wie das Eingabedokument, stehen in"},
+  };
+  for (const Case& c : cases) {
+    Started_Program program;
+    const std::string document = Written([](FILE* f) { Write_Input_Document(f); });
+    Current_Pfahl()->shaft_diameter += 0.15;
+    const std::string kept = Written([](FILE* f) { Write_Input_Document(f); });
+    const auto now = std::filesystem::file_time_type::clock::now();
+    ASSERT_TRUE(Write_All(program.File("-.INP"), document));
+    ASSERT_TRUE(Write_All(program.File(".bak"), kept));
+    std::filesystem::last_write_time(program.File("-.INP"), now - std::chrono::seconds(c.document_age));
+    std::filesystem::last_write_time(program.File(".bak"), now - std::chrono::seconds(c.kept_age));
+    struct stat st;
+    ASSERT_EQ(::stat(program.File("-.INP").c_str(), &st), 0);
+    char when[32];
+    struct tm local;
+    std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", localtime_r(&st.st_mtime, &local));
+    std::string line = c.line;
+    if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, when);
+
+    ASSERT_EQ(frame_testing::Run_Program(program, "answer no\nclose\nanswer yes\n"), 0) << c.name;
+    const Shown_Message_Box* question = nullptr;
+    for (const Shown_Message_Box& box : Shown_Message_Boxes())
+      if (box.kind == "question" && box.title == "Ungesicherte Änderungen") question = &box;
+    ASSERT_NE(question, nullptr) << c.name << ": not offered";
+    ASSERT_GE(question->lines.size(), 2u) << c.name;
+    EXPECT_EQ(question->lines[1], line) << c.name;
+    const std::vector<std::string> aside = Entries_Beginning(program.dir.path(), "Bauteil-2");
+    ASSERT_EQ(aside.size(), 1u) << c.name;
+    EXPECT_EQ(Read_All(program.dir.File(aside[0])), kept) << c.name << ": declined, set aside";
   }
 }
 

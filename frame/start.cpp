@@ -58,7 +58,8 @@ constexpr const char* kUsageText =
     "Bauteils fehlt, niemand gibt Eingaben, oder das Programm wartet auf eine\n"
     "Eingabe, die niemand mehr gibt), 4 (Eingabedatei\n"
     "fehlt oder ist nicht lesbar), 6 (das Bauteil ist in einem anderen Programm\n"
-    "offen), 7 (eine Liste, ihre PDF oder ein Teil davon wurde nicht geschrieben).\n";
+    "offen), 7 (eine Liste, ihre PDF oder ein Teil davon wurde nicht geschrieben,\n"
+    "oder eine Hilfsdatei der Berechnung in TEMP).\n";
 
 // The folder of the component's files when it does not exist (empty when
 // it does, or when the component lies in the current folder).

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/vukenv.h"
@@ -34,8 +35,13 @@ struct CompFileState {
   Backup_Writer writer = nullptr;
   std::string bak, calc_bak, cmp, document, calc_file;
   std::vector<std::string> cut_lists;
+  // The open scratch files with their directories; the reason of the first
+  // that failed since Clear_Scratch_Failure.
+  std::vector<std::pair<FILE*, std::string>> scratch;
+  int scratch_error = 0;
 
   void Reset() {
+    for (const auto& [f, dir] : scratch) std::fclose(f);
     // A test may leave temporary files open; they are ours to close.
     for (TempSlot& t : temps) {
       if (!t.stream) continue;
@@ -273,6 +279,52 @@ const char* Temp_File_Name(FILE* stream) {
     if (t.stream == stream) return t.name;
   return nullptr;
 }
+
+// --- Scratch files -----------------------------------------------------------
+
+FILE* Open_Scratch_File() {
+  std::string dir = VUKGetEnv("TEMP") ? VUKGetEnv("TEMP") : "";
+  FILE* f = Vuk_Open_Unnamed_File(dir.c_str());
+  if (!f) {
+    dir = System_Temp_Dir();
+    f = Vuk_Open_Unnamed_File(dir.c_str());
+  }
+  if (f) g_cf.scratch.emplace_back(f, dir);
+  return f;
+}
+
+bool Close_Scratch_File(FILE* f) {
+  if (!f) return false;
+  // The stream's reason, taken before the close may set another.
+  int error = errno;
+  bool ok = !std::ferror(f);
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  std::string dir;
+  auto& open = g_cf.scratch;
+  const auto it = std::find_if(open.begin(), open.end(), [f](const auto& s) { return s.first == f; });
+  if (it != open.end()) {
+    dir = it->second;
+    open.erase(it);
+  }
+  if (ok) return true;
+  if (g_cf.scratch_error == 0) {
+    g_cf.scratch_error = error ? error : EIO;
+    Vuk_Mark_Output_Lost();
+    Init_Message();
+    Set_Message_Title("Hilfsdatei");
+    Fill_Message("Eine Hilfsdatei wurde nicht geschrieben:");
+    Fill_Message("%s: %s", dir.c_str(), Vuk_Error_Text(g_cf.scratch_error).c_str());
+    Draw_Message();
+  }
+  return false;
+}
+
+int Scratch_Failure() { return g_cf.scratch_error; }
+
+void Clear_Scratch_Failure() { g_cf.scratch_error = 0; }
 
 // --- Backup and compare copies ------------------------------------------------
 

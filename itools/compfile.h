@@ -18,6 +18,8 @@
 //   Close_Written_File, Close_Component_List, Cut_Component_Lists  lists written
 //   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File,
 //   Temp_File_Name                                      temporary files
+//   Open_Scratch_File, Close_Scratch_File, Scratch_Failure,
+//   Clear_Scratch_Failure                               unnamed scratch files
 //   Set_Backup_Names, Set_Backup_Names_Suffix, Change_Test_Off,
 //   Write_Backup, Write_Calc_Backup, Write_State_To, Open_Backup,
 //   Read_File_With, Read_Backup_With, Read_Calc_Backup_With,
@@ -112,6 +114,24 @@ int Close_Temp_File(FILE* stream);
 // The file name of a slot's stream (for a program that writes into it);
 // NULL for a stream that is not in a slot.
 const char* Temp_File_Name(FILE* stream);
+
+// --- Scratch files -----------------------------------------------------------
+
+// A new scratch file without a name, opened for writing and reading ("w+"),
+// in the desktop's TEMP directory (the system's temporary directory when
+// that fails), as every working file: it goes however the process ends.
+// NULL when none can be made.
+FILE* Open_Scratch_File();
+// Closes a scratch file; true when every write and read on it went through.
+// Otherwise the first failure since Clear_Scratch_Failure is kept with its
+// reason, a box "Eine Hilfsdatei wurde nicht geschrieben:" / "<directory>:
+// <reason>" says so and the end's status says output was lost
+// (Vuk_Mark_Output_Lost): what was computed through it is incomplete.
+bool Close_Scratch_File(FILE* f);
+// The reason (an errno) of the first scratch file that failed since
+// Clear_Scratch_Failure; 0 when none did.
+int Scratch_Failure();
+void Clear_Scratch_Failure();
 
 // --- Backup and compare copies ------------------------------------------------
 

@@ -163,6 +163,46 @@ TEST_F(ComponentTest, AListCutShortIsNamedRemovedAndRemembered) {
   EXPECT_EQ(Read_All(File("Bauteil_pfh.oli")), "ganz\n");
 }
 
+// Scratch files live in TEMP: a full disk there fails them. The first
+// failure is named with TEMP and the reason, remembered for the run and
+// said by the end's status; the next ones until it is cleared add no box.
+TEST_F(ComponentTest, AFailedScratchFileIsNamedOnceAndRemembered) {
+  ScratchDir temp;
+  EnvGuard temp_env("TEMP", temp.path().c_str());
+  const auto Fill = [](FILE* f) {
+    for (int i = 0; i < 1000; ++i) std::fputs("Zeile der Hilfsdatei\n", f);
+  };
+  FILE* f = Open_Scratch_File();
+  ASSERT_NE(f, nullptr);
+  Fill(f);
+  EXPECT_TRUE(Close_Scratch_File(f));
+  EXPECT_EQ(Scratch_Failure(), 0);
+  EXPECT_TRUE(Shown_Message_Boxes().empty());
+
+  Vuk_Set_File_Fault({temp.path() + "/", 100});
+  for (int i = 0; i < 2; ++i) {
+    f = Open_Scratch_File();
+    ASSERT_NE(f, nullptr);
+    Fill(f);
+    EXPECT_FALSE(Close_Scratch_File(f)) << i;
+  }
+  EXPECT_EQ(Scratch_Failure(), ENOSPC);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines,
+            (std::vector<std::string>{"Eine Hilfsdatei wurde nicht geschrieben:",
+                                      temp.path() + ": kein Platz mehr auf dem Datenträger"}));
+  EXPECT_TRUE(Vuk_Output_Lost());
+
+  Clear_Scratch_Failure();
+  EXPECT_EQ(Scratch_Failure(), 0);
+  f = Open_Scratch_File();
+  Fill(f);
+  EXPECT_FALSE(Close_Scratch_File(f));
+  Vuk_Set_File_Fault({});
+  EXPECT_EQ(Shown_Message_Boxes().size(), 2u) << "a new failure after the clear";
+  EXPECT_TRUE(Entries(temp.path()).empty());
+}
+
 TEST_F(ComponentTest, RenameAndCopy) {
   ASSERT_TRUE(Write_All(File("Bauteil_pfh.oli"), "liste"));
   ASSERT_TRUE(Write_All(File("Bauteil11VUK.OLI"), "alt"));

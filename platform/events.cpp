@@ -877,6 +877,9 @@ void Vuk_Handle_Termination(void (*on_unanswered)()) {
   if (VUK_Test_Mode()) return;
   struct sigaction action {};
   action.sa_handler = Events_On_Sigterm;
+  // A call the signal meets goes on (a file being written, a FIFO being
+  // opened): the request is taken up where the program next waits.
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaction(SIGTERM, &action, nullptr);
 }

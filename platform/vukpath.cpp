@@ -175,6 +175,18 @@ std::string Native_Mode(const char* mode) {
   return m + "e";
 }
 
+// The stream of the descriptor, which it takes over; null with the
+// descriptor closed and errno kept when there is none.
+FILE* Vukpath_Stream_Of(int fd, const char* mode) {
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return f;
+}
+
 // Opens a file to be written without following a symbolic link under its
 // name: in a shared folder a planted link would have the program truncate or
 // extend the file it points to. m is a mode of Native_Mode.
@@ -186,13 +198,7 @@ FILE* Open_Written(const std::string& native, std::string m) {
   const int fd = ::open(native.c_str(), flags, 0666);
   if (fd < 0) return nullptr;
   m.pop_back();  // the descriptor is already close-on-exec
-  FILE* f = ::fdopen(fd, m.c_str());
-  if (!f) {
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-  }
-  return f;
+  return Vukpath_Stream_Of(fd, m.c_str());
 }
 
 // Renames without replacing an existing target. Falls back to a test before
@@ -403,7 +409,37 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
   return 0;
 }
 
-int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data) {
+Vuk_File_Id Vuk_File_Id_Of(int fd) {
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino};
+}
+
+namespace {
+
+// Renames the written file into place as `expected` allows (null: over
+// whatever stands there): 1 placed, 0 failed (errno set), or
+// kVukWriteRefused for a file under the name that the writer did not expect.
+int Place_Written(const std::string& temp, const std::string& target, const Vuk_File_Id* expected) {
+  if (!expected) return Checked_Rename(temp, target) == 0 ? 1 : 0;
+  struct stat st;
+  if (::lstat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return 0;
+    // Nothing there: a file that appears before the rename is never replaced.
+    if (Rename_No_Replace(temp, target) == 0) return 1;
+    return errno == EEXIST ? kVukWriteRefused : 0;
+  }
+  if (!expected->exists || st.st_dev != expected->dev || st.st_ino != expected->ino) {
+    errno = EEXIST;
+    return kVukWriteRefused;
+  }
+  return Checked_Rename(temp, target) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int Vuk_Write_File_Expecting(const char* name, int (*writer)(FILE* f, void* data), void* data,
+                             Vuk_File_Id* expected) {
   if (!name || !*name || !writer) return 0;
   const std::string target = Vuk_Find_Path(name);
   const size_t slash = target.rfind('/');
@@ -436,12 +472,16 @@ int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* d
   ok = f && std::fflush(f) == 0 && ok;
   ok = ok && ::fsync(sync_fd) == 0;
   ok = (!f || std::fclose(f) == 0) && ok;
+  const Vuk_File_Id written = Vuk_File_Id_Of(sync_fd);
   ::close(sync_fd);
-  ok = ok && Checked_Rename(temp, target) == 0;
-  if (!ok) {
+  const int placed = ok ? Place_Written(temp, target, expected) : 0;
+  if (placed != 1) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    return 0;
+    errno = error;
+    return placed;
   }
+  if (expected) *expected = written;
   // The rename itself reaches the disk with the directory.
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
@@ -449,6 +489,10 @@ int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* d
     ::close(dfd);
   }
   return 1;
+}
+
+int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data) {
+  return Vuk_Write_File_Expecting(name, writer, data, nullptr);
 }
 
 namespace {
@@ -536,6 +580,24 @@ FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, 
   return f;
 }
 
+FILE* Vuk_Open_Unnamed_File(const char* dir) {
+  if (!dir || !*dir) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const std::string native = Vuk_Find_Path(dir);
+  int fd = ::open(native.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    // A file system without unnamed files: a new file, its name removed at once.
+    std::string name = Join_Native(native, ".scratch.XXXXXX");
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+  }
+  if (fd < 0) return nullptr;
+  FILE* f = Vukpath_Stream_Of(fd, "w+");
+  return f ? Vuk_Fault_Stream(f, Join_Native(native, "")) : nullptr;
+}
+
 FILE* Vuk_Open_Regular(const char* name, const char* mode) {
   if (!name || !mode || mode[0] != 'r') {
     errno = EINVAL;
@@ -553,13 +615,7 @@ FILE* Vuk_Open_Regular(const char* name, const char* mode) {
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  FILE* f = ::fdopen(fd, "r");
-  if (!f) {
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-  }
-  return f;
+  return Vukpath_Stream_Of(fd, "r");
 }
 
 std::string Vuk_Error_Text(int error) {
@@ -573,6 +629,8 @@ std::string Vuk_Error_Text(int error) {
       return "kein Platz mehr auf dem Datenträger";
     case EDQUOT:
       return "Speicherkontingent erschöpft";
+    case EFBIG:
+      return "Datei zu groß";
     case EROFS:
       return "Datenträger nur lesbar";
     case EIO:

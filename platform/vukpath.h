@@ -28,11 +28,14 @@
 //   Vuk_Replace_File     renames a file over its target atomically
 //   Vuk_Copy_File        copies bytes, replacing the target only when complete
 //   Vuk_Write_File       writes a file anew, replacing it only when complete
+//   Vuk_Write_File_Expecting   the same, replacing only the file expected there
+//   Vuk_File_Id_Of       an open file's device and inode
 //   Vuk_Find_Files       names of the files a wildcard pattern matches
 //   Vuk_Find_Directories the same for directories
 //   Vuk_Same_Name        1 when two names differ only in case
 //   Vuk_Make_Temp_File   creates a new temporary file, returns its name
 //   Vuk_Open_Temp_File   creates and opens a new temporary file
+//   Vuk_Open_Unnamed_File  opens a new file without a name in a directory
 //   Vuk_Open_Regular     opens a file for reading, refusing what is no file
 //   Vuk_Error_Text       the reason of a failed file operation, in German
 //   Vuk_Set_File_Fault, Vuk_Fault_Stream   faults of a full disk for tests
@@ -101,6 +104,25 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing);
 // file as it was and no temporary file left.
 int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data);
 
+// A file by its device and inode, as a writer last saw it under a name; or
+// no file there.
+struct Vuk_File_Id {
+  bool exists = false;
+  unsigned long long dev = 0, ino = 0;
+};
+// The open file's; no file when it cannot be asked.
+Vuk_File_Id Vuk_File_Id_Of(int fd);
+inline constexpr int kVukWriteRefused = -1;
+// As Vuk_Write_File for a file that another program may write too: the new
+// file replaces only the one `expected` names. Where no file stands under
+// the name, the rename never replaces one that appears meanwhile; another
+// file than the expected one is never replaced. 1 written, and *expected
+// names the new file; kVukWriteRefused (errno EEXIST) with the other file
+// kept and no temporary file left; 0 when the write failed. A null expected
+// replaces whatever stands there, as Vuk_Write_File.
+int Vuk_Write_File_Expecting(const char* name, int (*writer)(FILE* f, void* data), void* data,
+                             Vuk_File_Id* expected);
+
 // The names (without directory, code page 850) of the regular files in the
 // pattern's directory whose names match its name part, without regard to
 // case: "*" any run of characters, "?" one character, and a final ".*" also
@@ -126,6 +148,13 @@ char* Vuk_Make_Temp_File(const char* dir, const char* prefix, char* name_out, si
 FILE* Vuk_Open_Temp_File(const char* dir, const char* prefix, const char* mode, char* name_out,
                          size_t size);
 
+// A new file without a name in the directory dir, opened for writing and
+// reading ("w+"): nobody else can open it, and it goes however the process
+// ends (O_TMPFILE; where the file system lacks it, a file whose name is
+// removed at once). NULL for a NULL or empty dir or when it cannot be made
+// (errno set). A fault (below) sees it as dir followed by "/".
+FILE* Vuk_Open_Unnamed_File(const char* dir);
+
 // Opens the named file for reading (mode starting with 'r') only when it is
 // a regular file: a FIFO or a device would block the reader or never end.
 // NULL with errno set otherwise (ENODEV for what is no regular file).
@@ -140,8 +169,9 @@ std::string Vuk_Error_Text(int error);
 // whose Linux path contains `part` (an empty part: no fault): writes fail
 // with `error` once `bytes` bytes went in, and with `rename` set a rename
 // onto such a file fails too. Reached by every write through this layer
-// (Vuk_Fopen, Vuk_Write_File, Vuk_Copy_File, the temporary files) and by the
-// streams handed to Vuk_Fault_Stream. Reset_All_State ends the fault.
+// (Vuk_Fopen, Vuk_Write_File, Vuk_Copy_File, the temporary and unnamed
+// files) and by the streams handed to Vuk_Fault_Stream. Reset_All_State
+// ends the fault.
 struct Vuk_File_Fault {
   std::string part;
   long bytes = 0;

@@ -229,6 +229,105 @@ TEST(VukPathTest, AFullDiskFailsEveryWriteWithoutCuttingAFile) {
   EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"doc", "doc2", "new", "other", "src"}));
 }
 
+// The file under the name now; none when there is none.
+Vuk_File_Id Id_Of(const std::string& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino};
+}
+
+bool Same(const Vuk_File_Id& a, const Vuk_File_Id& b) {
+  return a.exists == b.exists && a.dev == b.dev && a.ino == b.ino;
+}
+
+// What another program does to the document while this one writes it.
+enum class Meanwhile { kNothing, kMakesIt, kReplacesIt, kRemovesIt };
+
+struct Expecting_Write {
+  std::string doc;
+  Meanwhile meanwhile;
+};
+
+int Write_Meanwhile(FILE* f, void* data) {
+  const auto* w = static_cast<Expecting_Write*>(data);
+  if (w->meanwhile == Meanwhile::kMakesIt || w->meanwhile == Meanwhile::kReplacesIt) {
+    // Another program's save: its own file renamed into place.
+    if (!Write_All(w->doc + ".fremd", "fremd")) return 0;
+    if (std::rename((w->doc + ".fremd").c_str(), w->doc.c_str()) != 0) return 0;
+  } else if (w->meanwhile == Meanwhile::kRemovesIt) {
+    std::filesystem::remove(w->doc);
+  }
+  return std::fputs("neu", f) >= 0;
+}
+
+// A write that expects a file under the name replaces only that one: a file
+// another program made or put there, before the write or while it runs,
+// stays, and nothing of the new text is left beside it. A removed file is
+// written anew. What it wrote is then the file expected.
+TEST(VukPathTest, AnExpectingWriteReplacesOnlyTheFileItExpects) {
+  struct Case {
+    const char* name;
+    bool there;      // a file under the name before, and expected
+    bool expect_it;  // the writer expects that file (else none)
+    Meanwhile meanwhile;
+    int result;
+    const char* left;
+  } cases[] = {
+      {"a new file", false, false, Meanwhile::kNothing, 1, "neu"},
+      {"a new file another program makes meanwhile", false, false, Meanwhile::kMakesIt, kVukWriteRefused, "fremd"},
+      {"a file there that was not expected", true, false, Meanwhile::kNothing, kVukWriteRefused, "alt"},
+      {"the file expected", true, true, Meanwhile::kNothing, 1, "neu"},
+      {"the file expected, replaced meanwhile", true, true, Meanwhile::kReplacesIt, kVukWriteRefused, "fremd"},
+      {"the file expected, removed meanwhile", true, true, Meanwhile::kRemovesIt, 1, "neu"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    Expecting_Write w{dir.File("doc"), c.meanwhile};
+    if (c.there) ASSERT_TRUE(Write_All(w.doc, "alt")) << c.name;
+    Vuk_File_Id expected = c.expect_it ? Id_Of(w.doc) : Vuk_File_Id{};
+    const Vuk_File_Id before = expected;
+    errno = 0;
+    EXPECT_EQ(Vuk_Write_File_Expecting(w.doc.c_str(), Write_Meanwhile, &w, &expected), c.result) << c.name;
+    EXPECT_EQ(Read_All(w.doc), c.left) << c.name;
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"doc"}) << c.name << ": nothing left beside it";
+    if (c.result == 1) {
+      EXPECT_TRUE(Same(expected, Id_Of(w.doc))) << c.name << ": the new file is expected next";
+    } else {
+      EXPECT_EQ(errno, EEXIST) << c.name;
+      EXPECT_TRUE(Same(expected, before)) << c.name;
+    }
+  }
+}
+
+// An unnamed file shows no entry in its directory, reads back what was
+// written, and meets a fault on the directory's files.
+TEST(VukPathTest, AnUnnamedFileLeavesNoEntry) {
+  ScratchDir dir;
+  FILE* f = Vuk_Open_Unnamed_File(dir.path().c_str());
+  ASSERT_NE(f, nullptr);
+  EXPECT_GE(std::fputs("zeile\n", f), 0);
+  EXPECT_EQ(std::fflush(f), 0);
+  EXPECT_TRUE(Entries(dir.path()).empty());
+  std::rewind(f);
+  char line[16] = {};
+  EXPECT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "zeile\n");
+  std::fclose(f);
+
+  Vuk_Set_File_Fault({dir.path() + "/", 3});
+  f = Vuk_Open_Unnamed_File(dir.path().c_str());
+  ASSERT_NE(f, nullptr);
+  std::fputs("zeile\n", f);
+  EXPECT_NE(std::fflush(f), 0);
+  EXPECT_EQ(errno, ENOSPC);
+  std::fclose(f);
+  Vuk_Set_File_Fault({});
+
+  EXPECT_EQ(Vuk_Open_Unnamed_File(""), nullptr);
+  EXPECT_EQ(Vuk_Open_Unnamed_File(dir.File("fehlt").c_str()), nullptr);
+  EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
 // What is no regular file is refused for reading at once (a FIFO would
 // block until a writer came).
 // A file opened to be written never follows a symbolic link under its name

@@ -76,14 +76,19 @@ inline std::string Program_Binary() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mora").string();
 }
 
-// Runs the program with the arguments in the folder, with the environment
+// The program started as a child process (Start_Program_Binary): its
+// process and its folder.
+struct Started_Binary {
+  pid_t pid = -1;
+  std::string folder;
+};
+
+// Starts the program with the arguments in the folder, with the environment
 // of the test and the settings `env` ("NAME=value"; "NAME" alone unsets
-// it); files it writes grow
-// to `file_limit` bytes at most (0: no limit). Standard output and error
-// go through files in the folder, removed afterwards.
-inline Program_Run Run_Program_Binary(const std::vector<std::string>& args, const std::string& folder,
-                                      const std::vector<std::string>& env, unsigned long file_limit = 0) {
-  Program_Run run;
+// it); files it writes grow to `file_limit` bytes at most (0: no limit).
+// Standard output and error go through files in the folder.
+inline Started_Binary Start_Program_Binary(const std::vector<std::string>& args, const std::string& folder,
+                                           const std::vector<std::string>& env, unsigned long file_limit = 0) {
   const std::string out = folder + "/.run-out", err = folder + "/.run-err";
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -113,13 +118,28 @@ inline Program_Run Run_Program_Binary(const std::vector<std::string>& args, cons
     ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
+  return {pid, folder};
+}
+
+// Waits for the started program's end; its standard output and error files
+// are removed.
+inline Program_Run Finish_Program_Binary(const Started_Binary& started) {
+  Program_Run run;
   int wstatus = 0;
-  if (pid > 0 && ::waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+  if (started.pid > 0 && ::waitpid(started.pid, &wstatus, 0) == started.pid && WIFEXITED(wstatus))
+    run.status = WEXITSTATUS(wstatus);
+  const std::string out = started.folder + "/.run-out", err = started.folder + "/.run-err";
   run.out = testing_files::Read_All(out);
   run.err = testing_files::Read_All(err);
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
+}
+
+// Start_Program_Binary and Finish_Program_Binary in one.
+inline Program_Run Run_Program_Binary(const std::vector<std::string>& args, const std::string& folder,
+                                      const std::vector<std::string>& env, unsigned long file_limit = 0) {
+  return Finish_Program_Binary(Start_Program_Binary(args, folder, env, file_limit));
 }
 
 // A head load as the pile's load dialog enters it: the axial force (along Z,

@@ -1,6 +1,7 @@
 #include "tarvextr/exchange/einwsync.h"
 
 #include "einwedit/einwmodel.h"
+#include "itools/compfile.h"
 #include "platform/vukstate.h"
 #include "tarvextr/exchange/einwgraf.h"
 #include "tarvextr/exchange/einwxchg.h"
@@ -24,13 +25,15 @@ int Einwsync_Filter(int id) {
 int Write_Einwirkung_Tree(FILE* file, int mode, int (*filter)(const int* key)) {
   (void)kEinwsyncRegistered;
   if (!file) return 0;
-  FILE* scratch = std::tmpfile();
+  FILE* scratch = Open_Scratch_File();
   if (!scratch) return 0;
   const bool ok = Write_Einwirkungen_2003(scratch) && std::fflush(scratch) == 0;
-  std::rewind(scratch);
+  std::fseek(scratch, 0, SEEK_SET);  // keeps a write error for the close
   if (ok) Read_Einwirk_Block(scratch);
-  std::fclose(scratch);
-  if (!ok) return 0;
+  if (!Close_Scratch_File(scratch) || !ok) {
+    if (ok) Free_Einwirk_Model();  // read back cut short
+    return 0;
+  }
   g_einwsync.filter = filter;
   Write_Einwirk_Tree_Graphic(file, mode, filter ? Einwsync_Filter : nullptr);
   g_einwsync.filter = nullptr;

@@ -238,11 +238,11 @@ int Point_Extremes(const Side& s, int point, NachweisDaten* data, Nachweis* v, N
 // the file stays positioned at its end for further writing.
 bool Protocol_Block_Has_Text(FILE* protocol, int number, int second) {
   std::fflush(protocol);
-  FILE* scratch = std::tmpfile();
+  FILE* scratch = Open_Scratch_File();
   if (!scratch) return true;
   Copy_Block(protocol, scratch, number, second, kNwdpDetailPoint);
   const bool has_text = std::ftell(scratch) > 0;
-  std::fclose(scratch);
+  Close_Scratch_File(scratch);
   std::fseek(protocol, 0, SEEK_END);
   return has_text;
 }

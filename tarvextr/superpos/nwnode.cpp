@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "itools/compfile.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/superpos/nwcalc.h"
 #include "tarvextr/superpos/nwcalc_internal.h"
@@ -279,15 +280,16 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
     Log_Nachweis_Error("Fill_Nachweis_Node_Data: Nachweis %d", nv);
     return 0;
   }
-  // An anonymous scratch file: removed however the calculation ends.
-  FILE* f = std::tmpfile();
+  // An unnamed scratch file in TEMP: removed however the calculation ends; a
+  // failed write or read back fails the run (Close_Scratch_File).
+  FILE* f = Open_Scratch_File();
   Extr_Refs* refs = Make_Nachweis_Refs(v);
   struct Close {
     FILE* f;
     Extr_Refs* refs;
     Nachweis_Layout* l;
     ~Close() {
-      if (f) std::fclose(f);
+      if (f) Close_Scratch_File(f);
       Free_Extr_Refs(refs);
       Free_Nachweis_Layout(l);
     }
