@@ -152,10 +152,10 @@ TEST(NachweisRun, ResultListTakesTheBlocksInAscendingNumbers) {
   ASSERT_EQ(d.Run(), 1);
   EXPECT_FALSE(Current_NWDP_File()) << "closed at the end of the run";
   const std::string list = d.File("NWLB.OLI");
-  // Each point: the hook's text, the verification's end of its block, then
-  // the flag reset of the verification's protocol; that block stayed empty,
-  // so it ends no table (a second end would stand outside any block).
-  const std::string end = "#END_OF_TEXT\n#SETFLAGS\n 0\n\n";
+  // Each point: the hook's text, then the flag reset of the verification's
+  // protocol; no table was opened in either block, so the verification
+  // ends none (an end would stand outside any block).
+  const std::string end = "#SETFLAGS\n 0\n\n";
   EXPECT_EQ(list, "Punkt 1\n" + end + "Punkt 0\n" + end);
 }
 
