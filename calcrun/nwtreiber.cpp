@@ -750,7 +750,7 @@ int Calc_Seite(Seite& s) {
   // to it.
   if (!(Nwtreiber_State().run_flags & 0x10000)) {
     Remove_Component_File(s.liste);
-    if (FILE* list = Open_Component_File(s.liste, "w")) std::fclose(list);
+    Close_Component_List(Open_Component_File(s.liste, "w"), s.liste);
   }
   Set_NW_List_File(s.liste);
   Set_Gruppe_Values_Per_Point(s.kind == 1 ? 15 : 0);

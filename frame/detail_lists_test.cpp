@@ -1,9 +1,12 @@
 // The lists of the detail points, "NWLS.OLI" (member points) and "NWLP.OLI"
 // (the support point at a node point), written by a calculation of the
 // bundled example: every output scope the detail-point dialog offers gives
-// lists the reader takes without a warning and renders whole.
+// lists the reader takes without a warning and renders whole; a list the
+// disk cuts short is named and never printed as if whole.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@
 #include "platform/oli/olireader.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukfmt.h"
+#include "platform/vukmsg.h"
+#include "platform/vukpath.h"
 #include "platform/vukstate.h"
 
 namespace detail_lists_test {
@@ -24,6 +29,16 @@ using frame_testing::Started_Program;
 using testing_files::Read_All;
 using testing_files::Write_All;
 using testing_files::Written;
+
+// The bars run when the mouse comes onto them from below.
+constexpr const char* kCalculate =
+    "mouse 290 300 move\nmouse 290 30 move\nmouse 290 25 move\nmouse 290 25 press\nmouse 290 25 release\n"
+    "sheet \"Berechnung\"\nclick #200\n";
+constexpr const char* kPrint =
+    "mouse 555 300 move\nmouse 555 30 move\nmouse 555 25 move\nmouse 555 25 press\nmouse 555 25 release\n";
+constexpr const char* kEnd =
+    "mouse 625 300 move\nmouse 625 30 move\nmouse 625 25 move\nmouse 625 25 press\nmouse 625 25 release\n"
+    "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n";
 
 // The example's document with the detail points `points` in place of its
 // empty tables, written by the program's own block writer.
@@ -168,6 +183,51 @@ TEST(DetailPointLists, EveryScopeOfANodePointGivesAListThatPassesTheLint) {
     const std::string list = Calculated(points).support;
     EXPECT_NE(list.find("\n#CONTENTS\n Auflager A bei x = 20.00 m\n"), std::string::npos) << scope.name;
     Expect_Whole_List(list, "NWLP.OLI, " + scope.name);
+  }
+}
+
+// A full disk cuts one of the calculation's files short: a box names the
+// file and the reason, the cut file does not stay, and the end's status
+// says output was lost. A cut detail-point list keeps the output list from
+// the printer (it would include the list, or stand beside it, as whole); a
+// cut result-tree file is no part of it, so the list is printed whole.
+TEST(DetailPointLists, AFileCutShortIsNamedAndNeverPrintedAsWhole) {
+  struct Case {
+    const char* suffix;
+    long bytes;  // the disk takes these of the file
+    bool printed;
+  } cases[] = {{"NWLS.OLI", 10000, false}, {"NWLP.OLI", 5000, false}, {"BEMS.PVW", 1000, true}};
+  for (const Case& c : cases) {
+    Started_Program program;
+    // The cross-section list holds what its detail point lists.
+    Detail_Points points;
+    if (std::string(c.suffix) == "NWLS.OLI") points.members.push_back({1, 0, kScopeMaximal, 5.0, {}});
+    ASSERT_TRUE(Write_Example(program, points)) << c.suffix;
+    testing_files::ScratchDir box;
+    testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+    static Vuk_File_Fault g_fault;
+    g_fault = {std::string("Bauteil") + c.suffix, c.bytes};
+    const int status = frame_testing::Run_Program(program, std::string(kCalculate) + kPrint + kEnd, nullptr,
+                                                  [] { Vuk_Set_File_Fault(g_fault); });
+    Vuk_Set_File_Fault({});
+    EXPECT_EQ(status, kVukOutputLostStatus) << c.suffix;
+    bool named = false;
+    for (const Shown_Message_Box& b : Shown_Message_Boxes())
+      named = named || b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                                           program.File(c.suffix) +
+                                                               ": kein Platz mehr auf dem Datenträger"};
+    EXPECT_TRUE(named) << c.suffix;
+    EXPECT_FALSE(std::filesystem::exists(program.File(c.suffix))) << c.suffix << ": no cut file stays";
+    int lists = 0;
+    for (const std::string& name : testing_files::Entries(box.path())) {
+      std::string extension = std::filesystem::path(name).extension().string();
+      for (char& ch : extension) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      if (extension != ".OLI") continue;
+      ++lists;
+      EXPECT_EQ(name.find(c.suffix), std::string::npos) << c.suffix << ": " << name;
+      Expect_Whole_List(Read_All(box.File(name)), box.File(name));
+    }
+    EXPECT_EQ(lists > 0, c.printed) << c.suffix;
   }
 }
 

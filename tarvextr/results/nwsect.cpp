@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "itools/compfile.h"
 #include "platform/olilayout.h"
@@ -412,8 +413,10 @@ int Protocol_Masked(const Side& s, int point, int mask) {
 
 // --- Documents ------------------------------------------------------------------------------
 
+bool Document_Appends(const char* set_name) { return set_name || Run().append_lists; }
+
 FILE* Open_Document(const char* set_name, const char* fallback) {
-  return Open_Component_File(set_name ? set_name : fallback, set_name || Run().append_lists ? "a" : "w");
+  return Open_Component_File(set_name ? set_name : fallback, Document_Appends(set_name) ? "a" : "w");
 }
 
 bool Copy_List(int which, int second, int section, int (*copy)(FILE*, int, int, int), FILE* out) {
@@ -578,11 +581,16 @@ namespace tarvextr_internal {
 
 bool Write_NW_Document() {
   if (!Current_NWDP_File() || !Run().nw_built) return false;
+  const char* suffix = Run().nw_list_file ? Run().nw_list_file : "NWLB.OLI";
+  // A list cut short before in this calculation stays lost: the part added
+  // now would stand as if it were the whole list.
+  const std::vector<std::string>& cut = Cut_Component_Lists();
+  if (Document_Appends(Run().nw_list_file) && std::find(cut.begin(), cut.end(), suffix) != cut.end()) return false;
   FILE* list = Open_Document(Run().nw_list_file, "NWLB.OLI");
-  if (!list) return false;
-  bool ok = Copy_List(0, 0, kNwdpDetailPoint, Copy_NWDP_Block, list);
+  bool ok = list && Copy_List(0, 0, kNwdpDetailPoint, Copy_NWDP_Block, list);
   ok = ok && Copy_List(1, 0, kNwdpDetailNode, Copy_NWDP_Block, list);
-  return std::fclose(list) == 0 && ok;
+  // A list cut short is named in a box and removed, never printed as whole.
+  return Close_Component_List(list, suffix) && ok;
 }
 
 bool Write_EX_Document() {

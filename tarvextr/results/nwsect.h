@@ -131,7 +131,9 @@ FILE* EX_Protocol_Target();
 // --- The documents ---------------------------------------------------------------
 
 // With the NW lists built: the result list gets the point blocks, then the
-// node blocks, in ascending NW number. Then NWDP.TMP is closed: its
+// node blocks, in ascending NW number; a list cut short is named and
+// removed (Close_Component_List), and a list that appends to one cut short
+// in the same calculation is not written. Then NWDP.TMP is closed: its
 // Close_NWDP result; 0 when it was not open.
 int Assemble_NW_Result_List();
 // With the EX lists built: the export file gets the header, the actions

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "itools/compfile.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "platform/vukpath.h"
+#include "platform/vukstate.h"
 #include "tarvextr/results/nwdp.h"
+#include "tarvextr/results/nwrun.h"
 #include "tarvextr/superpos/nwresult.h"
 #include "tarvextr/testing/run_testing.h"
 
@@ -91,6 +96,40 @@ TEST(NachweisSections, ResultListOfDetailPoints) {
                 end);
   EXPECT_FALSE(Component_File_Exists("NWND.TMP"));
   EXPECT_FALSE(Component_File_Exists("NWDP.TMP"));
+}
+
+// A full disk cuts the result list short: a box names it, it is removed,
+// and a later run of the same calculation adds nothing to it (that part
+// would stand as the whole list) until the list is begun afresh.
+TEST(NachweisSections, AResultListCutShortStaysLostUntilBegunAgain) {
+  Run_Fixture f;
+  f.d.pairs = {{0, 3}, {1, 1}};
+  Set_NW_List_File("NWLS.OLI");
+  Vuk_Set_File_Fault({"K1NWLS.OLI", 10});
+  ASSERT_EQ(f.d.Run(), 1);
+  Vuk_Set_File_Fault({});
+  const std::string name = Component_File_Name("NWLS.OLI");
+  int named = 0;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    if (b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                            name + ": kein Platz mehr auf dem Datenträger"})
+      ++named;
+  EXPECT_EQ(named, 1);
+  EXPECT_TRUE(Vuk_Output_Lost());
+  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  // The next run of the calculation, with room on the disk.
+  Set_NW_List_File("NWLS.OLI");
+  ASSERT_EQ(f.d.Run(), 1);
+  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  // Begun afresh (the first run of a calculation does so), the list is
+  // whole again.
+  EXPECT_TRUE(Close_Component_List(Open_Component_File("NWLS.OLI", "w"), "NWLS.OLI"));
+  Set_NW_List_File("NWLS.OLI");
+  ASSERT_EQ(f.d.Run(), 1);
+  EXPECT_NE(f.d.File("NWLS.OLI").find("Detailnachweispunkt 3:"), std::string::npos);
+  EXPECT_TRUE(Cut_Component_Lists().empty());
 }
 
 TEST(NachweisSections, MaxAusnutzung) {
