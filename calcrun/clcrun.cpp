@@ -90,7 +90,7 @@ constexpr const char* kListFiles[] = {"NWLP.OLI", "NWLS.OLI", "_PVW.OLI"};
 constexpr const char* kExchangeFiles[] = {"sys2.xtr", "sys4.xtr"};
 
 void Remove_Run_Files() {
-  for (const char* suffix : kListFiles) Remove_Component_File(suffix);
+  for (const char* suffix : kListFiles) Remove_Component_List(suffix);
   Remove_Pvw_Files();
 }
 

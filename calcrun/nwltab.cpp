@@ -284,7 +284,9 @@ int Write_Kombination_Table_Head(FILE* file, const Nachweis* verification, const
   if (state->flags & 1) b.push_back(c += 48);
   if (state->flags & 2) b.push_back(c += 63);
   const char* name = verification && verification->head.name ? verification->head.name : "";
-  Vuk_Fprintf(file, "\n#SHOWTABLE\n1 2 0\n Nachweis %d:  %s", verification ? verification->head.number : 0, name);
+  // Left open for the rows; the point's result ends it.
+  Begin_Block_Table(file);
+  Vuk_Fprintf(file, "1 2 0\n Nachweis %d:  %s", verification ? verification->head.number : 0, name);
   std::fputs("\n \n ╬b╬_Ergebnisse der Lastkombinationen╬r\n", file);
   nwtab_internal::Write_Boundaries(file, b, state->flags & 4, state->end, 106);
   std::fputs("\n   ╬bTyp╬r    ", file);

@@ -308,7 +308,9 @@ int Write_Achs_Kombination_Table_Head(FILE* file, const Nachweis* /*verification
   double c = state->start;
   if (state->flags & 1) b.push_back(c += 48);
   if (state->flags & 2) b.push_back(c += Warping() ? 63 : 54);
-  std::fputs("\n#SHOWTABLE\n0 1 0\n ╬b╬_Ergebnisse der Lastkombinationen╬r\n", file);
+  // Left open for the rows; the point's result ends it.
+  Begin_Block_Table(file);
+  std::fputs("0 1 0\n ╬b╬_Ergebnisse der Lastkombinationen╬r\n", file);
   nwtab_internal::Write_Boundaries(file, b, state->flags & 4, state->end, 106);
   std::fputs("\n   ╬bTyp╬r   ", file);
   Nwstab_Write_Name_Lines(file, state->flags, "  Faktorisierung", "\n         ");
@@ -441,12 +443,16 @@ int Write_Nachweis_Heading(int i, int kind, void* context, Nachweis* verificatio
 int Begin_Nachweis_Zusammenfassung(int i, int kind) {
   if (!g_nwstab.run.file || !Objekt_Summary_State(i) || Summary_Excluded(kind)) return 1;
   OLI_setFlags(g_nwstab.run.file, 256);
-  std::fputs("\n#SHOWTABLE\n0 1 1\n ╬b╬_Nachweis der Lastkombinationen╬r\n \n0 0 -1 -1\n", g_nwstab.run.file);
+  // Left open for the design protocol; the point's result ends it.
+  Begin_Block_Table(g_nwstab.run.file);
+  std::fputs("0 1 1\n ╬b╬_Nachweis der Lastkombinationen╬r\n \n0 0 -1 -1\n", g_nwstab.run.file);
   return 1;
 }
 
 int Write_Nachweis_Zusammenfassung(int i, int n, Nachweis* verification, ExtrInfo* origins) {
   if (!g_nwstab.run.file || !(Objekt_Summary_State(i) & 4)) return 1;
+  // Kinds without the summary's table get a text block for these lines.
+  Need_Block_Table(g_nwstab.run.file);
   std::fputs("  ╬bZusammenfassung:╬r\n", g_nwstab.run.file);
   if (g_nwstab.run.summary_text) g_nwstab.run.summary_text(g_nwstab.run.file, i, Section_Class(i), n, verification, origins);
   return 1;

@@ -729,6 +729,9 @@ int Calc_Seite(Seite& s) {
     h.End_Gruppe_Result = &Keep_Group_Result;
     h.Point_Detail_NW = &Hook_Summary_Begin;
     h.Point_Extremes_NW = &Hook_Summary_Rows;
+    // The design kernels' lines per combination only where the point's
+    // scope asks for them ("Nachweisprotokoll", "lastkombinationsweise").
+    h.Point_Filter_NW = [](int i) { return Objekt_Summary_State(i); };
     h.Component_Name_NW = &Objekt_Component_Name;
     if (!(Nwtreiber_State().run_flags & 0x20000)) h.Point_Values_NW = &Hook_Summary_All;
     Nws_Achs_Run& run = Get_Nws_Achs_Run();
@@ -747,7 +750,7 @@ int Calc_Seite(Seite& s) {
   // to it.
   if (!(Nwtreiber_State().run_flags & 0x10000)) {
     Remove_Component_File(s.liste);
-    if (FILE* list = Open_Component_File(s.liste, "w")) std::fclose(list);
+    Close_Component_List(Open_Component_File(s.liste, "w"), s.liste);
   }
   Set_NW_List_File(s.liste);
   Set_Gruppe_Values_Per_Point(s.kind == 1 ? 15 : 0);

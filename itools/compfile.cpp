@@ -241,6 +241,12 @@ bool Close_Component_List(FILE* f, const char* suffix) {
 
 const std::vector<std::string>& Cut_Component_Lists() { return g_cf.cut_lists; }
 
+int Remove_Component_List(const char* suffix) {
+  if (!suffix) return 1;
+  std::erase(g_cf.cut_lists, suffix);
+  return Remove_Component_File(suffix);
+}
+
 // --- Temporary files --------------------------------------------------------
 
 char* Make_Temp_File_Name(char* buffer) {

@@ -15,7 +15,8 @@
 //   Open_Component_File, Component_File_Exists, Remove_Component_File,
 //   Rename_Component_File, Copy_Component_File, Remove_Component_Files,
 //   Copy_Component_Text_File                           component files
-//   Close_Written_File, Close_Component_List, Cut_Component_Lists  lists written
+//   Close_Written_File, Close_Component_List, Cut_Component_Lists,
+//   Remove_Component_List                              lists written
 //   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File,
 //   Temp_File_Name                                      temporary files
 //   Open_Scratch_File, Close_Scratch_File, Scratch_Failure,
@@ -95,6 +96,9 @@ bool Close_Written_File(FILE* f, const std::string& name, int open_error);
 bool Close_Component_List(FILE* f, const char* suffix);
 // The suffixes of the component's lists last cut short.
 const std::vector<std::string>& Cut_Component_Lists();
+// Removes the component's list file under the suffix: a list not there is
+// not cut short either. Remove_Component_File's result (1 for NULL).
+int Remove_Component_List(const char* suffix);
 
 // --- Temporary files --------------------------------------------------------
 

@@ -203,6 +203,26 @@ TEST_F(ComponentTest, AFailedScratchFileIsNamedOnceAndRemembered) {
   EXPECT_TRUE(Entries(temp.path()).empty());
 }
 
+// A list removed (a new calculation's start) is no list cut short any
+// more: nothing stands as if whole, and a run that never writes it again
+// must not keep the output list from the printer.
+TEST_F(ComponentTest, AListRemovedIsNoLongerCutShort) {
+  Vuk_Set_File_Fault({"BauteilNWLS.OLI", 0});
+  FILE* f = Open_Component_File("NWLS.OLI", "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("Zeile\n", f);
+  EXPECT_FALSE(Close_Component_List(f, "NWLS.OLI"));
+  Vuk_Set_File_Fault({});
+  ASSERT_TRUE(Write_All(File("BauteilNWLP.OLI"), "ganz\n"));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  EXPECT_EQ(Remove_Component_List("NWLP.OLI"), 0);
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"}) << "another list stays cut";
+  EXPECT_EQ(Remove_Component_List("NWLS.OLI"), 1) << "not there to remove";
+  EXPECT_TRUE(Cut_Component_Lists().empty());
+  EXPECT_EQ(Remove_Component_List(nullptr), 1);
+  EXPECT_EQ(Entries(dir_.path()), std::set<std::string>{});
+}
+
 TEST_F(ComponentTest, RenameAndCopy) {
   ASSERT_TRUE(Write_All(File("Bauteil_pfh.oli"), "liste"));
   ASSERT_TRUE(Write_All(File("Bauteil11VUK.OLI"), "alt"));

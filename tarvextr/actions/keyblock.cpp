@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "itools/compfile.h"
 #include "platform/vukfmt.h"
@@ -18,6 +19,11 @@ bool Block_Open(const Nwep_State& s) { return s.second >= 0; }
 void Clear_Block(Nwep_State& s) {
   s.block_file = nullptr;
   s.second = -1;
+}
+
+// The file's tables go with it: a later file may get its address.
+void Keyblock_Forget_Tables(Nwep_State& s, FILE* file) {
+  std::erase_if(s.tables, [file](const Keyed_Table& t) { return t.file == file; });
 }
 
 bool Write_Close_Line(const Keyed_Kind& k) {
@@ -43,6 +49,7 @@ int Keyed_Close(const Keyed_Kind& k) {
   if (Block_Open(s) && s.block_file) Write_Close_Line(k);
   Clear_Block(s);
   if (!s.file) return 0;
+  Keyblock_Forget_Tables(s, s.file);
   std::fclose(s.file);
   s.file = nullptr;
   return Remove_Component_File(k.suffix) != 0 ? 1 : 0;
@@ -52,6 +59,7 @@ int Keyed_Remove(const Keyed_Kind& k) {
   Nwep_State& s = k.state;
   if (s.file) {
     if (s.block_file == s.file) Clear_Block(s);
+    Keyblock_Forget_Tables(s, s.file);
     std::fclose(s.file);
     s.file = nullptr;
   }

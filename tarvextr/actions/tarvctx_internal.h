@@ -13,14 +13,25 @@
 
 namespace tarvextr_internal {
 
+// A block of a file (its key; second part -1: outside any block) with an
+// output-list table open in it.
+struct Keyed_Table {
+  FILE* file = nullptr;
+  int first = 0;
+  int second = -1;
+  int third = 0;
+};
+
 // A file of keyed blocks (NWEP.TMP, NWDP.TMP): the open file, the file
-// holding the open block and its key (second part -1: no block open).
+// holding the open block and its key (second part -1: no block open), and
+// the blocks of any file of the kind with a table open.
 struct Nwep_State {
   FILE* file = nullptr;
   FILE* block_file = nullptr;
   int first = 0;
   int second = -1;
   int third = 0;
+  std::vector<Keyed_Table> tables;
 };
 
 // Working lists of the utility operations on the actions container.

@@ -1,5 +1,8 @@
 #include "tarvextr/results/nwdp.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/vukfmt.h"
 #include "tarvextr/actions/keyblock_internal.h"
 
@@ -11,6 +14,27 @@ using tarvextr_internal::Keyed_Kind;
 namespace {
 
 Keyed_Kind Nwdp() { return {Ctx().nwdp, "NWDP.TMP", Format_Block_Key}; }
+
+// The block of the file that text goes into now.
+tarvextr_internal::Keyed_Table Nwdp_Current_Table(FILE* file) {
+  const tarvextr_internal::Nwep_State& s = Ctx().nwdp;
+  if (s.block_file == file && s.second >= 0) return {file, s.first, s.second, s.third};
+  return {file, 0, -1, 0};
+}
+
+auto Nwdp_Find_Table(const tarvextr_internal::Keyed_Table& k) {
+  std::vector<tarvextr_internal::Keyed_Table>& t = Ctx().nwdp.tables;
+  return std::find_if(t.begin(), t.end(), [&k](const tarvextr_internal::Keyed_Table& o) {
+    return o.file == k.file && o.first == k.first && o.second == k.second && o.third == k.third;
+  });
+}
+
+bool Nwdp_Table_Open(FILE* file) { return Nwdp_Find_Table(Nwdp_Current_Table(file)) != Ctx().nwdp.tables.end(); }
+
+int Nwdp_Open_Table(FILE* file, const char* line) {
+  Ctx().nwdp.tables.push_back(Nwdp_Current_Table(file));
+  return std::fputs(line, file) >= 0 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -41,6 +65,30 @@ int End_Block(FILE* file) { return Keyed_End(Nwdp(), file); }
 int End_NWDP_Block() {
   FILE* f = Current_NWDP_File();
   return f ? End_Block(f) : 0;
+}
+
+int Begin_Block_Table(FILE* file) {
+  if (!file) return 0;
+  End_Block_Table(file);
+  return Nwdp_Open_Table(file, "\n#SHOWTABLE\n");
+}
+
+int Need_Block_Table(FILE* file) {
+  if (!file) return 0;
+  if (Nwdp_Table_Open(file)) return 1;
+  return Nwdp_Open_Table(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+}
+
+int End_Block_Table(FILE* file) {
+  if (!file) return 0;
+  const auto open = Nwdp_Find_Table(Nwdp_Current_Table(file));
+  if (open == Ctx().nwdp.tables.end()) return 0;
+  Ctx().nwdp.tables.erase(open);
+  return std::fputs("#END_OF_TEXT\n", file) >= 0 ? 1 : 0;
+}
+
+void Forget_Block_Tables(FILE* file) {
+  std::erase_if(Ctx().nwdp.tables, [file](const tarvextr_internal::Keyed_Table& t) { return t.file == file; });
 }
 
 int Copy_Block(FILE* in, FILE* out, int number, int kind, int section) {

@@ -5,8 +5,16 @@
 // file, with one current block across all files: beginning a block closes
 // the one open anywhere.
 //
+// A point's section is written by several writers, so an output-list table
+// one of them opens in a block may be filled and ended by others. Such a
+// table is opened and ended through the block table functions, which keep
+// for every block of every file whether a table is open in it: the end line
+// goes only where a table was opened, and text lines find a block to stand
+// in.
+//
 //   Open_NWDP, Current_NWDP_File, Close_NWDP, Close_And_Remove_NWDP
 //   Begin_Block, Begin_NWDP_Block, End_Block, End_NWDP_Block
+//   Begin_Block_Table, Need_Block_Table, End_Block_Table, Forget_Block_Tables
 //   Copy_Block, Copy_NWDP_Block, Append_To_NWDP, Format_Block_Key
 #pragma once
 
@@ -34,6 +42,21 @@ int Begin_NWDP_Block(int number, int kind, int section);
 // file or a failed write).
 int End_Block(FILE* file);
 int End_NWDP_Block();
+
+// Tables in the current block of the file (outside any block: in the file
+// itself). Begin ends a table still open there, then writes the opening
+// line "\n#SHOWTABLE\n" of a new one, whose head the caller writes. 1, 0 for
+// a NULL file or a failed write.
+int Begin_Block_Table(FILE* file);
+// Text lines follow: unless a table is open there, a text block
+// "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n" is opened for them. 1 when a table is
+// open then, 0 for a NULL file or a failed write.
+int Need_Block_Table(FILE* file);
+// "#END_OF_TEXT\n" when a table is open there: 1 when it was written, 0 when
+// none was open (nothing written) or for a NULL file.
+int End_Block_Table(FILE* file);
+// Drops what is kept of the file's tables, before the file is closed.
+void Forget_Block_Tables(FILE* file);
 
 // Copies the text of every block with the key, in file order, without the
 // key lines; clears the input's error state afterwards.

@@ -62,4 +62,98 @@ TEST_F(Nwdp, BlocksOfOneKeyAreCopiedInFileOrder) {
   EXPECT_STREQ(Format_Block_Key(5, 2, 100, 7), "#?000005-02-0100");
 }
 
+// A table opened in a point's block is ended there, by whoever ends the
+// point's section, and only there: the other points' blocks, written in
+// between, get no end line; text lines get a text block when no table is
+// open.
+TEST_F(Nwdp, TablesAreEndedOnlyInTheBlockThatOpenedThem) {
+  struct Case {
+    const char* name;
+    void (*write)(FILE* f);
+    const char* point_3;  // the copied text of block 3, then of block 4
+    const char* point_4;
+  } cases[] = {
+      {"nothing opened: no end line",
+       [](FILE* f) {
+         Begin_Block(f, 3, 0, kNwdpDetailPoint);
+         std::fputs("#CONTENTS\n P3\n", f);
+         EXPECT_EQ(End_Block_Table(f), 0);
+       },
+       "#CONTENTS\n P3\n", ""},
+      {"opened in 3, rows after block 4 was written, ended in 3",
+       [](FILE* f) {
+         Begin_Block(f, 3, 0, kNwdpDetailPoint);
+         Begin_Block_Table(f);
+         std::fputs("0 1 0\n Kopf\n", f);
+         Begin_Block(f, 4, 0, kNwdpDetailPoint);
+         EXPECT_EQ(End_Block_Table(f), 0) << "none open in 4";
+         Begin_Block(f, 3, 0, kNwdpDetailPoint);
+         std::fputs(" Zeile\n", f);
+         EXPECT_EQ(End_Block_Table(f), 1);
+         EXPECT_EQ(End_Block_Table(f), 0) << "ended once";
+       },
+       "\n#SHOWTABLE\n0 1 0\n Kopf\n Zeile\n#END_OF_TEXT\n", ""},
+      {"text lines without a table get a text block, once",
+       [](FILE* f) {
+         Begin_Block(f, 4, 0, kNwdpDetailPoint);
+         EXPECT_EQ(Need_Block_Table(f), 1);
+         std::fputs(" a\n", f);
+         EXPECT_EQ(Need_Block_Table(f), 1);
+         std::fputs(" b\n", f);
+         End_Block_Table(f);
+       },
+       "", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n a\n b\n#END_OF_TEXT\n"},
+      {"text lines in an open table stay in it",
+       [](FILE* f) {
+         Begin_Block(f, 3, 0, kNwdpDetailPoint);
+         Begin_Block_Table(f);
+         std::fputs("0 1 1\n Titel\n \n0 0 -1 -1\n", f);
+         Need_Block_Table(f);
+         std::fputs(" a\n", f);
+         End_Block_Table(f);
+       },
+       "\n#SHOWTABLE\n0 1 1\n Titel\n \n0 0 -1 -1\n a\n#END_OF_TEXT\n", ""},
+      {"a second table first ends the open one",
+       [](FILE* f) {
+         Begin_Block(f, 3, 0, kNwdpDetailPoint);
+         Need_Block_Table(f);
+         std::fputs(" a\n", f);
+         Begin_Block_Table(f);
+         std::fputs("1 0 0\n T\n0 0 -1 -1\n", f);
+         End_Block_Table(f);
+       },
+       "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n a\n#END_OF_TEXT\n\n#SHOWTABLE\n1 0 0\n T\n0 0 -1 -1\n#END_OF_TEXT\n", ""},
+  };
+  for (const Case& c : cases) {
+    FILE* f = Open_NWDP(nullptr);
+    ASSERT_NE(f, nullptr) << c.name;
+    c.write(f);
+    End_Block(f);
+    EXPECT_EQ(Written([](FILE* out) { Copy_NWDP_Block(out, 3, 0, kNwdpDetailPoint); }), c.point_3) << c.name;
+    EXPECT_EQ(Written([](FILE* out) { Copy_NWDP_Block(out, 4, 0, kNwdpDetailPoint); }), c.point_4) << c.name;
+    Close_NWDP();
+  }
+}
+
+// The same block of another file keeps its own table; outside any block the
+// file itself holds one.
+TEST_F(Nwdp, EachFileKeepsItsOwnTables) {
+  FILE* list = Open_NWDP(nullptr);
+  ASSERT_NE(list, nullptr);
+  testing_files::Stream protocol;
+  Begin_Block(list, 3, 0, kNwdpDetailPoint);
+  Begin_Block_Table(list);
+  Begin_Block(protocol.f, 3, 0, kNwdpDetailPoint);
+  EXPECT_EQ(End_Block_Table(protocol.f), 0) << "nothing open in the protocol";
+  Begin_Block(list, 3, 0, kNwdpDetailPoint);
+  EXPECT_EQ(End_Block_Table(list), 1);
+  End_Block(list);
+  EXPECT_EQ(Need_Block_Table(list), 1);
+  EXPECT_EQ(End_Block_Table(list), 1);
+  EXPECT_EQ(Need_Block_Table(nullptr), 0);
+  EXPECT_EQ(Begin_Block_Table(nullptr), 0);
+  EXPECT_EQ(End_Block_Table(nullptr), 0);
+  Close_NWDP();
+}
+
 }  // namespace

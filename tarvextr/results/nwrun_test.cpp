@@ -10,6 +10,7 @@
 
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukpath.h"
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -64,21 +65,62 @@ TEST(NachweisRun, ExtremeSetAtTwoPointsWritesItsRowsAndTree) {
   EXPECT_NE(tree.find("1\n0 «Extremierung»\n0 «X000.PVW»\n-1\n"), std::string::npos) << tree;
 }
 
-TEST(NachweisRun, TreeOfTwoCollectives) {
+// Verification 1 "B" with the collectives 1 and 2, whose result tree the
+// phase operations write.
+struct Two_Collectives {
   Driver d;
   Nachweis* v = d.Verification(1, "B");
   NachweisDaten* data = Get_Nachweis_Data(v);
   Lastkollektiv* k1 = Create_Lastkollektiv_In(v, kLastkollektiv_Lastfall, 1, 11, nullptr);
   Lastkollektiv* k2 = Create_Lastkollektiv_In(v, kLastkollektiv_Lastfall, 2, 12, nullptr);
-  ASSERT_EQ(Pvw_Init_Nachweis(data, v, nullptr, -1), 1);
-  ASSERT_EQ(Pvw_Exit_Lastkollektiv(data, v, k1, nullptr, nullptr, -1), 1);
-  ASSERT_EQ(Pvw_Exit_Lastkollektiv(data, v, k2, nullptr, nullptr, -1), 1);
-  ASSERT_EQ(Pvw_Exit_Nachweis(data, v, nullptr, nullptr, -1), 1);
+
+  void Write_Tree() {
+    ASSERT_EQ(Pvw_Init_Nachweis(data, v, nullptr, -1), 1);
+    ASSERT_EQ(Pvw_Exit_Lastkollektiv(data, v, k1, nullptr, nullptr, -1), 1);
+    ASSERT_EQ(Pvw_Exit_Lastkollektiv(data, v, k2, nullptr, nullptr, -1), 1);
+    ASSERT_EQ(Pvw_Exit_Nachweis(data, v, nullptr, nullptr, -1), 1);
+  }
+};
+
+TEST(NachweisRun, TreeOfTwoCollectives) {
+  Two_Collectives t;
+  Driver& d = t.d;
+  t.Write_Tree();
   EXPECT_EQ(d.File("A000.PVW"),
             "DIZODOZO 200\n0\n1 «Nachweis 1» «B»\n1\n0 «Lastkollektiv»\n0 «N000.PVW»\n0 «N001.PVW»\n-1\n"
             "1\n0 «Zusammenfassung Nachweis»\n0 «T000.PVW»\n-1\n-1\n");
   EXPECT_EQ(d.File("N001.PVW"), "DIZODOZO 200\n«2»\n« »\n« »\n");
   EXPECT_EQ(d.File("T000.PVW"), "DIZODOZO 200\n«0»\n«Zusammenfassung»\n« »\n");
+}
+
+// The boxes that named a list not written, by the file they named.
+std::vector<std::string> Lists_Not_Written() {
+  std::vector<std::string> named;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    if (b.lines.size() == 2 && b.lines[0] == "Die Druckliste wurde nicht geschrieben:") named.push_back(b.lines[1]);
+  return named;
+}
+
+// A full disk cuts the collectives' files short: each is removed and left
+// out of the tree, the first of a run is named in a box, and the end's
+// status says output was lost.
+TEST(NachweisRun, ResultTreeFilesCutShortAreRemovedAndLeftOutOfTheTree) {
+  Two_Collectives t;
+  Vuk_Set_File_Fault({"K1N00", 0});
+  t.Write_Tree();
+  EXPECT_EQ(t.d.File("A000.PVW"),
+            "DIZODOZO 200\n0\n1 «Nachweis 1» «B»\n"
+            "1\n0 «Zusammenfassung Nachweis»\n0 «T000.PVW»\n-1\n-1\n");
+  EXPECT_FALSE(Component_File_Exists("N000.PVW"));
+  EXPECT_FALSE(Component_File_Exists("N001.PVW"));
+  const std::string n000 = Component_File_Name("N000.PVW");
+  EXPECT_EQ(Lists_Not_Written(), std::vector<std::string>{n000 + ": kein Platz mehr auf dem Datenträger"});
+  EXPECT_TRUE(Vuk_Output_Lost());
+  // The next run names its first cut file again.
+  Reset_Pvw_Output(1);
+  t.Write_Tree();
+  Vuk_Set_File_Fault({});
+  EXPECT_EQ(Lists_Not_Written().size(), 2u);
 }
 
 TEST(NachweisRun, FileNamesCountInBase36) {
@@ -152,10 +194,10 @@ TEST(NachweisRun, ResultListTakesTheBlocksInAscendingNumbers) {
   ASSERT_EQ(d.Run(), 1);
   EXPECT_FALSE(Current_NWDP_File()) << "closed at the end of the run";
   const std::string list = d.File("NWLB.OLI");
-  // Each point: the hook's text, the verification's end of its block, then
-  // the flag reset of the verification's protocol; that block stayed empty,
-  // so it ends no table (a second end would stand outside any block).
-  const std::string end = "#END_OF_TEXT\n#SETFLAGS\n 0\n\n";
+  // Each point: the hook's text, then the flag reset of the verification's
+  // protocol; no table was opened in either block, so the verification
+  // ends none (an end would stand outside any block).
+  const std::string end = "#SETFLAGS\n 0\n\n";
   EXPECT_EQ(list, "Punkt 1\n" + end + "Punkt 0\n" + end);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "itools/compfile.h"
 #include "platform/olilayout.h"
@@ -52,6 +53,7 @@ const char* const kProtocolName[2] = {"NWND.TMP", "EXND.TMP"};
 void Close_Protocol(int side) {
   Sect_State& s = St();
   if (s.protocol[side]) {
+    Forget_Block_Tables(s.protocol[side]);
     std::fclose(s.protocol[side]);
     s.protocol[side] = nullptr;
     Remove_Component_File(kProtocolName[side]);
@@ -94,6 +96,15 @@ struct Side {
   app_hooks::Point_Values App_Hooks::*values;
 
   int Second() const { return index == kNW ? 0 : Run().ex_set; }
+  // Protocol lines follow in the file's current block: on the output-list
+  // side they need a table to stand in.
+  void Text_Follows(FILE* file) const {
+    if (end_of_text) Need_Block_Table(file);
+  }
+  // Ends the table open in the file's current block, if any.
+  void End_Table(FILE* file) const {
+    if (end_of_text) End_Block_Table(file);
+  }
   int Run_Count() const { return index == kNW ? Run_NW_Count() : Run_EX_Count(); }
   // Opens the point's (node's) block in the side's block file.
   bool Open(int number, int section) const {
@@ -234,19 +245,6 @@ int Point_Extremes(const Side& s, int point, NachweisDaten* data, Nachweis* v, N
               Get_Extremal_Max_Rows(&node_env, point), r->node_origins);
 }
 
-// Whether the point's block in the protocol file holds any text so far;
-// the file stays positioned at its end for further writing.
-bool Protocol_Block_Has_Text(FILE* protocol, int number, int second) {
-  std::fflush(protocol);
-  FILE* scratch = Open_Scratch_File();
-  if (!scratch) return true;
-  Copy_Block(protocol, scratch, number, second, kNwdpDetailPoint);
-  const bool has_text = std::ftell(scratch) > 0;
-  Close_Scratch_File(scratch);
-  std::fseek(protocol, 0, SEEK_END);
-  return has_text;
-}
-
 int Point_Result(const Side& s, int point, NachweisDaten* data, Nachweis* v, Nw_Result* r, int a, int b) {
   if (!s.block_file() || !Point_In_Window(point) || !data || !v || !Member_Selected(data, point)) return 0;
   const int number = s.point_number(point);
@@ -256,9 +254,7 @@ int Point_Result(const Side& s, int point, NachweisDaten* data, Nachweis* v, Nw_
     s.begin(protocol, number, s.Second(), kNwdpDetailPoint);
     Point_Extremes(s, point, data, v, r, a, b);
     if (s.end_of_text) {
-      // A block nothing was written into opened no table to end (the
-      // application writes no summary for some kinds).
-      if (Protocol_Block_Has_Text(protocol, number, s.Second())) std::fputs("#END_OF_TEXT\n", protocol);
+      s.End_Table(protocol);
       OLI_setFlags(protocol, 0);
     }
     St().target[s.index] = nullptr;
@@ -270,7 +266,7 @@ int Point_Result(const Side& s, int point, NachweisDaten* data, Nachweis* v, Nw_
     const ExtremalMatrix env = Nw_Result_Envelope(r);
     result = hook(point, &env, v, r->origins);
   }
-  if (s.end_of_text) std::fputs("#END_OF_TEXT\n", s.block_file());
+  s.End_Table(s.block_file());
   return result;
 }
 
@@ -282,7 +278,7 @@ int Node_Result(const Side& s, int node, Nachweis* v, Nw_Result* envelope) {
     const ExtremalMatrix view = Nw_Result_Envelope(envelope);
     result = hook(node, &view, v, envelope->origins);
   }
-  if (s.end_of_text) std::fputs("#END_OF_TEXT\n", s.block_file());
+  s.End_Table(s.block_file());
   return result;
 }
 
@@ -357,6 +353,7 @@ int Lastkollektiv_Header(const Side& s, int point, Lastkollektiv* k) {
   if (!k) return 0;
   if (!Filter(s, point, true, &stop)) return stop;
   FILE* f = St().target[s.index];
+  s.Text_Follows(f);
   if (LastkollektivGruppe* g = k->group)
     return Vuk_Fprintf(f, "  ╬bLastkollektiv %d, Lastkollektivgruppe %d:╬r %s\n", k->head.number, g->head.number,
                        g->head.name ? g->head.name : "");
@@ -375,6 +372,7 @@ int Extremierung_Header(const Side& s, int point, int component, int side, Extre
   }
   FILE* f = St().target[s.index];
   s.begin(f, s.point_number(point), s.Second(), kNwdpDetailPoint);
+  s.Text_Follows(f);
   int n = 0;
   if (set->head.type & kExtr_Gruppe) {
     n = Vuk_Fprintf(f, "  ╬bLastkollektivgruppe %d:╬r", set->head.number);
@@ -392,6 +390,7 @@ int Protocol_Heading(const Side& s, int point, const char* text) {
   int stop = 0;
   if (!text) return 0;
   if (!Filter(s, point, true, &stop)) return stop;
+  s.Text_Follows(St().target[s.index]);
   return Vuk_Fprintf(St().target[s.index], "  ╬b%s╬r\n", text);
 }
 
@@ -407,13 +406,17 @@ int Protocol_Masked(const Side& s, int point, int mask) {
   }
   St().target[s.index] = protocol;
   s.begin(protocol, number, s.Second(), kNwdpDetailPoint);
+  // The kernel writes its lines into the target.
+  s.Text_Follows(protocol);
   return bits;
 }
 
 // --- Documents ------------------------------------------------------------------------------
 
+bool Document_Appends(const char* set_name) { return set_name || Run().append_lists; }
+
 FILE* Open_Document(const char* set_name, const char* fallback) {
-  return Open_Component_File(set_name ? set_name : fallback, set_name || Run().append_lists ? "a" : "w");
+  return Open_Component_File(set_name ? set_name : fallback, Document_Appends(set_name) ? "a" : "w");
 }
 
 bool Copy_List(int which, int second, int section, int (*copy)(FILE*, int, int, int), FILE* out) {
@@ -568,6 +571,7 @@ int Write_Max_Ausnutzung(FILE* file, const char* prefix, double u) {
 int Write_NW_Max_Ausnutzung(int point, double u) {
   int stop = 0;
   if (!Filter(kSides[kNW], point, false, &stop)) return stop;
+  kSides[kNW].Text_Follows(St().target[kNW]);
   return Write_Max_Ausnutzung(St().target[kNW], "   ", u);
 }
 
@@ -577,11 +581,16 @@ namespace tarvextr_internal {
 
 bool Write_NW_Document() {
   if (!Current_NWDP_File() || !Run().nw_built) return false;
+  const char* suffix = Run().nw_list_file ? Run().nw_list_file : "NWLB.OLI";
+  // A list cut short before in this calculation stays lost: the part added
+  // now would stand as if it were the whole list.
+  const std::vector<std::string>& cut = Cut_Component_Lists();
+  if (Document_Appends(Run().nw_list_file) && std::find(cut.begin(), cut.end(), suffix) != cut.end()) return false;
   FILE* list = Open_Document(Run().nw_list_file, "NWLB.OLI");
-  if (!list) return false;
-  bool ok = Copy_List(0, 0, kNwdpDetailPoint, Copy_NWDP_Block, list);
+  bool ok = list && Copy_List(0, 0, kNwdpDetailPoint, Copy_NWDP_Block, list);
   ok = ok && Copy_List(1, 0, kNwdpDetailNode, Copy_NWDP_Block, list);
-  return std::fclose(list) == 0 && ok;
+  // A list cut short is named in a box and removed, never printed as whole.
+  return Close_Component_List(list, suffix) && ok;
 }
 
 bool Write_EX_Document() {

@@ -11,7 +11,9 @@
 // files NWND.TMP and EXND.TMP, which are appended to the block files when
 // the verification ends. The application's hooks (apphooks.h) fill most of
 // the content; this file decides when each hook is called and into which
-// block. Point and node arguments are window indices.
+// block. A table a hook leaves open for the point's result to end is opened
+// with Begin_Block_Table (nwdp.h): the result ends only tables opened so.
+// Point and node arguments are window indices.
 //
 //   Write_NW_Point_Text, Write_NW_Node_Text, Write_EX_Point_Record,
 //   Write_EX_Node_Record, Write_EX_Point_Record_Coords, Set_EX_Record_Hooks
@@ -66,7 +68,7 @@ int NW_Point_Section(int point, NachweisDaten* data, Nachweis* v, int a, int b);
 int NW_Point_Verification(int point, NachweisDaten* data, Nachweis* v, int a, int b);
 int NW_Node_Detail(int node, NachweisDaten* data, Nachweis* v, int a, int b);
 // The point's extremes into its protocol block, then its result into its
-// NWDP.TMP block, closed by "#END_OF_TEXT".
+// NWDP.TMP block; each block's open table is ended ("#END_OF_TEXT").
 int NW_Point_Result(int point, NachweisDaten* data, Nachweis* v, Nw_Result* result, int a, int b);
 // While a protocol block is current: the Point_Extremes hook with the
 // point's envelope blocks.
@@ -97,8 +99,10 @@ void End_Nachweis_Sections(NachweisDaten* data, Nachweis* v, Nw_Result* result, 
 // Each first applies the side's filter: nothing without protocol file or
 // number; the Point_Filter hook's bits without bit 1 stop the service
 // (returned). Otherwise the point's block in the protocol file becomes the
-// current target. The printers return the characters of the line written,
-// the filter's bits when it stopped them, 0 when nothing applies.
+// current target; on the result-list side a text block is opened in it for
+// the lines unless a table is open there. The printers return the
+// characters of the line written, the filter's bits when it stopped them,
+// 0 when nothing applies.
 
 // 0 without protocol file or number, else the Point_Filter hook's bits
 // (0xFFFF without hook).
@@ -127,7 +131,9 @@ FILE* EX_Protocol_Target();
 // --- The documents ---------------------------------------------------------------
 
 // With the NW lists built: the result list gets the point blocks, then the
-// node blocks, in ascending NW number. Then NWDP.TMP is closed: its
+// node blocks, in ascending NW number; a list cut short is named and
+// removed (Close_Component_List), and a list that appends to one cut short
+// in the same calculation is not written. Then NWDP.TMP is closed: its
 // Close_NWDP result; 0 when it was not open.
 int Assemble_NW_Result_List();
 // With the EX lists built: the export file gets the header, the actions

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "itools/compfile.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "platform/vukpath.h"
+#include "platform/vukstate.h"
 #include "tarvextr/results/nwdp.h"
+#include "tarvextr/results/nwrun.h"
 #include "tarvextr/superpos/nwresult.h"
 #include "tarvextr/testing/run_testing.h"
 
@@ -65,28 +70,66 @@ TEST(NachweisSections, ResultListOfDetailPoints) {
   Run_Fixture f;
   f.d.pairs = {{0, 3}, {1, 1}, {2, 2}};
   App_Hooks& h = Get_App_Hooks();
+  // The section opens a table that the point's result ends.
   h.Point_Section_NW = [](int point, NachweisDaten*, Nachweis*, int, int) {
-    return std::fprintf(Current_NWDP_File(), "Abschnitt %d\n", point);
+    Begin_Block_Table(Current_NWDP_File());
+    return std::fprintf(Current_NWDP_File(), "1 0 0\n Abschnitt %d\n0 0 -1 -1\n", point);
   };
   h.Point_Filter_NW = [](int point) { return point == 1 ? 0 : 0xFFFF; };
   ASSERT_EQ(f.d.Run(), 1);
   const std::string flags_reset = "#SETFLAGS\n 0\n\n", end = "#END_OF_TEXT\n" + flags_reset;
   EXPECT_EQ(f.d.File("NWLB.OLI"),
-            // NW 1: title, section, end of block; the filter stops its
-            // protocol lines, so its empty protocol ends no block.
+            // NW 1: title, section, end of its table; the filter stops its
+            // protocol lines, so its empty protocol ends no table.
             "\n#CONTENTS\n Detailnachweispunkt 1:  Stab 2 bei s = 3.00 m\n\n"
-            "Abschnitt 1\n#END_OF_TEXT\n" +
+            "\n#SHOWTABLE\n1 0 0\n Abschnitt 1\n0 0 -1 -1\n#END_OF_TEXT\n" +
                 flags_reset +
                 // NW 2: member not selected, only the title.
                 "\n#CONTENTS\n Detailnachweispunkt 2:  Stab 4 bei s = 0.50 m\n\n"
-                // NW 3: the protocol lines follow its result.
+                // NW 3: the protocol lines follow its result, in a text
+                // block of their own.
                 "\n#CONTENTS\n Detailnachweispunkt 3:  Stab 2 bei s = 1.50 m\n\n"
-                "Abschnitt 0\n#END_OF_TEXT\n"
+                "\n#SHOWTABLE\n1 0 0\n Abschnitt 0\n0 0 -1 -1\n#END_OF_TEXT\n"
+                "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
                 "  ╬bLastkollektiv 1:╬r LK\n"
                 "   Max. Ausnutzung:  U = 0.950  \xF3  1   \x88   ╬bNachweis erfüllt╬r\n" +
                 end);
   EXPECT_FALSE(Component_File_Exists("NWND.TMP"));
   EXPECT_FALSE(Component_File_Exists("NWDP.TMP"));
+}
+
+// A full disk cuts the result list short: a box names it, it is removed,
+// and a later run of the same calculation adds nothing to it (that part
+// would stand as the whole list) until the list is begun afresh.
+TEST(NachweisSections, AResultListCutShortStaysLostUntilBegunAgain) {
+  Run_Fixture f;
+  f.d.pairs = {{0, 3}, {1, 1}};
+  Set_NW_List_File("NWLS.OLI");
+  Vuk_Set_File_Fault({"K1NWLS.OLI", 10});
+  ASSERT_EQ(f.d.Run(), 1);
+  Vuk_Set_File_Fault({});
+  const std::string name = Component_File_Name("NWLS.OLI");
+  int named = 0;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    if (b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                            name + ": kein Platz mehr auf dem Datenträger"})
+      ++named;
+  EXPECT_EQ(named, 1);
+  EXPECT_TRUE(Vuk_Output_Lost());
+  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  // The next run of the calculation, with room on the disk.
+  Set_NW_List_File("NWLS.OLI");
+  ASSERT_EQ(f.d.Run(), 1);
+  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  // Begun afresh (the first run of a calculation does so), the list is
+  // whole again.
+  EXPECT_TRUE(Close_Component_List(Open_Component_File("NWLS.OLI", "w"), "NWLS.OLI"));
+  Set_NW_List_File("NWLS.OLI");
+  ASSERT_EQ(f.d.Run(), 1);
+  EXPECT_NE(f.d.File("NWLS.OLI").find("Detailnachweispunkt 3:"), std::string::npos);
+  EXPECT_TRUE(Cut_Component_Lists().empty());
 }
 
 TEST(NachweisSections, MaxAusnutzung) {
@@ -148,9 +191,10 @@ TEST(NachweisSections, ProtocolServices) {
   End_Nachweis_Sections(Get_Nachweis_Data(v), v, nullptr, nullptr, 0, 0);
   testing_files::Stream out;
   ASSERT_EQ(Copy_NWDP_Block(out.f, 4, 0, kNwdpDetailPoint), 1);
-  // The point's end of block, then the protocol appended at the end.
+  // No table was opened in the point's block, so none is ended there; the
+  // protocol, appended at the end, stands in a text block.
   EXPECT_EQ(testing_files::Stream_Bytes(out.f),
-            "#END_OF_TEXT\n"
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
             "  ╬bExtremierung 1:╬r max My\n"
             "  ╬bExtremierung 1/3:╬r min My\n"
             "  ╬bLastkollektivgruppe 5:╬r max My\n"

@@ -1,6 +1,7 @@
 #include "tarvextr/results/pvw.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -36,8 +37,11 @@ struct Pvw_State {
   int written[kPvwLetters] = {};
   bool append = false;
   FILE* tree = nullptr;
+  char tree_name[24] = {};
   bool open_section[kSections] = {};
   int row_flags = 6;
+  // A file cut short was named since the run began writing afresh.
+  bool cut_named = false;
 };
 
 Pvw_State& W() {
@@ -64,9 +68,30 @@ double Block_Value(const double* block, int n, int row, int column) {
 
 // --- Files -------------------------------------------------------------------
 
+// Closes a result file (null: it could not be opened, open_error says why);
+// true when every byte went in. A file cut short (a full disk) is removed,
+// so that no viewer reads it as whole; the first of a run is named in a box,
+// and the end's status says output was lost.
+bool Close_Pvw_File(FILE* f, const char* name, int open_error) {
+  const char* component_name = Component_File_Name(name);
+  const std::string path = component_name ? component_name : name;
+  bool whole = false;
+  if (!W().cut_named) {
+    whole = Close_Written_File(f, path, open_error);
+    W().cut_named = !whole;
+  } else {
+    whole = f && !std::ferror(f);
+    if (f && std::fclose(f) != 0) whole = false;
+    if (!whole) Vuk_Mark_Output_Lost();
+  }
+  if (!whole) Remove_Component_File(name);
+  return whole;
+}
+
 struct Result_File {
   FILE* file = nullptr;
   char name[24] = {};
+  int open_error = 0;
 };
 
 bool Appending() { return W().append || Window_Point_Offset() > 0 || Window_Node_Offset() > 0; }
@@ -76,7 +101,9 @@ Result_File Open_Result(Letter letter, void* object, int kind) {
   Format_Pvw_Name(kLetterChar[letter], W().counter[letter]++, r.name);
   W().written[letter] = std::max(W().written[letter], W().counter[letter]);
   const bool append = Appending();
+  errno = 0;
   r.file = Open_Component_File(r.name, append ? "a" : "w");
+  r.open_error = errno;
   if (r.file && !append) Write_Pvw_Header(r.file, object, kind);
   return r;
 }
@@ -106,11 +133,13 @@ int Tree_Number(int kind, NachweisDaten* data) {
   return hook ? hook(kind, data) : 0;
 }
 
-// Enters a written file into its section of the tree, then closes it.
+// Closes a written file, then enters it into its section of the tree when
+// it is whole.
 void Finish_Result(Result_File& r, int section, NachweisDaten* data) {
-  if (!r.file) return;
+  const bool whole = Close_Pvw_File(r.file, r.name, r.open_error);
+  r.file = nullptr;
   FILE* tree = W().tree;
-  if (tree && !std::ferror(r.file)) {
+  if (tree && whole) {
     if (!W().open_section[section]) {
       Close_Sections(tree, section);
       Vuk_Fprintf(tree, "1\n%d «%s»\n", Tree_Number(kSectionKind[section], data), kSectionTitle[section]);
@@ -118,8 +147,6 @@ void Finish_Result(Result_File& r, int section, NachweisDaten* data) {
     }
     Vuk_Fprintf(tree, "0 «%s»\n", r.name);
   }
-  std::fclose(r.file);
-  r.file = nullptr;
 }
 
 // --- Rows ----------------------------------------------------------------------
@@ -289,6 +316,7 @@ int Get_Pvw_Row_Flags() { return W().row_flags; }
 int Reset_Pvw_Output(int start) {
   for (int l = 0; l < kPvwLetters; ++l) W().counter[l] = W().saved[l] = 0;
   W().append = start == 0;
+  if (start != 0) W().cut_named = false;
   return start != 0 ? 1 : 0;
 }
 
@@ -361,12 +389,16 @@ void Open_Tree(Nachweis* v) {
     for (bool& open : W().open_section) open = true;
     return;
   }
-  char name[24];
+  char* name = W().tree_name;
   Format_Pvw_Name('A', W().counter[kA]++, name);
   W().written[kA] = std::max(W().written[kA], W().counter[kA]);
+  errno = 0;
   FILE* tree = Open_Component_File(name, "w");
   for (bool& open : W().open_section) open = false;
-  if (!tree) return;
+  if (!tree) {
+    Close_Pvw_File(nullptr, name, errno);
+    return;
+  }
   int number = v ? v->head.number : 0;
   const char* title = nullptr;
   const char* text = nullptr;
@@ -378,14 +410,20 @@ void Open_Tree(Nachweis* v) {
   W().tree = tree;
 }
 
+// Ends the verification's tree file and closes it.
+void Close_Tree() {
+  if (!W().tree) return;
+  std::fputs("-1\n", W().tree);
+  Close_Pvw_File(W().tree, W().tree_name, 0);
+  W().tree = nullptr;
+}
+
 }  // namespace
 
 int Pvw_Init_Nachweis(NachweisDaten* data, Nachweis* v, void*, int index) {
   if (W().tree) {
     Close_Sections(W().tree, -1);
-    std::fputs("-1\n", W().tree);
-    std::fclose(W().tree);
-    W().tree = nullptr;
+    Close_Tree();
   }
   Open_Tree(v);
   Begin_Nachweis_Sections(data, v, index, 0);
@@ -447,20 +485,12 @@ int Pvw_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* result, void*
   Close_Sections(tree, -1);
   if (!Pvw_Left_Out(v, 3)) {
     Result_File r = Open_Result(kT, v, 3);
-    if (r.file) {
-      if (Window_Point_Count() > 0)
-        Put_Point_Rows(r.file, result, Point_List(15, data), kRowEnvelope, data, v, nullptr, 0);
-      if (tree && !std::ferror(r.file))
-        Vuk_Fprintf(tree, "1\n%d «%s»\n0 «%s»\n-1\n", Tree_Number(3, data), "Zusammenfassung Nachweis",
-                    r.name);
-      std::fclose(r.file);
-    }
+    if (r.file && Window_Point_Count() > 0)
+      Put_Point_Rows(r.file, result, Point_List(15, data), kRowEnvelope, data, v, nullptr, 0);
+    if (Close_Pvw_File(r.file, r.name, r.open_error) && tree)
+      Vuk_Fprintf(tree, "1\n%d «%s»\n0 «%s»\n-1\n", Tree_Number(3, data), "Zusammenfassung Nachweis", r.name);
   }
-  if (tree) {
-    std::fputs("-1\n", tree);
-    std::fclose(tree);
-    W().tree = nullptr;
-  }
+  Close_Tree();
   return 1;
 }
 
@@ -483,12 +513,14 @@ const Nachweis_Ops Pvw_Default_Ops = {Pvw_Init_Nachweis,
 void Write_Bems_Pvw(Nw_Result* group) {
   if (!Pvw_Left_Out(nullptr, 0)) {
     const bool append = Appending();
+    errno = 0;
     FILE* f = Open_Component_File("BEMS.PVW", append ? "a" : "w");
+    const int open_error = errno;
     if (f) {
       if (!append) Write_Pvw_Header(f, nullptr, 0);
       Put_Point_Rows(f, group, Point_List(8, nullptr), kRowSummary, nullptr, nullptr, nullptr, 0);
-      std::fclose(f);
     }
+    Close_Pvw_File(f, "BEMS.PVW", open_error);
   }
   if (!group) return;
   const int points = std::min(Window_Point_Count(), group->n_pnt);

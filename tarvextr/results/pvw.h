@@ -12,6 +12,10 @@
 // Node_Value_Names) select, each " %.5le" with three exponent digits, 0
 // below 1e-30 in size and clamped to +-1e30.
 //
+// A file cut short (a full disk) is removed and left out of its tree; the
+// first of a calculation is named in a box, and the end's status says
+// output was lost (Close_Written_File, itools/compfile.h).
+//
 // Value types of a PvwValueSel: 0 and 1 index into the first and second
 // value row; 2..5 the diagonal element (index, index) of the MIN and MAX
 // blocks of the first and second envelope; 9..12 the same blocks at row
