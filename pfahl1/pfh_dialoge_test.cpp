@@ -93,4 +93,35 @@ TEST_F(DialogNumberFieldTest, ATextThatIsNoFiniteNumberIsRefusedAtTheField) {
   }
 }
 
+// Below its range a field says so at once: the unit weight and the water
+// depth are clamped to 0 (water at z0), as the other limited fields are;
+// a negative length is refused and the pile keeps its foot.
+TEST_F(DialogNumberFieldTest, AValueBelowAFieldsRangeIsAnsweredAtTheField) {
+  const struct {
+    Field field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {{"unit weight", Dialog::kGeometrie, "└", 0.0, [] { return Pile().specific_weight; }},
+       "-5",
+       "HINWEIS: Die Wichte des Pfahls darf den Wert 0.00 nicht unterschreiten."},
+      {{"water depth", Dialog::kBoden, "GW", 0.0,
+        [] { return Soil().Grundwasser_Tiefe - Soil().z0; }},
+       "-3",
+       "HINWEIS: Die Tiefe des Grundwasserstandes darf den Wert 0.00 nicht unterschreiten."},
+      {{"length", Dialog::kGeometrie, "l", 11.0, [] { return Pile().foot[2]; }},
+       "-3",
+       "HINWEIS: Die Pfahllänge darf den Wert 0.00 nicht unterschreiten."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field.name);
+    const Field& f = c.field;
+    EXPECT_EQ(Run(f.dialog, std::string("set \"") + f.label + "\" " + c.typed + "\n" +  //
+                                "expect message \"" + c.message + "\"\n" +              //
+                                "expect value \"" + f.label + "\" " + std::to_string(f.shown) + "\n"),
+              1);
+    EXPECT_EQ(f.stored(), f.shown);
+  }
+}
+
 }  // namespace pfh_dialoge_test
