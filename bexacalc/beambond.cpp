@@ -7,6 +7,7 @@
 #include "bexacalc/beammember.h"
 #include "bexacalc/clcbexa.h"
 #include "itools/ombu.h"
+#include "itools/textfile.h"
 #include "platform/vukfmt.h"
 #include "vuklib/ptrarr.h"
 
@@ -111,9 +112,11 @@ bool Get_Group(FILE* f, int type_word, Bond_Point_Group& g) {
   g = Bond_Point_Group{};
   if (type_word & kBondLineMark)
     return std::fscanf(f, " %lf%lf%lf%lf%lf%lf%lf%lf%d%d", &g.value, &g.position, &g.x, &g.y,
-                       &g.z, &g.angle, &g.angle2, &g.angle3, &g.kind_y, &g.kind_z) == 10;
+                       &g.z, &g.angle, &g.angle2, &g.angle3, &g.kind_y, &g.kind_z) == 10 &&
+           All_Finite(g.value, g.position, g.x, g.y, g.z, g.angle, g.angle2, g.angle3);
   return std::fscanf(f, " %lf%lf%lf%lf%lf%d%d", &g.value, &g.position, &g.y, &g.z, &g.angle,
-                     &g.kind_y, &g.kind_z) == 7;
+                     &g.kind_y, &g.kind_z) == 7 &&
+         All_Finite(g.value, g.position, g.y, g.z, g.angle);
 }
 
 // The position, direction and stiffness of one group at relative position

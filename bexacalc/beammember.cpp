@@ -5,6 +5,7 @@
 
 #include "bexacalc/beambond.h"
 #include "bexacalc/grbcalc.h"
+#include "itools/textfile.h"
 #include "platform/vukfmt.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool Put_Ints(FILE* f, const int* v, int n) {
 
 bool Get_Doubles(FILE* f, double* v, int n) {
   for (int i = 0; i < n; ++i)
-    if (std::fscanf(f, " %lf", &v[i]) != 1) return false;
+    if (!Read_Finite_Double(f, &v[i])) return false;
   return true;
 }
 
@@ -189,8 +190,7 @@ int Read_BeamMember(FILE* f, BeamMember* member, void* owner) {
   member->ops = nullptr;
   member->data = nullptr;
   member->owner = owner;
-  if (std::fscanf(f, " %lf%lf", &member->start, &member->end) != 2) return 0;
-  if (std::fscanf(f, " %lf", &member->angle) != 1) return 0;
+  if (!Read_Finite_Doubles(f, &member->start, &member->end, &member->angle)) return 0;
   if (std::fscanf(f, " %d%d", &member->start_kinds[0], &member->start_kinds[1]) != 2) return 0;
   if (std::fscanf(f, " %d%d", &member->end_kinds[0], &member->end_kinds[1]) != 2) return 0;
   if (!Get_Doubles(f, member->start_ecc, 3) || !Get_Doubles(f, member->end_ecc, 3)) return 0;

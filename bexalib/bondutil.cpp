@@ -5,6 +5,7 @@
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbcalc.h"
 #include "itools/ombu.h"
+#include "itools/textfile.h"
 #include "platform/vukfmt.h"
 
 const int BondCond_Dof_Map[2][kBeamDofs] = {
@@ -63,9 +64,9 @@ int Read_BondCond(FILE* f, BondCond* record, void* owner) {
   if (std::fscanf(f, " %d", &record->type) != 1) return 0;
   if (record->type == 0) return 1;
   for (double& v : record->values)
-    if (std::fscanf(f, " %lf", &v) != 1) return 0;
+    if (!Read_Finite_Double(f, &v)) return 0;
   for (double& g : record->geometry)
-    if (std::fscanf(f, " %lf", &g) != 1) return 0;
+    if (!Read_Finite_Double(f, &g)) return 0;
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
 #include "itools/ombu.h"
+#include "itools/textfile.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadcase.h"
@@ -43,12 +44,6 @@ void Link_To_Object(Lastobjekt* object, Lastobjekt** obj_field, Lastfall** lc_fi
 bool Read_Rest(FILE* file, char* rest) {
   rest[0] = '\0';
   return std::fgets(rest, 100, file) != nullptr;
-}
-
-bool Read_Doubles(FILE* file, double* v, int n) {
-  for (int i = 0; i < n; ++i)
-    if (std::fscanf(file, " %lf", &v[i]) != 1) return false;
-  return true;
 }
 
 bool Write_Doubles(FILE* file, const double* v, int n) {
@@ -193,7 +188,7 @@ void* Read_Einzellast(FILE* file, void* load_object) {
   char rest[100];
   bool ok = std::fscanf(file, "%d%lf%lf%lf%lf", &r->section, &r->local_x, &r->value1, &r->value2,
                         &r->global_x) == 5 &&
-            Read_Rest(file, rest);
+            All_Finite(r->local_x, r->value1, r->value2, r->global_x) && Read_Rest(file, rest);
   int words[4] = {0, 0, 0, 0};
   if (ok) {
     // Shorter rests leave the missing words 0.
@@ -203,7 +198,7 @@ void* Read_Einzellast(FILE* file, void* load_object) {
     if (r->aux) {
       r->aux->picture = words[2];
       r->aux->side = words[3];
-      if (words[2] != 0) ok = Read_Doubles(file, r->aux->load, 6) && Read_Doubles(file, r->aux->geometry, 6);
+      if (words[2] != 0) ok = Read_Doubles(file, r->aux->load, 6) == 6 && Read_Doubles(file, r->aux->geometry, 6) == 6;
     }
   }
   if (!ok) {
@@ -220,7 +215,7 @@ void* Read_Linienlast(FILE* file, void* load_object) {
   char rest[100];
   bool ok = std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf", &r->start, &r->end, &r->a, &r->b, &r->q1, &r->q2,
                         &r->start_x, &r->length) == 8 &&
-            Read_Rest(file, rest);
+            All_Finite(r->a, r->b, r->q1, r->q2, r->start_x, r->length) && Read_Rest(file, rest);
   int words[3] = {0, 0, 0};
   if (ok) {
     std::sscanf(rest, " %d%d%d", &words[0], &words[1], &words[2]);
@@ -228,7 +223,7 @@ void* Read_Linienlast(FILE* file, void* load_object) {
     Split_Combined(words[1], &r->slot, &r->flags);
     if (r->aux) {
       r->aux->picture = words[2];
-      if (words[2] != 0) ok = Read_Doubles(file, r->aux->start, 12) && Read_Doubles(file, r->aux->end, 12);
+      if (words[2] != 0) ok = Read_Doubles(file, r->aux->start, 12) == 12 && Read_Doubles(file, r->aux->end, 12) == 12;
     }
   }
   if (!ok) {
@@ -300,7 +295,7 @@ void* Read_Einzellast_Short(FILE* file, void* load_object) {
   Einzellast* r = Create_Einzellast_Object();
   char rest[100];
   if (std::fscanf(file, "%d%lf%lf%lf%lf", &r->section, &r->local_x, &r->value1, &r->value2, &r->global_x) != 5 ||
-      !Read_Rest(file, rest)) {
+      !All_Finite(r->local_x, r->value1, r->value2, r->global_x) || !Read_Rest(file, rest)) {
     Destroy_Einzellast_Object(r);
     return nullptr;
   }
@@ -319,7 +314,7 @@ void* Read_Linienlast_Short(FILE* file, void* load_object) {
   char rest[100];
   if (std::fscanf(file, " %d%d%d%lf%lf%lf%lf%lf%lf", &r->kind, &r->start, &r->end, &r->a, &r->b, &r->q1, &r->q2,
                   &r->start_x, &r->length) != 9 ||
-      !Read_Rest(file, rest)) {
+      !All_Finite(r->a, r->b, r->q1, r->q2, r->start_x, r->length) || !Read_Rest(file, rest)) {
     Destroy_Linienlast_Object(r);
     return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "itools/textfile.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukfmt.h"
@@ -66,7 +67,7 @@ int Read_Display_Scales(FILE* f, Display_Scales* record) {
   record->mode = mode;
   for (int i = 0; i < n; ++i) {
     double v = 0.0;
-    if (std::fscanf(f, " %lf", &v) != 1) return 0;
+    if (!Read_Finite_Double(f, &v)) return 0;
     record->scale[i] = Clamp_Display_Scale(i, v);
   }
   return 1;

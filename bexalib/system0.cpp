@@ -9,6 +9,7 @@
 #include "bexalib/bondutil.h"
 #include "bexalib/nsearch.h"
 #include "itools/ombu.h"
+#include "itools/textfile.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukfmt.h"
@@ -320,7 +321,7 @@ int Read_Abschnitte(FILE* f) {
     ok = 1;
     for (int i = 0; i < count && ok; ++i) {
       Abschnitt* r = New_Abschnitt_Record(g_chain.tail, nullptr, -1);
-      if (std::fscanf(f, "%lf", &r->length) != 1) {
+      if (!Read_Finite_Double(f, &r->length)) {
         ok = 0;
         break;
       }

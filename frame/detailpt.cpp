@@ -92,7 +92,7 @@ int Read_Block(FILE* f, int* last) {
     p.kind = kScopeStandard;
     p.settings = *Oli_Props_Member_Standard();
     if (std::fscanf(f, "%d", &p.member) != 1) return Detailpt_Damaged("Stab");
-    if (std::fscanf(f, "%lf", &p.s) != 1 || !Detailpt_Number_Ends(f)) return Detailpt_Damaged("Abstand");
+    if (!Read_Finite_Double(f, &p.s) || !Detailpt_Number_Ends(f)) return Detailpt_Damaged("Abstand");
     *last = 2;
     if (v < 1) continue;
     if (std::fscanf(f, "%d", &p.from_end) != 1) return Detailpt_Damaged("Bezugsknoten");

@@ -3,6 +3,7 @@
 #include "btnfelka2/bemopseiten.h"
 #include "frame/framestate.h"
 #include "itools/compfile.h"
+#include "itools/textfile.h"
 #include "nad/nadactive.h"
 #include "outlist/olisel.h"
 #include "pfahl1/pfahl.h"
@@ -60,7 +61,7 @@ int Read_Fields(FILE* f, int v) {
   if (v >= 5 && !readResultTablesBlock(f)) return 1;
   if (v >= 4 && std::fscanf(f, " %d", &g.exchange_mode) != 1) return 1;
   if (v >= 3 && (std::fscanf(f, " %d", &g.orientation) != 1 ||
-                 std::fscanf(f, " %lf%lf%lf", &g.direction[0], &g.direction[1], &g.direction[2]) != 3))
+                 !Read_Finite_Doubles(f, &g.direction[0], &g.direction[1], &g.direction[2])))
     return 1;
   int bits = 0, count = 0;
   double a[3] = {}, b[3] = {};
@@ -68,9 +69,9 @@ int Read_Fields(FILE* f, int v) {
     int mode = 0, divisions = 0;
     double d[5] = {};  // d1, d3, d4, d2, d5 as stored
     if (std::fscanf(f, " %d", &bits) != 1 || std::fscanf(f, " %d", &count) != 1 ||
-        std::fscanf(f, " %lf%lf%lf%lf%lf%lf", &a[0], &a[1], &a[2], &b[0], &b[1], &b[2]) != 6 ||
+        !Read_Finite_Doubles(f, &a[0], &a[1], &a[2], &b[0], &b[1], &b[2]) ||
         std::fscanf(f, " %d%d", &mode, &divisions) != 2 ||
-        std::fscanf(f, " %lf%lf%lf%lf%lf", &d[0], &d[1], &d[2], &d[3], &d[4]) != 5)
+        !Read_Finite_Doubles(f, &d[0], &d[1], &d[2], &d[3], &d[4]))
       return 1;
     Division_Settings& div = g.division;
     div = Division_Settings{};
@@ -91,7 +92,7 @@ int Read_Fields(FILE* f, int v) {
     Take_Iteration_Limits(count, a, b, 3);
   } else if (v == 1) {
     if (std::fscanf(f, " %d", &bits) != 1 || std::fscanf(f, " %d", &count) != 1 ||
-        std::fscanf(f, " %lf%lf%lf%lf", &a[0], &a[1], &b[0], &b[1]) != 4)
+        !Read_Finite_Doubles(f, &a[0], &a[1], &b[0], &b[1]))
       return 1;
     g.option_bits = (bits & 0x2000000F) | 0xB;
     Take_Iteration_Limits(count, a, b, 2);
@@ -101,7 +102,7 @@ int Read_Fields(FILE* f, int v) {
     for (int& i : unused_i)
       if (std::fscanf(f, " %d", &i) != 1) return 1;
     for (double& d : unused_d)
-      if (std::fscanf(f, " %lf", &d) != 1) return 1;
+      if (!Read_Finite_Double(f, &d)) return 1;
   }
   return 0;
 }

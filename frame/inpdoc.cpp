@@ -134,8 +134,16 @@ std::string Inpdoc_Read_Error_Place(FILE* f) {
   return Vuk_Format("Zeile %d, Feld «%s»", line, field.c_str());
 }
 
-// The chapter's box with the place of the fault on a second line. 101.
+// A reader may take a record it cannot read as absent and read on; a
+// number in it that is not finite ("inf", "nan") still makes the chapter a
+// read error.
+bool Inpdoc_Passed_A_Refused_Number(FILE* f) { return Refused_Number_Position(f) >= 0; }
+
+// The chapter's box with the place of the fault on a second line: behind a
+// number that was refused for not being finite, where the fault began, else
+// where the reader stopped. 101.
 int Show_Read_Error_At(FILE* f, const char* chapter) {
+  if (const long at = Refused_Number_Position(f); at >= 0) std::fseek(f, at, SEEK_SET);
   Init_Message();
   Fill_Message("Lesefehler [%s] !!!", chapter);
   const std::string place = Inpdoc_Read_Error_Place(f);
@@ -189,7 +197,11 @@ int Load_Input_Document() {
   const int r = Read_Input_Document(f);
   std::fclose(f);
   if (r != 0) {
-    Show_Read_Error(nullptr);
+    // The chapter's box said where in the file; this one names the file.
+    Init_Message();
+    Fill_Message("Lesefehler !!!");
+    Fill_Message("%s", name.c_str());
+    Draw_Message();
     return 0;
   }
   // The pile's head and foot are its length; a document edited by hand may
@@ -319,19 +331,23 @@ int Write_Settings_Chapter(FILE* f) {
 
 int Read_Input_Document(FILE* f) {
   Frame().read_field.clear();
+  Clear_Refused_Number();
   if (!f || Read_Version_Line(f) != 0) return Show_Read_Error_At(f, "Versionsnummer");
-  if (Read_Global_Data(f) != 0) {
+  if (Read_Global_Data(f) != 0 || Inpdoc_Passed_A_Refused_Number(f)) {
     // The chapter holds the blocks of several owners: the box names the one
     // the fault lies in ("# PFAHL").
     const std::string block = Read_Failure_Record();
     return Show_Read_Error_At(f, block.empty() ? "globale Daten" : ("globale Daten, " + block).c_str());
   }
-  if (!Read_Abschnitte(f)) return Show_Read_Error_At(f, "Abschnitte");
+  if (!Read_Abschnitte(f) || Inpdoc_Passed_A_Refused_Number(f)) return Show_Read_Error_At(f, "Abschnitte");
   Einwirkungen* actions = Read_Einwirkungen(f);
   if (!actions) return Show_Read_Error_At(f, "Einwirkungen");
   Take_Einwirkungen(actions);
-  if (Read_Verification_Chapter(f) != 0) return Show_Read_Error_At(f, "Nachweise");
-  if (Read_Settings_Chapter(f) != 0) return Show_Read_Error_At(f, "Einstellungen");
+  if (Inpdoc_Passed_A_Refused_Number(f)) return Show_Read_Error_At(f, "Einwirkungen");
+  if (Read_Verification_Chapter(f) != 0 || Inpdoc_Passed_A_Refused_Number(f))
+    return Show_Read_Error_At(f, "Nachweise");
+  if (Read_Settings_Chapter(f) != 0 || Inpdoc_Passed_A_Refused_Number(f))
+    return Show_Read_Error_At(f, "Einstellungen");
   if (!Inpdoc_Ends_With_Line_End(f)) {
     std::fseek(f, 0, SEEK_END);
     std::getc(f);

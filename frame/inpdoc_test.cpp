@@ -306,7 +306,8 @@ TEST(InputDocumentTest, NewerGlobalDataIsRefusedAndEndsTheStart) {
   ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
   EXPECT_EQ(Load_Input_Document(), 0);
   const std::vector<std::string> expected = {"Alte Programmversion -> kann Daten nicht lesen!",
-                                             "Lesefehler [globale Daten] !!!", "Zeile 2", "Lesefehler !!!"};
+                                             "Lesefehler [globale Daten] !!!", "Zeile 2", "Lesefehler !!!",
+                                             program.File("-.INP")};
   EXPECT_EQ(Box_Lines(), expected);
 }
 
@@ -326,11 +327,12 @@ TEST(InputDocumentTest, ANewerDataVersionIsRefused) {
     EXPECT_EQ(Load_Input_Document(), 0) << version;
     const std::vector<std::string> all = Box_Lines();
     const std::vector<std::string> lines(all.begin() + static_cast<long>(shown), all.end());
-    ASSERT_EQ(lines.size(), newer ? 4u : 3u) << version;
+    ASSERT_EQ(lines.size(), newer ? 5u : 4u) << version;
     if (newer) EXPECT_EQ(lines[0], "Alte Programmversion -> kann Daten nicht lesen!") << version;
-    EXPECT_EQ(lines[lines.size() - 3], "Lesefehler [Versionsnummer] !!!") << version;
-    EXPECT_EQ(lines[lines.size() - 2], "Zeile 1") << version;
-    EXPECT_EQ(lines.back(), "Lesefehler !!!") << version;
+    EXPECT_EQ(lines[lines.size() - 4], "Lesefehler [Versionsnummer] !!!") << version;
+    EXPECT_EQ(lines[lines.size() - 3], "Zeile 1") << version;
+    EXPECT_EQ(lines[lines.size() - 2], "Lesefehler !!!") << version;
+    EXPECT_EQ(lines.back(), program.File("-.INP")) << version;
   }
   ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
   EXPECT_EQ(Load_Input_Document(), 1) << "its own version";
@@ -420,6 +422,47 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
   }
 }
 
+// A number that is not finite is no value of any record: wherever the
+// document holds one, the start ends with the chapter, the line and the
+// document's name, also where the reader would take a record it cannot
+// read as absent (the verification parameters).
+TEST(InputDocumentTest, ANumberThatIsNotFiniteIsAReadErrorWithFileAndLine) {
+  Started_Program program;
+  const std::string doc = Read_All(Source("examples/Pfahl2-.INP"));
+  struct Case {
+    const char* name;
+    const char* before;  // the number stands first in it
+    const char* chapter;
+    const char* line;
+  } cases[] = {
+      {"the pile's foot", "2.000000e+001  2.500000e+001  7.850000e+001", "globale Daten, PFAHL", "Zeile 50"},
+      {"a soil layer's unit weight", "1.900000e+001  1.100000e+001  3.250000e+001", "globale Daten, BODEN_PROFIL",
+       "Zeile 73"},
+      {"an annex value", "5.000000e-002  1.000000e-001  2.000000e-004", "globale Daten", "Zeile 87"},
+      {"the section's length", "20.000000\n", "Abschnitte", "Zeile 102"},
+      {"a head load", "1.000000e+003  0.000000e+000", "Einwirkungen", "Zeile 312"},
+      {"a verification parameter", "1.500 1.150 1.300", "Nachweise", "Zeile 330"},
+  };
+  for (const Case& c : cases) {
+    const size_t at = doc.find(c.before);
+    ASSERT_NE(at, std::string::npos) << c.name;
+    ASSERT_EQ(doc.find(c.before, at + 1), std::string::npos) << c.name;
+    const size_t length = std::strcspn(c.before, " \n");
+    for (const char* number : {"inf", "-nan", "1e999"}) {
+      std::string text = doc;
+      text.replace(at, length, number);
+      ASSERT_TRUE(Write_All(program.File("-.INP"), text));
+      const size_t shown = Box_Lines().size();
+      EXPECT_EQ(Load_Input_Document(), 0) << c.name << ", " << number;
+      const std::vector<std::string> all = Box_Lines();
+      const std::vector<std::string> box(all.begin() + static_cast<long>(shown), all.end());
+      const std::vector<std::string> expected = {std::string("Lesefehler [") + c.chapter + "] !!!", c.line,
+                                                 "Lesefehler !!!", program.File("-.INP")};
+      EXPECT_EQ(box, expected) << c.name << ", " << number;
+    }
+  }
+}
+
 TEST(InputDocumentTest, SettingsChapterKeepsWhatItDoesNotHold) {
   Started_Program program;
   Frame_Values& fr = Frame();
@@ -444,7 +487,8 @@ TEST(InputDocumentTest, OldDocumentsReadTheirVerificationsFromTheIniFile) {
   ASSERT_TRUE(Write_All(program.File("-.INP"), doc));
   EXPECT_EQ(Load_Input_Document(), 0);
   // The chapter whose ".ini" file is missing begins in line 102.
-  const std::vector<std::string> expected = {"Lesefehler [Nachweise] !!!", "Zeile 102", "Lesefehler !!!"};
+  const std::vector<std::string> expected = {"Lesefehler [Nachweise] !!!", "Zeile 102", "Lesefehler !!!",
+                                             program.File("-.INP")};
   EXPECT_EQ(Box_Lines(), expected);
 }
 

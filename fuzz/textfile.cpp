@@ -2,7 +2,8 @@
 // and delimited strings, keyword search) and TXB text blocks, applied in an
 // order the input chooses until the stream ends. A whole text block that
 // reads is written and read again and must come back unchanged; no block
-// reads as an empty text.
+// reads as an empty text; the number readers read finite numbers only.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,15 @@ void Block_Round_Trip(const char* text) {
   Free_Text(back);
 }
 
+// The number readers give finite numbers only.
+void Check_Finite(const double* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(v[i])) {
+      std::fprintf(stderr, "a number read as %g\n", v[i]);
+      std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -51,9 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2: Skip_Line(f); break;
       case 3: Find_Keyword_Line(f, "TXB", op & 0x10); break;
       case 4: Seek_Keyword_Value("#BLOCK", f, ints); break;
-      case 5: Read_Double_Line(f, doubles, n); break;
+      case 5:
+        Read_Double_Line(f, doubles, n);
+        Check_Finite(doubles, n);
+        break;
       case 6: Read_Int_Line(f, ints, n); break;
-      case 7: Read_Doubles(f, doubles, n); break;
+      case 7:
+        Check_Finite(doubles, Read_Doubles(f, doubles, n));
+        break;
       case 8: Read_Ints(f, ints, n); break;
       case 9: Skip_Blanks(f); break;
       case 10: Read_Quoted_Name(f, buf); break;

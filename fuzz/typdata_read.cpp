@@ -1,8 +1,12 @@
 // Typed data read by an operation list: the first part of the input says
 // which reads to make (field types, nesting, counted strings, skips, version
-// changes, seeks), the rest is the data read.
+// changes, seeks), the rest is the data read. A double field that reads is
+// finite.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "fuzz/support/fuzz_support.h"
@@ -25,7 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       switch (op % 12) {
         case 0: Begin_Read_Structure(since + 1.0); break;
         case 1: End_Read_Structure(); break;
-        case 2: Read_Typed_Field(target, type, since, 1.5); break;
+        case 2: {
+          const int r = Read_Typed_Field(target, type, since, 1.5);
+          double read = 0.0;
+          std::memcpy(&read, target, sizeof read);
+          if (r == 0 && type == 'd' && !std::isfinite(read)) {
+            std::fprintf(stderr, "a 'd' field read as %g\n", read);
+            std::abort();
+          }
+          break;
+        }
         case 3: Skip_Typed_Field(type, since); break;
         case 4: Skip_Current_Field(type); break;
         case 5: Read_Int_Field(since, -2.5); break;

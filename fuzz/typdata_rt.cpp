@@ -1,7 +1,8 @@
 // Typed data written and read back: an operation list of fields of every
 // type (with any bytes in texts), nested structures and counted strings is
 // written; reading the same list must give every value back as the format
-// keeps it, and must end where the writing ended.
+// keeps it (a double that is not finite is refused), and must end where the
+// writing ended.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -132,11 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       case 'd': {
         double d = 0.0;
-        // The value as printed is the value kept.
+        // The value as printed is the value kept; printed as "inf" or "nan"
+        // it is no value and refused, and the reading goes on behind it.
         const double kept = std::strtod(Vuk_Format("%e", op.number).c_str(), nullptr);
-        if (Read_Typed_Field(&d, 'd', 0.0, 0.0) != 0 ||
-            !(d == kept || (std::isnan(d) && std::isnan(kept))))
-          Fail("a 'd' field", i);
+        const int r = Read_Typed_Field(&d, 'd', 0.0, 0.0);
+        if (std::isfinite(kept) ? r != 0 || d != kept : r == 0) Fail("a 'd' field", i);
         break;
       }
       case 'i': {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,9 @@ constexpr int kStaticSize = 512;
 struct TextFileState {
   char trimmed[kStaticSize] = {};
   char padded[kStaticSize] = {};
+  // The last number Read_Finite_Double refused for not being finite.
+  const FILE* refused_stream = nullptr;
+  long refused_at = -1;
   void Reset() { *this = TextFileState{}; }
 } g_textfile;
 
@@ -71,7 +75,6 @@ void Parse_Numbers(const char* line, T* values, int n, Parse parse) {
   for (; i < n; ++i) values[i] = T{};
 }
 
-double Parse_Double(const char* p, char** end) { return std::strtod(p, end); }
 int Parse_Int(const char* p, char** end) { return Clamp_Int(std::strtoll(p, end, 0)); }
 
 template <typename T, typename Parse>
@@ -183,7 +186,7 @@ int Seek_Keyword_Value(const char* keyword, FILE* f, int* value) {
 // --- Numbers ----------------------------------------------------------------
 
 int Read_Double_Line(FILE* f, double* values, int n) {
-  return Read_Number_Line(f, values, n, Parse_Double);
+  return Read_Number_Line(f, values, n, Parse_Finite_Double);
 }
 
 int Read_Int_Line(FILE* f, int* values, int n) { return Read_Number_Line(f, values, n, Parse_Int); }
@@ -191,9 +194,37 @@ int Read_Int_Line(FILE* f, int* values, int n) { return Read_Number_Line(f, valu
 int Read_Doubles(FILE* f, double* values, int n) {
   if (!f || !values || n < 1) return 0;
   int read = 0;
-  while (read < n && std::fscanf(f, " %lf", &values[read]) == 1) ++read;
+  while (read < n && Read_Finite_Double(f, &values[read])) ++read;
   for (int i = read; i < n; ++i) values[i] = 0.0;
   return read;
+}
+
+int Read_Finite_Double(FILE* f, double* value) {
+  double v = 0.0;
+  if (!f || !value || std::fscanf(f, " %lf", &v) != 1) return 0;
+  if (!std::isfinite(v)) {
+    g_textfile.refused_stream = f;
+    g_textfile.refused_at = std::ftell(f);
+    return 0;
+  }
+  *value = v;
+  return 1;
+}
+
+void Clear_Refused_Number() {
+  g_textfile.refused_stream = nullptr;
+  g_textfile.refused_at = -1;
+}
+
+long Refused_Number_Position(const FILE* f) {
+  return f && f == g_textfile.refused_stream ? g_textfile.refused_at : -1;
+}
+
+double Parse_Finite_Double(const char* p, char** end) {
+  const double v = std::strtod(p, end);
+  if (std::isfinite(v)) return v;
+  if (end) *end = const_cast<char*>(p);
+  return 0.0;
 }
 
 int Read_Ints(FILE* f, int* values, int n) {

@@ -6,7 +6,9 @@
 //
 // Lines:      Read_Line, Read_Text_Line, Skip_Line, Find_Keyword_Line,
 //             Seek_Keyword_Value
-// Numbers:    Read_Double_Line, Read_Int_Line, Read_Doubles, Read_Ints
+// Numbers:    Read_Double_Line, Read_Int_Line, Read_Doubles, Read_Ints,
+//             Read_Finite_Double, Read_Finite_Doubles, Parse_Finite_Double,
+//             All_Finite, Clear_Refused_Number, Refused_Number_Position
 // Quoted:     Skip_Blanks, Read_Quoted_Name, Read_Quoted_Text,
 //             Write_Quoted_String, Read_Delimited_String,
 //             Write_Delimited_String
@@ -15,6 +17,7 @@
 // Output:     Print_To_File, Replace_In_File
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 
 // Buffer sizes the quoted readers rely on.
@@ -45,15 +48,43 @@ int Seek_Keyword_Value(const char* keyword, FILE* f, int* value);
 // --- Numbers ----------------------------------------------------------------
 
 // Reads one line and parses up to n numbers separated by white space,
-// stopping at the first word that is not one; the values not parsed become 0.
+// stopping at the first word that is not one (or not a finite one, as
+// Read_Finite_Double); the values not parsed become 0.
 // 1 when a line was read (also for n of 0 or less), 0 at end of file or for a
 // NULL stream. Read_Int_Line reads integers as "%i" does (0x1A is 26, 010 8).
 int Read_Double_Line(FILE* f, double* values, int n);
 int Read_Int_Line(FILE* f, int* values, int n);
-// Reads up to n numbers across line ends; the values not read become 0.
+// Reads up to n numbers across line ends, stopping at the first that is no
+// finite number; the values not read become 0.
 // Returns how many were read; 0 for a NULL stream or array or n below 1.
 int Read_Doubles(FILE* f, double* values, int n);
 int Read_Ints(FILE* f, int* values, int n);
+// Reads one number as fscanf's " %lf" does and stores it only when it is
+// finite: "inf", "nan" and "1e999" (beyond the doubles) are no value of any
+// record. 1 when stored; 0 otherwise, the stream then behind what was read.
+int Read_Finite_Double(FILE* f, double* value);
+// strtod for finite numbers: a text that is none, or one that is not
+// finite, reads nothing (*end == p) and gives 0.
+double Parse_Finite_Double(const char* p, char** end);
+// Read_Finite_Double for each value in turn, stopping at the first that
+// fails. 1 when all were read, else 0.
+template <typename... Values>
+int Read_Finite_Doubles(FILE* f, Values*... values) {
+  return (... && Read_Finite_Double(f, values)) ? 1 : 0;
+}
+// Read_Finite_Double notes the last number it refused for not being finite,
+// so that a reader which takes a failed record as absent and reads on
+// cannot let such a number pass unseen. Clear_Refused_Number forgets it;
+// Refused_Number_Position answers the stream position behind it when it
+// was read from f, else -1.
+void Clear_Refused_Number();
+long Refused_Number_Position(const FILE* f);
+// Whether every value is finite: the check behind a scanf of several
+// numbers, which takes "inf", "nan" and "1e999" for numbers.
+template <typename... Values>
+bool All_Finite(Values... values) {
+  return (... && std::isfinite(values));
+}
 
 // --- Quoted and delimited strings -------------------------------------------
 

@@ -185,6 +185,46 @@ TEST(TextFileNumbers, ReadDoublesAndIntsAcrossLines) {
   EXPECT_EQ(Read_Ints(nullptr, nullptr, 0), 0);
 }
 
+// The C library reads "inf", "nan" and an overflowing "1e999" as numbers;
+// the finite readers refuse them, and note where, while a word that is no
+// number at all stays unread and unnoted.
+TEST(TextFileNumbers, OnlyFiniteNumbersAreRead) {
+  struct Case {
+    const char* name;
+    const char* input;
+    int result;
+    double value;   // 9 when nothing is stored
+    long noted_at;  // position behind the refused number, -1 when none
+    long rest_at;   // the stream's position afterwards
+  } cases[] = {
+      {"a number", " 2.5e+000 x", 1, 2.5, -1, 9},
+      {"below the smallest double reads as 0", "1e-999 x", 1, 0.0, -1, 6},
+      {"beyond the doubles", "  1e999 x", 0, 9.0, 7, 7},
+      {"negative beyond", "-1e999", 0, 9.0, 6, 6},
+      {"inf", "inf", 0, 9.0, 3, 3},
+      {"nan", "\n nan 1", 0, 9.0, 5, 5},
+      {"no number", "abc", 0, 9.0, -1, 0},
+  };
+  for (const Case& c : cases) {
+    Clear_Refused_Number();
+    Stream s(c.input);
+    double v = 9.0;
+    EXPECT_EQ(Read_Finite_Double(s.f, &v), c.result) << c.name;
+    EXPECT_EQ(v, c.value) << c.name;
+    EXPECT_EQ(Refused_Number_Position(s.f), c.noted_at) << c.name;
+    EXPECT_EQ(std::ftell(s.f), c.rest_at) << c.name;
+  }
+  // The line readers stop at such a number as at any word that is none.
+  Stream line("1 inf 3\n");
+  double v[3] = {9, 9, 9};
+  EXPECT_EQ(Read_Double_Line(line.f, v, 3), 1);
+  EXPECT_EQ(v[0], 1.0);
+  EXPECT_EQ(v[1], 0.0);
+  EXPECT_EQ(v[2], 0.0);
+  Stream words("1 nan 3");
+  EXPECT_EQ(Read_Doubles(words.f, v, 3), 1);
+}
+
 // --- Quoted and delimited strings -----------------------------------------------
 
 TEST(TextFileQuoted, ReadQuotedName) {

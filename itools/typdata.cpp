@@ -9,6 +9,7 @@
 #include "itools/message.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
+#include "itools/textfile.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
@@ -126,7 +127,7 @@ bool Read_Present_Field(FILE* f, void* target, char type) {
       return true;
     }
     case 'd':
-      return std::fscanf(f, "%lf", static_cast<double*>(target)) == 1;
+      return Read_Finite_Double(f, static_cast<double*>(target)) == 1;
     case 'i':
       return Read_Int(f, static_cast<int*>(target));
     case 's':
@@ -189,7 +190,7 @@ int Read_Version(double newest, bool allow_no_data) {
   else
     Skip_Data_Comments(f);
   double version = 0.0;
-  if (std::fscanf(f, "%lf", &version) != 1) return Note_Read_Failure();
+  if (!Read_Finite_Double(f, &version)) return Note_Read_Failure();
   g_typdata.versions[g_typdata.level] = version;
   if (allow_no_data && version == -1.0) return -1;
   if (version > newest) {

@@ -99,7 +99,8 @@ void Set_Read_Version(double version);
 // int, 's' and 't' kTypedTextSize characters). When `since` is greater than
 // the current version the field is absent and target gets the default: 'c'
 // the character 0, 'd' def, 'i' def rounded half away from zero, 's' and 't'
-// the empty text. Returns 0, or 1 when reading failed or for another type.
+// the empty text. Returns 0, or 1 when reading failed (a 'd' field that is
+// no finite number, such as "inf" or "nan", fails too) or for another type.
 int Read_Typed_Field(void* target, char type, double since, double def);
 // Reads a present field and discards it; 0 also for an absent field, 1 for a
 // failed read or another type code. Skip_Current_Field: with the current

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,10 @@ void Paint_Grundwasser(int area, int) {
     Form_Hint("Höhe der Aufschüttung", 0, 0);
   }
   x = 220 + Form_Symbol_Index(220, 130, "t", "GW =", nullptr);
-  Form_Number_Field_1(x, 130, &s.water_depth, 6, 2, nullptr);
+  // A depth above the natural ground would put the water at z0 anyway:
+  // reported and clamped at the field.
+  Form_Number_Field_Limited(x, 130, &s.water_depth, 1.0, 6, 2, 0.0, std::numeric_limits<double>::max(),
+                            "Die Tiefe des Grundwasserstandes", nullptr);
   Form_Hint(s.water_mode ? "Tiefe des höchsten Grundwasserstandes" : "Tiefe des Grundwasserstandes", 0, 0);
   if (s.water_mode) {
     x = 220 + Form_Symbol_Index(220, 170, "ú", "h =", nullptr);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "itools/message.h"
@@ -98,6 +99,13 @@ void Geometrie_M_Changed(double*) {
 void Geometrie_Length_Changed(double*) {
   PfahlDaten& p = *Current_Pfahl();
   const double current = Geometrie_Axis_Length(p);
+  // A negative length would turn the pile over its head: refused, the pile
+  // keeps its foot.
+  if (Geometrie_Round2(g_geometrie.length) < 0.0) {
+    Show_Hint_Message(0, "Die Pfahllänge darf den Wert 0.00 nicht unterschreiten");
+    g_geometrie.length = current;
+    return;
+  }
   if (current > 0.0) {
     const double f = g_geometrie.length / current;
     for (int i = 0; i < 3; ++i) p.foot[i] = p.head[i] + f * (p.foot[i] - p.head[i]);
@@ -110,6 +118,16 @@ void Geometrie_Length_Changed(double*) {
 }
 
 // --- Page "Schaft" --------------------------------------------------------------
+
+// γ of the pile: a unit weight below 0 is reported and clamped as by the
+// other limited fields; there is no upper limit.
+int Geometrie_Weight_Field(int x, int y, double* weight) {
+  const int w = Form_Label(x, y, "└ =", nullptr);
+  const int f = Form_Number_Field_Limited(x + w, y, weight, 1.0, 6, 2, 0.0, std::numeric_limits<double>::max(),
+                                          "Die Wichte des Pfahls", nullptr);
+  Form_Hint("Wichte des Pfahls", 0, 0);
+  return w + f;
+}
 
 void Open_Schaft(int) {
   Geometrie_State& s = g_geometrie;
@@ -210,8 +228,7 @@ void Geometrie_Steel(int area, PfahlDaten& p, int y) {
   // the page's edge.
   Form_Label(370, y, "Eigengewicht", nullptr);
   y += 20;
-  const int w = Geometrie_Field(390, y, "└", "", &p.specific_weight_steel, 6, 2, "Wichte des Pfahls",
-                                BLACK_CI);
+  const int w = Geometrie_Weight_Field(390, y, &p.specific_weight_steel);
   Form_Label(390 + w + 3, y, "kN/m·", nullptr);
 }
 
@@ -262,7 +279,7 @@ void Paint_Schaft(int area, int) {
   y += 30;
   if (!steel) {
     Form_Label(120, y, "Eigengewicht", nullptr);
-    const int w = Geometrie_Field(220, y, "└", "", &p.specific_weight, 6, 2, "Wichte des Pfahls", BLACK_CI);
+    const int w = Geometrie_Weight_Field(220, y, &p.specific_weight);
     Form_Label(220 + w + 3, y, "kN/m·", nullptr);
     y += 30;
   }

@@ -82,6 +82,7 @@ TEST_F(TypquerschnittTest, ValuesBelowTheirLimitsAreRaised) {
     const char* typed;
     double kept;
     const char* message;
+    size_t boxes = 1;
   };
   const Case cases[] = {
       {"negative height", kHeightX, kHeightY, 0, "-5", 10.0,
@@ -91,11 +92,11 @@ TEST_F(TypquerschnittTest, ValuesBelowTheirLimitsAreRaised) {
       // 4.26 rounds to the shown 4.3: no message, but the value is still raised.
       {"just below the shown limit", kFlangeX, kFlangeY, 5, "4.26", 4.3, ""},
       {"at the limit", kFlangeX, kFlangeY, 5, "4.3", 4.3, ""},
-      // strtod reads these; neither is a dimension.
-      {"not a number", kHeightX, kHeightY, 0, "nan", 10.0,
-       "HINWEIS: Die Querschnittsabmessungen darf den Wert 10.0 nicht unterschreiten."},
-      {"infinite", kHeightX, kHeightY, 0, "inf", 10.0,
-       "HINWEIS: Die Querschnittsabmessungen darf den Wert 10.0 nicht unterschreiten."},
+      // strtod reads these, but neither is a dimension: the field refuses
+      // them at Enter and again when the click on "bestätigen" drops them,
+      // and the height keeps its 10.
+      {"not a number", kHeightX, kHeightY, 0, "nan", 10.0, "FEHLER: Die Eingabe 'nan' ist keine gültige Zahl!", 2},
+      {"infinite", kHeightX, kHeightY, 0, "inf", 10.0, "FEHLER: Die Eingabe 'inf' ist keine gültige Zahl!", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,7 +107,7 @@ TEST_F(TypquerschnittTest, ValuesBelowTheirLimitsAreRaised) {
               1);
     EXPECT_DOUBLE_EQ(dims[c.index], c.kept);
     if (*c.message) {
-      ASSERT_EQ(Shown_Message_Boxes().size(), before + 1);
+      ASSERT_EQ(Shown_Message_Boxes().size(), before + c.boxes);
       EXPECT_EQ(Last_Message(), c.message);
     } else {
       EXPECT_EQ(Shown_Message_Boxes().size(), before);

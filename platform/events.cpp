@@ -1,6 +1,7 @@
 #include "platform/events.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/scripted_user.h"
 #include "platform/transcript.h"
 #include "platform/vukfmt.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
 #ifdef MORA_LIVE
@@ -240,7 +242,9 @@ void Draw_Line_Box(const Line_Box& b, const std::string& text) {
   pxFlsh();
 }
 
-// Parses a number as typed ("," for "."); false when it is not one.
+// Parses a number as typed ("," for "."); false when it is not one or not
+// finite: "1e999" overflows to infinity, and "inf" or "nan" are no value a
+// field could hold.
 bool Read_Number(const std::string& text, double* value) {
   std::string t = text;
   std::replace(t.begin(), t.end(), ',', '.');
@@ -251,7 +255,7 @@ bool Read_Number(const std::string& text, double* value) {
   const double v = std::strtod(t.c_str(), &end);
   if (end == t.c_str()) return false;
   while (*end == ' ') ++end;
-  if (*end) return false;
+  if (*end || !std::isfinite(v)) return false;
   *value = v;
   return true;
 }
@@ -292,9 +296,10 @@ Edit_End Run_Line_Editor(const Line_Box& box, std::string* text, int max_len,
           const bool outside = e.x < box.x1 || e.x > box.x2 || e.y < box.y1 || e.y > box.y2;
           if (press && outside) {
             // The click belongs to the caller; a text that cannot be taken
-            // is dropped as with Esc.
-            Vuk_Unget_Event(e);
+            // is dropped as with Esc. It is judged first: a refusal's box
+            // must not take the click.
             end = !accept || accept(*text) ? Edit_End::kClick : Edit_End::kEsc;
+            Vuk_Unget_Event(e);
             break;
           }
           Vuk_Apply_Mouse_Event(e);
@@ -350,9 +355,13 @@ Edit_End Run_Line_Editor(const Line_Box& box, std::string* text, int max_len,
   return end;
 }
 
-bool Is_Number(const std::string& text) {
+// A number field takes only a finite number; any other text is refused
+// with a box, so that the value it keeps is no surprise.
+bool Take_Number(const std::string& text) {
   double v;
-  return Read_Number(text, &v);
+  if (Read_Number(text, &v)) return true;
+  PrintMessage("FEHLER: Die Eingabe '%s' ist keine gültige Zahl!", text.c_str());
+  return false;
 }
 
 Line_Box Box_For(int x, int y, int chars) {
@@ -580,7 +589,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   std::string text = Vuk_Format(format && *format ? format : "%g", *value);
   const int chars = std::max<int>(static_cast<int>(text.size()), 8);
   const Line_Box box = Box_For(x, y, chars);
-  const Edit_End end = Run_Line_Editor(box, &text, 60, Is_Number);
+  const Edit_End end = Run_Line_Editor(box, &text, 60, Take_Number);
   double v;
   if (end != Edit_End::kEsc && Read_Number(text, &v)) *value = v;
   return end == Edit_End::kTab ? 1 : 0;

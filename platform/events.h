@@ -142,9 +142,12 @@ int Get_MouseWheel_Activity();
 // Edits the number in place: a white box with its top-left corner at (x, y)
 // holding the value printed with the format. Typing replaces the text (the
 // first character typed clears it), Backspace deletes, Enter or Tab take the
-// text when it reads as a number (',' counts as '.'), Esc leaves the value
-// as it was, a click outside the box takes the text and is left for the
-// caller. The value is written through the pointer only when taken.
+// text when it reads as a finite number (',' counts as '.'), Esc leaves the
+// value as it was, a click outside the box takes the text and is left for
+// the caller. Any other text ("abc", "1e999", "inf", "nan") is refused with
+// the box "FEHLER: Die Eingabe '…' ist keine gültige Zahl!": Enter and Tab
+// keep the editor open, a click drops the text. The value is written
+// through the pointer only when taken.
 // Returns 1 for Tab (move on to the next field), 0 otherwise. The key that
 // ended it is in LAST_SHEET_EDIT_KEY (0 for a click).
 int Short_Edit_Float(int x, int y, const char* format, double* value);

@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/transcript.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
 namespace events_test {
@@ -224,6 +225,10 @@ TEST(ShortEditFloat, KeysAndResults) {
        3.0,
        0,
        VUK_KEY_ENTER},
+      // strtod gives 0 for a number below the smallest double: a finite
+      // value, taken.
+      {"a number too small for a double reads as 0", {'1', 'e', '-', '9', '9', '9', VUK_KEY_ENTER}, 0.0, 0,
+       VUK_KEY_ENTER},
   };
   for (const Edit_Case& c : cases) {
     Reset_All_State();
@@ -245,6 +250,25 @@ TEST(ShortEditFloat, AClickOutsideTakesTheTextAndIsLeftForTheCaller) {
   EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
   EXPECT_EQ(Vuk_Queued_Events(), 1) << "the press waits for the caller";
   EXPECT_EQ(M_LEFT, 0);
+}
+
+// A text that is no finite number, ended by a click outside, is dropped
+// with the box that says so; the click still waits for the caller.
+TEST(ShortEditFloat, AClickOutsideDropsATextThatIsNoFiniteNumberWithABox) {
+  for (const char* text : {"1e999", "nan"}) {
+    Reset_All_State();
+    for (const char* c = text; *c; ++c) Vuk_Post_Key(*c);
+    Vuk_Post_Mouse(500, 500, 1, 0);
+    double v = 1.0;
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%g", &v), 0) << text;
+    EXPECT_DOUBLE_EQ(v, 1.0) << text;
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, VUK_KEY_ESC) << text;
+    EXPECT_EQ(Vuk_Queued_Events(), 1) << text;
+    ASSERT_EQ(Shown_Message_Boxes().size(), 1u) << text;
+    EXPECT_EQ(Shown_Message_Boxes()[0].lines,
+              std::vector<std::string>{"FEHLER: Die Eingabe '" + std::string(text) + "' ist keine gültige Zahl!"})
+        << text;
+  }
 }
 
 TEST(ShortEditFloat, TheScreenUnderTheEditorComesBack) {

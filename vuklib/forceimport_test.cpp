@@ -290,7 +290,10 @@ TEST(ForcesFromText, SectionsCommentsAndErrors) {
     std::string text;
   } bad[] = {{"letter", "1 2 3 a\nx 2 3 b\n"},
              {"line ends early", "1 2 3 a\n1 2\n"},
-             {"token of 50", "1 2 " + std::string(50, '3') + "\n"}};
+             {"token of 50", "1 2 " + std::string(50, '3') + "\n"},
+             // strtod reads these as numbers; no load is one.
+             {"beyond the doubles", "1 2 3 a\n1 1e999 3 b\n"},
+             {"not a number", "1 2 3 a\n1 2 nan b\n"}};
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.name);
     EXPECT_EQ(Read_Text(b.text, 0), 0);

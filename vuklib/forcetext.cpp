@@ -1,6 +1,7 @@
 // The import of internal forces from a text file.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -217,7 +218,8 @@ int Read_Forces_Text_File(FILE* f, int value_count, int name_length) {
       std::memcpy(token, p, length);
       token[length] = '\0';
       double v = 0.0;
-      if (std::sscanf(token, "%lf", &v) != 1) return Forcetext_Format_Error();
+      // "inf" and "nan" read as numbers but would reach the loads as such.
+      if (std::sscanf(token, "%lf", &v) != 1 || !std::isfinite(v)) return Forcetext_Format_Error();
       values.push_back(v);
       p = end;
     }

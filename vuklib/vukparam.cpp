@@ -264,7 +264,7 @@ int Read_VUKParamBlock(FILE* file, int int_size, int double_size, int string_siz
   }
   for (int i = 0; i < counts[1]; ++i) {
     double v;
-    if (std::fscanf(file, " %lf", &v) != 1) return 0;
+    if (!Read_Finite_Double(file, &v)) return 0;
     if (i < keep[1]) doubles.push_back(v);
   }
   // Each string is read whole: cutting it would leave its rest in the

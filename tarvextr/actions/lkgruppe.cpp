@@ -218,7 +218,7 @@ void* Read_Lk_Gruppe_Liste(FILE* file, void* owner, Einwirkungen* actions) {
     for (int j = 0; j < entries; ++j) {
       int target = 0;
       double f2 = 0, f1 = 0;
-      if (std::fscanf(file, " %d %lf %lf", &target, &f2, &f1) != 3) {
+      if (std::fscanf(file, " %d %lf %lf", &target, &f2, &f1) != 3 || !All_Finite(f2, f1)) {
         PrintMessage("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", g, number);
         return fail();
       }
@@ -363,7 +363,8 @@ void* Read_Lk_Generierungsregel(FILE* f, void*, Einwirkungen*) {
     for (long long i = 0; i < total; ++i) {
       Lk_Faktor_Zeile z{};
       if (std::fscanf(f, " %d %d %f %f %f %f", &z.word[0], &z.word[1], &z.value[0], &z.value[1], &z.value[2],
-                      &z.value[3]) != 6)
+                      &z.value[3]) != 6 ||
+          !All_Finite(z.value[0], z.value[1], z.value[2], z.value[3]))
         return fail();
       factors.push_back(z);
     }

@@ -189,7 +189,8 @@ Extremierung* Read_Extremierung(FILE* file, Einwirkungen* actions) {
     void* target = nullptr;
     if (std::fscanf(file, " %d %d", &kind, &number) != 2 || !Find_Target(actions, kind, number, &target))
       return fail();
-    if (std::fscanf(file, " %f %f %f %f", &f[0], &f[1], &f[2], &f[3]) != 4) return fail();
+    if (std::fscanf(file, " %f %f %f %f", &f[0], &f[1], &f[2], &f[3]) != 4 || !All_Finite(f[0], f[1], f[2], f[3]))
+      return fail();
     if (target && !Add_Extremierung_Entry(set, kind, target, f[0], f[1], f[2], f[3])) return fail();
   }
   if (flags & kFlagSubsets) {
@@ -224,7 +225,7 @@ Lastkollektiv* Read_Lastkollektiv(FILE* file, Einwirkungen* actions) {
     void* target = nullptr;
     if (std::fscanf(file, " %d %d", &kind, &number) != 2 || !Find_Target(actions, kind, number, &target))
       return fail();
-    if (std::fscanf(file, " %f %f", &f[0], &f[1]) != 2) return fail();
+    if (std::fscanf(file, " %f %f", &f[0], &f[1]) != 2 || !All_Finite(f[0], f[1])) return fail();
     if (target && !Add_Lastkollektiv_Entry(collective, kind, target, f[0], f[1])) return fail();
   }
   return collective;

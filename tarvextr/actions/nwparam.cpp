@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "itools/textfile.h"
 #include "platform/vukfmt.h"
 #include "tarvextr/actions/loadnchw.h"
 
@@ -13,7 +14,7 @@ constexpr int kVersion = 2;
 constexpr int kConcreteOrder[8] = {0, 1, 2, 3, 6, 7, 4, 5};
 
 bool Read(FILE* file, int* v) { return std::fscanf(file, " %d", v) == 1; }
-bool Read(FILE* file, double* v) { return std::fscanf(file, " %lf", v) == 1; }
+bool Read(FILE* file, double* v) { return Read_Finite_Double(file, v) == 1; }
 
 void* Ops_Create(void* owner) { return New_Nw_Allgemein_Param(owner); }
 void Ops_Free(void* data, const Nw_Type_Ops* ops) { Free_Nw_Allgemein_Param(static_cast<Nw_Allgemein_Param*>(data), ops); }

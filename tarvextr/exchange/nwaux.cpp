@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "itools/textfile.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/lkgruppe.h"
@@ -154,7 +155,7 @@ void* Read_Nw_Data(FILE* file, void* verification, Einwirkungen*) {
   if (!Nwaux_Int(file, &n) || n < 0 || n > kNwauxMaxCount) return data;
   for (int i = 0; i < n; ++i) {
     double value = 0.0;
-    if (std::fscanf(file, " %lf", &value) != 1) return data;
+    if (!Read_Finite_Double(file, &value)) return data;
     if (i < data->n) data->values[i] = value;
   }
   int rows = 0, values = 0;

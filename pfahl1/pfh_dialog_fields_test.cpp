@@ -1,0 +1,129 @@
+// The number fields of the pile's dialogs: what a user types that is no
+// finite number or lies outside a field's range is answered at the field.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "geotech/boden.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_dialoge.h"
+#include "pfahl1/pfh_lfstr.h"
+#include "pfahl1/testing/pfh_chain_testing.h"
+#include "pfahl1/testing/pfh_dialog_testing.h"
+#include "platform/scripted_user.h"
+#include "tarvextr/actions/loadcase.h"
+
+namespace pfh_dialog_fields_test {
+
+using pfh_testing::Add_Lastfall_Mit_Kopflast;
+
+enum class Dialog { kGeometrie, kBoden, kBelastung };
+
+// The number fields of the pile's dialogs as the user types into them: a
+// text that is no finite number, or a value outside a field's range, is
+// answered at the field and never reaches the records.
+class DialogNumberFieldTest : public pfh_testing::PfhDialogTest {
+ protected:
+  void Before_Pile() override { Install_PfhLastfall_Ops(); }
+  void SetUp() override {
+    PfhDialogTest::SetUp();
+    // Head 0, foot 11: l = 11; z0 1 with the water at 4: t_GW = 3.
+    Pile().foot[2] = 11.0;
+    Pile().specific_weight = 25.0;
+    Soil().z0 = 1.0;
+    Soil().Grundwasser_Tiefe = Soil().Grundwasser_Tiefe_Unten = 4.0;
+    const double head[6] = {40.0, 0.0, 800.0, 0.0, 10.0, 0.0};
+    load_case_ = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", head);
+  }
+  static BodenProfil& Soil() { return *Current_Pfahl_Boden(); }
+  PfhLastfall& Head() { return *Get_PfhLastfall(load_case_); }
+
+  // Runs the dialog with the script and confirms it at the end.
+  static int Run(Dialog dialog, const std::string& script) {
+    const std::string confirmed = script + "click \"bestätigen\"\n";
+    switch (dialog) {
+      case Dialog::kGeometrie:
+        return Run_Dialog("Pfahlgeometrie", "geometrie", [] { return Edit_Pfahlgeometrie(); }, confirmed);
+      case Dialog::kBoden:
+        return Run_Dialog("Boden", "boden", [] { return Edit_Bodenkennwerte(); }, confirmed);
+      case Dialog::kBelastung:
+        return Run_Dialog("Belastung", "belastung", [] { return Edit_Pfahlbelastung(); }, confirmed);
+    }
+    return -1;
+  }
+
+  Lastfall* load_case_ = nullptr;
+};
+
+struct Field {
+  const char* name;
+  Dialog dialog;
+  const char* label;
+  double shown;                                     // the value before and after
+  std::function<double()> stored;  // what the records hold after "bestätigen"
+};
+
+// Each text is typed and refused with its message, the field still shows
+// its value after Esc, and the confirmed records hold it.
+TEST_F(DialogNumberFieldTest, ATextThatIsNoFiniteNumberIsRefusedAtTheField) {
+  const Field fields[] = {
+      {"head", Dialog::kGeometrie, "Kopf", 0.0, [] { return Pile().head[2]; }},
+      {"foot", Dialog::kGeometrie, "Fuß", 11.0, [] { return Pile().foot[2]; }},
+      {"length", Dialog::kGeometrie, "l", 11.0, [] { return Pile().foot[2]; }},
+      {"unit weight", Dialog::kGeometrie, "└", 25.0, [] { return Pile().specific_weight; }},
+      {"ground level", Dialog::kBoden, "0", 1.0, [] { return Soil().z0; }},
+      {"water depth", Dialog::kBoden, "GW", 3.0,
+       [] { return Soil().Grundwasser_Tiefe - Soil().z0; }},
+      {"normal force", Dialog::kBelastung, "Normalkraft 1", 800.0,
+       [this] { return Head().force[2]; }},
+      {"shear force", Dialog::kBelastung, "Querkraft 1", 40.0, [this] { return Head().force[0]; }},
+      {"moment", Dialog::kBelastung, "Moment 1", 10.0, [this] { return Head().moment[1]; }},
+  };
+  const char* const refused[] = {"1e999", "-1e999", "inf", "nan", "abc"};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    std::string script;
+    for (const char* text : refused) {
+      script += std::string("set \"") + f.label + "\" " + text + "\n";
+      script += std::string("expect message \"FEHLER: Die Eingabe '") + text + "' ist keine gültige Zahl!\"\n";
+      script += "key ESC\n";
+      script += std::string("expect value \"") + f.label + "\" " + std::to_string(f.shown) + "\n";
+    }
+    EXPECT_EQ(Run(f.dialog, script), 1);
+    EXPECT_EQ(f.stored(), f.shown);
+  }
+}
+
+// Below its range a field says so at once: the unit weight and the water
+// depth are clamped to 0 (water at z0), as the other limited fields are;
+// a negative length is refused and the pile keeps its foot.
+TEST_F(DialogNumberFieldTest, AValueBelowAFieldsRangeIsAnsweredAtTheField) {
+  const struct {
+    Field field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {{"unit weight", Dialog::kGeometrie, "└", 0.0, [] { return Pile().specific_weight; }},
+       "-5",
+       "HINWEIS: Die Wichte des Pfahls darf den Wert 0.00 nicht unterschreiten."},
+      {{"water depth", Dialog::kBoden, "GW", 0.0,
+        [] { return Soil().Grundwasser_Tiefe - Soil().z0; }},
+       "-3",
+       "HINWEIS: Die Tiefe des Grundwasserstandes darf den Wert 0.00 nicht unterschreiten."},
+      {{"length", Dialog::kGeometrie, "l", 11.0, [] { return Pile().foot[2]; }},
+       "-3",
+       "HINWEIS: Die Pfahllänge darf den Wert 0.00 nicht unterschreiten."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field.name);
+    const Field& f = c.field;
+    EXPECT_EQ(Run(f.dialog, std::string("set \"") + f.label + "\" " + c.typed + "\n" +  //
+                                "expect message \"" + c.message + "\"\n" +              //
+                                "expect value \"" + f.label + "\" " + std::to_string(f.shown) + "\n"),
+              1);
+    EXPECT_EQ(f.stored(), f.shown);
+  }
+}
+
+}  // namespace pfh_dialog_fields_test
