@@ -828,25 +828,84 @@ double Skalierung(Querschnitt* q, const Schnittgroessen* F, double faktor, doubl
 // Passes of the load-factor search.
 constexpr int kXsolmekIterPasses = 100;
 
-// True when the law gives no tension: no stress above strain 0 and none
-// above zero below it (each segment sampled, its bounds included).
+// The range [ta, tb] of a segment's variable t = (e − d0)·d6 over the strains
+// from `unten` (−∞ for the first segment) to its bound; infinite ends stay
+// infinite.
+void Abschnitt_T(const Linienabschnitt& s, double unten, double* ta, double* tb) {
+  double a = s.d6 == 0.0 ? 0.0 : (unten - s.d0) * s.d6;
+  double b = (s.d1 - s.d0) * s.d6;
+  if (a > b) std::swap(a, b);
+  *ta = a, *tb = b;
+}
+
+// The segment's shape g at t, as the kernels evaluate it (σ = d4 + d5·g).
+double Form_Wert(const Linienabschnitt& s, double t) {
+  Linienabschnitt e = s;
+  e.d0 = 0.0, e.d4 = 0.0, e.d5 = 1.0, e.d6 = 1.0;
+  return solmek_internal::Spannung(&e, t, nullptr);
+}
+
+// The least and the greatest value of the shape over t in [ta, tb]; false
+// where it is unbounded or undefined there (a pole, a root of a negative
+// number) or of a kind not known here. Below t = 1 the shaped forms rise
+// (the power law for n > 0, the third-degree one up to its pole at −∛2) or
+// turn once (the rational one where (n − 2)·t + n = 0, the arc at 0); from
+// t = 1 on they are 1.
+bool Form_Bereich(const Linienabschnitt& s, double ta, double tb, double* gmin, double* gmax) {
+  if (!(ta <= tb)) return false;
+  if (s.form == -1 || s.form == 0) {
+    *gmin = *gmax = 0.0;
+    return true;
+  }
+  if (s.form == 1) {
+    *gmin = ta, *gmax = tb;
+    return true;
+  }
+  if (!std::isfinite(ta) || !std::isfinite(tb)) return false;
+  const double n = s.d7;
+  // The shaped forms are 1 from t = 1 on; the parabola goes on.
+  const double te = s.form == 2 ? tb : std::min(tb, 1.0);
+  const double ga = Form_Wert(s, ta), ge = Form_Wert(s, te);
+  double lo = std::min(ga, ge), hi = std::max(ga, ge);
+  if (s.form == 2) {
+    if (ta < 1.0 && 1.0 < tb) hi = 1.0;  // (2 − t)·t at its top
+  } else if (ta < 1.0) {
+    if (s.form == 4) {
+      // No pole: 1 + (n − 2)·t of one sign over the range, positive at 1.
+      if (!(1.0 + (n - 2.0) * ta > 0.0 && 1.0 + (n - 2.0) * te > 0.0)) return false;
+      const double tc = n == 2.0 ? 1.0 : -n / (n - 2.0);
+      if (ta < tc && tc < te) lo = std::min(lo, Form_Wert(s, tc)), hi = std::max(hi, Form_Wert(s, tc));
+    } else if (s.form == 5) {
+      if (!(ta > -std::cbrt(2.0))) return false;
+    } else if (s.form == 6) {
+      if (!(ta >= -1.0)) return false;
+      if (ta < 0.0 && 0.0 < te) lo = std::min(lo, 0.0);
+    } else if (!(n > 0.0)) {
+      return false;  // the power law falls for n <= 0
+    }
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+  *gmin = lo, *gmax = hi;
+  return true;
+}
+
+// True when the law gives no tension at any strain: every segment that is
+// not empty lies at or below strain 0 and its stress d4 + d5·g stays at or
+// below 0 over the strains it covers (from the largest bound before it),
+// taken from the least or greatest value of its shape there.
 bool Nur_Druck(const Spannungsdehnungslinie* l) {
   double unten = -std::numeric_limits<double>::infinity();
   for (int k = 0; k < l->anzahl; ++k) {
     const Linienabschnitt& s = l->abschnitte[k];
-    const double oben = s.d1;
-    if (s.form != -1) {
+    if (s.form != -1 && unten < s.d1) {
+      if (!(s.d1 <= 0.0)) return false;
+      double ta, tb, gmin, gmax;
+      Abschnitt_T(s, unten, &ta, &tb);
+      if (!Form_Bereich(s, ta, tb, &gmin, &gmax)) return false;
+      const double oben = s.d5 == 0.0 ? s.d4 : s.d4 + s.d5 * (s.d5 > 0.0 ? gmax : gmin);
       if (!(oben <= 0.0)) return false;
-      // The segment that reaches to -inf is sampled down to ten times its
-      // bound and one more unit.
-      const double von = std::isfinite(unten) ? unten : 10.0 * oben - 1.0;
-      for (int i = 0; i <= 16; ++i) {
-        const double e = von + (oben - von) * (i / 16.0);
-        if (!(solmek_internal::Spannung(&s, e, nullptr) <= 0.0)) return false;
-      }
-      if (!std::isfinite(unten) && !(solmek_internal::Spannung(&s, -1e6, nullptr) <= 0.0)) return false;
     }
-    unten = oben;
+    unten = std::max(unten, s.d1);
   }
   return true;
 }

@@ -610,3 +610,60 @@ TEST(SolmekDehnungszustand, ConvexSectionsAroundTheOriginKeepTheirConeForAnyLaw)
 }
 
 }  // namespace
+
+namespace xsolmek_iter_test {
+
+// A section of one law (family typ, exponent n; families 5 and 6 with a
+// tension branch of 2000) over the polygon (y, z), or over bars of 10 cm²
+// at its corners.
+Querschnitt* Probe_Querschnitt(uint32_t typ, double n, const std::vector<double>& y, const std::vector<double>& z,
+                               bool staebe = false) {
+  Querschnitt* q = New_Querschnitt(1, 0);
+  double w[10];
+  std::copy(kBetonR, kBetonR + 10, w);
+  w[6] = n;
+  if ((typ >> 24) >= 5) w[1] = 2000.0, w[3] = 0.1, w[4] = 3.5;
+  Spannungsdehnungslinie* l = Add_Linie(q, 1, typ, w);
+  if (!staebe) {
+    Add_Polygon(q, l, y, z);
+  } else {
+    for (size_t i = 0; i < y.size(); ++i) Add_Stab(q, l, y[i], z[i], 0.001);
+  }
+  return q;
+}
+
+// The cone test of the load-factor search calls forces unreachable at every
+// level, so the forces a plane integrates to must never be called so: with
+// the plane as its start, the solve would take them at once. Checked on
+// named sections where a shortcut once called them so: two bars of the
+// rational family n = 0.99, whose law turns to tension between t = 0.99
+// and its pole at t = 1/1.01, with a uniform strain there.
+TEST(SolmekDehnungszustand, NoPlaneGivesForcesTheConeTestCallsUnreachable) {
+  const Iterationsparameter par{1e-5, 200};
+  auto nie_unerreichbar = [&](Querschnitt* q, const Dehnungsebene& e, const char* was) {
+    Schnittgroessen r{};
+    ASSERT_EQ(Calc_Querschnitt_Schnittgroessen(q, &e, 1.0, &r), 1);
+    EXPECT_FALSE(Gleichgewicht_Unerreichbar(q, r, 1.0, par))
+        << was << ": plane th " << e.theta << ", eps " << e.eps << ", kappa " << e.kappa << " gives N " << r.N
+        << ", My " << r.My << ", Mz " << r.Mz;
+  };
+  struct Benannt {
+    const char* name;
+    uint32_t typ;
+    double n;
+    std::vector<double> y, z;
+    bool staebe;
+    Dehnungsebene ebene;
+  } benannt[] = {
+      // t = ε / -2 halfway between 0.99 and 1/1.01.
+      {"two bars, rational family n = 0.99", 0x01000001, 0.99, {0.0, 0.0}, {0.0, 0.3}, true,
+       {0.0, -2.0 * (0.99 + 1.0 / 1.01) / 2.0, 0.0, 0.0}},
+  };
+  for (const Benannt& b : benannt) {
+    Querschnitt* q = Probe_Querschnitt(b.typ, b.n, b.y, b.z, b.staebe);
+    nie_unerreichbar(q, b.ebene, b.name);
+    Delete_Querschnitt(q);
+  }
+}
+
+}  // namespace xsolmek_iter_test
