@@ -1362,9 +1362,6 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
         break;
       }
       f = f_lo > 0 ? f / 4.0 + 0.75 * f_lo : f / 4.0;
-      // Without any point the level only falls; below the resolution of
-      // the (scaled) load it is numerically zero and nothing is left to find.
-      if (sflags == 0 && f < std::numeric_limits<double>::epsilon()) break;
       continue;
     }
     bool u_ok;

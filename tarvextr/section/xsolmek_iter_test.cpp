@@ -365,6 +365,37 @@ TEST(SolmekSicherheit, CompressionAndTension) {
   Delete_Querschnitt(q);
 }
 
+TEST(SolmekSicherheit, EveryLevelIsSearchedDownToTheLast) {
+  // The rectangle 0.30 × 0.50 of concrete that carries a tensile strength t
+  // up to 0.001 ‰ and nothing beyond, under a tension N through its
+  // centroid: λ = t·A / N with A = 0.15 m², found at the level λ of the
+  // load-factor search however small, below the load's resolution (1e-16)
+  // as well.
+  struct Case {
+    const char* name;
+    double t, N;
+  } cases[] = {
+      {"t 1e-12, N 100", 1e-12, 100.0},
+      {"t 1e-14, N 100", 1e-14, 100.0},
+      {"t 1e-18, N 1", 1e-18, 1.0},
+  };
+  const Iterationsparameter par{1e-5, 200};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Querschnitt* q = New_Querschnitt(1, 0);
+    double w[10];
+    std::copy(kBetonR, kBetonR + 10, w);
+    w[1] = c.t, w[3] = 0.001;
+    Add_Rechteck_R(q, Add_Linie(q, 1, 1, w));
+    const Schnittgroessen F{c.N, 0.25 * c.N, 0, 0};
+    Grenzlastergebnis r{};
+    EXPECT_EQ(Calc_Sicherheit(q, &F, 1.0, &par, &r, 0), 1);
+    const double lambda = c.t * 0.15 / c.N;
+    EXPECT_NEAR(r.lambda / lambda, 1.0, 0.01) << "lambda " << r.lambda;
+    Delete_Querschnitt(q);
+  }
+}
+
 TEST(SolmekBemessung, DesignFactorMeetsTheRequiredSafety) {
   // R with its bars marked for design scaling: the factor found gives the
   // required safety 1.5 for My = 100.
