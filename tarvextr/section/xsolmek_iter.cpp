@@ -828,25 +828,84 @@ double Skalierung(Querschnitt* q, const Schnittgroessen* F, double faktor, doubl
 // Passes of the load-factor search.
 constexpr int kXsolmekIterPasses = 100;
 
-// True when the law gives no tension: no stress above strain 0 and none
-// above zero below it (each segment sampled, its bounds included).
+// The range [ta, tb] of a segment's variable t = (e − d0)·d6 over the strains
+// from `unten` (−∞ for the first segment) to its bound; infinite ends stay
+// infinite.
+void Abschnitt_T(const Linienabschnitt& s, double unten, double* ta, double* tb) {
+  double a = s.d6 == 0.0 ? 0.0 : (unten - s.d0) * s.d6;
+  double b = (s.d1 - s.d0) * s.d6;
+  if (a > b) std::swap(a, b);
+  *ta = a, *tb = b;
+}
+
+// The segment's shape g at t, as the kernels evaluate it (σ = d4 + d5·g).
+double Form_Wert(const Linienabschnitt& s, double t) {
+  Linienabschnitt e = s;
+  e.d0 = 0.0, e.d4 = 0.0, e.d5 = 1.0, e.d6 = 1.0;
+  return solmek_internal::Spannung(&e, t, nullptr);
+}
+
+// The least and the greatest value of the shape over t in [ta, tb]; false
+// where it is unbounded or undefined there (a pole, a root of a negative
+// number) or of a kind not known here. Below t = 1 the shaped forms rise
+// (the power law for n > 0, the third-degree one up to its pole at −∛2) or
+// turn once (the rational one where (n − 2)·t + n = 0, the arc at 0); from
+// t = 1 on they are 1.
+bool Form_Bereich(const Linienabschnitt& s, double ta, double tb, double* gmin, double* gmax) {
+  if (!(ta <= tb)) return false;
+  if (s.form == -1 || s.form == 0) {
+    *gmin = *gmax = 0.0;
+    return true;
+  }
+  if (s.form == 1) {
+    *gmin = ta, *gmax = tb;
+    return true;
+  }
+  if (!std::isfinite(ta) || !std::isfinite(tb)) return false;
+  const double n = s.d7;
+  // The shaped forms are 1 from t = 1 on; the parabola goes on.
+  const double te = s.form == 2 ? tb : std::min(tb, 1.0);
+  const double ga = Form_Wert(s, ta), ge = Form_Wert(s, te);
+  double lo = std::min(ga, ge), hi = std::max(ga, ge);
+  if (s.form == 2) {
+    if (ta < 1.0 && 1.0 < tb) hi = 1.0;  // (2 − t)·t at its top
+  } else if (ta < 1.0) {
+    if (s.form == 4) {
+      // No pole: 1 + (n − 2)·t of one sign over the range, positive at 1.
+      if (!(1.0 + (n - 2.0) * ta > 0.0 && 1.0 + (n - 2.0) * te > 0.0)) return false;
+      const double tc = n == 2.0 ? 1.0 : -n / (n - 2.0);
+      if (ta < tc && tc < te) lo = std::min(lo, Form_Wert(s, tc)), hi = std::max(hi, Form_Wert(s, tc));
+    } else if (s.form == 5) {
+      if (!(ta > -std::cbrt(2.0))) return false;
+    } else if (s.form == 6) {
+      if (!(ta >= -1.0)) return false;
+      if (ta < 0.0 && 0.0 < te) lo = std::min(lo, 0.0);
+    } else if (!(n > 0.0)) {
+      return false;  // the power law falls for n <= 0
+    }
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+  *gmin = lo, *gmax = hi;
+  return true;
+}
+
+// True when the law gives no tension at any strain: every segment that is
+// not empty lies at or below strain 0 and its stress d4 + d5·g stays at or
+// below 0 over the strains it covers (from the largest bound before it),
+// taken from the least or greatest value of its shape there.
 bool Nur_Druck(const Spannungsdehnungslinie* l) {
   double unten = -std::numeric_limits<double>::infinity();
   for (int k = 0; k < l->anzahl; ++k) {
     const Linienabschnitt& s = l->abschnitte[k];
-    const double oben = s.d1;
-    if (s.form != -1) {
+    if (s.form != -1 && unten < s.d1) {
+      if (!(s.d1 <= 0.0)) return false;
+      double ta, tb, gmin, gmax;
+      Abschnitt_T(s, unten, &ta, &tb);
+      if (!Form_Bereich(s, ta, tb, &gmin, &gmax)) return false;
+      const double oben = s.d5 == 0.0 ? s.d4 : s.d4 + s.d5 * (s.d5 > 0.0 ? gmax : gmin);
       if (!(oben <= 0.0)) return false;
-      // The segment that reaches to -inf is sampled down to ten times its
-      // bound and one more unit.
-      const double von = std::isfinite(unten) ? unten : 10.0 * oben - 1.0;
-      for (int i = 0; i <= 16; ++i) {
-        const double e = von + (oben - von) * (i / 16.0);
-        if (!(solmek_internal::Spannung(&s, e, nullptr) <= 0.0)) return false;
-      }
-      if (!std::isfinite(unten) && !(solmek_internal::Spannung(&s, -1e6, nullptr) <= 0.0)) return false;
     }
-    unten = oben;
+    unten = std::max(unten, s.d1);
   }
   return true;
 }
@@ -926,6 +985,47 @@ bool Linie_Exakt(const Spannungsdehnungslinie* l) {
   return true;
 }
 
+// Whether the compressive stress s = −σ of a segment the rule does not take
+// exactly is concave over the strains it covers (from `unten` to its
+// bound), a finite range: the rising shapes concave below t = 1 (the power
+// law for n >= 1, the rational one for n > 1 without its pole, the
+// third-degree one above its pole) with d5 <= 0, which meet the plateau
+// from t = 1 on without a kink upwards; the convex arc with d5 >= 0 short of
+// its plateau.
+bool Abschnitt_Konkav(const Linienabschnitt& s, double unten) {
+  double ta, tb;
+  Abschnitt_T(s, unten, &ta, &tb);
+  if (!std::isfinite(ta) || !std::isfinite(tb)) return false;
+  const double n = s.d7;
+  switch (s.form) {
+    case 4:
+      return s.d5 <= 0.0 && n > 1.0 && 1.0 + (n - 2.0) * ta > 0.0 && 1.0 + (n - 2.0) * std::min(tb, 1.0) > 0.0;
+    case 5:
+      return s.d5 <= 0.0 && ta > -std::cbrt(2.0);
+    case 6:
+      return s.d5 >= 0.0 && ta >= -1.0 && tb <= 1.0;
+    case -1:
+    case 0:
+    case 1:
+    case 2:
+      return true;  // exact
+    default:
+      return s.d5 <= 0.0 && n >= 1.0;
+  }
+}
+
+// Whether every segment of the law the rule does not take exactly has a
+// concave compressive stress (Abschnitt_Konkav).
+bool Linie_Konkav(const Spannungsdehnungslinie* l) {
+  double unten = -std::numeric_limits<double>::infinity();
+  for (int k = 0; k < l->anzahl; ++k) {
+    const Linienabschnitt& s = l->abschnitte[k];
+    if (!Abschnitt_Exakt(s, unten) && !Abschnitt_Konkav(s, unten)) return false;
+    unten = std::max(unten, s.d1);
+  }
+  return true;
+}
+
 // Whether the edges of an area group count every place of the plane once,
 // more often or not at all, never negatively, whatever the system they are
 // integrated in: they close up (every point starts as many edges as end
@@ -993,15 +1093,8 @@ bool Flaeche_Nicht_Negativ(const Querschnittsgruppe* g, const solmek_internal::K
 
 // Whether the edges of an area group run once counterclockwise around a
 // convex region that holds the system's origin inside (the point the area
-// kernel hangs its trapezoids from, and turns the plane's direction about).
-// Then, whatever the plane's direction, the upper edges lie above the axis
-// and the lower ones below it wherever the axis crosses the region, so the
-// rule sums stresses over chords of the region with positive weights; only
-// the parts of the outline beyond the two points where the axis leaves the
-// region (small for a region round about the origin) carry weights of the
-// other sign, and there only the rule's error could carry the sums out of
-// the cone (random planes find them inside, for laws the rule does not take
-// exactly as well).
+// kernel hangs its trapezoids from, and turns the plane's direction about):
+// then they count every place of the region once.
 bool Konvex_Um_Ursprung(const Querschnittsgruppe* g, const solmek_internal::Knoten_Lage& lage) {
   const int n = PtrArr_Count(g->elemente);
   if (n < 3) return false;
@@ -1027,6 +1120,47 @@ bool Konvex_Um_Ursprung(const Querschnittsgruppe* g, const solmek_internal::Knot
   // Closed, and once around the origin: with the origin left of every edge
   // the chain crosses the axis upwards as often as it winds around it.
   return yv == ya0 && zv == za0 && dyv * dz0 - dzv * dy0 >= 0.0 && ueber_achse == 1;
+}
+
+// The reach about (ys, zs) of the resultants of an area group whose edges
+// run once counterclockwise around a regular polygon of n >= 8 corners about
+// the system's origin (radii and steps equal to 1e-12), for laws that give
+// compression only with a concave compressive stress s on every segment the
+// rule does not take exactly: R + |(ys, zs)|, R the circumradius; -1 for any
+// other group. A Gauss point stands for s at its abscissa times the chord
+// from the axis (through the origin along the plane's direction) to its
+// edge, acting at the chord's middle, which lies within the circumcircle as
+// the chord's end does. Where the axis crosses the region every point is
+// compression; points of an upper and a lower edge that share a piece add
+// up to chords of the region. Beyond the point X where the axis leaves the
+// polygon lies only the corner V (all lie on one circle), and unshared there
+// are only the last pieces of V's edges: of the one VU the axis crosses only
+// the first point may be tension T, its chord at most (1/2 − g1)/(1/2)·|zV|
+// as X lies at most halfway from V (g1 = 1/2 − √15/10). The piece of the
+// other, VL, starts with it and is longer, its chords at least |zV|, and a
+// concave s >= 0 keeps at its first two points at least s at T's abscissa
+// times the share of the piece left: they give C >= 2.45·T. The sum acts
+// where each of those two points moves by τ times its way from T's point,
+// τ = T/(C − T) < 1: inwards along the axis and out to at most (1 + τ)/2 of
+// its edge's depth, within the circle.
+double Regelmaessig_Reichweite(const Querschnittsgruppe* g, const solmek_internal::Knoten_Lage& lage, double ys,
+                               double zs) {
+  const int n = PtrArr_Count(g->elemente);
+  if (n < 8 || !Konvex_Um_Ursprung(g, lage)) return -1.0;
+  const double schritt = kXsolmekIterZweiPi / n;
+  double R = 0.0, r0 = 0.0;
+  for (int i = 0; i < n; ++i) {
+    auto* e = static_cast<const Querschnittskante*>(g->elemente->items[i]);
+    double ya, za, yb, zb;
+    lage.Punkt(e->anf, &ya, &za);
+    lage.Punkt(e->end, &yb, &zb);
+    const double r = std::hypot(ya, za);
+    if (i == 0) r0 = r;
+    if (!(std::fabs(r - r0) <= 1e-12 * r0)) return -1.0;
+    if (!(std::fabs(std::atan2(ya * zb - za * yb, ya * yb + za * zb) - schritt) <= 1e-12)) return -1.0;
+    R = std::max(R, r);
+  }
+  return R + std::hypot(ys, zs);
 }
 
 // A failed pass without a start plane in which the section answered nowhere
@@ -1074,12 +1208,14 @@ bool Stumm_Wiederholt(Stumme_Passe& stumm, int pass, double f, const Schnittgroe
 // The weights scale with 1/f, so this distance is the same at every level f.
 // The cone holds for the resultants as the kernels integrate them: bars,
 // walls and circles sum stresses at points of the section with positive
-// weights; an area group sums trapezoids hung from the system's axis, which
-// cancel to the region only where the rule integrates the law exactly, so
-// its laws must be ones it integrates exactly (far from the axis the
-// trapezoids' errors would not cancel) or its region convex around the
-// system's origin, and its edges must bound a region counted nowhere
-// negatively.
+// weights. An area group sums trapezoids hung from the system's axis, which
+// add up to the region counted as its edges wind around it where the rule
+// integrates the law exactly: its laws must be ones it integrates exactly,
+// and its edges bound a region counted nowhere negatively (a convex one
+// around the origin counts every place once). With other laws the
+// trapezoids' errors need not cancel beyond the points where the axis leaves
+// the region, and only a regular polygon about the origin with laws of
+// concave compressive stress is kept, as Regelmaessig_Reichweite shows.
 bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, double faktor,
                                 const Iterationsparameter& par) {
   if (g_it.zaehlen || Get_Querschnitt_Materialfaktoren(nullptr) || Check_Querschnitt_Dehnungsfelder(q)) {
@@ -1090,6 +1226,7 @@ bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, doubl
   const solmek_internal::Knoten_Lage lage(q);
   double rho = 0.0;
   int flaechen = 0;
+  const Querschnittsgruppe* streifen = nullptr;  // exact, its counting for the strips to show
   for (int i = 0; i < PtrArr_Count(q->gruppen); ++i) {
     auto* g = static_cast<const Querschnittsgruppe*>(q->gruppen->items[i]);
     if (!g || !g->linie) continue;
@@ -1097,14 +1234,20 @@ bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, doubl
     double fk = Linien_Typ(l) == 2 && g->auswertung.optionen != 0 ? faktor : 1.0;
     fk *= g->auswertung.faktor;
     if (fk == 0.0) continue;
-    const double r = Gruppe_Reichweite(g, lage, w.ys, w.zs);
+    double r = Gruppe_Reichweite(g, lage, w.ys, w.zs);
     if (r == -1.0) continue;
     if (r < 0.0 || !(fk > 0.0) || !Nur_Druck(l)) return false;
-    if (l->bezug && l->bezug != l && l->bezugswert != 0.0 &&
-        (!(fk * l->bezugswert > 0.0) || !Nur_Druck(l->bezug))) {
-      return false;
-    }
+    const bool mit_bezug = l->bezug && l->bezug != l && l->bezugswert != 0.0;
+    if (mit_bezug && (!(fk * l->bezugswert > 0.0) || !Nur_Druck(l->bezug))) return false;
     if (g->art == kFlaechengruppe || g->art == kKreisgruppe) ++flaechen;
+    if (g->art == kFlaechengruppe) {
+      if (Linie_Exakt(l) && (!mit_bezug || Linie_Exakt(l->bezug))) {
+        if (!Konvex_Um_Ursprung(g, lage)) streifen = g;
+      } else {
+        r = Regelmaessig_Reichweite(g, lage, w.ys, w.zs);
+        if (r < 0.0 || !Linie_Konkav(l) || (mit_bezug && !Linie_Konkav(l->bezug))) return false;
+      }
+    }
     rho = std::max(rho, r);
   }
   if (flaechen > 1 || !std::isfinite(rho)) return false;
@@ -1129,18 +1272,7 @@ bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, doubl
   const double t = u * dy + v * dz;
   const double d = t > 0.0 ? std::hypot(u - t * dy, v - t * dz) : std::hypot(u, v);
   if (!(d > 10.0 * par.tol)) return false;
-  for (int i = 0; i < PtrArr_Count(q->gruppen); ++i) {
-    auto* g = static_cast<const Querschnittsgruppe*>(q->gruppen->items[i]);
-    if (!g || !g->linie || g->art != kFlaechengruppe) continue;
-    const Spannungsdehnungslinie* l = g->linie;
-    const bool mit_bezug = l->bezug && l->bezug != l && l->bezugswert != 0.0;
-    // A convex region around the origin counts every place once.
-    if (Konvex_Um_Ursprung(g, lage)) continue;
-    if (!Linie_Exakt(l) || (mit_bezug && !Linie_Exakt(l->bezug)) || !Flaeche_Nicht_Negativ(g, lage)) {
-      return false;
-    }
-  }
-  return true;
+  return !streifen || Flaeche_Nicht_Negativ(streifen, lage);
 }
 
 int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor,
@@ -1230,9 +1362,6 @@ int Calc_Grenzlastfaktor(Querschnitt* q, const Schnittgroessen* F, double faktor
         break;
       }
       f = f_lo > 0 ? f / 4.0 + 0.75 * f_lo : f / 4.0;
-      // Without any point the level only falls; below the resolution of
-      // the (scaled) load it is numerically zero and nothing is left to find.
-      if (sflags == 0 && f < std::numeric_limits<double>::epsilon()) break;
       continue;
     }
     bool u_ok;

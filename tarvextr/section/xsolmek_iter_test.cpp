@@ -365,6 +365,37 @@ TEST(SolmekSicherheit, CompressionAndTension) {
   Delete_Querschnitt(q);
 }
 
+TEST(SolmekSicherheit, EveryLevelIsSearchedDownToTheLast) {
+  // The rectangle 0.30 × 0.50 of concrete that carries a tensile strength t
+  // up to 0.001 ‰ and nothing beyond, under a tension N through its
+  // centroid: λ = t·A / N with A = 0.15 m², found at the level λ of the
+  // load-factor search however small, below the load's resolution (1e-16)
+  // as well.
+  struct Case {
+    const char* name;
+    double t, N;
+  } cases[] = {
+      {"t 1e-12, N 100", 1e-12, 100.0},
+      {"t 1e-14, N 100", 1e-14, 100.0},
+      {"t 1e-18, N 1", 1e-18, 1.0},
+  };
+  const Iterationsparameter par{1e-5, 200};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Querschnitt* q = New_Querschnitt(1, 0);
+    double w[10];
+    std::copy(kBetonR, kBetonR + 10, w);
+    w[1] = c.t, w[3] = 0.001;
+    Add_Rechteck_R(q, Add_Linie(q, 1, 1, w));
+    const Schnittgroessen F{c.N, 0.25 * c.N, 0, 0};
+    Grenzlastergebnis r{};
+    EXPECT_EQ(Calc_Sicherheit(q, &F, 1.0, &par, &r, 0), 1);
+    const double lambda = c.t * 0.15 / c.N;
+    EXPECT_NEAR(r.lambda / lambda, 1.0, 0.01) << "lambda " << r.lambda;
+    Delete_Querschnitt(q);
+  }
+}
+
 TEST(SolmekBemessung, DesignFactorMeetsTheRequiredSafety) {
   // R with its bars marked for design scaling: the factor found gives the
   // required safety 1.5 for My = 100.
@@ -545,17 +576,20 @@ TEST(SolmekDehnungszustand, ResultantsOutsideTheExactConeAreStillSearched) {
   if (gefunden == 0) GTEST_SKIP() << aussen << " planes outside the cone, none found by the full search";
 }
 
-// Convex sections around the origin of their system with laws the area rule
-// does not integrate exactly: the pile's cracked circle (a 32-gon of radius
-// 0.4414 about its centroid, the rational family with n = 3.15 of its
-// nonlinear concrete), a triangle (inradius 0.2 about the centroid) with the
-// power law n = 1.2 moved 0.15 m off, still around the origin, and a
-// square 0.5 wide. The trapezoids then count the region's chords
-// positively except beyond the two points where the axis leaves the region,
-// and the resultants stay in the cone: the search may end on it.
-// Not around the origin (the 32-gon 0.5 m off, beyond its radius), not
-// convex (an L around the origin) or turning clockwise, it does not answer.
-TEST(SolmekDehnungszustand, ConvexSectionsAroundTheOriginKeepTheirConeForAnyLaw) {
+// Sections around the origin of their system with laws the area rule does
+// not integrate exactly: the cone test keeps only a regular polygon of eight
+// corners or more about the origin with laws whose compressive stress is
+// concave on every segment the rule does not take exactly, and then the
+// resultants lie in the cone of its corners. Kept: the pile's cracked circle
+// (a 32-gon of radius 0.4414 about its centroid, the rational family with
+// n = 3.15 of its nonlinear concrete) and an octagon with the third-degree
+// family. Not kept: a triangle (inradius 0.2 about the centroid) with the
+// power law n = 1.2 moved 0.15 m off, still around the origin, a square 0.5
+// wide and a hexagon (too few corners); a 12-gon with the power law n = 0.8
+// (its stress convex); the 32-gon with the rational family n = 0.99, which
+// turns to tension just beyond t = 0.99; the 32-gon 0.5 m off (the origin
+// outside), clockwise, or an L around the origin.
+TEST(SolmekDehnungszustand, RegularPolygonsAroundTheOriginKeepTheirConeForConcaveLaws) {
   struct Vieleck {
     const char* name;
     uint32_t typ;
@@ -579,11 +613,18 @@ TEST(SolmekDehnungszustand, ConvexSectionsAroundTheOriginKeepTheirConeForAnyLaw)
   const auto kreis_ab = regelmaessig(32, r32, 0.5, 0.0, true);
   const auto kreis_rechts = regelmaessig(32, r32, 0.0, 0.0, false);
   const auto dreieck = regelmaessig(3, 0.4, 0.15, 0.3, true);
+  const auto sechseck = regelmaessig(6, 0.3, 0.0, 0.2, true);
+  const auto achteck = regelmaessig(8, 0.3, 0.0, 0.2, true);
+  const auto zwoelfeck = regelmaessig(12, 0.3, 0.0, 0.1, true);
   const Vieleck proben[] = {
       {"32-gon, rational family n = 3.15", 0x01000001, 3.1506, kreis.first, kreis.second, 0.0, 0.0, r32, false, true},
-      {"triangle 0.15 m off, power law n = 1.2", 1, 1.2, dreieck.first, dreieck.second, 0.15, 0.0, 0.4, false, true},
+      {"octagon, third-degree family", 0x02000001, 2.0, achteck.first, achteck.second, 0.0, 0.0, 0.3, false, true},
+      {"hexagon, third-degree family", 0x02000001, 2.0, sechseck.first, sechseck.second, 0.0, 0.0, 0.3, false, false},
+      {"triangle 0.15 m off, power law n = 1.2", 1, 1.2, dreieck.first, dreieck.second, 0.15, 0.0, 0.4, false, false},
       {"square, third-degree family", 0x02000001, 2.0, {-0.25, 0.25, 0.25, -0.25}, {-0.25, -0.25, 0.25, 0.25},
-       0.0, 0.0, std::hypot(0.25, 0.25), false, true},
+       0.0, 0.0, std::hypot(0.25, 0.25), false, false},
+      {"12-gon, power law n = 0.8", 1, 0.8, zwoelfeck.first, zwoelfeck.second, 0.0, 0.0, 0.3, false, false},
+      {"32-gon, rational family n = 0.99", 0x01000001, 0.99, kreis.first, kreis.second, 0.0, 0.0, r32, false, false},
       {"32-gon 0.5 m off", 0x01000001, 3.1506, kreis_ab.first, kreis_ab.second, 0.5, 0.0, r32, false, false},
       {"32-gon clockwise with a bar", 0x01000001, 3.1506, kreis_rechts.first, kreis_rechts.second, 0.0, 0.0, r32,
        true, false},
@@ -610,3 +651,134 @@ TEST(SolmekDehnungszustand, ConvexSectionsAroundTheOriginKeepTheirConeForAnyLaw)
 }
 
 }  // namespace
+
+namespace xsolmek_iter_test {
+
+// A section of one law (family typ, exponent n; families 5 and 6 with a
+// tension branch of 2000) over the polygon (y, z), or over bars of 10 cm²
+// at its corners.
+Querschnitt* Probe_Querschnitt(uint32_t typ, double n, const std::vector<double>& y, const std::vector<double>& z,
+                               bool staebe = false) {
+  Querschnitt* q = New_Querschnitt(1, 0);
+  double w[10];
+  std::copy(kBetonR, kBetonR + 10, w);
+  w[6] = n;
+  if ((typ >> 24) >= 5) w[1] = 2000.0, w[3] = 0.1, w[4] = 3.5;
+  Spannungsdehnungslinie* l = Add_Linie(q, 1, typ, w);
+  if (!staebe) {
+    Add_Polygon(q, l, y, z);
+  } else {
+    for (size_t i = 0; i < y.size(); ++i) Add_Stab(q, l, y[i], z[i], 0.001);
+  }
+  return q;
+}
+
+// The plane of direction th and curvature k whose strain at the corner
+// farthest against (or, with oben, along) the direction is e.
+Dehnungsebene Probe_Ebene(const std::vector<double>& y, const std::vector<double>& z, double th, double k, double e,
+                          bool oben) {
+  double tief = oben ? -1e300 : 1e300;
+  for (size_t i = 0; i < y.size(); ++i) {
+    const double p = y[i] * std::cos(th) + z[i] * std::sin(th);
+    tief = oben ? std::max(tief, p) : std::min(tief, p);
+  }
+  return Dehnungsebene{th, e - k * tief, k, 0.0};
+}
+
+// The cone test of the load-factor search calls forces unreachable at every
+// level, so the forces a plane integrates to must never be called so: with
+// the plane as its start, the solve would take them at once. Checked on
+// named sections, where a shortcut once called them so (a sliver pentagon
+// with the origin near its edge and the rational family n = 3.15, whose
+// rule's trapezoids carry the resultant of one plane 0.6 % beyond the reach
+// of its corners; two bars of the rational family n = 0.99, whose law
+// turns to tension between t = 0.99 and its pole at t = 1/1.01, with a
+// uniform strain there), and on random ones: convex polygons of 3 to 8
+// corners around the origin, up to 20 : 1 long with the origin near an
+// edge, and regular polygons of 6 to 40 corners about it, with laws of
+// every family (0 to 4 compressive only, 5 and 6 with tension; n from 0.5
+// to 7 and the exact 1 and 2), on random planes each.
+TEST(SolmekDehnungszustand, NoPlaneGivesForcesTheConeTestCallsUnreachable) {
+  const Iterationsparameter par{1e-5, 200};
+  auto nie_unerreichbar = [&](Querschnitt* q, const Dehnungsebene& e, const char* was) {
+    Schnittgroessen r{};
+    ASSERT_EQ(Calc_Querschnitt_Schnittgroessen(q, &e, 1.0, &r), 1);
+    EXPECT_FALSE(Gleichgewicht_Unerreichbar(q, r, 1.0, par))
+        << was << ": plane th " << e.theta << ", eps " << e.eps << ", kappa " << e.kappa << " gives N " << r.N
+        << ", My " << r.My << ", Mz " << r.Mz;
+  };
+  struct Benannt {
+    const char* name;
+    uint32_t typ;
+    double n;
+    std::vector<double> y, z;
+    bool staebe;
+    Dehnungsebene ebene;
+  } benannt[] = {
+      {"sliver pentagon, rational family n = 3.15", 0x01000001, 3.1506,
+       {-1.250183, -1.251537, -0.806111, -0.054687, 0.167079}, {2.464583, 2.460905, 0.904789, -0.196015, 0.488250},
+       false, {4.328058, 179.0646, 99.6916, 0.0}},
+      // t = ε / -2 halfway between 0.99 and 1/1.01.
+      {"two bars, rational family n = 0.99", 0x01000001, 0.99, {0.0, 0.0}, {0.0, 0.3}, true,
+       {0.0, -2.0 * (0.99 + 1.0 / 1.01) / 2.0, 0.0, 0.0}},
+  };
+  for (const Benannt& b : benannt) {
+    Querschnitt* q = Probe_Querschnitt(b.typ, b.n, b.y, b.z, b.staebe);
+    nie_unerreichbar(q, b.ebene, b.name);
+    Delete_Querschnitt(q);
+  }
+
+  std::mt19937 zufall(121);
+  std::uniform_real_distribution<double> eins(0.0, 1.0);
+  const double exponenten[] = {1.0, 2.0, 0.5, 7.0};
+  int gehalten_genau = 0, gehalten_regelmaessig = 0;
+  for (int s = 0; s < 240; ++s) {
+    const bool regel = s % 3 == 2;
+    const int ecken = regel ? 6 + static_cast<int>(zufall() % 35) : 3 + static_cast<int>(zufall() % 6);
+    std::vector<double> phi(ecken);
+    for (int i = 0; i < ecken; ++i) phi[i] = regel ? 2.0 * kPi * i / ecken : 2.0 * kPi * eins(zufall);
+    std::sort(phi.begin(), phi.end());
+    const double lang = regel ? 1.0 : std::pow(20.0, eins(zufall)), dreh = 2.0 * kPi * eins(zufall);
+    const double gross = 0.2 + 2.0 * eins(zufall);
+    std::vector<double> y(ecken), z(ecken);
+    for (int i = 0; i < ecken; ++i) {
+      const double a = gross * lang * std::cos(phi[i]), b = gross * std::sin(phi[i]);
+      y[i] = a * std::cos(dreh) - b * std::sin(dreh);
+      z[i] = a * std::sin(dreh) + b * std::cos(dreh);
+    }
+    if (!regel) {
+      // The origin between a point of an edge and the corners' mean, near
+      // the edge.
+      const int k = static_cast<int>(zufall() % ecken);
+      const double t = eins(zufall), nah = std::pow(10.0, -3.0 * eins(zufall));
+      double my = 0.0, mz = 0.0;
+      for (int i = 0; i < ecken; ++i) my += y[i] / ecken, mz += z[i] / ecken;
+      const double by = y[k] + t * (y[(k + 1) % ecken] - y[k]), bz = z[k] + t * (z[(k + 1) % ecken] - z[k]);
+      const double oy = by + nah * (my - by), oz = bz + nah * (mz - bz);
+      for (int i = 0; i < ecken; ++i) y[i] -= oy, z[i] -= oz;
+    }
+    const uint32_t familie = zufall() % 7;
+    const int wahl = static_cast<int>(zufall() % 4);
+    const double n = wahl < 2 ? exponenten[wahl] : exponenten[2] + (exponenten[3] - exponenten[2]) * eins(zufall);
+    Querschnitt* q = Probe_Querschnitt(familie << 24 | 1, n, y, z);
+    SCOPED_TRACE(testing::Message() << "section " << s << ": " << ecken << " corners, family " << familie << ", n "
+                                    << n);
+    if (Gleichgewicht_Unerreichbar(q, Schnittgroessen{0.0, 100.0, 0.0, 0.0}, 1.0, par)) {
+      // Other than regular, only exact laws (n = 1 or 2) are kept.
+      if (!regel) ++gehalten_genau;
+      if (regel && wahl >= 2) ++gehalten_regelmaessig;
+    }
+    for (int i = 0; i < 100; ++i) {
+      const double th = 2.0 * kPi * eins(zufall), k = std::pow(10.0, -1.0 + 5.0 * eins(zufall));
+      const double e = -std::pow(10.0, -4.0 + 5.0 * eins(zufall));
+      nie_unerreichbar(q, Probe_Ebene(y, z, th, k, e, eins(zufall) < 0.3), "random plane");
+    }
+    Delete_Querschnitt(q);
+  }
+  // Not vacuous: the cone test keeps polygons with exact laws and regular
+  // ones with other laws.
+  EXPECT_GT(gehalten_genau, 5);
+  EXPECT_GT(gehalten_regelmaessig, 5);
+}
+
+}  // namespace xsolmek_iter_test
