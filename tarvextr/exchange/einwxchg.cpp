@@ -210,9 +210,8 @@ bool Stage_Read(FILE* f, Einw_Stage* s) {
   for (int i = 0; i < s->counts[0]; ++i) {
     int v[8] = {};
     Stage_Action a{};
-    // An id above the largest count would be written into the block's
-    // counts, which no read takes back.
-    if (!Stage_Ints(f, v, action_values) || !Stage_Name(f, &a.name) || v[0] > kEinwxchgMaxCount) return false;
+    if (!Stage_Ints(f, v, action_values) || !Stage_Name(f, &a.name) || !Is_Einwirkung_Id_Exchangeable(v[0]))
+      return false;
     a.id = v[0];
     a.number = v[1];
     a.cls = v[2];
@@ -239,7 +238,7 @@ bool Stage_Read(FILE* f, Einw_Stage* s) {
   for (int i = 0; i < s->counts[2]; ++i) {
     int v[6] = {};
     Stage_Case c{};
-    if (!Stage_Ints(f, v, 6) || !Stage_Name(f, &c.name) || v[0] > kEinwxchgMaxCount) return false;
+    if (!Stage_Ints(f, v, 6) || !Stage_Name(f, &c.name) || !Is_Einwirkung_Id_Exchangeable(v[0])) return false;
     c = {v[0], v[1], v[2], v[3], v[4], v[5], std::move(c.name)};
     s->cases.push_back(std::move(c));
   }
