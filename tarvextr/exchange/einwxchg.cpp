@@ -927,7 +927,7 @@ int Write_Einwirkungen_2003(FILE* file) {
   Vuk_Fprintf(file, " -1\n");
   for (int g = 0; g < 10; ++g) Vuk_Fprintf(file, " %d «»\n", g);
   Vuk_Fprintf(file, " -1\n");
-  int folder_index = 0, case_index = 0, imperf_index = 0;
+  int action_index = 0, folder_index = 0, case_index = 0, imperf_index = 0;
   for (int i = 0; i < Count_Einwirkungen(c); ++i) {
     const Einwirkung* a = Get_Einwirkung(c, i);
     // An empty text is written as none: its block would read back as none.
@@ -936,7 +936,10 @@ int Write_Einwirkungen_2003(FILE* file) {
       Vuk_Fprintf(file, " %d %d ", kind, index);
       Write_Text_Block(file, head.text);
     };
-    text(1, i, a->head);
+    // An action's text goes by its line; the imperfection action has no
+    // line and stands behind them once read, wherever its number sorts it
+    // in this container.
+    text(1, Is_Imperf_Action(a) ? n.actions : action_index++, a->head);
     if (Is_Imperf_Action(a)) {
       for (int j = 0; j < Count_Lastfaelle_Of_Einwirkung(a); ++j) text(4, imperf_index++, Get_Lastfall(a, j)->head);
       continue;
