@@ -819,8 +819,12 @@ int Report_Lager_Nachweis_Error(int section, double value, int flags, int a, con
   const int number = std::abs(section);
   AbschnittData* data = Get_AbschnittData_By_Nummer(number);
   const int slot = Nwtreiber_State().result_slot;
-  if (data && data->messages && slot >= 0 && slot < data->message_count)
+  // The error is the verification's result: never "ja" in the summary's ok
+  // column beside it.
+  if (data && data->messages && slot >= 0 && slot < data->message_count) {
     Add_Unique_Message(&data->messages[slot], "╬bAllgemeiner Fehler");
+    data->messages[slot].valid = 0;
+  }
   Add_Calc_Message(6998, kCalcWarnung, "%d %s %d %d %.2f %d", a, text ? text : "", b, number, value,
                    (flags >> 24) & 0xF);
   return 1;

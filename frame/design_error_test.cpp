@@ -12,21 +12,30 @@
 
 namespace design_error_test {
 
+// Two sections of 5 m (numbers 1 and 2) with their member data.
+class DesignError : public testing::Test {
+ protected:
+  void SetUp() override {
+    Abschnitt* first_section = New_Abschnitt(nullptr);
+    first_section->length = 5.0;
+    Abschnitt* second_section = New_Abschnitt(first_section);
+    second_section->length = 5.0;
+    New_Abschnitt(second_section);
+    Update_Abschnitt_Positions();
+    first = Get_AbschnittData_By_Nummer(1);
+    second = Get_AbschnittData_By_Nummer(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+  }
+  frame_testing::Started_Program program;
+  AbschnittData* first = nullptr;
+  AbschnittData* second = nullptr;
+};
+
 // The axis run hands a design error to the design driver, which reports it
 // as the warnings of its reason (3: maximum ratio and shear, 6107 and 6106)
 // and so takes it: no general error follows.
-TEST(DesignError, TheDesignDriverReportsByReason) {
-  frame_testing::Started_Program program;
-  Abschnitt* first_section = New_Abschnitt(nullptr);
-  first_section->length = 5.0;
-  Abschnitt* second_section = New_Abschnitt(first_section);
-  second_section->length = 5.0;
-  New_Abschnitt(second_section);
-  Update_Abschnitt_Positions();
-  AbschnittData* first = Get_AbschnittData_By_Nummer(1);
-  AbschnittData* second = Get_AbschnittData_By_Nummer(2);
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
+TEST_F(DesignError, TheDesignDriverReportsByReason) {
   for (AbschnittData* d : {first, second}) Add_Section_Verification_Message(d, 1, "GZ 1B", 0);
   Stbnw_Setup_State().entry = 0;
   Add_Abschnitt_Meldung(first, "Beton versagt.", 1);
@@ -50,6 +59,21 @@ TEST(DesignError, TheDesignDriverReportsByReason) {
   EXPECT_EQ(Calc_Messages().back().number, 6109);
   EXPECT_EQ(Calc_Messages().back().text, "6109: 12 Bemessung 4 2 7.00");
   EXPECT_EQ(second->messages[0].count, 0) << "no general error";
+}
+
+// An error nobody takes is the verification's result at the section:
+// "Allgemeiner Fehler", and its summary row must not say "ja" in the ok
+// column beside it.
+TEST_F(DesignError, AGeneralErrorMarksTheSectionsResultFailed) {
+  for (AbschnittData* d : {first, second}) Add_Section_Verification_Message(d, 212, "Stahl", Nachweis_Result_Slot());
+  const Punktmeldungen& slot = second->messages[Nachweis_Result_Slot()];
+  ASSERT_EQ(slot.valid, 1);
+  EXPECT_EQ(Report_Lager_Nachweis_Error(-2, 2.5, 0x01000000, 212, "Stahl", 1), 1);
+  ASSERT_EQ(slot.count, 1);
+  EXPECT_STREQ(slot.messages[0], "╬bAllgemeiner Fehler");
+  EXPECT_EQ(slot.shown, 1) << "the verification was performed";
+  EXPECT_EQ(slot.valid, 0) << "and did not succeed";
+  EXPECT_EQ(first->messages[Nachweis_Result_Slot()].valid, 1) << "the other section keeps its result";
 }
 
 }  // namespace design_error_test

@@ -407,6 +407,10 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
        {"Lesefehler [Nachweise] !!!", "Zeile 336, Feld «Abstand»"}},
       {"settings line without display scales", "\n180 0 0 0 0 0\n", "\n180 0 0 0 0 0\n", true,
        {"Lesefehler [Einstellungen] !!!", "Die Datei endet in Zeile 338"}},
+      // The actions editor's exchange block could not carry the id: every
+      // confirm of the editor would be refused.
+      {"action id above a million", "\n0x1 2 «Q» 2 0\n", "\n0x1 2 «Q» 3333336 0\n", false,
+       {"Lesefehler [Einwirkungen] !!!", "Zeile 314"}},
   };
   for (const Case& c : cases) {
     std::string text = doc;

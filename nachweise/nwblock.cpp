@@ -508,6 +508,8 @@ int Read_Nachweise_2003(FILE* f) {
   bool complete = Nwblock_Count_Ok(count);
   for (int i = 0; i < count && complete; ++i) complete = Nwblock_Read_Nachweis(f, version, &dropped);
   if (complete) Nwblock_Read_Settings(f);
+  // The annex's chapters count the verifications of the model just read.
+  Lend_Xnchw_To_NAD();
   m.verworfen = static_cast<int>(dropped.size());
   if (!dropped.empty()) {
     Init_Message();

@@ -8,6 +8,7 @@
 #include "nachweise/nwdef.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/testing/nw_testing.h"
+#include "nad/nadactive.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "vuklib/txb.h"
@@ -143,6 +144,26 @@ TEST(NwBlockTest, UnknownTypesAreDroppedAndReported) {
   EXPECT_EQ(e->klasse_std, 3);
   EXPECT_EQ(e->kombination, 7);
   EXPECT_EQ(e->kombination_std, 4);
+}
+
+// The national annex writes the parameters of a Eurocode part beside the
+// active verifications that use them: it counts those of the model read.
+TEST(NwBlockTest, TheAnnexCountsTheActiveVerificationsOfTheModelRead) {
+  nw_testing::Beispiel_Definitionen d;
+  auto verification = [](int number, int kind, int active) {
+    return " " + std::to_string(number) + " " + std::to_string(kind) + " " + std::to_string(active) +
+           " 1 0 0 0 0 0 «N»\n     0\n     0\n     0\n     0\n"
+           "     1 0 1 -1 -1 0 0 1 -1 -1 -1 0 0 «GZT»\nTXB0\n";
+  };
+  const std::string block = std::string("\nNACHWEISE-2003 5\n5\n") + verification(1, 41, 1) + verification(2, 41, 0) +
+                            verification(3, 47, 1) + verification(4, 31, 1) + verification(5, 212, 1) +
+                            kEmptySettings;
+  EXPECT_EQ(Count_EC2_Nachweise(), 0) << "no model read";
+  Stream in(block);
+  ASSERT_EQ(Read_Nachweise_2003(in.f), 1);
+  ASSERT_EQ(Xnchw_Count_Nachweise(), 5);
+  EXPECT_EQ(Count_EC2_Nachweise(), 2) << "41 and 47 active; the inactive 41 and the DIN 1045-1 31 not";
+  EXPECT_EQ(Count_EC3_Nachweise(), 1) << "212";
 }
 
 TEST(NwBlockTest, UnloadableDefinitionsLeaveTheModelAsItWas) {

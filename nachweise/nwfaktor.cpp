@@ -76,7 +76,7 @@ double Nwfaktor_Psi(const Xnchw_Tab_Einwirkung* row, const double* table) {
 
 int g_nwfaktor_site = 0;
 
-void Nwfaktor_Lend() {
+void Nwfaktor_Lend_Hooks() {
   static Nad_Verification_Hooks hooks;
   Xnchw_Faktor_Tabellen& t = g_nwfaktor;
   hooks.gamma_sup[kFactorPersistent] = t.Eurocode_gamma_sup1_norm;
@@ -94,6 +94,7 @@ void Nwfaktor_Lend() {
   hooks.site_altitude = &g_nwfaktor_site;
   hooks.refresh_factors = [] { Update_All_Nachweise(); };
   hooks.refresh_current = Refresh_Current_Extremierung;
+  hooks.count_of_kind = Count_Nachweise_Of_Kind;
   Register_Nad_Verification_Hooks(&hooks);
 }
 
@@ -136,9 +137,13 @@ double Get_Psi2_DIN1055(const Xnchw_Tab_Einwirkung* row) {
 double Get_Psi2_Eurocode(const Xnchw_Tab_Einwirkung* row) { return Nwfaktor_Psi(row, g_nwfaktor.Eurocode_psi_2); }
 double Get_Psi1_Eurocode(const Xnchw_Tab_Einwirkung* row) { return Nwfaktor_Psi(row, g_nwfaktor.Eurocode_psi_1); }
 
-int Xnchw_Apply_NAD_Factors() {
+void Lend_Xnchw_To_NAD() {
   // Lent anew every time: a test's state reset may have made the annex forget them.
   g_nwfaktor_site = Xnchw_Settings().schnee_hoehe > 0 ? 1 : 0;
-  Nwfaktor_Lend();
+  Nwfaktor_Lend_Hooks();
+}
+
+int Xnchw_Apply_NAD_Factors() {
+  Lend_Xnchw_To_NAD();
   return Apply_NAD_EC0_Factors();
 }

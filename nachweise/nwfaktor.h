@@ -12,7 +12,8 @@
 //   Xnchw_Faktor_Tabellen, Xnchw_Faktoren   the tables
 //   Read_Nachweis_Val                       the file, line by line
 //   Get_Psi2_DIN1055, Get_Psi2_Eurocode, Get_Psi1_Eurocode
-//   Xnchw_Apply_NAD_Factors                 lends the tables and applies the annex
+//   Lend_Xnchw_To_NAD                       lends the tables and the counts
+//   Xnchw_Apply_NAD_Factors                 lends them and applies the annex
 #pragma once
 
 #include "nachweise/nwtab.h"
@@ -89,6 +90,10 @@ double Get_Psi2_DIN1055(const Xnchw_Tab_Einwirkung* row);
 double Get_Psi2_Eurocode(const Xnchw_Tab_Einwirkung* row);
 double Get_Psi1_Eurocode(const Xnchw_Tab_Einwirkung* row);
 
-// Lends the tables to the national annex (once) and applies its EN 1990
-// factors: Apply_NAD_EC0_Factors' result.
+// Lends the tables, the refresh and the count of verifications of a kind to
+// the national annex, anew each time (a state reset makes the annex forget
+// them): its chapters count the model's verifications through them.
+void Lend_Xnchw_To_NAD();
+// Lends them and applies the annex's EN 1990 factors: Apply_NAD_EC0_Factors'
+// result.
 int Xnchw_Apply_NAD_Factors();

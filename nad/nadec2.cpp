@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "nad/nadfile.h"
+#include "nad/nadscan.h"
 #include "nad/normflag.h"
 #include "platform/vukstate.h"
 
@@ -349,6 +350,17 @@ bool Is_EC2_Alpha(const EC2_Params* s, const double* d) {
   return false;
 }
 
+bool Is_EC2_Material_Factor(const EC2_Params* s, const double* d) {
+  for (int i = 0; i < 4; ++i)
+    if (d == &s->gamma_c[i] || d == &s->gamma_s[i] || d == &s->gamma_c_br[i] || d == &s->gamma_s_br[i]) return true;
+  return d == &s->gamma_c_sls || d == &s->gamma_s_sls || d == &s->gamma_ce;
+}
+
+void EC2_Parameter_Range(const EC2_Params* s, const double* d, double* low, double* high) {
+  *low = Is_EC2_Alpha(s, d) ? kEc2Alpha_Min : Is_EC2_Material_Factor(s, d) ? nad_internal::kNadMaterialFactor_Min : 0.0;
+  *high = Is_EC2_Alpha(s, d) ? 1.0 : kEc2Parameter_Max;
+}
+
 int Check_EC2_Params(EC2_Params* s, int repair) {
   if (!s) return 0;
   int bad = 0;
@@ -357,8 +369,8 @@ int Check_EC2_Params(EC2_Params* s, int repair) {
   double* values = &s->c_min_dur[0];
   for (int i = 0; i < kParameterCount; ++i) {
     double& v = values[i];
-    const double low = Is_EC2_Alpha(s, &v) ? kEc2Alpha_Min : 0.0;
-    const double high = Is_EC2_Alpha(s, &v) ? 1.0 : kEc2Parameter_Max;
+    double low, high;
+    EC2_Parameter_Range(s, &v, &low, &high);
     if (std::isfinite(v) && v >= low && v <= high) continue;
     ++bad;
     if (repair) v = Parameters(&recommended)[i];

@@ -151,13 +151,19 @@ struct EC2_Params {
 };
 
 // The range of the parameters: none is negative, none is above the largest
-// cover or factor an annex gives (200) by far, and the reduction factors α
-// of the strengths (αcc, αct, their plain, lightweight and bridge values)
-// lie in (0, 1].
+// cover or factor an annex gives (200) by far, the reduction factors α of
+// the strengths (αcc, αct, their plain, lightweight and bridge values) lie
+// in (0, 1], and the material partial factors (γc, γs per design situation,
+// for bridges and at serviceability, γcE) are not below 1: they divide a
+// strength or a modulus, and below 1 they would raise it.
 inline constexpr double kEc2Parameter_Max = 1000.0;
 inline constexpr double kEc2Alpha_Min = 1e-9;
 // True when d is one of the set's reduction factors α.
 bool Is_EC2_Alpha(const EC2_Params* set, const double* d);
+// True when d is one of the set's material partial factors.
+bool Is_EC2_Material_Factor(const EC2_Params* set, const double* d);
+// The range [*low, *high] the set's parameter d lies in.
+void EC2_Parameter_Range(const EC2_Params* set, const double* d, double* low, double* high);
 
 // Sets every field to the recommended value (variant 0, version 1).
 void Init_EC2_Params(EC2_Params* set);

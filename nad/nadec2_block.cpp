@@ -36,8 +36,13 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
   Nad_Scan in(f);
   in.low = 0;
   in.high = kEc2Parameter_Max;
-  // The reduction factors α of the strengths; a real elsewhere.
-  const auto D = [&](double* d) { return Is_EC2_Alpha(s, d) ? in.D(d, kEc2Alpha_Min, 1.0) : in.D(d); };
+  // A parameter within its own range (the reduction factors α and the
+  // material partial factors γ have narrower ones).
+  const auto D = [&](double* d) {
+    double low, high;
+    EC2_Parameter_Range(s, d, &low, &high);
+    return in.D(d, low, high);
+  };
   // Head (74 values); the fourth value of its fourth line is held back as
   // a word, since blocks of version 12 hold a placeholder there.
   in.I(&s->mode_redis_k2);
@@ -118,14 +123,14 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
       in.Word(skipped);
       in.Word(skipped);
     } else {
-      in.D(&s->gamma_c_sls);
-      in.D(&s->gamma_s_sls);
+      D(&s->gamma_c_sls);
+      D(&s->gamma_s_sls);
     }
     in.D(&s->as_min_col_low);
     in.D(&s->as_min_beam_low);
     for (int i = 0; i < 4; ++i) {
-      in.D(&s->gamma_c[i]);
-      in.D(&s->gamma_s[i]);
+      D(&s->gamma_c[i]);
+      D(&s->gamma_s[i]);
     }
     in.I(&s->option_v7);
     in.I(&s->variant);
@@ -137,7 +142,7 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
     in.I(&s->hsc_class_fi);
     in.D(&s->k_fi_col);
   }
-  if (v >= 9) in.D(&s->gamma_ce);
+  if (v >= 9) D(&s->gamma_ce);
   if (v >= 10) in.D(&s->k_fi_beam);
   if (v >= 11) {
     in.I(&s->mode_lambda_lim);
@@ -177,8 +182,8 @@ bool Read_Block(FILE* f, EC2_Params* s, int* version) {
 
   if (v >= 17) {
     for (int i = 0; i < 4; ++i) {
-      in.D(&s->gamma_c_br[i]);
-      in.D(&s->gamma_s_br[i]);
+      D(&s->gamma_c_br[i]);
+      D(&s->gamma_s_br[i]);
     }
     for (double* d : {&s->r_sup_pre, &s->r_inf_pre, &s->r_sup_post, &s->r_inf_post}) in.D(d);
   } else {

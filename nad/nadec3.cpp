@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nad/nadfile.h"
+#include "nad/nadscan.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ bool Differ(double a, double b) { return std::fabs(a - b) > 0.0001; }
 // Finds the record's keyword line before the next "#NAD" line.
 bool Seek(FILE* f, const char* keyword) { return Seek_NAD_Header(f, keyword, "#NAD", nullptr) == 1; }
 
-// Reads one real; false when none could be read.
-bool Real(FILE* f, double* x) { return std::fscanf(f, "%lf", x) == 1; }
+// Reads one material partial factor γM; false when none could be read or
+// it lies below 1 (the stream then stands before it).
+bool Factor(FILE* f, double* x) { return nad_internal::Nad_Scan(f).Factor(x); }
 
 }  // namespace
 
@@ -91,12 +93,12 @@ int Read_EC3_1_Params(FILE* f, EC3_1_Params* s) {
   int v = 0;
   if (!f || std::fscanf(f, "%d", &v) != 1) return 1;
   s->version = v;
-  if (!Real(f, &s->gamma_m0) || !Real(f, &s->gamma_m1) || !Real(f, &s->gamma_m2)) return 1;
-  if (v > 0 && (!Real(f, &s->gamma_m0_acc) || !Real(f, &s->gamma_m1_acc) ||
-                !Real(f, &s->gamma_m2_acc)))
+  if (!Factor(f, &s->gamma_m0) || !Factor(f, &s->gamma_m1) || !Factor(f, &s->gamma_m2)) return 1;
+  if (v > 0 && (!Factor(f, &s->gamma_m0_acc) || !Factor(f, &s->gamma_m1_acc) ||
+                !Factor(f, &s->gamma_m2_acc)))
     return 1;
   if (v > 1 && std::fscanf(f, "%d", &s->ltb_f_general) != 1) return 1;
-  if (v > 2 && !Real(f, &s->gamma_m_fi)) return 1;
+  if (v > 2 && !Factor(f, &s->gamma_m_fi)) return 1;
   // Only the end of the file counts as a failure here; what matches is kept.
   if (v > 3 && std::fscanf(f, "%lf%lf%d%lf%d%lf", &s->lambda_lt0, &s->beta_lt, &s->f_given,
                            &s->f_value, &s->kc_from_table, &s->kc_value) == EOF)
@@ -112,13 +114,13 @@ int Read_EC3_8_Params(FILE* f, EC3_8_Params* s) {
   if (!f || std::fscanf(f, "%d", &v) != 1) return 1;
   for (double* d : {&s->gamma_m3, &s->gamma_m4, &s->gamma_m5, &s->gamma_m6_ser, &s->gamma_m7,
                     &s->gamma_m3_ser})
-    if (!Real(f, d)) return 1;
+    if (!Factor(f, d)) return 1;
   if (v > 1 && std::fscanf(f, "%d%lf", &s->shear_lag_note, &s->eta) != 2) return 1;
   if (v > 2)
     for (double* d : {&s->gamma_mf_tol_low, &s->gamma_mf_life_low, &s->gamma_mf_tol_high,
                       &s->gamma_mf_life_high})
-      if (!Real(f, d)) return 1;
-  if (v > 3 && !Real(f, &s->gamma_m_ser)) return 1;
+      if (!Factor(f, d)) return 1;
+  if (v > 3 && !Factor(f, &s->gamma_m_ser)) return 1;
   s->version = v;
   return 0;
 }
@@ -141,7 +143,7 @@ void Read_EC3_Params(FILE* f, EC3_Params* set, int current) {
       EC3_8_Params& c = set->ec3_8;
       for (double* d : {&c.gamma_m3, &c.gamma_m4, &c.gamma_m5, &c.gamma_m6_ser, &c.gamma_m7,
                         &c.gamma_m3_ser})
-        if (!Real(f, d)) return;
+        if (!Factor(f, d)) return;
       return;
     }
   }

@@ -23,8 +23,10 @@ const int kNadec3OliRegistered = Register_State_Reset([] { Ec3_Oli() = Ec3OliSta
 
 int Ec3oli_Flag(int i) { return EC3_Rule_Flag(i); }
 
-// The table's head with the standard's designation and the annex.
+// The table's head with the standard's designation and the annex, kept on
+// one page with the table's first rows.
 void Ec3oli_Table_Head(FILE* f, int norm) {
+  OLI_reserveSpaceCM(f, 2.0f);
   std::fputs("#SHOWTABLE\n0 0 1\n", f);
   std::fprintf(f, " %s", Get_Norm_Title(norm, 0, 0));
   std::fprintf(f, ", NA %s", Get_Active_NAD_Name());

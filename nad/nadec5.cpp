@@ -33,10 +33,10 @@ bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
     for (double* d : {&s->gamma_m_lvl, &s->gamma_m_particle, &s->gamma_m_hard_fibre,
                       &s->gamma_m_medium_fibre, &s->gamma_m_mdf, &s->gamma_m_soft_fibre,
                       &s->gamma_m_connections, &s->gamma_m_nail_plates})
-      in.D(d);
+      in.Factor(d);
     in.Skip_D();
-    in.D(&s->gamma_m_steel);
-    in.D(&s->gamma_m_gypsum);
+    in.Factor(&s->gamma_m_steel);
+    in.Factor(&s->gamma_m_gypsum);
     in.I(&s->na4);
   }
   if (v >= 4) in.I(&s->na15);
@@ -47,9 +47,9 @@ bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
   }
   if (v >= 7) {
     in.I(&s->na1_index_b);
-    in.D(&s->gamma_m_solid);
-    in.D(&s->gamma_m_glulam);
-    in.D(&s->gamma_m_accidental);
+    in.Factor(&s->gamma_m_solid);
+    in.Factor(&s->gamma_m_glulam);
+    in.Factor(&s->gamma_m_accidental);
     for (int sc = 0; sc < kEc5ServiceClasses; ++sc)
       for (int d = 0; d < kEc5DurationClasses; ++d) in.D(&s->kmod[d][sc]);
     in.D(s->kdef, kEc5ServiceClasses);
@@ -64,7 +64,7 @@ bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
   if (v >= 9) in.I(&s->w_inst_combination);
   if (v >= 10) {
     in.I(&s->option);
-    in.D(&s->gamma_m_fire);
+    in.Factor(&s->gamma_m_fire);
   }
   if (v >= 11) in.I(&s->na21);
   if (v >= 12) in.I(&s->na20);
@@ -75,7 +75,7 @@ bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
     in.D(&s->kshape_max);
   }
   if (v >= 16) in.D(&s->ltb_glulam_factor);
-  if (v >= 17) in.D(&s->gamma_m_clt);
+  if (v >= 17) in.Factor(&s->gamma_m_clt);
   return in.ok;
 }
 

@@ -4,6 +4,7 @@
 
 #include "nad/nadactive.h"
 #include "nad/nadprofile.h"
+#include "nad/nadscan.h"
 #include "nad/normtitle.h"
 #include "platform/olilayout.h"
 
@@ -68,11 +69,9 @@ void Read_EC6_Params(FILE* f, EC6_Params* set) {
   if (version <= 0) return;
   double* fields[] = {&set->gamma_m_persistent, &set->gamma_m_accidental, &set->gamma_m_seismic,
                       &set->gamma_m_sls};
-  for (double* field : fields) {
-    double value = 0.0;
-    if (std::fscanf(f, "%lf", &value) != 1) return;
-    *field = value;
-  }
+  nad_internal::Nad_Scan in(f);
+  for (double* field : fields)
+    if (!in.Factor(field)) return;
 }
 
 int Equal_EC6_Params(const EC6_Params* a, const EC6_Params* b) {

@@ -5,6 +5,7 @@
 
 #include "nad/nadactive.h"
 #include "nad/nadprofile.h"
+#include "nad/nadscan.h"
 #include "nad/normtitle.h"
 #include "platform/olilayout.h"
 
@@ -83,11 +84,10 @@ void Read_EC9_Params(FILE* f, EC9_Params* set) {
   const auto reals = Reals(set);
   // Version 1 carries the first three reals, version 2 eight, 3 all nine.
   const int count = version == 1 ? 3 : version == 2 ? 8 : 9;
-  for (int i = 0; i < count; ++i) {
-    double value = 0.0;
-    if (std::fscanf(f, "%lf", &value) != 1) return;
-    *reals[i] = value;
-  }
+  // All but the constant C are material partial factors.
+  nad_internal::Nad_Scan in(f);
+  for (int i = 0; i < count; ++i)
+    if (!(reals[i] == &set->c_const ? in.D(reals[i]) : in.Factor(reals[i]))) return;
 }
 
 int Equal_EC9_Params(const EC9_Params* a, const EC9_Params* b) {

@@ -193,6 +193,27 @@ TEST(NadFile, LoadSetsTheUserFlagAndHandsTheVariantOn) {
 // recommended αcc 1.0 and γc 1.2 in place of DIN EN 1992-1-1/NA's 0.85 and
 // 1.3 without a word; instead it is a read error naming file, section and
 // line, and the record keeps what it held. The whole files read.
+// Where line line_after behind a section's keyword line starts in text, and
+// the line's number (from 1); npos when the section is missing.
+size_t Line_Behind(const std::string& text, const char* section, int line_after, int* line) {
+  size_t at = text.find(std::string("\n") + section + "\n");
+  if (at == std::string::npos) return at;
+  for (int i = 0; i <= line_after; ++i) at = text.find('\n', at) + 1;
+  *line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+  return at;
+}
+
+// Load_NAD of the built-in "Deutschland" whose file is text, into a record
+// of defaults.
+int Load_Germany_From(const std::string& text, NadRecord* r, std::string* why) {
+  testing_files::ScratchDir data;
+  std::filesystem::create_directory(data.File("NAD"));
+  if (!Write_All(data.File("NAD/Deutschland.NAD"), text)) return -1;
+  testing_files::EnvGuard env("DATA", data.path().c_str());
+  Init_NAD_Record_Sets(r);
+  return Load_NAD(0, "Deutschland", r, why);
+}
+
 TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
   const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
   ASSERT_FALSE(shipped.empty());
@@ -213,9 +234,9 @@ TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
                {"alpha_cc 5", "#EC2", 13, "5.0"},       {"alpha_cc above 1", "#EC2", 13, "1.000001"},
                {"alpha_cc 0", "#EC2", 13, "0"}};
   for (const Case& c : cases) {
-    size_t at = shipped.find(std::string("\n") + c.section + "\n");
+    int line = 0;
+    const size_t at = Line_Behind(shipped, c.section, c.line_after, &line);
     ASSERT_NE(at, std::string::npos) << c.name;
-    for (int i = 0; i <= c.line_after; ++i) at = shipped.find('\n', at) + 1;
     // The last character of the line's first word becomes a letter.
     const size_t word = shipped.find_first_not_of(' ', at);
     const size_t end = shipped.find_first_of(" \n", word);
@@ -223,16 +244,10 @@ TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
     std::string damaged = shipped;
     if (c.word) damaged.replace(word, end - word, c.word);
     else damaged[end - 1] = 'a';
-    const int line = 1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<long>(at), '\n'));
 
-    testing_files::ScratchDir data;
-    std::filesystem::create_directory(data.File("NAD"));
-    ASSERT_TRUE(Write_All(data.File("NAD/Deutschland.NAD"), damaged));
-    testing_files::EnvGuard env("DATA", data.path().c_str());
     NadRecord r;
-    Init_NAD_Record_Sets(&r);
     std::string why;
-    EXPECT_EQ(Load_NAD(0, "Deutschland", &r, &why), 0) << c.name;
+    EXPECT_EQ(Load_Germany_From(damaged, &r, &why), 0) << c.name;
     const std::string place = std::string("Deutschland.NAD, Abschnitt ") + c.section + ", Zeile " + std::to_string(line);
     EXPECT_EQ(why.rfind("Lesefehler in ", 0), 0u) << c.name << ": " << why;
     EXPECT_NE(why.find(place), std::string::npos) << c.name << ": " << why << " (expected " << place << ")";
@@ -246,6 +261,75 @@ TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
     std::string why;
     EXPECT_EQ(Load_NAD(0, base, &r, &why), 1) << base << ": " << why;
     EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, std::string(base) == "Deutschland" ? 0.85 : 1.0) << base;
+  }
+}
+
+// A material partial factor divides a strength: below 1 it would raise it,
+// and γc = 0 would design with no safety at all. Each one below 1 is a read
+// error with its line; load factors keep their own range (γG,inf 0.9 of
+// EN 1990 A1.2(B) reads).
+TEST(NadFile, AMaterialFactorBelowOneIsAReadErrorWithSectionAndLine) {
+  const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
+  ASSERT_FALSE(shipped.empty());
+  struct Case {
+    const char* name;
+    const char* section;
+    int line_after;  // the line, counted from the keyword line
+    int word;        // the word of the line, from 0
+    const char* value;
+    bool reads;
+  } cases[] = {
+      {"EN 1992 gamma_c persistent 0", "#EC2", 16, 0, "0", false},
+      {"EN 1992 gamma_c persistent", "#EC2", 16, 0, "0.99", false},
+      {"EN 1992 gamma_s persistent", "#EC2", 16, 1, "0.99", false},
+      {"EN 1992 gamma_c accidental", "#EC2", 16, 6, "0.99", false},
+      {"EN 1992 gamma_s accidental", "#EC2", 16, 7, "0.99", false},
+      {"EN 1992 gamma_s accidental 1", "#EC2", 16, 7, "1.0", true},
+      {"EN 1992 gamma_c serviceability", "#EC2", 15, 4, "0.99", false},
+      {"EN 1992 gamma_s serviceability", "#EC2", 15, 5, "0.99", false},
+      {"EN 1992 gamma_cE", "#EC2", 21, 0, "0.99", false},
+      {"EN 1992-2 gamma_c", "#EC2", 28, 0, "0.99", false},
+      {"EN 1992-2 gamma_s accidental", "#EC2", 28, 7, "0.99", false},
+      {"EN 1993 gamma_M0", "#EC3", 2, 1, "0.99", false},
+      {"EN 1993 gamma_M1", "#EC3", 2, 2, "0.99", false},
+      {"EN 1993 gamma_M2", "#EC3", 2, 3, "0.99", false},
+      {"EN 1993 gamma_M0 accidental", "#EC3", 2, 4, "0.99", false},
+      {"EN 1993 gamma_M2 accidental", "#EC3", 2, 6, "0.99", false},
+      {"EN 1993-1-2 gamma_M,fi", "#EC3", 2, 8, "0.99", false},
+      {"EN 1993-1-8 gamma_M3", "#EC3", 5, 1, "0.99", false},
+      {"EN 1993-1-8 gamma_M3,ser", "#EC3", 5, 6, "0.99", false},
+      {"EN 1993-1-9 gamma_Mf", "#EC3", 7, 0, "0.99", false},
+      {"EN 1993-6 gamma_M,ser", "#EC3", 8, 0, "0.99", false},
+      {"EN 1995 gamma_M LVL", "#EC5", 6, 2, "0.99", false},
+      {"EN 1995 gamma_M nail plates", "#EC5", 7, 3, "0.99", false},
+      {"EN 1995 gamma_M steel", "#EC5", 8, 0, "0.99", false},
+      {"EN 1995 gamma_M solid timber", "#EC5", 13, 1, "0.99", false},
+      {"EN 1995 gamma_M accidental", "#EC5", 13, 3, "0.99", false},
+      {"EN 1995 gamma_M fire", "#EC5", 18, 11, "0.99", false},
+      {"EN 1995 gamma_M CLT", "#EC5", 24, 0, "0.99", false},
+      {"EN 1996 gamma_M persistent", "#EC6", 3, 0, "0.99", false},
+      {"EN 1996 gamma_M serviceability", "#EC6", 3, 3, "0.99", false},
+      {"EN 1999 gamma_M1", "#EC9", 3, 0, "0.99", false},
+      {"EN 1999 gamma_Mp,ser", "#EC9", 3, 7, "0.99", false},
+      {"EN 1990 gamma_G,inf", "#EC0", 1, 1, "0.90", true},
+  };
+  for (const Case& c : cases) {
+    int line = 0;
+    const size_t at = Line_Behind(shipped, c.section, c.line_after, &line);
+    ASSERT_NE(at, std::string::npos) << c.name;
+    size_t word = shipped.find_first_not_of(' ', at);
+    for (int i = 0; i < c.word; ++i) word = shipped.find_first_not_of(' ', shipped.find(' ', word));
+    const size_t end = shipped.find_first_of(" \n", word);
+    ASSERT_LT(end, shipped.find('\n', at) + 1) << c.name << ": the line has no word " << c.word;
+    std::string damaged = shipped;
+    damaged.replace(word, end - word, c.value);
+
+    NadRecord r;
+    std::string why;
+    EXPECT_EQ(Load_Germany_From(damaged, &r, &why), c.reads ? 1 : 0) << c.name << ": " << why;
+    if (c.reads) continue;
+    const std::string place = std::string("Deutschland.NAD, Abschnitt ") + c.section + ", Zeile " + std::to_string(line);
+    EXPECT_NE(why.find(place), std::string::npos) << c.name << ": " << why << " (expected " << place << ")";
   }
 }
 

@@ -11,6 +11,10 @@
 
 namespace nad_internal {
 
+// The least material partial factor (γc, γs, γM0, γM for timber ...): it
+// divides a strength, and below 1 it would raise it.
+inline constexpr double kNadMaterialFactor_Min = 1.0;
+
 struct Nad_Scan {
   FILE* f;
   bool ok = true;
@@ -38,6 +42,9 @@ struct Nad_Scan {
     ok = false;
     return false;
   }
+  // Reads one material partial factor, at least kNadMaterialFactor_Min and
+  // at most high, into *x.
+  bool Factor(double* x) { return D(x, kNadMaterialFactor_Min, high); }
   // Reads one integer into *x; false (nothing stored) after a failure.
   bool I(int* x) {
     int v;

@@ -9,6 +9,7 @@
 #include "bexalib/system0.h"
 #include "calcrun/lkpass.h"
 #include "itools/ioliwrt.h"
+#include "nad/nadactive.h"
 #include "nad/nadoli.h"
 #include "nad/nadver.h"
 #include "btnfelka2/bemeig.h"
@@ -455,7 +456,8 @@ void Write_Nachweise_Und_Anhaenge(FILE* file) {
   if (!Is_Output_Selected(file, kSelNachweise)) return;
   // Without verifications there is nothing to describe, and the
   // management's model may still hold earlier ones.
-  if (Count_Nachweise(Current_Nachweise()) > 0) {
+  const bool verified = Count_Nachweise(Current_Nachweise()) > 0;
+  if (verified) {
     Set_Nachweis_Output_Flags(1, 1, 0, Is_Output_Selected(file, kSelNachweisErlaeuterung));
     Load_Management_Models();
     Write_Geforderte_Nachweise(file);
@@ -463,10 +465,12 @@ void Write_Nachweise_Und_Anhaenge(FILE* file) {
   if (Is_Output_Selected(file, kSelNationaleAnhaenge) && Get_Oli_Global_Settings().design_standard == 4) {
     std::fprintf(file, "#CONTENTS\n Nationale Anhänge zu den Eurocodes\n\n");
     Oli_Advance_Lines(file, 1.0);
+    // The load factors always: a pile to DIN 1045-1 or DIN 18800 is
+    // superposed by the Eurocodes all the same. The parameters of a part
+    // (EN 1992, 1993, 1995, 1999) only beside an active verification that
+    // uses them, as the management's model just loaded counts them.
     Write_NAD_Lastfaktoren_Oli(file);
-    // The EC 2 parameters only where a verification uses them: a pile to
-    // DIN 1045-1 or DIN 18800 is superposed by the Eurocodes all the same.
-    if (First_Rc_Nachweis(true)) Write_NAD_EC2_Oli(file);
+    if (verified) Write_NAD_Part_Chapters(file);
   }
 }
 

@@ -218,25 +218,33 @@ TEST(SystemDescriptionTest, AnnexChapterOnlyWithEurocodesAndBothKeys) {
 }
 
 // Under the Eurocodes' superposition the load factors of the annex are
-// always printed, its EC 2 parameters only beside an EC 2 verification: a
-// pile to DIN 1045-1 (31) or a steel pile (211) has none to print.
-TEST(SystemDescriptionTest, AnnexConcreteParametersOnlyWithAnEc2Verification) {
-  nw_testing::Definitionen defs(nw_testing::Kleine_Definitionen());
-  testing_files::Write_All(defs.dir().File("MORA.def"), nw_testing::Kleine_Definitionen());
+// always printed, the parameters of a Eurocode part only beside an active
+// verification of its kinds: EN 1992 beside EC 2 (41, 47), EN 1993 beside
+// EN 1993 (212); a pile to DIN 1045-1 (31) has none to print. The kinds are
+// those of the shipped definitions.
+TEST(SystemDescriptionTest, AnnexParametersOfAPartOnlyBesideItsActiveVerifications) {
+  const std::string sample = testing_files::Source_File("nachweise/data/nachweis-sample.def");
+  ASSERT_FALSE(sample.empty());
+  nw_testing::Definitionen defs(sample);
+  testing_files::Write_All(defs.dir().File("MORA.def"), sample);
   Set_Component_Id(defs.dir().File("P1").c_str());
   Set_Oli_Global_Settings_Source([](Oli_Global_Settings* g) { g->design_standard = 4; });
   struct Row {
     int kind;
-    bool ec2_parameters;
+    bool active;
+    bool ec2_parameters, ec3_parameters;
   };
-  for (const Row r : {Row{31, false}, Row{211, false}, Row{41, true}, Row{47, true}}) {
+  for (const Row r : {Row{31, true, false, false}, Row{212, true, false, true}, Row{41, true, true, false},
+                      Row{47, true, true, false}, Row{41, false, false, false}}) {
     Nachweise* tree = New_Nachweise();
-    Create_Nachweis_In(tree, 0, 1, 1, "Pfahl", r.kind, nullptr);
+    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Pfahl", r.kind, nullptr);
+    Set_Nachweis_Active(v, r.active ? 1 : 0);
     Set_Current_Nachweise(tree);
     Select_Only({1009, 1010});
     const std::string text = Description();
     EXPECT_TRUE(Has(text, "Lastfaktoren (Hochbau) des nationalen Anhangs")) << r.kind;
-    EXPECT_EQ(Has(text, "Ausgewählte Bemessungsparameter des nationalen Anhangs"), r.ec2_parameters) << r.kind;
+    EXPECT_EQ(Has(text, " DIN EN 1992-1-1 (EC 2, Hochbau), NA Deutschland\n"), r.ec2_parameters) << r.kind << r.active;
+    EXPECT_EQ(Has(text, " DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"), r.ec3_parameters) << r.kind << r.active;
     Free_Nachweise(Set_Current_Nachweise(nullptr));
   }
   Select_Only({});

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "itools/message.h"
 #include "itools/ombu.h"
@@ -21,6 +23,8 @@
 #include "platform/vukstate.h"
 #include "tarvextr/thinwall/dwqb.h"
 #include "tarvextr/profiles/dwqb_builder.h"
+#include "tarvextr/profiles/profil.h"
+#include "tarvextr/profiles/qdescr.h"
 #include "vank/bewiter.h"
 #include "vank/vankbeam.h"
 
@@ -86,6 +90,25 @@ bool Rock_Check(const PfahlDaten& pile, const BodenProfil& soil) {
                    "geben Sie die axialen Widerstandswerte selbst vor."});
   }
   return true;
+}
+
+// Refuses a run of a steel pile whose rolled profile the profile table does
+// not hold (a document edited by hand or imported: "HEB300" for "HE300B"):
+// without section values every check would fail, and the list could not
+// say why.
+bool Profile_Check(const PfahlDaten& pile) {
+  const PfhStahlProfil& s = pile.steel_section;
+  if (!pile.steel_profile || !s.typed) return true;
+  // Looked up as the run looks it up; only a table that answered can say
+  // that it lacks the name.
+  Set_Profil_Mode_Pfahl();
+  float values[kProfilWerte] = {};
+  char code[5] = {};
+  if (Find_Profil(s.profile_name, values, code) != 0 || std::strcmp(code, "ERR") != 0) return true;
+  char a[200];
+  std::snprintf(a, sizeof a, "Das Stahlprofil «%s» ist in der", s.profile_name);
+  return Refuse({"Berechnung nicht möglich!", " ", a, "Profiltabelle nicht enthalten.", " ",
+                 "Bitte wählen Sie unter «Pfahlgeometrie» ein Profil", "der Tabelle oder einen Typquerschnitt."});
 }
 
 void Vertical_Axis(PfahlDaten& pile) {
@@ -282,7 +305,7 @@ int Prepare_Pile_Calculation() {
   PfhParam& param = *Current_PfhParam();
   BodenProfil& soil = *Current_Pfahl_Boden();
   Set_Profil_Achsen_Getauscht(0);
-  if (!Rock_Check(pile, soil)) return 0;
+  if (!Rock_Check(pile, soil) || !Profile_Check(pile)) return 0;
   Install_Pfh_Hinweise();
   Free_Snapshots(s);
   Init_PfhParam(&s.param);

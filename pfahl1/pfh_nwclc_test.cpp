@@ -16,6 +16,7 @@
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/testing/profil_testing.h"
 #include "vank/bewiter.h"
 
 namespace pfh_nwclc_test {
@@ -64,6 +65,34 @@ TEST(PileCheck, RockWithoutEmpiricalValuesRefuses) {
     if (r.expected == 0) {
       EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr) << r.name << ": nothing taken";
     }
+  }
+}
+
+// A rolled profile the table does not hold (a hand-edited or imported
+// document) has no section values: the run is refused with its name, not
+// run into checks that fail for no reason the list could give.
+TEST(PileCheck, ASteelProfileTheTableDoesNotHoldRefusesTheRunNamingIt) {
+  testing_files::ScratchDir data;
+  testing_files::EnvGuard data_dir("DATA", data.path().c_str());
+  testing_files::EnvGuard no_exec("EXEC", nullptr);
+  profil_testing::Write_Shipped_Table(data.path());
+  const struct Row {
+    const char* name;
+    int expected;
+  } rows[] = {{"HEB300", 0}, {"XYZ999", 0}, {"HE300B", 1}};
+  for (const Row& r : rows) {
+    Program program;
+    PfahlDaten& p = *Current_Pfahl();
+    p.pile_kind = kRammpfahl;
+    p.pile_subtype = 3;
+    p.steel_profile = 1;
+    p.steel_section.typed = 1;
+    p.steel_section.shape_kind = kPfhProfilI;
+    std::snprintf(p.steel_section.profile_name, sizeof p.steel_section.profile_name, "%s", r.name);
+    EXPECT_EQ(Prepare_Pile_Calculation(), r.expected) << r.name;
+    const std::string named = std::string("Das Stahlprofil «") + r.name + "» ist in der";
+    EXPECT_EQ(Program::Box_With(named.c_str()), r.expected == 0) << r.name;
+    EXPECT_EQ(Program::Box_With("Profiltabelle nicht enthalten."), r.expected == 0) << r.name;
   }
 }
 

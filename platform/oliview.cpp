@@ -260,7 +260,10 @@ int Hand_Over(const char* kind, const char* component_id, const char* file_name)
   // An include that cannot be copied is left out, as the viewer shows a
   // list whose include is missing without it; the user is told.
   for (size_t k = 0; k < includes.size(); ++k) {
-    std::string target = Vuk_Join_Path(outbox, Vuk_Format("%04d-%zu_%s", serial, k + 1, Name_Of(includes[k]).c_str()));
+    // Under the name the file has: the lookup folds case, so a list naming
+    // "A.OLI" includes a.oli, and its copy is found under either spelling.
+    const std::string own = Name_Of(Vuk_Program_Name(Vuk_Find_Path(includes[k])));
+    std::string target = Vuk_Join_Path(outbox, Vuk_Format("%04d-%zu_%s", serial, k + 1, own.c_str()));
     if (!Oliview_Is_Regular_File(includes[k])) continue;
     if (Vuk_Copy_File(includes[k].c_str(), target.c_str(), true) != 0)
       lost.push_back(target + ": " + Vuk_Error_Text(errno));

@@ -12,6 +12,7 @@
 
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/oli/olireader.h"
 #include "platform/oli/olitesting.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -94,6 +95,19 @@ TEST_F(OliViewTest, IncludesAreFoundAnywhereInALongList) {
   EnvGuard no_pdf("VUK_OLI_PDF", "0");
   ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
   EXPECT_EQ(Entries(box.path()), (std::set<std::string>{"0001_L.OLI", "0001-1_teil1.oli", "0001-2_teil2.oli", "0001-3_teil4.oli"}));
+}
+
+// The lookup folds case: a list naming "TEIL.oli" and "teil.OLI" includes
+// the one file teil.oli, which arrives once under its own name, and the copy
+// in the outbox is what either spelling finds there.
+TEST_F(OliViewTest, AnIncludeArrivesUnderItsOwnNameWhicheverSpellingNamesIt) {
+  ASSERT_TRUE(Write_All(work.File("L.OLI"), "\n#INCLUDE\nTEIL.oli\n#INCLUDE\nteil.OLI\n"));
+  ASSERT_TRUE(Write_All(work.File("teil.oli"), "teil\n"));
+  EnvGuard no_pdf("VUK_OLI_PDF", "0");
+  ASSERT_EQ(Quick_OLI_View("", work.File("L.OLI").c_str()), 0);
+  EXPECT_EQ(Entries(box.path()), (std::set<std::string>{"0001_L.OLI", "0001-1_teil.oli"}));
+  for (const char* spelling : {"TEIL.oli", "teil.OLI"})
+    EXPECT_EQ(Oli_Resolve_Include(spelling, "", box.File("0001_L.OLI")), box.File("0001-1_teil.oli")) << spelling;
 }
 
 // An include the outbox cannot take (a full disk) is named with its reason;

@@ -36,6 +36,7 @@
 //              action)
 // Imperfections: Is_Imperfektion_Lastfall, Imperfektion_Index_Of_Number/Id,
 //              Imperfektion_Number/Id
+// Ids:         Is_Einwirkung_Id_Exchangeable
 // Iteration:   For_Each_Einwirkung, For_Each_Lastfallordner,
 //              For_Each_Lastfall, For_Each_Lastobjekt
 // Deletion:    Delete_Einwirkung, Delete_Lastfallordner, Delete_Lastfall,
@@ -87,6 +88,13 @@ inline constexpr int kLastfallAbschnitt = 99;           // per-section load case
 
 // Imperfection n is load case 50000 + n.
 inline constexpr int kImperfektionBase = 50000;
+
+// The largest id of an action or load case (of an imperfection: its index)
+// the exchange block EINWIRK-2003 can carry: its counts line holds the
+// largest, and a larger one would not read back, so every editor round trip
+// would be refused.
+inline constexpr int kEinwirkungIdMax = 1000000;
+inline bool Is_Einwirkung_Id_Exchangeable(int id) { return id <= kEinwirkungIdMax; }
 
 // Bit of header types marking records not yet confirmed while an exchange
 // block is read.

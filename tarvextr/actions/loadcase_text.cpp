@@ -1,5 +1,6 @@
 #include "tarvextr/actions/loadcase_text.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "itools/textfile.h"
@@ -53,6 +54,20 @@ bool Read_Data(FILE* file, const Einw_Type_Ops* ops, void* record, void** data) 
 void Take_Text(VUKParam* from, VUKParam* to) {
   to->text = from->text;
   from->text = nullptr;
+}
+
+// Where a record's header line begins (blanks and line ends before it
+// skipped); -1 for a stream without a position.
+long Loadcase_Text_Header_Start(FILE* file) {
+  if (std::fscanf(file, " ") == EOF) return -1;
+  return std::ftell(file);
+}
+
+// A record the document may not hold: the stream goes back to its header
+// line, which the read error then names.
+std::nullptr_t Loadcase_Text_Refused_At(FILE* file, long head_at) {
+  if (head_at >= 0) std::fseek(file, head_at, SEEK_SET);
+  return nullptr;
 }
 
 struct Head_Reader {
@@ -194,7 +209,13 @@ Lastobjekt* Read_Lastobjekt(FILE* file, Lastfall* load_case) {
 Lastfall* Read_Lastfall(FILE* file, Einwirkung* action) {
   if (!file) return nullptr;
   Head_Reader h;
+  const long head_at = Loadcase_Text_Header_Start(file);
   if (!h.Read(file)) return nullptr;
+  // An imperfection goes into the exchange block by its index.
+  int exchanged_id = h.head.id;
+  if (action && (action->flags & kEinwirkungFlagImperfektion))
+    exchanged_id = h.head.number > kImperfektionBase ? h.head.id - kImperfektionBase : 0;
+  if (!Is_Einwirkung_Id_Exchangeable(exchanged_id)) return Loadcase_Text_Refused_At(file, head_at);
   Lastfallordner* folder = nullptr;
   if (action && (action->flags & kEinwirkungFlagOrdner)) {
     int folder_id = -1;
@@ -256,6 +277,7 @@ Einwirkung* Read_Einwirkung(FILE* file) {
   if (!file) return nullptr;
   Head_Reader h;
   int type_id = 0;
+  const long head_at = Loadcase_Text_Header_Start(file);
   if (!h.Read(file) || !Read_Int(file, &type_id)) return nullptr;
   int v[4] = {0, 0, 0, 0};
   if (!Read_Int_Line(file, v, 4)) {
@@ -263,6 +285,9 @@ Einwirkung* Read_Einwirkung(FILE* file) {
     v[1] = 1;
     v[2] = v[3] = 0;
   }
+  // The imperfection action keeps its fixed id out of the exchange block.
+  if (!(v[2] & kEinwirkungFlagImperfektion) && !Is_Einwirkung_Id_Exchangeable(h.head.id))
+    return Loadcase_Text_Refused_At(file, head_at);
   Einwirkung* action = tarvextr_internal::Make_Einwirkung(h.head.type, v[0], v[1], h.head.number, h.head.id,
                                                           h.head.name, Ask(Active_Provider()->einwirkung, type_id));
   if (!action) return nullptr;

@@ -18,7 +18,9 @@
 // Readers answer a new record, or NULL on any failure with everything read
 // so far freed; they take type operations from the active provider and the
 // type data from the read slots (a read slot that answers none fails the
-// read: the stream would be out of step otherwise).
+// read: the stream would be out of step otherwise). An action or load case
+// whose id the exchange block cannot carry (Is_Einwirkung_Id_Exchangeable)
+// fails the read with the stream put back at its header line.
 //
 //   Write_Einwirkungen, Read_Einwirkungen                 the chapter
 //   Write_Einwirkungen_Remapped                           under a write provider

@@ -114,6 +114,16 @@ TEST(EinwirkungenChapter, ReaderTolerance) {
       {"damaged load record", "1\n0x0 1 «G» 1 0\n0 1 0 1 0\n0\n1\n0x1 1 «L» 1 0\n-1\n0\n1\n1\nX\n", false, 0},
       {"truncated", "2\n0x0 1 «G» 1 0\n0 1 0 1 0\n0\n0\n", false, 0},
       {"no count", "", false, 0},
+      // Ids the exchange block of the editors cannot carry.
+      {"action id of a million", "1\n0x0 1 «G» 1000000 0\n0 1 0 1 0\n0\n0\n", true, 1},
+      {"action id above a million", "1\n0x0 1 «G» 1000001 0\n0 1 0 1 0\n0\n0\n", false, 0},
+      {"load case id above a million", "1\n0x0 1 «G» 1 0\n0 1 0 1 0\n0\n1\n0x1 1 «L» 1000001 0\n-1\n0\n0\n",
+       false, 0},
+      {"imperfection action with its fixed id",
+       "1\n0x1 9999999 «Imperfektionen» 9999999 0\n0 0 0 3 0\n0\n1\n0x1 50001 «Schief» 50001 0\n-1\n0\n0\n", true, 1},
+      {"imperfection index above a million",
+       "1\n0x1 9999999 «Imperfektionen» 9999999 0\n0 0 0 3 0\n0\n1\n0x1 50001 «Schief» 1050001 0\n-1\n0\n0\n", false,
+       0},
   };
   for (const Row& r : rows) {
     Einwirkungen* c = Read_Chapter(r.bytes);
@@ -140,6 +150,16 @@ TEST(EinwirkungenChapter, ReaderTolerance) {
   EXPECT_EQ(load->data, nullptr);
   EXPECT_EQ(Purge_Lastfall(lf), 0) << "purging removes the empty load object";
   Free_Einwirkungen(c);
+}
+
+// A refused id leaves the stream at its header line, which the document's
+// read error names.
+TEST(EinwirkungenChapter, ARefusedIdLeavesTheStreamAtItsLine) {
+  std::string rest;
+  EXPECT_EQ(Read_Chapter("1\n0x0 1 «G» 1 0\n0 1 0 1 0\n0\n1\n0x1 1 «L» 3333336 0\n-1\n0\n0\n", &rest), nullptr);
+  EXPECT_EQ(rest, "0x1 1 «L» 3333336 0\n-1\n0\n0\n");
+  EXPECT_EQ(Read_Chapter("1\n\n  0x0 1 «G» 3333336 0\n0 1 0 1 0\n0\n0\n", &rest), nullptr);
+  EXPECT_EQ(rest, "0x0 1 «G» 3333336 0\n0 1 0 1 0\n0\n0\n");
 }
 
 TEST(EinwirkungenChapter, ActionLineWithOnlyItsTypeId) {

@@ -210,9 +210,8 @@ bool Stage_Read(FILE* f, Einw_Stage* s) {
   for (int i = 0; i < s->counts[0]; ++i) {
     int v[8] = {};
     Stage_Action a{};
-    // An id above the largest count would be written into the block's
-    // counts, which no read takes back.
-    if (!Stage_Ints(f, v, action_values) || !Stage_Name(f, &a.name) || v[0] > kEinwxchgMaxCount) return false;
+    if (!Stage_Ints(f, v, action_values) || !Stage_Name(f, &a.name) || !Is_Einwirkung_Id_Exchangeable(v[0]))
+      return false;
     a.id = v[0];
     a.number = v[1];
     a.cls = v[2];
@@ -239,7 +238,7 @@ bool Stage_Read(FILE* f, Einw_Stage* s) {
   for (int i = 0; i < s->counts[2]; ++i) {
     int v[6] = {};
     Stage_Case c{};
-    if (!Stage_Ints(f, v, 6) || !Stage_Name(f, &c.name) || v[0] > kEinwxchgMaxCount) return false;
+    if (!Stage_Ints(f, v, 6) || !Stage_Name(f, &c.name) || !Is_Einwirkung_Id_Exchangeable(v[0])) return false;
     c = {v[0], v[1], v[2], v[3], v[4], v[5], std::move(c.name)};
     s->cases.push_back(std::move(c));
   }
@@ -928,7 +927,7 @@ int Write_Einwirkungen_2003(FILE* file) {
   Vuk_Fprintf(file, " -1\n");
   for (int g = 0; g < 10; ++g) Vuk_Fprintf(file, " %d «»\n", g);
   Vuk_Fprintf(file, " -1\n");
-  int folder_index = 0, case_index = 0, imperf_index = 0;
+  int action_index = 0, folder_index = 0, case_index = 0, imperf_index = 0;
   for (int i = 0; i < Count_Einwirkungen(c); ++i) {
     const Einwirkung* a = Get_Einwirkung(c, i);
     // An empty text is written as none: its block would read back as none.
@@ -937,7 +936,10 @@ int Write_Einwirkungen_2003(FILE* file) {
       Vuk_Fprintf(file, " %d %d ", kind, index);
       Write_Text_Block(file, head.text);
     };
-    text(1, i, a->head);
+    // An action's text goes by its line; the imperfection action has no
+    // line and stands behind them once read, wherever its number sorts it
+    // in this container.
+    text(1, Is_Imperf_Action(a) ? n.actions : action_index++, a->head);
     if (Is_Imperf_Action(a)) {
       for (int j = 0; j < Count_Lastfaelle_Of_Einwirkung(a); ++j) text(4, imperf_index++, Get_Lastfall(a, j)->head);
       continue;

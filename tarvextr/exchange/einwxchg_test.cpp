@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "vuklib/txb.h"
 #include "vuklib/vukparam.h"
 
 namespace einwxchg_test {
@@ -136,6 +138,26 @@ TEST(EinwirkExchangeTest, AFailedReadLeavesTheContainerAsItWas) {
     EXPECT_EQ(Get_Lastfall(x.q, 0), x.lq) << r.name;
     EXPECT_EQ(x.lq->folder, Get_Lastfallordner(x.q, 1)) << r.name;
   }
+}
+
+// An action numbered beyond the imperfection action (9999999) stands behind
+// it in the sorted container, but before it in the block's action lines:
+// every comment still comes back to its own action.
+TEST(EinwirkExchangeTest, CommentsStayWithTheirActionsWhateverTheirNumbers) {
+  Fixture x;
+  x.q->head.number = 10000000;
+  Sort_Einwirkungen(x.c);
+  ASSERT_EQ(Get_Einwirkung(x.c, 1), x.imp);
+  const std::pair<Einwirkung*, const char*> comments[] = {{x.g, "zu G"}, {x.q, "zu Wind"}, {x.imp, "zu Imp"}};
+  for (const auto& [action, text] : comments) Set_VUKParam_Text(New_Text_Buffer(text, static_cast<int>(std::strlen(text))), &action->head);
+  const std::string text = Written([](FILE* f) { EXPECT_EQ(Write_Einwirkungen_2003(f), 1); });
+  Stream in(text);
+  ASSERT_EQ(Read_Einwirkungen_2003(in.f), 1);
+  for (const auto& [action, comment] : comments) {
+    ASSERT_GE(Index_Of_Einwirkung(x.c, action), 0) << comment;
+    EXPECT_STREQ(action->head.text, comment);
+  }
+  EXPECT_EQ(Written([](FILE* f) { Write_Einwirkungen_2003(f); }), text);
 }
 
 TEST(EinwirkExchangeTest, MovesLoadCasesDropsUnlinkedOnesAndTheirReferences) {
