@@ -205,7 +205,7 @@ void Define_Bemop_Seite_DIN1045(int area, int querschnittsart) {
     z.Text(x0, y + 109, "Rissbreite w");
     z.Text(x0 + 72, y + 111, "k", kIndexFont);
     z.Zahl(x0 + 90, y + 109, &p.d88_rissbreite, "%5.2f", Aktiv(), "wk", Clip_To_Tenth_Or_One);
-    z.Text(x0 + 140, y + 109, "mm");
+    z.Text(x0 + 146, y + 109, "mm");
     z.Text(x0, y + 130, "Verbund");
     z.Liste(x0 + 90, y + 130, kD88Verbund, 6, 2, &p.d88_verbund, Aktiv(), "Verbund");
     z.Hinweis2(y + 130, "zur Berücksichtigung der Verbund-", "eigenschaften der Bewehrung");
@@ -246,8 +246,10 @@ void Define_Bemop_Seite_DIN1045(int area, int querschnittsart) {
   z.Gruppenbalken(yf);
   z.Check(x0 + 20, yf, "Schwingbreitennachweis", &p.d88_schwingbreitennachweis, Aktiv(), kTitelFont);
   if (p.d88_schwingbreitennachweis) {
-    z.Text(x0, yf + 25, "Schwingbreite                N/mm²");
-    z.Zahl(x0 + 90, yf + 25, &p.d88_schwingbreite, "%5.1f", Aktiv(), "Schwingbreite");
+    // The label is wider than the others of the page: its field sits right of it.
+    z.Text(x0, yf + 25, "Schwingbreite");
+    z.Zahl(x0 + 100, yf + 25, &p.d88_schwingbreite, "%5.1f", Aktiv(), "Schwingbreite");
+    z.Text(x0 + 160, yf + 25, "N/mm²");
   }
   View_Area_Refresh(area);
 }

@@ -956,14 +956,14 @@ void Bs_Riss(Bs_Seite& g) {
   if (g.a == 56) {
     z.Text(g.X(40), y + 21, "außen");
     z.Zahl(g.X(90), y + 21, s.wk_2, "%5.2f", Aktiv(), "wk außen", Clip_To_Tenth_Or_One);
-    z.Text(g.X(130), y + 21, "mm");
+    z.Text(g.X(146), y + 21, "mm");
     z.Text(g.X(40), y + 42, "innen");
     z.Zahl(g.X(90), y + 42, s.wk_1, "%5.2f", Aktiv(), "wk innen", Clip_To_Tenth_Or_One);
-    z.Text(g.X(130), y + 42, "mm");
+    z.Text(g.X(146), y + 42, "mm");
     y += 42;
   } else {
     z.Zahl(g.X(90), y, s.wk_1, "%5.2f", Aktiv(), "wk", Clip_To_Tenth_Or_One);
-    z.Text(g.X(130), y, "mm");
+    z.Text(g.X(146), y, "mm");
   }
   if (!g.A({56, 94}))
     z.Hinweis2(y, g.din ? "wk < 0.30 mm: häufige oder seltene Ewk" : "wk < 0.30 mm: häufige oder seltene BemSit",
@@ -1145,10 +1145,11 @@ bool Bs_Spannung_Verformung(Bs_Seite& g) {
                   {"s", "yk", s.faktor_sigma_s, s.zul_sigma_s, "Faktor s", "zul sigma_s"}};
     for (const Zeile& r : zeilen) {
       z.Text(g.X(0), y, "zul ╠   =");
-      z.Text(g.X(26), y + 2, r.i, kIndexFont);
+      z.Text(g.X(29), y + 2, r.i, kIndexFont);
       z.Zahl(g.X(70), y, r.f, "%5.2f", Aktiv_Wenn(faktor), r.lf);
-      z.Text(g.X(126), y, "* f   =");
+      z.Text(g.X(126), y, "* f");
       z.Text(g.X(142), y + 2, r.i2, kIndexFont);
+      z.Text(g.X(157), y, "=");
       z.Zahl(g.X(174), y, r.w, "%5.1f", Aktiv_Wenn(!faktor), r.lw);
       z.Text(g.X(230), y, "N/mm²");
       y += 21;

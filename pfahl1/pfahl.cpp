@@ -664,9 +664,10 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
     if (!std::isfinite(friction_mode) || std::fabs(friction_mode) > 1e6) return 1;
     p->base_friction_mode = static_cast<int>(std::lround(friction_mode));
   }
-  // A bored pile stands vertical, as its dialog sets it: data older than 1.8
-  // hold no inclination and read the default 1 (which a save then wrote).
-  if (ok && p->pile_kind == kBohrpfahl) {
+  // Only a driven pile may be inclined: a bored pile and a micropile stand
+  // vertical, as their dialog sets them; data older than 1.8 hold no
+  // inclination and read the default 1 (which a save then wrote).
+  if (ok && p->pile_kind != kRammpfahl) {
     p->inclined = 0;
     p->head[0] = p->head[1] = p->foot[0] = p->foot[1] = 0.0;
   }
@@ -700,9 +701,9 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
        Rd(&p->base_length, kAlways, 0) && Rd(&p->base_diameter, kAlways, 0) && Ri(&p->casing, kAlways, 0) &&
        Rd(&p->casing_top_z, kAlways, 0) && Rd(&p->casing_bottom_z, kAlways, 0) && Rd(&p->angle_x, kAlways, 0) &&
        Rd(&p->angle_y, kAlways, 0) && Rd(&p->casing_reduction, kAlways, 0);
-  // The dialog offers a bored pile no square shaft, and the calculation would
-  // take square and round values side by side.
-  if (ok && p->pile_kind == kBohrpfahl && p->section_shape != 0) return Refuse_Read_Value();
+  // The dialog offers only a driven pile a square shaft, and the calculation
+  // would take square and round values side by side.
+  if (ok && p->pile_kind != kRammpfahl && p->section_shape != 0) return Refuse_Read_Value();
   // 9, 10
   ok = ok && Ri(&p->min_reinforcement, 6.3, 1) && Rd(&p->min_reinforcement_given, 6.3, 0.5);
   ok = ok && Ri(&p->imperfection_mode, 2.0, 1) && Rd(&p->effective_length_factor, 2.0, 2.0) &&

@@ -435,11 +435,11 @@ TEST_F(PfahlChapter, OldVersionsReadWithDefaults) {
   }
 }
 
-// A bored pile is read as its dialog sets it: vertical, also where data
-// older than 1.8 leave the inclination to its default 1. A square shaft,
-// which the dialog does not offer a bored pile, is refused. A driven pile
-// keeps both.
-TEST_F(PfahlChapter, ABoredPileIsReadAsItsDialogSetsIt) {
+// A bored pile and a micropile are read as their dialog sets them:
+// vertical, also where data older than 1.8 leave the inclination to its
+// default 1. A square shaft, which the dialog offers neither, is refused. A
+// driven pile keeps both.
+TEST_F(PfahlChapter, APileOtherThanADrivenOneIsReadAsItsDialogSetsIt) {
   struct Case {
     const char* name;
     int kind, shape, inclined;
@@ -452,6 +452,8 @@ TEST_F(PfahlChapter, ABoredPileIsReadAsItsDialogSetsIt) {
       {"inclined driven pile", kRammpfahl, 0, 1, 0.5, 0, 1, 0.5},
       {"square driven pile", kRammpfahl, 1, 0, 0.0, 0, 0, 0.0},
       {"square bored pile", kBohrpfahl, 1, 0, 0.0, 1, 0, 0.0},
+      {"inclined micropile", kMikropfahl, 0, 1, 0.5, 0, 0, 0.0},
+      {"square micropile", kMikropfahl, 1, 0, 0.0, 1, 0, 0.0},
   };
   for (const Case& c : cases) {
     Init_Pfahl_Startwerte();

@@ -48,9 +48,7 @@ TEST_F(PfhDialogeTest, NoTextOrControlOverAnotherOrPastTheEdge) {
   const std::string boden =
       Tabs({"OK Boden / GW", "Allgemein", "axialer Widerstand", "E-Modul und Bettung", "Erdwiderstand"});
   const std::string geometrie = Tabs({"Schaft", "Kopfeinspannung", "Fußhalterung"});
-  // The design options' page "Nachweise" is the options record's own page
-  // (btnfelka2), not one of these dialogs.
-  const std::string nachweise = Tabs({"Allgemein", "Nachweis", "Bemessungssituation"});
+  const std::string nachweise = Tabs({"Allgemein", "Nachweise", "Nachweis", "Bemessungssituation"});
   struct Case {
     const char* name;
     Dialog dialog;
@@ -146,6 +144,10 @@ TEST_F(PfhDialogeTest, NoTextOrControlOverAnotherOrPastTheEdge) {
          p.imperfection_mode = 2;
          p.torsion = 1;
        },
+       nachweise},
+      {"verification options to DIN 1045:1988", kNachweise, [](PfahlDaten&, PfhParam& q) { q.concrete_code = 0; },
+       nachweise},
+      {"verification options to EN 1992-1-1", kNachweise, [](PfahlDaten&, PfhParam& q) { q.concrete_code = 4; },
        nachweise},
       {"verification options without the cross-section checks, situations by hand to DIN 1054:2005", kNachweise,
        [](PfahlDaten&, PfhParam& q) {
