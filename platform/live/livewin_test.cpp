@@ -154,6 +154,29 @@ TEST_F(LiveWindowTest, HitkeyLeavesAnEscBehindAClickInItsPlace) {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
+// A person drags a slide control's thumb and clicks beside it: over 0 .. 9
+// on a track from 100 to 200 the thumb's middle stands at 105 + 10 v.
+TEST_F(LiveWindowTest, ASlideControlFollowsADragAndStepsOnAClickBesideItsThumb) {
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Schieber", 4, 1);
+  double value = 3;
+  Add_Slide_Control_to_PS(100, 50, 101, 4, 1, &value, 0, 9, 1);
+  Activate_Prop_Sheet();
+  Push_Mouse(SDL_MOUSEMOTION, 135, 57);
+  Push_Mouse(SDL_MOUSEBUTTONDOWN, 135, 57);
+  Push_Mouse(SDL_MOUSEMOTION, 150, 58);
+  Push_Mouse(SDL_MOUSEMOTION, 165, 58);
+  Push_Mouse(SDL_MOUSEBUTTONUP, 165, 58);
+  EXPECT_EQ(Edit_Prop_Sheet(), 4);
+  EXPECT_EQ(value, 6);
+  Push_Mouse(SDL_MOUSEMOTION, 110, 57);
+  Push_Mouse(SDL_MOUSEBUTTONDOWN, 110, 57);
+  Push_Mouse(SDL_MOUSEBUTTONUP, 110, 57);
+  EXPECT_EQ(Edit_Prop_Sheet(), 4);
+  EXPECT_EQ(value, 5);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Undefine_Prop_Sheet();
+}
+
 // Advances the program's clock as a calculation's work does, without the
 // showing of a held screen that a sleep brings.
 void Work_For(int ms) {
