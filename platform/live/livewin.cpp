@@ -85,6 +85,14 @@ class Live_Window : public Vuk_Event_Source {
       std::fprintf(stderr, "live window: %s\n", SDL_GetError());
       return false;
     }
+    // On X11 the software renderer's pixels go to the server as they are
+    // (MIT-SHM); SDL would otherwise pass them through an OpenGL texture,
+    // which without a graphics card (Xvfb, software OpenGL) costs about
+    // 10 ms a showing. SDL_FRAMEBUFFER_ACCELERATION in the environment
+    // still decides.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcmp(driver, "x11") == 0)
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = SDL_CreateWindow("MORA", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, NPIXEL_X,
                                NPIXEL_Y, SDL_WINDOW_RESIZABLE);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
