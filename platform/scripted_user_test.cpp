@@ -97,18 +97,25 @@ struct Run_Result {
   Dialog dialog;
 };
 
+// Runs the program's part under the script to its end; the script's error
+// and its picture, both empty when the script ran through.
+template <class Body>
+void Under_Script(const std::string& script, Body body, std::string* error, std::string* png = nullptr) {
+  Start_Script(script);
+  try {
+    body();
+    Finish_Script();
+  } catch (const Script_Error& e) {
+    *error = e.what();
+    if (png) *png = e.png;
+    Stop_Script();
+  }
+}
+
 Run_Result Run_Script(const std::string& script, int stop_at = -1) {
   Run_Result r;
   r.dialog.stop_at = stop_at;
-  Start_Script(script);
-  try {
-    r.id = r.dialog.Run();
-    Finish_Script();
-  } catch (const Script_Error& e) {
-    r.error = e.what();
-    r.png = e.png;
-    Stop_Script();
-  }
+  Under_Script(script, [&] { r.id = r.dialog.Run(); }, &r.error, &r.png);
   return r;
 }
 
@@ -373,23 +380,21 @@ struct Slide_Run {
 
 Slide_Run Run_Slide_Script(const std::string& script) {
   Slide_Run r;
-  Start_Script(script);
-  try {
-    Define_Prop_Sheet(100, 100, 500, 300, 1, 1, "Schieber", 6, 1);
-    Draw_Funny_Text_to_PS(120, 155, "Lasten", 0, 2);
-    Add_Slide_Control_to_PS(220, 142, 150, 3, 1, &r.loads, 0.2, 2.0, 0.1);
-    Draw_Funny_Text_to_PS(120, 195, "Kräfte", 0, 2);
-    Add_Slide_Control_to_PS(220, 182, 150, 4, -1, &r.forces, 0.2, 2.0, 0.1);
-    Add_Single_Button_to_PS(450, 260, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    Activate_Prop_Sheet();
-    while (Edit_Prop_Sheet() != 1) {
-    }
-    Undefine_Prop_Sheet();
-    Finish_Script();
-  } catch (const Script_Error& e) {
-    r.error = e.what();
-    Stop_Script();
-  }
+  Under_Script(
+      script,
+      [&] {
+        Define_Prop_Sheet(100, 100, 500, 300, 1, 1, "Schieber", 6, 1);
+        Draw_Funny_Text_to_PS(120, 155, "Lasten", 0, 2);
+        Add_Slide_Control_to_PS(220, 142, 150, 3, 1, &r.loads, 0.2, 2.0, 0.1);
+        Draw_Funny_Text_to_PS(120, 195, "Kräfte", 0, 2);
+        Add_Slide_Control_to_PS(220, 182, 150, 4, -1, &r.forces, 0.2, 2.0, 0.1);
+        Add_Single_Button_to_PS(450, 260, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        while (Edit_Prop_Sheet() != 1) {
+        }
+        Undefine_Prop_Sheet();
+      },
+      &r.error);
   return r;
 }
 
