@@ -1,7 +1,5 @@
 #include "bexalib/scales.h"
 
-#include <cmath>
-
 #include "itools/textfile.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
@@ -90,7 +88,7 @@ constexpr int kConfirm = 15;
 constexpr int kRedrawBothPanes = 2;
 
 // One row of the sheet: the scale it edits, the control's id, its label and
-// the top of its field (from the sheet's corner).
+// the top of its row (from the sheet's corner).
 struct Scale_Row {
   int scale;
   int id;
@@ -104,7 +102,8 @@ constexpr Scale_Row kRows[kDisplayScaleCount] = {
 };
 constexpr int kLabelX = 14;
 constexpr int kMinusX = 140;
-constexpr int kFieldX = 152;
+constexpr int kSlideX = 152;
+constexpr int kSlideWidth = 116;
 constexpr double kStep = 0.1;
 
 }  // namespace
@@ -131,17 +130,15 @@ int Edit_Display_Scales(Display_Scales* record) {
   Draw_Funny_Line_to_PS(x1 + 10, y1 + 58, x1 + kSheetWidth - 10, y1 + 58, 1);
   Draw_Funny_Text_to_PS(x1 + kLabelX, y1 + 77, "Belastung", 0, 1);
   Draw_Funny_Text_to_PS(x1 + kLabelX, y1 + 147, "Ergebnisse", 0, 1);
-  int fields[kDisplayScaleCount];
-  for (int r = 0; r < kDisplayScaleCount; ++r) {
-    const Scale_Row& row = kRows[r];
+  for (const Scale_Row& row : kRows) {
     const int base = y1 + row.top + 15;
     Draw_Funny_Text_to_PS(x1 + kLabelX, base, row.label, 0, 2);
     Draw_Funny_Text_to_PS(x1 + kMinusX, base, "-", 0, 2);
-    fields[r] = Add_Float_to_PS(x1 + kFieldX, y1 + row.top, row.id, 1, &values[row.scale],
-                                "%4.2f", 4);
-    Add_SingleStep_to_Float(fields[r], kStep, kRanges[row.scale].min, kRanges[row.scale].max);
+    const int slide = Add_Slide_Control_to_PS(x1 + kSlideX, y1 + row.top + 3, kSlideWidth, row.id, 1,
+                                              &values[row.scale], kRanges[row.scale].min,
+                                              kRanges[row.scale].max, kStep);
     PS_Control_Info info;
-    if (PS_Control(fields[r], &info)) Draw_Funny_Text_to_PS(info.x2 + 6, base, "+", 0, 2);
+    if (PS_Control(slide, &info)) Draw_Funny_Text_to_PS(info.x2 + 6, base, "+", 0, 2);
   }
   const int button_y = y1 + kSheetHeight - 36;
   const int cancel =
@@ -150,21 +147,12 @@ int Edit_Display_Scales(Display_Scales* record) {
   Add_Single_Button_to_PS(x1 + kSheetWidth - 14 - 27, button_y, kConfirm, 1, 0,
                           SYMBOLIC_OK_RASTER, 0);
   Activate_Prop_Sheet();
-  // The step arrows came after the fields were drawn: show them now.
-  for (int field : fields) Change_Activity_PS(field, 1);
   Move_Mouse_Cursor_to_Button_of_PS(cancel);
 
+  // The slide controls keep their values inside their ranges themselves.
   int id = 0;
   do {
     id = Edit_Prop_Sheet();
-    for (int r = 0; r < kDisplayScaleCount; ++r) {
-      if (kRows[r].id != id) continue;
-      // A slider cannot leave its range: typed values are held inside it.
-      double& v = values[kRows[r].scale];
-      const double typed = std::isnan(v) ? record->scale[kRows[r].scale] : v;
-      v = Clamp_Display_Scale(kRows[r].scale, typed);
-      Change_Activity_PS(fields[r], 1);
-    }
   } while (id != kCancel && id != kConfirm);
   Undefine_Prop_Sheet();
   st.centre_x += dx;

@@ -45,10 +45,10 @@ int Read_Display_Scales(FILE* f, Display_Scales* record);
 // when a write fails or for a null argument.
 int Write_Display_Scales(FILE* f, const Display_Scales* record);
 
-// Runs the sheet "Skalierungen" on the record: a field with step arrows per
-// scale, kept inside its range. 1 when confirmed (the values clamped and
-// stored, the redraw hook called with 2: both panes); 0 when cancelled
-// (nothing changed) or for a null record.
+// Runs the sheet "Skalierungen" on the record: a slide control per scale,
+// kept inside its range, in steps of 0.1. 1 when confirmed (the values
+// clamped and stored, the redraw hook called with 2: both panes); 0 when
+// cancelled (nothing changed) or for a null record.
 int Edit_Display_Scales(Display_Scales* record);
 // The frame's Request_Redraw, which the confirmed sheet calls (null: none).
 void Set_Display_Scales_Redraw_Hook(void (*request_redraw)(int part));

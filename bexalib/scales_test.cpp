@@ -85,20 +85,21 @@ TEST(DisplayScalesSheet, ConfirmStoresClampedValuesAndCancelLeavesThem) {
       {"values set and confirmed",
        "sheet \"Skalierungen\"\n"
        "expect value \"Querschnittshöhen\" 1\n"  // 3.0 shown inside 0..1
-       "set \"Einzellasten\" 1.5\n"
-       "set \"Kräfte\" 0.05\n"
+       "slide \"Einzellasten\" to 1.5\n"
+       "slide \"Kräfte\" down 12\n"  // 1.1 down to its end 0.2 after 9 steps
        "expect value \"Kräfte\" 0.2\n"
-       "set \"Grenzlinien\" 9\n"
+       "slide \"Grenzlinien\" to 9\n"
        "expect value \"Grenzlinien\" 1.5\n"
+       "slide \"Linienlasten\" up 2\n"
        "snapshot \"display-scales\"\n"
        "click OK\n",
        1,
-       {1.0, 1.5, 0.7, 0.2, 1.5},
+       {1.0, 1.5, 0.9, 0.2, 1.5},
        1},
       {"confirmed unchanged still clamps", "click OK\n", 1, {1.0, 0.3, 0.7, 1.1, 0.9}, 1},
       {"values set and cancelled",
-       "set \"Linienlasten\" 2\n"
-       "set \"Querschnittshöhen\" 0.5\n"
+       "slide \"Linienlasten\" to 2\n"
+       "slide \"Querschnittshöhen\" down\n"
        "click abbrechen\n",
        0,
        {3.0, 0.3, 0.7, 1.1, 0.9},

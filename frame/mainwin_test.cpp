@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "bexalib/load_fenster.h"
+#include "bexalib/scales.h"
 #include "bexalib/sysview.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/mainsheet.h"
+#include "frame/pfhmodule.h"
 #include "frame/start.h"
 #include "frame/testing/frame_testing.h"
 #include "pfahl1/pfahl.h"
@@ -227,6 +229,72 @@ TEST(MainSheet, ModuleMenuCommands) {
   // 8: the global help.
   EXPECT_EQ(Run_With_Module(program, kCmdHelp, "mouse 20 20 click\nclose\nanswer yes\n"), 0);
   EXPECT_EQ(Shown_Help_Keys().back(), "GlobalHelp");
+}
+
+// The widest horizontal run of black in the result pane: the top edge of a
+// result view's box, as wide as the view is high across the pane.
+int Widest_Result_Box() {
+  const Pane_Rect& r = Main_Win().result;
+  int widest = 0;
+  for (int y = r.top; y <= r.bottom; ++y) {
+    int run = 0;
+    for (int x = r.left; x <= r.right; ++x) {
+      run = Vuk_Screen_Pixel(x, y) == 0x000000 ? run + 1 : 0;
+      widest = std::max(widest, run);
+    }
+  }
+  return widest;
+}
+
+// The pile module's bars answer the commands queued, one at a time, and
+// note the result boxes' width each time they open.
+std::vector<int> g_menu_queue;
+std::vector<int> g_box_widths;
+int Queued_Menu() {
+  g_box_widths.push_back(Widest_Result_Box());
+  if (g_menu_queue.empty()) return 0;
+  const int next = g_menu_queue.front();
+  g_menu_queue.erase(g_menu_queue.begin());
+  return next;
+}
+
+// The example calculated, then the limit lines ("Grenzlinien") set to 1.5
+// with the slider of "Skalierungen" (from the screen options) and the
+// single loads stepped up twice: both scales are kept, and the result pane
+// is drawn anew with every view 90 x 1.5 = 135 pixels high across it
+// instead of 90, its box 45 pixels wider.
+TEST(MainSheet, TheScaleSlidersRedrawTheResultViewsAtTheirScale) {
+  Started_Program program;
+  const std::string source = std::getenv("MORA_SOURCE_DIR") ? std::getenv("MORA_SOURCE_DIR") : "..";
+  std::filesystem::copy_file(source + "/examples/Pfahl2-.INP", program.File("-.INP"));
+  // The verification types the build puts beside the program.
+  std::filesystem::copy_file(source + "/nachweise/data/nachweis-sample.def", program.dir.File("MORA.def"));
+  g_menu_queue = {kCmdCalculate, kCmdScreenOptions};
+  g_box_widths.clear();
+  Module_Callback_Table queued = *Pfh_Module_Callbacks();
+  queued.input_menu = queued.output_menu = Queued_Menu;
+  ASSERT_EQ(Run_Program(program,
+                        "mouse 20 20 click\n"
+                        "sheet \"Berechnung\"\n"
+                        "click #200\n"
+                        "mouse 20 20 click\n"
+                        "sheet \"Darstellungsoptionen (Bildschirm)\"\n"
+                        "click \"mehr\"\n"
+                        "sheet \"Skalierungen\"\n"
+                        "slide \"Grenzlinien\" to 1.5\n"
+                        "slide \"Einzellasten\" up 2\n"
+                        "expect value \"Einzellasten\" 1.2\n"
+                        "click OK\n"
+                        "click OK\n"
+                        "close\nanswer yes\n",
+                        &queued),
+            0);
+  EXPECT_EQ(Current_Display_Scales()->scale[4], 1.5);
+  EXPECT_EQ(Current_Display_Scales()->scale[1], 1.2);
+  ASSERT_EQ(g_box_widths.size(), 2u);
+  const int calculated = g_box_widths[1];
+  ASSERT_GT(calculated, 40) << "no result view after the calculation";
+  EXPECT_EQ(Widest_Result_Box() - calculated, 45) << "at 1: " << calculated;
 }
 
 TEST(MainSheet, PressesPickOrDragARubberBand) {

@@ -96,7 +96,7 @@ TEST(DisplayOptionSheets, CancelRestoresEverySwitchAndTheScales) {
       "check \"Querschnitte\" off\n"
       "click \"mehr\"\n"
       "sheet \"Skalierungen\"\n"
-      "set #1 1.5\n"
+      "slide #1 to 1.5\n"
       "click OK\n"
       "click %s\n";
   char script[512];

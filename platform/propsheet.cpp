@@ -147,6 +147,8 @@ const char* Kind_Name(PS_Kind kind) {
       return "table";
     case PS_CLOSEBOX:
       return "close box";
+    case PS_SLIDE:
+      return "slide";
   }
   return "?";
 }
@@ -192,6 +194,9 @@ PS_Control_Info Info_Of(const Control& c) {
     case PS_TABEL:
       i.value = Vuk_Format("%d rows", static_cast<int>(c.table_rows.size()));
       break;
+    case PS_SLIDE:
+      i.value = c.dvalue ? Vuk_Format("%g", *c.dvalue) : "";
+      break;
     default:
       break;
   }
@@ -211,6 +216,10 @@ PS_Control_Info Info_Of(const Control& c) {
     case PS_TEXT:
     case PS_STRINGLIST:
       i.click_x = std::min(c.x1 + 12, (c.x1 + c.box_x2) / 2);
+      break;
+    case PS_SLIDE:
+      i.click_x = Slide_Thumb_X(c, c.dvalue ? *c.dvalue : c.min);
+      i.click_y = c.y1 + kThumbHeight / 2;
       break;
     default:
       break;
@@ -516,6 +525,14 @@ bool PS_Control(int control, PS_Control_Info* info) {
   const Control* c = Propsheet_Find(control);
   if (!c) return false;
   if (info) *info = Info_Of(*c);
+  return true;
+}
+
+bool PS_Slide_Control_Point(int control, double value, int* x, int* y) {
+  const Control* c = Propsheet_Find(control);
+  if (!c || c->kind != PS_SLIDE) return false;
+  if (x) *x = Slide_Thumb_X(*c, value);
+  if (y) *y = c->y1 + kThumbHeight / 2;
   return true;
 }
 

@@ -39,7 +39,7 @@
 //           Add_Stringlist_to_PS Fill_Stringlist_of_PS Truncate_Stringlist_of_PS
 //           Resize_Stringlist_of_PS Add_SingleStep_to_Stringlist
 //           Add_Symbollist_to_PS Fill_Symbollist_of_PS
-//           Add_Colored_Mask_to_Symbollist_of_PS
+//           Add_Colored_Mask_to_Symbollist_of_PS Add_Slide_Control_to_PS
 // Tabs:     Add_Register_to_PS Add_Member_to_Register Set_Selected_Register_Member
 // Activity: Change_Activity_PS ActivState_of_Button_PS
 // Drawing:  Draw_Funny_Text_to_PS Draw_Funny_Colored_Text_to_PS
@@ -62,7 +62,7 @@
 //           Set_Text_Button_to_ScrollMode
 // Looking at sheets (scripted user, tests): PS_Top_Sheet PS_Sheet_Title
 //           PS_Sheet_Rect PS_Sheet_Controls PS_Control PS_Sheet_Alive
-//           PS_Redraw_All_Sheets
+//           PS_Slide_Control_Point PS_Redraw_All_Sheets
 #pragma once
 
 #include <string>
@@ -273,6 +273,18 @@ int Add_Symbollist_to_PS(int x, int y, int id, int activity, int* index, int wid
 int Fill_Symbollist_of_PS(int control, const PS_Raster* picture);
 // Draws the mask in the colour over the entry's picture (null: none).
 void Add_Colored_Mask_to_Symbollist_of_PS(int control, int entry, const PS_Raster* mask, int colour);
+// A slide control bound to *value: a thumb on a horizontal track width
+// pixels wide and 20 high from (x, y), its left end standing for min and
+// its right end for max. A press on the thumb drags it: the value follows
+// the mouse in steps of step counted from min (any value for a step of 0)
+// until the button is released. A press beside the thumb moves the value
+// one step towards the press. Either way the value stays inside min .. max
+// and is written through the pointer; then the edit ends with id (0: it
+// goes on). A value outside the range shows the thumb at the end it passed
+// and is kept until the user moves it. Returns the control's handle, -1
+// without a sheet.
+int Add_Slide_Control_to_PS(int x, int y, int width, int id, int activity, double* value,
+                            double min, double max, double step);
 
 // --- Tabs -------------------------------------------------------------------
 
@@ -434,7 +446,8 @@ enum PS_Kind {
   PS_VSLIDER,
   PS_HSLIDER,
   PS_TABEL,
-  PS_CLOSEBOX
+  PS_CLOSEBOX,
+  PS_SLIDE
 };
 
 // A control as the user sees it.
@@ -446,12 +459,14 @@ struct PS_Control_Info {
   std::string label;               // own label: text, comment, connected text or face name
   std::vector<std::string> names;  // every own label (text, comment, connected text, face)
   int activity = 0;
-  std::string value;  // as shown: number, text, entry, "on"/"off", tab "selected"
+  std::string value;  // as shown: number (also a slide control's), text, entry,
+                      // "on"/"off", tab "selected"
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int sheet = 0;
   std::vector<std::string> entries;  // lists: the entries
   int index = -1;                    // lists: the current entry
-  int click_x = 0, click_y = 0;      // where a click uses the control
+  int click_x = 0, click_y = 0;      // where a click uses the control (a slide
+                                     // control's thumb)
 };
 
 // The top sheet's handle; 0 when no sheet is open.
@@ -468,6 +483,9 @@ bool PS_Sheet_Rect(int sheet, int* x1, int* y1, int* x2, int* y2);
 std::vector<PS_Control_Info> PS_Sheet_Controls(int sheet);
 // One control by handle; false when unknown.
 bool PS_Control(int control, PS_Control_Info* info);
+// Where the middle of the slide control's thumb stands for value (kept
+// inside the control's range) on the screen; false for another control.
+bool PS_Slide_Control_Point(int control, double value, int* x, int* y);
 // Draws every open sheet anew, bottom to top (after the screen was resized
 // or cleared): frame, title, the sheet's texts and its controls; scrollable
 // areas through their callbacks. What callers drew directly is not kept.

@@ -341,6 +341,22 @@ void Add_SingleStep_to_Stringlist(int control) {
   if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
 }
 
+int Add_Slide_Control_to_PS(int x, int y, int width, int id, int activity, double* value,
+                            double min, double max, double step) {
+  Control* c = New_Control(PS_SLIDE, id, activity);
+  if (!c) return -1;
+  c->dvalue = value;
+  c->min = std::min(min, max);
+  c->max = std::max(min, max);
+  c->step = step > 0 ? step : 0.0;
+  c->x1 = x;
+  c->y1 = y;
+  c->x2 = x + std::max(width, kThumbWidth + 1) - 1;
+  c->y2 = y + kSlideHeight - 1;
+  Redraw(*c);
+  return c->handle;
+}
+
 // --- Tabs -------------------------------------------------------------------
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom) {

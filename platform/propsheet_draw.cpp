@@ -3,6 +3,8 @@
 #include "platform/propsheet_internal.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -109,7 +111,75 @@ void Arrow(int cx, int cy, int dir, int colour) {
   }
 }
 
+double Slide_Clamp(const Control& c, double value) {
+  if (std::isnan(value)) return c.min;
+  return std::clamp(value, c.min, c.max);
+}
+
 namespace {
+
+// The thumb's middle runs from its half width inside the left end to as
+// far inside the right end.
+int Slide_Left(const Control& c) { return c.x1 + kThumbWidth / 2; }
+int Slide_Span(const Control& c) { return std::max(1, c.x2 - c.x1 - (kThumbWidth - 1)); }
+
+// The value as its shortest decimal of 12 digits gives it: a value on the
+// steps reads 0.3, not 0.30000000000000004.
+double Slide_Tidy(double value) {
+  char text[40];
+  const auto printed = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 12);
+  double tidy = value;
+  if (printed.ec == std::errc()) std::from_chars(text, printed.ptr, tidy);
+  return tidy;
+}
+
+}  // namespace
+
+int Slide_Thumb_X(const Control& c, double value) {
+  const double range = c.max - c.min;
+  const double t = range > 0 ? (Slide_Clamp(c, value) - c.min) / range : 0.0;
+  return Slide_Left(c) + static_cast<int>(std::lround(t * Slide_Span(c)));
+}
+
+double Slide_Value_At(const Control& c, int x) {
+  const double t = std::clamp(static_cast<double>(x - Slide_Left(c)) / Slide_Span(c), 0.0, 1.0);
+  double value = c.min + t * (c.max - c.min);
+  if (c.step > 0) value = c.min + std::round((value - c.min) / c.step) * c.step;
+  return Slide_Clamp(c, Slide_Tidy(value));
+}
+
+double Slide_Stepped(const Control& c, int direction) {
+  const double from = Slide_Clamp(c, c.dvalue ? *c.dvalue : c.min);
+  const double step = c.step > 0 ? c.step : (c.max - c.min) / 10;
+  return Slide_Clamp(c, Slide_Tidy(from + (direction > 0 ? step : -step)));
+}
+
+namespace {
+
+// The groove, a tick under every step while they stand 4 pixels apart or
+// more, and the thumb at the value.
+void Draw_Slide(const Control& c, bool active) {
+  const int half = kThumbWidth / 2;
+  const int top = c.y1, bottom = c.y1 + kThumbHeight - 1, mid = (top + bottom) / 2;
+  const int line = active ? kPropsheetDark : kGreyText;
+  Propsheet_Fill(c.x1, c.y1, c.x2, c.y2, kBackground);
+  Propsheet_Fill(c.x1 + half, mid - 2, c.x2 - half, mid + 2, active ? kPropsheetWhite : kBackground);
+  Edge(c.x1 + half, mid - 2, c.x2 - half, mid + 2, false, 1);
+  const double steps = c.step > 0 ? (c.max - c.min) / c.step : 0.0;
+  if (steps >= 1 && steps <= 500 && Slide_Span(c) >= 4 * steps) {
+    pxFgc(line);
+    for (int k = 0; k <= static_cast<int>(steps + 1e-9); ++k) {
+      const int x = Slide_Thumb_X(c, c.min + k * c.step);
+      pxLine(x, c.y2 - 3, x, c.y2 - 1);
+    }
+  }
+  const int x = Slide_Thumb_X(c, c.dvalue ? *c.dvalue : c.min);
+  Propsheet_Fill(x - half, top, x + half, bottom, kPropsheetFace);
+  Propsheet_Frame(x - half, top, x + half, bottom, line);
+  if (active) Edge(x - half + 1, top + 1, x + half - 1, bottom - 1, true, 1);
+  pxFgc(line);
+  pxLine(x, top + 4, x, bottom - 4);
+}
 
 void Draw_Connected(const Control& c) {
   if (c.connected.empty() || c.activity == 0) return;
@@ -290,6 +360,9 @@ void Draw_Control(Control& c) {
       }
       break;
     }
+    case PS_SLIDE:
+      Draw_Slide(c, active);
+      break;
     case PS_ESCAPE:
       break;
   }

@@ -3,6 +3,7 @@
 #include "platform/propsheet_internal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -197,6 +198,42 @@ void Scroll_Area(Control& a, int dx, int dy) {
   pxFlsh();
 }
 
+// A press on a slide control: beside the thumb one step towards the press;
+// on it a drag, the value following the mouse until the button is released
+// (a key ends it too and stays for the sheet).
+int Slide_Press(Control& c, int end) {
+  const int handle = c.handle;
+  const int thumb = Slide_Thumb_X(c, c.dvalue ? *c.dvalue : c.min);
+  if (std::abs(M_XPOS - thumb) > kThumbWidth / 2) {
+    if (c.dvalue) *c.dvalue = Slide_Stepped(c, M_XPOS > thumb ? 1 : -1);
+    Redraw(c);
+    return end;
+  }
+  const int grab = M_XPOS - thumb;
+  int last_x = M_XPOS;
+  while (M_LEFT) {
+    Vuk_Event e;
+    Vuk_Next_Event(Vuk_Wait{"slide control", 0}, &e);
+    // A resize or close was carried out on the way: the sheet may be gone.
+    Control* now = Propsheet_Find(handle);
+    if (!now) return kGoOn;
+    if (e.kind == Vuk_Event::KEY) {
+      Vuk_Unget_Event(e);
+      break;
+    }
+    if (e.kind != Vuk_Event::MOUSE) continue;
+    Vuk_Apply_Mouse_Event(e);
+    if (M_XPOS == last_x || !now->dvalue) continue;
+    last_x = M_XPOS;
+    const double value = Slide_Value_At(*now, M_XPOS - grab);
+    if (value != *now->dvalue) {
+      *now->dvalue = value;
+      Redraw(*now);
+    }
+  }
+  return end;
+}
+
 }  // namespace
 
 // The control that takes a press at (x, y): fields and buttons before
@@ -293,6 +330,8 @@ int Press(Control& c) {
       }
       return kGoOn;
     }
+    case PS_SLIDE:
+      return Slide_Press(c, end);
     case PS_REGISTER:
     case PS_AREA:
       return kGoOn;

@@ -32,6 +32,10 @@ constexpr int kFont = 4096;
 constexpr int kTitleFont = 4100;
 constexpr int kTitleHeight = 22;
 constexpr int kSliderDepth = 17;
+// Slide controls: their height, the thumb's width and height.
+constexpr int kSlideHeight = 20;
+constexpr int kThumbWidth = 11;
+constexpr int kThumbHeight = 15;
 
 // --- The model --------------------------------------------------------------
 
@@ -207,6 +211,15 @@ std::string Float_Text(const Control& c);
 std::string List_Text(const Control& c);
 // Small arrow of a list or step button: up (dir -1) or down (1).
 void Arrow(int cx, int cy, int dir, int colour);
+
+// Slide controls: the value kept inside the range; the thumb's middle x
+// for a value; the value whose thumb stands nearest to x, on the steps;
+// the value one step (a tenth of the range for a step of 0) from the
+// control's own up (direction 1) or down (-1), inside the range.
+double Slide_Clamp(const Control& c, double value);
+int Slide_Thumb_X(const Control& c, double value);
+double Slide_Value_At(const Control& c, int x);
+double Slide_Stepped(const Control& c, int direction);
 
 void Draw_Control(Control& c);
 void Draw_Area(Control& c);

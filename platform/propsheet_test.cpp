@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/scripted_user.h"
 #include "platform/transcript.h"
+#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 
 namespace propsheet_test {
@@ -309,6 +310,116 @@ TEST(PropSheet, SingleStepArrows) {
   EXPECT_EQ(ids[0] * 1000 + ids[3], 3004);
   EXPECT_DOUBLE_EQ(v, 1.5);
   EXPECT_EQ(index, 1);
+}
+
+// A slide control from x 100 to 200 at y 50 (id 4) with an OK button (id
+// 5). The thumb's middle runs from 105 to 195, half its 11 pixels inside
+// either end: over 0 .. 9 a value v stands at 105 + 10 v, the thumb's
+// middle row at 50 + 7.
+struct Slide_Sheet {
+  double value;
+  int slide = 0, ok = 0;
+  Slide_Sheet(double start, double min, double max, double step, int activity = 1) : value(start) {
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Schieber", 4, 1);
+    slide = Add_Slide_Control_to_PS(100, 50, 101, 4, activity, &value, min, max, step);
+    ok = Add_Single_Button_to_PS(300, 250, 5, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+  }
+  ~Slide_Sheet() { Undefine_Prop_Sheet(); }
+};
+
+void Press(int x, int y) {
+  Vuk_Post_Mouse(x, y, 0, 0);
+  Vuk_Post_Mouse(x, y, 1, 0);
+}
+
+TEST(SlideControl, StepsBesideTheThumbAndDragsIt) {
+  struct Case {
+    const char* name;
+    double start, min, max, step;
+    std::function<void()> input;
+    double want;
+  };
+  const Case cases[] = {
+      {"a press right of the thumb steps up", 3, 0, 9, 1, [] { Click(170, 57); }, 4},
+      {"a press left of the thumb steps down", 3, 0, 9, 1, [] { Click(110, 57); }, 2},
+      {"a step stops at the end", 8.5, 0, 9, 1, [] { Click(198, 57); }, 9},
+      {"a value outside the range steps from the end it passed", 12, 0, 9, 1, [] { Click(110, 57); }, 8},
+      // 0.2 + 0.1 is 0.30000000000000004 in binary.
+      {"steps give tidy decimals", 0.2, 0.2, 2.0, 0.1, [] { Click(170, 57); }, 0.3},
+      {"without a step a press moves a tenth of the range", 3, 0, 9, 0, [] { Click(170, 57); }, 3.9},
+      // Grabbed 2 pixels right of the middle: at 164 the middle stands at
+      // 162, 5.7 on the track, 6 on the steps.
+      {"a drag follows the mouse on the steps", 3, 0, 9, 1,
+       [] {
+         Press(137, 57);
+         Vuk_Post_Mouse(150, 60, 1, 0);
+         Vuk_Post_Mouse(164, 60, 1, 0);
+         Vuk_Post_Mouse(164, 60, 0, 0);
+       },
+       6},
+      {"a drag past the end stops there", 3, 0, 9, 1,
+       [] {
+         Press(135, 57);
+         Vuk_Post_Mouse(390, 57, 1, 0);
+         Vuk_Post_Mouse(390, 57, 0, 0);
+       },
+       9},
+      // 3.25 stands at 137.5, drawn at 138.
+      {"a press on the thumb that does not move keeps a value between the steps", 3.25, 0, 9, 1,
+       [] { Click(138, 57); }, 3.25},
+      {"a key ends the drag where it is", 3, 0, 9, 1,
+       [] {
+         Press(135, 57);
+         Vuk_Post_Mouse(155, 57, 1, 0);
+         Vuk_Post_Key(VUK_KEY_ESC);
+         Vuk_Post_Mouse(185, 57, 1, 0);
+         Vuk_Post_Mouse(185, 57, 0, 0);
+       },
+       5},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    Slide_Sheet sheet(c.start, c.min, c.max, c.step);
+    c.input();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4) << c.name;
+    EXPECT_EQ(sheet.value, c.want) << c.name;
+    EXPECT_EQ(Info(sheet.slide).value, Vuk_Format("%g", c.want)) << c.name;
+    Vuk_Clear_Events();
+  }
+}
+
+TEST(SlideControl, AnInactiveControlRefusesThePress) {
+  Slide_Sheet sheet(3, 0, 9, 1, -1);
+  Click(170, 57);
+  Click(135, 57);
+  Click_Control(sheet.ok);
+  EXPECT_EQ(Edit_Prop_Sheet(), 5);
+  EXPECT_EQ(sheet.value, 3);
+}
+
+// The thumb is drawn where its value stands: the pixel columns of its
+// middle and of the bare groove swap places when it moves from 3 to 5.
+TEST(SlideControl, TheThumbIsDrawnAtItsValue) {
+  Slide_Sheet sheet(3, 0, 9, 1);
+  auto column = [](int x) {
+    std::vector<int> pixels;
+    for (int y = 50; y < 65; ++y) pixels.push_back(Vuk_Screen_Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<int> thumb = column(135), groove = column(155);
+  ASSERT_NE(thumb, groove);
+  Click(170, 57);
+  Click(170, 57);
+  EXPECT_EQ(Edit_Prop_Sheet(), 4);
+  EXPECT_EQ(Edit_Prop_Sheet(), 4);
+  EXPECT_EQ(column(155), thumb);
+  EXPECT_EQ(column(135), groove);
+  EXPECT_EQ(Info(sheet.slide).click_x, 155) << "the thumb is where a drag starts";
+  int x = 0, y = 0;
+  ASSERT_TRUE(PS_Slide_Control_Point(sheet.slide, 7, &x, &y));
+  EXPECT_EQ(x * 1000 + y, 175057);
+  EXPECT_FALSE(PS_Slide_Control_Point(sheet.ok, 7, &x, &y));
 }
 
 TEST(PropSheet, AListFilledBeforeActivationShowsItsValue) {

@@ -647,6 +647,8 @@ class Script_Source : public Vuk_Event_Source {
       const std::string v = Value_Of(target);
       const bool on = v == "on" || v == "1";
       if (on != (t[2].text == "on")) Click_At(target.x, target.y);
+    } else if (verb == "slide") {
+      Slide(t);
     } else if (verb == "tab") {
       need(2, "tab \"title\"");
       const Target target =
@@ -819,6 +821,36 @@ class Script_Source : public Vuk_Event_Source {
       if (own_list && !open) Report("the list did not open");
       Choose_By_Keys(open && p->current >= 0 ? p->current : current, wanted);
     });
+  }
+
+  // slide "label" to V: the thumb pressed, moved to where it stands for V
+  // and released; slide "label" up|down [N]: N clicks beside the thumb, at
+  // the right or the left end of the track.
+  void Slide(const std::vector<Token>& t) {
+    const char* form = "write: slide \"label\" to VALUE | slide \"label\" up|down [N]";
+    if (t.size() < 3 || t.size() > 4) Report(form);
+    const Target target = Resolve(t[1], [](const PS_Control_Info& c) { return c.kind == PS_SLIDE; });
+    Require_Usable(target);
+    if (target.kind != Target::kControl || target.control.kind != PS_SLIDE)
+      Report(target.what + " is not a slide control");
+    const PS_Control_Info& c = target.control;
+    const std::string how = t[2].text;
+    if (how == "to") {
+      double value = 0;
+      if (t.size() != 4 || !Read_Double(t[3].text, &value)) Report(form);
+      int x = 0, y = 0;
+      PS_Slide_Control_Point(c.handle, value, &x, &y);
+      Vuk_Post_Mouse(c.click_x, c.click_y, 0, 0);
+      Vuk_Post_Mouse(c.click_x, c.click_y, 1, 0);
+      Vuk_Post_Mouse(x, y, 1, 0);
+      Vuk_Post_Mouse(x, y, 0, 0);
+    } else if (how == "up" || how == "down") {
+      int n = 1;
+      if (t.size() == 4 && (!Read_Int(t[3].text, &n) || n < 1)) Report(form);
+      for (int i = 0; i < n; ++i) Click_At(how == "up" ? c.x2 - 1 : c.x1 + 1, c.click_y);
+    } else {
+      Report(form);
+    }
   }
 
   void Menu(const std::string& entry) {

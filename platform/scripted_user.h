@@ -11,6 +11,9 @@
 //   set "label" 2.5 | set #13 abc click a field, then type the value + Enter
 //   select "label" "entry"        open a list and choose the entry
 //   check "label" on|off          click a check box when it differs
+//   slide "label" to 1.5          drag a slide control's thumb to the value
+//   slide "label" up|down [N]     click N times (1) beside its thumb, at the
+//                                 right (up) or left (down) end of the track
 //   tab "title"                   click a tab
 //   key ESC|ENTER|TAB|F1|UP|DOWN|LEFT|RIGHT|HOME|END|PGUP|PGDN|DEL|BACKSPACE
 //                                 (also CTRL+A .. CTRL+Z)

@@ -97,18 +97,25 @@ struct Run_Result {
   Dialog dialog;
 };
 
+// Runs the program's part under the script to its end; the script's error
+// and its picture, both empty when the script ran through.
+template <class Body>
+void Under_Script(const std::string& script, Body body, std::string* error, std::string* png = nullptr) {
+  Start_Script(script);
+  try {
+    body();
+    Finish_Script();
+  } catch (const Script_Error& e) {
+    *error = e.what();
+    if (png) *png = e.png;
+    Stop_Script();
+  }
+}
+
 Run_Result Run_Script(const std::string& script, int stop_at = -1) {
   Run_Result r;
   r.dialog.stop_at = stop_at;
-  Start_Script(script);
-  try {
-    r.id = r.dialog.Run();
-    Finish_Script();
-  } catch (const Script_Error& e) {
-    r.error = e.what();
-    r.png = e.png;
-    Stop_Script();
-  }
+  Under_Script(script, [&] { r.id = r.dialog.Run(); }, &r.error, &r.png);
   return r;
 }
 
@@ -361,6 +368,66 @@ TEST(ScriptedUser, SnapshotsStayInsideTheirFolder) {
     EXPECT_EQ(testing_files::Entries(tmp.path()),
               c.snapshot_dir ? std::set<std::string>{} : std::set<std::string>{"mora-script"})
         << c.name;
+  }
+}
+
+// Two slide controls over 0.2 .. 2.0 in steps of 0.1, labelled by the
+// sheet's texts left of them; the second inactive. The sheet runs until OK.
+struct Slide_Run {
+  double loads = 1.0, forces = 1.0;
+  std::string error;
+};
+
+Slide_Run Run_Slide_Script(const std::string& script) {
+  Slide_Run r;
+  Under_Script(
+      script,
+      [&] {
+        Define_Prop_Sheet(100, 100, 500, 300, 1, 1, "Schieber", 6, 1);
+        Draw_Funny_Text_to_PS(120, 155, "Lasten", 0, 2);
+        Add_Slide_Control_to_PS(220, 142, 150, 3, 1, &r.loads, 0.2, 2.0, 0.1);
+        Draw_Funny_Text_to_PS(120, 195, "Kräfte", 0, 2);
+        Add_Slide_Control_to_PS(220, 182, 150, 4, -1, &r.forces, 0.2, 2.0, 0.1);
+        Add_Single_Button_to_PS(450, 260, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        while (Edit_Prop_Sheet() != 1) {
+        }
+        Undefine_Prop_Sheet();
+      },
+      &r.error);
+  return r;
+}
+
+TEST(ScriptedUser, SlideDragsTheThumbAndStepsBesideIt) {
+  struct Case {
+    const char* name;
+    const char* script;
+    double loads;
+    const char* error;  // part of the error, "" for none
+  };
+  const Case cases[] = {
+      {"dragged to a value", "slide \"Lasten\" to 1.5\nexpect value \"Lasten\" 1.5\nclick OK\n", 1.5, ""},
+      {"dragged between the steps: the nearest step", "slide #3 to 0.66\nclick OK\n", 0.7, ""},
+      {"dragged past the end", "slide #3 to 9\nexpect value #3 2\nclick OK\n", 2.0, ""},
+      {"stepped up three times and down once",
+       "slide \"Lasten\" up 3\nexpect value \"Lasten\" 1.3\nslide \"Lasten\" down\nclick OK\n", 1.2, ""},
+      {"stepped past the end", "slide #3 to 1.9\nslide #3 up 4\nclick OK\n", 2.0, ""},
+      {"an inactive control", "slide \"Kräfte\" up\n", 1.0, "#4 slide \"\" is inactive"},
+      {"not a slide control", "slide OK up\n", 1.0, "nothing on the screen is labelled \"OK\""},
+      {"no value", "slide #3 to\n", 1.0, "write: slide \"label\" to VALUE"},
+      {"no direction", "slide #3 sideways\n", 1.0, "write: slide"},
+      {"no count", "slide #3 up 0\n", 1.0, "write: slide"},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    const Slide_Run r = Run_Slide_Script(c.script);
+    if (*c.error) {
+      EXPECT_NE(r.error.find(Cp850_To_Utf8(c.error)), std::string::npos) << c.name << "\n" << r.error;
+    } else {
+      EXPECT_EQ(r.error, "") << c.name;
+    }
+    EXPECT_EQ(r.loads, c.loads) << c.name;
+    EXPECT_EQ(r.forces, 1.0) << c.name;
   }
 }
 

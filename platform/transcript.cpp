@@ -50,9 +50,12 @@ void Transcript_Event(std::string_view kind, std::string_view cp850_text) {
   g_transcript.lines.push_back(line);
   if (!VUK_Test_Mode() && g_transcript.lines.size() > kKeptLines)
     g_transcript.lines.erase(g_transcript.lines.begin());
+  // Each line reaches the file at once: a person may follow it while the
+  // program runs, and a crash loses none.
   if (FILE* f = Transcript_File()) {
     std::fputs(line.c_str(), f);
     std::fputc('\n', f);
+    std::fflush(f);
   }
 }
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// Appends one line "kind: text"; text is code page 850 and is converted to
-// UTF-8, line ends inside it are written as "\n".
+// Appends one line "kind: text" and flushes the file; text is code page 850
+// and is converted to UTF-8, line ends inside it are written as "\n".
 void Transcript_Event(std::string_view kind, std::string_view cp850_text);
 
 // The lines written since the last reset, in UTF-8 (outside tests only the

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/desktop_hooks.h"
 #include "platform/transcript.h"
 
 namespace {
@@ -86,6 +87,8 @@ int64_t VUK_Clock_Ms() {
 
 void VUKSleep(int ms) {
   if (ms <= 0) return;
+  // A window that held back the last screen shows it before the pause.
+  if (Desktop_Hooks().present_held) Desktop_Hooks().present_held();
   if (g_clock.test_mode) {
     g_clock.virtual_ms += ms;
     return;

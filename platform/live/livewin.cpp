@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ constexpr int kTimedWaitMs = 100;
 constexpr int kTestPatienceMs = 2000;
 // hitkey asks the window for typed keys at most this often.
 constexpr Uint64 kKeyPollMs = 30;
+// The screen is shown at most this often: a calculation flushes its
+// progress rows far faster than a person can read them, and every showing
+// copies the whole screen into the window.
+constexpr int64_t kPresentMs = 100;
 
 // SDL keys with a key code of the layer (0x100 + the PC scan code).
 struct Key_Map {
@@ -80,6 +85,14 @@ class Live_Window : public Vuk_Event_Source {
       std::fprintf(stderr, "live window: %s\n", SDL_GetError());
       return false;
     }
+    // On X11 the software renderer's pixels go to the server as they are
+    // (MIT-SHM); SDL would otherwise pass them through an OpenGL texture,
+    // which without a graphics card (Xvfb, software OpenGL) costs about
+    // 10 ms a showing. SDL_FRAMEBUFFER_ACCELERATION in the environment
+    // still decides.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcmp(driver, "x11") == 0)
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = SDL_CreateWindow("MORA", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, NPIXEL_X,
                                NPIXEL_Y, SDL_WINDOW_RESIZABLE);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -89,7 +102,8 @@ class Live_Window : public Vuk_Event_Source {
       return false;
     }
     SDL_StartTextInput();
-    Desktop_Hooks().present = [] { This()->Present(); };
+    Desktop_Hooks().present = [] { This()->Flushed(); };
+    Desktop_Hooks().present_held = [] { This()->Show_Held(); };
     Desktop_Hooks().get_clipboard = [](std::string* text) {
       if (!SDL_HasClipboardText()) return false;
       char* utf8 = SDL_GetClipboardText();
@@ -116,11 +130,29 @@ class Live_Window : public Vuk_Event_Source {
     SDL_Quit();
   }
 
+  // The program flushed the screen: shown now when the last showing is
+  // kPresentMs old, else held back for the next flush or key poll after
+  // that, a sleep or the next wait for input.
+  void Flushed() {
+    held_ = true;
+    if (Present_Due()) Present();
+  }
+
+  void Show_Held() {
+    if (held_) Present();
+  }
+
+  int Shown_Count() const { return shown_; }
+
   // Shows the screen as it is now.
   void Present() {
+    held_ = false;
+    shown_at_ = VUK_Clock_Ms();
+    ++shown_;
     if (!renderer_) return;
     Sdl_Memory_Scope sdl_memory;
     auto& pixels = canvas_internal::Pixels();
+    shown_serial_ = Vuk_Canvas_Serial();  // taking the pixels counts as drawing
     const int w = NPIXEL_X, h = NPIXEL_Y;
     if (pixels.size() < size_t(w) * h) return;
     if (!texture_ || w != texture_w_ || h != texture_h_) {
@@ -137,7 +169,9 @@ class Live_Window : public Vuk_Event_Source {
   }
 
   bool Supply_Input(const Vuk_Wait& wait) override {
-    Present();
+    // The screen as the program leaves it, unless nothing was drawn since
+    // it was shown last (a person's mouse moves alone draw nothing).
+    if (held_ || Vuk_Canvas_Serial() != shown_serial_) Present();
     const bool timed = (wait.mask & VUK_MSG_TIMED) != 0;
     int waited = 0;
     for (;;) {
@@ -168,6 +202,7 @@ class Live_Window : public Vuk_Event_Source {
   // the next wait in its order. At most every kKeyPollMs, since a
   // calculation may poll millions of times.
   void Poll_Keys() override {
+    if (held_ && Present_Due()) Present();
     const Uint64 now = SDL_GetTicks64();
     if (polled_ && now - last_poll_ < kKeyPollMs) return;
     polled_ = true;
@@ -209,6 +244,13 @@ class Live_Window : public Vuk_Event_Source {
 
  private:
   static Live_Window* This();
+
+  // The clock is the program's (virtual under tests); one set back counts
+  // as due.
+  bool Present_Due() const {
+    const int64_t now = VUK_Clock_Ms();
+    return now - shown_at_ >= kPresentMs || now < shown_at_;
+  }
 
   // Turns one SDL event into events of the layer; true when one was posted.
   bool Post(const SDL_Event& e) {
@@ -292,6 +334,10 @@ class Live_Window : public Vuk_Event_Source {
   int left_ = 0, right_ = 0;
   bool polled_ = false;
   Uint64 last_poll_ = 0;
+  bool held_ = false;       // a flushed screen not shown yet
+  int64_t shown_at_ = 0;    // when the screen was last shown (VUK_Clock_Ms)
+  uint64_t shown_serial_ = 0;  // the canvas's serial then
+  int shown_ = 0;
 };
 
 Live_Window g_window;
@@ -305,6 +351,8 @@ Vuk_Event_Source* Live_Window_Source() {
   if (!g_open) g_open = g_window.Open();
   return g_open ? &g_window : nullptr;
 }
+
+int Live_Window_Shown_Count() { return g_window.Shown_Count(); }
 
 void Live_Window_Close() {
   if (!g_open) return;

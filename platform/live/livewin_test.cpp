@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/desktop_hooks.h"
 #include "platform/propsheet.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 
 namespace livewin_test {
 
@@ -150,6 +152,86 @@ TEST_F(LiveWindowTest, HitkeyLeavesAnEscBehindAClickInItsPlace) {
   EXPECT_EQ(queued[0].type, static_cast<Uint32>(SDL_MOUSEBUTTONDOWN));
   ASSERT_EQ(SDL_PeepEvents(queued, 4, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// A person drags a slide control's thumb and clicks beside it: over 0 .. 9
+// on a track from 100 to 200 the thumb's middle stands at 105 + 10 v.
+TEST_F(LiveWindowTest, ASlideControlFollowsADragAndStepsOnAClickBesideItsThumb) {
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Schieber", 4, 1);
+  double value = 3;
+  Add_Slide_Control_to_PS(100, 50, 101, 4, 1, &value, 0, 9, 1);
+  Activate_Prop_Sheet();
+  Push_Mouse(SDL_MOUSEMOTION, 135, 57);
+  Push_Mouse(SDL_MOUSEBUTTONDOWN, 135, 57);
+  Push_Mouse(SDL_MOUSEMOTION, 150, 58);
+  Push_Mouse(SDL_MOUSEMOTION, 165, 58);
+  Push_Mouse(SDL_MOUSEBUTTONUP, 165, 58);
+  EXPECT_EQ(Edit_Prop_Sheet(), 4);
+  EXPECT_EQ(value, 6);
+  Push_Mouse(SDL_MOUSEMOTION, 110, 57);
+  Push_Mouse(SDL_MOUSEBUTTONDOWN, 110, 57);
+  Push_Mouse(SDL_MOUSEBUTTONUP, 110, 57);
+  EXPECT_EQ(Edit_Prop_Sheet(), 4);
+  EXPECT_EQ(value, 5);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Undefine_Prop_Sheet();
+}
+
+// Advances the program's clock as a calculation's work does, without the
+// showing of a held screen that a sleep brings.
+void Work_For(int ms) {
+  struct Hook_Guard {
+    void (*saved)() = Desktop_Hooks().present_held;
+    ~Hook_Guard() { Desktop_Hooks().present_held = saved; }
+  } guard;
+  Desktop_Hooks().present_held = nullptr;
+  VUKSleep(ms);
+}
+
+// A calculation flushes its progress rows far more often than a person can
+// see: the window shows the screen at most every 100 ms of the program's
+// clock, what it held back at the next chance, and at a wait only what
+// changed.
+TEST_F(LiveWindowTest, FlushesShowAtAPersonsRateAndTheHeldScreenLater) {
+  auto flushes = [](int n) {
+    for (int i = 0; i < n; ++i) {
+      pxFgc(i % 16);
+      pxRect(10, 10, 60, 20);
+      pxFlsh();
+    }
+  };
+  Work_For(100);
+  const int start = Live_Window_Shown_Count();
+  auto shown = [&] { return Live_Window_Shown_Count() - start; };
+  flushes(100);
+  EXPECT_EQ(shown(), 1) << "the first of a burst shows, the rest is held back";
+  Work_For(99);
+  EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(shown(), 1) << "a key poll within 100 ms shows nothing";
+  Work_For(1);
+  EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(shown(), 2) << "a key poll 100 ms after the last showing shows the held screen";
+  flushes(1);
+  EXPECT_EQ(shown(), 2);
+  VUKSleep(10);
+  EXPECT_EQ(shown(), 3) << "a sleep shows the held screen first";
+  flushes(1);
+  SDL_Event esc{};
+  esc.type = SDL_KEYDOWN;
+  esc.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&esc), 1);
+  EXPECT_EQ(getkey(), VUK_KEY_ESC);
+  EXPECT_EQ(shown(), 4) << "a wait for input shows the screen";
+  VUK_MESSAGE msg;
+  InitVUKMessage(&msg);
+  Push_Mouse(SDL_MOUSEMOTION, 30, 40);
+  EXPECT_EQ(GetVUKMessage(VUK_MSG_MOVE, &msg), VUK_MSG_MOVE);
+  EXPECT_EQ(shown(), 4) << "a mouse move alone draws nothing to show";
+  pxFgc(3);
+  pxRect(10, 10, 60, 20);
+  Push_Mouse(SDL_MOUSEMOTION, 31, 40);
+  EXPECT_EQ(GetVUKMessage(VUK_MSG_MOVE, &msg), VUK_MSG_MOVE);
+  EXPECT_EQ(shown(), 5) << "what was drawn without a flush shows at the wait";
 }
 
 }  // namespace
