@@ -133,6 +133,8 @@ void Finish_Achs_Row(int point, double* row) {
   const Abschnitt* pile = Get_Pfahl_Abschnitt();
   if (!pile || !member || pile->member != member) return;
   const double z = pile->length * local;
+  // The level before is the previous point's: every reader of the sources
+  // takes a block's points in order from the head, whose level 0 needs none.
   double& last = Achslager_State().last_level;
   const int below = Round_Value(z, 3) == Round_Value(last, 3) || Round_Value(z, 3) == 0.0 ? 1 : 0;
   last = z;

@@ -158,6 +158,26 @@ void Set_Lk_Imperfektion(Lastkollektiv* c) {
 
 int Pass_Callback(Lastkollektiv* c, void* user) { return Lk_Callback(c, user); }
 
+// The engine's axis results as they stand (empty without any).
+std::vector<double> Lkcalc_Axis_Results() {
+  double* x = nullptr;
+  double* values = nullptr;
+  int count = 0, rhs = 0, per = 0;
+  Get_ClcBexa_Results(&x, &values, &count, &rhs, &per);
+  if (!values || count <= 0 || rhs <= 0 || per <= 0) return {};
+  return std::vector<double>(values, values + static_cast<size_t>(count) * rhs * per);
+}
+
+// Puts kept axis results back into the engine, when it holds as many.
+void Lkcalc_Put_Axis_Results(const std::vector<double>& kept) {
+  double* x = nullptr;
+  double* values = nullptr;
+  int count = 0, rhs = 0, per = 0;
+  Get_ClcBexa_Results(&x, &values, &count, &rhs, &per);
+  if (values && count > 0 && rhs > 0 && per > 0 && kept.size() == static_cast<size_t>(count) * rhs * per)
+    std::copy(kept.begin(), kept.end(), values);
+}
+
 // The reinforcement factor of a state II collective searched with the
 // engine's own solve of it: its status decides whether the collective holds.
 // The first solve's status and results are kept as the collective's.
@@ -168,17 +188,22 @@ struct Zustand2_Loesung {
   bool first = true;
   int repeat = -1;  // status of a solve that no factor changes, else -1
   long since = 0;   // key serial before the last solve
+  std::vector<double> solved;  // that solve's axis results, untransformed
 };
 
 int Zustand2_Check(double factor, void* user) {
   auto* z = static_cast<Zustand2_Loesung*>(user);
   // Without variable reinforcement in any section the factor reaches nothing
   // the engine reads: the solve would repeat itself exactly (a collective
-  // beyond the section's capacity took minutes per step). Its status lines
-  // and the kept sections' key come out as the solve would leave them.
+  // beyond the section's capacity took minutes per step). Its status lines,
+  // the kept sections' key and the engine's axis results come out as the
+  // solve would leave them: the first step transformed its results in place,
+  // and the transformation is not idempotent for a section with turned
+  // principal axes or a centroid or shear centre off its reference point.
   if (z->repeat >= 0 && Lkcalc_Repeat()) {
     Report_ClcBexa_Status_Again(z->collective);
     Rekey_Abschnitt_Design(factor, z->since);
+    Lkcalc_Put_Axis_Results(z->solved);
     return z->repeat;
   }
   z->since = Zustand2_Key_Serial();
@@ -186,6 +211,8 @@ int Zustand2_Check(double factor, void* user) {
   ClcBexa_Status status{};
   Get_ClcBexa_Options(&status);
   if (!solved) return -1;
+  const bool repeats = !Bewehrungsfaktor_Wirksam();
+  if (repeats) z->solved = Lkcalc_Axis_Results();
   if (z->first) {
     z->first = false;
     Store_Status(z->index, z->collective, status);
@@ -193,7 +220,7 @@ int Zustand2_Check(double factor, void* user) {
     if (!Store_Lk_Result_Buffers(z->collective, z->context, 1)) return -1;
   }
   const int outcome = status.flags != 0 ? 1 : 0;
-  if (!Bewehrungsfaktor_Wirksam()) z->repeat = outcome;
+  if (repeats) z->repeat = outcome;
   return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include "tarvextr/actions/extrinfo.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -42,15 +43,24 @@ void Chain_Free(ExtrInfo* info, int from, int to) {
   fl->count += to - from;
 }
 
+// Room for at least `needed` entries; the allocation at least doubles when
+// it moves, so appending n entries copies O(n) of them in all.
+bool Extrinfo_Reserve(ExtrInfo* info, long long needed) {
+  if (needed <= info->pool_capacity) return true;
+  const long long capacity = std::min<long long>(std::max(needed, 2LL * info->pool_capacity), 0x7FFFFFFF);
+  auto* pool = static_cast<ExtrOrigin*>(std::realloc(info->pool, sizeof(ExtrOrigin) * static_cast<size_t>(capacity)));
+  if (!pool) return false;
+  info->pool = pool;
+  info->pool_capacity = static_cast<int>(capacity);
+  return true;
+}
+
 // The first free entry (the pool grown when none is left); -1 on failure.
 int Take_Entry(ExtrInfo* info) {
   ExtrSlot* fl = Free_List(info);
   if (fl->count == 0) {
     const long long grown = static_cast<long long>(info->pool_size) + 2LL * info->points + 100;
-    if (grown > 0x7FFFFFFF) return -1;
-    auto* pool = static_cast<ExtrOrigin*>(std::realloc(info->pool, sizeof(ExtrOrigin) * static_cast<size_t>(grown)));
-    if (!pool) return -1;
-    info->pool = pool;
+    if (grown > 0x7FFFFFFF || !Extrinfo_Reserve(info, grown)) return -1;
     const int old = info->pool_size;
     info->pool_size = static_cast<int>(grown);
     Chain_Free(info, old, info->pool_size);
@@ -188,7 +198,7 @@ int Init_ExtrInfo(int points, int components, int extra, ExtrInfo* info) {
   if (points < 0) points = 0;
   if (components < 0) components = 0;
   if (extra < 0) extra = 0;
-  *info = ExtrInfo{points, components, extra, extra + 2 * components, 0, 0, nullptr, nullptr};
+  *info = ExtrInfo{points, components, extra, extra + 2 * components, 0, 0, nullptr, nullptr, 0};
   const long long n = static_cast<long long>(points) * info->per_point + 1;
   info->slots = static_cast<ExtrSlot*>(std::malloc(sizeof(ExtrSlot) * static_cast<size_t>(n)));
   if (!info->slots) {
@@ -555,9 +565,7 @@ int Read_ExtrInfo(FILE* file, ExtrInfo* info, const Extr_Refs* refs) {
   }
   if (!Lists_Sound(slots, pool)) return fail();
   if (info->pool_size < m) {
-    auto* grown = static_cast<ExtrOrigin*>(std::realloc(info->pool, sizeof(ExtrOrigin) * static_cast<size_t>(m)));
-    if (!grown) return fail();
-    info->pool = grown;
+    if (!Extrinfo_Reserve(info, m)) return fail();
     info->pool_size = m;
   }
   if (m > 0) std::memcpy(info->pool, pool.data(), sizeof(ExtrOrigin) * static_cast<size_t>(m));

@@ -8,7 +8,8 @@
 //
 // The entries of all slots live in one pool per record, linked by index; a
 // released list goes to the front of the free list in one step, and the
-// pool grows by 2 * points + 100 entries at a time. Entries name records of
+// pool grows by 2 * points + 100 entries at a time, within an allocation
+// that at least doubles when it must move. Entries name records of
 // the actions container and the verification tree, so a record must not
 // outlive the run in which those are current.
 //
@@ -89,9 +90,10 @@ struct ExtrInfo {
   int32_t extra;       // b: extra slots per point
   int32_t per_point;   // b + 2a
   int32_t longest;     // the longest list since creation or reset
-  int32_t pool_size;
+  int32_t pool_size;   // entries in use or on the free list
   ExtrSlot* slots;     // points * per_point + 1; the last heads the free list
   ExtrOrigin* pool;
+  int32_t pool_capacity;  // entries allocated, pool_size or more
 };
 
 // A new record with every slot empty and no pool; NULL when memory runs out.

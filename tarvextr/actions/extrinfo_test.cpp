@@ -89,6 +89,60 @@ TEST(ExtrInfo, ShapePoolAndFreeList) {
   Free_ExtrInfo(info);
 }
 
+// Many entries, the slots of both points taken in turn: the pool grows step
+// by step (2 * 2 + 100 = 104 entries) while its allocation moves only now
+// and then, and every entry stays where its list says. A record read from
+// the scratch form grows on from the pool it read.
+TEST(ExtrInfo, ManyEntriesKeepEveryEntryAlsoAfterReading) {
+  Objects o;
+  const int kSlots = 3, kEntries = 5000;
+  ExtrInfo* info = Create_ExtrInfo(2, 1, 1);
+  ExtrSlot* slots[kSlots] = {Get_ExtrInfo_Slot(info, 0, 0, 1), Get_ExtrInfo_Slot(info, 1, 0, 0),
+                             Get_ExtrInfo_Extra_Slot(info, 1, 0)};
+  // Entry n of the whole run: factor n, in slot n % 3.
+  const auto append = [&](ExtrInfo* record, int from, int to) {
+    for (int n = from; n < to; ++n) {
+      const ExtrOrigin t = Term(o.Lf(1 + n % 6), static_cast<float>(n), 1.0f);
+      ASSERT_EQ(Add_ExtrInfo_Origin(&t, record == info ? slots[n % kSlots]
+                                                          : &record->slots[slots[n % kSlots] - info->slots]),
+                1)
+          << n;
+    }
+  };
+  const auto expect_all = [&](ExtrInfo* record, int to, const char* what) {
+    for (int k = 0; k < kSlots; ++k) {
+      const auto numbers = Numbers(&record->slots[slots[k] - info->slots]);
+      ASSERT_EQ(static_cast<int>(numbers.size()), (to - k + kSlots - 1) / kSlots) << what << ", slot " << k;
+      for (size_t j = 0; j < numbers.size(); ++j)
+        EXPECT_EQ(numbers[j].first, static_cast<float>(k + kSlots * static_cast<int>(j))) << what << ", slot " << k;
+    }
+  };
+  append(info, 0, kEntries);
+  expect_all(info, kEntries, "appended");
+  // ceil(5000 / 104) = 49 steps.
+  EXPECT_EQ(info->pool_size, 49 * 104);
+  EXPECT_EQ(info->slots[info->points * info->per_point].count, 49 * 104 - kEntries);
+
+  Extr_Refs* refs = Make_Extr_Refs(nullptr, o.c.c);
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Write_ExtrInfo(f, info, refs), 1);
+  // A record of that shape that has a pool of its own, smaller than the one read.
+  ExtrInfo* copy = Create_ExtrInfo(2, 1, 1);
+  append(copy, 0, 300);
+  std::rewind(f);
+  ASSERT_EQ(Read_ExtrInfo(f, copy, refs), 1);
+  EXPECT_EQ(copy->pool_size, 49 * 104);
+  expect_all(copy, kEntries, "read");
+  append(copy, kEntries, 3 * kEntries);
+  expect_all(copy, 3 * kEntries, "read, then appended");
+  EXPECT_EQ(copy->pool_size, 145 * 104);  // ceil(15000 / 104)
+
+  std::fclose(f);
+  Free_Extr_Refs(refs);
+  Free_ExtrInfo(info);
+  Free_ExtrInfo(copy);
+}
+
 TEST(ExtrInfo, SlotReferencesTreeOriginsCopiesAndInsert) {
   Objects o;
   ExtrInfo* a = Create_ExtrInfo(1, 1, 1);
