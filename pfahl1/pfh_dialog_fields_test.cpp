@@ -160,11 +160,11 @@ TEST_F(DialogNumberFieldTest, AHugeValueIsClampedToTheFieldsBoundWithItsMessage)
        "Die z-Koordinate der Oberkante des gewachsenen Bodens", true},
       {{"water depth", Dialog::kBoden, "GW", 0.0, [] { return Soil().Grundwasser_Tiefe - Soil().z0; }}, 1000.0,
        "Die Tiefe des Grundwasserstandes", false},
-      {{"normal force", Dialog::kBelastung, "Normalkraft 1", 0.0, [this] { return Head().force[2]; }}, 1.0e6,
+      {{"normal force", Dialog::kBelastung, "Normalkraft 1", 0.0, [this] { return Head().force[2]; }}, 999999.0,
        "Die Normalkraft", true},
-      {{"shear force", Dialog::kBelastung, "Querkraft 1", 0.0, [this] { return Head().force[0]; }}, 1.0e6,
+      {{"shear force", Dialog::kBelastung, "Querkraft 1", 0.0, [this] { return Head().force[0]; }}, 999999.0,
        "Die Querkraft", true},
-      {{"moment", Dialog::kBelastung, "Moment 1", 0.0, [this] { return Head().moment[1]; }}, 1.0e6,
+      {{"moment", Dialog::kBelastung, "Moment 1", 0.0, [this] { return Head().moment[1]; }}, 999999.0,
        "Das Moment", true},
   };
   for (const auto& f : fields) {

@@ -28,7 +28,8 @@ struct Stbemop;
 inline constexpr double kPfhMaxKoordinate = 1000.0;  // m: head, ground level (the foot a length more)
 inline constexpr double kPfhMaxLaenge = 1000.0;      // m: pile length, water depth
 inline constexpr double kPfhMaxWichte = 100.0;       // kN/m³: unit weight of the pile
-inline constexpr double kPfhMaxKopflast = 1.0e6;     // kN, kNm: each head load
+// kN, kNm: each head load; its field of 7 characters shows -999999 whole.
+inline constexpr double kPfhMaxKopflast = 999999.0;
 
 // Each returns non-zero when the dialog changed the pile's input (the
 // system and the results are then stale), 0 when nothing changed.
