@@ -1,8 +1,11 @@
 #include "frame/inpdoc.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "bexalib/editors.h"
 #include "bexalib/scales.h"
@@ -150,6 +153,85 @@ int Show_Read_Error_At(FILE* f, const char* chapter) {
   if (!place.empty()) Fill_Message("%s", place.c_str());
   Draw_Message();
   return kReadError;
+}
+
+// The chapters in the order the document holds them; each writer's result
+// 0 when written. The settings chapter's own failure shows in the stream's
+// error state.
+struct Inpdoc_Chapter {
+  const char* name;
+  int (*write)(FILE* f);
+};
+const Inpdoc_Chapter kInpdocChapters[] = {
+    {"Versionsnummer", Write_Version_Line},
+    {"globale Daten", Write_Global_Data},
+    {"Abschnitte", [](FILE* f) { return Write_Abschnitte(f) ? 0 : 1; }},
+    {"Einwirkungen", [](FILE* f) { return Write_Einwirkungen(f, Current_Einwirkungen()) ? 0 : 1; }},
+    {"Nachweise", Write_Verification_Chapter},
+    {"Einstellungen", [](FILE* f) { return (Write_Settings_Chapter(f), 0); }},
+};
+
+// A word as printf writes a number that is not finite ("inf", "-nan",
+// "INF"): the document's readers refuse it.
+bool Inpdoc_Is_Not_Finite_Word(std::string_view word) {
+  if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.remove_prefix(1);
+  if (word.size() != 3) return false;
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "inf" || lower == "nan";
+}
+
+// The first word in text that is a number not finite, outside the «»
+// of a name; its offset, or npos.
+size_t Inpdoc_Find_Not_Finite(std::string_view text) {
+  static const std::string kQuotes = "«»";
+  bool quoted = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == kQuotes[0] || text[i] == kQuotes[1]) {
+      quoted = text[i] == kQuotes[0];
+      ++i;
+      continue;
+    }
+    if (std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != kQuotes[0] &&
+           text[end] != kQuotes[1])
+      ++end;
+    if (!quoted && Inpdoc_Is_Not_Finite_Word(text.substr(i, end - i))) return i;
+    i = end;
+  }
+  return std::string_view::npos;
+}
+
+// The box of a chapter that would take a number that is not finite: the
+// chapter with the record it stands in ("globale Daten, PFAHL"), the
+// document's line and the word. 102.
+int Inpdoc_Show_Not_Finite(const char* chapter, std::string_view text, size_t chapter_start, size_t at) {
+  const size_t line_end = text.rfind('\n', at);
+  const size_t line_start = line_end == std::string_view::npos ? 0 : line_end + 1;
+  const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+  // The last record comment "# NAME" of the chapter before the word.
+  std::string record;
+  for (size_t l = chapter_start; l < line_start;) {
+    const size_t e = text.find('\n', l);
+    const std::string_view row = text.substr(l, e - l);
+    if (row.size() > 2 && row.substr(0, 2) == "# ") record = std::string(row.substr(2));
+    l = e + 1;
+  }
+  size_t end = at;
+  while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+  Init_Message();
+  if (record.empty())
+    Fill_Message("Schreibfehler [%s] !!!", chapter);
+  else
+    Fill_Message("Schreibfehler [%s, %s] !!!", chapter, record.c_str());
+  Fill_Message("Zeile %d: «%s» ist keine endliche Zahl", line, std::string(text.substr(at, end - at)).c_str());
+  Draw_Message();
+  return kWriteError;
 }
 
 }  // namespace
@@ -358,13 +440,36 @@ int Read_Input_Document(FILE* f) {
 }
 
 int Write_Input_Document(FILE* f) {
-  if (!f || Write_Version_Line(f) != 0) return Show_Write_Error("Versionsnummer");
-  if (Write_Global_Data(f) != 0) return Show_Write_Error("globale Daten");
-  if (!Write_Abschnitte(f)) return Show_Write_Error("Abschnitte");
-  if (!Write_Einwirkungen(f, Current_Einwirkungen())) return Show_Write_Error("Einwirkungen");
-  if (Write_Verification_Chapter(f) != 0) return Show_Write_Error("Nachweise");
-  Write_Settings_Chapter(f);
-  return 0;
+  if (!f) return Show_Write_Error("Versionsnummer");
+  // Each chapter goes through memory: the document never takes a number
+  // that is not finite, which its reader would refuse, so that a save keeps
+  // the document that opens. A copy (the kept edits, the change test) holds
+  // every byte as it is.
+  const bool checked = !Frame().copy_writing;
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* memory = open_memstream(&buffer, &size);
+  if (!memory) return Show_Write_Error("Versionsnummer");
+  int result = 0;
+  size_t done = 0;
+  for (const Inpdoc_Chapter& chapter : kInpdocChapters) {
+    const bool written = chapter.write(memory) == 0 && std::fflush(memory) == 0;
+    const std::string_view text(buffer, size);
+    const size_t at = written && checked ? Inpdoc_Find_Not_Finite(text.substr(done)) : std::string_view::npos;
+    if (at != std::string_view::npos) {
+      result = Inpdoc_Show_Not_Finite(chapter.name, text, done, done + at);
+      break;
+    }
+    if (!written || std::fwrite(buffer + done, 1, size - done, f) != size - done) {
+      result = Show_Write_Error(chapter.name);
+      break;
+    }
+    done = size;
+  }
+  std::fclose(memory);
+  Begin_Write_Data(nullptr, 0.0);  // no writer is left with the closed stream
+  std::free(buffer);
+  return result;
 }
 
 int Free_Document_Data() {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -308,6 +309,35 @@ TEST(EndTest, AFailedSaveAtTheEndKeepsTheEditsAndAsksAgain) {
   EXPECT_EQ(Read_All(program.File("-.INP")), Written([](FILE* f) { Write_Document_Copy(f); }));
 }
 
+// The document never takes a number that is not finite, which its reader
+// refuses: the save at the end is refused with a box naming the chapter,
+// the record and the line, the edits stay in ".bak" as after any refused
+// save (every byte, for a hand to mend), and the document stays as saved.
+TEST(EndTest, ANumberThatIsNotFiniteIsNeverSaved) {
+  Saved_Program program;
+  ASSERT_EQ(Save_Input_Document(), 1);
+  const std::string saved = Read_All(program.File("-.INP"));
+  Current_Pfahl()->specific_weight = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(End_With("click OK\nsheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1);
+  EXPECT_EQ(Read_All(program.File("-.INP")), saved);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 3u);
+  const std::vector<std::string>& refused = Shown_Message_Boxes()[0].lines;
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refused[0], "Schreibfehler [globale Daten, PFAHL] !!!");
+  int line = 0;
+  char word[16] = {};
+  ASSERT_EQ(std::sscanf(refused[1].c_str(), "Zeile %d: «%15[^»]» ist keine endliche Zahl", &line, word), 2)
+      << refused[1];
+  EXPECT_STREQ(word, "inf");
+  EXPECT_EQ(Shown_Message_Boxes()[1].lines, std::vector<std::string>{"Schreibfehler !!!"});
+  EXPECT_EQ(Shown_Message_Boxes()[2].lines.at(0), "Die Eingabedatei wurde nicht gespeichert.");
+  // The box's line of the kept edits holds the word.
+  std::istringstream kept(Read_All(program.File(".bak")));
+  std::string text;
+  for (int i = 0; i < line; ++i) std::getline(kept, text);
+  EXPECT_NE((" " + text + " ").find(" inf "), std::string::npos) << "line " << line << ": " << text;
+}
+
 // The names in the folder that begin with prefix.
 std::vector<std::string> Entries_Beginning(const std::string& dir, const std::string& prefix) {
   std::vector<std::string> out;
@@ -567,6 +597,34 @@ TEST(EndTest, AnUntouchedExampleSavesByteIdentical) {
 std::string Input_Bar(int x) {
   return Vuk_Format("mouse %d 300 move\nmouse %d 30 move\nmouse %d 25 move\nmouse %d 25 press\nmouse %d 25 release\n",
                     x, x, x, x, x);
+}
+
+// A finite number beyond any pile typed into a geometry field used to
+// leave "inf" and "nan" in the saved document, which then no longer
+// opened: now the field clamps it, and the document saved at the end opens.
+TEST(EndTest, AHugeNumberTypedIntoAFieldSavesADocumentThatOpens) {
+  const struct {
+    const char* name;
+    const char* edit;
+  } cases[] = {
+      {"foot 1e200", "set \"Fuß\" 1e200\n"},
+      {"length 1e308", "set \"l\" 1e308\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
+    const std::string script = Input_Bar(94) + "sheet \"Pfahlgeometrie\"\n" + c.edit + "click \"bestätigen\"\n" +
+                               Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+    ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+    const std::string saved = Read_All(program.File("-.INP"));
+    Free_All_Abschnitte();
+    Reset_All_State();
+    Started_Program again;
+    ASSERT_TRUE(Write_All(again.File("-.INP"), saved));
+    EXPECT_EQ(Load_Input_Document(), 1);
+    EXPECT_TRUE(Shown_Message_Boxes().empty()) << Shown_Message_Boxes()[0].lines.at(0);
+  }
 }
 
 // The first line in which two documents differ, with its number; "" when

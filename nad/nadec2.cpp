@@ -357,7 +357,7 @@ bool Is_EC2_Material_Factor(const EC2_Params* s, const double* d) {
 }
 
 void EC2_Parameter_Range(const EC2_Params* s, const double* d, double* low, double* high) {
-  *low = Is_EC2_Alpha(s, d) ? kEc2Alpha_Min : Is_EC2_Material_Factor(s, d) ? nad_internal::kNadMaterialFactor_Min : 0.0;
+  *low = Is_EC2_Alpha(s, d) ? kEc2Alpha_Min : Is_EC2_Material_Factor(s, d) ? kNadMaterialFactorMin : 0.0;
   *high = Is_EC2_Alpha(s, d) ? 1.0 : kEc2Parameter_Max;
 }
 

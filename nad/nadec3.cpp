@@ -14,11 +14,41 @@ bool Differ(double a, double b) { return std::fabs(a - b) > 0.0001; }
 // Finds the record's keyword line before the next "#NAD" line.
 bool Seek(FILE* f, const char* keyword) { return Seek_NAD_Header(f, keyword, "#NAD", nullptr) == 1; }
 
-// Reads one material partial factor γM; false when none could be read or
-// it lies below 1 (the stream then stands before it).
-bool Factor(FILE* f, double* x) { return nad_internal::Nad_Scan(f).Factor(x); }
+// The material partial factors γM of each record.
+constexpr double EC3_1_Params::*kNadec3Factors1[] = {
+    &EC3_1_Params::gamma_m0,     &EC3_1_Params::gamma_m1,     &EC3_1_Params::gamma_m2,   &EC3_1_Params::gamma_m0_acc,
+    &EC3_1_Params::gamma_m1_acc, &EC3_1_Params::gamma_m2_acc, &EC3_1_Params::gamma_m_fi};
+constexpr double EC3_8_Params::*kNadec3Factors8[] = {
+    &EC3_8_Params::gamma_m3,          &EC3_8_Params::gamma_m4,           &EC3_8_Params::gamma_m5,
+    &EC3_8_Params::gamma_m6_ser,      &EC3_8_Params::gamma_m7,           &EC3_8_Params::gamma_m3_ser,
+    &EC3_8_Params::gamma_mf_tol_low,  &EC3_8_Params::gamma_mf_life_low,  &EC3_8_Params::gamma_mf_tol_high,
+    &EC3_8_Params::gamma_mf_life_high, &EC3_8_Params::gamma_m_ser};
+
+template <class Set, size_t N>
+bool Nadec3_Listed(const Set* s, const double* d, double Set::* const (&list)[N]) {
+  for (double Set::*m : list)
+    if (s && d == &(s->*m)) return true;
+  return false;
+}
+
+// Reads one real of the record; false when none could be read or a
+// material factor lies below the least one (the stream then before it).
+bool Nadec3_Real(FILE* f, const EC3_1_Params* s, double* x) {
+  return nad_internal::Nad_Scan(f).D(s, x, Is_EC3_1_Material_Factor);
+}
+bool Nadec3_Real(FILE* f, const EC3_8_Params* s, double* x) {
+  return nad_internal::Nad_Scan(f).D(s, x, Is_EC3_8_Material_Factor);
+}
 
 }  // namespace
+
+bool Is_EC3_1_Material_Factor(const EC3_1_Params* set, const double* d) {
+  return Nadec3_Listed(set, d, kNadec3Factors1);
+}
+
+bool Is_EC3_8_Material_Factor(const EC3_8_Params* set, const double* d) {
+  return Nadec3_Listed(set, d, kNadec3Factors8);
+}
 
 EC3_1_Params* Init_EC3_1_Params(EC3_1_Params* set) {
   if (set) *set = EC3_1_Params{};
@@ -93,12 +123,13 @@ int Read_EC3_1_Params(FILE* f, EC3_1_Params* s) {
   int v = 0;
   if (!f || std::fscanf(f, "%d", &v) != 1) return 1;
   s->version = v;
-  if (!Factor(f, &s->gamma_m0) || !Factor(f, &s->gamma_m1) || !Factor(f, &s->gamma_m2)) return 1;
-  if (v > 0 && (!Factor(f, &s->gamma_m0_acc) || !Factor(f, &s->gamma_m1_acc) ||
-                !Factor(f, &s->gamma_m2_acc)))
+  if (!Nadec3_Real(f, s, &s->gamma_m0) || !Nadec3_Real(f, s, &s->gamma_m1) || !Nadec3_Real(f, s, &s->gamma_m2))
+    return 1;
+  if (v > 0 && (!Nadec3_Real(f, s, &s->gamma_m0_acc) || !Nadec3_Real(f, s, &s->gamma_m1_acc) ||
+                !Nadec3_Real(f, s, &s->gamma_m2_acc)))
     return 1;
   if (v > 1 && std::fscanf(f, "%d", &s->ltb_f_general) != 1) return 1;
-  if (v > 2 && !Factor(f, &s->gamma_m_fi)) return 1;
+  if (v > 2 && !Nadec3_Real(f, s, &s->gamma_m_fi)) return 1;
   // Only the end of the file counts as a failure here; what matches is kept.
   if (v > 3 && std::fscanf(f, "%lf%lf%d%lf%d%lf", &s->lambda_lt0, &s->beta_lt, &s->f_given,
                            &s->f_value, &s->kc_from_table, &s->kc_value) == EOF)
@@ -114,13 +145,13 @@ int Read_EC3_8_Params(FILE* f, EC3_8_Params* s) {
   if (!f || std::fscanf(f, "%d", &v) != 1) return 1;
   for (double* d : {&s->gamma_m3, &s->gamma_m4, &s->gamma_m5, &s->gamma_m6_ser, &s->gamma_m7,
                     &s->gamma_m3_ser})
-    if (!Factor(f, d)) return 1;
+    if (!Nadec3_Real(f, s, d)) return 1;
   if (v > 1 && std::fscanf(f, "%d%lf", &s->shear_lag_note, &s->eta) != 2) return 1;
   if (v > 2)
     for (double* d : {&s->gamma_mf_tol_low, &s->gamma_mf_life_low, &s->gamma_mf_tol_high,
                       &s->gamma_mf_life_high})
-      if (!Factor(f, d)) return 1;
-  if (v > 3 && !Factor(f, &s->gamma_m_ser)) return 1;
+      if (!Nadec3_Real(f, s, d)) return 1;
+  if (v > 3 && !Nadec3_Real(f, s, &s->gamma_m_ser)) return 1;
   s->version = v;
   return 0;
 }
@@ -143,7 +174,7 @@ void Read_EC3_Params(FILE* f, EC3_Params* set, int current) {
       EC3_8_Params& c = set->ec3_8;
       for (double* d : {&c.gamma_m3, &c.gamma_m4, &c.gamma_m5, &c.gamma_m6_ser, &c.gamma_m7,
                         &c.gamma_m3_ser})
-        if (!Factor(f, d)) return;
+        if (!Nadec3_Real(f, &c, d)) return;
       return;
     }
   }

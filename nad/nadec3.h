@@ -12,6 +12,7 @@
 //   Set_EC3_Params_Variant
 //   Write_EC3_Params, Read_EC3_Params (and of each record)
 //   Compare_EC3_Params, Copy_EC3_Params (and of each record)
+//   Is_EC3_1_Material_Factor, Is_EC3_8_Material_Factor
 #pragma once
 
 #include <cstdio>
@@ -84,6 +85,12 @@ void Read_EC3_Params(FILE* f, EC3_Params* set, int current);
 // version above 4 is read as 4.
 int Read_EC3_1_Params(FILE* f, EC3_1_Params* set);
 int Read_EC3_8_Params(FILE* f, EC3_8_Params* set);
+
+// True when d is one of the record's material partial factors γM (all its
+// reals but those of lateral-torsional buckling, shear lag and η): the
+// reader refuses one below kNadMaterialFactorMin (nadmaterial.h).
+bool Is_EC3_1_Material_Factor(const EC3_1_Params* set, const double* d);
+bool Is_EC3_8_Material_Factor(const EC3_8_Params* set, const double* d);
 
 // 1 when the sets differ, else 0. Records of a version below 2 (EN 1993-1-1)
 // or of version 0 (EN 1993-1-8) count as equal to any; reals within 0.0001.

@@ -17,8 +17,18 @@ struct Writer {
   }
 };
 
+// The material partial factors γM of the set.
+constexpr double EC5_Params::*kNadec5Factors[] = {
+    &EC5_Params::gamma_m_lvl,      &EC5_Params::gamma_m_particle,    &EC5_Params::gamma_m_hard_fibre,
+    &EC5_Params::gamma_m_medium_fibre, &EC5_Params::gamma_m_mdf,     &EC5_Params::gamma_m_soft_fibre,
+    &EC5_Params::gamma_m_connections, &EC5_Params::gamma_m_nail_plates, &EC5_Params::gamma_m_steel,
+    &EC5_Params::gamma_m_gypsum,   &EC5_Params::gamma_m_solid,       &EC5_Params::gamma_m_glulam,
+    &EC5_Params::gamma_m_accidental, &EC5_Params::gamma_m_fire,      &EC5_Params::gamma_m_clt};
+
 // Reads the body behind the version; false when a value failed.
 bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
+  // A real of the set, a material factor not below the least one.
+  const auto D = [&](double* d) { return in.D(s, d, Is_EC5_Material_Factor); };
   in.I(&s->variant);
   if (v == 0) in.Skip_D();
   if (v >= 1) {
@@ -33,10 +43,10 @@ bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
     for (double* d : {&s->gamma_m_lvl, &s->gamma_m_particle, &s->gamma_m_hard_fibre,
                       &s->gamma_m_medium_fibre, &s->gamma_m_mdf, &s->gamma_m_soft_fibre,
                       &s->gamma_m_connections, &s->gamma_m_nail_plates})
-      in.Factor(d);
+      D(d);
     in.Skip_D();
-    in.Factor(&s->gamma_m_steel);
-    in.Factor(&s->gamma_m_gypsum);
+    D(&s->gamma_m_steel);
+    D(&s->gamma_m_gypsum);
     in.I(&s->na4);
   }
   if (v >= 4) in.I(&s->na15);
@@ -47,35 +57,35 @@ bool Nadec5_Read_Body(Nad_Scan& in, EC5_Params* s, int v) {
   }
   if (v >= 7) {
     in.I(&s->na1_index_b);
-    in.Factor(&s->gamma_m_solid);
-    in.Factor(&s->gamma_m_glulam);
-    in.Factor(&s->gamma_m_accidental);
+    D(&s->gamma_m_solid);
+    D(&s->gamma_m_glulam);
+    D(&s->gamma_m_accidental);
     for (int sc = 0; sc < kEc5ServiceClasses; ++sc)
-      for (int d = 0; d < kEc5DurationClasses; ++d) in.D(&s->kmod[d][sc]);
-    in.D(s->kdef, kEc5ServiceClasses);
+      for (int d = 0; d < kEc5DurationClasses; ++d) D(&s->kmod[d][sc]);
+    for (double& k : s->kdef) D(&k);
     for (int col = 0; col < 2; ++col)
-      for (int row = 0; row < 3; ++row) in.D(&s->deflection_limits[row][col]);
+      for (int row = 0; row < 3; ++row) D(&s->deflection_limits[row][col]);
   }
   if (v >= 8) {
     in.I(&s->crack_rule);
-    in.D(&s->kcr_solid);
-    in.D(&s->kcr_other);
+    D(&s->kcr_solid);
+    D(&s->kcr_other);
   }
   if (v >= 9) in.I(&s->w_inst_combination);
   if (v >= 10) {
     in.I(&s->option);
-    in.Factor(&s->gamma_m_fire);
+    D(&s->gamma_m_fire);
   }
   if (v >= 11) in.I(&s->na21);
   if (v >= 12) in.I(&s->na20);
   if (v >= 13) in.I(&s->na_tension_connections);
   if (v >= 14) in.I(&s->na7);
   if (v >= 15) {
-    in.D(&s->kshape_factor);
-    in.D(&s->kshape_max);
+    D(&s->kshape_factor);
+    D(&s->kshape_max);
   }
-  if (v >= 16) in.D(&s->ltb_glulam_factor);
-  if (v >= 17) in.Factor(&s->gamma_m_clt);
+  if (v >= 16) D(&s->ltb_glulam_factor);
+  if (v >= 17) D(&s->gamma_m_clt);
   return in.ok;
 }
 
@@ -94,6 +104,13 @@ void Apply_Variant_Defaults(EC5_Params* s, int v) {
 }
 
 }  // namespace
+
+bool Is_EC5_Material_Factor(const EC5_Params* set, const double* d) {
+  for (double EC5_Params::*m : kNadec5Factors)
+    if (set && d == &(set->*m)) return true;
+  return false;
+}
+
 
 EC5_Params* Init_EC5_Params(EC5_Params* set) {
   if (set) *set = EC5_Params{};

@@ -10,6 +10,7 @@
 //   Init_EC5_Params     the recommended values of EN 1995-1-1
 //   Write_EC5_Params, Read_EC5_Params   the section body (version 17)
 //   Set_EC5_Params_Variant, Compare_EC5_Params, Copy_EC5_Params
+//   Is_EC5_Material_Factor
 #pragma once
 
 #include <cstdio>
@@ -81,6 +82,10 @@ void Write_EC5_Params(FILE* f, const EC5_Params* set);
 // read whole, else 0. NULL file: only the version becomes 0.
 int Read_EC5_Params(FILE* f, EC5_Params* set, int positioned);
 void Set_EC5_Params_Variant(EC5_Params* set, int variant);
+// True when d is one of the set's material partial factors γM (the
+// materials, connections, accidental, fire): the reader refuses one below
+// kNadMaterialFactorMin (nadmaterial.h).
+bool Is_EC5_Material_Factor(const EC5_Params* set, const double* d);
 // 1 when the sets differ (exact comparison), 0 when equal or when either
 // was read from a block before version 10.
 int Compare_EC5_Params(const EC5_Params* a, const EC5_Params* b);

@@ -71,7 +71,12 @@ void Read_EC6_Params(FILE* f, EC6_Params* set) {
                       &set->gamma_m_sls};
   nad_internal::Nad_Scan in(f);
   for (double* field : fields)
-    if (!in.Factor(field)) return;
+    if (!in.D(set, field, Is_EC6_Material_Factor)) return;
+}
+
+bool Is_EC6_Material_Factor(const EC6_Params* set, const double* d) {
+  return set && (d == &set->gamma_m_persistent || d == &set->gamma_m_accidental || d == &set->gamma_m_seismic ||
+                 d == &set->gamma_m_sls);
 }
 
 int Equal_EC6_Params(const EC6_Params* a, const EC6_Params* b) {

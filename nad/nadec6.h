@@ -5,7 +5,7 @@
 //
 //   EC6_Params, Init_EC6_Params, Init_EC6_Params_Variant1,
 //   Set_EC6_Params_Variant, Write_EC6_Params, Read_EC6_Params,
-//   Equal_EC6_Params, Copy_EC6_Params
+//   Equal_EC6_Params, Copy_EC6_Params, Is_EC6_Material_Factor
 //   Write_NAD_EC6_Oli       the output-list chapter of the active annex
 #pragma once
 
@@ -31,6 +31,9 @@ void Write_EC6_Params(FILE* f, const EC6_Params* set);
 // recommended values for what it lacks (a factor of 0 would divide every
 // masonry resistance by zero); the loader sets the header's variant after.
 void Read_EC6_Params(FILE* f, EC6_Params* set);
+// True when d is one of the set's material partial factors (the four factors γM):
+// the reader refuses one below kNadMaterialFactorMin (nadmaterial.h).
+bool Is_EC6_Material_Factor(const EC6_Params* set, const double* d);
 // 1 when both exist, the variants are equal and every factor differs by at
 // most 0.0001.
 int Equal_EC6_Params(const EC6_Params* a, const EC6_Params* b);

@@ -84,10 +84,16 @@ void Read_EC9_Params(FILE* f, EC9_Params* set) {
   const auto reals = Reals(set);
   // Version 1 carries the first three reals, version 2 eight, 3 all nine.
   const int count = version == 1 ? 3 : version == 2 ? 8 : 9;
-  // All but the constant C are material partial factors.
   nad_internal::Nad_Scan in(f);
   for (int i = 0; i < count; ++i)
-    if (!(reals[i] == &set->c_const ? in.D(reals[i]) : in.Factor(reals[i]))) return;
+    if (!in.D(set, reals[i], Is_EC9_Material_Factor)) return;
+}
+
+bool Is_EC9_Material_Factor(const EC9_Params* set, const double* d) {
+  if (!set || d == &set->c_const) return false;
+  for (const double* r : Reals(set))
+    if (d == r) return true;
+  return false;
 }
 
 int Equal_EC9_Params(const EC9_Params* a, const EC9_Params* b) {

@@ -5,7 +5,7 @@
 //
 //   EC9_Params, Init_EC9_Params, Init_EC9_Params_Variant1,
 //   Set_EC9_Params_Variant, Write_EC9_Params, Read_EC9_Params,
-//   Equal_EC9_Params, Copy_EC9_Params
+//   Equal_EC9_Params, Copy_EC9_Params, Is_EC9_Material_Factor
 //   Write_NAD_EC9_Oli       the output-list chapter of the active annex
 #pragma once
 
@@ -35,6 +35,9 @@ int Write_EC9_Params(FILE* f, const EC9_Params* set);
 // Reads a section body of any version; what an older or short body lacks
 // keeps its default.
 void Read_EC9_Params(FILE* f, EC9_Params* set);
+// True when d is one of the set's material partial factors (every real but the constant C):
+// the reader refuses one below kNadMaterialFactorMin (nadmaterial.h).
+bool Is_EC9_Material_Factor(const EC9_Params* set, const double* d);
 // 1 when both exist, the variants are equal and the nine reals differ by at
 // most 0.0001 (the version does not count).
 int Equal_EC9_Params(const EC9_Params* a, const EC9_Params* b);

@@ -9,11 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace nad_internal {
+#include "nad/nadmaterial.h"
 
-// The least material partial factor (γc, γs, γM0, γM for timber ...): it
-// divides a strength, and below 1 it would raise it.
-inline constexpr double kNadMaterialFactor_Min = 1.0;
+namespace nad_internal {
 
 struct Nad_Scan {
   FILE* f;
@@ -42,9 +40,12 @@ struct Nad_Scan {
     ok = false;
     return false;
   }
-  // Reads one material partial factor, at least kNadMaterialFactor_Min and
-  // at most high, into *x.
-  bool Factor(double* x) { return D(x, kNadMaterialFactor_Min, high); }
+  // Reads one real into *x, at least kNadMaterialFactorMin when the set's
+  // list names it a material partial factor (is_factor(set, x)).
+  template <class Set>
+  bool D(const Set* set, double* x, bool (*is_factor)(const Set*, const double*)) {
+    return D(x, is_factor(set, x) ? kNadMaterialFactorMin : low, high);
+  }
   // Reads one integer into *x; false (nothing stored) after a failure.
   bool I(int* x) {
     int v;

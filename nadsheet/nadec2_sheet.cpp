@@ -6,6 +6,7 @@
 
 #include "nad/nadec2.h"
 #include "nad/nadec2_rules.h"
+#include "nadsheet/nadfactor_field.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "vuklib/viewarea.h"
@@ -50,6 +51,7 @@ struct Ec2SheetBuilder {
   void Field(int x, int ty, double* value, const char* format, int32_t* activity = nullptr) {
     View_Area_Add_Number_Field(area, x, ty, value, format, kEc2SheetFont, BLACK_CI,
                                activity ? activity : &g_ec2sheet.editable);
+    Check_Material_Factor_Field(area, Is_EC2_Material_Factor(s, value));
   }
   void Picture(const char* name, int ty) { View_Area_Add_Bitmap(area, name, 206, ty - 8, 382, ty + 30, WHITE_CI); }
   // A row with the explanation's lines one below the other; the height

@@ -4,6 +4,7 @@
 
 #include "nad/nadec3.h"
 #include "nad/nadec3_oli.h"
+#include "nadsheet/nadfactor_field.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "vuklib/viewarea.h"
@@ -55,6 +56,8 @@ struct Ec3SheetBuilder {
   int area;
   int y;
   bool first_part;  // EN 1993-1-1 rows: the frames start higher for small texts
+  const EC3_1_Params* part1;  // the record shown (the other null)
+  const EC3_8_Params* part8;
 
   void Text(int x, int ty, const char* text, int font = kEc3SheetSmall, int colour = BLACK_CI) {
     View_Area_Add_Text(area, x, ty, text, font, colour, 0);
@@ -82,6 +85,8 @@ struct Ec3SheetBuilder {
   }
   void Field(int x, int ty, double* value, const char* format, int32_t* activity) {
     View_Area_Add_Number_Field(area, x, ty, value, format, kEc3SheetBig, BLACK_CI, activity);
+    Check_Material_Factor_Field(area,
+                                Is_EC3_1_Material_Factor(part1, value) || Is_EC3_8_Material_Factor(part8, value));
   }
   // └ with its index, the field and the explanation on one row.
   void Gamma(const char* index, double* value, const char* explanation) {
@@ -184,7 +189,7 @@ void Fill_EC3_1_Sheet(int area, int* y, EC3_1_Params* p, int editable) {
   g_ec3sheet.f_activity = g_ec3sheet.editable && p->f_given == 1;
   g_ec3sheet.kc_choice_activity = g_ec3sheet.editable && p->f_given == 0;
   g_ec3sheet.kc_activity = g_ec3sheet.kc_choice_activity && p->kc_from_table == 0;
-  Ec3SheetBuilder b{area, *y, true};
+  Ec3SheetBuilder b{area, *y, true, p, nullptr};
   if (b.Section("EN 1993-1-1 (Eurocode 3, Grundnorm)", &g_ec3sheet.open[0])) {
     Ec3sheet_Partial_Factors(b, p);
     if (Ec3sheet_Flag(5)) Ec3sheet_Buckling(b, p);
@@ -206,7 +211,7 @@ void Fill_EC3_8_Sheet(int area, int* y, EC3_8_Params* p, int editable) {
   Ec3sheet_Colours();
   Set_EC3_Rule_Flags();
   g_ec3sheet.editable = editable ? 1 : 0;
-  Ec3SheetBuilder b{area, *y, false};
+  Ec3SheetBuilder b{area, *y, false, nullptr, p};
   if (Ec3sheet_Flag(0) && Ec3sheet_Flag(2) && Ec3sheet_Flag(3) &&
       b.Section("EN 1993-1-8 (Eurocode 3, Anschlüsse)", &g_ec3sheet.open[2])) {
     b.Chapter("2.2", "Allgemeine Anforderungen");

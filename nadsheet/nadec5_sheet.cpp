@@ -4,6 +4,7 @@
 
 #include "nad/nadec5.h"
 #include "nad/nadec5_oli.h"
+#include "nadsheet/nadfactor_field.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "vuklib/viewarea.h"
@@ -52,6 +53,7 @@ struct Ec5SheetBuilder {
   }
   void Field(int x, int ty, double* value, const char* format, int32_t* activity = &g_ec5sheet.editable) {
     View_Area_Add_Number_Field(area, x, ty, value, format, kEc5Big, BLACK_CI, activity);
+    Check_Material_Factor_Field(area, Is_EC5_Material_Factor(s, value));
   }
   void Strip(int k, int x1, int y1, int x2, int y2) {
     View_Area_Add_Custom_Item(area, x1, y1, x2, y2, &kEc5StripNumbers[k], Draw_EC5_Picture);

@@ -5,6 +5,7 @@
 #include "nad/nadec6.h"
 #include "nad/nadec9.h"
 #include "nad/nadprofile.h"
+#include "nadsheet/nadfactor_field.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "vuklib/viewarea.h"
@@ -67,11 +68,13 @@ void Ec69sheet_Text(int area, int x, int y, const char* text, int font = kEc69Sm
 }
 
 // A factor row of EN 1999: └ with its index, the field and the text.
-int Ec9sheet_Gamma(int area, int y, const char* index, double* value, const char* explanation) {
+int Ec9sheet_Gamma(int area, int y, const EC9_Params* set, const char* index, double* value,
+                   const char* explanation) {
   Add_EC9_Sheet_Row(area, y, 18, "", "", explanation, kEc69Small);
   Ec69sheet_Text(area, 67, y, "└", kEc69Big);
   Ec69sheet_Text(area, 75, y + 2, index);
   View_Area_Add_Number_Field(area, 136, y, value, "%5.2f", kEc69Big, BLACK_CI, &g_ec69sheet.ec9_editable);
+  Check_Material_Factor_Field(area, Is_EC9_Material_Factor(set, value));
   return y + 18;
 }
 
@@ -130,6 +133,7 @@ int Fill_EC6_Sheet(int area, EC6_Params* set, int editable) {
       const auto situation = [&](const char* name, double* value) {
         Add_EC6_Sheet_Row(area, y, 18, "", "", name, kEc69Small);
         View_Area_Add_Number_Field(area, 106, y, value, "%5.2f", kEc69Big, BLACK_CI, &g_ec69sheet.ec6_editable);
+        Check_Material_Factor_Field(area, Is_EC6_Material_Factor(set, value));
         y += 18;
       };
       situation("ständig und vorübergehend", &set->gamma_m_persistent);
@@ -143,6 +147,7 @@ int Fill_EC6_Sheet(int area, EC6_Params* set, int editable) {
       Ec69sheet_Text(area, 206, s + 6, "im Grenzzustand der Gebrauchstaugl.");
       View_Area_Add_Number_Field(area, 106, s, &set->gamma_m_sls, "%5.2f", kEc69Big, BLACK_CI,
                                  &g_ec69sheet.ec6_editable);
+      Check_Material_Factor_Field(area, Is_EC6_Material_Factor(set, &set->gamma_m_sls));
       Add_EC6_Sheet_Row(area, s + 18, 7, "", "", "", kEc69Big);
     }
   }
@@ -162,25 +167,26 @@ int Fill_EC9_Sheet(int area, EC9_Params* set, int editable) {
   int y = Ec9sheet_Chapter(area, 60, "6.1.3", "Teilsicherheitsbeiwerte");
   if (flag0) {
     y = Ec9sheet_Two_Lines(area, y, "(1)", "Teilsicherheitsbeiwerte für", "Grenzzustände der Tragfähigkeit");
-    y = Ec9sheet_Gamma(area, y, "M1", &set->gamma_m1, "Querschnittsversagen");
-    if (flag1) y = Ec9sheet_Gamma(area, y, "M2", &set->gamma_m2, "Bruchversagen infolge Zug");
+    y = Ec9sheet_Gamma(area, y, set, "M1", &set->gamma_m1, "Querschnittsversagen");
+    if (flag1) y = Ec9sheet_Gamma(area, y, set, "M2", &set->gamma_m2, "Bruchversagen infolge Zug");
   }
   y = Ec9sheet_Chapter(area, y, "6.2", "Beanspruchbarkeit der Querschnitte");
   Add_EC9_Sheet_Row(area, y, 18, "", "", "Konstante C, Gleichnung 6.15", kEc69Small);
   Ec69sheet_Text(area, 10, y, "(5)", kEc69Big);
   Ec69sheet_Text(area, 67, y, "C", kEc69Big);
   View_Area_Add_Number_Field(area, 136, y, &set->c_const, "%5.2f", kEc69Big, BLACK_CI, &g_ec69sheet.ec9_editable);
+  Check_Material_Factor_Field(area, Is_EC9_Material_Factor(set, &set->c_const));
   y += 18;
   if (flag0 && flag2) {
     y = Ec9sheet_Chapter(area, y, "8", "Bemessung von Anschlüssen");
     y = Ec9sheet_Chapter(area, y, "8.1.1", "Einführung");
     y = Ec9sheet_Two_Lines(area, y, "(2)", "Teilsicherheitsbeiwerte für", "Anschlüsse");
-    y = Ec9sheet_Gamma(area, y, "Mp", &set->gamma_mp, "Bolzenverbindungen");
-    y = Ec9sheet_Gamma(area, y, "Mw", &set->gamma_mw, "Schweißverbindungen");
-    y = Ec9sheet_Gamma(area, y, "Ms,ser", &set->gamma_ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
-    y = Ec9sheet_Gamma(area, y, "Ms,ult", &set->gamma_ms_ult, "Gleitwiderstand im GZ d. Tragf.");
-    y = Ec9sheet_Gamma(area, y, "Ma", &set->gamma_ma, "Geklebte Verbindungen");
-    Ec9sheet_Gamma(area, y, "Mp,ser", &set->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst.");
+    y = Ec9sheet_Gamma(area, y, set, "Mp", &set->gamma_mp, "Bolzenverbindungen");
+    y = Ec9sheet_Gamma(area, y, set, "Mw", &set->gamma_mw, "Schweißverbindungen");
+    y = Ec9sheet_Gamma(area, y, set, "Ms,ser", &set->gamma_ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
+    y = Ec9sheet_Gamma(area, y, set, "Ms,ult", &set->gamma_ms_ult, "Gleitwiderstand im GZ d. Tragf.");
+    y = Ec9sheet_Gamma(area, y, set, "Ma", &set->gamma_ma, "Geklebte Verbindungen");
+    Ec9sheet_Gamma(area, y, set, "Mp,ser", &set->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst.");
   }
   return View_Area_Refresh(area);
 }

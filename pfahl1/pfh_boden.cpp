@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,7 +117,8 @@ void Paint_Grundwasser(int area, int) {
                        280, WHITE_CI);
   Form_Label(10, 15, "Alle Angaben in [m]", nullptr);
   int x = 220 + Form_Symbol_Index(220, 60, "z", "0 =", nullptr);
-  Form_Number_Field_1(x, 60, &b.z0, 6, 2, nullptr);
+  Form_Number_Field_Limited(x, 60, &b.z0, 1.0, 6, 2, -kPfhMaxKoordinate, kPfhMaxKoordinate,
+                            "Die z-Koordinate der Oberkante des gewachsenen Bodens", nullptr);
   Form_Hint("z-Koordinate der Oberkante\ndes gewachsenen Bodens", 0, 0);
   if (b.Aufschuettung) {
     x = 220 + Form_Symbol_Index(220, 35, "h", "A =", nullptr);
@@ -128,7 +128,7 @@ void Paint_Grundwasser(int area, int) {
   x = 220 + Form_Symbol_Index(220, 130, "t", "GW =", nullptr);
   // A depth above the natural ground would put the water at z0 anyway:
   // reported and clamped at the field.
-  Form_Number_Field_Limited(x, 130, &s.water_depth, 1.0, 6, 2, 0.0, std::numeric_limits<double>::max(),
+  Form_Number_Field_Limited(x, 130, &s.water_depth, 1.0, 6, 2, 0.0, kPfhMaxLaenge,
                             "Die Tiefe des Grundwasserstandes", nullptr);
   Form_Hint(s.water_mode ? "Tiefe des höchsten Grundwasserstandes" : "Tiefe des Grundwasserstandes", 0, 0);
   if (s.water_mode) {

@@ -28,13 +28,21 @@ class DialogNumberFieldTest : public pfh_testing::PfhDialogTest {
   void Before_Pile() override { Install_PfhLastfall_Ops(); }
   void SetUp() override {
     PfhDialogTest::SetUp();
-    // Head 0, foot 11: l = 11; z0 1 with the water at 4: t_GW = 3.
+    const double head[6] = {40.0, 0.0, 800.0, 0.0, 10.0, 0.0};
+    load_case_ = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", head);
+    Start_Values();
+  }
+  // Head 0, foot 11: l = 11; z0 1 with the water at 4: t_GW = 3; head loads
+  // N 800, Q 40, M 10.
+  void Start_Values() {
+    Pile().head[2] = 0.0;
     Pile().foot[2] = 11.0;
     Pile().specific_weight = 25.0;
     Soil().z0 = 1.0;
     Soil().Grundwasser_Tiefe = Soil().Grundwasser_Tiefe_Unten = 4.0;
-    const double head[6] = {40.0, 0.0, 800.0, 0.0, 10.0, 0.0};
-    load_case_ = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", head);
+    Head().force[0] = 40.0;
+    Head().force[2] = 800.0;
+    Head().moment[1] = 10.0;
   }
   static BodenProfil& Soil() { return *Current_Pfahl_Boden(); }
   PfhLastfall& Head() { return *Get_PfhLastfall(load_case_); }
@@ -123,6 +131,58 @@ TEST_F(DialogNumberFieldTest, AValueBelowAFieldsRangeIsAnsweredAtTheField) {
                                 "expect value \"" + f.label + "\" " + std::to_string(f.shown) + "\n"),
               1);
     EXPECT_EQ(f.stored(), f.shown);
+  }
+}
+
+// A finite number beyond any pile ("1e200", "1e308") is reported at the
+// field with its bound and clamped to it, so that nothing derived from it
+// (the foot, the beam's points, the design forces) overflows; the
+// confirmed records hold the bound. Below the head a foot is refused as
+// ever ("Der z,Fuß darf nicht kleiner z,Kopf sein"); a negative length,
+// weight or depth has its own test above.
+TEST_F(DialogNumberFieldTest, AHugeValueIsClampedToTheFieldsBoundWithItsMessage) {
+  const struct {
+    Field field;
+    double bound;         // the upper bound; the lower one is -bound
+    const char* name;     // in the message
+    bool negative_too;    // whether -1e200 meets the lower bound
+  } fields[] = {
+      {{"head", Dialog::kGeometrie, "Kopf", 0.0, [] { return Pile().head[2]; }}, 1000.0,
+       "Die Z-Koordinate des Pfahlkopfes", true},
+      // The foot may lie a pile's length below the head's bound.
+      {{"foot", Dialog::kGeometrie, "Fuß", 0.0, [] { return Pile().foot[2]; }}, 2000.0,
+       "Die Z-Koordinate des Pfahlfußes", false},
+      {{"length", Dialog::kGeometrie, "l", 0.0, [] { return Pile().foot[2] - Pile().head[2]; }}, 1000.0,
+       "Die Pfahllänge", false},
+      {{"unit weight", Dialog::kGeometrie, "└", 0.0, [] { return Pile().specific_weight; }}, 100.0,
+       "Die Wichte des Pfahls", false},
+      {{"ground level", Dialog::kBoden, "0", 0.0, [] { return Soil().z0; }}, 1000.0,
+       "Die z-Koordinate der Oberkante des gewachsenen Bodens", true},
+      {{"water depth", Dialog::kBoden, "GW", 0.0, [] { return Soil().Grundwasser_Tiefe - Soil().z0; }}, 1000.0,
+       "Die Tiefe des Grundwasserstandes", false},
+      {{"normal force", Dialog::kBelastung, "Normalkraft 1", 0.0, [this] { return Head().force[2]; }}, 999999.0,
+       "Die Normalkraft", true},
+      {{"shear force", Dialog::kBelastung, "Querkraft 1", 0.0, [this] { return Head().force[0]; }}, 999999.0,
+       "Die Querkraft", true},
+      {{"moment", Dialog::kBelastung, "Moment 1", 0.0, [this] { return Head().moment[1]; }}, 999999.0,
+       "Das Moment", true},
+  };
+  for (const auto& f : fields) {
+    for (const char* typed : {"1e200", "-1e200", "1e308"}) {
+      const bool below = typed[0] == '-';
+      if (below && !f.negative_too) continue;
+      SCOPED_TRACE(std::string(f.field.name) + " " + typed);
+      Start_Values();
+      const double limit = below ? -f.bound : f.bound;
+      const std::string message = std::string("HINWEIS: ") + f.name + " darf den Wert " +
+                                  (below ? "-" : "") + std::to_string(static_cast<long>(f.bound)) + ".00 nicht " +
+                                  (below ? "unterschreiten." : "überschreiten.");
+      EXPECT_EQ(Run(f.field.dialog, std::string("set \"") + f.field.label + "\" " + typed + "\n" +  //
+                                        "expect message \"" + message + "\"\n" +                          //
+                                        "expect value \"" + f.field.label + "\" " + std::to_string(limit) + "\n"),
+                1);
+      EXPECT_EQ(f.field.stored(), limit);
+    }
   }
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "itools/message.h"
@@ -71,13 +70,28 @@ double Geometrie_Axis_Length(const PfahlDaten& p) {
 
 // --- Change reactions of the fields --------------------------------------------
 
+// The names of the coordinate fields in their limits' messages.
+constexpr const char* kGeometrieKopfZ = "Die Z-Koordinate des Pfahlkopfes";
+constexpr const char* kGeometrieFussZ = "Die Z-Koordinate des Pfahlfußes";
+
+// The foot lies a pile's length beyond the head's bound at most: a head
+// moved to its bound takes the foot along.
+constexpr double kGeometrieMaxFuss = kPfhMaxKoordinate + kPfhMaxLaenge;
+
+// A coordinate typed beyond its bound is clamped before the pile follows it.
+void Geometrie_Limit_Koordinate(double* value, double bound, const char* name) {
+  Form_Limit_Value(value, 2, -bound, bound, name);
+}
+
 void Geometrie_Head_Z_Changed(double*) {
   PfahlDaten& p = *Current_Pfahl();
+  Geometrie_Limit_Koordinate(&p.head[2], kPfhMaxKoordinate, kGeometrieKopfZ);
   p.foot[2] = p.head[2] + g_geometrie.dz;
 }
 
 void Geometrie_Foot_Z_Changed(double*) {
   PfahlDaten& p = *Current_Pfahl();
+  Geometrie_Limit_Koordinate(&p.foot[2], kGeometrieMaxFuss, kGeometrieFussZ);
   if (Geometrie_Round2(p.foot[2] - p.head[2]) <= 0.0) {
     p.foot[2] = p.head[2];
     g_geometrie.length = 0.0;
@@ -106,6 +120,7 @@ void Geometrie_Length_Changed(double*) {
     g_geometrie.length = current;
     return;
   }
+  Form_Limit_Value(&g_geometrie.length, 2, 0.0, kPfhMaxLaenge, "Die Pfahllänge");
   if (current > 0.0) {
     const double f = g_geometrie.length / current;
     for (int i = 0; i < 3; ++i) p.foot[i] = p.head[i] + f * (p.foot[i] - p.head[i]);
@@ -119,11 +134,11 @@ void Geometrie_Length_Changed(double*) {
 
 // --- Page "Schaft" --------------------------------------------------------------
 
-// γ of the pile: a unit weight below 0 is reported and clamped as by the
-// other limited fields; there is no upper limit.
+// γ of the pile: a unit weight below 0 or above the heaviest material is
+// reported and clamped as by the other limited fields.
 int Geometrie_Weight_Field(int x, int y, double* weight) {
   const int w = Form_Label(x, y, "└ =", nullptr);
-  const int f = Form_Number_Field_Limited(x + w, y, weight, 1.0, 6, 2, 0.0, std::numeric_limits<double>::max(),
+  const int f = Form_Number_Field_Limited(x + w, y, weight, 1.0, 6, 2, 0.0, kPfhMaxWichte,
                                           "Die Wichte des Pfahls", nullptr);
   Form_Hint("Wichte des Pfahls", 0, 0);
   return w + f;
@@ -144,15 +159,19 @@ void Open_Schaft(int) {
 }
 
 // Symbol with subscript, "=" and a field; returns the width. The "=" goes
-// with the last text, so that the field is found by its symbol or index.
+// with the last text, so that the field is found by its symbol or index. A
+// coordinate (named for its limits' messages) is limited to ±bound.
 int Geometrie_Field(int x, int y, const char* symbol, const char* index, double* value, int chars,
-                    int decimals, const char* hint, int colour) {
+                    int decimals, const char* hint, int colour, const char* coordinate = nullptr,
+                    double bound = kPfhMaxKoordinate) {
   const int saved = Form_Get_Text_Colour();
   const std::string with_sign = std::string(*index ? index : symbol) + " =";
   int w = *index ? Form_Symbol_Index(x, y, symbol, with_sign.c_str(), nullptr)
                  : Form_Label(x, y, with_sign.c_str(), nullptr);
   Form_Set_Text_Colour(colour);
-  w += Form_Number_Field_1(x + w, y, value, chars, decimals, nullptr);
+  w += coordinate ? Form_Number_Field_Limited(x + w, y, value, 1.0, chars, decimals, -bound, bound, coordinate,
+                                              nullptr)
+                  : Form_Number_Field_1(x + w, y, value, chars, decimals, nullptr);
   Form_Set_Text_Colour(saved);
   if (hint) Form_Hint(hint, 0, 0);
   return w;
@@ -264,16 +283,20 @@ void Paint_Schaft(int area, int) {
   int y = 45;
   if (vertical) {
     Form_Label(120, y, "Pfahlkopf", nullptr);
-    Geometrie_Field(200, y, "z", "Kopf", &p.head[2], 6, 2, "Z-Koordinate Pfahlkopf", BLACK_CI);
+    Geometrie_Field(200, y, "z", "Kopf", &p.head[2], 6, 2, "Z-Koordinate Pfahlkopf", BLACK_CI, kGeometrieKopfZ);
     View_Area_Set_Item_Callback(area, Geometrie_Head_Z_Changed);
   } else {
     Form_Label(120, y, "Pfahlkopfkoordinaten", nullptr);
     y += 20;
     int x = 120;
-    x += Geometrie_Field(x, y, "X", "Kopf", &p.head[0], 6, 2, "X-Koordinate Pfahlkopf", BLACK_CI) + 8;
+    x += Geometrie_Field(x, y, "X", "Kopf", &p.head[0], 6, 2, "X-Koordinate Pfahlkopf", BLACK_CI,
+                         "Die X-Koordinate des Pfahlkopfes") +
+         8;
     if (q.spatial)
-      x += Geometrie_Field(x, y, "Y", "Kopf", &p.head[1], 6, 2, "Y-Koordinate Pfahlkopf", BLACK_CI) + 8;
-    Geometrie_Field(x, y, "Z", "Kopf", &p.head[2], 6, 2, "Z-Koordinate Pfahlkopf", BLACK_CI);
+      x += Geometrie_Field(x, y, "Y", "Kopf", &p.head[1], 6, 2, "Y-Koordinate Pfahlkopf", BLACK_CI,
+                           "Die Y-Koordinate des Pfahlkopfes") +
+           8;
+    Geometrie_Field(x, y, "Z", "Kopf", &p.head[2], 6, 2, "Z-Koordinate Pfahlkopf", BLACK_CI, kGeometrieKopfZ);
     View_Area_Set_Item_Callback(area, Geometrie_Head_Z_Changed);
   }
   y += 30;
@@ -305,16 +328,22 @@ void Paint_Schaft(int area, int) {
   y += 30;
   if (vertical) {
     Form_Label(120, y, "Pfahlfuß", nullptr);
-    Geometrie_Field(200, y, "z", "Fuß", &p.foot[2], 6, 2, "Z-Koordinate Pfahlfuß", length_colour);
+    Geometrie_Field(200, y, "z", "Fuß", &p.foot[2], 6, 2, "Z-Koordinate Pfahlfuß", length_colour, kGeometrieFussZ,
+                    kGeometrieMaxFuss);
     View_Area_Set_Item_Callback(area, Geometrie_Foot_Z_Changed);
   } else {
     Form_Label(120, y, "Pfahlfußkoordinaten", nullptr);
     y += 20;
     x = 120;
-    x += Geometrie_Field(x, y, "X", "Fuß", &p.foot[0], 6, 2, "X-Koordinate Pfahlfuß", length_colour) + 8;
+    x += Geometrie_Field(x, y, "X", "Fuß", &p.foot[0], 6, 2, "X-Koordinate Pfahlfuß", length_colour,
+                         "Die X-Koordinate des Pfahlfußes", kGeometrieMaxFuss) +
+         8;
     if (q.spatial)
-      x += Geometrie_Field(x, y, "Y", "Fuß", &p.foot[1], 6, 2, "Y-Koordinate Pfahlfuß", length_colour) + 8;
-    Geometrie_Field(x, y, "Z", "Fuß", &p.foot[2], 6, 2, "Z-Koordinate Pfahlfuß", length_colour);
+      x += Geometrie_Field(x, y, "Y", "Fuß", &p.foot[1], 6, 2, "Y-Koordinate Pfahlfuß", length_colour,
+                           "Die Y-Koordinate des Pfahlfußes", kGeometrieMaxFuss) +
+           8;
+    Geometrie_Field(x, y, "Z", "Fuß", &p.foot[2], 6, 2, "Z-Koordinate Pfahlfuß", length_colour, kGeometrieFussZ,
+                    kGeometrieMaxFuss);
     View_Area_Set_Item_Callback(area, Geometrie_Foot_Z_Changed);
   }
   y += 30;

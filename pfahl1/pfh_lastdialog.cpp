@@ -66,24 +66,25 @@ struct Last_Column {
   const char* unit;
   double Kopflast_Tabellenzeile::*value;
   int Kopflast_Tabellenzeile::*colour;
+  const char* name;  // in the messages of the field's bounds
 };
 
 std::vector<Last_Column> Last_Columns() {
   const PfahlDaten& p = *Current_Pfahl();
   const bool spatial = Current_PfhParam()->spatial != 0;
   using Z = Kopflast_Tabellenzeile;
-  std::vector<Last_Column> c = {{"Normalkraft", "N", "k", "kN", &Z::n, nullptr}};
+  std::vector<Last_Column> c = {{"Normalkraft", "N", "k", "kN", &Z::n, nullptr, "Die Normalkraft"}};
   if (!p.transverse_loading) return c;
   if (spatial) {
-    c.push_back({"Querkraft in X-Richtung", "Q", "x, k", "kN", &Z::qx, &Z::colour_qx});
-    c.push_back({"Querkraft in Y-Richtung", "Q", "y, k", "kN", &Z::qy, &Z::colour_qy});
-    c.push_back({"Moment um X-Achse", "M", "x, k", "kNm", &Z::mx, &Z::colour_mx});
-    c.push_back({"Moment um Y-Achse", "M", "y, k", "kNm", &Z::my, &Z::colour_my});
+    c.push_back({"Querkraft in X-Richtung", "Q", "x, k", "kN", &Z::qx, &Z::colour_qx, "Die Querkraft in X-Richtung"});
+    c.push_back({"Querkraft in Y-Richtung", "Q", "y, k", "kN", &Z::qy, &Z::colour_qy, "Die Querkraft in Y-Richtung"});
+    c.push_back({"Moment um X-Achse", "M", "x, k", "kNm", &Z::mx, &Z::colour_mx, "Das Moment um die X-Achse"});
+    c.push_back({"Moment um Y-Achse", "M", "y, k", "kNm", &Z::my, &Z::colour_my, "Das Moment um die Y-Achse"});
   } else {
-    c.push_back({"Querkraft", "Q", "k", "kN", &Z::qx, &Z::colour_qx});
-    c.push_back({"Moment", "M", "k", "kNm", &Z::my, &Z::colour_my});
+    c.push_back({"Querkraft", "Q", "k", "kN", &Z::qx, &Z::colour_qx, "Die Querkraft"});
+    c.push_back({"Moment", "M", "k", "kNm", &Z::my, &Z::colour_my, "Das Moment"});
   }
-  if (p.torsion) c.push_back({"Moment um Z-Achse", "T", "k", "kNm", &Z::mz, nullptr});
+  if (p.torsion) c.push_back({"Moment um Z-Achse", "T", "k", "kNm", &Z::mz, nullptr, "Das Moment um die Z-Achse"});
   return c;
 }
 
@@ -111,7 +112,9 @@ int Row_Kopflast(int mode, int, int x, int y, void* record) {
   for (const Last_Column& c : Last_Columns()) {
     Form_Set_Text_Colour(c.colour ? r->*c.colour : BLACK_CI);
     static int editable = 1;
-    Form_Number_Field_1(cx, y + 10, &(r->*c.value), 7, 2, c.colour ? &s.transverse_active : &editable);
+    // Typed or imported, a load beyond any pile's is reported and clamped.
+    Form_Number_Field_Limited(cx, y + 10, &(r->*c.value), 1.0, 7, 2, -kPfhMaxKopflast, kPfhMaxKopflast, c.name,
+                              c.colour ? &s.transverse_active : &editable);
     cx += kLastColumnWidth;
   }
   Form_Set_Text_Colour(BLACK_CI);

@@ -181,14 +181,22 @@ int Form_Number_Field_Limited(int x, int y, double* value, double factor, int ch
                               double minimum, double maximum, const char* name, int* state) {
   const int w = Form_Number_Field(x, y, value, factor, chars, decimals, state);
   if (w == 0) return 0;
-  if (name && *name) {
-    if (Round_Value(*value - maximum, decimals) > 0.0)
-      Limit_Hint(name, maximum, decimals, "überschreiten");
-    else if (Round_Value(*value - minimum, decimals) < 0.0)
-      Limit_Hint(name, minimum, decimals, "unterschreiten");
+  Form_Limit_Value(value, decimals, minimum, maximum, name);
+  return w;
+}
+
+int Form_Limit_Value(double* value, int decimals, double minimum, double maximum, const char* name) {
+  if (!value) return 0;
+  int beyond = 0;
+  if (Round_Value(*value - maximum, decimals) > 0.0) {
+    beyond = 1;
+    if (name && *name) Limit_Hint(name, maximum, decimals, "überschreiten");
+  } else if (Round_Value(*value - minimum, decimals) < 0.0) {
+    beyond = 1;
+    if (name && *name) Limit_Hint(name, minimum, decimals, "unterschreiten");
   }
   *value = std::min(std::max(*value, minimum), maximum);
-  return w;
+  return beyond;
 }
 
 int Form_Labelled_Number_1(int x, int y, const char* label, double* value, int chars, int decimals,

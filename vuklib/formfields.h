@@ -15,6 +15,7 @@
 // after the field).
 //
 //   Form_Number_Field, _1, _Coloured, _Limited      number fields
+//   Form_Limit_Value                                a limited field's check
 //   Form_Labelled_Number_1, Form_Labelled_Number   with label and unit
 //   Form_Integer_Field, _Limited                    integers
 //   Form_List_Field, Form_Grade_List_Field,
@@ -48,6 +49,11 @@ int Form_Number_Field_Coloured(int x, int y, double* value, int chars, int decim
 // clamped to minimum .. maximum (display units).
 int Form_Number_Field_Limited(int x, int y, double* value, double factor, int chars, int decimals,
                               double minimum, double maximum, const char* name, int* state);
+// The limited field's check for a value taken from an edit (a change
+// reaction that derives other values from it): the hint when the value lies
+// beyond a limit at the decimals and a name is given, then the value clamped
+// to minimum .. maximum. 1 when it lay beyond a limit, else 0.
+int Form_Limit_Value(double* value, int decimals, double minimum, double maximum, const char* name);
 // Label (right-aligned at x, when not empty) + 3, field with factor 1,
 // 3 + unit (when not empty); returns the total width.
 int Form_Labelled_Number_1(int x, int y, const char* label, double* value, int chars, int decimals,
