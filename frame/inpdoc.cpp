@@ -443,8 +443,10 @@ int Write_Input_Document(FILE* f) {
   if (!f) return Show_Write_Error("Versionsnummer");
   // Each chapter goes through memory: the document never takes a number
   // that is not finite, which its reader would refuse, so that a save keeps
-  // the document that opens. A copy (the kept edits, the change test) holds
-  // every byte as it is.
+  // the document that opens. Whether one was written the formatter counts,
+  // so a name or comment that reads "inf" or "nan" is saved as any other;
+  // the words only point at the line. A copy (the kept edits, the change
+  // test) holds every byte as it is.
   const bool checked = !Frame().copy_writing;
   char* buffer = nullptr;
   size_t size = 0;
@@ -453,14 +455,16 @@ int Write_Input_Document(FILE* f) {
   int result = 0;
   size_t done = 0;
   for (const Inpdoc_Chapter& chapter : kInpdocChapters) {
+    const long long non_finite = Vuk_Non_Finite_Numbers();
     const bool written = chapter.write(memory) == 0 && std::fflush(memory) == 0;
     const std::string_view text(buffer, size);
-    const size_t at = written && checked ? Inpdoc_Find_Not_Finite(text.substr(done)) : std::string_view::npos;
+    const bool refused = written && checked && Vuk_Non_Finite_Numbers() != non_finite;
+    const size_t at = refused ? Inpdoc_Find_Not_Finite(text.substr(done)) : std::string_view::npos;
     if (at != std::string_view::npos) {
       result = Inpdoc_Show_Not_Finite(chapter.name, text, done, done + at);
       break;
     }
-    if (!written || std::fwrite(buffer + done, 1, size - done, f) != size - done) {
+    if (!written || refused || std::fwrite(buffer + done, 1, size - done, f) != size - done) {
       result = Show_Write_Error(chapter.name);
       break;
     }

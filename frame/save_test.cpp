@@ -338,6 +338,22 @@ TEST(EndTest, ANumberThatIsNotFiniteIsNeverSaved) {
   EXPECT_NE((" " + text + " ").find(" inf "), std::string::npos) << "line " << line << ": " << text;
 }
 
+// Only a number decides: a name that reads like one not finite is saved as
+// any other name.
+TEST(EndTest, ANameThatReadsInfOrNanIsSaved) {
+  for (const char* name : {"inf", "nan", "-nan"}) {
+    SCOPED_TRACE(name);
+    Saved_Program program;
+    PfhStahlProfil& profile = Current_Pfahl()->steel_section;
+    std::snprintf(profile.profile_name, sizeof profile.profile_name, "%s", name);
+    EXPECT_EQ(End_With("click OK\n"), 0);
+    EXPECT_TRUE(Shown_Message_Boxes().empty());
+    const std::string saved = Read_All(program.File("-.INP"));
+    EXPECT_NE(saved.find(std::string(" ") + name + " "), std::string::npos);
+    Free_Nachweise(Set_Current_Nachweise(nullptr));
+  }
+}
+
 // The names in the folder that begin with prefix.
 std::vector<std::string> Entries_Beginning(const std::string& dir, const std::string& prefix) {
   std::vector<std::string> out;

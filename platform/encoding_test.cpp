@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,6 +178,40 @@ TEST(Format, SignificantDigitsAsTheCLibraryRoundsThem) {
       std::snprintf(want, sizeof want, "%.*g", p, v);
       ASSERT_EQ(std::string(got, Vuk_Put_Double(got, v, 'g', p)), want) << p << " digits of " << v;
     }
+}
+
+// Every way a number is formatted counts one that is not finite, and only
+// such a one: the input document's writer refuses a save on that count.
+TEST(Format, NumbersThatAreNotFiniteAreCounted) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    std::string (*format)(double);
+  } cases[] = {
+      {"%e", [](double v) { return Vuk_Format(" %e ", v); }},
+      {"%.4lf", [](double v) { return Vuk_Format("%.4lf", v); }},
+      {"%10.2f", [](double v) { return Vuk_Format("%10.2f", v); }},
+      {"%g", [](double v) { return Vuk_Format("%g", v); }},
+      {"%#g (the library's way)", [](double v) { return Vuk_Format("%#g", v); }},
+      {"%a", [](double v) { return Vuk_Format("%a", v); }},
+      {"%.80f (beyond the short way)", [](double v) { return Vuk_Format("%.80f", v); }},
+      {"%Le", [](double v) { return Vuk_Format("%Le", static_cast<long double>(v)); }},
+  };
+  for (const auto& c : cases) {
+    for (double v : {inf, -inf, nan}) {
+      const long long before = Vuk_Non_Finite_Numbers();
+      c.format(v);
+      EXPECT_EQ(Vuk_Non_Finite_Numbers() - before, 1) << c.name << " of " << v;
+    }
+    const long long before = Vuk_Non_Finite_Numbers();
+    c.format(1e308);
+    c.format(-0.0);
+    EXPECT_EQ(Vuk_Non_Finite_Numbers(), before) << c.name;
+  }
+  const long long before = Vuk_Non_Finite_Numbers();
+  Vuk_Format("%s %d", "inf", 3);
+  EXPECT_EQ(Vuk_Non_Finite_Numbers(), before) << "a text reading inf is no number";
 }
 
 TEST(Format, BufferIsCutAndTerminated) {

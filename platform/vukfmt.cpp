@@ -9,6 +9,15 @@
 
 namespace {
 
+// Numbers formatted that were not finite, since the process started.
+long long g_vukfmt_non_finite = 0;
+
+template <typename T>
+T Counted(T v) {
+  if (!std::isfinite(v)) ++g_vukfmt_non_finite;
+  return v;
+}
+
 // Widens the exponent of a formatted floating-point number to three digits.
 void Widen_Exponent(std::string& s) {
   size_t e = s.find_first_of("eE");
@@ -113,7 +122,7 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
         case 'E':
         case 'g':
         case 'G': {
-          const double v = va_arg(ap, double);
+          const double v = Counted(va_arg(ap, double));
           if (prec <= kVukDoublePrecision) {
             end = Vuk_Put_Double(digits, v, conv, prec);
           } else {
@@ -234,9 +243,9 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
         nowidth += conv;
         std::memcpy(spec, nowidth.c_str(), nowidth.size() + 1);
         if (length == "L")
-          emit(va_arg(ap, long double));
+          emit(Counted(va_arg(ap, long double)));
         else
-          emit(va_arg(ap, double));
+          emit(Counted(va_arg(ap, double)));
         Widen_Exponent(piece);
         Pad(piece, width, left, zero);
         break;
@@ -246,9 +255,9 @@ void Format_Into(std::string& out, const char* fmt, va_list ap) {
       case 'a':
       case 'A':
         if (length == "L")
-          emit(va_arg(ap, long double));
+          emit(Counted(va_arg(ap, long double)));
         else
-          emit(va_arg(ap, double));
+          emit(Counted(va_arg(ap, double)));
         break;
       case 'n':
         // Never written through: a format must not write into memory.
@@ -339,6 +348,8 @@ char* Put_Short_General(char* buf, double v, int precision) {
 }
 
 }  // namespace
+
+long long Vuk_Non_Finite_Numbers() { return g_vukfmt_non_finite; }
 
 char* Vuk_Put_Double(char* buf, double v, char conv, int precision) {
   const int p = precision < 0 ? 6 : precision;

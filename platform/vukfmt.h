@@ -13,6 +13,7 @@
 //   Vuk_Format                     into a std::string
 //   Vuk_Put_Double                 one number as "%.*f", "%.*e" or "%.*g"
 //   Vuk_Is_Negative_Zero           "-0.00": a number printed as a signed zero
+//   Vuk_Non_Finite_Numbers         how many numbers formatted were inf or nan
 #pragma once
 
 #include <cstdarg>
@@ -49,3 +50,9 @@ char* Vuk_Put_Double(char* buf, double v, char conv, int precision);
 // ("-0", "-0.00", "  -0.000"): a negative value below the last printed
 // digit, which the lists print as zero. "-1e-17" is no zero.
 bool Vuk_Is_Negative_Zero(std::string_view printed);
+
+// How many numbers the functions above formatted (%f, %e, %g, %a) that were
+// not finite, since the process started: a writer that must not write
+// "inf" or "nan" compares the count before and after it wrote, whatever
+// texts it wrote beside the numbers.
+long long Vuk_Non_Finite_Numbers();

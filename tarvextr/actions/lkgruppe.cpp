@@ -12,6 +12,7 @@
 #include "itools/textfile.h"
 #include "nachweise/nwmanage.h"
 #include "nachweise/treecompare.h"
+#include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -164,7 +165,7 @@ int Write_Lk_Gruppe_Liste(FILE* file, LastkollektivGruppe* group) {
       const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(k, j);
       // A number 0 would make the whole group unreadable.
       if (!e || !e->target) return 0;
-      std::fprintf(file, "%d %.6f %.6f /\n", static_cast<const VUKParam*>(e->target)->number, e->f2, e->f1);
+      Vuk_Fprintf(file, "%d %.6f %.6f /\n", static_cast<const VUKParam*>(e->target)->number, e->f2, e->f1);
     }
   }
   return std::ferror(file) ? 0 : 1;
@@ -321,8 +322,8 @@ int Write_Lk_Generierungsregel(FILE* f, const Lk_Generierungsregel* r) {
   std::fprintf(f, "%d %d %d %d %d\n", r->a, r->b, r->further[0], r->further[1], r->c);
   for (int i = 0; i < r->a + r->b + r->c; ++i) {
     const Lk_Faktor_Zeile& z = r->factors[i];
-    std::fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", z.word[0], z.word[1], z.value[0], z.value[1], z.value[2],
-                 z.value[3]);
+    Vuk_Fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", z.word[0], z.word[1], z.value[0], z.value[1], z.value[2],
+                z.value[3]);
   }
   return std::ferror(f) ? 0 : 1;
 }
