@@ -377,7 +377,9 @@ int Read_Settings_Chapter(FILE* f) {
   int v[3] = {};
   const int n = std::fscanf(f, " %d%d%d", &v[0], &v[1], &v[2]);
   // Older documents hold two or three numbers; none is a document that
-  // ends before its last chapter.
+  // ends before its last chapter. One that is not finite is no number of
+  // an older document.
+  if (n < 3 && Note_Non_Finite_Word(f)) return 1;
   if (n < 1) {
     Note_Read_Field("Einstellungen");
     return 1;

@@ -467,6 +467,52 @@ TEST(InputDocumentTest, ANumberThatIsNotFiniteIsAReadErrorWithFileAndLine) {
   }
 }
 
+// The same for the integers and the display settings of the document: an
+// id, a class, a flag or a count that reads "inf" or "nan" is no number of
+// an older document and no record left out, but a read error at its line.
+TEST(InputDocumentTest, AnIntegerThatIsNotFiniteIsAReadErrorWithFileAndLine) {
+  Started_Program program;
+  const std::string doc = Read_All(Source("examples/Pfahl2-.INP"));
+  struct Case {
+    const char* name;
+    int line;  // of the example
+    int word;  // the number's place in the line's words, from 1
+    const char* chapter;
+  } cases[] = {
+      {"a result table's limit", 91, 1, "globale Daten"},
+      {"an action's id", 303, 4, "Einwirkungen"},
+      {"an action's class", 315, 2, "Einwirkungen"},
+      {"the verification tree's parameter type", 326, 2, "Nachweise"},
+      {"a verification setting", 331, 1, "Nachweise"},
+      {"the system pane's width", 338, 1, "Einstellungen"},
+      {"a scroll position", 338, 5, "Einstellungen"},
+  };
+  for (const Case& c : cases) {
+    size_t start = 0;
+    for (int l = 1; l < c.line; ++l) start = doc.find('\n', start) + 1;
+    size_t at = start;
+    for (int w = 1;; ++w) {
+      at = doc.find_first_not_of(" ", at);
+      if (w == c.word) break;
+      at = doc.find(' ', at);
+    }
+    const size_t length = doc.find_first_of(" \n", at) - at;
+    for (const char* number : {"inf", "-nan"}) {
+      std::string text = doc;
+      text.replace(at, length, number);
+      ASSERT_TRUE(Write_All(program.File("-.INP"), text));
+      const size_t shown = Box_Lines().size();
+      EXPECT_EQ(Load_Input_Document(), 0) << c.name << ", " << number;
+      const std::vector<std::string> all = Box_Lines();
+      const std::vector<std::string> box(all.begin() + static_cast<long>(shown), all.end());
+      const std::vector<std::string> expected = {std::string("Lesefehler [") + c.chapter + "] !!!",
+                                                 "Zeile " + std::to_string(c.line), "Lesefehler !!!",
+                                                 program.File("-.INP")};
+      EXPECT_EQ(box, expected) << c.name << ", " << number << ": " << text.substr(start, 40);
+    }
+  }
+}
+
 TEST(InputDocumentTest, SettingsChapterKeepsWhatItDoesNotHold) {
   Started_Program program;
   Frame_Values& fr = Frame();

@@ -61,8 +61,9 @@ int Read_Bounded_Line(FILE* f, char* buf, int size) {
 
 // Parses numbers one after another from line as strtod/strtol read them,
 // stopping at the first text that is not one; the rest of values become 0.
+// Returns where it stopped, null when all n were read.
 template <typename T, typename Parse>
-void Parse_Numbers(const char* line, T* values, int n, Parse parse) {
+const char* Parse_Numbers(const char* line, T* values, int n, Parse parse) {
   const char* p = line;
   int i = 0;
   for (; i < n; ++i) {
@@ -72,7 +73,25 @@ void Parse_Numbers(const char* line, T* values, int n, Parse parse) {
     values[i] = v;
     p = end;
   }
+  const char* stop = i < n ? p : nullptr;
   for (; i < n; ++i) values[i] = T{};
+  return stop;
+}
+
+// The length of the word at p (after blanks) when it reads as a number that
+// is not finite ("inf", "-nan", "1e999"), else 0; blanks before it count.
+size_t Non_Finite_Word_Length(const char* p) {
+  const char* word = p;
+  while (*word == ' ' || *word == '\t') ++word;
+  char* end = nullptr;
+  const double v = std::strtod(word, &end);
+  if (end == word || std::isfinite(v) || (*end && !Is_Blank_Tab_Newline(*end))) return 0;
+  return static_cast<size_t>(end - p);
+}
+
+void Note_Refused_At(const FILE* f, long at) {
+  g_textfile.refused_stream = f;
+  g_textfile.refused_at = at;
 }
 
 int Parse_Int(const char* p, char** end) { return Clamp_Int(std::strtoll(p, end, 0)); }
@@ -81,11 +100,16 @@ template <typename T, typename Parse>
 int Read_Number_Line(FILE* f, T* values, int n, Parse parse) {
   if (!values) n = 0;
   char line[kNumberLine];
+  const long start = f ? std::ftell(f) : -1;
   if (!f || Read_Bounded_Line(f, line, kNumberLine) < 0) {
     for (int i = 0; i < n; ++i) values[i] = T{};
     return 0;
   }
-  Parse_Numbers(line, values, n, parse);
+  // A number that is not finite where one was to be read is noted as
+  // Read_Finite_Double notes it; a shorter line or a word is not.
+  if (const char* stop = Parse_Numbers(line, values, n, parse); stop && start >= 0)
+    if (const size_t length = Non_Finite_Word_Length(stop))
+      Note_Refused_At(f, start + static_cast<long>(stop - line + length));
   return 1;
 }
 
@@ -203,12 +227,38 @@ int Read_Finite_Double(FILE* f, double* value) {
   double v = 0.0;
   if (!f || !value || std::fscanf(f, " %lf", &v) != 1) return 0;
   if (!std::isfinite(v)) {
-    g_textfile.refused_stream = f;
-    g_textfile.refused_at = std::ftell(f);
+    Note_Refused_At(f, std::ftell(f));
     return 0;
   }
   *value = v;
   return 1;
+}
+
+int Read_Finite_Float(FILE* f, float* value) {
+  double v = 0.0;
+  if (!value || !Read_Finite_Double(f, &v)) return 0;
+  const float narrowed = static_cast<float>(v);
+  if (!std::isfinite(narrowed)) {
+    Note_Refused_At(f, std::ftell(f));
+    return 0;
+  }
+  *value = narrowed;
+  return 1;
+}
+
+int Note_Non_Finite_Word(FILE* f) {
+  const long at = f ? std::ftell(f) : -1;
+  if (at < 0) return 0;
+  const bool at_end = std::feof(f) != 0;
+  char word[64];
+  const bool read = std::fscanf(f, " %63s", word) == 1;
+  const long behind = std::ftell(f);
+  const bool noted = read && Non_Finite_Word_Length(word) > 0;
+  if (noted) Note_Refused_At(f, behind);
+  std::fseek(f, at, SEEK_SET);
+  // A reader that met the end before still finds it met.
+  if (at_end) std::getc(f);
+  return noted ? 1 : 0;
 }
 
 void Clear_Refused_Number() {

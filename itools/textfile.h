@@ -7,8 +7,10 @@
 // Lines:      Read_Line, Read_Text_Line, Skip_Line, Find_Keyword_Line,
 //             Seek_Keyword_Value
 // Numbers:    Read_Double_Line, Read_Int_Line, Read_Doubles, Read_Ints,
-//             Read_Finite_Double, Read_Finite_Doubles, Parse_Finite_Double,
-//             All_Finite, Clear_Refused_Number, Refused_Number_Position
+//             Read_Finite_Double, Read_Finite_Float, Read_Finite_Doubles,
+//             Read_Finite_Floats, Parse_Finite_Double,
+//             All_Finite, Clear_Refused_Number, Refused_Number_Position,
+//             Note_Non_Finite_Word
 // Quoted:     Skip_Blanks, Read_Quoted_Name, Read_Quoted_Text,
 //             Write_Quoted_String, Read_Delimited_String,
 //             Write_Delimited_String
@@ -49,7 +51,9 @@ int Seek_Keyword_Value(const char* keyword, FILE* f, int* value);
 
 // Reads one line and parses up to n numbers separated by white space,
 // stopping at the first word that is not one (or not a finite one, as
-// Read_Finite_Double); the values not parsed become 0.
+// Read_Finite_Double); the values not parsed become 0. A word where the
+// parsing stopped that reads as a number not finite is noted as
+// Read_Finite_Double notes one.
 // 1 when a line was read (also for n of 0 or less), 0 at end of file or for a
 // NULL stream. Read_Int_Line reads integers as "%i" does (0x1A is 26, 010 8).
 int Read_Double_Line(FILE* f, double* values, int n);
@@ -63,14 +67,21 @@ int Read_Ints(FILE* f, int* values, int n);
 // finite: "inf", "nan" and "1e999" (beyond the doubles) are no value of any
 // record. 1 when stored; 0 otherwise, the stream then behind what was read.
 int Read_Finite_Double(FILE* f, double* value);
+// The same for a float: a number beyond the floats ("1e39") is not finite
+// either and noted as such.
+int Read_Finite_Float(FILE* f, float* value);
 // strtod for finite numbers: a text that is none, or one that is not
 // finite, reads nothing (*end == p) and gives 0.
 double Parse_Finite_Double(const char* p, char** end);
-// Read_Finite_Double for each value in turn, stopping at the first that
-// fails. 1 when all were read, else 0.
+// Read_Finite_Double (Read_Finite_Float) for each value in turn, stopping
+// at the first that fails. 1 when all were read, else 0.
 template <typename... Values>
 int Read_Finite_Doubles(FILE* f, Values*... values) {
   return (... && Read_Finite_Double(f, values)) ? 1 : 0;
+}
+template <typename... Values>
+int Read_Finite_Floats(FILE* f, Values*... values) {
+  return (... && Read_Finite_Float(f, values)) ? 1 : 0;
 }
 // Read_Finite_Double notes the last number it refused for not being finite,
 // so that a reader which takes a failed record as absent and reads on
@@ -79,6 +90,11 @@ int Read_Finite_Doubles(FILE* f, Values*... values) {
 // was read from f, else -1.
 void Clear_Refused_Number();
 long Refused_Number_Position(const FILE* f);
+// For a reader whose scanf of an integer failed: when the word at the
+// stream's position reads as a number that is not finite ("inf", "nan"),
+// it is noted as Read_Finite_Double notes one. The stream stays where it
+// was. 1 when noted.
+int Note_Non_Finite_Word(FILE* f);
 // Whether every value is finite: the check behind a scanf of several
 // numbers, which takes "inf", "nan" and "1e999" for numbers.
 template <typename... Values>

@@ -225,6 +225,48 @@ TEST(TextFileNumbers, OnlyFiniteNumbersAreRead) {
   EXPECT_EQ(Read_Doubles(words.f, v, 3), 1);
 }
 
+// Where a line reader stops at a number that is not finite, and where a
+// reader's scanf of an integer failed at one, the number is noted like one
+// Read_Finite_Double refuses, behind the word on its own line; a shorter
+// line, a word that is no number and numbers beyond those asked for are not.
+TEST(TextFileNumbers, ANumberThatIsNotFiniteWhereOneWasToBeReadIsNoted) {
+  struct Case {
+    const char* name;
+    const char* input;  // the second line is read
+    int (*read)(FILE* f);
+    long noted_at;  // -1 when none
+  } cases[] = {
+      {"an integer line", "x\n1 inf 3\n", [](FILE* f) { int v[3]; return Read_Int_Line(f, v, 3); }, 7},
+      {"a hexadecimal, then -nan", "x\n0x1A -nan\n", [](FILE* f) { int v[2]; return Read_Int_Line(f, v, 2); }, 11},
+      {"a double line", "x\n1.5 1e999\n", [](FILE* f) { double v[2]; return Read_Double_Line(f, v, 2); }, 11},
+      {"a word", "x\n1 abc 3\n", [](FILE* f) { int v[3]; return Read_Int_Line(f, v, 3); }, -1},
+      {"a word that begins like inf", "x\n1 info\n", [](FILE* f) { int v[2]; return Read_Int_Line(f, v, 2); }, -1},
+      {"a short line", "x\n1\ninf\n", [](FILE* f) { int v[3]; return Read_Int_Line(f, v, 3); }, -1},
+      {"beyond those asked for", "x\n1 inf\n", [](FILE* f) { int v[1]; return Read_Int_Line(f, v, 1); }, -1},
+      {"a float beyond the floats", "x\n 1e39\n", [](FILE* f) { float v; return 1 - Read_Finite_Float(f, &v); }, 7},
+  };
+  for (const Case& c : cases) {
+    Clear_Refused_Number();
+    Stream s(c.input);
+    Skip_Line(s.f);
+    EXPECT_EQ(c.read(s.f), 1) << c.name;
+    EXPECT_EQ(Refused_Number_Position(s.f), c.noted_at) << c.name;
+  }
+  // The peek of a reader whose scanf failed leaves the stream where it was.
+  for (const char* word : {"inf", "nan", "-inf", "abc"}) {
+    Clear_Refused_Number();
+    Stream s(std::string("7 ") + word + " 9");
+    int v = 0;
+    ASSERT_EQ(std::fscanf(s.f, " %d", &v), 1);
+    ASSERT_NE(std::fscanf(s.f, " %d", &v), 1) << word;
+    const long at = std::ftell(s.f);
+    const bool number = std::string(word) != "abc";
+    EXPECT_EQ(Note_Non_Finite_Word(s.f), number ? 1 : 0) << word;
+    EXPECT_EQ(std::ftell(s.f), at) << word;
+    EXPECT_EQ(Refused_Number_Position(s.f), number ? static_cast<long>(2 + std::strlen(word)) : -1L) << word;
+  }
+}
+
 // --- Quoted and delimited strings -----------------------------------------------
 
 TEST(TextFileQuoted, ReadQuotedName) {

@@ -8,6 +8,7 @@
 
 #include "classlib/thing.h"
 #include "geom/geogroup.h"
+#include "itools/textfile.h"
 #include "platform/pxcontour.h"
 #include "platform/keyfile.h"
 #include "platform/olilayout.h"
@@ -343,11 +344,11 @@ ContourSettings* readContourPropsText(FILE* file, ContourSettings* record) {
   w.alignment = static_cast<int32_t>(words[1]);
   if (w.flags & kContourExplicit) {
     for (float& level : w.levels)
-      if (std::fscanf(file, " %f", &level) != 1) return nullptr;
+      if (!Read_Finite_Float(file, &level)) return nullptr;
   } else {
     w.flags |= kContourEven;
   }
-  if (std::fscanf(file, " %f %f", &w.reference, &w.step) != 2) return nullptr;
+  if (!Read_Finite_Float(file, &w.reference) || !Read_Finite_Float(file, &w.step)) return nullptr;
   if (!record) return def;
   if (record == def) return new (std::nothrow) ContourSettings(w);
   *record = w;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "classlib/thing.h"
+#include "itools/textfile.h"
 #include "platform/keyfile.h"
 #include "platform/olilayout.h"
 #include "platform/vukmsg.h"
@@ -128,17 +129,17 @@ TableSettings* readTablePropsText(FILE* file, TableSettings* record, TableKind k
   w.mode = static_cast<uint32_t>(words[1]);
   w.packed = static_cast<uint32_t>(words[2]);
   if ((w.flags & kTableStepsByHand) && w.mode != 0 &&
-      std::fscanf(file, " %f %f %f %f", &w.stepX, &w.stepY, &w.originX, &w.originY) != 4)
+      !Read_Finite_Floats(file, &w.stepX, &w.stepY, &w.originX, &w.originY))
     return nullptr;
   if (w.flags & kTableClipByHand) {
     float x0, x1, y0, y1;
-    if (std::fscanf(file, " %f %f %f %f", &x0, &x1, &y0, &y1) != 4) return nullptr;
+    if (!Read_Finite_Floats(file, &x0, &x1, &y0, &y1)) return nullptr;
     FloatRect r(x0, y0, x1, y1);
     r.normalize();
     w.x0 = r.x0, w.y0 = r.y0, w.x1 = r.x1, w.y1 = r.y1;
     w.clipEmpty = 0;
   }
-  if (w.mode == 0 && std::fscanf(file, " %f %f", &w.limitPercent, &w.limitAbsolute) != 2) return nullptr;
+  if (w.mode == 0 && !Read_Finite_Floats(file, &w.limitPercent, &w.limitAbsolute)) return nullptr;
   if (!record) return def;
   if (record == def) return new (std::nothrow) TableSettings(w);
   *record = w;

@@ -146,7 +146,10 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
   if (!file) return 0;
   int type = 0;
   int number = 0;
-  if (std::fscanf(file, " %i%d", &type, &number) != 2) return 0;
+  if (std::fscanf(file, " %i%d", &type, &number) != 2) {
+    Note_Non_Finite_Word(file);
+    return 0;
+  }
   // Any other character than « stands for an empty name.
   char name[kVUKParamNameMax + 1];
   const int length = Read_Quoted_Limited(file, name, kVUKParamNameMax);
@@ -154,10 +157,10 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
   // The next save writes the name as it is kept: the user learns it now.
   if (length > kVUKParamNameMax)
     PrintMessage("Der Name\n«%.40s...»\nhat %d Zeichen; gelesen werden die ersten %d.", name, length, kVUKParamNameMax);
-  char rest[kVUKParamNameMax + 1];
-  int id = 0;
-  int flags = 0;
-  if (Read_Line(file, rest, sizeof rest) > 0) std::sscanf(rest, "%i %i", &id, &flags);
+  int rest[2] = {0, 0};  // id, flags
+  Read_Int_Line(file, rest, 2);
+  const int id = rest[0];
+  const int flags = rest[1];
   if (!Set_VUKParam(type, number, id, name, head)) return 0;
   if (flags & 1) {
     bool whole = false;
@@ -247,7 +250,10 @@ int Read_VUKParamBlock(FILE* file, int int_size, int double_size, int string_siz
   int counts[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
     if (sizes[k] < 0) continue;
-    if (std::fscanf(file, " %d", &counts[k]) != 1) return 0;
+    if (std::fscanf(file, " %d", &counts[k]) != 1) {
+      Note_Non_Finite_Word(file);
+      return 0;
+    }
     counts[k] = std::max(counts[k], 0);
   }
   int keep[3];
@@ -259,7 +265,10 @@ int Read_VUKParamBlock(FILE* file, int int_size, int double_size, int string_siz
   std::vector<std::string> strings;
   for (int i = 0; i < counts[0]; ++i) {
     int v;
-    if (std::fscanf(file, " %d", &v) != 1) return 0;
+    if (std::fscanf(file, " %d", &v) != 1) {
+      Note_Non_Finite_Word(file);
+      return 0;
+    }
     if (i < keep[0]) ints.push_back(v);
   }
   for (int i = 0; i < counts[1]; ++i) {

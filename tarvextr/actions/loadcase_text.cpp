@@ -39,7 +39,11 @@ bool Write_Data(FILE* file, const Written_As& as, void* data) {
 
 bool Done(FILE* file, bool ok) { return ok && !std::ferror(file); }
 
-bool Read_Int(FILE* file, int* value) { return std::fscanf(file, " %d", value) == 1; }
+bool Read_Int(FILE* file, int* value) {
+  if (std::fscanf(file, " %d", value) == 1) return true;
+  Note_Non_Finite_Word(file);
+  return false;
+}
 
 // The data of a record from its type's read slot; false when the slot
 // exists and answers none.
@@ -81,8 +85,10 @@ Lastfallordner* Read_Folder_Block(FILE* file, Einwirkung* action, int* parent_id
   Head_Reader h;
   int type_id = 0;
   int subtype = 0;
-  if (!h.Read(file) || !Read_Int(file, parent_id) || std::fscanf(file, " %d%d", &type_id, &subtype) != 2)
+  if (!h.Read(file) || !Read_Int(file, parent_id) || std::fscanf(file, " %d%d", &type_id, &subtype) != 2) {
+    Note_Non_Finite_Word(file);
     return nullptr;
+  }
   Lastfallordner* folder =
       tarvextr_internal::Make_Lastfallordner(h.head.type, subtype, h.head.number, h.head.id, h.head.name,
                                              Ask(Active_Provider()->ordner, type_id), action, nullptr);

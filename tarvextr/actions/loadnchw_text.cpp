@@ -41,7 +41,11 @@ bool Write_Head_As(FILE* file, const VUKParam& head, int type) {
 
 int Target_Number(const void* target) { return target ? static_cast<const VUKParam*>(target)->number : 0; }
 
-bool Loadnchw_Text_Read_Int(FILE* file, int* value) { return std::fscanf(file, " %d", value) == 1; }
+bool Loadnchw_Text_Read_Int(FILE* file, int* value) {
+  if (std::fscanf(file, " %d", value) == 1) return true;
+  Note_Non_Finite_Word(file);
+  return false;
+}
 
 struct Loadnchw_Text_Head_Reader {
   VUKParam head{};
@@ -187,7 +191,8 @@ Extremierung* Read_Extremierung(FILE* file, Einwirkungen* actions) {
     int number = 0;
     float f[4];
     void* target = nullptr;
-    if (std::fscanf(file, " %d %d", &kind, &number) != 2 || !Find_Target(actions, kind, number, &target))
+    if (!Loadnchw_Text_Read_Int(file, &kind) || !Loadnchw_Text_Read_Int(file, &number) ||
+        !Find_Target(actions, kind, number, &target))
       return fail();
     if (std::fscanf(file, " %f %f %f %f", &f[0], &f[1], &f[2], &f[3]) != 4 || !All_Finite(f[0], f[1], f[2], f[3]))
       return fail();
@@ -223,7 +228,8 @@ Lastkollektiv* Read_Lastkollektiv(FILE* file, Einwirkungen* actions) {
     int number = 0;
     float f[2];
     void* target = nullptr;
-    if (std::fscanf(file, " %d %d", &kind, &number) != 2 || !Find_Target(actions, kind, number, &target))
+    if (!Loadnchw_Text_Read_Int(file, &kind) || !Loadnchw_Text_Read_Int(file, &number) ||
+        !Find_Target(actions, kind, number, &target))
       return fail();
     if (std::fscanf(file, " %f %f", &f[0], &f[1]) != 2 || !All_Finite(f[0], f[1])) return fail();
     if (target && !Add_Lastkollektiv_Entry(collective, kind, target, f[0], f[1])) return fail();
@@ -303,6 +309,8 @@ Nachweise* Read_Nachweise_Into(FILE* file, Einwirkungen* actions, Nachweise* int
   if (!file) return nullptr;
   int n = 0;
   if (!Loadnchw_Text_Read_Int(file, &n)) return nullptr;
+  // A header number that is not finite is no header left out.
+  Note_Non_Finite_Word(file);
   char rest[101];
   Read_Line(file, rest, sizeof rest);
   int param_type_id = 0;

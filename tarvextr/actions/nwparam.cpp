@@ -13,7 +13,11 @@ constexpr int kVersion = 2;
 // The concrete factors in the order of the text: 1, 2, 3, 4, 7, 8, 5, 6.
 constexpr int kConcreteOrder[8] = {0, 1, 2, 3, 6, 7, 4, 5};
 
-bool Read(FILE* file, int* v) { return std::fscanf(file, " %d", v) == 1; }
+bool Read(FILE* file, int* v) {
+  if (std::fscanf(file, " %d", v) == 1) return true;
+  Note_Non_Finite_Word(file);
+  return false;
+}
 bool Read(FILE* file, double* v) { return Read_Finite_Double(file, v) == 1; }
 
 void* Ops_Create(void* owner) { return New_Nw_Allgemein_Param(owner); }
