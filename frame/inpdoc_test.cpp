@@ -426,6 +426,22 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
   }
 }
 
+// The lines of the boxes shown while the program loads text as its
+// document, which it must refuse.
+std::vector<std::string> Boxes_Of_Loading(const Started_Program& program, const std::string& text) {
+  EXPECT_TRUE(Write_All(program.File("-.INP"), text));
+  const size_t shown = Box_Lines().size();
+  EXPECT_EQ(Load_Input_Document(), 0);
+  const std::vector<std::string> all = Box_Lines();
+  return std::vector<std::string>(all.begin() + static_cast<long>(shown), all.end());
+}
+
+// The boxes of a read error in the chapter at the place.
+std::vector<std::string> Read_Error_Boxes(const Started_Program& program, const std::string& chapter,
+                                          const std::string& place) {
+  return {"Lesefehler [" + chapter + "] !!!", place, "Lesefehler !!!", program.File("-.INP")};
+}
+
 // A number that is not finite is no value of any record: wherever the
 // document holds one, the start ends with the chapter, the line and the
 // document's name, also where the reader would take a record it cannot
@@ -455,14 +471,8 @@ TEST(InputDocumentTest, ANumberThatIsNotFiniteIsAReadErrorWithFileAndLine) {
     for (const char* number : {"inf", "-nan", "1e999"}) {
       std::string text = doc;
       text.replace(at, length, number);
-      ASSERT_TRUE(Write_All(program.File("-.INP"), text));
-      const size_t shown = Box_Lines().size();
-      EXPECT_EQ(Load_Input_Document(), 0) << c.name << ", " << number;
-      const std::vector<std::string> all = Box_Lines();
-      const std::vector<std::string> box(all.begin() + static_cast<long>(shown), all.end());
-      const std::vector<std::string> expected = {std::string("Lesefehler [") + c.chapter + "] !!!", c.line,
-                                                 "Lesefehler !!!", program.File("-.INP")};
-      EXPECT_EQ(box, expected) << c.name << ", " << number;
+      EXPECT_EQ(Boxes_Of_Loading(program, text), Read_Error_Boxes(program, c.chapter, c.line))
+          << c.name << ", " << number;
     }
   }
 }
@@ -500,15 +510,9 @@ TEST(InputDocumentTest, AnIntegerThatIsNotFiniteIsAReadErrorWithFileAndLine) {
     for (const char* number : {"inf", "-nan"}) {
       std::string text = doc;
       text.replace(at, length, number);
-      ASSERT_TRUE(Write_All(program.File("-.INP"), text));
-      const size_t shown = Box_Lines().size();
-      EXPECT_EQ(Load_Input_Document(), 0) << c.name << ", " << number;
-      const std::vector<std::string> all = Box_Lines();
-      const std::vector<std::string> box(all.begin() + static_cast<long>(shown), all.end());
-      const std::vector<std::string> expected = {std::string("Lesefehler [") + c.chapter + "] !!!",
-                                                 "Zeile " + std::to_string(c.line), "Lesefehler !!!",
-                                                 program.File("-.INP")};
-      EXPECT_EQ(box, expected) << c.name << ", " << number << ": " << text.substr(start, 40);
+      const std::string place = "Zeile " + std::to_string(c.line);
+      EXPECT_EQ(Boxes_Of_Loading(program, text), Read_Error_Boxes(program, c.chapter, place))
+          << c.name << ", " << number << ": " << text.substr(start, 40);
     }
   }
 }
