@@ -200,24 +200,45 @@ int Read_Einwirk_Block(FILE* file) {
   return 1;
 }
 
-int Read_Einwirk_Block_Version(FILE* file, int v) {
-  Free_Einwirk_Model();
-  if (!file) return 0;
-  Einwirk_Model& m = g_einwmodel.model;
+namespace {
+
+void Einwmodel_Apply_KLED_Defaults(Einwirk_Model& m) {
+  for (Einwirk_Model_Einwirkung* a : m.actions)
+    if (a->kled_auto) a->kled = Default_KLED_Class(a->action_class, a->subclass);
+}
+
+// Whether a record that could not be read stands where the text ends or
+// the next entry of the store begins (its "#"): a body cut short, which
+// keeps what was read. Anything else is a word or a number where no such
+// number can stand.
+bool Einwmodel_Ends_Here(FILE* file) {
+  int c = std::getc(file);
+  while (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = std::getc(file);
+  if (c != EOF) std::ungetc(c, file);
+  return c == EOF || c == '#';
+}
+
+// Fills m (its lists empty) from the body of a block of version v; false
+// where a record holds what can't be read (a body cut short is read up to
+// its end). Reading stops where the block reader has always stopped, what
+// was read stays in m. The code view read
+// goes to *code_view (left as it is for a version without one).
+bool Einwmodel_Read_Body(FILE* file, int v, Einwirk_Model& m, int* code_view) {
   int counts[8] = {};
   const int n_counts = v <= 1 ? 6 : (v == 2 ? 7 : 8);
-  if (!Einwmodel_Ints(file, counts, n_counts)) return 1;
+  if (!Einwmodel_Ints(file, counts, n_counts)) return Einwmodel_Ends_Here(file);
   m.max_action_id = counts[1];
   m.max_load_case_id = counts[3];
   m.max_imperfection_index = counts[5];
-  if (v >= 3) Set_Code_View(counts[7]);
+  if (v >= 3) *code_view = counts[7];
+  bool whole = true;
 
   for (int i = 0; i < counts[0]; ++i) {
     int values[8] = {};
     const int n = v <= 3 ? 5 : v == 4 ? 6 : v == 5 ? 7 : 8;
-    if (!Einwmodel_Ints(file, values, n)) return 1;
+    if (!Einwmodel_Ints(file, values, n)) return Einwmodel_Ends_Here(file);
     auto* a = Einwmodel_New<Einwirk_Model_Einwirkung>("Einwirkung kann nicht erzeugt werden");
-    if (!a) return 1;
+    if (!a) return false;
     a->id = values[0];
     a->number = values[1];
     a->action_class = values[2];
@@ -242,16 +263,22 @@ int Read_Einwirk_Block_Version(FILE* file, int v) {
     Einwmodel_Name(file, a->name, kModelNameSize - 1);
     m.actions.push_back(a);
   }
-  Apply_KLED_Defaults();
-  if (!Einwmodel_End_Of_List(file)) return 1;
+  Einwmodel_Apply_KLED_Defaults(m);
+  if (!Einwmodel_End_Of_List(file)) return Einwmodel_Ends_Here(file);
 
   if (v >= 2) {
     std::vector<int> parents;
     for (int i = 0; i < counts[6]; ++i) {
       int values[7] = {};
-      if (!Einwmodel_Ints(file, values, 7)) break;
+      if (!Einwmodel_Ints(file, values, 7)) {
+        whole = Einwmodel_Ends_Here(file);
+        break;
+      }
       auto* f = Einwmodel_New<Einwirk_Model_Ordner>("Ordner kann nicht erzeugt werden");
-      if (!f) break;
+      if (!f) {
+        whole = false;
+        break;
+      }
       f->kind = values[0];
       f->subtype = values[1];
       f->action = Einwmodel_At(m.actions, values[5]);
@@ -261,14 +288,15 @@ int Read_Einwirk_Block_Version(FILE* file, int v) {
       parents.push_back(values[4]);
     }
     for (size_t i = 0; i < m.folders.size(); ++i) m.folders[i]->parent = Einwmodel_At(m.folders, parents[i] - 1);
-    if (static_cast<int>(m.folders.size()) < counts[6] || !Einwmodel_End_Of_List(file)) return 1;
+    if (static_cast<int>(m.folders.size()) < counts[6]) return whole;
+    if (!Einwmodel_End_Of_List(file)) return Einwmodel_Ends_Here(file);
   }
 
   for (int i = 0; i < counts[2]; ++i) {
     int values[6] = {};
-    if (!Einwmodel_Ints(file, values, v <= 1 ? 5 : 6)) return 1;
+    if (!Einwmodel_Ints(file, values, v <= 1 ? 5 : 6)) return Einwmodel_Ends_Here(file);
     auto* lc = Einwmodel_New<Einwirk_Model_Lastfall>("Lastfall kann nicht erzeugt werden");
-    if (!lc) return 1;
+    if (!lc) return false;
     lc->id = values[0];
     lc->number = values[1];
     lc->kind = values[2];
@@ -278,14 +306,16 @@ int Read_Einwirk_Block_Version(FILE* file, int v) {
     Einwmodel_Name(file, lc->name, kModelNameSize - 1);
     m.load_cases.push_back(lc);
   }
-  if (!Einwmodel_End_Of_List(file)) return 1;
+  if (!Einwmodel_End_Of_List(file)) return Einwmodel_Ends_Here(file);
 
   for (int i = 0; i < counts[4]; ++i) {
     int values[6] = {};
     double doubles[2] = {};
-    if (!Einwmodel_Ints(file, values, 6) || std::fscanf(file, " %lf %lf", &doubles[0], &doubles[1]) != 2) return 1;
+    if (!Einwmodel_Ints(file, values, 6) || std::fscanf(file, " %lf %lf", &doubles[0], &doubles[1]) != 2)
+      return whole && Einwmodel_Ends_Here(file);
+    if (!All_Finite(doubles[0], doubles[1])) return false;
     auto* imp = Einwmodel_New<Einwirk_Model_Imperfektion>("Imperfektion kann nicht erzeugt werden");
-    if (!imp) return 1;
+    if (!imp) return false;
     imp->id = values[0];
     imp->number = values[1];
     imp->kind = values[2];
@@ -297,17 +327,23 @@ int Read_Einwirk_Block_Version(FILE* file, int v) {
     m.imperfections.push_back(imp);
     for (int k = 0; k < values[3]; ++k) {
       Einwirk_Imperf_Pair pair{};
-      if (std::fscanf(file, " %d%lf", &pair.load_case, &pair.factor) != 2) break;
+      if (std::fscanf(file, " %d%lf", &pair.load_case, &pair.factor) != 2) {
+        whole = whole && Einwmodel_Ends_Here(file);
+        break;
+      }
+      if (!All_Finite(pair.factor)) return false;
       imp->pairs.push_back(pair);
     }
   }
-  if (!Einwmodel_End_Of_List(file) || v < 7) return 1;
+  if (!Einwmodel_End_Of_List(file)) return whole && Einwmodel_Ends_Here(file);
+  if (v < 7) return whole;
 
   for (;;) {
     int index = -1;
-    if (!Einwmodel_Int(file, &index) || index < 0) break;
+    if (!Einwmodel_Int(file, &index)) return whole && Einwmodel_Ends_Here(file);
+    if (index < 0) break;
     char text[kQuotedTextSize];
-    if (Einwmodel_Quoted(file, text) < 0) break;
+    if (Einwmodel_Quoted(file, text) < 0) return whole && Einwmodel_Ends_Here(file);
     // Indexes past J and names past 41 characters have no room: ignored, cut.
     if (index >= kModelGroups) continue;
     std::strncpy(m.group_names[index] + 3, text, kModelGroupNameSize - 4);
@@ -315,7 +351,9 @@ int Read_Einwirk_Block_Version(FILE* file, int v) {
   }
   for (;;) {
     int kind = -1, index = -1;
-    if (!Einwmodel_Int(file, &kind) || kind < 0 || !Einwmodel_Int(file, &index)) break;
+    if (!Einwmodel_Int(file, &kind)) return whole && Einwmodel_Ends_Here(file);
+    if (kind < 0) break;
+    if (!Einwmodel_Int(file, &index)) return whole && Einwmodel_Ends_Here(file);
     char* text = Read_Text_Block(file);
     char** slot = nullptr;
     if (kind == 1 && Einwmodel_At(m.actions, index)) slot = &m.actions[index]->text;
@@ -329,6 +367,39 @@ int Read_Einwirk_Block_Version(FILE* file, int v) {
       Free_Text(text);
     }
   }
+  return whole;
+}
+
+}  // namespace
+
+int Read_Einwirk_Block_Version(FILE* file, int v) {
+  Free_Einwirk_Model();
+  if (!file) return 0;
+  int code_view = Code_View();
+  Einwmodel_Read_Body(file, v, g_einwmodel.model, &code_view);
+  Set_Code_View(code_view);
+  return 1;
+}
+
+int Read_Einwirk_Scheme_Body(FILE* file, int v) {
+  if (!file) return 0;
+  Einwirk_Model& current = g_einwmodel.model;
+  // Read beside the model, which stays as it is unless the body reads whole.
+  Einwirk_Model read;
+  std::memcpy(read.group_names, current.group_names, sizeof read.group_names);
+  read.load_count_hook = current.load_count_hook;
+  int code_view = Code_View();
+  const bool whole = Einwmodel_Read_Body(file, v, read, &code_view);
+  if (!whole) {
+    Einwmodel_Free_List(read.actions);
+    Einwmodel_Free_List(read.folders);
+    Einwmodel_Free_List(read.load_cases);
+    Einwmodel_Free_List(read.imperfections);
+    return 0;
+  }
+  Free_Einwirk_Model();
+  current = read;
+  Set_Code_View(code_view);
   return 1;
 }
 

@@ -14,7 +14,8 @@
 //
 //   Einwirk_Model, Einwirk_Model_Einwirkung/_Ordner/_Lastfall/_Imperfektion,
 //   Get_Einwirk_Model
-//   Read_Einwirk_Block, Read_Einwirk_Block_Version, Write_Einwirk_Block,
+//   Read_Einwirk_Block, Read_Einwirk_Block_Version, Read_Einwirk_Scheme_Body,
+//   Write_Einwirk_Block,
 //   Free_Einwirk_Model, Commit_Einwirk_Model, Apply_KLED_Defaults,
 //   Default_KLED_Class, Clean_Name_Quotes, Set_Lastbild_Count_Hook,
 //   Refresh_Lastbild_Counts
@@ -126,6 +127,10 @@ void Warn_Einwirk_Block_Version();
 // The same without a header line, with the version given (the store of
 // load schemes).
 int Read_Einwirk_Block_Version(FILE* file, int version);
+// The same for a body that must read whole: 0 when a record of it can't be
+// read (a word or a number that is not finite where a number stands, a
+// list without its end), and the model is then left as it was.
+int Read_Einwirk_Scheme_Body(FILE* file, int version);
 // Writes the model as EINWIRK-2003 version 7 (header only with_header);
 // applies the load-duration defaults first. 1 unless the file reports an
 // error.

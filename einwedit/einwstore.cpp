@@ -46,6 +46,24 @@ void Einwstore_Failed() {
   Draw_Message();
 }
 
+// The box of an entry that can't be read: the store and the line where
+// reading stopped.
+void Einwstore_Read_Failed(const std::string& store, FILE* f) {
+  std::clearerr(f);
+  const long at = std::ftell(f);
+  int line = 1;
+  if (at >= 0 && std::fseek(f, 0, SEEK_SET) == 0)
+    for (long i = 0; i < at; ++i) {
+      const int c = std::fgetc(f);
+      if (c == EOF) break;
+      if (c == '\n') ++line;
+    }
+  Init_Message();
+  Fill_Message("Lesefehler [%s] !!!", store.c_str());
+  Fill_Message("Zeile %d", line);
+  Draw_Message();
+}
+
 // Copies at most size - 1 characters and closes the text.
 void Einwstore_Copy(char* target, size_t size, const char* text) {
   const size_t n = std::min(std::strlen(text), size - 1);
@@ -191,8 +209,10 @@ int Load_Einwirk_Scheme(int entry) {
     Warn_Einwirk_Block_Version();
     version = 7;
   }
-  Read_Einwirk_Block_Version(f, version);
+  const bool whole = Read_Einwirk_Scheme_Body(f, version) == 1;
+  if (!whole) Einwstore_Read_Failed(store, f);
   std::fclose(f);
+  if (!whole) return 0;
   Einwirk_Model& m = *Get_Einwirk_Model();
   const int allowed = Einwirk_Settings_State()->imperfection_kinds;
   std::vector<Einwirk_Model_Imperfektion*> keep;
@@ -395,8 +415,9 @@ void Import_Export_Einwirk_Defs() {
       }
       case 201:
         if (!Einwstore_Confirm_Load()) break;
+        // An entry that can't be read changes nothing; the sheet stays open.
         loaded = Load_Einwirk_Scheme(s.load_row) != 0;
-        done = true;
+        done = loaded;
         break;
       case 302:
         if (int count = 0; Einwirk_Store_Index(&count), s.rename_row >= 0 && s.rename_row < count)

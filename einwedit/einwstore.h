@@ -33,7 +33,9 @@ const Einwirk_Store_Entry* Einwirk_Store_Index(int* count);
 // changed) or without "ZAVI".
 int Save_Einwirk_Scheme(const char* name);
 // Replaces the model by the entry at the index position; removes the
-// imperfections whose kind the settings don't allow. 1 when read.
+// imperfections whose kind the settings don't allow. 1 when read; an entry
+// that does not read whole is a read error with the store and the line in a
+// box, and the model stays as it was (0).
 int Load_Einwirk_Scheme(int entry);
 // Gives the entry a new name (a name of blanks only changes nothing).
 int Rename_Einwirk_Scheme(int entry, const char* name);

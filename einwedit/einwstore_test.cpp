@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <filesystem>
 #include <string>
 
@@ -158,6 +159,63 @@ TEST_F(StoreTest, TheSheetRefusesABlankNameAndSaves) {
   Finish_Script();
   Exit_Prop_Sheets();
   EXPECT_EQ(Store().rfind("\n#0 7 «Lager»\n", 0), 0u) << Store();
+}
+
+// An entry that does not read whole ("1e999" or a word where an action's
+// number stands, a number that is not finite where an imperfection's
+// eccentricity stands) is a read error naming the store and the line; the
+// structure in the editor stays as it was, so a save after it cannot drop
+// it. (An entry cut short still loads what it holds.)
+TEST_F(StoreTest, AnEntryThatDoesNotReadWholeLeavesTheStructure) {
+  Model_Of("gespeichert", 2);
+  ASSERT_EQ(Save_Einwirk_Scheme("Schema A"), 1);
+  const std::string store = Store();
+  // "\n#0 7 «Schema A»\n counts\n action\n": the action's line is line 4.
+  const size_t action = store.find(" 1 1 1 1 ");
+  ASSERT_NE(action, std::string::npos) << store;
+  // One imperfection more in the counts (the fifth), written before the end
+  // of the imperfections' list: line 10.
+  const size_t counts = store.find('\n', 1) + 1;
+  std::istringstream words(store.substr(counts, store.find('\n', counts) - counts));
+  std::string counted;
+  int n = 0;
+  for (std::string w; words >> w; ++n) counted += " " + (n == 4 ? std::string("1") : w);
+  const size_t imperfections = store.rfind(" -1\n -1\n -1\n");
+  const std::string with_imperfection = store.substr(0, counts) + counted +
+                                        store.substr(store.find('\n', counts), imperfections - store.find('\n', counts)) +
+                                        " 1 1 1 0 0 0 inf 0 «I»\n" + store.substr(imperfections);
+  const struct {
+    const char* name;
+    std::string body;
+    int line;
+  } cases[] = {
+      {"a number beyond the integers", store.substr(0, action) + " 1 1e999" + store.substr(action + 4), 4},
+      {"a word", store.substr(0, action) + " 1 abc" + store.substr(action + 4), 4},
+      {"an imperfection with an eccentricity of inf", with_imperfection, 10},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(testing_files::Write_All(dir.File("Einwirk.def"), c.body));
+    Model_Of("in Arbeit", 3);
+    const size_t boxes = Shown_Message_Boxes().size();
+    Init_Prop_Sheets();
+    Start_Script("sheet \"Import / Export\"\n"
+                 "tab \"laden\"\n"
+                 "click \"laden\"\n"
+                 "answer yes\n"
+                 "expect message \"Lesefehler [\"\n"
+                 "sheet \"Import / Export\"\n"
+                 "key ESC\n");
+    Import_Export_Einwirk_Defs();
+    Finish_Script();
+    Exit_Prop_Sheets();
+    ASSERT_EQ(Shown_Message_Boxes().size(), boxes + 2) << c.name << ": the question and the read error";
+    const std::vector<std::string> expected = {"Lesefehler [" + dir.path() + "\\Einwirk.def] !!!",
+                                               "Zeile " + std::to_string(c.line)};
+    EXPECT_EQ(Shown_Message_Boxes().back().lines, expected) << c.name;
+    ASSERT_EQ(Get_Einwirk_Model()->actions.size(), 1u) << c.name;
+    EXPECT_EQ(Action_Name(), "in Arbeit") << c.name;
+    EXPECT_EQ(Get_Einwirk_Model()->load_cases.size(), 3u) << c.name;
+  }
 }
 
 }  // namespace einwstore_test
