@@ -406,6 +406,27 @@ TEST(ProgramTest, AScratchFileThatCannotGrowFailsTheRun) {
   EXPECT_TRUE(!std::filesystem::exists(outbox) || testing_files::Entries(outbox).empty()) << "nothing printed";
 }
 
+// TEMP and the system's temporary folder both name a missing folder: the
+// scratch files of the verifications cannot be made. The calculation fails
+// as with one that cannot grow: a box naming TEMP with the reason, no list
+// of the run left as if valid, nothing printed, the end's status 7.
+TEST(ProgramTest, AScratchFileThatCannotBeMadeFailsTheRun) {
+  Desktop desktop;
+  const std::string failed_run = "sheet \"Berechnung\"\nclick #200\nanswer yes\n";
+  const std::string script = Bar_Button(kBerechnung) + failed_run + Bar_Button(kDruckmanager) + kEndAndSave;
+  const std::string missing = desktop.dir.File("fehlt");
+  const Program_Run run = frame_testing::Finish_Program_Binary(
+      desktop.Start(script.c_str(), 0, "", "", "", {"TEMP=" + missing, "TMPDIR=" + missing + "2"}));
+  EXPECT_EQ(run.status, kVukOutputLostStatus) << run.err;
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "Eine Hilfsdatei wurde nicht angelegt:")) << transcript;
+  EXPECT_TRUE(Has(transcript, ("TEMP " + missing + ": ").c_str())) << transcript;
+  for (const char* list : {"Pfahl2_pfh.oli", "Pfahl2_ERG.OLI", "Pfahl2NWLS.OLI"})
+    EXPECT_FALSE(std::filesystem::exists(desktop.dir.File(list))) << list;
+  const std::string outbox = desktop.dir.File("outbox");
+  EXPECT_TRUE(!std::filesystem::exists(outbox) || testing_files::Entries(outbox).empty()) << "nothing printed";
+}
+
 // A name with a character code page 850 lacks (an en dash) is refused at the
 // start with the name and the reason: it would become another component.
 TEST(ProgramTest, ANameOutsideTheCodePageIsRefusedAtTheStart) {

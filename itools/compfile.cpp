@@ -288,12 +288,38 @@ const char* Temp_File_Name(FILE* stream) {
 
 // --- Scratch files -----------------------------------------------------------
 
+namespace {
+
+// The first scratch file that failed since Clear_Scratch_Failure is kept
+// with its reason and said in a box; the end's status says output was lost.
+void Compfile_Scratch_Failed(int error, const char* first_line, const std::vector<std::string>& places) {
+  if (g_cf.scratch_error != 0) return;
+  g_cf.scratch_error = error ? error : EIO;
+  Vuk_Mark_Output_Lost();
+  Init_Message();
+  Set_Message_Title("Hilfsdatei");
+  Fill_Message("%s", first_line);
+  for (const std::string& place : places) Fill_Message("%s", place.c_str());
+  Draw_Message();
+}
+
+}  // namespace
+
 FILE* Open_Scratch_File() {
   std::string dir = VUKGetEnv("TEMP") ? VUKGetEnv("TEMP") : "";
+  errno = 0;
   FILE* f = Vuk_Open_Unnamed_File(dir.c_str());
   if (!f) {
+    // What a scratch file would have held is missing from the run: a
+    // failure as one that can't be written, with the reason for each folder.
+    const int temp_error = errno ? errno : EIO;
+    const std::string temp_place = "TEMP " + dir + ": " + Vuk_Error_Text(temp_error);
     dir = System_Temp_Dir();
+    errno = 0;
     f = Vuk_Open_Unnamed_File(dir.c_str());
+    if (!f)
+      Compfile_Scratch_Failed(temp_error, "Eine Hilfsdatei wurde nicht angelegt:",
+                              {temp_place, dir + ": " + Vuk_Error_Text(errno ? errno : EIO)});
   }
   if (f) g_cf.scratch.emplace_back(f, dir);
   return f;
@@ -316,15 +342,26 @@ bool Close_Scratch_File(FILE* f) {
     open.erase(it);
   }
   if (ok) return true;
-  if (g_cf.scratch_error == 0) {
-    g_cf.scratch_error = error ? error : EIO;
-    Vuk_Mark_Output_Lost();
-    Init_Message();
-    Set_Message_Title("Hilfsdatei");
-    Fill_Message("Eine Hilfsdatei wurde nicht geschrieben:");
-    Fill_Message("%s: %s", dir.c_str(), Vuk_Error_Text(g_cf.scratch_error).c_str());
-    Draw_Message();
+  const int reason = error ? error : EIO;
+  Compfile_Scratch_Failed(reason, "Eine Hilfsdatei wurde nicht geschrieben:", {dir + ": " + Vuk_Error_Text(reason)});
+  return false;
+}
+
+bool Close_Work_File(FILE* f, const std::string& name, int open_error) {
+  int error = open_error;
+  bool ok = f != nullptr;
+  if (f) {
+    // The stream's reason, taken before the close may set another.
+    error = errno;
+    ok = !std::ferror(f);
+    if (std::fclose(f) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
   }
+  if (ok) return true;
+  const int reason = error ? error : EIO;
+  Compfile_Scratch_Failed(reason, "Eine Hilfsdatei wurde nicht geschrieben:", {name + ": " + Vuk_Error_Text(reason)});
   return false;
 }
 

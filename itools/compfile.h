@@ -19,8 +19,8 @@
 //   Remove_Component_List                              lists written
 //   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File,
 //   Temp_File_Name                                      temporary files
-//   Open_Scratch_File, Close_Scratch_File, Scratch_Failure,
-//   Clear_Scratch_Failure                               unnamed scratch files
+//   Open_Scratch_File, Close_Scratch_File, Close_Work_File,
+//   Scratch_Failure, Clear_Scratch_Failure             scratch and work files
 //   Set_Backup_Names, Set_Backup_Names_Suffix, Change_Test_Off,
 //   Write_Backup, Write_Calc_Backup, Write_State_To, Open_Backup,
 //   Read_File_With, Read_Backup_With, Read_Calc_Backup_With,
@@ -124,7 +124,9 @@ const char* Temp_File_Name(FILE* stream);
 // A new scratch file without a name, opened for writing and reading ("w+"),
 // in the desktop's TEMP directory (the system's temporary directory when
 // that fails), as every working file: it goes however the process ends.
-// NULL when none can be made.
+// NULL when none can be made, which counts as a scratch file that failed
+// (Close_Scratch_File): the box "Eine Hilfsdatei wurde nicht angelegt:"
+// names TEMP and the other folder with their reasons.
 FILE* Open_Scratch_File();
 // Closes a scratch file; true when every write and read on it went through.
 // Otherwise the first failure since Clear_Scratch_Failure is kept with its
@@ -132,6 +134,11 @@ FILE* Open_Scratch_File();
 // <reason>" says so and the end's status says output was lost
 // (Vuk_Mark_Output_Lost): what was computed through it is incomplete.
 bool Close_Scratch_File(FILE* f);
+// The same for a component file that a run writes and reads back (NULL:
+// it could not be opened, for the reason open_error): closed, and when a
+// write or read on it failed, a failure of the run as above, the box naming
+// the file.
+bool Close_Work_File(FILE* f, const std::string& name, int open_error);
 // The reason (an errno) of the first scratch file that failed since
 // Clear_Scratch_Failure; 0 when none did.
 int Scratch_Failure();
