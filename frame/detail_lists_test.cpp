@@ -231,4 +231,31 @@ TEST(DetailPointLists, AFileCutShortIsNamedAndNeverPrintedAsWhole) {
   }
 }
 
+// The file of the generated load collectives, written and read back during
+// the run, refused by a full disk from its first byte: a box names it with
+// the reason, the run fails (its window asks before it is left without
+// results), nothing is printed, and the end's status says output was lost.
+// Read back empty, the design of the generated collectives went missing
+// from the list without a word.
+TEST(DetailPointLists, TheGeneratedCollectivesRefusedByTheDiskFailTheRun) {
+  Started_Program program;
+  ASSERT_TRUE(Write_Example(program, Detail_Points{}));
+  testing_files::ScratchDir box;
+  testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+  const int status =
+      frame_testing::Run_Program(program, std::string(kCalculate) + "answer yes\n" + kPrint + kEnd, nullptr,
+                                 [] { Vuk_Set_File_Fault({"BauteilLGRP.TMP", 0}); });
+  Vuk_Set_File_Fault({});
+  EXPECT_EQ(status, kVukOutputLostStatus);
+  bool named = false;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    named = named || b.lines == std::vector<std::string>{"Eine Hilfsdatei wurde nicht geschrieben:",
+                                                         program.File("LGRP.TMP") +
+                                                             ": kein Platz mehr auf dem Datenträger"};
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(testing_files::Entries(box.path()).empty()) << "nothing printed";
+  for (const char* list : {"_pfh.oli", "_ERG.OLI", "LGRP.TMP"})
+    EXPECT_FALSE(std::filesystem::exists(program.File(list))) << list;
+}
+
 }  // namespace detail_lists_test

@@ -1,6 +1,7 @@
 #include "tarvextr/actions/lkgruppe.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <string>
@@ -461,25 +462,34 @@ struct Lkgruppe_Count_Rows {
 };
 
 // Lets the management write the group's collectives into the scratch file
-// and reads them back into the record.
+// and reads them back into the record. A write or read the disk refuses
+// fails the run (Close_Work_File): collectives missing there would leave
+// the group's design out as if there were none.
 bool Generate_One(LastkollektivGruppe* group, Lk_Generierungsregel* r, int v_index, int g_index) {
   Free_Lk_Gruppe_Liste(r->list);
   r->list = nullptr;
   r->generated = 0;
   FILE* f = Open_Component_File(kScratch, "w");
-  if (!f) return false;
+  const int open_error = errno;
+  const char* named = Component_File_Name(kScratch);
+  const std::string name = named ? named : kScratch;
+  if (!f) return Close_Work_File(nullptr, name, open_error);
   int n = 0;
   {
     const Lkgruppe_Count_Rows rows;
     n = Write_Gruppe_Lastkollektive_File(v_index, g_index, f);
   }
-  std::fclose(f);
+  std::fflush(f);  // a refused write shows in the stream's error
+  if (!Close_Work_File(f, name, 0)) return false;
   if (n > 0) {
     f = Open_Component_File(kScratch, "r");
-    if (!f) return false;
+    if (!f) return Close_Work_File(nullptr, name, errno);
     // The collectives are read as those of an explicit group.
     auto* list = static_cast<Lk_Gruppe_Liste*>(Read_Lk_Gruppe_Liste(f, group, Current_Einwirkungen()));
-    std::fclose(f);
+    if (!Close_Work_File(f, name, 0)) {
+      Free_Lk_Gruppe_Liste(list);
+      return false;
+    }
     if (!list) return false;
     r->list = list;
     r->generated = Count_Lk_Gruppe_Liste(list);
