@@ -402,6 +402,16 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
       // The dialog offers a bored pile no square shaft.
       {"square shaft of a bored pile", " 0  8.800000e-001  0  0", " 1  8.800000e-001  0  0", false,
        {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 57"}},
+      // States no dialog writes and no reading as the dialogs set them
+      // without changing the design.
+      {"steel flag on a bored pile", " 2.100000e+001  0  0  2  0 \n", " 2.100000e+001  0  1  2  0 \n", false,
+       {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 52"}},
+      {"micropile loaded transversely", " 2.100000e+001  0  0  2  0 \n", " 2.100000e+001  2  0  2  0 \n", false,
+       {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 53"}},
+      {"steel grade beyond the list", " 0  1  IPE300  5 \n", " 0  1  IPE300  65541 \n", false,
+       {"Lesefehler [globale Daten, PFH_STAHL_PROFIL] !!!", "Zeile 62"}},
+      {"ground water above the ground", " 0  1.000000e+002  1.000000e+002  1 \n",
+       " 0  -2.000000e+000  -2.000000e+000  1 \n", false, {"Lesefehler [globale Daten, BODEN_PROFIL] !!!", "Zeile 74"}},
       {"letter in a detail point's distance", "#SPECIALPOINTS 2\n0 0\n",
        "#SPECIALPOINTS 2\n0 1\n    1     0.5O0 0 2    1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n", false,
        {"Lesefehler [Nachweise] !!!", "Zeile 336, Feld «Abstand»"}},

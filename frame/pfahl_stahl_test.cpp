@@ -51,6 +51,10 @@ std::string Steel_Pile_Document() {
   p.steel_section.dimensions[0] = 508.0;
   p.steel_section.dimensions[5] = 10.0;
   p.steel_section.closed_foot = 1;
+  // As the dialogs set a driven pile: no widened foot, the empirical values
+  // of EA-Pfähle 2012.
+  p.enlarged_base = 0;
+  p.resistance_options[1] = 2;
   p.head[0] = p.head[1] = p.head[2] = 0.0;
   p.foot[0] = p.foot[1] = 0.0;
   p.foot[2] = 15.0;

@@ -660,12 +660,14 @@ std::string First_Difference(const std::string& a, const std::string& b) {
 // Every dialog of the pile's input bar confirmed without a change leaves
 // the document as saved without it: what a dialog derives (the beam's
 // bedding and section, the E-modulus, the design options) follows its
-// sources, not each confirm. On the example and on a new pile from the
-// template, whose input bar offers the load dialogs only with load cases.
-// A change still reaches the document with what is derived from it.
+// sources, not each confirm. On both examples and on a new pile from the
+// template, whose input bar offers the load dialogs only with load cases;
+// looking at a page is no change either. A change still reaches the
+// document with what is derived from it.
 TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
   constexpr const char* kExample = "examples/Pfahl2-.INP";
+  constexpr const char* kSteel = "examples/Stahl1-.INP";
   constexpr const char* kNewPile = "";
   struct Case {
     const char* name;
@@ -683,6 +685,21 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
       {"Einwirkungen bearbeiten", kExample, 130, "Verwaltung der Einwirkungen", "", "Bearbeitung beenden", nullptr},
       {"Belastung", kExample, 166, "Belastung", "", "bestätigen", nullptr},
       {"Nachweiseparameter", kExample, 202, "Nachweisoptionen", "", "bestätigen", nullptr},
+      {"Boden, every page looked at", kExample, 58, "Boden",
+       "tab \"Allgemein\"\ntab \"axialer Widerstand\"\ntab \"E-Modul und Bettung\"\ntab \"Erdwiderstand\"\n",
+       "bestätigen", nullptr},
+      {"allgemeine Einstellungen of the steel pile", kSteel, 22, "Allgemeine Einstellungen", "", "bestätigen",
+       nullptr},
+      {"allgemeine Einstellungen of the steel pile, every page looked at", kSteel, 22, "Allgemeine Einstellungen",
+       "tab \"Bemessung\"\ntab \"Systemdarst.\"\ntab \"Hinweise\"\ntab \"Druckliste\"\n", "bestätigen", nullptr},
+      {"Boden of the steel pile", kSteel, 58, "Boden", "", "bestätigen", nullptr},
+      {"Boden of the steel pile, its axial resistance looked at", kSteel, 58, "Boden",
+       "tab \"axialer Widerstand\"\nexpect text \"EA-Pfähle 2012\"\n", "bestätigen", nullptr},
+      {"Pfahlgeometrie of the steel pile", kSteel, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
+      {"Einwirkungen bearbeiten of the steel pile", kSteel, 130, "Verwaltung der Einwirkungen", "",
+       "Bearbeitung beenden", nullptr},
+      {"Belastung of the steel pile", kSteel, 166, "Belastung", "", "bestätigen", nullptr},
+      {"Nachweiseparameter of the steel pile", kSteel, 202, "Nachweisoptionen", "", "bestätigen", nullptr},
       {"allgemeine Einstellungen of a new pile", kNewPile, 22, "Allgemeine Einstellungen", "", "bestätigen", nullptr},
       {"Boden of a new pile", kNewPile, 58, "Boden", "", "bestätigen", nullptr},
       {"Pfahlgeometrie of a new pile", kNewPile, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
@@ -695,7 +712,7 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   };
   // The documents as saved without a dialog.
   std::map<std::string, std::string> saved;
-  for (const char* document : {kExample, kNewPile}) {
+  for (const char* document : {kExample, kSteel, kNewPile}) {
     Started_Program program;
     if (*document) ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File(document)));
     ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0) << document;

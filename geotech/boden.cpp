@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "itools/ombu.h"
+#include "itools/rounding.h"
 #include "itools/typdata.h"
 #include "platform/vukstate.h"
 
@@ -344,6 +345,9 @@ int Read_BodenProfil(int n, BodenProfil* profiles) {
     r.D(&p.Grundwasser_Tiefe_Unten, kAlways, 0);
     r.I(&p.Grundwasser_Schwankung, kAlways, 0);
     if (!r.ok) return 1;
+    // The soil dialog puts the ground water at the top of the ground at the
+    // highest; a level above it would be lowered by its first confirm.
+    if (Round_Value(p.Grundwasser_Tiefe - p.z0, 2) < 0.0) return Refuse_Read_Value();
   }
   End_Read_Structure();
   return 0;

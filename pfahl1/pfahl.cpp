@@ -570,6 +570,9 @@ int Read_Pfh_Stahlprofil(PfhStahlProfil* s) {
   bool ok = Begin_Read_Structure(kStahlprofilVersion) == 0;
   ok = ok && Ri(&s->shape_kind, kAlways, 0) && Ri(&s->typed, kAlways, 0) &&
        Rt(s->profile_name, sizeof s->profile_name, kAlways) && Ri(&s->grade_code, kAlways, 0);
+  // The geometry dialog offers the grades of its list only.
+  if (ok && (s->grade_code < kPfhErsteStahlguete || s->grade_code >= kPfhErsteStahlguete + kPfhStahlgueten))
+    return Refuse_Read_Value();
   for (double& d : s->dimensions) ok = ok && Rd(&d, kAlways, 0);
   ok = ok && Ri(&s->closed_foot, kAlways, 0) && Ri(&s->turned, kAlways, 0);
   End_Read_Structure();
@@ -664,6 +667,10 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
     if (!std::isfinite(friction_mode) || std::fabs(friction_mode) > 1e6) return 1;
     p->base_friction_mode = static_cast<int>(std::lround(friction_mode));
   }
+  // The steel flag follows the manufacturing kind in the dialog; a flag
+  // against it would calculate another pile than the one described.
+  if (ok && p->steel_profile != ((p->pile_kind == kRammpfahl && p->pile_subtype == 3) ? 1 : 0))
+    return Refuse_Read_Value();
   // Only a driven pile may be inclined: a bored pile and a micropile stand
   // vertical, as their dialog sets them; data older than 1.8 hold no
   // inclination and read the default 1 (which a save then wrote).
@@ -673,6 +680,9 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
   }
   // 4, 5
   ok = ok && Ri(&p->transverse_loading, 1.34, 1) && Ri(&p->torsion, 5.0, 0);
+  // A micropile is loaded axially only, as its dialog sets it; read so, it
+  // would lose the bedding it was designed with.
+  if (ok && p->pile_kind == kMikropfahl && p->transverse_loading != 0) return Refuse_Read_Value();
   ok = ok && Ri(&p->eccentricity_mode, 3.3, 0) && Rd(&p->eccentricity, 3.3, 0);
   // 6
   int count = 0;
@@ -704,6 +714,13 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
   // The dialog offers only a driven pile a square shaft, and the calculation
   // would take square and round values side by side.
   if (ok && p->pile_kind != kRammpfahl && p->section_shape != 0) return Refuse_Read_Value();
+  // The dialog keeps a micropile's shaft within 0.3 m; a wider one would be
+  // narrowed by the first confirm, which changes the design.
+  if (ok && p->pile_kind == kMikropfahl && Round_Value(p->shaft_diameter - 0.3, 4) > 0.0)
+    return Refuse_Read_Value();
+  // A driven pile has neither widened foot nor sleeve, as its dialog and the
+  // calculation set it.
+  if (ok && p->pile_kind == kRammpfahl) p->enlarged_base = p->casing = 0;
   // 9, 10
   ok = ok && Ri(&p->min_reinforcement, 6.3, 1) && Rd(&p->min_reinforcement_given, 6.3, 0.5);
   ok = ok && Ri(&p->imperfection_mode, 2.0, 1) && Rd(&p->effective_length_factor, 2.0, 2.0) &&
@@ -722,6 +739,10 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
        Rd(&p->interpolation_factor, 3.2, 0) && Rd(&p->tension_reduction, 5.9, 1) &&
        Ri(&p->model_factors, kModelFactorsSince, 0) && Rd(&p->eta_b, 3.2, 1) && Rd(&p->eta_s, 3.2, 1) &&
        Ri(&p->base_values_mode, 3.2, 1);
+  // The tables of DIN 1054:2005 hold no driven piles: the calculation and
+  // the soil dialog take those of EA-Pfähle 2012 instead.
+  if (ok && p->pile_kind == kRammpfahl && p->resistance_mode == 0 && p->resistance_options[1] == 0)
+    p->resistance_options[1] = 2;
   for (double& g : p->given_values) ok = ok && Rd(&g, 3.2, 0);
   count = 0;
   ok = ok && Ri(&count, 3.0, 0) && count >= 0 && count <= kMaxGivenRows;

@@ -59,6 +59,11 @@ inline constexpr int kBemessungslastenTabellen = 8;
 // Number of the steel-profile dimensions.
 inline constexpr int kPfhStahlDimensionen = 36;
 
+// The steel grades a pile may have (Stahlguete_Code): the geometry dialog's
+// list, kPfhStahlgueten codes from kPfhErsteStahlguete on.
+inline constexpr int kPfhErsteStahlguete = 5;
+inline constexpr int kPfhStahlgueten = 9;
+
 // Steel section of a steel pile (block "PFH_STAHL_PROFIL").
 struct PfhStahlProfil {
   int shape_kind;  // 0 I-profile, 1 MSH (rectangular hollow), 6 tube, -1 imported

@@ -63,6 +63,7 @@ void Fill_Current_Records() {
   p->pile_kind = kRammpfahl;
   p->steel_profile = 1;
   p->pile_subtype = 3;
+  p->enlarged_base = 0;  // a driven pile has none
   p->torsion = 1;
   p->bedding_count = 2;
   p->bedding_values = static_cast<double*>(std::malloc(2 * sizeof(double)));
@@ -462,6 +463,10 @@ TEST_F(PfahlChapter, APileOtherThanADrivenOneIsReadAsItsDialogSetsIt) {
     p.section_shape = c.shape;
     p.inclined = c.inclined;
     p.head[0] = c.head_x;
+    if (c.kind == kMikropfahl) {  // as its dialog sets it
+      p.transverse_loading = 0;
+      p.shaft_diameter = 0.3;
+    }
     const std::string bytes = Write_Chapter();
     Init_Pfahl_Startwerte();
     ASSERT_EQ(Read_Chapter(bytes), c.result) << c.name;
@@ -477,6 +482,116 @@ TEST_F(PfahlChapter, APileOtherThanADrivenOneIsReadAsItsDialogSetsIt) {
   ASSERT_EQ(Read_Chapter(Read_All(Testdata("pfahl_v1_2.txt"))), 0);
   ASSERT_EQ(Current_Pfahl()->pile_kind, kBohrpfahl);
   EXPECT_EQ(Current_Pfahl()->inclined, 0) << "a bored pile of version 1.2";
+}
+
+// What no dialog writes is read as the dialogs and the calculation set it
+// where the design stays the same, and refused (with the record for the
+// message) where reading it so would change the design.
+TEST_F(PfahlChapter, StatesNoDialogWritesAreReadAsTheDialogSetsThemOrRefused) {
+  struct Case {
+    const char* name;
+    void (*set_up)(PfahlDaten&, BodenProfil&);
+    int result;
+    void (*check)(const PfahlDaten&);
+  };
+  const Case cases[] = {
+      {"a driven pile with a widened foot and a sleeve",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.enlarged_base = p.casing = 1;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.enlarged_base, 0);
+         EXPECT_EQ(p.casing, 0);
+         EXPECT_EQ(p.base_diameter, 1.4) << "the foot's values stay for a change of kind";
+       }},
+      {"a bored pile keeps its widened foot and sleeve",
+       [](PfahlDaten& p, BodenProfil&) { p.enlarged_base = p.casing = 1; }, 0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.enlarged_base, 1);
+         EXPECT_EQ(p.casing, 1);
+       }},
+      {"a driven pile on the tables of DIN 1054:2005",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.resistance_mode = 0;
+         p.resistance_options[1] = 0;
+       },
+       0, [](const PfahlDaten& p) { EXPECT_EQ(p.resistance_options[1], 2) << "EA-Pfähle 2012"; }},
+      {"a driven pile with given resistances keeps the edition",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.resistance_mode = 1;
+         p.resistance_options[1] = 0;
+       },
+       0, [](const PfahlDaten& p) { EXPECT_EQ(p.resistance_options[1], 0); }},
+      {"a micropile of 0.88 m",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kMikropfahl;
+         p.transverse_loading = 0;
+         p.shaft_diameter = 0.88;
+       },
+       1, nullptr},
+      {"a micropile of 0.3 m", [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kMikropfahl;
+         p.transverse_loading = 0;
+         p.shaft_diameter = 0.3;
+       },
+       0, [](const PfahlDaten& p) { EXPECT_EQ(p.shaft_diameter, 0.3); }},
+      {"a micropile loaded transversely",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kMikropfahl;
+         p.shaft_diameter = 0.3;
+         p.transverse_loading = 1;
+       },
+       1, nullptr},
+      {"a steel flag on a precast pile",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.pile_subtype = 2;
+         p.steel_profile = 1;
+       },
+       1, nullptr},
+      {"a steel profile without the steel flag",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.pile_subtype = 3;
+         p.steel_profile = 0;
+       },
+       1, nullptr},
+      {"a steel grade beyond the list", [](PfahlDaten& p, BodenProfil&) { p.steel_section.grade_code = 65541; },
+       1, nullptr},
+      {"a steel grade below the list", [](PfahlDaten& p, BodenProfil&) { p.steel_section.grade_code = 4; }, 1,
+       nullptr},
+      {"the list's last steel grade", [](PfahlDaten& p, BodenProfil&) { p.steel_section.grade_code = 13; }, 0,
+       [](const PfahlDaten& p) { EXPECT_EQ(p.steel_section.grade_code, 13); }},
+      {"ground water 2 m above the ground",
+       [](PfahlDaten&, BodenProfil& b) {
+         b.z0 = 1.0;
+         b.Grundwasser_Tiefe = b.Grundwasser_Tiefe_Unten = -1.0;
+       },
+       1, nullptr},
+      {"ground water at the ground",
+       [](PfahlDaten&, BodenProfil& b) {
+         b.z0 = 1.0;
+         b.Grundwasser_Tiefe = b.Grundwasser_Tiefe_Unten = 1.0;
+       },
+       0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Pfahl_Startwerte();
+    c.set_up(*Current_Pfahl(), *Current_Pfahl_Boden());
+    const std::string bytes = Write_Chapter();
+    Init_Pfahl_Startwerte();
+    ASSERT_EQ(Read_Chapter(bytes), c.result);
+    if (c.result != 0) {
+      EXPECT_NE(Read_Failure_Record(), "");
+      continue;
+    }
+    if (c.check) c.check(*Current_Pfahl());
+  }
 }
 
 TEST(PfahlRecords, CopyGivesOwnArraysAndCutsNames) {

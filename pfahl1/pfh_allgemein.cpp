@@ -763,10 +763,11 @@ int Edit_Allgemeine_Einstellungen() {
   const int result = Wizard_Dialog(&s.descriptor, kAllgemeinPages, s.pages);
   if (result == 1) {
     if (Pfahl_Eingabe_Geaendert(before)) Pfahl_Diskretisieren(&pile, Current_Pfahl_Boden());
-    // The empirical tables give a Franki pile no base resistance: its
-    // resistances must be given.
-    if (pile.pile_kind == kRammpfahl && pile.pile_subtype == 4 && pile.resistance_mode == 0)
-      pile.resistance_mode = 1;
+    // The empirical tables give a Franki pile no base resistance: a pile
+    // made one here starts with given resistances. A Franki pile that was
+    // one before keeps the source its soil dialog chose.
+    const auto franki = [](const PfahlDaten& p) { return p.pile_kind == kRammpfahl && p.pile_subtype == 4; };
+    if (franki(pile) && !franki(s.pile_backup) && pile.resistance_mode == 0) pile.resistance_mode = 1;
   } else {
     Copy_PfhParam(&param, &s.param_backup);
     Copy_Pfahl(&pile, &s.pile_backup);

@@ -121,6 +121,23 @@ TEST_F(AllgemeinTest, CastInPlacePilesStoreTheRecordsCodes) {
   }
 }
 
+// A Franki pile starts with given resistances when it becomes one; the
+// empirical source chosen for it afterwards on "Boden" (the tables give its
+// skin friction) stays through a confirm of these settings.
+TEST_F(AllgemeinTest, AFrankiPileKeepsTheResistanceSourceChosenForIt) {
+  EXPECT_EQ(Run("click \"Rammpfahl\"\nclick \"Ortbeton\"\ncheck \"Simplexpfahl\" off\nclick \"bestätigen\"\n"), 1);
+  ASSERT_EQ(Pile().pile_subtype, 4);
+  ASSERT_EQ(Pile().resistance_mode, 1);
+  EXPECT_EQ(Run_Dialog("Boden", "boden", [] { return Edit_Bodenkennwerte(); },
+                       "tab \"axialer Widerstand\"\nclick \"Aus Erfahrungswerten\"\nclick \"bestätigen\"\n"),
+            1);
+  ASSERT_EQ(Pile().resistance_mode, 0);
+  EXPECT_EQ(Run("click \"bestätigen\"\n"), 1);
+  EXPECT_EQ(Pile().resistance_mode, 0) << "confirmed unchanged";
+  EXPECT_EQ(Run("tab \"Bemessung\"\nclick \"bestätigen\"\n"), 1);
+  EXPECT_EQ(Pile().resistance_mode, 0) << "another page looked at";
+}
+
 TEST_F(AllgemeinTest, OneVerificationStaysOn) {
   EXPECT_EQ(Run("tab \"Bemessung\"\n"
                 "check \"Innere Standsicherheit\" off\n"

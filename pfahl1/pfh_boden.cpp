@@ -289,7 +289,9 @@ void Paint_Axial(int area, int) {
   Boden_Heading(20, 20, "Widerstands-Setzungs/Hebungs-Linie");
   Form_Radio_Button(30, 42, "Aus Erfahrungswerten", 0, &p.resistance_mode, nullptr);
   if (p.resistance_mode == 0) {
-    if (p.pile_kind == kRammpfahl) p.resistance_options[1] = std::max(p.resistance_options[1], 1);
+    // DIN 1054:2005 has no tables for driven piles: the page shows the
+    // edition the calculation takes instead.
+    if (p.pile_kind == kRammpfahl && p.resistance_options[1] == 0) p.resistance_options[1] = 2;
     int x = 230 + Form_Label(230, 42, "nach", nullptr);
     Form_List_Field(x, 42, s.sources[0], s.source_colours, sizeof s.sources[0], 3, &p.resistance_options[1],
                     nullptr);

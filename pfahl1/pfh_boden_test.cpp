@@ -116,11 +116,12 @@ TEST_F(BodenDialogTest, TableValueChoiceFollowsTheFactor) {
   }
 }
 
+// The page shows the tables the calculation takes for a driven pile.
 TEST_F(BodenDialogTest, DrivenPileCannotKeepTheOldTables) {
   Pile().pile_kind = kRammpfahl;
   Pile().resistance_options[1] = 0;
-  EXPECT_EQ(Run("tab \"axialer Widerstand\"\nclick \"bestätigen\"\n"), 1);
-  EXPECT_EQ(Pile().resistance_options[1], 1) << "EA-Pfähle 2007";
+  EXPECT_EQ(Run("tab \"axialer Widerstand\"\nexpect text \"EA-Pfähle 2012\"\nclick \"bestätigen\"\n"), 1);
+  EXPECT_EQ(Pile().resistance_options[1], 2) << "EA-Pfähle 2012";
 }
 
 TEST_F(BodenDialogTest, WallFrictionIsOneOfFourFactors) {

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kGeometrieGrades = 9;
-constexpr int kGeometrieFirstGrade = 5;
+constexpr int kGeometrieGrades = kPfhStahlgueten;
+constexpr int kGeometrieFirstGrade = kPfhErsteStahlguete;
 
 struct Geometrie_State {
   bool ready = false;
