@@ -25,6 +25,7 @@
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
 #include "outlist/outlist.h"
+#include "outlist/zusammen.h"
 #include "outlist/resultwin.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -454,6 +455,28 @@ TEST(Pfahl2Liste, ResultPaneShowsTheDesignViewsByTheRunsResultFlags) {
   EXPECT_EQ(idle.flags, 0);
   for (int code : masked) EXPECT_FALSE(idle.codes.count(code)) << code;
   EXPECT_TRUE(idle.codes.count(732));
+}
+
+// The example with its axial resistance given as a line without values: the
+// run stops before the external stability. The summary of the sections
+// counts its two checks as not performed, never as passed.
+TEST(Pfahl2Liste, AStoppedRunCountsItsAxialChecksNotPerformed) {
+  Started_Program program;
+  ASSERT_TRUE(Load_Example(program));
+  Current_Pfahl()->resistance_mode = 2;
+  Run_Calculation();
+  const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  ASSERT_NE(list.find("Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar"), std::string::npos) << list;
+  const std::string summary = testing_files::Written([](FILE* f) { Write_Abschnitt_Zusammenstellung(f); });
+  for (const char* check : {"Grundbruch ULS GEO-2", "Setzungen SLS"}) {
+    const size_t at = summary.find(check);
+    ASSERT_NE(at, std::string::npos) << check << "\n" << summary;
+    const std::string row = summary.substr(at, summary.find('\n', at) - at);
+    EXPECT_NE(row.find(" \316bnein"), std::string::npos) << row;
+    EXPECT_NE(row.find("  ---"), std::string::npos) << row;
+  }
+  EXPECT_NE(summary.find("Nicht an allen Abschnitten konnten alle Nachweise geführt werden."), std::string::npos)
+      << summary;
 }
 
 }  // namespace pfahl2_liste_test

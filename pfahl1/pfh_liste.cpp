@@ -1,6 +1,7 @@
 #include "pfahl1/pfh_liste.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -66,6 +67,9 @@ struct Liste_State {
   // Failures the run reported for collectives of a verification kind, kept
   // by their text: the list is rewritten, its chapters do not know them.
   std::vector<Pfh_Fehlschlag> run_failures;
+  // The kinds of the external stability whose checks the last list did not
+  // carry to their end (an abort before or inside their chapter).
+  std::vector<int> unchecked_kinds;
 };
 Liste_State g_liste;
 const int kPfhListeRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
@@ -107,6 +111,24 @@ void Fehler_Einmal() {
   for (const Pfh_Fehlschlag& f : out) Oli_Add_Message(kFehler, "%s", f.text.c_str());
   g_liste.folded = out.size();
   g_liste.failure_kinds.assign(out.size(), 0);
+}
+
+// The kinds of the external ultimate and serviceability checks by edition
+// (1976, 2005, 2010).
+constexpr int kPfhListeUlsKinds[3] = {405, 435, 452};
+constexpr int kPfhListeSlsKinds[3] = {406, 436, 472};
+
+// A new list has carried none of the external checks to their end yet.
+void Pfh_Liste_Nichts_Geprueft() {
+  g_liste.unchecked_kinds.assign(std::begin(kPfhListeUlsKinds), std::end(kPfhListeUlsKinds));
+  g_liste.unchecked_kinds.insert(g_liste.unchecked_kinds.end(), std::begin(kPfhListeSlsKinds),
+                                 std::end(kPfhListeSlsKinds));
+}
+
+// The list carried the checks of these kinds to their end.
+void Pfh_Liste_Geprueft(const int (&kinds)[3]) {
+  std::vector<int>& k = g_liste.unchecked_kinds;
+  for (const int kind : kinds) k.erase(std::remove(k.begin(), k.end(), kind), k.end());
 }
 
 void Massgebend(int kind, const char* text) {
@@ -564,6 +586,10 @@ int& Pfh_Ergebnis_Status() { return g_liste.status; }
 bool Pfh_Liste_Fehlgeschlagen() { return g_liste.failed; }
 const std::vector<std::string>& Pfh_Liste_Fehlermeldungen() { return g_liste.failures; }
 const std::vector<Pfh_Fehlschlag>& Pfh_Liste_Fehlschlaege() { return g_liste.by_chapter; }
+bool Pfh_Liste_Nicht_Geprueft(int kind) {
+  const std::vector<int>& k = g_liste.unchecked_kinds;
+  return kind != 0 && std::find(k.begin(), k.end(), kind) != k.end();
+}
 void Pfh_Liste_Lauf_Fehler_Art(int kind) {
   const int n = Oli_Message_Count(kFehler);
   if (kind == 0 || n <= 0) return;
@@ -596,6 +622,7 @@ int Pfh_Write_Ergebnisliste() {
     g_liste.failed = true;
     g_liste.failures.clear();
     g_liste.by_chapter.clear();
+    Pfh_Liste_Nichts_Geprueft();
     return 1;
   }
   int& status = g_liste.status;
@@ -604,6 +631,7 @@ int Pfh_Write_Ergebnisliste() {
   g_liste.failures.clear();
   g_liste.by_chapter.clear();
   g_liste.failure_kinds.clear();
+  Pfh_Liste_Nichts_Geprueft();
   g_liste.folded = 0;
   g_liste.chapter = 0;
   OliPlot_Set_Colour_Output(1);
@@ -671,8 +699,10 @@ int Pfh_Write_Ergebnisliste() {
   // 10., 11. External stability.
   status = Aeussere_Tragfaehigkeit(file, p, q);
   if (status > 0) return finish();
+  Pfh_Liste_Geprueft(kPfhListeUlsKinds);
   status = Aeussere_Gebrauchstauglichkeit(file, p, q);
   if (status > 0) return finish();
+  Pfh_Liste_Geprueft(kPfhListeSlsKinds);
   // 12. Support reactions.
   Kapitel(0);
   Pfh_Write_Auflagerreaktionen(file, 1);
