@@ -5,6 +5,7 @@
 #include <string>
 
 #include "btnfelka2/bemopseiten.h"
+#include "btnfelka2/bemoptab.h"
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
 #include "btnfelka2/testing/stbemop_testing.h"
@@ -324,6 +325,28 @@ TEST(BemeigOptionen, HeadCountReachesTheColumnLine) {
     EXPECT_TRUE(Hat(text, "berücksichtigt.\n")) << typ << " has the creep line";
   }
   Set_Bemop_Global_Flag(0);
+}
+
+// The shear minimum word of a member's row says what the options' text of
+// the same record says: the record's word set is a design without minimum
+// shear reinforcement ("ohne"), clear is one with it ("mit").
+TEST(BemeigOptionen, ShearMinimumReadsAsTheOptionsTextReadsIt) {
+  Reset_All_State();
+  AppGuard app(104);
+  for (const int typ : {31, 41})
+    for (const int ohne : {0, 1}) {
+      Record o;
+      o->din_schubbewehrung_mindest = o->ec2_schubbewehrung_mindest = ohne;
+      const std::string table = Optionen(typ, {o.r});
+      const size_t row = table.find("\n    1   ");
+      ASSERT_NE(row, std::string::npos) << table;
+      const std::string line = table.substr(row + 1, table.find('\n', row + 1) - row - 1);
+      EXPECT_NE(line.find(ohne ? " ohne" : "  mit"), std::string::npos) << typ << " word " << ohne << ": " << line;
+      EXPECT_EQ(line.find(ohne ? "  mit" : " ohne"), std::string::npos) << typ << " word " << ohne << ": " << line;
+      const std::string text = Written([&](FILE* f) { Print_Nachweisparameter(f, 0, o.r, typ); });
+      EXPECT_NE(text.find(ohne ? " ohne Schubmindestbewehrung" : " mit Schubmindestbewehrung"), std::string::npos)
+          << typ << " word " << ohne << ": " << text;
+    }
 }
 
 TEST(BemeigOptionen, CrackTableOfBridgesAndOfModeOne) {

@@ -791,7 +791,9 @@ void Nchwopt_Bemessung_Zeile(FILE* f, int nr, const Stbemop& o, const Bemoptab_S
     return;
   }
   const bool platte = p.a == 220 && art == 3;
-  std::fputs(s.schub_mindest ? "  mit" : platte ? " Plat" : " ohne", f);
+  // The word set means a design without minimum shear reinforcement (as a
+  // slab strip), as the options' text above and the page read it.
+  std::fputs(!s.schub_mindest ? "  mit" : platte ? " Plat" : " ohne", f);
   if (s.unbewehrt) {
     std::fputs(" unbewehrt", f);
   } else {

@@ -10,6 +10,7 @@
 
 #include "einwedit/einwset.h"
 #include "einwedit/einwsheet.h"
+#include "itools/message.h"
 #include "itools/textfile.h"
 #include "nachweise/nwverw.h"
 #include "platform/canvas.h"
@@ -54,6 +55,16 @@ const char* Einwpanel_Label(int norm, int radio) {
   if (radio == 4 && norm == 5) return "Vorspannung";
   if (radio == 5 && (norm == 2 || norm == 5)) return "Sonderlast";
   return " ";
+}
+
+// A typed number beyond what its field shows (999 for three digits) is
+// answered with the bound's message; the caller puts the old number back.
+// Larger values would not even fit the record's int.
+bool Einwpanel_Number_Too_Large(double value, int digits, const char* name) {
+  const double largest = std::pow(10.0, digits) - 1.0;
+  if (!(std::round(value) > largest)) return false;
+  Show_Hint_Message(0, "%s darf den Wert %.0f nicht überschreiten", name, largest);
+  return true;
 }
 
 struct Einwpanel_State {
@@ -581,7 +592,7 @@ void Einwirkung_Panel_Event(int id) {
   switch (id) {
     case 19:
       if (p.v_number == a->number) return;
-      if (p.v_number <= 0) {
+      if (p.v_number <= 0 || Einwpanel_Number_Too_Large(p.v_number, 3, "Die Nummer der Einwirkung")) {
         p.v_number = a->number;
         Einwpanel_Activity(p.a_number, 1);
         return;
@@ -1026,7 +1037,7 @@ void Other_Panel_Event(int id) {
     switch (id) {
       case 29:
         if (p.v_lnumber == lc->number) return;
-        if (p.v_lnumber <= 0) {
+        if (p.v_lnumber <= 0 || Einwpanel_Number_Too_Large(p.v_lnumber, 4, "Die Nummer des Lastfalls")) {
           p.v_lnumber = lc->number;
           Einwpanel_Activity(p.l_number, 1);
           return;
@@ -1095,7 +1106,7 @@ void Other_Panel_Event(int id) {
     switch (id) {
       case 39:
         if (p.v_inumber == imp->number) return;
-        if (p.v_inumber <= 0) {
+        if (p.v_inumber <= 0 || Einwpanel_Number_Too_Large(p.v_inumber, 4, "Die Nummer der Imperfektion")) {
           p.v_inumber = imp->number;
           Einwpanel_Activity(p.i_number, 1);
           return;

@@ -454,4 +454,45 @@ TEST(EinwirkSheetScriptTest, PanelsShowTheFolderPictureOfTheTree) {
   }
 }
 
+// A number typed beyond what its field shows is answered at the field and
+// the old number stays; 1e200 would not even fit the record (it became 0).
+TEST(EinwirkSheetScriptTest, AHugeNumberIsRefusedAtItsFieldWithTheBoundsMessage) {
+  struct Case {
+    const char* name;
+    int kind;  // 0 action, 1 load case, 2 imperfection (the request's slot)
+    int field;
+    const char* message;
+    int largest;
+  };
+  const Case cases[] = {
+      {"action", 0, 19, "HINWEIS: Die Nummer der Einwirkung darf den Wert 999 nicht überschreiten", 999},
+      {"load case", 1, 29, "HINWEIS: Die Nummer des Lastfalls darf den Wert 9999 nicht überschreiten", 9999},
+      {"imperfection", 2, 39, "HINWEIS: Die Nummer der Imperfektion darf den Wert 9999 nicht überschreiten", 9999},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    Einwirk_Model_Einwirkung* a = Action(4, 4);
+    Einwirk_Model_Lastfall* lc = Load_Case(5, a);
+    Einwirk_Model_Imperfektion* imp = New_Model_Imperfektion();
+    imp->number = imp->id = 6;
+    Model()->max_imperfection_index = 6;
+    int* const number[] = {&a->number, &lc->number, &imp->number};
+    Einwirk_Editor_Request request = Default_Einwirk_Request();
+    request.ids[c.kind] = c.kind == 0 ? a->id : c.kind == 1 ? lc->id : imp->id;
+    const int old = *number[c.kind];
+    const std::string f = "#" + std::to_string(c.field);
+    EXPECT_EQ(Run_Sheet("set " + f + " 1e200\n"
+                        "expect message \"" + c.message + "\"\n"
+                        "expect value " + f + " " + std::to_string(old) + "\n"
+                        "click #12\n",
+                        &request),
+              1)
+        << c.name;
+    EXPECT_EQ(*number[c.kind], old) << c.name;
+    // The largest number the field shows is taken.
+    Run_Sheet("set " + f + " " + std::to_string(c.largest) + "\nclick #12\n", &request);
+    EXPECT_EQ(*number[c.kind], c.largest) << c.name;
+  }
+}
+
 }  // namespace einwsheet_test

@@ -25,6 +25,7 @@
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
 #include "outlist/outlist.h"
+#include "outlist/zusammen.h"
 #include "outlist/resultwin.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -244,6 +245,19 @@ TEST(Pfahl2Liste, TheExampleScriptCalculatesThroughTheMainWindow) {
   ASSERT_NE(printed.find("Abschnittsweise Zusammenstellung"), std::string::npos);
   for (const char* success : {"Alle Nachweise konnten", "Alle geführten Nachweise waren erfolgreich"})
     EXPECT_EQ(printed.find(success), std::string::npos) << success;
+  // The example's options say "OHNE Mindestbewehrung" (the word set, as its
+  // design-option page shows the box ticked): the options' table of page 2
+  // and the pile's design parameters read it so, and the pile's list says
+  // that its shear design applies the minimum all the same.
+  ASSERT_NE(Get_Pfahl_Bemop(), nullptr);
+  EXPECT_EQ(Get_Pfahl_Bemop()->din_schubbewehrung_mindest, 1);
+  EXPECT_NE(printed.find("\n    1   C20/25    B500    ja    ja   ohne  B500"), std::string::npos);
+  EXPECT_EQ(printed.find("   mit  B500"), std::string::npos);
+  In_Order shear{list};
+  EXPECT_TRUE(shear.Next("Nachweisparameter Biege- und Schubbemessung"));
+  EXPECT_TRUE(shear.Next(" ohne Schubmindestbewehrung\n"));
+  EXPECT_TRUE(shear.Next("Die Schubbemessung des Pfahls berücksichtigt dennoch stets die Schubmindestbewehrung."));
+  EXPECT_EQ(list.find(" mit Schubmindestbewehrung"), std::string::npos);
   In_Order fazit{printed};
   EXPECT_TRUE(fazit.Next("Fazit"));
   EXPECT_TRUE(fazit.Next("alle Nachweise konnten erfolgreich geführt werden!"));
@@ -441,6 +455,28 @@ TEST(Pfahl2Liste, ResultPaneShowsTheDesignViewsByTheRunsResultFlags) {
   EXPECT_EQ(idle.flags, 0);
   for (int code : masked) EXPECT_FALSE(idle.codes.count(code)) << code;
   EXPECT_TRUE(idle.codes.count(732));
+}
+
+// The example with its axial resistance given as a line without values: the
+// run stops before the external stability. The summary of the sections
+// counts its two checks as not performed, never as passed.
+TEST(Pfahl2Liste, AStoppedRunCountsItsAxialChecksNotPerformed) {
+  Started_Program program;
+  ASSERT_TRUE(Load_Example(program));
+  Current_Pfahl()->resistance_mode = 2;
+  Run_Calculation();
+  const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  ASSERT_NE(list.find("Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar"), std::string::npos) << list;
+  const std::string summary = testing_files::Written([](FILE* f) { Write_Abschnitt_Zusammenstellung(f); });
+  for (const char* check : {"Grundbruch ULS GEO-2", "Setzungen SLS"}) {
+    const size_t at = summary.find(check);
+    ASSERT_NE(at, std::string::npos) << check << "\n" << summary;
+    const std::string row = summary.substr(at, summary.find('\n', at) - at);
+    EXPECT_NE(row.find(" \316bnein"), std::string::npos) << row;
+    EXPECT_NE(row.find("  ---"), std::string::npos) << row;
+  }
+  EXPECT_NE(summary.find("Nicht an allen Abschnitten konnten alle Nachweise geführt werden."), std::string::npos)
+      << summary;
 }
 
 }  // namespace pfahl2_liste_test

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "calcrun/clcrun.h"
 #include "frame/detailpt.h"
@@ -166,6 +167,39 @@ TEST(PfahlStahl, DetailPointListsTheCollectivesOfTheSteelCheck) {
   // The largest utilisation is collective 4's N = -625.60 kN: σ = 625.60 /
   // 156.45 cm² = 39.99 MN/m², U = 39.99 / 218.2 = 0.183 (218.2 = 240/1.1).
   EXPECT_NE(list.find("   Lastkombination Ausnutzung: Lk4:\n   Max. Ausnutzung:  U = 0.183"), std::string::npos);
+}
+
+// The example calculated in space with H_x = H_y = 50 kN on its variable
+// load case: M_x,min = -M_y,max at every point (397.04 kNm at 6 m in the
+// table). "extr M" is one curve of that magnitude, labelled at its head,
+// its peak and its foot, not a curve whose sign flips from point to point
+// with a value at every point piled above the diagram.
+TEST(PfahlStahl, SpatialPileLoadedAlikeInXAndYDrawsOneMomentCurve) {
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.dir.File("Stahl1-.INP"), Source_File("examples/Stahl1-.INP")));
+  ASSERT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  Set_Component_Id((program.dir.path() + "/Stahl1").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Current_PfhParam()->spatial = 1;
+  PfhLastfall* q = Get_PfhLastfall(Find_Lastfall_By_Number(Current_Einwirkungen(), 2));
+  ASSERT_NE(q, nullptr);
+  q->force[0] = q->force[1] = 50.0;
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string list = Read_All(program.dir.File("Stahl1_pfh.oli"));
+  In_Order o{list};
+  ASSERT_TRUE(o.Next("Extremale Ergebnisse Stahltragfähigkeit"));
+  EXPECT_TRUE(o.Next("-396.91"));
+  EXPECT_TRUE(o.Next("396.91"));
+  const size_t from = list.find("«extr M»"), to = list.find("«U»", from);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string diagram = list.substr(from, to - from);
+  std::vector<std::string> values;
+  for (size_t p = diagram.find("«"); p != std::string::npos; p = diagram.find("«", p + 1)) {
+    const std::string text = diagram.substr(p + 1, diagram.find("»", p) - p - 1);
+    if (text.find_first_of("0123456789") != std::string::npos) values.push_back(text);
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"0.0", "0.0", "397.0"})) << diagram;
 }
 
 }  // namespace pfahl_stahl_test

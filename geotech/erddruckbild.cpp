@@ -607,6 +607,8 @@ struct Verlauf_Zeichnung {
   std::vector<Region> regions = std::vector<Region>(1);
   std::vector<Bend> bends;
   std::vector<double> labelled, boundaries;
+  // Depth spans of the runs of sign regions too short for their own label.
+  std::vector<std::pair<double, double>> run_spans;
   // Depth spans of the values written so far, so that no two overprint,
   // and their texts.
   mutable std::vector<std::pair<double, double>> written;
@@ -950,22 +952,65 @@ void Verlauf_Zeichnung::Draw_Bottom_Line() const {
   }
 }
 
+// Regions too short to carry their own label or sign circle that follow
+// one another (a curve whose sign flips from point to point) show only
+// their largest peak, and no sign circles: every other peak of such a run
+// is no extreme of the curve, and their labels would pile up.
+constexpr int kErddruckbildOwn = 0, kErddruckbildRunPeak = 1, kErddruckbildRunOther = 2;
+std::vector<int> Erddruckbild_Region_Roles(const std::vector<Region>& regions, double label_height) {
+  std::vector<int> role(regions.size(), kErddruckbildOwn);
+  size_t i = 0;
+  while (i < regions.size()) {
+    size_t j = i;
+    while (j < regions.size() && regions[j].length < label_height) ++j;
+    if (j - i >= 2) {
+      size_t peak = i;
+      for (size_t k = i; k < j; ++k) {
+        role[k] = kErddruckbildRunOther;
+        if (std::fabs(regions[k].peak) > std::fabs(regions[peak].peak)) peak = k;
+      }
+      role[peak] = kErddruckbildRunPeak;
+    }
+    i = j > i ? j : i + 1;
+  }
+  return role;
+}
+
 // Per region its peak label and its sign circle, then the strongest bends.
 void Verlauf_Zeichnung::Label_Peaks_And_Signs() {
   std::vector<double> labels = {list[0].z_oben, list[n - 1].z_unten};
   labels.insert(labels.end(), boundaries.begin(), boundaries.end());
   double start = list[0].z_oben;
-  for (const Region& g : regions) {
+  const std::vector<int> roles = Erddruckbild_Region_Roles(regions, 2 * off + ht);
+  // The depths such runs cover: their points are no bends of the curve.
+  double run_start = start;
+  for (size_t r_i = 0; r_i < regions.size(); ++r_i) {
+    const double end = run_start + regions[r_i].length;
+    if (roles[r_i] != kErddruckbildOwn) {
+      if (!run_spans.empty() && std::fabs(run_spans.back().second - run_start) < 1e-9)
+        run_spans.back().second = end;
+      else
+        run_spans.emplace_back(run_start, end);
+    }
+    run_start = end;
+  }
+  for (size_t r_i = 0; r_i < regions.size(); ++r_i) {
+    const Region& g = regions[r_i];
     const double zp = list[0].z_oben + g.pos;
-    bool near = false;
+    bool near = roles[r_i] == kErddruckbildRunOther;
     for (double q : labelled)
       if (Round_Value(zp - q, 1) == 0) near = true;
     // A peak beside a value that reads the same (a region of nothing just
     // above the foot, "0.0" over the foot's "0.0") tells nothing more.
     if (!near && Repeated(zp, g.peak)) near = true;
     if (!near) {
-      line_to_strip(zp, g.peak);
-      labels.push_back(zp);
+      // Where the value goes: beside its level when that is free, on the
+      // level's other side while that stays inside the frame, else clear
+      // above the values in its way, but never above the frame's top (the
+      // diagram's symbol and the text above): then it is left out.
+      bool placed = true;
+      double y = zp;
+      int vcode = 0;
       const bool at_top = g.pos == 0;
       const double top = list[0].z_oben;
       if (!at_top && o->Richtung == 2 && zp - off - ht < top) {
@@ -973,28 +1018,35 @@ void Verlauf_Zeichnung::Label_Peaks_And_Signs() {
         // into the diagram's symbol above the top. It hangs below the peak,
         // and below the top's own value.
         const bool top_labelled = Near_Any(labelled, top, 1e-9);
-        label(std::max(zp + off, top_labelled ? top + 2 * off + ht : top), 0, g.peak);
+        y = std::max(zp + off, top_labelled ? top + 2 * off + ht : top);
       } else {
         const double dy = (o->Richtung == 2) == at_top ? off : -off;
-        const int vcode = at_top ? 0 : 2;
-        // A peak near a value already written (the foot's, a jump's) takes
-        // the other side of its level while that stays inside the frame,
-        // else it stands clear above the value in its way.
+        vcode = at_top ? 0 : 2;
         const auto [lo, hi] = Span(zp - dy, 2 - vcode);
         if (Free(zp + dy, vcode)) {
-          label(zp + dy, vcode, g.peak);
+          y = zp + dy;
         } else if (Free(zp - dy, 2 - vcode) && lo >= list[0].z_oben && hi <= list[n - 1].z_unten) {
-          label(zp - dy, 2 - vcode, g.peak);
+          y = zp - dy;
+          vcode = 2 - vcode;
         } else if (o->Richtung == 2) {
-          double y = zp;
+          y = zp;
           while (!Free(y - off, 2))
             for (const auto& w : written)
               if (y - off - ht < w.second - 1e-9 && w.first < y - off - 1e-9) y = w.first;
-          label(y - off, 2, g.peak);
+          y -= off;
+          vcode = 2;
+          placed = y - ht >= std::max(top, o->z_Oben) - 1e-9;
+        } else {
+          vcode = -1;  // the level's line without its value
         }
       }
+      if (placed) {
+        line_to_strip(zp, g.peak);
+        labels.push_back(zp);
+        if (vcode >= 0) label(y, vcode, g.peak);
+      }
     }
-    if (sign_symbols) Draw_Sign_Circle(g, start);
+    if (sign_symbols && roles[r_i] == kErddruckbildOwn) Draw_Sign_Circle(g, start);
     start += g.length;
   }
   Label_Bends(labels);
@@ -1044,6 +1096,9 @@ void Verlauf_Zeichnung::Label_Bends(std::vector<double>& labels) const {
     if (done >= std::min(m, 3) || bends[k].change < 0.5) break;
     const double zk = bends[k].z;
     if (zk < labels.front() + 2 * ht + 2 * off) continue;
+    if (std::any_of(run_spans.begin(), run_spans.end(),
+                    [zk](const auto& r) { return zk >= r.first - 1e-9 && zk <= r.second + 1e-9; }))
+      continue;
     if (Near_Any(labels, zk, 2 * off + ht) || !Free(zk - off, r2)) continue;
     label(zk - off, r2, bends[k].value);
     line_to_strip(zk, bends[k].value);

@@ -390,6 +390,56 @@ TEST(ErddruckBild, BothSignsStayInsideTheFrameAndValuesKeepApart) {
           << values[i].text << " over " << values[j].text << ":\n" << out;
 }
 
+// A curve whose sign flips from point to point (60 pieces over 15 m, the
+// magnitude rising to 100 at mid-depth): every piece is a sign region of
+// its own, far shorter than a value's height. Only its largest peak is
+// labelled, beside the first and the last value; no value stands above
+// the frame or on another.
+TEST(ErddruckBild, ACurveOfFlippingSignLabelsOnlyItsLargestPeakInsideTheFrame) {
+  Reset_Erddruck_Bild_State();
+  std::vector<Seg> zigzag;
+  const auto value = [](int k) { return (k % 2 ? -1.0 : 1.0) * (10.0 + 90.0 * std::sin(3.141592653589793 * k / 60.0)); };
+  for (int k = 0; k < 60; ++k) zigzag.push_back({k * 0.25, (k + 1) * 0.25, value(k), value(k + 1)});
+  Diagram d(zigzag, {});
+  d.d.Art = 5;
+  d.d.Mit_Zweitem_Verlauf = 1;
+  d.d.Vorzeichen_Symbole = 1;
+  for (int i = 0; i < d.d.Anzahl_1; ++i) {
+    d.d.Verlauf_1[i].ev_oben = 0;
+    d.d.Verlauf_1[i].ev_unten = 0;
+  }
+  std::snprintf(d.d.Symbol_1, sizeof d.d.Symbol_1, "%s", "extr M");
+  const std::string out = Draw(Options(0, 15), nullptr, {d.d});
+  double top = 1e9, bottom = -1e9;
+  struct Value {
+    std::string text;
+    double top, bottom;
+  };
+  std::vector<Value> values;
+  for (size_t at = 0; at < out.size();) {
+    const size_t end = std::min(out.find('\n', at), out.size());
+    const std::string line = out.substr(at, end - at);
+    at = end + 1;
+    for (const auto& p : Drawn_Points(line)) top = std::min(top, p.second), bottom = std::max(bottom, p.second);
+    double x = 0, y = 0;
+    int code = 0, used = 0;
+    if (std::sscanf(line.c_str(), " 10 %lf %lf %*f %*f %d %n", &x, &y, &code, &used) < 3 || used == 0) continue;
+    const std::string text = line.substr(used);
+    if (text.find_first_of("0123456789") == std::string::npos) continue;
+    values.push_back(code == 228 ? Value{text, y, y + 0.2} : Value{text, y - 0.2, y});
+  }
+  ASSERT_LT(top, bottom) << out;
+  EXPECT_EQ(Count(out, "«100.0»") + Count(out, "«-100.0»"), 1) << "the largest peak:\n" << out;
+  EXPECT_LE(values.size(), 4u) << out;
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_GE(values[i].top, top - 1e-6) << values[i].text << " above the frame:\n" << out;
+    EXPECT_LE(values[i].bottom, bottom + 1e-6) << values[i].text << " below the frame:\n" << out;
+    for (size_t j = i + 1; j < values.size(); ++j)
+      EXPECT_TRUE(values[i].bottom <= values[j].top + 1e-6 || values[j].bottom <= values[i].top + 1e-6)
+          << values[i].text << " over " << values[j].text << ":\n" << out;
+  }
+}
+
 // A fixed head's shear force: -150 at the head, a positive peak 10.0 at
 // 10 m and a region of nothing just above the foot (-0.02 at 19.5 m, 0 at
 // the foot), which prints as 0.0 like the foot's own value beside it. The

@@ -126,7 +126,10 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
     if (p.shown)
       for (const std::string& line : Required_Reinforcement(p.key1)) remarks.push_back(line);
     const bool valid = p.valid && failures.empty();
-    if (!p.shown) c.all_performed = false;
+    // An external stability check the pile's list stopped before did not
+    // run, whatever the section's record says.
+    const bool performed = p.shown && !Pfh_Liste_Nicht_Geprueft(Nachweis_Kind(p.key1));
+    if (!performed) c.all_performed = false;
     else if (!valid) c.all_successful = false;
     char number[16];
     std::snprintf(number, sizeof number, "%2d", p.key1);
@@ -135,8 +138,8 @@ void Write_Section_Table(FILE* file, const AbschnittData* data, Conclusion& c) {
     name_width = std::max(name_width, static_cast<int>(title.size()) + 1);
     nr.Add(number);
     name.Add(title.c_str());
-    done.Add(p.shown ? "  ja" : " \316bnein");
-    ok.Add(p.shown ? (valid ? " ja" : "\316bnein") : "  ---");
+    done.Add(performed ? "  ja" : " \316bnein");
+    ok.Add(performed ? (valid ? " ja" : "\316bnein") : "  ---");
     remark.Add(remarks.empty() ? "" : remarks[0].c_str());
     ++rows;
     for (size_t r = 1; r < remarks.size(); ++r) {

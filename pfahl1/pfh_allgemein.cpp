@@ -682,7 +682,11 @@ void Paint_Druckliste(int area, int) {
   Form_Choice(10, y, "Detailnachweispunkt", &s.detail_on, nullptr);
   if (s.detail_on) {
     int x = 200 + Form_Label(200, y, "bei z =", nullptr);
-    x += Form_Number_Field_1(x, y, &s.detail_z, 6, 2, nullptr);
+    // A point off the pile would give no detail results at all (and one
+    // beyond any pile no finite position): it is kept between head and foot.
+    const PfahlDaten& pile = *Current_Pfahl();
+    x += Form_Number_Field_Limited(x, y, &s.detail_z, 1.0, 6, 2, std::min(pile.head[2], pile.foot[2]),
+                                   std::max(pile.head[2], pile.foot[2]), "Der Detailnachweispunkt", nullptr);
     Form_Label(x, y, "m", nullptr);
   }
   Form_Set_Text_Colour(BLACK_CI);
@@ -701,6 +705,9 @@ int Check_Druckliste(int) {
   Tool_Free(&q.detail_points);
   q.detail_count = 0;
   if (s.detail_on) {
+    const PfahlDaten& pile = *Current_Pfahl();
+    Form_Limit_Value(&s.detail_z, 2, std::min(pile.head[2], pile.foot[2]), std::max(pile.head[2], pile.foot[2]),
+                     "Der Detailnachweispunkt");
     Set_Detailpunkt(s.detail_z);
   } else if (Pfh_Dialog_Hooks().free_detail_points) {
     Pfh_Dialog_Hooks().free_detail_points();

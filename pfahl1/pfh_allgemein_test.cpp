@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -239,6 +240,37 @@ TEST_F(AllgemeinTest, DetailPointAndSupportReactionSwitches) {
                 "click \"bestätigen\"\n"),
             1);
   EXPECT_EQ(Param().detail_count, 0);
+}
+
+// A detail point off the pile gave no detail results without a word, one
+// at 1e200 no finite position (the save then refused "inf"): the field keeps
+// the point between head (z 0) and foot (z 20) and says so.
+TEST_F(AllgemeinTest, DetailPointOffThePileIsAnsweredAtTheField) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* message;
+    double stored;
+  };
+  const Case cases[] = {
+      {"beyond the foot", "50", "HINWEIS: Der Detailnachweispunkt darf den Wert 20.00 nicht überschreiten", 20.0},
+      {"beyond any pile", "1e200", "HINWEIS: Der Detailnachweispunkt darf den Wert 20.00 nicht überschreiten", 20.0},
+      {"above the head", "-5", "HINWEIS: Der Detailnachweispunkt darf den Wert 0.00 nicht unterschreiten", 0.0},
+  };
+  for (const Case& c : cases) {
+    Pile().head[2] = 0.0;
+    Pile().foot[2] = 20.0;
+    EXPECT_EQ(Run(std::string("tab \"Druckliste\"\n"
+                              "check \"Detailnachweispunkt\" on\n"
+                              "set \"bei z\" ") + c.typed + "\n" +
+                  "expect message \"" + c.message + "\"\n"
+                  "click \"bestätigen\"\n"),
+              1)
+        << c.name;
+    ASSERT_EQ(Param().detail_count, 1) << c.name;
+    EXPECT_DOUBLE_EQ(Param().detail_points[0][1], c.stored) << c.name;
+    EXPECT_TRUE(std::isfinite(Param().detail_points[0][0])) << c.name;
+  }
 }
 
 }  // namespace pfh_allgemein_test

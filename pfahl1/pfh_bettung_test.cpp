@@ -91,6 +91,26 @@ TEST(PfahlBettungTest, WideShaftUnderTheEditions) {
   }
 }
 
+TEST(PfahlBettungTest, SquareDrivenPileDividesByItsSide) {
+  // a = 0.40 m, E_s 20000: k_s = E_s/a = 50000 kN/m³ (50.00 MN/m³, as the
+  // protocol prints it), spring k_s·a = 20000 kN/m²; not the equivalent
+  // diameter 1.13·a of its axial resistance.
+  PileChain c(0.4, kOrigin, kFoot10);
+  c.pile.d.pile_kind = kRammpfahl;
+  c.pile.d.section_shape = 1;
+  c.pile.d.bedding_from_soil = 1;
+  c.pile.param.din1054_edition = 2;
+  Boden soil({{kNichtBindig, 20.0, 15000.0}}, 0.0);
+  Set_Es(soil, 20000.0, 20000.0);
+  c.Build(soil);
+  ASSERT_GT(Get_BeamBond_Bettung_Count(c.member()), 0);
+  EXPECT_NEAR(Get_BeamBond_Bettung(c.member(), 0)->start.value, 20000.0, 1e-6);
+  double ks_x = 0, ks_y = 0;
+  Get_Bettungsmodul_At(5.0, 1, &ks_x, &ks_y);
+  EXPECT_NEAR(ks_x, 50000.0, 1e-6);
+  EXPECT_NEAR(ks_y, 50000.0, 1e-6);
+}
+
 TEST(PfahlBettungTest, HeadInsideALayerTakesTheModulusAtTheHead) {
   // Layer 0..10 m, E_s 10000 at the top, 30000 at the bottom: 2000 per m.
   // Head at 2 m: 10000 + 2·2000 = 14000; foot at 8 m: 10000 + 8·2000 = 26000.

@@ -288,7 +288,11 @@ void Bettungsansatz(FILE* file, const PfahlDaten* p, const PfhParam* q, const Bo
     Oli_Advance_Lines(file, 1);
     const pfh_internal::Schicht_Namen names = pfh_internal::Get_Schicht_Namen(soil);
     const int n = static_cast<int>(names.names.size());
-    double d = Get_Pfahl_Schaftdurchmesser(nullptr, 0, p);
+    // The springs divide by the pile's width (a square pile's side, not its
+    // equivalent diameter); a profile of two widths keeps its equivalent
+    // diameter here, its springs take one width per direction.
+    const double b_x = Get_Pfahl_Breite(p, 'x'), b_y = Get_Pfahl_Breite(p, 'y');
+    double d = b_x > 0 && b_x == b_y ? b_x : Get_Pfahl_Schaftdurchmesser(nullptr, 0, p);
     if (q->din1054_edition == 0) d = std::min(d, 1.0);
     if (n > 0 && d > 0) {
       pfh_internal::Tabelle t(n);

@@ -150,6 +150,20 @@ int Print_Extreme_Table(FILE* file, int kind, std::vector<Pfh_Extrem_Spalte> col
   return 0;
 }
 
+namespace {
+
+// |a| >= |b|, magnitudes that differ only by the rounding of the results
+// counting as equal: M_x = -M_y of a pile loaded in both directions are one
+// magnitude, and the later source must win at every point, not the one
+// whose last digit happens to be larger (the curve's sign would flip from
+// point to point).
+bool Pfh_Extrem_Not_Smaller(double a, double b) {
+  const double ma = std::fabs(a), mb = std::fabs(b);
+  return ma >= mb - 1e-9 * std::max(ma, mb);
+}
+
+}  // namespace
+
 Extrem_Werte Build_Extreme_Diagram(ExtremDiagramm* d, const double* data, int points, int components, int stride) {
   Extrem_Werte w;
   int sources = 0, component_sources = 0;
@@ -174,10 +188,10 @@ Extrem_Werte Build_Extreme_Diagram(ExtremDiagramm* d, const double* data, int po
     for (int i = 0; i < 4; ++i) {
       if (d->component[i] < 0) continue;
       const double v = source(i, p);
-      if (first || std::fabs(v) >= std::fabs(up)) up = v;
+      if (first || Pfh_Extrem_Not_Smaller(v, up)) up = v;
       double vl = v;
       if (i == 0 && std::fabs(vl) > 1e100) vl = 1e100;
-      if (first || std::fabs(vl) <= std::fabs(low)) low = vl;
+      if (first || Pfh_Extrem_Not_Smaller(low, vl)) low = vl;
       first = false;
     }
     for (int i = 0; i < 4; ++i) {

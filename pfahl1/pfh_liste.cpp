@@ -1,6 +1,7 @@
 #include "pfahl1/pfh_liste.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -66,6 +67,9 @@ struct Liste_State {
   // Failures the run reported for collectives of a verification kind, kept
   // by their text: the list is rewritten, its chapters do not know them.
   std::vector<Pfh_Fehlschlag> run_failures;
+  // The kinds of the external stability whose checks the last list did not
+  // carry to their end (an abort before or inside their chapter).
+  std::vector<int> unchecked_kinds;
 };
 Liste_State g_liste;
 const int kPfhListeRegistered = Register_State_Reset([] { g_liste = Liste_State{}; });
@@ -107,6 +111,24 @@ void Fehler_Einmal() {
   for (const Pfh_Fehlschlag& f : out) Oli_Add_Message(kFehler, "%s", f.text.c_str());
   g_liste.folded = out.size();
   g_liste.failure_kinds.assign(out.size(), 0);
+}
+
+// The kinds of the external ultimate and serviceability checks by edition
+// (1976, 2005, 2010).
+constexpr int kPfhListeUlsKinds[3] = {405, 435, 452};
+constexpr int kPfhListeSlsKinds[3] = {406, 436, 472};
+
+// A new list has carried none of the external checks to their end yet.
+void Pfh_Liste_Nichts_Geprueft() {
+  g_liste.unchecked_kinds.assign(std::begin(kPfhListeUlsKinds), std::end(kPfhListeUlsKinds));
+  g_liste.unchecked_kinds.insert(g_liste.unchecked_kinds.end(), std::begin(kPfhListeSlsKinds),
+                                 std::end(kPfhListeSlsKinds));
+}
+
+// The list carried the checks of these kinds to their end.
+void Pfh_Liste_Geprueft(const int (&kinds)[3]) {
+  std::vector<int>& k = g_liste.unchecked_kinds;
+  for (const int kind : kinds) k.erase(std::remove(k.begin(), k.end(), kind), k.end());
 }
 
 void Massgebend(int kind, const char* text) {
@@ -315,17 +337,20 @@ std::vector<std::array<double, 13>> Liste_Fusswerte(int kind) {
 
 // The design options of the kind under "Nachweisparameter", the pile's
 // section kind (circle 4, square 3) set in the record first. The record's
-// slab-strip word ("ohne Schubmindestbewehrung") is no choice of a pile:
-// its shear design applies the minimum stirrups whatever the word says, so
-// the table shows them as applied.
+// word "ohne Schubmindestbewehrung" is shown as the dialog and the options'
+// table show it, but it is no choice of a pile: its shear design applies
+// the minimum stirrups whatever the word says, and the list says so.
 void Optionen_Tabelle(FILE* file, const PfahlDaten* p, int kind) {
   Stbemop* bemop = Get_Pfahl_Bemop();
   if (!bemop) return;
   bemop->querschnittsart = p->section_shape == 1 ? 3 : 4;
-  Stbemop shown = *bemop;
-  shown.din_schubbewehrung_mindest = shown.ec2_schubbewehrung_mindest = 0;
-  Write_Bemessungsoptionen_Tabelle(file, 0, &shown, kind);
+  Write_Bemessungsoptionen_Tabelle(file, 0, bemop, kind);
   Oli_Advance_Lines(file, -1);
+  const bool ec2 = kind >= 40;
+  const bool schub = (ec2 ? bemop->ec2_schubbemessung : bemop->din_schubbemessung) != 0 &&
+                     (ec2 ? bemop->ec2_unbewehrt : bemop->din_unbewehrt) == 0;
+  if (schub && (ec2 ? bemop->ec2_schubbewehrung_mindest : bemop->din_schubbewehrung_mindest) != 0)
+    Oli_Print_Text(file, "Die Schubbemessung des Pfahls berücksichtigt dennoch stets die Schubmindestbewehrung.");
 }
 
 // The material values when a grade of the standard is the user's own.
@@ -561,6 +586,10 @@ int& Pfh_Ergebnis_Status() { return g_liste.status; }
 bool Pfh_Liste_Fehlgeschlagen() { return g_liste.failed; }
 const std::vector<std::string>& Pfh_Liste_Fehlermeldungen() { return g_liste.failures; }
 const std::vector<Pfh_Fehlschlag>& Pfh_Liste_Fehlschlaege() { return g_liste.by_chapter; }
+bool Pfh_Liste_Nicht_Geprueft(int kind) {
+  const std::vector<int>& k = g_liste.unchecked_kinds;
+  return kind != 0 && std::find(k.begin(), k.end(), kind) != k.end();
+}
 void Pfh_Liste_Lauf_Fehler_Art(int kind) {
   const int n = Oli_Message_Count(kFehler);
   if (kind == 0 || n <= 0) return;
@@ -593,6 +622,7 @@ int Pfh_Write_Ergebnisliste() {
     g_liste.failed = true;
     g_liste.failures.clear();
     g_liste.by_chapter.clear();
+    Pfh_Liste_Nichts_Geprueft();
     return 1;
   }
   int& status = g_liste.status;
@@ -601,6 +631,7 @@ int Pfh_Write_Ergebnisliste() {
   g_liste.failures.clear();
   g_liste.by_chapter.clear();
   g_liste.failure_kinds.clear();
+  Pfh_Liste_Nichts_Geprueft();
   g_liste.folded = 0;
   g_liste.chapter = 0;
   OliPlot_Set_Colour_Output(1);
@@ -668,8 +699,10 @@ int Pfh_Write_Ergebnisliste() {
   // 10., 11. External stability.
   status = Aeussere_Tragfaehigkeit(file, p, q);
   if (status > 0) return finish();
+  Pfh_Liste_Geprueft(kPfhListeUlsKinds);
   status = Aeussere_Gebrauchstauglichkeit(file, p, q);
   if (status > 0) return finish();
+  Pfh_Liste_Geprueft(kPfhListeSlsKinds);
   // 12. Support reactions.
   Kapitel(0);
   Pfh_Write_Auflagerreaktionen(file, 1);

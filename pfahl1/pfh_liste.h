@@ -15,6 +15,7 @@
 //   Pfh_Liste_Neuer_Lauf, Pfh_Ergebnis_Status                the list's status
 //   Pfh_Liste_Fehlgeschlagen, Pfh_Liste_Fehlermeldungen      its verdict
 //   Pfh_Liste_Fehlschlaege                                   each failure once, by chapter
+//   Pfh_Liste_Nicht_Geprueft                                 checks an abort left undone
 //   Pfh_Liste_Lauf_Fehler_Art                                the kind of a run's failure
 //   Pfh_Write_Ergebnisliste                                  writes the list
 #pragma once
@@ -77,6 +78,11 @@ struct Pfh_Fehlschlag {
   std::vector<int> kinds;
 };
 const std::vector<Pfh_Fehlschlag>& Pfh_Liste_Fehlschlaege();
+// True when the last list ended (an abort, a list that could not be opened)
+// before the external stability checks of the verification kind (405, 452,
+// 472, ...) had run to their end: no summary may count them as performed.
+// False for any other kind and before the first list.
+bool Pfh_Liste_Nicht_Geprueft(int kind);
 // The failure the run has just added to the list's error list (its last
 // message) belongs to a collective of a verification of the kind: the list
 // reports it with that kind, as a chapter of the kind would.

@@ -869,6 +869,33 @@ TEST(PfhExtremDiagramm, SourcesAndMarker) {
   EXPECT_TRUE(Build_Extreme_Diagram(&none, data, 2, 4, 4).upper.empty());
 }
 
+// A spatial steel pile loaded alike in x and y: M_x,min = -M_y,max at every
+// point, the two magnitudes apart only in their last digits. They are one
+// magnitude, and the later source (M_y,max) is the upper value everywhere;
+// the smallest magnitude (0) the lower one. Taking whichever rounded larger
+// flipped the curve's sign from point to point.
+TEST(PfhExtremDiagramm, EqualMagnitudesKeepTheLaterSourceDespiteRounding) {
+  // Per point: M_x,min, M_x,max, M_y,min, M_y,max.
+  const double noise = 1e-13;
+  double data[4 * 4] = {-20.1 - noise, 0, 0, 20.1,          //
+                        -60.0, 0, 0, 60.0 - noise,          //
+                        -99.2 - noise, 0, 0, 99.2,          //
+                        -118.4, 0, 0, 118.4 - noise};
+  ExtremDiagramm m;
+  m.component[0] = 0;
+  m.component[1] = 1;
+  m.component[2] = 2;
+  m.component[3] = 3;
+  const Extrem_Werte w = Build_Extreme_Diagram(&m, data, 4, 4, 4);
+  ASSERT_EQ(w.upper.size(), 4u);
+  ASSERT_EQ(w.lower.size(), 4u);
+  const double expected[4] = {20.1, 60.0, 99.2, 118.4};
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_NEAR(w.upper[p], expected[p], 1e-9) << "point " << p;
+    EXPECT_EQ(w.lower[p], 0.0) << "point " << p;
+  }
+}
+
 TEST(PfhGrafikhoehe, ScaleOfTheSystemDrawing) {
   Init_Pfahl_Startwerte();
   Current_Pfahl()->head[2] = 0.0;

@@ -153,6 +153,33 @@ TEST(PileCheck, ListShowsTheSoilAsEntered) {
   EXPECT_EQ(list.find("1000.00"), std::string::npos);
 }
 
+// A square driven pile's bedding: a = 0.40 m in a layer of E_s = 20 MN/m²
+// takes k_s = E_s/a = 50.00 MN/m³ in its springs (PfahlBettungTest.
+// SquareDrivenPileDividesByItsSide); the protocol prints that modulus, not
+// E_s/(1.13·a) = 44.25.
+TEST(PileCheck, SquarePilePrintsTheBeddingModulusItsSpringsTake) {
+  Program program;
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kRammpfahl;
+  p.section_shape = 1;
+  p.steel_profile = 0;
+  p.shaft_diameter = 0.4;
+  p.transverse_loading = 1;
+  p.bedding_from_soil = 1;
+  Current_PfhParam()->layer_constant = 1;
+  Current_PfhParam()->din1054_edition = 2;
+  BodenSchicht& layer = Current_Pfahl_Boden()->Schichten[0];
+  layer.Es_Oben = layer.Es_Unten = 20000.0;
+  ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  Offer_Detail_Point();
+  const size_t at = list.find("Steifemodul und Pfahldurchmesser ermittelt:");
+  ASSERT_NE(at, std::string::npos) << list;
+  const std::string table = list.substr(at, 1200);
+  EXPECT_NE(table.find(" 50.00"), std::string::npos) << table;
+  EXPECT_EQ(table.find("44.25"), std::string::npos) << table;
+}
+
 TEST(PileCheck, ImperfectionAndIteration) {
   // β = 2.0, L = 16 m: 0.5 · 2.0 · 0.01 · √16 = 0.04 m.
   Program program;
