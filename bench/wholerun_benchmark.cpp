@@ -20,6 +20,8 @@
 //   BM_WholeRunAlternativeCopies/n     n identical load cases of alternative group A (200)
 //   BM_WholeRunAlternativeDiffering/n  n differing load cases of alternative group A (200)
 //   BM_WholeRunPile40                  the 40 m pile
+//   BM_WholeRunSecondOrder             second order without imperfection
+//   BM_WholeRunSecondOrderBedding      the same with the bedding adapted
 // All with the same counters.
 #include <benchmark/benchmark.h>
 
@@ -152,6 +154,30 @@ std::string Wholerun_Pile40(std::string doc) {
       !Wholerun_Replace(doc, "\n20.000000\n", "\n40.000000\n"))
     return "";
   return doc;
+}
+
+// The document with the first number of line `line` (1 the first) set to
+// `value`; "" when the line holds no number.
+std::string Wholerun_First_Number(const std::string& doc, int line, const std::string& value) {
+  size_t at = 0;
+  for (int k = 1; k < line && at != std::string::npos; ++k) {
+    at = doc.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos) return "";
+  const size_t from = doc.find_first_not_of(' ', at);
+  if (from == std::string::npos || doc[from] == '\n' || doc[from] == '#') return "";
+  const size_t to = doc.find_first_of(" \n", from);
+  if (to == std::string::npos) return "";
+  return doc.substr(0, from) + value + doc.substr(to);
+}
+
+// The example calculated to second order without imperfection (line 12
+// first number 1, line 59 first number 0), and with the bedding adapted
+// as well (line 11 first number 1); "" when a line holds no number.
+std::string Wholerun_Second_Order(const std::string& doc, bool bedding) {
+  std::string out = Wholerun_First_Number(Wholerun_First_Number(doc, 12, "1"), 59, "0");
+  return bedding ? Wholerun_First_Number(out, 11, "1") : out;
 }
 
 struct Wholerun_Result {
@@ -318,5 +344,22 @@ void BM_WholeRunPile40(benchmark::State& state) {
   Wholerun_Measure(state, doc);
 }
 BENCHMARK(BM_WholeRunPile40)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The second-order run without imperfection alone and with the bedding
+// adapted: the pair costs about as much as the run alone.
+void Wholerun_Second_Order_Variant(benchmark::State& state, bool bedding) {
+  const std::string doc = Wholerun_Second_Order(Wholerun_Document(MORA_SOURCE_DIR_PATH), bedding);
+  if (doc.empty()) {
+    state.SkipWithError("the example's calculation settings are not as expected");
+    return;
+  }
+  Wholerun_Measure(state, doc);
+}
+
+void BM_WholeRunSecondOrder(benchmark::State& state) { Wholerun_Second_Order_Variant(state, false); }
+BENCHMARK(BM_WholeRunSecondOrder)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WholeRunSecondOrderBedding(benchmark::State& state) { Wholerun_Second_Order_Variant(state, true); }
+BENCHMARK(BM_WholeRunSecondOrderBedding)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

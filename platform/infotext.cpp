@@ -197,9 +197,15 @@ void Trigger_Key_For(const std::string& written) {
   }
 }
 
-int Changed(InfoText* info, const std::string& written) {
+// A row was appended: when the screen is still as the last paint left it
+// and the first row shown stays, the new row is drawn in its band (or
+// nothing when it lies below the rows shown), which gives the screen a
+// whole paint would give; a list that scrolls is painted whole. A run that
+// writes thousands of warnings then paints each once at most.
+int Appended(InfoText* info, const std::string& written) {
   Trigger_Key_For(written);
-  return Changed(info);
+  Draw_Replaced_Row(info, static_cast<int>(info->rows.size()) - 1);
+  return static_cast<int>(info->rows.size());
 }
 
 }  // namespace
@@ -228,14 +234,14 @@ int assignInfoText(InfoText* info, const char* text, int style) {
 int addInfoTextRow(InfoText* info, const char* text, int style) {
   if (!Live(info) || !text) return -1;
   info->rows.push_back({text, style});
-  return Changed(info, text);
+  return Appended(info, text);
 }
 
 int setInfoTextRow(InfoText* info, int row, const char* text, int style) {
   if (!Live(info) || !text || row < 0 || row > static_cast<int>(info->rows.size())) return -1;
   if (row == static_cast<int>(info->rows.size())) {
     info->rows.push_back({text, style});
-    return Changed(info, text);
+    return Appended(info, text);
   }
   info->rows[static_cast<size_t>(row)] = {text, style};
   Trigger_Key_For(text);

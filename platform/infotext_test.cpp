@@ -155,4 +155,55 @@ TEST(InfoText, AReplacedRowLeavesTheScreenAsAWholePaint) {
   deleteInfoText(info);
 }
 
+// Appending a row paints at most the new row's band, and nothing once the
+// rows shown are full and the list does not scroll (a run writes thousands
+// of warnings into the message list); a list that scrolls is painted
+// whole. After every append the screen (every pixel of the list, the
+// screen's texts and their order) is what a whole paint gives.
+TEST(InfoText, AnAppendedRowLeavesTheScreenAsAWholePaint) {
+  Define_Prop_Sheet(50, 50, 450, 250, 1, 1, "Berechnung", 4, 1);
+  const InfoTextStyle styles[] = {{{0, GREEN_CI, 0, 0, 1, 2}}, {{2, -1, 0, 0, 1, 2}}, {{2, RED_CI, 0, 0, 10, 2}}};
+  const int x = 60, y = 80, w = 300, h = 4 + 4 * 14;
+  const char* rows[] = {"Übergänge (gyp)", "NW 2, LK 3/1: Dehnungszustand", "jg qy pÄÖÜ", "Bügel gÿ",
+                        "Lastfall 7 (ÄÖÜ) gypq", "NW 2, LK 3/2: Dehnungszustand", "letzte Zeile"};
+  auto screen = [&] {
+    std::vector<int> px;
+    for (int yy = y - 2; yy < y + h + 2; ++yy)
+      for (int xx = x - 2; xx < x + w + 2; ++xx) px.push_back(Vuk_Screen_Pixel(xx, yy));
+    return px;
+  };
+  auto texts = [] {
+    std::vector<std::string> out;
+    for (const Screen_Text& t : Screen_Texts())
+      out.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.rgb));
+    return out;
+  };
+  for (const bool scrolls : {false, true}) {
+    InfoText* info = newEmptyInfoText();
+    ASSERT_EQ(activateInfoTextEx(info, x, y, w, h, 10000, 0xd00, styles, 3), 1);
+    if (scrolls) beginInfoTextAutoScroll(info);
+    int n = 0;
+    for (const char* r : rows) {
+      Clear_Px_Calls();
+      EXPECT_EQ(addInfoTextRow(info, r, n % 3), n + 1);
+      const std::vector<Px_Call> painted = Px_Calls_Named("pxText");
+      if (n < 4 || scrolls) {
+        ASSERT_FALSE(painted.empty()) << r;
+        EXPECT_EQ(painted.back().text.substr(0, 4), std::string(r).substr(0, 4)) << "the new row is drawn last";
+      } else {
+        EXPECT_TRUE(painted.empty()) << "row " << n << " lies below the rows shown";
+      }
+      if (n == 3 && !scrolls) EXPECT_LT(painted.size(), 4u) << "only the new row's band";
+      ++n;
+      const std::vector<int> after = screen();
+      const std::vector<std::string> listed = texts();
+      redrawInfoText(info);
+      EXPECT_EQ(after, screen()) << (scrolls ? "scrolling, " : "") << "row " << r;
+      EXPECT_EQ(listed, texts()) << (scrolls ? "scrolling, " : "") << "row " << r;
+    }
+    deleteInfoText(info);
+  }
+  Undefine_Prop_Sheet();
+}
+
 }  // namespace
