@@ -16,6 +16,7 @@
 #include "platform/infotext.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "vank/bewiter.h"
 
 namespace {
@@ -396,18 +397,16 @@ int Show_Lkom_Gen_Count(int millions, int n) {
 
 void Set_Calc_Analysis_Options(int word) { Calcmsg_State().analysis_options = word; }
 
-int Report_Lk_Law_Error(int collective) {
-  // Looked up without the run's abort: a collective not in the table is
-  // reported to the caller, as the hooks of the library expect.
-  const std::vector<LK2INFO>& entries = Bewiter_State().entries;
-  int index = -1;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].collective == collective) index = static_cast<int>(i);
+int Report_Lk_Law_Error(const Lastkollektiv* collective) {
+  // A collective not in the table is reported to the caller, as the hooks
+  // of the library expect.
+  const int index = Find_LK2INFO_Index(collective);
   if (index < 0) return index;
-  if (entries[static_cast<size_t>(index)].error == 0) return 0;
+  if (Bewiter_State().entries[static_cast<size_t>(index)].error == 0) return 0;
+  const int number = collective ? collective->head.number : 0;
   if (Calcmsg_State().analysis_options & 0x20000)
-    return Print_Calc_Error("Lastkollektiv %d: Stoffgesetz musste stabilisiert werden.", collective);
-  return Print_Calc_Error("Lastkollektiv %d: Dehnungszustand nicht ermittelbar", collective);
+    return Print_Calc_Error("Lastkollektiv %d: Stoffgesetz musste stabilisiert werden.", number);
+  return Print_Calc_Error("Lastkollektiv %d: Dehnungszustand nicht ermittelbar", number);
 }
 
 int Write_Calc_Messages_Oli(std::FILE* f) {

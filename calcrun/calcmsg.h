@@ -27,6 +27,7 @@
 #include <vector>
 
 struct InfoText;
+struct Lastkollektiv;
 
 // Kinds of collected messages: 0 a "Meldung", 3 a "Fehler", any other a
 // "Warnung".
@@ -126,12 +127,12 @@ int Remove_Nachweispunkt_Row(int i, int count);
 // question may end the run (the generation itself must end whole).
 int Show_Lkom_Gen_Count(int millions, int n);
 
-// The analysis message of a load collective (by its number; 0 none) whose
+// The analysis message of a load collective (with its number; 0 none) whose
 // LK2INFO entry holds an error code: "Stoffgesetz musste stabilisiert
 // werden." with bit 0x20000 of the analysis option word, else
 // "Dehnungszustand nicht ermittelbar", into both lists. 0 without an error,
 // the negative index for a collective not in the table, else the row count.
-int Report_Lk_Law_Error(int collective);
+int Report_Lk_Law_Error(const Lastkollektiv* collective);
 // The analysis option word (0xa0001 at start).
 void Set_Calc_Analysis_Options(int word);
 

@@ -10,6 +10,7 @@
 #include "platform/infotext.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "vank/bewiter.h"
 
 namespace calcmsg_test {
@@ -174,17 +175,27 @@ TEST(CalcMessages, TheGenerationsCountKeepsItsRowAndLeavesEscForTheNextRow) {
   EXPECT_EQ(Shown_Message_Boxes().back().lines[0], "Soll die Berechnung abgebrochen werden ?");
 }
 
+// Two verifications' collectives numbered 4 each: the entry is the second
+// one's by its place in the table, the text names its number.
 TEST(CalcMessages, AnalysisMessageOfACollective) {
   Lists l;
+  Lastkollektiv first, second, other;
+  first.head.number = second.head.number = other.head.number = 4;
+  static const Lastkollektiv* table[2];
+  table[0] = &first;
+  table[1] = &second;
+  Bewiter_Dienste d;
+  d.collective_index = [](const Lastkollektiv* c) { return c == table[0] ? 0 : c == table[1] ? 1 : -1; };
+  Set_Bewiter_Dienste(d);
   Init_LK2INFO(2);
-  Bewiter_State().entries[0].collective = 3;
+  Bewiter_State().entries[0].collective = 4;
   Bewiter_State().entries[1].collective = 4;
   Bewiter_State().entries[1].error = 7;
-  EXPECT_EQ(Report_Lk_Law_Error(3), 0) << "no error code";
-  EXPECT_LT(Report_Lk_Law_Error(9), 0) << "not in the table";
-  Report_Lk_Law_Error(4);
+  EXPECT_EQ(Report_Lk_Law_Error(&first), 0) << "no error code";
+  EXPECT_LT(Report_Lk_Law_Error(&other), 0) << "not in the table";
+  Report_Lk_Law_Error(&second);
   Set_Calc_Analysis_Options(0x1);
-  Report_Lk_Law_Error(4);
+  Report_Lk_Law_Error(&second);
   EXPECT_EQ(Lists::Rows(2), (std::vector<std::string>{"Lastkollektiv 4: Stoffgesetz musste stabilisiert werden.",
                                                       "Lastkollektiv 4: Dehnungszustand nicht ermittelbar"}));
   EXPECT_EQ(Count_Calc_Rows(1), 2) << "into both lists";

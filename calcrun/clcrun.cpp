@@ -263,6 +263,7 @@ int Run_Calculation() {
   dienste.message = &Calc_Protocol_Row;
   dienste.pile_section = &Calc_Pile_Section;
   dienste.collective_count = &Count_Lk_Results;
+  dienste.collective_index = &Index_Of_Lk_Result;
   dienste.verification_count = [] { return Count_Nachweise(Current_Nachweise()); };
   dienste.rank_by_load = &Rank_Lastkollektive_By_Load;
   dienste.detail_points = frame.detail_points;

@@ -149,4 +149,35 @@ TEST(PfahlZustand2, AStepTheFactorCannotChangeIsNotSolvedAgain) {
   EXPECT_EQ((full.consulted - once.consulted) % 29, 0);
 }
 
+// Each verification of the pile holds its own collective numbered 1 (its
+// rule group's 1.35 G + 1.50 Q). The safety that the state II verification
+// finds for its collective goes to that collective's entry, and to no
+// entry of another verification's collective of the same number.
+TEST(PfahlZustand2, TheStateIIVerificationFillsItsOwnCollectivesEntry) {
+  const std::string doc = State2_Pile_Document();
+  ASSERT_FALSE(doc.empty());
+  Reset_All_State();
+  std::vector<LK2INFO> entries;
+  {
+    Started_Program program;
+    ASSERT_NE(Calculate_Pile_Document(program, doc, 3), 0);
+    entries = Bewiter_State().entries;
+  }
+  Reset_All_State();
+  int state2 = 0;
+  for (const LK2INFO& e : entries) {
+    EXPECT_EQ(e.collective, 1) << e.kind;
+    if (e.kind == 37) {
+      ++state2;
+      EXPECT_LT(e.safety_min, 1e100) << "its safety";
+      EXPECT_GT(e.inv_safety_max, 0.0);
+    } else {
+      EXPECT_EQ(e.safety_min, 1e100) << e.kind;
+      EXPECT_EQ(e.inv_safety_max, 0.0) << e.kind;
+    }
+  }
+  EXPECT_EQ(state2, 1);
+  EXPECT_GE(entries.size(), 2u) << "another verification's collective 1 beside it";
+}
+
 }  // namespace pfahl_zustand2_test

@@ -62,10 +62,12 @@ void Init_LK2INFO(int n) {
   s.computed.assign(count, 1);
 }
 
-int Find_LK2INFO_Index(int collective) {
+int Find_LK2INFO_Index(const Lastkollektiv* collective) {
   const std::vector<LK2INFO>& e = Bewiter_State().entries;
-  for (size_t i = 0; i < e.size(); ++i)
-    if (e[i].collective == collective) return static_cast<int>(i);
+  const Bewiter_Dienste& d = Module().dienste;
+  if (e.empty() || !d.collective_index) return -1;
+  const int i = d.collective_index(collective);
+  if (i < static_cast<int>(e.size())) return i < 0 ? -1 : i;
   if (Module().abort) {
     PrintMessage("Fehler bei Ermittlung des Indices fuer LK2INFO -> Programmabbruch!");
     Module().abort();

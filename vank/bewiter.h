@@ -31,6 +31,7 @@
 struct Grb_Iteration_Options;
 struct AbschnittData;
 struct Abschnitt;
+struct Lastkollektiv;
 
 // The calculation window's settings are the program's iteration settings.
 using Bewehrungsiteration_Settings = IterationSettings;
@@ -106,11 +107,15 @@ void Reset_Bewiter();
 // to be computed; a table of n entries keeps what its entries keep from
 // pass to pass.
 void Init_LK2INFO(int n);
-// The entry's index of the collective (by its number); an entry not in the
-// table shows "Fehler bei Ermittlung des Indices fuer LK2INFO ->
-// Programmabbruch!" and stops the run through the abort hook (never
-// returns then; -1 without a hook).
-int Find_LK2INFO_Index(int collective);
+// The collective's entry: its place among the collectives of the
+// reinforced-concrete kinds, in the table's order (the run's
+// collective_index service; numbers restart in every verification, so a
+// number names no entry). -1 without a table or that service, and for a
+// collective not among them; a place at or beyond the table's end shows
+// "Fehler bei Ermittlung des Indices fuer LK2INFO -> Programmabbruch!" and
+// stops the run through the abort hook (never returns then; -1 without a
+// hook).
+int Find_LK2INFO_Index(const Lastkollektiv* collective);
 // 1 when every entry is set and, with a selection of a reduced pass
 // (lk2auswahl), every collective is selected.
 int Check_LK2INFO_Complete();
@@ -185,6 +190,9 @@ struct Bewiter_Dienste {
   // Load collectives of the reinforced-concrete kinds; verifications of
   // the tree.
   int (*collective_count)() = nullptr;
+  // A collective's place among those, in the verification tree's order; -1
+  // when it is not among them.
+  int (*collective_index)(const Lastkollektiv* collective) = nullptr;
   int (*verification_count)() = nullptr;
   // Marks the most heavily loaded collectives of every verification
   // (Mark_LK_Compute); null: a first pass over all collectives.

@@ -94,16 +94,26 @@ TEST(Lastkollektivauswahl, SelectionFlagsAndCompleteness) {
   Reset_All_State();
 }
 
+// The table knows a collective only by the place the run's service gives
+// it; here a collective stands for the int it points to, its place.
+int Place_Of(const Lastkollektiv* collective) { return *reinterpret_cast<const int*>(collective); }
+const Lastkollektiv* Collective_At(const int& place) { return reinterpret_cast<const Lastkollektiv*>(&place); }
+
 TEST(Lastkollektivauswahl, CollectiveOutsideTheTableStopsTheRun) {
   Reset_All_State();
   Init_LK2INFO(2);
-  Bewiter_State().entries[1].collective = 7;
   static int aborts = 0;
   aborts = 0;
   Set_LK2INFO_Abort_Hook([] { ++aborts; });
-  EXPECT_EQ(Find_LK2INFO_Index(7), 1);
+  const int places[] = {1, -1, 2};
+  EXPECT_EQ(Find_LK2INFO_Index(Collective_At(places[0])), -1) << "no service, no place";
+  Bewiter_Dienste d;
+  d.collective_index = &Place_Of;
+  Set_Bewiter_Dienste(d);
+  EXPECT_EQ(Find_LK2INFO_Index(Collective_At(places[0])), 1);
+  EXPECT_EQ(Find_LK2INFO_Index(Collective_At(places[1])), -1) << "not among the table's kinds";
   EXPECT_EQ(aborts, 0);
-  Find_LK2INFO_Index(8);
+  Find_LK2INFO_Index(Collective_At(places[2]));
   EXPECT_EQ(aborts, 1);
   int shown = 0;
   for (const Shown_Message_Box& b : Shown_Message_Boxes())
@@ -127,11 +137,6 @@ TEST(Lastkollektivauswahl, EntriesForANewPassAndANewIteration) {
   EXPECT_EQ(e.safety_min, 1e100);
   EXPECT_EQ(e.kept[0], -1.0);
   EXPECT_EQ(e.kept[1], -1.0);
-  static int aborts = 0;
-  aborts = 0;
-  Set_LK2INFO_Abort_Hook([] { ++aborts; });
-  EXPECT_EQ(Find_LK2INFO_Index(0), -1);
-  EXPECT_EQ(aborts, 1) << "collective 0 is not in the table";
   e.collective = 4, e.unstable = 1, e.inv_safety_max = 1.2, e.kept[0] = 0.5, e.kept[1] = 0.25;
   Init_LK2INFO(2);  // the next pass
   EXPECT_EQ(e.collective, -1);

@@ -336,7 +336,7 @@ int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int point, ResultStateList* 
     if (rp) rp->safety_min = std::min(rp->safety_min, safety);
     bool unstable = false;
     if (collective) {
-      const int at = Find_LK2INFO_Index(lk);
+      const int at = Find_LK2INFO_Index(static_cast<const Lastkollektiv*>(st.origin));
       std::vector<LK2INFO>& e = Bewiter_State().entries;
       if (at >= 0 && at < static_cast<int>(e.size())) {
         LK2INFO& info = e[static_cast<size_t>(at)];

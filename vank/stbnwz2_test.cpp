@@ -372,8 +372,9 @@ TEST(NichtlinearerNachweis, CollectivesSkippedOrSummarised) {
     return 1;
   };
   Init_LK2INFO(2);
-  Bewiter_State().entries[0].collective = 11;
-  Bewiter_State().entries[1].collective = 12;
+  Bewiter_Dienste places;
+  places.collective_index = [](const Lastkollektiv* c) { return *reinterpret_cast<const int*>(c) - 11; };
+  Set_Bewiter_Dienste(places);
   Unmark_LK_Compute(0);
   Mark_LK_Compute(1);
   static const int numbers[2] = {11, 12};
