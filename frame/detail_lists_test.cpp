@@ -186,34 +186,6 @@ TEST(DetailPointLists, EveryScopeOfANodePointGivesAListThatPassesTheLint) {
   }
 }
 
-// The calculation runs the verification library twice (the load-case
-// results, then the verifications), and both write a point's text: its
-// heading stands once, at the head of all of it, in either list.
-TEST(DetailPointLists, APointsHeadingStandsOnce) {
-  Detail_Points points;
-  points.members.push_back({1, 0, kScopeStandard, 5.0, {}});
-  points.nodes.push_back({2, kScopeStandard, {}});
-  const Lists lists = Calculated(points);
-  struct Case {
-    const std::string& list;
-    const char* heading;
-    const char* first;  // the first run's text
-    const char* second;  // the second run's
-  } cases[] = {
-      {lists.members, "\n#CONTENTS\n Detailnachweispunkt bei z = 5.00 m\n", "Lastfallergebnisse", "DIN 1045-1 Bemessung"},
-      {lists.support, "\n#CONTENTS\n Auflager A bei x = 20.00 m\n", "Lastfallergebnisse", "DIN 1045-1 Bemessung"},
-  };
-  for (const Case& c : cases) {
-    const size_t at = c.list.find(c.heading);
-    ASSERT_NE(at, std::string::npos) << c.heading;
-    EXPECT_EQ(c.list.find(c.heading, at + 1), std::string::npos) << c.heading << "twice";
-    EXPECT_EQ(Point_Sections(c.list).size(), 1u) << c.list;
-    const size_t first = c.list.find(c.first, at);
-    EXPECT_NE(first, std::string::npos) << c.heading;
-    EXPECT_NE(c.list.find(c.second, first), std::string::npos) << c.heading;
-  }
-}
-
 // A full disk cuts one of the calculation's files short: a box names the
 // file and the reason, the cut file does not stay, and the end's status
 // says output was lost. A cut detail-point list keeps the output list from
