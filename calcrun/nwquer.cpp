@@ -92,9 +92,13 @@ const RC_Nachweis_Texts* Rc_Texts(int cls) {
   return cls == kSectionConcrete ? Nachweisart_Tabelle()[0].texts : nullptr;
 }
 
+int Rc_Summary_Kind();
+
+// The section as the point's first concrete verification sets it up.
 int Rc_Section_Text(FILE* file, int i, int cls) {
   const RC_Nachweis_Texts* t = Rc_Texts(cls);
-  return t && t->section ? t->section(file, i, cls) : 0;
+  const int kind = t && t->section ? Rc_Summary_Kind() : 0;
+  return kind ? t->section(file, i, kind) : 0;
 }
 
 int Rc_Parameter_Text(FILE* file, int i, void*, Nachweis* verification, int, int) {

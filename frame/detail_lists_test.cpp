@@ -186,6 +186,46 @@ TEST(DetailPointLists, EveryScopeOfANodePointGivesAListThatPassesTheLint) {
   }
 }
 
+// Member points with the section description alone (switch 0), with the
+// verification summary alone (switch 10), and with the standard scope: the
+// description of the pile's section (D = 0.88 m: r = 44.0 cm, its bars 5 cm
+// inside the face) and the design's text under the heading of the
+// verification stand in their tables, though the list's first run writes
+// the description before any point was designed.
+TEST(DetailPointLists, AMemberPointsTablesHoldTheirTexts) {
+  const std::string description =
+      " Querschnittsbeschreibung\n0 0 -1 -1\n   Kreis:  r = 44.0 cm\n"
+      "   Achsabstände:  außen = 5.0 cm  (innen = 0.0 cm)\n#END_OF_TEXT\n";
+  const std::string design = " DIN 1045-1 Bemessung\n0 0 -1 -1\n   DIN 1045-1 (8.08)\n   Material: C20/25, B500A";
+  struct Case {
+    const char* name;
+    int kind;
+    int only;  // the one switch on, -1 for none
+    double s;
+    bool description, design;
+  } cases[] = {
+      {"switch 0", kScopeIndividual, 0, 5.0, true, false},
+      {"switch 10", kScopeIndividual, 10, 6.0, false, true},
+      {"standard", kScopeStandard, -1, 7.0, true, true},
+  };
+  Detail_Points points;
+  for (const Case& c : cases) {
+    Oli_Props settings{};
+    if (c.only >= 0) settings.v[c.only] = 1;
+    points.members.push_back({1, 0, c.kind, c.s, settings});
+  }
+  const std::vector<std::string> sections = Point_Sections(Calculated(points).members);
+  for (const Case& c : cases) {
+    const std::string title = Vuk_Format("\n#CONTENTS\n Detailnachweispunkt bei z = %.2f m\n", c.s);
+    std::string text;  // the point's sections of both library runs
+    for (const std::string& section : sections)
+      if (section.rfind(title, 0) == 0) text += section;
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(text.find(description) != std::string::npos, c.description) << c.name << text;
+    EXPECT_EQ(text.find(design) != std::string::npos, c.design) << c.name << text;
+  }
+}
+
 // A full disk cuts one of the calculation's files short: a box names the
 // file and the reason, the cut file does not stay, and the end's status
 // says output was lost. A cut detail-point list keeps the output list from

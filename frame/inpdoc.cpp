@@ -77,7 +77,23 @@ bool All_Host_Nw_Data(const Nachweise* tree) {
   return true;
 }
 
-int Read_Verification_Source(FILE* f) {
+// Behind the tree follow the detail points and the settings (an older
+// document has the settings alone): a rest without a single number was cut
+// before them, and the detail points would be lost unseen. The stream is
+// left at the end then, else where it was.
+bool Inpdoc_Cut_Behind_The_Tree(FILE* f) {
+  const long at = std::ftell(f);
+  if (at < 0) return false;
+  for (int c; (c = std::getc(f)) != EOF;)
+    if (c >= '0' && c <= '9') {
+      std::fseek(f, at, SEEK_SET);
+      return false;
+    }
+  return true;
+}
+
+// From the document itself, or from the ".ini" file of an older one.
+int Read_Verification_Source(FILE* f, bool document) {
   Frame_Values& fr = Frame();
   // Without a flags word the flags stay as they were (and no data follow).
   int flags = 0;
@@ -91,25 +107,9 @@ int Read_Verification_Source(FILE* f) {
     if (!Read_Nachweise_Chapter(f)) return 1;
   }
   if (!with_data && !Give_Host_Nw_Data(Current_Nachweise())) return 1;
-  if ((fr.nw_flags & kNwFlag_DetailPoints) && !Read_Detail_Points_Block(f)) return 1;
-  return 0;
-}
-
-// The rest of the line holds more than blanks (the blanks are read away).
-bool Inpdoc_Line_Holds_More(FILE* f) {
-  int c;
-  while ((c = std::getc(f)) == ' ' || c == '\t') {
-  }
-  if (c == EOF) return false;
-  std::ungetc(c, f);
-  return c != '\n' && c != '\r';
-}
-
-// Every writer ends the document with a line end; a document without one
-// was cut in its last line. A stream that cannot seek is taken as whole.
-bool Inpdoc_Ends_With_Line_End(FILE* f) {
-  if (std::fseek(f, -1, SEEK_END) != 0) return true;
-  return std::getc(f) == '\n';
+  if (!(fr.nw_flags & kNwFlag_DetailPoints)) return 0;
+  if (document && Inpdoc_Cut_Behind_The_Tree(f)) return 1;
+  return Read_Detail_Points_Block(f) ? 0 : 1;
 }
 
 // Where the reader stopped: "Zeile N" with the field when a reader noted
@@ -350,7 +350,7 @@ int Read_Verification_Chapter(FILE* f) {
     if (!ini) return 1;
     source = ini;
   }
-  const int failed = Read_Verification_Source(source);
+  const int failed = Read_Verification_Source(source, source == f);
   if (ini) std::fclose(ini);
   if (failed) return 1;
   if (!(fr.nw_flags & kNwFlag_Chapter)) fr.data_version = -1;
@@ -373,23 +373,16 @@ int Write_Verification_Chapter(FILE* f) {
 }
 
 int Read_Settings_Chapter(FILE* f) {
+  // The chapter holds only how the panes and drawings looked: whatever of
+  // it is missing or damaged keeps its start value, and the document opens.
   Frame_Values& fr = Frame();
   int v[3] = {};
   const int n = std::fscanf(f, " %d%d%d", &v[0], &v[1], &v[2]);
-  // Older documents hold two or three numbers; none is a document that
-  // ends before its last chapter. One that is not finite is no number of
-  // an older document.
-  if (n < 3 && Note_Non_Finite_Word(f)) return 1;
-  if (n < 1) {
-    Note_Read_Field("Einstellungen");
-    return 1;
-  }
+  if (n < 1) return 0;
   fr.system_pane_width = v[0] < -1 ? -1 : v[0];
   if (n >= 2) fr.auto_calc = v[1] ? 1 : 0;
   if (n >= 3 && v[2] >= 0) fr.tree_pane_width = v[2];
   if (n < 3) return 0;
-  // The line of six numbers is followed by the display scales.
-  const bool six = Inpdoc_Line_Holds_More(f);
   int rest[3] = {};
   if (Read_Int_Line(f, rest, 3)) {
     fr.current_result_window = rest[0];
@@ -400,9 +393,9 @@ int Read_Settings_Chapter(FILE* f) {
     fr.system_scroll = 30000;
     fr.result_scroll = 0;
   }
-  if (Read_Display_Scales(f, Current_Display_Scales()) || !six) return 0;
-  Note_Read_Field("Skalierungen");
-  return 1;
+  // A scale that cannot be read, or is not finite, keeps its value.
+  Read_Display_Scales(f, Current_Display_Scales());
+  return 0;
 }
 
 int Write_Settings_Chapter(FILE* f) {
@@ -430,13 +423,7 @@ int Read_Input_Document(FILE* f) {
   if (Inpdoc_Passed_A_Refused_Number(f)) return Show_Read_Error_At(f, "Einwirkungen");
   if (Read_Verification_Chapter(f) != 0 || Inpdoc_Passed_A_Refused_Number(f))
     return Show_Read_Error_At(f, "Nachweise");
-  if (Read_Settings_Chapter(f) != 0 || Inpdoc_Passed_A_Refused_Number(f))
-    return Show_Read_Error_At(f, "Einstellungen");
-  if (!Inpdoc_Ends_With_Line_End(f)) {
-    std::fseek(f, 0, SEEK_END);
-    std::getc(f);
-    return Show_Read_Error_At(f, "Einstellungen");
-  }
+  Read_Settings_Chapter(f);
   Set_Pfahl_Abschnitt(First_Abschnitt());
   return 0;
 }

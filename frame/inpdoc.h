@@ -28,9 +28,7 @@ int Load_Input_Document();
 // 0, or 101 after "Lesefehler [chapter] !!!" for the first chapter that
 // fails, with the line (and the field, when the reader noted it) on the
 // box's second line, or the line the document ends in when it ends early.
-// A document that ends before its settings chapter, or without the line end
-// every writer puts last, is cut: "Einstellungen". What was read before
-// stays in memory.
+// The settings chapter never fails. What was read before stays in memory.
 int Read_Input_Document(FILE* f);
 // 0, or 102 after "Schreibfehler [chapter] !!!" for the first chapter that
 // fails (the settings chapter is written last and its write error shows in
@@ -42,9 +40,9 @@ int Read_Version_Line(FILE* f);
 int Write_Version_Line(FILE* f);
 int Read_Verification_Chapter(FILE* f);
 int Write_Verification_Chapter(FILE* f);
-// Fails only for a chapter that is missing, or whose line of six numbers
-// lacks the display scales behind it (older lines of two or three numbers
-// stand alone).
+// Never fails (0): what the chapter lacks, or holds damaged or not finite,
+// keeps its start value; fewer than three numbers leave the scroll
+// positions and the display scales unread.
 int Read_Settings_Chapter(FILE* f);
 int Write_Settings_Chapter(FILE* f);
 

@@ -10,6 +10,7 @@
 
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
+#include "bexalib/scales.h"
 #include "bexalib/system0.h"
 #include "btnfelka2/bemopseiten.h"
 #include "frame/detailpt.h"
@@ -362,22 +363,30 @@ TEST(InputDocumentTest, WithoutDocumentTheTemplateIsRead) {
   EXPECT_EQ(Frame().document_version, 7);
 }
 
-// A document cut anywhere in its last chapters (the detail points, the
-// settings and the display scales) is a read error, never a document that
-// loads with what was cut away at its defaults.
-TEST(InputDocumentTest, ADocumentCutInItsLastBytesIsARefusedRead) {
+// A document cut anywhere in its verification chapter (in the detail
+// points) is a read error, never a document that loads with what was cut
+// away at its defaults. The settings chapter behind it only holds how the
+// panes look: a cut there opens the document.
+TEST(InputDocumentTest, ADocumentCutInItsVerificationChapterIsARefusedRead) {
   Started_Program program;
   const std::string doc = Read_All(Source("examples/Pfahl2-.INP"));
   const size_t points = doc.find("\n#SPECIALPOINTS");
+  const size_t settings = doc.rfind("\n180 0 0 0 0 0\n");
   ASSERT_NE(points, std::string::npos);
+  ASSERT_NE(settings, std::string::npos);
   for (size_t cut = points; cut < doc.size(); ++cut) {
     const size_t shown = Shown_Message_Boxes().size();
     Stream in(doc.substr(0, cut));
+    if (cut >= settings) {
+      EXPECT_EQ(Read_Input_Document(in.f), 0) << "cut after " << cut << " of " << doc.size() << " bytes";
+      EXPECT_EQ(Shown_Message_Boxes().size(), shown) << cut;
+      continue;
+    }
     EXPECT_EQ(Read_Input_Document(in.f), kReadError) << "cut after " << cut << " of " << doc.size() << " bytes";
     ASSERT_GT(Shown_Message_Boxes().size(), shown) << cut;
     const std::vector<std::string>& box = Shown_Message_Boxes()[shown].lines;
     ASSERT_EQ(box.size(), 2u) << cut;
-    EXPECT_TRUE(box[0] == "Lesefehler [Nachweise] !!!" || box[0] == "Lesefehler [Einstellungen] !!!") << box[0];
+    EXPECT_EQ(box[0], "Lesefehler [Nachweise] !!!") << cut;
     EXPECT_EQ(box[1].rfind("Die Datei endet in Zeile ", 0), 0u) << cut << ": " << box[1];
   }
   Stream whole(doc);
@@ -415,8 +424,6 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
       {"letter in a detail point's distance", "#SPECIALPOINTS 2\n0 0\n",
        "#SPECIALPOINTS 2\n0 1\n    1     0.5O0 0 2    1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n", false,
        {"Lesefehler [Nachweise] !!!", "Zeile 336, Feld «Abstand»"}},
-      {"settings line without display scales", "\n180 0 0 0 0 0\n", "\n180 0 0 0 0 0\n", true,
-       {"Lesefehler [Einstellungen] !!!", "Die Datei endet in Zeile 338"}},
       // The actions editor's exchange block could not carry the id: every
       // confirm of the editor would be refused.
       {"action id above a million", "\n0x1 2 «Q» 2 0\n", "\n0x1 2 «Q» 3333336 0\n", false,
@@ -487,9 +494,9 @@ TEST(InputDocumentTest, ANumberThatIsNotFiniteIsAReadErrorWithFileAndLine) {
   }
 }
 
-// The same for the integers and the display settings of the document: an
-// id, a class, a flag or a count that reads "inf" or "nan" is no number of
-// an older document and no record left out, but a read error at its line.
+// The same for the integers of the document: an id, a class, a flag or a
+// count that reads "inf" or "nan" is no number of an older document and no
+// record left out, but a read error at its line.
 TEST(InputDocumentTest, AnIntegerThatIsNotFiniteIsAReadErrorWithFileAndLine) {
   Started_Program program;
   const std::string doc = Read_All(Source("examples/Pfahl2-.INP"));
@@ -504,8 +511,6 @@ TEST(InputDocumentTest, AnIntegerThatIsNotFiniteIsAReadErrorWithFileAndLine) {
       {"an action's class", 315, 2, "Einwirkungen"},
       {"the verification tree's parameter type", 326, 2, "Nachweise"},
       {"a verification setting", 331, 1, "Nachweise"},
-      {"the system pane's width", 338, 1, "Einstellungen"},
-      {"a scroll position", 338, 5, "Einstellungen"},
   };
   for (const Case& c : cases) {
     size_t start = 0;
@@ -542,6 +547,47 @@ TEST(InputDocumentTest, SettingsChapterKeepsWhatItDoesNotHold) {
   EXPECT_EQ(fr.auto_calc, 0);
   EXPECT_EQ(fr.current_result_window, 2);
   EXPECT_EQ(fr.result_scroll, 7);
+}
+
+// The settings chapter holds how the panes and the drawings looked: the
+// document opens whatever the chapter lacks or holds damaged, and what
+// cannot be read, or is not finite, keeps its start value (the panes 180
+// wide, result window 0, scrolled to 0; every display scale 1.0).
+TEST(InputDocumentTest, ADamagedSettingsChapterOpensWithItsStartValues) {
+  const std::string example = Read_All(Source("examples/Pfahl2-.INP"));
+  const size_t settings = example.rfind("\n180 0 0 0 0 0\n");
+  ASSERT_NE(settings, std::string::npos);
+  const std::string chapters = example.substr(0, settings + 1);
+  struct Case {
+    const char* name;
+    const char* settings;  // the document's last lines
+    int width, window, scroll;
+    double scale[5];
+  } cases[] = {
+      {"as written", "240 0 0 2 100 7\n5 0\n 0.5 0.4 0.6 0.7 0.8\n", 240, 2, 100, {0.5, 0.4, 0.6, 0.7, 0.8}},
+      {"six scales stored", "240 0 0 2 100 7\n6 0\n 0.5 0.4 0.6 0.7 0.8\n", 240, 2, 100, {1, 1, 1, 1, 1}},
+      {"one of five scales missing", "240 0 0 2 100 7\n5 0\n 0.5 0.4 0.6 0.7\n", 240, 2, 100, {0.5, 0.4, 0.6, 0.7, 1}},
+      {"a scale inf", "240 0 0 2 100 7\n5 0\n 0.5 0.4 inf 0.7 0.8\n", 240, 2, 100, {0.5, 0.4, 1, 1, 1}},
+      {"a scale -nan", "240 0 0 2 100 7\n5 0\n 0.5 0.4 -nan 0.7 0.8\n", 240, 2, 100, {0.5, 0.4, 1, 1, 1}},
+      {"a scale 1e999", "240 0 0 2 100 7\n5 0\n 0.5 0.4 1e999 0.7 0.8\n", 240, 2, 100, {0.5, 0.4, 1, 1, 1}},
+      {"cut in the scales", "240 0 0 2 100 7\n5 0\n 0.5 0.4", 240, 2, 100, {0.5, 0.4, 1, 1, 1}},
+      {"no display scales", "240 0 0 2 100 7\n", 240, 2, 100, {1, 1, 1, 1, 1}},
+      {"the width inf", "inf 0 0 2 100 7\n5 0\n 0.5 0.4 0.6 0.7 0.8\n", 180, 0, 0, {1, 1, 1, 1, 1}},
+      // The line of numbers stops at the word: the rest reads as 0.
+      {"a scroll position -nan", "240 0 0 2 -nan 7\n5 0\n 0.5 0.4 0.6 0.7 0.8\n", 240, 2, 0, {0.5, 0.4, 0.6, 0.7, 0.8}},
+      {"no settings chapter", "", 180, 0, 0, {1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    Reset_All_State();
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), chapters + c.settings));
+    EXPECT_EQ(Load_Input_Document(), 1) << c.name;
+    EXPECT_EQ(Box_Lines(), std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(Frame().system_pane_width, c.width) << c.name;
+    EXPECT_EQ(Frame().current_result_window, c.window) << c.name;
+    EXPECT_EQ(Frame().system_scroll, c.scroll) << c.name;
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(Get_Display_Scale(i), c.scale[i]) << c.name << ", scale " << i;
+  }
 }
 
 TEST(InputDocumentTest, OldDocumentsReadTheirVerificationsFromTheIniFile) {

@@ -135,7 +135,6 @@ TEST(ProgramTest, DamagedDocumentsEndTheStartWithTheirPlace) {
     const char* said;
   } cases[] = {
       {"letter in a detail point's distance", example, "Zeile 336, Feld «Abstand»"},
-      {"cut in the display scales", example.substr(0, example.size() - 20), "Die Datei endet in Zeile 340"},
   };
   const size_t points = cases[0].doc.find("#SPECIALPOINTS 2\n0 0\n");
   ASSERT_NE(points, std::string::npos);
@@ -146,6 +145,23 @@ TEST(ProgramTest, DamagedDocumentsEndTheStartWithTheirPlace) {
     EXPECT_EQ(run.status, kExitDocument) << c.name << ": " << run.err;
     EXPECT_TRUE(Has(desktop.Transcript(), c.said)) << c.name << ": " << desktop.Transcript();
     EXPECT_EQ(Read_All(desktop.Document()), c.doc) << c.name;
+  }
+}
+
+// The settings chapter never keeps a document from opening: the example
+// with six display scales stored, or with one of its five missing, opens,
+// and the save at the end writes the scales back whole.
+TEST(ProgramTest, ADamagedSettingsChapterStillOpens) {
+  const std::string example = Desktop::Example();
+  const std::string scales = "5 0\n 1.000000 1.000000 1.000000 1.000000 1.000000\n";
+  const size_t at = example.rfind(scales);
+  ASSERT_EQ(at + scales.size(), example.size());
+  for (const char* damaged : {"6 0\n 1.000000 1.000000 1.000000 1.000000 1.000000\n", "5 0\n 1.000000 1.000000 1.000000 1.000000\n"}) {
+    Desktop desktop(example.substr(0, at) + damaged);
+    const Program_Run run = desktop.Run(kEndAndSave);
+    EXPECT_EQ(run.status, 0) << damaged << run.err;
+    EXPECT_FALSE(Has(desktop.Transcript(), "Lesefehler")) << desktop.Transcript();
+    EXPECT_EQ(Read_All(desktop.Document()), example) << damaged;
   }
 }
 

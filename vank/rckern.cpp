@@ -15,27 +15,46 @@ namespace {
 // The protocol's indent.
 constexpr const char* kRckernEinzug = "  ";
 
-// The section of the point as the design drivers last saw it: the pile has
-// one section, and its list is written after the points were designed.
-int Print_Stb_Querschnitt(FILE* file, int, int) {
+// The point's own section, set up as its design sets it up: the lists
+// write its texts before the point is designed (the section description)
+// or after the design of another point.
+struct Rckern_Punkt {
+  SectionHeader header{};
+  float row[230] = {};
+  bool Set_Up(int point, int key, int code) {
+    return Publish_Stb_Punkt(point, key, code, &header, row, 230) && header.class_word == 3;
+  }
+};
+
+// The point's section as the set-up of the verification kind builds it (the
+// section the design drivers last saw for kind 0).
+int Print_Stb_Querschnitt(FILE* file, int point, int code) {
+  if (!file) return 0;
   const Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
-  if (!file || m.header.class_word != 3) return 0;
+  Rckern_Punkt own;
+  if (code > 0 ? !own.Set_Up(point, 0, code) : m.header.class_word != 3) return 0;
   const DesignSection& d = Design_Section();
   const Stb_Ersatzquerschnitt e{d.equivalent[0], d.equivalent[1], d.equivalent[2],
                                 {d.edge2[0], d.edge2[1], d.edge2[2], d.edge2[3]}};
-  return Write_Querschnittsbeschreibung(file, kRckernEinzug, &m.header, m.row, &e) > 0 ? 1 : 0;
+  const SectionHeader& header = code > 0 ? own.header : m.header;
+  return Write_Querschnittsbeschreibung(file, kRckernEinzug, &header, code > 0 ? own.row : m.row, &e) > 0 ? 1 : 0;
 }
-// The design method of the verification at the section the drivers last
-// saw, with its basic reinforcement (the design section's first four
-// entries) and the section's fire options.
-int Print_Stb_Bemessungsverfahren(FILE* file, int, const Stb_Nachweis* verification) {
+// The design method of the verification at the section the design drivers
+// work on, with its basic reinforcement (the design section's first four
+// entries) and the section's fire options; before the drivers saw a
+// section, at the point's own.
+int Print_Stb_Bemessungsverfahren(FILE* file, int point, const Stb_Nachweis* verification) {
+  if (!file || !verification) return 0;
   const Stb_Punkt_Modul& m = Stb_Punkt_Modul_State();
-  if (!file || !verification || m.header.class_word != 3) return 0;
+  Rckern_Punkt own;
+  const bool seen = m.header.class_word == 3;
+  if (!seen && !own.Set_Up(point, verification->number, verification->code)) return 0;
   double v[5] = {};
   const bool basis = Get_DesignSection_Werte(v, 5) != 0;
   const DesignSection& d = Design_Section();
-  return Write_Bemessungsverfahren(file, kRckernEinzug, verification, &m.header, m.row, basis ? v + 1 : nullptr,
-                                   basis ? 4 : 0, 1, d.fire_int, d.fire_real) > 0
+  return Write_Bemessungsverfahren(file, kRckernEinzug, verification, seen ? &m.header : &own.header,
+                                   seen ? m.row : own.row, basis ? v + 1 : nullptr, basis ? 4 : 0, 1, d.fire_int,
+                                   d.fire_real) > 0
              ? 1
              : 0;
 }

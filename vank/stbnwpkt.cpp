@@ -295,6 +295,13 @@ int Prepare_Stb_Punkt(int k, int key, int code) {
   return 0;
 }
 
+int Publish_Stb_Punkt(int k, int key, int code, SectionHeader* header, float* row, int row_length) {
+  if (!header || !row || row_length <= 0 || Prepare_Stb_Punkt(k, key, code) != 0) return 0;
+  if (Design_Section().marker != 6) return 0;
+  Publish_DesignSection(header, row, row_length, Design_Section(), Stbnwpkt().umgebung.point_value_flag);
+  return 1;
+}
+
 void Begin_Stb_Lauf() {
   Stbnwpkt_State& s = Stbnwpkt();
   s.modul.unstable = s.modul.needs_more = s.modul.warned_compression = 0;

@@ -10,7 +10,7 @@
 //
 //   Calc_Stb_Nachweispunkt, Dispatch_Stb_Bemessung, Get_Punktzahl,
 //   Is_Stb_Nichtlinear, Calc_Stb_Nachweis_Nichtlinear, Find_Nachweispunkt_Abschnitt,
-//   Prepare_Nachweisquerschnitt, Prepare_Stb_Punkt
+//   Prepare_Nachweisquerschnitt, Prepare_Stb_Punkt, Publish_Stb_Punkt
 //   Stb_Punkt_Umgebung        what the run supplies (points, window, abort)
 //   Begin_Stb_Lauf            the run flags back at the start of a run
 //   Stb_Punkt_Modul_State     section kind of the texts, line factor,
@@ -109,6 +109,13 @@ Stb_Punkt_Modul& Stb_Punkt_Modul_State();
 // reused while the key, the iteration counters and the section stay; 0
 // with a design section, 1 for a point in no section or refused.
 int Prepare_Stb_Punkt(int k, int key, int code);
+
+// The header words and value row of point k (row_length values) as the
+// point set-up builds its design section for the type code (key: the
+// verification's number), for the point's texts in the lists, which are
+// written before the point is designed or after another point was. 1 when
+// the point has a design section; Design_Section() then holds it.
+int Publish_Stb_Punkt(int k, int key, int code, SectionHeader* header, float* row, int row_length);
 
 // A new calculation run: the run flags cleared, the result-point table
 // rebuilt by its next writer.

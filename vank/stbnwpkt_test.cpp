@@ -305,12 +305,15 @@ TEST(Nachweispunkt, DesignMethodTextOfTheDesignedPoint) {
     std::free(buffer);
     return std::make_pair(r, t);
   };
-  EXPECT_EQ(text().first, 0) << "no point designed yet";
-  ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
-  const auto [r, t] = text();
-  EXPECT_EQ(r, 1);
-  EXPECT_NE(t.find("Material:"), std::string::npos) << t;
-  EXPECT_NE(t.find("Grundbewehrung: A╬\\s01╬r = 31.42 cm╬/2╬r"), std::string::npos) << t;
+  // The list writes the heading of a verification before its points are
+  // designed: the text then describes the point as its set-up builds it.
+  for (const char* when : {"before the design", "after the design"}) {
+    const auto [r, t] = text();
+    EXPECT_EQ(r, 1) << when;
+    EXPECT_NE(t.find("Material:"), std::string::npos) << when << t;
+    EXPECT_NE(t.find("Grundbewehrung: A╬\\s01╬r = 31.42 cm╬/2╬r"), std::string::npos) << when << t;
+    if (std::string(when) == "before the design") ASSERT_EQ(Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List()), 1);
+  }
   EXPECT_EQ(Get_RC_Nachweis_Texts()->parameter(nullptr, 2, &pile.nw), 0);
 }
 
