@@ -85,7 +85,8 @@ int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul
     Oli_Print_Heading(file, level, "Pfahlkopfdrehung");
   } else {
     Oli_Print_Heading(file, level, edition == 1 ? "Pfahlkopfdrehung im GZ 2" : "Pfahlkopfdrehung (SLS)");
-    Oli_Print_Table_Line(file, "%s = R╬\\T,%s,d╬r/E╬\\T,%s,d╬r", kPfhTorsionAusnutzung, X, X);
+    // The table's μ is the utilisation E/R, the verdict its largest value.
+    Oli_Print_Table_Line(file, "%s = E╬\\T,%s,d╬r/R╬\\T,%s,d╬r", kPfhTorsionAusnutzung, X, X);
   }
   Oli_Advance_Lines(file, 0.3);
   Oli_Print_Table_Line(file, "Verträgliche Pfahlkopfdrehung  %s╬\\zul╬r = %.2f°", kDrehwinkel, phi_zul);
@@ -131,7 +132,7 @@ int Nachweis_Pfahlkopfdrehung(FILE* file, int level, int edition, double phi_zul
   const char sign = Oli_Compare_Sign(shown, 1.0, 2);
   char first[300];
   if (edition)
-    std::snprintf(first, sizeof first, "%s╬\\min╬r = %s%.2f %c 1.0", kPfhTorsionAusnutzung, ok ? "" : "╬b", shown, sign);
+    std::snprintf(first, sizeof first, "%s╬\\max╬r = %s%.2f %c 1.0", kPfhTorsionAusnutzung, ok ? "" : "╬b", shown, sign);
   else
     std::snprintf(first, sizeof first, "(zul T/vorh T)╬\\min╬r = %s%.2f %c 1.0", ok ? "" : "╬b", shown, sign);
   if (ok) {
@@ -163,7 +164,7 @@ int Nachweis_Torsion(FILE* file, int level, const PfhParam* param, int n, const 
   } else {
     Oli_Print_Heading(file, level, edition == 1 ? "Nachweis der Torsionstragfähigkeit im GZ 1B"
                                                 : "Nachweis der Torsionstragfähigkeit im Grenzzustand GEO-2");
-    Oli_Print_Table_Line(file, "%s = R╬\\T,%s,d╬r/E╬\\T,%s,d╬r  ", kPfhTorsionAusnutzung, X, X);
+    Oli_Print_Table_Line(file, "%s = E╬\\T,%s,d╬r/R╬\\T,%s,d╬r  ", kPfhTorsionAusnutzung, X, X);
     Oli_Print_Table_Line(file, "R╬\\T,%s,d╬r = R╬\\T,%s,k╬r/%s╬\\P╬r mit  R╬\\T,%s,k╬r = R╬\\T,s,k╬r(%s╬\\sg╬r)", X, X,
                          kPfhTorsionTeil, X, kDrehwinkel);
     Oli_Print_Table_Line(file, "E╬\\T,%s,d╬r = E╬\\T,G,k╬r╬/.╬r%s╬\\G╬r + E╬\\T,k╬r╬/.╬r%s╬\\Q╬r", X, kPfhTorsionTeil, kPfhTorsionTeil);

@@ -69,6 +69,9 @@ TEST_F(TorsionFixture, NegativeAndZeroMomentsUnderDin2010) {
   const std::string text = Text();
   EXPECT_NE(text.find("Nachweis der Torsionstragfähigkeit im Grenzzustand GEO-2"), std::string::npos);
   EXPECT_NE(text.find("Torsionswiderstand ausreichend"), std::string::npos);
+  // The caption is the formula of the utilisation the table prints, E over R.
+  EXPECT_NE(text.find("ã = E╬\\T,ULS,d╬r/R╬\\T,ULS,d╬r"), std::string::npos) << text;
+  EXPECT_EQ(text.find("R╬\\T,ULS,d╬r/E"), std::string::npos) << text;
   EXPECT_EQ(text.find("überschritten"), std::string::npos);
   ASSERT_NE(Pfh_Torsion_Tabelle(), nullptr);
   EXPECT_EQ(Pfh_Torsion_Tabelle()->rows.size(), 3u);
@@ -99,7 +102,11 @@ TEST_F(TorsionFixture, HeadRotationKeepsTheMomentsMagnitude) {
   EXPECT_NEAR(Pfh_Ausnutzung().kopfverdrehung, 0.5, 1e-9);
   const std::string text = Text();
   EXPECT_NE(text.find("Pfahlkopfdrehung (SLS)"), std::string::npos);
-  EXPECT_NE(text.find("Zulässige Pfahlkopfdrehung wird eingehalten"), std::string::npos);
+  // The caption gives the utilisation shown, E over R; the verdict names
+  // its largest value.
+  EXPECT_NE(text.find("ã = E╬\\T,SLS,d╬r/R╬\\T,SLS,d╬r"), std::string::npos) << text;
+  EXPECT_NE(text.find("ã╬\\max╬r = 0.50 < 1.0  ╬bê Zulässige Pfahlkopfdrehung wird eingehalten"), std::string::npos)
+      << text;
   ASSERT_NE(Pfh_Kopfdrehung_Tabelle(), nullptr);
   EXPECT_EQ(Pfh_Kopfdrehung_Tabelle()->rows.size(), 3u);
 
