@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -265,6 +266,56 @@ TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
   const std::string transcript = desktop.Transcript();
   EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm angelegt.")) << transcript;
   EXPECT_TRUE(std::filesystem::exists(desktop.dir.File("Pfahl2.bak"))) << "the first program's edits are kept";
+}
+
+// Another document copied over the open one in place (the same inode), of
+// the same length and with the time put back as a copy that keeps times
+// does: the program's save at the end does not overwrite it, says so and
+// keeps its own state beside it.
+TEST(ProgramTest, ADocumentCopiedOverTheOpenOneIsNotOverwritten) {
+  const std::string doc = Example_With_Older_Settings();
+  Desktop desktop(doc);
+  std::filesystem::create_directory(desktop.dir.File("shots"));
+  const std::string fifo = desktop.dir.File("shots/0001-halt.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string script = "snapshot \"halt\"\n" + std::string(kEndAndSave);
+  // The program has read the document once it writes its snapshot.
+  const frame_testing::Started_Binary started = desktop.Start(script.c_str());
+  const int shot = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(shot, 0);
+  EXPECT_GT(::fcntl(shot, F_SETPIPE_SZ, 4096), 0);
+  pollfd ready{shot, POLLIN, 0};
+  EXPECT_EQ(::poll(&ready, 1, -1), 1) << "the program came to the snapshot";
+
+  std::string copied = doc;
+  const size_t diameter = copied.find(" 0  8.800000e-001 ");
+  ASSERT_NE(diameter, std::string::npos);
+  copied.replace(diameter, 18, " 0  9.000000e-001 ");
+  struct stat before;
+  ASSERT_EQ(::stat(desktop.Document().c_str(), &before), 0);
+  const auto time = std::filesystem::last_write_time(desktop.Document());
+  {
+    std::ofstream in_place(desktop.Document(), std::ios::binary | std::ios::trunc);
+    in_place << copied;
+  }
+  std::filesystem::last_write_time(desktop.Document(), time);
+  struct stat after;
+  ASSERT_EQ(::stat(desktop.Document().c_str(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(after.st_size, before.st_size);
+
+  ::fcntl(shot, F_SETFL, ::fcntl(shot, F_GETFL) & ~O_NONBLOCK);
+  char buffer[4096];
+  while (::read(shot, buffer, sizeof buffer) > 0) {
+  }
+  ::close(shot);
+  const Program_Run run = frame_testing::Finish_Program_Binary(started);
+  EXPECT_EQ(run.status, 2) << "the save was refused: " << run.err;
+  EXPECT_EQ(Read_All(desktop.Document()), copied);
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm ersetzt.")) << transcript;
+  EXPECT_NE(Read_All(desktop.dir.File("Pfahl2.bak")).find(" 0  8.800000e-001 "), std::string::npos)
+      << "the program's own state is kept";
 }
 
 // A command of the main window's bars: the bar runs when the mouse comes
