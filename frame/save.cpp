@@ -250,9 +250,18 @@ std::string Keep_Edits_With(int (*writer)(FILE* f, void* data), void* data) {
   return {};
 }
 
+int Write_Text_To(FILE* f, void* text) {
+  const std::string& t = *static_cast<const std::string*>(text);
+  return std::fwrite(t.data(), 1, t.size(), f) == t.size();
+}
+
 }  // namespace
 
 std::string Keep_Unsaved_Edits() { return Keep_Edits_With(Write_Document_Backup_To, nullptr); }
+
+std::string Keep_Unsaved_Text(const std::string& document) {
+  return Keep_Edits_With(Write_Text_To, const_cast<std::string*>(&document));
+}
 
 namespace {
 

@@ -17,7 +17,7 @@
 //   Save_Input_Document, Save_Input_Document_Only, Write_File_Safely
 //   Before_Save_Hook, After_Save_Hook
 //   Write_Document_Copy, Write_Document_Backup, Remove_Document_Backup,
-//   Document_Changed, Keep_Unsaved_Edits, Offer_Kept_Edits
+//   Document_Changed, Keep_Unsaved_Edits, Keep_Unsaved_Text, Offer_Kept_Edits
 //   End_Editing_Sheet, End_Program, Calculate_Now, Save_As, Show_Global_Help
 //   Open_Output_List, Write_Output_List_File, Write_Component_Output_List,
 //   Write_View_Output_List, Hand_Over_Output_List, View_Output_List, Print_Output_List,
@@ -65,6 +65,9 @@ int Write_Document_Backup();
 // more in a second); where that cannot be written, as a new file in TEMP.
 // The name of the file that holds it; empty when nothing could be written.
 std::string Keep_Unsaved_Edits();
+// The same with the document's text given (the input a calculation started
+// from) in place of the current state.
+std::string Keep_Unsaved_Text(const std::string& document);
 // At the start, after the document was read: edits kept in ".bak" that
 // differ from the document are offered in a question (default no), which
 // says whether they are younger or older than the document: a newer
