@@ -20,6 +20,9 @@ namespace {
 constexpr int kLockTries = 8;
 
 struct Lock_State {
+  int fault = 0;        // what flock answers under a test's fault (0: none)
+  int error = 0;        // why the last lock failed (kLock_Failed)
+  bool known = false;   // `expected` was taken at the start
   int fd = -1;          // the lock file
   std::string path;     // its Linux path
   int document = -1;    // the document as it lies, or -1 (none yet)
@@ -34,10 +37,15 @@ struct Lock_State {
     }
     path.clear();
     expected = Vuk_File_Id{};
+    known = false;
+    error = 0;
   }
 };
 Lock_State g_lock;
-const int kComplockRegistered = Register_State_Reset([] { g_lock.Reset(); });
+const int kComplockRegistered = Register_State_Reset([] {
+  g_lock.Reset();
+  g_lock.fault = 0;
+});
 
 void Close(int fd) {
   if (fd >= 0) ::close(fd);
@@ -52,12 +60,22 @@ bool Still_Named(int fd, const std::string& path) {
 
 // flock without waiting, again after a signal: 0, or the errno.
 int Try_Flock(int fd) {
+  if (g_lock.fault != 0) return g_lock.fault;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     if (errno != EINTR) return errno;
   return 0;
 }
 
-// The lock file: kLock_Held with *out its descriptor, or kLock_Taken/None.
+// kLock_Taken for a lock another program holds; any other answer of flock
+// (a file system whose locks fail) keeps nobody out: kLock_Failed.
+int Flock_Failure(int error) {
+  if (error == EWOULDBLOCK) return kLock_Taken;
+  g_lock.error = error;
+  return kLock_Failed;
+}
+
+// The lock file: kLock_Held with *out its descriptor, or kLock_Taken, None
+// or Failed.
 int Lock_File(const std::string& path, int* out) {
   for (int i = 0; i < kLockTries; ++i) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -71,7 +89,7 @@ int Lock_File(const std::string& path, int* out) {
     const int error = Try_Flock(fd);
     if (error != 0) {
       ::close(fd);
-      return error == EWOULDBLOCK ? kLock_Taken : kLock_None;
+      return Flock_Failure(error);
     }
     // Removed while it was opened (by hand, or by the end of the holder):
     // a lock on a file without a name keeps nobody out.
@@ -86,7 +104,7 @@ int Lock_File(const std::string& path, int* out) {
 
 // The document: kLock_Held with *out its descriptor (-1 when there is no
 // document to lock, or it is no regular file: the reader refuses that), or
-// kLock_Taken.
+// kLock_Taken or kLock_Failed.
 int Lock_Document(const std::string& path, int* out) {
   *out = -1;
   for (int i = 0; i < kLockTries; ++i) {
@@ -101,7 +119,7 @@ int Lock_Document(const std::string& path, int* out) {
     const int error = Try_Flock(fd);
     if (error != 0) {
       ::close(fd);
-      return error == EWOULDBLOCK ? kLock_Taken : kLock_Held;
+      return Flock_Failure(error);
     }
     // A save of the holder renamed a new document into place meanwhile.
     if (Still_Named(fd, path)) {
@@ -123,16 +141,27 @@ int Lock_Component() {
   const std::string path = Vuk_Find_Path(name);
   int fd = -1;
   const int result = Lock_File(path, &fd);
+  if (result == kLock_None) {
+    // No lock: a save still replaces only the document as it was read.
+    const char* document = Component_File_Name("-.INP");
+    g_lock.expected = Vuk_File_Id_At(document);
+    g_lock.known = document != nullptr;
+  }
   if (result != kLock_Held) return result;
   g_lock.fd = fd;
   g_lock.path = path;
   const char* document = Component_File_Name("-.INP");
-  if (document && Lock_Document(Vuk_Find_Path(document), &g_lock.document) == kLock_Taken) {
-    // The holder's lock file was removed by hand: the one made here goes too.
+  const int document_lock = document ? Lock_Document(Vuk_Find_Path(document), &g_lock.document) : kLock_Held;
+  if (document_lock != kLock_Held) {
+    // The holder's lock file was removed by hand, or the document's lock
+    // fails: the lock file made here goes too.
+    const int error = g_lock.error;
     Remove_Component_Lock();
-    return kLock_Taken;
+    g_lock.error = error;
+    return document_lock;
   }
   g_lock.expected = Vuk_File_Id_Of(g_lock.document);
+  g_lock.known = true;
   VUK_At_Exit(Remove_Component_Lock);
   return kLock_Held;
 }
@@ -140,15 +169,15 @@ int Lock_Component() {
 void Unlock_Component() { g_lock.Reset(); }
 
 bool Document_Appeared() {
-  if (g_lock.fd < 0) return false;
+  if (!g_lock.known) return false;
   const char* document = Component_File_Name("-.INP");
-  struct stat st;
-  if (!document || ::lstat(Vuk_Find_Path(document).c_str(), &st) != 0) return false;
-  const Vuk_File_Id& e = g_lock.expected;
-  return !e.exists || st.st_dev != e.dev || st.st_ino != e.ino;
+  if (!document) return false;
+  const Vuk_File_Id now = Vuk_File_Id_At(document);
+  // Removed: a save writes it anew.
+  return now.exists && !Vuk_Same_File_Id(now, g_lock.expected);
 }
 
-Vuk_File_Id* Expected_Document() { return g_lock.fd >= 0 ? &g_lock.expected : nullptr; }
+Vuk_File_Id* Expected_Document() { return g_lock.known ? &g_lock.expected : nullptr; }
 
 void Show_Document_Appeared() {
   const char* document = Component_File_Name("-.INP");
@@ -169,6 +198,17 @@ void Remove_Component_Lock() {
   if (g_lock.fd >= 0 && Still_Named(g_lock.fd, g_lock.path)) ::unlink(g_lock.path.c_str());
   g_lock.Reset();
 }
+
+void Show_Component_Lock_Failed() {
+  Init_Message();
+  Fill_Message("Das Bauteil");
+  Fill_Message("%s", Get_Component_Id());
+  Fill_Message("kann nicht gesperrt werden: %s.", Vuk_Error_Text(g_lock.error).c_str());
+  Fill_Message("Es wird hier nicht geöffnet.");
+  Draw_Message();
+}
+
+void Set_Component_Lock_Fault(int error) { g_lock.fault = error; }
 
 void Show_Component_Locked() {
   Init_Message();
@@ -211,9 +251,10 @@ int Remove_Stale_Temp_Files() {
   const std::string dir = name_at > 0 ? id.substr(0, name_at) : std::string();
   int removed = 0;
   // The files this program writes beside the document through a temporary
-  // file of that name (Vuk_Write_File, Vuk_Copy_File, the change test).
-  // The name is taken literally: "*" or "?" in it are no wildcards.
-  for (const char* suffix : {"-.INP", ".bak", "-inp.bak", "-pfh.bak", "-pfh.cmp", "-pfh.clcbak"}) {
+  // file of that name (Vuk_Write_File, Vuk_Copy_File, the change test,
+  // the pile's list). The name is taken literally: "*" or "?" in it are no
+  // wildcards.
+  for (const char* suffix : {"-.INP", ".bak", "-inp.bak", "-pfh.bak", "-pfh.cmp", "-pfh.clcbak", "_pfh.oli"}) {
     const std::string hidden = "." + id.substr(name_at) + suffix + ".";
     for (const std::string& name : Vuk_Find_Files(dir + ".*" + suffix + ".??????"))
       if (name.size() == hidden.size() + 6 && Vuk_Same_Name(name.substr(0, hidden.size()), hidden) &&

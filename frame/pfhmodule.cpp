@@ -142,9 +142,13 @@ void Pfh_After_Edit(int sheet_bits) {
 
 void Pfh_Calculate() {
   do {
+    // The input as confirmed, before the section is made from the pile: an
+    // end from outside during the run keeps that.
+    Pfh_Keep_Run_Input(true);
     Pfahl_Update_Querschnitt(Current_Pfahl());
     Recalc_And_Refresh();
   } while (Pfh_Repeat_Calc());
+  Pfh_Keep_Run_Input(false);
   Write_Backup();
   if (!Pfh_Laenge_Angepasst()) Main_Win().tree_flags |= kTreeRebuildReselect;
 }

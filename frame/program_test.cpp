@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -283,6 +284,56 @@ TEST(ProgramTest, ANewPileLosesNoSaveWhenItsLockFileIsRemoved) {
   EXPECT_TRUE(std::filesystem::exists(desktop.dir.File("Pfahl2.bak"))) << "the first program's edits are kept";
 }
 
+// Another document copied over the open one in place (the same inode), of
+// the same length and with the time put back as a copy that keeps times
+// does: the program's save at the end does not overwrite it, says so and
+// keeps its own state beside it.
+TEST(ProgramTest, ADocumentCopiedOverTheOpenOneIsNotOverwritten) {
+  const std::string doc = Example_With_Older_Settings();
+  Desktop desktop(doc);
+  std::filesystem::create_directory(desktop.dir.File("shots"));
+  const std::string fifo = desktop.dir.File("shots/0001-halt.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string script = "snapshot \"halt\"\n" + std::string(kEndAndSave);
+  // The program has read the document once it writes its snapshot.
+  const frame_testing::Started_Binary started = desktop.Start(script.c_str());
+  const int shot = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(shot, 0);
+  EXPECT_GT(::fcntl(shot, F_SETPIPE_SZ, 4096), 0);
+  pollfd ready{shot, POLLIN, 0};
+  EXPECT_EQ(::poll(&ready, 1, -1), 1) << "the program came to the snapshot";
+
+  std::string copied = doc;
+  const size_t diameter = copied.find(" 0  8.800000e-001 ");
+  ASSERT_NE(diameter, std::string::npos);
+  copied.replace(diameter, 18, " 0  9.000000e-001 ");
+  struct stat before;
+  ASSERT_EQ(::stat(desktop.Document().c_str(), &before), 0);
+  const auto time = std::filesystem::last_write_time(desktop.Document());
+  {
+    std::ofstream in_place(desktop.Document(), std::ios::binary | std::ios::trunc);
+    in_place << copied;
+  }
+  std::filesystem::last_write_time(desktop.Document(), time);
+  struct stat after;
+  ASSERT_EQ(::stat(desktop.Document().c_str(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(after.st_size, before.st_size);
+
+  ::fcntl(shot, F_SETFL, ::fcntl(shot, F_GETFL) & ~O_NONBLOCK);
+  char buffer[4096];
+  while (::read(shot, buffer, sizeof buffer) > 0) {
+  }
+  ::close(shot);
+  const Program_Run run = frame_testing::Finish_Program_Binary(started);
+  EXPECT_EQ(run.status, 2) << "the save was refused: " << run.err;
+  EXPECT_EQ(Read_All(desktop.Document()), copied);
+  const std::string transcript = desktop.Transcript();
+  EXPECT_TRUE(Has(transcript, "wurde nach dem Start von einem anderen Programm ersetzt.")) << transcript;
+  EXPECT_NE(Read_All(desktop.dir.File("Pfahl2.bak")).find(" 0  8.800000e-001 "), std::string::npos)
+      << "the program's own state is kept";
+}
+
 // A command of the main window's bars: the bar runs when the mouse comes
 // onto it from below; the next move finds the button at x.
 std::string Bar_Button(int x) {
@@ -399,6 +450,86 @@ TEST(ProgramTest, EditsKeptAtAnEndFromOutsideAreOfferedUnderANewerDocument) {
   ASSERT_EQ(aside.size(), 1u) << "the declined edits set aside under their date";
   EXPECT_EQ(Read_All(desktop.dir.File(aside[0])), kept);
   EXPECT_NE(Read_All(kept_file).find(" 0  9.000000e-001 "), std::string::npos) << "the second end's edits";
+}
+
+// Kept edits taken with "ja" and saved are in the document: the save removes
+// them, and a later start after another saved edit does not offer the old
+// ones again (which "ja" would put over the later edit).
+TEST(ProgramTest, KeptEditsTakenAndSavedAreNotOfferedAgain) {
+  Desktop desktop(Example_With_Older_Settings());
+  std::filesystem::create_directory(desktop.dir.File("shots"));
+  const std::string fifo = desktop.dir.File("shots/0001-halt.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const Program_Run first = Terminate_At_Snapshot(desktop.Start("snapshot \"halt\"\nmouse 640 900 move\n"), fifo);
+  EXPECT_EQ(first.status, kVukTerminatedStatus) << first.err;
+  const std::string kept_file = desktop.dir.File("Pfahl2.bak");
+  ASSERT_TRUE(std::filesystem::exists(kept_file)) << "the edits are kept";
+
+  const Program_Run taken = desktop.Run(("answer yes\n" + std::string(kEndAndSave)).c_str());
+  EXPECT_EQ(taken.status, 0) << taken.err;
+  EXPECT_FALSE(std::filesystem::exists(kept_file)) << "taken and saved, the kept edits stay";
+
+  const std::string foot = Bar_Button(kGeometrie) + "sheet \"Pfahlgeometrie\"\nset \"Fuß\" 12.5\nclick \"bestätigen\"\n";
+  const Program_Run edited = desktop.Run(Cp850_To_Utf8(foot + kEndAndSave).c_str());
+  EXPECT_EQ(edited.status, 0) << edited.err;
+  std::filesystem::remove(desktop.dir.File("transcript.txt"));
+  const Program_Run later = desktop.Run(kEndAndSave);
+  EXPECT_EQ(later.status, 0) << later.err;
+  EXPECT_FALSE(Has(desktop.Transcript(), "Ungesicherte Änderungen")) << desktop.Transcript();
+  EXPECT_NE(Read_All(desktop.Document()).find("1.250000e+001"), std::string::npos) << "the later edit stays";
+}
+
+// Two programs on a new pile whose lock file was removed: B saves first and
+// edits on; A's save is refused and keeps A's edit in "Pfahl2.bak"; then B
+// is ended from outside. B's kept edits go beside A's, never over them.
+TEST(ProgramTest, KeptEditsNeverOverwriteThoseOfAnotherProgram) {
+  Desktop desktop;
+  std::filesystem::remove(desktop.Document());
+  const std::string a_dir = desktop.dir.File("a"), b_dir = desktop.dir.File("b");
+  for (const std::string& d : {a_dir, b_dir}) {
+    std::filesystem::create_directories(d + "/shots");
+    ASSERT_EQ(::mkfifo((d + "/shots/0001-halt.png").c_str(), 0600), 0);
+  }
+  ASSERT_EQ(::mkfifo((b_dir + "/shots/0002-ende.png").c_str(), 0600), 0);
+  const auto foot = [](const char* metres) {
+    return Bar_Button(kGeometrie) + "sheet \"Pfahlgeometrie\"\nset \"Fuß\" " + metres + "\nclick \"bestätigen\"\n";
+  };
+  const std::string b_script = foot("13.5") + "snapshot \"halt\"\n" + Bar_Button(238) + foot("14.5") +
+                               "snapshot \"ende\"\nmouse 640 900 move\n";
+  const std::string a_script = foot("12.5") + "snapshot \"halt\"\n" + kEndAndSave;
+  const std::string lock = desktop.dir.File("Pfahl2-.LCK");
+  const frame_testing::Started_Binary b =
+      desktop.Start(Cp850_To_Utf8(b_script).c_str(), 0, b_dir, "", "",
+                    {"VUK_SNAPSHOT_DIR=" + b_dir + "/shots", "VUK_TRANSCRIPT=" + b_dir + "/transcript.txt"});
+  ASSERT_TRUE(Wait_For_Lock(lock)) << "B took no lock";
+  std::filesystem::remove(lock);
+  const frame_testing::Started_Binary a =
+      desktop.Start(Cp850_To_Utf8(a_script).c_str(), 0, a_dir, "", "",
+                    {"VUK_SNAPSHOT_DIR=" + a_dir + "/shots", "VUK_TRANSCRIPT=" + a_dir + "/transcript.txt"});
+  ASSERT_TRUE(Wait_For_Lock(lock)) << "A took no lock";
+
+  // B saves ("Datenzustand sichern"), then A ends with its save.
+  Pass_Snapshot(b_dir + "/shots/0001-halt.png");
+  for (int i = 0; i < 6000 && !std::filesystem::exists(desktop.Document()); ++i) ::usleep(10000);
+  ASSERT_TRUE(std::filesystem::exists(desktop.Document())) << "B did not save";
+  Pass_Snapshot(a_dir + "/shots/0001-halt.png");
+  const Program_Run a_run = frame_testing::Finish_Program_Binary(a);
+  EXPECT_EQ(a_run.status, 2) << "A's save was refused: " << a_run.err;
+  const std::string kept_file = desktop.dir.File("Pfahl2.bak");
+  const std::string a_kept = Read_All(kept_file);
+  ASSERT_NE(a_kept.find("1.250000e+001"), std::string::npos) << "A's edit is kept";
+
+  const Program_Run b_run = Terminate_At_Snapshot(b, b_dir + "/shots/0002-ende.png");
+  EXPECT_EQ(b_run.status, kVukTerminatedStatus) << b_run.err;
+  EXPECT_EQ(Read_All(kept_file), a_kept) << "B's kept edits overwrote A's";
+  std::vector<std::string> beside;
+  for (const std::string& name : testing_files::Entries(desktop.dir.path()))
+    if (name.rfind("Pfahl2-2", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".bak")
+      beside.push_back(name);
+  ASSERT_EQ(beside.size(), 1u) << "B's kept edits under a name of their own";
+  EXPECT_NE(Read_All(desktop.dir.File(beside[0])).find("1.450000e+001"), std::string::npos);
+  EXPECT_NE(Read_All(b_dir + "/transcript.txt").find(desktop.dir.File(beside[0])), std::string::npos)
+      << "B says where its edits are";
 }
 
 // The files of the process are held to 4 MB: every list of the example is

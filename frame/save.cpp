@@ -32,10 +32,15 @@ namespace {
 constexpr int kOutputListFlags = 0x380;
 constexpr int kOutputListLayout = 0x1013;
 constexpr const char* kViewList = "VIEW.OLI";
+constexpr int kMaxKeptSameSecond = 99;
 
 struct SaveState {
   Nachweise* kept_tree = nullptr;
   bool tree_kept = false;
+  // The kept edits ".bak" as this program took or wrote them last: only
+  // those may be overwritten by its own, and go once a save holds them.
+  Vuk_File_Id kept_edits;
+  bool kept_edits_own = false;
 };
 SaveState g_save;
 const int kSaveRegistered = Register_State_Reset([] { g_save = SaveState{}; });
@@ -99,6 +104,34 @@ bool Close_Written_List(FILE* f, int (*writer)(FILE*), const std::string& name) 
   return Close_Written_File(f, name, open_error);
 }
 
+// The kept edits this program took or wrote are in the document once it is
+// saved: they go, and the next start does not offer them again. Kept edits
+// of another program that stand there now stay.
+void Remove_Saved_Kept_Edits() {
+  if (!g_save.kept_edits_own) return;
+  g_save.kept_edits_own = false;
+  const char* name = Component_File_Name(".bak");
+  if (!name) return;
+  const std::string kept = name;
+  if (Vuk_Same_File_Id(Vuk_File_Id_At(kept.c_str()), g_save.kept_edits)) Vuk_Remove(kept.c_str());
+}
+
+// Writes the kept edits ".bak", replacing only those of this program (or
+// none): 1 written, kVukWriteRefused when another program's kept edits
+// stand there, 0 failed.
+int Write_Kept_Edits(int (*writer)(FILE* f, void* data) = Write_Document_Backup_To, void* data = nullptr) {
+  const char* name = Component_File_Name(".bak");
+  if (!name) return 0;
+  const std::string kept = name;
+  Vuk_File_Id expected = g_save.kept_edits_own ? g_save.kept_edits : Vuk_File_Id{};
+  const int written = Vuk_Write_File_Expecting(kept.c_str(), writer, data, &expected);
+  if (written == 1) {
+    g_save.kept_edits = expected;
+    g_save.kept_edits_own = true;
+  }
+  return written;
+}
+
 int Save_With_Hooks() {
   (void)kSaveRegistered;
   if (Document_Appeared()) {
@@ -114,6 +147,7 @@ int Save_With_Hooks() {
   else if (written != 1)
     Show_Write_Error(nullptr);
   const int ok = written == 1;
+  if (ok) Remove_Saved_Kept_Edits();
   return After_Save_Hook("-.INP", ok) && ok;
 }
 
@@ -172,29 +206,64 @@ int Write_Document_Copy(FILE* f) {
   return result;
 }
 
-int Write_Document_Backup() {
-  const char* name = Component_File_Name(".bak");
-  if (!name) return 1;
-  // Written as the document is: a backup cut short must never stand there.
-  const std::string backup = name;
-  return Write_File_Safely(backup.c_str(), Write_Document_Backup_To, nullptr) ? 0 : 1;
-}
-
-std::string Keep_Unsaved_Edits() {
-  if (Write_Document_Backup() == 0) {
-    const char* name = Component_File_Name(".bak");
-    return name ? name : "";
-  }
-  char name[kMaxFileName + 1];
-  if (!Make_Temp_File_Name(name)) return {};
-  if (Write_File_Safely(name, Write_Document_Backup_To, nullptr)) return name;
-  Vuk_Remove(name);
-  return {};
-}
+int Write_Document_Backup() { return Write_Kept_Edits() == 1 ? 0 : 1; }
 
 namespace {
 
-constexpr int kMaxKeptSameSecond = 99;
+// Edits kept under a name of their own beside ".bak": the time and, for
+// more in the same second, a counter ("<id>-YYYYMMDD-HHMMSS-2.bak"); no
+// rename or write ever replaces an existing one.
+std::string Kept_Edits_Name(const std::string& kept, time_t when, int n) {
+  char stamp[32];
+  struct tm local;
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", localtime_r(&when, &local));
+  return kept.substr(0, kept.size() - 4) + "-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".bak";
+}
+
+}  // namespace
+
+namespace {
+
+// The kept edits written by the writer: ".bak", beside another program's
+// ".bak" under the time, or in TEMP; the name, empty when nowhere.
+std::string Keep_Edits_With(int (*writer)(FILE* f, void* data), void* data) {
+  const int written = Write_Kept_Edits(writer, data);
+  const char* name = Component_File_Name(".bak");
+  if (written == 1) return name ? name : "";
+  struct stat st;
+  if (written == kVukWriteRefused && name && ::lstat(Vuk_Find_Path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    // Another program's kept edits stand in ".bak": these go beside them.
+    const std::string kept = name;
+    const time_t now = std::time(nullptr);
+    for (int n = 1; n <= kMaxKeptSameSecond; ++n) {
+      const std::string aside = Kept_Edits_Name(kept, now, n);
+      Vuk_File_Id none;
+      const int r = Vuk_Write_File_Expecting(aside.c_str(), writer, data, &none);
+      if (r == 1) return aside;
+      if (r != kVukWriteRefused) break;
+    }
+  }
+  char temp[kMaxFileName + 1];
+  if (!Make_Temp_File_Name(temp)) return {};
+  if (Write_File_Safely(temp, writer, data)) return temp;
+  Vuk_Remove(temp);
+  return {};
+}
+
+int Write_Text_To(FILE* f, void* text) {
+  const std::string& t = *static_cast<const std::string*>(text);
+  return std::fwrite(t.data(), 1, t.size(), f) == t.size();
+}
+
+}  // namespace
+
+std::string Keep_Unsaved_Edits() { return Keep_Edits_With(Write_Document_Backup_To, nullptr); }
+
+std::string Keep_Unsaved_Text(const std::string& document) {
+  return Keep_Edits_With(Write_Text_To, const_cast<std::string*>(&document));
+}
+
+namespace {
 
 bool Newer(const timespec& a, const timespec& b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
@@ -203,14 +272,10 @@ bool Newer(const timespec& a, const timespec& b) {
 // The kept edits are not taken: they move to a name of their own (the time
 // they were kept), so that the next kept edits cannot overwrite them.
 std::string Set_Kept_Edits_Aside(const std::string& kept, time_t when) {
-  char stamp[32];
-  struct tm local;
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", localtime_r(&when, &local));
   // Edits kept twice within a second get a counter: the rename never
   // replaces the earlier ones.
-  const std::string base = kept.substr(0, kept.size() - 4) + "-" + stamp;
   for (int n = 1; n <= kMaxKeptSameSecond; ++n) {
-    const std::string aside = base + (n > 1 ? "-" + std::to_string(n) : "") + ".bak";
+    const std::string aside = Kept_Edits_Name(kept, when, n);
     if (Vuk_Rename(kept.c_str(), aside.c_str()) == 0) return aside;
     if (errno != EEXIST) break;
   }
@@ -229,7 +294,14 @@ int Offer_Kept_Edits() {
   // A document newer than the kept edits need not hold them (copied back,
   // restored from a backup): only the same bytes leave nothing to offer.
   const bool document_there = ::stat(Vuk_Find_Path(document).c_str(), &document_st) == 0;
-  if (document_there && !Files_Differ(kept.c_str(), document.c_str())) return 1;
+  // What stands there now: taken, or the same as the document, they are
+  // this program's to overwrite with its own kept edits.
+  const Vuk_File_Id kept_id = Vuk_File_Id_At(kept.c_str());
+  if (document_there && !Files_Differ(kept.c_str(), document.c_str())) {
+    g_save.kept_edits = kept_id;
+    g_save.kept_edits_own = true;
+    return 1;
+  }
   char when[32];
   struct tm local;
   std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", localtime_r(&kept_st.st_mtime, &local));
@@ -259,6 +331,8 @@ int Offer_Kept_Edits() {
   if (f) std::fclose(f);
   if (!failed) {
     Frame().module_data_changed = 1;
+    g_save.kept_edits = kept_id;
+    g_save.kept_edits_own = true;
     return 1;
   }
   Init_Message();

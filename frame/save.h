@@ -17,7 +17,7 @@
 //   Save_Input_Document, Save_Input_Document_Only, Write_File_Safely
 //   Before_Save_Hook, After_Save_Hook
 //   Write_Document_Copy, Write_Document_Backup, Remove_Document_Backup,
-//   Document_Changed, Keep_Unsaved_Edits, Offer_Kept_Edits
+//   Document_Changed, Keep_Unsaved_Edits, Keep_Unsaved_Text, Offer_Kept_Edits
 //   End_Editing_Sheet, End_Program, Calculate_Now, Save_As, Show_Global_Help
 //   Open_Output_List, Write_Output_List_File, Write_Component_Output_List,
 //   Write_View_Output_List, Hand_Over_Output_List, View_Output_List, Print_Output_List,
@@ -30,7 +30,9 @@
 // The save command: recalculates first when automatic calculation is on and
 // the results are stale, then writes the document and appends
 // "Eingabedaten gespeichert." to the history after a successful write; when
-// it recalculated, it then rewrites "-.OLI". 1 when the document was written.
+// it recalculated, it then rewrites "-.OLI". The kept edits ".bak" this
+// program took or wrote go with a successful write (they are saved). 1 when
+// the document was written.
 int Save_Input_Document();
 // Hooks and writer only; 1 when written and the after-save hook agreed.
 int Save_Input_Document_Only();
@@ -53,19 +55,26 @@ int After_Save_Hook(const char* suffix, int written);
 // summary list); the writer's result (0 success).
 int Write_Document_Copy(FILE* f);
 // The document as ".bak", written as the document is (Write_File_Safely):
-// a failure leaves the old ".bak". 0 written, else 1.
+// a failure leaves the old ".bak". It replaces only a ".bak" this program
+// took or wrote itself (or none): kept edits of another program are never
+// overwritten (then 1). 0 written, else 1.
 int Write_Document_Backup();
 // After a failed save or an end from outside: the whole current state as
-// ".bak" beside the document, or where that cannot be written, as a new
-// file in TEMP. The name of the file that holds it; empty when nothing could
-// be written.
+// ".bak" beside the document; where another program's kept edits stand in
+// ".bak", as "<id>-YYYYMMDD-HHMMSS.bak" beside them (a counter as below for
+// more in a second); where that cannot be written, as a new file in TEMP.
+// The name of the file that holds it; empty when nothing could be written.
 std::string Keep_Unsaved_Edits();
+// The same with the document's text given (the input a calculation started
+// from) in place of the current state.
+std::string Keep_Unsaved_Text(const std::string& document);
 // At the start, after the document was read: edits kept in ".bak" that
 // differ from the document are offered in a question (default no), which
 // says whether they are younger or older than the document: a newer
 // document need not hold them (copied back, restored from a backup). Yes
 // reads them in place of the document (the document on disk stays until a
-// save); no moves them to "<id>-YYYYMMDD-HHMMSS.bak"
+// save; the first save that writes it removes ".bak", so that they are not
+// offered again); no moves them to "<id>-YYYYMMDD-HHMMSS.bak"
 // (with "-2", "-3", ... before ".bak" for edits kept in the same second) and
 // says so. 0 only when neither they nor the document could be read.
 int Offer_Kept_Edits();

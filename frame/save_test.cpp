@@ -562,6 +562,31 @@ TEST(EndTest, APileListCutShortIsNamedAndNotPrinted) {
   EXPECT_EQ(testing_files::Entries(box.path()).size(), 0u) << "nothing printed";
 }
 
+// A whole pile list of an earlier calculation, then a calculation whose list
+// the disk cuts short: the earlier list stays as it was (the new one is
+// written beside it and would replace it only whole), nothing of the cut one
+// is left, and the end's status says output was lost.
+TEST(EndTest, APileListCutShortLeavesTheWholeOneBeforeIt) {
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
+  const std::string script =
+      "mouse 290 300 move\nmouse 290 30 move\nmouse 290 25 move\nmouse 290 25 press\nmouse 290 25 release\n"
+      "sheet \"Berechnung\"\nclick #200\n"
+      "mouse 625 300 move\nmouse 625 30 move\nmouse 625 25 move\nmouse 625 25 press\nmouse 625 25 release\n"
+      "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n";
+  ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+  const std::string whole = Read_All(program.File("_pfh.oli"));
+  ASSERT_GT(whole.size(), 20000u);
+
+  const int status = frame_testing::Run_Program(program, script, nullptr,
+                                                [] { Vuk_Set_File_Fault({"Bauteil_pfh.oli", 10000}); });
+  Vuk_Set_File_Fault({});
+  EXPECT_EQ(status, kVukOutputLostStatus);
+  EXPECT_EQ(Read_All(program.File("_pfh.oli")), whole) << "the whole list was replaced";
+  EXPECT_EQ(Entries_Beginning(program.dir.path(), ".Bauteil_pfh.oli"), std::vector<std::string>{})
+      << "the cut list was left beside it";
+}
+
 // Edits kept twice within the same second and set aside twice: the second
 // gets a counter in its name, and neither overwrites the other.
 TEST(KeptEditsTest, EditsKeptInTheSameSecondAreSetAsideSideBySide) {

@@ -58,8 +58,9 @@ constexpr const char* kUsageText =
     "Bauteils fehlt, niemand gibt Eingaben, oder das Programm wartet auf eine\n"
     "Eingabe, die niemand mehr gibt), 4 (Eingabedatei\n"
     "fehlt oder ist nicht lesbar), 6 (das Bauteil ist in einem anderen Programm\n"
-    "offen), 7 (eine Liste, ihre PDF oder ein Teil davon wurde nicht geschrieben,\n"
-    "oder eine Hilfsdatei der Berechnung in TEMP).\n";
+    "offen, oder sein Dateisystem kann es nicht sperren), 7 (eine Liste, ihre\n"
+    "PDF oder ein Teil davon wurde nicht geschrieben, oder eine Hilfsdatei der\n"
+    "Berechnung in TEMP).\n";
 
 // The folder of the component's files when it does not exist (empty when
 // it does, or when the component lies in the current folder).
@@ -274,8 +275,15 @@ int Start_Program(int argc, char** argv) {
   }
   // Before the document is read: a second program would read the state the
   // first one is about to overwrite.
-  if (Lock_Component() == kLock_Taken) {
+  const int lock = Lock_Component();
+  if (lock == kLock_Taken) {
     Show_Component_Locked();
+    VUK_Exit(kExitLocked);
+  }
+  // A lock that fails keeps a second program out no better than none: the
+  // component is not opened, as when another program holds it.
+  if (lock == kLock_Failed) {
+    Show_Component_Lock_Failed();
     VUK_Exit(kExitLocked);
   }
   Remove_Stale_Temp_Files();

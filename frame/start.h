@@ -10,8 +10,8 @@
 //
 // Ends of the process: no argument or an unknown option (status 2 after
 // the usage on standard error), a missing directory (1), a component that
-// another program has open (6), a document that is missing or cannot be
-// read (4).
+// another program has open or whose lock fails (6), a document that is
+// missing or cannot be read (4).
 //
 //   Start_Program, Check_Environment, Check_Environment_Quiet,
 //   Set_Menu_Colours, On_Window_Resize, Confirm_Close_Without_Saving
@@ -23,7 +23,7 @@
 inline constexpr int kExitDocument = 4;
 inline constexpr int kExitAbort = 5;
 // Status of a wrong command line, and of a component that another program
-// holds.
+// holds (or that cannot be locked).
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitLocked = 6;
 

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "calcrun/resgraph.h"
 #include "einwedit/einwset.h"
 #include "einwedit/lastschema.h"
+#include "frame/complock.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/setup.h"
@@ -183,6 +185,30 @@ TEST(StartProgramTest, ALockedComponentEndsTheStart) {
   Reset_All_State();
   VUK_Set_Test_Mode(true);
   EXPECT_EQ(Run_Start(program, {"mora", component}), kExitDocument);
+}
+
+// A file system whose locks fail (flock answers ENOLCK, a network share
+// without a lock service) would let a second program in unseen: the start
+// says so and ends as for a held lock, before it reads or writes anything
+// of the component.
+TEST(StartProgramTest, ALockThatFailsEndsTheStartAsAHeldOne) {
+  Started_Program program;
+  const std::string component = program.dir.path() + "/Bauteil";
+  ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
+  const std::set<std::string> before = testing_files::Entries(program.dir.path());
+  Reset_All_State();
+  VUK_Set_Test_Mode(true);
+  Set_Component_Lock_Fault(ENOLCK);
+  EXPECT_EQ(Run_Start(program, {"mora", component}), kExitLocked);
+  ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
+  EXPECT_EQ(Shown_Message_Boxes()[0].lines,
+            (std::vector<std::string>{"Das Bauteil", component, "kann nicht gesperrt werden: keine Sperre verfügbar.",
+                                      "Es wird hier nicht geöffnet."}));
+  // An empty lock file may stay: it keeps nobody out.
+  std::set<std::string> after = testing_files::Entries(program.dir.path());
+  after.erase("Bauteil-.LCK");
+  EXPECT_EQ(after, before) << "a file was made or removed";
+  EXPECT_EQ(testing_files::Read_All(program.File("-.INP")), testing_files::Source_File("examples/Pfahl2-.INP"));
 }
 
 TEST(StartProgramTest, TemplateAloneStartsTheComponent) {

@@ -1,5 +1,8 @@
 #include "itools/compfile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -35,6 +38,9 @@ struct CompFileState {
   Backup_Writer writer = nullptr;
   std::string bak, calc_bak, cmp, document, calc_file;
   std::vector<std::string> cut_lists;
+  // Lists being written beside their old version: the stream and the
+  // hidden file it writes.
+  std::vector<std::pair<FILE*, std::string>> beside;
   // The open scratch files with their directories; the reason of the first
   // that failed since Clear_Scratch_Failure.
   std::vector<std::pair<FILE*, std::string>> scratch;
@@ -42,6 +48,10 @@ struct CompFileState {
 
   void Reset() {
     for (const auto& [f, dir] : scratch) std::fclose(f);
+    for (const auto& [f, temp] : beside) {
+      std::fclose(f);
+      Vuk_Remove(temp.c_str());
+    }
     // A test may leave temporary files open; they are ours to close.
     for (TempSlot& t : temps) {
       if (!t.stream) continue;
@@ -223,15 +233,63 @@ bool Close_Written_File(FILE* f, const std::string& name, int open_error) {
   return false;
 }
 
+FILE* Open_Component_List(const char* suffix) {
+  std::string name;
+  if (!suffix || !Join_Name(suffix, name)) return nullptr;
+  const size_t name_at = Vuk_Name_Part(name);
+  const std::string dir = name_at > 0 ? name.substr(0, name_at) : std::string(g_cf.dir);
+  // The name the start's clean-up knows: ".<name>.XXXXXX" beside it.
+  const std::string prefix = "." + name.substr(name_at) + ".";
+  char temp[kNameSize];
+  FILE* f = Vuk_Open_Temp_File(dir.c_str(), prefix.c_str(), "w", temp, sizeof temp);
+  if (!f) return nullptr;
+  // A list is read by others as any file the user makes.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fileno(f) >= 0 && ::fchmod(::fileno(f), 0666 & ~mask) != 0) {
+    const int error = errno;
+    std::fclose(f);
+    Vuk_Remove(temp);
+    errno = error;
+    return nullptr;
+  }
+  g_cf.beside.emplace_back(f, temp);
+  return f;
+}
+
 bool Close_Component_List(FILE* f, const char* suffix) {
   const int open_error = errno;
+  std::string temp;
+  if (f) {
+    auto it = std::find_if(g_cf.beside.begin(), g_cf.beside.end(), [f](const auto& b) { return b.first == f; });
+    if (it != g_cf.beside.end()) {
+      temp = it->second;
+      g_cf.beside.erase(it);
+    }
+  }
   std::string name;
   if (!suffix || !Join_Name(suffix, name)) {
     if (f) std::fclose(f);
+    if (!temp.empty()) Vuk_Remove(temp.c_str());
     return false;
   }
   std::vector<std::string>& cut = g_cf.cut_lists;
   std::erase(cut, suffix);
+  if (!temp.empty()) {
+    // On the disk before the rename: a crash after it leaves the whole list.
+    bool synced = true;
+    if (std::fflush(f) != 0 || (::fileno(f) >= 0 && ::fsync(::fileno(f)) != 0)) synced = false;
+    const int sync_error = errno;
+    bool whole = Close_Written_File(synced ? f : nullptr, name, synced ? open_error : sync_error);
+    if (!synced) std::fclose(f);
+    if (whole && Vuk_Replace_File(temp.c_str(), name.c_str()) != 0)
+      whole = Close_Written_File(nullptr, name, errno);
+    if (whole) return true;
+    // The old list stays as it was; this run's list is cut.
+    Vuk_Remove(temp.c_str());
+    cut.push_back(suffix);
+    return false;
+  }
   if (Close_Written_File(f, name, open_error)) return true;
   // A list cut short never stands as if whole where a list includes it.
   Vuk_Remove(name.c_str());

@@ -15,8 +15,8 @@
 //   Open_Component_File, Component_File_Exists, Remove_Component_File,
 //   Rename_Component_File, Copy_Component_File, Remove_Component_Files,
 //   Copy_Component_Text_File                           component files
-//   Close_Written_File, Close_Component_List, Cut_Component_Lists,
-//   Remove_Component_List                              lists written
+//   Close_Written_File, Open_Component_List, Close_Component_List,
+//   Cut_Component_Lists, Remove_Component_List         lists written
 //   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File,
 //   Temp_File_Name                                      temporary files
 //   Open_Scratch_File, Close_Scratch_File, Close_Work_File,
@@ -90,9 +90,18 @@ int Copy_Component_Text_File(const char* target_suffix, const char* source_suffi
 // "Die Druckliste wurde nicht geschrieben:" / "<name>: <reason>" says so and
 // the end's status says output was lost (Vuk_Mark_Output_Lost).
 bool Close_Written_File(FILE* f, const std::string& name, int open_error);
-// The same for the component's list file under the suffix, which a list
-// handed over includes: cut, it is removed and stays in Cut_Component_Lists
-// until it is written whole again.
+// Opens the component's list file under the suffix for writing beside its
+// old version: a hidden new file ".<name>.XXXXXX" in the same folder, which
+// Close_Component_List renames over the list only when it is whole. An
+// interruption (a signal, a full disk) thus leaves the old list as it was.
+// NULL (errno set) when it cannot be made.
+FILE* Open_Component_List(const char* suffix);
+// The same as Close_Written_File for the component's list file under the
+// suffix, which a list handed over includes. Opened by Open_Component_List,
+// a whole list is flushed to the disk and renamed over the old one; cut,
+// the new file goes and the old list stays. Opened otherwise, a cut list is
+// removed. Cut, the suffix stays in Cut_Component_Lists until it is written
+// whole again.
 bool Close_Component_List(FILE* f, const char* suffix);
 // The suffixes of the component's lists last cut short.
 const std::vector<std::string>& Cut_Component_Lists();

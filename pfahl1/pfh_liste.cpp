@@ -614,7 +614,8 @@ int Pfh_Write_Ergebnisliste() {
   const PfahlDaten* p = Current_Pfahl();
   const PfhParam* q = Current_PfhParam();
   const BodenProfil* soil = Current_Pfahl_Boden();
-  FILE* file = Open_Component_File("_pfh.oli", "w");
+  // Written beside the last whole list, which an interruption leaves.
+  FILE* file = Open_Component_List("_pfh.oli");
   if (!file) {
     Tool_Message("Fehler beim öffnen des Ergebnisfiles!");
     g_liste.status = 1;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "itools/compfile.h"
 #include "itools/message.h"
 #include "itools/ombu.h"
 #include "itools/geo2d.h"
@@ -33,6 +35,7 @@ namespace {
 struct NwclcState {
   Pfh_Lastfall_Generierung_Hooks hooks{};
   bool snapshots = false;
+  bool input_kept = false;  // the run's input stands in the calculation copy
   PfahlDaten pile{};
   PfhParam param{};
   BodenProfil soil{};
@@ -307,6 +310,11 @@ int Prepare_Pile_Calculation() {
   Set_Profil_Achsen_Getauscht(0);
   if (!Rock_Check(pile, soil) || !Profile_Check(pile)) return 0;
   Install_Pfh_Hinweise();
+  // The input as the user confirmed it, in the document's form: an end from
+  // outside in the middle of the run keeps this, never the run's working
+  // values (Pfh_Run_Input). The caller may have written it before its own
+  // preparation.
+  if (!s.input_kept) s.input_kept = Write_Calc_Backup() == 0;
   Free_Snapshots(s);
   Init_PfhParam(&s.param);
   Copy_PfhParam(&s.param, &param);
@@ -346,16 +354,49 @@ int Prepare_Pile_Calculation() {
   return 1;
 }
 
+int Restore_Pile_Input() {
+  NwclcState& s = Pfh_Nwclc_State();
+  if (!s.snapshots) return 0;
+  if (s.hooks.restore_values) s.hooks.restore_values();
+  Copy_PfhParam(Current_PfhParam(), &s.param);
+  Copy_Pfahl(Current_Pfahl(), &s.pile);
+  Copy_BodenProfil(Current_Pfahl_Boden(), &s.soil);
+  Free_Snapshots(s);
+  if (s.hooks.remove) s.hooks.remove();
+  return 1;
+}
+
+void Pfh_Keep_Run_Input(bool keep) {
+  NwclcState& s = Pfh_Nwclc_State();
+  if (s.snapshots) return;  // a run holds its own
+  if (s.input_kept) Remove_Calc_Backup();
+  s.input_kept = keep && Write_Calc_Backup() == 0;
+}
+
+bool Pfh_Run_Input(std::string* text) {
+  NwclcState& s = Pfh_Nwclc_State();
+  if (!s.snapshots || !s.input_kept) return false;
+  static std::string* g_text = nullptr;
+  g_text = text;
+  text->clear();
+  return Read_Calc_Backup_With([](FILE* f) {
+           char buffer[65536];
+           size_t n;
+           while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) g_text->append(buffer, n);
+           const int failed = std::ferror(f);
+           std::fclose(f);
+           return failed ? 1 : 0;
+         }) == 0;
+}
+
 void Offer_Detail_Point() {
   NwclcState& s = Pfh_Nwclc_State();
-  if (s.hooks.restore_values) s.hooks.restore_values();
-  if (s.snapshots) {
-    Copy_PfhParam(Current_PfhParam(), &s.param);
-    Copy_Pfahl(Current_Pfahl(), &s.pile);
-    Copy_BodenProfil(Current_Pfahl_Boden(), &s.soil);
-    Free_Snapshots(s);
+  if (s.input_kept) Remove_Calc_Backup();
+  s.input_kept = false;
+  if (!Restore_Pile_Input()) {
+    if (s.hooks.restore_values) s.hooks.restore_values();
+    if (s.hooks.remove) s.hooks.remove();
   }
-  if (s.hooks.remove) s.hooks.remove();
   s.repeat = 0;
   if (s.design_error_x <= -1.0) return;
   PfhParam& param = *Current_PfhParam();

@@ -7,11 +7,14 @@
 // snapshots back, the generated data removed, the offer of a detail point
 // where a design failed).
 //
-//   Prepare_Pile_Calculation, Offer_Detail_Point
+//   Prepare_Pile_Calculation, Offer_Detail_Point, Restore_Pile_Input,
+//   Pfh_Keep_Run_Input, Pfh_Run_Input
 //   Pfh_Laenge_Angepasst, Pfh_Design_Error_X, Pfh_Repeat_Calc
 //   Pfh_Lastfall_Generierung_Hooks   what the load-case generation installs
 //   Pfh_Snapshot_Pfahl/_Param/_Boden
 #pragma once
+
+#include <string>
 
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
@@ -26,11 +29,28 @@ struct Pfh_Lastfall_Generierung_Hooks {
 };
 Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks();
 
-// 1: the run may start; 0: refused (a message said why).
+// 1: the run may start; 0: refused (a message said why). Before it changes
+// anything it writes the input through the change test's writer into the
+// calculation copy ("-pfh.clcbak", Write_Calc_Backup; unless the caller
+// wrote it, Pfh_Keep_Run_Input), which the clean-up removes.
 int Prepare_Pile_Calculation();
 // After the run: snapshots back, generated data removed; when a design
 // failed away from the detail point, asks to set one there and repeat.
 void Offer_Detail_Point();
+// Outside a run: keep writes the calculation copy now, for a caller whose
+// own steps before the run change the input (the section made from the
+// pile); false drops one the run did not take.
+void Pfh_Keep_Run_Input(bool keep);
+// While a calculation runs (between the two above): the input as the run
+// started from it, in the document's form (the calculation copy); false
+// outside a run or when the copy could not be written or read.
+bool Pfh_Run_Input(std::string* text);
+// While a calculation runs (between the two above): puts the input back as
+// the user confirmed it (the snapshots, the load cases' values) and removes
+// the generated data, as Offer_Detail_Point does first; what is kept or
+// compared then is the user's input, not the run's working state. 1 when it
+// did, 0 outside a run.
+int Restore_Pile_Input();
 
 // 1 when the last pre-check lengthened the pile.
 int Pfh_Laenge_Angepasst();

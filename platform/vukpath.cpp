@@ -409,10 +409,71 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing) {
   return 0;
 }
 
+namespace {
+
+// FNV-1a over the file's bytes from its start: a change of the bytes that
+// keeps size and time (a copy that keeps the time) is seen all the same.
+bool Vukpath_Checksum(int fd, unsigned long long* sum) {
+  unsigned long long h = 14695981039346656037ull;
+  char buffer[65536];
+  off_t at = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    for (ssize_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+    at += n;
+  }
+  *sum = h;
+  return true;
+}
+
+Vuk_File_Id Vukpath_Id_Of_Stat(const struct stat& st) {
+  Vuk_File_Id id;
+  id.exists = true;
+  id.dev = st.st_dev;
+  id.ino = st.st_ino;
+  id.size = st.st_size;
+  id.mtime_sec = st.st_mtim.tv_sec;
+  id.mtime_nsec = st.st_mtim.tv_nsec;
+  return id;
+}
+
+// What stands under the Linux path now.
+Vuk_File_Id Vukpath_Id_At_Native(const std::string& native) {
+  struct stat st;
+  if (::lstat(native.c_str(), &st) != 0) return {};
+  Vuk_File_Id id = Vukpath_Id_Of_Stat(st);
+  if (!S_ISREG(st.st_mode)) return id;
+  // Without waiting for anything; a file that cannot be read has no sum
+  // that could match one read before.
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    id.sum = ~0ull;
+    return id;
+  }
+  const Vuk_File_Id open_id = Vuk_File_Id_Of(fd);
+  ::close(fd);
+  return open_id.exists ? open_id : id;
+}
+
+}  // namespace
+
 Vuk_File_Id Vuk_File_Id_Of(int fd) {
   struct stat st;
   if (fd < 0 || ::fstat(fd, &st) != 0) return {};
-  return {true, st.st_dev, st.st_ino};
+  Vuk_File_Id id = Vukpath_Id_Of_Stat(st);
+  if (S_ISREG(st.st_mode) && !Vukpath_Checksum(fd, &id.sum)) id.sum = ~0ull;
+  return id;
+}
+
+Vuk_File_Id Vuk_File_Id_At(const char* name) { return name ? Vukpath_Id_At_Native(Vuk_Find_Path(name)) : Vuk_File_Id{}; }
+
+bool Vuk_Same_File_Id(const Vuk_File_Id& a, const Vuk_File_Id& b) {
+  if (!a.exists || !b.exists) return a.exists == b.exists;
+  return a.dev == b.dev && a.ino == b.ino && a.size == b.size && a.mtime_sec == b.mtime_sec &&
+         a.mtime_nsec == b.mtime_nsec && a.sum == b.sum;
 }
 
 namespace {
@@ -429,7 +490,8 @@ int Place_Written(const std::string& temp, const std::string& target, const Vuk_
     if (Rename_No_Replace(temp, target) == 0) return 1;
     return errno == EEXIST ? kVukWriteRefused : 0;
   }
-  if (!expected->exists || st.st_dev != expected->dev || st.st_ino != expected->ino) {
+  // Another file, or the expected one changed in place since it was read.
+  if (!Vuk_Same_File_Id(*expected, Vukpath_Id_At_Native(target))) {
     errno = EEXIST;
     return kVukWriteRefused;
   }
@@ -644,6 +706,8 @@ std::string Vuk_Error_Text(int error) {
       return "Datei schon vorhanden";
     case ELOOP:
       return "symbolischer Link";
+    case ENOLCK:
+      return "keine Sperre verfügbar";
     default:
       return "Fehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
   }

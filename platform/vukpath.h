@@ -29,7 +29,9 @@
 //   Vuk_Copy_File        copies bytes, replacing the target only when complete
 //   Vuk_Write_File       writes a file anew, replacing it only when complete
 //   Vuk_Write_File_Expecting   the same, replacing only the file expected there
-//   Vuk_File_Id_Of       an open file's device and inode
+//   Vuk_File_Id_Of       an open file's identity: inode, size, time, checksum
+//   Vuk_File_Id_At       the same for the file under a name now
+//   Vuk_Same_File_Id     1 when two identities name the same unchanged file
 //   Vuk_Find_Files       names of the files a wildcard pattern matches
 //   Vuk_Find_Directories the same for directories
 //   Vuk_Same_Name        1 when two names differ only in case
@@ -104,19 +106,31 @@ int Vuk_Copy_File(const char* from, const char* to, bool keep_existing);
 // file as it was and no temporary file left.
 int Vuk_Write_File(const char* name, int (*writer)(FILE* f, void* data), void* data);
 
-// A file by its device and inode, as a writer last saw it under a name; or
-// no file there.
+// A file as a writer last saw it under a name: its device and inode, and,
+// since a file copied in place keeps both, its size, modification time and
+// a checksum of its bytes; or no file there.
 struct Vuk_File_Id {
   bool exists = false;
   unsigned long long dev = 0, ino = 0;
+  long long size = 0;
+  long long mtime_sec = 0, mtime_nsec = 0;
+  unsigned long long sum = 0;
 };
-// The open file's; no file when it cannot be asked.
+// The open file's (read through fd from its start; fd must be readable);
+// no file when it cannot be asked.
 Vuk_File_Id Vuk_File_Id_Of(int fd);
+// What stands under the name now (a link is taken as itself, never
+// followed); no file when nothing does.
+Vuk_File_Id Vuk_File_Id_At(const char* name);
+// True when both name no file, or the same file with the same size, time
+// and bytes.
+bool Vuk_Same_File_Id(const Vuk_File_Id& a, const Vuk_File_Id& b);
 inline constexpr int kVukWriteRefused = -1;
 // As Vuk_Write_File for a file that another program may write too: the new
 // file replaces only the one `expected` names. Where no file stands under
-// the name, the rename never replaces one that appears meanwhile; another
-// file than the expected one is never replaced. 1 written, and *expected
+// the name, the rename never replaces one that appears meanwhile; neither
+// another file than the expected one nor the expected one changed since
+// (another size, time or bytes) is replaced. 1 written, and *expected
 // names the new file; kVukWriteRefused (errno EEXIST) with the other file
 // kept and no temporary file left; 0 when the write failed. A null expected
 // replaces whatever stands there, as Vuk_Write_File.

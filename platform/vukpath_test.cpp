@@ -1,7 +1,9 @@
 #include "platform/vukpath.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -230,18 +232,26 @@ TEST(VukPathTest, AFullDiskFailsEveryWriteWithoutCuttingAFile) {
 }
 
 // The file under the name now; none when there is none.
-Vuk_File_Id Id_Of(const std::string& file) {
-  struct stat st;
-  if (::stat(file.c_str(), &st) != 0) return {};
-  return {true, st.st_dev, st.st_ino};
-}
+Vuk_File_Id Id_Of(const std::string& file) { return Vuk_File_Id_At(file.c_str()); }
 
-bool Same(const Vuk_File_Id& a, const Vuk_File_Id& b) {
-  return a.exists == b.exists && a.dev == b.dev && a.ino == b.ino;
-}
+bool Same(const Vuk_File_Id& a, const Vuk_File_Id& b) { return Vuk_Same_File_Id(a, b); }
 
 // What another program does to the document while this one writes it.
-enum class Meanwhile { kNothing, kMakesIt, kReplacesIt, kRemovesIt };
+enum class Meanwhile { kNothing, kMakesIt, kReplacesIt, kRemovesIt, kCopiesOverIt };
+
+// Other bytes of the same length copied into the file itself, its time put
+// back as a copy that keeps times does: inode, size and time stay.
+bool Copy_Over_In_Place(const std::string& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return false;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+  if (fd < 0) return false;
+  const std::string other(static_cast<size_t>(st.st_size), 'X');
+  const bool written = ::write(fd, other.data(), other.size()) == static_cast<ssize_t>(other.size());
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  const bool timed = ::futimens(fd, times) == 0;
+  return ::close(fd) == 0 && written && timed;
+}
 
 struct Expecting_Write {
   std::string doc;
@@ -256,14 +266,18 @@ int Write_Meanwhile(FILE* f, void* data) {
     if (std::rename((w->doc + ".fremd").c_str(), w->doc.c_str()) != 0) return 0;
   } else if (w->meanwhile == Meanwhile::kRemovesIt) {
     std::filesystem::remove(w->doc);
+  } else if (w->meanwhile == Meanwhile::kCopiesOverIt) {
+    if (!Copy_Over_In_Place(w->doc)) return 0;
   }
   return std::fputs("neu", f) >= 0;
 }
 
 // A write that expects a file under the name replaces only that one: a file
 // another program made or put there, before the write or while it runs,
-// stays, and nothing of the new text is left beside it. A removed file is
-// written anew. What it wrote is then the file expected.
+// stays, and so does the expected file when other bytes were copied into it
+// (its inode, size and time kept); nothing of the new text is left beside
+// it. A removed file is written anew. What it wrote is then the file
+// expected.
 TEST(VukPathTest, AnExpectingWriteReplacesOnlyTheFileItExpects) {
   struct Case {
     const char* name;
@@ -279,6 +293,8 @@ TEST(VukPathTest, AnExpectingWriteReplacesOnlyTheFileItExpects) {
       {"the file expected", true, true, Meanwhile::kNothing, 1, "neu"},
       {"the file expected, replaced meanwhile", true, true, Meanwhile::kReplacesIt, kVukWriteRefused, "fremd"},
       {"the file expected, removed meanwhile", true, true, Meanwhile::kRemovesIt, 1, "neu"},
+      {"the file expected, copied over in place meanwhile", true, true, Meanwhile::kCopiesOverIt, kVukWriteRefused,
+       "XXX"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
