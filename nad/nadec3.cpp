@@ -131,9 +131,25 @@ int Read_EC3_1_Params(FILE* f, EC3_1_Params* s) {
   if (v > 1 && std::fscanf(f, "%d", &s->ltb_f_general) != 1) return 1;
   if (v > 2 && !Nadec3_Real(f, s, &s->gamma_m_fi)) return 1;
   // Only the end of the file counts as a failure here; what matches is kept.
-  if (v > 3 && std::fscanf(f, "%lf%lf%d%lf%d%lf", &s->lambda_lt0, &s->beta_lt, &s->f_given,
-                           &s->f_value, &s->kc_from_table, &s->kc_value) == EOF)
-    return 1;
+  // A real that reads but is not finite is none: the stream is put back
+  // before it, where the read error names its line.
+  if (v > 3) {
+    double* const reals[] = {&s->lambda_lt0, &s->beta_lt, nullptr, &s->f_value, nullptr, &s->kc_value};
+    int* const ints[] = {nullptr, nullptr, &s->f_given, nullptr, &s->kc_from_table, nullptr};
+    for (int i = 0; i < 6; ++i) {
+      const long at = std::ftell(f);
+      double d = 0.0;
+      const int n = reals[i] ? std::fscanf(f, "%lf", &d) : std::fscanf(f, "%d", ints[i]);
+      if (n == EOF && i == 0) return 1;
+      if (n != 1) break;
+      if (!reals[i]) continue;
+      if (!std::isfinite(d)) {
+        if (at >= 0) std::fseek(f, at, SEEK_SET);
+        return 1;
+      }
+      *reals[i] = d;
+    }
+  }
   return 0;
 }
 
@@ -146,7 +162,17 @@ int Read_EC3_8_Params(FILE* f, EC3_8_Params* s) {
   for (double* d : {&s->gamma_m3, &s->gamma_m4, &s->gamma_m5, &s->gamma_m6_ser, &s->gamma_m7,
                     &s->gamma_m3_ser})
     if (!Nadec3_Real(f, s, d)) return 1;
-  if (v > 1 && std::fscanf(f, "%d%lf", &s->shear_lag_note, &s->eta) != 2) return 1;
+  if (v > 1) {
+    if (std::fscanf(f, "%d", &s->shear_lag_note) != 1) return 1;
+    const long at = std::ftell(f);
+    double eta = 0.0;
+    if (std::fscanf(f, "%lf", &eta) != 1) return 1;
+    if (!std::isfinite(eta)) {
+      if (at >= 0) std::fseek(f, at, SEEK_SET);
+      return 1;
+    }
+    s->eta = eta;
+  }
   if (v > 2)
     for (double* d : {&s->gamma_mf_tol_low, &s->gamma_mf_life_low, &s->gamma_mf_tol_high,
                       &s->gamma_mf_life_high})

@@ -333,6 +333,35 @@ TEST(NadFile, AMaterialFactorBelowOneIsAReadErrorWithSectionAndLine) {
   }
 }
 
+// The reals of EN 1993-1-1 behind the material factors (λLT,0, βLT, f,
+// kc) and η of EN 1993-1-8 are refused when not finite, as every real of
+// the annex: the file is a read error with its section and line.
+TEST(NadFile, ANumberThatIsNotFiniteInTheSteelSectionIsAReadError) {
+  const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
+  ASSERT_FALSE(shipped.empty());
+  struct Case {
+    int line_after;  // the line, counted from the keyword line
+    int word;        // the word of the line, from 0
+    const char* value;
+  } cases[] = {{3, 0, "inf"}, {3, 1, "nan"}, {3, 3, "-inf"}, {3, 5, "1e999"}, {6, 1, "inf"}};
+  for (const Case& c : cases) {
+    int line = 0;
+    const size_t at = Line_Behind(shipped, "#EC3", c.line_after, &line);
+    ASSERT_NE(at, std::string::npos) << c.value;
+    size_t word = shipped.find_first_not_of(' ', at);
+    for (int i = 0; i < c.word; ++i) word = shipped.find_first_not_of(' ', shipped.find(' ', word));
+    const size_t end = shipped.find_first_of(" \n", word);
+    ASSERT_LT(end, shipped.find('\n', at) + 1) << c.value;
+    std::string damaged = shipped;
+    damaged.replace(word, end - word, c.value);
+    NadRecord r;
+    std::string why;
+    EXPECT_EQ(Load_Germany_From(damaged, &r, &why), 0) << c.value << " at " << line << ": " << why;
+    const std::string place = "Deutschland.NAD, Abschnitt #EC3, Zeile " + std::to_string(line);
+    EXPECT_NE(why.find(place), std::string::npos) << c.value << ": " << why << " (expected " << place << ")";
+  }
+}
+
 // What is no regular file is not waited on (a FIFO would block the start)
 // and is not reported as missing.
 TEST(NadFile, AnAnnexThatIsNoRegularFileIsRefusedAtOnce) {
