@@ -804,6 +804,36 @@ TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
   }
 }
 
+// A layer colour typed on "Systemdarst." is the colour read back by the
+// next run of the program, whose screen palette is another.
+TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
+  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  std::string saved;
+  {
+    Started_Program program;
+    const std::string script = Input_Bar(22) +
+                               "sheet \"Allgemeine Einstellungen\"\ntab \"Systemdarst.\"\n"
+                               "set \"Zeile 1 Feld 1\" 120\nset \"Zeile 1 Feld 2\" 0\nset \"Zeile 1 Feld 3\" 0\n"
+                               "click \"bestätigen\"\n" +
+                               at_end;
+    ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+    saved = Read_All(program.File("-.INP"));
+  }
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.File("-.INP"), saved));
+  const std::string script = Input_Bar(22) +
+                             "sheet \"Allgemeine Einstellungen\"\ntab \"Systemdarst.\"\n"
+                             "expect value \"Zeile 1 Feld 1\" 120\nexpect value \"Zeile 1 Feld 2\" 0\n"
+                             "expect value \"Zeile 1 Feld 3\" 0\nclick \"abbrechen\"\n" +
+                             at_end;
+  // This run takes other screen colours first.
+  const auto other_colours = [] {
+    for (int i = 0; i < 40; ++i) Nearest_RGB_Color(3 * i, 7, 11);
+  };
+  ASSERT_EQ(frame_testing::Run_Program(program, script, nullptr, other_colours), 0);
+  EXPECT_EQ(Read_All(program.File("-.INP")), saved) << "read and saved again, the same colour";
+}
+
 TEST(EndTest, EndSheetSavesOnlyWhenAsked) {
   Saved_Program program;
   EXPECT_EQ(End_With("sheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1);
